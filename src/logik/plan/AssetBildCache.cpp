@@ -11,8 +11,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QHash<QString, QImage>
-assetLadeAlle(const AssetBildSatz &satz, const AssetQuelle &quelle, const QHash<QString, QImage> &schon)
+QHash<QString, QImage> assetLadeAlle(const AssetBildSatz &satz,
+                                     const AssetQuelle &quelle,
+                                     const QHash<QString, QImage> &schon)
 {
     QHash<QString, QImage> bilder;
     for (const QString &pfad : satz.pfade) {

@@ -46,7 +46,9 @@ class AssetBildCache : public QObject
     Q_OBJECT
 
 public:
-    AssetBildCache(AssetBildSatz satz, std::unique_ptr<AssetQuelle> quelle, QObject *parent = nullptr);
+    AssetBildCache(AssetBildSatz satz,
+                   std::unique_ptr<AssetQuelle> quelle,
+                   QObject *parent = nullptr);
     ~AssetBildCache() override;
 
     // Ends when the loading pass has ended. Callers before the end share the one pass; a call

@@ -36,5 +36,4 @@ public:
     using AssetBildCache::bild;
     // The 3D scene's view of the same pictures.
     [[nodiscard]] QImage bild(BrandschutzSymbol symbol) const override;
-
 };

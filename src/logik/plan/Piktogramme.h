@@ -2,11 +2,11 @@
 
 #include "models/elemente/BrandschutzSymbolInstanz.h"
 
+#include <QList>
 #include <QPainterPath>
 #include <QPointF>
 #include <QRgb>
 #include <QSizeF>
-#include <QList>
 #include <QString>
 #include <QStringView>
 

@@ -35,7 +35,8 @@ const QImage *blattBild(const SymbolAsset &asset, const AssetBildCache *bilder)
     return b && !b->isNull() ? b : nullptr;
 }
 
-void blattBildZeichnen(QPainter &m, const QPointF &mitte, const QImage &bild, double a, double winkelRad)
+void blattBildZeichnen(
+    QPainter &m, const QPointF &mitte, const QImage &bild, double a, double winkelRad)
 {
     const plan::MalZustand zustand(m);
     m.translate(mitte);
@@ -186,7 +187,8 @@ void blattGeometrie(QPainter &m, const QPointF &mitte, T typ, double a, double w
 
 void zeichneBuchstabe(QPainter &m, const QString &text, QRgb farbe, double a)
 {
-    plan::zeichneTextInEinheiten(m, QPointF(), 0, text, std::clamp(0.85 * a, 3.5, 7.0), QFont::Bold, farbe);
+    plan::zeichneTextInEinheiten(
+        m, QPointF(), 0, text, std::clamp(0.85 * a, 3.5, 7.0), QFont::Bold, farbe);
 }
 
 void zeichneSymbol(QPainter &m,

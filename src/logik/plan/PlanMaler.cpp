@@ -348,7 +348,7 @@ void zeichneHintergrundBild(QPainter &m, const PlanEingabe &e)
 }
 
 QMap<qsizetype, QList<WandOeffnung>> aussenwandOeffnungen(const Umriss &gebaeude,
-                                                        const PlanEingabe &e)
+                                                          const PlanEingabe &e)
 {
     QMap<qsizetype, QList<WandOeffnung>> ergebnis;
     const qsizetype nb = gebaeude.punkte.size();
@@ -1057,8 +1057,7 @@ const QImage *PlanMaler::rasterBild(QPainter &maler, const Ansicht &ansicht, con
     const qreal dpr = maler.device()->devicePixelRatio();
     const QPainter::RenderHints hinweise = maler.renderHints();
     if (!m_raster || m_raster->welt != welt || !(m_raster->ansicht == ansicht)
-        || m_raster->groesse != groesse
-        || m_raster->dpr != dpr || m_raster->hinweise != hinweise) {
+        || m_raster->groesse != groesse || m_raster->dpr != dpr || m_raster->hinweise != hinweise) {
         QImage bild(QSize(static_cast<int>(std::ceil(groesse.width() * dpr)),
                           static_cast<int>(std::ceil(groesse.height() * dpr))),
                     QImage::Format_ARGB32_Premultiplied);

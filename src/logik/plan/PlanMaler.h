@@ -46,12 +46,15 @@ void zeichneHintergrundBild(QPainter &maler, const PlanEingabe &eingabe);
 // centre projected onto it. An opening coupled to a neighbour room is inside and left out; one
 // may lie on several nearly parallel edges and is then listed on each.
 [[nodiscard]] QMap<qsizetype, QList<WandOeffnung>> aussenwandOeffnungen(const Umriss &gebaeude,
-                                                                      const PlanEingabe &eingabe);
+                                                                        const PlanEingabe &eingabe);
 
 // The colour of switch group `nummer`: five colours, numbers outside 1..5 held to the ends.
 [[nodiscard]] QRgb schaltgruppenFarbe(int nummer);
 // The numbered disc of a luminaire's switch group, up and right of its centre `mitte`.
-void zeichneSchaltgruppeBadge(QPainter &maler, const Ansicht &ansicht, const QPointF &mitte, int nummer);
+void zeichneSchaltgruppeBadge(QPainter &maler,
+                              const Ansicht &ansicht,
+                              const QPointF &mitte,
+                              int nummer);
 
 // The plan's steps in drawing order with the condition each runs under.
 [[nodiscard]] std::span<const PlanSchritt> planSchritte();

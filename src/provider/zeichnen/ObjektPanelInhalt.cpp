@@ -328,9 +328,9 @@ std::optional<QList<PanelZeile>> schildInhalt(const Kontext &k, const ObjektDien
     kopf.vorschau = [art = s->symbol, bilder = d.piktogramme](QPainter &m, const QSizeF &g) {
         plan::zeichneBrandschutzVorschau(m, art, g, bilder.data());
     };
-    zeilen.append({u"Objekt"_s,
-                   {kopf,
-                    textZeile(u"panelSchildNorm"_s, u"DIN ISO 7010 · "_s + iso7010Code(name))}});
+    zeilen.append(
+        {u"Objekt"_s,
+         {kopf, textZeile(u"panelSchildNorm"_s, u"DIN ISO 7010 · "_s + iso7010Code(name))}});
     zeilen.append({u"Lage"_s,
                    drehBlock<S>(d,
                                 &schildAendern,

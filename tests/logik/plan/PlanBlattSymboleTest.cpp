@@ -3,9 +3,9 @@
 #include "AufzeichnungsGeraet.h"
 #include "logik/plan/SymbolBilder.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QBuffer>
 #include <QHash>
 #include <QImage>
 #include <QPainter>
@@ -188,7 +188,7 @@ TEST(PlanBlattSymbole, BildOderFigur)
     });
     EXPECT_TRUE(usbOhne.texte.isEmpty());
     for (const AssetBildCache *quelle : {static_cast<const AssetBildCache *>(&bilder),
-                                          static_cast<const AssetBildCache *>(nullptr)}) {
+                                         static_cast<const AssetBildCache *>(nullptr)}) {
         const auto legende = zeichneAuf([&](QPainter &p) {
             const QTransform vorher = p.worldTransform();
             planblatt::zeichneLegendenSymbol(p, {20, 20}, F::steckdoseMitUsb, quelle);

@@ -62,7 +62,8 @@ QImage brandschutzVorschau(BrandschutzSymbol art, qreal pixelVerhaeltnis)
         if (leser.isValid() && eigen.width() > 0 && eigen.height() > 0) {
             const qreal s = std::min(seite / eigen.width(), seite / eigen.height());
             const QSizeF g = eigen * s;
-            leser.render(&maler, QRectF(QPointF((seite - g.width()) / 2, (seite - g.height()) / 2), g));
+            leser.render(&maler,
+                         QRectF(QPointF((seite - g.width()) / 2, (seite - g.height()) / 2), g));
             return bild;
         }
     }
@@ -148,11 +149,13 @@ void BrandschutzKachelRaster::paintEvent(QPaintEvent *)
         else if (i == m_ueber)
             grund = grund.lighter(dunkel ? 125 : 97);
         maler.setBrush(grund);
-        maler.setPen(QPen(hasFocus() && i == m_fokus ? akzent : rand, hasFocus() && i == m_fokus ? 2 : 1));
+        maler.setPen(
+            QPen(hasFocus() && i == m_fokus ? akzent : rand, hasFocus() && i == m_fokus ? 2 : 1));
         maler.drawRoundedRect(r, eckRadius, eckRadius);
         const int hoehe = vorschau + codeAbstand + fm.height();
         const double oben = r.top() + (r.height() - hoehe) / 2;
-        maler.drawImage(QRectF(r.center().x() - vorschau / 2.0, oben, vorschau, vorschau), m_bilder[i]);
+        maler.drawImage(QRectF(r.center().x() - vorschau / 2.0, oben, vorschau, vorschau),
+                        m_bilder[i]);
         maler.setPen(text);
         maler.drawText(QRectF(r.left(), oben + vorschau + codeAbstand, r.width(), fm.height()),
                        Qt::AlignHCenter | Qt::AlignTop,

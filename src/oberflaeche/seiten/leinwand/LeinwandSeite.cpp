@@ -1,7 +1,7 @@
 #include "oberflaeche/seiten/leinwand/LeinwandSeite.h"
 
-#include "logik/plan/PiktogrammCache.h"
 #include "logik/plan/Beschriftung.h"
+#include "logik/plan/PiktogrammCache.h"
 #include "models/elemente/DachData.h"
 #include "models/leuchte/LeuchteModel.h"
 #include "models/projekt/GebaeudeModel.h"
