@@ -6,11 +6,12 @@
 // Also: a furniture model of 60,000 triangles projected to its outline ≤ 30 ms, and drawn from
 // the kept outline ≤ 2 ms.
 // Also: the 33 safety-sign pictures loaded from the program's resources, ≤ 300 ms in all with
-// no block of the UI thread over 16 ms.
+// no block of the UI thread over 16 ms; the 17 installation pictures the same way, ≤ 50 ms.
 
 #include "logik/plan/MoebelProjektion.h"
 #include "logik/plan/PiktogrammCache.h"
 #include "logik/plan/PlanMaler.h"
+#include "logik/plan/SymbolBilder.h"
 #include "logik/szene/Mesh3D.h"
 
 #include <QCoreApplication>
@@ -238,6 +239,20 @@ void piktogrammeLaden(benchmark::State &state)
     state.counters["ui_block_ms"] = block;
 }
 BENCHMARK(piktogrammeLaden)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+
+// A fresh cache each run: the 17 installation PNGs read and decoded on the worker.
+void installationsBilderLaden(benchmark::State &state)
+{
+    double block = 0;
+    for (auto _ : state) {
+        SymbolBildCache cache(std::make_unique<RessourcenQuelle>());
+        block = std::max(block, warteMitLaengstemBlock(cache.preload()));
+        if (cache.anzahl() != 17)
+            state.SkipWithError("nicht alle Bilder geladen");
+    }
+    state.counters["ui_block_ms"] = block;
+}
+BENCHMARK(installationsBilderLaden)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "kern/Log.h"
 #include "logik/plan/PiktogrammCache.h"
+#include "logik/plan/SymbolBilder.h"
 #include "plattform/DbusBenachrichtiger.h"
 #include "plattform/Einstellungen.h"
 #include "plattform/GeheimnisspeicherFabrik.h"
@@ -169,6 +170,7 @@ AppKontext::AppKontext(AppKontextOptionen optionen, QObject *parent)
     m_leuchten = std::make_unique<LeuchtenBibliothek>(d, *m_konto);
     m_materialien = std::make_unique<MaterialBibliothek>(d);
     m_piktogramme = std::make_unique<PiktogrammCache>(std::make_unique<RessourcenQuelle>());
+    m_symbolBilder = std::make_unique<SymbolBildCache>(std::make_unique<RessourcenQuelle>());
     m_modelle = std::make_unique<GlbMeshLader>(GlbMeshLader::Dienste {
         [this](const QString &adresse) { return dateien().herunterladenViaAdresse(adresse); },
         m_pfade.cache.isEmpty() ? QString() : m_pfade.cache + u"/glb_cache"_s,

@@ -45,6 +45,7 @@ class SqliteAppArtikelService;
 class SyncRegister;
 class VollSync;
 class PiktogrammCache;
+class SymbolBildCache;
 
 // What an AppKontext is built from: the real services in `main`, stand-ins in tests.
 struct AppKontextOptionen
@@ -144,6 +145,8 @@ public:
     [[nodiscard]] Benachrichtiger &benachrichtiger() const { return *m_benachrichtiger; }
     // The safety-sign pictures every plan, picker and sheet draws from; loaded on first use.
     [[nodiscard]] PiktogrammCache &piktogramme() const { return *m_piktogramme; }
+    // the installation pictures the plan sheets draw wall outlets with
+    [[nodiscard]] SymbolBildCache &symbolBilder() const { return *m_symbolBilder; }
     // The services and registers every area is built with.
     [[nodiscard]] const AppDienste &dienste() const { return *m_dienste; }
 
@@ -184,4 +187,5 @@ private:
     std::unique_ptr<VollSync> m_vollSync;
     std::unique_ptr<AusstehendUpload> m_ausstehend;
     std::unique_ptr<PiktogrammCache> m_piktogramme;
+    std::unique_ptr<SymbolBildCache> m_symbolBilder;
 };

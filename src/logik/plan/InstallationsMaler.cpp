@@ -3,6 +3,7 @@
 #include "logik/plan/MalHilfen.h"
 #include "logik/plan/PlanEingabe.h"
 #include "logik/plan/PlanText.h"
+#include "logik/plan/SymbolBilder.h"
 #include "models/projekt/EtageModel.h"
 #include "models/zeichnen/ElementArt.h"
 
@@ -32,51 +33,6 @@ constexpr double instWaTexteAbSkalierung = 0.3;
 constexpr double instSensorTextAbSkalierung = 0.25;
 constexpr double instWaRadiusPx = 12;
 constexpr double instSensorRadiusPx = 10;
-
-struct InstFeldZeile
-{
-    WandauslassFeldTyp typ;
-    const char16_t *kurz;
-    const char16_t *abzeichen;
-};
-
-using InstFeld = WandauslassFeldTyp;
-constexpr InstFeldZeile instFeldTabelle[] = {
-    {InstFeld::tasterMitTreppenhausautomat, u"", u"TH"},
-    {InstFeld::tastdimmerPhasenanschnitt, u"", u"PA"},
-    {InstFeld::drehdimmerPhasenanschnitt, u"", u"PA"},
-    {InstFeld::tastdimmerPhasenabschnitt, u"", u"PAb"},
-    {InstFeld::drehdimmerPhasenabschnitt, u"", u"PAb"},
-    {InstFeld::drehdimmerDali, u"", u"DALI"},
-    {InstFeld::daliTaster, u"", u"DALI"},
-    {InstFeld::daliPille, u"", u"DALI"},
-    {InstFeld::daliTastsensor, u"", u"DALI"},
-    {InstFeld::daliDrehsensor, u"", u"DALI"},
-    {InstFeld::daliPassivSensor, u"", u"DALI"},
-    {InstFeld::daliTasterMitPille, u"", u"DALI+"},
-    {InstFeld::knxTaster, u"", u"KNX"},
-    {InstFeld::raumthermostat, u"RT", u""},
-    {InstFeld::knxRaumthermostat, u"RT", u"KNX"},
-    {InstFeld::bewegungsmelderWand, u"BM", u""},
-    {InstFeld::bewegungsmelderDaliWand, u"BM", u"DALI"},
-    {InstFeld::praesenzmelderWand, u"PM", u""},
-    {InstFeld::steckdoseMitUsb, u"", u"USB"},
-    {InstFeld::induktiveLadestation, u"Qi", u""},
-    {InstFeld::netzwerkdoseRj45, u"", u"RJ45"},
-    {InstFeld::doppelNetzwerkdoseRj45, u"", u"2× RJ45"},
-    {InstFeld::telefondoseRj11, u"", u"Tel"},
-    {InstFeld::hdmiAvDose, u"", u"HDMI"},
-    {InstFeld::jalousieMotor, u"Jal", u""},
-    {InstFeld::jalousieMotorKnx, u"Jal", u"KNX"},
-    {InstFeld::svHerdMitBackofen, u"", u"mit BO"},
-    {InstFeld::svDurchlauferhitzer, u"DLE", u""},
-    {InstFeld::svWarmwasserspeicher, u"WWS", u""},
-    {InstFeld::svWallbox, u"Wallbox", u""},
-    {InstFeld::svKlimaanlage, u"Klima", u""},
-    {InstFeld::svSauna, u"Sauna", u""},
-    {InstFeld::svWaermepumpe, u"WP", u""},
-    {InstFeld::svBenutzerdefiniert, u"SV", u""},
-};
 
 // A text whose left edge is at x − width/2 and whose top is at `oben`, with a dark copy
 // 0.7 px lower right under it when `schatten` is set.
@@ -163,10 +119,9 @@ instZugMitte(const PlanEingabe &e, const Element &el, ElementArt art, const QPoi
 
 FeldTexte feldTexte(WandauslassFeldTyp typ)
 {
-    for (const InstFeldZeile &z : instFeldTabelle)
-        if (z.typ == typ)
-            return {QString::fromUtf16(z.kurz), QString::fromUtf16(z.abzeichen)};
-    return {};
+    // the marker's short text and the label under it are the picture table's
+    const SymbolAsset &a = symbolAssetFuer(typ);
+    return {a.kurzText.toString(), a.suffixLabel.toString()};
 }
 
 WandauslassFeldTyp symbolFeld(const WandauslassInstanz &w)

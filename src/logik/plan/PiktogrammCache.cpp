@@ -1,12 +1,9 @@
 #include "logik/plan/PiktogrammCache.h"
 
 #include "logik/plan/Piktogramme.h"
-#include "plattform/Fortsetzung.h"
 
-#include <QFile>
 #include <QPainter>
 #include <QSvgRenderer>
-#include <QtConcurrent>
 
 #include <algorithm>
 #include <cmath>
@@ -22,38 +19,10 @@ int piktoBildSeite(double laenge)
     return std::clamp(static_cast<int>(std::floor(laenge + 0.5)), 1, PiktogrammCache::bildKante);
 }
 
-QHash<QString, QImage> piktoLadeAlle(const AssetQuelle &quelle, const QHash<QString, QImage> &schon)
-{
-    QHash<QString, QImage> bilder;
-    for (const QString &pfad : PiktogrammCache::assetPfade()) {
-        if (schon.contains(pfad))
-            continue;
-        try {
-            const auto bytes = quelle.lies(pfad);
-            if (!bytes)
-                continue;
-            if (auto bild = PiktogrammCache::rasterisiere(*bytes))
-                bilder.insert(pfad, std::move(*bild));
-        } catch (...) {
-            // one broken file leaves its signs on their fallback, the others load
-        }
-    }
-    return bilder;
-}
-
 } // namespace
 
-std::optional<QByteArray> RessourcenQuelle::lies(const QString &pfad) const
-{
-    QFile datei(u":/"_s + pfad);
-    if (!datei.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return datei.readAll();
-}
-
 PiktogrammCache::PiktogrammCache(std::unique_ptr<AssetQuelle> quelle, QObject *parent)
-    : QObject(parent)
-    , m_quelle(std::move(quelle))
+    : AssetBildCache({assetPfade(), &PiktogrammCache::rasterisiere}, std::move(quelle), parent)
 {}
 
 PiktogrammCache::~PiktogrammCache() = default;
@@ -125,35 +94,6 @@ std::optional<QImage> PiktogrammCache::rasterisiere(const QByteArray &svg)
     leser.render(&maler, QRectF(QPointF(0, 0), QSizeF(pixel)));
     maler.end();
     return bild;
-}
-
-QFuture<void> PiktogrammCache::preload()
-{
-    if (m_geladen)
-        return QtFuture::makeReadyFuture();
-    if (m_laden)
-        return *m_laden;
-    std::shared_ptr<const AssetQuelle> quelle = m_quelle;
-    const QHash<QString, QImage> schon = m_bilder;
-    QFuture<QHash<QString, QImage>> arbeit =
-        QtConcurrent::run([quelle, schon] { return piktoLadeAlle(*quelle, schon); });
-    m_laden = fortsetzung::wennFertig(arbeit, this, [this](QFuture<QHash<QString, QImage>> f) {
-        const QHash<QString, QImage> neu = fortsetzung::wertOder(f, QHash<QString, QImage>());
-        for (auto it = neu.cbegin(); it != neu.cend(); ++it)
-            if (!m_bilder.contains(it.key()))
-                m_bilder.insert(it.key(), it.value());
-        m_geladen = true;
-        emit wurdeGeladen();
-    });
-    return *m_laden;
-}
-
-const QImage *PiktogrammCache::bild(const QString &assetPfad) const
-{
-    if (assetPfad.isEmpty())
-        return nullptr;
-    const auto it = m_bilder.constFind(assetPfad);
-    return it == m_bilder.cend() ? nullptr : &*it;
 }
 
 QImage PiktogrammCache::bild(BrandschutzSymbol symbol) const

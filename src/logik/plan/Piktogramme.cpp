@@ -118,6 +118,34 @@ const PiktogrammDarstellung &darstellungFuer(BrandschutzSymbol symbol)
     return t[i < t.size() ? i : static_cast<std::size_t>(BrandschutzSymbol::notausgangRechts)];
 }
 
+QString zeichenCode(BrandschutzSymbol symbol)
+{
+    const QString label = elemente::anzeige(symbol);
+    const qsizetype auf = label.lastIndexOf(u'(');
+    const qsizetype zu = label.lastIndexOf(u')');
+    return auf >= 0 && zu > auf + 1 ? label.mid(auf + 1, zu - auf - 1) : QString();
+}
+
+QList<ZeichenGruppe> zeichenGruppen()
+{
+    QList<ZeichenGruppe> gruppen {
+        {u'E', u"Rettungszeichen (E, grün)"_s, {}},
+        {u'F', u"Brandschutzzeichen (F, rot)"_s, {}},
+        {u'W', u"Warnzeichen (W, gelb)"_s, {}},
+        {u'P', u"Verbotszeichen (P, rot durchgestrichen)"_s, {}},
+        {u'M', u"Gebotszeichen (M, blau)"_s, {}},
+    };
+    for (std::size_t i = 0; i < piktoDarstellungen().size(); ++i) {
+        const auto art = static_cast<BrandschutzSymbol>(i);
+        const QString code = zeichenCode(art);
+        for (ZeichenGruppe &g : gruppen)
+            if (code.startsWith(g.buchstabe))
+                g.arten.append(art);
+    }
+    gruppen.removeIf([](const ZeichenGruppe &g) { return g.arten.isEmpty(); });
+    return gruppen;
+}
+
 QPainterPath pfeilPfad(double a)
 {
     QPainterPath p;
@@ -203,6 +231,19 @@ void zeichneBrandschutzSymbol(QPainter &m,
                            plakette->schriftGroesse,
                            QFont::Bold,
                            plaketteText);
+}
+
+void zeichneBrandschutzVorschau(QPainter &m,
+                                BrandschutzSymbol art,
+                                const QSizeF &groesse,
+                                const PiktogrammCache *cache)
+{
+    constexpr double massstab = 50;
+    BrandschutzSymbolInstanz s;
+    s.symbol = art;
+    s.positionM = QPointF(groesse.width() / 2, groesse.height() / 2) / massstab;
+    s.groesseM = groesse.width() / massstab;
+    zeichneBrandschutzSymbol(m, s, massstab, cache);
 }
 
 } // namespace plan

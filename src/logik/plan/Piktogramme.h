@@ -2,10 +2,12 @@
 
 #include "models/elemente/BrandschutzSymbolInstanz.h"
 
+#include <QList>
 #include <QPainterPath>
 #include <QPointF>
 #include <QRgb>
 #include <QSizeF>
+#include <QString>
 #include <QStringView>
 
 #include <optional>
@@ -47,6 +49,20 @@ inline constexpr QRgb piktogrammKontur = 0xFF1A1A1A;
 
 [[nodiscard]] const PiktogrammDarstellung &darstellungFuer(BrandschutzSymbol symbol);
 
+// The sign's code as its label carries it in parentheses, "E001"; empty without one.
+[[nodiscard]] QString zeichenCode(BrandschutzSymbol symbol);
+
+// The signs of one category, in the order the picker shows them.
+struct ZeichenGruppe
+{
+    QChar buchstabe;
+    QString titel;
+    QList<BrandschutzSymbol> arten;
+};
+// The five categories E, F, W, P, M with the kinds whose code starts with their letter, each in
+// the kinds' own order; a category without kinds is left out.
+[[nodiscard]] QList<ZeichenGruppe> zeichenGruppen();
+
 // An upward arrow of size `a` centred on the origin: a head 0.76a wide and 0.5a high on a
 // shaft 0.3a wide.
 [[nodiscard]] QPainterPath pfeilPfad(double a);
@@ -76,5 +92,12 @@ void zeichneBrandschutzSymbol(QPainter &maler,
                               const BrandschutzSymbolInstanz &symbol,
                               double massstab,
                               const PiktogrammCache *cache);
+
+// The small preview of a kind on a canvas of `groesse`: a sign of that kind at its defaults,
+// centred, as wide as the canvas, drawn at 50 canvas units per metre as on the plan.
+void zeichneBrandschutzVorschau(QPainter &maler,
+                                BrandschutzSymbol art,
+                                const QSizeF &groesse,
+                                const PiktogrammCache *cache);
 
 } // namespace plan

@@ -11,12 +11,14 @@
 #include "models/elemente/VerteilerdoseInstanz.h"
 #include "models/leuchte/LeuchteModel.h"
 #include "models/projekt/EtageModel.h"
+#include "models/projekt/HintergrundBildModel.h"
 #include "models/projekt/WandOeffnung.h"
 #include "models/projekt/WandauslassInstanz.h"
 #include "models/zeichnen/ElementArt.h"
 #include "models/zeichnen/ZeichenArten.h"
 
 #include <QHash>
+#include <QImage>
 #include <QList>
 #include <QMap>
 #include <QPointF>
@@ -86,6 +88,10 @@ struct PlanEingabe
     // the floor below and the building shell, dashed
     QList<Umriss> geister;
     QHash<QString, QList<WandOeffnung>> raumOeffnungen;
+    // the floor's scanned plan under everything, decoded, and whether it is selected for moving
+    std::optional<HintergrundBildModel> hintergrundBild;
+    QImage hintergrundBildImage;
+    bool hintergrundBildAusgewaehlt = false;
     QList<isolux::LuxRaster> luxGitter;
     // every room's luminaires one after the other, rooms in the drawing state's order
     QList<LeuchtenInstanz> leuchten;
@@ -109,6 +115,9 @@ struct PlanEingabe
     // luminaires also count as selected through their group or a multi-selection
     std::optional<QString> ausgewaehlteGruppenId;
     QSet<QString> ausgewaehlteLeuchtenIds;
+    // in single-room mode: the number of the first switch group of its room that holds a
+    // luminaire, by luminaire id; a luminaire in no group has no entry
+    QHash<QString, int> schaltgruppeJeLeuchte;
     // article number and maker under every luminaire symbol
     bool leuchtenLabels = false;
     std::optional<QString> einzelraumId;

@@ -9,11 +9,13 @@
 #include "logik/plan/HilfsMaler.h"
 #include "logik/plan/InstallationsMaler.h"
 #include "logik/plan/LeuchtenSymbolPainter.h"
+#include "logik/plan/MalZustand.h"
 #include "logik/plan/NotMaler.h"
 #include "logik/plan/OeffnungsSymbol.h"
 #include "logik/plan/PlanText.h"
 #include "logik/plan/Schnitt.h"
 #include "logik/plan/Strichler.h"
+#include "models/projekt/HintergrundBildModel.h"
 #include "models/zeichnen/ElementArt.h"
 
 #include <QLineF>
@@ -256,10 +258,17 @@ bool immer(const PlanEingabe &)
     return true;
 }
 
-void nichts(PlanMaler &, QPainter &, const PlanEingabe &, const QSizeF &) {}
-
-void raster(PlanMaler &, QPainter &m, const PlanEingabe &e, const QSizeF &g)
+void raster(PlanMaler &maler, QPainter &m, const PlanEingabe &e, const QSizeF &g)
 {
+    // a few hundred antialiased lines across the whole view cost more than every symbol on a
+    // busy floor; the grid only changes with the view, so it is blitted from its picture
+    if (const QImage *bild = maler.rasterBild(m, e.ansicht, g)) {
+        const QTransform welt = m.worldTransform();
+        m.setWorldTransform(QTransform());
+        m.drawImage(QPointF(0, 0), *bild);
+        m.setWorldTransform(welt);
+        return;
+    }
     zeichneRaster(m, e.ansicht, g);
 }
 
@@ -310,6 +319,106 @@ void zeichneRaster(QPainter &m, const Ansicht &a, const QSizeF &g)
         m.setWorldTransform(welt);
 }
 
+void zeichneHintergrundBild(QPainter &m, const PlanEingabe &e)
+{
+    if (!e.hintergrundBild || e.hintergrundBildImage.isNull())
+        return;
+    const HintergrundBildModel &b = *e.hintergrundBild;
+    const double s = skalierung(b);
+    const double w = b.bildBreitePx, h = b.bildHoehePx;
+    const MalZustand zustand(m);
+    m.translate(b.zentrum * einheitenProMeter);
+    m.rotate(b.drehungGrad);
+    {
+        const MalZustand skaliert(m);
+        m.scale(s, s);
+        m.setOpacity(std::isfinite(b.opazitaet) ? std::clamp(b.opazitaet, 0.0, 1.0) : 1.0);
+        m.setRenderHint(QPainter::SmoothPixmapTransform);
+        // a decoded image of another size than the stored one is stretched to the stored size
+        m.drawImage(QRectF(-w / 2, -h / 2, w, h),
+                    e.hintergrundBildImage,
+                    QRectF(0, 0, e.hintergrundBildImage.width(), e.hintergrundBildImage.height()));
+    }
+    if (e.hintergrundBildAusgewaehlt) {
+        QPen rand(QColor::fromRgba(farbeAuswahl), e.ansicht.px(3));
+        m.setPen(rand);
+        m.setBrush(farbe(farbeAuswahl, 0.18));
+        m.drawRect(QRectF(-w * s / 2, -h * s / 2, w * s, h * s));
+    }
+}
+
+QMap<qsizetype, QList<WandOeffnung>> aussenwandOeffnungen(const Umriss &gebaeude,
+                                                          const PlanEingabe &e)
+{
+    QMap<qsizetype, QList<WandOeffnung>> ergebnis;
+    const qsizetype nb = gebaeude.punkte.size();
+    if (nb < 3)
+        return ergebnis;
+    // an opening this far beyond a facade's end or this far off its line still belongs to it
+    constexpr double ueberstand = 25;
+    constexpr double abstandHoechstens = 27.5;
+    constexpr double parallelHoechstens = 0.14;
+    for (const Umriss &raum : e.raeume) {
+        const qsizetype n = raum.punkte.size();
+        if (n < 3)
+            continue;
+        const auto oeffnungen = e.raumOeffnungen.constFind(raum.id);
+        if (oeffnungen == e.raumOeffnungen.cend())
+            continue;
+        for (const WandOeffnung &o : *oeffnungen) {
+            if (o.gekoppelterRaumId || o.kanteIndex < 0 || o.kanteIndex >= n)
+                continue;
+            const QPointF pk = raum.punkte[o.kanteIndex];
+            const QPointF d = raum.punkte[(o.kanteIndex + 1) % n] - pk;
+            const double l = std::hypot(d.x(), d.y());
+            if (l < 0.001)
+                continue;
+            const QPointF u = d / l;
+            const QPointF q = pk + u * (o.positionEntlangM * einheitenProMeter);
+            for (qsizetype i = 0; i < nb; ++i) {
+                const QPointF bi = gebaeude.punkte[i];
+                const QPointF bd = gebaeude.punkte[(i + 1) % nb] - bi;
+                const double h = std::hypot(bd.x(), bd.y());
+                if (!(h >= 0.001))
+                    continue;
+                const QPointF v = bd / h;
+                if (std::abs(u.x() * v.y() - u.y() * v.x()) > parallelHoechstens)
+                    continue;
+                const QPointF r = q - bi;
+                const double t = QPointF::dotProduct(r, v);
+                if (t < -ueberstand || t > h + ueberstand)
+                    continue;
+                if (std::abs(r.y() * v.x() - r.x() * v.y()) > abstandHoechstens)
+                    continue;
+                WandOeffnung kopie = o;
+                kopie.kanteIndex = static_cast<int>(i);
+                kopie.positionEntlangM =
+                    std::clamp(t / einheitenProMeter, 0.0, h / einheitenProMeter);
+                ergebnis[i].append(kopie);
+            }
+        }
+    }
+    return ergebnis;
+}
+
+QRgb schaltgruppenFarbe(int nummer)
+{
+    static constexpr std::array<QRgb, 5> farben {
+        0xFF00838F, 0xFFF39C12, 0xFFE74C3C, 0xFF2ECC71, 0xFF9B59B6};
+    return farben[static_cast<std::size_t>(std::clamp(nummer - 1, 0, 4))];
+}
+
+void zeichneSchaltgruppeBadge(QPainter &m, const Ansicht &a, const QPointF &mitte, int nummer)
+{
+    const MalZustand zustand(m);
+    const QPointF c = mitte + QPointF(a.px(8), -a.px(8));
+    const double r = a.px(5);
+    m.setPen(QPen(QColor::fromRgba(0xE6FFFFFF), a.px(1)));
+    m.setBrush(QColor::fromRgba(schaltgruppenFarbe(nummer)));
+    m.drawEllipse(c, r, r);
+    zeichneText(m, a, c, 0, QString::number(nummer), TextStil {7, QFont::Bold, farbeWeiss});
+}
+
 namespace {
 
 void geister(PlanMaler &, QPainter &m, const PlanEingabe &e, const QSizeF &)
@@ -331,7 +440,36 @@ void gelaende(PlanMaler &, QPainter &m, const PlanEingabe &e, const QSizeF &)
 
 void gebaeude(PlanMaler &, QPainter &m, const PlanEingabe &e, const QSizeF &)
 {
-    zeichnePolygonListe(m, e, e.gebaeude, farbeGebaeude, true, 0);
+    for (const Umriss &u : e.gebaeude) {
+        if (u.punkte.size() < 3)
+            continue;
+        const QMap<qsizetype, QList<WandOeffnung>> luecken = aussenwandOeffnungen(u, e);
+        m.setPen(luecken.isEmpty() ? stift(e, farbeGebaeude, 0.85, 1.5) : QPen(Qt::NoPen));
+        m.setBrush(farbe(farbeGebaeude, 0.08));
+        m.drawPolygon(QPolygonF(u.punkte));
+        if (!luecken.isEmpty()) {
+            // the facade opens where a door or window of the floor's rooms lies on it
+            m.setPen(stift(e, farbeGebaeude, 0.85, 1.5));
+            const bool cw = oeffnungssymbol::polygonIstCw(u.punkte);
+            const qsizetype n = u.punkte.size();
+            for (qsizetype i = 0; i < n; ++i) {
+                const QPointF a = u.punkte[i], b = u.punkte[(i + 1) % n];
+                const auto eintrag = luecken.constFind(i);
+                const auto k = oeffnungssymbol::kante(a, b, cw);
+                if (eintrag == luecken.cend() || !k)
+                    m.drawLine(QLineF(a, b));
+                else
+                    m.drawLines(oeffnungssymbol::kanteMitLuecken(*k, *eintrag));
+            }
+        }
+        if (e.bezeichnungenSichtbar)
+            zeichneLabel(m, e, u, farbeGebaeude, 0);
+    }
+}
+
+void hintergrundbild(PlanMaler &, QPainter &m, const PlanEingabe &e, const QSizeF &)
+{
+    zeichneHintergrundBild(m, e);
 }
 
 void raeume(PlanMaler &, QPainter &m, const PlanEingabe &e, const QSizeF &)
@@ -492,6 +630,9 @@ void leuchtenSymbole(PlanMaler &maler, QPainter &m, const PlanEingabe &e)
             d.hersteller = typ->hersteller;
         }
         LeuchtenSymbolPainter::zeichneInstanz(m, e.ansicht, l, d);
+        if (const auto gruppe = e.schaltgruppeJeLeuchte.constFind(l.id);
+            gruppe != e.schaltgruppeJeLeuchte.cend())
+            zeichneSchaltgruppeBadge(m, e.ansicht, l.position * einheitenProMeter, *gruppe);
         zeichneKippungsPfeil(m, l);
     }
     zeichneStripeVorschau(m, e);
@@ -708,7 +849,7 @@ template <Werkzeug W> bool vorschauMitWerkzeug(const PlanEingabe &e)
 }
 
 const std::array<PlanSchritt, 38> schrittTabelle {{
-    {"hintergrundbild", sichtbar<Ebene::hintergrundBild>, nichts},
+    {"hintergrundbild", sichtbar<Ebene::hintergrundBild>, hintergrundbild},
     {"raster", immer, raster},
     {"geister", [](const PlanEingabe &e) { return !e.geister.isEmpty(); }, geister},
     {"gelaende", sichtbar<Ebene::gelaende>, gelaende},
@@ -902,6 +1043,36 @@ void PlanMaler::isoluxVorbereiten(const PlanEingabe &eingabe)
         ++m_isoluxBerechnungen;
         m_isolux.insert(neu[i].raumId, {neu[i], bilder[i]});
     }
+}
+
+const QImage *PlanMaler::rasterBild(QPainter &maler, const Ansicht &ansicht, const QSizeF &groesse)
+{
+    const QPaintEngine *motor = maler.paintEngine();
+    const QTransform welt = maler.worldTransform();
+    const QTransform sicht = QTransform::fromTranslate(ansicht.offset.x(), ansicht.offset.y())
+                                 .scale(ansicht.scale, ansicht.scale);
+    if (!motor || motor->type() != QPaintEngine::Raster || !maler.device() || welt != sicht
+        || !groesse.isValid() || groesse.isEmpty())
+        return nullptr;
+    const qreal dpr = maler.device()->devicePixelRatio();
+    const QPainter::RenderHints hinweise = maler.renderHints();
+    if (!m_raster || m_raster->welt != welt || !(m_raster->ansicht == ansicht)
+        || m_raster->groesse != groesse || m_raster->dpr != dpr || m_raster->hinweise != hinweise) {
+        QImage bild(QSize(static_cast<int>(std::ceil(groesse.width() * dpr)),
+                          static_cast<int>(std::ceil(groesse.height() * dpr))),
+                    QImage::Format_ARGB32_Premultiplied);
+        bild.setDevicePixelRatio(dpr);
+        bild.fill(Qt::transparent);
+        {
+            QPainter p(&bild);
+            p.setRenderHints(hinweise);
+            p.setWorldTransform(welt);
+            zeichneRaster(p, ansicht, groesse);
+        }
+        m_raster = RasterBild {welt, ansicht, groesse, dpr, hinweise, std::move(bild)};
+        ++m_rasterZeichnungen;
+    }
+    return &m_raster->bild;
 }
 
 void PlanMaler::setzeBildPuffer(bool an)

@@ -8,10 +8,12 @@
 #include <QHash>
 #include <QImage>
 #include <QList>
+#include <QMap>
 #include <QPainter>
 #include <QPointF>
 #include <QSizeF>
 #include <QString>
+#include <QTransform>
 
 #include <optional>
 #include <span>
@@ -35,6 +37,25 @@ struct PlanSchritt
 // 4 px apart, the 1 m lines always; it covers the whole view plus one spacing on every side.
 void zeichneRaster(QPainter &maler, const Ansicht &ansicht, const QSizeF &groesse);
 
+// The floor's background image, turned and scaled by its two reference points, with the frame
+// of a selected image; nothing without an image.
+void zeichneHintergrundBild(QPainter &maler, const PlanEingabe &eingabe);
+
+// The openings of the open floor's rooms that lie on an edge of `gebaeude`, by that edge's
+// index: copies whose `kanteIndex` is the building edge and whose `positionEntlangM` is their
+// centre projected onto it. An opening coupled to a neighbour room is inside and left out; one
+// may lie on several nearly parallel edges and is then listed on each.
+[[nodiscard]] QMap<qsizetype, QList<WandOeffnung>> aussenwandOeffnungen(const Umriss &gebaeude,
+                                                                        const PlanEingabe &eingabe);
+
+// The colour of switch group `nummer`: five colours, numbers outside 1..5 held to the ends.
+[[nodiscard]] QRgb schaltgruppenFarbe(int nummer);
+// The numbered disc of a luminaire's switch group, up and right of its centre `mitte`.
+void zeichneSchaltgruppeBadge(QPainter &maler,
+                              const Ansicht &ansicht,
+                              const QPointF &mitte,
+                              int nummer);
+
 // The plan's steps in drawing order with the condition each runs under.
 [[nodiscard]] std::span<const PlanSchritt> planSchritte();
 
@@ -57,6 +78,11 @@ public:
     const isolux::Bild &isoluxBild(const isolux::LuxRaster &raster);
     [[nodiscard]] int isoluxBerechnungen() const { return m_isoluxBerechnungen; }
     [[nodiscard]] FootprintSpeicher &footprints() { return m_footprints; }
+    // The grid of `ansicht` as a kept picture of the surface's size, drawn anew only when view,
+    // size or hints differ; null unless the painter draws on a raster surface through exactly
+    // that view (elsewhere the grid is drawn as lines).
+    const QImage *rasterBild(QPainter &maler, const Ansicht &ansicht, const QSizeF &groesse);
+    [[nodiscard]] int rasterZeichnungen() const { return m_rasterZeichnungen; }
 
 private:
     struct IsoluxEintrag
@@ -78,7 +104,18 @@ private:
                          const QSizeF &groesse,
                          std::optional<bool> folgtZeiger);
 
+    struct RasterBild
+    {
+        QTransform welt;
+        Ansicht ansicht;
+        QSizeF groesse;
+        qreal dpr = 1;
+        QPainter::RenderHints hinweise;
+        QImage bild;
+    };
     QHash<QString, IsoluxEintrag> m_isolux;
+    std::optional<RasterBild> m_raster;
+    int m_rasterZeichnungen = 0;
     FootprintSpeicher m_footprints;
     bool m_bildPuffer = false;
     std::optional<Puffer> m_puffer;

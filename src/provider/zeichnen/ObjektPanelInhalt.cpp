@@ -1,13 +1,17 @@
 #include "provider/zeichnen/ObjektPanelInhalt.h"
 
 #include "kern/Zahl.h"
+#include "logik/plan/PiktogrammCache.h"
+#include "logik/plan/Piktogramme.h"
 #include "models/projekt/EtageModel.h"
 #include "models/projekt/ProjektModel.h"
 #include "provider/zeichnen/InstallationsPanelInhalt.h"
 #include "provider/zeichnen/ZeichenZustand.h"
 #include "provider/zeichnen/ZeichenZustandNotifier.h"
 
+#include <QPainter>
 #include <QRegularExpression>
+#include <QSizeF>
 
 #include <algorithm>
 #include <cmath>
@@ -317,12 +321,16 @@ std::optional<QList<PanelZeile>> schildInhalt(const Kontext &k, const ObjektDien
     const QString id = s->id;
     const QString name = elemente::anzeige(s->symbol);
     QList<PanelZeile> zeilen;
-    zeilen.append({u"Objekt"_s,
-                   {titel(u"panelSchildTitel"_s,
-                          elemente::istRettungszeichen(s->symbol) ? u"directions_run"_s
-                                                                  : u"fire_extinguisher"_s,
-                          name),
-                    textZeile(u"panelSchildNorm"_s, u"DIN ISO 7010 · "_s + iso7010Code(name))}});
+    Steuerung kopf = titel(u"panelSchildTitel"_s,
+                           elemente::istRettungszeichen(s->symbol) ? u"directions_run"_s
+                                                                   : u"fire_extinguisher"_s,
+                           name);
+    kopf.vorschau = [art = s->symbol, bilder = d.piktogramme](QPainter &m, const QSizeF &g) {
+        plan::zeichneBrandschutzVorschau(m, art, g, bilder.data());
+    };
+    zeilen.append(
+        {u"Objekt"_s,
+         {kopf, textZeile(u"panelSchildNorm"_s, u"DIN ISO 7010 · "_s + iso7010Code(name))}});
     zeilen.append({u"Lage"_s,
                    drehBlock<S>(d,
                                 &schildAendern,

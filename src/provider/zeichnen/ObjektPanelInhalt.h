@@ -20,6 +20,7 @@
 #include <functional>
 #include <optional>
 
+class PiktogrammCache;
 class ZeichenZustandNotifier;
 
 // The property panel's contents for objects placed on a floor: a piece of furniture, a sanitary
@@ -40,6 +41,8 @@ struct ObjektDienste
     std::function<void(const BrandschutzSymbolInstanz &)> notizBearbeiten;
     // the host's choice among labelled values (types of stairs, lifts, railings and shafts)
     std::function<void(const AuswahlFrage &)> auswahl;
+    // the safety-sign pictures for a sign's preview; without them it shows its coloured box
+    QPointer<PiktogrammCache> piktogramme;
 };
 
 // The labels of the architecture types as the panel offers them, in the enumerations' order.

@@ -3,12 +3,14 @@
 #include <QFuture>
 #include <QList>
 #include <QRgb>
+#include <QSizeF>
 #include <QString>
 
 #include <functional>
 #include <optional>
 
 class QObject;
+class QPainter;
 class ZeichenZustandNotifier;
 struct LeuchtenInstanz;
 struct ZeichenZustand;
@@ -83,6 +85,8 @@ struct Steuerung
     QList<QString> optionen;
     int gewaehlt = -1;
     std::function<Absicht(int)> waehlen;
+    // a symbol row draws this on its icon's square instead of the icon
+    std::function<void(QPainter &, const QSizeF &)> vorschau;
 };
 
 struct PanelZeile

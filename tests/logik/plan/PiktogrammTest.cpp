@@ -272,3 +272,50 @@ TEST(Piktogramm, MitgelieferteZeichenLadenAlleUndCodesPassenZurDatei)
     }
     EXPECT_EQ(vergeben.size(), 27);
 }
+
+// The picker's five categories: every kind in the group of its code's letter, in the kinds' own
+// order, the codes unique as the labels carry them.
+TEST(Piktogramm, GruppenNachDemBuchstabenDesCodes)
+{
+    const QList<plan::ZeichenGruppe> gruppen = plan::zeichenGruppen();
+    ASSERT_EQ(gruppen.size(), 5);
+    const QList<std::pair<QChar, qsizetype>> erwartet {
+        {u'E', 14}, {u'F', 7}, {u'W', 3}, {u'P', 2}, {u'M', 1}};
+    qsizetype alle = 0;
+    for (qsizetype i = 0; i < gruppen.size(); ++i) {
+        EXPECT_EQ(gruppen[i].buchstabe, erwartet[i].first);
+        EXPECT_EQ(gruppen[i].arten.size(), erwartet[i].second) << gruppen[i].titel.toStdString();
+        for (qsizetype k = 1; k < gruppen[i].arten.size(); ++k)
+            EXPECT_LT(static_cast<int>(gruppen[i].arten[k - 1]),
+                      static_cast<int>(gruppen[i].arten[k]));
+        alle += gruppen[i].arten.size();
+    }
+    EXPECT_EQ(alle, 27);
+    EXPECT_EQ(gruppen[0].titel, u"Rettungszeichen (E, grün)"_s);
+    const QList<BrandschutzSymbol> anfang = gruppen[0].arten.mid(0, 6);
+    const QStringList codes {u"E001"_s, u"E002"_s, u"E003"_s, u"E007"_s, u"E005"_s, u"E014"_s};
+    for (qsizetype k = 0; k < anfang.size(); ++k)
+        EXPECT_EQ(plan::zeichenCode(anfang[k]), codes[k]);
+    EXPECT_EQ(gruppen[0].arten[4], BrandschutzSymbol::rettungswegPfeilOben);
+    EXPECT_EQ(plan::zeichenCode(BrandschutzSymbol::gebotAllgemein), u"M001"_s);
+    EXPECT_EQ(gruppen[4].arten, QList {BrandschutzSymbol::gebotAllgemein});
+}
+
+// The panel's small preview: a sign of the kind at its defaults filling the canvas's width.
+TEST(BrandschutzSymbol, VorschauFuelltDieBreite)
+{
+    const auto ohne = zeichneAuf([](QPainter &p) {
+        plan::zeichneBrandschutzVorschau(p, BrandschutzSymbol::feuerloescher, {32, 32}, nullptr);
+    });
+    ASSERT_FALSE(ohne.fuellungenIn(plan::signalRot).isEmpty());
+    EXPECT_EQ(ohne.fuellungenIn(plan::signalRot).first().boundingRect(), QRectF(0, 0, 32, 32));
+    // no count badge: the temporary sign counts one
+    EXPECT_TRUE(ohne.texte.isEmpty());
+    PiktogrammCache cache(std::make_unique<RessourcenQuelle>());
+    warte(cache.preload());
+    const auto mit = zeichneAuf([&](QPainter &p) {
+        plan::zeichneBrandschutzVorschau(p, BrandschutzSymbol::ersteHilfe, {40, 40}, &cache);
+    });
+    ASSERT_EQ(mit.bilder.size(), 1);
+    EXPECT_EQ(mit.bilder[0], QRectF(0, 0, 40, 40));
+}

@@ -336,3 +336,165 @@ TEST(PlanMaler, BildPufferNieAufVektorGeraeten)
     EXPECT_EQ(maler.pufferZeichnungen(), 0);
     EXPECT_FALSE(geraet.motor().linien.isEmpty());
 }
+
+// The building outline opens where a facade door or window of the floor's rooms lies on it.
+TEST(PlanMaler, AussenwandOeffnungenInDerGebaeudeKontur)
+{
+    plan::PlanEingabe e;
+    e.ansicht = {{0, 0}, 1};
+    // the building 0..500 × 0..400, the room's north edge 0.3 m (15 units) inside it
+    const plan::Umriss haus {u"b"_s, {{0, 0}, {500, 0}, {500, 400}, {0, 400}}, u"Haus"_s};
+    e.gebaeude = {haus};
+    e.raeume = {{u"r"_s, {{15, 15}, {300, 15}, {300, 200}, {15, 200}}, u"Büro"_s}};
+    WandOeffnung fenster;
+    fenster.typ = WandOeffnungsTyp::fenster;
+    fenster.breiteM = 1.2;
+    fenster.kanteIndex = 0;
+    fenster.positionEntlangM = 2;
+    WandOeffnung gekoppelt = fenster;
+    gekoppelt.typ = WandOeffnungsTyp::tuer;
+    gekoppelt.kanteIndex = 2;
+    gekoppelt.gekoppelterRaumId = u"nachbar"_s;
+    // a window on the west edge beyond its end: 0.5 m past the building's corner (y = -25)
+    WandOeffnung ueberEnde = fenster;
+    ueberEnde.kanteIndex = 3;
+    ueberEnde.positionEntlangM = 4.2;
+    e.raumOeffnungen.insert(u"r"_s, {fenster, gekoppelt, ueberEnde});
+
+    const auto luecken = plan::aussenwandOeffnungen(haus, e);
+    ASSERT_EQ(luecken.size(), 2);
+    ASSERT_EQ(luecken.value(0).size(), 1);
+    EXPECT_EQ(luecken.value(0)[0].kanteIndex, 0);
+    EXPECT_NEAR(luecken.value(0)[0].positionEntlangM, 2.3, malerToleranz);
+    EXPECT_EQ(luecken.value(0)[0].breiteM, 1.2);
+    // the west edge runs from (0, 400) up to (0, 0): y = -25 is 425 along it, clipped at 8 m
+    ASSERT_EQ(luecken.value(3).size(), 1);
+    EXPECT_NEAR(luecken.value(3)[0].positionEntlangM, 8, malerToleranz);
+
+    // the gap shows: the north facade is drawn as two lines around the 1.2 m window
+    const auto bild = zeichneAuf([&](QPainter &p) {
+        plan::PlanMaler maler;
+        plan::PlanEingabe nurHaus = e;
+        nurHaus.ausgeblendet.insert(plan::Ebene::raum);
+        maler.paint(p, nurHaus, {800, 600});
+    });
+    const QList<QLineF> kontur = bild.linienIn(plan::mitAlpha(0xFF00838F, 0.85));
+    QList<QLineF> nord;
+    for (const QLineF &l : kontur)
+        if (std::abs(l.y1()) < 1e-9 && std::abs(l.y2()) < 1e-9)
+            nord.append(l);
+    ASSERT_EQ(nord.size(), 2);
+    EXPECT_NEAR(std::min(nord[0].x2(), nord[1].x1()), 85, 1e-6);
+    EXPECT_NEAR(std::max(nord[0].x2(), nord[1].x1()), 145, 1e-6);
+
+    // a room window 0.6 m off the facade, or one on a perpendicular edge, opens nothing
+    e.raeume = {{u"r"_s, {{30, 30}, {300, 30}, {300, 200}, {30, 200}}, u"Büro"_s}};
+    e.raumOeffnungen.insert(u"r"_s, {fenster});
+    EXPECT_TRUE(plan::aussenwandOeffnungen(haus, e).isEmpty());
+    EXPECT_TRUE(plan::aussenwandOeffnungen({u"x"_s, {{0, 0}, {10, 0}}, {}}, e).isEmpty());
+}
+
+TEST(PlanMaler, HintergrundBildUndSchaltgruppen)
+{
+    plan::PlanEingabe e;
+    e.ansicht = {{0, 0}, 1};
+    HintergrundBildModel b;
+    b.bildBreitePx = 200;
+    b.bildHoehePx = 100;
+    // both reference points on one pixel: one drawing unit per pixel
+    b.p1 = b.p2 = {10, 10};
+    b.distanzM = 3;
+    b.zentrum = {2, 1};
+    b.opazitaet = 7;
+    e.hintergrundBild = b;
+    QImage bild(50, 25, QImage::Format_ARGB32);
+    bild.fill(Qt::gray);
+    e.hintergrundBildImage = bild;
+    const auto gemalt = zeichneAuf([&](QPainter &p) { plan::zeichneHintergrundBild(p, e); });
+    // the decoded image is stretched to the stored size around the centre
+    ASSERT_EQ(gemalt.bilder.size(), 1);
+    EXPECT_EQ(gemalt.bilder[0], QRectF(0, 0, 200, 100));
+    EXPECT_TRUE(gemalt.pfade.isEmpty());
+    e.hintergrundBildAusgewaehlt = true;
+    const auto gewaehlt = zeichneAuf([&](QPainter &p) { plan::zeichneHintergrundBild(p, e); });
+    ASSERT_EQ(gewaehlt.fuellungenIn(plan::mitAlpha(0xFFF39C12, 0.18)).size(), 1);
+    EXPECT_EQ(gewaehlt.fuellungenIn(plan::mitAlpha(0xFFF39C12, 0.18))[0].boundingRect(),
+              QRectF(0, 0, 200, 100));
+    // without a decoded image nothing, not even the frame
+    e.hintergrundBildImage = QImage();
+    EXPECT_TRUE(zeichneAuf([&](QPainter &p) { plan::zeichneHintergrundBild(p, e); }).leer());
+
+    // switch-group colours by number, held to the list's ends
+    EXPECT_EQ(plan::schaltgruppenFarbe(0), 0xFF00838Fu);
+    EXPECT_EQ(plan::schaltgruppenFarbe(1), 0xFF00838Fu);
+    EXPECT_EQ(plan::schaltgruppenFarbe(3), 0xFFE74C3Cu);
+    EXPECT_EQ(plan::schaltgruppenFarbe(7), 0xFF9B59B6u);
+    // a luminaire with a group entry gets its numbered disc 8 px up and right (the plan is
+    // drawn at scale 2: 54, 46 drawing units are 108, 92 on the device)
+    plan::PlanEingabe mitGruppe;
+    mitGruppe.ansicht = {{0, 0}, 2};
+    LeuchtenInstanz l;
+    l.id = u"l1"_s;
+    l.position = {1, 1};
+    LeuchtenInstanz ohne = l;
+    ohne.id = u"l2"_s;
+    ohne.position = {3, 1};
+    mitGruppe.leuchten = {l, ohne};
+    mitGruppe.schaltgruppeJeLeuchte.insert(u"l1"_s, 4);
+    const auto badge = zeichneAuf([&](QPainter &q) {
+        plan::PlanMaler m;
+        m.paint(q, mitGruppe, {400, 300});
+    });
+    const auto scheiben = badge.fuellungenIn(0xFF2ECC71);
+    ASSERT_EQ(scheiben.size(), 1);
+    EXPECT_NEAR(scheiben[0].boundingRect().center().x(), 108, 1e-6);
+    EXPECT_NEAR(scheiben[0].boundingRect().center().y(), 92, 1e-6);
+    EXPECT_NEAR(scheiben[0].boundingRect().width(), 10, 1e-6);
+    EXPECT_TRUE(badge.texte.contains(u"4"_s));
+}
+
+// The grid is kept as a picture per view: blitted, it looks as drawn line by line (to the
+// rounding of one blend), and it is drawn anew only when the view moves.
+TEST(PlanMaler, RasterAlsBildWieGezeichnet)
+{
+    plan::PlanEingabe e;
+    e.ansicht = {{13.5, -7.25}, 0.9};
+    const QSize groesse(320, 200);
+    plan::PlanMaler maler;
+    const auto male = [&](bool direkt) {
+        QImage bild(groesse, QImage::Format_ARGB32_Premultiplied);
+        bild.fill(QColor(0x1A, 0x1F, 0x2E));
+        QPainter p(&bild);
+        p.setRenderHint(QPainter::Antialiasing);
+        if (direkt) {
+            p.translate(e.ansicht.offset);
+            p.scale(e.ansicht.scale, e.ansicht.scale);
+            plan::zeichneRaster(p, e.ansicht, QSizeF(groesse));
+        } else {
+            maler.paint(p, e, QSizeF(groesse));
+        }
+        return bild;
+    };
+    const QImage gezeichnet = male(true);
+    const QImage geblittet = male(false);
+    int abweichung = 0;
+    for (int y = 0; y < groesse.height(); ++y)
+        for (int x = 0; x < groesse.width(); ++x) {
+            const QColor a = gezeichnet.pixelColor(x, y), b = geblittet.pixelColor(x, y);
+            abweichung = std::max({abweichung,
+                                   std::abs(a.red() - b.red()),
+                                   std::abs(a.green() - b.green()),
+                                   std::abs(a.blue() - b.blue())});
+        }
+    EXPECT_LE(abweichung, 2);
+    EXPECT_EQ(maler.rasterZeichnungen(), 1);
+    male(false);
+    EXPECT_EQ(maler.rasterZeichnungen(), 1);
+    e.ansicht.offset.rx() += 1;
+    male(false);
+    EXPECT_EQ(maler.rasterZeichnungen(), 2);
+    // on a vector device the lines are drawn
+    const auto vektor = zeichneAuf([&](QPainter &p) { maler.paint(p, e, QSizeF(groesse)); });
+    EXPECT_FALSE(vektor.linien.isEmpty());
+    EXPECT_TRUE(vektor.bilder.isEmpty());
+}

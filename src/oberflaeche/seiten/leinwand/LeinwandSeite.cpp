@@ -1,6 +1,7 @@
 #include "oberflaeche/seiten/leinwand/LeinwandSeite.h"
 
 #include "logik/plan/Beschriftung.h"
+#include "logik/plan/PiktogrammCache.h"
 #include "models/elemente/DachData.h"
 #include "models/leuchte/LeuchteModel.h"
 #include "models/projekt/GebaeudeModel.h"
@@ -17,6 +18,7 @@
 #include "oberflaeche/elemente/MoebelPickerSheet.h"
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/leinwand/BestaetigungsDialog.h"
+#include "oberflaeche/seiten/leinwand/BrandschutzPicker.h"
 #include "oberflaeche/seiten/leinwand/DachDialog.h"
 #include "oberflaeche/seiten/leinwand/GrundrissImport.h"
 #include "oberflaeche/seiten/leinwand/InstallationsBanner.h"
@@ -888,6 +890,15 @@ werkzeugleiste::LeistenHost LeinwandSeite::werkzeugHost()
         dialog->open();
     };
     h.stripeAbschliessen = [this] { stripeAbschliessen(); };
+    // the chosen kind is placed by the next taps; dismissing the sheet changes nothing
+    h.brandschutzWaehlen = [this] {
+        zeigeBrandschutzSymbolPicker(this, [n = QPointer(m_notifier)](BrandschutzSymbol art) {
+            if (!n)
+                return;
+            n->objekte().aktuellesBrandschutzSymbolSetzen(art);
+            n->werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::brandschutzSymbolSetzen);
+        });
+    };
     h.oeffnungsDialog = [this](WandOeffnungsTyp typ) {
         ergebnisdialog::oeffne(
             new OeffnungsDialog(typ, this),
@@ -1223,6 +1234,7 @@ panel::ObjektDienste LeinwandSeite::objektDienste(ZeichenZustandNotifier &n)
 {
     panel::ObjektDienste d;
     d.notifier = &n;
+    d.piktogramme = m_dienste.piktogramme;
     d.auswahlLoeschen = [this] {
         if (m_leinwand)
             m_leinwand->auswahlLoeschen();

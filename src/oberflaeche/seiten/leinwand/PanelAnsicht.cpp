@@ -11,13 +11,16 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <functional>
 #include <tuple>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -34,6 +37,30 @@ QString signaturVon(const QString &inhalt, const QList<panel::PanelZeile> &zeile
     }
     return teile.join(u'\x1f');
 }
+
+// The 32 px square a symbol row's own preview is painted on.
+class PanelVorschau final : public QWidget
+{
+public:
+    PanelVorschau(std::function<void(QPainter &, const QSizeF &)> malen, QWidget *eltern)
+        : QWidget(eltern)
+        , m_malen(std::move(malen))
+    {
+        setFixedSize(32, 32);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        m_malen(p, QSizeF(size()));
+    }
+
+private:
+    std::function<void(QPainter &, const QSizeF &)> m_malen;
+};
 
 QString tastenStil(QRgb farbe, bool aktiv)
 {
@@ -177,8 +204,13 @@ QWidget *PanelAnsicht::baueSteuerung(qsizetype zi, qsizetype ki, QWidget *eltern
         zeile->setObjectName(s.name);
         auto *z = new QHBoxLayout(zeile);
         z->setContentsMargins(0, 0, 0, 0);
-        if (!s.icon.isEmpty())
+        if (s.vorschau && s.art == A::symbol) {
+            auto *vorschau = new PanelVorschau(s.vorschau, zeile);
+            vorschau->setObjectName(s.name + u"Vorschau"_s);
+            z->addWidget(vorschau);
+        } else if (!s.icon.isEmpty()) {
             z->addWidget(symbol::label(s.icon, farbe, s.art == A::symbol ? 28 : 16, zeile));
+        }
         if (!s.label.isEmpty() || !s.wert.isEmpty()) {
             auto *t = new QLabel(s.label.isEmpty() ? s.wert : s.label, zeile);
             t->setStyleSheet(u"color:%1;"_s.arg(farbe.name()));

@@ -7,8 +7,10 @@
 #include "logik/plan/GeisterUmrisse.h"
 #include "logik/plan/Schnitt.h"
 #include "logik/raster/Gizmo3D.h"
+#include "models/elemente/SchaltgruppeModel.h"
 #include "oberflaeche/seiten/leinwand/AutomatikVorschauDialog.h"
 #include "oberflaeche/seiten/leinwand/BestaetigungsDialog.h"
+#include "oberflaeche/seiten/leinwand/BrandschutzPicker.h"
 #include "oberflaeche/seiten/leinwand/BrandschutzSchilder.h"
 #include "oberflaeche/seiten/leinwand/DreiDAnsicht.h"
 #include "oberflaeche/seiten/leinwand/LeinwandOverlays.h"
@@ -254,8 +256,19 @@ ZeichenLeinwand::ZeichenLeinwand(ZeichenZustandNotifier &notifier, QWidget *pare
     };
     dienste.gesperrt = [this] { return m_fremdGesperrt && m_fremdGesperrt(); };
     dienste.schildSetzen = [this](QPointF punkt) {
-        if (m_n)
+        if (!m_n)
+            return;
+        if (m_n->zustand().aktuellesBrandschutzSymbol) {
             BrandschutzSchilder(*m_n).setzen(punkt, m_ansicht.scale);
+            return;
+        }
+        // no kind chosen yet: the picker's answer is placed where the user tapped
+        zeigeBrandschutzSymbolPicker(this, [this, punkt](BrandschutzSymbol art) {
+            if (!m_n)
+                return;
+            m_n->objekte().aktuellesBrandschutzSymbolSetzen(art);
+            BrandschutzSchilder(*m_n).setzen(punkt, m_ansicht.scale);
+        });
     };
     dienste.sonstAuswaehlen = [this](QPointF punkt) {
         if (!m_n)
@@ -817,6 +830,23 @@ plan::PlanEingabe ZeichenLeinwand::planEingabe() const
     e.ausgewaehlteGruppenId = z.ausgewaehlteGruppenId;
     e.ausgewaehlteLeuchtenIds = z.ausgewaehlteLeuchtenIds;
     e.leuchtenLabels = z.leuchtenLabels;
+    // switch-group badges show in single-room mode only
+    if (z.einzelraumModus)
+        for (auto raum = z.leuchtenProRaum.cbegin(); raum != z.leuchtenProRaum.cend(); ++raum) {
+            const auto gruppen = z.schaltgruppenProRaum.constFind(raum.key());
+            if (gruppen == z.schaltgruppenProRaum.cend() || gruppen->isEmpty())
+                continue;
+            for (const LeuchtenInstanz &l : raum.value())
+                for (const SchaltgruppeModel &g : *gruppen)
+                    if (g.leuchtenInstanzIds.contains(l.id)) {
+                        e.schaltgruppeJeLeuchte.insert(l.id, g.gruppenNummer);
+                        break;
+                    }
+        }
+    e.hintergrundBild = z.hintergrundBild;
+    if (z.hintergrundBildImage)
+        e.hintergrundBildImage = *z.hintergrundBildImage;
+    e.hintergrundBildAusgewaehlt = z.hintergrundBildAusgewaehlt;
     for (const CadPolyline &k : z.kabelstrangPolylines)
         e.kabelstraenge.append({k.id,
                                 k.aeste,

@@ -28,6 +28,7 @@
 #include "oberflaeche/seiten/daten/AktionsKachel.h"
 #include "oberflaeche/seiten/leinwand/AutomatikVorschauDialog.h"
 #include "oberflaeche/seiten/leinwand/BestaetigungsDialog.h"
+#include "oberflaeche/seiten/leinwand/BrandschutzPicker.h"
 #include "oberflaeche/seiten/leinwand/BrandschutzSchilder.h"
 #include "oberflaeche/seiten/leinwand/DachDialog.h"
 #include "oberflaeche/seiten/leinwand/DreiDAnsicht.h"
@@ -1069,6 +1070,87 @@ TEST(LeinwandSeite, BrandschutzSchilder)
     liste = gespeichert();
     ASSERT_EQ(liste.size(), 2);
     EXPECT_NE(liste[1].id, neu);
+}
+
+// The fire-safety button opens the sign picker; a chosen kind becomes the current one with the
+// placing tool, a dismissed sheet changes nothing. The placing tool's tap without a kind asks
+// the picker too and places its answer where the user tapped.
+TEST(LeinwandSeite, BrandschutzPickerAusLeisteUndTap)
+{
+    LeinwandUmgebung u;
+    const QString id = u.projekt();
+    auto *seite = u.oeffne(id);
+    ASSERT_TRUE(seite && seite->leinwand());
+    ZeichenZustandNotifier *n = seite->leinwand()->notifier();
+    warteEreignisse();
+    auto *leiste = seite->findChild<ZeichenWerkzeugLeiste *>();
+    ASSERT_TRUE(leiste && leiste->knopf(u"werkzeugBrandschutz"_s));
+    const auto picker = [&] {
+        warteEreignisse();
+        return seite->findChild<BrandschutzPicker *>(u"brandschutzPicker"_s);
+    };
+    leiste->knopf(u"werkzeugBrandschutz"_s)->click();
+    BrandschutzPicker *p = picker();
+    ASSERT_TRUE(p);
+    p->reject();
+    warteEreignisse();
+    EXPECT_FALSE(n->zustand().aktuellesBrandschutzSymbol);
+    EXPECT_NE(n->zustand().aktivesWerkzeug, ZeichenWerkzeug::brandschutzSymbolSetzen);
+
+    // the sign tool's tap with no kind yet: dismissed places nothing, chosen places at the tap
+    n->werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::brandschutzSymbolSetzen);
+    ZeichenLeinwand *l = seite->leinwand();
+    const auto gespeichert = [&] {
+        cloudtest::warteBis([&] { return !n->schreibtNoch(); });
+        return projekte::findeEtage(u.liste().liste(), {id, u"g"_s, u"b"_s, u"eg"_s})
+            ->brandschutzSymbole;
+    };
+    QTest::mouseClick(l, Qt::LeftButton, {}, l->ansicht().zuBildschirm({100, 150}).toPoint());
+    p = picker();
+    ASSERT_TRUE(p);
+    p->reject();
+    EXPECT_TRUE(gespeichert().isEmpty());
+    QTest::mouseClick(l, Qt::LeftButton, {}, l->ansicht().zuBildschirm({100, 150}).toPoint());
+    p = picker();
+    ASSERT_TRUE(p);
+    p->waehle(BrandschutzSymbol::feuerloescher);
+    auto liste = gespeichert();
+    ASSERT_EQ(liste.size(), 1);
+    EXPECT_EQ(liste[0].symbol, BrandschutzSymbol::feuerloescher);
+    EXPECT_NEAR(liste[0].positionM.x(), 2.0, 0.05);
+    EXPECT_NEAR(liste[0].positionM.y(), 3.0, 0.05);
+    EXPECT_EQ(n->zustand().aktuellesBrandschutzSymbol, BrandschutzSymbol::feuerloescher);
+
+    // from the toolbar: the kind and the tool, and the next tap places it without asking
+    n->werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::auswaehlen);
+    warteEreignisse();
+    leiste->knopf(u"werkzeugBrandschutz"_s)->click();
+    p = picker();
+    ASSERT_TRUE(p);
+    p->waehle(BrandschutzSymbol::defibrillator);
+    warteEreignisse();
+    EXPECT_EQ(n->zustand().aktuellesBrandschutzSymbol, BrandschutzSymbol::defibrillator);
+    EXPECT_EQ(n->zustand().aktivesWerkzeug, ZeichenWerkzeug::brandschutzSymbolSetzen);
+    QTest::mouseClick(l, Qt::LeftButton, {}, l->ansicht().zuBildschirm({150, 150}).toPoint());
+    warteEreignisse();
+    EXPECT_FALSE(picker());
+    liste = gespeichert();
+    ASSERT_EQ(liste.size(), 2);
+    EXPECT_EQ(liste[1].symbol, BrandschutzSymbol::defibrillator);
+    // each placement is one undo step
+    n->undo();
+    EXPECT_EQ(gespeichert().size(), 1);
+    // the selected sign's panel shows the sign small beside its name
+    n->objekte().brandschutzSymbolAuswaehlen(u"eg"_s, liste[0].id);
+    cloudtest::warteBis([&] { return seite->findChild<QWidget *>(u"panelSchildTitelVorschau"_s); });
+    EXPECT_TRUE(seite->findChild<QWidget *>(u"panelSchildTitelVorschau"_s));
+    if (qEnvironmentVariableIsEmpty("QV_BILDSCHIRMFOTOS"))
+        return;
+    for (const bool dunkel : {true, false}) {
+        AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+        warteEreignisse();
+        u.foto(u"leinwand_schild_panel"_s + (dunkel ? u"_dunkel"_s : u"_hell"_s));
+    }
 }
 
 TEST(LeinwandSeite, BestaetigungVorDemLoeschen)
