@@ -447,13 +447,15 @@ void ErgebnisListe::paintEvent(QPaintEvent *ereignis)
             const QRgb f = statusFarbe(z.status);
             p.setFont(schrift(11));
             p.setPen(QColor::fromRgba(grau));
-            p.drawText(
-                QRect(x, e.y, z.labelBreite, e.hoehe), Qt::AlignVCenter | Qt::AlignLeft, z.label);
-            const int kb = zeichneKasten(p, x + z.labelBreite, mitte, z.ist, f, 11);
+            // a label wider than its column pushes the value on rather than under it
+            const int spalte =
+                std::max(z.labelBreite, QFontMetrics(p.font()).horizontalAdvance(z.label) + 6);
+            p.drawText(QRect(x, e.y, spalte, e.hoehe), Qt::AlignVCenter | Qt::AlignLeft, z.label);
+            const int kb = zeichneKasten(p, x + spalte, mitte, z.ist, f, 11);
             if (!z.soll.isEmpty()) {
                 p.setFont(schrift(11));
                 p.setPen(QColor::fromRgba(grau));
-                p.drawText(QRect(x + z.labelBreite + kb + 5, e.y, b, e.hoehe),
+                p.drawText(QRect(x + spalte + kb + 5, e.y, b, e.hoehe),
                            Qt::AlignVCenter | Qt::AlignLeft,
                            z.soll);
             }
@@ -494,7 +496,7 @@ ErgebnisOverlay::ErgebnisOverlay(const Quellen &quellen, QWidget *fenster)
 
     m_panel = new QFrame(this);
     m_panel->setObjectName(u"ergebnisPanel"_s);
-    m_panel->setStyleSheet(u"QFrame#ergebnisPanel { background: rgba(26, 31, 46, 232);"
+    m_panel->setStyleSheet(u"QFrame#ergebnisPanel { background: rgba(26, 31, 46, 246);"
                            u" border: 1px solid rgba(0, 131, 143, 77); border-radius: 12px; }"
                            u" QLabel { color: #ECF0F1; background: transparent; border: none; }"_s);
     auto *spalte = new QVBoxLayout(m_panel);
@@ -794,13 +796,6 @@ void ErgebnisPanelButton::umschalten()
         });
     }
     aussehen();
-}
-
-void ErgebnisPanelButton::changeEvent(QEvent *ereignis)
-{
-    QToolButton::changeEvent(ereignis);
-    if (ereignis->type() == QEvent::PaletteChange)
-        aussehen();
 }
 
 void ErgebnisPanelButton::aussehen()

@@ -160,10 +160,8 @@ public:
     [[nodiscard]] ErgebnisOverlay *overlay() const { return m_overlay; }
     void umschalten();
 
-protected:
-    void changeEvent(QEvent *ereignis) override;
-
 private:
+    // fixed colours: the bar is dark in both themes
     void aussehen();
 
     ErgebnisOverlay::Quellen m_quellen;

@@ -171,15 +171,19 @@ void EbenenFlyout::anlegen()
     if (!m_knopf || !fenster || !m_knopf->isVisible())
         return;
     const QPoint oben = m_knopf->mapTo(fenster, QPoint(0, 0));
-    int hoehe = sizeHint().height();
+    // as high as its rows, as wide as the widest of them
+    QWidget *zeilen = m_inhalt->parentWidget();
+    zeilen->adjustSize();
+    int hoehe = zeilen->sizeHint().height() + 2 * 8 + 2;
+    const int breite = std::max(m_breite, zeilen->sizeHint().width() + 2 * 8 + 2);
     if (m_mitHoehenGrenze) {
         // in a window lower than 260 px the lower bound wins: the flyout scrolls
         const int grenze =
             std::max(180, std::min(fenster->height() - oben.y() - 24, fenster->height() - 80));
         hoehe = std::min(hoehe, grenze);
     }
-    setFixedWidth(m_breite);
-    setGeometry(oben.x() - 4 - m_breite, oben.y(), m_breite, hoehe);
+    setFixedWidth(breite);
+    setGeometry(oben.x() - 4 - breite, oben.y(), breite, hoehe);
     show();
     raise();
 }
@@ -192,7 +196,8 @@ bool EbenenFlyout::eventFilter(QObject *objekt, QEvent *ereignis)
         const QPoint global = m->globalPosition().toPoint();
         const bool innen = rect().contains(mapFromGlobal(global));
         const bool aufKnopf = m_knopf && m_knopf->rect().contains(m_knopf->mapFromGlobal(global));
-        if (w && w->isWindow() == false && !innen && !aufKnopf) {
+        if (w && !w->isWindow() && !innen && !aufKnopf && isVisible()) {
+            hide();
             emit geschlossen();
             deleteLater();
         }
@@ -341,6 +346,7 @@ void ZeichenEbenenLeiste::zeigen()
 void ZeichenEbenenLeiste::ebenenFlyoutUmschalten()
 {
     if (m_ebenenFlyout) {
+        m_ebenenFlyout->hide();
         m_ebenenFlyout->deleteLater();
         m_ebenenFlyout.clear();
         zeigen();
@@ -361,6 +367,7 @@ void ZeichenEbenenLeiste::ebenenFlyoutUmschalten()
 void ZeichenEbenenLeiste::labelFlyoutUmschalten()
 {
     if (m_labelFlyout) {
+        m_labelFlyout->hide();
         m_labelFlyout->deleteLater();
         m_labelFlyout.clear();
         return;
@@ -378,11 +385,13 @@ void ZeichenEbenenLeiste::labelFlyoutUmschalten()
 
 namespace {
 
-void leeren(QVBoxLayout *l)
+void leeren(QLayout *l)
 {
     while (QLayoutItem *item = l->takeAt(0)) {
+        // a row is a layout of its own: its widgets go first, then the row, which is the item
+        if (QLayout *innen = item->layout())
+            leeren(innen);
         delete item->widget();
-        delete item->layout();
         delete item;
     }
 }
