@@ -18,6 +18,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <limits>
 
@@ -381,7 +382,103 @@ const EtageModel *offeneEtage(const ProjektModel &p, const ZeichenZustand &z)
     return nullptr;
 }
 
+// Everything a room's card is made of.
+struct KartenEingaben
+{
+    Reiter reiter = Reiter::allgemein;
+    QString bezeichnung;
+    QString normBereich;
+    double flaeche = 0;
+    double laengeM = 0;
+    double breiteM = 0;
+    double nutzebeneM = 0;
+    QList<QPointF> polygon;
+    std::optional<double> emMittelwert, emMinimum, emMaximum, uniformitaet, ugr, ugrBerechnet;
+    std::optional<int> raIst;
+    std::optional<double> deckenEmMittel, zylindrischEm, modellingIndex;
+    std::optional<double> wandEmMittel, wandEmMin, wandEmMax;
+    QList<LeuchtenInstanz> leuchten;
+    bool veraltet = false;
+    bool antipanik = false;
+    QList<ZonenModel> zonen;
+    QList<RettungswegModel> wege;
+    QList<LeuchteModel> katalog;
+
+    bool operator==(const KartenEingaben &) const = default;
+};
+
+KartenEingaben eingaben(Reiter reiter,
+                        const RaumModel &r,
+                        const QList<LeuchtenInstanz> &leuchten,
+                        bool veraltet,
+                        bool antipanik,
+                        const QList<ZonenModel> &zonen,
+                        const QList<RettungswegModel> &wege,
+                        const QList<LeuchteModel> &katalog)
+{
+    return {reiter,
+            r.bezeichnung,
+            r.normBereich,
+            r.flaeche,
+            r.laengeM,
+            r.breiteM,
+            r.nutzebeneM,
+            r.polygon,
+            r.emMittelwert,
+            r.emMinimum,
+            r.emMaximum,
+            r.uniformitaet,
+            r.ugr,
+            r.ugrBerechnet,
+            r.raIst,
+            r.deckenEmMittel,
+            r.zylindrischEm,
+            r.modellingIndex,
+            r.wandEmMittel,
+            r.wandEmMin,
+            r.wandEmMax,
+            leuchten,
+            veraltet,
+            antipanik,
+            zonen,
+            // only the emergency tab reads the routes and the catalogue's exit signs
+            reiter == Reiter::notbeleuchtung ? wege : QList<RettungswegModel>(),
+            katalog};
+}
+
+RaumKarte karte(const RaumModel &r,
+                const QList<LeuchtenInstanz> &leuchten,
+                bool antipanik,
+                const QList<ZonenModel> &zonen,
+                const EtageModel &etageRef,
+                Reiter reiter,
+                const ZeichenZustand &z,
+                const NormTabelle &normen,
+                const Katalog &katalog,
+                const QList<LeuchteModel> &katalogListe);
+
+quint64 naechsteFassung()
+{
+    static std::atomic<quint64> zaehler {0};
+    return ++zaehler;
+}
+
 } // namespace
+
+struct KartenSpeicher::Eintrag
+{
+    KartenEingaben eingaben;
+    RaumKarte karte;
+};
+
+KartenSpeicher::KartenSpeicher()
+    : m_karten(new QHash<QString, Eintrag>)
+{}
+
+KartenSpeicher::~KartenSpeicher()
+{
+    delete m_karten;
+}
 
 QString schluessel(Reiter r)
 {
@@ -446,7 +543,8 @@ bool istEmpfehlung(const QString &normBereich)
 Inhalt inhalt(const ProjektModel *projekt,
               const ZeichenZustand *zustand,
               const QList<LeuchteModel> &katalogListe,
-              Reiter reiter)
+              Reiter reiter,
+              KartenSpeicher *speicher)
 {
     Inhalt in;
     in.reiter = reiter;
@@ -467,23 +565,86 @@ Inhalt inhalt(const ProjektModel *projekt,
                 in.tageslichtRaeume.append(r);
         return in;
     }
-    const NormTabelle normen;
-    Katalog katalog;
-    katalog.reserve(katalogListe.size());
-    for (const LeuchteModel &l : katalogListe)
-        if (!katalog.contains(l.id))
-            katalog.insert(l.id, &l);
+    // built on the first card that is not taken over
+    std::optional<NormTabelle> normen;
+    std::optional<Katalog> katalog;
     static const QList<LeuchtenInstanz> keine;
+    QHash<QString, KartenSpeicher::Eintrag> neu;
+    if (speicher) {
+        speicher->m_uebernommen = 0;
+        neu.reserve(etage->raeume.size());
+    }
     in.karten.reserve(etage->raeume.size());
     for (const RaumModel &r : etage->raeume) {
-        RaumKarte k;
-        k.id = r.id;
-        k.titel = r.bezeichnung;
-        if (r.flaeche > 0)
-            k.flaeche = zahl::fest(r.flaeche, 1) + u" m²"_s;
         const auto it = z.leuchtenProRaum.constFind(r.id);
         const QList<LeuchtenInstanz> &leuchten = it != z.leuchtenProRaum.cend() ? *it : keine;
         const bool antipanik = z.antipanikBereiche.contains(r.id);
+        QList<ZonenModel> zonen;
+        if (reiter == Reiter::allgemein)
+            for (const QString &zid : z.raumZonenZuordnung.value(r.id)) {
+                const auto zit = z.zonenModelle.constFind(zid);
+                if (zit == z.zonenModelle.cend() || zit->name.isEmpty() || zit->id == r.id)
+                    continue;
+                zonen.append(*zit);
+            }
+        std::optional<KartenEingaben> e;
+        if (speicher) {
+            e = eingaben(reiter,
+                         r,
+                         leuchten,
+                         z.veralteteRaumIds.contains(r.id),
+                         antipanik,
+                         zonen,
+                         etage->rettungswege,
+                         katalogListe);
+            if (const auto alt = speicher->m_karten->constFind(r.id);
+                alt != speicher->m_karten->cend() && alt->eingaben == *e) {
+                in.karten.append(alt->karte);
+                neu.insert(r.id, *alt);
+                ++speicher->m_uebernommen;
+                continue;
+            }
+        }
+        if (!normen) {
+            normen.emplace();
+            katalog.emplace();
+            katalog->reserve(katalogListe.size());
+            for (const LeuchteModel &l : katalogListe)
+                if (!katalog->contains(l.id))
+                    katalog->insert(l.id, &l);
+        }
+        RaumKarte k = karte(
+            r, leuchten, antipanik, zonen, *etage, reiter, z, *normen, *katalog, katalogListe);
+        if (speicher)
+            neu.insert(r.id, {std::move(*e), k});
+        in.karten.append(std::move(k));
+    }
+    if (speicher)
+        speicher->m_karten->swap(neu);
+    return in;
+}
+
+namespace {
+
+RaumKarte karte(const RaumModel &r,
+                const QList<LeuchtenInstanz> &leuchten,
+                bool antipanik,
+                const QList<ZonenModel> &zonen,
+                const EtageModel &etageRef,
+                Reiter reiter,
+                const ZeichenZustand &z,
+                const NormTabelle &normen,
+                const Katalog &katalog,
+                const QList<LeuchteModel> &katalogListe)
+{
+    const EtageModel *etage = &etageRef;
+    RaumKarte k;
+    k.fassung = naechsteFassung();
+    k.id = r.id;
+    k.titel = r.bezeichnung;
+    if (r.flaeche > 0)
+        k.flaeche = zahl::fest(r.flaeche, 1) + u" m²"_s;
+    {
         if (reiter == Reiter::allgemein) {
             const NormAufgabe *a = r.normBereich.isEmpty() ? nullptr : normen.finde(r.normBereich);
             k.normTitel = normen.empfehlung(r.normBereich)
@@ -512,13 +673,6 @@ Inhalt inhalt(const ProjektModel *projekt,
                           {u"Emin"_s, wand(r.wandEmMin), teal},
                           {u"Emax"_s, wand(r.wandEmMax), teal}};
             }
-            QList<ZonenModel> zonen;
-            for (const QString &zid : z.raumZonenZuordnung.value(r.id)) {
-                const auto zit = z.zonenModelle.constFind(zid);
-                if (zit == z.zonenModelle.cend() || zit->name.isEmpty() || zit->id == r.id)
-                    continue;
-                zonen.append(*zit);
-            }
             zonenAbschnitt(k, zonen, normen);
         } else {
             bool notlicht = antipanik;
@@ -530,9 +684,10 @@ Inhalt inhalt(const ProjektModel *projekt,
                 notlichtAbschnitt(
                     k, r, leuchten, antipanik, etage->rettungswege, katalogListe, katalog);
         }
-        in.karten.append(std::move(k));
     }
-    return in;
+    return k;
 }
+
+} // namespace
 
 } // namespace ergebnispanel

@@ -4,6 +4,7 @@
 #include "models/leuchte/LeuchteModel.h"
 #include "models/projekt/RaumModel.h"
 
+#include <QHash>
 #include <QList>
 #include <QRgb>
 #include <QString>
@@ -95,6 +96,8 @@ struct NotEintrag
 struct RaumKarte
 {
     QString id;
+    // a new number for every card built anew, so a painter may keep what it made of it
+    quint64 fassung = 0;
     QString titel;
     // "24.0 m²", empty for a room without area
     QString flaeche;
@@ -134,10 +137,37 @@ struct Inhalt
     QList<RaumModel> tageslichtRaeume;
 };
 
+// The cards of the last build, by room: a card whose inputs are the same as then is taken over
+// instead of built again, so a drawing change in one room costs one card. Inputs are compared by
+// value; the lists are held, so that their shared data can be compared by address. The norm
+// table is read when a card is built: a new table shows on the cards built after it.
+class KartenSpeicher
+{
+public:
+    KartenSpeicher();
+    ~KartenSpeicher();
+    KartenSpeicher(const KartenSpeicher &) = delete;
+    KartenSpeicher &operator=(const KartenSpeicher &) = delete;
+
+    struct Eintrag;
+    // how many cards the last build took over
+    [[nodiscard]] int uebernommen() const { return m_uebernommen; }
+
+private:
+    friend Inhalt inhalt(const ProjektModel *,
+                         const ZeichenZustand *,
+                         const QList<LeuchteModel> &,
+                         Reiter,
+                         KartenSpeicher *);
+    QHash<QString, Eintrag> *m_karten;
+    int m_uebernommen = 0;
+};
+
 [[nodiscard]] Inhalt inhalt(const ProjektModel *projekt,
                             const ZeichenZustand *zustand,
                             const QList<LeuchteModel> &katalog,
-                            Reiter reiter);
+                            Reiter reiter,
+                            KartenSpeicher *speicher = nullptr);
 
 // The panel's width in a window: 70 % of it, held between 360 and 600.
 [[nodiscard]] int panelBreite(int fensterBreite);

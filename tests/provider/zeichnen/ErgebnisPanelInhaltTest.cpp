@@ -384,3 +384,42 @@ TEST(ErgebnisPanelInhalt, TageslichtNurRaeumeMitFenster)
     b.etage().raeume = {raum(u"a"_s)};
     EXPECT_TRUE(b.inhalt(Reiter::tageslicht).tageslichtRaeume.isEmpty());
 }
+
+// A rebuild takes over the cards whose room, luminaires and marks did not change, and builds
+// the changed ones anew with their new values.
+TEST(ErgebnisPanelInhalt, UnveraenderteKartenWerdenUebernommen)
+{
+    Bestand b;
+    for (int i = 0; i < 3; ++i) {
+        RaumModel r = raum(u"r%1"_s.arg(i), 4, 4);
+        r.emMittelwert = 400 + i;
+        b.etage().raeume.append(r);
+        b.zeichne(r.id, {leuchte(r.id + u"l"_s)});
+    }
+    ergebnispanel::KartenSpeicher speicher;
+    const auto baue = [&] {
+        return ergebnispanel::inhalt(
+            &b.projekt, &b.zustand, b.katalog, Reiter::allgemein, &speicher);
+    };
+    const auto erst = baue();
+    EXPECT_EQ(speicher.uebernommen(), 0);
+    EXPECT_EQ(baue().karten[1].fassung, erst.karten[1].fassung);
+    EXPECT_EQ(speicher.uebernommen(), 3);
+
+    b.zustand.veralteteRaumIds.insert(u"r1"_s);
+    auto in = baue();
+    EXPECT_EQ(speicher.uebernommen(), 2);
+    EXPECT_TRUE(in.karten[1].veraltet);
+    EXPECT_NE(in.karten[1].fassung, erst.karten[1].fassung);
+
+    b.etage().raeume[2].emMittelwert = 650;
+    b.zustand.leuchtenProRaum[u"r0"_s].append(leuchte(u"neu"_s));
+    in = baue();
+    EXPECT_EQ(speicher.uebernommen(), 1);
+    EXPECT_EQ(in.karten[2].zeilen[0].ist, u"650 lx"_s);
+    EXPECT_EQ(in.karten[0].leuchten[0].titel, u"2 × Panel 600"_s);
+    // another tab builds its own cards
+    (void)ergebnispanel::inhalt(
+        &b.projekt, &b.zustand, b.katalog, Reiter::notbeleuchtung, &speicher);
+    EXPECT_EQ(speicher.uebernommen(), 0);
+}

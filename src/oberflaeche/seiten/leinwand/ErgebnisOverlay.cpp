@@ -144,37 +144,45 @@ QSize ErgebnisListe::sizeHint() const
 
 QRect ErgebnisListe::titelZeile(const QString &raumId) const
 {
-    for (const Element &e : m_elemente)
-        if (e.art == Art::titel && e.raumId == raumId)
-            return {0, e.y, width(), e.hoehe};
+    for (const Teil &t : m_teile)
+        if (t.raumId == raumId)
+            for (const Element &e : t.elemente)
+                if (e.art == Art::titel)
+                    return {0, t.y + e.y, width(), e.hoehe};
     return {};
 }
 
 QStringList ErgebnisListe::texte() const
 {
     QStringList t;
-    for (const Element &e : m_elemente) {
-        if (!e.text.isEmpty())
-            t << e.text;
-        if (!e.neben.isEmpty())
-            t << e.neben;
-        t << e.details;
-        if (e.art == Art::zeile)
-            t << e.zeile.label << e.zeile.ist << e.zeile.soll;
-        for (const ergebnispanel::Chip &c : e.chips)
-            t << c.label << c.wert;
-        if (e.plakette)
-            t << (*e.plakette ? u"OK"_s : u"✗"_s);
-    }
+    for (const Teil &teil : m_teile)
+        for (const Element &e : teil.elemente) {
+            if (!e.text.isEmpty())
+                t << e.text;
+            if (!e.neben.isEmpty())
+                t << e.neben;
+            t << e.details;
+            if (e.art == Art::zeile)
+                t << e.zeile.label << e.zeile.ist << e.zeile.soll;
+            for (const ergebnispanel::Chip &c : e.chips)
+                t << c.label << c.wert;
+            if (e.plakette)
+                t << (*e.plakette ? u"OK"_s : u"✗"_s);
+        }
     t.removeAll(QString());
     return t;
 }
 
-void ErgebnisListe::anordnen()
+namespace {
+
+// The painted lines of one card, laid out from its own top.
+ErgebnisListe::Teil baueTeil(const ergebnispanel::RaumKarte &k, Reiter reiter, bool zu)
 {
-    m_elemente.clear();
-    const ergebnispanel::Inhalt &in = m_inhalt;
-    QList<Element> &l = m_elemente;
+    ErgebnisListe::Teil teil;
+    teil.raumId = k.id;
+    teil.fassung = k.fassung;
+    teil.zu = zu;
+    QList<Element> &l = teil.elemente;
     const auto neu = [&l](Art art, const QString &text = {}, QRgb farbe = hell, int einzug = 0) {
         Element e;
         e.art = art;
@@ -184,116 +192,151 @@ void ErgebnisListe::anordnen()
         l.append(e);
         return &l.last();
     };
-    if (in.reiter == Reiter::notbeleuchtung && !in.karten.isEmpty())
-        neu(Art::abschnitt, in.etage, rot);
-    for (const ergebnispanel::RaumKarte &k : in.karten) {
-        neu(Art::kartenAnfang)->raumId = k.id;
-        Element *t = neu(Art::titel, k.titel, hell);
-        t->raumId = k.id;
-        t->neben = k.flaeche;
-        t->plakette = std::nullopt;
-        const bool zu = m_zu.contains(k.id);
-        t->zeile.label = zu ? u"zu"_s : u"auf"_s;
-        if (!zu && in.reiter == Reiter::allgemein) {
-            neu(Art::trenner);
-            Element *a = neu(Art::abschnitt, k.normTitel, orange);
-            a->plakette = k.normOk;
-            if (!k.normBereich.isEmpty())
-                neu(Art::text, k.normBereich, grau);
-            if (k.keineLeuchten) {
-                neu(Art::text, u"Keine Leuchten"_s, rot);
-            } else {
-                for (const ergebnispanel::LeuchtenGruppe &g : k.leuchten)
-                    neu(Art::leuchte, g.titel, orange)->details = g.details;
-                if (k.veraltet)
-                    neu(Art::text, u"⚠ Neu berechnen"_s, orange);
-                for (const ergebnispanel::Zeile &z : k.zeilen)
-                    neu(Art::zeile)->zeile = z;
-            }
-            if (!k.wand.isEmpty()) {
-                neu(Art::trenner);
-                neu(Art::abschnitt, u"Wandflächen"_s, teal);
-                neu(Art::chips)->chips = k.wand;
-            }
-            if (!k.arbeitsplaetze.isEmpty() || !k.zonen.isEmpty()) {
-                neu(Art::trenner);
-                const auto zone = [&](const ergebnispanel::ZonenErgebnis &z, int einzug) {
-                    neu(Art::text, z.name, hell, einzug);
-                    if (!z.normBereich.isEmpty())
-                        neu(Art::text, z.normBereich, grau, einzug);
-                    if (!z.berechnet)
-                        neu(Art::text, u"Nicht berechnet"_s, grau, einzug);
-                    for (const ergebnispanel::Zeile &r : z.zeilen) {
-                        Element *e = neu(Art::zeile, {}, hell, einzug);
-                        e->zeile = r;
-                    }
-                };
-                for (const ergebnispanel::ArbeitsplatzGruppe &g : k.arbeitsplaetze) {
-                    Element *a = neu(Art::abschnitt, g.name, rot);
-                    a->plakette = g.erfuellt;
-                    for (qsizetype i = 0; i < g.zonen.size(); ++i) {
-                        if (i > 0)
-                            neu(Art::trenner, {}, hell, 12);
-                        zone(g.zonen[i], 12);
-                    }
-                }
-                for (const ergebnispanel::ZonenErgebnis &z : k.zonen)
-                    zone(z, 0);
-            }
+    neu(Art::kartenAnfang)->raumId = k.id;
+    Element *t = neu(Art::titel, k.titel, hell);
+    t->raumId = k.id;
+    t->neben = k.flaeche;
+    t->plakette = std::nullopt;
+    t->zeile.label = zu ? u"zu"_s : u"auf"_s;
+    if (!zu && reiter == Reiter::allgemein) {
+        neu(Art::trenner);
+        Element *a = neu(Art::abschnitt, k.normTitel, orange);
+        a->plakette = k.normOk;
+        if (!k.normBereich.isEmpty())
+            neu(Art::text, k.normBereich, grau);
+        if (k.keineLeuchten) {
+            neu(Art::text, u"Keine Leuchten"_s, rot);
+        } else {
+            for (const ergebnispanel::LeuchtenGruppe &g : k.leuchten)
+                neu(Art::leuchte, g.titel, orange)->details = g.details;
+            if (k.veraltet)
+                neu(Art::text, u"⚠ Neu berechnen"_s, orange);
+            for (const ergebnispanel::Zeile &z : k.zeilen)
+                neu(Art::zeile)->zeile = z;
         }
-        if (!zu && in.reiter == Reiter::notbeleuchtung && k.notlicht) {
+        if (!k.wand.isEmpty()) {
             neu(Art::trenner);
-            neu(Art::abschnitt, u"Notbeleuchtung  ·  DIN EN 1838"_s, gruen);
-            for (const ergebnispanel::NotEintrag &e : k.notEintraege) {
-                const QRgb farbe = statusFarbe(e.urteil.status);
-                Element *kopf = neu(Art::notKopf, e.titel, farbe);
-                kopf->neben = QString::number(e.anzahl) + u" Stk"_s;
-                if (!e.ohneWert.isEmpty()) {
-                    neu(Art::hinweis, e.ohneWert, grau, 12);
-                } else {
-                    Element *w = neu(Art::notWerte, e.urteil.text, farbe, 12);
-                    if (e.em)
-                        w->chips.append({u"Em"_s, zahl::fest(*e.em, 1) + u" lx"_s, farbe});
-                    if (e.emin)
-                        w->chips.append({u"Emin"_s, zahl::fest(*e.emin, 1) + u" lx"_s, farbe});
-                    if (!e.urteil.gleichmaessigkeitText.isEmpty())
-                        neu(Art::notVerhaeltnis,
-                            e.urteil.gleichmaessigkeitText,
-                            statusFarbe(e.urteil.gleichmaessigkeit),
-                            12);
+            neu(Art::abschnitt, u"Wandflächen"_s, teal);
+            neu(Art::chips)->chips = k.wand;
+        }
+        if (!k.arbeitsplaetze.isEmpty() || !k.zonen.isEmpty()) {
+            neu(Art::trenner);
+            const auto zone = [&](const ergebnispanel::ZonenErgebnis &z, int einzug) {
+                neu(Art::text, z.name, hell, einzug);
+                if (!z.normBereich.isEmpty())
+                    neu(Art::text, z.normBereich, grau, einzug);
+                if (!z.berechnet)
+                    neu(Art::text, u"Nicht berechnet"_s, grau, einzug);
+                for (const ergebnispanel::Zeile &r : z.zeilen) {
+                    Element *e = neu(Art::zeile, {}, hell, einzug);
+                    e->zeile = r;
+                }
+            };
+            for (const ergebnispanel::ArbeitsplatzGruppe &g : k.arbeitsplaetze) {
+                Element *a = neu(Art::abschnitt, g.name, rot);
+                a->plakette = g.erfuellt;
+                for (qsizetype i = 0; i < g.zonen.size(); ++i) {
+                    if (i > 0)
+                        neu(Art::trenner, {}, hell, 12);
+                    zone(g.zonen[i], 12);
                 }
             }
-            for (const ergebnispanel::NotEintrag &e : k.notEintraege) {
-                neu(Art::abschnitt, e.titel, gruen);
-                if (e.leuchten.isEmpty() && !e.leerText.isEmpty())
-                    neu(Art::text, e.leerText, rot, 12);
-                for (const ergebnispanel::LeuchtenGruppe &g : e.leuchten)
-                    neu(Art::leuchte, g.titel, gruen, 12)->details = g.details;
-            }
-            if (k.rettungszeichenAnzahl > 0) {
-                Element *r = neu(Art::abschnitt, u"Rettungszeichen"_s, rot);
-                r->neben = QString::number(k.rettungszeichenAnzahl) + u" Stk"_s;
-                for (const ergebnispanel::LeuchtenGruppe &g : k.rettungszeichen)
-                    neu(Art::leuchte, g.titel, rot, 12)->details = g.details;
-                neu(Art::hinweis,
-                    u"DIN EN 1838:2025: Erkennungsweite = Schildhöhe × Faktor (100 hinterleuchtet "
-                    u"/ 200 beleuchtet)"_s,
-                    rot);
-                neu(Art::hinweis, u"Mindestbetriebsdauer ≥ 1 h (DIN VDE V 0108-100-1)"_s, rot);
-            }
+            for (const ergebnispanel::ZonenErgebnis &z : k.zonen)
+                zone(z, 0);
         }
-        neu(Art::kartenEnde);
     }
+    if (!zu && reiter == Reiter::notbeleuchtung && k.notlicht) {
+        neu(Art::trenner);
+        neu(Art::abschnitt, u"Notbeleuchtung  ·  DIN EN 1838"_s, gruen);
+        for (const ergebnispanel::NotEintrag &e : k.notEintraege) {
+            const QRgb farbe = statusFarbe(e.urteil.status);
+            Element *kopf = neu(Art::notKopf, e.titel, farbe);
+            kopf->neben = QString::number(e.anzahl) + u" Stk"_s;
+            if (!e.ohneWert.isEmpty()) {
+                neu(Art::hinweis, e.ohneWert, grau, 12);
+            } else {
+                Element *w = neu(Art::notWerte, e.urteil.text, farbe, 12);
+                if (e.em)
+                    w->chips.append({u"Em"_s, zahl::fest(*e.em, 1) + u" lx"_s, farbe});
+                if (e.emin)
+                    w->chips.append({u"Emin"_s, zahl::fest(*e.emin, 1) + u" lx"_s, farbe});
+                if (!e.urteil.gleichmaessigkeitText.isEmpty())
+                    neu(Art::notVerhaeltnis,
+                        e.urteil.gleichmaessigkeitText,
+                        statusFarbe(e.urteil.gleichmaessigkeit),
+                        12);
+            }
+        }
+        for (const ergebnispanel::NotEintrag &e : k.notEintraege) {
+            neu(Art::abschnitt, e.titel, gruen);
+            if (e.leuchten.isEmpty() && !e.leerText.isEmpty())
+                neu(Art::text, e.leerText, rot, 12);
+            for (const ergebnispanel::LeuchtenGruppe &g : e.leuchten)
+                neu(Art::leuchte, g.titel, gruen, 12)->details = g.details;
+        }
+        if (k.rettungszeichenAnzahl > 0) {
+            Element *r = neu(Art::abschnitt, u"Rettungszeichen"_s, rot);
+            r->neben = QString::number(k.rettungszeichenAnzahl) + u" Stk"_s;
+            for (const ergebnispanel::LeuchtenGruppe &g : k.rettungszeichen)
+                neu(Art::leuchte, g.titel, rot, 12)->details = g.details;
+            neu(Art::hinweis,
+                u"DIN EN 1838:2025: Erkennungsweite = Schildhöhe × Faktor (100 hinterleuchtet "
+                u"/ 200 beleuchtet)"_s,
+                rot);
+            neu(Art::hinweis, u"Mindestbetriebsdauer ≥ 1 h (DIN VDE V 0108-100-1)"_s, rot);
+        }
+    }
+    neu(Art::kartenEnde);
     int y = 0;
     for (Element &e : l) {
         e.y = y;
         e.hoehe = hoeheVon(e.art, !e.details.isEmpty());
         y += e.hoehe;
-        if (e.art == Art::kartenEnde)
-            y += 6;
         if (e.art == Art::zeile || e.art == Art::leuchte)
             y += 3;
     }
+    teil.hoehe = y;
+    return teil;
+}
+
+} // namespace
+
+void ErgebnisListe::anordnen()
+{
+    const ergebnispanel::Inhalt &in = m_inhalt;
+    // a card built as before, folded as before, keeps its painted lines
+    QHash<QString, qsizetype> alt;
+    if (m_reiter == in.reiter)
+        for (qsizetype i = 0; i < m_teile.size(); ++i)
+            alt.insert(m_teile[i].raumId, i);
+    m_reiter = in.reiter;
+    QList<Teil> teile;
+    teile.reserve(in.karten.size() + 1);
+    if (in.reiter == Reiter::notbeleuchtung && !in.karten.isEmpty()) {
+        Teil kopf;
+        Element e;
+        e.art = Art::abschnitt;
+        e.text = in.etage;
+        e.farbe = rot;
+        e.hoehe = hoeheVon(Art::abschnitt, false);
+        kopf.elemente = {e};
+        kopf.hoehe = e.hoehe;
+        teile.append(kopf);
+    }
+    for (const ergebnispanel::RaumKarte &k : in.karten) {
+        const bool zu = m_zu.contains(k.id);
+        const qsizetype i = alt.value(k.id, -1);
+        if (i >= 0 && m_teile[i].fassung == k.fassung && m_teile[i].zu == zu)
+            teile.append(std::move(m_teile[i]));
+        else
+            teile.append(baueTeil(k, in.reiter, zu));
+    }
+    int y = 0;
+    for (Teil &t : teile) {
+        t.y = y;
+        y += t.hoehe + (t.raumId.isEmpty() ? 0 : 6);
+    }
+    m_teile = std::move(teile);
     m_hoehe = y;
     setFixedHeight(std::max(1, y));
     updateGeometry();
@@ -309,11 +352,13 @@ void ErgebnisListe::resizeEvent(QResizeEvent *ereignis)
 void ErgebnisListe::mousePressEvent(QMouseEvent *ereignis)
 {
     const int y = static_cast<int>(ereignis->position().y());
-    for (const Element &e : std::as_const(m_elemente))
-        if (e.art == Art::titel && y >= e.y && y < e.y + e.hoehe) {
-            umschalten(e.raumId);
-            return;
-        }
+    for (const Teil &t : std::as_const(m_teile))
+        if (y >= t.y && y < t.y + t.hoehe)
+            for (const Element &e : t.elemente)
+                if (e.art == Art::titel && y >= t.y + e.y && y < t.y + e.y + e.hoehe) {
+                    umschalten(t.raumId);
+                    return;
+                }
     QWidget::mousePressEvent(ereignis);
 }
 
@@ -323,30 +368,26 @@ void ErgebnisListe::paintEvent(QPaintEvent *ereignis)
     p.setRenderHint(QPainter::Antialiasing);
     const QRect sicht = ereignis->rect();
     const int w = width();
-    // cards are drawn from their first to their last element, only those in view
+    // only the cards in view: the first whose bottom reaches the view, on until one starts below
     const auto erstes = std::ranges::lower_bound(
-        m_elemente, sicht.top() - 400, {}, [](const Element &e) { return e.y; });
-    int kartenY = -1;
-    for (auto it = m_elemente.cbegin(); it != m_elemente.cend(); ++it) {
-        const Element &e = *it;
-        if (e.art == Art::kartenAnfang)
-            kartenY = e.y;
-        if (e.art == Art::kartenEnde && kartenY >= 0) {
-            const QRect karte(0, kartenY, w, e.y + e.hoehe - kartenY);
-            if (karte.intersects(sicht)) {
-                p.setPen(QPen(mit(orange, 0.18), 1));
-                p.setBrush(mit(orange, 0.06));
-                p.drawRoundedRect(QRectF(karte).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
-            }
-            kartenY = -1;
+        m_teile, sicht.top(), {}, [](const Teil &t) { return t.y + t.hoehe; });
+    for (auto teil = erstes; teil != m_teile.cend() && teil->y <= sicht.bottom(); ++teil) {
+        p.save();
+        p.translate(0, teil->y);
+        if (!teil->raumId.isEmpty()) {
+            p.setPen(QPen(mit(orange, 0.18), 1));
+            p.setBrush(mit(orange, 0.06));
+            p.drawRoundedRect(QRectF(0, 0, w, teil->hoehe).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
         }
+        for (const Element &e : teil->elemente)
+            maleElement(p, e, w);
+        p.restore();
     }
-    for (auto it = erstes; it != m_elemente.cend(); ++it) {
-        const Element &e = *it;
-        if (e.y > sicht.bottom())
-            break;
-        if (e.y + e.hoehe < sicht.top())
-            continue;
+}
+
+void ErgebnisListe::maleElement(QPainter &p, const Element &e, int w)
+{
+    {
         const int x = innenRand + e.einzug;
         const int b = w - x - innenRand;
         const int mitte = e.y + e.hoehe / 2;
@@ -648,8 +689,8 @@ void ErgebnisOverlay::aktualisieren()
     const ProjektModel *projekt = projekte::findeProjekt(liste, m_quellen.projektId);
     const QList<LeuchteModel> katalog =
         m_quellen.katalog ? m_quellen.katalog() : QList<LeuchteModel>();
-    const ergebnispanel::Inhalt in =
-        ergebnispanel::inhalt(projekt, &m_quellen.zeichnung.zustand(), katalog, m_reiter);
+    const ergebnispanel::Inhalt in = ergebnispanel::inhalt(
+        projekt, &m_quellen.zeichnung.zustand(), katalog, m_reiter, &m_karten);
 
     // the head: banner, title and tabs, rebuilt whole (a handful of widgets)
     while (QLayoutItem *item = m_kopfLayout->takeAt(0)) {

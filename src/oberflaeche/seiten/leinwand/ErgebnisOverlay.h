@@ -15,6 +15,7 @@
 
 class ProjektListeNotifier;
 class QButtonGroup;
+class QPainter;
 class QPropertyAnimation;
 class QScrollArea;
 class QVBoxLayout;
@@ -75,6 +76,18 @@ public:
         int hoehe = 0;
     };
 
+    // One card's lines, from its own top; kept while its card is the same.
+    struct Teil
+    {
+        // empty for the floor's heading above the emergency cards
+        QString raumId;
+        quint64 fassung = 0;
+        bool zu = false;
+        int y = 0;
+        int hoehe = 0;
+        QList<Element> elemente;
+    };
+
 protected:
     void paintEvent(QPaintEvent *ereignis) override;
     void mousePressEvent(QMouseEvent *ereignis) override;
@@ -82,10 +95,12 @@ protected:
 
 private:
     void anordnen();
+    void maleElement(QPainter &p, const Element &e, int w);
 
     ergebnispanel::Inhalt m_inhalt;
     QSet<QString> m_zu;
-    QList<Element> m_elemente;
+    QList<Teil> m_teile;
+    ergebnispanel::Reiter m_reiter = ergebnispanel::Reiter::allgemein;
     int m_hoehe = 0;
 };
 
@@ -139,6 +154,7 @@ private:
     QButtonGroup *m_reiterKnoepfe = nullptr;
     QScrollArea *m_scroll = nullptr;
     ErgebnisListe *m_liste = nullptr;
+    ergebnispanel::KartenSpeicher m_karten;
     QWidget *m_tageslicht = nullptr;
     QPropertyAnimation *m_animation = nullptr;
     bool m_geplant = false;
