@@ -4112,6 +4112,23 @@ TEST(LeinwandSeite, EbenenLeisteMitErgebnisPanel)
     alle->click();
     warteEreignisse();
     EXPECT_TRUE(ebenenleiste::alleSichtbar(n->zustand()));
+    // the background image's lock shows only while the floor has one; pressed twice it is
+    // locked again
+    EXPECT_FALSE(leiste->ebenenFlyout()->findChild<QToolButton *>(u"hintergrundSchloss"_s));
+    n->aendere([](ZeichenZustand &z) { z.hintergrundBild = HintergrundBildModel {}; });
+    warteEreignisse();
+    const auto schloss = [&] {
+        return leiste->ebenenFlyout()->findChild<QToolButton *>(u"hintergrundSchloss"_s);
+    };
+    ASSERT_TRUE(schloss());
+    EXPECT_EQ(schloss()->toolTip(), u"Plan zur Bearbeitung freigeben (verschieben)"_s);
+    schloss()->click();
+    warteEreignisse();
+    EXPECT_TRUE(n->zustand().hintergrundBildAusgewaehlt);
+    EXPECT_EQ(schloss()->toolTip(), u"Plan-Bearbeitung aktiv — tap zum Sperren"_s);
+    schloss()->click();
+    warteEreignisse();
+    EXPECT_FALSE(n->zustand().hintergrundBildAusgewaehlt);
     // a press on the plan closes the flyout
     QTest::mouseClick(seite->leinwand(), Qt::LeftButton, {}, QPoint(40, 40));
     warteEreignisse();
@@ -4137,6 +4154,14 @@ TEST(LeinwandSeite, EbenenLeisteMitErgebnisPanel)
     warteEreignisse();
     EXPECT_EQ(n->zustand().snapEingeschaltet, !snapVorher);
     EXPECT_EQ(snap->toolTip(), snapVorher ? u"Snap aktivieren"_s : u"Snap deaktivieren"_s);
+
+    // below 640 px of height the bar takes its compact form
+    leiste->resize(leiste->width(), 639);
+    EXPECT_TRUE(leiste->kompakt());
+    EXPECT_EQ(ebenen->width(), 30);
+    leiste->resize(leiste->width(), 640);
+    EXPECT_FALSE(leiste->kompakt());
+    EXPECT_EQ(ebenen->width(), 36);
 
     ErgebnisPanelButton *knopf = leiste->ergebnisKnopf();
     knopf->click();
