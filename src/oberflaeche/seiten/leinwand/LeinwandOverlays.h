@@ -24,10 +24,13 @@ public:
     [[nodiscard]] LeinwandPlakette *winkelAnzeige() const { return m_winkel; }
     [[nodiscard]] LeuchteInfoLeiste *leuchteInfo() const { return m_leuchteInfo; }
     [[nodiscard]] TransformModeChip *transformChip() const { return m_chip; }
+    // the current tool's hint, centred at the bottom
+    [[nodiscard]] LeinwandPlakette *statusZeile() const { return m_status; }
 
 private:
     void leuchteInfoAktualisieren();
     void chipAktualisieren();
+    void statusAktualisieren();
 
     ZeichenLeinwand &m_leinwand;
     LeinwandPlakette *m_seitenBanner;
@@ -37,4 +40,5 @@ private:
     LeinwandPlakette *m_winkel;
     LeuchteInfoLeiste *m_leuchteInfo;
     TransformModeChip *m_chip;
+    LeinwandPlakette *m_status;
 };
