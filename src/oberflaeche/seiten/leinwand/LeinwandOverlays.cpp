@@ -1,6 +1,7 @@
 #include "oberflaeche/seiten/leinwand/LeinwandOverlays.h"
 
 #include "models/projekt/ProjektModel.h"
+#include "oberflaeche/seiten/leinwand/HintergrundBildPanel.h"
 #include "oberflaeche/seiten/leinwand/LeinwandPlakette.h"
 #include "oberflaeche/seiten/leinwand/LeuchteInfoLeiste.h"
 #include "oberflaeche/seiten/leinwand/OverlayInhalte.h"
@@ -77,6 +78,8 @@ void LeinwandOverlays::aktualisieren()
                                                             m_chip,
                                                             m_status})
             w->hide();
+        if (m_bild)
+            m_bild->hide();
         return;
     }
     const ZeichenZustand &z = n->zustand();
@@ -142,6 +145,15 @@ void LeinwandOverlays::aktualisieren()
     leuchteInfoAktualisieren();
     chipAktualisieren();
     statusAktualisieren();
+    if (!m_bild)
+        m_bild = new HintergrundBildPanel(*n, &m_leinwand);
+    m_bild->aktualisieren();
+    if (m_bild->isVisible()) {
+        m_bild->adjustSize();
+        m_bild->move(breite - overlaysRechts - m_bild->width(),
+                     hoehe - overlaysUnten - 8 - m_bild->height());
+        m_bild->raise();
+    }
 }
 
 void LeinwandOverlays::statusAktualisieren()

@@ -1,5 +1,6 @@
 #pragma once
 
+class HintergrundBildPanel;
 class LeinwandPlakette;
 class LeuchteInfoLeiste;
 class TransformModeChip;
@@ -26,6 +27,8 @@ public:
     [[nodiscard]] TransformModeChip *transformChip() const { return m_chip; }
     // the current tool's hint, centred at the bottom
     [[nodiscard]] LeinwandPlakette *statusZeile() const { return m_status; }
+    // the unlocked background image's opacity, rotation and removal, at the bottom right
+    [[nodiscard]] HintergrundBildPanel *hintergrundBild() const { return m_bild; }
 
 private:
     void leuchteInfoAktualisieren();
@@ -41,4 +44,5 @@ private:
     LeuchteInfoLeiste *m_leuchteInfo;
     TransformModeChip *m_chip;
     LeinwandPlakette *m_status;
+    HintergrundBildPanel *m_bild = nullptr;
 };

@@ -34,6 +34,7 @@
 #include "oberflaeche/seiten/leinwand/DxfImportDialog.h"
 #include "oberflaeche/seiten/leinwand/DxfModusBlatt.h"
 #include "oberflaeche/seiten/leinwand/ErgebnisOverlay.h"
+#include "oberflaeche/seiten/leinwand/HintergrundBildPanel.h"
 #include "oberflaeche/seiten/leinwand/InstallationsBanner.h"
 #include "oberflaeche/seiten/leinwand/KiVorschlagAblauf.h"
 #include "oberflaeche/seiten/leinwand/KontextLeiste.h"
@@ -89,6 +90,7 @@
 #include "provider/projekte/ProjekteBereich.h"
 #include "provider/zeichnen/AnnotationsOperationen.h"
 #include "provider/zeichnen/Griffe.h"
+#include "provider/zeichnen/HintergrundBildOperationen.h"
 #include "provider/zeichnen/InstallationsOperationen.h"
 #include "provider/zeichnen/LeuchtenOperationen.h"
 #include "provider/zeichnen/LeuchtenZugOperationen.h"
@@ -4210,6 +4212,75 @@ TEST(LeinwandSeite, EbenenLeisteMitErgebnisPanel)
     EXPECT_EQ(knopf->overlay()->reiter(), ergebnispanel::Reiter::allgemein);
     knopf->click();
     EXPECT_FALSE(knopf->offen());
+}
+
+// The unlocked background image shows its panel at the bottom right: a dragged slider writes
+// the image at most every 100 ms and once more when let go; removing it asks first.
+TEST(LeinwandSeite, HintergrundBildPanelSchreibtGedrosselt)
+{
+    LeinwandUmgebung u;
+    const QString id = u.projekt();
+    auto *seite = u.oeffne(id);
+    ASSERT_TRUE(seite && seite->leinwand());
+    ZeichenZustandNotifier *n = seite->leinwand()->notifier();
+    HintergrundBildModel bild;
+    bild.bildBreitePx = 800;
+    bild.bildHoehePx = 600;
+    bild.opazitaet = 0.6;
+    cloudtest::warte(n->hintergrundBild().hintergrundBildSetzen(bild));
+    warteEreignisse();
+    HintergrundBildPanel *panel = seite->leinwand()->overlays().hintergrundBild();
+    ASSERT_TRUE(panel);
+    // locked, the panel stays away
+    EXPECT_FALSE(panel->isVisible());
+    n->hintergrundBild().hintergrundBildAuswaehlen(true);
+    warteEreignisse();
+    ASSERT_TRUE(panel->isVisible());
+    EXPECT_EQ(panel->opazitaet()->value(), 60);
+    u.fotoInBeidenThemen(u"hintergrund_bild_panel"_s);
+
+    panel->opazitaet()->setSliderDown(true);
+    for (int v = 59; v >= 30; --v)
+        panel->opazitaet()->setValue(v);
+    panel->opazitaet()->setSliderDown(false);
+    EXPECT_LE(panel->schreibAnzahl(), 2) << "one at the start, one when let go";
+    u.liste().schreibenAbwarten();
+    cloudtest::warteBis([&] {
+        const EtageModel *e =
+            projekte::findeEtage(u.liste().liste(), {id, u"g"_s, u"b"_s, u"eg"_s});
+        return e && e->hintergrundBild && std::abs(e->hintergrundBild->opazitaet - 0.30) < 1e-9;
+    });
+    const auto gespeichert = [&] {
+        const EtageModel *e =
+            projekte::findeEtage(u.liste().liste(), {id, u"g"_s, u"b"_s, u"eg"_s});
+        return e ? e->hintergrundBild : std::nullopt;
+    };
+    ASSERT_TRUE(gespeichert());
+    EXPECT_DOUBLE_EQ(gespeichert()->opazitaet, 0.30);
+
+    const auto frage = [&] {
+        QDialog *d = nullptr;
+        cloudtest::warteBis([&] {
+            d = u.fenster.findChild<QDialog *>(u"hintergrundBildEntfernenFrage"_s);
+            return d && d->isVisible();
+        });
+        return d;
+    };
+    panel->entfernen()->click();
+    QDialog *d = frage();
+    ASSERT_TRUE(d);
+    d->findChild<QPushButton *>(u"bestaetigungAbbrechen"_s)->click();
+    warteEreignisse();
+    EXPECT_TRUE(gespeichert());
+    panel->entfernen()->click();
+    d = frage();
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->findChild<QPushButton *>(u"bestaetigungLoeschen"_s)->text(), u"Entfernen"_s);
+    d->findChild<QPushButton *>(u"bestaetigungLoeschen"_s)->click();
+    cloudtest::warteBis([&] { return !gespeichert(); });
+    EXPECT_FALSE(gespeichert());
+    warteEreignisse();
+    EXPECT_FALSE(panel->isVisible());
 }
 
 // A selected emergency luminaire, escape route and anti-panic area each show their own panel
