@@ -51,6 +51,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPainter>
+#include <QPointer>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QUrl>
@@ -189,7 +190,14 @@ HauptFenster::HauptFenster(AppKontext &kontext,
                                       &kontext.projekte().operationen());
     datenseiten::registriereSeiten(*m_router, kontext);
     firmenseiten::registriereSeiten(*m_router, kontext, *urlOeffner);
-    einstellungsseiten::registriereSeiten(*m_router, kontext, *urlOeffner);
+    einstellungsseiten::registriereSeiten(
+        *m_router,
+        kontext,
+        *urlOeffner,
+        [modul = QPointer<ProjektSeitenModul>(projektSeiten)](const QString &schluessel) {
+            if (modul)
+                modul->kiSchluesselSetzen(schluessel);
+        });
     kundenseiten::registriereSeiten(*m_router,
                                     {kontext.kunden().liste(),
                                      kontext.firma().rechte(),

@@ -9,6 +9,7 @@
 class Audiorekorder;
 class DateiWahl;
 class FirmenDokumentStore;
+class Geheimnisspeicher;
 class Funktionen;
 class KontoBereich;
 class StundensatzStore;
@@ -33,4 +34,8 @@ struct EinstellungenDienste
     QStringList adminAdressen;
     // the company's hourly rates; without them the section is not shown
     StundensatzStore *stundensaetze = nullptr;
+    // the user's secrets; without them there is no field for the text service's key
+    Geheimnisspeicher *geheimnisse = nullptr;
+    // hands a stored (or removed: empty) key of the text service to the running service
+    std::function<void(const QString &)> kiSchluesselGesetzt = {};
 };

@@ -9,18 +9,22 @@
 #include "provider/firma/FirmaBereich.h"
 
 #include <memory>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
 namespace einstellungsseiten {
 
-void registriereSeiten(Router &router, AppKontext &kontext, UrlOeffner &urlOeffner)
+void registriereSeiten(Router &router,
+                       AppKontext &kontext,
+                       UrlOeffner &urlOeffner,
+                       std::function<void(const QString &)> kiSchluesselGesetzt)
 {
     auto dateiWahl = std::make_shared<DialogDateiWahl>();
     AppKontext *k = &kontext;
     UrlOeffner *oeffner = &urlOeffner;
     router.registriere(Route {u"/einstellungen"_s, u"EinstellungenSeite"_s, {}, {}},
-                       [k, oeffner, dateiWahl](const SeitenAufruf &a) {
+                       [k, oeffner, dateiWahl, kiSchluesselGesetzt](const SeitenAufruf &a) {
                            QStringList admins;
                            for (const QString &adresse : firma::adminAdressen(k->einstellungen()))
                                admins.append(adresse.toLower());
@@ -36,6 +40,8 @@ void registriereSeiten(Router &router, AppKontext &kontext, UrlOeffner &urlOeffn
                                k->pfade().dokumente,
                                admins,
                                &k->stundensaetze(),
+                               &k->geheimnisse(),
+                               kiSchluesselGesetzt,
                            };
                            return new EinstellungenSeite(dienste, a.router);
                        });

@@ -8,7 +8,9 @@
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/einstellungen/EinstellungenTabs.h"
 #include "oberflaeche/seiten/einstellungen/EinstellungenTeile.h"
+#include "oberflaeche/seiten/einstellungen/KiSchluesselSektion.h"
 #include "oberflaeche/seiten/einstellungen/KontoSektion.h"
+#include "plattform/Geheimnisspeicher.h"
 #include "plattform/Uhr.h"
 #include "plattform/audio/Audiorekorder.h"
 #include "provider/anmeldung/AnmeldeZustand.h"
@@ -397,6 +399,14 @@ QWidget *meinProfil(const Kontext &k, QWidget *eltern)
         einstellungsteile::sektion(u"Lichtberechnung"_s, u"calculate"_s, farbe::warnung, innen);
     licht->fuegeHinzu(new AppPraeferenzen(profil, k.router, true, licht));
     spalte->addWidget(licht);
+
+    if (Geheimnisspeicher *geheimnisse = k.dienste.geheimnisse) {
+        auto *ki = einstellungsteile::sektion(
+            u"KI-Auto-Placement"_s, u"auto_awesome"_s, farbe::primaer, innen);
+        ki->setObjectName(u"kiSektion"_s);
+        ki->fuegeHinzu(new KiSchluesselSektion(*geheimnisse, k.dienste.kiSchluesselGesetzt, ki));
+        spalte->addWidget(ki);
+    }
 
     spalte->addWidget(benachrichtigungen(k.dienste.konto.benachrichtigungen(), innen));
     spalte->addWidget(new KontoSektion(k.dienste, k.router, innen));

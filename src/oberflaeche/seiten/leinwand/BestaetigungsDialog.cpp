@@ -62,7 +62,7 @@ BestaetigungsDialog::BestaetigungsDialog(const Text &text,
     knoepfe->addStretch();
     auto *abbrechen = design::textKnopf(u"Abbrechen"_s, this, design::TextKnopfArt::leise);
     abbrechen->setObjectName(u"bestaetigungAbbrechen"_s);
-    auto *loeschen = design::textKnopf(u"Löschen"_s, this);
+    auto *loeschen = design::textKnopf(text.bestaetigen, this);
     loeschen->setObjectName(u"bestaetigungLoeschen"_s);
     design::setzeTon(loeschen, Ton::fehler);
     // no button is the default, so Enter does only what keyPressEvent allows

@@ -20,6 +20,8 @@ public:
         QString titel;
         QString nachricht;
         bool enterBestaetigt = true;
+        // the red button's word
+        QString bestaetigen = QStringLiteral("Löschen");
     };
 
     [[nodiscard]] static Text text(LoeschBestaetigung art);

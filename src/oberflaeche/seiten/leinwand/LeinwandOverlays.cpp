@@ -1,5 +1,7 @@
 #include "oberflaeche/seiten/leinwand/LeinwandOverlays.h"
 
+#include "models/projekt/ProjektModel.h"
+#include "oberflaeche/seiten/leinwand/HintergrundBildPanel.h"
 #include "oberflaeche/seiten/leinwand/LeinwandPlakette.h"
 #include "oberflaeche/seiten/leinwand/LeuchteInfoLeiste.h"
 #include "oberflaeche/seiten/leinwand/OverlayInhalte.h"
@@ -47,10 +49,11 @@ LeinwandOverlays::LeinwandOverlays(ZeichenLeinwand &leinwand)
     , m_winkel(new LeinwandPlakette(u"winkelAnzeige"_s, &leinwand))
     , m_leuchteInfo(new LeuchteInfoLeiste(&leinwand))
     , m_chip(new TransformModeChip(&leinwand))
+    , m_status(new LeinwandPlakette(u"statusZeile"_s, &leinwand))
 {
     // what only tells passes the pointer on to the drawing beneath
     for (QWidget *w : std::initializer_list<QWidget *> {
-             m_seitenBanner, m_ebene, m_punkte, m_winkel, m_leuchteInfo})
+             m_seitenBanner, m_ebene, m_punkte, m_winkel, m_leuchteInfo, m_status})
         w->setAttribute(Qt::WA_TransparentForMouseEvents);
     QObject::connect(m_einzelraum, &LeinwandPlakette::aktionGeklickt, m_einzelraum, [this] {
         if (ZeichenZustandNotifier *n = m_leinwand.notifier())
@@ -66,9 +69,17 @@ void LeinwandOverlays::aktualisieren()
 {
     ZeichenZustandNotifier *n = m_leinwand.notifier();
     if (!n) {
-        for (QWidget *w : std::initializer_list<QWidget *> {
-                 m_seitenBanner, m_einzelraum, m_ebene, m_punkte, m_winkel, m_leuchteInfo, m_chip})
+        for (QWidget *w : std::initializer_list<QWidget *> {m_seitenBanner,
+                                                            m_einzelraum,
+                                                            m_ebene,
+                                                            m_punkte,
+                                                            m_winkel,
+                                                            m_leuchteInfo,
+                                                            m_chip,
+                                                            m_status})
             w->hide();
+        if (m_bild)
+            m_bild->hide();
         return;
     }
     const ZeichenZustand &z = n->zustand();
@@ -133,6 +144,48 @@ void LeinwandOverlays::aktualisieren()
 
     leuchteInfoAktualisieren();
     chipAktualisieren();
+    statusAktualisieren();
+    if (!m_bild)
+        m_bild = new HintergrundBildPanel(*n, &m_leinwand);
+    m_bild->aktualisieren();
+    if (m_bild->isVisible()) {
+        m_bild->adjustSize();
+        m_bild->move(breite - overlaysRechts - m_bild->width(),
+                     hoehe - overlaysUnten - 8 - m_bild->height());
+        m_bild->raise();
+    }
+}
+
+void LeinwandOverlays::statusAktualisieren()
+{
+    const ZeichenZustand &z = m_leinwand.notifier()->zustand();
+    int wandauslaesse = -1;
+    // the floor is read only where the hint depends on it
+    const ZeichenZustandNotifier &n = *m_leinwand.notifier();
+    if (z.aktivesWerkzeug == ZeichenWerkzeug::wandauslassSetzen && z.einzelraumId && n.projekt()
+        && n.etagenKontext()) {
+        wandauslaesse = 0;
+        for (const auto &g : n.projekt()->grundstuecke)
+            for (const auto &b : g.gebaeude)
+                for (const auto &e : b.etagen)
+                    if (e.id == n.etagenKontext()->etageId)
+                        for (const RaumModel &r : e.raeume)
+                            if (r.id == *z.einzelraumId)
+                                wandauslaesse = static_cast<int>(r.wandauslaesse.size());
+    }
+    const auto zeile = overlay::statusZeile(overlay::statusHinweis(z, wandauslaesse));
+    if (!zeile) {
+        m_status->hide();
+        return;
+    }
+    m_status->zeige(*zeile);
+    // one line, never wider than the band between the bars
+    const int frei = std::max(120, m_leinwand.width() - overlaysLinks - overlaysRechts);
+    const int breite = std::min(m_status->sizeHint().width(), frei);
+    m_status->resize(breite, m_status->sizeHint().height());
+    m_status->move(overlaysLinks + (frei - breite) / 2,
+                   m_leinwand.height() - 8 - m_status->height());
+    m_status->show();
 }
 
 void LeinwandOverlays::leuchteInfoAktualisieren()

@@ -1,5 +1,6 @@
 #pragma once
 
+class HintergrundBildPanel;
 class LeinwandPlakette;
 class LeuchteInfoLeiste;
 class TransformModeChip;
@@ -24,10 +25,15 @@ public:
     [[nodiscard]] LeinwandPlakette *winkelAnzeige() const { return m_winkel; }
     [[nodiscard]] LeuchteInfoLeiste *leuchteInfo() const { return m_leuchteInfo; }
     [[nodiscard]] TransformModeChip *transformChip() const { return m_chip; }
+    // the current tool's hint, centred at the bottom
+    [[nodiscard]] LeinwandPlakette *statusZeile() const { return m_status; }
+    // the unlocked background image's opacity, rotation and removal, at the bottom right
+    [[nodiscard]] HintergrundBildPanel *hintergrundBild() const { return m_bild; }
 
 private:
     void leuchteInfoAktualisieren();
     void chipAktualisieren();
+    void statusAktualisieren();
 
     ZeichenLeinwand &m_leinwand;
     LeinwandPlakette *m_seitenBanner;
@@ -37,4 +43,6 @@ private:
     LeinwandPlakette *m_winkel;
     LeuchteInfoLeiste *m_leuchteInfo;
     TransformModeChip *m_chip;
+    LeinwandPlakette *m_status;
+    HintergrundBildPanel *m_bild = nullptr;
 };

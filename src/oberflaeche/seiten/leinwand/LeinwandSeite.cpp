@@ -32,6 +32,7 @@
 #include "oberflaeche/seiten/leinwand/RettungszeichenDialog.h"
 #include "oberflaeche/seiten/leinwand/RzlKonfigDialog.h"
 #include "oberflaeche/seiten/leinwand/SonnenZeitDialog.h"
+#include "oberflaeche/seiten/leinwand/ZeichenEbenenLeiste.h"
 #include "oberflaeche/seiten/leinwand/ZeichenLeinwand.h"
 #include "oberflaeche/seiten/leinwand/ZeichenWerkzeugLeiste.h"
 #include "oberflaeche/seiten/planung/ErgebnisDialog.h"
@@ -216,6 +217,18 @@ LeinwandSeite::LeinwandSeite(const ProjektListeNotifier &projekte,
     m_werkzeugLeiste = new ZeichenWerkzeugLeiste(notifier, {}, werkzeugHost(), rahmen);
     mitte->addWidget(m_werkzeugLeiste);
     mitte->addWidget(m_leinwand, 1);
+    // the layer bar on the plan's right edge, in a column of its own: over the plan it would
+    // take presses meant for the plan
+    m_ebenenLeiste =
+        new ZeichenEbenenLeiste(notifier,
+                                {projekte,
+                                 notifier,
+                                 projektId,
+                                 [leuchten = dienste.leuchten] {
+                                     return leuchten ? leuchten->liste() : QList<LeuchteModel>();
+                                 }},
+                                rahmen);
+    mitte->addWidget(m_ebenenLeiste);
     // the property panel of the selected element, beside the plan
     // the installation rows stand before and after the luminaire rows in their order of
     // precedence: six before, the cable strand after

@@ -45,6 +45,7 @@ class Uhr;
 class Router;
 class ZeichenLeinwand;
 class ZeichenWerkzeugLeiste;
+class ZeichenEbenenLeiste;
 class ZeichenZustandNotifier;
 class ZeichenZustandRegister;
 class PiktogrammCache;
@@ -100,6 +101,8 @@ public:
     [[nodiscard]] EtagenSperrPlakette *sperrPlakette() const { return m_sperrPlakette; }
     // None when the floor was not found.
     [[nodiscard]] PanelAnsicht *panel() const { return m_panel; }
+    // The layer bar beside the plan; none when the floor was not found.
+    [[nodiscard]] ZeichenEbenenLeiste *ebenenLeiste() const { return m_ebenenLeiste; }
 
     // "Berechnen": every room of the project with luminaires, after the note on furniture
     // (unless the user turned it off), with the progress card; the results show on the plan.
@@ -171,6 +174,7 @@ private:
 
     ZeichenLeinwand *m_leinwand = nullptr;
     ZeichenWerkzeugLeiste *m_werkzeugLeiste = nullptr;
+    ZeichenEbenenLeiste *m_ebenenLeiste = nullptr;
     PanelAnsicht *m_panel = nullptr;
     EtagenSperrPlakette *m_sperrPlakette = nullptr;
     QPointer<Router> m_router;

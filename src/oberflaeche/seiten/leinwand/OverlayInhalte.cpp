@@ -1,9 +1,11 @@
 #include "oberflaeche/seiten/leinwand/OverlayInhalte.h"
 
 #include "kern/Runden.h"
+#include "kern/Zahl.h"
 #include "logik/beleuchtung/LeuchtenAnordnung.h"
 #include "logik/plan/Ansicht.h"
 #include "models/leuchte/LeuchteModel.h"
+#include "provider/zeichnen/ZeichenZustand.h"
 
 #include <QtMath>
 
@@ -217,6 +219,149 @@ QString leuchteMontage(const LeuchteModel &leuchte)
     for (const MontageArt art : leuchte.montageArten)
         teile.append(bezeichnung(art));
     return teile.join(u" / "_s);
+}
+
+namespace {
+
+// drawing units per metre
+constexpr double statusEinheitenProMeter = 50;
+
+QString statusMeter(double einheiten)
+{
+    return zahl::fest(einheiten / statusEinheitenProMeter, 2) + u" m"_s;
+}
+
+double statusLinienLaenge(const QList<QPointF> &punkte)
+{
+    double l = 0;
+    for (qsizetype i = 1; i < punkte.size(); ++i)
+        l += std::hypot(punkte[i].x() - punkte[i - 1].x(), punkte[i].y() - punkte[i - 1].y());
+    return l;
+}
+
+QString stripeHinweis(const ZeichenZustand &z)
+{
+    const qsizetype k = z.stripeAktivePunkte.size();
+    const double laenge = statusLinienLaenge(z.stripeAktivePunkte);
+    const QString s = laenge > 0 ? u" · "_s + statusMeter(laenge) : QString();
+    const QString abschl = u"„Abschl.\""_s;
+    if (z.stripeErweiternModus) {
+        if (k >= 2)
+            return u"Erweitern"_s + s + u" · Weiter tippen für die Ecke · "_s + abschl
+                + u" übernimmt die neuen Punkte"_s;
+        return u"Erweitern-Modus: Neuen Eckpunkt antippen — der Stripe wächst vom roten Ende aus · "_s
+            + abschl + u" übernimmt die neuen Punkte"_s;
+    }
+    if (k == 0)
+        return u"LED-Stripe: Ersten Eckpunkt antippen (Snap auf Wand/Ecken aktiv) · Mind. 2 Punkte "
+               u"erforderlich · "_s
+            + abschl + u" öffnet Konfig (CCT, RGBW, Höhe)"_s;
+    const QString anfang = k == 1 ? u"1 Punkt gesetzt"_s : QString::number(k) + u" Punkte"_s;
+    return anfang + s
+        + (k == 1 ? u" · Weiteren Eckpunkt antippen · Doppeltipp oder "_s
+                  : u" · Weiter tippen um die Ecke · Doppeltipp oder "_s)
+        + abschl + u" beendet · Undo entfernt letzten Punkt"_s;
+}
+
+} // namespace
+
+QString statusHinweis(const ZeichenZustand &z, int wandauslaesse)
+{
+    using W = ZeichenWerkzeug;
+    const qsizetype n = z.aktivePunkte.size();
+    const QString punkte = QString::number(n) + u" Punkte"_s;
+    switch (z.aktivesWerkzeug) {
+    case W::auswaehlen:
+        return u"Tippe auf Objekt zum Auswählen · Ziehen zum Verschieben"_s;
+    case W::polygonZeichnen:
+        if (z.aktiveEbene == ZeichenEbene::kabelstrang)
+            return n == 0 ? u"Kabelstrang: Tippe Punkte · „Abschl.\" beendet den Strang"_s
+                          : punkte + u" · Tippe weiter · „Abschl.\" beendet"_s;
+        if (z.aktiveEbene == ZeichenEbene::rettungsweg)
+            return n == 0
+                ? u"Rettungsweg: Tippe um Punkte zu setzen · Doppeltap = Ast beenden"_s
+                : u"Doppeltap auf letzten Punkt = Ast beenden · Tap auf Knoten = Verzweigung"_s;
+        return n == 0 ? u"Tippen, um Eckpunkte zu setzen · Ersten Punkt antippen zum Schließen"_s
+                      : punkte + u" · Ersten Punkt antippen zum Schließen"_s;
+    case W::leuchteSetzen:
+        return z.leuchtenLichtbandModus
+            ? u"Lichtband: In einen Raum tippen → Konfigurator öffnet sich"_s
+            : u"Leuchte aus Liste wählen · Tippe auf Canvas zum Platzieren"_s;
+    case W::notleuchteSetzen:
+        return u"Notleuchte wählen · Tippe nahe einem Rettungsweg"_s;
+    case W::rettungszeichenleuchteSetzen:
+        return u"Rettungszeichen-Leuchte wählen · Tippe zum Platzieren"_s;
+    case W::oeffnungSetzen:
+        return u"Tür/Fenster/Durchbruch: Bewege zur Wand · Tippe zum Setzen"_s;
+    case W::wandauslassSetzen:
+        if (wandauslaesse < 0)
+            return u"Wandauslass/Steckdose: Bewege zur Wand · Tippe zum Setzen"_s;
+        return wandauslaesse == 0
+            ? u"WA-1 möglichst nah an der UV setzen · Zur Wand bewegen · Tippen"_s
+            : u"Nächster WA erhält eigene VD darüber · In Kette ab WA-1 · Tippen"_s;
+    case W::uvSetzen:
+        return u"Unterverteilung: Tippe auf die gewünschte Position"_s;
+    case W::hkvSetzen:
+        return u"Heizkreisverteiler: Tippe auf die gewünschte Position"_s;
+    case W::sensorSetzen:
+        return u"Sensor: Tippe in den Raum um einen Deckensensor zu platzieren"_s;
+    case W::rahmenAuswaehlen:
+        return u"Ziehe ein Rechteck um mehrere Leuchten gleichzeitig zu markieren"_s;
+    case W::loeschen:
+        return u"Tippe auf Raum, Leuchte oder Rettungszeichen zum Löschen"_s;
+    case W::massband:
+        if (!z.massbandPunkt1)
+            return u"Messen: Ersten Punkt antippen"_s;
+        if (!z.massbandPunkt2)
+            return u"Messen: Zweiten Punkt antippen"_s;
+        return u"Maß: "_s
+            + statusMeter(std::hypot(z.massbandPunkt2->x() - z.massbandPunkt1->x(),
+                                     z.massbandPunkt2->y() - z.massbandPunkt1->y()));
+    case W::bemassung:
+        return u"Bemaßung: Ersten Punkt antippen (Snap auf Wandkanten) · Zweiten Punkt zum "
+               u"Abschließen"_s;
+    case W::leuchteEinfuegen:
+        return u"Tippe auf die Zeichenfläche um Leuchten aus der Zwischenablage einzufügen"_s;
+    case W::ledStripeZeichnen:
+        return stripeHinweis(z);
+    case W::moebelSetzen:
+        return u"Möbel platzieren: Tippe auf die Zeichenfläche"_s;
+    case W::sanitaerSetzen:
+        return u"Sanitärobjekt platzieren: Tippe auf die Zeichenfläche"_s;
+    case W::brandschutzSymbolSetzen:
+        return u"Brandschutz-Symbol platzieren: Tippe auf die Zeichenfläche"_s;
+    case W::textAnnotation:
+        return u"Text platzieren: Tippe auf die Zeichenfläche"_s;
+    case W::materialFaerben:
+        return u"Material/Farbe: Wand oder Möbel antippen"_s;
+    case W::pfeilLinie:
+        return u"Pfeil/Linie zeichnen: Startpunkt antippen, dann Endpunkt"_s;
+    case W::treppeSetzen:
+        return u"Treppe platzieren: Tippe auf die Zeichenfläche"_s;
+    case W::aufzugSetzen:
+        return u"Aufzug platzieren: Tippe auf die Zeichenfläche"_s;
+    case W::gelaenderSetzen:
+        return u"Geländer platzieren: Tippe auf die Zeichenfläche"_s;
+    case W::stuetzeSetzen:
+        return u"Stütze platzieren: Tippe auf die Zeichenfläche"_s;
+    case W::schornsteinSetzen:
+        return u"Schornstein platzieren: Tippe auf die Zeichenfläche"_s;
+    case W::schachtSetzen:
+        return u"Schacht platzieren: Tippe auf die Zeichenfläche"_s;
+    }
+    return {};
+}
+
+std::optional<PlakettenInhalt> statusZeile(const QString &hinweis)
+{
+    if (hinweis.isEmpty())
+        return std::nullopt;
+    PlakettenInhalt inhalt;
+    inhalt.zeilen = {{QString(), hinweis, 0, overlayHell, 12, false}};
+    inhalt.grund = overlayAlpha(overlaySchwarz, 0.75);
+    inhalt.rand = overlayAlpha(overlayWeiss, 0.12);
+    inhalt.radius = 8;
+    return inhalt;
 }
 
 } // namespace overlay

@@ -11,6 +11,7 @@
 #include <optional>
 
 struct LeuchteModel;
+struct ZeichenZustand;
 
 // One line of a small view over the canvas: a Material symbol and a text in their colours.
 struct PlakettenZeile
@@ -74,5 +75,11 @@ namespace overlay {
 [[nodiscard]] QString leuchteTitel(const LeuchteModel &leuchte);
 [[nodiscard]] QString leuchteArt(const LeuchteModel &leuchte);
 [[nodiscard]] QString leuchteMontage(const LeuchteModel &leuchte);
+
+// The one-line hint of the current tool at the bottom of the canvas; empty for none.
+// `wandauslaesseImEinzelraum` is -1 outside single-room mode, else the number of wall outlets
+// of that room.
+[[nodiscard]] QString statusHinweis(const ZeichenZustand &z, int wandauslaesseImEinzelraum);
+[[nodiscard]] std::optional<PlakettenInhalt> statusZeile(const QString &hinweis);
 
 } // namespace overlay

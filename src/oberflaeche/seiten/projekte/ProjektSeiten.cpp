@@ -108,6 +108,12 @@ ProjektSeitenModul::ProjektSeitenModul(const Quellen &quellen, QObject *parent)
 
 ProjektSeitenModul::~ProjektSeitenModul() = default;
 
+void ProjektSeitenModul::kiSchluesselSetzen(const QString &schluessel)
+{
+    if (m_ki)
+        m_ki->setzeSchluessel(schluessel.trimmed());
+}
+
 namespace projektseiten {
 
 void registriereSeiten(Router &router, const ProjektSeitenDienste &dienste)

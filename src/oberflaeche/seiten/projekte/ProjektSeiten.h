@@ -84,6 +84,9 @@ public:
     ~ProjektSeitenModul() override;
 
     [[nodiscard]] const ProjektSeitenDienste &dienste() const { return *m_dienste; }
+    // A key of the text service stored in the settings, or none (empty) after its removal;
+    // ignored when the pages were given a text service of their own.
+    void kiSchluesselSetzen(const QString &schluessel);
 
 private:
     std::unique_ptr<QNetworkAccessManager> m_netz;

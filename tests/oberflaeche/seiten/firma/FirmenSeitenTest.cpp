@@ -3,11 +3,14 @@
 #include "oberflaeche/design/FehlerBox.h"
 #include "oberflaeche/seiten/daten/DateiWahl.h"
 #include "oberflaeche/seiten/einstellungen/EinstellungenSeite.h"
+#include "oberflaeche/seiten/einstellungen/KiSchluesselSektion.h"
 #include "oberflaeche/seiten/einstellungen/KontoSektion.h"
 #include "oberflaeche/seiten/einstellungen/StundensatzDialog.h"
 #include "oberflaeche/seiten/einstellungen/ZuschlagDialog.h"
 #include "oberflaeche/seiten/firma/FirmenAdminSeite.h"
 #include "oberflaeche/seiten/firma/RechteDialog.h"
+#include "oberflaeche/seiten/projekte/ProjektSeiten.h"
+#include "plattform/Geheimnisspeicher.h"
 #include "plattform/cloud/Anmeldung.h"
 #include "plattform/cloud/Dokumente.h"
 #include "plattform/cloud/FirmaAufbau.h"
@@ -25,6 +28,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -206,6 +213,70 @@ TEST(EinstellungenSeite, VerwerfenFrageNachTippenUndLoeschen)
     auto *frage = warteAuf<QMessageBox>(seite, u"verwerfenFrage"_s);
     EXPECT_EQ(frage->text(), u"Nicht gespeicherte Änderungen gehen verloren."_s);
     frage->close();
+    u.stapel->removeWidget(seite);
+    delete seite;
+}
+
+// The text service's key typed in the settings goes to the secret store alone: no other file
+// of the machine holds it, the field forgets it and the page never shows it again; the running
+// service gets it, and removing it takes it away again.
+TEST(EinstellungenSeite, KiSchluesselNurImGeheimnisspeicher)
+{
+    SeitenUmgebung u;
+    QStringList gesetzt;
+    EinstellungenDienste dienste = einstellungsDienste(*u.kontext, u.oeffner);
+    dienste.geheimnisse = &u.kontext->geheimnisse();
+    dienste.kiSchluesselGesetzt = [&gesetzt](const QString &s) { gesetzt << s; };
+    auto *seite = new EinstellungenSeite(dienste, u.router.get());
+    u.zeige(seite, 1280, 900);
+    seite->zeigeTab(0);
+    auto *sektion = warteAuf<KiSchluesselSektion>(seite, u"kiSchluesselSektion"_s);
+    ASSERT_TRUE(sektion);
+    auto *feld = sektion->findChild<QLineEdit *>();
+    ASSERT_TRUE(feld);
+    EXPECT_EQ(feld->echoMode(), QLineEdit::Password);
+    EXPECT_FALSE(sektion->hinterlegt());
+    const QString schluessel = u"AIzaTestSchluessel-0815"_s;
+    feld->setText(u"  "_s + schluessel + u" "_s);
+    sektion->findChild<QPushButton *>(u"kiSchluesselSpeichern"_s)->click();
+    cloudtest::warteBis([&] { return sektion->hinterlegt(); });
+    EXPECT_EQ(gesetzt, QStringList {schluessel});
+    EXPECT_TRUE(feld->text().isEmpty());
+    for (const auto *l : seite->findChildren<QLabel *>())
+        EXPECT_FALSE(l->text().contains(schluessel));
+    std::optional<QString> gelesen;
+    bool fertig = false;
+    u.kontext->geheimnisse().lies(QString::fromLatin1(ProjektSeitenModul::kiSchluesselName),
+                                  seite,
+                                  [&](std::optional<QString> wert, const QString &) {
+                                      gelesen = wert;
+                                      fertig = true;
+                                  });
+    cloudtest::warteBis([&] { return fertig; });
+    EXPECT_EQ(gelesen, std::optional(schluessel));
+    // every file but the owner-only secret file is free of it
+    QDirIterator it(u.tmp.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString pfad = it.next();
+        if (QFileInfo(pfad).fileName() == u"geheimnisse.json"_s)
+            continue;
+        QFile f(pfad);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_FALSE(f.readAll().contains(schluessel.toUtf8())) << pfad.toStdString();
+    }
+    if (const QString ordner = qEnvironmentVariable("QV_BILDSCHIRMFOTOS"); !ordner.isEmpty()) {
+        QDir().mkpath(ordner);
+        for (const bool dunkel : {true, false}) {
+            AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+            QApplication::processEvents();
+            sektion->parentWidget()->grab().save(ordner + u"/einstellungen_ki_schluessel_"_s
+                                                 + (dunkel ? u"dunkel"_s : u"hell"_s) + u".png"_s);
+        }
+    }
+
+    sektion->findChild<QPushButton *>(u"kiSchluesselEntfernen"_s)->click();
+    cloudtest::warteBis([&] { return !sektion->hinterlegt(); });
+    EXPECT_EQ(gesetzt.last(), QString());
     u.stapel->removeWidget(seite);
     delete seite;
 }

@@ -34,6 +34,8 @@
 #include "oberflaeche/seiten/leinwand/DreiDAnsicht.h"
 #include "oberflaeche/seiten/leinwand/DxfImportDialog.h"
 #include "oberflaeche/seiten/leinwand/DxfModusBlatt.h"
+#include "oberflaeche/seiten/leinwand/ErgebnisOverlay.h"
+#include "oberflaeche/seiten/leinwand/HintergrundBildPanel.h"
 #include "oberflaeche/seiten/leinwand/InstallationsBanner.h"
 #include "oberflaeche/seiten/leinwand/KiVorschlagAblauf.h"
 #include "oberflaeche/seiten/leinwand/KontextLeiste.h"
@@ -51,6 +53,7 @@
 #include "oberflaeche/seiten/leinwand/RzlKonfigDialog.h"
 #include "oberflaeche/seiten/leinwand/SensorDialog.h"
 #include "oberflaeche/seiten/leinwand/TransformModeChip.h"
+#include "oberflaeche/seiten/leinwand/ZeichenEbenenLeiste.h"
 #include "oberflaeche/seiten/leinwand/ZeichenLeinwand.h"
 #include "oberflaeche/seiten/leinwand/ZeichenWerkzeugLeiste.h"
 #include "oberflaeche/seiten/planung/KiPlacementVorschauDialog.h"
@@ -88,6 +91,7 @@
 #include "provider/projekte/ProjekteBereich.h"
 #include "provider/zeichnen/AnnotationsOperationen.h"
 #include "provider/zeichnen/Griffe.h"
+#include "provider/zeichnen/HintergrundBildOperationen.h"
 #include "provider/zeichnen/InstallationsOperationen.h"
 #include "provider/zeichnen/LeuchtenOperationen.h"
 #include "provider/zeichnen/LeuchtenZugOperationen.h"
@@ -4091,6 +4095,274 @@ TEST(LeinwandSeite, ErgebnisseMitTageslichtDerRaeume)
     ASSERT_TRUE(klasse);
     EXPECT_TRUE(klasse->text().startsWith(u"Tageslichtklasse "_s));
     u.fotoInBeidenThemen(u"ergebnisse_tageslicht"_s);
+}
+
+// Outside installation mode the layer flyout lists 13 layers, in it 16 in the table's order;
+// "Alle an" switches on only the hidden listed layers, the others keep their visibility.
+TEST(LeinwandSeite, EbenenTabelle)
+{
+    const auto namen = [](bool installation) {
+        QStringList l;
+        for (const ebenenleiste::EbenenZeile &z : ebenenleiste::gelistet(installation))
+            l << z.label;
+        return l;
+    };
+    EXPECT_EQ(namen(false).size(), 13);
+    const QStringList alle = namen(true);
+    ASSERT_EQ(alle.size(), 16);
+    EXPECT_EQ(alle.indexOf(u"Wandauslässe"_s), alle.indexOf(u"LVK-Draufsicht"_s) + 1);
+    EXPECT_EQ(alle.indexOf(u"Unterverteilung"_s), alle.indexOf(u"LVK-Draufsicht"_s) + 2);
+    EXPECT_EQ(alle.indexOf(u"Kabelstränge"_s), alle.indexOf(u"Sensoren"_s) + 1);
+
+    // a fresh state without entries shows everything: the header hides every listed layer
+    ZeichenZustand z;
+    z.ebeneSichtbar.clear();
+    EXPECT_TRUE(ebenenleiste::alleSichtbar(z));
+    EXPECT_EQ(ebenenleiste::umzuschalten(z).size(), 13);
+    z.ebeneSichtbar.insert(ZeichenEbene::raum, false);
+    z.ebeneSichtbar.insert(ZeichenEbene::kabelstrang, false);
+    EXPECT_FALSE(ebenenleiste::alleSichtbar(z));
+    EXPECT_EQ(ebenenleiste::umzuschalten(z), QList<ZeichenEbene> {ZeichenEbene::raum});
+}
+
+// The layer bar beside the plan: its layer flyout hides and shows layers, its label flyout
+// switches the labels, the snap switch flips snapping, and its results button opens the floor's
+// results over the canvas with the three tabs; a press beside a panel closes it.
+TEST(LeinwandSeite, EbenenLeisteMitErgebnisPanel)
+{
+    LeinwandUmgebung u;
+    const QString id = u.projekt();
+    const projekte::KnotenPfad buero {id, u"g"_s, u"b"_s, u"eg"_s, u"buero1"_s};
+    cloudtest::warte(u.kontext->projekte().operationen().aendereRaum(buero, {}, [](RaumModel &r) {
+        r.emMittelwert = 512.3;
+        r.emMinimum = 330;
+        r.uniformitaet = 0.64;
+    }));
+    // an escape route whose mean passes 1 lx while its darkest point does not
+    cloudtest::warte(u.kontext->projekte().operationen().aendereEtage(
+        {id, u"g"_s, u"b"_s, u"eg"_s}, {}, [](EtageModel &e) {
+            RettungswegModel w;
+            w.id = u"weg1"_s;
+            w.bezeichnung = u"Flur Nord"_s;
+            w.emMittelwert = 1.6;
+            w.emMinimum = 0.4;
+            e.rettungswege = {w};
+        }));
+    cloudtest::warte(u.kontext->projekte().operationen().aendereRaum(
+        {id, u"g"_s, u"b"_s, u"eg"_s, u"flur"_s}, {}, [](RaumModel &r) {
+            for (int i = 0; i < 2; ++i) {
+                LeuchtenInstanz nl;
+                nl.id = u"nl%1"_s.arg(i);
+                nl.leuchtenId = u"panel"_s;
+                nl.kontext = LeuchtenKontext::notbeleuchtung;
+                nl.rettungswegId = u"weg1"_s;
+                nl.betriebsdauer = RzlBetriebsdauer::h3;
+                nl.position = {4.0 + 8 * i, 6};
+                r.leuchten.append(nl);
+            }
+            LeuchtenInstanz rzl;
+            rzl.id = u"rzl"_s;
+            rzl.leuchtenId = u"panel"_s;
+            rzl.kontext = LeuchtenKontext::rettungszeichen;
+            rzl.piktogramm = RettungszeichenPiktogramm::fluchtRechts;
+            rzl.position = {17, 6};
+            r.leuchten.append(rzl);
+        }));
+    auto *seite = u.oeffne(id);
+    ASSERT_TRUE(seite && seite->ebenenLeiste());
+    ZeichenZustandNotifier *n = seite->leinwand()->notifier();
+    ZeichenEbenenLeiste *leiste = seite->ebenenLeiste();
+    EXPECT_TRUE(leiste->isVisible());
+    // the bar stands right of the plan, never over it
+    EXPECT_GE(leiste->mapTo(seite, QPoint(0, 0)).x(),
+              seite->leinwand()->mapTo(seite, QPoint(seite->leinwand()->width(), 0)).x());
+
+    auto *ebenen = leiste->findChild<QToolButton *>(u"ebenenKnopf"_s);
+    ebenen->click();
+    warteEreignisse();
+    ASSERT_TRUE(leiste->ebenenFlyout() && leiste->ebenenFlyout()->isVisible());
+    const auto zeile = [&](const QString &label) {
+        return leiste->ebenenFlyout()->findChild<QPushButton *>(u"ebene_"_s + label);
+    };
+    EXPECT_EQ(leiste->ebenenFlyout()->findChildren<QPushButton *>().size(), 13 + 1);
+    u.fotoInBeidenThemen(u"ebenen_flyout"_s);
+    ASSERT_TRUE(zeile(u"Räume"_s));
+    zeile(u"Räume"_s)->click();
+    warteEreignisse();
+    EXPECT_FALSE(n->zustand().ebeneIstSichtbar(ZeichenEbene::raum));
+    auto *alle = leiste->ebenenFlyout()->findChild<QPushButton *>(u"ebenenAlle"_s);
+    ASSERT_TRUE(alle);
+    EXPECT_EQ(alle->text(), u"Alle an"_s);
+    alle->click();
+    warteEreignisse();
+    EXPECT_TRUE(ebenenleiste::alleSichtbar(n->zustand()));
+    // the background image's lock shows only while the floor has one; pressed twice it is
+    // locked again
+    EXPECT_FALSE(leiste->ebenenFlyout()->findChild<QToolButton *>(u"hintergrundSchloss"_s));
+    n->aendere([](ZeichenZustand &z) { z.hintergrundBild = HintergrundBildModel {}; });
+    warteEreignisse();
+    const auto schloss = [&] {
+        return leiste->ebenenFlyout()->findChild<QToolButton *>(u"hintergrundSchloss"_s);
+    };
+    ASSERT_TRUE(schloss());
+    EXPECT_EQ(schloss()->toolTip(), u"Plan zur Bearbeitung freigeben (verschieben)"_s);
+    schloss()->click();
+    warteEreignisse();
+    EXPECT_TRUE(n->zustand().hintergrundBildAusgewaehlt);
+    EXPECT_EQ(schloss()->toolTip(), u"Plan-Bearbeitung aktiv — tap zum Sperren"_s);
+    schloss()->click();
+    warteEreignisse();
+    EXPECT_FALSE(n->zustand().hintergrundBildAusgewaehlt);
+    // a press on the plan closes the flyout
+    QTest::mouseClick(seite->leinwand(), Qt::LeftButton, {}, QPoint(40, 40));
+    warteEreignisse();
+    EXPECT_FALSE(leiste->ebenenFlyout());
+    for (auto *f : u.fenster.findChildren<EbenenFlyout *>())
+        EXPECT_FALSE(f->isVisible());
+
+    leiste->findChild<QToolButton *>(u"labelKnopf"_s)->click();
+    warteEreignisse();
+    ASSERT_TRUE(leiste->labelFlyout());
+    u.fotoInBeidenThemen(u"label_flyout"_s);
+    const bool vorher = n->zustand().zonenLabels;
+    leiste->labelFlyout()->findChild<QPushButton *>(u"label_Zonenbezeichnungen"_s)->click();
+    warteEreignisse();
+    EXPECT_EQ(n->zustand().zonenLabels, !vorher);
+    leiste->labelFlyoutUmschalten();
+    warteEreignisse();
+    EXPECT_FALSE(leiste->labelFlyout());
+
+    auto *snap = leiste->findChild<QToolButton *>(u"snapKnopf"_s);
+    const bool snapVorher = n->zustand().snapEingeschaltet;
+    snap->click();
+    warteEreignisse();
+    EXPECT_EQ(n->zustand().snapEingeschaltet, !snapVorher);
+    EXPECT_EQ(snap->toolTip(), snapVorher ? u"Snap aktivieren"_s : u"Snap deaktivieren"_s);
+
+    // below 640 px of height the bar takes its compact form
+    leiste->resize(leiste->width(), 639);
+    EXPECT_TRUE(leiste->kompakt());
+    EXPECT_EQ(ebenen->width(), 30);
+    leiste->resize(leiste->width(), 640);
+    EXPECT_FALSE(leiste->kompakt());
+    EXPECT_EQ(ebenen->width(), 36);
+
+    ErgebnisPanelButton *knopf = leiste->ergebnisKnopf();
+    knopf->click();
+    cloudtest::warteBis([&] { return knopf->overlay() != nullptr; });
+    ErgebnisOverlay *o = knopf->overlay();
+    ASSERT_TRUE(o && o->panel()->isVisible());
+    EXPECT_EQ(o->panel()->width(), ergebnispanel::panelBreite(u.fenster.width()));
+    EXPECT_EQ(o->findChild<QLabel *>(u"ergebnisEtage"_s)->text(), u"Erdgeschoss  ·  Ergebnisse"_s);
+    EXPECT_TRUE(o->liste()->texte().contains(u"512 lx"_s));
+    // faded in
+    QTest::qWait(300);
+    u.fotoInBeidenThemen(u"ergebnis_panel"_s);
+
+    // a luminaire moved after the calculation: "⚠ Neu berechnen" instead of the values
+    n->aendere([](ZeichenZustand &z) { z.veralteteRaumIds.insert(u"buero1"_s); });
+    warteEreignisse();
+    EXPECT_TRUE(o->liste()->texte().contains(u"⚠ Neu berechnen"_s));
+    EXPECT_FALSE(o->liste()->texte().contains(u"512 lx"_s));
+    // a tap on a card's title folds it
+    const QRect titel = o->liste()->titelZeile(u"buero1"_s);
+    QTest::mouseClick(o->liste(), Qt::LeftButton, {}, titel.center());
+    EXPECT_TRUE(o->liste()->zugeklappt(u"buero1"_s));
+
+    o->findChild<QPushButton *>(u"ergebnisReiter_notbeleuchtung"_s)->click();
+    warteEreignisse();
+    EXPECT_EQ(o->reiter(), ergebnispanel::Reiter::notbeleuchtung);
+    // judged on the minimum: the route fails although its mean passes
+    EXPECT_TRUE(o->liste()->texte().contains(u"Flur Nord"_s));
+    EXPECT_TRUE(o->liste()->texte().contains(u"≥ 1 lx Emin ✗"_s));
+    u.fotoInBeidenThemen(u"ergebnis_panel_notlicht"_s);
+    o->findChild<QPushButton *>(u"ergebnisReiter_tageslicht"_s)->click();
+    warteEreignisse();
+    EXPECT_EQ(o->findChildren<TageslichtPanelWidget *>().size(), 4);
+    u.fotoInBeidenThemen(u"ergebnis_panel_tageslicht"_s);
+
+    // a press beside the panel closes it, and the button looks closed at once
+    QTest::mouseClick(o, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_FALSE(knopf->offen());
+    cloudtest::warteBis(
+        [&] { return !knopf->overlay() && !u.fenster.findChild<ErgebnisOverlay *>(); });
+    EXPECT_FALSE(u.fenster.findChild<ErgebnisOverlay *>());
+    // opened again it starts at "Allgemein"
+    knopf->click();
+    warteEreignisse();
+    ASSERT_TRUE(knopf->overlay());
+    EXPECT_EQ(knopf->overlay()->reiter(), ergebnispanel::Reiter::allgemein);
+    knopf->click();
+    EXPECT_FALSE(knopf->offen());
+}
+
+// The unlocked background image shows its panel at the bottom right: a dragged slider writes
+// the image at most every 100 ms and once more when let go; removing it asks first.
+TEST(LeinwandSeite, HintergrundBildPanelSchreibtGedrosselt)
+{
+    LeinwandUmgebung u;
+    const QString id = u.projekt();
+    auto *seite = u.oeffne(id);
+    ASSERT_TRUE(seite && seite->leinwand());
+    ZeichenZustandNotifier *n = seite->leinwand()->notifier();
+    HintergrundBildModel bild;
+    bild.bildBreitePx = 800;
+    bild.bildHoehePx = 600;
+    bild.opazitaet = 0.6;
+    cloudtest::warte(n->hintergrundBild().hintergrundBildSetzen(bild));
+    warteEreignisse();
+    HintergrundBildPanel *panel = seite->leinwand()->overlays().hintergrundBild();
+    ASSERT_TRUE(panel);
+    // locked, the panel stays away
+    EXPECT_FALSE(panel->isVisible());
+    n->hintergrundBild().hintergrundBildAuswaehlen(true);
+    warteEreignisse();
+    ASSERT_TRUE(panel->isVisible());
+    EXPECT_EQ(panel->opazitaet()->value(), 60);
+    u.fotoInBeidenThemen(u"hintergrund_bild_panel"_s);
+
+    panel->opazitaet()->setSliderDown(true);
+    for (int v = 59; v >= 30; --v)
+        panel->opazitaet()->setValue(v);
+    panel->opazitaet()->setSliderDown(false);
+    EXPECT_LE(panel->schreibAnzahl(), 2) << "one at the start, one when let go";
+    u.liste().schreibenAbwarten();
+    cloudtest::warteBis([&] {
+        const EtageModel *e =
+            projekte::findeEtage(u.liste().liste(), {id, u"g"_s, u"b"_s, u"eg"_s});
+        return e && e->hintergrundBild && std::abs(e->hintergrundBild->opazitaet - 0.30) < 1e-9;
+    });
+    const auto gespeichert = [&] {
+        const EtageModel *e =
+            projekte::findeEtage(u.liste().liste(), {id, u"g"_s, u"b"_s, u"eg"_s});
+        return e ? e->hintergrundBild : std::nullopt;
+    };
+    ASSERT_TRUE(gespeichert());
+    EXPECT_DOUBLE_EQ(gespeichert()->opazitaet, 0.30);
+
+    const auto frage = [&] {
+        QDialog *d = nullptr;
+        cloudtest::warteBis([&] {
+            d = u.fenster.findChild<QDialog *>(u"hintergrundBildEntfernenFrage"_s);
+            return d && d->isVisible();
+        });
+        return d;
+    };
+    panel->entfernen()->click();
+    QDialog *d = frage();
+    ASSERT_TRUE(d);
+    d->findChild<QPushButton *>(u"bestaetigungAbbrechen"_s)->click();
+    warteEreignisse();
+    EXPECT_TRUE(gespeichert());
+    panel->entfernen()->click();
+    d = frage();
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->findChild<QPushButton *>(u"bestaetigungLoeschen"_s)->text(), u"Entfernen"_s);
+    d->findChild<QPushButton *>(u"bestaetigungLoeschen"_s)->click();
+    cloudtest::warteBis([&] { return !gespeichert(); });
+    EXPECT_FALSE(gespeichert());
+    warteEreignisse();
+    EXPECT_FALSE(panel->isVisible());
 }
 
 // A selected emergency luminaire, escape route and anti-panic area each show their own panel

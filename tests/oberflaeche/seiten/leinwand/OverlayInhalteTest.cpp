@@ -6,6 +6,7 @@
 #include "hilfen/TestHilfen.h"
 #include "logik/plan/Ansicht.h"
 #include "models/leuchte/LeuchteModel.h"
+#include "provider/zeichnen/ZeichenZustand.h"
 
 #include <QtMath>
 
@@ -159,4 +160,48 @@ TEST(OverlayInhalte, LeuchtenLeiste)
     EXPECT_EQ(overlay::leuchteMontage(l), u"Pendel / Anbau"_s);
     l.bauart = Bauart::unknown;
     EXPECT_EQ(overlay::leuchteArt(l), u"Leuchte"_s);
+}
+
+// The status line's hint follows the tool, the layer, the points drawn and the measurement.
+TEST(OverlayInhalte, StatusHinweisJeWerkzeug)
+{
+    using W = ZeichenWerkzeug;
+    ZeichenZustand z;
+    const auto hinweis = [&z](int wa = -1) { return overlay::statusHinweis(z, wa); };
+    EXPECT_EQ(hinweis(), u"Tippe auf Objekt zum Auswählen · Ziehen zum Verschieben"_s);
+
+    z.aktivesWerkzeug = W::polygonZeichnen;
+    z.aktiveEbene = ZeichenEbene::raum;
+    z.aktivePunkte = {{0, 0}, {100, 0}, {100, 100}, {0, 100}};
+    EXPECT_EQ(hinweis(), u"4 Punkte · Ersten Punkt antippen zum Schließen"_s);
+    z.aktiveEbene = ZeichenEbene::kabelstrang;
+    z.aktivePunkte = {{0, 0}, {100, 0}};
+    EXPECT_TRUE(hinweis().startsWith(u"2 Punkte · Tippe weiter"_s));
+    EXPECT_EQ(hinweis(), u"2 Punkte · Tippe weiter · „Abschl.\" beendet"_s);
+
+    z.aktivesWerkzeug = W::massband;
+    EXPECT_EQ(hinweis(), u"Messen: Ersten Punkt antippen"_s);
+    z.massbandPunkt1 = QPointF(0, 0);
+    EXPECT_EQ(hinweis(), u"Messen: Zweiten Punkt antippen"_s);
+    z.massbandPunkt2 = QPointF(90, 120);
+    EXPECT_EQ(hinweis(), u"Maß: 3.00 m"_s);
+
+    z.aktivesWerkzeug = W::ledStripeZeichnen;
+    z.stripeAktivePunkte = {{0, 0}};
+    EXPECT_TRUE(hinweis().startsWith(u"1 Punkt gesetzt · Weiteren"_s)) << hinweis().toStdString();
+    z.stripeAktivePunkte = {{0, 0}, {50, 0}, {150, 0}};
+    EXPECT_TRUE(hinweis().startsWith(u"3 Punkte · 3.00 m · Weiter tippen um die Ecke"_s));
+
+    // outside single-room mode the plain outlet hint, however many outlets there are
+    z.aktivesWerkzeug = W::wandauslassSetzen;
+    EXPECT_EQ(hinweis(-1), u"Wandauslass/Steckdose: Bewege zur Wand · Tippe zum Setzen"_s);
+    EXPECT_TRUE(hinweis(0).startsWith(u"WA-1 möglichst nah an der UV"_s));
+    EXPECT_TRUE(hinweis(2).startsWith(u"Nächster WA erhält eigene VD"_s));
+
+    z.aktivesWerkzeug = W::leuchteSetzen;
+    z.leuchtenLichtbandModus = true;
+    EXPECT_EQ(hinweis(), u"Lichtband: In einen Raum tippen → Konfigurator öffnet sich"_s);
+    EXPECT_FALSE(overlay::statusZeile(QString()));
+    ASSERT_TRUE(overlay::statusZeile(hinweis()));
+    EXPECT_EQ(overlayTexte(*overlay::statusZeile(hinweis())), QStringList {hinweis()});
 }

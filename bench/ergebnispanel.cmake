@@ -1,0 +1,2 @@
+quorvane_benchmark(bench_ergebnispanel ErgebnisPanelBench.cpp)
+target_link_libraries(bench_ergebnispanel PRIVATE oberflaeche)
