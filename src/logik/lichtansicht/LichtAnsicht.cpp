@@ -1,9 +1,14 @@
 #include "logik/lichtansicht/LichtAnsicht.h"
 
+#include "logik/lichtansicht/LichtHindernisse.h"
+#include "logik/lichtansicht/LichtUeberlagerung.h"
 #include "logik/lichtansicht/LightmapTexturBauer.h"
 #include "logik/lichtansicht/LuxGitterAbtaster.h"
 #include "logik/lichtansicht/Tonwert.h"
 #include "logik/szene/SzenenPuffer.h"
+
+#include <QMutex>
+#include <QMutexLocker>
 
 #include <algorithm>
 #include <cmath>
@@ -43,7 +48,109 @@ template <typename T> std::optional<T> wert(const std::optional<QMap<int, T>> &k
     return karte->value(kante);
 }
 
+bool ohneGitter(const std::optional<projekt::Gitter> &g)
+{
+    return !g || g->isEmpty();
+}
+
+template <typename T> bool ohneGitter(const std::optional<QMap<int, T>> &g)
+{
+    return !g || g->isEmpty();
+}
+
 } // namespace
+
+struct LichtAnsicht::Bau
+{
+    QMutex sperre;
+    QHash<QString, QList<RasterAabb>> hindernisse;
+    BlockDiagnose diagnose;
+};
+
+LichtAnsicht::LichtAnsicht()
+    : m_bau(std::make_shared<Bau>())
+{}
+
+LichtAnsicht::LichtAnsicht(Eingaben eingaben)
+    : m_e(std::move(eingaben))
+    , m_bau(std::make_shared<Bau>())
+{}
+
+QList<RasterAabb> LichtAnsicht::hindernisseFuer(const RaumModel &raum) const
+{
+    {
+        const QMutexLocker sperre(&m_bau->sperre);
+        const auto i = m_bau->hindernisse.constFind(raum.id);
+        if (i != m_bau->hindernisse.constEnd())
+            return *i;
+    }
+    QList<RasterAabb> liste =
+        raumLichtHindernisse(m_e.moebel, raum, szene::planMeter(raum.polygon), m_e.sanitaer);
+    const QMutexLocker sperre(&m_bau->sperre);
+    m_bau->hindernisse.insert(raum.id, liste);
+    return liste;
+}
+
+void LichtAnsicht::baueMoebelUndSanitaer(QList<Flaeche3D> &flaechen,
+                                         QList<MeshInstanz3D> &meshes,
+                                         const QList<MoebelInstanz> &moebel,
+                                         const QList<SanitaerInstanz> &sanitaer,
+                                         const QHash<QString, quint32> &moebelFarben,
+                                         const QList<RaumModel> &raeume,
+                                         double zOffsetM,
+                                         HindernisKarte *hindernisse) const
+{
+    LichtDienste::baueMoebelUndSanitaer(
+        flaechen, meshes, moebel, sanitaer, moebelFarben, raeume, zOffsetM, nullptr);
+    if (!hindernisse)
+        return;
+    for (const RaumModel &raum : raeume) {
+        if (raum.polygon.size() < 3)
+            continue;
+        // the scene's boxes are in world coordinates, on the floor's level
+        QList<RasterAabb> liste =
+            raumLichtHindernisse(moebel, raum, szene::planMeter(raum.polygon), sanitaer);
+        if (zOffsetM != 0)
+            for (RasterAabb &h : liste) {
+                h.minZ += zOffsetM;
+                h.maxZ += zOffsetM;
+                if (h.feinTest)
+                    h.feinTest =
+                        [t = h.feinTest, zOffsetM](
+                            double ax, double ay, double az, double bx, double by, double bz) {
+                            return t(ax, ay, az - zOffsetM, bx, by, bz - zOffsetM);
+                        };
+            }
+        hindernisse->insert(raum.id, std::move(liste));
+    }
+}
+
+void LichtAnsicht::baueLichtUeberlagerung(QList<Flaeche3D> &flaechen,
+                                          const RaumModel &raum,
+                                          const QList<WandOeffnung> &oeffnungen,
+                                          const QList<RasterAabb> &hindernisse,
+                                          double zOffsetM,
+                                          double weisspunktLux) const
+{
+    if (raum.polygon.size() < 3)
+        return;
+    UeberlagerungsEingabe e;
+    e.raum = &raum;
+    e.hindernisse = &hindernisse;
+    e.modelle = &m_e.typen;
+    e.oeffnungen = oeffnungen;
+    e.qualitaet = m_e.qualitaet;
+    e.zOffsetM = zOffsetM;
+    e.weisspunktLux = weisspunktLux;
+    e.diagnose = &m_bau->diagnose;
+    // each surface the engine calculated shows its own grid instead
+    if (ohneGitter(raum.wandLuxGitter))
+        baueLichtWaende(flaechen, e);
+    if (ohneGitter(raum.deckenLuxGitter))
+        baueLichtDecke(flaechen, e);
+    if (ohneGitter(raum.luxGitterDaten) && ohneGitter(raum.bodenLuxGitter))
+        baueLichtBoden(flaechen, e);
+}
 
 std::optional<LuxSampler> LichtAnsicht::bodenSampler(const RaumModel &r) const
 {
@@ -147,7 +254,7 @@ LichtAnsicht::eingabe(const RaumModel &raum,
     e.weisspunktLux = weisspunktLux;
     e.leuchten = raum.leuchten;
     e.modelle = m_e.typen;
-    e.hindernisse = raumHindernisse(m_e.moebel, m_e.sanitaer, e.umrissM);
+    e.hindernisse = alsRadiosityHindernisse(hindernisseFuer(raum));
     // the engine's indirect light: its total minus its direct part, never below 0
     if (gesamt)
         e.indirekt = [gesamt = *gesamt, direkt = *direkt](double u, double v) {

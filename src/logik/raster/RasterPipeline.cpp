@@ -120,6 +120,9 @@ void projiziereIn(std::span<const WeltDreieck> dreiecke,
                       d.opazitaet,
                       kamera))
             continue;
+        if (d.einseitig && d.normale
+            && d.normale->dot(kamera.kameraPosition - (d.p0 + d.p1 + d.p2) / 3.0) <= 0)
+            continue;
         const ClipVertex ecken[3] = {
             transformiere(kamera.viewProjektion, d.p0, d.hell0, d.alpha0, d.uv0, d.lmUv0),
             transformiere(kamera.viewProjektion, d.p1, d.hell1, d.alpha1, d.uv1, d.lmUv1),

@@ -15,6 +15,7 @@ void LichtDienste::baueMoebelUndSanitaer(QList<Flaeche3D> &flaechen,
                                          const QList<MoebelInstanz> &moebel,
                                          const QList<SanitaerInstanz> &sanitaer,
                                          const QHash<QString, quint32> &moebelFarben,
+                                         const QList<RaumModel> &,
                                          double zOffsetM,
                                          HindernisKarte *) const
 {
