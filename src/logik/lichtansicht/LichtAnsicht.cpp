@@ -1,10 +1,13 @@
 #include "logik/lichtansicht/LichtAnsicht.h"
 
+#include "kern/geo3d/Polygon.h"
 #include "logik/lichtansicht/LichtHindernisse.h"
+#include "logik/lichtansicht/LichtMoebel.h"
 #include "logik/lichtansicht/LichtUeberlagerung.h"
 #include "logik/lichtansicht/LightmapTexturBauer.h"
 #include "logik/lichtansicht/LuxGitterAbtaster.h"
 #include "logik/lichtansicht/Tonwert.h"
+#include "logik/szene/SzeneBauer.h"
 #include "logik/szene/SzenenPuffer.h"
 
 #include <QMutex>
@@ -100,10 +103,26 @@ void LichtAnsicht::baueMoebelUndSanitaer(QList<Flaeche3D> &flaechen,
                                          double zOffsetM,
                                          HindernisKarte *hindernisse) const
 {
-    LichtDienste::baueMoebelUndSanitaer(
-        flaechen, meshes, moebel, sanitaer, moebelFarben, raeume, zOffsetM, nullptr);
-    if (!hindernisse)
+    // Pieces in a room whose luminaires light it are tiled and lit corner by corner (not at
+    // the quickest quality); the others, and pieces without a size, stay plain boxes.
+    if (!hindernisse) {
+        LichtDienste::baueMoebelUndSanitaer(
+            flaechen, meshes, moebel, sanitaer, moebelFarben, raeume, zOffsetM, nullptr);
         return;
+    }
+    QList<MoebelInstanz> einfacheMoebel;
+    QList<SanitaerInstanz> einfacheSanitaer;
+    const bool gekachelt = m_e.qualitaet != DreiDQualitaet::schnell;
+    const double weisspunkt =
+        SzeneBauer::weisspunktLux(SzeneBauer::szeneWeisspunktAusRaeumen(raeume));
+    struct Licht
+    {
+        QList<RasterAabb> hindernisse;
+        QList<LambertQuelle> quellen;
+        QList<geo3d::Vec2> umriss;
+        const RaumModel *raum = nullptr;
+    };
+    QList<Licht> lichter;
     for (const RaumModel &raum : raeume) {
         if (raum.polygon.size() < 3)
             continue;
@@ -121,8 +140,63 @@ void LichtAnsicht::baueMoebelUndSanitaer(QList<Flaeche3D> &flaechen,
                             return t(ax, ay, az - zOffsetM, bx, by, bz - zOffsetM);
                         };
             }
+        if (gekachelt) {
+            QList<LambertQuelle> quellen = lichtQuellen(raum.leuchten, m_e.typen);
+            // a room whose luminaires give no light keeps plain boxes, not black ones
+            const bool leuchtet =
+                std::any_of(quellen.cbegin(), quellen.cend(), [](const LambertQuelle &q) {
+                    return q.modell->lichtstromLm > 0;
+                });
+            if (leuchtet)
+                lichter.append({liste, std::move(quellen), szene::planMeter(raum.polygon), &raum});
+        }
         hindernisse->insert(raum.id, std::move(liste));
     }
+    const auto licht = [&](const QPointF &p) -> const Licht * {
+        for (const Licht &l : lichter)
+            if (geo3d::punktInPolygon(geo3d::Vec2 {p.x(), p.y()}, l.umriss))
+                return &l;
+        return nullptr;
+    };
+    const auto kacheln = [&](const auto &k, quint32 farbe) {
+        const Licht *l = licht(k.positionM);
+        if (!l || !(k.breiteM > 0 && k.tiefeM > 0 && k.hoeheM > 0))
+            return false;
+        MoebelLicht ml;
+        ml.hindernisse = &l->hindernisse;
+        ml.quellen = &l->quellen;
+        ml.zOffsetM = zOffsetM;
+        ml.boden = bodenSampler(*l->raum);
+        ml.moebel = moebelLuxSampler(*l->raum);
+        ml.reflexionsgradBoden = l->raum->reflexionsgradBoden;
+        ml.weisspunktLux = weisspunkt;
+        ml.diagnose = &m_bau->diagnose;
+        baueQuaderKacheliert(flaechen,
+                             moebelFarben.value(k.id, farbe),
+                             k.id,
+                             k.bodenabstandM,
+                             k.breiteM,
+                             k.hoeheM,
+                             k.tiefeM,
+                             k.winkelGrad,
+                             {k.positionM.x(), k.positionM.y()},
+                             ml);
+        return true;
+    };
+    for (const MoebelInstanz &m : moebel)
+        if (!kacheln(m, moebelGrundfarbe))
+            einfacheMoebel.append(m);
+    for (const SanitaerInstanz &s : sanitaer)
+        if (!kacheln(s, sanitaerGrundfarbe))
+            einfacheSanitaer.append(s);
+    LichtDienste::baueMoebelUndSanitaer(flaechen,
+                                        meshes,
+                                        einfacheMoebel,
+                                        einfacheSanitaer,
+                                        moebelFarben,
+                                        raeume,
+                                        zOffsetM,
+                                        nullptr);
 }
 
 void LichtAnsicht::baueLichtUeberlagerung(QList<Flaeche3D> &flaechen,

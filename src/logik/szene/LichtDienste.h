@@ -33,6 +33,10 @@ struct WandAussparung
     double vMax = 0;
 };
 
+// colours of furniture and sanitary objects that have none of their own
+inline constexpr quint32 moebelGrundfarbe = 0xFF9E8B74;
+inline constexpr quint32 sanitaerGrundfarbe = 0xFFF2F2F2;
+
 // Obstacle boxes per room id, in the order the rooms were met.
 using HindernisKarte = ReihenKarte<QString, QList<RasterAabb>>;
 
