@@ -203,14 +203,21 @@ QList<RasterAabb> raumLichtHindernisse(const QList<MoebelInstanz> &moebel,
             continue;
         const Vec2 o = Vec2 {d.y, -d.x} * (slabTiefeM * s / l);
         const Vec2 a2 = a + o, b2 = b + o;
-        RasterAabb h;
+        // The box of a diagonal wall's strip covers a wedge of the room; the exact test against
+        // the strip itself keeps the point lights' shadows to the strip.
+        const Vec2 mitte = (a + b2) / 2;
+        RasterAabb h =
+            hindernisAusKoerper(mitte,
+                                wandSlabPraefix.toString() + raum.id + u':' + QString::number(k),
+                                0,
+                                l,
+                                raum.deckenhoehe,
+                                slabTiefeM,
+                                std::atan2(d.y, d.x) * 180 / std::numbers::pi);
         h.minX = std::min({a.x, b.x, a2.x, b2.x});
         h.maxX = std::max({a.x, b.x, a2.x, b2.x});
         h.minY = std::min({a.y, b.y, a2.y, b2.y});
         h.maxY = std::max({a.y, b.y, a2.y, b2.y});
-        h.minZ = 0;
-        h.maxZ = raum.deckenhoehe;
-        h.id = wandSlabPraefix.toString() + raum.id + u':' + QString::number(k);
         r.append(h);
     }
     logbuch::zeile(u"[QV3D] hindernisse raum=%1 moebel_drinnen=%2 moebel_draussen=%3 "

@@ -122,7 +122,6 @@ TEST(LichtHindernisse, RaumHindernisseUndWandSlabs)
     EXPECT_DOUBLE_EQ(h[5].minY, 0);
     EXPECT_DOUBLE_EQ(h[5].maxY, 0.2);
     EXPECT_DOUBLE_EQ(h[5].maxZ, 2.5);
-    EXPECT_FALSE(h[5].feinTest);
     EXPECT_EQ(h[8].id, u"wand:r1:3"_s);
     EXPECT_DOUBLE_EQ(h[8].minX, 0);
     EXPECT_DOUBLE_EQ(h[8].maxX, 0.2);
@@ -159,4 +158,24 @@ TEST(LichtHindernisse, GedrehterKoerper)
     EXPECT_TRUE(h.feinTest(0.1, 0.1, -1, 0.1, 0.1, 2));
     // a path that ends on the body's surface is not blocked by it
     EXPECT_FALSE(h.feinTest(0, 0, 3, 0, 0, 1));
+}
+
+// A diagonal wall's slab: its box covers a wedge of the room, but only the 0.2 m strip along the
+// wall blocks a light path.
+TEST(LichtHindernisse, SchraegeWandSperrtNurIhrenStreifen)
+{
+    // a triangle whose long edge runs diagonally from (4, 0) to (0, 4)
+    const RaumModel r = hRaum({{0, 0}, {4, 0}, {0, 4}});
+    const QList<RasterAabb> h = raumLichtHindernisse({}, r, hMeter(r), {});
+    ASSERT_EQ(h.size(), 3);
+    const RasterAabb &schraeg = h[1];
+    EXPECT_EQ(schraeg.id, u"wand:r1:1"_s);
+    ASSERT_TRUE(schraeg.feinTest);
+    // a vertical path at (1, 1), well inside the room but inside the slab's box
+    EXPECT_GE(1.0, schraeg.minX);
+    EXPECT_GE(1.0, schraeg.minY);
+    EXPECT_FALSE(schraeg.feinTest(1, 1, 2.4, 1, 1, 0.1));
+    EXPECT_FALSE(schraeg.feinTest(0.5, 1, 1, 1.5, 1.5, 1));
+    // a path into the wall crosses the strip
+    EXPECT_TRUE(schraeg.feinTest(1, 1, 1, 3, 3, 1));
 }

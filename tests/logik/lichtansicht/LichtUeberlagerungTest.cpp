@@ -125,7 +125,7 @@ TEST(Lambert, SichtlinieImGrundriss)
     const QList<Vec2> l {{0, 0}, {4, 0}, {4, 2}, {2, 2}, {2, 4}, {0, 4}};
     EXPECT_TRUE(sichtlinieFrei(l, {1, 1}, {3, 1}));
     EXPECT_TRUE(sichtlinieFrei(l, {1, 3}, {1, 1}));
-    EXPECT_FALSE(sichtlinieFrei(l, {3.5, 1.5}, {1.5, 3.5}) && false);
+    EXPECT_FALSE(sichtlinieFrei(l, {3.5, 1.5}, {1.5, 3.5}));
     EXPECT_FALSE(sichtlinieFrei(l, {3.9, 1.9}, {1, 3.9}));
     // running along an edge does not block
     EXPECT_TRUE(sichtlinieFrei(l, {0, 0}, {4, 0}));
@@ -348,4 +348,31 @@ TEST(LichtUeberlagerung, AdaptiveKacheln)
     EXPECT_TRUE(szene::kachelePolygonAdaptiv(gleich, rechteck(0.005, 2)).isEmpty());
     EXPECT_EQ(szene::kachelePolygonAdaptiv(gleich, rechteck(100, 0.3)).size(), 200);
     EXPECT_TRUE(szene::kachelePolygonAdaptiv(gleich, {}).isEmpty());
+}
+
+// The sum is lux of the luminaire's own flux: a table per 1000 lm under a 4000 lm luminaire gives
+// four times the light, and a type without a table is an ideal diffuse emitter of its flux,
+// E = Φ/π · cos⁴θ / h² on a plane below it.
+TEST(Lambert, LichtstromUndTypOhneTabelle)
+{
+    LeuchteModel stark = isoTyp();
+    stark.lichtstromLm = 4000;
+    LeuchteModel diffus;
+    diffus.id = u"diffus"_s;
+    diffus.lichtstromLm = 1000;
+    const QHash<QString, LeuchteModel> typen {{u"iso"_s, stark}, {u"diffus"_s, diffus}};
+    const QList<LambertQuelle> q = lichtQuellen({lampe(0, 0, 2)}, typen);
+    const LambertUmgebung u {&q, nullptr, 0, nullptr, nullptr};
+    EXPECT_NEAR(lambertLux(u"p"_s, {0, 0, 1}, u, {0, 0, 0}), 4 * isoCd / 4, 1e-9);
+    LeuchtenInstanz d = lampe(0, 0, 2);
+    d.leuchtenId = u"diffus"_s;
+    const QList<LambertQuelle> qd = lichtQuellen({d}, typen);
+    const LambertUmgebung ud {&qd, nullptr, 0, nullptr, nullptr};
+    for (const double x : {0.0, 1.0, 2.0}) {
+        const double cosT = 2 / std::hypot(x, 2.0);
+        EXPECT_NEAR(lambertLux(u"p"_s, {0, 0, 1}, ud, {x, 0, 0}),
+                    1000 / std::numbers::pi * std::pow(cosT, 4) / 4,
+                    1e-9)
+            << x;
+    }
 }
