@@ -12,6 +12,10 @@
 // load 13, 8 cores / 1 core:
 //   szenenBauBerechnet  bau_ms 940 / 1,992 (3,266 faces)
 //   lightmap            171 / 519 ms (50,403 texels)
+// With light overlays on the rooms without a calculation and tiled, lit furniture in lit rooms
+// (CI build, cores 5–8 of a machine at load 12–13): szenenBau bau_ms 206–708 (216,866 faces,
+// nearly all overlay triangles), max_stockung_ms 7–15; szenenBauBerechnet bau_ms 1,113–1,243
+// (36,180 faces); lightmap 168–171 ms.
 #include "kern/Log.h"
 #include "logik/beleuchtung/BeleuchtungsEngine.h"
 #include "logik/lichtansicht/LightmapTexturBauer.h"

@@ -19,6 +19,10 @@
 // 1.58 → 1.28 billion instructions a frame. CI build at load 14: 158 ms on one core, 119 ms in
 // eight bands (no core free), gesture size 93 ms and 83 ms. The cache hit of a 100,000-vertex
 // mesh's BVH compares serials: 1.5 ms → 0.03 µs.
+// Where a frame's instructions go now (callgrind, CI build, 1600 × 900 on one core, 1.3 billion
+// a frame): 77 % in the span loop of the rasterizer, the four glass layers' 5.8 million blends
+// and the 1.4 million opaque pixels at about 140 instructions a pixel; projection 5 %. The lever
+// left is blending several pixels of a span at once.
 // BVH of 200,000 triangles, CI build: 94–103 ms with the object median (a selection per
 // level), 62–66 ms split at the middle of the centroids' extent (one partition pass per level).
 #include "logik/lichtansicht/MeshBvh.h"

@@ -1,9 +1,17 @@
 #include "logik/lichtansicht/LichtAnsicht.h"
 
+#include "kern/geo3d/Polygon.h"
+#include "logik/lichtansicht/LichtHindernisse.h"
+#include "logik/lichtansicht/LichtMoebel.h"
+#include "logik/lichtansicht/LichtUeberlagerung.h"
 #include "logik/lichtansicht/LightmapTexturBauer.h"
 #include "logik/lichtansicht/LuxGitterAbtaster.h"
 #include "logik/lichtansicht/Tonwert.h"
+#include "logik/szene/SzeneBauer.h"
 #include "logik/szene/SzenenPuffer.h"
+
+#include <QMutex>
+#include <QMutexLocker>
 
 #include <algorithm>
 #include <cmath>
@@ -43,7 +51,180 @@ template <typename T> std::optional<T> wert(const std::optional<QMap<int, T>> &k
     return karte->value(kante);
 }
 
+bool ohneGitter(const std::optional<projekt::Gitter> &g)
+{
+    return !g || g->isEmpty();
+}
+
+template <typename T> bool ohneGitter(const std::optional<QMap<int, T>> &g)
+{
+    return !g || g->isEmpty();
+}
+
 } // namespace
+
+struct LichtAnsicht::Bau
+{
+    QMutex sperre;
+    QHash<QString, QList<RasterAabb>> hindernisse;
+    BlockDiagnose diagnose;
+};
+
+LichtAnsicht::LichtAnsicht()
+    : m_bau(std::make_shared<Bau>())
+{}
+
+LichtAnsicht::LichtAnsicht(Eingaben eingaben)
+    : m_e(std::move(eingaben))
+    , m_bau(std::make_shared<Bau>())
+{}
+
+QList<RasterAabb> LichtAnsicht::hindernisseFuer(const RaumModel &raum) const
+{
+    {
+        const QMutexLocker sperre(&m_bau->sperre);
+        const auto i = m_bau->hindernisse.constFind(raum.id);
+        if (i != m_bau->hindernisse.constEnd())
+            return *i;
+    }
+    QList<RasterAabb> liste =
+        raumLichtHindernisse(m_e.moebel, raum, szene::planMeter(raum.polygon), m_e.sanitaer);
+    const QMutexLocker sperre(&m_bau->sperre);
+    m_bau->hindernisse.insert(raum.id, liste);
+    return liste;
+}
+
+void LichtAnsicht::baueMoebelUndSanitaer(QList<Flaeche3D> &flaechen,
+                                         QList<MeshInstanz3D> &meshes,
+                                         const QList<MoebelInstanz> &moebel,
+                                         const QList<SanitaerInstanz> &sanitaer,
+                                         const QHash<QString, quint32> &moebelFarben,
+                                         const QList<RaumModel> &raeume,
+                                         double zOffsetM,
+                                         HindernisKarte *hindernisse) const
+{
+    // Pieces in a room whose luminaires light it are tiled and lit corner by corner (not at
+    // the quickest quality); the others, and pieces without a size, stay plain boxes.
+    if (!hindernisse) {
+        LichtDienste::baueMoebelUndSanitaer(
+            flaechen, meshes, moebel, sanitaer, moebelFarben, raeume, zOffsetM, nullptr);
+        return;
+    }
+    QList<MoebelInstanz> einfacheMoebel;
+    QList<SanitaerInstanz> einfacheSanitaer;
+    const bool gekachelt = m_e.qualitaet != DreiDQualitaet::schnell;
+    const double weisspunkt =
+        SzeneBauer::weisspunktLux(SzeneBauer::szeneWeisspunktAusRaeumen(raeume));
+    struct Licht
+    {
+        QList<RasterAabb> hindernisse;
+        QList<LambertQuelle> quellen;
+        QList<geo3d::Vec2> umriss;
+        const RaumModel *raum = nullptr;
+    };
+    QList<Licht> lichter;
+    for (const RaumModel &raum : raeume) {
+        if (raum.polygon.size() < 3)
+            continue;
+        // the scene's boxes are in world coordinates, on the floor's level
+        QList<RasterAabb> liste =
+            raumLichtHindernisse(moebel, raum, szene::planMeter(raum.polygon), sanitaer);
+        if (zOffsetM != 0)
+            for (RasterAabb &h : liste) {
+                h.minZ += zOffsetM;
+                h.maxZ += zOffsetM;
+                if (h.feinTest)
+                    h.feinTest =
+                        [t = h.feinTest, zOffsetM](
+                            double ax, double ay, double az, double bx, double by, double bz) {
+                            return t(ax, ay, az - zOffsetM, bx, by, bz - zOffsetM);
+                        };
+            }
+        if (gekachelt) {
+            QList<LambertQuelle> quellen = lichtQuellen(raum.leuchten, m_e.typen);
+            // a room whose luminaires give no light keeps plain boxes, not black ones
+            const bool leuchtet =
+                std::any_of(quellen.cbegin(), quellen.cend(), [](const LambertQuelle &q) {
+                    return q.modell->lichtstromLm > 0;
+                });
+            if (leuchtet)
+                lichter.append({liste, std::move(quellen), szene::planMeter(raum.polygon), &raum});
+        }
+        hindernisse->insert(raum.id, std::move(liste));
+    }
+    const auto licht = [&](const QPointF &p) -> const Licht * {
+        for (const Licht &l : lichter)
+            if (geo3d::punktInPolygon(geo3d::Vec2 {p.x(), p.y()}, l.umriss))
+                return &l;
+        return nullptr;
+    };
+    const auto kacheln = [&](const auto &k, quint32 farbe) {
+        const Licht *l = licht(k.positionM);
+        if (!l || !(k.breiteM > 0 && k.tiefeM > 0 && k.hoeheM > 0))
+            return false;
+        MoebelLicht ml;
+        ml.hindernisse = &l->hindernisse;
+        ml.quellen = &l->quellen;
+        ml.zOffsetM = zOffsetM;
+        ml.boden = bodenSampler(*l->raum);
+        ml.moebel = moebelLuxSampler(*l->raum);
+        ml.reflexionsgradBoden = l->raum->reflexionsgradBoden;
+        ml.weisspunktLux = weisspunkt;
+        ml.diagnose = &m_bau->diagnose;
+        baueQuaderKacheliert(flaechen,
+                             moebelFarben.value(k.id, farbe),
+                             k.id,
+                             k.bodenabstandM,
+                             k.breiteM,
+                             k.hoeheM,
+                             k.tiefeM,
+                             k.winkelGrad,
+                             {k.positionM.x(), k.positionM.y()},
+                             ml);
+        return true;
+    };
+    for (const MoebelInstanz &m : moebel)
+        if (!kacheln(m, moebelGrundfarbe))
+            einfacheMoebel.append(m);
+    for (const SanitaerInstanz &s : sanitaer)
+        if (!kacheln(s, sanitaerGrundfarbe))
+            einfacheSanitaer.append(s);
+    LichtDienste::baueMoebelUndSanitaer(flaechen,
+                                        meshes,
+                                        einfacheMoebel,
+                                        einfacheSanitaer,
+                                        moebelFarben,
+                                        raeume,
+                                        zOffsetM,
+                                        nullptr);
+}
+
+void LichtAnsicht::baueLichtUeberlagerung(QList<Flaeche3D> &flaechen,
+                                          const RaumModel &raum,
+                                          const QList<WandOeffnung> &oeffnungen,
+                                          const QList<RasterAabb> &hindernisse,
+                                          double zOffsetM,
+                                          double weisspunktLux) const
+{
+    if (raum.polygon.size() < 3)
+        return;
+    UeberlagerungsEingabe e;
+    e.raum = &raum;
+    e.hindernisse = &hindernisse;
+    e.modelle = &m_e.typen;
+    e.oeffnungen = oeffnungen;
+    e.qualitaet = m_e.qualitaet;
+    e.zOffsetM = zOffsetM;
+    e.weisspunktLux = weisspunktLux;
+    e.diagnose = &m_bau->diagnose;
+    // each surface the engine calculated shows its own grid instead
+    if (ohneGitter(raum.wandLuxGitter))
+        baueLichtWaende(flaechen, e);
+    if (ohneGitter(raum.deckenLuxGitter))
+        baueLichtDecke(flaechen, e);
+    if (ohneGitter(raum.luxGitterDaten) && ohneGitter(raum.bodenLuxGitter))
+        baueLichtBoden(flaechen, e);
+}
 
 std::optional<LuxSampler> LichtAnsicht::bodenSampler(const RaumModel &r) const
 {
@@ -147,7 +328,7 @@ LichtAnsicht::eingabe(const RaumModel &raum,
     e.weisspunktLux = weisspunktLux;
     e.leuchten = raum.leuchten;
     e.modelle = m_e.typen;
-    e.hindernisse = raumHindernisse(m_e.moebel, m_e.sanitaer, e.umrissM);
+    e.hindernisse = alsRadiosityHindernisse(hindernisseFuer(raum));
     // the engine's indirect light: its total minus its direct part, never below 0
     if (gesamt)
         e.indirekt = [gesamt = *gesamt, direkt = *direkt](double u, double v) {

@@ -10,6 +10,8 @@
 #include <QHash>
 #include <QString>
 
+#include <memory>
+
 namespace lichtansicht {
 
 // The light view's answers to the scene builders: samplers over the engine's grids, the tone
@@ -34,10 +36,8 @@ public:
         QList<SanitaerInstanz> sanitaer;
     };
 
-    LichtAnsicht() = default;
-    explicit LichtAnsicht(Eingaben eingaben)
-        : m_e(std::move(eingaben))
-    {}
+    LichtAnsicht();
+    explicit LichtAnsicht(Eingaben eingaben);
 
     [[nodiscard]] std::optional<LuxSampler> bodenSampler(const RaumModel &raum) const override;
     [[nodiscard]] std::optional<LuxSampler> deckenSampler(const RaumModel &raum) const override;
@@ -66,8 +66,24 @@ public:
                       QList<MeshInstanz3D> &meshes,
                       const QList<LeuchtenInstanz> &leuchten,
                       double zOffsetM) const override;
+    void baueMoebelUndSanitaer(QList<Flaeche3D> &flaechen,
+                               QList<MeshInstanz3D> &meshes,
+                               const QList<MoebelInstanz> &moebel,
+                               const QList<SanitaerInstanz> &sanitaer,
+                               const QHash<QString, quint32> &moebelFarben,
+                               const QList<RaumModel> &raeume,
+                               double zOffsetM,
+                               HindernisKarte *hindernisse) const override;
+    void baueLichtUeberlagerung(QList<Flaeche3D> &flaechen,
+                                const RaumModel &raum,
+                                const QList<WandOeffnung> &oeffnungen,
+                                const QList<RasterAabb> &hindernisse,
+                                double zOffsetM,
+                                double weisspunktLux) const override;
 
 private:
+    // a room's obstacles in room coordinates, collected once per build
+    [[nodiscard]] QList<RasterAabb> hindernisseFuer(const RaumModel &raum) const;
     [[nodiscard]] std::optional<double> texelM() const;
     struct LightmapEingabe;
     [[nodiscard]] std::optional<LightmapEingabe> eingabe(const RaumModel &raum,
@@ -76,6 +92,10 @@ private:
                                                          double weisspunktLux) const;
 
     Eingaben m_e;
+    // One build's state, shared by the copies of this view that the build hands around: the
+    // obstacles per room id and the blocked pairs already logged.
+    struct Bau;
+    std::shared_ptr<Bau> m_bau;
 };
 
 } // namespace lichtansicht

@@ -13,6 +13,8 @@ namespace {
 // Nearer than this the homogeneous divide blows up; there is no other clip plane, so geometry
 // inside the camera's near distance is still drawn.
 constexpr double wGrenze = 1e-5;
+// the share of its distance by which a light overlay is drawn nearer to the camera
+constexpr double ueberlagerungVorzug = 0.002;
 
 struct ClipVertex
 {
@@ -120,10 +122,24 @@ void projiziereIn(std::span<const WeltDreieck> dreiecke,
                       d.opazitaet,
                       kamera))
             continue;
+        Vec3 p0 = d.p0, p1 = d.p1, p2 = d.p2;
+        if (d.einseitig) {
+            if (d.normale && d.normale->dot(kamera.kameraPosition - (p0 + p1 + p2) / 3.0) <= 0)
+                continue;
+            // A few millimetres off its surface are lost in the depth buffer's steps a few
+            // metres away: each corner moves a small share of its distance towards the camera,
+            // along its own line of sight, so it lands on the same pixel in front of the surface.
+            const auto vor = [&](Vec3 &p) {
+                p += (kamera.kameraPosition - p) * ueberlagerungVorzug;
+            };
+            vor(p0);
+            vor(p1);
+            vor(p2);
+        }
         const ClipVertex ecken[3] = {
-            transformiere(kamera.viewProjektion, d.p0, d.hell0, d.alpha0, d.uv0, d.lmUv0),
-            transformiere(kamera.viewProjektion, d.p1, d.hell1, d.alpha1, d.uv1, d.lmUv1),
-            transformiere(kamera.viewProjektion, d.p2, d.hell2, d.alpha2, d.uv2, d.lmUv2),
+            transformiere(kamera.viewProjektion, p0, d.hell0, d.alpha0, d.uv0, d.lmUv0),
+            transformiere(kamera.viewProjektion, p1, d.hell1, d.alpha1, d.uv1, d.lmUv1),
+            transformiere(kamera.viewProjektion, p2, d.hell2, d.alpha2, d.uv2, d.lmUv2),
         };
         // Most triangles lie wholly before the near plane: they are their own polygon, without
         // building one.

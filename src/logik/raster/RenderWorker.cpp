@@ -33,6 +33,7 @@ struct BildNachricht
 {
     RenderAuftrag auftrag;
     std::shared_ptr<QPromise<QImage>> antwort;
+    std::optional<Vorschau> vorschau;
 };
 
 using Nachricht = std::variant<SzenenNachricht, BildNachricht>;
@@ -64,6 +65,49 @@ TexturTabelle dekodiereTexturen(const Szene3D &szene)
     return tabelle;
 }
 
+// The world triangles of a scene with one object's faces and meshes at the end, so that a drag
+// preview moves only that tail; built once per object and scene.
+struct VorschauDreiecke
+{
+    QString id;
+    std::vector<WeltDreieck> dreiecke;
+    // where the object's own triangles begin, and where they stood
+    std::size_t anfang = 0;
+    std::vector<WeltDreieck> original;
+};
+
+VorschauDreiecke vorschauDreiecke(const RasterBeleuchtung &licht,
+                                  const Szene3D &szene,
+                                  const TexturTabelle &texturen,
+                                  const QString &id)
+{
+    Szene3D ohne = szene, nur;
+    ohne.flaechen.clear();
+    ohne.meshes.clear();
+    for (const Flaeche3D &f : szene.flaechen)
+        (f.id == id ? nur.flaechen : ohne.flaechen).append(f);
+    for (const MeshInstanz3D &m : szene.meshes)
+        (m.id == id ? nur.meshes : ohne.meshes).append(m);
+    VorschauDreiecke v;
+    v.id = id;
+    v.dreiecke = baueWeltDreiecke(licht, ohne, texturen);
+    v.anfang = v.dreiecke.size();
+    v.original = baueWeltDreiecke(licht, nur, texturen);
+    v.dreiecke.insert(v.dreiecke.end(), v.original.begin(), v.original.end());
+    return v;
+}
+
+void verschiebe(VorschauDreiecke &v, const geo3d::Vec3 &versatz)
+{
+    for (std::size_t i = 0; i < v.original.size(); ++i) {
+        WeltDreieck &d = v.dreiecke[v.anfang + i];
+        const WeltDreieck &o = v.original[i];
+        d.p0 = o.p0 + versatz;
+        d.p1 = o.p1 + versatz;
+        d.p2 = o.p2 + versatz;
+    }
+}
+
 } // namespace
 
 struct RenderWorker::Zustand
@@ -81,6 +125,9 @@ struct RenderWorker::Zustand
     {
         std::vector<WeltDreieck> dreiecke;
         std::exception_ptr baufehler;
+        // what a drag preview is built from, and the preview of the current drag
+        std::optional<SzenenNachricht> gebaut;
+        std::optional<VorschauDreiecke> vorschau;
         // the colour leaves with every frame, the depth buffer stays for the next one
         Bildpuffer puffer;
         for (;;) {
@@ -105,6 +152,8 @@ struct RenderWorker::Zustand
                     const TexturTabelle texturen = dekodiereTexturen(szene->szene);
                     dreiecke = baueWeltDreiecke(licht, szene->szene, texturen);
                     baufehler = nullptr;
+                    gebaut = std::move(*szene);
+                    vorschau.reset();
                     logbuch::zeile(
                         QStringLiteral(
                             "[PERF3D-BUILD]  szene=%1ms | tri=%2 | texturen=%3 | meshes=%4")
@@ -114,6 +163,8 @@ struct RenderWorker::Zustand
                             .arg(szene->szene.meshes.size()));
                 } catch (...) {
                     dreiecke.clear();
+                    gebaut.reset();
+                    vorschau.reset();
                     baufehler = std::current_exception();
                 }
                 std::lock_guard lock(sperre);
@@ -126,7 +177,24 @@ struct RenderWorker::Zustand
             try {
                 if (baufehler)
                     std::rethrow_exception(baufehler);
-                rastereIn(puffer, dreiecke, bild.auftrag.kamera, bild.auftrag.baender);
+                const std::optional<Vorschau> &v = bild.vorschau;
+                if (v && gebaut) {
+                    if (!vorschau || vorschau->id != v->id) {
+                        const SzenenNachricht &g = *gebaut;
+                        const RasterBeleuchtung licht(g.licht.lichtRichtung,
+                                                      g.licht.punktLichter,
+                                                      g.szene.hindernisse,
+                                                      g.licht.umgebungsLicht,
+                                                      g.licht.direktLicht);
+                        vorschau =
+                            vorschauDreiecke(licht, g.szene, dekodiereTexturen(g.szene), v->id);
+                    }
+                    verschiebe(*vorschau, v->versatz);
+                    rastereIn(
+                        puffer, vorschau->dreiecke, bild.auftrag.kamera, bild.auftrag.baender);
+                } else {
+                    rastereIn(puffer, dreiecke, bild.auftrag.kamera, bild.auftrag.baender);
+                }
                 bild.antwort->addResult(alsBild(std::move(puffer)));
             } catch (...) {
                 bild.antwort->setException(std::current_exception());
@@ -175,7 +243,8 @@ RenderWorker::~RenderWorker()
 QFuture<QImage> RenderWorker::rendere(quint64 szeneVersion,
                                       const Szene3D &szene,
                                       const LichtParameter &licht,
-                                      const RenderAuftrag &auftrag)
+                                      const RenderAuftrag &auftrag,
+                                      const std::optional<Vorschau> &vorschau)
 {
     auto antwort = std::make_shared<QPromise<QImage>>();
     QFuture<QImage> zukunft = antwort->future();
@@ -196,7 +265,7 @@ QFuture<QImage> RenderWorker::rendere(quint64 szeneVersion,
             m_z->schlange.emplace_back(SzenenNachricht {szene, licht});
             m_letzteVersion = szeneVersion;
         }
-        m_z->schlange.emplace_back(BildNachricht {a, antwort});
+        m_z->schlange.emplace_back(BildNachricht {a, antwort, vorschau});
     }
     m_z->wecker.notify_one();
     return zukunft;

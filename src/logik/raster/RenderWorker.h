@@ -9,6 +9,7 @@
 #include <QFuture>
 #include <QImage>
 #include <QList>
+#include <QString>
 
 #include <memory>
 #include <optional>
@@ -22,6 +23,16 @@ struct LichtParameter
     double umgebungsLicht = 0.45;
     double direktLicht = 1;
     std::optional<geo3d::Vec3> lichtRichtung;
+};
+
+// An object of the scene drawn moved by `versatz` (world metres) while a handle drags it, before
+// the move is applied to the plan and the scene is built again.
+struct Vorschau
+{
+    QString id;
+    geo3d::Vec3 versatz;
+
+    bool operator==(const Vorschau &) const = default;
 };
 
 // One frame: the camera and size; the scene only when its version changed.
@@ -48,10 +59,12 @@ public:
     // A frame of the scene with `szeneVersion`; the scene and light are built only when the
     // version differs from the last one sent. A failed build is reported with this frame and
     // the next call builds again.
+    // With `vorschau`, one object of the scene is drawn moved.
     [[nodiscard]] QFuture<QImage> rendere(quint64 szeneVersion,
                                           const Szene3D &szene,
                                           const LichtParameter &licht,
-                                          const RenderAuftrag &auftrag);
+                                          const RenderAuftrag &auftrag,
+                                          const std::optional<Vorschau> &vorschau = std::nullopt);
 
     // How often the world triangles were built; for tests and timing.
     [[nodiscard]] int bauten() const;

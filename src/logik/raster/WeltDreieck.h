@@ -32,6 +32,8 @@ struct WeltDreieck
     bool ausblendbar = false;
     bool cutawayNurEinzelraum = false;
     std::optional<geo3d::Vec3> normale;
+    // seen only from the side `normale` points to, however translucent
+    bool einseitig = false;
     std::optional<geo3d::Vec3> aussenNormale;
     std::optional<RasterTextur> lightmapTextur;
     Uv lmUv0, lmUv1, lmUv2;

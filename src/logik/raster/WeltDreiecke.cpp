@@ -121,6 +121,9 @@ void verarbeiteFlaechen(const QList<Flaeche3D> &flaechen,
             w.ausblendbar = flags.ausblendbar;
             w.cutawayNurEinzelraum = flags.nurEinzelraum;
             w.normale = f.normale;
+            // a light overlay belongs to the inside of its wall, floor or ceiling: from behind,
+            // where that surface is not drawn either, it must not hang in the air
+            w.einseitig = f.typ == Flaechentyp::lightmap;
             w.aussenNormale = f.ausblendNormale;
             if (f.lightmap) {
                 w.lightmapTextur = f.lightmap->textur;

@@ -15,6 +15,7 @@ void LichtDienste::baueMoebelUndSanitaer(QList<Flaeche3D> &flaechen,
                                          const QList<MoebelInstanz> &moebel,
                                          const QList<SanitaerInstanz> &sanitaer,
                                          const QHash<QString, quint32> &moebelFarben,
+                                         const QList<RaumModel> &,
                                          double zOffsetM,
                                          HindernisKarte *) const
 {
@@ -29,7 +30,7 @@ void LichtDienste::baueMoebelUndSanitaer(QList<Flaeche3D> &flaechen,
                       m.winkelGrad * winkel::rad,
                       m.rotationYGrad * winkel::rad,
                       m.rotationXGrad * winkel::rad,
-                      moebelFarben.value(m.id, 0xFF9E8B74),
+                      moebelFarben.value(m.id, moebelGrundfarbe),
                       Flaechentyp::moebel,
                       m.id);
     for (const auto &s : sanitaer)
@@ -40,7 +41,7 @@ void LichtDienste::baueMoebelUndSanitaer(QList<Flaeche3D> &flaechen,
                       s.winkelGrad * winkel::rad,
                       s.rotationYGrad * winkel::rad,
                       s.rotationXGrad * winkel::rad,
-                      moebelFarben.value(s.id, 0xFFF2F2F2),
+                      moebelFarben.value(s.id, sanitaerGrundfarbe),
                       Flaechentyp::moebel,
                       s.id);
 }

@@ -9,6 +9,7 @@
 #include "models/elemente/MoebelInstanz.h"
 #include "models/elemente/SanitaerInstanz.h"
 #include "models/projekt/RaumModel.h"
+#include "models/projekt/WandOeffnung.h"
 
 #include <QHash>
 #include <QList>
@@ -31,6 +32,10 @@ struct WandAussparung
     double vMin = 0;
     double vMax = 0;
 };
+
+// colours of furniture and sanitary objects that have none of their own
+inline constexpr quint32 moebelGrundfarbe = 0xFF9E8B74;
+inline constexpr quint32 sanitaerGrundfarbe = 0xFFF2F2F2;
 
 // Obstacle boxes per room id, in the order the rooms were met.
 using HindernisKarte = ReihenKarte<QString, QList<RasterAabb>>;
@@ -104,12 +109,14 @@ public:
     // brightness factor 0..1 of an illuminance against the scene's white point
     [[nodiscard]] virtual double shadingFaktor(double lux, double weisspunktLux) const;
 
-    // Furniture and sanitary objects of a floor; fills `hindernisse` per room when given.
+    // Furniture and sanitary objects of a floor; fills `hindernisse` per room of `raeume` when
+    // given (room coordinates, z from the room's floor).
     virtual void baueMoebelUndSanitaer(QList<Flaeche3D> &flaechen,
                                        QList<MeshInstanz3D> &meshes,
                                        const QList<MoebelInstanz> &moebel,
                                        const QList<SanitaerInstanz> &sanitaer,
                                        const QHash<QString, quint32> &moebelFarben,
+                                       const QList<RaumModel> &raeume,
                                        double zOffsetM,
                                        HindernisKarte *hindernisse) const;
     // luminaire bodies of the given placements
@@ -118,6 +125,13 @@ public:
                               const QList<LeuchtenInstanz> &,
                               double) const
     {}
-    // light overlays of a room without calculated grids
-    virtual void baueLichtUeberlagerung(QList<Flaeche3D> &, const RaumModel &, double) const {}
+    // light overlays of a room's surfaces that have no calculated grid, given the room's
+    // openings and obstacles, its floor level and the floor's white point
+    virtual void baueLichtUeberlagerung(QList<Flaeche3D> &,
+                                        const RaumModel &,
+                                        const QList<WandOeffnung> &,
+                                        const QList<RasterAabb> &,
+                                        double,
+                                        double) const
+    {}
 };

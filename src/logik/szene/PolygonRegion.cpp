@@ -77,6 +77,16 @@ QList<PolygonRegion> polygonVereinigung(const QList<QList<Vec2>> &polygone)
     return ausfuehren(clipper, ClipperLib::ctUnion);
 }
 
+QList<PolygonRegion> polygonSchnitt(const QList<Vec2> &polygon, const QList<Vec2> &maske)
+{
+    if (polygon.size() < 3 || maske.size() < 3)
+        return {};
+    ClipperLib::Clipper clipper;
+    clipper.AddPath(pfad(polygon), ClipperLib::ptSubject, true);
+    clipper.AddPath(pfad(maske), ClipperLib::ptClip, true);
+    return ausfuehren(clipper, ClipperLib::ctIntersection);
+}
+
 QList<PolygonRegion> extrahiereWandRegionen(const QList<Vec2> &umriss,
                                             const QList<QList<Vec2>> &raeume)
 {

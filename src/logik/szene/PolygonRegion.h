@@ -20,6 +20,10 @@ namespace szene {
 // the union of the polygons (non-zero rule); empty when nothing remains
 [[nodiscard]] QList<PolygonRegion> polygonVereinigung(const QList<QList<geo3d::Vec2>> &polygone);
 
+// the parts of `polygon` inside `maske`
+[[nodiscard]] QList<PolygonRegion> polygonSchnitt(const QList<geo3d::Vec2> &polygon,
+                                                  const QList<geo3d::Vec2> &maske);
+
 // the outline minus the rooms: the wall mass of a floor, split into its connected regions
 [[nodiscard]] QList<PolygonRegion> extrahiereWandRegionen(const QList<geo3d::Vec2> &umriss,
                                                           const QList<QList<geo3d::Vec2>> &raeume);

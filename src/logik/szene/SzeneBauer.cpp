@@ -1,6 +1,8 @@
 #include "logik/szene/SzeneBauer.h"
 
 #include "kern/geo3d/Polygon.h"
+#include "logik/szene/PolygonKacheln.h"
+#include "logik/szene/PolygonRegion.h"
 #include "logik/szene/SzeneBauerRaumInnenschale.h"
 #include "logik/szene/SzeneBauerVisualisierung.h"
 #include "logik/szene/SzeneBauerWandRegion.h"
@@ -52,6 +54,37 @@ std::optional<QList<double>> helligkeitAn(const QList<Vec3> &punkte,
         r.append(licht.shadingFaktor(lux, weisspunkt));
     }
     return r;
+}
+
+// A lit floor or ceiling without a lightmap texture as tiles that are fine where its light
+// changes fast and coarse where it is even, each cut to the outline and shaded at its corners.
+void gekachelt(SzenenPuffer &puffer,
+               const Flaeche3D &vorlage,
+               const QList<Vec2> &umriss,
+               double z,
+               const LuxSampler &gesamt,
+               const std::function<std::optional<QList<double>>(const QList<Vec3> &)> &helligkeit)
+{
+    const bool aufwaerts = vorlage.normale && vorlage.normale->z > 0;
+    for (const szene::Kachel &k : szene::kachelePolygonAdaptiv(gesamt, umriss)) {
+        const QList<Vec2> rechteck {
+            {k.xMinM, k.yMinM}, {k.xMaxM, k.yMinM}, {k.xMaxM, k.yMaxM}, {k.xMinM, k.yMaxM}};
+        for (const PolygonRegion &r : szene::polygonSchnitt(umriss, rechteck)) {
+            // regions come clockwise (seen from above): right for a ceiling, turned for a floor
+            QList<Vec2> ring = r.aussen;
+            if (aufwaerts)
+                std::reverse(ring.begin(), ring.end());
+            Flaeche3D f = vorlage;
+            f.punkte = szene::aufHoehe(ring, z);
+            for (QList<Vec2> loch : r.loecher) {
+                if (aufwaerts)
+                    std::reverse(loch.begin(), loch.end());
+                f.loecher.append(szene::aufHoehe(loch, z));
+            }
+            f.eckenHelligkeit = helligkeit(f.punkte);
+            puffer.zweiseitig(f);
+        }
+    }
 }
 
 } // namespace
@@ -127,19 +160,25 @@ void SzeneBauer::baueRaumFlaechen(QList<Flaeche3D> &flaechen,
     boden.typ = Flaechentyp::boden;
     boden.id = raum.id;
     boden.normale = Vec3 {0, 0, 1};
-    boden.eckenHelligkeit = helligkeitAn(boden.punkte,
-                                         licht.bodenSampler(raum),
-                                         licht.direktBodenSampler(raum),
-                                         Vec3 {0, 0, 1},
-                                         0,
-                                         raum,
-                                         licht,
-                                         weisspunkt);
+    const std::optional<LuxSampler> bodenGesamt = licht.bodenSampler(raum);
+    const auto bodenHell = [&](const QList<Vec3> &punkte) {
+        return helligkeitAn(punkte,
+                            bodenGesamt,
+                            licht.direktBodenSampler(raum),
+                            Vec3 {0, 0, 1},
+                            0,
+                            raum,
+                            licht,
+                            weisspunkt);
+    };
     if (auto lm = licht.bodenLightmap(raum, weisspunkt)) {
         boden.lightmap = std::move(lm);
-        boden.eckenHelligkeit.reset();
+        puffer.zweiseitig(boden);
+    } else if (bodenGesamt) {
+        gekachelt(puffer, boden, oben, zOffsetM, *bodenGesamt, bodenHell);
+    } else {
+        puffer.zweiseitig(boden);
     }
-    puffer.zweiseitig(boden);
 
     Flaeche3D decke;
     decke.punkte = szene::aufHoehe(unten, z1);
@@ -147,19 +186,25 @@ void SzeneBauer::baueRaumFlaechen(QList<Flaeche3D> &flaechen,
     decke.typ = Flaechentyp::decke;
     decke.id = raum.id;
     decke.normale = Vec3 {0, 0, -1};
-    decke.eckenHelligkeit = helligkeitAn(decke.punkte,
-                                         licht.deckenSampler(raum),
-                                         licht.direktDeckenSampler(raum),
-                                         Vec3 {0, 0, -1},
-                                         raum.deckenhoehe,
-                                         raum,
-                                         licht,
-                                         weisspunkt);
+    const std::optional<LuxSampler> deckenGesamt = licht.deckenSampler(raum);
+    const auto deckenHell = [&](const QList<Vec3> &punkte) {
+        return helligkeitAn(punkte,
+                            deckenGesamt,
+                            licht.direktDeckenSampler(raum),
+                            Vec3 {0, 0, -1},
+                            raum.deckenhoehe,
+                            raum,
+                            licht,
+                            weisspunkt);
+    };
     if (auto lm = licht.deckenLightmap(raum, weisspunkt)) {
         decke.lightmap = std::move(lm);
-        decke.eckenHelligkeit.reset();
+        puffer.zweiseitig(decke);
+    } else if (deckenGesamt) {
+        gekachelt(puffer, decke, unten, z1, *deckenGesamt, deckenHell);
+    } else {
+        puffer.zweiseitig(decke);
     }
-    puffer.zweiseitig(decke);
 }
 
 void SzeneBauer::baueDurchbruchFlecken(QList<Flaeche3D> &flaechen,
@@ -270,16 +315,25 @@ Szene3D SzeneBauer::baueEtage(const EtagenSzenenEingabe &e,
                                 e.moebel,
                                 e.sanitaer,
                                 e.moebelFarben,
+                                e.raeume,
                                 0,
                                 e.lichteffekteAktiv ? &hindernisse : nullptr);
     QList<LeuchtenInstanz> leuchten;
     for (const auto &raum : e.raeume)
         leuchten += raum.leuchten;
     licht.baueLeuchten(flaechen, szene.meshes, leuchten, 0);
-    if (e.lichteffekteAktiv)
+    if (e.lichteffekteAktiv) {
+        // the overlays share the floor's white point, like everything built after the rooms
+        const double etagenWeisspunkt = weisspunktLux(szeneWeisspunktAusRaeumen(e.raeume));
         for (const auto &raum : e.raeume)
             if (raum.polygon.size() >= 3)
-                licht.baueLichtUeberlagerung(flaechen, raum, 0);
+                licht.baueLichtUeberlagerung(flaechen,
+                                             raum,
+                                             e.oeffnungen.value(raum.id),
+                                             hindernisse.value(raum.id),
+                                             0,
+                                             etagenWeisspunkt);
+    }
 
     SzeneBauerArchitektur::baueArchitektur(flaechen, e.architektur, e.architekturFarben, hoehe);
     SzeneBauerBrandschutz::baueBrandschutzSymbole(
@@ -410,11 +464,13 @@ Szene3D SzeneBauer::baueRaum(const RaumModel &raum,
                                 moebel,
                                 sanitaer,
                                 e.moebelFarben,
+                                {raum},
                                 0,
                                 e.lichteffekteAktiv ? &hindernisse : nullptr);
     licht.baueLeuchten(flaechen, szene.meshes, raum.leuchten, 0);
     if (e.lichteffekteAktiv && p.size() >= 3)
-        licht.baueLichtUeberlagerung(flaechen, raum, 0);
+        licht.baueLichtUeberlagerung(
+            flaechen, raum, raum.oeffnungen, hindernisse.value(raum.id), 0, weisspunkt);
     SzeneBauerArchitektur::baueArchitektur(
         flaechen, architektur, e.architekturFarben, raum.deckenhoehe);
     SzeneBauerBrandschutz::baueBrandschutzSymbole(flaechen, szene.meshes, symbole, piktogramme);

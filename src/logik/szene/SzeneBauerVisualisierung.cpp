@@ -302,6 +302,7 @@ Szene3D SzeneBauerVisualisierung::baueGebaeude(const GebaeudeSzenenEingabe &geba
                                     etage.moebel,
                                     etage.sanitaer,
                                     gemeinsam.moebelFarben,
+                                    etage.raeume,
                                     basis,
                                     gemeinsam.lichteffekteAktiv ? &hindernisse : nullptr);
         QList<LeuchtenInstanz> leuchten;
@@ -311,7 +312,12 @@ Szene3D SzeneBauerVisualisierung::baueGebaeude(const GebaeudeSzenenEingabe &geba
         if (gemeinsam.lichteffekteAktiv)
             for (const auto &raum : etage.raeume)
                 if (raum.polygon.size() >= 3)
-                    licht.baueLichtUeberlagerung(flaechen, raum, basis);
+                    licht.baueLichtUeberlagerung(flaechen,
+                                                 raum,
+                                                 raum.oeffnungen,
+                                                 hindernisse.value(raum.id),
+                                                 basis,
+                                                 weisspunkt);
         QList<SensorInstanz> sensoren;
         for (const auto &raum : etage.raeume)
             sensoren += raum.sensoren;

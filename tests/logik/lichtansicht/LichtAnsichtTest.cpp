@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 using namespace lichtansicht;
+using namespace Qt::StringLiterals;
 
 TEST(LichtAnsicht, SamplerNurUeberBrauchbarenGittern)
 {
@@ -40,4 +41,32 @@ TEST(LichtAnsicht, SamplerNurUeberBrauchbarenGittern)
     EXPECT_EQ(licht.mittlererWandLux(r, 3), 4);
 
     EXPECT_EQ(licht.shadingFaktor(500, 500), 1);
+}
+
+// On an upper storey the obstacles stand on that storey's floor: a desk 3 m up still blocks
+// the light from a luminaire above it, in its box and in its exact test.
+TEST(LichtAnsicht, HindernisseAufDerHoeheDerEtage)
+{
+    RaumModel r;
+    r.id = u"r"_s;
+    r.deckenhoehe = 2.5;
+    r.polygon = {{0, 0}, {200, 0}, {200, 200}, {0, 200}};
+    MoebelInstanz tisch;
+    tisch.id = u"tisch"_s;
+    tisch.positionM = {2, 2};
+    tisch.breiteM = tisch.tiefeM = 1;
+    tisch.hoeheM = 0.75;
+    lichtansicht::LichtAnsicht licht;
+    QList<Flaeche3D> flaechen;
+    QList<MeshInstanz3D> meshes;
+    HindernisKarte karte;
+    licht.baueMoebelUndSanitaer(flaechen, meshes, {tisch}, {}, {}, {r}, 3, &karte);
+    const QList<RasterAabb> h = karte.value(u"r"_s);
+    ASSERT_FALSE(h.isEmpty());
+    EXPECT_EQ(h.first().id, u"tisch"_s);
+    EXPECT_DOUBLE_EQ(h.first().minZ, 3);
+    EXPECT_DOUBLE_EQ(h.first().maxZ, 3.75);
+    ASSERT_TRUE(h.first().feinTest);
+    EXPECT_TRUE(h.first().feinTest(2, 2, 5.4, 2, 2, 3.01));
+    EXPECT_FALSE(h.first().feinTest(2, 2, 2.4, 2, 2, 0.01));
 }

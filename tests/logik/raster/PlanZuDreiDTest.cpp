@@ -105,6 +105,25 @@ TEST(PlanZuDreiD, ReferenzbueroGleichDemGoldbild)
     vergleicheMitGoldbild(ist, datei);
 }
 
+// The office has no calculated grids: its walls, ceiling and floor show the light of its two
+// 3000 lm panels as overlays, with the desk's shadow on the floor; the frame is the same in bands.
+TEST(PlanZuDreiD, UnberechnetesBueroZeigtDasLicht)
+{
+    dreid::EtagenSzenenAuftrag a = referenzbueroAuftrag();
+    a.typen[u"panel"_s].lichtstromLm = 3000;
+    const dreid::EtagenSzene s = dreid::etagenSzene(a);
+    const auto overlays =
+        std::count_if(s.szene.flaechen.cbegin(), s.szene.flaechen.cend(), [](const Flaeche3D &f) {
+            return f.typ == Flaechentyp::lightmap && f.farbe == 0xFFFFFFFFu;
+        });
+    EXPECT_GT(overlays, 1000);
+    // the desk and the office's four wall slabs block the point lights
+    EXPECT_GE(s.szene.hindernisse.size(), 5);
+    Bildpuffer eins = bild(s, 480, 300, 1);
+    EXPECT_EQ(bild(s, 480, 300, 4).farbe, eins.farbe);
+    vergleicheMitGoldbild(alsBild(std::move(eins)), testDatei(u"raster/referenzbuero_licht.png"_s));
+}
+
 // The single-room view shows that room alone, with its corners for the camera and the point
 // the cut-away keeps in sight at half its height; a room that is not on the floor shows nothing.
 TEST(PlanZuDreiD, EinzelraumZeigtNurDiesenRaum)

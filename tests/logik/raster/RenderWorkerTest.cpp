@@ -114,3 +114,43 @@ TEST(RenderWorker, EndeBeantwortetWartendeBilder)
         EXPECT_TRUE(f.isCanceled() || f.resultCount() == 1);
     }
 }
+
+// While a handle drags an object, the frame shows it moved without the scene being built again,
+// exactly as a scene built with the object moved would show it; back at rest, the scene as built.
+TEST(RenderWorker, VorschauZeigtDasGezogeneObjektVerschoben)
+{
+    const Szene3D s = referenzbuero::szene();
+    LichtParameter licht = referenzbuero::licht();
+    // shading then depends on the faces' directions only, not on where they stand
+    licht.punktLichter.clear();
+    QString id;
+    for (const Flaeche3D &f : s.flaechen)
+        if (f.id && f.typ == Flaechentyp::moebel) {
+            id = *f.id;
+            break;
+        }
+    if (id.isEmpty())
+        for (const Flaeche3D &f : s.flaechen)
+            if (f.id) {
+                id = *f.id;
+                break;
+            }
+    ASSERT_FALSE(id.isEmpty());
+    const geo3d::Vec3 versatz {0.4, -0.3, 0.1};
+    Szene3D verschoben = s;
+    for (Flaeche3D &f : verschoben.flaechen)
+        if (f.id == id)
+            for (geo3d::Vec3 &p : f.punkte)
+                p += versatz;
+
+    const Kamera3D k = referenzbuero::kamera(QSizeF(160, 100));
+    const RenderAuftrag ruhe {referenzbuero::kameraDaten(k, 160, 100), 2};
+    RenderWorker w;
+    const QImage vorher = warte(w.rendere(1, s, licht, ruhe));
+    const QImage gezogen = warte(w.rendere(1, s, licht, ruhe, Vorschau {id, versatz}));
+    EXPECT_EQ(w.bauten(), 1);
+    EXPECT_NE(gezogen, vorher);
+    EXPECT_EQ(warte(w.rendere(1, s, licht, ruhe)), vorher);
+    const QImage gebaut = warte(w.rendere(2, verschoben, licht, ruhe));
+    EXPECT_EQ(gezogen, gebaut);
+}

@@ -1,6 +1,7 @@
 #include "logik/szene/SzeneBauer.h"
 
 #include "hilfen/TestHilfen.h"
+#include "kern/geo3d/Polygon.h"
 #include "kern/json/Schema.h"
 #include "models/projekt/EtageModel.h"
 
@@ -379,4 +380,55 @@ TEST(SzeneBauer, FokusPunkt)
     EXPECT_DOUBLE_EQ(fokus->z, 1.5);
     EXPECT_DOUBLE_EQ(SzeneBauer::fokusPunkt({a}, std::nullopt)->z, 1.25);
     EXPECT_FALSE(SzeneBauer::fokusPunkt({}, 3.0));
+}
+
+namespace {
+
+// a floor grid whose light rises steeply towards x = 0
+class VerlaufLicht : public LichtDienste
+{
+public:
+    std::optional<LuxSampler> bodenSampler(const RaumModel &) const override
+    {
+        return LuxSampler([](double x, double) { return x < 1 ? 800 - 700 * x : 100.0; });
+    }
+};
+
+} // namespace
+
+// A calculated floor without a lightmap texture is tiled finely where its light changes and
+// coarsely where it is even; the tiles are cut to the outline, cover it exactly, face up and
+// carry a brightness per corner.
+TEST(SzeneBauer, BodenKachelnFolgenDemLicht)
+{
+    RaumModel l = einzelraum();
+    // an L: 4 × 3 m without its corner x > 2, y > 1.5
+    l.polygon = {{0, 0}, {200, 0}, {200, 75}, {100, 75}, {100, 150}, {0, 150}};
+    QList<Flaeche3D> flaechen;
+    SzeneBauer::baueRaumFlaechen(flaechen, l, {}, VerlaufLicht(), 500);
+    double flaeche = 0;
+    double kleinste = 1e9, groesste = 0;
+    int boeden = 0;
+    for (const Flaeche3D &f : flaechen) {
+        if (f.typ != Flaechentyp::boden || !f.normale || f.normale->z < 0.5)
+            continue;
+        ++boeden;
+        ASSERT_TRUE(f.eckenHelligkeit);
+        EXPECT_EQ(f.eckenHelligkeit->size(), f.punkte.size());
+        QList<geo3d::Vec2> plan;
+        for (const Vec3 &p : f.punkte) {
+            plan.append({p.x, p.y});
+            EXPECT_FALSE(p.x > 2.0 + 1e-9 && p.y > 1.5 + 1e-9);
+        }
+        const double a = geo3d::doppelteFlaeche(plan) / 2;
+        EXPECT_GT(a, 0) << "faces up";
+        flaeche += a;
+        kleinste = std::min(kleinste, a);
+        groesste = std::max(groesste, a);
+    }
+    EXPECT_GT(boeden, 30);
+    EXPECT_NEAR(flaeche, 4.0 * 1.5 + 2.0 * 1.5, 1e-6);
+    // 7.5 cm tiles where the light falls 700 lx a metre, 30 cm ones (at most) where it is even
+    EXPECT_LT(kleinste, 0.08 * 0.08);
+    EXPECT_GT(groesste, 0.25 * 0.25);
 }

@@ -145,7 +145,7 @@ std::optional<QFuture<QImage>> DreiDAnsicht::rendere()
     auftrag.baender = renderBaender();
     raster::LichtParameter licht;
     licht.punktLichter = s->punktLichter;
-    return m_worker->rendere(m_version, s->szene, licht, auftrag);
+    return m_worker->rendere(m_version, s->szene, licht, auftrag, vorschau());
 }
 
 void DreiDAnsicht::neuZeichnen()
@@ -177,6 +177,32 @@ std::optional<geo3d::Vec3> DreiDAnsicht::auswahlZentrum()
         return m / double(f.punkte.size());
     }
     return std::nullopt;
+}
+
+std::optional<geo3d::Vec3> DreiDAnsicht::gezogenesZentrum(const geo3d::Vec3 &zentrum) const
+{
+    if (!m_griff || !m_druck || !m_zuletzt)
+        return std::nullopt;
+    const raster::GizmoLage lage = raster::gizmoBewegen(*m_griff,
+                                                        {{zentrum.x, zentrum.y}, zentrum.z},
+                                                        {m_druck->x(), m_druck->y()},
+                                                        {m_zuletzt->x(), m_zuletzt->y()});
+    return geo3d::Vec3 {lage.positionM.x, lage.positionM.y, lage.hoeheM};
+}
+
+std::optional<raster::Vorschau> DreiDAnsicht::vorschau()
+{
+    // the exit sign's handles move the sign in the plan itself while they are dragged
+    if (!m_griff || m_gizmoStart || !m_geste)
+        return std::nullopt;
+    const std::optional<QString> id = m_d.auswahlId ? m_d.auswahlId() : std::nullopt;
+    const std::optional<geo3d::Vec3> zentrum = auswahlZentrum();
+    if (!id || !zentrum)
+        return std::nullopt;
+    const std::optional<geo3d::Vec3> neu = gezogenesZentrum(*zentrum);
+    if (!neu)
+        return std::nullopt;
+    return raster::Vorschau {*id, *neu - *zentrum};
 }
 
 std::optional<geo3d::Vec3> DreiDAnsicht::gizmoZentrum() const
@@ -252,14 +278,9 @@ void DreiDAnsicht::paint(QPainter &maler)
     } else {
         zentrum = auswahlZentrum();
         // while a luminaire's handle is dragged the handles follow the pointer along their axis
-        if (zentrum && m_griff && m_druck && m_zuletzt) {
-            const raster::GizmoLage lage =
-                raster::gizmoBewegen(*m_griff,
-                                     {{zentrum->x, zentrum->y}, zentrum->z},
-                                     {m_druck->x(), m_druck->y()},
-                                     {m_zuletzt->x(), m_zuletzt->y()});
-            zentrum = geo3d::Vec3 {lage.positionM.x, lage.positionM.y, lage.hoeheM};
-        }
+        if (zentrum)
+            if (const auto gezogen = gezogenesZentrum(*zentrum))
+                zentrum = gezogen;
         achse = m_griff ? std::optional(m_griff->achse) : std::nullopt;
     }
     raster::Gizmo3DPainter(zentrum, m_kamera, achse).paint(maler, m_d.flaeche->size());
@@ -321,7 +342,9 @@ void DreiDAnsicht::mausBewegung(QMouseEvent *e)
                                                  {m_druck->x(), m_druck->y()},
                                                  {e->position().x(), e->position().y()}));
         else
-            m_d.flaeche->update();
+            // the luminaire drawn where the drag has taken it, before the plan changes
+            neuZeichnen();
+        m_d.flaeche->update();
         return;
     }
     const bool schwenken = m_knopf == Qt::RightButton || m_knopf == Qt::MiddleButton

@@ -98,6 +98,10 @@ private:
     void gehen();
     [[nodiscard]] std::optional<geo3d::Vec3> auswahlZentrum();
     [[nodiscard]] std::optional<geo3d::Vec3> gizmoZentrum() const;
+    // where the drag of a handle has taken `zentrum`; none without a drag
+    [[nodiscard]] std::optional<geo3d::Vec3> gezogenesZentrum(const geo3d::Vec3 &zentrum) const;
+    // the selected luminaire moved with the handle being dragged
+    [[nodiscard]] std::optional<raster::Vorschau> vorschau();
     void zeichneUmschalter(QPainter &maler) const;
 
     Dienste m_d;

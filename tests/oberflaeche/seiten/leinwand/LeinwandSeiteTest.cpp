@@ -12,6 +12,7 @@
 #include "logik/austausch/ProjektDateiLeser.h"
 #include "logik/normen/DinNormenDaten.h"
 #include "logik/plan/Ansicht.h"
+#include "logik/plan/DreiDTakt.h"
 #include "logik/plan/PiktogrammCache.h"
 #include "logik/projektseiten/ZonenAnlage.h"
 #include "logik/raster/Gizmo3D.h"
@@ -2292,6 +2293,54 @@ TEST(LeinwandSeite, DreiDGriffSenktDieLeuchte)
     n->undo();
     cloudtest::warteBis([&] { return !n->schreibtNoch(); });
     EXPECT_DOUBLE_EQ(gespeichert().montagehoeheM, 2.8);
+}
+
+// While the up handle is dragged, the 3D frame shows the luminaire where the drag has taken it,
+// and the plan changes only when the handle is let go.
+TEST(LeinwandSeite, DreiDGriffZeigtDieLeuchteBeimZiehen)
+{
+    LeinwandUmgebung u;
+    const QString id = u.projekt();
+    auto *seite = u.oeffne(id);
+    ASSERT_TRUE(seite && seite->leinwand());
+    ZeichenLeinwand *l = seite->leinwand();
+    ZeichenZustandNotifier *n = l->notifier();
+    seite->findChild<QAbstractButton *>(u"sicht3D"_s)->click();
+    DreiDAnsicht &d = l->dreiD();
+    QTRY_VERIFY(!d.bild().isNull());
+    const LeuchtenInstanz ziel = n->zustand().leuchtenProRaum.value(u"buero1"_s).first();
+    n->leuchten().leuchteAuswaehlen(u"buero1"_s, ziel.id);
+    warteEreignisse();
+    const geo3d::Vec3 fuss {ziel.position.x(), ziel.position.y(), 2.78};
+    const auto unten = d.kamera().projiziere(fuss, l->size());
+    const auto oben = d.kamera().projiziere(raster::gizmoAchsenEnde(fuss, 2), l->size());
+    ASSERT_TRUE(unten && oben);
+    const QPointF griff(unten->x + (oben->x - unten->x) * 2 / 3,
+                        unten->y + (oben->y - unten->y) * 2 / 3);
+    const std::size_t schritte = n->commandStack().groesse();
+    const QSize geste = dreid::bildGroesse(l->size(), l->devicePixelRatioF(), true);
+    maus(l, QEvent::MouseButtonPress, griff, Qt::LeftButton, Qt::LeftButton);
+    maus(l, QEvent::MouseMove, griff + QPointF(0, 20), Qt::NoButton, Qt::LeftButton);
+    cloudtest::warteBis([&] { return d.bild().size() == geste; });
+    // until the frames settle: the selection's scene may still be on its way
+    QImage erst = d.bild();
+    for (int i = 0; i < 20; ++i) {
+        maus(l, QEvent::MouseMove, griff + QPointF(0, 20), Qt::NoButton, Qt::LeftButton);
+        QTest::qWait(250);
+        if (d.bild() == erst)
+            break;
+        erst = d.bild();
+    }
+    // the camera and the plan stay as they are: only the preview can change the frame
+    maus(l, QEvent::MouseMove, griff + QPointF(0, 60), Qt::NoButton, Qt::LeftButton);
+    EXPECT_TRUE(
+        cloudtest::warteBisHoechstens([&] { return d.bild() != erst; }, std::chrono::seconds(10)));
+    EXPECT_EQ(n->commandStack().groesse(), schritte);
+    u.fotoInBeidenThemen(u"dreid_griff_vorschau"_s);
+    maus(l, QEvent::MouseButtonRelease, griff + QPointF(0, 60), Qt::LeftButton, Qt::NoButton);
+    warteEreignisse();
+    cloudtest::warteBis([&] { return !n->schreibtNoch(); });
+    EXPECT_EQ(n->commandStack().groesse(), schritte + 1);
 }
 
 // The luminaire tool's automatic mode: a tap into the 6 × 5 m office opens the proposal, whose
