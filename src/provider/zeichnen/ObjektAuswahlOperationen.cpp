@@ -52,6 +52,15 @@ void objektPositionSetzen(ZeichenZustandNotifier &n, const ObjektVerschiebung &d
 
 } // namespace
 
+void ObjektAuswahlOperationen::elementAuswaehlen(const ElementRef &element)
+{
+    m_n.aendere([&](ZeichenZustand &z) {
+        zeichnen::leereAlleAuswahlen(z);
+        z.ausgewaehlteLeuchtenIds.clear();
+        z.auswahl.setze(element);
+    });
+}
+
 void ObjektAuswahlOperationen::architekturAuswaehlen(ElementArt art,
                                                      const std::optional<QString> &id)
 {

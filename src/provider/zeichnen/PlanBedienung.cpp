@@ -108,19 +108,6 @@ constexpr bool regelnGeordnet()
 }
 static_assert(regelnGeordnet(), "one rule per tool, in the order of the tools");
 
-QString leuchtenLabel(LeuchtenKontext k)
-{
-    switch (k) {
-    case LeuchtenKontext::notbeleuchtung:
-        return u"Notleuchte"_s;
-    case LeuchtenKontext::rettungszeichen:
-        return u"Rettungszeichen"_s;
-    case LeuchtenKontext::allgemein:
-        break;
-    }
-    return u"Leuchte"_s;
-}
-
 // Signed area with y pointing down; positive for the order the plan shows clockwise.
 double vorzeichenFlaeche(const QList<QPointF> &p)
 {
@@ -371,32 +358,37 @@ std::optional<QString> raumUnterPunkt(const ZeichenZustand &z, QPointF punkt)
     return std::nullopt;
 }
 
-QList<Treffer> trefferListe(const ZeichenZustand &z, QPointF punkt, double skala)
+bool ebeneWaehlbar(const ZeichenZustand &z, std::optional<ZeichenEbene> ebene)
 {
-    const double t = pickToleranz(skala);
-    struct Nah
-    {
-        double abstand;
-        Treffer treffer;
-    };
-    QList<Nah> leuchten;
-    for (auto it = z.leuchtenProRaum.cbegin(); it != z.leuchtenProRaum.cend(); ++it)
-        for (const LeuchtenInstanz &l : it.value()) {
-            const double d = QLineF(l.position * plan::einheitenProMeter, punkt).length();
-            if (d < t)
-                leuchten.append({d,
-                                 {TrefferArt::leuchte,
-                                  {ElementArt::leuchte, l.id, it.key()},
-                                  leuchtenLabel(l.kontext)}});
-        }
-    std::ranges::stable_sort(leuchten, {}, &Nah::abstand);
+    // the delete tool offers what it removes, on whatever layer is active
+    if (!ebene || werkzeugRegel(z.aktivesWerkzeug).aktion != TapAktion::auswaehlen)
+        return true;
+    const bool installation = *ebene == ZeichenEbene::wandauslass || *ebene == ZeichenEbene::sensor
+        || *ebene == ZeichenEbene::unterverteilung || *ebene == ZeichenEbene::heizkreisverteiler
+        || *ebene == ZeichenEbene::kabelstrang;
+    if (z.installationsModus || z.kabelmodusAktiv)
+        return installation;
+    return !installation && z.ebeneIstSichtbar(*ebene);
+}
+
+QList<Treffer>
+trefferListe(const ZeichenZustand &z, const EtageModel *etage, QPointF punkt, double skala)
+{
+    const bool auswahl = werkzeugRegel(z.aktivesWerkzeug).aktion == TapAktion::auswaehlen;
+    const auto elemente = plan::planTreffer(
+        {etage, &z.leuchtenProRaum}, punkt, pickToleranz(skala), [&](const plan::PlanTreffer &t) {
+            return (auswahl || !plan::elementArt(t.ref.art).nurAuswahl)
+                && ebeneWaehlbar(z, t.ebene);
+        });
     QList<Treffer> liste;
-    for (const Nah &n : std::as_const(leuchten))
-        liste.append(n.treffer);
+    liste.reserve(elemente.size() + 2);
+    for (const plan::PlanTreffer &t : elemente)
+        liste.append({TrefferArt::element, t.ref, t.label});
     // a room's own zone carries the room's id and is picked as the room
     const auto istRaum = [&](const QString &id) {
         return std::ranges::any_of(z.raumPolygone, [&](const CadPolygon &r) { return r.id == id; });
     };
+    // outlines are picked on every layer: a room stays reachable whatever is shown
     for (auto it = z.zonenPolygone.crbegin(); it != z.zonenPolygone.crend(); ++it)
         if (it->punkte.size() >= 3 && punktInPolygon(punkt, it->punkte) && !istRaum(it->id)) {
             liste.append({TrefferArt::zone, {ElementArt::leuchte, it->id, {}}, u"Zone"_s});
@@ -429,6 +421,18 @@ void PlanBedienung::setzeAnsicht(const plan::Ansicht &ansicht)
 {
     if (m_d.setzeAnsicht)
         m_d.setzeAnsicht(ansicht);
+}
+
+QList<ProjektModel> PlanBedienung::offenesProjekt() const
+{
+    const ProjektModel *p = m_n.projekt();
+    return p ? QList<ProjektModel> {*p} : QList<ProjektModel> {};
+}
+
+const EtageModel *PlanBedienung::etageImProjekt(const QList<ProjektModel> &projekt) const
+{
+    const auto pfad = m_n.etagenKontext();
+    return pfad ? projekte::findeEtage(projekt, *pfad) : nullptr;
 }
 
 bool PlanBedienung::auswahlWerkzeug() const
@@ -540,8 +544,10 @@ ZugZielErgebnis PlanBedienung::zugZielErkennen(QPointF punkt)
     }
     if (eckeGreifen(punkt))
         return ZugZielErgebnis::gegriffen;
-    const auto treffer = zeichnen::trefferListe(z, punkt, ansicht().scale);
-    if (!treffer.isEmpty() && treffer.first().art == zeichnen::TrefferArt::leuchte) {
+    const QList<ProjektModel> projekt = offenesProjekt();
+    const auto treffer = zeichnen::trefferListe(z, etageImProjekt(projekt), punkt, ansicht().scale);
+    if (!treffer.isEmpty() && treffer.first().art == zeichnen::TrefferArt::element
+        && treffer.first().ref.art == ElementArt::leuchte) {
         const ElementRef &ref = treffer.first().ref;
         m_n.leuchten().leuchteAuswaehlen(ref.ortId, ref.id);
         m_sitzung = LeuchteZiehen {ref.ortId, ref.id};
@@ -813,12 +819,8 @@ void PlanBedienung::tippen(QPointF punkt)
 void PlanBedienung::auswaehlenTap(QPointF punkt)
 {
     const ZeichenZustand &z = m_n.zustand();
-    const auto treffer = zeichnen::trefferListe(z, punkt, ansicht().scale);
-    const bool leuchte = !treffer.isEmpty() && treffer.first().art == zeichnen::TrefferArt::leuchte;
-    if (!leuchte && m_d.sonstAuswaehlen && m_d.sonstAuswaehlen(punkt)) {
-        m_letzterTap.reset();
-        return;
-    }
+    const QList<ProjektModel> projekt = offenesProjekt();
+    const auto treffer = zeichnen::trefferListe(z, etageImProjekt(projekt), punkt, ansicht().scale);
     if (treffer.isEmpty()) {
         m_letzterTap.reset();
         m_n.werkzeuge().allesAbwaehlen();
@@ -836,8 +838,8 @@ void PlanBedienung::auswaehlenTap(QPointF punkt)
     case zeichnen::TrefferArt::zone:
         m_n.polygone().zonenPolygonAuswaehlen(gewaehlt.ref.id);
         break;
-    case zeichnen::TrefferArt::leuchte:
-        m_n.leuchten().leuchteAuswaehlen(gewaehlt.ref.ortId, gewaehlt.ref.id);
+    case zeichnen::TrefferArt::element:
+        m_n.objekte().elementAuswaehlen(gewaehlt.ref);
         break;
     }
 }
@@ -1185,8 +1187,8 @@ void PlanBedienung::wandauslassTap(QPointF punkt)
     const EtageModel *etage = pfad ? projekte::findeEtage(liste, *pfad) : nullptr;
     // a tap on an outlet selects it instead of placing another on top of it
     if (etage) {
-        const auto treffer = plan::elementArt(ElementArt::wandauslass).trefferPlan;
-        if (const auto ref = treffer(*etage, punkt, zeichnen::pickToleranz(ansicht().scale))) {
+        if (const auto ref = plan::naechsterTreffer(
+                ElementArt::wandauslass, {etage}, punkt, zeichnen::pickToleranz(ansicht().scale))) {
             m_n.geraete().wandauslassAuswaehlen(ref->ortId, ref->id);
             return;
         }
@@ -1283,9 +1285,14 @@ void PlanBedienung::sensorTap(QPointF punkt)
 void PlanBedienung::loeschenTap(QPointF punkt)
 {
     // only what this tool removes is offered: a confirmed deletion always deletes
-    auto treffer = zeichnen::trefferListe(m_n.zustand(), punkt, ansicht().scale);
-    treffer.removeIf(
-        [](const zeichnen::Treffer &t) { return t.art == zeichnen::TrefferArt::zone; });
+    const QList<ProjektModel> projekt = offenesProjekt();
+    auto treffer =
+        zeichnen::trefferListe(m_n.zustand(), etageImProjekt(projekt), punkt, ansicht().scale);
+    treffer.removeIf([](const zeichnen::Treffer &t) {
+        return t.art == zeichnen::TrefferArt::zone
+            || (t.art == zeichnen::TrefferArt::element && t.ref.art != ElementArt::leuchte
+                && t.ref.art != ElementArt::rettungszeichen);
+    });
     if (treffer.isEmpty() || !m_d.bestaetigen)
         return;
     // the element confirmed is the one removed: no second search with other tolerances

@@ -257,16 +257,6 @@ ZeichenLeinwand::ZeichenLeinwand(ZeichenZustandNotifier &notifier, QWidget *pare
         if (m_n)
             BrandschutzSchilder(*m_n).setzen(punkt, m_ansicht.scale);
     };
-    dienste.sonstAuswaehlen = [this](QPointF punkt) {
-        if (!m_n)
-            return false;
-        BrandschutzSchilder schilder(*m_n);
-        const auto schild = schilder.unterPunkt(punkt);
-        if (!schild)
-            return false;
-        m_n->objekte().brandschutzSymbolAuswaehlen(schilder.etageId(), schild->id);
-        return true;
-    };
     m_bedienung = std::make_unique<PlanBedienung>(notifier, std::move(dienste));
     m_gesten = std::make_unique<GestenAutomat>(*m_bedienung, *m_eigeneUhr);
     // a project closed under the canvas takes its hands along, timers of a held press included

@@ -1,0 +1,186 @@
+#include "logik/plan/ElementArten.h"
+#include "models/elemente/AufzugInstanz.h"
+#include "models/elemente/BrandschutzSymbolInstanz.h"
+#include "models/elemente/LeuchtenInstanz.h"
+#include "models/elemente/MoebelInstanz.h"
+#include "models/elemente/SanitaerInstanz.h"
+#include "models/elemente/SensorInstanz.h"
+#include "models/elemente/StuetzeInstanz.h"
+#include "models/elemente/TreppeInstanz.h"
+#include "models/leuchte/LeuchteEnums.h"
+#include "models/projekt/EtageModel.h"
+#include "provider/zeichnen/PlanBedienung.h"
+#include "provider/zeichnen/WerkzeugOperationen.h"
+#include "provider/zeichnen/ZeichenTestUmgebung.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace zeichentest;
+
+namespace {
+
+// Every kind with a plan hit test stacked over one point of room r1, (100, 75) units: a sign,
+// three luminaires of the drawing state, furniture, a washbasin, a lift, a stair and a column;
+// a sensor that only installation mode shows.
+struct Stapel : ZeichenUmgebung
+{
+    plan::Ansicht ansicht;
+    PlanBedienung bedienung {n, dienste()};
+    static constexpr QPointF punkt {100, 75};
+
+    PlanBedienung::Dienste dienste()
+    {
+        PlanBedienung::Dienste d;
+        d.ansicht = [this] { return ansicht; };
+        d.melden = [](const QString &, PlanBedienung::HinweisArt, std::function<void()>) {};
+        return d;
+    }
+
+    Stapel()
+    {
+        EtageModel &e = gespeicherteEtage();
+        BrandschutzSymbolInstanz schild;
+        schild.id = u"schild"_s;
+        schild.positionM = {2, 1.5};
+        schild.groesseM = 0.4;
+        e.brandschutzSymbole = {schild};
+        MoebelInstanz tisch;
+        tisch.id = u"tisch"_s;
+        tisch.positionM = {2, 1.5};
+        tisch.breiteM = 1.2;
+        tisch.tiefeM = 0.6;
+        e.moebel = {tisch};
+        SanitaerInstanz becken;
+        becken.id = u"becken"_s;
+        becken.positionM = {2.2, 1.5};
+        becken.breiteM = 0.5;
+        becken.tiefeM = 0.4;
+        e.sanitaer = {becken};
+        AufzugInstanz aufzug;
+        aufzug.id = u"aufzug"_s;
+        aufzug.schachtPolygon = {{90, 65}, {110, 65}, {110, 85}, {90, 85}};
+        e.aufzuege = {aufzug};
+        TreppeInstanz treppe;
+        treppe.id = u"treppe"_s;
+        treppe.antrittM = {1, 1.5};
+        treppe.austrittM = {3, 1.5};
+        e.treppen = {treppe};
+        StuetzeInstanz stuetze;
+        stuetze.id = u"stuetze"_s;
+        stuetze.positionM = {2, 1.6};
+        e.stuetzen = {stuetze};
+        SensorInstanz sensor;
+        sensor.id = u"sensor"_s;
+        sensor.position = {2, 1.55};
+        e.raeume[0].sensoren = {sensor};
+        n.aendere([](ZeichenZustand &z) {
+            LeuchtenInstanz notleuchte = zeichenLeuchte(u"not"_s, {2, 1.7});
+            notleuchte.kontext = LeuchtenKontext::notbeleuchtung;
+            LeuchtenInstanz zeichen = zeichenLeuchte(u"rz"_s, {2, 1.3});
+            zeichen.kontext = LeuchtenKontext::rettungszeichen;
+            z.leuchtenProRaum[u"r1"_s] = {notleuchte, zeichen, zeichenLeuchte(u"l1"_s, {2.1, 1.5})};
+        });
+    }
+
+    QStringList liste() const
+    {
+        QStringList ids;
+        for (const zeichnen::Treffer &t :
+             zeichnen::trefferListe(z(), &etage(), punkt, ansicht.scale))
+            ids.append(t.label + u":"_s + t.ref.id);
+        return ids;
+    }
+};
+
+TEST(TrefferListe, JedeArtNachRangUndAbstandUndNachEbene)
+{
+    Stapel u;
+    // the sign before the luminaires, those before the exit sign and the emergency luminaire,
+    // furniture before architecture; within a rank nearest first, hit areas in the kinds' order
+    EXPECT_EQ(u.liste(),
+              (QStringList {u"Brandschutz-Symbol:schild"_s,
+                            u"Leuchte:l1"_s,
+                            u"Rettungszeichen:rz"_s,
+                            u"Notleuchte:not"_s,
+                            u"Möbel:tisch"_s,
+                            u"Sanitär:becken"_s,
+                            u"Aufzug:aufzug"_s,
+                            u"Treppe:treppe"_s,
+                            u"Stütze:stuetze"_s,
+                            u"Raum:r1"_s}));
+
+    // a hidden layer takes its kind out; the emergency luminaires have a layer of their own
+    u.n.aendere([](ZeichenZustand &z) { z.ebeneSichtbar[ZeichenEbene::leuchten] = false; });
+    EXPECT_FALSE(u.liste().contains(u"Leuchte:l1"_s));
+    EXPECT_TRUE(u.liste().contains(u"Notleuchte:not"_s));
+
+    // installation mode shows the devices and no light; kinds on no layer stay
+    u.n.aendere([](ZeichenZustand &z) {
+        z.ebeneSichtbar.clear();
+        z.installationsModus = true;
+    });
+    EXPECT_EQ(u.liste(),
+              (QStringList {u"Brandschutz-Symbol:schild"_s,
+                            u"Sensor:sensor"_s,
+                            u"Möbel:tisch"_s,
+                            u"Sanitär:becken"_s,
+                            u"Aufzug:aufzug"_s,
+                            u"Treppe:treppe"_s,
+                            u"Stütze:stuetze"_s,
+                            u"Raum:r1"_s}));
+
+    // the delete tool offers no sign: signs go through their own panel
+    u.n.aendere([](ZeichenZustand &z) { z.installationsModus = false; });
+    u.n.werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::loeschen);
+    EXPECT_FALSE(u.liste().contains(u"Brandschutz-Symbol:schild"_s));
+    EXPECT_EQ(u.liste().first(), u"Leuchte:l1"_s);
+
+    // beside the stack only the room is left, and outside it nothing
+    u.n.werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::auswaehlen);
+    EXPECT_EQ(zeichnen::trefferListe(u.z(), &u.etage(), {180, 20}, 1).size(), 1);
+    EXPECT_TRUE(zeichnen::trefferListe(u.z(), &u.etage(), {250, 20}, 1).isEmpty());
+}
+
+TEST(TrefferListe, AuswahlTapsWaehlenJedeArtAlleinUndWechselnDurch)
+{
+    Stapel u;
+    using A = ElementArt;
+    const QList<std::optional<A>> folge {A::brandschutzSymbol,
+                                         A::leuchte,
+                                         A::rettungszeichen,
+                                         A::leuchte,
+                                         A::moebel,
+                                         A::sanitaer,
+                                         A::aufzug,
+                                         A::treppe,
+                                         A::stuetze,
+                                         std::nullopt,
+                                         A::brandschutzSymbol};
+    for (qsizetype i = 0; i < folge.size(); ++i) {
+        u.bedienung.tippen(Stapel::punkt + QPointF(0, i % 2));
+        const ElementAuswahl &auswahl = u.z().auswahl;
+        if (!folge[i]) {
+            EXPECT_EQ(u.z().ausgewaehltesRaumPolygonId, u"r1"_s) << i;
+            EXPECT_TRUE(auswahl.leer()) << i;
+            continue;
+        }
+        // one element at a time: a tap's pick takes the one before away
+        ASSERT_EQ(auswahl.elemente().size(), 1) << i;
+        EXPECT_EQ(auswahl.elemente().first().art, *folge[i]) << i;
+        EXPECT_FALSE(u.z().ausgewaehltesRaumPolygonId) << i;
+    }
+    // the exit sign names its room, the floor's kinds their floor
+    u.bedienung.tippen({300, 300});
+    u.bedienung.tippen(Stapel::punkt);
+    u.bedienung.tippen(Stapel::punkt);
+    u.bedienung.tippen(Stapel::punkt);
+    EXPECT_EQ(u.z().auswahl.von(A::rettungszeichen),
+              (ElementRef {A::rettungszeichen, u"rz"_s, u"r1"_s}));
+    u.bedienung.tippen({300, 300});
+    u.bedienung.tippen(Stapel::punkt);
+    EXPECT_EQ(u.z().auswahl.von(A::brandschutzSymbol),
+              (ElementRef {A::brandschutzSymbol, u"schild"_s, u"e"_s}));
+}
+
+} // namespace
