@@ -731,7 +731,13 @@ void PlanBedienung::allesAbwaehlen()
 void PlanBedienung::schweben(QPointF punkt)
 {
     const ZeichenZustand &z = m_n.zustand();
-    if (zeichnen::werkzeugRegel(z.aktivesWerkzeug).aktion == zeichnen::TapAktion::auswaehlen)
+    // a device marked for a move shows where the next tap puts it: an outlet on its wall
+    if (z.tapVerschieben && z.tapVerschieben->art == ElementArt::wandauslass) {
+        m_n.geraete().wandSnapBerechnen(punkt, z.raumPolygone, ansicht().scale);
+        return;
+    }
+    if (!z.tapVerschieben
+        && zeichnen::werkzeugRegel(z.aktivesWerkzeug).aktion == zeichnen::TapAktion::auswaehlen)
         return;
     // Snapping holds nothing of its own; it is made where the pointer moves.
     FangOperationen(m_n).cursorBewegenMitSnap(punkt, z.raumPolygone, ansicht().scale);
@@ -743,8 +749,18 @@ void PlanBedienung::tippen(QPointF punkt)
     const zeichnen::WerkzeugRegel &regel = zeichnen::werkzeugRegel(z.aktivesWerkzeug);
     if (regel.bearbeitet && gesperrt())
         return;
+    // the move a tap marked ends with the next tap, whatever the tool
+    if (z.tapVerschieben) {
+        tippVerschiebenBestaetigen(punkt);
+        return;
+    }
     if (regel.snapErlaubt && z.snapAktiv && z.snapPosition)
         punkt = *z.snapPosition;
+    // Installation mode is where the select tool picks devices, so their moves start there too;
+    // in cable mode a tap goes to the cable.
+    if (regel.aktion == zeichnen::TapAktion::auswaehlen && !z.kabelmodusAktiv
+        && tippVerschiebenStarten(punkt))
+        return;
     switch (regel.aktion) {
     case zeichnen::TapAktion::auswaehlen:
         auswaehlenTap(punkt);
@@ -842,6 +858,54 @@ void PlanBedienung::auswaehlenTap(QPointF punkt)
         m_n.objekte().elementAuswaehlen(gewaehlt.ref);
         break;
     }
+}
+
+bool PlanBedienung::tippVerschiebenStarten(QPointF punkt)
+{
+    const ZeichenZustand &z = m_n.zustand();
+    if (gesperrt())
+        return false;
+    const double weit = 2 * zeichnen::pickToleranz(ansicht().scale);
+    GeraeteOperationen &geraete = m_n.geraete();
+    for (const ElementArt art :
+         {ElementArt::wandauslass, ElementArt::sensor, ElementArt::unterverteilung}) {
+        const auto ref = z.auswahl.von(art);
+        if (!ref)
+            continue;
+        std::optional<QPointF> posM;
+        if (art == ElementArt::wandauslass)
+            posM = geraete.wandauslassPosition(ref->ortId, ref->id);
+        else if (art == ElementArt::sensor)
+            posM = geraete.sensorPosition(ref->ortId, ref->id);
+        else if (const auto fund = geraete.uvFinden(ref->id))
+            posM = fund->position;
+        // a tap on or near the device goes on to select what lies there
+        if (!posM || QLineF(*posM * plan::einheitenProMeter, punkt).length() <= weit)
+            continue;
+        m_n.objekte().tapVerschiebenStarten(
+            ref->id,
+            art,
+            art == ElementArt::unterverteilung ? std::nullopt : std::optional(ref->ortId));
+        FangOperationen(m_n).cursorBewegen(punkt);
+        return true;
+    }
+    return false;
+}
+
+void PlanBedienung::tippVerschiebenBestaetigen(QPointF punkt)
+{
+    const ZeichenZustand &z = m_n.zustand();
+    // a floor another user holds keeps its devices where they are
+    if (gesperrt()) {
+        m_n.aendere([](ZeichenZustand &neu) { neu.tapVerschieben.reset(); });
+        return;
+    }
+    if (z.tapVerschieben->art == ElementArt::wandauslass)
+        m_n.geraete().wandSnapBerechnen(punkt, z.raumPolygone, ansicht().scale);
+    else
+        FangOperationen(m_n).cursorBewegenMitSnap(punkt, z.raumPolygone, ansicht().scale);
+    m_n.objekte().tapVerschiebenAbbrechen();
+    m_n.aendere([](ZeichenZustand &neu) { neu.wandSnap.reset(); });
 }
 
 void PlanBedienung::polygonTap(QPointF punkt)

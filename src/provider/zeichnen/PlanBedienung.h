@@ -382,6 +382,11 @@ private:
     bool eckeGreifen(QPointF punkt);
 
     void auswaehlenTap(QPointF punkt);
+    // A selected wall outlet, sensor or board tapped away from (farther than twice the pick
+    // tolerance) is marked for a move, which the next tap of any tool confirms there as one
+    // step. True when one was marked.
+    bool tippVerschiebenStarten(QPointF punkt);
+    void tippVerschiebenBestaetigen(QPointF punkt);
     void polygonTap(QPointF punkt);
     void raumAbgeschlossen();
     void gelaendeAbgeschlossen();
