@@ -6,6 +6,7 @@
 #include "provider/zeichnen/LeuchtenEigenschaften.h"
 #include "provider/zeichnen/OeffnungsOperationen.h"
 #include "provider/zeichnen/PaarCommand.h"
+#include "provider/zeichnen/ZeichenEnums.h"
 #include "provider/zeichnen/ZeichenZustand.h"
 #include "provider/zeichnen/ZeichenZustandNotifier.h"
 
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 using namespace Qt::StringLiterals;
 
@@ -24,6 +26,15 @@ struct Hoehe
     QString id;
     double vorher = 0;
     double nachher = 0;
+};
+
+struct Neigung
+{
+    QString id;
+    double vorherGrad = 0;
+    double nachherGrad = 0;
+    double vorherDrehung = 0;
+    double nachherDrehung = 0;
 };
 
 struct Decke
@@ -68,6 +79,19 @@ SchnittZug::greifen(const ZeichenZustand &z, const schnitt::Eingabe &e, QPointF 
     zug.m_skala = skala > 0 ? skala : 1;
     // a floor stored without its height draws the standard one
     const double decke = schnitt::effRaumHoeheM(e) > 0 ? schnitt::effRaumHoeheM(e) : 2.8;
+    if (auto neigung = neigungGreifen(z, e, q, decke)) {
+        neigung->m_druck = q;
+        neigung->m_skala = zug.m_skala;
+        if (QLineF(neigung->m_drehpunkt
+                       + QPointF(std::sin(neigung->m_start * std::numbers::pi / 180),
+                                 std::cos(neigung->m_start * std::numbers::pi / 180))
+                           * neigungsGriffAbstand,
+                   q)
+                    .length()
+                * zug.m_skala
+            < neigungsGriffAbstand)
+            return neigung;
+    }
     for (const schnitt::Objekt &o : schnitt::hitTestObjekte(e, q)) {
         if (o.typ != u"leuchte"_s)
             continue;
@@ -133,11 +157,52 @@ SchnittZug::greifen(const ZeichenZustand &z, const schnitt::Eingabe &e, QPointF 
     return zug;
 }
 
+std::optional<SchnittZug> SchnittZug::neigungGreifen(const ZeichenZustand &z,
+                                                     const schnitt::Eingabe &e,
+                                                     QPointF,
+                                                     double decke)
+{
+    const auto ref = z.auswahl.von(ElementArt::leuchte);
+    if (z.aktiverTransformMode != TransformMode::rotate || !ref)
+        return std::nullopt;
+    for (const LeuchtenInstanz &l : z.leuchtenProRaum.value(ref->ortId)) {
+        if (l.id != ref->id)
+            continue;
+        SchnittZug zug;
+        zug.m_art = Art::neigung;
+        zug.m_raumId = ref->ortId;
+        zug.m_leuchteId = l.id;
+        // a luminaire without a mounting height hangs at the ceiling and turns there
+        zug.m_drehpunkt = {schnitt::projiziere(l.position * plan::einheitenProMeter, e.richtung),
+                           -schnitt::leuchtenHoeheM(l.montagehoeheM, decke)
+                               * plan::einheitenProMeter};
+        zug.m_start = l.neigungTilt;
+        zug.m_jetzt = l.neigungTilt;
+        zug.m_startDrehung = l.rotationZ;
+        zug.m_jetztDrehung = l.rotationZ;
+        return zug;
+    }
+    return std::nullopt;
+}
+
 bool SchnittZug::bewegen(QPointF q)
 {
     if (!m_bewegt && QLineF(q, m_druck).length() * m_skala < schwellePx)
         return false;
     m_bewegt = true;
+    if (m_art == Art::neigung) {
+        // 0 with the pointer straight below, growing towards the section's growing axis; past
+        // straight down on the other side the luminaire faces the other way
+        const double a =
+            std::atan2(q.x() - m_drehpunkt.x(), q.y() - m_drehpunkt.y()) * 180 / std::numbers::pi;
+        const double neigung = std::min(std::abs(a), 180.0);
+        const double drehung = a >= 0 ? m_startDrehung : std::fmod(m_startDrehung + 180, 360);
+        if (neigung == m_jetzt && drehung == m_jetztDrehung)
+            return false;
+        m_jetzt = neigung;
+        m_jetztDrehung = drehung;
+        return true;
+    }
     // the whole offset from the press, upwards positive
     const double neu =
         std::clamp(m_start - (q.y() - m_druck.y()) / plan::einheitenProMeter, m_unten, m_oben);
@@ -182,6 +247,21 @@ SchnittZug::schritt(const std::optional<projekte::KnotenPfad> &etage) const
 {
     if (m_art == Art::oeffnung)
         return oeffnungsSchritt();
+    if (m_art == Art::neigung) {
+        if (!m_bewegt || (m_jetzt == m_start && m_jetztDrehung == m_startDrehung))
+            return nullptr;
+        return paarCommand<Neigung>(
+            u"LeuchteNeigenImSchnittCommand"_s,
+            {m_leuchteId, m_start, m_jetzt, m_startDrehung, m_jetztDrehung},
+            [](ZeichenZustandNotifier &n, const Neigung &x) {
+                n.leuchtenEigenschaften().leuchtenInstanzDrehungSetzen(
+                    x.id, x.nachherDrehung, x.nachherGrad, std::nullopt);
+            },
+            [](ZeichenZustandNotifier &n, const Neigung &x) {
+                n.leuchtenEigenschaften().leuchtenInstanzDrehungSetzen(
+                    x.id, x.vorherDrehung, x.vorherGrad, std::nullopt);
+            });
+    }
     if (!m_bewegt || m_jetzt == m_start)
         return nullptr;
     if (m_art == Art::leuchte)

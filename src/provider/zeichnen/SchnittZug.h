@@ -15,8 +15,9 @@
 class ZeichenZustandNotifier;
 struct ZeichenZustand;
 
-// A one-pointer drag in a section view: a luminaire's mounting height, an opening along its wall
-// (a window's or breakthrough's sill too) or the open floor's ceiling. Nothing moves within 5 px
+// A one-pointer drag in a section view: a luminaire's mounting height or, by its handle in the
+// turning mode, its tilt; an opening along its wall (a window's or breakthrough's sill too) or
+// the open floor's ceiling. Nothing moves within 5 px
 // of the press; while dragging only the picture follows, and
 // the end stores the last value once, as one step of the undo history. A luminaire goes through
 // the drawing state's own operation, so the room's next write keeps it.
@@ -29,7 +30,10 @@ public:
     static constexpr double deckeMinM = 2.0;
     static constexpr double deckeMaxM = 6.0;
 
-    enum class Art { leuchte, oeffnung, decke };
+    enum class Art { leuchte, neigung, oeffnung, decke };
+    // the tilt handle stands this far from the luminaire, drawing units, and is grabbed within
+    // as many screen pixels
+    static constexpr double neigungsGriffAbstand = 40;
     static constexpr double bruestungMaxM = 3.0;
 
     // What lies under the press `q` (section units): a luminaire, the smallest first, then an
@@ -42,12 +46,17 @@ public:
     [[nodiscard]] bool bewegt() const { return m_bewegt; }
     [[nodiscard]] Art art() const { return m_art; }
     [[nodiscard]] double hoeheM() const { return m_jetzt; }
+    // a tilt's angle from straight down, degrees
+    [[nodiscard]] double neigungGrad() const { return m_jetzt; }
     [[nodiscard]] double startHoeheM() const { return m_start; }
     [[nodiscard]] const QString &raumId() const { return m_raumId; }
     [[nodiscard]] const QString &leuchteId() const { return m_leuchteId; }
     // The room's openings with the dragged one where the pointer has it.
     [[nodiscard]] QList<WandOeffnung> oeffnungenJetzt() const;
     [[nodiscard]] double positionM() const { return m_position; }
+    // A tilting luminaire's turn about its vertical axis as the pointer has it: half a turn
+    // from the start once the pointer passes to the other side.
+    [[nodiscard]] double drehungGrad() const { return m_jetztDrehung; }
 
     // The step that stores the end value; none when the pointer never left the threshold or
     // the value is unchanged. `etage` names the open floor for a ceiling.
@@ -56,6 +65,8 @@ public:
 
 private:
     [[nodiscard]] std::unique_ptr<CanvasCommand> oeffnungsSchritt() const;
+    [[nodiscard]] static std::optional<SchnittZug>
+    neigungGreifen(const ZeichenZustand &z, const schnitt::Eingabe &e, QPointF q, double decke);
 
     Art m_art = Art::decke;
     QString m_raumId;
@@ -67,6 +78,10 @@ private:
     double m_unten = 0;
     double m_oben = 0;
     bool m_bewegt = false;
+    // a tilt: the point it turns about (section units) and its turn about the vertical
+    QPointF m_drehpunkt;
+    double m_startDrehung = 0;
+    double m_jetztDrehung = 0;
     // an opening: its room's list, the edge it sits on and its partner across the wall
     schnitt::Richtung m_richtung = schnitt::Richtung::nord;
     QList<WandOeffnung> m_oeffnungen;

@@ -947,6 +947,12 @@ plan::SchnittEingabe ZeichenLeinwand::schnittEingabe() const
         } else if (m_schnittZug->art() == SchnittZug::Art::oeffnung) {
             s.geometrie.raumOeffnungen.insert(m_schnittZug->raumId(),
                                               m_schnittZug->oeffnungenJetzt());
+        } else if (m_schnittZug->art() == SchnittZug::Art::neigung) {
+            for (LeuchtenInstanz &l : s.geometrie.leuchten)
+                if (l.id == m_schnittZug->leuchteId()) {
+                    l.neigungTilt = m_schnittZug->neigungGrad();
+                    l.rotationZ = m_schnittZug->drehungGrad();
+                }
         } else {
             for (LeuchtenInstanz &l : s.geometrie.leuchten)
                 if (l.id == m_schnittZug->leuchteId())
