@@ -532,12 +532,14 @@ ZugZielErgebnis PlanBedienung::zugZielErkennen(QPointF punkt)
                 return ZugZielErgebnis::nichts;
             const QPointF mitte = l.position * plan::einheitenProMeter;
             const double winkel = std::atan2(punkt.y() - mitte.y(), punkt.x() - mitte.x());
-            m_sitzung = LeuchteDrehen {ref->ortId,
-                                       ref->id,
-                                       l.position,
-                                       l.rotationZ,
-                                       winkel * 180 / std::numbers::pi,
-                                       l.rotationZ};
+            LeuchteDrehen drehen {ref->ortId,
+                                  ref->id,
+                                  l.position,
+                                  l.rotationZ,
+                                  winkel * 180 / std::numbers::pi,
+                                  l.rotationZ};
+            drehen.aufzeichner.starten(l.rotationZ);
+            m_sitzung = std::move(drehen);
             return ZugZielErgebnis::gegriffen;
         }
         return ZugZielErgebnis::nichts;
@@ -575,13 +577,7 @@ void PlanBedienung::ziehen(QPointF punkt, bool bewegt)
         double neu = std::round(d->startGrad + grad - d->griffGrad);
         neu = std::fmod(std::fmod(neu, 360) + 360, 360);
         d->jetztGrad = neu;
-        m_n.aendere([&](ZeichenZustand &z) {
-            const auto liste = z.leuchtenProRaum.find(d->raumId);
-            if (liste != z.leuchtenProRaum.end())
-                for (LeuchtenInstanz &l : *liste)
-                    if (l.id == d->id)
-                        l.rotationZ = neu;
-        });
+        drehungZeigen(d->raumId, d->id, neu);
     } else if (auto *g = std::get_if<GriffZiehen>(&m_sitzung)) {
         if (g->drehen) {
             g->jetzt.winkelGrad = griffe::winkelZumZeiger(g->ziel.lage.mitteM, punkt);
@@ -600,7 +596,7 @@ void PlanBedienung::ziehen(QPointF punkt, bool bewegt)
 
 bool PlanBedienung::zugBeenden(bool bewegt)
 {
-    const Sitzung sitzung = std::exchange(m_sitzung, std::monostate {});
+    Sitzung sitzung = std::exchange(m_sitzung, std::monostate {});
     if (std::holds_alternative<LeuchteZiehen>(sitzung)) {
         m_n.leuchtenZug().leuchtenDragBeenden();
         return bewegt;
@@ -610,9 +606,7 @@ bool PlanBedienung::zugBeenden(bool bewegt)
         m_n.punkte().dragBeenden(static_cast<UmrissArt>(e->art));
         return bewegt;
     }
-    if (const auto *d = std::get_if<LeuchteDrehen>(&sitzung)) {
-        if (d->jetztGrad == d->startGrad)
-            return bewegt;
+    if (auto *d = std::get_if<LeuchteDrehen>(&sitzung)) {
         struct Drehung
         {
             QString raumId;
@@ -620,26 +614,23 @@ bool PlanBedienung::zugBeenden(bool bewegt)
             double vorher;
             double nachher;
         };
-        // the live turn goes back first, so the step's own execution makes the change
-        m_n.aendere([&](ZeichenZustand &z) {
-            const auto liste = z.leuchtenProRaum.find(d->raumId);
-            if (liste != z.leuchtenProRaum.end())
-                for (LeuchtenInstanz &l : *liste)
-                    if (l.id == d->id)
-                        l.rotationZ = d->startGrad;
-        });
-        m_n.commandAusfuehren(paarCommand<Drehung>(
-            u"LeuchteDrehenCommand"_s,
-            {d->raumId, d->id, d->startGrad, d->jetztGrad},
-            [](ZeichenZustandNotifier &n, const Drehung &x) {
-                n.leuchtenEigenschaften().leuchtenInstanzDrehungSetzen(
-                    x.id, x.nachher, std::nullopt, std::nullopt);
-            },
-            [](ZeichenZustandNotifier &n, const Drehung &x) {
-                n.leuchtenEigenschaften().leuchtenInstanzDrehungSetzen(
-                    x.id, x.vorher, std::nullopt, std::nullopt);
-            }));
-        return true;
+        const bool aufgezeichnet = d->aufzeichner.beenden(
+            d->jetztGrad,
+            [&](double start) { drehungZeigen(d->raumId, d->id, start); },
+            [&](double vorher, double nachher) {
+                m_n.commandAusfuehren(paarCommand<Drehung>(
+                    u"LeuchteDrehenCommand"_s,
+                    {d->raumId, d->id, vorher, nachher},
+                    [](ZeichenZustandNotifier &n, const Drehung &x) {
+                        n.leuchtenEigenschaften().leuchtenInstanzDrehungSetzen(
+                            x.id, x.nachher, std::nullopt, std::nullopt);
+                    },
+                    [](ZeichenZustandNotifier &n, const Drehung &x) {
+                        n.leuchtenEigenschaften().leuchtenInstanzDrehungSetzen(
+                            x.id, x.vorher, std::nullopt, std::nullopt);
+                    }));
+            });
+        return aufgezeichnet || bewegt;
     }
     if (const auto *g = std::get_if<GriffZiehen>(&sitzung)) {
         griffZugAufraeumen();
@@ -697,13 +688,7 @@ void PlanBedienung::abbrechen()
         if (m_n.commandStack().letzter() != vorher)
             m_n.undo();
     } else if (const auto *d = std::get_if<LeuchteDrehen>(&sitzung)) {
-        m_n.aendere([&](ZeichenZustand &neu) {
-            const auto liste = neu.leuchtenProRaum.find(d->raumId);
-            if (liste != neu.leuchtenProRaum.end())
-                for (LeuchtenInstanz &l : *liste)
-                    if (l.id == d->id)
-                        l.rotationZ = d->startGrad;
-        });
+        drehungZeigen(d->raumId, d->id, d->startGrad);
     } else if (std::holds_alternative<Rahmen>(sitzung)) {
         m_n.aendere([](ZeichenZustand &neu) {
             neu.rahmenStart.reset();
@@ -712,6 +697,17 @@ void PlanBedienung::abbrechen()
     } else if (std::holds_alternative<GriffZiehen>(sitzung)) {
         griffZugAufraeumen();
     }
+}
+
+void PlanBedienung::drehungZeigen(const QString &raumId, const QString &id, double grad)
+{
+    m_n.aendere([&](ZeichenZustand &z) {
+        const auto liste = z.leuchtenProRaum.find(raumId);
+        if (liste != z.leuchtenProRaum.end())
+            for (LeuchtenInstanz &l : *liste)
+                if (l.id == id)
+                    l.rotationZ = grad;
+    });
 }
 
 void PlanBedienung::griffZugAufraeumen()

@@ -18,6 +18,7 @@
 #include "provider/zeichnen/GestenAutomat.h"
 #include "provider/zeichnen/Griffe.h"
 #include "provider/zeichnen/UvKonfiguration.h"
+#include "provider/zeichnen/ZugAufzeichner.h"
 
 #include <QFuture>
 #include <QList>
@@ -351,6 +352,8 @@ private:
         double startGrad = 0;
         double griffGrad = 0;
         double jetztGrad = 0;
+        // remembers the turn it was grabbed at, for the one step at the end
+        ZugAufzeichner<double> aufzeichner {};
     };
     struct Rahmen
     {
@@ -387,6 +390,8 @@ private:
     // step. True when one was marked.
     bool tippVerschiebenStarten(QPointF punkt);
     void tippVerschiebenBestaetigen(QPointF punkt);
+    // A turning luminaire shown at `grad` in the drawing state, nothing stored.
+    void drehungZeigen(const QString &raumId, const QString &id, double grad);
     void polygonTap(QPointF punkt);
     void raumAbgeschlossen();
     void gelaendeAbgeschlossen();
