@@ -2,6 +2,8 @@
 
 #include "logik/plan/Ansicht.h"
 #include "models/elemente/LeuchtenInstanz.h"
+#include "models/elemente/MoebelInstanz.h"
+#include "models/elemente/SanitaerInstanz.h"
 #include "models/projekt/EtageModel.h"
 #include "provider/zeichnen/LeuchtenEigenschaften.h"
 #include "provider/zeichnen/OeffnungsOperationen.h"
@@ -64,6 +66,34 @@ std::optional<Kante> kanteVon(const QList<QPointF> &umriss, int kanteIndex)
     return Kante {a, l > 1 ? (b - a) / l : QPointF(), l};
 }
 
+struct KoerperNeigung
+{
+    projekte::KnotenPfad etage;
+    ElementArt art = ElementArt::moebel;
+    QString id;
+    // about x (seen from east or west), else about y
+    bool umX = false;
+    double vorherGrad = 0;
+    double nachherGrad = 0;
+};
+
+template <typename T> void neigungIn(QList<T> &liste, const KoerperNeigung &k, double grad)
+{
+    for (T &x : liste)
+        if (x.id == k.id)
+            (k.umX ? x.rotationXGrad : x.rotationYGrad) = grad;
+}
+
+void koerperNeigungSetzen(ZeichenZustandNotifier &n, const KoerperNeigung &k, double grad)
+{
+    n.schreibeEtage(k.etage, [k, grad](EtageModel &e) {
+        if (k.art == ElementArt::moebel)
+            neigungIn(e.moebel, k, grad);
+        else
+            neigungIn(e.sanitaer, k, grad);
+    });
+}
+
 void deckeSetzen(ZeichenZustandNotifier &n, const projekte::KnotenPfad &etage, double hoeheM)
 {
     n.schreibeEtage(etage, [hoeheM](EtageModel &e) { e.deckenhoehe = hoeheM; });
@@ -79,18 +109,10 @@ SchnittZug::greifen(const ZeichenZustand &z, const schnitt::Eingabe &e, QPointF 
     zug.m_skala = skala > 0 ? skala : 1;
     // a floor stored without its height draws the standard one
     const double decke = schnitt::effRaumHoeheM(e) > 0 ? schnitt::effRaumHoeheM(e) : 2.8;
-    if (auto neigung = neigungGreifen(z, e, q, decke)) {
+    if (auto neigung = neigungGreifen(z, e, q, zug.m_skala, decke)) {
         neigung->m_druck = q;
         neigung->m_skala = zug.m_skala;
-        if (QLineF(neigung->m_drehpunkt
-                       + QPointF(std::sin(neigung->m_start * std::numbers::pi / 180),
-                                 std::cos(neigung->m_start * std::numbers::pi / 180))
-                           * neigungsGriffAbstand,
-                   q)
-                    .length()
-                * zug.m_skala
-            < neigungsGriffAbstand)
-            return neigung;
+        return neigung;
     }
     for (const schnitt::Objekt &o : schnitt::hitTestObjekte(e, q)) {
         if (o.typ != u"leuchte"_s)
@@ -157,32 +179,72 @@ SchnittZug::greifen(const ZeichenZustand &z, const schnitt::Eingabe &e, QPointF 
     return zug;
 }
 
-std::optional<SchnittZug> SchnittZug::neigungGreifen(const ZeichenZustand &z,
-                                                     const schnitt::Eingabe &e,
-                                                     QPointF,
-                                                     double decke)
+std::optional<SchnittZug> SchnittZug::neigungGreifen(
+    const ZeichenZustand &z, const schnitt::Eingabe &e, QPointF q, double skala, double decke)
 {
-    const auto ref = z.auswahl.von(ElementArt::leuchte);
-    if (z.aktiverTransformMode != TransformMode::rotate || !ref)
+    if (z.aktiverTransformMode != TransformMode::rotate)
         return std::nullopt;
-    for (const LeuchtenInstanz &l : z.leuchtenProRaum.value(ref->ortId)) {
-        if (l.id != ref->id)
-            continue;
-        SchnittZug zug;
-        zug.m_art = Art::neigung;
-        zug.m_raumId = ref->ortId;
-        zug.m_leuchteId = l.id;
-        // a luminaire without a mounting height hangs at the ceiling and turns there
-        zug.m_drehpunkt = {schnitt::projiziere(l.position * plan::einheitenProMeter, e.richtung),
-                           -schnitt::leuchtenHoeheM(l.montagehoeheM, decke)
-                               * plan::einheitenProMeter};
-        zug.m_start = l.neigungTilt;
-        zug.m_jetzt = l.neigungTilt;
-        zug.m_startDrehung = l.rotationZ;
-        zug.m_jetztDrehung = l.rotationZ;
+    const auto amGriff = [&](QPointF drehpunkt, double winkelGrad) {
+        const double w = winkelGrad * std::numbers::pi / 180;
+        const QPointF griff = drehpunkt + QPointF(std::sin(w), std::cos(w)) * neigungsGriffAbstand;
+        return QLineF(griff, q).length() * skala < neigungsGriffAbstand;
+    };
+    if (const auto ref = z.auswahl.von(ElementArt::leuchte))
+        for (const LeuchtenInstanz &l : z.leuchtenProRaum.value(ref->ortId)) {
+            if (l.id != ref->id)
+                continue;
+            // a luminaire without a mounting height hangs at the ceiling and turns there
+            const QPointF drehpunkt {
+                schnitt::projiziere(l.position * plan::einheitenProMeter, e.richtung),
+                -schnitt::leuchtenHoeheM(l.montagehoeheM, decke) * plan::einheitenProMeter};
+            if (!amGriff(drehpunkt, l.neigungTilt))
+                break;
+            SchnittZug zug;
+            zug.m_art = Art::neigung;
+            zug.m_raumId = ref->ortId;
+            zug.m_leuchteId = l.id;
+            zug.m_drehpunkt = drehpunkt;
+            zug.m_start = l.neigungTilt;
+            zug.m_jetzt = l.neigungTilt;
+            zug.m_startDrehung = l.rotationZ;
+            zug.m_jetztDrehung = l.rotationZ;
+            return zug;
+        }
+    // a body turns about its middle as the section draws it, about x seen from east or west
+    const bool seitlich =
+        e.richtung == schnitt::Richtung::ost || e.richtung == schnitt::Richtung::west;
+    const auto koerper = [&](ElementArt art, const auto &liste) -> std::optional<SchnittZug> {
+        const auto ref = z.auswahl.von(art);
+        if (!ref)
+            return std::nullopt;
+        const QString typ = art == ElementArt::moebel ? u"moebel"_s : u"sanitaer"_s;
+        for (const auto &k : liste) {
+            if (k.id != ref->id)
+                continue;
+            for (const schnitt::Objekt &o : schnitt::objektGeometrien(e)) {
+                if (o.instanzId != k.id || o.typ != typ)
+                    continue;
+                const double winkel = seitlich ? k.rotationXGrad : k.rotationYGrad;
+                if (!amGriff(o.rect.center(), winkel))
+                    return std::nullopt;
+                SchnittZug zug;
+                zug.m_art = Art::neigung;
+                zug.m_neigungsArt = art;
+                zug.m_raumId = ref->ortId;
+                zug.m_leuchteId = k.id;
+                zug.m_drehpunkt = o.rect.center();
+                zug.m_start = winkel;
+                zug.m_jetzt = winkel;
+                zug.m_richtung = e.richtung;
+                return zug;
+            }
+        }
+        return std::nullopt;
+    };
+    if (auto zug = koerper(ElementArt::moebel, e.moebel))
         return zug;
-    }
-    return std::nullopt;
+    return z.auswahl.hat(ElementArt::moebel) ? std::nullopt
+                                             : koerper(ElementArt::sanitaer, e.sanitaer);
 }
 
 bool SchnittZug::bewegen(QPointF q)
@@ -195,8 +257,10 @@ bool SchnittZug::bewegen(QPointF q)
         // straight down on the other side the luminaire faces the other way
         const double a =
             std::atan2(q.x() - m_drehpunkt.x(), q.y() - m_drehpunkt.y()) * 180 / std::numbers::pi;
-        const double neigung = std::min(std::abs(a), 180.0);
-        const double drehung = a >= 0 ? m_startDrehung : std::fmod(m_startDrehung + 180, 360);
+        const bool leuchte = m_neigungsArt == ElementArt::leuchte;
+        const double neigung = leuchte ? std::min(std::abs(a), 180.0) : std::clamp(a, -90.0, 90.0);
+        const double drehung =
+            !leuchte || a >= 0 ? m_startDrehung : std::fmod(m_startDrehung + 180, 360);
         if (neigung == m_jetzt && drehung == m_jetztDrehung)
             return false;
         m_jetzt = neigung;
@@ -250,6 +314,24 @@ SchnittZug::schritt(const std::optional<projekte::KnotenPfad> &etage) const
     if (m_art == Art::neigung) {
         if (!m_bewegt || (m_jetzt == m_start && m_jetztDrehung == m_startDrehung))
             return nullptr;
+        if (m_neigungsArt != ElementArt::leuchte) {
+            if (!etage)
+                return nullptr;
+            return paarCommand<KoerperNeigung>(
+                u"KoerperNeigenImSchnittCommand"_s,
+                {*etage,
+                 m_neigungsArt,
+                 m_leuchteId,
+                 m_richtung == schnitt::Richtung::ost || m_richtung == schnitt::Richtung::west,
+                 m_start,
+                 m_jetzt},
+                [](ZeichenZustandNotifier &n, const KoerperNeigung &k) {
+                    koerperNeigungSetzen(n, k, k.nachherGrad);
+                },
+                [](ZeichenZustandNotifier &n, const KoerperNeigung &k) {
+                    koerperNeigungSetzen(n, k, k.vorherGrad);
+                });
+        }
         return paarCommand<Neigung>(
             u"LeuchteNeigenImSchnittCommand"_s,
             {m_leuchteId, m_start, m_jetzt, m_startDrehung, m_jetztDrehung},

@@ -2,6 +2,7 @@
 
 #include "logik/plan/Schnitt.h"
 #include "models/projekt/WandOeffnung.h"
+#include "models/zeichnen/ElementArt.h"
 #include "provider/projekte/ProjektBaum.h"
 #include "provider/zeichnen/CanvasCommand.h"
 
@@ -57,6 +58,8 @@ public:
     // A tilting luminaire's turn about its vertical axis as the pointer has it: half a turn
     // from the start once the pointer passes to the other side.
     [[nodiscard]] double drehungGrad() const { return m_jetztDrehung; }
+    // what a tilt turns: a luminaire, a piece of furniture or a sanitary object
+    [[nodiscard]] ElementArt neigungsArt() const { return m_neigungsArt; }
 
     // The step that stores the end value; none when the pointer never left the threshold or
     // the value is unchanged. `etage` names the open floor for a ceiling.
@@ -65,8 +68,10 @@ public:
 
 private:
     [[nodiscard]] std::unique_ptr<CanvasCommand> oeffnungsSchritt() const;
-    [[nodiscard]] static std::optional<SchnittZug>
-    neigungGreifen(const ZeichenZustand &z, const schnitt::Eingabe &e, QPointF q, double decke);
+    // The tilt handle of the selected luminaire, else of the selected furniture or sanitary
+    // object, under the press; none in another mode or beside them.
+    [[nodiscard]] static std::optional<SchnittZug> neigungGreifen(
+        const ZeichenZustand &z, const schnitt::Eingabe &e, QPointF q, double skala, double decke);
 
     Art m_art = Art::decke;
     QString m_raumId;
@@ -78,7 +83,9 @@ private:
     double m_unten = 0;
     double m_oben = 0;
     bool m_bewegt = false;
-    // a tilt: the point it turns about (section units) and its turn about the vertical
+    // a tilt: what tilts (a body tilts about the axis across the section, within ±90°), the
+    // point it turns about (section units) and a luminaire's turn about the vertical
+    ElementArt m_neigungsArt = ElementArt::leuchte;
     QPointF m_drehpunkt;
     double m_startDrehung = 0;
     double m_jetztDrehung = 0;

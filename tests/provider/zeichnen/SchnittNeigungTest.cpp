@@ -1,6 +1,7 @@
 #include "logik/plan/Ansicht.h"
 #include "logik/plan/Schnitt.h"
 #include "models/elemente/LeuchtenInstanz.h"
+#include "models/elemente/MoebelInstanz.h"
 #include "provider/zeichnen/CadFormen.h"
 #include "provider/zeichnen/CommandStack.h"
 #include "provider/zeichnen/LeuchtenOperationen.h"
@@ -44,6 +45,8 @@ struct NeigungsUmgebung : ZeichenUmgebung
         for (const auto &liste : z().leuchtenProRaum)
             e.leuchten += liste;
         e.raumHoeheM = etage().deckenhoehe;
+        e.moebel = etage().moebel;
+        e.sanitaer = etage().sanitaer;
         return e;
     }
 
@@ -131,6 +134,47 @@ TEST(SchnittNeigung, WinkelZumZeigerUndEinSchrittDenUndoZuruecknimmt)
     auto still = SchnittZug::greifen(u.z(), u.schnitt(), p + QPointF(0, 40), 1);
     ASSERT_TRUE(still);
     EXPECT_FALSE(still->schritt(u.n.etagenKontext()));
+}
+
+// A table seen from the south tilts about y, within ±90°, about its middle as the section draws it;
+// a selected luminaire's handle elsewhere does not stand in the way.
+TEST(SchnittNeigung, MoebelUmSeineMitteBisNeunzigGrad)
+{
+    NeigungsUmgebung u;
+    MoebelInstanz tisch;
+    tisch.id = u"tisch"_s;
+    tisch.positionM = {3, 1};
+    tisch.breiteM = 1.0;
+    tisch.tiefeM = 0.6;
+    tisch.hoeheM = 0.8;
+    u.gespeicherteEtage().moebel = {tisch};
+    u.n.aendere([](ZeichenZustand &z) {
+        z.auswahl.setze({ElementArt::moebel, u"tisch"_s, u"e"_s});
+    });
+    QPointF mitte;
+    for (const schnitt::Objekt &o : schnitt::objektGeometrien(u.schnitt()))
+        if (o.instanzId == u"tisch"_s)
+            mitte = o.rect.center();
+    ASSERT_FALSE(mitte.isNull());
+
+    auto zug = SchnittZug::greifen(u.z(), u.schnitt(), mitte + QPointF(0, 40), 1);
+    ASSERT_TRUE(zug);
+    ASSERT_EQ(zug->art(), SchnittZug::Art::neigung);
+    EXPECT_EQ(zug->neigungsArt(), ElementArt::moebel);
+    zug->bewegen(mitte + QPointF(40, 40));
+    EXPECT_NEAR(zug->neigungGrad(), 45, 1e-9);
+    zug->bewegen(mitte + QPointF(40, -40));
+    EXPECT_NEAR(zug->neigungGrad(), 90, 1e-9);
+    zug->bewegen(mitte + QPointF(-40, 40));
+    EXPECT_NEAR(zug->neigungGrad(), -45, 1e-9);
+
+    u.n.commandAusfuehren(zug->schritt(u.n.etagenKontext()));
+    u.abwarten();
+    EXPECT_NEAR(u.etage().moebel[0].rotationYGrad, -45, 1e-9);
+    EXPECT_EQ(u.etage().moebel[0].rotationXGrad, 0);
+    u.n.undo();
+    u.abwarten();
+    EXPECT_EQ(u.etage().moebel[0].rotationYGrad, 0);
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include "logik/plan/GeisterUmrisse.h"
 #include "logik/plan/Schnitt.h"
 #include "logik/raster/Gizmo3D.h"
+#include "models/elemente/MoebelInstanz.h"
+#include "models/elemente/SanitaerInstanz.h"
 #include "oberflaeche/seiten/leinwand/AutomatikVorschauDialog.h"
 #include "oberflaeche/seiten/leinwand/BestaetigungsDialog.h"
 #include "oberflaeche/seiten/leinwand/BrandschutzSchilder.h"
@@ -917,6 +919,33 @@ plan::PlanEingabe ZeichenLeinwand::planEingabe() const
     return e;
 }
 
+namespace {
+
+// A tilt shown while dragging, before its one write: about x seen from east or west.
+template <typename T> void koerperNeigungZeigen(QList<T> &liste, const SchnittZug &zug, bool umX)
+{
+    for (T &k : liste)
+        if (k.id == zug.leuchteId())
+            (umX ? k.rotationXGrad : k.rotationYGrad) = zug.neigungGrad();
+}
+
+void schnittNeigungZeigen(schnitt::Eingabe &g, const SchnittZug &zug)
+{
+    const bool umX = g.richtung == schnitt::Richtung::ost || g.richtung == schnitt::Richtung::west;
+    if (zug.neigungsArt() == ElementArt::moebel)
+        koerperNeigungZeigen(g.moebel, zug, umX);
+    else if (zug.neigungsArt() == ElementArt::sanitaer)
+        koerperNeigungZeigen(g.sanitaer, zug, umX);
+    else
+        for (LeuchtenInstanz &l : g.leuchten)
+            if (l.id == zug.leuchteId()) {
+                l.neigungTilt = zug.neigungGrad();
+                l.rotationZ = zug.drehungGrad();
+            }
+}
+
+} // namespace
+
 plan::SchnittEingabe ZeichenLeinwand::schnittEingabe() const
 {
     plan::SchnittEingabe s;
@@ -948,11 +977,7 @@ plan::SchnittEingabe ZeichenLeinwand::schnittEingabe() const
             s.geometrie.raumOeffnungen.insert(m_schnittZug->raumId(),
                                               m_schnittZug->oeffnungenJetzt());
         } else if (m_schnittZug->art() == SchnittZug::Art::neigung) {
-            for (LeuchtenInstanz &l : s.geometrie.leuchten)
-                if (l.id == m_schnittZug->leuchteId()) {
-                    l.neigungTilt = m_schnittZug->neigungGrad();
-                    l.rotationZ = m_schnittZug->drehungGrad();
-                }
+            schnittNeigungZeigen(s.geometrie, *m_schnittZug);
         } else {
             for (LeuchtenInstanz &l : s.geometrie.leuchten)
                 if (l.id == m_schnittZug->leuchteId())
