@@ -15,7 +15,9 @@
 #include <QLineF>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <numbers>
 
 using namespace Qt::StringLiterals;
@@ -77,20 +79,58 @@ struct KoerperNeigung
     double nachherGrad = 0;
 };
 
-template <typename T> void neigungIn(QList<T> &liste, const KoerperNeigung &k, double grad)
+template <typename T> void neigungIn(QList<T> &liste, const QString &id, bool umX, double grad)
 {
     for (T &x : liste)
-        if (x.id == k.id)
-            (k.umX ? x.rotationXGrad : x.rotationYGrad) = grad;
+        if (x.id == id)
+            (umX ? x.rotationXGrad : x.rotationYGrad) = grad;
 }
 
 void koerperNeigungSetzen(ZeichenZustandNotifier &n, const KoerperNeigung &k, double grad)
 {
     n.schreibeEtage(k.etage, [k, grad](EtageModel &e) {
         if (k.art == ElementArt::moebel)
-            neigungIn(e.moebel, k, grad);
+            neigungIn(e.moebel, k.id, k.umX, grad);
         else
-            neigungIn(e.sanitaer, k, grad);
+            neigungIn(e.sanitaer, k.id, k.umX, grad);
+    });
+}
+
+// Seen from east or west a body tilts about x, else about y.
+bool kipptUmX(schnitt::Richtung r)
+{
+    return r == schnitt::Richtung::ost || r == schnitt::Richtung::west;
+}
+
+struct KoerperGroesse
+{
+    projekte::KnotenPfad etage;
+    ElementArt art = ElementArt::moebel;
+    QString id;
+    SchnittZug::Koerper vorher;
+    SchnittZug::Koerper nachher;
+};
+
+template <typename T>
+void koerperIn(QList<T> &liste, const QString &id, const SchnittZug::Koerper &k)
+{
+    for (T &x : liste)
+        if (x.id == id) {
+            x.positionM = k.positionM;
+            x.breiteM = k.breiteM;
+            x.tiefeM = k.tiefeM;
+            x.hoeheM = k.hoeheM;
+            x.bodenabstandM = k.bodenabstandM;
+        }
+}
+
+void koerperSetzen(ZeichenZustandNotifier &n, const KoerperGroesse &g, const SchnittZug::Koerper &k)
+{
+    n.schreibeEtage(g.etage, [art = g.art, id = g.id, k](EtageModel &e) {
+        if (art == ElementArt::moebel)
+            koerperIn(e.moebel, id, k);
+        else
+            koerperIn(e.sanitaer, id, k);
     });
 }
 
@@ -109,6 +149,11 @@ SchnittZug::greifen(const ZeichenZustand &z, const schnitt::Eingabe &e, QPointF 
     zug.m_skala = skala > 0 ? skala : 1;
     // a floor stored without its height draws the standard one
     const double decke = schnitt::effRaumHoeheM(e) > 0 ? schnitt::effRaumHoeheM(e) : 2.8;
+    if (auto groesse = groesseGreifen(z, e, q, zug.m_skala)) {
+        groesse->m_druck = q;
+        groesse->m_skala = zug.m_skala;
+        return groesse;
+    }
     if (auto neigung = neigungGreifen(z, e, q, zug.m_skala, decke)) {
         neigung->m_druck = q;
         neigung->m_skala = zug.m_skala;
@@ -211,8 +256,7 @@ std::optional<SchnittZug> SchnittZug::neigungGreifen(
             return zug;
         }
     // a body turns about its middle as the section draws it, about x seen from east or west
-    const bool seitlich =
-        e.richtung == schnitt::Richtung::ost || e.richtung == schnitt::Richtung::west;
+    const bool seitlich = kipptUmX(e.richtung);
     const auto koerper = [&](ElementArt art, const auto &liste) -> std::optional<SchnittZug> {
         const auto ref = z.auswahl.von(art);
         if (!ref)
@@ -247,11 +291,84 @@ std::optional<SchnittZug> SchnittZug::neigungGreifen(
                                              : koerper(ElementArt::sanitaer, e.sanitaer);
 }
 
+std::optional<SchnittZug> SchnittZug::groesseGreifen(const ZeichenZustand &z,
+                                                     const schnitt::Eingabe &e,
+                                                     QPointF q,
+                                                     double skala)
+{
+    if (z.aktiverTransformMode != TransformMode::scale)
+        return std::nullopt;
+    const ElementArt art =
+        z.auswahl.hat(ElementArt::moebel) ? ElementArt::moebel : ElementArt::sanitaer;
+    const auto ref = z.auswahl.von(art);
+    if (!ref)
+        return std::nullopt;
+    const QString typ = art == ElementArt::moebel ? u"moebel"_s : u"sanitaer"_s;
+    const auto koerper = [&](const auto &liste) -> std::optional<SchnittZug> {
+        for (const auto &k : liste) {
+            if (k.id != ref->id)
+                continue;
+            for (const schnitt::Objekt &o : schnitt::objektGeometrien(e)) {
+                if (o.instanzId != k.id || o.typ != typ)
+                    continue;
+                const QRectF r = o.rect;
+                const std::array<QPointF, 4> ecken {
+                    r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()};
+                for (std::size_t i = 0; i < ecken.size(); ++i) {
+                    if (QLineF(ecken[i], q).length() * skala >= groessenGriffPx)
+                        continue;
+                    SchnittZug zug;
+                    zug.m_art = Art::groesse;
+                    zug.m_neigungsArt = art;
+                    zug.m_raumId = ref->ortId;
+                    zug.m_leuchteId = k.id;
+                    zug.m_richtung = e.richtung;
+                    // the corner across stays where it is
+                    zug.m_anker = ecken[ecken.size() - 1 - i];
+                    // a body turned mostly across the section shows its depth along it
+                    const double w = k.winkelGrad * std::numbers::pi / 180;
+                    zug.m_entlangBreite =
+                        (std::abs(std::cos(w)) >= std::abs(std::sin(w))) != kipptUmX(e.richtung);
+                    zug.m_koerperStart = {
+                        k.positionM, k.breiteM, k.tiefeM, k.hoeheM, k.bodenabstandM};
+                    zug.m_koerperJetzt = zug.m_koerperStart;
+                    return zug;
+                }
+                return std::nullopt;
+            }
+        }
+        return std::nullopt;
+    };
+    return art == ElementArt::moebel ? koerper(e.moebel) : koerper(e.sanitaer);
+}
+
 bool SchnittZug::bewegen(QPointF q)
 {
     if (!m_bewegt && QLineF(q, m_druck).length() * m_skala < schwellePx)
         return false;
     m_bewegt = true;
+    if (m_art == Art::groesse) {
+        constexpr double e = plan::einheitenProMeter;
+        const double links = std::min(m_anker.x(), q.x());
+        const double rechts = std::max(m_anker.x(), q.x());
+        // the section's y grows downwards, the floor's base line at 0
+        const double unten = std::min(std::max(m_anker.y(), q.y()), 0.0);
+        const double oben = std::min(m_anker.y(), q.y());
+        Koerper k = m_koerperStart;
+        const double breite = std::max((rechts - links) / e, koerperMinM);
+        (m_entlangBreite ? k.breiteM : k.tiefeM) = breite;
+        k.hoeheM = std::max((unten - oben) / e, koerperMinM);
+        k.bodenabstandM = -unten / e;
+        // the middle moves along the section's axis only
+        const QPointF achse(schnitt::projiziere({1, 0}, m_richtung),
+                            schnitt::projiziere({0, 1}, m_richtung));
+        const double mitteJetzt = schnitt::projiziere(m_koerperStart.positionM, m_richtung);
+        k.positionM += achse * ((links + rechts) / 2 / e - mitteJetzt);
+        if (k == m_koerperJetzt)
+            return false;
+        m_koerperJetzt = k;
+        return true;
+    }
     if (m_art == Art::neigung) {
         // 0 with the pointer straight below, growing towards the section's growing axis; past
         // straight down on the other side the luminaire faces the other way
@@ -295,6 +412,32 @@ bool SchnittZug::bewegen(QPointF q)
     return true;
 }
 
+void SchnittZug::zeigeIn(schnitt::Eingabe &e) const
+{
+    if (m_art == Art::groesse) {
+        if (m_neigungsArt == ElementArt::moebel)
+            koerperIn(e.moebel, m_leuchteId, m_koerperJetzt);
+        else
+            koerperIn(e.sanitaer, m_leuchteId, m_koerperJetzt);
+        return;
+    }
+    if (m_art != Art::neigung)
+        return;
+    if (m_neigungsArt == ElementArt::moebel) {
+        neigungIn(e.moebel, m_leuchteId, kipptUmX(e.richtung), m_jetzt);
+        return;
+    }
+    if (m_neigungsArt == ElementArt::sanitaer) {
+        neigungIn(e.sanitaer, m_leuchteId, kipptUmX(e.richtung), m_jetzt);
+        return;
+    }
+    for (LeuchtenInstanz &l : e.leuchten)
+        if (l.id == m_leuchteId) {
+            l.neigungTilt = m_jetzt;
+            l.rotationZ = m_jetztDrehung;
+        }
+}
+
 QList<WandOeffnung> SchnittZug::oeffnungenJetzt() const
 {
     QList<WandOeffnung> liste = m_oeffnungen;
@@ -311,6 +454,19 @@ SchnittZug::schritt(const std::optional<projekte::KnotenPfad> &etage) const
 {
     if (m_art == Art::oeffnung)
         return oeffnungsSchritt();
+    if (m_art == Art::groesse) {
+        if (!m_bewegt || m_koerperJetzt == m_koerperStart || !etage)
+            return nullptr;
+        return paarCommand<KoerperGroesse>(
+            u"KoerperGroesseImSchnittCommand"_s,
+            {*etage, m_neigungsArt, m_leuchteId, m_koerperStart, m_koerperJetzt},
+            [](ZeichenZustandNotifier &n, const KoerperGroesse &k) {
+                koerperSetzen(n, k, k.nachher);
+            },
+            [](ZeichenZustandNotifier &n, const KoerperGroesse &k) {
+                koerperSetzen(n, k, k.vorher);
+            });
+    }
     if (m_art == Art::neigung) {
         if (!m_bewegt || (m_jetzt == m_start && m_jetztDrehung == m_startDrehung))
             return nullptr;
@@ -319,12 +475,7 @@ SchnittZug::schritt(const std::optional<projekte::KnotenPfad> &etage) const
                 return nullptr;
             return paarCommand<KoerperNeigung>(
                 u"KoerperNeigenImSchnittCommand"_s,
-                {*etage,
-                 m_neigungsArt,
-                 m_leuchteId,
-                 m_richtung == schnitt::Richtung::ost || m_richtung == schnitt::Richtung::west,
-                 m_start,
-                 m_jetzt},
+                {*etage, m_neigungsArt, m_leuchteId, kipptUmX(m_richtung), m_start, m_jetzt},
                 [](ZeichenZustandNotifier &n, const KoerperNeigung &k) {
                     koerperNeigungSetzen(n, k, k.nachherGrad);
                 },

@@ -31,7 +31,23 @@ public:
     static constexpr double deckeMinM = 2.0;
     static constexpr double deckeMaxM = 6.0;
 
-    enum class Art { leuchte, neigung, oeffnung, decke };
+    enum class Art { leuchte, neigung, groesse, oeffnung, decke };
+    // the size handles at a body's corners are grabbed within this many screen pixels
+    static constexpr double groessenGriffPx = 24;
+    // a body is never made thinner or lower than this, metres
+    static constexpr double koerperMinM = 0.05;
+
+    // A body's place and size in the plan and above the floor, metres.
+    struct Koerper
+    {
+        QPointF positionM;
+        double breiteM = 0;
+        double tiefeM = 0;
+        double hoeheM = 0;
+        double bodenabstandM = 0;
+
+        bool operator==(const Koerper &) const = default;
+    };
     // the tilt handle stands this far from the luminaire, drawing units, and is grabbed within
     // as many screen pixels
     static constexpr double neigungsGriffAbstand = 40;
@@ -58,8 +74,14 @@ public:
     // A tilting luminaire's turn about its vertical axis as the pointer has it: half a turn
     // from the start once the pointer passes to the other side.
     [[nodiscard]] double drehungGrad() const { return m_jetztDrehung; }
-    // what a tilt turns: a luminaire, a piece of furniture or a sanitary object
+    // what a tilt turns or a size handle sizes: a luminaire, a piece of furniture or a sanitary
+    // object
     [[nodiscard]] ElementArt neigungsArt() const { return m_neigungsArt; }
+    // a sized body as the pointer has it
+    [[nodiscard]] const Koerper &koerperJetzt() const { return m_koerperJetzt; }
+    // The dragged tilt or size shown in the section in place of the stored one, until the end's
+    // one write lands.
+    void zeigeIn(schnitt::Eingabe &e) const;
 
     // The step that stores the end value; none when the pointer never left the threshold or
     // the value is unchanged. `etage` names the open floor for a ceiling.
@@ -70,6 +92,9 @@ private:
     [[nodiscard]] std::unique_ptr<CanvasCommand> oeffnungsSchritt() const;
     // The tilt handle of the selected luminaire, else of the selected furniture or sanitary
     // object, under the press; none in another mode or beside them.
+    // A size handle of the selected furniture, else sanitary object, in the scaling mode.
+    [[nodiscard]] static std::optional<SchnittZug>
+    groesseGreifen(const ZeichenZustand &z, const schnitt::Eingabe &e, QPointF q, double skala);
     [[nodiscard]] static std::optional<SchnittZug> neigungGreifen(
         const ZeichenZustand &z, const schnitt::Eingabe &e, QPointF q, double skala, double decke);
 
@@ -89,6 +114,12 @@ private:
     QPointF m_drehpunkt;
     double m_startDrehung = 0;
     double m_jetztDrehung = 0;
+    // a size: the corner that stays (section units), whether the section's width is the body's
+    // width (else its depth), and the body before and now
+    QPointF m_anker;
+    bool m_entlangBreite = true;
+    Koerper m_koerperStart;
+    Koerper m_koerperJetzt;
     // an opening: its room's list, the edge it sits on and its partner across the wall
     schnitt::Richtung m_richtung = schnitt::Richtung::nord;
     QList<WandOeffnung> m_oeffnungen;

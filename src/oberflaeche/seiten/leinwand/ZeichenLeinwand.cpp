@@ -7,8 +7,6 @@
 #include "logik/plan/GeisterUmrisse.h"
 #include "logik/plan/Schnitt.h"
 #include "logik/raster/Gizmo3D.h"
-#include "models/elemente/MoebelInstanz.h"
-#include "models/elemente/SanitaerInstanz.h"
 #include "oberflaeche/seiten/leinwand/AutomatikVorschauDialog.h"
 #include "oberflaeche/seiten/leinwand/BestaetigungsDialog.h"
 #include "oberflaeche/seiten/leinwand/BrandschutzSchilder.h"
@@ -919,33 +917,6 @@ plan::PlanEingabe ZeichenLeinwand::planEingabe() const
     return e;
 }
 
-namespace {
-
-// A tilt shown while dragging, before its one write: about x seen from east or west.
-template <typename T> void koerperNeigungZeigen(QList<T> &liste, const SchnittZug &zug, bool umX)
-{
-    for (T &k : liste)
-        if (k.id == zug.leuchteId())
-            (umX ? k.rotationXGrad : k.rotationYGrad) = zug.neigungGrad();
-}
-
-void schnittNeigungZeigen(schnitt::Eingabe &g, const SchnittZug &zug)
-{
-    const bool umX = g.richtung == schnitt::Richtung::ost || g.richtung == schnitt::Richtung::west;
-    if (zug.neigungsArt() == ElementArt::moebel)
-        koerperNeigungZeigen(g.moebel, zug, umX);
-    else if (zug.neigungsArt() == ElementArt::sanitaer)
-        koerperNeigungZeigen(g.sanitaer, zug, umX);
-    else
-        for (LeuchtenInstanz &l : g.leuchten)
-            if (l.id == zug.leuchteId()) {
-                l.neigungTilt = zug.neigungGrad();
-                l.rotationZ = zug.drehungGrad();
-            }
-}
-
-} // namespace
-
 plan::SchnittEingabe ZeichenLeinwand::schnittEingabe() const
 {
     plan::SchnittEingabe s;
@@ -976,8 +947,9 @@ plan::SchnittEingabe ZeichenLeinwand::schnittEingabe() const
         } else if (m_schnittZug->art() == SchnittZug::Art::oeffnung) {
             s.geometrie.raumOeffnungen.insert(m_schnittZug->raumId(),
                                               m_schnittZug->oeffnungenJetzt());
-        } else if (m_schnittZug->art() == SchnittZug::Art::neigung) {
-            schnittNeigungZeigen(s.geometrie, *m_schnittZug);
+        } else if (m_schnittZug->art() == SchnittZug::Art::neigung
+                   || m_schnittZug->art() == SchnittZug::Art::groesse) {
+            m_schnittZug->zeigeIn(s.geometrie);
         } else {
             for (LeuchtenInstanz &l : s.geometrie.leuchten)
                 if (l.id == m_schnittZug->leuchteId())
@@ -997,7 +969,9 @@ plan::SchnittEingabe ZeichenLeinwand::schnittEingabe() const
     s.etage = etage();
     s.transformModus = z.aktiverTransformMode;
     s.auswahl = z.auswahl;
-    s.skalierungLaeuft = z.dragScaleHandleSeiten.has_value();
+    s.skalierungLaeuft = z.dragScaleHandleSeiten.has_value()
+        || (m_schnittZug && m_schnittZug->art() == SchnittZug::Art::groesse
+            && m_schnittZug->bewegt());
     s.werkzeug = z.aktivesWerkzeug;
     s.cursorPosition = z.cursorPosition;
     s.massbandPunkt1 = z.massbandPunkt1;

@@ -58,7 +58,7 @@ struct NeigungsUmgebung : ZeichenUmgebung
     const LeuchtenInstanz &gespeichert() const { return raum(0).leuchten[0]; }
 };
 
-TEST(SchnittNeigung, GriffGreiftUnter40PixelnNurImDrehmodus)
+TEST(SchnittGriffe, GriffGreiftUnter40PixelnNurImDrehmodus)
 {
     struct Fall
     {
@@ -84,7 +84,7 @@ TEST(SchnittNeigung, GriffGreiftUnter40PixelnNurImDrehmodus)
     }
 }
 
-TEST(SchnittNeigung, WinkelZumZeigerUndEinSchrittDenUndoZuruecknimmt)
+TEST(SchnittGriffe, WinkelZumZeigerUndEinSchrittDenUndoZuruecknimmt)
 {
     NeigungsUmgebung u;
     const QPointF p = u.drehpunkt();
@@ -138,7 +138,7 @@ TEST(SchnittNeigung, WinkelZumZeigerUndEinSchrittDenUndoZuruecknimmt)
 
 // A table seen from the south tilts about y, within ±90°, about its middle as the section draws it;
 // a selected luminaire's handle elsewhere does not stand in the way.
-TEST(SchnittNeigung, MoebelUmSeineMitteBisNeunzigGrad)
+TEST(SchnittGriffe, MoebelUmSeineMitteBisNeunzigGrad)
 {
     NeigungsUmgebung u;
     MoebelInstanz tisch;
@@ -175,6 +175,73 @@ TEST(SchnittNeigung, MoebelUmSeineMitteBisNeunzigGrad)
     u.n.undo();
     u.abwarten();
     EXPECT_EQ(u.etage().moebel[0].rotationYGrad, 0);
+}
+
+// A size handle at a corner of the selected table, seen from the south, in the scaling mode: the
+// corner across stays, the table's width along the view, its height and its clearance follow the
+// pointer; one step at the end.
+TEST(SchnittGriffe, GroesseVonDerGegenueberliegendenEcke)
+{
+    NeigungsUmgebung u;
+    MoebelInstanz tisch;
+    tisch.id = u"tisch"_s;
+    tisch.positionM = {3, 1};
+    tisch.breiteM = 1.0;
+    tisch.tiefeM = 0.6;
+    tisch.hoeheM = 0.8;
+    u.gespeicherteEtage().moebel = {tisch};
+    u.n.aendere([](ZeichenZustand &z) {
+        z.auswahl = {{ElementArt::moebel, u"tisch"_s, u"e"_s}};
+        z.aktiverTransformMode = TransformMode::scale;
+    });
+    // the table spans 125 … 175 units along the view and 0 … 40 above the floor's line
+    struct Fall
+    {
+        QPointF druck;
+        QPointF zeiger;
+        SchnittZug::Koerper ende;
+    };
+    const Fall faelle[] {
+        // the top right corner pulled out and up
+        {{175, -40}, {200, -60}, {{3.25, 1}, 1.5, 0.6, 1.2, 0}},
+        // past the corner that stays: the table flips over to the other side of it
+        {{175, -40}, {100, -10}, {{2.25, 1}, 0.5, 0.6, 0.2, 0}},
+        // the bottom left corner lifted: the table rises off the floor
+        {{127, 2}, {125, -20}, {{3, 1}, 1.0, 0.6, 0.4, 0.4}},
+        // below the floor it stays on it, never thinner than 5 cm
+        {{175, -40}, {125.5, 30}, {{2.505, 1}, 0.05, 0.6, 0.05, 0}},
+    };
+    for (const Fall &f : faelle) {
+        auto zug = SchnittZug::greifen(u.z(), u.schnitt(), f.druck, 1);
+        ASSERT_TRUE(zug);
+        ASSERT_EQ(zug->art(), SchnittZug::Art::groesse);
+        zug->bewegen(f.zeiger);
+        const SchnittZug::Koerper &k = zug->koerperJetzt();
+        EXPECT_NEAR(k.positionM.x(), f.ende.positionM.x(), 1e-9) << f.zeiger.x();
+        EXPECT_NEAR(k.positionM.y(), f.ende.positionM.y(), 1e-9) << f.zeiger.x();
+        EXPECT_NEAR(k.breiteM, f.ende.breiteM, 1e-9) << f.zeiger.x();
+        EXPECT_NEAR(k.tiefeM, f.ende.tiefeM, 1e-9) << f.zeiger.x();
+        EXPECT_NEAR(k.hoeheM, f.ende.hoeheM, 1e-9) << f.zeiger.x();
+        EXPECT_NEAR(k.bodenabstandM, f.ende.bodenabstandM, 1e-9) << f.zeiger.x();
+    }
+
+    // a press beside every corner grabs no handle
+    const auto daneben = SchnittZug::greifen(u.z(), u.schnitt(), {150, -80}, 1);
+    EXPECT_FALSE(daneben && daneben->art() == SchnittZug::Art::groesse);
+
+    auto zug = SchnittZug::greifen(u.z(), u.schnitt(), {175, -40}, 1);
+    ASSERT_TRUE(zug);
+    zug->bewegen({200, -60});
+    u.n.commandAusfuehren(zug->schritt(u.n.etagenKontext()));
+    u.abwarten();
+    EXPECT_NEAR(u.etage().moebel[0].breiteM, 1.5, 1e-9);
+    EXPECT_NEAR(u.etage().moebel[0].hoeheM, 1.2, 1e-9);
+    EXPECT_NEAR(u.etage().moebel[0].positionM.x(), 3.25, 1e-9);
+    u.n.undo();
+    u.abwarten();
+    EXPECT_EQ(u.etage().moebel[0].breiteM, 1.0);
+    EXPECT_EQ(u.etage().moebel[0].hoeheM, 0.8);
+    EXPECT_EQ(u.etage().moebel[0].positionM, QPointF(3, 1));
 }
 
 } // namespace
