@@ -20,6 +20,7 @@
 #include "models/projekt/EtageModel.h"
 #include "models/projekt/ProjektModel.h"
 #include "models/projekt/RaumModel.h"
+#include "models/projekt/WandOeffnung.h"
 #include "models/projekt/WandauslassInstanz.h"
 
 #include <QLineF>
@@ -47,6 +48,8 @@ constexpr double zentrumStuetzeHoeheM = 2.8;
 constexpr double zentrumLeuchtePx = 15;
 // Emergency luminaires are luminaires of their own layer, picked after the exit signs.
 constexpr int rangNotleuchte = 9;
+// Openings follow the architecture, windows before doors before breakthroughs.
+constexpr int rangFenster = 15;
 
 // --- looking elements up in the stored project ------------------------------------------------
 
@@ -568,6 +571,55 @@ void punktBauteilTreffer(const TrefferQuelle &q,
     }
 }
 
+// An opening is hit around the point half its width off its wall on the side it swings to,
+// within its width (a finger's radius at least); the copy a coupled neighbour holds is the
+// neighbour's and never hit. A window comes before a door, both before a breakthrough.
+void oeffnungsTreffer(const TrefferQuelle &q,
+                      QPointF punkt,
+                      double toleranz,
+                      QList<PlanTreffer> &aus)
+{
+    if (!q.etage)
+        return;
+    std::optional<PlanTreffer> bester;
+    for (const RaumModel &r : q.etage->raeume) {
+        const auto n = static_cast<int>(r.polygon.size());
+        if (n < 2)
+            continue;
+        for (const WandOeffnung &o : r.oeffnungen) {
+            if (o.gekoppelterRaumId && !o.gekoppelterRaumId->isEmpty())
+                continue;
+            const int k = ((o.kanteIndex % n) + n) % n;
+            const QPointF a = r.polygon[k];
+            const QPointF d = r.polygon[(k + 1) % n] - a;
+            const double l = std::hypot(d.x(), d.y());
+            if (l < 1)
+                continue;
+            const QPointF u = d / l;
+            const QPointF normal =
+                o.oeffnetNachInnen ? QPointF(-u.y(), u.x()) : QPointF(u.y(), -u.x());
+            const double w = o.breiteM * proM;
+            const QPointF t =
+                a + d * std::clamp(o.positionEntlangM * proM / l, 0.0, 1.0) + normal * w / 2;
+            const double abstand = QLineF(t, punkt).length();
+            if (abstand > std::max(w, toleranz) || (bester && abstand >= bester->abstand))
+                continue;
+            const bool fenster = o.typ == WandOeffnungsTyp::fenster;
+            const bool tuer = o.typ == WandOeffnungsTyp::tuer;
+            bester = PlanTreffer {{ElementArt::oeffnung, o.id, r.id},
+                                  abstand,
+                                  fenster    ? u"Fenster"_s
+                                      : tuer ? u"Tür"_s
+                                             : u"Durchbruch"_s,
+                                  fenster    ? rangFenster
+                                      : tuer ? rangFenster + 1
+                                             : rangFenster + 2};
+        }
+    }
+    if (bester)
+        aus.append(*bester);
+}
+
 // Lifts and shafts are hit inside their outline (drawing units).
 void aufzugTreffer(const TrefferQuelle &q, QPointF punkt, double, QList<PlanTreffer> &aus)
 {
@@ -873,6 +925,9 @@ constexpr std::array<ElementArtZeile, elementArtAnzahl> zeilen {{
      .abwahl = W::mitUmrissen,
      .imSchnitt = {false, true},
      .zentrumSchnitt = oeffnungSchnitt,
+     .trefferPlan = oeffnungsTreffer,
+     .rangTreffer = rangFenster,
+     .ebene = ZeichenEbene::raum,
      .rangEntf = 1},
     {.art = A::wandauslass,
      .name = "wandauslass",

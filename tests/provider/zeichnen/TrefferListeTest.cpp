@@ -9,6 +9,7 @@
 #include "models/elemente/TreppeInstanz.h"
 #include "models/leuchte/LeuchteEnums.h"
 #include "models/projekt/EtageModel.h"
+#include "models/projekt/WandOeffnung.h"
 #include "provider/zeichnen/PlanBedienung.h"
 #include "provider/zeichnen/WerkzeugOperationen.h"
 #include "provider/zeichnen/ZeichenTestUmgebung.h"
@@ -181,6 +182,52 @@ TEST(TrefferListe, AuswahlTapsWaehlenJedeArtAlleinUndWechselnDurch)
     u.bedienung.tippen(Stapel::punkt);
     EXPECT_EQ(u.z().auswahl.von(A::brandschutzSymbol),
               (ElementRef {A::brandschutzSymbol, u"schild"_s, u"e"_s}));
+}
+
+// A window of 1 m on r1's top wall at 2 m swings into the room: it is hit within its width of
+// the point half its width inside, before the room; a door beats a breakthrough, a window a door;
+// the copy a coupled neighbour holds is never hit, and the delete tool leaves openings alone.
+TEST(TrefferListe, OeffnungenVorDemRaumOhneGekoppelteKopie)
+{
+    ZeichenUmgebung u;
+    PlanBedienung bedienung {u.n, {}};
+    const auto oeffnung = [](const QString &id, WandOeffnungsTyp typ, int kante, double pos) {
+        WandOeffnung o;
+        o.id = id;
+        o.typ = typ;
+        o.kanteIndex = kante;
+        o.positionEntlangM = pos;
+        o.breiteM = 1.0;
+        return o;
+    };
+    WandOeffnung kopie = oeffnung(u"kopie"_s, WandOeffnungsTyp::tuer, 0, 2.2);
+    kopie.gekoppelterRaumId = u"r2"_s;
+    u.gespeicherteEtage().raeume[0].oeffnungen = {
+        oeffnung(u"durch"_s, WandOeffnungsTyp::durchbruch, 0, 1.8),
+        oeffnung(u"fenster"_s, WandOeffnungsTyp::fenster, 0, 2),
+        kopie,
+    };
+    const auto liste = [&](QPointF p) {
+        QStringList ids;
+        for (const zeichnen::Treffer &t : zeichnen::trefferListe(u.z(), &u.etage(), p, 1))
+            ids.append(t.label + u":"_s + t.ref.id);
+        return ids;
+    };
+    // the nearest opening only: the window's point (100, 25) is nearer than the breakthrough's
+    EXPECT_EQ(liste({100, 40}), (QStringList {u"Fenster:fenster"_s, u"Raum:r1"_s}));
+    EXPECT_EQ(liste({88, 30}), (QStringList {u"Durchbruch:durch"_s, u"Raum:r1"_s}));
+    // nearest to the coupled copy's point, yet the window is what lies there for this room
+    EXPECT_EQ(liste({110, 30}), (QStringList {u"Fenster:fenster"_s, u"Raum:r1"_s}));
+    // beyond the width of every opening only the room is left
+    EXPECT_EQ(liste({100, 120}), (QStringList {u"Raum:r1"_s}));
+
+    // the tap selects the opening with its room, the next one at the same spot the room
+    bedienung.tippen({100, 40});
+    EXPECT_EQ(u.z().auswahl.von(ElementArt::oeffnung),
+              (ElementRef {ElementArt::oeffnung, u"fenster"_s, u"r1"_s}));
+    bedienung.tippen({100, 42});
+    EXPECT_EQ(u.z().ausgewaehltesRaumPolygonId, u"r1"_s);
+    EXPECT_FALSE(u.z().auswahl.hat(ElementArt::oeffnung));
 }
 
 } // namespace
