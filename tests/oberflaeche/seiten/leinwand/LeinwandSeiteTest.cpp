@@ -4421,3 +4421,38 @@ TEST(LeinwandSeite, SchnittGriffeGroesseUndNeigungMitDerMaus)
     cloudtest::warteBis([&] { return !n->schreibtNoch(); });
     EXPECT_EQ(tisch(), vorher);
 }
+
+// A new LED strip starts from the toolbar's luminaire button: choosing a strip variant in the
+// picker switches to the strip tool with that variant, and taps in a room draw its points.
+TEST(LeinwandSeite, StripeVarianteAusDemLeuchtenPicker)
+{
+    LeinwandUmgebung u;
+    const QString id = u.projekt();
+    auto *seite = u.oeffne(id);
+    ASSERT_TRUE(seite && seite->leinwand());
+    ZeichenLeinwand *l = seite->leinwand();
+    ZeichenZustandNotifier *n = l->notifier();
+    auto *leiste = seite->findChild<ZeichenWerkzeugLeiste *>();
+    ASSERT_TRUE(leiste);
+    cloudtest::warteBis([&] { return l->leuchtenTypen().contains(u"std_led_stripe_600"_s); });
+
+    leiste->knopf(u"auswahlLeuchte"_s)->click();
+    warteEreignisse();
+    auto *picker = seite->findChild<LeuchtenAuswahlDialog *>(u"leuchtenAuswahl"_s);
+    ASSERT_TRUE(picker);
+    picker->findChild<QLineEdit *>(u"leuchtenAuswahlSuche"_s)->setText(u"LED-Stripe 600"_s);
+    ASSERT_EQ(picker->eigeneAnzahl(), 1);
+    picker->zeileGewaehlt(1);
+    warteEreignisse();
+    EXPECT_EQ(n->zustand().aktivesWerkzeug, ZeichenWerkzeug::ledStripeZeichnen);
+    EXPECT_EQ(n->zustand().stripeAktiveVarianteId, u"std_led_stripe_600"_s);
+
+    for (const QPointF p : {QPointF(50, 50), QPointF(175, 50)}) {
+        QTest::mouseClick(l, Qt::LeftButton, {}, l->ansicht().zuBildschirm(p).toPoint());
+        warteEreignisse();
+    }
+    EXPECT_EQ(n->zustand().stripeAktivePunkte.size(), 2);
+    // the finish button appears once the strip has two points
+    EXPECT_TRUE(leiste->knopf(u"werkzeugStripeAbschliessen"_s));
+    u.fotoInBeidenThemen(u"stripe_gezeichnet"_s);
+}
