@@ -24,6 +24,7 @@
 #include "models/projekt/WandauslassInstanz.h"
 
 #include <QLineF>
+#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
@@ -620,6 +621,33 @@ void oeffnungsTreffer(const TrefferQuelle &q,
         aus.append(*bester);
 }
 
+// A text is hit inside its box as the screen shows it, 0.55 font sizes per character of its
+// longest line and 1.25 per line, widened by 4 screen pixels all round; its turn is not taken
+// into account. The one drawn last lies on top.
+void textTreffer(const TrefferQuelle &q, QPointF punkt, double, QList<PlanTreffer> &aus)
+{
+    if (!q.etage || !(q.skala > 0))
+        return;
+    const double s = q.skala;
+    const auto &texte = q.etage->textAnnotationen;
+    for (auto it = texte.crbegin(); it != texte.crend(); ++it) {
+        if (it->text.isEmpty())
+            continue;
+        const QStringList zeilen = it->text.split(u'\n');
+        qsizetype laengste = 0;
+        for (const QString &z : zeilen)
+            laengste = std::max(laengste, z.size());
+        const QPointF o = it->positionM * proM;
+        const double g = it->schriftgroessePx;
+        const double rand = 4 / s;
+        if (punkt.x() >= o.x() - rand
+            && punkt.x() <= o.x() + static_cast<double>(laengste) * g * 0.55 / s + rand
+            && punkt.y() >= o.y() - rand
+            && punkt.y() <= o.y() + static_cast<double>(zeilen.size()) * g * 1.25 / s + rand)
+            aus.append({{ElementArt::textAnnotation, it->id, q.etage->id}, 0, u"Text"_s});
+    }
+}
+
 // Lifts and shafts are hit inside their outline (drawing units).
 void aufzugTreffer(const TrefferQuelle &q, QPointF punkt, double, QList<PlanTreffer> &aus)
 {
@@ -996,10 +1024,14 @@ constexpr std::array<ElementArtZeile, elementArtAnzahl> zeilen {{
      .trefferPlan = hkvTreffer,
      .rangTreffer = 11,
      .ebene = ZeichenEbene::heizkreisverteiler},
+    // a text is picked first: it lies on top of what it names
     {.art = A::textAnnotation,
      .name = "textAnnotation",
      .ablage = O::etage,
      .abwahl = W::mitAllen,
+     .trefferPlan = textTreffer,
+     .rangTreffer = 1,
+     .nurAuswahl = true,
      .rangPfeil = 8,
      .rangEntf = 10,
      .verschiebe = verschiebeIn<InEtage<&EtageModel::textAnnotationen>,

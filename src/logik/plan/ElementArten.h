@@ -68,6 +68,8 @@ struct TrefferQuelle
 {
     const EtageModel *etage = nullptr;
     const QMap<QString, QList<LeuchtenInstanz>> *leuchten = nullptr;
+    // screen pixels per drawing unit, for kinds sized on the screen (texts)
+    double skala = 1;
 };
 
 // One element under a point.

@@ -375,11 +375,14 @@ QList<Treffer>
 trefferListe(const ZeichenZustand &z, const EtageModel *etage, QPointF punkt, double skala)
 {
     const bool auswahl = werkzeugRegel(z.aktivesWerkzeug).aktion == TapAktion::auswaehlen;
-    const auto elemente = plan::planTreffer(
-        {etage, &z.leuchtenProRaum}, punkt, pickToleranz(skala), [&](const plan::PlanTreffer &t) {
-            return (auswahl || !plan::elementArt(t.ref.art).nurAuswahl)
-                && ebeneWaehlbar(z, t.ebene);
-        });
+    const auto elemente =
+        plan::planTreffer({etage, &z.leuchtenProRaum, skala},
+                          punkt,
+                          pickToleranz(skala),
+                          [&](const plan::PlanTreffer &t) {
+                              return (auswahl || !plan::elementArt(t.ref.art).nurAuswahl)
+                                  && ebeneWaehlbar(z, t.ebene);
+                          });
     QList<Treffer> liste;
     liste.reserve(elemente.size() + 2);
     for (const plan::PlanTreffer &t : elemente)

@@ -6,6 +6,7 @@
 #include "models/elemente/SanitaerInstanz.h"
 #include "models/elemente/SensorInstanz.h"
 #include "models/elemente/StuetzeInstanz.h"
+#include "models/elemente/TextAnnotationInstanz.h"
 #include "models/elemente/TreppeInstanz.h"
 #include "models/leuchte/LeuchteEnums.h"
 #include "models/projekt/EtageModel.h"
@@ -228,6 +229,51 @@ TEST(TrefferListe, OeffnungenVorDemRaumOhneGekoppelteKopie)
     bedienung.tippen({100, 42});
     EXPECT_EQ(u.z().ausgewaehltesRaumPolygonId, u"r1"_s);
     EXPECT_FALSE(u.z().auswahl.hat(ElementArt::oeffnung));
+}
+
+// A text of one line of two characters, 14 px, at the origin: at scale 1 its box reaches from −4
+// to 19.4 units across and −4 to 21.5 down, edges included; at scale 2 half as far plus 2. It is
+// picked before a luminaire under it, by the select tool only.
+TEST(TrefferListe, TextNachSeinemKastenAufDemSchirm)
+{
+    ZeichenUmgebung u;
+    TextAnnotationInstanz text;
+    text.id = u"text"_s;
+    text.text = u"ab"_s;
+    text.schriftgroessePx = 14;
+    u.gespeicherteEtage().textAnnotationen = {text};
+    struct Fall
+    {
+        QPointF punkt;
+        double skala;
+        bool treffer;
+    };
+    const Fall faelle[] {
+        {{19.4, 10}, 1, true},
+        {{19.5, 10}, 1, false},
+        {{10, 21.5}, 1, true},
+        {{10, 21.6}, 1, false},
+        {{-4, -4}, 1, true},
+        {{-4.1, 0}, 1, false},
+        {{9.7, 5}, 2, true},
+        {{9.8, 5}, 2, false},
+    };
+    for (const Fall &f : faelle) {
+        const auto liste = zeichnen::trefferListe(u.z(), &u.etage(), f.punkt, f.skala);
+        const bool getroffen =
+            !liste.isEmpty() && liste.first().ref.art == ElementArt::textAnnotation;
+        EXPECT_EQ(getroffen, f.treffer) << f.punkt.x() << "," << f.punkt.y() << " @" << f.skala;
+    }
+
+    u.n.aendere([](ZeichenZustand &z) {
+        z.leuchtenProRaum[u"r1"_s] = {zeichenLeuchte(u"l1"_s, {0.2, 0.2})};
+    });
+    const auto liste = zeichnen::trefferListe(u.z(), &u.etage(), {10, 10}, 1);
+    ASSERT_GE(liste.size(), 2);
+    EXPECT_EQ(liste[0].label, u"Text"_s);
+    EXPECT_EQ(liste[1].ref.id, u"l1"_s);
+    u.n.werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::loeschen);
+    EXPECT_EQ(zeichnen::trefferListe(u.z(), &u.etage(), {10, 10}, 1).first().ref.id, u"l1"_s);
 }
 
 } // namespace
