@@ -172,8 +172,12 @@ void BM_TrefferListe(benchmark::State &state)
     GrosseEtage &e = etage();
     // among the luminaires of a room in the middle, at a zoom where the tolerance is largest
     const QPointF punkt(10 * raumB + 75, 10 * raumT + 50);
-    mitPerzentilen(
-        state, [&] { benchmark::DoNotOptimize(zeichnen::trefferListe(e.n.zustand(), punkt, 1)); });
+    // the stored floor, as the select tap finds it: the element kinds of the table look there
+    const EtageModel &gespeichert =
+        e.store.liste.first().grundstuecke.first().gebaeude.first().etagen.first();
+    mitPerzentilen(state, [&] {
+        benchmark::DoNotOptimize(zeichnen::trefferListe(e.n.zustand(), &gespeichert, punkt, 1));
+    });
 }
 BENCHMARK(BM_TrefferListe);
 

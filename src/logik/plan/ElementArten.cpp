@@ -2,9 +2,11 @@
 
 #include "logik/plan/BauelementMaler.h"
 #include "logik/plan/SchnittProfile.h"
+#include "logik/zeichnen/ZeichenGeometrie.h"
 #include "models/elemente/AufzugInstanz.h"
 #include "models/elemente/BrandschutzSymbolInstanz.h"
 #include "models/elemente/GelaenderInstanz.h"
+#include "models/elemente/HeizkreisverteilerInstanz.h"
 #include "models/elemente/MoebelInstanz.h"
 #include "models/elemente/SanitaerInstanz.h"
 #include "models/elemente/SchachtInstanz.h"
@@ -18,15 +20,20 @@
 #include "models/projekt/EtageModel.h"
 #include "models/projekt/ProjektModel.h"
 #include "models/projekt/RaumModel.h"
+#include "models/projekt/WandOeffnung.h"
 #include "models/projekt/WandauslassInstanz.h"
 
 #include <QLineF>
+#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <type_traits>
 #include <utility>
+
+using namespace Qt::StringLiterals;
 
 namespace plan {
 
@@ -40,6 +47,10 @@ constexpr double zentrumGelaenderM = 0.2;
 constexpr double zentrumStuetzeHoeheM = 2.8;
 // The luminaire's box in a section, screen pixels per unit of scale.
 constexpr double zentrumLeuchtePx = 15;
+// Emergency luminaires are luminaires of their own layer, picked after the exit signs.
+constexpr int rangNotleuchte = 9;
+// Openings follow the architecture, windows before doors before breakthroughs.
+constexpr int rangFenster = 15;
 
 // --- looking elements up in the stored project ------------------------------------------------
 
@@ -374,49 +385,289 @@ oeffnungSchnitt(const ProjektModel &p, const ElementRef &ref, schnitt::Richtung 
     }
 }
 
-// A sign is hit within half its edge of its centre, the first in stored order.
-std::optional<ElementRef> brandschutzSymbolTreffer(const EtageModel &etage, QPointF punkt, double)
+// --- hit tests ----------------------------------------------------------------------------------
+
+constexpr double proM = einheitenProMeter;
+// Stairs and railings are lines: hit within a fixed distance of them, drawing units.
+constexpr double linienToleranz = 14;
+
+QString mitNamen(const std::optional<QString> &bezeichnung, const QString &sonst)
 {
-    for (const BrandschutzSymbolInstanz &s : etage.brandschutzSymbole)
-        if (QLineF(punkt, s.positionM * einheitenProMeter).length()
-            <= s.groesseM * einheitenProMeter / 2)
-            return ElementRef {ElementArt::brandschutzSymbol, s.id, etage.id};
-    return std::nullopt;
+    return bezeichnung && !bezeichnung->isEmpty() ? *bezeichnung : sonst;
 }
 
-// A piece of furniture is hit within its half diagonal, a small one within the finger's
-// radius; the nearest centre wins where they overlap.
-std::optional<ElementRef> moebelTreffer(const EtageModel &etage, QPointF punkt, double toleranz)
+double abstandZurLinie(QPointF p, const QList<QPointF> &punkteM)
 {
-    constexpr double e = einheitenProMeter;
-    std::optional<ElementRef> treffer;
     double bester = std::numeric_limits<double>::infinity();
-    for (const MoebelInstanz &m : etage.moebel) {
-        const double radius = std::max(std::hypot(m.breiteM * e / 2, m.tiefeM * e / 2), toleranz);
-        const double d = QLineF(m.positionM * e, punkt).length();
-        if (d < radius && d < bester) {
-            bester = d;
-            treffer = ElementRef {ElementArt::moebel, m.id, etage.id};
-        }
+    for (qsizetype i = 0; i + 1 < punkteM.size(); ++i) {
+        const QPointF a = punkteM[i] * proM;
+        const QPointF b = punkteM[i + 1] * proM;
+        bester =
+            std::min(bester, QLineF(zeichnen::projiziereAufSegment(p, a, b).punkt, p).length());
     }
-    return treffer;
+    return bester;
 }
 
-// An outlet is a dot on its wall: the nearest within the finger's radius, in any room.
-std::optional<ElementRef>
-wandauslassTreffer(const EtageModel &etage, QPointF punkt, double toleranz)
+// Luminaires of the drawing state within the finger's radius; `rettungszeichen` picks the exit
+// signs, else the general and emergency luminaires.
+template <bool rettungszeichen>
+void leuchtenTreffer(const TrefferQuelle &q,
+                     QPointF punkt,
+                     double toleranz,
+                     QList<PlanTreffer> &aus)
 {
-    std::optional<ElementRef> treffer;
-    double bester = toleranz;
-    for (const RaumModel &r : etage.raeume)
-        for (const WandauslassInstanz &w : r.wandauslaesse) {
-            const double d = QLineF(w.position * einheitenProMeter, punkt).length();
-            if (d < bester) {
-                bester = d;
-                treffer = ElementRef {ElementArt::wandauslass, w.id, r.id};
+    if (!q.leuchten)
+        return;
+    for (auto it = q.leuchten->cbegin(); it != q.leuchten->cend(); ++it)
+        for (const LeuchtenInstanz &l : it.value()) {
+            if ((l.kontext == LeuchtenKontext::rettungszeichen) != rettungszeichen)
+                continue;
+            const double d = QLineF(l.position * proM, punkt).length();
+            if (d >= toleranz)
+                continue;
+            if (rettungszeichen) {
+                aus.append(
+                    {{ElementArt::rettungszeichen, l.id, it.key()}, d, u"Rettungszeichen"_s});
+            } else if (l.kontext == LeuchtenKontext::notbeleuchtung) {
+                aus.append({{ElementArt::leuchte, l.id, it.key()},
+                            d,
+                            u"Notleuchte"_s,
+                            rangNotleuchte,
+                            ZeichenEbene::notleuchten});
+            } else {
+                aus.append({{ElementArt::leuchte, l.id, it.key()}, d, u"Leuchte"_s});
             }
         }
-    return treffer;
+}
+
+// A sign is hit within half its edge of its centre.
+void brandschutzSymbolTreffer(const TrefferQuelle &q,
+                              QPointF punkt,
+                              double,
+                              QList<PlanTreffer> &aus)
+{
+    if (!q.etage)
+        return;
+    for (const BrandschutzSymbolInstanz &s : q.etage->brandschutzSymbole)
+        if (QLineF(punkt, s.positionM * proM).length() <= s.groesseM * proM / 2)
+            aus.append(
+                {{ElementArt::brandschutzSymbol, s.id, q.etage->id}, 0, u"Brandschutz-Symbol"_s});
+}
+
+// A body is hit within its half diagonal, a small one within the finger's radius.
+template <typename T, QList<T> EtageModel::*liste>
+void koerperTreffer(const TrefferQuelle &q, QPointF punkt, double toleranz, QList<PlanTreffer> &aus)
+{
+    if (!q.etage)
+        return;
+    constexpr ElementArt art =
+        std::is_same_v<T, MoebelInstanz> ? ElementArt::moebel : ElementArt::sanitaer;
+    for (const T &m : q.etage->*liste) {
+        const double radius =
+            std::max(std::hypot(m.breiteM * proM / 2, m.tiefeM * proM / 2), toleranz);
+        const double d = QLineF(m.positionM * proM, punkt).length();
+        if (d < radius)
+            aus.append(
+                {{art, m.id, q.etage->id},
+                 d,
+                 mitNamen(m.bezeichnung, art == ElementArt::moebel ? u"Möbel"_s : u"Sanitär"_s)});
+    }
+}
+
+// A device is a dot: hit within the finger's radius, in any room of the floor.
+template <typename T, QList<T> RaumModel::*liste, ElementArt art>
+void raumGeraetTreffer(const TrefferQuelle &q,
+                       QPointF punkt,
+                       double toleranz,
+                       QList<PlanTreffer> &aus)
+{
+    if (!q.etage)
+        return;
+    for (const RaumModel &r : q.etage->raeume)
+        for (const T &g : r.*liste) {
+            const double d = QLineF(g.position * proM, punkt).length();
+            if (d >= toleranz)
+                continue;
+            QString label;
+            if constexpr (art == ElementArt::wandauslass)
+                label = mitNamen(g.nummerLabel, u"Wandauslass"_s);
+            else if constexpr (art == ElementArt::sensor)
+                label = g.bezeichnung.isEmpty() ? u"Sensor"_s : g.bezeichnung;
+            else
+                label = u"Verteilerdose"_s;
+            aus.append({{art, g.id, r.id}, d, label});
+        }
+}
+
+void uvTreffer(const TrefferQuelle &q, QPointF punkt, double toleranz, QList<PlanTreffer> &aus)
+{
+    if (!q.etage)
+        return;
+    for (const UnterverteilungInstanz &u : q.etage->unterverteilungen) {
+        const double d = QLineF(u.position * proM, punkt).length();
+        if (d < toleranz)
+            aus.append({{ElementArt::unterverteilung, u.id, q.etage->id},
+                        d,
+                        u.montageArt == UvMontageArt::unterputz ? u"UV (UP)"_s : u"UV (AP)"_s});
+    }
+}
+
+// A distributor without a position stands at the origin.
+void hkvTreffer(const TrefferQuelle &q, QPointF punkt, double toleranz, QList<PlanTreffer> &aus)
+{
+    if (!q.etage)
+        return;
+    for (const HeizkreisverteilerInstanz &h : q.etage->heizkreisverteiler) {
+        const double d = QLineF(h.position.value_or(QPointF()) * proM, punkt).length();
+        if (d < toleranz)
+            aus.append({{ElementArt::heizkreisverteiler, h.id, q.etage->id},
+                        d,
+                        mitNamen(h.bezeichnung, u"Heizkreisverteiler"_s)});
+    }
+}
+
+void treppenTreffer(const TrefferQuelle &q, QPointF punkt, double, QList<PlanTreffer> &aus)
+{
+    if (!q.etage)
+        return;
+    for (const TreppeInstanz &t : q.etage->treppen) {
+        QList<QPointF> linie {t.antrittM};
+        linie += t.zwischenpunkteM;
+        linie.append(t.austrittM);
+        const double d = abstandZurLinie(punkt, linie);
+        if (d < linienToleranz)
+            aus.append(
+                {{ElementArt::treppe, t.id, q.etage->id}, d, mitNamen(t.bezeichnung, u"Treppe"_s)});
+    }
+}
+
+void gelaenderTreffer(const TrefferQuelle &q, QPointF punkt, double, QList<PlanTreffer> &aus)
+{
+    if (!q.etage)
+        return;
+    for (const GelaenderInstanz &g : q.etage->gelaender) {
+        const double d = abstandZurLinie(punkt, g.punkteM);
+        if (d < linienToleranz)
+            aus.append({{ElementArt::gelaender, g.id, q.etage->id},
+                        d,
+                        mitNamen(g.bezeichnung, u"Geländer"_s)});
+    }
+}
+
+template <typename T, QList<T> EtageModel::*liste, ElementArt art>
+void punktBauteilTreffer(const TrefferQuelle &q,
+                         QPointF punkt,
+                         double toleranz,
+                         QList<PlanTreffer> &aus)
+{
+    if (!q.etage)
+        return;
+    for (const T &b : q.etage->*liste) {
+        const double d = QLineF(b.positionM * proM, punkt).length();
+        if (d < toleranz)
+            aus.append({{art, b.id, q.etage->id},
+                        d,
+                        mitNamen(b.bezeichnung,
+                                 art == ElementArt::stuetze ? u"Stütze"_s : u"Schornstein"_s)});
+    }
+}
+
+// An opening is hit around the point half its width off its wall on the side it swings to,
+// within its width (a finger's radius at least); the copy a coupled neighbour holds is the
+// neighbour's and never hit. A window comes before a door, both before a breakthrough.
+void oeffnungsTreffer(const TrefferQuelle &q,
+                      QPointF punkt,
+                      double toleranz,
+                      QList<PlanTreffer> &aus)
+{
+    if (!q.etage)
+        return;
+    std::optional<PlanTreffer> bester;
+    for (const RaumModel &r : q.etage->raeume) {
+        const auto n = static_cast<int>(r.polygon.size());
+        if (n < 2)
+            continue;
+        for (const WandOeffnung &o : r.oeffnungen) {
+            if (o.gekoppelterRaumId && !o.gekoppelterRaumId->isEmpty())
+                continue;
+            const int k = ((o.kanteIndex % n) + n) % n;
+            const QPointF a = r.polygon[k];
+            const QPointF d = r.polygon[(k + 1) % n] - a;
+            const double l = std::hypot(d.x(), d.y());
+            if (l < 1)
+                continue;
+            const QPointF u = d / l;
+            const QPointF normal =
+                o.oeffnetNachInnen ? QPointF(-u.y(), u.x()) : QPointF(u.y(), -u.x());
+            const double w = o.breiteM * proM;
+            const QPointF t =
+                a + d * std::clamp(o.positionEntlangM * proM / l, 0.0, 1.0) + normal * w / 2;
+            const double abstand = QLineF(t, punkt).length();
+            if (abstand > std::max(w, toleranz) || (bester && abstand >= bester->abstand))
+                continue;
+            const bool fenster = o.typ == WandOeffnungsTyp::fenster;
+            const bool tuer = o.typ == WandOeffnungsTyp::tuer;
+            bester = PlanTreffer {{ElementArt::oeffnung, o.id, r.id},
+                                  abstand,
+                                  fenster    ? u"Fenster"_s
+                                      : tuer ? u"Tür"_s
+                                             : u"Durchbruch"_s,
+                                  fenster    ? rangFenster
+                                      : tuer ? rangFenster + 1
+                                             : rangFenster + 2};
+        }
+    }
+    if (bester)
+        aus.append(*bester);
+}
+
+// A text is hit inside its box as the screen shows it, 0.55 font sizes per character of its
+// longest line and 1.25 per line, widened by 4 screen pixels all round; its turn is not taken
+// into account. The one drawn last lies on top.
+void textTreffer(const TrefferQuelle &q, QPointF punkt, double, QList<PlanTreffer> &aus)
+{
+    if (!q.etage || !(q.skala > 0))
+        return;
+    const double s = q.skala;
+    const auto &texte = q.etage->textAnnotationen;
+    for (auto it = texte.crbegin(); it != texte.crend(); ++it) {
+        if (it->text.isEmpty())
+            continue;
+        const QStringList zeilen = it->text.split(u'\n');
+        qsizetype laengste = 0;
+        for (const QString &z : zeilen)
+            laengste = std::max(laengste, z.size());
+        const QPointF o = it->positionM * proM;
+        const double g = it->schriftgroessePx;
+        const double rand = 4 / s;
+        if (punkt.x() >= o.x() - rand
+            && punkt.x() <= o.x() + static_cast<double>(laengste) * g * 0.55 / s + rand
+            && punkt.y() >= o.y() - rand
+            && punkt.y() <= o.y() + static_cast<double>(zeilen.size()) * g * 1.25 / s + rand)
+            aus.append({{ElementArt::textAnnotation, it->id, q.etage->id}, 0, u"Text"_s});
+    }
+}
+
+// Lifts and shafts are hit inside their outline (drawing units).
+void aufzugTreffer(const TrefferQuelle &q, QPointF punkt, double, QList<PlanTreffer> &aus)
+{
+    if (!q.etage)
+        return;
+    for (const AufzugInstanz &a : q.etage->aufzuege)
+        if (zeichnen::punktInPolygon(punkt, a.schachtPolygon))
+            aus.append(
+                {{ElementArt::aufzug, a.id, q.etage->id}, 0, mitNamen(a.bezeichnung, u"Aufzug"_s)});
+}
+
+void schachtTreffer(const TrefferQuelle &q, QPointF punkt, double, QList<PlanTreffer> &aus)
+{
+    if (!q.etage)
+        return;
+    for (const SchachtInstanz &s : q.etage->schaechte)
+        if (zeichnen::punktInPolygon(punkt, s.polygon))
+            aus.append({{ElementArt::schacht, s.id, q.etage->id},
+                        0,
+                        mitNamen(s.bezeichnung, u"Schacht"_s)});
 }
 
 // Where a kind's stored list sits on a floor: the floor's own list or the list of the room the
@@ -536,6 +787,9 @@ constexpr std::array<ElementArtZeile, elementArtAnzahl> zeilen {{
      .rahmtSchnitt = true,
      .zentrumPlan = leuchtePlan,
      .zentrumSchnitt = leuchteSchnitt,
+     .trefferPlan = leuchtenTreffer<false>,
+     .rangTreffer = 6,
+     .ebene = ZeichenEbene::leuchten,
      .rangPfeil = 1,
      .rangEntf = 2,
      .loeschHinweis = "Leuchte gelöscht",
@@ -548,7 +802,8 @@ constexpr std::array<ElementArtZeile, elementArtAnzahl> zeilen {{
      .rahmtSchnitt = true,
      .zentrumPlan = koerperPlan<MoebelInstanz, &EtageModel::moebel>,
      .zentrumSchnitt = koerperSchnitt<MoebelInstanz, &EtageModel::moebel>,
-     .trefferPlan = moebelTreffer,
+     .trefferPlan = koerperTreffer<MoebelInstanz, &EtageModel::moebel>,
+     .rangTreffer = 13,
      .rangPfeil = 5,
      .rangEntf = 7,
      .verschiebe = verschiebeIn<InEtage<&EtageModel::moebel>, schiebePositionM<MoebelInstanz>>,
@@ -563,6 +818,8 @@ constexpr std::array<ElementArtZeile, elementArtAnzahl> zeilen {{
      .rahmtSchnitt = true,
      .zentrumPlan = koerperPlan<SanitaerInstanz, &EtageModel::sanitaer>,
      .zentrumSchnitt = koerperSchnitt<SanitaerInstanz, &EtageModel::sanitaer>,
+     .trefferPlan = koerperTreffer<SanitaerInstanz, &EtageModel::sanitaer>,
+     .rangTreffer = 13,
      .rangPfeil = 6,
      .rangEntf = 8,
      .verschiebe = verschiebeIn<InEtage<&EtageModel::sanitaer>, schiebePositionM<SanitaerInstanz>>,
@@ -577,6 +834,8 @@ constexpr std::array<ElementArtZeile, elementArtAnzahl> zeilen {{
      .zentrumPlan = schachtPlan,
      .zentrumSchnitt = schachtSchnitt,
      .planMaler = zeichneSchaechte,
+     .trefferPlan = schachtTreffer,
+     .rangTreffer = 14,
      .schnittProfil = schnittProfilSchaechte,
      .rangSchnitt = 4,
      .rangPfeil = 15,
@@ -594,6 +853,8 @@ constexpr std::array<ElementArtZeile, elementArtAnzahl> zeilen {{
      .zentrumPlan = stuetzePlan,
      .zentrumSchnitt = stuetzeSchnitt,
      .planMaler = zeichneStuetzen,
+     .trefferPlan = punktBauteilTreffer<StuetzeInstanz, &EtageModel::stuetzen, A::stuetze>,
+     .rangTreffer = 14,
      .schnittProfil = schnittProfilStuetzen,
      .rangSchnitt = 1,
      .rangPfeil = 13,
@@ -609,6 +870,8 @@ constexpr std::array<ElementArtZeile, elementArtAnzahl> zeilen {{
      .zentrumPlan = aufzugPlan,
      .zentrumSchnitt = aufzugSchnitt,
      .planMaler = zeichneAufzuege,
+     .trefferPlan = aufzugTreffer,
+     .rangTreffer = 14,
      .schnittProfil = schnittProfilAufzuege,
      .rangSchnitt = 3,
      .rangPfeil = 11,
@@ -623,6 +886,8 @@ constexpr std::array<ElementArtZeile, elementArtAnzahl> zeilen {{
      .abwahl = W::mitObjekten,
      .zentrumPlan = treppePlan,
      .planMaler = zeichneTreppen,
+     .trefferPlan = treppenTreffer,
+     .rangTreffer = 14,
      .schnittProfil = schnittProfilTreppen,
      .rangSchnitt = 5,
      .rangPfeil = 10,
@@ -640,6 +905,9 @@ constexpr std::array<ElementArtZeile, elementArtAnzahl> zeilen {{
      .zentrumPlan = schornsteinPlan,
      .zentrumSchnitt = schornsteinSchnitt,
      .planMaler = zeichneSchornsteine,
+     .trefferPlan =
+         punktBauteilTreffer<SchornsteinInstanz, &EtageModel::schornsteine, A::schornstein>,
+     .rangTreffer = 14,
      .schnittProfil = schnittProfilSchornsteine,
      .rangSchnitt = 2,
      .rangPfeil = 14,
@@ -655,6 +923,8 @@ constexpr std::array<ElementArtZeile, elementArtAnzahl> zeilen {{
      .abwahl = W::mitObjekten,
      .zentrumPlan = gelaenderPlan,
      .planMaler = zeichneGelaender,
+     .trefferPlan = gelaenderTreffer,
+     .rangTreffer = 14,
      .schnittProfil = schnittProfilGelaender,
      .rangSchnitt = 6,
      .rangPfeil = 12,
@@ -668,6 +938,8 @@ constexpr std::array<ElementArtZeile, elementArtAnzahl> zeilen {{
      .ablage = O::etage,
      .abwahl = W::mitObjekten,
      .trefferPlan = brandschutzSymbolTreffer,
+     .rangTreffer = 3,
+     .nurAuswahl = true,
      .rangPfeil = 7,
      .rangEntf = 12,
      .verschiebe = verschiebeIn<InEtage<&EtageModel::brandschutzSymbole>,
@@ -681,12 +953,18 @@ constexpr std::array<ElementArtZeile, elementArtAnzahl> zeilen {{
      .abwahl = W::mitUmrissen,
      .imSchnitt = {false, true},
      .zentrumSchnitt = oeffnungSchnitt,
+     .trefferPlan = oeffnungsTreffer,
+     .rangTreffer = rangFenster,
+     .ebene = ZeichenEbene::raum,
      .rangEntf = 1},
     {.art = A::wandauslass,
      .name = "wandauslass",
      .ablage = O::raum,
      .abwahl = W::mitAllen,
-     .trefferPlan = wandauslassTreffer,
+     .trefferPlan =
+         raumGeraetTreffer<WandauslassInstanz, &RaumModel::wandauslaesse, A::wandauslass>,
+     .rangTreffer = 10,
+     .ebene = ZeichenEbene::wandauslass,
      .rangPfeil = 0,
      .rangEntf = 4,
      .entferne = entferneAus<InRaum<&RaumModel::wandauslaesse>>,
@@ -697,6 +975,9 @@ constexpr std::array<ElementArtZeile, elementArtAnzahl> zeilen {{
      .name = "sensor",
      .ablage = O::raum,
      .abwahl = W::mitAllen,
+     .trefferPlan = raumGeraetTreffer<SensorInstanz, &RaumModel::sensoren, A::sensor>,
+     .rangTreffer = 10,
+     .ebene = ZeichenEbene::sensor,
      .rangPfeil = 2,
      .rangEntf = 5,
      .verschiebe = verschiebeIn<InRaum<&RaumModel::sensoren>, schiebePosition<SensorInstanz>>,
@@ -708,6 +989,10 @@ constexpr std::array<ElementArtZeile, elementArtAnzahl> zeilen {{
      .name = "verteilerdose",
      .ablage = O::raum,
      .abwahl = W::mitAllen,
+     .trefferPlan =
+         raumGeraetTreffer<VerteilerdoseInstanz, &RaumModel::verteilerdosen, A::verteilerdose>,
+     .rangTreffer = 11,
+     .ebene = ZeichenEbene::unterverteilung,
      .rangPfeil = 4,
      .rangEntf = 9,
      .verschiebe =
@@ -721,6 +1006,9 @@ constexpr std::array<ElementArtZeile, elementArtAnzahl> zeilen {{
      .name = "unterverteilung",
      .ablage = O::etage,
      .abwahl = W::mitAllen,
+     .trefferPlan = uvTreffer,
+     .rangTreffer = 11,
+     .ebene = ZeichenEbene::unterverteilung,
      .rangPfeil = 3,
      .rangEntf = 6,
      .verschiebe = verschiebeIn<InEtage<&EtageModel::unterverteilungen>,
@@ -732,11 +1020,18 @@ constexpr std::array<ElementArtZeile, elementArtAnzahl> zeilen {{
     {.art = A::heizkreisverteiler,
      .name = "heizkreisverteiler",
      .ablage = O::etage,
-     .abwahl = W::mitAllen},
+     .abwahl = W::mitAllen,
+     .trefferPlan = hkvTreffer,
+     .rangTreffer = 11,
+     .ebene = ZeichenEbene::heizkreisverteiler},
+    // a text is picked first: it lies on top of what it names
     {.art = A::textAnnotation,
      .name = "textAnnotation",
      .ablage = O::etage,
      .abwahl = W::mitAllen,
+     .trefferPlan = textTreffer,
+     .rangTreffer = 1,
+     .nurAuswahl = true,
      .rangPfeil = 8,
      .rangEntf = 10,
      .verschiebe = verschiebeIn<InEtage<&EtageModel::textAnnotationen>,
@@ -747,7 +1042,10 @@ constexpr std::array<ElementArtZeile, elementArtAnzahl> zeilen {{
     {.art = A::rettungszeichen,
      .name = "rettungszeichen",
      .ablage = O::raum,
-     .abwahl = W::mitAllen},
+     .abwahl = W::mitAllen,
+     .trefferPlan = leuchtenTreffer<true>,
+     .rangTreffer = 8,
+     .ebene = ZeichenEbene::rettungsweg},
 }};
 
 consteval bool inDerReihe()
@@ -788,6 +1086,46 @@ std::optional<ElementRef> ersteNachRang(const ElementAuswahl &auswahl, int Eleme
 }
 
 } // namespace
+
+QList<PlanTreffer> planTreffer(const TrefferQuelle &quelle,
+                               QPointF punkt,
+                               double toleranz,
+                               const std::function<bool(const PlanTreffer &)> &zugelassen)
+{
+    QList<PlanTreffer> liste;
+    for (const ElementArtZeile &z : zeilen) {
+        if (!z.trefferPlan)
+            continue;
+        const qsizetype anfang = liste.size();
+        z.trefferPlan(quelle, punkt, toleranz, liste);
+        for (qsizetype i = anfang; i < liste.size(); ++i) {
+            PlanTreffer &t = liste[i];
+            if (t.rang == 0)
+                t.rang = z.rangTreffer;
+            if (!t.ebene)
+                t.ebene = z.ebene;
+        }
+    }
+    if (zugelassen)
+        liste.removeIf([&](const PlanTreffer &t) { return !zugelassen(t); });
+    std::ranges::stable_sort(liste, [](const PlanTreffer &a, const PlanTreffer &b) {
+        return a.rang != b.rang ? a.rang < b.rang : a.abstand < b.abstand;
+    });
+    return liste;
+}
+
+std::optional<ElementRef>
+naechsterTreffer(ElementArt art, const TrefferQuelle &quelle, QPointF punkt, double toleranz)
+{
+    const auto f = elementArt(art).trefferPlan;
+    if (!f)
+        return std::nullopt;
+    QList<PlanTreffer> liste;
+    f(quelle, punkt, toleranz, liste);
+    // the first of equal distances: a sign over another is the one stored first
+    const auto it = std::ranges::min_element(liste, {}, &PlanTreffer::abstand);
+    return it != liste.cend() ? std::optional(it->ref) : std::nullopt;
+}
 
 std::optional<ElementRef> pfeilZiel(const ElementAuswahl &auswahl)
 {

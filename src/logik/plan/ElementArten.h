@@ -2,13 +2,18 @@
 
 #include "logik/plan/Ansicht.h"
 #include "logik/plan/Schnitt.h"
+#include "models/elemente/LeuchtenInstanz.h"
 #include "models/zeichnen/ElementArt.h"
+#include "models/zeichnen/ZeichenArten.h"
 
+#include <QList>
+#include <QMap>
 #include <QPointF>
 #include <QString>
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <optional>
 
 class QPainter;
@@ -56,6 +61,34 @@ enum class ElementAblage {
 // goes only when everything is emptied.
 enum class Abwahl { mitObjekten, mitUmrissen, mitAllen };
 
+// What the plan's hit tests look at: the open floor as stored, and the luminaires as the drawing
+// state holds them by room (a luminaire placed or moved is on the canvas before its room is
+// written back, so the stored floor would find it where it was).
+struct TrefferQuelle
+{
+    const EtageModel *etage = nullptr;
+    const QMap<QString, QList<LeuchtenInstanz>> *leuchten = nullptr;
+    // screen pixels per drawing unit, for kinds sized on the screen (texts)
+    double skala = 1;
+};
+
+// One element under a point.
+struct PlanTreffer
+{
+    ElementRef ref;
+    // from the point to the element's centre, drawing units; 0 for an element hit by its area,
+    // so that those keep their stored order
+    double abstand = 0;
+    // what the user reads for it ("Leuchte", a stair's own name)
+    QString label;
+    // the picker's rank and layer where a kind's elements differ (emergency luminaires among
+    // the luminaires); 0 and none: the row's
+    int rang = 0;
+    std::optional<ZeichenEbene> ebene {};
+
+    bool operator==(const PlanTreffer &) const = default;
+};
+
 // One element kind: everything that differs from kind to kind, so that the canvas's selection,
 // drags, chip and painters read a row instead of switching over kinds. A new kind is a row
 // here, its enumerator and its painter. Columns without a function are kinds the chip or that
@@ -82,12 +115,22 @@ struct ElementArtZeile
     // The plan painter of a kind drawn by the architecture step, with its selection colour and
     // handles; the other kinds have steps of their own in the plan's step table.
     void (*planMaler)(QPainter &, const PlanEingabe &) = nullptr;
-    // The element of this kind under a plan point (drawing units) on the floor. `toleranz` is the
+    // Appends every element of this kind under a plan point (drawing units). `toleranz` is the
     // pick radius of a finger at the view's scale, in drawing units: kinds small on the screen
-    // are hit within it, a sign only within its own edge.
-    std::optional<ElementRef> (*trefferPlan)(const EtageModel &,
-                                             QPointF punkt,
-                                             double toleranz) = nullptr;
+    // are hit within it, a sign only within its own edge, a lift by its shaft.
+    void (*trefferPlan)(const TrefferQuelle &,
+                        QPointF punkt,
+                        double toleranz,
+                        QList<PlanTreffer> &aus) = nullptr;
+    // The picker's rank among overlapping hits, lower first (a sign before a luminaire before
+    // the furniture it hangs over before the stair below); the room and its zones come after
+    // every element.
+    int rangTreffer = 0;
+    // The layer whose visibility (and, for the delete tool, whose being active) lets the kind be
+    // picked; none: always.
+    std::optional<ZeichenEbene> ebene {};
+    // only the select tool picks it, the delete tool leaves it
+    bool nurAuswahl = false;
     // The kind's profiles in a section, standing on the floor's base line `basis` (drawing
     // units); the section draws the kinds that have one by `rangSchnitt`, lowest first, so that
     // the later ones lie on top.
@@ -122,6 +165,17 @@ inline constexpr std::size_t elementArtAnzahl =
 [[nodiscard]] const ElementArtZeile &elementArt(ElementArt art);
 // The row whose `name` this is (the kind names of section objects); none for another text.
 [[nodiscard]] const ElementArtZeile *elementArtMitNamen(const QString &name);
+
+// Every element under the point of the kinds `zugelassen` lets through (all without it): by the
+// picker's rank, within one rank nearest first, else in the order the kinds and lists hold them.
+[[nodiscard]] QList<PlanTreffer>
+planTreffer(const TrefferQuelle &quelle,
+            QPointF punkt,
+            double toleranz,
+            const std::function<bool(const PlanTreffer &)> &zugelassen = {});
+// The nearest element of one kind under the point; none when nothing of it lies there.
+[[nodiscard]] std::optional<ElementRef>
+naechsterTreffer(ElementArt art, const TrefferQuelle &quelle, QPointF punkt, double toleranz);
 
 // The chip's anchor of the first selected element, in the order of the kinds, that is found;
 // none without a project.

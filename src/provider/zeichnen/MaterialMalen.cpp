@@ -226,8 +226,8 @@ void PlanBedienung::malenTap(QPointF punkt)
     const auto kontext = m_n.etagenKontext();
     const QList<ProjektModel> liste {*p};
     if (const EtageModel *etage = kontext ? projekte::findeEtage(liste, *kontext) : nullptr) {
-        const auto treffer = plan::elementArt(ElementArt::moebel).trefferPlan;
-        if (const auto moebel = treffer(*etage, punkt, zeichnen::pickToleranz(skala))) {
+        if (const auto moebel = plan::naechsterTreffer(
+                ElementArt::moebel, {etage}, punkt, zeichnen::pickToleranz(skala))) {
             malHinweis(ops.etageMoebelMaterialAktualisieren(*kontext, moebel->id, material.id),
                        u"Material dem Möbel zugewiesen"_s);
             return;

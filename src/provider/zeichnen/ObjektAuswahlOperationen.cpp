@@ -4,6 +4,7 @@
 #include "logik/zeichnen/ZeichenGeometrie.h"
 #include "provider/zeichnen/GeraeteOperationen.h"
 #include "provider/zeichnen/PaarCommand.h"
+#include "provider/zeichnen/ZeichenZustand.h"
 #include "provider/zeichnen/ZeichenZustandNotifier.h"
 
 using namespace Qt::StringLiterals;
@@ -29,13 +30,19 @@ struct ObjektVerschiebung
     QString id;
     QPointF startPosM;
     QPointF zielPosM;
+    // an outlet turns with the wall it is put on
+    double startWinkelRad = 0;
+    double zielWinkelRad = 0;
 };
 
-void objektPositionSetzen(ZeichenZustandNotifier &n, const ObjektVerschiebung &d, QPointF posM)
+void objektPositionSetzen(ZeichenZustandNotifier &n,
+                          const ObjektVerschiebung &d,
+                          QPointF posM,
+                          double winkelRad)
 {
     switch (d.art) {
     case ElementArt::wandauslass:
-        n.geraete().wandauslassPositionSetzenIntern(d.raumId, d.id, posM);
+        n.geraete().wandauslassLageSetzenIntern(d.raumId, d.id, posM, winkelRad);
         break;
     case ElementArt::sensor:
         n.geraete().sensorPositionSetzenIntern(d.raumId, d.id, posM);
@@ -51,6 +58,15 @@ void objektPositionSetzen(ZeichenZustandNotifier &n, const ObjektVerschiebung &d
 }
 
 } // namespace
+
+void ObjektAuswahlOperationen::elementAuswaehlen(const ElementRef &element)
+{
+    m_n.aendere([&](ZeichenZustand &z) {
+        zeichnen::leereAlleAuswahlen(z);
+        z.ausgewaehlteLeuchtenIds.clear();
+        z.auswahl.setze(element);
+    });
+}
 
 void ObjektAuswahlOperationen::architekturAuswaehlen(ElementArt art,
                                                      const std::optional<QString> &id)
@@ -191,9 +207,17 @@ void ObjektAuswahlOperationen::tapVerschiebenAbbrechen()
     if (z.tapVerschieben && z.tapVerschieben->startPosM) {
         const TapVerschieben tap = *z.tapVerschieben;
         std::optional<QPointF> ziel;
+        double startWinkel = 0;
+        double zielWinkel = 0;
         if (tap.art == ElementArt::wandauslass) {
-            if (z.wandSnap)
+            startWinkel = m_n.geraete().wandauslassWinkel(tap.raumId, tap.id);
+            zielWinkel = startWinkel;
+            if (z.wandSnap) {
                 ziel = z.wandSnap->punkt / zeichnen::einheitenProMeter;
+                for (const CadPolygon &c : z.raumPolygone)
+                    if (c.id == z.wandSnap->raumPolygonId)
+                        zielWinkel = zeichnen::kantenWinkel(c.punkte, z.wandSnap->kantenIndex);
+            }
         } else if (z.snapAktiv && z.snapPosition) {
             ziel = *z.snapPosition / zeichnen::einheitenProMeter;
         } else if (z.cursorPosition) {
@@ -202,12 +226,12 @@ void ObjektAuswahlOperationen::tapVerschiebenAbbrechen()
         if (ziel && *ziel != *tap.startPosM)
             m_n.commandAusfuehren(paarCommand<ObjektVerschiebung>(
                 u"ObjektVerschiebenCommand"_s,
-                {tap.art, tap.raumId, tap.id, *tap.startPosM, *ziel},
+                {tap.art, tap.raumId, tap.id, *tap.startPosM, *ziel, startWinkel, zielWinkel},
                 [](ZeichenZustandNotifier &n, const ObjektVerschiebung &d) {
-                    objektPositionSetzen(n, d, d.zielPosM);
+                    objektPositionSetzen(n, d, d.zielPosM, d.zielWinkelRad);
                 },
                 [](ZeichenZustandNotifier &n, const ObjektVerschiebung &d) {
-                    objektPositionSetzen(n, d, d.startPosM);
+                    objektPositionSetzen(n, d, d.startPosM, d.startWinkelRad);
                 }));
     }
     m_n.aendere([](ZeichenZustand &z) { z.tapVerschieben.reset(); });

@@ -24,6 +24,8 @@ public:
         : m_n(notifier)
     {}
 
+    // A tap's pick: every other selection goes and the element alone is selected.
+    void elementAuswaehlen(const ElementRef &element);
     // With an element the other object selections go; without one only that kind's.
     void architekturAuswaehlen(ElementArt art, const std::optional<QString> &id);
     void moebelAuswaehlen(const QString &etageId, const QString &id);

@@ -108,19 +108,6 @@ constexpr bool regelnGeordnet()
 }
 static_assert(regelnGeordnet(), "one rule per tool, in the order of the tools");
 
-QString leuchtenLabel(LeuchtenKontext k)
-{
-    switch (k) {
-    case LeuchtenKontext::notbeleuchtung:
-        return u"Notleuchte"_s;
-    case LeuchtenKontext::rettungszeichen:
-        return u"Rettungszeichen"_s;
-    case LeuchtenKontext::allgemein:
-        break;
-    }
-    return u"Leuchte"_s;
-}
-
 // Signed area with y pointing down; positive for the order the plan shows clockwise.
 double vorzeichenFlaeche(const QList<QPointF> &p)
 {
@@ -371,32 +358,40 @@ std::optional<QString> raumUnterPunkt(const ZeichenZustand &z, QPointF punkt)
     return std::nullopt;
 }
 
-QList<Treffer> trefferListe(const ZeichenZustand &z, QPointF punkt, double skala)
+bool ebeneWaehlbar(const ZeichenZustand &z, std::optional<ZeichenEbene> ebene)
 {
-    const double t = pickToleranz(skala);
-    struct Nah
-    {
-        double abstand;
-        Treffer treffer;
-    };
-    QList<Nah> leuchten;
-    for (auto it = z.leuchtenProRaum.cbegin(); it != z.leuchtenProRaum.cend(); ++it)
-        for (const LeuchtenInstanz &l : it.value()) {
-            const double d = QLineF(l.position * plan::einheitenProMeter, punkt).length();
-            if (d < t)
-                leuchten.append({d,
-                                 {TrefferArt::leuchte,
-                                  {ElementArt::leuchte, l.id, it.key()},
-                                  leuchtenLabel(l.kontext)}});
-        }
-    std::ranges::stable_sort(leuchten, {}, &Nah::abstand);
+    // the delete tool offers what it removes, on whatever layer is active
+    if (!ebene || werkzeugRegel(z.aktivesWerkzeug).aktion != TapAktion::auswaehlen)
+        return true;
+    const bool installation = *ebene == ZeichenEbene::wandauslass || *ebene == ZeichenEbene::sensor
+        || *ebene == ZeichenEbene::unterverteilung || *ebene == ZeichenEbene::heizkreisverteiler
+        || *ebene == ZeichenEbene::kabelstrang;
+    if (z.installationsModus || z.kabelmodusAktiv)
+        return installation;
+    return !installation && z.ebeneIstSichtbar(*ebene);
+}
+
+QList<Treffer>
+trefferListe(const ZeichenZustand &z, const EtageModel *etage, QPointF punkt, double skala)
+{
+    const bool auswahl = werkzeugRegel(z.aktivesWerkzeug).aktion == TapAktion::auswaehlen;
+    const auto elemente =
+        plan::planTreffer({etage, &z.leuchtenProRaum, skala},
+                          punkt,
+                          pickToleranz(skala),
+                          [&](const plan::PlanTreffer &t) {
+                              return (auswahl || !plan::elementArt(t.ref.art).nurAuswahl)
+                                  && ebeneWaehlbar(z, t.ebene);
+                          });
     QList<Treffer> liste;
-    for (const Nah &n : std::as_const(leuchten))
-        liste.append(n.treffer);
+    liste.reserve(elemente.size() + 2);
+    for (const plan::PlanTreffer &t : elemente)
+        liste.append({TrefferArt::element, t.ref, t.label});
     // a room's own zone carries the room's id and is picked as the room
     const auto istRaum = [&](const QString &id) {
         return std::ranges::any_of(z.raumPolygone, [&](const CadPolygon &r) { return r.id == id; });
     };
+    // outlines are picked on every layer: a room stays reachable whatever is shown
     for (auto it = z.zonenPolygone.crbegin(); it != z.zonenPolygone.crend(); ++it)
         if (it->punkte.size() >= 3 && punktInPolygon(punkt, it->punkte) && !istRaum(it->id)) {
             liste.append({TrefferArt::zone, {ElementArt::leuchte, it->id, {}}, u"Zone"_s});
@@ -429,6 +424,18 @@ void PlanBedienung::setzeAnsicht(const plan::Ansicht &ansicht)
 {
     if (m_d.setzeAnsicht)
         m_d.setzeAnsicht(ansicht);
+}
+
+QList<ProjektModel> PlanBedienung::offenesProjekt() const
+{
+    const ProjektModel *p = m_n.projekt();
+    return p ? QList<ProjektModel> {*p} : QList<ProjektModel> {};
+}
+
+const EtageModel *PlanBedienung::etageImProjekt(const QList<ProjektModel> &projekt) const
+{
+    const auto pfad = m_n.etagenKontext();
+    return pfad ? projekte::findeEtage(projekt, *pfad) : nullptr;
 }
 
 bool PlanBedienung::auswahlWerkzeug() const
@@ -528,20 +535,24 @@ ZugZielErgebnis PlanBedienung::zugZielErkennen(QPointF punkt)
                 return ZugZielErgebnis::nichts;
             const QPointF mitte = l.position * plan::einheitenProMeter;
             const double winkel = std::atan2(punkt.y() - mitte.y(), punkt.x() - mitte.x());
-            m_sitzung = LeuchteDrehen {ref->ortId,
-                                       ref->id,
-                                       l.position,
-                                       l.rotationZ,
-                                       winkel * 180 / std::numbers::pi,
-                                       l.rotationZ};
+            LeuchteDrehen drehen {ref->ortId,
+                                  ref->id,
+                                  l.position,
+                                  l.rotationZ,
+                                  winkel * 180 / std::numbers::pi,
+                                  l.rotationZ};
+            drehen.aufzeichner.starten(l.rotationZ);
+            m_sitzung = std::move(drehen);
             return ZugZielErgebnis::gegriffen;
         }
         return ZugZielErgebnis::nichts;
     }
     if (eckeGreifen(punkt))
         return ZugZielErgebnis::gegriffen;
-    const auto treffer = zeichnen::trefferListe(z, punkt, ansicht().scale);
-    if (!treffer.isEmpty() && treffer.first().art == zeichnen::TrefferArt::leuchte) {
+    const QList<ProjektModel> projekt = offenesProjekt();
+    const auto treffer = zeichnen::trefferListe(z, etageImProjekt(projekt), punkt, ansicht().scale);
+    if (!treffer.isEmpty() && treffer.first().art == zeichnen::TrefferArt::element
+        && treffer.first().ref.art == ElementArt::leuchte) {
         const ElementRef &ref = treffer.first().ref;
         m_n.leuchten().leuchteAuswaehlen(ref.ortId, ref.id);
         m_sitzung = LeuchteZiehen {ref.ortId, ref.id};
@@ -569,13 +580,7 @@ void PlanBedienung::ziehen(QPointF punkt, bool bewegt)
         double neu = std::round(d->startGrad + grad - d->griffGrad);
         neu = std::fmod(std::fmod(neu, 360) + 360, 360);
         d->jetztGrad = neu;
-        m_n.aendere([&](ZeichenZustand &z) {
-            const auto liste = z.leuchtenProRaum.find(d->raumId);
-            if (liste != z.leuchtenProRaum.end())
-                for (LeuchtenInstanz &l : *liste)
-                    if (l.id == d->id)
-                        l.rotationZ = neu;
-        });
+        drehungZeigen(d->raumId, d->id, neu);
     } else if (auto *g = std::get_if<GriffZiehen>(&m_sitzung)) {
         if (g->drehen) {
             g->jetzt.winkelGrad = griffe::winkelZumZeiger(g->ziel.lage.mitteM, punkt);
@@ -594,7 +599,7 @@ void PlanBedienung::ziehen(QPointF punkt, bool bewegt)
 
 bool PlanBedienung::zugBeenden(bool bewegt)
 {
-    const Sitzung sitzung = std::exchange(m_sitzung, std::monostate {});
+    Sitzung sitzung = std::exchange(m_sitzung, std::monostate {});
     if (std::holds_alternative<LeuchteZiehen>(sitzung)) {
         m_n.leuchtenZug().leuchtenDragBeenden();
         return bewegt;
@@ -604,9 +609,7 @@ bool PlanBedienung::zugBeenden(bool bewegt)
         m_n.punkte().dragBeenden(static_cast<UmrissArt>(e->art));
         return bewegt;
     }
-    if (const auto *d = std::get_if<LeuchteDrehen>(&sitzung)) {
-        if (d->jetztGrad == d->startGrad)
-            return bewegt;
+    if (auto *d = std::get_if<LeuchteDrehen>(&sitzung)) {
         struct Drehung
         {
             QString raumId;
@@ -614,26 +617,23 @@ bool PlanBedienung::zugBeenden(bool bewegt)
             double vorher;
             double nachher;
         };
-        // the live turn goes back first, so the step's own execution makes the change
-        m_n.aendere([&](ZeichenZustand &z) {
-            const auto liste = z.leuchtenProRaum.find(d->raumId);
-            if (liste != z.leuchtenProRaum.end())
-                for (LeuchtenInstanz &l : *liste)
-                    if (l.id == d->id)
-                        l.rotationZ = d->startGrad;
-        });
-        m_n.commandAusfuehren(paarCommand<Drehung>(
-            u"LeuchteDrehenCommand"_s,
-            {d->raumId, d->id, d->startGrad, d->jetztGrad},
-            [](ZeichenZustandNotifier &n, const Drehung &x) {
-                n.leuchtenEigenschaften().leuchtenInstanzDrehungSetzen(
-                    x.id, x.nachher, std::nullopt, std::nullopt);
-            },
-            [](ZeichenZustandNotifier &n, const Drehung &x) {
-                n.leuchtenEigenschaften().leuchtenInstanzDrehungSetzen(
-                    x.id, x.vorher, std::nullopt, std::nullopt);
-            }));
-        return true;
+        const bool aufgezeichnet = d->aufzeichner.beenden(
+            d->jetztGrad,
+            [&](double start) { drehungZeigen(d->raumId, d->id, start); },
+            [&](double vorher, double nachher) {
+                m_n.commandAusfuehren(paarCommand<Drehung>(
+                    u"LeuchteDrehenCommand"_s,
+                    {d->raumId, d->id, vorher, nachher},
+                    [](ZeichenZustandNotifier &n, const Drehung &x) {
+                        n.leuchtenEigenschaften().leuchtenInstanzDrehungSetzen(
+                            x.id, x.nachher, std::nullopt, std::nullopt);
+                    },
+                    [](ZeichenZustandNotifier &n, const Drehung &x) {
+                        n.leuchtenEigenschaften().leuchtenInstanzDrehungSetzen(
+                            x.id, x.vorher, std::nullopt, std::nullopt);
+                    }));
+            });
+        return aufgezeichnet || bewegt;
     }
     if (const auto *g = std::get_if<GriffZiehen>(&sitzung)) {
         griffZugAufraeumen();
@@ -691,13 +691,7 @@ void PlanBedienung::abbrechen()
         if (m_n.commandStack().letzter() != vorher)
             m_n.undo();
     } else if (const auto *d = std::get_if<LeuchteDrehen>(&sitzung)) {
-        m_n.aendere([&](ZeichenZustand &neu) {
-            const auto liste = neu.leuchtenProRaum.find(d->raumId);
-            if (liste != neu.leuchtenProRaum.end())
-                for (LeuchtenInstanz &l : *liste)
-                    if (l.id == d->id)
-                        l.rotationZ = d->startGrad;
-        });
+        drehungZeigen(d->raumId, d->id, d->startGrad);
     } else if (std::holds_alternative<Rahmen>(sitzung)) {
         m_n.aendere([](ZeichenZustand &neu) {
             neu.rahmenStart.reset();
@@ -706,6 +700,17 @@ void PlanBedienung::abbrechen()
     } else if (std::holds_alternative<GriffZiehen>(sitzung)) {
         griffZugAufraeumen();
     }
+}
+
+void PlanBedienung::drehungZeigen(const QString &raumId, const QString &id, double grad)
+{
+    m_n.aendere([&](ZeichenZustand &z) {
+        const auto liste = z.leuchtenProRaum.find(raumId);
+        if (liste != z.leuchtenProRaum.end())
+            for (LeuchtenInstanz &l : *liste)
+                if (l.id == id)
+                    l.rotationZ = grad;
+    });
 }
 
 void PlanBedienung::griffZugAufraeumen()
@@ -725,7 +730,13 @@ void PlanBedienung::allesAbwaehlen()
 void PlanBedienung::schweben(QPointF punkt)
 {
     const ZeichenZustand &z = m_n.zustand();
-    if (zeichnen::werkzeugRegel(z.aktivesWerkzeug).aktion == zeichnen::TapAktion::auswaehlen)
+    // a device marked for a move shows where the next tap puts it: an outlet on its wall
+    if (z.tapVerschieben && z.tapVerschieben->art == ElementArt::wandauslass) {
+        m_n.geraete().wandSnapBerechnen(punkt, z.raumPolygone, ansicht().scale);
+        return;
+    }
+    if (!z.tapVerschieben
+        && zeichnen::werkzeugRegel(z.aktivesWerkzeug).aktion == zeichnen::TapAktion::auswaehlen)
         return;
     // Snapping holds nothing of its own; it is made where the pointer moves.
     FangOperationen(m_n).cursorBewegenMitSnap(punkt, z.raumPolygone, ansicht().scale);
@@ -737,8 +748,18 @@ void PlanBedienung::tippen(QPointF punkt)
     const zeichnen::WerkzeugRegel &regel = zeichnen::werkzeugRegel(z.aktivesWerkzeug);
     if (regel.bearbeitet && gesperrt())
         return;
+    // the move a tap marked ends with the next tap, whatever the tool
+    if (z.tapVerschieben) {
+        tippVerschiebenBestaetigen(punkt);
+        return;
+    }
     if (regel.snapErlaubt && z.snapAktiv && z.snapPosition)
         punkt = *z.snapPosition;
+    // Installation mode is where the select tool picks devices, so their moves start there too;
+    // in cable mode a tap goes to the cable.
+    if (regel.aktion == zeichnen::TapAktion::auswaehlen && !z.kabelmodusAktiv
+        && tippVerschiebenStarten(punkt))
+        return;
     switch (regel.aktion) {
     case zeichnen::TapAktion::auswaehlen:
         auswaehlenTap(punkt);
@@ -813,12 +834,8 @@ void PlanBedienung::tippen(QPointF punkt)
 void PlanBedienung::auswaehlenTap(QPointF punkt)
 {
     const ZeichenZustand &z = m_n.zustand();
-    const auto treffer = zeichnen::trefferListe(z, punkt, ansicht().scale);
-    const bool leuchte = !treffer.isEmpty() && treffer.first().art == zeichnen::TrefferArt::leuchte;
-    if (!leuchte && m_d.sonstAuswaehlen && m_d.sonstAuswaehlen(punkt)) {
-        m_letzterTap.reset();
-        return;
-    }
+    const QList<ProjektModel> projekt = offenesProjekt();
+    const auto treffer = zeichnen::trefferListe(z, etageImProjekt(projekt), punkt, ansicht().scale);
     if (treffer.isEmpty()) {
         m_letzterTap.reset();
         m_n.werkzeuge().allesAbwaehlen();
@@ -836,10 +853,58 @@ void PlanBedienung::auswaehlenTap(QPointF punkt)
     case zeichnen::TrefferArt::zone:
         m_n.polygone().zonenPolygonAuswaehlen(gewaehlt.ref.id);
         break;
-    case zeichnen::TrefferArt::leuchte:
-        m_n.leuchten().leuchteAuswaehlen(gewaehlt.ref.ortId, gewaehlt.ref.id);
+    case zeichnen::TrefferArt::element:
+        m_n.objekte().elementAuswaehlen(gewaehlt.ref);
         break;
     }
+}
+
+bool PlanBedienung::tippVerschiebenStarten(QPointF punkt)
+{
+    const ZeichenZustand &z = m_n.zustand();
+    if (gesperrt())
+        return false;
+    const double weit = 2 * zeichnen::pickToleranz(ansicht().scale);
+    GeraeteOperationen &geraete = m_n.geraete();
+    for (const ElementArt art :
+         {ElementArt::wandauslass, ElementArt::sensor, ElementArt::unterverteilung}) {
+        const auto ref = z.auswahl.von(art);
+        if (!ref)
+            continue;
+        std::optional<QPointF> posM;
+        if (art == ElementArt::wandauslass)
+            posM = geraete.wandauslassPosition(ref->ortId, ref->id);
+        else if (art == ElementArt::sensor)
+            posM = geraete.sensorPosition(ref->ortId, ref->id);
+        else if (const auto fund = geraete.uvFinden(ref->id))
+            posM = fund->position;
+        // a tap on or near the device goes on to select what lies there
+        if (!posM || QLineF(*posM * plan::einheitenProMeter, punkt).length() <= weit)
+            continue;
+        m_n.objekte().tapVerschiebenStarten(
+            ref->id,
+            art,
+            art == ElementArt::unterverteilung ? std::nullopt : std::optional(ref->ortId));
+        FangOperationen(m_n).cursorBewegen(punkt);
+        return true;
+    }
+    return false;
+}
+
+void PlanBedienung::tippVerschiebenBestaetigen(QPointF punkt)
+{
+    const ZeichenZustand &z = m_n.zustand();
+    // a floor another user holds keeps its devices where they are
+    if (gesperrt()) {
+        m_n.aendere([](ZeichenZustand &neu) { neu.tapVerschieben.reset(); });
+        return;
+    }
+    if (z.tapVerschieben->art == ElementArt::wandauslass)
+        m_n.geraete().wandSnapBerechnen(punkt, z.raumPolygone, ansicht().scale);
+    else
+        FangOperationen(m_n).cursorBewegenMitSnap(punkt, z.raumPolygone, ansicht().scale);
+    m_n.objekte().tapVerschiebenAbbrechen();
+    m_n.aendere([](ZeichenZustand &neu) { neu.wandSnap.reset(); });
 }
 
 void PlanBedienung::polygonTap(QPointF punkt)
@@ -1185,8 +1250,8 @@ void PlanBedienung::wandauslassTap(QPointF punkt)
     const EtageModel *etage = pfad ? projekte::findeEtage(liste, *pfad) : nullptr;
     // a tap on an outlet selects it instead of placing another on top of it
     if (etage) {
-        const auto treffer = plan::elementArt(ElementArt::wandauslass).trefferPlan;
-        if (const auto ref = treffer(*etage, punkt, zeichnen::pickToleranz(ansicht().scale))) {
+        if (const auto ref = plan::naechsterTreffer(
+                ElementArt::wandauslass, {etage}, punkt, zeichnen::pickToleranz(ansicht().scale))) {
             m_n.geraete().wandauslassAuswaehlen(ref->ortId, ref->id);
             return;
         }
@@ -1283,9 +1348,14 @@ void PlanBedienung::sensorTap(QPointF punkt)
 void PlanBedienung::loeschenTap(QPointF punkt)
 {
     // only what this tool removes is offered: a confirmed deletion always deletes
-    auto treffer = zeichnen::trefferListe(m_n.zustand(), punkt, ansicht().scale);
-    treffer.removeIf(
-        [](const zeichnen::Treffer &t) { return t.art == zeichnen::TrefferArt::zone; });
+    const QList<ProjektModel> projekt = offenesProjekt();
+    auto treffer =
+        zeichnen::trefferListe(m_n.zustand(), etageImProjekt(projekt), punkt, ansicht().scale);
+    treffer.removeIf([](const zeichnen::Treffer &t) {
+        return t.art == zeichnen::TrefferArt::zone
+            || (t.art == zeichnen::TrefferArt::element && t.ref.art != ElementArt::leuchte
+                && t.ref.art != ElementArt::rettungszeichen);
+    });
     if (treffer.isEmpty() || !m_d.bestaetigen)
         return;
     // the element confirmed is the one removed: no second search with other tolerances

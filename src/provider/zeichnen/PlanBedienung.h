@@ -18,6 +18,7 @@
 #include "provider/zeichnen/GestenAutomat.h"
 #include "provider/zeichnen/Griffe.h"
 #include "provider/zeichnen/UvKonfiguration.h"
+#include "provider/zeichnen/ZugAufzeichner.h"
 
 #include <QFuture>
 #include <QList>
@@ -84,18 +85,26 @@ struct WerkzeugRegel
 // The outline grown outward by `abstand` drawing units along every edge, corners mitred.
 [[nodiscard]] QList<QPointF> polygonExpandieren(const QList<QPointF> &punkte, double abstand);
 
-// What lies under a point, most wanted first: luminaires (nearest first), then the zone and the
-// room drawn on top.
-enum class TrefferArt { leuchte, zone, raum };
+// Whether a tap of the active tool picks an element of a layer (none: a kind on no layer): the
+// select tool picks the installation devices only in installation or cable mode and then nothing
+// else of a layer, otherwise what is shown; the delete tool whatever it removes.
+[[nodiscard]] bool ebeneWaehlbar(const ZeichenZustand &z, std::optional<ZeichenEbene> ebene);
+
+// What lies under a point, most wanted first: the placed elements of the kinds with a plan hit
+// test on the open floor (luminaires as the drawing state holds them), by the picker's rank and
+// within one nearest first, each only where its layer lets the active tool pick; then the zone
+// and the room drawn on top.
+enum class TrefferArt { element, zone, raum };
 struct Treffer
 {
-    TrefferArt art = TrefferArt::leuchte;
+    TrefferArt art = TrefferArt::element;
     // for a room its id alone
     ElementRef ref;
     // "Leuchte", "Raum": the kind as the user reads it
     QString label;
 };
-[[nodiscard]] QList<Treffer> trefferListe(const ZeichenZustand &z, QPointF punkt, double skala);
+[[nodiscard]] QList<Treffer>
+trefferListe(const ZeichenZustand &z, const EtageModel *etage, QPointF punkt, double skala);
 
 // The centre height of an exit sign under a ceiling: its top edge 0.2 m below, the sign as high as
 // a hundredth of its recognition distance (0.06 … 1.2 m); at least 0.5 m, at most the ceiling.
@@ -291,9 +300,6 @@ public:
         std::function<bool()> gesperrt;
         // Places the current fire-safety sign at the point, one undo step.
         std::function<void(QPointF punkt)> schildSetzen;
-        // Elements drawn from the project alone (signs); true when one under the point was
-        // selected.
-        std::function<bool(QPointF punkt)> sonstAuswaehlen;
     };
 
     PlanBedienung(ZeichenZustandNotifier &notifier, Dienste dienste);
@@ -330,6 +336,9 @@ public:
     void loeschHinweis(const QString &text);
 
 private:
+    // The open project as a list of one, for the tree's look-ups; the floor open in it.
+    [[nodiscard]] QList<ProjektModel> offenesProjekt() const;
+    [[nodiscard]] const EtageModel *etageImProjekt(const QList<ProjektModel> &projekt) const;
     struct LeuchteZiehen
     {
         QString raumId;
@@ -343,6 +352,8 @@ private:
         double startGrad = 0;
         double griffGrad = 0;
         double jetztGrad = 0;
+        // remembers the turn it was grabbed at, for the one step at the end
+        ZugAufzeichner<double> aufzeichner {};
     };
     struct Rahmen
     {
@@ -374,6 +385,13 @@ private:
     bool eckeGreifen(QPointF punkt);
 
     void auswaehlenTap(QPointF punkt);
+    // A selected wall outlet, sensor or board tapped away from (farther than twice the pick
+    // tolerance) is marked for a move, which the next tap of any tool confirms there as one
+    // step. True when one was marked.
+    bool tippVerschiebenStarten(QPointF punkt);
+    void tippVerschiebenBestaetigen(QPointF punkt);
+    // A turning luminaire shown at `grad` in the drawing state, nothing stored.
+    void drehungZeigen(const QString &raumId, const QString &id, double grad);
     void polygonTap(QPointF punkt);
     void raumAbgeschlossen();
     void gelaendeAbgeschlossen();

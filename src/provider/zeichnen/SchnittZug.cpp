@@ -2,17 +2,23 @@
 
 #include "logik/plan/Ansicht.h"
 #include "models/elemente/LeuchtenInstanz.h"
+#include "models/elemente/MoebelInstanz.h"
+#include "models/elemente/SanitaerInstanz.h"
 #include "models/projekt/EtageModel.h"
 #include "provider/zeichnen/LeuchtenEigenschaften.h"
 #include "provider/zeichnen/OeffnungsOperationen.h"
 #include "provider/zeichnen/PaarCommand.h"
+#include "provider/zeichnen/ZeichenEnums.h"
 #include "provider/zeichnen/ZeichenZustand.h"
 #include "provider/zeichnen/ZeichenZustandNotifier.h"
 
 #include <QLineF>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
+#include <numbers>
 
 using namespace Qt::StringLiterals;
 
@@ -24,6 +30,15 @@ struct Hoehe
     QString id;
     double vorher = 0;
     double nachher = 0;
+};
+
+struct Neigung
+{
+    QString id;
+    double vorherGrad = 0;
+    double nachherGrad = 0;
+    double vorherDrehung = 0;
+    double nachherDrehung = 0;
 };
 
 struct Decke
@@ -53,6 +68,72 @@ std::optional<Kante> kanteVon(const QList<QPointF> &umriss, int kanteIndex)
     return Kante {a, l > 1 ? (b - a) / l : QPointF(), l};
 }
 
+struct KoerperNeigung
+{
+    projekte::KnotenPfad etage;
+    ElementArt art = ElementArt::moebel;
+    QString id;
+    // about x (seen from east or west), else about y
+    bool umX = false;
+    double vorherGrad = 0;
+    double nachherGrad = 0;
+};
+
+template <typename T> void neigungIn(QList<T> &liste, const QString &id, bool umX, double grad)
+{
+    for (T &x : liste)
+        if (x.id == id)
+            (umX ? x.rotationXGrad : x.rotationYGrad) = grad;
+}
+
+void koerperNeigungSetzen(ZeichenZustandNotifier &n, const KoerperNeigung &k, double grad)
+{
+    n.schreibeEtage(k.etage, [k, grad](EtageModel &e) {
+        if (k.art == ElementArt::moebel)
+            neigungIn(e.moebel, k.id, k.umX, grad);
+        else
+            neigungIn(e.sanitaer, k.id, k.umX, grad);
+    });
+}
+
+// Seen from east or west a body tilts about x, else about y.
+bool kipptUmX(schnitt::Richtung r)
+{
+    return r == schnitt::Richtung::ost || r == schnitt::Richtung::west;
+}
+
+struct KoerperGroesse
+{
+    projekte::KnotenPfad etage;
+    ElementArt art = ElementArt::moebel;
+    QString id;
+    SchnittZug::Koerper vorher;
+    SchnittZug::Koerper nachher;
+};
+
+template <typename T>
+void koerperIn(QList<T> &liste, const QString &id, const SchnittZug::Koerper &k)
+{
+    for (T &x : liste)
+        if (x.id == id) {
+            x.positionM = k.positionM;
+            x.breiteM = k.breiteM;
+            x.tiefeM = k.tiefeM;
+            x.hoeheM = k.hoeheM;
+            x.bodenabstandM = k.bodenabstandM;
+        }
+}
+
+void koerperSetzen(ZeichenZustandNotifier &n, const KoerperGroesse &g, const SchnittZug::Koerper &k)
+{
+    n.schreibeEtage(g.etage, [art = g.art, id = g.id, k](EtageModel &e) {
+        if (art == ElementArt::moebel)
+            koerperIn(e.moebel, id, k);
+        else
+            koerperIn(e.sanitaer, id, k);
+    });
+}
+
 void deckeSetzen(ZeichenZustandNotifier &n, const projekte::KnotenPfad &etage, double hoeheM)
 {
     n.schreibeEtage(etage, [hoeheM](EtageModel &e) { e.deckenhoehe = hoeheM; });
@@ -68,6 +149,16 @@ SchnittZug::greifen(const ZeichenZustand &z, const schnitt::Eingabe &e, QPointF 
     zug.m_skala = skala > 0 ? skala : 1;
     // a floor stored without its height draws the standard one
     const double decke = schnitt::effRaumHoeheM(e) > 0 ? schnitt::effRaumHoeheM(e) : 2.8;
+    if (auto groesse = groesseGreifen(z, e, q, zug.m_skala)) {
+        groesse->m_druck = q;
+        groesse->m_skala = zug.m_skala;
+        return groesse;
+    }
+    if (auto neigung = neigungGreifen(z, e, q, zug.m_skala, decke)) {
+        neigung->m_druck = q;
+        neigung->m_skala = zug.m_skala;
+        return neigung;
+    }
     for (const schnitt::Objekt &o : schnitt::hitTestObjekte(e, q)) {
         if (o.typ != u"leuchte"_s)
             continue;
@@ -133,11 +224,166 @@ SchnittZug::greifen(const ZeichenZustand &z, const schnitt::Eingabe &e, QPointF 
     return zug;
 }
 
+std::optional<SchnittZug> SchnittZug::neigungGreifen(
+    const ZeichenZustand &z, const schnitt::Eingabe &e, QPointF q, double skala, double decke)
+{
+    if (z.aktiverTransformMode != TransformMode::rotate)
+        return std::nullopt;
+    const auto amGriff = [&](QPointF drehpunkt, double winkelGrad) {
+        const double w = winkelGrad * std::numbers::pi / 180;
+        const QPointF griff = drehpunkt + QPointF(std::sin(w), std::cos(w)) * neigungsGriffAbstand;
+        return QLineF(griff, q).length() * skala < neigungsGriffAbstand;
+    };
+    if (const auto ref = z.auswahl.von(ElementArt::leuchte))
+        for (const LeuchtenInstanz &l : z.leuchtenProRaum.value(ref->ortId)) {
+            if (l.id != ref->id)
+                continue;
+            // a luminaire without a mounting height hangs at the ceiling and turns there
+            const QPointF drehpunkt {
+                schnitt::projiziere(l.position * plan::einheitenProMeter, e.richtung),
+                -schnitt::leuchtenHoeheM(l.montagehoeheM, decke) * plan::einheitenProMeter};
+            if (!amGriff(drehpunkt, l.neigungTilt))
+                break;
+            SchnittZug zug;
+            zug.m_art = Art::neigung;
+            zug.m_raumId = ref->ortId;
+            zug.m_leuchteId = l.id;
+            zug.m_drehpunkt = drehpunkt;
+            zug.m_start = l.neigungTilt;
+            zug.m_jetzt = l.neigungTilt;
+            zug.m_startDrehung = l.rotationZ;
+            zug.m_jetztDrehung = l.rotationZ;
+            return zug;
+        }
+    // a body turns about its middle as the section draws it, about x seen from east or west
+    const bool seitlich = kipptUmX(e.richtung);
+    const auto koerper = [&](ElementArt art, const auto &liste) -> std::optional<SchnittZug> {
+        const auto ref = z.auswahl.von(art);
+        if (!ref)
+            return std::nullopt;
+        const QString typ = art == ElementArt::moebel ? u"moebel"_s : u"sanitaer"_s;
+        for (const auto &k : liste) {
+            if (k.id != ref->id)
+                continue;
+            for (const schnitt::Objekt &o : schnitt::objektGeometrien(e)) {
+                if (o.instanzId != k.id || o.typ != typ)
+                    continue;
+                const double winkel = seitlich ? k.rotationXGrad : k.rotationYGrad;
+                if (!amGriff(o.rect.center(), winkel))
+                    return std::nullopt;
+                SchnittZug zug;
+                zug.m_art = Art::neigung;
+                zug.m_neigungsArt = art;
+                zug.m_raumId = ref->ortId;
+                zug.m_leuchteId = k.id;
+                zug.m_drehpunkt = o.rect.center();
+                zug.m_start = winkel;
+                zug.m_jetzt = winkel;
+                zug.m_richtung = e.richtung;
+                return zug;
+            }
+        }
+        return std::nullopt;
+    };
+    if (auto zug = koerper(ElementArt::moebel, e.moebel))
+        return zug;
+    return z.auswahl.hat(ElementArt::moebel) ? std::nullopt
+                                             : koerper(ElementArt::sanitaer, e.sanitaer);
+}
+
+std::optional<SchnittZug> SchnittZug::groesseGreifen(const ZeichenZustand &z,
+                                                     const schnitt::Eingabe &e,
+                                                     QPointF q,
+                                                     double skala)
+{
+    if (z.aktiverTransformMode != TransformMode::scale)
+        return std::nullopt;
+    const ElementArt art =
+        z.auswahl.hat(ElementArt::moebel) ? ElementArt::moebel : ElementArt::sanitaer;
+    const auto ref = z.auswahl.von(art);
+    if (!ref)
+        return std::nullopt;
+    const QString typ = art == ElementArt::moebel ? u"moebel"_s : u"sanitaer"_s;
+    const auto koerper = [&](const auto &liste) -> std::optional<SchnittZug> {
+        for (const auto &k : liste) {
+            if (k.id != ref->id)
+                continue;
+            for (const schnitt::Objekt &o : schnitt::objektGeometrien(e)) {
+                if (o.instanzId != k.id || o.typ != typ)
+                    continue;
+                const QRectF r = o.rect;
+                const std::array<QPointF, 4> ecken {
+                    r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()};
+                for (std::size_t i = 0; i < ecken.size(); ++i) {
+                    if (QLineF(ecken[i], q).length() * skala >= groessenGriffPx)
+                        continue;
+                    SchnittZug zug;
+                    zug.m_art = Art::groesse;
+                    zug.m_neigungsArt = art;
+                    zug.m_raumId = ref->ortId;
+                    zug.m_leuchteId = k.id;
+                    zug.m_richtung = e.richtung;
+                    // the corner across stays where it is
+                    zug.m_anker = ecken[ecken.size() - 1 - i];
+                    // a body turned mostly across the section shows its depth along it
+                    const double w = k.winkelGrad * std::numbers::pi / 180;
+                    zug.m_entlangBreite =
+                        (std::abs(std::cos(w)) >= std::abs(std::sin(w))) != kipptUmX(e.richtung);
+                    zug.m_koerperStart = {
+                        k.positionM, k.breiteM, k.tiefeM, k.hoeheM, k.bodenabstandM};
+                    zug.m_koerperJetzt = zug.m_koerperStart;
+                    return zug;
+                }
+                return std::nullopt;
+            }
+        }
+        return std::nullopt;
+    };
+    return art == ElementArt::moebel ? koerper(e.moebel) : koerper(e.sanitaer);
+}
+
 bool SchnittZug::bewegen(QPointF q)
 {
     if (!m_bewegt && QLineF(q, m_druck).length() * m_skala < schwellePx)
         return false;
     m_bewegt = true;
+    if (m_art == Art::groesse) {
+        constexpr double e = plan::einheitenProMeter;
+        const double links = std::min(m_anker.x(), q.x());
+        const double rechts = std::max(m_anker.x(), q.x());
+        // the section's y grows downwards, the floor's base line at 0
+        const double unten = std::min(std::max(m_anker.y(), q.y()), 0.0);
+        const double oben = std::min(m_anker.y(), q.y());
+        Koerper k = m_koerperStart;
+        const double breite = std::max((rechts - links) / e, koerperMinM);
+        (m_entlangBreite ? k.breiteM : k.tiefeM) = breite;
+        k.hoeheM = std::max((unten - oben) / e, koerperMinM);
+        k.bodenabstandM = -unten / e;
+        // the middle moves along the section's axis only
+        const QPointF achse(schnitt::projiziere({1, 0}, m_richtung),
+                            schnitt::projiziere({0, 1}, m_richtung));
+        const double mitteJetzt = schnitt::projiziere(m_koerperStart.positionM, m_richtung);
+        k.positionM += achse * ((links + rechts) / 2 / e - mitteJetzt);
+        if (k == m_koerperJetzt)
+            return false;
+        m_koerperJetzt = k;
+        return true;
+    }
+    if (m_art == Art::neigung) {
+        // 0 with the pointer straight below, growing towards the section's growing axis; past
+        // straight down on the other side the luminaire faces the other way
+        const double a =
+            std::atan2(q.x() - m_drehpunkt.x(), q.y() - m_drehpunkt.y()) * 180 / std::numbers::pi;
+        const bool leuchte = m_neigungsArt == ElementArt::leuchte;
+        const double neigung = leuchte ? std::min(std::abs(a), 180.0) : std::clamp(a, -90.0, 90.0);
+        const double drehung =
+            !leuchte || a >= 0 ? m_startDrehung : std::fmod(m_startDrehung + 180, 360);
+        if (neigung == m_jetzt && drehung == m_jetztDrehung)
+            return false;
+        m_jetzt = neigung;
+        m_jetztDrehung = drehung;
+        return true;
+    }
     // the whole offset from the press, upwards positive
     const double neu =
         std::clamp(m_start - (q.y() - m_druck.y()) / plan::einheitenProMeter, m_unten, m_oben);
@@ -166,6 +412,32 @@ bool SchnittZug::bewegen(QPointF q)
     return true;
 }
 
+void SchnittZug::zeigeIn(schnitt::Eingabe &e) const
+{
+    if (m_art == Art::groesse) {
+        if (m_neigungsArt == ElementArt::moebel)
+            koerperIn(e.moebel, m_leuchteId, m_koerperJetzt);
+        else
+            koerperIn(e.sanitaer, m_leuchteId, m_koerperJetzt);
+        return;
+    }
+    if (m_art != Art::neigung)
+        return;
+    if (m_neigungsArt == ElementArt::moebel) {
+        neigungIn(e.moebel, m_leuchteId, kipptUmX(e.richtung), m_jetzt);
+        return;
+    }
+    if (m_neigungsArt == ElementArt::sanitaer) {
+        neigungIn(e.sanitaer, m_leuchteId, kipptUmX(e.richtung), m_jetzt);
+        return;
+    }
+    for (LeuchtenInstanz &l : e.leuchten)
+        if (l.id == m_leuchteId) {
+            l.neigungTilt = m_jetzt;
+            l.rotationZ = m_jetztDrehung;
+        }
+}
+
 QList<WandOeffnung> SchnittZug::oeffnungenJetzt() const
 {
     QList<WandOeffnung> liste = m_oeffnungen;
@@ -182,6 +454,47 @@ SchnittZug::schritt(const std::optional<projekte::KnotenPfad> &etage) const
 {
     if (m_art == Art::oeffnung)
         return oeffnungsSchritt();
+    if (m_art == Art::groesse) {
+        if (!m_bewegt || m_koerperJetzt == m_koerperStart || !etage)
+            return nullptr;
+        return paarCommand<KoerperGroesse>(
+            u"KoerperGroesseImSchnittCommand"_s,
+            {*etage, m_neigungsArt, m_leuchteId, m_koerperStart, m_koerperJetzt},
+            [](ZeichenZustandNotifier &n, const KoerperGroesse &k) {
+                koerperSetzen(n, k, k.nachher);
+            },
+            [](ZeichenZustandNotifier &n, const KoerperGroesse &k) {
+                koerperSetzen(n, k, k.vorher);
+            });
+    }
+    if (m_art == Art::neigung) {
+        if (!m_bewegt || (m_jetzt == m_start && m_jetztDrehung == m_startDrehung))
+            return nullptr;
+        if (m_neigungsArt != ElementArt::leuchte) {
+            if (!etage)
+                return nullptr;
+            return paarCommand<KoerperNeigung>(
+                u"KoerperNeigenImSchnittCommand"_s,
+                {*etage, m_neigungsArt, m_leuchteId, kipptUmX(m_richtung), m_start, m_jetzt},
+                [](ZeichenZustandNotifier &n, const KoerperNeigung &k) {
+                    koerperNeigungSetzen(n, k, k.nachherGrad);
+                },
+                [](ZeichenZustandNotifier &n, const KoerperNeigung &k) {
+                    koerperNeigungSetzen(n, k, k.vorherGrad);
+                });
+        }
+        return paarCommand<Neigung>(
+            u"LeuchteNeigenImSchnittCommand"_s,
+            {m_leuchteId, m_start, m_jetzt, m_startDrehung, m_jetztDrehung},
+            [](ZeichenZustandNotifier &n, const Neigung &x) {
+                n.leuchtenEigenschaften().leuchtenInstanzDrehungSetzen(
+                    x.id, x.nachherDrehung, x.nachherGrad, std::nullopt);
+            },
+            [](ZeichenZustandNotifier &n, const Neigung &x) {
+                n.leuchtenEigenschaften().leuchtenInstanzDrehungSetzen(
+                    x.id, x.vorherDrehung, x.vorherGrad, std::nullopt);
+            });
+    }
     if (!m_bewegt || m_jetzt == m_start)
         return nullptr;
     if (m_art == Art::leuchte)

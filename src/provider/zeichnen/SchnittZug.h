@@ -2,6 +2,7 @@
 
 #include "logik/plan/Schnitt.h"
 #include "models/projekt/WandOeffnung.h"
+#include "models/zeichnen/ElementArt.h"
 #include "provider/projekte/ProjektBaum.h"
 #include "provider/zeichnen/CanvasCommand.h"
 
@@ -15,8 +16,9 @@
 class ZeichenZustandNotifier;
 struct ZeichenZustand;
 
-// A one-pointer drag in a section view: a luminaire's mounting height, an opening along its wall
-// (a window's or breakthrough's sill too) or the open floor's ceiling. Nothing moves within 5 px
+// A one-pointer drag in a section view: a luminaire's mounting height or, by its handle in the
+// turning mode, its tilt; an opening along its wall (a window's or breakthrough's sill too) or
+// the open floor's ceiling. Nothing moves within 5 px
 // of the press; while dragging only the picture follows, and
 // the end stores the last value once, as one step of the undo history. A luminaire goes through
 // the drawing state's own operation, so the room's next write keeps it.
@@ -29,7 +31,26 @@ public:
     static constexpr double deckeMinM = 2.0;
     static constexpr double deckeMaxM = 6.0;
 
-    enum class Art { leuchte, oeffnung, decke };
+    enum class Art { leuchte, neigung, groesse, oeffnung, decke };
+    // the size handles at a body's corners are grabbed within this many screen pixels
+    static constexpr double groessenGriffPx = 24;
+    // a body is never made thinner or lower than this, metres
+    static constexpr double koerperMinM = 0.05;
+
+    // A body's place and size in the plan and above the floor, metres.
+    struct Koerper
+    {
+        QPointF positionM;
+        double breiteM = 0;
+        double tiefeM = 0;
+        double hoeheM = 0;
+        double bodenabstandM = 0;
+
+        bool operator==(const Koerper &) const = default;
+    };
+    // the tilt handle stands this far from the luminaire, drawing units, and is grabbed within
+    // as many screen pixels
+    static constexpr double neigungsGriffAbstand = 40;
     static constexpr double bruestungMaxM = 3.0;
 
     // What lies under the press `q` (section units): a luminaire, the smallest first, then an
@@ -42,12 +63,25 @@ public:
     [[nodiscard]] bool bewegt() const { return m_bewegt; }
     [[nodiscard]] Art art() const { return m_art; }
     [[nodiscard]] double hoeheM() const { return m_jetzt; }
+    // a tilt's angle from straight down, degrees
+    [[nodiscard]] double neigungGrad() const { return m_jetzt; }
     [[nodiscard]] double startHoeheM() const { return m_start; }
     [[nodiscard]] const QString &raumId() const { return m_raumId; }
     [[nodiscard]] const QString &leuchteId() const { return m_leuchteId; }
     // The room's openings with the dragged one where the pointer has it.
     [[nodiscard]] QList<WandOeffnung> oeffnungenJetzt() const;
     [[nodiscard]] double positionM() const { return m_position; }
+    // A tilting luminaire's turn about its vertical axis as the pointer has it: half a turn
+    // from the start once the pointer passes to the other side.
+    [[nodiscard]] double drehungGrad() const { return m_jetztDrehung; }
+    // what a tilt turns or a size handle sizes: a luminaire, a piece of furniture or a sanitary
+    // object
+    [[nodiscard]] ElementArt neigungsArt() const { return m_neigungsArt; }
+    // a sized body as the pointer has it
+    [[nodiscard]] const Koerper &koerperJetzt() const { return m_koerperJetzt; }
+    // The dragged tilt or size shown in the section in place of the stored one, until the end's
+    // one write lands.
+    void zeigeIn(schnitt::Eingabe &e) const;
 
     // The step that stores the end value; none when the pointer never left the threshold or
     // the value is unchanged. `etage` names the open floor for a ceiling.
@@ -56,6 +90,13 @@ public:
 
 private:
     [[nodiscard]] std::unique_ptr<CanvasCommand> oeffnungsSchritt() const;
+    // The tilt handle of the selected luminaire, else of the selected furniture or sanitary
+    // object, under the press; none in another mode or beside them.
+    // A size handle of the selected furniture, else sanitary object, in the scaling mode.
+    [[nodiscard]] static std::optional<SchnittZug>
+    groesseGreifen(const ZeichenZustand &z, const schnitt::Eingabe &e, QPointF q, double skala);
+    [[nodiscard]] static std::optional<SchnittZug> neigungGreifen(
+        const ZeichenZustand &z, const schnitt::Eingabe &e, QPointF q, double skala, double decke);
 
     Art m_art = Art::decke;
     QString m_raumId;
@@ -67,6 +108,18 @@ private:
     double m_unten = 0;
     double m_oben = 0;
     bool m_bewegt = false;
+    // a tilt: what tilts (a body tilts about the axis across the section, within ±90°), the
+    // point it turns about (section units) and a luminaire's turn about the vertical
+    ElementArt m_neigungsArt = ElementArt::leuchte;
+    QPointF m_drehpunkt;
+    double m_startDrehung = 0;
+    double m_jetztDrehung = 0;
+    // a size: the corner that stays (section units), whether the section's width is the body's
+    // width (else its depth), and the body before and now
+    QPointF m_anker;
+    bool m_entlangBreite = true;
+    Koerper m_koerperStart;
+    Koerper m_koerperJetzt;
     // an opening: its room's list, the edge it sits on and its partner across the wall
     schnitt::Richtung m_richtung = schnitt::Richtung::nord;
     QList<WandOeffnung> m_oeffnungen;

@@ -88,8 +88,10 @@ TEST(ElementArten, ZeilenRegeln)
     s.groesseM = 0.4;
     etage.brandschutzSymbole = {s, s};
     etage.brandschutzSymbole[1].id = u"b2"_s;
-    const auto treffer = plan::elementArt(ElementArt::brandschutzSymbol).trefferPlan;
-    ASSERT_TRUE(treffer);
+    ASSERT_TRUE(plan::elementArt(ElementArt::brandschutzSymbol).trefferPlan);
+    const auto treffer = [](const EtageModel &e, QPointF p, double t) {
+        return plan::naechsterTreffer(ElementArt::brandschutzSymbol, {&e}, p, t);
+    };
     EXPECT_EQ(treffer(etage, {110, 50}, 25)->id, u"b1"_s);
     EXPECT_EQ(treffer(etage, {100, 60.5}, 25), std::nullopt);
 }
@@ -250,8 +252,10 @@ TEST(ElementArten, TrefferVonMoebelUndWandauslass)
         {A::wandauslass, {200, 125}, 25, std::nullopt},
     };
     for (const Fall &f : faelle) {
-        const auto treffer = plan::elementArt(f.art).trefferPlan;
-        ASSERT_TRUE(treffer);
+        ASSERT_TRUE(plan::elementArt(f.art).trefferPlan);
+        const auto treffer = [art = f.art](const EtageModel &e, QPointF p, double t) {
+            return plan::naechsterTreffer(art, {&e}, p, t);
+        };
         EXPECT_EQ(treffer(etage, f.punkt, f.toleranz), f.treffer)
             << plan::elementArt(f.art).name << " " << f.punkt.x() << "," << f.punkt.y();
     }

@@ -61,7 +61,7 @@ BrandschutzSchilder::treffer(const QList<BrandschutzSymbolInstanz> &schilder, co
     EtageModel etage;
     etage.brandschutzSymbole = schilder;
     // a sign is hit within its own edge, whatever the finger's radius
-    const auto ref = plan::elementArt(ElementArt::brandschutzSymbol).trefferPlan(etage, punkt, 0);
+    const auto ref = plan::naechsterTreffer(ElementArt::brandschutzSymbol, {&etage}, punkt, 0);
     if (ref)
         for (const BrandschutzSymbolInstanz &s : schilder)
             if (s.id == ref->id)

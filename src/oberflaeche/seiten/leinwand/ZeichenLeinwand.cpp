@@ -270,16 +270,6 @@ ZeichenLeinwand::ZeichenLeinwand(ZeichenZustandNotifier &notifier, QWidget *pare
             BrandschutzSchilder(*m_n).setzen(punkt, m_ansicht.scale);
         });
     };
-    dienste.sonstAuswaehlen = [this](QPointF punkt) {
-        if (!m_n)
-            return false;
-        BrandschutzSchilder schilder(*m_n);
-        const auto schild = schilder.unterPunkt(punkt);
-        if (!schild)
-            return false;
-        m_n->objekte().brandschutzSymbolAuswaehlen(schilder.etageId(), schild->id);
-        return true;
-    };
     m_bedienung = std::make_unique<PlanBedienung>(notifier, std::move(dienste));
     m_gesten = std::make_unique<GestenAutomat>(*m_bedienung, *m_eigeneUhr);
     // a project closed under the canvas takes its hands along, timers of a held press included
@@ -987,6 +977,9 @@ plan::SchnittEingabe ZeichenLeinwand::schnittEingabe() const
         } else if (m_schnittZug->art() == SchnittZug::Art::oeffnung) {
             s.geometrie.raumOeffnungen.insert(m_schnittZug->raumId(),
                                               m_schnittZug->oeffnungenJetzt());
+        } else if (m_schnittZug->art() == SchnittZug::Art::neigung
+                   || m_schnittZug->art() == SchnittZug::Art::groesse) {
+            m_schnittZug->zeigeIn(s.geometrie);
         } else {
             for (LeuchtenInstanz &l : s.geometrie.leuchten)
                 if (l.id == m_schnittZug->leuchteId())
@@ -1006,7 +999,9 @@ plan::SchnittEingabe ZeichenLeinwand::schnittEingabe() const
     s.etage = etage();
     s.transformModus = z.aktiverTransformMode;
     s.auswahl = z.auswahl;
-    s.skalierungLaeuft = z.dragScaleHandleSeiten.has_value();
+    s.skalierungLaeuft = z.dragScaleHandleSeiten.has_value()
+        || (m_schnittZug && m_schnittZug->art() == SchnittZug::Art::groesse
+            && m_schnittZug->bewegt());
     s.werkzeug = z.aktivesWerkzeug;
     s.cursorPosition = z.cursorPosition;
     s.massbandPunkt1 = z.massbandPunkt1;

@@ -4763,3 +4763,99 @@ TEST(LeinwandSeite, MoebelGriffeMitDerMausUndDieEtageDarunter)
     EXPECT_EQ(geister, (QStringList {u"buero1"_s, u"buero2"_s, u"besprechung"_s, u"flur"_s}));
     u.fotoInBeidenThemen(u"etage_darunter"_s);
 }
+
+// In the south section the first office's desk is sized by its top right corner and then tilted
+// by its handle, each with the mouse on the real canvas: the picture follows while dragging, the
+// release stores it as one step, and undo takes both back.
+TEST(LeinwandSeite, SchnittGriffeGroesseUndNeigungMitDerMaus)
+{
+    LeinwandUmgebung u;
+    const QString id = u.projekt();
+    auto *seite = u.oeffne(id);
+    ASSERT_TRUE(seite && seite->leinwand());
+    ZeichenLeinwand *l = seite->leinwand();
+    ZeichenZustandNotifier *n = l->notifier();
+    seite->findChild<QAbstractButton *>(u"sichtSued"_s)->click();
+    warteEreignisse();
+    const auto tisch = [&] {
+        for (const MoebelInstanz &m :
+             projekte::findeEtage(u.liste().liste(), {id, u"g"_s, u"b"_s, u"eg"_s})->moebel)
+            if (m.id == u"t1"_s)
+                return m;
+        return MoebelInstanz {};
+    };
+    const MoebelInstanz vorher = tisch();
+    const std::size_t schritte = n->commandStack().groesse();
+    const auto bild = [&](QPointF schnitt) { return l->ansicht().zuBildschirm(schnitt); };
+    const auto ziehen = [&](QPointF von, QPointF nach, const QString &foto) {
+        maus(l, QEvent::MouseButtonPress, bild(von), Qt::LeftButton, Qt::LeftButton);
+        for (int i = 1; i <= 10; ++i)
+            maus(l,
+                 QEvent::MouseMove,
+                 bild(von + (nach - von) * (i / 10.0)),
+                 Qt::NoButton,
+                 Qt::LeftButton);
+        u.fotoInBeidenThemen(foto);
+        maus(l, QEvent::MouseButtonRelease, bild(nach), Qt::LeftButton, Qt::NoButton);
+        warteEreignisse();
+        cloudtest::warteBis([&] { return !n->schreibtNoch(); });
+    };
+
+    // the desk of 1.6 × 0.8 m at (3, 2) m, 0.8 m high, spans 110 … 190 units seen from the south
+    n->aendere([](ZeichenZustand &z) {
+        z.auswahl = {{ElementArt::moebel, u"t1"_s, u"eg"_s}};
+        z.aktiverTransformMode = TransformMode::scale;
+    });
+    ziehen({190, -40}, {215, -60}, u"schnitt_groesse_ziehen"_s);
+    EXPECT_NEAR(tisch().breiteM, 2.1, 1e-6);
+    EXPECT_NEAR(tisch().hoeheM, 1.2, 1e-6);
+    EXPECT_NEAR(tisch().positionM.x(), 3.25, 1e-6);
+    EXPECT_EQ(n->commandStack().groesse(), schritte + 1);
+
+    // its tilt handle hangs 40 units below its middle; pulled towards growing x it tilts 45°
+    n->aendere([](ZeichenZustand &z) { z.aktiverTransformMode = TransformMode::rotate; });
+    const QPointF mitte(162.5, -30);
+    ziehen(mitte + QPointF(0, 40), mitte + QPointF(40, 40), u"schnitt_neigen"_s);
+    EXPECT_NEAR(tisch().rotationYGrad, 45, 1e-6);
+    EXPECT_EQ(n->commandStack().groesse(), schritte + 2);
+
+    n->undo();
+    n->undo();
+    cloudtest::warteBis([&] { return !n->schreibtNoch(); });
+    EXPECT_EQ(tisch(), vorher);
+}
+
+// A new LED strip starts from the toolbar's luminaire button: choosing a strip variant in the
+// picker switches to the strip tool with that variant, and taps in a room draw its points.
+TEST(LeinwandSeite, StripeVarianteAusDemLeuchtenPicker)
+{
+    LeinwandUmgebung u;
+    const QString id = u.projekt();
+    auto *seite = u.oeffne(id);
+    ASSERT_TRUE(seite && seite->leinwand());
+    ZeichenLeinwand *l = seite->leinwand();
+    ZeichenZustandNotifier *n = l->notifier();
+    auto *leiste = seite->findChild<ZeichenWerkzeugLeiste *>();
+    ASSERT_TRUE(leiste);
+    cloudtest::warteBis([&] { return l->leuchtenTypen().contains(u"std_led_stripe_600"_s); });
+
+    leiste->knopf(u"auswahlLeuchte"_s)->click();
+    warteEreignisse();
+    auto *picker = seite->findChild<LeuchtenAuswahlDialog *>(u"leuchtenAuswahl"_s);
+    ASSERT_TRUE(picker);
+    picker->findChild<QLineEdit *>(u"leuchtenAuswahlSuche"_s)->setText(u"LED-Stripe 600"_s);
+    ASSERT_EQ(picker->eigeneAnzahl(), 1);
+    picker->zeileGewaehlt(1);
+    warteEreignisse();
+    EXPECT_EQ(n->zustand().aktivesWerkzeug, ZeichenWerkzeug::ledStripeZeichnen);
+    EXPECT_EQ(n->zustand().stripeAktiveVarianteId, u"std_led_stripe_600"_s);
+
+    for (const QPointF p : {QPointF(50, 50), QPointF(175, 50)}) {
+        QTest::mouseClick(l, Qt::LeftButton, {}, l->ansicht().zuBildschirm(p).toPoint());
+        warteEreignisse();
+    }
+    EXPECT_EQ(n->zustand().stripeAktivePunkte.size(), 2);
+    // the finish button appears once the strip has two points
+    EXPECT_TRUE(leiste->knopf(u"werkzeugStripeAbschliessen"_s));
+    u.fotoInBeidenThemen(u"stripe_gezeichnet"_s);
+}
