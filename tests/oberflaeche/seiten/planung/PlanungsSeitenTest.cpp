@@ -33,8 +33,11 @@
 #include "provider/projekte/TechnikOperationen.h"
 #include "provider/zeichnen/ZeichenZustandNotifier.h"
 
+#include <QApplication>
 #include <QColor>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -94,6 +97,9 @@ struct PlanungsUmgebung : SeitenUmgebung
         router->push(ort);
         for (int i = 0; i < 5; ++i)
             QApplication::processEvents();
+        // A page redrawn by a late store signal leaves its old cards to deferred deletion;
+        // counting them would depend on when the sync answered.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return router->aktuelleSeite();
     }
 
