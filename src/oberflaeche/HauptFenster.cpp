@@ -225,7 +225,8 @@ HauptFenster::HauptFenster(AppKontext &kontext,
                                      {kontext.auftraege().liste(),
                                       kontext.rechnungen().liste(),
                                       kontext.uhr(),
-                                      &kontext.firma().rechte()});
+                                      &kontext.firma().rechte(),
+                                      &kontext.kunden().liste()});
     belegseiten::registriereSeiten(*m_router, {kontext.belegfluss(), &kontext.projekte().liste()});
     angebotseiten::registriereSeiten(
         *m_router,

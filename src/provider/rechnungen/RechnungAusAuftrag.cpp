@@ -2,6 +2,8 @@
 
 #include "kern/Geld.h"
 #include "kern/Id.h"
+#include "models/kunden/KundenEnums.h"
+#include "provider/kunden/KundenListeNotifier.h"
 
 #include <algorithm>
 #include <cmath>
@@ -265,6 +267,35 @@ Kopf kopfAus(const AuftragModel &a)
     return k;
 }
 
+void uebernimmKunde(Kopf &k, const KundeModel &kunde)
+{
+    if (k.kundenDebitorenkonto == 0)
+        k.kundenDebitorenkonto = kunde.datevDebitorenkonto;
+    if (k.kundenLeitwegId.isEmpty())
+        k.kundenLeitwegId = kunde.leitwegId;
+    k.empfaengerBauleistend = kunde.bauleistungsEmpfaenger
+        || kunde.umsatzsteuerStatus == UmsatzsteuerStatus::reverseCharge13b;
+    k.empfaengerPrivat = kunde.bpKategorie == BpKategorie::person;
+}
+
+std::optional<KundeModel> kundeDes(const AuftragModel &a,
+                                   const QString &projektKundennummer,
+                                   const KundenListeNotifier &kunden)
+{
+    if (a.kundeId)
+        for (const KundeModel &c : kunden.liste())
+            if (c.id == *a.kundeId)
+                return c;
+    if (projektKundennummer.trimmed().isEmpty())
+        return std::nullopt;
+    return kunden.findeNachKundennummer(projektKundennummer.trimmed());
+}
+
+bool reverseCharge(const Kopf &k)
+{
+    return k.reverseCharge || (k.bauleistung && k.empfaengerBauleistend);
+}
+
 RechnungModel zuSpeichern(const Kopf &kopf,
                           QList<RechnungPosition> zeilen,
                           const std::optional<RechnungModel> &bestehend,
@@ -278,11 +309,12 @@ RechnungModel zuSpeichern(const Kopf &kopf,
         e.projektId = kopf.projektId;
         e.mehrwertsteuerProzent = kopf.mwstProzent;
         e.kleinunternehmer = kopf.kleinunternehmer;
-        e.reverseCharge = kopf.reverseCharge || kopf.bauleistung;
+        e.reverseCharge = reverseCharge(kopf);
         e.auftragId = kopf.auftragId;
         e.referenzAuftragsnummer = kopf.auftragsnummer;
         e.zahlungszielTage = kopf.zahlungszielTage > 0 ? kopf.zahlungszielTage : 14;
         r = RechnungModel::entwurf(e, jetzt);
+        r.bauleistungPrivat = kopf.bauleistung && kopf.empfaengerPrivat && !r.reverseCharge;
         r.kopfNotizen = kopf.kopfNotizen;
     }
     r.positionen = std::move(zeilen);

@@ -205,7 +205,8 @@ namespace rechnungseditor {
 
 QString konditionenZeile(const AuftragModel &a,
                          const RechnungsEditorSeite::Konditionen &k,
-                         bool kleinunternehmer)
+                         bool kleinunternehmer,
+                         bool reverseCharge)
 {
     QStringList fakten;
     if (!a.nummer.isEmpty())
@@ -219,7 +220,7 @@ QString konditionenZeile(const AuftragModel &a,
     if (k.skontoProzent > 0 && k.skontoTage > 0)
         fakten << reProzentKurz(k.skontoProzent) + u"% Skonto/"_s + QString::number(k.skontoTage)
                 + u"T"_s;
-    if (a.reverseCharge || a.bestelltyp == AuftragBestelltyp::bauleistung)
+    if (reverseCharge)
         fakten << u"§13b RC"_s;
     if (kleinunternehmer)
         fakten << u"§19 KU"_s;
@@ -475,20 +476,11 @@ rechnungausauftrag::Kopf RechnungsEditorSeite::kopf(const AuftragModel &a) const
         k.kundenDebitorenkonto = r->kundenDebitorenkonto;
         k.kundenLeitwegId = r->kundenLeitwegId;
     }
-    if ((k.kundenDebitorenkonto == 0 || k.kundenLeitwegId.isEmpty()) && m_dienste.kunden) {
-        std::optional<KundeModel> kunde;
-        if (a.kundeId)
-            for (const KundeModel &c : m_dienste.kunden->liste())
-                if (c.id == *a.kundeId)
-                    kunde = c;
-        if (const auto p = projekt(); !kunde && p && !p->kundennummer.trimmed().isEmpty())
-            kunde = m_dienste.kunden->findeNachKundennummer(p->kundennummer.trimmed());
-        if (kunde) {
-            if (k.kundenDebitorenkonto == 0)
-                k.kundenDebitorenkonto = kunde->datevDebitorenkonto;
-            if (k.kundenLeitwegId.isEmpty())
-                k.kundenLeitwegId = kunde->leitwegId;
-        }
+    if (m_dienste.kunden) {
+        const auto p = projekt();
+        if (const auto kunde =
+                rechnungausauftrag::kundeDes(a, p ? p->kundennummer : QString(), *m_dienste.kunden))
+            rechnungausauftrag::uebernimmKunde(k, *kunde);
     }
     const QTime mittag(12, 0);
     k.skontoProzent = m_werte.skontoProzent;
@@ -612,7 +604,10 @@ void RechnungsEditorSeite::fuelleKopf(const AuftragModel &a,
         m_empfaenger->setText(z.join(u'\n'));
         design::setzeTon(m_empfaenger, Ton::neutral);
     }
-    m_konditionenZeile->setText(rechnungseditor::konditionenZeile(a, m_werte, kleinunternehmer));
+    // a stored invoice keeps the tax treatment it was written with
+    const bool rc = bestehend ? bestehend->reverseCharge : rechnungausauftrag::reverseCharge(k);
+    m_konditionenZeile->setText(
+        rechnungseditor::konditionenZeile(a, m_werte, kleinunternehmer, rc));
 
     BelegStatusKopf::Angaben angaben;
     angaben.art = u"Rechnung"_s;
@@ -788,7 +783,9 @@ void RechnungsEditorSeite::aktualisiereSummen()
     const bool kleinunternehmer = a->kleinunternehmer
         || (m_dienste.profil && m_dienste.profil->profil()
             && m_dienste.profil->profil()->kleinunternehmer);
-    const bool rc = a->reverseCharge || a->bestelltyp == AuftragBestelltyp::bauleistung;
+    const auto bestehend = bestehende(*a);
+    const bool rc =
+        bestehend ? bestehend->reverseCharge : rechnungausauftrag::reverseCharge(kopf(*a));
     // The bar shows what the saved lines will amount to: the same lines, the same VAT per rate.
     RechnungModel vorschau;
     vorschau.positionen = rechnungausauftrag::zeilen(q);

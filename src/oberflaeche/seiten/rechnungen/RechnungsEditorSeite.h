@@ -110,7 +110,8 @@ namespace rechnungseditor {
 // "Zahlungsziel 14 Tage · Auftrag AB-… · Leistung 05.03.2025–07.03.2025 · 2% Skonto/14T"
 [[nodiscard]] QString konditionenZeile(const AuftragModel &a,
                                        const RechnungsEditorSeite::Konditionen &k,
-                                       bool kleinunternehmer);
+                                       bool kleinunternehmer,
+                                       bool reverseCharge);
 // The discount preview of the sheet: on the net total, as the sheet says.
 [[nodiscard]] qint64 skontoVorschauCent(qint64 nettoCent, double prozent);
 

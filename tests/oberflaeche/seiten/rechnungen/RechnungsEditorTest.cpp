@@ -3,6 +3,8 @@
 #include "kern/Id.h"
 #include "logik/belege/Rechnungsbetraege.h"
 #include "models/belege/AuftragModel.h"
+#include "models/kunden/KundeModel.h"
+#include "models/kunden/KundenEnums.h"
 #include "models/projekt/ProjektModel.h"
 #include "oberflaeche/seiten/belege/BelegStatusKopf.h"
 #include "oberflaeche/seiten/rechnungen/RechnungsEditorSeite.h"
@@ -15,6 +17,7 @@
 #include "provider/firma/FirmaBereich.h"
 #include "provider/firma/RechteStore.h"
 #include "provider/kunden/KundenBereich.h"
+#include "provider/kunden/KundenListeNotifier.h"
 #include "provider/projekte/ProjektListeNotifier.h"
 #include "provider/projekte/ProjekteBereich.h"
 #include "provider/rechnungen/RechnungAusAuftrag.h"
@@ -274,4 +277,47 @@ TEST(RechnungsEditor, QuellenKonditionenUndKeineDoppelteAbrechnung)
     seite = e.oeffne(u"/auftrag/"_s + nachtrag.id + u"/rechnung"_s);
     EXPECT_TRUE(seite->findChild<QCheckBox *>(u"regie_stunden:1"_s));
     EXPECT_TRUE(seite->findChild<QCheckBox *>(u"regie_material:1"_s));
+}
+
+// Construction work is taxed by reverse charge only for a customer that builds itself: the
+// header and the sums say so, and the saved draft carries the flag; for a private customer the
+// same order is taxed as usual and carries the retention note.
+TEST(RechnungsEditor, ReverseChargeNachDemKunden)
+{
+    for (const bool baufirma : {true, false}) {
+        SCOPED_TRACE(baufirma ? "Baufirma" : "Privatkunde");
+        reUmgebung e;
+        cloudtest::warte(e.u.kontext->anmeldung().registrieren(u"anna@licht.de"_s, u"geheim123"_s));
+        ASSERT_TRUE(cloudtest::warteBisHoechstens(
+            [&] { return e.u.kontext->firma().rechte().darf(Modul::kunden, Recht::anlegen); }));
+        e.projekt();
+        KundeModel k = KundeModel::neu(baufirma ? u"K-1"_s : u"K-2"_s,
+                                       baufirma ? u"Rohbau Meier GmbH"_s : u"Eva Berg"_s,
+                                       e.u.kontext->uhr().jetzt());
+        k.bauleistungsEmpfaenger = baufirma;
+        k.bpKategorie = baufirma ? BpKategorie::organisation : BpKategorie::person;
+        cloudtest::warte(e.u.kontext->kunden().liste().kundeHinzufuegen(k));
+        AuftragModel a;
+        a.id = ids::uuid();
+        a.projektId = u"p1"_s;
+        a.kundeId = k.id;
+        a.kundenname = k.firma;
+        a.bestelltyp = AuftragBestelltyp::bauleistung;
+        a.status = AuftragStatus::bestaetigt;
+        a.erstelltAm = e.u.kontext->uhr().jetzt();
+        AuftragPosition p;
+        p.id = u"Verteiler"_s;
+        p.bezeichnung = u"Verteiler"_s;
+        p.menge = 1;
+        p.vkProEinheitInCent = 100000;
+        a.positionen = {p};
+        cloudtest::warte(e.u.kontext->auftraege().liste().auftragSpeichern(a));
+
+        QWidget *seite = e.oeffne(u"/auftrag/"_s + a.id + u"/rechnung"_s);
+        EXPECT_EQ(reText(seite, u"editorKonditionen"_s).contains(u"§13b RC"_s), baufirma)
+            << reText(seite, u"editorKonditionen"_s).toStdString();
+        const QString summen = reText(seite, u"editorSummen"_s);
+        EXPECT_EQ(summen.contains(u"Steuerschuld §13b"_s), baufirma) << summen.toStdString();
+        EXPECT_EQ(summen.contains(u"MwSt 19 %: 190,00 €"_s), !baufirma) << summen.toStdString();
+    }
 }
