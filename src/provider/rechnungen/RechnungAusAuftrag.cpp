@@ -3,6 +3,7 @@
 #include "kern/Geld.h"
 #include "kern/Id.h"
 #include "models/kunden/KundenEnums.h"
+#include "models/profil/NutzerprofilModel.h"
 #include "provider/kunden/KundenListeNotifier.h"
 
 #include <algorithm>
@@ -11,6 +12,21 @@
 using namespace Qt::StringLiterals;
 
 namespace rechnungausauftrag {
+
+Anfahrt anfahrtAus(const anfahrt::RouteErgebnis &route, const NutzerprofilModel &profil)
+{
+    Anfahrt a;
+    a.kilometerEinfach = route.kilometer;
+    a.anzahlFahrten = profil.anfahrtHinUndZurueck ? 2 : 1;
+    a.berechnungsdetails = anfahrt::berechnungsdetails(route);
+    const anfahrt::Tarif tarif {geld::ausEuro(profil.kmPauschale),
+                                geld::ausEuro(profil.anfahrtMindestpauschale),
+                                std::llround(std::max(0.0, profil.anfahrtFreikilometer)),
+                                profil.anfahrtHinUndZurueck};
+    const auto cent = anfahrt::preisCent(std::llround(route.kilometer * 1000.0), 1, tarif);
+    a.gesamtEuro = geld::inEuro(cent.value_or(0));
+    return a;
+}
 
 namespace {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "logik/belege/Anfahrt.h"
 #include "logik/belege/AngebotZuAuftrag.h"
 #include "models/belege/BelegNotiz.h"
 #include "models/belege/RechnungModel.h"
@@ -8,6 +9,7 @@
 #include "provider/einstellungen/Zuschlaege.h"
 
 class KundenListeNotifier;
+struct NutzerprofilModel;
 
 #include <QDateTime>
 #include <QHash>
@@ -44,6 +46,11 @@ struct Anfahrt
     double gesamtEuro = 0;
     QString berechnungsdetails;
 };
+
+// The invoice's travel: the way driven once, or there and back when the profile says so, priced
+// per kilometre after the free kilometres and raised to the minimum charge.
+[[nodiscard]] Anfahrt anfahrtAus(const anfahrt::RouteErgebnis &route,
+                                 const NutzerprofilModel &profil);
 
 struct Quellen
 {

@@ -6,6 +6,7 @@
 #include "logik/belege/Rechnungsbetraege.h"
 #include "models/belege/AuftragModel.h"
 #include "models/kunden/KundeModel.h"
+#include "models/profil/NutzerprofilModel.h"
 #include "models/projekt/ProjektModel.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/DialogRahmen.h"
@@ -21,7 +22,9 @@
 #include "provider/kunden/KundenListeNotifier.h"
 #include "provider/profil/NutzerprofilNotifier.h"
 #include "provider/projekte/ProjektListeNotifier.h"
+#include "provider/rechnungen/Firmenstandort.h"
 #include "provider/rechnungen/RechnungListeNotifier.h"
+#include "provider/rechnungen/Routenplaner.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -341,6 +344,29 @@ RechnungsEditorSeite::RechnungsEditorSeite(const RechnungsSeitenDienste &dienste
     zuschlagKarte->fuegeHinzu(m_zuschlagSummen);
     spalte->addWidget(zuschlagKarte);
 
+    auto *anfahrtKarte =
+        new Karte(Karte::Optionen {u"Anfahrt"_s, u"directions_car"_s, Ton::erfolg}, m_editor);
+    auto *anfahrtZeile = new QHBoxLayout;
+    m_anfahrtText = design::text(QString(), TextStil::koerper, anfahrtKarte);
+    m_anfahrtText->setObjectName(u"editorAnfahrt"_s);
+    m_anfahrtText->setWordWrap(true);
+    m_anfahrtText->setTextFormat(Qt::RichText);
+    m_anfahrtBetrag = design::text(QString(), TextStil::abschnitt, anfahrtKarte);
+    m_anfahrtBetrag->setObjectName(u"editorAnfahrtBetrag"_s);
+    design::setzeTon(m_anfahrtBetrag, Ton::erfolg);
+    anfahrtZeile->addWidget(m_anfahrtText, 1);
+    anfahrtZeile->addWidget(m_anfahrtBetrag, 0, Qt::AlignTop);
+    anfahrtKarte->spalte()->addLayout(anfahrtZeile);
+    m_anfahrtMeldung = design::text(QString(), TextStil::hinweis, anfahrtKarte);
+    m_anfahrtMeldung->setObjectName(u"editorAnfahrtMeldung"_s);
+    m_anfahrtMeldung->setWordWrap(true);
+    design::setzeTon(m_anfahrtMeldung, Ton::fehler);
+    anfahrtKarte->fuegeHinzu(m_anfahrtMeldung);
+    m_anfahrtKnopf = design::konturKnopf(u"Anfahrt berechnen"_s, anfahrtKarte, u"directions"_s);
+    m_anfahrtKnopf->setObjectName(u"editorAnfahrtBerechnen"_s);
+    anfahrtKarte->fuegeHinzu(m_anfahrtKnopf);
+    spalte->addWidget(anfahrtKarte);
+
     auto *summenKarte = new Karte(Karte::Optionen {u"Summen"_s, u"functions"_s}, m_editor);
     m_summen = design::text(QString(), TextStil::koerper, summenKarte);
     m_summen->setObjectName(u"editorSummen"_s);
@@ -352,6 +378,7 @@ RechnungsEditorSeite::RechnungsEditorSeite(const RechnungsSeitenDienste &dienste
 
     connect(m_speichern, &QPushButton::clicked, this, [this] { speichern(); });
     connect(bearbeiten, &QPushButton::clicked, this, [this] { konditionenBearbeiten(); });
+    connect(m_anfahrtKnopf, &QPushButton::clicked, this, [this] { anfahrtBerechnen(); });
     connect(m_oeffnen, &QPushButton::clicked, this, [this] {
         const auto a = auftrag();
         const auto r = a ? bestehende(*a) : std::nullopt;
@@ -451,6 +478,7 @@ rechnungausauftrag::Quellen RechnungsEditorSeite::quellen(const AuftragModel &a)
     q.auftrag = auftrag::alsEntwurf(a);
     q.mwstProzent = a.mehrwertsteuerProzent;
     q.regie = regie(a);
+    q.anfahrt = m_anfahrt;
     for (const zuschlaege::Zuschlag &z : aktiveZuschlaege())
         if (m_zuschlagIds.contains(z.id))
             q.zuschlaege << z;
@@ -582,6 +610,7 @@ void RechnungsEditorSeite::aktualisiere()
                                       + (positionen == 1 ? QString() : u"en"_s)));
     fuelleRegie(*a);
     fuelleZuschlaege(*a);
+    fuelleAnfahrt();
     aktualisiereSummen();
 }
 
@@ -767,6 +796,78 @@ void RechnungsEditorSeite::fuelleZuschlaege(const AuftragModel &)
         });
         m_zuschlagZeilen->addWidget(wahl);
     }
+}
+
+void RechnungsEditorSeite::fuelleAnfahrt()
+{
+    if (m_anfahrt) {
+        const rechnungausauftrag::Anfahrt &f = *m_anfahrt;
+        m_anfahrtText->setText(u"<b>"_s + QString::number(f.kilometerEinfach, 'f', 1) + u" km × "_s
+                               + QString::number(f.anzahlFahrten) + u" = "_s
+                               + QString::number(f.kilometerEinfach * f.anzahlFahrten, 'f', 1)
+                               + u" km</b><br>"_s + f.berechnungsdetails.toHtmlEscaped());
+        m_anfahrtBetrag->setText(reEuro(f.gesamtEuro));
+    } else {
+        m_anfahrtText->setText(u"Noch nicht berechnet. Tippen Sie auf „Berechnen\" — die App "
+                               u"ruft OpenRouteService auf (oder Luftlinie als Fallback)."_s);
+        m_anfahrtBetrag->clear();
+    }
+    // a failed recalculation keeps the earlier travel and says nothing over it
+    m_anfahrtMeldung->setText(m_anfahrtFehler);
+    m_anfahrtMeldung->setVisible(!m_anfahrt && !m_anfahrtFehler.isEmpty());
+    m_anfahrtKnopf->setText(m_anfahrt             ? u"Neu berechnen"_s
+                                : m_anfahrtLaeuft ? u"Berechne …"_s
+                                                  : u"Anfahrt berechnen"_s);
+    m_anfahrtKnopf->setEnabled(m_anfahrt || !m_anfahrtLaeuft);
+}
+
+void RechnungsEditorSeite::anfahrtBerechnen()
+{
+    if (!m_dienste.profil || !m_dienste.profil->profil())
+        return;
+    const NutzerprofilModel profil = *m_dienste.profil->profil();
+    const auto p = projekt();
+    const auto fertig = [this](const QString &fehler) {
+        m_anfahrtLaeuft = false;
+        m_anfahrtFehler = fehler;
+        fuelleAnfahrt();
+        aktualisiereSummen();
+    };
+    if (!p || !p->breitengrad || !p->laengengrad) {
+        fertig(u"Projekt hat keine GPS-Koordinaten. Bitte in Projektanlage hinterlegen."_s);
+        return;
+    }
+    const QString adresse = anfahrt::firmenAdresse(profil);
+    if (adresse.isEmpty()) {
+        fertig(u"Firmenadresse fehlt. Bitte Straße, PLZ und Ort im Profil hinterlegen."_s);
+        return;
+    }
+    if (!m_dienste.firmenstandort) {
+        fertig(u"Firmenstandort kann nicht ermittelt werden: keine Adresssuche verfügbar."_s);
+        return;
+    }
+    const anfahrt::Ort ziel {*p->breitengrad, *p->laengengrad};
+    m_anfahrtLaeuft = true;
+    m_anfahrtFehler.clear();
+    fuelleAnfahrt();
+    fortsetzung::frage(
+        this,
+        u"Anfahrt"_s,
+        [this, adresse] { return m_dienste.firmenstandort->ort(adresse); },
+        [this, adresse, ziel, profil, fertig](const std::optional<anfahrt::Ort> &start) {
+            if (!start) {
+                fertig(u"Firmenadresse nicht gefunden: "_s + adresse
+                       + u". Bitte im Profil prüfen."_s);
+                return;
+            }
+            fortsetzung::wennFertig(anfahrt::routeBerechnen(m_dienste.routen, *start, ziel, this),
+                                    this,
+                                    [this, profil, fertig](const anfahrt::RouteErgebnis &route) {
+                                        m_anfahrt = rechnungausauftrag::anfahrtAus(route, profil);
+                                        fertig({});
+                                    });
+        },
+        [fertig](const QString &fehler) { fertig(u"Fehler: "_s + fehler); });
 }
 
 void RechnungsEditorSeite::aktualisiereSummen()

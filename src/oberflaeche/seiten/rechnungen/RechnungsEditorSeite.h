@@ -65,6 +65,8 @@ private:
     void fuelleBanner(const std::optional<RechnungModel> &bestehend);
     void fuelleRegie(const AuftragModel &a);
     void fuelleZuschlaege(const AuftragModel &a);
+    void fuelleAnfahrt();
+    void anfahrtBerechnen();
     void aktualisiereSummen();
     void konditionenBearbeiten();
     void speichern();
@@ -87,6 +89,10 @@ private:
     QLabel *m_inklWarnung = nullptr;
     QVBoxLayout *m_zuschlagZeilen = nullptr;
     QLabel *m_zuschlagSummen = nullptr;
+    QLabel *m_anfahrtText = nullptr;
+    QLabel *m_anfahrtBetrag = nullptr;
+    QLabel *m_anfahrtMeldung = nullptr;
+    QPushButton *m_anfahrtKnopf = nullptr;
     QLabel *m_summen = nullptr;
     QPushButton *m_speichern = nullptr;
     QPushButton *m_oeffnen = nullptr;
@@ -96,6 +102,9 @@ private:
     QHash<QString, rechnungausauftrag::RegieEintrag> m_regieAenderungen;
     QSet<QString> m_zuschlagIds;
     Konditionen m_werte;
+    std::optional<rechnungausauftrag::Anfahrt> m_anfahrt;
+    bool m_anfahrtLaeuft = false;
+    QString m_anfahrtFehler;
     bool m_konditionenGesetzt = false;
     bool m_speichert = false;
     // the invoice the first save wrote, until the store lists it

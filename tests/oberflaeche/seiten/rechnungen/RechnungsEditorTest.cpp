@@ -18,8 +18,10 @@
 #include "provider/firma/RechteStore.h"
 #include "provider/kunden/KundenBereich.h"
 #include "provider/kunden/KundenListeNotifier.h"
+#include "provider/profil/NutzerprofilNotifier.h"
 #include "provider/projekte/ProjektListeNotifier.h"
 #include "provider/projekte/ProjekteBereich.h"
+#include "provider/rechnungen/Firmenstandort.h"
 #include "provider/rechnungen/RechnungAusAuftrag.h"
 #include "provider/rechnungen/RechnungListeNotifier.h"
 #include "provider/rechnungen/RechnungenBereich.h"
@@ -49,10 +51,24 @@ public:
     }
 };
 
+// Where the company sits, without asking a hosted address search.
+class reStandort final : public Firmenstandort
+{
+public:
+    std::optional<anfahrt::Ort> antwort;
+    QStringList gefragt;
+    QFuture<std::optional<anfahrt::Ort>> ort(const QString &adresse) override
+    {
+        gefragt << adresse;
+        return QtFuture::makeReadyFuture(antwort);
+    }
+};
+
 struct reUmgebung
 {
     SeitenUmgebung u;
     reRegie regie;
+    reStandort standort;
 
     reUmgebung()
     {
@@ -66,6 +82,7 @@ struct reUmgebung
         d.projekte = &u.kontext->projekte().liste();
         d.kunden = &u.kontext->kunden().liste();
         d.regie = &regie;
+        d.firmenstandort = &standort;
         rechnungsseiten::registriereSeiten(*u.router, d);
     }
 
@@ -320,4 +337,90 @@ TEST(RechnungsEditor, ReverseChargeNachDemKunden)
         EXPECT_EQ(summen.contains(u"Steuerschuld §13b"_s), baufirma) << summen.toStdString();
         EXPECT_EQ(summen.contains(u"MwSt 19 %: 190,00 €"_s), !baufirma) << summen.toStdString();
     }
+}
+
+// The travel card: a site without coordinates is said as such; with them the way from the
+// company's address (looked up) is estimated from the straight line, priced by the profile's
+// tariff, added to the sums and saved as the invoice's travel line.
+TEST(RechnungsEditor, AnfahrtVomFirmenstandort)
+{
+    reUmgebung e;
+    cloudtest::warte(e.u.kontext->anmeldung().registrieren(u"anna@licht.de"_s, u"geheim123"_s));
+    NutzerprofilNotifier &profil = e.u.kontext->konto().nutzerprofil();
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
+        return e.u.kontext->firma().rechte().darf(Modul::rechnungen, Recht::anlegen)
+            && profil.profil().has_value();
+    }));
+    NutzerprofilModel p = *profil.profil();
+    p.strasse = u"Lichtweg 3"_s;
+    p.plz = u"80331"_s;
+    p.ort = u"München"_s;
+    p.kmPauschale = 0.8;
+    p.anfahrtFreikilometer = 10;
+    p.anfahrtMindestpauschale = 10;
+    p.anfahrtHinUndZurueck = true;
+    profil.speichern(p);
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return profil.profil() && profil.profil()->strasse == u"Lichtweg 3"_s; }));
+    e.projekt();
+    e.auftrag(u"Lichtband"_s, 10000, 2);
+    QWidget *seite = e.oeffne(u"/projekt/p1/rechnung"_s);
+    ASSERT_TRUE(seite->findChild<QWidget *>(u"editorStatus"_s)->isVisibleTo(seite));
+    auto *knopf = seite->findChild<QPushButton *>(u"editorAnfahrtBerechnen"_s);
+    EXPECT_TRUE(reText(seite, u"editorAnfahrt"_s).startsWith(u"Noch nicht berechnet."_s));
+    knopf->click();
+    EXPECT_EQ(reText(seite, u"editorAnfahrtMeldung"_s),
+              u"Projekt hat keine GPS-Koordinaten. Bitte in Projektanlage hinterlegen."_s);
+    EXPECT_TRUE(e.standort.gefragt.isEmpty());
+
+    // 0.1° of latitude north of the office: 11.12 km straight, 15.6 km driven each way,
+    // 2 × 15.567 km − 10 free km = 21.134 km at 0,80 € → 16,91 €
+    ProjektModel mitOrt = e.u.kontext->projekte().liste().liste().first();
+    mitOrt.breitengrad = 48.237154;
+    mitOrt.laengengrad = 11.576124;
+    cloudtest::warte(e.u.kontext->projekte().liste().projektAktualisieren(mitOrt));
+    e.standort.antwort = anfahrt::Ort {48.137154, 11.576124};
+    knopf->click();
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return reText(seite, u"editorAnfahrt"_s).contains(u"km ×"_s); }));
+    EXPECT_EQ(e.standort.gefragt, (QStringList {u"Lichtweg 3, 80331 München"_s}));
+    EXPECT_TRUE(reText(seite, u"editorAnfahrt"_s).contains(u"15.6 km × 2 = 31.1 km"_s))
+        << reText(seite, u"editorAnfahrt"_s).toStdString();
+    EXPECT_TRUE(
+        reText(seite, u"editorAnfahrt"_s).contains(u"Luftlinie geschätzt: 15.6 km einfach"_s));
+    EXPECT_EQ(reText(seite, u"editorAnfahrtBetrag"_s), u"16,91 €"_s);
+    EXPECT_EQ(knopf->text(), u"Neu berechnen"_s);
+    EXPECT_FALSE(seite->findChild<QLabel *>(u"editorAnfahrtMeldung"_s)->isVisibleTo(seite));
+    EXPECT_TRUE(reText(seite, u"editorSummen"_s).contains(u"216,91 €"_s))
+        << reText(seite, u"editorSummen"_s).toStdString();
+    for (const bool dunkel : {false, true}) {
+        AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+        QApplication::processEvents();
+        e.u.foto(dunkel ? u"rechnungseditor-anfahrt-dunkel"_s : u"rechnungseditor-anfahrt-hell"_s);
+    }
+    AppDesign::anwenden(*qApp, AppDesign::hellTheme());
+
+    seite->findChild<QPushButton *>(u"editorSpeichern"_s)->click();
+    RechnungListeNotifier &rechnungen = e.u.kontext->rechnungen().liste();
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return rechnungen.liste().size() == 1; }));
+    const RechnungModel r = rechnungen.liste().first();
+    ASSERT_EQ(r.positionen.size(), 2);
+    EXPECT_EQ(r.positionen[1].typ, RechnungPositionsTyp::anfahrt);
+    EXPECT_EQ(r.positionen[1].bezeichnung, u"Anfahrt"_s);
+    EXPECT_EQ(r.positionen[1].einheit, u"km"_s);
+    EXPECT_EQ(r.positionen[1].gesamtInCent, 1691);
+    EXPECT_EQ(r.positionen[1].beschreibung, u"Luftlinie geschätzt: 15.6 km einfach"_s);
+
+    // an address the search does not know is said, the travel found before stays
+    e.standort.antwort.reset();
+    p.strasse = u"Irgendwo 1"_s;
+    profil.speichern(p);
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return profil.profil() && profil.profil()->strasse == u"Irgendwo 1"_s; }));
+    knopf->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(reText(seite, u"editorAnfahrtMeldung"_s)
+                    .startsWith(u"Firmenadresse nicht gefunden: Irgendwo 1, 80331 München"_s));
+    EXPECT_FALSE(seite->findChild<QLabel *>(u"editorAnfahrtMeldung"_s)->isVisibleTo(seite));
+    EXPECT_EQ(reText(seite, u"editorAnfahrtBetrag"_s), u"16,91 €"_s);
 }
