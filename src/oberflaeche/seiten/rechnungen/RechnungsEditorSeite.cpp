@@ -12,6 +12,7 @@
 #include "oberflaeche/design/DialogRahmen.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/Karte.h"
+#include "oberflaeche/design/ListenZeile.h"
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/belege/BelegStatusKopf.h"
 #include "plattform/Fortsetzung.h"
@@ -23,6 +24,7 @@
 #include "provider/profil/NutzerprofilNotifier.h"
 #include "provider/projekte/ProjektListeNotifier.h"
 #include "provider/rechnungen/Firmenstandort.h"
+#include "provider/rechnungen/LieferscheinQuelle.h"
 #include "provider/rechnungen/RechnungListeNotifier.h"
 #include "provider/rechnungen/Routenplaner.h"
 
@@ -33,6 +35,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -314,6 +317,23 @@ RechnungsEditorSeite::RechnungsEditorSeite(const RechnungsSeitenDienste &dienste
     auftragKarte->fuegeHinzu(m_auftragText);
     spalte->addWidget(auftragKarte);
 
+    auto *lieferscheinKarte = new Karte(
+        Karte::Optionen {u"Lieferscheine zu dieser Rechnung"_s, u"local_shipping"_s, Ton::akzent},
+        m_editor);
+    auto *lieferscheinZeilen = new QWidget(lieferscheinKarte);
+    lieferscheinZeilen->setObjectName(u"editorLieferscheine"_s);
+    m_lieferscheinZeilen = new QVBoxLayout(lieferscheinZeilen);
+    m_lieferscheinZeilen->setContentsMargins(0, 0, 0, 0);
+    lieferscheinKarte->fuegeHinzu(lieferscheinZeilen);
+    m_lieferscheinVerknuepfen =
+        design::konturKnopf(u"Lieferschein verknüpfen"_s, lieferscheinKarte, u"add_link"_s);
+    m_lieferscheinVerknuepfen->setObjectName(u"editorLieferscheinVerknuepfen"_s);
+    auto *verknuepfenZeile = new QHBoxLayout;
+    verknuepfenZeile->addStretch();
+    verknuepfenZeile->addWidget(m_lieferscheinVerknuepfen);
+    lieferscheinKarte->spalte()->addLayout(verknuepfenZeile);
+    spalte->addWidget(lieferscheinKarte);
+
     auto *regieKarte =
         new Karte(Karte::Optionen {u"Regie (Stunden + Material)"_s, u"engineering"_s, Ton::warnung},
                   m_editor);
@@ -379,6 +399,12 @@ RechnungsEditorSeite::RechnungsEditorSeite(const RechnungsSeitenDienste &dienste
     connect(m_speichern, &QPushButton::clicked, this, [this] { speichern(); });
     connect(bearbeiten, &QPushButton::clicked, this, [this] { konditionenBearbeiten(); });
     connect(m_anfahrtKnopf, &QPushButton::clicked, this, [this] { anfahrtBerechnen(); });
+    connect(
+        m_lieferscheinVerknuepfen, &QPushButton::clicked, this, [this] { lieferscheinWaehlen(); });
+    if (m_dienste.lieferscheine)
+        connect(m_dienste.lieferscheine, &LieferscheinQuelle::geaendert, this, [this] {
+            aktualisiere();
+        });
     connect(m_oeffnen, &QPushButton::clicked, this, [this] {
         const auto a = auftrag();
         const auto r = a ? bestehende(*a) : std::nullopt;
@@ -601,6 +627,7 @@ void RechnungsEditorSeite::aktualisiere()
 
     fuelleKopf(*a, bestehend);
     fuelleBanner(bestehend);
+    fuelleLieferscheine(bestehend);
     const qint64 positionen = a->positionen.size();
     m_auftragText->setText(u"Nr. "_s + (a->nummer.isEmpty() ? u"(ohne Nummer)"_s : a->nummer)
                            + u"  ·  "_s + geld::formatiere(a->bruttoSummeInCent()) + u" brutto\n"_s
@@ -796,6 +823,135 @@ void RechnungsEditorSeite::fuelleZuschlaege(const AuftragModel &)
         });
         m_zuschlagZeilen->addWidget(wahl);
     }
+}
+
+void RechnungsEditorSeite::fuelleLieferscheine(const std::optional<RechnungModel> &bestehend)
+{
+    const QString rechnungId = bestehend ? bestehend->id : QString();
+    const QList<LieferscheinVerweis> verknuepft = lieferscheine::zuRechnung(
+        m_dienste.lieferscheine ? m_dienste.lieferscheine->liste() : QList<LieferscheinVerweis> {},
+        rechnungId);
+    QStringList schluessel {rechnungId};
+    for (const LieferscheinVerweis &l : verknuepft)
+        schluessel << l.id + l.nummer + l.kundenname;
+    m_lieferscheinVerknuepfen->setVisible(bestehend.has_value());
+    if (schluessel == m_lieferscheinSchluessel && m_lieferscheinZeilen->count() > 0)
+        return;
+    m_lieferscheinSchluessel = schluessel;
+    reLeere(m_lieferscheinZeilen);
+    if (!bestehend) {
+        m_lieferscheinZeilen->addWidget(design::text(u"Lieferscheine können erst nach dem ersten "
+                                                     u"Speichern der Rechnung verknüpft werden."_s,
+                                                     TextStil::hinweis));
+        return;
+    }
+    if (verknuepft.isEmpty()) {
+        m_lieferscheinZeilen->addWidget(
+            design::text(u"Noch keine Lieferscheine verknüpft."_s, TextStil::hinweis));
+        return;
+    }
+    for (const LieferscheinVerweis &l : verknuepft) {
+        auto *zeile = new QWidget;
+        zeile->setObjectName(u"lieferschein_"_s + l.id);
+        auto *reihe = new QHBoxLayout(zeile);
+        reihe->setContentsMargins(0, 0, 0, 0);
+        reihe->addWidget(design::symbolBild(u"receipt"_s, Ton::akzent, 20, zeile));
+        reihe->addWidget(design::text(l.nummer + u" — "_s + l.kundenname, TextStil::koerper, zeile),
+                         1);
+        auto *oeffnen = design::textKnopf(u"Lieferschein öffnen"_s, zeile);
+        auto *loesen = design::textKnopf(u"Verknüpfung entfernen"_s, zeile);
+        loesen->setObjectName(u"lieferscheinLoesen_"_s + l.id);
+        reihe->addWidget(oeffnen);
+        reihe->addWidget(loesen);
+        connect(oeffnen, &QPushButton::clicked, this, [this, id = l.id] {
+            if (m_router)
+                m_router->push(u"/ausgangslieferschein/"_s + id);
+        });
+        connect(loesen, &QPushButton::clicked, this, [this, id = l.id] {
+            fortsetzung::frage(
+                this,
+                u"Lieferscheine"_s,
+                [this, id] {
+                    return fortsetzung::wennFertig(
+                        m_dienste.lieferscheine->rechnungSetzen(id, QString()), this, [] {
+                            return true;
+                        });
+                },
+                [](bool) {},
+                [this](const QString &fehler) {
+                    Hinweisleiste::zeigeIn(this,
+                                           u"Verknüpfung nicht entfernt: "_s + fehler,
+                                           Hinweisleiste::Art::fehler);
+                });
+        });
+        m_lieferscheinZeilen->addWidget(zeile);
+    }
+}
+
+void RechnungsEditorSeite::lieferscheinWaehlen()
+{
+    const auto a = auftrag();
+    const auto r = a ? bestehende(*a) : std::nullopt;
+    if (!r)
+        return;
+    const QList<LieferscheinVerweis> angebot = lieferscheine::kandidaten(
+        m_dienste.lieferscheine ? m_dienste.lieferscheine->liste() : QList<LieferscheinVerweis> {},
+        r->id);
+    if (angebot.isEmpty()) {
+        Hinweisleiste::zeigeIn(
+            this, u"Keine weiteren Lieferscheine verfügbar."_s, Hinweisleiste::Art::info, 4000);
+        return;
+    }
+    DialogRahmen dialog({u"Lieferschein verknüpfen"_s, u"Verknüpfen"_s, 480}, this);
+    dialog.setObjectName(u"lieferscheinPicker"_s);
+    dialog.primaerKnopf()->hide();
+    auto *flaeche = new QScrollArea(&dialog);
+    flaeche->setWidgetResizable(true);
+    flaeche->setFrameShape(QFrame::NoFrame);
+    flaeche->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    flaeche->setMinimumHeight(480);
+    auto *liste = new QWidget(flaeche);
+    auto *spalte = new QVBoxLayout(liste);
+    spalte->setContentsMargins(0, 0, 0, 0);
+    std::optional<LieferscheinVerweis> gewaehlt;
+    for (const LieferscheinVerweis &l : angebot) {
+        QStringList unter;
+        if (!l.rechnungId.isEmpty())
+            unter << u"⚠ aktuell andere Rechnung"_s;
+        unter << QString::number(l.positionen) + u" Pos."_s;
+        auto *zeile = new ListenZeile(
+            {u"local_shipping"_s, l.nummer + u" — "_s + l.kundenname, unter.join(u" · "_s)}, liste);
+        zeile->setObjectName(u"lieferscheinWahl_"_s + l.id);
+        connect(zeile, &ListenZeile::geklickt, &dialog, [&dialog, &gewaehlt, l] {
+            gewaehlt = l;
+            dialog.accept();
+        });
+        spalte->addWidget(zeile);
+    }
+    spalte->addStretch();
+    flaeche->setWidget(liste);
+    dialog.koerper()->addWidget(flaeche);
+    if (dialog.exec() != QDialog::Accepted || !gewaehlt)
+        return;
+    const QString nummer = gewaehlt->nummer;
+    const QString rechnung = r->nummer.isEmpty() ? u"(Entwurf)"_s : r->nummer;
+    fortsetzung::frage(
+        this,
+        u"Lieferscheine"_s,
+        [this, id = gewaehlt->id, rechnungId = r->id] {
+            return fortsetzung::wennFertig(
+                m_dienste.lieferscheine->rechnungSetzen(id, rechnungId), this, [] { return true; });
+        },
+        [this, nummer, rechnung](bool) {
+            Hinweisleiste::zeigeIn(this,
+                                   u"Lieferschein "_s + nummer + u" mit Rechnung "_s + rechnung
+                                       + u" verknüpft."_s,
+                                   Hinweisleiste::Art::erfolg);
+        },
+        [this](const QString &fehler) {
+            Hinweisleiste::zeigeIn(
+                this, u"Lieferschein nicht verknüpft: "_s + fehler, Hinweisleiste::Art::fehler);
+        });
 }
 
 void RechnungsEditorSeite::fuelleAnfahrt()

@@ -65,6 +65,8 @@ private:
     void fuelleBanner(const std::optional<RechnungModel> &bestehend);
     void fuelleRegie(const AuftragModel &a);
     void fuelleZuschlaege(const AuftragModel &a);
+    void fuelleLieferscheine(const std::optional<RechnungModel> &bestehend);
+    void lieferscheinWaehlen();
     void fuelleAnfahrt();
     void anfahrtBerechnen();
     void aktualisiereSummen();
@@ -89,6 +91,8 @@ private:
     QLabel *m_inklWarnung = nullptr;
     QVBoxLayout *m_zuschlagZeilen = nullptr;
     QLabel *m_zuschlagSummen = nullptr;
+    QVBoxLayout *m_lieferscheinZeilen = nullptr;
+    QPushButton *m_lieferscheinVerknuepfen = nullptr;
     QLabel *m_anfahrtText = nullptr;
     QLabel *m_anfahrtBetrag = nullptr;
     QLabel *m_anfahrtMeldung = nullptr;
@@ -112,6 +116,7 @@ private:
     // what the lists show, so that a repaint after a price edit rebuilds no field
     QStringList m_regieSchluessel;
     QStringList m_zuschlagSchluessel;
+    QStringList m_lieferscheinSchluessel;
 };
 
 namespace rechnungseditor {

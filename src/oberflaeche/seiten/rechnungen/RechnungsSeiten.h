@@ -6,6 +6,7 @@ class AuftragListeNotifier;
 class EingangsRechnungQuelle;
 class Firmenstandort;
 class KundenListeNotifier;
+class LieferscheinQuelle;
 class ProjektListeNotifier;
 class NutzerprofilNotifier;
 class RechnungListeNotifier;
@@ -45,6 +46,8 @@ struct RechnungsSeitenDienste
     // the travel card's start point and way; without a routing service the straight line counts
     Firmenstandort *firmenstandort = nullptr;
     Routenplaner *routen = nullptr;
+    // the outgoing delivery notes an invoice links; none until delivery notes are kept
+    LieferscheinQuelle *lieferscheine = nullptr;
 };
 
 namespace rechnungsseiten {

@@ -6,6 +6,7 @@
 #include "models/kunden/KundeModel.h"
 #include "models/kunden/KundenEnums.h"
 #include "models/projekt/ProjektModel.h"
+#include "oberflaeche/design/ListenZeile.h"
 #include "oberflaeche/seiten/belege/BelegStatusKopf.h"
 #include "oberflaeche/seiten/rechnungen/RechnungsEditorSeite.h"
 #include "oberflaeche/seiten/rechnungen/RechnungsSeiten.h"
@@ -22,6 +23,7 @@
 #include "provider/projekte/ProjektListeNotifier.h"
 #include "provider/projekte/ProjekteBereich.h"
 #include "provider/rechnungen/Firmenstandort.h"
+#include "provider/rechnungen/LieferscheinQuelle.h"
 #include "provider/rechnungen/RechnungAusAuftrag.h"
 #include "provider/rechnungen/RechnungListeNotifier.h"
 #include "provider/rechnungen/RechnungenBereich.h"
@@ -64,11 +66,28 @@ public:
     }
 };
 
+// Delivery notes as the delivery-note store would hand them over.
+class reLieferscheine final : public LieferscheinQuelle
+{
+public:
+    QList<LieferscheinVerweis> notizen;
+    QList<LieferscheinVerweis> liste() const override { return notizen; }
+    QFuture<void> rechnungSetzen(const QString &id, const QString &rechnungId) override
+    {
+        for (LieferscheinVerweis &l : notizen)
+            if (l.id == id)
+                l.rechnungId = rechnungId;
+        emit geaendert();
+        return QtFuture::makeReadyFuture();
+    }
+};
+
 struct reUmgebung
 {
     SeitenUmgebung u;
     reRegie regie;
     reStandort standort;
+    reLieferscheine lieferscheine;
 
     reUmgebung()
     {
@@ -83,6 +102,7 @@ struct reUmgebung
         d.kunden = &u.kontext->kunden().liste();
         d.regie = &regie;
         d.firmenstandort = &standort;
+        d.lieferscheine = &lieferscheine;
         rechnungsseiten::registriereSeiten(*u.router, d);
     }
 
@@ -423,4 +443,89 @@ TEST(RechnungsEditor, AnfahrtVomFirmenstandort)
                     .startsWith(u"Firmenadresse nicht gefunden: Irgendwo 1, 80331 München"_s));
     EXPECT_FALSE(seite->findChild<QLabel *>(u"editorAnfahrtMeldung"_s)->isVisibleTo(seite));
     EXPECT_EQ(reText(seite, u"editorAnfahrtBetrag"_s), u"16,91 €"_s);
+}
+
+// Delivery notes are linked once the invoice is stored: the picker offers every note not yet
+// on this invoice, newest first, warns of one on another invoice, and a linked note can be
+// unlinked at once.
+TEST(RechnungsEditor, LieferscheineVerknuepfen)
+{
+    reUmgebung e;
+    cloudtest::warte(e.u.kontext->anmeldung().registrieren(u"anna@licht.de"_s, u"geheim123"_s));
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return e.u.kontext->firma().rechte().darf(Modul::rechnungen, Recht::anlegen); }));
+    e.lieferscheine.notizen = {
+        {u"L1"_s, u"LS-2026-0001"_s, u"Huber GmbH"_s, {}, QDate(2026, 3, 1), 3},
+        {u"L2"_s, u"LS-2026-0002"_s, u"Maier KG"_s, u"fremd"_s, QDate(2026, 3, 5), 1}};
+    e.projekt();
+    e.auftrag(u"Lichtband"_s, 10000, 2);
+    QWidget *seite = e.oeffne(u"/projekt/p1/rechnung"_s);
+    auto *verknuepfen = seite->findChild<QPushButton *>(u"editorLieferscheinVerknuepfen"_s);
+    const auto kartenText = [&] {
+        QStringList t;
+        for (auto *l :
+             seite->findChild<QWidget *>(u"editorLieferscheine"_s)->findChildren<QLabel *>())
+            t << l->text();
+        return t.join(u'|');
+    };
+    EXPECT_TRUE(kartenText().contains(u"erst nach dem ersten Speichern"_s));
+    EXPECT_FALSE(verknuepfen->isVisibleTo(seite));
+
+    seite->findChild<QPushButton *>(u"editorSpeichern"_s)->click();
+    RechnungListeNotifier &rechnungen = e.u.kontext->rechnungen().liste();
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return rechnungen.liste().size() == 1; }));
+    reAufraeumen();
+    const QString rechnungId = rechnungen.liste().first().id;
+    EXPECT_TRUE(kartenText().contains(u"Noch keine Lieferscheine verknüpft."_s))
+        << kartenText().toStdString();
+    ASSERT_TRUE(verknuepfen->isVisibleTo(seite));
+
+    QStringList angeboten;
+    e.u.fenster.findChild<Hinweisleiste *>(u"hinweisleiste"_s)->hide();
+    QTimer::singleShot(0, [&] {
+        auto *dialog = QApplication::activeModalWidget();
+        ASSERT_TRUE(dialog);
+        for (auto *z : dialog->findChildren<ListenZeile *>())
+            angeboten << z->titel();
+        QStringList unter;
+        for (auto *l :
+             dialog->findChild<ListenZeile *>(u"lieferscheinWahl_L2"_s)->findChildren<QLabel *>())
+            if (l->text().contains(u"Pos."_s))
+                unter << l->text();
+        EXPECT_EQ(unter, QStringList {u"⚠ aktuell andere Rechnung · 1 Pos."_s});
+        if (qEnvironmentVariableIsSet("QV_BILDSCHIRMFOTOS"))
+            dialog->grab().save(qEnvironmentVariable("QV_BILDSCHIRMFOTOS")
+                                + u"/lieferschein-verknuepfen.png"_s);
+        emit dialog->findChild<ListenZeile *>(u"lieferscheinWahl_L1"_s)->geklickt();
+    });
+    verknuepfen->click();
+    EXPECT_EQ(angeboten,
+              (QStringList {u"LS-2026-0002 — Maier KG"_s, u"LS-2026-0001 — Huber GmbH"_s}));
+    EXPECT_TRUE(cloudtest::warteBisHoechstens([&] {
+        return e.hinweis() == u"Lieferschein LS-2026-0001 mit Rechnung (Entwurf) verknüpft."_s;
+    })) << e.hinweis().toStdString();
+    EXPECT_EQ(e.lieferscheine.notizen[0].rechnungId, rechnungId);
+    reAufraeumen();
+    EXPECT_TRUE(kartenText().contains(u"LS-2026-0001 — Huber GmbH"_s))
+        << kartenText().toStdString();
+    for (const bool dunkel : {false, true}) {
+        AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+        QApplication::processEvents();
+        e.u.foto(dunkel ? u"rechnungseditor-lieferscheine-dunkel"_s
+                        : u"rechnungseditor-lieferscheine-hell"_s);
+    }
+    AppDesign::anwenden(*qApp, AppDesign::hellTheme());
+
+    // the other invoice's note moves here; then nothing is left to offer
+    e.lieferscheine.rechnungSetzen(u"L2"_s, rechnungId);
+    e.u.fenster.findChild<Hinweisleiste *>(u"hinweisleiste"_s)->hide();
+    verknuepfen->click();
+    EXPECT_EQ(e.hinweis(), u"Keine weiteren Lieferscheine verfügbar."_s);
+
+    seite->findChild<QPushButton *>(u"lieferscheinLoesen_L1"_s)->click();
+    QApplication::processEvents();
+    reAufraeumen();
+    EXPECT_TRUE(e.lieferscheine.notizen[0].rechnungId.isEmpty());
+    EXPECT_FALSE(kartenText().contains(u"LS-2026-0001"_s));
+    EXPECT_TRUE(kartenText().contains(u"LS-2026-0002 — Maier KG"_s));
 }
