@@ -494,8 +494,15 @@ TEST(RechnungsEditor, LieferscheineVerknuepfen)
                 unter << l->text();
         EXPECT_EQ(unter, QStringList {u"⚠ aktuell andere Rechnung · 1 Pos."_s});
         if (qEnvironmentVariableIsSet("QV_BILDSCHIRMFOTOS"))
-            dialog->grab().save(qEnvironmentVariable("QV_BILDSCHIRMFOTOS")
-                                + u"/lieferschein-verknuepfen.png"_s);
+            for (const bool dunkel : {false, true}) {
+                AppDesign::anwenden(*qApp,
+                                    dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+                QApplication::processEvents();
+                dialog->grab().save(qEnvironmentVariable("QV_BILDSCHIRMFOTOS")
+                                    + (dunkel ? u"/lieferschein-verknuepfen-dunkel.png"_s
+                                              : u"/lieferschein-verknuepfen-hell.png"_s));
+            }
+        AppDesign::anwenden(*qApp, AppDesign::hellTheme());
         emit dialog->findChild<ListenZeile *>(u"lieferscheinWahl_L1"_s)->geklickt();
     });
     verknuepfen->click();
