@@ -209,6 +209,9 @@ TEST(RechnungsEditor, QuellenKonditionenUndKeineDoppelteAbrechnung)
 
     QWidget *seite = e.oeffne(u"/projekt/p1/rechnung"_s);
     ASSERT_TRUE(seite->findChild<QWidget *>(u"editorStatus"_s)->isVisibleTo(seite));
+    // the profile's first answer from the cloud may come after the page opened
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return seite->findChild<QCheckBox *>(u"zuschlag_z1"_s) != nullptr; }));
     const QString nummer = e.u.kontext->auftraege().liste().fuerProjekt(u"p1"_s).first().nummer;
     EXPECT_TRUE(reText(seite, u"editorAuftrag"_s).contains(u"1 Position"_s));
     EXPECT_TRUE(reText(seite, u"editorKonditionen"_s).startsWith(u"Zahlungsziel 14 Tage"_s))
