@@ -42,6 +42,7 @@
 #include "provider/normen/NormenKatalogService.h"
 #include "provider/profil/NutzerprofilNotifier.h"
 #include "provider/projekte/ProjekteBereich.h"
+#include "provider/rechnungen/Firmenstandort.h"
 #include "provider/rechnungen/RechnungenBereich.h"
 #include "provider/sync/AusstehendUpload.h"
 #include "provider/sync/SyncRegister.h"
@@ -216,6 +217,8 @@ HauptFenster::HauptFenster(AppKontext &kontext,
                                        kontext.uhr(),
                                        &kontext.kunden().liste(),
                                        &kontext.projekte().liste()});
+    // the travel line starts at the company, found with the project pages' address search
+    m_firmenstandort = std::make_unique<GeoFirmenstandort>(projektSeiten->dienste().geo);
     rechnungsseiten::registriereSeiten(*m_router,
                                        {kontext.rechnungen().liste(),
                                         kontext.uhr(),
@@ -228,12 +231,14 @@ HauptFenster::HauptFenster(AppKontext &kontext,
                                         &kontext.projekte().liste(),
                                         &kontext.kunden().liste(),
                                         nullptr,
-                                        teilen});
+                                        teilen,
+                                        m_firmenstandort.get()});
     auftragseiten::registriereSeiten(*m_router,
                                      {kontext.auftraege().liste(),
                                       kontext.rechnungen().liste(),
                                       kontext.uhr(),
-                                      &kontext.firma().rechte()});
+                                      &kontext.firma().rechte(),
+                                      &kontext.kunden().liste()});
     belegseiten::registriereSeiten(*m_router, {kontext.belegfluss(), &kontext.projekte().liste()});
     angebotseiten::registriereSeiten(
         *m_router,

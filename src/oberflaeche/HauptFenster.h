@@ -11,6 +11,7 @@ class QStackedWidget;
 class Router;
 class SyncAusloeser;
 class Teilen;
+class Firmenstandort;
 class UrlOeffner;
 
 // The root of the user interface, once per program: the router (built once), the one notice
@@ -41,6 +42,7 @@ private:
     KontoBereich &m_konto;
     std::unique_ptr<UrlOeffner> m_eigenerUrlOeffner;
     std::unique_ptr<Teilen> m_eigenesTeilen;
+    std::unique_ptr<Firmenstandort> m_firmenstandort;
     QStackedWidget *m_wurzel;
     QStackedWidget *m_seiten;
     Hinweisleiste *m_hinweise;

@@ -16,6 +16,11 @@ inline const QString firmen = QStringLiteral("firmen");
 inline const QString mitglieder = QStringLiteral("mitglieder");
 inline const QString firmenLizenzen = QStringLiteral("firmenLizenzen");
 inline const QString mitgliedsEintraege = QStringLiteral("mitgliedsEintraege");
+// below firmenLizenzen/{K}: the time clock's stamps and the site's material rows
+inline const QString stempelzeiten = QStringLiteral("stempelzeiten");
+inline const QString materialNachtraege = QStringLiteral("materialNachtraege");
+// on those two: the invoice that billed the row; set or removed only with invoice rights
+inline const QString abgerechnetInRechnungId = QStringLiteral("abgerechnetInRechnungId");
 inline const QString nutzerFirmen = QStringLiteral("nutzer_firmen");
 inline const QString emailZuSlot = QStringLiteral("email_zu_slot");
 inline const QString lizenzen = QStringLiteral("lizenzen");

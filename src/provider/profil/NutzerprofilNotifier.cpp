@@ -113,12 +113,14 @@ void NutzerprofilNotifier::laden(std::function<void()> fertig)
         werte.insert(k, m_d.einstellungen.text(k));
     const NutzerprofilModel lokal = nutzerprofil::fromPrefsMap(werte);
 
-    auto abschliessen = [this, nummer, fuer = m_ladeFuer](const NutzerprofilModel &p) {
+    const quint64 gespeichert = m_speicherNummer;
+    auto abschliessen = [this, nummer, gespeichert, fuer = m_ladeFuer](const NutzerprofilModel &p) {
         if (nummer != m_ladeNummer)
             return;
         m_laedt = false;
         m_geladenFuer = fuer;
-        setze(p);
+        // saved while loading: what the user saved is newer than what the load read
+        setze(gespeichert != m_speicherNummer && m_profil ? *m_profil : p);
         for (const auto &[kontext, aufruf] : std::exchange(m_wartende, {}))
             if (kontext)
                 aufruf();
@@ -127,7 +129,8 @@ void NutzerprofilNotifier::laden(std::function<void()> fertig)
     m_d.geheimnisse.lies(
         QString::fromUtf16(orsSchluessel),
         this,
-        [this, nummer, lokal, abschliessen](std::optional<QString> wert, const QString &) {
+        [this, nummer, gespeichert, lokal, abschliessen](std::optional<QString> wert,
+                                                         const QString &) {
             if (nummer != m_ladeNummer)
                 return;
             NutzerprofilModel p = lokal;
@@ -147,28 +150,29 @@ void NutzerprofilNotifier::laden(std::function<void()> fertig)
                 abschliessen(p);
                 return;
             }
-            fortsetzung::wennFertig(m_d.dokumente.lies(cloudPfad(nutzer)),
-                                    this,
-                                    [this, nummer, p, abschliessen](QFuture<Dokument> f) {
-                                        if (nummer != m_ladeNummer)
-                                            return;
-                                        try {
-                                            const Dokument d = f.result();
-                                            if (d.existiert && !d.daten.isEmpty()) {
-                                                NutzerprofilModel wolke =
-                                                    nutzerprofil::fromJson(cloud::zuJson(d.daten));
-                                                wolke.orsApiKey = p.orsApiKey;
-                                                schreibePrefs(wolke);
-                                                abschliessen(wolke);
-                                                logoHerunterladen(wolke);
-                                                reisendeHolen(uid());
-                                                return;
-                                            }
-                                        } catch (...) {
-                                            // No cloud copy to take: the local profile stands.
-                                        }
-                                        abschliessen(p);
-                                    });
+            fortsetzung::wennFertig(
+                m_d.dokumente.lies(cloudPfad(nutzer)),
+                this,
+                [this, nummer, gespeichert, p, abschliessen](QFuture<Dokument> f) {
+                    if (nummer != m_ladeNummer)
+                        return;
+                    try {
+                        const Dokument d = f.result();
+                        if (d.existiert && !d.daten.isEmpty() && gespeichert == m_speicherNummer) {
+                            NutzerprofilModel wolke =
+                                nutzerprofil::fromJson(cloud::zuJson(d.daten));
+                            wolke.orsApiKey = p.orsApiKey;
+                            schreibePrefs(wolke);
+                            abschliessen(wolke);
+                            logoHerunterladen(wolke);
+                            reisendeHolen(uid());
+                            return;
+                        }
+                    } catch (...) {
+                        // No cloud copy to take: the local profile stands.
+                    }
+                    abschliessen(p);
+                });
         });
 }
 
@@ -183,6 +187,7 @@ void NutzerprofilNotifier::wennGeladen(QObject *kontext, std::function<void()> a
 
 void NutzerprofilNotifier::speichern(const NutzerprofilModel &p)
 {
+    ++m_speicherNummer;
     schreibePrefs(p);
     if (!p.stimmSnippetPfad)
         m_d.einstellungen.entferne(stimmSchluessel);
@@ -274,12 +279,14 @@ void NutzerprofilNotifier::firestoreSyncAusfuehren(std::function<void()> fertig)
         return;
     }
     const quint64 konto = m_kontoNummer;
+    const quint64 gespeichert = m_speicherNummer;
     fortsetzung::wennFertig(m_d.dokumente.lies(cloudPfad(nutzer)),
                             this,
-                            [this, konto, nutzer, fertig](QFuture<Dokument> f) {
+                            [this, konto, gespeichert, nutzer, fertig](QFuture<Dokument> f) {
                                 try {
                                     const Dokument d = f.result();
                                     if (d.existiert && konto == m_kontoNummer && uid() == nutzer
+                                        && gespeichert == m_speicherNummer
                                         && !(m_profil && !m_profil->name.isEmpty())) {
                                         NutzerprofilModel wolke =
                                             nutzerprofil::fromJson(cloud::zuJson(d.daten));

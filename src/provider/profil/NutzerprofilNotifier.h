@@ -95,6 +95,9 @@ private:
     QString m_geladenFuer;
     // Counts loads and account clearings; late answers of an older one change nothing.
     quint64 m_ladeNummer = 0;
+    // counts the user's saves: a load or sync that began before one never puts back the older
+    // profile it read
+    quint64 m_speicherNummer = 0;
     quint64 m_kontoNummer = 0;
     QList<std::pair<QPointer<QObject>, std::function<void()>>> m_wartende;
 };

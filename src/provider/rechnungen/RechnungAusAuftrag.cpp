@@ -2,6 +2,9 @@
 
 #include "kern/Geld.h"
 #include "kern/Id.h"
+#include "models/kunden/KundenEnums.h"
+#include "models/profil/NutzerprofilModel.h"
+#include "provider/kunden/KundenListeNotifier.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,6 +12,21 @@
 using namespace Qt::StringLiterals;
 
 namespace rechnungausauftrag {
+
+Anfahrt anfahrtAus(const anfahrt::RouteErgebnis &route, const NutzerprofilModel &profil)
+{
+    Anfahrt a;
+    a.kilometerEinfach = route.kilometer;
+    a.anzahlFahrten = profil.anfahrtHinUndZurueck ? 2 : 1;
+    a.berechnungsdetails = anfahrt::berechnungsdetails(route);
+    const anfahrt::Tarif tarif {geld::ausEuro(profil.kmPauschale),
+                                geld::ausEuro(profil.anfahrtMindestpauschale),
+                                std::llround(std::max(0.0, profil.anfahrtFreikilometer)),
+                                profil.anfahrtHinUndZurueck};
+    const auto cent = anfahrt::preisCent(std::llround(route.kilometer * 1000.0), 1, tarif);
+    a.gesamtEuro = geld::inEuro(cent.value_or(0));
+    return a;
+}
 
 namespace {
 
@@ -265,6 +283,35 @@ Kopf kopfAus(const AuftragModel &a)
     return k;
 }
 
+void uebernimmKunde(Kopf &k, const KundeModel &kunde)
+{
+    if (k.kundenDebitorenkonto == 0)
+        k.kundenDebitorenkonto = kunde.datevDebitorenkonto;
+    if (k.kundenLeitwegId.isEmpty())
+        k.kundenLeitwegId = kunde.leitwegId;
+    k.empfaengerBauleistend = kunde.bauleistungsEmpfaenger
+        || kunde.umsatzsteuerStatus == UmsatzsteuerStatus::reverseCharge13b;
+    k.empfaengerPrivat = kunde.bpKategorie == BpKategorie::person;
+}
+
+std::optional<KundeModel> kundeDes(const AuftragModel &a,
+                                   const QString &projektKundennummer,
+                                   const KundenListeNotifier &kunden)
+{
+    if (a.kundeId)
+        for (const KundeModel &c : kunden.liste())
+            if (c.id == *a.kundeId)
+                return c;
+    if (projektKundennummer.trimmed().isEmpty())
+        return std::nullopt;
+    return kunden.findeNachKundennummer(projektKundennummer.trimmed());
+}
+
+bool reverseCharge(const Kopf &k)
+{
+    return k.reverseCharge || (k.bauleistung && k.empfaengerBauleistend);
+}
+
 RechnungModel zuSpeichern(const Kopf &kopf,
                           QList<RechnungPosition> zeilen,
                           const std::optional<RechnungModel> &bestehend,
@@ -278,11 +325,12 @@ RechnungModel zuSpeichern(const Kopf &kopf,
         e.projektId = kopf.projektId;
         e.mehrwertsteuerProzent = kopf.mwstProzent;
         e.kleinunternehmer = kopf.kleinunternehmer;
-        e.reverseCharge = kopf.reverseCharge || kopf.bauleistung;
+        e.reverseCharge = reverseCharge(kopf);
         e.auftragId = kopf.auftragId;
         e.referenzAuftragsnummer = kopf.auftragsnummer;
         e.zahlungszielTage = kopf.zahlungszielTage > 0 ? kopf.zahlungszielTage : 14;
         r = RechnungModel::entwurf(e, jetzt);
+        r.bauleistungPrivat = kopf.bauleistung && kopf.empfaengerPrivat && !r.reverseCharge;
         r.kopfNotizen = kopf.kopfNotizen;
     }
     r.positionen = std::move(zeilen);

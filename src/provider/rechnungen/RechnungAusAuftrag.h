@@ -1,10 +1,15 @@
 #pragma once
 
+#include "logik/belege/Anfahrt.h"
 #include "logik/belege/AngebotZuAuftrag.h"
 #include "models/belege/BelegNotiz.h"
 #include "models/belege/RechnungModel.h"
 #include "models/belege/RechnungPosition.h"
+#include "models/kunden/KundeModel.h"
 #include "provider/einstellungen/Zuschlaege.h"
+
+class KundenListeNotifier;
+struct NutzerprofilModel;
 
 #include <QDateTime>
 #include <QHash>
@@ -41,6 +46,11 @@ struct Anfahrt
     double gesamtEuro = 0;
     QString berechnungsdetails;
 };
+
+// The invoice's travel: the way driven once, or there and back when the profile says so, priced
+// per kilometre after the free kilometres and raised to the minimum charge.
+[[nodiscard]] Anfahrt anfahrtAus(const anfahrt::RouteErgebnis &route,
+                                 const NutzerprofilModel &profil);
 
 struct Quellen
 {
@@ -133,6 +143,10 @@ struct Kopf
     bool kleinunternehmer = false;
     bool reverseCharge = false;
     bool bauleistung = false;
+    // Construction work moves the VAT to the recipient only when the recipient performs
+    // construction work itself; a private person instead gets the retention note.
+    bool empfaengerBauleistend = false;
+    bool empfaengerPrivat = false;
     // the order's payment days; below 1 the invoice is due after 14 days
     int zahlungszielTage = 0;
     double skontoProzent = 0;
@@ -145,6 +159,20 @@ struct Kopf
 // The invoice's header as far as the order knows it: recipient (the differing invoice
 // recipient when the order names one), terms, tax flags and the notes meant for the invoice.
 [[nodiscard]] Kopf kopfAus(const AuftragModel &auftrag);
+
+// What the customer record adds to the header: its debtor account and routing id where the
+// header has none, and whether it receives construction work taxed by reverse charge.
+void uebernimmKunde(Kopf &kopf, const KundeModel &kunde);
+
+// The customer an order bills: the one the order names, else the one with the project's
+// customer number.
+[[nodiscard]] std::optional<KundeModel> kundeDes(const AuftragModel &auftrag,
+                                                 const QString &projektKundennummer,
+                                                 const KundenListeNotifier &kunden);
+
+// Whether the invoice is taxed by reverse charge: the order says so, or it is construction work
+// for a recipient that performs construction work itself.
+[[nodiscard]] bool reverseCharge(const Kopf &kopf);
 
 // The invoice the save hands to the store: without an existing one a new draft with the
 // header notes; with one that invoice with the new lines, recipient, discount and service

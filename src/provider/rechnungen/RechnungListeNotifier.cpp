@@ -1,12 +1,14 @@
 #include "provider/rechnungen/RechnungListeNotifier.h"
 
 #include "kern/Fehler.h"
+#include "kern/Log.h"
 #include "kern/json/Schema.h"
 #include "plattform/Fortsetzung.h"
 #include "plattform/cloud/Sammlungen.h"
 #include "provider/belege/BelegStore.h"
 #include "provider/belege/Nummernkreis.h"
 #include "provider/rechnungen/RechnungenDatenbank.h"
+#include "provider/rechnungen/StempelAbrechnung.h"
 
 #include <QPromise>
 
@@ -166,7 +168,33 @@ QFuture<BelegGespeichert<RechnungModel>> RechnungListeNotifier::speichern(Rechnu
         r.eigentuemerId = n.uid;
     if (r.lizenzSchluessel.isEmpty())
         r.lizenzSchluessel = n.lizenzSchluessel;
-    return m_belege->speichern(std::move(r));
+    const auto vorher = m_store->finde(r.id);
+    const bool hatteQuellen = vorher && !stempelabrechnung::quellenVon(*vorher).leer();
+    QFuture<BelegGespeichert<RechnungModel>> gespeichert = m_belege->speichern(std::move(r));
+    // The time clock's copies learn which invoice billed them once the invoice is stored: a
+    // re-save frees what it billed before and marks what it bills now. A failed mark is
+    // logged and leaves the invoice as saved; its own lines keep the record.
+    fortsetzung::wennFertig(
+        gespeichert,
+        this,
+        [this, hatteQuellen, neu](const QFuture<BelegGespeichert<RechnungModel>> &f) {
+            if (f.resultCount() == 0)
+                return;
+            const RechnungModel beleg = f.result().beleg;
+            const auto quellen = stempelabrechnung::quellenVon(beleg);
+            if (beleg.lizenzSchluessel.isEmpty() || (!hatteQuellen && quellen.leer()))
+                return;
+            Dokumente *cloud = &m_dienste.dokumente;
+            const QFuture<void> frei = neu ? QtFuture::makeReadyFuture()
+                                           : stempelabrechnung::entferneMarkierungenFuerRechnung(
+                                               *cloud, beleg.lizenzSchluessel, beleg.id, this);
+            fortsetzung::wennFertig(
+                frei, this, [this, cloud, beleg, quellen](const QFuture<void> &) {
+                    (void)stempelabrechnung::markiereAlsAbgerechnet(
+                        *cloud, beleg.lizenzSchluessel, beleg.id, quellen, this);
+                });
+        });
+    return gespeichert;
 }
 
 std::optional<QString> RechnungListeNotifier::verweigert(Recht recht) const
@@ -369,8 +397,25 @@ QFuture<RechnungModel> RechnungListeNotifier::stornieren(const QString &id, cons
                     throw Fehler(u"Storno-Rechnung konnte nicht gespeichert werden."_s);
                 r.status = RechnungStatus::storniert;
             });
-            return fortsetzung::wennFertig(markiert, this, [s](const QFuture<void> &f) {
+            return fortsetzung::wennFertig(markiert, this, [this, s](const QFuture<void> &f) {
                 QFuture<void>(f).waitForFinished();
+                // the cancelled invoice's rows may be billed again; the cancellation stands
+                // whatever the cloud answers
+                const QString id = s.originalRechnungId;
+                fortsetzung::wennFertig(
+                    stempelabrechnung::entferneMarkierungenFuerRechnung(
+                        m_dienste.dokumente, s.lizenzSchluessel, id, this),
+                    this,
+                    [id](const QFuture<void> &frei) {
+                        try {
+                            QFuture<void>(frei).waitForFinished();
+                        } catch (...) {
+                            logbuch::eintrag(
+                                u"Abrechnung"_s,
+                                u"Storno: Markierungs-Aufhebung scheiterte für "_s + id + u": "_s
+                                    + fortsetzung::fehlerTextVon(std::current_exception()));
+                        }
+                    });
                 return s;
             });
         });

@@ -838,6 +838,55 @@ TEST_F(PostgresCloudTest, RechnungenDerFirmaNurMitModulrecht)
     EXPECT_FALSE(warte(chef->dokumente().lies(u"rechnungen/R2"_s)).existiert);
 }
 
+// A fitter's own database session records and edits his stamps but neither bills one nor frees
+// a billed one; the owner, who writes invoices, sets the mark and removes it again.
+TEST_F(PostgresCloudTest, AbrechnungsvermerkeNurMitRechnungsrecht)
+{
+    auto chef = neu();
+    registriere(*chef, u"chef@a.de"_s);
+    const auto firma = cloudtest::firmaAnlegen(chef->funktionen(), "Lichtbau");
+    const QString k = firma.lizenzSchluessel;
+    const QString passwort = cloudtest::monteurEinladen(chef->funktionen(), k, "max@a.de");
+    auto monteur = neu();
+    const QString uidMax = warte(monteur->anmeldung().anmelden(u"max@a.de"_s, passwort)).uid;
+    PostgresVerbindung sitzung(
+        datenbank + u" user="_s + uidMax + u' '
+        + PostgresVerbindung::parameter(u"password"_s,
+                                        cloudtest::pgRollenPasswort(datenbank, uidMax, passwort)));
+    const QString pfad = u"firmenLizenzen/"_s + k + u"/stempelzeiten/S1"_s;
+    auto schreibe = [&](const json::Json &daten) {
+        const json::Json vorgang = json::Json::array(
+            {{{"art", "ersetzen"}, {"pfad", json::utf8(pfad)}, {"daten", daten}}});
+        try {
+            sitzung.ausfuehren(u"SELECT qv.schreiben($1)"_s,
+                               {PgWert::text(QString::fromUtf8(json::schreibe(vorgang)))});
+        } catch (const CloudFehler &f) {
+            return f.code();
+        }
+        return QString();
+    };
+    const auto stempel = [&](int stunden) {
+        return json::Json {
+            {"id", "S1"}, {"mitarbeiterUid", json::utf8(uidMax)}, {"stunden", stunden}};
+    };
+    const auto vermerkt = [&](int stunden, const char *rechnung) {
+        json::Json j = stempel(stunden);
+        j["abgerechnetInRechnungId"] = rechnung;
+        return j;
+    };
+    EXPECT_EQ(schreibe(vermerkt(4, "R1")), u"permission-denied"_s);
+    EXPECT_EQ(schreibe(stempel(4)), QString());
+    warte(chef->dokumente().aktualisiere(pfad, {{u"abgerechnetInRechnungId"_s, u"R1"_s}}));
+    EXPECT_EQ(schreibe(stempel(4)), u"permission-denied"_s);
+    EXPECT_EQ(schreibe(vermerkt(4, "R2")), u"permission-denied"_s);
+    EXPECT_EQ(schreibe(vermerkt(5, "R1")), QString());
+    warte(chef->dokumente().aktualisiere(
+        pfad, {{u"abgerechnetInRechnungId"_s, CloudWert::feldLoeschen()}}));
+    const Dokument d = warte(chef->dokumente().lies(pfad));
+    EXPECT_FALSE(d.daten.contains(u"abgerechnetInRechnungId"_s));
+    EXPECT_EQ(d.daten.value(u"stunden"_s), CloudWert(5));
+}
+
 // An order in the company's books is the company's: from his own database session a
 // stranger's account neither reads it nor changes it nor enters an order under the company's
 // key, while the fitter the owner shared it with reads it, and an order without a key stays

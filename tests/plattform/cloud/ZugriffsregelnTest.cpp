@@ -2237,6 +2237,111 @@ TEST_P(Zugriffsregeln, RechnungenNachModulrecht)
         quelle);
 }
 
+// The billing mark on a company's stamps and material rows is set, changed and taken away only
+// by members who may create or change invoices; recording and editing the rows themselves stays
+// open to every member, and outsiders write none.
+TEST_P(Zugriffsregeln, AbrechnungsvermerkeNurMitRechnungsrecht)
+{
+    Quelle quelle = welt();
+    const auto rechte = [](const QString &modul, std::initializer_list<QString> erlaubt) {
+        CloudMap r;
+        for (const QString &recht : erlaubt)
+            r.insert(recht, true);
+        return CloudMap {{modul, r}};
+    };
+    const Aufrufer monteur {u"uT1"_s, u"t1@x.de"_s};
+    const Aufrufer anleger {u"uT2"_s, u"t2@x.de"_s};
+    const Aufrufer bearbeiter {u"uT3"_s, u"t3@x.de"_s};
+    quelle.docs.insert(u"mitgliedsEintraege/K_41"_s,
+                       mit(mitgliedsSatz(monteur.email, u"eigene"_s),
+                           u"rechte"_s,
+                           rechte(u"rechnungen"_s, {heim::recht::ansehen})));
+    quelle.docs.insert(u"mitgliedsEintraege/K_42"_s,
+                       mit(mitgliedsSatz(anleger.email, u"eigene"_s),
+                           u"rechte"_s,
+                           rechte(u"rechnungen"_s, {heim::recht::anlegen})));
+    quelle.docs.insert(u"mitgliedsEintraege/K_43"_s,
+                       mit(mitgliedsSatz(bearbeiter.email, u"eigene"_s),
+                           u"rechte"_s,
+                           rechte(u"rechnungen"_s, {heim::recht::bearbeiten})));
+    const auto zeile = [](const QString &id) {
+        return CloudMap {{u"id"_s, id}, {u"stunden"_s, 4}, {u"mitarbeiterUid"_s, u"uT1"_s}};
+    };
+    const auto vermerkt = [&](const QString &id, const QString &rechnung) {
+        return mit(zeile(id), u"abgerechnetInRechnungId"_s, rechnung);
+    };
+    const QString stempel = u"firmenLizenzen/K/stempelzeiten/S1"_s;
+    const QString material = u"firmenLizenzen/K/materialNachtraege/M1"_s;
+    pruefe(
+        {
+            {"Monteur stempelt", monteur, Zugriff::anlegen, stempel, {}, zeile(u"S1"_s), true},
+            {"Monteur ändert den eigenen Stempel",
+             monteur,
+             Zugriff::aendern,
+             stempel,
+             vermerkt(u"S1"_s, u"R1"_s),
+             mit(vermerkt(u"S1"_s, u"R1"_s), u"stunden"_s, 5),
+             true},
+            {"Monteur legt keinen abgerechneten Stempel an",
+             monteur,
+             Zugriff::anlegen,
+             stempel,
+             {},
+             vermerkt(u"S1"_s, u"R1"_s),
+             false},
+            {"Monteur gibt einen abgerechneten Stempel nicht frei",
+             monteur,
+             Zugriff::aendern,
+             stempel,
+             vermerkt(u"S1"_s, u"R1"_s),
+             zeile(u"S1"_s),
+             false},
+            {"Monteur hängt den Stempel an keine andere Rechnung",
+             monteur,
+             Zugriff::aendern,
+             stempel,
+             vermerkt(u"S1"_s, u"R1"_s),
+             vermerkt(u"S1"_s, u"R2"_s),
+             false},
+            {"Monteur vermerkt kein Material",
+             monteur,
+             Zugriff::aendern,
+             material,
+             zeile(u"M1"_s),
+             vermerkt(u"M1"_s, u"R1"_s),
+             false},
+            {"Recht anlegen vermerkt",
+             anleger,
+             Zugriff::aendern,
+             stempel,
+             zeile(u"S1"_s),
+             vermerkt(u"S1"_s, u"R1"_s),
+             true},
+            {"Recht bearbeiten hebt auf",
+             bearbeiter,
+             Zugriff::aendern,
+             material,
+             vermerkt(u"M1"_s, u"R1"_s),
+             zeile(u"M1"_s),
+             true},
+            {"Inhaber vermerkt",
+             inhaber,
+             Zugriff::aendern,
+             material,
+             zeile(u"M1"_s),
+             vermerkt(u"M1"_s, u"R1"_s),
+             true},
+            {"Außenstehende stempeln nicht",
+             fremd,
+             Zugriff::anlegen,
+             stempel,
+             {},
+             zeile(u"S1"_s),
+             false},
+        },
+        quelle);
+}
+
 // Customer orders are books like invoices: under the company's key a member creates one only
 // with "anlegen" and changes one only with "bearbeiten" in the order module.
 TEST_P(Zugriffsregeln, AuftraegeNachModulrecht)

@@ -95,6 +95,35 @@ TEST(NutzerprofilNotifier, CloudKopieNurOhneLokalenNamen)
     EXPECT_EQ(zweites->konto().nutzerprofil().profil()->name, u"Anna L."_s);
 }
 
+// What the user saves while a load or a cloud sync is still on its way stays: the older
+// profile they read never replaces it, neither in memory nor in the preferences.
+TEST(NutzerprofilNotifier, SpeichernWaehrendLadenUndSyncBleibt)
+{
+    QTemporaryDir tmp;
+    auto k = gestarteterKontext(tmp.path());
+    ASSERT_TRUE(cloudtest::warte(k->konto().auth().registrieren(u"anna@licht.de"_s, u"geheim1"_s)));
+    neuLaden(*k);
+    NutzerprofilNotifier &n = k->konto().nutzerprofil();
+
+    bool geladen = false;
+    n.laden([&] { geladen = true; });
+    NutzerprofilModel p = *n.profil();
+    p.strasse = u"Lichtweg 3"_s;
+    n.speichern(p);
+    cloudtest::warteBis([&] { return geladen; });
+    EXPECT_EQ(n.profil()->strasse, u"Lichtweg 3"_s);
+
+    bool synchron = false;
+    n.firestoreSyncAusfuehren([&] { synchron = true; });
+    p.kmPauschale = 0.9;
+    n.speichern(p);
+    cloudtest::warteBis([&] { return synchron; });
+    EXPECT_DOUBLE_EQ(n.profil()->kmPauschale, 0.9);
+    EXPECT_EQ(n.profil()->strasse, u"Lichtweg 3"_s);
+    neuLaden(*k);
+    EXPECT_DOUBLE_EQ(n.profil()->kmPauschale, 0.9) << "die Einstellungen tragen das Gespeicherte";
+}
+
 TEST(BenachrichtigungEinstellungenNotifier, FalscheArtLaesstLadenScheitern)
 {
     QTemporaryDir tmp;

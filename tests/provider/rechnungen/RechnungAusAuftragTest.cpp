@@ -3,6 +3,8 @@
 #include "logik/belege/Rechnungsbetraege.h"
 #include "models/belege/AuftragModel.h"
 #include "models/belege/BelegNotiz.h"
+#include "models/kunden/KundeModel.h"
+#include "models/kunden/KundenEnums.h"
 
 #include <gtest/gtest.h>
 
@@ -174,8 +176,9 @@ TEST(RechnungAusAuftrag, BestehendeRechnungDesAuftrags)
         {rechnung(QString(), RechnungBelegart::rechnung, RechnungStatus::entwurf)}, QString()));
 }
 
-// A first save makes a draft of the order (construction work taxed by reverse charge, due 14
-// days on when the order names no payment days, with the header notes); a later save takes the
+// A first save makes a draft of the order (construction work for a recipient not known to build
+// itself taxed as usual, due 14 days on when the order names no payment days, with the header
+// notes); a later save takes the
 // stored invoice and replaces only lines, recipient, discount and service dates.
 TEST(RechnungAusAuftrag, NeuOderAktualisiert)
 {
@@ -196,7 +199,7 @@ TEST(RechnungAusAuftrag, NeuOderAktualisiert)
     const RechnungModel neu = zuSpeichern(kopf, zeilenA, std::nullopt, jetzt);
     EXPECT_EQ(neu.status, RechnungStatus::entwurf);
     EXPECT_EQ(neu.belegArt, RechnungBelegart::rechnung);
-    EXPECT_TRUE(neu.reverseCharge);
+    EXPECT_FALSE(neu.reverseCharge);
     EXPECT_TRUE(neu.istBauleistung);
     EXPECT_EQ(neu.faelligAm, jetzt.addDays(14));
     EXPECT_EQ(neu.auftragId, u"A1"_s);
@@ -224,6 +227,103 @@ TEST(RechnungAusAuftrag, NeuOderAktualisiert)
     EXPECT_EQ(update.kundenname, u"Huber & Söhne GmbH"_s);
     EXPECT_FALSE(update.leistungsdatumVon);
     EXPECT_EQ(update.positionen, zeilenB);
+}
+
+// Construction work moves the VAT to the recipient only when the recipient builds itself (the
+// customer record's flag or VAT status); a private person gets the retention note instead, and
+// an order marked reverse charge stays so whatever the customer.
+TEST(RechnungAusAuftrag, ReverseChargeNurFuerBauleistendeEmpfaenger)
+{
+    const struct
+    {
+        const char *fall;
+        bool bauleistung;
+        bool auftragRc;
+        bool kundeFlag;
+        UmsatzsteuerStatus status;
+        BpKategorie kategorie;
+        bool rc;
+        bool privatHinweis;
+    } faelle[] = {
+        {"Bau für Privatkunde",
+         true,
+         false,
+         false,
+         UmsatzsteuerStatus::regelbesteuert,
+         BpKategorie::person,
+         false,
+         true},
+        {"Bau für Büro-Firma",
+         true,
+         false,
+         false,
+         UmsatzsteuerStatus::regelbesteuert,
+         BpKategorie::organisation,
+         false,
+         false},
+        {"Bau für Baufirma (Merker)",
+         true,
+         false,
+         true,
+         UmsatzsteuerStatus::regelbesteuert,
+         BpKategorie::organisation,
+         true,
+         false},
+        {"Bau für Baufirma (USt-Status)",
+         true,
+         false,
+         false,
+         UmsatzsteuerStatus::reverseCharge13b,
+         BpKategorie::organisation,
+         true,
+         false},
+        {"Lieferung an Baufirma",
+         false,
+         false,
+         true,
+         UmsatzsteuerStatus::regelbesteuert,
+         BpKategorie::organisation,
+         false,
+         false},
+        {"Auftrag mit §13b, Privatkunde",
+         true,
+         true,
+         false,
+         UmsatzsteuerStatus::regelbesteuert,
+         BpKategorie::person,
+         true,
+         false},
+    };
+    const QDateTime jetzt(QDate(2026, 3, 2), QTime(9, 0));
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.fall);
+        AuftragModel a;
+        a.id = u"A1"_s;
+        a.kundeId = u"K1"_s;
+        a.bestelltyp = f.bauleistung ? AuftragBestelltyp::bauleistung : AuftragBestelltyp::standard;
+        a.reverseCharge = f.auftragRc;
+        KundeModel k;
+        k.id = u"K1"_s;
+        k.bauleistungsEmpfaenger = f.kundeFlag;
+        k.umsatzsteuerStatus = f.status;
+        k.bpKategorie = f.kategorie;
+        k.datevDebitorenkonto = 10042;
+        Kopf kopf = kopfAus(a);
+        uebernimmKunde(kopf, k);
+        EXPECT_EQ(reverseCharge(kopf), f.rc);
+        const RechnungModel r = zuSpeichern(
+            kopf, {RechnungPosition::neu(u"Montage"_s, 1, u"Stk"_s, 10000)}, std::nullopt, jetzt);
+        EXPECT_EQ(r.reverseCharge, f.rc);
+        EXPECT_EQ(r.istBauleistung, f.bauleistung);
+        EXPECT_EQ(r.bauleistungPrivat, f.privatHinweis);
+        EXPECT_EQ(r.kundenDebitorenkonto, 10042);
+        // reverse charge takes the VAT off the amount, the retention note does not
+        EXPECT_EQ(rechnungsbetrag::mwst(r), f.rc ? 0 : 1900);
+    }
+    // without a customer record the order alone decides: construction work is taxed as usual
+    AuftragModel a;
+    a.bestelltyp = AuftragBestelltyp::bauleistung;
+    EXPECT_FALSE(reverseCharge(kopfAus(a)));
 }
 
 // A stored order read for its invoice: a cancelled line and free goods stay on the invoice at

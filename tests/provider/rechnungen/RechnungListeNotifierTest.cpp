@@ -6,6 +6,7 @@
 #include "plattform/TestUhr.h"
 #include "plattform/cloud/CloudFehler.h"
 #include "plattform/cloud/CloudWarten.h"
+#include "plattform/cloud/Sammlungen.h"
 #include "provider/belege/BelegStore.h"
 #include "provider/firma/ProtokollDokumente.h"
 #include "provider/kunden/KundenTestHilfen.h"
@@ -183,6 +184,72 @@ TEST(RechnungListeNotifier, AusgestellteBleibenUndStorno)
         cloudtest::warte(a.rechnungen.gutschriftErstellen(r.id, kulanz, u"Kulanz"_s));
     EXPECT_TRUE(g.nummer.startsWith(u"GU-2026-"_s));
     EXPECT_EQ(g.originalRechnungsnummer, r.nummer);
+}
+
+// The time clock's cloud copies learn which invoice billed them: a save marks the sources of
+// its hours and material lines in one batch, a re-save frees what it no longer bills, a
+// cancellation frees all; a source missing in the cloud fails the batch as a whole and the
+// invoice stays saved.
+TEST(RechnungListeNotifier, AbrechnungsvermerkeImFirmenbestand)
+{
+    ProtokollDokumente dokumente;
+    RechnungsGeraet a(dokumente);
+    const QString basis = u"firmenLizenzen/K1/"_s;
+    for (const QString &pfad : {u"stempelzeiten/s1"_s,
+                                u"stempelzeiten/s2"_s,
+                                u"stempelzeiten/s3"_s,
+                                u"materialNachtraege/m1"_s})
+        dokumente.lege(basis + pfad, {{u"id"_s, pfad.section(u'/', 1)}, {u"stunden"_s, 2}});
+    const auto vermerk = [&](const QString &pfad) {
+        return dokumente.daten(basis + pfad)
+            .value_or(CloudMap {})
+            .value(sammlungen::abgerechnetInRechnungId)
+            .textOder(u"—"_s);
+    };
+    const auto regie = [](RechnungPositionsTyp typ, QList<QString> quellen) {
+        RechnungPosition p = RechnungPosition::neu(u"Regie"_s, 1, u"h"_s, 6500);
+        p.typ = typ;
+        p.quellIds = std::move(quellen);
+        return p;
+    };
+    RechnungModel r = a.neueRechnung();
+    r.positionen << regie(RechnungPositionsTyp::regieStunden, {u"s1"_s, u"s2"_s})
+                 << regie(RechnungPositionsTyp::regieMaterial, {u"m1"_s});
+    r = cloudtest::warte(a.rechnungen.speichern(r)).beleg;
+    ASSERT_TRUE(
+        cloudtest::warteBisHoechstens([&] { return vermerk(u"materialNachtraege/m1"_s) == r.id; }));
+    EXPECT_EQ(vermerk(u"stempelzeiten/s1"_s), r.id);
+    EXPECT_EQ(vermerk(u"stempelzeiten/s2"_s), r.id);
+    EXPECT_EQ(vermerk(u"stempelzeiten/s3"_s), u"—"_s);
+
+    // one hours record less and another one instead
+    r.positionen[1].quellIds = {u"s3"_s};
+    r = cloudtest::warte(a.rechnungen.speichern(r)).beleg;
+    ASSERT_TRUE(
+        cloudtest::warteBisHoechstens([&] { return vermerk(u"stempelzeiten/s3"_s) == r.id; }));
+    EXPECT_TRUE(
+        cloudtest::warteBisHoechstens([&] { return vermerk(u"stempelzeiten/s1"_s) == u"—"_s; }));
+    EXPECT_EQ(vermerk(u"stempelzeiten/s2"_s), u"—"_s);
+    EXPECT_EQ(vermerk(u"materialNachtraege/m1"_s), r.id);
+
+    // a stamp the cloud does not have: nothing of this invoice is marked, the invoice is saved
+    RechnungModel zweite = a.neueRechnung();
+    zweite.positionen << regie(RechnungPositionsTyp::regieStunden, {u"s2"_s, u"fehlt"_s});
+    zweite = cloudtest::warte(a.rechnungen.speichern(zweite)).beleg;
+    EXPECT_TRUE(a.rechnungen.rechnung(zweite.id).has_value());
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
+        return dokumente.protokoll().filter(u"stapel"_s).size() >= 4;
+    })) << dokumente.protokoll().join(u'\n').toStdString();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(vermerk(u"stempelzeiten/s2"_s), u"—"_s);
+
+    // issued and cancelled: all its rows are free again
+    r = cloudtest::warte(a.rechnungen.ausstellen(r.id)).beleg;
+    cloudtest::warte(a.rechnungen.stornieren(r.id, u"Falscher Kunde"_s));
+    EXPECT_TRUE(cloudtest::warteBisHoechstens([&] {
+        return vermerk(u"stempelzeiten/s3"_s) == u"—"_s
+            && vermerk(u"materialNachtraege/m1"_s) == u"—"_s;
+    }));
 }
 
 // Each of the user's bookings asks the rights store first: a refusal comes back with its

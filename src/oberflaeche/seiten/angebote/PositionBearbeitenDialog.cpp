@@ -1,6 +1,7 @@
 #include "oberflaeche/seiten/angebote/PositionBearbeitenDialog.h"
 
 #include "oberflaeche/design/Formular.h"
+#include "oberflaeche/seiten/belege/NotizenEditor.h"
 #include "provider/artikel/AppArtikel.h"
 
 #include <QCheckBox>
@@ -72,6 +73,11 @@ PositionBearbeitenDialog::PositionBearbeitenDialog(AngebotPosition position, QWi
     koerper()->addWidget(m_formular);
     koerper()->addWidget(m_vk);
     koerper()->addWidget(m_notiz);
+    // a new line note is internal until the user says on which papers it goes
+    m_notizen = new NotizenEditor(u"Notizen"_s, {BelegNotizZielgruppe::intern}, this);
+    m_notizen->setObjectName(u"positionsNotizen"_s);
+    m_notizen->setzeNotizen(p.notizen);
+    koerper()->addWidget(m_notizen);
     m_vk->setVisible(p.vkProEinheitInCentOverride.has_value());
     connect(m_formular, &Formular::geaendert, this, [this] {
         m_vk->setVisible(m_formular->werte().value(u"vkManuell"_s).toBool());
@@ -95,5 +101,6 @@ AngebotPosition PositionBearbeitenDialog::ergebnis() const
     else
         p.vkProEinheitInCentOverride.reset();
     p.notiz = text(m_notiz->werte(), u"notiz"_s);
+    p.notizen = m_notizen->notizen();
     return p;
 }

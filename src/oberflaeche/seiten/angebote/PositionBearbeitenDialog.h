@@ -4,9 +4,11 @@
 #include "oberflaeche/design/DialogRahmen.h"
 
 class Formular;
+class NotizenEditor;
 
 // One quote line edited as a whole: texts, quantity and unit, purchase price and markup, a
-// hand-fixed sale price and the internal note. It edits a copy and validates nothing: what
+// hand-fixed sale price, the internal note and the line's notes with the papers they are printed
+// on. It edits a copy and validates nothing: what
 // the user confirms is what the line becomes.
 class PositionBearbeitenDialog final : public DialogRahmen
 {
@@ -17,10 +19,12 @@ public:
     [[nodiscard]] AngebotPosition ergebnis() const;
     [[nodiscard]] Formular *formular() const { return m_formular; }
     [[nodiscard]] Formular *vkFormular() const { return m_vk; }
+    [[nodiscard]] NotizenEditor *notizenEditor() const { return m_notizen; }
 
 private:
     AngebotPosition m_position;
     Formular *m_formular;
     Formular *m_vk;
     Formular *m_notiz;
+    NotizenEditor *m_notizen;
 };

@@ -13,6 +13,7 @@
 #include "provider/auftraege/AuftragListeNotifier.h"
 #include "provider/belege/BelegStore.h"
 #include "provider/firma/RechteStore.h"
+#include "provider/kunden/KundenListeNotifier.h"
 #include "provider/rechnungen/RechnungAusAuftrag.h"
 #include "provider/rechnungen/RechnungListeNotifier.h"
 
@@ -228,10 +229,12 @@ void AuftragDetailSeite::rechnungSchreiben()
     rechnungausauftrag::Quellen q;
     q.auftrag = auftrag::alsEntwurf(*a);
     q.mwstProzent = a->mehrwertsteuerProzent;
-    RechnungModel rechnung = rechnungausauftrag::zuSpeichern(rechnungausauftrag::kopfAus(*a),
-                                                             rechnungausauftrag::zeilen(q),
-                                                             bestehend,
-                                                             m_dienste.uhr.jetzt());
+    rechnungausauftrag::Kopf kopf = rechnungausauftrag::kopfAus(*a);
+    if (m_dienste.kunden)
+        if (const auto kunde = rechnungausauftrag::kundeDes(*a, QString(), *m_dienste.kunden))
+            rechnungausauftrag::uebernimmKunde(kopf, *kunde);
+    RechnungModel rechnung = rechnungausauftrag::zuSpeichern(
+        kopf, rechnungausauftrag::zeilen(q), bestehend, m_dienste.uhr.jetzt());
     m_speichert = true;
     m_rechnung->setEnabled(false);
     fortsetzung::wennFertig(m_dienste.rechnungen.speichern(std::move(rechnung)),

@@ -1,6 +1,7 @@
 #pragma once
 
 class AuftragListeNotifier;
+class KundenListeNotifier;
 class RechnungListeNotifier;
 class RechteStore;
 class Router;
@@ -14,6 +15,8 @@ struct AuftragSeitenDienste
     Uhr &uhr;
     // without one (pages built alone) the stores' own checks still refuse
     const RechteStore *rechte = nullptr;
+    // the order's customer decides whether construction work is taxed by reverse charge
+    const KundenListeNotifier *kunden = nullptr;
 };
 
 namespace auftragseiten {

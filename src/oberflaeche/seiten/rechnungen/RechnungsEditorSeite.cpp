@@ -6,11 +6,13 @@
 #include "logik/belege/Rechnungsbetraege.h"
 #include "models/belege/AuftragModel.h"
 #include "models/kunden/KundeModel.h"
+#include "models/profil/NutzerprofilModel.h"
 #include "models/projekt/ProjektModel.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/DialogRahmen.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/Karte.h"
+#include "oberflaeche/design/ListenZeile.h"
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/belege/BelegStatusKopf.h"
 #include "plattform/Fortsetzung.h"
@@ -21,7 +23,10 @@
 #include "provider/kunden/KundenListeNotifier.h"
 #include "provider/profil/NutzerprofilNotifier.h"
 #include "provider/projekte/ProjektListeNotifier.h"
+#include "provider/rechnungen/Firmenstandort.h"
+#include "provider/rechnungen/LieferscheinQuelle.h"
 #include "provider/rechnungen/RechnungListeNotifier.h"
+#include "provider/rechnungen/Routenplaner.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -30,6 +35,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -205,7 +211,8 @@ namespace rechnungseditor {
 
 QString konditionenZeile(const AuftragModel &a,
                          const RechnungsEditorSeite::Konditionen &k,
-                         bool kleinunternehmer)
+                         bool kleinunternehmer,
+                         bool reverseCharge)
 {
     QStringList fakten;
     if (!a.nummer.isEmpty())
@@ -219,7 +226,7 @@ QString konditionenZeile(const AuftragModel &a,
     if (k.skontoProzent > 0 && k.skontoTage > 0)
         fakten << reProzentKurz(k.skontoProzent) + u"% Skonto/"_s + QString::number(k.skontoTage)
                 + u"T"_s;
-    if (a.reverseCharge || a.bestelltyp == AuftragBestelltyp::bauleistung)
+    if (reverseCharge)
         fakten << u"§13b RC"_s;
     if (kleinunternehmer)
         fakten << u"§19 KU"_s;
@@ -310,6 +317,23 @@ RechnungsEditorSeite::RechnungsEditorSeite(const RechnungsSeitenDienste &dienste
     auftragKarte->fuegeHinzu(m_auftragText);
     spalte->addWidget(auftragKarte);
 
+    auto *lieferscheinKarte = new Karte(
+        Karte::Optionen {u"Lieferscheine zu dieser Rechnung"_s, u"local_shipping"_s, Ton::akzent},
+        m_editor);
+    auto *lieferscheinZeilen = new QWidget(lieferscheinKarte);
+    lieferscheinZeilen->setObjectName(u"editorLieferscheine"_s);
+    m_lieferscheinZeilen = new QVBoxLayout(lieferscheinZeilen);
+    m_lieferscheinZeilen->setContentsMargins(0, 0, 0, 0);
+    lieferscheinKarte->fuegeHinzu(lieferscheinZeilen);
+    m_lieferscheinVerknuepfen =
+        design::konturKnopf(u"Lieferschein verknüpfen"_s, lieferscheinKarte, u"add_link"_s);
+    m_lieferscheinVerknuepfen->setObjectName(u"editorLieferscheinVerknuepfen"_s);
+    auto *verknuepfenZeile = new QHBoxLayout;
+    verknuepfenZeile->addStretch();
+    verknuepfenZeile->addWidget(m_lieferscheinVerknuepfen);
+    lieferscheinKarte->spalte()->addLayout(verknuepfenZeile);
+    spalte->addWidget(lieferscheinKarte);
+
     auto *regieKarte =
         new Karte(Karte::Optionen {u"Regie (Stunden + Material)"_s, u"engineering"_s, Ton::warnung},
                   m_editor);
@@ -340,6 +364,29 @@ RechnungsEditorSeite::RechnungsEditorSeite(const RechnungsSeitenDienste &dienste
     zuschlagKarte->fuegeHinzu(m_zuschlagSummen);
     spalte->addWidget(zuschlagKarte);
 
+    auto *anfahrtKarte =
+        new Karte(Karte::Optionen {u"Anfahrt"_s, u"directions_car"_s, Ton::erfolg}, m_editor);
+    auto *anfahrtZeile = new QHBoxLayout;
+    m_anfahrtText = design::text(QString(), TextStil::koerper, anfahrtKarte);
+    m_anfahrtText->setObjectName(u"editorAnfahrt"_s);
+    m_anfahrtText->setWordWrap(true);
+    m_anfahrtText->setTextFormat(Qt::RichText);
+    m_anfahrtBetrag = design::text(QString(), TextStil::abschnitt, anfahrtKarte);
+    m_anfahrtBetrag->setObjectName(u"editorAnfahrtBetrag"_s);
+    design::setzeTon(m_anfahrtBetrag, Ton::erfolg);
+    anfahrtZeile->addWidget(m_anfahrtText, 1);
+    anfahrtZeile->addWidget(m_anfahrtBetrag, 0, Qt::AlignTop);
+    anfahrtKarte->spalte()->addLayout(anfahrtZeile);
+    m_anfahrtMeldung = design::text(QString(), TextStil::hinweis, anfahrtKarte);
+    m_anfahrtMeldung->setObjectName(u"editorAnfahrtMeldung"_s);
+    m_anfahrtMeldung->setWordWrap(true);
+    design::setzeTon(m_anfahrtMeldung, Ton::fehler);
+    anfahrtKarte->fuegeHinzu(m_anfahrtMeldung);
+    m_anfahrtKnopf = design::konturKnopf(u"Anfahrt berechnen"_s, anfahrtKarte, u"directions"_s);
+    m_anfahrtKnopf->setObjectName(u"editorAnfahrtBerechnen"_s);
+    anfahrtKarte->fuegeHinzu(m_anfahrtKnopf);
+    spalte->addWidget(anfahrtKarte);
+
     auto *summenKarte = new Karte(Karte::Optionen {u"Summen"_s, u"functions"_s}, m_editor);
     m_summen = design::text(QString(), TextStil::koerper, summenKarte);
     m_summen->setObjectName(u"editorSummen"_s);
@@ -351,6 +398,13 @@ RechnungsEditorSeite::RechnungsEditorSeite(const RechnungsSeitenDienste &dienste
 
     connect(m_speichern, &QPushButton::clicked, this, [this] { speichern(); });
     connect(bearbeiten, &QPushButton::clicked, this, [this] { konditionenBearbeiten(); });
+    connect(m_anfahrtKnopf, &QPushButton::clicked, this, [this] { anfahrtBerechnen(); });
+    connect(
+        m_lieferscheinVerknuepfen, &QPushButton::clicked, this, [this] { lieferscheinWaehlen(); });
+    if (m_dienste.lieferscheine)
+        connect(m_dienste.lieferscheine, &LieferscheinQuelle::geaendert, this, [this] {
+            aktualisiere();
+        });
     connect(m_oeffnen, &QPushButton::clicked, this, [this] {
         const auto a = auftrag();
         const auto r = a ? bestehende(*a) : std::nullopt;
@@ -450,6 +504,7 @@ rechnungausauftrag::Quellen RechnungsEditorSeite::quellen(const AuftragModel &a)
     q.auftrag = auftrag::alsEntwurf(a);
     q.mwstProzent = a.mehrwertsteuerProzent;
     q.regie = regie(a);
+    q.anfahrt = m_anfahrt;
     for (const zuschlaege::Zuschlag &z : aktiveZuschlaege())
         if (m_zuschlagIds.contains(z.id))
             q.zuschlaege << z;
@@ -475,20 +530,11 @@ rechnungausauftrag::Kopf RechnungsEditorSeite::kopf(const AuftragModel &a) const
         k.kundenDebitorenkonto = r->kundenDebitorenkonto;
         k.kundenLeitwegId = r->kundenLeitwegId;
     }
-    if ((k.kundenDebitorenkonto == 0 || k.kundenLeitwegId.isEmpty()) && m_dienste.kunden) {
-        std::optional<KundeModel> kunde;
-        if (a.kundeId)
-            for (const KundeModel &c : m_dienste.kunden->liste())
-                if (c.id == *a.kundeId)
-                    kunde = c;
-        if (const auto p = projekt(); !kunde && p && !p->kundennummer.trimmed().isEmpty())
-            kunde = m_dienste.kunden->findeNachKundennummer(p->kundennummer.trimmed());
-        if (kunde) {
-            if (k.kundenDebitorenkonto == 0)
-                k.kundenDebitorenkonto = kunde->datevDebitorenkonto;
-            if (k.kundenLeitwegId.isEmpty())
-                k.kundenLeitwegId = kunde->leitwegId;
-        }
+    if (m_dienste.kunden) {
+        const auto p = projekt();
+        if (const auto kunde =
+                rechnungausauftrag::kundeDes(a, p ? p->kundennummer : QString(), *m_dienste.kunden))
+            rechnungausauftrag::uebernimmKunde(k, *kunde);
     }
     const QTime mittag(12, 0);
     k.skontoProzent = m_werte.skontoProzent;
@@ -581,6 +627,7 @@ void RechnungsEditorSeite::aktualisiere()
 
     fuelleKopf(*a, bestehend);
     fuelleBanner(bestehend);
+    fuelleLieferscheine(bestehend);
     const qint64 positionen = a->positionen.size();
     m_auftragText->setText(u"Nr. "_s + (a->nummer.isEmpty() ? u"(ohne Nummer)"_s : a->nummer)
                            + u"  ·  "_s + geld::formatiere(a->bruttoSummeInCent()) + u" brutto\n"_s
@@ -590,6 +637,7 @@ void RechnungsEditorSeite::aktualisiere()
                                       + (positionen == 1 ? QString() : u"en"_s)));
     fuelleRegie(*a);
     fuelleZuschlaege(*a);
+    fuelleAnfahrt();
     aktualisiereSummen();
 }
 
@@ -612,7 +660,10 @@ void RechnungsEditorSeite::fuelleKopf(const AuftragModel &a,
         m_empfaenger->setText(z.join(u'\n'));
         design::setzeTon(m_empfaenger, Ton::neutral);
     }
-    m_konditionenZeile->setText(rechnungseditor::konditionenZeile(a, m_werte, kleinunternehmer));
+    // a stored invoice keeps the tax treatment it was written with
+    const bool rc = bestehend ? bestehend->reverseCharge : rechnungausauftrag::reverseCharge(k);
+    m_konditionenZeile->setText(
+        rechnungseditor::konditionenZeile(a, m_werte, kleinunternehmer, rc));
 
     BelegStatusKopf::Angaben angaben;
     angaben.art = u"Rechnung"_s;
@@ -774,6 +825,207 @@ void RechnungsEditorSeite::fuelleZuschlaege(const AuftragModel &)
     }
 }
 
+void RechnungsEditorSeite::fuelleLieferscheine(const std::optional<RechnungModel> &bestehend)
+{
+    const QString rechnungId = bestehend ? bestehend->id : QString();
+    const QList<LieferscheinVerweis> verknuepft = lieferscheine::zuRechnung(
+        m_dienste.lieferscheine ? m_dienste.lieferscheine->liste() : QList<LieferscheinVerweis> {},
+        rechnungId);
+    QStringList schluessel {rechnungId};
+    for (const LieferscheinVerweis &l : verknuepft)
+        schluessel << l.id + l.nummer + l.kundenname;
+    m_lieferscheinVerknuepfen->setVisible(bestehend.has_value());
+    if (schluessel == m_lieferscheinSchluessel && m_lieferscheinZeilen->count() > 0)
+        return;
+    m_lieferscheinSchluessel = schluessel;
+    reLeere(m_lieferscheinZeilen);
+    if (!bestehend) {
+        m_lieferscheinZeilen->addWidget(design::text(u"Lieferscheine können erst nach dem ersten "
+                                                     u"Speichern der Rechnung verknüpft werden."_s,
+                                                     TextStil::hinweis));
+        return;
+    }
+    if (verknuepft.isEmpty()) {
+        m_lieferscheinZeilen->addWidget(
+            design::text(u"Noch keine Lieferscheine verknüpft."_s, TextStil::hinweis));
+        return;
+    }
+    for (const LieferscheinVerweis &l : verknuepft) {
+        auto *zeile = new QWidget;
+        zeile->setObjectName(u"lieferschein_"_s + l.id);
+        auto *reihe = new QHBoxLayout(zeile);
+        reihe->setContentsMargins(0, 0, 0, 0);
+        reihe->addWidget(design::symbolBild(u"receipt"_s, Ton::akzent, 20, zeile));
+        reihe->addWidget(design::text(l.nummer + u" — "_s + l.kundenname, TextStil::koerper, zeile),
+                         1);
+        auto *oeffnen = design::textKnopf(u"Lieferschein öffnen"_s, zeile);
+        auto *loesen = design::textKnopf(u"Verknüpfung entfernen"_s, zeile);
+        loesen->setObjectName(u"lieferscheinLoesen_"_s + l.id);
+        reihe->addWidget(oeffnen);
+        reihe->addWidget(loesen);
+        connect(oeffnen, &QPushButton::clicked, this, [this, id = l.id] {
+            if (m_router)
+                m_router->push(u"/ausgangslieferschein/"_s + id);
+        });
+        connect(loesen, &QPushButton::clicked, this, [this, id = l.id] {
+            fortsetzung::frage(
+                this,
+                u"Lieferscheine"_s,
+                [this, id] {
+                    return fortsetzung::wennFertig(
+                        m_dienste.lieferscheine->rechnungSetzen(id, QString()), this, [] {
+                            return true;
+                        });
+                },
+                [](bool) {},
+                [this](const QString &fehler) {
+                    Hinweisleiste::zeigeIn(this,
+                                           u"Verknüpfung nicht entfernt: "_s + fehler,
+                                           Hinweisleiste::Art::fehler);
+                });
+        });
+        m_lieferscheinZeilen->addWidget(zeile);
+    }
+}
+
+void RechnungsEditorSeite::lieferscheinWaehlen()
+{
+    const auto a = auftrag();
+    const auto r = a ? bestehende(*a) : std::nullopt;
+    if (!r)
+        return;
+    const QList<LieferscheinVerweis> angebot = lieferscheine::kandidaten(
+        m_dienste.lieferscheine ? m_dienste.lieferscheine->liste() : QList<LieferscheinVerweis> {},
+        r->id);
+    if (angebot.isEmpty()) {
+        Hinweisleiste::zeigeIn(
+            this, u"Keine weiteren Lieferscheine verfügbar."_s, Hinweisleiste::Art::info, 4000);
+        return;
+    }
+    DialogRahmen dialog({u"Lieferschein verknüpfen"_s, u"Verknüpfen"_s, 480}, this);
+    dialog.setObjectName(u"lieferscheinPicker"_s);
+    dialog.primaerKnopf()->hide();
+    auto *flaeche = new QScrollArea(&dialog);
+    flaeche->setWidgetResizable(true);
+    flaeche->setFrameShape(QFrame::NoFrame);
+    flaeche->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    flaeche->setMinimumHeight(480);
+    auto *liste = new QWidget(flaeche);
+    auto *spalte = new QVBoxLayout(liste);
+    spalte->setContentsMargins(0, 0, 0, 0);
+    std::optional<LieferscheinVerweis> gewaehlt;
+    for (const LieferscheinVerweis &l : angebot) {
+        QStringList unter;
+        if (!l.rechnungId.isEmpty())
+            unter << u"⚠ aktuell andere Rechnung"_s;
+        unter << QString::number(l.positionen) + u" Pos."_s;
+        auto *zeile = new ListenZeile(
+            {u"local_shipping"_s, l.nummer + u" — "_s + l.kundenname, unter.join(u" · "_s)}, liste);
+        zeile->setObjectName(u"lieferscheinWahl_"_s + l.id);
+        connect(zeile, &ListenZeile::geklickt, &dialog, [&dialog, &gewaehlt, l] {
+            gewaehlt = l;
+            dialog.accept();
+        });
+        spalte->addWidget(zeile);
+    }
+    spalte->addStretch();
+    flaeche->setWidget(liste);
+    dialog.koerper()->addWidget(flaeche);
+    if (dialog.exec() != QDialog::Accepted || !gewaehlt)
+        return;
+    const QString nummer = gewaehlt->nummer;
+    const QString rechnung = r->nummer.isEmpty() ? u"(Entwurf)"_s : r->nummer;
+    fortsetzung::frage(
+        this,
+        u"Lieferscheine"_s,
+        [this, id = gewaehlt->id, rechnungId = r->id] {
+            return fortsetzung::wennFertig(
+                m_dienste.lieferscheine->rechnungSetzen(id, rechnungId), this, [] { return true; });
+        },
+        [this, nummer, rechnung](bool) {
+            Hinweisleiste::zeigeIn(this,
+                                   u"Lieferschein "_s + nummer + u" mit Rechnung "_s + rechnung
+                                       + u" verknüpft."_s,
+                                   Hinweisleiste::Art::erfolg);
+        },
+        [this](const QString &fehler) {
+            Hinweisleiste::zeigeIn(
+                this, u"Lieferschein nicht verknüpft: "_s + fehler, Hinweisleiste::Art::fehler);
+        });
+}
+
+void RechnungsEditorSeite::fuelleAnfahrt()
+{
+    if (m_anfahrt) {
+        const rechnungausauftrag::Anfahrt &f = *m_anfahrt;
+        m_anfahrtText->setText(u"<b>"_s + QString::number(f.kilometerEinfach, 'f', 1) + u" km × "_s
+                               + QString::number(f.anzahlFahrten) + u" = "_s
+                               + QString::number(f.kilometerEinfach * f.anzahlFahrten, 'f', 1)
+                               + u" km</b><br>"_s + f.berechnungsdetails.toHtmlEscaped());
+        m_anfahrtBetrag->setText(reEuro(f.gesamtEuro));
+    } else {
+        m_anfahrtText->setText(u"Noch nicht berechnet. Tippen Sie auf „Berechnen\" — die App "
+                               u"ruft OpenRouteService auf (oder Luftlinie als Fallback)."_s);
+        m_anfahrtBetrag->clear();
+    }
+    // a failed recalculation keeps the earlier travel and says nothing over it
+    m_anfahrtMeldung->setText(m_anfahrtFehler);
+    m_anfahrtMeldung->setVisible(!m_anfahrt && !m_anfahrtFehler.isEmpty());
+    m_anfahrtKnopf->setText(m_anfahrt             ? u"Neu berechnen"_s
+                                : m_anfahrtLaeuft ? u"Berechne …"_s
+                                                  : u"Anfahrt berechnen"_s);
+    m_anfahrtKnopf->setEnabled(m_anfahrt || !m_anfahrtLaeuft);
+}
+
+void RechnungsEditorSeite::anfahrtBerechnen()
+{
+    if (!m_dienste.profil || !m_dienste.profil->profil())
+        return;
+    const NutzerprofilModel profil = *m_dienste.profil->profil();
+    const auto p = projekt();
+    const auto fertig = [this](const QString &fehler) {
+        m_anfahrtLaeuft = false;
+        m_anfahrtFehler = fehler;
+        fuelleAnfahrt();
+        aktualisiereSummen();
+    };
+    if (!p || !p->breitengrad || !p->laengengrad) {
+        fertig(u"Projekt hat keine GPS-Koordinaten. Bitte in Projektanlage hinterlegen."_s);
+        return;
+    }
+    const QString adresse = anfahrt::firmenAdresse(profil);
+    if (adresse.isEmpty()) {
+        fertig(u"Firmenadresse fehlt. Bitte Straße, PLZ und Ort im Profil hinterlegen."_s);
+        return;
+    }
+    if (!m_dienste.firmenstandort) {
+        fertig(u"Firmenstandort kann nicht ermittelt werden: keine Adresssuche verfügbar."_s);
+        return;
+    }
+    const anfahrt::Ort ziel {*p->breitengrad, *p->laengengrad};
+    m_anfahrtLaeuft = true;
+    m_anfahrtFehler.clear();
+    fuelleAnfahrt();
+    fortsetzung::frage(
+        this,
+        u"Anfahrt"_s,
+        [this, adresse] { return m_dienste.firmenstandort->ort(adresse); },
+        [this, adresse, ziel, profil, fertig](const std::optional<anfahrt::Ort> &start) {
+            if (!start) {
+                fertig(u"Firmenadresse nicht gefunden: "_s + adresse
+                       + u". Bitte im Profil prüfen."_s);
+                return;
+            }
+            fortsetzung::wennFertig(anfahrt::routeBerechnen(m_dienste.routen, *start, ziel, this),
+                                    this,
+                                    [this, profil, fertig](const anfahrt::RouteErgebnis &route) {
+                                        m_anfahrt = rechnungausauftrag::anfahrtAus(route, profil);
+                                        fertig({});
+                                    });
+        },
+        [fertig](const QString &fehler) { fertig(u"Fehler: "_s + fehler); });
+}
+
 void RechnungsEditorSeite::aktualisiereSummen()
 {
     const auto a = auftrag();
@@ -788,7 +1040,9 @@ void RechnungsEditorSeite::aktualisiereSummen()
     const bool kleinunternehmer = a->kleinunternehmer
         || (m_dienste.profil && m_dienste.profil->profil()
             && m_dienste.profil->profil()->kleinunternehmer);
-    const bool rc = a->reverseCharge || a->bestelltyp == AuftragBestelltyp::bauleistung;
+    const auto bestehend = bestehende(*a);
+    const bool rc =
+        bestehend ? bestehend->reverseCharge : rechnungausauftrag::reverseCharge(kopf(*a));
     // The bar shows what the saved lines will amount to: the same lines, the same VAT per rate.
     RechnungModel vorschau;
     vorschau.positionen = rechnungausauftrag::zeilen(q);

@@ -65,6 +65,10 @@ private:
     void fuelleBanner(const std::optional<RechnungModel> &bestehend);
     void fuelleRegie(const AuftragModel &a);
     void fuelleZuschlaege(const AuftragModel &a);
+    void fuelleLieferscheine(const std::optional<RechnungModel> &bestehend);
+    void lieferscheinWaehlen();
+    void fuelleAnfahrt();
+    void anfahrtBerechnen();
     void aktualisiereSummen();
     void konditionenBearbeiten();
     void speichern();
@@ -87,6 +91,12 @@ private:
     QLabel *m_inklWarnung = nullptr;
     QVBoxLayout *m_zuschlagZeilen = nullptr;
     QLabel *m_zuschlagSummen = nullptr;
+    QVBoxLayout *m_lieferscheinZeilen = nullptr;
+    QPushButton *m_lieferscheinVerknuepfen = nullptr;
+    QLabel *m_anfahrtText = nullptr;
+    QLabel *m_anfahrtBetrag = nullptr;
+    QLabel *m_anfahrtMeldung = nullptr;
+    QPushButton *m_anfahrtKnopf = nullptr;
     QLabel *m_summen = nullptr;
     QPushButton *m_speichern = nullptr;
     QPushButton *m_oeffnen = nullptr;
@@ -96,6 +106,9 @@ private:
     QHash<QString, rechnungausauftrag::RegieEintrag> m_regieAenderungen;
     QSet<QString> m_zuschlagIds;
     Konditionen m_werte;
+    std::optional<rechnungausauftrag::Anfahrt> m_anfahrt;
+    bool m_anfahrtLaeuft = false;
+    QString m_anfahrtFehler;
     bool m_konditionenGesetzt = false;
     bool m_speichert = false;
     // the invoice the first save wrote, until the store lists it
@@ -103,6 +116,7 @@ private:
     // what the lists show, so that a repaint after a price edit rebuilds no field
     QStringList m_regieSchluessel;
     QStringList m_zuschlagSchluessel;
+    QStringList m_lieferscheinSchluessel;
 };
 
 namespace rechnungseditor {
@@ -110,7 +124,8 @@ namespace rechnungseditor {
 // "Zahlungsziel 14 Tage · Auftrag AB-… · Leistung 05.03.2025–07.03.2025 · 2% Skonto/14T"
 [[nodiscard]] QString konditionenZeile(const AuftragModel &a,
                                        const RechnungsEditorSeite::Konditionen &k,
-                                       bool kleinunternehmer);
+                                       bool kleinunternehmer,
+                                       bool reverseCharge);
 // The discount preview of the sheet: on the net total, as the sheet says.
 [[nodiscard]] qint64 skontoVorschauCent(qint64 nettoCent, double prozent);
 

@@ -4,11 +4,14 @@
 
 class AuftragListeNotifier;
 class EingangsRechnungQuelle;
+class Firmenstandort;
 class KundenListeNotifier;
+class LieferscheinQuelle;
 class ProjektListeNotifier;
 class NutzerprofilNotifier;
 class RechnungListeNotifier;
 class RechteStore;
+class Routenplaner;
 class Teilen;
 class Router;
 class UrlOeffner;
@@ -40,6 +43,11 @@ struct RechnungsSeitenDienste
     const rechnungausauftrag::RegieQuelle *regie = nullptr;
     // the mail program's hand-over; without one invoices are not offered for sending
     Teilen *teilen = nullptr;
+    // the travel card's start point and way; without a routing service the straight line counts
+    Firmenstandort *firmenstandort = nullptr;
+    Routenplaner *routen = nullptr;
+    // the outgoing delivery notes an invoice links; none until delivery notes are kept
+    LieferscheinQuelle *lieferscheine = nullptr;
 };
 
 namespace rechnungsseiten {

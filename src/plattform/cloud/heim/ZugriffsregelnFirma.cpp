@@ -89,7 +89,19 @@ Antwort firmenLizenz(const RegelFall &fall, const QStringList &teile, const Rege
             && fall.zugriff != Zugriff::lesen)
             return wenn(istAdmin(schluessel, wer, quelle),
                         u"Stundensätze pflegen nur Inhaber und Admins"_s);
-        return wenn(istMitglied(schluessel, wer, quelle), u"Kein Mitglied der Firma"_s);
+        if (!istMitglied(schluessel, wer, quelle))
+            return nein(u"Kein Mitglied der Firma"_s);
+        // Whoever records stamps and material may not bill them or free billed ones: the
+        // invoice's mark is set and taken away by those who write invoices.
+        const bool abrechenbar =
+            teile[2] == sammlungen::stempelzeiten || teile[2] == sammlungen::materialNachtraege;
+        if (teile.size() == 4 && abrechenbar
+            && (fall.zugriff == Zugriff::anlegen || fall.zugriff == Zugriff::aendern)
+            && geaenderteFelder(fall).contains(sammlungen::abgerechnetInRechnungId))
+            return wenn(darf(schluessel, wer, modul::rechnungen, recht::anlegen, quelle)
+                            || darf(schluessel, wer, modul::rechnungen, recht::bearbeiten, quelle),
+                        u"Abrechnungsvermerke setzt nur, wer Rechnungen schreiben darf"_s);
+        return erlaubt;
     }
     switch (fall.zugriff) {
     case Zugriff::lesen: {

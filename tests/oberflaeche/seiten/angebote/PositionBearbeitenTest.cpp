@@ -1,9 +1,13 @@
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Formular.h"
 #include "oberflaeche/seiten/angebote/PositionBearbeitenDialog.h"
+#include "oberflaeche/seiten/belege/NotizenEditor.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -94,5 +98,56 @@ TEST(PositionBearbeiten, UebernimmtWasGetipptIst)
             foto.grab().save(QDir(ordner).filePath(dunkel ? u"position-bearbeiten-dunkel.png"_s
                                                           : u"position-bearbeiten-hell.png"_s));
         }
+    }
+}
+
+// The line's notes are edited in the sheet: shown open when the line has some, a new one is
+// internal, typed text and removal reach the line, the other notes keep their order; a line
+// without notes starts closed and keeps none when nothing is added.
+TEST(PositionBearbeiten, NotizenMitZielgruppen)
+{
+    AngebotPosition p = zeile();
+    {
+        PositionBearbeitenDialog leer(p);
+        EXPECT_FALSE(leer.notizenEditor()->aufgeklappt());
+        EXPECT_TRUE(leer.ergebnis().notizen.isEmpty());
+    }
+    p.notizen = {{u"N1"_s, {BelegNotizZielgruppe::kundeAngebot}, u"Inkl. Leuchtmittel"_s},
+                 {u"N2"_s, {BelegNotizZielgruppe::intern}, u"Lieferzeit prüfen"_s}};
+    PositionBearbeitenDialog d(p);
+    NotizenEditor *editor = d.notizenEditor();
+    EXPECT_TRUE(editor->aufgeklappt());
+    EXPECT_EQ(editor->findChild<QLabel *>(u"notizenKopf"_s)->text(), u"Notizen  (2)"_s);
+    editor->findChild<QPushButton *>(u"notizHinzufuegen"_s)->click();
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    auto *neu = editor->findChild<QWidget *>(u"notiz_2"_s);
+    ASSERT_TRUE(neu);
+    auto *text = neu->findChild<QPlainTextEdit *>(u"notizText"_s);
+    EXPECT_EQ(text->placeholderText(), u"Bearbeitungs-Status, Retoure-Verlauf, Anrufnotiz …"_s);
+    text->setPlainText(u"Kunde ruft zurück"_s);
+    editor->findChild<QWidget *>(u"notiz_1"_s)
+        ->findChild<QPushButton *>(u"notizEntfernen"_s)
+        ->click();
+    QApplication::processEvents();
+    const QList<BelegNotiz> n = d.ergebnis().notizen;
+    ASSERT_EQ(n.size(), 2);
+    EXPECT_EQ(n[0], p.notizen[0]);
+    EXPECT_EQ(n[1].tags, BelegNotizTags {BelegNotizZielgruppe::intern});
+    EXPECT_EQ(n[1].text, u"Kunde ruft zurück"_s);
+    EXPECT_FALSE(n[1].id.isEmpty());
+    EXPECT_NE(n[1].id, u"N2"_s);
+
+    if (const QString ordner = qEnvironmentVariable("QV_BILDSCHIRMFOTOS"); !ordner.isEmpty()) {
+        QDir().mkpath(ordner);
+        for (const bool dunkel : {false, true}) {
+            AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+            PositionBearbeitenDialog foto(p);
+            foto.show();
+            QApplication::processEvents();
+            foto.grab().save(QDir(ordner).filePath(dunkel ? u"position-notizen-dunkel.png"_s
+                                                          : u"position-notizen-hell.png"_s));
+        }
+        AppDesign::anwenden(*qApp, AppDesign::hellTheme());
     }
 }

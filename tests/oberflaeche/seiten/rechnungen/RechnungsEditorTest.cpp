@@ -3,7 +3,10 @@
 #include "kern/Id.h"
 #include "logik/belege/Rechnungsbetraege.h"
 #include "models/belege/AuftragModel.h"
+#include "models/kunden/KundeModel.h"
+#include "models/kunden/KundenEnums.h"
 #include "models/projekt/ProjektModel.h"
+#include "oberflaeche/design/ListenZeile.h"
 #include "oberflaeche/seiten/belege/BelegStatusKopf.h"
 #include "oberflaeche/seiten/rechnungen/RechnungsEditorSeite.h"
 #include "oberflaeche/seiten/rechnungen/RechnungsSeiten.h"
@@ -15,8 +18,12 @@
 #include "provider/firma/FirmaBereich.h"
 #include "provider/firma/RechteStore.h"
 #include "provider/kunden/KundenBereich.h"
+#include "provider/kunden/KundenListeNotifier.h"
+#include "provider/profil/NutzerprofilNotifier.h"
 #include "provider/projekte/ProjektListeNotifier.h"
 #include "provider/projekte/ProjekteBereich.h"
+#include "provider/rechnungen/Firmenstandort.h"
+#include "provider/rechnungen/LieferscheinQuelle.h"
 #include "provider/rechnungen/RechnungAusAuftrag.h"
 #include "provider/rechnungen/RechnungListeNotifier.h"
 #include "provider/rechnungen/RechnungenBereich.h"
@@ -46,10 +53,41 @@ public:
     }
 };
 
+// Where the company sits, without asking a hosted address search.
+class reStandort final : public Firmenstandort
+{
+public:
+    std::optional<anfahrt::Ort> antwort;
+    QStringList gefragt;
+    QFuture<std::optional<anfahrt::Ort>> ort(const QString &adresse) override
+    {
+        gefragt << adresse;
+        return QtFuture::makeReadyFuture(antwort);
+    }
+};
+
+// Delivery notes as the delivery-note store would hand them over.
+class reLieferscheine final : public LieferscheinQuelle
+{
+public:
+    QList<LieferscheinVerweis> notizen;
+    QList<LieferscheinVerweis> liste() const override { return notizen; }
+    QFuture<void> rechnungSetzen(const QString &id, const QString &rechnungId) override
+    {
+        for (LieferscheinVerweis &l : notizen)
+            if (l.id == id)
+                l.rechnungId = rechnungId;
+        emit geaendert();
+        return QtFuture::makeReadyFuture();
+    }
+};
+
 struct reUmgebung
 {
     SeitenUmgebung u;
     reRegie regie;
+    reStandort standort;
+    reLieferscheine lieferscheine;
 
     reUmgebung()
     {
@@ -63,6 +101,8 @@ struct reUmgebung
         d.projekte = &u.kontext->projekte().liste();
         d.kunden = &u.kontext->kunden().liste();
         d.regie = &regie;
+        d.firmenstandort = &standort;
+        d.lieferscheine = &lieferscheine;
         rechnungsseiten::registriereSeiten(*u.router, d);
     }
 
@@ -169,6 +209,9 @@ TEST(RechnungsEditor, QuellenKonditionenUndKeineDoppelteAbrechnung)
 
     QWidget *seite = e.oeffne(u"/projekt/p1/rechnung"_s);
     ASSERT_TRUE(seite->findChild<QWidget *>(u"editorStatus"_s)->isVisibleTo(seite));
+    // the profile's first answer from the cloud may come after the page opened
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return seite->findChild<QCheckBox *>(u"zuschlag_z1"_s) != nullptr; }));
     const QString nummer = e.u.kontext->auftraege().liste().fuerProjekt(u"p1"_s).first().nummer;
     EXPECT_TRUE(reText(seite, u"editorAuftrag"_s).contains(u"1 Position"_s));
     EXPECT_TRUE(reText(seite, u"editorKonditionen"_s).startsWith(u"Zahlungsziel 14 Tage"_s))
@@ -274,4 +317,225 @@ TEST(RechnungsEditor, QuellenKonditionenUndKeineDoppelteAbrechnung)
     seite = e.oeffne(u"/auftrag/"_s + nachtrag.id + u"/rechnung"_s);
     EXPECT_TRUE(seite->findChild<QCheckBox *>(u"regie_stunden:1"_s));
     EXPECT_TRUE(seite->findChild<QCheckBox *>(u"regie_material:1"_s));
+}
+
+// Construction work is taxed by reverse charge only for a customer that builds itself: the
+// header and the sums say so, and the saved draft carries the flag; for a private customer the
+// same order is taxed as usual and carries the retention note.
+TEST(RechnungsEditor, ReverseChargeNachDemKunden)
+{
+    for (const bool baufirma : {true, false}) {
+        SCOPED_TRACE(baufirma ? "Baufirma" : "Privatkunde");
+        reUmgebung e;
+        cloudtest::warte(e.u.kontext->anmeldung().registrieren(u"anna@licht.de"_s, u"geheim123"_s));
+        ASSERT_TRUE(cloudtest::warteBisHoechstens(
+            [&] { return e.u.kontext->firma().rechte().darf(Modul::kunden, Recht::anlegen); }));
+        e.projekt();
+        KundeModel k = KundeModel::neu(baufirma ? u"K-1"_s : u"K-2"_s,
+                                       baufirma ? u"Rohbau Meier GmbH"_s : u"Eva Berg"_s,
+                                       e.u.kontext->uhr().jetzt());
+        k.bauleistungsEmpfaenger = baufirma;
+        k.bpKategorie = baufirma ? BpKategorie::organisation : BpKategorie::person;
+        cloudtest::warte(e.u.kontext->kunden().liste().kundeHinzufuegen(k));
+        AuftragModel a;
+        a.id = ids::uuid();
+        a.projektId = u"p1"_s;
+        a.kundeId = k.id;
+        a.kundenname = k.firma;
+        a.bestelltyp = AuftragBestelltyp::bauleistung;
+        a.status = AuftragStatus::bestaetigt;
+        a.erstelltAm = e.u.kontext->uhr().jetzt();
+        AuftragPosition p;
+        p.id = u"Verteiler"_s;
+        p.bezeichnung = u"Verteiler"_s;
+        p.menge = 1;
+        p.vkProEinheitInCent = 100000;
+        a.positionen = {p};
+        cloudtest::warte(e.u.kontext->auftraege().liste().auftragSpeichern(a));
+
+        QWidget *seite = e.oeffne(u"/auftrag/"_s + a.id + u"/rechnung"_s);
+        EXPECT_EQ(reText(seite, u"editorKonditionen"_s).contains(u"§13b RC"_s), baufirma)
+            << reText(seite, u"editorKonditionen"_s).toStdString();
+        const QString summen = reText(seite, u"editorSummen"_s);
+        EXPECT_EQ(summen.contains(u"Steuerschuld §13b"_s), baufirma) << summen.toStdString();
+        EXPECT_EQ(summen.contains(u"MwSt 19 %: 190,00 €"_s), !baufirma) << summen.toStdString();
+    }
+}
+
+// The travel card: a site without coordinates is said as such; with them the way from the
+// company's address (looked up) is estimated from the straight line, priced by the profile's
+// tariff, added to the sums and saved as the invoice's travel line.
+TEST(RechnungsEditor, AnfahrtVomFirmenstandort)
+{
+    reUmgebung e;
+    cloudtest::warte(e.u.kontext->anmeldung().registrieren(u"anna@licht.de"_s, u"geheim123"_s));
+    NutzerprofilNotifier &profil = e.u.kontext->konto().nutzerprofil();
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
+        return e.u.kontext->firma().rechte().darf(Modul::rechnungen, Recht::anlegen)
+            && profil.profil().has_value();
+    }));
+    NutzerprofilModel p = *profil.profil();
+    p.strasse = u"Lichtweg 3"_s;
+    p.plz = u"80331"_s;
+    p.ort = u"München"_s;
+    p.kmPauschale = 0.8;
+    p.anfahrtFreikilometer = 10;
+    p.anfahrtMindestpauschale = 10;
+    p.anfahrtHinUndZurueck = true;
+    profil.speichern(p);
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return profil.profil() && profil.profil()->strasse == u"Lichtweg 3"_s; }));
+    e.projekt();
+    e.auftrag(u"Lichtband"_s, 10000, 2);
+    QWidget *seite = e.oeffne(u"/projekt/p1/rechnung"_s);
+    ASSERT_TRUE(seite->findChild<QWidget *>(u"editorStatus"_s)->isVisibleTo(seite));
+    auto *knopf = seite->findChild<QPushButton *>(u"editorAnfahrtBerechnen"_s);
+    EXPECT_TRUE(reText(seite, u"editorAnfahrt"_s).startsWith(u"Noch nicht berechnet."_s));
+    knopf->click();
+    EXPECT_EQ(reText(seite, u"editorAnfahrtMeldung"_s),
+              u"Projekt hat keine GPS-Koordinaten. Bitte in Projektanlage hinterlegen."_s);
+    EXPECT_TRUE(e.standort.gefragt.isEmpty());
+
+    // 0.1° of latitude north of the office: 11.12 km straight, 15.6 km driven each way,
+    // 2 × 15.567 km − 10 free km = 21.134 km at 0,80 € → 16,91 €
+    ProjektModel mitOrt = e.u.kontext->projekte().liste().liste().first();
+    mitOrt.breitengrad = 48.237154;
+    mitOrt.laengengrad = 11.576124;
+    cloudtest::warte(e.u.kontext->projekte().liste().projektAktualisieren(mitOrt));
+    e.standort.antwort = anfahrt::Ort {48.137154, 11.576124};
+    knopf->click();
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return reText(seite, u"editorAnfahrt"_s).contains(u"km ×"_s); }));
+    EXPECT_EQ(e.standort.gefragt, (QStringList {u"Lichtweg 3, 80331 München"_s}));
+    EXPECT_TRUE(reText(seite, u"editorAnfahrt"_s).contains(u"15.6 km × 2 = 31.1 km"_s))
+        << reText(seite, u"editorAnfahrt"_s).toStdString();
+    EXPECT_TRUE(
+        reText(seite, u"editorAnfahrt"_s).contains(u"Luftlinie geschätzt: 15.6 km einfach"_s));
+    EXPECT_EQ(reText(seite, u"editorAnfahrtBetrag"_s), u"16,91 €"_s);
+    EXPECT_EQ(knopf->text(), u"Neu berechnen"_s);
+    EXPECT_FALSE(seite->findChild<QLabel *>(u"editorAnfahrtMeldung"_s)->isVisibleTo(seite));
+    EXPECT_TRUE(reText(seite, u"editorSummen"_s).contains(u"216,91 €"_s))
+        << reText(seite, u"editorSummen"_s).toStdString();
+    for (const bool dunkel : {false, true}) {
+        AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+        QApplication::processEvents();
+        e.u.foto(dunkel ? u"rechnungseditor-anfahrt-dunkel"_s : u"rechnungseditor-anfahrt-hell"_s);
+    }
+    AppDesign::anwenden(*qApp, AppDesign::hellTheme());
+
+    seite->findChild<QPushButton *>(u"editorSpeichern"_s)->click();
+    RechnungListeNotifier &rechnungen = e.u.kontext->rechnungen().liste();
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return rechnungen.liste().size() == 1; }));
+    const RechnungModel r = rechnungen.liste().first();
+    ASSERT_EQ(r.positionen.size(), 2);
+    EXPECT_EQ(r.positionen[1].typ, RechnungPositionsTyp::anfahrt);
+    EXPECT_EQ(r.positionen[1].bezeichnung, u"Anfahrt"_s);
+    EXPECT_EQ(r.positionen[1].einheit, u"km"_s);
+    EXPECT_EQ(r.positionen[1].gesamtInCent, 1691);
+    EXPECT_EQ(r.positionen[1].beschreibung, u"Luftlinie geschätzt: 15.6 km einfach"_s);
+
+    // an address the search does not know is said, the travel found before stays
+    e.standort.antwort.reset();
+    p.strasse = u"Irgendwo 1"_s;
+    profil.speichern(p);
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return profil.profil() && profil.profil()->strasse == u"Irgendwo 1"_s; }));
+    knopf->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(reText(seite, u"editorAnfahrtMeldung"_s)
+                    .startsWith(u"Firmenadresse nicht gefunden: Irgendwo 1, 80331 München"_s));
+    EXPECT_FALSE(seite->findChild<QLabel *>(u"editorAnfahrtMeldung"_s)->isVisibleTo(seite));
+    EXPECT_EQ(reText(seite, u"editorAnfahrtBetrag"_s), u"16,91 €"_s);
+}
+
+// Delivery notes are linked once the invoice is stored: the picker offers every note not yet
+// on this invoice, newest first, warns of one on another invoice, and a linked note can be
+// unlinked at once.
+TEST(RechnungsEditor, LieferscheineVerknuepfen)
+{
+    reUmgebung e;
+    cloudtest::warte(e.u.kontext->anmeldung().registrieren(u"anna@licht.de"_s, u"geheim123"_s));
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return e.u.kontext->firma().rechte().darf(Modul::rechnungen, Recht::anlegen); }));
+    e.lieferscheine.notizen = {
+        {u"L1"_s, u"LS-2026-0001"_s, u"Huber GmbH"_s, {}, QDate(2026, 3, 1), 3},
+        {u"L2"_s, u"LS-2026-0002"_s, u"Maier KG"_s, u"fremd"_s, QDate(2026, 3, 5), 1}};
+    e.projekt();
+    e.auftrag(u"Lichtband"_s, 10000, 2);
+    QWidget *seite = e.oeffne(u"/projekt/p1/rechnung"_s);
+    auto *verknuepfen = seite->findChild<QPushButton *>(u"editorLieferscheinVerknuepfen"_s);
+    const auto kartenText = [&] {
+        QStringList t;
+        for (auto *l :
+             seite->findChild<QWidget *>(u"editorLieferscheine"_s)->findChildren<QLabel *>())
+            t << l->text();
+        return t.join(u'|');
+    };
+    EXPECT_TRUE(kartenText().contains(u"erst nach dem ersten Speichern"_s));
+    EXPECT_FALSE(verknuepfen->isVisibleTo(seite));
+
+    seite->findChild<QPushButton *>(u"editorSpeichern"_s)->click();
+    RechnungListeNotifier &rechnungen = e.u.kontext->rechnungen().liste();
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return rechnungen.liste().size() == 1; }));
+    reAufraeumen();
+    const QString rechnungId = rechnungen.liste().first().id;
+    EXPECT_TRUE(kartenText().contains(u"Noch keine Lieferscheine verknüpft."_s))
+        << kartenText().toStdString();
+    ASSERT_TRUE(verknuepfen->isVisibleTo(seite));
+
+    QStringList angeboten;
+    e.u.fenster.findChild<Hinweisleiste *>(u"hinweisleiste"_s)->hide();
+    QTimer::singleShot(0, [&] {
+        auto *dialog = QApplication::activeModalWidget();
+        ASSERT_TRUE(dialog);
+        for (auto *z : dialog->findChildren<ListenZeile *>())
+            angeboten << z->titel();
+        QStringList unter;
+        for (auto *l :
+             dialog->findChild<ListenZeile *>(u"lieferscheinWahl_L2"_s)->findChildren<QLabel *>())
+            if (l->text().contains(u"Pos."_s))
+                unter << l->text();
+        EXPECT_EQ(unter, QStringList {u"⚠ aktuell andere Rechnung · 1 Pos."_s});
+        if (qEnvironmentVariableIsSet("QV_BILDSCHIRMFOTOS"))
+            for (const bool dunkel : {false, true}) {
+                AppDesign::anwenden(*qApp,
+                                    dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+                QApplication::processEvents();
+                dialog->grab().save(qEnvironmentVariable("QV_BILDSCHIRMFOTOS")
+                                    + (dunkel ? u"/lieferschein-verknuepfen-dunkel.png"_s
+                                              : u"/lieferschein-verknuepfen-hell.png"_s));
+            }
+        AppDesign::anwenden(*qApp, AppDesign::hellTheme());
+        emit dialog->findChild<ListenZeile *>(u"lieferscheinWahl_L1"_s)->geklickt();
+    });
+    verknuepfen->click();
+    EXPECT_EQ(angeboten,
+              (QStringList {u"LS-2026-0002 — Maier KG"_s, u"LS-2026-0001 — Huber GmbH"_s}));
+    EXPECT_TRUE(cloudtest::warteBisHoechstens([&] {
+        return e.hinweis() == u"Lieferschein LS-2026-0001 mit Rechnung (Entwurf) verknüpft."_s;
+    })) << e.hinweis().toStdString();
+    EXPECT_EQ(e.lieferscheine.notizen[0].rechnungId, rechnungId);
+    reAufraeumen();
+    EXPECT_TRUE(kartenText().contains(u"LS-2026-0001 — Huber GmbH"_s))
+        << kartenText().toStdString();
+    for (const bool dunkel : {false, true}) {
+        AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+        QApplication::processEvents();
+        e.u.foto(dunkel ? u"rechnungseditor-lieferscheine-dunkel"_s
+                        : u"rechnungseditor-lieferscheine-hell"_s);
+    }
+    AppDesign::anwenden(*qApp, AppDesign::hellTheme());
+
+    // the other invoice's note moves here; then nothing is left to offer
+    e.lieferscheine.rechnungSetzen(u"L2"_s, rechnungId);
+    e.u.fenster.findChild<Hinweisleiste *>(u"hinweisleiste"_s)->hide();
+    verknuepfen->click();
+    EXPECT_EQ(e.hinweis(), u"Keine weiteren Lieferscheine verfügbar."_s);
+
+    seite->findChild<QPushButton *>(u"lieferscheinLoesen_L1"_s)->click();
+    QApplication::processEvents();
+    reAufraeumen();
+    EXPECT_TRUE(e.lieferscheine.notizen[0].rechnungId.isEmpty());
+    EXPECT_FALSE(kartenText().contains(u"LS-2026-0001"_s));
+    EXPECT_TRUE(kartenText().contains(u"LS-2026-0002 — Maier KG"_s));
 }
