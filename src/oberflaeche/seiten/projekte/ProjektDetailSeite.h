@@ -3,9 +3,9 @@
 #include "logik/projektseiten/EPlanungStart.h"
 #include "logik/projektseiten/GebaeudeAnlage.h"
 #include "oberflaeche/design/SeitenRahmen.h"
+#include "oberflaeche/seiten/projekte/BimBaumAnsicht.h"
 #include "oberflaeche/seiten/projekte/ProjektSeitenDienste.h"
 
-#include <QHash>
 #include <QPointer>
 #include <QString>
 
@@ -57,6 +57,8 @@ private:
     void zeigeAuftragsKnoepfe();
     void beauftragen();
     void fuelle(const ProjektModel &projekt);
+    // the results beside the tree: the chosen site, building or floor, else the whole project
+    QWidget *ergebnisseDerAuswahl(const ProjektModel &projekt, bool mitAuswahl);
     void zeigeMeldung(const QString &titel, const QString &text);
     void schnelldoku();
     void wartungsvertragErstellen();
@@ -86,8 +88,14 @@ private:
     // what the width alone would give; a project without rooms keeps one column
     projektseiten::SeitenSpalten m_spaltenNachBreite = projektseiten::SeitenSpalten::eine;
     bool m_spaltenFaellig = false;
-    // floors the user opened or closed, by id; the others follow the project's size
-    QHash<QString, bool> m_etageOffen;
+    // the building tree's open nodes, and the node whose results the wide layouts show
+    BimBaumAnsicht::Zustand m_baum;
+    struct Auswahl
+    {
+        BimBaumAnsicht::Ebene ebene;
+        QString id;
+    };
+    std::optional<Auswahl> m_auswahl;
     QWidget *m_aktionen;
     QToolButton *m_beauftragen = nullptr;
     QToolButton *m_rechnung = nullptr;
