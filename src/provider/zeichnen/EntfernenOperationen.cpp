@@ -235,9 +235,11 @@ void EntfernenOperationen::raumAusCanvasEntfernen(const QString &raumId)
     ausCanvasEntfernen({raumId}, false);
 }
 
-void EntfernenOperationen::ausCanvasEntfernen(const QStringList &raumIds, bool mitRettungswegen)
+void EntfernenOperationen::ausCanvasEntfernen(const QStringList &raumIds,
+                                              bool mitRettungswegen,
+                                              bool auchOhneRaeume)
 {
-    if (raumIds.isEmpty())
+    if (raumIds.isEmpty() && !auchOhneRaeume)
         return;
     const ZeichenZustand &z = m_n.zustand();
     EtageEntfernenDaten d;
@@ -352,23 +354,24 @@ void EntfernenOperationen::baumKnotenEntfernen(const projekte::KnotenPfad &pfad)
         if (pfad.raumId) {
             if (pfad.etageId == offen->etageId)
                 raumAusCanvasEntfernen(*pfad.raumId);
-        } else if (pfad.etageId) {
-            etageAusCanvasEntfernen(raumIds);
-        } else if (pfad.gebaeudeId) {
-            gebaeudeAusCanvasEntfernen(*pfad.gebaeudeId, raumIds);
-        } else {
+        } else if (!pfad.etageId && pfad.gebaeudeId) {
+            gebaeudePolygonEntfernen(*pfad.gebaeudeId);
+        } else if (!pfad.etageId) {
             const auto g =
                 std::ranges::find(p->grundstuecke, *pfad.grundstueckId, &GrundstueckModel::id);
-            QStringList gebaeude;
-            QStringList gelaende;
             if (g != p->grundstuecke.end()) {
-                for (const GebaeudeModel &b : g->gebaeude)
-                    gebaeude.append(b.id);
+                QStringList gelaende;
                 for (const CanvasPolygon &t : g->gelaendePolygone)
                     gelaende.append(t.id);
+                QStringList gebaeude;
+                for (const GebaeudeModel &b : g->gebaeude)
+                    gebaeude.append(b.id);
+                grundstueckAusCanvasEntfernen(gebaeude, {}, gelaende);
             }
-            grundstueckAusCanvasEntfernen(gebaeude, raumIds, gelaende);
         }
+        // the open floor's escape routes go with it, also when it has no room left
+        if (offeneEtageGeht)
+            ausCanvasEntfernen(raumIds, true, true);
     }
     m_n.commandStackLeeren();
 }

@@ -45,7 +45,9 @@ public:
     void baumKnotenEntfernen(const projekte::KnotenPfad &pfad);
 
 private:
-    void ausCanvasEntfernen(const QStringList &raumIds, bool mitRettungswegen);
+    void ausCanvasEntfernen(const QStringList &raumIds,
+                            bool mitRettungswegen,
+                            bool auchOhneRaeume = false);
 
     ZeichenZustandNotifier &m_n;
 };

@@ -35,7 +35,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // how far each level sits in from the one above it
-constexpr int ebenenEinzug = 20;
+constexpr int ebenenEinzug = 16;
 
 struct Kopf
 {
@@ -64,6 +64,38 @@ QToolButton *kleinerKnopf(const QString &name,
     return k;
 }
 
+// A small outlined pill of a head line; beside the results the tree column is narrow, so there
+// the pill shows its symbol only and names itself in its tooltip.
+QToolButton *chip(const QString &name,
+                  const QString &text,
+                  const QString &symbolName,
+                  const QString &tipp,
+                  bool nurSymbol,
+                  QWidget *eltern)
+{
+    auto *k = new QToolButton(eltern);
+    k->setObjectName(name);
+    k->setText(text);
+    k->setToolTip(tipp);
+    k->setAccessibleName(text);
+    const QColor farbe = AppDesign::tonFarbe(Ton::akzent, AppDesign::istDunkel(eltern));
+    k->setIcon(symbol::icon(symbolName, farbe, 16));
+    k->setToolButtonStyle(nurSymbol ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);
+    k->setFont(AppDesign::schrift(TextStil::klein, k->font()));
+    k->setCursor(Qt::PointingHandCursor);
+    QColor rand = farbe;
+    rand.setAlphaF(0.5);
+    k->setStyleSheet(u"QToolButton { color: %1; background: transparent; border: 1px solid %2;"
+                     " border-radius: 11px; padding: 2px 6px; }"
+                     " QToolButton:hover { background: %3; }"_s.arg(
+                         farbe.name(), rand.name(QColor::HexArgb), [&] {
+                             QColor h = farbe;
+                             h.setAlphaF(0.12);
+                             return h.name(QColor::HexArgb);
+                         }()));
+    return k;
+}
+
 QString fehlerText(const Aenderung &a)
 {
     switch (a.ausgang) {
@@ -88,8 +120,11 @@ void loeschen(QWidget *seite,
               const projekte::KnotenPfad &pfad,
               const QString &bezeichnung)
 {
+    // the undo history goes with it, so Enter does not confirm: only a click on "Löschen"
+    BestaetigungsDialog::Text frage = BestaetigungsDialog::textFuer(bezeichnung);
+    frage.enterBestaetigt = false;
     auto *dialog = new BestaetigungsDialog(
-        BestaetigungsDialog::textFuer(bezeichnung),
+        frage,
         [seite = QPointer(seite), dienste, pfad, bezeichnung](bool ja) {
             if (!ja || !seite)
                 return;
@@ -244,13 +279,17 @@ BimBaumAnsicht::BimBaumAnsicht(const ProjektSeitenDienste &dienste,
                                     0,
                                     mitAuswahl ? std::function<void(QHBoxLayout *, QWidget *)>(
                                         [this, id = g.id](QHBoxLayout *l, QWidget *zeile) {
-                                            QPushButton *chip = design::konturKnopf(
-                                                u"Ergebnisse"_s, zeile, u"bar_chart"_s);
-                                            chip->setObjectName(u"ergebnisse_"_s + id);
-                                            connect(chip, &QPushButton::clicked, this, [this, id] {
+                                            QToolButton *k =
+                                                chip(u"ergebnisse_"_s + id,
+                                                     u"Ergebnisse"_s,
+                                                     u"bar_chart"_s,
+                                                     u"Ergebnisse des Grundstücks zeigen"_s,
+                                                     true,
+                                                     zeile);
+                                            connect(k, &QToolButton::clicked, this, [this, id] {
                                                 emit gewaehlt(Ebene::grundstueck, id);
                                             });
-                                            l->addWidget(chip, 0, Qt::AlignVCenter);
+                                            l->addWidget(k, 0, Qt::AlignVCenter);
                                         })
                                                : std::function<void(QHBoxLayout *, QWidget *)> {},
                                     gPfad);
@@ -306,12 +345,14 @@ BimBaumAnsicht::BimBaumAnsicht(const ProjektSeitenDienste &dienste,
                     2,
                     [&, ePfad, id = e.id](QHBoxLayout *l, QWidget *zeile) {
                         if (darfAendern) {
-                            QPushButton *kopie =
-                                design::konturKnopf(u"Kopie"_s, zeile, u"content_copy"_s);
-                            kopie->setObjectName(u"etageKopie_"_s + id);
-                            kopie->setToolTip(u"Etage duplizieren"_s);
+                            QToolButton *kopie = chip(u"etageKopie_"_s + id,
+                                                      u"Kopie"_s,
+                                                      u"content_copy"_s,
+                                                      u"Etage duplizieren"_s,
+                                                      mitAuswahl,
+                                                      zeile);
                             connect(kopie,
-                                    &QPushButton::clicked,
+                                    &QToolButton::clicked,
                                     this,
                                     [this,
                                      ePfad,
@@ -326,11 +367,13 @@ BimBaumAnsicht::BimBaumAnsicht(const ProjektSeitenDienste &dienste,
                             l->addWidget(kopie, 0, Qt::AlignVCenter);
                         }
                         if (m_dienste.zeichnungen) {
-                            QPushButton *editor =
-                                design::konturKnopf(u"Editor"_s, zeile, u"draw"_s);
-                            editor->setObjectName(u"etageEditor_"_s + id);
-                            editor->setToolTip(u"Etage im Zeichen-Editor öffnen"_s);
-                            connect(editor, &QPushButton::clicked, this, [this, id] {
+                            QToolButton *editor = chip(u"etageEditor_"_s + id,
+                                                       u"Editor"_s,
+                                                       u"draw"_s,
+                                                       u"Etage im Zeichen-Editor öffnen"_s,
+                                                       mitAuswahl,
+                                                       zeile);
+                            connect(editor, &QToolButton::clicked, this, [this, id] {
                                 emit etageOeffnen(id);
                             });
                             l->addWidget(editor, 0, Qt::AlignVCenter);

@@ -36,6 +36,9 @@
 #include "provider/projekte/ProjekteBereich.h"
 #include "provider/wartung/WartungBereich.h"
 #include "provider/wartung/WartungsvertragNotifier.h"
+#include "provider/zeichnen/CadFormen.h"
+#include "provider/zeichnen/LeuchtenOperationen.h"
+#include "provider/zeichnen/ZeichenZustand.h"
 #include "provider/zeichnen/ZeichenZustandNotifier.h"
 #include "provider/zeichnen/ZeichenZustandRegister.h"
 
@@ -1143,4 +1146,139 @@ TEST(ProjektSeiten, RaumDetailSeiteZeigtUndBerechnetDenRaum)
         projekte::findeRaum(u.liste().liste(), {p.id, u"g"_s, u"b"_s, u"e"_s, u"r-dunkel"_s});
     ASSERT_TRUE(d);
     EXPECT_FALSE(d->emMittelwert);
+}
+
+// The building tree: levels open and close, "Abbrechen" keeps a node, "Löschen" takes a floor
+// out of the open drawing, empties its undo history and deletes it from the project, a room goes
+// alone and leaves its floor's escape routes; in the wide layout a floor's or a site's results
+// show beside the tree.
+TEST(ProjektSeiten, BaumOeffnetLoeschtUndWaehlt)
+{
+    ProjektUmgebung u;
+    ProjektModel p = neuesProjekt(u"Schule"_s, u.kontext->uhr().jetzt());
+    const auto raum = [](const QString &id, double em) {
+        RaumModel r;
+        r.id = id;
+        r.bezeichnung = id;
+        r.flaeche = 20;
+        r.emMittelwert = em;
+        r.polygon = {{0, 0}, {4, 0}, {4, 5}, {0, 5}};
+        return r;
+    };
+    EtageModel eg;
+    eg.id = u"eg"_s;
+    eg.bezeichnung = u"EG"_s;
+    eg.deckenhoehe = 3;
+    eg.raeume = {raum(u"Aula"_s, 310), raum(u"Flur"_s, 120)};
+    EtageModel og = eg;
+    og.id = u"og"_s;
+    og.bezeichnung = u"OG"_s;
+    og.raeume = {raum(u"Klasse"_s, 480)};
+    GebaeudeModel b;
+    b.id = u"b"_s;
+    b.bezeichnung = u"Haus A"_s;
+    b.nutzungstyp = GebaeudeNutzungstyp::buero;
+    b.etagen = {eg, og};
+    GrundstueckModel g;
+    g.id = u"g"_s;
+    g.bezeichnung = u"Campus"_s;
+    g.gebaeude = {b};
+    GrundstueckModel leer;
+    leer.id = u"leer"_s;
+    leer.bezeichnung = u"Parkplatz"_s;
+    p.grundstuecke = {g, leer};
+    cloudtest::warte(u.liste().projektHinzufuegen(p));
+    ZeichenZustandNotifier &n =
+        u.kontext->projekte().zeichnungen().etageOeffnen({p.id, g.id, b.id, og.id});
+    cloudtest::warteBis([&] { return n.zustand().raumPolygone.size() == 1; });
+    // the open floor's escape route, as the canvas holds it
+    n.aendere([](ZeichenZustand &z) {
+        CadPolyline weg;
+        weg.id = u"weg"_s;
+        weg.aeste = {{{0, 0}, {4, 0}}};
+        z.rettungswegPolylines = {weg};
+    });
+
+    u.zeigeSeite(u"/projekt/"_s + p.id, 1300, 1100);
+    auto *seite = qobject_cast<ProjektDetailSeite *>(u.router->aktuelleSeite());
+    ASSERT_TRUE(seite);
+    const auto texte = [&](const QString &name) {
+        QStringList t;
+        if (auto *zeile = seite->findChild<ListenZeile *>(name))
+            for (auto *l : zeile->findChildren<QLabel *>())
+                t << l->text();
+        return t;
+    };
+    const auto klick = [&](const QString &name) {
+        auto *k = seite->findChild<QToolButton *>(name);
+        EXPECT_TRUE(k) << name.toStdString();
+        if (k)
+            k->click();
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+    };
+    EXPECT_TRUE(texte(u"gebaeude_b"_s).contains(u"Büro  ·  2 Etagen"_s));
+    EXPECT_TRUE(texte(u"etage_eg"_s).contains(u"3.0 m  ·  2 Räume"_s));
+    // the empty site starts closed; opened it says how to go on
+    EXPECT_FALSE(seite->findChild<QPushButton *>(u"gebaeudeAnlegen_leer"_s));
+    klick(u"grundstueckKlappe_leer"_s);
+    EXPECT_TRUE(seite->findChild<QPushButton *>(u"gebaeudeAnlegen_leer"_s));
+
+    // the wide layout: a floor's chevron and a site's "Ergebnisse" choose what shows beside
+    ASSERT_NE(seite->spalten(), projektseiten::SeitenSpalten::eine);
+    klick(u"etageKlappe_eg"_s);
+    EXPECT_FALSE(seite->findChild<RaumErgebnisZeile *>(u"raumZeile_Aula"_s));
+    auto *auswahl = seite->findChild<QWidget *>(u"ergebnisAuswahl_et_eg"_s);
+    ASSERT_TRUE(auswahl);
+    klick(u"ergebnisse_g"_s);
+    EXPECT_TRUE(seite->findChild<QWidget *>(u"ergebnisAuswahl_gs_g"_s));
+    EXPECT_FALSE(seite->findChild<QWidget *>(u"ergebnisAuswahl_et_eg"_s));
+    u.inBeidenThemen(u"projekt_baum"_s, [] {});
+
+    const auto frage = [&] {
+        for (auto *d : seite->findChildren<QDialog *>(u"bestaetigungsDialog"_s))
+            if (d->isVisible())
+                return d;
+        return static_cast<QDialog *>(nullptr);
+    };
+    const auto stand = [&] { return *projekte::findeProjekt(u.liste().liste(), p.id); };
+    // "Abbrechen" keeps everything, and Enter does not delete
+    klick(u"loeschen_etage_og"_s);
+    ASSERT_TRUE(frage());
+    QTest::keyClick(frage(), Qt::Key_Return);
+    ASSERT_TRUE(frage());
+    frage()->findChild<QPushButton *>(u"bestaetigungAbbrechen"_s)->click();
+    QApplication::processEvents();
+    EXPECT_EQ(stand().grundstuecke[0].gebaeude[0].etagen.size(), 2);
+    EXPECT_EQ(n.zustand().raumPolygone.size(), 1);
+
+    // a room of the open floor goes from canvas and project; the floor's escape route stays
+    n.leuchten().leuchteSetzen(u"Klasse"_s, {1, 1}, u"typ"_s, 2.5);
+    ASSERT_TRUE(n.kannUndo());
+    klick(u"loeschen_raum_Klasse"_s);
+    ASSERT_TRUE(frage());
+    frage()->findChild<QPushButton *>(u"bestaetigungLoeschen"_s)->click();
+    cloudtest::warteBis(
+        [&] { return stand().grundstuecke[0].gebaeude[0].etagen[1].raeume.isEmpty(); });
+    EXPECT_TRUE(n.zustand().raumPolygone.isEmpty());
+    EXPECT_FALSE(n.zustand().leuchtenProRaum.contains(u"Klasse"_s));
+    EXPECT_EQ(n.zustand().rettungswegPolylines.size(), 1);
+    EXPECT_FALSE(n.kannUndo());
+
+    // a floor that is not open leaves the open drawing as it is
+    klick(u"loeschen_etage_eg"_s);
+    ASSERT_TRUE(frage());
+    frage()->findChild<QPushButton *>(u"bestaetigungLoeschen"_s)->click();
+    cloudtest::warteBis([&] { return stand().grundstuecke[0].gebaeude[0].etagen.size() == 1; });
+    EXPECT_EQ(stand().grundstuecke[0].gebaeude[0].etagen[0].id, u"og"_s);
+    EXPECT_EQ(n.zustand().rettungswegPolylines.size(), 1);
+    cloudtest::warteBis([&] { return !seite->findChild<ListenZeile *>(u"etage_eg"_s); });
+
+    // the open floor's building: its drawing goes with it
+    klick(u"loeschen_gebaeude_b"_s);
+    ASSERT_TRUE(frage());
+    frage()->findChild<QPushButton *>(u"bestaetigungLoeschen"_s)->click();
+    cloudtest::warteBis([&] { return stand().grundstuecke[0].gebaeude.isEmpty(); });
+    EXPECT_TRUE(n.zustand().rettungswegPolylines.isEmpty());
+    EXPECT_FALSE(n.kannUndo());
 }
