@@ -15,6 +15,7 @@
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/auftraege/BeauftragenDialog.h"
 #include "oberflaeche/seiten/firma/EinladenDialog.h"
+#include "oberflaeche/seiten/projekte/BaumZusaetze.h"
 #include "oberflaeche/seiten/projekte/BimBaumAnsicht.h"
 #include "oberflaeche/seiten/projekte/ErgebnisUebersichtPanel.h"
 #include "oberflaeche/seiten/projekte/GebaeudeSheets.h"
@@ -547,41 +548,28 @@ void ProjektDetailSeite::fuelle(const ProjektModel &p)
             });
     gebaeude->fuegeHinzu(baum);
     m_spalte->addWidget(gebaeude);
-    if (faktenVon(p).raeume) {
-        // the building list's energy tile and daylight quick access
-        // side by side on one column; stacked in the narrow tree column of the wider layouts
-        QBoxLayout *planung = m_spaltenArt == SeitenSpalten::eine
-            ? static_cast<QBoxLayout *>(new QHBoxLayout)
-            : new QVBoxLayout;
-        const auto planungsKnopf = [&](const QString &text,
-                                       const QString &symbol,
-                                       const QString &pfad,
-                                       const QString &name) {
-            QPushButton *k = design::konturKnopf(text, gebaeude, symbol);
-            k->setObjectName(name);
-            connect(k, &QPushButton::clicked, this, [this, pfad] {
-                if (m_router)
-                    m_router->push(pfad);
-            });
-            planung->addWidget(k);
-        };
-        planungsKnopf(u"Energiebewertung"_s,
-                      u"energy_savings_leaf"_s,
-                      u"/projekt/"_s + m_id + u"/energie"_s,
-                      u"energiebewertung"_s);
-        planungsKnopf(u"Tageslicht-Pro"_s,
-                      u"wb_sunny"_s,
-                      u"/projekt/"_s + m_id + u"/tageslicht-pro"_s,
-                      u"tageslichtPro"_s);
-        if (m_spaltenArt == SeitenSpalten::eine)
-            planung->addStretch();
-        gebaeude->spalte()->addLayout(planung);
-    }
+    const projektbaum::Zusaetze zusaetze {
+        m_dienste,
+        m_router,
+        m_zusatzOffen,
+        [this] {
+            QMetaObject::invokeMethod(this, &ProjektDetailSeite::zeigen, Qt::QueuedConnection);
+        },
+        [this](const QString &raumId) {
+            if (m_router)
+                m_router->push(u"/projekt/%1/raum/%2"_s.arg(
+                    m_id, QString::fromLatin1(QUrl::toPercentEncoding(raumId))));
+        },
+        this};
+    for (QWidget *abschnitt : projektbaum::abschnitte(zusaetze, p))
+        gebaeude->fuegeHinzu(abschnitt);
     if (faktenVon(p).raeume) {
         ergebnisSpalte->addWidget(ergebnisseDerAuswahl(p, mitAuswahl));
         stuecklistenSpalte->addWidget(new StuecklistePanel(
             p, m_dienste.leuchten ? m_dienste.leuchten->liste() : QList<LeuchteModel> {}));
     }
+    m_spalte->addWidget(projektbaum::schnellzugriff(
+        zusaetze, p, m_dienste.leuchten ? m_dienste.leuchten->liste() : QList<LeuchteModel> {}));
     if (m_entfernt) {
         auto *zurueck =
             new ListenZeile({u"restore"_s,

@@ -7,6 +7,7 @@
 #include "oberflaeche/seiten/projekte/ProjektSeitenDienste.h"
 
 #include <QPointer>
+#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -96,6 +97,8 @@ private:
         QString id;
     };
     std::optional<Auswahl> m_auswahl;
+    // the open sections below the tree and quick-access tiles, by key
+    QSet<QString> m_zusatzOffen;
     QWidget *m_aktionen;
     QToolButton *m_beauftragen = nullptr;
     QToolButton *m_rechnung = nullptr;

@@ -9,6 +9,7 @@
 #include "hilfen/LoopbackHttp.h"
 #include "hilfen/TestHilfen.h"
 #include "kern/json/Json.h"
+#include "models/elemente/AkzentflaecheInstanz.h"
 #include "oberflaeche/design/FormularTextfeld.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/ListenZeile.h"
@@ -1281,4 +1282,126 @@ TEST(ProjektSeiten, BaumOeffnetLoeschtUndWaehlt)
     cloudtest::warteBis([&] { return stand().grundstuecke[0].gebaeude.isEmpty(); });
     EXPECT_TRUE(n.zustand().rettungswegPolylines.isEmpty());
     EXPECT_FALSE(n.kannUndo());
+}
+
+// Below the tree: the accent areas and the rooms captured on the go, each section only with
+// entries and opened by its head; the quick access's tiles compute only while open, and pages
+// not built yet are dimmed.
+TEST(ProjektSeiten, SchnellzugriffUndAbschnitteUnterDemBaum)
+{
+    ProjektUmgebung u;
+    ProjektModel p = neuesProjekt(u"Laden"_s, u.kontext->uhr().jetzt());
+    RaumModel verkauf;
+    verkauf.id = u"verkauf"_s;
+    verkauf.bezeichnung = u"Verkauf"_s;
+    for (int i = 0; i < 6; ++i) {
+        LeuchtenInstanz l;
+        l.id = u"band"_s + QString::number(i);
+        l.leuchtenId = u"downlight-xyz"_s;
+        l.lichtbandGruppenId = u"band"_s;
+        verkauf.leuchten.append(l);
+    }
+    for (int i = 0; i < 2; ++i) {
+        LeuchtenInstanz l;
+        l.id = u"einzeln"_s + QString::number(i);
+        l.leuchtenId = u"downlight-xyz"_s;
+        verkauf.leuchten.append(l);
+    }
+    AkzentflaecheInstanz regal;
+    regal.bezeichnung = u"Regalwand"_s;
+    AkzentflaecheInstanz ohneName;
+    ohneName.bezeichnung.clear();
+    verkauf.akzentflaechen = elemente::alsJson(QList<AkzentflaecheInstanz> {regal, ohneName});
+    RaumModel lager;
+    lager.id = u"lager"_s;
+    lager.bezeichnung = u"Lager"_s;
+    lager.schnellErfasst = true;
+    EtageModel eg;
+    eg.id = u"eg"_s;
+    eg.bezeichnung = u"EG"_s;
+    eg.raeume = {verkauf};
+    EtageModel ug;
+    ug.id = u"ug"_s;
+    ug.bezeichnung = u"UG"_s;
+    ug.raeume = {lager};
+    GebaeudeModel b;
+    b.id = u"b"_s;
+    b.etagen = {eg, ug};
+    GrundstueckModel g;
+    g.id = u"g"_s;
+    g.gebaeude = {b};
+    p.grundstuecke = {g};
+    cloudtest::warte(u.liste().projektHinzufuegen(p));
+    u.zeigeSeite(u"/projekt/"_s + p.id, 600, 2400);
+    auto *seite = qobject_cast<ProjektDetailSeite *>(u.router->aktuelleSeite());
+    ASSERT_TRUE(seite);
+    const auto klick = [&](const QString &name) {
+        auto *k = seite->findChild<QToolButton *>(name);
+        EXPECT_TRUE(k) << name.toStdString();
+        if (k)
+            k->click();
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+    };
+    const auto texte = [&](const QString &name) {
+        QStringList t;
+        for (auto *w : seite->findChildren<QWidget *>(name))
+            for (auto *l : w->findChildren<QLabel *>())
+                t << l->text();
+        return t;
+    };
+    // the floor whose only room was captured on the go lists none in the tree
+    EXPECT_FALSE(seite->findChild<RaumErgebnisZeile *>(u"raumZeile_lager"_s));
+    bool hinweis = false;
+    for (auto *l : seite->findChildren<QLabel *>())
+        hinweis |= l->text() == u"Noch keine Räume – Editor öffnen und zeichnen."_s;
+    EXPECT_TRUE(hinweis);
+
+    // sections start closed, with their count
+    EXPECT_TRUE(texte(u"kopf___akzentflaechen__"_s).contains(u"2"_s));
+    EXPECT_TRUE(texte(u"kopf___schnellerfasst__"_s).contains(u"1"_s));
+    EXPECT_FALSE(seite->findChild<QWidget *>(u"schnell_raum_lager"_s));
+    klick(u"klappe___akzentflaechen__"_s);
+    klick(u"klappe___schnellerfasst__"_s);
+    EXPECT_TRUE(texte(u"akzent_1"_s).contains(u"Akzentfläche"_s));
+    EXPECT_TRUE(texte(u"akzent_1"_s).contains(u"Verkauf"_s));
+    ASSERT_TRUE(seite->findChild<QWidget *>(u"schnell_raum_lager"_s));
+
+    // tiles compute only while open: the band counts once beside the two single placements
+    EXPECT_TRUE(seite->findChildren<QWidget *>(u"kachelLeuchte"_s).isEmpty());
+    klick(u"klappe_stueckliste"_s);
+    EXPECT_EQ(texte(u"kachelLeuchte"_s), (QStringList {{}, u"downligh"_s, u"3×"_s}));
+    klick(u"klappe_energie"_s);
+    EXPECT_EQ(texte(u"energieKlasse"_s), (QStringList {u"Energieklasse"_s, u"–"_s}));
+    EXPECT_EQ(texte(u"energieLeni"_s), (QStringList {u"LENI"_s, u"0.0 kWh/m²a"_s}));
+    EXPECT_FALSE(seite->findChild<QPushButton *>(u"kachelSeite_stueckliste"_s)->isEnabled());
+    // the pages this test registers: the project pages, not the planning pages
+    EXPECT_EQ(seite->findChild<QPushButton *>(u"kachelSeite_energie"_s)->isEnabled(),
+              u.router->fuehrtZuSeite(u"/projekt/"_s + p.id + u"/energie"_s));
+    EXPECT_TRUE(u.router->fuehrtZuSeite(u"/projekt/"_s + p.id + u"/raum/verkauf"_s));
+    EXPECT_FALSE(seite->findChild<ListenZeile *>(u"schnellzugriff_gaeb"_s)->isEnabled());
+    EXPECT_FALSE(seite->findChild<ListenZeile *>(u"schnellzugriff_heizlast"_s)->isEnabled());
+    u.inBeidenThemen(u"projekt_schnellzugriff"_s, [] {});
+
+    // a captured room deleted from its section goes from the project
+    klick(u"loeschen_schnell_raum_lager"_s);
+    QDialog *frage = nullptr;
+    for (auto *d : seite->findChildren<QDialog *>(u"bestaetigungsDialog"_s))
+        if (d->isVisible())
+            frage = d;
+    ASSERT_TRUE(frage);
+    frage->findChild<QPushButton *>(u"bestaetigungLoeschen"_s)->click();
+    cloudtest::warteBis([&] {
+        return projekte::findeProjekt(u.liste().liste(), p.id)
+            ->grundstuecke[0]
+            .gebaeude[0]
+            .etagen[1]
+            .raeume.isEmpty();
+    });
+    cloudtest::warteBis(
+        [&] { return !seite->findChild<QWidget *>(u"abschnitt__schnellerfasst__"_s); });
+
+    // an accent line opens the project's area lighting
+    emit seite->findChild<ListenZeile *>(u"akzent_0"_s)->geklickt();
+    EXPECT_EQ(u.router->ort(), u"/projekt/"_s + p.id + u"/flaechen-beleuchtung"_s);
 }
