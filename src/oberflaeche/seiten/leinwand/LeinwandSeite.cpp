@@ -44,6 +44,7 @@
 #include "oberflaeche/seiten/sperren/EtagenSperrPlakette.h"
 #include "plattform/Einstellungen.h"
 #include "plattform/Fortsetzung.h"
+#include "plattform/Hintergrund.h"
 #include "plattform/Uhr.h"
 #include "provider/kollaboration/EtagenSperre.h"
 #include "provider/kollaboration/WennFertig.h"
@@ -747,8 +748,10 @@ void LeinwandSeite::berechnungBeendet(const QFuture<ProjektBerechnungsErgebnis> 
             this, u"Berechnung fehlgeschlagen: "_s + ergebnis.fehler, Hinweisleiste::Art::fehler);
         return;
     }
-    if (m_notifier)
+    if (m_notifier) {
         zeichnen::berechnungUebernehmen(*m_notifier, ergebnis.raeume);
+        antipanikBerechnen();
+    }
     if (!ergebnis.raeume.isEmpty()) {
         m_ergebnisse->show();
         ergebnisseZeigen();
@@ -761,6 +764,30 @@ void LeinwandSeite::berechnungBeendet(const QFuture<ProjektBerechnungsErgebnis> 
                                                              : Hinweisleiste::Art::info,
                            ergebnis.hinweise.isEmpty() ? Hinweisleiste::standardDauerMs
                                                        : 3 * Hinweisleiste::standardDauerMs);
+}
+
+void LeinwandSeite::antipanikBerechnen()
+{
+    zeichnen::AntipanikAuftrag auftrag = zeichnen::antipanikAuftrag(m_notifier->zustand());
+    if (auftrag.bereiche.isEmpty())
+        return;
+    beleuchtung::Katalog katalog;
+    if (m_dienste.leuchten)
+        for (const LeuchteModel &l : m_dienste.leuchten->liste())
+            katalog.insert(l.id, l);
+    // the area grids are small, but the page never waits for a calculation
+    (void)fortsetzung::wennFertig(
+        hintergrund::lauf([auftrag = std::move(auftrag), katalog = std::move(katalog)] {
+            return zeichnen::antipanikBerechnen(auftrag, katalog);
+        }),
+        this,
+        [this,
+         notifier = QPointer(m_notifier)](const QMap<QString, AntipanikErgebnis> &ergebnisse) {
+            if (!notifier || notifier != m_notifier)
+                return;
+            zeichnen::antipanikUebernehmen(*notifier, ergebnisse);
+            ergebnisseZeigen();
+        });
 }
 
 void LeinwandSeite::ergebnisseZeigen()

@@ -122,6 +122,8 @@ private:
     void berechnungBeendet(const QFuture<ProjektBerechnungsErgebnis> &lauf);
     // The floor's results beside the plan, rebuilt from the project while they are shown.
     void ergebnisseZeigen();
+    // the open floor's anti-panic areas against their emergency luminaires, on a worker
+    void antipanikBerechnen();
     // The drawing toolbar's ways out to this page: calculation, floor copy, luminaire choice.
     [[nodiscard]] werkzeugleiste::LeistenHost werkzeugHost();
     // The toolbar's furniture picker: the chosen preset is placed next by its tool.

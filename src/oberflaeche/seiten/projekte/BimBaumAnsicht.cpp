@@ -96,6 +96,17 @@ QToolButton *chip(const QString &name,
     return k;
 }
 
+// The open drawing's last anti-panic result of the room; the drawing holds it, the project not.
+std::optional<double> antipanikEm(const ZeichenZustandNotifier *zeichnung, const QString &raumId)
+{
+    if (!zeichnung)
+        return std::nullopt;
+    const auto e = zeichnung->zustand().antipanikErgebnisse.constFind(raumId);
+    if (e == zeichnung->zustand().antipanikErgebnisse.cend())
+        return std::nullopt;
+    return e->emMittelwert;
+}
+
 QString fehlerText(const Aenderung &a)
 {
     switch (a.ausgang) {
@@ -401,7 +412,8 @@ BimBaumAnsicht::BimBaumAnsicht(const ProjektSeitenDienste &dienste,
                             || (zeichnung && zeichnung->zustand().veralteteRaumIds.contains(r.id)),
                         zeile,
                         e.rettungswege,
-                        katalog);
+                        katalog,
+                        antipanikEm(zeichnung, r.id));
                     connect(rz, &RaumErgebnisZeile::geklickt, this, [this, id = r.id] {
                         emit raumOeffnen(id);
                     });

@@ -59,6 +59,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QShowEvent>
 #include <QSizePolicy>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -310,8 +311,29 @@ ProjektDetailSeite::ProjektDetailSeite(const ProjektSeitenDienste &dienste,
     // the bill of materials names luminaires from the catalogue
     if (dienste.leuchten)
         connect(dienste.leuchten, &LeuchtenStore::geaendert, this, &ProjektDetailSeite::zeigen);
+    // Stale marks and anti-panic results live in the open drawing: what changed there while
+    // the canvas covered this page shows once the page is shown again.
+    if (dienste.zeichnungen) {
+        const auto verfolgen = [this](const QString &projektId) {
+            if (projektId != m_id || !m_dienste.zeichnungen)
+                return;
+            if (ZeichenZustandNotifier *n = m_dienste.zeichnungen->notifier(m_id))
+                connect(n, &ZeichenZustandNotifier::geaendert, this, [this] {
+                    m_zeichnungGeaendert = true;
+                });
+        };
+        connect(dienste.zeichnungen, &ZeichenZustandRegister::geoeffnet, this, verfolgen);
+        verfolgen(m_id);
+    }
     zeigen();
     (void)m_dienste.liste.einzelnesProjektSyncen(m_id);
+}
+
+void ProjektDetailSeite::showEvent(QShowEvent *ereignis)
+{
+    SeitenRahmen::showEvent(ereignis);
+    if (std::exchange(m_zeichnungGeaendert, false))
+        zeigen();
 }
 
 ProjektDetailSeite::~ProjektDetailSeite()

@@ -52,6 +52,7 @@ public:
 
 protected:
     bool eventFilter(QObject *objekt, QEvent *ereignis) override;
+    void showEvent(QShowEvent *ereignis) override;
 
 private:
     void zeigen();
@@ -89,6 +90,8 @@ private:
     // what the width alone would give; a project without rooms keeps one column
     projektseiten::SeitenSpalten m_spaltenNachBreite = projektseiten::SeitenSpalten::eine;
     bool m_spaltenFaellig = false;
+    // the open drawing changed since the page was last built
+    bool m_zeichnungGeaendert = false;
     // the building tree's open nodes, and the node whose results the wide layouts show
     BimBaumAnsicht::Zustand m_baum;
     struct Auswahl

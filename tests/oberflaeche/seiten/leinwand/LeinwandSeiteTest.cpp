@@ -63,6 +63,7 @@
 #include "oberflaeche/seiten/projekte/ProjektDetailSeite.h"
 #include "oberflaeche/seiten/projekte/ProjektSeiten.h"
 #include "oberflaeche/seiten/projekte/RaumBearbeitenSheet.h"
+#include "oberflaeche/seiten/projekte/RaumErgebnisZeile.h"
 #include "oberflaeche/seiten/projekte/RaumnutzungSeite.h"
 #include "oberflaeche/seiten/projekte/ZonenSheet.h"
 #include "oberflaeche/seiten/sperren/EtagenSperrPlakette.h"
@@ -4359,4 +4360,53 @@ TEST(LeinwandSeite, MoebelGriffeMitDerMausUndDieEtageDarunter)
         geister.append(g.id);
     EXPECT_EQ(geister, (QStringList {u"buero1"_s, u"buero2"_s, u"besprechung"_s, u"flur"_s}));
     u.fotoInBeidenThemen(u"etage_darunter"_s);
+}
+
+// "Berechnen" also calculates the open floor's anti-panic areas, on a worker, from the emergency
+// luminaires of their rooms; the result joins the drawing, and the project page's room row shows
+// it against 0.5 lx.
+TEST(LeinwandSeite, BerechnenRechnetAuchAntipanikBereiche)
+{
+    LeinwandUmgebung u;
+    cloudtest::warteBis([&] { return !u.kontext->leuchten().store().liste().isEmpty(); });
+    const LeuchteModel typ = u.kontext->leuchten().store().liste().first();
+    const QString id = u.projekt();
+    u.kontext->einstellungen().setzeFlag(u"lichtberechnung_moebel_hinweis_unterdrueckt"_s, true);
+    u.router->push(u"/projekt/"_s + id);
+    LeinwandSeite *seite = u.oeffne(id);
+    ASSERT_TRUE(seite && seite->leinwand());
+    ZeichenZustandNotifier *n = seite->leinwand()->notifier();
+    cloudtest::warteBis([&] { return n->zustand().raumPolygone.size() == 4; });
+    QList<QPointF> flur;
+    for (const CadPolygon &p : n->zustand().raumPolygone)
+        if (p.id == u"flur"_s)
+            flur = p.punkte;
+    ASSERT_EQ(flur.size(), 4);
+    n->rettungswege().antipanikBereichSetzenOderEntfernen(u"flur"_s, flur);
+    ASSERT_TRUE(n->zustand().antipanikBereiche.contains(u"flur"_s));
+    LeuchtenInstanz not_;
+    not_.id = u"not-flur"_s;
+    not_.leuchtenId = typ.id;
+    not_.position = {9, 6};
+    not_.montagehoeheM = 2.5;
+    not_.kontext = LeuchtenKontext::notbeleuchtung;
+    n->leuchten().leuchtenAnRaumAnhaengen(u"flur"_s, {not_});
+    cloudtest::warteBis([&] {
+        const RaumModel *r =
+            projekte::findeRaum(u.liste().liste(), {id, u"g"_s, u"b"_s, u"eg"_s, u"flur"_s});
+        return r && r->leuchten.size() > 0 && r->hatAntipanikBereich;
+    });
+
+    seite->findChild<QPushButton *>(u"leinwandBerechnen"_s)->click();
+    cloudtest::warteBis([&] { return n->zustand().antipanikErgebnisse.contains(u"flur"_s); });
+    EXPECT_GT(n->zustand().antipanikErgebnisse.value(u"flur"_s).emMittelwert, 0);
+    // the offices have no area: nothing for them
+    EXPECT_EQ(n->zustand().antipanikErgebnisse.keys(), QStringList {u"flur"_s});
+
+    u.router->pop();
+    warteEreignisse();
+    auto *zeile = u.router->aktuelleSeite()->findChild<RaumErgebnisZeile *>(u"raumZeile_flur"_s);
+    ASSERT_TRUE(zeile);
+    EXPECT_FALSE(zeile->findChild<QLabel *>(u"raumZeileNotOffen"_s));
+    EXPECT_TRUE(zeile->findChild<QLabel *>(u"raumZeileNotIst"_s));
 }

@@ -1175,6 +1175,7 @@ TEST(ProjektSeiten, BaumOeffnetLoeschtUndWaehlt)
     og.id = u"og"_s;
     og.bezeichnung = u"OG"_s;
     og.raeume = {raum(u"Klasse"_s, 480)};
+    og.raeume[0].hatAntipanikBereich = true;
     GebaeudeModel b;
     b.id = u"b"_s;
     b.bezeichnung = u"Haus A"_s;
@@ -1198,6 +1199,8 @@ TEST(ProjektSeiten, BaumOeffnetLoeschtUndWaehlt)
         weg.id = u"weg"_s;
         weg.aeste = {{{0, 0}, {4, 0}}};
         z.rettungswegPolylines = {weg};
+        // the last run's anti-panic result, which only the open drawing holds
+        z.antipanikErgebnisse.insert(u"Klasse"_s, {0.8, 0.5, 1.1});
     });
 
     u.zeigeSeite(u"/projekt/"_s + p.id, 1300, 1100);
@@ -1220,6 +1223,11 @@ TEST(ProjektSeiten, BaumOeffnetLoeschtUndWaehlt)
     };
     EXPECT_TRUE(texte(u"gebaeude_b"_s).contains(u"Büro  ·  2 Etagen"_s));
     EXPECT_TRUE(texte(u"etage_eg"_s).contains(u"3.0 m  ·  2 Räume"_s));
+    QStringList notIst;
+    for (auto *l : seite->findChild<RaumErgebnisZeile *>(u"raumZeile_Klasse"_s)
+                       ->findChildren<QLabel *>(u"raumZeileNotIst"_s))
+        notIst << l->text();
+    EXPECT_EQ(notIst, QStringList {u"0.8 lx"_s});
     // the empty site starts closed; opened it says how to go on
     EXPECT_FALSE(seite->findChild<QPushButton *>(u"gebaeudeAnlegen_leer"_s));
     klick(u"grundstueckKlappe_leer"_s);
