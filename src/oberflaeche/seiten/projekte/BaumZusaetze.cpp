@@ -420,12 +420,10 @@ schnellzugriff(const Zusaetze &z, const ProjektModel &p, const QList<LeuchteMode
     };
     for (const Eintrag &e : eintraege) {
         const bool gebaut = z.router && z.router->fuehrtZuSeite(e.pfad);
-        auto *zeile =
-            new ListenZeile({e.symbolName,
-                             e.titel,
-                             gebaut ? e.untertitel : e.untertitel + u" · "_s + nichtVerfuegbar,
-                             e.ton},
-                            bereich);
+        auto *zeile = new ListenZeile({e.symbolName, e.titel, e.untertitel, e.ton}, bereich);
+        // dimmed, and the tooltip says why
+        if (!gebaut)
+            zeile->setToolTip(nichtVerfuegbar);
         zeile->setObjectName(
             u"schnellzugriff_"_s
             + (e.pfad.startsWith(u"/heizlast/"_s) ? u"heizlast"_s : e.pfad.section(u'/', -1)));

@@ -172,6 +172,7 @@ BimBaumAnsicht::BimBaumAnsicht(const ProjektSeitenDienste &dienste,
                                const ProjektModel &p,
                                Zustand &zustand,
                                bool mitAuswahl,
+                               bool schmal,
                                QWidget *seite,
                                std::function<void()> neuZeichnen,
                                QWidget *parent)
@@ -360,7 +361,7 @@ BimBaumAnsicht::BimBaumAnsicht(const ProjektSeitenDienste &dienste,
                                                       u"Kopie"_s,
                                                       u"content_copy"_s,
                                                       u"Etage duplizieren"_s,
-                                                      mitAuswahl,
+                                                      mitAuswahl || schmal,
                                                       zeile);
                             connect(kopie,
                                     &QToolButton::clicked,
@@ -382,7 +383,7 @@ BimBaumAnsicht::BimBaumAnsicht(const ProjektSeitenDienste &dienste,
                                                        u"Editor"_s,
                                                        u"draw"_s,
                                                        u"Etage im Zeichen-Editor öffnen"_s,
-                                                       mitAuswahl,
+                                                       mitAuswahl || schmal,
                                                        zeile);
                             connect(editor, &QToolButton::clicked, this, [this, id] {
                                 emit etageOeffnen(id);

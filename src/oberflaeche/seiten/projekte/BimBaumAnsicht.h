@@ -37,6 +37,8 @@ public:
                    const ProjektModel &projekt,
                    Zustand &zustand,
                    bool mitAuswahl,
+                   // a narrow window: the head lines' pills show their symbols only
+                   bool schmal,
                    QWidget *seite,
                    std::function<void()> neuZeichnen,
                    QWidget *parent = nullptr);

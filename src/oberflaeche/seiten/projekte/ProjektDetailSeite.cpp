@@ -547,6 +547,7 @@ void ProjektDetailSeite::fuelle(const ProjektModel &p)
         p,
         m_baum,
         mitAuswahl,
+        m_spaltenNachBreite == SeitenSpalten::eine,
         this,
         [this] {
             QMetaObject::invokeMethod(this, &ProjektDetailSeite::zeigen, Qt::QueuedConnection);
