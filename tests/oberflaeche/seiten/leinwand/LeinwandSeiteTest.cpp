@@ -4410,3 +4410,63 @@ TEST(LeinwandSeite, BerechnenRechnetAuchAntipanikBereiche)
     EXPECT_FALSE(zeile->findChild<QLabel *>(u"raumZeileNotOffen"_s));
     EXPECT_TRUE(zeile->findChild<QLabel *>(u"raumZeileNotIst"_s));
 }
+
+// The room sheet lists each wall of the outline: a wall with values of its own shows them, the
+// others follow the room's wall slider; taking a wall back to the room's values removes its own
+// material and reflectance; saving writes only the walls the user changed, so a wall painted on
+// the canvas while the sheet was open keeps its material.
+TEST(LeinwandSeite, RaumBearbeitenSheetJeWand)
+{
+    LeinwandUmgebung u;
+    const QString id = u.projekt();
+    const projekte::KnotenPfad raumPfad {id, u"g"_s, u"b"_s, u"eg"_s, u"buero1"_s};
+    const auto raum = [&] { return *projekte::findeRaum(u.liste().liste(), raumPfad); };
+    cloudtest::warte(
+        u.kontext->projekte().operationen().aendereRaum(raumPfad, {}, [](RaumModel &r) {
+            r.reflexionsgradWand = 0.5;
+            r.wandReflexionsgrade = {{1, 0.3}};
+            r.wandMaterialIds = {{1, u"ziegel"_s}};
+        }));
+    ASSERT_EQ(raum().polygon.size(), 4);
+    auto *seite = u.oeffne(id);
+    ASSERT_TRUE(seite && seite->leinwand());
+    ZeichenZustandNotifier *n = seite->leinwand()->notifier();
+    n->aendere([](ZeichenZustand &z) { z.ausgewaehltesRaumPolygonId = u"buero1"_s; });
+    seite->findChild<QPushButton *>(u"leinwandBearbeiten"_s)->click();
+    RaumBearbeitenSheet *sheet = nullptr;
+    cloudtest::warteBis([&] {
+        sheet = seite->findChild<RaumBearbeitenSheet *>(u"raumBearbeitenSheet"_s);
+        return sheet && sheet->isVisible();
+    });
+    const auto regler = [&](int i) {
+        return sheet->findChild<QSlider *>(u"reflexionWand_"_s + QString::number(i));
+    };
+    const auto zurueck = [&](int i) {
+        return sheet->findChild<QToolButton *>(u"wandZuruecksetzen_"_s + QString::number(i));
+    };
+    for (int i = 0; i < 4; ++i)
+        ASSERT_TRUE(regler(i) && zurueck(i)) << i;
+    EXPECT_FALSE(regler(4));
+    EXPECT_EQ(regler(0)->value(), 50);
+    EXPECT_EQ(regler(1)->value(), 30);
+    EXPECT_FALSE(zurueck(0)->isEnabled());
+    EXPECT_TRUE(zurueck(1)->isEnabled());
+    u.fotoInBeidenThemen(u"raum_waende"_s, sheet);
+
+    // the room's wall slider carries the walls without values of their own
+    sheet->findChild<QSlider *>(u"reflexionWand"_s)->setValue(60);
+    EXPECT_EQ(regler(0)->value(), 60);
+    EXPECT_EQ(regler(1)->value(), 30);
+    regler(2)->setValue(45);
+    zurueck(1)->click();
+    EXPECT_EQ(regler(1)->value(), 60);
+    EXPECT_FALSE(zurueck(1)->isEnabled());
+
+    // painted on the canvas meanwhile
+    cloudtest::warte(u.kontext->projekte().operationen().aendereRaum(
+        raumPfad, {}, [](RaumModel &r) { r.wandMaterialIds.insert(3, u"beton"_s); }));
+    sheet->speichern();
+    cloudtest::warteBis([&] { return raum().reflexionsgradWand == 0.6; });
+    EXPECT_EQ(raum().wandReflexionsgrade, (QMap<int, double> {{2, 0.45}}));
+    EXPECT_EQ(raum().wandMaterialIds, (QMap<int, QString> {{3, u"beton"_s}}));
+}
