@@ -4470,3 +4470,54 @@ TEST(LeinwandSeite, RaumBearbeitenSheetJeWand)
     EXPECT_EQ(raum().wandReflexionsgrade, (QMap<int, double> {{2, 0.45}}));
     EXPECT_EQ(raum().wandMaterialIds, (QMap<int, QString> {{3, u"beton"_s}}));
 }
+
+// The site panel's "Berechnen" lights the terrain around the buildings on a worker and stores
+// the grid on the site for the 3D view; a site without outdoor luminaires says so and stores
+// nothing.
+TEST(LeinwandSeite, GelaendeBeleuchtungAusDemGrundstuecksPanel)
+{
+    LeinwandUmgebung u;
+    cloudtest::warteBis([&] { return !u.kontext->leuchten().store().liste().isEmpty(); });
+    const LeuchteModel typ = u.kontext->leuchten().store().liste().first();
+    const QString id = u.projekt();
+    const projekte::KnotenPfad gPfad {id, u"g"_s};
+    const auto grundstueck = [&] { return *projekte::findeGrundstueck(u.liste().liste(), gPfad); };
+    // terrain 30 × 20 m around the office floor (18 × 7 m from the origin)
+    cloudtest::warte(
+        u.kontext->projekte().operationen().aendereGrundstueck(gPfad, {}, [](GrundstueckModel &g) {
+            CanvasPolygon gelaende;
+            gelaende.id = u"g"_s;
+            gelaende.punkte = {{-300, -300}, {1200, -300}, {1200, 700}, {-300, 700}};
+            g.gelaendePolygone = {gelaende};
+        }));
+    auto *seite = u.oeffne(id);
+    ASSERT_TRUE(seite && seite->leinwand());
+    ZeichenZustandNotifier *n = seite->leinwand()->notifier();
+    const auto berechnen = [&] {
+        n->polygone().gelaendePolygonAuswaehlen(u"g"_s);
+        warteEreignisse();
+        auto *knopf = seite->panel()->findChild<QAbstractButton *>(u"panelGelaendeBerechnen"_s);
+        EXPECT_TRUE(knopf);
+        if (knopf)
+            knopf->click();
+    };
+    berechnen();
+    cloudtest::warteBis([&] { return hinweis(u).startsWith(u"Keine Außenleuchten"_s); });
+    EXPECT_FALSE(grundstueck().gelaendeLuxGitter);
+
+    cloudtest::warte(
+        u.kontext->projekte().operationen().aendereGrundstueck(gPfad, {}, [&](GrundstueckModel &g) {
+            LeuchtenInstanz mast;
+            mast.id = u"mast"_s;
+            mast.leuchtenId = typ.id;
+            mast.position = {-3, 3};
+            mast.montagehoeheM = 5;
+            g.leuchten = {mast};
+        }));
+    berechnen();
+    cloudtest::warteBis([&] { return grundstueck().gelaendeLuxGitter.has_value(); });
+    ASSERT_TRUE(grundstueck().gelaendeLuxGitter);
+    EXPECT_FALSE(grundstueck().gelaendeLuxGitter->isEmpty());
+    EXPECT_TRUE(grundstueck().gelaendeLuxSchrittXM > 0);
+    cloudtest::warteBis([&] { return hinweis(u).startsWith(u"Gelände-Beleuchtung berechnet"_s); });
+}
