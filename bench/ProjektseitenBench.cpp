@@ -2,8 +2,10 @@
 // followed by a full repaint of the visible list, must stay within one frame (16 ms). The
 // counter "max_ms" is the slowest of all measured frames.
 // The project page's bill of materials and results on a generated project of 40 floors, 2,000
-// rooms and 20,000 placements: the take-off, the panel built from it, and the results' rows,
-// each within 10 ms.
+// rooms and 20,000 placements: the take-off, the panel built from it, the quick-access tiles
+// and the results' rows, each within 10 ms.
+#include "logik/planung/EnergiebewertungEngine.h"
+#include "logik/projektseiten/BaumAnsicht.h"
 #include "logik/projektseiten/ErgebnisUebersicht.h"
 #include "logik/projektseiten/Stueckliste.h"
 #include "models/elemente/LeuchtenInstanz.h"
@@ -223,6 +225,26 @@ void StuecklistenPanelBauen(benchmark::State &state)
     state.counters["max_ms"] = static_cast<double>(maxNs) / 1e6;
 }
 BENCHMARK(StuecklistenPanelBauen)->Unit(benchmark::kMillisecond);
+
+// The quick access's two computing tiles as they build when opened: the luminaire digest and
+// the energy rating of the whole project (the cable tile computes nothing yet).
+void SchnellzugriffKachelnRechnen(benchmark::State &state)
+{
+    const GrossesProjekt &p = grossesProjekt();
+    QHash<QString, LeuchteModel> nachId;
+    for (const LeuchteModel &l : p.katalog)
+        nachId.insert(l.id, l);
+    qint64 maxNs = 0;
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        benchmark::DoNotOptimize(projektseiten::stuecklistenDigest(p.projekt, nachId));
+        benchmark::DoNotOptimize(EnergiebewertungEngine::berechneProjekt(nachId, p.projekt));
+        maxNs = std::max(maxNs, t.nsecsElapsed());
+    }
+    state.counters["max_ms"] = static_cast<double>(maxNs) / 1e6;
+}
+BENCHMARK(SchnellzugriffKachelnRechnen)->Unit(benchmark::kMillisecond);
 
 // The results overview's rows of all 2,000 rooms and the panel that shows them.
 void ErgebnisUebersichtBauen(benchmark::State &state)

@@ -27,8 +27,15 @@ QList<ErgebnisZeile> ergebnisZeilen(const ProjektModel &projekt)
 {
     QList<ErgebnisZeile> zeilen;
     for (const GrundstueckModel &g : projekt.grundstuecke)
-        for (const GebaeudeModel &b : g.gebaeude)
-            zeilen.append(ergebnisZeilen(b));
+        zeilen.append(ergebnisZeilen(g));
+    return zeilen;
+}
+
+QList<ErgebnisZeile> ergebnisZeilen(const GrundstueckModel &grundstueck)
+{
+    QList<ErgebnisZeile> zeilen;
+    for (const GebaeudeModel &b : grundstueck.gebaeude)
+        zeilen.append(ergebnisZeilen(b));
     return zeilen;
 }
 

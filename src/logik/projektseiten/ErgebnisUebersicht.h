@@ -20,6 +20,7 @@ struct ErgebnisZeile
 };
 
 [[nodiscard]] QList<ErgebnisZeile> ergebnisZeilen(const ProjektModel &projekt);
+[[nodiscard]] QList<ErgebnisZeile> ergebnisZeilen(const GrundstueckModel &grundstueck);
 [[nodiscard]] QList<ErgebnisZeile> ergebnisZeilen(const GebaeudeModel &gebaeude);
 [[nodiscard]] QList<ErgebnisZeile> ergebnisZeilen(const GebaeudeModel &gebaeude,
                                                   const EtageModel &etage);

@@ -46,7 +46,25 @@ RaumEingaben eingabenAus(const RaumModel &raum)
         e.stundenText = QString::number(raum.betriebsstundenProJahr);
     if (raum.reinigungsintervallMonate >= 1)
         e.monateText = QString::number(raum.reinigungsintervallMonate);
+    e.waende = raum.polygon.size() >= 3 ? static_cast<int>(raum.polygon.size()) : 0;
+    e.wandReflexionsgrade = raum.wandReflexionsgrade;
+    e.wandMaterialIds = raum.wandMaterialIds;
     return e;
+}
+
+QString wandName(int index)
+{
+    return u"Wand "_s + QString::number(index + 1);
+}
+
+double wandReflexion(const RaumEingaben &e, int index)
+{
+    if (const auto gesetzt = e.wandReflexionGesetzt.constFind(index);
+        gesetzt != e.wandReflexionGesetzt.cend())
+        return *gesetzt;
+    if (e.wandZurueckgesetzt.contains(index))
+        return e.reflexionWand;
+    return e.wandReflexionsgrade.value(index, e.reflexionWand);
 }
 
 double raumHoeheAus(const QString &text, double gespeichert)
@@ -80,6 +98,12 @@ void eingabenAnwenden(RaumModel &raum, const RaumEingaben &e)
     raum.reinigungsintervallMonate =
         std::max(0, ganzzahlEingabe(e.monateText.trimmed()).value_or(0));
     raum.anzahlHeizkreise = std::max(0, e.heizkreise);
+    for (const int wand : e.wandZurueckgesetzt) {
+        raum.wandReflexionsgrade.remove(wand);
+        raum.wandMaterialIds.remove(wand);
+    }
+    for (auto it = e.wandReflexionGesetzt.cbegin(); it != e.wandReflexionGesetzt.cend(); ++it)
+        raum.wandReflexionsgrade.insert(it.key(), it.value());
 }
 
 } // namespace projektseiten

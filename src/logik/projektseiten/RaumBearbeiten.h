@@ -3,6 +3,8 @@
 #include "models/projekt/EtageModel.h"
 #include "models/projekt/RaumModel.h"
 
+#include <QMap>
+#include <QSet>
 #include <QString>
 
 #include <optional>
@@ -37,7 +39,21 @@ struct RaumEingaben
     QString stundenText;
     QString monateText;
     int heizkreise = 1;
+    // the outline's walls (none below three points) and their own values as the room holds them
+    int waende = 0;
+    QMap<int, double> wandReflexionsgrade;
+    QMap<int, QString> wandMaterialIds;
+    // what the user changed wall by wall: a wall's own reflectance, or the wall back to the
+    // room's wall values (its own material and reflectance removed). Only these are written, so
+    // a wall painted on the canvas meanwhile keeps its material.
+    QMap<int, double> wandReflexionGesetzt;
+    QSet<int> wandZurueckgesetzt;
 };
+
+// "Wand 1" for the wall of index 0.
+[[nodiscard]] QString wandName(int index);
+// A wall's reflectance as the sheet shows it: its own, else the room's.
+[[nodiscard]] double wandReflexion(const RaumEingaben &eingaben, int index);
 
 // The values a room opens the sheet with.
 [[nodiscard]] RaumEingaben eingabenAus(const RaumModel &raum);

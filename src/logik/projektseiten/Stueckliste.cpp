@@ -131,9 +131,15 @@ Stueckliste stueckliste(const ProjektModel &projekt, const QList<LeuchteModel> &
     Zaehler kontexte[3];
     Zaehler verbraucher;
     QMap<WandauslassFeldTyp, int> einsaetze;
-    // the placements of each band by group, groups in the order first met
+    // the type and positions of each band's placements by group, groups in the order first
+    // met: the placements themselves are far larger than what the take-off reads of them
+    struct Band
+    {
+        QString leuchtenId;
+        QList<QPointF> positionen;
+    };
     QHash<QString, qsizetype> bandIndex;
-    QList<QList<LeuchtenInstanz>> baender;
+    QList<Band> baender;
     Stueckliste s;
     for (const GrundstueckModel &g : projekt.grundstuecke)
         for (const GebaeudeModel &b : g.gebaeude)
@@ -148,10 +154,10 @@ Stueckliste stueckliste(const ProjektModel &projekt, const QList<LeuchteModel> &
                                 l.lichtbandGruppenId.value_or(l.gruppenId.value_or(l.id));
                             const auto it = bandIndex.constFind(gruppe);
                             if (it != bandIndex.cend()) {
-                                baender[*it].append(l);
+                                baender[*it].positionen.append(l.position);
                             } else {
                                 bandIndex.insert(gruppe, baender.size());
-                                baender.append({l});
+                                baender.append({l.leuchtenId, {l.position}});
                             }
                             continue;
                         }
@@ -197,14 +203,18 @@ Stueckliste stueckliste(const ProjektModel &projekt, const QList<LeuchteModel> &
     s.rettungszeichen = kontexte[static_cast<int>(LeuchtenKontext::rettungszeichen)].nachTitel();
     s.sonderverbraucher = verbraucher.zeilen();
     QHash<QString, qsizetype> bandArten;
-    for (const QList<LeuchtenInstanz> &band : std::as_const(baender)) {
-        const LeuchteModel *m = nachId.value(band.first().leuchtenId, nullptr);
+    for (const Band &band : std::as_const(baender)) {
+        const LeuchteModel *m = nachId.value(band.leuchtenId, nullptr);
         const double modul = m && m->laengeM > 0 ? m->laengeM : standardModulM;
-        QList<QPointF> positionen;
-        for (const LeuchtenInstanz &l : band)
-            positionen.append(l.position);
-        const int segmente = lichtbandSegmente(positionen, modul);
-        const int n = static_cast<int>(band.size());
+        const int segmente = lichtbandSegmente(band.positionen, modul);
+        const int n = static_cast<int>(band.positionen.size());
+        // the same kind again (type, segments, modules): one more band of what is there
+        const QString art =
+            band.leuchtenId + u'_' + QString::number(segmente) + u'_' + QString::number(n);
+        if (const auto it = bandArten.constFind(art); it != bandArten.cend()) {
+            ++s.lichtbaender[*it].anzahlBaender;
+            continue;
+        }
         LichtbandZeile z;
         z.laengeM = segmente * modul;
         z.leuchtenJeBand = n;
@@ -216,23 +226,11 @@ Stueckliste stueckliste(const ProjektModel &projekt, const QList<LeuchteModel> &
         z.verbinderJeBand = std::max(0, schienen - 1);
         z.befestigungJeBand = std::max(
             2, static_cast<int>(std::ceil(segmente * modul / befestigungsAbstandM - 1e-9)));
-        const QString art =
-            band.first().leuchtenId + u'_' + QString::number(segmente) + u'_' + QString::number(n);
-        const auto it = bandArten.constFind(art);
-        if (it == bandArten.cend()) {
-            if (m)
-                z.leuchte = *m;
-            z.anzahlBaender = 1;
-            bandArten.insert(art, s.lichtbaender.size());
-            s.lichtbaender.append(z);
-            continue;
-        }
-        // the same kind again: one more band; its luminaire stays the first one found
-        LichtbandZeile &alt = s.lichtbaender[*it];
-        const std::optional<LeuchteModel> leuchte = m ? std::optional(*m) : alt.leuchte;
-        z.anzahlBaender = alt.anzahlBaender + 1;
-        alt = z;
-        alt.leuchte = leuchte;
+        if (m)
+            z.leuchte = *m;
+        z.anzahlBaender = 1;
+        bandArten.insert(art, s.lichtbaender.size());
+        s.lichtbaender.append(std::move(z));
     }
     for (auto it = einsaetze.cbegin(); it != einsaetze.cend(); ++it)
         s.wandauslaesse.append(

@@ -56,6 +56,12 @@ Router::Aufloesung Router::loese(const QString &ort) const
     }
 }
 
+bool Router::fuehrtZuSeite(const QString &ort) const
+{
+    const auto treffer = navigation::finde(m_routen, ort);
+    return treffer && m_fabriken.contains(treffer->seite);
+}
+
 QWidget *Router::baue(const QString &ort, const QVariant &wert)
 {
     const auto treffer = navigation::finde(m_routen, ort);

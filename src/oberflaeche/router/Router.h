@@ -52,6 +52,8 @@ public:
     [[nodiscard]] const QList<Route> &routen() const { return m_routen; }
     // Whether a page of that class name is registered; the others show the placeholder.
     [[nodiscard]] bool hatSeite(const QString &seite) const { return m_fabriken.contains(seite); }
+    // Whether `ort` leads to a built page rather than the placeholder.
+    [[nodiscard]] bool fuehrtZuSeite(const QString &ort) const;
 
     // Goes to `ort`, replacing the page stack.
     void gehe(const QString &ort);

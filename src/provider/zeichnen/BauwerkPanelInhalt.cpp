@@ -335,7 +335,7 @@ std::optional<QList<PanelZeile>> grundstueckInhalt(const Kontext &k, const Bauwe
                 name = g.bezeichnung;
                 break;
             }
-    return QList<PanelZeile> {{u"Objekt"_s,
+    QList<PanelZeile> zeilen {{u"Objekt"_s,
                                {symbol(u"panelGrundstueckTitel"_s,
                                        u"landscape"_s,
                                        gruen,
@@ -350,6 +350,14 @@ std::optional<QList<PanelZeile>> grundstueckInhalt(const Kontext &k, const Bauwe
                                     n.polygone().gelaendePolygonAuswaehlen(std::nullopt);
                                 }),
                                 loeschen(leinwand(d.grundstueckLoeschen, id))}}};
+    if (d.grundstueckBerechnen)
+        zeilen[1].kinder.insert(1,
+                                taste(u"panelGelaendeBerechnen"_s,
+                                      u"Berechnen"_s,
+                                      u"calculate"_s,
+                                      gruen,
+                                      leinwand(d.grundstueckBerechnen, id)));
+    return zeilen;
 }
 
 Eintrag dachEintrag(BauwerkDienste dienste)

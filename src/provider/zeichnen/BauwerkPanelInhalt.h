@@ -35,6 +35,8 @@ struct BauwerkDienste
     std::function<void(const QString &)> gebaeudeLoeschen;
     std::function<void(const QString &)> grundstueckBearbeiten;
     std::function<void(const QString &)> grundstueckLoeschen;
+    // the site's outdoor lighting on its terrain; none: no such action
+    std::function<void(const QString &)> grundstueckBerechnen;
     // asks the placement assistant for a layout of the room; none: no such action
     std::function<void(const QString &)> kiVorschlag;
 };

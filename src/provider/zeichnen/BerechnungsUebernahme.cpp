@@ -1,7 +1,10 @@
 #include "provider/zeichnen/BerechnungsUebernahme.h"
 
+#include "logik/beleuchtung/BeleuchtungsEngine.h"
 #include "logik/zeichnen/ZeichenGeometrie.h"
+#include "provider/projekte/BeleuchtungsEingaben.h"
 #include "provider/zeichnen/EtageLaden.h"
+#include "provider/zeichnen/ZeichenZustand.h"
 #include "provider/zeichnen/ZeichenZustandNotifier.h"
 
 #include <QMap>
@@ -52,6 +55,44 @@ void berechnungUebernehmen(ZeichenZustandNotifier &n, const QList<RaumBerechnung
         for (const RaumBerechnungsErgebnis &r : raeume)
             z.veralteteRaumIds.remove(r.raumId);
     });
+}
+
+AntipanikAuftrag antipanikAuftrag(const ZeichenZustand &z)
+{
+    AntipanikAuftrag a;
+    for (auto it = z.antipanikBereiche.cbegin(); it != z.antipanikBereiche.cend(); ++it) {
+        QList<LeuchtenInstanz> not_;
+        for (const LeuchtenInstanz &l : z.leuchtenProRaum.value(it.key()))
+            if (l.kontext == LeuchtenKontext::notbeleuchtung)
+                not_.append(l);
+        if (not_.isEmpty())
+            continue;
+        a.bereiche.insert(it.key(), it.value());
+        a.leuchten.insert(it.key(), not_);
+    }
+    return a;
+}
+
+QMap<QString, AntipanikErgebnis> antipanikBerechnen(const AntipanikAuftrag &auftrag,
+                                                    const beleuchtung::Katalog &katalog)
+{
+    QMap<QString, AntipanikErgebnis> ergebnisse;
+    for (auto it = auftrag.bereiche.cbegin(); it != auftrag.bereiche.cend(); ++it) {
+        const beleuchtung::BerechnungsErgebnis e =
+            beleuchtung::BeleuchtungsEngine::berechneAntipanik(
+                katalog, projekte::leuchtenEingabe(auftrag.leuchten.value(it.key())), it.value());
+        if (e.emMittelwert > 0)
+            ergebnisse.insert(it.key(), {e.emMittelwert, e.emMinimum, e.emMaximum});
+    }
+    return ergebnisse;
+}
+
+void antipanikUebernehmen(ZeichenZustandNotifier &n,
+                          const QMap<QString, AntipanikErgebnis> &ergebnisse)
+{
+    if (ergebnisse.isEmpty())
+        return;
+    n.aendere([&](ZeichenZustand &z) { z.antipanikErgebnisse = ergebnisse; });
 }
 
 void raumBerechnungUebernehmen(ZeichenZustandNotifier &n, const RaumBerechnungsErgebnis &r)

@@ -1,8 +1,13 @@
 #pragma once
 
+#include "logik/beleuchtung/BeleuchtungsEngine.h"
+#include "models/elemente/LeuchtenInstanz.h"
 #include "provider/projekte/ProjektBerechnung.h"
+#include "provider/zeichnen/ZeichenZustand.h"
 
 #include <QList>
+#include <QMap>
+#include <QPointF>
 #include <QString>
 #include <QStringList>
 
@@ -17,6 +22,21 @@ void berechnungUebernehmen(ZeichenZustandNotifier &n, const QList<RaumBerechnung
 // The same for one room calculated on its own: its overlay joins the others, and the light
 // distribution layer is shown.
 void raumBerechnungUebernehmen(ZeichenZustandNotifier &n, const RaumBerechnungsErgebnis &raum);
+
+// The anti-panic areas of the open floor with the emergency luminaires placed in their rooms, as
+// plain values, so the calculation can run on a worker.
+struct AntipanikAuftrag
+{
+    QMap<QString, QList<QPointF>> bereiche;
+    QMap<QString, QList<LeuchtenInstanz>> leuchten;
+};
+[[nodiscard]] AntipanikAuftrag antipanikAuftrag(const ZeichenZustand &z);
+// Per room the area's result; rooms without emergency luminaires or without light are left out.
+[[nodiscard]] QMap<QString, AntipanikErgebnis>
+antipanikBerechnen(const AntipanikAuftrag &auftrag, const beleuchtung::Katalog &katalog);
+// Replaces the drawing's anti-panic results when the run kept any; one change of the state.
+void antipanikUebernehmen(ZeichenZustandNotifier &n,
+                          const QMap<QString, AntipanikErgebnis> &ergebnisse);
 
 // The notice after a run: "1 Raum berechnet – …", "3 Räume berechnet – …", or that no room
 // with luminaires was found; below it one line per room whose luminaires outside the room the

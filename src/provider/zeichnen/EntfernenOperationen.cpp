@@ -107,6 +107,8 @@ struct EtageEntfernenDaten
     QMap<QString, QList<LeuchtenInstanz>> leuchten;
     QMap<QString, QStringList> zonen;
     QList<CadPolyline> rettungswege;
+    // a single room leaves its floor's escape routes where they are
+    bool mitRettungswegen = true;
 };
 
 void etageHin(ZeichenZustandNotifier &n, const EtageEntfernenDaten &d)
@@ -125,7 +127,8 @@ void etageHin(ZeichenZustandNotifier &n, const EtageEntfernenDaten &d)
             z.leuchtenProRaum.remove(zone);
         z.raumPolygone.removeIf([&](const CadPolygon &p) { return raeume.contains(p.id); });
         z.zonenPolygone.removeIf([&](const CadPolygon &p) { return zonen.contains(p.id); });
-        z.rettungswegPolylines.clear();
+        if (d.mitRettungswegen)
+            z.rettungswegPolylines.clear();
         zeichnen::leereAuswaehlung(z);
         z.ausgewaehltesRaumPolygonId.reset();
         z.ausgewaehltesZonenPolygonId.reset();
@@ -224,7 +227,19 @@ struct GrundstueckLoeschenDaten
 
 void EntfernenOperationen::etageAusCanvasEntfernen(const QStringList &raumIds)
 {
-    if (raumIds.isEmpty())
+    ausCanvasEntfernen(raumIds, true);
+}
+
+void EntfernenOperationen::raumAusCanvasEntfernen(const QString &raumId)
+{
+    ausCanvasEntfernen({raumId}, false);
+}
+
+void EntfernenOperationen::ausCanvasEntfernen(const QStringList &raumIds,
+                                              bool mitRettungswegen,
+                                              bool auchOhneRaeume)
+{
+    if (raumIds.isEmpty() && !auchOhneRaeume)
         return;
     const ZeichenZustand &z = m_n.zustand();
     EtageEntfernenDaten d;
@@ -245,7 +260,9 @@ void EntfernenOperationen::etageAusCanvasEntfernen(const QStringList &raumIds)
     for (const QString &id : d.raumIds + zonenIds)
         if (z.leuchtenProRaum.contains(id))
             d.leuchten.insert(id, z.leuchtenProRaum.value(id));
-    d.rettungswege = z.rettungswegPolylines;
+    d.mitRettungswegen = mitRettungswegen;
+    if (mitRettungswegen)
+        d.rettungswege = z.rettungswegPolylines;
     m_n.commandAusfuehren(paarCommand<EtageEntfernenDaten>(
         u"EtageAusCanvasEntfernenCommand"_s, std::move(d), etageHin, etageZurueck));
 }
@@ -315,6 +332,48 @@ void EntfernenOperationen::raumEntfernen(const QString &raumId)
     d.gespeichert = std::make_shared<GespeicherterRaum>();
     m_n.commandAusfuehren(paarCommand<RaumEntfernenDaten>(
         u"RaumAusCanvasEntfernenCommand"_s, std::move(d), entfernenHin, entfernenZurueck));
+}
+
+void EntfernenOperationen::baumKnotenEntfernen(const projekte::KnotenPfad &pfad)
+{
+    const std::optional<projekte::KnotenPfad> offen = m_n.etagenKontext();
+    const ProjektModel *p = m_n.projekt();
+    if (offen && p && pfad.grundstueckId && offen->projektId == pfad.projektId) {
+        const ZeichenZustand &z = m_n.zustand();
+        const auto gleich = [](const std::optional<QString> &teil,
+                               const std::optional<QString> &offenerTeil) {
+            return !teil || teil == offenerTeil;
+        };
+        const bool offeneEtageGeht = !pfad.raumId
+            && gleich(pfad.grundstueckId, offen->grundstueckId)
+            && gleich(pfad.gebaeudeId, offen->gebaeudeId) && gleich(pfad.etageId, offen->etageId);
+        QStringList raumIds;
+        if (offeneEtageGeht)
+            for (const CadPolygon &r : z.raumPolygone)
+                raumIds.append(r.id);
+        if (pfad.raumId) {
+            if (pfad.etageId == offen->etageId)
+                raumAusCanvasEntfernen(*pfad.raumId);
+        } else if (!pfad.etageId && pfad.gebaeudeId) {
+            gebaeudePolygonEntfernen(*pfad.gebaeudeId);
+        } else if (!pfad.etageId) {
+            const auto g =
+                std::ranges::find(p->grundstuecke, *pfad.grundstueckId, &GrundstueckModel::id);
+            if (g != p->grundstuecke.end()) {
+                QStringList gelaende;
+                for (const CanvasPolygon &t : g->gelaendePolygone)
+                    gelaende.append(t.id);
+                QStringList gebaeude;
+                for (const GebaeudeModel &b : g->gebaeude)
+                    gebaeude.append(b.id);
+                grundstueckAusCanvasEntfernen(gebaeude, {}, gelaende);
+            }
+        }
+        // the open floor's escape routes go with it, also when it has no room left
+        if (offeneEtageGeht)
+            ausCanvasEntfernen(raumIds, true, true);
+    }
+    m_n.commandStackLeeren();
 }
 
 namespace {

@@ -22,6 +22,8 @@ public:
     // The canvas side of removing a floor, building or site whose records the navigation
     // deletes: rooms with their zones and luminaires and all escape routes as one step.
     void etageAusCanvasEntfernen(const QStringList &raumIds);
+    // One room of the open floor; the floor's escape routes stay.
+    void raumAusCanvasEntfernen(const QString &raumId);
     void gebaeudePolygonEntfernen(const QString &umrissId);
     void gebaeudeAusCanvasEntfernen(const QString &umrissId, const QStringList &raumIds);
     // The site outlines go at once and do not come back; buildings and rooms are steps.
@@ -36,6 +38,16 @@ public:
     QFuture<Aenderung> gebaeudeLoeschen(const QString &gebaeudeId);
     QFuture<Aenderung> grundstueckLoeschen(const QString &grundstueckId);
 
+    // The canvas's share of a node the building tree deletes from the store: the open floor's
+    // drawing when the floor goes with the node, a deleted building's outline, a site's
+    // buildings and terrain, a room only when it lies on the open floor. The undo history is
+    // emptied afterwards, since its steps may name what is gone.
+    void baumKnotenEntfernen(const projekte::KnotenPfad &pfad);
+
 private:
+    void ausCanvasEntfernen(const QStringList &raumIds,
+                            bool mitRettungswegen,
+                            bool auchOhneRaeume = false);
+
     ZeichenZustandNotifier &m_n;
 };

@@ -222,6 +222,16 @@ struct SeitenScaleHandleZug
 // layer, selections and drags, the values of the next placement. A plain value: the notifier
 // copies it, changes the copy and publishes it when it differs. Outline points, the cursor and
 // the points being drawn are drawing units (50 per metre); element positions are metres.
+// What the anti-panic calculation of an area found, in lux.
+struct AntipanikErgebnis
+{
+    double emMittelwert = 0;
+    double emMinimum = 0;
+    double emMaximum = 0;
+
+    bool operator==(const AntipanikErgebnis &) const = default;
+};
+
 struct ZeichenZustand
 {
     // the open floor and what is being drawn
@@ -345,6 +355,8 @@ struct ZeichenZustand
     QList<SicherheitsReihe> notleuchteReihen;
     QList<SicherheitsReihe> rzlReihen;
     QMap<QString, QList<QPointF>> antipanikBereiche;
+    // the last run's result per room with an anti-panic area; held while the drawing is open
+    QMap<QString, AntipanikErgebnis> antipanikErgebnisse;
     QMap<QString, LuxGitterOverlay> luxGitter;
     QMap<QString, ZonenModel> zonenModelle;
     QSet<QString> veralteteRaumIds;

@@ -99,3 +99,32 @@ TEST(RaumBearbeiten, EingabenAnwenden)
     eingabenAnwenden(jetzt, e);
     EXPECT_EQ(jetzt.normBereich, u"Verkehrsflächen – Flure"_s);
 }
+
+// Walls: "Wand 1" for index 0; a wall's own value, else the room's; a wall taken back shows the
+// room's value; applying writes only the changed walls.
+TEST(RaumBearbeiten, JeWand)
+{
+    RaumModel r;
+    r.polygon = {{0, 0}, {1, 0}, {1, 1}};
+    r.reflexionsgradWand = 0.5;
+    r.wandReflexionsgrade = {{0, 0.2}, {2, 0.8}};
+    r.wandMaterialIds = {{0, u"a"_s}, {1, u"b"_s}};
+    projektseiten::RaumEingaben e = projektseiten::eingabenAus(r);
+    EXPECT_EQ(e.waende, 3);
+    EXPECT_EQ(projektseiten::wandName(0), u"Wand 1"_s);
+    EXPECT_DOUBLE_EQ(projektseiten::wandReflexion(e, 0), 0.2);
+    EXPECT_DOUBLE_EQ(projektseiten::wandReflexion(e, 1), 0.5);
+    e.wandZurueckgesetzt.insert(0);
+    EXPECT_DOUBLE_EQ(projektseiten::wandReflexion(e, 0), 0.5);
+    e.wandReflexionGesetzt.insert(1, 0.35);
+    EXPECT_DOUBLE_EQ(projektseiten::wandReflexion(e, 1), 0.35);
+    // the room as it stands when saving: wall 2 changed elsewhere meanwhile
+    RaumModel jetzt = r;
+    jetzt.wandReflexionsgrade[2] = 0.9;
+    projektseiten::eingabenAnwenden(jetzt, e);
+    EXPECT_EQ(jetzt.wandReflexionsgrade, (QMap<int, double> {{1, 0.35}, {2, 0.9}}));
+    EXPECT_EQ(jetzt.wandMaterialIds, (QMap<int, QString> {{1, u"b"_s}}));
+
+    r.polygon = {{0, 0}, {1, 0}};
+    EXPECT_EQ(projektseiten::eingabenAus(r).waende, 0);
+}

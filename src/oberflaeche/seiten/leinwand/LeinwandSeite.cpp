@@ -1,5 +1,6 @@
 #include "oberflaeche/seiten/leinwand/LeinwandSeite.h"
 
+#include "logik/beleuchtung/GelaendeBerechnung.h"
 #include "logik/plan/Beschriftung.h"
 #include "logik/plan/PiktogrammCache.h"
 #include "models/elemente/DachData.h"
@@ -47,6 +48,7 @@
 #include "oberflaeche/seiten/sperren/EtagenSperrPlakette.h"
 #include "plattform/Einstellungen.h"
 #include "plattform/Fortsetzung.h"
+#include "plattform/Hintergrund.h"
 #include "plattform/Uhr.h"
 #include "provider/kollaboration/EtagenSperre.h"
 #include "provider/kollaboration/WennFertig.h"
@@ -55,6 +57,7 @@
 #include "provider/planung/KiAutoPlacementService.h"
 #include "provider/planung/KiPlacementNotifier.h"
 #include "provider/profil/NutzerprofilNotifier.h"
+#include "provider/projekte/ErgebnisOperationen.h"
 #include "provider/projekte/ProjektListeNotifier.h"
 #include "provider/zeichnen/AnnotationsPanelInhalt.h"
 #include "provider/zeichnen/BauwerkPanelInhalt.h"
@@ -762,8 +765,10 @@ void LeinwandSeite::berechnungBeendet(const QFuture<ProjektBerechnungsErgebnis> 
             this, u"Berechnung fehlgeschlagen: "_s + ergebnis.fehler, Hinweisleiste::Art::fehler);
         return;
     }
-    if (m_notifier)
+    if (m_notifier) {
         zeichnen::berechnungUebernehmen(*m_notifier, ergebnis.raeume);
+        antipanikBerechnen();
+    }
     if (!ergebnis.raeume.isEmpty()) {
         m_ergebnisse->show();
         ergebnisseZeigen();
@@ -776,6 +781,122 @@ void LeinwandSeite::berechnungBeendet(const QFuture<ProjektBerechnungsErgebnis> 
                                                              : Hinweisleiste::Art::info,
                            ergebnis.hinweise.isEmpty() ? Hinweisleiste::standardDauerMs
                                                        : 3 * Hinweisleiste::standardDauerMs);
+}
+
+void LeinwandSeite::gelaendeBerechnen(const QString &grundstueckId)
+{
+    if (!m_projekte)
+        return;
+    // the site as it stands now; edits made while the worker runs are not part of the run
+    std::optional<GrundstueckModel> grundstueck;
+    if (const ProjektModel *p = projekte::findeProjekt(m_projekte->liste(), m_projektId))
+        for (const GrundstueckModel &g : p->grundstuecke)
+            if (g.id == grundstueckId)
+                grundstueck = g;
+    if (!grundstueck)
+        return;
+    if (grundstueck->leuchten.isEmpty()) {
+        Hinweisleiste::zeigeIn(
+            this,
+            u"Keine Außenleuchten platziert — zuerst Leuchten im Gelände setzen."_s,
+            Hinweisleiste::Art::info,
+            3000);
+        return;
+    }
+    if (grundstueck->gelaendePolygone.isEmpty()) {
+        Hinweisleiste::zeigeIn(
+            this,
+            u"Kein Gelände-Polygon vorhanden — zuerst Grundstück-Umriss zeichnen."_s,
+            Hinweisleiste::Art::info,
+            3000);
+        return;
+    }
+    beleuchtung::Katalog katalog;
+    if (m_dienste.leuchten)
+        for (const LeuchteModel &l : m_dienste.leuchten->liste())
+            katalog.insert(l.id, l);
+    if (katalog.isEmpty())
+        return;
+    const std::optional<beleuchtung::GelaendeAuftrag> auftrag =
+        beleuchtung::GelaendeBerechnung::auftragFuer(*grundstueck, katalog);
+    if (!auftrag || !(auftrag->grenzen.maxX > auftrag->grenzen.minX)
+        || !(auftrag->grenzen.maxY > auftrag->grenzen.minY))
+        return;
+    Hinweisleiste::zeigeIn(
+        this, u"Gelände-Beleuchtung wird berechnet …"_s, Hinweisleiste::Art::info, 2000);
+    const projekte::KnotenPfad pfad {m_projektId, grundstueckId};
+    (void)fortsetzung::wennFertig(
+        beleuchtung::GelaendeBerechnung::starte(*auftrag),
+        this,
+        [this, pfad, notifier = QPointer(m_notifier)](
+            const QFuture<beleuchtung::AussenErgebnis> &lauf) {
+            const beleuchtung::AussenErgebnis e =
+                lauf.resultCount() > 0 ? lauf.result() : beleuchtung::AussenErgebnis {};
+            if (!e.hatWerte()) {
+                // an earlier stored result stays
+                Hinweisleiste::zeigeIn(
+                    this,
+                    u"Gelände-Berechnung: kein Ergebnis (Leuchten zu schwach?)."_s,
+                    Hinweisleiste::Art::fehler,
+                    3000);
+                return;
+            }
+            if (!notifier)
+                return;
+            GrundstueckModel werte;
+            beleuchtung::GelaendeBerechnung::uebernimm(werte, e);
+            GelaendeErgebnis speichern;
+            speichern.gelaendeLuxGitter = werte.gelaendeLuxGitter.value_or(projekt::Gitter {});
+            speichern.gelaendeLuxOriginXM = werte.gelaendeLuxOriginXM.value_or(0);
+            speichern.gelaendeLuxOriginYM = werte.gelaendeLuxOriginYM.value_or(0);
+            speichern.gelaendeLuxSchrittXM = werte.gelaendeLuxSchrittXM.value_or(0);
+            speichern.gelaendeLuxSchrittYM = werte.gelaendeLuxSchrittYM.value_or(0);
+            if (werte.fassadenPatchLux && !werte.fassadenPatchLux->isEmpty())
+                speichern.fassadenPatchLux = werte.fassadenPatchLux;
+            (void)fortsetzung::wennFertig(
+                ErgebnisOperationen(notifier->rahmen())
+                    .grundstueckGelaendeLuxSpeichern(pfad, speichern),
+                this,
+                [this](const Aenderung &a) {
+                    if (a.ausgang == Ausgang::angewendet)
+                        Hinweisleiste::zeigeIn(
+                            this,
+                            u"Gelände-Beleuchtung berechnet — 3D-Ansicht aktualisiert."_s,
+                            Hinweisleiste::Art::erfolg,
+                            3000);
+                    else
+                        Hinweisleiste::zeigeIn(this,
+                                               u"Gelände-Beleuchtung nicht gespeichert: "_s
+                                                   + (a.fehler.isEmpty()
+                                                          ? u"das Grundstück ist nicht mehr da."_s
+                                                          : a.fehler),
+                                               Hinweisleiste::Art::fehler);
+                });
+        });
+}
+
+void LeinwandSeite::antipanikBerechnen()
+{
+    zeichnen::AntipanikAuftrag auftrag = zeichnen::antipanikAuftrag(m_notifier->zustand());
+    if (auftrag.bereiche.isEmpty())
+        return;
+    beleuchtung::Katalog katalog;
+    if (m_dienste.leuchten)
+        for (const LeuchteModel &l : m_dienste.leuchten->liste())
+            katalog.insert(l.id, l);
+    // the area grids are small, but the page never waits for a calculation
+    (void)fortsetzung::wennFertig(
+        hintergrund::lauf([auftrag = std::move(auftrag), katalog = std::move(katalog)] {
+            return zeichnen::antipanikBerechnen(auftrag, katalog);
+        }),
+        this,
+        [this,
+         notifier = QPointer(m_notifier)](const QMap<QString, AntipanikErgebnis> &ergebnisse) {
+            if (!notifier || notifier != m_notifier)
+                return;
+            zeichnen::antipanikUebernehmen(*notifier, ergebnisse);
+            ergebnisseZeigen();
+        });
 }
 
 void LeinwandSeite::ergebnisseZeigen()
@@ -1373,6 +1494,7 @@ panel::BauwerkDienste LeinwandSeite::bauwerkDienste(ZeichenZustandNotifier &n)
     d.grundstueckLoeschen = [this, notifier = QPointer(&n)](const QString &id) {
         bauwerkLoeschen(notifier, LoeschBestaetigung::grundstueck, id);
     };
+    d.grundstueckBerechnen = [this](const QString &id) { gelaendeBerechnen(id); };
     d.zoneLoeschen = [this, notifier = QPointer(&n)](const QString &raumId, const ZonenModel &z) {
         const QString name = z.name.isEmpty() ? u"Zone"_s : z.name;
         auto *dialog = new BestaetigungsDialog(

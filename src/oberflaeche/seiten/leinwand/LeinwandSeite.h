@@ -125,6 +125,10 @@ private:
     void berechnungBeendet(const QFuture<ProjektBerechnungsErgebnis> &lauf);
     // The floor's results beside the plan, rebuilt from the project while they are shown.
     void ergebnisseZeigen();
+    // the open floor's anti-panic areas against their emergency luminaires, on a worker
+    void antipanikBerechnen();
+    // the site's outdoor lighting on a worker, stored on the site for the 3D view
+    void gelaendeBerechnen(const QString &grundstueckId);
     // The drawing toolbar's ways out to this page: calculation, floor copy, luminaire choice.
     [[nodiscard]] werkzeugleiste::LeistenHost werkzeugHost();
     // The toolbar's furniture picker: the chosen preset is placed next by its tool.

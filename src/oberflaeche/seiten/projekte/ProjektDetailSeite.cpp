@@ -1,6 +1,7 @@
 #include "oberflaeche/seiten/projekte/ProjektDetailSeite.h"
 
 #include "kern/Fehler.h"
+#include "logik/projektseiten/ErgebnisUebersicht.h"
 #include "logik/projektseiten/GebaeudeAnlage.h"
 #include "logik/projektseiten/ProjektListenLogik.h"
 #include "logik/projektseiten/ProjektSeitenTexte.h"
@@ -14,6 +15,8 @@
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/auftraege/BeauftragenDialog.h"
 #include "oberflaeche/seiten/firma/EinladenDialog.h"
+#include "oberflaeche/seiten/projekte/BaumZusaetze.h"
+#include "oberflaeche/seiten/projekte/BimBaumAnsicht.h"
 #include "oberflaeche/seiten/projekte/ErgebnisUebersichtPanel.h"
 #include "oberflaeche/seiten/projekte/GebaeudeSheets.h"
 #include "oberflaeche/seiten/projekte/ProjektAusgabe.h"
@@ -56,6 +59,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QShowEvent>
 #include <QSizePolicy>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -69,16 +73,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// how far a building's and a floor's rows sit in from their site's
-constexpr int ebenenEinzug = 20;
-// up to this many rooms in the project the floors open showing their rooms
-constexpr qsizetype offenBisRaeume = 100;
-
-QString anzahl(qsizetype n, const QString &eins, const QString &mehrere)
-{
-    return QString::number(n) + u' ' + (n == 1 ? eins : mehrere);
-}
 
 QToolButton *
 detailKnopf(const QString &name, const QString &symbolName, const QString &tipp, QWidget *eltern)
@@ -317,8 +311,29 @@ ProjektDetailSeite::ProjektDetailSeite(const ProjektSeitenDienste &dienste,
     // the bill of materials names luminaires from the catalogue
     if (dienste.leuchten)
         connect(dienste.leuchten, &LeuchtenStore::geaendert, this, &ProjektDetailSeite::zeigen);
+    // Stale marks and anti-panic results live in the open drawing: what changed there while
+    // the canvas covered this page shows once the page is shown again.
+    if (dienste.zeichnungen) {
+        const auto verfolgen = [this](const QString &projektId) {
+            if (projektId != m_id || !m_dienste.zeichnungen)
+                return;
+            if (ZeichenZustandNotifier *n = m_dienste.zeichnungen->notifier(m_id))
+                connect(n, &ZeichenZustandNotifier::geaendert, this, [this] {
+                    m_zeichnungGeaendert = true;
+                });
+        };
+        connect(dienste.zeichnungen, &ZeichenZustandRegister::geoeffnet, this, verfolgen);
+        verfolgen(m_id);
+    }
     zeigen();
     (void)m_dienste.liste.einzelnesProjektSyncen(m_id);
+}
+
+void ProjektDetailSeite::showEvent(QShowEvent *ereignis)
+{
+    SeitenRahmen::showEvent(ereignis);
+    if (std::exchange(m_zeichnungGeaendert, false))
+        zeigen();
 }
 
 ProjektDetailSeite::~ProjektDetailSeite()
@@ -524,160 +539,60 @@ void ProjektDetailSeite::fuelle(const ProjektModel &p)
     auto *gebaeude =
         new Karte({u"Gebäude und Etagen"_s, u"apartment"_s, Ton::primaer, Karte::Grund::flaeche});
     gebaeude->setObjectName(u"projektGebaeude"_s);
-    // Site, building and floor as levels: a floor opens its drawing, and each level offers to
-    // add the one below it.
-    const auto eingerueckt = [gebaeude](QWidget *teil, int ebene) {
-        auto *huelle = new QWidget(gebaeude);
-        auto *l = new QHBoxLayout(huelle);
-        l->setContentsMargins(ebene * ebenenEinzug, 0, 0, 0);
-        // rows take the width, the add buttons sit at the start of their level
-        if (!qobject_cast<QPushButton *>(teil))
-            l->addWidget(teil);
-        else
-            l->addWidget(teil, 0, Qt::AlignLeft);
-        gebaeude->fuegeHinzu(huelle);
-    };
-    const bool darfAnlegen = m_dienste.rechte.darf(Modul::projekte, Recht::bearbeiten);
-    const ZeichenZustandNotifier *zeichnung =
-        m_dienste.zeichnungen ? m_dienste.zeichnungen->notifier(m_id) : nullptr;
-    const QList<LeuchteModel> katalog =
-        m_dienste.leuchten ? m_dienste.leuchten->liste() : QList<LeuchteModel> {};
-    qsizetype raeumeGesamt = 0;
-    for (const auto &g : p.grundstuecke)
-        for (const auto &b : g.gebaeude)
-            for (const auto &e : b.etagen)
-                raeumeGesamt += e.raeume.size();
-    for (const auto &g : p.grundstuecke) {
-        auto *gz = new ListenZeile({u"terrain"_s,
-                                    g.bezeichnung,
-                                    anzahl(g.gebaeude.size(), u"Gebäude"_s, u"Gebäude"_s),
-                                    Ton::erfolg});
-        gz->setObjectName(u"grundstueck_"_s + g.id);
-        eingerueckt(gz, 0);
-        for (const auto &b : g.gebaeude) {
-            auto *bz = new ListenZeile({u"apartment"_s,
-                                        b.bezeichnung,
-                                        anzahl(b.etagen.size(), u"Etage"_s, u"Etagen"_s),
-                                        Ton::primaer});
-            bz->setObjectName(u"gebaeude_"_s + b.id);
-            eingerueckt(bz, 1);
-            for (const auto &e : b.etagen) {
-                auto *z = new ListenZeile(
-                    {u"layers"_s,
-                     e.bezeichnung,
-                     anzahl(e.raeume.size(), u"Raum"_s, u"Räume"_s) + u" · Zeichnung öffnen"_s,
-                     Ton::akzent});
-                z->setObjectName(u"etage_"_s + e.id);
-                connect(z, &ListenZeile::geklickt, this, [this, etageId = e.id] {
-                    if (m_router)
-                        m_router->push(u"/projekt/%1?etage=%2"_s.arg(m_id, etageId));
-                });
-                // a large project opens with its floors closed: thousands of room rows would
-                // hold up the page
-                const bool offen = m_etageOffen.value(e.id, raeumeGesamt <= offenBisRaeume);
-                auto *etagenZeile = new QWidget(gebaeude);
-                auto *ez = new QHBoxLayout(etagenZeile);
-                ez->setContentsMargins(0, 0, 0, 0);
-                ez->setSpacing(4);
-                ez->addWidget(z, 1);
-                if (!e.raeume.isEmpty()) {
-                    auto *klappe = new QToolButton(etagenZeile);
-                    klappe->setObjectName(u"etageKlappe_"_s + e.id);
-                    klappe->setAutoRaise(true);
-                    klappe->setIcon(symbol::icon(offen ? u"expand_less"_s : u"expand_more"_s,
-                                                 AppDesign::textSekundaer(this),
-                                                 22));
-                    klappe->setToolTip(offen ? u"Räume ausblenden"_s : u"Räume zeigen"_s);
-                    connect(klappe, &QToolButton::clicked, this, [this, etageId = e.id, offen] {
-                        m_etageOffen.insert(etageId, !offen);
-                        zeigen();
-                    });
-                    ez->addWidget(klappe, 0, Qt::AlignVCenter);
-                }
-                eingerueckt(etagenZeile, 2);
-                if (!offen)
-                    continue;
-                // a result the open drawing has outdated is not shown as valid, stored or not
-                for (const RaumModel &r : e.raeume) {
-                    auto *rz = new RaumErgebnisZeile(
-                        r,
-                        r.ergebnisVeraltet
-                            || (zeichnung && zeichnung->zustand().veralteteRaumIds.contains(r.id)),
-                        gebaeude,
-                        e.rettungswege,
-                        katalog);
-                    connect(rz, &RaumErgebnisZeile::geklickt, this, [this, raumId = r.id] {
-                        if (m_router)
-                            m_router->push(u"/projekt/%1/raum/%2"_s.arg(
-                                m_id, QString::fromLatin1(QUrl::toPercentEncoding(raumId))));
-                    });
-                    eingerueckt(rz, 3);
-                }
-            }
-            if (darfAnlegen) {
-                auto *neu = design::textKnopf(u"Etage anlegen"_s, gebaeude);
-                neu->setObjectName(u"etageAnlegen_"_s + b.id);
-                connect(neu,
-                        &QPushButton::clicked,
-                        this,
-                        [this, pfad = projekte::KnotenPfad {m_id, g.id, b.id}] {
-                            gebaeudesheets::etageAnlegen(this, m_dienste.operationen, pfad, {});
-                        });
-                eingerueckt(neu, 2);
-            }
-        }
-        if (darfAnlegen) {
-            auto *neu = design::textKnopf(u"Gebäude anlegen"_s, gebaeude);
-            neu->setObjectName(u"gebaeudeAnlegen_"_s + g.id);
-            connect(
-                neu, &QPushButton::clicked, this, [this, pfad = projekte::KnotenPfad {m_id, g.id}] {
-                    gebaeudesheets::gebaeudeAnlegen(this, m_dienste.operationen, pfad, {});
-                });
-            eingerueckt(neu, 1);
-        }
-    }
-    if (p.grundstuecke.isEmpty())
-        gebaeude->fuegeHinzu(design::text(
-            u"Noch keine Gebäude – über „1 · Räume zeichnen“ im Planungsmenü anlegen."_s,
-            TextStil::hinweis,
-            gebaeude));
-    m_spalte->addWidget(gebaeude);
-    if (faktenVon(p).raeume) {
-        // the building list's energy tile and daylight quick access
-        // side by side on one column; stacked in the narrow tree column of the wider layouts
-        QBoxLayout *planung = m_spaltenArt == SeitenSpalten::eine
-            ? static_cast<QBoxLayout *>(new QHBoxLayout)
-            : new QVBoxLayout;
-        const auto planungsKnopf = [&](const QString &text,
-                                       const QString &symbol,
-                                       const QString &pfad,
-                                       const QString &name) {
-            QPushButton *k = design::konturKnopf(text, gebaeude, symbol);
-            k->setObjectName(name);
-            connect(k, &QPushButton::clicked, this, [this, pfad] {
-                if (m_router)
-                    m_router->push(pfad);
+    // Site, building and floor as levels of a tree: a floor opens its drawing, and each level
+    // offers to add the one below it. Beside the results the tree also chooses what they show.
+    const bool mitAuswahl = m_spaltenArt != SeitenSpalten::eine;
+    auto *baum = new BimBaumAnsicht(
+        m_dienste,
+        p,
+        m_baum,
+        mitAuswahl,
+        m_spaltenNachBreite == SeitenSpalten::eine,
+        this,
+        [this] {
+            QMetaObject::invokeMethod(this, &ProjektDetailSeite::zeigen, Qt::QueuedConnection);
+        },
+        gebaeude);
+    connect(baum, &BimBaumAnsicht::etageOeffnen, this, [this](const QString &etageId) {
+        if (m_router)
+            m_router->push(u"/projekt/%1?etage=%2"_s.arg(m_id, etageId));
+    });
+    connect(baum, &BimBaumAnsicht::raumOeffnen, this, [this](const QString &raumId) {
+        if (m_router)
+            m_router->push(u"/projekt/%1/raum/%2"_s.arg(
+                m_id, QString::fromLatin1(QUrl::toPercentEncoding(raumId))));
+    });
+    connect(baum,
+            &BimBaumAnsicht::gewaehlt,
+            this,
+            [this](BimBaumAnsicht::Ebene ebene, const QString &id) {
+                m_auswahl = Auswahl {ebene, id};
+                QMetaObject::invokeMethod(this, &ProjektDetailSeite::zeigen, Qt::QueuedConnection);
             });
-            planung->addWidget(k);
-        };
-        planungsKnopf(u"Energiebewertung"_s,
-                      u"energy_savings_leaf"_s,
-                      u"/projekt/"_s + m_id + u"/energie"_s,
-                      u"energiebewertung"_s);
-        planungsKnopf(u"Tageslicht-Pro"_s,
-                      u"wb_sunny"_s,
-                      u"/projekt/"_s + m_id + u"/tageslicht-pro"_s,
-                      u"tageslichtPro"_s);
-        if (m_spaltenArt == SeitenSpalten::eine)
-            planung->addStretch();
-        gebaeude->spalte()->addLayout(planung);
-    }
+    gebaeude->fuegeHinzu(baum);
+    m_spalte->addWidget(gebaeude);
+    const projektbaum::Zusaetze zusaetze {
+        m_dienste,
+        m_router,
+        m_zusatzOffen,
+        [this] {
+            QMetaObject::invokeMethod(this, &ProjektDetailSeite::zeigen, Qt::QueuedConnection);
+        },
+        [this](const QString &raumId) {
+            if (m_router)
+                m_router->push(u"/projekt/%1/raum/%2"_s.arg(
+                    m_id, QString::fromLatin1(QUrl::toPercentEncoding(raumId))));
+        },
+        this};
+    for (QWidget *abschnitt : projektbaum::abschnitte(zusaetze, p))
+        gebaeude->fuegeHinzu(abschnitt);
     if (faktenVon(p).raeume) {
-        ergebnisSpalte->addWidget(
-            new ErgebnisUebersichtPanel(projektseiten::ergebnisZeilen(p), u"Ergebnisse"_s));
+        ergebnisSpalte->addWidget(ergebnisseDerAuswahl(p, mitAuswahl));
         stuecklistenSpalte->addWidget(new StuecklistePanel(
             p, m_dienste.leuchten ? m_dienste.leuchten->liste() : QList<LeuchteModel> {}));
     }
+    m_spalte->addWidget(projektbaum::schnellzugriff(
+        zusaetze, p, m_dienste.leuchten ? m_dienste.leuchten->liste() : QList<LeuchteModel> {}));
     if (m_entfernt) {
         auto *zurueck =
             new ListenZeile({u"restore"_s,
@@ -703,6 +618,53 @@ void ProjektDetailSeite::fuelle(const ProjektModel &p)
          false,
          f.raeume && m_dienste.wartung
              && m_dienste.rechte.darf(Modul::wartungsvertraege, Recht::anlegen)});
+}
+
+QWidget *ProjektDetailSeite::ergebnisseDerAuswahl(const ProjektModel &p, bool mitAuswahl)
+{
+    // the node chosen in the tree, looked up anew: it may have gone since
+    std::optional<QList<projektseiten::ErgebnisZeile>> zeilen;
+    QString titel;
+    QString schluessel;
+    if (mitAuswahl && m_auswahl)
+        for (const GrundstueckModel &g : p.grundstuecke) {
+            if (m_auswahl->ebene == BimBaumAnsicht::Ebene::grundstueck && g.id == m_auswahl->id) {
+                zeilen = projektseiten::ergebnisZeilen(g);
+                titel = g.bezeichnung;
+                schluessel = u"gs_"_s + g.id;
+            }
+            for (const GebaeudeModel &b : g.gebaeude) {
+                if (m_auswahl->ebene == BimBaumAnsicht::Ebene::gebaeude && b.id == m_auswahl->id) {
+                    zeilen = projektseiten::ergebnisZeilen(b);
+                    titel = b.bezeichnung;
+                    schluessel = u"geb_"_s + b.id;
+                }
+                for (const EtageModel &e : b.etagen)
+                    if (m_auswahl->ebene == BimBaumAnsicht::Ebene::etage && e.id == m_auswahl->id) {
+                        zeilen = projektseiten::ergebnisZeilen(b, e);
+                        titel = b.bezeichnung + u" · "_s + e.bezeichnung;
+                        schluessel = u"et_"_s + e.id;
+                    }
+            }
+            if (zeilen)
+                break;
+        }
+    if (!zeilen)
+        return new ErgebnisUebersichtPanel(projektseiten::ergebnisZeilen(p), u"Ergebnisse"_s);
+    auto *huelle = new QWidget;
+    auto *l = new QVBoxLayout(huelle);
+    l->setContentsMargins(0, 0, 0, 0);
+    auto *panel = new ErgebnisUebersichtPanel(*zeilen, titel, huelle);
+    panel->setObjectName(u"ergebnisAuswahl_"_s + schluessel);
+    l->addWidget(panel);
+    QPushButton *ganz = design::textKnopf(u"Ergebnisse des ganzen Projekts"_s, huelle);
+    ganz->setObjectName(u"ergebnisseGanzesProjekt"_s);
+    connect(ganz, &QPushButton::clicked, this, [this] {
+        m_auswahl.reset();
+        QMetaObject::invokeMethod(this, &ProjektDetailSeite::zeigen, Qt::QueuedConnection);
+    });
+    l->addWidget(ganz, 0, Qt::AlignLeft);
+    return huelle;
 }
 
 void ProjektDetailSeite::speedDialGewaehlt(const SpeedDialEintrag &eintrag)

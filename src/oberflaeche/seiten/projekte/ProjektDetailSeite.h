@@ -3,10 +3,11 @@
 #include "logik/projektseiten/EPlanungStart.h"
 #include "logik/projektseiten/GebaeudeAnlage.h"
 #include "oberflaeche/design/SeitenRahmen.h"
+#include "oberflaeche/seiten/projekte/BimBaumAnsicht.h"
 #include "oberflaeche/seiten/projekte/ProjektSeitenDienste.h"
 
-#include <QHash>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -51,12 +52,15 @@ public:
 
 protected:
     bool eventFilter(QObject *objekt, QEvent *ereignis) override;
+    void showEvent(QShowEvent *ereignis) override;
 
 private:
     void zeigen();
     void zeigeAuftragsKnoepfe();
     void beauftragen();
     void fuelle(const ProjektModel &projekt);
+    // the results beside the tree: the chosen site, building or floor, else the whole project
+    QWidget *ergebnisseDerAuswahl(const ProjektModel &projekt, bool mitAuswahl);
     void zeigeMeldung(const QString &titel, const QString &text);
     void schnelldoku();
     void wartungsvertragErstellen();
@@ -86,8 +90,18 @@ private:
     // what the width alone would give; a project without rooms keeps one column
     projektseiten::SeitenSpalten m_spaltenNachBreite = projektseiten::SeitenSpalten::eine;
     bool m_spaltenFaellig = false;
-    // floors the user opened or closed, by id; the others follow the project's size
-    QHash<QString, bool> m_etageOffen;
+    // the open drawing changed since the page was last built
+    bool m_zeichnungGeaendert = false;
+    // the building tree's open nodes, and the node whose results the wide layouts show
+    BimBaumAnsicht::Zustand m_baum;
+    struct Auswahl
+    {
+        BimBaumAnsicht::Ebene ebene;
+        QString id;
+    };
+    std::optional<Auswahl> m_auswahl;
+    // the open sections below the tree and quick-access tiles, by key
+    QSet<QString> m_zusatzOffen;
     QWidget *m_aktionen;
     QToolButton *m_beauftragen = nullptr;
     QToolButton *m_rechnung = nullptr;

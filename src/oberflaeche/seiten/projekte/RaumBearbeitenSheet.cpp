@@ -5,9 +5,11 @@
 #include "logik/projektseiten/Cie97Auswahl.h"
 #include "logik/projektseiten/GebaeudeAnlage.h"
 #include "models/normen/NormBereich.h"
+#include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/FehlerBox.h"
 #include "oberflaeche/design/FormularTextfeld.h"
+#include "oberflaeche/design/Symbol.h"
 #include "oberflaeche/seiten/projekte/AnlageSheet.h"
 #include "oberflaeche/seiten/projekte/Cie97Dialog.h"
 #include "plattform/Fortsetzung.h"
@@ -22,6 +24,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -147,6 +150,47 @@ RaumBearbeitenSheet::RaumBearbeitenSheet(ZeichenZustandNotifier &notifier,
     const QString flaechen[3] = {u"Decke"_s, u"Wand"_s, u"Boden"_s};
     const QString namen[3] = {u"reflexionDecke"_s, u"reflexionWand"_s, u"reflexionBoden"_s};
     const double werte[3] = {anfang.reflexionDecke, anfang.reflexionWand, anfang.reflexionBoden};
+    // each wall of the outline on its own, below the room's wall row: its own reflectance, or
+    // the room's wall value
+    m_waende = anfang;
+    const auto wandZeilen = [&] {
+        for (int i = 0; i < anfang.waende; ++i) {
+            auto *zeile = new QHBoxLayout;
+            auto *name = design::text(projektseiten::wandName(i), TextStil::hinweis, inhalt);
+            name->setMinimumWidth(60);
+            zeile->addWidget(name);
+            auto *regler = new QSlider(Qt::Horizontal, inhalt);
+            regler->setObjectName(u"reflexionWand_"_s + QString::number(i));
+            regler->setRange(0, raumProzent);
+            regler->setValue(static_cast<int>(
+                std::lround(projektseiten::wandReflexion(anfang, i) * raumProzent)));
+            zeile->addWidget(regler, 1);
+            auto *wert = design::text({}, TextStil::hinweis, inhalt);
+            wert->setMinimumWidth(40);
+            zeile->addWidget(wert);
+            auto *zurueck = new QToolButton(inhalt);
+            zurueck->setObjectName(u"wandZuruecksetzen_"_s + QString::number(i));
+            zurueck->setAutoRaise(true);
+            zurueck->setIcon(symbol::icon(u"restart_alt"_s, AppDesign::textSekundaer(this), 18));
+            zurueck->setToolTip(u"Werte der Wände übernehmen"_s);
+            zeile->addWidget(zurueck);
+            spalte->addLayout(zeile);
+            connect(regler, &QSlider::valueChanged, this, [this, i](int v) {
+                m_waende.wandReflexionGesetzt.insert(i, v / double(raumProzent));
+                aktualisieren();
+            });
+            connect(zurueck, &QToolButton::clicked, this, [this, i] {
+                m_waende.wandReflexionGesetzt.remove(i);
+                m_waende.wandZurueckgesetzt.insert(i);
+                m_waende.wandReflexionsgrade.remove(i);
+                m_waende.wandMaterialIds.remove(i);
+                aktualisieren();
+            });
+            m_wandRegler.append(regler);
+            m_wandWert.append(wert);
+            m_wandZurueck.append(zurueck);
+        }
+    };
     for (int i = 0; i < 3; ++i) {
         auto *zeile = new QHBoxLayout;
         auto *name = design::text(flaechen[i], TextStil::koerper, inhalt);
@@ -162,6 +206,8 @@ RaumBearbeitenSheet::RaumBearbeitenSheet(ZeichenZustandNotifier &notifier,
         zeile->addWidget(m_reflexionWert[i]);
         spalte->addLayout(zeile);
         connect(m_reflexion[i], &QSlider::valueChanged, this, &RaumBearbeitenSheet::aktualisieren);
+        if (i == 1)
+            wandZeilen();
     }
 
     spalte->addWidget(raumAbschnitt(u"Wartungsfaktor"_s, inhalt));
@@ -282,6 +328,17 @@ void RaumBearbeitenSheet::aktualisieren()
 {
     for (int i = 0; i < 3; ++i)
         m_reflexionWert[i]->setText(raumZweiStellen(m_reflexion[i]->value() / double(raumProzent)));
+    // walls without values of their own follow the room's wall slider
+    m_waende.reflexionWand = m_reflexion[1]->value() / double(raumProzent);
+    for (int i = 0; i < m_wandRegler.size(); ++i) {
+        const double wert = projektseiten::wandReflexion(m_waende, i);
+        const QSignalBlocker still(m_wandRegler[i]);
+        m_wandRegler[i]->setValue(static_cast<int>(std::lround(wert * raumProzent)));
+        m_wandWert[i]->setText(raumZweiStellen(wert));
+        m_wandZurueck[i]->setEnabled(m_waende.wandReflexionGesetzt.contains(i)
+                                     || m_waende.wandReflexionsgrade.contains(i)
+                                     || m_waende.wandMaterialIds.contains(i));
+    }
     m_mfWert->setText(raumZweiStellen(m_wartungsfaktor));
     m_verschmutzung->setText(u"Verschmutzungsgrad: "_s
                              + projektseiten::verschmutzungsgrad(m_wartungsfaktor));
@@ -313,6 +370,11 @@ projektseiten::RaumEingaben RaumBearbeitenSheet::eingaben() const
     e.stundenText = m_stunden->text();
     e.monateText = m_monate->text();
     e.heizkreise = m_heizkreise;
+    e.waende = m_waende.waende;
+    e.wandReflexionsgrade = m_waende.wandReflexionsgrade;
+    e.wandMaterialIds = m_waende.wandMaterialIds;
+    e.wandReflexionGesetzt = m_waende.wandReflexionGesetzt;
+    e.wandZurueckgesetzt = m_waende.wandZurueckgesetzt;
     return e;
 }
 

@@ -62,6 +62,11 @@ private:
     FormularTextfeld *m_stunden;
     FormularTextfeld *m_monate;
     QLabel *m_heizkreisWert;
+    // the walls' rows and what the user changed on them
+    projektseiten::RaumEingaben m_waende;
+    QList<QSlider *> m_wandRegler;
+    QList<QLabel *> m_wandWert;
+    QList<QToolButton *> m_wandZurueck;
     QToolButton *m_weniger;
     FehlerBox *m_fehler;
     QPushButton *m_speichern;

@@ -222,7 +222,8 @@ RaumErgebnisZeile::RaumErgebnisZeile(const RaumModel &raum,
                                      bool veraltet,
                                      QWidget *parent,
                                      const QList<RettungswegModel> &wege,
-                                     const QList<LeuchteModel> &katalog)
+                                     const QList<LeuchteModel> &katalog,
+                                     std::optional<double> antipanikEm)
     : QFrame(parent)
 {
     using projektseiten::RaumErgebnisStand;
@@ -332,7 +333,7 @@ RaumErgebnisZeile::RaumErgebnisZeile(const RaumModel &raum,
     }
 
     const projektseiten::NotbeleuchtungAbschnitt not_ =
-        projektseiten::notbeleuchtung(raum, wege, std::nullopt, katalog);
+        projektseiten::notbeleuchtung(raum, wege, antipanikEm, katalog);
     if (!not_.leer()) {
         spalte->addWidget(design::trenner(this));
         auto *titel = new QLabel(u"Notbeleuchtung  ·  DIN EN 1838"_s, this);

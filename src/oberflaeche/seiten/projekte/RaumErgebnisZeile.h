@@ -7,10 +7,13 @@
 #include <QFrame>
 #include <QList>
 
+#include <optional>
+
 // One room of the building tree as a card: its name and area, its norm task, and its general
 // lighting against the task's targets; a result the drawing has outdated since says so instead
 // of showing old values as valid; a room with emergency lighting shows it by escape route against
-// DIN EN 1838 with its exit signs (routes of its floor, names from `katalog`). A tap on the card
+// DIN EN 1838 with its exit signs (routes of its floor, names from `katalog`) and its anti-panic
+// area against the last calculation's mean, when the open drawing holds one. A tap on the card
 // opens the room.
 class RaumErgebnisZeile final : public QFrame
 {
@@ -21,7 +24,8 @@ public:
                       bool veraltet,
                       QWidget *parent = nullptr,
                       const QList<RettungswegModel> &wege = {},
-                      const QList<LeuchteModel> &katalog = {});
+                      const QList<LeuchteModel> &katalog = {},
+                      std::optional<double> antipanikEm = std::nullopt);
 
 signals:
     void geklickt();

@@ -23,6 +23,33 @@ constexpr QRgb rot = 0xFFE74C3C;
 constexpr QRgb cyan = 0xFF00ACC1;
 constexpr QRgb gelb = 0xFFF1C40F;
 
+QString farbName(QRgb farbe)
+{
+    return QColor::fromRgba(farbe).name().mid(1);
+}
+
+// One style sheet for the whole panel: a sheet per row costs more than the row itself, and a
+// project's bill can have hundreds of rows.
+QString panelStil()
+{
+    QString s;
+    for (const QRgb f : {orange, gruen, rot, cyan, gelb}) {
+        const QString n = farbName(f);
+        const QString c = QColor::fromRgba(f).name();
+        s += u"#stuecklisteZeile[farbe=\"%1\"] { background: %2; border-radius: 6px; }"_s.arg(
+            n, ::farbe::css(f, 0.06));
+        s += u"QLabel#stuecklisteAnzahl[farbe=\"%1\"], "
+             u"QLabel#stuecklisteAbschnittTitel[farbe=\"%1\"]"
+             u" { color: %2; font-weight: 600; }"_s.arg(n, c);
+        s += u"QLabel#stuecklisteAbschnittAnzahl[farbe=\"%1\"] { color: %2; background: %3;"
+             u" border-radius: 6px; padding: 1px 6px; }"_s.arg(n, c, ::farbe::css(f, 0.15));
+    }
+    // a grey tint reads on both themes, the text keeps the theme's colour
+    s += u"#stuecklisteSumme { background: rgba(128, 128, 128, 22%); border-radius: 6px; }"_s;
+    s += u"#stuecklisteSumme QLabel { font-weight: 700; }"_s;
+    return s;
+}
+
 QWidget *abschnitt(const QString &titel, int anzahl, QRgb farbe, QWidget *eltern)
 {
     auto *w = new QWidget(eltern);
@@ -32,12 +59,11 @@ QWidget *abschnitt(const QString &titel, int anzahl, QRgb farbe, QWidget *eltern
     l->setSpacing(8);
     auto *t = new QLabel(titel, w);
     t->setObjectName(u"stuecklisteAbschnittTitel"_s);
-    t->setStyleSheet(u"color: %1; font-weight: 600;"_s.arg(QColor::fromRgba(farbe).name()));
+    t->setProperty("farbe", farbName(farbe));
     l->addWidget(t);
     auto *zahl = new QLabel(QString::number(anzahl) + u" Pos."_s, w);
     zahl->setObjectName(u"stuecklisteAbschnittAnzahl"_s);
-    zahl->setStyleSheet(u"color: %1; background: %2; border-radius: 6px; padding: 1px 6px;"_s.arg(
-        QColor::fromRgba(farbe).name(), ::farbe::css(farbe, 0.15)));
+    zahl->setProperty("farbe", farbName(farbe));
     l->addWidget(zahl);
     l->addStretch(1);
     return w;
@@ -48,21 +74,24 @@ QWidget *zeile(const projektseiten::StuecklistenZeile &z, QRgb farbe, QWidget *e
     auto *w = new QWidget(eltern);
     w->setObjectName(u"stuecklisteZeile"_s);
     w->setAttribute(Qt::WA_StyledBackground);
-    w->setStyleSheet(u"#stuecklisteZeile { background: %1; border-radius: 6px; }"_s.arg(
-        ::farbe::css(farbe, 0.06)));
+    w->setProperty("farbe", farbName(farbe));
     auto *l = new QHBoxLayout(w);
     l->setContentsMargins(10, 6, 10, 6);
     auto *texte = new QVBoxLayout;
     texte->setSpacing(0);
     auto *titel = design::text(z.titel, TextStil::koerper, w);
     titel->setObjectName(u"stuecklisteTitel"_s);
+    titel->setTextFormat(Qt::PlainText);
     texte->addWidget(titel);
-    if (!z.detail.isEmpty())
-        texte->addWidget(design::text(z.detail, TextStil::klein, w));
+    if (!z.detail.isEmpty()) {
+        QLabel *detail = design::text(z.detail, TextStil::klein, w);
+        detail->setTextFormat(Qt::PlainText);
+        texte->addWidget(detail);
+    }
     l->addLayout(texte, 1);
     auto *anzahl = new QLabel(QString::number(z.anzahl) + u"×"_s, w);
     anzahl->setObjectName(u"stuecklisteAnzahl"_s);
-    anzahl->setStyleSheet(u"color: %1; font-weight: 600;"_s.arg(QColor::fromRgba(farbe).name()));
+    anzahl->setProperty("farbe", farbName(farbe));
     l->addWidget(anzahl);
     return w;
 }
@@ -79,6 +108,10 @@ QLabel *unterzeile(const QString &text, QWidget *eltern)
 {
     auto *l = design::text(text, TextStil::klein, eltern);
     l->setObjectName(u"stuecklisteUnterzeile"_s);
+    // short parts lists: a wrapping label lays its text out again for every width it is asked
+    // about, and a band's detail has a dozen of them
+    l->setWordWrap(false);
+    l->setTextFormat(Qt::PlainText);
     l->setContentsMargins(12, 0, 0, 0);
     return l;
 }
@@ -91,6 +124,7 @@ StuecklistePanel::StuecklistePanel(const ProjektModel &projekt,
     : Karte({u"Stückliste"_s, u"list_alt"_s, Ton::warnung, Karte::Grund::flaeche}, parent)
 {
     setObjectName(u"stuecklistePanel"_s);
+    setStyleSheet(panelStil());
     const projektseiten::Stueckliste s = projektseiten::stueckliste(projekt, katalog);
     if (s.leer()) {
         auto *leer = design::text(u"Noch keine Materialien erfasst."_s, TextStil::hinweis, this);
@@ -149,17 +183,12 @@ StuecklistePanel::StuecklistePanel(const ProjektModel &projekt,
     auto *summe = new QWidget(this);
     summe->setObjectName(u"stuecklisteSumme"_s);
     summe->setAttribute(Qt::WA_StyledBackground);
-    // a grey tint reads on both themes, the text keeps the theme's colour
-    summe->setStyleSheet(
-        u"#stuecklisteSumme { background: rgba(128, 128, 128, 22%); border-radius: 6px; }"_s);
     auto *sl = new QHBoxLayout(summe);
     sl->setContentsMargins(10, 8, 10, 8);
     auto *sLabel = new QLabel(u"Gesamt Leuchten"_s, summe);
-    sLabel->setStyleSheet(u"font-weight: 700;"_s);
     sl->addWidget(sLabel, 1);
     auto *sWert = new QLabel(QString::number(s.leuchtenGesamt()) + u" Stk."_s, summe);
     sWert->setObjectName(u"stuecklisteGesamt"_s);
-    sWert->setStyleSheet(u"font-weight: 700;"_s);
     sl->addWidget(sWert);
     fuegeHinzu(summe);
 

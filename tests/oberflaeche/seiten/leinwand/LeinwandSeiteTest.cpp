@@ -68,6 +68,7 @@
 #include "oberflaeche/seiten/projekte/ProjektDetailSeite.h"
 #include "oberflaeche/seiten/projekte/ProjektSeiten.h"
 #include "oberflaeche/seiten/projekte/RaumBearbeitenSheet.h"
+#include "oberflaeche/seiten/projekte/RaumErgebnisZeile.h"
 #include "oberflaeche/seiten/projekte/RaumnutzungSeite.h"
 #include "oberflaeche/seiten/projekte/ZonenSheet.h"
 #include "oberflaeche/seiten/sperren/EtagenSperrPlakette.h"
@@ -4858,4 +4859,164 @@ TEST(LeinwandSeite, StripeVarianteAusDemLeuchtenPicker)
     // the finish button appears once the strip has two points
     EXPECT_TRUE(leiste->knopf(u"werkzeugStripeAbschliessen"_s));
     u.fotoInBeidenThemen(u"stripe_gezeichnet"_s);
+}
+
+// "Berechnen" also calculates the open floor's anti-panic areas, on a worker, from the emergency
+// luminaires of their rooms; the result joins the drawing, and the project page's room row shows
+// it against 0.5 lx.
+TEST(LeinwandSeite, BerechnenRechnetAuchAntipanikBereiche)
+{
+    LeinwandUmgebung u;
+    cloudtest::warteBis([&] { return !u.kontext->leuchten().store().liste().isEmpty(); });
+    const LeuchteModel typ = u.kontext->leuchten().store().liste().first();
+    const QString id = u.projekt();
+    u.kontext->einstellungen().setzeFlag(u"lichtberechnung_moebel_hinweis_unterdrueckt"_s, true);
+    u.router->push(u"/projekt/"_s + id);
+    LeinwandSeite *seite = u.oeffne(id);
+    ASSERT_TRUE(seite && seite->leinwand());
+    ZeichenZustandNotifier *n = seite->leinwand()->notifier();
+    cloudtest::warteBis([&] { return n->zustand().raumPolygone.size() == 4; });
+    QList<QPointF> flur;
+    for (const CadPolygon &p : n->zustand().raumPolygone)
+        if (p.id == u"flur"_s)
+            flur = p.punkte;
+    ASSERT_EQ(flur.size(), 4);
+    n->rettungswege().antipanikBereichSetzenOderEntfernen(u"flur"_s, flur);
+    ASSERT_TRUE(n->zustand().antipanikBereiche.contains(u"flur"_s));
+    LeuchtenInstanz not_;
+    not_.id = u"not-flur"_s;
+    not_.leuchtenId = typ.id;
+    not_.position = {9, 6};
+    not_.montagehoeheM = 2.5;
+    not_.kontext = LeuchtenKontext::notbeleuchtung;
+    n->leuchten().leuchtenAnRaumAnhaengen(u"flur"_s, {not_});
+    cloudtest::warteBis([&] {
+        const RaumModel *r =
+            projekte::findeRaum(u.liste().liste(), {id, u"g"_s, u"b"_s, u"eg"_s, u"flur"_s});
+        return r && r->leuchten.size() > 0 && r->hatAntipanikBereich;
+    });
+
+    seite->findChild<QPushButton *>(u"leinwandBerechnen"_s)->click();
+    cloudtest::warteBis([&] { return n->zustand().antipanikErgebnisse.contains(u"flur"_s); });
+    EXPECT_GT(n->zustand().antipanikErgebnisse.value(u"flur"_s).emMittelwert, 0);
+    // the offices have no area: nothing for them
+    EXPECT_EQ(n->zustand().antipanikErgebnisse.keys(), QStringList {u"flur"_s});
+
+    u.router->pop();
+    warteEreignisse();
+    auto *zeile = u.router->aktuelleSeite()->findChild<RaumErgebnisZeile *>(u"raumZeile_flur"_s);
+    ASSERT_TRUE(zeile);
+    EXPECT_FALSE(zeile->findChild<QLabel *>(u"raumZeileNotOffen"_s));
+    EXPECT_TRUE(zeile->findChild<QLabel *>(u"raumZeileNotIst"_s));
+}
+
+// The room sheet lists each wall of the outline: a wall with values of its own shows them, the
+// others follow the room's wall slider; taking a wall back to the room's values removes its own
+// material and reflectance; saving writes only the walls the user changed, so a wall painted on
+// the canvas while the sheet was open keeps its material.
+TEST(LeinwandSeite, RaumBearbeitenSheetJeWand)
+{
+    LeinwandUmgebung u;
+    const QString id = u.projekt();
+    const projekte::KnotenPfad raumPfad {id, u"g"_s, u"b"_s, u"eg"_s, u"buero1"_s};
+    const auto raum = [&] { return *projekte::findeRaum(u.liste().liste(), raumPfad); };
+    cloudtest::warte(
+        u.kontext->projekte().operationen().aendereRaum(raumPfad, {}, [](RaumModel &r) {
+            r.reflexionsgradWand = 0.5;
+            r.wandReflexionsgrade = {{1, 0.3}};
+            r.wandMaterialIds = {{1, u"ziegel"_s}};
+        }));
+    ASSERT_EQ(raum().polygon.size(), 4);
+    auto *seite = u.oeffne(id);
+    ASSERT_TRUE(seite && seite->leinwand());
+    ZeichenZustandNotifier *n = seite->leinwand()->notifier();
+    n->aendere([](ZeichenZustand &z) { z.ausgewaehltesRaumPolygonId = u"buero1"_s; });
+    seite->findChild<QPushButton *>(u"leinwandBearbeiten"_s)->click();
+    RaumBearbeitenSheet *sheet = nullptr;
+    cloudtest::warteBis([&] {
+        sheet = seite->findChild<RaumBearbeitenSheet *>(u"raumBearbeitenSheet"_s);
+        return sheet && sheet->isVisible();
+    });
+    const auto regler = [&](int i) {
+        return sheet->findChild<QSlider *>(u"reflexionWand_"_s + QString::number(i));
+    };
+    const auto zurueck = [&](int i) {
+        return sheet->findChild<QToolButton *>(u"wandZuruecksetzen_"_s + QString::number(i));
+    };
+    for (int i = 0; i < 4; ++i)
+        ASSERT_TRUE(regler(i) && zurueck(i)) << i;
+    EXPECT_FALSE(regler(4));
+    EXPECT_EQ(regler(0)->value(), 50);
+    EXPECT_EQ(regler(1)->value(), 30);
+    EXPECT_FALSE(zurueck(0)->isEnabled());
+    EXPECT_TRUE(zurueck(1)->isEnabled());
+    u.fotoInBeidenThemen(u"raum_waende"_s, sheet);
+
+    // the room's wall slider carries the walls without values of their own
+    sheet->findChild<QSlider *>(u"reflexionWand"_s)->setValue(60);
+    EXPECT_EQ(regler(0)->value(), 60);
+    EXPECT_EQ(regler(1)->value(), 30);
+    regler(2)->setValue(45);
+    zurueck(1)->click();
+    EXPECT_EQ(regler(1)->value(), 60);
+    EXPECT_FALSE(zurueck(1)->isEnabled());
+
+    // painted on the canvas meanwhile
+    cloudtest::warte(u.kontext->projekte().operationen().aendereRaum(
+        raumPfad, {}, [](RaumModel &r) { r.wandMaterialIds.insert(3, u"beton"_s); }));
+    sheet->speichern();
+    cloudtest::warteBis([&] { return raum().reflexionsgradWand == 0.6; });
+    EXPECT_EQ(raum().wandReflexionsgrade, (QMap<int, double> {{2, 0.45}}));
+    EXPECT_EQ(raum().wandMaterialIds, (QMap<int, QString> {{3, u"beton"_s}}));
+}
+
+// The site panel's "Berechnen" lights the terrain around the buildings on a worker and stores
+// the grid on the site for the 3D view; a site without outdoor luminaires says so and stores
+// nothing.
+TEST(LeinwandSeite, GelaendeBeleuchtungAusDemGrundstuecksPanel)
+{
+    LeinwandUmgebung u;
+    cloudtest::warteBis([&] { return !u.kontext->leuchten().store().liste().isEmpty(); });
+    const LeuchteModel typ = u.kontext->leuchten().store().liste().first();
+    const QString id = u.projekt();
+    const projekte::KnotenPfad gPfad {id, u"g"_s};
+    const auto grundstueck = [&] { return *projekte::findeGrundstueck(u.liste().liste(), gPfad); };
+    // terrain 30 × 20 m around the office floor (18 × 7 m from the origin)
+    cloudtest::warte(
+        u.kontext->projekte().operationen().aendereGrundstueck(gPfad, {}, [](GrundstueckModel &g) {
+            CanvasPolygon gelaende;
+            gelaende.id = u"g"_s;
+            gelaende.punkte = {{-300, -300}, {1200, -300}, {1200, 700}, {-300, 700}};
+            g.gelaendePolygone = {gelaende};
+        }));
+    auto *seite = u.oeffne(id);
+    ASSERT_TRUE(seite && seite->leinwand());
+    ZeichenZustandNotifier *n = seite->leinwand()->notifier();
+    const auto berechnen = [&] {
+        n->polygone().gelaendePolygonAuswaehlen(u"g"_s);
+        warteEreignisse();
+        auto *knopf = seite->panel()->findChild<QAbstractButton *>(u"panelGelaendeBerechnen"_s);
+        EXPECT_TRUE(knopf);
+        if (knopf)
+            knopf->click();
+    };
+    berechnen();
+    cloudtest::warteBis([&] { return hinweis(u).startsWith(u"Keine Außenleuchten"_s); });
+    EXPECT_FALSE(grundstueck().gelaendeLuxGitter);
+
+    cloudtest::warte(
+        u.kontext->projekte().operationen().aendereGrundstueck(gPfad, {}, [&](GrundstueckModel &g) {
+            LeuchtenInstanz mast;
+            mast.id = u"mast"_s;
+            mast.leuchtenId = typ.id;
+            mast.position = {-3, 3};
+            mast.montagehoeheM = 5;
+            g.leuchten = {mast};
+        }));
+    berechnen();
+    cloudtest::warteBis([&] { return grundstueck().gelaendeLuxGitter.has_value(); });
+    ASSERT_TRUE(grundstueck().gelaendeLuxGitter);
+    EXPECT_FALSE(grundstueck().gelaendeLuxGitter->isEmpty());
+    EXPECT_TRUE(grundstueck().gelaendeLuxSchrittXM > 0);
+    cloudtest::warteBis([&] { return hinweis(u).startsWith(u"Gelände-Beleuchtung berechnet"_s); });
 }

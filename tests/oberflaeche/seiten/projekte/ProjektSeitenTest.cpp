@@ -9,6 +9,7 @@
 #include "hilfen/LoopbackHttp.h"
 #include "hilfen/TestHilfen.h"
 #include "kern/json/Json.h"
+#include "models/elemente/AkzentflaecheInstanz.h"
 #include "oberflaeche/design/FormularTextfeld.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/ListenZeile.h"
@@ -36,6 +37,9 @@
 #include "provider/projekte/ProjekteBereich.h"
 #include "provider/wartung/WartungBereich.h"
 #include "provider/wartung/WartungsvertragNotifier.h"
+#include "provider/zeichnen/CadFormen.h"
+#include "provider/zeichnen/LeuchtenOperationen.h"
+#include "provider/zeichnen/ZeichenZustand.h"
 #include "provider/zeichnen/ZeichenZustandNotifier.h"
 #include "provider/zeichnen/ZeichenZustandRegister.h"
 
@@ -1143,4 +1147,269 @@ TEST(ProjektSeiten, RaumDetailSeiteZeigtUndBerechnetDenRaum)
         projekte::findeRaum(u.liste().liste(), {p.id, u"g"_s, u"b"_s, u"e"_s, u"r-dunkel"_s});
     ASSERT_TRUE(d);
     EXPECT_FALSE(d->emMittelwert);
+}
+
+// The building tree: levels open and close, "Abbrechen" keeps a node, "Löschen" takes a floor
+// out of the open drawing, empties its undo history and deletes it from the project, a room goes
+// alone and leaves its floor's escape routes; in the wide layout a floor's or a site's results
+// show beside the tree.
+TEST(ProjektSeiten, BaumOeffnetLoeschtUndWaehlt)
+{
+    ProjektUmgebung u;
+    ProjektModel p = neuesProjekt(u"Schule"_s, u.kontext->uhr().jetzt());
+    const auto raum = [](const QString &id, double em) {
+        RaumModel r;
+        r.id = id;
+        r.bezeichnung = id;
+        r.flaeche = 20;
+        r.emMittelwert = em;
+        r.polygon = {{0, 0}, {4, 0}, {4, 5}, {0, 5}};
+        return r;
+    };
+    EtageModel eg;
+    eg.id = u"eg"_s;
+    eg.bezeichnung = u"EG"_s;
+    eg.deckenhoehe = 3;
+    eg.raeume = {raum(u"Aula"_s, 310), raum(u"Flur"_s, 120)};
+    EtageModel og = eg;
+    og.id = u"og"_s;
+    og.bezeichnung = u"OG"_s;
+    og.raeume = {raum(u"Klasse"_s, 480)};
+    og.raeume[0].hatAntipanikBereich = true;
+    GebaeudeModel b;
+    b.id = u"b"_s;
+    b.bezeichnung = u"Haus A"_s;
+    b.nutzungstyp = GebaeudeNutzungstyp::buero;
+    b.etagen = {eg, og};
+    GrundstueckModel g;
+    g.id = u"g"_s;
+    g.bezeichnung = u"Campus"_s;
+    g.gebaeude = {b};
+    GrundstueckModel leer;
+    leer.id = u"leer"_s;
+    leer.bezeichnung = u"Parkplatz"_s;
+    p.grundstuecke = {g, leer};
+    cloudtest::warte(u.liste().projektHinzufuegen(p));
+    ZeichenZustandNotifier &n =
+        u.kontext->projekte().zeichnungen().etageOeffnen({p.id, g.id, b.id, og.id});
+    cloudtest::warteBis([&] { return n.zustand().raumPolygone.size() == 1; });
+    // the open floor's escape route, as the canvas holds it
+    n.aendere([](ZeichenZustand &z) {
+        CadPolyline weg;
+        weg.id = u"weg"_s;
+        weg.aeste = {{{0, 0}, {4, 0}}};
+        z.rettungswegPolylines = {weg};
+        // the last run's anti-panic result, which only the open drawing holds
+        z.antipanikErgebnisse.insert(u"Klasse"_s, {0.8, 0.5, 1.1});
+    });
+
+    u.zeigeSeite(u"/projekt/"_s + p.id, 1300, 1100);
+    auto *seite = qobject_cast<ProjektDetailSeite *>(u.router->aktuelleSeite());
+    ASSERT_TRUE(seite);
+    const auto texte = [&](const QString &name) {
+        QStringList t;
+        if (auto *zeile = seite->findChild<ListenZeile *>(name))
+            for (auto *l : zeile->findChildren<QLabel *>())
+                t << l->text();
+        return t;
+    };
+    const auto klick = [&](const QString &name) {
+        auto *k = seite->findChild<QToolButton *>(name);
+        EXPECT_TRUE(k) << name.toStdString();
+        if (k)
+            k->click();
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+    };
+    EXPECT_TRUE(texte(u"gebaeude_b"_s).contains(u"Büro  ·  2 Etagen"_s));
+    EXPECT_TRUE(texte(u"etage_eg"_s).contains(u"3.0 m  ·  2 Räume"_s));
+    QStringList notIst;
+    for (auto *l : seite->findChild<RaumErgebnisZeile *>(u"raumZeile_Klasse"_s)
+                       ->findChildren<QLabel *>(u"raumZeileNotIst"_s))
+        notIst << l->text();
+    EXPECT_EQ(notIst, QStringList {u"0.8 lx"_s});
+    // the empty site starts closed; opened it says how to go on
+    EXPECT_FALSE(seite->findChild<QPushButton *>(u"gebaeudeAnlegen_leer"_s));
+    klick(u"grundstueckKlappe_leer"_s);
+    EXPECT_TRUE(seite->findChild<QPushButton *>(u"gebaeudeAnlegen_leer"_s));
+
+    // the wide layout: a floor's chevron and a site's "Ergebnisse" choose what shows beside
+    ASSERT_NE(seite->spalten(), projektseiten::SeitenSpalten::eine);
+    klick(u"etageKlappe_eg"_s);
+    EXPECT_FALSE(seite->findChild<RaumErgebnisZeile *>(u"raumZeile_Aula"_s));
+    auto *auswahl = seite->findChild<QWidget *>(u"ergebnisAuswahl_et_eg"_s);
+    ASSERT_TRUE(auswahl);
+    klick(u"ergebnisse_g"_s);
+    EXPECT_TRUE(seite->findChild<QWidget *>(u"ergebnisAuswahl_gs_g"_s));
+    EXPECT_FALSE(seite->findChild<QWidget *>(u"ergebnisAuswahl_et_eg"_s));
+    u.inBeidenThemen(u"projekt_baum"_s, [] {});
+
+    const auto frage = [&] {
+        for (auto *d : seite->findChildren<QDialog *>(u"bestaetigungsDialog"_s))
+            if (d->isVisible())
+                return d;
+        return static_cast<QDialog *>(nullptr);
+    };
+    const auto stand = [&] { return *projekte::findeProjekt(u.liste().liste(), p.id); };
+    // "Abbrechen" keeps everything, and Enter does not delete
+    klick(u"loeschen_etage_og"_s);
+    ASSERT_TRUE(frage());
+    QTest::keyClick(frage(), Qt::Key_Return);
+    ASSERT_TRUE(frage());
+    frage()->findChild<QPushButton *>(u"bestaetigungAbbrechen"_s)->click();
+    QApplication::processEvents();
+    EXPECT_EQ(stand().grundstuecke[0].gebaeude[0].etagen.size(), 2);
+    EXPECT_EQ(n.zustand().raumPolygone.size(), 1);
+
+    // a room of the open floor goes from canvas and project; the floor's escape route stays
+    n.leuchten().leuchteSetzen(u"Klasse"_s, {1, 1}, u"typ"_s, 2.5);
+    ASSERT_TRUE(n.kannUndo());
+    klick(u"loeschen_raum_Klasse"_s);
+    ASSERT_TRUE(frage());
+    frage()->findChild<QPushButton *>(u"bestaetigungLoeschen"_s)->click();
+    cloudtest::warteBis(
+        [&] { return stand().grundstuecke[0].gebaeude[0].etagen[1].raeume.isEmpty(); });
+    EXPECT_TRUE(n.zustand().raumPolygone.isEmpty());
+    EXPECT_FALSE(n.zustand().leuchtenProRaum.contains(u"Klasse"_s));
+    EXPECT_EQ(n.zustand().rettungswegPolylines.size(), 1);
+    EXPECT_FALSE(n.kannUndo());
+
+    // a floor that is not open leaves the open drawing as it is
+    klick(u"loeschen_etage_eg"_s);
+    ASSERT_TRUE(frage());
+    frage()->findChild<QPushButton *>(u"bestaetigungLoeschen"_s)->click();
+    cloudtest::warteBis([&] { return stand().grundstuecke[0].gebaeude[0].etagen.size() == 1; });
+    EXPECT_EQ(stand().grundstuecke[0].gebaeude[0].etagen[0].id, u"og"_s);
+    EXPECT_EQ(n.zustand().rettungswegPolylines.size(), 1);
+    cloudtest::warteBis([&] { return !seite->findChild<ListenZeile *>(u"etage_eg"_s); });
+
+    // the open floor's building: its drawing goes with it
+    klick(u"loeschen_gebaeude_b"_s);
+    ASSERT_TRUE(frage());
+    frage()->findChild<QPushButton *>(u"bestaetigungLoeschen"_s)->click();
+    cloudtest::warteBis([&] { return stand().grundstuecke[0].gebaeude.isEmpty(); });
+    EXPECT_TRUE(n.zustand().rettungswegPolylines.isEmpty());
+    EXPECT_FALSE(n.kannUndo());
+}
+
+// Below the tree: the accent areas and the rooms captured on the go, each section only with
+// entries and opened by its head; the quick access's tiles compute only while open, and pages
+// not built yet are dimmed.
+TEST(ProjektSeiten, SchnellzugriffUndAbschnitteUnterDemBaum)
+{
+    ProjektUmgebung u;
+    ProjektModel p = neuesProjekt(u"Laden"_s, u.kontext->uhr().jetzt());
+    RaumModel verkauf;
+    verkauf.id = u"verkauf"_s;
+    verkauf.bezeichnung = u"Verkauf"_s;
+    for (int i = 0; i < 6; ++i) {
+        LeuchtenInstanz l;
+        l.id = u"band"_s + QString::number(i);
+        l.leuchtenId = u"downlight-xyz"_s;
+        l.lichtbandGruppenId = u"band"_s;
+        verkauf.leuchten.append(l);
+    }
+    for (int i = 0; i < 2; ++i) {
+        LeuchtenInstanz l;
+        l.id = u"einzeln"_s + QString::number(i);
+        l.leuchtenId = u"downlight-xyz"_s;
+        verkauf.leuchten.append(l);
+    }
+    AkzentflaecheInstanz regal;
+    regal.bezeichnung = u"Regalwand"_s;
+    AkzentflaecheInstanz ohneName;
+    ohneName.bezeichnung.clear();
+    verkauf.akzentflaechen = elemente::alsJson(QList<AkzentflaecheInstanz> {regal, ohneName});
+    RaumModel lager;
+    lager.id = u"lager"_s;
+    lager.bezeichnung = u"Lager"_s;
+    lager.schnellErfasst = true;
+    EtageModel eg;
+    eg.id = u"eg"_s;
+    eg.bezeichnung = u"EG"_s;
+    eg.raeume = {verkauf};
+    EtageModel ug;
+    ug.id = u"ug"_s;
+    ug.bezeichnung = u"UG"_s;
+    ug.raeume = {lager};
+    GebaeudeModel b;
+    b.id = u"b"_s;
+    b.etagen = {eg, ug};
+    GrundstueckModel g;
+    g.id = u"g"_s;
+    g.gebaeude = {b};
+    p.grundstuecke = {g};
+    cloudtest::warte(u.liste().projektHinzufuegen(p));
+    u.zeigeSeite(u"/projekt/"_s + p.id, 600, 2400);
+    auto *seite = qobject_cast<ProjektDetailSeite *>(u.router->aktuelleSeite());
+    ASSERT_TRUE(seite);
+    const auto klick = [&](const QString &name) {
+        auto *k = seite->findChild<QToolButton *>(name);
+        EXPECT_TRUE(k) << name.toStdString();
+        if (k)
+            k->click();
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+    };
+    const auto texte = [&](const QString &name) {
+        QStringList t;
+        for (auto *w : seite->findChildren<QWidget *>(name))
+            for (auto *l : w->findChildren<QLabel *>())
+                t << l->text();
+        return t;
+    };
+    // the floor whose only room was captured on the go lists none in the tree
+    EXPECT_FALSE(seite->findChild<RaumErgebnisZeile *>(u"raumZeile_lager"_s));
+    bool hinweis = false;
+    for (auto *l : seite->findChildren<QLabel *>())
+        hinweis |= l->text() == u"Noch keine Räume – Editor öffnen und zeichnen."_s;
+    EXPECT_TRUE(hinweis);
+
+    // sections start closed, with their count
+    EXPECT_TRUE(texte(u"kopf___akzentflaechen__"_s).contains(u"2"_s));
+    EXPECT_TRUE(texte(u"kopf___schnellerfasst__"_s).contains(u"1"_s));
+    EXPECT_FALSE(seite->findChild<QWidget *>(u"schnell_raum_lager"_s));
+    klick(u"klappe___akzentflaechen__"_s);
+    klick(u"klappe___schnellerfasst__"_s);
+    EXPECT_TRUE(texte(u"akzent_1"_s).contains(u"Akzentfläche"_s));
+    EXPECT_TRUE(texte(u"akzent_1"_s).contains(u"Verkauf"_s));
+    ASSERT_TRUE(seite->findChild<QWidget *>(u"schnell_raum_lager"_s));
+
+    // tiles compute only while open: the band counts once beside the two single placements
+    EXPECT_TRUE(seite->findChildren<QWidget *>(u"kachelLeuchte"_s).isEmpty());
+    klick(u"klappe_stueckliste"_s);
+    EXPECT_EQ(texte(u"kachelLeuchte"_s), (QStringList {{}, u"downligh"_s, u"3×"_s}));
+    klick(u"klappe_energie"_s);
+    EXPECT_EQ(texte(u"energieKlasse"_s), (QStringList {u"Energieklasse"_s, u"–"_s}));
+    EXPECT_EQ(texte(u"energieLeni"_s), (QStringList {u"LENI"_s, u"0.0 kWh/m²a"_s}));
+    EXPECT_FALSE(seite->findChild<QPushButton *>(u"kachelSeite_stueckliste"_s)->isEnabled());
+    // the pages this test registers: the project pages, not the planning pages
+    EXPECT_EQ(seite->findChild<QPushButton *>(u"kachelSeite_energie"_s)->isEnabled(),
+              u.router->fuehrtZuSeite(u"/projekt/"_s + p.id + u"/energie"_s));
+    EXPECT_TRUE(u.router->fuehrtZuSeite(u"/projekt/"_s + p.id + u"/raum/verkauf"_s));
+    EXPECT_FALSE(seite->findChild<ListenZeile *>(u"schnellzugriff_gaeb"_s)->isEnabled());
+    EXPECT_FALSE(seite->findChild<ListenZeile *>(u"schnellzugriff_heizlast"_s)->isEnabled());
+    u.inBeidenThemen(u"projekt_schnellzugriff"_s, [] {});
+
+    // a captured room deleted from its section goes from the project
+    klick(u"loeschen_schnell_raum_lager"_s);
+    QDialog *frage = nullptr;
+    for (auto *d : seite->findChildren<QDialog *>(u"bestaetigungsDialog"_s))
+        if (d->isVisible())
+            frage = d;
+    ASSERT_TRUE(frage);
+    frage->findChild<QPushButton *>(u"bestaetigungLoeschen"_s)->click();
+    cloudtest::warteBis([&] {
+        return projekte::findeProjekt(u.liste().liste(), p.id)
+            ->grundstuecke[0]
+            .gebaeude[0]
+            .etagen[1]
+            .raeume.isEmpty();
+    });
+    cloudtest::warteBis(
+        [&] { return !seite->findChild<QWidget *>(u"abschnitt__schnellerfasst__"_s); });
+
+    // an accent line opens the project's area lighting
+    emit seite->findChild<ListenZeile *>(u"akzent_0"_s)->geklickt();
+    EXPECT_EQ(u.router->ort(), u"/projekt/"_s + p.id + u"/flaechen-beleuchtung"_s);
 }

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "oberflaeche/seiten/projekte/ProjektSeitenDienste.h"
+#include "provider/projekte/ProjektBaum.h"
+
+#include <QHash>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+struct ProjektModel;
+
+// A project's sites, buildings, floors and rooms as a tree whose levels open and close. A floor
+// opens its drawing or is copied from its head line; every node can be deleted after a question;
+// with `mitAuswahl` (the wide layouts) a site's "Ergebnisse", a building's or a floor's chevron
+// also choose that node for the results beside the tree. The tree keeps no state of its own: the
+// page rebuilds it on every change and owns `Zustand`, so open nodes survive the rebuild.
+class BimBaumAnsicht final : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // What the user opened or closed, by id. A node the user has not touched follows its
+    // content, so a level just created (also through "Räume zeichnen") shows at once.
+    struct Zustand
+    {
+        QHash<QString, bool> gewaehlt;
+    };
+    enum class Ebene { grundstueck, gebaeude, etage };
+
+    // `seite` carries the sheets and questions and owns `zustand`: the tree itself goes with
+    // the next rebuild. `neuZeichnen` rebuilds the page after a node was opened or closed or a
+    // sheet created one; it is called only while `seite` exists.
+    BimBaumAnsicht(const ProjektSeitenDienste &dienste,
+                   const ProjektModel &projekt,
+                   Zustand &zustand,
+                   bool mitAuswahl,
+                   // a narrow window: the head lines' pills show their symbols only
+                   bool schmal,
+                   QWidget *seite,
+                   std::function<void()> neuZeichnen,
+                   QWidget *parent = nullptr);
+
+signals:
+    void etageOeffnen(const QString &etageId);
+    void raumOeffnen(const QString &raumId);
+    void gewaehlt(BimBaumAnsicht::Ebene ebene, const QString &id);
+
+private:
+    ProjektSeitenDienste m_dienste;
+    QPointer<QWidget> m_seite;
+};
+
+namespace projektbaum {
+
+// Deletes one node of the tree after "Löschen bestätigen": the open drawing lets go of what goes
+// with it and forgets its undo steps, then the store deletes it. A failed deletion says so.
+void loeschen(QWidget *seite,
+              const ProjektSeitenDienste &dienste,
+              const projekte::KnotenPfad &pfad,
+              const QString &bezeichnung);
+
+} // namespace projektbaum
