@@ -32,6 +32,7 @@
 #include "oberflaeche/seiten/leinwand/RettungszeichenDialog.h"
 #include "oberflaeche/seiten/leinwand/RzlKonfigDialog.h"
 #include "oberflaeche/seiten/leinwand/SonnenZeitDialog.h"
+#include "oberflaeche/seiten/leinwand/TuerFensterEditor.h"
 #include "oberflaeche/seiten/leinwand/ZeichenEbenenLeiste.h"
 #include "oberflaeche/seiten/leinwand/ZeichenLeinwand.h"
 #include "oberflaeche/seiten/leinwand/ZeichenWerkzeugLeiste.h"
@@ -300,11 +301,15 @@ LeinwandSeite::LeinwandSeite(const ProjektListeNotifier &projekte,
                 })
             + installation.mid(installation.size() - 1)
             + QList<panel::Eintrag> {panel::textEintrag(textDienste(notifier)),
-                                     panel::oeffnungsEintrag({&notifier,
-                                                              [l = QPointer(m_leinwand)] {
-                                                                  if (l)
-                                                                      l->auswahlLoeschen();
-                                                              }}),
+                                     panel::oeffnungsEintrag(
+                                         {&notifier,
+                                          [l = QPointer(m_leinwand)] {
+                                              if (l)
+                                                  l->auswahlLoeschen();
+                                          },
+                                          [this](const QString &raumId, const WandOeffnung &o) {
+                                              tuerFensterBearbeiten(raumId, o);
+                                          }}),
                                      panel::rzlEintrag(rzlDienste(notifier))}
             // site, building, room and, last of all, the zone
             + panel::bauwerkEintraege(bauwerk),
@@ -978,6 +983,24 @@ void LeinwandSeite::dachKonfigurieren(const QString &gebaeudeId)
                 });
             return;
         }
+}
+
+void LeinwandSeite::tuerFensterBearbeiten(const QString &raumId, const WandOeffnung &oeffnung)
+{
+    ergebnisdialog::oeffne(
+        new TuerFensterEditor(oeffnung, this),
+        this,
+        [](const TuerFensterEditor &d) { return d.ergebnis(); },
+        [this, raumId](const WandOeffnung &neu) {
+            if (!m_panel)
+                return;
+            panel::Absicht a;
+            a.speicher = [n = QPointer(m_notifier), raumId, neu] {
+                return n ? panel::oeffnungUebernehmen(*n, raumId, neu)
+                         : QtFuture::makeReadyFuture(panel::SchreibErgebnis::nichtGefunden);
+            };
+            m_panel->fuehreAus(a);
+        });
 }
 
 werkzeugleiste::DachInfo LeinwandSeite::dachInfo() const
