@@ -65,6 +65,7 @@
 #include "provider/zeichnen/EntfernenOperationen.h"
 #include "provider/zeichnen/GruppenPanelInhalt.h"
 #include "provider/zeichnen/InstallationsPanelInhalt.h"
+#include "provider/zeichnen/KnxTasterPanelInhalt.h"
 #include "provider/zeichnen/LeuchtenOperationen.h"
 #include "provider/zeichnen/LeuchtenPanelInhalt.h"
 #include "provider/zeichnen/NotlichtPanelInhalt.h"
@@ -284,7 +285,9 @@ LeinwandSeite::LeinwandSeite(const ProjektListeNotifier &projekte,
         // multi-selection and a group before their single luminaires
         QList<panel::Eintrag> {panel::schildEintrag(objekte)} + installation.mid(0, 1)
             + QList<panel::Eintrag> {panel::dachEintrag(bauwerk)}
-            + panel::annotationsEintraege(std::move(annotationen)) + installation.mid(1, 2)
+            + panel::annotationsEintraege(std::move(annotationen))
+            // the push-buttons' step on an outlet before the outlet's own content
+            + QList<panel::Eintrag> {panel::knxTasterEintrag(notifier)} + installation.mid(1, 2)
             + panel::moebelEintraege(objekte) + panel::architekturEintraege(objekte)
             + installation.mid(3, installation.size() - 4)
             + QList<panel::Eintrag> {panel::notleuchtenEintrag(notlichtDienste(notifier))}

@@ -91,9 +91,11 @@
 #include "provider/projekte/ProjektOperationen.h"
 #include "provider/projekte/ProjekteBereich.h"
 #include "provider/zeichnen/AnnotationsOperationen.h"
+#include "provider/zeichnen/GeraeteOperationen.h"
 #include "provider/zeichnen/Griffe.h"
 #include "provider/zeichnen/HintergrundBildOperationen.h"
 #include "provider/zeichnen/InstallationsOperationen.h"
+#include "provider/zeichnen/KnxTasterPanelInhalt.h"
 #include "provider/zeichnen/LeuchtenOperationen.h"
 #include "provider/zeichnen/LeuchtenZugOperationen.h"
 #include "provider/zeichnen/ObjektAuswahlOperationen.h"
@@ -4700,6 +4702,62 @@ TEST(LeinwandSeite, TuerFensterEditorAusDemPanel)
     EXPECT_EQ(tuer(), vorher);
     n->redo();
     EXPECT_EQ(tuer(), nachher);
+}
+
+// The push-buttons of an outlet configured from its panel: "KNX-Tasten" opens the step, a preset
+// and a choice are stored in the outlet, "Fertig" ends the step.
+TEST(LeinwandSeite, KnxTasterAusDemWandauslassPanel)
+{
+    LeinwandUmgebung u;
+    const QString id = u.projekt();
+    auto *seite = u.oeffne(id);
+    ASSERT_TRUE(seite && seite->leinwand());
+    ZeichenZustandNotifier *n = seite->leinwand()->notifier();
+    const projekte::KnotenPfad pfad {id, u"g"_s, u"b"_s, u"eg"_s};
+    WandauslassInstanz w;
+    w.id = u"wa1"_s;
+    w.raumId = u"buero1"_s;
+    w.position = {0.5, 5};
+    w.nummerLabel = u"WA-1"_s;
+    w.felderOben = {WandauslassFeldTyp::knxTaster, WandauslassFeldTyp::steckdose230V};
+    n->geraete().wandauslassSetzen(u"buero1"_s, w);
+    const auto gespeichert = [&] {
+        cloudtest::warteBis([&] { return !n->schreibtNoch(); });
+        u.liste().schreibenAbwarten();
+        warteEreignisse();
+        const auto &r = projekte::findeEtage(u.liste().liste(), pfad)->raeume[0];
+        return r.wandauslaesse.isEmpty() ? WandauslassInstanz {} : r.wandauslaesse[0];
+    };
+    ASSERT_EQ(gespeichert().id, u"wa1"_s);
+    n->geraete().wandauslassAuswaehlen(u"buero1"_s, u"wa1"_s);
+    warteEreignisse();
+    const auto knopf = [&](const QString &name) {
+        return seite->panel()->findChild<QAbstractButton *>(name);
+    };
+    ASSERT_TRUE(knopf(u"panelKnxTasten"_s));
+    knopf(u"panelKnxTasten"_s)->click();
+    warteEreignisse();
+    ASSERT_TRUE(knopf(u"panelKnxPreset_0_standard_2fach"_s));
+    knopf(u"panelKnxPreset_0_standard_2fach"_s)->click();
+    cloudtest::warteBis([&] { return panel::knxBelegung(gespeichert(), 0).size() == 4; });
+    ASSERT_EQ(panel::knxBelegung(gespeichert(), 0).size(), 4);
+    auto *lang = seite->panel()->findChild<QComboBox *>(u"panelKnx_0_1_lang"_s);
+    ASSERT_TRUE(lang);
+    EXPECT_EQ(lang->currentText(), u"Dimmen hoch"_s);
+    lang->setCurrentIndex(3);
+    emit lang->activated(3);
+    cloudtest::warteBis([&] {
+        return panel::knxBelegung(gespeichert(), 0).value(3).aktion != TastenAktion::dimmenHoch;
+    });
+    const auto belegung = panel::knxBelegung(gespeichert(), 0);
+    ASSERT_EQ(belegung.size(), 4);
+    EXPECT_EQ(belegung[3].aktion, TastenAktion::dimmenRunter);
+    u.fotoInBeidenThemen(u"knx_taster_panel"_s);
+    ASSERT_TRUE(knopf(u"panelKnxFertig"_s));
+    knopf(u"panelKnxFertig"_s)->click();
+    warteEreignisse();
+    EXPECT_FALSE(n->zustand().auswahl.hat(ElementArt::wandauslass));
+    EXPECT_EQ(n->zustand().installationsUnterSchritt, 0);
 }
 
 // A table turned and resized with the mouse on its handles: while the knob is dragged the plan
