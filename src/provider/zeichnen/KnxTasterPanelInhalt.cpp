@@ -211,8 +211,9 @@ std::optional<QList<PanelZeile>> knxTasterInhalt(const Kontext &k, ZeichenZustan
 {
     if (k.zustand.installationsUnterSchritt != knxSchritt)
         return std::nullopt;
+    // the step is on the outlet it marked; another one picked on the plan shows its own content
     const auto ref = k.zustand.auswahl.von(ElementArt::wandauslass);
-    if (!ref)
+    if (!ref || k.zustand.hervorgehobenerWaId != ref->id)
         return std::nullopt;
     const RaumModel *raum = raumImProjekt(n, ref->ortId);
     if (!raum)

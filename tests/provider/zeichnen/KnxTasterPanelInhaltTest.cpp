@@ -223,6 +223,13 @@ TEST(KnxTasterPanel, SchritteDurchDieAuslaesse)
     panel::knxKonfigurationStarten(u.n, u"r1"_s, u"wa2"_s);
     p.tippe(u"panelKnxZurueck"_s);
     EXPECT_EQ(u.z().auswahl.von(ElementArt::wandauslass)->id, u"wa1"_s);
+    // another outlet picked on the plan meanwhile shows its own content, with the way back in
+    u.n.geraete().wandauslassAuswaehlen(u"r1"_s, u"wa2"_s);
+    EXPECT_FALSE(p.inhalt());
+    const auto eigen = panel::wandauslassInhalt({u.z()}, u.n, {});
+    ASSERT_TRUE(eigen);
+    EXPECT_TRUE(element(*eigen, u"panelKnxTasten"_s));
+    u.n.geraete().wandauslassAuswaehlen(u"r1"_s, u"wa1"_s);
 
     // a room with one outlet offers only "Fertig"
     u.gespeicherteEtage().raeume[0].wandauslaesse.resize(1);
