@@ -274,6 +274,38 @@ void raster(PlanMaler &maler, QPainter &m, const PlanEingabe &e, const QSizeF &g
 
 } // namespace
 
+void zeichneOeffnungsVorschau(QPainter &m, const WandOeffnung &oeffnung, const QSizeF &g)
+{
+    if (!(g.width() > 0) || !(g.height() > 0))
+        return;
+    // a door's leaf swings as far as it is wide: its wall sits higher and the symbol is kept
+    // narrow enough for the swing to stay inside the box
+    const bool tuer = oeffnung.typ == WandOeffnungsTyp::tuer;
+    const double wand = tuer ? 0.28 * g.height() : g.height() / 2;
+    const double breitePx =
+        tuer ? std::min(0.6 * g.width(), g.height() - wand - 8) : 0.6 * g.width();
+    WandOeffnung o = oeffnung;
+    // a width that is no length still shows its kind
+    if (!std::isfinite(o.breiteM) || !(o.breiteM > 0.05))
+        o.breiteM = 1;
+    const double laenge = o.breiteM * einheitenProMeter;
+    const auto k = oeffnungssymbol::kante(QPointF(0, 0), QPointF(laenge, 0), true);
+    if (!k || !(breitePx > 0))
+        return;
+    m.save();
+    m.setRenderHint(QPainter::Antialiasing);
+    m.setPen(QPen(QColor::fromRgba(0xFF6B7785), 1));
+    m.drawLine(QLineF(0, wand - 5, g.width(), wand - 5));
+    m.drawLine(QLineF(0, wand + 5, g.width(), wand + 5));
+    o.positionEntlangM = o.breiteM / 2;
+    PlanEingabe e;
+    e.ansicht.scale = breitePx / laenge;
+    m.translate((g.width() - breitePx) / 2, wand);
+    m.scale(e.ansicht.scale, e.ansicht.scale);
+    zeichneOeffnung(m, e, *k, o);
+    m.restore();
+}
+
 void zeichneRaster(QPainter &m, const Ansicht &a, const QSizeF &g)
 {
     if (!(a.scale > 0))

@@ -48,6 +48,11 @@ void zeichneHintergrundBild(QPainter &maler, const PlanEingabe &eingabe);
 [[nodiscard]] QMap<qsizetype, QList<WandOeffnung>> aussenwandOeffnungen(const Umriss &gebaeude,
                                                                         const PlanEingabe &eingabe);
 
+// The plan symbol of one opening on its own, as an editor previews it: two thin grey wall lines
+// 5 px above and below the middle across the whole width, and the symbol unrotated in the
+// centre, 0.6 of the width wide.
+void zeichneOeffnungsVorschau(QPainter &maler, const WandOeffnung &oeffnung, const QSizeF &groesse);
+
 // The colour of switch group `nummer`: five colours, numbers outside 1..5 held to the ends.
 [[nodiscard]] QRgb schaltgruppenFarbe(int nummer);
 // The numbered disc of a luminaire's switch group, up and right of its centre `mitte`.

@@ -11,6 +11,7 @@
 #include "provider/zeichnen/GeraeteOperationen.h"
 #include "provider/zeichnen/InstallationsOperationen.h"
 #include "provider/zeichnen/KabelOperationen.h"
+#include "provider/zeichnen/KnxTasterPanelInhalt.h"
 #include "provider/zeichnen/PaarCommand.h"
 #include "provider/zeichnen/StripeOperationen.h"
 #include "provider/zeichnen/ZeichenZustand.h"
@@ -131,6 +132,11 @@ QString meterMitKomma(double m)
 }
 
 } // namespace
+
+const RaumModel *raumImProjekt(const ZeichenZustandNotifier &n, const QString &raumId)
+{
+    return gespeicherterRaum(n, raumId);
+}
 
 QString wandauslassKurzLabel(WandauslassFeldTyp typ)
 {
@@ -367,6 +373,13 @@ wandauslassInhalt(const Kontext &k, ZeichenZustandNotifier &n, const Installatio
             };
     QList<Steuerung> aktion {
         taste(u"panelKonfigurieren"_s, u"Konfigurieren"_s, u"edit"_s, konfigurieren)};
+    if (!knxTasterFelder(*wa).isEmpty()) {
+        Absicht knx;
+        knx.zustand = [raumId, id](ZeichenZustandNotifier &x) {
+            knxKonfigurationStarten(x, raumId, id);
+        };
+        aktion.append(taste(u"panelKnxTasten"_s, u"KNX-Tasten"_s, u"settings"_s, knx));
+    }
     aktion.append(loeschTaste(u"panelWandauslassLoeschen"_s, [r, raumId, id] {
         if (r.wandauslassLoeschen)
             r.wandauslassLoeschen(raumId, id);

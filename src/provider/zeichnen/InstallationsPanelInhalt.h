@@ -72,6 +72,10 @@ struct InstallationsRueckrufe
     std::function<QList<LeuchteModel>()> katalog;
 };
 
+// The room as the project holds it now, on whichever floor; none when it is gone.
+[[nodiscard]] const RaumModel *raumImProjekt(const ZeichenZustandNotifier &n,
+                                             const QString &raumId);
+
 // The panel's short name of an outlet field.
 [[nodiscard]] QString wandauslassKurzLabel(WandauslassFeldTyp typ);
 

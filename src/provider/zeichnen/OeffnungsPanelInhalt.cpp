@@ -182,6 +182,72 @@ QFuture<SchreibErgebnis> oeffnungAendern(ZeichenZustandNotifier &n,
         });
 }
 
+std::optional<OeffnungsAenderung>
+oeffnungErsetzen(const EtageModel &e, const QString &raumId, const WandOeffnung &neu)
+{
+    OeffnungsAenderung a;
+    a.raumId = raumId;
+    bool gefunden = false;
+    for (const RaumModel &r : e.raeume) {
+        if (r.id != raumId)
+            continue;
+        a.vorher = r.oeffnungen;
+        a.nachher = r.oeffnungen;
+        for (WandOeffnung &o : a.nachher)
+            if (o.id == neu.id) {
+                o = neu;
+                gefunden = true;
+                break;
+            }
+        break;
+    }
+    if (!gefunden)
+        return std::nullopt;
+    if (!neu.kopplungsId)
+        return a;
+    for (const RaumModel &r : e.raeume) {
+        if (r.id == raumId)
+            continue;
+        QList<WandOeffnung> liste = r.oeffnungen;
+        for (WandOeffnung &o : liste) {
+            if (o.kopplungsId != neu.kopplungsId)
+                continue;
+            o.breiteM = neu.breiteM;
+            o.tuerhoeheM = neu.tuerhoeheM;
+            o.fensterhoeheM = neu.fensterhoeheM;
+            o.bruestungshoeheM = neu.bruestungshoeheM;
+            o.durchbruchHoeheM = neu.durchbruchHoeheM;
+            if (liste != r.oeffnungen) {
+                a.nachbarRaumId = r.id;
+                a.nachbarVorher = r.oeffnungen;
+                a.nachbarNachher = liste;
+            }
+            return a;
+        }
+    }
+    return a;
+}
+
+QFuture<SchreibErgebnis>
+oeffnungUebernehmen(ZeichenZustandNotifier &n, const QString &raumId, const WandOeffnung &neu)
+{
+    const EtageModel *e = etageMit(n, raumId);
+    const auto aenderung = e ? oeffnungErsetzen(*e, raumId, neu) : std::nullopt;
+    if (!aenderung)
+        return QtFuture::makeReadyFuture(SchreibErgebnis::nichtGefunden);
+    if (aenderung->nachher == aenderung->vorher && !aenderung->nachbarRaumId)
+        return QtFuture::makeReadyFuture(SchreibErgebnis::geschrieben);
+    return n.oeffnungen().oeffnungenAendern(*aenderung).then([](const Aenderung &a) {
+        if (a.ausgang == Ausgang::fehlgeschlagen)
+            throw std::runtime_error(a.fehler.toStdString());
+        if (a.ausgang == Ausgang::konflikt)
+            return SchreibErgebnis::konflikt;
+        if (a.ausgang == Ausgang::keinZiel)
+            return SchreibErgebnis::nichtGefunden;
+        return SchreibErgebnis::geschrieben;
+    });
+}
+
 std::optional<QList<PanelZeile>> oeffnungsInhalt(const Kontext &k, const OeffnungsDienste &d)
 {
     const auto ref = k.zustand.auswahl.von(ElementArt::oeffnung);
@@ -363,10 +429,24 @@ std::optional<QList<PanelZeile>> oeffnungsInhalt(const Kontext &k, const Oeffnun
     Absicht weg;
     if (d.loeschen)
         weg.leinwand = d.loeschen;
-    zeilen.append(
-        {u"Aktion"_s,
-         {taste(u"panelOeffnungSchliessen"_s, u"Schließen"_s, u"close"_s, grau, schliessen),
-          taste(u"panelOeffnungLoeschen"_s, u"Löschen"_s, u"delete"_s, akzent::rot, weg)}});
+    PanelZeile aktion {u"Aktion"_s, {}};
+    if (d.bearbeiten) {
+        // the editor starts from the opening as stored at the tap, not as this content saw it
+        Absicht details;
+        details.leinwand = [raumId, id, n = d.notifier, bearbeiten = d.bearbeiten] {
+            if (!n)
+                return;
+            if (const auto jetzt = oeffnungImProjekt(*n, raumId, id))
+                bearbeiten(raumId, *jetzt);
+        };
+        aktion.kinder.append(
+            taste(u"panelOeffnungDetails"_s, u"Details…"_s, u"tune"_s, akzent::cyan, details));
+    }
+    aktion.kinder.append(
+        taste(u"panelOeffnungSchliessen"_s, u"Schließen"_s, u"close"_s, grau, schliessen));
+    aktion.kinder.append(
+        taste(u"panelOeffnungLoeschen"_s, u"Löschen"_s, u"delete"_s, akzent::rot, weg));
+    zeilen.append(aktion);
     return zeilen;
 }
 

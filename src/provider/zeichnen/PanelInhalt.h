@@ -74,7 +74,7 @@ struct Steuerung
     QString icon;
     QRgb farbe = 0xFF00ACC1;
     bool aktiv = false;
-    // the value as shown ("1,25 m", "90°")
+    // the value as shown ("1,25 m", "90°"); a drop-down's caption beside it
     QString wert;
     // a tap, or the minus of a stepper
     Absicht tippen;

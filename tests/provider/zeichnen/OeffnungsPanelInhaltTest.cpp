@@ -64,7 +64,7 @@ struct Panel
     std::optional<QList<panel::PanelZeile>> inhalt(const QString &id)
     {
         u.n.oeffnungen().oeffnungAuswaehlen(u"r1"_s, id);
-        return panel::oeffnungsInhalt({u.z()}, {&u.n, {}});
+        return panel::oeffnungsInhalt({u.z()}, {&u.n, {}, {}});
     }
     const panel::Steuerung &teil(const QString &id, const QString &name)
     {

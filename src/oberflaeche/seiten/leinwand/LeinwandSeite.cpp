@@ -33,6 +33,7 @@
 #include "oberflaeche/seiten/leinwand/RettungszeichenDialog.h"
 #include "oberflaeche/seiten/leinwand/RzlKonfigDialog.h"
 #include "oberflaeche/seiten/leinwand/SonnenZeitDialog.h"
+#include "oberflaeche/seiten/leinwand/TuerFensterEditor.h"
 #include "oberflaeche/seiten/leinwand/ZeichenEbenenLeiste.h"
 #include "oberflaeche/seiten/leinwand/ZeichenLeinwand.h"
 #include "oberflaeche/seiten/leinwand/ZeichenWerkzeugLeiste.h"
@@ -67,6 +68,7 @@
 #include "provider/zeichnen/EntfernenOperationen.h"
 #include "provider/zeichnen/GruppenPanelInhalt.h"
 #include "provider/zeichnen/InstallationsPanelInhalt.h"
+#include "provider/zeichnen/KnxTasterPanelInhalt.h"
 #include "provider/zeichnen/LeuchtenOperationen.h"
 #include "provider/zeichnen/LeuchtenPanelInhalt.h"
 #include "provider/zeichnen/NotlichtPanelInhalt.h"
@@ -286,7 +288,9 @@ LeinwandSeite::LeinwandSeite(const ProjektListeNotifier &projekte,
         // multi-selection and a group before their single luminaires
         QList<panel::Eintrag> {panel::schildEintrag(objekte)} + installation.mid(0, 1)
             + QList<panel::Eintrag> {panel::dachEintrag(bauwerk)}
-            + panel::annotationsEintraege(std::move(annotationen)) + installation.mid(1, 2)
+            + panel::annotationsEintraege(std::move(annotationen))
+            // the push-buttons' step on an outlet before the outlet's own content
+            + QList<panel::Eintrag> {panel::knxTasterEintrag(notifier)} + installation.mid(1, 2)
             + panel::moebelEintraege(objekte) + panel::architekturEintraege(objekte)
             + installation.mid(3, installation.size() - 4)
             + QList<panel::Eintrag> {panel::notleuchtenEintrag(notlichtDienste(notifier))}
@@ -303,11 +307,15 @@ LeinwandSeite::LeinwandSeite(const ProjektListeNotifier &projekte,
                 })
             + installation.mid(installation.size() - 1)
             + QList<panel::Eintrag> {panel::textEintrag(textDienste(notifier)),
-                                     panel::oeffnungsEintrag({&notifier,
-                                                              [l = QPointer(m_leinwand)] {
-                                                                  if (l)
-                                                                      l->auswahlLoeschen();
-                                                              }}),
+                                     panel::oeffnungsEintrag(
+                                         {&notifier,
+                                          [l = QPointer(m_leinwand)] {
+                                              if (l)
+                                                  l->auswahlLoeschen();
+                                          },
+                                          [this](const QString &raumId, const WandOeffnung &o) {
+                                              tuerFensterBearbeiten(raumId, o);
+                                          }}),
                                      panel::rzlEintrag(rzlDienste(notifier))}
             // site, building, room and, last of all, the zone
             + panel::bauwerkEintraege(bauwerk),
@@ -1099,6 +1107,24 @@ void LeinwandSeite::dachKonfigurieren(const QString &gebaeudeId)
                 });
             return;
         }
+}
+
+void LeinwandSeite::tuerFensterBearbeiten(const QString &raumId, const WandOeffnung &oeffnung)
+{
+    ergebnisdialog::oeffne(
+        new TuerFensterEditor(oeffnung, this),
+        this,
+        [](const TuerFensterEditor &d) { return d.ergebnis(); },
+        [this, raumId](const WandOeffnung &neu) {
+            if (!m_panel)
+                return;
+            panel::Absicht a;
+            a.speicher = [n = QPointer(m_notifier), raumId, neu] {
+                return n ? panel::oeffnungUebernehmen(*n, raumId, neu)
+                         : QtFuture::makeReadyFuture(panel::SchreibErgebnis::nichtGefunden);
+            };
+            m_panel->fuehreAus(a);
+        });
 }
 
 werkzeugleiste::DachInfo LeinwandSeite::dachInfo() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/projekt/WandOeffnung.h"
 #include "oberflaeche/seiten/leinwand/BestaetigungsDialog.h"
 #include "provider/projekte/ProjektBaum.h"
 #include "provider/projekte/ProjektBerechnung.h"
@@ -136,6 +137,8 @@ private:
     // The roof dialog for a building of the project: a new roof, or the stored one to edit or
     // remove; confirmed, the building is written.
     void dachKonfigurieren(const QString &gebaeudeId);
+    // The door and window editor on an opening; its answer is one undo step.
+    void tuerFensterBearbeiten(const QString &raumId, const WandOeffnung &oeffnung);
     // Pictogram, distance and duration of the exit signs to place, then the placing tool.
     void rzlKonfigurieren();
     // The paint tool's material picker: the chosen material is painted next.

@@ -33,7 +33,10 @@ QString signaturVon(const QString &inhalt, const QList<panel::PanelZeile> &zeile
         teile << z.titel;
         for (const panel::Steuerung &s : z.kinder)
             teile << QString::number(int(s.art)) + s.name + s.label + s.icon + s.wert
-                    + (s.aktiv ? u"+"_s : u"-"_s) + QString::number(s.farbe);
+                    + (s.aktiv ? u"+"_s : u"-"_s) + QString::number(s.farbe)
+                    + u'#'
+                    // a drop-down whose stored choice changed elsewhere must show it
+                    + QString::number(s.gewaehlt);
     }
     return teile.join(u'\x1f');
 }
@@ -287,6 +290,12 @@ QWidget *PanelAnsicht::baueSteuerung(qsizetype zi, qsizetype ki, QWidget *eltern
         z->setContentsMargins(0, 0, 0, 0);
         if (!s.icon.isEmpty())
             z->addWidget(symbol::label(s.icon, farbe, 16, zeile));
+        if (!s.wert.isEmpty()) {
+            auto *beschriftung = design::text(s.wert, TextStil::klein, zeile);
+            // captions of lists one below the other line their lists up
+            beschriftung->setMinimumWidth(40);
+            z->addWidget(beschriftung);
+        }
         auto *liste = new QComboBox(zeile);
         liste->setObjectName(s.name);
         liste->addItems(s.optionen);

@@ -54,6 +54,7 @@
 #include "oberflaeche/seiten/leinwand/RzlKonfigDialog.h"
 #include "oberflaeche/seiten/leinwand/SensorDialog.h"
 #include "oberflaeche/seiten/leinwand/TransformModeChip.h"
+#include "oberflaeche/seiten/leinwand/TuerFensterEditor.h"
 #include "oberflaeche/seiten/leinwand/ZeichenEbenenLeiste.h"
 #include "oberflaeche/seiten/leinwand/ZeichenLeinwand.h"
 #include "oberflaeche/seiten/leinwand/ZeichenWerkzeugLeiste.h"
@@ -92,9 +93,11 @@
 #include "provider/projekte/ProjektOperationen.h"
 #include "provider/projekte/ProjekteBereich.h"
 #include "provider/zeichnen/AnnotationsOperationen.h"
+#include "provider/zeichnen/GeraeteOperationen.h"
 #include "provider/zeichnen/Griffe.h"
 #include "provider/zeichnen/HintergrundBildOperationen.h"
 #include "provider/zeichnen/InstallationsOperationen.h"
+#include "provider/zeichnen/KnxTasterPanelInhalt.h"
 #include "provider/zeichnen/LeuchtenOperationen.h"
 #include "provider/zeichnen/LeuchtenZugOperationen.h"
 #include "provider/zeichnen/ObjektAuswahlOperationen.h"
@@ -4678,6 +4681,135 @@ TEST(LeinwandSeite, DachDialogAusWerkzeugleisteUndPanel)
     EXPECT_FALSE(dach());
     EXPECT_FALSE(n->zustand().ausgewaehltesDachGebaeudeId);
 }
+// The door and window editor from the opening's panel: "Details…" opens it on the door as
+// stored, "Abbrechen" writes nothing, "Übernehmen" stores the edited door as one undo step.
+TEST(LeinwandSeite, TuerFensterEditorAusDemPanel)
+{
+    LeinwandUmgebung u;
+    const QString id = u.projekt();
+    auto *seite = u.oeffne(id);
+    ASSERT_TRUE(seite && seite->leinwand());
+    ZeichenZustandNotifier *n = seite->leinwand()->notifier();
+    const projekte::KnotenPfad pfad {id, u"g"_s, u"b"_s, u"eg"_s};
+    const auto tuer = [&] {
+        cloudtest::warteBis([&] { return !n->schreibtNoch(); });
+        u.liste().schreibenAbwarten();
+        return projekte::findeEtage(u.liste().liste(), pfad)->raeume[0].oeffnungen[1];
+    };
+    const auto editor = [&]() -> TuerFensterEditor * {
+        for (auto *d : seite->findChildren<TuerFensterEditor *>())
+            if (d->isVisible())
+                return d;
+        return nullptr;
+    };
+    const auto oeffneEditor = [&] {
+        auto *k = seite->panel()->findChild<QAbstractButton *>(u"panelOeffnungDetails"_s);
+        ASSERT_TRUE(k);
+        k->click();
+        warteEreignisse();
+        ASSERT_TRUE(editor());
+    };
+    const auto tippe = [&](const QString &feld, const QString &text) {
+        auto *e = editor()->findChild<QLineEdit *>(feld);
+        ASSERT_TRUE(e);
+        e->selectAll();
+        QTest::keyClicks(e, text);
+    };
+    const WandOeffnung vorher = tuer();
+    ASSERT_EQ(vorher.typ, WandOeffnungsTyp::tuer);
+    n->oeffnungen().oeffnungAuswaehlen(u"buero1"_s, vorher.id);
+    warteEreignisse();
+
+    oeffneEditor();
+    tippe(u"editorBreite"_s, u"1,05"_s);
+    editor()->findChild<QPushButton *>(u"dialogAbbrechen"_s)->click();
+    warteEreignisse();
+    EXPECT_EQ(tuer(), vorher);
+
+    const std::size_t schritte = n->commandStack().groesse();
+    oeffneEditor();
+    EXPECT_EQ(editor()->findChild<QLineEdit *>(u"editorBreite"_s)->text(), u"0.90"_s);
+    tippe(u"editorBreite"_s, u"1,05"_s);
+    auto *typ = editor()->findChild<QComboBox *>(u"editorTuerTyp"_s);
+    auto *feuer = editor()->findChild<QComboBox *>(u"editorFeuerwiderstand"_s);
+    ASSERT_TRUE(typ && feuer);
+    typ->setCurrentIndex(3);
+    emit typ->activated(3);
+    feuer->setCurrentIndex(1);
+    emit feuer->activated(1);
+    editor()->findChild<QPushButton *>(u"editorBaenderRechts"_s)->click();
+    u.fotoInBeidenThemen(u"tuer_fenster_editor"_s, editor());
+    editor()->findChild<QPushButton *>(u"dialogPrimaer"_s)->click();
+    warteEreignisse();
+    const WandOeffnung nachher = tuer();
+    EXPECT_DOUBLE_EQ(nachher.breiteM, 1.05);
+    EXPECT_EQ(nachher.tuerTyp, TuerTyp::notausgang);
+    EXPECT_EQ(nachher.feuerwiderstand, u"T30"_s);
+    EXPECT_EQ(nachher.anschlagSeite, AnschlagSeite::rechts);
+    EXPECT_EQ(n->commandStack().groesse(), schritte + 1);
+
+    n->undo();
+    EXPECT_EQ(tuer(), vorher);
+    n->redo();
+    EXPECT_EQ(tuer(), nachher);
+}
+
+// The push-buttons of an outlet configured from its panel: "KNX-Tasten" opens the step, a preset
+// and a choice are stored in the outlet, "Fertig" ends the step.
+TEST(LeinwandSeite, KnxTasterAusDemWandauslassPanel)
+{
+    LeinwandUmgebung u;
+    const QString id = u.projekt();
+    auto *seite = u.oeffne(id);
+    ASSERT_TRUE(seite && seite->leinwand());
+    ZeichenZustandNotifier *n = seite->leinwand()->notifier();
+    const projekte::KnotenPfad pfad {id, u"g"_s, u"b"_s, u"eg"_s};
+    WandauslassInstanz w;
+    w.id = u"wa1"_s;
+    w.raumId = u"buero1"_s;
+    w.position = {0.5, 5};
+    w.nummerLabel = u"WA-1"_s;
+    w.felderOben = {WandauslassFeldTyp::knxTaster, WandauslassFeldTyp::steckdose230V};
+    n->geraete().wandauslassSetzen(u"buero1"_s, w);
+    const auto gespeichert = [&] {
+        cloudtest::warteBis([&] { return !n->schreibtNoch(); });
+        u.liste().schreibenAbwarten();
+        warteEreignisse();
+        const auto &r = projekte::findeEtage(u.liste().liste(), pfad)->raeume[0];
+        return r.wandauslaesse.isEmpty() ? WandauslassInstanz {} : r.wandauslaesse[0];
+    };
+    ASSERT_EQ(gespeichert().id, u"wa1"_s);
+    n->geraete().wandauslassAuswaehlen(u"buero1"_s, u"wa1"_s);
+    warteEreignisse();
+    const auto knopf = [&](const QString &name) {
+        return seite->panel()->findChild<QAbstractButton *>(name);
+    };
+    ASSERT_TRUE(knopf(u"panelKnxTasten"_s));
+    knopf(u"panelKnxTasten"_s)->click();
+    warteEreignisse();
+    ASSERT_TRUE(knopf(u"panelKnxPreset_0_standard_2fach"_s));
+    knopf(u"panelKnxPreset_0_standard_2fach"_s)->click();
+    cloudtest::warteBis([&] { return panel::knxBelegung(gespeichert(), 0).size() == 4; });
+    ASSERT_EQ(panel::knxBelegung(gespeichert(), 0).size(), 4);
+    auto *lang = seite->panel()->findChild<QComboBox *>(u"panelKnx_0_1_lang"_s);
+    ASSERT_TRUE(lang);
+    EXPECT_EQ(lang->currentText(), u"Dimmen hoch"_s);
+    lang->setCurrentIndex(3);
+    emit lang->activated(3);
+    cloudtest::warteBis([&] {
+        return panel::knxBelegung(gespeichert(), 0).value(3).aktion != TastenAktion::dimmenHoch;
+    });
+    const auto belegung = panel::knxBelegung(gespeichert(), 0);
+    ASSERT_EQ(belegung.size(), 4);
+    EXPECT_EQ(belegung[3].aktion, TastenAktion::dimmenRunter);
+    u.fotoInBeidenThemen(u"knx_taster_panel"_s);
+    ASSERT_TRUE(knopf(u"panelKnxFertig"_s));
+    knopf(u"panelKnxFertig"_s)->click();
+    warteEreignisse();
+    EXPECT_FALSE(n->zustand().auswahl.hat(ElementArt::wandauslass));
+    EXPECT_EQ(n->zustand().installationsUnterSchritt, 0);
+}
+
 // A table turned and resized with the mouse on its handles: while the knob is dragged the plan
 // shows the table turning and nothing is written; letting go stores it once as one undo step.
 // On the floor above, the floor below's rooms are drawn faintly under the plan.
