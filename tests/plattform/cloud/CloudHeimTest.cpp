@@ -12,7 +12,6 @@
 #include "plattform/cloud/Dokumente.h"
 #include "plattform/cloud/FirmaAufbau.h"
 #include "plattform/cloud/Funktionen.h"
-#include "plattform/cloud/heim/AbfrageAuswertung.h"
 #include "plattform/cloud/heim/HeimArbeitsplatz.h"
 
 #include <QFileInfo>
@@ -21,7 +20,6 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-#include <optional>
 
 using namespace Qt::StringLiterals;
 using cloudtest::warte;
@@ -488,34 +486,4 @@ TEST_F(CloudHeimTest, GemeinsameOrdnerGehoerenDemHochladenden)
               u"not-found"_s);
     EXPECT_TRUE(log.enthaelt(u"[StorageREST] ✗ Download Status 404"_s));
     warte(a->dateien().loeschen(u"forumBilder/B1"_s));
-}
-
-// Documents read in path order keep it and their texts without a sort; any other order is
-// sorted by path, and a limit takes the first.
-TEST(HeimAbfrage, TexteInPfadOrdnung)
-{
-    const auto ordne = [](const QStringList &pfade, std::optional<int> grenze) {
-        QList<Dokument> dokumente;
-        QList<QByteArray> texte;
-        for (const QString &p : pfade) {
-            dokumente.append({p, p.section(u'/', -1), true, {}});
-            texte.append(p.toUtf8() + "-text");
-        }
-        Abfrage a = Abfrage::auf(u"kunden"_s);
-        if (grenze)
-            a = a.begrenzt(*grenze);
-        QStringList aus;
-        for (const DokumentText &d : heim::ordneUndBegrenzeTexte(dokumente, texte, a)) {
-            EXPECT_EQ(d.text, d.pfad.toUtf8() + "-text");
-            EXPECT_EQ(d.id, d.pfad.section(u'/', -1));
-            aus << d.pfad;
-        }
-        return aus;
-    };
-    const QStringList geordnet {u"kunden/a"_s, u"kunden/b"_s, u"kunden/c"_s};
-    EXPECT_EQ(ordne(geordnet, std::nullopt), geordnet);
-    EXPECT_EQ(ordne({u"kunden/c"_s, u"kunden/a"_s, u"kunden/b"_s}, std::nullopt), geordnet);
-    EXPECT_EQ(ordne(geordnet, 2), geordnet.mid(0, 2));
-    EXPECT_EQ(ordne({u"kunden/c"_s, u"kunden/a"_s, u"kunden/b"_s}, 2), geordnet.mid(0, 2));
-    EXPECT_EQ(ordne({}, 2), QStringList());
 }

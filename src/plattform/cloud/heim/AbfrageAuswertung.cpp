@@ -90,25 +90,17 @@ QList<Dokument> ordneUndBegrenze(QList<Dokument> dokumente, const Abfrage &abfra
                                [&](const Sortierung &s) { return !cloud::feld(d.daten, s.feld); });
         });
     }
-    // The stores read documents in path order; a query without a sort of its own then needs
-    // one pass to see that, not a sort of tens of thousands of paths.
-    const bool nachPfad = abfrage.sortierungen.isEmpty()
-        && std::is_sorted(dokumente.cbegin(), dokumente.cend(), [](const auto &a, const auto &b) {
-                              return a.pfad < b.pfad;
-                          });
-    if (!nachPfad)
-        std::stable_sort(
-            dokumente.begin(), dokumente.end(), [&](const Dokument &a, const Dokument &b) {
-                for (const auto &s : abfrage.sortierungen) {
-                    const auto c = cloud::vergleiche(*cloud::feld(a.daten, s.feld),
-                                                     *cloud::feld(b.daten, s.feld));
-                    if (c < 0)
-                        return !s.absteigend;
-                    if (c > 0)
-                        return s.absteigend;
-                }
-                return a.pfad < b.pfad;
-            });
+    std::stable_sort(dokumente.begin(), dokumente.end(), [&](const Dokument &a, const Dokument &b) {
+        for (const auto &s : abfrage.sortierungen) {
+            const auto c =
+                cloud::vergleiche(*cloud::feld(a.daten, s.feld), *cloud::feld(b.daten, s.feld));
+            if (c < 0)
+                return !s.absteigend;
+            if (c > 0)
+                return s.absteigend;
+        }
+        return a.pfad < b.pfad;
+    });
     if (abfrage.grenze && dokumente.size() > *abfrage.grenze) {
         if (abfrage.grenzeVonHinten)
             dokumente = dokumente.mid(dokumente.size() - *abfrage.grenze);
@@ -121,20 +113,6 @@ QList<Dokument> ordneUndBegrenze(QList<Dokument> dokumente, const Abfrage &abfra
 QList<DokumentText>
 ordneUndBegrenzeTexte(QList<Dokument> dokumente, QList<QByteArray> texte, const Abfrage &abfrage)
 {
-    // Already in order (see above): the texts stay beside their documents.
-    if (abfrage.sortierungen.isEmpty() && !abfrage.grenzeVonHinten
-        && dokumente.size() == texte.size()
-        && std::is_sorted(dokumente.cbegin(), dokumente.cend(), [](const auto &a, const auto &b) {
-               return a.pfad < b.pfad;
-           })) {
-        const qsizetype n = abfrage.grenze ? std::min<qsizetype>(dokumente.size(), *abfrage.grenze)
-                                           : dokumente.size();
-        QList<DokumentText> ergebnis;
-        ergebnis.reserve(n);
-        for (qsizetype i = 0; i < n; ++i)
-            ergebnis.append({dokumente[i].pfad, dokumente[i].id, std::exchange(texte[i], {})});
-        return ergebnis;
-    }
     QHash<QString, QByteArray> textNachPfad;
     textNachPfad.reserve(dokumente.size());
     for (qsizetype i = 0; i < dokumente.size() && i < texte.size(); ++i)
