@@ -1,8 +1,11 @@
 #include "kern/Zeitpunkt.h"
 
+#include "kern/Ortszeit.h"
+
 #include <QRegularExpression>
 #include <QTimeZone>
 
+#include <array>
 #include <cstdlib>
 
 using namespace Qt::StringLiterals;
@@ -17,11 +20,91 @@ constexpr int groessterVersatzSekunden = 14 * 3600;
 // Four-digit years are what the ISO form and every reader of it take.
 constexpr int erstesJahr = 1;
 constexpr int letztesJahr = 9999;
+constexpr qint64 msProTag = 86'400'000;
+constexpr qint64 julianischerTagDerEpoche = 2'440'588;
 
 qint64 abgerundetGeteilt(qint64 a, qint64 b)
 {
     const qint64 q = a / b;
     return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
+}
+
+// Milliseconds of a wall-clock time since 1970-01-01T00:00 on the same clock.
+qint64 uhrMs(const QDate &tag, const QTime &uhr)
+{
+    return (tag.toJulianDay() - julianischerTagDerEpoche) * msProTag + uhr.msecsSinceStartOfDay();
+}
+
+// "yyyy-MM-ddTHH:mm:ss.zzz" of a wall-clock time, as QDateTime::toString writes it, without
+// building a QDateTime; nothing for a year outside 1–9999, which Qt writes in its own way.
+std::optional<QString> uhrText(qint64 ms)
+{
+    const qint64 tage = abgerundetGeteilt(ms, msProTag);
+    int jahr = 0;
+    int monat = 0;
+    int tagImMonat = 0;
+    QDate::fromJulianDay(tage + julianischerTagDerEpoche).getDate(&jahr, &monat, &tagImMonat);
+    if (jahr < erstesJahr || jahr > letztesJahr)
+        return std::nullopt;
+    const qint64 imTag = ms - tage * msProTag;
+    const int teile[] = {int(imTag / 3'600'000), int(imTag / 60'000 % 60), int(imTag / 1000 % 60)};
+    std::array<char, 23> t {};
+    const auto ziffern = [&t](std::size_t ab, int wert, int stellen) {
+        for (int i = stellen - 1; i >= 0; --i, wert /= 10)
+            t[ab + std::size_t(i)] = char('0' + wert % 10);
+    };
+    ziffern(0, jahr, 4);
+    t[4] = '-';
+    ziffern(5, monat, 2);
+    t[7] = '-';
+    ziffern(8, tagImMonat, 2);
+    t[10] = 'T';
+    ziffern(11, teile[0], 2);
+    t[13] = ':';
+    ziffern(14, teile[1], 2);
+    t[16] = ':';
+    ziffern(17, teile[2], 2);
+    t[19] = '.';
+    ziffern(20, int(imTag % 1000), 3);
+    return QString::fromLatin1(t.data(), qsizetype(t.size()));
+}
+
+// The forms this build writes ("2026-03-05T14:30:00.123", six fraction digits when there are
+// microseconds, "Z" for UTC) read without the pattern, which most of a large read's time went
+// to; any other text is left to the pattern.
+bool geschriebeneForm(
+    const QString &text, QDate &tag, QTime &uhr, qint64 &bruchMikro, QString &zone)
+{
+    const qsizetype n = text.size();
+    const bool utc = n > 0 && text.back() == u'Z';
+    const qsizetype bruch = (utc ? n - 1 : n) - 20;
+    if ((bruch != 3 && bruch != 6) || text[4] != u'-' || text[7] != u'-' || text[10] != u'T'
+        || text[13] != u':' || text[16] != u':' || text[19] != u'.')
+        return false;
+    bool ziffern = true;
+    const auto zahl = [&](qsizetype ab, qsizetype stellen) {
+        int wert = 0;
+        for (qsizetype i = ab; i < ab + stellen; ++i) {
+            const char16_t c = text[i].unicode();
+            ziffern = ziffern && c >= u'0' && c <= u'9';
+            wert = wert * 10 + int(c - u'0');
+        }
+        return wert;
+    };
+    const int jahr = zahl(0, 4);
+    const int monat = zahl(5, 2);
+    const int tagImMonat = zahl(8, 2);
+    const int stunde = zahl(11, 2);
+    const int minute = zahl(14, 2);
+    const int sekunde = zahl(17, 2);
+    const int teil = zahl(20, bruch);
+    if (!ziffern)
+        return false;
+    tag = QDate(jahr, monat, tagImMonat);
+    uhr = QTime(stunde, minute, sekunde);
+    bruchMikro = bruch == 3 ? qint64(teil) * 1000 : qint64(teil);
+    zone = utc ? u"Z"_s : QString();
+    return true;
 }
 
 // A local wall-clock time that the change to summer time skips is read as the instant the
@@ -43,8 +126,16 @@ Zeitpunkt::Zeitpunkt(const QDateTime &zeit)
     if (!zeit.isValid())
         return;
     m_gueltig = true;
-    m_mikrosekunden = zeit.toMSecsSinceEpoch() * mikroProMilli;
     m_form = zeit.timeSpec() == Qt::LocalTime ? Form::lokal : Form::utc;
+    // A local time's instant costs Qt a look-up under its zone lock; the kept offset of the day
+    // gives the same instant without it.
+    if (m_form == Form::lokal) {
+        if (const auto utc = ortszeit::utcAusOrtszeit(uhrMs(zeit.date(), zeit.time()))) {
+            m_mikrosekunden = *utc * mikroProMilli;
+            return;
+        }
+    }
+    m_mikrosekunden = zeit.toMSecsSinceEpoch() * mikroProMilli;
 }
 
 Zeitpunkt Zeitpunkt::ausMikrosekunden(qint64 mikrosekunden, Form form)
@@ -80,8 +171,12 @@ QString Zeitpunkt::isoText() const
 {
     if (!m_gueltig)
         return {};
-    QString text = alsDatumZeit().toString(u"yyyy-MM-ddTHH:mm:ss.zzz"_s);
-    const qint64 rest = m_mikrosekunden - abgerundetGeteilt(m_mikrosekunden, mikroProMilli) * 1000;
+    const qint64 ms = abgerundetGeteilt(m_mikrosekunden, mikroProMilli);
+    const qint64 uhr = m_form == Form::lokal ? ms + qint64(ortszeit::versatzBeiUtc(ms)) * 1000 : ms;
+    QString text = uhrText(uhr).value_or(QString());
+    if (text.isEmpty())
+        text = alsDatumZeit().toString(u"yyyy-MM-ddTHH:mm:ss.zzz"_s);
+    const qint64 rest = m_mikrosekunden - ms * mikroProMilli;
     if (rest != 0)
         text += u"%1"_s.arg(rest, 3, 10, QChar(u'0'));
     if (m_form == Form::utc)
@@ -91,26 +186,42 @@ QString Zeitpunkt::isoText() const
 
 std::optional<Zeitpunkt> Zeitpunkt::ausIso(const QString &text)
 {
-    static const QRegularExpression isoForm(
-        u"^(\\d{4})-(\\d{2})-(\\d{2})(?:[T ](\\d{2}):(\\d{2})(?::(\\d{2})(?:[.,](\\d{1,9}))?)?)?"
-        u"(Z|[+-]\\d{2}:?\\d{2})?$"_s);
-    const auto m = isoForm.match(text.trimmed());
-    if (!m.hasMatch())
-        return std::nullopt;
-    const QDate tag(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
-    const QTime uhr(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt());
+    QDate tag;
+    QTime uhr;
+    qint64 bruchMikro = 0;
+    QString zone;
+    if (!geschriebeneForm(text, tag, uhr, bruchMikro, zone)) {
+        static const QRegularExpression isoForm(
+            u"^(\\d{4})-(\\d{2})-(\\d{2})(?:[T "
+            u"](\\d{2}):(\\d{2})(?::(\\d{2})(?:[.,](\\d{1,9}))?)?)?"
+            u"(Z|[+-]\\d{2}:?\\d{2})?$"_s);
+        const auto m = isoForm.match(text.trimmed());
+        if (!m.hasMatch())
+            return std::nullopt;
+        tag = QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+        uhr = QTime(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt());
+        bruchMikro = m.captured(7).left(6).leftJustified(6, u'0').toLongLong();
+        zone = m.captured(8);
+    }
     if (!tag.isValid() || !uhr.isValid())
         return std::nullopt;
-    const qint64 bruchMikro = m.captured(7).left(6).leftJustified(6, u'0').toLongLong();
 
-    const QString zone = m.captured(8);
     QDateTime sekunde;
     Form form = Form::utc;
     if (zone.isEmpty()) {
-        sekunde = lokaleZeit(tag, uhr);
         form = Form::lokal;
+        // Most local times lie on a day without a change of offset; those need no QDateTime.
+        if (const auto utc = ortszeit::utcAusOrtszeit(uhrMs(tag, uhr))) {
+            if (tag.year() < erstesJahr || tag.year() > letztesJahr)
+                return std::nullopt;
+            return ausMikrosekunden(*utc * mikroProMilli + bruchMikro, form);
+        }
+        sekunde = lokaleZeit(tag, uhr);
     } else if (zone == u"Z"_s) {
-        sekunde = QDateTime(tag, uhr, QTimeZone::utc());
+        // The part of a second cannot change the year of a UTC wall clock.
+        if (tag.year() < erstesJahr || tag.year() > letztesJahr)
+            return std::nullopt;
+        return ausMikrosekunden(uhrMs(tag, uhr) * mikroProMilli + bruchMikro, form);
     } else {
         const QString ziffern = QString(zone).remove(u':');
         const int minuten = ziffern.mid(1, 2).toInt() * 60 + ziffern.mid(3, 2).toInt();

@@ -1,5 +1,7 @@
 #include "plattform/SystemUhr.h"
 
+#include "kern/Ortszeit.h"
+
 #include <QFileInfo>
 #include <QTimer>
 
@@ -55,4 +57,5 @@ void lokaleZeitzoneFesthalten()
         return;
     qputenv("TZ", ":/etc/localtime");
     tzset();
+    ortszeit::zoneNeuLesen();
 }

@@ -2,6 +2,8 @@
 
 #include "kern/json/Json.h"
 
+#include <array>
+#include <cstddef>
 #include <simdjson.h>
 #include <unordered_map>
 
@@ -175,22 +177,40 @@ Json Knoten::alsJson() const
     return Json(nullptr);
 }
 
+namespace {
+
+// Up to this many keys, repeats are found through a small table on the stack; a record's few
+// dozen keys were compared with each other pairwise before, which cost more than reading them.
+constexpr qsizetype kleinBis = 96;
+constexpr std::size_t kleinePlaetze = 256;
+
+std::size_t streuwert(std::string_view s)
+{
+    std::size_t h = 1469598103934665603ULL;
+    for (const char c : s)
+        h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
+    return h;
+}
+
+} // namespace
+
 KnotenObjekt::KnotenObjekt(const Knoten &objekt)
 {
     Knoten::Laeufer l = objekt.laeufer();
     Eintrag e;
-    // Records have a few dozen keys; a linear look for repeats is cheaper than a hash until an
-    // object is large, and stays linear in the whole for a map of thousands of keys.
-    constexpr qsizetype linearBis = 64;
+    std::array<qint16, kleinePlaetze> platz;
+    platz.fill(-1);
     std::unordered_map<std::string_view, qsizetype> index;
     while (l.naechstes(e.schluessel, e.wert)) {
         qsizetype gefunden = -1;
-        if (m_eintraege.size() < linearBis) {
-            for (qsizetype i = 0; i < m_eintraege.size(); ++i)
-                if (m_eintraege[i].schluessel == e.schluessel) {
-                    gefunden = i;
-                    break;
-                }
+        if (m_eintraege.size() < kleinBis) {
+            std::size_t p = streuwert(e.schluessel) & (kleinePlaetze - 1);
+            while (platz[p] >= 0 && m_eintraege[platz[p]].schluessel != e.schluessel)
+                p = (p + 1) & (kleinePlaetze - 1);
+            if (platz[p] >= 0)
+                gefunden = platz[p];
+            else
+                platz[p] = static_cast<qint16>(m_eintraege.size());
         } else {
             if (index.empty())
                 for (qsizetype i = 0; i < m_eintraege.size(); ++i)
@@ -210,9 +230,25 @@ KnotenObjekt::KnotenObjekt(const Knoten &objekt)
 
 const Knoten *KnotenObjekt::finde(std::string_view schluessel) const
 {
-    for (const Eintrag &e : m_eintraege)
-        if (e.schluessel == schluessel)
-            return &e.wert;
+    // Readers ask for keys in the order a record writes them, so the search goes on after the
+    // last key found in the same object and wraps around: one comparison per field instead of
+    // half the record's keys. The place is only where the search starts, so an object that
+    // happens to take the address of an earlier one reads the same.
+    thread_local const KnotenObjekt *zuletzt = nullptr;
+    thread_local qsizetype weiter = 0;
+    const qsizetype n = m_eintraege.size();
+    const qsizetype start = zuletzt == this && weiter < n ? weiter : 0;
+    zuletzt = this;
+    for (qsizetype i = start; i < n; ++i)
+        if (m_eintraege[i].schluessel == schluessel) {
+            weiter = i + 1;
+            return &m_eintraege[i].wert;
+        }
+    for (qsizetype i = 0; i < start; ++i)
+        if (m_eintraege[i].schluessel == schluessel) {
+            weiter = i + 1;
+            return &m_eintraege[i].wert;
+        }
     return nullptr;
 }
 

@@ -7,8 +7,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <optional>
+#include <string_view>
+#include <unordered_set>
 
 using namespace Qt::StringLiterals;
 
@@ -361,10 +364,22 @@ struct SchemaKern::Daten
     std::vector<Leser> nachLesen;
     RestZugriff rest;
     std::optional<std::vector<std::string>> eigeneSchluessel;
+    // Looked up with the parsed text's own keys, without copying each into a string.
+    struct Streuung
+    {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const
+        {
+            return std::hash<std::string_view>()(s);
+        }
+    };
+    using Schluessel = std::unordered_set<std::string, Streuung, std::equal_to<>>;
+
     std::unordered_set<std::string> bekannt;
+    Schluessel bekanntNachSicht;
     std::once_flag bekanntEinmal;
 
-    const std::unordered_set<std::string> &bekannteSchluessel()
+    const Schluessel &bekannteSchluessel()
     {
         // Built on first use: the schema is complete by then and never changes afterwards.
         std::call_once(bekanntEinmal, [this] {
@@ -373,8 +388,9 @@ struct SchemaKern::Daten
                     t.feld->schluessel(bekannt);
                 bekannt.insert(t.schluessel.begin(), t.schluessel.end());
             }
+            bekanntNachSicht.insert(bekannt.begin(), bekannt.end());
         });
-        return bekannt;
+        return bekanntNachSicht;
     }
 };
 
@@ -507,12 +523,9 @@ void SchemaKern::leseIn(void *ziel, const Knoten &j, const LeseKontext &k) const
         const auto &bekannt = d->bekannteSchluessel();
         // Built only when a key is kept: most records have none.
         Json rest;
-        std::string schluessel;
-        for (const KnotenObjekt::Eintrag &e : objekt) {
-            schluessel.assign(e.schluessel);
-            if (!bekannt.contains(schluessel))
-                rest[schluessel] = e.wert.alsJson();
-        }
+        for (const KnotenObjekt::Eintrag &e : objekt)
+            if (!bekannt.contains(e.schluessel))
+                rest[std::string(e.schluessel)] = e.wert.alsJson();
         *d->rest(ziel) = rest.is_null() ? Rest() : Rest(std::move(rest));
     }
 }

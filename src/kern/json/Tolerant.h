@@ -25,6 +25,13 @@ template <typename T, typename F = Art<T>> struct AusText
             return F::lese(detail::jsonAusText(j, k), k);
         return F::lese(j, k);
     }
+    // A row's structured cell is read where it lies on the tape, without a tree of it.
+    static T lese(const Knoten &j, const LeseKontext &k)
+    {
+        if (j.typ() == Knoten::Typ::text)
+            return F::lese(detail::jsonAusText(j.alsJson(), k), k);
+        return detail::mitForm<F>(j, k);
+    }
     static Json schreibe(const T &w) { return F::schreibe(w); }
 };
 

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -45,10 +47,19 @@ QList<qsizetype> auswahl(const QList<KundeModel> &kunden,
             continue;
         treffer << i;
     }
+    // Each key once per customer, not once per comparison: a local time's instant costs a look-up
+    // under Qt's time-zone lock, and a sort of 50,000 compares nearly a million times.
     const auto nach = [&](auto schluessel) {
-        std::stable_sort(treffer.begin(), treffer.end(), [&](qsizetype a, qsizetype b) {
-            return schluessel(kunden[a]) < schluessel(kunden[b]);
+        using Schluessel = decltype(schluessel(kunden.first()));
+        std::vector<std::pair<Schluessel, qsizetype>> paare;
+        paare.reserve(std::size_t(treffer.size()));
+        for (const qsizetype i : std::as_const(treffer))
+            paare.emplace_back(schluessel(kunden[i]), i);
+        std::stable_sort(paare.begin(), paare.end(), [](const auto &a, const auto &b) {
+            return a.first < b.first;
         });
+        for (std::size_t i = 0; i < paare.size(); ++i)
+            treffer[qsizetype(i)] = paare[i].second;
     };
     switch (sortierung) {
     case KundenSortierung::nameAufsteigend:

@@ -54,6 +54,17 @@ TEST(KundenSuche, SuchenUndSortieren)
     EXPECT_EQ(sieh({}, KundenSortierung::kontaktFaellig),
               (QStringList {u"Ökobau"_s, u"Zander"_s, u"adler"_s, u"Ohne"_s}));
     EXPECT_EQ(sieh({}, KundenSortierung::nameAufsteigend, true), QStringList {u"Archiv"_s});
+    // Newest change first, best rating first; equal keys keep the list's order.
+    kunden[0].geaendertAm = jetzt.addSecs(-60);
+    kunden[1].geaendertAm = jetzt;
+    kunden[2].geaendertAm = jetzt.addSecs(-60);
+    kunden[3].geaendertAm = jetzt.addDays(-400);
+    kunden[1].bewertung = 2;
+    kunden[3].bewertung = 2;
+    EXPECT_EQ(sieh({}, KundenSortierung::zuletzt),
+              (QStringList {u"Zander"_s, u"adler"_s, u"Ökobau"_s, u"Ohne"_s}));
+    EXPECT_EQ(sieh({}, KundenSortierung::bewertung),
+              (QStringList {u"Zander"_s, u"Ohne"_s, u"adler"_s, u"Ökobau"_s}));
 
     // An empty customer number is linked to no project.
     const QHash<QString, int> projekte {{QString(), 4}, {u"k-1"_s, 3}};

@@ -1,0 +1,85 @@
+#include "kern/json/Knoten.h"
+
+#include "kern/json/Json.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <random>
+#include <string>
+#include <vector>
+
+using json::Json;
+
+namespace {
+
+// An object's members as the tree reader keeps them: each key once, the last value of a repeat.
+void vergleiche(const QByteArray &text, const std::vector<std::string> &fragen)
+{
+    SCOPED_TRACE(text.left(200).toStdString());
+    const Json baum = json::lies(text);
+    json::Dokument band;
+    ASSERT_TRUE(band.lies(text));
+    const json::KnotenObjekt objekt(band.wurzel());
+    EXPECT_EQ(objekt.size(), qsizetype(baum.size()));
+    qsizetype i = 0;
+    for (auto it = baum.begin(); it != baum.end(); ++it, ++i) {
+        ASSERT_LT(i, objekt.size());
+        EXPECT_EQ(std::string(objekt.begin()[i].schluessel), it.key());
+        EXPECT_EQ(objekt.begin()[i].wert.alsJson(), it.value());
+    }
+    for (const std::string &f : fragen) {
+        SCOPED_TRACE(f);
+        const json::Knoten *k = objekt.finde(f);
+        const auto it = baum.find(f);
+        ASSERT_EQ(k != nullptr, it != baum.end());
+        if (k) {
+            EXPECT_EQ(k->alsJson(), *it);
+        }
+    }
+}
+
+} // namespace
+
+// Lookups in the record's own order, out of order, repeated, of missing keys and in between
+// the lookups of another object; objects with repeated keys and with more keys than the small
+// table takes.
+TEST(JsonKnoten, ObjektFindetWieDerBaum)
+{
+    vergleiche(R"({"a":1,"b":2,"a":3,"c":{"a":4}})", {"a", "b", "c", "a", "x", "c", "b"});
+    vergleiche(R"({})", {"a"});
+    vergleiche(R"({"":1,"a":null})", {"", "a", ""});
+
+    std::mt19937 zufall(46);
+    for (const int anzahl : {5, 60, 95, 96, 97, 300}) {
+        std::string text = "{";
+        std::vector<std::string> schluessel;
+        for (int i = 0; i < anzahl; ++i)
+            schluessel.push_back("feld" + std::to_string(i));
+        // Repeats: every seventh key once more, later, with another value.
+        for (int i = 0; i < anzahl; i += 7)
+            schluessel.push_back(schluessel[std::size_t(i)]);
+        for (std::size_t i = 0; i < schluessel.size(); ++i)
+            text += (i ? "," : "") + ("\"" + schluessel[i] + "\":") + std::to_string(i);
+        text += "}";
+        std::vector<std::string> fragen = schluessel;
+        std::shuffle(fragen.begin(), fragen.end(), zufall);
+        fragen.insert(fragen.end(), schluessel.begin(), schluessel.end());
+        fragen.push_back("fehlt");
+        vergleiche(QByteArray::fromStdString(text), fragen);
+    }
+
+    // Two objects read in turn: where one search stopped says nothing about the other.
+    json::Dokument band;
+    ASSERT_TRUE(band.lies(R"([{"a":1,"b":2,"c":3},{"c":30,"b":20,"a":10}])"));
+    json::Knoten::Laeufer l = band.wurzel().laeufer();
+    json::Knoten erstes;
+    json::Knoten zweites;
+    ASSERT_TRUE(l.naechstes(erstes));
+    ASSERT_TRUE(l.naechstes(zweites));
+    const json::KnotenObjekt a(erstes);
+    const json::KnotenObjekt b(zweites);
+    for (const char *k : {"a", "b", "c", "b", "a"}) {
+        ASSERT_TRUE(a.finde(k) && b.finde(k));
+        EXPECT_EQ(a.finde(k)->zahl() * 10, b.finde(k)->zahl()) << k;
+    }
+}
