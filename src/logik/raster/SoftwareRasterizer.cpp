@@ -122,7 +122,7 @@ std::uint32_t mische(std::uint32_t alt, std::uint32_t neu)
 namespace {
 
 // Four pixels of a span side by side. On every x86-64 processor the compiler keeps a vector in
-// two SSE2 registers; the AVX2 build of the span loop (see QV_AUCH_AVX2) holds it in one. Each
+// two SSE2 registers; the AVX2 build of the triangle loop (see QV_AUCH_AVX2) holds it in one. Each
 // lane does the operations of the pixel-by-pixel code in the same order, so a pixel comes out
 // the same bit for bit whichever way it went.
 using Vier = double __attribute__((vector_size(32)));
@@ -155,12 +155,12 @@ struct Einfarbig
 // is correctly rounded, and a fraction of a non-integer quotient stays at least 1/510 below the
 // next integer, far more than the rounding moves it, so truncating gives the integer quotient
 // of mische().
-QV_AUCH_AVX2 void einfarbigeSpanne(std::uint32_t *farbe,
-                                   float *tiefen,
-                                   int anzahl,
-                                   int platz,
-                                   SpannenWerte werte,
-                                   const Einfarbig &e)
+[[gnu::always_inline]] inline void einfarbigeSpanne(std::uint32_t *farbe,
+                                                    float *tiefen,
+                                                    int anzahl,
+                                                    int platz,
+                                                    SpannenWerte werte,
+                                                    const Einfarbig &e)
 {
     const float a = float(e.alpha);
     const float rest = float(255 - e.alpha);
@@ -256,12 +256,14 @@ enum class Deckung { jePixel, spanne };
 // first and last covered pixel with the same edge values and draws the pixels between without
 // testing them. Each edge value is monotone along a row (every step of it rounds monotonically),
 // so the covered pixels of a row are one run and both ways cover the same pixels.
+// Inlined into both callers, so the AVX2 build of the span-wise one covers the whole triangle
+// with its span loop, and the per-pixel one keeps its separate compile.
 template <Deckung deckung>
-void dreieckZeichnen(Bildpuffer &puffer,
-                     const RasterDreieck &d,
-                     TiefeSchreiben tiefeSchreiben,
-                     int zeileVon,
-                     int zeileBis)
+[[gnu::always_inline]] inline void dreieckZeichnen(Bildpuffer &puffer,
+                                                   const RasterDreieck &d,
+                                                   TiefeSchreiben tiefeSchreiben,
+                                                   int zeileVon,
+                                                   int zeileBis)
 {
     const Spanne spalten = spanne(d.x0, d.x1, d.x2, puffer.breite);
     Spanne zeilen = spanne(d.y0, d.y1, d.y2, puffer.hoehe);
@@ -453,11 +455,11 @@ void dreieckZeichnen(Bildpuffer &puffer,
 
 } // namespace
 
-void dreiecksRaster(Bildpuffer &puffer,
-                    const RasterDreieck &d,
-                    TiefeSchreiben tiefeSchreiben,
-                    int zeileVon,
-                    int zeileBis)
+QV_AUCH_AVX2 void dreiecksRaster(Bildpuffer &puffer,
+                                 const RasterDreieck &d,
+                                 TiefeSchreiben tiefeSchreiben,
+                                 int zeileVon,
+                                 int zeileBis)
 {
     dreieckZeichnen<Deckung::spanne>(puffer, d, tiefeSchreiben, zeileVon, zeileBis);
 }
