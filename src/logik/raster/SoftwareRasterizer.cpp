@@ -537,15 +537,27 @@ private:
     {
         const int von = k * kachelSpalten;
         const int breite = std::min(m_puffer.breite - von, kachelSpalten);
-        // a maximum per column first: independent lanes the compiler turns into vector code
+        // a maximum per column first, four columns to a vector (the compiler left the plain
+        // loop scalar, and it cost more than the tests it serves)
         std::array<float, kachelSpalten> spalte;
         spalte.fill(-INFINITY);
-        for (int zeile = m_von; zeile < m_bis; ++zeile) {
-            const float *t = m_puffer.tiefe.data() + std::size_t(zeile) * m_puffer.breite + von;
-            if (breite == kachelSpalten) {
-                for (int j = 0; j < kachelSpalten; ++j)
-                    spalte[j] = t[j] > spalte[j] ? t[j] : spalte[j];
-            } else {
+        if (breite == kachelSpalten) {
+            constexpr int gruppen = kachelSpalten / 4;
+            VierFloat max[gruppen];
+            for (VierFloat &m : max)
+                m = VierFloat {-INFINITY, -INFINITY, -INFINITY, -INFINITY};
+            for (int zeile = m_von; zeile < m_bis; ++zeile) {
+                const float *t = m_puffer.tiefe.data() + std::size_t(zeile) * m_puffer.breite + von;
+                for (int g = 0; g < gruppen; ++g) {
+                    VierFloat v;
+                    std::memcpy(&v, t + 4 * g, sizeof v);
+                    max[g] = v > max[g] ? v : max[g];
+                }
+            }
+            std::memcpy(spalte.data(), max, sizeof max);
+        } else {
+            for (int zeile = m_von; zeile < m_bis; ++zeile) {
+                const float *t = m_puffer.tiefe.data() + std::size_t(zeile) * m_puffer.breite + von;
                 for (int j = 0; j < breite; ++j)
                     spalte[j] = t[j] > spalte[j] ? t[j] : spalte[j];
             }
