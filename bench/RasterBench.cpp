@@ -23,6 +23,15 @@
 // a frame): 77 % in the span loop of the rasterizer, the four glass layers' 5.8 million blends
 // and the 1.4 million opaque pixels at about 140 instructions a pixel; projection 5 %. The lever
 // left is blending several pixels of a span at once.
+// Untextured spans shaded and blended four pixels at a time (double lanes for depth and
+// brightness, the blend's division in single precision, exact there), the triangle loop also
+// built for AVX2, tile depths measured four columns at a time; same frame bit for bit.
+// Callgrind, Release, 1600 × 900 on one core: 1.33 → 0.87 billion instructions a frame (span
+// loop 1.02 → 0.62 billion, the strips' occlusion tests 132 → 68 million). Release, old and new
+// alternately on one core at load 23–28: 209–229 ms → 140–157 ms, gesture size 139–155 ms →
+// 109–116 ms, the rasterizer alone 201–238 ms → 165–190 ms. A frame draws 138,000 triangle
+// strips in 921,000 spans of about eight pixels: what is left is mostly the set-up of rows and
+// spans, not the pixels.
 // BVH of 200,000 triangles, CI build: 94–103 ms with the object median (a selection per
 // level), 62–66 ms split at the middle of the centroids' extent (one partition pass per level).
 #include "logik/lichtansicht/MeshBvh.h"

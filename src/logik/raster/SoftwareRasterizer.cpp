@@ -1,5 +1,7 @@
 #include "logik/raster/SoftwareRasterizer.h"
 
+#include "logik/beleuchtung/Doppelwert.h"
+
 #include <QtConcurrent/QtConcurrentMap>
 
 #include <algorithm>
@@ -7,6 +9,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <numeric>
 
 namespace raster::rasterizer {
@@ -118,18 +121,149 @@ std::uint32_t mische(std::uint32_t alt, std::uint32_t neu)
 
 namespace {
 
+// Four pixels of a span side by side. On every x86-64 processor the compiler keeps a vector in
+// two SSE2 registers; the AVX2 build of the triangle loop (see QV_AUCH_AVX2) holds it in one. Each
+// lane does the operations of the pixel-by-pixel code in the same order, so a pixel comes out
+// the same bit for bit whichever way it went.
+using Vier = double __attribute__((vector_size(32)));
+using VierMaske = std::int64_t __attribute__((vector_size(32)));
+using VierFloat = float __attribute__((vector_size(16)));
+using VierGanz = std::int32_t __attribute__((vector_size(16)));
+using VierWort = std::uint32_t __attribute__((vector_size(16)));
+
+// The values stepped along a span: depth, and the brightness's perspective denominator and
+// numerator.
+struct SpannenWerte
+{
+    double tiefe, q, hell;
+};
+
+// What stays the same along every span of an untextured triangle of one alpha.
+struct Einfarbig
+{
+    double fr255, fg255, fb255;
+    std::uint32_t alpha;
+    bool schreibeTiefe;
+    SpannenWerte schritt;
+};
+
+// `anzahl` pixels of one row from `farbe`/`tiefen` on, four at a time; `platz` pixels of the row
+// lie from there to its end. A group of four reaching past the span but not past the row reads
+// and writes back the pixels beyond unchanged (the row is drawn by this thread alone), so only a
+// group at the row's very end goes through a copy. Blending divides each channel sum (below
+// 2¹⁷) by the resulting alpha (1 … 510) in single precision: both are exact there, the quotient
+// is correctly rounded, and a fraction of a non-integer quotient stays at least 1/510 below the
+// next integer, far more than the rounding moves it, so truncating gives the integer quotient
+// of mische().
+[[gnu::always_inline]] inline void einfarbigeSpanne(std::uint32_t *farbe,
+                                                    float *tiefen,
+                                                    int anzahl,
+                                                    int platz,
+                                                    SpannenWerte werte,
+                                                    const Einfarbig &e)
+{
+    const float a = float(e.alpha);
+    const float rest = float(255 - e.alpha);
+    const VierGanz byte = {0xFF, 0xFF, 0xFF, 0xFF};
+    const VierGanz spur = {0, 1, 2, 3};
+    const Vier null = {0, 0, 0, 0};
+    const Vier eins = {1, 1, 1, 1};
+    std::uint32_t kopieFarbe[4];
+    float kopieTiefe[4];
+    for (int j = 0; j < anzahl; j += 4) {
+        // the running values exactly as stepped one pixel at a time
+        const double t0 = werte.tiefe, t1 = t0 + e.schritt.tiefe, t2 = t1 + e.schritt.tiefe,
+                     t3 = t2 + e.schritt.tiefe;
+        const double q0 = werte.q, q1 = q0 + e.schritt.q, q2 = q1 + e.schritt.q,
+                     q3 = q2 + e.schritt.q;
+        const double h0 = werte.hell, h1 = h0 + e.schritt.hell, h2 = h1 + e.schritt.hell,
+                     h3 = h2 + e.schritt.hell;
+        werte = {t3 + e.schritt.tiefe, q3 + e.schritt.q, h3 + e.schritt.hell};
+        const Vier tiefe = {t0, t1, t2, t3};
+        const Vier nenner = {q0, q1, q2, q3};
+        const Vier zaehler = {h0, h1, h2, h3};
+        const bool ganz = j + 4 <= platz;
+        // a group at the row's end is copied; its lanes past the row are masked off below
+        if (!ganz)
+            for (int i = 0; i < 4; ++i) {
+                kopieFarbe[i] = i < platz - j ? farbe[j + i] : 0;
+                kopieTiefe[i] = i < platz - j ? tiefen[j + i] : 0;
+            }
+        std::uint32_t *f = ganz ? farbe + j : kopieFarbe;
+        float *t = ganz ? tiefen + j : kopieTiefe;
+        VierFloat puffertiefe;
+        VierGanz alt;
+        std::memcpy(&puffertiefe, t, sizeof puffertiefe);
+        std::memcpy(&alt, f, sizeof alt);
+        const VierGanz vorn =
+            __builtin_convertvector(
+                tiefe < __builtin_convertvector(puffertiefe, Vier) - tiefenAbstand, VierGanz)
+            & (spur < anzahl - j);
+        std::uint64_t irgendein[2];
+        std::memcpy(irgendein, &vorn, sizeof irgendein);
+        if (!(irgendein[0] | irgendein[1]))
+            continue;
+        Vier l = nenner == null ? zaehler : zaehler / nenner;
+        // klemme01: NaN and below zero to 0
+        l = l > null ? l : null;
+        l = l > eins ? eins : l;
+        // 0 ≤ channel · l ≤ 255: rounding alone is what kanal() does here
+        const auto kanal = [&l](double c) {
+            return __builtin_convertvector(c * l + 0.5, VierGanz);
+        };
+        const VierGanz r = kanal(e.fr255), g = kanal(e.fg255), b = kanal(e.fb255);
+        VierGanz neu;
+        if (e.alpha == 255) {
+            neu = r | g << 8 | b << 16 | std::int32_t(0xFF000000u);
+        } else if (e.alpha == 0) {
+            neu = alt;
+        } else {
+            // products and sums of integers below 2²⁴ are exact in single precision, and the
+            // scaling by 2⁻⁸ of mische()'s shift too
+            const VierGanz altAlpha = (alt >> 24) & byte;
+            const VierFloat qa = __builtin_convertvector(
+                __builtin_convertvector(
+                    __builtin_convertvector(altAlpha, VierFloat) * rest * (1.0f / 256), VierGanz),
+                VierFloat);
+            const VierFloat aus = a + qa;
+            const auto misch = [&](VierGanz nc, int verschiebung) {
+                const VierFloat x = __builtin_convertvector(nc, VierFloat) * a
+                    + __builtin_convertvector((alt >> verschiebung) & byte, VierFloat) * qa;
+                return __builtin_convertvector(x / aus, VierGanz);
+            };
+            const VierGanz ausG = __builtin_convertvector(aus, VierGanz);
+            const VierGanz alpha = ausG > 255 ? VierGanz {255, 255, 255, 255} : ausG;
+            neu = alpha << 24 | misch(r, 0) | misch(g, 8) << 8 | misch(b, 16) << 16;
+        }
+        const VierGanz aus = (neu & vorn) | (alt & ~vorn);
+        std::memcpy(f, &aus, sizeof aus);
+        if (e.schreibeTiefe) {
+            const VierFloat neueTiefe = __builtin_convertvector(tiefe, VierFloat);
+            const VierFloat geschrieben = vorn ? neueTiefe : puffertiefe;
+            std::memcpy(t, &geschrieben, sizeof geschrieben);
+        }
+        if (!ganz)
+            for (int i = 0; i < platz - j; ++i) {
+                farbe[j + i] = kopieFarbe[i];
+                tiefen[j + i] = kopieTiefe[i];
+            }
+    }
+}
+
 enum class Deckung { jePixel, spanne };
 
 // `jePixel` tests the three edges at every pixel of the row's window; `spanne` finds the row's
 // first and last covered pixel with the same edge values and draws the pixels between without
 // testing them. Each edge value is monotone along a row (every step of it rounds monotonically),
 // so the covered pixels of a row are one run and both ways cover the same pixels.
+// Inlined into both callers, so the AVX2 build of the span-wise one covers the whole triangle
+// with its span loop, and the per-pixel one keeps its separate compile.
 template <Deckung deckung>
-void dreieckZeichnen(Bildpuffer &puffer,
-                     const RasterDreieck &d,
-                     TiefeSchreiben tiefeSchreiben,
-                     int zeileVon,
-                     int zeileBis)
+[[gnu::always_inline]] inline void dreieckZeichnen(Bildpuffer &puffer,
+                                                   const RasterDreieck &d,
+                                                   TiefeSchreiben tiefeSchreiben,
+                                                   int zeileVon,
+                                                   int zeileBis)
 {
     const Spanne spalten = spanne(d.x0, d.x1, d.x2, puffer.breite);
     Spanne zeilen = spanne(d.y0, d.y1, d.y2, puffer.hoehe);
@@ -176,7 +310,9 @@ void dreieckZeichnen(Bildpuffer &puffer,
     const double schrittW2 = schritt2 * d.invW2;
     const double schrittQ = schrittW0 + schrittW1 + schrittW2;
     const double schrittHell = schrittW0 * d.hell0 + schrittW1 * d.hell1 + schrittW2 * d.hell2;
-    const bool einfarbig = !d.textur && !d.lightmapTextur && alphaKonstant;
+    const bool istEinfarbig = !d.textur && !d.lightmapTextur && alphaKonstant;
+    const Einfarbig einfarbig {
+        fr255, fg255, fb255, alphaFest >> 24, schreibeTiefe, {schrittTiefe, schrittQ, schrittHell}};
     // the pixel `index` once it has passed the depth test, from its perspective weights
     const auto zeichne = [&](std::size_t index, double tiefe, double w0, double w1, double w2) {
         const double q = w0 + w1 + w2;
@@ -276,27 +412,15 @@ void dreieckZeichnen(Bildpuffer &puffer,
             double w0 = b0 * d.invW0;
             double w1 = b1 * d.invW1;
             double w2 = b2 * d.invW2;
-            if (einfarbig) {
+            if (istEinfarbig) {
                 // Colour and alpha of one triangle colour: only the brightness changes along the
                 // span, its perspective numerator and denominator each by a fixed step.
-                double q = w0 + w1 + w2;
-                double h = w0 * d.hell0 + w1 * d.hell1 + w2 * d.hell2;
-                for (int j = von; j <= bis; ++j) {
-                    const std::size_t index = zeile + j;
-                    if (tiefe < double(puffer.tiefe[index]) - tiefenAbstand) {
-                        const double l = klemme01(q == 0 ? h : h / q);
-                        // 0 ≤ channel · l ≤ 255: rounding alone is what kanal() does here
-                        const auto k = [l](double f) { return std::uint32_t(f * l + 0.5); };
-                        const std::uint32_t neu =
-                            k(fr255) | k(fg255) << 8 | k(fb255) << 16 | alphaFest;
-                        puffer.farbe[index] = mischeSchnell(puffer.farbe[index], neu);
-                        if (schreibeTiefe)
-                            puffer.tiefe[index] = static_cast<float>(tiefe);
-                    }
-                    tiefe += schrittTiefe;
-                    q += schrittQ;
-                    h += schrittHell;
-                }
+                einfarbigeSpanne(puffer.farbe.data() + zeile + von,
+                                 puffer.tiefe.data() + zeile + von,
+                                 bis - von + 1,
+                                 puffer.breite - von,
+                                 {tiefe, w0 + w1 + w2, w0 * d.hell0 + w1 * d.hell1 + w2 * d.hell2},
+                                 einfarbig);
                 continue;
             }
             for (int j = von; j <= bis; ++j) {
@@ -331,11 +455,11 @@ void dreieckZeichnen(Bildpuffer &puffer,
 
 } // namespace
 
-void dreiecksRaster(Bildpuffer &puffer,
-                    const RasterDreieck &d,
-                    TiefeSchreiben tiefeSchreiben,
-                    int zeileVon,
-                    int zeileBis)
+QV_AUCH_AVX2 void dreiecksRaster(Bildpuffer &puffer,
+                                 const RasterDreieck &d,
+                                 TiefeSchreiben tiefeSchreiben,
+                                 int zeileVon,
+                                 int zeileBis)
 {
     dreieckZeichnen<Deckung::spanne>(puffer, d, tiefeSchreiben, zeileVon, zeileBis);
 }
@@ -413,15 +537,27 @@ private:
     {
         const int von = k * kachelSpalten;
         const int breite = std::min(m_puffer.breite - von, kachelSpalten);
-        // a maximum per column first: independent lanes the compiler turns into vector code
+        // a maximum per column first, four columns to a vector (the compiler left the plain
+        // loop scalar, and it cost more than the tests it serves)
         std::array<float, kachelSpalten> spalte;
         spalte.fill(-INFINITY);
-        for (int zeile = m_von; zeile < m_bis; ++zeile) {
-            const float *t = m_puffer.tiefe.data() + std::size_t(zeile) * m_puffer.breite + von;
-            if (breite == kachelSpalten) {
-                for (int j = 0; j < kachelSpalten; ++j)
-                    spalte[j] = t[j] > spalte[j] ? t[j] : spalte[j];
-            } else {
+        if (breite == kachelSpalten) {
+            constexpr int gruppen = kachelSpalten / 4;
+            VierFloat max[gruppen];
+            for (VierFloat &m : max)
+                m = VierFloat {-INFINITY, -INFINITY, -INFINITY, -INFINITY};
+            for (int zeile = m_von; zeile < m_bis; ++zeile) {
+                const float *t = m_puffer.tiefe.data() + std::size_t(zeile) * m_puffer.breite + von;
+                for (int g = 0; g < gruppen; ++g) {
+                    VierFloat v;
+                    std::memcpy(&v, t + 4 * g, sizeof v);
+                    max[g] = v > max[g] ? v : max[g];
+                }
+            }
+            std::memcpy(spalte.data(), max, sizeof max);
+        } else {
+            for (int zeile = m_von; zeile < m_bis; ++zeile) {
+                const float *t = m_puffer.tiefe.data() + std::size_t(zeile) * m_puffer.breite + von;
                 for (int j = 0; j < breite; ++j)
                     spalte[j] = t[j] > spalte[j] ? t[j] : spalte[j];
             }

@@ -418,3 +418,47 @@ TEST(SoftwareRasterizer, VerdeckteDreieckeAendernNichts)
         EXPECT_EQ(p.tiefe, einzeln.tiefe);
     }
 }
+
+// Untextured triangles of one alpha are shaded and blended four pixels at a time. Over every old
+// alpha, at pixels that fail the depth test, and in the last group of rows whose width is no
+// multiple of four, a pixel must come out as the per-pixel path draws it and as mische() blends
+// it, bit for bit, colour and depth.
+TEST(SoftwareRasterizer, EinfarbigeSpannenWieEinzelnePixel)
+{
+    const int b = 37, h = 16;
+    std::mt19937 zufall(11);
+    Bildpuffer vorher = leer(b, h);
+    for (std::size_t i = 0; i < vorher.farbe.size(); ++i) {
+        vorher.farbe[i] = (zufall() & 0xFFFFFFu) | std::uint32_t(i % 256) << 24;
+        if (i % 13 == 5)
+            vorher.tiefe[i] = 0.25f;
+    }
+    const std::uint32_t farbe = 0xFF000000u | 0x3C9AE1u;
+    for (const int alpha : {0, 1, 77, 128, 200, 254, 255}) {
+        // one covering the frame, one whose slanted edge starts its rows at every column
+        for (const RasterDreieck &form :
+             {dreieck(-1, -1, 200, -1, -1, 200), dreieck(30, -1, 80, -1, -10, 40)}) {
+            RasterDreieck d = form;
+            d.farbe = farbe;
+            d.alpha0 = d.alpha1 = d.alpha2 = alpha / 255.0;
+            for (const TiefeSchreiben tiefe : {TiefeSchreiben::ja, TiefeSchreiben::nein}) {
+                Bildpuffer spannen = vorher, jePixel = vorher;
+                rasterizer::dreiecksRaster(spannen, d, tiefe, 0, h);
+                rasterizer::dreiecksRasterJePixel(jePixel, d, tiefe, 0, h);
+                ASSERT_EQ(spannen.farbe, jePixel.farbe) << "alpha " << alpha;
+                ASSERT_EQ(spannen.tiefe, jePixel.tiefe) << "alpha " << alpha;
+                if (form.x0 != -1)
+                    continue;
+                const std::uint32_t neu = rgba(0x3C, 0x9A, 0xE1, alpha);
+                for (std::size_t i = 0; i < spannen.farbe.size(); ++i) {
+                    const bool verdeckt = i % 13 == 5;
+                    ASSERT_EQ(spannen.farbe[i],
+                              verdeckt ? vorher.farbe[i] : mische(vorher.farbe[i], neu))
+                        << "alpha " << alpha << ", Pixel " << i;
+                    ASSERT_EQ(spannen.tiefe[i],
+                              verdeckt || tiefe == TiefeSchreiben::nein ? vorher.tiefe[i] : 0.5f);
+                }
+            }
+        }
+    }
+}
