@@ -286,6 +286,8 @@ void AuftragDetailSeite::aktualisiere()
     m_bearbeiten->setVisible(darfAendern && !m_arbeitskopie);
     m_zeilen->setVisible(!m_arbeitskopie);
     m_bearbeitung->setVisible(m_arbeitskopie.has_value());
+    if (auto *titel = m_zeilenKarte->findChild<QLabel *>(u"kartenTitel"_s))
+        titel->setText(m_arbeitskopie ? u"Positionen bearbeiten"_s : u"Auftrag (eingefroren)"_s);
 
     // A cancelled order is billed no more; the invoice of an order is written by whoever may
     // create invoices, and brought up to date while it is a draft.
@@ -360,8 +362,10 @@ void AuftragDetailSeite::bearbeitenBeenden()
 {
     m_arbeitskopie.reset();
     m_texte.clear();
-    for (PositionEditorCard *karte : std::as_const(m_kartenNachId))
+    for (PositionEditorCard *karte : std::as_const(m_kartenNachId)) {
+        karte->hide();
         karte->deleteLater();
+    }
     m_kartenNachId.clear();
     aktualisiere();
 }
@@ -510,6 +514,9 @@ void AuftragDetailSeite::zeigeKarten()
             ++it;
             continue;
         }
+        // gone at once, not only when the event loop next deletes it
+        it.value()->hide();
+        m_karten->removeWidget(it.value());
         it.value()->deleteLater();
         m_texte.remove(it.key());
         it = m_kartenNachId.erase(it);

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
+#include <QSizePolicy>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -35,10 +36,14 @@ QString farbStil(Ton ton, bool dunkel, bool fett)
 QWidget *mitLabel(QWidget *feld, const QString &label, QWidget *eltern)
 {
     auto *kasten = new QWidget(eltern);
+    // as wide as the field, so the row keeps its fields together
+    kasten->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     auto *spalte = new QVBoxLayout(kasten);
     spalte->setContentsMargins(0, 0, 0, 0);
     spalte->setSpacing(0);
-    spalte->addWidget(design::text(label, TextStil::hinweis, kasten));
+    auto *beschriftung = design::text(label, TextStil::hinweis, kasten);
+    beschriftung->setWordWrap(false);
+    spalte->addWidget(beschriftung);
     spalte->addWidget(feld);
     return kasten;
 }
@@ -143,6 +148,7 @@ PositionEditorCard::PositionEditorCard(const AppArtikelService *artikel, QWidget
     zahlen->addWidget(m_vk->parentWidget());
     m_db = new QWidget(this);
     m_db->setObjectName(u"positionDb"_s);
+    m_db->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     auto *db = new QVBoxLayout(m_db);
     db->setContentsMargins(0, 0, 0, 0);
     db->setSpacing(0);
