@@ -238,7 +238,8 @@ HauptFenster::HauptFenster(AppKontext &kontext,
                                       kontext.rechnungen().liste(),
                                       kontext.uhr(),
                                       &kontext.firma().rechte(),
-                                      &kontext.kunden().liste()});
+                                      &kontext.kunden().liste(),
+                                      &kontext.artikel()});
     belegseiten::registriereSeiten(*m_router, {kontext.belegfluss(), &kontext.projekte().liste()});
     angebotseiten::registriereSeiten(
         *m_router,

@@ -2,14 +2,20 @@
 
 #include "kern/Datum.h"
 #include "kern/Geld.h"
+#include "kern/Id.h"
 #include "logik/belege/AngebotZuAuftrag.h"
 #include "models/belege/AuftragModel.h"
+#include "models/belege/BestellEinheit.h"
+#include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/Karte.h"
 #include "oberflaeche/router/Router.h"
+#include "oberflaeche/seiten/belege/NotizenEditor.h"
+#include "oberflaeche/seiten/belege/PositionEditorCard.h"
 #include "plattform/Fortsetzung.h"
 #include "plattform/Uhr.h"
+#include "provider/artikel/AppArtikel.h"
 #include "provider/auftraege/AuftragListeNotifier.h"
 #include "provider/belege/BelegStore.h"
 #include "provider/firma/RechteStore.h"
@@ -22,12 +28,46 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QSet>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 
+namespace auftragseite {
+
+FeldTexte feldTexte(const AuftragPosition &p)
+{
+    const auto euro = [](qint64 c) {
+        return c == 0 ? QString() : QString::number(static_cast<double>(c) / 100.0, 'f', 2);
+    };
+    FeldTexte t;
+    t.menge = p.menge == std::floor(p.menge) ? QString::number(p.menge, 'f', 0)
+                                             : QString::number(p.menge, 'g', 12);
+    t.ek = euro(p.ekProEinheitInCent);
+    t.vk = euro(p.vkProEinheitInCent);
+    t.porto = euro(p.portoFrachtInCent);
+    t.aufschlag = p.aufschlagProzent == 0 ? QString()
+                                          : QString::number(std::round(p.aufschlagProzent), 'f', 0);
+    return t;
+}
+
+qint64 cent(const QString &text)
+{
+    return geld::liesSkaliert(text.trimmed(), 2).value_or(0);
+}
+
+} // namespace auftragseite
+
 namespace {
+
+// Orders stay open to changes of their lines until they are billed or closed.
+bool adAenderbar(const AuftragModel &a)
+{
+    return a.status == AuftragStatus::entwurf || a.status == AuftragStatus::bestaetigt;
+}
 
 QString adTitel(const AuftragModel &a)
 {
@@ -101,6 +141,9 @@ AuftragDetailSeite::AuftragDetailSeite(const AuftragSeitenDienste &dienste,
     aktionen->addWidget(m_rechnung);
     aktionen->addWidget(m_editor);
     aktionen->addWidget(m_angebot);
+    m_bearbeiten = design::konturKnopf(u"Positionen bearbeiten"_s, this, u"edit"_s);
+    m_bearbeiten->setObjectName(u"auftragBearbeiten"_s);
+    aktionen->addWidget(m_bearbeiten);
     aktionen->addStretch();
     inhalt()->addLayout(aktionen);
 
@@ -117,6 +160,32 @@ AuftragDetailSeite::AuftragDetailSeite(const AuftragSeitenDienste &dienste,
     m_zeilen->setFrameShape(QFrame::NoFrame);
     m_zeilen->setMinimumHeight(160);
     zeilenKarte->fuegeHinzu(m_zeilen);
+
+    m_bearbeitung = new QWidget(zeilenKarte);
+    m_bearbeitung->setObjectName(u"auftragBearbeitung"_s);
+    auto *bearbeitung = new QVBoxLayout(m_bearbeitung);
+    bearbeitung->setContentsMargins(0, 0, 0, 0);
+    bearbeitung->setSpacing(abstaende::normal);
+    auto *karten = new QWidget(m_bearbeitung);
+    m_karten = new QVBoxLayout(karten);
+    m_karten->setContentsMargins(0, 0, 0, 0);
+    m_karten->setSpacing(abstaende::normal);
+    bearbeitung->addWidget(karten);
+    auto *bearbeitungAktionen = new QHBoxLayout;
+    auto *neu = design::konturKnopf(u"Position hinzufügen"_s, m_bearbeitung, u"add"_s);
+    neu->setObjectName(u"auftragPositionNeu"_s);
+    auto *verwerfen = design::textKnopf(u"Verwerfen"_s, m_bearbeitung, design::TextKnopfArt::leise);
+    verwerfen->setObjectName(u"auftragVerwerfen"_s);
+    m_speichern = design::primaerKnopf(u"Speichern"_s, m_bearbeitung, u"save"_s);
+    m_speichern->setObjectName(u"auftragSpeichern"_s);
+    bearbeitungAktionen->addWidget(neu);
+    bearbeitungAktionen->addStretch();
+    bearbeitungAktionen->addWidget(verwerfen);
+    bearbeitungAktionen->addWidget(m_speichern);
+    bearbeitung->addLayout(bearbeitungAktionen);
+    m_bearbeitung->hide();
+    zeilenKarte->fuegeHinzu(m_bearbeitung);
+
     m_summen = design::text(QString(), TextStil::koerper, zeilenKarte);
     m_summen->setObjectName(u"auftragSummen"_s);
     m_summen->setAlignment(Qt::AlignRight);
@@ -125,6 +194,19 @@ AuftragDetailSeite::AuftragDetailSeite(const AuftragSeitenDienste &dienste,
     inhalt()->addStretch();
 
     connect(m_rechnung, &QPushButton::clicked, this, [this] { rechnungSchreiben(); });
+    connect(m_bearbeiten, &QPushButton::clicked, this, [this] { bearbeitenBeginnen(); });
+    connect(verwerfen, &QPushButton::clicked, this, [this] { bearbeitenBeenden(); });
+    connect(m_speichern, &QPushButton::clicked, this, [this] { speichern(); });
+    connect(neu, &QPushButton::clicked, this, [this] {
+        if (!m_arbeitskopie)
+            return;
+        AuftragPosition p;
+        p.id = ids::uuid();
+        p.typ = AuftragPositionsTyp::manuell;
+        p.bezeichnung.clear();
+        m_arbeitskopie->positionen << p;
+        zeigeKarten();
+    });
     connect(m_editor, &QPushButton::clicked, this, [this] {
         if (m_router)
             m_router->push(u"/auftrag/"_s + m_id + u"/rechnung"_s);
@@ -196,7 +278,16 @@ void AuftragDetailSeite::aktualisiere()
             m_zeilen->setItem(i, s, zelle);
         }
     }
-    m_summen->setText(adSummen(*a));
+    m_summen->setText(adSummen(m_arbeitskopie ? *m_arbeitskopie : *a));
+    const bool darfAendern = adAenderbar(*a)
+        && (!m_dienste.rechte || m_dienste.rechte->darf(Modul::auftraege, Recht::bearbeiten));
+    if (m_arbeitskopie && !darfAendern)
+        bearbeitenBeenden();
+    m_bearbeiten->setVisible(darfAendern && !m_arbeitskopie);
+    m_zeilen->setVisible(!m_arbeitskopie);
+    m_bearbeitung->setVisible(m_arbeitskopie.has_value());
+    if (auto *titel = m_zeilenKarte->findChild<QLabel *>(u"kartenTitel"_s))
+        titel->setText(m_arbeitskopie ? u"Positionen bearbeiten"_s : u"Auftrag (eingefroren)"_s);
 
     // A cancelled order is billed no more; the invoice of an order is written by whoever may
     // create invoices, and brought up to date while it is a draft.
@@ -254,4 +345,206 @@ void AuftragDetailSeite::rechnungSchreiben()
                                 }
                                 aktualisiere();
                             });
+}
+
+void AuftragDetailSeite::bearbeitenBeginnen()
+{
+    const auto a = m_dienste.auftraege.auftrag(m_id);
+    if (!a || !adAenderbar(*a))
+        return;
+    m_arbeitskopie = *a;
+    m_texte.clear();
+    zeigeKarten();
+    aktualisiere();
+}
+
+void AuftragDetailSeite::bearbeitenBeenden()
+{
+    m_arbeitskopie.reset();
+    m_texte.clear();
+    for (PositionEditorCard *karte : std::as_const(m_kartenNachId)) {
+        karte->hide();
+        karte->deleteLater();
+    }
+    m_kartenNachId.clear();
+    aktualisiere();
+}
+
+void AuftragDetailSeite::aendere(const QString &positionId,
+                                 const std::function<void(AuftragPosition &)> &aenderung)
+{
+    if (!m_arbeitskopie)
+        return;
+    for (AuftragPosition &p : m_arbeitskopie->positionen)
+        if (p.id == positionId) {
+            aenderung(p);
+            break;
+        }
+    zeigeKarten();
+    m_summen->setText(adSummen(*m_arbeitskopie));
+}
+
+// One card per line that is not cancelled, kept by the line's id so that a card keeps its
+// cursor and open notes while lines around it come and go.
+void AuftragDetailSeite::zeigeKarten()
+{
+    if (!m_arbeitskopie)
+        return;
+    QSet<QString> gezeigt;
+    int bei = 0;
+    for (const AuftragPosition &p : std::as_const(m_arbeitskopie->positionen)) {
+        if (p.storniert)
+            continue;
+        gezeigt.insert(p.id);
+        if (!m_texte.contains(p.id))
+            m_texte.insert(p.id, auftragseite::feldTexte(p));
+        const auftragseite::FeldTexte &t = m_texte[p.id];
+        PositionEditorCard *karte = m_kartenNachId.value(p.id);
+        const bool neu = !karte;
+        if (neu) {
+            karte = new PositionEditorCard(m_dienste.artikel, m_karten->parentWidget());
+            karte->setObjectName(u"auftragPosition_"_s + p.id);
+            m_kartenNachId.insert(p.id, karte);
+        }
+        if (m_karten->indexOf(karte) != bei)
+            m_karten->insertWidget(bei, karte);
+        ++bei;
+
+        const QString id = p.id;
+        const auto text = [this, id](QString auftragseite::FeldTexte::*feld,
+                                     std::function<void(AuftragPosition &, const QString &)> f) {
+            return [this, id, feld, f](const QString &neuerText) {
+                m_texte[id].*feld = neuerText;
+                aendere(id, [&](AuftragPosition &q) { f(q, neuerText); });
+            };
+        };
+        PositionEditorCard::Angaben g;
+        if (p.appArtikelId && !p.appArtikelId->isEmpty())
+            g.appArtikelId = p.appArtikelId;
+        g.bezeichnung = p.bezeichnung;
+        g.onBezeichnung = [this, id](const QString &neuerText) {
+            aendere(id, [&](AuftragPosition &q) { q.bezeichnung = neuerText; });
+        };
+        g.onArtikel = [this, id](const AppArtikel &artikel) {
+            aendere(id, [&](AuftragPosition &q) {
+                q.appArtikelId = artikel.id;
+                if (!artikel.bezeichnung.isEmpty())
+                    q.bezeichnung = artikel.bezeichnung;
+                if (!artikel.mengenEinheit.isEmpty())
+                    q.einheit = artikel.mengenEinheit;
+                q.bestellEinheit = artikel.bestellEinheit;
+                q.verpackungsmenge = artikel.verpackungsmenge;
+                q.ekProEinheitInCent = artikel.aktuellerEkInCent();
+                if (q.lieferantId.isEmpty())
+                    q.lieferantId = artikel.standardLieferantId;
+                // the take-over is the one change that writes the fields anew
+                m_texte[id] = auftragseite::feldTexte(q);
+            });
+        };
+        g.menge = {t.menge,
+                   text(&auftragseite::FeldTexte::menge, [](AuftragPosition &q, const QString &s) {
+                       if (const auto m = geld::liesSkaliert(s.trimmed(), 6))
+                           q.menge = static_cast<double>(*m) / 1e6;
+                   })};
+        g.bestellEinheit = bestelleinheit::vonKey(p.bestellEinheit);
+        g.verpackungsmenge = p.verpackungsmenge;
+        g.einheit = p.einheit.isEmpty() ? std::nullopt : std::optional<QString>(p.einheit);
+        g.onBestellEinheit = [this, id](BestellEinheit e) {
+            aendere(id, [&](AuftragPosition &q) {
+                q.bestellEinheit = bestelleinheit::key(e);
+                q.einheit = bestelleinheit::kurz(e);
+            });
+        };
+        g.ek = PositionEditorCard::Feld {
+            t.ek, text(&auftragseite::FeldTexte::ek, [](AuftragPosition &q, const QString &s) {
+                q.ekProEinheitInCent = auftragseite::cent(s);
+            })};
+        g.aufschlag = PositionEditorCard::Feld {
+            t.aufschlag,
+            text(&auftragseite::FeldTexte::aufschlag, [](AuftragPosition &q, const QString &s) {
+                bool ok = false;
+                const double w = QString(s).replace(u',', u'.').trimmed().toDouble(&ok);
+                q.aufschlagProzent = ok && std::isfinite(w) ? w : 0.0;
+            })};
+        g.vk = PositionEditorCard::Feld {
+            t.vk, text(&auftragseite::FeldTexte::vk, [](AuftragPosition &q, const QString &s) {
+                q.vkProEinheitInCent = auftragseite::cent(s);
+            })};
+        g.porto = PositionEditorCard::Feld {
+            t.porto,
+            text(&auftragseite::FeldTexte::porto, [](AuftragPosition &q, const QString &s) {
+                q.portoFrachtInCent = auftragseite::cent(s);
+            })};
+        if (neu) {
+            auto *notizen = new NotizenEditor(u"Notizen / Belegtexte"_s,
+                                              BelegNotizTags {BelegNotizZielgruppe::intern});
+            connect(notizen,
+                    &NotizenEditor::geaendert,
+                    this,
+                    [this, id](const QList<BelegNotiz> &liste) {
+                        aendere(id, [&](AuftragPosition &q) { q.notizen = liste; });
+                    });
+            g.notizenEditor = notizen;
+            if (p.positionsNummer >= 1) {
+                auto *nummer =
+                    design::text(u"#"_s + QString::number(p.positionsNummer), TextStil::hinweis);
+                nummer->setObjectName(u"positionNummer"_s);
+                g.kopf = nummer;
+            }
+        } else {
+            g.notizenEditor = karte->findChild<NotizenEditor *>();
+            g.kopf = karte->findChild<QLabel *>(u"positionNummer"_s);
+        }
+        if (auto *notizen = qobject_cast<NotizenEditor *>(g.notizenEditor))
+            notizen->setzeNotizen(p.notizen);
+        g.notizenAnzahl = static_cast<int>(p.notizen.size());
+        g.summeInCent = p.gesamtSummeInCent();
+        g.onEntfernen = [this, id] {
+            if (!m_arbeitskopie)
+                return;
+            m_arbeitskopie->positionen.removeIf(
+                [&](const AuftragPosition &q) { return q.id == id; });
+            zeigeKarten();
+            m_summen->setText(adSummen(*m_arbeitskopie));
+        };
+        karte->setze(std::move(g));
+    }
+    for (auto it = m_kartenNachId.begin(); it != m_kartenNachId.end();) {
+        if (gezeigt.contains(it.key())) {
+            ++it;
+            continue;
+        }
+        // gone at once, not only when the event loop next deletes it
+        it.value()->hide();
+        m_karten->removeWidget(it.value());
+        it.value()->deleteLater();
+        m_texte.remove(it.key());
+        it = m_kartenNachId.erase(it);
+    }
+}
+
+void AuftragDetailSeite::speichern()
+{
+    if (!m_arbeitskopie || m_speichert)
+        return;
+    m_speichert = true;
+    m_speichern->setEnabled(false);
+    fortsetzung::wennFertig(
+        m_dienste.auftraege.auftragSpeichern(*m_arbeitskopie),
+        this,
+        [this](const QFuture<AuftragModel> &f) {
+            m_speichert = false;
+            m_speichern->setEnabled(true);
+            try {
+                (void)f.result();
+                Hinweisleiste::zeigeIn(this, u"Auftrag gespeichert"_s, Hinweisleiste::Art::erfolg);
+                bearbeitenBeenden();
+            } catch (...) {
+                // the working copy stays, to be saved again
+                Hinweisleiste::zeigeIn(this,
+                                       u"Auftrag nicht gespeichert: "_s
+                                           + fortsetzung::fehlerTextVon(std::current_exception()),
+                                       Hinweisleiste::Art::fehler);
+            }
+        });
 }

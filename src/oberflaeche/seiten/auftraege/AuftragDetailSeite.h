@@ -1,15 +1,50 @@
 #pragma once
 
+#include "models/belege/AuftragModel.h"
 #include "oberflaeche/design/SeitenRahmen.h"
 #include "oberflaeche/seiten/auftraege/AuftragSeiten.h"
+
+#include <QHash>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class PositionEditorCard;
+
+namespace auftragseite {
+
+// What the fields of a line's card show: written when the card is first built and when an
+// article is taken over, never reformatted while the user types.
+struct FeldTexte
+{
+    QString menge;
+    QString ek;
+    QString aufschlag;
+    QString vk;
+    QString porto;
+};
+
+// The texts a line's fields start with: whole quantities without decimals, else with a point
+// (2.5); money as cents / 100 with two decimals and a point, empty for 0; the markup whole,
+// empty for 0.
+[[nodiscard]] FeldTexte feldTexte(const AuftragPosition &p);
+// A money field's text as cents: "," or "." as the decimal point, half away from zero; 0 for
+// an empty or unreadable text.
+[[nodiscard]] qint64 cent(const QString &text);
+
+} // namespace auftragseite
 
 class QLabel;
 class QPushButton;
 class QTableWidget;
+class QVBoxLayout;
 class QWidget;
 
 // One confirmed order: its head, the quote it came from, its lines at their frozen prices and
-// its totals; from here the order's invoice is written or brought up to date.
+// its totals; from here the order's invoice is written or brought up to date. While the order
+// is not billed, whoever may edit orders changes its lines in a working copy, one card per line,
+// and stores them with "Speichern".
 class AuftragDetailSeite final : public SeitenRahmen
 {
 public:
@@ -21,6 +56,12 @@ public:
 private:
     void aktualisiere();
     void rechnungSchreiben();
+    void bearbeitenBeginnen();
+    void bearbeitenBeenden();
+    void zeigeKarten();
+    void aendere(const QString &positionId,
+                 const std::function<void(AuftragPosition &)> &aenderung);
+    void speichern();
 
     AuftragSeitenDienste m_dienste;
     QString m_id;
@@ -34,4 +75,12 @@ private:
     QPushButton *m_editor = nullptr;
     QPushButton *m_angebot = nullptr;
     bool m_speichert = false;
+
+    QPushButton *m_bearbeiten = nullptr;
+    QWidget *m_bearbeitung = nullptr;
+    QVBoxLayout *m_karten = nullptr;
+    QPushButton *m_speichern = nullptr;
+    std::optional<AuftragModel> m_arbeitskopie;
+    QHash<QString, PositionEditorCard *> m_kartenNachId;
+    QHash<QString, auftragseite::FeldTexte> m_texte;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+class AppArtikelService;
 class AuftragListeNotifier;
 class KundenListeNotifier;
 class RechnungListeNotifier;
@@ -17,6 +18,8 @@ struct AuftragSeitenDienste
     const RechteStore *rechte = nullptr;
     // the order's customer decides whether construction work is taxed by reverse charge
     const KundenListeNotifier *kunden = nullptr;
+    // the own articles a line finds while its designation is typed; none: no suggestions
+    const AppArtikelService *artikel = nullptr;
 };
 
 namespace auftragseiten {

@@ -384,7 +384,10 @@ RechnungsEditorSeite::RechnungsEditorSeite(const RechnungsSeitenDienste &dienste
     anfahrtKarte->fuegeHinzu(m_anfahrtMeldung);
     m_anfahrtKnopf = design::konturKnopf(u"Anfahrt berechnen"_s, anfahrtKarte, u"directions"_s);
     m_anfahrtKnopf->setObjectName(u"editorAnfahrtBerechnen"_s);
-    anfahrtKarte->fuegeHinzu(m_anfahrtKnopf);
+    auto *anfahrtKnopfZeile = new QHBoxLayout;
+    anfahrtKnopfZeile->addStretch();
+    anfahrtKnopfZeile->addWidget(m_anfahrtKnopf);
+    anfahrtKarte->spalte()->addLayout(anfahrtKnopfZeile);
     spalte->addWidget(anfahrtKarte);
 
     auto *summenKarte = new Karte(Karte::Optionen {u"Summen"_s, u"functions"_s}, m_editor);

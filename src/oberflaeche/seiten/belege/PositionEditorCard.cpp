@@ -1,0 +1,346 @@
+#include "oberflaeche/seiten/belege/PositionEditorCard.h"
+
+#include "oberflaeche/design/Abstaende.h"
+#include "oberflaeche/design/AppDesign.h"
+#include "oberflaeche/design/Bausteine.h"
+#include "oberflaeche/design/Symbol.h"
+#include "oberflaeche/seiten/belege/ArtikelSuche.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
+#include <QSizePolicy>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+#include <iterator>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int schmal = 70;
+constexpr int breit = 80;
+
+QString farbStil(Ton ton, bool dunkel, bool fett)
+{
+    return u"QLineEdit { color: %1; font-weight: %2; }"_s.arg(
+        AppDesign::tonFarbe(ton, dunkel).name(), fett ? u"bold"_s : u"normal"_s);
+}
+
+// A number field with its label above it, as the card's number row shows it.
+QWidget *mitLabel(QWidget *feld, const QString &label, QWidget *eltern)
+{
+    auto *kasten = new QWidget(eltern);
+    // as wide as the field, so the row keeps its fields together
+    kasten->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    auto *spalte = new QVBoxLayout(kasten);
+    spalte->setContentsMargins(0, 0, 0, 0);
+    spalte->setSpacing(0);
+    auto *beschriftung = design::text(label, TextStil::hinweis, kasten);
+    beschriftung->setWordWrap(false);
+    spalte->addWidget(beschriftung);
+    spalte->addWidget(feld);
+    return kasten;
+}
+
+void ersetze(QWidget *&alt, QWidget *neu, QBoxLayout *layout, int bei)
+{
+    if (alt == neu)
+        return;
+    if (alt)
+        alt->deleteLater();
+    alt = neu;
+    if (neu)
+        layout->insertWidget(bei, neu);
+}
+
+} // namespace
+
+namespace positioneditor {
+
+double zahl(const QString &text)
+{
+    bool ok = false;
+    const double wert = QString(text).replace(u',', u'.').toDouble(&ok);
+    return ok && std::isfinite(wert) ? wert : 0.0;
+}
+
+std::optional<QString> deckungsbeitrag(const QString &ek, const QString &vk)
+{
+    const double e = zahl(ek);
+    const double v = zahl(vk);
+    if (!(e > 0) || !(v > 0))
+        return std::nullopt;
+    return QString::number((v - e) / v * 100.0, 'f', 1) + u" %"_s;
+}
+
+QString packHinweis(BestellEinheit einheit,
+                    double verpackungsmenge,
+                    const std::optional<QString> &basis,
+                    const QString &menge)
+{
+    QString hinweis =
+        bestelleinheit::verpackungsHinweis(einheit, verpackungsmenge, basis.value_or(QString()));
+    if (hinweis.isEmpty())
+        return {};
+    const double m = zahl(menge);
+    if (m > 0)
+        hinweis += u"  →  "_s + QString::number(std::ceil(m / verpackungsmenge), 'f', 0) + u"× "_s
+            + bestelleinheit::lang(einheit) + u" bestellen"_s;
+    return hinweis;
+}
+
+QString summe(qint64 cent)
+{
+    if (cent <= 0)
+        return {};
+    return u"Σ "_s + QString::number(static_cast<double>(cent) / 100.0, 'f', 2) + u" €"_s;
+}
+
+} // namespace positioneditor
+
+PositionEditorCard::PositionEditorCard(const AppArtikelService *artikel, QWidget *parent)
+    : QFrame(parent)
+{
+    setObjectName(u"positionEditorCard"_s);
+    setProperty("karte", true);
+    auto *spalte = new QVBoxLayout(this);
+    spalte->setContentsMargins(
+        abstaende::weit, abstaende::normal, abstaende::weit, abstaende::normal);
+    spalte->setSpacing(abstaende::normal);
+
+    m_kopfZeile = new QHBoxLayout;
+    m_kopfZeile->setSpacing(abstaende::normal);
+    m_suche = new ArtikelSuchZeile(artikel, this);
+    m_kopfZeile->addWidget(m_suche, 1);
+    m_entfernen = new QToolButton(this);
+    m_entfernen->setObjectName(u"positionEntfernen"_s);
+    m_entfernen->setAutoRaise(true);
+    m_entfernen->setToolTip(u"Position entfernen"_s);
+    m_kopfZeile->addWidget(m_entfernen);
+    spalte->addLayout(m_kopfZeile);
+
+    m_zusatzZeile = new QWidget(this);
+    m_zusatzLayout = new QHBoxLayout(m_zusatzZeile);
+    m_zusatzLayout->setContentsMargins(0, 0, 0, 0);
+    m_zusatzLayout->setSpacing(abstaende::normal);
+    spalte->addWidget(m_zusatzZeile);
+
+    auto *zahlen = new QHBoxLayout;
+    zahlen->setSpacing(abstaende::normal);
+    m_menge = neuesFeld(u"positionMenge"_s, u"Menge"_s, schmal);
+    zahlen->addWidget(m_menge->parentWidget());
+    m_vpe = new QComboBox(this);
+    m_vpe->setObjectName(u"positionVpe"_s);
+    for (const auto &e : bestelleinheit::eintraege)
+        m_vpe->addItem(QString::fromUtf16(e.lang));
+    zahlen->addWidget(mitLabel(m_vpe, u"VPE"_s, this));
+    m_ek = neuesFeld(u"positionEk"_s, u"EK €"_s, breit);
+    zahlen->addWidget(m_ek->parentWidget());
+    m_aufschlag = neuesFeld(u"positionAufschlag"_s, u"Aufschl. %"_s, schmal);
+    zahlen->addWidget(m_aufschlag->parentWidget());
+    m_vk = neuesFeld(u"positionVk"_s, u"VK €"_s, breit);
+    zahlen->addWidget(m_vk->parentWidget());
+    m_db = new QWidget(this);
+    m_db->setObjectName(u"positionDb"_s);
+    m_db->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    auto *db = new QVBoxLayout(m_db);
+    db->setContentsMargins(0, 0, 0, 0);
+    db->setSpacing(0);
+    db->addWidget(design::text(u"DB"_s, TextStil::hinweis, m_db));
+    m_dbWert = design::text(QString(), TextStil::koerper, m_db);
+    m_dbWert->setObjectName(u"positionDbWert"_s);
+    db->addWidget(m_dbWert);
+    zahlen->addWidget(m_db);
+    m_ziel = neuesFeld(u"positionZiel"_s, u"Ziel €"_s, breit);
+    zahlen->addWidget(m_ziel->parentWidget());
+    m_porto = neuesFeld(u"positionPorto"_s, u"Porto €"_s, breit);
+    zahlen->addWidget(m_porto->parentWidget());
+    zahlen->addStretch();
+    spalte->addLayout(zahlen);
+
+    m_packHinweis = design::text(QString(), TextStil::hinweis, this);
+    m_packHinweis->setObjectName(u"positionPackHinweis"_s);
+    spalte->addWidget(m_packHinweis);
+
+    m_fussZeile = new QHBoxLayout;
+    m_fussZeile->setSpacing(abstaende::normal);
+    m_notizenKnopf = new QToolButton(this);
+    m_notizenKnopf->setObjectName(u"positionNotizen"_s);
+    m_notizenKnopf->setAutoRaise(true);
+    m_notizenKnopf->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_fussZeile->addWidget(m_notizenKnopf);
+    m_fussZeile->addStretch();
+    m_summe = design::text(QString(), TextStil::abschnitt, this);
+    m_summe->setObjectName(u"positionSumme"_s);
+    design::setzeTon(m_summe, Ton::akzent);
+    m_fussZeile->addWidget(m_summe);
+    spalte->addLayout(m_fussZeile);
+
+    auto *notizen = new QWidget(this);
+    m_notizenPlatz = new QVBoxLayout(notizen);
+    m_notizenPlatz->setContentsMargins(0, 0, 0, 0);
+    spalte->addWidget(notizen);
+
+    connect(m_entfernen, &QToolButton::clicked, this, [this] {
+        if (m_angaben.onEntfernen)
+            m_angaben.onEntfernen();
+    });
+    connect(m_suche->suche(), &QLineEdit::textEdited, this, [this](const QString &text) {
+        if (m_angaben.onBezeichnung)
+            m_angaben.onBezeichnung(text);
+    });
+    connect(m_suche, &ArtikelSuchZeile::artikelGewaehlt, this, [this](const AppArtikel &a) {
+        if (m_angaben.onArtikel)
+            m_angaben.onArtikel(a);
+    });
+    connect(m_vpe, &QComboBox::activated, this, [this](int i) {
+        if (m_angaben.onBestellEinheit && i >= 0 && i < int(std::size(bestelleinheit::eintraege)))
+            m_angaben.onBestellEinheit(bestelleinheit::eintraege[i].einheit);
+    });
+    connect(m_notizenKnopf, &QToolButton::clicked, this, [this] {
+        m_notizenAuf = !m_notizenAuf;
+        zeigeNotizen();
+    });
+    const auto melde = [this](QLineEdit *feld, std::optional<Feld> Angaben::*angabe) {
+        connect(feld, &QLineEdit::textEdited, this, [this, angabe](const QString &text) {
+            const auto &f = m_angaben.*angabe;
+            zeigeHinweise();
+            if (f && f->geaendert)
+                f->geaendert(text);
+        });
+    };
+    connect(m_menge, &QLineEdit::textEdited, this, [this](const QString &text) {
+        zeigeHinweise();
+        if (m_angaben.menge.geaendert)
+            m_angaben.menge.geaendert(text);
+    });
+    melde(m_ek, &Angaben::ek);
+    melde(m_aufschlag, &Angaben::aufschlag);
+    melde(m_vk, &Angaben::vk);
+    melde(m_ziel, &Angaben::ziel);
+    melde(m_porto, &Angaben::porto);
+}
+
+QLineEdit *PositionEditorCard::neuesFeld(const QString &name, const QString &label, int breite)
+{
+    auto *feld = new QLineEdit(this);
+    feld->setObjectName(name);
+    feld->setFixedWidth(breite);
+    feld->setAlignment(Qt::AlignRight);
+    feld->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    // no sign: quantities and prices of a line are never negative here
+    feld->setValidator(new QRegularExpressionValidator(QRegularExpression(u"[0-9.,]*"_s), feld));
+    mitLabel(feld, label, this);
+    return feld;
+}
+
+void PositionEditorCard::zeigeFeld(QLineEdit *feld, const std::optional<Feld> &angabe)
+{
+    const bool zeigen = angabe && angabe->geaendert;
+    feld->parentWidget()->setVisible(zeigen);
+    if (zeigen && feld->text() != angabe->text)
+        feld->setText(angabe->text);
+}
+
+void PositionEditorCard::setze(Angaben angaben)
+{
+    const bool ersteMal = !m_gesetzt;
+    const int vorher = m_angaben.notizenAnzahl;
+    const bool neuerArtikel = ersteMal || angaben.appArtikelId != m_angaben.appArtikelId;
+    const bool neueZusatzFelder = angaben.zusatzFelder != m_angaben.zusatzFelder;
+    m_angaben = std::move(angaben);
+    m_gesetzt = true;
+    const bool dunkel = AppDesign::istDunkel(this);
+
+    ersetze(m_kopf, m_angaben.kopf, m_kopfZeile, 0);
+    if (neuerArtikel)
+        m_suche->setzeAppArtikelId(m_angaben.appArtikelId);
+    if (m_suche->suche()->text() != m_angaben.bezeichnung)
+        m_suche->suche()->setText(m_angaben.bezeichnung);
+    m_entfernen->setVisible(bool(m_angaben.onEntfernen));
+    m_entfernen->setIcon(
+        symbol::icon(u"delete_outline"_s, AppDesign::tonFarbe(Ton::fehler, dunkel), 20));
+
+    if (neueZusatzFelder) {
+        while (QLayoutItem *alt = m_zusatzLayout->takeAt(0)) {
+            if (alt->widget() && !m_angaben.zusatzFelder.contains(alt->widget()))
+                alt->widget()->deleteLater();
+            delete alt;
+        }
+        for (QWidget *w : m_angaben.zusatzFelder)
+            m_zusatzLayout->addWidget(w, 1);
+    }
+    m_zusatzZeile->setVisible(!m_angaben.zusatzFelder.isEmpty());
+
+    if (m_menge->text() != m_angaben.menge.text)
+        m_menge->setText(m_angaben.menge.text);
+    m_vpe->setCurrentIndex(static_cast<int>(m_angaben.bestellEinheit));
+    zeigeFeld(m_ek, m_angaben.ek);
+    zeigeFeld(m_aufschlag, m_angaben.aufschlag);
+    zeigeFeld(m_vk, m_angaben.vk);
+    zeigeFeld(m_ziel, m_angaben.ziel);
+    m_ziel->setStyleSheet(farbStil(Ton::warnung, dunkel, false));
+    zeigeFeld(m_porto, m_angaben.porto);
+
+    ersetze(m_zusatzAktion, m_angaben.zusatzAktion, m_fussZeile, 1);
+    m_summe->setText(positioneditor::summe(m_angaben.summeInCent));
+    m_summe->setVisible(m_angaben.summeInCent > 0);
+
+    if (m_notizenEditor != m_angaben.notizenEditor) {
+        if (m_notizenEditor)
+            m_notizenEditor->deleteLater();
+        m_notizenEditor = m_angaben.notizenEditor;
+        if (m_notizenEditor)
+            m_notizenPlatz->addWidget(m_notizenEditor);
+    }
+    // the first note just added opens the notes; no other change of the count moves them
+    if (ersteMal)
+        m_notizenAuf = m_angaben.notizenAnzahl > 0;
+    else if (vorher == 0 && m_angaben.notizenAnzahl > 0)
+        m_notizenAuf = true;
+    zeigeHinweise();
+    zeigeNotizen();
+}
+
+void PositionEditorCard::zeigeHinweise()
+{
+    const bool dunkel = AppDesign::istDunkel(this);
+    const bool ekPositiv = positioneditor::zahl(m_ek->text()) > 0;
+    m_ek->setStyleSheet(farbStil(ekPositiv ? Ton::erfolg : Ton::neutral, dunkel, ekPositiv));
+    const auto db =
+        m_angaben.ek && m_angaben.ek->geaendert && m_angaben.vk && m_angaben.vk->geaendert
+        ? positioneditor::deckungsbeitrag(m_ek->text(), m_vk->text())
+        : std::nullopt;
+    m_db->setVisible(db.has_value());
+    if (db) {
+        m_dbWert->setText(*db);
+        design::setzeTon(m_dbWert,
+                         positioneditor::zahl(m_vk->text()) > positioneditor::zahl(m_ek->text())
+                             ? Ton::erfolg
+                             : Ton::neutral);
+    }
+    const QString hinweis = positioneditor::packHinweis(
+        m_angaben.bestellEinheit, m_angaben.verpackungsmenge, m_angaben.einheit, m_menge->text());
+    m_packHinweis->setText(hinweis);
+    m_packHinweis->setVisible(!hinweis.isEmpty());
+}
+
+void PositionEditorCard::zeigeNotizen()
+{
+    const bool dunkel = AppDesign::istDunkel(this);
+    const int n = m_angaben.notizenAnzahl;
+    const QColor farbe = n > 0 ? AppDesign::tonFarbe(Ton::primaer, dunkel)
+                               : AppDesign::textFarbe(TextStil::hinweis, dunkel);
+    m_notizenKnopf->setText((n < 1 ? u"Notizen"_s : u"Notizen (%1)"_s.arg(n))
+                            + (m_notizenAuf ? u"  ▴"_s : u"  ▾"_s));
+    m_notizenKnopf->setIcon(symbol::icon(u"sticky_note_2"_s, farbe, 18));
+    m_notizenKnopf->setStyleSheet(u"QToolButton { color: %1; }"_s.arg(farbe.name()));
+    if (m_notizenEditor)
+        m_notizenEditor->setVisible(m_notizenAuf);
+}

@@ -1,0 +1,135 @@
+#pragma once
+
+#include "models/belege/BestellEinheit.h"
+#include "provider/artikel/AppArtikel.h"
+
+#include <QFrame>
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class ArtikelSuchZeile;
+class QComboBox;
+class QHBoxLayout;
+class QLabel;
+class QLineEdit;
+class QToolButton;
+class QVBoxLayout;
+
+// The editor of one document line for every document kind that edits its lines in place.
+// The card holds no line: the page describes what to show in `Angaben` and gets every change
+// back as the field's whole text; it changes its line and describes the card anew. Fields the
+// description leaves out are not shown. The card keeps only whether its notes are open.
+class PositionEditorCard final : public QFrame
+{
+    Q_OBJECT
+
+public:
+    using TextRueckruf = std::function<void(const QString &)>;
+
+    // A number field: its text and where its edits go; shown only with both.
+    struct Feld
+    {
+        QString text;
+        TextRueckruf geaendert;
+    };
+
+    struct Angaben
+    {
+        // the own article linked to the line; its number is shown in a chip
+        std::optional<QString> appArtikelId;
+        // the designation in the search line and where its typing goes
+        QString bezeichnung;
+        TextRueckruf onBezeichnung;
+        std::function<void(const AppArtikel &)> onArtikel;
+        // without it the chip does nothing when tapped and the row has no settings button
+        std::function<void()> onErweiterteSuche;
+        // shown side by side, equally wide, under the head; the card takes them over
+        QList<QWidget *> zusatzFelder;
+        Feld menge;
+        BestellEinheit bestellEinheit = BestellEinheit::stueck;
+        double verpackungsmenge = 1;
+        std::function<void(BestellEinheit)> onBestellEinheit;
+        // the base unit of the packing hint; the order unit's short label when absent
+        std::optional<QString> einheit;
+        std::optional<Feld> ek;
+        std::optional<Feld> aufschlag;
+        std::optional<Feld> vk;
+        std::optional<Feld> ziel;
+        std::optional<Feld> porto;
+        // after the notes toggle (a supplier chip); the card takes it over
+        QWidget *zusatzAktion = nullptr;
+        // shown while the notes are open; the card takes it over
+        QWidget *notizenEditor = nullptr;
+        qint64 summeInCent = 0;
+        int notizenAnzahl = 0;
+        // at the head's left (the line number badge); the card takes it over
+        QWidget *kopf = nullptr;
+        std::function<void()> onEntfernen;
+    };
+
+    PositionEditorCard(const AppArtikelService *artikel, QWidget *parent = nullptr);
+
+    // Shows the line as described. Field texts that did not change keep their cursor; controls
+    // handed over before are replaced by the new ones.
+    void setze(Angaben angaben);
+
+    [[nodiscard]] bool notizenAuf() const { return m_notizenAuf; }
+    [[nodiscard]] ArtikelSuchZeile *suchZeile() const { return m_suche; }
+    [[nodiscard]] QLabel *verpackungsHinweis() const { return m_packHinweis; }
+    [[nodiscard]] QToolButton *notizenKnopf() const { return m_notizenKnopf; }
+
+private:
+    QLineEdit *neuesFeld(const QString &name, const QString &label, int breite);
+    void zeigeFeld(QLineEdit *feld, const std::optional<Feld> &angabe);
+    void zeigeHinweise();
+    void zeigeNotizen();
+
+    Angaben m_angaben;
+    bool m_gesetzt = false;
+    bool m_notizenAuf = false;
+
+    QHBoxLayout *m_kopfZeile;
+    QWidget *m_kopf = nullptr;
+    ArtikelSuchZeile *m_suche;
+    QToolButton *m_entfernen;
+    QWidget *m_zusatzZeile;
+    QHBoxLayout *m_zusatzLayout;
+    QLineEdit *m_menge;
+    QComboBox *m_vpe;
+    QLineEdit *m_ek;
+    QLineEdit *m_aufschlag;
+    QLineEdit *m_vk;
+    QWidget *m_db;
+    QLabel *m_dbWert;
+    QLineEdit *m_ziel;
+    QLineEdit *m_porto;
+    QLabel *m_packHinweis;
+    QHBoxLayout *m_fussZeile;
+    QToolButton *m_notizenKnopf;
+    QWidget *m_zusatzAktion = nullptr;
+    QLabel *m_summe;
+    QVBoxLayout *m_notizenPlatz;
+    QWidget *m_notizenEditor = nullptr;
+};
+
+namespace positioneditor {
+
+// A field's text as the card reads it for its hints: "," as the decimal point, anything that
+// is not a number is 0.
+[[nodiscard]] double zahl(const QString &text);
+// "DB" of the margin box: (v − e) ÷ v × 100 to one decimal, "20.0 %"; nothing unless both
+// prices are above 0.
+[[nodiscard]] std::optional<QString> deckungsbeitrag(const QString &ek, const QString &vk);
+// The packing hint with, for a quantity above 0, how many order units to order:
+// "1 Karton = 10 Stk  →  3× Karton bestellen".
+[[nodiscard]] QString packHinweis(BestellEinheit einheit,
+                                  double verpackungsmenge,
+                                  const std::optional<QString> &basis,
+                                  const QString &menge);
+// "Σ 12.50 €"; empty for 0 or less.
+[[nodiscard]] QString summe(qint64 cent);
+
+} // namespace positioneditor

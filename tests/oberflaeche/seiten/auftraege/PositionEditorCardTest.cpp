@@ -1,0 +1,307 @@
+#include "oberflaeche/seiten/belege/PositionEditorCard.h"
+
+#include "../../SeitenUmgebung.h"
+#include "hilfen/TestHilfen.h"
+#include "kern/Id.h"
+#include "oberflaeche/seiten/auftraege/AuftragDetailSeite.h"
+#include "oberflaeche/seiten/auftraege/AuftragSeiten.h"
+#include "oberflaeche/seiten/belege/ArtikelSuche.h"
+#include "oberflaeche/seiten/belege/NotizenEditor.h"
+#include "plattform/cloud/Anmeldung.h"
+#include "provider/auftraege/AuftraegeBereich.h"
+#include "provider/auftraege/AuftragListeNotifier.h"
+#include "provider/firma/FirmaBereich.h"
+#include "provider/firma/RechteStore.h"
+#include "provider/rechnungen/RechnungListeNotifier.h"
+#include "provider/rechnungen/RechnungenBereich.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <tuple>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+PositionEditorCard::Feld feld(QString text, QStringList *gemeldet = nullptr)
+{
+    return {std::move(text), [gemeldet](const QString &t) {
+                if (gemeldet)
+                    *gemeldet << t;
+            }};
+}
+
+bool sichtbar(const PositionEditorCard &karte, const QString &name)
+{
+    const auto *f = karte.findChild<QWidget *>(name);
+    return f && f->parentWidget()->isVisibleTo(&karte);
+}
+
+} // namespace
+
+// The hints the card works out from the texts in its fields, as the user sees them.
+TEST(PositionEditorCard, HinweiseAusDenFeldtexten)
+{
+    using bestelleinheit::verpackungsHinweis;
+    const struct
+    {
+        BestellEinheit einheit;
+        double verpackung;
+        std::optional<QString> basis;
+        QString menge;
+        QString erwartet;
+    } packung[] = {
+        {BestellEinheit::karton, 10, u"Stk"_s, {}, u"1 Karton = 10 Stk"_s},
+        {BestellEinheit::karton,
+         10,
+         std::nullopt,
+         u"25"_s,
+         u"1 Karton = 10 Krt  →  3× Karton bestellen"_s},
+        {BestellEinheit::karton,
+         10,
+         u"Stk"_s,
+         u"20"_s,
+         u"1 Karton = 10 Stk  →  2× Karton bestellen"_s},
+        {BestellEinheit::karton,
+         10,
+         u"Stk"_s,
+         u"21"_s,
+         u"1 Karton = 10 Stk  →  3× Karton bestellen"_s},
+        {BestellEinheit::rolle, 2.5, u"m"_s, u"0"_s, u"1 Rolle = 2.50 m"_s},
+        {BestellEinheit::rolle,
+         2.5,
+         u"m"_s,
+         u"6,1"_s,
+         u"1 Rolle = 2.50 m  →  3× Rolle bestellen"_s},
+        {BestellEinheit::karton, 1, u"Stk"_s, u"25"_s, {}},
+        {BestellEinheit::karton, 0, u"Stk"_s, u"25"_s, {}},
+        {BestellEinheit::karton, -4, u"Stk"_s, u"25"_s, {}},
+    };
+    for (const auto &f : packung)
+        EXPECT_EQ(positioneditor::packHinweis(f.einheit, f.verpackung, f.basis, f.menge),
+                  f.erwartet)
+            << f.verpackung << " " << f.menge.toStdString();
+
+    const struct
+    {
+        QString ek;
+        QString vk;
+        std::optional<QString> db;
+    } marge[] = {
+        {u"80"_s, u"100"_s, u"20.0 %"_s},
+        {u"100"_s, u"80"_s, u"-25.0 %"_s},
+        {u"12,50"_s, u"25"_s, u"50.0 %"_s},
+        {{}, u"100"_s, std::nullopt},
+        {u"0"_s, u"100"_s, std::nullopt},
+        {u"80"_s, u"0,00"_s, std::nullopt},
+        // a thousands point beside a decimal comma is no number for the card
+        {u"1.234,50"_s, u"2000"_s, std::nullopt},
+    };
+    for (const auto &m : marge)
+        EXPECT_EQ(positioneditor::deckungsbeitrag(m.ek, m.vk), m.db) << m.ek.toStdString();
+
+    EXPECT_EQ(positioneditor::summe(0), QString());
+    EXPECT_EQ(positioneditor::summe(-5), QString());
+    EXPECT_EQ(positioneditor::summe(123456), u"Σ 1234.56 €"_s);
+    EXPECT_EQ(verpackungsHinweis(BestellEinheit::trommel, 500), u"1 Trommel = 500 Tr"_s);
+    EXPECT_EQ(bestelleinheit::vonKey(u"gebinde"_s), BestellEinheit::gebinde);
+    EXPECT_EQ(bestelleinheit::vonKey(u"fass"_s), BestellEinheit::stueck);
+}
+
+// A card shows only the fields it is given, reports each keystroke with the whole text, lets
+// no sign through and opens its notes for the first note only.
+TEST(PositionEditorCard, FelderTastendruckUndNotizen)
+{
+    PositionEditorCard karte(nullptr);
+    QStringList mengen;
+    QStringList eks;
+    PositionEditorCard::Angaben g;
+    g.menge = feld(u"1"_s, &mengen);
+    karte.setze(g);
+    karte.show();
+    EXPECT_TRUE(sichtbar(karte, u"positionMenge"_s));
+    EXPECT_TRUE(sichtbar(karte, u"positionVpe"_s));
+    for (const QString &name : {u"positionEk"_s,
+                                u"positionAufschlag"_s,
+                                u"positionVk"_s,
+                                u"positionZiel"_s,
+                                u"positionPorto"_s})
+        EXPECT_FALSE(sichtbar(karte, name)) << name.toStdString();
+    EXPECT_FALSE(karte.findChild<QToolButton *>(u"positionEntfernen"_s)->isVisibleTo(&karte));
+    EXPECT_FALSE(karte.findChild<QLabel *>(u"positionSumme"_s)->isVisibleTo(&karte));
+    EXPECT_EQ(karte.notizenKnopf()->text(), u"Notizen  ▾"_s);
+
+    // a field given without its callback stays hidden
+    g.ek = PositionEditorCard::Feld {u"5"_s, {}};
+    karte.setze(g);
+    EXPECT_FALSE(sichtbar(karte, u"positionEk"_s));
+
+    g.ek = feld({}, &eks);
+    g.vk = feld(u"100"_s);
+    bool entfernt = false;
+    g.onEntfernen = [&] { entfernt = true; };
+    g.summeInCent = 1250;
+    karte.setze(g);
+    auto *menge = karte.findChild<QLineEdit *>(u"positionMenge"_s);
+    menge->selectAll();
+    QTest::keyClicks(menge, u"-2,5"_s);
+    EXPECT_EQ(mengen, (QStringList {u"2"_s, u"2,"_s, u"2,5"_s}));
+    auto *ek = karte.findChild<QLineEdit *>(u"positionEk"_s);
+    EXPECT_FALSE(karte.findChild<QWidget *>(u"positionDb"_s)->isVisibleTo(&karte));
+    QTest::keyClicks(ek, u"80"_s);
+    EXPECT_EQ(eks, (QStringList {u"8"_s, u"80"_s}));
+    EXPECT_TRUE(karte.findChild<QWidget *>(u"positionDb"_s)->isVisibleTo(&karte));
+    EXPECT_EQ(karte.findChild<QLabel *>(u"positionDbWert"_s)->text(), u"20.0 %"_s);
+    EXPECT_TRUE(ek->styleSheet().contains(u"bold"_s));
+    EXPECT_EQ(karte.findChild<QLabel *>(u"positionSumme"_s)->text(), u"Σ 12.50 €"_s);
+    karte.findChild<QToolButton *>(u"positionEntfernen"_s)->click();
+    EXPECT_TRUE(entfernt);
+
+    // the caller's texts reach the fields; an unchanged text keeps the cursor where it is
+    ek->setCursorPosition(1);
+    g.ek = feld(u"80"_s, &eks);
+    karte.setze(g);
+    EXPECT_EQ(ek->cursorPosition(), 1);
+
+    auto *notizen = new QLabel(u"Notizen der Zeile"_s);
+    g.notizenEditor = notizen;
+    g.notizenAnzahl = 1;
+    PositionEditorCard mitNotiz(nullptr);
+    mitNotiz.setze(g);
+    mitNotiz.show();
+    EXPECT_TRUE(mitNotiz.notizenAuf());
+    EXPECT_TRUE(notizen->isVisibleTo(&mitNotiz));
+    EXPECT_EQ(mitNotiz.notizenKnopf()->text(), u"Notizen (1)  ▴"_s);
+    mitNotiz.notizenKnopf()->click();
+    EXPECT_FALSE(notizen->isVisibleTo(&mitNotiz));
+    g.notizenAnzahl = 2;
+    mitNotiz.setze(g);
+    EXPECT_FALSE(mitNotiz.notizenAuf());
+
+    g.notizenEditor = new QLabel;
+    g.notizenAnzahl = 0;
+    karte.setze(g);
+    EXPECT_FALSE(karte.notizenAuf());
+    g.notizenAnzahl = 1;
+    karte.setze(g);
+    EXPECT_TRUE(karte.notizenAuf());
+}
+
+// The order page edits its lines in cards: a price typed, a unit chosen, a line removed and a
+// new one added reach the stored order only with "Speichern"; "Verwerfen" keeps the order.
+TEST(AuftragSeiten, PositionenInKartenBearbeiten)
+{
+    SeitenUmgebung u;
+    cloudtest::warte(u.kontext->anmeldung().registrieren(u"anna@licht.de"_s, u"geheim123"_s));
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return u.kontext->firma().rechte().darf(Modul::auftraege, Recht::bearbeiten); }));
+    AuftragListeNotifier &auftraege = u.kontext->auftraege().liste();
+    auftragseiten::registriereSeiten(*u.router,
+                                     {auftraege,
+                                      u.kontext->rechnungen().liste(),
+                                      u.kontext->uhr(),
+                                      &u.kontext->firma().rechte()});
+
+    AuftragModel a;
+    a.id = u"auftrag-1"_s;
+    a.kundenname = u"Huber GmbH"_s;
+    a.status = AuftragStatus::bestaetigt;
+    a.erstelltAm = u.kontext->uhr().jetzt();
+    for (const auto &[text, menge, vk] : {std::tuple {u"Panel LED"_s, 2.0, qint64 {10000}},
+                                          std::tuple {u"Downlight"_s, 3.0, qint64 {1250}}}) {
+        AuftragPosition p;
+        p.id = ids::uuid();
+        p.bezeichnung = text;
+        p.menge = menge;
+        p.vkProEinheitInCent = vk;
+        p.ekProEinheitInCent = 8000;
+        a.positionen << p;
+    }
+    a = cloudtest::warte(auftraege.auftragSpeichern(a));
+    const QString zweite = a.positionen[1].id;
+
+    u.router->gehe(u"/auftrag/"_s + a.id);
+    QWidget *seite = u.router->aktuelleSeite();
+    u.zeige(seite, 1100, 900);
+    auto *bearbeiten = seite->findChild<QPushButton *>(u"auftragBearbeiten"_s);
+    ASSERT_TRUE(bearbeiten && bearbeiten->isVisible());
+    bearbeiten->click();
+    QApplication::processEvents();
+    EXPECT_FALSE(seite->findChild<QTableWidget *>(u"auftragPositionen"_s)->isVisible());
+    auto karten = seite->findChildren<PositionEditorCard *>();
+    ASSERT_EQ(karten.size(), 2);
+    auto *erste =
+        seite->findChild<PositionEditorCard *>(u"auftragPosition_"_s + a.positionen[0].id);
+    ASSERT_TRUE(erste);
+    EXPECT_EQ(erste->findChild<QLineEdit *>(u"positionVk"_s)->text(), u"100.00"_s);
+    EXPECT_EQ(erste->findChild<QLabel *>(u"positionSumme"_s)->text(), u"Σ 200.00 €"_s);
+
+    auto *vk = erste->findChild<QLineEdit *>(u"positionVk"_s);
+    vk->selectAll();
+    QTest::keyClicks(vk, u"120,5"_s);
+    EXPECT_EQ(erste->findChild<QLabel *>(u"positionSumme"_s)->text(), u"Σ 241.00 €"_s);
+    auto *vpe = erste->findChild<QComboBox *>(u"positionVpe"_s);
+    vpe->setCurrentIndex(1);
+    emit vpe->activated(1);
+    seite->findChild<PositionEditorCard *>(u"auftragPosition_"_s + zweite)
+        ->findChild<QToolButton *>(u"positionEntfernen"_s)
+        ->click();
+    seite->findChild<QPushButton *>(u"auftragPositionNeu"_s)->click();
+    QApplication::processEvents();
+    karten = seite->findChildren<PositionEditorCard *>();
+    PositionEditorCard *neu = nullptr;
+    for (PositionEditorCard *k : karten)
+        if (k != erste && !k->objectName().endsWith(zweite))
+            neu = k;
+    ASSERT_TRUE(neu);
+    QTest::keyClicks(neu->suchZeile()->suche(), u"Montage"_s);
+    auto *neuVk = neu->findChild<QLineEdit *>(u"positionVk"_s);
+    QTest::keyClicks(neuVk, u"45"_s);
+    // nothing is stored before "Speichern"
+    EXPECT_EQ(auftraege.auftrag(a.id)->positionen.size(), 2);
+    for (const bool dunkel : {false, true}) {
+        AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+        QApplication::processEvents();
+        u.foto(dunkel ? u"auftrag-positionen-dunkel"_s : u"auftrag-positionen-hell"_s);
+    }
+    AppDesign::anwenden(*qApp, AppDesign::hellTheme());
+
+    seite->findChild<QPushButton *>(u"auftragSpeichern"_s)->click();
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
+        return auftraege.auftrag(a.id)->positionen.size() == 2
+            && !seite->findChild<QWidget *>(u"auftragBearbeitung"_s)->isVisible();
+    }));
+    const AuftragModel gespeichert = *auftraege.auftrag(a.id);
+    EXPECT_EQ(gespeichert.positionen[0].vkProEinheitInCent, 12050);
+    EXPECT_EQ(gespeichert.positionen[0].bestellEinheit, u"meter"_s);
+    EXPECT_EQ(gespeichert.positionen[0].einheit, u"m"_s);
+    EXPECT_EQ(gespeichert.positionen[1].bezeichnung, u"Montage"_s);
+    EXPECT_EQ(gespeichert.positionen[1].vkProEinheitInCent, 4500);
+    EXPECT_EQ(gespeichert.positionen[1].positionsNummer, 20);
+    EXPECT_EQ(gespeichert.nettoSummeInCent(), 24100 + 4500);
+    EXPECT_TRUE(seite->findChild<QTableWidget *>(u"auftragPositionen"_s)->isVisible());
+    EXPECT_TRUE(
+        seite->findChildren<PositionEditorCard *>().isEmpty()
+        || std::ranges::none_of(seite->findChildren<PositionEditorCard *>(),
+                                [](const PositionEditorCard *k) { return k->isVisible(); }));
+
+    // discarded edits leave the order as stored
+    seite->findChild<QPushButton *>(u"auftragBearbeiten"_s)->click();
+    QApplication::processEvents();
+    auto *k = seite->findChild<PositionEditorCard *>(u"auftragPosition_"_s
+                                                     + gespeichert.positionen[0].id);
+    ASSERT_TRUE(k);
+    QTest::keyClicks(k->findChild<QLineEdit *>(u"positionVk"_s), u"9"_s);
+    seite->findChild<QPushButton *>(u"auftragVerwerfen"_s)->click();
+    QApplication::processEvents();
+    EXPECT_EQ(*auftraege.auftrag(a.id), gespeichert);
+}
