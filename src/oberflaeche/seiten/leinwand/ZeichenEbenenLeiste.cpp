@@ -171,8 +171,13 @@ void EbenenFlyout::anlegen()
     if (!m_knopf || !fenster || !m_knopf->isVisible())
         return;
     const QPoint oben = m_knopf->mapTo(fenster, QPoint(0, 0));
-    // as high as its rows, as wide as the widest of them
+    // as high as its rows, as wide as the widest of them. Rows rebuilt while the flyout is open
+    // are shown by Qt only on the next event loop turn, and a layout skips hidden widgets: show
+    // them now, or the flyout is measured without its rows.
     QWidget *zeilen = m_inhalt->parentWidget();
+    for (QWidget *w : zeilen->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (!w->testAttribute(Qt::WA_WState_ExplicitShowHide))
+            w->show();
     zeilen->adjustSize();
     int hoehe = zeilen->sizeHint().height() + 2 * 8 + 2;
     const int breite = std::max(m_breite, zeilen->sizeHint().width() + 2 * 8 + 2);

@@ -4238,6 +4238,10 @@ TEST(LeinwandSeite, EbenenLeisteMitErgebnisPanel)
         return leiste->ebenenFlyout()->findChild<QPushButton *>(u"ebene_"_s + label);
     };
     EXPECT_EQ(leiste->ebenenFlyout()->findChildren<QPushButton *>().size(), 13 + 1);
+    // the rows are rebuilt once the bar has shown the open flyout: it is still as high as they are
+    warteEreignisse();
+    EXPECT_GE(leiste->ebenenFlyout()->height(),
+              leiste->ebenenFlyout()->findChild<QPushButton *>(u"ebene_Räume"_s)->height() * 13);
     u.fotoInBeidenThemen(u"ebenen_flyout"_s);
     ASSERT_TRUE(zeile(u"Räume"_s));
     zeile(u"Räume"_s)->click();
