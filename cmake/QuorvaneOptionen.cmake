@@ -26,6 +26,10 @@ function(quorvane_schicht name)
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC quorvane_optionen)
     target_precompile_headers(${name} PRIVATE ${QUORVANE_PCH_KERN})
+    # A unity batch compiles the Qt and codec templates its files share once; batches of 32
+    # instead of 16 cost the libraries about a fifth less compiler time. The tests keep 16:
+    # their files open namespaces at file scope, which larger batches would mix.
+    set_target_properties(${name} PROPERTIES UNITY_BUILD_BATCH_SIZE 32)
 endfunction()
 
 # Each area folder of a layer brings its own CMakeLists.txt that adds its files with

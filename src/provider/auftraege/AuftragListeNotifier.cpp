@@ -66,7 +66,7 @@ void behalteAuftrag(AuftragModel &a, const AuftragModel &gespeichert)
     a.erstelltAm = gespeichert.erstelltAm;
 }
 
-template <typename T> QFuture<T> fehlschlag(const QString &meldung)
+template <typename T> QFuture<T> auftragFehlschlag(const QString &meldung)
 {
     return QtFuture::makeExceptionalFuture<T>(std::make_exception_ptr(Fehler(meldung)));
 }
@@ -148,7 +148,7 @@ QFuture<AuftragModel> AuftragListeNotifier::auftragSpeichern(AuftragModel auftra
             m_dienste.verlange(Modul::auftraege,
                                m_store->finde(auftrag.id) ? Recht::bearbeiten : Recht::anlegen);
     } catch (const Fehler &f) {
-        return fehlschlag<AuftragModel>(f.meldung());
+        return auftragFehlschlag<AuftragModel>(f.meldung());
     }
     const BereichsNutzer n = m_dienste.nutzer();
     if (auftrag.eigentuemerId.isEmpty())
@@ -217,7 +217,7 @@ QFuture<AngelegterAuftrag> AuftragListeNotifier::auftragAnlegen(const AuftragsEn
         if (m_dienste.verlange)
             m_dienste.verlange(Modul::auftraege, Recht::anlegen);
     } catch (const Fehler &f) {
-        return fehlschlag<AngelegterAuftrag>(f.meldung());
+        return auftragFehlschlag<AngelegterAuftrag>(f.meldung());
     }
     // The continuation only unpacks a value: no context needed, nothing touched.
     return auftragSpeichern(auftrag::ausEntwurf(entwurf, ids::uuid()))
@@ -242,7 +242,7 @@ QFuture<void> AuftragListeNotifier::auftragStornieren(const QString &auftragId,
 {
     const QString g = grund.trimmed();
     if (g.isEmpty())
-        return fehlschlag<void>(beleg::grundPflicht);
+        return auftragFehlschlag<void>(beleg::grundPflicht);
     if (!m_store->finde(auftragId))
         return QtFuture::makeReadyFuture();
     const QDate heute = m_store->jetzt().date();
