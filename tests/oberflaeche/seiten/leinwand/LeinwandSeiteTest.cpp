@@ -75,6 +75,7 @@
 #include "oberflaeche/seiten/sperren/EtagenSperrPlakette.h"
 #include "plattform/Einstellungen.h"
 #include "plattform/TestUhr.h"
+#include "plattform/cloud/CloudWarten.h"
 #include "plattform/ki/KiTextDienst.h"
 #include "provider/AppKontext.h"
 #include "provider/anmeldung/AuthNotifier.h"
@@ -136,6 +137,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <numbers>
@@ -497,7 +499,7 @@ TEST(LeinwandSeite, DreiDAnsichtDrehenGehenWaehlen)
     knopf->click();
     ASSERT_EQ(l->sicht(), LeinwandSicht::dreiD);
     DreiDAnsicht &d = l->dreiD();
-    QTRY_VERIFY(!d.bild().isNull());
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return !d.bild().isNull(); }));
 
     // a click on a luminaire's light-exit face selects it
     const LeuchtenInstanz ziel = n->zustand().leuchtenProRaum.value(u"buero1"_s).first();
@@ -525,7 +527,7 @@ TEST(LeinwandSeite, DreiDAnsichtDrehenGehenWaehlen)
     EXPECT_TRUE(n->zustand().auswahl.hat(ElementArt::leuchte)) << "a drag is no click";
     const geo3d::Vec3 zielVorher = d.kamera().ziel;
     QTest::keyPress(l, Qt::Key_W);
-    QTRY_VERIFY(!(d.kamera().ziel == zielVorher));
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return !(d.kamera().ziel == zielVorher); }));
     QTest::keyRelease(l, Qt::Key_W);
     u.fotoInBeidenThemen(u"dreid_gedreht"_s);
 }
@@ -556,7 +558,7 @@ TEST(LeinwandSeite, DreiDRettungszeichenMitAchseHeben)
                     return x;
         return std::nullopt;
     };
-    QTRY_VERIFY(gespeichert());
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return gespeichert().has_value(); }));
     seite->findChild<QAbstractButton *>(u"sicht3D"_s)->click();
     DreiDAnsicht &d = l->dreiD();
     auto zeigtZeichenBei = [&](double hoehe) {
@@ -570,13 +572,13 @@ TEST(LeinwandSeite, DreiDRettungszeichenMitAchseHeben)
                         return true;
         return false;
     };
-    QTRY_VERIFY(zeigtZeichenBei(2.2));
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return zeigtZeichenBei(2.2); }));
 
     const auto mitte = d.kamera().projiziere({4.5, 0.07, 2.2}, l->size());
     ASSERT_TRUE(mitte);
     QTest::mouseClick(l, Qt::LeftButton, {}, QPoint(int(mitte->x), int(mitte->y)));
     ASSERT_EQ(n->zustand().auswahl.id(ElementArt::rettungszeichen), u"rz1"_s);
-    QTRY_VERIFY(!d.bild().isNull());
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return !d.bild().isNull(); }));
     u.fotoInBeidenThemen(u"dreid_rettungszeichen"_s);
 
     // take the upward handle at its end and drag it 60 pixels up
@@ -598,16 +600,17 @@ TEST(LeinwandSeite, DreiDRettungszeichenMitAchseHeben)
         QApplication::sendEvent(l, &zug);
     }
     const double erwartet = 2.2 + 60 * std::abs((*ende - *zentrum).normiert().y) / pxProM;
-    QTRY_VERIFY(zeigtZeichenBei(erwartet));
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return zeigtZeichenBei(erwartet); }));
     EXPECT_EQ(gespeichert()->montagehoeheM, 2.2) << "nothing stored during the drag";
     QTest::mouseRelease(l, Qt::LeftButton, {}, QPoint(start.x(), start.y() - 60));
     EXPECT_FALSE(d.gizmoAchse());
-    QTRY_VERIFY(std::abs(gespeichert()->montagehoeheM - erwartet) < 1e-6);
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return std::abs(gespeichert()->montagehoeheM - erwartet) < 1e-6; }));
     EXPECT_EQ(gespeichert()->position, QPointF(4.5, 0.05));
     EXPECT_EQ(n->commandStack().groesse(), schritte + 1);
     u.fotoInBeidenThemen(u"dreid_rettungszeichen_gehoben"_s);
     n->undo();
-    QTRY_COMPARE(gespeichert()->montagehoeheM, 2.2);
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return gespeichert()->montagehoeheM == 2.2; }));
 
     // "Verschieben": the left button pans, the view's angles stay
     const QRectF knopf = d.verschiebenKnopf();
@@ -626,7 +629,7 @@ TEST(LeinwandSeite, DreiDRettungszeichenMitAchseHeben)
     EXPECT_EQ(d.kamera().azimutGrad, vorher.azimutGrad);
     EXPECT_EQ(d.kamera().elevationGrad, vorher.elevationGrad);
     EXPECT_FALSE(d.kamera().ziel == vorher.ziel);
-    QTRY_VERIFY(!d.bild().isNull());
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return !d.bild().isNull(); }));
     u.fotoInBeidenThemen(u"dreid_verschieben"_s);
     QTest::mouseClick(l, Qt::LeftButton, {}, d.schwenkenKnopf().center().toPoint());
     EXPECT_TRUE(d.orbitModus());
@@ -688,8 +691,9 @@ TEST(LeinwandSeite, DreiDBerechneteRaeumeMitLightmaps)
         return n;
     };
     // four rooms, floor and ceiling, each two-sided
-    QTRY_COMPARE_WITH_TIMEOUT(mitLightmaps(), 16, 20000);
-    QTRY_VERIFY(!d.bild().isNull());
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return mitLightmaps() == 16; },
+                                              std::chrono::milliseconds(20000)));
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return !d.bild().isNull(); }));
     u.fotoInBeidenThemen(u"dreid_lightmaps"_s);
 }
 
@@ -736,7 +740,8 @@ TEST(LeinwandSeite, DreiDLeuchtenModellStattKasten)
                            s->szene.meshes.end(),
                            [&](const MeshInstanz3D &m) { return m.id == eine; });
     };
-    QTRY_VERIFY_WITH_TIMEOUT(alsModell(), 20000);
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return alsModell(); },
+                                              std::chrono::milliseconds(20000)));
     EXPECT_EQ(gefragt, QStringList {panel.modell3dUrl.value()});
 }
 
@@ -2260,7 +2265,7 @@ TEST(LeinwandSeite, DreiDGriffSenktDieLeuchte)
     ZeichenZustandNotifier *n = l->notifier();
     seite->findChild<QAbstractButton *>(u"sicht3D"_s)->click();
     DreiDAnsicht &d = l->dreiD();
-    QTRY_VERIFY(!d.bild().isNull());
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return !d.bild().isNull(); }));
     const LeuchtenInstanz ziel = n->zustand().leuchtenProRaum.value(u"buero1"_s).first();
     n->leuchten().leuchteAuswaehlen(u"buero1"_s, ziel.id);
     warteEreignisse();
@@ -2311,7 +2316,7 @@ TEST(LeinwandSeite, DreiDGriffZeigtDieLeuchteBeimZiehen)
     ZeichenZustandNotifier *n = l->notifier();
     seite->findChild<QAbstractButton *>(u"sicht3D"_s)->click();
     DreiDAnsicht &d = l->dreiD();
-    QTRY_VERIFY(!d.bild().isNull());
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return !d.bild().isNull(); }));
     const LeuchtenInstanz ziel = n->zustand().leuchtenProRaum.value(u"buero1"_s).first();
     n->leuchten().leuchteAuswaehlen(u"buero1"_s, ziel.id);
     warteEreignisse();
@@ -3772,7 +3777,7 @@ TEST(LeinwandSeite, ArchitektenDxfPlanenUndAusgeben)
     // the 3D view: the hull's walls around the room
     seite->findChild<QAbstractButton *>(u"sicht3D"_s)->click();
     ASSERT_EQ(l->sicht(), LeinwandSicht::dreiD);
-    QTRY_VERIFY(!l->dreiD().bild().isNull());
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return !l->dreiD().bild().isNull(); }));
     l->einpassen();
     warteEreignisse();
     u.fotoInBeidenThemen(u"weg_geplant_3d"_s);
