@@ -4859,3 +4859,72 @@ TEST(LeinwandSeite, StripeVarianteAusDemLeuchtenPicker)
     EXPECT_TRUE(leiste->knopf(u"werkzeugStripeAbschliessen"_s));
     u.fotoInBeidenThemen(u"stripe_gezeichnet"_s);
 }
+
+// The building picked in the bar above the drawing is shown whole in 3D, every floor at its
+// height and seen from outside; the site picked shows the site; picking a floor again shows the
+// floor, opened up as before.
+TEST(LeinwandSeite, DreiDGebaeudeUndGrundstueckAusDerLeiste)
+{
+    LeinwandUmgebung u;
+    EtageModel og;
+    og.id = u"og"_s;
+    og.bezeichnung = u"Obergeschoss"_s;
+    og.etageNummer = 1;
+    og.deckenhoehe = 3;
+    og.raeume = {raum(u"halle"_s, u"Halle"_s, {0, 0, 18, 7}, {})};
+    auto *seite = u.oeffne(u.projekt(0, {og}));
+    ASSERT_TRUE(seite && seite->leinwand());
+    ZeichenLeinwand *l = seite->leinwand();
+    auto *knopf = seite->findChild<QAbstractButton *>(u"sicht3D"_s);
+    ASSERT_TRUE(knopf);
+    knopf->click();
+    DreiDAnsicht &d = l->dreiD();
+    QTRY_VERIFY(d.gezeigteSzene() && !d.bild().isNull());
+    EXPECT_EQ(d.gezeigteSzene()->umfang, dreid::SzenenUmfang::etage);
+    EXPECT_FALSE(d.gezeigteSzene()->punktLichter.isEmpty());
+    const double etagenZielZ = d.kamera().ziel.z;
+
+    const auto boden = [&](const QString &raumId) -> std::optional<double> {
+        for (const Flaeche3D &f : d.gezeigteSzene()->szene.flaechen)
+            if (f.typ == Flaechentyp::boden && f.id == raumId && !f.punkte.isEmpty())
+                return f.punkte.first().z;
+        return std::nullopt;
+    };
+    auto *gebaeude = seite->findChild<QAbstractButton *>(u"kontextGebaeude"_s);
+    ASSERT_TRUE(gebaeude);
+    gebaeude->click();
+    ASSERT_TRUE(l->uebersicht());
+    QTRY_VERIFY(d.gezeigteSzene()->umfang == dreid::SzenenUmfang::gebaeude);
+    EXPECT_TRUE(d.gezeigteSzene()->punktLichter.isEmpty());
+    ASSERT_TRUE(boden(u"halle"_s));
+    EXPECT_NEAR(*boden(u"halle"_s), 2.8, 1e-6) << "the upper floor stands on the ground floor";
+    ASSERT_TRUE(boden(u"buero1"_s));
+    EXPECT_NEAR(*boden(u"buero1"_s), 0, 1e-6);
+    // the camera is fitted to the stack of both floors
+    QTRY_VERIFY(d.kamera().ziel.z > etagenZielZ + 0.5);
+    QTRY_VERIFY(!d.bild().isNull());
+    warteEreignisse();
+    u.fotoInBeidenThemen(u"dreid_gebaeude"_s);
+
+    auto *grundstueck = seite->findChild<QAbstractButton *>(u"kontextGrundstueck"_s);
+    ASSERT_TRUE(grundstueck);
+    grundstueck->click();
+    QTRY_VERIFY(d.gezeigteSzene()->umfang == dreid::SzenenUmfang::grundstueck);
+    EXPECT_TRUE(boden(u"halle"_s));
+    EXPECT_FALSE(seite->findChild<QAbstractButton *>(u"kontextEtage"_s))
+        << "on the site level the bar offers no floor until a building is picked";
+
+    // back on the open floor through the bar: its own picture again
+    seite->findChild<QAbstractButton *>(u"kontextGebaeude"_s)->click();
+    auto *etagen = seite->findChild<QMenu *>(u"kontextEtageMenue"_s);
+    ASSERT_TRUE(etagen);
+    const QList<QAction *> eintraege = etagen->actions();
+    const auto eg = std::find_if(eintraege.cbegin(), eintraege.cend(), [](const QAction *a) {
+        return a->text() == u"Erdgeschoss"_s;
+    });
+    ASSERT_NE(eg, eintraege.cend());
+    (*eg)->trigger();
+    EXPECT_FALSE(l->uebersicht());
+    QTRY_VERIFY(d.gezeigteSzene()->umfang == dreid::SzenenUmfang::etage);
+    EXPECT_FALSE(boden(u"halle"_s));
+}
