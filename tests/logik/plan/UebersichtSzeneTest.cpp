@@ -169,4 +169,3 @@ TEST(UebersichtSzene, MoebelWerfenSchattenNurAufIhrerEtage)
     etagenweise.moebel = {schrank(u"s"_s, 2, 2)};
     EXPECT_TRUE(mitSchrank(lichtansicht::LichtAnsicht(etagenweise).hindernisseFuer(oben), u"s"_s));
 }
-
