@@ -87,8 +87,12 @@ QList<RasterAabb> LichtAnsicht::hindernisseFuer(const RaumModel &raum) const
         if (i != m_bau->hindernisse.constEnd())
             return *i;
     }
-    QList<RasterAabb> liste =
-        raumLichtHindernisse(m_e.moebel, raum, szene::planMeter(raum.polygon), m_e.sanitaer);
+    const auto eigene = m_e.etagenMoebel.constFind(raum.id);
+    const bool etagenweise = eigene != m_e.etagenMoebel.constEnd();
+    QList<RasterAabb> liste = raumLichtHindernisse(etagenweise ? eigene->moebel : m_e.moebel,
+                                                   raum,
+                                                   szene::planMeter(raum.polygon),
+                                                   etagenweise ? eigene->sanitaer : m_e.sanitaer);
     const QMutexLocker sperre(&m_bau->sperre);
     m_bau->hindernisse.insert(raum.id, liste);
     return liste;

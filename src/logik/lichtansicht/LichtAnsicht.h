@@ -34,6 +34,14 @@ public:
         // the floor's furniture and sanitary objects, whose shadows the lightmaps show
         QList<MoebelInstanz> moebel;
         QList<SanitaerInstanz> sanitaer;
+        // On a building or site of several floors: by room id, the furniture of the room's own
+        // floor, which takes the place of the lists above for that room.
+        struct EtagenMoebel
+        {
+            QList<MoebelInstanz> moebel;
+            QList<SanitaerInstanz> sanitaer;
+        };
+        QHash<QString, EtagenMoebel> etagenMoebel;
     };
 
     LichtAnsicht();
@@ -81,9 +89,11 @@ public:
                                 double zOffsetM,
                                 double weisspunktLux) const override;
 
-private:
-    // a room's obstacles in room coordinates, collected once per build
+    // the obstacles that shadow a room's lightmaps, in room coordinates, collected once per
+    // build
     [[nodiscard]] QList<RasterAabb> hindernisseFuer(const RaumModel &raum) const;
+
+private:
     [[nodiscard]] std::optional<double> texelM() const;
     struct LightmapEingabe;
     [[nodiscard]] std::optional<LightmapEingabe> eingabe(const RaumModel &raum,

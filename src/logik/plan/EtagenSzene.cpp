@@ -2,6 +2,10 @@
 
 #include "logik/lichtansicht/LichtAnsicht.h"
 #include "logik/szene/SzeneBauer.h"
+#include "logik/szene/SzeneBauerVisualisierung.h"
+#include "logik/szene/SzenenPuffer.h"
+
+#include <QPointF>
 
 #include <algorithm>
 
@@ -24,8 +28,111 @@ QHash<QString, LeuchteModel> genutzteTypen(const EtageModel &etage,
     return r;
 }
 
+QHash<QString, LeuchteModel> genutzteTypen(const QList<EtageModel> &etagen,
+                                           const QHash<QString, LeuchteModel> &katalog)
+{
+    QHash<QString, LeuchteModel> r;
+    for (const EtageModel &e : etagen)
+        r.insert(genutzteTypen(e, katalog));
+    return r;
+}
+
+namespace {
+
+GebaeudeSzenenEingabe gebaeudeEingabe(const GebaeudeModel &g)
+{
+    GebaeudeSzenenEingabe e;
+    e.dach = g.dach;
+    e.etagen = g.etagen;
+    e.gebaeudeHuelle = g.gebaeudePolygone;
+    e.gebaeudeId = g.id;
+    e.gelaendeversatzM = g.gelaendeversatzM;
+    return e;
+}
+
+// Every room corner of the building's floors at the heights the builder stacks them to, and its
+// outlines at its base: what the camera is fitted to.
+void gebaeudeEcken(const GebaeudeModel &g, double basisM, QList<Vec3> &ecken)
+{
+    QList<EtageModel> etagen = g.etagen;
+    std::stable_sort(etagen.begin(), etagen.end(), [](const EtageModel &a, const EtageModel &b) {
+        return a.etageNummer < b.etageNummer;
+    });
+    for (const CanvasPolygon &u : g.gebaeudePolygone)
+        for (const QPointF &p : u.punkte)
+            ecken.append(
+                {p.x() / szene::einheitenProMeter, p.y() / szene::einheitenProMeter, basisM});
+    double basis = basisM;
+    for (const EtageModel &e : std::as_const(etagen)) {
+        for (const RaumModel &raum : e.raeume) {
+            if (raum.polygon.size() < 3)
+                continue;
+            for (const QPointF &p : raum.polygon) {
+                const double x = p.x() / szene::einheitenProMeter;
+                const double y = p.y() / szene::einheitenProMeter;
+                ecken.append({x, y, basis});
+                ecken.append({x, y, basis + std::max(e.deckenhoehe, 0.0)});
+            }
+        }
+        basis += e.deckenhoehe;
+    }
+}
+
+EtagenSzene uebersicht(const EtagenSzenenAuftrag &auftrag)
+{
+    QList<GebaeudeModel> gebaeude;
+    QList<CanvasPolygon> gelaende;
+    if (auftrag.umfang == SzenenUmfang::grundstueck && auftrag.grundstueck) {
+        gebaeude = auftrag.grundstueck->gebaeude;
+        gelaende = auftrag.grundstueck->gelaendePolygone;
+    } else if (auftrag.gebaeude) {
+        gebaeude = {*auftrag.gebaeude};
+        if (auftrag.grundstueck)
+            gelaende = auftrag.grundstueck->gelaendePolygone;
+    }
+
+    lichtansicht::LichtAnsicht::Eingaben licht;
+    licht.typen = auftrag.typen;
+    licht.qualitaet = auftrag.qualitaet;
+    licht.leuchtenMeshes = auftrag.leuchtenMeshes;
+    // a room is shadowed by the furniture of its own floor only, not by the floor below's
+    for (const GebaeudeModel &g : std::as_const(gebaeude))
+        for (const EtageModel &e : g.etagen)
+            for (const RaumModel &r : e.raeume)
+                licht.etagenMoebel.insert(r.id, {e.moebel, e.sanitaer});
+    const lichtansicht::LichtAnsicht dienste(std::move(licht));
+
+    GemeinsameSzenenEingabe gemeinsam;
+    gemeinsam.dreiDQualitaet = auftrag.qualitaet;
+
+    EtagenSzene e;
+    e.umfang = auftrag.umfang;
+    if (auftrag.umfang == SzenenUmfang::grundstueck) {
+        QList<GebaeudeSzenenEingabe> eingaben;
+        for (const GebaeudeModel &g : std::as_const(gebaeude)) {
+            eingaben.append(gebaeudeEingabe(g));
+            gebaeudeEcken(g, g.gelaendeversatzM, e.ecken);
+        }
+        e.szene = SzeneBauerVisualisierung::baueGrundstueck(eingaben, gelaende, gemeinsam, dienste);
+        for (const CanvasPolygon &u : std::as_const(gelaende))
+            for (const QPointF &p : u.punkte)
+                e.ecken.append(
+                    {p.x() / szene::einheitenProMeter, p.y() / szene::einheitenProMeter, 0});
+    } else if (!gebaeude.isEmpty()) {
+        // the building stands at its base: the offset places it among the others of its site
+        e.szene = SzeneBauerVisualisierung::baueGebaeude(
+            gebaeudeEingabe(gebaeude.first()), gemeinsam, dienste, gelaende);
+        gebaeudeEcken(gebaeude.first(), 0, e.ecken);
+    }
+    return e;
+}
+
+} // namespace
+
 EtagenSzene etagenSzene(const EtagenSzenenAuftrag &auftrag)
 {
+    if (auftrag.umfang != SzenenUmfang::etage)
+        return uebersicht(auftrag);
     const EtageModel &etage = auftrag.etage;
     EtagenSzenenEingabe eingabe;
     eingabe.aussenHuelle = etage.aussenHuelle;

@@ -6,6 +6,8 @@
 #include "models/leuchte/LeuchteModel.h"
 #include "models/profil/NutzerprofilModel.h"
 #include "models/projekt/EtageModel.h"
+#include "models/projekt/GebaeudeModel.h"
+#include "models/projekt/GrundstueckModel.h"
 
 #include <QHash>
 #include <QList>
@@ -15,6 +17,10 @@
 #include <optional>
 
 namespace dreid {
+
+// What the picture shows: the open floor (or one room of it), its whole building with every
+// floor at its height, or its whole site with every building on the terrain.
+enum class SzenenUmfang { etage, gebaeude, grundstueck };
 
 // What the 3D view's scene is built from; two equal inputs give the same scene, so the input is
 // also the key the scene cache compares.
@@ -30,6 +36,11 @@ struct EtagenSzenenAuftrag
     QHash<QString, std::shared_ptr<const Mesh3D>> leuchtenMeshes;
     // only this room of the floor is shown
     std::optional<QString> einzelraumId;
+    SzenenUmfang umfang = SzenenUmfang::etage;
+    // the building on the building level; the site with its buildings and terrain on the site
+    // level
+    std::optional<GebaeudeModel> gebaeude;
+    std::optional<GrundstueckModel> grundstueck;
 
     bool operator==(const EtagenSzenenAuftrag &) const = default;
 };
@@ -37,10 +48,14 @@ struct EtagenSzenenAuftrag
 // The types out of `katalog` that the floor's placements name.
 [[nodiscard]] QHash<QString, LeuchteModel>
 genutzteTypen(const EtageModel &etage, const QHash<QString, LeuchteModel> &katalog);
+// The same over several floors.
+[[nodiscard]] QHash<QString, LeuchteModel>
+genutzteTypen(const QList<EtageModel> &etagen, const QHash<QString, LeuchteModel> &katalog);
 
 // A floor as the 3D view shows it: the scene builder's floor (or one room of it) with the light
 // view's services (exit signs, luminaire bodies and photometric solids picked by their
-// placement's id), the luminaires as point lights and the corners the camera is fitted to.
+// placement's id), the luminaires as point lights and the corners the camera is fitted to. A
+// building or site is seen from outside: no point lights and nothing cut away.
 struct EtagenSzene
 {
     Szene3D szene;
@@ -51,6 +66,7 @@ struct EtagenSzene
     // the point the cut-away keeps in sight: the middle of the rooms at half their height
     std::optional<geo3d::Vec3> innenpunkt;
     bool einzelraum = false;
+    SzenenUmfang umfang = SzenenUmfang::etage;
 };
 
 [[nodiscard]] EtagenSzene etagenSzene(const EtagenSzenenAuftrag &auftrag);

@@ -121,14 +121,24 @@ const dreid::EtagenSzene *DreiDAnsicht::szene()
     return s;
 }
 
+std::optional<geo3d::Vec3> DreiDAnsicht::ausschnittZentrum(const dreid::EtagenSzene &s) const
+{
+    // a building or site is seen from outside, whole
+    if (s.umfang != dreid::SzenenUmfang::etage)
+        return std::nullopt;
+    return m_kamera.ziel + dreidRaumMitteOffset;
+}
+
 std::optional<QFuture<QImage>> DreiDAnsicht::rendere()
 {
     const dreid::EtagenSzene *s = szene();
     if (!s || !m_d.flaeche)
         return std::nullopt;
-    if (!m_eingepasst) {
+    // a building or site seen after its floor (or the other way) wants the camera on it anew
+    if (!m_eingepasst || s->umfang != m_eingepasstFuer) {
         m_kamera.autoFit(s->ecken, m_d.flaeche->size());
         m_eingepasst = true;
+        m_eingepasstFuer = s->umfang;
     }
     if (!m_worker)
         m_worker = std::make_unique<raster::RenderWorker>();
@@ -140,7 +150,7 @@ std::optional<QFuture<QImage>> DreiDAnsicht::rendere()
     auftrag.kamera.kameraPosition = m_kamera.kameraPosition();
     auftrag.kamera.breite = groesse.width();
     auftrag.kamera.hoehe = groesse.height();
-    auftrag.kamera.raumZentrum = m_kamera.ziel + dreidRaumMitteOffset;
+    auftrag.kamera.raumZentrum = ausschnittZentrum(*s);
     auftrag.kamera.einzelraum = aufgeschnitten;
     auftrag.baender = renderBaender();
     raster::LichtParameter licht;
@@ -158,6 +168,7 @@ void DreiDAnsicht::einpassen()
     if (const dreid::EtagenSzene *s = szene(); s && m_d.flaeche) {
         m_kamera.autoFit(s->ecken, m_d.flaeche->size());
         m_eingepasst = true;
+        m_eingepasstFuer = s->umfang;
     }
     neuZeichnen();
 }
@@ -397,7 +408,7 @@ void DreiDAnsicht::mausLos(QMouseEvent *e)
     if (!s)
         return;
     raster::Ausschnitt ausschnitt;
-    ausschnitt.raumZentrum = m_kamera.ziel + dreidRaumMitteOffset;
+    ausschnitt.raumZentrum = ausschnittZentrum(*s);
     ausschnitt.einzelraum = aufgeschnitten;
     if (m_d.malWerkzeug && m_d.malen && m_d.malWerkzeug()) {
         m_d.malen(raster::hittest::malZielTreffer(s->szene,

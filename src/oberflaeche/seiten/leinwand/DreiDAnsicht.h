@@ -27,7 +27,8 @@ class QPainter;
 class QWheelEvent;
 class QWidget;
 
-// The canvas's 3D view of the open floor (or of one room of it): the scene rebuilt off the
+// The canvas's 3D view of the open floor (or of one room of it, or of its whole building or
+// site, floors stacked at their heights): the scene rebuilt off the
 // interface thread only when what it shows changes (the last one shown until then), frames from
 // the render worker with one in flight; the left button orbits or pans as the switch above the
 // picture says ("Schwenken" / "Verschieben"), the right one (or Shift) pans, the wheel zooms,
@@ -72,7 +73,7 @@ public:
     // true when the key belongs to the 3D view
     bool taste(QKeyEvent *e, bool gedrueckt);
     void fokusVerloren();
-    // Fits the camera to the floor's rooms.
+    // Fits the camera to what the picture shows.
     void einpassen();
     // Something changed that the frame shows.
     void neuZeichnen();
@@ -95,6 +96,8 @@ public:
 private:
     [[nodiscard]] const dreid::EtagenSzene *szene();
     std::optional<QFuture<QImage>> rendere();
+    // what the cut-away keeps in sight; none shows everything
+    [[nodiscard]] std::optional<geo3d::Vec3> ausschnittZentrum(const dreid::EtagenSzene &s) const;
     void gehen();
     [[nodiscard]] std::optional<geo3d::Vec3> auswahlZentrum();
     [[nodiscard]] std::optional<geo3d::Vec3> gizmoZentrum() const;
@@ -117,6 +120,7 @@ private:
     QElapsedTimer m_walkUhr;
     bool m_shift = false;
     bool m_eingepasst = false;
+    dreid::SzenenUmfang m_eingepasstFuer = dreid::SzenenUmfang::etage;
     std::optional<QPointF> m_druck;
     std::optional<QPointF> m_zuletzt;
     Qt::MouseButton m_knopf = Qt::NoButton;

@@ -157,12 +157,20 @@ void KontextLeiste::aktualisieren()
     }
 }
 
+void KontextLeiste::setzeEbenenWahl(
+    std::function<void(const std::optional<projekte::KnotenPfad> &)> wahl)
+{
+    m_ebenenWahl = std::move(wahl);
+}
+
 void KontextLeiste::grundstueckWaehlen(const QString &id)
 {
     m_grundstueckId = id;
     m_gebaeudeId.reset();
     m_etageId.reset();
     aktualisieren();
+    if (m_ebenenWahl)
+        m_ebenenWahl(projekte::KnotenPfad {m_projektId, id, {}, {}, {}});
 }
 
 void KontextLeiste::gebaeudeWaehlen(const QString &id)
@@ -170,6 +178,8 @@ void KontextLeiste::gebaeudeWaehlen(const QString &id)
     m_gebaeudeId = id;
     m_etageId.reset();
     aktualisieren();
+    if (m_ebenenWahl)
+        m_ebenenWahl(projekte::KnotenPfad {m_projektId, m_grundstueckId, id, {}, {}});
 }
 
 void KontextLeiste::etageWaehlen(const QString &id)
@@ -180,6 +190,8 @@ void KontextLeiste::etageWaehlen(const QString &id)
     if (m_n)
         m_n->polygone().einzelraumVerlassen();
     aktualisieren();
+    if (m_ebenenWahl)
+        m_ebenenWahl(std::nullopt);
     if (m_etageWechseln)
         m_etageWechseln({m_projektId, m_grundstueckId, m_gebaeudeId, id, {}});
 }

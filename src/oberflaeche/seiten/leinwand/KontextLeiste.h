@@ -28,6 +28,9 @@ public:
                   std::function<void(const projekte::KnotenPfad &)> etageWechseln,
                   QWidget *parent = nullptr);
 
+    // Told the level the bar now stands on: a site or building picked whole (no floor in the
+    // path), or none once a floor is picked again.
+    void setzeEbenenWahl(std::function<void(const std::optional<projekte::KnotenPfad> &)> wahl);
     // Shows the project as it now stands.
     void aktualisieren();
     // The items' picks, as a click on a chip or a menu entry makes them.
@@ -40,6 +43,7 @@ private:
     const ProjektListeNotifier &m_projekte;
     QPointer<ZeichenZustandNotifier> m_n;
     std::function<void(const projekte::KnotenPfad &)> m_etageWechseln;
+    std::function<void(const std::optional<projekte::KnotenPfad> &)> m_ebenenWahl;
     QString m_projektId;
     // the floor open in the drawing: what the bar falls back to
     projekte::KnotenPfad m_offen;

@@ -344,6 +344,10 @@ LeinwandSeite::LeinwandSeite(const ProjektListeNotifier &projekte,
         [this](const projekte::KnotenPfad &ziel) { etageWechseln(ziel); },
         rahmen);
     rahmen->fuegeAktionHinzu(m_kontext);
+    m_kontext->setzeEbenenWahl([this](const std::optional<projekte::KnotenPfad> &ebene) {
+        if (m_leinwand)
+            m_leinwand->setzeUebersicht(ebene);
+    });
     m_werkzeugLeiste->setzeDachAbfrage([this] { return dachInfo(); });
     connect(&projekte,
             &ProjektListeNotifier::geaendert,

@@ -144,7 +144,9 @@ ZeichenLeinwand::ZeichenLeinwand(ZeichenZustandNotifier &notifier, QWidget *pare
         [this] { return dreiDAuftrag(); },
         [this] { return m_sicht == LeinwandSicht::dreiD; },
         [this](const std::optional<QString> &id) { waehleIn3D(id); },
-        [this] { return gewaehltesRettungszeichen(); },
+        // the handles move on the open floor's own heights, so a building's or site's picture,
+        // where that floor stands on the others, shows none
+        [this] { return m_uebersicht ? std::nullopt : gewaehltesRettungszeichen(); },
         [this](const raster::GizmoLage &lage) {
             if (const auto ziel = gewaehltesRettungszeichen(); ziel && m_n)
                 m_n->sicherheit().rettungszeichenGizmoSetzen(
@@ -159,7 +161,8 @@ ZeichenLeinwand::ZeichenLeinwand(ZeichenZustandNotifier &notifier, QWidget *pare
                     *id, QPointF(start.positionM.x, start.positionM.y), start.hoeheM);
         },
         [this]() -> std::optional<QString> {
-            return m_n ? m_n->zustand().auswahl.id(ElementArt::leuchte) : std::nullopt;
+            return m_n && !m_uebersicht ? m_n->zustand().auswahl.id(ElementArt::leuchte)
+                                        : std::nullopt;
         },
         [this] {
             return m_n && m_n->zustand().aktivesWerkzeug == ZeichenWerkzeug::materialFaerben;
@@ -603,22 +606,75 @@ void ZeichenLeinwand::setzeModellLader(GlbMeshLader *lader)
     m_modelle = lader;
 }
 
+void ZeichenLeinwand::setzeUebersicht(const std::optional<projekte::KnotenPfad> &ebene)
+{
+    std::optional<projekte::KnotenPfad> neu = ebene;
+    // a floor named is the open floor's level
+    if (neu && (neu->etageId || !neu->grundstueckId))
+        neu.reset();
+    if (neu == m_uebersicht)
+        return;
+    m_uebersicht = std::move(neu);
+    if (m_sicht == LeinwandSicht::dreiD)
+        m_dreiD->neuZeichnen();
+    update();
+}
+
 std::optional<dreid::EtagenSzenenAuftrag> ZeichenLeinwand::dreiDAuftrag()
 {
     std::optional<EtageModel> e = etage();
-    if (!e || !m_n)
+    if (!m_n || (!e && !m_uebersicht))
         return std::nullopt;
     const ZeichenZustand &z = m_n->zustand();
     // the 3D view shows the luminaires where the drawing has them, so a sign dragged by its
     // axis handles moves in the picture before the drag's step is stored
-    for (RaumModel &r : e->raeume)
-        if (const auto it = z.leuchtenProRaum.constFind(r.id); it != z.leuchtenProRaum.constEnd())
-            r.leuchten = *it;
+    const auto wieGezeichnet = [&z](EtageModel &etage) {
+        for (RaumModel &r : etage.raeume)
+            if (const auto it = z.leuchtenProRaum.constFind(r.id);
+                it != z.leuchtenProRaum.constEnd())
+                r.leuchten = *it;
+    };
     dreid::EtagenSzenenAuftrag a;
-    a.typen = dreid::genutzteTypen(*e, m_leuchtenTypen);
-    a.etage = std::move(*e);
-    a.lvkSichtbar = z.ebeneSichtbar.value(ZeichenEbene::lvkDraufsicht, false);
-    a.einzelraumId = z.einzelraumId;
+    if (m_uebersicht) {
+        const QList<ProjektModel> &liste = m_n->rahmen().projekte();
+        const projekte::KnotenPfad &ort = *m_uebersicht;
+        const GrundstueckModel *grundstueck = projekte::findeGrundstueck(liste, ort);
+        if (!grundstueck)
+            return std::nullopt;
+        a.grundstueck = *grundstueck;
+        if (ort.gebaeudeId) {
+            const GebaeudeModel *gebaeude = projekte::findeGebaeude(liste, ort);
+            if (!gebaeude)
+                return std::nullopt;
+            a.umfang = dreid::SzenenUmfang::gebaeude;
+            a.gebaeude = *gebaeude;
+            // the building's own terrain: the other buildings of the site are not shown
+            a.grundstueck->gebaeude.clear();
+        } else {
+            a.umfang = dreid::SzenenUmfang::grundstueck;
+        }
+        QList<EtageModel> etagen;
+        const auto offen = m_n->etagenKontext();
+        const auto mitOffenerEtage = [&](GebaeudeModel &g) {
+            for (EtageModel &etage : g.etagen) {
+                if (offen && etage.id == offen->etageId)
+                    wieGezeichnet(etage);
+                etagen.append(etage);
+            }
+        };
+        if (a.gebaeude)
+            mitOffenerEtage(*a.gebaeude);
+        else
+            for (GebaeudeModel &g : a.grundstueck->gebaeude)
+                mitOffenerEtage(g);
+        a.typen = dreid::genutzteTypen(etagen, m_leuchtenTypen);
+    } else {
+        wieGezeichnet(*e);
+        a.typen = dreid::genutzteTypen(*e, m_leuchtenTypen);
+        a.etage = std::move(*e);
+        a.lvkSichtbar = z.ebeneSichtbar.value(ZeichenEbene::lvkDraufsicht, false);
+        a.einzelraumId = z.einzelraumId;
+    }
     a.qualitaet = m_dreiDQualitaet;
     if (m_modelle)
         for (const LeuchteModel &t : std::as_const(a.typen)) {

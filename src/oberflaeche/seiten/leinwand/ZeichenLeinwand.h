@@ -10,6 +10,7 @@
 #include "logik/raster/Gizmo3D.h"
 #include "models/elemente/SensorInstanz.h"
 #include "models/profil/NutzerprofilModel.h"
+#include "provider/projekte/ProjektBaum.h"
 #include "provider/zeichnen/SchnittZug.h"
 
 #include <QPointer>
@@ -77,6 +78,14 @@ public:
     void setzeLeuchtenTypen(const QList<LeuchteModel> &typen);
     // the user's 3D quality: how fine the 3D view's lightmaps are
     void setzeDreiDQualitaet(DreiDQualitaet qualitaet);
+    // The level the navigation stands on above the open floor: a site without a building, or a
+    // building without a floor; none is the open floor. The 3D view shows that site or building
+    // as a whole.
+    void setzeUebersicht(const std::optional<projekte::KnotenPfad> &ebene);
+    [[nodiscard]] const std::optional<projekte::KnotenPfad> &uebersicht() const
+    {
+        return m_uebersicht;
+    }
     // where the 3D view gets the luminaire types' models from; none: boxes
     void setzeModellLader(GlbMeshLader *lader);
     [[nodiscard]] const QHash<QString, LeuchteModel> &leuchtenTypen() const
@@ -140,7 +149,7 @@ private:
     // a pick in the 3D view selects the luminaire hit, anything else clears the selection
     void waehleIn3D(const std::optional<QString> &id);
     // what the 3D view shows: the open floor with the drawing's luminaires, the types they use,
-    // the photometric-solid layer and the single room
+    // the photometric-solid layer and the single room; or the building or site of the level
     // (asks the models of the types once; their arrival builds the scene anew)
     [[nodiscard]] std::optional<dreid::EtagenSzenenAuftrag> dreiDAuftrag();
     // the selected exit sign where the drawing has it, for the axis handles
@@ -175,4 +184,5 @@ private:
     int m_finger = 0;
     double m_basisSpanne = 0;
     bool m_eingepasst = false;
+    std::optional<projekte::KnotenPfad> m_uebersicht;
 };

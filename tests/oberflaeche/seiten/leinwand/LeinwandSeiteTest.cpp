@@ -5161,3 +5161,133 @@ TEST(LeinwandSeite, GelaendeBeleuchtungAusDemGrundstuecksPanel)
     EXPECT_TRUE(grundstueck().gelaendeLuxSchrittXM > 0);
     cloudtest::warteBis([&] { return hinweis(u).startsWith(u"Gelände-Beleuchtung berechnet"_s); });
 }
+
+// The building picked in the bar above the drawing is shown whole in 3D, every floor at its
+// height and seen from outside; the site picked shows the site; picking a floor again shows the
+// floor, opened up as before.
+TEST(LeinwandSeite, DreiDGebaeudeUndGrundstueckAusDerLeiste)
+{
+    LeinwandUmgebung u;
+    EtageModel og;
+    og.id = u"og"_s;
+    og.bezeichnung = u"Obergeschoss"_s;
+    og.etageNummer = 1;
+    og.deckenhoehe = 3;
+    og.raeume = {raum(u"halle"_s, u"Halle"_s, {0, 0, 18, 7}, {})};
+    const QString id = u.projekt(0, {og});
+    // the building's outline closes its floors; a second, smaller building stands higher up
+    // the slope of the site
+    ProjektModel p = *projekte::findeProjekt(u.liste().liste(), id);
+    GrundstueckModel &g = p.grundstuecke[0];
+    CanvasPolygon umriss;
+    umriss.id = u"umriss-a"_s;
+    umriss.punkte = {{0, 0}, {900, 0}, {900, 350}, {0, 350}};
+    g.gebaeude[0].gebaeudePolygone = {umriss};
+    GebaeudeModel b;
+    b.id = u"haus-b"_s;
+    b.bezeichnung = u"Haus B"_s;
+    b.gelaendeversatzM = 0.6;
+    EtageModel bEg;
+    bEg.id = u"b-eg"_s;
+    bEg.bezeichnung = u"Erdgeschoss B"_s;
+    bEg.deckenhoehe = 3;
+    bEg.raeume = {raum(u"werkstatt"_s, u"Werkstatt"_s, {24, 0, 8, 6}, {})};
+    umriss.id = u"umriss-b"_s;
+    umriss.punkte = {{1200, 0}, {1600, 0}, {1600, 300}, {1200, 300}};
+    b.gebaeudePolygone = {umriss};
+    b.etagen = {bEg};
+    g.gebaeude.append(b);
+    // outer walls around each building, as "Wände generieren" leaves them
+    const auto aussenwaende = [](EtageModel &e, QRectF r) {
+        const QList<QPointF> ecken {r.topLeft(), r.topRight(), r.bottomRight(), r.bottomLeft()};
+        for (int i = 0; i < 4; ++i) {
+            WandModel w;
+            w.id = e.id + u"-wand"_s + QString::number(i);
+            w.start = ecken[i];
+            w.end = ecken[(i + 1) % 4];
+            e.waende.append(w);
+        }
+    };
+    for (EtageModel &e : g.gebaeude[0].etagen)
+        aussenwaende(e, {0, 0, 18, 7});
+    aussenwaende(g.gebaeude[1].etagen[0], {24, 0, 8, 6});
+    CanvasPolygon gelaende;
+    gelaende.id = u"gelaende"_s;
+    gelaende.punkte = {{-300, -300}, {1900, -300}, {1900, 700}, {-300, 700}};
+    g.gelaendePolygone = {gelaende};
+    cloudtest::warte(u.liste().projektAktualisieren(p));
+    auto *seite = u.oeffne(id);
+    ASSERT_TRUE(seite && seite->leinwand());
+    ZeichenLeinwand *l = seite->leinwand();
+    auto *knopf = seite->findChild<QAbstractButton *>(u"sicht3D"_s);
+    ASSERT_TRUE(knopf);
+    knopf->click();
+    DreiDAnsicht &d = l->dreiD();
+    ASSERT_TRUE(
+        cloudtest::warteBisHoechstens([&] { return d.gezeigteSzene() && !d.bild().isNull(); }));
+    EXPECT_EQ(d.gezeigteSzene()->umfang, dreid::SzenenUmfang::etage);
+    EXPECT_FALSE(d.gezeigteSzene()->punktLichter.isEmpty());
+    const double etagenZielZ = d.kamera().ziel.z;
+
+    const auto boden = [&](const QString &raumId) -> std::optional<double> {
+        for (const Flaeche3D &f : d.gezeigteSzene()->szene.flaechen)
+            if (f.typ == Flaechentyp::boden && f.id == raumId && !f.punkte.isEmpty())
+                return f.punkte.first().z;
+        return std::nullopt;
+    };
+    // two buildings: the bar's building item is a menu
+    const auto waehle = [&](const QString &menue, const QString &text) {
+        auto *m = seite->findChild<QMenu *>(menue);
+        ASSERT_TRUE(m) << menue.toStdString();
+        const QList<QAction *> eintraege = m->actions();
+        const auto e = std::find_if(eintraege.cbegin(), eintraege.cend(), [&](const QAction *a) {
+            return a->text() == text;
+        });
+        ASSERT_NE(e, eintraege.cend()) << text.toStdString();
+        (*e)->trigger();
+    };
+    waehle(u"kontextGebaeudeMenue"_s, u"Haus A"_s);
+    ASSERT_TRUE(l->uebersicht());
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return d.gezeigteSzene()->umfang == dreid::SzenenUmfang::gebaeude; }));
+    EXPECT_TRUE(d.gezeigteSzene()->punktLichter.isEmpty());
+    ASSERT_TRUE(boden(u"halle"_s));
+    EXPECT_NEAR(*boden(u"halle"_s), 2.8, 1e-6) << "the upper floor stands on the ground floor";
+    ASSERT_TRUE(boden(u"buero1"_s));
+    EXPECT_NEAR(*boden(u"buero1"_s), 0, 1e-6);
+    EXPECT_FALSE(boden(u"werkstatt"_s)) << "the other building belongs to the site's picture";
+    // the camera is fitted to the stack of both floors: it looks at the middle of its corners
+    const auto mitte = [&] {
+        geo3d::Vec3 m;
+        for (const geo3d::Vec3 &p : d.gezeigteSzene()->ecken)
+            m += p;
+        return m / double(std::max<qsizetype>(d.gezeigteSzene()->ecken.size(), 1));
+    };
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return std::abs(d.kamera().ziel.z - mitte().z) < 1e-9; }));
+    EXPECT_GT(mitte().z, etagenZielZ);
+    // the frame of the fitted camera
+    QTest::qWait(500);
+    u.fotoInBeidenThemen(u"dreid_gebaeude"_s);
+
+    auto *grundstueck = seite->findChild<QAbstractButton *>(u"kontextGrundstueck"_s);
+    ASSERT_TRUE(grundstueck);
+    grundstueck->click();
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return d.gezeigteSzene()->umfang == dreid::SzenenUmfang::grundstueck; }));
+    EXPECT_TRUE(boden(u"halle"_s));
+    ASSERT_TRUE(boden(u"werkstatt"_s));
+    EXPECT_NEAR(*boden(u"werkstatt"_s), 0.6, 1e-6) << "Haus B stands on its terrain offset";
+    EXPECT_FALSE(seite->findChild<QAbstractButton *>(u"kontextEtage"_s))
+        << "on the site level the bar offers no floor until a building is picked";
+    QTest::qWait(500);
+    u.fotoInBeidenThemen(u"dreid_grundstueck"_s);
+
+    // back on the open floor through the bar: its own picture again
+    waehle(u"kontextGebaeudeMenue"_s, u"Haus A"_s);
+    waehle(u"kontextEtageMenue"_s, u"Erdgeschoss"_s);
+    EXPECT_FALSE(l->uebersicht());
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return d.gezeigteSzene()->umfang == dreid::SzenenUmfang::etage; }));
+    EXPECT_FALSE(boden(u"halle"_s));
+}
