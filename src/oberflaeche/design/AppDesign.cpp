@@ -161,6 +161,15 @@ QString bausteinRegeln(bool dunkel, const Werte &w)
                 .arg(n, css(grund));
     }
     s += u"QFrame[punkt=\"true\"] { border-radius: 4px; }"_s;
+    // one of a row of segments: the chosen one orange and bold on a light orange ground
+    s += u"QPushButton[segment=\"true\"] { background: transparent; color: %1;"
+         " border: 1px solid %2; border-radius: 8px; padding: 10px 12px; font-weight: 400; }"_s.arg(
+             css(w.textSekundaer), css(w.textSekundaer, 0.25));
+    s += u"QPushButton[segment=\"true\"]:checked { background: %1; color: %2;"
+         " border: 1px solid %3; font-weight: 700; }"_s.arg(
+             css(farbe::warnung, 0.15),
+             css(AppDesign::tonFarbe(Ton::warnung, dunkel).rgba()),
+             css(farbe::warnung));
     s +=
         u"QTextBrowser[lesetext=\"true\"] { background: transparent; border: none; padding: 8px; }"_s;
     s += u"QProgressBar { background: %1; border: none; border-radius: 2px; }"_s.arg(

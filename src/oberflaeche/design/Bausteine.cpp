@@ -92,6 +92,16 @@ QPushButton *konturKnopf(const QString &beschriftung, QWidget *eltern, const QSt
     return b;
 }
 
+QPushButton *segmentKnopf(const QString &beschriftung, QWidget *eltern)
+{
+    auto *b = new QPushButton(ohneKuerzel(beschriftung), eltern);
+    b->setProperty("segment", true);
+    b->setCheckable(true);
+    b->setMinimumHeight(knopfMindestHoehe);
+    b->setCursor(Qt::PointingHandCursor);
+    return b;
+}
+
 QPushButton *
 textKnopf(const QString &beschriftung, QWidget *eltern, TextKnopfArt art, TextStil stil)
 {

@@ -33,6 +33,9 @@ enum class TextKnopfArt { akzent, leise };
 // A secondary action: outlined.
 [[nodiscard]] QPushButton *
 konturKnopf(const QString &beschriftung, QWidget *eltern, const QString &symbolName = {});
+// One of a row of segments, of which one is chosen (checked): that one orange and bold, the
+// others grey with a faint border.
+[[nodiscard]] QPushButton *segmentKnopf(const QString &beschriftung, QWidget *eltern);
 // One of a row of outlined choices: the chosen one filled in the primary tone, the others
 // outlined again.
 void setzeGewaehlt(QPushButton *knopf, bool gewaehlt);

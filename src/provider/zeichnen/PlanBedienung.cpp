@@ -358,6 +358,16 @@ std::optional<QString> raumUnterPunkt(const ZeichenZustand &z, QPointF punkt)
     return std::nullopt;
 }
 
+QList<CadPolygon> reihenRaeume(const ZeichenZustand &z, QPointF start, QPointF ende)
+{
+    QList<CadPolygon> raeume;
+    for (const CadPolygon &p : z.raumPolygone)
+        if (p.punkte.size() >= 3
+            && (punktInPolygon(start, p.punkte) || punktInPolygon(ende, p.punkte)))
+            raeume.append(p);
+    return raeume;
+}
+
 bool ebeneWaehlbar(const ZeichenZustand &z, std::optional<ZeichenEbene> ebene)
 {
     // the delete tool offers what it removes, on whatever layer is active

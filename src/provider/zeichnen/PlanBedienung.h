@@ -15,6 +15,7 @@
 #include "models/zeichnen/ZeichenArten.h"
 #include "provider/projekte/ProjektBaum.h"
 #include "provider/projekte/ProjektOperationen.h"
+#include "provider/zeichnen/CadFormen.h"
 #include "provider/zeichnen/GestenAutomat.h"
 #include "provider/zeichnen/Griffe.h"
 #include "provider/zeichnen/UvKonfiguration.h"
@@ -193,6 +194,9 @@ struct MalAuftrag
 // The room whose outline holds the point, first in list order; none outside every room.
 [[nodiscard]] std::optional<QString> raumUnterPunkt(const ZeichenZustand &z, QPointF punkt);
 
+// The room outlines that hold either end of a row, in list order.
+[[nodiscard]] QList<CadPolygon> reihenRaeume(const ZeichenZustand &z, QPointF start, QPointF ende);
+
 } // namespace zeichnen
 
 // The hands of the plan view: taps of the 28 tools, the grabbing and dragging of luminaires, the
@@ -288,6 +292,11 @@ public:
         std::function<void(const ReihenFrage &frage,
                            std::function<void(std::optional<ReihenAntwort>)> antwort)>
             reiheFragen;
+        // The room a row goes to when its ends do not name one, out of `raeume`; none when
+        // cancelled. Without it the row goes to the room of its start, else of its end.
+        std::function<void(const QList<CadPolygon> &raeume,
+                           std::function<void(std::optional<QString>)> antwort)>
+            raumWaehlen;
         // The configuration dialog of a new sub-distribution board; none or no answer when
         // cancelled.
         std::function<void(const UvKonfigEingabe &eingabe,
@@ -418,6 +427,7 @@ private:
     void moebelTap(bool sanitaer, QPointF punkt);
     // The linear modes: the first tap keeps the start, the second asks the row dialog.
     void reiheTap(LeuchtenKontext kontext, QPointF punkt);
+    void reiheInRaum(LeuchtenKontext kontext, QPointF start, QPointF ende, const QString &raumId);
     void massbandTap(QPointF punkt);
     // In a section view the dimension lies in that view's plane.
     void bemassungTap(QPointF punkt, BemassungEbene ebene = BemassungEbene::draufsicht);

@@ -8,6 +8,7 @@
 #include "models/leuchte/LeuchteEnums.h"
 #include "models/leuchte/LeuchtenReihe.h"
 #include "plattform/Fortsetzung.h"
+#include "provider/zeichnen/CadFormen.h"
 #include "provider/zeichnen/LeuchtenOperationen.h"
 #include "provider/zeichnen/PaarCommand.h"
 #include "provider/zeichnen/PlanBedienung.h"
@@ -15,10 +16,13 @@
 #include "provider/zeichnen/ZeichenZustandNotifier.h"
 
 #include <QLineF>
+#include <QList>
 #include <QSet>
 
 #include <cmath>
 #include <exception>
+#include <memory>
+#include <optional>
 #include <variant>
 
 using namespace Qt::StringLiterals;
@@ -166,20 +170,44 @@ void PlanBedienung::reiheTap(LeuchtenKontext kontext, QPointF punkt)
         m_d.melden(u"Startpunkt gesetzt – jetzt Endpunkt antippen"_s, HinweisArt::info, {});
         return;
     }
+    if (!m_d.reiheFragen)
+        return;
     const QPointF start = *z.linearStartpunkt;
-    // the room of the start, else of the end, else the floor's only room
-    std::optional<QString> raumId = zeichnen::raumUnterPunkt(z, start);
-    if (!raumId)
-        raumId = zeichnen::raumUnterPunkt(z, punkt);
-    if (!raumId && z.raumPolygone.size() == 1)
+    const QList<CadPolygon> kandidaten = zeichnen::reihenRaeume(z, start, punkt);
+    std::optional<QString> raumId;
+    if (kandidaten.size() == 1)
+        raumId = kandidaten.first().id;
+    else if (kandidaten.isEmpty() && z.raumPolygone.size() == 1)
         raumId = z.raumPolygone.first().id;
-    if (!raumId) {
+    else if (!m_d.raumWaehlen && !kandidaten.isEmpty())
+        raumId = zeichnen::raumUnterPunkt(z, start).value_or(kandidaten.first().id);
+    if (raumId) {
+        reiheInRaum(kontext, start, punkt, *raumId);
+        return;
+    }
+    const QList<CadPolygon> auswahl = kandidaten.isEmpty() ? z.raumPolygone : kandidaten;
+    if (!m_d.raumWaehlen || auswahl.isEmpty()) {
         // a row outside every room would be kept nowhere; the start stays for another end
         m_d.melden(
             u"Bitte die Reihe in einem Raum beginnen oder beenden."_s, HinweisArt::fehler, {});
         return;
     }
-    if (!m_d.reiheFragen)
+    // cancelled, the start and the mode stay: the next tap is again taken as the end
+    const std::weak_ptr<int> lebt = m_leben;
+    m_d.raumWaehlen(auswahl, [this, lebt, kontext, start, punkt](std::optional<QString> gewaehlt) {
+        if (lebt.expired() || !gewaehlt || m_n.zustand().linearStartpunkt != start)
+            return;
+        reiheInRaum(kontext, start, punkt, *gewaehlt);
+    });
+}
+
+void PlanBedienung::reiheInRaum(LeuchtenKontext kontext,
+                                QPointF start,
+                                QPointF punkt,
+                                const QString &raumId)
+{
+    const ZeichenZustand &z = m_n.zustand();
+    if (!z.pendingLeuchtenId)
         return;
     const QString leuchtenId = *z.pendingLeuchtenId;
     const double hoeheM = kontext == LeuchtenKontext::rettungszeichen
@@ -210,7 +238,7 @@ void PlanBedienung::reiheTap(LeuchtenKontext kontext, QPointF punkt)
     const std::weak_ptr<int> lebt = m_leben;
     m_d.reiheFragen(
         {kontext, leuchtenId, start, punkt},
-        [=, this, raum = *raumId](std::optional<ReihenAntwort> antwort) {
+        [=, this, raum = raumId](std::optional<ReihenAntwort> antwort) {
             if (lebt.expired() || !antwort)
                 return;
             const QList<QPointF> punkte = zeichnen::reihenPunkte(start, punkt, antwort->anzahl);

@@ -18,6 +18,7 @@
 #include "oberflaeche/seiten/leinwand/LeuchtenZwischenablage.h"
 #include "oberflaeche/seiten/leinwand/LichtbandDialog.h"
 #include "oberflaeche/seiten/leinwand/RaumAnlegenDialog.h"
+#include "oberflaeche/seiten/leinwand/RaumAuswahlDialog.h"
 #include "oberflaeche/seiten/leinwand/ReihenDialog.h"
 #include "oberflaeche/seiten/leinwand/SensorDialog.h"
 #include "oberflaeche/seiten/leinwand/TextAnnotationDialog.h"
@@ -256,6 +257,9 @@ ZeichenLeinwand::ZeichenLeinwand(ZeichenZustandNotifier &notifier, QWidget *pare
                           std::move(antwort),
                           this))
             ->open();
+    };
+    dienste.raumWaehlen = [this](const QList<CadPolygon> &raeume, auto antwort) {
+        zeigeRaumAuswahlDialog(this, raeume, std::move(antwort));
     };
     dienste.gesperrt = [this] { return m_fremdGesperrt && m_fremdGesperrt(); };
     dienste.schildSetzen = [this](QPointF punkt) {

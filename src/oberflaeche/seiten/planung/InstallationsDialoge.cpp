@@ -80,12 +80,11 @@ KabelVerlegungsartDialog::KabelVerlegungsartDialog(const KabelVerlegungsWahl &st
     auto *arten = new QGridLayout;
     // every method but the bare conduit, which is not offered
     for (int i = 0; i <= int(KabelVerlegungsart::kabelpritschen); ++i) {
-        auto *knopf = design::konturKnopf(i == int(KabelVerlegungsart::kabelpritschen)
-                                              ? u"Kabelpritschen"_s
-                                              : kabelverlegung::artLabel(KabelVerlegungsart(i)),
-                                          this);
+        auto *knopf = design::segmentKnopf(i == int(KabelVerlegungsart::kabelpritschen)
+                                               ? u"Kabelpritschen"_s
+                                               : kabelverlegung::artLabel(KabelVerlegungsart(i)),
+                                           this);
         knopf->setObjectName(u"verlegung%1"_s.arg(i));
-        knopf->setCheckable(true);
         connect(knopf, &QPushButton::clicked, this, [this, i] {
             m_wahl.art = KabelVerlegungsart(i);
             aktualisiere();
