@@ -2,11 +2,13 @@
 #include "models/elemente/BemassungInstanz.h"
 #include "models/elemente/LeuchtenInstanz.h"
 #include "models/elemente/PfeilLinieInstanz.h"
+#include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/seiten/leinwand/ZeichenLeinwand.h"
 #include "provider/zeichnen/CadFormen.h"
 #include "provider/zeichnen/ZeichenTestUmgebung.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -76,6 +78,16 @@ TEST(LinienAuswahl, KlicksAufDerLeinwandWaehlenLinienFlaechenUndUmrisse)
     klick({355, 120});
     EXPECT_EQ(z.ausgewaehlteStripeGruppe, (StripeOrt {u"streifen"_s, u"r2"_s}));
     EXPECT_FALSE(z.ausgewaehlterRettungswegId);
+    if (const QString ordner = qEnvironmentVariable("QV_BILDSCHIRMFOTOS"); !ordner.isEmpty()) {
+        QDir().mkpath(ordner);
+        for (const bool dunkel : {true, false}) {
+            AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+            for (int i = 0; i < 5; ++i)
+                QApplication::processEvents();
+            l.grab().save(ordner + u"/leinwand_stripe_gewaehlt_"_s
+                          + (dunkel ? u"dunkel"_s : u"hell"_s) + u".png"_s);
+        }
+    }
     // the group before its luminaire, then the luminaire
     klick({100, 130});
     EXPECT_EQ(z.ausgewaehlteGruppenId, u"gruppe"_s);
