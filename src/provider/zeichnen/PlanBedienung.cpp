@@ -6,18 +6,26 @@
 #include "logik/plan/ElementArten.h"
 #include "logik/plan/OeffnungsSymbol.h"
 #include "logik/zeichnen/ZeichenGeometrie.h"
+#include "models/elemente/BemassungInstanz.h"
+#include "models/elemente/DachData.h"
+#include "models/elemente/KabelstrangModel.h"
 #include "models/elemente/LeuchtenInstanz.h"
+#include "models/elemente/PfeilLinieInstanz.h"
 #include "models/leuchte/LeuchteEnums.h"
+#include "models/leuchte/LeuchtenReihe.h"
 #include "models/projekt/EtageModel.h"
+#include "models/projekt/GebaeudeModel.h"
 #include "models/projekt/ProjektModel.h"
 #include "models/projekt/WandauslassInstanz.h"
 #include "plattform/Fortsetzung.h"
 #include "provider/projekte/ProjektBaum.h"
+#include "provider/zeichnen/AnnotationsOperationen.h"
 #include "provider/zeichnen/CadFormen.h"
 #include "provider/zeichnen/CommandStack.h"
 #include "provider/zeichnen/EntfernenOperationen.h"
 #include "provider/zeichnen/FangOperationen.h"
 #include "provider/zeichnen/GeraeteOperationen.h"
+#include "provider/zeichnen/KabelOperationen.h"
 #include "provider/zeichnen/LeuchtenEigenschaften.h"
 #include "provider/zeichnen/LeuchtenOperationen.h"
 #include "provider/zeichnen/LeuchtenZugOperationen.h"
@@ -26,11 +34,15 @@
 #include "provider/zeichnen/PaarCommand.h"
 #include "provider/zeichnen/PolygonOperationen.h"
 #include "provider/zeichnen/PunktOperationen.h"
+#include "provider/zeichnen/RettungswegOperationen.h"
 #include "provider/zeichnen/SicherheitsOperationen.h"
+#include "provider/zeichnen/StripeOperationen.h"
 #include "provider/zeichnen/WerkzeugOperationen.h"
+#include "provider/zeichnen/ZeichenZustand.h"
 #include "provider/zeichnen/ZeichenZustandNotifier.h"
 
 #include <QFuture>
+#include <QHash>
 #include <QLineF>
 #include <QPointer>
 #include <QRectF>
@@ -62,6 +74,10 @@ constexpr double drehgriffPx = 30;
 constexpr double skaliergriffPx = 24;
 // taps this close (drawing units) cycle through what lies under them
 constexpr double zyklusAbstand = 5;
+// row lines are picked within 12 screen pixels, kept within 8 … 24 drawing units
+constexpr double reihePx = 12;
+constexpr double reiheMin = 8;
+constexpr double reiheMax = 24;
 
 using W = ZeichenWerkzeug;
 using A = TapAktion;
@@ -381,38 +397,279 @@ bool ebeneWaehlbar(const ZeichenZustand &z, std::optional<ZeichenEbene> ebene)
     return !installation && z.ebeneIstSichtbar(*ebene);
 }
 
-QList<Treffer>
-trefferListe(const ZeichenZustand &z, const EtageModel *etage, QPointF punkt, double skala)
+double reihenToleranz(double skala)
+{
+    if (!(skala > 0))
+        return reiheMax;
+    return std::clamp(reihePx / skala, reiheMin, reiheMax);
+}
+
+namespace {
+
+// the picker's ranks of the kinds that are not placed elements
+constexpr int rangBemassung = 0;
+constexpr int rangPfeilLinie = 1;
+constexpr int rangAntipanik = 4;
+constexpr int rangRettungsweg = 5;
+constexpr int rangLeuchte = 6;
+constexpr int rangStripe = 7;
+constexpr int rangKabel = 12;
+constexpr int rangZone = 18;
+constexpr int rangRaum = 20;
+constexpr int rangGebaeude = 22;
+constexpr int rangDach = 23;
+constexpr int rangGrundstueck = 24;
+constexpr int rangReihe = 50;
+// a dimension line is hit within this many drawing units
+constexpr double bemassungToleranz = 10;
+
+double abstandZurPolylinie(QPointF p, const QList<QPointF> &punkte)
+{
+    double bester = std::numeric_limits<double>::infinity();
+    for (qsizetype i = 0; i + 1 < punkte.size(); ++i)
+        bester = std::min(
+            bester, QLineF(projiziereAufSegment(p, punkte[i], punkte[i + 1]).punkt, p).length());
+    return bester;
+}
+
+double abstandZurStrecke(QPointF p, QPointF a, QPointF b)
+{
+    return QLineF(projiziereAufSegment(p, a, b).punkt, p).length();
+}
+
+QString namensLabel(const std::optional<QString> &bezeichnung, const QString &sonst)
+{
+    return bezeichnung && !bezeichnung->isEmpty() ? *bezeichnung : sonst;
+}
+
+// The first polygon, from the one drawn on top, that holds the point.
+const CadPolygon *oberstesPolygon(const QList<CadPolygon> &liste, QPointF punkt)
+{
+    for (auto it = liste.crbegin(); it != liste.crend(); ++it)
+        if (it->punkte.size() >= 3 && punktInPolygon(punkt, it->punkte))
+            return &*it;
+    return nullptr;
+}
+
+QString dachLabel(DachForm form)
+{
+    switch (form) {
+    case DachForm::flachdach:
+        return u"Dach (Flach)"_s;
+    case DachForm::pultdach:
+        return u"Dach (Pult)"_s;
+    case DachForm::satteldach:
+        return u"Dach (Sattel)"_s;
+    case DachForm::walmdach:
+        return u"Dach (Walm)"_s;
+    case DachForm::zeltdach:
+        return u"Dach (Zelt)"_s;
+    }
+    return u"Dach"_s;
+}
+
+// The placed elements, with the strips and luminaire groups among the luminaires: a strip's
+// support points are the strip, a group is offered before its first luminaire hit, and a light
+// band's module only as its band.
+void elementTreffer(const ZeichenZustand &z,
+                    const EtageModel *etage,
+                    QPointF punkt,
+                    double skala,
+                    double t,
+                    QList<Treffer> &liste)
 {
     const bool auswahl = werkzeugRegel(z.aktivesWerkzeug).aktion == TapAktion::auswaehlen;
-    const auto elemente =
-        plan::planTreffer({etage, &z.leuchtenProRaum, skala},
-                          punkt,
-                          pickToleranz(skala),
-                          [&](const plan::PlanTreffer &t) {
-                              return (auswahl || !plan::elementArt(t.ref.art).nurAuswahl)
-                                  && ebeneWaehlbar(z, t.ebene);
-                          });
+    const auto elemente = plan::planTreffer(
+        {etage, &z.leuchtenProRaum, skala}, punkt, t, [&](const plan::PlanTreffer &e) {
+            return (auswahl || !plan::elementArt(e.ref.art).nurAuswahl)
+                && ebeneWaehlbar(z, e.ebene);
+        });
+    const auto instanz = [&](const ElementRef &ref) -> const LeuchtenInstanz * {
+        const auto it = z.leuchtenProRaum.constFind(ref.ortId);
+        if (it == z.leuchtenProRaum.cend())
+            return nullptr;
+        for (const LeuchtenInstanz &l : *it)
+            if (l.id == ref.id)
+                return &l;
+        return nullptr;
+    };
+    const bool gruppenWaehlbar = ebeneWaehlbar(z, ZeichenEbene::leuchten);
+    QSet<QString> gruppen;
+    for (const plan::PlanTreffer &e : elemente) {
+        const LeuchtenInstanz *l = e.ref.art == ElementArt::leuchte ? instanz(e.ref) : nullptr;
+        if (l && l->istStripeStuetzstelle)
+            continue;
+        if (l && l->kontext == LeuchtenKontext::allgemein && l->gruppenId) {
+            const QString &g = *l->gruppenId;
+            if (gruppenWaehlbar && !gruppen.contains(g)) {
+                gruppen.insert(g);
+                qsizetype anzahl = 0;
+                for (const auto &raum : z.leuchtenProRaum)
+                    anzahl += std::ranges::count_if(
+                        raum, [&](const LeuchtenInstanz &x) { return x.gruppenId == g; });
+                liste.append({TrefferArt::leuchtenGruppe,
+                              {ElementArt::leuchte, g, {}},
+                              e.label + u" ("_s + QString::number(anzahl) + u" Stk.)"_s,
+                              rangLeuchte});
+            }
+            if (l->lichtbandMontageArt)
+                continue;
+        }
+        liste.append({TrefferArt::element, e.ref, e.label, e.rang});
+    }
+    if (!ebeneWaehlbar(z, ZeichenEbene::leuchten))
+        return;
+    // strips: their support points in the order met, kept by the room of the first
+    QList<QString> reihenfolge;
+    QHash<QString, std::pair<QString, QList<QPointF>>> stripes;
+    for (auto it = z.leuchtenProRaum.cbegin(); it != z.leuchtenProRaum.cend(); ++it)
+        for (const LeuchtenInstanz &l : *it) {
+            if (!l.istStripeStuetzstelle || !l.lichtbandGruppenId)
+                continue;
+            auto f = stripes.find(*l.lichtbandGruppenId);
+            if (f == stripes.end()) {
+                reihenfolge.append(*l.lichtbandGruppenId);
+                f = stripes.insert(*l.lichtbandGruppenId, {it.key(), {}});
+            }
+            f->second.append(l.position * plan::einheitenProMeter);
+        }
+    for (const QString &g : reihenfolge) {
+        const auto &[raum, punkte] = stripes[g];
+        if (punkte.size() >= 2 && abstandZurPolylinie(punkt, punkte) < t)
+            liste.append(
+                {TrefferArt::stripe, {ElementArt::leuchte, g, raum}, u"LED-Stripe"_s, rangStripe});
+    }
+}
+
+} // namespace
+
+QList<Treffer> trefferListe(const ZeichenZustand &z,
+                            const EtageModel *etage,
+                            QPointF punkt,
+                            double skala,
+                            const GebaeudeModel *gebaeude)
+{
+    const bool auswahl = werkzeugRegel(z.aktivesWerkzeug).aktion == TapAktion::auswaehlen;
+    const double t = pickToleranz(skala);
     QList<Treffer> liste;
-    liste.reserve(elemente.size() + 2);
-    for (const plan::PlanTreffer &t : elemente)
-        liste.append({TrefferArt::element, t.ref, t.label});
+    elementTreffer(z, etage, punkt, skala, t, liste);
+    const auto mitRef =
+        [](TrefferArt art, const QString &id, QString label, int rang, const QString &ort = {}) {
+            return Treffer {art, {ElementArt::leuchte, id, ort}, std::move(label), rang};
+        };
+
+    if (ebeneWaehlbar(z, ZeichenEbene::rettungsweg))
+        for (const CadPolyline &w : z.rettungswegPolylines)
+            if (std::ranges::any_of(w.aeste, [&](const QList<QPointF> &ast) {
+                    return abstandZurPolylinie(punkt, ast) < t;
+                })) {
+                liste.append(mitRef(TrefferArt::rettungsweg,
+                                    w.id,
+                                    namensLabel(w.bezeichnung, u"Rettungsweg"_s),
+                                    rangRettungsweg));
+                break;
+            }
+    if (ebeneWaehlbar(z, ZeichenEbene::kabelstrang))
+        for (const CadPolyline &k : z.kabelstrangPolylines) {
+            // the branch's id as the floor stores it, by its place in the run
+            const KabelstrangModel *gespeichert = nullptr;
+            if (etage)
+                for (const KabelstrangModel &m : etage->kabelstraenge)
+                    if (m.id == k.id)
+                        gespeichert = &m;
+            for (qsizetype i = 0; i < k.aeste.size(); ++i) {
+                const QList<QPointF> &ast = k.aeste[i];
+                const QString astId = gespeichert && i < gespeichert->aeste.size()
+                    ? gespeichert->aeste[i].id
+                    : QString();
+                // a run is as many hits as it has segments near the point
+                for (qsizetype s = 0; s + 1 < ast.size(); ++s)
+                    if (abstandZurStrecke(punkt, ast[s], ast[s + 1]) < 1.5 * t)
+                        liste.append(mitRef(TrefferArt::kabelstrang,
+                                            k.id,
+                                            namensLabel(k.bezeichnung, u"Kabelstrang"_s),
+                                            rangKabel,
+                                            astId));
+            }
+        }
+    if (auswahl) {
+        for (const BemassungInstanz &b : z.bemassungenAktuell) {
+            if (b.stuetzpunkteM.size() < 2)
+                continue;
+            const QPointF p1 = b.stuetzpunkteM.first() * plan::einheitenProMeter;
+            const QPointF p2 = b.stuetzpunkteM.last() * plan::einheitenProMeter;
+            const double laenge = QLineF(p1, p2).length();
+            if (laenge < 1)
+                continue;
+            // the line drawn beside the measured points
+            const QPointF normale = QPointF(-(p2.y() - p1.y()), p2.x() - p1.x()) / laenge
+                * (b.offsetM * plan::einheitenProMeter);
+            if (abstandZurStrecke(punkt, p1 + normale, p2 + normale) < bemassungToleranz) {
+                liste.append(mitRef(TrefferArt::bemassung, b.id, u"Bemaßung"_s, rangBemassung));
+                break;
+            }
+        }
+        for (const PfeilLinieInstanz &p : z.pfeilLinienAktuell) {
+            const double grenze = std::max(4.0, p.dickeMm / 1000 * plan::einheitenProMeter + 4);
+            if (abstandZurStrecke(
+                    punkt, p.startM * plan::einheitenProMeter, p.endM * plan::einheitenProMeter)
+                < grenze) {
+                liste.append(
+                    mitRef(TrefferArt::pfeilLinie, p.id, u"Pfeil/Linie"_s, rangPfeilLinie));
+                break;
+            }
+        }
+    }
+    if (ebeneWaehlbar(z, ZeichenEbene::notleuchten))
+        for (auto it = z.antipanikBereiche.cbegin(); it != z.antipanikBereiche.cend(); ++it)
+            if (it->size() >= 3 && punktInPolygon(punkt, *it))
+                liste.append(
+                    mitRef(TrefferArt::antipanik, it.key(), u"Antipanik-Bereich"_s, rangAntipanik));
+    if (ebeneWaehlbar(z, ZeichenEbene::leuchten)) {
+        const double r = reihenToleranz(skala);
+        for (const LeuchtenReihe &reihe : z.leuchtenReihen)
+            if (abstandZurStrecke(punkt, reihe.start, reihe.ende) < r)
+                liste.append(mitRef(
+                    TrefferArt::leuchtenGruppe, reihe.gruppenId, u"Leuchten-Linie"_s, rangReihe));
+    }
+
     // a room's own zone carries the room's id and is picked as the room
     const auto istRaum = [&](const QString &id) {
         return std::ranges::any_of(z.raumPolygone, [&](const CadPolygon &r) { return r.id == id; });
     };
-    // outlines are picked on every layer: a room stays reachable whatever is shown
+    // rooms and zones are picked on every layer: a room stays reachable whatever is shown
     for (auto it = z.zonenPolygone.crbegin(); it != z.zonenPolygone.crend(); ++it)
         if (it->punkte.size() >= 3 && punktInPolygon(punkt, it->punkte) && !istRaum(it->id)) {
-            liste.append({TrefferArt::zone, {ElementArt::leuchte, it->id, {}}, u"Zone"_s});
+            liste.append(mitRef(TrefferArt::zone, it->id, u"Zone"_s, rangZone));
             break;
         }
-    // the room drawn last lies on top
-    for (auto it = z.raumPolygone.crbegin(); it != z.raumPolygone.crend(); ++it)
-        if (it->punkte.size() >= 3 && punktInPolygon(punkt, it->punkte)) {
-            liste.append({TrefferArt::raum, {ElementArt::leuchte, it->id, {}}, u"Raum"_s});
-            break;
-        }
+    const CadPolygon *raum = oberstesPolygon(z.raumPolygone, punkt);
+    if (raum)
+        liste.append(mitRef(TrefferArt::raum, raum->id, u"Raum"_s, rangRaum));
+    if (ebeneWaehlbar(z, ZeichenEbene::gebaeude))
+        if (const CadPolygon *g = oberstesPolygon(z.gebaeudePolygone, punkt))
+            liste.append(mitRef(TrefferArt::gebaeude,
+                                g->id,
+                                etage ? (etage->bezeichnung.isEmpty()
+                                             ? u"Etage "_s + QString::number(etage->etageNummer)
+                                             : etage->bezeichnung)
+                                      : namensLabel(g->bezeichnung, u"Gebäude"_s),
+                                rangGebaeude));
+    // the roof lies on the top floor; a tap inside one of its rooms reaches it
+    if (raum && gebaeude && gebaeude->dach && etage && !gebaeude->etagen.isEmpty()) {
+        const auto oberste =
+            std::ranges::max_element(gebaeude->etagen, {}, &EtageModel::etageNummer);
+        if (oberste->id == etage->id)
+            liste.append(
+                mitRef(TrefferArt::dach, gebaeude->id, dachLabel(gebaeude->dach->form), rangDach));
+    }
+    if (ebeneWaehlbar(z, ZeichenEbene::gelaende))
+        if (const CadPolygon *g = oberstesPolygon(z.gelaendePolygone, punkt))
+            liste.append(mitRef(TrefferArt::grundstueck,
+                                g->id,
+                                namensLabel(g->bezeichnung, u"Grundstück"_s),
+                                rangGrundstueck));
+    std::ranges::stable_sort(liste, {}, &Treffer::rang);
     return liste;
 }
 
@@ -845,7 +1102,13 @@ void PlanBedienung::auswaehlenTap(QPointF punkt)
 {
     const ZeichenZustand &z = m_n.zustand();
     const QList<ProjektModel> projekt = offenesProjekt();
-    const auto treffer = zeichnen::trefferListe(z, etageImProjekt(projekt), punkt, ansicht().scale);
+    const auto pfad = m_n.etagenKontext();
+    const auto treffer =
+        zeichnen::trefferListe(z,
+                               etageImProjekt(projekt),
+                               punkt,
+                               ansicht().scale,
+                               pfad ? projekte::findeGebaeude(projekt, *pfad) : nullptr);
     if (treffer.isEmpty()) {
         m_letzterTap.reset();
         m_n.werkzeuge().allesAbwaehlen();
@@ -856,15 +1119,56 @@ void PlanBedienung::auswaehlenTap(QPointF punkt)
     m_tapIndex = weiter ? (m_tapIndex + 1) % treffer.size() : 0;
     m_letzterTap = punkt;
     const zeichnen::Treffer &gewaehlt = treffer[m_tapIndex];
+    // the site is compared with the selection before this tap: a second tap lets it go
+    const bool grundstueckWarGewaehlt = z.ausgewaehltesGelaendePolygonId == gewaehlt.ref.id;
+    const auto &id = gewaehlt.ref.id;
+    using A = zeichnen::TrefferArt;
+    if (gewaehlt.art != A::raum && gewaehlt.art != A::zone && gewaehlt.art != A::element)
+        m_n.aendere([](ZeichenZustand &neu) { zeichnen::leereAlleAuswahlen(neu); });
     switch (gewaehlt.art) {
-    case zeichnen::TrefferArt::raum:
-        m_n.polygone().raumPolygonAuswaehlen(gewaehlt.ref.id);
+    case A::raum:
+        m_n.polygone().raumPolygonAuswaehlen(id);
         break;
-    case zeichnen::TrefferArt::zone:
-        m_n.polygone().zonenPolygonAuswaehlen(gewaehlt.ref.id);
+    case A::zone:
+        m_n.polygone().zonenPolygonAuswaehlen(id);
         break;
-    case zeichnen::TrefferArt::element:
+    case A::element:
         m_n.objekte().elementAuswaehlen(gewaehlt.ref);
+        break;
+    case A::stripe:
+        m_n.stripes().stripeAuswaehlen(id, gewaehlt.ref.ortId);
+        m_d.melden(u"LED-Stripe ausgewählt — Anker-Punkte ziehen, um die Strecke zu verschieben."_s,
+                   HinweisArt::info,
+                   {});
+        break;
+    case A::leuchtenGruppe:
+        m_n.leuchtenZug().leuchtenGruppeAuswaehlen(id);
+        break;
+    case A::rettungsweg:
+        m_n.rettungswege().rettungswegAuswaehlen(id);
+        break;
+    case A::kabelstrang:
+        m_n.kabel().kabelstrangAstAuswaehlen(
+            id, gewaehlt.ref.ortId.isEmpty() ? std::nullopt : std::optional(gewaehlt.ref.ortId));
+        break;
+    case A::bemassung:
+        m_n.annotationen().bemassungAuswaehlen(id);
+        break;
+    case A::pfeilLinie:
+        m_n.annotationen().pfeilLinieAuswaehlen(id);
+        break;
+    case A::antipanik:
+        m_n.rettungswege().antipanikBereichAuswaehlen(id);
+        break;
+    case A::dach:
+        m_n.objekte().dachAuswaehlen(id);
+        break;
+    case A::grundstueck:
+        m_n.polygone().gelaendePolygonAuswaehlen(grundstueckWarGewaehlt ? std::nullopt
+                                                                        : std::optional(id));
+        break;
+    case A::gebaeude:
+        m_n.polygone().gebaeudePolygonAuswaehlen(id);
         break;
     }
 }
@@ -1362,9 +1666,10 @@ void PlanBedienung::loeschenTap(QPointF punkt)
     auto treffer =
         zeichnen::trefferListe(m_n.zustand(), etageImProjekt(projekt), punkt, ansicht().scale);
     treffer.removeIf([](const zeichnen::Treffer &t) {
-        return t.art == zeichnen::TrefferArt::zone
-            || (t.art == zeichnen::TrefferArt::element && t.ref.art != ElementArt::leuchte
-                && t.ref.art != ElementArt::rettungszeichen);
+        if (t.art == zeichnen::TrefferArt::raum)
+            return false;
+        return t.art != zeichnen::TrefferArt::element
+            || (t.ref.art != ElementArt::leuchte && t.ref.art != ElementArt::rettungszeichen);
     });
     if (treffer.isEmpty() || !m_d.bestaetigen)
         return;

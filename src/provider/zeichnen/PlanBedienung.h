@@ -92,20 +92,48 @@ struct WerkzeugRegel
 [[nodiscard]] bool ebeneWaehlbar(const ZeichenZustand &z, std::optional<ZeichenEbene> ebene);
 
 // What lies under a point, most wanted first: the placed elements of the kinds with a plan hit
-// test on the open floor (luminaires as the drawing state holds them), by the picker's rank and
-// within one nearest first, each only where its layer lets the active tool pick; then the zone
-// and the room drawn on top.
-enum class TrefferArt { element, zone, raum };
+// test on the open floor (luminaires as the drawing state holds them), the lines, areas and
+// outlines of the drawing state, and the roof of the building `gebaeude` when the open floor is
+// its top one; by the picker's rank, within one rank elements nearest first and the rest in the
+// order they are collected; each only where its layer lets the active tool pick.
+enum class TrefferArt {
+    element,
+    zone,
+    raum,
+    // `ref.id` the strip's group, `ref.ortId` its room
+    stripe,
+    // `ref.id` the group id (also for a row line of luminaires)
+    leuchtenGruppe,
+    rettungsweg,
+    // `ref.id` the run, `ref.ortId` the id of the hit branch in the stored run, empty when unknown
+    kabelstrang,
+    bemassung,
+    pfeilLinie,
+    // `ref.id` the room the area belongs to
+    antipanik,
+    // `ref.id` the building
+    dach,
+    grundstueck,
+    // a building outline; read "Etage" while a floor is open
+    gebaeude,
+};
 struct Treffer
 {
     TrefferArt art = TrefferArt::element;
-    // for a room its id alone
+    // for an outline, line or area its id alone
     ElementRef ref;
     // "Leuchte", "Raum": the kind as the user reads it
     QString label;
+    // the picker's rank, lower first
+    int rang = 0;
 };
-[[nodiscard]] QList<Treffer>
-trefferListe(const ZeichenZustand &z, const EtageModel *etage, QPointF punkt, double skala);
+[[nodiscard]] QList<Treffer> trefferListe(const ZeichenZustand &z,
+                                          const EtageModel *etage,
+                                          QPointF punkt,
+                                          double skala,
+                                          const GebaeudeModel *gebaeude = nullptr);
+// A row line is picked within 12 screen pixels, 8 … 24 drawing units.
+[[nodiscard]] double reihenToleranz(double skala);
 
 // The centre height of an exit sign under a ceiling: its top edge 0.2 m below, the sign as high as
 // a hundredth of its recognition distance (0.06 … 1.2 m); at least 0.5 m, at most the ceiling.

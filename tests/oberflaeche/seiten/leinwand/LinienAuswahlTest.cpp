@@ -1,0 +1,104 @@
+#include "logik/plan/Ansicht.h"
+#include "models/elemente/BemassungInstanz.h"
+#include "models/elemente/LeuchtenInstanz.h"
+#include "models/elemente/PfeilLinieInstanz.h"
+#include "oberflaeche/design/AppDesign.h"
+#include "oberflaeche/seiten/leinwand/ZeichenLeinwand.h"
+#include "provider/zeichnen/CadFormen.h"
+#include "provider/zeichnen/ZeichenTestUmgebung.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace zeichentest;
+
+namespace {
+
+// Mouse clicks of the select tool on the real canvas reach the lines, areas and outlines of
+// the drawing: a dimension, an arrow line, an escape route, a strip, a luminaire group, the
+// building and the site.
+TEST(LinienAuswahl, KlicksAufDerLeinwandWaehlenLinienFlaechenUndUmrisse)
+{
+    ZeichenUmgebung u;
+    u.n.aendere([](ZeichenZustand &z) {
+        CadPolygon haus;
+        haus.id = u"haus"_s;
+        haus.punkte = {{-20, -20}, {520, -20}, {520, 180}, {-20, 180}};
+        z.gebaeudePolygone = {haus};
+        CadPolygon gelaende;
+        gelaende.id = u"gelaende"_s;
+        gelaende.punkte = {{-100, -100}, {600, -100}, {600, 400}, {-100, 400}};
+        z.gelaendePolygone = {gelaende};
+        BemassungInstanz b;
+        b.id = u"mass"_s;
+        b.stuetzpunkteM = {{0.2, 0.4}, {0.8, 0.4}};
+        b.offsetM = 0.2;
+        z.bemassungenAktuell = {b};
+        PfeilLinieInstanz p;
+        p.id = u"pfeil"_s;
+        p.startM = {6.4, 0.4};
+        p.endM = {7.4, 0.4};
+        z.pfeilLinienAktuell = {p};
+        CadPolyline weg;
+        weg.id = u"weg"_s;
+        weg.aeste = {{{70, 10}, {70, 140}}};
+        z.rettungswegPolylines = {weg};
+        LeuchtenInstanz s1 = zeichenLeuchte(u"s1"_s, {6.6, 2.4});
+        LeuchtenInstanz s2 = zeichenLeuchte(u"s2"_s, {7.6, 2.4});
+        for (LeuchtenInstanz *s : {&s1, &s2}) {
+            s->istStripeStuetzstelle = true;
+            s->lichtbandGruppenId = u"streifen"_s;
+        }
+        z.leuchtenProRaum[u"r2"_s] = {s1, s2};
+        z.leuchtenProRaum[u"r1"_s] = {zeichenLeuchte(u"g1"_s, {2, 2.6}, u"gruppe"_s),
+                                      zeichenLeuchte(u"g2"_s, {2.4, 2.6}, u"gruppe"_s)};
+    });
+    ZeichenLeinwand l(u.n);
+    l.resize(1000, 700);
+    l.show();
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    const auto klick = [&](QPointF welt) {
+        QTest::mouseClick(&l, Qt::LeftButton, {}, l.ansicht().zuBildschirm(welt).toPoint());
+        QApplication::processEvents();
+    };
+    const ZeichenZustand &z = u.n.zustand();
+
+    klick({25, 30});
+    EXPECT_EQ(z.bemassungAusgewaehltId, u"mass"_s);
+    klick({345, 20});
+    EXPECT_EQ(z.pfeilLinieAusgewaehltId, u"pfeil"_s);
+    EXPECT_FALSE(z.bemassungAusgewaehltId);
+    klick({70, 75});
+    EXPECT_EQ(z.ausgewaehlterRettungswegId, u"weg"_s);
+    klick({355, 120});
+    EXPECT_EQ(z.ausgewaehlteStripeGruppe, (StripeOrt {u"streifen"_s, u"r2"_s}));
+    EXPECT_FALSE(z.ausgewaehlterRettungswegId);
+    if (const QString ordner = qEnvironmentVariable("QV_BILDSCHIRMFOTOS"); !ordner.isEmpty()) {
+        QDir().mkpath(ordner);
+        for (const bool dunkel : {true, false}) {
+            AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+            for (int i = 0; i < 5; ++i)
+                QApplication::processEvents();
+            l.grab().save(ordner + u"/leinwand_stripe_gewaehlt_"_s
+                          + (dunkel ? u"dunkel"_s : u"hell"_s) + u".png"_s);
+        }
+    }
+    // the group before its luminaire, then the luminaire
+    klick({100, 130});
+    EXPECT_EQ(z.ausgewaehlteGruppenId, u"gruppe"_s);
+    klick({100, 130});
+    EXPECT_TRUE(z.auswahl.ist(ElementArt::leuchte, u"g1"_s));
+    // between the rooms the floor's building outline, then the site
+    klick({250, 100});
+    EXPECT_EQ(z.ausgewaehltesGebaeudePolygonId, u"haus"_s);
+    klick({250, 100});
+    EXPECT_EQ(z.ausgewaehltesGelaendePolygonId, u"gelaende"_s);
+    EXPECT_FALSE(z.ausgewaehltesGebaeudePolygonId);
+}
+
+} // namespace
