@@ -25,7 +25,7 @@ using namespace zeichentest;
 namespace {
 
 // A floor 3 m high with a column of 0.4 × 0.2 m at (2, 1) m without a height of its own, a
-// chimney of 0.6 × 0.5 m at (4, 1) m, 2 m high, and a WC of 0.4 × 0.6 m at (6, 1) m, 0.4 m high
+// chimney of 0.6 × 0.5 m at (4, 2) m, 2 m high, and a WC of 0.4 × 0.6 m at (6, 1) m, 0.4 m high
 // and 0.1 m above the floor.
 struct BauteilUmgebung : ZeichenUmgebung
 {
@@ -41,7 +41,7 @@ struct BauteilUmgebung : ZeichenUmgebung
         e.stuetzen = {s};
         SchornsteinInstanz k;
         k.id = u"ka"_s;
-        k.positionM = {4, 1};
+        k.positionM = {4, 2};
         k.aussenBreiteM = 0.6;
         k.aussenTiefeM = 0.5;
         k.hoeheM = 2;
@@ -122,7 +122,7 @@ TEST(SchnittBauteile, KaestenWieDieProfileUndTrefferNachArt)
          schnitt::Richtung::west,
          u"ka"_s,
          ElementArt::schornstein,
-         QRectF(QPointF(37.5, -100), QPointF(62.5, 0))},
+         QRectF(QPointF(87.5, -100), QPointF(112.5, 0))},
         {"WC above the floor from the south",
          schnitt::Richtung::sued,
          u"wc"_s,
@@ -305,7 +305,7 @@ TEST(SchnittBauteile, SchornsteinGrenzenUndZentimeter)
         EXPECT_NEAR(k.hoeheM, f.hoehe, 1e-9) << f.name;
         EXPECT_NEAR(k.tiefeM, 0.5, 1e-9) << f.name;
         EXPECT_NEAR(k.positionM.x(), f.mitteX, 1e-9) << f.name;
-        EXPECT_NEAR(k.positionM.y(), 1, 1e-9) << f.name;
+        EXPECT_NEAR(k.positionM.y(), 2, 1e-9) << f.name;
     }
 }
 
