@@ -1193,14 +1193,6 @@ std::optional<ElementRef> entfZiel(const ElementAuswahl &auswahl)
     return ersteNachRang(auswahl, &ElementArtZeile::rangEntf);
 }
 
-const ElementArtZeile *elementArtMitNamen(const QString &name)
-{
-    for (const ElementArtZeile &z : zeilen)
-        if (name == QLatin1String(z.name))
-            return &z;
-    return nullptr;
-}
-
 std::optional<ObjektZentrum> objektZentrumPlan(const ElementAuswahl &auswahl,
                                                const ProjektModel *projekt)
 {

@@ -169,8 +169,6 @@ inline constexpr std::size_t elementArtAnzahl =
 // architecture step draws.
 [[nodiscard]] const std::array<ElementArtZeile, elementArtAnzahl> &elementArten();
 [[nodiscard]] const ElementArtZeile &elementArt(ElementArt art);
-// The row whose `name` this is; none for another text.
-[[nodiscard]] const ElementArtZeile *elementArtMitNamen(const QString &name);
 
 // Every element under the point of the kinds `zugelassen` lets through (all without it): by the
 // picker's rank, within one rank nearest first, else in the order the kinds and lists hold them.
