@@ -773,6 +773,57 @@ bool schiebeGelaender(GelaenderInstanz &g, QPointF d)
     return true;
 }
 
+// The section's boxes of each kind, as the section's profiles draw them.
+void leuchtenImSchnitt(const schnitt::Eingabe &e,
+                       const schnitt::Boden &b,
+                       QList<schnitt::Objekt> &aus)
+{
+    for (const LeuchtenInstanz &l : b.leuchten)
+        if (schnitt::imSichtbarenBereich(e, b, l.position))
+            aus.append({l.id,
+                        schnitt::leuchtenKasten(l, e.richtung, b.basis, b.raumHoeheM),
+                        ElementArt::leuchte});
+}
+
+template <typename T, QList<T> EtageModel::*liste, ElementArt art>
+void koerperImSchnitt(const schnitt::Eingabe &e,
+                      const schnitt::Boden &b,
+                      QList<schnitt::Objekt> &aus)
+{
+    for (const T &k : b.etage.*liste)
+        if (schnitt::imSichtbarenBereich(e, b, k.positionM))
+            aus.append({k.id,
+                        schnitt::koerperKasten(k.positionM,
+                                               k.breiteM,
+                                               k.tiefeM,
+                                               k.winkelGrad,
+                                               k.hoeheM,
+                                               k.bodenabstandM,
+                                               e.richtung,
+                                               b.basis),
+                        art});
+}
+
+// Columns and chimneys stand in the section wherever the floor is cut, as their profiles do.
+void stuetzenImSchnitt(const schnitt::Eingabe &e,
+                       const schnitt::Boden &b,
+                       QList<schnitt::Objekt> &aus)
+{
+    for (const StuetzeInstanz &s : b.etage.stuetzen)
+        aus.append(
+            {s.id, schnitt::stuetzenKasten(s, b.etage, e.richtung, b.basis), ElementArt::stuetze});
+}
+
+void schornsteineImSchnitt(const schnitt::Eingabe &e,
+                           const schnitt::Boden &b,
+                           QList<schnitt::Objekt> &aus)
+{
+    for (const SchornsteinInstanz &s : b.etage.schornsteine)
+        aus.append({s.id,
+                    schnitt::schornsteinKasten(s, b.etage, e.richtung, b.basis),
+                    ElementArt::schornstein});
+}
+
 using A = ElementArt;
 using O = ElementAblage;
 using W = Abwahl;
@@ -790,6 +841,7 @@ constexpr std::array<ElementArtZeile, elementArtAnzahl> zeilen {{
      .trefferPlan = leuchtenTreffer<false>,
      .rangTreffer = 6,
      .ebene = ZeichenEbene::leuchten,
+     .trefferSchnitt = leuchtenImSchnitt,
      .rangPfeil = 1,
      .rangEntf = 2,
      .loeschHinweis = "Leuchte gelöscht",
@@ -804,6 +856,7 @@ constexpr std::array<ElementArtZeile, elementArtAnzahl> zeilen {{
      .zentrumSchnitt = koerperSchnitt<MoebelInstanz, &EtageModel::moebel>,
      .trefferPlan = koerperTreffer<MoebelInstanz, &EtageModel::moebel>,
      .rangTreffer = 13,
+     .trefferSchnitt = koerperImSchnitt<MoebelInstanz, &EtageModel::moebel, A::moebel>,
      .rangPfeil = 5,
      .rangEntf = 7,
      .verschiebe = verschiebeIn<InEtage<&EtageModel::moebel>, schiebePositionM<MoebelInstanz>>,
@@ -820,6 +873,7 @@ constexpr std::array<ElementArtZeile, elementArtAnzahl> zeilen {{
      .zentrumSchnitt = koerperSchnitt<SanitaerInstanz, &EtageModel::sanitaer>,
      .trefferPlan = koerperTreffer<SanitaerInstanz, &EtageModel::sanitaer>,
      .rangTreffer = 13,
+     .trefferSchnitt = koerperImSchnitt<SanitaerInstanz, &EtageModel::sanitaer, A::sanitaer>,
      .rangPfeil = 6,
      .rangEntf = 8,
      .verschiebe = verschiebeIn<InEtage<&EtageModel::sanitaer>, schiebePositionM<SanitaerInstanz>>,
@@ -857,6 +911,7 @@ constexpr std::array<ElementArtZeile, elementArtAnzahl> zeilen {{
      .rangTreffer = 14,
      .schnittProfil = schnittProfilStuetzen,
      .rangSchnitt = 1,
+     .trefferSchnitt = stuetzenImSchnitt,
      .rangPfeil = 13,
      .rangEntf = 16,
      .verschiebe = verschiebeIn<InEtage<&EtageModel::stuetzen>, schiebePositionM<StuetzeInstanz>>,
@@ -910,6 +965,7 @@ constexpr std::array<ElementArtZeile, elementArtAnzahl> zeilen {{
      .rangTreffer = 14,
      .schnittProfil = schnittProfilSchornsteine,
      .rangSchnitt = 2,
+     .trefferSchnitt = schornsteineImSchnitt,
      .rangPfeil = 14,
      .rangEntf = 17,
      .verschiebe =
@@ -1135,14 +1191,6 @@ std::optional<ElementRef> pfeilZiel(const ElementAuswahl &auswahl)
 std::optional<ElementRef> entfZiel(const ElementAuswahl &auswahl)
 {
     return ersteNachRang(auswahl, &ElementArtZeile::rangEntf);
-}
-
-const ElementArtZeile *elementArtMitNamen(const QString &name)
-{
-    for (const ElementArtZeile &z : zeilen)
-        if (name == QLatin1String(z.name))
-            return &z;
-    return nullptr;
 }
 
 std::optional<ObjektZentrum> objektZentrumPlan(const ElementAuswahl &auswahl,

@@ -139,6 +139,12 @@ struct ElementArtZeile
                           const EtageModel &,
                           double basis) = nullptr;
     int rangSchnitt = 0;
+    // Appends the kind's boxes on one floor of a section (section units), each as its profile
+    // draws it: the section's object search, its frame and its handles read these. None: nothing
+    // of the kind is picked in a section.
+    void (*trefferSchnitt)(const schnitt::Eingabe &,
+                           const schnitt::Boden &,
+                           QList<schnitt::Objekt> &aus) = nullptr;
     // Place in the arrow keys' and the Delete key's order: the first selected kind by this rank
     // is the one the key acts on; 0: the key leaves the kind alone.
     int rangPfeil = 0;
@@ -163,8 +169,6 @@ inline constexpr std::size_t elementArtAnzahl =
 // architecture step draws.
 [[nodiscard]] const std::array<ElementArtZeile, elementArtAnzahl> &elementArten();
 [[nodiscard]] const ElementArtZeile &elementArt(ElementArt art);
-// The row whose `name` this is (the kind names of section objects); none for another text.
-[[nodiscard]] const ElementArtZeile *elementArtMitNamen(const QString &name);
 
 // Every element under the point of the kinds `zugelassen` lets through (all without it): by the
 // picker's rank, within one rank nearest first, else in the order the kinds and lists hold them.

@@ -1,6 +1,7 @@
 #include "logik/plan/Schnitt.h"
 
 #include "logik/plan/Ansicht.h"
+#include "logik/plan/ElementArten.h"
 
 #include <QLineF>
 
@@ -27,6 +28,9 @@ constexpr double oeffnungsToleranz = 10;
 // Edges whose |dx| and |dy| differ by less are treated as diagonal and show no openings.
 constexpr double diagonalGrenze = 5;
 constexpr double sondenAbstand = 10;
+// a box drawn for an element without a real height still shows, and a wrong one stays in view
+constexpr double kastenMinHoeheM = 0.1;
+constexpr double kastenMaxHoeheM = 50;
 
 constexpr double e = plan::einheitenProMeter;
 
@@ -46,59 +50,6 @@ QList<const Raum *> schnittRaeume(const Eingabe &ein)
         if (!ein.einzelraumId || r.id == *ein.einzelraumId)
             ergebnis.append(&r);
     return ergebnis;
-}
-
-bool imSichtbarenBereich(const Eingabe &ein, const QPointF &positionM)
-{
-    if (!ein.einzelraumId)
-        return true;
-    for (const Raum &r : ein.raeume)
-        if (r.id == *ein.einzelraumId)
-            return punktInPolygon(positionM * e, r.punkte);
-    return true;
-}
-
-template <typename Element>
-void sammleKoerper(QList<Objekt> &liste,
-                   const QList<Element> &elemente,
-                   const Eingabe &ein,
-                   double basis,
-                   bool filter,
-                   const QString &typ)
-{
-    for (const Element &m : elemente) {
-        if (filter && !imSichtbarenBereich(ein, m.positionM))
-            continue;
-        const double x = projiziere(m.positionM * e, ein.richtung);
-        const double w = projizierteBreite(m.breiteM, m.tiefeM, m.winkelGrad, ein.richtung);
-        liste.append({m.id,
-                      QRectF(QPointF(x - w / 2, basis - (m.bodenabstandM + m.hoeheM) * e),
-                             QPointF(x + w / 2, basis - m.bodenabstandM * e)),
-                      typ});
-    }
-}
-
-void sammle(QList<Objekt> &liste,
-            const Eingabe &ein,
-            const QList<MoebelInstanz> &moebel,
-            const QList<SanitaerInstanz> &sanitaer,
-            const QList<LeuchtenInstanz> &leuchten,
-            double basis,
-            double raumHoeheM,
-            bool filter)
-{
-    sammleKoerper(liste, moebel, ein, basis, filter, u"moebel"_s);
-    sammleKoerper(liste, sanitaer, ein, basis, filter, u"sanitaer"_s);
-    for (const LeuchtenInstanz &l : leuchten) {
-        if (filter && !imSichtbarenBereich(ein, l.position))
-            continue;
-        const double x = projiziere(l.position * e, ein.richtung);
-        const double y = basis - leuchtenHoeheM(l.montagehoeheM, raumHoeheM) * e;
-        liste.append({l.id,
-                      QRectF(QPointF(x - leuchteHalbeBreite, y - leuchteHalbeHoehe),
-                             QPointF(x + leuchteHalbeBreite, y + leuchteHalbeHoehe)),
-                      u"leuchte"_s});
-    }
 }
 
 std::pair<double, double> ausdehnung(const QList<QPointF> &punkte, Richtung r)
@@ -141,9 +92,94 @@ double leuchtenHoeheM(double montagehoeheM, double raumHoeheM)
     return montagehoeheM > leuchteOhneHoeheM ? montagehoeheM : raumHoeheM;
 }
 
+bool imSichtbarenBereich(const Eingabe &ein, const Boden &b, const QPointF &positionM)
+{
+    if (!b.nurEinzelraum || !ein.einzelraumId)
+        return true;
+    for (const Raum &r : ein.raeume)
+        if (r.id == *ein.einzelraumId)
+            return punktInPolygon(positionM * e, r.punkte);
+    return true;
+}
+
+QRectF koerperKasten(const QPointF &positionM,
+                     double breiteM,
+                     double tiefeM,
+                     double winkelGrad,
+                     double hoeheM,
+                     double bodenabstandM,
+                     Richtung richtung,
+                     double basis)
+{
+    const double x = projiziere(positionM * e, richtung);
+    const double w = projizierteBreite(breiteM, tiefeM, winkelGrad, richtung);
+    return {QPointF(x - w / 2, basis - (bodenabstandM + hoeheM) * e),
+            QPointF(x + w / 2, basis - bodenabstandM * e)};
+}
+
+QRectF leuchtenKasten(const LeuchtenInstanz &l, Richtung richtung, double basis, double raumHoeheM)
+{
+    const double x = projiziere(l.position * e, richtung);
+    const double y = basis - leuchtenHoeheM(l.montagehoeheM, raumHoeheM) * e;
+    return {QPointF(x - leuchteHalbeBreite, y - leuchteHalbeHoehe),
+            QPointF(x + leuchteHalbeBreite, y + leuchteHalbeHoehe)};
+}
+
+namespace {
+
+QRectF stehenderKasten(const QPointF &positionM,
+                       double breiteM,
+                       const std::optional<double> &hoeheM,
+                       const EtageModel &etage,
+                       Richtung richtung,
+                       double basis)
+{
+    const double x = projiziere(positionM * e, richtung);
+    const double halb = breiteM * e / 2;
+    const double h =
+        std::clamp(hoeheM.value_or(etage.deckenhoehe), kastenMinHoeheM, kastenMaxHoeheM) * e;
+    return {QPointF(x - halb, basis - h), QPointF(x + halb, basis)};
+}
+
+bool seitlich(Richtung r)
+{
+    return r == Richtung::ost || r == Richtung::west;
+}
+
+} // namespace
+
+QRectF
+stuetzenKasten(const StuetzeInstanz &s, const EtageModel &etage, Richtung richtung, double basis)
+{
+    return stehenderKasten(s.positionM,
+                           seitlich(richtung) ? s.abmessungYM : s.abmessungXM,
+                           s.hoeheM,
+                           etage,
+                           richtung,
+                           basis);
+}
+
+QRectF schornsteinKasten(const SchornsteinInstanz &s,
+                         const EtageModel &etage,
+                         Richtung richtung,
+                         double basis)
+{
+    return stehenderKasten(s.positionM,
+                           seitlich(richtung) ? s.aussenTiefeM : s.aussenBreiteM,
+                           s.hoeheM,
+                           etage,
+                           richtung,
+                           basis);
+}
+
 QList<Objekt> objektGeometrien(const Eingabe &ein)
 {
     QList<Objekt> liste;
+    const auto sammle = [&](const Boden &b) {
+        for (const plan::ElementArtZeile &z : plan::elementArten())
+            if (z.trefferSchnitt)
+                z.trefferSchnitt(ein, b, liste);
+    };
     if (ein.gebaeudeEtagen) {
         for (const Geschoss &g : etagenStapel(*ein.gebaeudeEtagen, 0))
             for (const EtageModel &etage : *ein.gebaeudeEtagen) {
@@ -152,26 +188,18 @@ QList<Objekt> objektGeometrien(const Eingabe &ein)
                 QList<LeuchtenInstanz> leuchten;
                 for (const RaumModel &r : etage.raeume)
                     leuchten += r.leuchten;
-                sammle(liste,
-                       ein,
-                       etage.moebel,
-                       etage.sanitaer,
-                       leuchten,
-                       g.unten,
-                       etage.deckenhoehe,
-                       false);
+                sammle({etage, leuchten, g.unten, etage.deckenhoehe, false});
                 break;
             }
         return liste;
     }
-    sammle(liste,
-           ein,
-           ein.moebel,
-           ein.sanitaer,
-           ein.leuchten,
-           0,
-           effRaumHoeheM(ein),
-           ein.einzelraumId.has_value());
+    // the open floor's bodies as the section shows them, a drag's preview among them
+    EtageModel boden = ein.etage.value_or(EtageModel {});
+    boden.moebel = ein.moebel;
+    boden.sanitaer = ein.sanitaer;
+    if (ein.raumHoeheM)
+        boden.deckenhoehe = *ein.raumHoeheM;
+    sammle({boden, ein.leuchten, 0, effRaumHoeheM(ein), ein.einzelraumId.has_value()});
     return liste;
 }
 

@@ -3,8 +3,11 @@
 #include "models/elemente/LeuchtenInstanz.h"
 #include "models/elemente/MoebelInstanz.h"
 #include "models/elemente/SanitaerInstanz.h"
+#include "models/elemente/SchornsteinInstanz.h"
+#include "models/elemente/StuetzeInstanz.h"
 #include "models/projekt/EtageModel.h"
 #include "models/projekt/WandOeffnung.h"
+#include "models/zeichnen/ElementArt.h"
 
 #include <QHash>
 #include <QList>
@@ -40,13 +43,17 @@ struct Eingabe
     QList<MoebelInstanz> moebel;
     QList<SanitaerInstanz> sanitaer;
     QList<LeuchtenInstanz> leuchten;
+    // the open floor as stored, for the kinds a section reads from the floor itself (columns,
+    // chimneys); furniture, sanitary objects and luminaires come from the lists above, as shown
+    std::optional<EtageModel> etage;
 };
 
+// One element's box in a section, section units.
 struct Objekt
 {
     QString instanzId;
     QRectF rect;
-    QString typ;
+    ElementArt art = ElementArt::leuchte;
 
     bool operator==(const Objekt &) const = default;
 };
@@ -57,6 +64,18 @@ struct OeffnungsTreffer
     QString raumId;
 
     bool operator==(const OeffnungsTreffer &) const = default;
+};
+
+// One floor as a section picks from it, standing on the base line `basis`: its stored lists
+// (the open floor's furniture and sanitary objects as the section shows them) and its luminaires.
+struct Boden
+{
+    const EtageModel &etage;
+    const QList<LeuchtenInstanz> &leuchten;
+    double basis = 0;
+    double raumHoeheM = 0;
+    // only what stands in the single room shown
+    bool nurEinzelraum = false;
 };
 
 // One floor of a stack: from `oben` (higher, more negative) to `unten`.
@@ -75,7 +94,28 @@ struct Geschoss
 // A luminaire mounted at 0.1 m or lower hangs at the ceiling; the plan chip, the section box and
 // the selection frame all use this one rule.
 [[nodiscard]] double leuchtenHoeheM(double montagehoeheM, double raumHoeheM);
+// Every element's box, of the kinds that are picked in a section, in the order of the kinds.
 [[nodiscard]] QList<Objekt> objektGeometrien(const Eingabe &e);
+// Whether an element at `positionM` stands where the section shows the floor.
+[[nodiscard]] bool imSichtbarenBereich(const Eingabe &e, const Boden &b, const QPointF &positionM);
+// The boxes as the section draws them, standing on `basis`.
+[[nodiscard]] QRectF koerperKasten(const QPointF &positionM,
+                                   double breiteM,
+                                   double tiefeM,
+                                   double winkelGrad,
+                                   double hoeheM,
+                                   double bodenabstandM,
+                                   Richtung richtung,
+                                   double basis);
+[[nodiscard]] QRectF
+leuchtenKasten(const LeuchtenInstanz &l, Richtung richtung, double basis, double raumHoeheM);
+// Without a height of their own a column and a chimney reach the floor's ceiling.
+[[nodiscard]] QRectF
+stuetzenKasten(const StuetzeInstanz &s, const EtageModel &etage, Richtung richtung, double basis);
+[[nodiscard]] QRectF schornsteinKasten(const SchornsteinInstanz &s,
+                                       const EtageModel &etage,
+                                       Richtung richtung,
+                                       double basis);
 // Smallest object first; the grown box holds its left and top edge, not its right and bottom.
 [[nodiscard]] QList<Objekt> hitTestObjekte(const Eingabe &e, const QPointF &p);
 [[nodiscard]] bool hitTestDecke(const Eingabe &e, const QPointF &p);

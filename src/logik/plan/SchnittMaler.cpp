@@ -546,8 +546,7 @@ void schnittObjektAuswahl(QPainter &m, const SchnittEingabe &e)
         const QRectF r = o.rect;
         schnittGestricheltesRechteck(m, r, pxStift(a, schnittGruen, 1, 2), a.px(6), a.px(4));
         schnittHochRunterGriff(m, a, r.center(), schnittRaum);
-        const ElementArtZeile *art = elementArtMitNamen(o.typ);
-        if (e.transformModus != TransformModus::scale || !art || !art->imSchnitt.skalieren)
+        if (e.transformModus != TransformModus::scale || !elementArt(o.art).imSchnitt.skalieren)
             return;
         const double h = a.px(6);
         m.setPen(pxStift(a, 0xFFECF0F1, 1, 1.2));

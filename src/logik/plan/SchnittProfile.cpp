@@ -327,12 +327,8 @@ void schnittProfilStuetzen(QPainter &m,
                            double basis)
 {
     const Ansicht &a = e.ansicht;
-    const bool seitlich = profilSeitlich(e.geometrie.richtung);
     for (const StuetzeInstanz &s : etage.stuetzen) {
-        const QRectF box = profilKasten(profilX(e, s.positionM),
-                                        seitlich ? s.abmessungYM : s.abmessungXM,
-                                        profilHoeheM(etage, s.hoeheM),
-                                        basis);
+        const QRectF box = schnitt::stuetzenKasten(s, etage, e.geometrie.richtung, basis);
         const bool gewaehlt = e.auswahl.id(ElementArt::stuetze) == s.id;
         profilFuellenUndRand(m,
                              box,
@@ -349,12 +345,8 @@ void schnittProfilSchornsteine(QPainter &m,
                                double basis)
 {
     const Ansicht &a = e.ansicht;
-    const bool seitlich = profilSeitlich(e.geometrie.richtung);
     for (const SchornsteinInstanz &s : etage.schornsteine) {
-        const QRectF box = profilKasten(profilX(e, s.positionM),
-                                        seitlich ? s.aussenTiefeM : s.aussenBreiteM,
-                                        profilHoeheM(etage, s.hoeheM),
-                                        basis);
+        const QRectF box = schnitt::schornsteinKasten(s, etage, e.geometrie.richtung, basis);
         const bool gewaehlt = e.auswahl.id(ElementArt::schornstein) == s.id;
         profilFuellenUndRand(m,
                              box,

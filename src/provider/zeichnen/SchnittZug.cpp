@@ -1,9 +1,12 @@
 #include "provider/zeichnen/SchnittZug.h"
 
 #include "logik/plan/Ansicht.h"
+#include "logik/plan/ElementArten.h"
 #include "models/elemente/LeuchtenInstanz.h"
 #include "models/elemente/MoebelInstanz.h"
 #include "models/elemente/SanitaerInstanz.h"
+#include "models/elemente/SchornsteinInstanz.h"
+#include "models/elemente/StuetzeInstanz.h"
 #include "models/projekt/EtageModel.h"
 #include "provider/zeichnen/LeuchtenEigenschaften.h"
 #include "provider/zeichnen/OeffnungsOperationen.h"
@@ -13,12 +16,16 @@
 #include "provider/zeichnen/ZeichenZustandNotifier.h"
 
 #include <QLineF>
+#include <QRectF>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
 #include <numbers>
+#include <optional>
+#include <type_traits>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -79,20 +86,46 @@ struct KoerperNeigung
     double nachherGrad = 0;
 };
 
-template <typename T> void neigungIn(QList<T> &liste, const QString &id, bool umX, double grad)
+// Calls `f` with the body of kind `art` named `id` among the bodies a section turns and sizes:
+// furniture and sanitary objects in `moebel` and `sanitaer`, columns and chimneys on `etage`.
+template <typename M, typename S, typename E, typename F>
+void mitKoerper(M &moebel, S &sanitaer, E *etage, ElementArt art, const QString &id, F &&f)
 {
-    for (T &x : liste)
-        if (x.id == id)
-            (umX ? x.rotationXGrad : x.rotationYGrad) = grad;
+    const auto in = [&](auto &liste) {
+        for (auto &x : liste)
+            if (x.id == id)
+                f(x);
+    };
+    if (art == ElementArt::moebel)
+        in(moebel);
+    else if (art == ElementArt::sanitaer)
+        in(sanitaer);
+    else if (etage && art == ElementArt::stuetze)
+        in(etage->stuetzen);
+    else if (etage && art == ElementArt::schornstein)
+        in(etage->schornsteine);
+}
+
+template <typename F> void mitKoerper(EtageModel &e, ElementArt art, const QString &id, F &&f)
+{
+    mitKoerper(e.moebel, e.sanitaer, &e, art, id, std::forward<F>(f));
+}
+
+template <typename Ein, typename F>
+void mitKoerperImSchnitt(Ein &e, ElementArt art, const QString &id, F &&f)
+{
+    mitKoerper(e.moebel, e.sanitaer, e.etage ? &*e.etage : nullptr, art, id, std::forward<F>(f));
+}
+
+void neigungSetzen(auto &x, bool umX, double grad)
+{
+    (umX ? x.rotationXGrad : x.rotationYGrad) = grad;
 }
 
 void koerperNeigungSetzen(ZeichenZustandNotifier &n, const KoerperNeigung &k, double grad)
 {
     n.schreibeEtage(k.etage, [k, grad](EtageModel &e) {
-        if (k.art == ElementArt::moebel)
-            neigungIn(e.moebel, k.id, k.umX, grad);
-        else
-            neigungIn(e.sanitaer, k.id, k.umX, grad);
+        mitKoerper(e, k.art, k.id, [&](auto &x) { neigungSetzen(x, k.umX, grad); });
     });
 }
 
@@ -102,6 +135,37 @@ bool kipptUmX(schnitt::Richtung r)
     return r == schnitt::Richtung::ost || r == schnitt::Richtung::west;
 }
 
+// A chimney stands on the floor and, without a height of its own, reaches the ceiling.
+template <typename T> constexpr bool stehtAmBoden = requires(const T &x)
+{
+    x.aussenBreiteM;
+};
+
+template <typename T> SchnittZug::Koerper koerperVon(const T &x, double decke)
+{
+    if constexpr (stehtAmBoden<T>)
+        return {x.positionM, x.aussenBreiteM, x.aussenTiefeM, x.hoeheM.value_or(decke), 0};
+    else
+        return {x.positionM, x.breiteM, x.tiefeM, x.hoeheM, x.bodenabstandM};
+}
+
+// `ohneHoehe`: the chimney had no height of its own and gets none back
+template <typename T> void koerperSetzen(T &x, const SchnittZug::Koerper &k, bool ohneHoehe)
+{
+    if constexpr (stehtAmBoden<T>) {
+        x.positionM = k.positionM;
+        x.aussenBreiteM = k.breiteM;
+        x.aussenTiefeM = k.tiefeM;
+        x.hoeheM = ohneHoehe ? std::nullopt : std::optional<double>(k.hoeheM);
+    } else if constexpr (requires { x.bodenabstandM; }) {
+        x.positionM = k.positionM;
+        x.breiteM = k.breiteM;
+        x.tiefeM = k.tiefeM;
+        x.hoeheM = k.hoeheM;
+        x.bodenabstandM = k.bodenabstandM;
+    }
+}
+
 struct KoerperGroesse
 {
     projekte::KnotenPfad etage;
@@ -109,29 +173,39 @@ struct KoerperGroesse
     QString id;
     SchnittZug::Koerper vorher;
     SchnittZug::Koerper nachher;
+    bool vorherOhneHoehe = false;
 };
 
-template <typename T>
-void koerperIn(QList<T> &liste, const QString &id, const SchnittZug::Koerper &k)
+void koerperSetzen(ZeichenZustandNotifier &n,
+                   const KoerperGroesse &g,
+                   const SchnittZug::Koerper &k,
+                   bool ohneHoehe)
 {
-    for (T &x : liste)
-        if (x.id == id) {
-            x.positionM = k.positionM;
-            x.breiteM = k.breiteM;
-            x.tiefeM = k.tiefeM;
-            x.hoeheM = k.hoeheM;
-            x.bodenabstandM = k.bodenabstandM;
-        }
+    n.schreibeEtage(g.etage, [art = g.art, id = g.id, k, ohneHoehe](EtageModel &e) {
+        mitKoerper(e, art, id, [&](auto &x) { koerperSetzen(x, k, ohneHoehe); });
+    });
 }
 
-void koerperSetzen(ZeichenZustandNotifier &n, const KoerperGroesse &g, const SchnittZug::Koerper &k)
+// the kinds a section turns (`drehen`) or sizes, in the order of the kinds; the first selected
+// one has the handles
+std::optional<ElementRef> koerperAuswahl(const ElementAuswahl &auswahl, bool drehen)
 {
-    n.schreibeEtage(g.etage, [art = g.art, id = g.id, k](EtageModel &e) {
-        if (art == ElementArt::moebel)
-            koerperIn(e.moebel, id, k);
-        else
-            koerperIn(e.sanitaer, id, k);
-    });
+    for (const plan::ElementArtZeile &zeile : plan::elementArten()) {
+        if (zeile.art == ElementArt::leuchte || !zeile.trefferSchnitt
+            || !(drehen ? zeile.imSchnitt.drehen : zeile.imSchnitt.skalieren))
+            continue;
+        if (const auto ref = auswahl.von(zeile.art))
+            return ref;
+    }
+    return std::nullopt;
+}
+
+std::optional<QRectF> kastenVon(const schnitt::Eingabe &e, const ElementRef &ref)
+{
+    for (const schnitt::Objekt &o : schnitt::objektGeometrien(e))
+        if (o.instanzId == ref.id && o.art == ref.art)
+            return o.rect;
+    return std::nullopt;
 }
 
 void deckeSetzen(ZeichenZustandNotifier &n, const projekte::KnotenPfad &etage, double hoeheM)
@@ -160,7 +234,7 @@ SchnittZug::greifen(const ZeichenZustand &z, const schnitt::Eingabe &e, QPointF 
         return neigung;
     }
     for (const schnitt::Objekt &o : schnitt::hitTestObjekte(e, q)) {
-        if (o.typ != u"leuchte"_s)
+        if (o.art != ElementArt::leuchte)
             continue;
         for (auto it = z.leuchtenProRaum.cbegin(); it != z.leuchtenProRaum.cend(); ++it)
             for (const LeuchtenInstanz &l : *it) {
@@ -256,39 +330,27 @@ std::optional<SchnittZug> SchnittZug::neigungGreifen(
             return zug;
         }
     // a body turns about its middle as the section draws it, about x seen from east or west
-    const bool seitlich = kipptUmX(e.richtung);
-    const auto koerper = [&](ElementArt art, const auto &liste) -> std::optional<SchnittZug> {
-        const auto ref = z.auswahl.von(art);
-        if (!ref)
-            return std::nullopt;
-        const QString typ = art == ElementArt::moebel ? u"moebel"_s : u"sanitaer"_s;
-        for (const auto &k : liste) {
-            if (k.id != ref->id)
-                continue;
-            for (const schnitt::Objekt &o : schnitt::objektGeometrien(e)) {
-                if (o.instanzId != k.id || o.typ != typ)
-                    continue;
-                const double winkel = seitlich ? k.rotationXGrad : k.rotationYGrad;
-                if (!amGriff(o.rect.center(), winkel))
-                    return std::nullopt;
-                SchnittZug zug;
-                zug.m_art = Art::neigung;
-                zug.m_neigungsArt = art;
-                zug.m_raumId = ref->ortId;
-                zug.m_leuchteId = k.id;
-                zug.m_drehpunkt = o.rect.center();
-                zug.m_start = winkel;
-                zug.m_jetzt = winkel;
-                zug.m_richtung = e.richtung;
-                return zug;
-            }
-        }
+    const auto ref = koerperAuswahl(z.auswahl, true);
+    const auto kasten = ref ? kastenVon(e, *ref) : std::nullopt;
+    if (!kasten)
         return std::nullopt;
-    };
-    if (auto zug = koerper(ElementArt::moebel, e.moebel))
-        return zug;
-    return z.auswahl.hat(ElementArt::moebel) ? std::nullopt
-                                             : koerper(ElementArt::sanitaer, e.sanitaer);
+    const bool seitlich = kipptUmX(e.richtung);
+    std::optional<double> winkel;
+    mitKoerperImSchnitt(e, ref->art, ref->id, [&](const auto &k) {
+        winkel = seitlich ? k.rotationXGrad : k.rotationYGrad;
+    });
+    if (!winkel || !amGriff(kasten->center(), *winkel))
+        return std::nullopt;
+    SchnittZug zug;
+    zug.m_art = Art::neigung;
+    zug.m_neigungsArt = ref->art;
+    zug.m_raumId = ref->ortId;
+    zug.m_leuchteId = ref->id;
+    zug.m_drehpunkt = kasten->center();
+    zug.m_start = *winkel;
+    zug.m_jetzt = *winkel;
+    zug.m_richtung = e.richtung;
+    return zug;
 }
 
 std::optional<SchnittZug> SchnittZug::groesseGreifen(const ZeichenZustand &z,
@@ -298,48 +360,45 @@ std::optional<SchnittZug> SchnittZug::groesseGreifen(const ZeichenZustand &z,
 {
     if (z.aktiverTransformMode != TransformMode::scale)
         return std::nullopt;
-    const ElementArt art =
-        z.auswahl.hat(ElementArt::moebel) ? ElementArt::moebel : ElementArt::sanitaer;
-    const auto ref = z.auswahl.von(art);
-    if (!ref)
+    const auto ref = koerperAuswahl(z.auswahl, false);
+    const auto kasten = ref ? kastenVon(e, *ref) : std::nullopt;
+    if (!kasten)
         return std::nullopt;
-    const QString typ = art == ElementArt::moebel ? u"moebel"_s : u"sanitaer"_s;
-    const auto koerper = [&](const auto &liste) -> std::optional<SchnittZug> {
-        for (const auto &k : liste) {
-            if (k.id != ref->id)
-                continue;
-            for (const schnitt::Objekt &o : schnitt::objektGeometrien(e)) {
-                if (o.instanzId != k.id || o.typ != typ)
-                    continue;
-                const QRectF r = o.rect;
-                const std::array<QPointF, 4> ecken {
-                    r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()};
-                for (std::size_t i = 0; i < ecken.size(); ++i) {
-                    if (QLineF(ecken[i], q).length() * skala >= groessenGriffPx)
-                        continue;
-                    SchnittZug zug;
-                    zug.m_art = Art::groesse;
-                    zug.m_neigungsArt = art;
-                    zug.m_raumId = ref->ortId;
-                    zug.m_leuchteId = k.id;
-                    zug.m_richtung = e.richtung;
-                    // the corner across stays where it is
-                    zug.m_anker = ecken[ecken.size() - 1 - i];
-                    // a body turned mostly across the section shows its depth along it
-                    const double w = k.winkelGrad * std::numbers::pi / 180;
-                    zug.m_entlangBreite =
-                        (std::abs(std::cos(w)) >= std::abs(std::sin(w))) != kipptUmX(e.richtung);
-                    zug.m_koerperStart = {
-                        k.positionM, k.breiteM, k.tiefeM, k.hoeheM, k.bodenabstandM};
-                    zug.m_koerperJetzt = zug.m_koerperStart;
-                    return zug;
-                }
-                return std::nullopt;
+    const std::array<QPointF, 4> ecken {
+        kasten->topLeft(), kasten->topRight(), kasten->bottomLeft(), kasten->bottomRight()};
+    for (std::size_t i = 0; i < ecken.size(); ++i) {
+        if (QLineF(ecken[i], q).length() * skala >= groessenGriffPx)
+            continue;
+        std::optional<SchnittZug> zug;
+        mitKoerperImSchnitt(e, ref->art, ref->id, [&](const auto &k) {
+            using K = std::remove_cvref_t<decltype(k)>;
+            if constexpr (stehtAmBoden<K> || requires { k.bodenabstandM; }) {
+                SchnittZug g;
+                g.m_art = Art::groesse;
+                g.m_neigungsArt = ref->art;
+                g.m_raumId = ref->ortId;
+                g.m_leuchteId = k.id;
+                g.m_richtung = e.richtung;
+                // the corner across stays where it is
+                g.m_anker = ecken[ecken.size() - 1 - i];
+                // a body turned mostly across the section shows its depth along it; a chimney's
+                // box does not turn
+                double w = 0;
+                if constexpr (!stehtAmBoden<K>)
+                    w = k.winkelGrad * std::numbers::pi / 180;
+                g.m_entlangBreite =
+                    (std::abs(std::cos(w)) >= std::abs(std::sin(w))) != kipptUmX(e.richtung);
+                g.m_amBoden = stehtAmBoden<K>;
+                if constexpr (stehtAmBoden<K>)
+                    g.m_ohneHoehe = !k.hoeheM.has_value();
+                g.m_koerperStart = koerperVon(k, schnitt::effRaumHoeheM(e));
+                g.m_koerperJetzt = g.m_koerperStart;
+                zug = g;
             }
-        }
-        return std::nullopt;
-    };
-    return art == ElementArt::moebel ? koerper(e.moebel) : koerper(e.sanitaer);
+        });
+        return zug;
+    }
+    return std::nullopt;
 }
 
 bool SchnittZug::bewegen(QPointF q)
@@ -349,21 +408,30 @@ bool SchnittZug::bewegen(QPointF q)
     m_bewegt = true;
     if (m_art == Art::groesse) {
         constexpr double e = plan::einheitenProMeter;
-        const double links = std::min(m_anker.x(), q.x());
-        const double rechts = std::max(m_anker.x(), q.x());
         // the section's y grows downwards, the floor's base line at 0
-        const double unten = std::min(std::max(m_anker.y(), q.y()), 0.0);
+        const double unten = m_amBoden ? 0.0 : std::min(std::max(m_anker.y(), q.y()), 0.0);
         const double oben = std::min(m_anker.y(), q.y());
         Koerper k = m_koerperStart;
-        const double breite = std::max((rechts - links) / e, koerperMinM);
-        (m_entlangBreite ? k.breiteM : k.tiefeM) = breite;
+        double breite = std::max(std::abs(q.x() - m_anker.x()) / e, koerperMinM);
         k.hoeheM = std::max((unten - oben) / e, koerperMinM);
         k.bodenabstandM = -unten / e;
-        // the middle moves along the section's axis only
+        if (m_amBoden) {
+            // a chimney keeps a buildable size, stored to the centimetre
+            const auto zentimeter = [](double m) { return std::round(m * 100) / 100; };
+            breite = zentimeter(std::clamp(breite, schornsteinBreiteMinM, schornsteinBreiteMaxM));
+            k.hoeheM = zentimeter(std::clamp(k.hoeheM, schornsteinHoeheMinM, schornsteinHoeheMaxM));
+            k.breiteM = zentimeter(k.breiteM);
+            k.tiefeM = zentimeter(k.tiefeM);
+        }
+        (m_entlangBreite ? k.breiteM : k.tiefeM) = breite;
+        // the middle moves along the section's axis only, halfway to the pointer (to the limited
+        // width's edge for a chimney)
+        const double seite = q.x() >= m_anker.x() ? 1 : -1;
+        const double ende = m_amBoden ? m_anker.x() + seite * breite * e : q.x();
         const QPointF achse(schnitt::projiziere({1, 0}, m_richtung),
                             schnitt::projiziere({0, 1}, m_richtung));
         const double mitteJetzt = schnitt::projiziere(m_koerperStart.positionM, m_richtung);
-        k.positionM += achse * ((links + rechts) / 2 / e - mitteJetzt);
+        k.positionM += achse * ((m_anker.x() + ende) / 2 / e - mitteJetzt);
         if (k == m_koerperJetzt)
             return false;
         m_koerperJetzt = k;
@@ -415,20 +483,17 @@ bool SchnittZug::bewegen(QPointF q)
 void SchnittZug::zeigeIn(schnitt::Eingabe &e) const
 {
     if (m_art == Art::groesse) {
-        if (m_neigungsArt == ElementArt::moebel)
-            koerperIn(e.moebel, m_leuchteId, m_koerperJetzt);
-        else
-            koerperIn(e.sanitaer, m_leuchteId, m_koerperJetzt);
+        mitKoerperImSchnitt(e, m_neigungsArt, m_leuchteId, [&](auto &x) {
+            koerperSetzen(x, m_koerperJetzt, false);
+        });
         return;
     }
     if (m_art != Art::neigung)
         return;
-    if (m_neigungsArt == ElementArt::moebel) {
-        neigungIn(e.moebel, m_leuchteId, kipptUmX(e.richtung), m_jetzt);
-        return;
-    }
-    if (m_neigungsArt == ElementArt::sanitaer) {
-        neigungIn(e.sanitaer, m_leuchteId, kipptUmX(e.richtung), m_jetzt);
+    if (m_neigungsArt != ElementArt::leuchte) {
+        mitKoerperImSchnitt(e, m_neigungsArt, m_leuchteId, [&](auto &x) {
+            neigungSetzen(x, kipptUmX(e.richtung), m_jetzt);
+        });
         return;
     }
     for (LeuchtenInstanz &l : e.leuchten)
@@ -459,12 +524,12 @@ SchnittZug::schritt(const std::optional<projekte::KnotenPfad> &etage) const
             return nullptr;
         return paarCommand<KoerperGroesse>(
             u"KoerperGroesseImSchnittCommand"_s,
-            {*etage, m_neigungsArt, m_leuchteId, m_koerperStart, m_koerperJetzt},
+            {*etage, m_neigungsArt, m_leuchteId, m_koerperStart, m_koerperJetzt, m_ohneHoehe},
             [](ZeichenZustandNotifier &n, const KoerperGroesse &k) {
-                koerperSetzen(n, k, k.nachher);
+                koerperSetzen(n, k, k.nachher, false);
             },
             [](ZeichenZustandNotifier &n, const KoerperGroesse &k) {
-                koerperSetzen(n, k, k.vorher);
+                koerperSetzen(n, k, k.vorher, k.vorherOhneHoehe);
             });
     }
     if (m_art == Art::neigung) {

@@ -17,11 +17,12 @@ class ZeichenZustandNotifier;
 struct ZeichenZustand;
 
 // A one-pointer drag in a section view: a luminaire's mounting height or, by its handle in the
-// turning mode, its tilt; an opening along its wall (a window's or breakthrough's sill too) or
-// the open floor's ceiling. Nothing moves within 5 px
-// of the press; while dragging only the picture follows, and
-// the end stores the last value once, as one step of the undo history. A luminaire goes through
-// the drawing state's own operation, so the room's next write keeps it.
+// turning mode, its tilt (or a body's: furniture, sanitary objects, columns, chimneys); in the
+// scaling mode a body's size by a corner (furniture, sanitary objects, chimneys); an opening along
+// its wall (a window's or breakthrough's sill too) or the open floor's ceiling. Nothing moves
+// within 5 px of the press; while dragging only the picture follows, and the end stores the last
+// value once, as one step of the undo history. A luminaire goes through the drawing state's own
+// operation, so the room's next write keeps it.
 class SchnittZug
 {
 public:
@@ -36,6 +37,11 @@ public:
     static constexpr double groessenGriffPx = 24;
     // a body is never made thinner or lower than this, metres
     static constexpr double koerperMinM = 0.05;
+    // a chimney sized in a section stays within these, metres
+    static constexpr double schornsteinBreiteMinM = 0.15;
+    static constexpr double schornsteinBreiteMaxM = 5.0;
+    static constexpr double schornsteinHoeheMinM = 0.3;
+    static constexpr double schornsteinHoeheMaxM = 50;
 
     // A body's place and size in the plan and above the floor, metres.
     struct Koerper
@@ -74,8 +80,7 @@ public:
     // A tilting luminaire's turn about its vertical axis as the pointer has it: half a turn
     // from the start once the pointer passes to the other side.
     [[nodiscard]] double drehungGrad() const { return m_jetztDrehung; }
-    // what a tilt turns or a size handle sizes: a luminaire, a piece of furniture or a sanitary
-    // object
+    // what a tilt turns or a size handle sizes
     [[nodiscard]] ElementArt neigungsArt() const { return m_neigungsArt; }
     // a sized body as the pointer has it
     [[nodiscard]] const Koerper &koerperJetzt() const { return m_koerperJetzt; }
@@ -90,9 +95,9 @@ public:
 
 private:
     [[nodiscard]] std::unique_ptr<CanvasCommand> oeffnungsSchritt() const;
-    // The tilt handle of the selected luminaire, else of the selected furniture or sanitary
-    // object, under the press; none in another mode or beside them.
-    // A size handle of the selected furniture, else sanitary object, in the scaling mode.
+    // The tilt handle of the selected luminaire, else of the first selected body the section
+    // turns, under the press; none in another mode or beside them.
+    // A size handle of the first selected body the section sizes, in the scaling mode.
     [[nodiscard]] static std::optional<SchnittZug>
     groesseGreifen(const ZeichenZustand &z, const schnitt::Eingabe &e, QPointF q, double skala);
     [[nodiscard]] static std::optional<SchnittZug> neigungGreifen(
@@ -118,6 +123,10 @@ private:
     // width (else its depth), and the body before and now
     QPointF m_anker;
     bool m_entlangBreite = true;
+    // a chimney keeps its foot on the floor; one without a height of its own gets none back by
+    // undo
+    bool m_amBoden = false;
+    bool m_ohneHoehe = false;
     Koerper m_koerperStart;
     Koerper m_koerperJetzt;
     // an opening: its room's list, the edge it sits on and its partner across the wall

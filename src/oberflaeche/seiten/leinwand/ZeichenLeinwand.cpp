@@ -1028,12 +1028,14 @@ plan::SchnittEingabe ZeichenLeinwand::schnittEingabe() const
         for (const RaumModel &r : etage->raeume)
             if (!r.oeffnungen.isEmpty())
                 s.geometrie.raumOeffnungen.insert(r.id, r.oeffnungen);
+        s.geometrie.etage = *etage;
     }
     if (m_schnittZug && m_schnittZug->bewegt()) {
         if (m_schnittZug->art() == SchnittZug::Art::decke) {
             s.geometrie.raumHoeheM = m_schnittZug->hoeheM();
-            if (s.etage)
-                s.etage->deckenhoehe = m_schnittZug->hoeheM();
+            // columns and chimneys without a height of their own follow the ceiling
+            if (s.geometrie.etage)
+                s.geometrie.etage->deckenhoehe = m_schnittZug->hoeheM();
         } else if (m_schnittZug->art() == SchnittZug::Art::oeffnung) {
             s.geometrie.raumOeffnungen.insert(m_schnittZug->raumId(),
                                               m_schnittZug->oeffnungenJetzt());
@@ -1056,7 +1058,8 @@ plan::SchnittEingabe ZeichenLeinwand::schnittEingabe() const
     for (const CadPolygon &p : z.raumPolygone)
         s.raumNamen.insert(p.id, p.bezeichnung.value_or(QString()));
     s.leuchtenTypen = m_leuchtenTypen;
-    s.etage = etage();
+    // the architecture profiles show a drag's preview too
+    s.etage = s.geometrie.etage;
     s.transformModus = z.aktiverTransformMode;
     s.auswahl = z.auswahl;
     s.skalierungLaeuft = z.dragScaleHandleSeiten.has_value()
