@@ -78,18 +78,6 @@ Steuerung text(const QString &name, const QString &t, QRgb farbe = grau)
     return s;
 }
 
-Steuerung
-taste(const QString &name, const QString &label, const QString &icon, QRgb farbe, Absicht tippen)
-{
-    Steuerung s;
-    s.name = name;
-    s.label = label;
-    s.icon = icon;
-    s.farbe = farbe;
-    s.tippen = std::move(tippen);
-    return s;
-}
-
 Absicht leinwand(const std::function<void(const QString &)> &f, const QString &id)
 {
     Absicht a;

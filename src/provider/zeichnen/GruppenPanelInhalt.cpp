@@ -139,23 +139,6 @@ double aufRaster(double v, double schritt)
     return std::round(v / schritt) * schritt;
 }
 
-Steuerung taste(const QString &name,
-                const QString &label,
-                const QString &icon,
-                QRgb farbe,
-                Absicht tippen,
-                bool aktiv = false)
-{
-    Steuerung s;
-    s.name = name;
-    s.label = label;
-    s.icon = icon;
-    s.farbe = farbe;
-    s.aktiv = aktiv;
-    s.tippen = std::move(tippen);
-    return s;
-}
-
 Absicht zustandsAbsicht(std::function<void(ZeichenZustandNotifier &)> f)
 {
     Absicht a;

@@ -76,18 +76,6 @@ QList<TastenBelegungEintrag> szenen()
     return l;
 }
 
-Steuerung
-taste(const QString &name, const QString &label, const QString &icon, QRgb farbe, Absicht a)
-{
-    Steuerung s;
-    s.name = name;
-    s.label = label;
-    s.icon = icon;
-    s.farbe = farbe;
-    s.tippen = std::move(a);
-    return s;
-}
-
 Steuerung text(const QString &name, const QString &label, const QString &icon = {})
 {
     Steuerung s;

@@ -63,18 +63,6 @@ Steuerung symbol(const QString &name, const QString &icon, const QString &label,
     return s;
 }
 
-Steuerung
-taste(const QString &name, const QString &label, const QString &icon, QRgb farbe, Absicht a)
-{
-    Steuerung s;
-    s.name = name;
-    s.label = label;
-    s.icon = icon;
-    s.farbe = farbe;
-    s.tippen = std::move(a);
-    return s;
-}
-
 Absicht zustand(std::function<void(ZeichenZustandNotifier &)> f)
 {
     Absicht a;

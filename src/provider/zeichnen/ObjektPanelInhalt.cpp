@@ -82,18 +82,6 @@ Steuerung textZeile(const QString &name, const QString &text)
     return s;
 }
 
-Steuerung
-taste(const QString &name, const QString &label, const QString &icon, QRgb farbe, Absicht tippen)
-{
-    Steuerung s;
-    s.name = name;
-    s.label = label;
-    s.icon = icon;
-    s.farbe = farbe;
-    s.tippen = std::move(tippen);
-    return s;
-}
-
 template <typename T>
 using Schreiber = QFuture<SchreibErgebnis> (*)(ZeichenZustandNotifier &,
                                                const QString &,

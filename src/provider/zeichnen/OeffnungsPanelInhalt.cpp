@@ -45,23 +45,6 @@ Art artVon(WandOeffnungsTyp t)
     return {u"door_front"_s, akzent::orange, u"Tür"_s};
 }
 
-Steuerung taste(const QString &name,
-                const QString &label,
-                const QString &icon,
-                QRgb farbe,
-                Absicht tippen,
-                bool aktiv = false)
-{
-    Steuerung s;
-    s.name = name;
-    s.label = label;
-    s.icon = icon;
-    s.farbe = farbe;
-    s.aktiv = aktiv;
-    s.tippen = std::move(tippen);
-    return s;
-}
-
 QString laenge(double m)
 {
     return zahl::fest(m, 2) + u" m"_s;

@@ -8,6 +8,8 @@
 
 #include <QObject>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace panel {
@@ -68,6 +70,23 @@ void fuehreAus(const Absicht &absicht,
         if (text && melde)
             melde(*text);
     });
+}
+
+Steuerung taste(const QString &name,
+                const QString &label,
+                const QString &icon,
+                QRgb farbe,
+                Absicht tippen,
+                bool aktiv)
+{
+    Steuerung s;
+    s.name = name;
+    s.label = label;
+    s.icon = icon;
+    s.farbe = farbe;
+    s.aktiv = aktiv;
+    s.tippen = std::move(tippen);
+    return s;
 }
 
 Steuerung winkelFeld(const QString &name,

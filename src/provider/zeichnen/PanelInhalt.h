@@ -109,6 +109,15 @@ struct Eintrag
     std::function<std::optional<QList<PanelZeile>>(const Kontext &)> baue;
 };
 
+// A button row: its object name, text, symbol and colour, what a tap does, and whether it shows
+// as the current choice.
+[[nodiscard]] Steuerung taste(const QString &name,
+                              const QString &label,
+                              const QString &icon,
+                              QRgb farbe,
+                              Absicht tippen,
+                              bool aktiv = false);
+
 // Rows without children are dropped, as the panel shows them.
 // An angle row in whole degrees, confirmed as a drawing-state operation.
 [[nodiscard]] Steuerung winkelFeld(const QString &name,

@@ -71,23 +71,6 @@ std::optional<Gefunden> ausgewaehltesZeichen(const ZeichenZustand &z)
     return std::nullopt;
 }
 
-Steuerung taste(const QString &name,
-                const QString &label,
-                const QString &icon,
-                QRgb farbe,
-                Absicht tippen,
-                bool aktiv = false)
-{
-    Steuerung s;
-    s.name = name;
-    s.label = label;
-    s.icon = icon;
-    s.farbe = farbe;
-    s.aktiv = aktiv;
-    s.tippen = std::move(tippen);
-    return s;
-}
-
 Absicht aendern(const QString &id, std::function<void(LeuchtenInstanz &)> f)
 {
     Absicht a;
