@@ -144,7 +144,9 @@ std::optional<MeshInstanz3D> meshInstanz(const QString &id,
                                          double hoeheM,
                                          double tiefeM,
                                          double winkelGrad,
-                                         double basisHoeheM)
+                                         double basisHoeheM,
+                                         double rotationXGrad,
+                                         double rotationYGrad)
 {
     if (!mesh || mesh->vertices.isEmpty() || !(breiteM > 0) || !(hoeheM > 0) || !(tiefeM > 0))
         return std::nullopt;
@@ -171,13 +173,14 @@ std::optional<MeshInstanz3D> meshInstanz(const QString &id,
     const double ex = ausdehnung(hi.x - lo.x), ey = ausdehnung(hi.y - lo.y),
                  ez = ausdehnung(hi.z - lo.z);
     const Vec3 mitte = (lo + hi) / 2;
-    const double w = std::isfinite(winkelGrad) ? winkelGrad * grad : 0;
+    const auto bogen = [](double g) { return std::isfinite(g) ? g * grad : 0; };
     using geo3d::Mat4;
     MeshInstanz3D i;
     i.mesh = mesh;
     i.id = id;
     i.transform = Mat4::verschiebung({positionM.x(), positionM.y(), basisHoeheM})
-        * Mat4::verschiebung({0, 0, hoeheM / 2}) * Mat4::rotationZ(w)
+        * Mat4::verschiebung({0, 0, hoeheM / 2}) * Mat4::rotationZ(bogen(winkelGrad))
+        * Mat4::rotationY(bogen(rotationYGrad)) * Mat4::rotationX(bogen(rotationXGrad))
         * Mat4::skalierung({breiteM / ex, tiefeM / ez, hoeheM / ey})
         * Mat4::rotationX(std::numbers::pi / 2) * Mat4::verschiebung(-mitte);
     return i;

@@ -56,9 +56,9 @@ using RzlPiktogramme = std::function<QImage(const LeuchtenInstanz &)>;
 using LeuchtenMeshes = QHash<QString, std::shared_ptr<const Mesh3D>>;
 
 // A model fitted into a body: centred, turned from y up to z up, stretched to `breiteM` along x,
-// `tiefeM` along y and `hoeheM` along z, turned by `winkelGrad` about the vertical and set with
-// its bottom at `basisHoeheM` over the plan point. None for a mesh without usable vertices or
-// a body without size.
+// `tiefeM` along y and `hoeheM` along z, tilted about its x then its y axis, turned by
+// `winkelGrad` about the vertical and set with its bottom (before the tilts) at `basisHoeheM`
+// over the plan point. None for a mesh without usable vertices or a body without size.
 [[nodiscard]] std::optional<MeshInstanz3D> meshInstanz(const QString &id,
                                                        const std::shared_ptr<const Mesh3D> &mesh,
                                                        const QPointF &positionM,
@@ -66,7 +66,9 @@ using LeuchtenMeshes = QHash<QString, std::shared_ptr<const Mesh3D>>;
                                                        double hoeheM,
                                                        double tiefeM,
                                                        double winkelGrad,
-                                                       double basisHoeheM);
+                                                       double basisHoeheM,
+                                                       double rotationXGrad = 0,
+                                                       double rotationYGrad = 0);
 
 // General luminaires as light-grey boxes with a glowing light-exit face under them (exit signs
 // and strip support points get none; a placement without its type is left out), each face

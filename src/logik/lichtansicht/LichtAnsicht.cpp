@@ -1,20 +1,26 @@
 #include "logik/lichtansicht/LichtAnsicht.h"
 
+#include "kern/geo3d/Mat4.h"
 #include "kern/geo3d/Polygon.h"
 #include "logik/lichtansicht/LichtHindernisse.h"
 #include "logik/lichtansicht/LichtMoebel.h"
 #include "logik/lichtansicht/LichtUeberlagerung.h"
 #include "logik/lichtansicht/LightmapTexturBauer.h"
 #include "logik/lichtansicht/LuxGitterAbtaster.h"
+#include "logik/lichtansicht/MeshBvh.h"
+#include "logik/lichtansicht/MoebelMesh.h"
 #include "logik/lichtansicht/Tonwert.h"
 #include "logik/szene/SzeneBauer.h"
 #include "logik/szene/SzenenPuffer.h"
 
+#include <QHashFunctions>
 #include <QMutex>
 #include <QMutexLocker>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 namespace lichtansicht {
 
@@ -49,6 +55,66 @@ template <typename T> std::optional<T> wert(const std::optional<QMap<int, T>> &k
     if (!karte || !karte->contains(kante))
         return std::nullopt;
     return karte->value(kante);
+}
+
+// The placement of a piece's model in the frame of its room (z from the room's floor), which
+// the shadow hierarchy is built in, so that every storey and every user shares one per piece.
+template <typename Stueck>
+std::optional<geo3d::Mat4> raumLage(const Stueck &k, const std::shared_ptr<const Mesh3D> &mesh)
+{
+    const std::optional<MeshInstanz3D> i = meshInstanz(k.id,
+                                                       mesh,
+                                                       k.positionM,
+                                                       k.breiteM,
+                                                       k.hoeheM,
+                                                       k.tiefeM,
+                                                       k.winkelGrad,
+                                                       k.bodenabstandM,
+                                                       k.rotationXGrad,
+                                                       k.rotationYGrad);
+    return i ? std::optional(i->transform) : std::nullopt;
+}
+
+// an exact test made in room coordinates, asked on a storey `zOffsetM` above the ground
+void hebeTest(RasterAabb &h, double zOffsetM)
+{
+    if (h.feinTest)
+        h.feinTest = [t = std::move(h.feinTest), zOffsetM](
+                         double ax, double ay, double az, double bx, double by, double bz) {
+            return t(ax, ay, az - zOffsetM, bx, by, bz - zOffsetM);
+        };
+}
+
+// an obstacle of a storey above the ground, moved up with its exact test
+void hebe(RasterAabb &h, double zOffsetM)
+{
+    h.minZ += zOffsetM;
+    h.maxZ += zOffsetM;
+    hebeTest(h, zOffsetM);
+}
+
+// Gives the obstacles of the pieces that carry a model the test against the model; the list
+// is on a storey `zOffsetM` up.
+template <typename Stueck>
+void mitMeshTests(QList<RasterAabb> &liste,
+                  const QList<Stueck> &stuecke,
+                  const QHash<QString, std::shared_ptr<const Mesh3D>> &meshes,
+                  double zOffsetM = 0)
+{
+    if (meshes.isEmpty())
+        return;
+    for (const Stueck &k : stuecke) {
+        const auto mesh = meshes.constFind(k.id);
+        if (mesh == meshes.constEnd() || !*mesh)
+            continue;
+        const bool drin = std::any_of(
+            liste.cbegin(), liste.cend(), [&k](const RasterAabb &h) { return h.id == k.id; });
+        if (!drin)
+            continue;
+        if (const std::optional<geo3d::Mat4> lage = raumLage(k, *mesh))
+            if (RasterAabb *h = mitMeshTest(liste, k.id, **mesh, *lage); h && zOffsetM != 0)
+                hebeTest(*h, zOffsetM);
+    }
 }
 
 bool ohneGitter(const std::optional<projekt::Gitter> &g)
@@ -89,10 +155,12 @@ QList<RasterAabb> LichtAnsicht::hindernisseFuer(const RaumModel &raum) const
     }
     const auto eigene = m_e.etagenMoebel.constFind(raum.id);
     const bool etagenweise = eigene != m_e.etagenMoebel.constEnd();
-    QList<RasterAabb> liste = raumLichtHindernisse(etagenweise ? eigene->moebel : m_e.moebel,
-                                                   raum,
-                                                   szene::planMeter(raum.polygon),
-                                                   etagenweise ? eigene->sanitaer : m_e.sanitaer);
+    const QList<MoebelInstanz> &moebel = etagenweise ? eigene->moebel : m_e.moebel;
+    const QList<SanitaerInstanz> &sanitaer = etagenweise ? eigene->sanitaer : m_e.sanitaer;
+    QList<RasterAabb> liste =
+        raumLichtHindernisse(moebel, raum, szene::planMeter(raum.polygon), sanitaer);
+    mitMeshTests(liste, moebel, m_e.moebelMeshes);
+    mitMeshTests(liste, sanitaer, m_e.moebelMeshes);
     const QMutexLocker sperre(&m_bau->sperre);
     m_bau->hindernisse.insert(raum.id, liste);
     return liste;
@@ -107,16 +175,10 @@ void LichtAnsicht::baueMoebelUndSanitaer(QList<Flaeche3D> &flaechen,
                                          double zOffsetM,
                                          HindernisKarte *hindernisse) const
 {
-    // Pieces in a room whose luminaires light it are tiled and lit corner by corner (not at
-    // the quickest quality); the others, and pieces without a size, stay plain boxes.
-    if (!hindernisse) {
-        LichtDienste::baueMoebelUndSanitaer(
-            flaechen, meshes, moebel, sanitaer, moebelFarben, raeume, zOffsetM, nullptr);
-        return;
-    }
-    QList<MoebelInstanz> einfacheMoebel;
-    QList<SanitaerInstanz> einfacheSanitaer;
-    const bool gekachelt = m_e.qualitaet != DreiDQualitaet::schnell;
+    // Pieces that carry a model are placed as the model. The others, in a room whose luminaires
+    // light it, are tiled and lit corner by corner (not at the quickest quality); the rest, and
+    // pieces without a size, stay plain boxes.
+    const bool gekachelt = hindernisse && m_e.qualitaet != DreiDQualitaet::schnell;
     const double weisspunkt =
         SzeneBauer::weisspunktLux(SzeneBauer::szeneWeisspunktAusRaeumen(raeume));
     struct Licht
@@ -125,56 +187,97 @@ void LichtAnsicht::baueMoebelUndSanitaer(QList<Flaeche3D> &flaechen,
         QList<LambertQuelle> quellen;
         QList<geo3d::Vec2> umriss;
         const RaumModel *raum = nullptr;
+        bool leuchtet = false;
+        // the models among the room's obstacles: one that arrives or changes shades its
+        // neighbours anew, though its box stays the same
+        size_t modelle = 0;
     };
-    QList<Licht> lichter;
-    for (const RaumModel &raum : raeume) {
-        if (raum.polygon.size() < 3)
-            continue;
-        // the scene's boxes are in world coordinates, on the floor's level
-        QList<RasterAabb> liste =
-            raumLichtHindernisse(moebel, raum, szene::planMeter(raum.polygon), sanitaer);
-        if (zOffsetM != 0)
-            for (RasterAabb &h : liste) {
-                h.minZ += zOffsetM;
-                h.maxZ += zOffsetM;
-                if (h.feinTest)
-                    h.feinTest =
-                        [t = h.feinTest, zOffsetM](
-                            double ax, double ay, double az, double bx, double by, double bz) {
-                            return t(ax, ay, az - zOffsetM, bx, by, bz - zOffsetM);
-                        };
+    // the records are pointed to while the pieces are built
+    std::vector<Licht> lichter;
+    if (hindernisse) {
+        lichter.reserve(std::size_t(raeume.size()));
+        for (const RaumModel &raum : raeume) {
+            if (raum.polygon.size() < 3)
+                continue;
+            Licht l;
+            l.umriss = szene::planMeter(raum.polygon);
+            l.raum = &raum;
+            // the scene's boxes are in world coordinates, on the floor's level
+            l.hindernisse = raumLichtHindernisse(moebel, raum, l.umriss, sanitaer);
+            for (RasterAabb &h : l.hindernisse) {
+                if (zOffsetM != 0)
+                    hebe(h, zOffsetM);
+                if (const auto mesh = m_e.moebelMeshes.constFind(h.id);
+                    mesh != m_e.moebelMeshes.constEnd() && *mesh)
+                    l.modelle = qHashMulti(l.modelle, h.id, (*mesh)->serie.wert());
             }
-        if (gekachelt) {
-            QList<LambertQuelle> quellen = lichtQuellen(raum.leuchten, m_e.typen);
-            // a room whose luminaires give no light keeps plain boxes, not black ones
-            const bool leuchtet =
-                std::any_of(quellen.cbegin(), quellen.cend(), [](const LambertQuelle &q) {
-                    return q.modell->lichtstromLm > 0;
-                });
-            if (leuchtet)
-                lichter.append({liste, std::move(quellen), szene::planMeter(raum.polygon), &raum});
+            // every piece is shaded by the models of the others, whatever their order
+            mitMeshTests(l.hindernisse, moebel, m_e.moebelMeshes, zOffsetM);
+            mitMeshTests(l.hindernisse, sanitaer, m_e.moebelMeshes, zOffsetM);
+            if (gekachelt) {
+                l.quellen = lichtQuellen(raum.leuchten, m_e.typen);
+                // a room whose luminaires give no light keeps plain boxes, not black ones
+                l.leuchtet =
+                    std::any_of(l.quellen.cbegin(), l.quellen.cend(), [](const LambertQuelle &q) {
+                        return q.modell->lichtstromLm > 0;
+                    });
+            }
+            lichter.push_back(std::move(l));
         }
-        hindernisse->insert(raum.id, std::move(liste));
     }
-    const auto licht = [&](const QPointF &p) -> const Licht * {
-        for (const Licht &l : lichter)
+    const auto raumVon = [&](const QPointF &p) -> Licht * {
+        for (Licht &l : lichter)
             if (geo3d::punktInPolygon(geo3d::Vec2 {p.x(), p.y()}, l.umriss))
                 return &l;
         return nullptr;
     };
-    const auto kacheln = [&](const auto &k, quint32 farbe) {
-        const Licht *l = licht(k.positionM);
-        if (!l || !(k.breiteM > 0 && k.tiefeM > 0 && k.hoeheM > 0))
-            return false;
+    const auto moebelLicht = [&](const Licht &l) {
         MoebelLicht ml;
-        ml.hindernisse = &l->hindernisse;
-        ml.quellen = &l->quellen;
+        ml.hindernisse = &l.hindernisse;
+        ml.quellen = &l.quellen;
         ml.zOffsetM = zOffsetM;
-        ml.boden = bodenSampler(*l->raum);
-        ml.moebel = moebelLuxSampler(*l->raum);
-        ml.reflexionsgradBoden = l->raum->reflexionsgradBoden;
+        ml.boden = bodenSampler(*l.raum);
+        ml.moebel = moebelLuxSampler(*l.raum);
+        ml.reflexionsgradBoden = l.raum->reflexionsgradBoden;
         ml.weisspunktLux = weisspunkt;
         ml.diagnose = &m_bau->diagnose;
+        return ml;
+    };
+    // true when the piece carries a model, also when the model gives no instance and the piece
+    // is left out
+    const auto alsMesh = [&](const auto &k) {
+        const auto mesh = m_e.moebelMeshes.constFind(k.id);
+        if (mesh == m_e.moebelMeshes.constEnd() || !*mesh)
+            return false;
+        std::optional<MeshInstanz3D> instanz = meshInstanz(k.id,
+                                                           *mesh,
+                                                           k.positionM,
+                                                           k.breiteM,
+                                                           k.hoeheM,
+                                                           k.tiefeM,
+                                                           k.winkelGrad,
+                                                           zOffsetM + k.bodenabstandM,
+                                                           k.rotationXGrad,
+                                                           k.rotationYGrad);
+        if (!instanz)
+            return true;
+        instanz->gruppenOverrides = m_e.teilFarben.value(k.id);
+        if (const Licht *l = raumVon(k.positionM); l && l->leuchtet)
+            if (const auto hell = meshVertexHelligkeit(
+                    k.id,
+                    **mesh,
+                    instanz->transform,
+                    moebelLicht(*l),
+                    m_e.qualitaet,
+                    qHashMulti(l->modelle, raumLichtSignatur(*l->raum, k.id))))
+                instanz->vertexHelligkeit = *hell;
+        meshes.append(std::move(*instanz));
+        return true;
+    };
+    const auto kacheln = [&](const auto &k, quint32 farbe) {
+        const Licht *l = gekachelt ? raumVon(k.positionM) : nullptr;
+        if (!l || !l->leuchtet || !(k.breiteM > 0 && k.tiefeM > 0 && k.hoeheM > 0))
+            return false;
         baueQuaderKacheliert(flaechen,
                              moebelFarben.value(k.id, farbe),
                              k.id,
@@ -184,14 +287,16 @@ void LichtAnsicht::baueMoebelUndSanitaer(QList<Flaeche3D> &flaechen,
                              k.tiefeM,
                              k.winkelGrad,
                              {k.positionM.x(), k.positionM.y()},
-                             ml);
+                             moebelLicht(*l));
         return true;
     };
+    QList<MoebelInstanz> einfacheMoebel;
+    QList<SanitaerInstanz> einfacheSanitaer;
     for (const MoebelInstanz &m : moebel)
-        if (!kacheln(m, moebelGrundfarbe))
+        if (!alsMesh(m) && !kacheln(m, moebelGrundfarbe))
             einfacheMoebel.append(m);
     for (const SanitaerInstanz &s : sanitaer)
-        if (!kacheln(s, sanitaerGrundfarbe))
+        if (!alsMesh(s) && !kacheln(s, sanitaerGrundfarbe))
             einfacheSanitaer.append(s);
     LichtDienste::baueMoebelUndSanitaer(flaechen,
                                         meshes,
@@ -201,6 +306,9 @@ void LichtAnsicht::baueMoebelUndSanitaer(QList<Flaeche3D> &flaechen,
                                         raeume,
                                         zOffsetM,
                                         nullptr);
+    if (hindernisse)
+        for (Licht &l : lichter)
+            hindernisse->insert(l.raum->id, std::move(l.hindernisse));
 }
 
 void LichtAnsicht::baueLichtUeberlagerung(QList<Flaeche3D> &flaechen,

@@ -8,7 +8,9 @@
 #include "models/profil/NutzerprofilModel.h"
 
 #include <QHash>
+#include <QMap>
 #include <QString>
+#include <QtGlobal>
 
 #include <memory>
 
@@ -34,6 +36,11 @@ public:
         // the floor's furniture and sanitary objects, whose shadows the lightmaps show
         QList<MoebelInstanz> moebel;
         QList<SanitaerInstanz> sanitaer;
+        // loaded 3D models by furniture or sanitary piece id: such a piece is its model, and
+        // its shadow is the model's, not its box's
+        QHash<QString, std::shared_ptr<const Mesh3D>> moebelMeshes;
+        // by piece id, the colours that replace the model's part colours
+        QHash<QString, QMap<int, quint32>> teilFarben;
         // On a building or site of several floors: by room id, the furniture of the room's own
         // floor, which takes the place of the lists above for that room.
         struct EtagenMoebel

@@ -16,7 +16,6 @@ namespace {
 
 constexpr double kachelM = 0.1;
 constexpr int hoechstensKacheln = 200;
-constexpr double hoechstensHell = 1.2;
 
 int kachelAnzahl(double laenge)
 {
@@ -59,7 +58,7 @@ void flaecheKacheliert(QList<Flaeche3D> &flaechen,
                 e += (*licht.boden)(p.x, p.y) * licht.reflexionsgradBoden * k;
             e += indirekt;
             hell[std::size_t(i) * (nu + 1) + j] =
-                std::clamp(helleOpazitaet(e, licht.weisspunktLux), 0.0, hoechstensHell);
+                std::clamp(helleOpazitaet(e, licht.weisspunktLux), 0.0, moebelHellHoechstens);
         }
     const auto b = [&](int i, int j) { return hell[std::size_t(i) * (nu + 1) + j]; };
     for (int i = 0; i < nv; ++i)
@@ -88,17 +87,22 @@ std::optional<MoebelLuxSampler> moebelLuxSampler(const RaumModel &raum)
         [gitter = *raum.moebelLuxGitter](const QString &id,
                                          const Vec3 &richtung) -> std::optional<MoebelLux> {
             const auto eintraege = gitter.constFind(id);
-            if (eintraege == gitter.constEnd() || eintraege->isEmpty())
+            const double laenge = richtung.laenge();
+            if (eintraege == gitter.constEnd() || eintraege->isEmpty() || !(laenge >= 1e-9))
                 return std::nullopt;
+            const Vec3 r = richtung / laenge;
             const MoebelFaceLuxEintrag *bester = nullptr;
             double besteNaehe = -INFINITY;
             for (const MoebelFaceLuxEintrag &e : *eintraege) {
-                const double naehe = e.nx * richtung.x + e.ny * richtung.y + e.nz * richtung.z;
+                const double naehe = e.nx * r.x + e.ny * r.y + e.nz * r.z;
                 if (naehe > besteNaehe) {
                     besteNaehe = naehe;
                     bester = &e;
                 }
             }
+            // a face turned away from the direction lights nothing there
+            if (!(besteNaehe >= 0))
+                return std::nullopt;
             return MoebelLux {bester->direktLux, bester->lux};
         });
 }

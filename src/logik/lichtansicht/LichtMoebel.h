@@ -19,6 +19,9 @@
 // on a raised piece's underside, the light the floor sends back.
 namespace lichtansicht {
 
+// the most a tile corner or a model's vertex is brightened to
+inline constexpr double moebelHellHoechstens = 1.2;
+
 // The engine's result for the face of a piece that best faces `richtung`: (direct, total) lux.
 struct MoebelLux
 {

@@ -157,4 +157,21 @@ holeOderBaueMeshBvh(const QString &id, const Mesh3D &mesh, const geo3d::Mat4 &tr
     return bvh;
 }
 
+RasterAabb *mitMeshTest(QList<RasterAabb> &hindernisse,
+                        const QString &id,
+                        const Mesh3D &mesh,
+                        const geo3d::Mat4 &transform)
+{
+    for (RasterAabb &h : hindernisse) {
+        if (h.id != id)
+            continue;
+        h.feinTest = [bvh = holeOderBaueMeshBvh(id, mesh, transform)](
+                         double ax, double ay, double az, double bx, double by, double bz) {
+            return bvh->schneidetStrecke({ax, ay, az}, {bx, by, bz});
+        };
+        return &h;
+    }
+    return nullptr;
+}
+
 } // namespace lichtansicht

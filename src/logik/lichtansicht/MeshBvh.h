@@ -2,7 +2,9 @@
 
 #include "kern/geo3d/Mat4.h"
 #include "kern/geo3d/Vec3.h"
+#include "logik/szene/RasterAabb.h"
 
+#include <QList>
 #include <QString>
 
 #include <memory>
@@ -58,5 +60,14 @@ holeOderBaueMeshBvh(const QString &id, const Mesh3D &mesh, const geo3d::Mat4 &tr
 
 // The signature of a mesh's serial and sizes and a transform.
 [[nodiscard]] quint64 meshSignatur(const Mesh3D &mesh, const geo3d::Mat4 &transform);
+
+// Gives the first obstacle carrying the piece's id the test against its placed mesh in place of
+// the turned-box test; the box stays, so a path is blocked only where it crosses the box and a
+// triangle. Further obstacles of the piece (its sub-boxes) keep their tests. Without an
+// obstacle of that id nothing is built. Returns the obstacle changed, none when there is none.
+RasterAabb *mitMeshTest(QList<RasterAabb> &hindernisse,
+                 const QString &id,
+                 const Mesh3D &mesh,
+                 const geo3d::Mat4 &transform);
 
 } // namespace lichtansicht

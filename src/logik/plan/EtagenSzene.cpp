@@ -95,6 +95,7 @@ EtagenSzene uebersicht(const EtagenSzenenAuftrag &auftrag)
     licht.typen = auftrag.typen;
     licht.qualitaet = auftrag.qualitaet;
     licht.leuchtenMeshes = auftrag.leuchtenMeshes;
+    licht.moebelMeshes = auftrag.moebelMeshes;
     // a room is shadowed by the furniture of its own floor only, not by the floor below's
     for (const GebaeudeModel &g : std::as_const(gebaeude))
         for (const EtageModel &e : g.etagen)
@@ -150,6 +151,7 @@ EtagenSzene etagenSzene(const EtagenSzenenAuftrag &auftrag)
     licht.lvkKoerper = auftrag.lvkSichtbar;
     licht.qualitaet = auftrag.qualitaet;
     licht.leuchtenMeshes = auftrag.leuchtenMeshes;
+    licht.moebelMeshes = auftrag.moebelMeshes;
     licht.moebel = etage.moebel;
     licht.sanitaer = etage.sanitaer;
     const lichtansicht::LichtAnsicht dienste(std::move(licht));

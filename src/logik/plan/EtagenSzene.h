@@ -34,6 +34,8 @@ struct EtagenSzenenAuftrag
     DreiDQualitaet qualitaet = DreiDQualitaet::normal;
     // the loaded 3D models of the types, compared by the model object
     QHash<QString, std::shared_ptr<const Mesh3D>> leuchtenMeshes;
+    // the loaded 3D models of the furniture and sanitary pieces, by piece id
+    QHash<QString, std::shared_ptr<const Mesh3D>> moebelMeshes;
     // only this room of the floor is shown
     std::optional<QString> einzelraumId;
     SzenenUmfang umfang = SzenenUmfang::etage;

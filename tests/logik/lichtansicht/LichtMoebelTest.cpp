@@ -1,5 +1,7 @@
 #include "logik/lichtansicht/LichtMoebel.h"
 
+#include "logik/lichtansicht/KugelStrahler.h"
+
 #include <cmath>
 #include <gtest/gtest.h>
 #include <numbers>
@@ -10,22 +12,6 @@ using geo3d::Vec2;
 using geo3d::Vec3;
 
 namespace {
-
-LeuchteModel kugelStrahler()
-{
-    LeuchteModel t;
-    t.id = u"kugel"_s;
-    t.lichtstromLm = 1000;
-    t.lorl = 1;
-    t.isym = 1;
-    for (int c = 0; c <= 360; c += 90)
-        t.cAngles.append(c);
-    for (double g = 0; g <= 180; g += 5)
-        t.gAngles.append(g);
-    for (qsizetype i = 0; i < t.cAngles.size(); ++i)
-        t.candelaMatrix.append(QList<double>(t.gAngles.size(), 1000.0 / (4 * std::numbers::pi)));
-    return t;
-}
 
 qsizetype mitNormale(const QList<Flaeche3D> &f, const Vec3 &n)
 {
@@ -152,6 +138,11 @@ TEST(LichtMoebel, IndirektesLichtDerBerechnetenFlaechen)
     EXPECT_EQ((*m)(u"kiste"_s, {0, 0, 1})->gesamt, 380);
     EXPECT_EQ((*m)(u"kiste"_s, {0.9, 0, 0.1})->direkt, 20);
     EXPECT_FALSE((*m)(u"andere"_s, {0, 0, 1}));
+    // every face turned away, and a direction without length, light nothing
+    EXPECT_FALSE((*m)(u"kiste"_s, {-1, 0, -1}));
+    EXPECT_FALSE((*m)(u"kiste"_s, {0, 0, 0}));
+    // the direction's length does not matter
+    EXPECT_EQ((*m)(u"kiste"_s, {0, 0, 7})->gesamt, 380);
 
     // no luminaire: the +x side shows its face's 40 lx of inter-reflection, every other face the
     // top's 80 lx, the top being the nearer direction (or the first on a tie)

@@ -55,6 +55,7 @@
 #include "provider/kollaboration/WennFertig.h"
 #include "provider/leuchten/LeuchtenStore.h"
 #include "provider/material/MaterialBibliothek.h"
+#include "provider/material/VorlagenKatalog.h"
 #include "provider/planung/KiAutoPlacementService.h"
 #include "provider/planung/KiPlacementNotifier.h"
 #include "provider/profil/NutzerprofilNotifier.h"
@@ -401,6 +402,15 @@ LeinwandSeite::LeinwandSeite(const ProjektListeNotifier &projekte,
                 this,
                 &LeinwandSeite::ergebnisseZeigen);
     m_leinwand->setzeModellLader(dienste.modelle);
+    if (MaterialBibliothek *b = dienste.bibliothek) {
+        // the pieces show the models of the catalogue entries they were placed from
+        const auto vorlagen = [l = m_leinwand, b] {
+            l->setzeModellVorlagen(b->moebel().liste(), b->sanitaer().liste());
+        };
+        vorlagen();
+        connect(&b->moebel(), &VorlagenKatalogSignale::geaendert, m_leinwand, vorlagen);
+        connect(&b->sanitaer(), &VorlagenKatalogSignale::geaendert, m_leinwand, vorlagen);
+    }
     // the 3D view's lightmaps follow the user's 3D quality
     if (const NutzerprofilNotifier *profil = m_dienste.profil) {
         const auto qualitaet = [l = m_leinwand, profil] {

@@ -1,6 +1,7 @@
 #include "oberflaeche/seiten/leinwand/ZeichenLeinwand.h"
 
 #include "logik/beleuchtung/LichtbandKonfig.h"
+#include "logik/lichtansicht/MoebelMesh.h"
 #include "logik/normen/DinNormenDaten.h"
 #include "logik/plan/Ansicht.h"
 #include "logik/plan/ElementArten.h"
@@ -295,7 +296,11 @@ ZeichenLeinwand::ZeichenLeinwand(ZeichenZustandNotifier &notifier, QWidget *pare
     m_overlays->aktualisieren();
 }
 
-ZeichenLeinwand::~ZeichenLeinwand() = default;
+ZeichenLeinwand::~ZeichenLeinwand()
+{
+    // the pieces' lit models do not outlive the drawing they were lit in
+    lichtansicht::leereAoCache();
+}
 
 void ZeichenLeinwand::auswahlLoeschen()
 {
@@ -610,6 +615,26 @@ void ZeichenLeinwand::setzeModellLader(GlbMeshLader *lader)
     m_modelle = lader;
 }
 
+void ZeichenLeinwand::setzeModellVorlagen(const QList<MoebelPreset> &moebel,
+                                          const QList<SanitaerPreset> &sanitaer)
+{
+    QHash<QString, QString> adressen;
+    const auto nimm = [&adressen](const auto &vorlagen) {
+        for (const auto &v : vorlagen) {
+            const QString adresse = v.mesh3dUrl.value_or(QString()).trimmed();
+            if (!v.bezeichnung.isEmpty() && !adresse.isEmpty())
+                adressen.insert(v.bezeichnung, adresse);
+        }
+    };
+    nimm(moebel);
+    nimm(sanitaer);
+    if (adressen == m_vorlagenModelle)
+        return;
+    m_vorlagenModelle = std::move(adressen);
+    if (m_sicht == LeinwandSicht::dreiD)
+        m_dreiD->neuZeichnen();
+}
+
 void ZeichenLeinwand::setzeUebersicht(const std::optional<projekte::KnotenPfad> &ebene)
 {
     std::optional<projekte::KnotenPfad> neu = ebene;
@@ -680,25 +705,49 @@ std::optional<dreid::EtagenSzenenAuftrag> ZeichenLeinwand::dreiDAuftrag()
         a.einzelraumId = z.einzelraumId;
     }
     a.qualitaet = m_dreiDQualitaet;
-    if (m_modelle)
-        for (const LeuchteModel &t : std::as_const(a.typen)) {
-            const QString adresse = t.modell3dUrl.value_or(QString()).trimmed();
-            if (adresse.isEmpty())
-                continue;
-            if (GlbMeshLader::Mesh m = m_modelle->geladen(adresse)) {
-                a.leuchtenMeshes.insert(t.id, std::move(m));
-                continue;
-            }
-            if (m_modellAngefragt.contains(adresse))
-                continue;
-            m_modellAngefragt.insert(adresse);
-            // the scene is built anew once the model is there
-            (void)fortsetzung::wennFertig(
-                m_modelle->lade(adresse), this, [this](const QFuture<GlbMeshLader::Mesh> &) {
-                    if (m_sicht == LeinwandSicht::dreiD)
-                        m_dreiD->neuZeichnen();
-                });
-        }
+    if (!m_modelle)
+        return a;
+    // the model of an address when it is there; else it is asked for once
+    const auto modell = [this](const QString &adresse) -> GlbMeshLader::Mesh {
+        if (adresse.isEmpty())
+            return nullptr;
+        if (GlbMeshLader::Mesh m = m_modelle->geladen(adresse))
+            return m;
+        if (m_modellAngefragt.contains(adresse))
+            return nullptr;
+        m_modellAngefragt.insert(adresse);
+        // the scene is built anew once the model is there
+        (void)fortsetzung::wennFertig(
+            m_modelle->lade(adresse), this, [this](const QFuture<GlbMeshLader::Mesh> &) {
+                if (m_sicht == LeinwandSicht::dreiD)
+                    m_dreiD->neuZeichnen();
+            });
+        return nullptr;
+    };
+    for (const LeuchteModel &t : std::as_const(a.typen))
+        if (GlbMeshLader::Mesh m = modell(t.modell3dUrl.value_or(QString()).trimmed()))
+            a.leuchtenMeshes.insert(t.id, std::move(m));
+    if (m_vorlagenModelle.isEmpty())
+        return a;
+    const auto stuecke = [&](const EtageModel &etage) {
+        const auto nimm = [&](const auto &liste) {
+            for (const auto &k : liste)
+                if (k.bezeichnung)
+                    if (GlbMeshLader::Mesh m = modell(m_vorlagenModelle.value(*k.bezeichnung)))
+                        a.moebelMeshes.insert(k.id, std::move(m));
+        };
+        nimm(etage.moebel);
+        nimm(etage.sanitaer);
+    };
+    if (a.umfang == dreid::SzenenUmfang::etage)
+        stuecke(a.etage);
+    else if (a.gebaeude)
+        for (const EtageModel &etage : std::as_const(a.gebaeude->etagen))
+            stuecke(etage);
+    else if (a.grundstueck)
+        for (const GebaeudeModel &g : std::as_const(a.grundstueck->gebaeude))
+            for (const EtageModel &etage : g.etagen)
+                stuecke(etage);
     return a;
 }
 

@@ -8,6 +8,7 @@
 #include "logik/plan/PlanMaler.h"
 #include "logik/plan/SchnittMaler.h"
 #include "logik/raster/Gizmo3D.h"
+#include "models/elemente/KatalogVorlage.h"
 #include "models/elemente/SensorInstanz.h"
 #include "models/profil/NutzerprofilModel.h"
 #include "provider/projekte/ProjektBaum.h"
@@ -86,8 +87,13 @@ public:
     {
         return m_uebersicht;
     }
-    // where the 3D view gets the luminaire types' models from; none: boxes
+    // where the 3D view gets the luminaire types' and the pieces' models from; none: boxes
     void setzeModellLader(GlbMeshLader *lader);
+    // The catalogue entries whose models the 3D view shows: a piece takes the model of the
+    // entry whose name it carries (of two entries with one name, the later; sanitary entries
+    // after furniture entries).
+    void setzeModellVorlagen(const QList<MoebelPreset> &moebel,
+                             const QList<SanitaerPreset> &sanitaer);
     [[nodiscard]] const QHash<QString, LeuchteModel> &leuchtenTypen() const
     {
         return m_leuchtenTypen;
@@ -166,6 +172,8 @@ private:
     QPointer<GlbMeshLader> m_modelle;
     // model addresses asked for once; a failed one is not asked again by this canvas
     QSet<QString> m_modellAngefragt;
+    // model address by catalogue entry name
+    QHash<QString, QString> m_vorlagenModelle;
     plan::SchnittMaler m_schnittMaler;
     std::function<bool()> m_fremdGesperrt;
     std::unique_ptr<Uhr> m_eigeneUhr;
