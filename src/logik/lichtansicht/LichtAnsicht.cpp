@@ -79,8 +79,8 @@ std::optional<geo3d::Mat4> raumLage(const Stueck &k, const std::shared_ptr<const
 void hebeTest(RasterAabb &h, double zOffsetM)
 {
     if (h.feinTest)
-        h.feinTest = [t = std::move(h.feinTest), zOffsetM](
-                         double ax, double ay, double az, double bx, double by, double bz) {
+        h.feinTest = [t = std::move(h.feinTest),
+                      zOffsetM](double ax, double ay, double az, double bx, double by, double bz) {
             return t(ax, ay, az - zOffsetM, bx, by, bz - zOffsetM);
         };
 }
@@ -263,13 +263,13 @@ void LichtAnsicht::baueMoebelUndSanitaer(QList<Flaeche3D> &flaechen,
             return true;
         instanz->gruppenOverrides = m_e.teilFarben.value(k.id);
         if (const Licht *l = raumVon(k.positionM); l && l->leuchtet)
-            if (const auto hell = meshVertexHelligkeit(
-                    k.id,
-                    **mesh,
-                    instanz->transform,
-                    moebelLicht(*l),
-                    m_e.qualitaet,
-                    qHashMulti(l->modelle, raumLichtSignatur(*l->raum, k.id))))
+            if (const auto hell =
+                    meshVertexHelligkeit(k.id,
+                                         **mesh,
+                                         instanz->transform,
+                                         moebelLicht(*l),
+                                         m_e.qualitaet,
+                                         qHashMulti(l->modelle, raumLichtSignatur(*l->raum, k.id))))
                 instanz->vertexHelligkeit = *hell;
         meshes.append(std::move(*instanz));
         return true;

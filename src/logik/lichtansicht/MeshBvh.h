@@ -66,8 +66,8 @@ holeOderBaueMeshBvh(const QString &id, const Mesh3D &mesh, const geo3d::Mat4 &tr
 // triangle. Further obstacles of the piece (its sub-boxes) keep their tests. Without an
 // obstacle of that id nothing is built. Returns the obstacle changed, none when there is none.
 RasterAabb *mitMeshTest(QList<RasterAabb> &hindernisse,
-                 const QString &id,
-                 const Mesh3D &mesh,
-                 const geo3d::Mat4 &transform);
+                        const QString &id,
+                        const Mesh3D &mesh,
+                        const geo3d::Mat4 &transform);
 
 } // namespace lichtansicht

@@ -49,15 +49,18 @@ size_t mit(size_t h, const std::optional<projekt::Gitter> &g)
 }
 
 // the inter-reflected light of the piece for a vertex at `p` looking along `n`
-double indirekt(const QString &id, const Vec3 &p, const Vec3 &n, const MoebelLicht &licht,
+double indirekt(const QString &id,
+                const Vec3 &p,
+                const Vec3 &n,
+                const MoebelLicht &licht,
                 const RasterAabb *eigene)
 {
     if (!licht.moebel)
         return 0;
     if (eigene) {
         const int a = std::abs(n.z) >= std::abs(n.x) && std::abs(n.z) >= std::abs(n.y) ? 2
-            : std::abs(n.x) >= std::abs(n.y)                                         ? 0
-                                                                                     : 1;
+            : std::abs(n.x) >= std::abs(n.y)                                           ? 0
+                                                                                       : 1;
         const double richtung[3] = {n.x, n.y, n.z};
         const double ort[3] = {p.x, p.y, p.z};
         const double lo[3] = {eigene->minX, eigene->minY, eigene->minZ};
@@ -79,9 +82,9 @@ quint64 raumLichtSignatur(const RaumModel &raum, const QString &id)
     h = mit(mit(mit(mit(h, raum.bodenLuxOriginXM), raum.bodenLuxOriginYM), raum.bodenLuxSchrittXM),
             raum.bodenLuxSchrittYM);
     h = mit(h, raum.luxGitterDaten);
-    h = mit(mit(mit(mit(h, raum.luxGitterOriginXM), raum.luxGitterOriginYM),
-                raum.luxGitterSchrittXM),
-            raum.luxGitterSchrittYM);
+    h = mit(
+        mit(mit(mit(h, raum.luxGitterOriginXM), raum.luxGitterOriginYM), raum.luxGitterSchrittXM),
+        raum.luxGitterSchrittYM);
     if (raum.moebelLuxGitter)
         for (const MoebelFaceLuxEintrag &e : raum.moebelLuxGitter->value(id))
             h = qHashMulti(h, e.nx, e.ny, e.nz, e.direktLux, e.lux);

@@ -225,14 +225,13 @@ TEST(MoebelMesh, HelligkeitAusDemCache)
     EXPECT_NE(meshVertexHelligkeit(u"a"_s, m, {}, licht, DreiDQualitaet::hoch, 7), erste);
     EXPECT_NE(meshVertexHelligkeit(u"a"_s, m, {}, licht, DreiDQualitaet::normal, 8), erste);
     const auto zurueck = meshVertexHelligkeit(u"a"_s, m, {}, licht, DreiDQualitaet::normal, 7);
-    const auto versetzt =
-        meshVertexHelligkeit(u"a"_s, m, Mat4::verschiebung({0, 0, 1}), licht,
-                             DreiDQualitaet::normal, 7);
+    const auto versetzt = meshVertexHelligkeit(
+        u"a"_s, m, Mat4::verschiebung({0, 0, 1}), licht, DreiDQualitaet::normal, 7);
     EXPECT_NE(versetzt, zurueck);
     EXPECT_GT((*versetzt)[0], (*zurueck)[0]) << "nearer the luminaire";
     q[0].instanz.montagehoeheM = 2.4;
-    EXPECT_NE(meshVertexHelligkeit(u"a"_s, m, Mat4::verschiebung({0, 0, 1}), licht,
-                                   DreiDQualitaet::normal, 7),
+    EXPECT_NE(meshVertexHelligkeit(
+                  u"a"_s, m, Mat4::verschiebung({0, 0, 1}), licht, DreiDQualitaet::normal, 7),
               versetzt);
 
     // "a" is the oldest after 49 others, so the 51st piece pushes it out
@@ -303,14 +302,8 @@ TEST(MoebelMesh, MoebelMitModellInDerSzene)
             QList<RasterAabb> lightmap;
         } x;
         const LichtAnsicht licht(e);
-        licht.baueMoebelUndSanitaer(x.flaechen,
-                                    x.meshes,
-                                    e.moebel,
-                                    e.sanitaer,
-                                    {},
-                                    {r},
-                                    0,
-                                    mitKarte ? &x.karte : nullptr);
+        licht.baueMoebelUndSanitaer(
+            x.flaechen, x.meshes, e.moebel, e.sanitaer, {}, {r}, 0, mitKarte ? &x.karte : nullptr);
         x.lightmap = licht.hindernisseFuer(r);
         return x;
     };
@@ -400,8 +393,8 @@ TEST(MoebelMesh, NachbarModellBeleuchtetNeu)
     regal.hoeheM = 0.2;
     regal.bodenabstandM = 1.5;
     auto ecke = std::make_shared<Mesh3D>();
-    for (const Vec3 &p : {Vec3 {-0.5, 0, -0.5}, Vec3 {0.5, 1, 0.5}, Vec3 {0.4, 1, 0.4},
-                          Vec3 {0.5, 1, 0.4}})
+    for (const Vec3 &p :
+         {Vec3 {-0.5, 0, -0.5}, Vec3 {0.5, 1, 0.5}, Vec3 {0.4, 1, 0.4}, Vec3 {0.5, 1, 0.4}})
         ecke->vertices.append(Vertex3D {p, {0, 1, 0}, {}});
     ecke->dreiecke = {{1, 2, 3, 0}};
     RaumModel r = raum4x4();
@@ -421,8 +414,7 @@ TEST(MoebelMesh, NachbarModellBeleuchtetNeu)
         QList<Flaeche3D> flaechen;
         QList<MeshInstanz3D> meshes;
         HindernisKarte karte;
-        LichtAnsicht(e).baueMoebelUndSanitaer(
-            flaechen, meshes, e.moebel, {}, {}, {r}, 0, &karte);
+        LichtAnsicht(e).baueMoebelUndSanitaer(flaechen, meshes, e.moebel, {}, {}, {r}, 0, &karte);
         for (const MeshInstanz3D &m : std::as_const(meshes))
             if (m.id == u"tisch"_s && m.vertexHelligkeit)
                 return m.vertexHelligkeit->first();

@@ -19,6 +19,7 @@
 #include "logik/raster/Kamera3D.h"
 #include "models/elemente/BemassungInstanz.h"
 #include "models/elemente/HeizkreisverteilerInstanz.h"
+#include "models/elemente/KatalogVorlage.h"
 #include "models/elemente/SensorInstanz.h"
 #include "models/elemente/TreppeInstanz.h"
 #include "models/elemente/UnterverteilungInstanz.h"
@@ -743,6 +744,100 @@ TEST(LeinwandSeite, DreiDLeuchtenModellStattKasten)
     ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return alsModell(); },
                                               std::chrono::milliseconds(20000)));
     EXPECT_EQ(gefragt, QStringList {panel.modell3dUrl.value()});
+}
+
+// Pieces placed from a catalogue entry with a 3D model show that model in 3D, lit per vertex
+// in their lit rooms: the canvas asks the loader once per address and builds the scene anew
+// when the model arrives; a piece of another name stays a box.
+TEST(LeinwandSeite, DreiDMoebelModellStattKasten)
+{
+    LeinwandUmgebung u;
+    LeuchteModel panel;
+    panel.id = u"panel"_s;
+    panel.hersteller = u"Lichtwerk"_s;
+    panel.modellName = u"Panel 600 LED"_s;
+    panel.lichtstromLm = 3600;
+    panel.laengeM = panel.breiteM = 0.62;
+    panel.hoeheM = 0.05;
+    panel.cAngles = {0, 90, 180, 270};
+    panel.gAngles = {0, 30, 60, 90};
+    for (int c = 0; c < 4; ++c)
+        panel.candelaMatrix.append({320, 270, 150, 5});
+    ASSERT_TRUE(u.kontext->leuchten().store().hinzufuegen(panel));
+    const QString projektId = u.projekt();
+    ProjektModel p = u.liste().liste()[projekte::finde(u.liste().liste(), projektId)];
+    QStringList stuehle;
+    const auto stuhl = [&](const QString &id, QPointF position, double winkel) {
+        MoebelInstanz m = moebel(id, position, 0.5, 0.5, winkel);
+        m.bezeichnung = u"Bürostuhl Flex"_s;
+        m.hoeheM = 0.9;
+        stuehle.append(id);
+        return m;
+    };
+    EtageModel &eg = p.grundstuecke[0].gebaeude[0].etagen[0];
+    eg.moebel += {stuhl(u"st1"_s, {3, 2.75}, 0),
+                  stuhl(u"st2"_s, {8.5, 2.75}, 0),
+                  stuhl(u"st3"_s, {13.6, 3.45}, 0),
+                  stuhl(u"st4"_s, {15.4, 3.45}, 0),
+                  stuhl(u"st5"_s, {13.6, 1.55}, 180),
+                  stuhl(u"st6"_s, {15.4, 1.55}, 180)};
+    cloudtest::warte(u.liste().projektAktualisieren(p));
+
+    QFile glb(testDatei(u"raster/stuhl.glb"_s));
+    ASSERT_TRUE(glb.open(QIODevice::ReadOnly));
+    const QByteArray bytes = glb.readAll();
+    QStringList gefragt;
+    GlbMeshLader lader({[&](const QString &adresse) {
+                            gefragt.append(adresse);
+                            return QtFuture::makeReadyFuture(bytes);
+                        },
+                        u.tmp.filePath(u"glb_cache"_s),
+                        &u.kontext->uhr()});
+    auto *seite = u.oeffne(projektId);
+    ASSERT_TRUE(seite && seite->leinwand());
+    ZeichenLeinwand *l = seite->leinwand();
+    l->setzeModellLader(&lader);
+    MoebelPreset vorlage;
+    vorlage.bezeichnung = u"Bürostuhl Flex"_s;
+    vorlage.mesh3dUrl = u"https://speicher.example/stuhl.glb"_s;
+    MoebelPreset ohneModell;
+    ohneModell.bezeichnung = u"Schreibtisch"_s;
+    l->setzeModellVorlagen({ohneModell, vorlage}, {});
+    cloudtest::warteBis([&] { return l->leuchtenTypen().contains(u"panel"_s); });
+    seite->findChild<QAbstractButton *>(u"sicht3D"_s)->click();
+    DreiDAnsicht &d = l->dreiD();
+    const auto alleAlsModell = [&] {
+        const dreid::EtagenSzene *s = d.gezeigteSzene();
+        if (!s || d.bild().isNull())
+            return false;
+        qsizetype n = 0;
+        for (const MeshInstanz3D &m : s->szene.meshes)
+            n += stuehle.contains(m.id) && m.vertexHelligkeit
+                && m.vertexHelligkeit->size() == m.mesh->vertices.size();
+        return n == stuehle.size();
+    };
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return alleAlsModell(); },
+                                              std::chrono::milliseconds(20000)));
+    EXPECT_EQ(gefragt, QStringList {vorlage.mesh3dUrl.value()});
+    const dreid::EtagenSzene *s = d.gezeigteSzene();
+    EXPECT_TRUE(std::none_of(s->szene.flaechen.begin(),
+                             s->szene.flaechen.end(),
+                             [&](const Flaeche3D &f) { return stuehle.contains(f.id); }))
+        << "no box for a piece shown as its model";
+    EXPECT_TRUE(std::any_of(s->szene.flaechen.begin(),
+                            s->szene.flaechen.end(),
+                            [](const Flaeche3D &f) { return f.id == u"t1"_s; }))
+        << "a desk without a model stays a box";
+    // the chairs' shadows on the lightmaps are their models' own
+    EXPECT_TRUE(std::any_of(s->szene.hindernisse.begin(),
+                            s->szene.hindernisse.end(),
+                            [](const RasterAabb &h) { return h.id == u"st1"_s && h.feinTest; }));
+    // closer to the offices, and a frame drawn from the scene with the models
+    const qint64 vorher = d.bild().cacheKey();
+    for (int i = 0; i < 6; ++i)
+        rad(l, QPointF(l->width() * 0.3, l->height() * 0.62), 120);
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return d.bild().cacheKey() != vorher; }));
+    u.fotoInBeidenThemen(u"dreid_moebelmodelle"_s);
 }
 
 TEST(LeinwandSeite, TastenFuerGespeicherteElemente)
