@@ -2,6 +2,7 @@
 
 #include "kern/LruCache.h"
 #include "kern/geo3d/Vec3.h"
+#include "logik/lichtansicht/LichtHindernisse.h"
 #include "logik/lichtansicht/LichtUeberlagerung.h"
 #include "logik/lichtansicht/MeshBvh.h"
 #include "models/elemente/MoebelFaceLuxEintrag.h"
@@ -155,8 +156,15 @@ std::shared_ptr<const QList<double>> meshVertexHelligkeit(const QString &id,
                 eigene = &h;
                 break;
             }
+    // the boxes a light sum passes over anyway (the piece's own, the wall slabs), left out once
+    // here instead of for every vertex and luminaire
+    QList<RasterAabb> andere;
+    if (licht.hindernisse)
+        for (const RasterAabb &h : *licht.hindernisse)
+            if (h.id != id && !istWandSlab(h))
+                andere.append(h);
     const LambertUmgebung umgebung {
-        licht.quellen, licht.hindernisse, licht.zOffsetM, nullptr, licht.diagnose};
+        licht.quellen, &andere, licht.zOffsetM, nullptr, licht.diagnose};
     QList<double> werte(mesh.vertices.size(), 0.0);
     for (qsizetype i = 0; i < mesh.vertices.size(); ++i) {
         const Vertex3D &v = mesh.vertices[i];

@@ -1,0 +1,2 @@
+quorvane_benchmark(bench_moebelmodell MoebelModellBench.cpp)
+target_link_libraries(bench_moebelmodell PRIVATE logik)
