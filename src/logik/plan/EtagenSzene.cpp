@@ -39,10 +39,17 @@ QHash<QString, LeuchteModel> genutzteTypen(const QList<EtageModel> &etagen,
 
 namespace {
 
-GebaeudeSzenenEingabe gebaeudeEingabe(const GebaeudeModel &g)
+GebaeudeSzenenEingabe gebaeudeEingabe(const GebaeudeModel &g, const EtagenSzenenAuftrag &auftrag)
 {
     GebaeudeSzenenEingabe e;
     e.dach = g.dach;
+    // the maps span every floor shown; each building looks up its own elements' ids
+    e.oeffnungFarben = auftrag.farben.oeffnungFarben;
+    e.wandFarben = auftrag.farben.wandFarben;
+    e.wandFarbenProKante = auftrag.farben.wandFarbenProKante;
+    const DachFarben dach = auftrag.farben.dachFarben.value(g.id);
+    e.dachFlaecheFarbe = dach.flaeche;
+    e.giebelFarbe = dach.giebel;
     e.etagen = g.etagen;
     e.gebaeudeHuelle = g.gebaeudePolygone;
     e.gebaeudeId = g.id;
@@ -96,6 +103,7 @@ EtagenSzene uebersicht(const EtagenSzenenAuftrag &auftrag)
     licht.qualitaet = auftrag.qualitaet;
     licht.leuchtenMeshes = auftrag.leuchtenMeshes;
     licht.moebelMeshes = auftrag.moebelMeshes;
+    licht.teilFarben = auftrag.farben.teilFarben;
     // a room is shadowed by the furniture of its own floor only, not by the floor below's
     for (const GebaeudeModel &g : std::as_const(gebaeude))
         for (const EtageModel &e : g.etagen)
@@ -105,13 +113,16 @@ EtagenSzene uebersicht(const EtagenSzenenAuftrag &auftrag)
 
     GemeinsameSzenenEingabe gemeinsam;
     gemeinsam.dreiDQualitaet = auftrag.qualitaet;
+    gemeinsam.moebelFarben = auftrag.farben.moebelFarben;
+    gemeinsam.raumFarben = auftrag.farben.raumFarben;
+    gemeinsam.architekturFarben = auftrag.farben.architekturFarben;
 
     EtagenSzene e;
     e.umfang = auftrag.umfang;
     if (auftrag.umfang == SzenenUmfang::grundstueck) {
         QList<GebaeudeSzenenEingabe> eingaben;
         for (const GebaeudeModel &g : std::as_const(gebaeude)) {
-            eingaben.append(gebaeudeEingabe(g));
+            eingaben.append(gebaeudeEingabe(g, auftrag));
             gebaeudeEcken(g, g.gelaendeversatzM, e.ecken);
         }
         e.szene = SzeneBauerVisualisierung::baueGrundstueck(eingaben, gelaende, gemeinsam, dienste);
@@ -122,7 +133,7 @@ EtagenSzene uebersicht(const EtagenSzenenAuftrag &auftrag)
     } else if (!gebaeude.isEmpty()) {
         // the building stands at its base: the offset places it among the others of its site
         e.szene = SzeneBauerVisualisierung::baueGebaeude(
-            gebaeudeEingabe(gebaeude.first()), gemeinsam, dienste, gelaende);
+            gebaeudeEingabe(gebaeude.first(), auftrag), gemeinsam, dienste, gelaende);
         gebaeudeEcken(gebaeude.first(), 0, e.ecken);
     }
     return e;
@@ -145,6 +156,12 @@ EtagenSzene etagenSzene(const EtagenSzenenAuftrag &auftrag)
     eingabe.moebel = etage.moebel;
     eingabe.sanitaer = etage.sanitaer;
     eingabe.brandschutzSymbole = etage.brandschutzSymbole;
+    eingabe.raumFarben = auftrag.farben.raumFarben;
+    eingabe.wandFarben = auftrag.farben.wandFarben;
+    eingabe.wandFarbenProKante = auftrag.farben.wandFarbenProKante;
+    eingabe.oeffnungFarben = auftrag.farben.oeffnungFarben;
+    eingabe.architekturFarben = auftrag.farben.architekturFarben;
+    eingabe.moebelFarben = auftrag.farben.moebelFarben;
 
     lichtansicht::LichtAnsicht::Eingaben licht;
     licht.typen = auftrag.typen;
@@ -152,6 +169,7 @@ EtagenSzene etagenSzene(const EtagenSzenenAuftrag &auftrag)
     licht.qualitaet = auftrag.qualitaet;
     licht.leuchtenMeshes = auftrag.leuchtenMeshes;
     licht.moebelMeshes = auftrag.moebelMeshes;
+    licht.teilFarben = auftrag.farben.teilFarben;
     licht.moebel = etage.moebel;
     licht.sanitaer = etage.sanitaer;
     const lichtansicht::LichtAnsicht dienste(std::move(licht));

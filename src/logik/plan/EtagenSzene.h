@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kern/geo3d/Vec3.h"
+#include "logik/plan/SzenenFarben.h"
 #include "logik/szene/Mesh3D.h"
 #include "logik/szene/Szene3D.h"
 #include "models/leuchte/LeuchteModel.h"
@@ -36,6 +37,8 @@ struct EtagenSzenenAuftrag
     QHash<QString, std::shared_ptr<const Mesh3D>> leuchtenMeshes;
     // the loaded 3D models of the furniture and sanitary pieces, by piece id
     QHash<QString, std::shared_ptr<const Mesh3D>> moebelMeshes;
+    // the elements' colours from their materials, over the floors and roofs shown
+    SzenenFarben farben;
     // only this room of the floor is shown
     std::optional<QString> einzelraumId;
     SzenenUmfang umfang = SzenenUmfang::etage;

@@ -29,6 +29,8 @@ struct RaumFarben
     std::optional<quint32> boden;
     std::optional<quint32> decke;
     std::optional<quint32> wand;
+
+    bool operator==(const RaumFarben &) const = default;
 };
 
 // Everything a floor's scene is built from.

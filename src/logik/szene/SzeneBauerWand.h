@@ -24,6 +24,8 @@ struct WandSeitenFarben
 {
     std::optional<quint32> seite1;
     std::optional<quint32> seite2;
+
+    bool operator==(const WandSeitenFarben &) const = default;
 };
 
 // The plan corners of one wall after its joints are solved: "s" at its start, "e" at its end,

@@ -55,6 +55,7 @@
 #include "provider/kollaboration/WennFertig.h"
 #include "provider/leuchten/LeuchtenStore.h"
 #include "provider/material/MaterialBibliothek.h"
+#include "provider/material/MaterialStore.h"
 #include "provider/material/VorlagenKatalog.h"
 #include "provider/planung/KiAutoPlacementService.h"
 #include "provider/planung/KiPlacementNotifier.h"
@@ -410,6 +411,12 @@ LeinwandSeite::LeinwandSeite(const ProjektListeNotifier &projekte,
         vorlagen();
         connect(&b->moebel(), &VorlagenKatalogSignale::geaendert, m_leinwand, vorlagen);
         connect(&b->sanitaer(), &VorlagenKatalogSignale::geaendert, m_leinwand, vorlagen);
+        // the 3D view paints with the materials' colours
+        MaterialStore *materialien = &b->materialien();
+        m_leinwand->setzeMaterialien(materialien->liste());
+        connect(materialien, &MaterialStore::geaendert, m_leinwand, [l = m_leinwand, materialien] {
+            l->setzeMaterialien(materialien->liste());
+        });
     }
     // the 3D view's lightmaps follow the user's 3D quality
     if (const NutzerprofilNotifier *profil = m_dienste.profil) {

@@ -649,6 +649,16 @@ void ZeichenLeinwand::setzeUebersicht(const std::optional<projekte::KnotenPfad> 
     update();
 }
 
+void ZeichenLeinwand::setzeMaterialien(const QList<Material> &materialien)
+{
+    dreid::MaterialFarben farben = dreid::materialFarben(materialien);
+    if (farben == m_materialFarben)
+        return;
+    m_materialFarben = std::move(farben);
+    if (m_sicht == LeinwandSicht::dreiD)
+        m_dreiD->neuZeichnen();
+}
+
 std::optional<dreid::EtagenSzenenAuftrag> ZeichenLeinwand::dreiDAuftrag()
 {
     std::optional<EtageModel> e = etage();
@@ -697,9 +707,12 @@ std::optional<dreid::EtagenSzenenAuftrag> ZeichenLeinwand::dreiDAuftrag()
             for (GebaeudeModel &g : a.grundstueck->gebaeude)
                 mitOffenerEtage(g);
         a.typen = dreid::genutzteTypen(etagen, m_leuchtenTypen);
+        a.farben = dreid::szenenFarben(
+            etagen, a.gebaeude ? QList {*a.gebaeude} : a.grundstueck->gebaeude, m_materialFarben);
     } else {
         wieGezeichnet(*e);
         a.typen = dreid::genutzteTypen(*e, m_leuchtenTypen);
+        a.farben = dreid::szenenFarben({*e}, {}, m_materialFarben);
         a.etage = std::move(*e);
         a.lvkSichtbar = z.ebeneSichtbar.value(ZeichenEbene::lvkDraufsicht, false);
         a.einzelraumId = z.einzelraumId;

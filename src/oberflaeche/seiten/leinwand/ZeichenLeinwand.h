@@ -10,6 +10,7 @@
 #include "logik/raster/Gizmo3D.h"
 #include "models/elemente/KatalogVorlage.h"
 #include "models/elemente/SensorInstanz.h"
+#include "models/material/Material.h"
 #include "models/profil/NutzerprofilModel.h"
 #include "provider/projekte/ProjektBaum.h"
 #include "provider/zeichnen/SchnittZug.h"
@@ -94,6 +95,8 @@ public:
     // after furniture entries).
     void setzeModellVorlagen(const QList<MoebelPreset> &moebel,
                              const QList<SanitaerPreset> &sanitaer);
+    // the materials whose colours the 3D view paints rooms, walls, openings and pieces in
+    void setzeMaterialien(const QList<Material> &materialien);
     [[nodiscard]] const QHash<QString, LeuchteModel> &leuchtenTypen() const
     {
         return m_leuchtenTypen;
@@ -174,6 +177,7 @@ private:
     QSet<QString> m_modellAngefragt;
     // model address by catalogue entry name
     QHash<QString, QString> m_vorlagenModelle;
+    dreid::MaterialFarben m_materialFarben;
     plan::SchnittMaler m_schnittMaler;
     std::function<bool()> m_fremdGesperrt;
     std::unique_ptr<Uhr> m_eigeneUhr;

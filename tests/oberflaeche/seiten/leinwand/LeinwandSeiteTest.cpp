@@ -24,6 +24,7 @@
 #include "models/elemente/TreppeInstanz.h"
 #include "models/elemente/UnterverteilungInstanz.h"
 #include "models/elemente/UvMontageArt.h"
+#include "models/material/Material.h"
 #include "oberflaeche/design/FormularTextfeld.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/ListenZeile.h"
@@ -771,6 +772,8 @@ TEST(LeinwandSeite, DreiDMoebelModellStattKasten)
         MoebelInstanz m = moebel(id, position, 0.5, 0.5, winkel);
         m.bezeichnung = u"Bürostuhl Flex"_s;
         m.hoeheM = 0.9;
+        // the seat and backrest, the model's first part, in the fabric's colour
+        m.teilMaterialIds = {{0, u"stoff"_s}};
         stuehle.append(id);
         return m;
     };
@@ -781,7 +784,18 @@ TEST(LeinwandSeite, DreiDMoebelModellStattKasten)
                   stuhl(u"st4"_s, {15.4, 3.45}, 0),
                   stuhl(u"st5"_s, {13.6, 1.55}, 180),
                   stuhl(u"st6"_s, {15.4, 1.55}, 180)};
+    eg.raeume[0].materialIdBoden = u"eiche"_s;
+    for (MoebelInstanz &m : eg.moebel)
+        if (m.id == u"t1"_s || m.id == u"t2"_s)
+            m.materialId = u"eiche"_s;
     cloudtest::warte(u.liste().projektAktualisieren(p));
+    const auto material = [](const QString &id, qint64 rgb) {
+        Material m;
+        m.id = id;
+        m.optik = MaterialOptik {};
+        m.optik->rgbHex = rgb;
+        return m;
+    };
 
     QFile glb(testDatei(u"raster/stuhl.glb"_s));
     ASSERT_TRUE(glb.open(QIODevice::ReadOnly));
@@ -803,6 +817,7 @@ TEST(LeinwandSeite, DreiDMoebelModellStattKasten)
     MoebelPreset ohneModell;
     ohneModell.bezeichnung = u"Schreibtisch"_s;
     l->setzeModellVorlagen({ohneModell, vorlage}, {});
+    l->setzeMaterialien({material(u"eiche"_s, 0xA0774A), material(u"stoff"_s, 0x2E5E8C)});
     cloudtest::warteBis([&] { return l->leuchtenTypen().contains(u"panel"_s); });
     seite->findChild<QAbstractButton *>(u"sicht3D"_s)->click();
     DreiDAnsicht &d = l->dreiD();
@@ -828,6 +843,21 @@ TEST(LeinwandSeite, DreiDMoebelModellStattKasten)
                             s->szene.flaechen.end(),
                             [](const Flaeche3D &f) { return f.id == u"t1"_s; }))
         << "a desk without a model stays a box";
+    // the materials' colours: the office's oak floor and desks, the chairs' fabric
+    const auto farbenVon = [&](const QString &id) {
+        QSet<quint32> r;
+        for (const Flaeche3D &f : s->szene.flaechen)
+            if (f.id == id)
+                r.insert(f.farbe);
+        return r;
+    };
+    EXPECT_TRUE(farbenVon(u"buero1"_s).contains(0xFFA0774Au));
+    EXPECT_EQ(farbenVon(u"t1"_s), QSet<quint32> {0xFFA0774Au});
+    for (const MeshInstanz3D &m : s->szene.meshes) {
+        if (stuehle.contains(m.id)) {
+            EXPECT_EQ(m.gruppenOverrides, (QMap<int, quint32> {{0, 0xFF2E5E8Cu}}));
+        }
+    }
     // the chairs' shadows on the lightmaps are their models' own
     EXPECT_TRUE(std::any_of(s->szene.hindernisse.begin(),
                             s->szene.hindernisse.end(),
