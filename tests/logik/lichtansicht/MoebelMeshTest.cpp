@@ -5,7 +5,7 @@
 #include "logik/lichtansicht/LeuchtenKoerper.h"
 #include "logik/lichtansicht/LichtAnsicht.h"
 #include "logik/lichtansicht/LichtUeberlagerung.h"
-#include "models/elemente/MoebelFaceLuxEintrag.h"
+#include "logik/lichtansicht/MeshBvh.h"
 
 #include <algorithm>
 #include <cmath>
@@ -424,4 +424,32 @@ TEST(MoebelMesh, NachbarModellBeleuchtetNeu)
     const double frei = oben(true);
     EXPECT_DOUBLE_EQ(imSchattenDesKastens, helleOpazitaet(0, 500));
     EXPECT_GT(frei, imSchattenDesKastens + 0.1);
+}
+
+// On a storey 3 m up the model stands on that storey's floor, and its obstacle's mesh test
+// meets the light paths there.
+TEST(MoebelMesh, ModellAufDerHoeheDerEtage)
+{
+    MoebelInstanz tisch;
+    tisch.id = u"tisch"_s;
+    tisch.positionM = {2, 2};
+    tisch.breiteM = tisch.tiefeM = 1;
+    tisch.hoeheM = 0.75;
+    LichtAnsicht::Eingaben e;
+    e.moebel = {tisch};
+    e.moebelMeshes = {{u"tisch"_s, tischplatte()}};
+    QList<Flaeche3D> flaechen;
+    QList<MeshInstanz3D> meshes;
+    HindernisKarte karte;
+    LichtAnsicht(e).baueMoebelUndSanitaer(
+        flaechen, meshes, e.moebel, {}, {}, {raum4x4()}, 3, &karte);
+    ASSERT_EQ(meshes.size(), 1);
+    const Bounds b = weltGrenzen(meshes.first());
+    EXPECT_NEAR(b.lo.z, 3, 1e-9);
+    EXPECT_NEAR(b.hi.z, 3.75, 1e-9);
+    const RasterAabb &h = karte.finde(u"r"_s)->first();
+    ASSERT_EQ(h.id, u"tisch"_s);
+    EXPECT_DOUBLE_EQ(h.minZ, 3);
+    EXPECT_TRUE(h.feinTest(2, 2, 5.5, 2, 2, 3.01));
+    EXPECT_FALSE(h.feinTest(1, 2, 3.3, 3, 2, 3.3));
 }
