@@ -377,6 +377,9 @@ LeinwandSeite::LeinwandSeite(const ProjektListeNotifier &projekte,
         Hinweisleiste::zeigeIn(
             this, text, fehler ? Hinweisleiste::Art::fehler : Hinweisleiste::Art::erfolg);
     });
+    connect(m_leinwand, &ZeichenLeinwand::warnHinweis, this, [this](const QString &text) {
+        Hinweisleiste::zeigeIn(this, text, Hinweisleiste::Art::warnung);
+    });
     connect(m_leinwand,
             &ZeichenLeinwand::loeschHinweis,
             this,
@@ -1252,7 +1255,7 @@ void LeinwandSeite::leuchteVorbereiten(ZeichenWerkzeug werkzeug, const LeuchteMo
                   u"Doppeltipp oder „Abschl.\"-Button öffnet die Konfiguration "
                   u"(Farbtemperatur, RGBW, Montagehöhe). Live-Länge wird unten in der "
                   u"Statusleiste angezeigt."_s,
-            Hinweisleiste::Art::info,
+            Hinweisleiste::Art::warnung,
             6000);
         return;
     }
