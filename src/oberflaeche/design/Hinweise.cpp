@@ -58,8 +58,8 @@ void Hinweisleiste::zeige(const QString &text, Art art, int dauerMs)
     setStyleSheet(u"QFrame#hinweisleiste { background: %1; border-radius: 8px; }"
                   "QLabel#hinweisText { color: %2; background: transparent; }"
                   "QPushButton#hinweisAktion { color: %2; background: transparent;"
-                  " border: none; font-weight: 600; padding: 4px 8px; }"_s
-                      .arg(farbe::css(hintergrund), farbe::css(schrift)));
+                  " border: none; font-weight: 600; padding: 4px 8px; }"_s.arg(
+                      farbe::css(hintergrund), farbe::css(schrift)));
     m_text->setText(text);
     platziere();
     show();

@@ -630,14 +630,13 @@ QList<Treffer> trefferListe(const ZeichenZustand &z,
                     TrefferArt::leuchtenGruppe, reihe.gruppenId, u"Leuchten-Linie"_s, rangReihe));
     }
     // a tap on an emergency or exit-sign row plans it again
-    const auto sicherheitsReihen = [&](const QList<SicherheitsReihe> &reihen,
-                                       TrefferArt art,
-                                       const QString &label) {
-        const double r = reihenToleranz(skala);
-        for (const SicherheitsReihe &reihe : reihen)
-            if (abstandZurStrecke(punkt, reihe.startpunkt, reihe.endpunkt) < r)
-                liste.append(mitRef(art, reihe.id, label, rangSicherheitsReihe));
-    };
+    const auto sicherheitsReihen =
+        [&](const QList<SicherheitsReihe> &reihen, TrefferArt art, const QString &label) {
+            const double r = reihenToleranz(skala);
+            for (const SicherheitsReihe &reihe : reihen)
+                if (abstandZurStrecke(punkt, reihe.startpunkt, reihe.endpunkt) < r)
+                    liste.append(mitRef(art, reihe.id, label, rangSicherheitsReihe));
+        };
     if (ebeneWaehlbar(z, ZeichenEbene::notleuchten))
         sicherheitsReihen(z.notleuchteReihen, TrefferArt::notleuchteReihe, u"Notleuchten-Linie"_s);
     if (ebeneWaehlbar(z, ZeichenEbene::rettungsweg))
@@ -655,8 +654,7 @@ QList<Treffer> trefferListe(const ZeichenZustand &z,
         }
     // workplaces may overlap: each one under the point is offered, the one drawn on top first
     if (ebeneWaehlbar(z, ZeichenEbene::arbeitsplatz))
-        for (auto it = z.arbeitsplatzPolygone.crbegin(); it != z.arbeitsplatzPolygone.crend();
-             ++it)
+        for (auto it = z.arbeitsplatzPolygone.crbegin(); it != z.arbeitsplatzPolygone.crend(); ++it)
             if (it->punkte.size() >= 3 && punktInPolygon(punkt, it->punkte))
                 liste.append(mitRef(TrefferArt::arbeitsplatz,
                                     it->id,

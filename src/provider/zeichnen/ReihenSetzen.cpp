@@ -198,9 +198,8 @@ QString reihenHinweis(const ReihenVorgabe &v, int anzahl)
         .arg(QString::number(zeichnen::reihenAbstandM(v.start, v.ende, anzahl), 'f', 2));
 }
 
-const SicherheitsReihe *sicherheitsReihe(const ZeichenZustand &z,
-                                         LeuchtenKontext kontext,
-                                         const QString &id)
+const SicherheitsReihe *
+sicherheitsReihe(const ZeichenZustand &z, LeuchtenKontext kontext, const QString &id)
 {
     const auto &liste =
         kontext == LeuchtenKontext::rettungszeichen ? z.rzlReihen : z.notleuchteReihen;
@@ -211,9 +210,8 @@ const SicherheitsReihe *sicherheitsReihe(const ZeichenZustand &z,
 }
 
 // The luminaires a row placed, wherever they were moved since, by room.
-QMap<QString, QList<LeuchtenInstanz>> gruppenLeuchten(const ZeichenZustand &z,
-                                                      LeuchtenKontext kontext,
-                                                      const QString &gruppe)
+QMap<QString, QList<LeuchtenInstanz>>
+gruppenLeuchten(const ZeichenZustand &z, LeuchtenKontext kontext, const QString &gruppe)
 {
     QMap<QString, QList<LeuchtenInstanz>> alte;
     if (gruppe.isEmpty())
@@ -353,27 +351,24 @@ void PlanBedienung::reiheInRaum(LeuchtenKontext kontext,
                                  piktogramm,
                                  betriebsdauer};
     const std::weak_ptr<int> lebt = m_leben;
-    m_d.reiheFragen({kontext, leuchtenId, start, punkt},
-                    [=, this](std::optional<ReihenAntwort> antwort) {
-                        if (lebt.expired() || !antwort)
-                            return;
-                        const QString gruppe = ids::uuid();
-                        ReihenDaten d = reihenLeuchten(vorgabe, *antwort, gruppe);
-                        if (d.leuchten.isEmpty())
-                            return;
-                        if (kontext == LeuchtenKontext::allgemein)
-                            d.reihe = LeuchtenReihe {ids::uuid(), start, punkt, gruppe};
-                        else
-                            d.reihe = SicherheitsReihe {
-                                ids::uuid(), start, punkt, weg.value_or(QString()), gruppe};
-                        meldenWennGespeichert(
-                            m_n.commandAusfuehren(
-                                paarCommand<ReihenDaten>(u"LeuchtenReiheSetzenCommand"_s,
-                                                         std::move(d),
-                                                         reiheSetzen,
-                                                         reiheWegnehmen)),
-                            reihenHinweis(vorgabe, antwort->anzahl));
-                    });
+    m_d.reiheFragen(
+        {kontext, leuchtenId, start, punkt}, [=, this](std::optional<ReihenAntwort> antwort) {
+            if (lebt.expired() || !antwort)
+                return;
+            const QString gruppe = ids::uuid();
+            ReihenDaten d = reihenLeuchten(vorgabe, *antwort, gruppe);
+            if (d.leuchten.isEmpty())
+                return;
+            if (kontext == LeuchtenKontext::allgemein)
+                d.reihe = LeuchtenReihe {ids::uuid(), start, punkt, gruppe};
+            else
+                d.reihe =
+                    SicherheitsReihe {ids::uuid(), start, punkt, weg.value_or(QString()), gruppe};
+            meldenWennGespeichert(
+                m_n.commandAusfuehren(paarCommand<ReihenDaten>(
+                    u"LeuchtenReiheSetzenCommand"_s, std::move(d), reiheSetzen, reiheWegnehmen)),
+                reihenHinweis(vorgabe, antwort->anzahl));
+        });
 }
 
 void PlanBedienung::reiheNeuPlanen(LeuchtenKontext kontext, const QString &reiheId)

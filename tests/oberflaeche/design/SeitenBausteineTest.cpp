@@ -5,12 +5,12 @@
 #include "oberflaeche/design/ListenAnsicht.h"
 #include "oberflaeche/seiten/belege/StornoDialog.h"
 
-#include <QCheckBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
-#include <QImage>
 #include <QEvent>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>

@@ -184,9 +184,10 @@ TEST(SicherheitsReihen, OhneTypPiktogrammOderBestaetigungBleibtAlles)
              u.n.aendere([](ZeichenZustand &z) { z.pendingPiktogramm.reset(); });
          },
          false},
-        {"abgebrochen", LeuchtenKontext::notbeleuchtung, [](ReihenUmgebung &u) {
-             u.anzahl.reset();
-         }, true},
+        {"abgebrochen",
+         LeuchtenKontext::notbeleuchtung,
+         [](ReihenUmgebung &u) { u.anzahl.reset(); },
+         true},
         {"Rettungszeichen abgebrochen",
          LeuchtenKontext::rettungszeichen,
          [](ReihenUmgebung &u) { u.anzahl.reset(); },

@@ -5352,9 +5352,9 @@ TEST(LeinwandSeite, NotleuchtenReiheMitDerMausNeuPlanen)
     EXPECT_NE(n->zustand().notleuchteReihen.first().id, alteReihe);
     EXPECT_EQ(n->commandStack().groesse(), schritte + 1);
     // told once the room was written
-    EXPECT_TRUE(cloudtest::warteBisHoechstens(
-        [&] { return hinweis(u).startsWith(u"5 Notleuchten linear gesetzt · "_s); }))
-        << hinweis(u).toStdString();
+    EXPECT_TRUE(cloudtest::warteBisHoechstens([&] {
+        return hinweis(u).startsWith(u"5 Notleuchten linear gesetzt · "_s);
+    })) << hinweis(u).toStdString();
 
     n->undo();
     ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return notleuchtenImFlur() == 3; }));
