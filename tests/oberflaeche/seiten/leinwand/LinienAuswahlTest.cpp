@@ -148,4 +148,38 @@ TEST(LinienAuswahl, GewaehlteBemassungLeuchtetUnterIhrerLinie)
     EXPECT_EQ(farbeNeben(), vorher);
 }
 
+// Clicks on two overlapping workplaces of a room pick the upper one, then the one below, then
+// the room.
+TEST(LinienAuswahl, KlicksWaehlenArbeitsplaetzeUndDannDenRaum)
+{
+    ZeichenUmgebung u;
+    u.n.aendere([](ZeichenZustand &z) {
+        CadPolygon unten;
+        unten.id = u"ap1"_s;
+        unten.punkte = {{20, 20}, {180, 20}, {180, 130}, {20, 130}};
+        CadPolygon oben;
+        oben.id = u"ap2"_s;
+        oben.punkte = {{60, 40}, {140, 40}, {140, 100}, {60, 100}};
+        z.arbeitsplatzPolygone = {unten, oben};
+    });
+    ZeichenLeinwand l(u.n);
+    l.resize(900, 500);
+    l.show();
+    l.setzeAnsicht({{50, 50}, 1});
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    const QPoint hier = l.ansicht().zuBildschirm({100, 70}).toPoint();
+    const ZeichenZustand &z = u.n.zustand();
+    QTest::mouseClick(&l, Qt::LeftButton, {}, hier);
+    QApplication::processEvents();
+    EXPECT_EQ(z.ausgewaehltesZonenPolygonId, u"ap2"_s);
+    QTest::mouseClick(&l, Qt::LeftButton, {}, hier);
+    QApplication::processEvents();
+    EXPECT_EQ(z.ausgewaehltesZonenPolygonId, u"ap1"_s);
+    QTest::mouseClick(&l, Qt::LeftButton, {}, hier);
+    QApplication::processEvents();
+    EXPECT_EQ(z.ausgewaehltesRaumPolygonId, u"r1"_s);
+    EXPECT_FALSE(z.ausgewaehltesZonenPolygonId);
+}
+
 } // namespace
