@@ -814,7 +814,7 @@ void LeinwandSeite::gelaendeBerechnen(const QString &grundstueckId)
         Hinweisleiste::zeigeIn(
             this,
             u"Keine Außenleuchten platziert — zuerst Leuchten im Gelände setzen."_s,
-            Hinweisleiste::Art::info,
+            Hinweisleiste::Art::warnung,
             3000);
         return;
     }
@@ -822,7 +822,7 @@ void LeinwandSeite::gelaendeBerechnen(const QString &grundstueckId)
         Hinweisleiste::zeigeIn(
             this,
             u"Kein Gelände-Polygon vorhanden — zuerst Grundstück-Umriss zeichnen."_s,
-            Hinweisleiste::Art::info,
+            Hinweisleiste::Art::warnung,
             3000);
         return;
     }
