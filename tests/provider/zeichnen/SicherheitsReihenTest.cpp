@@ -166,6 +166,7 @@ TEST(SicherheitsReihen, OhneTypPiktogrammOderBestaetigungBleibtAlles)
         LeuchtenKontext kontext;
         std::function<void(ReihenUmgebung &)> vorher;
         bool gefragt;
+        const char *meldung = nullptr;
     };
     const QList<Fall> faelle {
         {"kein Typ gewählt",
@@ -192,17 +193,31 @@ TEST(SicherheitsReihen, OhneTypPiktogrammOderBestaetigungBleibtAlles)
          LeuchtenKontext::rettungszeichen,
          [](ReihenUmgebung &u) { u.anzahl.reset(); },
          true},
+        // a row outside every room whose signs are gone would be kept in no room
+        {"außerhalb aller Räume ohne Zeichen",
+         LeuchtenKontext::rettungszeichen,
+         [](ReihenUmgebung &u) {
+             u.n.aendere([](ZeichenZustand &z) {
+                 z.leuchtenProRaum.clear();
+                 z.rzlReihen[0].startpunkt = {20, 200};
+                 z.rzlReihen[0].endpunkt = {180, 200};
+             });
+         },
+         false,
+         "Bitte die Reihe in einem Raum beginnen oder beenden."},
     };
     for (const Fall &f : faelle) {
         ReihenUmgebung u;
         const bool rzl = f.kontext == LeuchtenKontext::rettungszeichen;
         u.reihe(f.kontext, rzl ? u"rzl"_s : u"nl"_s, {20, 50}, {180, 50});
+        f.vorher(u);
         const ZeichenZustand vorher = u.z();
         const QList<LeuchtenInstanz> gespeichert = u.raum(0).leuchten;
         const std::size_t schritte = u.n.commandStack().groesse();
-        f.vorher(u);
         u.gefragt.clear();
-        u.auswaehlenTippen({60, 52});
+        u.auswaehlenTippen(vorher.rzlReihen.isEmpty()
+                               ? QPointF(60, 52)
+                               : (vorher.rzlReihen[0].startpunkt + QPointF(40, 2)));
         EXPECT_EQ(u.gefragt.size(), f.gefragt ? 1 : 0) << f.was;
         EXPECT_EQ(u.z().notleuchteReihen, vorher.notleuchteReihen) << f.was;
         EXPECT_EQ(u.z().rzlReihen, vorher.rzlReihen) << f.was;
@@ -212,6 +227,10 @@ TEST(SicherheitsReihen, OhneTypPiktogrammOderBestaetigungBleibtAlles)
         // nothing is selected in the row's stead
         EXPECT_TRUE(u.z().auswahl.leer()) << f.was;
         EXPECT_FALSE(u.z().ausgewaehltesRaumPolygonId) << f.was;
+        if (f.meldung) {
+            ASSERT_FALSE(u.meldungen.isEmpty()) << f.was;
+            EXPECT_EQ(u.meldungen.last(), QString::fromUtf8(f.meldung)) << f.was;
+        }
     }
 }
 
