@@ -380,7 +380,8 @@ void PlanBedienung::reiheNeuPlanen(LeuchtenKontext kontext, const QString &reihe
     const std::optional<QString> typ = (rzl ? z.pendingRzlLeuchtenId : z.pendingNlLeuchtenId)
         ? (rzl ? z.pendingRzlLeuchtenId : z.pendingNlLeuchtenId)
         : z.pendingLeuchtenId;
-    if (!gefunden || !typ || !m_d.reiheFragen)
+    // planning again writes: not on a floor another user holds
+    if (!gefunden || !typ || !m_d.reiheFragen || gesperrt())
         return;
     if (m_d.leuchtenTypBekannt && !m_d.leuchtenTypBekannt(*typ))
         return;
@@ -417,7 +418,7 @@ void PlanBedienung::reiheNeuPlanen(LeuchtenKontext kontext, const QString &reihe
     m_d.reiheFragen(
         {kontext, *typ, reihe.startpunkt, reihe.endpunkt},
         [=, this](std::optional<ReihenAntwort> antwort) {
-            if (lebt.expired() || !antwort)
+            if (lebt.expired() || !antwort || gesperrt())
                 return;
             // read again: the row may have been taken back or moved while the dialog was open
             const ZeichenZustand &jetzt = m_n.zustand();

@@ -35,6 +35,7 @@ struct ReihenUmgebung : ZeichenUmgebung
     QList<PlanBedienung::ReihenFrage> gefragt;
     QSet<QString> bekannteTypen {u"nl"_s, u"rzl"_s};
     QStringList meldungen;
+    bool gesperrt = false;
     PlanBedienung bedienung {n, dienste()};
 
     PlanBedienung::Dienste dienste()
@@ -45,6 +46,7 @@ struct ReihenUmgebung : ZeichenUmgebung
         d.melden = [this](const QString &t, PlanBedienung::HinweisArt, std::function<void()>) {
             meldungen.append(t);
         };
+        d.gesperrt = [this] { return gesperrt; };
         d.leuchtenTypBekannt = [this](const QString &id) { return bekannteTypen.contains(id); };
         d.reiheFragen = [this](const PlanBedienung::ReihenFrage &f, auto antwort) {
             gefragt.append(f);
@@ -193,6 +195,10 @@ TEST(SicherheitsReihen, OhneTypPiktogrammOderBestaetigungBleibtAlles)
          LeuchtenKontext::rettungszeichen,
          [](ReihenUmgebung &u) { u.anzahl.reset(); },
          true},
+        {"Etage von jemand anderem gesperrt",
+         LeuchtenKontext::notbeleuchtung,
+         [](ReihenUmgebung &u) { u.gesperrt = true; },
+         false},
         // a row outside every room whose signs are gone would be kept in no room
         {"außerhalb aller Räume ohne Zeichen",
          LeuchtenKontext::rettungszeichen,
