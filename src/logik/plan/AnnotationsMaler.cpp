@@ -148,6 +148,12 @@ void zeichneBemassungen(QPainter &m, const PlanEingabe &e)
     for (const BemassungInstanz &b : e.bemassungen) {
         if (b.schnitt != BemassungEbene::draufsicht)
             continue;
+        // the selected one glows under its line like a selected arrow line
+        if (e.bemassungAusgewaehltId == b.id)
+            if (const auto linie = masslinieImPlan(b)) {
+                m.setPen(pxStift(a, annoAkzent, 0.4, 7));
+                m.drawLine(*linie);
+            }
         if (b.stuetzpunkteM.size() <= 2 && !b.bezeichnung && b.stuetzpunkteM.size() == 2)
             zeichneMasslinie(m,
                              a,

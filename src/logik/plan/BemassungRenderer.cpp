@@ -159,4 +159,20 @@ void BemassungRenderer::zeichneTransformiert(const BemassungInstanz &b,
                0.85 * f);
 }
 
+std::optional<QLineF> masslinieImPlan(const BemassungInstanz &b)
+{
+    if (b.stuetzpunkteM.size() < 2)
+        return std::nullopt;
+    const QPointF p1 = b.stuetzpunkteM.first() * 50;
+    const QPointF p2 = b.stuetzpunkteM.last() * 50;
+    const double laenge = QLineF(p1, p2).length();
+    if (!(laenge >= 1))
+        return std::nullopt;
+    const bool einfach = b.stuetzpunkteM.size() == 2 && !b.bezeichnung;
+    const double seite = einfach || b.seite == MasskettenSeite::rechts ? 1 : -1;
+    const QPointF versatz =
+        seite * QPointF(-(p2.y() - p1.y()), p2.x() - p1.x()) / laenge * (b.offsetM * 50);
+    return QLineF(p1 + versatz, p2 + versatz);
+}
+
 } // namespace plan

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QLineF>
 #include <QPointF>
 #include <QRgb>
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QPainter;
 struct BemassungInstanz;
@@ -31,5 +33,11 @@ public:
     // From 1 m two decimals with a comma ("1,00"), below whole centimetres ("85").
     [[nodiscard]] static QString formatMeter(double laengeM);
 };
+
+// The dimension line of a plan dimension where the plan draws it, in drawing units: a plain
+// two-point dimension on the right of its points, a chain or labelled one on its chosen side;
+// none when its ends lie less than a drawing unit apart. Picking and the selection's highlight
+// both follow it.
+[[nodiscard]] std::optional<QLineF> masslinieImPlan(const BemassungInstanz &b);
 
 } // namespace plan

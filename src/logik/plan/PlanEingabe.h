@@ -175,6 +175,7 @@ struct PlanEingabe
     std::optional<QString> pfeilLinieAusgewaehltId;
     std::optional<QPointF> pfeilLinieVorschauStartM;
     QList<BemassungInstanz> bemassungen;
+    std::optional<QString> bemassungAusgewaehltId;
     std::optional<QPointF> bemassungVorschauP1;
 
     // selected outlines and the vertex being dragged

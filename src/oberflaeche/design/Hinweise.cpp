@@ -51,12 +51,15 @@ void Hinweisleiste::zeige(const QString &text, Art art, int dauerMs)
     m_aktion->hide();
     const QRgb hintergrund = art == Art::fehler ? farbe::fehler
         : art == Art::erfolg                    ? farbe::erfolg
+        : art == Art::warnung                   ? farbe::warnung
                                                 : farbe::appBarHell;
-    setStyleSheet(
-        u"QFrame#hinweisleiste { background: %1; border-radius: 8px; }"
-        "QLabel#hinweisText { color: #FFFFFF; background: transparent; }"
-        "QPushButton#hinweisAktion { color: #FFFFFF; background: transparent;"
-        " border: none; font-weight: 600; padding: 4px 8px; }"_s.arg(farbe::css(hintergrund)));
+    // white on the light orange would hardly read: dark text there, in both themes
+    const QRgb schrift = art == Art::warnung ? farbe::textAufHell : farbe::weiss;
+    setStyleSheet(u"QFrame#hinweisleiste { background: %1; border-radius: 8px; }"
+                  "QLabel#hinweisText { color: %2; background: transparent; }"
+                  "QPushButton#hinweisAktion { color: %2; background: transparent;"
+                  " border: none; font-weight: 600; padding: 4px 8px; }"_s.arg(
+                      farbe::css(hintergrund), farbe::css(schrift)));
     m_text->setText(text);
     platziere();
     show();

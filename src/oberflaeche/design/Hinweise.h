@@ -14,7 +14,8 @@ class QTimer;
 class Hinweisleiste final : public QFrame
 {
 public:
-    enum class Art { info, erfolg, fehler };
+    // `warnung`: done, but with something the user should look at, or an instruction to follow
+    enum class Art { info, erfolg, fehler, warnung };
     static constexpr int standardDauerMs = 4000;
 
     explicit Hinweisleiste(QWidget *fenster);

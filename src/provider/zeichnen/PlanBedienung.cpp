@@ -3,6 +3,7 @@
 #include "kern/Id.h"
 #include "logik/plan/Ansicht.h"
 #include "logik/plan/AuswahlMaler.h"
+#include "logik/plan/BemassungRenderer.h"
 #include "logik/plan/ElementArten.h"
 #include "logik/plan/OeffnungsSymbol.h"
 #include "logik/zeichnen/ZeichenGeometrie.h"
@@ -409,12 +410,14 @@ namespace {
 // the picker's ranks of the kinds that are not placed elements
 constexpr int rangBemassung = 0;
 constexpr int rangPfeilLinie = 1;
+constexpr int rangSicherheitsReihe = 2;
 constexpr int rangAntipanik = 4;
 constexpr int rangRettungsweg = 5;
 constexpr int rangLeuchte = 6;
 constexpr int rangStripe = 7;
 constexpr int rangKabel = 12;
 constexpr int rangZone = 18;
+constexpr int rangArbeitsplatz = 19;
 constexpr int rangRaum = 20;
 constexpr int rangGebaeude = 22;
 constexpr int rangDach = 23;
@@ -594,17 +597,11 @@ QList<Treffer> trefferListe(const ZeichenZustand &z,
         }
     if (auswahl) {
         for (const BemassungInstanz &b : z.bemassungenAktuell) {
-            if (b.stuetzpunkteM.size() < 2)
+            // a section's dimension is not drawn in the plan, so it is not picked there either
+            if (b.schnitt != BemassungEbene::draufsicht)
                 continue;
-            const QPointF p1 = b.stuetzpunkteM.first() * plan::einheitenProMeter;
-            const QPointF p2 = b.stuetzpunkteM.last() * plan::einheitenProMeter;
-            const double laenge = QLineF(p1, p2).length();
-            if (laenge < 1)
-                continue;
-            // the line drawn beside the measured points
-            const QPointF normale = QPointF(-(p2.y() - p1.y()), p2.x() - p1.x()) / laenge
-                * (b.offsetM * plan::einheitenProMeter);
-            if (abstandZurStrecke(punkt, p1 + normale, p2 + normale) < bemassungToleranz) {
+            const auto linie = plan::masslinieImPlan(b);
+            if (linie && abstandZurStrecke(punkt, linie->p1(), linie->p2()) < bemassungToleranz) {
                 liste.append(mitRef(TrefferArt::bemassung, b.id, u"Bemaßung"_s, rangBemassung));
                 break;
             }
@@ -632,6 +629,18 @@ QList<Treffer> trefferListe(const ZeichenZustand &z,
                 liste.append(mitRef(
                     TrefferArt::leuchtenGruppe, reihe.gruppenId, u"Leuchten-Linie"_s, rangReihe));
     }
+    // a tap on an emergency or exit-sign row plans it again
+    const auto sicherheitsReihen =
+        [&](const QList<SicherheitsReihe> &reihen, TrefferArt art, const QString &label) {
+            const double r = reihenToleranz(skala);
+            for (const SicherheitsReihe &reihe : reihen)
+                if (abstandZurStrecke(punkt, reihe.startpunkt, reihe.endpunkt) < r)
+                    liste.append(mitRef(art, reihe.id, label, rangSicherheitsReihe));
+        };
+    if (ebeneWaehlbar(z, ZeichenEbene::notleuchten))
+        sicherheitsReihen(z.notleuchteReihen, TrefferArt::notleuchteReihe, u"Notleuchten-Linie"_s);
+    if (ebeneWaehlbar(z, ZeichenEbene::rettungsweg))
+        sicherheitsReihen(z.rzlReihen, TrefferArt::rzlReihe, u"Rettungszeichen-Linie"_s);
 
     // a room's own zone carries the room's id and is picked as the room
     const auto istRaum = [&](const QString &id) {
@@ -643,6 +652,14 @@ QList<Treffer> trefferListe(const ZeichenZustand &z,
             liste.append(mitRef(TrefferArt::zone, it->id, u"Zone"_s, rangZone));
             break;
         }
+    // workplaces may overlap: each one under the point is offered, the one drawn on top first
+    if (ebeneWaehlbar(z, ZeichenEbene::arbeitsplatz))
+        for (auto it = z.arbeitsplatzPolygone.crbegin(); it != z.arbeitsplatzPolygone.crend(); ++it)
+            if (it->punkte.size() >= 3 && punktInPolygon(punkt, it->punkte))
+                liste.append(mitRef(TrefferArt::arbeitsplatz,
+                                    it->id,
+                                    namensLabel(it->bezeichnung, u"Arbeitsplatz"_s),
+                                    rangArbeitsplatz));
     const CadPolygon *raum = oberstesPolygon(z.raumPolygone, punkt);
     if (raum)
         liste.append(mitRef(TrefferArt::raum, raum->id, u"Raum"_s, rangRaum));
@@ -817,7 +834,12 @@ ZugZielErgebnis PlanBedienung::zugZielErkennen(QPointF punkt)
     if (eckeGreifen(punkt))
         return ZugZielErgebnis::gegriffen;
     const QList<ProjektModel> projekt = offenesProjekt();
-    const auto treffer = zeichnen::trefferListe(z, etageImProjekt(projekt), punkt, ansicht().scale);
+    auto treffer = zeichnen::trefferListe(z, etageImProjekt(projekt), punkt, ansicht().scale);
+    // a row line is planned again by a tap, never dragged: the luminaires on it are
+    treffer.removeIf([](const zeichnen::Treffer &t) {
+        return t.art == zeichnen::TrefferArt::notleuchteReihe
+            || t.art == zeichnen::TrefferArt::rzlReihe;
+    });
     if (!treffer.isEmpty() && treffer.first().art == zeichnen::TrefferArt::element
         && treffer.first().ref.art == ElementArt::leuchte) {
         const ElementRef &ref = treffer.first().ref;
@@ -1123,14 +1145,23 @@ void PlanBedienung::auswaehlenTap(QPointF punkt)
     const bool grundstueckWarGewaehlt = z.ausgewaehltesGelaendePolygonId == gewaehlt.ref.id;
     const auto &id = gewaehlt.ref.id;
     using A = zeichnen::TrefferArt;
-    if (gewaehlt.art != A::raum && gewaehlt.art != A::zone && gewaehlt.art != A::element)
+    if (gewaehlt.art != A::raum && gewaehlt.art != A::zone && gewaehlt.art != A::arbeitsplatz
+        && gewaehlt.art != A::element)
         m_n.aendere([](ZeichenZustand &neu) { zeichnen::leereAlleAuswahlen(neu); });
     switch (gewaehlt.art) {
     case A::raum:
         m_n.polygone().raumPolygonAuswaehlen(id);
         break;
     case A::zone:
+    case A::arbeitsplatz:
+        // a workplace is stored as a zone of its room
         m_n.polygone().zonenPolygonAuswaehlen(id);
+        break;
+    case A::notleuchteReihe:
+        reiheNeuPlanen(LeuchtenKontext::notbeleuchtung, id);
+        break;
+    case A::rzlReihe:
+        reiheNeuPlanen(LeuchtenKontext::rettungszeichen, id);
         break;
     case A::element:
         m_n.objekte().elementAuswaehlen(gewaehlt.ref);
@@ -1546,14 +1577,16 @@ void PlanBedienung::oeffnungTap(QPointF punkt)
     QString text = bezeichnung(o.typ) + u" gesetzt"_s;
     if (o.hatElektrischeJalousie)
         text += u" + Jalousie-WA"_s;
+    // a door or passage that leads nowhere is placed, but the user should look at it
+    const bool ohneNachbar = !nachbar && o.typ != WandOeffnungsTyp::fenster;
     if (nachbar)
         text += u" · mit Nachbarraum verknüpft"_s;
-    else if (o.typ != WandOeffnungsTyp::fenster)
+    else if (ohneNachbar)
         text += u" · kein angrenzender Raum gefunden"_s;
     // told at once; a write the cloud refuses is announced by the drawing state right after
     // and takes the notice's place
     m_n.oeffnungen().oeffnungenAendern(aenderung);
-    m_d.melden(text, HinweisArt::info, {});
+    m_d.melden(text, ohneNachbar ? HinweisArt::warnung : HinweisArt::info, {});
 }
 
 void PlanBedienung::wandauslassTap(QPointF punkt)

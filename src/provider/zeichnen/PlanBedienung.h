@@ -104,6 +104,11 @@ enum class TrefferArt {
     stripe,
     // `ref.id` the group id (also for a row line of luminaires)
     leuchtenGruppe,
+    // `ref.id` the row record: its tap plans the row again in its dialog
+    notleuchteReihe,
+    rzlReihe,
+    // `ref.id` the workplace's zone
+    arbeitsplatz,
     rettungsweg,
     // `ref.id` the run, `ref.ortId` the id of the hit branch in the stored run, empty when unknown
     kabelstrang,
@@ -233,7 +238,8 @@ struct MalAuftrag
 class PlanBedienung final : public GestenZiel
 {
 public:
-    enum class HinweisArt { info, erfolg, fehler };
+    // `warnung`: done with a caveat, or an instruction for the next step
+    enum class HinweisArt { info, erfolg, fehler, warnung };
 
     struct GebaeudeAntwort
     {
@@ -316,6 +322,8 @@ public:
         // The longest side of a luminaire type in metres, 0 when unknown: its turning knob
         // sits beyond it.
         std::function<double(const QString &leuchtenId)> leuchtenGroesseM;
+        // The luminaire store holds this type; without it every type counts as held.
+        std::function<bool(const QString &leuchtenId)> leuchtenTypBekannt;
         // The row dialog of the luminaire, emergency and exit-sign tools; none when cancelled.
         std::function<void(const ReihenFrage &frage,
                            std::function<void(std::optional<ReihenAntwort>)> antwort)>
@@ -456,6 +464,10 @@ private:
     // The linear modes: the first tap keeps the start, the second asks the row dialog.
     void reiheTap(LeuchtenKontext kontext, QPointF punkt);
     void reiheInRaum(LeuchtenKontext kontext, QPointF start, QPointF ende, const QString &raumId);
+    // A row of emergency luminaires or exit signs tapped on the plan: its dialog again, with the
+    // toolbar's type (and, for signs, its pictogram); a confirmed count replaces the row's
+    // luminaires and its record in one step.
+    void reiheNeuPlanen(LeuchtenKontext kontext, const QString &reiheId);
     void massbandTap(QPointF punkt);
     // In a section view the dimension lies in that view's plane.
     void bemassungTap(QPointF punkt, BemassungEbene ebene = BemassungEbene::draufsicht);

@@ -17,6 +17,7 @@
 
 #include <QLineF>
 #include <QList>
+#include <QMap>
 #include <QSet>
 
 #include <cmath>
@@ -69,10 +70,41 @@ struct ReihenDaten
     QList<LeuchtenInstanz> leuchten;
     std::variant<LeuchtenReihe, SicherheitsReihe> reihe;
     bool rettungszeichen = false;
+    // a row planned again: the record it replaces and that record's luminaires by room
+    std::optional<SicherheitsReihe> alteReihe;
+    QMap<QString, QList<LeuchtenInstanz>> alteLeuchten;
 };
+
+void alteReiheWegnehmen(ZeichenZustandNotifier &n, const ReihenDaten &d)
+{
+    if (!d.alteReihe)
+        return;
+    for (auto it = d.alteLeuchten.cbegin(); it != d.alteLeuchten.cend(); ++it) {
+        QSet<QString> ids;
+        for (const LeuchtenInstanz &l : *it)
+            ids.insert(l.id);
+        n.leuchten().leuchtenEntfernenIntern(it.key(), ids);
+    }
+    n.aendere([&](ZeichenZustand &z) {
+        auto &liste = d.rettungszeichen ? z.rzlReihen : z.notleuchteReihen;
+        liste.removeIf([&](const SicherheitsReihe &x) { return x.id == d.alteReihe->id; });
+    });
+}
+
+void alteReiheZurueck(ZeichenZustandNotifier &n, const ReihenDaten &d)
+{
+    if (!d.alteReihe)
+        return;
+    for (auto it = d.alteLeuchten.cbegin(); it != d.alteLeuchten.cend(); ++it)
+        n.leuchten().leuchtenEinfuegenIntern(it.key(), *it);
+    n.aendere([&](ZeichenZustand &z) {
+        (d.rettungszeichen ? z.rzlReihen : z.notleuchteReihen).append(*d.alteReihe);
+    });
+}
 
 void reiheSetzen(ZeichenZustandNotifier &n, const ReihenDaten &d)
 {
+    alteReiheWegnehmen(n, d);
     n.leuchten().leuchtenEinfuegenIntern(d.raumId, d.leuchten);
     n.aendere([&](ZeichenZustand &z) {
         if (const auto *r = std::get_if<LeuchtenReihe>(&d.reihe)) {
@@ -102,6 +134,7 @@ void reiheWegnehmen(ZeichenZustandNotifier &n, const ReihenDaten &d)
             liste.removeIf([&](const SicherheitsReihe &x) { return x.id == s.id; });
         }
     });
+    alteReiheZurueck(n, d);
 }
 
 QString reihenName(LeuchtenKontext k)
@@ -115,6 +148,79 @@ QString reihenName(LeuchtenKontext k)
         break;
     }
     return u"Leuchten"_s;
+}
+
+// What every luminaire of a row shares, whoever asked for the row.
+struct ReihenVorgabe
+{
+    LeuchtenKontext kontext = LeuchtenKontext::allgemein;
+    QString leuchtenId;
+    QPointF start;
+    QPointF ende;
+    QString raumId;
+    double hoeheM = 0;
+    double erkennungsweiteM = 20.0;
+    std::optional<RettungszeichenPiktogramm> piktogramm;
+    RzlBetriebsdauer betriebsdauer = RzlBetriebsdauer::h1;
+};
+
+// The row's luminaires as one new group, empty when its ends are too close for a row.
+ReihenDaten reihenLeuchten(const ReihenVorgabe &v,
+                           const PlanBedienung::ReihenAntwort &antwort,
+                           const QString &gruppe)
+{
+    ReihenDaten d;
+    d.raumId = v.raumId;
+    d.rettungszeichen = v.kontext == LeuchtenKontext::rettungszeichen;
+    for (const QPointF &p : zeichnen::reihenPunkte(v.start, v.ende, antwort.anzahl)) {
+        LeuchtenInstanz l;
+        l.id = ids::uuid();
+        l.leuchtenId = v.leuchtenId;
+        l.position = p / plan::einheitenProMeter;
+        l.montagehoeheM = v.hoeheM;
+        l.querAusgerichtet = v.kontext == LeuchtenKontext::allgemein && antwort.quer;
+        l.gruppenId = gruppe;
+        l.kontext = v.kontext;
+        l.erkennungsweiteM = v.erkennungsweiteM;
+        if (d.rettungszeichen) {
+            l.piktogramm = v.piktogramm;
+            l.betriebsdauer = v.betriebsdauer;
+        }
+        d.leuchten.append(l);
+    }
+    return d;
+}
+
+QString reihenHinweis(const ReihenVorgabe &v, int anzahl)
+{
+    return u"%1 %2 linear gesetzt · %3 m Abstand"_s.arg(anzahl)
+        .arg(reihenName(v.kontext))
+        .arg(QString::number(zeichnen::reihenAbstandM(v.start, v.ende, anzahl), 'f', 2));
+}
+
+const SicherheitsReihe *
+sicherheitsReihe(const ZeichenZustand &z, LeuchtenKontext kontext, const QString &id)
+{
+    const auto &liste =
+        kontext == LeuchtenKontext::rettungszeichen ? z.rzlReihen : z.notleuchteReihen;
+    for (const SicherheitsReihe &r : liste)
+        if (r.id == id)
+            return &r;
+    return nullptr;
+}
+
+// The luminaires a row placed, wherever they were moved since, by room.
+QMap<QString, QList<LeuchtenInstanz>>
+gruppenLeuchten(const ZeichenZustand &z, LeuchtenKontext kontext, const QString &gruppe)
+{
+    QMap<QString, QList<LeuchtenInstanz>> alte;
+    if (gruppe.isEmpty())
+        return alte;
+    for (auto it = z.leuchtenProRaum.cbegin(); it != z.leuchtenProRaum.cend(); ++it)
+        for (const LeuchtenInstanz &l : *it)
+            if (l.gruppenId == gruppe && l.kontext == kontext)
+                alte[it.key()].append(l);
+    return alte;
 }
 
 } // namespace
@@ -235,48 +341,103 @@ void PlanBedienung::reiheInRaum(LeuchtenKontext kontext,
             break;
         }
     });
+    const ReihenVorgabe vorgabe {kontext,
+                                 leuchtenId,
+                                 start,
+                                 punkt,
+                                 raumId,
+                                 hoeheM,
+                                 erkennungsweiteM,
+                                 piktogramm,
+                                 betriebsdauer};
     const std::weak_ptr<int> lebt = m_leben;
     m_d.reiheFragen(
-        {kontext, leuchtenId, start, punkt},
-        [=, this, raum = raumId](std::optional<ReihenAntwort> antwort) {
+        {kontext, leuchtenId, start, punkt}, [=, this](std::optional<ReihenAntwort> antwort) {
             if (lebt.expired() || !antwort)
                 return;
-            const QList<QPointF> punkte = zeichnen::reihenPunkte(start, punkt, antwort->anzahl);
-            if (punkte.isEmpty())
-                return;
             const QString gruppe = ids::uuid();
-            ReihenDaten d;
-            d.raumId = raum;
-            d.rettungszeichen = kontext == LeuchtenKontext::rettungszeichen;
-            for (const QPointF &p : punkte) {
-                LeuchtenInstanz l;
-                l.id = ids::uuid();
-                l.leuchtenId = leuchtenId;
-                l.position = p / plan::einheitenProMeter;
-                l.montagehoeheM = hoeheM;
-                l.querAusgerichtet = kontext == LeuchtenKontext::allgemein && antwort->quer;
-                l.gruppenId = gruppe;
-                l.kontext = kontext;
-                l.erkennungsweiteM = erkennungsweiteM;
-                if (kontext == LeuchtenKontext::rettungszeichen) {
-                    l.piktogramm = piktogramm;
-                    l.betriebsdauer = betriebsdauer;
-                }
-                d.leuchten.append(l);
-            }
+            ReihenDaten d = reihenLeuchten(vorgabe, *antwort, gruppe);
+            if (d.leuchten.isEmpty())
+                return;
             if (kontext == LeuchtenKontext::allgemein)
                 d.reihe = LeuchtenReihe {ids::uuid(), start, punkt, gruppe};
             else
                 d.reihe =
                     SicherheitsReihe {ids::uuid(), start, punkt, weg.value_or(QString()), gruppe};
-            const int anzahl = antwort->anzahl;
-            const QString text =
-                u"%1 %2 linear gesetzt · %3 m Abstand"_s.arg(anzahl)
-                    .arg(reihenName(kontext))
-                    .arg(QString::number(zeichnen::reihenAbstandM(start, punkt, anzahl), 'f', 2));
             meldenWennGespeichert(
                 m_n.commandAusfuehren(paarCommand<ReihenDaten>(
                     u"LeuchtenReiheSetzenCommand"_s, std::move(d), reiheSetzen, reiheWegnehmen)),
-                text);
+                reihenHinweis(vorgabe, antwort->anzahl));
+        });
+}
+
+void PlanBedienung::reiheNeuPlanen(LeuchtenKontext kontext, const QString &reiheId)
+{
+    const ZeichenZustand &z = m_n.zustand();
+    const bool rzl = kontext == LeuchtenKontext::rettungszeichen;
+    const SicherheitsReihe *gefunden = sicherheitsReihe(z, kontext, reiheId);
+    // the type the toolbar holds for this kind, else the one for every kind
+    const std::optional<QString> typ = (rzl ? z.pendingRzlLeuchtenId : z.pendingNlLeuchtenId)
+        ? (rzl ? z.pendingRzlLeuchtenId : z.pendingNlLeuchtenId)
+        : z.pendingLeuchtenId;
+    // planning again writes: not on a floor another user holds
+    if (!gefunden || !typ || !m_d.reiheFragen || gesperrt())
+        return;
+    if (m_d.leuchtenTypBekannt && !m_d.leuchtenTypBekannt(*typ))
+        return;
+    if (rzl && !z.pendingPiktogramm)
+        return;
+    const SicherheitsReihe reihe = *gefunden;
+    // the room the row lies in; a row moved out of every room stays with its luminaires
+    std::optional<QString> raumId = zeichnen::raumUnterPunkt(z, reihe.startpunkt);
+    if (!raumId)
+        raumId = zeichnen::raumUnterPunkt(z, reihe.endpunkt);
+    if (!raumId) {
+        const auto alte = gruppenLeuchten(z, kontext, reihe.gruppenId);
+        if (!alte.isEmpty())
+            raumId = alte.firstKey();
+    }
+    if (!raumId) {
+        m_d.melden(
+            u"Bitte die Reihe in einem Raum beginnen oder beenden."_s, HinweisArt::fehler, {});
+        return;
+    }
+    const double decke = deckenhoeheAmPunkt(reihe.startpunkt);
+    const ReihenVorgabe vorgabe {
+        kontext,
+        *typ,
+        reihe.startpunkt,
+        reihe.endpunkt,
+        *raumId,
+        rzl ? zeichnen::rzlMittelpunktHoeheM(decke, z.pendingErkennungsweiteM) : decke,
+        rzl ? z.pendingErkennungsweiteM : 20.0,
+        z.pendingPiktogramm,
+        z.pendingBetriebsdauer,
+    };
+    const std::weak_ptr<int> lebt = m_leben;
+    m_d.reiheFragen(
+        {kontext, *typ, reihe.startpunkt, reihe.endpunkt},
+        [=, this](std::optional<ReihenAntwort> antwort) {
+            if (lebt.expired() || !antwort || gesperrt())
+                return;
+            // read again: the row may have been taken back or moved while the dialog was open
+            const ZeichenZustand &jetzt = m_n.zustand();
+            const SicherheitsReihe *noch = sicherheitsReihe(jetzt, kontext, reiheId);
+            if (!noch)
+                return;
+            const QString gruppe = ids::uuid();
+            ReihenDaten d = reihenLeuchten(vorgabe, *antwort, gruppe);
+            if (d.leuchten.isEmpty())
+                return;
+            d.reihe = SicherheitsReihe {
+                ids::uuid(), noch->startpunkt, noch->endpunkt, noch->rettungswegId, gruppe};
+            d.alteReihe = *noch;
+            d.alteLeuchten = gruppenLeuchten(jetzt, kontext, noch->gruppenId);
+            meldenWennGespeichert(
+                m_n.commandAusfuehren(paarCommand<ReihenDaten>(u"SicherheitsReiheErsetzenCommand"_s,
+                                                               std::move(d),
+                                                               reiheSetzen,
+                                                               reiheWegnehmen)),
+                reihenHinweis(vorgabe, antwort->anzahl));
         });
 }

@@ -372,7 +372,7 @@ void PlanBedienung::arbeitsplatzAbgeschlossen()
         m_d.melden(u"Arbeitsplatz angelegt: %1 / %2 / %3 lx"_s.arg(ergebnis->arbeitsbereich.emSoll)
                        .arg(ergebnis->umgebungsbereich.emSoll)
                        .arg(ergebnis->hintergrundbereich.emSoll),
-                   HinweisArt::info,
+                   HinweisArt::warnung,
                    {});
     });
 }

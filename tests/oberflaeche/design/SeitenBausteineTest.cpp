@@ -1,11 +1,16 @@
 #include "hilfen/TestHilfen.h"
+#include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Formular.h"
+#include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/ListenAnsicht.h"
 #include "oberflaeche/seiten/belege/StornoDialog.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -13,7 +18,9 @@
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
+#include <QWidget>
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -136,4 +143,43 @@ TEST(StornoDialog, GrundIstPflicht)
     primaer->click();
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(grund, u"Kunde abgesprungen"_s);
+}
+
+// A notice with a caveat is orange with dark text, in both themes, and says what it was given;
+// the other kinds keep their white text.
+TEST(Hinweisleiste, WarnungOrangeMitDunklerSchrift)
+{
+    QWidget fenster;
+    fenster.resize(700, 200);
+    auto *leiste = new Hinweisleiste(&fenster);
+    fenster.show();
+    const QString text = u"Tür gesetzt · kein angrenzender Raum gefunden"_s;
+    const QString ordner = qEnvironmentVariable("QV_BILDSCHIRMFOTOS");
+    for (const bool dunkel : {true, false}) {
+        AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+        leiste->zeige(text, Hinweisleiste::Art::warnung);
+        QApplication::processEvents();
+        EXPECT_EQ(leiste->text(), text);
+        const QImage bild = leiste->grab().toImage();
+        // a corner inside the rounded frame, away from the text
+        EXPECT_EQ(bild.pixelColor(bild.width() - 6, bild.height() / 2).rgb(),
+                  QColor::fromRgba(farbe::warnung).rgb());
+        // the darkest pixel is the dark text, not white on orange
+        int dunkelster = 255;
+        for (int y = 0; y < bild.height(); ++y)
+            for (int x = 0; x < bild.width(); ++x)
+                dunkelster = std::min(dunkelster, qGray(bild.pixel(x, y)));
+        EXPECT_LT(dunkelster, 80);
+        if (!ordner.isEmpty()) {
+            QDir().mkpath(ordner);
+            fenster.grab().save(ordner + u"/hinweis_warnung_"_s + (dunkel ? u"dunkel"_s : u"hell"_s)
+                                + u".png"_s);
+        }
+    }
+    leiste->zeige(text, Hinweisleiste::Art::fehler);
+    QApplication::processEvents();
+    const QImage rot = leiste->grab().toImage();
+    EXPECT_EQ(rot.pixelColor(rot.width() - 6, rot.height() / 2).rgb(),
+              QColor::fromRgba(farbe::fehler).rgb());
+    AppDesign::anwenden(*qApp, AppDesign::dunkelTheme());
 }

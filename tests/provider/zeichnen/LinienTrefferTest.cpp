@@ -373,4 +373,55 @@ TEST(LinienTreffer, LoeschWerkzeugFragtNurNachDemWasEsEntfernt)
     EXPECT_EQ(gefragt, (QStringList {u"Raum"_s, u"Leuchte"_s}));
 }
 
+// Workplaces: every one under the point, the one drawn on top first, between the zones and the
+// room, picked as the zone that stores it; emergency and exit-sign rows right after the arrow
+// lines, each on its own layer; a dimension where it is drawn, a section's not at all.
+TEST(LinienTreffer, ArbeitsplaetzeReihenUndBemassungWieGezeichnet)
+{
+    Linien u;
+    u.n.aendere([](ZeichenZustand &z) {
+        CadPolygon ap1 = umriss(u"ap1"_s, {110, 20, 70, 60});
+        ap1.bezeichnung = u"AP 1"_s;
+        z.arbeitsplatzPolygone = {ap1, umriss(u"ap2"_s, {140, 40, 40, 40})};
+        z.notleuchteReihen = {{u"nr"_s, {400, 140}, {480, 140}, u"weg"_s, u"ng"_s}};
+        z.rzlReihen = {{u"zr"_s, {400, 100}, {480, 100}, {}, u"zg"_s}};
+        // a chain to the left of its points and the same dimension of a section
+        BemassungInstanz kette;
+        kette.id = u"kette"_s;
+        kette.stuetzpunkteM = {{6.2, 2}, {6.6, 2}, {7.2, 2}};
+        kette.offsetM = 0.4;
+        kette.seite = MasskettenSeite::links;
+        BemassungInstanz schnitt = kette;
+        schnitt.id = u"schnitt"_s;
+        schnitt.schnitt = BemassungEbene::nord;
+        z.bemassungenAktuell += {schnitt, kette};
+    });
+    const QStringList beide {u"Arbeitsplatz:ap2"_s, u"AP 1:ap1"_s};
+    EXPECT_EQ(u.liste({160, 60}), beide + umrisse(u"r1"_s));
+    EXPECT_EQ(u.liste({120, 30}), QStringList {u"AP 1:ap1"_s} + umrisse(u"r1"_s));
+    EXPECT_EQ(u.liste({440, 142}), QStringList {u"Notleuchten-Linie:nr"_s} + umrisse(u"r2"_s));
+    EXPECT_EQ(u.liste({440, 98}), QStringList {u"Rettungszeichen-Linie:zr"_s} + umrisse(u"r2"_s));
+    // the chain's line 20 units above its points (y 100), not below
+    EXPECT_EQ(u.liste({340, 82}).first(), u"Bemaßung:kette"_s);
+    EXPECT_NE(u.liste({340, 118}).first(), u"Bemaßung:kette"_s);
+
+    u.n.aendere([](ZeichenZustand &z) {
+        z.ebeneSichtbar[ZeichenEbene::arbeitsplatz] = false;
+        z.ebeneSichtbar[ZeichenEbene::notleuchten] = false;
+    });
+    EXPECT_EQ(u.liste({160, 60}), umrisse(u"r1"_s));
+    EXPECT_EQ(u.liste({440, 142}), umrisse(u"r2"_s));
+    EXPECT_EQ(u.liste({440, 98}).first(), u"Rettungszeichen-Linie:zr"_s);
+    u.n.aendere([](ZeichenZustand &z) { z.ebeneSichtbar.clear(); });
+
+    // taps go from the top workplace to the one below, then to the room
+    u.bedienung.tippen({160, 60});
+    EXPECT_EQ(u.z().ausgewaehltesZonenPolygonId, u"ap2"_s);
+    u.bedienung.tippen({160, 60});
+    EXPECT_EQ(u.z().ausgewaehltesZonenPolygonId, u"ap1"_s);
+    u.bedienung.tippen({160, 60});
+    EXPECT_EQ(u.z().ausgewaehltesRaumPolygonId, u"r1"_s);
+    EXPECT_FALSE(u.z().ausgewaehltesZonenPolygonId);
+}
+
 } // namespace

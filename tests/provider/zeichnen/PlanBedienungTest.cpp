@@ -1925,3 +1925,24 @@ TEST(PlanBedienung, StripePunkteNurMitVarianteUndImRaumDesErstenPunkts)
     // the points are the strip being drawn, not a step of their own
     EXPECT_EQ(u.n.commandStack().groesse(), schritte);
 }
+
+// A door that leads into no room is placed with an orange notice; a coupled door and a window
+// on an outer wall are told plainly.
+TEST(PlanBedienung, TuerOhneNachbarraumMeldetOrange)
+{
+    BedienUmgebung u({zeichenRaum(u"r1"_s, 0), zeichenRaum(u"r3"_s, 210)});
+    u.n.etageOeffnen(BedienUmgebung::etagenPfad());
+    u.werkzeug(ZeichenWerkzeug::oeffnungSetzen);
+    using H = PlanBedienung::HinweisArt;
+    u.bedienung.tippen({100, 1});
+    ASSERT_FALSE(u.meldungen.isEmpty());
+    EXPECT_EQ(u.meldungen.last().text, u"Tür gesetzt · kein angrenzender Raum gefunden"_s);
+    EXPECT_EQ(u.meldungen.last().art, H::warnung);
+    u.bedienung.tippen({199, 75});
+    EXPECT_EQ(u.meldungen.last().text, u"Tür gesetzt · mit Nachbarraum verknüpft"_s);
+    EXPECT_EQ(u.meldungen.last().art, H::info);
+    u.n.aendere([](ZeichenZustand &z) { z.pendingOeffnungsTyp = WandOeffnungsTyp::fenster; });
+    u.bedienung.tippen({60, 149});
+    EXPECT_EQ(u.meldungen.last().text, u"Fenster gesetzt"_s);
+    EXPECT_EQ(u.meldungen.last().art, H::info);
+}

@@ -264,7 +264,7 @@ void dxfAlsUnterlage(QPointer<QWidget> s,
             }
             if (!r.first.hinweise.isEmpty())
                 Hinweisleiste::zeigeIn(
-                    s, r.first.hinweise.join(u" · "_s), Hinweisleiste::Art::info);
+                    s, r.first.hinweise.join(u" · "_s), Hinweisleiste::Art::warnung);
             kalibrieren(s, n, etage, r.second, name);
         });
 }

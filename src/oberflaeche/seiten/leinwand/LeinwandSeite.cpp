@@ -379,6 +379,9 @@ LeinwandSeite::LeinwandSeite(const ProjektListeNotifier &projekte,
         Hinweisleiste::zeigeIn(
             this, text, fehler ? Hinweisleiste::Art::fehler : Hinweisleiste::Art::erfolg);
     });
+    connect(m_leinwand, &ZeichenLeinwand::warnHinweis, this, [this](const QString &text) {
+        Hinweisleiste::zeigeIn(this, text, Hinweisleiste::Art::warnung);
+    });
     connect(m_leinwand,
             &ZeichenLeinwand::loeschHinweis,
             this,
@@ -828,7 +831,7 @@ void LeinwandSeite::gelaendeBerechnen(const QString &grundstueckId)
         Hinweisleiste::zeigeIn(
             this,
             u"Keine Außenleuchten platziert — zuerst Leuchten im Gelände setzen."_s,
-            Hinweisleiste::Art::info,
+            Hinweisleiste::Art::warnung,
             3000);
         return;
     }
@@ -836,7 +839,7 @@ void LeinwandSeite::gelaendeBerechnen(const QString &grundstueckId)
         Hinweisleiste::zeigeIn(
             this,
             u"Kein Gelände-Polygon vorhanden — zuerst Grundstück-Umriss zeichnen."_s,
-            Hinweisleiste::Art::info,
+            Hinweisleiste::Art::warnung,
             3000);
         return;
     }
@@ -1269,7 +1272,7 @@ void LeinwandSeite::leuchteVorbereiten(ZeichenWerkzeug werkzeug, const LeuchteMo
                   u"Doppeltipp oder „Abschl.\"-Button öffnet die Konfiguration "
                   u"(Farbtemperatur, RGBW, Montagehöhe). Live-Länge wird unten in der "
                   u"Statusleiste angezeigt."_s,
-            Hinweisleiste::Art::info,
+            Hinweisleiste::Art::warnung,
             6000);
         return;
     }

@@ -197,6 +197,8 @@ ZeichenLeinwand::ZeichenLeinwand(ZeichenZustandNotifier &notifier, QWidget *pare
                             std::function<void()> rueckgaengig) {
         if (rueckgaengig)
             emit loeschHinweis(text, std::move(rueckgaengig));
+        else if (art == PlanBedienung::HinweisArt::warnung)
+            emit warnHinweis(text);
         else
             emit hinweis(text, art == PlanBedienung::HinweisArt::fehler);
     };
@@ -246,6 +248,9 @@ ZeichenLeinwand::ZeichenLeinwand(ZeichenZustandNotifier &notifier, QWidget *pare
         return typ == m_leuchtenTypen.constEnd()
             ? 0.0
             : std::max({typ->laengeM, typ->breiteM, typ->durchmesserM});
+    };
+    dienste.leuchtenTypBekannt = [this](const QString &leuchtenId) {
+        return m_leuchtenTypen.contains(leuchtenId);
     };
     dienste.lichtbandAnordnen = [this](const QString &raumId) { lichtbandAnordnen(raumId); };
     dienste.textFragen = [this](const QString &anfang, auto antwort) {
@@ -464,7 +469,7 @@ void ZeichenLeinwand::lichtbandAnordnen(const QString &raumId)
                 [this, text](const QFuture<Aenderung> &f) {
                     const Aenderung a = f.result();
                     if (a.ausgang == Ausgang::angewendet)
-                        emit hinweis(text, false);
+                        emit warnHinweis(text);
                     else
                         emit hinweis(a.fehler.isEmpty() ? u"Das Lichtband wurde nicht gesetzt."_s
                                                         : a.fehler,
@@ -540,7 +545,7 @@ void ZeichenLeinwand::lichtbandNeuKonfigurieren(const QString &gruppenId)
                 [this, text](const QFuture<Aenderung> &f) {
                     const Aenderung a = f.result();
                     if (a.ausgang == Ausgang::angewendet)
-                        emit hinweis(text, false);
+                        emit warnHinweis(text);
                     else
                         emit hinweis(a.fehler.isEmpty() ? u"Das Lichtband wurde nicht gesetzt."_s
                                                         : a.fehler,
@@ -1018,6 +1023,7 @@ plan::PlanEingabe ZeichenLeinwand::planEingabe() const
     e.pfeilLinieAusgewaehltId = z.pfeilLinieAusgewaehltId;
     e.pfeilLinieVorschauStartM = z.pfeilLinieVorschauStartM;
     e.bemassungen = z.bemassungenAktuell;
+    e.bemassungAusgewaehltId = z.bemassungAusgewaehltId;
     e.bemassungVorschauP1 = z.bemassungVorschauP1;
     // selected outlines and dragged vertices
     e.ausgewaehltesRaumId = z.ausgewaehltesRaumPolygonId;

@@ -120,6 +120,8 @@ public:
 
 signals:
     void hinweis(const QString &text, bool fehler);
+    // done with a caveat, or what to do next: shown in orange
+    void warnHinweis(const QString &text);
     // A deletion's red notice, whose "Rückgängig" runs `rueckgaengig`.
     void loeschHinweis(const QString &text, std::function<void()> rueckgaengig);
     // The zoom, the offset or the view (plan, section, 3D) changed.

@@ -347,9 +347,13 @@ void ZeichenWerkzeugLeiste::zeigePlatzierenFlyout(ZeichenWerkzeug werkzeug,
     QToolButton *k = knopf(name);
     if (!k)
         return;
-    const Melde melde = [self = QPointer(this)](const QString &text, QRgb, int sekunden) {
+    const Melde melde = [self = QPointer(this)](const QString &text, QRgb ton, int sekunden) {
         if (self)
-            Hinweisleiste::zeigeIn(self, text, Hinweisleiste::Art::info, sekunden * 1000);
+            Hinweisleiste::zeigeIn(self,
+                                   text,
+                                   ton == orange ? Hinweisleiste::Art::warnung
+                                                 : Hinweisleiste::Art::info,
+                                   sekunden * 1000);
     };
     zeigeFlyout(k,
                 werkzeug == ZeichenWerkzeug::leuchteSetzen ? orange : gruen,

@@ -5416,3 +5416,72 @@ TEST(LeinwandSeite, DreiDGebaeudeUndGrundstueckAusDerLeiste)
         [&] { return d.gezeigteSzene()->umfang == dreid::SzenenUmfang::etage; }));
     EXPECT_FALSE(boden(u"halle"_s));
 }
+
+// A row of emergency luminaires down the corridor, drawn with the mouse; a click on its line
+// with the select tool opens the row dialog again, and five instead of three replace the row
+// in the stored room as one step.
+TEST(LeinwandSeite, NotleuchtenReiheMitDerMausNeuPlanen)
+{
+    LeinwandUmgebung u;
+    const QString id = u.projekt();
+    auto *seite = u.oeffne(id);
+    ASSERT_TRUE(seite && seite->leinwand());
+    ZeichenLeinwand *l = seite->leinwand();
+    ZeichenZustandNotifier *n = l->notifier();
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return !l->leuchtenTypen().isEmpty(); }));
+    const QString typ = l->leuchtenTypen().cbegin().key();
+    const auto notleuchtenImFlur = [&] {
+        const RaumModel *r =
+            projekte::findeRaum(u.liste().liste(), {id, u"g"_s, u"b"_s, u"eg"_s, u"flur"_s});
+        return r ? std::ranges::count_if(r->leuchten,
+                                         [](const LeuchtenInstanz &x) {
+                                             return x.kontext == LeuchtenKontext::notbeleuchtung;
+                                         })
+                 : -1;
+    };
+    const auto klick = [&](QPointF welt) {
+        QTest::mouseClick(l, Qt::LeftButton, {}, l->ansicht().zuBildschirm(welt).toPoint());
+        warteEreignisse();
+    };
+    const auto setzen = [&](int mehr) {
+        auto *dialog = l->findChild<QDialog *>(u"reihenDialog"_s);
+        EXPECT_TRUE(dialog);
+        if (!dialog)
+            return;
+        for (int i = 0; i < mehr; ++i)
+            QTest::mouseClick(dialog->findChild<QPushButton *>(u"reiheMehr"_s), Qt::LeftButton);
+        if (mehr)
+            u.fotoInBeidenThemen(u"notleuchtenreihe_neu_planen"_s, dialog);
+        QTest::mouseClick(dialog->findChild<QPushButton *>(u"reiheSetzen"_s), Qt::LeftButton);
+        warteEreignisse();
+    };
+
+    n->werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::notleuchteSetzen);
+    n->leuchten().leuchteVorbereitenFuerPlatzierung(typ);
+    n->aendere([](ZeichenZustand &z) { z.notleuchteLinearModus = true; });
+    // the corridor runs 0 … 18 m at y 5 … 7 m: a row along its middle, 1 m from either end
+    klick({50, 300});
+    klick({850, 300});
+    setzen(0);
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return notleuchtenImFlur() == 3; }));
+    ASSERT_EQ(n->zustand().notleuchteReihen.size(), 1);
+    const QString alteReihe = n->zustand().notleuchteReihen.first().id;
+    const std::size_t schritte = n->commandStack().groesse();
+
+    n->werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::auswaehlen);
+    // on the line, between its first two luminaires
+    klick({200, 302});
+    setzen(2);
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return notleuchtenImFlur() == 5; }));
+    ASSERT_EQ(n->zustand().notleuchteReihen.size(), 1);
+    EXPECT_NE(n->zustand().notleuchteReihen.first().id, alteReihe);
+    EXPECT_EQ(n->commandStack().groesse(), schritte + 1);
+    // told once the room was written
+    EXPECT_TRUE(cloudtest::warteBisHoechstens([&] {
+        return hinweis(u).startsWith(u"5 Notleuchten linear gesetzt · "_s);
+    })) << hinweis(u).toStdString();
+
+    n->undo();
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return notleuchtenImFlur() == 3; }));
+    EXPECT_EQ(n->zustand().notleuchteReihen.first().id, alteReihe);
+}

@@ -101,4 +101,85 @@ TEST(LinienAuswahl, KlicksAufDerLeinwandWaehlenLinienFlaechenUndUmrisse)
     EXPECT_FALSE(z.ausgewaehltesGebaeudePolygonId);
 }
 
+// A selected dimension glows under its line, like a selected arrow line, and only while it is
+// selected.
+TEST(LinienAuswahl, GewaehlteBemassungLeuchtetUnterIhrerLinie)
+{
+    ZeichenUmgebung u;
+    u.n.aendere([](ZeichenZustand &z) {
+        BemassungInstanz b;
+        b.id = u"mass"_s;
+        b.stuetzpunkteM = {{0.4, 1}, {3.4, 1}};
+        b.offsetM = 0.6;
+        z.bemassungenAktuell = {b};
+    });
+    AppDesign::anwenden(*qApp, AppDesign::dunkelTheme());
+    ZeichenLeinwand l(u.n);
+    l.resize(900, 500);
+    l.show();
+    l.setzeAnsicht({{50, 50}, 1});
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    // the line lies 30 units below the points (y 80); 3 px beside it only the glow reaches
+    const QPoint neben = l.ansicht().zuBildschirm({60, 83}).toPoint();
+    const auto farbeNeben = [&] { return l.grab().toImage().pixelColor(neben); };
+    const QColor vorher = farbeNeben();
+    QTest::mouseClick(&l, Qt::LeftButton, {}, l.ansicht().zuBildschirm({100, 80}).toPoint());
+    QApplication::processEvents();
+    ASSERT_EQ(u.n.zustand().bemassungAusgewaehltId, u"mass"_s);
+    const QColor gewaehlt = farbeNeben();
+    EXPECT_NE(gewaehlt, vorher);
+    // the glow is the accent's cyan over the canvas
+    EXPECT_GT(gewaehlt.blue(), gewaehlt.red() + 20);
+    EXPECT_GT(gewaehlt.green(), gewaehlt.red() + 20);
+    if (const QString ordner = qEnvironmentVariable("QV_BILDSCHIRMFOTOS"); !ordner.isEmpty()) {
+        QDir().mkpath(ordner);
+        for (const bool dunkel : {true, false}) {
+            AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+            for (int i = 0; i < 5; ++i)
+                QApplication::processEvents();
+            l.grab().save(ordner + u"/leinwand_bemassung_gewaehlt_"_s
+                          + (dunkel ? u"dunkel"_s : u"hell"_s) + u".png"_s);
+        }
+    }
+    AppDesign::anwenden(*qApp, AppDesign::dunkelTheme());
+    u.n.aendere([](ZeichenZustand &z) { z.bemassungAusgewaehltId.reset(); });
+    QApplication::processEvents();
+    EXPECT_EQ(farbeNeben(), vorher);
+}
+
+// Clicks on two overlapping workplaces of a room pick the upper one, then the one below, then
+// the room.
+TEST(LinienAuswahl, KlicksWaehlenArbeitsplaetzeUndDannDenRaum)
+{
+    ZeichenUmgebung u;
+    u.n.aendere([](ZeichenZustand &z) {
+        CadPolygon unten;
+        unten.id = u"ap1"_s;
+        unten.punkte = {{20, 20}, {180, 20}, {180, 130}, {20, 130}};
+        CadPolygon oben;
+        oben.id = u"ap2"_s;
+        oben.punkte = {{60, 40}, {140, 40}, {140, 100}, {60, 100}};
+        z.arbeitsplatzPolygone = {unten, oben};
+    });
+    ZeichenLeinwand l(u.n);
+    l.resize(900, 500);
+    l.show();
+    l.setzeAnsicht({{50, 50}, 1});
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    const QPoint hier = l.ansicht().zuBildschirm({100, 70}).toPoint();
+    const ZeichenZustand &z = u.n.zustand();
+    QTest::mouseClick(&l, Qt::LeftButton, {}, hier);
+    QApplication::processEvents();
+    EXPECT_EQ(z.ausgewaehltesZonenPolygonId, u"ap2"_s);
+    QTest::mouseClick(&l, Qt::LeftButton, {}, hier);
+    QApplication::processEvents();
+    EXPECT_EQ(z.ausgewaehltesZonenPolygonId, u"ap1"_s);
+    QTest::mouseClick(&l, Qt::LeftButton, {}, hier);
+    QApplication::processEvents();
+    EXPECT_EQ(z.ausgewaehltesRaumPolygonId, u"r1"_s);
+    EXPECT_FALSE(z.ausgewaehltesZonenPolygonId);
+}
+
 } // namespace
