@@ -44,6 +44,8 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <random>
 #include <thread>
 #include <vector>
@@ -109,11 +111,21 @@ void bild(benchmark::State &state, int breite, int hoehe)
     static const std::vector<raster::WeltDreieck> dreiecke = ebenen(120000, 80000);
     const int baender = int(state.range(0));
     const raster::KameraDaten k = kamera(breite, hoehe);
+    raster::Bildpuffer p;
     for (auto _ : state) {
-        raster::Bildpuffer p = raster::rastere(dreiecke, k, baender);
+        p = raster::rastere(dreiecke, k, baender);
         benchmark::DoNotOptimize(p.farbe.data());
     }
     state.counters["dreiecke"] = double(dreiecke.size());
+    // every colour and depth of the last frame: a change of the picture shows as another value
+    std::uint32_t h = 2166136261u;
+    const auto mische = [&h](const void *daten, std::size_t bytes) {
+        for (std::size_t i = 0; i < bytes; ++i)
+            h = (h ^ static_cast<const unsigned char *>(daten)[i]) * 16777619u;
+    };
+    mische(p.farbe.data(), p.farbe.size() * sizeof(std::uint32_t));
+    mische(p.tiefe.data(), p.tiefe.size() * sizeof(float));
+    state.counters["bild_hash"] = double(h);
 }
 
 void BM_Bild1600x900(benchmark::State &state)

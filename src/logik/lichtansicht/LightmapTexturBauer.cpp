@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <utility>
 #include <vector>
 
 namespace lichtansicht {
@@ -46,6 +47,68 @@ beleuchtung::LeuchtenInstanz eingabe(const LeuchtenInstanz &l)
     e.kontext = l.kontext;
     e.istStripeStuetzstelle = l.istStripeStuetzstelle;
     return e;
+}
+
+// A luminaire as every texel of one lightmap asks it: its light centre and its pair with the
+// type, made once per lightmap. Per texel and luminaire the placement was copied (three shared
+// strings, whose reference counts the rows' threads then fought over) and its type looked up.
+struct Quelle
+{
+    Vec3 ort;
+    beleuchtung::Leuchtenpaar paar;
+};
+
+std::vector<Quelle> quellen(const LightmapEingabe &e)
+{
+    QList<beleuchtung::Leuchtenpaar> paare;
+    std::vector<Vec3> orte;
+    for (const LeuchtenInstanz &l : e.leuchten) {
+        if (!(l.dimmlevel > 0))
+            continue;
+        const auto modell = e.modelle.constFind(l.leuchtenId);
+        if (modell == e.modelle.constEnd())
+            continue;
+        beleuchtung::Leuchtenpaar paar;
+        paar.instanz = eingabe(l);
+        paar.leuchte = *modell;
+        paare.append(std::move(paar));
+        orte.push_back({l.position.x(), l.position.y(), l.montagehoeheM});
+    }
+    // the same values as the look-up by placement and type, without the C angle where the
+    // type's table is the same in every C plane
+    beleuchtung::verteilungenVorbereiten(paare);
+    std::vector<Quelle> q;
+    q.reserve(orte.size());
+    for (qsizetype i = 0; i < paare.size(); ++i)
+        q.push_back({orte[std::size_t(i)], paare.at(i)});
+    return q;
+}
+
+// direktLuxAuf() with the luminaires made ready
+double direktLux(const Vec3 &normale,
+                 const QList<beleuchtung::RadiosityHindernis> &hindernisse,
+                 const std::vector<Quelle> &quellen,
+                 const Vec3 &punkt)
+{
+    double summe = 0;
+    for (const Quelle &q : quellen) {
+        const Vec3 v = punkt - q.ort;
+        const double d2 = v.laengeQuadrat();
+        if (!(d2 >= 1e-4))
+            continue;
+        const double cosTheta = -normale.dot(v) / std::sqrt(d2);
+        if (!(cosTheta > 0))
+            continue;
+        const double i = beleuchtung::lichtstaerkeCd(q.paar, {v.x, v.y, v.z});
+        if (!(i > 0))
+            continue;
+        if (!hindernisse.isEmpty()
+            && beleuchtung::segmentTrifftHindernis(
+                {q.ort.x, q.ort.y, q.ort.z}, {punkt.x, punkt.y, punkt.z}, hindernisse))
+            continue;
+        summe += i * cosTheta / d2;
+    }
+    return summe;
 }
 
 int anzahl(double laenge, double texel)
@@ -113,14 +176,14 @@ SchattenLightmap flaeche(const LightmapEingabe &e, const QList<Vec2> &polygon, d
     const Vec3 normale {0, 0, decke ? -1.0 : 1.0};
     const double zProbe = decke ? z - abstandVorFlaecheM : abstandVorFlaecheM;
     std::vector<std::uint32_t> texel(std::size_t(n) * std::size_t(m), 0);
+    const std::vector<Quelle> lichter = quellen(e);
     jedeZeile(m, [&](int j) {
         const double y = y0 + (j + 0.5) * d / m;
         for (int i = 0; i < n; ++i) {
             const double x = x0 + (i + 0.5) * w / n;
             if (!geo3d::punktInPolygon({x, y}, polygon))
                 continue;
-            const double lux =
-                direktLuxAuf(normale, e.hindernisse, e.leuchten, e.modelle, {x, y, zProbe})
+            const double lux = direktLux(normale, e.hindernisse, lichter, {x, y, zProbe})
                 + (e.indirekt ? std::max(0.0, e.indirekt(x, y)) : 0.0);
             texel[std::size_t(j) * n + i] = lightmap::grau(lux, e.weisspunktLux);
         }
@@ -268,6 +331,7 @@ SchattenLightmap wand(const LightmapEingabe &e,
     const int n = g.spalten, m = g.zeilen;
     const Vec2 d = (ende - start) / l;
     std::vector<std::uint32_t> texel(std::size_t(n) * std::size_t(m), 0);
+    const std::vector<Quelle> lichter = quellen(e);
     jedeZeile(m, [&](int j) {
         const double z = (j + 0.5) * hoeheM / m;
         const double fv = (j + 0.5) / m;
@@ -283,7 +347,7 @@ SchattenLightmap wand(const LightmapEingabe &e,
             const Vec3 p {start.x + d.x * s + normale.x * abstandVorFlaecheM,
                           start.y + d.y * s + normale.y * abstandVorFlaecheM,
                           z};
-            const double lux = direktLuxAuf(normale, e.hindernisse, e.leuchten, e.modelle, p)
+            const double lux = direktLux(normale, e.hindernisse, lichter, p)
                 + (e.indirekt ? std::max(0.0, e.indirekt(s, z)) : 0.0);
             texel[std::size_t(j) * n + i] = grau(lux, e.weisspunktLux);
         }

@@ -66,12 +66,23 @@ void rastereIn(Bildpuffer &puffer,
         }
     rasterizer::rasterisiereAlle(puffer, opak, TiefeSchreiben::ja, baender);
     if (!transparent.empty()) {
-        // stable, so equal depths keep the scene order and every run gives the same frame
-        std::stable_sort(transparent.begin(),
-                         transparent.end(),
-                         [](const RasterDreieck *a, const RasterDreieck *b) {
-                             return a->z0 + a->z1 + a->z2 > b->z0 + b->z1 + b->z2;
-                         });
+        // Stable, so equal depths keep the scene order and every run gives the same frame. The
+        // keys sit beside their triangles' places: comparing through the pointers fetched two
+        // triangles from memory for every comparison.
+        struct Schluessel
+        {
+            double tiefe;
+            const RasterDreieck *d;
+        };
+        std::vector<Schluessel> folge;
+        folge.reserve(transparent.size());
+        for (const RasterDreieck *d : transparent)
+            folge.push_back({d->z0 + d->z1 + d->z2, d});
+        std::stable_sort(folge.begin(), folge.end(), [](const Schluessel &a, const Schluessel &b) {
+            return a.tiefe > b.tiefe;
+        });
+        for (std::size_t i = 0; i < folge.size(); ++i)
+            transparent[i] = folge[i].d;
         rasterizer::rasterisiereAlle(puffer, transparent, TiefeSchreiben::nein, baender);
     }
 }

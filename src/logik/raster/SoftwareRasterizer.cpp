@@ -32,10 +32,30 @@ struct Spanne
     int bis = -1;
 };
 
+// floor and ceil of a whole-number part that fits an integer, by a cast and one comparison:
+// the same values as the library's (the sign of a zero aside, which no bound looks at), where
+// the library is a call on processors without a rounding instruction, several times a triangle.
+// Anything larger, infinite or no number takes the library's way.
+double abgerundet(double v)
+{
+    if (!(std::abs(v) < 0x1p52))
+        return std::floor(v);
+    const double t = double(std::int64_t(v));
+    return t > v ? t - 1 : t;
+}
+
+double aufgerundet(double v)
+{
+    if (!(std::abs(v) < 0x1p52))
+        return std::ceil(v);
+    const double t = double(std::int64_t(v));
+    return t < v ? t + 1 : t;
+}
+
 Spanne spanne(double a, double b, double c, int groesse)
 {
-    const double lo = std::floor(std::min({a, b, c}));
-    const double hi = std::ceil(std::max({a, b, c}) - 1e-9);
+    const double lo = abgerundet(std::min({a, b, c}));
+    const double hi = aufgerundet(std::max({a, b, c}) - 1e-9);
     if (std::isnan(lo) || std::isnan(hi) || hi < 0 || lo > groesse - 1)
         return {};
     return {begrenzt(lo, groesse - 1), begrenzt(hi, groesse - 1)};
@@ -145,6 +165,8 @@ struct Einfarbig
     std::uint32_t alpha;
     bool schreibeTiefe;
     SpannenWerte schritt;
+    // alpha and 255 − alpha for blending
+    float alphaF, restF;
 };
 
 // `anzahl` pixels of one row from `farbe`/`tiefen` on, four at a time; `platz` pixels of the row
@@ -162,26 +184,29 @@ struct Einfarbig
                                                     SpannenWerte werte,
                                                     const Einfarbig &e)
 {
-    const float a = float(e.alpha);
-    const float rest = float(255 - e.alpha);
+    const float a = e.alphaF;
+    const float rest = e.restF;
     const VierGanz byte = {0xFF, 0xFF, 0xFF, 0xFF};
     const VierGanz spur = {0, 1, 2, 3};
     const Vier null = {0, 0, 0, 0};
     const Vier eins = {1, 1, 1, 1};
     std::uint32_t kopieFarbe[4];
     float kopieTiefe[4];
+    // depth, denominator and numerator side by side, one pixel to a vector: each lane takes
+    // its own steps one pixel at a time, so the values are those of the pixel-by-pixel code
+    Vier laufend = {werte.tiefe, werte.q, werte.hell, 0};
+    const Vier schritt = {e.schritt.tiefe, e.schritt.q, e.schritt.hell, 0};
     for (int j = 0; j < anzahl; j += 4) {
-        // the running values exactly as stepped one pixel at a time
-        const double t0 = werte.tiefe, t1 = t0 + e.schritt.tiefe, t2 = t1 + e.schritt.tiefe,
-                     t3 = t2 + e.schritt.tiefe;
-        const double q0 = werte.q, q1 = q0 + e.schritt.q, q2 = q1 + e.schritt.q,
-                     q3 = q2 + e.schritt.q;
-        const double h0 = werte.hell, h1 = h0 + e.schritt.hell, h2 = h1 + e.schritt.hell,
-                     h3 = h2 + e.schritt.hell;
-        werte = {t3 + e.schritt.tiefe, q3 + e.schritt.q, h3 + e.schritt.hell};
-        const Vier tiefe = {t0, t1, t2, t3};
-        const Vier nenner = {q0, q1, q2, q3};
-        const Vier zaehler = {h0, h1, h2, h3};
+        const Vier p0 = laufend, p1 = p0 + schritt, p2 = p1 + schritt, p3 = p2 + schritt;
+        laufend = p3 + schritt;
+        // turned into one vector per value, four pixels to a vector
+        const Vier p01 = __builtin_shuffle(p0, p1, VierMaske {0, 4, 2, 6});
+        const Vier p23 = __builtin_shuffle(p2, p3, VierMaske {0, 4, 2, 6});
+        const Vier q01 = __builtin_shuffle(p0, p1, VierMaske {1, 5, 3, 7});
+        const Vier q23 = __builtin_shuffle(p2, p3, VierMaske {1, 5, 3, 7});
+        const Vier tiefe = __builtin_shuffle(p01, p23, VierMaske {0, 1, 4, 5});
+        const Vier zaehler = __builtin_shuffle(p01, p23, VierMaske {2, 3, 6, 7});
+        const Vier nenner = __builtin_shuffle(q01, q23, VierMaske {0, 1, 4, 5});
         const bool ganz = j + 4 <= platz;
         // a group at the row's end is copied; its lanes past the row are masked off below
         if (!ganz)
@@ -311,8 +336,14 @@ template <Deckung deckung>
     const double schrittQ = schrittW0 + schrittW1 + schrittW2;
     const double schrittHell = schrittW0 * d.hell0 + schrittW1 * d.hell1 + schrittW2 * d.hell2;
     const bool istEinfarbig = !d.textur && !d.lightmapTextur && alphaKonstant;
-    const Einfarbig einfarbig {
-        fr255, fg255, fb255, alphaFest >> 24, schreibeTiefe, {schrittTiefe, schrittQ, schrittHell}};
+    const Einfarbig einfarbig {fr255,
+                               fg255,
+                               fb255,
+                               alphaFest >> 24,
+                               schreibeTiefe,
+                               {schrittTiefe, schrittQ, schrittHell},
+                               float(alphaFest >> 24),
+                               float(255 - (alphaFest >> 24))};
     // the pixel `index` once it has passed the depth test, from its perspective weights
     const auto zeichne = [&](std::size_t index, double tiefe, double w0, double w1, double w2) {
         const double q = w0 + w1 + w2;
@@ -359,11 +390,18 @@ template <Deckung deckung>
     };
     const Kante kanten[3] = {
         kante(d.x1, d.y2 - d.y1), kante(d.x2, d.y0 - d.y2), kante(d.x0, d.y1 - d.y0)};
+    // The three edges side by side in the lanes of a vector (the fourth lane always inside):
+    // each lane does the operations of one edge's value in their order, so the coverage is
+    // decided on the same values as edge by edge.
+    const Vier kanteX = {d.x1, d.x2, d.x0, 0};
+    const Vier kanteY = {d.y1, d.y2, d.y0, 0};
+    const Vier kanteDx = {d.x2 - d.x1, d.x0 - d.x2, d.x1 - d.x0, 0};
+    const Vier kanteDy = {d.y2 - d.y1, d.y0 - d.y2, d.y1 - d.y0, 0};
+    const VierMaske kanteOl = {-std::int64_t(ol0), -std::int64_t(ol1), -std::int64_t(ol2), -1};
     for (int i = zeilen.von; i <= zeilen.bis; ++i) {
         const double py = i + 0.5;
-        const double r0 = (py - d.y1) * (d.x2 - d.x1);
-        const double r1 = (py - d.y2) * (d.x0 - d.x2);
-        const double r2 = (py - d.y0) * (d.x1 - d.x0);
+        const Vier r = (py - kanteY) * kanteDx;
+        const double r0 = r[0], r1 = r[1], r2 = r[2];
         // The columns where the row can be covered at all, from each edge's crossing with the
         // row, widened by a pixel (a pixel centre a whole pixel beyond the crossing is outside
         // whatever the rounding); coverage itself is still decided by the edge values below.
@@ -388,9 +426,9 @@ template <Deckung deckung>
         if constexpr (deckung == Deckung::spanne) {
             const auto gedeckt = [&](int j) {
                 const double px = j + 0.5;
-                return innen(s * ((px - d.x1) * (d.y2 - d.y1) - r0), ol0)
-                    && innen(s * ((px - d.x2) * (d.y0 - d.y2) - r1), ol1)
-                    && innen(s * ((px - d.x0) * (d.y1 - d.y0) - r2), ol2);
+                const Vier e = s * ((px - kanteX) * kanteDy - r);
+                const VierMaske drin = (e > 0) | ((e == 0) & kanteOl);
+                return (drin[0] & drin[1] & drin[2]) != 0;
             };
             // the window is the crossings widened by a pixel: a few steps from either end
             while (von <= bis && !gedeckt(von))
