@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstring>
 #include <numeric>
+#include <optional>
 
 namespace raster::rasterizer {
 
@@ -194,8 +195,8 @@ struct Einfarbig
     float kopieTiefe[4];
     // depth, denominator and numerator side by side, one pixel to a vector: each lane takes
     // its own steps one pixel at a time, so the values are those of the pixel-by-pixel code
-    Vier laufend = {werte.tiefe, werte.q, werte.hell, 0};
-    const Vier schritt = {e.schritt.tiefe, e.schritt.q, e.schritt.hell, 0};
+    Vier laufend = {werte.tiefe, werte.q, werte.hell, werte.hell};
+    const Vier schritt = {e.schritt.tiefe, e.schritt.q, e.schritt.hell, e.schritt.hell};
     for (int j = 0; j < anzahl; j += 4) {
         const Vier p0 = laufend, p1 = p0 + schritt, p2 = p1 + schritt, p3 = p2 + schritt;
         laufend = p3 + schritt;
@@ -277,6 +278,17 @@ struct Einfarbig
 
 enum class Deckung { jePixel, spanne };
 
+// A triangle's columns and rows in the frame, worked out once for every strip it touches.
+struct Rahmen
+{
+    Spanne spalten, zeilen;
+};
+
+Rahmen rahmenVon(const RasterDreieck &d, const Bildpuffer &puffer)
+{
+    return {spanne(d.x0, d.x1, d.x2, puffer.breite), spanne(d.y0, d.y1, d.y2, puffer.hoehe)};
+}
+
 // `jePixel` tests the three edges at every pixel of the row's window; `spanne` finds the row's
 // first and last covered pixel with the same edge values and draws the pixels between without
 // testing them. Each edge value is monotone along a row (every step of it rounds monotonically),
@@ -286,12 +298,13 @@ enum class Deckung { jePixel, spanne };
 template <Deckung deckung>
 [[gnu::always_inline]] inline void dreieckZeichnen(Bildpuffer &puffer,
                                                    const RasterDreieck &d,
+                                                   const Rahmen &rahmen,
                                                    TiefeSchreiben tiefeSchreiben,
                                                    int zeileVon,
                                                    int zeileBis)
 {
-    const Spanne spalten = spanne(d.x0, d.x1, d.x2, puffer.breite);
-    Spanne zeilen = spanne(d.y0, d.y1, d.y2, puffer.hoehe);
+    const Spanne spalten = rahmen.spalten;
+    Spanne zeilen = rahmen.zeilen;
     zeilen.von = std::max(zeilen.von, zeileVon);
     zeilen.bis = std::min(zeilen.bis, zeileBis - 1);
     if (spalten.von > spalten.bis || zeilen.von > zeilen.bis)
@@ -390,14 +403,15 @@ template <Deckung deckung>
     };
     const Kante kanten[3] = {
         kante(d.x1, d.y2 - d.y1), kante(d.x2, d.y0 - d.y2), kante(d.x0, d.y1 - d.y0)};
-    // The three edges side by side in the lanes of a vector (the fourth lane always inside):
+    // The three edges side by side in the lanes of a vector (the fourth repeats the third):
     // each lane does the operations of one edge's value in their order, so the coverage is
     // decided on the same values as edge by edge.
-    const Vier kanteX = {d.x1, d.x2, d.x0, 0};
-    const Vier kanteY = {d.y1, d.y2, d.y0, 0};
-    const Vier kanteDx = {d.x2 - d.x1, d.x0 - d.x2, d.x1 - d.x0, 0};
-    const Vier kanteDy = {d.y2 - d.y1, d.y0 - d.y2, d.y1 - d.y0, 0};
-    const VierMaske kanteOl = {-std::int64_t(ol0), -std::int64_t(ol1), -std::int64_t(ol2), -1};
+    const Vier kanteX = {d.x1, d.x2, d.x0, d.x0};
+    const Vier kanteY = {d.y1, d.y2, d.y0, d.y0};
+    const Vier kanteDx = {d.x2 - d.x1, d.x0 - d.x2, d.x1 - d.x0, d.x1 - d.x0};
+    const Vier kanteDy = {d.y2 - d.y1, d.y0 - d.y2, d.y1 - d.y0, d.y1 - d.y0};
+    const VierMaske kanteOl = {
+        -std::int64_t(ol0), -std::int64_t(ol1), -std::int64_t(ol2), -std::int64_t(ol2)};
     for (int i = zeilen.von; i <= zeilen.bis; ++i) {
         const double py = i + 0.5;
         const Vier r = (py - kanteY) * kanteDx;
@@ -493,13 +507,27 @@ template <Deckung deckung>
 
 } // namespace
 
-QV_AUCH_AVX2 void dreiecksRaster(Bildpuffer &puffer,
-                                 const RasterDreieck &d,
-                                 TiefeSchreiben tiefeSchreiben,
-                                 int zeileVon,
-                                 int zeileBis)
+namespace {
+
+QV_AUCH_AVX2 void dreiecksRasterIn(Bildpuffer &puffer,
+                                   const RasterDreieck &d,
+                                   const Rahmen &rahmen,
+                                   TiefeSchreiben tiefeSchreiben,
+                                   int zeileVon,
+                                   int zeileBis)
 {
-    dreieckZeichnen<Deckung::spanne>(puffer, d, tiefeSchreiben, zeileVon, zeileBis);
+    dreieckZeichnen<Deckung::spanne>(puffer, d, rahmen, tiefeSchreiben, zeileVon, zeileBis);
+}
+
+} // namespace
+
+void dreiecksRaster(Bildpuffer &puffer,
+                    const RasterDreieck &d,
+                    TiefeSchreiben tiefeSchreiben,
+                    int zeileVon,
+                    int zeileBis)
+{
+    dreiecksRasterIn(puffer, d, rahmenVon(d, puffer), tiefeSchreiben, zeileVon, zeileBis);
 }
 
 void dreiecksRasterJePixel(Bildpuffer &puffer,
@@ -508,7 +536,8 @@ void dreiecksRasterJePixel(Bildpuffer &puffer,
                            int zeileVon,
                            int zeileBis)
 {
-    dreieckZeichnen<Deckung::jePixel>(puffer, d, tiefeSchreiben, zeileVon, zeileBis);
+    dreieckZeichnen<Deckung::jePixel>(
+        puffer, d, rahmenVon(d, puffer), tiefeSchreiben, zeileVon, zeileBis);
 }
 
 namespace {
@@ -527,30 +556,37 @@ public:
         , m_veraltet(m_fernste.size(), 1)
     {}
 
-    // Whether no pixel of `d` in this strip can pass the depth test. Only answers yes for
-    // triangles whose depth along a row is known to within `spielraum` of its corners' depths:
-    // corners near the frame and at least half a pixel of area; the others are drawn.
-    [[nodiscard]] bool verdeckt(const RasterDreieck &d)
+    // The depth below which a pixel of `d` could pass the test, for triangles whose depth
+    // along a row is known to within `spielraum` of its corners' depths: corners near the
+    // frame and at least half a pixel of area. The others get none and are always drawn.
+    [[nodiscard]] static std::optional<double> grenzeVon(const RasterDreieck &d,
+                                                         const Bildpuffer &puffer)
     {
-        const double b = m_puffer.breite, h = m_puffer.hoehe;
+        const double b = puffer.breite, h = puffer.hoehe;
         const auto nah = [](double v, double groesse) {
             return v >= -4 * groesse && v <= 5 * groesse;
         };
         if (!nah(d.x0, b) || !nah(d.x1, b) || !nah(d.x2, b) || !nah(d.y0, h) || !nah(d.y1, h)
             || !nah(d.y2, h))
-            return false;
+            return std::nullopt;
         const double flaeche = (d.x2 - d.x0) * (d.y1 - d.y0) - (d.y2 - d.y0) * (d.x1 - d.x0);
         if (!(std::abs(flaeche) >= 0.5))
-            return false;
+            return std::nullopt;
         const double zMin = std::min({d.z0, d.z1, d.z2});
         const double zBetrag = std::max({std::abs(d.z0), std::abs(d.z1), std::abs(d.z2)});
         // far above the rounding of the barycentric weights and the steps along a row for
         // such a triangle, far below the depth between two surfaces worth telling apart
         const double spielraum = 1e-6 * (1 + zBetrag);
-        const Spanne spalten = spanne(d.x0, d.x1, d.x2, m_puffer.breite);
-        if (spalten.von > spalten.bis)
+        return zMin - spielraum + tiefenAbstand;
+    }
+
+    // Whether no pixel of a triangle with the columns `spalten` and grenzeVon() `grenze` can
+    // pass the depth test in this strip.
+    [[nodiscard]] bool verdeckt(Spanne spalten, std::optional<double> grenzeOpt)
+    {
+        if (!grenzeOpt || spalten.von > spalten.bis)
             return false;
-        const double grenze = zMin - spielraum + tiefenAbstand;
+        const double grenze = *grenzeOpt;
         for (int k = spalten.von / kachelSpalten; k <= spalten.bis / kachelSpalten; ++k) {
             // depths only ever come nearer, so a stale farthest depth is still an upper bound
             // and is measured again only when it alone does not hide the triangle
@@ -562,10 +598,9 @@ public:
         return true;
     }
 
-    // `d` is about to write depth into the tiles it touches.
-    void schreibt(const RasterDreieck &d)
+    // a triangle with the columns `spalten` is about to write depth into the tiles it touches
+    void schreibt(Spanne spalten)
     {
-        const Spanne spalten = spanne(d.x0, d.x1, d.x2, m_puffer.breite);
         for (int k = spalten.von / kachelSpalten; k <= spalten.bis / kachelSpalten; ++k)
             m_veraltet[std::size_t(k)] = 1;
     }
@@ -626,24 +661,51 @@ void rasterisiereAlle(Bildpuffer &puffer,
     // the frame, so strips may also run on several threads with the same result.
     const int hoeheStreifen = std::max(1, std::min(streifenZeilen, puffer.hoehe));
     const int streifen = (puffer.hoehe + hoeheStreifen - 1) / hoeheStreifen;
-    std::vector<std::vector<const RasterDreieck *>> proStreifen(streifen);
-    for (const RasterDreieck *d : dreiecke) {
-        const Spanne zeilen = spanne(d->y0, d->y1, d->y2, puffer.hoehe);
+    // what every strip asks of a triangle, once per triangle
+    struct Vorab
+    {
+        Rahmen rahmen;
+        std::optional<double> grenze;
+    };
+    // kept from frame to frame on this thread, so its memory is not faulted in anew; the
+    // pool's threads below fill it through the reference, not through a name of their own
+    thread_local std::vector<Vorab> eigenesVorab;
+    std::vector<Vorab> &vorab = eigenesVorab;
+    vorab.resize(dreiecke.size());
+    const auto bereite = [&](std::size_t von, std::size_t bis) {
+        for (std::size_t i = von; i < bis; ++i)
+            vorab[i] = {rahmenVon(*dreiecke[i], puffer),
+                        StreifenVerdeckung::grenzeVon(*dreiecke[i], puffer)};
+    };
+    const std::size_t teile = baender <= 1 ? 1 : std::size_t(baender);
+    if (teile == 1 || dreiecke.size() < 4096) {
+        bereite(0, dreiecke.size());
+    } else {
+        std::vector<std::size_t> nummern(teile);
+        std::iota(nummern.begin(), nummern.end(), std::size_t(0));
+        QtConcurrent::blockingMap(nummern, [&](std::size_t t) {
+            bereite(dreiecke.size() * t / teile, dreiecke.size() * (t + 1) / teile);
+        });
+    }
+    std::vector<std::vector<std::uint32_t>> proStreifen(streifen);
+    for (std::size_t i = 0; i < dreiecke.size(); ++i) {
+        const Spanne zeilen = vorab[i].rahmen.zeilen;
         if (zeilen.von > zeilen.bis)
             continue;
         for (int b = zeilen.von / hoeheStreifen; b <= zeilen.bis / hoeheStreifen; ++b)
-            proStreifen[b].push_back(d);
+            proStreifen[b].push_back(std::uint32_t(i));
     }
     const auto zeichne = [&](int b) {
         const int von = b * hoeheStreifen;
         const int bis = std::min(puffer.hoehe, von + hoeheStreifen);
         StreifenVerdeckung verdeckung(puffer, von, bis);
-        for (const RasterDreieck *d : proStreifen[b]) {
-            if (verdeckung.verdeckt(*d))
+        for (const std::uint32_t i : proStreifen[b]) {
+            const Vorab &v = vorab[i];
+            if (verdeckung.verdeckt(v.rahmen.spalten, v.grenze))
                 continue;
             if (tiefeSchreiben == TiefeSchreiben::ja)
-                verdeckung.schreibt(*d);
-            dreiecksRaster(puffer, *d, tiefeSchreiben, von, bis);
+                verdeckung.schreibt(v.rahmen.spalten);
+            dreiecksRasterIn(puffer, *dreiecke[i], v.rahmen, tiefeSchreiben, von, bis);
         }
     };
     if (baender <= 1) {
