@@ -56,7 +56,60 @@ struct Quelle
 {
     Vec3 ort;
     beleuchtung::Leuchtenpaar paar;
+    // With `begrenzt`, the path to a point can meet an obstacle only when the point lies in
+    // that obstacle's field; elsewhere the obstacle test is passed over, with its answer.
+    struct Feld
+    {
+        double x0, x1, y0, y1;
+    };
+    std::vector<Feld> felder;
+    bool begrenzt = false;
+
+    [[nodiscard]] bool imSchattenfeld(const Vec3 &p) const
+    {
+        return !begrenzt || std::any_of(felder.begin(), felder.end(), [&p](const Feld &f) {
+            return p.x >= f.x0 && p.x <= f.x1 && p.y >= f.y0 && p.y <= f.y1;
+        });
+    }
 };
+
+// For points on the level z = `ebene`: where on it a straight path from the light can pass
+// through each obstacle. A path from L to P meets the box's heights for t in [ta, tb] of its
+// length, and there its plan point L + t·(P − L) must lie in the box, so P lies in the box
+// seen from L and scaled by 1 / t. The fields are widened by a micrometre against rounding;
+// an obstacle reaching the light's own height gives no field, and the light then tests all.
+void schattenfelder(Quelle &q,
+                    const QList<beleuchtung::RadiosityHindernis> &hindernisse,
+                    double ebene)
+{
+    const Vec3 l = q.ort;
+    const double dz = ebene - l.z;
+    if (!(std::abs(dz) > 1e-6))
+        return;
+    constexpr double rand = 1e-6;
+    std::vector<Quelle::Feld> felder;
+    for (const beleuchtung::RadiosityHindernis &h : hindernisse) {
+        const double t1 = (h.minZ - l.z) / dz, t2 = (h.maxZ - l.z) / dz;
+        const double ta = std::max(std::min(t1, t2), 0.0), tb = std::min(std::max(t1, t2), 1.0);
+        if (!(ta <= tb)) {
+            // the path never reaches the box's heights: a field no point lies in
+            felder.push_back({1, 0, 1, 0});
+            continue;
+        }
+        if (!(ta > 1e-3) || !std::isfinite(h.minX + h.maxX + h.minY + h.maxY))
+            return;
+        const auto achse = [&](double min, double max, double licht, double &von, double &bis) {
+            von = licht + std::min((min - licht) / ta, (min - licht) / tb) - rand;
+            bis = licht + std::max((max - licht) / ta, (max - licht) / tb) + rand;
+        };
+        Quelle::Feld f {};
+        achse(h.minX, h.maxX, l.x, f.x0, f.x1);
+        achse(h.minY, h.maxY, l.y, f.y0, f.y1);
+        felder.push_back(f);
+    }
+    q.felder = std::move(felder);
+    q.begrenzt = true;
+}
 
 std::vector<Quelle> quellen(const LightmapEingabe &e)
 {
@@ -79,8 +132,12 @@ std::vector<Quelle> quellen(const LightmapEingabe &e)
     beleuchtung::verteilungenVorbereiten(paare);
     std::vector<Quelle> q;
     q.reserve(orte.size());
-    for (qsizetype i = 0; i < paare.size(); ++i)
-        q.push_back({orte[std::size_t(i)], paare.at(i)});
+    for (qsizetype i = 0; i < paare.size(); ++i) {
+        Quelle neu;
+        neu.ort = orte[std::size_t(i)];
+        neu.paar = paare.at(i);
+        q.push_back(std::move(neu));
+    }
     return q;
 }
 
@@ -102,7 +159,7 @@ double direktLux(const Vec3 &normale,
         const double i = beleuchtung::lichtstaerkeCd(q.paar, {v.x, v.y, v.z});
         if (!(i > 0))
             continue;
-        if (!hindernisse.isEmpty()
+        if (!hindernisse.isEmpty() && q.imSchattenfeld(punkt)
             && beleuchtung::segmentTrifftHindernis(
                 {q.ort.x, q.ort.y, q.ort.z}, {punkt.x, punkt.y, punkt.z}, hindernisse))
             continue;
@@ -176,7 +233,9 @@ SchattenLightmap flaeche(const LightmapEingabe &e, const QList<Vec2> &polygon, d
     const Vec3 normale {0, 0, decke ? -1.0 : 1.0};
     const double zProbe = decke ? z - abstandVorFlaecheM : abstandVorFlaecheM;
     std::vector<std::uint32_t> texel(std::size_t(n) * std::size_t(m), 0);
-    const std::vector<Quelle> lichter = quellen(e);
+    std::vector<Quelle> lichter = quellen(e);
+    for (Quelle &q : lichter)
+        schattenfelder(q, e.hindernisse, zProbe);
     jedeZeile(m, [&](int j) {
         const double y = y0 + (j + 0.5) * d / m;
         for (int i = 0; i < n; ++i) {

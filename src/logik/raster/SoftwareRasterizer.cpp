@@ -442,7 +442,9 @@ template <Deckung deckung>
                 const double px = j + 0.5;
                 const Vier e = s * ((px - kanteX) * kanteDy - r);
                 const VierMaske drin = (e > 0) | ((e == 0) & kanteOl);
-                return (drin[0] & drin[1] & drin[2]) != 0;
+                // all lanes inside, folded into the first one
+                const VierMaske halb = drin & __builtin_shuffle(drin, VierMaske {2, 3, 0, 1});
+                return (halb[0] & halb[1]) != 0;
             };
             // the window is the crossings widened by a pixel: a few steps from either end
             while (von <= bis && !gedeckt(von))

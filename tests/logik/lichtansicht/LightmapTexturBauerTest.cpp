@@ -245,25 +245,33 @@ TEST(Lightmap, TexelWieDasLichtImPunkt)
     aus.dimmlevel = 0;
     LeuchtenInstanz unbekannt = leuchte(0.5, 0.25, 2.8);
     unbekannt.leuchtenId = u"fehlt"_s;
-    e.leuchten = {leuchte(0.3, 0.2, 2.8), gedreht, gedimmt, aus, unbekannt};
+    // a wall light at 1.8 m beside a shelf that reaches above it
+    e.leuchten = {
+        leuchte(0.3, 0.2, 2.8), gedreht, gedimmt, aus, unbekannt, leuchte(0.95, 0.45, 1.8)};
     e.hindernisse = {
-        beleuchtung::BeleuchtungsEngine::hindernisAusKoerper({0.4, 0.25}, 0, 0.3, 0.7, 0.2, 15)};
-    const SchattenLightmap lm = lightmap::boden(e, rechteck(1, 0.5));
-    ASSERT_TRUE(lm.textur.gueltig());
-    const int n = lm.textur.breite, m = lm.textur.hoehe;
-    ASSERT_EQ(n, 100);
-    ASSERT_EQ(m, 50);
-    int abweichend = 0, beschattet = 0;
-    for (int j = 0; j < m; ++j)
-        for (int i = 0; i < n; ++i) {
-            const double x = (i + 0.5) * 1.0 / n, y = (j + 0.5) * 0.5 / m;
-            const double direkt =
-                direktLuxAuf({0, 0, 1}, e.hindernisse, e.leuchten, e.modelle, {x, y, 0.01});
-            const double ohne = direktLuxAuf({0, 0, 1}, {}, e.leuchten, e.modelle, {x, y, 0.01});
-            beschattet += direkt < ohne;
-            abweichend +=
-                texel(lm, i, j) != lightmap::grau(direkt + e.indirekt(x, y), e.weisspunktLux);
-        }
-    EXPECT_EQ(abweichend, 0);
-    EXPECT_GT(beschattet, 100) << "the body casts a shadow";
+        beleuchtung::BeleuchtungsEngine::hindernisAusKoerper({0.4, 0.25}, 0, 0.3, 0.7, 0.2, 15),
+        beleuchtung::BeleuchtungsEngine::hindernisAusKoerper({0.8, 0.4}, 0, 0.1, 2.6, 0.1, 0)};
+    for (const bool decke : {false, true}) {
+        const SchattenLightmap lm = decke ? lightmap::decke(e, rechteck(1, 0.5), 3.0)
+                                          : lightmap::boden(e, rechteck(1, 0.5));
+        ASSERT_TRUE(lm.textur.gueltig());
+        const int n = lm.textur.breite, m = lm.textur.hoehe;
+        ASSERT_EQ(n, 100);
+        ASSERT_EQ(m, 50);
+        const Vec3 normale {0, 0, decke ? -1.0 : 1.0};
+        const double z = decke ? 2.99 : 0.01;
+        int abweichend = 0, beschattet = 0;
+        for (int j = 0; j < m; ++j)
+            for (int i = 0; i < n; ++i) {
+                const double x = (i + 0.5) * 1.0 / n, y = (j + 0.5) * 0.5 / m;
+                const double direkt =
+                    direktLuxAuf(normale, e.hindernisse, e.leuchten, e.modelle, {x, y, z});
+                const double ohne = direktLuxAuf(normale, {}, e.leuchten, e.modelle, {x, y, z});
+                beschattet += direkt < ohne;
+                abweichend +=
+                    texel(lm, i, j) != lightmap::grau(direkt + e.indirekt(x, y), e.weisspunktLux);
+            }
+        EXPECT_EQ(abweichend, 0) << (decke ? "ceiling" : "floor");
+        EXPECT_GT(beschattet, 100) << "the bodies cast shadows";
+    }
 }
