@@ -243,6 +243,51 @@ TEST(SoftwareRasterizer, ZeilenbaenderGleichEinemKern)
     }
 }
 
+// A frame of many small triangles, as a scene gives it: with several bands the triangles' bounds
+// are also worked out in parallel parts, and the frame stays the same bit for bit.
+TEST(SoftwareRasterizer, VieleKleineDreieckeInBaendernWieAufEinemKern)
+{
+    std::mt19937 zufall(11);
+    std::uniform_real_distribution<double> ort(-10, 330), schritt(-6, 6), z(0, 1);
+    std::vector<RasterDreieck> opak, transparent;
+    for (int i = 0; i < 9000; ++i) {
+        const double x = ort(zufall), y = ort(zufall) * 0.6;
+        RasterDreieck d = dreieck(x,
+                                  y,
+                                  x + schritt(zufall),
+                                  y + schritt(zufall),
+                                  x + schritt(zufall),
+                                  y + schritt(zufall));
+        d.z0 = z(zufall);
+        d.z1 = z(zufall);
+        d.z2 = z(zufall);
+        d.hell0 = z(zufall);
+        d.farbe = zufall() | 0xFF000000u;
+        if (i % 2 == 0) {
+            d.opazitaet = d.alpha0 = d.alpha1 = d.alpha2 = 0.4;
+            transparent.push_back(d);
+        } else {
+            opak.push_back(d);
+        }
+    }
+    const auto bild = [&](int baender) {
+        Bildpuffer p = leer(320, 200);
+        rasterisiereAlle(p, opak, TiefeSchreiben::ja, baender);
+        rasterisiereAlle(p, transparent, TiefeSchreiben::nein, baender);
+        return p;
+    };
+    const Bildpuffer eins = bild(1);
+    EXPECT_GT(
+        std::count_if(eins.farbe.begin(), eins.farbe.end(), [](std::uint32_t c) { return c; }),
+        320 * 200 / 2);
+    for (int baender : {2, 5, 16}) {
+        SCOPED_TRACE(baender);
+        const Bildpuffer viele = bild(baender);
+        EXPECT_EQ(viele.farbe, eins.farbe);
+        EXPECT_EQ(viele.tiefe, eins.tiefe);
+    }
+}
+
 // Rows drawn as spans must cover exactly the pixels the per-pixel edge test covers: the span ends
 // are where a one-pixel slip would show (a shared edge drawn twice or a gap), so the cases put
 // corners and edges on pixel centres and borders, make slivers, both windings, steep and flat
