@@ -65,11 +65,23 @@ struct Quelle
     std::vector<Feld> felder;
     bool begrenzt = false;
 
-    [[nodiscard]] bool imSchattenfeld(const Vec3 &p) const
+    // Whether an obstacle stands between the light and `p`: the test of all of them, or with
+    // fields only of those whose field holds `p` (`einzeln` holds each obstacle alone).
+    [[nodiscard]] bool
+    verdeckt(const Vec3 &p,
+             const QList<beleuchtung::RadiosityHindernis> &alle,
+             const std::vector<QList<beleuchtung::RadiosityHindernis>> &einzeln) const
     {
-        return !begrenzt || std::any_of(felder.begin(), felder.end(), [&p](const Feld &f) {
-            return p.x >= f.x0 && p.x <= f.x1 && p.y >= f.y0 && p.y <= f.y1;
-        });
+        const beleuchtung::Vec3 a {ort.x, ort.y, ort.z}, b {p.x, p.y, p.z};
+        if (!begrenzt)
+            return beleuchtung::segmentTrifftHindernis(a, b, alle);
+        for (std::size_t k = 0; k < felder.size(); ++k) {
+            const Feld &f = felder[k];
+            if (p.x >= f.x0 && p.x <= f.x1 && p.y >= f.y0 && p.y <= f.y1
+                && beleuchtung::segmentTrifftHindernis(a, b, einzeln[k]))
+                return true;
+        }
+        return false;
     }
 };
 
@@ -144,6 +156,7 @@ std::vector<Quelle> quellen(const LightmapEingabe &e)
 // direktLuxAuf() with the luminaires made ready
 double direktLux(const Vec3 &normale,
                  const QList<beleuchtung::RadiosityHindernis> &hindernisse,
+                 const std::vector<QList<beleuchtung::RadiosityHindernis>> &einzeln,
                  const std::vector<Quelle> &quellen,
                  const Vec3 &punkt)
 {
@@ -159,9 +172,7 @@ double direktLux(const Vec3 &normale,
         const double i = beleuchtung::lichtstaerkeCd(q.paar, {v.x, v.y, v.z});
         if (!(i > 0))
             continue;
-        if (!hindernisse.isEmpty() && q.imSchattenfeld(punkt)
-            && beleuchtung::segmentTrifftHindernis(
-                {q.ort.x, q.ort.y, q.ort.z}, {punkt.x, punkt.y, punkt.z}, hindernisse))
+        if (!hindernisse.isEmpty() && q.verdeckt(punkt, hindernisse, einzeln))
             continue;
         summe += i * cosTheta / d2;
     }
@@ -236,13 +247,16 @@ SchattenLightmap flaeche(const LightmapEingabe &e, const QList<Vec2> &polygon, d
     std::vector<Quelle> lichter = quellen(e);
     for (Quelle &q : lichter)
         schattenfelder(q, e.hindernisse, zProbe);
+    std::vector<QList<beleuchtung::RadiosityHindernis>> einzeln;
+    for (const beleuchtung::RadiosityHindernis &h : e.hindernisse)
+        einzeln.push_back({h});
     jedeZeile(m, [&](int j) {
         const double y = y0 + (j + 0.5) * d / m;
         for (int i = 0; i < n; ++i) {
             const double x = x0 + (i + 0.5) * w / n;
             if (!geo3d::punktInPolygon({x, y}, polygon))
                 continue;
-            const double lux = direktLux(normale, e.hindernisse, lichter, {x, y, zProbe})
+            const double lux = direktLux(normale, e.hindernisse, einzeln, lichter, {x, y, zProbe})
                 + (e.indirekt ? std::max(0.0, e.indirekt(x, y)) : 0.0);
             texel[std::size_t(j) * n + i] = lightmap::grau(lux, e.weisspunktLux);
         }
@@ -406,7 +420,7 @@ SchattenLightmap wand(const LightmapEingabe &e,
             const Vec3 p {start.x + d.x * s + normale.x * abstandVorFlaecheM,
                           start.y + d.y * s + normale.y * abstandVorFlaecheM,
                           z};
-            const double lux = direktLux(normale, e.hindernisse, lichter, p)
+            const double lux = direktLux(normale, e.hindernisse, {}, lichter, p)
                 + (e.indirekt ? std::max(0.0, e.indirekt(s, z)) : 0.0);
             texel[std::size_t(j) * n + i] = grau(lux, e.weisspunktLux);
         }
