@@ -123,15 +123,20 @@ void schattenfelder(Quelle &q,
     q.begrenzt = true;
 }
 
-std::vector<Quelle> quellen(const LightmapEingabe &e)
+// The luminaires that give light, in their order. With `vorbereitet`, the intensity of a type
+// whose table is the same in every C plane is looked up without the C angle (the same values);
+// a single point is not worth the check.
+std::vector<Quelle> quellen(const QList<LeuchtenInstanz> &leuchten,
+                            const QHash<QString, LeuchteModel> &modelle,
+                            bool vorbereitet)
 {
     QList<beleuchtung::Leuchtenpaar> paare;
     std::vector<Vec3> orte;
-    for (const LeuchtenInstanz &l : e.leuchten) {
+    for (const LeuchtenInstanz &l : leuchten) {
         if (!(l.dimmlevel > 0))
             continue;
-        const auto modell = e.modelle.constFind(l.leuchtenId);
-        if (modell == e.modelle.constEnd())
+        const auto modell = modelle.constFind(l.leuchtenId);
+        if (modell == modelle.constEnd())
             continue;
         beleuchtung::Leuchtenpaar paar;
         paar.instanz = eingabe(l);
@@ -139,9 +144,8 @@ std::vector<Quelle> quellen(const LightmapEingabe &e)
         paare.append(std::move(paar));
         orte.push_back({l.position.x(), l.position.y(), l.montagehoeheM});
     }
-    // the same values as the look-up by placement and type, without the C angle where the
-    // type's table is the same in every C plane
-    beleuchtung::verteilungenVorbereiten(paare);
+    if (vorbereitet)
+        beleuchtung::verteilungenVorbereiten(paare);
     std::vector<Quelle> q;
     q.reserve(orte.size());
     for (qsizetype i = 0; i < paare.size(); ++i) {
@@ -244,7 +248,7 @@ SchattenLightmap flaeche(const LightmapEingabe &e, const QList<Vec2> &polygon, d
     const Vec3 normale {0, 0, decke ? -1.0 : 1.0};
     const double zProbe = decke ? z - abstandVorFlaecheM : abstandVorFlaecheM;
     std::vector<std::uint32_t> texel(std::size_t(n) * std::size_t(m), 0);
-    std::vector<Quelle> lichter = quellen(e);
+    std::vector<Quelle> lichter = quellen(e.leuchten, e.modelle, true);
     for (Quelle &q : lichter)
         schattenfelder(q, e.hindernisse, zProbe);
     std::vector<QList<beleuchtung::RadiosityHindernis>> einzeln;
@@ -272,31 +276,7 @@ double direktLuxAuf(const Vec3 &normale,
                     const QHash<QString, LeuchteModel> &modelle,
                     const Vec3 &punkt)
 {
-    double summe = 0;
-    for (const LeuchtenInstanz &l : leuchten) {
-        if (!(l.dimmlevel > 0))
-            continue;
-        const auto modell = modelle.constFind(l.leuchtenId);
-        if (modell == modelle.constEnd())
-            continue;
-        const Vec3 quelle {l.position.x(), l.position.y(), l.montagehoeheM};
-        const Vec3 v = punkt - quelle;
-        const double d2 = v.laengeQuadrat();
-        if (!(d2 >= 1e-4))
-            continue;
-        const double cosTheta = -normale.dot(v) / std::sqrt(d2);
-        if (!(cosTheta > 0))
-            continue;
-        const double i = beleuchtung::lichtstaerkeCd(eingabe(l), *modell, {v.x, v.y, v.z});
-        if (!(i > 0))
-            continue;
-        if (!hindernisse.isEmpty()
-            && beleuchtung::segmentTrifftHindernis(
-                {quelle.x, quelle.y, quelle.z}, {punkt.x, punkt.y, punkt.z}, hindernisse))
-            continue;
-        summe += i * cosTheta / d2;
-    }
-    return summe;
+    return direktLux(normale, hindernisse, {}, quellen(leuchten, modelle, false), punkt);
 }
 
 QList<beleuchtung::RadiosityHindernis> raumHindernisse(const QList<MoebelInstanz> &moebel,
@@ -404,7 +384,7 @@ SchattenLightmap wand(const LightmapEingabe &e,
     const int n = g.spalten, m = g.zeilen;
     const Vec2 d = (ende - start) / l;
     std::vector<std::uint32_t> texel(std::size_t(n) * std::size_t(m), 0);
-    const std::vector<Quelle> lichter = quellen(e);
+    const std::vector<Quelle> lichter = quellen(e.leuchten, e.modelle, true);
     jedeZeile(m, [&](int j) {
         const double z = (j + 0.5) * hoeheM / m;
         const double fv = (j + 0.5) / m;

@@ -36,6 +36,19 @@ Bildpuffer leer(int b, int h)
     return p;
 }
 
+// the opaque triangles with depth, then the transparent ones over them, as a frame draws them
+Bildpuffer beideDurchgaenge(int b,
+                            int h,
+                            const std::vector<RasterDreieck> &opak,
+                            const std::vector<RasterDreieck> &transparent,
+                            int baender)
+{
+    Bildpuffer p = leer(b, h);
+    rasterisiereAlle(p, opak, TiefeSchreiben::ja, baender);
+    rasterisiereAlle(p, transparent, TiefeSchreiben::nein, baender);
+    return p;
+}
+
 std::uint32_t rgba(int r, int g, int b, int a)
 {
     return std::uint32_t(r) | std::uint32_t(g) << 8 | std::uint32_t(b) << 16
@@ -229,10 +242,7 @@ TEST(SoftwareRasterizer, ZeilenbaenderGleichEinemKern)
         }
     }
     const auto bild = [&](int baender) {
-        Bildpuffer p = leer(200, 120);
-        rasterisiereAlle(p, opak, TiefeSchreiben::ja, baender);
-        rasterisiereAlle(p, transparent, TiefeSchreiben::nein, baender);
-        return p;
+        return beideDurchgaenge(200, 120, opak, transparent, baender);
     };
     const Bildpuffer eins = bild(1);
     for (int baender : {2, 3, 7, 120, 500}) {
@@ -271,10 +281,7 @@ TEST(SoftwareRasterizer, VieleKleineDreieckeInBaendernWieAufEinemKern)
         }
     }
     const auto bild = [&](int baender) {
-        Bildpuffer p = leer(320, 200);
-        rasterisiereAlle(p, opak, TiefeSchreiben::ja, baender);
-        rasterisiereAlle(p, transparent, TiefeSchreiben::nein, baender);
-        return p;
+        return beideDurchgaenge(320, 200, opak, transparent, baender);
     };
     const Bildpuffer eins = bild(1);
     EXPECT_GT(
