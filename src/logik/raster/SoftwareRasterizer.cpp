@@ -689,30 +689,36 @@ void rasterisiereAlle(Bildpuffer &puffer,
             bereite(dreiecke.size() * t / teile, dreiecke.size() * (t + 1) / teile);
         });
     }
-    std::vector<std::vector<std::uint32_t>> proStreifen(streifen);
-    for (std::size_t i = 0; i < dreiecke.size(); ++i) {
-        const Spanne zeilen = vorab[i].rahmen.zeilen;
-        if (zeilen.von > zeilen.bis)
-            continue;
-        for (int b = zeilen.von / hoeheStreifen; b <= zeilen.bis / hoeheStreifen; ++b)
-            proStreifen[b].push_back(std::uint32_t(i));
-    }
-    const auto zeichne = [&](int b) {
-        const int von = b * hoeheStreifen;
-        const int bis = std::min(puffer.hoehe, von + hoeheStreifen);
-        StreifenVerdeckung verdeckung(puffer, von, bis);
-        for (const std::uint32_t i : proStreifen[b]) {
-            const Vorab &v = vorab[i];
-            if (verdeckung.verdeckt(v.rahmen.spalten, v.grenze))
+    // The strips from `erster` on before `ende`, each with the triangles touching it in list
+    // order; every thread sorts out its own strips, so no pass over all triangles waits for one.
+    const auto zeichneStreifen = [&](int erster, int ende) {
+        std::vector<std::vector<std::uint32_t>> proStreifen(
+            std::size_t(std::max(ende - erster, 0)));
+        for (std::size_t i = 0; i < dreiecke.size(); ++i) {
+            const Spanne zeilen = vorab[i].rahmen.zeilen;
+            if (zeilen.von > zeilen.bis)
                 continue;
-            if (tiefeSchreiben == TiefeSchreiben::ja)
-                verdeckung.schreibt(v.rahmen.spalten);
-            dreiecksRasterIn(puffer, *dreiecke[i], v.rahmen, tiefeSchreiben, von, bis);
+            const int von = std::max(zeilen.von / hoeheStreifen, erster);
+            const int bis = std::min(zeilen.bis / hoeheStreifen, ende - 1);
+            for (int b = von; b <= bis; ++b)
+                proStreifen[std::size_t(b - erster)].push_back(std::uint32_t(i));
+        }
+        for (int b = erster; b < ende; ++b) {
+            const int von = b * hoeheStreifen;
+            const int bis = std::min(puffer.hoehe, von + hoeheStreifen);
+            StreifenVerdeckung verdeckung(puffer, von, bis);
+            for (const std::uint32_t i : proStreifen[std::size_t(b - erster)]) {
+                const Vorab &v = vorab[i];
+                if (verdeckung.verdeckt(v.rahmen.spalten, v.grenze))
+                    continue;
+                if (tiefeSchreiben == TiefeSchreiben::ja)
+                    verdeckung.schreibt(v.rahmen.spalten);
+                dreiecksRasterIn(puffer, *dreiecke[i], v.rahmen, tiefeSchreiben, von, bis);
+            }
         }
     };
     if (baender <= 1) {
-        for (int b = 0; b < streifen; ++b)
-            zeichne(b);
+        zeichneStreifen(0, streifen);
         return;
     }
     // contiguous runs of strips per thread
@@ -720,8 +726,7 @@ void rasterisiereAlle(Bildpuffer &puffer,
     std::vector<int> faeden((streifen + proFaden - 1) / proFaden);
     std::iota(faeden.begin(), faeden.end(), 0);
     QtConcurrent::blockingMap(faeden, [&](int f) {
-        for (int b = f * proFaden; b < std::min(streifen, (f + 1) * proFaden); ++b)
-            zeichne(b);
+        zeichneStreifen(f * proFaden, std::min(streifen, (f + 1) * proFaden));
     });
 }
 
