@@ -38,7 +38,9 @@
 // by side in the lanes of one vector, each triangle's bounds and occlusion limit worked out once
 // instead of once per strip (in parallel parts with bands), floor and ceiling of the bounds by a
 // cast, the transparent sort on keys beside the pointers, projection built for AVX2 too and
-// filling its triangles in place. Same frame bit for bit ("bild_hash", 1 and 15 bands).
+// filling its triangles in place; with bands each thread sorts out its own strips' triangles and
+// the transparent sort runs in parts merged in order. Same frame bit for bit ("bild_hash", 1 and
+// 15 bands).
 // Callgrind, Release, one core: 1600 × 900 871 → 741 million instructions a frame (rasterizer
 // 619 → 555 M, its strips 68 → 49 M, projection 101 → 69 M); gesture size 613 → 517 M.
 // Release, old and new alternately on one shared core at load 14–15: 1600 × 900 178–188 ms →
