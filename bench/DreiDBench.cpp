@@ -16,6 +16,14 @@
 // (CI build, cores 5–8 of a machine at load 12–13): szenenBau bau_ms 206–708 (216,866 faces,
 // nearly all overlay triangles), max_stockung_ms 7–15; szenenBauBerechnet bau_ms 1,113–1,243
 // (36,180 faces); lightmap 168–171 ms.
+// The lightmap with each luminaire made ready once per map (its placement was copied, three shared
+// strings whose counts the rows' threads fought over, and its type looked up per texel; the
+// intensity now by gamma alone where the table allows) and on a floor or ceiling each obstacle
+// tested only for texels in the field where it can stand between them and the light (same
+// texels): callgrind, Release, the whole run 12.2 → 5.8 billion instructions (the exact tests of
+// the turned bodies, 2.1 billion, unchanged). Cores 5–8 at load 14–17, old and new alternately:
+// Release 192–319 ms → 86–110 ms; CI build 128–151 ms with the first two steps, 90–107 ms with
+// all three (goal ≤ 150 ms).
 #include "kern/Log.h"
 #include "logik/beleuchtung/BeleuchtungsEngine.h"
 #include "logik/lichtansicht/LightmapTexturBauer.h"

@@ -32,6 +32,20 @@
 // 109–116 ms, the rasterizer alone 201–238 ms → 165–190 ms. A frame draws 138,000 triangle
 // strips in 921,000 spans of about eight pixels: what is left is mostly the set-up of rows and
 // spans, not the pixels.
+// Counted again (callgrind): a frame draws 1.84 million spans of about four pixels in 4.07 million
+// groups of four, so the groups and the rows' set-up are the cost, not the pixels. The span values
+// stepped in one vector (each lane its own value, the same steps), a row's three edges tested side
+// by side in the lanes of one vector, each triangle's bounds and occlusion limit worked out once
+// instead of once per strip (in parallel parts with bands), floor and ceiling of the bounds by a
+// cast, the transparent sort on keys beside the pointers, projection built for AVX2 too and
+// filling its triangles in place; with bands each thread sorts out its own strips' triangles and
+// the transparent sort runs in parts merged in order. Same frame bit for bit ("bild_hash", 1 and
+// 15 bands).
+// Callgrind, Release, one core: 1600 × 900 871 → 741 million instructions a frame (rasterizer
+// 619 → 555 M, its strips 68 → 49 M, projection 101 → 69 M); gesture size 613 → 517 M.
+// Release, old and new alternately on one shared core at load 14–15: 1600 × 900 178–188 ms →
+// 110–169 ms, gesture size 124–154 ms → 84–114 ms; 15 bands on 13 shared cores 97–122 ms →
+// 100–122 ms (no core free, not a measure of the bands).
 // BVH of 200,000 triangles, CI build: 94–103 ms with the object median (a selection per
 // level), 62–66 ms split at the middle of the centroids' extent (one partition pass per level).
 #include "logik/lichtansicht/MeshBvh.h"
@@ -44,6 +58,8 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <random>
 #include <thread>
 #include <vector>
@@ -109,11 +125,21 @@ void bild(benchmark::State &state, int breite, int hoehe)
     static const std::vector<raster::WeltDreieck> dreiecke = ebenen(120000, 80000);
     const int baender = int(state.range(0));
     const raster::KameraDaten k = kamera(breite, hoehe);
+    raster::Bildpuffer p;
     for (auto _ : state) {
-        raster::Bildpuffer p = raster::rastere(dreiecke, k, baender);
+        p = raster::rastere(dreiecke, k, baender);
         benchmark::DoNotOptimize(p.farbe.data());
     }
     state.counters["dreiecke"] = double(dreiecke.size());
+    // every colour and depth of the last frame: a change of the picture shows as another value
+    std::uint32_t h = 2166136261u;
+    const auto mische = [&h](const void *daten, std::size_t bytes) {
+        for (std::size_t i = 0; i < bytes; ++i)
+            h = (h ^ static_cast<const unsigned char *>(daten)[i]) * 16777619u;
+    };
+    mische(p.farbe.data(), p.farbe.size() * sizeof(std::uint32_t));
+    mische(p.tiefe.data(), p.tiefe.size() * sizeof(float));
+    state.counters["bild_hash"] = double(h);
 }
 
 void BM_Bild1600x900(benchmark::State &state)

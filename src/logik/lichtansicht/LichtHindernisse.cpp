@@ -7,6 +7,7 @@
 #include <QPointF>
 
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 using namespace Qt::StringLiterals;
@@ -65,6 +66,41 @@ QList<SubQuader> stuhl(double b, double t, double h)
     const double s = 0.47 * h - 0.04, e = s + 0.04;
     return QList<SubQuader> {{0, 0, s, b, t, 0.04}, {0, -(t / 2 - 0.02), e, b, 0.04, h - e}}
     + beine(b, t, s);
+}
+
+// A lamp or a surface within 0.2 m of a wall lies inside that wall's slab, and every path from
+// it would leave the slab through one of its faces. For such a path only the wall itself
+// counts: it is blocked when it crosses the edge line (the slab's far side) within the edge and
+// the room's height, so the lamp still lights its room and not the far side of its wall. Paths
+// with both ends outside the slab keep the exact test of the strip.
+std::function<bool(double, double, double, double, double, double)>
+wandStreifenTest(Vec2 anfang,
+                 Vec2 richtung,
+                 double laenge,
+                 Vec2 innen,
+                 double hoehe,
+                 std::function<bool(double, double, double, double, double, double)> koerper)
+{
+    return [=, koerper = std::move(koerper)](
+               double ax, double ay, double az, double bx, double by, double bz) {
+        const auto imStreifen = [&](double x, double y, double z) {
+            const Vec2 p = Vec2 {x, y} - anfang;
+            const double u = p.dot(richtung), v = p.dot(innen);
+            return u >= 0 && u <= laenge && v >= 0 && v <= slabTiefeM && z >= 0 && z <= hoehe;
+        };
+        if (!imStreifen(ax, ay, az) && !imStreifen(bx, by, bz))
+            return koerper(ax, ay, az, bx, by, bz);
+        const Vec2 pa = Vec2 {ax, ay} - anfang, pb = Vec2 {bx, by} - anfang;
+        const double va = pa.dot(innen), vb = pb.dot(innen);
+        if ((va < 0) == (vb < 0))
+            return false;
+        const double t = va / (va - vb);
+        if (!(t > 1e-4 && t < 0.999999))
+            return false;
+        const double u = (pa + (pb - pa) * t).dot(richtung);
+        const double z = az + (bz - az) * t;
+        return u >= 0 && u <= laenge && z >= 0 && z <= hoehe;
+    };
 }
 
 } // namespace
@@ -214,6 +250,7 @@ QList<RasterAabb> raumLichtHindernisse(const QList<MoebelInstanz> &moebel,
                                 raum.deckenhoehe,
                                 slabTiefeM,
                                 std::atan2(d.y, d.x) * 180 / std::numbers::pi);
+        h.feinTest = wandStreifenTest(a, d / l, l, o / slabTiefeM, raum.deckenhoehe, h.feinTest);
         h.minX = std::min({a.x, b.x, a2.x, b2.x});
         h.maxX = std::max({a.x, b.x, a2.x, b2.x});
         h.minY = std::min({a.y, b.y, a2.y, b2.y});

@@ -59,7 +59,9 @@ inline constexpr QStringView wandSlabPraefix = u"wand:";
 
 // A room's obstacles (room coordinates, z from its floor): furniture whose position lies in
 // `polygonM`, then sanitary objects, then the 0.2 m wall slabs up to the ceiling height (ids
-// "wand:<room>:<edge>", edges shorter than 1 µm skipped but counted). Writes one log line.
+// "wand:<room>:<edge>", edges shorter than 1 µm skipped but counted; a path from a lamp or a
+// surface inside a slab is blocked by it only where it goes through the wall). Writes one log
+// line.
 [[nodiscard]] QList<RasterAabb> raumLichtHindernisse(const QList<MoebelInstanz> &moebel,
                                                      const RaumModel &raum,
                                                      const QList<geo3d::Vec2> &polygonM,

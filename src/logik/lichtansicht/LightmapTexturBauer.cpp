@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <utility>
 #include <vector>
 
 namespace lichtansicht {
@@ -46,6 +47,140 @@ beleuchtung::LeuchtenInstanz eingabe(const LeuchtenInstanz &l)
     e.kontext = l.kontext;
     e.istStripeStuetzstelle = l.istStripeStuetzstelle;
     return e;
+}
+
+// A luminaire as every texel of one lightmap asks it: its light centre and its pair with the
+// type, made once per lightmap. Per texel and luminaire the placement was copied (three shared
+// strings, whose reference counts the rows' threads then fought over) and its type looked up.
+struct Quelle
+{
+    Vec3 ort;
+    beleuchtung::Leuchtenpaar paar;
+    // With `begrenzt`, the path to a point can meet an obstacle only when the point lies in
+    // that obstacle's field; elsewhere the obstacle test is passed over, with its answer.
+    struct Feld
+    {
+        double x0, x1, y0, y1;
+    };
+    std::vector<Feld> felder;
+    bool begrenzt = false;
+
+    // Whether an obstacle stands between the light and `p`: the test of all of them, or with
+    // fields only of those whose field holds `p` (`einzeln` holds each obstacle alone).
+    [[nodiscard]] bool
+    verdeckt(const Vec3 &p,
+             const QList<beleuchtung::RadiosityHindernis> &alle,
+             const std::vector<QList<beleuchtung::RadiosityHindernis>> &einzeln) const
+    {
+        const beleuchtung::Vec3 a {ort.x, ort.y, ort.z}, b {p.x, p.y, p.z};
+        if (!begrenzt)
+            return beleuchtung::segmentTrifftHindernis(a, b, alle);
+        for (std::size_t k = 0; k < felder.size(); ++k) {
+            const Feld &f = felder[k];
+            if (p.x >= f.x0 && p.x <= f.x1 && p.y >= f.y0 && p.y <= f.y1
+                && beleuchtung::segmentTrifftHindernis(a, b, einzeln[k]))
+                return true;
+        }
+        return false;
+    }
+};
+
+// For points on the level z = `ebene`: where on it a straight path from the light can pass
+// through each obstacle. A path from L to P meets the box's heights for t in [ta, tb] of its
+// length, and there its plan point L + t·(P − L) must lie in the box, so P lies in the box
+// seen from L and scaled by 1 / t. The fields are widened by a micrometre against rounding;
+// an obstacle reaching the light's own height gives no field, and the light then tests all.
+void schattenfelder(Quelle &q,
+                    const QList<beleuchtung::RadiosityHindernis> &hindernisse,
+                    double ebene)
+{
+    const Vec3 l = q.ort;
+    const double dz = ebene - l.z;
+    if (!(std::abs(dz) > 1e-6))
+        return;
+    constexpr double rand = 1e-6;
+    std::vector<Quelle::Feld> felder;
+    for (const beleuchtung::RadiosityHindernis &h : hindernisse) {
+        const double t1 = (h.minZ - l.z) / dz, t2 = (h.maxZ - l.z) / dz;
+        const double ta = std::max(std::min(t1, t2), 0.0), tb = std::min(std::max(t1, t2), 1.0);
+        if (!(ta <= tb)) {
+            // the path never reaches the box's heights: a field no point lies in
+            felder.push_back({1, 0, 1, 0});
+            continue;
+        }
+        if (!(ta > 1e-3) || !std::isfinite(h.minX + h.maxX + h.minY + h.maxY))
+            return;
+        const auto achse = [&](double min, double max, double licht, double &von, double &bis) {
+            von = licht + std::min((min - licht) / ta, (min - licht) / tb) - rand;
+            bis = licht + std::max((max - licht) / ta, (max - licht) / tb) + rand;
+        };
+        Quelle::Feld f {};
+        achse(h.minX, h.maxX, l.x, f.x0, f.x1);
+        achse(h.minY, h.maxY, l.y, f.y0, f.y1);
+        felder.push_back(f);
+    }
+    q.felder = std::move(felder);
+    q.begrenzt = true;
+}
+
+// The luminaires that give light, in their order. With `vorbereitet`, the intensity of a type
+// whose table is the same in every C plane is looked up without the C angle (the same values);
+// a single point is not worth the check.
+std::vector<Quelle> quellen(const QList<LeuchtenInstanz> &leuchten,
+                            const QHash<QString, LeuchteModel> &modelle,
+                            bool vorbereitet)
+{
+    QList<beleuchtung::Leuchtenpaar> paare;
+    std::vector<Vec3> orte;
+    for (const LeuchtenInstanz &l : leuchten) {
+        if (!(l.dimmlevel > 0))
+            continue;
+        const auto modell = modelle.constFind(l.leuchtenId);
+        if (modell == modelle.constEnd())
+            continue;
+        beleuchtung::Leuchtenpaar paar;
+        paar.instanz = eingabe(l);
+        paar.leuchte = *modell;
+        paare.append(std::move(paar));
+        orte.push_back({l.position.x(), l.position.y(), l.montagehoeheM});
+    }
+    if (vorbereitet)
+        beleuchtung::verteilungenVorbereiten(paare);
+    std::vector<Quelle> q;
+    q.reserve(orte.size());
+    for (qsizetype i = 0; i < paare.size(); ++i) {
+        Quelle neu;
+        neu.ort = orte[std::size_t(i)];
+        neu.paar = paare.at(i);
+        q.push_back(std::move(neu));
+    }
+    return q;
+}
+
+// direktLuxAuf() with the luminaires made ready
+double direktLux(const Vec3 &normale,
+                 const QList<beleuchtung::RadiosityHindernis> &hindernisse,
+                 const std::vector<QList<beleuchtung::RadiosityHindernis>> &einzeln,
+                 const std::vector<Quelle> &quellen,
+                 const Vec3 &punkt)
+{
+    double summe = 0;
+    for (const Quelle &q : quellen) {
+        const Vec3 v = punkt - q.ort;
+        const double d2 = v.laengeQuadrat();
+        if (!(d2 >= 1e-4))
+            continue;
+        const double cosTheta = -normale.dot(v) / std::sqrt(d2);
+        if (!(cosTheta > 0))
+            continue;
+        const double i = beleuchtung::lichtstaerkeCd(q.paar, {v.x, v.y, v.z});
+        if (!(i > 0))
+            continue;
+        if (!hindernisse.isEmpty() && q.verdeckt(punkt, hindernisse, einzeln))
+            continue;
+        summe += i * cosTheta / d2;
+    }
+    return summe;
 }
 
 int anzahl(double laenge, double texel)
@@ -113,14 +248,19 @@ SchattenLightmap flaeche(const LightmapEingabe &e, const QList<Vec2> &polygon, d
     const Vec3 normale {0, 0, decke ? -1.0 : 1.0};
     const double zProbe = decke ? z - abstandVorFlaecheM : abstandVorFlaecheM;
     std::vector<std::uint32_t> texel(std::size_t(n) * std::size_t(m), 0);
+    std::vector<Quelle> lichter = quellen(e.leuchten, e.modelle, true);
+    for (Quelle &q : lichter)
+        schattenfelder(q, e.hindernisse, zProbe);
+    std::vector<QList<beleuchtung::RadiosityHindernis>> einzeln;
+    for (const beleuchtung::RadiosityHindernis &h : e.hindernisse)
+        einzeln.push_back({h});
     jedeZeile(m, [&](int j) {
         const double y = y0 + (j + 0.5) * d / m;
         for (int i = 0; i < n; ++i) {
             const double x = x0 + (i + 0.5) * w / n;
             if (!geo3d::punktInPolygon({x, y}, polygon))
                 continue;
-            const double lux =
-                direktLuxAuf(normale, e.hindernisse, e.leuchten, e.modelle, {x, y, zProbe})
+            const double lux = direktLux(normale, e.hindernisse, einzeln, lichter, {x, y, zProbe})
                 + (e.indirekt ? std::max(0.0, e.indirekt(x, y)) : 0.0);
             texel[std::size_t(j) * n + i] = lightmap::grau(lux, e.weisspunktLux);
         }
@@ -136,31 +276,7 @@ double direktLuxAuf(const Vec3 &normale,
                     const QHash<QString, LeuchteModel> &modelle,
                     const Vec3 &punkt)
 {
-    double summe = 0;
-    for (const LeuchtenInstanz &l : leuchten) {
-        if (!(l.dimmlevel > 0))
-            continue;
-        const auto modell = modelle.constFind(l.leuchtenId);
-        if (modell == modelle.constEnd())
-            continue;
-        const Vec3 quelle {l.position.x(), l.position.y(), l.montagehoeheM};
-        const Vec3 v = punkt - quelle;
-        const double d2 = v.laengeQuadrat();
-        if (!(d2 >= 1e-4))
-            continue;
-        const double cosTheta = -normale.dot(v) / std::sqrt(d2);
-        if (!(cosTheta > 0))
-            continue;
-        const double i = beleuchtung::lichtstaerkeCd(eingabe(l), *modell, {v.x, v.y, v.z});
-        if (!(i > 0))
-            continue;
-        if (!hindernisse.isEmpty()
-            && beleuchtung::segmentTrifftHindernis(
-                {quelle.x, quelle.y, quelle.z}, {punkt.x, punkt.y, punkt.z}, hindernisse))
-            continue;
-        summe += i * cosTheta / d2;
-    }
-    return summe;
+    return direktLux(normale, hindernisse, {}, quellen(leuchten, modelle, false), punkt);
 }
 
 QList<beleuchtung::RadiosityHindernis> raumHindernisse(const QList<MoebelInstanz> &moebel,
@@ -268,6 +384,7 @@ SchattenLightmap wand(const LightmapEingabe &e,
     const int n = g.spalten, m = g.zeilen;
     const Vec2 d = (ende - start) / l;
     std::vector<std::uint32_t> texel(std::size_t(n) * std::size_t(m), 0);
+    const std::vector<Quelle> lichter = quellen(e.leuchten, e.modelle, true);
     jedeZeile(m, [&](int j) {
         const double z = (j + 0.5) * hoeheM / m;
         const double fv = (j + 0.5) / m;
@@ -283,7 +400,7 @@ SchattenLightmap wand(const LightmapEingabe &e,
             const Vec3 p {start.x + d.x * s + normale.x * abstandVorFlaecheM,
                           start.y + d.y * s + normale.y * abstandVorFlaecheM,
                           z};
-            const double lux = direktLuxAuf(normale, e.hindernisse, e.leuchten, e.modelle, p)
+            const double lux = direktLux(normale, e.hindernisse, {}, lichter, p)
                 + (e.indirekt ? std::max(0.0, e.indirekt(s, z)) : 0.0);
             texel[std::size_t(j) * n + i] = grau(lux, e.weisspunktLux);
         }

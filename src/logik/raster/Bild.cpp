@@ -66,12 +66,46 @@ void rastereIn(Bildpuffer &puffer,
         }
     rasterizer::rasterisiereAlle(puffer, opak, TiefeSchreiben::ja, baender);
     if (!transparent.empty()) {
-        // stable, so equal depths keep the scene order and every run gives the same frame
-        std::stable_sort(transparent.begin(),
-                         transparent.end(),
-                         [](const RasterDreieck *a, const RasterDreieck *b) {
-                             return a->z0 + a->z1 + a->z2 > b->z0 + b->z1 + b->z2;
-                         });
+        // Stable, so equal depths keep the scene order and every run gives the same frame. The
+        // keys sit beside their triangles' places: comparing through the pointers fetched two
+        // triangles from memory for every comparison. A depth that is no number sorts last, so
+        // the order is a true ordering and the same however the sort is split.
+        struct Schluessel
+        {
+            double tiefe;
+            const RasterDreieck *d;
+        };
+        std::vector<Schluessel> folge;
+        folge.reserve(transparent.size());
+        for (const RasterDreieck *d : transparent) {
+            const double tiefe = d->z0 + d->z1 + d->z2;
+            folge.push_back({std::isnan(tiefe) ? -INFINITY : tiefe, d});
+        }
+        const auto ferner = [](const Schluessel &a, const Schluessel &b) {
+            return a.tiefe > b.tiefe;
+        };
+        // with bands, consecutive parts are sorted at once and merged in order, which keeps
+        // equal depths in the order of the parts: the same list as one sort
+        const std::size_t teile =
+            baender > 1 ? std::clamp<std::size_t>(folge.size() / 8192, 1, std::size_t(baender)) : 1;
+        const auto grenze = [&](std::size_t t) { return folge.begin() + folge.size() * t / teile; };
+        if (teile == 1) {
+            std::stable_sort(folge.begin(), folge.end(), ferner);
+        } else {
+            std::vector<std::size_t> nummern(teile);
+            std::iota(nummern.begin(), nummern.end(), std::size_t(0));
+            QtConcurrent::blockingMap(nummern, [&](std::size_t t) {
+                std::stable_sort(grenze(t), grenze(t + 1), ferner);
+            });
+            for (std::size_t breite = 1; breite < teile; breite *= 2)
+                for (std::size_t t = 0; t + breite < teile; t += 2 * breite)
+                    std::inplace_merge(grenze(t),
+                                       grenze(t + breite),
+                                       grenze(std::min(t + 2 * breite, teile)),
+                                       ferner);
+        }
+        for (std::size_t i = 0; i < folge.size(); ++i)
+            transparent[i] = folge[i].d;
         rasterizer::rasterisiereAlle(puffer, transparent, TiefeSchreiben::nein, baender);
     }
 }

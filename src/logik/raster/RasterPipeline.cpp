@@ -1,5 +1,7 @@
 #include "logik/raster/RasterPipeline.h"
 
+#include "logik/beleuchtung/Doppelwert.h"
+
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -38,7 +40,7 @@ struct ClipVertex
     }
 };
 
-ClipVertex
+[[gnu::always_inline]] inline ClipVertex
 transformiere(const geo3d::Mat4 &vp, const Vec3 &p, double hell, double alpha, Uv uv, Uv lmUv)
 {
     const geo3d::Vec4 c = vp * geo3d::Vec4 {p.x, p.y, p.z, 1};
@@ -103,9 +105,9 @@ std::vector<RasterDreieck> projiziere(const std::vector<WeltDreieck> &dreiecke,
     return ausgabe;
 }
 
-void projiziereIn(std::span<const WeltDreieck> dreiecke,
-                  const KameraDaten &kamera,
-                  std::vector<RasterDreieck> &ausgabe)
+QV_AUCH_AVX2 void projiziereIn(std::span<const WeltDreieck> dreiecke,
+                               const KameraDaten &kamera,
+                               std::vector<RasterDreieck> &ausgabe)
 {
     ausgabe.clear();
     ausgabe.reserve(dreiecke.size());
@@ -163,7 +165,8 @@ void projiziereIn(std::span<const WeltDreieck> dreiecke,
             if (std::max({sx[0], sx[1], sx[2]}) < 0 || std::min({sx[0], sx[1], sx[2]}) > breite
                 || std::max({sy[0], sy[1], sy[2]}) < 0 || std::min({sy[0], sy[1], sy[2]}) > hoehe)
                 continue;
-            RasterDreieck r;
+            // filled in place: the triangle is large, and most of a frame's are kept
+            RasterDreieck &r = ausgabe.emplace_back();
             r.x0 = sx[0];
             r.y0 = sy[0];
             r.x1 = sx[1];
@@ -192,7 +195,6 @@ void projiziereIn(std::span<const WeltDreieck> dreiecke,
             r.lmUv0 = v[0]->lmUv;
             r.lmUv1 = v[1]->lmUv;
             r.lmUv2 = v[2]->lmUv;
-            ausgabe.push_back(std::move(r));
         }
     }
 }

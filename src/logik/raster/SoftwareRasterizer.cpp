@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstring>
 #include <numeric>
+#include <optional>
 
 namespace raster::rasterizer {
 
@@ -32,10 +33,30 @@ struct Spanne
     int bis = -1;
 };
 
+// floor and ceil of a whole-number part that fits an integer, by a cast and one comparison:
+// the same values as the library's (the sign of a zero aside, which no bound looks at), where
+// the library is a call on processors without a rounding instruction, several times a triangle.
+// Anything larger, infinite or no number takes the library's way.
+double abgerundet(double v)
+{
+    if (!(std::abs(v) < 0x1p52))
+        return std::floor(v);
+    const double t = double(std::int64_t(v));
+    return t > v ? t - 1 : t;
+}
+
+double aufgerundet(double v)
+{
+    if (!(std::abs(v) < 0x1p52))
+        return std::ceil(v);
+    const double t = double(std::int64_t(v));
+    return t < v ? t + 1 : t;
+}
+
 Spanne spanne(double a, double b, double c, int groesse)
 {
-    const double lo = std::floor(std::min({a, b, c}));
-    const double hi = std::ceil(std::max({a, b, c}) - 1e-9);
+    const double lo = abgerundet(std::min({a, b, c}));
+    const double hi = aufgerundet(std::max({a, b, c}) - 1e-9);
     if (std::isnan(lo) || std::isnan(hi) || hi < 0 || lo > groesse - 1)
         return {};
     return {begrenzt(lo, groesse - 1), begrenzt(hi, groesse - 1)};
@@ -145,6 +166,8 @@ struct Einfarbig
     std::uint32_t alpha;
     bool schreibeTiefe;
     SpannenWerte schritt;
+    // alpha and 255 − alpha for blending
+    float alphaF, restF;
 };
 
 // `anzahl` pixels of one row from `farbe`/`tiefen` on, four at a time; `platz` pixels of the row
@@ -162,26 +185,29 @@ struct Einfarbig
                                                     SpannenWerte werte,
                                                     const Einfarbig &e)
 {
-    const float a = float(e.alpha);
-    const float rest = float(255 - e.alpha);
+    const float a = e.alphaF;
+    const float rest = e.restF;
     const VierGanz byte = {0xFF, 0xFF, 0xFF, 0xFF};
     const VierGanz spur = {0, 1, 2, 3};
     const Vier null = {0, 0, 0, 0};
     const Vier eins = {1, 1, 1, 1};
     std::uint32_t kopieFarbe[4];
     float kopieTiefe[4];
+    // depth, denominator and numerator side by side, one pixel to a vector: each lane takes
+    // its own steps one pixel at a time, so the values are those of the pixel-by-pixel code
+    Vier laufend = {werte.tiefe, werte.q, werte.hell, werte.hell};
+    const Vier schritt = {e.schritt.tiefe, e.schritt.q, e.schritt.hell, e.schritt.hell};
     for (int j = 0; j < anzahl; j += 4) {
-        // the running values exactly as stepped one pixel at a time
-        const double t0 = werte.tiefe, t1 = t0 + e.schritt.tiefe, t2 = t1 + e.schritt.tiefe,
-                     t3 = t2 + e.schritt.tiefe;
-        const double q0 = werte.q, q1 = q0 + e.schritt.q, q2 = q1 + e.schritt.q,
-                     q3 = q2 + e.schritt.q;
-        const double h0 = werte.hell, h1 = h0 + e.schritt.hell, h2 = h1 + e.schritt.hell,
-                     h3 = h2 + e.schritt.hell;
-        werte = {t3 + e.schritt.tiefe, q3 + e.schritt.q, h3 + e.schritt.hell};
-        const Vier tiefe = {t0, t1, t2, t3};
-        const Vier nenner = {q0, q1, q2, q3};
-        const Vier zaehler = {h0, h1, h2, h3};
+        const Vier p0 = laufend, p1 = p0 + schritt, p2 = p1 + schritt, p3 = p2 + schritt;
+        laufend = p3 + schritt;
+        // turned into one vector per value, four pixels to a vector
+        const Vier p01 = __builtin_shuffle(p0, p1, VierMaske {0, 4, 2, 6});
+        const Vier p23 = __builtin_shuffle(p2, p3, VierMaske {0, 4, 2, 6});
+        const Vier q01 = __builtin_shuffle(p0, p1, VierMaske {1, 5, 3, 7});
+        const Vier q23 = __builtin_shuffle(p2, p3, VierMaske {1, 5, 3, 7});
+        const Vier tiefe = __builtin_shuffle(p01, p23, VierMaske {0, 1, 4, 5});
+        const Vier zaehler = __builtin_shuffle(p01, p23, VierMaske {2, 3, 6, 7});
+        const Vier nenner = __builtin_shuffle(q01, q23, VierMaske {0, 1, 4, 5});
         const bool ganz = j + 4 <= platz;
         // a group at the row's end is copied; its lanes past the row are masked off below
         if (!ganz)
@@ -252,6 +278,17 @@ struct Einfarbig
 
 enum class Deckung { jePixel, spanne };
 
+// A triangle's columns and rows in the frame, worked out once for every strip it touches.
+struct Rahmen
+{
+    Spanne spalten, zeilen;
+};
+
+Rahmen rahmenVon(const RasterDreieck &d, const Bildpuffer &puffer)
+{
+    return {spanne(d.x0, d.x1, d.x2, puffer.breite), spanne(d.y0, d.y1, d.y2, puffer.hoehe)};
+}
+
 // `jePixel` tests the three edges at every pixel of the row's window; `spanne` finds the row's
 // first and last covered pixel with the same edge values and draws the pixels between without
 // testing them. Each edge value is monotone along a row (every step of it rounds monotonically),
@@ -261,12 +298,13 @@ enum class Deckung { jePixel, spanne };
 template <Deckung deckung>
 [[gnu::always_inline]] inline void dreieckZeichnen(Bildpuffer &puffer,
                                                    const RasterDreieck &d,
+                                                   const Rahmen &rahmen,
                                                    TiefeSchreiben tiefeSchreiben,
                                                    int zeileVon,
                                                    int zeileBis)
 {
-    const Spanne spalten = spanne(d.x0, d.x1, d.x2, puffer.breite);
-    Spanne zeilen = spanne(d.y0, d.y1, d.y2, puffer.hoehe);
+    const Spanne spalten = rahmen.spalten;
+    Spanne zeilen = rahmen.zeilen;
     zeilen.von = std::max(zeilen.von, zeileVon);
     zeilen.bis = std::min(zeilen.bis, zeileBis - 1);
     if (spalten.von > spalten.bis || zeilen.von > zeilen.bis)
@@ -311,8 +349,14 @@ template <Deckung deckung>
     const double schrittQ = schrittW0 + schrittW1 + schrittW2;
     const double schrittHell = schrittW0 * d.hell0 + schrittW1 * d.hell1 + schrittW2 * d.hell2;
     const bool istEinfarbig = !d.textur && !d.lightmapTextur && alphaKonstant;
-    const Einfarbig einfarbig {
-        fr255, fg255, fb255, alphaFest >> 24, schreibeTiefe, {schrittTiefe, schrittQ, schrittHell}};
+    const Einfarbig einfarbig {fr255,
+                               fg255,
+                               fb255,
+                               alphaFest >> 24,
+                               schreibeTiefe,
+                               {schrittTiefe, schrittQ, schrittHell},
+                               float(alphaFest >> 24),
+                               float(255 - (alphaFest >> 24))};
     // the pixel `index` once it has passed the depth test, from its perspective weights
     const auto zeichne = [&](std::size_t index, double tiefe, double w0, double w1, double w2) {
         const double q = w0 + w1 + w2;
@@ -359,11 +403,19 @@ template <Deckung deckung>
     };
     const Kante kanten[3] = {
         kante(d.x1, d.y2 - d.y1), kante(d.x2, d.y0 - d.y2), kante(d.x0, d.y1 - d.y0)};
+    // The three edges side by side in the lanes of a vector (the fourth repeats the third):
+    // each lane does the operations of one edge's value in their order, so the coverage is
+    // decided on the same values as edge by edge.
+    const Vier kanteX = {d.x1, d.x2, d.x0, d.x0};
+    const Vier kanteY = {d.y1, d.y2, d.y0, d.y0};
+    const Vier kanteDx = {d.x2 - d.x1, d.x0 - d.x2, d.x1 - d.x0, d.x1 - d.x0};
+    const Vier kanteDy = {d.y2 - d.y1, d.y0 - d.y2, d.y1 - d.y0, d.y1 - d.y0};
+    const VierMaske kanteOl = {
+        -std::int64_t(ol0), -std::int64_t(ol1), -std::int64_t(ol2), -std::int64_t(ol2)};
     for (int i = zeilen.von; i <= zeilen.bis; ++i) {
         const double py = i + 0.5;
-        const double r0 = (py - d.y1) * (d.x2 - d.x1);
-        const double r1 = (py - d.y2) * (d.x0 - d.x2);
-        const double r2 = (py - d.y0) * (d.x1 - d.x0);
+        const Vier r = (py - kanteY) * kanteDx;
+        const double r0 = r[0], r1 = r[1], r2 = r[2];
         // The columns where the row can be covered at all, from each edge's crossing with the
         // row, widened by a pixel (a pixel centre a whole pixel beyond the crossing is outside
         // whatever the rounding); coverage itself is still decided by the edge values below.
@@ -388,9 +440,11 @@ template <Deckung deckung>
         if constexpr (deckung == Deckung::spanne) {
             const auto gedeckt = [&](int j) {
                 const double px = j + 0.5;
-                return innen(s * ((px - d.x1) * (d.y2 - d.y1) - r0), ol0)
-                    && innen(s * ((px - d.x2) * (d.y0 - d.y2) - r1), ol1)
-                    && innen(s * ((px - d.x0) * (d.y1 - d.y0) - r2), ol2);
+                const Vier e = s * ((px - kanteX) * kanteDy - r);
+                const VierMaske drin = (e > 0) | ((e == 0) & kanteOl);
+                // all lanes inside, folded into the first one
+                const VierMaske halb = drin & __builtin_shuffle(drin, VierMaske {2, 3, 0, 1});
+                return (halb[0] & halb[1]) != 0;
             };
             // the window is the crossings widened by a pixel: a few steps from either end
             while (von <= bis && !gedeckt(von))
@@ -455,13 +509,27 @@ template <Deckung deckung>
 
 } // namespace
 
-QV_AUCH_AVX2 void dreiecksRaster(Bildpuffer &puffer,
-                                 const RasterDreieck &d,
-                                 TiefeSchreiben tiefeSchreiben,
-                                 int zeileVon,
-                                 int zeileBis)
+namespace {
+
+QV_AUCH_AVX2 void dreiecksRasterIn(Bildpuffer &puffer,
+                                   const RasterDreieck &d,
+                                   const Rahmen &rahmen,
+                                   TiefeSchreiben tiefeSchreiben,
+                                   int zeileVon,
+                                   int zeileBis)
 {
-    dreieckZeichnen<Deckung::spanne>(puffer, d, tiefeSchreiben, zeileVon, zeileBis);
+    dreieckZeichnen<Deckung::spanne>(puffer, d, rahmen, tiefeSchreiben, zeileVon, zeileBis);
+}
+
+} // namespace
+
+void dreiecksRaster(Bildpuffer &puffer,
+                    const RasterDreieck &d,
+                    TiefeSchreiben tiefeSchreiben,
+                    int zeileVon,
+                    int zeileBis)
+{
+    dreiecksRasterIn(puffer, d, rahmenVon(d, puffer), tiefeSchreiben, zeileVon, zeileBis);
 }
 
 void dreiecksRasterJePixel(Bildpuffer &puffer,
@@ -470,7 +538,8 @@ void dreiecksRasterJePixel(Bildpuffer &puffer,
                            int zeileVon,
                            int zeileBis)
 {
-    dreieckZeichnen<Deckung::jePixel>(puffer, d, tiefeSchreiben, zeileVon, zeileBis);
+    dreieckZeichnen<Deckung::jePixel>(
+        puffer, d, rahmenVon(d, puffer), tiefeSchreiben, zeileVon, zeileBis);
 }
 
 namespace {
@@ -489,30 +558,37 @@ public:
         , m_veraltet(m_fernste.size(), 1)
     {}
 
-    // Whether no pixel of `d` in this strip can pass the depth test. Only answers yes for
-    // triangles whose depth along a row is known to within `spielraum` of its corners' depths:
-    // corners near the frame and at least half a pixel of area; the others are drawn.
-    [[nodiscard]] bool verdeckt(const RasterDreieck &d)
+    // The depth below which a pixel of `d` could pass the test, for triangles whose depth
+    // along a row is known to within `spielraum` of its corners' depths: corners near the
+    // frame and at least half a pixel of area. The others get none and are always drawn.
+    [[nodiscard]] static std::optional<double> grenzeVon(const RasterDreieck &d,
+                                                         const Bildpuffer &puffer)
     {
-        const double b = m_puffer.breite, h = m_puffer.hoehe;
+        const double b = puffer.breite, h = puffer.hoehe;
         const auto nah = [](double v, double groesse) {
             return v >= -4 * groesse && v <= 5 * groesse;
         };
         if (!nah(d.x0, b) || !nah(d.x1, b) || !nah(d.x2, b) || !nah(d.y0, h) || !nah(d.y1, h)
             || !nah(d.y2, h))
-            return false;
+            return std::nullopt;
         const double flaeche = (d.x2 - d.x0) * (d.y1 - d.y0) - (d.y2 - d.y0) * (d.x1 - d.x0);
         if (!(std::abs(flaeche) >= 0.5))
-            return false;
+            return std::nullopt;
         const double zMin = std::min({d.z0, d.z1, d.z2});
         const double zBetrag = std::max({std::abs(d.z0), std::abs(d.z1), std::abs(d.z2)});
         // far above the rounding of the barycentric weights and the steps along a row for
         // such a triangle, far below the depth between two surfaces worth telling apart
         const double spielraum = 1e-6 * (1 + zBetrag);
-        const Spanne spalten = spanne(d.x0, d.x1, d.x2, m_puffer.breite);
-        if (spalten.von > spalten.bis)
+        return zMin - spielraum + tiefenAbstand;
+    }
+
+    // Whether no pixel of a triangle with the columns `spalten` and grenzeVon() `grenze` can
+    // pass the depth test in this strip.
+    [[nodiscard]] bool verdeckt(Spanne spalten, std::optional<double> grenzeOpt)
+    {
+        if (!grenzeOpt || spalten.von > spalten.bis)
             return false;
-        const double grenze = zMin - spielraum + tiefenAbstand;
+        const double grenze = *grenzeOpt;
         for (int k = spalten.von / kachelSpalten; k <= spalten.bis / kachelSpalten; ++k) {
             // depths only ever come nearer, so a stale farthest depth is still an upper bound
             // and is measured again only when it alone does not hide the triangle
@@ -524,10 +600,9 @@ public:
         return true;
     }
 
-    // `d` is about to write depth into the tiles it touches.
-    void schreibt(const RasterDreieck &d)
+    // a triangle with the columns `spalten` is about to write depth into the tiles it touches
+    void schreibt(Spanne spalten)
     {
-        const Spanne spalten = spanne(d.x0, d.x1, d.x2, m_puffer.breite);
         for (int k = spalten.von / kachelSpalten; k <= spalten.bis / kachelSpalten; ++k)
             m_veraltet[std::size_t(k)] = 1;
     }
@@ -588,29 +663,62 @@ void rasterisiereAlle(Bildpuffer &puffer,
     // the frame, so strips may also run on several threads with the same result.
     const int hoeheStreifen = std::max(1, std::min(streifenZeilen, puffer.hoehe));
     const int streifen = (puffer.hoehe + hoeheStreifen - 1) / hoeheStreifen;
-    std::vector<std::vector<const RasterDreieck *>> proStreifen(streifen);
-    for (const RasterDreieck *d : dreiecke) {
-        const Spanne zeilen = spanne(d->y0, d->y1, d->y2, puffer.hoehe);
-        if (zeilen.von > zeilen.bis)
-            continue;
-        for (int b = zeilen.von / hoeheStreifen; b <= zeilen.bis / hoeheStreifen; ++b)
-            proStreifen[b].push_back(d);
+    // what every strip asks of a triangle, once per triangle
+    struct Vorab
+    {
+        Rahmen rahmen;
+        std::optional<double> grenze;
+    };
+    // kept from frame to frame on this thread, so its memory is not faulted in anew; the
+    // pool's threads below fill it through the reference, not through a name of their own
+    thread_local std::vector<Vorab> eigenesVorab;
+    std::vector<Vorab> &vorab = eigenesVorab;
+    vorab.resize(dreiecke.size());
+    const auto bereite = [&](std::size_t von, std::size_t bis) {
+        for (std::size_t i = von; i < bis; ++i)
+            vorab[i] = {rahmenVon(*dreiecke[i], puffer),
+                        StreifenVerdeckung::grenzeVon(*dreiecke[i], puffer)};
+    };
+    const std::size_t teile = baender <= 1 ? 1 : std::size_t(baender);
+    if (teile == 1 || dreiecke.size() < 4096) {
+        bereite(0, dreiecke.size());
+    } else {
+        std::vector<std::size_t> nummern(teile);
+        std::iota(nummern.begin(), nummern.end(), std::size_t(0));
+        QtConcurrent::blockingMap(nummern, [&](std::size_t t) {
+            bereite(dreiecke.size() * t / teile, dreiecke.size() * (t + 1) / teile);
+        });
     }
-    const auto zeichne = [&](int b) {
-        const int von = b * hoeheStreifen;
-        const int bis = std::min(puffer.hoehe, von + hoeheStreifen);
-        StreifenVerdeckung verdeckung(puffer, von, bis);
-        for (const RasterDreieck *d : proStreifen[b]) {
-            if (verdeckung.verdeckt(*d))
+    // The strips from `erster` on before `ende`, each with the triangles touching it in list
+    // order; every thread sorts out its own strips, so no pass over all triangles waits for one.
+    const auto zeichneStreifen = [&](int erster, int ende) {
+        std::vector<std::vector<std::uint32_t>> proStreifen(
+            std::size_t(std::max(ende - erster, 0)));
+        for (std::size_t i = 0; i < dreiecke.size(); ++i) {
+            const Spanne zeilen = vorab[i].rahmen.zeilen;
+            if (zeilen.von > zeilen.bis)
                 continue;
-            if (tiefeSchreiben == TiefeSchreiben::ja)
-                verdeckung.schreibt(*d);
-            dreiecksRaster(puffer, *d, tiefeSchreiben, von, bis);
+            const int von = std::max(zeilen.von / hoeheStreifen, erster);
+            const int bis = std::min(zeilen.bis / hoeheStreifen, ende - 1);
+            for (int b = von; b <= bis; ++b)
+                proStreifen[std::size_t(b - erster)].push_back(std::uint32_t(i));
+        }
+        for (int b = erster; b < ende; ++b) {
+            const int von = b * hoeheStreifen;
+            const int bis = std::min(puffer.hoehe, von + hoeheStreifen);
+            StreifenVerdeckung verdeckung(puffer, von, bis);
+            for (const std::uint32_t i : proStreifen[std::size_t(b - erster)]) {
+                const Vorab &v = vorab[i];
+                if (verdeckung.verdeckt(v.rahmen.spalten, v.grenze))
+                    continue;
+                if (tiefeSchreiben == TiefeSchreiben::ja)
+                    verdeckung.schreibt(v.rahmen.spalten);
+                dreiecksRasterIn(puffer, *dreiecke[i], v.rahmen, tiefeSchreiben, von, bis);
+            }
         }
     };
     if (baender <= 1) {
-        for (int b = 0; b < streifen; ++b)
-            zeichne(b);
+        zeichneStreifen(0, streifen);
         return;
     }
     // contiguous runs of strips per thread
@@ -618,8 +726,7 @@ void rasterisiereAlle(Bildpuffer &puffer,
     std::vector<int> faeden((streifen + proFaden - 1) / proFaden);
     std::iota(faeden.begin(), faeden.end(), 0);
     QtConcurrent::blockingMap(faeden, [&](int f) {
-        for (int b = f * proFaden; b < std::min(streifen, (f + 1) * proFaden); ++b)
-            zeichne(b);
+        zeichneStreifen(f * proFaden, std::min(streifen, (f + 1) * proFaden));
     });
 }
 

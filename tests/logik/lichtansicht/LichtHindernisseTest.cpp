@@ -1,6 +1,7 @@
 #include "logik/lichtansicht/LichtHindernisse.h"
 
 #include "kern/Log.h"
+#include "logik/raster/RasterBeleuchtung.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -178,4 +179,48 @@ TEST(LichtHindernisse, SchraegeWandSperrtNurIhrenStreifen)
     EXPECT_FALSE(schraeg.feinTest(0.5, 1, 1, 1.5, 1.5, 1));
     // a path into the wall crosses the strip
     EXPECT_TRUE(schraeg.feinTest(1, 1, 1, 3, 3, 1));
+}
+
+// A lamp 0.1 m from a wall stands inside that wall's slab. The slab must not hide it from its
+// own room (before, every path from it left the slab and was blocked), but it still keeps its
+// light from the far side of the wall.
+TEST(LichtHindernisse, LampeAnDerWandLeuchtetInIhrenRaum)
+{
+    // 4 × 4 m, the wall along y = 0 is edge 0; its slab is the strip 0 ≤ y ≤ 0.2
+    const RaumModel r = hRaum({{0, 0}, {4, 0}, {4, 4}, {0, 4}});
+    const QList<RasterAabb> h = raumLichtHindernisse({}, r, hMeter(r), {});
+    ASSERT_EQ(h.size(), 4);
+    const RasterAabb &wand = h[0];
+    ASSERT_EQ(wand.id, u"wand:r1:0"_s);
+    ASSERT_TRUE(wand.feinTest);
+    struct Fall
+    {
+        const char *was;
+        double ax, ay, az, bx, by, bz;
+        bool gesperrt;
+    };
+    const Fall faelle[] = {
+        {"wall lamp to the room's middle", 2, 0.1, 2.0, 2, 2, 0.8, false},
+        {"the same the other way round", 2, 2, 0.8, 2, 0.1, 2.0, false},
+        {"wall lamp along its wall", 0.5, 0.1, 2.0, 3.5, 0.15, 0.5, false},
+        {"lamp on the slab's inner face", 2, 0.2, 2.4, 1, 3, 0, false},
+        {"wall lamp through its wall", 2, 0.1, 2.0, 2, -1, 1, true},
+        {"wall lamp past the wall's end", 2, 0.1, 2.0, 10, -0.1, 1, false},
+        {"wall lamp over the wall's top", 2, 0.1, 2.4, 2, -0.3, 3.5, false},
+        {"sofa back at the wall, lamp in the room", 2, 0.05, 0.8, 2, 2, 2.4, false},
+        {"room lamp through the wall", 2, 2, 2.4, 2, -1, 1, true},
+        {"room lamp to the slab's far side, inside the wall", 2, 2, 2.4, 2, -0.01, 1, true},
+    };
+    for (const Fall &f : faelle)
+        EXPECT_EQ(wand.feinTest(f.ax, f.ay, f.az, f.bx, f.by, f.bz), f.gesperrt) << f.was;
+    // the slab opposite is not touched by any of these paths
+    const RasterAabb &gegenueber = h[2];
+    EXPECT_FALSE(gegenueber.feinTest(2, 0.1, 2.0, 2, 2, 0.8));
+    // and so the renderer's point light reaches a mesh corner in the room as if unobstructed
+    const raster::RasterBeleuchtung licht(std::nullopt, {{2, 0.1, 2.0}}, h, 0.45, 0);
+    EXPECT_FALSE(licht.segmentBlockiert(std::nullopt, {2, 2, 0.8}, {0, -1.9, 1.2}));
+    EXPECT_DOUBLE_EQ(licht.faktor({0, 0, 1}, {2, 2, 0.8}, raster::Sichtbarkeit::mit),
+                     licht.faktor({0, 0, 1}, {2, 2, 0.8}, raster::Sichtbarkeit::ohne));
+    EXPECT_LT(licht.faktor({0, 0, 1}, {2, -1, 0.8}, raster::Sichtbarkeit::mit),
+              licht.faktor({0, 0, 1}, {2, -1, 0.8}, raster::Sichtbarkeit::ohne));
 }

@@ -210,3 +210,68 @@ TEST(Lightmap, SchattenUndWeichzeichnen)
     const SchattenLightmap scharf = lightmap::boden(fein, rechteck(1.5, 1.5));
     EXPECT_EQ(scharf.textur.breite, 100);
 }
+
+// The texels of a floor are the light at their centres as direktLuxAuf() gives it point by
+// point, for luminaires of a table alike in every C plane and of one that is not, turned and
+// tilted, dimmed, switched off or of an unknown type, with a body in the way.
+TEST(Lightmap, TexelWieDasLichtImPunkt)
+{
+    LeuchteModel schief = isotrop();
+    schief.id = u"schief"_s;
+    schief.cAngles.clear();
+    schief.candelaMatrix.clear();
+    for (int c = 0; c <= 360; c += 30) {
+        schief.cAngles.append(c);
+        QList<double> zeile;
+        for (const double g : std::as_const(schief.gAngles))
+            zeile.append(g < 90 ? 300 * (1 + 0.5 * std::cos(c * std::numbers::pi / 180))
+                                 * std::cos(g * std::numbers::pi / 180)
+                                : 0.0);
+        schief.candelaMatrix.append(zeile);
+    }
+    LightmapEingabe e;
+    e.texelM = 0.01;
+    e.weisspunktLux = 300;
+    e.modelle = {{u"iso"_s, isotrop()}, {u"schief"_s, schief}};
+    e.indirekt = [](double x, double y) { return 20 + 5 * x - 3 * y; };
+    LeuchtenInstanz gedreht = leuchte(0.7, 0.3, 2.5);
+    gedreht.leuchtenId = u"schief"_s;
+    gedreht.rotationZ = 30;
+    gedreht.neigungTilt = 20;
+    gedreht.eigendrehungGrad = 10;
+    LeuchtenInstanz gedimmt = leuchte(0.9, 0.1, 2.8);
+    gedimmt.dimmlevel = 0.5;
+    LeuchtenInstanz aus = leuchte(0.5, 0.25, 2.8);
+    aus.dimmlevel = 0;
+    LeuchtenInstanz unbekannt = leuchte(0.5, 0.25, 2.8);
+    unbekannt.leuchtenId = u"fehlt"_s;
+    // a wall light at 1.8 m beside a shelf that reaches above it
+    e.leuchten = {
+        leuchte(0.3, 0.2, 2.8), gedreht, gedimmt, aus, unbekannt, leuchte(0.95, 0.45, 1.8)};
+    e.hindernisse = {
+        beleuchtung::BeleuchtungsEngine::hindernisAusKoerper({0.4, 0.25}, 0, 0.3, 0.7, 0.2, 15),
+        beleuchtung::BeleuchtungsEngine::hindernisAusKoerper({0.8, 0.4}, 0, 0.1, 2.6, 0.1, 0)};
+    for (const bool decke : {false, true}) {
+        const SchattenLightmap lm = decke ? lightmap::decke(e, rechteck(1, 0.5), 3.0)
+                                          : lightmap::boden(e, rechteck(1, 0.5));
+        ASSERT_TRUE(lm.textur.gueltig());
+        const int n = lm.textur.breite, m = lm.textur.hoehe;
+        ASSERT_EQ(n, 100);
+        ASSERT_EQ(m, 50);
+        const Vec3 normale {0, 0, decke ? -1.0 : 1.0};
+        const double z = decke ? 2.99 : 0.01;
+        int abweichend = 0, beschattet = 0;
+        for (int j = 0; j < m; ++j)
+            for (int i = 0; i < n; ++i) {
+                const double x = (i + 0.5) * 1.0 / n, y = (j + 0.5) * 0.5 / m;
+                const double direkt =
+                    direktLuxAuf(normale, e.hindernisse, e.leuchten, e.modelle, {x, y, z});
+                const double ohne = direktLuxAuf(normale, {}, e.leuchten, e.modelle, {x, y, z});
+                beschattet += direkt < ohne;
+                abweichend +=
+                    texel(lm, i, j) != lightmap::grau(direkt + e.indirekt(x, y), e.weisspunktLux);
+            }
+        EXPECT_EQ(abweichend, 0) << (decke ? "ceiling" : "floor");
+        EXPECT_GT(beschattet, 100) << "the bodies cast shadows";
+    }
+}

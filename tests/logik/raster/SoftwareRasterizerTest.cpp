@@ -36,6 +36,19 @@ Bildpuffer leer(int b, int h)
     return p;
 }
 
+// the opaque triangles with depth, then the transparent ones over them, as a frame draws them
+Bildpuffer beideDurchgaenge(int b,
+                            int h,
+                            const std::vector<RasterDreieck> &opak,
+                            const std::vector<RasterDreieck> &transparent,
+                            int baender)
+{
+    Bildpuffer p = leer(b, h);
+    rasterisiereAlle(p, opak, TiefeSchreiben::ja, baender);
+    rasterisiereAlle(p, transparent, TiefeSchreiben::nein, baender);
+    return p;
+}
+
 std::uint32_t rgba(int r, int g, int b, int a)
 {
     return std::uint32_t(r) | std::uint32_t(g) << 8 | std::uint32_t(b) << 16
@@ -229,13 +242,52 @@ TEST(SoftwareRasterizer, ZeilenbaenderGleichEinemKern)
         }
     }
     const auto bild = [&](int baender) {
-        Bildpuffer p = leer(200, 120);
-        rasterisiereAlle(p, opak, TiefeSchreiben::ja, baender);
-        rasterisiereAlle(p, transparent, TiefeSchreiben::nein, baender);
-        return p;
+        return beideDurchgaenge(200, 120, opak, transparent, baender);
     };
     const Bildpuffer eins = bild(1);
     for (int baender : {2, 3, 7, 120, 500}) {
+        SCOPED_TRACE(baender);
+        const Bildpuffer viele = bild(baender);
+        EXPECT_EQ(viele.farbe, eins.farbe);
+        EXPECT_EQ(viele.tiefe, eins.tiefe);
+    }
+}
+
+// A frame of many small triangles, as a scene gives it: with several bands the triangles' bounds
+// are also worked out in parallel parts, and the frame stays the same bit for bit.
+TEST(SoftwareRasterizer, VieleKleineDreieckeInBaendernWieAufEinemKern)
+{
+    std::mt19937 zufall(11);
+    std::uniform_real_distribution<double> ort(-10, 330), schritt(-6, 6), z(0, 1);
+    std::vector<RasterDreieck> opak, transparent;
+    for (int i = 0; i < 9000; ++i) {
+        const double x = ort(zufall), y = ort(zufall) * 0.6;
+        RasterDreieck d = dreieck(x,
+                                  y,
+                                  x + schritt(zufall),
+                                  y + schritt(zufall),
+                                  x + schritt(zufall),
+                                  y + schritt(zufall));
+        d.z0 = z(zufall);
+        d.z1 = z(zufall);
+        d.z2 = z(zufall);
+        d.hell0 = z(zufall);
+        d.farbe = zufall() | 0xFF000000u;
+        if (i % 2 == 0) {
+            d.opazitaet = d.alpha0 = d.alpha1 = d.alpha2 = 0.4;
+            transparent.push_back(d);
+        } else {
+            opak.push_back(d);
+        }
+    }
+    const auto bild = [&](int baender) {
+        return beideDurchgaenge(320, 200, opak, transparent, baender);
+    };
+    const Bildpuffer eins = bild(1);
+    EXPECT_GT(
+        std::count_if(eins.farbe.begin(), eins.farbe.end(), [](std::uint32_t c) { return c; }),
+        320 * 200 / 2);
+    for (int baender : {2, 5, 16}) {
         SCOPED_TRACE(baender);
         const Bildpuffer viele = bild(baender);
         EXPECT_EQ(viele.farbe, eins.farbe);
