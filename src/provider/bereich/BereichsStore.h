@@ -777,7 +777,14 @@ private:
                 logbuch::eintrag(m_art.tag,
                                  QStringLiteral("Abgleich fehlgeschlagen: ") + lauf.fehler);
             } else {
-                if (lauf.ladung)
+                // The worker read the list for the user the sync started for. When the account
+                // or its company key changed meanwhile, the load that change started may have
+                // read the table before the merge wrote to it; the list is read again for the
+                // user now signed in instead of showing the earlier user's rows.
+                const BereichsNutzer jetzt = nutzer();
+                if (jetzt.uid != n.uid || jetzt.lizenzSchluessel != n.lizenzSchluessel)
+                    (void)laden();
+                else if (lauf.ladung)
                     uebernimmAbgleich(std::move(*lauf.ladung));
                 for (const T &satz : std::as_const(lauf.abgleich.hochladen))
                     schreibeCloud(satz, n);

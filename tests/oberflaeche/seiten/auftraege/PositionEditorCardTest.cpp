@@ -8,9 +8,12 @@
 #include "oberflaeche/seiten/belege/ArtikelSuche.h"
 #include "oberflaeche/seiten/belege/NotizenEditor.h"
 #include "plattform/cloud/Anmeldung.h"
+#include "plattform/cloud/FirmaAufbau.h"
+#include "plattform/cloud/Funktionen.h"
 #include "provider/auftraege/AuftraegeBereich.h"
 #include "provider/auftraege/AuftragListeNotifier.h"
 #include "provider/firma/FirmaBereich.h"
+#include "provider/firma/FirmaStore.h"
 #include "provider/firma/RechteStore.h"
 #include "provider/rechnungen/RechnungListeNotifier.h"
 #include "provider/rechnungen/RechnungenBereich.h"
@@ -304,4 +307,67 @@ TEST(AuftragSeiten, PositionenInKartenBearbeiten)
     seite->findChild<QPushButton *>(u"auftragVerwerfen"_s)->click();
     QApplication::processEvents();
     EXPECT_EQ(*auftraege.auftrag(a.id), gespeichert);
+}
+
+// A bookkeeper may look at the company's orders but not change them: the order page offers no
+// "Positionen bearbeiten" to her, while the owner, on the same order, gets it.
+TEST(AuftragSeiten, OhneBearbeitungsrechtKeinPositionenBearbeiten)
+{
+    SeitenUmgebung u;
+    Anmeldung &anmeldung = u.kontext->anmeldung();
+    cloudtest::warte(anmeldung.registrieren(u"chef@lichtbau.de"_s, u"geheim123"_s));
+    const cloudtest::Firma firma =
+        cloudtest::firmaAnlegen(u.kontext->funktionen(), "Lichtbau", "handwerksbetrieb");
+    const QString passwort = cloudtest::monteurEinladen(u.kontext->funktionen(),
+                                                        firma.lizenzSchluessel,
+                                                        "buchhaltung@lichtbau.de",
+                                                        {{"rolle", "buchhalter"}});
+    RechteStore &rechte = u.kontext->firma().rechte();
+    // The licence gives the owner's profile the company key at his next sign-in; his orders
+    // then carry it and are shared with the company.
+    cloudtest::warte(anmeldung.abmelden());
+    cloudtest::warte(anmeldung.anmelden(u"chef@lichtbau.de"_s, u"geheim123"_s));
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
+        return rechte.darf(Modul::auftraege, Recht::bearbeiten)
+            && u.kontext->konto().firmenSchluessel() == firma.lizenzSchluessel
+            && !u.kontext->firma().firma().firmaId().isEmpty();
+    }));
+    AuftragListeNotifier &auftraege = u.kontext->auftraege().liste();
+    auftragseiten::registriereSeiten(
+        *u.router, {auftraege, u.kontext->rechnungen().liste(), u.kontext->uhr(), &rechte});
+
+    AuftragModel a;
+    a.id = u"auftrag-1"_s;
+    a.kundenname = u"Huber GmbH"_s;
+    a.status = AuftragStatus::bestaetigt;
+    a.erstelltAm = u.kontext->uhr().jetzt();
+    AuftragPosition p;
+    p.id = ids::uuid();
+    p.bezeichnung = u"Panel LED"_s;
+    p.menge = 2.0;
+    p.vkProEinheitInCent = 10000;
+    a.positionen << p;
+    a = cloudtest::warte(auftraege.auftragSpeichern(a));
+    cloudtest::warte(auftraege.synchronisiere());
+
+    u.router->gehe(u"/auftrag/"_s + a.id);
+    u.zeige(u.router->aktuelleSeite(), 1100, 900);
+    auto bearbeitenKnopf = [&] {
+        return u.router->aktuelleSeite()->findChild<QPushButton *>(u"auftragBearbeiten"_s);
+    };
+    ASSERT_TRUE(bearbeitenKnopf() && bearbeitenKnopf()->isVisible());
+
+    cloudtest::warte(anmeldung.abmelden());
+    cloudtest::warte(anmeldung.anmelden(u"buchhaltung@lichtbau.de"_s, passwort));
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
+        return rechte.darf(Modul::auftraege, Recht::ansehen)
+            && !rechte.darf(Modul::auftraege, Recht::bearbeiten);
+    }));
+    cloudtest::warte(auftraege.synchronisiere());
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return auftraege.auftrag(a.id).has_value(); }));
+    u.router->gehe(u"/auftrag/"_s + a.id);
+    u.zeige(u.router->aktuelleSeite(), 1100, 900);
+    QApplication::processEvents();
+    ASSERT_TRUE(bearbeitenKnopf());
+    EXPECT_FALSE(bearbeitenKnopf()->isVisible());
 }
