@@ -5377,4 +5377,20 @@ TEST(LeinwandSeite, SchnittTreppeWaehlenUndGelaendeZiehenMitDerMaus)
     n->undo();
     cloudtest::warteBis([&] { return !n->schreibtNoch(); });
     EXPECT_EQ(gespeichert().grundstuecke[0].gebaeude[0].gelaendeversatzM, 0);
+
+    // the building alone: its floors stacked, where the stair is picked again
+    auto *menue = seite->findChild<QMenu *>(u"kontextGebaeudeMenue"_s);
+    ASSERT_TRUE(menue);
+    for (QAction *a : menue->actions())
+        if (a->text() == u"Haus A"_s)
+            a->trigger();
+    warteEreignisse();
+    const plan::SchnittEingabe haus = l->schnittEingabe();
+    EXPECT_FALSE(haus.grundstueckGebaeude);
+    ASSERT_TRUE(haus.geometrie.gebaeudeEtagen);
+    EXPECT_EQ(haus.geometrie.gebaeudeEtagen->size(), 1);
+    ziehen({840, -50}, {840, -50}, {});
+    EXPECT_EQ(n->zustand().auswahl.von(ElementArt::treppe),
+              (ElementRef {ElementArt::treppe, u"tr"_s, u"eg"_s}));
+    u.fotoInBeidenThemen(u"schnitt_gebaeude"_s);
 }
