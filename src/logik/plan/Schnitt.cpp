@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <ranges>
 
 using namespace Qt::StringLiterals;
 
@@ -418,7 +419,8 @@ std::optional<QRectF> gebaeudeKasten(const GebaeudeModel &b, Richtung richtung)
 std::optional<QString>
 hitTestGebaeude(const QList<GebaeudeModel> &gebaeude, Richtung richtung, const QPointF &p)
 {
-    for (const GebaeudeModel &b : gebaeude)
+    // the section draws the later buildings over the earlier ones
+    for (const GebaeudeModel &b : gebaeude | std::views::reverse)
         if (const auto k = gebaeudeKasten(b, richtung); k
             && k->adjusted(-gebaeudeToleranz, -gebaeudeToleranz, gebaeudeToleranz, gebaeudeToleranz)
                    .contains(p))

@@ -152,8 +152,8 @@ oeffnungProjX(const QList<QPointF> &punkte, const WandOeffnung &o, Richtung rich
 // rooms, drawing units; none without any outline of three points.
 [[nodiscard]] std::optional<std::pair<double, double>> etagenAusdehnung(
     const QList<EtageModel> &etagen, const QList<CanvasPolygon> &ersatz, Richtung richtung);
-// The building whose stack, grown by 6 units on every side, holds `p`, the first in stored
-// order.
+// The building whose stack, grown by 6 units on every side, holds `p`, the one drawn
+// last where stacks overlap.
 [[nodiscard]] std::optional<QString>
 hitTestGebaeude(const QList<GebaeudeModel> &gebaeude, Richtung richtung, const QPointF &p);
 // Floors by number stacked upwards from `basisY`.

@@ -153,6 +153,14 @@ TEST(SchnittEbene, GelaendeZiehenInEinemSchritt)
     u.n.undo();
     u.abwarten();
     EXPECT_EQ(u.gebaeude(0).gelaendeversatzM, 0);
+
+    // where two stacks overlap, the press takes the one drawn over the other
+    QList<GebaeudeModel> ueber = gebaeude;
+    ueber[1].etagen[0].raeume = {zeichenRaum(u"w"_s, 100)};
+    const auto oben = SchnittZug::gelaendeGreifen(
+        ueber, EbenenUmgebung::grundstueck(), schnitt::Richtung::sued, {150, -100}, 1);
+    ASSERT_TRUE(oben);
+    EXPECT_EQ(oben->gebaeude()->gebaeudeId, u"b2"_s);
 }
 
 } // namespace
