@@ -443,9 +443,11 @@ double schnittStapel(QPainter &m,
         m.setPen(pxStift(a, schnittAkzent, 0.3, 0.5));
         m.drawLine(QLineF(aus.minX, oben, aus.maxX, oben));
         if (!etage.bezeichnung.isEmpty()) {
-            const double b = a.px(textGroessePx(etage.bezeichnung, etagenStil).width());
-            zeichneText(
-                m, a, QPointF(aus.minX + a.px(4) + b / 2, mitte), 0, etage.bezeichnung, etagenStil);
+            // at the top of its floor, clear of the room names in the middle
+            const QSizeF g = textGroessePx(etage.bezeichnung, etagenStil);
+            const QPointF platz(aus.minX + a.px(4 + g.width() / 2),
+                                oben + a.px(3 + g.height() / 2));
+            zeichneText(m, a, platz, 0, etage.bezeichnung, etagenStil);
         }
         zeichneArchitekturProfile(m, e, etage, unten);
         zeichneMoebelProfile(m, e, etage.moebel, etage.sanitaer, unten, RaumFilter::aus);
