@@ -37,7 +37,17 @@ struct Hoehe
     QString id;
     double vorher = 0;
     double nachher = 0;
+    QPointF vorherM;
+    QPointF nachherM;
 };
+
+void leuchteSetzen(ZeichenZustandNotifier &n, const Hoehe &h, double hoeheM, QPointF positionM)
+{
+    n.leuchtenEigenschaften().leuchteMontagehoeheSetzen(h.raumId, h.id, hoeheM);
+    if (h.vorherM != h.nachherM)
+        n.leuchtenEigenschaften().aendereLeuchte(
+            h.raumId, h.id, [positionM](LeuchtenInstanz &l) { l.position = positionM; });
+}
 
 struct Neigung
 {
@@ -364,6 +374,9 @@ bool SchnittZug::objektGreifen(SchnittZug &zug,
                 zug.m_jetzt = zug.m_start;
                 zug.m_unten = 0;
                 zug.m_oben = decke;
+                zug.m_richtung = e.richtung;
+                zug.m_koerperStart.positionM = l.position;
+                zug.m_koerperJetzt.positionM = l.position;
                 return true;
             }
         // a luminaire the drawing no longer holds lets the press go on to the ceiling
@@ -587,10 +600,19 @@ bool SchnittZug::bewegen(QPointF q)
             position = fern > halb ? std::clamp(position, halb, fern) : halb;
         }
     }
-    if (neu == m_jetzt && position == m_position)
+    QPointF leuchteM = m_koerperJetzt.positionM;
+    if (m_art == Art::leuchte) {
+        // a luminaire also moves along the section's axis, wherever that takes it
+        const QPointF achse(schnitt::projiziere({1, 0}, m_richtung),
+                            schnitt::projiziere({0, 1}, m_richtung));
+        leuchteM =
+            m_koerperStart.positionM + achse * ((q.x() - m_druck.x()) / plan::einheitenProMeter);
+    }
+    if (neu == m_jetzt && position == m_position && leuchteM == m_koerperJetzt.positionM)
         return false;
     m_jetzt = neu;
     m_position = position;
+    m_koerperJetzt.positionM = leuchteM;
     return true;
 }
 
@@ -686,18 +708,27 @@ SchnittZug::schritt(const std::optional<projekte::KnotenPfad> &etage) const
                     x.id, x.vorherDrehung, x.vorherGrad, std::nullopt);
             });
     }
-    if (!m_bewegt || m_jetzt == m_start)
-        return nullptr;
-    if (m_art == Art::leuchte)
+    if (m_art == Art::leuchte) {
+        if (!m_bewegt
+            || (m_jetzt == m_start && m_koerperJetzt.positionM == m_koerperStart.positionM))
+            return nullptr;
         return paarCommand<Hoehe>(
             u"LeuchteHoeheImSchnittCommand"_s,
-            {m_raumId, m_leuchteId, m_start, m_jetzt},
+            {m_raumId,
+             m_leuchteId,
+             m_start,
+             m_jetzt,
+             m_koerperStart.positionM,
+             m_koerperJetzt.positionM},
             [](ZeichenZustandNotifier &n, const Hoehe &h) {
-                n.leuchtenEigenschaften().leuchteMontagehoeheSetzen(h.raumId, h.id, h.nachher);
+                leuchteSetzen(n, h, h.nachher, h.nachherM);
             },
             [](ZeichenZustandNotifier &n, const Hoehe &h) {
-                n.leuchtenEigenschaften().leuchteMontagehoeheSetzen(h.raumId, h.id, h.vorher);
+                leuchteSetzen(n, h, h.vorher, h.vorherM);
             });
+    }
+    if (!m_bewegt || m_jetzt == m_start)
+        return nullptr;
     if (!etage)
         return nullptr;
     return paarCommand<Decke>(

@@ -113,7 +113,7 @@ public:
     [[nodiscard]] double drehungGrad() const { return m_jetztDrehung; }
     // what a tilt turns or a size handle sizes
     [[nodiscard]] ElementArt neigungsArt() const { return m_neigungsArt; }
-    // a sized body as the pointer has it
+    // a sized or moved body as the pointer has it; a luminaire's place in the plan, metres
     [[nodiscard]] const Koerper &koerperJetzt() const { return m_koerperJetzt; }
     // The dragged tilt or size shown in the section in place of the stored one, until the end's
     // one write lands.

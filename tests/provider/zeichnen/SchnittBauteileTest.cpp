@@ -1,6 +1,7 @@
 #include "logik/plan/Schnitt.h"
 #include "models/elemente/AufzugInstanz.h"
 #include "models/elemente/GelaenderInstanz.h"
+#include "models/elemente/LeuchtenInstanz.h"
 #include "models/elemente/MoebelInstanz.h"
 #include "models/elemente/SanitaerInstanz.h"
 #include "models/elemente/SchachtInstanz.h"
@@ -11,6 +12,7 @@
 #include "models/zeichnen/ElementArt.h"
 #include "provider/zeichnen/CadFormen.h"
 #include "provider/zeichnen/CommandStack.h"
+#include "provider/zeichnen/LeuchtenOperationen.h"
 #include "provider/zeichnen/SchnittZug.h"
 #include "provider/zeichnen/ZeichenEnums.h"
 #include "provider/zeichnen/ZeichenTestUmgebung.h"
@@ -480,6 +482,39 @@ TEST(SchnittBauteile, DrueckeAnEinerStelleWechselnDurch)
     EXPECT_EQ(gewaehlt({808, -20}), u"ge"_s) << "further than 5 units: the smallest again";
     EXPECT_EQ(gewaehlt({100, -20}), u"st"_s);
     EXPECT_EQ(gewaehlt({101, -20}), u"st"_s);
+}
+
+// A luminaire dragged in a section moves along the section's axis as well as up and down, seen
+// from the east along the plan's y; the end is one step, and undo takes both back.
+TEST(SchnittBauteile, LeuchteWandertEntlangDesSchnitts)
+{
+    BauteilUmgebung u;
+    u.n.leuchten().leuchteSetzen(u"r1"_s, {100, 75}, u"kat"_s, 2.5);
+    u.abwarten();
+    const LeuchtenInstanz vorher = u.z().leuchtenProRaum.value(u"r1"_s)[0];
+    schnitt::Eingabe e = u.schnitt(schnitt::Richtung::ost);
+    for (const auto &liste : u.z().leuchtenProRaum)
+        e.leuchten += liste;
+    const QPointF mitte = BauteilUmgebung::kasten(e, vorher.id)->center();
+    auto zug = SchnittZug::greifen(u.z(), e, mitte, 1);
+    ASSERT_TRUE(zug && zug->art() == SchnittZug::Art::leuchte);
+    // seen from the east the axis runs against the plan's y
+    ASSERT_TRUE(zug->bewegen(mitte + QPointF(25, 10)));
+    EXPECT_NEAR(zug->hoeheM(), 2.3, 1e-9);
+    EXPECT_NEAR(zug->koerperJetzt().positionM.x(), vorher.position.x(), 1e-9);
+    EXPECT_NEAR(zug->koerperJetzt().positionM.y(), vorher.position.y() - 0.5, 1e-9);
+
+    u.n.commandAusfuehren(zug->schritt(u.n.etagenKontext()));
+    u.abwarten();
+    EXPECT_EQ(u.n.commandStack().groesse(), 2u);
+    const LeuchtenInstanz nachher = u.raum(0).leuchten[0];
+    EXPECT_NEAR(nachher.montagehoeheM, 2.3, 1e-9);
+    EXPECT_NEAR(nachher.position.y(), vorher.position.y() - 0.5, 1e-9);
+    EXPECT_EQ(u.z().leuchtenProRaum.value(u"r1"_s)[0].position, nachher.position);
+    u.n.undo();
+    u.abwarten();
+    EXPECT_NEAR(u.raum(0).leuchten[0].montagehoeheM, 2.5, 1e-9);
+    EXPECT_EQ(u.raum(0).leuchten[0].position, vorher.position);
 }
 
 } // namespace

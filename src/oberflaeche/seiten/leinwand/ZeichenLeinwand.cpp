@@ -1048,12 +1048,15 @@ plan::SchnittEingabe ZeichenLeinwand::schnittEingabe() const
             s.geometrie.raumOeffnungen.insert(m_schnittZug->raumId(),
                                               m_schnittZug->oeffnungenJetzt());
         } else if (m_schnittZug->art() == SchnittZug::Art::neigung
-                   || m_schnittZug->art() == SchnittZug::Art::groesse) {
+                   || m_schnittZug->art() == SchnittZug::Art::groesse
+                   || m_schnittZug->art() == SchnittZug::Art::koerper) {
             m_schnittZug->zeigeIn(s.geometrie);
-        } else {
+        } else if (m_schnittZug->art() == SchnittZug::Art::leuchte) {
             for (LeuchtenInstanz &l : s.geometrie.leuchten)
-                if (l.id == m_schnittZug->leuchteId())
+                if (l.id == m_schnittZug->leuchteId()) {
                     l.montagehoeheM = m_schnittZug->hoeheM();
+                    l.position = m_schnittZug->koerperJetzt().positionM;
+                }
         }
     }
     s.ausgewaehltesObjektId = plan::schnittRahmenId(z.auswahl);

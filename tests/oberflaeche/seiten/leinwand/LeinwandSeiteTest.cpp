@@ -5292,7 +5292,8 @@ TEST(LeinwandSeite, DreiDGebaeudeUndGrundstueckAusDerLeiste)
     EXPECT_FALSE(boden(u"halle"_s));
 }
 
-// In a section a click on a stair selects it, and dragging it moves nothing. The level bar's
+// In a section a desk is dragged along and up in one step; a click on a stair selects it, and
+// dragging it moves nothing. The level bar's
 // site shows every building on its terrain; a building dragged up there with the mouse stands on
 // its new terrain offset after one undo step, and undo puts it back.
 TEST(LeinwandSeite, SchnittTreppeWaehlenUndGelaendeZiehenMitDerMaus)
@@ -5343,6 +5344,25 @@ TEST(LeinwandSeite, SchnittTreppeWaehlenUndGelaendeZiehenMitDerMaus)
     };
     const auto gespeichert = [&] { return *projekte::findeProjekt(u.liste().liste(), id); };
     const std::size_t schritte = n->commandStack().groesse();
+
+    // the desk of 1.6 × 0.8 m at (3, 2) m spans 110 … 190 units: dragged 1 m along the section
+    // and 0.2 m up in one step
+    const auto tisch = [&] {
+        for (const MoebelInstanz &m : gespeichert().grundstuecke[0].gebaeude[0].etagen[0].moebel)
+            if (m.id == u"t1"_s)
+                return m;
+        return MoebelInstanz {};
+    };
+    ziehen({150, -20}, {200, -30}, u"schnitt_moebel_ziehen"_s);
+    EXPECT_EQ(n->zustand().auswahl.von(ElementArt::moebel),
+              (ElementRef {ElementArt::moebel, u"t1"_s, u"eg"_s}));
+    EXPECT_NEAR(tisch().positionM.x(), 4, 1e-6);
+    EXPECT_NEAR(tisch().bodenabstandM, 0.2, 1e-6);
+    EXPECT_EQ(n->commandStack().groesse(), schritte + 1);
+    n->undo();
+    cloudtest::warteBis([&] { return !n->schreibtNoch(); });
+    EXPECT_NEAR(tisch().positionM.x(), 3, 1e-6);
+    EXPECT_EQ(tisch().bodenabstandM, 0);
 
     // the stair spans 800 … 880 units seen from the south and 2.8 m
     ziehen({840, -50}, {880, -90}, {});
