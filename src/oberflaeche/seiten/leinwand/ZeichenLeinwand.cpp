@@ -1083,11 +1083,11 @@ plan::SchnittEingabe ZeichenLeinwand::schnittEingabe() const
     s.bemassungVorschauP1 = z.bemassungVorschauP1;
     s.bemassungen = z.bemassungenAktuell;
     if (m_uebersicht && schnittebene::fuellen(s, m_n->rahmen().projekte(), *m_uebersicht)
-        && m_schnittZug && m_schnittZug->art() == SchnittZug::Art::gelaende
-        && s.grundstueckGebaeude) {
-        s.gezogenesGebaeudeId = m_schnittZug->leuchteId();
+        && m_schnittZug && m_schnittZug->gebaeude() && s.grundstueckGebaeude) {
+        // the grabbed building is marked and stands where the pointer has it
+        s.gezogenesGebaeudeId = m_schnittZug->gebaeude()->gebaeudeId;
         for (GebaeudeModel &b : *s.grundstueckGebaeude)
-            if (b.id == m_schnittZug->leuchteId() && m_schnittZug->bewegt())
+            if (b.id == s.gezogenesGebaeudeId && m_schnittZug->bewegt())
                 b.gelaendeversatzM = m_schnittZug->hoeheM();
     }
     return s;
