@@ -782,7 +782,8 @@ void leuchtenImSchnitt(const schnitt::Eingabe &e,
         if (schnitt::imSichtbarenBereich(e, b, l.position))
             aus.append({l.id,
                         schnitt::leuchtenKasten(l, e.richtung, b.basis, b.raumHoeheM),
-                        ElementArt::leuchte});
+                        ElementArt::leuchte,
+                        {}});
 }
 
 template <typename T, QList<T> EtageModel::*liste, ElementArt art>
@@ -801,7 +802,8 @@ void koerperImSchnitt(const schnitt::Eingabe &e,
                                                k.bodenabstandM,
                                                e.richtung,
                                                b.basis),
-                        art});
+                        art,
+                        b.etage.id});
 }
 
 // Columns and chimneys stand in the section wherever the floor is cut, as their profiles do.
@@ -810,8 +812,10 @@ void stuetzenImSchnitt(const schnitt::Eingabe &e,
                        QList<schnitt::Objekt> &aus)
 {
     for (const StuetzeInstanz &s : b.etage.stuetzen)
-        aus.append(
-            {s.id, schnitt::stuetzenKasten(s, b.etage, e.richtung, b.basis), ElementArt::stuetze});
+        aus.append({s.id,
+                    schnitt::stuetzenKasten(s, b.etage, e.richtung, b.basis),
+                    ElementArt::stuetze,
+                    b.etage.id});
 }
 
 void schornsteineImSchnitt(const schnitt::Eingabe &e,
@@ -821,7 +825,46 @@ void schornsteineImSchnitt(const schnitt::Eingabe &e,
     for (const SchornsteinInstanz &s : b.etage.schornsteine)
         aus.append({s.id,
                     schnitt::schornsteinKasten(s, b.etage, e.richtung, b.basis),
-                    ElementArt::schornstein});
+                    ElementArt::schornstein,
+                    b.etage.id});
+}
+
+// Lifts, shafts, stairs and railings stand wherever the floor is cut, as their profiles do; one
+// without an outline to draw is not there to pick either.
+void aufzuegeImSchnitt(const schnitt::Eingabe &e,
+                       const schnitt::Boden &b,
+                       QList<schnitt::Objekt> &aus)
+{
+    for (const AufzugInstanz &a : b.etage.aufzuege)
+        if (const auto k = schnitt::aufzugKasten(a, b.etage, e.richtung, b.basis))
+            aus.append({a.id, *k, ElementArt::aufzug, b.etage.id});
+}
+
+void schaechteImSchnitt(const schnitt::Eingabe &e,
+                        const schnitt::Boden &b,
+                        QList<schnitt::Objekt> &aus)
+{
+    for (const SchachtInstanz &s : b.etage.schaechte)
+        if (const auto k = schnitt::schachtKasten(s, b.etage, e.richtung, b.basis))
+            aus.append({s.id, *k, ElementArt::schacht, b.etage.id});
+}
+
+void treppenImSchnitt(const schnitt::Eingabe &e,
+                      const schnitt::Boden &b,
+                      QList<schnitt::Objekt> &aus)
+{
+    for (const TreppeInstanz &t : b.etage.treppen)
+        aus.append(
+            {t.id, schnitt::treppenKasten(t, e.richtung, b.basis), ElementArt::treppe, b.etage.id});
+}
+
+void gelaenderImSchnitt(const schnitt::Eingabe &e,
+                        const schnitt::Boden &b,
+                        QList<schnitt::Objekt> &aus)
+{
+    for (const GelaenderInstanz &g : b.etage.gelaender)
+        if (const auto k = schnitt::gelaenderKasten(g, e.richtung, b.basis))
+            aus.append({g.id, *k, ElementArt::gelaender, b.etage.id});
 }
 
 using A = ElementArt;
@@ -892,6 +935,7 @@ constexpr std::array<ElementArtZeile, elementArtAnzahl> zeilen {{
      .rangTreffer = 14,
      .schnittProfil = schnittProfilSchaechte,
      .rangSchnitt = 4,
+     .trefferSchnitt = schaechteImSchnitt,
      .rangPfeil = 15,
      .rangEntf = 18,
      .verschiebe = verschiebeIn<InEtage<&EtageModel::schaechte>, schiebeSchacht>,
@@ -929,6 +973,7 @@ constexpr std::array<ElementArtZeile, elementArtAnzahl> zeilen {{
      .rangTreffer = 14,
      .schnittProfil = schnittProfilAufzuege,
      .rangSchnitt = 3,
+     .trefferSchnitt = aufzuegeImSchnitt,
      .rangPfeil = 11,
      .rangEntf = 14,
      .verschiebe = verschiebeIn<InEtage<&EtageModel::aufzuege>, schiebeAufzug>,
@@ -945,6 +990,7 @@ constexpr std::array<ElementArtZeile, elementArtAnzahl> zeilen {{
      .rangTreffer = 14,
      .schnittProfil = schnittProfilTreppen,
      .rangSchnitt = 5,
+     .trefferSchnitt = treppenImSchnitt,
      .rangPfeil = 10,
      .rangEntf = 13,
      .verschiebe = verschiebeIn<InEtage<&EtageModel::treppen>, schiebeTreppe>,
@@ -983,6 +1029,7 @@ constexpr std::array<ElementArtZeile, elementArtAnzahl> zeilen {{
      .rangTreffer = 14,
      .schnittProfil = schnittProfilGelaender,
      .rangSchnitt = 6,
+     .trefferSchnitt = gelaenderImSchnitt,
      .rangPfeil = 12,
      .rangEntf = 15,
      .verschiebe = verschiebeIn<InEtage<&EtageModel::gelaender>, schiebeGelaender>,

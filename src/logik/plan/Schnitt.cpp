@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <ranges>
 
 using namespace Qt::StringLiterals;
 
@@ -31,6 +32,9 @@ constexpr double sondenAbstand = 10;
 // a box drawn for an element without a real height still shows, and a wrong one stays in view
 constexpr double kastenMinHoeheM = 0.1;
 constexpr double kastenMaxHoeheM = 50;
+constexpr double gelaenderMaxHoeheM = 10;
+// a building in a site's section is picked this far outside its stack, drawing units
+constexpr double gebaeudeToleranz = 6;
 
 constexpr double e = plan::einheitenProMeter;
 
@@ -170,6 +174,68 @@ QRectF schornsteinKasten(const SchornsteinInstanz &s,
                            etage,
                            richtung,
                            basis);
+}
+
+namespace {
+
+std::optional<QRectF> umrissKasten(const QList<QPointF> &umriss,
+                                   const std::optional<double> &hoeheM,
+                                   const EtageModel &etage,
+                                   Richtung richtung,
+                                   double basis)
+{
+    if (umriss.isEmpty())
+        return std::nullopt;
+    const auto [lo, hi] = ausdehnung(umriss, richtung);
+    double summe = 0;
+    for (const QPointF &p : umriss)
+        summe += projiziere(p, richtung);
+    const double x = summe / static_cast<double>(umriss.size());
+    const double h =
+        std::clamp(hoeheM.value_or(etage.deckenhoehe), kastenMinHoeheM, kastenMaxHoeheM) * e;
+    return QRectF(QPointF(x - (hi - lo) / 2, basis - h), QPointF(x + (hi - lo) / 2, basis));
+}
+
+QRectF laufKasten(QList<QPointF> punkteM, double hoeheM, Richtung richtung, double basis)
+{
+    for (QPointF &p : punkteM)
+        p *= e;
+    const auto [lo, hi] = ausdehnung(punkteM, richtung);
+    return {QPointF(lo, basis - hoeheM * e), QPointF(hi, basis)};
+}
+
+} // namespace
+
+std::optional<QRectF>
+aufzugKasten(const AufzugInstanz &a, const EtageModel &etage, Richtung richtung, double basis)
+{
+    return umrissKasten(a.schachtPolygon, a.hoeheM, etage, richtung, basis);
+}
+
+std::optional<QRectF>
+schachtKasten(const SchachtInstanz &s, const EtageModel &etage, Richtung richtung, double basis)
+{
+    return umrissKasten(s.polygon, s.hoeheM, etage, richtung, basis);
+}
+
+QRectF treppenKasten(const TreppeInstanz &t, Richtung richtung, double basis)
+{
+    QList<QPointF> punkte {t.antrittM};
+    punkte += t.zwischenpunkteM;
+    punkte.append(t.austrittM);
+    return laufKasten(
+        punkte,
+        std::clamp(t.steigungM * t.anzahlSteigungen, kastenMinHoeheM, kastenMaxHoeheM),
+        richtung,
+        basis);
+}
+
+std::optional<QRectF> gelaenderKasten(const GelaenderInstanz &g, Richtung richtung, double basis)
+{
+    if (g.punkteM.size() < 2)
+        return std::nullopt;
+    return laufKasten(
+        g.punkteM, std::clamp(g.hoeheM, kastenMinHoeheM, gelaenderMaxHoeheM), richtung, basis);
 }
 
 QList<Objekt> objektGeometrien(const Eingabe &ein)
@@ -315,6 +381,51 @@ QList<OeffnungsTreffer> hitTestOeffnungen(const Eingabe &ein, const QPointF &p)
         }
     }
     return ergebnis;
+}
+
+std::optional<std::pair<double, double>> etagenAusdehnung(const QList<EtageModel> &etagen,
+                                                          const QList<CanvasPolygon> &ersatz,
+                                                          Richtung richtung)
+{
+    std::optional<std::pair<double, double>> weite;
+    const auto dazu = [&](const QList<QPointF> &punkte) {
+        if (punkte.size() < 3)
+            return;
+        const auto [lo, hi] = ausdehnung(punkte, richtung);
+        weite = weite ? std::pair(std::min(weite->first, lo), std::max(weite->second, hi))
+                      : std::pair(lo, hi);
+    };
+    for (const EtageModel &etage : etagen) {
+        for (const CanvasPolygon &p : etage.aussenHuelle.isEmpty() ? ersatz : etage.aussenHuelle)
+            dazu(p.punkte);
+        for (const RaumModel &raum : etage.raeume)
+            dazu(raum.polygon);
+    }
+    return weite;
+}
+
+std::optional<QRectF> gebaeudeKasten(const GebaeudeModel &b, Richtung richtung)
+{
+    const auto weite = etagenAusdehnung(b.etagen, b.gebaeudePolygone, richtung);
+    if (!weite)
+        return std::nullopt;
+    double hoehe = 0;
+    for (const EtageModel &etage : b.etagen)
+        hoehe += etage.deckenhoehe * e;
+    const double basis = -b.gelaendeversatzM * e;
+    return QRectF(QPointF(weite->first, basis - hoehe), QPointF(weite->second, basis));
+}
+
+std::optional<QString>
+hitTestGebaeude(const QList<GebaeudeModel> &gebaeude, Richtung richtung, const QPointF &p)
+{
+    // the section draws the later buildings over the earlier ones
+    for (const GebaeudeModel &b : gebaeude | std::views::reverse)
+        if (const auto k = gebaeudeKasten(b, richtung); k
+            && k->adjusted(-gebaeudeToleranz, -gebaeudeToleranz, gebaeudeToleranz, gebaeudeToleranz)
+                   .contains(p))
+            return b.id;
+    return std::nullopt;
 }
 
 QList<Geschoss> etagenStapel(QList<EtageModel> etagen, double basisY)

@@ -1,11 +1,17 @@
 #pragma once
 
+#include "models/elemente/AufzugInstanz.h"
+#include "models/elemente/CanvasPolygon.h"
+#include "models/elemente/GelaenderInstanz.h"
 #include "models/elemente/LeuchtenInstanz.h"
 #include "models/elemente/MoebelInstanz.h"
 #include "models/elemente/SanitaerInstanz.h"
+#include "models/elemente/SchachtInstanz.h"
 #include "models/elemente/SchornsteinInstanz.h"
 #include "models/elemente/StuetzeInstanz.h"
+#include "models/elemente/TreppeInstanz.h"
 #include "models/projekt/EtageModel.h"
+#include "models/projekt/GebaeudeModel.h"
 #include "models/projekt/WandOeffnung.h"
 #include "models/zeichnen/ElementArt.h"
 
@@ -16,6 +22,7 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
 
 // Section views: x along the section axis in drawing units, y the height with
 // y = base line − height in metres × 50 (negative upwards).
@@ -54,6 +61,8 @@ struct Objekt
     QString instanzId;
     QRectF rect;
     ElementArt art = ElementArt::leuchte;
+    // the floor that holds it; empty for a luminaire, which its room holds
+    QString etageId;
 
     bool operator==(const Objekt &) const = default;
 };
@@ -116,6 +125,16 @@ stuetzenKasten(const StuetzeInstanz &s, const EtageModel &etage, Richtung richtu
                                        const EtageModel &etage,
                                        Richtung richtung,
                                        double basis);
+// A lift or a shaft spans its outline along the section, centred on the mean of its corners; a
+// stair spans its run and is as high as its rises; a railing is as high as itself. None
+// without an outline to draw.
+[[nodiscard]] std::optional<QRectF>
+aufzugKasten(const AufzugInstanz &a, const EtageModel &etage, Richtung richtung, double basis);
+[[nodiscard]] std::optional<QRectF>
+schachtKasten(const SchachtInstanz &s, const EtageModel &etage, Richtung richtung, double basis);
+[[nodiscard]] QRectF treppenKasten(const TreppeInstanz &t, Richtung richtung, double basis);
+[[nodiscard]] std::optional<QRectF>
+gelaenderKasten(const GelaenderInstanz &g, Richtung richtung, double basis);
 // Smallest object first; the grown box holds its left and top edge, not its right and bottom.
 [[nodiscard]] QList<Objekt> hitTestObjekte(const Eingabe &e, const QPointF &p);
 [[nodiscard]] bool hitTestDecke(const Eingabe &e, const QPointF &p);
@@ -125,6 +144,18 @@ stuetzenKasten(const StuetzeInstanz &s, const EtageModel &etage, Richtung richtu
 oeffnungIstSichtbar(const Eingabe &e, const WandOeffnung &o, const QList<QPointF> &punkte);
 [[nodiscard]] double
 oeffnungProjX(const QList<QPointF> &punkte, const WandOeffnung &o, Richtung richtung);
+// A building's stack in a site's section: along the section as far as its floors' hulls (its
+// own outline for a floor without one) and rooms reach, from its terrain up by the sum of its
+// floors' heights. None when nothing of it has an outline.
+[[nodiscard]] std::optional<QRectF> gebaeudeKasten(const GebaeudeModel &b, Richtung richtung);
+// How far floors reach along the section: their hulls (`ersatz` for a floor without one) and
+// rooms, drawing units; none without any outline of three points.
+[[nodiscard]] std::optional<std::pair<double, double>> etagenAusdehnung(
+    const QList<EtageModel> &etagen, const QList<CanvasPolygon> &ersatz, Richtung richtung);
+// The building whose stack, grown by 6 units on every side, holds `p`, the one drawn
+// last where stacks overlap.
+[[nodiscard]] std::optional<QString>
+hitTestGebaeude(const QList<GebaeudeModel> &gebaeude, Richtung richtung, const QPointF &p);
 // Floors by number stacked upwards from `basisY`.
 [[nodiscard]] QList<Geschoss> etagenStapel(QList<EtageModel> etagen, double basisY);
 [[nodiscard]] bool punktInPolygon(const QPointF &p, const QList<QPointF> &punkte);

@@ -351,29 +351,18 @@ void einzelneEtage(QPainter &m, const SchnittEingabe &e, const QSizeF &)
 
 struct SchnittAusdehnung
 {
-    double minX = std::numeric_limits<double>::infinity();
-    double maxX = -std::numeric_limits<double>::infinity();
+    double minX = 0;
+    double maxX = 0;
 };
 
-SchnittAusdehnung schnittEtagenAusdehnung(const QList<EtageModel> &etagen,
-                                          const QList<CanvasPolygon> &ersatz,
-                                          schnitt::Richtung r)
+std::optional<SchnittAusdehnung> schnittEtagenAusdehnung(const QList<EtageModel> &etagen,
+                                                         const QList<CanvasPolygon> &ersatz,
+                                                         schnitt::Richtung r)
 {
-    SchnittAusdehnung a;
-    const auto weite = [&](const QList<QPointF> &punkte) {
-        if (punkte.size() < 3)
-            return;
-        const auto [lo, hi] = schnittBb(punkte, r);
-        a.minX = std::min(a.minX, lo);
-        a.maxX = std::max(a.maxX, hi);
-    };
-    for (const EtageModel &etage : etagen) {
-        for (const CanvasPolygon &p : etage.aussenHuelle.isEmpty() ? ersatz : etage.aussenHuelle)
-            weite(p.punkte);
-        for (const RaumModel &raum : etage.raeume)
-            weite(raum.polygon);
-    }
-    return a;
+    const auto weite = schnitt::etagenAusdehnung(etagen, ersatz, r);
+    if (!weite)
+        return std::nullopt;
+    return SchnittAusdehnung {weite->first, weite->second};
 }
 
 void schnittOeffnungImStapel(QPainter &m,
@@ -454,9 +443,11 @@ double schnittStapel(QPainter &m,
         m.setPen(pxStift(a, schnittAkzent, 0.3, 0.5));
         m.drawLine(QLineF(aus.minX, oben, aus.maxX, oben));
         if (!etage.bezeichnung.isEmpty()) {
-            const double b = a.px(textGroessePx(etage.bezeichnung, etagenStil).width());
-            zeichneText(
-                m, a, QPointF(aus.minX + a.px(4) + b / 2, mitte), 0, etage.bezeichnung, etagenStil);
+            // at the top of its floor, clear of the room names in the middle
+            const QSizeF g = textGroessePx(etage.bezeichnung, etagenStil);
+            const QPointF platz(aus.minX + a.px(4 + g.width() / 2),
+                                oben + a.px(3 + g.height() / 2));
+            zeichneText(m, a, platz, 0, etage.bezeichnung, etagenStil);
         }
         zeichneArchitekturProfile(m, e, etage, unten);
         zeichneMoebelProfile(m, e, etage.moebel, etage.sanitaer, unten, RaumFilter::aus);
@@ -472,9 +463,8 @@ double schnittStapel(QPainter &m,
 void gebaeudeEtagen(QPainter &m, const SchnittEingabe &e, const QSizeF &)
 {
     const QList<EtageModel> &etagen = *e.geometrie.gebaeudeEtagen;
-    const SchnittAusdehnung aus = schnittEtagenAusdehnung(etagen, {}, e.geometrie.richtung);
-    if (std::isfinite(aus.minX))
-        schnittStapel(m, e, etagen, aus, 0);
+    if (const auto aus = schnittEtagenAusdehnung(etagen, {}, e.geometrie.richtung))
+        schnittStapel(m, e, etagen, *aus, 0);
 }
 
 void grundstueck(QPainter &m, const SchnittEingabe &e, const QSizeF &)
@@ -491,10 +481,11 @@ void grundstueck(QPainter &m, const SchnittEingabe &e, const QSizeF &)
         std::stable_sort(etagen.begin(), etagen.end(), [](const auto &x, const auto &y) {
             return x.etageNummer < y.etageNummer;
         });
-        const SchnittAusdehnung aus =
+        const auto weite =
             schnittEtagenAusdehnung(etagen, b.gebaeudePolygone, e.geometrie.richtung);
-        if (!std::isfinite(aus.minX))
+        if (!weite)
             continue;
+        const SchnittAusdehnung aus = *weite;
         const double basis = -b.gelaendeversatzM * einheitenProMeter;
         const double s = schnittStapel(m, e, etagen, aus, basis);
         schnittLabel(m,

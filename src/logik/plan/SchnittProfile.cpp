@@ -35,10 +35,6 @@ constexpr double profilNeigungSchwelle = 0.5;
 // The peak of a cone reaches 0.7 m from its luminaire.
 constexpr double profilKegelLaenge = 35;
 constexpr double profilDrehgriffAbstand = 40;
-// Architecture heights are held within 0.1..50 m, railings within 0.1..10 m.
-constexpr double profilMinHoeheM = 0.1;
-constexpr double profilMaxHoeheM = 50;
-constexpr double profilGelaenderMaxM = 10;
 // Furniture under this width has no name label, drawing units.
 constexpr double profilLabelAbBreite = 45;
 
@@ -84,12 +80,6 @@ double profilX(const SchnittEingabe &e, const QPointF &positionM)
     return schnitt::projiziere(positionM * einheitenProMeter, e.geometrie.richtung);
 }
 
-QRectF profilKasten(double x, double breiteM, double hoeheM, double basis)
-{
-    const double halb = breiteM * einheitenProMeter / 2;
-    return QRectF(QPointF(x - halb, basis - hoeheM * einheitenProMeter), QPointF(x + halb, basis));
-}
-
 void profilFuellenUndRand(QPainter &m, const QRectF &r, const QColor &fuellung, const QPen &rand)
 {
     m.setPen(Qt::NoPen);
@@ -109,24 +99,6 @@ void profilLabel(QPainter &m, const Ansicht &a, const QRectF &r, const QString &
     const QSizeF g = textGroessePx(text, stil);
     if (a.px(g.width()) < r.width() - 2 && a.px(g.height()) < r.height() - 2)
         zeichneText(m, a, r.center(), 0, text, stil);
-}
-
-std::pair<double, double> profilAusdehnung(const QList<QPointF> &punkte, schnitt::Richtung r)
-{
-    double lo = schnitt::projiziere(punkte.first(), r), hi = lo;
-    for (const QPointF &p : punkte) {
-        lo = std::min(lo, schnitt::projiziere(p, r));
-        hi = std::max(hi, schnitt::projiziere(p, r));
-    }
-    return {lo, hi};
-}
-
-double profilMittelX(const QList<QPointF> &punkte, schnitt::Richtung r)
-{
-    double s = 0;
-    for (const QPointF &p : punkte)
-        s += schnitt::projiziere(p, r);
-    return s / static_cast<double>(punkte.size());
 }
 
 template <typename Element>
@@ -300,12 +272,6 @@ void zeichneMoebelProfile(QPainter &m,
 
 namespace {
 
-// A profile's height: its own, else the floor's ceiling, within the section's limits.
-double profilHoeheM(const EtageModel &etage, const std::optional<double> &hoeheM)
-{
-    return std::clamp(hoeheM.value_or(etage.deckenhoehe), profilMinHoeheM, profilMaxHoeheM);
-}
-
 // The rotate handle of a selected body that turns in the section.
 template <typename E>
 void drehgriffWennGewaehlt(
@@ -363,15 +329,11 @@ void schnittProfilAufzuege(QPainter &m,
                            double basis)
 {
     const Ansicht &a = e.ansicht;
-    const schnitt::Richtung r = e.geometrie.richtung;
     for (const AufzugInstanz &l : etage.aufzuege) {
-        if (l.schachtPolygon.isEmpty())
+        const auto kasten = schnitt::aufzugKasten(l, etage, e.geometrie.richtung, basis);
+        if (!kasten)
             continue;
-        const auto [lo, hi] = profilAusdehnung(l.schachtPolygon, r);
-        const QRectF box = profilKasten(profilMittelX(l.schachtPolygon, r),
-                                        (hi - lo) / einheitenProMeter,
-                                        profilHoeheM(etage, l.hoeheM),
-                                        basis);
+        const QRectF box = *kasten;
         const bool gewaehlt = e.auswahl.id(ElementArt::aufzug) == l.id;
         profilFuellenUndRand(m,
                              box,
@@ -388,20 +350,17 @@ void schnittProfilSchaechte(QPainter &m,
                             double basis)
 {
     const Ansicht &a = e.ansicht;
-    const schnitt::Richtung r = e.geometrie.richtung;
     for (const SchachtInstanz &s : etage.schaechte) {
-        if (s.polygon.isEmpty())
+        const auto kasten = schnitt::schachtKasten(s, etage, e.geometrie.richtung, basis);
+        if (!kasten)
             continue;
-        const auto [lo, hi] = profilAusdehnung(s.polygon, r);
-        const double h = profilHoeheM(etage, s.hoeheM);
-        const QRectF box =
-            profilKasten(profilMittelX(s.polygon, r), (hi - lo) / einheitenProMeter, h, basis);
+        const QRectF box = *kasten;
         m.setPen(Qt::NoPen);
         m.setBrush(QColor::fromRgba(e.auswahl.id(ElementArt::schacht) == s.id ? profilAuswahl
                                                                               : 0xFF546E7A));
         m.drawRect(box);
         m.setPen(pxStift(a, 0xFFECEFF1, 0.35, 0.5));
-        for (double k = 0; k > -h * einheitenProMeter; k -= 12.5)
+        for (double k = 0; k > -box.height(); k -= 12.5)
             m.drawLine(QLineF(box.left(), basis + k, box.right(), basis + k - 6.25));
         m.setPen(pxStift(a, 0xFF263238, 1, 1));
         m.setBrush(Qt::NoBrush);
@@ -416,17 +375,8 @@ void schnittProfilTreppen(QPainter &m,
                           double basis)
 {
     const Ansicht &a = e.ansicht;
-    const schnitt::Richtung r = e.geometrie.richtung;
     for (const TreppeInstanz &t : etage.treppen) {
-        QList<QPointF> punkte {t.antrittM};
-        punkte += t.zwischenpunkteM;
-        punkte.append(t.austrittM);
-        for (QPointF &p : punkte)
-            p *= einheitenProMeter;
-        const auto [lo, hi] = profilAusdehnung(punkte, r);
-        const double h =
-            std::clamp(t.steigungM * t.anzahlSteigungen, profilMinHoeheM, profilMaxHoeheM);
-        const QRectF box(QPointF(lo, basis - h * einheitenProMeter), QPointF(hi, basis));
+        const QRectF box = schnitt::treppenKasten(t, e.geometrie.richtung, basis);
         const bool gewaehlt = e.auswahl.id(ElementArt::treppe) == t.id;
         profilFuellenUndRand(m,
                              box,
@@ -447,16 +397,11 @@ void schnittProfilGelaender(QPainter &m,
                             double basis)
 {
     const Ansicht &a = e.ansicht;
-    const schnitt::Richtung r = e.geometrie.richtung;
     for (const GelaenderInstanz &g : etage.gelaender) {
-        if (g.punkteM.size() < 2)
+        const auto kasten = schnitt::gelaenderKasten(g, e.geometrie.richtung, basis);
+        if (!kasten)
             continue;
-        QList<QPointF> punkte = g.punkteM;
-        for (QPointF &p : punkte)
-            p *= einheitenProMeter;
-        const auto [lo, hi] = profilAusdehnung(punkte, r);
-        const double h = std::clamp(g.hoeheM, profilMinHoeheM, profilGelaenderMaxM);
-        const QRectF box(QPointF(lo, basis - h * einheitenProMeter), QPointF(hi, basis));
+        const QRectF box = *kasten;
         const bool gewaehlt = e.auswahl.id(ElementArt::gelaender) == g.id;
         profilFuellenUndRand(m,
                              box,

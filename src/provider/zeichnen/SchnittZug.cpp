@@ -37,7 +37,17 @@ struct Hoehe
     QString id;
     double vorher = 0;
     double nachher = 0;
+    QPointF vorherM;
+    QPointF nachherM;
 };
+
+void leuchteSetzen(ZeichenZustandNotifier &n, const Hoehe &h, double hoeheM, QPointF positionM)
+{
+    n.leuchtenEigenschaften().leuchteMontagehoeheSetzen(h.raumId, h.id, hoeheM);
+    if (h.vorherM != h.nachherM)
+        n.leuchtenEigenschaften().aendereLeuchte(
+            h.raumId, h.id, [positionM](LeuchtenInstanz &l) { l.position = positionM; });
+}
 
 struct Neigung
 {
@@ -208,6 +218,18 @@ std::optional<QRectF> kastenVon(const schnitt::Eingabe &e, const ElementRef &ref
     return std::nullopt;
 }
 
+struct Gelaende
+{
+    projekte::KnotenPfad gebaeude;
+    double vorher = 0;
+    double nachher = 0;
+};
+
+void gelaendeSetzen(ZeichenZustandNotifier &n, const Gelaende &g, double versatzM)
+{
+    n.schreibeGebaeude(g.gebaeude, [versatzM](GebaeudeModel &b) { b.gelaendeversatzM = versatzM; });
+}
+
 void deckeSetzen(ZeichenZustandNotifier &n, const projekte::KnotenPfad &etage, double hoeheM)
 {
     n.schreibeEtage(etage, [hoeheM](EtageModel &e) { e.deckenhoehe = hoeheM; });
@@ -215,78 +237,43 @@ void deckeSetzen(ZeichenZustandNotifier &n, const projekte::KnotenPfad &etage, d
 
 } // namespace
 
-std::optional<SchnittZug>
-SchnittZug::greifen(const ZeichenZustand &z, const schnitt::Eingabe &e, QPointF q, double skala)
+std::optional<SchnittZug> SchnittZug::greifen(
+    const ZeichenZustand &z, const schnitt::Eingabe &e, QPointF q, double skala, Zyklus *zyklus)
 {
     SchnittZug zug;
     zug.m_druck = q;
     zug.m_skala = skala > 0 ? skala : 1;
     // a floor stored without its height draws the standard one
     const double decke = schnitt::effRaumHoeheM(e) > 0 ? schnitt::effRaumHoeheM(e) : 2.8;
-    if (auto groesse = groesseGreifen(z, e, q, zug.m_skala)) {
-        groesse->m_druck = q;
-        groesse->m_skala = zug.m_skala;
-        return groesse;
+    // a building's stack has no handles: they belong to the open floor's own section
+    if (!e.gebaeudeEtagen) {
+        if (auto groesse = groesseGreifen(z, e, q, zug.m_skala)) {
+            groesse->m_druck = q;
+            groesse->m_skala = zug.m_skala;
+            return groesse;
+        }
+        if (auto neigung = neigungGreifen(z, e, q, zug.m_skala, decke)) {
+            neigung->m_druck = q;
+            neigung->m_skala = zug.m_skala;
+            return neigung;
+        }
     }
-    if (auto neigung = neigungGreifen(z, e, q, zug.m_skala, decke)) {
-        neigung->m_druck = q;
-        neigung->m_skala = zug.m_skala;
-        return neigung;
-    }
-    for (const schnitt::Objekt &o : schnitt::hitTestObjekte(e, q)) {
-        if (o.art != ElementArt::leuchte)
-            continue;
-        for (auto it = z.leuchtenProRaum.cbegin(); it != z.leuchtenProRaum.cend(); ++it)
-            for (const LeuchtenInstanz &l : *it) {
-                if (l.id != o.instanzId)
-                    continue;
-                zug.m_art = Art::leuchte;
-                zug.m_raumId = it.key();
-                zug.m_leuchteId = l.id;
-                zug.m_start = schnitt::leuchtenHoeheM(l.montagehoeheM, decke);
-                zug.m_jetzt = zug.m_start;
-                zug.m_unten = 0;
-                zug.m_oben = decke;
-                return zug;
-            }
-    }
-    for (const schnitt::OeffnungsTreffer &t : schnitt::hitTestOeffnungen(e, q)) {
-        const QList<WandOeffnung> liste = e.raumOeffnungen.value(t.raumId);
-        const auto o = std::ranges::find(liste, t.oeffnungId, &WandOeffnung::id);
-        if (o == liste.cend())
-            continue;
-        zug.m_art = Art::oeffnung;
-        zug.m_richtung = e.richtung;
-        zug.m_raumId = t.raumId;
-        zug.m_leuchteId = o->id;
-        zug.m_oeffnungen = liste;
-        for (const schnitt::Raum &r : e.raeume)
-            if (r.id == t.raumId)
-                zug.m_umriss = r.punkte;
-        zug.m_start = o->bruestungshoeheM;
-        zug.m_jetzt = zug.m_start;
-        zug.m_unten = 0;
-        // a door keeps its sill
-        zug.m_oben = o->typ == WandOeffnungsTyp::tuer ? o->bruestungshoeheM : bruestungMaxM;
-        if (o->typ == WandOeffnungsTyp::tuer)
-            zug.m_unten = o->bruestungshoeheM;
-        zug.m_startPosition = o->positionEntlangM;
-        zug.m_position = o->positionEntlangM;
-        // the mirrored copy across the wall goes along, so the pair stays one opening
-        if (o->kopplungsId && !o->kopplungsId->isEmpty())
-            for (auto it = e.raumOeffnungen.cbegin(); it != e.raumOeffnungen.cend(); ++it) {
-                if (it.key() == t.raumId || !std::ranges::any_of(*it, [&](const WandOeffnung &x) {
-                        return x.kopplungsId == o->kopplungsId;
-                    }))
-                    continue;
-                zug.m_partnerRaumId = it.key();
-                zug.m_partnerOeffnungen = *it;
-                for (const schnitt::Raum &r : e.raeume)
-                    if (r.id == it.key())
-                        zug.m_partnerUmriss = r.punkte;
-                break;
-            }
-        return zug;
+    // objects, the smallest first, then the openings; presses at one spot step through them
+    const QList<schnitt::Objekt> objekte = schnitt::hitTestObjekte(e, q);
+    const QList<schnitt::OeffnungsTreffer> oeffnungen = schnitt::hitTestOeffnungen(e, q);
+    const qsizetype anzahl = objekte.size() + oeffnungen.size();
+    if (anzahl > 0) {
+        qsizetype index = 0;
+        if (zyklus) {
+            if (zyklus->punkt && QLineF(*zyklus->punkt, q).length() <= zyklusAbstand && anzahl >= 2)
+                index = (zyklus->index + 1) % anzahl;
+            zyklus->punkt = q;
+            zyklus->index = static_cast<int>(index);
+        }
+        if (index >= objekte.size())
+            return oeffnungGreifen(zug, e, oeffnungen[index - objekte.size()]);
+        if (objektGreifen(zug, z, e, objekte[index], decke))
+            return zug;
     }
     if (!schnitt::hitTestDecke(e, q))
         return std::nullopt;
@@ -296,6 +283,129 @@ SchnittZug::greifen(const ZeichenZustand &z, const schnitt::Eingabe &e, QPointF 
     zug.m_unten = std::min(deckeMinM, decke);
     zug.m_oben = std::max(deckeMaxM, decke);
     return zug;
+}
+
+std::optional<SchnittZug> SchnittZug::gelaendeGreifen(const QList<GebaeudeModel> &gebaeude,
+                                                      const projekte::KnotenPfad &grundstueck,
+                                                      schnitt::Richtung richtung,
+                                                      QPointF q,
+                                                      double skala)
+{
+    const auto id = schnitt::hitTestGebaeude(gebaeude, richtung, q);
+    if (!id)
+        return std::nullopt;
+    const auto b = std::ranges::find(gebaeude, *id, &GebaeudeModel::id);
+    SchnittZug zug;
+    zug.m_art = Art::gelaende;
+    zug.m_druck = q;
+    zug.m_skala = skala > 0 ? skala : 1;
+    zug.m_gebaeude = projekte::KnotenPfad {grundstueck.projektId, grundstueck.grundstueckId, *id};
+    zug.m_leuchteId = *id;
+    zug.m_start = b->gelaendeversatzM;
+    zug.m_jetzt = zug.m_start;
+    zug.m_unten = -gelaendeGrenzeM;
+    zug.m_oben = gelaendeGrenzeM;
+    return zug;
+}
+
+std::optional<SchnittZug> SchnittZug::oeffnungGreifen(SchnittZug zug,
+                                                      const schnitt::Eingabe &e,
+                                                      const schnitt::OeffnungsTreffer &t)
+{
+    const QList<WandOeffnung> liste = e.raumOeffnungen.value(t.raumId);
+    const auto o = std::ranges::find(liste, t.oeffnungId, &WandOeffnung::id);
+    zug.m_auswahl = ElementRef {ElementArt::oeffnung, t.oeffnungId, t.raumId};
+    // an opening the floor no longer holds is selected, but nothing drags
+    if (o == liste.cend()) {
+        zug.m_art = Art::objekt;
+        return zug;
+    }
+    zug.m_art = Art::oeffnung;
+    zug.m_richtung = e.richtung;
+    zug.m_raumId = t.raumId;
+    zug.m_leuchteId = o->id;
+    zug.m_oeffnungen = liste;
+    for (const schnitt::Raum &r : e.raeume)
+        if (r.id == t.raumId)
+            zug.m_umriss = r.punkte;
+    zug.m_start = o->bruestungshoeheM;
+    zug.m_jetzt = zug.m_start;
+    zug.m_unten = 0;
+    // a door keeps its sill
+    zug.m_oben = o->typ == WandOeffnungsTyp::tuer ? o->bruestungshoeheM : bruestungMaxM;
+    if (o->typ == WandOeffnungsTyp::tuer)
+        zug.m_unten = o->bruestungshoeheM;
+    zug.m_startPosition = o->positionEntlangM;
+    zug.m_position = o->positionEntlangM;
+    // the mirrored copy across the wall goes along, so the pair stays one opening
+    if (o->kopplungsId && !o->kopplungsId->isEmpty())
+        for (auto it = e.raumOeffnungen.cbegin(); it != e.raumOeffnungen.cend(); ++it) {
+            if (it.key() == t.raumId || !std::ranges::any_of(*it, [&](const WandOeffnung &x) {
+                    return x.kopplungsId == o->kopplungsId;
+                }))
+                continue;
+            zug.m_partnerRaumId = it.key();
+            zug.m_partnerOeffnungen = *it;
+            for (const schnitt::Raum &r : e.raeume)
+                if (r.id == it.key())
+                    zug.m_partnerUmriss = r.punkte;
+            break;
+        }
+    return zug;
+}
+
+bool SchnittZug::objektGreifen(SchnittZug &zug,
+                               const ZeichenZustand &z,
+                               const schnitt::Eingabe &e,
+                               const schnitt::Objekt &o,
+                               double decke)
+{
+    if (o.art == ElementArt::leuchte) {
+        for (auto it = z.leuchtenProRaum.cbegin(); it != z.leuchtenProRaum.cend(); ++it)
+            for (const LeuchtenInstanz &l : *it) {
+                if (l.id != o.instanzId)
+                    continue;
+                zug.m_auswahl = ElementRef {ElementArt::leuchte, l.id, it.key()};
+                // a building's stack shows it, but it is moved on its own floor's section
+                zug.m_art = e.gebaeudeEtagen ? Art::objekt : Art::leuchte;
+                zug.m_raumId = it.key();
+                zug.m_leuchteId = l.id;
+                zug.m_start = schnitt::leuchtenHoeheM(l.montagehoeheM, decke);
+                zug.m_jetzt = zug.m_start;
+                zug.m_unten = 0;
+                zug.m_oben = decke;
+                zug.m_richtung = e.richtung;
+                zug.m_koerperStart.positionM = l.position;
+                zug.m_koerperJetzt.positionM = l.position;
+                return true;
+            }
+        // a luminaire the drawing no longer holds lets the press go on to the ceiling
+        return false;
+    }
+    if (o.etageId.isEmpty())
+        return false;
+    zug.m_auswahl = ElementRef {o.art, o.instanzId, o.etageId};
+    zug.m_art = Art::objekt;
+    zug.m_leuchteId = o.instanzId;
+    zug.m_neigungsArt = o.art;
+    zug.m_richtung = e.richtung;
+    // furniture and sanitary objects of the floor shown move along the section and up and
+    // down; every other body is only selected
+    mitKoerper(e.moebel,
+               e.sanitaer,
+               static_cast<const EtageModel *>(nullptr),
+               o.art,
+               o.instanzId,
+               [&](const auto &k) {
+                   if constexpr (requires { k.bodenabstandM; }) {
+                       zug.m_art = Art::koerper;
+                       zug.m_koerperStart = koerperVon(k, decke);
+                       zug.m_koerperJetzt = zug.m_koerperStart;
+                       zug.m_unten = 0;
+                       zug.m_oben = std::max(0.0, decke - k.hoeheM);
+                   }
+               });
+    return true;
 }
 
 std::optional<SchnittZug> SchnittZug::neigungGreifen(
@@ -406,6 +516,23 @@ bool SchnittZug::bewegen(QPointF q)
     if (!m_bewegt && QLineF(q, m_druck).length() * m_skala < schwellePx)
         return false;
     m_bewegt = true;
+    if (m_art == Art::objekt)
+        return false;
+    if (m_art == Art::koerper) {
+        // the whole offset from the press: along the section's axis in the plan, upwards off
+        // the floor; the body stays below the ceiling
+        constexpr double e = plan::einheitenProMeter;
+        const QPointF achse(schnitt::projiziere({1, 0}, m_richtung),
+                            schnitt::projiziere({0, 1}, m_richtung));
+        Koerper k = m_koerperStart;
+        k.positionM += achse * ((q.x() - m_druck.x()) / e);
+        k.bodenabstandM =
+            std::clamp(m_koerperStart.bodenabstandM - (q.y() - m_druck.y()) / e, m_unten, m_oben);
+        if (k == m_koerperJetzt)
+            return false;
+        m_koerperJetzt = k;
+        return true;
+    }
     if (m_art == Art::groesse) {
         constexpr double e = plan::einheitenProMeter;
         // the section's y grows downwards, the floor's base line at 0
@@ -473,16 +600,25 @@ bool SchnittZug::bewegen(QPointF q)
             position = fern > halb ? std::clamp(position, halb, fern) : halb;
         }
     }
-    if (neu == m_jetzt && position == m_position)
+    QPointF leuchteM = m_koerperJetzt.positionM;
+    if (m_art == Art::leuchte) {
+        // a luminaire also moves along the section's axis, wherever that takes it
+        const QPointF achse(schnitt::projiziere({1, 0}, m_richtung),
+                            schnitt::projiziere({0, 1}, m_richtung));
+        leuchteM =
+            m_koerperStart.positionM + achse * ((q.x() - m_druck.x()) / plan::einheitenProMeter);
+    }
+    if (neu == m_jetzt && position == m_position && leuchteM == m_koerperJetzt.positionM)
         return false;
     m_jetzt = neu;
     m_position = position;
+    m_koerperJetzt.positionM = leuchteM;
     return true;
 }
 
 void SchnittZug::zeigeIn(schnitt::Eingabe &e) const
 {
-    if (m_art == Art::groesse) {
+    if (m_art == Art::groesse || m_art == Art::koerper) {
         mitKoerperImSchnitt(e, m_neigungsArt, m_leuchteId, [&](auto &x) {
             koerperSetzen(x, m_koerperJetzt, false);
         });
@@ -519,11 +655,23 @@ SchnittZug::schritt(const std::optional<projekte::KnotenPfad> &etage) const
 {
     if (m_art == Art::oeffnung)
         return oeffnungsSchritt();
-    if (m_art == Art::groesse) {
+    if (m_art == Art::objekt)
+        return nullptr;
+    if (m_art == Art::gelaende) {
+        if (!m_bewegt || m_jetzt == m_start || !m_gebaeude)
+            return nullptr;
+        return paarCommand<Gelaende>(
+            u"GelaendeversatzImSchnittCommand"_s,
+            {*m_gebaeude, m_start, m_jetzt},
+            [](ZeichenZustandNotifier &n, const Gelaende &g) { gelaendeSetzen(n, g, g.nachher); },
+            [](ZeichenZustandNotifier &n, const Gelaende &g) { gelaendeSetzen(n, g, g.vorher); });
+    }
+    if (m_art == Art::groesse || m_art == Art::koerper) {
         if (!m_bewegt || m_koerperJetzt == m_koerperStart || !etage)
             return nullptr;
         return paarCommand<KoerperGroesse>(
-            u"KoerperGroesseImSchnittCommand"_s,
+            m_art == Art::koerper ? u"KoerperVerschiebenImSchnittCommand"_s
+                                  : u"KoerperGroesseImSchnittCommand"_s,
             {*etage, m_neigungsArt, m_leuchteId, m_koerperStart, m_koerperJetzt, m_ohneHoehe},
             [](ZeichenZustandNotifier &n, const KoerperGroesse &k) {
                 koerperSetzen(n, k, k.nachher, false);
@@ -560,18 +708,27 @@ SchnittZug::schritt(const std::optional<projekte::KnotenPfad> &etage) const
                     x.id, x.vorherDrehung, x.vorherGrad, std::nullopt);
             });
     }
-    if (!m_bewegt || m_jetzt == m_start)
-        return nullptr;
-    if (m_art == Art::leuchte)
+    if (m_art == Art::leuchte) {
+        if (!m_bewegt
+            || (m_jetzt == m_start && m_koerperJetzt.positionM == m_koerperStart.positionM))
+            return nullptr;
         return paarCommand<Hoehe>(
             u"LeuchteHoeheImSchnittCommand"_s,
-            {m_raumId, m_leuchteId, m_start, m_jetzt},
+            {m_raumId,
+             m_leuchteId,
+             m_start,
+             m_jetzt,
+             m_koerperStart.positionM,
+             m_koerperJetzt.positionM},
             [](ZeichenZustandNotifier &n, const Hoehe &h) {
-                n.leuchtenEigenschaften().leuchteMontagehoeheSetzen(h.raumId, h.id, h.nachher);
+                leuchteSetzen(n, h, h.nachher, h.nachherM);
             },
             [](ZeichenZustandNotifier &n, const Hoehe &h) {
-                n.leuchtenEigenschaften().leuchteMontagehoeheSetzen(h.raumId, h.id, h.vorher);
+                leuchteSetzen(n, h, h.vorher, h.vorherM);
             });
+    }
+    if (!m_bewegt || m_jetzt == m_start)
+        return nullptr;
     if (!etage)
         return nullptr;
     return paarCommand<Decke>(

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "logik/plan/Schnitt.h"
+#include "models/projekt/GebaeudeModel.h"
 #include "models/projekt/WandOeffnung.h"
 #include "models/zeichnen/ElementArt.h"
 #include "provider/projekte/ProjektBaum.h"
@@ -32,7 +33,21 @@ public:
     static constexpr double deckeMinM = 2.0;
     static constexpr double deckeMaxM = 6.0;
 
-    enum class Art { leuchte, neigung, groesse, oeffnung, decke };
+    // `objekt`: an element the press selected that a drag does not move; `koerper`: furniture
+    // or a sanitary object moved along the section and up and down; `gelaende`: a building's
+    // terrain offset in a site's section
+    enum class Art { leuchte, neigung, groesse, oeffnung, decke, objekt, koerper, gelaende };
+    // presses this close to the last one (section units) step to the next element under it
+    static constexpr double zyklusAbstand = 5;
+    // a building stands at most this far above or below its site's terrain, metres
+    static constexpr double gelaendeGrenzeM = 20;
+
+    // Where the last press that found elements was, and which of them it took.
+    struct Zyklus
+    {
+        std::optional<QPointF> punkt;
+        int index = 0;
+    };
     // the size handles at a body's corners are grabbed within this many screen pixels
     static constexpr double groessenGriffPx = 24;
     // a body is never made thinner or lower than this, metres
@@ -59,10 +74,26 @@ public:
     static constexpr double neigungsGriffAbstand = 40;
     static constexpr double bruestungMaxM = 3.0;
 
-    // What lies under the press `q` (section units): a luminaire, the smallest first, then an
-    // opening, else the ceiling line of the open floor.
+    // What lies under the press `q` (section units): a handle of the selection, else an element
+    // (the smallest first, then the openings; with `zyklus`, a press at the same spot takes the
+    // next), else the ceiling line of the open floor.
+    [[nodiscard]] static std::optional<SchnittZug> greifen(const ZeichenZustand &z,
+                                                           const schnitt::Eingabe &e,
+                                                           QPointF q,
+                                                           double skala,
+                                                           Zyklus *zyklus = nullptr);
+    // In a site's section the building under the press, whose terrain offset the drag sets;
+    // nothing else is grabbed there. `grundstueck` names the site.
     [[nodiscard]] static std::optional<SchnittZug>
-    greifen(const ZeichenZustand &z, const schnitt::Eingabe &e, QPointF q, double skala);
+    gelaendeGreifen(const QList<GebaeudeModel> &gebaeude,
+                    const projekte::KnotenPfad &grundstueck,
+                    schnitt::Richtung richtung,
+                    QPointF q,
+                    double skala);
+    // The element the press selected; none for a handle, the ceiling and a building.
+    [[nodiscard]] const std::optional<ElementRef> &auswahl() const { return m_auswahl; }
+    // the building whose terrain is dragged
+    [[nodiscard]] const std::optional<projekte::KnotenPfad> &gebaeude() const { return m_gebaeude; }
 
     // The pointer at `q`; true when the value shown changed.
     bool bewegen(QPointF q);
@@ -82,7 +113,7 @@ public:
     [[nodiscard]] double drehungGrad() const { return m_jetztDrehung; }
     // what a tilt turns or a size handle sizes
     [[nodiscard]] ElementArt neigungsArt() const { return m_neigungsArt; }
-    // a sized body as the pointer has it
+    // a sized or moved body as the pointer has it; a luminaire's place in the plan, metres
     [[nodiscard]] const Koerper &koerperJetzt() const { return m_koerperJetzt; }
     // The dragged tilt or size shown in the section in place of the stored one, until the end's
     // one write lands.
@@ -95,6 +126,14 @@ public:
 
 private:
     [[nodiscard]] std::unique_ptr<CanvasCommand> oeffnungsSchritt() const;
+    [[nodiscard]] static std::optional<SchnittZug>
+    oeffnungGreifen(SchnittZug zug, const schnitt::Eingabe &e, const schnitt::OeffnungsTreffer &t);
+    // false when the element is not there to pick, so the press goes on to the ceiling
+    static bool objektGreifen(SchnittZug &zug,
+                              const ZeichenZustand &z,
+                              const schnitt::Eingabe &e,
+                              const schnitt::Objekt &o,
+                              double decke);
     // The tilt handle of the selected luminaire, else of the first selected body the section
     // turns, under the press; none in another mode or beside them.
     // A size handle of the first selected body the section sizes, in the scaling mode.
@@ -104,6 +143,8 @@ private:
         const ZeichenZustand &z, const schnitt::Eingabe &e, QPointF q, double skala, double decke);
 
     Art m_art = Art::decke;
+    std::optional<ElementRef> m_auswahl;
+    std::optional<projekte::KnotenPfad> m_gebaeude;
     QString m_raumId;
     QString m_leuchteId;
     QPointF m_druck;

@@ -1,12 +1,18 @@
 #include "logik/plan/Schnitt.h"
+#include "models/elemente/AufzugInstanz.h"
+#include "models/elemente/GelaenderInstanz.h"
+#include "models/elemente/LeuchtenInstanz.h"
 #include "models/elemente/MoebelInstanz.h"
 #include "models/elemente/SanitaerInstanz.h"
+#include "models/elemente/SchachtInstanz.h"
 #include "models/elemente/SchornsteinInstanz.h"
 #include "models/elemente/StuetzeInstanz.h"
+#include "models/elemente/TreppeInstanz.h"
 #include "models/projekt/EtageModel.h"
 #include "models/zeichnen/ElementArt.h"
 #include "provider/zeichnen/CadFormen.h"
 #include "provider/zeichnen/CommandStack.h"
+#include "provider/zeichnen/LeuchtenOperationen.h"
 #include "provider/zeichnen/SchnittZug.h"
 #include "provider/zeichnen/ZeichenEnums.h"
 #include "provider/zeichnen/ZeichenTestUmgebung.h"
@@ -307,6 +313,208 @@ TEST(SchnittBauteile, SchornsteinGrenzenUndZentimeter)
         EXPECT_NEAR(k.positionM.x(), f.mitteX, 1e-9) << f.name;
         EXPECT_NEAR(k.positionM.y(), 2, 1e-9) << f.name;
     }
+}
+
+// Beside them a lift of 2 × 1.6 m at 8..10 m without a height of its own, a shaft whose
+// corners lie unevenly (three of four at x = 14 m), 2 m high, a stair from (15, 1) to (17, 1) m
+// with 16 rises of 0.175 m, and a railing of 1.1 m from (19, 1) to (21, 1) m.
+struct ArchitekturUmgebung : BauteilUmgebung
+{
+    ArchitekturUmgebung()
+    {
+        EtageModel &e = gespeicherteEtage();
+        AufzugInstanz a;
+        a.id = u"auf"_s;
+        a.schachtPolygon = {{400, 300}, {500, 300}, {500, 380}, {400, 380}};
+        e.aufzuege = {a};
+        SchachtInstanz sch;
+        sch.id = u"sch"_s;
+        sch.polygon = {{600, 0}, {700, 0}, {700, 100}, {700, 50}};
+        sch.hoeheM = 2;
+        e.schaechte = {sch};
+        TreppeInstanz t;
+        t.id = u"tr"_s;
+        t.antrittM = {15, 1};
+        t.austrittM = {17, 1};
+        t.steigungM = 0.175;
+        t.anzahlSteigungen = 16;
+        e.treppen = {t};
+        GelaenderInstanz g;
+        g.id = u"ge"_s;
+        g.punkteM = {{19, 1}, {21, 1}};
+        g.hoeheM = 1.1;
+        e.gelaender = {g};
+    }
+};
+
+// Lifts, shafts, stairs and railings are found in a section where their profiles stand: a lift
+// or shaft across its outline, centred on the mean of its corners, as high as the ceiling
+// without a height of its own; a stair as high as its rises; a railing as high as itself. One
+// without an outline to draw is not there.
+TEST(SchnittBauteile, AufzugSchachtTreppeUndGelaenderWieIhreProfile)
+{
+    struct Fall
+    {
+        const char *name;
+        schnitt::Richtung richtung;
+        QString id;
+        ElementArt art;
+        QRectF kasten;
+    };
+    const Fall faelle[] {
+        {"lift from the south",
+         schnitt::Richtung::sued,
+         u"auf"_s,
+         ElementArt::aufzug,
+         QRectF(QPointF(400, -150), QPointF(500, 0))},
+        {"lift from the east",
+         schnitt::Richtung::ost,
+         u"auf"_s,
+         ElementArt::aufzug,
+         QRectF(QPointF(-380, -150), QPointF(-300, 0))},
+        {"shaft centred on its corners' mean",
+         schnitt::Richtung::sued,
+         u"sch"_s,
+         ElementArt::schacht,
+         QRectF(QPointF(625, -100), QPointF(725, 0))},
+        {"stair from the north",
+         schnitt::Richtung::nord,
+         u"tr"_s,
+         ElementArt::treppe,
+         QRectF(QPointF(-850, -140), QPointF(-750, 0))},
+        {"railing from the south",
+         schnitt::Richtung::sued,
+         u"ge"_s,
+         ElementArt::gelaender,
+         QRectF(QPointF(950, -55), QPointF(1050, 0))},
+    };
+    ArchitekturUmgebung u;
+    for (const Fall &f : faelle) {
+        const schnitt::Eingabe e = u.schnitt(f.richtung);
+        const auto k = BauteilUmgebung::kasten(e, f.id);
+        ASSERT_TRUE(k) << f.name;
+        EXPECT_NEAR(k->left(), f.kasten.left(), 1e-9) << f.name;
+        EXPECT_NEAR(k->right(), f.kasten.right(), 1e-9) << f.name;
+        EXPECT_NEAR(k->top(), f.kasten.top(), 1e-9) << f.name;
+        EXPECT_NEAR(k->bottom(), f.kasten.bottom(), 1e-9) << f.name;
+        const auto treffer = schnitt::hitTestObjekte(e, k->center());
+        ASSERT_EQ(treffer.size(), 1) << f.name;
+        EXPECT_EQ(treffer[0].art, f.art) << f.name;
+        EXPECT_EQ(treffer[0].etageId, u"e"_s) << f.name;
+    }
+    EtageModel &e = u.gespeicherteEtage();
+    e.aufzuege[0].schachtPolygon.clear();
+    e.schaechte[0].polygon.clear();
+    e.gelaender[0].punkteM = {{19, 1}};
+    const schnitt::Eingabe ohne = u.schnitt();
+    for (const QString &id : {u"auf"_s, u"sch"_s, u"ge"_s})
+        EXPECT_FALSE(BauteilUmgebung::kasten(ohne, id)) << id.toStdString();
+}
+
+// A press in a section selects the element under it. Lifts, shafts, stairs, railings, columns
+// and chimneys are only selected: a drag moves none of them and leaves no step. Furniture and
+// sanitary objects move along the section and off the floor, up to the ceiling less their
+// height, in one step that undo takes back.
+TEST(SchnittBauteile, DruckWaehltJedeArtUndNurKoerperZiehen)
+{
+    ArchitekturUmgebung u;
+    const schnitt::Eingabe e = u.schnitt();
+    for (const auto &[id, art] : {std::pair(u"auf"_s, ElementArt::aufzug),
+                                  std::pair(u"sch"_s, ElementArt::schacht),
+                                  std::pair(u"tr"_s, ElementArt::treppe),
+                                  std::pair(u"ge"_s, ElementArt::gelaender),
+                                  std::pair(u"st"_s, ElementArt::stuetze),
+                                  std::pair(u"ka"_s, ElementArt::schornstein)}) {
+        const QPointF mitte = BauteilUmgebung::kasten(e, id)->center();
+        auto zug = SchnittZug::greifen(u.z(), e, mitte, 1);
+        ASSERT_TRUE(zug) << id.toStdString();
+        EXPECT_EQ(zug->art(), SchnittZug::Art::objekt) << id.toStdString();
+        EXPECT_EQ(zug->auswahl(), (ElementRef {art, id, u"e"_s})) << id.toStdString();
+        EXPECT_FALSE(zug->bewegen(mitte + QPointF(40, -40))) << id.toStdString();
+        EXPECT_FALSE(zug->schritt(u.n.etagenKontext())) << id.toStdString();
+    }
+
+    // the WC of 0.4 m stands 0.1 m above the floor at x = 6 m, under a ceiling of 3 m
+    auto zug = SchnittZug::greifen(u.z(), e, {300, -15}, 1);
+    ASSERT_TRUE(zug && zug->art() == SchnittZug::Art::koerper);
+    EXPECT_EQ(zug->auswahl(), (ElementRef {ElementArt::sanitaer, u"wc"_s, u"e"_s}));
+    EXPECT_FALSE(zug->bewegen({303, -15})) << "within the threshold nothing moves";
+    EXPECT_TRUE(zug->bewegen({350, -25}));
+    EXPECT_NEAR(zug->koerperJetzt().positionM.x(), 7, 1e-9);
+    EXPECT_NEAR(zug->koerperJetzt().bodenabstandM, 0.3, 1e-9);
+    zug->bewegen({350, -1000});
+    EXPECT_NEAR(zug->koerperJetzt().bodenabstandM, 2.6, 1e-9) << "the top stops at the ceiling";
+    zug->bewegen({350, 100});
+    EXPECT_EQ(zug->koerperJetzt().bodenabstandM, 0) << "nor sinks below the floor";
+    schnitt::Eingabe vorschau = e;
+    zug->zeigeIn(vorschau);
+    EXPECT_NEAR(vorschau.sanitaer[0].positionM.x(), 7, 1e-9);
+    EXPECT_NEAR(u.etage().sanitaer[0].positionM.x(), 6, 1e-9) << "stored only at the end";
+
+    u.n.commandAusfuehren(zug->schritt(u.n.etagenKontext()));
+    u.abwarten();
+    EXPECT_EQ(u.n.commandStack().groesse(), 1u);
+    EXPECT_NEAR(u.etage().sanitaer[0].positionM.x(), 7, 1e-9);
+    EXPECT_EQ(u.etage().sanitaer[0].bodenabstandM, 0);
+    EXPECT_NEAR(u.etage().sanitaer[0].positionM.y(), 1, 1e-9);
+    u.n.undo();
+    u.abwarten();
+    EXPECT_NEAR(u.etage().sanitaer[0].positionM.x(), 6, 1e-9);
+    EXPECT_NEAR(u.etage().sanitaer[0].bodenabstandM, 0.1, 1e-9);
+}
+
+// Presses at one spot step through the elements under it, the smallest first; a press more
+// than 5 units away starts again with the smallest; one element alone is always the one.
+TEST(SchnittBauteile, DrueckeAnEinerStelleWechselnDurch)
+{
+    ArchitekturUmgebung u;
+    // a railing along the stair: its box lies within the stair's
+    u.gespeicherteEtage().gelaender[0].punkteM = {{15, 1}, {17, 1}};
+    const schnitt::Eingabe e = u.schnitt();
+    SchnittZug::Zyklus zyklus;
+    const auto gewaehlt = [&](QPointF q) {
+        const auto zug = SchnittZug::greifen(u.z(), e, q, 1, &zyklus);
+        return zug && zug->auswahl() ? zug->auswahl()->id : QString();
+    };
+    EXPECT_EQ(gewaehlt({800, -20}), u"ge"_s);
+    EXPECT_EQ(gewaehlt({803, -23}), u"tr"_s);
+    EXPECT_EQ(gewaehlt({800, -20}), u"ge"_s);
+    EXPECT_EQ(gewaehlt({808, -20}), u"ge"_s) << "further than 5 units: the smallest again";
+    EXPECT_EQ(gewaehlt({100, -20}), u"st"_s);
+    EXPECT_EQ(gewaehlt({101, -20}), u"st"_s);
+}
+
+// A luminaire dragged in a section moves along the section's axis as well as up and down, seen
+// from the east along the plan's y; the end is one step, and undo takes both back.
+TEST(SchnittBauteile, LeuchteWandertEntlangDesSchnitts)
+{
+    BauteilUmgebung u;
+    u.n.leuchten().leuchteSetzen(u"r1"_s, {100, 75}, u"kat"_s, 2.5);
+    u.abwarten();
+    const LeuchtenInstanz vorher = u.z().leuchtenProRaum.value(u"r1"_s)[0];
+    schnitt::Eingabe e = u.schnitt(schnitt::Richtung::ost);
+    for (const auto &liste : u.z().leuchtenProRaum)
+        e.leuchten += liste;
+    const QPointF mitte = BauteilUmgebung::kasten(e, vorher.id)->center();
+    auto zug = SchnittZug::greifen(u.z(), e, mitte, 1);
+    ASSERT_TRUE(zug && zug->art() == SchnittZug::Art::leuchte);
+    // seen from the east the axis runs against the plan's y
+    ASSERT_TRUE(zug->bewegen(mitte + QPointF(25, 10)));
+    EXPECT_NEAR(zug->hoeheM(), 2.3, 1e-9);
+    EXPECT_NEAR(zug->koerperJetzt().positionM.x(), vorher.position.x(), 1e-9);
+    EXPECT_NEAR(zug->koerperJetzt().positionM.y(), vorher.position.y() - 0.5, 1e-9);
+
+    u.n.commandAusfuehren(zug->schritt(u.n.etagenKontext()));
+    u.abwarten();
+    EXPECT_EQ(u.n.commandStack().groesse(), 2u);
+    const LeuchtenInstanz nachher = u.raum(0).leuchten[0];
+    EXPECT_NEAR(nachher.montagehoeheM, 2.3, 1e-9);
+    EXPECT_NEAR(nachher.position.y(), vorher.position.y() - 0.5, 1e-9);
+    EXPECT_EQ(u.z().leuchtenProRaum.value(u"r1"_s)[0].position, nachher.position);
+    u.n.undo();
+    u.abwarten();
+    EXPECT_NEAR(u.raum(0).leuchten[0].montagehoeheM, 2.5, 1e-9);
+    EXPECT_EQ(u.raum(0).leuchten[0].position, vorher.position);
 }
 
 } // namespace

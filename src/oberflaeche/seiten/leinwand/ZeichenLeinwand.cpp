@@ -43,6 +43,7 @@
 #include "provider/zeichnen/PaarCommand.h"
 #include "provider/zeichnen/PlanBedienung.h"
 #include "provider/zeichnen/SammelCommand.h"
+#include "provider/zeichnen/SchnittEbene.h"
 #include "provider/zeichnen/SicherheitsOperationen.h"
 #include "provider/zeichnen/WerkzeugOperationen.h"
 #include "provider/zeichnen/ZeichenZustandNotifier.h"
@@ -649,8 +650,13 @@ void ZeichenLeinwand::setzeUebersicht(const std::optional<projekte::KnotenPfad> 
     if (neu == m_uebersicht)
         return;
     m_uebersicht = std::move(neu);
+    m_schnittZug.reset();
+    m_schnittLeer.reset();
     if (m_sicht == LeinwandSicht::dreiD)
         m_dreiD->neuZeichnen();
+    else if (m_sicht != LeinwandSicht::draufsicht)
+        // a section of another level stands elsewhere and is of another size
+        einpassen();
     update();
 }
 
@@ -898,6 +904,8 @@ void ZeichenLeinwand::einpassen()
     std::optional<plan::Ansicht> neu;
     if (m_sicht == LeinwandSicht::draufsicht) {
         neu = plan::planEinpassen(punkte, size());
+    } else if (m_uebersicht) {
+        neu = schnittebene::einpassen(schnittEingabe(), size());
     } else {
         const auto richtung = richtungVon(m_sicht);
         const auto e = etage();
@@ -1108,12 +1116,15 @@ plan::SchnittEingabe ZeichenLeinwand::schnittEingabe() const
             s.geometrie.raumOeffnungen.insert(m_schnittZug->raumId(),
                                               m_schnittZug->oeffnungenJetzt());
         } else if (m_schnittZug->art() == SchnittZug::Art::neigung
-                   || m_schnittZug->art() == SchnittZug::Art::groesse) {
+                   || m_schnittZug->art() == SchnittZug::Art::groesse
+                   || m_schnittZug->art() == SchnittZug::Art::koerper) {
             m_schnittZug->zeigeIn(s.geometrie);
-        } else {
+        } else if (m_schnittZug->art() == SchnittZug::Art::leuchte) {
             for (LeuchtenInstanz &l : s.geometrie.leuchten)
-                if (l.id == m_schnittZug->leuchteId())
+                if (l.id == m_schnittZug->leuchteId()) {
                     l.montagehoeheM = m_schnittZug->hoeheM();
+                    l.position = m_schnittZug->koerperJetzt().positionM;
+                }
         }
     }
     s.ausgewaehltesObjektId = plan::schnittRahmenId(z.auswahl);
@@ -1139,6 +1150,14 @@ plan::SchnittEingabe ZeichenLeinwand::schnittEingabe() const
     s.massbandPunkt2 = z.massbandPunkt2;
     s.bemassungVorschauP1 = z.bemassungVorschauP1;
     s.bemassungen = z.bemassungenAktuell;
+    if (m_uebersicht && schnittebene::fuellen(s, m_n->rahmen().projekte(), *m_uebersicht)
+        && m_schnittZug && m_schnittZug->gebaeude() && s.grundstueckGebaeude) {
+        // the grabbed building is marked and stands where the pointer has it
+        s.gezogenesGebaeudeId = m_schnittZug->gebaeude()->gebaeudeId;
+        for (GebaeudeModel &b : *s.grundstueckGebaeude)
+            if (b.id == s.gezogenesGebaeudeId && m_schnittZug->bewegt())
+                b.gelaendeversatzM = m_schnittZug->hoeheM();
+    }
     return s;
 }
 
@@ -1204,8 +1223,23 @@ void ZeichenLeinwand::mousePressEvent(QMouseEvent *ereignis)
         m_schnittMessen = true;
         m_bedienung->schnittMessCursor(m_ansicht.zuWelt(pos));
     } else if (ereignis->button() == Qt::LeftButton && !(m_fremdGesperrt && m_fremdGesperrt())) {
-        m_schnittZug = SchnittZug::greifen(
-            m_n->zustand(), schnittEingabe().geometrie, m_ansicht.zuWelt(pos), m_ansicht.scale);
+        const plan::SchnittEingabe s = schnittEingabe();
+        const QPointF q = m_ansicht.zuWelt(pos);
+        if (m_uebersicht && schnittebene::istGrundstueck(*m_uebersicht)) {
+            // a site's section offers its buildings' terrain and nothing else
+            m_schnittZug = s.grundstueckGebaeude
+                ? SchnittZug::gelaendeGreifen(
+                    *s.grundstueckGebaeude, *m_uebersicht, s.geometrie.richtung, q, m_ansicht.scale)
+                : std::nullopt;
+            update();
+            return;
+        }
+        m_schnittZug =
+            SchnittZug::greifen(m_n->zustand(), s.geometrie, q, m_ansicht.scale, &m_schnittZyklus);
+        if (m_schnittZug && m_schnittZug->auswahl())
+            m_n->objekte().elementAuswaehlen(*m_schnittZug->auswahl());
+        else if (!m_schnittZug)
+            m_schnittLeer = pos;
     }
 }
 
@@ -1290,6 +1324,16 @@ void ZeichenLeinwand::mouseReleaseEvent(QMouseEvent *ereignis)
     }
     if (ereignis->button() == Qt::LeftButton && m_schnittZug) {
         schnittZugBeenden();
+        return;
+    }
+    if (ereignis->button() == Qt::LeftButton && m_schnittLeer) {
+        // a tap beside every element lets the objects go; a drag there changes nothing
+        const QPointF druck = *std::exchange(m_schnittLeer, std::nullopt);
+        if (QLineF(druck, pos).length() < SchnittZug::schwellePx)
+            m_n->aendere([](ZeichenZustand &z) {
+                plan::leere(z.auswahl, plan::Abwahl::mitObjekten);
+                z.auswahl.leere(ElementArt::oeffnung);
+            });
         return;
     }
     if (ereignis->button() != Qt::LeftButton || !m_linksGedrueckt)

@@ -194,6 +194,10 @@ private:
     std::optional<SchnittZug> m_schnittZug;
     // a press of the measuring tools in a section view, set where it is let go
     bool m_schnittMessen = false;
+    // presses at one spot of a section step through the elements under it
+    SchnittZug::Zyklus m_schnittZyklus;
+    // a press in a section that found nothing: let go there, it empties the object selection
+    std::optional<QPointF> m_schnittLeer;
     // touch: the spread of the fingers the pinch scale counts from
     int m_finger = 0;
     double m_basisSpanne = 0;

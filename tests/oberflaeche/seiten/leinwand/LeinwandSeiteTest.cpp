@@ -5485,3 +5485,126 @@ TEST(LeinwandSeite, NotleuchtenReiheMitDerMausNeuPlanen)
     ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return notleuchtenImFlur() == 3; }));
     EXPECT_EQ(n->zustand().notleuchteReihen.first().id, alteReihe);
 }
+
+// In a section a desk is dragged along and up in one step; a click on a stair selects it, and
+// dragging it moves nothing. The level bar's
+// site shows every building on its terrain; a building dragged up there with the mouse stands on
+// its new terrain offset after one undo step, and undo puts it back.
+TEST(LeinwandSeite, SchnittTreppeWaehlenUndGelaendeZiehenMitDerMaus)
+{
+    LeinwandUmgebung u;
+    const QString id = u.projekt();
+    ProjektModel p = *projekte::findeProjekt(u.liste().liste(), id);
+    GrundstueckModel &g = p.grundstuecke[0];
+    TreppeInstanz treppe;
+    treppe.id = u"tr"_s;
+    treppe.antrittM = {16, 6};
+    treppe.austrittM = {17.6, 6};
+    treppe.steigungM = 0.175;
+    treppe.anzahlSteigungen = 16;
+    g.gebaeude[0].etagen[0].treppen = {treppe};
+    GebaeudeModel b;
+    b.id = u"haus-b"_s;
+    b.bezeichnung = u"Haus B"_s;
+    b.gelaendeversatzM = 0.6;
+    EtageModel bEg;
+    bEg.id = u"b-eg"_s;
+    bEg.bezeichnung = u"Erdgeschoss B"_s;
+    bEg.deckenhoehe = 3;
+    bEg.raeume = {raum(u"werkstatt"_s, u"Werkstatt"_s, {24, 0, 8, 6}, {})};
+    b.etagen = {bEg};
+    g.gebaeude.append(b);
+    cloudtest::warte(u.liste().projektAktualisieren(p));
+    auto *seite = u.oeffne(id);
+    ASSERT_TRUE(seite && seite->leinwand());
+    ZeichenLeinwand *l = seite->leinwand();
+    ZeichenZustandNotifier *n = l->notifier();
+    seite->findChild<QAbstractButton *>(u"sichtSued"_s)->click();
+    warteEreignisse();
+    const auto bild = [&](QPointF schnitt) { return l->ansicht().zuBildschirm(schnitt); };
+    const auto ziehen = [&](QPointF von, QPointF nach, const QString &foto) {
+        maus(l, QEvent::MouseButtonPress, bild(von), Qt::LeftButton, Qt::LeftButton);
+        for (int i = 1; i <= 10; ++i)
+            maus(l,
+                 QEvent::MouseMove,
+                 bild(von + (nach - von) * (i / 10.0)),
+                 Qt::NoButton,
+                 Qt::LeftButton);
+        if (!foto.isEmpty())
+            u.fotoInBeidenThemen(foto);
+        maus(l, QEvent::MouseButtonRelease, bild(nach), Qt::LeftButton, Qt::NoButton);
+        warteEreignisse();
+        cloudtest::warteBis([&] { return !n->schreibtNoch(); });
+    };
+    const auto gespeichert = [&] { return *projekte::findeProjekt(u.liste().liste(), id); };
+    const std::size_t schritte = n->commandStack().groesse();
+
+    // the desk of 1.6 × 0.8 m at (3, 2) m spans 110 … 190 units: dragged 1 m along the section
+    // and 0.2 m up in one step
+    const auto tisch = [&] {
+        for (const MoebelInstanz &m : gespeichert().grundstuecke[0].gebaeude[0].etagen[0].moebel)
+            if (m.id == u"t1"_s)
+                return m;
+        return MoebelInstanz {};
+    };
+    ziehen({150, -20}, {200, -30}, u"schnitt_moebel_ziehen"_s);
+    EXPECT_EQ(n->zustand().auswahl.von(ElementArt::moebel),
+              (ElementRef {ElementArt::moebel, u"t1"_s, u"eg"_s}));
+    EXPECT_NEAR(tisch().positionM.x(), 4, 1e-6);
+    EXPECT_NEAR(tisch().bodenabstandM, 0.2, 1e-6);
+    EXPECT_EQ(n->commandStack().groesse(), schritte + 1);
+    n->undo();
+    cloudtest::warteBis([&] { return !n->schreibtNoch(); });
+    EXPECT_NEAR(tisch().positionM.x(), 3, 1e-6);
+    EXPECT_EQ(tisch().bodenabstandM, 0);
+
+    // the stair spans 800 … 880 units seen from the south and 2.8 m
+    ziehen({840, -50}, {880, -90}, {});
+    EXPECT_EQ(n->zustand().auswahl.von(ElementArt::treppe),
+              (ElementRef {ElementArt::treppe, u"tr"_s, u"eg"_s}));
+    EXPECT_EQ(gespeichert().grundstuecke[0].gebaeude[0].etagen[0].treppen, QList {treppe});
+    EXPECT_EQ(n->commandStack().groesse(), schritte);
+    u.fotoInBeidenThemen(u"schnitt_treppe_gewaehlt"_s);
+    // a click beside everything lets it go
+    ziehen({840, 150}, {840, 150}, {});
+    EXPECT_FALSE(n->zustand().auswahl.von(ElementArt::treppe));
+
+    auto *grundstueck = seite->findChild<QAbstractButton *>(u"kontextGrundstueck"_s);
+    ASSERT_TRUE(grundstueck);
+    grundstueck->click();
+    warteEreignisse();
+    ASSERT_TRUE(l->uebersicht());
+    const plan::SchnittEingabe s = l->schnittEingabe();
+    ASSERT_TRUE(s.grundstueckGebaeude);
+    EXPECT_EQ(s.grundstueckGebaeude->size(), 2);
+    // the fitted view shows both buildings: Haus A at 0 … 900 units, Haus B at 1200 … 1600
+    const QRectF flaeche(QPointF(0, 0), QSizeF(l->size()));
+    EXPECT_TRUE(flaeche.contains(bild({0, -140})));
+    EXPECT_TRUE(flaeche.contains(bild({1600, -180})));
+
+    // Haus A pulled up by 1 m: the picture follows, the project gets it at the end
+    ziehen({450, -70}, {450, -120}, u"schnitt_gelaende_ziehen"_s);
+    EXPECT_NEAR(gespeichert().grundstuecke[0].gebaeude[0].gelaendeversatzM, 1, 1e-9);
+    EXPECT_NEAR(gespeichert().grundstuecke[0].gebaeude[1].gelaendeversatzM, 0.6, 1e-9);
+    EXPECT_EQ(n->commandStack().groesse(), schritte + 1);
+    u.fotoInBeidenThemen(u"schnitt_grundstueck"_s);
+    n->undo();
+    cloudtest::warteBis([&] { return !n->schreibtNoch(); });
+    EXPECT_EQ(gespeichert().grundstuecke[0].gebaeude[0].gelaendeversatzM, 0);
+
+    // the building alone: its floors stacked, where the stair is picked again
+    auto *menue = seite->findChild<QMenu *>(u"kontextGebaeudeMenue"_s);
+    ASSERT_TRUE(menue);
+    for (QAction *a : menue->actions())
+        if (a->text() == u"Haus A"_s)
+            a->trigger();
+    warteEreignisse();
+    const plan::SchnittEingabe haus = l->schnittEingabe();
+    EXPECT_FALSE(haus.grundstueckGebaeude);
+    ASSERT_TRUE(haus.geometrie.gebaeudeEtagen);
+    EXPECT_EQ(haus.geometrie.gebaeudeEtagen->size(), 1);
+    ziehen({840, -50}, {840, -50}, {});
+    EXPECT_EQ(n->zustand().auswahl.von(ElementArt::treppe),
+              (ElementRef {ElementArt::treppe, u"tr"_s, u"eg"_s}));
+    u.fotoInBeidenThemen(u"schnitt_gebaeude"_s);
+}
