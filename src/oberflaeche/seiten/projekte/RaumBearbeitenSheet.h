@@ -12,6 +12,7 @@
 
 class FehlerBox;
 class FormularTextfeld;
+class MaterialStore;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -29,11 +30,14 @@ class RaumBearbeitenSheet final : public QDialog
     Q_OBJECT
 
 public:
-    // `raum` names the room's full path; `katalog` gives the luminaires' lifetimes for CIE 97.
+    // `raum` names the room's full path; `katalog` gives the luminaires' lifetimes for CIE 97;
+    // `materialien` names the walls' materials and lets each wall pick one (none: the walls
+    // offer reflectances only).
     RaumBearbeitenSheet(ZeichenZustandNotifier &notifier,
                         const projekte::KnotenPfad &raum,
                         QList<LeuchteModel> katalog,
-                        QWidget *parent = nullptr);
+                        QWidget *parent = nullptr,
+                        MaterialStore *materialien = nullptr);
 
     [[nodiscard]] projektseiten::RaumEingaben eingaben() const;
     void setzeWartungsfaktor(double mf);
@@ -41,10 +45,13 @@ public:
 
 private:
     void aktualisieren();
+    void wandMaterialZeigen(int wand);
+    void wandMaterialWaehlen(int wand);
     void cie97Oeffnen();
     void raumSchreiben();
 
     QPointer<ZeichenZustandNotifier> m_n;
+    QPointer<MaterialStore> m_materialien;
     projekte::KnotenPfad m_pfad;
     QList<LeuchteModel> m_katalog;
     QString m_gespeicherteNorm;
@@ -67,6 +74,15 @@ private:
     QList<QSlider *> m_wandRegler;
     QList<QLabel *> m_wandWert;
     QList<QToolButton *> m_wandZurueck;
+    // each wall's material line: swatch, name, remove and choose
+    struct WandMaterial
+    {
+        QLabel *feld;
+        QLabel *name;
+        QToolButton *entfernen;
+        QPushButton *waehlen;
+    };
+    QList<WandMaterial> m_wandMaterial;
     QToolButton *m_weniger;
     FehlerBox *m_fehler;
     QPushButton *m_speichern;
