@@ -50,6 +50,8 @@ RaumEingaben eingabenAus(const RaumModel &raum)
     e.wandReflexionsgrade = raum.wandReflexionsgrade;
     e.wandMaterialIds = raum.wandMaterialIds;
     e.materialIdWand = raum.materialIdWand;
+    e.materialIdDecke = raum.materialIdDecke;
+    e.materialIdBoden = raum.materialIdBoden;
     return e;
 }
 
@@ -133,6 +135,10 @@ void eingabenAnwenden(RaumModel &raum, const RaumEingaben &e)
     raum.reinigungsintervallMonate =
         std::max(0, ganzzahlEingabe(e.monateText.trimmed()).value_or(0));
     raum.anzahlHeizkreise = std::max(0, e.heizkreise);
+    if (e.materialDeckeGeaendert)
+        raum.materialIdDecke = e.materialIdDecke;
+    if (e.materialBodenGeaendert)
+        raum.materialIdBoden = e.materialIdBoden;
     for (const int wand : e.wandZurueckgesetzt) {
         raum.wandReflexionsgrade.remove(wand);
         raum.wandMaterialIds.remove(wand);

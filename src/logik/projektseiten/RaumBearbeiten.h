@@ -46,6 +46,11 @@ struct RaumEingaben
     QMap<int, QString> wandMaterialIds;
     // the room's material of all walls, shown on the walls without one of their own
     std::optional<QString> materialIdWand;
+    // the ceiling's and the floor's material; written only once the user picked or removed one
+    std::optional<QString> materialIdDecke;
+    std::optional<QString> materialIdBoden;
+    bool materialDeckeGeaendert = false;
+    bool materialBodenGeaendert = false;
     // what the user changed wall by wall: a wall's own reflectance or material, or the wall back
     // to the room's wall values (its own material and reflectance removed). Only these are
     // written, so a wall painted on the canvas meanwhile keeps its material.

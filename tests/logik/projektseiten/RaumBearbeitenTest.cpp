@@ -133,7 +133,8 @@ TEST(RaumBearbeiten, JeWand)
 
 // A material picked for a wall brings its reflectance when it has light data and keeps the
 // wall's shown one otherwise; a wall without a material of its own shows the room's; a reset
-// takes the wall back to the room's values; saving writes only the walls the user touched.
+// takes the wall back to the room's values; saving writes only the walls (and the ceiling's or
+// floor's material) the user touched.
 TEST(RaumBearbeiten, WandMaterial)
 {
     RaumModel r;
@@ -175,6 +176,16 @@ TEST(RaumBearbeiten, WandMaterial)
               (QMap<int, QString> {{1, u"weiss"_s}, {2, u"tapete"_s}, {3, u"beton"_s}}));
     EXPECT_EQ(jetzt.wandReflexionsgrade, (QMap<int, double> {{1, 0.85}, {3, 0.4}}));
     EXPECT_EQ(jetzt.materialIdWand, u"putz"_s);
+
+    // ceiling and floor: written only when picked or removed in the sheet
+    RaumModel gemalt = r;
+    gemalt.materialIdDecke = u"holz"_s;
+    gemalt.materialIdBoden = u"fliese"_s;
+    e.materialIdBoden.reset();
+    e.materialBodenGeaendert = true;
+    projektseiten::eingabenAnwenden(gemalt, e);
+    EXPECT_EQ(gemalt.materialIdDecke, u"holz"_s);
+    EXPECT_FALSE(gemalt.materialIdBoden);
 
     // picked after a reset: the material is the wall's again, the removed reflectance stays gone
     projektseiten::wandMaterialWaehlen(e, 0, ohneLicht);

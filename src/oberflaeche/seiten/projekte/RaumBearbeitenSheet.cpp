@@ -195,27 +195,8 @@ RaumBearbeitenSheet::RaumBearbeitenSheet(ZeichenZustandNotifier &notifier,
             name->setFixedWidth(raumNamenSpalte);
             kopf->addWidget(name);
             if (m_materialien) {
-                WandMaterial m {};
-                m.feld = new QLabel(inhalt);
-                m.feld->setObjectName(u"wandMaterialFeld_"_s + QString::number(i));
-                m.feld->setFixedSize(raumFeld, raumFeld);
-                kopf->addWidget(m.feld);
-                m.name = design::text({}, TextStil::hinweis, inhalt);
-                m.name->setObjectName(u"wandMaterialName_"_s + QString::number(i));
-                m.name->setWordWrap(false);
-                m.name->setTextFormat(Qt::PlainText);
-                kopf->addWidget(m.name, 1);
-                m.entfernen = new QToolButton(inhalt);
-                m.entfernen->setObjectName(u"wandMaterialEntfernen_"_s + QString::number(i));
-                m.entfernen->setAutoRaise(true);
-                m.entfernen->setIcon(symbol::icon(u"close"_s, AppDesign::textSekundaer(this), 16));
-                m.entfernen->setToolTip(u"Material entfernen"_s);
-                kopf->addWidget(m.entfernen);
-                m.waehlen = design::textKnopf(u"Wählen"_s, inhalt);
-                m.waehlen->setObjectName(u"wandMaterialWaehlen_"_s + QString::number(i));
-                m.waehlen->setIcon(symbol::icon(
-                    u"add"_s, AppDesign::tonFarbe(Ton::akzent, AppDesign::istDunkel(this)), 16));
-                kopf->addWidget(m.waehlen);
+                const MaterialZeile m =
+                    baueMaterialZeile(kopf, u"wandMaterial"_s, u"_"_s + QString::number(i));
                 connect(m.entfernen, &QToolButton::clicked, this, [this, i] {
                     projektseiten::wandZuruecksetzen(m_waende, i);
                     aktualisieren();
@@ -261,11 +242,31 @@ RaumBearbeitenSheet::RaumBearbeitenSheet(ZeichenZustandNotifier &notifier,
             m_wandZurueck.append(zurueck);
         }
     };
+    const QString materialNamen[3] = {u"deckenMaterial"_s, {}, u"bodenMaterial"_s};
     for (int i = 0; i < 3; ++i) {
         auto *zeile = new QHBoxLayout;
         auto *name = design::text(flaechen[i], TextStil::koerper, inhalt);
         name->setFixedWidth(raumNamenSpalte);
         zeile->addWidget(name);
+        // ceiling and floor: their material above their reflectance, as on the walls
+        if (m_materialien && i != 1) {
+            zeile->setSpacing(6);
+            m_flaechenMaterial[i] = baueMaterialZeile(zeile, materialNamen[i], {});
+            connect(m_flaechenMaterial[i].entfernen, &QToolButton::clicked, this, [this, i] {
+                // the reflectance stays as it is
+                (i == 0 ? m_waende.materialIdDecke : m_waende.materialIdBoden).reset();
+                (i == 0 ? m_waende.materialDeckeGeaendert : m_waende.materialBodenGeaendert) = true;
+                aktualisieren();
+            });
+            connect(m_flaechenMaterial[i].waehlen, &QPushButton::clicked, this, [this, i] {
+                flaechenMaterialWaehlen(i);
+            });
+            spalte->addLayout(zeile);
+            zeile = new QHBoxLayout;
+            auto *einzug = new QWidget(inhalt);
+            einzug->setFixedWidth(raumNamenSpalte);
+            zeile->addWidget(einzug);
+        }
         m_reflexion[i] = new QSlider(Qt::Horizontal, inhalt);
         m_reflexion[i]->setObjectName(namen[i]);
         m_reflexion[i]->setRange(0, raumProzent);
@@ -373,7 +374,7 @@ RaumBearbeitenSheet::RaumBearbeitenSheet(ZeichenZustandNotifier &notifier,
     connect(m_norm, &QComboBox::currentIndexChanged, this, &RaumBearbeitenSheet::aktualisieren);
     connect(
         m_stunden->eingabe(), &QLineEdit::textChanged, this, &RaumBearbeitenSheet::aktualisieren);
-    if (m_materialien && !m_wandMaterial.isEmpty()) {
+    if (m_materialien) {
         // the names of the walls' materials come with the library's list
         connect(
             m_materialien, &MaterialStore::geaendert, this, &RaumBearbeitenSheet::aktualisieren);
@@ -413,8 +414,16 @@ void RaumBearbeitenSheet::aktualisieren()
         m_wandRegler[i]->setValue(static_cast<int>(std::lround(wert * raumProzent)));
         m_wandWert[i]->setText(raumZweiStellen(wert));
         m_wandZurueck[i]->setEnabled(projektseiten::wandHatEigenes(m_waende, i));
-        wandMaterialZeigen(i);
+        if (i < m_wandMaterial.size())
+            // only a material of the wall's own can go; the room's one is not the wall's
+            zeigeMaterial(m_wandMaterial[i],
+                          projektseiten::wandMaterial(m_waende, i),
+                          projektseiten::wandHatEigenes(m_waende, i));
     }
+    if (m_flaechenMaterial[0].name)
+        zeigeMaterial(m_flaechenMaterial[0], m_waende.materialIdDecke, true);
+    if (m_flaechenMaterial[2].name)
+        zeigeMaterial(m_flaechenMaterial[2], m_waende.materialIdBoden, true);
     m_mfWert->setText(raumZweiStellen(m_wartungsfaktor));
     m_verschmutzung->setText(u"Verschmutzungsgrad: "_s
                              + projektseiten::verschmutzungsgrad(m_wartungsfaktor));
@@ -432,14 +441,42 @@ void RaumBearbeitenSheet::aktualisieren()
     m_weniger->setEnabled(m_heizkreise > 0);
 }
 
-void RaumBearbeitenSheet::wandMaterialZeigen(int wand)
+RaumBearbeitenSheet::MaterialZeile RaumBearbeitenSheet::baueMaterialZeile(QHBoxLayout *zeile,
+                                                                          const QString &name,
+                                                                          const QString &nummer)
 {
-    if (wand >= m_wandMaterial.size())
-        return;
-    const WandMaterial &z = m_wandMaterial[wand];
+    // the parts go to the sheet's content once their row joins its column
+    MaterialZeile m;
+    m.feld = new QLabel(this);
+    m.feld->setObjectName(name + u"Feld"_s + nummer);
+    m.feld->setFixedSize(raumFeld, raumFeld);
+    zeile->addWidget(m.feld);
+    m.name = design::text({}, TextStil::hinweis, this);
+    m.name->setObjectName(name + u"Name"_s + nummer);
+    m.name->setWordWrap(false);
+    m.name->setTextFormat(Qt::PlainText);
+    zeile->addWidget(m.name, 1);
+    m.entfernen = new QToolButton(this);
+    m.entfernen->setObjectName(name + u"Entfernen"_s + nummer);
+    m.entfernen->setAutoRaise(true);
+    m.entfernen->setIcon(symbol::icon(u"close"_s, AppDesign::textSekundaer(this), 16));
+    m.entfernen->setToolTip(u"Material entfernen"_s);
+    zeile->addWidget(m.entfernen);
+    m.waehlen = design::textKnopf(u"Wählen"_s, this);
+    m.waehlen->setObjectName(name + u"Waehlen"_s + nummer);
+    m.waehlen->setIcon(
+        symbol::icon(u"add"_s, AppDesign::tonFarbe(Ton::akzent, AppDesign::istDunkel(this)), 16));
+    zeile->addWidget(m.waehlen);
+    return m;
+}
+
+void RaumBearbeitenSheet::zeigeMaterial(const MaterialZeile &z,
+                                        const std::optional<QString> &id,
+                                        bool eigenes)
+{
     // an id the library does not hold (or not yet) shows as no material
     const Material *m = nullptr;
-    if (const auto id = projektseiten::wandMaterial(m_waende, wand); id && m_materialien)
+    if (id && m_materialien)
         for (const Material &kandidat : m_materialien->liste())
             if (kandidat.id == *id) {
                 m = &kandidat;
@@ -465,9 +502,32 @@ void RaumBearbeitenSheet::wandMaterialZeigen(int wand)
     QFont schrift = z.name->font();
     schrift.setItalic(!m);
     z.name->setFont(schrift);
-    // only a material of the wall's own can go; the room's one is not the wall's to remove
-    z.entfernen->setVisible(m && projektseiten::wandHatEigenes(m_waende, wand));
+    z.entfernen->setVisible(m && eigenes);
     z.waehlen->setText(m ? u"Ändern"_s : u"Wählen"_s);
+}
+
+void RaumBearbeitenSheet::flaechenMaterialWaehlen(int flaeche)
+{
+    if (!m_materialien)
+        return;
+    const bool decke = flaeche == 0;
+    zeigeMaterialPicker(this,
+                        *m_materialien,
+                        {decke ? u"Decken-Material"_s : u"Boden-Material"_s,
+                         MaterialAspekt::licht,
+                         decke ? Einsatzort::decke : Einsatzort::boden},
+                        [sheet = QPointer(this), decke](const Material &m) {
+                            if (!sheet)
+                                return;
+                            projektseiten::RaumEingaben &e = sheet->m_waende;
+                            (decke ? e.materialIdDecke : e.materialIdBoden) = m.id;
+                            (decke ? e.materialDeckeGeaendert : e.materialBodenGeaendert) = true;
+                            // a material without light data keeps the reflectance
+                            if (const auto rho = material::reflexionsgrad(m))
+                                sheet->m_reflexion[decke ? 0 : 2]->setValue(
+                                    static_cast<int>(std::lround(*rho * raumProzent)));
+                            sheet->aktualisieren();
+                        });
 }
 
 void RaumBearbeitenSheet::wandMaterialWaehlen(int wand)
@@ -504,6 +564,10 @@ projektseiten::RaumEingaben RaumBearbeitenSheet::eingaben() const
     e.wandReflexionsgrade = m_waende.wandReflexionsgrade;
     e.wandMaterialIds = m_waende.wandMaterialIds;
     e.materialIdWand = m_waende.materialIdWand;
+    e.materialIdDecke = m_waende.materialIdDecke;
+    e.materialIdBoden = m_waende.materialIdBoden;
+    e.materialDeckeGeaendert = m_waende.materialDeckeGeaendert;
+    e.materialBodenGeaendert = m_waende.materialBodenGeaendert;
     e.wandReflexionGesetzt = m_waende.wandReflexionGesetzt;
     e.wandMaterialGesetzt = m_waende.wandMaterialGesetzt;
     e.wandZurueckgesetzt = m_waende.wandZurueckgesetzt;

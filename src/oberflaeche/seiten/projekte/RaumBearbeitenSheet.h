@@ -9,10 +9,12 @@
 #include <QPointer>
 
 #include <functional>
+#include <optional>
 
 class FehlerBox;
 class FormularTextfeld;
 class MaterialStore;
+class QHBoxLayout;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -20,10 +22,11 @@ class QSlider;
 class QToolButton;
 class ZeichenZustandNotifier;
 
-// Changes the name, lighting task, ceiling height, reflectances, maintenance factor (by hand or
-// after CIE 97), maintenance plan inputs and heating circuits of a stored room. Saving writes
-// these fields onto the room as the project then holds it, after raising the floor when the
-// room grows above it, and closes once the project holds the change; a refused or failed save
+// Changes the name, lighting task, ceiling height, the materials and reflectances of ceiling,
+// each wall and floor, maintenance factor (by hand or after CIE 97), maintenance plan inputs and
+// heating circuits of a stored room. Saving writes these fields onto the room as the project then
+// holds it (a material only where the user picked or removed one), after raising the floor when
+// the room grows above it, and closes once the project holds the change; a refused or failed save
 // stays visible in the sheet.
 class RaumBearbeitenSheet final : public QDialog
 {
@@ -45,8 +48,14 @@ public:
 
 private:
     void aktualisieren();
-    void wandMaterialZeigen(int wand);
+    struct MaterialZeile;
+    // The material line of a surface: swatch, name, remove and choose, in `zeile`; `name` and
+    // `nummer` make the parts' object names ("wandMaterialName_0", "deckenMaterialName").
+    MaterialZeile baueMaterialZeile(QHBoxLayout *zeile, const QString &name, const QString &nummer);
+    void zeigeMaterial(const MaterialZeile &zeile, const std::optional<QString> &id, bool eigenes);
     void wandMaterialWaehlen(int wand);
+    // the ceiling (0) or the floor (2)
+    void flaechenMaterialWaehlen(int flaeche);
     void cie97Oeffnen();
     void raumSchreiben();
 
@@ -74,15 +83,16 @@ private:
     QList<QSlider *> m_wandRegler;
     QList<QLabel *> m_wandWert;
     QList<QToolButton *> m_wandZurueck;
-    // each wall's material line: swatch, name, remove and choose
-    struct WandMaterial
+    struct MaterialZeile
     {
-        QLabel *feld;
-        QLabel *name;
-        QToolButton *entfernen;
-        QPushButton *waehlen;
+        QLabel *feld = nullptr;
+        QLabel *name = nullptr;
+        QToolButton *entfernen = nullptr;
+        QPushButton *waehlen = nullptr;
     };
-    QList<WandMaterial> m_wandMaterial;
+    // each wall's material line, and the ceiling's and the floor's (none for the walls' row)
+    QList<MaterialZeile> m_wandMaterial;
+    MaterialZeile m_flaechenMaterial[3];
     QToolButton *m_weniger;
     FehlerBox *m_fehler;
     QPushButton *m_speichern;

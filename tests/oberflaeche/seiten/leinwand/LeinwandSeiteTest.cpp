@@ -5121,7 +5121,8 @@ TEST(LeinwandSeite, RaumBearbeitenSheetJeWand)
 
 // Each wall of the room sheet picks its material in the library's picker, narrowed to wall
 // materials with light data: the material names the wall and sets its reflectance; "Material
-// entfernen" takes the wall back to the room's material; saving writes only the walls touched.
+// entfernen" takes the wall back to the room's material; the ceiling picks likewise; saving
+// writes only the walls and surfaces touched.
 TEST(LeinwandSeite, RaumBearbeitenSheetWandMaterial)
 {
     LeinwandUmgebung u(
@@ -5134,6 +5135,7 @@ TEST(LeinwandSeite, RaumBearbeitenSheetWandMaterial)
             r.reflexionsgradWand = 0.5;
             r.wandReflexionsgrade = {{1, 0.3}};
             r.wandMaterialIds = {{1, u"ral-9010"_s}};
+            r.materialIdBoden = u"ral-7035"_s;
         }));
     auto *seite = u.oeffne(id);
     ASSERT_TRUE(seite && seite->leinwand());
@@ -5183,7 +5185,7 @@ TEST(LeinwandSeite, RaumBearbeitenSheetWandMaterial)
     EXPECT_EQ(picker->windowTitle(), u"Wand 1 – Material"_s);
     picker->findChild<QLineEdit *>(u"materialPickerSuche"_s)->setText(u"RAL 9005"_s);
     ASSERT_EQ(picker->trefferAnzahl(), 1);
-    auto *liste = picker->findChild<QListView *>(u"materialPickerListe"_s);
+    QListView *liste = picker->findChild<QListView *>(u"materialPickerListe"_s);
     emit liste->clicked(liste->model()->index(0, 0));
     warteEreignisse();
     const Material schwarz = material(u"ral-9005"_s);
@@ -5192,6 +5194,31 @@ TEST(LeinwandSeite, RaumBearbeitenSheetWandMaterial)
     EXPECT_EQ(name(0), schwarz.bezeichnung);
     EXPECT_EQ(knopf("Waehlen", 0)->text(), u"Ändern"_s);
     EXPECT_EQ(sheet->findChild<QSlider *>(u"reflexionWand_0"_s)->value(), std::lround(rho * 100));
+
+    // the ceiling picks among ceiling materials and takes the reflectance; the floor shows its own
+    EXPECT_EQ(sheet->findChild<QLabel *>(u"bodenMaterialName"_s)->text(),
+              material(u"ral-7035"_s).bezeichnung);
+    sheet->findChild<QPushButton *>(u"deckenMaterialWaehlen"_s)->click();
+    cloudtest::warteBis([&] {
+        picker = nullptr;
+        for (auto *m : sheet->findChildren<MaterialPickerSheet *>(u"materialPicker"_s))
+            if (m->isVisible())
+                picker = m;
+        return picker != nullptr;
+    });
+    ASSERT_TRUE(picker);
+    EXPECT_EQ(picker->windowTitle(), u"Decken-Material"_s);
+    EXPECT_EQ(picker->filter().einsatzort, Einsatzort::decke);
+    picker->findChild<QLineEdit *>(u"materialPickerSuche"_s)->setText(u"RAL 9010"_s);
+    ASSERT_EQ(picker->trefferAnzahl(), 1);
+    liste = picker->findChild<QListView *>(u"materialPickerListe"_s);
+    emit liste->clicked(liste->model()->index(0, 0));
+    warteEreignisse();
+    const double rhoWeiss = *material::reflexionsgrad(material(u"ral-9010"_s));
+    EXPECT_EQ(sheet->findChild<QLabel *>(u"deckenMaterialName"_s)->text(),
+              material(u"ral-9010"_s).bezeichnung);
+    EXPECT_EQ(sheet->findChild<QSlider *>(u"reflexionDecke"_s)->value(),
+              std::lround(rhoWeiss * 100));
     u.fotoInBeidenThemen(u"raum_wand_material"_s, sheet);
 
     // wall 2 back to the room's values
@@ -5206,6 +5233,9 @@ TEST(LeinwandSeite, RaumBearbeitenSheetWandMaterial)
     cloudtest::warteBis([&] { return raum().wandMaterialIds.contains(0); });
     EXPECT_EQ(raum().wandMaterialIds, (QMap<int, QString> {{0, u"ral-9005"_s}, {3, u"beton"_s}}));
     EXPECT_EQ(raum().wandReflexionsgrade, (QMap<int, double> {{0, rho}}));
+    EXPECT_EQ(raum().materialIdDecke, u"ral-9010"_s);
+    EXPECT_DOUBLE_EQ(raum().reflexionsgradDecke, std::lround(rhoWeiss * 100) / 100.0);
+    EXPECT_EQ(raum().materialIdBoden, u"ral-7035"_s);
 }
 
 // The site panel's "Berechnen" lights the terrain around the buildings on a worker and stores
