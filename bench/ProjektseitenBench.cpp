@@ -11,6 +11,7 @@
 #include "models/elemente/LeuchtenInstanz.h"
 #include "models/elemente/SensorInstanz.h"
 #include "models/projekt/WandauslassInstanz.h"
+#include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/seiten/projekte/ErgebnisUebersichtPanel.h"
 #include "oberflaeche/seiten/projekte/ProjektKachelDelegat.h"
 #include "oberflaeche/seiten/projekte/ProjektListenModell.h"
@@ -22,7 +23,11 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QListView>
+#include <QPainter>
+#include <QPalette>
+#include <QRegion>
 #include <QScrollBar>
 #include <QTemporaryDir>
 
@@ -225,6 +230,32 @@ void StuecklistenPanelBauen(benchmark::State &state)
     state.counters["max_ms"] = static_cast<double>(maxNs) / 1e6;
 }
 BENCHMARK(StuecklistenPanelBauen)->Unit(benchmark::kMillisecond);
+
+// The side panel as the page shows it: under the app's theme, built, laid out at the column's
+// width and its first screen (900 px) painted, as a window shows a panel taller than itself.
+void StuecklistenPanelErsterBildschirm(benchmark::State &state)
+{
+    const GrossesProjekt &p = grossesProjekt();
+    const QString altesBlatt = qApp->styleSheet();
+    const QPalette altePalette = QApplication::palette();
+    AppDesign::anwenden(*qApp, AppDesign::dunkelTheme());
+    QImage bild(420, 900, QImage::Format_ARGB32_Premultiplied);
+    qint64 maxNs = 0;
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        StuecklistePanel panel(p.projekt, p.katalog);
+        panel.resize(420, panel.sizeHint().height());
+        panel.adjustSize();
+        QPainter maler(&bild);
+        panel.render(&maler, QPoint(), QRegion(0, 0, 420, 900));
+        maxNs = std::max(maxNs, t.nsecsElapsed());
+    }
+    qApp->setStyleSheet(altesBlatt);
+    QApplication::setPalette(altePalette);
+    state.counters["max_ms"] = static_cast<double>(maxNs) / 1e6;
+}
+BENCHMARK(StuecklistenPanelErsterBildschirm)->Unit(benchmark::kMillisecond);
 
 // The quick access's two computing tiles as they build when opened: the luminaire digest and
 // the energy rating of the whole project (the cable tile computes nothing yet).

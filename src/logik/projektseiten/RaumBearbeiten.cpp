@@ -49,6 +49,9 @@ RaumEingaben eingabenAus(const RaumModel &raum)
     e.waende = raum.polygon.size() >= 3 ? static_cast<int>(raum.polygon.size()) : 0;
     e.wandReflexionsgrade = raum.wandReflexionsgrade;
     e.wandMaterialIds = raum.wandMaterialIds;
+    e.materialIdWand = raum.materialIdWand;
+    e.materialIdDecke = raum.materialIdDecke;
+    e.materialIdBoden = raum.materialIdBoden;
     return e;
 }
 
@@ -65,6 +68,40 @@ double wandReflexion(const RaumEingaben &e, int index)
     if (e.wandZurueckgesetzt.contains(index))
         return e.reflexionWand;
     return e.wandReflexionsgrade.value(index, e.reflexionWand);
+}
+
+std::optional<QString> wandMaterial(const RaumEingaben &e, int index)
+{
+    if (const auto gesetzt = e.wandMaterialGesetzt.constFind(index);
+        gesetzt != e.wandMaterialGesetzt.cend())
+        return *gesetzt;
+    if (!e.wandZurueckgesetzt.contains(index))
+        if (const auto eigen = e.wandMaterialIds.constFind(index);
+            eigen != e.wandMaterialIds.cend())
+            return *eigen;
+    return e.materialIdWand;
+}
+
+bool wandHatEigenes(const RaumEingaben &e, int index)
+{
+    if (e.wandReflexionGesetzt.contains(index) || e.wandMaterialGesetzt.contains(index))
+        return true;
+    return !e.wandZurueckgesetzt.contains(index)
+        && (e.wandReflexionsgrade.contains(index) || e.wandMaterialIds.contains(index));
+}
+
+void wandMaterialWaehlen(RaumEingaben &e, int index, const Material &material)
+{
+    e.wandMaterialGesetzt.insert(index, material.id);
+    if (const auto rho = material::reflexionsgrad(material))
+        e.wandReflexionGesetzt.insert(index, *rho);
+}
+
+void wandZuruecksetzen(RaumEingaben &e, int index)
+{
+    e.wandReflexionGesetzt.remove(index);
+    e.wandMaterialGesetzt.remove(index);
+    e.wandZurueckgesetzt.insert(index);
 }
 
 double raumHoeheAus(const QString &text, double gespeichert)
@@ -98,10 +135,16 @@ void eingabenAnwenden(RaumModel &raum, const RaumEingaben &e)
     raum.reinigungsintervallMonate =
         std::max(0, ganzzahlEingabe(e.monateText.trimmed()).value_or(0));
     raum.anzahlHeizkreise = std::max(0, e.heizkreise);
+    if (e.materialDeckeGeaendert)
+        raum.materialIdDecke = e.materialIdDecke;
+    if (e.materialBodenGeaendert)
+        raum.materialIdBoden = e.materialIdBoden;
     for (const int wand : e.wandZurueckgesetzt) {
         raum.wandReflexionsgrade.remove(wand);
         raum.wandMaterialIds.remove(wand);
     }
+    for (auto it = e.wandMaterialGesetzt.cbegin(); it != e.wandMaterialGesetzt.cend(); ++it)
+        raum.wandMaterialIds.insert(it.key(), it.value());
     for (auto it = e.wandReflexionGesetzt.cbegin(); it != e.wandReflexionGesetzt.cend(); ++it)
         raum.wandReflexionsgrade.insert(it.key(), it.value());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/material/Material.h"
 #include "models/projekt/EtageModel.h"
 #include "models/projekt/RaumModel.h"
 
@@ -43,10 +44,18 @@ struct RaumEingaben
     int waende = 0;
     QMap<int, double> wandReflexionsgrade;
     QMap<int, QString> wandMaterialIds;
-    // what the user changed wall by wall: a wall's own reflectance, or the wall back to the
-    // room's wall values (its own material and reflectance removed). Only these are written, so
-    // a wall painted on the canvas meanwhile keeps its material.
+    // the room's material of all walls, shown on the walls without one of their own
+    std::optional<QString> materialIdWand;
+    // the ceiling's and the floor's material; written only once the user picked or removed one
+    std::optional<QString> materialIdDecke;
+    std::optional<QString> materialIdBoden;
+    bool materialDeckeGeaendert = false;
+    bool materialBodenGeaendert = false;
+    // what the user changed wall by wall: a wall's own reflectance or material, or the wall back
+    // to the room's wall values (its own material and reflectance removed). Only these are
+    // written, so a wall painted on the canvas meanwhile keeps its material.
     QMap<int, double> wandReflexionGesetzt;
+    QMap<int, QString> wandMaterialGesetzt;
     QSet<int> wandZurueckgesetzt;
 };
 
@@ -54,6 +63,15 @@ struct RaumEingaben
 [[nodiscard]] QString wandName(int index);
 // A wall's reflectance as the sheet shows it: its own, else the room's.
 [[nodiscard]] double wandReflexion(const RaumEingaben &eingaben, int index);
+// The material a wall shows: its own, else the room's wall material; none when neither is set.
+[[nodiscard]] std::optional<QString> wandMaterial(const RaumEingaben &eingaben, int index);
+// Whether the wall carries a material or reflectance of its own, which a reset would remove.
+[[nodiscard]] bool wandHatEigenes(const RaumEingaben &eingaben, int index);
+// A material picked for a wall: its id, and its reflectance when it has light data; without,
+// the wall keeps the reflectance it shows.
+void wandMaterialWaehlen(RaumEingaben &eingaben, int index, const Material &material);
+// The wall back to the room's wall values: its own material and reflectance go.
+void wandZuruecksetzen(RaumEingaben &eingaben, int index);
 
 // The values a room opens the sheet with.
 [[nodiscard]] RaumEingaben eingabenAus(const RaumModel &raum);

@@ -1,5 +1,7 @@
 #include "logik/projektseiten/RaumBearbeiten.h"
 
+#include "models/material/Material.h"
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -127,4 +129,69 @@ TEST(RaumBearbeiten, JeWand)
 
     r.polygon = {{0, 0}, {1, 0}};
     EXPECT_EQ(projektseiten::eingabenAus(r).waende, 0);
+}
+
+// A material picked for a wall brings its reflectance when it has light data and keeps the
+// wall's shown one otherwise; a wall without a material of its own shows the room's; a reset
+// takes the wall back to the room's values; saving writes only the walls (and the ceiling's or
+// floor's material) the user touched.
+TEST(RaumBearbeiten, WandMaterial)
+{
+    RaumModel r;
+    r.polygon = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    r.reflexionsgradWand = 0.5;
+    r.materialIdWand = u"putz"_s;
+    r.wandReflexionsgrade = {{0, 0.2}};
+    r.wandMaterialIds = {{0, u"ziegel"_s}};
+    projektseiten::RaumEingaben e = projektseiten::eingabenAus(r);
+    Material hell;
+    hell.id = u"weiss"_s;
+    hell.licht = MaterialLicht {0.85};
+    Material ohneLicht;
+    ohneLicht.id = u"tapete"_s;
+
+    EXPECT_EQ(projektseiten::wandMaterial(e, 0), u"ziegel"_s);
+    EXPECT_EQ(projektseiten::wandMaterial(e, 1), u"putz"_s);
+    EXPECT_TRUE(projektseiten::wandHatEigenes(e, 0));
+    EXPECT_FALSE(projektseiten::wandHatEigenes(e, 1));
+
+    projektseiten::wandMaterialWaehlen(e, 1, hell);
+    EXPECT_EQ(projektseiten::wandMaterial(e, 1), u"weiss"_s);
+    EXPECT_DOUBLE_EQ(projektseiten::wandReflexion(e, 1), 0.85);
+    EXPECT_TRUE(projektseiten::wandHatEigenes(e, 1));
+    projektseiten::wandMaterialWaehlen(e, 2, ohneLicht);
+    EXPECT_EQ(projektseiten::wandMaterial(e, 2), u"tapete"_s);
+    EXPECT_DOUBLE_EQ(projektseiten::wandReflexion(e, 2), 0.5);
+    projektseiten::wandZuruecksetzen(e, 0);
+    EXPECT_EQ(projektseiten::wandMaterial(e, 0), u"putz"_s);
+    EXPECT_DOUBLE_EQ(projektseiten::wandReflexion(e, 0), 0.5);
+    EXPECT_FALSE(projektseiten::wandHatEigenes(e, 0));
+
+    // wall 3 painted on the canvas while the sheet was open
+    RaumModel jetzt = r;
+    jetzt.wandMaterialIds.insert(3, u"beton"_s);
+    jetzt.wandReflexionsgrade.insert(3, 0.4);
+    projektseiten::eingabenAnwenden(jetzt, e);
+    EXPECT_EQ(jetzt.wandMaterialIds,
+              (QMap<int, QString> {{1, u"weiss"_s}, {2, u"tapete"_s}, {3, u"beton"_s}}));
+    EXPECT_EQ(jetzt.wandReflexionsgrade, (QMap<int, double> {{1, 0.85}, {3, 0.4}}));
+    EXPECT_EQ(jetzt.materialIdWand, u"putz"_s);
+
+    // ceiling and floor: written only when picked or removed in the sheet
+    RaumModel gemalt = r;
+    gemalt.materialIdDecke = u"holz"_s;
+    gemalt.materialIdBoden = u"fliese"_s;
+    e.materialIdBoden.reset();
+    e.materialBodenGeaendert = true;
+    projektseiten::eingabenAnwenden(gemalt, e);
+    EXPECT_EQ(gemalt.materialIdDecke, u"holz"_s);
+    EXPECT_FALSE(gemalt.materialIdBoden);
+
+    // picked after a reset: the material is the wall's again, the removed reflectance stays gone
+    projektseiten::wandMaterialWaehlen(e, 0, ohneLicht);
+    EXPECT_EQ(projektseiten::wandMaterial(e, 0), u"tapete"_s);
+    RaumModel spaeter = r;
+    projektseiten::eingabenAnwenden(spaeter, e);
+    EXPECT_EQ(spaeter.wandMaterialIds.value(0), u"tapete"_s);
+    EXPECT_FALSE(spaeter.wandReflexionsgrade.contains(0));
 }

@@ -665,11 +665,12 @@ RaumBearbeitenSheet *LeinwandSeite::raumBearbeiten(const QString &raumId)
             this, u"Der Raum ist noch nicht gespeichert."_s, Hinweisleiste::Art::info);
         return nullptr;
     }
-    auto *sheet = new RaumBearbeitenSheet(*m_notifier,
-                                          *pfad,
-                                          m_dienste.leuchten ? m_dienste.leuchten->liste()
-                                                             : QList<LeuchteModel> {},
-                                          this);
+    auto *sheet = new RaumBearbeitenSheet(
+        *m_notifier,
+        *pfad,
+        m_dienste.leuchten ? m_dienste.leuchten->liste() : QList<LeuchteModel> {},
+        this,
+        m_dienste.bibliothek ? &m_dienste.bibliothek->materialien() : nullptr);
     sheet->setAttribute(Qt::WA_DeleteOnClose);
     connect(sheet, &QDialog::accepted, this, [this] {
         Hinweisleiste::zeigeIn(this, u"Raum gespeichert."_s, Hinweisleiste::Art::erfolg);

@@ -85,14 +85,17 @@ QToolButton *chip(const QString &name,
     k->setCursor(Qt::PointingHandCursor);
     QColor rand = farbe;
     rand.setAlphaF(0.5);
+    const auto getoent = [&farbe](double deckkraft) {
+        QColor h = farbe;
+        h.setAlphaF(deckkraft);
+        return h.name(QColor::HexArgb);
+    };
+    // a pill that chooses what shows beside the tree stays filled while its node shows there
     k->setStyleSheet(u"QToolButton { color: %1; background: transparent; border: 1px solid %2;"
                      " border-radius: 11px; padding: 2px 6px; }"
-                     " QToolButton:hover { background: %3; }"_s.arg(
-                         farbe.name(), rand.name(QColor::HexArgb), [&] {
-                             QColor h = farbe;
-                             h.setAlphaF(0.12);
-                             return h.name(QColor::HexArgb);
-                         }()));
+                     " QToolButton:hover { background: %3; }"
+                     " QToolButton:checked { background: %4; border-color: %1; }"_s.arg(
+                         farbe.name(), rand.name(QColor::HexArgb), getoent(0.12), getoent(0.3)));
     return k;
 }
 
@@ -125,6 +128,25 @@ QString fehlerText(const Aenderung &a)
 } // namespace
 
 namespace projektbaum {
+
+RaumErgebnisZeile *raumZeile(const ProjektSeitenDienste &dienste,
+                             const QString &projektId,
+                             const EtageModel &etage,
+                             const RaumModel &raum,
+                             QWidget *parent)
+{
+    const ZeichenZustandNotifier *zeichnung =
+        dienste.zeichnungen ? dienste.zeichnungen->notifier(projektId) : nullptr;
+    // a result the open drawing has outdated is not shown as valid, stored or not
+    return new RaumErgebnisZeile(
+        raum,
+        raum.ergebnisVeraltet
+            || (zeichnung && zeichnung->zustand().veralteteRaumIds.contains(raum.id)),
+        parent,
+        etage.rettungswege,
+        dienste.leuchten ? dienste.leuchten->liste() : QList<LeuchteModel> {},
+        antipanikEm(zeichnung, raum.id));
+}
 
 void loeschen(QWidget *seite,
               const ProjektSeitenDienste &dienste,
@@ -175,7 +197,8 @@ BimBaumAnsicht::BimBaumAnsicht(const ProjektSeitenDienste &dienste,
                                bool schmal,
                                QWidget *seite,
                                std::function<void()> neuZeichnen,
-                               QWidget *parent)
+                               QWidget *parent,
+                               const QString &gewaehlterRaum)
     : QWidget(parent)
     , m_dienste(dienste)
     , m_seite(seite)
@@ -191,10 +214,6 @@ BimBaumAnsicht::BimBaumAnsicht(const ProjektSeitenDienste &dienste,
     spalte->setContentsMargins(0, 0, 0, 0);
     spalte->setSpacing(abstaende::eng);
     const bool darfAendern = dienste.rechte.darf(Modul::projekte, Recht::bearbeiten);
-    const ZeichenZustandNotifier *zeichnung =
-        dienste.zeichnungen ? dienste.zeichnungen->notifier(p.id) : nullptr;
-    const QList<LeuchteModel> katalog =
-        dienste.leuchten ? dienste.leuchten->liste() : QList<LeuchteModel> {};
     const QColor sekundaer = AppDesign::textSekundaer(this);
 
     const auto eingerueckt = [this, spalte](QWidget *teil, int ebene, bool links = false) {
@@ -401,24 +420,31 @@ BimBaumAnsicht::BimBaumAnsicht(const ProjektSeitenDienste &dienste,
                 const QList<RaumModel> raeume = projektseiten::gelisteteRaeume(e);
                 if (raeume.isEmpty())
                     hinweis(u"Noch keine Räume – Editor öffnen und zeichnen."_s, 3);
-                // a result the open drawing has outdated is not shown as valid, stored or not
                 for (const RaumModel &r : raeume) {
                     auto *zeile = new QWidget(this);
                     auto *l = new QHBoxLayout(zeile);
                     l->setContentsMargins(0, 0, 0, 0);
                     l->setSpacing(abstaende::eng);
-                    auto *rz = new RaumErgebnisZeile(
-                        r,
-                        r.ergebnisVeraltet
-                            || (zeichnung && zeichnung->zustand().veralteteRaumIds.contains(r.id)),
-                        zeile,
-                        e.rettungswege,
-                        katalog,
-                        antipanikEm(zeichnung, r.id));
+                    RaumErgebnisZeile *rz = projektbaum::raumZeile(dienste, p.id, e, r, zeile);
                     connect(rz, &RaumErgebnisZeile::geklickt, this, [this, id = r.id] {
                         emit raumOeffnen(id);
                     });
                     l->addWidget(rz, 1);
+                    // beside the results a room's pill shows it there; the row opens its page
+                    if (mitAuswahl) {
+                        QToolButton *k = chip(u"ergebnisse_raum_"_s + r.id,
+                                              u"Ergebnisse"_s,
+                                              u"bar_chart"_s,
+                                              u"Ergebnisse des Raums daneben zeigen"_s,
+                                              true,
+                                              zeile);
+                        k->setCheckable(true);
+                        k->setChecked(r.id == gewaehlterRaum);
+                        connect(k, &QToolButton::clicked, this, [this, id = r.id] {
+                            emit gewaehlt(Ebene::raum, id);
+                        });
+                        l->addWidget(k, 0, Qt::AlignTop);
+                    }
                     if (darfAendern) {
                         auto *weg = kleinerKnopf(
                             u"loeschen_raum_"_s + r.id,

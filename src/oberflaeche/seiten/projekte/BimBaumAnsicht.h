@@ -14,9 +14,10 @@ struct ProjektModel;
 
 // A project's sites, buildings, floors and rooms as a tree whose levels open and close. A floor
 // opens its drawing or is copied from its head line; every node can be deleted after a question;
-// with `mitAuswahl` (the wide layouts) a site's "Ergebnisse", a building's or a floor's chevron
-// also choose that node for the results beside the tree. The tree keeps no state of its own: the
-// page rebuilds it on every change and owns `Zustand`, so open nodes survive the rebuild.
+// with `mitAuswahl` (the wide layouts) a site's or a room's "Ergebnisse", a building's or a
+// floor's chevron also choose that node for the results beside the tree. The tree keeps no state of
+// its own: the page rebuilds it on every change and owns `Zustand`, so open nodes survive the
+// rebuild.
 class BimBaumAnsicht final : public QWidget
 {
     Q_OBJECT
@@ -28,11 +29,12 @@ public:
     {
         QHash<QString, bool> gewaehlt;
     };
-    enum class Ebene { grundstueck, gebaeude, etage };
+    enum class Ebene { grundstueck, gebaeude, etage, raum };
 
     // `seite` carries the sheets and questions and owns `zustand`: the tree itself goes with
     // the next rebuild. `neuZeichnen` rebuilds the page after a node was opened or closed or a
-    // sheet created one; it is called only while `seite` exists.
+    // sheet created one; it is called only while `seite` exists. `gewaehlterRaum` is the room
+    // whose results show beside the tree, its pill marked.
     BimBaumAnsicht(const ProjektSeitenDienste &dienste,
                    const ProjektModel &projekt,
                    Zustand &zustand,
@@ -41,7 +43,8 @@ public:
                    bool schmal,
                    QWidget *seite,
                    std::function<void()> neuZeichnen,
-                   QWidget *parent = nullptr);
+                   QWidget *parent = nullptr,
+                   const QString &gewaehlterRaum = {});
 
 signals:
     void etageOeffnen(const QString &etageId);
@@ -53,7 +56,19 @@ private:
     QPointer<QWidget> m_seite;
 };
 
+class RaumErgebnisZeile;
+struct EtageModel;
+struct RaumModel;
+
 namespace projektbaum {
+
+// A room's row with its results as the tree shows it: outdated by the record or by the open
+// drawing, with its floor's escape routes and the drawing's anti-panic result.
+[[nodiscard]] RaumErgebnisZeile *raumZeile(const ProjektSeitenDienste &dienste,
+                                           const QString &projektId,
+                                           const EtageModel &etage,
+                                           const RaumModel &raum,
+                                           QWidget *parent);
 
 // Deletes one node of the tree after "Löschen bestätigen": the open drawing lets go of what goes
 // with it and forgets its undo steps, then the store deletes it. A failed deletion says so.

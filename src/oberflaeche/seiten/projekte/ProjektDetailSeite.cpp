@@ -552,7 +552,9 @@ void ProjektDetailSeite::fuelle(const ProjektModel &p)
         [this] {
             QMetaObject::invokeMethod(this, &ProjektDetailSeite::zeigen, Qt::QueuedConnection);
         },
-        gebaeude);
+        gebaeude,
+        mitAuswahl && m_auswahl && m_auswahl->ebene == BimBaumAnsicht::Ebene::raum ? m_auswahl->id
+                                                                                   : QString());
     connect(baum, &BimBaumAnsicht::etageOeffnen, this, [this](const QString &etageId) {
         if (m_router)
             m_router->push(u"/projekt/%1?etage=%2"_s.arg(m_id, etageId));
@@ -649,14 +651,39 @@ QWidget *ProjektDetailSeite::ergebnisseDerAuswahl(const ProjektModel &p, bool mi
             if (zeilen)
                 break;
         }
-    if (!zeilen)
+    // a chosen room shows its row in full, with its results against the targets
+    const RaumModel *raum = nullptr;
+    const EtageModel *raumEtage = nullptr;
+    if (mitAuswahl && m_auswahl && m_auswahl->ebene == BimBaumAnsicht::Ebene::raum)
+        for (const GrundstueckModel &g : p.grundstuecke)
+            for (const GebaeudeModel &b : g.gebaeude)
+                for (const EtageModel &e : b.etagen)
+                    for (const RaumModel &r : e.raeume)
+                        if (!raum && r.id == m_auswahl->id) {
+                            raum = &r;
+                            raumEtage = &e;
+                        }
+    if (!zeilen && !raum)
         return new ErgebnisUebersichtPanel(projektseiten::ergebnisZeilen(p), u"Ergebnisse"_s);
     auto *huelle = new QWidget;
     auto *l = new QVBoxLayout(huelle);
     l->setContentsMargins(0, 0, 0, 0);
-    auto *panel = new ErgebnisUebersichtPanel(*zeilen, titel, huelle);
-    panel->setObjectName(u"ergebnisAuswahl_"_s + schluessel);
-    l->addWidget(panel);
+    if (raum) {
+        auto *panel = new QWidget(huelle);
+        panel->setObjectName(u"raumDetailPanel"_s);
+        auto *pl = new QVBoxLayout(panel);
+        pl->setContentsMargins(0, 0, 0, 0);
+        // the row only shows here: it leads nowhere
+        RaumErgebnisZeile *zeile =
+            projektbaum::raumZeile(m_dienste, p.id, *raumEtage, *raum, panel);
+        zeile->setCursor(Qt::ArrowCursor);
+        pl->addWidget(zeile);
+        l->addWidget(panel);
+    } else {
+        auto *panel = new ErgebnisUebersichtPanel(*zeilen, titel, huelle);
+        panel->setObjectName(u"ergebnisAuswahl_"_s + schluessel);
+        l->addWidget(panel);
+    }
     QPushButton *ganz = design::textKnopf(u"Ergebnisse des ganzen Projekts"_s, huelle);
     ganz->setObjectName(u"ergebnisseGanzesProjekt"_s);
     connect(ganz, &QPushButton::clicked, this, [this] {

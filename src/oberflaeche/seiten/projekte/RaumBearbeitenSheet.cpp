@@ -10,9 +10,11 @@
 #include "oberflaeche/design/FehlerBox.h"
 #include "oberflaeche/design/FormularTextfeld.h"
 #include "oberflaeche/design/Symbol.h"
+#include "oberflaeche/elemente/MaterialPickerSheet.h"
 #include "oberflaeche/seiten/projekte/AnlageSheet.h"
 #include "oberflaeche/seiten/projekte/Cie97Dialog.h"
 #include "plattform/Fortsetzung.h"
+#include "provider/material/MaterialStore.h"
 #include "provider/projekte/ProjektOperationen.h"
 #include "provider/zeichnen/PolygonOperationen.h"
 #include "provider/zeichnen/ZeichenZustandNotifier.h"
@@ -22,10 +24,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -63,14 +69,41 @@ QLabel *raumAbschnitt(const QString &titel, QWidget *eltern)
     return design::text(titel, TextStil::untertitel, eltern);
 }
 
+constexpr int raumNamenSpalte = 60;
+constexpr int raumFeld = 18;
+// what the material's name gets of the sheet's width beside the wall's name and buttons
+constexpr int raumMaterialNameBreite = 210;
+
+// The material's colour as a small rounded swatch with a thin light border; a palette symbol
+// for a material without colour or none.
+QPixmap raumMaterialFeld(const Material *m, const QColor &ohne, qreal dpr)
+{
+    if (!m || !m->optik || !m->optik->rgbHex)
+        return symbol::bild(u"palette"_s, ohne, raumFeld);
+    QPixmap bild(QSize(raumFeld, raumFeld) * dpr);
+    bild.setDevicePixelRatio(dpr);
+    bild.fill(Qt::transparent);
+    QPainter maler(&bild);
+    maler.setRenderHint(QPainter::Antialiasing);
+    // the border in the hint's grey: a white swatch stays visible on the light theme
+    QColor rand = ohne;
+    rand.setAlphaF(0.6);
+    maler.setPen(QPen(rand, 1));
+    maler.setBrush(QColor::fromRgb(static_cast<QRgb>(*m->optik->rgbHex & 0xFFFFFF)));
+    maler.drawRoundedRect(QRectF(0.5, 0.5, raumFeld - 1, raumFeld - 1), 4, 4);
+    return bild;
+}
+
 } // namespace
 
 RaumBearbeitenSheet::RaumBearbeitenSheet(ZeichenZustandNotifier &notifier,
                                          const projekte::KnotenPfad &raum,
                                          QList<LeuchteModel> katalog,
-                                         QWidget *parent)
+                                         QWidget *parent,
+                                         MaterialStore *materialien)
     : QDialog(parent)
     , m_n(&notifier)
+    , m_materialien(materialien)
     , m_pfad(raum)
     , m_katalog(std::move(katalog))
 {
@@ -155,10 +188,31 @@ RaumBearbeitenSheet::RaumBearbeitenSheet(ZeichenZustandNotifier &notifier,
     m_waende = anfang;
     const auto wandZeilen = [&] {
         for (int i = 0; i < anfang.waende; ++i) {
-            auto *zeile = new QHBoxLayout;
+            // the wall's name and its material, below them its reflectance
+            auto *kopf = new QHBoxLayout;
+            kopf->setSpacing(6);
             auto *name = design::text(projektseiten::wandName(i), TextStil::hinweis, inhalt);
-            name->setMinimumWidth(60);
-            zeile->addWidget(name);
+            name->setFixedWidth(raumNamenSpalte);
+            kopf->addWidget(name);
+            if (m_materialien) {
+                const MaterialZeile m =
+                    baueMaterialZeile(kopf, u"wandMaterial"_s, u"_"_s + QString::number(i));
+                connect(m.entfernen, &QToolButton::clicked, this, [this, i] {
+                    projektseiten::wandZuruecksetzen(m_waende, i);
+                    aktualisieren();
+                });
+                connect(
+                    m.waehlen, &QPushButton::clicked, this, [this, i] { wandMaterialWaehlen(i); });
+                m_wandMaterial.append(m);
+            } else {
+                kopf->addStretch(1);
+            }
+            spalte->addLayout(kopf);
+            auto *zeile = new QHBoxLayout;
+            // under the wall's name, so the sliders line up with the surfaces' ones
+            auto *einzug = new QWidget(inhalt);
+            einzug->setFixedWidth(raumNamenSpalte);
+            zeile->addWidget(einzug);
             auto *regler = new QSlider(Qt::Horizontal, inhalt);
             regler->setObjectName(u"reflexionWand_"_s + QString::number(i));
             regler->setRange(0, raumProzent);
@@ -180,10 +234,7 @@ RaumBearbeitenSheet::RaumBearbeitenSheet(ZeichenZustandNotifier &notifier,
                 aktualisieren();
             });
             connect(zurueck, &QToolButton::clicked, this, [this, i] {
-                m_waende.wandReflexionGesetzt.remove(i);
-                m_waende.wandZurueckgesetzt.insert(i);
-                m_waende.wandReflexionsgrade.remove(i);
-                m_waende.wandMaterialIds.remove(i);
+                projektseiten::wandZuruecksetzen(m_waende, i);
                 aktualisieren();
             });
             m_wandRegler.append(regler);
@@ -191,11 +242,31 @@ RaumBearbeitenSheet::RaumBearbeitenSheet(ZeichenZustandNotifier &notifier,
             m_wandZurueck.append(zurueck);
         }
     };
+    const QString materialNamen[3] = {u"deckenMaterial"_s, {}, u"bodenMaterial"_s};
     for (int i = 0; i < 3; ++i) {
         auto *zeile = new QHBoxLayout;
         auto *name = design::text(flaechen[i], TextStil::koerper, inhalt);
-        name->setMinimumWidth(60);
+        name->setFixedWidth(raumNamenSpalte);
         zeile->addWidget(name);
+        // ceiling and floor: their material above their reflectance, as on the walls
+        if (m_materialien && i != 1) {
+            zeile->setSpacing(6);
+            m_flaechenMaterial[i] = baueMaterialZeile(zeile, materialNamen[i], {});
+            connect(m_flaechenMaterial[i].entfernen, &QToolButton::clicked, this, [this, i] {
+                // the reflectance stays as it is
+                (i == 0 ? m_waende.materialIdDecke : m_waende.materialIdBoden).reset();
+                (i == 0 ? m_waende.materialDeckeGeaendert : m_waende.materialBodenGeaendert) = true;
+                aktualisieren();
+            });
+            connect(m_flaechenMaterial[i].waehlen, &QPushButton::clicked, this, [this, i] {
+                flaechenMaterialWaehlen(i);
+            });
+            spalte->addLayout(zeile);
+            zeile = new QHBoxLayout;
+            auto *einzug = new QWidget(inhalt);
+            einzug->setFixedWidth(raumNamenSpalte);
+            zeile->addWidget(einzug);
+        }
         m_reflexion[i] = new QSlider(Qt::Horizontal, inhalt);
         m_reflexion[i]->setObjectName(namen[i]);
         m_reflexion[i]->setRange(0, raumProzent);
@@ -303,6 +374,13 @@ RaumBearbeitenSheet::RaumBearbeitenSheet(ZeichenZustandNotifier &notifier,
     connect(m_norm, &QComboBox::currentIndexChanged, this, &RaumBearbeitenSheet::aktualisieren);
     connect(
         m_stunden->eingabe(), &QLineEdit::textChanged, this, &RaumBearbeitenSheet::aktualisieren);
+    if (m_materialien) {
+        // the names of the walls' materials come with the library's list
+        connect(
+            m_materialien, &MaterialStore::geaendert, this, &RaumBearbeitenSheet::aktualisieren);
+        if (!m_materialien->geladen() && !m_materialien->laedt())
+            m_materialien->laden();
+    }
     setzeWartungsfaktor(m_wartungsfaktor);
     // as high as the content, up to what a laptop screen leaves
     scroll->setMinimumHeight(std::min(inhalt->sizeHint().height(), raumSheetHoeheMax));
@@ -335,10 +413,17 @@ void RaumBearbeitenSheet::aktualisieren()
         const QSignalBlocker still(m_wandRegler[i]);
         m_wandRegler[i]->setValue(static_cast<int>(std::lround(wert * raumProzent)));
         m_wandWert[i]->setText(raumZweiStellen(wert));
-        m_wandZurueck[i]->setEnabled(m_waende.wandReflexionGesetzt.contains(i)
-                                     || m_waende.wandReflexionsgrade.contains(i)
-                                     || m_waende.wandMaterialIds.contains(i));
+        m_wandZurueck[i]->setEnabled(projektseiten::wandHatEigenes(m_waende, i));
+        if (i < m_wandMaterial.size())
+            // only a material of the wall's own can go; the room's one is not the wall's
+            zeigeMaterial(m_wandMaterial[i],
+                          projektseiten::wandMaterial(m_waende, i),
+                          projektseiten::wandHatEigenes(m_waende, i));
     }
+    if (m_flaechenMaterial[0].name)
+        zeigeMaterial(m_flaechenMaterial[0], m_waende.materialIdDecke, true);
+    if (m_flaechenMaterial[2].name)
+        zeigeMaterial(m_flaechenMaterial[2], m_waende.materialIdBoden, true);
     m_mfWert->setText(raumZweiStellen(m_wartungsfaktor));
     m_verschmutzung->setText(u"Verschmutzungsgrad: "_s
                              + projektseiten::verschmutzungsgrad(m_wartungsfaktor));
@@ -354,6 +439,111 @@ void RaumBearbeitenSheet::aktualisieren()
         + u" Monate"_s);
     m_heizkreisWert->setText(QString::number(m_heizkreise));
     m_weniger->setEnabled(m_heizkreise > 0);
+}
+
+RaumBearbeitenSheet::MaterialZeile RaumBearbeitenSheet::baueMaterialZeile(QHBoxLayout *zeile,
+                                                                          const QString &name,
+                                                                          const QString &nummer)
+{
+    // the parts go to the sheet's content once their row joins its column
+    MaterialZeile m;
+    m.feld = new QLabel(this);
+    m.feld->setObjectName(name + u"Feld"_s + nummer);
+    m.feld->setFixedSize(raumFeld, raumFeld);
+    zeile->addWidget(m.feld);
+    m.name = design::text({}, TextStil::hinweis, this);
+    m.name->setObjectName(name + u"Name"_s + nummer);
+    m.name->setWordWrap(false);
+    m.name->setTextFormat(Qt::PlainText);
+    zeile->addWidget(m.name, 1);
+    m.entfernen = new QToolButton(this);
+    m.entfernen->setObjectName(name + u"Entfernen"_s + nummer);
+    m.entfernen->setAutoRaise(true);
+    m.entfernen->setIcon(symbol::icon(u"close"_s, AppDesign::textSekundaer(this), 16));
+    m.entfernen->setToolTip(u"Material entfernen"_s);
+    zeile->addWidget(m.entfernen);
+    m.waehlen = design::textKnopf(u"Wählen"_s, this);
+    m.waehlen->setObjectName(name + u"Waehlen"_s + nummer);
+    m.waehlen->setIcon(
+        symbol::icon(u"add"_s, AppDesign::tonFarbe(Ton::akzent, AppDesign::istDunkel(this)), 16));
+    zeile->addWidget(m.waehlen);
+    return m;
+}
+
+void RaumBearbeitenSheet::zeigeMaterial(const MaterialZeile &z,
+                                        const std::optional<QString> &id,
+                                        bool eigenes)
+{
+    // an id the library does not hold (or not yet) shows as no material
+    const Material *m = nullptr;
+    if (id && m_materialien)
+        for (const Material &kandidat : m_materialien->liste())
+            if (kandidat.id == *id) {
+                m = &kandidat;
+                break;
+            }
+    z.feld->setPixmap(raumMaterialFeld(m, AppDesign::textSekundaer(this), devicePixelRatioF()));
+    if (m) {
+        z.name->setText(z.name->fontMetrics().elidedText(
+            m->bezeichnung, Qt::ElideRight, raumMaterialNameBreite));
+        z.name->setToolTip(m->bezeichnung);
+    } else {
+        z.name->setText(u"— kein Material —"_s);
+        z.name->setToolTip({});
+    }
+    // a material in the accent colour; none in the hint's grey
+    if (m) {
+        design::setzeTon(z.name, Ton::akzent);
+    } else if (z.name->property("ton").isValid()) {
+        z.name->setProperty("ton", QVariant());
+        z.name->style()->unpolish(z.name);
+        z.name->style()->polish(z.name);
+    }
+    QFont schrift = z.name->font();
+    schrift.setItalic(!m);
+    z.name->setFont(schrift);
+    z.entfernen->setVisible(m && eigenes);
+    z.waehlen->setText(m ? u"Ändern"_s : u"Wählen"_s);
+}
+
+void RaumBearbeitenSheet::flaechenMaterialWaehlen(int flaeche)
+{
+    if (!m_materialien)
+        return;
+    const bool decke = flaeche == 0;
+    zeigeMaterialPicker(this,
+                        *m_materialien,
+                        {decke ? u"Decken-Material"_s : u"Boden-Material"_s,
+                         MaterialAspekt::licht,
+                         decke ? Einsatzort::decke : Einsatzort::boden},
+                        [sheet = QPointer(this), decke](const Material &m) {
+                            if (!sheet)
+                                return;
+                            projektseiten::RaumEingaben &e = sheet->m_waende;
+                            (decke ? e.materialIdDecke : e.materialIdBoden) = m.id;
+                            (decke ? e.materialDeckeGeaendert : e.materialBodenGeaendert) = true;
+                            // a material without light data keeps the reflectance
+                            if (const auto rho = material::reflexionsgrad(m))
+                                sheet->m_reflexion[decke ? 0 : 2]->setValue(
+                                    static_cast<int>(std::lround(*rho * raumProzent)));
+                            sheet->aktualisieren();
+                        });
+}
+
+void RaumBearbeitenSheet::wandMaterialWaehlen(int wand)
+{
+    if (!m_materialien)
+        return;
+    zeigeMaterialPicker(
+        this,
+        *m_materialien,
+        {projektseiten::wandName(wand) + u" – Material"_s, MaterialAspekt::licht, Einsatzort::wand},
+        [sheet = QPointer(this), wand](const Material &m) {
+            if (!sheet)
+                return;
+            projektseiten::wandMaterialWaehlen(sheet->m_waende, wand, m);
+            sheet->aktualisieren();
+        });
 }
 
 projektseiten::RaumEingaben RaumBearbeitenSheet::eingaben() const
@@ -373,7 +563,13 @@ projektseiten::RaumEingaben RaumBearbeitenSheet::eingaben() const
     e.waende = m_waende.waende;
     e.wandReflexionsgrade = m_waende.wandReflexionsgrade;
     e.wandMaterialIds = m_waende.wandMaterialIds;
+    e.materialIdWand = m_waende.materialIdWand;
+    e.materialIdDecke = m_waende.materialIdDecke;
+    e.materialIdBoden = m_waende.materialIdBoden;
+    e.materialDeckeGeaendert = m_waende.materialDeckeGeaendert;
+    e.materialBodenGeaendert = m_waende.materialBodenGeaendert;
     e.wandReflexionGesetzt = m_waende.wandReflexionGesetzt;
+    e.wandMaterialGesetzt = m_waende.wandMaterialGesetzt;
     e.wandZurueckgesetzt = m_waende.wandZurueckgesetzt;
     return e;
 }

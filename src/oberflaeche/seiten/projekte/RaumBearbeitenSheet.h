@@ -9,9 +9,12 @@
 #include <QPointer>
 
 #include <functional>
+#include <optional>
 
 class FehlerBox;
 class FormularTextfeld;
+class MaterialStore;
+class QHBoxLayout;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -19,21 +22,25 @@ class QSlider;
 class QToolButton;
 class ZeichenZustandNotifier;
 
-// Changes the name, lighting task, ceiling height, reflectances, maintenance factor (by hand or
-// after CIE 97), maintenance plan inputs and heating circuits of a stored room. Saving writes
-// these fields onto the room as the project then holds it, after raising the floor when the
-// room grows above it, and closes once the project holds the change; a refused or failed save
+// Changes the name, lighting task, ceiling height, the materials and reflectances of ceiling,
+// each wall and floor, maintenance factor (by hand or after CIE 97), maintenance plan inputs and
+// heating circuits of a stored room. Saving writes these fields onto the room as the project then
+// holds it (a material only where the user picked or removed one), after raising the floor when
+// the room grows above it, and closes once the project holds the change; a refused or failed save
 // stays visible in the sheet.
 class RaumBearbeitenSheet final : public QDialog
 {
     Q_OBJECT
 
 public:
-    // `raum` names the room's full path; `katalog` gives the luminaires' lifetimes for CIE 97.
+    // `raum` names the room's full path; `katalog` gives the luminaires' lifetimes for CIE 97;
+    // `materialien` names the walls' materials and lets each wall pick one (none: the walls
+    // offer reflectances only).
     RaumBearbeitenSheet(ZeichenZustandNotifier &notifier,
                         const projekte::KnotenPfad &raum,
                         QList<LeuchteModel> katalog,
-                        QWidget *parent = nullptr);
+                        QWidget *parent = nullptr,
+                        MaterialStore *materialien = nullptr);
 
     [[nodiscard]] projektseiten::RaumEingaben eingaben() const;
     void setzeWartungsfaktor(double mf);
@@ -41,10 +48,19 @@ public:
 
 private:
     void aktualisieren();
+    struct MaterialZeile;
+    // The material line of a surface: swatch, name, remove and choose, in `zeile`; `name` and
+    // `nummer` make the parts' object names ("wandMaterialName_0", "deckenMaterialName").
+    MaterialZeile baueMaterialZeile(QHBoxLayout *zeile, const QString &name, const QString &nummer);
+    void zeigeMaterial(const MaterialZeile &zeile, const std::optional<QString> &id, bool eigenes);
+    void wandMaterialWaehlen(int wand);
+    // the ceiling (0) or the floor (2)
+    void flaechenMaterialWaehlen(int flaeche);
     void cie97Oeffnen();
     void raumSchreiben();
 
     QPointer<ZeichenZustandNotifier> m_n;
+    QPointer<MaterialStore> m_materialien;
     projekte::KnotenPfad m_pfad;
     QList<LeuchteModel> m_katalog;
     QString m_gespeicherteNorm;
@@ -67,6 +83,16 @@ private:
     QList<QSlider *> m_wandRegler;
     QList<QLabel *> m_wandWert;
     QList<QToolButton *> m_wandZurueck;
+    struct MaterialZeile
+    {
+        QLabel *feld = nullptr;
+        QLabel *name = nullptr;
+        QToolButton *entfernen = nullptr;
+        QPushButton *waehlen = nullptr;
+    };
+    // each wall's material line, and the ceiling's and the floor's (none for the walls' row)
+    QList<MaterialZeile> m_wandMaterial;
+    MaterialZeile m_flaechenMaterial[3];
     QToolButton *m_weniger;
     FehlerBox *m_fehler;
     QPushButton *m_speichern;

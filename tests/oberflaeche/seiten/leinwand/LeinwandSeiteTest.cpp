@@ -28,6 +28,7 @@
 #include "oberflaeche/design/FormularTextfeld.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/ListenZeile.h"
+#include "oberflaeche/elemente/MaterialPickerSheet.h"
 #include "oberflaeche/seiten/daten/AktionsKachel.h"
 #include "oberflaeche/seiten/leinwand/AutomatikVorschauDialog.h"
 #include "oberflaeche/seiten/leinwand/BestaetigungsDialog.h"
@@ -88,6 +89,8 @@
 #include "provider/kollaboration/KollaborationsBereich.h"
 #include "provider/leuchten/LeuchtenBibliothek.h"
 #include "provider/leuchten/LeuchtenStore.h"
+#include "provider/material/MaterialBibliothek.h"
+#include "provider/material/MaterialStore.h"
 #include "provider/planung/KiPlacementNotifier.h"
 #include "provider/profil/NutzerprofilNotifier.h"
 #include "provider/projekte/ProjektBaum.h"
@@ -125,6 +128,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
@@ -226,11 +230,14 @@ struct LeinwandUmgebung : SeitenUmgebung
 
     // With collaboration the page carries the floor's lock badge.
     enum class Sperren { ohne, mit };
+    // With the library the canvas and its sheets get their material and furniture pickers.
+    enum class Bibliothek { ohne, mit };
 
     // `dateiWahl`: none, the system's file dialogs
     explicit LeinwandUmgebung(Sperren sperren = Sperren::ohne,
                               DateiWahl *dateiWahl = nullptr,
-                              KiTextDienst *ki = nullptr)
+                              KiTextDienst *ki = nullptr,
+                              Bibliothek bibliothek = Bibliothek::ohne)
     {
         EXPECT_TRUE(cloudtest::warte(
             kontext->konto().auth().registrieren(u"anna@licht.de"_s, u"geheim123"_s)));
@@ -248,7 +255,7 @@ struct LeinwandUmgebung : SeitenUmgebung
             nullptr,
             &kontext->leuchten().store(),
             dateiWahl,
-            nullptr,
+            bibliothek == Bibliothek::mit ? &kontext->materialien() : nullptr,
             nullptr,
             nullptr,
             &kontext->piktogramme(),
@@ -5234,6 +5241,125 @@ TEST(LeinwandSeite, RaumBearbeitenSheetJeWand)
     cloudtest::warteBis([&] { return raum().reflexionsgradWand == 0.6; });
     EXPECT_EQ(raum().wandReflexionsgrade, (QMap<int, double> {{2, 0.45}}));
     EXPECT_EQ(raum().wandMaterialIds, (QMap<int, QString> {{3, u"beton"_s}}));
+}
+
+// Each wall of the room sheet picks its material in the library's picker, narrowed to wall
+// materials with light data: the material names the wall and sets its reflectance; "Material
+// entfernen" takes the wall back to the room's material; the ceiling picks likewise; saving
+// writes only the walls and surfaces touched.
+TEST(LeinwandSeite, RaumBearbeitenSheetWandMaterial)
+{
+    LeinwandUmgebung u(
+        LeinwandUmgebung::Sperren::ohne, nullptr, nullptr, LeinwandUmgebung::Bibliothek::mit);
+    const QString id = u.projekt();
+    const projekte::KnotenPfad raumPfad {id, u"g"_s, u"b"_s, u"eg"_s, u"buero1"_s};
+    const auto raum = [&] { return *projekte::findeRaum(u.liste().liste(), raumPfad); };
+    cloudtest::warte(
+        u.kontext->projekte().operationen().aendereRaum(raumPfad, {}, [](RaumModel &r) {
+            r.reflexionsgradWand = 0.5;
+            r.wandReflexionsgrade = {{1, 0.3}};
+            r.wandMaterialIds = {{1, u"ral-9010"_s}};
+            r.materialIdBoden = u"ral-7035"_s;
+        }));
+    auto *seite = u.oeffne(id);
+    ASSERT_TRUE(seite && seite->leinwand());
+    ZeichenZustandNotifier *n = seite->leinwand()->notifier();
+    n->aendere([](ZeichenZustand &z) { z.ausgewaehltesRaumPolygonId = u"buero1"_s; });
+    seite->findChild<QPushButton *>(u"leinwandBearbeiten"_s)->click();
+    RaumBearbeitenSheet *sheet = nullptr;
+    cloudtest::warteBis([&] {
+        sheet = seite->findChild<RaumBearbeitenSheet *>(u"raumBearbeitenSheet"_s);
+        return sheet && sheet->isVisible();
+    });
+    ASSERT_TRUE(sheet);
+    MaterialStore &store = u.kontext->materialien().materialien();
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return store.geladen(); }));
+    warteEreignisse();
+    const auto name = [&](int i) {
+        auto *l = sheet->findChild<QLabel *>(u"wandMaterialName_"_s + QString::number(i));
+        return l ? l->text() : QString();
+    };
+    const auto knopf = [&](const char *art, int i) {
+        return sheet->findChild<QAbstractButton *>(u"wandMaterial"_s + QLatin1StringView(art)
+                                                   + u"_"_s + QString::number(i));
+    };
+    const auto material = [&](const QString &mid) {
+        for (const Material &m : store.liste())
+            if (m.id == mid)
+                return m;
+        return Material {};
+    };
+    EXPECT_EQ(name(1), material(u"ral-9010"_s).bezeichnung);
+    EXPECT_EQ(knopf("Waehlen", 1)->text(), u"Ändern"_s);
+    EXPECT_TRUE(knopf("Entfernen", 1)->isVisibleTo(sheet));
+    EXPECT_EQ(name(0), u"— kein Material —"_s);
+    EXPECT_EQ(knopf("Waehlen", 0)->text(), u"Wählen"_s);
+    EXPECT_FALSE(knopf("Entfernen", 0)->isVisibleTo(sheet));
+
+    // wall 1 picks in the library's picker for walls with light data
+    knopf("Waehlen", 0)->click();
+    MaterialPickerSheet *picker = nullptr;
+    cloudtest::warteBis([&] {
+        picker = sheet->findChild<MaterialPickerSheet *>(u"materialPicker"_s);
+        return picker && picker->isVisible();
+    });
+    ASSERT_TRUE(picker);
+    EXPECT_EQ(picker->filter().pflichtAspekt, MaterialAspekt::licht);
+    EXPECT_EQ(picker->filter().einsatzort, Einsatzort::wand);
+    EXPECT_EQ(picker->windowTitle(), u"Wand 1 – Material"_s);
+    picker->findChild<QLineEdit *>(u"materialPickerSuche"_s)->setText(u"RAL 9005"_s);
+    ASSERT_EQ(picker->trefferAnzahl(), 1);
+    QListView *liste = picker->findChild<QListView *>(u"materialPickerListe"_s);
+    emit liste->clicked(liste->model()->index(0, 0));
+    warteEreignisse();
+    const Material schwarz = material(u"ral-9005"_s);
+    ASSERT_TRUE(material::reflexionsgrad(schwarz));
+    const double rho = *material::reflexionsgrad(schwarz);
+    EXPECT_EQ(name(0), schwarz.bezeichnung);
+    EXPECT_EQ(knopf("Waehlen", 0)->text(), u"Ändern"_s);
+    EXPECT_EQ(sheet->findChild<QSlider *>(u"reflexionWand_0"_s)->value(), std::lround(rho * 100));
+
+    // the ceiling picks among ceiling materials and takes the reflectance; the floor shows its own
+    EXPECT_EQ(sheet->findChild<QLabel *>(u"bodenMaterialName"_s)->text(),
+              material(u"ral-7035"_s).bezeichnung);
+    sheet->findChild<QPushButton *>(u"deckenMaterialWaehlen"_s)->click();
+    cloudtest::warteBis([&] {
+        picker = nullptr;
+        for (auto *m : sheet->findChildren<MaterialPickerSheet *>(u"materialPicker"_s))
+            if (m->isVisible())
+                picker = m;
+        return picker != nullptr;
+    });
+    ASSERT_TRUE(picker);
+    EXPECT_EQ(picker->windowTitle(), u"Decken-Material"_s);
+    EXPECT_EQ(picker->filter().einsatzort, Einsatzort::decke);
+    picker->findChild<QLineEdit *>(u"materialPickerSuche"_s)->setText(u"RAL 9010"_s);
+    ASSERT_EQ(picker->trefferAnzahl(), 1);
+    liste = picker->findChild<QListView *>(u"materialPickerListe"_s);
+    emit liste->clicked(liste->model()->index(0, 0));
+    warteEreignisse();
+    const double rhoWeiss = *material::reflexionsgrad(material(u"ral-9010"_s));
+    EXPECT_EQ(sheet->findChild<QLabel *>(u"deckenMaterialName"_s)->text(),
+              material(u"ral-9010"_s).bezeichnung);
+    EXPECT_EQ(sheet->findChild<QSlider *>(u"reflexionDecke"_s)->value(),
+              std::lround(rhoWeiss * 100));
+    u.fotoInBeidenThemen(u"raum_wand_material"_s, sheet);
+
+    // wall 2 back to the room's values
+    knopf("Entfernen", 1)->click();
+    EXPECT_EQ(name(1), u"— kein Material —"_s);
+    EXPECT_EQ(sheet->findChild<QSlider *>(u"reflexionWand_1"_s)->value(), 50);
+
+    // painted on the canvas meanwhile
+    cloudtest::warte(u.kontext->projekte().operationen().aendereRaum(
+        raumPfad, {}, [](RaumModel &r) { r.wandMaterialIds.insert(3, u"beton"_s); }));
+    sheet->speichern();
+    cloudtest::warteBis([&] { return raum().wandMaterialIds.contains(0); });
+    EXPECT_EQ(raum().wandMaterialIds, (QMap<int, QString> {{0, u"ral-9005"_s}, {3, u"beton"_s}}));
+    EXPECT_EQ(raum().wandReflexionsgrade, (QMap<int, double> {{0, rho}}));
+    EXPECT_EQ(raum().materialIdDecke, u"ral-9010"_s);
+    EXPECT_DOUBLE_EQ(raum().reflexionsgradDecke, std::lround(rhoWeiss * 100) / 100.0);
+    EXPECT_EQ(raum().materialIdBoden, u"ral-7035"_s);
 }
 
 // The site panel's "Berechnen" lights the terrain around the buildings on a worker and stores

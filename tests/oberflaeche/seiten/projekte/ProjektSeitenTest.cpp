@@ -23,6 +23,7 @@
 #include "oberflaeche/seiten/projekte/ProjektSpeedDial.h"
 #include "oberflaeche/seiten/projekte/RaumDetailSeite.h"
 #include "oberflaeche/seiten/projekte/RaumErgebnisZeile.h"
+#include "oberflaeche/seiten/projekte/StuecklistePanel.h"
 #include "oberflaeche/seiten/wartung/WartungsSeiten.h"
 #include "plattform/Einstellungen.h"
 #include "plattform/UrlOeffner.h"
@@ -726,12 +727,13 @@ TEST(ProjektSeiten, RaumZeilenMitErgebnisUndVeraltetMarke)
     EXPECT_EQ(texte(zeile(u"Büro 2"_s), u"raumZeileNorm"_s), QStringList {u"Norm OK"_s});
     EXPECT_TRUE(zeile(u"Lager"_s)->findChild<QWidget *>(u"raumZeileKeineLeuchten"_s));
     EXPECT_EQ(texte(zeile(u"Lager"_s), u"raumZeileEPlanung"_s), QStringList {u"2 Wandauslass…"_s});
-    auto *stueckliste = seite->findChild<QWidget *>(u"stuecklistePanel"_s);
+    auto *stueckliste = seite->findChild<StuecklistePanel *>(u"stuecklistePanel"_s);
     ASSERT_TRUE(stueckliste);
     // the bill of materials: the two single luminaires, the band apart and not in the total
-    EXPECT_EQ(texte(stueckliste, u"stuecklisteGesamt"_s), QStringList {u"2 Stk."_s});
-    EXPECT_TRUE(texte(stueckliste, u"stuecklisteTitel"_s).contains(u"Lichtband 3 m"_s));
-    EXPECT_TRUE(texte(stueckliste, u"stuecklisteUnterzeile"_s).contains(u"  1×  Schiene 3 m"_s));
+    using Art = StuecklistePanel::Zeile::Art;
+    EXPECT_EQ(stueckliste->texte(Art::summe), QStringList {u"2 Stk."_s});
+    EXPECT_TRUE(stueckliste->texte(Art::position).contains(u"Lichtband 3 m"_s));
+    EXPECT_TRUE(stueckliste->texte(Art::teil).contains(u"  1×  Schiene 3 m"_s));
     u.inBeidenThemen(u"projekt_raumzeilen"_s, [] {});
     if (const QString ordner = qEnvironmentVariable("QV_BILDSCHIRMFOTOS"); !ordner.isEmpty())
         for (const bool dunkel : {true, false}) {
@@ -754,6 +756,92 @@ TEST(ProjektSeiten, RaumZeilenMitErgebnisUndVeraltetMarke)
     ASSERT_TRUE(zeile(u"Büro 2"_s));
     EXPECT_TRUE(texte(zeile(u"Büro 2"_s), u"raumZeileIst"_s).isEmpty());
     EXPECT_TRUE(texte(zeile(u"Büro 2"_s), u"raumZeileNorm"_s).isEmpty());
+}
+
+// The bill's lines are painted in one widget in the order of the kinds: luminaires, emergency
+// luminaires, the band with its parts, the total, then sensors; its height is the lines' own, so
+// the page's column scrolls over it. A project with nothing to list says so.
+TEST(ProjektSeiten, StuecklisteAlsGemalteZeilen)
+{
+    ProjektUmgebung u;
+    RaumModel r;
+    r.id = u"r"_s;
+    for (const auto &[id, kontext] : {std::pair {u"a"_s, LeuchtenKontext::allgemein},
+                                      std::pair {u"b"_s, LeuchtenKontext::allgemein},
+                                      std::pair {u"n"_s, LeuchtenKontext::notbeleuchtung}}) {
+        LeuchtenInstanz l;
+        l.id = id;
+        l.leuchtenId = u"typ-"_s + id;
+        l.kontext = kontext;
+        r.leuchten.append(l);
+    }
+    for (const double x : {1.0, 2.5}) {
+        LeuchtenInstanz modul;
+        modul.id = u"m"_s + QString::number(x);
+        modul.lichtbandGruppenId = u"band"_s;
+        modul.position = QPointF(x, 2);
+        r.leuchten.append(modul);
+    }
+    r.sensoren.resize(2);
+    EtageModel e;
+    e.raeume = {r};
+    GebaeudeModel b;
+    b.etagen = {e};
+    GrundstueckModel g;
+    g.gebaeude = {b};
+    ProjektModel p;
+    p.grundstuecke = {g};
+
+    StuecklistePanel panel(p, {});
+    using Art = StuecklistePanel::Zeile::Art;
+    QList<Art> arten;
+    QStringList titel;
+    for (const auto &z : panel.zeilen()) {
+        arten << z.art;
+        titel << z.titel + u"|"_s + z.wert;
+    }
+    EXPECT_EQ(arten,
+              (QList<Art> {Art::abschnitt,
+                           Art::position,
+                           Art::position,
+                           Art::abschnitt,
+                           Art::position,
+                           Art::abschnitt,
+                           Art::position,
+                           Art::teil,
+                           Art::teil,
+                           Art::teil,
+                           Art::teil,
+                           Art::teil,
+                           Art::teil,
+                           Art::summe,
+                           Art::abschnitt,
+                           Art::position}));
+    EXPECT_EQ(titel.first(), u"Leuchten|2 Pos."_s);
+    EXPECT_EQ(titel[3], u"Notleuchten|1 Pos."_s);
+    EXPECT_EQ(titel[6], u"Lichtband 3 m|1×"_s);
+    EXPECT_EQ(titel[13], u"Gesamt Leuchten|3 Stk."_s);
+    EXPECT_EQ(titel.last(), u"Deckensensoren|2×"_s);
+    // one painted widget for all lines, as high as they are at any width
+    auto *liste = panel.findChild<QWidget *>(u"stuecklisteZeilen"_s);
+    ASSERT_TRUE(liste);
+    EXPECT_TRUE(liste->findChildren<QWidget *>().isEmpty());
+    EXPECT_TRUE(panel.findChildren<QLabel *>(u"stuecklisteUnterzeile"_s).isEmpty());
+    const int hoehe = liste->sizeHint().height();
+    EXPECT_GT(hoehe, 16 * 12);
+    panel.resize(300, panel.sizeHint().height());
+    panel.show();
+    QApplication::processEvents();
+    EXPECT_EQ(liste->height(), hoehe);
+    panel.resize(600, panel.sizeHint().height());
+    QApplication::processEvents();
+    EXPECT_EQ(liste->height(), hoehe);
+
+    StuecklistePanel leer(ProjektModel {}, {});
+    EXPECT_TRUE(leer.zeilen().isEmpty());
+    ASSERT_TRUE(leer.findChild<QLabel *>(u"stuecklisteLeer"_s));
+    EXPECT_EQ(leer.findChild<QLabel *>(u"stuecklisteLeer"_s)->text(),
+              u"Noch keine Materialien erfasst."_s);
 }
 
 // The project page by the window's width: one column on a narrow window, the results beside
@@ -1290,6 +1378,116 @@ TEST(ProjektSeiten, BaumOeffnetLoeschtUndWaehlt)
     cloudtest::warteBis([&] { return stand().grundstuecke[0].gebaeude.isEmpty(); });
     EXPECT_TRUE(n.zustand().rettungswegPolylines.isEmpty());
     EXPECT_FALSE(n.kannUndo());
+}
+
+// Beside the tree a room's "Ergebnisse" shows its row with the results in the middle column,
+// marked in the tree; a floor's chevron then shows the floor's results, a building's chevron
+// the building's; a room deleted meanwhile falls back to the whole project's results. A tap on
+// the room's row still opens its page.
+TEST(ProjektSeiten, RaumPanelNebenDemBaum)
+{
+    ProjektUmgebung u;
+    ProjektModel p = neuesProjekt(u"Schule"_s, u.kontext->uhr().jetzt());
+    const auto raum = [](const QString &id, double em) {
+        RaumModel r;
+        r.id = id;
+        r.bezeichnung = id;
+        r.flaeche = 60;
+        r.normBereich = u"Bürogebäude – Schreiben, Lesen, Datenverarbeitung"_s;
+        r.emMittelwert = em;
+        r.uniformitaet = 0.64;
+        r.ugr = 17.5;
+        r.leuchten.append(LeuchtenInstanz {});
+        return r;
+    };
+    EtageModel eg;
+    eg.id = u"eg"_s;
+    eg.bezeichnung = u"EG"_s;
+    eg.raeume = {raum(u"Aula"_s, 512.4), raum(u"Flur"_s, 180)};
+    GebaeudeModel b;
+    b.id = u"b"_s;
+    b.bezeichnung = u"Haus A"_s;
+    b.etagen = {eg};
+    GrundstueckModel g;
+    g.id = u"g"_s;
+    g.bezeichnung = u"Campus"_s;
+    g.gebaeude = {b};
+    p.grundstuecke = {g};
+    cloudtest::warte(u.liste().projektHinzufuegen(p));
+    u.zeigeSeite(u"/projekt/"_s + p.id, 1000, 1000);
+    auto *seite = qobject_cast<ProjektDetailSeite *>(u.router->aktuelleSeite());
+    ASSERT_TRUE(seite);
+    ASSERT_EQ(seite->spalten(), projektseiten::SeitenSpalten::zwei);
+    const auto klick = [&](const QString &name) {
+        auto *k = seite->findChild<QToolButton *>(name);
+        EXPECT_TRUE(k) << name.toStdString();
+        if (k)
+            k->click();
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+    };
+    const auto panel = [&] { return seite->findChild<QWidget *>(u"raumDetailPanel"_s); };
+    const auto panelIst = [&] {
+        QStringList t;
+        if (panel())
+            for (auto *l : panel()->findChildren<QLabel *>(u"raumZeileIst"_s))
+                t << l->text();
+        return t;
+    };
+    const auto spalteVon = [](QWidget *w) {
+        while (w && !w->objectName().startsWith(u"projektSpalte"_s))
+            w = w->parentWidget();
+        return w ? w->objectName() : QString();
+    };
+    EXPECT_FALSE(panel());
+    EXPECT_TRUE(seite->findChild<QWidget *>(u"ergebnisUebersicht"_s));
+
+    klick(u"ergebnisse_raum_Aula"_s);
+    ASSERT_TRUE(panel());
+    EXPECT_EQ(spalteVon(panel()), u"projektSpalteErgebnisse"_s);
+    EXPECT_EQ(panelIst(), (QStringList {u"512 lx"_s, u"0.64"_s, u"17.5"_s}));
+    EXPECT_TRUE(seite->findChild<QToolButton *>(u"ergebnisse_raum_Aula"_s)->isChecked());
+    EXPECT_FALSE(seite->findChild<QToolButton *>(u"ergebnisse_raum_Flur"_s)->isChecked());
+    EXPECT_FALSE(seite->findChild<QWidget *>(u"ergebnisUebersicht"_s));
+    u.inBeidenThemen(u"projekt_raum_panel"_s, [] {});
+
+    // another room builds its own panel
+    klick(u"ergebnisse_raum_Flur"_s);
+    EXPECT_EQ(panelIst(), (QStringList {u"180 lx"_s, u"0.64"_s, u"17.5"_s}));
+    // the floor's chevron shows the floor, the building's the building, a room the room again
+    klick(u"etageKlappe_eg"_s);
+    EXPECT_FALSE(panel());
+    EXPECT_TRUE(seite->findChild<QWidget *>(u"ergebnisAuswahl_et_eg"_s));
+    klick(u"etageKlappe_eg"_s);
+    klick(u"ergebnisse_raum_Aula"_s);
+    EXPECT_TRUE(panel());
+    EXPECT_FALSE(seite->findChild<QWidget *>(u"ergebnisAuswahl_et_eg"_s));
+    klick(u"gebaeudeKlappe_b"_s);
+    EXPECT_FALSE(panel());
+    EXPECT_TRUE(seite->findChild<QWidget *>(u"ergebnisAuswahl_geb_b"_s));
+    klick(u"gebaeudeKlappe_b"_s);
+
+    // the stored change reaches the panel; a room gone leaves the whole project's results
+    klick(u"ergebnisse_raum_Aula"_s);
+    p.grundstuecke[0].gebaeude[0].etagen[0].raeume[0].emMittelwert = 530;
+    cloudtest::warte(u.liste().projektAktualisieren(p));
+    cloudtest::warteBis([&] { return panelIst().value(0) == u"530 lx"_s; });
+    EXPECT_EQ(panelIst().value(0), u"530 lx"_s);
+    p.grundstuecke[0].gebaeude[0].etagen[0].raeume.removeFirst();
+    cloudtest::warte(u.liste().projektAktualisieren(p));
+    cloudtest::warteBis([&] { return !panel(); });
+    EXPECT_FALSE(panel());
+    EXPECT_TRUE(seite->findChild<QWidget *>(u"ergebnisUebersicht"_s));
+
+    // the row itself opens the room's page, as in every layout
+    klick(u"ergebnisse_raum_Flur"_s);
+    auto *zeile = seite->findChild<QWidget *>(u"bimBaum"_s)
+                      ->findChild<RaumErgebnisZeile *>(u"raumZeile_Flur"_s);
+    ASSERT_TRUE(zeile);
+    QTest::mouseClick(zeile, Qt::LeftButton);
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+    EXPECT_TRUE(qobject_cast<RaumDetailSeite *>(u.router->aktuelleSeite()));
 }
 
 // Below the tree: the accent areas and the rooms captured on the go, each section only with
