@@ -5291,3 +5291,118 @@ TEST(LeinwandSeite, DreiDGebaeudeUndGrundstueckAusDerLeiste)
         [&] { return d.gezeigteSzene()->umfang == dreid::SzenenUmfang::etage; }));
     EXPECT_FALSE(boden(u"halle"_s));
 }
+
+// In cable drawing a tap on an outlet of the room being cabled opens its cable card: "OK" lays
+// the cable from where it departs, stored on the floor's main strand, and says so only once it
+// is stored; an origin that cannot be laid says why and stores nothing; the close icon writes
+// nothing; the bin removes the outlet as one undo step.
+TEST(LeinwandSeite, WaKabelKonfigAusDemKabelmodus)
+{
+    LeinwandUmgebung u;
+    const QString id = u.projekt();
+    auto *seite = u.oeffne(id);
+    ASSERT_TRUE(seite && seite->leinwand());
+    ZeichenLeinwand *l = seite->leinwand();
+    ZeichenZustandNotifier *n = l->notifier();
+    const projekte::KnotenPfad pfad {id, u"g"_s, u"b"_s, u"eg"_s};
+    for (int i = 0; i < 3; ++i) {
+        WandauslassInstanz w;
+        w.id = u"wa%1"_s.arg(i + 1);
+        w.raumId = u"buero1"_s;
+        w.position = {1.0 + 2 * i, 0};
+        w.nummerLabel = u"WA-%1"_s.arg(i + 1);
+        w.felderUnten = {WandauslassFeldTyp::steckdose230V};
+        n->geraete().wandauslassSetzen(u"buero1"_s, w);
+    }
+    const auto etage = [&] {
+        cloudtest::warteBis([&] { return !n->schreibtNoch(); });
+        u.liste().schreibenAbwarten();
+        warteEreignisse();
+        return *projekte::findeEtage(u.liste().liste(), pfad);
+    };
+    ASSERT_EQ(etage().raeume[0].wandauslaesse.size(), 3);
+    n->installation().installationsModusStarten({u"buero1"_s});
+    n->installation().installationsKabelPfadAktivieren(u"buero1"_s);
+    warteEreignisse();
+    const auto hauptAeste = [&] {
+        for (const KabelstrangModel &s : etage().kabelstraenge)
+            if (s.id == n->zustand().kabelstrangHauptId)
+                return s.aeste;
+        return QList<KabelstrangAst> {};
+    };
+    auto *karte = l->findChild<QWidget *>(u"waKabelKonfigPanel"_s);
+    EXPECT_TRUE(!karte || !karte->isVisible());
+    const auto tippeAuf = [&](QPointF m) {
+        QTest::mouseClick(l, Qt::LeftButton, {}, l->ansicht().zuBildschirm(m * 50).toPoint());
+        warteEreignisse();
+        karte = l->findChild<QWidget *>(u"waKabelKonfigPanel"_s);
+    };
+    const auto knopf = [&](const QString &name) {
+        return karte->findChild<QAbstractButton *>(name);
+    };
+
+    tippeAuf({3, 0});
+    ASSERT_TRUE(karte && karte->isVisible());
+    EXPECT_EQ(n->zustand().kabelKonfigWaId, u"wa2"_s);
+    EXPECT_EQ(karte->findChild<QLabel *>(u"waKabelTitel"_s)->text(), u"WA 2"_s);
+    auto *abgang = karte->findChild<QComboBox *>(u"waKabelAbgang"_s);
+    ASSERT_TRUE(abgang);
+    QStringList abgaenge;
+    for (int i = 0; i < abgang->count(); ++i)
+        abgaenge.append(abgang->itemText(i));
+    EXPECT_EQ(abgaenge, (QStringList {u"VD"_s, u"WA 1"_s, u"WA 3"_s}));
+    EXPECT_TRUE(knopf(u"waKabelDecke"_s)->isChecked());
+    ASSERT_TRUE(knopf(u"waKabelLoeschen"_s));
+    EXPECT_TRUE(knopf(u"waKabelLoeschen"_s)->isVisible());
+    u.fotoInBeidenThemen(u"wa_kabel_konfig"_s);
+
+    // the room has no junction box: "VD" cannot be laid, and no success is claimed
+    knopf(u"waKabelOk"_s)->click();
+    warteEreignisse();
+    EXPECT_FALSE(karte->isVisible());
+    EXPECT_TRUE(hinweis(u).startsWith(u"Im Raum gibt es keine Verteilerdose"_s))
+        << hinweis(u).toStdString();
+    EXPECT_TRUE(hauptAeste().isEmpty());
+
+    // from the first outlet, along the wall
+    tippeAuf({3, 0});
+    ASSERT_TRUE(karte->isVisible());
+    knopf(u"waKabelWand"_s)->click();
+    EXPECT_TRUE(knopf(u"waKabelWand"_s)->isChecked());
+    EXPECT_FALSE(knopf(u"waKabelDecke"_s)->isChecked());
+    abgang->setCurrentIndex(1);
+    knopf(u"waKabelOk"_s)->click();
+    cloudtest::warteBis([&] { return !hauptAeste().isEmpty(); });
+    ASSERT_EQ(hauptAeste().size(), 1);
+    const KabelstrangAst ast = hauptAeste()[0];
+    EXPECT_EQ(ast.startObjektId, u"wa1"_s);
+    EXPECT_EQ(ast.abgangVonWaId, u"wa1"_s);
+    EXPECT_EQ(ast.endObjektId, u"wa2"_s);
+    EXPECT_EQ(ast.verlegungsart, KabelVerlegungsart::putz);
+    cloudtest::warteBis([&] { return hinweis(u) == u"WA konfiguriert, Abgang: WA 1"_s; });
+    EXPECT_EQ(hinweis(u), u"WA konfiguriert, Abgang: WA 1"_s);
+    EXPECT_FALSE(n->zustand().kabelKonfigWaId);
+    EXPECT_FALSE(karte->isVisible());
+
+    // the close icon writes nothing; a card opened again starts from "Decke" and "VD"
+    tippeAuf({5, 0});
+    ASSERT_TRUE(karte->isVisible());
+    EXPECT_EQ(karte->findChild<QLabel *>(u"waKabelTitel"_s)->text(), u"WA 3"_s);
+    EXPECT_TRUE(knopf(u"waKabelDecke"_s)->isChecked());
+    EXPECT_EQ(abgang->currentText(), u"VD"_s);
+    knopf(u"waKabelSchliessen"_s)->click();
+    warteEreignisse();
+    EXPECT_FALSE(karte->isVisible());
+    EXPECT_EQ(hauptAeste().size(), 1);
+
+    // the bin removes the outlet; the canvas's undo brings it back
+    tippeAuf({5, 0});
+    ASSERT_TRUE(karte->isVisible());
+    knopf(u"waKabelLoeschen"_s)->click();
+    cloudtest::warteBis([&] { return etage().raeume[0].wandauslaesse.size() == 2; });
+    EXPECT_EQ(etage().raeume[0].wandauslaesse.size(), 2);
+    EXPECT_FALSE(karte->isVisible());
+    n->undo();
+    cloudtest::warteBis([&] { return etage().raeume[0].wandauslaesse.size() == 3; });
+    EXPECT_EQ(etage().raeume[0].wandauslaesse.size(), 3);
+}
