@@ -54,8 +54,12 @@ void LeistenSchiene::setzeAusgefahren(bool ausgefahren, bool sofort)
 
 bool LeistenSchiene::eventFilter(QObject *objekt, QEvent *ereignis)
 {
-    if (objekt == m_leiste && ereignis->type() == QEvent::Resize)
-        anordnen();
+    // only a new width of the bar moves the column; its height is the column's business
+    if (objekt == m_leiste && ereignis->type() == QEvent::Resize) {
+        const auto *groesse = static_cast<QResizeEvent *>(ereignis);
+        if (groesse->size().width() != groesse->oldSize().width())
+            anordnen();
+    }
     return QWidget::eventFilter(objekt, ereignis);
 }
 
@@ -69,7 +73,9 @@ void LeistenSchiene::anordnen()
 {
     if (!m_leiste)
         return;
-    const int voll = std::max(m_leiste->minimumWidth(), m_leiste->sizeHint().width());
+    // the bars fix their width; one that does not gets what it asks for
+    const int voll =
+        m_leiste->minimumWidth() > 0 ? m_leiste->minimumWidth() : m_leiste->sizeHint().width();
     const int sichtbar = static_cast<int>(std::lround(voll * m_anteil));
     if (width() != sichtbar || minimumWidth() != sichtbar)
         setFixedWidth(sichtbar);
@@ -143,8 +149,9 @@ void LeistenUmschalter::griffeAnordnen()
     m_griffRechts->setToolTip(m_griffLinks->toolTip());
     m_griffLinks->move(0, griffOben);
     m_griffRechts->move(m_flaeche.width() - griffGroesse.width(), griffOben);
+    // bars hidden on a window made wide since keep their handles, or they could not come back
     for (QToolButton *g : {m_griffLinks, m_griffRechts}) {
-        g->setVisible(schmal && m_entschieden);
+        g->setVisible(m_entschieden && (schmal || !m_sichtbar));
         g->raise();
     }
 }

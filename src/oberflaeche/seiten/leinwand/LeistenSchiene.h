@@ -37,7 +37,8 @@ private:
 
 // On a narrow window the two bars beside the plan give way to it: they start hidden, and a
 // handle at each edge of the plan slides both in and out together. A window 600 px wide or
-// more starts with them shown and has no handles. Decided once, when the page is first shown.
+// more starts with them shown and has no handles. Decided once, when the page is first shown;
+// bars hidden keep their handles when the window is widened later.
 class LeistenUmschalter final : public QObject
 {
 public:

@@ -5406,3 +5406,31 @@ TEST(LeinwandSeite, WaKabelKonfigAusDemKabelmodus)
     cloudtest::warteBis([&] { return etage().raeume[0].wandauslaesse.size() == 3; });
     EXPECT_EQ(etage().raeume[0].wandauslaesse.size(), 3);
 }
+
+// The canvas page opened on a wide window shows both bars beside the plan in full and no
+// handles to slide them away.
+TEST(LeinwandSeite, LeistenAufBreitemFensterOhneGriffe)
+{
+    LeinwandUmgebung u;
+    auto *seite = u.oeffne(u.projekt());
+    ASSERT_TRUE(seite && seite->leisten());
+    auto *links = seite->findChild<QWidget *>(u"leistenSchieneLinks"_s);
+    auto *rechts = seite->findChild<QWidget *>(u"leistenSchieneRechts"_s);
+    auto *werkzeuge = seite->findChild<ZeichenWerkzeugLeiste *>();
+    ASSERT_TRUE(links && rechts && werkzeuge);
+    EXPECT_EQ(rechts->width(), 52);
+    EXPECT_EQ(seite->ebenenLeiste()->width(), 52);
+    EXPECT_TRUE(seite->ebenenLeiste()->isVisible());
+    EXPECT_EQ(links->width(), werkzeuge->width());
+    EXPECT_EQ(werkzeuge->x(), 0);
+    for (const QString &name : {u"leistenGriffLinks"_s, u"leistenGriffRechts"_s}) {
+        auto *griff = seite->leinwand()->findChild<QAbstractButton *>(name);
+        ASSERT_TRUE(griff);
+        EXPECT_FALSE(griff->isVisible());
+    }
+    // in installation mode the toolbar narrows, and its column with it
+    seite->leinwand()->notifier()->installation().installationsModusStarten({u"buero1"_s});
+    warteEreignisse();
+    EXPECT_EQ(links->width(), werkzeuge->width());
+    EXPECT_LT(links->width(), 128);
+}
