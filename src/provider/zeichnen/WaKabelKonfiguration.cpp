@@ -142,7 +142,10 @@ std::optional<Eingaben> eingaben(const ZeichenZustandNotifier &n)
 bool antippen(ZeichenZustandNotifier &n, QPointF punkt, double toleranz)
 {
     const ZeichenZustand &z = n.zustand();
-    if (!z.kabelmodusAktiv || z.kabelSchritt != 1 || !z.aktiverKabelstrangAst.isEmpty()
+    // with the cable tool only: the select tool keeps picking outlets as elsewhere
+    if (!z.kabelmodusAktiv || z.kabelSchritt != 1
+        || z.aktivesWerkzeug != ZeichenWerkzeug::polygonZeichnen
+        || z.aktiveEbene != ZeichenEbene::kabelstrang || !z.aktiverKabelstrangAst.isEmpty()
         || !z.aktivePunkte.isEmpty())
         return false;
     const auto pfad = n.etagenKontext();

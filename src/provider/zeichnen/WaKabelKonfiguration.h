@@ -33,7 +33,7 @@ struct Eingaben
 // The room is the cable's target room, else the single room being worked in.
 [[nodiscard]] std::optional<Eingaben> eingaben(const ZeichenZustandNotifier &n);
 
-// A tap in cable drawing, before a branch or line is started, on an outlet of the room being cabled
+// A tap of the cable tool, before a branch or line is started, on an outlet of the room being cabled
 // (any outlet when no room is chosen) opens that outlet's cable configuration. True when it did.
 bool antippen(ZeichenZustandNotifier &n, QPointF punkt, double toleranz);
 

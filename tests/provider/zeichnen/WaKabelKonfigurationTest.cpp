@@ -245,4 +245,7 @@ TEST(WaKabelKonfiguration, AntippenWaehltWandauslass)
     });
     EXPECT_TRUE(wakabel::antippen(k.u.n, {350, 0}, t)) << "no room chosen: any outlet";
     EXPECT_EQ(k.u.z().kabelKonfigWaId, u"wb1"_s);
+    k.u.n.installation().kabelKonfigWaAuswaehlen();
+    k.u.n.aendere([](ZeichenZustand &z) { z.aktivesWerkzeug = ZeichenWerkzeug::auswaehlen; });
+    EXPECT_FALSE(wakabel::antippen(k.u.n, {100, 0}, t)) << "the select tool selects";
 }
