@@ -33,8 +33,9 @@ struct Eingaben
 // The room is the cable's target room, else the single room being worked in.
 [[nodiscard]] std::optional<Eingaben> eingaben(const ZeichenZustandNotifier &n);
 
-// A tap of the cable tool, before a branch or line is started, on an outlet of the room being cabled
-// (any outlet when no room is chosen) opens that outlet's cable configuration. True when it did.
+// A tap of the cable tool, before a branch or line is started, on an outlet of the room
+// being cabled (any outlet when no room is chosen) opens that outlet's cable configuration.
+// True when it did.
 bool antippen(ZeichenZustandNotifier &n, QPointF punkt, double toleranz);
 
 // Lays the outlet's cable on the main strand from where it departs ("VD": the room's first
