@@ -5434,3 +5434,47 @@ TEST(LeinwandSeite, LeistenAufBreitemFensterOhneGriffe)
     EXPECT_EQ(links->width(), werkzeuge->width());
     EXPECT_LT(links->width(), 128);
 }
+
+// The results panel of a floor of many rooms opens with the cards in view built and the others
+// as their title rows at a built card's height; scrolled down, the cards that come into view
+// are built after the frame.
+TEST(LeinwandSeite, ErgebnisPanelBautKartenImBlick)
+{
+    LeinwandUmgebung u;
+    EtageModel og;
+    og.id = u"og"_s;
+    og.bezeichnung = u"Obergeschoss"_s;
+    og.etageNummer = 1;
+    og.deckenhoehe = 2.8;
+    constexpr int anzahl = 120;
+    for (int i = 0; i < anzahl; ++i) {
+        RaumModel r =
+            raum(u"r%1"_s.arg(i), u"Raum %1"_s.arg(i), {4.0 * (i % 12), 4.0 * (i / 12), 4, 4}, {});
+        r.emMittelwert = 300 + i;
+        og.raeume.append(r);
+    }
+    const QString id = u.projekt(0, {og});
+    auto *seite = u.oeffne(id, u"og"_s);
+    ASSERT_TRUE(seite && seite->ebenenLeiste());
+    ErgebnisPanelButton *knopf = seite->ebenenLeiste()->ergebnisKnopf();
+    knopf->click();
+    cloudtest::warteBis([&] { return knopf->overlay() != nullptr; });
+    ErgebnisOverlay *o = knopf->overlay();
+    ASSERT_TRUE(o);
+    warteEreignisse();
+    ErgebnisListe *liste = o->liste();
+    EXPECT_LT(liste->vollstaendig(), anzahl);
+    EXPECT_GT(liste->vollstaendig(), 0);
+    EXPECT_TRUE(liste->texte().contains(u"Raum 119"_s)) << "the title rows are all there";
+    EXPECT_FALSE(liste->texte().contains(u"419 lx"_s));
+    auto *scroll = o->findChild<QScrollArea *>(u"ergebnisScroll"_s);
+    ASSERT_TRUE(scroll);
+    const auto nachUnten = [&] { scroll->ensureVisible(0, scroll->widget()->height() - 1, 0, 0); };
+    nachUnten();
+    cloudtest::warteBis([&] {
+        warteEreignisse();
+        nachUnten();
+        return liste->texte().contains(u"419 lx"_s);
+    });
+    EXPECT_TRUE(liste->texte().contains(u"419 lx"_s));
+}
