@@ -129,6 +129,7 @@
 #include <QPolygonF>
 #include <QPushButton>
 #include <QRectF>
+#include <QScrollArea>
 #include <QSet>
 #include <QSlider>
 #include <QStringList>
