@@ -171,6 +171,32 @@ BENCHMARK(ErgebnisPanelNachAenderung)
     ->Args({2000, 5000})
     ->Unit(benchmark::kMillisecond);
 
+// Opening the panel cold, as the layer bar's button does: the cards in view are built, the
+// others wait as their title rows until they are scrolled to.
+void ErgebnisPanelKaltOeffnen(benchmark::State &state)
+{
+    Umgebung &u = umgebung();
+    const int raeume = static_cast<int>(state.range(0));
+    ZeichenZustandNotifier &n = u.oeffne(projekt(raeume, static_cast<int>(state.range(1))));
+    QWidget fenster;
+    fenster.resize(1600, 1000);
+    fenster.show();
+    QCoreApplication::processEvents();
+    qint64 maxNs = 0;
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        ErgebnisOverlay overlay(
+            {u.kontext->projekte().liste(), n, u"p%1"_s.arg(raeume), [&u] { return u.katalog; }},
+            &fenster);
+        overlay.panel()->repaint();
+        maxNs = std::max(maxNs, t.nsecsElapsed());
+        state.counters["voll"] = static_cast<double>(overlay.liste()->vollstaendig());
+    }
+    state.counters["max_ms"] = static_cast<double>(maxNs) / 1e6;
+}
+BENCHMARK(ErgebnisPanelKaltOeffnen)->Args({2000, 5000})->Unit(benchmark::kMillisecond);
+
 // The content alone: the cards of every room as data, from the project, the drawing state and
 // the catalogue.
 void ErgebnisPanelInhaltAllein(benchmark::State &state)

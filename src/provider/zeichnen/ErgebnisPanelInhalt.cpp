@@ -457,6 +457,16 @@ RaumKarte karte(const RaumModel &r,
                 const Katalog &katalog,
                 const QList<LeuchteModel> &katalogListe);
 
+RaumKarte kartenKopf(const RaumModel &r)
+{
+    RaumKarte k;
+    k.id = r.id;
+    k.titel = r.bezeichnung;
+    if (r.flaeche > 0)
+        k.flaeche = zahl::fest(r.flaeche, 1) + u" m²"_s;
+    return k;
+}
+
 quint64 naechsteFassung()
 {
     static std::atomic<quint64> zaehler {0};
@@ -544,7 +554,8 @@ Inhalt inhalt(const ProjektModel *projekt,
               const ZeichenZustand *zustand,
               const QList<LeuchteModel> &katalogListe,
               Reiter reiter,
-              KartenSpeicher *speicher)
+              KartenSpeicher *speicher,
+              int vollAnzahl)
 {
     Inhalt in;
     in.reiter = reiter;
@@ -576,6 +587,16 @@ Inhalt inhalt(const ProjektModel *projekt,
     }
     in.karten.reserve(etage->raeume.size());
     for (const RaumModel &r : etage->raeume) {
+        if (vollAnzahl >= 0 && in.karten.size() >= vollAnzahl) {
+            // out of view: the title row alone, the card built before kept for later
+            in.karten.append(kartenKopf(r));
+            in.karten.last().nurKopf = true;
+            if (speicher)
+                if (const auto alt = speicher->m_karten->constFind(r.id);
+                    alt != speicher->m_karten->cend())
+                    neu.insert(r.id, *alt);
+            continue;
+        }
         const auto it = z.leuchtenProRaum.constFind(r.id);
         const QList<LeuchtenInstanz> &leuchten = it != z.leuchtenProRaum.cend() ? *it : keine;
         const bool antipanik = z.antipanikBereiche.contains(r.id);
@@ -638,12 +659,8 @@ RaumKarte karte(const RaumModel &r,
                 const QList<LeuchteModel> &katalogListe)
 {
     const EtageModel *etage = &etageRef;
-    RaumKarte k;
+    RaumKarte k = kartenKopf(r);
     k.fassung = naechsteFassung();
-    k.id = r.id;
-    k.titel = r.bezeichnung;
-    if (r.flaeche > 0)
-        k.flaeche = zahl::fest(r.flaeche, 1) + u" m²"_s;
     {
         if (reiter == Reiter::allgemein) {
             const NormAufgabe *a = r.normBereich.isEmpty() ? nullptr : normen.finde(r.normBereich);

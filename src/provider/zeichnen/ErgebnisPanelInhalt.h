@@ -101,6 +101,8 @@ struct RaumKarte
     QString titel;
     // "24.0 m²", empty for a room without area
     QString flaeche;
+    // only the title row is known: the card is built in full once it comes into view
+    bool nurKopf = false;
 
     // tab "allgemein"
     QString normTitel;
@@ -158,16 +160,21 @@ private:
                          const ZeichenZustand *,
                          const QList<LeuchteModel> &,
                          Reiter,
-                         KartenSpeicher *);
+                         KartenSpeicher *,
+                         int);
     QHash<QString, Eintrag> *m_karten;
     int m_uebernommen = 0;
 };
 
+// The first `vollAnzahl` cards are built in full, the others only as their title rows, so a
+// floor of thousands of rooms opens with what is in view; -1: every card in full. A card kept
+// in `speicher` stays there while only its title row is asked for.
 [[nodiscard]] Inhalt inhalt(const ProjektModel *projekt,
                             const ZeichenZustand *zustand,
                             const QList<LeuchteModel> &katalog,
                             Reiter reiter,
-                            KartenSpeicher *speicher = nullptr);
+                            KartenSpeicher *speicher = nullptr,
+                            int vollAnzahl = -1);
 
 // The panel's width in a window: 70 % of it, held between 360 and 600.
 [[nodiscard]] int panelBreite(int fensterBreite);

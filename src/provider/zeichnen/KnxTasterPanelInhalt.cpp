@@ -27,8 +27,7 @@ namespace panel {
 
 namespace {
 
-// The sub-step of the installation in which the outlets' push-buttons are configured.
-constexpr int knxSchritt = 2;
+constexpr int knxSchritt = zeichnen::knxUnterSchritt;
 constexpr QRgb grau = 0xFF95A5B5;
 constexpr QRgb gruen = 0xFF2ECC71;
 
@@ -190,9 +189,10 @@ void knxKonfigurationStarten(ZeichenZustandNotifier &n, const QString &raumId, c
     for (qsizetype i = 0; i < raum->wandauslaesse.size(); ++i)
         if (raum->wandauslaesse[i].id == waId)
             index = int(i);
+    // selected first: the step lasts only while an outlet is
+    n.geraete().wandauslassAuswaehlen(raumId, waId);
     n.aendere([](ZeichenZustand &z) { z.installationsUnterSchritt = knxSchritt; });
     n.installation().installationsWaKonfigIndexSetzen(index, waId);
-    n.geraete().wandauslassAuswaehlen(raumId, waId);
 }
 
 std::optional<QList<PanelZeile>> knxTasterInhalt(const Kontext &k, ZeichenZustandNotifier &n)

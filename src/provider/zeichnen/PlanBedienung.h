@@ -170,11 +170,11 @@ nachbarKopie(const EtageModel &etage, const QString &raumId, const WandOeffnung 
 // The spacing of a row in metres: the whole length for one luminaire.
 [[nodiscard]] double reihenAbstandM(QPointF start, QPointF ende, int anzahl);
 
-// A sensor's cable from a junction box (metres) to it (metres), in drawing units: up from each
+// A device's cable from where it departs (metres) to it (metres), in drawing units: up from each
 // end to a run line 0.1 m beyond the outline's top edge as the plan shows it, or, without an
 // outline, 0.3 of the ceiling height above the higher end.
 [[nodiscard]] QList<QPointF>
-sensorKabelweg(QPointF startM, QPointF endeM, const QList<QPointF> &umriss, double deckenhoeheM);
+geraeteKabelweg(QPointF startM, QPointF endeM, const QList<QPointF> &umriss, double deckenhoeheM);
 
 // The wall edge a paint tap means: the outlines from the last, in the first with an edge within
 // 24 px (at least 8 units) the nearest edge, the later of equal ones.

@@ -25,7 +25,7 @@ using namespace Qt::StringLiterals;
 namespace zeichnen {
 
 QList<QPointF>
-sensorKabelweg(QPointF startM, QPointF endeM, const QList<QPointF> &umriss, double deckenhoeheM)
+geraeteKabelweg(QPointF startM, QPointF endeM, const QList<QPointF> &umriss, double deckenhoeheM)
 {
     const QPointF a = startM * plan::einheitenProMeter;
     const QPointF b = endeM * plan::einheitenProMeter;
@@ -114,7 +114,7 @@ void PlanBedienung::sensorMitKabelSetzen(const QString &raumId, const SensorInst
             umriss = c.punkte;
     const VerteilerdoseInstanz &dose = raum->verteilerdosen.first();
     KabelstrangAst ast;
-    ast.punkte = zeichnen::sensorKabelweg(
+    ast.punkte = zeichnen::geraeteKabelweg(
         dose.position, sensor.position, umriss, raum->deckenhoehe > 0 ? raum->deckenhoehe : 2.8);
     ast.startObjektId = dose.id;
     ast.endObjektId = sensor.id;

@@ -87,6 +87,15 @@ void leereInstallationsModus(ZeichenZustand &z)
     z.hervorgehobenerWaId.reset();
 }
 
+void knxSchrittOhneWandauslassBeenden(ZeichenZustand &z)
+{
+    if (z.installationsUnterSchritt != knxUnterSchritt || z.auswahl.hat(ElementArt::wandauslass))
+        return;
+    z.installationsUnterSchritt = 0;
+    z.installationsWaKonfigIndex = 0;
+    z.hervorgehobenerWaId.reset();
+}
+
 void leereKabelmodus(ZeichenZustand &z)
 {
     z.kabelmodusAktiv = false;

@@ -445,4 +445,11 @@ void leereUmrissAuswahlen(ZeichenZustand &z);
 // Ends the element drag when it is one of `art`.
 void leereZug(ZeichenZustand &z, ElementArt art);
 
+// The installation's sub-step in which the outlets' push-buttons are configured.
+inline constexpr int knxUnterSchritt = 2;
+// The push-button step lasts while an outlet is selected. Once none is, however the selection
+// went, the step ends as its "Fertig" ends it, so the plan's outlet numbers go and a new outlet
+// asks for its fields again.
+void knxSchrittOhneWandauslassBeenden(ZeichenZustand &z);
+
 } // namespace zeichnen

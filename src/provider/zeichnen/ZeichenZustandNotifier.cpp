@@ -68,6 +68,7 @@ bool ZeichenZustandNotifier::aendere(const std::function<void(ZeichenZustand &)>
 {
     ZeichenZustand neu = m_zustand;
     aenderung(neu);
+    zeichnen::knxSchrittOhneWandauslassBeenden(neu);
     if (neu == m_zustand)
         return false;
     const QSet<QString> veraltetVorher = m_zustand.veralteteRaumIds;

@@ -10,6 +10,7 @@
 #include "models/projekt/ZonenModel.h"
 #include "provider/zeichnen/ZeichenZustand.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
@@ -422,4 +423,43 @@ TEST(ErgebnisPanelInhalt, UnveraenderteKartenWerdenUebernommen)
     (void)ergebnispanel::inhalt(
         &b.projekt, &b.zustand, b.katalog, Reiter::notbeleuchtung, &speicher);
     EXPECT_EQ(speicher.uebernommen(), 0);
+}
+
+// Asked for the first cards only, the others come as their title rows; a card built before
+// stays kept while only its title row is asked for, and is taken over once it is wanted again.
+TEST(ErgebnisPanelInhalt, NurDieErstenKartenVoll)
+{
+    Bestand b;
+    for (int i = 0; i < 4; ++i) {
+        RaumModel r = raum(u"r%1"_s.arg(i), 4, 4);
+        r.bezeichnung = u"Raum %1"_s.arg(i);
+        r.emMittelwert = 400 + i;
+        b.etage().raeume.append(r);
+        b.zeichne(r.id, {leuchte(r.id + u"l"_s)});
+    }
+    ergebnispanel::KartenSpeicher speicher;
+    const auto baue = [&](int voll) {
+        return ergebnispanel::inhalt(
+            &b.projekt, &b.zustand, b.katalog, Reiter::allgemein, &speicher, voll);
+    };
+    const auto alle = baue(-1);
+    ASSERT_EQ(alle.karten.size(), 4);
+    auto in = baue(2);
+    ASSERT_EQ(in.karten.size(), 4);
+    EXPECT_FALSE(in.karten[1].nurKopf);
+    EXPECT_FALSE(in.karten[1].zeilen.isEmpty());
+    EXPECT_TRUE(in.karten[2].nurKopf);
+    EXPECT_EQ(in.karten[2].titel, u"Raum 2"_s);
+    EXPECT_EQ(in.karten[2].flaeche, alle.karten[2].flaeche);
+    EXPECT_TRUE(in.karten[2].zeilen.isEmpty());
+    EXPECT_EQ(speicher.uebernommen(), 2);
+    in = baue(4);
+    EXPECT_EQ(speicher.uebernommen(), 4);
+    EXPECT_EQ(in.karten[3].fassung, alle.karten[3].fassung);
+    EXPECT_FALSE(in.karten[3].nurKopf);
+    // none in full: every card a title row, in order
+    in = ergebnispanel::inhalt(
+        &b.projekt, &b.zustand, b.katalog, Reiter::notbeleuchtung, nullptr, 0);
+    ASSERT_EQ(in.karten.size(), 4);
+    EXPECT_TRUE(std::ranges::all_of(in.karten, &ergebnispanel::RaumKarte::nurKopf));
 }

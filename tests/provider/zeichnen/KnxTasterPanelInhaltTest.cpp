@@ -3,12 +3,16 @@
 #include "kern/json/Schema.h"
 #include "provider/zeichnen/GeraeteOperationen.h"
 #include "provider/zeichnen/InstallationsPanelInhalt.h"
+#include "provider/zeichnen/WerkzeugOperationen.h"
 #include "provider/zeichnen/ZeichenTestUmgebung.h"
 
 #include <QObject>
 #include <QStringList>
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <utility>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 using namespace zeichentest;
@@ -242,4 +246,32 @@ TEST(KnxTasterPanel, SchritteDurchDieAuslaesse)
     EXPECT_EQ(u.z().installationsUnterSchritt, 0);
     EXPECT_EQ(u.z().installationsWaKonfigIndex, 0);
     EXPECT_FALSE(u.z().hervorgehobenerWaId);
+}
+
+// Left without "Fertig": once no outlet is selected, however that came, the step ends as
+// "Fertig" ends it, so the plan drops the outlet numbers and a new outlet asks for its fields.
+TEST(KnxTasterPanel, SchrittEndetOhneAusgewaehltenWandauslass)
+{
+    const std::vector<std::pair<const char *, std::function<void(ZeichenZustandNotifier &)>>> wege {
+        {"Sensor gewählt", [](auto &n) { n.geraete().sensorAuswaehlen(u"r1"_s, u"s1"_s); }},
+        {"ins Leere getippt",
+         [](auto &n) { n.aendere([](ZeichenZustand &z) { zeichnen::leereAlleAuswahlen(z); }); }},
+        {"Werkzeug gewechselt",
+         [](auto &n) { n.werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::wandauslassSetzen); }},
+    };
+    for (const auto &[weg, verlassen] : wege) {
+        SCOPED_TRACE(weg);
+        ZeichenUmgebung u = umgebung();
+        panel::knxKonfigurationStarten(u.n, u"r1"_s, u"wa2"_s);
+        ASSERT_EQ(u.z().installationsUnterSchritt, 2);
+        EXPECT_EQ(u.z().installationsWaKonfigIndex, 1);
+        // another outlet of the room picked on the plan keeps the step
+        u.n.geraete().wandauslassAuswaehlen(u"r1"_s, u"wa1"_s);
+        EXPECT_EQ(u.z().installationsUnterSchritt, 2);
+        verlassen(u.n);
+        EXPECT_FALSE(u.z().auswahl.hat(ElementArt::wandauslass));
+        EXPECT_EQ(u.z().installationsUnterSchritt, 0);
+        EXPECT_EQ(u.z().installationsWaKonfigIndex, 0);
+        EXPECT_FALSE(u.z().hervorgehobenerWaId);
+    }
 }

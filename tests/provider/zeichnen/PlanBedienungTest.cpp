@@ -1472,10 +1472,10 @@ TEST(PlanBedienung, AnmerkungenOhneOffeneEtageWerdenNichtStillVerloren)
 TEST(PlanBedienung, SensorKabelwegLaeuftUeberDemUmriss)
 {
     const QList<QPointF> umriss {{0, 50}, {200, 50}, {200, 250}, {0, 250}};
-    EXPECT_EQ(zeichnen::sensorKabelweg({1, 4}, {3, 2}, umriss, 2.8),
+    EXPECT_EQ(zeichnen::geraeteKabelweg({1, 4}, {3, 2}, umriss, 2.8),
               (QList<QPointF> {{50, 200}, {50, 45}, {150, 45}, {150, 100}}));
     // without an outline: 0.3 of a 3 m ceiling above the higher end
-    EXPECT_EQ(zeichnen::sensorKabelweg({1, 4}, {3, 2}, {}, 3.0),
+    EXPECT_EQ(zeichnen::geraeteKabelweg({1, 4}, {3, 2}, {}, 3.0),
               (QList<QPointF> {{50, 200}, {50, 55}, {150, 55}, {150, 100}}));
 }
 

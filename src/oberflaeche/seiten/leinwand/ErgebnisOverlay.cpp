@@ -46,6 +46,10 @@ constexpr QRgb grau = 0xFF95A5B5;
 constexpr QRgb hell = 0xFFECF0F1;
 constexpr QRgb grund = 0xFF1A1F2E;
 constexpr int animationMs = 220;
+// cards built in full beyond those asked for: a window's height of them and some
+constexpr int vollVorrat = 24;
+// a card not built yet, while no card of the list is
+constexpr int platzhalterHoehe = 120;
 constexpr int innenRand = 10;
 
 QColor mit(QRgb farbe, double deckkraft)
@@ -198,7 +202,8 @@ ErgebnisListe::Teil baueTeil(const ergebnispanel::RaumKarte &k, Reiter reiter, b
     t->neben = k.flaeche;
     t->plakette = std::nullopt;
     t->zeile.label = zu ? u"zu"_s : u"auf"_s;
-    if (!zu && reiter == Reiter::allgemein) {
+    teil.platzhalter = k.nurKopf && !zu;
+    if (!zu && !k.nurKopf && reiter == Reiter::allgemein) {
         neu(Art::trenner);
         Element *a = neu(Art::abschnitt, k.normTitel, orange);
         a->plakette = k.normOk;
@@ -245,7 +250,7 @@ ErgebnisListe::Teil baueTeil(const ergebnispanel::RaumKarte &k, Reiter reiter, b
                 zone(z, 0);
         }
     }
-    if (!zu && reiter == Reiter::notbeleuchtung && k.notlicht) {
+    if (!zu && !k.nurKopf && reiter == Reiter::notbeleuchtung && k.notlicht) {
         neu(Art::trenner);
         neu(Art::abschnitt, u"Notbeleuchtung  ·  DIN EN 1838"_s, gruen);
         for (const ergebnispanel::NotEintrag &e : k.notEintraege) {
@@ -331,8 +336,20 @@ void ErgebnisListe::anordnen()
         else
             teile.append(baueTeil(k, in.reiter, zu));
     }
+    // a card not built yet takes the room of an average built one, so the list's length and the
+    // scroll bar hardly move when it is
+    qint64 summe = 0;
+    int gebaut = 0;
+    for (const Teil &t : teile)
+        if (!t.raumId.isEmpty() && !t.zu && !t.platzhalter) {
+            summe += t.hoehe;
+            ++gebaut;
+        }
+    const int schaetzung = gebaut > 0 ? static_cast<int>(summe / gebaut) : platzhalterHoehe;
     int y = 0;
     for (Teil &t : teile) {
+        if (t.platzhalter)
+            t.hoehe = std::max(t.hoehe, schaetzung);
         t.y = y;
         y += t.hoehe + (t.raumId.isEmpty() ? 0 : 6);
     }
@@ -371,7 +388,10 @@ void ErgebnisListe::paintEvent(QPaintEvent *ereignis)
     // only the cards in view: the first whose bottom reaches the view, on until one starts below
     const auto erstes = std::ranges::lower_bound(
         m_teile, sicht.top(), {}, [](const Teil &t) { return t.y + t.hoehe; });
+    int gebraucht = 0;
     for (auto teil = erstes; teil != m_teile.cend() && teil->y <= sicht.bottom(); ++teil) {
+        if (teil->platzhalter)
+            gebraucht = kartenBis(teil);
         p.save();
         p.translate(0, teil->y);
         if (!teil->raumId.isEmpty()) {
@@ -383,6 +403,21 @@ void ErgebnisListe::paintEvent(QPaintEvent *ereignis)
             maleElement(p, e, w);
         p.restore();
     }
+    if (gebraucht > 0)
+        emit kartenGebraucht(gebraucht);
+}
+
+int ErgebnisListe::kartenBis(QList<Teil>::const_iterator teil) const
+{
+    // the floor's heading above the emergency cards is no card
+    const qsizetype kopf = !m_teile.isEmpty() && m_teile.first().raumId.isEmpty() ? 1 : 0;
+    return static_cast<int>(teil - m_teile.cbegin() - kopf + 1);
+}
+
+int ErgebnisListe::vollstaendig() const
+{
+    return static_cast<int>(std::ranges::count_if(
+        m_teile, [](const Teil &t) { return !t.raumId.isEmpty() && !t.platzhalter; }));
 }
 
 void ErgebnisListe::maleElement(QPainter &p, const Element &e, int w)
@@ -528,6 +563,7 @@ void ErgebnisListe::maleElement(QPainter &p, const Element &e, int w)
 ErgebnisOverlay::ErgebnisOverlay(const Quellen &quellen, QWidget *fenster)
     : QWidget(fenster)
     , m_quellen(quellen)
+    , m_vollAnzahl(vollVorrat)
 {
     setObjectName(u"ergebnisOverlay"_s);
     // the clear layer catches presses so that one outside the panel closes it
@@ -560,6 +596,13 @@ ErgebnisOverlay::ErgebnisOverlay(const Quellen &quellen, QWidget *fenster)
     innenLayout->setContentsMargins(innenRand, 8, innenRand, 10);
     m_liste = new ErgebnisListe(innen);
     innenLayout->addWidget(m_liste);
+    // scrolled to cards not built yet: those and a few more are built after the frame
+    connect(m_liste, &ErgebnisListe::kartenGebraucht, this, [this](int anzahl) {
+        if (anzahl <= m_vollAnzahl)
+            return;
+        m_vollAnzahl = std::max(m_vollAnzahl, anzahl + vollVorrat);
+        spaeterAktualisieren();
+    });
     m_tageslicht = new QWidget(innen);
     m_tageslicht->setObjectName(u"ergebnisTageslicht"_s);
     new QVBoxLayout(m_tageslicht);
@@ -690,7 +733,7 @@ void ErgebnisOverlay::aktualisieren()
     const QList<LeuchteModel> katalog =
         m_quellen.katalog ? m_quellen.katalog() : QList<LeuchteModel>();
     const ergebnispanel::Inhalt in = ergebnispanel::inhalt(
-        projekt, &m_quellen.zeichnung.zustand(), katalog, m_reiter, &m_karten);
+        projekt, &m_quellen.zeichnung.zustand(), katalog, m_reiter, &m_karten, m_vollAnzahl);
 
     // the head: banner, title and tabs, rebuilt whole (a handful of widgets)
     while (QLayoutItem *item = m_kopfLayout->takeAt(0)) {

@@ -42,6 +42,8 @@ public:
     [[nodiscard]] bool zugeklappt(const QString &raumId) const { return m_zu.contains(raumId); }
     // The title row of a room's card in the list's coordinates; empty when not shown.
     [[nodiscard]] QRect titelZeile(const QString &raumId) const;
+    // how many cards are shown in full; the others wait as their title rows
+    [[nodiscard]] int vollstaendig() const;
 
     // One painted line of a card, laid out top to bottom.
     struct Element
@@ -83,10 +85,17 @@ public:
         QString raumId;
         quint64 fassung = 0;
         bool zu = false;
+        // only the title row, held at the height of a built card until it is built
+        bool platzhalter = false;
         int y = 0;
         int hoehe = 0;
         QList<Element> elemente;
     };
+
+signals:
+    // A card shown only as its title row came into view: the first `anzahl` cards are wanted
+    // in full.
+    void kartenGebraucht(int anzahl);
 
 protected:
     void paintEvent(QPaintEvent *ereignis) override;
@@ -96,6 +105,8 @@ protected:
 private:
     void anordnen();
     void maleElement(QPainter &p, const Element &e, int w);
+    // how many cards come up to and including `teil`
+    [[nodiscard]] int kartenBis(QList<Teil>::const_iterator teil) const;
 
     ergebnispanel::Inhalt m_inhalt;
     QSet<QString> m_zu;
@@ -155,6 +166,8 @@ private:
     QScrollArea *m_scroll = nullptr;
     ErgebnisListe *m_liste = nullptr;
     ergebnispanel::KartenSpeicher m_karten;
+    // the cards built in full: those in view and a few beyond
+    int m_vollAnzahl;
     QWidget *m_tageslicht = nullptr;
     QPropertyAnimation *m_animation = nullptr;
     bool m_geplant = false;

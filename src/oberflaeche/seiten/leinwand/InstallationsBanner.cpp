@@ -4,7 +4,9 @@
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/Karte.h"
+#include "oberflaeche/design/Symbol.h"
 #include "oberflaeche/router/Router.h"
+#include "oberflaeche/seiten/leinwand/OverlayInhalte.h"
 #include "plattform/Einstellungen.h"
 #include "provider/projekte/ProjektListeNotifier.h"
 #include "provider/zeichnen/InstallationsOperationen.h"
@@ -24,6 +26,8 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+constexpr QRgb kabelCyan = 0xFF00ACC1;
 
 // A question with a quiet and a highlighted answer; `antwort` hears true for the highlighted
 // one and false for every other way of closing.
@@ -120,12 +124,35 @@ InstallationsBanner::InstallationsBanner(ZeichenZustandNotifier &notifier,
     auto *zeile = new QHBoxLayout;
     zeile->addWidget(design::symbolBild(u"electrical_services"_s, Ton::warnung, 22, karte));
     auto *texte = new QVBoxLayout;
+    // while cables are drawn: the cable planning's own header and step
+    m_kabelKopf = new QWidget(karte);
+    auto *kopf = new QHBoxLayout(m_kabelKopf);
+    kopf->setContentsMargins(0, 0, 0, 0);
+    kopf->setSpacing(6);
+    kopf->addWidget(symbol::label(u"cable"_s, QColor::fromRgba(kabelCyan), 14, m_kabelKopf));
+    auto *kabelTitel = new QLabel(u"E-Plan Kabelführung"_s, m_kabelKopf);
+    kabelTitel->setStyleSheet(u"color: #00ACC1; font-size: 11px; font-weight: 600;"_s);
+    kopf->addWidget(kabelTitel);
+    m_kabelSchritt = new QLabel(m_kabelKopf);
+    m_kabelSchritt->setObjectName(u"kabelBannerSchritt"_s);
+    m_kabelSchritt->setStyleSheet(u"color: #00ACC1; background: rgba(0, 172, 193, 40); "
+                                  u"border-radius: 6px; padding: 1px 6px; font-size: 10px;"_s);
+    kopf->addWidget(m_kabelSchritt);
+    kopf->addStretch();
+    texte->addWidget(m_kabelKopf);
     m_titel = design::text({}, TextStil::abschnitt, karte);
     m_titel->setObjectName(u"installationsSchritt"_s);
     m_info = design::text({}, TextStil::klein, karte);
     m_info->setObjectName(u"installationsInfo"_s);
     texte->addWidget(m_titel);
     texte->addWidget(m_info);
+    m_kabelInfo = new QLabel(karte);
+    m_kabelInfo->setObjectName(u"kabelBannerInfo"_s);
+    m_kabelInfo->setWordWrap(true);
+    m_kabelInfo->setStyleSheet(u"color: #F39C12; background: rgba(243, 156, 18, 30); border: 1px "
+                               u"solid rgba(243, 156, 18, 90); border-radius: 6px; padding: 4px "
+                               u"8px; font-size: 11px;"_s);
+    texte->addWidget(m_kabelInfo);
     zeile->addLayout(texte, 1);
     m_zurueck = design::konturKnopf(u"Zurück"_s, karte, u"arrow_back"_s);
     m_zurueck->setObjectName(u"installationsZurueck"_s);
@@ -148,30 +175,29 @@ void InstallationsBanner::aktualisieren()
         return;
     }
     const ZeichenZustand &z = m_n->zustand();
+    m_kabelKopf->setVisible(z.kabelmodusAktiv);
     if (z.kabelmodusAktiv) {
         setVisible(true);
-        qsizetype aeste = 0;
-        for (const CadPolyline &s : z.kabelstrangPolylines)
-            aeste += s.aeste.size();
         QString ziel;
         for (const CadPolygon &r : z.raumPolygone)
             if (z.kabelZielraumId && r.id == *z.kabelZielraumId) {
                 ziel = r.bezeichnung.value_or(QString());
                 break;
             }
-        m_titel->setText(z.kabelSchritt == 0 ? u"Kabel · Zielraum wählen"_s
-                                             : u"Kabel · Äste zeichnen"_s);
-        QStringList info;
-        if (!ziel.isEmpty())
-            info.append(u"Zielraum: "_s + ziel);
-        info.append(aeste == 1 ? u"1 Ast"_s : u"%1 Äste"_s.arg(aeste));
-        if (z.aktiverKabelstrangAst.size() >= 2)
-            info.append(u"Ast in Arbeit"_s);
-        m_info->setText(info.join(u" · "_s));
+        const overlay::KabelBannerText text = overlay::kabelBanner(z, ziel);
+        m_kabelSchritt->setText(text.schritt);
+        m_titel->setText(text.titel);
+        m_info->setText(text.hinweis);
+        m_kabelInfo->setText(text.info);
+        m_kabelInfo->setVisible(!text.info.isEmpty());
         m_zurueck->setVisible(true);
         m_weiter->setVisible(true);
+        const bool zeichnen = z.kabelSchritt >= 1;
+        m_weiter->setText(zeichnen ? u"Fertig"_s : u"Weiter"_s);
+        m_weiter->setIcon(symbol::icon(zeichnen ? u"check"_s : u"arrow_forward"_s, Qt::white, 18));
         return;
     }
+    m_kabelInfo->hide();
     setVisible(z.installationsModus);
     if (!z.installationsModus)
         return;
@@ -182,6 +208,7 @@ void InstallationsBanner::aktualisieren()
     m_zurueck->setVisible(s == 2 || s == 3);
     m_weiter->setVisible(s >= 0 && s <= 3);
     m_weiter->setText(s == 3 ? u"Abschließen"_s : u"Weiter"_s);
+    m_weiter->setIcon(symbol::icon(u"arrow_forward"_s, Qt::white, 18));
 }
 
 void InstallationsBanner::zurueck()

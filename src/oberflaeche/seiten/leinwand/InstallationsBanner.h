@@ -45,8 +45,11 @@ private:
     projekte::KnotenPfad m_etage;
     QPointer<Router> m_router;
     Einstellungen *m_einstellungen;
+    QWidget *m_kabelKopf;
+    QLabel *m_kabelSchritt;
     QLabel *m_titel;
     QLabel *m_info;
+    QLabel *m_kabelInfo;
     QPushButton *m_zurueck;
     QPushButton *m_weiter;
 };

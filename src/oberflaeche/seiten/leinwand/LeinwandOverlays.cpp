@@ -6,11 +6,17 @@
 #include "oberflaeche/seiten/leinwand/LeuchteInfoLeiste.h"
 #include "oberflaeche/seiten/leinwand/OverlayInhalte.h"
 #include "oberflaeche/seiten/leinwand/TransformModeChip.h"
+#include "oberflaeche/seiten/leinwand/WaKabelKonfigPanel.h"
 #include "oberflaeche/seiten/leinwand/ZeichenLeinwand.h"
+#include "plattform/Fortsetzung.h"
+#include "provider/zeichnen/InstallationsOperationen.h"
+#include "provider/zeichnen/InstallationsPanelInhalt.h"
 #include "provider/zeichnen/ObjektZentrum.h"
 #include "provider/zeichnen/PolygonOperationen.h"
 #include "provider/zeichnen/WerkzeugOperationen.h"
 #include "provider/zeichnen/ZeichenZustandNotifier.h"
+
+#include <QPointer>
 
 #include <algorithm>
 #include <initializer_list>
@@ -30,6 +36,9 @@ constexpr int overlaysUnten = 44;
 // The angle display sits beside and below the pointer so it never hides the point drawn.
 constexpr QPoint overlaysWinkelVersatz(18, 12);
 constexpr int overlaysWinkelBreite = 108;
+// the outlet cable card keeps clear of the layer row and the status line
+constexpr int overlaysKabelUnten = 76;
+constexpr int overlaysKabelBreite = 380;
 
 // A view stretched across the top band between the given margins.
 void overlaysQuer(QWidget *w, int links, int breite)
@@ -80,6 +89,8 @@ void LeinwandOverlays::aktualisieren()
             w->hide();
         if (m_bild)
             m_bild->hide();
+        if (m_kabel)
+            m_kabel->hide();
         return;
     }
     const ZeichenZustand &z = n->zustand();
@@ -154,6 +165,54 @@ void LeinwandOverlays::aktualisieren()
                      hoehe - overlaysUnten - 8 - m_bild->height());
         m_bild->raise();
     }
+    kabelKonfigAktualisieren();
+}
+
+void LeinwandOverlays::kabelKonfigAktualisieren()
+{
+    ZeichenZustandNotifier *n = m_leinwand.notifier();
+    const auto eingaben = wakabel::eingaben(*n);
+    if (!eingaben || m_leinwand.sicht() != LeinwandSicht::draufsicht) {
+        if (m_kabel)
+            m_kabel->hide();
+        return;
+    }
+    if (!m_kabel)
+        m_kabel = new WaKabelKonfigPanel(&m_leinwand);
+    const QPointer<ZeichenZustandNotifier> zeiger(n);
+    WaKabelKonfigPanel::Rueckrufe r;
+    r.schliessen = [zeiger] {
+        if (zeiger)
+            zeiger->installation().kabelKonfigWaAuswaehlen();
+    };
+    r.ok = [this, zeiger](KabelFuehrungsart fuehrung, const QString &abgang) {
+        if (!zeiger)
+            return;
+        QFuture<Aenderung> gelegt = wakabel::konfigurieren(*zeiger, fuehrung, abgang);
+        zeiger->installation().kabelKonfigWaAuswaehlen();
+        // told once the floor holds the cable; a refusal was told by the drawing state
+        fortsetzung::wennFertig(gelegt, &m_leinwand, [this, abgang](const Aenderung &e) {
+            if (e.ausgang == Ausgang::angewendet)
+                emit m_leinwand.hinweis(u"WA konfiguriert, Abgang: "_s + abgang, false);
+        });
+    };
+    if (eingaben->raumId)
+        r.loeschen = [zeiger, raumId = *eingaben->raumId, waId = eingaben->waId] {
+            if (!zeiger)
+                return;
+            zeiger->installation().kabelKonfigWaAuswaehlen();
+            // the outlet panel's own removal, so the canvas's undo brings it back
+            panel::mitLoeschSchritten(*zeiger, {}).wandauslassLoeschen(raumId, waId);
+        };
+    m_kabel->zeige(*eingaben, std::move(r));
+    const int frei = std::max(200, m_leinwand.width() - overlaysLinks - overlaysRechts);
+    const int breite = std::min(overlaysKabelBreite, frei);
+    m_kabel->setFixedWidth(breite);
+    m_kabel->adjustSize();
+    m_kabel->move(overlaysLinks + (frei - breite) / 2,
+                  m_leinwand.height() - overlaysKabelUnten - m_kabel->height());
+    m_kabel->show();
+    m_kabel->raise();
 }
 
 void LeinwandOverlays::statusAktualisieren()

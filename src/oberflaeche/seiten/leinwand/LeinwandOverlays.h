@@ -4,6 +4,7 @@ class HintergrundBildPanel;
 class LeinwandPlakette;
 class LeuchteInfoLeiste;
 class TransformModeChip;
+class WaKabelKonfigPanel;
 class ZeichenLeinwand;
 
 // The small views floating over the canvas, placed and filled from the drawing state, the view
@@ -29,11 +30,14 @@ public:
     [[nodiscard]] LeinwandPlakette *statusZeile() const { return m_status; }
     // the unlocked background image's opacity, rotation and removal, at the bottom right
     [[nodiscard]] HintergrundBildPanel *hintergrundBild() const { return m_bild; }
+    // an outlet's cable while cables are drawn, above the lower edge
+    [[nodiscard]] WaKabelKonfigPanel *kabelKonfig() const { return m_kabel; }
 
 private:
     void leuchteInfoAktualisieren();
     void chipAktualisieren();
     void statusAktualisieren();
+    void kabelKonfigAktualisieren();
 
     ZeichenLeinwand &m_leinwand;
     LeinwandPlakette *m_seitenBanner;
@@ -45,4 +49,5 @@ private:
     TransformModeChip *m_chip;
     LeinwandPlakette *m_status;
     HintergrundBildPanel *m_bild = nullptr;
+    WaKabelKonfigPanel *m_kabel = nullptr;
 };

@@ -26,6 +26,7 @@
 #include "oberflaeche/seiten/leinwand/KiVorschlagAblauf.h"
 #include "oberflaeche/seiten/leinwand/KontextLeiste.h"
 #include "oberflaeche/seiten/leinwand/LeinwandSteuerung.h"
+#include "oberflaeche/seiten/leinwand/LeistenSchiene.h"
 #include "oberflaeche/seiten/leinwand/LeuchtenAuswahlDialog.h"
 #include "oberflaeche/seiten/leinwand/MasszahlDialog.h"
 #include "oberflaeche/seiten/leinwand/OeffnungsDialog.h"
@@ -222,7 +223,8 @@ LeinwandSeite::LeinwandSeite(const ProjektListeNotifier &projekte,
     auto *mitte = new QHBoxLayout;
     mitte->setContentsMargins(0, 0, 0, 0);
     m_werkzeugLeiste = new ZeichenWerkzeugLeiste(notifier, {}, werkzeugHost(), rahmen);
-    mitte->addWidget(m_werkzeugLeiste);
+    auto *schieneLinks = new LeistenSchiene(m_werkzeugLeiste, LeistenSchiene::Seite::links, rahmen);
+    mitte->addWidget(schieneLinks);
     mitte->addWidget(m_leinwand, 1);
     // the layer bar on the plan's right edge, in a column of its own: over the plan it would
     // take presses meant for the plan
@@ -235,7 +237,10 @@ LeinwandSeite::LeinwandSeite(const ProjektListeNotifier &projekte,
                                      return leuchten ? leuchten->liste() : QList<LeuchteModel>();
                                  }},
                                 rahmen);
-    mitte->addWidget(m_ebenenLeiste);
+    auto *schieneRechts = new LeistenSchiene(m_ebenenLeiste, LeistenSchiene::Seite::rechts, rahmen);
+    mitte->addWidget(schieneRechts);
+    // on a narrow window both bars slide away and come back with the plan's edge handles
+    m_leisten = new LeistenUmschalter(*schieneLinks, *schieneRechts, *m_leinwand, *this);
     // the property panel of the selected element, beside the plan
     // the installation rows stand before and after the luminaire rows in their order of
     // precedence: six before, the cable strand after

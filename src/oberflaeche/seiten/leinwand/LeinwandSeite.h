@@ -22,6 +22,7 @@
 
 class FortschrittsKarte;
 class KontextLeiste;
+class LeistenUmschalter;
 class LeinwandSteuerung;
 class RaumBearbeitenSheet;
 class ZonenSheet;
@@ -104,6 +105,8 @@ public:
     [[nodiscard]] PanelAnsicht *panel() const { return m_panel; }
     // The layer bar beside the plan; none when the floor was not found.
     [[nodiscard]] ZeichenEbenenLeiste *ebenenLeiste() const { return m_ebenenLeiste; }
+    // the two bars beside the plan and, on a narrow window, their handles
+    [[nodiscard]] LeistenUmschalter *leisten() const { return m_leisten; }
 
     // "Berechnen": every room of the project with luminaires, after the note on furniture
     // (unless the user turned it off), with the progress card; the results show on the plan.
@@ -182,6 +185,7 @@ private:
     ZeichenLeinwand *m_leinwand = nullptr;
     ZeichenWerkzeugLeiste *m_werkzeugLeiste = nullptr;
     ZeichenEbenenLeiste *m_ebenenLeiste = nullptr;
+    LeistenUmschalter *m_leisten = nullptr;
     PanelAnsicht *m_panel = nullptr;
     EtagenSperrPlakette *m_sperrPlakette = nullptr;
     QPointer<Router> m_router;

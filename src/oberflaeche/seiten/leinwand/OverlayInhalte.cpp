@@ -364,4 +364,38 @@ std::optional<PlakettenInhalt> statusZeile(const QString &hinweis)
     return inhalt;
 }
 
+KabelBannerText kabelBanner(const ZeichenZustand &z, const QString &zielraum)
+{
+    KabelBannerText t;
+    const bool zeichnen = z.kabelSchritt >= 1;
+    t.schritt = u"Schritt %1 / 2"_s.arg(zeichnen ? 2 : 1);
+    if (!zeichnen) {
+        t.titel = u"Unterverteilung setzen"_s;
+        t.hinweis =
+            u"Setze UV auf der Etage · VD optional (Verdrahtung auch in Schalterdose/WA möglich)"_s;
+        return t;
+    }
+    qsizetype aeste = 0;
+    for (const CadPolyline &s : z.kabelstrangPolylines)
+        aeste += s.aeste.size();
+    QString stand;
+    if (z.aktiverKabelstrangAst.size() >= 2) {
+        stand = u"Ast aktiv – links „Abschl.\" tippen zum Beenden"_s;
+        if (aeste >= 1)
+            stand = QString::number(aeste) + u" abgeschl. · "_s + stand;
+    } else if (aeste == 0) {
+        stand = u"Noch kein Ast gezeichnet"_s;
+    } else {
+        stand = QString::number(aeste) + (aeste == 1 ? u" Ast"_s : u" Aste"_s) + u" gezeichnet"_s;
+    }
+    t.titel = u"Kabel zeichnen  ·  "_s + stand;
+    t.hinweis = zielraum.isEmpty()
+        ? u"Zeichne alle Kabelstränge frei · Verlegungsart wird je Ast abgefragt"_s
+        : u"Zeichne alle Kabelstränge in \""_s + zielraum
+            + u"\" frei · Verlegungsart wird je Ast abgefragt"_s;
+    t.info = u"Jeden Ast am Objekt starten & enden (Snap) – Steigstrecken werden je Höhe "
+             u"berechnet: UV=1,5 m · WA=0,3 m · SS=1,1 m · Sensor/Leuchte=Deckenhöhe"_s;
+    return t;
+}
+
 } // namespace overlay

@@ -82,4 +82,20 @@ namespace overlay {
 [[nodiscard]] QString statusHinweis(const ZeichenZustand &z, int wandauslaesseImEinzelraum);
 [[nodiscard]] std::optional<PlakettenInhalt> statusZeile(const QString &hinweis);
 
+// The banner above the canvas while cables are drawn.
+struct KabelBannerText
+{
+    // "Schritt 1 / 2" or "Schritt 2 / 2"
+    QString schritt;
+    QString titel;
+    QString hinweis;
+    // the rule for the branches' ends and risers, while they are drawn; empty before
+    QString info;
+
+    bool operator==(const KabelBannerText &) const = default;
+};
+// The branches are counted over all strands; `zielraum` is the target room's name, empty
+// without one.
+[[nodiscard]] KabelBannerText kabelBanner(const ZeichenZustand &z, const QString &zielraum);
+
 } // namespace overlay

@@ -135,6 +135,7 @@
 #include <QPolygonF>
 #include <QPushButton>
 #include <QRectF>
+#include <QScrollArea>
 #include <QSet>
 #include <QSlider>
 #include <QStringList>
@@ -5733,4 +5734,191 @@ TEST(LeinwandSeite, SchnittTreppeWaehlenUndGelaendeZiehenMitDerMaus)
     EXPECT_EQ(n->zustand().auswahl.von(ElementArt::treppe),
               (ElementRef {ElementArt::treppe, u"tr"_s, u"eg"_s}));
     u.fotoInBeidenThemen(u"schnitt_gebaeude"_s);
+}
+
+// In cable drawing a tap on an outlet of the room being cabled opens its cable card: "OK" lays
+// the cable from where it departs, stored on the floor's main strand, and says so only once it
+// is stored; an origin that cannot be laid says why and stores nothing; the close icon writes
+// nothing; the bin removes the outlet as one undo step.
+TEST(LeinwandSeite, WaKabelKonfigAusDemKabelmodus)
+{
+    LeinwandUmgebung u;
+    const QString id = u.projekt();
+    auto *seite = u.oeffne(id);
+    ASSERT_TRUE(seite && seite->leinwand());
+    ZeichenLeinwand *l = seite->leinwand();
+    ZeichenZustandNotifier *n = l->notifier();
+    const projekte::KnotenPfad pfad {id, u"g"_s, u"b"_s, u"eg"_s};
+    for (int i = 0; i < 3; ++i) {
+        WandauslassInstanz w;
+        w.id = u"wa%1"_s.arg(i + 1);
+        w.raumId = u"buero1"_s;
+        w.position = {1.0 + 2 * i, 0};
+        w.nummerLabel = u"WA-%1"_s.arg(i + 1);
+        w.felderUnten = {WandauslassFeldTyp::steckdose230V};
+        n->geraete().wandauslassSetzen(u"buero1"_s, w);
+    }
+    const auto etage = [&] {
+        cloudtest::warteBis([&] { return !n->schreibtNoch(); });
+        u.liste().schreibenAbwarten();
+        warteEreignisse();
+        return *projekte::findeEtage(u.liste().liste(), pfad);
+    };
+    ASSERT_EQ(etage().raeume[0].wandauslaesse.size(), 3);
+    n->installation().installationsModusStarten({u"buero1"_s});
+    n->installation().installationsKabelPfadAktivieren(u"buero1"_s);
+    warteEreignisse();
+    const auto hauptAeste = [&] {
+        for (const KabelstrangModel &s : etage().kabelstraenge)
+            if (s.id == n->zustand().kabelstrangHauptId)
+                return s.aeste;
+        return QList<KabelstrangAst> {};
+    };
+    auto *karte = l->findChild<QWidget *>(u"waKabelKonfigPanel"_s);
+    EXPECT_TRUE(!karte || !karte->isVisible());
+    const auto tippeAuf = [&](QPointF m) {
+        QTest::mouseClick(l, Qt::LeftButton, {}, l->ansicht().zuBildschirm(m * 50).toPoint());
+        warteEreignisse();
+        karte = l->findChild<QWidget *>(u"waKabelKonfigPanel"_s);
+    };
+    const auto knopf = [&](const QString &name) {
+        return karte->findChild<QAbstractButton *>(name);
+    };
+
+    tippeAuf({3, 0});
+    ASSERT_TRUE(karte && karte->isVisible());
+    EXPECT_EQ(n->zustand().kabelKonfigWaId, u"wa2"_s);
+    EXPECT_EQ(karte->findChild<QLabel *>(u"waKabelTitel"_s)->text(), u"WA 2"_s);
+    auto *abgang = karte->findChild<QComboBox *>(u"waKabelAbgang"_s);
+    ASSERT_TRUE(abgang);
+    QStringList abgaenge;
+    for (int i = 0; i < abgang->count(); ++i)
+        abgaenge.append(abgang->itemText(i));
+    EXPECT_EQ(abgaenge, (QStringList {u"VD"_s, u"WA 1"_s, u"WA 3"_s}));
+    EXPECT_TRUE(knopf(u"waKabelDecke"_s)->isChecked());
+    ASSERT_TRUE(knopf(u"waKabelLoeschen"_s));
+    EXPECT_TRUE(knopf(u"waKabelLoeschen"_s)->isVisible());
+    u.fotoInBeidenThemen(u"wa_kabel_konfig"_s);
+
+    // the room has no junction box: "VD" cannot be laid, and no success is claimed
+    knopf(u"waKabelOk"_s)->click();
+    warteEreignisse();
+    EXPECT_FALSE(karte->isVisible());
+    EXPECT_TRUE(hinweis(u).startsWith(u"Im Raum gibt es keine Verteilerdose"_s))
+        << hinweis(u).toStdString();
+    EXPECT_TRUE(hauptAeste().isEmpty());
+
+    // from the first outlet, along the wall
+    tippeAuf({3, 0});
+    ASSERT_TRUE(karte->isVisible());
+    knopf(u"waKabelWand"_s)->click();
+    EXPECT_TRUE(knopf(u"waKabelWand"_s)->isChecked());
+    EXPECT_FALSE(knopf(u"waKabelDecke"_s)->isChecked());
+    abgang->setCurrentIndex(1);
+    knopf(u"waKabelOk"_s)->click();
+    cloudtest::warteBis([&] { return !hauptAeste().isEmpty(); });
+    ASSERT_EQ(hauptAeste().size(), 1);
+    const KabelstrangAst ast = hauptAeste()[0];
+    EXPECT_EQ(ast.startObjektId, u"wa1"_s);
+    EXPECT_EQ(ast.abgangVonWaId, u"wa1"_s);
+    EXPECT_EQ(ast.endObjektId, u"wa2"_s);
+    EXPECT_EQ(ast.verlegungsart, KabelVerlegungsart::putz);
+    cloudtest::warteBis([&] { return hinweis(u) == u"WA konfiguriert, Abgang: WA 1"_s; });
+    EXPECT_EQ(hinweis(u), u"WA konfiguriert, Abgang: WA 1"_s);
+    EXPECT_FALSE(n->zustand().kabelKonfigWaId);
+    EXPECT_FALSE(karte->isVisible());
+
+    // the close icon writes nothing; a card opened again starts from "Decke" and "VD"
+    tippeAuf({5, 0});
+    ASSERT_TRUE(karte->isVisible());
+    EXPECT_EQ(karte->findChild<QLabel *>(u"waKabelTitel"_s)->text(), u"WA 3"_s);
+    EXPECT_TRUE(knopf(u"waKabelDecke"_s)->isChecked());
+    EXPECT_EQ(abgang->currentText(), u"VD"_s);
+    knopf(u"waKabelSchliessen"_s)->click();
+    warteEreignisse();
+    EXPECT_FALSE(karte->isVisible());
+    EXPECT_EQ(hauptAeste().size(), 1);
+
+    // the bin removes the outlet; the canvas's undo brings it back
+    tippeAuf({5, 0});
+    ASSERT_TRUE(karte->isVisible());
+    knopf(u"waKabelLoeschen"_s)->click();
+    cloudtest::warteBis([&] { return etage().raeume[0].wandauslaesse.size() == 2; });
+    EXPECT_EQ(etage().raeume[0].wandauslaesse.size(), 2);
+    EXPECT_FALSE(karte->isVisible());
+    n->undo();
+    cloudtest::warteBis([&] { return etage().raeume[0].wandauslaesse.size() == 3; });
+    EXPECT_EQ(etage().raeume[0].wandauslaesse.size(), 3);
+}
+
+// The canvas page opened on a wide window shows both bars beside the plan in full and no
+// handles to slide them away.
+TEST(LeinwandSeite, LeistenAufBreitemFensterOhneGriffe)
+{
+    LeinwandUmgebung u;
+    auto *seite = u.oeffne(u.projekt());
+    ASSERT_TRUE(seite && seite->leisten());
+    auto *links = seite->findChild<QWidget *>(u"leistenSchieneLinks"_s);
+    auto *rechts = seite->findChild<QWidget *>(u"leistenSchieneRechts"_s);
+    auto *werkzeuge = seite->findChild<ZeichenWerkzeugLeiste *>();
+    ASSERT_TRUE(links && rechts && werkzeuge);
+    EXPECT_EQ(rechts->width(), 52);
+    EXPECT_EQ(seite->ebenenLeiste()->width(), 52);
+    EXPECT_TRUE(seite->ebenenLeiste()->isVisible());
+    EXPECT_EQ(links->width(), werkzeuge->width());
+    EXPECT_EQ(werkzeuge->x(), 0);
+    for (const QString &name : {u"leistenGriffLinks"_s, u"leistenGriffRechts"_s}) {
+        auto *griff = seite->leinwand()->findChild<QAbstractButton *>(name);
+        ASSERT_TRUE(griff);
+        EXPECT_FALSE(griff->isVisible());
+    }
+    // in installation mode the toolbar narrows, and its column with it
+    seite->leinwand()->notifier()->installation().installationsModusStarten({u"buero1"_s});
+    warteEreignisse();
+    EXPECT_EQ(links->width(), werkzeuge->width());
+    EXPECT_LT(links->width(), 128);
+}
+
+// The results panel of a floor of many rooms opens with the cards in view built and the others
+// as their title rows at a built card's height; scrolled down, the cards that come into view
+// are built after the frame.
+TEST(LeinwandSeite, ErgebnisPanelBautKartenImBlick)
+{
+    LeinwandUmgebung u;
+    EtageModel og;
+    og.id = u"og"_s;
+    og.bezeichnung = u"Obergeschoss"_s;
+    og.etageNummer = 1;
+    og.deckenhoehe = 2.8;
+    constexpr int anzahl = 120;
+    for (int i = 0; i < anzahl; ++i) {
+        RaumModel r =
+            raum(u"r%1"_s.arg(i), u"Raum %1"_s.arg(i), {4.0 * (i % 12), 4.0 * (i / 12), 4, 4}, {});
+        r.emMittelwert = 300 + i;
+        og.raeume.append(r);
+    }
+    const QString id = u.projekt(0, {og});
+    auto *seite = u.oeffne(id, u"og"_s);
+    ASSERT_TRUE(seite && seite->ebenenLeiste());
+    ErgebnisPanelButton *knopf = seite->ebenenLeiste()->ergebnisKnopf();
+    knopf->click();
+    cloudtest::warteBis([&] { return knopf->overlay() != nullptr; });
+    ErgebnisOverlay *o = knopf->overlay();
+    ASSERT_TRUE(o);
+    warteEreignisse();
+    ErgebnisListe *liste = o->liste();
+    EXPECT_LT(liste->vollstaendig(), anzahl);
+    EXPECT_GT(liste->vollstaendig(), 0);
+    EXPECT_TRUE(liste->texte().contains(u"Raum 119"_s)) << "the title rows are all there";
+    EXPECT_FALSE(liste->texte().contains(u"419 lx"_s));
+    auto *scroll = o->findChild<QScrollArea *>(u"ergebnisScroll"_s);
+    ASSERT_TRUE(scroll);
+    const auto nachUnten = [&] { scroll->ensureVisible(0, scroll->widget()->height() - 1, 0, 0); };
+    nachUnten();
+    cloudtest::warteBis([&] {
+        warteEreignisse();
+        nachUnten();
+        return liste->texte().contains(u"419 lx"_s);
+    });
+    EXPECT_TRUE(liste->texte().contains(u"419 lx"_s));
 }

@@ -205,3 +205,55 @@ TEST(OverlayInhalte, StatusHinweisJeWerkzeug)
     ASSERT_TRUE(overlay::statusZeile(hinweis()));
     EXPECT_EQ(overlayTexte(*overlay::statusZeile(hinweis())), QStringList {hinweis()});
 }
+
+// The cable banner counts the branches of every strand and tells the branch being drawn; the
+// hint names the target room when there is one.
+TEST(OverlayInhalte, KabelBannerTexte)
+{
+    ZeichenZustand z;
+    z.kabelmodusAktiv = true;
+    z.kabelSchritt = 0;
+    overlay::KabelBannerText t = overlay::kabelBanner(z, {});
+    EXPECT_EQ(t.schritt, u"Schritt 1 / 2"_s);
+    EXPECT_EQ(t.titel, u"Unterverteilung setzen"_s);
+    EXPECT_TRUE(t.hinweis.startsWith(u"Setze UV auf der Etage · VD optional"_s));
+    EXPECT_TRUE(t.info.isEmpty());
+
+    z.kabelSchritt = 1;
+    const QList<QPointF> ast {{0, 0}, {10, 0}};
+    struct Fall
+    {
+        QList<int> aesteJeStrang;
+        qsizetype aktivePunkte;
+        QString titel;
+    };
+    const QList<Fall> faelle {
+        {{}, 0, u"Kabel zeichnen  ·  Noch kein Ast gezeichnet"_s},
+        {{1}, 0, u"Kabel zeichnen  ·  1 Ast gezeichnet"_s},
+        {{2, 1}, 0, u"Kabel zeichnen  ·  3 Aste gezeichnet"_s},
+        {{}, 2, u"Kabel zeichnen  ·  Ast aktiv – links „Abschl.\" tippen zum Beenden"_s},
+        {{1, 1},
+         2,
+         u"Kabel zeichnen  ·  2 abgeschl. · Ast aktiv – links „Abschl.\" tippen zum Beenden"_s},
+        // one point is no branch yet
+        {{1}, 1, u"Kabel zeichnen  ·  1 Ast gezeichnet"_s},
+    };
+    for (const Fall &f : faelle) {
+        z.kabelstrangPolylines.clear();
+        for (const int n : f.aesteJeStrang) {
+            CadPolyline s;
+            s.aeste = QList<QList<QPointF>>(n, ast);
+            z.kabelstrangPolylines.append(s);
+        }
+        z.aktiverKabelstrangAst = QList<QPointF>(f.aktivePunkte, QPointF(1, 1));
+        EXPECT_EQ(overlay::kabelBanner(z, {}).titel, f.titel);
+    }
+    t = overlay::kabelBanner(z, u"Büro 1"_s);
+    EXPECT_EQ(t.schritt, u"Schritt 2 / 2"_s);
+    EXPECT_EQ(t.hinweis,
+              u"Zeichne alle Kabelstränge in \"Büro 1\" frei · Verlegungsart wird je Ast "
+              u"abgefragt"_s);
+    EXPECT_EQ(overlay::kabelBanner(z, {}).hinweis,
+              u"Zeichne alle Kabelstränge frei · Verlegungsart wird je Ast abgefragt"_s);
+    EXPECT_TRUE(t.info.startsWith(u"Jeden Ast am Objekt starten & enden (Snap)"_s));
+}
