@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 #include <numbers>
 
+namespace beleuchtungsenginetest {
+
 using namespace Qt::StringLiterals;
 using namespace beleuchtung;
 
@@ -517,3 +519,5 @@ TEST(LeuchtenTypBezeichnung, Texte)
     EXPECT_EQ(leuchtenTypBezeichnung(LeuchtenKontext::allgemein, MontageArt::einbau),
               u"Einbau-Leuchte"_s);
 }
+
+} // namespace beleuchtungsenginetest

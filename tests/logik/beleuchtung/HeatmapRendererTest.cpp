@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace heatmaprenderertest {
+
 using namespace Qt::StringLiterals;
 using namespace beleuchtung;
 
@@ -138,3 +140,5 @@ TEST(HeatmapRenderer, OeffnungenSchneidenDenUmriss)
     };
     EXPECT_GT(dunkel(*innen), dunkel(*aussen));
 }
+
+} // namespace heatmaprenderertest

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace lichttest {
+
 using namespace Qt::StringLiterals;
 using namespace beleuchtung;
 
@@ -157,3 +159,5 @@ TEST(Lichtstaerke, PaarMitVerteilungWieDerVolleWeg)
         EXPECT_EQ(lichtstaerkeCd(geaendert, r),
                   lichtstaerkeCd(geaendert.instanz, geaendert.leuchte, r));
 }
+
+} // namespace lichttest

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 #include <numbers>
 
+namespace radiositytest {
+
 using namespace Qt::StringLiterals;
 using namespace beleuchtung;
 
@@ -793,3 +795,5 @@ TEST(RadiosityEngine, DiagnosezeilenZuSchattenUndSicht)
                                   .arg(n0)));
     EXPECT_FALSE(ohne.enthaelt(u"vis-stats"_s));
 }
+
+} // namespace radiositytest

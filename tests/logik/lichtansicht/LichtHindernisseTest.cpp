@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <numbers>
 
+namespace lichthindernissetest {
+
 using namespace lichtansicht;
 using namespace Qt::StringLiterals;
 using geo3d::Vec2;
@@ -179,3 +181,5 @@ TEST(LichtHindernisse, SchraegeWandSperrtNurIhrenStreifen)
     // a path into the wall crosses the strip
     EXPECT_TRUE(schraeg.feinTest(1, 1, 1, 3, 3, 1));
 }
+
+} // namespace lichthindernissetest

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <numbers>
 
+namespace lichtmoebeltest {
+
 using namespace lichtansicht;
 using namespace Qt::StringLiterals;
 using geo3d::Vec2;
@@ -166,3 +168,5 @@ TEST(LichtMoebel, IndirektesLichtDerBerechnetenFlaechen)
             EXPECT_NEAR(b, soll, 1e-12);
     }
 }
+
+} // namespace lichtmoebeltest

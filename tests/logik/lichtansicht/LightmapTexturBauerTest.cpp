@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <numbers>
 
+namespace lightmaptexturbauertest {
+
 using namespace lichtansicht;
 using namespace Qt::StringLiterals;
 using geo3d::Vec2;
@@ -210,3 +212,5 @@ TEST(Lightmap, SchattenUndWeichzeichnen)
     const SchattenLightmap scharf = lightmap::boden(fein, rechteck(1.5, 1.5));
     EXPECT_EQ(scharf.textur.breite, 100);
 }
+
+} // namespace lightmaptexturbauertest

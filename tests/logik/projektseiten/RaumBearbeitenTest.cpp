@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace raumbearbeitentest {
+
 using namespace Qt::StringLiterals;
 using namespace projektseiten;
 
@@ -128,3 +130,5 @@ TEST(RaumBearbeiten, JeWand)
     r.polygon = {{0, 0}, {1, 0}};
     EXPECT_EQ(projektseiten::eingabenAus(r).waende, 0);
 }
+
+} // namespace raumbearbeitentest

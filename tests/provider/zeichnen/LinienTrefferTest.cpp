@@ -16,6 +16,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+namespace linientreffertest {
+
 using namespace Qt::StringLiterals;
 using namespace zeichentest;
 
@@ -374,3 +376,5 @@ TEST(LinienTreffer, LoeschWerkzeugFragtNurNachDemWasEsEntfernt)
 }
 
 } // namespace
+
+} // namespace linientreffertest

@@ -42,6 +42,8 @@
 #include <ranges>
 #include <utility>
 
+namespace planbedienungtest {
+
 using namespace Qt::StringLiterals;
 using namespace zeichentest;
 
@@ -1925,3 +1927,5 @@ TEST(PlanBedienung, StripePunkteNurMitVarianteUndImRaumDesErstenPunkts)
     // the points are the strip being drawn, not a step of their own
     EXPECT_EQ(u.n.commandStack().groesse(), schritte);
 }
+
+} // namespace planbedienungtest

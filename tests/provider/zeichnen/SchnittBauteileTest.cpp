@@ -19,6 +19,8 @@
 #include <gtest/gtest.h>
 #include <optional>
 
+namespace schnittbauteiletest {
+
 using namespace Qt::StringLiterals;
 using namespace zeichentest;
 
@@ -310,3 +312,5 @@ TEST(SchnittBauteile, SchornsteinGrenzenUndZentimeter)
 }
 
 } // namespace
+
+} // namespace schnittbauteiletest

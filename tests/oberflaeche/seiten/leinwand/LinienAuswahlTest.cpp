@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+namespace linienauswahltest {
+
 using namespace Qt::StringLiterals;
 using namespace zeichentest;
 
@@ -102,3 +104,5 @@ TEST(LinienAuswahl, KlicksAufDerLeinwandWaehlenLinienFlaechenUndUmrisse)
 }
 
 } // namespace
+
+} // namespace linienauswahltest
