@@ -11,6 +11,9 @@ namespace heatmaprenderertest {
 
 using namespace Qt::StringLiterals;
 using namespace beleuchtung;
+// The engine has types of the same names as the project records this file means.
+using ::WandOeffnung;
+using ::WandOeffnungsTyp;
 
 namespace {
 

@@ -13,6 +13,8 @@ namespace lichttest {
 
 using namespace Qt::StringLiterals;
 using namespace beleuchtung;
+// The project records have types of the same names; a unity batch may declare both.
+using beleuchtung::LeuchtenInstanz;
 
 namespace {
 

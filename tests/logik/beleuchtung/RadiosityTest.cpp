@@ -13,6 +13,9 @@ namespace radiositytest {
 
 using namespace Qt::StringLiterals;
 using namespace beleuchtung;
+// The project records have types of the same names; a unity batch may declare both.
+using beleuchtung::WandOeffnung;
+using beleuchtung::WandOeffnungsTyp;
 
 namespace {
 

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+namespace seitenbausteinetest {
+
 using namespace Qt::StringLiterals;
 
 // Rows in, values out by name: amounts as cents read exactly, numbers as decimals, required
@@ -137,3 +139,5 @@ TEST(StornoDialog, GrundIstPflicht)
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(grund, u"Kunde abgesprungen"_s);
 }
+
+} // namespace seitenbausteinetest

@@ -28,6 +28,8 @@
 #include <gtest/gtest.h>
 #include <tuple>
 
+namespace positioneditorcardtest {
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -305,3 +307,5 @@ TEST(AuftragSeiten, PositionenInKartenBearbeiten)
     QApplication::processEvents();
     EXPECT_EQ(*auftraege.auftrag(a.id), gespeichert);
 }
+
+} // namespace positioneditorcardtest
