@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 #include <limits>
 
+namespace ergebnispanelinhalttest {
+
 using namespace Qt::StringLiterals;
 using ergebnispanel::Reiter;
 using ergebnisstatus::Status;
@@ -423,3 +425,5 @@ TEST(ErgebnisPanelInhalt, UnveraenderteKartenWerdenUebernommen)
         &b.projekt, &b.zustand, b.katalog, Reiter::notbeleuchtung, &speicher);
     EXPECT_EQ(speicher.uebernommen(), 0);
 }
+
+} // namespace ergebnispanelinhalttest

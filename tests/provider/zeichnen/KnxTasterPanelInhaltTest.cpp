@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace knxtasterpanelinhalttest {
+
 using namespace Qt::StringLiterals;
 using namespace zeichentest;
 
@@ -243,3 +245,5 @@ TEST(KnxTasterPanel, SchritteDurchDieAuslaesse)
     EXPECT_EQ(u.z().installationsWaKonfigIndex, 0);
     EXPECT_FALSE(u.z().hervorgehobenerWaId);
 }
+
+} // namespace knxtasterpanelinhalttest
