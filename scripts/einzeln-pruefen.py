@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Compiles every source file of a unity build on its own, syntax only.
 
-The unity build hands each compiler run up to 16 files, so a file that forgets an include is
+The unity build hands each compiler run up to 32 files, so a file that forgets an include is
 covered by another file of its batch; the `dev` preset compiles every file on its own and stops
 there. This check runs the unity build's own command for every file of every batch, with
 `-fsyntax-only` and the batch's precompiled header, so it finds what `dev` would find.

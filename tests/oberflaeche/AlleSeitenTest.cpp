@@ -42,6 +42,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+namespace alleseitentest {
+
 using namespace Qt::StringLiterals;
 using namespace gestalt;
 
@@ -311,3 +313,5 @@ TEST(SeitenGestalt, ProjektAnlageMitOffenenKundenvorschlaegen)
         }
     }
 }
+
+} // namespace alleseitentest

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace dxfexporttest {
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -128,3 +130,5 @@ print('gesamt', [e.dxf.text for e in msp.query('TEXT[layer=="STUECKLISTE"]')][-1
     EXPECT_EQ(z[4], u"leuchten 4 2"_s);
     EXPECT_EQ(z[5], u"gesamt Gesamt: 4 Leuchten"_s);
 }
+
+} // namespace dxfexporttest

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace dxfimporttest {
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -213,3 +215,5 @@ TEST(DxfImport, EinheitDesKopfs)
     EXPECT_FALSE(dxf::einheitAusCode(0));
     EXPECT_FALSE(dxf::einheitAusCode(25));
 }
+
+} // namespace dxfimporttest

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace dxfrastertest {
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -64,3 +66,5 @@ TEST(DxfRaster, Fehler)
     EXPECT_EQ(texte.hinweise,
               QStringList {u"Nur Texte gefunden — der gerenderte Plan enthält keine Geometrie."_s});
 }
+
+} // namespace dxfrastertest

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace ifctest {
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -308,3 +310,5 @@ TEST(IfcImport, GeometrieEinheitenUndFehler)
     // a damaged file is the reader's error, nothing else
     EXPECT_THROW((void)ifc::importiere(kopf + "#1=IFCPROJECT('x);", jetzt), FormatFehler);
 }
+
+} // namespace ifctest

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+namespace pdfrastertest {
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -100,3 +102,5 @@ TEST(PdfRaster, Fehler)
         EXPECT_TRUE(e.png.isEmpty());
     }
 }
+
+} // namespace pdfrastertest

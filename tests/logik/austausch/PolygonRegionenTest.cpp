@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <limits>
 
+namespace polygonregionentest {
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -49,3 +51,5 @@ TEST(PolygonRegionen, VereinigungUndDifferenz)
     EXPECT_TRUE(polygone::vereinige({{{0, 0}, {unendlich, 0}, {1, 1}}}).isEmpty());
     EXPECT_TRUE(polygone::vereinige({{{0, 0}, {1e300, 0}, {1, 1}}}).isEmpty());
 }
+
+} // namespace polygonregionentest

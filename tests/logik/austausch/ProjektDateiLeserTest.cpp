@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+namespace projektdateilesertest {
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -189,3 +191,5 @@ TEST(ProjektDateiLeser, GespeicherteDatei)
     EXPECT_EQ(eg.raeume[0].leuchten.value(0).leuchtenId, u"L1"_s);
     EXPECT_EQ(eg.waende.size(), 4);
 }
+
+} // namespace projektdateilesertest

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+namespace projektmappetest {
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -216,3 +218,5 @@ TEST(ProjektMappe, OhneLeuchtenNurJsonUndReadme)
     ASSERT_EQ(mappe.size(), 2);
     EXPECT_EQ(mappe[1].name, u"README.txt"_s);
 }
+
+} // namespace projektmappetest

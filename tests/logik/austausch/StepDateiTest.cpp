@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace stepdateitest {
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -104,3 +106,5 @@ TEST(StepDatei, FehlerMitDeutscherMeldung)
         EXPECT_EQ(fehlerVon(f.text), f.meldung);
     }
 }
+
+} // namespace stepdateitest

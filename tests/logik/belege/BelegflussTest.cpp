@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace belegflusstest {
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -200,3 +202,5 @@ TEST(BelegflussArten, NennenIhreZeile)
         EXPECT_NE(belegsammlung::finde(art.sammlung), nullptr);
     }
 }
+
+} // namespace belegflusstest

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace datevexporttest {
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -91,3 +93,5 @@ TEST(DatevExport, JournalDerAusgangsrechnungen)
     EXPECT_EQ(lang[1].section(u';', 10), u"Rechnung "_s + QString(51, u'x'));
     EXPECT_EQ(datev::dateiname(von, bis), u"datev_20260101_20260331.csv"_s);
 }
+
+} // namespace datevexporttest

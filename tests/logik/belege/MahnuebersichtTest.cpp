@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace mahnuebersichttest {
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -136,3 +138,5 @@ TEST(Mahnuebersicht, KartenText)
     EXPECT_EQ(mahnuebersicht::zeile(e), u"ER-2026-0007 · Lief.-Nr 4711 · fällig 01.06.2026"_s);
     EXPECT_EQ(mahnuebersicht::offen(e), 100000);
 }
+
+} // namespace mahnuebersichttest

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace projektzuangebottest {
+
 using namespace Qt::StringLiterals;
 
 // Each group of the bill of materials opens with its heading; every kind is a line with its
@@ -48,3 +50,5 @@ TEST(ProjektZuAngebot, GruppenAlsUeberschriftenUndZeilen)
     projekt.ort = u"Bonn"_s;
     EXPECT_EQ(projektzuangebot::adresse(projekt), u"Huber GmbH\nRingstraße 5\nBonn"_s);
 }
+
+} // namespace projektzuangebottest

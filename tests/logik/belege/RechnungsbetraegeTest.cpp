@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace rechnungsbetraegetest {
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -273,3 +275,5 @@ TEST(Rechnungsbetraege, MahnEskalation)
     const auto eine = mahneskalation::meldung(fuenf.mid(0, 1), {});
     EXPECT_EQ(eine->titel, u"1 Rechnung mahnreif"_s);
 }
+
+} // namespace rechnungsbetraegetest

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace verfuegbarkeittest {
+
 using namespace Qt::StringLiterals;
 using namespace verfuegbarkeit;
 
@@ -62,3 +64,5 @@ TEST(Verfuegbarkeit, TrefferNachKonditionUndQuelle)
     EXPECT_EQ(detailZeile(t[0]), u"manuell"_s);
     EXPECT_EQ(preisText(1999), u"19.99 €"_s);
 }
+
+} // namespace verfuegbarkeittest

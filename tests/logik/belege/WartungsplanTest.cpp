@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace wartungsplantest {
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -160,3 +162,5 @@ TEST(Wartungsplan, RaumOhneLeuchtenUndBeleuchtungsstaerke)
     raum.wartungsfaktor = 0.0;
     EXPECT_EQ(wartungsplan::berechne(raum, {}, wartungsNormen).emNeuwert, std::nullopt);
 }
+
+} // namespace wartungsplantest

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace wartungsplanzuvertragtest {
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -87,3 +89,5 @@ TEST(WartungsplanZuVertrag, JahresvertragAusDemProjekt)
                   .size(),
               1);
 }
+
+} // namespace wartungsplanzuvertragtest

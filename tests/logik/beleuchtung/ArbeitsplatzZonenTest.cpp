@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace arbeitsplatzzonentest {
+
 using namespace Qt::StringLiterals;
 using namespace beleuchtung;
 
@@ -142,3 +144,5 @@ TEST(ArbeitsplatzZonen, RaumOhneHoeheUndGeteilteZone)
     EXPECT_NEAR(flaecheM2(teil) * 2500, 3 * 2, flaechenToleranz);
     EXPECT_LT(grenzenVon(teil).maxX, 3.0001);
 }
+
+} // namespace arbeitsplatzzonentest

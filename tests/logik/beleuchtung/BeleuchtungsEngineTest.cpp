@@ -13,8 +13,12 @@
 #include <gtest/gtest.h>
 #include <numbers>
 
+namespace beleuchtungsenginetest {
+
 using namespace Qt::StringLiterals;
 using namespace beleuchtung;
+// The project records have types of the same names; a unity batch may declare both.
+using beleuchtung::LeuchtenInstanz;
 
 namespace {
 
@@ -517,3 +521,5 @@ TEST(LeuchtenTypBezeichnung, Texte)
     EXPECT_EQ(leuchtenTypBezeichnung(LeuchtenKontext::allgemein, MontageArt::einbau),
               u"Einbau-Leuchte"_s);
 }
+
+} // namespace beleuchtungsenginetest

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <numbers>
 
+namespace flaechenbeleuchtungslogiktest {
+
 using namespace Qt::StringLiterals;
 using namespace beleuchtung;
 
@@ -81,3 +83,5 @@ TEST(FlaechenBeleuchtungsLogik, FlussstufenUndBewertung)
     EXPECT_DOUBLE_EQ(FlaechenBeleuchtungsLogik::gesamtScore(500, 450, 1, 300), 1);
     EXPECT_DOUBLE_EQ(FlaechenBeleuchtungsLogik::gesamtScore(500, 900, 0, 300), 0.3 * 0.75 + 0.2);
 }
+
+} // namespace flaechenbeleuchtungslogiktest

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace gelaendebeleuchtungtest {
+
 using namespace Qt::StringLiterals;
 using namespace beleuchtung;
 
@@ -327,3 +329,5 @@ TEST(GelaendeBeleuchtung, AuftragAusDemGrundstueck)
     EXPECT_FALSE(g.gelaendeLuxGitter);
     EXPECT_FALSE(g.fassadenPatchLux);
 }
+
+} // namespace gelaendebeleuchtungtest

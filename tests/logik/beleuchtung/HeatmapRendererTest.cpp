@@ -7,8 +7,13 @@
 
 #include <gtest/gtest.h>
 
+namespace heatmaprenderertest {
+
 using namespace Qt::StringLiterals;
 using namespace beleuchtung;
+// The engine has types of the same names as the project records this file means.
+using ::WandOeffnung;
+using ::WandOeffnungsTyp;
 
 namespace {
 
@@ -138,3 +143,5 @@ TEST(HeatmapRenderer, OeffnungenSchneidenDenUmriss)
     };
     EXPECT_GT(dunkel(*innen), dunkel(*aussen));
 }
+
+} // namespace heatmaprenderertest

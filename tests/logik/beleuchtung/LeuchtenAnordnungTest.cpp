@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace leuchtenanordnungtest {
+
 using namespace Qt::StringLiterals;
 using namespace beleuchtung;
 
@@ -219,3 +221,5 @@ TEST(LeuchtenAnordnung, FlaecheUndSchaetzung)
                      4 * 1000 * 0.6 * 0.72 * 0.8 / 100);
     EXPECT_EQ(LeuchtenAnordnung::nutzungsschaetzung(4, ohneLor, 0, g, r), 0);
 }
+
+} // namespace leuchtenanordnungtest

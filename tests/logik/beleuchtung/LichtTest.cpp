@@ -9,8 +9,12 @@
 
 #include <gtest/gtest.h>
 
+namespace lichttest {
+
 using namespace Qt::StringLiterals;
 using namespace beleuchtung;
+// The project records have types of the same names; a unity batch may declare both.
+using beleuchtung::LeuchtenInstanz;
 
 namespace {
 
@@ -157,3 +161,5 @@ TEST(Lichtstaerke, PaarMitVerteilungWieDerVolleWeg)
         EXPECT_EQ(lichtstaerkeCd(geaendert, r),
                   lichtstaerkeCd(geaendert.instanz, geaendert.leuchte, r));
 }
+
+} // namespace lichttest

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace lichtbandanordnungtest {
+
 using namespace Qt::StringLiterals;
 using namespace beleuchtung;
 
@@ -156,3 +158,5 @@ TEST(LichtbandAnordnung, Schienenaufteilung)
         EXPECT_EQ(LichtbandAnordnung::schienenAufteilung(fall.system, fall.laenge), fall.stuecke);
     }
 }
+
+} // namespace lichtbandanordnungtest

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace lichtbandkonfigtest {
+
 using namespace Qt::StringLiterals;
 
 // A first opening in a 3.0 m room: ceiling mounting at 3.0 m, suspension offered at 2.7 m,
@@ -195,3 +197,5 @@ TEST(LichtbandKonfig, BandLesenFindetRichtungZuegeUndMuster)
         EXPECT_EQ(s.muster, f.muster) << f.was;
     }
 }
+
+} // namespace lichtbandkonfigtest

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace messrastertest {
+
 using namespace beleuchtung;
 
 namespace {
@@ -93,3 +95,5 @@ TEST(Messraster, KennwerteNurUeberBeleuchtetenPunkten)
     EXPECT_EQ(dunkel.anzahl, 0);
     EXPECT_EQ(dunkel.uniformitaet(), 0);
 }
+
+} // namespace messrastertest

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <numbers>
 
+namespace patchintegraltest {
+
 using namespace beleuchtung;
 
 namespace {
@@ -138,3 +140,5 @@ TEST(PatchIntegral, ArkustangensWieDieBibliothek)
         }
     EXPECT_EQ(faelle, 90);
 }
+
+} // namespace patchintegraltest

@@ -9,8 +9,13 @@
 #include <gtest/gtest.h>
 #include <numbers>
 
+namespace radiositytest {
+
 using namespace Qt::StringLiterals;
 using namespace beleuchtung;
+// The project records have types of the same names; a unity batch may declare both.
+using beleuchtung::WandOeffnung;
+using beleuchtung::WandOeffnungsTyp;
 
 namespace {
 
@@ -793,3 +798,5 @@ TEST(RadiosityEngine, DiagnosezeilenZuSchattenUndSicht)
                                   .arg(n0)));
     EXPECT_FALSE(ohne.enthaelt(u"vis-stats"_s));
 }
+
+} // namespace radiositytest

@@ -16,6 +16,8 @@
 #include <numbers>
 #include <vector>
 
+namespace ugrtabellenberechnungtest {
+
 using namespace Qt::StringLiterals;
 
 using namespace beleuchtung;
@@ -238,3 +240,5 @@ TEST(UgrTabellenBerechnung, ProjizierteFlaecheMitLeuchtendenSeiten)
                 std::numbers::pi * 0.01 * cosG + 0.2 * 0.083 * sinG,
                 1e-12);
 }
+
+} // namespace ugrtabellenberechnungtest

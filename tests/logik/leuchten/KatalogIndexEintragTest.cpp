@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace katalogindexeintragtest {
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -398,3 +400,5 @@ TEST(KatalogRegeln, KatalogFilter)
     f.bauart = Bauart::downlight;
     EXPECT_EQ(namen(f, {}), u"k/c"_s);
 }
+
+} // namespace katalogindexeintragtest

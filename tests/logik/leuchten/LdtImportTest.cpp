@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace ldtimporttest {
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -166,3 +168,5 @@ TEST(LdtImport, FotoPfadBleibtImOrdner)
         EXPECT_EQ(ldtimport::fotoInhaltsart(pfad), f.art);
     }
 }
+
+} // namespace ldtimporttest

@@ -6,6 +6,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+namespace leuchtenauswahltest {
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -212,3 +214,5 @@ TEST(LeuchtenAuswahl, PhasendimmbarSchaltetBeideUndAktivZaehltBereich)
     f.bereich = LeuchtenBereich::innen;
     EXPECT_TRUE(f.aktiv());
 }
+
+} // namespace leuchtenauswahltest

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace leuchtendatenblatttest {
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -100,3 +102,5 @@ TEST(LeuchtenDatenblatt, BlendungSymmetrieUndHandelsdaten)
     l.parserWarnungen = {u"W1"_s, u"W2"_s};
     EXPECT_EQ(datenblatt::aus(l).warnungen, l.parserWarnungen);
 }
+
+} // namespace leuchtendatenblatttest

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace leuchtenfiltertest {
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -140,3 +142,5 @@ TEST(LeuchtenFilter, SucheUndChipsZusammen)
     nurSuche.suche = u"x"_s;
     EXPECT_FALSE(nurSuche.chipGesetzt());
 }
+
+} // namespace leuchtenfiltertest

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <limits>
 
+namespace leuchtenkoerpertest {
+
 using namespace lichtansicht;
 using namespace Qt::StringLiterals;
 using geo3d::Vec3;
@@ -309,3 +311,5 @@ TEST(LeuchtenKoerper, ModellStattKasten)
     kaputt->vertices.append(Vertex3D {{std::nan(""), 0, 0}, {}, {}});
     EXPECT_FALSE(meshInstanz(u"x"_s, kaputt, {0, 0}, 1, 1, 1, 0, 0));
 }
+
+} // namespace leuchtenkoerpertest

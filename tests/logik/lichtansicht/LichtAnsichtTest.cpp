@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace lichtansichttest {
+
 using namespace lichtansicht;
 using namespace Qt::StringLiterals;
 
@@ -70,3 +72,5 @@ TEST(LichtAnsicht, HindernisseAufDerHoeheDerEtage)
     EXPECT_TRUE(h.first().feinTest(2, 2, 5.4, 2, 2, 3.01));
     EXPECT_FALSE(h.first().feinTest(2, 2, 2.4, 2, 2, 0.01));
 }
+
+} // namespace lichtansichttest

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <numbers>
 
+namespace lichthindernissetest {
+
 using namespace lichtansicht;
 using namespace Qt::StringLiterals;
 using geo3d::Vec2;
@@ -224,3 +226,5 @@ TEST(LichtHindernisse, LampeAnDerWandLeuchtetInIhrenRaum)
     EXPECT_LT(licht.faktor({0, 0, 1}, {2, -1, 0.8}, raster::Sichtbarkeit::mit),
               licht.faktor({0, 0, 1}, {2, -1, 0.8}, raster::Sichtbarkeit::ohne));
 }
+
+} // namespace lichthindernissetest

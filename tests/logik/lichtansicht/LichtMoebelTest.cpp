@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <numbers>
 
+namespace lichtmoebeltest {
+
 using namespace lichtansicht;
 using namespace Qt::StringLiterals;
 using geo3d::Vec2;
@@ -157,3 +159,5 @@ TEST(LichtMoebel, IndirektesLichtDerBerechnetenFlaechen)
             EXPECT_NEAR(b, soll, 1e-12);
     }
 }
+
+} // namespace lichtmoebeltest

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 #include <numbers>
 
+namespace lichtueberlagerungtest {
+
 using namespace lichtansicht;
 using namespace Qt::StringLiterals;
 using geo3d::Vec2;
@@ -376,3 +378,5 @@ TEST(Lambert, LichtstromUndTypOhneTabelle)
             << x;
     }
 }
+
+} // namespace lichtueberlagerungtest

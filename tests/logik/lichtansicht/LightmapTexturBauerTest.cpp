@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <numbers>
 
+namespace lightmaptexturbauertest {
+
 using namespace lichtansicht;
 using namespace Qt::StringLiterals;
 using geo3d::Vec2;
@@ -275,3 +277,5 @@ TEST(Lightmap, TexelWieDasLichtImPunkt)
         EXPECT_GT(beschattet, 100) << "the bodies cast shadows";
     }
 }
+
+} // namespace lightmaptexturbauertest

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <limits>
 
+namespace luxgitterabtastertest {
+
 using namespace lichtansicht;
 
 TEST(LuxGitterAbtaster, LeereZellenRandUndKnoten)
@@ -49,3 +51,5 @@ TEST(LuxGitterAbtaster, UnbrauchbareUndAusgefransteGitter)
     EXPECT_EQ(mittlererLuxImGitter({{0, 0}, {0, 0}}, -0.5), 0);
     EXPECT_EQ(mittlererLuxImGitter({{0, 100}, {300, 0}}), 200);
 }
+
+} // namespace luxgitterabtastertest

@@ -10,6 +10,8 @@
 #include <random>
 #include <utility>
 
+namespace meshbvhtest {
+
 using namespace lichtansicht;
 using geo3d::Vec3;
 
@@ -145,3 +147,5 @@ TEST(MeshBvh, AntwortetWieJedesDreieck)
     EXPECT_GT(treffer, 300);
     EXPECT_LT(treffer, 2700);
 }
+
+} // namespace meshbvhtest

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+namespace tonwerttest {
+
 using namespace lichtansicht;
 
 TEST(Tonwert, KurveUndWeisspunkt)
@@ -37,3 +39,5 @@ TEST(Tonwert, KurveUndWeisspunkt)
     const double ohne[] = {0, 0};
     EXPECT_FALSE(szeneWeisspunktAusMitteln(ohne, 2));
 }
+
+} // namespace tonwerttest

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <limits>
 
+namespace moebelauswahltest {
+
 using namespace Qt::StringLiterals;
 using namespace moebelauswahl;
 
@@ -116,3 +118,5 @@ TEST(MoebelAuswahl, EditorFelder)
     s.frischwasserHoeheMOverride = 0;
     EXPECT_EQ(frischwasserZeile(s), u"Frischwasser 0.00 m · Abfluss DN 40"_s);
 }
+
+} // namespace moebelauswahltest

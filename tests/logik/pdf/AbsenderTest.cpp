@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace absendertest {
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -36,3 +38,5 @@ TEST(Absender, AusProfil)
 }
 
 } // namespace
+
+} // namespace absendertest

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+namespace rechnungpdftest {
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -198,3 +200,5 @@ TEST_F(RechnungPdf, Mahnschreiben)
     EXPECT_TRUE(t.contains(u"Seite 1 / 1"_s));
     EXPECT_EQ(pdf::mahnstufenName(3), u"2. Mahnung"_s);
 }
+
+} // namespace rechnungpdftest

@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 #include <numbers>
 
+namespace schnellraumplanunglogiktest {
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -145,3 +147,5 @@ TEST(SchnellRaumplanung, NormaufgabenInTabellenfolge)
         EXPECT_EQ(alle[i].emSoll, tabelle[i].aufgabe.emSoll);
     }
 }
+
+} // namespace schnellraumplanunglogiktest

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace baumansichttest {
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -170,3 +172,5 @@ TEST(BaumAnsicht, EnergieklassenFarbe)
     for (const auto &[klasse, ton] : faelle)
         EXPECT_EQ(projektseiten::energieklassenTon(klasse), ton) << klasse.toStdString();
 }
+
+} // namespace baumansichttest

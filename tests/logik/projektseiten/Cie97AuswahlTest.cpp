@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace cie97auswahltest {
+
 using namespace Qt::StringLiterals;
 using projektseiten::MassgeblicheLebensdauer;
 
@@ -61,3 +63,5 @@ TEST(Cie97Auswahl, MassgeblicheLebensdauer)
     EXPECT_EQ(projektseiten::wartungsTypAus(Bauart::unknown),
               LeuchtenWartungsTyp::direktGeschlossen);
 }
+
+} // namespace cie97auswahltest

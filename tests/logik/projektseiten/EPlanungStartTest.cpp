@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace eplanungstarttest {
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -157,3 +159,5 @@ TEST(PlanArchiv, NeuesteRevisionZuerst)
     EXPECT_EQ(projektseiten::revisionsZeile(plaene[0].revisionen[1]),
               u"01.04.2026 · Anna · gepr. Ben"_s);
 }
+
+} // namespace eplanungstarttest

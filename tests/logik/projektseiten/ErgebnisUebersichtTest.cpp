@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace ergebnisuebersichttest {
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -79,3 +81,5 @@ TEST(ErgebnisUebersicht, Gruppen)
     ASSERT_EQ(g.offen.size(), 1);
     EXPECT_EQ(g.offen[0].raum.bezeichnung, u"C"_s);
 }
+
+} // namespace ergebnisuebersichttest

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <utility>
 
+namespace gebaeudeanlagetest {
+
 using namespace Qt::StringLiterals;
 
 // Heights read with a comma or a point, clamped to 1..20 m, and 2.8 m for what is no number;
@@ -99,3 +101,5 @@ TEST(GebaeudeAnlage, SpaltenNachBreite)
         EXPECT_EQ(projektseiten::seitenSpalten(breite), spalten);
     }
 }
+
+} // namespace gebaeudeanlagetest

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace kontextwahltest {
+
 using namespace Qt::StringLiterals;
 using namespace projektseiten;
 
@@ -168,3 +170,5 @@ TEST(KontextWahl, NamenloseKnotenTragenIhreArt)
     EXPECT_EQ(el[2].label, u"Etage"_s);
     EXPECT_EQ(el[2].eintraege.first().name, u"Etage"_s);
 }
+
+} // namespace kontextwahltest

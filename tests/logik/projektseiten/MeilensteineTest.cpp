@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace meilensteinetest {
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -116,3 +118,5 @@ TEST(Meilensteine, CockpitLegtHoechstensEineAufgabeAn)
             f.wahl);
     }
 }
+
+} // namespace meilensteinetest

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace notbeleuchtungtest {
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -117,3 +119,5 @@ TEST(Notbeleuchtung, RettungszeichenGruppen)
     EXPECT_EQ(projektseiten::betriebsdauerKurz(RzlBetriebsdauer::h8), u"8 h"_s);
     EXPECT_TRUE(projektseiten::betriebsdauerKurz(std::nullopt).isEmpty());
 }
+
+} // namespace notbeleuchtungtest

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <numbers>
 
+namespace projektlistenlogiktest {
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -164,3 +166,5 @@ TEST(ProjektListenLogik, PickerSucheUndRaumzahl)
     EXPECT_EQ(projektseiten::pickerUntertitel(a), u"Stadt Ulm · 0 Räume"_s);
     EXPECT_EQ(projektseiten::pickerUntertitel(b), u"3 Räume"_s);
 }
+
+} // namespace projektlistenlogiktest

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace projektseitentextetest {
+
 using namespace Qt::StringLiterals;
 
 TEST(ProjektSeitenTexte, HausnummerAbtrennen)
@@ -52,3 +54,5 @@ TEST(ProjektSeitenTexte, DauerUndDateiname)
               u"Bestellliste_Bro_Sd_2.csv"_s);
     EXPECT_EQ(projektseiten::bestelllistenDateiname(u"a/b:c-d_e"_s), u"Bestellliste_abc-d_e.csv"_s);
 }
+
+} // namespace projektseitentextetest

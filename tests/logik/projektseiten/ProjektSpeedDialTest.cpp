@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace projektspeeddialtest {
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -89,3 +91,5 @@ TEST(ProjektSpeedDial, EintraegeUndTooltipsJeLage)
         }
     }
 }
+
+} // namespace projektspeeddialtest

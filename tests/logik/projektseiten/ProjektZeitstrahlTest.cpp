@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace projektzeitstrahltest {
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -126,3 +128,5 @@ TEST(ProjektZeitstrahl, BelegGruppenDesCockpits)
     EXPECT_EQ(projektseiten::belegZeilenText(gruppen[2].zeilen[0]), u"01.03.2026"_s);
     EXPECT_EQ(projektseiten::belegZeilenText(gruppen[2].zeilen[1]), u"02.03.2026 · Meier"_s);
 }
+
+} // namespace projektzeitstrahltest

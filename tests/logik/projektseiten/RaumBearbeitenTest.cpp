@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace raumbearbeitentest {
+
 using namespace Qt::StringLiterals;
 using namespace projektseiten;
 
@@ -195,3 +197,5 @@ TEST(RaumBearbeiten, WandMaterial)
     EXPECT_EQ(spaeter.wandMaterialIds.value(0), u"tapete"_s);
     EXPECT_FALSE(spaeter.wandReflexionsgrade.contains(0));
 }
+
+} // namespace raumbearbeitentest

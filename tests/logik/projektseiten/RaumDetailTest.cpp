@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 
+namespace raumdetailtest {
+
 using namespace Qt::StringLiterals;
 using projektseiten::Wertung;
 
@@ -172,3 +174,5 @@ TEST(RaumDetail, UebergabeCheckliste)
     EXPECT_EQ(punkte[10].titel, u"Decken-Beleuchtung (DIN 2021)"_s);
     EXPECT_EQ(punkte[11].titel, u"Zylindrisch Ēz (DIN 2021)"_s);
 }
+
+} // namespace raumdetailtest

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace raumergebnistest {
+
 using namespace Qt::StringLiterals;
 using projektseiten::RaumErgebnisStand;
 
@@ -112,3 +114,5 @@ TEST(RaumErgebnis, StandUndZeilen)
     EXPECT_EQ(e.stand, RaumErgebnisStand::keineLeuchten);
     EXPECT_EQ(e.ePlanung, (QStringList {u"3 Wandauslass…"_s, u"1 Sensor"_s}));
 }
+
+} // namespace raumergebnistest

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace raumnutzungtest {
+
 using namespace Qt::StringLiterals;
 using namespace projektseiten;
 
@@ -88,3 +90,5 @@ TEST(RaumNutzung, ZahlenFelderUndDefaults)
     r.flaeche = 60;
     EXPECT_TRUE(profilMitDefaults(arbeit, r).nachhallzeitSollS);
 }
+
+} // namespace raumnutzungtest

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace strassensuchetest {
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -117,3 +119,5 @@ TEST(StrassenSuche, EineSpaeteAntwortUeberschreibtDieNeuereNicht)
     ASSERT_EQ(u.gefunden.size(), 1);
     EXPECT_EQ(u.gefunden[0].plz, u"89073"_s);
 }
+
+} // namespace strassensuchetest

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace stuecklistetest {
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -168,3 +170,5 @@ TEST(Stueckliste, Schienen)
               (S {{2.5, 1}, {1.25, 1}}));
     EXPECT_EQ(projektseiten::lichtbandSchienen(1, std::nullopt, 1.2), (S {{1.5, 1}}));
 }
+
+} // namespace stuecklistetest

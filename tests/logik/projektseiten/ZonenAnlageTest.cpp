@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace zonenanlagetest {
+
 using namespace Qt::StringLiterals;
 using namespace projektseiten;
 
@@ -111,3 +113,5 @@ TEST(ZonenAnlage, BestehendeZoneBearbeiten)
     EXPECT_FALSE(normWahlAus(u"Sonderfall – unbekannt"_s, aufgaben));
     EXPECT_FALSE(normWahlAus(QString(), aufgaben));
 }
+
+} // namespace zonenanlagetest

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <random>
 
+namespace glblesertest {
+
 using namespace raster;
 
 namespace {
@@ -156,3 +158,5 @@ TEST(GlbLeser, ZufaelligeMutationen)
     }
     EXPECT_GT(gelesen, 0);
 }
+
+} // namespace glblesertest

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace hittest3dtest {
+
 using namespace raster;
 using geo3d::Vec2;
 using geo3d::Vec3;
@@ -114,3 +116,5 @@ TEST(HitTest3D, MalenKantenNaeheLoecherUndDecken)
     EXPECT_FALSE(hittest::malZielTreffer(s, vonOben, mitte, groesse));
     EXPECT_TRUE(hittest::malZielTreffer(s, vonOben, mitte, groesse, {std::nullopt, true}));
 }
+
+} // namespace hittest3dtest

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <numbers>
 
+namespace kamera3dtest {
+
 using namespace raster;
 using geo3d::Vec2;
 using geo3d::Vec3;
@@ -114,3 +116,5 @@ TEST(Kamera3D, GehenFolgtDerBlickrichtung)
     aufZiel.bewegeBlickrichtung3D(1, 1);
     EXPECT_EQ(aufZiel.ziel, Vec3 {});
 }
+
+} // namespace kamera3dtest

@@ -17,6 +17,8 @@
 #include <gtest/gtest.h>
 #include <stdexcept>
 
+namespace planzudreidtest {
+
 using namespace Qt::StringLiterals;
 using namespace raster;
 
@@ -145,3 +147,5 @@ TEST(PlanZuDreiD, EinzelraumZeigtNurDiesenRaum)
     EXPECT_TRUE(leer.szene.flaechen.isEmpty());
     EXPECT_TRUE(leer.ecken.isEmpty());
 }
+
+} // namespace planzudreidtest

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace rasterbeleuchtungtest {
+
 using namespace raster;
 using geo3d::Vec3;
 
@@ -70,3 +72,5 @@ TEST(RasterBeleuchtung, KastenVerdecktNurMitSichtbarkeitUndNichtSichSelbst)
     EXPECT_FALSE(RasterBeleuchtung(std::nullopt, {}, {fein}, 0, 0)
                      .segmentBlockiert(std::nullopt, {}, {0, 0, 4}));
 }
+
+} // namespace rasterbeleuchtungtest

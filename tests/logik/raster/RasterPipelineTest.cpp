@@ -7,6 +7,8 @@
 #include <random>
 #include <vector>
 
+namespace rasterpipelinetest {
+
 using namespace raster;
 using geo3d::Vec3;
 
@@ -151,3 +153,5 @@ TEST(RasterPipeline, ProjektionInTeilenGleichEinemDurchgang)
         EXPECT_EQ(viele.tiefe, eins.tiefe);
     }
 }
+
+} // namespace rasterpipelinetest

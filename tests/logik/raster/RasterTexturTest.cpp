@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <limits>
 
+namespace rastertexturtest {
+
 using namespace raster;
 
 namespace {
@@ -62,3 +64,5 @@ TEST(RasterTextur, UngueltigeTexturLiefertDasGrau)
     EXPECT_EQ(kaputt.abtasten(0.5, 0.5), 0xFFBDBDBDu);
     EXPECT_EQ(fallbackTextur().abtasten(0.9, 0.1), 0xFFBDBDBDu);
 }
+
+} // namespace rastertexturtest

@@ -12,6 +12,8 @@
 #include <atomic>
 #include <gtest/gtest.h>
 
+namespace renderworkertest {
+
 using namespace raster;
 
 namespace {
@@ -154,3 +156,5 @@ TEST(RenderWorker, VorschauZeigtDasGezogeneObjektVerschoben)
     const QImage gebaut = warte(w.rendere(2, verschoben, licht, ruhe));
     EXPECT_EQ(gezogen, gebaut);
 }
+
+} // namespace renderworkertest

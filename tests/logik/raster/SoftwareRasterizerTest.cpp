@@ -9,6 +9,8 @@
 #include <random>
 #include <vector>
 
+namespace softwarerasterizertest {
+
 using namespace raster;
 using rasterizer::mische;
 using rasterizer::rasterisiereAlle;
@@ -514,3 +516,5 @@ TEST(SoftwareRasterizer, EinfarbigeSpannenWieEinzelnePixel)
         }
     }
 }
+
+} // namespace softwarerasterizertest

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+namespace triangulierungtest {
+
 using namespace raster;
 using geo3d::Vec3;
 
@@ -100,3 +102,5 @@ TEST(Triangulierung, EckenfaelleOhneLoecher)
         triangulierung::trianguliere({{0, 0, 0}, {0, 1, 0}, {1, 0, 0}}, {}, {0, 0, 1});
     EXPECT_EQ(cw.indizes, (QList<int> {2, 1, 0}));
 }
+
+} // namespace triangulierungtest

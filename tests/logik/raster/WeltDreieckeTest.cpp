@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace weltdreiecketest {
+
 using namespace raster;
 using geo3d::Vec3;
 
@@ -118,3 +120,5 @@ TEST(WeltDreiecke, MeshGruppenTexturUndUngueltigeIndizes)
     EXPECT_EQ(d[0].farbe, 0xFFABCDEFu);
     EXPECT_FALSE(d[0].textur) << "an override drops the texture";
 }
+
+} // namespace weltdreiecketest

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 
+namespace szenebauervisualisierungtest {
+
 using namespace Qt::StringLiterals;
 using geo3d::Vec3;
 
@@ -240,3 +242,5 @@ TEST(GebaeudeSzene, WeisspunktAusDenEigenenRaeumen)
             EXPECT_DOUBLE_EQ(h, 0.5);
     }
 }
+
+} // namespace szenebauervisualisierungtest

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace stripefabriktest {
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -66,3 +68,5 @@ TEST(StripeFabrik, EinPunktGibtFehlerStattAusnahme)
     EXPECT_FALSE(e.ok());
     EXPECT_EQ(e.fehler, u"Stripe-Polygon braucht mindestens 2 Punkte, gefunden: 1"_s);
 }
+
+} // namespace stripefabriktest

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace wandgenerierungtest {
+
 using namespace Qt::StringLiterals;
 using namespace projekt;
 
@@ -307,3 +309,5 @@ TEST(WandGenerierung, IdsFolgenAusDerLage)
     EXPECT_EQ(achsIds.size(), achsen.size());
     EXPECT_EQ(achsen, generiereWaendeAusPolygonen(u"e"_s, doppelt, {}));
 }
+
+} // namespace wandgenerierungtest

@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+namespace bibliothekseitetest {
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -259,3 +261,5 @@ TEST(BibliothekSeite, LeuchtenEingebettet)
         u.foto(u"bibliothek_leuchten_echt_"_s + (dunkel ? u"dunkel"_s : u"hell"_s));
     }
 }
+
+} // namespace bibliothekseitetest

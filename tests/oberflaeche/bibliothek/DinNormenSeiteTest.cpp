@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+namespace dinnormenseitetest {
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -162,3 +164,5 @@ TEST(MaterialPickerSheet, FiltertUndMeldetDieWahl)
         EXPECT_GT(sheet.trefferAnzahl(), anWand);
     }
 }
+
+} // namespace dinnormenseitetest

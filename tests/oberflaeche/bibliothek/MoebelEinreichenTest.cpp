@@ -25,6 +25,8 @@
 
 #include <gtest/gtest.h>
 
+namespace moebeleinreichentest {
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -188,3 +190,5 @@ TEST(MoebelEinreichen, SeiteOhneModellDateiHinweistUndVerweigert)
         u.foto(u"moebel_einreichen_seite_"_s + (dunkel ? u"dunkel"_s : u"hell"_s));
     }
 }
+
+} // namespace moebeleinreichentest

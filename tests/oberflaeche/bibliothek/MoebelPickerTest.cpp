@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+namespace moebelpickertest {
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -215,3 +217,5 @@ TEST(SanitaerEditor, FrischwasserOverrideFolgtDerEingabe)
         EXPECT_EQ(zeile->text(), u"Frischwasser 0.55 m · Abfluss DN 40"_s);
     }
 }
+
+} // namespace moebelpickertest

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace pvpickertest {
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -127,3 +129,5 @@ TEST(PvPicker, SuchenWaehlenUndSchliessen)
             QApplication::processEvents();
     }
 }
+
+} // namespace pvpickertest

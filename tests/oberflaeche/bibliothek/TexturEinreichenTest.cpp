@@ -26,6 +26,8 @@
 
 #include <gtest/gtest.h>
 
+namespace textureinreichentest {
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -160,3 +162,5 @@ TEST(TexturEinreichen, BlattPrueftLaedtHochUndSchliesst)
         u.foto(u"textur_eingereicht_"_s + thema);
     }
 }
+
+} // namespace textureinreichentest

@@ -23,6 +23,8 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 
+namespace seitenbausteinetest {
+
 using namespace Qt::StringLiterals;
 
 // Rows in, values out by name: amounts as cents read exactly, numbers as decimals, required
@@ -183,3 +185,5 @@ TEST(Hinweisleiste, WarnungOrangeMitDunklerSchrift)
               QColor::fromRgba(farbe::fehler).rgb());
     AppDesign::anwenden(*qApp, AppDesign::dunkelTheme());
 }
+
+} // namespace seitenbausteinetest

@@ -87,6 +87,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+namespace seitengestalttest {
+
 using namespace Qt::StringLiterals;
 
 using namespace gestalt;
@@ -968,3 +970,5 @@ TEST(SeitenGestalt, CloudBackupEditorInBeidenThemen)
         }
     }
 }
+
+} // namespace seitengestalttest

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace verfuegbarkeitspruefungtest {
+
 using namespace Qt::StringLiterals;
 using namespace verfuegbarkeit;
 
@@ -153,3 +155,5 @@ TEST(VerfuegbarkeitsPruefung, PreiseUndStandardLieferant)
     EXPECT_EQ(quelle.gesetzt[1].second, (StandardLieferant {u"L1"_s, 6174, 10000, u"A1"_s, true}));
     EXPECT_EQ(quelle.gesetzt[1].first, u"A1"_s);
 }
+
+} // namespace verfuegbarkeitspruefungtest

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace datenpflegeregelntest {
+
 using namespace Qt::StringLiterals;
 using namespace datenpflege;
 using namespace belegsammlung;
@@ -179,3 +181,5 @@ TEST(DatenpflegeRegeln, AuditAbfrage)
     EXPECT_EQ(auditTitel(eintrag), u"belegLoeschen · rechnungen · r1"_s);
     EXPECT_EQ(auditUntertitel(eintrag), u"? · a@x.de (?)\n"_s);
 }
+
+} // namespace datenpflegeregelntest

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace dsgvoexporttest {
+
 using namespace Qt::StringLiterals;
 using namespace datenpflege;
 
@@ -88,3 +90,5 @@ TEST(DsgvoExport, MailtoOhneKopfzeilen)
                                  u""_s})
         EXPECT_FALSE(mailtoAdresse(boese, dsgvoBetreff, u"x"_s)) << boese.toStdString();
 }
+
+} // namespace dsgvoexporttest

@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+namespace katalogservicetest {
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -307,3 +309,5 @@ TEST(KatalogNotifier, NeuLadenBehaeltKatalog)
     EXPECT_EQ(neu.zustand()->eintraege.size(), 3);
     EXPECT_EQ(a.indexAbrufe(), abrufe);
 }
+
+} // namespace katalogservicetest

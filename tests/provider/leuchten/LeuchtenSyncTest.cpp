@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+namespace leuchtensynctest {
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -213,3 +215,5 @@ TEST(LeuchtenSync, KatalogTypenAusDerEingebettetenCloud)
     // Present now: nothing is fetched again.
     EXPECT_EQ(cloudtest::warte(k->leuchten().sync().sicherstelleVorhanden({panel})), 0);
 }
+
+} // namespace leuchtensynctest

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+namespace normenkatalogservicetest {
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -177,3 +179,5 @@ TEST(NormenKatalogService, ParseFehlerBehaeltDieAktiveTabelle)
     EXPECT_FALSE(a.service->anwenden(u"[{\"aufgaben\":[1]}]"_s));
     EXPECT_EQ(DinNormenDaten::alleBereiche().size(), 1);
 }
+
+} // namespace normenkatalogservicetest

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace rechnungausauftragtest {
+
 using namespace Qt::StringLiterals;
 using namespace rechnungausauftrag;
 
@@ -396,3 +398,5 @@ TEST(RechnungAusAuftrag, AusGespeichertemAuftrag)
     EXPECT_EQ(r.kopfNotizen[0].text, u"Danke"_s);
     EXPECT_EQ(rechnungsbetrag::netto(r), 2500);
 }
+
+} // namespace rechnungausauftragtest

@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+namespace rechnunglistenotifiertest {
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -455,3 +457,5 @@ TEST(Anfahrt, RoutingOderLuftlinie)
     EXPECT_EQ(r.kilometer, 131.2);
     EXPECT_EQ(r.fahrzeitMinuten, 84);
 }
+
+} // namespace rechnunglistenotifiertest

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace annotationsoperationentest {
+
 using namespace Qt::StringLiterals;
 using namespace zeichentest;
 
@@ -134,3 +136,5 @@ TEST(ZeichenAnnotationen, GescheitertesSchreibenZeigtDasGespeicherte)
     EXPECT_EQ(u.z().pfeilLinienAktuell[0].farbeArgb, qint64 {0xff1a3340});
     EXPECT_EQ(u.hinweise.size(), 1);
 }
+
+} // namespace annotationsoperationentest

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace annotationspanelinhalttest {
+
 using namespace Qt::StringLiterals;
 using namespace zeichentest;
 
@@ -185,3 +187,5 @@ TEST(AnnotationsPanelInhalt, PfeilLinieVerschiebenDickeFarbe)
     EXPECT_EQ(apTitel(a->zeilen), (QStringList {u"Objekt"_s, u"Aktion"_s}));
     EXPECT_EQ(apSteuerung(a->zeilen, u"panelPfeilLinieLaenge"_s)->label, u"– m"_s);
 }
+
+} // namespace annotationspanelinhalttest

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace bauwerkpanelinhalttest {
+
 using namespace Qt::StringLiterals;
 using namespace zeichentest;
 
@@ -144,3 +146,5 @@ TEST(BauwerkPanelInhalt, RaumDachUndGebaeude)
     EXPECT_EQ(bpSteuerung(a->zeilen, u"panelGebaeudeTitel"_s)->label, u"Gebäude"_s);
     EXPECT_FALSE(bpSteuerung(a->zeilen, u"panelGebaeudeNutzung"_s));
 }
+
+} // namespace bauwerkpanelinhalttest

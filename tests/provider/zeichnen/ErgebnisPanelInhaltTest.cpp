@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 #include <limits>
 
+namespace ergebnispanelinhalttest {
+
 using namespace Qt::StringLiterals;
 using ergebnispanel::Reiter;
 using ergebnisstatus::Status;
@@ -463,3 +465,5 @@ TEST(ErgebnisPanelInhalt, NurDieErstenKartenVoll)
     ASSERT_EQ(in.karten.size(), 4);
     EXPECT_TRUE(std::ranges::all_of(in.karten, &ergebnispanel::RaumKarte::nurKopf));
 }
+
+} // namespace ergebnispanelinhalttest

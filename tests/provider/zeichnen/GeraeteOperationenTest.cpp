@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace geraeteoperationentest {
+
 using namespace Qt::StringLiterals;
 using namespace zeichentest;
 
@@ -243,3 +245,5 @@ TEST(ZeichenGeraete, SchnellePlatzierungenVerlierenNichts)
     EXPECT_EQ(u.raum(0).sensoren.size(), 1);
     EXPECT_EQ(u.hinweise.size(), 1);
 }
+
+} // namespace geraeteoperationentest

@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 #include <limits>
 
+namespace gruppenpanelinhalttest {
+
 using namespace Qt::StringLiterals;
 using namespace zeichentest;
 
@@ -310,3 +312,5 @@ TEST(MehrfachPanel, AuswahlLoeschenEinSchritt)
     EXPECT_EQ(u.raum(0).leuchten.size(), 2);
     EXPECT_EQ(u.raum(1).leuchten.size(), 2);
 }
+
+} // namespace gruppenpanelinhalttest

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace installationsoperationentest {
+
 using namespace Qt::StringLiterals;
 using namespace zeichentest;
 
@@ -92,3 +94,5 @@ TEST(ZeichenInstallation, HauptstrangUndKabelmodus)
     u.n.installation().raumSchaltgruppenImZustandAktualisieren(u"r1"_s, {});
     EXPECT_FALSE(u.z().schaltgruppenProRaum.contains(u"r1"_s));
 }
+
+} // namespace installationsoperationentest

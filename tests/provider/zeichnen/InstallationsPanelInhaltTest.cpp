@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace installationspanelinhalttest {
+
 using namespace Qt::StringLiterals;
 using namespace zeichentest;
 using T = WandauslassFeldTyp;
@@ -640,3 +642,5 @@ TEST(InstallationsPanelInhalt, TunableWhiteImParameterDerLeuchte)
     EXPECT_EQ(kopf->label, u"KNX Tunable White"_s);
     EXPECT_FALSE(ipSteuerung(parameter(u"l2"_s), u"panelTwKopf"_s));
 }
+
+} // namespace installationspanelinhalttest

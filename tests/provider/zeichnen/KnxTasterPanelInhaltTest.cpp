@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+namespace knxtasterpanelinhalttest {
+
 using namespace Qt::StringLiterals;
 using namespace zeichentest;
 
@@ -275,3 +277,5 @@ TEST(KnxTasterPanel, SchrittEndetOhneAusgewaehltenWandauslass)
         EXPECT_FALSE(u.z().hervorgehobenerWaId);
     }
 }
+
+} // namespace knxtasterpanelinhalttest

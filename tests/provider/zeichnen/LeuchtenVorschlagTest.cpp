@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace leuchtenvorschlagtest {
+
 using namespace Qt::StringLiterals;
 using namespace zeichentest;
 
@@ -151,3 +153,5 @@ TEST(LeuchtenVorschlag, KonfliktWirdNichtAlsErfolgGemeldet)
     EXPECT_EQ(u.raum(0).leuchten.size(), 6);
     EXPECT_EQ(u.z().leuchtenProRaum.value(u"r1"_s).size(), 6);
 }
+
+} // namespace leuchtenvorschlagtest

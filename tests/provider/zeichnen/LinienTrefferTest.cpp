@@ -16,6 +16,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+namespace linientreffertest {
+
 using namespace Qt::StringLiterals;
 using namespace zeichentest;
 
@@ -425,3 +427,5 @@ TEST(LinienTreffer, ArbeitsplaetzeReihenUndBemassungWieGezeichnet)
 }
 
 } // namespace
+
+} // namespace linientreffertest

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace notlichtpanelinhalttest {
+
 using namespace Qt::StringLiterals;
 using namespace zeichentest;
 
@@ -175,3 +177,5 @@ TEST(NotlichtPanel, RettungswegUndAntipanik)
     u.abwarten();
     EXPECT_TRUE(u.raum(0).hatAntipanikBereich);
 }
+
+} // namespace notlichtpanelinhalttest

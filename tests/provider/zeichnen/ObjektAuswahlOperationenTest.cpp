@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace objektauswahloperationentest {
+
 using namespace Qt::StringLiterals;
 using namespace zeichentest;
 
@@ -139,3 +141,5 @@ TEST(ZeichenObjekte, RahmenHandlesUndVorlagen)
     u.n.objekte().aktuellesMoebelPresetSetzen(std::nullopt);
     EXPECT_FALSE(u.z().aktuellesMoebelPreset);
 }
+
+} // namespace objektauswahloperationentest

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace objektpanelinhalttest {
+
 using namespace Qt::StringLiterals;
 using namespace zeichentest;
 
@@ -280,3 +282,5 @@ TEST(ObjektPanelInhalt, StuetzeUndSchornstein)
     EXPECT_DOUBLE_EQ(l.u.etage().schornsteine[0].hoeheUeberFirstM, 5.0);
     EXPECT_TRUE(l.meldungen.isEmpty());
 }
+
+} // namespace objektpanelinhalttest

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 #include <limits>
 
+namespace oeffnungspanelinhalttest {
+
 using namespace Qt::StringLiterals;
 using namespace zeichentest;
 
@@ -197,3 +199,5 @@ TEST(OeffnungsPanel, KopfKopplungUndVerschwunden)
     p.run(element(*tuer, u"panelOeffnungSchliessen"_s)->tippen);
     EXPECT_FALSE(u.z().auswahl.von(ElementArt::oeffnung));
 }
+
+} // namespace oeffnungspanelinhalttest

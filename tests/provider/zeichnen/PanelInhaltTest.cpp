@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 #include <stdexcept>
 
+namespace panelinhalttest {
+
 using namespace Qt::StringLiterals;
 using namespace zeichentest;
 
@@ -144,3 +146,5 @@ TEST(LeuchtenPanelInhalt, ZeilenWinkelHoeheUndLoeschen)
     panel::fuehreAus(steuerung(inhalt->zeilen, u"panelLoeschen"_s)->tippen, u.n, &kontext, {});
     EXPECT_EQ(geloescht, QStringList {u"r1/a"_s});
 }
+
+} // namespace panelinhalttest

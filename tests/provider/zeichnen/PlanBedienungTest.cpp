@@ -42,6 +42,8 @@
 #include <ranges>
 #include <utility>
 
+namespace planbedienungtest {
+
 using namespace Qt::StringLiterals;
 using namespace zeichentest;
 
@@ -1946,3 +1948,5 @@ TEST(PlanBedienung, TuerOhneNachbarraumMeldetOrange)
     EXPECT_EQ(u.meldungen.last().text, u"Fenster gesetzt"_s);
     EXPECT_EQ(u.meldungen.last().art, H::info);
 }
+
+} // namespace planbedienungtest

@@ -18,6 +18,8 @@
 #include <gtest/gtest.h>
 #include <optional>
 
+namespace reihenraumwahltest {
+
 using namespace Qt::StringLiterals;
 using namespace zeichentest;
 
@@ -157,3 +159,5 @@ TEST(ReihenRaumWahl, OhneRaeumeKeineWahl)
     EXPECT_EQ(u.meldungen.last(), u"Bitte die Reihe in einem Raum beginnen oder beenden."_s);
     EXPECT_TRUE(u.z().linearStartpunkt);
 }
+
+} // namespace reihenraumwahltest

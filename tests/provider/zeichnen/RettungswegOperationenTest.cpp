@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace rettungswegoperationentest {
+
 using namespace Qt::StringLiterals;
 using namespace zeichentest;
 
@@ -127,3 +129,5 @@ TEST(ZeichenRettungswegAeste, PunktzugBreiteUndBezeichnung)
     EXPECT_EQ(u.z().ausgewaehlterRettungswegId, id);
     EXPECT_FALSE(u.z().ausgewaehlterAntipanikRaumId);
 }
+
+} // namespace rettungswegoperationentest

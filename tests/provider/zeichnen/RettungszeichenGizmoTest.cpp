@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace rettungszeichengizmotest {
+
 using namespace Qt::StringLiterals;
 using namespace zeichentest;
 
@@ -69,3 +71,5 @@ TEST(RettungszeichenGizmo, ZugIstEinSchrittErstAmEndeGespeichert)
     u.n.sicherheit().rettungszeichenGizmoSetzen(andere, {4, 4}, 1);
     EXPECT_EQ(imZustand(u, andere)->position, QPointF(2, 2));
 }
+
+} // namespace rettungszeichengizmotest

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace rzlpanelinhalttest {
+
 using namespace Qt::StringLiterals;
 using namespace zeichentest;
 
@@ -130,3 +132,5 @@ TEST(RzlPanel, LinearUndVorrang)
     });
     EXPECT_EQ(panel::waehle(tabelle, {r.u.z()})->name, u"leuchte"_s);
 }
+
+} // namespace rzlpanelinhalttest

@@ -25,6 +25,8 @@
 #include <gtest/gtest.h>
 #include <optional>
 
+namespace schnittbauteiletest {
+
 using namespace Qt::StringLiterals;
 using namespace zeichentest;
 
@@ -518,3 +520,5 @@ TEST(SchnittBauteile, LeuchteWandertEntlangDesSchnitts)
 }
 
 } // namespace
+
+} // namespace schnittbauteiletest

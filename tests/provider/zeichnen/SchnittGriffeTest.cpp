@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+namespace schnittgriffetest {
+
 using namespace Qt::StringLiterals;
 using namespace zeichentest;
 
@@ -245,3 +247,5 @@ TEST(SchnittGriffe, GroesseVonDerGegenueberliegendenEcke)
 }
 
 } // namespace
+
+} // namespace schnittgriffetest

@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+namespace schnittzugtest {
+
 using namespace Qt::StringLiterals;
 using namespace zeichentest;
 
@@ -224,3 +226,5 @@ TEST(SchnittZug, OeffnungEntlangDerWandUndIhreBruestung)
 }
 
 } // namespace
+
+} // namespace schnittzugtest

@@ -17,6 +17,8 @@
 #include <gtest/gtest.h>
 #include <random>
 
+namespace schreibwegtest {
+
 using namespace Qt::StringLiterals;
 using namespace zeichentest;
 
@@ -533,3 +535,5 @@ TEST(Schreibweg, WandauslassNimmtDieRichtungSeinerWand)
     EXPECT_DOUBLE_EQ(u.raum(0).wandauslaesse[0].wandWinkelRad, 0);
     EXPECT_TRUE(u.hinweise.isEmpty());
 }
+
+} // namespace schreibwegtest

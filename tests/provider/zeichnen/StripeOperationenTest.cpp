@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace stripeoperationentest {
+
 using namespace Qt::StringLiterals;
 using namespace zeichentest;
 
@@ -170,3 +172,5 @@ TEST(ZeichenStripes, PunkteUndAuswahl)
     u.n.stripes().stripeAuswaehlen(u"s"_s, std::nullopt);
     EXPECT_FALSE(u.z().ausgewaehlteStripeGruppe);
 }
+
+} // namespace stripeoperationentest

@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 #include <numbers>
 
+namespace tippverschiebentest {
+
 using namespace Qt::StringLiterals;
 using namespace zeichentest;
 
@@ -145,3 +147,5 @@ TEST(TippVerschieben, NaheTippsWaehlenGesperrteUndKabelmodusVerschiebenNicht)
 }
 
 } // namespace
+
+} // namespace tippverschiebentest

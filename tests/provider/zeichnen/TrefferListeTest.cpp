@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+namespace trefferlistetest {
+
 using namespace Qt::StringLiterals;
 using namespace zeichentest;
 
@@ -277,3 +279,5 @@ TEST(TrefferListe, TextNachSeinemKastenAufDemSchirm)
 }
 
 } // namespace
+
+} // namespace trefferlistetest

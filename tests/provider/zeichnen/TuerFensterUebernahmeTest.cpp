@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace tuerfensteruebernahmetest {
+
 using namespace Qt::StringLiterals;
 using namespace zeichentest;
 
@@ -124,3 +126,5 @@ TEST(TuerFensterUebernahme, VerschwundenOderUnveraendert)
     u.abwarten();
     EXPECT_EQ(meldungen.size(), 1);
 }
+
+} // namespace tuerfensteruebernahmetest

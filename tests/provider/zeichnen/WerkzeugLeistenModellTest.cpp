@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace werkzeugleistenmodelltest {
+
 using namespace Qt::StringLiterals;
 using namespace zeichentest;
 using namespace werkzeugleiste;
@@ -282,3 +284,5 @@ TEST(WerkzeugLeistenModell, PlatzierenEintraegeNachArt)
     eintraege[0].aktion();
     EXPECT_FALSE(u.z().leuchtenLinearModus || u.z().leuchtenAutomatikModus);
 }
+
+} // namespace werkzeugleistenmodelltest

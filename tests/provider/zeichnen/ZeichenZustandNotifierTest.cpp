@@ -31,6 +31,8 @@
 
 #include <gtest/gtest.h>
 
+namespace zeichenzustandnotifiertest {
+
 using namespace Qt::StringLiterals;
 
 using namespace zeichentest;
@@ -946,3 +948,5 @@ TEST(ZeichenSchreiben, LeuchteImNochNichtGespeichertenRaum)
     EXPECT_EQ(u.raum(2).leuchten.size(), 1);
     EXPECT_TRUE(u.hinweise.isEmpty());
 }
+
+} // namespace zeichenzustandnotifiertest

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace zeichenzustandregistertest {
+
 using namespace Qt::StringLiterals;
 using namespace zeichentest;
 
@@ -90,3 +92,5 @@ TEST(ZeichenRegister, AnsichtMeldetNurAenderungen)
     EXPECT_EQ(geaendert, 4);
     EXPECT_EQ(a.nordwinkelGrad(), 30.0);
 }
+
+} // namespace zeichenzustandregistertest

@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+namespace angebotseitentest {
+
 using namespace Qt::StringLiterals;
 
 // A contractor's walk: the list shows the quote; on its page three lines typed into the editor
@@ -114,3 +116,5 @@ TEST(AngebotSeiten, ListeDetailPositionenUndPdf)
         u.foto(dunkel ? u"angebot-liste-dunkel"_s : u"angebot-liste-hell"_s);
     }
 }
+
+} // namespace angebotseitentest

@@ -29,6 +29,8 @@
 
 #include <gtest/gtest.h>
 
+namespace artikelsuchetest {
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -255,3 +257,5 @@ TEST(ArtikelSuche, NeuerArtikelVomAngebotUndVerknuepfen)
                 dunkel ? u"artikel-vorschlaege-dunkel.png"_s : u"artikel-vorschlaege-hell.png"_s));
     }
 }
+
+} // namespace artikelsuchetest

@@ -31,6 +31,8 @@
 
 #include <gtest/gtest.h>
 
+namespace notizeneditortest {
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -214,3 +216,5 @@ TEST(AngebotProjektImport, StuecklisteWirdZuPositionen)
     EXPECT_EQ(u.fenster.findChild<Hinweisleiste *>(u"hinweisleiste"_s)->text(),
               u"✓ 1 Positionen aus „Halle Nord\" übernommen — 0 automatisch verknüpft"_s);
 }
+
+} // namespace notizeneditortest

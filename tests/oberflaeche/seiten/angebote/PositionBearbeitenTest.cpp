@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+namespace positionbearbeitentest {
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -151,3 +153,5 @@ TEST(PositionBearbeiten, NotizenMitZielgruppen)
         AppDesign::anwenden(*qApp, AppDesign::hellTheme());
     }
 }
+
+} // namespace positionbearbeitentest

@@ -29,6 +29,8 @@
 
 #include <gtest/gtest.h>
 
+namespace auftragseitentest {
+
 using namespace Qt::StringLiterals;
 
 // A contractor's walk from the quote to the dunning letter: a quote with three lines becomes a
@@ -164,3 +166,5 @@ TEST(AuftragSeiten, VomAngebotBisZurMahnung)
         u.foto(dunkel ? u"auftrag-rechnung-dunkel"_s : u"auftrag-rechnung-hell"_s);
     }
 }
+
+} // namespace auftragseitentest

@@ -31,6 +31,8 @@
 #include <gtest/gtest.h>
 #include <tuple>
 
+namespace positioneditorcardtest {
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -371,3 +373,5 @@ TEST(AuftragSeiten, OhneBearbeitungsrechtKeinPositionenBearbeiten)
     ASSERT_TRUE(bearbeitenKnopf());
     EXPECT_FALSE(bearbeitenKnopf()->isVisible());
 }
+
+} // namespace positioneditorcardtest

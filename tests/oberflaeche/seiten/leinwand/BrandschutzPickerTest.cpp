@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+namespace brandschutzpickertest {
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -125,3 +127,5 @@ TEST(BrandschutzPicker, BildschirmfotosInBeidenThemen)
     QApplication::setPalette(altePalette);
     app->setStyleSheet(altesBlatt);
 }
+
+} // namespace brandschutzpickertest

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+namespace dachdialogtest {
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -64,3 +66,5 @@ TEST(DachDialog, BildschirmfotosInBeidenThemen)
     QApplication::setPalette(altePalette);
     app->setStyleSheet(altesBlatt);
 }
+
+} // namespace dachdialogtest

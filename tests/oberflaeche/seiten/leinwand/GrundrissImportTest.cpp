@@ -34,6 +34,8 @@
 
 #include <gtest/gtest.h>
 
+namespace grundrissimporttest {
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -357,3 +359,5 @@ TEST(GrundrissImport, PdfUndDxfAlsUnterlage)
     ASSERT_TRUE(d);
     liste.schreibenAbwarten();
 }
+
+} // namespace grundrissimporttest

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+namespace kabelverlegungsegmenttest {
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -85,3 +87,5 @@ TEST(KabelVerlegungSegmente, GewaehlteArtOrangeDieAnderenNicht)
     QApplication::setPalette(altePalette);
     app->setStyleSheet(altesBlatt);
 }
+
+} // namespace kabelverlegungsegmenttest

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+namespace kalibrierungsdialogtest {
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -99,3 +101,5 @@ TEST(Kalibrierung, DialogLiefertHintergrundBild)
                                                 + (dunkel ? u"dunkel"_s : u"hell"_s) + u".png"_s));
         }
 }
+
+} // namespace kalibrierungsdialogtest

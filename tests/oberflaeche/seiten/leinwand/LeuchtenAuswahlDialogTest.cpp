@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+namespace leuchtenauswahldialogtest {
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -216,3 +218,5 @@ TEST(LeuchtenAuswahlDialog, LdtImportWaehltDieGespeicherteLeuchte)
     cloudtest::warteBis([&a] { return !a.store.laedt(); });
     EXPECT_TRUE(a.store.finde(a.antwort->id));
 }
+
+} // namespace leuchtenauswahldialogtest

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+namespace linienauswahltest {
+
 using namespace Qt::StringLiterals;
 using namespace zeichentest;
 
@@ -183,3 +185,5 @@ TEST(LinienAuswahl, KlicksWaehlenArbeitsplaetzeUndDannDenRaum)
 }
 
 } // namespace
+
+} // namespace linienauswahltest

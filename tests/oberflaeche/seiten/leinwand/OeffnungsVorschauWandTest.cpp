@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace oeffnungsvorschauwandtest {
+
 namespace {
 
 // The centres of the lines crossing column `x`, weighted by how bright each row is.
@@ -56,3 +58,5 @@ TEST(OeffnungsVorschau, WandlinienZehnAuseinander)
         }
     }
 }
+
+} // namespace oeffnungsvorschauwandtest

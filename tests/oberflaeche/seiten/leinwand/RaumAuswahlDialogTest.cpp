@@ -21,6 +21,8 @@
 #include <gtest/gtest.h>
 #include <optional>
 
+namespace raumauswahldialogtest {
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -163,3 +165,5 @@ TEST(RaumAuswahlDialog, ReiheUeberZweiRaeumeAufDerLeinwand)
     u.abwarten();
     EXPECT_TRUE(u.z().leuchtenProRaum.value(u"r2"_s).isEmpty());
 }
+
+} // namespace raumauswahldialogtest

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+namespace reihendialogtest {
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -143,3 +145,5 @@ TEST(ReihenDialog, BildschirmfotosInBeidenThemen)
              u"text_annotation_dialog"_s);
     }
 }
+
+} // namespace reihendialogtest

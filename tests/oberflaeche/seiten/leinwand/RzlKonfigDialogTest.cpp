@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace rzlkonfigdialogtest {
+
 using namespace Qt::StringLiterals;
 
 TEST(RzlKonfigDialog, VorgabenHinweisUndErgebnis)
@@ -67,3 +69,5 @@ TEST(RzlKonfigDialog, BildschirmfotosInBeidenThemen)
     QApplication::setPalette(altePalette);
     app->setStyleSheet(altesBlatt);
 }
+
+} // namespace rzlkonfigdialogtest

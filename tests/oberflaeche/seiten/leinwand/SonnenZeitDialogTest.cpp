@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+namespace sonnenzeitdialogtest {
+
 using namespace Qt::StringLiterals;
 
 TEST(SonnenZeitDialog, BereichUndVorgabe)
@@ -62,3 +64,5 @@ TEST(SonnenZeitDialog, BildschirmfotosInBeidenThemen)
     QApplication::setPalette(altePalette);
     app->setStyleSheet(altesBlatt);
 }
+
+} // namespace sonnenzeitdialogtest

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace textannotationdialogtest {
+
 using namespace Qt::StringLiterals;
 
 TEST(TextAnnotationDialog, OkKuerztDieRaenderEnterBrichtDieZeile)
@@ -42,3 +44,5 @@ TEST(TextAnnotationDialog, AbbrechenAntwortetNichts)
     d->findChild<QPushButton *>(u"textAnnotationAbbrechen"_s)->click();
     EXPECT_FALSE(antwort);
 }
+
+} // namespace textannotationdialogtest

@@ -17,6 +17,8 @@
 #include <limits>
 #include <optional>
 
+namespace tuerfenstereditortest {
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -256,3 +258,5 @@ TEST(TuerFensterEditor, BildschirmfotosInBeidenThemen)
     QApplication::setPalette(altePalette);
     app->setStyleSheet(altesBlatt);
 }
+
+} // namespace tuerfenstereditortest

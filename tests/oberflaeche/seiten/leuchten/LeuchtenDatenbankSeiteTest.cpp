@@ -32,6 +32,8 @@
 
 #include <gtest/gtest.h>
 
+namespace leuchtendatenbankseitetest {
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -478,3 +480,5 @@ TEST(LeuchtenDatenbankSeite, ArtikelbildNurMitEinreichung)
         }
     }
 }
+
+} // namespace leuchtendatenbankseitetest

@@ -24,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+namespace belegmailversandtest {
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -298,3 +300,5 @@ TEST(BelegMailVersand, MahnsperreMitGrund)
         cloudtest::warteBisHoechstens([&] { return bmHinweis(u) == u"Mahnsperre aufgehoben"_s; }));
     EXPECT_FALSE(liste.rechnung(r.id)->mahnSperre);
 }
+
+} // namespace belegmailversandtest

@@ -20,6 +20,8 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 
+namespace rechnungseitentest {
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -240,3 +242,5 @@ TEST(RechnungSeiten, MahnwesenUebersicht)
     emit eingang.geaendert();
     EXPECT_EQ(tabs->tabText(1), u"Lieferant mahnt uns (0)"_s);
 }
+
+} // namespace rechnungseitentest

@@ -38,6 +38,8 @@
 
 #include <gtest/gtest.h>
 
+namespace rechnungseditortest {
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -539,3 +541,5 @@ TEST(RechnungsEditor, LieferscheineVerknuepfen)
     EXPECT_FALSE(kartenText().contains(u"LS-2026-0001"_s));
     EXPECT_TRUE(kartenText().contains(u"LS-2026-0002 — Maier KG"_s));
 }
+
+} // namespace rechnungseditortest

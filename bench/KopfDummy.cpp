@@ -1,0 +1,1 @@
+// Carries the benchmarks' shared precompiled header; the library itself holds nothing.
