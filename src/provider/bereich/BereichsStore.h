@@ -18,19 +18,24 @@
 #include "provider/sync/FirmenMirrorSyncHelper.h"
 
 #include <QAnyStringView>
+#include <QDateTime>
 #include <QFuture>
 #include <QFutureWatcher>
+#include <QList>
 #include <QPointer>
 #include <QPromise>
 #include <QUtf8StringView>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
+#include <cstddef>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // What a load brought: the records, and the rows that could not be read.
 template <typename T> struct BereichsLadung
@@ -358,9 +363,50 @@ public:
                   const QHash<QString, QDateTime> &lokaleZeiten,
                   QStringList &protokoll)
     {
+        // Each copy is read on the thread pool, in batches with a parser each; what is kept is
+        // then decided in the order offered.
+        struct Gelesen
+        {
+            typename Angebot::Art art = Angebot::Art::fremd;
+            // small, as there is one per copy: the record only where one was read
+            std::unique_ptr<Fassung<T>> fassung;
+            QDateTime zeit;
+            QString fehler;
+        };
+        const qsizetype eigene = angebote.eigene.size();
+        const qsizetype anzahl = eigene + angebote.weitere.size();
+        const auto dokument = [&](qsizetype i) -> const DokumentText & {
+            return i < eigene ? angebote.eigene[i] : angebote.weitere[i - eigene];
+        };
+        std::vector<Gelesen> gelesen(static_cast<std::size_t>(anzahl));
+        inStapeln(anzahl, [&](qsizetype anfang, qsizetype ende) {
+            json::Dokument band;
+            for (qsizetype i = anfang; i < ende; ++i) {
+                const DokumentText &d = dokument(i);
+                Gelesen &g = gelesen[static_cast<std::size_t>(i)];
+                try {
+                    Angebot a = liesAngebot(
+                        codec, d, i < eigene ? &lizenzSchluessel : nullptr, zeiten, band);
+                    if (a.art == Angebot::Art::unveraendert) {
+                        const auto l = lokaleZeiten.constFind(d.id);
+                        g.zeit = l != lokaleZeiten.cend()
+                            ? l.value()
+                            : datum::ausIso(zeiten.value(d.id)).value_or(QDateTime());
+                    } else if (a.art == Angebot::Art::gelesen) {
+                        cloud::pruefeSatzId(d.id, a.fassung->satz.*(art.id));
+                        g.fassung = std::make_unique<Fassung<T>>(*std::move(a.fassung));
+                    }
+                    g.art = a.art;
+                } catch (const std::exception &e) {
+                    g.art = Angebot::Art::fremd;
+                    g.fehler = QStringLiteral("Parse-Fehler doc ") + d.id + QStringLiteral(": ")
+                        + fehlerText(e);
+                }
+            }
+        });
+
         Fassungen<T> ergebnis;
-        // one parser for every copy, its buffers allocated once
-        json::Dokument band;
+        ergebnis.unveraendert.reserve(anzahl);
         // the time of the copy kept so far for the id, in either form
         const auto bisher = [&](const QString &id) -> const QDateTime * {
             if (const auto g = ergebnis.gelesen.constFind(id); g != ergebnis.gelesen.cend())
@@ -370,47 +416,29 @@ public:
                 return &u.value();
             return nullptr;
         };
-        const auto nimm = [&](const DokumentText &d, bool eigenes) {
-            Angebot gelesen;
-            QDateTime zeit;
-            try {
-                gelesen =
-                    liesAngebot(codec, d, eigenes ? &lizenzSchluessel : nullptr, zeiten, band);
-                if (gelesen.art == Angebot::Art::fremd)
-                    return;
-                if (gelesen.art == Angebot::Art::unveraendert) {
-                    const auto l = lokaleZeiten.constFind(d.id);
-                    zeit = l != lokaleZeiten.cend()
-                        ? l.value()
-                        : datum::ausIso(zeiten.value(d.id)).value_or(QDateTime());
-                } else {
-                    cloud::pruefeSatzId(d.id, gelesen.fassung->satz.*(art.id));
-                }
-            } catch (const std::exception &e) {
-                protokoll << QStringLiteral("Parse-Fehler doc ") + d.id + QStringLiteral(": ")
-                        + fehlerText(e);
-                return;
+        for (qsizetype i = 0; i < anzahl; ++i) {
+            Gelesen &g = gelesen[static_cast<std::size_t>(i)];
+            if (!g.fehler.isEmpty())
+                protokoll << g.fehler;
+            if (g.art == Angebot::Art::fremd)
+                continue;
+            if (g.art == Angebot::Art::unveraendert) {
+                const QString &id = dokument(i).id;
+                const QDateTime *vorher = bisher(id);
+                if (vorher && !(g.zeit > *vorher))
+                    continue;
+                ergebnis.gelesen.remove(id);
+                ergebnis.unveraendert.insert(id, g.zeit);
+                continue;
             }
-            if (gelesen.art == Angebot::Art::unveraendert) {
-                const QDateTime *vorher = bisher(d.id);
-                if (vorher && !(zeit > *vorher))
-                    return;
-                ergebnis.gelesen.remove(d.id);
-                ergebnis.unveraendert.insert(d.id, zeit);
-                return;
-            }
-            const QString id = gelesen.fassung->satz.*(art.id);
+            Fassung<T> &f = *g.fassung;
+            const QString id = f.satz.*(art.id);
             const QDateTime *vorher = bisher(id);
-            if (vorher && !(gelesen.fassung->satz.*(art.geaendertAm) > *vorher))
-                return;
+            if (vorher && !(f.satz.*(art.geaendertAm) > *vorher))
+                continue;
             ergebnis.unveraendert.remove(id);
-            ergebnis.gelesen.emplace(id, *std::move(gelesen.fassung));
-        };
-        ergebnis.unveraendert.reserve(angebote.eigene.size() + angebote.weitere.size());
-        for (const DokumentText &d : angebote.eigene)
-            nimm(d, true);
-        for (const DokumentText &d : angebote.weitere)
-            nimm(d, false);
+            ergebnis.gelesen.emplace(id, std::move(f));
+        }
         return ergebnis;
     }
 
@@ -723,16 +751,24 @@ private:
         QHash<QString, QString> belegt;
         if (art.eindeutig)
             belegt = bereich::eindeutigeWerte(db, art.tabelle);
-        QList<QVariantList> zeilen;
-        zeilen.reserve(abgleich.lokalSchreiben.size());
+        QList<T> saetze;
+        saetze.reserve(abgleich.lokalSchreiben.size() + abgleich.gestempelt.size());
         for (T satz : abgleich.lokalSchreiben) {
             if (art.eindeutig)
                 macheEindeutig(art, satz, belegt, protokoll);
-            zeilen << codec.zeile(satz);
+            saetze << std::move(satz);
         }
         for (const T &satz : abgleich.hochladen)
             if (abgleich.gestempelt.contains(satz.*(art.id)))
-                zeilen << codec.zeile(satz);
+                saetze << satz;
+        // Writing the rows' values is most of a large pull's work before the engine's; it runs
+        // in batches on the thread pool, in the records' order.
+        QList<QVariantList> zeilen(saetze.size());
+        QVariantList *ziel = zeilen.data();
+        inStapeln(saetze.size(), [&](qsizetype anfang, qsizetype ende) {
+            for (qsizetype i = anfang; i < ende; ++i)
+                ziel[i] = codec.zeile(saetze.at(i));
+        });
         // The rows and the deletions of one merge are one transaction: a sync cut short leaves
         // the file as it was.
         db.transaktion([&] {
@@ -741,6 +777,34 @@ private:
             for (const QString &id : abgleich.lokalLoeschen)
                 bereich::loesche(db, art.tabelle, id);
         });
+    }
+
+    // Runs `teil(anfang, ende)` over [0, anzahl) in batches on the thread pool and waits for
+    // every batch; a failure is raised once all have ended, as they use the caller's data.
+    template <typename F> static void inStapeln(qsizetype anzahl, const F &teil)
+    {
+        constexpr qsizetype stapelGroesse = 1000;
+        if (anzahl <= stapelGroesse) {
+            teil(0, anzahl);
+            return;
+        }
+        QList<QFuture<void>> laeufe;
+        for (qsizetype anfang = 0; anfang < anzahl; anfang += stapelGroesse)
+            laeufe.append(
+                QtConcurrent::run([&teil, anfang, ende = std::min(anfang + stapelGroesse, anzahl)] {
+                    teil(anfang, ende);
+                }));
+        std::exception_ptr fehler;
+        for (QFuture<void> &lauf : laeufe) {
+            try {
+                lauf.waitForFinished();
+            } catch (...) {
+                if (!fehler)
+                    fehler = std::current_exception();
+            }
+        }
+        if (fehler)
+            std::rethrow_exception(fehler);
     }
 
     // A pulled record whose unique value another local row holds keeps both rows: the
