@@ -12,6 +12,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <cstddef>
 #include <sqlite3.h>
 
 using namespace Qt::StringLiterals;
@@ -339,6 +340,34 @@ std::string_view ZeilenSicht::text(int spalte) const
     if (!zeichen)
         return {};
     return {zeichen, static_cast<std::size_t>(sqlite3_column_bytes(m_anweisung, spalte))};
+}
+
+ZeilenSicht::Zelle ZeilenSicht::zelle(int spalte) const
+{
+    // One call that takes the connection's lock instead of three: the value is then read
+    // without it, which is safe because a connection is only ever used by the thread that
+    // opened it (the rule of Qt's SQL module, through which it is opened).
+    sqlite3_value *wert = sqlite3_column_value(m_anweisung, spalte);
+    Zelle z;
+    switch (sqlite3_value_type(wert)) {
+    case SQLITE_NULL:
+        break;
+    case SQLITE_INTEGER:
+        z.art = Art::ganz;
+        z.ganz = sqlite3_value_int64(wert);
+        break;
+    case SQLITE_FLOAT:
+        z.art = Art::zahl;
+        z.zahl = sqlite3_value_double(wert);
+        break;
+    default: {
+        z.art = Art::text;
+        if (const auto *zeichen = reinterpret_cast<const char *>(sqlite3_value_text(wert)))
+            z.text = {zeichen, static_cast<std::size_t>(sqlite3_value_bytes(wert))};
+        break;
+    }
+    }
+    return z;
 }
 
 QVariant ZeilenSicht::wert(int spalte) const

@@ -35,6 +35,16 @@ public:
     [[nodiscard]] std::string_view text(int spalte) const;
     // The value as Datenbank::abfrage gives it.
     [[nodiscard]] QVariant wert(int spalte) const;
+    // Kind and value of a cell at once, for readers of many cells: the number of its kind, or
+    // the text as `text` gives it.
+    struct Zelle
+    {
+        Art art = Art::leer;
+        qint64 ganz = 0;
+        double zahl = 0;
+        std::string_view text;
+    };
+    [[nodiscard]] Zelle zelle(int spalte) const;
 
 private:
     friend class Datenbank;

@@ -3,8 +3,13 @@
 #include "kern/Datum.h"
 #include "provider/bereich/BereichsArt.h"
 
+#include <QDateTime>
 #include <QHash>
 #include <QSet>
+#include <QString>
+
+#include <optional>
+#include <utility>
 
 // The per-id merge of an area's local rows with the cloud copies. Pure: it decides, the store
 // and the mirror carry out.
@@ -19,6 +24,15 @@ template <typename T> struct Abgleich
     // `gestempelt` says which must be stored locally as well
     QList<T> hochladen;
     QSet<QString> gestempelt;
+};
+
+// The newest cloud copy per id, each in one of two forms: read, or, for a living copy whose
+// change time is its row's own, that time alone. Such a copy stands for the row and is never
+// decoded: an unchanged sync decodes and copies no record.
+template <typename T> struct Fassungen
+{
+    QHash<QString, Fassung<T>> gelesen;
+    QHash<QString, QDateTime> unveraendert;
 };
 
 namespace bereich {
@@ -36,12 +50,13 @@ template <typename T>
 // `lokal`: the visible records; `zeiten`: change time of every stored row by id (visible or
 // not); `remote`: the newest cloud copy per id; `grabsteine`: ids deleted here and not yet
 // reported. Strictly later change times win; equal times leave both sides alone, so an
-// unchanged sync writes nothing.
+// unchanged sync writes nothing. Where the merge needs the record of a copy given by its time
+// alone, it has the id and the time and nothing else.
 template <typename T>
 [[nodiscard]] Abgleich<T> gleicheAb(const BereichsArt<T> &art,
                                     const QList<T> &lokal,
                                     const QHash<QString, QString> &zeiten,
-                                    const QHash<QString, Fassung<T>> &remote,
+                                    const Fassungen<T> &remote,
                                     const QSet<QString> &grabsteine,
                                     const BereichsNutzer &nutzer,
                                     const QDateTime &jetzt)
@@ -53,41 +68,50 @@ template <typename T>
     if (art.vereinige)
         for (const T &satz : lokal)
             lokalNachId.insert(satz.*(art.id), &satz);
-    for (auto it = remote.cbegin(); it != remote.cend(); ++it) {
-        const Fassung<T> &f = it.value();
-        if (grabsteine.contains(it.key()))
-            continue;
-        const QDateTime remoteZeit = f.satz.*(art.geaendertAm);
-        const auto z = zeiten.constFind(it.key());
-        const std::optional<QDateTime> lokalZeit =
-            z == zeiten.cend() ? std::nullopt : datum::ausIso(z.value());
-        const bool lokalAelter = !lokalZeit || *lokalZeit < remoteZeit;
-        if (f.geloescht) {
-            if (z != zeiten.cend() && lokalAelter)
-                ergebnis.lokalLoeschen << it.key();
-        } else if (z == zeiten.cend() || lokalAelter) {
-            const auto l = lokalNachId.constFind(it.key());
-            if (l != lokalNachId.cend()) {
-                T kopie = f.satz;
-                if (art.vereinige(kopie, **l)) {
-                    kopie.*(art.geaendertAm) = jetzt;
-                    vereinigt.insert(it.key(), kopie);
-                    ergebnis.lokalSchreiben << kopie;
-                    continue;
+    const auto nurZeit = [&](const QString &id, const QDateTime &zeit) {
+        T satz {};
+        satz.*(art.id) = id;
+        satz.*(art.geaendertAm) = zeit;
+        return satz;
+    };
+    // `satz()` gives the copy's record, made only where it is stored
+    const auto nimm =
+        [&](const QString &id, const QDateTime &remoteZeit, bool geloescht, const auto &satz) {
+            if (grabsteine.contains(id))
+                return;
+            const auto z = zeiten.constFind(id);
+            const std::optional<QDateTime> lokalZeit =
+                z == zeiten.cend() ? std::nullopt : datum::ausIso(z.value());
+            const bool lokalAelter = !lokalZeit || *lokalZeit < remoteZeit;
+            if (geloescht) {
+                if (z != zeiten.cend() && lokalAelter)
+                    ergebnis.lokalLoeschen << id;
+            } else if (z == zeiten.cend() || lokalAelter) {
+                const auto l = lokalNachId.constFind(id);
+                if (l != lokalNachId.cend()) {
+                    T kopie = satz();
+                    if (art.vereinige(kopie, **l)) {
+                        kopie.*(art.geaendertAm) = jetzt;
+                        vereinigt.insert(id, kopie);
+                        ergebnis.lokalSchreiben << kopie;
+                        return;
+                    }
                 }
+                ergebnis.lokalSchreiben << satz();
             }
-            ergebnis.lokalSchreiben << f.satz;
-        }
-    }
+        };
+    for (auto it = remote.gelesen.cbegin(); it != remote.gelesen.cend(); ++it)
+        nimm(it.key(), it->satz.*(art.geaendertAm), it->geloescht, [&] { return it->satz; });
+    for (auto it = remote.unveraendert.cbegin(); it != remote.unveraendert.cend(); ++it)
+        nimm(it.key(), it.value(), false, [&] { return nurZeit(it.key(), it.value()); });
     for (const T &satz : lokal) {
         const QString &id = satz.*(art.id);
         if (!darfHochladen(art, satz, nutzer.uid))
             continue;
-        T kopie = satz;
-        const bool ohneEigentuemer = (kopie.*(art.eigentuemerId)).isEmpty();
-        const bool eigener = ohneEigentuemer || kopie.*(art.eigentuemerId) == nutzer.uid;
+        const bool ohneEigentuemer = (satz.*(art.eigentuemerId)).isEmpty();
+        const bool eigener = ohneEigentuemer || satz.*(art.eigentuemerId) == nutzer.uid;
         const bool ohneSchluessel =
-            (kopie.*(art.lizenzSchluessel)).isEmpty() && !nutzer.lizenzSchluessel.isEmpty();
+            (satz.*(art.lizenzSchluessel)).isEmpty() && !nutzer.lizenzSchluessel.isEmpty();
         // A record uploaded before its owner had a company key has an equally new cloud copy;
         // it is stamped all the same, or it would never reach the company. Records of others
         // are only stamped when changed here.
@@ -97,30 +121,57 @@ template <typename T>
             ergebnis.hochladen << *v;
             continue;
         }
-        const auto r = remote.constFind(id);
+        const auto r = remote.gelesen.constFind(id);
+        const auto u = r == remote.gelesen.cend() ? remote.unveraendert.constFind(id)
+                                                  : remote.unveraendert.cend();
+        const QDateTime *remoteZeit = r != remote.gelesen.cend() ? &(r->satz.*(art.geaendertAm))
+            : u != remote.unveraendert.cend()                    ? &u.value()
+                                                                 : nullptr;
+        const bool tot = r != remote.gelesen.cend() && r->geloescht;
         // The remote copy's entries this one lacks are taken in; it is then stored and sent.
-        const bool nimmtAuf = art.vereinige && r != remote.cend() && !r->geloescht
-            && r->satz.*(art.geaendertAm) <= satz.*(art.geaendertAm)
-            && art.vereinige(kopie, r->satz);
-        if (r != remote.cend() && !nimmtAuf
-            && (r->satz.*(art.geaendertAm) > satz.*(art.geaendertAm)
-                || (r->satz.*(art.geaendertAm) == satz.*(art.geaendertAm) && !stempeln)))
+        // The record is copied only when it is to change or go up: an unchanged sync copies
+        // none.
+        std::optional<T> kopie;
+        bool nimmtAuf = false;
+        if (art.vereinige && remoteZeit && !tot && *remoteZeit <= satz.*(art.geaendertAm)) {
+            kopie = satz;
+            nimmtAuf = art.vereinige(
+                *kopie, r != remote.gelesen.cend() ? r->satz : nurZeit(id, *remoteZeit));
+        }
+        if (remoteZeit && !nimmtAuf
+            && (*remoteZeit > satz.*(art.geaendertAm)
+                || (*remoteZeit == satz.*(art.geaendertAm) && !stempeln)))
             continue;
+        if (!kopie)
+            kopie = satz;
+        T &k = *kopie;
         if (nimmtAuf) {
-            kopie.*(art.geaendertAm) = jetzt;
+            k.*(art.geaendertAm) = jetzt;
             ergebnis.gestempelt.insert(id);
         }
         if (ohneEigentuemer || ohneSchluessel) {
             if (ohneEigentuemer)
-                kopie.*(art.eigentuemerId) = nutzer.uid;
+                k.*(art.eigentuemerId) = nutzer.uid;
             if (ohneSchluessel)
-                kopie.*(art.lizenzSchluessel) = nutzer.lizenzSchluessel;
-            kopie.*(art.geaendertAm) = jetzt;
+                k.*(art.lizenzSchluessel) = nutzer.lizenzSchluessel;
+            k.*(art.geaendertAm) = jetzt;
             ergebnis.gestempelt.insert(id);
         }
-        ergebnis.hochladen << kopie;
+        ergebnis.hochladen << std::move(k);
     }
     return ergebnis;
+}
+
+template <typename T>
+[[nodiscard]] Abgleich<T> gleicheAb(const BereichsArt<T> &art,
+                                    const QList<T> &lokal,
+                                    const QHash<QString, QString> &zeiten,
+                                    const QHash<QString, Fassung<T>> &remote,
+                                    const QSet<QString> &grabsteine,
+                                    const BereichsNutzer &nutzer,
+                                    const QDateTime &jetzt)
+{
+    return gleicheAb(art, lokal, zeiten, Fassungen<T> {remote, {}}, grabsteine, nutzer, jetzt);
 }
 
 } // namespace bereich

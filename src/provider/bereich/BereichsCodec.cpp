@@ -112,24 +112,23 @@ void ZeilenStapel::nimm(const ZeilenSicht &zeile)
     }
     for (std::size_t i = 0; i < m_spalten; ++i) {
         Zelle z {};
-        const int spalte = static_cast<int>(i);
-        z.art = i < spalten ? zeile.art(spalte) : ZeilenSicht::Art::leer;
+        const ZeilenSicht::Zelle wert =
+            i < spalten ? zeile.zelle(static_cast<int>(i)) : ZeilenSicht::Zelle {};
+        z.art = wert.art;
         switch (z.art) {
         case ZeilenSicht::Art::leer:
             break;
         case ZeilenSicht::Art::ganz:
-            z.ganz = zeile.ganz(spalte);
+            z.ganz = wert.ganz;
             break;
         case ZeilenSicht::Art::zahl:
-            z.zahl = zeile.zahl(spalte);
+            z.zahl = wert.zahl;
             break;
-        case ZeilenSicht::Art::text: {
-            const std::string_view t = zeile.text(spalte);
+        case ZeilenSicht::Art::text:
             z.anfang = m_text.size();
-            z.laenge = static_cast<quint32>(t.size());
-            m_text.append(t);
+            z.laenge = static_cast<quint32>(wert.text.size());
+            m_text.append(wert.text);
             break;
-        }
         }
         m_zellen.push_back(z);
     }

@@ -17,18 +17,25 @@
 #include "provider/bereich/BereichsStoreBasis.h"
 #include "provider/sync/FirmenMirrorSyncHelper.h"
 
+#include <QAnyStringView>
+#include <QDateTime>
 #include <QFuture>
 #include <QFutureWatcher>
+#include <QList>
 #include <QPointer>
 #include <QPromise>
+#include <QUtf8StringView>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
+#include <cstddef>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // What a load brought: the records, and the rows that could not be read.
 template <typename T> struct BereichsLadung
@@ -342,12 +349,12 @@ public:
     };
 
     // The cloud copies offered, one per id, as the merge needs them, read from their text: a
-    // copy whose change time is the stored row's own text is not decoded (an unchanged sync
-    // decodes nothing); it stands for the row with the row's time. Later times win; on equal
-    // times the first offered stays. A copy that cannot be read, or names another id than its
-    // document, is skipped with a line in `protokoll`; an own copy under another company's
-    // key than `lizenzSchluessel` is left out.
-    [[nodiscard]] static QHash<QString, Fassung<T>>
+    // living copy whose change time is the stored row's own text is not decoded (an unchanged
+    // sync decodes nothing); it stands for the row with the row's time (`unveraendert`). Later
+    // times win; on equal times the first offered stays. A copy that cannot be read, or names
+    // another id than its document, is skipped with a line in `protokoll`; an own copy under
+    // another company's key than `lizenzSchluessel` is left out.
+    [[nodiscard]] static Fassungen<T>
     fasseZusammen(const BereichsArt<T> &art,
                   const BereichsCodec<T> &codec,
                   const FirmenMirrorSyncHelper::AngeboteText &angebote,
@@ -356,41 +363,82 @@ public:
                   const QHash<QString, QDateTime> &lokaleZeiten,
                   QStringList &protokoll)
     {
-        QHash<QString, Fassung<T>> ergebnis;
-        ergebnis.reserve(angebote.eigene.size() + angebote.weitere.size());
-        const auto nimm = [&](const DokumentText &d, bool eigenes) {
-            Fassung<T> fassung;
-            try {
-                Angebot gelesen =
-                    liesAngebot(codec, d, eigenes ? &lizenzSchluessel : nullptr, zeiten);
-                if (gelesen.art == Angebot::Art::fremd)
-                    return;
-                fassung = std::move(gelesen.fassung);
-                if (gelesen.art == Angebot::Art::unveraendert) {
-                    // unchanged: the row stands for it
-                    fassung.satz.*(art.id) = d.id;
-                    const auto l = lokaleZeiten.constFind(d.id);
-                    fassung.satz.*(art.geaendertAm) = l != lokaleZeiten.cend()
-                        ? l.value()
-                        : datum::ausIso(zeiten.value(d.id)).value_or(QDateTime());
-                } else {
-                    cloud::pruefeSatzId(d.id, fassung.satz.*(art.id));
-                }
-            } catch (const std::exception &e) {
-                protokoll << QStringLiteral("Parse-Fehler doc ") + d.id + QStringLiteral(": ")
-                        + fehlerText(e);
-                return;
-            }
-            const QString id = fassung.satz.*(art.id);
-            const auto it = ergebnis.constFind(id);
-            if (it == ergebnis.cend()
-                || fassung.satz.*(art.geaendertAm) > it->satz.*(art.geaendertAm))
-                ergebnis.insert(id, std::move(fassung));
+        // Each copy is read on the thread pool, in batches with a parser each; what is kept is
+        // then decided in the order offered.
+        struct Gelesen
+        {
+            typename Angebot::Art art = Angebot::Art::fremd;
+            // small, as there is one per copy: the record only where one was read
+            std::unique_ptr<Fassung<T>> fassung;
+            QDateTime zeit;
+            QString fehler;
         };
-        for (const DokumentText &d : angebote.eigene)
-            nimm(d, true);
-        for (const DokumentText &d : angebote.weitere)
-            nimm(d, false);
+        const qsizetype eigene = angebote.eigene.size();
+        const qsizetype anzahl = eigene + angebote.weitere.size();
+        const auto dokument = [&](qsizetype i) -> const DokumentText & {
+            return i < eigene ? angebote.eigene[i] : angebote.weitere[i - eigene];
+        };
+        std::vector<Gelesen> gelesen(static_cast<std::size_t>(anzahl));
+        inStapeln(anzahl, [&](qsizetype anfang, qsizetype ende) {
+            json::Dokument band;
+            for (qsizetype i = anfang; i < ende; ++i) {
+                const DokumentText &d = dokument(i);
+                Gelesen &g = gelesen[static_cast<std::size_t>(i)];
+                try {
+                    Angebot a = liesAngebot(
+                        codec, d, i < eigene ? &lizenzSchluessel : nullptr, zeiten, band);
+                    if (a.art == Angebot::Art::unveraendert) {
+                        const auto l = lokaleZeiten.constFind(d.id);
+                        g.zeit = l != lokaleZeiten.cend()
+                            ? l.value()
+                            : datum::ausIso(zeiten.value(d.id)).value_or(QDateTime());
+                    } else if (a.art == Angebot::Art::gelesen) {
+                        cloud::pruefeSatzId(d.id, a.fassung->satz.*(art.id));
+                        g.fassung = std::make_unique<Fassung<T>>(*std::move(a.fassung));
+                    }
+                    g.art = a.art;
+                } catch (const std::exception &e) {
+                    g.art = Angebot::Art::fremd;
+                    g.fehler = QStringLiteral("Parse-Fehler doc ") + d.id + QStringLiteral(": ")
+                        + fehlerText(e);
+                }
+            }
+        });
+
+        Fassungen<T> ergebnis;
+        ergebnis.unveraendert.reserve(anzahl);
+        // the time of the copy kept so far for the id, in either form
+        const auto bisher = [&](const QString &id) -> const QDateTime * {
+            if (const auto g = ergebnis.gelesen.constFind(id); g != ergebnis.gelesen.cend())
+                return &(g->satz.*(art.geaendertAm));
+            if (const auto u = ergebnis.unveraendert.constFind(id);
+                u != ergebnis.unveraendert.cend())
+                return &u.value();
+            return nullptr;
+        };
+        for (qsizetype i = 0; i < anzahl; ++i) {
+            Gelesen &g = gelesen[static_cast<std::size_t>(i)];
+            if (!g.fehler.isEmpty())
+                protokoll << g.fehler;
+            if (g.art == Angebot::Art::fremd)
+                continue;
+            if (g.art == Angebot::Art::unveraendert) {
+                const QString &id = dokument(i).id;
+                const QDateTime *vorher = bisher(id);
+                if (vorher && !(g.zeit > *vorher))
+                    continue;
+                ergebnis.gelesen.remove(id);
+                ergebnis.unveraendert.insert(id, g.zeit);
+                continue;
+            }
+            Fassung<T> &f = *g.fassung;
+            const QString id = f.satz.*(art.id);
+            const QDateTime *vorher = bisher(id);
+            if (vorher && !(f.satz.*(art.geaendertAm) > *vorher))
+                continue;
+            ergebnis.unveraendert.remove(id);
+            ergebnis.gelesen.emplace(id, std::move(f));
+        }
         return ergebnis;
     }
 
@@ -402,14 +450,15 @@ public:
         // (the tree reader's result and errors)
         enum class Art { fremd, unveraendert, gelesen };
         Art art = Art::gelesen;
-        Fassung<T> fassung;
+        // only when read: no record is made for the others
+        std::optional<Fassung<T>> fassung;
     };
     [[nodiscard]] static Angebot liesAngebot(const BereichsCodec<T> &codec,
                                              const DokumentText &d,
                                              const QString *lizenzSchluessel,
-                                             const QHash<QString, QString> &zeiten)
+                                             const QHash<QString, QString> &zeiten,
+                                             json::Dokument &band)
     {
-        json::Dokument band;
         if (!band.lies(d.text)) {
             // Text the tape parser does not take: the tree, with the tree reader's errors.
             const json::Json j = json::lies(d.text);
@@ -418,7 +467,7 @@ public:
                 if (j.is_object() && s != j.end() && s->is_string()
                     && !s->get<std::string>().empty()
                     && json::text(s->get<std::string>()) != *lizenzSchluessel)
-                    return {Angebot::Art::fremd, {}};
+                    return {Angebot::Art::fremd, std::nullopt};
             }
             const auto it = j.is_object() ? j.find("geloescht") : j.end();
             return {Angebot::Art::gelesen,
@@ -429,21 +478,30 @@ public:
         const json::Knoten wurzel = band.wurzel();
         bool tot = false;
         if (wurzel.typ() == json::Knoten::Typ::objekt) {
-            const json::KnotenObjekt felder(wurzel);
-            if (lizenzSchluessel) {
-                const json::Knoten *s = felder.finde("lizenzSchluessel");
-                if (s && s->typ() == json::Knoten::Typ::text && !s->text().empty()
-                    && json::text(std::string(s->text())) != *lizenzSchluessel)
-                    return {Angebot::Art::fremd, {}};
+            // Three members decide before anything is decoded; of a repeated key the last
+            // counts, as for the record's reader.
+            std::optional<json::Knoten> s, g, zeit;
+            json::Knoten::Laeufer l = wurzel.laeufer();
+            std::string_view name;
+            json::Knoten wert;
+            while (l.naechstes(name, wert)) {
+                if (name == "geaendertAm")
+                    zeit = wert;
+                else if (name == "geloescht")
+                    g = wert;
+                else if (name == "lizenzSchluessel")
+                    s = wert;
             }
-            const json::Knoten *g = felder.finde("geloescht");
+            if (lizenzSchluessel && s && s->typ() == json::Knoten::Typ::text && !s->text().empty()
+                && json::text(std::string(s->text())) != *lizenzSchluessel)
+                return {Angebot::Art::fremd, std::nullopt};
             tot = g && g->typ() == json::Knoten::Typ::wahrheitswert && g->wahrheitswert();
-            const json::Knoten *zeit = felder.finde("geaendertAm");
             const auto z = zeiten.constFind(d.id);
             if (!tot && zeit && zeit->typ() == json::Knoten::Typ::text && z != zeiten.cend()) {
                 const std::string_view t = zeit->text();
-                if (z.value() == QString::fromUtf8(t.data(), qsizetype(t.size())))
-                    return {Angebot::Art::unveraendert, {}};
+                if (QAnyStringView::equal(z.value(),
+                                          QUtf8StringView(t.data(), qsizetype(t.size()))))
+                    return {Angebot::Art::unveraendert, std::nullopt};
             }
         }
         return {Angebot::Art::gelesen, Fassung<T> {codec.ausKnoten(wurzel), tot}};
@@ -459,6 +517,25 @@ public:
                                                    const BereichsNutzer &n,
                                                    const QDateTime &jetzt)
     {
+        return gleicheAbAuf(db,
+                            art,
+                            codec,
+                            lokal,
+                            Fassungen<T> {remote, {}},
+                            n,
+                            jetzt,
+                            bereich::aenderungsZeiten(db, art.tabelle));
+    }
+    // `zeiten`: bereich::aenderungsZeiten of `db` as it is now.
+    [[nodiscard]] static AbgleichLauf gleicheAbAuf(Datenbank &db,
+                                                   const BereichsArt<T> &art,
+                                                   const BereichsCodec<T> &codec,
+                                                   const QList<T> &lokal,
+                                                   const Fassungen<T> &remote,
+                                                   const BereichsNutzer &n,
+                                                   const QDateTime &jetzt,
+                                                   const QHash<QString, QString> &zeiten)
+    {
         AbgleichLauf lauf;
         QSet<QString> grabsteine;
         if (art.grabsteine) {
@@ -466,8 +543,7 @@ public:
             for (auto it = lauf.geloeschtAm.cbegin(); it != lauf.geloeschtAm.cend(); ++it)
                 grabsteine.insert(it.key());
         }
-        lauf.abgleich = bereich::gleicheAb(
-            art, lokal, bereich::aenderungsZeiten(db, art.tabelle), remote, grabsteine, n, jetzt);
+        lauf.abgleich = bereich::gleicheAb(art, lokal, zeiten, remote, grabsteine, n, jetzt);
         const Abgleich<T> &a = lauf.abgleich;
         lauf.geschrieben =
             !a.lokalSchreiben.isEmpty() || !a.lokalLoeschen.isEmpty() || !a.gestempelt.isEmpty();
@@ -675,16 +751,24 @@ private:
         QHash<QString, QString> belegt;
         if (art.eindeutig)
             belegt = bereich::eindeutigeWerte(db, art.tabelle);
-        QList<QVariantList> zeilen;
-        zeilen.reserve(abgleich.lokalSchreiben.size());
+        QList<T> saetze;
+        saetze.reserve(abgleich.lokalSchreiben.size() + abgleich.gestempelt.size());
         for (T satz : abgleich.lokalSchreiben) {
             if (art.eindeutig)
                 macheEindeutig(art, satz, belegt, protokoll);
-            zeilen << codec.zeile(satz);
+            saetze << std::move(satz);
         }
         for (const T &satz : abgleich.hochladen)
             if (abgleich.gestempelt.contains(satz.*(art.id)))
-                zeilen << codec.zeile(satz);
+                saetze << satz;
+        // Writing the rows' values is most of a large pull's work before the engine's; it runs
+        // in batches on the thread pool, in the records' order.
+        QList<QVariantList> zeilen(saetze.size());
+        QVariantList *ziel = zeilen.data();
+        inStapeln(saetze.size(), [&](qsizetype anfang, qsizetype ende) {
+            for (qsizetype i = anfang; i < ende; ++i)
+                ziel[i] = codec.zeile(saetze.at(i));
+        });
         // The rows and the deletions of one merge are one transaction: a sync cut short leaves
         // the file as it was.
         db.transaktion([&] {
@@ -693,6 +777,34 @@ private:
             for (const QString &id : abgleich.lokalLoeschen)
                 bereich::loesche(db, art.tabelle, id);
         });
+    }
+
+    // Runs `teil(anfang, ende)` over [0, anzahl) in batches on the thread pool and waits for
+    // every batch; a failure is raised once all have ended, as they use the caller's data.
+    template <typename F> static void inStapeln(qsizetype anzahl, const F &teil)
+    {
+        constexpr qsizetype stapelGroesse = 1000;
+        if (anzahl <= stapelGroesse) {
+            teil(0, anzahl);
+            return;
+        }
+        QList<QFuture<void>> laeufe;
+        for (qsizetype anfang = 0; anfang < anzahl; anfang += stapelGroesse)
+            laeufe.append(
+                QtConcurrent::run([&teil, anfang, ende = std::min(anfang + stapelGroesse, anzahl)] {
+                    teil(anfang, ende);
+                }));
+        std::exception_ptr fehler;
+        for (QFuture<void> &lauf : laeufe) {
+            try {
+                lauf.waitForFinished();
+            } catch (...) {
+                if (!fehler)
+                    fehler = std::current_exception();
+            }
+        }
+        if (fehler)
+            std::rethrow_exception(fehler);
     }
 
     // A pulled record whose unique value another local row holds keeps both rows: the
@@ -740,7 +852,9 @@ private:
                 for (const T &satz : std::as_const(lokal))
                     lokaleZeiten.insert(satz.*(art.id), satz.*(art.geaendertAm));
                 const auto db = Datenbank::oeffne(pfad, art.schema);
-                QHash<QString, Fassung<T>> remote;
+                // read once: nothing writes to the file between the two uses
+                const QHash<QString, QString> zeiten = bereich::aenderungsZeiten(*db, art.tabelle);
+                Fassungen<T> remote;
                 {
                     // freed here, in the worker
                     const FirmenMirrorSyncHelper::AngeboteText texte = std::move(angebote);
@@ -748,12 +862,12 @@ private:
                                            codec,
                                            texte,
                                            n.lizenzSchluessel,
-                                           bereich::aenderungsZeiten(*db, art.tabelle),
+                                           zeiten,
                                            lokaleZeiten,
                                            lauf.protokoll);
                 }
                 QStringList gelesen = std::move(lauf.protokoll);
-                lauf = gleicheAbAuf(*db, art, codec, lokal, remote, n, jetzt);
+                lauf = gleicheAbAuf(*db, art, codec, lokal, remote, n, jetzt, zeiten);
                 gelesen.append(lauf.protokoll);
                 lauf.protokoll = std::move(gelesen);
                 if (lauf.geschrieben) {

@@ -116,11 +116,17 @@ QHash<QString, QString> eindeutigeWerte(const Datenbank &db, const BereichsTabel
 
 QHash<QString, QString> aenderungsZeiten(const Datenbank &db, const BereichsTabelle &t)
 {
+    // Read cell by cell: a map per row cost more than the rest of an unchanged sync.
+    const auto text = [](const ZeilenSicht &z, int spalte) {
+        const ZeilenSicht::Zelle zelle = z.zelle(spalte);
+        if (zelle.art != ZeilenSicht::Art::text)
+            return z.wert(spalte).toString();
+        return QString::fromUtf8(zelle.text.data(), static_cast<qsizetype>(zelle.text.size()));
+    };
     QHash<QString, QString> zeiten;
-    const auto zeilen = db.abfrage(u"SELECT id, geaendertAm FROM %1"_s.arg(t.tabelle));
-    zeiten.reserve(zeilen.size());
-    for (const QVariantMap &z : zeilen)
-        zeiten.insert(z.value(u"id"_s).toString(), z.value(u"geaendertAm"_s).toString());
+    db.durchlaufe(u"SELECT id, geaendertAm FROM %1"_s.arg(t.tabelle),
+                  {},
+                  [&](const ZeilenSicht &z) { zeiten.insert(text(z, 0), text(z, 1)); });
     return zeiten;
 }
 

@@ -302,3 +302,158 @@ TEST(BereichsStore, VieleAufEinmalBisZurErstenAblehnung)
     EXPECT_FALSE(dokumente.daten(u"kunden/N4"_s));
     EXPECT_FALSE(dokumente.daten(u"kunden/N5"_s));
 }
+
+// Which offered copies count as unchanged, and so are never decoded: a living copy whose last
+// "geaendertAm" is the stored row's text, exactly. Copies are read in batches on the thread
+// pool; what is kept, and the log lines, follow the order offered.
+TEST(BereichsStore, UnveraendertNurBeiGleichemZeittextDesLebendenSatzes)
+{
+    const QString gespeichert = u"2025-03-07T08:00:00.000"_s;
+    const QDateTime lokalZeit(QDate(2025, 3, 7), QTime(8, 0));
+    const QDateTime spaeter = lokalZeit.addSecs(60);
+    struct Fall
+    {
+        const char *name;
+        QString id;
+        QByteArray text;
+        bool eigenes;
+        // "unveraendert", "gelesen", "geloescht", "fehlt" or "fehler"
+        const char *erwartet;
+    };
+    const Fall faelle[] = {
+        // the text stays undecoded: "text" of the wrong kind is never seen
+        {"gleicher Zeittext",
+         u"A"_s,
+         R"({"id":"A","text":5,"geaendertAm":"2025-03-07T08:00:00.000"})",
+         true,
+         "unveraendert"},
+        {"gleicher Zeittext, aber gelöscht",
+         u"B"_s,
+         R"({"id":"B","geloescht":true,"geaendertAm":"2025-03-07T08:00:00.000"})",
+         true,
+         "geloescht"},
+        {"gleicher Zeitpunkt, anderer Text",
+         u"C"_s,
+         R"({"id":"C","text":"c","geaendertAm":"2025-03-07T08:00:00"})",
+         true,
+         "gelesen"},
+        {"wiederholter Schlüssel: der letzte zählt",
+         u"D"_s,
+         R"({"id":"D","text":"d","geaendertAm":"2025-03-07T08:00:00.000",)"
+         R"("geaendertAm":"2025-03-07T08:01:00.000"})",
+         true,
+         "gelesen"},
+        {"wiederholter Schlüssel, zuletzt gleich",
+         u"E"_s,
+         R"({"id":"E","geaendertAm":"2025-03-07T08:01:00.000",)"
+         R"("geaendertAm":"2025-03-07T08:00:00.000","text":5})",
+         true,
+         "unveraendert"},
+        {"Zeit keine Zeichenkette",
+         u"F"_s,
+         R"({"id":"F","text":"f","geaendertAm":7})",
+         true,
+         "fehler"},
+        {"kein gültiges JSON",
+         u"G"_s,
+         R"({"id":"G","geaendertAm":"2025-03-07T08:00:00.000",)",
+         true,
+         "fehler"},
+        {"eigenes unter fremdem Schlüssel",
+         u"H"_s,
+         R"({"id":"H","lizenzSchluessel":"L2","geaendertAm":"2025-03-07T08:00:00.000"})",
+         true,
+         "fehlt"},
+        {"geteiltes unter fremdem Schlüssel",
+         u"I"_s,
+         R"({"id":"I","lizenzSchluessel":"L2","geaendertAm":"2025-03-07T08:00:00.000"})",
+         false,
+         "unveraendert"},
+        {"ohne gespeicherte Zeile",
+         u"J"_s,
+         R"({"id":"J","text":"j","geaendertAm":"2025-03-07T08:00:00.000"})",
+         true,
+         "gelesen"},
+    };
+    FirmenMirrorSyncHelper::AngeboteText angebote;
+    QHash<QString, QString> zeiten;
+    QHash<QString, QDateTime> lokaleZeiten;
+    // enough copies before the cases for several batches
+    for (int i = 0; i < 2500; ++i) {
+        const QString id = u"X%1"_s.arg(i);
+        zeiten.insert(id, gespeichert);
+        lokaleZeiten.insert(id, lokalZeit);
+        angebote.eigene.append(
+            {u"kunden/"_s + id,
+             id,
+             R"({"id":")" + id.toUtf8() + R"(","geaendertAm":"2025-03-07T08:00:00.000"})"});
+    }
+    for (const Fall &f : faelle) {
+        if (f.id != u"J"_s) {
+            zeiten.insert(f.id, gespeichert);
+            lokaleZeiten.insert(f.id, lokalZeit);
+        }
+        (f.eigenes ? angebote.eigene : angebote.weitere)
+            .append({u"kunden/"_s + f.id, f.id, f.text});
+    }
+    // X0 again, later, from the company's copies: the newer copy replaces the unchanged one;
+    // X1 again, as old: the first offered stays
+    angebote.weitere.append(
+        {u"kunden/X0"_s,
+         u"X0"_s,
+         R"({"id":"X0","text":"neu","geaendertAm":"2025-03-07T08:01:00.000"})"});
+    angebote.weitere.append({u"kunden/X1"_s,
+                             u"X1"_s,
+                             R"({"id":"X1","text":"alt","geaendertAm":"2025-03-07T08:00:00"})"});
+
+    QStringList protokoll;
+    const auto fassungen =
+        BereichsStore<Notiz>::fasseZusammen(notizArt(),
+                                            BereichsCodec<Notiz>(notizArt().tabelle.spaltenNamen()),
+                                            angebote,
+                                            u"L1"_s,
+                                            zeiten,
+                                            lokaleZeiten,
+                                            protokoll);
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.name);
+        const std::string erwartet = f.erwartet;
+        const bool unveraendert = fassungen.unveraendert.contains(f.id);
+        const bool gelesen = fassungen.gelesen.contains(f.id);
+        EXPECT_EQ(unveraendert, erwartet == "unveraendert");
+        EXPECT_EQ(gelesen, erwartet == "gelesen" || erwartet == "geloescht");
+        if (unveraendert) {
+            EXPECT_EQ(fassungen.unveraendert.value(f.id), lokalZeit);
+        }
+        if (gelesen) {
+            EXPECT_EQ(fassungen.gelesen.value(f.id).geloescht, erwartet == "geloescht");
+        }
+    }
+    ASSERT_EQ(protokoll.size(), 2);
+    EXPECT_TRUE(protokoll[0].startsWith(u"Parse-Fehler doc F"_s)) << protokoll[0].toStdString();
+    EXPECT_TRUE(protokoll[1].startsWith(u"Parse-Fehler doc G"_s)) << protokoll[1].toStdString();
+    EXPECT_EQ(fassungen.gelesen.value(u"D"_s).satz.geaendertAm, spaeter);
+    EXPECT_FALSE(fassungen.unveraendert.contains(u"X0"_s));
+    EXPECT_EQ(fassungen.gelesen.value(u"X0"_s).satz.text, u"neu"_s);
+    EXPECT_TRUE(fassungen.unveraendert.contains(u"X1"_s));
+    // A, E and I besides the 2,499 fillers left unchanged
+    EXPECT_EQ(fassungen.unveraendert.size(), 2500 - 1 + 3);
+
+    // The merge takes an unchanged copy for its row: nothing to store or send, but an own
+    // record still lacking the company key is stamped and sent all the same.
+    const BereichsNutzer nutzer {u"U1"_s, u"L1"_s, {}};
+    const Notiz mitSchluessel {u"X5"_s, u"x"_s, lokalZeit, u"U1"_s, u"L1"_s, {}, {}};
+    const Notiz ohneSchluessel {u"X6"_s, u"x"_s, lokalZeit, u"U1"_s, {}, {}, {}};
+    const auto a = bereich::gleicheAb(notizArt(),
+                                      QList<Notiz> {mitSchluessel, ohneSchluessel},
+                                      zeiten,
+                                      Fassungen<Notiz> {{}, fassungen.unveraendert},
+                                      {},
+                                      nutzer,
+                                      spaeter);
+    EXPECT_TRUE(a.lokalSchreiben.isEmpty());
+    EXPECT_TRUE(a.lokalLoeschen.isEmpty());
+    ASSERT_EQ(a.hochladen.size(), 1);
+    EXPECT_EQ(a.hochladen.first().id, u"X6"_s);
+    EXPECT_EQ(a.hochladen.first().lizenzSchluessel, u"L1"_s);
+}

@@ -2,10 +2,12 @@
 
 #include "plattform/cloud/CloudFehler.h"
 
-#include <QHash>
+#include <QByteArray>
 
 #include <algorithm>
+#include <cstddef>
 #include <utility>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -81,16 +83,26 @@ bool passt(const CloudMap &daten, const Abfrage &abfrage)
                        [&](const Bedingung &b) { return erfuellt(daten, b); });
 }
 
-QList<Dokument> ordneUndBegrenze(QList<Dokument> dokumente, const Abfrage &abfrage)
+namespace {
+
+// The places of the documents in the answer's order: by the query's order, then by path;
+// documents lacking an order field drop out; then the limit from the front or the end. Sorting
+// places moves neither the documents nor their texts.
+std::vector<qsizetype> reihenfolge(const QList<Dokument> &dokumente, const Abfrage &abfrage)
 {
-    if (!abfrage.sortierungen.isEmpty()) {
-        dokumente.removeIf([&](const Dokument &d) {
-            return std::any_of(abfrage.sortierungen.cbegin(),
-                               abfrage.sortierungen.cend(),
-                               [&](const Sortierung &s) { return !cloud::feld(d.daten, s.feld); });
-        });
+    std::vector<qsizetype> folge;
+    folge.reserve(std::size_t(dokumente.size()));
+    for (qsizetype i = 0; i < dokumente.size(); ++i) {
+        const bool vollstaendig = std::all_of(
+            abfrage.sortierungen.cbegin(), abfrage.sortierungen.cend(), [&](const Sortierung &s) {
+                return cloud::feld(dokumente[i].daten, s.feld).has_value();
+            });
+        if (vollstaendig)
+            folge.push_back(i);
     }
-    std::stable_sort(dokumente.begin(), dokumente.end(), [&](const Dokument &a, const Dokument &b) {
+    const auto vor = [&](qsizetype ia, qsizetype ib) {
+        const Dokument &a = dokumente[ia];
+        const Dokument &b = dokumente[ib];
         for (const auto &s : abfrage.sortierungen) {
             const auto c =
                 cloud::vergleiche(*cloud::feld(a.daten, s.feld), *cloud::feld(b.daten, s.feld));
@@ -100,29 +112,44 @@ QList<Dokument> ordneUndBegrenze(QList<Dokument> dokumente, const Abfrage &abfra
                 return s.absteigend;
         }
         return a.pfad < b.pfad;
-    });
-    if (abfrage.grenze && dokumente.size() > *abfrage.grenze) {
+    };
+    // Documents often come in order already; a stable sort leaves such a run as it is.
+    if (!std::is_sorted(folge.begin(), folge.end(), vor))
+        std::stable_sort(folge.begin(), folge.end(), vor);
+    if (abfrage.grenze && qsizetype(folge.size()) > *abfrage.grenze) {
+        const auto grenze = std::size_t(*abfrage.grenze);
         if (abfrage.grenzeVonHinten)
-            dokumente = dokumente.mid(dokumente.size() - *abfrage.grenze);
+            folge.erase(folge.begin(), folge.end() - std::ptrdiff_t(grenze));
         else
-            dokumente.resize(*abfrage.grenze);
+            folge.resize(grenze);
     }
-    return dokumente;
+    return folge;
+}
+
+} // namespace
+
+QList<Dokument> ordneUndBegrenze(QList<Dokument> dokumente, const Abfrage &abfrage)
+{
+    const std::vector<qsizetype> folge = reihenfolge(dokumente, abfrage);
+    QList<Dokument> ergebnis;
+    ergebnis.reserve(qsizetype(folge.size()));
+    for (const qsizetype i : folge)
+        ergebnis.append(std::move(dokumente[i]));
+    return ergebnis;
 }
 
 QList<DokumentText>
 ordneUndBegrenzeTexte(QList<Dokument> dokumente, QList<QByteArray> texte, const Abfrage &abfrage)
 {
-    QHash<QString, QByteArray> textNachPfad;
-    textNachPfad.reserve(dokumente.size());
-    for (qsizetype i = 0; i < dokumente.size() && i < texte.size(); ++i)
-        textNachPfad.insert(dokumente[i].pfad, std::exchange(texte[i], {}));
-    texte = {};
-    const QList<Dokument> geordnet = ordneUndBegrenze(std::move(dokumente), abfrage);
+    const std::vector<qsizetype> folge = reihenfolge(dokumente, abfrage);
     QList<DokumentText> ergebnis;
-    ergebnis.reserve(geordnet.size());
-    for (const Dokument &d : geordnet)
-        ergebnis.append({d.pfad, d.id, textNachPfad.take(d.pfad)});
+    ergebnis.reserve(qsizetype(folge.size()));
+    for (const qsizetype i : folge) {
+        Dokument &d = dokumente[i];
+        ergebnis.append({std::move(d.pfad),
+                         std::move(d.id),
+                         i < texte.size() ? std::move(texte[i]) : QByteArray()});
+    }
     return ergebnis;
 }
 

@@ -4,6 +4,8 @@
 #include "plattform/cloud/CloudFehler.h"
 
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 #include <limits>
 
 using namespace Qt::StringLiterals;
@@ -260,7 +262,18 @@ QByteArray klartext(QByteArrayView gespeichert, const CloudMap &daten)
 
 bool brauchtKlartext(QByteArrayView gespeichert)
 {
-    return gespeichert.indexOf(QByteArrayView("\"$")) >= 0;
+    // A "$" is rare in stored text, so it is searched alone, at the speed of memchr, and its
+    // neighbour looked at only where one stands.
+    const char *anfang = gespeichert.data();
+    const char *const ende = anfang + gespeichert.size();
+    for (const char *s = anfang; s < ende; ++s) {
+        s = static_cast<const char *>(std::memchr(s, '$', std::size_t(ende - s)));
+        if (!s)
+            return false;
+        if (s > anfang && s[-1] == '"')
+            return true;
+    }
+    return false;
 }
 
 std::optional<CloudMap> nachDemSchreiben(const std::optional<CloudMap> &vorher,

@@ -16,6 +16,10 @@ struct DokumentFelderLeser::Innen
     // the wanted fields as a document of their own, for the reader of whole documents
     QByteArray schnipsel;
     PostgresDatenLeser leser;
+    // The documents of one answer mostly agree in the fields a rule looks at (one owner, no
+    // shares): the map of the last such text is handed out again, shared, instead of read anew.
+    QByteArray letzterSchnipsel;
+    std::optional<CloudMap> letzteFelder;
 };
 
 DokumentFelderLeser::DokumentFelderLeser()
@@ -69,8 +73,9 @@ std::optional<CloudMap> DokumentFelderLeser::lies(QByteArrayView text,
     if (dok.get_object().get(wurzel))
         return std::nullopt;
     // The wanted fields are read as a document of their own by the reader of whole documents,
-    // so that timestamps, special reals and escaped keys inside them come out the same.
-    i.schnipsel.clear();
+    // so that timestamps, special reals and escaped keys inside them come out the same. The
+    // buffer of the last document is kept.
+    i.schnipsel.resize(0);
     i.schnipsel.append('{');
     int gefunden = 0;
     for (auto eintrag : wurzel) {
@@ -90,9 +95,14 @@ std::optional<CloudMap> DokumentFelderLeser::lies(QByteArrayView text,
         i.schnipsel.append(roh.data(), qsizetype(roh.size()));
     }
     i.schnipsel.append('}');
+    if (i.letzteFelder && i.schnipsel == i.letzterSchnipsel)
+        return i.letzteFelder;
     try {
-        return i.leser.lies(i.schnipsel);
+        i.letzteFelder = i.leser.lies(i.schnipsel);
+        i.letzterSchnipsel = i.schnipsel;
+        return i.letzteFelder;
     } catch (const json::LeseFehler &) {
+        i.letzteFelder.reset();
         return std::nullopt;
     }
 }
