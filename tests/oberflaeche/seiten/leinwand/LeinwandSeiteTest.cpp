@@ -5864,6 +5864,20 @@ TEST(LeinwandSeite, GezeichneterRaumBerechnetVeraltetNeuBerechnetUndNachNeustart
         cloudtest::warteBis([&] { return knopf->overlay() != nullptr; });
         return knopf->overlay()->liste()->texte();
     };
+    // the panel lives in the window's layer: closed before the page is left, as a user would
+    const auto planPanelZu = [&] {
+        if (auto *ebenen = seite->findChild<ZeichenEbenenLeiste *>();
+            ebenen && ebenen->ergebnisKnopf()->overlay())
+            ebenen->ergebnisKnopf()->click();
+        QTest::qWait(300);
+        warteEreignisse();
+    };
+    const auto zurueck = [&] {
+        planPanelZu();
+        u.router->pop();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        warteEreignisse();
+    };
     const auto werteAufDemPlan = [&](const QStringList &t) {
         return t.contains(u"Em"_s) && t.contains(u"U₀"_s)
             && (t.contains(u"UGR Datenblatt"_s) || t.contains(u"UGR berechnet"_s));
@@ -5897,8 +5911,7 @@ TEST(LeinwandSeite, GezeichneterRaumBerechnetVeraltetNeuBerechnetUndNachNeustart
     panel = planPanel();
     EXPECT_TRUE(panel.contains(u"⚠ Neu berechnen"_s)) << qPrintable(panel.join(u" | "_s));
     u.fotoInBeidenThemen(u"weg_veraltet"_s);
-    u.router->pop();
-    warteEreignisse();
+    zurueck();
     detail = qobject_cast<ProjektDetailSeite *>(u.router->aktuelleSeite());
     ASSERT_TRUE(detail);
     cloudtest::warteBis(
@@ -5925,8 +5938,7 @@ TEST(LeinwandSeite, GezeichneterRaumBerechnetVeraltetNeuBerechnetUndNachNeustart
     EXPECT_TRUE(werteAufDemPlan(panel)) << qPrintable(panel.join(u" | "_s));
     EXPECT_FALSE(panel.contains(u"⚠ Neu berechnen"_s));
     const RaumModel berechnet = *raum();
-    u.router->pop();
-    warteEreignisse();
+    zurueck();
     detail = qobject_cast<ProjektDetailSeite *>(u.router->aktuelleSeite());
     ASSERT_TRUE(detail);
     cloudtest::warteBis([&] {
