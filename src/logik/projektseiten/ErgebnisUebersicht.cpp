@@ -1,5 +1,7 @@
 #include "logik/projektseiten/ErgebnisUebersicht.h"
 
+#include "logik/projektseiten/RaumErgebnis.h"
+
 #include <QRegularExpression>
 
 #include <cmath>
@@ -19,6 +21,32 @@ void etageZeilen(QList<ErgebnisZeile> &zeilen, const GebaeudeModel &b, const Eta
 bool endlich(const std::optional<double> &w)
 {
     return w && std::isfinite(*w);
+}
+
+// The limits a room is judged on: its task's from the norm table (the room sheet stores the
+// task's plain label), else a "(500 lx)" in free text and the overview's general limits.
+struct Grenzen
+{
+    std::optional<double> emZiel;
+    double uoMin = uniformitaetMin;
+    double ugrMax = projektseiten::ugrMax;
+};
+
+Grenzen grenzen(const QString &normBereich)
+{
+    Grenzen g;
+    if (const std::optional<NormSoll> soll = normSollwerte(normBereich)) {
+        if (soll->emSoll > 0)
+            g.emZiel = double(soll->emSoll);
+        if (soll->uoMin > 0)
+            g.uoMin = soll->uoMin;
+        if (soll->ugrMax > 0)
+            g.ugrMax = double(soll->ugrMax);
+    }
+    if (!g.emZiel)
+        if (const std::optional<int> lux = normZielLux(normBereich))
+            g.emZiel = *lux;
+    return g;
 }
 
 } // namespace
@@ -69,7 +97,7 @@ bool beleuchtungErfuellt(const RaumModel &raum)
 {
     if (!endlich(raum.emMittelwert))
         return false;
-    const std::optional<int> ziel = normZielLux(raum.normBereich);
+    const std::optional<double> ziel = grenzen(raum.normBereich).emZiel;
     // the unrounded value counts: 499.6 lx misses 500 lx although it reads "500 lx"
     return !ziel || *raum.emMittelwert >= *ziel;
 }
@@ -77,6 +105,7 @@ bool beleuchtungErfuellt(const RaumModel &raum)
 QList<WertChip> ergebnisChips(const RaumModel &raum)
 {
     QList<WertChip> chips;
+    const Grenzen g = grenzen(raum.normBereich);
     const double em = raum.emMittelwert.value_or(qQNaN());
     chips.append({u"Em"_s,
                   (std::isfinite(em) ? QString::number(std::round(em), 'f', 0) : u"–"_s) + u" lx"_s,
@@ -84,11 +113,11 @@ QList<WertChip> ergebnisChips(const RaumModel &raum)
     if (raum.uniformitaet)
         chips.append({u"U₀"_s,
                       QString::number(*raum.uniformitaet, 'f', 2),
-                      endlich(raum.uniformitaet) && *raum.uniformitaet >= uniformitaetMin});
+                      endlich(raum.uniformitaet) && *raum.uniformitaet >= g.uoMin});
     if (raum.ugr)
         chips.append({u"UGR"_s,
                       QString::number(*raum.ugr, 'f', 1),
-                      endlich(raum.ugr) && *raum.ugr <= ugrMax});
+                      endlich(raum.ugr) && *raum.ugr <= g.ugrMax});
     return chips;
 }
 

@@ -28,7 +28,7 @@ struct ErgebnisZeile
 // The target a norm label carries as "(500 lx)"; the first such part counts.
 [[nodiscard]] std::optional<int> normZielLux(const QString &normBereich);
 
-// Uniformity and glare limits of the overview.
+// Uniformity and glare limits of the overview where the room names no task of the norm table.
 constexpr double uniformitaetMin = 0.4;
 constexpr double ugrMax = 19.0;
 
@@ -41,9 +41,11 @@ struct WertChip
     bool operator==(const WertChip &) const = default;
 };
 
-// "Em" always, "U₀" and "UGR" when the room holds them; values with a decimal point.
+// "Em" always, "U₀" and "UGR" when the room holds them; values with a decimal point, judged
+// against the room's task where the norm table knows it.
 [[nodiscard]] QList<WertChip> ergebnisChips(const RaumModel &raum);
-// The illuminance meets the norm target, or the label carries none.
+// The illuminance meets the task's target (from the norm table, else a "(500 lx)" in the label),
+// or there is none.
 [[nodiscard]] bool beleuchtungErfuellt(const RaumModel &raum);
 
 struct ErgebnisGruppen

@@ -82,4 +82,35 @@ TEST(ErgebnisUebersicht, Gruppen)
     EXPECT_EQ(g.offen[0].raum.bezeichnung, u"C"_s);
 }
 
+// A task chosen in the room sheet is stored by its plain label, without "(500 lx)": the chips
+// judge it against the norm table's targets like the room rows do, so 499.6 lx misses 500 lx
+// and a uniformity of 0.55 misses the task's 0.60; a bracketed note changes nothing.
+TEST(ErgebnisUebersicht, ChipsGegenDieAufgabeDerNormtabelle)
+{
+    const QString buero = u"Bürogebäude – Schreiben, Lesen, Datenverarbeitung"_s;
+    using Chips = QList<projektseiten::WertChip>;
+    struct Fall
+    {
+        RaumModel raum;
+        Chips chips;
+    };
+    const Fall faelle[] = {
+        {ergebnisRaum(buero, 499.6), Chips {{u"Em"_s, u"500 lx"_s, false}}},
+        {ergebnisRaum(buero + u" (500 lx)"_s, 499.6), Chips {{u"Em"_s, u"500 lx"_s, false}}},
+        {ergebnisRaum(buero, 500.0, 0.60, 19.0),
+         Chips {{u"Em"_s, u"500 lx"_s, true},
+                {u"U₀"_s, u"0.60"_s, true},
+                {u"UGR"_s, u"19.0"_s, true}}},
+        {ergebnisRaum(buero, 320.0, 0.55, 19.1),
+         Chips {{u"Em"_s, u"320 lx"_s, false},
+                {u"U₀"_s, u"0.55"_s, false},
+                {u"UGR"_s, u"19.1"_s, false}}},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.raum.normBereich.toStdString());
+        EXPECT_EQ(projektseiten::ergebnisChips(f.raum), f.chips);
+        EXPECT_EQ(projektseiten::beleuchtungErfuellt(f.raum), f.chips[0].erfuellt);
+    }
+}
+
 } // namespace ergebnisuebersichttest

@@ -5922,3 +5922,240 @@ TEST(LeinwandSeite, ErgebnisPanelBautKartenImBlick)
     });
     EXPECT_TRUE(liste->texte().contains(u"419 lx"_s));
 }
+
+// The user's whole job with the pointer: a new project's site, building and floor from its page,
+// a room drawn corner by corner, two luminaires placed by clicks, "Berechnen"; Em, U₀ and UGR on
+// the plan's results panel, beside the plan and on the project page; a deleted luminaire marks
+// them stale everywhere until "Berechnen" runs again; a second start finds the fresh result.
+TEST(LeinwandSeite, GezeichneterRaumBerechnetVeraltetNeuBerechnetUndNachNeustart)
+{
+    LeinwandUmgebung u;
+    // a panel whose data sheet states its UGR, as catalogue luminaires do
+    LeuchteModel typ;
+    typ.id = u"panel_weg"_s;
+    typ.hersteller = u"Lichtwerk"_s;
+    typ.modellName = u"Panel 600 LED"_s;
+    typ.bauart = Bauart::ledPanel;
+    typ.montageArten = {MontageArt::einbau, MontageArt::anbau};
+    typ.leistungW = 30;
+    typ.lichtstromLm = 3600;
+    typ.manuellUgr = 18.0;
+    typ.cAngles = {0, 90, 180, 270};
+    typ.gAngles = {0, 30, 60, 90};
+    for (int c = 0; c < 4; ++c)
+        typ.candelaMatrix.append({320, 270, 150, 5});
+    ASSERT_TRUE(u.kontext->leuchten().store().hinzufuegen(typ));
+    cloudtest::warteBis([&] {
+        const QList<LeuchteModel> &alle = u.kontext->leuchten().store().liste();
+        return std::any_of(
+            alle.cbegin(), alle.cend(), [&](const LeuchteModel &t) { return t.id == typ.id; });
+    });
+    const ProjektModel neu = neuesProjekt(u"Praxis Nord"_s, u.kontext->uhr().jetzt());
+    cloudtest::warte(u.liste().projektHinzufuegen(neu));
+    u.fenster.resize(1400, 900);
+    u.fenster.show();
+    u.router->push(u"/projekt/"_s + neu.id);
+    warteEreignisse();
+    auto *detail = qobject_cast<ProjektDetailSeite *>(u.router->aktuelleSeite());
+    ASSERT_TRUE(detail);
+    detail->zeichnungOeffnen();
+    for (const auto &[name, text] : {std::pair {u"grundstueckAnlegenSheet"_s, u"Hauptstraße 1"_s},
+                                     std::pair {u"gebaeudeAnlegenSheet"_s, u"Praxis"_s},
+                                     std::pair {u"etageAnlegenSheet"_s, u"Erdgeschoss"_s}}) {
+        AnlageSheet *s = nullptr;
+        cloudtest::warteBis([&] {
+            s = detail->findChild<AnlageSheet *>(name);
+            return s && s->isVisible();
+        });
+        ASSERT_TRUE(s) << qPrintable(name);
+        s->findChild<FormularTextfeld *>(u"anlageBezeichnung"_s)->setzeText(text);
+        s->findChild<QPushButton *>(u"anlageSheetBestaetigen"_s)->click();
+    }
+    LeinwandSeite *seite = nullptr;
+    cloudtest::warteBis([&] {
+        seite = qobject_cast<LeinwandSeite *>(u.router->aktuelleSeite());
+        return seite != nullptr;
+    });
+    ASSERT_TRUE(seite && seite->leinwand());
+    u.liste().schreibenAbwarten();
+    const auto projekt = [&]() -> const ProjektModel & {
+        return u.liste().liste()[projekte::finde(u.liste().liste(), neu.id)];
+    };
+    ASSERT_EQ(projekt().grundstuecke.size(), 1);
+    ASSERT_EQ(projekt().grundstuecke[0].gebaeude.size(), 1);
+    ASSERT_EQ(projekt().grundstuecke[0].gebaeude[0].etagen.size(), 1);
+    const QString etageId = projekt().grundstuecke[0].gebaeude[0].etagen[0].id;
+    const auto raum = [&]() -> const RaumModel * {
+        return gespeicherterRaum(u.liste(), neu.id, etageId);
+    };
+
+    // a 5 × 4 m room, closed by a click near its first corner, and two luminaires in it
+    ZeichenLeinwand *l = seite->leinwand();
+    ZeichenZustandNotifier *n = l->notifier();
+    l->setzeAnsicht({{200, 150}, 1});
+    const auto bild = [&](QPointF welt) { return l->ansicht().zuBildschirm(welt).toPoint(); };
+    auto *werkzeuge = seite->findChild<ZeichenWerkzeugLeiste *>();
+    ASSERT_TRUE(werkzeuge);
+    werkzeuge->knopf(u"auswahlRaeume"_s)->click();
+    for (const QPointF p : {QPointF(0, 0), QPointF(250, 0), QPointF(250, 200), QPointF(0, 200)})
+        QTest::mouseClick(l, Qt::LeftButton, {}, bild(p));
+    QTest::mouseMove(l, bild({5, 5}));
+    QTest::mouseClick(l, Qt::LeftButton, {}, bild({5, 5}));
+    warteEreignisse();
+    auto *anlegen = l->findChild<RaumAnlegenDialog *>();
+    ASSERT_TRUE(anlegen);
+    anlegen->name()->setzeText(u"Behandlung"_s);
+    anlegen->findChild<QPushButton *>(u"raumAnlegen"_s)->click();
+    warteEreignisse();
+    u.liste().schreibenAbwarten();
+    ASSERT_TRUE(raum());
+    const QString raumId = raum()->id;
+    EXPECT_EQ(raum()->bezeichnung, u"Behandlung"_s);
+    n->werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::leuchteSetzen);
+    n->leuchten().leuchteVorbereitenFuerPlatzierung(typ.id);
+    for (const QPointF p : {QPointF(80, 100), QPointF(170, 100)})
+        QTest::mouseClick(l, Qt::LeftButton, {}, bild(p));
+    cloudtest::warteBis([&] { return raum() && raum()->leuchten.size() == 2; });
+    werkzeuge->knopf(u"werkzeugAuswaehlen"_s)->click();
+    warteEreignisse();
+
+    const auto berechnen = [&] {
+        const QString vorher = hinweis(u);
+        seite->findChild<QPushButton *>(u"leinwandBerechnen"_s)->click();
+        cloudtest::warteBis([&] {
+            for (QMessageBox *m : seite->findChildren<QMessageBox *>(u"berechnungsHinweis"_s))
+                if (m->isVisible())
+                    for (QAbstractButton *k : m->buttons())
+                        if (k->text() == u"Berechnen"_s)
+                            k->click();
+            return hinweis(u) != vorher && hinweis(u).contains(u"berechnet"_s);
+        });
+        EXPECT_EQ(hinweis(u), u"1 Raum berechnet – Lux-Grid im Canvas sichtbar."_s);
+        warteEreignisse();
+    };
+    const auto chipNamen = [](const QWidget *w) {
+        QStringList namen;
+        if (w)
+            for (const QLabel *c : w->findChildren<QLabel *>(u"ergebnisChip"_s))
+                namen << c->text().section(u' ', 0, 0);
+        return namen;
+    };
+    const QStringList dreiWerte {u"Em"_s, u"U₀"_s, u"UGR"_s};
+    const auto planPanel = [&] {
+        auto *ebenen = seite->findChild<ZeichenEbenenLeiste *>();
+        EXPECT_TRUE(ebenen);
+        if (!ebenen)
+            return QStringList();
+        ErgebnisPanelButton *knopf = ebenen->ergebnisKnopf();
+        if (!knopf->overlay())
+            knopf->click();
+        cloudtest::warteBis([&] { return knopf->overlay() != nullptr; });
+        return knopf->overlay()->liste()->texte();
+    };
+    // the panel lives in the window's layer: closed before the page is left, as a user would
+    const auto planPanelZu = [&] {
+        if (auto *ebenen = seite->findChild<ZeichenEbenenLeiste *>();
+            ebenen && ebenen->ergebnisKnopf()->overlay())
+            ebenen->ergebnisKnopf()->click();
+        QTest::qWait(300);
+        warteEreignisse();
+    };
+    const auto zurueck = [&] {
+        planPanelZu();
+        u.router->pop();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        warteEreignisse();
+    };
+    const auto werteAufDemPlan = [&](const QStringList &t) {
+        return t.contains(u"Em"_s) && t.contains(u"U₀"_s)
+            && (t.contains(u"UGR Datenblatt"_s) || t.contains(u"UGR berechnet"_s));
+    };
+
+    // calculated: the values in the project, on the plan and beside it
+    berechnen();
+    ASSERT_TRUE(raum());
+    ASSERT_TRUE(raum()->emMittelwert && raum()->uniformitaet && raum()->ugr);
+    EXPECT_GT(*raum()->emMittelwert, 0);
+    EXPECT_FALSE(raum()->ergebnisVeraltet);
+    EXPECT_TRUE(n->zustand().luxGitter.contains(raumId));
+    auto *neben = seite->findChild<QWidget *>(u"leinwandErgebnisse"_s);
+    ASSERT_TRUE(neben && neben->isVisible());
+    EXPECT_EQ(chipNamen(neben), dreiWerte);
+    QStringList panel = planPanel();
+    EXPECT_TRUE(werteAufDemPlan(panel)) << qPrintable(panel.join(u" | "_s));
+    EXPECT_FALSE(panel.contains(u"⚠ Neu berechnen"_s));
+    QTest::qWait(300);
+    u.fotoInBeidenThemen(u"weg_berechnet"_s);
+
+    // a luminaire deleted: stale on the plan, beside it and on the project page
+    const QString weg = n->zustand().leuchtenProRaum.value(raumId).first().id;
+    n->aendere([&](ZeichenZustand &z) { z.auswahl.setze({ElementArt::leuchte, weg, raumId}); });
+    QTest::keyClick(l, Qt::Key_Delete);
+    cloudtest::warteBis(
+        [&] { return raum() && raum()->leuchten.size() == 1 && raum()->ergebnisVeraltet; });
+    warteEreignisse();
+    EXPECT_TRUE(n->zustand().veralteteRaumIds.contains(raumId));
+    EXPECT_TRUE(neben->findChild<QLabel *>(u"ergebnisVeraltet"_s));
+    panel = planPanel();
+    EXPECT_TRUE(panel.contains(u"⚠ Neu berechnen"_s)) << qPrintable(panel.join(u" | "_s));
+    u.fotoInBeidenThemen(u"weg_veraltet"_s);
+    zurueck();
+    detail = qobject_cast<ProjektDetailSeite *>(u.router->aktuelleSeite());
+    ASSERT_TRUE(detail);
+    cloudtest::warteBis(
+        [&] { return detail->findChild<QLabel *>(u"ergebnisVeraltet"_s) != nullptr; });
+    u.fotoInBeidenThemen(u"weg_projekt_veraltet"_s);
+
+    // reopened and calculated again: the mark goes, the values are back everywhere
+    u.router->push(u"/projekt/%1?etage=%2"_s.arg(neu.id, etageId));
+    warteEreignisse();
+    seite = qobject_cast<LeinwandSeite *>(u.router->aktuelleSeite());
+    ASSERT_TRUE(seite && seite->leinwand());
+    n = seite->leinwand()->notifier();
+    EXPECT_TRUE(n->zustand().veralteteRaumIds.contains(raumId));
+    EXPECT_FALSE(n->zustand().luxGitter.contains(raumId));
+    berechnen();
+    cloudtest::warteBis([&] { return raum() && !raum()->ergebnisVeraltet; });
+    EXPECT_FALSE(n->zustand().veralteteRaumIds.contains(raumId));
+    EXPECT_TRUE(n->zustand().luxGitter.contains(raumId));
+    neben = seite->findChild<QWidget *>(u"leinwandErgebnisse"_s);
+    ASSERT_TRUE(neben);
+    EXPECT_FALSE(neben->findChild<QLabel *>(u"ergebnisVeraltet"_s));
+    EXPECT_EQ(chipNamen(neben), dreiWerte);
+    panel = planPanel();
+    EXPECT_TRUE(werteAufDemPlan(panel)) << qPrintable(panel.join(u" | "_s));
+    EXPECT_FALSE(panel.contains(u"⚠ Neu berechnen"_s));
+    const RaumModel berechnet = *raum();
+    zurueck();
+    detail = qobject_cast<ProjektDetailSeite *>(u.router->aktuelleSeite());
+    ASSERT_TRUE(detail);
+    cloudtest::warteBis([&] {
+        return !chipNamen(detail->findChild<QWidget *>(u"ergebnisUebersicht"_s)).isEmpty();
+    });
+    auto *uebersicht = detail->findChild<QWidget *>(u"ergebnisUebersicht"_s);
+    EXPECT_FALSE(uebersicht->findChild<QLabel *>(u"ergebnisVeraltet"_s));
+    EXPECT_EQ(chipNamen(uebersicht), dreiWerte);
+    u.fotoInBeidenThemen(u"weg_projekt_berechnet"_s);
+
+    // quitting and starting again on the same folders: all of it is there
+    static_cast<TestUhr &>(u.kontext->uhr()).vorspulen(1000);
+    warteEreignisse();
+    u.liste().schreibenAbwarten();
+    AppKontext wieder(AppKontextOptionen::unter(
+        u.tmp.filePath(u"a"_s), std::make_unique<TestUhr>(), u.tmp.filePath(u"heim"_s)));
+    bool bereit = false;
+    wieder.starteCloud([&] { bereit = true; });
+    cloudtest::warteBis([&] { return bereit; });
+    cloudtest::warteBis(
+        [&] { return gespeicherterRaum(wieder.projekte().liste(), neu.id, etageId) != nullptr; });
+    const RaumModel *gelesen = gespeicherterRaum(wieder.projekte().liste(), neu.id, etageId);
+    ASSERT_TRUE(gelesen);
+    EXPECT_EQ(gelesen->id, raumId);
+    EXPECT_EQ(gelesen->bezeichnung, u"Behandlung"_s);
+    EXPECT_EQ(gelesen->polygon, berechnet.polygon);
+    EXPECT_EQ(gelesen->leuchten, berechnet.leuchten);
+    EXPECT_FALSE(gelesen->ergebnisVeraltet);
+    EXPECT_EQ(gelesen->emMittelwert, berechnet.emMittelwert);
+    EXPECT_EQ(gelesen->uniformitaet, berechnet.uniformitaet);
+    EXPECT_EQ(gelesen->ugr, berechnet.ugr);
+}

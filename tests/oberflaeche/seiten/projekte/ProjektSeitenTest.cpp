@@ -1611,3 +1611,67 @@ TEST(ProjektSeiten, SchnellzugriffUndAbschnitteUnterDemBaum)
     emit seite->findChild<ListenZeile *>(u"akzent_0"_s)->geklickt();
     EXPECT_EQ(u.router->ort(), u"/projekt/"_s + p.id + u"/flaechen-beleuchtung"_s);
 }
+
+// 499.6 lx in an office whose task was chosen in the room sheet (its plain label): the project
+// page shows "500 lx" in the error tone in the room row and in the results overview, 540 lx in
+// the success tone.
+TEST(ProjektSeiten, KnappUnterDemZielInRot)
+{
+    ProjektUmgebung u;
+    ProjektModel p = neuesProjekt(u"Kanzlei"_s, u.kontext->uhr().jetzt());
+    const auto raum = [](const QString &id, double em) {
+        RaumModel r;
+        r.id = id;
+        r.bezeichnung = id;
+        r.flaeche = 20;
+        r.normBereich = u"Bürogebäude – Schreiben, Lesen, Datenverarbeitung"_s;
+        r.emMittelwert = em;
+        r.uniformitaet = 0.65;
+        r.ugr = 18.0;
+        r.leuchten.append(LeuchtenInstanz {});
+        return r;
+    };
+    EtageModel e;
+    e.id = u"e"_s;
+    e.bezeichnung = u"EG"_s;
+    e.raeume = {raum(u"knapp"_s, 499.6), raum(u"gut"_s, 540)};
+    GebaeudeModel b;
+    b.id = u"b"_s;
+    b.bezeichnung = u"Haus"_s;
+    b.etagen = {e};
+    GrundstueckModel g;
+    g.id = u"g"_s;
+    g.gebaeude = {b};
+    p.grundstuecke = {g};
+    cloudtest::warte(u.liste().projektHinzufuegen(p));
+    u.zeigeSeite(u"/projekt/"_s + p.id, 1000, 1400);
+    auto *seite = qobject_cast<ProjektDetailSeite *>(u.router->aktuelleSeite());
+    ASSERT_TRUE(seite);
+    const QString fehler = AppDesign::name(Ton::fehler);
+    const QString erfolg = AppDesign::name(Ton::erfolg);
+    const auto ton = [](QWidget *in, const QString &name, const QString &text) {
+        if (in)
+            for (const QLabel *l : in->findChildren<QLabel *>(name))
+                if (l->text() == text)
+                    return l->property("ton").toString();
+        return QString();
+    };
+    EXPECT_EQ(ton(seite->findChild<RaumErgebnisZeile *>(u"raumZeile_knapp"_s),
+                  u"raumZeileIst"_s,
+                  u"500 lx"_s),
+              fehler);
+    EXPECT_EQ(ton(seite->findChild<RaumErgebnisZeile *>(u"raumZeile_gut"_s),
+                  u"raumZeileIst"_s,
+                  u"540 lx"_s),
+              erfolg);
+    auto *uebersicht = seite->findChild<QWidget *>(u"ergebnisUebersicht"_s);
+    ASSERT_TRUE(uebersicht);
+    EXPECT_EQ(ton(uebersicht->findChild<QWidget *>(u"ergebnis_knapp"_s),
+                  u"ergebnisChip"_s,
+                  u"Em  500 lx"_s),
+              fehler);
+    EXPECT_EQ(ton(uebersicht->findChild<QWidget *>(u"ergebnis_gut"_s),
+                  u"ergebnisChip"_s,
+                  u"Em  540 lx"_s),
+              erfolg);
+}
