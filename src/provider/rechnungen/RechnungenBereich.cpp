@@ -8,6 +8,7 @@
 #include "provider/firma/FirmaStore.h"
 #include "provider/firma/RechteStore.h"
 #include "provider/profil/NutzerprofilNotifier.h"
+#include "provider/rechnungen/FirmenRegie.h"
 #include "provider/rechnungen/MahnEskalation.h"
 #include "provider/rechnungen/RechnungListeNotifier.h"
 #include "provider/rechnungen/RechnungenDatenbank.h"
@@ -42,7 +43,10 @@ RechnungenBereich::RechnungenBereich(const AppDienste &dienste,
                                             firmaBereich->rechte().verlange(modul, recht);
                                         }});
     m_wartung = std::make_unique<WartungsRechnungen>(*m_liste, dienste.uhr);
-    m_modul->folgeNutzer();
+    m_regie = std::make_unique<FirmenRegieQuelle>(
+        dienste.dokumente, [nutzer = m_modul->nutzer()] { return nutzer().lizenzSchluessel; });
+    // another company bills other stamps: they are read again for it
+    m_modul->folgeNutzer([this](const BereichsNutzer &) { m_regie->neuLaden(); });
 
     // Once the invoices and the profile are there, the day's dunning proposals are announced.
     m_eskalation = std::make_unique<MahnEskalation>(
