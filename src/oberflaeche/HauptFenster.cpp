@@ -255,7 +255,7 @@ HauptFenster::HauptFenster(AppKontext &kontext,
              // The viewer reads the file after this returns, so it outlives the call.
              const QString ordner = QDir(QDir::tempPath()).filePath(u"quorvane-belege"_s);
              QDir().mkpath(ordner);
-             QFile datei(QDir(ordner).filePath(dateiname::sicher(name)));
+             QFile datei(QDir(ordner).filePath(dateiname::sicherMitEndung(name)));
              if (datei.open(QIODevice::WriteOnly) && datei.write(pdf) == pdf.size()) {
                  datei.close();
                  urlOeffner->oeffne(QUrl::fromLocalFile(datei.fileName()));
