@@ -15,6 +15,8 @@
 #include "provider/rechnungen/WartungsRechnungen.h"
 #include "provider/sync/SyncRegister.h"
 
+#include <QString>
+
 using namespace Qt::StringLiterals;
 
 RechnungenBereich::RechnungenBereich(const AppDienste &dienste,
@@ -45,8 +47,14 @@ RechnungenBereich::RechnungenBereich(const AppDienste &dienste,
     m_wartung = std::make_unique<WartungsRechnungen>(*m_liste, dienste.uhr);
     m_regie = std::make_unique<FirmenRegieQuelle>(
         dienste.dokumente, [nutzer = m_modul->nutzer()] { return nutzer().lizenzSchluessel; });
-    // another company bills other stamps: they are read again for it
-    m_modul->folgeNutzer([this](const BereichsNutzer &) { m_regie->neuLaden(); });
+    // another company bills other stamps: they are read again for it, and only then, as the
+    // profile's every save comes here too
+    m_modul->folgeNutzer([this, fuer = QString()](const BereichsNutzer &n) mutable {
+        if (n.lizenzSchluessel == fuer)
+            return;
+        fuer = n.lizenzSchluessel;
+        m_regie->neuLaden();
+    });
 
     // Once the invoices and the profile are there, the day's dunning proposals are announced.
     m_eskalation = std::make_unique<MahnEskalation>(
