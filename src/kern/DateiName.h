@@ -7,6 +7,10 @@ namespace dateiname {
 
 // Every character but ASCII letters, digits, "-", "_", the German umlauts and "ß" becomes "_".
 [[nodiscard]] QString sicher(const QString &name);
+// The same for a name with an extension: the part before the last dot is made safe and the dot
+// and the extension kept when the extension is safe as it stands, so the viewer still knows the
+// file by its extension.
+[[nodiscard]] QString sicherMitEndung(const QString &name);
 // "QV_" + sicher(name) + "_" + date code + endung (with its dot, ".pdf").
 [[nodiscard]] QString fuerExport(const QString &name, const QDate &tag, const QString &endung);
 

@@ -42,6 +42,7 @@
 #include "provider/normen/NormenKatalogService.h"
 #include "provider/profil/NutzerprofilNotifier.h"
 #include "provider/projekte/ProjekteBereich.h"
+#include "provider/rechnungen/FirmenRegie.h"
 #include "provider/rechnungen/Firmenstandort.h"
 #include "provider/rechnungen/RechnungenBereich.h"
 #include "provider/sync/AusstehendUpload.h"
@@ -230,7 +231,7 @@ HauptFenster::HauptFenster(AppKontext &kontext,
                                         &kontext.auftraege().liste(),
                                         &kontext.projekte().liste(),
                                         &kontext.kunden().liste(),
-                                        nullptr,
+                                        &kontext.rechnungen().regie(),
                                         teilen,
                                         m_firmenstandort.get()});
     auftragseiten::registriereSeiten(*m_router,
@@ -254,7 +255,7 @@ HauptFenster::HauptFenster(AppKontext &kontext,
              // The viewer reads the file after this returns, so it outlives the call.
              const QString ordner = QDir(QDir::tempPath()).filePath(u"quorvane-belege"_s);
              QDir().mkpath(ordner);
-             QFile datei(QDir(ordner).filePath(dateiname::sicher(name)));
+             QFile datei(QDir(ordner).filePath(dateiname::sicherMitEndung(name)));
              if (datei.open(QIODevice::WriteOnly) && datei.write(pdf) == pdf.size()) {
                  datei.close();
                  urlOeffner->oeffne(QUrl::fromLocalFile(datei.fileName()));

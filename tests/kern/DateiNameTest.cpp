@@ -14,6 +14,26 @@ TEST(DateiName, Sicher)
     EXPECT_EQ(dateiname::sicher(u"Café"_s), u"Caf_"_s);
 }
 
+// The document PDFs handed to the viewer keep ".pdf"; nothing else gets through.
+TEST(DateiName, SicherMitEndung)
+{
+    const struct
+    {
+        QString name;
+        QString sicher;
+    } faelle[] = {
+        {u"Angebot_AN-2026-0000001.pdf"_s, u"Angebot_AN-2026-0000001.pdf"_s},
+        {u"Angebot 1.2.pdf"_s, u"Angebot_1_2.pdf"_s},
+        {u"../../etc/passwd"_s, u"______etc_passwd"_s},
+        {u"../x.p/df"_s, u"___x_p_df"_s},
+        {u".pdf"_s, u"_pdf"_s},
+        {u"ende."_s, u"ende_"_s},
+        {u"ohne"_s, u"ohne"_s},
+    };
+    for (const auto &f : faelle)
+        EXPECT_EQ(dateiname::sicherMitEndung(f.name), f.sicher) << f.name.toStdString();
+}
+
 TEST(DateiName, Export)
 {
     EXPECT_EQ(dateiname::fuerExport(u"Halle 3"_s, QDate(2026, 12, 16), u".pdf"_s),

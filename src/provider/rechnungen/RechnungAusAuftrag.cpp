@@ -245,6 +245,13 @@ QList<RegieEintrag> offen(const QList<RegieEintrag> &regie,
     return liste;
 }
 
+RegieQuelle::~RegieQuelle() = default;
+
+QList<RegieEintrag> RegieQuelle::fuerRechnung(const RegieAuswahl &auswahl) const
+{
+    return offen(fuerProjekt(auswahl.projektId), auswahl.abgerechnet, auswahl.inklAbgerechnet);
+}
+
 std::optional<RechnungModel> bestehende(const QList<RechnungModel> &neuesteZuerst,
                                         const QString &auftragId)
 {

@@ -14,6 +14,7 @@ struct NutzerprofilModel;
 #include <QDateTime>
 #include <QHash>
 #include <QList>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
@@ -108,13 +109,38 @@ struct Abrechnungsmarken
                                         const QHash<QString, QString> &abgerechnet,
                                         bool inklAbgerechnet);
 
-// Where the time-and-material entries of a project come from: the time clock's stamps and the
-// site's material records, once those are kept.
-class RegieQuelle
+// What an invoice of a project may bill: the project, the invoice being edited (whose own marks
+// do not count), the records the stored invoices have billed, and whether billed records are
+// wanted too.
+struct RegieAuswahl
 {
+    QString projektId;
+    QString projektName;
+    QString rechnungId;
+    QHash<QString, QString> abgerechnet;
+    bool inklAbgerechnet = false;
+};
+
+// Where the time-and-material entries of a project come from: the time clock's stamps and the
+// site's material records.
+class RegieQuelle : public QObject
+{
+    Q_OBJECT
+
 public:
-    virtual ~RegieQuelle() = default;
+    using QObject::QObject;
+    ~RegieQuelle() override;
+
     [[nodiscard]] virtual QList<RegieEintrag> fuerProjekt(const QString &projektId) const = 0;
+    // The entries the invoice may bill. A source that knows the records' own billing marks
+    // leaves out each marked record before grouping; the default drops every entry one of
+    // whose records a stored invoice has billed.
+    [[nodiscard]] virtual QList<RegieEintrag> fuerRechnung(const RegieAuswahl &auswahl) const;
+    // Reads the entries again, for instance when the editor opens; `geaendert` follows.
+    virtual void neuLaden() {}
+
+signals:
+    void geaendert();
 };
 
 // The order's invoice that the editor updates: the newest plain invoice referring to the

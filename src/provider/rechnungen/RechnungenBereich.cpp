@@ -8,11 +8,14 @@
 #include "provider/firma/FirmaStore.h"
 #include "provider/firma/RechteStore.h"
 #include "provider/profil/NutzerprofilNotifier.h"
+#include "provider/rechnungen/FirmenRegie.h"
 #include "provider/rechnungen/MahnEskalation.h"
 #include "provider/rechnungen/RechnungListeNotifier.h"
 #include "provider/rechnungen/RechnungenDatenbank.h"
 #include "provider/rechnungen/WartungsRechnungen.h"
 #include "provider/sync/SyncRegister.h"
+
+#include <QString>
 
 using namespace Qt::StringLiterals;
 
@@ -42,7 +45,16 @@ RechnungenBereich::RechnungenBereich(const AppDienste &dienste,
                                             firmaBereich->rechte().verlange(modul, recht);
                                         }});
     m_wartung = std::make_unique<WartungsRechnungen>(*m_liste, dienste.uhr);
-    m_modul->folgeNutzer();
+    m_regie = std::make_unique<FirmenRegieQuelle>(
+        dienste.dokumente, [nutzer = m_modul->nutzer()] { return nutzer().lizenzSchluessel; });
+    // another company bills other stamps: they are read again for it, and only then, as the
+    // profile's every save comes here too
+    m_modul->folgeNutzer([this, fuer = QString()](const BereichsNutzer &n) mutable {
+        if (n.lizenzSchluessel == fuer)
+            return;
+        fuer = n.lizenzSchluessel;
+        m_regie->neuLaden();
+    });
 
     // Once the invoices and the profile are there, the day's dunning proposals are announced.
     m_eskalation = std::make_unique<MahnEskalation>(

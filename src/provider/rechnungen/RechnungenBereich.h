@@ -7,6 +7,7 @@
 class MahnEskalation;
 class FirmaBereich;
 class KontoBereich;
+class FirmenRegieQuelle;
 class RechnungListeNotifier;
 class WartungsRechnungen;
 struct AppDienste;
@@ -26,11 +27,14 @@ public:
 
     [[nodiscard]] RechnungListeNotifier &liste() const { return *m_liste; }
     [[nodiscard]] WartungsRechnungen &wartung() const { return *m_wartung; }
+    // the company's time stamps and site material the invoice editor bills
+    [[nodiscard]] FirmenRegieQuelle &regie() const { return *m_regie; }
 
 private:
     std::unique_ptr<BereichsModul<RechnungModel>> m_modul;
     std::unique_ptr<RechnungListeNotifier> m_liste;
     std::unique_ptr<WartungsRechnungen> m_wartung;
     std::unique_ptr<MahnEskalation> m_eskalation;
+    std::unique_ptr<FirmenRegieQuelle> m_regie;
     bool m_eskalationGeprueft = false;
 };

@@ -457,6 +457,8 @@ TEST(Ablauf, VomKundenBisZurMahnung)
     EXPECT_EQ(angebote.angebot(angebotId)->kundenname, u"Huber GmbH"_s);
     f.klicke(u"angebotPdf"_s);
     EXPECT_TRUE(ablaufLetztesPdf(f.oeffner).startsWith("%PDF"));
+    // the viewer knows the file by its extension
+    EXPECT_EQ(f.oeffner.geoeffnet.last().fileName(), u"Angebot_AN-2026-0000001.pdf"_s);
     f.foto(u"ablauf-angebot"_s);
 
     f.klicke(u"angebotInAuftrag"_s);

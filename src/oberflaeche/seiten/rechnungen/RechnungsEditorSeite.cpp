@@ -408,6 +408,13 @@ RechnungsEditorSeite::RechnungsEditorSeite(const RechnungsSeitenDienste &dienste
         connect(m_dienste.lieferscheine, &LieferscheinQuelle::geaendert, this, [this] {
             aktualisiere();
         });
+    if (m_dienste.regie) {
+        connect(m_dienste.regie, &rechnungausauftrag::RegieQuelle::geaendert, this, [this] {
+            aktualisiere();
+        });
+        // stamps synced since the last look are offered too
+        m_dienste.regie->neuLaden();
+    }
     connect(m_oeffnen, &QPushButton::clicked, this, [this] {
         const auto a = auftrag();
         const auto r = a ? bestehende(*a) : std::nullopt;
@@ -482,10 +489,13 @@ QList<rechnungausauftrag::RegieEintrag> RechnungsEditorSeite::regie(const Auftra
     if (!m_dienste.regie || !p)
         return {};
     const auto r = bestehende(a);
-    const auto marken =
-        rechnungausauftrag::abgerechnet(m_dienste.rechnungen.liste(), r ? r->id : QString());
-    QList<rechnungausauftrag::RegieEintrag> liste = rechnungausauftrag::offen(
-        m_dienste.regie->fuerProjekt(p->id), marken, m_inklAbgerechnet->isChecked());
+    const QString rechnungId = r ? r->id : QString();
+    QList<rechnungausauftrag::RegieEintrag> liste = m_dienste.regie->fuerRechnung(
+        {p->id,
+         p->name,
+         rechnungId,
+         rechnungausauftrag::abgerechnet(m_dienste.rechnungen.liste(), rechnungId),
+         m_inklAbgerechnet->isChecked()});
     for (auto &e : liste)
         if (const auto it = m_regieAenderungen.constFind(e.id); it != m_regieAenderungen.cend())
             e = *it;
@@ -742,8 +752,10 @@ void RechnungsEditorSeite::fuelleRegie(const AuftragModel &a)
 {
     const auto liste = regie(a);
     QStringList schluessel;
+    // a fresh read may bring more hours to a group the page already shows
     for (const auto &e : liste)
-        schluessel << e.id + (e.inRechnung ? u"+"_s : u"-"_s);
+        schluessel << e.id + (e.inRechnung ? u"+"_s : u"-"_s) + QString::number(e.menge) + u'/'
+                + QString::number(e.quellIds.size());
     if (schluessel == m_regieSchluessel && m_regieZeilen->count() > 0)
         return;
     m_regieSchluessel = schluessel;

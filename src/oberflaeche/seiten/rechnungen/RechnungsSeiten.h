@@ -36,11 +36,11 @@ struct RechnungsSeitenDienste
     // the supplier invoices of the dunning overview; none until incoming invoices are kept
     const EingangsRechnungQuelle *eingang = nullptr;
     // what the invoice editor bills: the orders, the projects they belong to, the customers'
-    // terms and the time-and-material entries (none until the time clock keeps them)
+    // terms and the company's time-and-material entries
     AuftragListeNotifier *auftraege = nullptr;
     const ProjektListeNotifier *projekte = nullptr;
     const KundenListeNotifier *kunden = nullptr;
-    const rechnungausauftrag::RegieQuelle *regie = nullptr;
+    rechnungausauftrag::RegieQuelle *regie = nullptr;
     // the mail program's hand-over; without one invoices are not offered for sending
     Teilen *teilen = nullptr;
     // the travel card's start point and way; without a routing service the straight line counts

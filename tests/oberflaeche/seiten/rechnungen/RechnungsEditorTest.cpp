@@ -11,6 +11,11 @@
 #include "oberflaeche/seiten/rechnungen/RechnungsEditorSeite.h"
 #include "oberflaeche/seiten/rechnungen/RechnungsSeiten.h"
 #include "plattform/cloud/Anmeldung.h"
+#include "plattform/cloud/Dokumente.h"
+#include "plattform/cloud/FirmaAufbau.h"
+#include "plattform/cloud/Sammlungen.h"
+#include "provider/anmeldung/KontoBereich.h"
+#include "provider/anmeldung/MitgliedschaftsAbgleich.h"
 #include "provider/auftraege/AuftraegeBereich.h"
 #include "provider/auftraege/AuftragListeNotifier.h"
 #include "provider/belege/BelegStore.h"
@@ -22,6 +27,7 @@
 #include "provider/profil/NutzerprofilNotifier.h"
 #include "provider/projekte/ProjektListeNotifier.h"
 #include "provider/projekte/ProjekteBereich.h"
+#include "provider/rechnungen/FirmenRegie.h"
 #include "provider/rechnungen/Firmenstandort.h"
 #include "provider/rechnungen/LieferscheinQuelle.h"
 #include "provider/rechnungen/RechnungAusAuftrag.h"
@@ -91,7 +97,9 @@ struct reUmgebung
     reStandort standort;
     reLieferscheine lieferscheine;
 
-    reUmgebung()
+    // `firmenRegie`: the company's stamps and site material as the app reads them from the
+    // cloud, instead of the fixed entries of `regie`
+    explicit reUmgebung(bool firmenRegie = false)
     {
         RechnungsSeitenDienste d {u.kontext->rechnungen().liste(),
                                   u.kontext->uhr(),
@@ -102,7 +110,10 @@ struct reUmgebung
         d.auftraege = &u.kontext->auftraege().liste();
         d.projekte = &u.kontext->projekte().liste();
         d.kunden = &u.kontext->kunden().liste();
-        d.regie = &regie;
+        if (firmenRegie)
+            d.regie = &u.kontext->rechnungen().regie();
+        else
+            d.regie = &regie;
         d.firmenstandort = &standort;
         d.lieferscheine = &lieferscheine;
         rechnungsseiten::registriereSeiten(*u.router, d);
@@ -540,6 +551,97 @@ TEST(RechnungsEditor, LieferscheineVerknuepfen)
     EXPECT_TRUE(e.lieferscheine.notizen[0].rechnungId.isEmpty());
     EXPECT_FALSE(kartenText().contains(u"LS-2026-0001"_s));
     EXPECT_TRUE(kartenText().contains(u"LS-2026-0002 — Maier KG"_s));
+}
+
+// The hours a fitter clocked and the material logged on site reach the editor from the
+// company's cloud copies; a record another invoice billed is not offered, and the save marks
+// what it billed on those copies.
+TEST(RechnungsEditor, StempelUndMaterialDerFirma)
+{
+    reUmgebung e(true);
+    AppKontext &k = *e.u.kontext;
+    cloudtest::warte(k.anmeldung().registrieren(u"anna@licht.de"_s, u"geheim123"_s));
+    const cloudtest::Firma firma =
+        cloudtest::firmaAnlegen(k.funktionen(), "Lichtbau", "handwerksbetrieb");
+    // as at the next sign-in: the owner's profile learns the company's key
+    k.konto().mitgliedschaft().mitgliedschaftAbgleichen(u"anna@licht.de"_s);
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
+        return k.konto().firmenSchluessel() == firma.lizenzSchluessel
+            && k.firma().rechte().darf(Modul::rechnungen, Recht::anlegen);
+    }));
+    const QString basis = u"firmenLizenzen/"_s + firma.lizenzSchluessel + u'/';
+    const auto stempel = [&](const QString &id, const QString &ende, const QString &marke) {
+        CloudMap d {{u"id"_s, id},
+                    {u"monteurUid"_s, u"max"_s},
+                    {u"projektId"_s, u"p1"_s},
+                    {u"projektName"_s, u"Halle Nord"_s},
+                    {u"start"_s, u"2026-03-02T07:00:00"_s},
+                    {u"ende"_s, ende},
+                    {u"stundensatzArtikelNummer"_s, u"STD-GES"_s},
+                    {u"stundensatzVk"_s, 62.5},
+                    {u"qualifikation"_s, u"geselle"_s}};
+        if (!marke.isEmpty())
+            d.insert(sammlungen::abgerechnetInRechnungId, marke);
+        cloudtest::warte(k.dokumente().setze(
+            basis + sammlungen::stempelzeiten + u'/' + id, d, Schreibart::ersetzen));
+    };
+    stempel(u"s1"_s, u"2026-03-02T10:30:00"_s, {});
+    stempel(u"s2"_s, u"2026-03-02T08:00:00"_s, u"alte-rechnung"_s);
+    stempel(u"s3"_s, u"2026-03-02T08:30:00"_s, {});
+    cloudtest::warte(k.dokumente().setze(basis + sammlungen::materialNachtraege + u"/m1"_s,
+                                         {{u"id"_s, u"m1"_s},
+                                          {u"projektId"_s, u"p1"_s},
+                                          {u"bezeichnung"_s, u"Abzweigdose"_s},
+                                          {u"menge"_s, 6},
+                                          {u"einheit"_s, u"Stk"_s}},
+                                         Schreibart::ersetzen));
+    e.projekt();
+    e.auftrag(u"Unterverteilung"_s, 50000, 1);
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return k.auftraege().liste().fuerProjekt(u"p1"_s).size() == 1; }));
+
+    QWidget *seite = e.oeffne(u"/projekt/p1/rechnung"_s);
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return seite->findChild<QCheckBox *>(u"regie_material:m1"_s) != nullptr; }));
+    reAufraeumen();
+    // 3.5 h and 1.5 h; the 1 h another invoice billed is left out
+    auto *stunden = seite->findChild<QCheckBox *>(u"regie_stunden:STD-GES"_s);
+    ASSERT_TRUE(stunden);
+    EXPECT_EQ(stunden->text(), u"Geselle\n5 h × 62,50 € = 312,50 €"_s);
+    EXPECT_EQ(seite->findChild<QCheckBox *>(u"regie_material:m1"_s)->text(),
+              u"Abzweigdose\n6 Stk × 0,00 € = 0,00 €"_s);
+    // the order's 500,00 € and the hours
+    EXPECT_TRUE(reText(seite, u"editorSummen"_s).contains(u"812,50 €"_s))
+        << reText(seite, u"editorSummen"_s).toStdString();
+    for (const bool dunkel : {false, true}) {
+        AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+        QApplication::processEvents();
+        e.u.foto(dunkel ? u"rechnungseditor-regie-dunkel"_s : u"rechnungseditor-regie-hell"_s);
+    }
+    AppDesign::anwenden(*qApp, AppDesign::hellTheme());
+
+    seite->findChild<QPushButton *>(u"editorSpeichern"_s)->click();
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return !e.hinweis().isEmpty(); }));
+    ASSERT_EQ(k.rechnungen().liste().liste().size(), 1);
+    const QString rechnungId = k.rechnungen().liste().liste().first().id;
+    const auto vermerk = [&](const QString &pfad) {
+        return cloudtest::warte(k.dokumente().lies(basis + pfad))
+            .daten.value(sammlungen::abgerechnetInRechnungId)
+            .textOder();
+    };
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return vermerk(sammlungen::materialNachtraege + u"/m1"_s) == rechnungId; }));
+    EXPECT_EQ(vermerk(sammlungen::stempelzeiten + u"/s1"_s), rechnungId);
+    EXPECT_EQ(vermerk(sammlungen::stempelzeiten + u"/s3"_s), rechnungId);
+    EXPECT_EQ(vermerk(sammlungen::stempelzeiten + u"/s2"_s), u"alte-rechnung"_s);
+
+    // opened again, the invoice's own records are still offered, read anew from the cloud
+    seite = e.oeffne(u"/projekt/p1/rechnung"_s);
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
+        return seite->findChild<QCheckBox *>(u"regie_stunden:STD-GES"_s) != nullptr
+            && !k.rechnungen().regie().laedt();
+    }));
+    EXPECT_TRUE(seite->findChild<QCheckBox *>(u"regie_material:m1"_s));
 }
 
 } // namespace rechnungseditortest
