@@ -8,6 +8,7 @@
 #include "logik/plan/Piktogramme.h"
 #include "logik/plan/PlanEingabe.h"
 #include "logik/plan/PlanText.h"
+#include "logik/plan/SymbolStempel.h"
 #include "models/projekt/EtageModel.h"
 
 #include <QPainter>
@@ -356,12 +357,24 @@ void zeichneSchacht(QPainter &m, const SchachtInstanz &s, QRgb farbe)
 
 } // namespace architektur
 
-void zeichneMoebelUndSanitaer(QPainter &m, const PlanEingabe &e)
+void zeichneMoebelUndSanitaer(QPainter &m, const PlanEingabe &e, StempelSpeicher *stempel)
 {
     const auto moebel = e.auswahl.id(ElementArt::moebel);
     const auto sanitaer = e.auswahl.id(ElementArt::sanitaer);
-    for (const MoebelInstanz &k : e.etage.moebel)
-        moebelsymbol::zeichneMoebel(m, k, bauFarbe(moebel, k.id));
+    for (const MoebelInstanz &k : e.etage.moebel) {
+        const QRgb farbe = bauFarbe(moebel, k.id);
+        if (!stempel) {
+            moebelsymbol::zeichneMoebel(m, k, farbe);
+            continue;
+        }
+        const auto zeichne = [&](QPainter &p) { moebelsymbol::zeichneMoebel(p, k, farbe); };
+        if (std::isfinite(k.breiteM) && std::isfinite(k.tiefeM))
+            stempel->zeichne(m,
+                             moebelsymbol::stempelSchluessel(k, farbe),
+                             k.positionM * einheitenProMeter,
+                             moebelsymbol::huelle(k),
+                             zeichne);
+    }
     for (const SanitaerInstanz &k : e.etage.sanitaer) {
         moebelsymbol::zeichneSanitaer(m, k, bauFarbe(sanitaer, k.id));
         if (sanitaer == k.id)

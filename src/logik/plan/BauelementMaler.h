@@ -16,12 +16,15 @@ class QPainter;
 namespace plan {
 
 struct PlanEingabe;
+class StempelSpeicher;
 
 // Placed building elements in the plan, in orange when selected and cyan otherwise:
 // furniture and sanitary objects (under every installation layer), architecture elements and
 // fire-safety signs, with the rotate knob or scale squares of the selected one while the
-// matching transform mode is on.
-void zeichneMoebelUndSanitaer(QPainter &maler, const PlanEingabe &e);
+// matching transform mode is on. With `stempel`, each furniture look is drawn once and blitted.
+void zeichneMoebelUndSanitaer(QPainter &maler,
+                              const PlanEingabe &e,
+                              StempelSpeicher *stempel = nullptr);
 // Architecture elements, each kind by its row's painter in the order of the kinds.
 void zeichneArchitekturElemente(QPainter &maler, const PlanEingabe &e);
 void zeichneSchaechte(QPainter &maler, const PlanEingabe &e);
