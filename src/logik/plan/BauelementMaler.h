@@ -33,7 +33,10 @@ void zeichneAufzuege(QPainter &maler, const PlanEingabe &e);
 void zeichneTreppen(QPainter &maler, const PlanEingabe &e);
 void zeichneSchornsteine(QPainter &maler, const PlanEingabe &e);
 void zeichneGelaender(QPainter &maler, const PlanEingabe &e);
-void zeichneBrandschutzSymbole(QPainter &maler, const PlanEingabe &e);
+// With `stempel`, each sign look is drawn once and blitted.
+void zeichneBrandschutzSymbole(QPainter &maler,
+                               const PlanEingabe &e,
+                               StempelSpeicher *stempel = nullptr);
 
 // One architecture element in drawing units (50 per metre) in the given line colour; fills take
 // the same colour at their opacities. The painter's state is kept.

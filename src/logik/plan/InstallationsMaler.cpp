@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -257,7 +258,7 @@ void zeichneWandauslaesse(QPainter &m, const PlanEingabe &e, StempelSpeicher *st
                 }
                 StempelSchluessel k("wandauslass");
                 k << text << abzeichen;
-                stempel->zeichne(m, k, p, huelle, marke);
+                stempel->zeichne(m, std::move(k), p, huelle, marke);
             } else {
                 marke(m);
             }

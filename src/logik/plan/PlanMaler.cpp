@@ -779,9 +779,9 @@ void architektur(PlanMaler &, QPainter &m, const PlanEingabe &e, const QSizeF &)
     zeichneArchitekturElemente(m, e);
 }
 
-void brandschutz(PlanMaler &, QPainter &m, const PlanEingabe &e, const QSizeF &)
+void brandschutz(PlanMaler &maler, QPainter &m, const PlanEingabe &e, const QSizeF &)
 {
-    zeichneBrandschutzSymbole(m, e);
+    zeichneBrandschutzSymbole(m, e, &maler.stempel());
 }
 
 void textannotationen(PlanMaler &, QPainter &m, const PlanEingabe &e, const QSizeF &)
@@ -1160,9 +1160,16 @@ void PlanMaler::paint(QPainter &maler, const PlanEingabe &eingabe, const QSizeF 
     const qreal dpr = maler.device()->devicePixelRatio();
     if (!m_puffer || !(m_puffer->eingabe == fest) || m_puffer->groesse != groesse
         || m_puffer->hinweise != maler.renderHints() || m_puffer->bild.devicePixelRatio() != dpr) {
-        QImage bild(QSize(static_cast<int>(std::ceil(groesse.width() * dpr)),
-                          static_cast<int>(std::ceil(groesse.height() * dpr))),
-                    QImage::Format_ARGB32_Premultiplied);
+        const QSize pixel(static_cast<int>(std::ceil(groesse.width() * dpr)),
+                          static_cast<int>(std::ceil(groesse.height() * dpr)));
+        // the old picture's memory is taken again: a fresh one of a full screen costs the
+        // system thousands of page faults on every repaint
+        QImage bild;
+        if (m_puffer && m_puffer->bild.size() == pixel)
+            bild = std::move(m_puffer->bild);
+        else
+            bild = QImage(pixel, QImage::Format_ARGB32_Premultiplied);
+        m_puffer.reset();
         bild.setDevicePixelRatio(dpr);
         bild.fill(Qt::transparent);
         const QPainter::RenderHints hinweise = maler.renderHints();

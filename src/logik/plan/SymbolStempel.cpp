@@ -53,6 +53,8 @@ QRect bemalt(const QImage &bild)
 
 StempelSchluessel::StempelSchluessel(const char *art)
 {
+    // room for a luminaire's values and two labels without growing
+    m_bytes.reserve(192);
     // with its terminating zero, so no name is the start of another
     anhaengen(m_bytes, art, static_cast<qsizetype>(std::strlen(art)) + 1);
 }
@@ -75,7 +77,7 @@ StempelSchluessel &StempelSchluessel::operator<<(const QString &text)
 }
 
 void StempelSpeicher::zeichne(QPainter &maler,
-                              const StempelSchluessel &schluessel,
+                              StempelSchluessel schluessel,
                               const QPointF &ort,
                               const QRectF &huelle,
                               const std::function<void(QPainter &)> &zeichne)
@@ -113,7 +115,7 @@ void StempelSpeicher::zeichne(QPainter &maler,
     px %= phasenStufen;
     py %= phasenStufen;
 
-    QByteArray k = schluessel.bytes();
+    QByteArray &k = schluessel.m_bytes;
     const double ansicht[] {welt.m22(), static_cast<double>(maler.renderHints().toInt()), 0};
     anhaengen(k, ansicht, sizeof ansicht);
     k.append(static_cast<char>(px)).append(static_cast<char>(py));

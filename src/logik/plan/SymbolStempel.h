@@ -27,6 +27,7 @@ public:
     [[nodiscard]] const QByteArray &bytes() const { return m_bytes; }
 
 private:
+    friend class StempelSpeicher;
     QByteArray m_bytes;
 };
 
@@ -47,7 +48,7 @@ public:
     // `ort`; the picture is cut to what was painted. On a surface or transform a picture cannot
     // stand for (vectors, a turned view, transparency), `zeichne` paints on `maler` directly.
     void zeichne(QPainter &maler,
-                 const StempelSchluessel &schluessel,
+                 StempelSchluessel schluessel,
                  const QPointF &ort,
                  const QRectF &huelle,
                  const std::function<void(QPainter &)> &zeichne);

@@ -9,6 +9,7 @@
 #include "logik/plan/LeuchtenSymbolPainter.h"
 #include "logik/plan/PlanEingabe.h"
 #include "logik/plan/PlanMaler.h"
+#include "models/elemente/BrandschutzSymbolInstanz.h"
 #include "models/elemente/LeuchtenInstanz.h"
 #include "models/elemente/MoebelInstanz.h"
 #include "models/projekt/WandauslassInstanz.h"
@@ -26,7 +27,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // A busy floor at odd places and angles: labelled luminaires (one selected, some emergency),
-// furniture of every kind, outlets with texts.
+// furniture of every kind, outlets with texts, fire-safety signs of every kind with counts.
 plan::PlanEingabe gemischteEtage(const plan::Ansicht &ansicht, bool aufAchteln)
 {
     plan::PlanEingabe e;
@@ -71,6 +72,14 @@ plan::PlanEingabe gemischteEtage(const plan::Ansicht &ansicht, bool aufAchteln)
         auslaesse.append(w);
     }
     e.wandauslaesseProRaum.insert(u"r"_s, auslaesse);
+    for (int i = 0; i < 27; ++i) {
+        auto z = BrandschutzSymbolInstanz::neu(ort(0.6 + (i % 9) * 1.37, 19.1 + (i / 9) * 1.21),
+                                               static_cast<BrandschutzSymbol>(i));
+        z.id = u"s%1"_s.arg(i);
+        z.anzahl = i % 3 + 1;
+        z.drehungGrad = (i * 29) % 360;
+        e.etage.brandschutzSymbole.append(z);
+    }
     return e;
 }
 
@@ -92,7 +101,7 @@ plan::LeuchtenSymbolDaten daten(const LeuchtenInstanz &l, int i)
 // The floor's luminaires, furniture and outlets, through `stempel` or, without it, directly.
 QImage male(const plan::PlanEingabe &e, qreal dpr, plan::StempelSpeicher *stempel)
 {
-    QImage bild(QSize(640, 480) * dpr, QImage::Format_ARGB32_Premultiplied);
+    QImage bild(QSize(640, 560) * dpr, QImage::Format_ARGB32_Premultiplied);
     bild.setDevicePixelRatio(dpr);
     bild.fill(0xFF0E1117);
     QPainter p(&bild);
@@ -116,6 +125,7 @@ QImage male(const plan::PlanEingabe &e, qreal dpr, plan::StempelSpeicher *stempe
     }
     plan::zeichneMoebelUndSanitaer(p, e, stempel);
     plan::zeichneWandauslaesse(p, e, stempel);
+    plan::zeichneBrandschutzSymbole(p, e, stempel);
     return bild;
 }
 
