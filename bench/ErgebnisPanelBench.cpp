@@ -5,6 +5,8 @@
 // with 2,000 rooms / 5,000 placements, the luminaire's property panel content ≤ 5 ms. Both run
 // on the UI thread, so the counter "max_ms" (the slowest rebuild) is the UI thread's longest
 // stall they cause.
+// Also: a 200-room floor's overlay rebuilt with every card changed, as when a calculation of the
+// whole floor ends and no room is stale any more, ≤ 5 ms.
 // Run: build/<preset>/bench/bench_ergebnispanel
 #include "models/elemente/LeuchtenInstanz.h"
 #include "oberflaeche/seiten/leinwand/ErgebnisOverlay.h"
@@ -196,6 +198,40 @@ void ErgebnisPanelKaltOeffnen(benchmark::State &state)
     state.counters["max_ms"] = static_cast<double>(maxNs) / 1e6;
 }
 BENCHMARK(ErgebnisPanelKaltOeffnen)->Args({2000, 5000})->Unit(benchmark::kMillisecond);
+
+// Every room turns stale or calculated at once, so no card can be reused: the full rebuild of
+// the overlay and its paint.
+void ErgebnisPanelAlleKartenNeu(benchmark::State &state)
+{
+    Umgebung &u = umgebung();
+    const int raeume = static_cast<int>(state.range(0));
+    ZeichenZustandNotifier &n = u.oeffne(projekt(raeume, static_cast<int>(state.range(1))));
+    QWidget fenster;
+    fenster.resize(1600, 1000);
+    fenster.show();
+    ErgebnisOverlay overlay(
+        {u.kontext->projekte().liste(), n, u"p%1"_s.arg(raeume), [&u] { return u.katalog; }},
+        &fenster);
+    QCoreApplication::processEvents();
+    qint64 maxNs = 0;
+    bool veraltet = false;
+    for (auto _ : state) {
+        veraltet = !veraltet;
+        QElapsedTimer t;
+        t.start();
+        n.aendere([raeume, veraltet](ZeichenZustand &z) {
+            z.veralteteRaumIds.clear();
+            if (veraltet)
+                for (int r = 0; r < raeume; ++r)
+                    z.veralteteRaumIds.insert(u"r%1"_s.arg(r));
+        });
+        overlay.aktualisieren();
+        overlay.panel()->repaint();
+        maxNs = std::max(maxNs, t.nsecsElapsed());
+    }
+    state.counters["max_ms"] = static_cast<double>(maxNs) / 1e6;
+}
+BENCHMARK(ErgebnisPanelAlleKartenNeu)->Args({200, 1000})->Unit(benchmark::kMillisecond);
 
 // The content alone: the cards of every room as data, from the project, the drawing state and
 // the catalogue.

@@ -5,9 +5,11 @@
 #include "logik/plan/MalHilfen.h"
 #include "logik/plan/MalZustand.h"
 #include "logik/plan/MoebelSymbole.h"
+#include "logik/plan/PiktogrammCache.h"
 #include "logik/plan/Piktogramme.h"
 #include "logik/plan/PlanEingabe.h"
 #include "logik/plan/PlanText.h"
+#include "logik/plan/SymbolStempel.h"
 #include "models/projekt/EtageModel.h"
 
 #include <QPainter>
@@ -17,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace plan {
 
@@ -356,12 +359,24 @@ void zeichneSchacht(QPainter &m, const SchachtInstanz &s, QRgb farbe)
 
 } // namespace architektur
 
-void zeichneMoebelUndSanitaer(QPainter &m, const PlanEingabe &e)
+void zeichneMoebelUndSanitaer(QPainter &m, const PlanEingabe &e, StempelSpeicher *stempel)
 {
     const auto moebel = e.auswahl.id(ElementArt::moebel);
     const auto sanitaer = e.auswahl.id(ElementArt::sanitaer);
-    for (const MoebelInstanz &k : e.etage.moebel)
-        moebelsymbol::zeichneMoebel(m, k, bauFarbe(moebel, k.id));
+    for (const MoebelInstanz &k : e.etage.moebel) {
+        const QRgb farbe = bauFarbe(moebel, k.id);
+        if (!stempel) {
+            moebelsymbol::zeichneMoebel(m, k, farbe);
+            continue;
+        }
+        const auto zeichne = [&](QPainter &p) { moebelsymbol::zeichneMoebel(p, k, farbe); };
+        if (std::isfinite(k.breiteM) && std::isfinite(k.tiefeM))
+            stempel->zeichne(m,
+                             moebelsymbol::stempelSchluessel(k, farbe),
+                             k.positionM * einheitenProMeter,
+                             moebelsymbol::huelle(k),
+                             zeichne);
+    }
     for (const SanitaerInstanz &k : e.etage.sanitaer) {
         moebelsymbol::zeichneSanitaer(m, k, bauFarbe(sanitaer, k.id));
         if (sanitaer == k.id)
@@ -443,11 +458,31 @@ void zeichneGelaender(QPainter &m, const PlanEingabe &e)
         architektur::zeichneGelaender(m, g, bauFarbe(auswahl, g.id));
 }
 
-void zeichneBrandschutzSymbole(QPainter &m, const PlanEingabe &e)
+void zeichneBrandschutzSymbole(QPainter &m, const PlanEingabe &e, StempelSpeicher *stempel)
 {
     const Ansicht &a = e.ansicht;
     for (const BrandschutzSymbolInstanz &s : e.etage.brandschutzSymbole) {
-        zeichneBrandschutzSymbol(m, s, einheitenProMeter, e.piktogramme);
+        const auto zeichne = [&](QPainter &p) {
+            zeichneBrandschutzSymbol(p, s, einheitenProMeter, e.piktogramme);
+        };
+        const double seite = s.groesseM * einheitenProMeter;
+        if (stempel && std::isfinite(seite) && std::isfinite(s.drehungGrad)) {
+            // the sign's box turned by any angle, and the count badge beyond its corner
+            double r = seite * std::numbers::sqrt2 / 2;
+            if (const auto plakette = zaehlPlakette(s.anzahl, seite))
+                r = std::max(
+                    r, std::hypot(plakette->mitte.x(), plakette->mitte.y()) + plakette->radius);
+            r += seite / 8 + a.px(2);
+            StempelSchluessel k("brandschutz");
+            // a sign is drawn as its fallback until the pictures have loaded
+            k << static_cast<double>(s.symbol) << s.drehungGrad << seite
+              << static_cast<double>(s.anzahl)
+              << (e.piktogramme ? static_cast<double>(e.piktogramme->anzahl()) : -1.0);
+            stempel->zeichne(
+                m, std::move(k), s.positionM * einheitenProMeter, {-r, -r, 2 * r, 2 * r}, zeichne);
+        } else {
+            zeichne(m);
+        }
         if (!e.auswahl.ist(ElementArt::brandschutzSymbol, s.id))
             continue;
         const double rahmen = bauSchildRahmen * s.groesseM * einheitenProMeter;

@@ -16,12 +16,15 @@ class QPainter;
 namespace plan {
 
 struct PlanEingabe;
+class StempelSpeicher;
 
 // Placed building elements in the plan, in orange when selected and cyan otherwise:
 // furniture and sanitary objects (under every installation layer), architecture elements and
 // fire-safety signs, with the rotate knob or scale squares of the selected one while the
-// matching transform mode is on.
-void zeichneMoebelUndSanitaer(QPainter &maler, const PlanEingabe &e);
+// matching transform mode is on. With `stempel`, each furniture look is drawn once and blitted.
+void zeichneMoebelUndSanitaer(QPainter &maler,
+                              const PlanEingabe &e,
+                              StempelSpeicher *stempel = nullptr);
 // Architecture elements, each kind by its row's painter in the order of the kinds.
 void zeichneArchitekturElemente(QPainter &maler, const PlanEingabe &e);
 void zeichneSchaechte(QPainter &maler, const PlanEingabe &e);
@@ -30,7 +33,10 @@ void zeichneAufzuege(QPainter &maler, const PlanEingabe &e);
 void zeichneTreppen(QPainter &maler, const PlanEingabe &e);
 void zeichneSchornsteine(QPainter &maler, const PlanEingabe &e);
 void zeichneGelaender(QPainter &maler, const PlanEingabe &e);
-void zeichneBrandschutzSymbole(QPainter &maler, const PlanEingabe &e);
+// With `stempel`, each sign look is drawn once and blitted.
+void zeichneBrandschutzSymbole(QPainter &maler,
+                               const PlanEingabe &e,
+                               StempelSpeicher *stempel = nullptr);
 
 // One architecture element in drawing units (50 per metre) in the given line colour; fills take
 // the same colour at their opacities. The painter's state is kept.

@@ -4,6 +4,7 @@
 #include "logik/plan/PlanEingabe.h"
 #include "logik/plan/PlanText.h"
 #include "logik/plan/SymbolBilder.h"
+#include "logik/plan/SymbolStempel.h"
 #include "models/projekt/EtageModel.h"
 #include "models/zeichnen/ElementArt.h"
 
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -198,7 +200,7 @@ void zeichneHkvSymbol(QPainter &m,
                   false);
 }
 
-void zeichneWandauslaesse(QPainter &m, const PlanEingabe &e)
+void zeichneWandauslaesse(QPainter &m, const PlanEingabe &e, StempelSpeicher *stempel)
 {
     const Ansicht &a = e.ansicht;
     const double r = a.px(instWaRadiusPx);
@@ -228,13 +230,37 @@ void zeichneWandauslaesse(QPainter &m, const PlanEingabe &e)
                 m.setPen(pxStift(a, instSchwarz, 0.85, 1.2));
                 m.drawLine(QLineF(wand, p));
             }
-            m.setPen(Qt::NoPen);
-            m.setBrush(QColor::fromRgba(instSchwarz));
-            m.drawEllipse(p, r, r);
-            instRing(m, p, r, pxStift(a, instWeiss, 0.85, 1.3));
-            if (mitText) {
-                zeichneText(m, a, p, 0, wandauslassText(w), textStil);
-                instTextUnter(m, a, p.x(), p.y() + a.px(13), texte.abzeichen, abzeichenStil, true);
+            const QString text = mitText ? wandauslassText(w) : QString();
+            const QString abzeichen = mitText ? texte.abzeichen : QString();
+            const auto marke = [&](QPainter &z) {
+                z.setPen(Qt::NoPen);
+                z.setBrush(QColor::fromRgba(instSchwarz));
+                z.drawEllipse(p, r, r);
+                instRing(z, p, r, pxStift(a, instWeiss, 0.85, 1.3));
+                zeichneText(z, a, p, 0, text, textStil);
+                instTextUnter(z, a, p.x(), p.y() + a.px(13), abzeichen, abzeichenStil, true);
+            };
+            if (stempel) {
+                // disc, ring and the two texts; the badge's shadow lies 0.7 px lower right
+                const double rand = r + a.px(3);
+                QRectF huelle(-rand, -rand, 2 * rand, 2 * rand);
+                const QSizeF t = textGroessePx(text, textStil);
+                huelle |= QRectF(-a.px(t.width() / 2 + 2),
+                                 -a.px(t.height() / 2 + 2),
+                                 a.px(t.width() + 4),
+                                 a.px(t.height() + 4));
+                if (!abzeichen.isEmpty()) {
+                    const QSizeF b = textGroessePx(abzeichen, abzeichenStil);
+                    huelle |= QRectF(-a.px(b.width() / 2 + 2),
+                                     a.px(11),
+                                     a.px(b.width() + 5),
+                                     a.px(b.height() + 5));
+                }
+                StempelSchluessel k("wandauslass");
+                k << text << abzeichen;
+                stempel->zeichne(m, std::move(k), p, huelle, marke);
+            } else {
+                marke(m);
             }
             if (e.installationsUnterSchritt != 2)
                 continue;

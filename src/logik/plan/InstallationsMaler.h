@@ -12,6 +12,7 @@ namespace plan {
 
 struct Ansicht;
 struct PlanEingabe;
+class StempelSpeicher;
 
 // The two texts the plan shows for a kind of wall-outlet field: a short text inside the symbol
 // and a badge under it; either may be empty.
@@ -32,7 +33,10 @@ struct FeldTexte
 // The installation layer of the plan: wall outlets drawn 0.15 m into their room, sensors with
 // their range, junction boxes chained from the nearest sub-distribution board, the boards and
 // heating-circuit manifolds, and the tool previews of a board and a manifold.
-void zeichneWandauslaesse(QPainter &maler, const PlanEingabe &e);
+// With `stempel`, each outlet marker look is drawn once and blitted.
+void zeichneWandauslaesse(QPainter &maler,
+                          const PlanEingabe &e,
+                          StempelSpeicher *stempel = nullptr);
 void zeichneSensoren(QPainter &maler, const PlanEingabe &e);
 void zeichneVerteilung(QPainter &maler, const PlanEingabe &e);
 // The board and manifold symbols centred on `mitte`; half transparent for a placement preview.

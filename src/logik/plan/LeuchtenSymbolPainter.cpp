@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRectF>
+#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
@@ -85,6 +86,67 @@ QSizeF LeuchtenSymbolPainter::halbAusdehnung(const LeuchtenInstanz &l, const Leu
                               : QSizeF(halbe(laenge), halbe(breite));
 }
 
+namespace {
+
+// The label lines under the body and their style; none when labels are off or the body is too
+// small on screen to carry them.
+struct Beschriftung
+{
+    QStringList zeilen;
+    double f = 0;
+    double g = 0;
+    TextStil stil;
+};
+
+Beschriftung beschriftung(const Ansicht &a, const LeuchtenSymbolDaten &d, double hy)
+{
+    Beschriftung b;
+    if (!d.labels || hy * a.scale < 6)
+        return b;
+    for (const auto &text : {d.artikelNummer, d.hersteller})
+        if (text && !text->isEmpty())
+            b.zeilen.append(*text);
+    b.f = std::clamp(a.px(9), 2.5, 24.0);
+    b.g = std::clamp(a.px(3), 1.0, 8.0);
+    b.stil = TextStil {b.f * a.scale, QFont::Normal, mitAlpha(lsLabel, 0.75)};
+    return b;
+}
+
+} // namespace
+
+StempelSchluessel LeuchtenSymbolPainter::stempelSchluessel(const LeuchtenInstanz &l,
+                                                           const LeuchtenSymbolDaten &d)
+{
+    StempelSchluessel k("leuchte");
+    k << l.rotationZ << (l.querAusgerichtet ? 1.0 : 0.0) << d.breiteM << d.durchmesserM << d.laengeM
+      << static_cast<double>(d.isym) << (d.ausgewaehlt ? 1.0 : 0.0)
+      << (d.farbe ? static_cast<double>(*d.farbe) : -1.0) << (d.kennzeichnung ? 1.0 : 0.0)
+      << (d.labels ? 1.0 : 0.0) << d.artikelNummer.value_or(QString())
+      << (d.artikelNummer ? 1.0 : 0.0) << d.hersteller.value_or(QString())
+      << (d.hersteller ? 1.0 : 0.0);
+    return k;
+}
+
+QRectF LeuchtenSymbolPainter::huelle(const Ansicht &a,
+                                     const LeuchtenInstanz &l,
+                                     const LeuchtenSymbolDaten &d)
+{
+    const QSizeF h = halbAusdehnung(l, d);
+    // turned by any angle, the body with its selection ring and handle stays in this circle
+    const double r = std::hypot(h.width(), h.height()) + a.px(16);
+    QRectF box(-r, -r, 2 * r, 2 * r);
+    const Beschriftung b = beschriftung(a, d, h.height());
+    for (qsizetype i = 0; i < b.zeilen.size(); ++i) {
+        const QSizeF g = textGroessePx(b.zeilen[i], b.stil);
+        const double oben = h.height() + b.g + static_cast<double>(i) * 1.3 * b.f;
+        box |= QRectF(-a.px(g.width()) / 2 - a.px(2),
+                      oben - a.px(2),
+                      a.px(g.width() + 4),
+                      a.px(g.height() + 4));
+    }
+    return box;
+}
+
 void LeuchtenSymbolPainter::zeichneInstanz(QPainter &m,
                                            const Ansicht &a,
                                            const LeuchtenInstanz &l,
@@ -132,22 +194,14 @@ void LeuchtenSymbolPainter::zeichneInstanz(QPainter &m,
             m.drawEllipse(griff, a.px(4), a.px(4));
         }
     }
-    if (!d.labels || hy * a.scale < 6)
-        return;
-    QStringList zeilen;
-    for (const auto &text : {d.artikelNummer, d.hersteller})
-        if (text && !text->isEmpty())
-            zeilen.append(*text);
-    const double f = std::clamp(a.px(9), 2.5, 24.0);
-    const double g = std::clamp(a.px(3), 1.0, 8.0);
-    const TextStil stil {f * a.scale, QFont::Normal, mitAlpha(lsLabel, 0.75)};
-    for (qsizetype i = 0; i < zeilen.size(); ++i)
+    const Beschriftung b = beschriftung(a, d, hy);
+    for (qsizetype i = 0; i < b.zeilen.size(); ++i)
         zeichneTextAm(m,
                       a,
-                      ort + QPointF(0, hy + g + static_cast<double>(i) * 1.3 * f),
+                      ort + QPointF(0, hy + b.g + static_cast<double>(i) * 1.3 * b.f),
                       TextAnker::obenMitte,
-                      zeilen[i],
-                      stil);
+                      b.zeilen[i],
+                      b.stil);
 }
 
 } // namespace plan

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "logik/plan/SymbolStempel.h"
+
+#include <QRectF>
 #include <QRgb>
 #include <QSizeF>
 #include <QString>
@@ -43,6 +46,13 @@ public:
     [[nodiscard]] static QSizeF halbAusdehnung(const LeuchtenInstanz &leuchte,
                                                const LeuchtenSymbolDaten &daten);
     [[nodiscard]] static bool istRund(const LeuchtenSymbolDaten &daten);
+    // What decides the symbol's pixels apart from where it stands, and the box around the
+    // luminaire's centre (drawing units) that holds them: body, selection, handle and labels.
+    [[nodiscard]] static StempelSchluessel stempelSchluessel(const LeuchtenInstanz &leuchte,
+                                                             const LeuchtenSymbolDaten &daten);
+    [[nodiscard]] static QRectF huelle(const Ansicht &ansicht,
+                                       const LeuchtenInstanz &leuchte,
+                                       const LeuchtenSymbolDaten &daten);
 };
 
 } // namespace plan

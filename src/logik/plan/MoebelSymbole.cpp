@@ -367,6 +367,22 @@ int pissoirBecken(double w)
     return std::clamp(runde(w / 30), 2, 6);
 }
 
+plan::StempelSchluessel stempelSchluessel(const MoebelInstanz &k, QRgb linieFarbe)
+{
+    plan::StempelSchluessel s("moebel");
+    s << static_cast<double>(k.typ) << k.breiteM << k.tiefeM << k.winkelGrad
+      << static_cast<double>(linieFarbe);
+    return s;
+}
+
+QRectF huelle(const MoebelInstanz &k)
+{
+    const Rahmen f(k.breiteM, k.tiefeM);
+    // a chair reaches half its largest size of 22 beyond the edge, the pen half its width
+    const double r = std::hypot(f.w, f.d) / 2 + 12;
+    return {-r, -r, 2 * r, 2 * r};
+}
+
 void zeichneMoebel(QPainter &m, const MoebelInstanz &k, QRgb linieFarbe)
 {
     const Rahmen f(k.breiteM, k.tiefeM);

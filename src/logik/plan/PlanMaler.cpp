@@ -661,7 +661,12 @@ void leuchtenSymbole(PlanMaler &maler, QPainter &m, const PlanEingabe &e)
             d.artikelNummer = typ->artikelNummer;
             d.hersteller = typ->hersteller;
         }
-        LeuchtenSymbolPainter::zeichneInstanz(m, e.ansicht, l, d);
+        maler.stempel().zeichne(
+            m,
+            LeuchtenSymbolPainter::stempelSchluessel(l, d),
+            l.position * einheitenProMeter,
+            LeuchtenSymbolPainter::huelle(e.ansicht, l, d),
+            [&](QPainter &p) { LeuchtenSymbolPainter::zeichneInstanz(p, e.ansicht, l, d); });
         if (const auto gruppe = e.schaltgruppeJeLeuchte.constFind(l.id);
             gruppe != e.schaltgruppeJeLeuchte.cend())
             zeichneSchaltgruppeBadge(m, e.ansicht, l.position * einheitenProMeter, *gruppe);
@@ -739,9 +744,9 @@ void rzlReihen(PlanMaler &, QPainter &m, const PlanEingabe &e, const QSizeF &)
     zeichneReihen(m, e.ansicht, e.rzlReihen, farbeGelaende);
 }
 
-void wandauslaesse(PlanMaler &, QPainter &m, const PlanEingabe &e, const QSizeF &)
+void wandauslaesse(PlanMaler &maler, QPainter &m, const PlanEingabe &e, const QSizeF &)
 {
-    zeichneWandauslaesse(m, e);
+    zeichneWandauslaesse(m, e, &maler.stempel());
 }
 
 void sensoren(PlanMaler &, QPainter &m, const PlanEingabe &e, const QSizeF &)
@@ -764,9 +769,9 @@ void hkvVorschau(PlanMaler &, QPainter &m, const PlanEingabe &e, const QSizeF &)
     zeichneHkvSymbol(m, e.ansicht, *e.cursorPosition, SymbolArt::halbtransparent, false, u"HKV"_s);
 }
 
-void moebel(PlanMaler &, QPainter &m, const PlanEingabe &e, const QSizeF &)
+void moebel(PlanMaler &maler, QPainter &m, const PlanEingabe &e, const QSizeF &)
 {
-    zeichneMoebelUndSanitaer(m, e);
+    zeichneMoebelUndSanitaer(m, e, &maler.stempel());
 }
 
 void architektur(PlanMaler &, QPainter &m, const PlanEingabe &e, const QSizeF &)
@@ -774,9 +779,9 @@ void architektur(PlanMaler &, QPainter &m, const PlanEingabe &e, const QSizeF &)
     zeichneArchitekturElemente(m, e);
 }
 
-void brandschutz(PlanMaler &, QPainter &m, const PlanEingabe &e, const QSizeF &)
+void brandschutz(PlanMaler &maler, QPainter &m, const PlanEingabe &e, const QSizeF &)
 {
-    zeichneBrandschutzSymbole(m, e);
+    zeichneBrandschutzSymbole(m, e, &maler.stempel());
 }
 
 void textannotationen(PlanMaler &, QPainter &m, const PlanEingabe &e, const QSizeF &)
@@ -1119,6 +1124,10 @@ void PlanMaler::zeichneSchritte(QPainter &maler,
                                 const QSizeF &groesse,
                                 std::optional<bool> folgtZeiger)
 {
+    // only a painter on the plan's own surface knows which symbols lie off screen; a plan sheet
+    // may place the plan anywhere
+    if (maler.worldTransform().isIdentity() && groesse.isValid())
+        m_stempel.setzeSichtbar(QRectF(QPointF(0, 0), groesse));
     maler.save();
     maler.translate(eingabe.ansicht.offset);
     maler.scale(eingabe.ansicht.scale, eingabe.ansicht.scale);
@@ -1126,6 +1135,7 @@ void PlanMaler::zeichneSchritte(QPainter &maler,
         if ((!folgtZeiger || schritt.folgtZeiger == *folgtZeiger) && schritt.gate(eingabe))
             schritt.zeichne(*this, maler, eingabe, groesse);
     maler.restore();
+    m_stempel.setzeSichtbar(std::nullopt);
 }
 
 void PlanMaler::paint(QPainter &maler, const PlanEingabe &eingabe, const QSizeF &groesse)
@@ -1150,9 +1160,16 @@ void PlanMaler::paint(QPainter &maler, const PlanEingabe &eingabe, const QSizeF 
     const qreal dpr = maler.device()->devicePixelRatio();
     if (!m_puffer || !(m_puffer->eingabe == fest) || m_puffer->groesse != groesse
         || m_puffer->hinweise != maler.renderHints() || m_puffer->bild.devicePixelRatio() != dpr) {
-        QImage bild(QSize(static_cast<int>(std::ceil(groesse.width() * dpr)),
-                          static_cast<int>(std::ceil(groesse.height() * dpr))),
-                    QImage::Format_ARGB32_Premultiplied);
+        const QSize pixel(static_cast<int>(std::ceil(groesse.width() * dpr)),
+                          static_cast<int>(std::ceil(groesse.height() * dpr)));
+        // the old picture's memory is taken again: a fresh one of a full screen costs the
+        // system thousands of page faults on every repaint
+        QImage bild;
+        if (m_puffer && m_puffer->bild.size() == pixel)
+            bild = std::move(m_puffer->bild);
+        else
+            bild = QImage(pixel, QImage::Format_ARGB32_Premultiplied);
+        m_puffer.reset();
         bild.setDevicePixelRatio(dpr);
         bild.fill(Qt::transparent);
         const QPainter::RenderHints hinweise = maler.renderHints();

@@ -4,6 +4,7 @@
 #include "logik/plan/Isolux.h"
 #include "logik/plan/LeuchtenFootprints.h"
 #include "logik/plan/PlanEingabe.h"
+#include "logik/plan/SymbolStempel.h"
 
 #include <QHash>
 #include <QImage>
@@ -83,6 +84,8 @@ public:
     const isolux::Bild &isoluxBild(const isolux::LuxRaster &raster);
     [[nodiscard]] int isoluxBerechnungen() const { return m_isoluxBerechnungen; }
     [[nodiscard]] FootprintSpeicher &footprints() { return m_footprints; }
+    // The kept pictures of the symbols that repeat across the floor.
+    [[nodiscard]] StempelSpeicher &stempel() { return m_stempel; }
     // The grid of `ansicht` as a kept picture of the surface's size, drawn anew only when view,
     // size or hints differ; null unless the painter draws on a raster surface through exactly
     // that view (elsewhere the grid is drawn as lines).
@@ -122,6 +125,7 @@ private:
     std::optional<RasterBild> m_raster;
     int m_rasterZeichnungen = 0;
     FootprintSpeicher m_footprints;
+    StempelSpeicher m_stempel;
     bool m_bildPuffer = false;
     std::optional<Puffer> m_puffer;
     int m_pufferZeichnungen = 0;

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QImage>
+#include <QPoint>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QPainter;
+
+namespace plan {
+
+// The values that decide how one symbol looks, apart from where it stands. Two symbols with the
+// same key must paint the same pixels around their origin.
+class StempelSchluessel
+{
+public:
+    // `art` names the painter, so keys of different symbols never meet.
+    explicit StempelSchluessel(const char *art);
+    StempelSchluessel &operator<<(double wert);
+    StempelSchluessel &operator<<(const QString &text);
+    [[nodiscard]] const QByteArray &bytes() const { return m_bytes; }
+
+private:
+    friend class StempelSpeicher;
+    QByteArray m_bytes;
+};
+
+// A floor repeats the same few symbols by the thousand: one luminaire type in two turns, a
+// handful of furniture kinds, one outlet marker. Stroking and filling each of them antialiased
+// costs more than the rest of a repaint, so on a raster surface each look is drawn once into a
+// small picture and then blitted.
+//
+// A picture is kept per look and per position of the symbol's origin within its screen pixel,
+// in steps of 1/8 px: a symbol stands at most 1/16 px from where it would be drawn directly, and
+// a whole plan needs at most 64 pictures per look. Only the current zoom and pixel density are
+// kept.
+class StempelSpeicher
+{
+public:
+    // Paints the symbol that `zeichne` draws around `ort` (drawing units) through the painter's
+    // current transform. `huelle` holds every pixel it paints, in drawing units relative to
+    // `ort`; the picture is cut to what was painted. On a surface or transform a picture cannot
+    // stand for (vectors, a turned view, transparency), `zeichne` paints on `maler` directly.
+    void zeichne(QPainter &maler,
+                 StempelSchluessel schluessel,
+                 const QPointF &ort,
+                 const QRectF &huelle,
+                 const std::function<void(QPainter &)> &zeichne);
+
+    // The part of the surface that is shown, in its logical pixels, while the painter draws on
+    // it through nothing but the plan's view: a symbol whose hull lies wholly outside is left
+    // out before any of its paths is built. None draws every symbol.
+    void setzeSichtbar(const std::optional<QRectF> &flaeche) { m_sichtbar = flaeche; }
+
+    // How many pictures were drawn since the start, for tests and diagnostics.
+    [[nodiscard]] int bildZeichnungen() const { return m_bildZeichnungen; }
+    [[nodiscard]] qsizetype anzahl() const { return m_bilder.size(); }
+
+private:
+    struct Bild
+    {
+        QImage bild;
+        // the picture's top left corner from the origin's whole pixel, device pixels
+        QPoint versatz;
+    };
+    QHash<QByteArray, Bild> m_bilder;
+    std::optional<QRectF> m_sichtbar;
+    double m_skalierung = 0;
+    double m_dpr = 0;
+    int m_bildZeichnungen = 0;
+};
+
+} // namespace plan
