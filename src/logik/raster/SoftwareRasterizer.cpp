@@ -412,50 +412,121 @@ template <Deckung deckung>
     const Vier kanteDy = {d.y2 - d.y1, d.y0 - d.y2, d.y1 - d.y0, d.y1 - d.y0};
     const VierMaske kanteOl = {
         -std::int64_t(ol0), -std::int64_t(ol1), -std::int64_t(ol2), -std::int64_t(ol2)};
+    const Vier kanteKehrDy = {
+        kanten[0].kehrDy, kanten[1].kehrDy, kanten[2].kehrDy, kanten[2].kehrDy};
+    const VierMaske kanteWaagerecht = kanteDy == Vier {0, 0, 0, 0};
+    const Vier unendlich = {INFINITY, INFINITY, INFINITY, INFINITY};
+    const VierMaske kanteLinks = {-std::int64_t(kanten[0].links),
+                                  -std::int64_t(kanten[1].links),
+                                  -std::int64_t(kanten[2].links),
+                                  -std::int64_t(kanten[2].links)};
+    const auto gedeckt = [&](int j, const Vier &r) {
+        const double px = j + 0.5;
+        const Vier e = s * ((px - kanteX) * kanteDy - r);
+        const VierMaske drin = (e > 0) | ((e == 0) & kanteOl);
+        // all lanes inside, folded into the first one
+        const VierMaske halb = drin & __builtin_shuffle(drin, VierMaske {2, 3, 0, 1});
+        return (halb[0] & halb[1]) != 0;
+    };
     for (int i = zeilen.von; i <= zeilen.bis; ++i) {
         const double py = i + 0.5;
         const Vier r = (py - kanteY) * kanteDx;
         const double r0 = r[0], r1 = r[1], r2 = r[2];
-        // The columns where the row can be covered at all, from each edge's crossing with the
-        // row, widened by a pixel (a pixel centre a whole pixel beyond the crossing is outside
-        // whatever the rounding); coverage itself is still decided by the edge values below.
-        double links = spalten.von, rechts = spalten.bis;
-        const auto grenze = [&](const Kante &k, double r) {
-            // s·((px − xa)·dy − r) ≥ 0
-            if (k.dy == 0)
-                return;
-            const double px = k.xa + r * k.kehrDy;
-            if (k.links)
-                links = std::max(links, std::ceil(px - 0.5) - 1);
-            else
-                rechts = std::min(rechts, std::floor(px - 0.5) + 1);
-        };
-        grenze(kanten[0], r0);
-        grenze(kanten[1], r1);
-        grenze(kanten[2], r2);
-        if (!(links <= rechts))
-            continue;
-        int von = static_cast<int>(links);
-        int bis = static_cast<int>(rechts);
+        int von = 0, bis = -1;
+        bool klar = false;
         if constexpr (deckung == Deckung::spanne) {
-            const auto gedeckt = [&](int j) {
-                const double px = j + 0.5;
+            // The row's ends straight from the edges' crossings, where every crossing lies
+            // clear of a pixel centre: the pixel centres on either side of a crossing then
+            // get the sign the edge test gives them, whose rounding (a few units in the last
+            // place of the coordinates) is far below the margin. A horizontal edge covers a
+            // whole row or none of it, whatever the column. Otherwise the ends are searched.
+            const Vier versatz = r * kanteKehrDy;
+            const Vier t = kanteX + versatz - 0.5;
+            // floor by adding and taking away 1.5 · 2⁵², exact below 2⁵¹ in magnitude; a
+            // larger or no number fails the margin test below
+            const Vier magie = {0x1.8p52, 0x1.8p52, 0x1.8p52, 0x1.8p52};
+            const Vier naechste = (t + magie) - magie;
+            const Vier unten = naechste > t ? naechste - 1 : naechste;
+            const Vier rest = t - unten;
+            const Vier abstand =
+                1e-9 * (1 + (kanteX < 0 ? -kanteX : kanteX) + (versatz < 0 ? -versatz : versatz));
+            const VierMaske klarVier = kanteWaagerecht
+                | ((rest > abstand) & (rest < 1 - abstand) & (t < 0x1p50) & (t > -0x1p50));
+            const VierMaske klarHalb =
+                klarVier & __builtin_shuffle(klarVier, VierMaske {2, 3, 0, 1});
+            if (klarHalb[0] & klarHalb[1]) {
+                // a horizontal edge's value does not depend on the column
+                const double px = spalten.von + 0.5;
                 const Vier e = s * ((px - kanteX) * kanteDy - r);
-                const VierMaske drin = (e > 0) | ((e == 0) & kanteOl);
-                // all lanes inside, folded into the first one
-                const VierMaske halb = drin & __builtin_shuffle(drin, VierMaske {2, 3, 0, 1});
-                return (halb[0] & halb[1]) != 0;
-            };
-            // the window is the crossings widened by a pixel: a few steps from either end
-            while (von <= bis && !gedeckt(von))
-                ++von;
-            while (bis > von && !gedeckt(bis))
-                --bis;
+                const VierMaske drin = ~kanteWaagerecht | (e > 0) | ((e == 0) & kanteOl);
+                const VierMaske drinHalb = drin & __builtin_shuffle(drin, VierMaske {2, 3, 0, 1});
+                if (!(drinHalb[0] & drinHalb[1]))
+                    continue;
+                const Vier ab = kanteLinks ? unten + 1 : -unendlich;
+                const Vier bisZu = (kanteLinks | kanteWaagerecht) ? unendlich : unten;
+                const double links = std::max({double(spalten.von), ab[0], ab[1], ab[2]});
+                const double rechts = std::min({double(spalten.bis), bisZu[0], bisZu[1], bisZu[2]});
+                if (!(links <= rechts))
+                    continue;
+                von = static_cast<int>(links);
+                bis = static_cast<int>(rechts);
+                klar = true;
+            }
         }
-        const std::size_t zeile = static_cast<std::size_t>(i) * puffer.breite;
-        if constexpr (deckung == Deckung::spanne) {
-            if (von > bis)
+        if (!klar) {
+            // The columns where the row can be covered at all, from each edge's crossing with the
+            // row, widened by a pixel (a pixel centre a whole pixel beyond the crossing is outside
+            // whatever the rounding); coverage itself is still decided by the edge values below.
+            double links = spalten.von, rechts = spalten.bis;
+            const auto grenze = [&](const Kante &k, double r) {
+                // s·((px − xa)·dy − r) ≥ 0
+                if (k.dy == 0)
+                    return;
+                const double px = k.xa + r * k.kehrDy;
+                if (k.links)
+                    links = std::max(links, std::ceil(px - 0.5) - 1);
+                else
+                    rechts = std::min(rechts, std::floor(px - 0.5) + 1);
+            };
+            grenze(kanten[0], r0);
+            grenze(kanten[1], r1);
+            grenze(kanten[2], r2);
+            if (!(links <= rechts))
                 continue;
+            von = static_cast<int>(links);
+            bis = static_cast<int>(rechts);
+            if constexpr (deckung == Deckung::spanne) {
+                // the window is the crossings widened by a pixel: a few steps from either end
+                while (von <= bis && !gedeckt(von, r))
+                    ++von;
+                while (bis > von && !gedeckt(bis, r))
+                    --bis;
+                if (von > bis)
+                    continue;
+            } else {
+                const std::size_t zeile = static_cast<std::size_t>(i) * puffer.breite;
+                for (int j = von; j <= bis; ++j) {
+                    const double px = j + 0.5;
+                    const double e0 = (px - d.x1) * (d.y2 - d.y1) - r0;
+                    const double e1 = (px - d.x2) * (d.y0 - d.y2) - r1;
+                    const double e2 = (px - d.x0) * (d.y1 - d.y0) - r2;
+                    if (!innen(s * e0, ol0) || !innen(s * e1, ol1) || !innen(s * e2, ol2))
+                        continue;
+                    const double b0 = e0 * invFlaeche;
+                    const double b1 = e1 * invFlaeche;
+                    const double b2 = e2 * invFlaeche;
+                    const double tiefe = b0 * d.z0 + b1 * d.z1 + b2 * d.z2;
+                    const std::size_t index = zeile + j;
+                    if (!(tiefe < double(puffer.tiefe[index]) - tiefenAbstand))
+                        continue;
+                    zeichne(index, tiefe, b0 * d.invW0, b1 * d.invW1, b2 * d.invW2);
+                }
+            }
+            if constexpr (deckung == Deckung::jePixel)
+                continue;
+        }
+        if constexpr (deckung == Deckung::spanne) {
+            const std::size_t zeile = static_cast<std::size_t>(i) * puffer.breite;
             // Depth and the weights are linear along the row: the span's first pixel from the
             // edge values, every further one a step on.
             const double px = von + 0.5;
@@ -485,23 +556,6 @@ template <Deckung deckung>
                 w0 += schrittW0;
                 w1 += schrittW1;
                 w2 += schrittW2;
-            }
-        } else {
-            for (int j = von; j <= bis; ++j) {
-                const double px = j + 0.5;
-                const double e0 = (px - d.x1) * (d.y2 - d.y1) - r0;
-                const double e1 = (px - d.x2) * (d.y0 - d.y2) - r1;
-                const double e2 = (px - d.x0) * (d.y1 - d.y0) - r2;
-                if (!innen(s * e0, ol0) || !innen(s * e1, ol1) || !innen(s * e2, ol2))
-                    continue;
-                const double b0 = e0 * invFlaeche;
-                const double b1 = e1 * invFlaeche;
-                const double b2 = e2 * invFlaeche;
-                const double tiefe = b0 * d.z0 + b1 * d.z1 + b2 * d.z2;
-                const std::size_t index = zeile + j;
-                if (!(tiefe < double(puffer.tiefe[index]) - tiefenAbstand))
-                    continue;
-                zeichne(index, tiefe, b0 * d.invW0, b1 * d.invW1, b2 * d.invW2);
             }
         }
     }
