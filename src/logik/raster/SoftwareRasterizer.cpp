@@ -671,18 +671,24 @@ private:
         std::array<float, kachelSpalten> spalte;
         spalte.fill(-INFINITY);
         if (breite == kachelSpalten) {
-            constexpr int gruppen = kachelSpalten / 4;
-            VierFloat max[gruppen];
-            for (VierFloat &m : max)
-                m = VierFloat {-INFINITY, -INFINITY, -INFINITY, -INFINITY};
+            static_assert(kachelSpalten == 16);
+            // four named maxima, so they stay in registers across the rows (an array of them
+            // went through memory on every row)
+            const VierFloat keine = {-INFINITY, -INFINITY, -INFINITY, -INFINITY};
+            VierFloat m0 = keine, m1 = keine, m2 = keine, m3 = keine;
+            const auto nimm = [](VierFloat &m, const float *t) {
+                VierFloat v;
+                std::memcpy(&v, t, sizeof v);
+                m = v > m ? v : m;
+            };
             for (int zeile = m_von; zeile < m_bis; ++zeile) {
                 const float *t = m_puffer.tiefe.data() + std::size_t(zeile) * m_puffer.breite + von;
-                for (int g = 0; g < gruppen; ++g) {
-                    VierFloat v;
-                    std::memcpy(&v, t + 4 * g, sizeof v);
-                    max[g] = v > max[g] ? v : max[g];
-                }
+                nimm(m0, t);
+                nimm(m1, t + 4);
+                nimm(m2, t + 8);
+                nimm(m3, t + 12);
             }
+            const VierFloat max[] = {m0, m1, m2, m3};
             std::memcpy(spalte.data(), max, sizeof max);
         } else {
             for (int zeile = m_von; zeile < m_bis; ++zeile) {
