@@ -412,6 +412,9 @@ template <Deckung deckung>
     const Vier kanteDy = {d.y2 - d.y1, d.y0 - d.y2, d.y1 - d.y0, d.y1 - d.y0};
     const VierMaske kanteOl = {
         -std::int64_t(ol0), -std::int64_t(ol1), -std::int64_t(ol2), -std::int64_t(ol2)};
+    const Vier eckenTiefe = {d.z0, d.z1, d.z2, d.z2};
+    const Vier eckenInvW = {d.invW0, d.invW1, d.invW2, d.invW2};
+    const Vier eckenHell = {d.hell0, d.hell1, d.hell2, d.hell2};
     const Vier kanteKehrDy = {
         kanten[0].kehrDy, kanten[1].kehrDy, kanten[2].kehrDy, kanten[2].kehrDy};
     const VierMaske kanteWaagerecht = kanteDy == Vier {0, 0, 0, 0};
@@ -529,22 +532,24 @@ template <Deckung deckung>
             const std::size_t zeile = static_cast<std::size_t>(i) * puffer.breite;
             // Depth and the weights are linear along the row: the span's first pixel from the
             // edge values, every further one a step on.
+            // the three weights side by side, each lane the operations of its scalar form
             const double px = von + 0.5;
-            const double b0 = ((px - d.x1) * (d.y2 - d.y1) - r0) * invFlaeche;
-            const double b1 = ((px - d.x2) * (d.y0 - d.y2) - r1) * invFlaeche;
-            const double b2 = ((px - d.x0) * (d.y1 - d.y0) - r2) * invFlaeche;
-            double tiefe = b0 * d.z0 + b1 * d.z1 + b2 * d.z2;
-            double w0 = b0 * d.invW0;
-            double w1 = b1 * d.invW1;
-            double w2 = b2 * d.invW2;
+            const Vier b = ((px - kanteX) * kanteDy - r) * invFlaeche;
+            const Vier bz = b * eckenTiefe;
+            const Vier w = b * eckenInvW;
+            double tiefe = bz[0] + bz[1] + bz[2];
+            double w0 = w[0];
+            double w1 = w[1];
+            double w2 = w[2];
             if (istEinfarbig) {
                 // Colour and alpha of one triangle colour: only the brightness changes along the
                 // span, its perspective numerator and denominator each by a fixed step.
+                const Vier wh = w * eckenHell;
                 einfarbigeSpanne(puffer.farbe.data() + zeile + von,
                                  puffer.tiefe.data() + zeile + von,
                                  bis - von + 1,
                                  puffer.breite - von,
-                                 {tiefe, w0 + w1 + w2, w0 * d.hell0 + w1 * d.hell1 + w2 * d.hell2},
+                                 {tiefe, w0 + w1 + w2, wh[0] + wh[1] + wh[2]},
                                  einfarbig);
                 continue;
             }
