@@ -419,6 +419,20 @@ template <Deckung deckung>
         kanten[0].kehrDy, kanten[1].kehrDy, kanten[2].kehrDy, kanten[2].kehrDy};
     const VierMaske kanteWaagerecht = kanteDy == Vier {0, 0, 0, 0};
     const Vier unendlich = {INFINITY, INFINITY, INFINITY, INFINITY};
+    // The margin a row's crossing must keep from a pixel centre for its ends to be taken from
+    // it: far above the rounding of the crossing and of the edge test, which grow with the
+    // corner's coordinate and the crossing's distance from it, here bounded over this call's rows.
+    const Vier vonEcke = (zeilen.von + 0.5) - kanteY, bisEcke = (zeilen.bis + 0.5) - kanteY;
+    const Vier steigung = kanteDx * kanteKehrDy;
+    const Vier vonBetrag = vonEcke < 0 ? -vonEcke : vonEcke;
+    const Vier bisBetrag = bisEcke < 0 ? -bisEcke : bisEcke;
+    const Vier abstand = 1e-9
+        * (1 + (kanteX < 0 ? -kanteX : kanteX)
+           + (vonBetrag > bisBetrag ? vonBetrag : bisBetrag)
+               * (steigung < 0 ? -steigung : steigung));
+    // a horizontal edge decides a row whole, from a finite corner
+    const VierMaske waagerechtKlar = kanteWaagerecht & (kanteX - kanteX == 0);
+    const Vier minusS = {-s, -s, -s, -s};
     const VierMaske kanteLinks = {-std::int64_t(kanten[0].links),
                                   -std::int64_t(kanten[1].links),
                                   -std::int64_t(kanten[2].links),
@@ -451,16 +465,14 @@ template <Deckung deckung>
             const Vier naechste = (t + magie) - magie;
             const Vier unten = naechste > t ? naechste - 1 : naechste;
             const Vier rest = t - unten;
-            const Vier abstand =
-                1e-9 * (1 + (kanteX < 0 ? -kanteX : kanteX) + (versatz < 0 ? -versatz : versatz));
-            const VierMaske klarVier = kanteWaagerecht
+            const VierMaske klarVier = waagerechtKlar
                 | ((rest > abstand) & (rest < 1 - abstand) & (t < 0x1p50) & (t > -0x1p50));
             const VierMaske klarHalb =
                 klarVier & __builtin_shuffle(klarVier, VierMaske {2, 3, 0, 1});
             if (klarHalb[0] & klarHalb[1]) {
-                // a horizontal edge's value does not depend on the column
-                const double px = spalten.von + 0.5;
-                const Vier e = s * ((px - kanteX) * kanteDy - r);
+                // A horizontal edge's value s·((px − xa)·0 − r) does not depend on the column:
+                // with a finite corner it is −s·r in sign, in being zero and in being no number.
+                const Vier e = r * minusS;
                 const VierMaske drin = ~kanteWaagerecht | (e > 0) | ((e == 0) & kanteOl);
                 const VierMaske drinHalb = drin & __builtin_shuffle(drin, VierMaske {2, 3, 0, 1});
                 if (!(drinHalb[0] & drinHalb[1]))

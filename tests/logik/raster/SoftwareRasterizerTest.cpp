@@ -433,14 +433,22 @@ TEST(SoftwareRasterizer, SpannenEndenNebenPixelmitten)
                 dreieck(0.5 + e, 0.5, 60.5 + e, 30.5, 0, 40),
                 dreieck(-1e5 + 0.5 + e, -1e5 + 0.5, 1e5 + 0.5 + e, 1e5 + 0.5, -1e5, 1e5),
                 dreieck(-3e7 + 20.5 + e, 20.5, 3e7 + 20.5 + e, 20.5 + 1e-9, 20.5, 1e6),
+                // horizontal edges on and beside a row's centre, above and below, both windings
+                dreieck(2, 10.5 + e, 30, 10.5 + e, 15, 30),
+                dreieck(15, 30, 30, 10.5 + e, 2, 10.5 + e),
+                dreieck(2, 30.5 + e, 15, 5, 30, 30.5 + e),
+                dreieck(30, 30.5 + e, 15, 5, 2, 30.5 + e),
+                // a horizontal edge with corners at the end of the number range and past it
+                dreieck(-1e300, 10.5 + e, 1e300, 10.5 + e, 15, 30),
+                dreieck(15, 30, INFINITY, 10.5 + e, 2, 10.5 + e),
             };
-            for (const RasterDreieck &d : dreiecke) {
+            for (std::size_t i = 0; i < dreiecke.size(); ++i) {
                 Bildpuffer spannen = leer(40, 40), jePixel = leer(40, 40);
-                rasterizer::dreiecksRaster(spannen, d, TiefeSchreiben::ja, 0, 40);
-                rasterizer::dreiecksRasterJePixel(jePixel, d, TiefeSchreiben::ja, 0, 40);
+                rasterizer::dreiecksRaster(spannen, dreiecke[i], TiefeSchreiben::ja, 0, 40);
+                rasterizer::dreiecksRasterJePixel(jePixel, dreiecke[i], TiefeSchreiben::ja, 0, 40);
                 for (std::size_t p = 0; p < spannen.farbe.size(); ++p)
                     ASSERT_EQ(spannen.farbe[p] == 0, jePixel.farbe[p] == 0)
-                        << "Versatz " << e << ", Pixel " << p << ", Dreieck " << faelle % 7;
+                        << "Versatz " << e << ", Pixel " << p << ", Dreieck " << i;
                 faelle += gedeckt(jePixel) > 0;
             }
         }
