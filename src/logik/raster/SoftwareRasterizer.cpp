@@ -418,7 +418,6 @@ template <Deckung deckung>
     const Vier kanteKehrDy = {
         kanten[0].kehrDy, kanten[1].kehrDy, kanten[2].kehrDy, kanten[2].kehrDy};
     const VierMaske kanteWaagerecht = kanteDy == Vier {0, 0, 0, 0};
-    const Vier unendlich = {INFINITY, INFINITY, INFINITY, INFINITY};
     // The margin a row's crossing must keep from a pixel centre for its ends to be taken from
     // it: far above the rounding of the crossing and of the edge test, which grow with the
     // corner's coordinate and the crossing's distance from it, here bounded over this call's rows.
@@ -426,10 +425,12 @@ template <Deckung deckung>
     const Vier steigung = kanteDx * kanteKehrDy;
     const Vier vonBetrag = vonEcke < 0 ? -vonEcke : vonEcke;
     const Vier bisBetrag = bisEcke < 0 ? -bisEcke : bisEcke;
-    const Vier abstand = 1e-9
-        * (1 + (kanteX < 0 ? -kanteX : kanteX)
-           + (vonBetrag > bisBetrag ? vonBetrag : bisBetrag)
-               * (steigung < 0 ? -steigung : steigung));
+    const Vier reichweite = (kanteX < 0 ? -kanteX : kanteX)
+        + (vonBetrag > bisBetrag ? vonBetrag : bisBetrag) * (steigung < 0 ? -steigung : steigung);
+    const Vier abstand = 1e-9 * (1 + reichweite);
+    const Vier einsOhneAbstand = 1 - abstand;
+    // crossings that stay well within the range where the floor below is exact
+    const VierMaske kreuzungKlar = ~kanteWaagerecht & (reichweite < 0x1p49);
     // a horizontal edge decides a row whole, from a finite corner
     const VierMaske waagerechtKlar = kanteWaagerecht & (kanteX - kanteX == 0);
     const Vier minusS = {-s, -s, -s, -s};
@@ -437,6 +438,13 @@ template <Deckung deckung>
                                   -std::int64_t(kanten[1].links),
                                   -std::int64_t(kanten[2].links),
                                   -std::int64_t(kanten[2].links)};
+    // The row's first and last column from the left and the right edges, the fourth lane holding
+    // the triangle's own columns instead of repeating the third edge
+    const VierMaske ohneVierte = {-1, -1, -1, 0};
+    const VierMaske linkeKanten = kanteLinks & ohneVierte;
+    const VierMaske rechteKanten = ~kanteLinks & ~kanteWaagerecht & ohneVierte;
+    const Vier abFest = {-INFINITY, -INFINITY, -INFINITY, double(spalten.von)};
+    const Vier bisFest = {INFINITY, INFINITY, INFINITY, double(spalten.bis)};
     const auto gedeckt = [&](int j, const Vier &r) {
         const double px = j + 0.5;
         const Vier e = s * ((px - kanteX) * kanteDy - r);
@@ -459,33 +467,42 @@ template <Deckung deckung>
             // whole row or none of it, whatever the column. Otherwise the ends are searched.
             const Vier versatz = r * kanteKehrDy;
             const Vier t = kanteX + versatz - 0.5;
-            // floor by adding and taking away 1.5 · 2⁵², exact below 2⁵¹ in magnitude; a
-            // larger or no number fails the margin test below
+            // floor by adding and taking away 1.5 · 2⁵², exact below 2⁵¹ in magnitude, which
+            // every crossing of a lane in kreuzungKlar keeps
             const Vier magie = {0x1.8p52, 0x1.8p52, 0x1.8p52, 0x1.8p52};
             const Vier naechste = (t + magie) - magie;
             const Vier unten = naechste > t ? naechste - 1 : naechste;
             const Vier rest = t - unten;
-            const VierMaske klarVier = waagerechtKlar
-                | ((rest > abstand) & (rest < 1 - abstand) & (t < 0x1p50) & (t > -0x1p50));
-            const VierMaske klarHalb =
-                klarVier & __builtin_shuffle(klarVier, VierMaske {2, 3, 0, 1});
-            if (klarHalb[0] & klarHalb[1]) {
-                // A horizontal edge's value s·((px − xa)·0 − r) does not depend on the column:
-                // with a finite corner it is −s·r in sign, in being zero and in being no number.
-                const Vier e = r * minusS;
-                const VierMaske drin = ~kanteWaagerecht | (e > 0) | ((e == 0) & kanteOl);
-                const VierMaske drinHalb = drin & __builtin_shuffle(drin, VierMaske {2, 3, 0, 1});
-                if (!(drinHalb[0] & drinHalb[1]))
-                    continue;
-                const Vier ab = kanteLinks ? unten + 1 : -unendlich;
-                const Vier bisZu = (kanteLinks | kanteWaagerecht) ? unendlich : unten;
-                const double links = std::max({double(spalten.von), ab[0], ab[1], ab[2]});
-                const double rechts = std::min({double(spalten.bis), bisZu[0], bisZu[1], bisZu[2]});
+            const VierMaske klarVier =
+                waagerechtKlar | (kreuzungKlar & (rest > abstand) & (rest < einsOhneAbstand));
+            // A horizontal edge's value s·((px − xa)·0 − r) does not depend on the column: with
+            // a finite corner it is −s·r in sign, in being zero and in being no number.
+            const Vier e = r * minusS;
+            const VierMaske drin = ~kanteWaagerecht | (e > 0) | ((e == 0) & kanteOl);
+            const auto alle = [](VierMaske m) {
+                const VierMaske halb = m & __builtin_shuffle(m, VierMaske {2, 3, 0, 1});
+                return (halb[0] & halb[1]) != 0;
+            };
+            if (alle(klarVier & drin)) {
+                Vier ab = linkeKanten ? unten + 1 : abFest;
+                Vier bisZu = rechteKanten ? unten : bisFest;
+                // the largest and smallest lane, in two steps each (all lanes are numbers)
+                ab = ab > __builtin_shuffle(ab, VierMaske {2, 3, 0, 1})
+                    ? ab
+                    : __builtin_shuffle(ab, VierMaske {2, 3, 0, 1});
+                bisZu = bisZu < __builtin_shuffle(bisZu, VierMaske {2, 3, 0, 1})
+                    ? bisZu
+                    : __builtin_shuffle(bisZu, VierMaske {2, 3, 0, 1});
+                const double links = std::max(ab[0], ab[1]);
+                const double rechts = std::min(bisZu[0], bisZu[1]);
                 if (!(links <= rechts))
                     continue;
                 von = static_cast<int>(links);
                 bis = static_cast<int>(rechts);
                 klar = true;
+            } else if (alle(klarVier)) {
+                // a horizontal edge leaves the row outside
+                continue;
             }
         }
         if (!klar) {
