@@ -54,8 +54,10 @@
 // a horizontal edge decided from its row value, the span's first values in one vector, the
 // tiles' maxima in registers. Same frame bit for bit ("bild_hash", 1 and 15 bands). Callgrind,
 // Release, one core: 1600 × 900 742 → 634 million instructions a frame (rasterizer 555 →
-// 459 M), gesture size 519 → 445 M. Wall time at load 24–28 is noise beside that (old and new
-// alternately: 113–143 ms against 127–140 ms, gesture size 71–102 ms against 81–91 ms).
+// 459 M), gesture size 519 → 445 M. Wall time on one shared core is noise beside that (old and
+// new alternately, medians of three: load 24–28 113–143 ms against 127–140 ms, gesture size
+// 71–102 ms against 81–91 ms; load 13–14 100–131 ms against 90–140 ms, gesture size 72–105 ms
+// against 66–103 ms).
 // BVH of 200,000 triangles, CI build: 94–103 ms with the object median (a selection per
 // level), 62–66 ms split at the middle of the centroids' extent (one partition pass per level).
 #include "logik/lichtansicht/MeshBvh.h"
