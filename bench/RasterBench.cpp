@@ -46,6 +46,18 @@
 // Release, old and new alternately on one shared core at load 14–15: 1600 × 900 178–188 ms →
 // 110–169 ms, gesture size 124–154 ms → 84–114 ms; 15 bands on 13 shared cores 97–122 ms →
 // 100–122 ms (no core free, not a measure of the bands).
+// Counted per frame (1600 × 900, one core): 138,000 calls of a triangle on a strip, 1.1 million
+// rows, 921,000 spans of 7.3 pixels on average and 2.03 million groups of four (3.3 pixels each,
+// 1.72 million of them blended), so the groups are mostly full and the rows' set-up was the
+// lever: a row's ends taken straight from the edges' crossings where they lie clear of pixel
+// centres (searched only otherwise, 5,000 rows a frame), the margins bounded once per triangle,
+// a horizontal edge decided from its row value, the span's first values in one vector, the
+// tiles' maxima in registers. Same frame bit for bit ("bild_hash", 1 and 15 bands). Callgrind,
+// Release, one core: 1600 × 900 742 → 634 million instructions a frame (rasterizer 555 →
+// 459 M), gesture size 519 → 445 M. Wall time on one shared core is noise beside that (old and
+// new alternately, medians of three: load 24–28 113–143 ms against 127–140 ms, gesture size
+// 71–102 ms against 81–91 ms; load 13–14 100–131 ms against 90–140 ms, gesture size 72–105 ms
+// against 66–103 ms).
 // BVH of 200,000 triangles, CI build: 94–103 ms with the object median (a selection per
 // level), 62–66 ms split at the middle of the centroids' extent (one partition pass per level).
 #include "logik/lichtansicht/MeshBvh.h"

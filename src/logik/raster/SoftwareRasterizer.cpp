@@ -412,68 +412,173 @@ template <Deckung deckung>
     const Vier kanteDy = {d.y2 - d.y1, d.y0 - d.y2, d.y1 - d.y0, d.y1 - d.y0};
     const VierMaske kanteOl = {
         -std::int64_t(ol0), -std::int64_t(ol1), -std::int64_t(ol2), -std::int64_t(ol2)};
+    const Vier eckenTiefe = {d.z0, d.z1, d.z2, d.z2};
+    const Vier eckenInvW = {d.invW0, d.invW1, d.invW2, d.invW2};
+    const Vier eckenHell = {d.hell0, d.hell1, d.hell2, d.hell2};
+    const Vier kanteKehrDy = {
+        kanten[0].kehrDy, kanten[1].kehrDy, kanten[2].kehrDy, kanten[2].kehrDy};
+    const VierMaske kanteWaagerecht = kanteDy == Vier {0, 0, 0, 0};
+    // The margin a row's crossing must keep from a pixel centre for its ends to be taken from
+    // it: far above the rounding of the crossing and of the edge test, which grow with the
+    // corner's coordinate and the crossing's distance from it, here bounded over this call's rows.
+    const Vier vonEcke = (zeilen.von + 0.5) - kanteY, bisEcke = (zeilen.bis + 0.5) - kanteY;
+    const Vier steigung = kanteDx * kanteKehrDy;
+    const Vier vonBetrag = vonEcke < 0 ? -vonEcke : vonEcke;
+    const Vier bisBetrag = bisEcke < 0 ? -bisEcke : bisEcke;
+    const Vier reichweite = (kanteX < 0 ? -kanteX : kanteX)
+        + (vonBetrag > bisBetrag ? vonBetrag : bisBetrag) * (steigung < 0 ? -steigung : steigung);
+    const Vier abstand = 1e-9 * (1 + reichweite);
+    const Vier einsOhneAbstand = 1 - abstand;
+    // crossings that stay well within the range where the floor below is exact
+    const VierMaske kreuzungKlar = ~kanteWaagerecht & (reichweite < 0x1p49);
+    // a horizontal edge decides a row whole, from a finite corner
+    const VierMaske waagerechtKlar = kanteWaagerecht & (kanteX - kanteX == 0);
+    const Vier minusS = {-s, -s, -s, -s};
+    const VierMaske kanteLinks = {-std::int64_t(kanten[0].links),
+                                  -std::int64_t(kanten[1].links),
+                                  -std::int64_t(kanten[2].links),
+                                  -std::int64_t(kanten[2].links)};
+    // The row's first and last column from the left and the right edges, the fourth lane holding
+    // the triangle's own columns instead of repeating the third edge
+    const VierMaske ohneVierte = {-1, -1, -1, 0};
+    const VierMaske linkeKanten = kanteLinks & ohneVierte;
+    const VierMaske rechteKanten = ~kanteLinks & ~kanteWaagerecht & ohneVierte;
+    const Vier abFest = {-INFINITY, -INFINITY, -INFINITY, double(spalten.von)};
+    const Vier bisFest = {INFINITY, INFINITY, INFINITY, double(spalten.bis)};
+    const auto gedeckt = [&](int j, const Vier &r) {
+        const double px = j + 0.5;
+        const Vier e = s * ((px - kanteX) * kanteDy - r);
+        const VierMaske drin = (e > 0) | ((e == 0) & kanteOl);
+        // all lanes inside, folded into the first one
+        const VierMaske halb = drin & __builtin_shuffle(drin, VierMaske {2, 3, 0, 1});
+        return (halb[0] & halb[1]) != 0;
+    };
     for (int i = zeilen.von; i <= zeilen.bis; ++i) {
         const double py = i + 0.5;
         const Vier r = (py - kanteY) * kanteDx;
         const double r0 = r[0], r1 = r[1], r2 = r[2];
-        // The columns where the row can be covered at all, from each edge's crossing with the
-        // row, widened by a pixel (a pixel centre a whole pixel beyond the crossing is outside
-        // whatever the rounding); coverage itself is still decided by the edge values below.
-        double links = spalten.von, rechts = spalten.bis;
-        const auto grenze = [&](const Kante &k, double r) {
-            // s·((px − xa)·dy − r) ≥ 0
-            if (k.dy == 0)
-                return;
-            const double px = k.xa + r * k.kehrDy;
-            if (k.links)
-                links = std::max(links, std::ceil(px - 0.5) - 1);
-            else
-                rechts = std::min(rechts, std::floor(px - 0.5) + 1);
-        };
-        grenze(kanten[0], r0);
-        grenze(kanten[1], r1);
-        grenze(kanten[2], r2);
-        if (!(links <= rechts))
-            continue;
-        int von = static_cast<int>(links);
-        int bis = static_cast<int>(rechts);
+        int von = 0, bis = -1;
+        bool klar = false;
         if constexpr (deckung == Deckung::spanne) {
-            const auto gedeckt = [&](int j) {
-                const double px = j + 0.5;
-                const Vier e = s * ((px - kanteX) * kanteDy - r);
-                const VierMaske drin = (e > 0) | ((e == 0) & kanteOl);
-                // all lanes inside, folded into the first one
-                const VierMaske halb = drin & __builtin_shuffle(drin, VierMaske {2, 3, 0, 1});
+            // The row's ends straight from the edges' crossings, where every crossing lies
+            // clear of a pixel centre: the pixel centres on either side of a crossing then
+            // get the sign the edge test gives them, whose rounding (a few units in the last
+            // place of the coordinates) is far below the margin. A horizontal edge covers a
+            // whole row or none of it, whatever the column. Otherwise the ends are searched.
+            const Vier versatz = r * kanteKehrDy;
+            const Vier t = kanteX + versatz - 0.5;
+            // floor by adding and taking away 1.5 · 2⁵², exact below 2⁵¹ in magnitude, which
+            // every crossing of a lane in kreuzungKlar keeps
+            const Vier magie = {0x1.8p52, 0x1.8p52, 0x1.8p52, 0x1.8p52};
+            const Vier naechste = (t + magie) - magie;
+            const Vier unten = naechste > t ? naechste - 1 : naechste;
+            const Vier rest = t - unten;
+            const VierMaske klarVier =
+                waagerechtKlar | (kreuzungKlar & (rest > abstand) & (rest < einsOhneAbstand));
+            // A horizontal edge's value s·((px − xa)·0 − r) does not depend on the column: with
+            // a finite corner it is −s·r in sign, in being zero and in being no number.
+            const Vier e = r * minusS;
+            const VierMaske drin = ~kanteWaagerecht | (e > 0) | ((e == 0) & kanteOl);
+            const auto alle = [](VierMaske m) {
+                const VierMaske halb = m & __builtin_shuffle(m, VierMaske {2, 3, 0, 1});
                 return (halb[0] & halb[1]) != 0;
             };
-            // the window is the crossings widened by a pixel: a few steps from either end
-            while (von <= bis && !gedeckt(von))
-                ++von;
-            while (bis > von && !gedeckt(bis))
-                --bis;
-        }
-        const std::size_t zeile = static_cast<std::size_t>(i) * puffer.breite;
-        if constexpr (deckung == Deckung::spanne) {
-            if (von > bis)
+            if (alle(klarVier & drin)) {
+                Vier ab = linkeKanten ? unten + 1 : abFest;
+                Vier bisZu = rechteKanten ? unten : bisFest;
+                // the largest and smallest lane, in two steps each (all lanes are numbers)
+                ab = ab > __builtin_shuffle(ab, VierMaske {2, 3, 0, 1})
+                    ? ab
+                    : __builtin_shuffle(ab, VierMaske {2, 3, 0, 1});
+                bisZu = bisZu < __builtin_shuffle(bisZu, VierMaske {2, 3, 0, 1})
+                    ? bisZu
+                    : __builtin_shuffle(bisZu, VierMaske {2, 3, 0, 1});
+                const double links = std::max(ab[0], ab[1]);
+                const double rechts = std::min(bisZu[0], bisZu[1]);
+                if (!(links <= rechts))
+                    continue;
+                von = static_cast<int>(links);
+                bis = static_cast<int>(rechts);
+                klar = true;
+            } else if (alle(klarVier)) {
+                // a horizontal edge leaves the row outside
                 continue;
+            }
+        }
+        if (!klar) {
+            // The columns where the row can be covered at all, from each edge's crossing with the
+            // row, widened by a pixel (a pixel centre a whole pixel beyond the crossing is outside
+            // whatever the rounding); coverage itself is still decided by the edge values below.
+            double links = spalten.von, rechts = spalten.bis;
+            const auto grenze = [&](const Kante &k, double r) {
+                // s·((px − xa)·dy − r) ≥ 0
+                if (k.dy == 0)
+                    return;
+                const double px = k.xa + r * k.kehrDy;
+                if (k.links)
+                    links = std::max(links, std::ceil(px - 0.5) - 1);
+                else
+                    rechts = std::min(rechts, std::floor(px - 0.5) + 1);
+            };
+            grenze(kanten[0], r0);
+            grenze(kanten[1], r1);
+            grenze(kanten[2], r2);
+            if (!(links <= rechts))
+                continue;
+            von = static_cast<int>(links);
+            bis = static_cast<int>(rechts);
+            if constexpr (deckung == Deckung::spanne) {
+                // the window is the crossings widened by a pixel: a few steps from either end
+                while (von <= bis && !gedeckt(von, r))
+                    ++von;
+                while (bis > von && !gedeckt(bis, r))
+                    --bis;
+                if (von > bis)
+                    continue;
+            } else {
+                const std::size_t zeile = static_cast<std::size_t>(i) * puffer.breite;
+                for (int j = von; j <= bis; ++j) {
+                    const double px = j + 0.5;
+                    const double e0 = (px - d.x1) * (d.y2 - d.y1) - r0;
+                    const double e1 = (px - d.x2) * (d.y0 - d.y2) - r1;
+                    const double e2 = (px - d.x0) * (d.y1 - d.y0) - r2;
+                    if (!innen(s * e0, ol0) || !innen(s * e1, ol1) || !innen(s * e2, ol2))
+                        continue;
+                    const double b0 = e0 * invFlaeche;
+                    const double b1 = e1 * invFlaeche;
+                    const double b2 = e2 * invFlaeche;
+                    const double tiefe = b0 * d.z0 + b1 * d.z1 + b2 * d.z2;
+                    const std::size_t index = zeile + j;
+                    if (!(tiefe < double(puffer.tiefe[index]) - tiefenAbstand))
+                        continue;
+                    zeichne(index, tiefe, b0 * d.invW0, b1 * d.invW1, b2 * d.invW2);
+                }
+            }
+            if constexpr (deckung == Deckung::jePixel)
+                continue;
+        }
+        if constexpr (deckung == Deckung::spanne) {
+            const std::size_t zeile = static_cast<std::size_t>(i) * puffer.breite;
             // Depth and the weights are linear along the row: the span's first pixel from the
             // edge values, every further one a step on.
+            // the three weights side by side, each lane the operations of its scalar form
             const double px = von + 0.5;
-            const double b0 = ((px - d.x1) * (d.y2 - d.y1) - r0) * invFlaeche;
-            const double b1 = ((px - d.x2) * (d.y0 - d.y2) - r1) * invFlaeche;
-            const double b2 = ((px - d.x0) * (d.y1 - d.y0) - r2) * invFlaeche;
-            double tiefe = b0 * d.z0 + b1 * d.z1 + b2 * d.z2;
-            double w0 = b0 * d.invW0;
-            double w1 = b1 * d.invW1;
-            double w2 = b2 * d.invW2;
+            const Vier b = ((px - kanteX) * kanteDy - r) * invFlaeche;
+            const Vier bz = b * eckenTiefe;
+            const Vier w = b * eckenInvW;
+            double tiefe = bz[0] + bz[1] + bz[2];
+            double w0 = w[0];
+            double w1 = w[1];
+            double w2 = w[2];
             if (istEinfarbig) {
                 // Colour and alpha of one triangle colour: only the brightness changes along the
                 // span, its perspective numerator and denominator each by a fixed step.
+                const Vier wh = w * eckenHell;
                 einfarbigeSpanne(puffer.farbe.data() + zeile + von,
                                  puffer.tiefe.data() + zeile + von,
                                  bis - von + 1,
                                  puffer.breite - von,
-                                 {tiefe, w0 + w1 + w2, w0 * d.hell0 + w1 * d.hell1 + w2 * d.hell2},
+                                 {tiefe, w0 + w1 + w2, wh[0] + wh[1] + wh[2]},
                                  einfarbig);
                 continue;
             }
@@ -485,23 +590,6 @@ template <Deckung deckung>
                 w0 += schrittW0;
                 w1 += schrittW1;
                 w2 += schrittW2;
-            }
-        } else {
-            for (int j = von; j <= bis; ++j) {
-                const double px = j + 0.5;
-                const double e0 = (px - d.x1) * (d.y2 - d.y1) - r0;
-                const double e1 = (px - d.x2) * (d.y0 - d.y2) - r1;
-                const double e2 = (px - d.x0) * (d.y1 - d.y0) - r2;
-                if (!innen(s * e0, ol0) || !innen(s * e1, ol1) || !innen(s * e2, ol2))
-                    continue;
-                const double b0 = e0 * invFlaeche;
-                const double b1 = e1 * invFlaeche;
-                const double b2 = e2 * invFlaeche;
-                const double tiefe = b0 * d.z0 + b1 * d.z1 + b2 * d.z2;
-                const std::size_t index = zeile + j;
-                if (!(tiefe < double(puffer.tiefe[index]) - tiefenAbstand))
-                    continue;
-                zeichne(index, tiefe, b0 * d.invW0, b1 * d.invW1, b2 * d.invW2);
             }
         }
     }
@@ -617,18 +705,24 @@ private:
         std::array<float, kachelSpalten> spalte;
         spalte.fill(-INFINITY);
         if (breite == kachelSpalten) {
-            constexpr int gruppen = kachelSpalten / 4;
-            VierFloat max[gruppen];
-            for (VierFloat &m : max)
-                m = VierFloat {-INFINITY, -INFINITY, -INFINITY, -INFINITY};
+            static_assert(kachelSpalten == 16);
+            // four named maxima, so they stay in registers across the rows (an array of them
+            // went through memory on every row)
+            const VierFloat keine = {-INFINITY, -INFINITY, -INFINITY, -INFINITY};
+            VierFloat m0 = keine, m1 = keine, m2 = keine, m3 = keine;
+            const auto nimm = [](VierFloat &m, const float *t) {
+                VierFloat v;
+                std::memcpy(&v, t, sizeof v);
+                m = v > m ? v : m;
+            };
             for (int zeile = m_von; zeile < m_bis; ++zeile) {
                 const float *t = m_puffer.tiefe.data() + std::size_t(zeile) * m_puffer.breite + von;
-                for (int g = 0; g < gruppen; ++g) {
-                    VierFloat v;
-                    std::memcpy(&v, t + 4 * g, sizeof v);
-                    max[g] = v > max[g] ? v : max[g];
-                }
+                nimm(m0, t);
+                nimm(m1, t + 4);
+                nimm(m2, t + 8);
+                nimm(m3, t + 12);
             }
+            const VierFloat max[] = {m0, m1, m2, m3};
             std::memcpy(spalte.data(), max, sizeof max);
         } else {
             for (int zeile = m_von; zeile < m_bis; ++zeile) {

@@ -414,6 +414,72 @@ TEST(SoftwareRasterizer, SpannenDeckenWieJePixelTest)
     }
 }
 
+// A row's ends are taken straight from the edges' crossings when these lie clear of pixel
+// centres, and searched with the edge test otherwise. Where the two ways meet, a crossing a hair
+// beside a pixel centre (on either side, near the frame and with corners far outside it, steep
+// and slanted, both windings) must still cover exactly what the per-pixel test covers.
+TEST(SoftwareRasterizer, SpannenEndenNebenPixelmitten)
+{
+    int faelle = 0;
+    for (const double haar : {0.0, 1e-15, 1e-13, 1e-11, 1e-9, 1e-8, 1e-7, 1e-5, 1e-3}) {
+        for (const double seite : {1.0, -1.0}) {
+            const double e = haar * seite;
+            std::vector<RasterDreieck> dreiecke = {
+                // upright edges through column centres
+                dreieck(10.5 + e, -2, 10.5 + e, 44, 30.5 - e, 20),
+                dreieck(30.5 - e, 20, 10.5 + e, 44, 10.5 + e, -2),
+                // slope one: every row's crossing lands beside a centre
+                dreieck(3.5 + e, 0.5, 35.5 + e, 32.5, 3.5, 38),
+                dreieck(3.5, 38, 35.5 + e, 32.5, 3.5 + e, 0.5),
+                // slope one half, and two corners far outside the frame
+                dreieck(0.5 + e, 0.5, 60.5 + e, 30.5, 0, 40),
+                dreieck(-1e5 + 0.5 + e, -1e5 + 0.5, 1e5 + 0.5 + e, 1e5 + 0.5, -1e5, 1e5),
+                dreieck(-3e7 + 20.5 + e, 20.5, 3e7 + 20.5 + e, 20.5 + 1e-9, 20.5, 1e6),
+                // horizontal edges on and beside a row's centre, above and below, both windings
+                dreieck(2, 10.5 + e, 30, 10.5 + e, 15, 30),
+                dreieck(15, 30, 30, 10.5 + e, 2, 10.5 + e),
+                dreieck(2, 30.5 + e, 15, 5, 30, 30.5 + e),
+                dreieck(30, 30.5 + e, 15, 5, 2, 30.5 + e),
+                // a horizontal edge with corners at the end of the number range and past it
+                dreieck(-1e300, 10.5 + e, 1e300, 10.5 + e, 15, 30),
+                dreieck(15, 30, INFINITY, 10.5 + e, 2, 10.5 + e),
+            };
+            for (std::size_t i = 0; i < dreiecke.size(); ++i) {
+                Bildpuffer spannen = leer(40, 40), jePixel = leer(40, 40);
+                rasterizer::dreiecksRaster(spannen, dreiecke[i], TiefeSchreiben::ja, 0, 40);
+                rasterizer::dreiecksRasterJePixel(jePixel, dreiecke[i], TiefeSchreiben::ja, 0, 40);
+                for (std::size_t p = 0; p < spannen.farbe.size(); ++p)
+                    ASSERT_EQ(spannen.farbe[p] == 0, jePixel.farbe[p] == 0)
+                        << "Versatz " << e << ", Pixel " << p << ", Dreieck " << i;
+                faelle += gedeckt(jePixel) > 0;
+            }
+        }
+    }
+    // corners a few units in the last place beside pixel centres, some far outside: many rows
+    // cross an edge within rounding of a centre, where the crossing and the edge test may round
+    // to different sides
+    std::mt19937 zufall(7);
+    std::uniform_int_distribution<int> nah(-8, 48), fern(-900, 940), ulps(-4, 4);
+    for (int i = 0; i < 3000; ++i) {
+        const auto ecke = [&](bool weit) {
+            double c = (weit ? fern(zufall) : nah(zufall)) + 0.5;
+            for (int k = ulps(zufall); k != 0; k -= k > 0 ? 1 : -1)
+                c = std::nextafter(c, k > 0 ? INFINITY : -INFINITY);
+            return c;
+        };
+        const RasterDreieck d = dreieck(
+            ecke(false), ecke(false), ecke(i % 2 == 0), ecke(false), ecke(false), ecke(i % 3 == 0));
+        Bildpuffer spannen = leer(40, 40), jePixel = leer(40, 40);
+        rasterizer::dreiecksRaster(spannen, d, TiefeSchreiben::ja, 0, 40);
+        rasterizer::dreiecksRasterJePixel(jePixel, d, TiefeSchreiben::ja, 0, 40);
+        for (std::size_t p = 0; p < spannen.farbe.size(); ++p)
+            ASSERT_EQ(spannen.farbe[p] == 0, jePixel.farbe[p] == 0)
+                << "Dreieck " << i << ", Pixel " << p;
+        faelle += gedeckt(jePixel) > 0;
+    }
+    EXPECT_GT(faelle, 2000);
+}
+
 // Triangles lying behind everything drawn in their tiles are passed over whole. That must never
 // change a pixel: the frame equals each triangle drawn alone, in order, bit for bit. The scene
 // puts hidden triangles right behind surfaces (depths a hair beyond the depth test's margin and a
