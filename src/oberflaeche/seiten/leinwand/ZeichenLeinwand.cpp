@@ -46,6 +46,7 @@
 #include "provider/zeichnen/SchnittEbene.h"
 #include "provider/zeichnen/SicherheitsOperationen.h"
 #include "provider/zeichnen/WerkzeugOperationen.h"
+#include "provider/zeichnen/ZeichenZustand.h"
 #include "provider/zeichnen/ZeichenZustandNotifier.h"
 
 #include <QDateTime>
@@ -650,6 +651,10 @@ void ZeichenLeinwand::setzeUebersicht(const std::optional<projekte::KnotenPfad> 
     if (neu == m_uebersicht)
         return;
     m_uebersicht = std::move(neu);
+    // what was selected on the open floor is not shown on a whole site or building, so neither
+    // a key nor a panel may act on it there
+    if (m_uebersicht && m_n)
+        m_n->aendere([](ZeichenZustand &z) { zeichnen::leereAlleAuswahlen(z); });
     m_schnittZug.reset();
     m_schnittLeer.reset();
     m_uebersichtDruck.reset();

@@ -5739,8 +5739,9 @@ TEST(LeinwandSeite, SchnittTreppeWaehlenUndGelaendeZiehenMitDerMaus)
 
 // The level bar's building and site in the plan: the building's outline over the rooms of all its
 // floors, then every building of the site on its terrain; nothing of the open floor is drawn or
-// picked there, and a click with the column tool puts a column on the building or the site as
-// one step. Choosing the floor again brings back its own plan and its taps.
+// picked there (what was selected on the floor is let go), and a click with the column tool puts
+// a column on the building or the site as one step. Choosing the floor again brings back its own
+// plan and its taps.
 TEST(LeinwandSeite, PlanGebaeudeUndGrundstueckAusDerLeiste)
 {
     LeinwandUmgebung u;
@@ -5806,8 +5807,12 @@ TEST(LeinwandSeite, PlanGebaeudeUndGrundstueckAusDerLeiste)
     const QRectF flaeche(QPointF(0, 0), QSizeF(l->size()));
     const std::size_t schritte = n->commandStack().groesse();
 
+    // the desk picked on the floor is let go with the floor
+    klick({150, 100});
+    ASSERT_TRUE(n->zustand().auswahl.ist(ElementArt::moebel, u"t1"_s));
     waehle(u"kontextGebaeudeMenue"_s, u"Haus A"_s);
     ASSERT_TRUE(l->uebersicht());
+    EXPECT_TRUE(n->zustand().auswahl.leer());
     plan::PlanEingabe haus = l->planEingabe();
     EXPECT_EQ(ids(haus.gebaeude), QStringList {u"umriss-a"_s});
     EXPECT_EQ(ids(haus.raeume),
