@@ -124,6 +124,8 @@ struct PlanEingabe
     bool bezeichnungenSichtbar = true;
     bool zonenLabels = false;
     bool installationsModus = false;
+    // the outlines of a whole site or building, several floors over each other: no edge lengths
+    bool uebersicht = false;
 
     // tool, pointer and what is being drawn
     Werkzeug werkzeug = Werkzeug::auswaehlen;

@@ -515,7 +515,7 @@ void raeume(PlanMaler &, QPainter &m, const PlanEingabe &e, const QSizeF &)
         m.drawPolygon(QPolygonF(r.punkte));
         if (aktiv && e.bezeichnungenSichtbar)
             zeichneLabel(m, e, r, farbeRaum, -0.5);
-        if (aktiv)
+        if (aktiv && !e.uebersicht)
             zeichneKantenLaengen(m, e, r.punkte, farbeRaum);
         const QList<WandOeffnung> oeffnungen = e.raumOeffnungen.value(r.id);
         const bool cw = oeffnungssymbol::polygonIstCw(r.punkte);

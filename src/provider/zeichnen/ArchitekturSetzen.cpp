@@ -1,6 +1,7 @@
 // The six architecture tools and the furniture and sanitary tools: a tap puts a stair, lift,
 // railing, column, chimney or shaft of its start size, or an object of the chosen catalogue
-// entry, on the open floor as one undo step and selects it for its panel.
+// entry, on the open floor as one undo step and selects it for its panel. On the plan of a whole
+// site or building a column stands on that site or building.
 
 #include "logik/plan/Ansicht.h"
 #include "logik/plan/ElementArten.h"
@@ -12,6 +13,8 @@
 #include "models/elemente/StuetzeInstanz.h"
 #include "models/elemente/TreppeInstanz.h"
 #include "models/projekt/EtageModel.h"
+#include "models/projekt/GebaeudeModel.h"
+#include "models/projekt/GrundstueckModel.h"
 #include "models/projekt/ProjektModel.h"
 #include "provider/projekte/ProjektBaum.h"
 #include "provider/zeichnen/ObjektAuswahlOperationen.h"
@@ -65,6 +68,26 @@ QString elementText(ElementArt art)
     default:
         return u"eine Stütze"_s;
     }
+}
+
+// A column put on a whole site or building, and taken away again, by its id.
+struct UebersichtStuetze
+{
+    projekte::KnotenPfad ort;
+    StuetzeInstanz stuetze;
+};
+
+void stuetzeAufEbene(ZeichenZustandNotifier &n, const UebersichtStuetze &d, bool setzen)
+{
+    const auto pflegen = [d, setzen](QList<StuetzeInstanz> &liste) {
+        liste.removeIf([&](const StuetzeInstanz &s) { return s.id == d.stuetze.id; });
+        if (setzen)
+            liste.append(d.stuetze);
+    };
+    if (d.ort.gebaeudeId)
+        n.schreibeGebaeude(d.ort, [pflegen](GebaeudeModel &b) { pflegen(b.stuetzen); });
+    else
+        n.schreibeGrundstueck(d.ort, [pflegen](GrundstueckModel &g) { pflegen(g.stuetzen); });
 }
 
 QList<QPointF> quadrat(QPointF mitte, double halb)
@@ -146,6 +169,40 @@ void PlanBedienung::architekturTap(ElementArt art, QPointF punkt)
     const ElementRef ref {art, id, etage->id};
     m_n.commandAusfuehren(paarCommand<ArchitekturDaten>(
         u"ArchitekturSetzenCommand"_s, {*pfad, ref, std::move(mit)}, setzen, wegnehmen));
+    m_n.objekte().architekturAuswaehlen(art, id);
+}
+
+void PlanBedienung::architekturAufEbeneTap(ElementArt art,
+                                           QPointF punkt,
+                                           const projekte::KnotenPfad &ebene)
+{
+    if (art != ElementArt::stuetze) {
+        m_d.melden(u"Bitte zuerst eine Etage öffnen, um %1 zu platzieren."_s.arg(elementText(art)),
+                   HinweisArt::fehler,
+                   {});
+        return;
+    }
+    const ProjektModel *p = m_n.projekt();
+    const QList<ProjektModel> liste = p ? QList<ProjektModel> {*p} : QList<ProjektModel> {};
+    const bool da = ebene.gebaeudeId ? projekte::findeGebaeude(liste, ebene) != nullptr
+                                     : projekte::findeGrundstueck(liste, ebene) != nullptr;
+    if (!da) {
+        m_d.melden(u"Bitte zuerst ein Grundstück, Gebäude oder eine Etage öffnen."_s,
+                   HinweisArt::fehler,
+                   {});
+        return;
+    }
+    UebersichtStuetze d {ebene, {}};
+    d.stuetze.positionM = punkt / plan::einheitenProMeter;
+    const QString id = d.stuetze.id;
+    m_n.commandAusfuehren(paarCommand<UebersichtStuetze>(
+        u"ArchitekturSetzenCommand"_s,
+        std::move(d),
+        [](ZeichenZustandNotifier &n, const UebersichtStuetze &x) { stuetzeAufEbene(n, x, true); },
+        [](ZeichenZustandNotifier &n, const UebersichtStuetze &x) {
+            n.aendere([&](ZeichenZustand &neu) { neu.auswahl.leere(ElementArt::stuetze); });
+            stuetzeAufEbene(n, x, false);
+        }));
     m_n.objekte().architekturAuswaehlen(art, id);
 }
 

@@ -1207,6 +1207,14 @@ void PlanBedienung::auswaehlenTap(QPointF punkt)
     }
 }
 
+void PlanBedienung::uebersichtTippen(QPointF punkt, const projekte::KnotenPfad &ebene)
+{
+    // nothing of the open floor is shown, so nothing of it is picked, drawn or placed
+    const ZeichenWerkzeug w = m_n.zustand().aktivesWerkzeug;
+    if (zeichnen::werkzeugRegel(w).aktion == zeichnen::TapAktion::architektur)
+        architekturAufEbeneTap(zeichnen::architekturArt(w), punkt, ebene);
+}
+
 bool PlanBedienung::tippVerschiebenStarten(QPointF punkt)
 {
     const ZeichenZustand &z = m_n.zustand();

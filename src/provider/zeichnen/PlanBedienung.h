@@ -361,6 +361,10 @@ public:
     void abbrechen() override;
     void tippen(QPointF punkt) override;
     void allesAbwaehlen() override;
+    // A tap on the plan of the whole site or building `ebene` (the level bar's choice), where
+    // the open floor is not shown: a column stands on that site or building, the other
+    // architecture tools ask for a floor, and no other tool acts.
+    void uebersichtTippen(QPointF punkt, const projekte::KnotenPfad &ebene);
 
     // The pointer moved with no button held: drawing tools follow it with their preview.
     void schweben(QPointF punkt);
@@ -459,6 +463,7 @@ private:
     // as a branch of the main strand, in the same undo step.
     void sensorMitKabelSetzen(const QString &raumId, const SensorInstanz &sensor);
     void architekturTap(ElementArt art, QPointF punkt);
+    void architekturAufEbeneTap(ElementArt art, QPointF punkt, const projekte::KnotenPfad &ebene);
     void einfuegenTap(QPointF punkt);
     void moebelTap(bool sanitaer, QPointF punkt);
     // The linear modes: the first tap keeps the start, the second asks the row dialog.

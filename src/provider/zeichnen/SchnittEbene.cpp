@@ -1,13 +1,18 @@
 #include "provider/zeichnen/SchnittEbene.h"
 
 #include "logik/plan/Schnitt.h"
+#include "models/elemente/CanvasPolygon.h"
 #include "models/projekt/EtageModel.h"
 #include "models/projekt/GebaeudeModel.h"
 #include "models/projekt/GrundstueckModel.h"
+#include "models/projekt/RaumModel.h"
 
+#include <QList>
+#include <QPointF>
 #include <QRectF>
 
 #include <algorithm>
+#include <optional>
 
 namespace schnittebene {
 
@@ -37,6 +42,27 @@ void oeffnungenVon(plan::SchnittEingabe &s, const QList<EtageModel> &etagen)
         for (const RaumModel &r : etage.raeume)
             if (!r.oeffnungen.isEmpty())
                 s.geometrie.raumOeffnungen.insert(r.id, r.oeffnungen);
+}
+
+// A site's buildings, or the one building the level names; none when the project lacks it.
+std::optional<QList<GebaeudeModel>> gebaeudeDerEbene(const QList<ProjektModel> &liste,
+                                                     const projekte::KnotenPfad &ebene)
+{
+    if (istGrundstueck(ebene)) {
+        const GrundstueckModel *g = projekte::findeGrundstueck(liste, ebene);
+        return g ? std::optional(g->gebaeude) : std::nullopt;
+    }
+    const GebaeudeModel *b = ebene.gebaeudeId ? projekte::findeGebaeude(liste, ebene) : nullptr;
+    return b ? std::optional(QList {*b}) : std::nullopt;
+}
+
+void umrisseDazu(QList<plan::Umriss> &ziel,
+                 const QList<CanvasPolygon> &polygone,
+                 const std::optional<QString> &bezeichnung = std::nullopt)
+{
+    for (const CanvasPolygon &p : polygone)
+        if (p.punkte.size() >= 3)
+            ziel.append({p.id, p.punkte, bezeichnung.value_or(p.bezeichnung)});
 }
 
 } // namespace
@@ -94,6 +120,69 @@ std::optional<plan::Ansicht> einpassen(const plan::SchnittEingabe &s, const QSiz
         return std::nullopt;
     return plan::schnittEinpassen(
         alles->left(), alles->right(), alles->height(), alles->center().y(), groesse);
+}
+
+PlanUebersicht planUebersicht(const QList<ProjektModel> &liste, const projekte::KnotenPfad &ebene)
+{
+    PlanUebersicht u;
+    const std::optional<QList<GebaeudeModel>> gebaeude = gebaeudeDerEbene(liste, ebene);
+    if (!gebaeude)
+        return u;
+    for (const GebaeudeModel &b : *gebaeude) {
+        if (!b.gebaeudePolygone.isEmpty()) {
+            umrisseDazu(u.gebaeude, b.gebaeudePolygone, b.bezeichnung);
+        } else if (!b.etagen.isEmpty()) {
+            // min_element keeps the first of equal numbers
+            const auto unterste = std::min_element(
+                b.etagen.cbegin(), b.etagen.cend(), [](const EtageModel &x, const EtageModel &y) {
+                    return x.etageNummer < y.etageNummer;
+                });
+            umrisseDazu(u.gebaeude, unterste->aussenHuelle, b.bezeichnung);
+        }
+        for (const EtageModel &etage : b.etagen)
+            for (const RaumModel &r : etage.raeume)
+                if (r.polygon.size() >= 3)
+                    u.raeume.append({r.id, r.polygon, r.bezeichnung});
+    }
+    return u;
+}
+
+bool planFuellen(plan::PlanEingabe &e,
+                 const QList<ProjektModel> &liste,
+                 const projekte::KnotenPfad &ebene)
+{
+    PlanUebersicht u = planUebersicht(liste, ebene);
+    if (u.gebaeude.isEmpty() && u.raeume.isEmpty())
+        return false;
+    // what the view and the layer switches say stays; nothing of the open floor does
+    plan::PlanEingabe neu;
+    neu.ansicht = e.ansicht;
+    neu.ausgeblendet = e.ausgeblendet;
+    neu.bezeichnungenSichtbar = e.bezeichnungenSichtbar;
+    neu.piktogramme = e.piktogramme;
+    // a column put on the site or building stays marked
+    neu.auswahl = e.auswahl;
+    neu.uebersicht = true;
+    neu.gebaeude = std::move(u.gebaeude);
+    neu.raeume = std::move(u.raeume);
+    if (const GrundstueckModel *g = projekte::findeGrundstueck(liste, ebene)) {
+        umrisseDazu(neu.gelaende, g->gelaendePolygone);
+        neu.grundstueckStuetzen = g->stuetzen;
+    }
+    if (const std::optional<QList<GebaeudeModel>> gebaeude = gebaeudeDerEbene(liste, ebene))
+        for (const GebaeudeModel &b : *gebaeude)
+            neu.gebaeudeStuetzen += b.stuetzen;
+    e = std::move(neu);
+    return true;
+}
+
+QList<QList<QPointF>> planUmrisse(const plan::PlanEingabe &e)
+{
+    QList<QList<QPointF>> punkte;
+    for (const QList<plan::Umriss> *liste : {&e.gebaeude, &e.raeume})
+        for (const plan::Umriss &u : *liste)
+            punkte.append(u.punkte);
+    return punkte;
 }
 
 } // namespace schnittebene

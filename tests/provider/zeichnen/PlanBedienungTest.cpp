@@ -1949,4 +1949,55 @@ TEST(PlanBedienung, TuerOhneNachbarraumMeldetOrange)
     EXPECT_EQ(u.meldungen.last().art, H::info);
 }
 
+// On the plan of a whole building or site a column stands on that building or site as one
+// step; the other architecture tools ask for a floor, and no other tool touches the open floor.
+TEST(PlanBedienung, UebersichtTapsSetzenStuetzenAufDieEbene)
+{
+    BedienUmgebung u;
+    const projekte::KnotenPfad haus {u"p"_s, u"g"_s, u"b"_s};
+    const projekte::KnotenPfad site {u"p"_s, u"g"_s};
+    const auto &gebaeude = [&]() -> const GebaeudeModel & {
+        return u.store.liste[0].grundstuecke[0].gebaeude[0];
+    };
+    u.werkzeug(ZeichenWerkzeug::stuetzeSetzen);
+    u.bedienung.uebersichtTippen({100, 200}, haus);
+    u.abwarten();
+    ASSERT_EQ(gebaeude().stuetzen.size(), 1);
+    EXPECT_EQ(gebaeude().stuetzen[0].positionM, QPointF(2, 4));
+    EXPECT_TRUE(u.etage().stuetzen.isEmpty());
+    EXPECT_EQ(u.z().auswahl.id(ElementArt::stuetze), gebaeude().stuetzen[0].id);
+    u.bedienung.uebersichtTippen({50, 50}, site);
+    u.abwarten();
+    ASSERT_EQ(u.store.liste[0].grundstuecke[0].stuetzen.size(), 1);
+    EXPECT_EQ(u.n.commandStack().groesse(), 2u);
+    u.n.undo();
+    u.n.undo();
+    u.abwarten();
+    EXPECT_TRUE(gebaeude().stuetzen.isEmpty());
+    EXPECT_TRUE(u.store.liste[0].grundstuecke[0].stuetzen.isEmpty());
+    EXPECT_FALSE(u.z().auswahl.von(ElementArt::stuetze));
+
+    u.bedienung.uebersichtTippen({50, 50}, {u"p"_s, u"g"_s, u"weg"_s});
+    ASSERT_FALSE(u.meldungen.isEmpty());
+    EXPECT_EQ(u.meldungen.last().text,
+              u"Bitte zuerst ein Grundstück, Gebäude oder eine Etage öffnen."_s);
+    u.werkzeug(ZeichenWerkzeug::treppeSetzen);
+    u.bedienung.uebersichtTippen({50, 50}, haus);
+    EXPECT_EQ(u.meldungen.last().text,
+              u"Bitte zuerst eine Etage öffnen, um eine Treppe zu platzieren."_s);
+    const qsizetype gemeldet = u.meldungen.size();
+    const auto schritte = u.n.commandStack().groesse();
+    for (const ZeichenWerkzeug w : {ZeichenWerkzeug::auswaehlen,
+                                    ZeichenWerkzeug::polygonZeichnen,
+                                    ZeichenWerkzeug::leuchteSetzen}) {
+        u.werkzeug(w);
+        u.bedienung.uebersichtTippen({50, 50}, haus);
+    }
+    u.abwarten();
+    EXPECT_EQ(u.meldungen.size(), gemeldet);
+    EXPECT_EQ(u.n.commandStack().groesse(), schritte);
+    EXPECT_TRUE(u.z().aktivePunkte.isEmpty());
+    EXPECT_EQ(u.etage().raeume.size(), 2);
+}
+
 } // namespace planbedienungtest

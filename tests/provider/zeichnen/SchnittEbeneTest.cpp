@@ -1,10 +1,15 @@
 #include "provider/zeichnen/SchnittEbene.h"
 
 #include "logik/plan/Ansicht.h"
+#include "logik/plan/PlanEingabe.h"
 #include "logik/plan/Schnitt.h"
 #include "logik/plan/SchnittMaler.h"
+#include "models/elemente/CanvasPolygon.h"
+#include "models/elemente/StuetzeInstanz.h"
 #include "models/projekt/EtageModel.h"
 #include "models/projekt/GebaeudeModel.h"
+#include "models/projekt/GrundstueckModel.h"
+#include "models/projekt/WandOeffnung.h"
 #include "provider/projekte/ProjektBaum.h"
 #include "provider/zeichnen/CommandStack.h"
 #include "provider/zeichnen/SchnittZug.h"
@@ -12,11 +17,13 @@
 
 #include <QList>
 #include <QPointF>
+#include <QPolygonF>
 #include <QRectF>
 #include <QSizeF>
 #include <QStringList>
 
 #include <gtest/gtest.h>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 using namespace zeichentest;
@@ -164,3 +171,131 @@ TEST(SchnittEbene, GelaendeZiehenInEinemSchritt)
 }
 
 } // namespace
+
+namespace {
+
+CanvasPolygon umriss(const QString &id, double x, int punkte = 4)
+{
+    CanvasPolygon p;
+    p.id = id;
+    p.bezeichnung = u"eigener Name"_s;
+    p.punkte = {{x, 0}, {x + 100, 0}, {x + 100, 100}, {x, 100}};
+    p.punkte.resize(punkte);
+    return p;
+}
+
+QStringList umrissIds(const QList<plan::Umriss> &liste)
+{
+    QStringList ids;
+    for (const plan::Umriss &u : liste)
+        ids.append(u.id);
+    return ids;
+}
+
+} // namespace
+
+// The plan of a building or site: a building's own outlines, else the outer hull of its lowest
+// floor (the first stored of equal numbers); no outline from a building without either, none of
+// fewer than 3 points; the rooms of every floor of the level's buildings, in stored order.
+TEST(SchnittEbene, PlanUebersichtUmrisseJeEbene)
+{
+    EbenenUmgebung u;
+    GebaeudeModel &b = u.gebaeude(0);
+    b.bezeichnung = u"Haus A"_s;
+    // floors of "b" stored as og (1), e (0): the hull comes from e
+    b.etagen[0].aussenHuelle = {umriss(u"huelleOg"_s, 0)};
+    b.etagen[1].aussenHuelle = {umriss(u"huelleEg"_s, 0)};
+    b.etagen[1].raeume.append(zeichenRaum(u"zwei"_s, 600));
+    b.etagen[1].raeume.last().polygon.resize(2);
+    // "b2" has outlines of its own, one of them too short
+    u.gebaeude(1).gebaeudePolygone = {umriss(u"b2a"_s, 800), umriss(u"b2kurz"_s, 900, 2)};
+    u.gebaeude(1).etagen[0].aussenHuelle = {umriss(u"huelleB2"_s, 800)};
+    // "b3" numbers its floors 2, 0, 0 and takes the hull of the first 0; "b4" has no floor
+    GebaeudeModel b3;
+    b3.id = u"b3"_s;
+    for (const auto &[id, nummer] : {std::pair {u"x2"_s, 2}, {u"x0"_s, 0}, {u"y0"_s, 0}}) {
+        EtageModel e;
+        e.id = id;
+        e.etageNummer = nummer;
+        e.aussenHuelle = {umriss(u"huelle_"_s + id, 1200)};
+        b3.etagen.append(e);
+    }
+    GebaeudeModel b4;
+    b4.id = u"b4"_s;
+    u.store.liste[0].grundstuecke[0].gebaeude += {b3, b4};
+    const QList<ProjektModel> &liste = u.store.liste;
+
+    const schnittebene::PlanUebersicht haus =
+        schnittebene::planUebersicht(liste, {u"p"_s, u"g"_s, u"b"_s});
+    EXPECT_EQ(umrissIds(haus.gebaeude), QStringList {u"huelleEg"_s});
+    ASSERT_EQ(haus.gebaeude.size(), 1);
+    EXPECT_EQ(haus.gebaeude[0].bezeichnung, u"Haus A"_s) << "the building's name, not the hull's";
+    EXPECT_EQ(umrissIds(haus.raeume), (QStringList {u"o1"_s, u"r1"_s, u"r2"_s}));
+
+    const schnittebene::PlanUebersicht site =
+        schnittebene::planUebersicht(liste, EbenenUmgebung::grundstueck());
+    EXPECT_EQ(umrissIds(site.gebaeude), (QStringList {u"huelleEg"_s, u"b2a"_s, u"huelle_x0"_s}));
+    EXPECT_EQ(umrissIds(site.raeume), (QStringList {u"o1"_s, u"r1"_s, u"r2"_s, u"w"_s}));
+
+    EXPECT_TRUE(umrissIds(schnittebene::planUebersicht(liste, {u"p"_s, u"g"_s, u"b4"_s}).gebaeude)
+                    .isEmpty());
+    const schnittebene::PlanUebersicht weg =
+        schnittebene::planUebersicht(liste, {u"p"_s, u"g"_s, u"weg"_s});
+    EXPECT_TRUE(weg.gebaeude.isEmpty() && weg.raeume.isEmpty());
+}
+
+// The level's plan replaces the open floor's: the site's own outlines, the overview and the
+// columns of the site and the level's buildings; nothing of the open floor. A level without any
+// outline, or one the project lacks, leaves the open floor's plan as it was.
+TEST(SchnittEbene, PlanFuellenStattDerOffenenEtage)
+{
+    EbenenUmgebung u;
+    GrundstueckModel &g = u.store.liste[0].grundstuecke[0];
+    g.gelaendePolygone = {umriss(u"gelaende"_s, -100)};
+    StuetzeInstanz aussen, innen, drueben;
+    aussen.id = u"aussen"_s;
+    innen.id = u"innen"_s;
+    drueben.id = u"drueben"_s;
+    g.stuetzen = {aussen};
+    u.gebaeude(0).stuetzen = {innen};
+    u.gebaeude(1).stuetzen = {drueben};
+    // "b4" has neither outlines nor floors
+    GebaeudeModel b4;
+    b4.id = u"b4"_s;
+    g.gebaeude.append(b4);
+    const QList<ProjektModel> &liste = u.store.liste;
+
+    plan::PlanEingabe offen;
+    offen.raeume = {{u"r1"_s, {{0, 0}, {1, 0}, {1, 1}}, {}}};
+    offen.leuchten = {zeichenLeuchte(u"l"_s, {1, 1})};
+    offen.raumOeffnungen.insert(u"r1"_s, {WandOeffnung {}});
+    offen.ausgeblendet = {ZeichenEbene::zone};
+    offen.ansicht.scale = 2;
+
+    plan::PlanEingabe haus = offen;
+    ASSERT_TRUE(schnittebene::planFuellen(haus, liste, {u"p"_s, u"g"_s, u"b"_s}));
+    EXPECT_EQ(umrissIds(haus.raeume), (QStringList {u"o1"_s, u"r1"_s, u"r2"_s}));
+    EXPECT_TRUE(haus.gebaeude.isEmpty()) << "rooms alone, the building step draws nothing";
+    EXPECT_EQ(umrissIds(haus.gelaende), QStringList {u"gelaende"_s});
+    EXPECT_TRUE(haus.leuchten.isEmpty() && haus.raumOeffnungen.isEmpty());
+    EXPECT_TRUE(haus.uebersicht);
+    EXPECT_EQ(haus.ansicht.scale, 2);
+    EXPECT_EQ(haus.ausgeblendet, offen.ausgeblendet);
+    EXPECT_EQ(haus.gebaeudeStuetzen, QList {innen});
+    EXPECT_EQ(haus.grundstueckStuetzen, QList {aussen});
+
+    plan::PlanEingabe site = offen;
+    ASSERT_TRUE(schnittebene::planFuellen(site, liste, EbenenUmgebung::grundstueck()));
+    EXPECT_EQ(site.gebaeudeStuetzen, (QList {innen, drueben}));
+    // fitted to the rooms of both buildings, 0 … 1000 units
+    QRectF rahmen;
+    for (const QList<QPointF> &punkte : schnittebene::planUmrisse(site))
+        rahmen = rahmen.united(QPolygonF(punkte).boundingRect());
+    EXPECT_EQ(rahmen, QRectF(0, 0, 1000, 150));
+
+    for (const QString &id : {u"b4"_s, u"weg"_s}) {
+        plan::PlanEingabe bleibt = offen;
+        EXPECT_FALSE(schnittebene::planFuellen(bleibt, liste, {u"p"_s, u"g"_s, id}));
+        EXPECT_EQ(bleibt, offen) << id.toStdString();
+    }
+}

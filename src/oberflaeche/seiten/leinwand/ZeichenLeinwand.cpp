@@ -46,6 +46,7 @@
 #include "provider/zeichnen/SchnittEbene.h"
 #include "provider/zeichnen/SicherheitsOperationen.h"
 #include "provider/zeichnen/WerkzeugOperationen.h"
+#include "provider/zeichnen/ZeichenZustand.h"
 #include "provider/zeichnen/ZeichenZustandNotifier.h"
 
 #include <QDateTime>
@@ -650,14 +651,28 @@ void ZeichenLeinwand::setzeUebersicht(const std::optional<projekte::KnotenPfad> 
     if (neu == m_uebersicht)
         return;
     m_uebersicht = std::move(neu);
+    // what was selected on the open floor is not shown on a whole site or building, so neither
+    // a key nor a panel may act on it there
+    if (m_uebersicht && m_n)
+        m_n->aendere([](ZeichenZustand &z) { zeichnen::leereAlleAuswahlen(z); });
     m_schnittZug.reset();
     m_schnittLeer.reset();
+    m_uebersichtDruck.reset();
     if (m_sicht == LeinwandSicht::dreiD)
         m_dreiD->neuZeichnen();
-    else if (m_sicht != LeinwandSicht::draufsicht)
-        // a section of another level stands elsewhere and is of another size
+    else
+        // another level stands elsewhere and is of another size
         einpassen();
     update();
+}
+
+bool ZeichenLeinwand::uebersichtImPlan() const
+{
+    if (m_sicht != LeinwandSicht::draufsicht || !m_uebersicht || !m_n)
+        return false;
+    const schnittebene::PlanUebersicht u =
+        schnittebene::planUebersicht(m_n->rahmen().projekte(), *m_uebersicht);
+    return !u.gebaeude.isEmpty() || !u.raeume.isEmpty();
 }
 
 void ZeichenLeinwand::setzeMaterialien(const QList<Material> &materialien)
@@ -902,7 +917,11 @@ void ZeichenLeinwand::einpassen()
         if (!z.einzelraumId || p.id == *z.einzelraumId)
             punkte.append(p.punkte);
     std::optional<plan::Ansicht> neu;
-    if (m_sicht == LeinwandSicht::draufsicht) {
+    plan::PlanEingabe ebene;
+    if (m_sicht == LeinwandSicht::draufsicht && m_uebersicht
+        && schnittebene::planFuellen(ebene, m_n->rahmen().projekte(), *m_uebersicht)) {
+        neu = plan::planEinpassen(schnittebene::planUmrisse(ebene), size());
+    } else if (m_sicht == LeinwandSicht::draufsicht) {
         neu = plan::planEinpassen(punkte, size());
     } else if (m_uebersicht) {
         neu = schnittebene::einpassen(schnittEingabe(), size());
@@ -939,6 +958,13 @@ plan::PlanEingabe ZeichenLeinwand::planEingabe() const
     for (auto it = z.ebeneSichtbar.cbegin(); it != z.ebeneSichtbar.cend(); ++it)
         if (!it.value())
             e.ausgeblendet.insert(it.key());
+    if (m_uebersicht) {
+        e.bezeichnungenSichtbar = z.bezeichnungenSichtbar;
+        e.piktogramme = m_piktogramme.data();
+        e.auswahl = z.auswahl;
+        if (schnittebene::planFuellen(e, m_n->rahmen().projekte(), *m_uebersicht))
+            return e;
+    }
     e.gelaende = umrisse(z.gelaendePolygone);
     e.gebaeude = umrisse(z.gebaeudePolygone);
     e.raeume = umrisse(z.raumPolygone);
@@ -1215,6 +1241,8 @@ void ZeichenLeinwand::mousePressEvent(QMouseEvent *ereignis)
     if (ereignis->button() == Qt::RightButton) {
         m_rechtsZuletzt = pos;
         m_gesten->zeigerRunter(ZeigerArt::maus, true, pos);
+    } else if (ereignis->button() == Qt::LeftButton && uebersichtImPlan()) {
+        m_uebersichtDruck = pos;
     } else if (ereignis->button() == Qt::LeftButton && m_sicht == LeinwandSicht::draufsicht) {
         m_linksGedrueckt = true;
         m_gesten->zeigerRunter(ZeigerArt::maus, false, pos);
@@ -1274,7 +1302,7 @@ void ZeichenLeinwand::mouseMoveEvent(QMouseEvent *ereignis)
     }
     if (m_linksGedrueckt && ereignis->buttons() == Qt::LeftButton)
         m_gesten->update(pos, 1, 1);
-    else if (ereignis->buttons() == Qt::NoButton)
+    else if (ereignis->buttons() == Qt::NoButton && !uebersichtImPlan())
         m_bedienung->schweben(m_ansicht.zuWelt(pos));
 }
 
@@ -1334,6 +1362,13 @@ void ZeichenLeinwand::mouseReleaseEvent(QMouseEvent *ereignis)
                 plan::leere(z.auswahl, plan::Abwahl::mitObjekten);
                 z.auswahl.leere(ElementArt::oeffnung);
             });
+        return;
+    }
+    if (ereignis->button() == Qt::LeftButton && m_uebersichtDruck) {
+        const QPointF druck = *std::exchange(m_uebersichtDruck, std::nullopt);
+        if (m_bedienung && m_uebersicht && QLineF(druck, pos).length() < GestenAutomat::slopMausPx)
+            m_bedienung->uebersichtTippen(m_ansicht.zuWelt(pos), *m_uebersicht);
+        update();
         return;
     }
     if (ereignis->button() != Qt::LeftButton || !m_linksGedrueckt)

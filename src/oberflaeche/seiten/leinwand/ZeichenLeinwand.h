@@ -198,9 +198,14 @@ private:
     SchnittZug::Zyklus m_schnittZyklus;
     // a press in a section that found nothing: let go there, it empties the object selection
     std::optional<QPointF> m_schnittLeer;
+    // a press on the plan of a whole site or building, a tap there when let go near it
+    std::optional<QPointF> m_uebersichtDruck;
     // touch: the spread of the fingers the pinch scale counts from
     int m_finger = 0;
     double m_basisSpanne = 0;
     bool m_eingepasst = false;
     std::optional<projekte::KnotenPfad> m_uebersicht;
+
+    // The plan shows the level bar's site or building in place of the open floor.
+    [[nodiscard]] bool uebersichtImPlan() const;
 };

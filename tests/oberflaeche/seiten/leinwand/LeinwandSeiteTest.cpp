@@ -14,10 +14,12 @@
 #include "logik/plan/Ansicht.h"
 #include "logik/plan/DreiDTakt.h"
 #include "logik/plan/PiktogrammCache.h"
+#include "logik/plan/PlanEingabe.h"
 #include "logik/projektseiten/ZonenAnlage.h"
 #include "logik/raster/Gizmo3D.h"
 #include "logik/raster/Kamera3D.h"
 #include "models/elemente/BemassungInstanz.h"
+#include "models/elemente/CanvasPolygon.h"
 #include "models/elemente/HeizkreisverteilerInstanz.h"
 #include "models/elemente/KatalogVorlage.h"
 #include "models/elemente/SensorInstanz.h"
@@ -6158,4 +6160,127 @@ TEST(LeinwandSeite, GezeichneterRaumBerechnetVeraltetNeuBerechnetUndNachNeustart
     EXPECT_EQ(gelesen->emMittelwert, berechnet.emMittelwert);
     EXPECT_EQ(gelesen->uniformitaet, berechnet.uniformitaet);
     EXPECT_EQ(gelesen->ugr, berechnet.ugr);
+}
+}
+
+// The level bar's building and site in the plan: the building's outline over the rooms of all its
+// floors, then every building of the site on its terrain; nothing of the open floor is drawn or
+// picked there (what was selected on the floor is let go), and a click with the column tool puts
+// a column on the building or the site as one step. Choosing the floor again brings back its own
+// plan and its taps.
+TEST(LeinwandSeite, PlanGebaeudeUndGrundstueckAusDerLeiste)
+{
+    LeinwandUmgebung u;
+    EtageModel og;
+    og.id = u"og"_s;
+    og.bezeichnung = u"Obergeschoss"_s;
+    og.etageNummer = 1;
+    og.deckenhoehe = 3;
+    og.raeume = {raum(u"halle"_s, u"Halle"_s, {0, 0, 18, 7}, {})};
+    const QString id = u.projekt(0, {og});
+    ProjektModel p = *projekte::findeProjekt(u.liste().liste(), id);
+    GrundstueckModel &g = p.grundstuecke[0];
+    CanvasPolygon umriss;
+    umriss.id = u"umriss-a"_s;
+    umriss.punkte = {{0, 0}, {900, 0}, {900, 350}, {0, 350}};
+    g.gebaeude[0].gebaeudePolygone = {umriss};
+    CanvasPolygon gelaende;
+    gelaende.id = u"gelaende"_s;
+    gelaende.bezeichnung = u"Grundstück Nord"_s;
+    gelaende.punkte = {{-100, -100}, {1700, -100}, {1700, 450}, {-100, 450}};
+    g.gelaendePolygone = {gelaende};
+    GebaeudeModel b;
+    b.id = u"haus-b"_s;
+    b.bezeichnung = u"Haus B"_s;
+    EtageModel bEg;
+    bEg.id = u"b-eg"_s;
+    bEg.bezeichnung = u"Erdgeschoss B"_s;
+    bEg.deckenhoehe = 3;
+    bEg.raeume = {raum(u"werkstatt"_s, u"Werkstatt"_s, {24, 0, 8, 6}, {})};
+    // no outline of its own: the plan takes its ground floor's hull
+    umriss.id = u"huelle-b"_s;
+    umriss.punkte = {{1200, 0}, {1600, 0}, {1600, 300}, {1200, 300}};
+    bEg.aussenHuelle = {umriss};
+    b.etagen = {bEg};
+    g.gebaeude.append(b);
+    cloudtest::warte(u.liste().projektAktualisieren(p));
+    auto *seite = u.oeffne(id);
+    ASSERT_TRUE(seite && seite->leinwand());
+    ZeichenLeinwand *l = seite->leinwand();
+    ZeichenZustandNotifier *n = l->notifier();
+    const auto gespeichert = [&] { return *projekte::findeProjekt(u.liste().liste(), id); };
+    const auto ids = [](const QList<plan::Umriss> &liste) {
+        QStringList aus;
+        for (const plan::Umriss &x : liste)
+            aus.append(x.id);
+        return aus;
+    };
+    const auto klick = [&](QPointF welt) {
+        const QPointF pos = l->ansicht().zuBildschirm(welt);
+        maus(l, QEvent::MouseButtonPress, pos, Qt::LeftButton, Qt::LeftButton);
+        maus(l, QEvent::MouseButtonRelease, pos, Qt::LeftButton, Qt::NoButton);
+        warteEreignisse();
+        cloudtest::warteBis([&] { return !n->schreibtNoch(); });
+    };
+    const auto waehle = [&](const QString &menue, const QString &text) {
+        auto *m = seite->findChild<QMenu *>(menue);
+        ASSERT_TRUE(m) << menue.toStdString();
+        for (QAction *a : m->actions())
+            if (a->text() == text)
+                a->trigger();
+        warteEreignisse();
+    };
+    const QRectF flaeche(QPointF(0, 0), QSizeF(l->size()));
+    const std::size_t schritte = n->commandStack().groesse();
+
+    // the desk picked on the floor is let go with the floor
+    klick({150, 100});
+    ASSERT_TRUE(n->zustand().auswahl.ist(ElementArt::moebel, u"t1"_s));
+    waehle(u"kontextGebaeudeMenue"_s, u"Haus A"_s);
+    ASSERT_TRUE(l->uebersicht());
+    EXPECT_TRUE(n->zustand().auswahl.leer());
+    plan::PlanEingabe haus = l->planEingabe();
+    EXPECT_EQ(ids(haus.gebaeude), QStringList {u"umriss-a"_s});
+    EXPECT_EQ(ids(haus.raeume),
+              (QStringList {u"buero1"_s, u"buero2"_s, u"besprechung"_s, u"flur"_s, u"halle"_s}));
+    EXPECT_TRUE(haus.etage.moebel.isEmpty()) << "the open floor's desks are not drawn";
+    EXPECT_EQ(ids(haus.gelaende), QStringList {u"gelaende"_s});
+    EXPECT_TRUE(flaeche.contains(l->ansicht().zuBildschirm({0, 0})));
+    EXPECT_TRUE(flaeche.contains(l->ansicht().zuBildschirm({900, 350})));
+    u.fotoInBeidenThemen(u"plan_gebaeude"_s);
+
+    // a click on a room of the open floor picks nothing there
+    klick({150, 100});
+    EXPECT_FALSE(n->zustand().ausgewaehltesRaumPolygonId);
+    // a column stands on the building, in one step
+    n->werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::stuetzeSetzen);
+    klick({450, 300});
+    ASSERT_EQ(gespeichert().grundstuecke[0].gebaeude[0].stuetzen.size(), 1);
+    EXPECT_NEAR(gespeichert().grundstuecke[0].gebaeude[0].stuetzen[0].positionM.x(), 9, 0.05);
+    EXPECT_TRUE(gespeichert().grundstuecke[0].gebaeude[0].etagen[0].stuetzen.isEmpty());
+    EXPECT_EQ(n->commandStack().groesse(), schritte + 1);
+    EXPECT_EQ(l->planEingabe().gebaeudeStuetzen.size(), 1);
+
+    auto *grundstueck = seite->findChild<QAbstractButton *>(u"kontextGrundstueck"_s);
+    ASSERT_TRUE(grundstueck);
+    grundstueck->click();
+    warteEreignisse();
+    const plan::PlanEingabe site = l->planEingabe();
+    EXPECT_EQ(ids(site.gebaeude), (QStringList {u"umriss-a"_s, u"huelle-b"_s}));
+    EXPECT_TRUE(ids(site.raeume).contains(u"werkstatt"_s));
+    EXPECT_TRUE(flaeche.contains(l->ansicht().zuBildschirm({1600, 300})));
+    klick({1000, 400});
+    ASSERT_EQ(gespeichert().grundstuecke[0].stuetzen.size(), 1);
+    EXPECT_NEAR(gespeichert().grundstuecke[0].stuetzen[0].positionM.y(), 8, 0.05);
+    n->werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::auswaehlen);
+    u.fotoInBeidenThemen(u"plan_grundstueck"_s);
+
+    // the floor again: its own plan, fitted, and a click there selects its room
+    waehle(u"kontextGebaeudeMenue"_s, u"Haus A"_s);
+    waehle(u"kontextEtageMenue"_s, u"Erdgeschoss"_s);
+    EXPECT_FALSE(l->uebersicht());
+    EXPECT_FALSE(ids(l->planEingabe().raeume).contains(u"halle"_s));
+    EXPECT_EQ(l->planEingabe().etage.moebel.size(), 4);
+    klick({250, 150});
+    EXPECT_EQ(n->zustand().ausgewaehltesRaumPolygonId, u"buero1"_s);
 }
