@@ -6161,7 +6161,6 @@ TEST(LeinwandSeite, GezeichneterRaumBerechnetVeraltetNeuBerechnetUndNachNeustart
     EXPECT_EQ(gelesen->uniformitaet, berechnet.uniformitaet);
     EXPECT_EQ(gelesen->ugr, berechnet.ugr);
 }
-}
 
 // The level bar's building and site in the plan: the building's outline over the rooms of all its
 // floors, then every building of the site on its terrain; nothing of the open floor is drawn or
