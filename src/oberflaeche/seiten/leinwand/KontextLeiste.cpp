@@ -1,6 +1,8 @@
 #include "oberflaeche/seiten/leinwand/KontextLeiste.h"
 
 #include "logik/projektseiten/KontextWahl.h"
+#include "oberflaeche/design/Abstaende.h"
+#include "oberflaeche/design/AktionsReihe.h"
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Symbol.h"
@@ -10,7 +12,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLayoutItem>
 #include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
@@ -66,11 +67,13 @@ KontextLeiste::KontextLeiste(const ProjektListeNotifier &projekte,
     , m_grundstueckId(etage.grundstueckId)
     , m_gebaeudeId(etage.gebaeudeId)
     , m_etageId(etage.etageId)
-    , m_reihe(new QHBoxLayout(this))
+    , m_reihe(new design::AktionsReihe(QString(), this))
 {
     setObjectName(u"kontextLeiste"_s);
-    m_reihe->setContentsMargins(0, 0, 0, 0);
-    m_reihe->setSpacing(4);
+    auto *huelle = new QHBoxLayout(this);
+    huelle->setContentsMargins(0, 0, 0, 0);
+    huelle->addWidget(m_reihe);
+    m_reihe->setzeAbstand(abstaende::eng);
     connect(&projekte, &ProjektListeNotifier::geaendert, this, &KontextLeiste::aktualisieren);
     // the room item follows the canvas's focus, however it was set
     connect(&notifier,
@@ -88,14 +91,7 @@ KontextLeiste::KontextLeiste(const ProjektListeNotifier &projekte,
 void KontextLeiste::aktualisieren()
 {
     // later, not at once: a pick from a menu rebuilds the bar while that menu still runs
-    while (QLayoutItem *alt = m_reihe->takeAt(0)) {
-        if (QWidget *w = alt->widget()) {
-            w->hide();
-            w->setParent(nullptr);
-            w->deleteLater();
-        }
-        delete alt;
-    }
+    m_reihe->leeren();
     const ProjektModel *projekt = projekte::findeProjekt(m_projekte.liste(), m_projektId);
     if (!projekt)
         return;
@@ -107,7 +103,7 @@ void KontextLeiste::aktualisieren()
     const QColor sekundaer = AppDesign::textSekundaer(this);
     for (const projektseiten::KontextElement &el : elemente) {
         if (el.stufe != KontextStufe::grundstueck)
-            m_reihe->addWidget(symbol::label(u"chevron_right"_s, sekundaer, 18, this));
+            m_reihe->fuegeHinzu(symbol::label(u"chevron_right"_s, sekundaer, 18, this));
         auto *knopf = design::konturKnopf(el.label, this, kontextSymbol(el.stufe));
         knopf->setObjectName(kontextName(el.stufe));
         knopf->setToolTip(el.label);
@@ -141,7 +137,7 @@ void KontextLeiste::aktualisieren()
                 waehle(id);
             });
         }
-        m_reihe->addWidget(knopf);
+        m_reihe->fuegeHinzu(knopf);
         if (el.stufe == KontextStufe::raum && el.aktiv) {
             auto *verlassen = new QToolButton(this);
             verlassen->setObjectName(u"kontextRaumVerlassen"_s);
@@ -152,7 +148,7 @@ void KontextLeiste::aktualisieren()
                 if (m_n)
                     m_n->polygone().einzelraumVerlassen();
             });
-            m_reihe->addWidget(verlassen);
+            m_reihe->fuegeHinzu(verlassen);
         }
     }
 }

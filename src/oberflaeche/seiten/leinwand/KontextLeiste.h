@@ -10,8 +10,11 @@
 #include <optional>
 
 class ProjektListeNotifier;
-class QHBoxLayout;
 class ZeichenZustandNotifier;
+
+namespace design {
+class AktionsReihe;
+}
 
 // The chain of site, building, floor and room above the drawing: a chip where there is one to
 // pick, a menu where there are more. Picking a site or building only narrows what the next menu
@@ -50,5 +53,6 @@ private:
     std::optional<QString> m_grundstueckId;
     std::optional<QString> m_gebaeudeId;
     std::optional<QString> m_etageId;
-    QHBoxLayout *m_reihe;
+    // on a narrow window the items keep only their symbols, their names in the tooltips
+    design::AktionsReihe *m_reihe;
 };

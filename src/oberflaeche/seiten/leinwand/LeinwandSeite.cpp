@@ -6,6 +6,8 @@
 #include "models/elemente/DachData.h"
 #include "models/leuchte/LeuchteModel.h"
 #include "models/projekt/GebaeudeModel.h"
+#include "oberflaeche/design/Abstaende.h"
+#include "oberflaeche/design/AktionsReihe.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/DialogRahmen.h"
 #include "oberflaeche/design/FehlerBox.h"
@@ -93,14 +95,17 @@
 #include <QIcon>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLayoutItem>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPolygonF>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -149,6 +154,23 @@ constexpr int ergebnisBreite = 340;
 
 // The page is as wide as the window: the plan needs every pixel.
 constexpr int leinwandMaxBreite = 100000;
+
+// The row above the plan: it tells the page its width, so the view switch can give way before
+// the actions vanish into their menu.
+class KopfZeile : public QWidget
+{
+public:
+    using QWidget::QWidget;
+    std::function<void(int)> breiteGeaendert;
+
+protected:
+    void resizeEvent(QResizeEvent *ereignis) override
+    {
+        QWidget::resizeEvent(ereignis);
+        if (breiteGeaendert)
+            breiteGeaendert(ereignis->size().width());
+    }
+};
 
 std::optional<projekte::KnotenPfad>
 etagenPfad(const QList<ProjektModel> &liste, const QString &projektId, const QString &etageId)
@@ -213,9 +235,11 @@ LeinwandSeite::LeinwandSeite(const ProjektListeNotifier &projekte,
     ZeichenZustandNotifier &notifier = zeichnungen.etageOeffnen(*pfad);
     m_notifier = &notifier;
     // the switch between plan and sections sits in the body, where its tones read
-    auto *leiste = new QHBoxLayout;
+    auto *kopf = new KopfZeile(rahmen);
+    kopf->setObjectName(u"leinwandKopf"_s);
+    auto *leiste = new QHBoxLayout(kopf);
     leiste->setContentsMargins(0, 0, 0, 0);
-    rahmen->inhalt()->addLayout(leiste);
+    rahmen->inhalt()->addWidget(kopf);
     rahmen->inhalt()->addWidget(
         new InstallationsBanner(notifier, projekte, *pfad, router, dienste.einstellungen, rahmen));
     m_leinwand = new ZeichenLeinwand(notifier, rahmen);
@@ -473,7 +497,9 @@ LeinwandSeite::LeinwandSeite(const ProjektListeNotifier &projekte,
     struct SichtStand
     {
         qsizetype aktiv = 0;
+        // the window is too narrow for labels, or the header row is
         bool schmal = false;
+        bool kopfEng = false;
     };
     auto stand = std::make_shared<SichtStand>();
     std::vector<QString> namen;
@@ -486,14 +512,15 @@ LeinwandSeite::LeinwandSeite(const ProjektListeNotifier &projekte,
         for (qsizetype i = 0; i < sichtKnoepfe.size(); ++i) {
             const Ton ton = i == stand->aktiv ? Ton::akzent : Ton::neutral;
             design::setzeTon(sichtKnoepfe[i], ton);
-            sichtKnoepfe[i]->setText(stand->schmal ? QString() : namen[std::size_t(i)]);
+            const bool nurSymbol = stand->schmal || stand->kopfEng;
+            sichtKnoepfe[i]->setText(nurSymbol ? QString() : namen[std::size_t(i)]);
             sichtKnoepfe[i]->setIcon(
-                stand->schmal ? symbol::icon(symbole[std::size_t(i)],
-                                             ton == Ton::akzent ? AppDesign::tonFarbe(
-                                                 Ton::akzent, AppDesign::istDunkel(rahmen))
-                                                                : AppDesign::textSekundaer(rahmen),
-                                             18)
-                              : QIcon());
+                nurSymbol ? symbol::icon(symbole[std::size_t(i)],
+                                         ton == Ton::akzent ? AppDesign::tonFarbe(
+                                             Ton::akzent, AppDesign::istDunkel(rahmen))
+                                                            : AppDesign::textSekundaer(rahmen),
+                                         18)
+                          : QIcon());
         }
     };
     for (qsizetype i = 0; i < sichtKnoepfe.size(); ++i)
@@ -505,7 +532,7 @@ LeinwandSeite::LeinwandSeite(const ProjektListeNotifier &projekte,
                     stand->aktiv = i;
                     sichtZeigen();
                 });
-    leiste->addSpacing(12);
+    leiste->addSpacing(abstaende::normal);
     m_steuerung = new LeinwandSteuerung(*m_leinwand, rahmen);
     connect(m_steuerung,
             &LeinwandSteuerung::schmalGeaendert,
@@ -524,8 +551,11 @@ LeinwandSeite::LeinwandSeite(const ProjektListeNotifier &projekte,
             m_notifier->schreibeEtage(m_pfad, [grad](EtageModel &e) { e.nordwinkelGrad = grad; });
     });
     leiste->addWidget(m_steuerung);
-    leiste->addSpacing(12);
+    leiste->addSpacing(abstaende::normal);
     leiste->addStretch();
+    // on a narrow window the actions keep their symbols, and the last ones move to "Mehr"
+    auto *aktionen = new design::AktionsReihe(u"leinwandMehr"_s, kopf);
+    aktionen->setObjectName(u"leinwandAktionen"_s);
     if (KollaborationsBereich *kollaboration = dienste.kollaboration) {
         // it only shows the lock and takes or frees it; whether an edit may go ahead is asked of
         // the lock where the edit happens
@@ -542,7 +572,7 @@ LeinwandSeite::LeinwandSeite(const ProjektListeNotifier &projekte,
         auto *berechnen = design::primaerKnopf(u"Berechnen"_s, rahmen, u"calculate"_s);
         berechnen->setObjectName(u"leinwandBerechnen"_s);
         connect(berechnen, &QPushButton::clicked, this, &LeinwandSeite::berechnen);
-        leiste->addWidget(berechnen);
+        aktionen->fuegeHinzu(berechnen);
         m_karte = new FortschrittsKarte({u"Beleuchtung wird berechnet …"_s,
                                          u"Raum"_s,
                                          u"Wird nach dem laufenden Raum beendet …"_s},
@@ -555,7 +585,7 @@ LeinwandSeite::LeinwandSeite(const ProjektListeNotifier &projekte,
         m_ergebnisse->setVisible(!m_ergebnisse->isVisible());
         ergebnisseZeigen();
     });
-    leiste->addWidget(ergebnisse);
+    aktionen->fuegeHinzu(ergebnisse);
     if (dienste.dateiWahl && dienste.uhr) {
         auto *importieren =
             design::konturKnopf(u"Grundriss importieren"_s, rahmen, u"upload_file"_s);
@@ -575,7 +605,7 @@ LeinwandSeite::LeinwandSeite(const ProjektListeNotifier &projekte,
                                          !etage->aussenHuelle.isEmpty(),
                                          *d.uhr);
         });
-        leiste->addWidget(importieren);
+        aktionen->fuegeHinzu(importieren);
     }
     auto *bearbeiten = design::konturKnopf(u"Bearbeiten"_s, rahmen, u"edit"_s);
     bearbeiten->setObjectName(u"leinwandBearbeiten"_s);
@@ -593,15 +623,48 @@ LeinwandSeite::LeinwandSeite(const ProjektListeNotifier &projekte,
         else if (z.ausgewaehltesZonenPolygonId)
             zoneBearbeiten(*z.ausgewaehltesZonenPolygonId);
     });
-    leiste->addWidget(bearbeiten);
+    aktionen->fuegeHinzu(bearbeiten);
     auto *einpassen = design::konturKnopf(u"Einpassen"_s, rahmen, u"fit_screen"_s);
     einpassen->setObjectName(u"leinwandEinpassen"_s);
     connect(einpassen, &QPushButton::clicked, m_leinwand, &ZeichenLeinwand::einpassen);
-    leiste->addWidget(einpassen);
+    aktionen->fuegeHinzu(einpassen);
     auto *kopieren = design::konturKnopf(u"Etage duplizieren"_s, rahmen, u"content_copy"_s);
     kopieren->setObjectName(u"leinwandEtageKopieren"_s);
     connect(kopieren, &QPushButton::clicked, this, &LeinwandSeite::etageKopieren);
-    leiste->addWidget(kopieren);
+    aktionen->fuegeHinzu(kopieren);
+    leiste->addWidget(aktionen);
+    // Labels of the views give way first, once the actions would have to drop theirs; the
+    // sum is taken with labels shown, so the choice does not swing back and forth.
+    kopf->breiteGeaendert =
+        [sichtKnoepfe, namen, aktionen, steuerung = m_steuerung, sichtZeigen, stand, leiste](
+            int breite) {
+            int sichtVoll = 0;
+            for (qsizetype i = 0; i < sichtKnoepfe.size(); ++i) {
+                QPushButton *k = sichtKnoepfe[i];
+                const QString gezeigt = k->text();
+                const QIcon symbolBild = k->icon();
+                k->setIcon(QIcon());
+                k->setText(namen[std::size_t(i)]);
+                sichtVoll += k->sizeHint().width();
+                k->setText(gezeigt);
+                k->setIcon(symbolBild);
+            }
+            int rest = steuerung->isVisible() ? steuerung->sizeHint().width() : 0;
+            for (int i = 0; i < leiste->count(); ++i) {
+                QLayoutItem *teil = leiste->itemAt(i);
+                if (teil->spacerItem())
+                    rest += teil->spacerItem()->sizeHint().width();
+                else if (QWidget *w = teil->widget(); w && w->isVisible() && w != steuerung
+                         && w != aktionen && !sichtKnoepfe.contains(w))
+                    rest += w->sizeHint().width();
+            }
+            rest += (leiste->count() - 1) * leiste->spacing();
+            const bool eng = breite < sichtVoll + rest + aktionen->breiteFuer(1);
+            if (eng == stand->kopfEng)
+                return;
+            stand->kopfEng = eng;
+            sichtZeigen();
+        };
     m_leinwand->setFocus();
 }
 

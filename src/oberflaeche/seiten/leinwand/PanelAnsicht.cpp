@@ -90,7 +90,8 @@ PanelAnsicht::PanelAnsicht(ZeichenZustandNotifier &notifier,
 {
     setObjectName(u"panelAnsicht"_s);
     setFrameShape(QFrame::StyledPanel);
-    setFixedWidth(breite);
+    setMinimumWidth(schmaleBreite);
+    setMaximumWidth(breite);
     // the rows scroll inside the panel: a tall content must never stretch the page, which
     // would move the plan under the pointer
     auto *aussen = new QVBoxLayout(this);
@@ -130,6 +131,11 @@ const panel::Steuerung *PanelAnsicht::steuerung(qsizetype zeile, qsizetype kind)
         return nullptr;
     const auto &kinder = m_gezeigt[zeile].kinder;
     return kind >= 0 && kind < kinder.size() ? &kinder[kind] : nullptr;
+}
+
+QSize PanelAnsicht::sizeHint() const
+{
+    return {breite, QFrame::sizeHint().height()};
 }
 
 void PanelAnsicht::aktualisieren()

@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QList>
 #include <QPointer>
+#include <QSize>
 #include <QString>
 
 #include <functional>
@@ -34,6 +35,9 @@ public:
     void spaeterAktualisieren();
 
     static constexpr int breite = 300;
+    // on a narrow window the panel gives up width before the plan drops below its least
+    static constexpr int schmaleBreite = 200;
+    [[nodiscard]] QSize sizeHint() const override;
     // Runs an intent of a shown content; also the way back for its dialogs, which confirm after
     // the click that opened them.
     void fuehreAus(const panel::Absicht &absicht);

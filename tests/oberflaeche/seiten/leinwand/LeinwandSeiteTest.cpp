@@ -6283,3 +6283,89 @@ TEST(LeinwandSeite, PlanGebaeudeUndGrundstueckAusDerLeiste)
     klick({250, 150});
     EXPECT_EQ(n->zustand().ausgewaehltesRaumPolygonId, u"buero1"_s);
 }
+
+// The page fits a laptop screen: the header row gives way before the window has to. At each
+// width the window stays as wide as asked, and every action of the header is either a visible
+// button or an entry of "Mehr" that does what the button does.
+TEST(LeinwandSeite, KopfzeilePasstInsSchmaleFenster)
+{
+    FakeDateiWahl wahl;
+    LeinwandUmgebung u(LeinwandUmgebung::Sperren::mit, &wahl);
+    auto *seite = u.oeffne(u.projekt());
+    ASSERT_TRUE(seite && seite->leinwand());
+    const QStringList aktionen {u"leinwandBerechnen"_s,
+                                u"leinwandErgebnisseKnopf"_s,
+                                u"leinwandGrundrissImport"_s,
+                                u"leinwandBearbeiten"_s,
+                                u"leinwandEinpassen"_s,
+                                u"leinwandEtageKopieren"_s};
+    auto *mehr = seite->findChild<QPushButton *>(u"leinwandMehr"_s);
+    ASSERT_TRUE(mehr && mehr->menu());
+    const auto imMenue = [&](const QString &name) {
+        if (mehr->isHidden())
+            return false;
+        for (QAction *a : mehr->menu()->actions())
+            if (a->objectName() == name)
+                return true;
+        return false;
+    };
+    auto *sued = seite->findChild<QPushButton *>(u"sichtSued"_s);
+    ASSERT_TRUE(sued);
+    for (const int breite : {1280, 1024, 800}) {
+        SCOPED_TRACE(breite);
+        u.fenster.resize(breite, 800);
+        warteEreignisse();
+        EXPECT_EQ(u.fenster.width(), breite);
+        EXPECT_LE(seite->minimumSizeHint().width(), breite);
+        EXPECT_LE(u.fenster.minimumSizeHint().width(), breite);
+        for (const QString &name : aktionen) {
+            auto *knopf = seite->findChild<QPushButton *>(name);
+            ASSERT_TRUE(knopf) << name.toStdString();
+            // a visible button lies inside the window, not cut off at its edge
+            const bool sichtbar = knopf->isVisibleTo(&u.fenster)
+                && u.fenster.rect().contains(
+                    QRect(knopf->mapTo(&u.fenster, QPoint(0, 0)), knopf->size()));
+            EXPECT_NE(sichtbar, imMenue(name)) << name.toStdString();
+            // a button that keeps only its symbol still names itself
+            if (sichtbar && knopf->text().isEmpty()) {
+                EXPECT_FALSE(knopf->toolTip().isEmpty()) << name.toStdString();
+            }
+        }
+        // a view shown by its symbol alone still names itself too
+        EXPECT_FALSE(sued->text().isEmpty() && sued->toolTip().isEmpty());
+        u.fotoInBeidenThemen(u"kopfzeile_%1"_s.arg(breite));
+    }
+    // at 1280 the views keep their names; at 800 something has gone to the menu
+    u.fenster.resize(1280, 800);
+    warteEreignisse();
+    EXPECT_EQ(sued->text(), u"Süd"_s);
+    // squeezed to the menu alone, as on a window narrower still, every action is an entry
+    auto *reihe = seite->findChild<QWidget *>(u"leinwandAktionen"_s);
+    ASSERT_TRUE(reihe);
+    reihe->setMaximumWidth(mehr->sizeHint().width());
+    warteEreignisse();
+    ASSERT_FALSE(mehr->isHidden());
+    for (const QString &name : aktionen)
+        EXPECT_TRUE(imMenue(name)) << name.toStdString();
+    // the entry runs the button's own action: the plan moved away is fitted again
+    ZeichenLeinwand *l = seite->leinwand();
+    l->setzeAnsicht({{500, 500}, 0.1});
+    for (QAction *a : mehr->menu()->actions())
+        if (a->objectName() == u"leinwandEinpassen"_s)
+            a->trigger();
+    EXPECT_NE(l->ansicht(), (plan::Ansicht {{500, 500}, 0.1}));
+    // an entry whose button refuses now refuses too
+    auto *bearbeiten = seite->findChild<QPushButton *>(u"leinwandBearbeiten"_s);
+    ASSERT_TRUE(bearbeiten && !bearbeiten->isEnabled() && imMenue(u"leinwandBearbeiten"_s));
+    emit mehr->menu()->aboutToShow();
+    for (QAction *a : mehr->menu()->actions())
+        if (a->objectName() == u"leinwandBearbeiten"_s) {
+            EXPECT_FALSE(a->isEnabled());
+        }
+    // wide again, the labels come back and the menu goes
+    reihe->setMaximumWidth(QWIDGETSIZE_MAX);
+    u.fenster.resize(1920, 800);
+    warteEreignisse();
+    EXPECT_TRUE(mehr->isHidden());
+    EXPECT_EQ(seite->findChild<QPushButton *>(u"leinwandEinpassen"_s)->text(), u"Einpassen"_s);
+}

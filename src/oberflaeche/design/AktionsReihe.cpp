@@ -1,0 +1,203 @@
+#include "oberflaeche/design/AktionsReihe.h"
+
+#include "oberflaeche/design/Abstaende.h"
+#include "oberflaeche/design/AppDesign.h"
+#include "oberflaeche/design/Bausteine.h"
+#include "oberflaeche/design/Symbol.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QPushButton>
+#include <QResizeEvent>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace design {
+
+AktionsReihe::AktionsReihe(const QString &mehrName, QWidget *eltern)
+    : QWidget(eltern)
+    , m_reihe(new QHBoxLayout(this))
+{
+    m_reihe->setContentsMargins(0, 0, 0, 0);
+    m_reihe->setSpacing(abstaende::normal);
+    // the row's own hints say how narrow it may get; the layout would pin it to its labels
+    m_reihe->setSizeConstraint(QLayout::SetNoConstraint);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    if (mehrName.isEmpty())
+        return;
+    m_mehr = konturKnopf(QString(), this);
+    m_menue = new QMenu(m_mehr);
+    m_mehr->setObjectName(mehrName);
+    m_mehr->setToolTip(u"Mehr"_s);
+    m_mehr->setAccessibleName(u"Mehr"_s);
+    m_mehr->setMenu(m_menue);
+    m_menue->setObjectName(mehrName + u"Menue"_s);
+    // an entry follows its button: what the button refuses now, the entry refuses too
+    connect(m_menue, &QMenu::aboutToShow, this, [this] {
+        for (QAction *a : m_menue->actions())
+            for (const Eintrag &e : std::as_const(m_knoepfe))
+                if (e.knopf && a->data().value<QObject *>() == e.knopf)
+                    a->setEnabled(e.knopf->isEnabled());
+    });
+    m_mehr->hide();
+    m_reihe->addWidget(m_mehr);
+}
+
+void AktionsReihe::fuegeHinzu(QWidget *teil)
+{
+    teil->setParent(this);
+    m_reihe->insertWidget(m_mehr ? m_reihe->count() - 1 : m_reihe->count(), teil);
+    auto *knopf = qobject_cast<QPushButton *>(teil);
+    m_knoepfe.append({teil, knopf, knopf ? knopf->text() : QString(), teil->toolTip(), 0, 0});
+    messen();
+    anwenden(m_stufe);
+}
+
+void AktionsReihe::leeren()
+{
+    for (const Eintrag &e : std::as_const(m_knoepfe)) {
+        m_reihe->removeWidget(e.teil);
+        e.teil->hide();
+        e.teil->setParent(nullptr);
+        e.teil->deleteLater();
+    }
+    m_knoepfe.clear();
+    if (m_menue)
+        m_menue->clear();
+    updateGeometry();
+}
+
+void AktionsReihe::messen()
+{
+    // a button's width comes from its style sheet and font, so it is asked, not computed
+    m_beimMessen = true;
+    for (Eintrag &e : m_knoepfe) {
+        e.teil->ensurePolished();
+        if (!e.knopf) {
+            e.voll = e.symbol = e.teil->sizeHint().width();
+            continue;
+        }
+        const QString gezeigt = e.knopf->text();
+        e.knopf->setText(e.text);
+        e.voll = e.knopf->sizeHint().width();
+        if (e.knopf->icon().isNull()) {
+            e.symbol = e.voll;
+        } else {
+            e.knopf->setText(QString());
+            e.symbol = e.knopf->sizeHint().width();
+        }
+        e.knopf->setText(gezeigt);
+    }
+    if (m_mehr) {
+        m_mehr->ensurePolished();
+        m_mehr->setIcon(symbol::icon(u"more_horiz"_s, AppDesign::textSekundaer(this), 20));
+        m_mehr->setIconSize(QSize(20, 20));
+        m_mehrBreite = m_mehr->sizeHint().width();
+    }
+    m_beimMessen = false;
+    updateGeometry();
+}
+
+void AktionsReihe::setzeAbstand(int abstand)
+{
+    m_reihe->setSpacing(abstand);
+    updateGeometry();
+}
+
+int AktionsReihe::breiteFuer(int stufe) const
+{
+    const int imMenue = std::clamp(stufe - 1, 0, int(m_knoepfe.size()));
+    const int sichtbar = int(m_knoepfe.size()) - imMenue;
+    int breite = 0;
+    int teile = 0;
+    for (int i = 0; i < sichtbar; ++i, ++teile)
+        breite += stufe == 0 ? m_knoepfe[i].voll : m_knoepfe[i].symbol;
+    if (imMenue > 0) {
+        breite += m_mehrBreite;
+        ++teile;
+    }
+    return breite + std::max(0, teile - 1) * m_reihe->spacing();
+}
+
+QSize AktionsReihe::sizeHint() const
+{
+    return {breiteFuer(0), QWidget::sizeHint().height()};
+}
+
+QSize AktionsReihe::minimumSizeHint() const
+{
+    return {breiteFuer(stufen() - 1), QWidget::minimumSizeHint().height()};
+}
+
+void AktionsReihe::resizeEvent(QResizeEvent *ereignis)
+{
+    QWidget::resizeEvent(ereignis);
+    int stufe = 0;
+    while (stufe < stufen() - 1 && breiteFuer(stufe) > ereignis->size().width())
+        ++stufe;
+    anwenden(stufe);
+}
+
+void AktionsReihe::changeEvent(QEvent *ereignis)
+{
+    QWidget::changeEvent(ereignis);
+    if (!m_beimMessen
+        && (ereignis->type() == QEvent::StyleChange || ereignis->type() == QEvent::FontChange)) {
+        messen();
+        anwenden(m_stufe);
+    }
+}
+
+void AktionsReihe::showEvent(QShowEvent *ereignis)
+{
+    QWidget::showEvent(ereignis);
+    // the theme's style sheet reaches the buttons only now
+    messen();
+}
+
+void AktionsReihe::anwenden(int stufe)
+{
+    const int imMenue = std::clamp(stufe - 1, 0, int(m_knoepfe.size()));
+    const int sichtbar = int(m_knoepfe.size()) - imMenue;
+    const bool wechsel = stufe != m_stufe;
+    m_stufe = stufe;
+    for (int i = 0; i < m_knoepfe.size(); ++i) {
+        const Eintrag &e = m_knoepfe[i];
+        e.teil->setVisible(i < sichtbar);
+        if (!e.knopf)
+            continue;
+        const bool nurSymbol = stufe > 0 && !e.knopf->icon().isNull();
+        if (e.knopf->text() != (nurSymbol ? QString() : e.text))
+            e.knopf->setText(nurSymbol ? QString() : e.text);
+        e.knopf->setToolTip(e.tooltip.isEmpty() && nurSymbol ? e.text : e.tooltip);
+    }
+    if (m_mehr) {
+        m_mehr->setVisible(imMenue > 0);
+        menueFuellen();
+    }
+    if (wechsel)
+        emit stufeGeaendert(stufe);
+}
+
+void AktionsReihe::menueFuellen()
+{
+    m_menue->clear();
+    const int imMenue = std::clamp(m_stufe - 1, 0, int(m_knoepfe.size()));
+    for (int i = int(m_knoepfe.size()) - imMenue; i < m_knoepfe.size(); ++i) {
+        QPushButton *knopf = m_knoepfe[i].knopf;
+        if (!knopf)
+            continue;
+        QAction *a = m_menue->addAction(m_knoepfe[i].text);
+        a->setObjectName(knopf->objectName());
+        a->setData(QVariant::fromValue<QObject *>(knopf));
+        a->setEnabled(knopf->isEnabled());
+        // the button's own handler runs, so a menu entry does exactly what the button does
+        connect(a, &QAction::triggered, knopf, &QPushButton::click);
+    }
+}
+
+} // namespace design
