@@ -2,8 +2,11 @@
 
 #include "kern/json/Json.h"
 
+#include <QString>
+
 #include <charconv>
 #include <cmath>
+#include <string>
 #include <string_view>
 #include <system_error>
 
@@ -54,16 +57,21 @@ QVariantList zeileAus(const json::Json &objekt, const SpaltenIndex &index)
         if (spalte == index.end() || it->is_null())
             continue;
         QVariant &wert = werte[spalte->second];
-        if (it->is_string())
-            wert = json::text(it->get<std::string>());
-        else if (it->is_boolean())
+        if (it->is_string()) {
+            const std::string &t = it->get_ref<const std::string &>();
+            wert = QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
+        } else if (it->is_boolean()) {
             wert = it->get<bool>() ? 1 : 0;
-        else if (it->is_number_integer())
+        } else if (it->is_number_integer()) {
             wert = static_cast<qlonglong>(it->get<qint64>());
-        else if (it->is_number())
+        } else if (it->is_number()) {
             wert = it->get<double>();
-        else
+        } else if (it->empty()) {
+            // Most list columns hold an empty list: its text without the writer's set-up.
+            wert = it->is_array() ? QStringLiteral("[]") : QStringLiteral("{}");
+        } else {
             wert = QString::fromUtf8(json::schreibe(*it));
+        }
     }
     return werte;
 }

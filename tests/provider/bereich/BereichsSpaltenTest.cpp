@@ -7,7 +7,9 @@
 #include "plattform/Datenbank.h"
 #include "provider/bereich/BereichsCodec.h"
 
+#include <QHash>
 #include <QTemporaryDir>
+#include <QVariant>
 
 #include <gtest/gtest.h>
 #include <variant>
@@ -278,5 +280,65 @@ TEST(BereichsSpalten, ZeileAusTextWieAusDemBaum)
         const auto baum = ergebnis([&] { return codec.ausStapel(stapel, i); });
         const auto text = ergebnis([&] { return codec.ausStapel(stapel, i, leser); });
         EXPECT_EQ(baum, text);
+    }
+}
+
+TEST(BereichsSpalten, ZeileHaeltJedeArtWieIhreSpalte)
+{
+    const QStringList namen = musterTabelle().spaltenNamen();
+    const BereichsCodec<Muster> codec(namen);
+    Muster leer;
+    leer.id = u"m1"_s;
+    Muster voll = leer;
+    voll.name = u"Zeichen \" \\ \x01 ä 💡"_s;
+    voll.tags = {u"LED"_s, u"Büro"_s};
+    voll.aktiv = false;
+    voll.tage = -3;
+    voll.steuer = 7.5;
+    voll.bis = 12;
+    voll.ort = u""_s;
+    Muster eins = leer;
+    eins.tags = {u""_s};
+    struct Fall
+    {
+        Muster satz;
+        QHash<QString, QVariant> erwartet;
+    };
+    const QList<Fall> faelle = {
+        {leer,
+         {{u"id"_s, u"m1"_s},
+          {u"name"_s, u""_s},
+          {u"land"_s, u""_s},
+          {u"tage"_s, qlonglong(14)},
+          {u"steuer"_s, 19.0},
+          {u"aktiv"_s, 1},
+          {u"tags"_s, u"[]"_s},
+          {u"bis"_s, QVariant()},
+          {u"ort"_s, QVariant()}}},
+        {voll,
+         {{u"name"_s, voll.name},
+          {u"tage"_s, qlonglong(-3)},
+          {u"steuer"_s, 7.5},
+          {u"aktiv"_s, 0},
+          {u"tags"_s, u"[\"LED\",\"Büro\"]"_s},
+          {u"bis"_s, qlonglong(12)},
+          {u"ort"_s, u""_s}}},
+        {eins, {{u"tags"_s, u"[\"\"]"_s}}},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.satz.name.toStdString());
+        const QVariantList zeile = codec.zeile(f.satz);
+        ASSERT_EQ(zeile.size(), namen.size());
+        for (auto it = f.erwartet.cbegin(); it != f.erwartet.cend(); ++it) {
+            SCOPED_TRACE(it.key().toStdString());
+            const QVariant &w = zeile[namen.indexOf(it.key())];
+            EXPECT_EQ(w, it.value());
+            EXPECT_EQ(w.typeId(), it.value().typeId());
+        }
+        // the row reads back as the record it was written from
+        QVariantMap spalten;
+        for (qsizetype i = 0; i < namen.size(); ++i)
+            spalten.insert(namen[i], zeile[i]);
+        EXPECT_EQ(codec.ausZeile(spalten), f.satz);
     }
 }
