@@ -15,7 +15,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-using firmenregie::Material;
+using RegieMaterial = firmenregie::Material;
 using firmenregie::Stempel;
 
 Stempel frStempel(const QString &id, const QString &artikel, int sekunden, double vk = 65)
@@ -65,7 +65,7 @@ TEST(FirmenRegie, PositionenAusStempelnUndMaterial)
     Stempel fremd = frStempel(u"s5"_s, u"STD-M"_s, 3600);
     fremd.projektId = u"p2"_s;
     fremd.projektName = u"Anderes"_s;
-    Material kabel;
+    RegieMaterial kabel;
     kabel.id = u"m1"_s;
     kabel.projektId = u"p1"_s;
     kabel.bezeichnung = u"NYM-J 3x1,5"_s;
@@ -147,7 +147,7 @@ TEST(FirmenRegie, DokumenteLesen)
     EXPECT_EQ(s.abgerechnetInRechnungId, u"r1"_s);
     EXPECT_FALSE(firmenregie::stempelAus({{u"ende"_s, u"morgen"_s}}).ende.has_value());
 
-    const Material m = firmenregie::materialAus({{u"id"_s, u"m1"_s}, {u"menge"_s, 2.5}});
+    const RegieMaterial m = firmenregie::materialAus({{u"id"_s, u"m1"_s}, {u"menge"_s, 2.5}});
     EXPECT_EQ(m.einheit, u"Stk"_s);
     EXPECT_DOUBLE_EQ(m.menge, 2.5);
     EXPECT_TRUE(m.abgerechnetInRechnungId.isEmpty());
