@@ -6215,7 +6215,7 @@ TEST(LeinwandSeite, KabelstrangMitDerMausZeichnenUndZielraumWaehlen)
         gezeigt.append(zeile->text());
     EXPECT_EQ(gezeigt, namen);
     ASSERT_GE(namen.size(), 2);
-    u.fotoInBeidenThemen(u"kabel_zielraum_waehlen"_s);
+    u.fotoInBeidenThemen(u"kabel_zielraum_waehlen"_s, liste);
     liste->findChild<QAbstractButton *>(u"auswahl0"_s)->click();
     warteEreignisse();
     EXPECT_EQ(n->zustand().kabelSchritt, 1);
@@ -6251,7 +6251,7 @@ TEST(LeinwandSeite, KabelstrangMitDerMausZeichnenUndZielraumWaehlen)
                 return s;
         return std::nullopt;
     };
-    const auto verlegungWaehlen = [&](KabelVerlegungsart art) {
+    const auto verlegungWaehlen = [&](KabelVerlegungsart art, const QString &foto = {}) {
         cloudtest::warteBis([] {
             return dynamic_cast<KabelVerlegungsartDialog *>(QApplication::activeModalWidget());
         });
@@ -6259,6 +6259,8 @@ TEST(LeinwandSeite, KabelstrangMitDerMausZeichnenUndZielraumWaehlen)
         EXPECT_TRUE(dialog);
         if (!dialog)
             return;
+        if (!foto.isEmpty())
+            u.fotoInBeidenThemen(foto, dialog);
         dialog->findChild<QAbstractButton *>(u"verlegung%1"_s.arg(int(art)))->click();
         dialog->findChild<QAbstractButton *>(u"dialogPrimaer"_s)->click();
         warteEreignisse();
@@ -6276,8 +6278,7 @@ TEST(LeinwandSeite, KabelstrangMitDerMausZeichnenUndZielraumWaehlen)
     EXPECT_EQ(erster.aeste[0].size(), 3);
     EXPECT_EQ(erster.aeste[0].last(), QPointF(250, 0));
     EXPECT_TRUE(n->zustand().kabelstrangWartetAufVerlegungsart);
-    u.fotoInBeidenThemen(u"kabel_verlegungsart"_s);
-    verlegungWaehlen(KabelVerlegungsart::decke);
+    verlegungWaehlen(KabelVerlegungsart::decke, u"kabel_verlegungsart"_s);
     EXPECT_FALSE(n->zustand().kabelstrangWartetAufVerlegungsart);
     cloudtest::warteBis([&] {
         const auto s = strang(erster.id);
