@@ -297,6 +297,14 @@ void KabelOperationen::kabelstrangVerlegungsartSetzen(KabelVerlegungsart art,
     });
 }
 
+void KabelOperationen::kabelstrangVerlegungsartOffenLassen()
+{
+    m_n.aendere([](ZeichenZustand &z) {
+        z.kabelstrangWartetAufVerlegungsart = false;
+        z.kabelstrangLetzterAstIndex = -1;
+    });
+}
+
 void KabelOperationen::kabelstrangLoeschen(const QString &strangId)
 {
     for (const CadPolyline &s : m_n.zustand().kabelstrangPolylines)

@@ -30,6 +30,9 @@ public:
                                         std::optional<KabelkanalGroesse> kanal,
                                         std::optional<KabelpritscheBreite> pritsche,
                                         std::optional<LeerrohrDurchmesser> leerrohr);
+    // The laying dialog closed without a choice: the branch keeps the method it was stored
+    // with, and the next closed branch asks again.
+    void kabelstrangVerlegungsartOffenLassen();
     void kabelstrangLoeschen(const QString &strangId);
     // Without a strand both the strand and the branch selection go.
     void kabelstrangAstAuswaehlen(const std::optional<QString> &strangId,

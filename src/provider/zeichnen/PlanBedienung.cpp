@@ -9,9 +9,13 @@
 #include "logik/zeichnen/ZeichenGeometrie.h"
 #include "models/elemente/BemassungInstanz.h"
 #include "models/elemente/DachData.h"
+#include "models/elemente/HeizkreisverteilerInstanz.h"
 #include "models/elemente/KabelstrangModel.h"
 #include "models/elemente/LeuchtenInstanz.h"
 #include "models/elemente/PfeilLinieInstanz.h"
+#include "models/elemente/SensorInstanz.h"
+#include "models/elemente/UnterverteilungInstanz.h"
+#include "models/elemente/VerteilerdoseInstanz.h"
 #include "models/leuchte/LeuchteEnums.h"
 #include "models/leuchte/LeuchtenReihe.h"
 #include "models/projekt/EtageModel.h"
@@ -1263,9 +1267,63 @@ void PlanBedienung::tippVerschiebenBestaetigen(QPointF punkt)
     m_n.aendere([](ZeichenZustand &neu) { neu.wandSnap.reset(); });
 }
 
+std::optional<zeichnen::KabelGeraet> zeichnen::kabelGeraetBei(const EtageModel &etage,
+                                                              QPointF punkt)
+{
+    // metres in the tree, drawing units on the plan
+    constexpr double proMeter = 50;
+    constexpr double fangweite = 56;
+    std::optional<KabelGeraet> gefunden;
+    const auto pruefe = [&](QPointF meter, const QString &id) {
+        if (gefunden)
+            return;
+        const QPointF p = meter * proMeter;
+        if (QLineF(p, punkt).length() < fangweite)
+            gefunden = KabelGeraet {p, id};
+    };
+    for (const auto &uv : etage.unterverteilungen)
+        pruefe(uv.position, uv.id);
+    for (const auto &hkv : etage.heizkreisverteiler)
+        if (hkv.position)
+            pruefe(*hkv.position, hkv.id);
+    for (const RaumModel &r : etage.raeume) {
+        for (const auto &d : r.verteilerdosen)
+            pruefe(d.position, d.id);
+        for (const auto &w : r.wandauslaesse)
+            pruefe(w.position, w.id);
+        for (const auto &s : r.sensoren)
+            pruefe(s.position, s.id);
+        for (const auto &l : r.leuchten)
+            pruefe(l.position, l.id);
+    }
+    return gefunden;
+}
+
+void PlanBedienung::kabelTap(QPointF punkt)
+{
+    const ZeichenZustand &z = m_n.zustand();
+    std::optional<QString> ziel;
+    if (z.snapAktiv && z.objektSnapId) {
+        punkt = z.snapPosition.value_or(punkt);
+        ziel = z.objektSnapId;
+    } else {
+        const QList<ProjektModel> projekt = offenesProjekt();
+        if (const EtageModel *etage = etageImProjekt(projekt))
+            if (const auto geraet = zeichnen::kabelGeraetBei(*etage, punkt)) {
+                punkt = geraet->punkt;
+                ziel = geraet->id;
+            }
+    }
+    m_n.kabel().kabelstrangPunktHinzufuegen(punkt, ziel);
+}
+
 void PlanBedienung::polygonTap(QPointF punkt)
 {
     const ZeichenEbene ebene = m_n.zustand().aktiveEbene;
+    if (ebene == ZeichenEbene::kabelstrang) {
+        kabelTap(punkt);
+        return;
+    }
     const QPointer<ZeichenZustandNotifier> n(&m_n);
     m_n.polygone().punktHinzufuegen(
         punkt,

@@ -221,6 +221,17 @@ struct MalAuftrag
 [[nodiscard]] const EtageModel *etageFuerMalZiel(const ProjektModel &projekt,
                                                  const raster::MalZiel3D &ziel);
 
+// The device a cable branch starts or ends at: the floor's boards, heating manifolds (a
+// manifold without a position is skipped), then room by room its junction boxes, outlets,
+// sensors and luminaires, the first within 1.12 m of the tap (not the nearest, and not
+// scaled by the zoom). Its drawing position and id.
+struct KabelGeraet
+{
+    QPointF punkt;
+    QString id;
+};
+[[nodiscard]] std::optional<KabelGeraet> kabelGeraetBei(const EtageModel &etage, QPointF punkt);
+
 // The first room outline that holds the point or passes within 5 drawing units of it.
 [[nodiscard]] std::optional<QString> raumNaheBei(const ZeichenZustand &z, QPointF punkt);
 
@@ -442,6 +453,7 @@ private:
     // A turning luminaire shown at `grad` in the drawing state, nothing stored.
     void drehungZeigen(const QString &raumId, const QString &id, double grad);
     void polygonTap(QPointF punkt);
+    void kabelTap(QPointF punkt);
     void raumAbgeschlossen();
     void gelaendeAbgeschlossen();
     void gebaeudeAbgeschlossen();

@@ -7,14 +7,18 @@
 #include "oberflaeche/design/Symbol.h"
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/leinwand/OverlayInhalte.h"
+#include "oberflaeche/seiten/planung/InstallationsDialoge.h"
 #include "plattform/Einstellungen.h"
 #include "provider/projekte/ProjektListeNotifier.h"
+#include "provider/zeichnen/CadFormen.h"
 #include "provider/zeichnen/InstallationsOperationen.h"
 #include "provider/zeichnen/ZeichenZustandNotifier.h"
 
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QList>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTimer>
@@ -227,6 +231,27 @@ void InstallationsBanner::zurueck()
     }
 }
 
+void InstallationsBanner::zielraumWaehlen()
+{
+    const QList<CadPolygon> raeume = m_n->zustand().raumPolygone;
+    panel::AuswahlFrage frage {u"Zielraum wählen"_s, {}, std::nullopt, {}};
+    for (const CadPolygon &r : raeume)
+        frage.optionen.append(r.bezeichnung.value_or(QString()));
+    auto *dialog = new AuswahlDialog(frage, window());
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    const QPointer<ZeichenZustandNotifier> n(m_n);
+    // closing the list without a choice still starts drawing, only without a target room
+    connect(dialog, &QDialog::finished, this, [dialog, n, raeume](int) {
+        if (!n)
+            return;
+        std::optional<QString> ziel;
+        if (const std::optional<int> i = dialog->gewaehlt(); i && *i < raeume.size())
+            ziel = raeume[*i].id;
+        n->installation().kabelmodusKabelzeichnenAktivieren(ziel);
+    });
+    dialog->open();
+}
+
 void InstallationsBanner::weiter()
 {
     if (!m_n)
@@ -234,14 +259,19 @@ void InstallationsBanner::weiter()
     const ZeichenZustand &z = m_n->zustand();
     InstallationsOperationen &op = m_n->installation();
     if (z.kabelmodusAktiv) {
-        // with one room there is nothing to choose; several rooms wait for the cable tool
+        if (z.kabelSchritt != 0) {
+            abschliessen();
+            return;
+        }
+        // with one room there is nothing to choose, with none there is no target
         std::optional<QString> ziel = z.kabelZielraumId;
         if (!ziel && z.raumPolygone.size() == 1)
             ziel = z.raumPolygone.first().id;
-        if (z.kabelSchritt == 0)
+        if (ziel || z.raumPolygone.size() < 2) {
             op.kabelmodusKabelzeichnenAktivieren(ziel);
-        else
-            abschliessen();
+            return;
+        }
+        zielraumWaehlen();
         return;
     }
     switch (z.installationsSchritt) {

@@ -38,6 +38,8 @@ private:
     void aktualisieren();
     void zurueck();
     void weiter();
+    // "Zielraum wählen": the room the cables of this step lead to, among several outlines
+    void zielraumWaehlen();
     void etageErledigt();
 
     QPointer<ZeichenZustandNotifier> m_n;

@@ -73,6 +73,8 @@
 #include "provider/zeichnen/EntfernenOperationen.h"
 #include "provider/zeichnen/GruppenPanelInhalt.h"
 #include "provider/zeichnen/InstallationsPanelInhalt.h"
+#include "provider/zeichnen/KabelOperationen.h"
+#include "provider/zeichnen/KabelVerlegungsWahl.h"
 #include "provider/zeichnen/KnxTasterPanelInhalt.h"
 #include "provider/zeichnen/LeuchtenOperationen.h"
 #include "provider/zeichnen/LeuchtenPanelInhalt.h"
@@ -87,10 +89,12 @@
 #include "provider/zeichnen/StripeOperationen.h"
 #include "provider/zeichnen/TextPanelInhalt.h"
 #include "provider/zeichnen/WerkzeugOperationen.h"
+#include "provider/zeichnen/ZeichenZustand.h"
 #include "provider/zeichnen/ZeichenZustandNotifier.h"
 #include "provider/zeichnen/ZeichenZustandRegister.h"
 
 #include <QCheckBox>
+#include <QDialog>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QInputDialog>
@@ -472,6 +476,18 @@ LeinwandSeite::LeinwandSeite(const ProjektListeNotifier &projekte,
             if (const auto text = plan::verwurfHinweis(z.commandStackVerwurfAnzahl))
                 Hinweisleiste::zeigeIn(this, *text, Hinweisleiste::Art::info);
         });
+    // a closed cable branch asks for its laying method once, after the frame that closed it
+    connect(&notifier,
+            &ZeichenZustandNotifier::geaendert,
+            this,
+            [this,
+             n = &notifier,
+             vorher = notifier.zustand().kabelstrangWartetAufVerlegungsart]() mutable {
+                const bool jetzt = n->zustand().kabelstrangWartetAufVerlegungsart;
+                if (jetzt && !vorher)
+                    QTimer::singleShot(0, this, [this, n] { kabelVerlegungsartFragen(*n); });
+                vorher = jetzt;
+            });
     connect(&notifier, &ZeichenZustandNotifier::hinweis, this, [this](const QString &text) {
         Hinweisleiste::zeigeIn(this, text, Hinweisleiste::Art::info);
     });
@@ -1045,6 +1061,37 @@ void LeinwandSeite::ergebnisseZeigen()
     l->addStretch();
     delete m_ergebnisse->takeWidget();
     m_ergebnisse->setWidget(spalte);
+}
+
+void LeinwandSeite::kabelVerlegungsartFragen(ZeichenZustandNotifier &notifier)
+{
+    const ZeichenZustand &z = notifier.zustand();
+    if (!z.kabelstrangWartetAufVerlegungsart)
+        return;
+    const QPointer<ZeichenZustandNotifier> n(&notifier);
+    auto *dialog =
+        new KabelVerlegungsartDialog(KabelVerlegungsWahl::aus(z.letzteVerlegungsart,
+                                                              z.letzterLeerrohrDurchmesser,
+                                                              z.letzteKabelkanalGroesse,
+                                                              z.letzteKabelpritscheBreite),
+                                     this);
+    connect(dialog, &QDialog::rejected, this, [n] {
+        if (n) {
+            n->kabel().kabelstrangVerlegungsartOffenLassen();
+            n->kabel().kabelstrangFolgePunktStarten();
+        }
+    });
+    ergebnisdialog::oeffne(
+        dialog,
+        this,
+        [](const KabelVerlegungsartDialog &d) { return d.wahl().ergebnis(); },
+        [n](const KabelVerlegungsWahl::Ergebnis &e) {
+            if (!n)
+                return;
+            n->kabel().kabelstrangVerlegungsartSetzen(e.art, e.kanal, e.pritsche, e.leerrohr);
+            n->kabel().kabelstrangFolgePunktStarten();
+        },
+        {.danebenSchliesst = false});
 }
 
 void LeinwandSeite::stripeAbschliessen()

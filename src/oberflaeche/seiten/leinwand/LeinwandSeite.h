@@ -152,6 +152,8 @@ private:
     // "Abschl." of the strip tool: light colour, switching, height and cover asked in the strip
     // dialog, then the strip built from the drawn line as one undo step.
     void stripeAbschliessen();
+    // "Verlegungsart" of the cable branch just closed
+    void kabelVerlegungsartFragen(ZeichenZustandNotifier &notifier);
     // Opens the luminaire picker for the tool's kind, then the placement choices.
     void leuchteWaehlen(ZeichenWerkzeug werkzeug);
     // Prepares the chosen type for the tool: a stripe starts drawing, anything else opens the

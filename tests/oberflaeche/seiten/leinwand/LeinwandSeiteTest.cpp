@@ -21,6 +21,8 @@
 #include "models/elemente/BemassungInstanz.h"
 #include "models/elemente/CanvasPolygon.h"
 #include "models/elemente/HeizkreisverteilerInstanz.h"
+#include "models/elemente/KabelstrangAst.h"
+#include "models/elemente/KabelstrangModel.h"
 #include "models/elemente/KatalogVorlage.h"
 #include "models/elemente/SensorInstanz.h"
 #include "models/elemente/TreppeInstanz.h"
@@ -63,6 +65,7 @@
 #include "oberflaeche/seiten/leinwand/ZeichenEbenenLeiste.h"
 #include "oberflaeche/seiten/leinwand/ZeichenLeinwand.h"
 #include "oberflaeche/seiten/leinwand/ZeichenWerkzeugLeiste.h"
+#include "oberflaeche/seiten/planung/InstallationsDialoge.h"
 #include "oberflaeche/seiten/planung/KiPlacementVorschauDialog.h"
 #include "oberflaeche/seiten/planung/KiWarteDialog.h"
 #include "oberflaeche/seiten/planung/StripeAbschlussDialog.h"
@@ -101,6 +104,7 @@
 #include "provider/projekte/ProjektOperationen.h"
 #include "provider/projekte/ProjekteBereich.h"
 #include "provider/zeichnen/AnnotationsOperationen.h"
+#include "provider/zeichnen/CadFormen.h"
 #include "provider/zeichnen/GeraeteOperationen.h"
 #include "provider/zeichnen/Griffe.h"
 #include "provider/zeichnen/HintergrundBildOperationen.h"
@@ -6368,4 +6372,156 @@ TEST(LeinwandSeite, KopfzeilePasstInsSchmaleFenster)
     warteEreignisse();
     EXPECT_TRUE(mehr->isHidden());
     EXPECT_EQ(seite->findChild<QPushButton *>(u"leinwandEinpassen"_s)->text(), u"Einpassen"_s);
+}
+
+// Cable mode on the real page: the banner's forward button in step 0 asks for the target room
+// among several outlines, then taps draw the strands. A branch ends on a device or by a tap
+// beside its last point, asks for its laying method and is stored on the floor; undo takes
+// the whole strand back, in the drawing and the project.
+TEST(LeinwandSeite, KabelstrangMitDerMausZeichnenUndZielraumWaehlen)
+{
+    LeinwandUmgebung u;
+    const QString id = u.projekt();
+    auto *seite = u.oeffne(id);
+    ASSERT_TRUE(seite && seite->leinwand());
+    ZeichenLeinwand *l = seite->leinwand();
+    ZeichenZustandNotifier *n = l->notifier();
+    const projekte::KnotenPfad pfad {id, u"g"_s, u"b"_s, u"eg"_s};
+    WandauslassInstanz wa;
+    wa.id = u"wa1"_s;
+    wa.raumId = u"buero1"_s;
+    wa.position = {5, 0};
+    wa.nummerLabel = u"WA-1"_s;
+    wa.felderUnten = {WandauslassFeldTyp::steckdose230V};
+    n->geraete().wandauslassSetzen(u"buero1"_s, wa);
+    const auto etage = [&] {
+        cloudtest::warteBis([&] { return !n->schreibtNoch(); });
+        u.liste().schreibenAbwarten();
+        warteEreignisse();
+        return *projekte::findeEtage(u.liste().liste(), pfad);
+    };
+    ASSERT_EQ(etage().raeume[0].wandauslaesse.size(), 1);
+
+    // step 0 of cable mode with no target yet: the forward button lists the rooms
+    n->installation().installationsModusStarten({u"buero1"_s});
+    n->installation().installationsKabelPfadAktivieren();
+    n->aendere([](ZeichenZustand &z) {
+        z.kabelSchritt = 0;
+        z.kabelZielraumId.reset();
+    });
+    warteEreignisse();
+    auto *weiter = seite->findChild<QAbstractButton *>(u"installationsWeiter"_s);
+    ASSERT_TRUE(weiter && weiter->isVisible());
+    weiter->click();
+    warteEreignisse();
+    auto *liste = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+    ASSERT_TRUE(liste);
+    EXPECT_EQ(liste->windowTitle(), u"Zielraum wählen"_s);
+    QStringList namen;
+    for (const CadPolygon &r : n->zustand().raumPolygone)
+        namen.append(r.bezeichnung.value_or(QString()));
+    QStringList gezeigt;
+    for (int i = 0; auto *zeile = liste->findChild<QAbstractButton *>(u"auswahl%1"_s.arg(i)); ++i)
+        gezeigt.append(zeile->text());
+    EXPECT_EQ(gezeigt, namen);
+    ASSERT_GE(namen.size(), 2);
+    u.fotoInBeidenThemen(u"kabel_zielraum_waehlen"_s, liste);
+    liste->findChild<QAbstractButton *>(u"auswahl0"_s)->click();
+    warteEreignisse();
+    EXPECT_EQ(n->zustand().kabelSchritt, 1);
+    EXPECT_EQ(n->zustand().kabelZielraumId, n->zustand().raumPolygone[0].id);
+    EXPECT_EQ(n->zustand().aktiveEbene, ZeichenEbene::kabelstrang);
+    EXPECT_EQ(n->zustand().aktivesWerkzeug, ZeichenWerkzeug::polygonZeichnen);
+
+    // a list closed without a choice still starts drawing, without a target room
+    n->aendere([](ZeichenZustand &z) {
+        z.kabelSchritt = 0;
+        z.kabelZielraumId.reset();
+    });
+    warteEreignisse();
+    weiter->click();
+    warteEreignisse();
+    liste = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+    ASSERT_TRUE(liste);
+    liste->reject();
+    warteEreignisse();
+    EXPECT_EQ(n->zustand().kabelSchritt, 1);
+    EXPECT_FALSE(n->zustand().kabelZielraumId);
+
+    const auto tippeAuf = [&](QPointF m) {
+        QTest::mouseClick(l, Qt::LeftButton, {}, l->ansicht().zuBildschirm(m * 50).toPoint());
+        warteEreignisse();
+    };
+    const EtageModel vorher = etage();
+    for (const QPointF frei : {QPointF(3, 2.5), QPointF(3, 4.6), QPointF(3, 0.6)})
+        ASSERT_FALSE(zeichnen::kabelGeraetBei(vorher, frei * 50));
+    const auto strang = [&](const QString &strangId) -> std::optional<KabelstrangModel> {
+        for (const KabelstrangModel &s : etage().kabelstraenge)
+            if (s.id == strangId)
+                return s;
+        return std::nullopt;
+    };
+    const auto verlegungWaehlen = [&](KabelVerlegungsart art, const QString &foto = {}) {
+        cloudtest::warteBis([] {
+            return dynamic_cast<KabelVerlegungsartDialog *>(QApplication::activeModalWidget());
+        });
+        auto *dialog = dynamic_cast<KabelVerlegungsartDialog *>(QApplication::activeModalWidget());
+        EXPECT_TRUE(dialog);
+        if (!dialog)
+            return;
+        if (!foto.isEmpty())
+            u.fotoInBeidenThemen(foto, dialog);
+        dialog->findChild<QAbstractButton *>(u"verlegung%1"_s.arg(int(art)))->click();
+        dialog->findChild<QAbstractButton *>(u"dialogPrimaer"_s)->click();
+        warteEreignisse();
+    };
+
+    // first branch: two free points, then the outlet on the wall ends it there
+    const qsizetype straengeVorher = n->zustand().kabelstrangPolylines.size();
+    tippeAuf({3, 2.5});
+    tippeAuf({3, 4.6});
+    EXPECT_EQ(n->zustand().aktiverKabelstrangAst.size(), 2);
+    tippeAuf({5.3, 0.2});
+    ASSERT_EQ(n->zustand().kabelstrangPolylines.size(), straengeVorher + 1);
+    const CadPolyline erster = n->zustand().kabelstrangPolylines.last();
+    ASSERT_EQ(erster.aeste.size(), 1);
+    EXPECT_EQ(erster.aeste[0].size(), 3);
+    EXPECT_EQ(erster.aeste[0].last(), QPointF(250, 0));
+    EXPECT_TRUE(n->zustand().kabelstrangWartetAufVerlegungsart);
+    verlegungWaehlen(KabelVerlegungsart::decke, u"kabel_verlegungsart"_s);
+    EXPECT_FALSE(n->zustand().kabelstrangWartetAufVerlegungsart);
+    cloudtest::warteBis([&] {
+        const auto s = strang(erster.id);
+        return s && s->aeste.size() == 1 && s->aeste[0].verlegungsart == KabelVerlegungsart::decke;
+    });
+    auto gespeichert = strang(erster.id);
+    ASSERT_TRUE(gespeichert);
+    EXPECT_EQ(gespeichert->aeste[0].endObjektId, u"wa1"_s);
+    EXPECT_FALSE(gespeichert->aeste[0].startObjektId);
+    EXPECT_EQ(gespeichert->aeste[0].verlegungsart, KabelVerlegungsart::decke);
+    // the next branch starts at the outlet the last one ended on
+    EXPECT_EQ(n->zustand().aktiverKabelstrangAst, (QList<QPointF> {QPointF(250, 0)}));
+    EXPECT_EQ(n->zustand().aktiverAstStartObjektId, u"wa1"_s);
+
+    // second branch: from the outlet to a free point, ended by a tap beside that point
+    tippeAuf({3, 0.6});
+    tippeAuf({3.1, 0.6});
+    ASSERT_EQ(n->zustand().kabelstrangPolylines.size(), straengeVorher + 2);
+    const CadPolyline zweiter = n->zustand().kabelstrangPolylines.last();
+    verlegungWaehlen(KabelVerlegungsart::kabelkanal);
+    cloudtest::warteBis([&] { return strang(zweiter.id).has_value(); });
+    gespeichert = strang(zweiter.id);
+    ASSERT_TRUE(gespeichert);
+    EXPECT_EQ(gespeichert->aeste[0].startObjektId, u"wa1"_s);
+    EXPECT_FALSE(gespeichert->aeste[0].endObjektId);
+    EXPECT_EQ(gespeichert->aeste[0].punkte.size(), 2);
+    u.fotoInBeidenThemen(u"kabel_straenge"_s);
+
+    // one undo takes the whole second strand back, on the plan and in the project
+    n->undo();
+    warteEreignisse();
+    EXPECT_EQ(n->zustand().kabelstrangPolylines.size(), straengeVorher + 1);
+    cloudtest::warteBis([&] { return !strang(zweiter.id); });
+    EXPECT_FALSE(strang(zweiter.id));
+    EXPECT_TRUE(strang(erster.id));
 }
