@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 #include <utility>
 
+namespace firmenregietest {
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -219,3 +221,5 @@ TEST(FirmenRegieQuelle, LiestFirmenbestandUndAchtetVermerke)
     quelle.neuLaden();
     EXPECT_TRUE(quelle.fuerRechnung(auswahl).isEmpty());
 }
+
+} // namespace firmenregietest
