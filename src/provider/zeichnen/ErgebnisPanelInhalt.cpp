@@ -41,9 +41,10 @@ constexpr double einheitenProMeter = 50.0;
 class NormTabelle
 {
 public:
-    NormTabelle()
+    explicit NormTabelle(const QList<NormEintrag> &aufgaben)
+        : m_quelle(aufgaben)
     {
-        for (const NormEintrag &e : DinNormenDaten::alleAufgaben()) {
+        for (const NormEintrag &e : aufgaben) {
             const QString label = normen::label(e.bereich, e.aufgabe);
             if (!m_aufgaben.contains(label))
                 m_aufgaben.insert(label, e.aufgabe);
@@ -71,7 +72,14 @@ public:
         return it != m_aufgaben.cend() && it->istEmpfehlung;
     }
 
+    // whether it was built from this table; the table is held, so its address stays its own
+    [[nodiscard]] bool aus(const QList<NormEintrag> &aufgaben) const
+    {
+        return m_quelle.constData() == aufgaben.constData();
+    }
+
 private:
+    QList<NormEintrag> m_quelle;
     QHash<QString, NormAufgabe> m_aufgaben;
 };
 
@@ -111,7 +119,30 @@ QString dauerLabel(RzlBetriebsdauer d)
     return {};
 }
 
-using Katalog = QHash<QString, const LeuchteModel *>;
+struct Katalog
+{
+    QHash<QString, const LeuchteModel *> typen;
+    // a type's small details, worked out once per build: most rooms show the same few types
+    mutable QHash<const LeuchteModel *, QStringList> details;
+};
+
+// The small details a type shows under its line: article, colour temperature, dimming, flux,
+// power.
+QStringList typDetails(const LeuchteModel &t)
+{
+    QStringList details;
+    if (!t.artikelNummer.isEmpty())
+        details << u"Art. "_s + t.artikelNummer;
+    if (t.cctK > 0)
+        details << QString::number(t.cctK) + u" K"_s;
+    if (t.dimmTyp != DimmTyp::nein)
+        details << namensTabelle(t.dimmTyp).name(t.dimmTyp).toUpper();
+    if (t.lichtstromLm > 0)
+        details << zahl::fest(t.lichtstromLm, 0) + u" lm"_s;
+    if (t.leistungW > 0)
+        details << zahl::fest(t.leistungW, 0) + u" W"_s;
+    return details;
+}
 
 // Placements of one type and operating duration on one line, in the order first met.
 QList<LeuchtenGruppe> gruppiere(const QList<LeuchtenInstanz> &leuchten, const Katalog &katalog)
@@ -135,7 +166,7 @@ QList<LeuchtenGruppe> gruppiere(const QList<LeuchtenInstanz> &leuchten, const Ka
         }
         ++it->anzahl;
         if (!it->typ)
-            it->typ = katalog.value(l.leuchtenId, nullptr);
+            it->typ = katalog.typen.value(l.leuchtenId, nullptr);
         if (l.betriebsdauer)
             it->dauer = l.betriebsdauer;
     }
@@ -146,16 +177,11 @@ QList<LeuchtenGruppe> gruppiere(const QList<LeuchtenInstanz> &leuchten, const Ka
         z.titel =
             QString::number(g.anzahl) + u" × "_s + (g.typ ? g.typ->modellName : u"(unbekannt)"_s);
         if (const LeuchteModel *t = g.typ) {
-            if (!t->artikelNummer.isEmpty())
-                z.details << u"Art. "_s + t->artikelNummer;
-            if (t->cctK > 0)
-                z.details << QString::number(t->cctK) + u" K"_s;
-            if (t->dimmTyp != DimmTyp::nein)
-                z.details << namensTabelle(t->dimmTyp).name(t->dimmTyp).toUpper();
-            if (t->lichtstromLm > 0)
-                z.details << zahl::fest(t->lichtstromLm, 0) + u" lm"_s;
-            if (t->leistungW > 0)
-                z.details << zahl::fest(t->leistungW, 0) + u" W"_s;
+            if (const auto bekannt = katalog.details.constFind(t);
+                bekannt != katalog.details.cend())
+                z.details = *bekannt;
+            else
+                z.details = katalog.details.insert(t, typDetails(*t)).value();
         }
         if (g.dauer)
             z.details << dauerLabel(*g.dauer);
@@ -481,13 +507,21 @@ struct KartenSpeicher::Eintrag
     RaumKarte karte;
 };
 
+// Indexing the norm table costs more than a card: it is kept while the same table is active.
+struct KartenSpeicher::Normen
+{
+    std::optional<NormTabelle> tabelle;
+};
+
 KartenSpeicher::KartenSpeicher()
     : m_karten(new QHash<QString, Eintrag>)
+    , m_normen(new Normen)
 {}
 
 KartenSpeicher::~KartenSpeicher()
 {
     delete m_karten;
+    delete m_normen;
 }
 
 QString schluessel(Reiter r)
@@ -547,7 +581,7 @@ double zonenRandzoneM(const ZonenModel &z)
 
 bool istEmpfehlung(const QString &normBereich)
 {
-    return NormTabelle().empfehlung(normBereich);
+    return NormTabelle(DinNormenDaten::alleAufgaben()).empfehlung(normBereich);
 }
 
 Inhalt inhalt(const ProjektModel *projekt,
@@ -577,7 +611,8 @@ Inhalt inhalt(const ProjektModel *projekt,
         return in;
     }
     // built on the first card that is not taken over
-    std::optional<NormTabelle> normen;
+    std::optional<NormTabelle> eigeneNormen;
+    const NormTabelle *normen = nullptr;
     std::optional<Katalog> katalog;
     static const QList<LeuchtenInstanz> keine;
     QHash<QString, KartenSpeicher::Eintrag> neu;
@@ -627,12 +662,17 @@ Inhalt inhalt(const ProjektModel *projekt,
             }
         }
         if (!normen) {
-            normen.emplace();
+            const QList<NormEintrag> aufgaben = DinNormenDaten::alleAufgaben();
+            std::optional<NormTabelle> &ziel =
+                speicher ? speicher->m_normen->tabelle : eigeneNormen;
+            if (!ziel || !ziel->aus(aufgaben))
+                ziel.emplace(aufgaben);
+            normen = &*ziel;
             katalog.emplace();
-            katalog->reserve(katalogListe.size());
+            katalog->typen.reserve(katalogListe.size());
             for (const LeuchteModel &l : katalogListe)
-                if (!katalog->contains(l.id))
-                    katalog->insert(l.id, &l);
+                if (!katalog->typen.contains(l.id))
+                    katalog->typen.insert(l.id, &l);
         }
         RaumKarte k = karte(
             r, leuchten, antipanik, zonen, *etage, reiter, z, *normen, *katalog, katalogListe);

@@ -162,7 +162,9 @@ private:
                          Reiter,
                          KartenSpeicher *,
                          int);
+    struct Normen;
     QHash<QString, Eintrag> *m_karten;
+    Normen *m_normen;
     int m_uebernommen = 0;
 };
 

@@ -735,18 +735,26 @@ void ErgebnisOverlay::aktualisieren()
     const ergebnispanel::Inhalt in = ergebnispanel::inhalt(
         projekt, &m_quellen.zeichnung.zustand(), katalog, m_reiter, &m_karten, m_vollAnzahl);
 
-    // the head: banner, title and tabs, rebuilt whole (a handful of widgets)
-    while (QLayoutItem *item = m_kopfLayout->takeAt(0)) {
-        delete item->widget();
-        delete item;
+    // the head: banner, title and tabs, rebuilt whole (a handful of widgets) only when what it
+    // shows changed; styling them again would cost more than the cards
+    const KopfSchluessel schluessel {in.keineEtage, in.einzelraum, in.etage, m_reiter};
+    const bool kopfNeu = m_kopfSchluessel != schluessel;
+    if (kopfNeu) {
+        m_kopfSchluessel = schluessel;
+        while (QLayoutItem *item = m_kopfLayout->takeAt(0)) {
+            delete item->widget();
+            delete item;
+        }
     }
     m_panel->setVisible(!in.leer);
     if (in.keineEtage) {
-        auto *leer = new QLabel(u"Keine Etage aktiv"_s, m_kopf);
-        leer->setObjectName(u"ergebnisKeineEtage"_s);
-        leer->setAlignment(Qt::AlignCenter);
-        leer->setStyleSheet(u"color: #95A5B5; font-size: 14px; padding: 24px;"_s);
-        m_kopfLayout->addWidget(leer);
+        if (kopfNeu) {
+            auto *leer = new QLabel(u"Keine Etage aktiv"_s, m_kopf);
+            leer->setObjectName(u"ergebnisKeineEtage"_s);
+            leer->setAlignment(Qt::AlignCenter);
+            leer->setStyleSheet(u"color: #95A5B5; font-size: 14px; padding: 24px;"_s);
+            m_kopfLayout->addWidget(leer);
+        }
         m_scroll->hide();
         const QRect ziel = m_panel->property("ziel").toRect();
         if (!ziel.isEmpty())
@@ -757,6 +765,14 @@ void ErgebnisOverlay::aktualisieren()
     }
     m_scroll->show();
     einpassen();
+    if (kopfNeu)
+        kopfBauen(in);
+    tageslichtBauen(in);
+    m_liste->setzeInhalt(in);
+}
+
+void ErgebnisOverlay::kopfBauen(const ergebnispanel::Inhalt &in)
+{
     auto *banner = in.einzelraum
         ? new PlanungModusBanner(u"Schnellplanung · Einzelraum"_s,
                                  PlanungModusBanner::schnellFarbe,
@@ -817,7 +833,10 @@ void ErgebnisOverlay::aktualisieren()
         tabZeile->addWidget(knopf, 1);
     }
     m_kopfLayout->addWidget(tabs);
+}
 
+void ErgebnisOverlay::tageslichtBauen(const ergebnispanel::Inhalt &in)
+{
     // the daylight tab keeps the rooms' own daylight panels
     QLayout *tl = m_tageslicht->layout();
     while (QLayoutItem *item = tl->takeAt(0)) {
@@ -839,7 +858,6 @@ void ErgebnisOverlay::aktualisieren()
             tl->addWidget(new TageslichtPanelWidget(r, m_tageslicht));
         }
     }
-    m_liste->setzeInhalt(in);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -156,12 +156,26 @@ private:
     void spaeterAktualisieren();
     void einpassen();
     void hinweisZeigen();
+    void kopfBauen(const ergebnispanel::Inhalt &in);
+    void tageslichtBauen(const ergebnispanel::Inhalt &in);
+
+    // what the head shows; it is built again only when this changes
+    struct KopfSchluessel
+    {
+        bool keineEtage = false;
+        bool einzelraum = false;
+        QString etage;
+        ergebnispanel::Reiter reiter = ergebnispanel::Reiter::allgemein;
+
+        bool operator==(const KopfSchluessel &) const = default;
+    };
 
     Quellen m_quellen;
     ergebnispanel::Reiter m_reiter = ergebnispanel::Reiter::allgemein;
     QFrame *m_panel = nullptr;
     QWidget *m_kopf = nullptr;
     QVBoxLayout *m_kopfLayout = nullptr;
+    std::optional<KopfSchluessel> m_kopfSchluessel;
     QButtonGroup *m_reiterKnoepfe = nullptr;
     QScrollArea *m_scroll = nullptr;
     ErgebnisListe *m_liste = nullptr;
