@@ -2,17 +2,14 @@
 
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/InhaltsBegrenzung.h"
+#include "oberflaeche/design/KurzText.h"
 #include "oberflaeche/design/Symbol.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
-#include <QResizeEvent>
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -20,44 +17,6 @@ namespace {
 constexpr int appBarHoehe = 56;
 constexpr int innenRand = 16;
 constexpr int symbolGroesse = 26;
-// What a title keeps on a narrow window: a few letters and the ellipsis.
-constexpr int titelMindestZeichen = 6;
-
-// The page title: on a window too narrow for it, it ends in "…" and shows itself whole as a
-// tooltip, instead of pushing the page wider than the window.
-class AppBarTitel final : public QLabel
-{
-public:
-    AppBarTitel(const QString &text, QWidget *eltern)
-        : QLabel(text, eltern)
-    {
-        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    }
-
-    [[nodiscard]] QSize minimumSizeHint() const override
-    {
-        const QSize voll = QLabel::minimumSizeHint();
-        const int kurz = fontMetrics().horizontalAdvance(u"M"_s) * titelMindestZeichen;
-        return {std::min(voll.width(), kurz), voll.height()};
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter maler(this);
-        maler.setPen(palette().color(foregroundRole()));
-        const QRect flaeche = contentsRect();
-        const QString gezeigt = fontMetrics().elidedText(text(), Qt::ElideRight, flaeche.width());
-        maler.drawText(flaeche, Qt::AlignLeft | Qt::AlignVCenter, gezeigt);
-    }
-    void resizeEvent(QResizeEvent *ereignis) override
-    {
-        QLabel::resizeEvent(ereignis);
-        const bool gekuerzt = fontMetrics().horizontalAdvance(text()) > contentsRect().width();
-        setToolTip(gekuerzt ? text() : QString());
-    }
-};
-
 } // namespace
 
 SeitenRahmen::SeitenRahmen(Optionen optionen, QWidget *parent)
@@ -89,7 +48,7 @@ SeitenRahmen::SeitenRahmen(Optionen optionen, QWidget *parent)
     } else {
         leiste->addSpacing(8);
     }
-    auto *titel = new AppBarTitel(optionen.titel, m_appBar);
+    auto *titel = new KurzText(optionen.titel, m_appBar);
     titel->setObjectName(u"seitenTitel"_s);
     titel->setFont(AppDesign::schrift(TextStil::untertitel, titel->font()));
     leiste->addWidget(titel, 1);

@@ -42,7 +42,6 @@
 #include "provider/zeichnen/RettungswegOperationen.h"
 #include "provider/zeichnen/SicherheitsOperationen.h"
 #include "provider/zeichnen/StripeOperationen.h"
-#include "provider/zeichnen/WaKabelKonfiguration.h"
 #include "provider/zeichnen/WerkzeugOperationen.h"
 #include "provider/zeichnen/ZeichenZustand.h"
 #include "provider/zeichnen/ZeichenZustandNotifier.h"
@@ -1047,8 +1046,6 @@ void PlanBedienung::tippen(QPointF punkt)
         tippVerschiebenBestaetigen(punkt);
         return;
     }
-    if (wakabel::antippen(m_n, punkt, zeichnen::pickToleranz(ansicht().scale)))
-        return;
     if (regel.snapErlaubt && z.snapAktiv && z.snapPosition)
         punkt = *z.snapPosition;
     // Installation mode is where the select tool picks devices, so their moves start there too;

@@ -1,6 +1,5 @@
 #include "provider/zeichnen/WaKabelKonfiguration.h"
 
-#include "logik/plan/ElementArten.h"
 #include "models/elemente/KabelstrangAst.h"
 #include "models/elemente/KabelstrangModel.h"
 #include "models/elemente/VerteilerdoseInstanz.h"
@@ -137,30 +136,6 @@ std::optional<Eingaben> eingaben(const ZeichenZustandNotifier &n)
             e.abgaenge.append(waText(i));
     }
     return e;
-}
-
-bool antippen(ZeichenZustandNotifier &n, QPointF punkt, double toleranz)
-{
-    const ZeichenZustand &z = n.zustand();
-    // with the cable tool only: the select tool keeps picking outlets as elsewhere
-    if (!z.kabelmodusAktiv || z.kabelSchritt != 1
-        || z.aktivesWerkzeug != ZeichenWerkzeug::polygonZeichnen
-        || z.aktiveEbene != ZeichenEbene::kabelstrang || !z.aktiverKabelstrangAst.isEmpty()
-        || !z.aktivePunkte.isEmpty())
-        return false;
-    const auto pfad = n.etagenKontext();
-    const ProjektModel *p = n.projekt();
-    if (!pfad || !p)
-        return false;
-    const EtageModel *etage = projekte::findeEtage({*p}, *pfad);
-    if (!etage)
-        return false;
-    const auto ref = plan::naechsterTreffer(ElementArt::wandauslass, {etage}, punkt, toleranz);
-    const std::optional<QString> raum = zielRaum(z);
-    if (!ref || (raum && ref->ortId != *raum))
-        return false;
-    n.aendere([id = ref->id](ZeichenZustand &neu) { neu.kabelKonfigWaId = id; });
-    return true;
 }
 
 QFuture<Aenderung>

@@ -3,7 +3,6 @@
 #include "provider/projekte/ProjektOperationen.h"
 
 #include <QFuture>
-#include <QPointF>
 #include <QString>
 #include <QStringList>
 
@@ -32,11 +31,6 @@ struct Eingaben
 // Shown while cables are drawn (cable step 1) and an outlet is chosen for its configuration.
 // The room is the cable's target room, else the single room being worked in.
 [[nodiscard]] std::optional<Eingaben> eingaben(const ZeichenZustandNotifier &n);
-
-// A tap of the cable tool, before a branch or line is started, on an outlet of the room
-// being cabled (any outlet when no room is chosen) opens that outlet's cable configuration.
-// True when it did.
-bool antippen(ZeichenZustandNotifier &n, QPointF punkt, double toleranz);
 
 // Lays the outlet's cable on the main strand from where it departs ("VD": the room's first
 // junction box; "WA n": that outlet), as one undoable step that replaces the cable laid to this

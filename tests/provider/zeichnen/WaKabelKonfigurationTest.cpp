@@ -5,9 +5,9 @@
 #include "models/elemente/VerteilerdoseInstanz.h"
 #include "models/projekt/WandauslassInstanz.h"
 #include "provider/zeichnen/InstallationsOperationen.h"
-#include "provider/zeichnen/PlanBedienung.h"
 #include "provider/zeichnen/ZeichenTestUmgebung.h"
 
+#include <QPointF>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -223,29 +223,4 @@ TEST(WaKabelKonfiguration, NichtVerlegtWirdGesagt)
     k.u.store.konflikt = true;
     EXPECT_NE(k.konfiguriere(KabelFuehrungsart::decke, u"VD"_s).ausgang, Ausgang::angewendet);
     EXPECT_TRUE(k.aeste().isEmpty());
-}
-
-// In cable drawing a tap on an outlet of the room being cabled opens its configuration, before
-// a branch is started; other rooms' outlets and taps beside an outlet go on to the drawing.
-TEST(WaKabelKonfiguration, AntippenWaehltWandauslass)
-{
-    KabelUmgebung k;
-    const double t = zeichnen::pickToleranz(1);
-    EXPECT_FALSE(wakabel::antippen(k.u.n, {350, 0}, t)) << "outlet of another room";
-    EXPECT_FALSE(wakabel::antippen(k.u.n, {100, 60}, t)) << "beside every outlet";
-    EXPECT_FALSE(k.u.z().kabelKonfigWaId);
-    EXPECT_TRUE(wakabel::antippen(k.u.n, {101, 1}, t));
-    EXPECT_EQ(k.u.z().kabelKonfigWaId, u"wa2"_s);
-    k.u.n.installation().kabelKonfigWaAuswaehlen();
-    k.u.n.aendere([](ZeichenZustand &z) { z.aktiverKabelstrangAst = {{10, 10}}; });
-    EXPECT_FALSE(wakabel::antippen(k.u.n, {100, 0}, t)) << "a branch being drawn";
-    k.u.n.aendere([](ZeichenZustand &z) {
-        z.aktiverKabelstrangAst.clear();
-        z.kabelZielraumId.reset();
-    });
-    EXPECT_TRUE(wakabel::antippen(k.u.n, {350, 0}, t)) << "no room chosen: any outlet";
-    EXPECT_EQ(k.u.z().kabelKonfigWaId, u"wb1"_s);
-    k.u.n.installation().kabelKonfigWaAuswaehlen();
-    k.u.n.aendere([](ZeichenZustand &z) { z.aktivesWerkzeug = ZeichenWerkzeug::auswaehlen; });
-    EXPECT_FALSE(wakabel::antippen(k.u.n, {100, 0}, t)) << "the select tool selects";
 }

@@ -3,7 +3,7 @@
 #include "logik/plan/InstallationsAbschluss.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Hinweise.h"
-#include "oberflaeche/design/Karte.h"
+#include "oberflaeche/design/KurzText.h"
 #include "oberflaeche/design/Symbol.h"
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/leinwand/OverlayInhalte.h"
@@ -14,14 +14,22 @@
 #include "provider/zeichnen/InstallationsOperationen.h"
 #include "provider/zeichnen/ZeichenZustandNotifier.h"
 
+#include <QColor>
 #include <QDialog>
+#include <QFontMetrics>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QList>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPen>
+#include <QPointF>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <exception>
@@ -32,6 +40,73 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr QRgb kabelCyan = 0xFF00ACC1;
+constexpr QRgb installationsTuerkis = 0xFF00838F;
+
+// The banner's square buttons: dark with a grey border, the highlighted one filled in the
+// banner's colour with a white symbol.
+QString knopfStil(QRgb farbe)
+{
+    const QColor c = QColor::fromRgba(farbe);
+    return u"QToolButton { background: rgba(255, 255, 255, 14); border: 1px solid #5D6D7E; "
+           u"border-radius: 8px; padding: 4px; } QToolButton:hover { border-color: #95A5B5; } "
+           u"QToolButton[hervorgehoben=\"true\"] { background: %1; border-color: %1; } "
+           u"QToolButton[hervorgehoben=\"true\"]:hover { background: %2; }"_s.arg(
+               c.name(), c.lighter(115).name());
+}
+
+} // namespace
+
+// Three dots for the three steps: those done filled, the current one larger with a ring, those
+// to come faint.
+class FortschrittsPunkte final : public QWidget
+{
+public:
+    explicit FortschrittsPunkte(QWidget *eltern)
+        : QWidget(eltern)
+    {
+        setObjectName(u"installationsPunkte"_s);
+        setFixedSize(3 * abstand, 24);
+    }
+
+    void setzeSchritt(int gezeigt)
+    {
+        setProperty("gezeigt", gezeigt);
+        m_gezeigt = gezeigt;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter maler(this);
+        maler.setRenderHint(QPainter::Antialiasing);
+        const QColor tuerkis = QColor::fromRgba(installationsTuerkis);
+        for (int i = 1; i <= 3; ++i) {
+            const QPointF mitte((i - 0.5) * abstand, height() / 2.0);
+            maler.setPen(Qt::NoPen);
+            if (i < m_gezeigt) {
+                maler.setBrush(tuerkis);
+                maler.drawEllipse(mitte, 3.5, 3.5);
+            } else if (i == m_gezeigt) {
+                maler.setBrush(Qt::NoBrush);
+                maler.setPen(QPen(tuerkis, 1.5));
+                maler.drawEllipse(mitte, 7.5, 7.5);
+                maler.setPen(Qt::NoPen);
+                maler.setBrush(tuerkis);
+                maler.drawEllipse(mitte, 4.5, 4.5);
+            } else {
+                maler.setBrush(QColor(255, 255, 255, 50));
+                maler.drawEllipse(mitte, 3.5, 3.5);
+            }
+        }
+    }
+
+private:
+    static constexpr int abstand = 20;
+    int m_gezeigt = 1;
+};
+
+namespace {
 
 // A question with a quiet and a highlighted answer; `antwort` hears true for the highlighted
 // one and false for every other way of closing.
@@ -90,21 +165,6 @@ void installationsFrage(QWidget *eltern,
     dialog->open();
 }
 
-QString installationsSchrittText(int schritt)
-{
-    switch (schritt) {
-    case 0:
-    case 1:
-        return u"Schritt 1 von 3 · Unterverteilung platzieren"_s;
-    case 2:
-        return u"Schritt 2 von 3 · Wandauslässe und Sensoren setzen"_s;
-    case 3:
-        return u"Schritt 3 von 3 · Kabel zur Unterverteilung zeichnen"_s;
-    default:
-        return u"Elektroplanung"_s;
-    }
-}
-
 } // namespace
 
 InstallationsBanner::InstallationsBanner(ZeichenZustandNotifier &notifier,
@@ -123,13 +183,29 @@ InstallationsBanner::InstallationsBanner(ZeichenZustandNotifier &notifier,
     setObjectName(u"installationsBanner"_s);
     auto *aussen = new QVBoxLayout(this);
     aussen->setContentsMargins(0, 0, 0, 0);
-    auto *karte = new Karte({{}, {}, Ton::warnung, Karte::Grund::getoent}, this);
-    aussen->addWidget(karte);
-    auto *zeile = new QHBoxLayout;
-    zeile->addWidget(design::symbolBild(u"electrical_services"_s, Ton::warnung, 22, karte));
+    m_rahmen = new QFrame(this);
+    m_rahmen->setObjectName(u"installationsBannerRahmen"_s);
+    aussen->addWidget(m_rahmen);
+    auto *zeile = new QHBoxLayout(m_rahmen);
+    zeile->setContentsMargins(14, 8, 10, 8);
+    zeile->setSpacing(8);
     auto *texte = new QVBoxLayout;
+    texte->setSpacing(2);
+    // the guided planning's small header
+    m_installationsKopf = new QWidget(m_rahmen);
+    auto *iKopf = new QHBoxLayout(m_installationsKopf);
+    iKopf->setContentsMargins(0, 0, 0, 0);
+    iKopf->setSpacing(6);
+    iKopf->addWidget(symbol::label(
+        u"electrical_services"_s, QColor::fromRgba(installationsTuerkis), 14, m_installationsKopf));
+    auto *iTitel = new QLabel(u"Installation"_s, m_installationsKopf);
+    iTitel->setObjectName(u"installationsKopf"_s);
+    iTitel->setStyleSheet(u"color: #26A6B3; font-size: 11px; font-weight: 600;"_s);
+    iKopf->addWidget(iTitel);
+    iKopf->addStretch();
+    texte->addWidget(m_installationsKopf);
     // while cables are drawn: the cable planning's own header and step
-    m_kabelKopf = new QWidget(karte);
+    m_kabelKopf = new QWidget(m_rahmen);
     auto *kopf = new QHBoxLayout(m_kabelKopf);
     kopf->setContentsMargins(0, 0, 0, 0);
     kopf->setSpacing(6);
@@ -144,13 +220,22 @@ InstallationsBanner::InstallationsBanner(ZeichenZustandNotifier &notifier,
     kopf->addWidget(m_kabelSchritt);
     kopf->addStretch();
     texte->addWidget(m_kabelKopf);
-    m_titel = design::text({}, TextStil::abschnitt, karte);
+    m_titel = new KurzText({}, m_rahmen);
     m_titel->setObjectName(u"installationsSchritt"_s);
-    m_info = design::text({}, TextStil::klein, karte);
+    m_titel->setStyleSheet(u"color: #ECF0F1; font-size: 13px; font-weight: 600;"_s);
+    m_info = new KurzText({}, m_rahmen);
     m_info->setObjectName(u"installationsInfo"_s);
+    m_info->setStyleSheet(u"color: #95A5B5; font-size: 11px;"_s);
+    m_kabelHinweis = new QLabel(m_rahmen);
+    m_kabelHinweis->setObjectName(u"kabelBannerHinweis"_s);
+    m_kabelHinweis->setWordWrap(true);
+    m_kabelHinweis->setStyleSheet(u"color: #95A5B5; font-size: 11px;"_s);
+    // at most two lines
+    m_kabelHinweis->setMaximumHeight(2 * QFontMetrics(m_kabelHinweis->font()).lineSpacing() + 2);
     texte->addWidget(m_titel);
     texte->addWidget(m_info);
-    m_kabelInfo = new QLabel(karte);
+    texte->addWidget(m_kabelHinweis);
+    m_kabelInfo = new QLabel(m_rahmen);
     m_kabelInfo->setObjectName(u"kabelBannerInfo"_s);
     m_kabelInfo->setWordWrap(true);
     m_kabelInfo->setStyleSheet(u"color: #F39C12; background: rgba(243, 156, 18, 30); border: 1px "
@@ -158,15 +243,26 @@ InstallationsBanner::InstallationsBanner(ZeichenZustandNotifier &notifier,
                                u"8px; font-size: 11px;"_s);
     texte->addWidget(m_kabelInfo);
     zeile->addLayout(texte, 1);
-    m_zurueck = design::konturKnopf(u"Zurück"_s, karte, u"arrow_back"_s);
-    m_zurueck->setObjectName(u"installationsZurueck"_s);
-    m_weiter = design::primaerKnopf(u"Weiter"_s, karte, u"arrow_forward"_s, Ton::warnung);
-    m_weiter->setObjectName(u"installationsWeiter"_s);
-    zeile->addWidget(m_zurueck);
-    zeile->addWidget(m_weiter);
-    karte->spalte()->addLayout(zeile);
-    connect(m_zurueck, &QPushButton::clicked, this, &InstallationsBanner::zurueck);
-    connect(m_weiter, &QPushButton::clicked, this, &InstallationsBanner::weiter);
+    m_punkte = new FortschrittsPunkte(m_rahmen);
+    zeile->addWidget(m_punkte, 0, Qt::AlignVCenter);
+    const auto knopf = [this](const QString &name, const QString &tipp, bool hervorgehoben) {
+        auto *k = new QToolButton(m_rahmen);
+        k->setObjectName(name);
+        k->setToolTip(tipp);
+        k->setAccessibleName(tipp);
+        k->setFixedSize(36, 36);
+        k->setIconSize({20, 20});
+        k->setCursor(Qt::PointingHandCursor);
+        k->setProperty("hervorgehoben", hervorgehoben);
+        return k;
+    };
+    m_zurueck = knopf(u"installationsZurueck"_s, u"Zurück"_s, false);
+    m_zurueck->setIcon(symbol::icon(u"arrow_back"_s, QColor(0xECF0F1), 20));
+    m_weiter = knopf(u"installationsWeiter"_s, u"Weiter"_s, true);
+    zeile->addWidget(m_zurueck, 0, Qt::AlignVCenter);
+    zeile->addWidget(m_weiter, 0, Qt::AlignVCenter);
+    connect(m_zurueck, &QToolButton::clicked, this, &InstallationsBanner::zurueck);
+    connect(m_weiter, &QToolButton::clicked, this, &InstallationsBanner::weiter);
     connect(
         &notifier, &ZeichenZustandNotifier::geaendert, this, &InstallationsBanner::aktualisieren);
     aktualisieren();
@@ -179,9 +275,21 @@ void InstallationsBanner::aktualisieren()
         return;
     }
     const ZeichenZustand &z = m_n->zustand();
-    m_kabelKopf->setVisible(z.kabelmodusAktiv);
-    if (z.kabelmodusAktiv) {
-        setVisible(true);
+    const bool kabel = z.kabelmodusAktiv;
+    setVisible(kabel || z.installationsModus);
+    if (!kabel && !z.installationsModus)
+        return;
+    const QRgb farbe = kabel ? kabelCyan : installationsTuerkis;
+    m_rahmen->setStyleSheet(
+        u"QFrame#installationsBannerRahmen { background: rgba(0, 0, 0, 215); "
+        u"border: 1px solid %1; border-radius: 10px; } "_s.arg(QColor::fromRgba(farbe).name())
+        + knopfStil(farbe));
+    m_installationsKopf->setVisible(!kabel);
+    m_kabelKopf->setVisible(kabel);
+    m_info->setVisible(!kabel);
+    m_kabelHinweis->setVisible(kabel);
+    m_punkte->setVisible(!kabel);
+    if (kabel) {
         QString ziel;
         for (const CadPolygon &r : z.raumPolygone)
             if (z.kabelZielraumId && r.id == *z.kabelZielraumId) {
@@ -191,28 +299,29 @@ void InstallationsBanner::aktualisieren()
         const overlay::KabelBannerText text = overlay::kabelBanner(z, ziel);
         m_kabelSchritt->setText(text.schritt);
         m_titel->setText(text.titel);
-        m_info->setText(text.hinweis);
+        m_kabelHinweis->setText(text.hinweis);
         m_kabelInfo->setText(text.info);
         m_kabelInfo->setVisible(!text.info.isEmpty());
         m_zurueck->setVisible(true);
         m_weiter->setVisible(true);
         const bool zeichnen = z.kabelSchritt >= 1;
-        m_weiter->setText(zeichnen ? u"Fertig"_s : u"Weiter"_s);
-        m_weiter->setIcon(symbol::icon(zeichnen ? u"check"_s : u"arrow_forward"_s, Qt::white, 18));
+        m_weiter->setToolTip(zeichnen ? u"Fertig"_s : u"Weiter"_s);
+        m_weiter->setAccessibleName(m_weiter->toolTip());
+        m_weiter->setIcon(symbol::icon(zeichnen ? u"check"_s : u"arrow_forward"_s, Qt::white, 20));
         return;
     }
     m_kabelInfo->hide();
-    setVisible(z.installationsModus);
-    if (!z.installationsModus)
-        return;
-    const int s = z.installationsSchritt;
-    m_titel->setText(installationsSchrittText(s));
-    m_info->setText(s == 3 ? u"Weiter prüft, ob alle Geräte ein Kabel haben."_s
-                           : u"Die Räume mit Leuchten werden nacheinander geplant."_s);
-    m_zurueck->setVisible(s == 2 || s == 3);
-    m_weiter->setVisible(s >= 0 && s <= 3);
-    m_weiter->setText(s == 3 ? u"Abschließen"_s : u"Weiter"_s);
-    m_weiter->setIcon(symbol::icon(u"arrow_forward"_s, Qt::white, 18));
+    const overlay::InstallationsBannerText text =
+        overlay::installationsBanner(z.installationsSchritt);
+    m_titel->setText(text.titel);
+    m_info->setText(text.hinweis);
+    m_info->setVisible(!text.hinweis.isEmpty());
+    m_punkte->setzeSchritt(text.gezeigt);
+    m_zurueck->setVisible(text.zurueck);
+    m_weiter->setVisible(text.weiter);
+    m_weiter->setToolTip(u"Weiter"_s);
+    m_weiter->setAccessibleName(m_weiter->toolTip());
+    m_weiter->setIcon(symbol::icon(u"arrow_forward"_s, Qt::white, 20));
 }
 
 void InstallationsBanner::zurueck()
@@ -274,20 +383,14 @@ void InstallationsBanner::weiter()
         zielraumWaehlen();
         return;
     }
-    switch (z.installationsSchritt) {
-    case 0:
-    case 1:
+    // the same steps as the banner's buttons: the board phase and the rooms before it go on
+    const int s = z.installationsSchritt;
+    if (s <= 1)
         op.installationsWaPhaseAktivieren();
-        break;
-    case 2:
+    else if (s == 2)
         op.installationsKabelPfadAktivieren();
-        break;
-    case 3:
+    else if (s == 3)
         abschliessen();
-        break;
-    default:
-        break;
-    }
 }
 
 void InstallationsBanner::abschliessen()

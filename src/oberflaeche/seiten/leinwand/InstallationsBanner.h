@@ -8,13 +8,17 @@
 
 class Einstellungen;
 class ProjektListeNotifier;
+class FortschrittsPunkte;
+class KurzText;
+class QFrame;
 class QLabel;
-class QPushButton;
+class QToolButton;
 class Router;
 class ZeichenZustandNotifier;
 
-// The bar above the canvas while the electrical planning of a floor is guided: which step runs,
-// back and forward; while cables are drawn, the cable step with its target room and branches.
+// The bar above the canvas while the electrical planning of a floor is guided: which of the
+// three steps runs, with its dots, back and forward; while cables are drawn, the cable step with
+// its target room and branches. It is dark like the canvas it sits on, in both themes.
 // Forward in the last step checks for devices without a cable, marks the floor finished and
 // opens the next floor still to be planned, or ends the planning with the question about the
 // meter cabinet; a floor finished that way forgets the planning's kept progress. A floor it
@@ -47,11 +51,15 @@ private:
     projekte::KnotenPfad m_etage;
     QPointer<Router> m_router;
     Einstellungen *m_einstellungen;
+    QFrame *m_rahmen;
+    QWidget *m_installationsKopf;
     QWidget *m_kabelKopf;
     QLabel *m_kabelSchritt;
-    QLabel *m_titel;
-    QLabel *m_info;
+    KurzText *m_titel;
+    KurzText *m_info;
+    QLabel *m_kabelHinweis;
     QLabel *m_kabelInfo;
-    QPushButton *m_zurueck;
-    QPushButton *m_weiter;
+    FortschrittsPunkte *m_punkte;
+    QToolButton *m_zurueck;
+    QToolButton *m_weiter;
 };

@@ -364,6 +364,34 @@ std::optional<PlakettenInhalt> statusZeile(const QString &hinweis)
     return inhalt;
 }
 
+InstallationsBannerText installationsBanner(int schritt)
+{
+    InstallationsBannerText t;
+    t.gezeigt = schritt < 2 ? 1 : schritt == 2 ? 2 : 3;
+    switch (t.gezeigt) {
+    case 1:
+        t.titel = u"Unterverteilung setzen (Schritt 1 von 3)"_s;
+        break;
+    case 2:
+        t.titel = u"Wandauslässe & Sensoren (Schritt 2 von 3)"_s;
+        break;
+    default:
+        t.titel = u"Verkabeln (Schritt 3 von 3)"_s;
+        break;
+    }
+    if (schritt < 2)
+        t.hinweis = u"UV auf der Etage platzieren · dann \"Weiter\""_s;
+    else if (schritt == 2)
+        t.hinweis =
+            u"Wandauslass- und Sensor-Ebene aktiv · WA auf Wände, Sensoren in Räume tippen"_s;
+    else if (schritt == 3)
+        t.hinweis = u"Kabelwege zeichnen · \"Weiter\" für Abschluss (Stückliste)"_s;
+    // the board phase only goes on; beyond the cable step there is nowhere to go
+    t.zurueck = schritt == 2 || schritt == 3;
+    t.weiter = schritt <= 3;
+    return t;
+}
+
 KabelBannerText kabelBanner(const ZeichenZustand &z, const QString &zielraum)
 {
     KabelBannerText t;

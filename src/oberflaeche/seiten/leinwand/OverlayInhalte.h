@@ -82,6 +82,22 @@ namespace overlay {
 [[nodiscard]] QString statusHinweis(const ZeichenZustand &z, int wandauslaesseImEinzelraum);
 [[nodiscard]] std::optional<PlakettenInhalt> statusZeile(const QString &hinweis);
 
+// The banner above the canvas while the electrical planning of a floor is guided.
+struct InstallationsBannerText
+{
+    // the step shown, 1 to 3: the board phase and the rooms before the outlets count as 1
+    int gezeigt = 1;
+    QString titel;
+    // empty beyond the cable step
+    QString hinweis;
+    bool zurueck = false;
+    bool weiter = false;
+
+    bool operator==(const InstallationsBannerText &) const = default;
+};
+// `schritt` is the drawing state's installation step.
+[[nodiscard]] InstallationsBannerText installationsBanner(int schritt);
+
 // The banner above the canvas while cables are drawn.
 struct KabelBannerText
 {

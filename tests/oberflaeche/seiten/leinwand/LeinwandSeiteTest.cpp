@@ -71,6 +71,7 @@
 #include "oberflaeche/seiten/planung/StripeAbschlussDialog.h"
 #include "oberflaeche/seiten/planung/TageslichtPanel.h"
 #include "oberflaeche/seiten/planung/UvKonfigDialog.h"
+#include "oberflaeche/seiten/planung/WandauslassKonfigDialog.h"
 #include "oberflaeche/seiten/projekte/AnlageSheet.h"
 #include "oberflaeche/seiten/projekte/ArbeitsplatzSheet.h"
 #include "oberflaeche/seiten/projekte/Cie97Dialog.h"
@@ -1596,10 +1597,10 @@ TEST(LeinwandSeite, InstallationsBannerBisZumAbschluss)
     warteEreignisse();
     ASSERT_TRUE(banner->isVisible());
     // the first step only goes forward
-    EXPECT_TRUE(schritt().startsWith(u"Schritt 1 von 3"_s));
+    EXPECT_TRUE(schritt().endsWith(u"(Schritt 1 von 3)"_s));
     EXPECT_FALSE(kind(u"installationsZurueck"_s)->isVisible());
     klick(u"installationsWeiter"_s);
-    EXPECT_TRUE(schritt().startsWith(u"Schritt 2 von 3"_s));
+    EXPECT_TRUE(schritt().endsWith(u"(Schritt 2 von 3)"_s));
     klick(u"installationsZurueck"_s);
     EXPECT_EQ(n->zustand().installationsSchritt, 0);
     klick(u"installationsWeiter"_s);
@@ -5742,10 +5743,11 @@ TEST(LeinwandSeite, SchnittTreppeWaehlenUndGelaendeZiehenMitDerMaus)
     u.fotoInBeidenThemen(u"schnitt_gebaeude"_s);
 }
 
-// In cable drawing a tap on an outlet of the room being cabled opens its cable card: "OK" lays
-// the cable from where it departs, stored on the floor's main strand, and says so only once it
-// is stored; an origin that cannot be laid says why and stores nothing; the close icon writes
-// nothing; the bin removes the outlet as one undo step.
+// In cable drawing, an outlet chosen for its configuration shows its cable card (a tap on an
+// outlet starts a branch there, so the test chooses it in the drawing state): "OK" lays the cable
+// from where it departs, stored on the floor's main strand, and says so only once it is stored;
+// an origin that cannot be laid says why and stores nothing; the close icon writes nothing; the
+// bin removes the outlet as one undo step.
 TEST(LeinwandSeite, WaKabelKonfigAusDemKabelmodus)
 {
     LeinwandUmgebung u;
@@ -5783,7 +5785,8 @@ TEST(LeinwandSeite, WaKabelKonfigAusDemKabelmodus)
     auto *karte = l->findChild<QWidget *>(u"waKabelKonfigPanel"_s);
     EXPECT_TRUE(!karte || !karte->isVisible());
     const auto tippeAuf = [&](QPointF m) {
-        QTest::mouseClick(l, Qt::LeftButton, {}, l->ansicht().zuBildschirm(m * 50).toPoint());
+        const QString waId = u"wa%1"_s.arg(int(m.x() / 2) + 1);
+        n->aendere([&](ZeichenZustand &z) { z.kabelKonfigWaId = waId; });
         warteEreignisse();
         karte = l->findChild<QWidget *>(u"waKabelKonfigPanel"_s);
     };
@@ -6524,4 +6527,223 @@ TEST(LeinwandSeite, KabelstrangMitDerMausZeichnenUndZielraumWaehlen)
     cloudtest::warteBis([&] { return !strang(zweiter.id); });
     EXPECT_FALSE(strang(zweiter.id));
     EXPECT_TRUE(strang(erster.id));
+}
+
+// The guided electrical planning walked with the pointer from the project page: "2 · E-Planung"
+// opens the floor at the board step with the board tool; the banner shows each step's title,
+// hint, dots and buttons, and the installation toolbar the buttons of that step; a board and an
+// outlet are placed by taps; forward leads to the outlets, back to the boards, forward twice to
+// the cable path with cable drawing on. There a tap on the outlet starts a branch at it (no card
+// opens), and a tap on the board ends it there. Taking the planning up again from its kept
+// progress activates that room and goes on to the cable path with the room as target.
+TEST(LeinwandSeite, InstallationsSchritteVonDerProjektseiteMitDerMaus)
+{
+    LeinwandUmgebung u;
+    const QString id = u.projekt();
+    const projekte::KnotenPfad pfad {id, u"g"_s, u"b"_s, u"eg"_s};
+    u.fenster.resize(1400, 900);
+    u.fenster.show();
+    u.router->push(u"/projekt/"_s + id);
+    warteEreignisse();
+    const auto klicke = [](QWidget *w) {
+        ASSERT_TRUE(w);
+        ASSERT_TRUE(w->isVisible()) << w->objectName().toStdString();
+        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+        warteEreignisse();
+    };
+    const auto knopf = [&](const QString &name) {
+        return u.router->aktuelleSeite()->findChild<QAbstractButton *>(name);
+    };
+    // the guided planning from the project page's speed dial, answering its question
+    const auto ePlanung = [&](const QString &antwort) {
+        klicke(knopf(u"fab_speed_dial"_s));
+        klicke(knopf(u"fab_sd_eplanung_ausfuehrlich"_s));
+        QAbstractButton *gewaehlt = nullptr;
+        for (auto *d : u.router->aktuelleSeite()->findChildren<QMessageBox *>(u"ePlanungDialog"_s))
+            if (d->isVisible())
+                for (QAbstractButton *k : d->buttons())
+                    if (k->text() == antwort)
+                        gewaehlt = k;
+        klicke(gewaehlt);
+        return qobject_cast<LeinwandSeite *>(u.router->aktuelleSeite());
+    };
+    LeinwandSeite *seite = ePlanung(u"Starten"_s);
+    ASSERT_TRUE(seite && seite->leinwand());
+    ZeichenLeinwand *l = seite->leinwand();
+    ZeichenZustandNotifier *n = l->notifier();
+    const auto z = [&]() -> const ZeichenZustand & { return n->zustand(); };
+    const auto etage = [&] {
+        cloudtest::warteBis([&] { return !n->schreibtNoch(); });
+        u.liste().schreibenAbwarten();
+        warteEreignisse();
+        return *projekte::findeEtage(u.liste().liste(), pfad);
+    };
+    auto *banner = seite->findChild<QWidget *>(u"installationsBanner"_s);
+    ASSERT_TRUE(banner);
+    const auto text = [&](const QString &name) {
+        auto *t = banner->findChild<QLabel *>(name);
+        return t && t->isVisible() ? t->text() : QString();
+    };
+    const auto sichtbar = [&](const QString &name) {
+        auto *w = banner->findChild<QWidget *>(name);
+        return w && w->isVisible();
+    };
+    const auto punkt = [&] {
+        return banner->findChild<QWidget *>(u"installationsPunkte"_s)->property("gezeigt").toInt();
+    };
+    auto *werkzeuge = seite->findChild<ZeichenWerkzeugLeiste *>();
+    ASSERT_TRUE(werkzeuge);
+    const auto leiste = [&] {
+        QStringList namen;
+        for (auto *k : werkzeuge->findChildren<QWidget *>())
+            if (k->isVisible()
+                && (k->objectName().startsWith(u"installation"_s)
+                    || k->objectName().startsWith(u"werkzeug"_s)))
+                namen.append(k->objectName());
+        return namen;
+    };
+    const auto tippe = [&](QPointF m) {
+        QTest::mouseClick(l, Qt::LeftButton, {}, l->ansicht().zuBildschirm(m * 50).toPoint());
+        warteEreignisse();
+    };
+    const auto offen = [&]<typename D>(D *) -> D * {
+        for (auto *d : l->findChildren<D *>())
+            if (d->isVisible())
+                return d;
+        return nullptr;
+    };
+
+    // the board step: its tool, title, hint and first dot, forward only
+    EXPECT_TRUE(z().installationsModus);
+    EXPECT_EQ(z().installationsSchritt, 0);
+    EXPECT_EQ(z().aktivesWerkzeug, ZeichenWerkzeug::uvSetzen);
+    EXPECT_EQ(z().aktiveEbene, ZeichenEbene::leuchten);
+    ASSERT_TRUE(banner->isVisible());
+    EXPECT_EQ(text(u"installationsKopf"_s), u"Installation"_s);
+    EXPECT_EQ(text(u"installationsSchritt"_s), u"Unterverteilung setzen (Schritt 1 von 3)"_s);
+    EXPECT_EQ(text(u"installationsInfo"_s), u"UV auf der Etage platzieren · dann \"Weiter\""_s);
+    EXPECT_EQ(punkt(), 1);
+    EXPECT_FALSE(sichtbar(u"installationsZurueck"_s));
+    EXPECT_TRUE(sichtbar(u"installationsWeiter"_s));
+    EXPECT_FALSE(sichtbar(u"kabelBannerSchritt"_s));
+    EXPECT_EQ(
+        leiste(),
+        (QStringList {
+            u"werkzeugWaehlen"_s, u"installationUv"_s, u"installationHkv"_s, u"werkzeugUndo"_s}));
+    u.fotoInBeidenThemen(u"installation_schritt1"_s);
+    klicke(werkzeuge->findChild<QWidget *>(u"installationUv"_s));
+    EXPECT_EQ(z().aktiveEbene, ZeichenEbene::unterverteilung);
+    EXPECT_EQ(z().aktivesWerkzeug, ZeichenWerkzeug::uvSetzen);
+    // a board by a tap in the first office
+    tippe({5.5, 2.5});
+    UvKonfigDialog *uvDialog = offen(static_cast<UvKonfigDialog *>(nullptr));
+    ASSERT_TRUE(uvDialog);
+    klicke(uvDialog->primaerKnopf());
+    ASSERT_EQ(etage().unterverteilungen.size(), 1);
+    const UnterverteilungInstanz uv = etage().unterverteilungen[0];
+
+    // forward: outlets and sensors, with back
+    klicke(banner->findChild<QWidget *>(u"installationsWeiter"_s));
+    EXPECT_EQ(z().installationsSchritt, 2);
+    EXPECT_EQ(z().aktivesWerkzeug, ZeichenWerkzeug::wandauslassSetzen);
+    EXPECT_EQ(z().aktiveEbene, ZeichenEbene::wandauslass);
+    EXPECT_EQ(text(u"installationsSchritt"_s), u"Wandauslässe & Sensoren (Schritt 2 von 3)"_s);
+    EXPECT_EQ(text(u"installationsInfo"_s),
+              u"Wandauslass- und Sensor-Ebene aktiv · WA auf Wände, Sensoren in Räume tippen"_s);
+    EXPECT_EQ(punkt(), 2);
+    EXPECT_TRUE(sichtbar(u"installationsZurueck"_s));
+    EXPECT_TRUE(sichtbar(u"installationsWeiter"_s));
+    EXPECT_EQ(leiste(),
+              (QStringList {u"werkzeugWaehlen"_s,
+                            u"installationWandauslass"_s,
+                            u"installationSensor"_s,
+                            u"werkzeugUndo"_s}));
+    u.fotoInBeidenThemen(u"installation_schritt2"_s);
+    // an outlet on the first office's window wall
+    tippe({4.5, 0});
+    WandauslassKonfigDialog *waDialog = offen(static_cast<WandauslassKonfigDialog *>(nullptr));
+    ASSERT_TRUE(waDialog);
+    klicke(waDialog->findChild<QWidget *>(u"waFertig"_s));
+    ASSERT_EQ(etage().raeume[0].wandauslaesse.size(), 1);
+    const WandauslassInstanz wa = etage().raeume[0].wandauslaesse[0];
+
+    // back to the boards, over the same rooms
+    const QStringList raeume = z().installationsRaumIds;
+    klicke(banner->findChild<QWidget *>(u"installationsZurueck"_s));
+    EXPECT_EQ(z().installationsSchritt, 0);
+    EXPECT_EQ(z().installationsRaumIds, raeume);
+    EXPECT_EQ(z().aktivesWerkzeug, ZeichenWerkzeug::uvSetzen);
+    EXPECT_FALSE(sichtbar(u"installationsZurueck"_s));
+
+    // forward twice: the cable path, cable drawing on, the cable banner instead
+    klicke(banner->findChild<QWidget *>(u"installationsWeiter"_s));
+    klicke(banner->findChild<QWidget *>(u"installationsWeiter"_s));
+    EXPECT_EQ(z().installationsSchritt, 3);
+    EXPECT_TRUE(z().kabelmodusAktiv);
+    EXPECT_EQ(z().kabelSchritt, 1);
+    EXPECT_TRUE(z().kabelstrangHauptId);
+    EXPECT_EQ(z().aktiveEbene, ZeichenEbene::kabelstrang);
+    EXPECT_EQ(z().aktivesWerkzeug, ZeichenWerkzeug::polygonZeichnen);
+    EXPECT_EQ(text(u"kabelBannerSchritt"_s), u"Schritt 2 / 2"_s);
+    EXPECT_TRUE(text(u"installationsSchritt"_s).startsWith(u"Kabel zeichnen  ·  "_s));
+    EXPECT_FALSE(sichtbar(u"installationsPunkte"_s));
+    EXPECT_FALSE(sichtbar(u"installationsKopf"_s));
+    EXPECT_EQ(leiste(),
+              (QStringList {u"werkzeugWaehlen"_s,
+                            u"installationAuto"_s,
+                            u"installationKabel"_s,
+                            u"werkzeugUndo"_s}));
+
+    // a tap on the outlet starts a branch there; no cable card opens
+    tippe(wa.position);
+    EXPECT_EQ(z().aktiverKabelstrangAst, (QList<QPointF> {wa.position * 50}));
+    EXPECT_EQ(z().aktiverAstStartObjektId, wa.id);
+    EXPECT_FALSE(z().kabelKonfigWaId);
+    auto *karte = l->findChild<QWidget *>(u"waKabelKonfigPanel"_s);
+    EXPECT_TRUE(!karte || !karte->isVisible());
+    EXPECT_TRUE(leiste().contains(u"installationAbschliessen"_s));
+    tippe({3, 2.5});
+    u.fotoInBeidenThemen(u"installation_kabel"_s);
+    // the board ends it there
+    const qsizetype straenge = z().kabelstrangPolylines.size();
+    tippe(uv.position);
+    ASSERT_EQ(z().kabelstrangPolylines.size(), straenge + 1);
+    const QString strangId = z().kabelstrangPolylines.last().id;
+    cloudtest::warteBis(
+        [] { return dynamic_cast<KabelVerlegungsartDialog *>(QApplication::activeModalWidget()); });
+    auto *verlegung = dynamic_cast<KabelVerlegungsartDialog *>(QApplication::activeModalWidget());
+    ASSERT_TRUE(verlegung);
+    klicke(verlegung->findChild<QAbstractButton *>(u"dialogPrimaer"_s));
+    std::optional<KabelstrangAst> ast;
+    cloudtest::warteBis([&] {
+        for (const KabelstrangModel &s : etage().kabelstraenge)
+            if (s.id == strangId && !s.aeste.isEmpty())
+                ast = s.aeste[0];
+        return ast.has_value();
+    });
+    ASSERT_TRUE(ast);
+    EXPECT_EQ(ast->startObjektId, wa.id);
+    EXPECT_EQ(ast->endObjektId, uv.id);
+    EXPECT_EQ(ast->punkte.size(), 3);
+
+    // taken up again from the kept progress: the second room, then its cable path
+    u.kontext->einstellungen().setzeGanz(InstallationsBanner::fortschrittSchluessel(id), 1);
+    klicke(u.router->aktuelleSeite()->findChild<QAbstractButton *>(u"zurueckKnopf"_s));
+    ASSERT_EQ(u.router->ort(), u"/projekt/"_s + id);
+    seite = ePlanung(u"Weitermachen"_s);
+    ASSERT_TRUE(seite && seite->leinwand());
+    n = seite->leinwand()->notifier();
+    ASSERT_GE(raeume.size(), 2);
+    EXPECT_EQ(z().installationsSchritt, 3);
+    EXPECT_TRUE(z().kabelmodusAktiv);
+    EXPECT_EQ(z().kabelSchritt, 1);
+    EXPECT_EQ(z().kabelZielraumId, raeume[1]);
+    // what the room step left: that room chosen
+    EXPECT_EQ(z().ausgewaehltesRaumPolygonId, raeume[1]);
+    banner = seite->findChild<QWidget *>(u"installationsBanner"_s);
+    ASSERT_TRUE(banner);
+    auto *hinweisText = banner->findChild<QLabel *>(u"kabelBannerHinweis"_s);
+    ASSERT_TRUE(hinweisText);
+    EXPECT_TRUE(hinweisText->text().startsWith(u"Zeichne alle Kabelstränge in \""_s))
+        << hinweisText->text().toStdString();
 }

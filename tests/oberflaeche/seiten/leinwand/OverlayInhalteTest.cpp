@@ -257,3 +257,34 @@ TEST(OverlayInhalte, KabelBannerTexte)
               u"Zeichne alle Kabelstränge frei · Verlegungsart wird je Ast abgefragt"_s);
     EXPECT_TRUE(t.info.startsWith(u"Jeden Ast am Objekt starten & enden (Snap)"_s));
 }
+
+// The installation banner by step: the board phase and the room steps before the outlets show
+// the first step and only go on; the cable step goes back and on; beyond it nothing is offered.
+TEST(OverlayInhalte, InstallationsBannerTexte)
+{
+    const QString erster = u"Unterverteilung setzen (Schritt 1 von 3)"_s;
+    const QString uvHinweis = u"UV auf der Etage platzieren · dann \"Weiter\""_s;
+    const QString dritter = u"Verkabeln (Schritt 3 von 3)"_s;
+    struct Fall
+    {
+        int schritt;
+        overlay::InstallationsBannerText text;
+    };
+    const QList<Fall> faelle {
+        {-1, {1, erster, uvHinweis, false, true}},
+        {0, {1, erster, uvHinweis, false, true}},
+        {1, {1, erster, uvHinweis, false, true}},
+        {2,
+         {2,
+          u"Wandauslässe & Sensoren (Schritt 2 von 3)"_s,
+          u"Wandauslass- und Sensor-Ebene aktiv · WA auf Wände, Sensoren in Räume tippen"_s,
+          true,
+          true}},
+        {3,
+         {3, dritter, u"Kabelwege zeichnen · \"Weiter\" für Abschluss (Stückliste)"_s, true, true}},
+        {4, {3, dritter, {}, false, false}},
+        {7, {3, dritter, {}, false, false}},
+    };
+    for (const Fall &f : faelle)
+        EXPECT_EQ(overlay::installationsBanner(f.schritt), f.text) << "Schritt " << f.schritt;
+}

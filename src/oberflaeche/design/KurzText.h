@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QLabel>
+#include <QString>
+
+class QPaintEvent;
+class QResizeEvent;
+
+// One line of text that, where space runs short, ends in "…" and shows itself whole as a
+// tooltip, instead of pushing its row wider than the window. It asks for no more than a few
+// letters' width.
+class KurzText final : public QLabel
+{
+public:
+    explicit KurzText(const QString &text, QWidget *eltern = nullptr, int mindestZeichen = 6);
+
+    [[nodiscard]] QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *ereignis) override;
+    void resizeEvent(QResizeEvent *ereignis) override;
+
+private:
+    int m_mindestZeichen;
+};
