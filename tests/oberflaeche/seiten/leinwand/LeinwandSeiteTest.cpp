@@ -6746,4 +6746,34 @@ TEST(LeinwandSeite, InstallationsSchritteVonDerProjektseiteMitDerMaus)
     ASSERT_TRUE(hinweisText);
     EXPECT_TRUE(hinweisText->text().startsWith(u"Zeichne alle Kabelstränge in \""_s))
         << hinweisText->text().toStdString();
+
+    // the cable step's toolbar: "Wählen", then "Kabel" again, two free points and "Abschl."
+    l = seite->leinwand();
+    werkzeuge = seite->findChild<ZeichenWerkzeugLeiste *>();
+    ASSERT_TRUE(werkzeuge);
+    klicke(werkzeuge->findChild<QWidget *>(u"werkzeugWaehlen"_s));
+    EXPECT_EQ(z().aktivesWerkzeug, ZeichenWerkzeug::auswaehlen);
+    klicke(werkzeuge->findChild<QWidget *>(u"installationKabel"_s));
+    EXPECT_EQ(z().aktivesWerkzeug, ZeichenWerkzeug::polygonZeichnen);
+    EXPECT_EQ(z().aktiveEbene, ZeichenEbene::kabelstrang);
+    const qsizetype vorAbschluss = z().kabelstrangPolylines.size();
+    tippe({8.5, 2.5});
+    tippe({8.5, 4.6});
+    klicke(werkzeuge->findChild<QWidget *>(u"installationAbschliessen"_s));
+    EXPECT_EQ(z().kabelstrangPolylines.size(), vorAbschluss + 1);
+    cloudtest::warteBis(
+        [] { return dynamic_cast<KabelVerlegungsartDialog *>(QApplication::activeModalWidget()); });
+    verlegung = dynamic_cast<KabelVerlegungsartDialog *>(QApplication::activeModalWidget());
+    ASSERT_TRUE(verlegung);
+    klicke(verlegung->findChild<QAbstractButton *>(u"dialogPrimaer"_s));
+    // the cable banner's back ends cable drawing and returns to the outlets
+    klicke(banner->findChild<QWidget *>(u"installationsZurueck"_s));
+    EXPECT_FALSE(z().kabelmodusAktiv);
+    EXPECT_EQ(z().installationsSchritt, 2);
+    EXPECT_EQ(text(u"installationsSchritt"_s), u"Wandauslässe & Sensoren (Schritt 2 von 3)"_s);
+    EXPECT_EQ(leiste(),
+              (QStringList {u"werkzeugWaehlen"_s,
+                            u"installationWandauslass"_s,
+                            u"installationSensor"_s,
+                            u"werkzeugUndo"_s}));
 }
