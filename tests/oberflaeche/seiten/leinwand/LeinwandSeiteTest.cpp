@@ -6776,4 +6776,13 @@ TEST(LeinwandSeite, InstallationsSchritteVonDerProjektseiteMitDerMaus)
                             u"installationWandauslass"_s,
                             u"installationSensor"_s,
                             u"werkzeugUndo"_s}));
+
+    // a step beyond the cable path (no operation sets one): the third title alone, no buttons
+    n->aendere([](ZeichenZustand &zustand) { zustand.installationsSchritt = 4; });
+    warteEreignisse();
+    EXPECT_EQ(text(u"installationsSchritt"_s), u"Verkabeln (Schritt 3 von 3)"_s);
+    EXPECT_EQ(text(u"installationsInfo"_s), QString());
+    EXPECT_EQ(punkt(), 3);
+    EXPECT_FALSE(sichtbar(u"installationsZurueck"_s));
+    EXPECT_FALSE(sichtbar(u"installationsWeiter"_s));
 }
