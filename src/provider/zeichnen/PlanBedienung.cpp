@@ -709,6 +709,9 @@ QList<Treffer> uebersichtTrefferListe(const ZeichenZustand &z,
         return treffer;
     // the outlines as the level's plan draws them, so what is picked is what is seen
     const schnittebene::PlanUebersicht u = schnittebene::planUebersicht(liste, ebene);
+    // without an outline the plan stays the open floor's, and so do its picks
+    if (u.gebaeude.isEmpty() && u.raeume.isEmpty())
+        return treffer;
     const auto oberstes = [&](const QList<plan::Umriss> &umrisse) -> const plan::Umriss * {
         for (auto it = umrisse.crbegin(); it != umrisse.crend(); ++it)
             if (it->punkte.size() >= 3 && punktInPolygon(punkt, it->punkte))
