@@ -1,11 +1,14 @@
 #include "provider/zeichnen/BauwerkPanelInhalt.h"
 
 #include "kern/Zahl.h"
+#include "models/elemente/CanvasPolygon.h"
 #include "models/elemente/DachData.h"
+#include "models/projekt/EtageModel.h"
 #include "models/projekt/GebaeudeModel.h"
 #include "models/projekt/GrundstueckModel.h"
 #include "models/projekt/ProjektModel.h"
 #include "models/projekt/RaumModel.h"
+#include "provider/zeichnen/CadFormen.h"
 #include "provider/zeichnen/ObjektAuswahlOperationen.h"
 #include "provider/zeichnen/PolygonOperationen.h"
 #include "provider/zeichnen/ZeichenZustand.h"
@@ -13,6 +16,7 @@
 
 #include <QPolygonF>
 
+#include <algorithm>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -54,6 +58,43 @@ const GebaeudeModel *findeGebaeude(const ProjektModel *p, const QString &id)
             for (const auto &b : g.gebaeude)
                 if (b.id == id)
                     return &b;
+    return nullptr;
+}
+
+bool haeltUmriss(const QList<CanvasPolygon> &umrisse, const QString &id)
+{
+    return std::ranges::any_of(umrisse, [&](const CanvasPolygon &u) { return u.id == id; });
+}
+
+// The building of a selected outline: an outline drawn here carries its building's id; one that
+// came otherwise (an import, another device) is found among the building's outlines and its
+// floors' hulls.
+const GebaeudeModel *gebaeudeZumUmriss(const ProjektModel *p, const QString &id)
+{
+    if (const GebaeudeModel *b = findeGebaeude(p, id))
+        return b;
+    if (p)
+        for (const auto &g : p->grundstuecke)
+            for (const auto &b : g.gebaeude)
+                if (haeltUmriss(b.gebaeudePolygone, id)
+                    || std::ranges::any_of(b.etagen, [&](const EtageModel &e) {
+                           return haeltUmriss(e.aussenHuelle, id);
+                       }))
+                    return &b;
+    return nullptr;
+}
+
+// The same for a site and its terrain outlines.
+const GrundstueckModel *grundstueckZumUmriss(const ProjektModel *p, const QString &id)
+{
+    if (!p)
+        return nullptr;
+    for (const auto &g : p->grundstuecke)
+        if (g.id == id)
+            return &g;
+    for (const auto &g : p->grundstuecke)
+        if (haeltUmriss(g.gelaendePolygone, id))
+            return &g;
     return nullptr;
 }
 
@@ -197,14 +238,17 @@ std::optional<QList<PanelZeile>> raumInhalt(const Kontext &k, const BauwerkDiens
                               u"Bearbeiten"_s,
                               u"edit"_s,
                               akzent::cyan,
-                              leinwand(d.raumBearbeiten, id)),
-                        taste(u"panelRaumKonfigurieren"_s,
-                              u"Raum konfigurieren"_s,
-                              u"tune"_s,
-                              akzent::orange,
-                              zustand([id](ZeichenZustandNotifier &n) {
-                                  n.polygone().einzelraumAktivieren(id);
-                              }))}};
+                              leinwand(d.raumBearbeiten, id))}};
+    // a room picked on the plan of a whole building or site may lie on a floor not open here,
+    // and the canvas focuses only rooms it draws
+    if (std::ranges::any_of(k.zustand.raumPolygone,
+                            [&](const CadPolygon &p) { return p.id == id; }))
+        aktion.kinder.append(taste(
+            u"panelRaumKonfigurieren"_s,
+            u"Raum konfigurieren"_s,
+            u"tune"_s,
+            akzent::orange,
+            zustand([id](ZeichenZustandNotifier &n) { n.polygone().einzelraumAktivieren(id); })));
     // only a stored room has luminaires a proposal can take the place of
     if (d.kiVorschlag && r)
         aktion.kinder.append(taste(u"panelKiVorschlag"_s,
@@ -290,8 +334,9 @@ std::optional<QList<PanelZeile>> gebaeudeInhalt(const Kontext &k, const BauwerkD
 {
     if (!k.zustand.ausgewaehltesGebaeudePolygonId)
         return std::nullopt;
-    const QString id = *k.zustand.ausgewaehltesGebaeudePolygonId;
-    const GebaeudeModel *b = findeGebaeude(projektVon(d), id);
+    const GebaeudeModel *b =
+        gebaeudeZumUmriss(projektVon(d), *k.zustand.ausgewaehltesGebaeudePolygonId);
+    const QString id = b ? b->id : *k.zustand.ausgewaehltesGebaeudePolygonId;
     const QString name = b && !b->bezeichnung.isEmpty() ? b->bezeichnung : u"Gebäude"_s;
     PanelZeile objekt {u"Objekt"_s,
                        {symbol(u"panelGebaeudeTitel"_s, u"apartment"_s, akzent::cyan, name)}};
@@ -315,14 +360,10 @@ std::optional<QList<PanelZeile>> grundstueckInhalt(const Kontext &k, const Bauwe
 {
     if (!k.zustand.ausgewaehltesGelaendePolygonId)
         return std::nullopt;
-    const QString id = *k.zustand.ausgewaehltesGelaendePolygonId;
-    QString name;
-    if (const ProjektModel *p = projektVon(d))
-        for (const auto &g : p->grundstuecke)
-            if (g.id == id) {
-                name = g.bezeichnung;
-                break;
-            }
+    const GrundstueckModel *g =
+        grundstueckZumUmriss(projektVon(d), *k.zustand.ausgewaehltesGelaendePolygonId);
+    const QString id = g ? g->id : *k.zustand.ausgewaehltesGelaendePolygonId;
+    const QString name = g ? g->bezeichnung : QString();
     QList<PanelZeile> zeilen {{u"Objekt"_s,
                                {symbol(u"panelGrundstueckTitel"_s,
                                        u"landscape"_s,

@@ -32,7 +32,8 @@ struct RaumEntfernenDaten
 {
     QString raumId;
     std::optional<projekte::KnotenPfad> etage;
-    CadPolygon umriss;
+    // none for a stored room of a floor not open here, picked on a building's or site's plan
+    std::optional<CadPolygon> umriss;
     QList<CadPolygon> zonenUmrisse;
     QMap<QString, QList<LeuchtenInstanz>> leuchten;
     QStringList zonen;
@@ -75,7 +76,8 @@ void entfernenZurueck(ZeichenZustandNotifier &n, const RaumEntfernenDaten &d)
             z.leuchtenProRaum.insert(it.key(), it.value());
         if (!d.zonen.isEmpty())
             z.raumZonenZuordnung.insert(d.raumId, d.zonen);
-        z.raumPolygone.append(d.umriss);
+        if (d.umriss)
+            z.raumPolygone.append(*d.umriss);
         z.zonenPolygone.append(d.zonenUmrisse);
     });
     if (!d.etage)
@@ -313,11 +315,14 @@ void EntfernenOperationen::raumEntfernen(const QString &raumId)
     const ZeichenZustand &z = m_n.zustand();
     const auto umriss =
         std::ranges::find_if(z.raumPolygone, [&](const CadPolygon &p) { return p.id == raumId; });
-    if (umriss == z.raumPolygone.end())
+    std::optional<projekte::KnotenPfad> pfad = m_n.raumPfad(raumId);
+    // a confirmed delete of a room neither drawn nor stored has nothing to take
+    if (umriss == z.raumPolygone.end() && !pfad)
         return;
     RaumEntfernenDaten d;
     d.raumId = raumId;
-    d.umriss = *umriss;
+    if (umriss != z.raumPolygone.end())
+        d.umriss = *umriss;
     d.zonen = z.raumZonenZuordnung.value(raumId);
     for (const CadPolygon &p : z.zonenPolygone)
         if (p.id == raumId || d.zonen.contains(p.id))
@@ -325,7 +330,7 @@ void EntfernenOperationen::raumEntfernen(const QString &raumId)
     for (const QString &id : QStringList {raumId} + d.zonen)
         if (z.leuchtenProRaum.contains(id))
             d.leuchten.insert(id, z.leuchtenProRaum.value(id));
-    if (std::optional<projekte::KnotenPfad> pfad = m_n.raumPfad(raumId)) {
+    if (pfad) {
         pfad->raumId.reset();
         d.etage = pfad;
     }

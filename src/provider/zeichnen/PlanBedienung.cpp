@@ -6,8 +6,10 @@
 #include "logik/plan/BemassungRenderer.h"
 #include "logik/plan/ElementArten.h"
 #include "logik/plan/OeffnungsSymbol.h"
+#include "logik/plan/PlanEingabe.h"
 #include "logik/zeichnen/ZeichenGeometrie.h"
 #include "models/elemente/BemassungInstanz.h"
+#include "models/elemente/CanvasPolygon.h"
 #include "models/elemente/DachData.h"
 #include "models/elemente/HeizkreisverteilerInstanz.h"
 #include "models/elemente/KabelstrangModel.h"
@@ -20,6 +22,7 @@
 #include "models/leuchte/LeuchtenReihe.h"
 #include "models/projekt/EtageModel.h"
 #include "models/projekt/GebaeudeModel.h"
+#include "models/projekt/GrundstueckModel.h"
 #include "models/projekt/ProjektModel.h"
 #include "models/projekt/WandauslassInstanz.h"
 #include "plattform/Fortsetzung.h"
@@ -40,6 +43,7 @@
 #include "provider/zeichnen/PolygonOperationen.h"
 #include "provider/zeichnen/PunktOperationen.h"
 #include "provider/zeichnen/RettungswegOperationen.h"
+#include "provider/zeichnen/SchnittEbene.h"
 #include "provider/zeichnen/SicherheitsOperationen.h"
 #include "provider/zeichnen/StripeOperationen.h"
 #include "provider/zeichnen/WerkzeugOperationen.h"
@@ -694,6 +698,48 @@ QList<Treffer> trefferListe(const ZeichenZustand &z,
     return liste;
 }
 
+QList<Treffer> uebersichtTrefferListe(const ZeichenZustand &z,
+                                      const QList<ProjektModel> &liste,
+                                      const projekte::KnotenPfad &ebene,
+                                      QPointF punkt)
+{
+    QList<Treffer> treffer;
+    if (werkzeugRegel(z.aktivesWerkzeug).aktion != TapAktion::auswaehlen)
+        return treffer;
+    // the outlines as the level's plan draws them, so what is picked is what is seen
+    const schnittebene::PlanUebersicht u = schnittebene::planUebersicht(liste, ebene);
+    // without an outline the plan stays the open floor's, and so do its picks
+    if (u.gebaeude.isEmpty() && u.raeume.isEmpty())
+        return treffer;
+    const auto oberstes = [&](const QList<plan::Umriss> &umrisse) -> const plan::Umriss * {
+        for (auto it = umrisse.crbegin(); it != umrisse.crend(); ++it)
+            if (it->punkte.size() >= 3 && punktInPolygon(punkt, it->punkte))
+                return &*it;
+        return nullptr;
+    };
+    const auto dazu = [&](TrefferArt art, const plan::Umriss &x, const QString &sonst, int rang) {
+        treffer.append(
+            {art, {ElementArt::leuchte, x.id, {}}, namensLabel(x.bezeichnung, sonst), rang});
+    };
+    // rooms are picked on every layer, as on a floor
+    if (const plan::Umriss *r = oberstes(u.raeume))
+        dazu(TrefferArt::raum, *r, u"Raum"_s, rangRaum);
+    // no floor is open at this level, so an outline is its building's
+    if (ebeneWaehlbar(z, ZeichenEbene::gebaeude))
+        if (const plan::Umriss *b = oberstes(u.gebaeude))
+            dazu(TrefferArt::gebaeude, *b, u"Gebäude"_s, rangGebaeude);
+    if (ebeneWaehlbar(z, ZeichenEbene::gelaende))
+        if (const GrundstueckModel *g = projekte::findeGrundstueck(liste, ebene)) {
+            QList<plan::Umriss> gelaende;
+            for (const CanvasPolygon &p : g->gelaendePolygone)
+                gelaende.append({p.id, p.punkte, p.bezeichnung});
+            if (const plan::Umriss *t = oberstes(gelaende))
+                dazu(TrefferArt::grundstueck, *t, u"Grundstück"_s, rangGrundstueck);
+        }
+    std::ranges::stable_sort(treffer, {}, &Treffer::rang);
+    return treffer;
+}
+
 } // namespace zeichnen
 
 PlanBedienung::PlanBedienung(ZeichenZustandNotifier &notifier, Dienste dienste)
@@ -1129,12 +1175,17 @@ void PlanBedienung::auswaehlenTap(QPointF punkt)
     const ZeichenZustand &z = m_n.zustand();
     const QList<ProjektModel> projekt = offenesProjekt();
     const auto pfad = m_n.etagenKontext();
-    const auto treffer =
-        zeichnen::trefferListe(z,
-                               etageImProjekt(projekt),
-                               punkt,
-                               ansicht().scale,
-                               pfad ? projekte::findeGebaeude(projekt, *pfad) : nullptr);
+    trefferWaehlen(zeichnen::trefferListe(z,
+                                          etageImProjekt(projekt),
+                                          punkt,
+                                          ansicht().scale,
+                                          pfad ? projekte::findeGebaeude(projekt, *pfad) : nullptr),
+                   punkt);
+}
+
+void PlanBedienung::trefferWaehlen(const QList<zeichnen::Treffer> &treffer, QPointF punkt)
+{
+    const ZeichenZustand &z = m_n.zustand();
     if (treffer.isEmpty()) {
         m_letzterTap.reset();
         m_n.werkzeuge().allesAbwaehlen();
@@ -1212,8 +1263,20 @@ void PlanBedienung::uebersichtTippen(QPointF punkt, const projekte::KnotenPfad &
 {
     // nothing of the open floor is shown, so nothing of it is picked, drawn or placed
     const ZeichenWerkzeug w = m_n.zustand().aktivesWerkzeug;
-    if (zeichnen::werkzeugRegel(w).aktion == zeichnen::TapAktion::architektur)
+    switch (zeichnen::werkzeugRegel(w).aktion) {
+    case zeichnen::TapAktion::auswaehlen:
+        trefferWaehlen(
+            zeichnen::uebersichtTrefferListe(m_n.zustand(), offenesProjekt(), ebene, punkt), punkt);
+        break;
+    case zeichnen::TapAktion::architektur:
         architekturAufEbeneTap(zeichnen::architekturArt(w), punkt, ebene);
+        break;
+    case zeichnen::TapAktion::leuchte:
+        aussenleuchteTap(punkt, ebene);
+        break;
+    default:
+        break;
+    }
 }
 
 bool PlanBedienung::tippVerschiebenStarten(QPointF punkt)

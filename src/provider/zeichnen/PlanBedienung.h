@@ -137,6 +137,14 @@ struct Treffer
                                           QPointF punkt,
                                           double skala,
                                           const GebaeudeModel *gebaeude = nullptr);
+// What lies under a point of the plan of a whole site or building `ebene` (the level bar's
+// choice, no floor open there): the room drawn on top among all the level's floors, the building
+// outline, the site's terrain; in that order, as the picker ranks them. Nothing when the project
+// holds no such site or building.
+[[nodiscard]] QList<Treffer> uebersichtTrefferListe(const ZeichenZustand &z,
+                                                    const QList<ProjektModel> &liste,
+                                                    const projekte::KnotenPfad &ebene,
+                                                    QPointF punkt);
 // A row line is picked within 12 screen pixels, 8 … 24 drawing units.
 [[nodiscard]] double reihenToleranz(double skala);
 
@@ -373,8 +381,9 @@ public:
     void tippen(QPointF punkt) override;
     void allesAbwaehlen() override;
     // A tap on the plan of the whole site or building `ebene` (the level bar's choice), where
-    // the open floor is not shown: a column stands on that site or building, the other
-    // architecture tools ask for a floor, and no other tool acts.
+    // the open floor is not shown: the select tool picks the rooms, buildings and terrain shown
+    // there; a column stands on that site or building, the other architecture tools ask for a
+    // floor; the luminaire tool puts an outdoor luminaire on the site; no other tool acts.
     void uebersichtTippen(QPointF punkt, const projekte::KnotenPfad &ebene);
 
     // The pointer moved with no button held: drawing tools follow it with their preview.
@@ -445,6 +454,12 @@ private:
     bool eckeGreifen(QPointF punkt);
 
     void auswaehlenTap(QPointF punkt);
+    // Selects the entry of `treffer` a tap at `punkt` means: the first, or the next one when the
+    // last tap lay this close.
+    void trefferWaehlen(const QList<zeichnen::Treffer> &treffer, QPointF punkt);
+    // The luminaire tool on the site's own plan: outside every room the pending type stands on
+    // the site as an outdoor luminaire, one undo step.
+    void aussenleuchteTap(QPointF punkt, const projekte::KnotenPfad &ebene);
     // A selected wall outlet, sensor or board tapped away from (farther than twice the pick
     // tolerance) is marked for a move, which the next tap of any tool confirms there as one
     // step. True when one was marked.

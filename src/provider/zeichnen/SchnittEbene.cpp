@@ -160,14 +160,21 @@ bool planFuellen(plan::PlanEingabe &e,
     neu.ausgeblendet = e.ausgeblendet;
     neu.bezeichnungenSichtbar = e.bezeichnungenSichtbar;
     neu.piktogramme = e.piktogramme;
-    // a column put on the site or building stays marked
+    // a column put on the site or building, or an outline picked there, stays marked
     neu.auswahl = e.auswahl;
+    neu.ausgewaehltesRaumId = e.ausgewaehltesRaumId;
+    neu.ausgewaehltesGebaeudeId = e.ausgewaehltesGebaeudeId;
+    neu.ausgewaehltesGelaendeId = e.ausgewaehltesGelaendeId;
+    neu.leuchtenTypen = e.leuchtenTypen;
     neu.uebersicht = true;
     neu.gebaeude = std::move(u.gebaeude);
     neu.raeume = std::move(u.raeume);
     if (const GrundstueckModel *g = projekte::findeGrundstueck(liste, ebene)) {
         umrisseDazu(neu.gelaende, g->gelaendePolygone);
         neu.grundstueckStuetzen = g->stuetzen;
+        // the outdoor luminaires belong to the site as a whole, not to one of its buildings
+        if (istGrundstueck(ebene))
+            neu.leuchten = g->leuchten;
     }
     if (const std::optional<QList<GebaeudeModel>> gebaeude = gebaeudeDerEbene(liste, ebene))
         for (const GebaeudeModel &b : *gebaeude)

@@ -43,8 +43,10 @@ struct PlanUebersicht
                                             const projekte::KnotenPfad &ebene);
 
 // Puts the level's plan into `e` in place of the open floor: its site's outlines, the overview
-// outlines and the columns of the site and of the level's buildings. False, with `e` unchanged,
-// when the overview has no outline: the plan then stays the open floor's.
+// outlines, the columns of the site and of the level's buildings and, for the site alone, its
+// outdoor luminaires. The marked elements and outlines and the luminaire types of `e` stay.
+// False, with `e` unchanged, when the overview has no outline: the plan then stays the open
+// floor's.
 bool planFuellen(plan::PlanEingabe &e,
                  const QList<ProjektModel> &liste,
                  const projekte::KnotenPfad &ebene);

@@ -118,6 +118,10 @@ QFuture<Aenderung> ZeichenZustandNotifier::commandAusfuehren(std::unique_ptr<Can
         return QtFuture::makeReadyFuture(Aenderung {Ausgang::fehlgeschlagen, text});
     }
     m_sammler = aeusserer;
+    // a step that writes only the project (an outdoor luminaire, a column on the site) leaves
+    // the drawing as it was; the toolbar's undo must still learn of it
+    if (m_zustand == vorher)
+        emit geaendert();
     if (schreiben.empty())
         return QtFuture::makeReadyFuture(Aenderung {});
     auto schritt = std::make_shared<Schrittergebnis>();
@@ -141,12 +145,16 @@ void ZeichenZustandNotifier::undo()
     }
     std::vector<QFuture<Aenderung>> schreiben;
     std::vector<QFuture<Aenderung>> *aeusserer = std::exchange(m_sammler, &schreiben);
+    const ZeichenZustand vorher = m_zustand;
     try {
         m_stack.undo(*this);
     } catch (const std::exception &e) {
         melde(fehlerText(e));
     }
     m_sammler = aeusserer;
+    // as above: the last step gone may leave nothing to undo
+    if (m_zustand == vorher)
+        emit geaendert();
     for (auto &s : schreiben)
         beobachte(std::move(s), {});
 }

@@ -1,5 +1,8 @@
 #include "provider/zeichnen/BauwerkPanelInhalt.h"
 
+#include "models/elemente/CanvasPolygon.h"
+#include "models/projekt/GebaeudeModel.h"
+#include "models/projekt/GrundstueckModel.h"
 #include "provider/zeichnen/PolygonOperationen.h"
 #include "provider/zeichnen/ZeichenTestUmgebung.h"
 
@@ -145,6 +148,61 @@ TEST(BauwerkPanelInhalt, RaumDachUndGebaeude)
     ASSERT_TRUE(a);
     EXPECT_EQ(bpSteuerung(a->zeilen, u"panelGebaeudeTitel"_s)->label, u"Gebäude"_s);
     EXPECT_FALSE(bpSteuerung(a->zeilen, u"panelGebaeudeNutzung"_s));
+}
+
+// Outlines picked on a whole building's or site's plan: a building and a site found by an
+// outline that came without their id, their buttons acting on the records; a room of a floor
+// not open here offers no single-room focus, which only rooms on the canvas have.
+TEST(BauwerkPanelInhalt, UmrisseDerUebersicht)
+{
+    ZeichenUmgebung u;
+    GrundstueckModel &g = u.store.liste[0].grundstuecke[0];
+    g.bezeichnung = u"Hof"_s;
+    CanvasPolygon gelaende;
+    gelaende.id = u"gelaende-1"_s;
+    g.gelaendePolygone = {gelaende};
+    GebaeudeModel &b = g.gebaeude[0];
+    b.bezeichnung = u"Haus A"_s;
+    CanvasPolygon huelle;
+    huelle.id = u"huelle-1"_s;
+    b.etagen[0].aussenHuelle = {huelle};
+    EtageModel og;
+    og.id = u"e2"_s;
+    og.raeume = {zeichenRaum(u"r9"_s, 0)};
+    b.etagen.append(og);
+    panel::BauwerkDienste d;
+    d.notifier = &u.n;
+    QStringList aufgerufen;
+    d.gebaeudeBearbeiten = [&](const QString &id) { aufgerufen.append(u"haus "_s + id); };
+    d.gebaeudeLoeschen = [&](const QString &id) { aufgerufen.append(u"haus weg "_s + id); };
+    d.grundstueckBearbeiten = [&](const QString &id) { aufgerufen.append(u"hof "_s + id); };
+    d.grundstueckBerechnen = [&](const QString &id) { aufgerufen.append(u"rechnen "_s + id); };
+    const auto tabelle = panel::bauwerkEintraege(d);
+
+    u.n.polygone().gebaeudePolygonAuswaehlen(u"huelle-1"_s);
+    auto a = panel::waehle(tabelle, {u.z()});
+    ASSERT_TRUE(a);
+    EXPECT_EQ(bpSteuerung(a->zeilen, u"panelGebaeudeTitel"_s)->label, u"Haus A"_s);
+    bpSteuerung(a->zeilen, u"panelBearbeiten"_s)->tippen.leinwand();
+    bpSteuerung(a->zeilen, u"panelLoeschen"_s)->tippen.leinwand();
+    u.n.polygone().gelaendePolygonAuswaehlen(u"gelaende-1"_s);
+    a = panel::waehle(tabelle, {u.z()});
+    ASSERT_TRUE(a);
+    EXPECT_EQ(bpSteuerung(a->zeilen, u"panelGrundstueckTitel"_s)->label, u"Hof"_s);
+    bpSteuerung(a->zeilen, u"panelBearbeiten"_s)->tippen.leinwand();
+    bpSteuerung(a->zeilen, u"panelGelaendeBerechnen"_s)->tippen.leinwand();
+    EXPECT_EQ(aufgerufen, (QStringList {u"haus b"_s, u"haus weg b"_s, u"hof g"_s, u"rechnen g"_s}));
+
+    u.n.polygone().raumPolygonAuswaehlen(u"r9"_s);
+    a = panel::waehle(tabelle, {u.z()});
+    ASSERT_TRUE(a);
+    EXPECT_EQ(bpSteuerung(a->zeilen, u"panelRaumTitel"_s)->label, u"r9"_s);
+    EXPECT_TRUE(bpSteuerung(a->zeilen, u"panelBearbeiten"_s));
+    EXPECT_FALSE(bpSteuerung(a->zeilen, u"panelRaumKonfigurieren"_s));
+    u.n.polygone().raumPolygonAuswaehlen(u"r1"_s);
+    a = panel::waehle(tabelle, {u.z()});
+    ASSERT_TRUE(a);
+    EXPECT_TRUE(bpSteuerung(a->zeilen, u"panelRaumKonfigurieren"_s));
 }
 
 } // namespace bauwerkpanelinhalttest

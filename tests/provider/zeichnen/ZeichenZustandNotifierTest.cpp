@@ -949,4 +949,37 @@ TEST(ZeichenSchreiben, LeuchteImNochNichtGespeichertenRaum)
     EXPECT_TRUE(u.hinweise.isEmpty());
 }
 
+// A stored room of a floor not open here (picked on a building's plan) goes from its floor when
+// its delete is confirmed, as one step whose undo puts it back, without drawing it on the open
+// floor; a room neither drawn nor stored is nothing to delete and no step.
+TEST(ZeichenEntfernen, RaumEinerAnderenEtageAusDerUebersicht)
+{
+    ZeichenUmgebung u;
+    EtageModel og;
+    og.id = u"e2"_s;
+    og.raeume = {zeichenRaum(u"r9"_s, 0), zeichenRaum(u"r8"_s, 300)};
+    u.store.liste[0].grundstuecke[0].gebaeude[0].etagen.append(og);
+    const auto obergeschoss = [&]() -> const EtageModel & {
+        return u.store.liste[0].grundstuecke[0].gebaeude[0].etagen[1];
+    };
+    const auto umrisse = u.z().raumPolygone;
+    const auto schritte = u.n.commandStack().groesse();
+    u.n.entfernen().raumEntfernen(u"r9"_s);
+    u.abwarten();
+    ASSERT_EQ(obergeschoss().raeume.size(), 1);
+    EXPECT_EQ(obergeschoss().raeume[0].id, u"r8"_s);
+    EXPECT_EQ(u.etage().raeume.size(), 2) << "the open floor keeps its rooms";
+    EXPECT_EQ(u.z().raumPolygone, umrisse);
+    EXPECT_EQ(u.n.commandStack().groesse(), schritte + 1);
+    u.n.undo();
+    u.abwarten();
+    ASSERT_EQ(obergeschoss().raeume.size(), 2);
+    EXPECT_EQ(obergeschoss().raeume[0].id, u"r9"_s);
+    EXPECT_EQ(u.z().raumPolygone, umrisse) << "undo draws no room of another floor here";
+
+    u.n.entfernen().raumEntfernen(u"nirgends"_s);
+    u.abwarten();
+    EXPECT_EQ(u.n.commandStack().groesse(), schritte);
+}
+
 } // namespace zeichenzustandnotifiertest

@@ -6,6 +6,7 @@
 #include "models/elemente/DachData.h"
 #include "models/leuchte/LeuchteModel.h"
 #include "models/projekt/GebaeudeModel.h"
+#include "models/projekt/GrundstueckModel.h"
 #include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/AktionsReihe.h"
 #include "oberflaeche/design/Bausteine.h"
@@ -199,6 +200,17 @@ QString etagenTitel(const QList<ProjektModel> &liste, const projekte::KnotenPfad
     return b->bezeichnung + u" · "_s + e->bezeichnung;
 }
 
+// A building or site shown whole: its own name, the kind when it has none.
+QString ebenenTitel(const QList<ProjektModel> &liste, const projekte::KnotenPfad &ebene)
+{
+    if (ebene.gebaeudeId) {
+        const GebaeudeModel *b = projekte::findeGebaeude(liste, ebene);
+        return b && !b->bezeichnung.isEmpty() ? b->bezeichnung : u"Gebäude"_s;
+    }
+    const GrundstueckModel *g = projekte::findeGrundstueck(liste, ebene);
+    return g && !g->bezeichnung.isEmpty() ? g->bezeichnung : u"Grundstück"_s;
+}
+
 } // namespace
 
 LeinwandSeite::LeinwandSeite(const ProjektListeNotifier &projekte,
@@ -382,7 +394,10 @@ LeinwandSeite::LeinwandSeite(const ProjektListeNotifier &projekte,
     m_kontext->setzeEbenenWahl([this](const std::optional<projekte::KnotenPfad> &ebene) {
         if (m_leinwand)
             m_leinwand->setzeUebersicht(ebene);
+        titelZeigen();
     });
+    // a building or floor renamed in its sheet is named so at once
+    connect(&projekte, &ProjektListeNotifier::geaendert, this, &LeinwandSeite::titelZeigen);
     m_werkzeugLeiste->setzeDachAbfrage([this] { return dachInfo(); });
     connect(&projekte,
             &ProjektListeNotifier::geaendert,
@@ -1615,6 +1630,20 @@ void LeinwandSeite::bauwerkLoeschen(QPointer<ZeichenZustandNotifier> notifier,
         },
         this);
     dialog->open();
+}
+
+void LeinwandSeite::titelZeigen()
+{
+    if (!m_projekte || !m_leinwand)
+        return;
+    auto *titel = findChild<QLabel *>(u"seitenTitel"_s);
+    if (!titel)
+        return;
+    const QList<ProjektModel> &liste = m_projekte->liste();
+    const std::optional<projekte::KnotenPfad> &ebene = m_leinwand->uebersicht();
+    const QString text = ebene ? ebenenTitel(liste, *ebene) : etagenTitel(liste, m_pfad);
+    if (titel->text() != text)
+        titel->setText(text);
 }
 
 void LeinwandSeite::etageVerlassenWennGeloescht()

@@ -183,6 +183,9 @@ private:
     // Leaves the floor shown once it is no longer in the project, for another floor when the
     // project still has one.
     void etageVerlassenWennGeloescht();
+    // The app bar names what the drawing shows: the open floor, or the building or site the
+    // level bar chose as a whole.
+    void titelZeigen();
 
     ZeichenLeinwand *m_leinwand = nullptr;
     ZeichenWerkzeugLeiste *m_werkzeugLeiste = nullptr;

@@ -651,9 +651,9 @@ void ZeichenLeinwand::setzeUebersicht(const std::optional<projekte::KnotenPfad> 
     if (neu == m_uebersicht)
         return;
     m_uebersicht = std::move(neu);
-    // what was selected on the open floor is not shown on a whole site or building, so neither
-    // a key nor a panel may act on it there
-    if (m_uebersicht && m_n)
+    // what was selected on the open floor is not shown on a whole site or building, nor what
+    // was picked there on the floor, so neither a key nor a panel may act on it
+    if (m_n)
         m_n->aendere([](ZeichenZustand &z) { zeichnen::leereAlleAuswahlen(z); });
     m_schnittZug.reset();
     m_schnittLeer.reset();
@@ -962,6 +962,10 @@ plan::PlanEingabe ZeichenLeinwand::planEingabe() const
         e.bezeichnungenSichtbar = z.bezeichnungenSichtbar;
         e.piktogramme = m_piktogramme.data();
         e.auswahl = z.auswahl;
+        e.ausgewaehltesRaumId = z.ausgewaehltesRaumPolygonId;
+        e.ausgewaehltesGebaeudeId = z.ausgewaehltesGebaeudePolygonId;
+        e.ausgewaehltesGelaendeId = z.ausgewaehltesGelaendePolygonId;
+        e.leuchtenTypen = m_leuchtenTypen;
         if (schnittebene::planFuellen(e, m_n->rahmen().projekte(), *m_uebersicht))
             return e;
     }

@@ -6786,3 +6786,169 @@ TEST(LeinwandSeite, InstallationsSchritteVonDerProjektseiteMitDerMaus)
     EXPECT_FALSE(sichtbar(u"installationsZurueck"_s));
     EXPECT_FALSE(sichtbar(u"installationsWeiter"_s));
 }
+
+// On the plan of the whole site and of a building, with the mouse: the title names the level;
+// clicks at one spot step from the room drawn on top (of whichever floor) to its building and to
+// the site's terrain, each shown in the panel; the luminaire tool sets an outdoor luminaire
+// beside the buildings, drawn there and lit by the site's calculation, and undone by the
+// toolbar; back on the floor the title and the picks are the floor's again.
+TEST(LeinwandSeite, AussenleuchteUndUmrisseAufDemGrundstueckMitDerMaus)
+{
+    LeinwandUmgebung u;
+    cloudtest::warteBis([&] { return !u.kontext->leuchten().store().liste().isEmpty(); });
+    const LeuchteModel typ = u.kontext->leuchten().store().liste().first();
+    EtageModel og;
+    og.id = u"og"_s;
+    og.bezeichnung = u"Obergeschoss"_s;
+    og.etageNummer = 1;
+    og.deckenhoehe = 3;
+    og.raeume = {raum(u"halle"_s, u"Halle"_s, {0, 0, 18, 7}, {})};
+    const QString id = u.projekt(0, {og});
+    ProjektModel p = *projekte::findeProjekt(u.liste().liste(), id);
+    GrundstueckModel &g = p.grundstuecke[0];
+    g.bezeichnung = u"Liegenschaft Nord"_s;
+    // outlines carry their record's id, as the canvas draws them
+    CanvasPolygon umriss;
+    umriss.id = u"b"_s;
+    umriss.punkte = {{0, 0}, {900, 0}, {900, 350}, {0, 350}};
+    g.gebaeude[0].gebaeudePolygone = {umriss};
+    CanvasPolygon gelaende;
+    gelaende.id = u"g"_s;
+    gelaende.punkte = {{-300, -300}, {1200, -300}, {1200, 700}, {-300, 700}};
+    g.gelaendePolygone = {gelaende};
+    cloudtest::warte(u.liste().projektAktualisieren(p));
+    auto *seite = u.oeffne(id);
+    ASSERT_TRUE(seite && seite->leinwand());
+    ZeichenLeinwand *l = seite->leinwand();
+    ZeichenZustandNotifier *n = l->notifier();
+    const projekte::KnotenPfad gPfad {id, u"g"_s};
+    const auto grundstueck = [&] { return *projekte::findeGrundstueck(u.liste().liste(), gPfad); };
+    const auto titel = [&] {
+        auto *t = seite->findChild<QLabel *>(u"seitenTitel"_s);
+        return t ? t->text() : QString();
+    };
+    const auto klick = [&](QPointF welt) {
+        const QPointF pos = l->ansicht().zuBildschirm(welt);
+        maus(l, QEvent::MouseButtonPress, pos, Qt::LeftButton, Qt::LeftButton);
+        maus(l, QEvent::MouseButtonRelease, pos, Qt::LeftButton, Qt::NoButton);
+        warteEreignisse();
+        cloudtest::warteBis([&] { return !n->schreibtNoch(); });
+    };
+    const auto panelTexte = [&] {
+        warteEreignisse();
+        QStringList texte;
+        for (const QLabel *x : seite->panel()->findChildren<QLabel *>())
+            texte.append(x->text());
+        return texte;
+    };
+    const auto panelKnopf = [&](const QString &name) {
+        warteEreignisse();
+        return seite->panel()->findChild<QAbstractButton *>(name);
+    };
+    const auto waehle = [&](const QString &menue, const QString &text) {
+        auto *m = seite->findChild<QMenu *>(menue);
+        ASSERT_TRUE(m) << menue.toStdString();
+        for (QAction *a : m->actions())
+            if (a->text() == text)
+                a->trigger();
+        warteEreignisse();
+    };
+    EXPECT_EQ(titel(), u"Haus A · Erdgeschoss"_s);
+
+    auto *grundstueckChip = seite->findChild<QAbstractButton *>(u"kontextGrundstueck"_s);
+    ASSERT_TRUE(grundstueckChip);
+    grundstueckChip->click();
+    warteEreignisse();
+    ASSERT_TRUE(l->uebersicht());
+    EXPECT_EQ(titel(), u"Liegenschaft Nord"_s);
+    // the whole terrain in view
+    l->setzeAnsicht({{150, 150}, 0.4});
+
+    // the upper floor's hall lies on top of the office below it
+    klick({150, 100});
+    EXPECT_EQ(n->zustand().ausgewaehltesRaumPolygonId, u"halle"_s);
+    EXPECT_TRUE(panelTexte().contains(u"Halle"_s));
+    EXPECT_TRUE(panelKnopf(u"panelBearbeiten"_s));
+    EXPECT_FALSE(panelKnopf(u"panelRaumKonfigurieren"_s)) << "the hall is not on the open floor";
+    klick({150, 100});
+    EXPECT_EQ(n->zustand().ausgewaehltesGebaeudePolygonId, u"b"_s);
+    EXPECT_TRUE(panelTexte().contains(u"Haus A"_s));
+    klick({150, 100});
+    EXPECT_EQ(n->zustand().ausgewaehltesGelaendePolygonId, u"g"_s);
+    EXPECT_TRUE(panelTexte().contains(u"Liegenschaft Nord"_s));
+    u.fotoInBeidenThemen(u"plan_grundstueck_auswahl"_s);
+
+    // an outdoor luminaire beside the building, one step
+    n->aendere([&](ZeichenZustand &z) { z.pendingLeuchtenId = typ.id; });
+    n->werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::leuchteSetzen);
+    n->werkzeuge().ebeneWechseln(ZeichenEbene::leuchten);
+    auto *werkzeuge = seite->findChild<ZeichenWerkzeugLeiste *>();
+    ASSERT_TRUE(werkzeuge);
+    const auto raumLeuchten = [&] {
+        qsizetype anzahl = 0;
+        for (const GebaeudeModel &b : grundstueck().gebaeude)
+            for (const EtageModel &e : b.etagen)
+                for (const RaumModel &r : e.raeume)
+                    anzahl += r.leuchten.size();
+        return anzahl;
+    };
+    const qsizetype raumLeuchtenVorher = raumLeuchten();
+    const std::size_t schritte = n->commandStack().groesse();
+    klick({1000, 500});
+    cloudtest::warteBis([&] { return grundstueck().leuchten.size() == 1; });
+    ASSERT_EQ(grundstueck().leuchten.size(), 1);
+    EXPECT_EQ(grundstueck().leuchten[0].leuchtenId, typ.id);
+    EXPECT_DOUBLE_EQ(grundstueck().leuchten[0].montagehoeheM, 4.0);
+    EXPECT_NEAR(grundstueck().leuchten[0].position.x(), 20, 0.05);
+    EXPECT_NEAR(grundstueck().leuchten[0].position.y(), 10, 0.05);
+    EXPECT_EQ(hinweis(u), u"Außenleuchte platziert (4 m Montagehöhe)"_s);
+    EXPECT_EQ(n->commandStack().groesse(), schritte + 1);
+    // the step leaves the drawing as it was, and still the undo button offers it
+    EXPECT_TRUE(werkzeuge->knopf(u"werkzeugUndo"_s)->isEnabled());
+    ASSERT_EQ(l->planEingabe().leuchten.size(), 1);
+    EXPECT_TRUE(l->planEingabe().leuchtenTypen.contains(typ.id));
+    u.fotoInBeidenThemen(u"plan_grundstueck_aussenleuchte"_s);
+    EXPECT_EQ(raumLeuchten(), raumLeuchtenVorher) << "no room gets it";
+    // a room belongs to its floor
+    klick({150, 100});
+    EXPECT_EQ(hinweis(u),
+              u"Bitte zuerst eine Etage öffnen, um Leuchten in Räumen zu platzieren."_s);
+    EXPECT_EQ(grundstueck().leuchten.size(), 1);
+
+    // the site's calculation lights the terrain with it
+    n->werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::auswaehlen);
+    klick({1000, 500});
+    ASSERT_EQ(n->zustand().ausgewaehltesGelaendePolygonId, u"g"_s);
+    auto *berechnen = panelKnopf(u"panelGelaendeBerechnen"_s);
+    ASSERT_TRUE(berechnen);
+    berechnen->click();
+    cloudtest::warteBis([&] { return grundstueck().gelaendeLuxGitter.has_value(); });
+    ASSERT_TRUE(grundstueck().gelaendeLuxGitter);
+    EXPECT_FALSE(grundstueck().gelaendeLuxGitter->isEmpty());
+
+    // the toolbar's undo takes it back
+    ASSERT_TRUE(werkzeuge->knopf(u"werkzeugUndo"_s)->isEnabled());
+    werkzeuge->knopf(u"werkzeugUndo"_s)->click();
+    cloudtest::warteBis([&] { return grundstueck().leuchten.isEmpty(); });
+    EXPECT_TRUE(grundstueck().leuchten.isEmpty());
+    EXPECT_TRUE(l->planEingabe().leuchten.isEmpty());
+
+    // the building: its name as the title, its upper floor's hall picked, nothing left over
+    auto *gebaeudeChip = seite->findChild<QAbstractButton *>(u"kontextGebaeude"_s);
+    ASSERT_TRUE(gebaeudeChip);
+    gebaeudeChip->click();
+    warteEreignisse();
+    EXPECT_EQ(titel(), u"Haus A"_s);
+    EXPECT_FALSE(n->zustand().ausgewaehltesGelaendePolygonId);
+    klick({150, 100});
+    EXPECT_EQ(n->zustand().ausgewaehltesRaumPolygonId, u"halle"_s);
+    u.fotoInBeidenThemen(u"plan_gebaeude_raum"_s);
+
+    // the floor again
+    waehle(u"kontextEtageMenue"_s, u"Erdgeschoss"_s);
+    EXPECT_FALSE(l->uebersicht());
+    EXPECT_EQ(titel(), u"Haus A · Erdgeschoss"_s);
+    EXPECT_FALSE(n->zustand().ausgewaehltesRaumPolygonId) << "the hall is not on this floor";
+    klick({250, 150});
+    EXPECT_EQ(n->zustand().ausgewaehltesRaumPolygonId, u"buero1"_s);
+}
