@@ -5,24 +5,32 @@
 #include "logik/plan/Schnitt.h"
 #include "logik/plan/SchnittMaler.h"
 #include "models/elemente/CanvasPolygon.h"
+#include "models/elemente/LeuchtenInstanz.h"
 #include "models/elemente/StuetzeInstanz.h"
 #include "models/projekt/EtageModel.h"
 #include "models/projekt/GebaeudeModel.h"
 #include "models/projekt/GrundstueckModel.h"
+#include "models/projekt/RaumModel.h"
 #include "models/projekt/WandOeffnung.h"
+#include "models/zeichnen/ElementArt.h"
 #include "provider/projekte/ProjektBaum.h"
 #include "provider/zeichnen/CommandStack.h"
+#include "provider/zeichnen/LeuchtenOperationen.h"
 #include "provider/zeichnen/SchnittZug.h"
 #include "provider/zeichnen/ZeichenTestUmgebung.h"
+#include "provider/zeichnen/ZeichenZustand.h"
 
 #include <QList>
 #include <QPointF>
 #include <QPolygonF>
 #include <QRectF>
 #include <QSizeF>
+#include <QString>
 #include <QStringList>
 
+#include <cstddef>
 #include <gtest/gtest.h>
+#include <optional>
 #include <utility>
 
 using namespace Qt::StringLiterals;
