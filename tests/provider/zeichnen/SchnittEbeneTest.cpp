@@ -15,6 +15,7 @@
 #include "models/zeichnen/ElementArt.h"
 #include "provider/projekte/ProjektBaum.h"
 #include "provider/zeichnen/CommandStack.h"
+#include "provider/zeichnen/LeuchtenEigenschaften.h"
 #include "provider/zeichnen/LeuchtenOperationen.h"
 #include "provider/zeichnen/SchnittZug.h"
 #include "provider/zeichnen/ZeichenTestUmgebung.h"
@@ -392,6 +393,19 @@ TEST(SchnittEbene, LeuchtenAllerEtagenImGebaeudeschnittZiehen)
     u.abwarten();
     EXPECT_NEAR(u.z().leuchtenProRaum.value(u"r1"_s)[0].montagehoeheM, 2, 1e-9);
     EXPECT_NEAR(u.gebaeude(0).etagen[1].raeume[0].leuchten[0].montagehoeheM, 2, 1e-9);
+    // one hung at the ceiling (stored as 0) hangs there again after undo, not at a fixed height
+    u.n.leuchtenEigenschaften().leuchteMontagehoeheSetzen(u"r1"_s, unten, 0);
+    u.abwarten();
+    e = gebaeudeSchnitt();
+    auto decke = SchnittZug::greifen(u.z(), e, kastenVon(e, unten)->center(), 1);
+    ASSERT_TRUE(decke && decke->art() == SchnittZug::Art::leuchte);
+    decke->bewegen(kastenVon(e, unten)->center() + QPointF(0, 25));
+    u.n.commandAusfuehren(decke->schritt(u.n.etagenKontext()));
+    u.abwarten();
+    EXPECT_NEAR(u.z().leuchtenProRaum.value(u"r1"_s)[0].montagehoeheM, 2.5, 1e-9);
+    u.n.undo();
+    u.abwarten();
+    EXPECT_EQ(u.z().leuchtenProRaum.value(u"r1"_s)[0].montagehoeheM, 0);
 
     // a luminaire of the open floor the drawing no longer holds is not picked
     u.n.aendere([](ZeichenZustand &z) { z.leuchtenProRaum.remove(u"r1"_s); });
