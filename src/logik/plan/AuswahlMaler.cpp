@@ -149,7 +149,7 @@ void zeichneScaleHandles(QPainter &m,
         m.drawRect(QRectF(mitte + ecke - QPointF(h, h), QSizeF(2 * h, 2 * h)));
     if (!mitMassen)
         return;
-    const TextStil stil {12, QFont::Normal, 0xFFECF0F1, mitAlpha(auswahlWeiss, 0.85)};
+    const TextStil &stil = massTextStil;
     zeichneText(m,
                 a,
                 QPointF(mitte.x(), mitte.y() - tiefe / 2 - a.px(14)),

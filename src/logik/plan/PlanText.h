@@ -23,6 +23,11 @@ struct TextStil
     double randPx = 0;
 };
 
+// The live sizes beside a body while one of its corners is dragged, in the plan and the
+// sections: light text on the dark box of the measuring labels. Light text on a light box could
+// not be read over the canvas, whichever theme the window wears.
+inline constexpr TextStil massTextStil {12, QFont::Normal, 0xFFECF0F1, 0xB3000000, 4};
+
 // The font of every plan label: the application's own faces, so widths are the same on screen,
 // in tests and on plan sheets.
 [[nodiscard]] QFont planSchrift(const TextStil &stil);

@@ -546,7 +546,7 @@ void schnittObjektAuswahl(QPainter &m, const SchnittEingabe &e)
             m.drawRect(QRectF(ecke - QPointF(h, h), QSizeF(2 * h, 2 * h)));
         if (!e.skalierungLaeuft)
             return;
-        const TextStil stil {12, QFont::Normal, 0xFFECF0F1, mitAlpha(schnittWeiss, 0.85)};
+        const TextStil &stil = massTextStil;
         zeichneText(m,
                     a,
                     QPointF(r.right() + a.px(16), r.center().y()),

@@ -8,6 +8,8 @@
 #include "models/elemente/SchornsteinInstanz.h"
 #include "models/elemente/StuetzeInstanz.h"
 #include "models/projekt/EtageModel.h"
+#include "models/projekt/RaumModel.h"
+#include "provider/zeichnen/CadFormen.h"
 #include "provider/zeichnen/LeuchtenEigenschaften.h"
 #include "provider/zeichnen/OeffnungsOperationen.h"
 #include "provider/zeichnen/PaarCommand.h"
@@ -39,10 +41,26 @@ struct Hoehe
     double nachher = 0;
     QPointF vorherM;
     QPointF nachherM;
+    // held by a floor the drawing does not hold: written to its room in the project
+    bool andereEtage = false;
 };
 
 void leuchteSetzen(ZeichenZustandNotifier &n, const Hoehe &h, double hoeheM, QPointF positionM)
 {
+    if (h.andereEtage) {
+        n.schreibeRaum(h.raumId, [id = h.id, hoeheM, positionM](RaumModel &r) {
+            for (LeuchtenInstanz &l : r.leuchten) {
+                if (l.id != id || (l.montagehoeheM == hoeheM && l.position == positionM))
+                    continue;
+                l.montagehoeheM = hoeheM;
+                l.position = positionM;
+                // the light changed: a calculated result no longer holds
+                if (r.emMittelwert || r.luxGitterDaten)
+                    r.ergebnisVeraltet = true;
+            }
+        });
+        return;
+    }
     n.leuchtenEigenschaften().leuchteMontagehoeheSetzen(h.raumId, h.id, hoeheM);
     if (h.vorherM != h.nachherM)
         n.leuchtenEigenschaften().aendereLeuchte(
@@ -361,22 +379,57 @@ bool SchnittZug::objektGreifen(SchnittZug &zug,
                                double decke)
 {
     if (o.art == ElementArt::leuchte) {
+        const auto greife = [&](const QString &raumId, const LeuchtenInstanz &l, double hoehe) {
+            zug.m_auswahl = ElementRef {ElementArt::leuchte, l.id, raumId};
+            zug.m_art = Art::leuchte;
+            zug.m_raumId = raumId;
+            zug.m_leuchteId = l.id;
+            zug.m_gespeichertM = l.montagehoeheM;
+            zug.m_start = schnitt::leuchtenHoeheM(l.montagehoeheM, hoehe);
+            zug.m_jetzt = zug.m_start;
+            zug.m_unten = 0;
+            zug.m_oben = hoehe;
+            zug.m_richtung = e.richtung;
+            zug.m_koerperStart.positionM = l.position;
+            zug.m_koerperJetzt.positionM = l.position;
+        };
+        const auto imZustand = [&](const QString &raumId) -> const LeuchtenInstanz * {
+            const auto liste = z.leuchtenProRaum.constFind(raumId);
+            if (liste == z.leuchtenProRaum.cend())
+                return nullptr;
+            const auto l = std::ranges::find(*liste, o.instanzId, &LeuchtenInstanz::id);
+            return l != liste->cend() ? &*l : nullptr;
+        };
+        if (e.gebaeudeEtagen) {
+            // a building's stack shows every floor's luminaires under their own floor's ceiling
+            for (const EtageModel &etage : *e.gebaeudeEtagen)
+                for (const RaumModel &r : etage.raeume) {
+                    if (std::ranges::none_of(r.leuchten, [&](const LeuchtenInstanz &l) {
+                            return l.id == o.instanzId;
+                        }))
+                        continue;
+                    const double hoehe = etage.deckenhoehe > 0 ? etage.deckenhoehe : 2.8;
+                    // the open floor's luminaires as the drawing has them, through its own
+                    // operations; one it no longer holds is not picked
+                    if (z.leuchtenProRaum.contains(r.id)
+                        || std::ranges::any_of(z.raumPolygone,
+                                               [&](const CadPolygon &p) { return p.id == r.id; })) {
+                        const LeuchtenInstanz *l = imZustand(r.id);
+                        if (l)
+                            greife(r.id, *l, hoehe);
+                        return l != nullptr;
+                    }
+                    greife(r.id,
+                           *std::ranges::find(r.leuchten, o.instanzId, &LeuchtenInstanz::id),
+                           hoehe);
+                    zug.m_andereEtage = true;
+                    return true;
+                }
+            return false;
+        }
         for (auto it = z.leuchtenProRaum.cbegin(); it != z.leuchtenProRaum.cend(); ++it)
-            for (const LeuchtenInstanz &l : *it) {
-                if (l.id != o.instanzId)
-                    continue;
-                zug.m_auswahl = ElementRef {ElementArt::leuchte, l.id, it.key()};
-                // a building's stack shows it, but it is moved on its own floor's section
-                zug.m_art = e.gebaeudeEtagen ? Art::objekt : Art::leuchte;
-                zug.m_raumId = it.key();
-                zug.m_leuchteId = l.id;
-                zug.m_start = schnitt::leuchtenHoeheM(l.montagehoeheM, decke);
-                zug.m_jetzt = zug.m_start;
-                zug.m_unten = 0;
-                zug.m_oben = decke;
-                zug.m_richtung = e.richtung;
-                zug.m_koerperStart.positionM = l.position;
-                zug.m_koerperJetzt.positionM = l.position;
+            if (const LeuchtenInstanz *l = imZustand(it.key())) {
+                greife(it.key(), *l, decke);
                 return true;
             }
         // a luminaire the drawing no longer holds lets the press go on to the ceiling
@@ -639,6 +692,26 @@ void SchnittZug::zeigeIn(schnitt::Eingabe &e) const
         }
 }
 
+void SchnittZug::zeigeLeuchteIn(schnitt::Eingabe &e) const
+{
+    if (m_art != Art::leuchte || !m_bewegt)
+        return;
+    const auto setze = [&](LeuchtenInstanz &l) {
+        if (l.id != m_leuchteId)
+            return;
+        l.montagehoeheM = m_jetzt;
+        l.position = m_koerperJetzt.positionM;
+    };
+    for (LeuchtenInstanz &l : e.leuchten)
+        setze(l);
+    if (e.gebaeudeEtagen)
+        for (EtageModel &etage : *e.gebaeudeEtagen)
+            for (RaumModel &r : etage.raeume)
+                if (r.id == m_raumId)
+                    for (LeuchtenInstanz &l : r.leuchten)
+                        setze(l);
+}
+
 QList<WandOeffnung> SchnittZug::oeffnungenJetzt() const
 {
     QList<WandOeffnung> liste = m_oeffnungen;
@@ -716,10 +789,11 @@ SchnittZug::schritt(const std::optional<projekte::KnotenPfad> &etage) const
             u"LeuchteHoeheImSchnittCommand"_s,
             {m_raumId,
              m_leuchteId,
-             m_start,
+             m_gespeichertM,
              m_jetzt,
              m_koerperStart.positionM,
-             m_koerperJetzt.positionM},
+             m_koerperJetzt.positionM,
+             m_andereEtage},
             [](ZeichenZustandNotifier &n, const Hoehe &h) {
                 leuchteSetzen(n, h, h.nachher, h.nachherM);
             },

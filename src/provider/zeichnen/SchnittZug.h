@@ -23,7 +23,8 @@ struct ZeichenZustand;
 // its wall (a window's or breakthrough's sill too) or the open floor's ceiling. Nothing moves
 // within 5 px of the press; while dragging only the picture follows, and the end stores the last
 // value once, as one step of the undo history. A luminaire goes through the drawing state's own
-// operation, so the room's next write keeps it.
+// operation, so the room's next write keeps it; one of another floor, picked in a building's
+// section, is written to its room in the project.
 class SchnittZug
 {
 public:
@@ -118,6 +119,10 @@ public:
     // The dragged tilt or size shown in the section in place of the stored one, until the end's
     // one write lands.
     void zeigeIn(schnitt::Eingabe &e) const;
+    // The same for a dragged luminaire, on the open floor's list or a building's floors.
+    void zeigeLeuchteIn(schnitt::Eingabe &e) const;
+    // the luminaire is held by another floor than the one the drawing holds
+    [[nodiscard]] bool andereEtage() const { return m_andereEtage; }
 
     // The step that stores the end value; none when the pointer never left the threshold or
     // the value is unchanged. `etage` names the open floor for a ceiling.
@@ -151,6 +156,9 @@ private:
     double m_skala = 1;
     double m_start = 0;
     double m_jetzt = 0;
+    // a luminaire's mounting height as stored, which undo puts back (0 hangs at the ceiling)
+    double m_gespeichertM = 0;
+    bool m_andereEtage = false;
     double m_unten = 0;
     double m_oben = 0;
     bool m_bewegt = false;

@@ -2,7 +2,17 @@
 
 #include "AufzeichnungsGeraet.h"
 #include "logik/plan/SchnittProfile.h"
+#include "models/elemente/MoebelInstanz.h"
 
+#include <QColor>
+#include <QImage>
+#include <QList>
+#include <QPainter>
+#include <QPoint>
+#include <QPointF>
+#include <QSizeF>
+
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <numbers>
@@ -259,4 +269,61 @@ TEST(SchnittMaler, MassbandUndBemassungsEbene)
     EXPECT_FALSE(schnittGemalt(nord).texte.contains(u"1,00"_s));
     nord.geometrie.richtung = schnitt::Richtung::nord;
     EXPECT_TRUE(schnittGemalt(nord).texte.contains(u"1,00"_s));
+}
+
+namespace {
+
+// WCAG's relative luminance of a pixel.
+double leuchtdichte(QRgb c)
+{
+    const auto kanal = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * kanal(qRed(c)) + 0.7152 * kanal(qGreen(c)) + 0.0722 * kanal(qBlue(c));
+}
+
+} // namespace
+
+// While a corner of a body is dragged its sizes stand beside it on a box of their own: the text
+// must stand out from that box over the dark drawing surface (at least WCAG's 4.5 : 1).
+TEST(SchnittMaler, MassTexteBeimSkalierenLesbar)
+{
+    plan::SchnittEingabe e = schnittSuedRaum();
+    e.ansicht.offset = {100, 400};
+    MoebelInstanz m;
+    m.id = u"t"_s;
+    m.positionM = {2, 1};
+    m.breiteM = 1.2;
+    m.tiefeM = 0.6;
+    m.hoeheM = 0.8;
+    e.geometrie.moebel = {m};
+    e.ausgewaehltesObjektId = m.id;
+    e.transformModus = plan::TransformModus::scale;
+    e.skalierungLaeuft = true;
+    EXPECT_TRUE(schnittGemalt(e).texte.contains(u"0.800 m"_s));
+    EXPECT_TRUE(schnittGemalt(e).texte.contains(u"1.200 m"_s));
+
+    QImage bild(800, 600, QImage::Format_ARGB32_Premultiplied);
+    // the drawing surface's own dark, as the canvas fills it before the painter runs
+    bild.fill(QColor::fromRgba(0xFF0E1117));
+    {
+        QPainter p(&bild);
+        p.setRenderHint(QPainter::Antialiasing);
+        plan::SchnittMaler().paint(p, e, QSizeF(bild.size()));
+    }
+    // the body spans 70 … 130 units along and 0 … 40 up: the height beside its right side, the
+    // width above its top
+    for (const QPointF mitte : {QPointF(130 + 16, -20), QPointF(100, -40 - 14)}) {
+        SCOPED_TRACE(mitte.x());
+        const QPoint b = e.ansicht.zuBildschirm(mitte).toPoint();
+        QList<double> werte;
+        for (int y = b.y() - 6; y <= b.y() + 6; ++y)
+            for (int x = b.x() - 22; x <= b.x() + 22; ++x)
+                werte.append(leuchtdichte(bild.pixel(x, y)));
+        std::ranges::sort(werte);
+        const double grund = werte[werte.size() / 2];
+        const double text = werte.last();
+        EXPECT_GE((text + 0.05) / (grund + 0.05), 4.5) << grund << " " << text;
+    }
 }

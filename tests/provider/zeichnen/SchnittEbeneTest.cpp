@@ -5,24 +5,33 @@
 #include "logik/plan/Schnitt.h"
 #include "logik/plan/SchnittMaler.h"
 #include "models/elemente/CanvasPolygon.h"
+#include "models/elemente/LeuchtenInstanz.h"
 #include "models/elemente/StuetzeInstanz.h"
 #include "models/projekt/EtageModel.h"
 #include "models/projekt/GebaeudeModel.h"
 #include "models/projekt/GrundstueckModel.h"
+#include "models/projekt/RaumModel.h"
 #include "models/projekt/WandOeffnung.h"
+#include "models/zeichnen/ElementArt.h"
 #include "provider/projekte/ProjektBaum.h"
 #include "provider/zeichnen/CommandStack.h"
+#include "provider/zeichnen/LeuchtenEigenschaften.h"
+#include "provider/zeichnen/LeuchtenOperationen.h"
 #include "provider/zeichnen/SchnittZug.h"
 #include "provider/zeichnen/ZeichenTestUmgebung.h"
+#include "provider/zeichnen/ZeichenZustand.h"
 
 #include <QList>
 #include <QPointF>
 #include <QPolygonF>
 #include <QRectF>
 #include <QSizeF>
+#include <QString>
 #include <QStringList>
 
+#include <cstddef>
 #include <gtest/gtest.h>
+#include <optional>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -298,4 +307,107 @@ TEST(SchnittEbene, PlanFuellenStattDerOffenenEtage)
         EXPECT_FALSE(schnittebene::planFuellen(bleibt, liste, {u"p"_s, u"g"_s, id}));
         EXPECT_EQ(bleibt, offen) << id.toStdString();
     }
+}
+
+namespace {
+
+std::optional<QRectF> kastenVon(const schnitt::Eingabe &e, const QString &id)
+{
+    for (const schnitt::Objekt &o : schnitt::objektGeometrien(e))
+        if (o.instanzId == id)
+            return o.rect;
+    return std::nullopt;
+}
+
+} // namespace
+
+// In a building's section a luminaire of another floor than the open one is picked under its own
+// floor's ceiling and dragged like one of the open floor's: the end writes its room in the
+// project as one step and marks the room's result outdated; undo puts the stored height back.
+// The open floor's luminaire still goes through the drawing, up to its own floor's ceiling.
+TEST(SchnittEbene, LeuchtenAllerEtagenImGebaeudeschnittZiehen)
+{
+    EbenenUmgebung u;
+    // the upper floor is stored first
+    RaumModel &o1 = u.gebaeude(0).etagen[0].raeume[0];
+    LeuchtenInstanz oben = zeichenLeuchte(u"lo"_s, {2, 1});
+    oben.montagehoeheM = 0;
+    o1.leuchten = {oben};
+    o1.emMittelwert = 320;
+    u.n.leuchten().leuchteSetzen(u"r1"_s, {150, 75}, u"kat"_s, 2.5);
+    u.abwarten();
+    ASSERT_EQ(u.z().leuchtenProRaum.value(u"r1"_s).size(), 1);
+    const QString unten = u.z().leuchtenProRaum.value(u"r1"_s)[0].id;
+    const auto gebaeudeSchnitt = [&] {
+        plan::SchnittEingabe s = u.offeneEtage();
+        EXPECT_TRUE(schnittebene::fuellen(s, u.store.liste, {u"p"_s, u"g"_s, u"b"_s}));
+        return s.geometrie;
+    };
+    const auto gespeichert = [&] { return u.gebaeude(0).etagen[0].raeume[0].leuchten.value(0); };
+
+    schnitt::Eingabe e = gebaeudeSchnitt();
+    // the upper floor stands on the ground floor's 3 m; its luminaire hangs at its 2.5 m ceiling
+    const QRectF k = *kastenVon(e, u"lo"_s);
+    EXPECT_NEAR(k.center().x(), 100, 1e-9);
+    EXPECT_NEAR(k.center().y(), -275, 1e-9);
+    auto zug = SchnittZug::greifen(u.z(), e, k.center(), 1);
+    ASSERT_TRUE(zug && zug->art() == SchnittZug::Art::leuchte);
+    EXPECT_TRUE(zug->andereEtage());
+    EXPECT_EQ(zug->auswahl(), (ElementRef {ElementArt::leuchte, u"lo"_s, u"o1"_s}));
+    EXPECT_NEAR(zug->startHoeheM(), 2.5, 1e-9);
+    EXPECT_FALSE(zug->bewegen(k.center() + QPointF(3, 0)));
+    ASSERT_TRUE(zug->bewegen(k.center() + QPointF(50, -100)));
+    EXPECT_NEAR(zug->hoeheM(), 2.5, 1e-9) << "no higher than its own floor's ceiling";
+    zug->bewegen(k.center() + QPointF(50, 25));
+    EXPECT_NEAR(zug->hoeheM(), 2, 1e-9);
+    EXPECT_NEAR(zug->koerperJetzt().positionM.x(), 3, 1e-9);
+    schnitt::Eingabe vorschau = e;
+    zug->zeigeLeuchteIn(vorschau);
+    EXPECT_EQ(kastenVon(vorschau, u"lo"_s)->center(), QPointF(150, -250));
+    EXPECT_EQ(gespeichert().montagehoeheM, 0) << "stored only at the end";
+
+    const std::size_t schritte = u.n.commandStack().groesse();
+    u.n.commandAusfuehren(zug->schritt(u.n.etagenKontext()));
+    u.abwarten();
+    EXPECT_EQ(u.n.commandStack().groesse(), schritte + 1);
+    EXPECT_NEAR(gespeichert().montagehoeheM, 2, 1e-9);
+    EXPECT_EQ(gespeichert().position, QPointF(3, 1));
+    EXPECT_TRUE(u.gebaeude(0).etagen[0].raeume[0].ergebnisVeraltet);
+    EXPECT_FALSE(u.z().leuchtenProRaum.contains(u"o1"_s)) << "the drawing keeps the open floor";
+    u.n.undo();
+    u.abwarten();
+    EXPECT_EQ(gespeichert().montagehoeheM, 0) << "at the ceiling again, as stored";
+    EXPECT_EQ(gespeichert().position, QPointF(2, 1));
+
+    // the open floor's luminaire, through the drawing's own operation
+    e = gebaeudeSchnitt();
+    const QRectF k2 = *kastenVon(e, unten);
+    EXPECT_NEAR(k2.center().y(), -125, 1e-9);
+    auto offen = SchnittZug::greifen(u.z(), e, k2.center(), 1);
+    ASSERT_TRUE(offen && offen->art() == SchnittZug::Art::leuchte);
+    EXPECT_FALSE(offen->andereEtage());
+    offen->bewegen(k2.center() + QPointF(0, -100));
+    EXPECT_NEAR(offen->hoeheM(), 3, 1e-9) << "the ground floor's ceiling, not a default";
+    offen->bewegen(k2.center() + QPointF(0, 25));
+    u.n.commandAusfuehren(offen->schritt(u.n.etagenKontext()));
+    u.abwarten();
+    EXPECT_NEAR(u.z().leuchtenProRaum.value(u"r1"_s)[0].montagehoeheM, 2, 1e-9);
+    EXPECT_NEAR(u.gebaeude(0).etagen[1].raeume[0].leuchten[0].montagehoeheM, 2, 1e-9);
+    // one hung at the ceiling (stored as 0) hangs there again after undo, not at a fixed height
+    u.n.leuchtenEigenschaften().leuchteMontagehoeheSetzen(u"r1"_s, unten, 0);
+    u.abwarten();
+    e = gebaeudeSchnitt();
+    auto decke = SchnittZug::greifen(u.z(), e, kastenVon(e, unten)->center(), 1);
+    ASSERT_TRUE(decke && decke->art() == SchnittZug::Art::leuchte);
+    decke->bewegen(kastenVon(e, unten)->center() + QPointF(0, 25));
+    u.n.commandAusfuehren(decke->schritt(u.n.etagenKontext()));
+    u.abwarten();
+    EXPECT_NEAR(u.z().leuchtenProRaum.value(u"r1"_s)[0].montagehoeheM, 2.5, 1e-9);
+    u.n.undo();
+    u.abwarten();
+    EXPECT_EQ(u.z().leuchtenProRaum.value(u"r1"_s)[0].montagehoeheM, 0);
+
+    // a luminaire of the open floor the drawing no longer holds is not picked
+    u.n.aendere([](ZeichenZustand &z) { z.leuchtenProRaum.remove(u"r1"_s); });
+    EXPECT_FALSE(SchnittZug::greifen(u.z(), gebaeudeSchnitt(), k2.center(), 1));
 }

@@ -1149,12 +1149,6 @@ plan::SchnittEingabe ZeichenLeinwand::schnittEingabe() const
                    || m_schnittZug->art() == SchnittZug::Art::groesse
                    || m_schnittZug->art() == SchnittZug::Art::koerper) {
             m_schnittZug->zeigeIn(s.geometrie);
-        } else if (m_schnittZug->art() == SchnittZug::Art::leuchte) {
-            for (LeuchtenInstanz &l : s.geometrie.leuchten)
-                if (l.id == m_schnittZug->leuchteId()) {
-                    l.montagehoeheM = m_schnittZug->hoeheM();
-                    l.position = m_schnittZug->koerperJetzt().positionM;
-                }
         }
     }
     s.ausgewaehltesObjektId = plan::schnittRahmenId(z.auswahl);
@@ -1188,6 +1182,9 @@ plan::SchnittEingabe ZeichenLeinwand::schnittEingabe() const
             if (b.id == s.gezogenesGebaeudeId && m_schnittZug->bewegt())
                 b.gelaendeversatzM = m_schnittZug->hoeheM();
     }
+    // a dragged luminaire stands where the pointer has it, on the open floor or a building's
+    if (m_schnittZug)
+        m_schnittZug->zeigeLeuchteIn(s.geometrie);
     return s;
 }
 

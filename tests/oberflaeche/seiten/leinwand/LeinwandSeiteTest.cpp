@@ -5025,6 +5025,7 @@ TEST(LeinwandSeite, MoebelGriffeMitDerMausUndDieEtageDarunter)
              bild({double(x), 120 + (x - 190) * 0.6}),
              Qt::NoButton,
              Qt::LeftButton);
+    u.fotoInBeidenThemen(u"moebel_skalieren"_s);
     maus(l, QEvent::MouseButtonRelease, bild({215, 135}), Qt::LeftButton, Qt::NoButton);
     const MoebelInstanz neu = tisch();
     EXPECT_NEAR(neu.breiteM, 2.1, 1e-6);
@@ -6951,4 +6952,69 @@ TEST(LeinwandSeite, AussenleuchteUndUmrisseAufDemGrundstueckMitDerMaus)
     EXPECT_FALSE(n->zustand().ausgewaehltesRaumPolygonId) << "the hall is not on this floor";
     klick({250, 150});
     EXPECT_EQ(n->zustand().ausgewaehltesRaumPolygonId, u"buero1"_s);
+}
+
+// In the section of the whole building, picked in the bar above the drawing, a luminaire of the
+// upper floor is dragged down and along with the mouse: the picture follows, the release stores
+// it in the upper floor's room as one step, the drawing keeps the open floor, and undo puts the
+// luminaire back.
+TEST(LeinwandSeite, GebaeudeSchnittLeuchteDerOberenEtageMitDerMaus)
+{
+    LeinwandUmgebung u;
+    EtageModel og;
+    og.id = u"og"_s;
+    og.bezeichnung = u"Obergeschoss"_s;
+    og.etageNummer = 1;
+    og.deckenhoehe = 3;
+    og.raeume = {raum(u"halle"_s, u"Halle"_s, {0, 0, 18, 7}, {})};
+    const QString id = u.projekt(0, {og});
+    auto *seite = u.oeffne(id);
+    ASSERT_TRUE(seite && seite->leinwand());
+    ZeichenLeinwand *l = seite->leinwand();
+    ZeichenZustandNotifier *n = l->notifier();
+    seite->findChild<QAbstractButton *>(u"sichtSued"_s)->click();
+    warteEreignisse();
+    auto *haus = seite->findChild<QAbstractButton *>(u"kontextGebaeude"_s);
+    ASSERT_TRUE(haus);
+    haus->click();
+    warteEreignisse();
+    ASSERT_TRUE(l->uebersicht());
+    const auto leuchte = [&] {
+        const RaumModel *r =
+            projekte::findeRaum(u.liste().liste(), {id, u"g"_s, u"b"_s, u"og"_s, u"halle"_s});
+        return r ? r->leuchten.value(0) : LeuchtenInstanz {};
+    };
+    const LeuchtenInstanz vorher = leuchte();
+    ASSERT_FALSE(vorher.id.isEmpty());
+    const std::size_t schritte = n->commandStack().groesse();
+    const auto bild = [&](QPointF schnitt) { return l->ansicht().zuBildschirm(schnitt); };
+    // seen from the south, hanging 2.8 m above the upper floor, which stands on the ground
+    // floor's 2.8 m
+    const QPointF von(vorher.position.x() * 50, -280);
+    const QPointF nach = von + QPointF(25, 25);
+    maus(l, QEvent::MouseButtonPress, bild(von), Qt::LeftButton, Qt::LeftButton);
+    for (int i = 1; i <= 10; ++i)
+        maus(l,
+             QEvent::MouseMove,
+             bild(von + (nach - von) * (i / 10.0)),
+             Qt::NoButton,
+             Qt::LeftButton);
+    EXPECT_EQ(leuchte(), vorher) << "stored only at the end";
+    u.fotoInBeidenThemen(u"gebaeudeschnitt_leuchte_ziehen"_s);
+    maus(l, QEvent::MouseButtonRelease, bild(nach), Qt::LeftButton, Qt::NoButton);
+    warteEreignisse();
+    cloudtest::warteBis([&] { return !n->schreibtNoch(); });
+
+    EXPECT_EQ(n->zustand().auswahl.von(ElementArt::leuchte),
+              (ElementRef {ElementArt::leuchte, vorher.id, u"halle"_s}));
+    EXPECT_NEAR(leuchte().montagehoeheM, 2.3, 1e-6);
+    EXPECT_NEAR(leuchte().position.x(), vorher.position.x() + 0.5, 1e-6);
+    EXPECT_EQ(leuchte().position.y(), vorher.position.y());
+    EXPECT_EQ(n->commandStack().groesse(), schritte + 1);
+    EXPECT_FALSE(n->zustand().leuchtenProRaum.contains(u"halle"_s));
+    u.fotoInBeidenThemen(u"gebaeudeschnitt_leuchte_gewaehlt"_s);
+
+    n->undo();
+    cloudtest::warteBis([&] { return !n->schreibtNoch(); });
+    EXPECT_EQ(leuchte(), vorher);
 }
