@@ -1,6 +1,7 @@
 #include "oberflaeche/seiten/leinwand/LeinwandOverlays.h"
 
 #include "models/projekt/ProjektModel.h"
+#include "oberflaeche/seiten/leinwand/DreiDAnsicht.h"
 #include "oberflaeche/seiten/leinwand/HintergrundBildPanel.h"
 #include "oberflaeche/seiten/leinwand/LeinwandPlakette.h"
 #include "oberflaeche/seiten/leinwand/LeuchteInfoLeiste.h"
@@ -17,8 +18,11 @@
 #include "provider/zeichnen/ZeichenZustandNotifier.h"
 
 #include <QPointer>
+#include <QRectF>
+#include <QSize>
 
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 
 using namespace Qt::StringLiterals;
@@ -30,6 +34,7 @@ namespace {
 constexpr int overlaysLinks = 136;
 constexpr int overlaysLinksSchnitt = 72;
 constexpr int overlaysRechts = 60;
+constexpr int overlaysAbstand = 8;
 constexpr int overlaysOben = 58;
 constexpr int overlaysInfoOben = 60;
 constexpr int overlaysUnten = 44;
@@ -98,9 +103,21 @@ void LeinwandOverlays::aktualisieren()
     const int hoehe = m_leinwand.height();
     const bool plan = m_leinwand.sicht() == LeinwandSicht::draufsicht;
 
-    if (const auto hinweis = overlay::seitenansichtBanner(m_leinwand.sicht())) {
+    if (const auto hinweis = overlay::seitenansichtBanner(m_leinwand.sicht(), z.aktivesWerkzeug)) {
         m_seitenBanner->zeige(*hinweis);
-        overlaysQuer(m_seitenBanner, overlaysLinksSchnitt, breite);
+        if (m_leinwand.sicht() == LeinwandSicht::dreiD) {
+            // beside the orbit/pan switch the 3D view paints into its top left corner
+            const QRectF schalter = m_leinwand.dreiD().verschiebenKnopf();
+            const int links = int(std::ceil(schalter.right())) + overlaysAbstand;
+            const QSize groesse = m_seitenBanner->sizeHint();
+            m_seitenBanner->setGeometry(
+                links,
+                int(schalter.top()),
+                std::max(0, std::min(groesse.width(), breite - links - overlaysRechts)),
+                std::max(groesse.height(), int(std::ceil(schalter.height()))));
+        } else {
+            overlaysQuer(m_seitenBanner, overlaysLinksSchnitt, breite);
+        }
         m_seitenBanner->show();
     } else {
         m_seitenBanner->hide();

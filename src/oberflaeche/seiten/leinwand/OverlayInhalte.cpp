@@ -81,7 +81,8 @@ QString schnittHinweis(const QString &seite)
 
 namespace overlay {
 
-std::optional<PlakettenInhalt> seitenansichtBanner(LeinwandSicht sicht)
+std::optional<PlakettenInhalt> seitenansichtBanner(LeinwandSicht sicht,
+                                                   std::optional<ZeichenWerkzeug> werkzeug)
 {
     QString text;
     switch (sicht) {
@@ -97,8 +98,12 @@ std::optional<PlakettenInhalt> seitenansichtBanner(LeinwandSicht sicht)
     case LeinwandSicht::westSchnitt:
         text = schnittHinweis(u"West"_s);
         break;
-    case LeinwandSicht::draufsicht:
     case LeinwandSicht::dreiD:
+        text = werkzeug == ZeichenWerkzeug::materialFaerben
+            ? u"Mal-Werkzeug: Wand, Boden oder Decke antippen zum Bemalen"_s
+            : u"Isometrische 3D-Ansicht – Maus links zum Drehen, rechts zum Pannen"_s;
+        break;
+    case LeinwandSicht::draufsicht:
         return std::nullopt;
     }
     PlakettenInhalt inhalt;

@@ -56,8 +56,10 @@ struct WinkelMessung
 // both themes, so the views carry the canvas palette rather than the page's.
 namespace overlay {
 
-// The hint of a section view; none for the plan.
-[[nodiscard]] std::optional<PlakettenInhalt> seitenansichtBanner(LeinwandSicht sicht);
+// The hint of a section or the 3D view (there it names the paint tool when that is chosen); none
+// for the plan.
+[[nodiscard]] std::optional<PlakettenInhalt>
+seitenansichtBanner(LeinwandSicht sicht, std::optional<ZeichenWerkzeug> werkzeug = std::nullopt);
 [[nodiscard]] PlakettenInhalt einzelraumBanner(const QString &raumName);
 [[nodiscard]] PlakettenInhalt ebeneInfo(ZeichenEbene ebene);
 // None without points.

@@ -7018,3 +7018,38 @@ TEST(LeinwandSeite, GebaeudeSchnittLeuchteDerOberenEtageMitDerMaus)
     cloudtest::warteBis([&] { return !n->schreibtNoch(); });
     EXPECT_EQ(leuchte(), vorher);
 }
+
+// The 3D view tells how its mouse works in a hint beside its orbit/pan switch, and names the
+// paint tool while that is chosen; the plan shows no hint.
+TEST(LeinwandSeite, DreiDHinweisNebenDemUmschalter)
+{
+    LeinwandUmgebung u;
+    auto *seite = u.oeffne(u.projekt());
+    ASSERT_TRUE(seite && seite->leinwand());
+    ZeichenLeinwand *l = seite->leinwand();
+    ZeichenZustandNotifier *n = l->notifier();
+    LeinwandPlakette *hinweis = l->overlays().seitenansichtBanner();
+    seite->findChild<QAbstractButton *>(u"sicht3D"_s)->click();
+    warteEreignisse();
+    ASSERT_EQ(l->sicht(), LeinwandSicht::dreiD);
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return !l->dreiD().bild().isNull(); }));
+    ASSERT_TRUE(hinweis->isVisible());
+    EXPECT_EQ(
+        hinweis->texte(),
+        QStringList {u"Isometrische 3D-Ansicht – Maus links zum Drehen, rechts zum Pannen"_s});
+    const QRectF schalter = l->dreiD().schwenkenKnopf().united(l->dreiD().verschiebenKnopf());
+    EXPECT_GT(hinweis->geometry().left(), schalter.right()) << "beside the switch, not over it";
+    EXPECT_LE(hinweis->geometry().top(), schalter.bottom());
+    EXPECT_LE(hinweis->geometry().right(), l->width());
+    u.fotoInBeidenThemen(u"dreid_hinweis"_s);
+
+    n->werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::materialFaerben);
+    warteEreignisse();
+    EXPECT_EQ(hinweis->texte(),
+              QStringList {u"Mal-Werkzeug: Wand, Boden oder Decke antippen zum Bemalen"_s});
+    u.fotoInBeidenThemen(u"dreid_hinweis_malen"_s);
+
+    seite->findChild<QAbstractButton *>(u"sichtDraufsicht"_s)->click();
+    warteEreignisse();
+    EXPECT_FALSE(hinweis->isVisible());
+}

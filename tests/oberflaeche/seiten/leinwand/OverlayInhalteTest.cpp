@@ -45,6 +45,22 @@ TEST(OverlayInhalte, HinweiseUndBanner)
     // the teal box at 15 %, its border at 30 %
     EXPECT_EQ(ost->grund, 0x2600838Fu);
     EXPECT_EQ(ost->rand, 0x4D00838Fu);
+    // the 3D view names its mouse buttons, or the paint tool when that is chosen
+    EXPECT_EQ(
+        overlayTexte(*overlay::seitenansichtBanner(LeinwandSicht::dreiD)),
+        QStringList {u"Isometrische 3D-Ansicht – Maus links zum Drehen, rechts zum Pannen"_s});
+    EXPECT_EQ(
+        overlayTexte(
+            *overlay::seitenansichtBanner(LeinwandSicht::dreiD, ZeichenWerkzeug::auswaehlen)),
+        QStringList {u"Isometrische 3D-Ansicht – Maus links zum Drehen, rechts zum Pannen"_s});
+    EXPECT_EQ(overlayTexte(*overlay::seitenansichtBanner(LeinwandSicht::dreiD,
+                                                         ZeichenWerkzeug::materialFaerben)),
+              QStringList {u"Mal-Werkzeug: Wand, Boden oder Decke antippen zum Bemalen"_s});
+    EXPECT_EQ(overlayTexte(*overlay::seitenansichtBanner(LeinwandSicht::westSchnitt,
+                                                         ZeichenWerkzeug::materialFaerben))
+                  .first(),
+              u"Schnitt von West – Objekt/Öffnung tippen, vertikal ziehen ändert die Höhe"_s)
+        << "a section names its direction whatever the tool";
 
     const PlakettenInhalt raum = overlay::einzelraumBanner(u"Büro 1"_s);
     EXPECT_EQ(overlayTexte(raum), (QStringList {u"Einzelraum: Büro 1"_s, u"Gesamtansicht"_s}));
