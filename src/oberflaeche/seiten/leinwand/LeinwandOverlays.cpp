@@ -17,6 +17,7 @@
 #include "provider/zeichnen/WerkzeugOperationen.h"
 #include "provider/zeichnen/ZeichenZustandNotifier.h"
 
+#include <QPoint>
 #include <QPointer>
 #include <QRectF>
 #include <QSize>
@@ -106,15 +107,19 @@ void LeinwandOverlays::aktualisieren()
     if (const auto hinweis = overlay::seitenansichtBanner(m_leinwand.sicht(), z.aktivesWerkzeug)) {
         m_seitenBanner->zeige(*hinweis);
         if (m_leinwand.sicht() == LeinwandSicht::dreiD) {
-            // beside the orbit/pan switch the 3D view paints into its top left corner
-            const QRectF schalter = m_leinwand.dreiD().verschiebenKnopf();
-            const int links = int(std::ceil(schalter.right())) + overlaysAbstand;
+            // beside the orbit/pan switch the 3D view paints into its top left corner, or under
+            // it where the canvas is too narrow for the whole line beside it
+            const QRectF schalter =
+                m_leinwand.dreiD().schwenkenKnopf().united(m_leinwand.dreiD().verschiebenKnopf());
             const QSize groesse = m_seitenBanner->sizeHint();
+            QPoint ecke(int(std::ceil(schalter.right())) + overlaysAbstand, int(schalter.top()));
+            if (ecke.x() + groesse.width() > breite - overlaysAbstand)
+                ecke = {int(schalter.left()), int(std::ceil(schalter.bottom())) + overlaysAbstand};
             m_seitenBanner->setGeometry(
-                links,
-                int(schalter.top()),
-                std::max(0, std::min(groesse.width(), breite - links - overlaysRechts)),
-                std::max(groesse.height(), int(std::ceil(schalter.height()))));
+                ecke.x(),
+                ecke.y(),
+                std::max(0, std::min(groesse.width(), breite - ecke.x() - overlaysAbstand)),
+                groesse.height());
         } else {
             overlaysQuer(m_seitenBanner, overlaysLinksSchnitt, breite);
         }

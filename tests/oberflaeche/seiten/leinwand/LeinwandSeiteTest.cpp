@@ -7038,9 +7038,15 @@ TEST(LeinwandSeite, DreiDHinweisNebenDemUmschalter)
         hinweis->texte(),
         QStringList {u"Isometrische 3D-Ansicht – Maus links zum Drehen, rechts zum Pannen"_s});
     const QRectF schalter = l->dreiD().schwenkenKnopf().united(l->dreiD().verschiebenKnopf());
-    EXPECT_GT(hinweis->geometry().left(), schalter.right()) << "beside the switch, not over it";
-    EXPECT_LE(hinweis->geometry().top(), schalter.bottom());
-    EXPECT_LE(hinweis->geometry().right(), l->width());
+    const auto nebenDemSchalter = [&] {
+        const QRect g = hinweis->geometry();
+        EXPECT_FALSE(QRectF(g).intersects(schalter)) << "beside the switch, not over it";
+        EXPECT_LE(g.right(), l->width());
+        EXPECT_EQ(g.width(), hinweis->sizeHint().width()) << "the whole line is shown";
+        return g;
+    };
+    const QRect breit = nebenDemSchalter();
+    EXPECT_GT(breit.left(), schalter.right()) << "on a wide canvas right of the switch";
     u.fotoInBeidenThemen(u"dreid_hinweis"_s);
 
     n->werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::materialFaerben);
@@ -7048,6 +7054,11 @@ TEST(LeinwandSeite, DreiDHinweisNebenDemUmschalter)
     EXPECT_EQ(hinweis->texte(),
               QStringList {u"Mal-Werkzeug: Wand, Boden oder Decke antippen zum Bemalen"_s});
     u.fotoInBeidenThemen(u"dreid_hinweis_malen"_s);
+    // a canvas too narrow for the line beside the switch shows it under the switch
+    u.fenster.resize(900, u.fenster.height());
+    warteEreignisse();
+    const QRect schmal = nebenDemSchalter();
+    EXPECT_GT(schmal.top(), schalter.bottom());
 
     seite->findChild<QAbstractButton *>(u"sichtDraufsicht"_s)->click();
     warteEreignisse();
