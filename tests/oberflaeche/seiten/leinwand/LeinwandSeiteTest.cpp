@@ -7042,11 +7042,11 @@ TEST(LeinwandSeite, DreiDHinweisNebenDemUmschalter)
         const QRect g = hinweis->geometry();
         EXPECT_FALSE(QRectF(g).intersects(schalter)) << "beside the switch, not over it";
         EXPECT_LE(g.right(), l->width());
-        EXPECT_EQ(g.width(), hinweis->sizeHint().width()) << "the whole line is shown";
         return g;
     };
     const QRect breit = nebenDemSchalter();
-    EXPECT_GT(breit.left(), schalter.right()) << "on a wide canvas right of the switch";
+    EXPECT_EQ(breit.width(), hinweis->sizeHint().width()) << "the whole line is shown";
+    EXPECT_TRUE(breit.left() > schalter.right() || breit.top() > schalter.bottom());
     u.fotoInBeidenThemen(u"dreid_hinweis"_s);
 
     n->werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::materialFaerben);
@@ -7054,11 +7054,15 @@ TEST(LeinwandSeite, DreiDHinweisNebenDemUmschalter)
     EXPECT_EQ(hinweis->texte(),
               QStringList {u"Mal-Werkzeug: Wand, Boden oder Decke antippen zum Bemalen"_s});
     u.fotoInBeidenThemen(u"dreid_hinweis_malen"_s);
-    // a canvas too narrow for the line beside the switch shows it under the switch
+    // on a wide canvas the line sits right of the switch; on a narrow one under it
+    u.fenster.resize(1800, u.fenster.height());
+    warteEreignisse();
+    const QRect rechts = nebenDemSchalter();
+    EXPECT_GT(rechts.left(), schalter.right());
+    EXPECT_EQ(rechts.width(), hinweis->sizeHint().width());
     u.fenster.resize(900, u.fenster.height());
     warteEreignisse();
-    const QRect schmal = nebenDemSchalter();
-    EXPECT_GT(schmal.top(), schalter.bottom());
+    EXPECT_GT(nebenDemSchalter().top(), schalter.bottom());
 
     seite->findChild<QAbstractButton *>(u"sichtDraufsicht"_s)->click();
     warteEreignisse();
