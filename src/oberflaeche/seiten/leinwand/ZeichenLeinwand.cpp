@@ -797,12 +797,17 @@ GlbMeshLader::Mesh ZeichenLeinwand::modell(const QString &adresse)
 
 void ZeichenLeinwand::moebelModelleAnfragen()
 {
-    if (!m_modelle || m_vorlagenModelle.isEmpty() || m_uebersicht)
+    if (!m_modelle || m_vorlagenModelle.isEmpty() || !m_n)
         return;
-    if (const std::optional<EtageModel> e = etage())
-        for (const MoebelInstanz &k : e->moebel)
-            if (k.bezeichnung)
-                (void)modell(m_vorlagenModelle.value(*k.bezeichnung));
+    // on every repaint: the stored floor is read in place, not copied
+    const ProjektModel *p = m_n->projekt();
+    const auto pfad = m_n->etagenKontext();
+    const EtageModel *e = p && pfad ? findeEtageIn(*p, *pfad) : nullptr;
+    if (!e)
+        return;
+    for (const MoebelInstanz &k : e->moebel)
+        if (k.bezeichnung)
+            (void)modell(m_vorlagenModelle.value(*k.bezeichnung));
 }
 
 QHash<QString, plan::MoebelModell> ZeichenLeinwand::moebelModelle(const EtageModel &etage) const
