@@ -138,9 +138,8 @@ BENCHMARK(symboleNeuZeichnen)
     ->ReportAggregatesOnly(true);
 
 // A zoom step: the scale alternates, so every symbol picture and the grid are drawn anew.
-void symboleNachZoom(benchmark::State &state)
+void nachZoom(benchmark::State &state, plan::PlanEingabe e)
 {
-    plan::PlanEingabe e = vieleSymbole();
     QImage bild(1920, 1080, QImage::Format_ARGB32_Premultiplied);
     plan::PlanMaler maler;
     maler.setzeBildPuffer(true);
@@ -152,6 +151,11 @@ void symboleNachZoom(benchmark::State &state)
         p.setRenderHint(QPainter::Antialiasing);
         maler.paint(p, e, bild.size());
     }
+}
+
+void symboleNachZoom(benchmark::State &state)
+{
+    nachZoom(state, vieleSymbole());
 }
 BENCHMARK(symboleNachZoom)->Unit(benchmark::kMillisecond);
 
@@ -224,23 +228,35 @@ void modellProjizieren(benchmark::State &state)
 }
 BENCHMARK(modellProjizieren)->Unit(benchmark::kMillisecond);
 
+// Every furniture piece of the floor with one catalogue model of 60,000 triangles.
+plan::PlanEingabe mitModellen(plan::PlanEingabe e)
+{
+    const auto modell = std::make_shared<const Mesh3D>(moebelModell());
+    for (const MoebelInstanz &m : std::as_const(e.etage.moebel))
+        e.moebelModelle.insert(m.id, {u"sessel"_s, modell});
+    return e;
+}
+
 // The busy floor's repaint when every furniture piece shows a catalogue model of 60,000
 // triangles, drawn as `symboleNeuZeichnen`: the outline is projected in the first run, then
 // each piece blits its stamped look.
 void symboleMitModellen(benchmark::State &state)
 {
-    plan::PlanEingabe e = vieleSymbole();
-    const auto modell = std::make_shared<const Mesh3D>(moebelModell());
-    for (const MoebelInstanz &m : std::as_const(e.etage.moebel))
-        e.moebelModelle.insert(m.id, {u"sessel"_s, modell});
     plan::PlanMaler maler;
-    neuZeichnen(state, std::move(e), maler);
+    neuZeichnen(state, mitModellen(vieleSymbole()), maler);
     state.counters["projektionen"] = maler.moebelProjektion().projektionen();
 }
 BENCHMARK(symboleMitModellen)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
+
+// The same floor zoomed: each outline's picture at the new zoom step, then every stamp anew.
+void symboleMitModellenNachZoom(benchmark::State &state)
+{
+    nachZoom(state, mitModellen(vieleSymbole()));
+}
+BENCHMARK(symboleMitModellenNachZoom)->Unit(benchmark::kMillisecond);
 
 // The projection alone: unit box and one path per part, without the first picture.
 void modellNurProjektion(benchmark::State &state)

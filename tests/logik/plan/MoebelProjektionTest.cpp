@@ -326,3 +326,48 @@ TEST(MoebelProjektion, SchnittZeigtDasModellProfil)
         EXPECT_EQ(maler.moebelProjektion().projektionen(), projiziert);
     }
 }
+
+TEST(MoebelProjektion, UeberlappendeDreieckeEinesTeilsDeckenEinmal)
+{
+    // two quads of 1 × 1 model units, the second half a unit to the side and a unit higher, so
+    // seen from above they overlap in a strip 0.5 units wide
+    const auto zweiQuader = [](int teilZwei) {
+        Mesh3D m;
+        const auto quad = [&m](double x0, double y, int teil) {
+            const int n = static_cast<int>(m.vertices.size());
+            for (const auto &[x, z] :
+                 {std::pair {x0, 0.0}, {x0 + 1, 0.0}, {x0 + 1, 1.0}, {x0, 1.0}}) {
+                Vertex3D v;
+                v.position = {x, y, z};
+                m.vertices.append(v);
+            }
+            m.dreiecke.append(Dreieck3D {n, n + 1, n + 2, teil});
+            m.dreiecke.append(Dreieck3D {n, n + 2, n + 3, teil});
+        };
+        quad(0, 0, 0);
+        quad(0.5, 1, teilZwei);
+        return m;
+    };
+    for (const int teil : {0, 1}) {
+        SCOPED_TRACE(teil);
+        const Mesh3D m = zweiQuader(teil);
+        QImage bild(300, 200, QImage::Format_ARGB32_Premultiplied);
+        bild.fill(Qt::transparent);
+        moebelprojektion::Projektion p;
+        {
+            QPainter maler(&bild);
+            maler.setRenderHint(QPainter::Antialiasing);
+            maler.scale(2, 2);
+            // 1.5 × 1 m at (1.5, 1) m: the first quad covers x 75..175 px, the second 125..225
+            ASSERT_TRUE(
+                p.zeichneDraufsicht(maler, u"q"_s, m, {1.5, 1}, 0, 1.5, 1, 0xFF00ACC1, 0.6));
+        }
+        const int allein = bild.pixelColor(100, 130).alpha();
+        const int beide = bild.pixelColor(150, 130).alpha();
+        EXPECT_NEAR(allein, 36, 3) << "the fill at 14 %";
+        if (teil == 0)
+            EXPECT_NEAR(beide, allein, 2) << "one part fills the union once";
+        else
+            EXPECT_GT(beide, allein + 20) << "two parts lie over each other";
+    }
+}
