@@ -9,7 +9,7 @@
 // furniture 6 M, signs 5 M, outlets 3 M; and 17 M on the calling thread (the frame's fill and
 // the blit of the kept picture).
 // Also: a furniture model of 60,000 triangles projected to its outline ≤ 30 ms, and drawn from
-// the kept outline ≤ 2 ms.
+// the kept outline ≤ 2 ms; the same floor repainted with that model on every furniture piece.
 // Also: the 33 safety-sign pictures loaded from the program's resources, ≤ 300 ms in all with
 // no block of the UI thread over 16 ms; the 17 installation pictures the same way, ≤ 50 ms.
 
@@ -111,11 +111,11 @@ plan::PlanEingabe vieleSymbole()
     return e;
 }
 
-void symboleNeuZeichnen(benchmark::State &state)
+// Repaints the floor as the canvas does; each run selects another luminaire, so the kept
+// picture is drawn anew.
+void neuZeichnen(benchmark::State &state, plan::PlanEingabe e, plan::PlanMaler &maler)
 {
-    plan::PlanEingabe e = vieleSymbole();
     QImage bild(1920, 1080, QImage::Format_ARGB32_Premultiplied);
-    plan::PlanMaler maler;
     maler.setzeBildPuffer(true);
     int runde = 0;
     for (auto _ : state) {
@@ -126,15 +126,20 @@ void symboleNeuZeichnen(benchmark::State &state)
         maler.paint(p, e, bild.size());
     }
 }
+
+void symboleNeuZeichnen(benchmark::State &state)
+{
+    plan::PlanMaler maler;
+    neuZeichnen(state, vieleSymbole(), maler);
+}
 BENCHMARK(symboleNeuZeichnen)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
 // A zoom step: the scale alternates, so every symbol picture and the grid are drawn anew.
-void symboleNachZoom(benchmark::State &state)
+void nachZoom(benchmark::State &state, plan::PlanEingabe e)
 {
-    plan::PlanEingabe e = vieleSymbole();
     QImage bild(1920, 1080, QImage::Format_ARGB32_Premultiplied);
     plan::PlanMaler maler;
     maler.setzeBildPuffer(true);
@@ -146,6 +151,11 @@ void symboleNachZoom(benchmark::State &state)
         p.setRenderHint(QPainter::Antialiasing);
         maler.paint(p, e, bild.size());
     }
+}
+
+void symboleNachZoom(benchmark::State &state)
+{
+    nachZoom(state, vieleSymbole());
 }
 BENCHMARK(symboleNachZoom)->Unit(benchmark::kMillisecond);
 
@@ -217,6 +227,36 @@ void modellProjizieren(benchmark::State &state)
     state.counters["dreiecke"] = static_cast<double>(modell.dreiecke.size());
 }
 BENCHMARK(modellProjizieren)->Unit(benchmark::kMillisecond);
+
+// Every furniture piece of the floor with one catalogue model of 60,000 triangles.
+plan::PlanEingabe mitModellen(plan::PlanEingabe e)
+{
+    const auto modell = std::make_shared<const Mesh3D>(moebelModell());
+    for (const MoebelInstanz &m : std::as_const(e.etage.moebel))
+        e.moebelModelle.insert(m.id, {u"sessel"_s, modell});
+    return e;
+}
+
+// The busy floor's repaint when every furniture piece shows a catalogue model of 60,000
+// triangles, drawn as `symboleNeuZeichnen`: the outline is projected in the first run, then
+// each piece blits its stamped look.
+void symboleMitModellen(benchmark::State &state)
+{
+    plan::PlanMaler maler;
+    neuZeichnen(state, mitModellen(vieleSymbole()), maler);
+    state.counters["projektionen"] = maler.moebelProjektion().projektionen();
+}
+BENCHMARK(symboleMitModellen)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// The same floor zoomed: each outline's picture at the new zoom step, then every stamp anew.
+void symboleMitModellenNachZoom(benchmark::State &state)
+{
+    nachZoom(state, mitModellen(vieleSymbole()));
+}
+BENCHMARK(symboleMitModellenNachZoom)->Unit(benchmark::kMillisecond);
 
 // The projection alone: unit box and one path per part, without the first picture.
 void modellNurProjektion(benchmark::State &state)

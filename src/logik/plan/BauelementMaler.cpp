@@ -4,12 +4,14 @@
 #include "logik/plan/ElementArten.h"
 #include "logik/plan/MalHilfen.h"
 #include "logik/plan/MalZustand.h"
+#include "logik/plan/MoebelProjektion.h"
 #include "logik/plan/MoebelSymbole.h"
 #include "logik/plan/PiktogrammCache.h"
 #include "logik/plan/Piktogramme.h"
 #include "logik/plan/PlanEingabe.h"
 #include "logik/plan/PlanText.h"
 #include "logik/plan/SymbolStempel.h"
+#include "logik/szene/Mesh3D.h"
 #include "models/projekt/EtageModel.h"
 
 #include <QPainter>
@@ -31,6 +33,9 @@ constexpr QRgb bauLinie = 0xFF00ACC1;
 constexpr double bauKnopfMinMoebel = 20;
 constexpr double bauKnopfMinBauteil = 15;
 constexpr double bauKnopfZugabe = 15;
+// A model's outline is stroked this wide, drawing units.
+constexpr double bauModellStrich = 0.6;
+constexpr double bauModellStrichAuswahl = 1.2;
 // The selection square of a fire-safety sign is this much larger than the sign.
 constexpr double bauSchildRahmen = 1.2;
 
@@ -359,23 +364,53 @@ void zeichneSchacht(QPainter &m, const SchachtInstanz &s, QRgb farbe)
 
 } // namespace architektur
 
-void zeichneMoebelUndSanitaer(QPainter &m, const PlanEingabe &e, StempelSpeicher *stempel)
+void zeichneMoebelUndSanitaer(QPainter &m,
+                              const PlanEingabe &e,
+                              StempelSpeicher *stempel,
+                              moebelprojektion::Projektion *projektion)
 {
     const auto moebel = e.auswahl.id(ElementArt::moebel);
     const auto sanitaer = e.auswahl.id(ElementArt::sanitaer);
     for (const MoebelInstanz &k : e.etage.moebel) {
         const QRgb farbe = bauFarbe(moebel, k.id);
+        const auto modell = e.moebelModelle.constFind(k.id);
+        const MoebelModell *mit =
+            projektion && modell != e.moebelModelle.cend() && modell->mesh ? &*modell : nullptr;
+        // the model's outline, or the symbol where it gives none (too many triangles, no face
+        // seen from above); the same key always gives the same of the two
+        const auto zeichne = [&](QPainter &p) {
+            if (!mit
+                || !projektion->zeichneDraufsicht(p,
+                                                  mit->schluessel,
+                                                  *mit->mesh,
+                                                  k.positionM,
+                                                  k.winkelGrad,
+                                                  k.breiteM,
+                                                  k.tiefeM,
+                                                  farbe,
+                                                  moebel == k.id ? bauModellStrichAuswahl
+                                                                 : bauModellStrich))
+                moebelsymbol::zeichneMoebel(p, k, farbe);
+        };
         if (!stempel) {
-            moebelsymbol::zeichneMoebel(m, k, farbe);
+            zeichne(m);
             continue;
         }
-        const auto zeichne = [&](QPainter &p) { moebelsymbol::zeichneMoebel(p, k, farbe); };
-        if (std::isfinite(k.breiteM) && std::isfinite(k.tiefeM))
-            stempel->zeichne(m,
-                             moebelsymbol::stempelSchluessel(k, farbe),
-                             k.positionM * einheitenProMeter,
-                             moebelsymbol::huelle(k),
-                             zeichne);
+        if (!std::isfinite(k.breiteM) || !std::isfinite(k.tiefeM))
+            continue;
+        StempelSchluessel schluessel = moebelsymbol::stempelSchluessel(k, farbe);
+        if (mit) {
+            // the kind still counts: it decides the symbol drawn when the model gives no outline
+            schluessel = StempelSchluessel("moebelmodell");
+            schluessel << mit->schluessel << static_cast<double>(mit->mesh->serie.wert())
+                       << static_cast<double>(k.typ) << k.breiteM << k.tiefeM << k.winkelGrad
+                       << static_cast<double>(farbe);
+        }
+        stempel->zeichne(m,
+                         std::move(schluessel),
+                         k.positionM * einheitenProMeter,
+                         moebelsymbol::huelle(k),
+                         zeichne);
     }
     for (const SanitaerInstanz &k : e.etage.sanitaer) {
         moebelsymbol::zeichneSanitaer(m, k, bauFarbe(sanitaer, k.id));

@@ -12,6 +12,9 @@
 #include <QString>
 
 class QPainter;
+namespace moebelprojektion {
+class Projektion;
+}
 
 namespace plan {
 
@@ -22,9 +25,12 @@ class StempelSpeicher;
 // furniture and sanitary objects (under every installation layer), architecture elements and
 // fire-safety signs, with the rotate knob or scale squares of the selected one while the
 // matching transform mode is on. With `stempel`, each furniture look is drawn once and blitted.
+// With `projektion`, a furniture piece in `e.moebelModelle` shows its model's outline; one whose
+// model gives none, and every sanitary object, keeps its symbol.
 void zeichneMoebelUndSanitaer(QPainter &maler,
                               const PlanEingabe &e,
-                              StempelSpeicher *stempel = nullptr);
+                              StempelSpeicher *stempel = nullptr,
+                              moebelprojektion::Projektion *projektion = nullptr);
 // Architecture elements, each kind by its row's painter in the order of the kinds.
 void zeichneArchitekturElemente(QPainter &maler, const PlanEingabe &e);
 void zeichneSchaechte(QPainter &maler, const PlanEingabe &e);

@@ -6,14 +6,19 @@
 #include "logik/szene/Mesh3D.h"
 
 #include <QHash>
+#include <QImage>
+#include <QLineF>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
+#include <QPolygonF>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <tuple>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -73,6 +78,104 @@ std::optional<QList<QPainterPath>> projPfade(const EinheitsMesh &m, Projiziere &
 QString projZahl(double x, int stellen)
 {
     return QString::number(x, 'f', stellen);
+}
+
+// Each contour of a path as the polygon of its corners, without the closing repeat.
+template <typename Polygon> void projKonturen(const QPainterPath &pfad, Polygon &&polygon)
+{
+    QPolygonF ecken;
+    const auto fertig = [&] {
+        if (ecken.size() > 1 && ecken.first() == ecken.last())
+            ecken.removeLast();
+        if (ecken.size() >= 3)
+            polygon(ecken);
+        ecken.clear();
+    };
+    for (int i = 0; i < pfad.elementCount(); ++i) {
+        const QPainterPath::Element e = pfad.elementAt(i);
+        if (e.isMoveTo())
+            fertig();
+        ecken.append(QPointF(e.x, e.y));
+    }
+    fertig();
+}
+
+// The fill of `zeichnePfade` on a picture of our own: each part's triangles drawn opaque into a
+// mask, which is laid over the picture once at the fill's opacity. Qt fills one antialiased
+// path of many thousand contours more than ten times slower than as many small polygons; the
+// seams between neighbouring triangles lie under the edges stroked afterwards.
+void projFlaechenUeberMaske(QPainter &maler,
+                            QImage &bild,
+                            const QList<QPainterPath> &pfade,
+                            QRgb farbe)
+{
+    QImage maske(bild.size(), QImage::Format_ARGB32_Premultiplied);
+    maske.fill(Qt::transparent);
+    const QTransform welt = maler.worldTransform();
+    const double deckung = qAlpha(plan::mitAlpha(farbe, 0.14)) / 255.0;
+    for (const QPainterPath &pfad : pfade) {
+        const QRect feld =
+            welt.mapRect(pfad.boundingRect()).toAlignedRect().adjusted(-1, -1, 1, 1) & maske.rect();
+        if (feld.isEmpty())
+            continue;
+        {
+            QPainter m(&maske);
+            m.setRenderHint(QPainter::Antialiasing);
+            m.setWorldTransform(welt);
+            m.setPen(Qt::NoPen);
+            m.setBrush(QColor::fromRgb(qRed(farbe), qGreen(farbe), qBlue(farbe)));
+            projKonturen(pfad, [&m](const QPolygonF &ecken) {
+                if (ecken.size() == 3)
+                    m.drawConvexPolygon(ecken);
+                else
+                    m.drawPolygon(ecken, Qt::WindingFill);
+            });
+        }
+        {
+            const plan::MalZustand zustand(maler);
+            maler.resetTransform();
+            maler.setOpacity(deckung);
+            maler.drawImage(feld.topLeft(), maske, feld);
+        }
+        // the next part starts from an empty mask, so parts add up as the filled paths do
+        QPainter leeren(&maske);
+        leeren.setCompositionMode(QPainter::CompositionMode_Source);
+        leeren.fillRect(feld, Qt::transparent);
+    }
+}
+
+// The triangle edges as plain lines: stroking a path of many thousand contours with joins costs
+// seconds, the same edges as lines a fraction of that.
+void projKanten(QPainter &maler, const QList<QPainterPath> &pfade, QRgb farbe, double breite)
+{
+    QList<QLineF> kanten;
+    for (const QPainterPath &p : pfade) {
+        kanten.reserve(kanten.size() + p.elementCount());
+        projKonturen(p, [&kanten](const QPolygonF &ecken) {
+            for (qsizetype i = 0; i < ecken.size(); ++i) {
+                QPointF a = ecken[i], b = ecken[(i + 1) % ecken.size()];
+                if (std::pair(b.x(), b.y()) < std::pair(a.x(), a.y()))
+                    std::swap(a, b);
+                kanten.append(QLineF(a, b));
+            }
+        });
+    }
+    // an edge two triangles share is drawn once: most edges of a closed model are
+    const auto reihe = [](const QLineF &l) { return std::tuple(l.x1(), l.y1(), l.x2(), l.y2()); };
+    std::sort(kanten.begin(), kanten.end(), [&](const QLineF &a, const QLineF &b) {
+        return reihe(a) < reihe(b);
+    });
+    kanten.erase(
+        std::unique(kanten.begin(),
+                    kanten.end(),
+                    [&](const QLineF &a, const QLineF &b) { return reihe(a) == reihe(b); }),
+        kanten.end());
+    const plan::MalZustand zustand(maler);
+    QPen stift(QColor::fromRgba(farbe), breite);
+    stift.setCapStyle(Qt::FlatCap);
+    maler.setPen(stift);
+    maler.setBrush(Qt::NoBrush);
+    maler.drawLines(kanten);
 }
 
 } // namespace
@@ -207,7 +310,8 @@ void Projektion::zeichneAlsBild(QPainter &maler,
             p.setRenderHint(QPainter::Antialiasing);
             p.scale(s, s);
             p.translate(-lokal.topLeft());
-            zeichnePfade(p, pfade, farbe, strichBreite);
+            projFlaechenUeberMaske(p, b, pfade, farbe);
+            projKanten(p, pfade, farbe, strichBreite);
         }
         bild = std::make_shared<const Bild>(Bild {std::move(b), lokal});
         m_bilder.lege(k, serie, bild);
@@ -291,36 +395,14 @@ bool Projektion::zeichneSeitenansicht(QPainter &maler,
 
 void zeichnePfade(QPainter &maler, const QList<QPainterPath> &pfade, QRgb farbe, double breite)
 {
-    const plan::MalZustand zustand(maler);
-    maler.setPen(Qt::NoPen);
-    maler.setBrush(plan::farbeMit(farbe, 0.14));
-    for (const QPainterPath &p : pfade)
-        maler.drawPath(p);
-    // the triangle edges as plain lines: stroking a path of many thousand contours with joins
-    // costs seconds, the same edges as lines a fraction of that
-    QList<QLineF> kanten;
-    for (const QPainterPath &p : pfade) {
-        kanten.reserve(kanten.size() + p.elementCount());
-        QPointF start, letzter;
-        for (int i = 0; i < p.elementCount(); ++i) {
-            const QPainterPath::Element e = p.elementAt(i);
-            const QPointF q(e.x, e.y);
-            if (e.isMoveTo())
-                start = q;
-            else
-                kanten.append(QLineF(letzter, q));
-            letzter = q;
-            // a contour that ends away from its start is closed by one more edge
-            const bool ende = i + 1 == p.elementCount() || p.elementAt(i + 1).isMoveTo();
-            if (ende && !e.isMoveTo() && q != start)
-                kanten.append(QLineF(q, start));
-        }
+    {
+        const plan::MalZustand zustand(maler);
+        maler.setPen(Qt::NoPen);
+        maler.setBrush(plan::farbeMit(farbe, 0.14));
+        for (const QPainterPath &p : pfade)
+            maler.drawPath(p);
     }
-    QPen stift(QColor::fromRgba(farbe), breite);
-    stift.setCapStyle(Qt::FlatCap);
-    maler.setPen(stift);
-    maler.setBrush(Qt::NoBrush);
-    maler.drawLines(kanten);
+    projKanten(maler, pfade, farbe, breite);
 }
 
 } // namespace moebelprojektion

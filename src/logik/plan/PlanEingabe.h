@@ -26,9 +26,11 @@
 #include <QSet>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 class PiktogrammCache;
+struct Mesh3D;
 
 namespace plan {
 
@@ -74,6 +76,16 @@ struct ZugPunkt
     bool operator==(const ZugPunkt &) const = default;
 };
 
+// The loaded 3D model of a furniture piece's catalogue entry: its address, the key its
+// outlines are kept under, and the mesh.
+struct MoebelModell
+{
+    QString schluessel;
+    std::shared_ptr<const Mesh3D> mesh;
+
+    bool operator==(const MoebelModell &) const = default;
+};
+
 // Everything the plan is drawn from; lists are shared with the drawing state, not copied.
 // Points named without a unit are drawing units, those ending in M metres.
 struct PlanEingabe
@@ -107,6 +119,8 @@ struct PlanEingabe
     QList<QPointF> aktiverKabelstrangAst;
     // the open floor as stored: the element kinds' painters draw its lists
     EtageModel etage;
+    // furniture pieces by id whose catalogue model is loaded: drawn as the model's outline
+    QHash<QString, MoebelModell> moebelModelle;
     // the safety-sign pictures; none, or not loaded yet: the signs draw their coloured fallback
     const PiktogrammCache *piktogramme = nullptr;
     // the selected elements and the one being dragged, by kind and id

@@ -771,7 +771,7 @@ void hkvVorschau(PlanMaler &, QPainter &m, const PlanEingabe &e, const QSizeF &)
 
 void moebel(PlanMaler &maler, QPainter &m, const PlanEingabe &e, const QSizeF &)
 {
-    zeichneMoebelUndSanitaer(m, e, &maler.stempel());
+    zeichneMoebelUndSanitaer(m, e, &maler.stempel(), &maler.moebelProjektion());
 }
 
 void architektur(PlanMaler &, QPainter &m, const PlanEingabe &e, const QSizeF &)

@@ -3,6 +3,7 @@
 #include "logik/plan/Ansicht.h"
 #include "logik/plan/Isolux.h"
 #include "logik/plan/LeuchtenFootprints.h"
+#include "logik/plan/MoebelProjektion.h"
 #include "logik/plan/PlanEingabe.h"
 #include "logik/plan/SymbolStempel.h"
 
@@ -86,6 +87,8 @@ public:
     [[nodiscard]] FootprintSpeicher &footprints() { return m_footprints; }
     // The kept pictures of the symbols that repeat across the floor.
     [[nodiscard]] StempelSpeicher &stempel() { return m_stempel; }
+    // The outlines of the furniture models, each projected once per model and size.
+    [[nodiscard]] moebelprojektion::Projektion &moebelProjektion() { return m_moebelProjektion; }
     // The grid of `ansicht` as a kept picture of the surface's size, drawn anew only when view,
     // size or hints differ; null unless the painter draws on a raster surface through exactly
     // that view (elsewhere the grid is drawn as lines).
@@ -126,6 +129,7 @@ private:
     int m_rasterZeichnungen = 0;
     FootprintSpeicher m_footprints;
     StempelSpeicher m_stempel;
+    moebelprojektion::Projektion m_moebelProjektion;
     bool m_bildPuffer = false;
     std::optional<Puffer> m_puffer;
     int m_pufferZeichnungen = 0;

@@ -692,6 +692,18 @@ void SchnittMaler::paint(QPainter &maler, const SchnittEingabe &eingabe, const Q
     m_modus = nullptr;
     if (!(eingabe.ansicht.scale > 0) || !std::isfinite(eingabe.ansicht.scale))
         return;
+    if (!eingabe.moebelModelle.isEmpty() && !eingabe.moebelProjektion) {
+        // the lists are shared, so the copy costs little beside a section's paths
+        SchnittEingabe mitProjektion = eingabe;
+        mitProjektion.moebelProjektion = &m_projektion;
+        zeichne(maler, mitProjektion, groesse);
+        return;
+    }
+    zeichne(maler, eingabe, groesse);
+}
+
+void SchnittMaler::zeichne(QPainter &maler, const SchnittEingabe &eingabe, const QSizeF &groesse)
+{
     maler.save();
     maler.translate(eingabe.ansicht.offset);
     maler.scale(eingabe.ansicht.scale, eingabe.ansicht.scale);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "logik/plan/Ansicht.h"
+#include "logik/plan/MoebelProjektion.h"
 #include "logik/plan/PlanEingabe.h"
 #include "logik/plan/Schnitt.h"
 #include "models/elemente/BemassungInstanz.h"
@@ -43,6 +44,10 @@ struct SchnittEingabe
     QHash<QString, LeuchteModel> leuchtenTypen;
     // the open floor, for its architecture elements
     std::optional<EtageModel> etage;
+    // furniture pieces by id whose catalogue model is loaded: drawn as the model's side outline
+    QHash<QString, MoebelModell> moebelModelle;
+    // where those outlines are kept; the painter sets its own when none is given
+    moebelprojektion::Projektion *moebelProjektion = nullptr;
     // set at the site level: the site's buildings, each as a stack on its terrain
     std::optional<QList<GebaeudeModel>> grundstueckGebaeude;
     std::optional<QString> gezogenesGebaeudeId;
@@ -87,9 +92,15 @@ class SchnittMaler
 public:
     void paint(QPainter &maler, const SchnittEingabe &eingabe, const QSizeF &groesse);
     [[nodiscard]] const char *letzterModus() const { return m_modus; }
+    // The side outlines of the furniture models, each projected once per model, size, angle
+    // and direction.
+    [[nodiscard]] moebelprojektion::Projektion &moebelProjektion() { return m_projektion; }
 
 private:
+    void zeichne(QPainter &maler, const SchnittEingabe &eingabe, const QSizeF &groesse);
+
     const char *m_modus = nullptr;
+    moebelprojektion::Projektion m_projektion;
 };
 
 } // namespace plan

@@ -3,8 +3,12 @@
 #include "logik/eulumdat/LvkFootprint.h"
 #include "logik/plan/ElementArten.h"
 #include "logik/plan/MalHilfen.h"
+#include "logik/plan/MalZustand.h"
+#include "logik/plan/MoebelProjektion.h"
 #include "logik/plan/PlanText.h"
 #include "logik/plan/SchnittMaler.h"
+#include "logik/szene/Mesh3D.h"
+#include "models/elemente/MoebelInstanz.h"
 #include "models/zeichnen/ElementArt.h"
 
 #include <QPainter>
@@ -101,6 +105,24 @@ void profilLabel(QPainter &m, const Ansicht &a, const QRectF &r, const QString &
         zeichneText(m, a, r.center(), 0, text, stil);
 }
 
+// The rotate handle of the selected body in the middle of its height, turning with its tilt
+// across the section.
+template <typename Element>
+void profilKoerperGriff(QPainter &m,
+                        const SchnittEingabe &e,
+                        const Element &k,
+                        double basis,
+                        const std::optional<QString> &auswahl)
+{
+    if (e.transformModus != TransformModus::rotate || auswahl != k.id)
+        return;
+    const double c = basis - k.bodenabstandM * einheitenProMeter;
+    zeichneSchnittDrehgriff(m,
+                            QPointF(profilX(e, k.positionM), c - k.hoeheM * einheitenProMeter / 2),
+                            profilSeitlich(e.geometrie.richtung) ? k.rotationXGrad
+                                                                 : k.rotationYGrad);
+}
+
 template <typename Element>
 void profilKoerper(QPainter &m,
                    const SchnittEingabe &e,
@@ -124,11 +146,31 @@ void profilKoerper(QPainter &m,
                         *k.bezeichnung,
                         TextStil {8, QFont::Normal, profilAkzent});
     }
-    if (e.transformModus == TransformModus::rotate && auswahl == k.id)
-        zeichneSchnittDrehgriff(m,
-                                QPointF(x, c - h / 2),
-                                profilSeitlich(e.geometrie.richtung) ? k.rotationXGrad
-                                                                     : k.rotationYGrad);
+    profilKoerperGriff(m, e, k, basis, auswahl);
+}
+
+// A furniture piece as its model's side outline, standing on its underside; false, drawing
+// nothing, without a loaded model or where the model gives no outline in this direction.
+bool profilModell(QPainter &m, const SchnittEingabe &e, const MoebelInstanz &k, double basis)
+{
+    const auto modell = e.moebelModelle.constFind(k.id);
+    if (!e.moebelProjektion || modell == e.moebelModelle.cend() || !modell->mesh)
+        return false;
+    const schnitt::Richtung r = e.geometrie.richtung;
+    const MalZustand zustand(m);
+    m.translate(0, basis - k.bodenabstandM * einheitenProMeter);
+    return e.moebelProjektion->zeichneSeitenansicht(
+        m,
+        modell->schluessel,
+        *modell->mesh,
+        k.breiteM,
+        k.tiefeM,
+        k.hoeheM,
+        k.winkelGrad,
+        profilSeitlich(r) ? moebelprojektion::Achse::y : moebelprojektion::Achse::x,
+        r == schnitt::Richtung::nord || r == schnitt::Richtung::ost,
+        e.ansicht.px(1),
+        profilX(e, k.positionM));
 }
 
 } // namespace
@@ -262,9 +304,15 @@ void zeichneMoebelProfile(QPainter &m,
                           double basis,
                           RaumFilter filter)
 {
-    for (const MoebelInstanz &k : moebel)
-        if (filter == RaumFilter::aus || profilSichtbar(e, k.positionM))
-            profilKoerper(m, e, k, basis, e.auswahl.id(ElementArt::moebel));
+    const auto moebelAuswahl = e.auswahl.id(ElementArt::moebel);
+    for (const MoebelInstanz &k : moebel) {
+        if (filter == RaumFilter::an && !profilSichtbar(e, k.positionM))
+            continue;
+        if (profilModell(m, e, k, basis))
+            profilKoerperGriff(m, e, k, basis, moebelAuswahl);
+        else
+            profilKoerper(m, e, k, basis, moebelAuswahl);
+    }
     for (const SanitaerInstanz &k : sanitaer)
         if (filter == RaumFilter::aus || profilSichtbar(e, k.positionM))
             profilKoerper(m, e, k, basis, e.auswahl.id(ElementArt::sanitaer));

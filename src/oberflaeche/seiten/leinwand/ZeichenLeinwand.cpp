@@ -640,6 +640,8 @@ void ZeichenLeinwand::setzeModellVorlagen(const QList<MoebelPreset> &moebel,
     m_vorlagenModelle = std::move(adressen);
     if (m_sicht == LeinwandSicht::dreiD)
         m_dreiD->neuZeichnen();
+    else
+        update();
 }
 
 void ZeichenLeinwand::setzeUebersicht(const std::optional<projekte::KnotenPfad> &ebene)
@@ -746,23 +748,6 @@ std::optional<dreid::EtagenSzenenAuftrag> ZeichenLeinwand::dreiDAuftrag()
     a.qualitaet = m_dreiDQualitaet;
     if (!m_modelle)
         return a;
-    // the model of an address when it is there; else it is asked for once
-    const auto modell = [this](const QString &adresse) -> GlbMeshLader::Mesh {
-        if (adresse.isEmpty())
-            return nullptr;
-        if (GlbMeshLader::Mesh m = m_modelle->geladen(adresse))
-            return m;
-        if (m_modellAngefragt.contains(adresse))
-            return nullptr;
-        m_modellAngefragt.insert(adresse);
-        // the scene is built anew once the model is there
-        (void)fortsetzung::wennFertig(
-            m_modelle->lade(adresse), this, [this](const QFuture<GlbMeshLader::Mesh> &) {
-                if (m_sicht == LeinwandSicht::dreiD)
-                    m_dreiD->neuZeichnen();
-            });
-        return nullptr;
-    };
     for (const LeuchteModel &t : std::as_const(a.typen))
         if (GlbMeshLader::Mesh m = modell(t.modell3dUrl.value_or(QString()).trimmed()))
             a.leuchtenMeshes.insert(t.id, std::move(m));
@@ -788,6 +773,59 @@ std::optional<dreid::EtagenSzenenAuftrag> ZeichenLeinwand::dreiDAuftrag()
             for (const EtageModel &etage : g.etagen)
                 stuecke(etage);
     return a;
+}
+
+GlbMeshLader::Mesh ZeichenLeinwand::modell(const QString &adresse)
+{
+    if (!m_modelle || adresse.isEmpty())
+        return nullptr;
+    if (GlbMeshLader::Mesh m = m_modelle->geladen(adresse))
+        return m;
+    if (m_modellAngefragt.contains(adresse))
+        return nullptr;
+    m_modellAngefragt.insert(adresse);
+    // the scene is built anew, or the plan or section drawn again, once the model is there
+    (void)fortsetzung::wennFertig(
+        m_modelle->lade(adresse), this, [this](const QFuture<GlbMeshLader::Mesh> &) {
+            if (m_sicht == LeinwandSicht::dreiD)
+                m_dreiD->neuZeichnen();
+            else
+                update();
+        });
+    return nullptr;
+}
+
+void ZeichenLeinwand::moebelModelleAnfragen()
+{
+    if (!m_modelle || m_vorlagenModelle.isEmpty() || !m_n)
+        return;
+    // on every repaint: the stored floor is read in place, not copied
+    const ProjektModel *p = m_n->projekt();
+    const auto pfad = m_n->etagenKontext();
+    const EtageModel *e = p && pfad ? findeEtageIn(*p, *pfad) : nullptr;
+    if (!e)
+        return;
+    for (const MoebelInstanz &k : e->moebel)
+        if (k.bezeichnung)
+            (void)modell(m_vorlagenModelle.value(*k.bezeichnung));
+}
+
+QHash<QString, plan::MoebelModell> ZeichenLeinwand::moebelModelle(const EtageModel &etage) const
+{
+    QHash<QString, plan::MoebelModell> r;
+    if (!m_modelle || m_vorlagenModelle.isEmpty())
+        return r;
+    // sanitary objects keep their symbols and profiles
+    for (const MoebelInstanz &k : etage.moebel) {
+        if (!k.bezeichnung)
+            continue;
+        const QString adresse = m_vorlagenModelle.value(*k.bezeichnung);
+        if (adresse.isEmpty())
+            continue;
+        if (GlbMeshLader::Mesh m = m_modelle->geladen(adresse))
+            r.insert(k.id, plan::MoebelModell {adresse, std::move(m)});
+    }
+    return r;
 }
 
 std::optional<raster::GizmoLage> ZeichenLeinwand::gewaehltesRettungszeichen() const
@@ -1087,6 +1125,7 @@ plan::PlanEingabe ZeichenLeinwand::planEingabe() const
             if (!r.verteilerdosen.isEmpty())
                 e.verteilerdosenProRaum.insert(r.id, r.verteilerdosen);
         }
+        e.moebelModelle = moebelModelle(*etage);
         e.etage = *etage;
     }
     // columns of the open building and of the open site
@@ -1135,6 +1174,7 @@ plan::SchnittEingabe ZeichenLeinwand::schnittEingabe() const
             if (!r.oeffnungen.isEmpty())
                 s.geometrie.raumOeffnungen.insert(r.id, r.oeffnungen);
         s.geometrie.etage = *etage;
+        s.moebelModelle = moebelModelle(*etage);
     }
     if (m_schnittZug && m_schnittZug->bewegt()) {
         if (m_schnittZug->art() == SchnittZug::Art::decke) {
@@ -1193,6 +1233,8 @@ void ZeichenLeinwand::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.fillRect(rect(), QColor::fromRgba(leinwandGrund));
     p.setRenderHint(QPainter::Antialiasing);
+    if (m_sicht != LeinwandSicht::dreiD)
+        moebelModelleAnfragen();
     if (m_sicht == LeinwandSicht::draufsicht)
         m_planMaler.paint(p, planEingabe(), size());
     else if (m_sicht == LeinwandSicht::dreiD)

@@ -32,6 +32,7 @@ class Uhr;
 class ZeichenZustandNotifier;
 class DreiDAnsicht;
 class GlbMeshLader;
+struct Mesh3D;
 
 // The views of the canvas.
 enum class LeinwandSicht { draufsicht, nordSchnitt, suedSchnitt, ostSchnitt, westSchnitt, dreiD };
@@ -163,6 +164,13 @@ private:
     // the photometric-solid layer and the single room; or the building or site of the level
     // (asks the models of the types once; their arrival builds the scene anew)
     [[nodiscard]] std::optional<dreid::EtagenSzenenAuftrag> dreiDAuftrag();
+    // The model of an address when it is loaded; else it is asked for once, and its arrival
+    // builds the 3D scene anew or draws the plan or section again.
+    [[nodiscard]] std::shared_ptr<const Mesh3D> modell(const QString &adresse);
+    // asks for the models of the open floor's furniture that the plan and sections show
+    void moebelModelleAnfragen();
+    // the open floor's furniture pieces whose catalogue model is loaded, by id
+    [[nodiscard]] QHash<QString, plan::MoebelModell> moebelModelle(const EtageModel &etage) const;
     // the selected exit sign where the drawing has it, for the axis handles
     [[nodiscard]] std::optional<raster::GizmoLage> gewaehltesRettungszeichen() const;
     void beruehrung(QEvent *ereignis);

@@ -7068,3 +7068,105 @@ TEST(LeinwandSeite, DreiDHinweisNebenDemUmschalter)
     warteEreignisse();
     EXPECT_FALSE(hinweis->isVisible());
 }
+
+TEST(LeinwandSeite, MoebelModellImGrundrissUndImSchnitt)
+{
+    LeinwandUmgebung u;
+    const QString projektId = u.projekt();
+    ProjektModel p = u.liste().liste()[projekte::finde(u.liste().liste(), projektId)];
+    const auto stuhl = [](const QString &id, QPointF position, double winkel) {
+        MoebelInstanz m = moebel(id, position, 0.5, 0.5, winkel);
+        m.typ = MoebelTyp::buerostuhl;
+        m.bezeichnung = u"Bürostuhl Flex"_s;
+        m.hoeheM = 0.9;
+        return m;
+    };
+    // four chairs at the first desk, their backrests away from it, and a washbasin carrying
+    // the chair's name, which keeps its symbol
+    SanitaerInstanz becken;
+    becken.id = u"wb"_s;
+    becken.bezeichnung = u"Bürostuhl Flex"_s;
+    becken.positionM = {5.4, 4.4};
+    becken.breiteM = 0.6;
+    becken.tiefeM = 0.45;
+    EtageModel &eg = p.grundstuecke[0].gebaeude[0].etagen[0];
+    eg.moebel += {stuhl(u"st1"_s, {2.6, 2.75}, 0),
+                  stuhl(u"st2"_s, {3.4, 2.75}, 0),
+                  stuhl(u"st3"_s, {2.6, 1.25}, 180),
+                  stuhl(u"st4"_s, {3.4, 1.25}, 180)};
+    eg.sanitaer = {becken};
+    cloudtest::warte(u.liste().projektAktualisieren(p));
+
+    QFile glb(testDatei(u"raster/stuhl.glb"_s));
+    ASSERT_TRUE(glb.open(QIODevice::ReadOnly));
+    const QByteArray bytes = glb.readAll();
+    QStringList gefragt;
+    GlbMeshLader lader({[&](const QString &adresse) {
+                            gefragt.append(adresse);
+                            return QtFuture::makeReadyFuture(bytes);
+                        },
+                        u.tmp.filePath(u"glb_cache"_s),
+                        &u.kontext->uhr()});
+    auto *seite = u.oeffne(projektId);
+    ASSERT_TRUE(seite && seite->leinwand());
+    ZeichenLeinwand *l = seite->leinwand();
+    l->setzeModellLader(&lader);
+    MoebelPreset vorlage;
+    vorlage.bezeichnung = u"Bürostuhl Flex"_s;
+    vorlage.mesh3dUrl = u"https://speicher.example/stuhl.glb"_s;
+    l->setzeModellVorlagen({vorlage}, {});
+    // close to the desk: 4 px a drawing unit, the desk's centre in the middle of the canvas
+    const auto naeher = [&] {
+        const double s = 4;
+        l->setzeAnsicht({QPointF(l->width() / 2.0, l->height() / 2.0) - QPointF(150, 100) * s, s});
+    };
+    naeher();
+    // the plan asks for the model once and draws it when it is there
+    ASSERT_TRUE(
+        cloudtest::warteBisHoechstens([&] { return l->planEingabe().moebelModelle.size() == 4; },
+                                      std::chrono::milliseconds(10000)));
+    warteEreignisse();
+    EXPECT_EQ(gefragt, QStringList {vorlage.mesh3dUrl.value()});
+    EXPECT_FALSE(l->planEingabe().moebelModelle.contains(u"wb"_s));
+    const QImage mitModell = l->grab().toImage();
+    u.fotoInBeidenThemen(u"grundriss_moebelmodelle"_s);
+
+    // without the catalogue entry the chairs are symbols again, and only the chairs change
+    l->setzeModellVorlagen({}, {});
+    warteEreignisse();
+    EXPECT_TRUE(l->planEingabe().moebelModelle.isEmpty());
+    const QImage ohneModell = l->grab().toImage();
+    ASSERT_EQ(mitModell.size(), ohneModell.size());
+    QRectF stuehle;
+    for (const QString &id : {u"st1"_s, u"st2"_s, u"st3"_s, u"st4"_s})
+        for (const MoebelInstanz &m : eg.moebel)
+            if (m.id == id)
+                stuehle = stuehle.united(QRectF(m.positionM - QPointF(0.3, 0.3), QSizeF(0.6, 0.6)));
+    const QRectF feld(l->ansicht().zuBildschirm(stuehle.topLeft() * plan::einheitenProMeter),
+                      l->ansicht().zuBildschirm(stuehle.bottomRight() * plan::einheitenProMeter));
+    qsizetype anders = 0, aussen = 0;
+    for (int y = 0; y < mitModell.height(); ++y)
+        for (int x = 0; x < mitModell.width(); ++x)
+            if (mitModell.pixel(x, y) != ohneModell.pixel(x, y)) {
+                ++anders;
+                aussen += !feld.contains(QPointF(x + 0.5, y + 0.5));
+            }
+    EXPECT_GT(anders, 1000);
+    EXPECT_EQ(aussen, 0);
+
+    // seen from the east the chairs stand as their models' side outlines
+    l->setzeModellVorlagen({vorlage}, {});
+    seite->findChild<QAbstractButton *>(u"sichtOst"_s)->click();
+    warteEreignisse();
+    ASSERT_EQ(l->sicht(), LeinwandSicht::ostSchnitt);
+    EXPECT_EQ(l->schnittEingabe().moebelModelle.size(), 4);
+    // close to the desk, which stands 2 m along the section's axis
+    l->setzeAnsicht({QPointF(l->width() / 2.0, l->height() / 2.0) - QPointF(-100, -25) * 4.0, 4});
+    warteEreignisse();
+    const QImage schnittModell = l->grab().toImage();
+    u.fotoInBeidenThemen(u"schnitt_moebelmodelle"_s);
+    l->setzeModellVorlagen({}, {});
+    warteEreignisse();
+    EXPECT_NE(l->grab().toImage(), schnittModell) << "the boxes stand in without the models";
+    EXPECT_EQ(gefragt.size(), 1);
+}
