@@ -1199,6 +1199,13 @@ void PlanBedienung::trefferWaehlen(const QList<zeichnen::Treffer> &treffer, QPoi
     // the site is compared with the selection before this tap: a second tap lets it go
     const bool grundstueckWarGewaehlt = z.ausgewaehltesGelaendePolygonId == gewaehlt.ref.id;
     const auto &id = gewaehlt.ref.id;
+    // a tap on the room already selected opens its editor; the canvas edits only rooms it draws
+    if (gewaehlt.art == zeichnen::TrefferArt::raum && z.ausgewaehltesRaumPolygonId == id
+        && m_d.raumBearbeiten
+        && std::ranges::any_of(z.raumPolygone, [&](const CadPolygon &p) { return p.id == id; })) {
+        m_d.raumBearbeiten(id);
+        return;
+    }
     using A = zeichnen::TrefferArt;
     if (gewaehlt.art != A::raum && gewaehlt.art != A::zone && gewaehlt.art != A::arbeitsplatz
         && gewaehlt.art != A::element)

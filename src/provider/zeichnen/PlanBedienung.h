@@ -337,6 +337,8 @@ public:
         // The layout dialogs of the luminaire tool's automatic and light-band modes, for the
         // room tapped.
         std::function<void(const QString &raumId)> automatischAnordnen;
+        // The room editor of a room of the open floor, opened by a tap on the selected room.
+        std::function<void(const QString &raumId)> raumBearbeiten;
         std::function<void(const QString &raumId)> lichtbandAnordnen;
         // The longest side of a luminaire type in metres, 0 when unknown: its turning knob
         // sits beyond it.

@@ -412,6 +412,10 @@ LeinwandSeite::LeinwandSeite(const ProjektListeNotifier &projekte,
     }
     // The page follows the canvas onto a floor drawn there, as it follows a copied floor: its
     // buttons must act on the floor shown.
+    connect(m_leinwand,
+            &ZeichenLeinwand::raumBearbeitenGewuenscht,
+            this,
+            [this](const QString &raumId) { raumBearbeiten(raumId); });
     connect(m_leinwand, &ZeichenLeinwand::etageAngelegt, this, [this](const QString &etageId) {
         QPointer<Router> router = m_router;
         if (!router)

@@ -245,6 +245,9 @@ ZeichenLeinwand::ZeichenLeinwand(ZeichenZustandNotifier &notifier, QWidget *pare
             {false});
     };
     dienste.automatischAnordnen = [this](const QString &raumId) { automatischAnordnen(raumId); };
+    dienste.raumBearbeiten = [this](const QString &raumId) {
+        emit raumBearbeitenGewuenscht(raumId);
+    };
     dienste.leuchtenGroesseM = [this](const QString &leuchtenId) {
         const auto typ = m_leuchtenTypen.constFind(leuchtenId);
         return typ == m_leuchtenTypen.constEnd()

@@ -129,6 +129,8 @@ signals:
     void ansichtGeaendert();
     // A floor made on the canvas (a drawn building's ground floor) is to be shown.
     void etageAngelegt(const QString &etageId);
+    // The room editor of a room of the open floor is asked for (a tap on the selected room).
+    void raumBearbeitenGewuenscht(const QString &raumId);
 
 protected:
     void paintEvent(QPaintEvent *ereignis) override;

@@ -7170,3 +7170,30 @@ TEST(LeinwandSeite, MoebelModellImGrundrissUndImSchnitt)
     EXPECT_NE(l->grab().toImage(), schnittModell) << "the boxes stand in without the models";
     EXPECT_EQ(gefragt.size(), 1);
 }
+
+// A click on a room selects it; a click on the room already selected opens its editor.
+TEST(LeinwandSeite, KlickAufDenGewaehltenRaumOeffnetDenEditor)
+{
+    LeinwandUmgebung u;
+    auto *seite = u.oeffne(u.projekt());
+    ASSERT_TRUE(seite && seite->leinwand());
+    ZeichenLeinwand *l = seite->leinwand();
+    ZeichenZustandNotifier *n = l->notifier();
+    const auto klick = [&](QPointF welt) {
+        const QPointF pos = l->ansicht().zuBildschirm(welt);
+        maus(l, QEvent::MouseButtonPress, pos, Qt::LeftButton, Qt::LeftButton);
+        maus(l, QEvent::MouseButtonRelease, pos, Qt::LeftButton, Qt::NoButton);
+        warteEreignisse();
+    };
+    const auto sheet = [&] {
+        auto *s = seite->findChild<RaumBearbeitenSheet *>(u"raumBearbeitenSheet"_s);
+        return s && s->isVisible() ? s : nullptr;
+    };
+    klick({250, 150});
+    ASSERT_EQ(n->zustand().ausgewaehltesRaumPolygonId, u"buero1"_s);
+    EXPECT_FALSE(sheet()) << "the first click only selects";
+    klick({252, 151});
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return sheet() != nullptr; }));
+    EXPECT_EQ(sheet()->findChild<FormularTextfeld *>(u"raumName"_s)->text(), u"Büro 1"_s);
+    EXPECT_EQ(n->zustand().ausgewaehltesRaumPolygonId, u"buero1"_s);
+}
