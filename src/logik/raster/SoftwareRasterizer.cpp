@@ -178,8 +178,9 @@ struct Einfarbig
 // 2¹⁷) by the resulting alpha (1 … 510) in single precision: both are exact there, the quotient
 // is correctly rounded, and a fraction of a non-integer quotient stays at least 1/510 below the
 // next integer, far more than the rounding moves it, so truncating gives the integer quotient
-// of mische(). Without `tiefentest` every pixel of the span is known to pass the depth test.
-template <bool tiefentest>
+// of mische(). Without `tiefentest` every pixel of the span is known to pass the depth test;
+// `deckend`: the triangle's alpha is 255.
+template <bool tiefentest, bool deckend>
 [[gnu::always_inline]] inline void einfarbigeSpanne(std::uint32_t *farbe,
                                                     float *tiefen,
                                                     int anzahl,
@@ -221,8 +222,7 @@ template <bool tiefentest>
         float *t = ganz ? tiefen + j : kopieTiefe;
         VierFloat puffertiefe;
         VierGanz alt;
-        if (tiefentest || e.schreibeTiefe)
-            std::memcpy(&puffertiefe, t, sizeof puffertiefe);
+        std::memcpy(&puffertiefe, t, sizeof puffertiefe);
         std::memcpy(&alt, f, sizeof alt);
         VierGanz vorn = spur < anzahl - j;
         if constexpr (tiefentest) {
@@ -243,7 +243,7 @@ template <bool tiefentest>
         };
         const VierGanz r = kanal(e.fr255), g = kanal(e.fg255), b = kanal(e.fb255);
         VierGanz neu;
-        if (e.alpha == 255) {
+        if (deckend) {
             neu = r | g << 8 | b << 16 | std::int32_t(0xFF000000u);
         } else if (e.alpha == 0) {
             neu = alt;
@@ -277,6 +277,30 @@ template <bool tiefentest>
                 farbe[j + i] = kopieFarbe[i];
                 tiefen[j + i] = kopieTiefe[i];
             }
+    }
+}
+
+// One row's span of an untextured triangle of one alpha, kept until the triangle's rows are
+// found: drawn apart from the rows' search, the group loop has the registers to itself and
+// decides the triangle's alpha and depth test once, not at every group.
+struct SpannenAuftrag
+{
+    std::uint32_t *farbe;
+    float *tiefen;
+    int anzahl;
+    int platz;
+    SpannenWerte werte;
+};
+
+constexpr int auftraegeHoechstens = 32;
+
+template <bool tiefentest, bool deckend>
+[[gnu::always_inline]] inline void
+einfarbigeSpannen(const SpannenAuftrag *auftraege, int anzahl, const Einfarbig &e)
+{
+    for (int i = 0; i < anzahl; ++i) {
+        const SpannenAuftrag &a = auftraege[i];
+        einfarbigeSpanne<tiefentest, deckend>(a.farbe, a.tiefen, a.anzahl, a.platz, a.werte, e);
     }
 }
 
@@ -459,7 +483,28 @@ template <Deckung deckung>
         const VierMaske halb = drin & __builtin_shuffle(drin, VierMaske {2, 3, 0, 1});
         return (halb[0] & halb[1]) != 0;
     };
-    for (int i = zeilen.von; i <= zeilen.bis; ++i) {
+    SpannenAuftrag auftraege[auftraegeHoechstens];
+    int auftraegeAnzahl = 0;
+    // called from one place only, so its four group loops are inlined once
+    const auto zeichneAuftraege = [&]() __attribute__((always_inline))
+    {
+        const bool deckend = einfarbig.alpha == 255;
+        if (davor && deckend)
+            einfarbigeSpannen<false, true>(auftraege, auftraegeAnzahl, einfarbig);
+        else if (davor)
+            einfarbigeSpannen<false, false>(auftraege, auftraegeAnzahl, einfarbig);
+        else if (deckend)
+            einfarbigeSpannen<true, true>(auftraege, auftraegeAnzahl, einfarbig);
+        else
+            einfarbigeSpannen<true, false>(auftraege, auftraegeAnzahl, einfarbig);
+        auftraegeAnzahl = 0;
+    };
+    for (int i = zeilen.von;; ++i) {
+        // the spans found so far, when the batch is full or the rows are done
+        if (auftraegeAnzahl == auftraegeHoechstens || (i > zeilen.bis && auftraegeAnzahl > 0))
+            zeichneAuftraege();
+        if (i > zeilen.bis)
+            break;
         const double py = i + 0.5;
         const Vier r = (py - kanteY) * kanteDx;
         const double r0 = r[0], r1 = r[1], r2 = r[2];
@@ -580,15 +625,11 @@ template <Deckung deckung>
                 // Colour and alpha of one triangle colour: only the brightness changes along the
                 // span, its perspective numerator and denominator each by a fixed step.
                 const Vier wh = w * eckenHell;
-                const SpannenWerte werte {tiefe, w0 + w1 + w2, wh[0] + wh[1] + wh[2]};
-                std::uint32_t *farbe = puffer.farbe.data() + zeile + von;
-                float *tiefen = puffer.tiefe.data() + zeile + von;
-                if (davor)
-                    einfarbigeSpanne<false>(
-                        farbe, tiefen, bis - von + 1, puffer.breite - von, werte, einfarbig);
-                else
-                    einfarbigeSpanne<true>(
-                        farbe, tiefen, bis - von + 1, puffer.breite - von, werte, einfarbig);
+                auftraege[auftraegeAnzahl++] = {puffer.farbe.data() + zeile + von,
+                                                puffer.tiefe.data() + zeile + von,
+                                                bis - von + 1,
+                                                puffer.breite - von,
+                                                {tiefe, w0 + w1 + w2, wh[0] + wh[1] + wh[2]}};
                 continue;
             }
             for (int j = von; j <= bis; ++j) {
