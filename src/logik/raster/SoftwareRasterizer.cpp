@@ -86,6 +86,8 @@ constexpr double lightmapMindestDeckung = 32;
 constexpr int streifenZeilen = 16;
 // columns of a tile of a strip whose farthest depth is kept for the occlusion test
 constexpr int kachelSpalten = 16;
+// how many triangles of a strip ahead their data is fetched from memory
+constexpr std::size_t vorausHolen = 8;
 // A pixel passes the depth test only when it is nearer than the buffer by more than this.
 constexpr double tiefenAbstand = 1e-6;
 
@@ -762,6 +764,18 @@ public:
         return Lage::verdeckt;
     }
 
+    // Whether the farthest depths as they stand hide the triangle, measuring nothing: then
+    // lage() will find it hidden too, as depths only ever come nearer.
+    [[nodiscard]] bool schonVerdeckt(Spanne spalten, const std::optional<Tiefen> &tiefen) const
+    {
+        if (!tiefen || spalten.von > spalten.bis)
+            return false;
+        for (int k = spalten.von / kachelSpalten; k <= spalten.bis / kachelSpalten; ++k)
+            if (!(tiefen->grenze >= m_fernste[std::size_t(k)]))
+                return false;
+        return true;
+    }
+
     // a triangle with the columns `spalten` and tiefenVon() `tiefen` is about to write depth
     // into the tiles it touches
     void schreibt(Spanne spalten, const std::optional<Tiefen> &tiefen)
@@ -887,6 +901,8 @@ void rasterisiereAlle(Bildpuffer &puffer,
     {
         Rahmen rahmen;
         std::optional<StreifenVerdeckung::Tiefen> tiefen;
+        // beside the rest, so a strip finds the triangle with what it asks of it
+        const RasterDreieck *d;
     };
     // kept from frame to frame on this thread, so its memory is not faulted in anew; the
     // pool's threads below fill it through the reference, not through a name of their own
@@ -896,7 +912,8 @@ void rasterisiereAlle(Bildpuffer &puffer,
     const auto bereite = [&](std::size_t von, std::size_t bis) {
         for (std::size_t i = von; i < bis; ++i)
             vorab[i] = {rahmenVon(*dreiecke[i], puffer),
-                        StreifenVerdeckung::tiefenVon(*dreiecke[i], puffer)};
+                        StreifenVerdeckung::tiefenVon(*dreiecke[i], puffer),
+                        dreiecke[i]};
     };
     const std::size_t teile = baender <= 1 ? 1 : std::size_t(baender);
     if (teile == 1 || dreiecke.size() < 4096) {
@@ -910,9 +927,19 @@ void rasterisiereAlle(Bildpuffer &puffer,
     }
     // The strips from `erster` on before `ende`, each with the triangles touching it in list
     // order; every thread sorts out its own strips, so no pass over all triangles waits for one.
+    // kept from frame to frame on the calling thread like the bounds above, one set of lists
+    // per run of strips; a run's lists are filled by one thread only
+    thread_local std::vector<std::vector<std::vector<std::uint32_t>>> eigeneListen;
+    std::vector<std::vector<std::vector<std::uint32_t>>> &listen = eigeneListen;
+    const int proFaden = std::max(1, baender <= 1 ? streifen : (streifen + baender - 1) / baender);
+    const int laeufe = std::max(1, (streifen + proFaden - 1) / proFaden);
+    listen.resize(std::size_t(laeufe));
     const auto zeichneStreifen = [&](int erster, int ende) {
-        std::vector<std::vector<std::uint32_t>> proStreifen(
-            std::size_t(std::max(ende - erster, 0)));
+        std::vector<std::vector<std::uint32_t>> &proStreifen =
+            listen[std::size_t(erster / proFaden)];
+        proStreifen.resize(std::size_t(std::max(ende - erster, 0)));
+        for (std::vector<std::uint32_t> &liste : proStreifen)
+            liste.clear();
         for (std::size_t i = 0; i < dreiecke.size(); ++i) {
             const Spanne zeilen = vorab[i].rahmen.zeilen;
             if (zeilen.von > zeilen.bis)
@@ -926,15 +953,34 @@ void rasterisiereAlle(Bildpuffer &puffer,
             const int von = b * hoeheStreifen;
             const int bis = std::min(puffer.hoehe, von + hoeheStreifen);
             StreifenVerdeckung verdeckung(puffer, von, bis);
-            for (const std::uint32_t i : proStreifen[std::size_t(b - erster)]) {
-                const Vorab &v = vorab[i];
+            const std::vector<std::uint32_t> &liste = proStreifen[std::size_t(b - erster)];
+            for (std::size_t n = 0; n < liste.size(); ++n) {
+                // A strip's triangles lie far apart in memory, and waiting for each one's
+                // bounds and corners took as long as drawing it: the bounds are fetched two
+                // steps ahead, then the corners one step ahead, unless the tiles' farthest
+                // depths as they stand already hide the triangle.
+                if (n + 2 * vorausHolen < liste.size())
+                    __builtin_prefetch(&vorab[liste[n + 2 * vorausHolen]]);
+                if (n + vorausHolen < liste.size()) {
+                    const Vorab &spaeter = vorab[liste[n + vorausHolen]];
+                    if (!verdeckung.schonVerdeckt(spaeter.rahmen.spalten, spaeter.tiefen)) {
+                        // what an untextured triangle's drawing reads, up to its texture pointers
+                        const char *ecken = reinterpret_cast<const char *>(spaeter.d);
+                        constexpr std::size_t gelesen = offsetof(RasterDreieck, uv0);
+                        for (std::size_t versatz = 0; versatz < gelesen; versatz += 64)
+                            __builtin_prefetch(ecken + versatz);
+                        __builtin_prefetch(ecken + gelesen - 1);
+                    }
+                }
+                const Vorab &v = vorab[liste[n]];
+                const RasterDreieck &d = *v.d;
                 const StreifenVerdeckung::Lage lage = verdeckung.lage(v.rahmen.spalten, v.tiefen);
                 if (lage == StreifenVerdeckung::Lage::verdeckt)
                     continue;
                 const bool davor = lage == StreifenVerdeckung::Lage::davor;
                 if (tiefeSchreiben == TiefeSchreiben::ja)
                     verdeckung.schreibt(v.rahmen.spalten, v.tiefen);
-                dreiecksRasterIn(puffer, *dreiecke[i], v.rahmen, tiefeSchreiben, von, bis, davor);
+                dreiecksRasterIn(puffer, d, v.rahmen, tiefeSchreiben, von, bis, davor);
             }
         }
     };
@@ -943,8 +989,7 @@ void rasterisiereAlle(Bildpuffer &puffer,
         return;
     }
     // contiguous runs of strips per thread
-    const int proFaden = (streifen + baender - 1) / baender;
-    std::vector<int> faeden((streifen + proFaden - 1) / proFaden);
+    std::vector<int> faeden(static_cast<std::size_t>(laeufe));
     std::iota(faeden.begin(), faeden.end(), 0);
     QtConcurrent::blockingMap(faeden, [&](int f) {
         zeichneStreifen(f * proFaden, std::min(streifen, (f + 1) * proFaden));
