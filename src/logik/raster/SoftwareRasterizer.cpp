@@ -910,10 +910,17 @@ void rasterisiereAlle(Bildpuffer &puffer,
     std::vector<Vorab> &vorab = eigenesVorab;
     vorab.resize(dreiecke.size());
     const auto bereite = [&](std::size_t von, std::size_t bis) {
-        for (std::size_t i = von; i < bis; ++i)
+        for (std::size_t i = von; i < bis; ++i) {
+            // the corners and depths of a triangle further on: the list need not follow memory
+            if (i + 4 * vorausHolen < bis) {
+                const char *ecken = reinterpret_cast<const char *>(dreiecke[i + 4 * vorausHolen]);
+                __builtin_prefetch(ecken);
+                __builtin_prefetch(ecken + offsetof(RasterDreieck, invW0) - 1);
+            }
             vorab[i] = {rahmenVon(*dreiecke[i], puffer),
                         StreifenVerdeckung::tiefenVon(*dreiecke[i], puffer),
                         dreiecke[i]};
+        }
     };
     const std::size_t teile = baender <= 1 ? 1 : std::size_t(baender);
     if (teile == 1 || dreiecke.size() < 4096) {
