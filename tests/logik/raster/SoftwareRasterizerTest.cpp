@@ -656,4 +656,34 @@ TEST(SoftwareRasterizer, DavorLiegendeDreieckeOhneTiefentestWieEinzeln)
     EXPECT_TRUE(gleicheBits(p.tiefe, einzelnMitTiefe.tiefe));
 }
 
+// Spans blend four pixels at a time with one reciprocal of the resulting alpha for the three
+// channels. Over every old alpha and channel value, for every alpha of the triangle, a pixel
+// must come out as mische() blends it, bit for bit: where a channel's quotient is whole, too.
+TEST(SoftwareRasterizer, SpannenMischenJedeDeckungWieMische)
+{
+    const int b = 256, h = 64;
+    Bildpuffer vorher = leer(b, h);
+    for (std::size_t i = 0; i < vorher.farbe.size(); ++i)
+        vorher.farbe[i] =
+            rgba(int(i & 255), int((i * 7) & 255), int((i * 13 + 5) & 255), int(i / 64));
+    int verglichen = 0;
+    for (int alpha = 1; alpha < 255; ++alpha) {
+        for (const std::uint32_t farbe : {0x000000u, 0xFFFFFFu, 0x3C9AE1u, 0x01FF80u}) {
+            RasterDreieck d = dreieck(-1, -1, 600, -1, -1, 600);
+            d.farbe = 0xFF000000u | farbe;
+            d.alpha0 = d.alpha1 = d.alpha2 = alpha / 255.0;
+            Bildpuffer p = vorher;
+            rasterizer::dreiecksRaster(p, d, TiefeSchreiben::nein, 0, h);
+            const std::uint32_t neu =
+                rgba(int((farbe >> 16) & 255), int((farbe >> 8) & 255), int(farbe & 255), alpha);
+            for (std::size_t i = 0; i < p.farbe.size(); ++i) {
+                ASSERT_EQ(p.farbe[i], mische(vorher.farbe[i], neu))
+                    << "alpha " << alpha << ", Farbe " << farbe << ", Pixel " << i;
+                ++verglichen;
+            }
+        }
+    }
+    EXPECT_EQ(verglichen, 254 * 4 * b * h);
+}
+
 } // namespace softwarerasterizertest
