@@ -176,12 +176,11 @@ struct Einfarbig
 // `anzahl` pixels of one row from `farbe`/`tiefen` on, four at a time; `platz` pixels of the row
 // lie from there to its end. A group of four reaching past the span but not past the row reads
 // and writes back the pixels beyond unchanged (the row is drawn by this thread alone), so only a
-// group at the row's very end goes through a copy. Blending divides each channel sum x (below
-// 2¹⁷) by the resulting alpha d (1 … 510) in single precision, as x times the rounded 1 / d:
-// both are exact there, and the product lies within 2⁻²² of x / d ≤ 255, so within 1e-4. A
-// non-integer quotient lies at least 1/510 below the next integer, so truncating the product
-// plus 1e-3 gives the integer quotient of mische() whether x / d is whole or not. Without
-// `tiefentest` every pixel of the span is known to pass the depth test;
+// group at the row's very end goes through a copy. Blending divides each channel sum (below
+// 2¹⁷) by the resulting alpha (1 … 510) in single precision: both are exact there, the quotient
+// is correctly rounded, and a fraction of a non-integer quotient stays at least 1/510 below the
+// next integer, far more than the rounding moves it, so truncating gives the integer quotient
+// of mische(). Without `tiefentest` every pixel of the span is known to pass the depth test;
 // `deckend`: the triangle's alpha is 255.
 template <bool tiefentest, bool deckend>
 [[gnu::always_inline]] inline void einfarbigeSpanne(std::uint32_t *farbe,
@@ -259,13 +258,10 @@ template <bool tiefentest, bool deckend>
                     __builtin_convertvector(altAlpha, VierFloat) * rest * (1.0f / 256), VierGanz),
                 VierFloat);
             const VierFloat aus = a + qa;
-            // one division for the three channels (the divider was what the groups waited for)
-            const VierFloat kehrwert = 1.0f / aus;
-            const VierFloat zugabe = {1e-3f, 1e-3f, 1e-3f, 1e-3f};
             const auto misch = [&](VierGanz nc, int verschiebung) {
                 const VierFloat x = __builtin_convertvector(nc, VierFloat) * a
                     + __builtin_convertvector((alt >> verschiebung) & byte, VierFloat) * qa;
-                return __builtin_convertvector(x * kehrwert + zugabe, VierGanz);
+                return __builtin_convertvector(x / aus, VierGanz);
             };
             const VierGanz ausG = __builtin_convertvector(aus, VierGanz);
             const VierGanz alpha = ausG > 255 ? VierGanz {255, 255, 255, 255} : ausG;

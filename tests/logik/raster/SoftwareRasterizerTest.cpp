@@ -656,9 +656,9 @@ TEST(SoftwareRasterizer, DavorLiegendeDreieckeOhneTiefentestWieEinzeln)
     EXPECT_TRUE(gleicheBits(p.tiefe, einzelnMitTiefe.tiefe));
 }
 
-// Spans blend four pixels at a time with one reciprocal of the resulting alpha for the three
-// channels. Over every old alpha and channel value, for every alpha of the triangle, a pixel
-// must come out as mische() blends it, bit for bit: where a channel's quotient is whole, too.
+// Spans blend four pixels at a time in single precision. Over every old alpha and channel value,
+// for every alpha of the triangle, a pixel must come out as mische() blends it, bit for bit:
+// where a channel's quotient is whole, too.
 TEST(SoftwareRasterizer, SpannenMischenJedeDeckungWieMische)
 {
     const int b = 256, h = 64;
