@@ -69,7 +69,8 @@
 // one shared core at load 12–13: 1600 × 900 124–131 ms → 92–95 ms, gesture size 88–99 ms →
 // 51–65 ms; 15 bands on 13 shared cores 34–60 ms → 28–34 ms. One division for the three
 // channels of a blend instead of three (exact, tested) cost 14 M instructions and gave no
-// measurable time: not kept.
+// measurable time; 32-row strips (−15 M) and fetching the next span's pixels ahead gave none
+// either: not kept.
 // BVH of 200,000 triangles, CI build: 94–103 ms with the object median (a selection per
 // level), 62–66 ms split at the middle of the centroids' extent (one partition pass per level).
 #include "logik/lichtansicht/MeshBvh.h"
