@@ -58,6 +58,19 @@
 // new alternately, medians of three: load 24–28 113–143 ms against 127–140 ms, gesture size
 // 71–102 ms against 81–91 ms; load 13–14 100–131 ms against 90–140 ms, gesture size 72–105 ms
 // against 66–103 ms).
+// Glass in front of everything in its strip drawn without the per-pixel depth test (the strip's
+// nearest depth measured once and lowered by each depth write), a triangle's spans drawn after
+// its rows are found with its alpha and depth test decided once, a strip's triangles fetched
+// from memory a few ahead (waiting for them was 58 % of the strip loop) and its lists kept from
+// frame to frame, corners fetched ahead while the bounds are worked out, the screen triangles'
+// places written over instead of built anew. Same frame bit for bit ("bild_hash", 1 and 15
+// bands). Callgrind, Release, one core, a steady frame: 1600 × 900 631 → 601 million
+// instructions, gesture size 442 → 431 M. Release, old and new alternately, medians of five on
+// one shared core at load 12–13: 1600 × 900 124–131 ms → 92–95 ms, gesture size 88–99 ms →
+// 51–65 ms; 15 bands on 13 shared cores 34–60 ms → 28–34 ms. One division for the three
+// channels of a blend instead of three (exact, tested) cost 14 M instructions and gave no
+// measurable time; 32-row strips (−15 M) and fetching the next span's pixels ahead gave none
+// either: not kept.
 // BVH of 200,000 triangles, CI build: 94–103 ms with the object median (a selection per
 // level), 62–66 ms split at the middle of the centroids' extent (one partition pass per level).
 #include "logik/lichtansicht/MeshBvh.h"

@@ -25,10 +25,12 @@ struct RasterDreieck
     double opazitaet = 1;
     double alpha0 = 1, alpha1 = 1, alpha2 = 1;
     // Textures belong to the world triangles, which outlive every frame drawn from them; a
-    // pointer keeps the per-frame triangles small and free of reference counting.
+    // pointer keeps the per-frame triangles small and free of reference counting. Both come
+    // before the coordinates, so drawing an untextured triangle reads only the members above
+    // and these (fetching its data from memory cost as much as drawing a small one).
     const RasterTextur *textur = nullptr;
-    Uv uv0, uv1, uv2;
     const RasterTextur *lightmapTextur = nullptr;
+    Uv uv0, uv1, uv2;
     Uv lmUv0, lmUv1, lmUv2;
 };
 

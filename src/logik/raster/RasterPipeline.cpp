@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <optional>
 
 namespace raster::pipeline {
@@ -109,7 +110,8 @@ QV_AUCH_AVX2 void projiziereIn(std::span<const WeltDreieck> dreiecke,
                                const KameraDaten &kamera,
                                std::vector<RasterDreieck> &ausgabe)
 {
-    ausgabe.clear();
+    // the list keeps its triangles from the last call, to be written over
+    std::size_t anzahl = 0;
     ausgabe.reserve(dreiecke.size());
     const double breite = kamera.breite;
     const double hoehe = kamera.hoehe;
@@ -143,20 +145,11 @@ QV_AUCH_AVX2 void projiziereIn(std::span<const WeltDreieck> dreiecke,
             transformiere(kamera.viewProjektion, p1, d.hell1, d.alpha1, d.uv1, d.lmUv1),
             transformiere(kamera.viewProjektion, p2, d.hell2, d.alpha2, d.uv2, d.lmUv2),
         };
-        // Most triangles lie wholly before the near plane: they are their own polygon, without
-        // building one.
-        const bool ganzDavor = ecken[0].w > wGrenze && ecken[1].w > wGrenze && ecken[2].w > wGrenze;
-        std::optional<Polygon> poly;
-        const ClipVertex *polyEcken[4] = {&ecken[0], &ecken[1], &ecken[2], nullptr};
-        int n = 3;
-        if (!ganzDavor) {
-            poly = clippeNearPlane(ecken);
-            n = poly->n;
-            for (int i = 0; i < n; ++i)
-                polyEcken[i] = &poly->v[i];
-        }
-        for (int i = 1; i + 1 < n; ++i) {
-            const ClipVertex *v[3] = {polyEcken[0], polyEcken[i], polyEcken[i + 1]};
+        // the screen triangle of three clip-space corners, unless it lies wholly beside the frame
+        const auto ausgeben = [&](const ClipVertex *v0, const ClipVertex *v1, const ClipVertex *v2)
+            __attribute__((always_inline))
+        {
+            const ClipVertex *v[3] = {v0, v1, v2};
             double sx[3], sy[3];
             for (int k = 0; k < 3; ++k) {
                 sx[k] = (v[k]->x / v[k]->w * 0.5 + 0.5) * breite;
@@ -164,9 +157,12 @@ QV_AUCH_AVX2 void projiziereIn(std::span<const WeltDreieck> dreiecke,
             }
             if (std::max({sx[0], sx[1], sx[2]}) < 0 || std::min({sx[0], sx[1], sx[2]}) > breite
                 || std::max({sy[0], sy[1], sy[2]}) < 0 || std::min({sy[0], sy[1], sy[2]}) > hoehe)
-                continue;
-            // filled in place: the triangle is large, and most of a frame's are kept
-            RasterDreieck &r = ausgabe.emplace_back();
+                return;
+            // Filled in place, every member: the triangle is large, and most of a frame's are
+            // kept. The places of the last frame are written over, so in a steady view none is
+            // built anew.
+            RasterDreieck &r = anzahl < ausgabe.size() ? ausgabe[anzahl] : ausgabe.emplace_back();
+            ++anzahl;
             r.x0 = sx[0];
             r.y0 = sy[0];
             r.x1 = sx[1];
@@ -195,8 +191,18 @@ QV_AUCH_AVX2 void projiziereIn(std::span<const WeltDreieck> dreiecke,
             r.lmUv0 = v[0]->lmUv;
             r.lmUv1 = v[1]->lmUv;
             r.lmUv2 = v[2]->lmUv;
+        };
+        // Most triangles lie wholly before the near plane: they are their own polygon, without
+        // building one.
+        if (ecken[0].w > wGrenze && ecken[1].w > wGrenze && ecken[2].w > wGrenze) {
+            ausgeben(&ecken[0], &ecken[1], &ecken[2]);
+            continue;
         }
+        const Polygon poly = clippeNearPlane(ecken);
+        for (int i = 1; i + 1 < poly.n; ++i)
+            ausgeben(&poly.v[0], &poly.v[i], &poly.v[i + 1]);
     }
+    ausgabe.resize(anzahl);
 }
 
 } // namespace raster::pipeline

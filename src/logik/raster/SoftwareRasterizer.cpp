@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <numeric>
 #include <optional>
 
@@ -85,6 +86,8 @@ constexpr double lightmapMindestDeckung = 32;
 constexpr int streifenZeilen = 16;
 // columns of a tile of a strip whose farthest depth is kept for the occlusion test
 constexpr int kachelSpalten = 16;
+// how many triangles of a strip ahead their data is fetched from memory
+constexpr std::size_t vorausHolen = 8;
 // A pixel passes the depth test only when it is nearer than the buffer by more than this.
 constexpr double tiefenAbstand = 1e-6;
 
@@ -177,7 +180,9 @@ struct Einfarbig
 // 2¹⁷) by the resulting alpha (1 … 510) in single precision: both are exact there, the quotient
 // is correctly rounded, and a fraction of a non-integer quotient stays at least 1/510 below the
 // next integer, far more than the rounding moves it, so truncating gives the integer quotient
-// of mische().
+// of mische(). Without `tiefentest` every pixel of the span is known to pass the depth test;
+// `deckend`: the triangle's alpha is 255.
+template <bool tiefentest, bool deckend>
 [[gnu::always_inline]] inline void einfarbigeSpanne(std::uint32_t *farbe,
                                                     float *tiefen,
                                                     int anzahl,
@@ -221,14 +226,15 @@ struct Einfarbig
         VierGanz alt;
         std::memcpy(&puffertiefe, t, sizeof puffertiefe);
         std::memcpy(&alt, f, sizeof alt);
-        const VierGanz vorn =
-            __builtin_convertvector(
-                tiefe < __builtin_convertvector(puffertiefe, Vier) - tiefenAbstand, VierGanz)
-            & (spur < anzahl - j);
-        std::uint64_t irgendein[2];
-        std::memcpy(irgendein, &vorn, sizeof irgendein);
-        if (!(irgendein[0] | irgendein[1]))
-            continue;
+        VierGanz vorn = spur < anzahl - j;
+        if constexpr (tiefentest) {
+            vorn &= __builtin_convertvector(
+                tiefe < __builtin_convertvector(puffertiefe, Vier) - tiefenAbstand, VierGanz);
+            std::uint64_t irgendein[2];
+            std::memcpy(irgendein, &vorn, sizeof irgendein);
+            if (!(irgendein[0] | irgendein[1]))
+                continue;
+        }
         Vier l = nenner == null ? zaehler : zaehler / nenner;
         // klemme01: NaN and below zero to 0
         l = l > null ? l : null;
@@ -239,7 +245,7 @@ struct Einfarbig
         };
         const VierGanz r = kanal(e.fr255), g = kanal(e.fg255), b = kanal(e.fb255);
         VierGanz neu;
-        if (e.alpha == 255) {
+        if (deckend) {
             neu = r | g << 8 | b << 16 | std::int32_t(0xFF000000u);
         } else if (e.alpha == 0) {
             neu = alt;
@@ -276,6 +282,30 @@ struct Einfarbig
     }
 }
 
+// One row's span of an untextured triangle of one alpha, kept until the triangle's rows are
+// found: drawn apart from the rows' search, the group loop has the registers to itself and
+// decides the triangle's alpha and depth test once, not at every group.
+struct SpannenAuftrag
+{
+    std::uint32_t *farbe;
+    float *tiefen;
+    int anzahl;
+    int platz;
+    SpannenWerte werte;
+};
+
+constexpr int auftraegeHoechstens = 32;
+
+template <bool tiefentest, bool deckend>
+[[gnu::always_inline]] inline void
+einfarbigeSpannen(const SpannenAuftrag *auftraege, int anzahl, const Einfarbig &e)
+{
+    for (int i = 0; i < anzahl; ++i) {
+        const SpannenAuftrag &a = auftraege[i];
+        einfarbigeSpanne<tiefentest, deckend>(a.farbe, a.tiefen, a.anzahl, a.platz, a.werte, e);
+    }
+}
+
 enum class Deckung { jePixel, spanne };
 
 // A triangle's columns and rows in the frame, worked out once for every strip it touches.
@@ -294,14 +324,16 @@ Rahmen rahmenVon(const RasterDreieck &d, const Bildpuffer &puffer)
 // testing them. Each edge value is monotone along a row (every step of it rounds monotonically),
 // so the covered pixels of a row are one run and both ways cover the same pixels.
 // Inlined into both callers, so the AVX2 build of the span-wise one covers the whole triangle
-// with its span loop, and the per-pixel one keeps its separate compile.
+// with its span loop, and the per-pixel one keeps its separate compile. `davor`: every pixel the
+// triangle covers in these rows is known to pass the depth test (see StreifenVerdeckung).
 template <Deckung deckung>
 [[gnu::always_inline]] inline void dreieckZeichnen(Bildpuffer &puffer,
                                                    const RasterDreieck &d,
                                                    const Rahmen &rahmen,
                                                    TiefeSchreiben tiefeSchreiben,
                                                    int zeileVon,
-                                                   int zeileBis)
+                                                   int zeileBis,
+                                                   bool davor)
 {
     const Spanne spalten = rahmen.spalten;
     Spanne zeilen = rahmen.zeilen;
@@ -453,7 +485,28 @@ template <Deckung deckung>
         const VierMaske halb = drin & __builtin_shuffle(drin, VierMaske {2, 3, 0, 1});
         return (halb[0] & halb[1]) != 0;
     };
-    for (int i = zeilen.von; i <= zeilen.bis; ++i) {
+    SpannenAuftrag auftraege[auftraegeHoechstens];
+    int auftraegeAnzahl = 0;
+    // called from one place only, so its four group loops are inlined once
+    const auto zeichneAuftraege = [&]() __attribute__((always_inline))
+    {
+        const bool deckend = einfarbig.alpha == 255;
+        if (davor && deckend)
+            einfarbigeSpannen<false, true>(auftraege, auftraegeAnzahl, einfarbig);
+        else if (davor)
+            einfarbigeSpannen<false, false>(auftraege, auftraegeAnzahl, einfarbig);
+        else if (deckend)
+            einfarbigeSpannen<true, true>(auftraege, auftraegeAnzahl, einfarbig);
+        else
+            einfarbigeSpannen<true, false>(auftraege, auftraegeAnzahl, einfarbig);
+        auftraegeAnzahl = 0;
+    };
+    for (int i = zeilen.von;; ++i) {
+        // the spans found so far, when the batch is full or the rows are done
+        if (auftraegeAnzahl == auftraegeHoechstens || (i > zeilen.bis && auftraegeAnzahl > 0))
+            zeichneAuftraege();
+        if (i > zeilen.bis)
+            break;
         const double py = i + 0.5;
         const Vier r = (py - kanteY) * kanteDx;
         const double r0 = r[0], r1 = r[1], r2 = r[2];
@@ -574,12 +627,11 @@ template <Deckung deckung>
                 // Colour and alpha of one triangle colour: only the brightness changes along the
                 // span, its perspective numerator and denominator each by a fixed step.
                 const Vier wh = w * eckenHell;
-                einfarbigeSpanne(puffer.farbe.data() + zeile + von,
-                                 puffer.tiefe.data() + zeile + von,
-                                 bis - von + 1,
-                                 puffer.breite - von,
-                                 {tiefe, w0 + w1 + w2, wh[0] + wh[1] + wh[2]},
-                                 einfarbig);
+                auftraege[auftraegeAnzahl++] = {puffer.farbe.data() + zeile + von,
+                                                puffer.tiefe.data() + zeile + von,
+                                                bis - von + 1,
+                                                puffer.breite - von,
+                                                {tiefe, w0 + w1 + w2, wh[0] + wh[1] + wh[2]}};
                 continue;
             }
             for (int j = von; j <= bis; ++j) {
@@ -604,9 +656,10 @@ QV_AUCH_AVX2 void dreiecksRasterIn(Bildpuffer &puffer,
                                    const Rahmen &rahmen,
                                    TiefeSchreiben tiefeSchreiben,
                                    int zeileVon,
-                                   int zeileBis)
+                                   int zeileBis,
+                                   bool davor)
 {
-    dreieckZeichnen<Deckung::spanne>(puffer, d, rahmen, tiefeSchreiben, zeileVon, zeileBis);
+    dreieckZeichnen<Deckung::spanne>(puffer, d, rahmen, tiefeSchreiben, zeileVon, zeileBis, davor);
 }
 
 } // namespace
@@ -617,7 +670,7 @@ void dreiecksRaster(Bildpuffer &puffer,
                     int zeileVon,
                     int zeileBis)
 {
-    dreiecksRasterIn(puffer, d, rahmenVon(d, puffer), tiefeSchreiben, zeileVon, zeileBis);
+    dreiecksRasterIn(puffer, d, rahmenVon(d, puffer), tiefeSchreiben, zeileVon, zeileBis, false);
 }
 
 void dreiecksRasterJePixel(Bildpuffer &puffer,
@@ -627,14 +680,17 @@ void dreiecksRasterJePixel(Bildpuffer &puffer,
                            int zeileBis)
 {
     dreieckZeichnen<Deckung::jePixel>(
-        puffer, d, rahmenVon(d, puffer), tiefeSchreiben, zeileVon, zeileBis);
+        puffer, d, rahmenVon(d, puffer), tiefeSchreiben, zeileVon, zeileBis, false);
 }
 
 namespace {
 
-// The farthest depth in each tile of one strip, so a triangle lying behind everything drawn
-// in the tiles it touches is passed over whole instead of failing the depth test pixel by
-// pixel. A tile is measured again only when a triangle writing depth touched it since.
+// The farthest depth in each tile of one strip and the nearest in the strip. A triangle lying
+// behind everything drawn in the tiles it touches is passed over whole instead of failing the
+// depth test pixel by pixel; one lying in front of everything in the strip (glass before the
+// walls behind it) is drawn without the test. A tile's farthest depth is measured again only
+// when a triangle writing depth touched it since; the nearest is measured once and then
+// lowered by what each such triangle can write.
 class StreifenVerdeckung
 {
 public:
@@ -646,10 +702,18 @@ public:
         , m_veraltet(m_fernste.size(), 1)
     {}
 
-    // The depth below which a pixel of `d` could pass the test, for triangles whose depth
-    // along a row is known to within `spielraum` of its corners' depths: corners near the
-    // frame and at least half a pixel of area. The others get none and are always drawn.
-    [[nodiscard]] static std::optional<double> grenzeVon(const RasterDreieck &d,
+    // What the tiles are asked about a triangle whose depth along a row is known to within
+    // `spielraum` of its corners' depths: corners near the frame and at least half a pixel of
+    // area. The others get none, are always drawn and always depth-tested.
+    struct Tiefen
+    {
+        // below this a pixel of the triangle could pass the test
+        double grenze;
+        // no pixel lies farther than this (no number: some corner has no finite depth)
+        double bis;
+    };
+
+    [[nodiscard]] static std::optional<Tiefen> tiefenVon(const RasterDreieck &d,
                                                          const Bildpuffer &puffer)
     {
         const double b = puffer.breite, h = puffer.hoehe;
@@ -667,32 +731,68 @@ public:
         // far above the rounding of the barycentric weights and the steps along a row for
         // such a triangle, far below the depth between two surfaces worth telling apart
         const double spielraum = 1e-6 * (1 + zBetrag);
-        return zMin - spielraum + tiefenAbstand;
+        // z − z is zero exactly for a finite z
+        const bool endlich = d.z0 - d.z0 + (d.z1 - d.z1) + (d.z2 - d.z2) == 0;
+        const double zMax = d.z0 > d.z1 ? (d.z0 > d.z2 ? d.z0 : d.z2) : (d.z1 > d.z2 ? d.z1 : d.z2);
+        // drawing without the test trusts the bound above the pixels' depths, so it keeps ten
+        // times the margin of passing over
+        return Tiefen {zMin - spielraum + tiefenAbstand, endlich ? zMax + 10 * spielraum : NAN};
     }
 
-    // Whether no pixel of a triangle with the columns `spalten` and grenzeVon() `grenze` can
-    // pass the depth test in this strip.
-    [[nodiscard]] bool verdeckt(Spanne spalten, std::optional<double> grenzeOpt)
+    enum class Lage { verdeckt, davor, offen };
+
+    // Whether every pixel of a triangle with the columns `spalten` and tiefenVon() `tiefen`
+    // passes the depth test in this strip (its farthest depth lies nearer than every depth of
+    // the strip by more than the test's margin), or none can (it lies behind every depth in the
+    // tiles it touches).
+    [[nodiscard]] Lage lage(Spanne spalten, const std::optional<Tiefen> &tiefen)
     {
-        if (!grenzeOpt || spalten.von > spalten.bis)
-            return false;
-        const double grenze = *grenzeOpt;
+        if (!tiefen || spalten.von > spalten.bis)
+            return Lage::offen;
+        // a bound that is no number is never in front
+        if (tiefen->bis == tiefen->bis && tiefen->bis < naechste() - tiefenAbstand)
+            return Lage::davor;
+        const double grenze = tiefen->grenze;
         for (int k = spalten.von / kachelSpalten; k <= spalten.bis / kachelSpalten; ++k) {
             // depths only ever come nearer, so a stale farthest depth is still an upper bound
             // and is measured again only when it alone does not hide the triangle
             if (grenze >= m_fernste[std::size_t(k)])
                 continue;
             if (!m_veraltet[std::size_t(k)] || !(grenze >= messe(k)))
-                return false;
+                return Lage::offen;
         }
+        return Lage::verdeckt;
+    }
+
+    // Whether the farthest depths as they stand hide the triangle, measuring nothing: then
+    // lage() will find it hidden too, as depths only ever come nearer.
+    [[nodiscard]] bool schonVerdeckt(Spanne spalten, const std::optional<Tiefen> &tiefen) const
+    {
+        if (!tiefen || spalten.von > spalten.bis)
+            return false;
+        for (int k = spalten.von / kachelSpalten; k <= spalten.bis / kachelSpalten; ++k)
+            if (!(tiefen->grenze >= m_fernste[std::size_t(k)]))
+                return false;
         return true;
     }
 
-    // a triangle with the columns `spalten` is about to write depth into the tiles it touches
-    void schreibt(Spanne spalten)
+    // a triangle with the columns `spalten` and tiefenVon() `tiefen` is about to write depth
+    // into the tiles it touches
+    void schreibt(Spanne spalten, const std::optional<Tiefen> &tiefen)
     {
         for (int k = spalten.von / kachelSpalten; k <= spalten.bis / kachelSpalten; ++k)
             m_veraltet[std::size_t(k)] = 1;
+        if (!m_naechsteGemessen)
+            return;
+        // Below every depth the triangle writes: its depths lie above grenze − tiefenAbstand
+        // (within rounding), and rounding one to single precision takes it down by less than
+        // 6e-8 of itself. Past the range of single precision it may be written as −∞.
+        double untere = -INFINITY;
+        if (tiefen) {
+            const double u = tiefen->grenze - tiefenAbstand - 1e-7 * (1 + std::abs(tiefen->grenze));
+            untere = u >= -std::numeric_limits<float>::max() ? u : -INFINITY;
+        }
+        m_naechste = untere < m_naechste ? untere : m_naechste;
     }
 
 private:
@@ -737,11 +837,50 @@ private:
         return f;
     }
 
+    // A bound below every depth of the strip, measured when first asked for and lowered by
+    // every triangle writing depth since; a depth that is no number counts as nearer than all.
+    double naechste()
+    {
+        if (m_naechsteGemessen)
+            return m_naechste;
+        const int breite = m_puffer.breite;
+        const VierFloat alle = {INFINITY, INFINITY, INFINITY, INFINITY};
+        VierFloat n0 = alle, n1 = alle;
+        float rest = INFINITY;
+        // kept apart, so the minimum stays one instruction
+        VierGanz keineZahl = {0, 0, 0, 0};
+        const auto nimm = [&keineZahl](VierFloat &n, const float *t) {
+            VierFloat v;
+            std::memcpy(&v, t, sizeof v);
+            n = v < n ? v : n;
+            keineZahl |= v != v;
+        };
+        for (int zeile = m_von; zeile < m_bis; ++zeile) {
+            const float *t = m_puffer.tiefe.data() + std::size_t(zeile) * breite;
+            int j = 0;
+            for (; j + 8 <= breite; j += 8) {
+                nimm(n0, t + j);
+                nimm(n1, t + j + 4);
+            }
+            for (; j < breite; ++j) {
+                const float zahl = t[j] == t[j] ? t[j] : -INFINITY;
+                rest = zahl < rest ? zahl : rest;
+            }
+        }
+        const VierFloat n = n0 < n1 ? n0 : n1;
+        const bool irgendeineKeineZahl = keineZahl[0] | keineZahl[1] | keineZahl[2] | keineZahl[3];
+        m_naechste = irgendeineKeineZahl ? -INFINITY : std::min({rest, n[0], n[1], n[2], n[3]});
+        m_naechsteGemessen = true;
+        return m_naechste;
+    }
+
     const Bildpuffer &m_puffer;
     int m_von;
     int m_bis;
     std::vector<double> m_fernste;
     std::vector<unsigned char> m_veraltet;
+    double m_naechste = -INFINITY;
+    bool m_naechsteGemessen = false;
 };
 
 } // namespace
@@ -761,7 +900,9 @@ void rasterisiereAlle(Bildpuffer &puffer,
     struct Vorab
     {
         Rahmen rahmen;
-        std::optional<double> grenze;
+        std::optional<StreifenVerdeckung::Tiefen> tiefen;
+        // beside the rest, so a strip finds the triangle with what it asks of it
+        const RasterDreieck *d;
     };
     // kept from frame to frame on this thread, so its memory is not faulted in anew; the
     // pool's threads below fill it through the reference, not through a name of their own
@@ -769,9 +910,17 @@ void rasterisiereAlle(Bildpuffer &puffer,
     std::vector<Vorab> &vorab = eigenesVorab;
     vorab.resize(dreiecke.size());
     const auto bereite = [&](std::size_t von, std::size_t bis) {
-        for (std::size_t i = von; i < bis; ++i)
+        for (std::size_t i = von; i < bis; ++i) {
+            // the corners and depths of a triangle further on: the list need not follow memory
+            if (i + 4 * vorausHolen < bis) {
+                const char *ecken = reinterpret_cast<const char *>(dreiecke[i + 4 * vorausHolen]);
+                __builtin_prefetch(ecken);
+                __builtin_prefetch(ecken + offsetof(RasterDreieck, invW0) - 1);
+            }
             vorab[i] = {rahmenVon(*dreiecke[i], puffer),
-                        StreifenVerdeckung::grenzeVon(*dreiecke[i], puffer)};
+                        StreifenVerdeckung::tiefenVon(*dreiecke[i], puffer),
+                        dreiecke[i]};
+        }
     };
     const std::size_t teile = baender <= 1 ? 1 : std::size_t(baender);
     if (teile == 1 || dreiecke.size() < 4096) {
@@ -785,9 +934,19 @@ void rasterisiereAlle(Bildpuffer &puffer,
     }
     // The strips from `erster` on before `ende`, each with the triangles touching it in list
     // order; every thread sorts out its own strips, so no pass over all triangles waits for one.
+    // kept from frame to frame on the calling thread like the bounds above, one set of lists
+    // per run of strips; a run's lists are filled by one thread only
+    thread_local std::vector<std::vector<std::vector<std::uint32_t>>> eigeneListen;
+    std::vector<std::vector<std::vector<std::uint32_t>>> &listen = eigeneListen;
+    const int proFaden = std::max(1, baender <= 1 ? streifen : (streifen + baender - 1) / baender);
+    const int laeufe = std::max(1, (streifen + proFaden - 1) / proFaden);
+    listen.resize(std::size_t(laeufe));
     const auto zeichneStreifen = [&](int erster, int ende) {
-        std::vector<std::vector<std::uint32_t>> proStreifen(
-            std::size_t(std::max(ende - erster, 0)));
+        std::vector<std::vector<std::uint32_t>> &proStreifen =
+            listen[std::size_t(erster / proFaden)];
+        proStreifen.resize(std::size_t(std::max(ende - erster, 0)));
+        for (std::vector<std::uint32_t> &liste : proStreifen)
+            liste.clear();
         for (std::size_t i = 0; i < dreiecke.size(); ++i) {
             const Spanne zeilen = vorab[i].rahmen.zeilen;
             if (zeilen.von > zeilen.bis)
@@ -801,13 +960,34 @@ void rasterisiereAlle(Bildpuffer &puffer,
             const int von = b * hoeheStreifen;
             const int bis = std::min(puffer.hoehe, von + hoeheStreifen);
             StreifenVerdeckung verdeckung(puffer, von, bis);
-            for (const std::uint32_t i : proStreifen[std::size_t(b - erster)]) {
-                const Vorab &v = vorab[i];
-                if (verdeckung.verdeckt(v.rahmen.spalten, v.grenze))
+            const std::vector<std::uint32_t> &liste = proStreifen[std::size_t(b - erster)];
+            for (std::size_t n = 0; n < liste.size(); ++n) {
+                // A strip's triangles lie far apart in memory, and waiting for each one's
+                // bounds and corners took as long as drawing it: the bounds are fetched two
+                // steps ahead, then the corners one step ahead, unless the tiles' farthest
+                // depths as they stand already hide the triangle.
+                if (n + 2 * vorausHolen < liste.size())
+                    __builtin_prefetch(&vorab[liste[n + 2 * vorausHolen]]);
+                if (n + vorausHolen < liste.size()) {
+                    const Vorab &spaeter = vorab[liste[n + vorausHolen]];
+                    if (!verdeckung.schonVerdeckt(spaeter.rahmen.spalten, spaeter.tiefen)) {
+                        // what an untextured triangle's drawing reads, up to its texture pointers
+                        const char *ecken = reinterpret_cast<const char *>(spaeter.d);
+                        constexpr std::size_t gelesen = offsetof(RasterDreieck, uv0);
+                        for (std::size_t versatz = 0; versatz < gelesen; versatz += 64)
+                            __builtin_prefetch(ecken + versatz);
+                        __builtin_prefetch(ecken + gelesen - 1);
+                    }
+                }
+                const Vorab &v = vorab[liste[n]];
+                const RasterDreieck &d = *v.d;
+                const StreifenVerdeckung::Lage lage = verdeckung.lage(v.rahmen.spalten, v.tiefen);
+                if (lage == StreifenVerdeckung::Lage::verdeckt)
                     continue;
+                const bool davor = lage == StreifenVerdeckung::Lage::davor;
                 if (tiefeSchreiben == TiefeSchreiben::ja)
-                    verdeckung.schreibt(v.rahmen.spalten);
-                dreiecksRasterIn(puffer, *dreiecke[i], v.rahmen, tiefeSchreiben, von, bis);
+                    verdeckung.schreibt(v.rahmen.spalten, v.tiefen);
+                dreiecksRasterIn(puffer, d, v.rahmen, tiefeSchreiben, von, bis, davor);
             }
         }
     };
@@ -816,8 +996,7 @@ void rasterisiereAlle(Bildpuffer &puffer,
         return;
     }
     // contiguous runs of strips per thread
-    const int proFaden = (streifen + baender - 1) / baender;
-    std::vector<int> faeden((streifen + proFaden - 1) / proFaden);
+    std::vector<int> faeden(static_cast<std::size_t>(laeufe));
     std::iota(faeden.begin(), faeden.end(), 0);
     QtConcurrent::blockingMap(faeden, [&](int f) {
         zeichneStreifen(f * proFaden, std::min(streifen, (f + 1) * proFaden));

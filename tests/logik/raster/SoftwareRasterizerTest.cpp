@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <limits>
 #include <random>
@@ -581,6 +582,108 @@ TEST(SoftwareRasterizer, EinfarbigeSpannenWieEinzelnePixel)
             }
         }
     }
+}
+
+// Triangles lying in front of every depth of a strip are drawn without the depth test. That must
+// never change a pixel: the frame equals each triangle drawn alone, in order, with the test, bit
+// for bit. The glass lies a hair in front of the walls (beyond the skipping's margin, within it,
+// within the test's own margin, level with them), is tilted through them, has a corner depth
+// that is no number or infinite; the buffer starts with depths that are no number or −∞ in some
+// strips, and opaque triangles drawn first into empty strips skip the test too, until the strip
+// holds a nearer depth.
+TEST(SoftwareRasterizer, DavorLiegendeDreieckeOhneTiefentestWieEinzeln)
+{
+    const int b = 70, h = 50;
+    std::mt19937 zufall(9);
+    std::uniform_real_distribution<double> x(-10, 80), y(-10, 60), hell(0.3, 1.2);
+    const double wand = 0.3;
+    // a depth that is no number equals nothing, so depths are compared bit for bit
+    const auto gleicheBits = [](const std::vector<float> &a, const std::vector<float> &b) {
+        return a.size() == b.size()
+            && std::memcmp(a.data(), b.data(), a.size() * sizeof(float)) == 0;
+    };
+    std::vector<RasterDreieck> opak, transparent;
+    // walls over the whole frame, a nearer one in the top two strips, and in front of them an
+    // opaque triangle that is first in its strips; the third strip holds the walls alone
+    opak.push_back(dreieck(0, 0, 70, 0, 70, 50, wand));
+    opak.push_back(dreieck(0, 0, 70, 50, 0, 50, wand));
+    opak.push_back(dreieck(0, 0, 35, 0, 0, 30, wand - 0.1));
+    opak.insert(opak.begin(), dreieck(40, 2, 69, 3, 50, 30, 0.1));
+    const double abstaende[] = {
+        -1e-3, -3e-5, -1.2e-5, -1.1e-5, -1e-5, -2e-6, -1.0001e-6, -1e-6, -5e-7, 0, 1e-6};
+    for (int i = 0; i < 400; ++i) {
+        RasterDreieck d = dreieck(x(zufall), y(zufall), x(zufall), y(zufall), x(zufall), y(zufall));
+        const double z = wand + abstaende[i % 11];
+        d.z0 = d.z1 = d.z2 = z;
+        if (i % 7 == 0)
+            d.z1 = wand + 1e-3; // tilted through the wall
+        if (i % 23 == 0)
+            d.z2 = std::numeric_limits<double>::quiet_NaN();
+        if (i % 29 == 0)
+            d.z0 = -INFINITY;
+        d.hell0 = hell(zufall);
+        d.hell2 = hell(zufall);
+        d.farbe = zufall() | 0xFF000000u;
+        d.opazitaet = 0.5;
+        d.alpha0 = d.alpha1 = d.alpha2 = (i % 5) / 4.0;
+        transparent.push_back(d);
+    }
+    Bildpuffer vorher = leer(b, h);
+    // a depth that is no number passes no test, and nothing is nearer than −∞
+    vorher.tiefe[std::size_t(20 * b + 60)] = std::numeric_limits<float>::quiet_NaN();
+    vorher.tiefe[std::size_t(5 * b + 69)] = -INFINITY;
+    vorher.tiefe[std::size_t(49 * b + 67)] = std::numeric_limits<float>::quiet_NaN();
+    Bildpuffer einzeln = vorher;
+    for (const RasterDreieck &d : opak)
+        rasterizer::dreiecksRaster(einzeln, d, TiefeSchreiben::ja, 0, h);
+    for (const RasterDreieck &d : transparent)
+        rasterizer::dreiecksRaster(einzeln, d, TiefeSchreiben::nein, 0, h);
+    for (int baender : {1, 3}) {
+        SCOPED_TRACE(baender);
+        Bildpuffer p = vorher;
+        rasterisiereAlle(p, opak, TiefeSchreiben::ja, baender);
+        rasterisiereAlle(p, transparent, TiefeSchreiben::nein, baender);
+        EXPECT_EQ(p.farbe, einzeln.farbe);
+        EXPECT_TRUE(gleicheBits(p.tiefe, einzeln.tiefe));
+    }
+    // glass drawn with depth writes over glass: each one lowers what the strip still holds
+    Bildpuffer einzelnMitTiefe = vorher;
+    for (const RasterDreieck &d : transparent)
+        rasterizer::dreiecksRaster(einzelnMitTiefe, d, TiefeSchreiben::ja, 0, h);
+    Bildpuffer p = vorher;
+    rasterisiereAlle(p, transparent, TiefeSchreiben::ja, 1);
+    EXPECT_EQ(p.farbe, einzelnMitTiefe.farbe);
+    EXPECT_TRUE(gleicheBits(p.tiefe, einzelnMitTiefe.tiefe));
+}
+
+// Spans blend four pixels at a time in single precision. Over every old alpha and channel value,
+// for every alpha of the triangle, a pixel must come out as mische() blends it, bit for bit:
+// where a channel's quotient is whole, too.
+TEST(SoftwareRasterizer, SpannenMischenJedeDeckungWieMische)
+{
+    const int b = 256, h = 64;
+    Bildpuffer vorher = leer(b, h);
+    for (std::size_t i = 0; i < vorher.farbe.size(); ++i)
+        vorher.farbe[i] =
+            rgba(int(i & 255), int((i * 7) & 255), int((i * 13 + 5) & 255), int(i / 64));
+    int verglichen = 0;
+    for (int alpha = 1; alpha < 255; ++alpha) {
+        for (const std::uint32_t farbe : {0x000000u, 0xFFFFFFu, 0x3C9AE1u, 0x01FF80u}) {
+            RasterDreieck d = dreieck(-1, -1, 600, -1, -1, 600);
+            d.farbe = 0xFF000000u | farbe;
+            d.alpha0 = d.alpha1 = d.alpha2 = alpha / 255.0;
+            Bildpuffer p = vorher;
+            rasterizer::dreiecksRaster(p, d, TiefeSchreiben::nein, 0, h);
+            const std::uint32_t neu =
+                rgba(int((farbe >> 16) & 255), int((farbe >> 8) & 255), int(farbe & 255), alpha);
+            for (std::size_t i = 0; i < p.farbe.size(); ++i) {
+                ASSERT_EQ(p.farbe[i], mische(vorher.farbe[i], neu))
+                    << "alpha " << alpha << ", Farbe " << farbe << ", Pixel " << i;
+                ++verglichen;
+            }
+        }
+    }
+    EXPECT_EQ(verglichen, 254 * 4 * b * h);
 }
 
 } // namespace softwarerasterizertest
