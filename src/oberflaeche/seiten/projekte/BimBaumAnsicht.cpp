@@ -5,14 +5,17 @@
 #include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Bausteine.h"
+#include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/ListenZeile.h"
 #include "oberflaeche/design/Symbol.h"
 #include "oberflaeche/seiten/leinwand/BestaetigungsDialog.h"
 #include "oberflaeche/seiten/projekte/GebaeudeSheets.h"
+#include "oberflaeche/seiten/projekte/RaumBearbeitenSheet.h"
 #include "oberflaeche/seiten/projekte/RaumErgebnisZeile.h"
 #include "plattform/Fortsetzung.h"
 #include "provider/firma/RechteStore.h"
 #include "provider/leuchten/LeuchtenStore.h"
+#include "provider/material/MaterialBibliothek.h"
 #include "provider/projekte/ProjektOperationen.h"
 #include "provider/projekte/RaumOperationen.h"
 #include "provider/projekte/StrukturOperationen.h"
@@ -135,6 +138,15 @@ RaumErgebnisZeile *raumZeile(const ProjektSeitenDienste &dienste,
                              const RaumModel &raum,
                              QWidget *parent)
 {
+    return raumZeile(dienste, projektId, etage.rettungswege, raum, parent);
+}
+
+RaumErgebnisZeile *raumZeile(const ProjektSeitenDienste &dienste,
+                             const QString &projektId,
+                             const QList<RettungswegModel> &rettungswege,
+                             const RaumModel &raum,
+                             QWidget *parent)
+{
     const ZeichenZustandNotifier *zeichnung =
         dienste.zeichnungen ? dienste.zeichnungen->notifier(projektId) : nullptr;
     // a result the open drawing has outdated is not shown as valid, stored or not
@@ -143,9 +155,61 @@ RaumErgebnisZeile *raumZeile(const ProjektSeitenDienste &dienste,
         raum.ergebnisVeraltet
             || (zeichnung && zeichnung->zustand().veralteteRaumIds.contains(raum.id)),
         parent,
-        etage.rettungswege,
+        rettungswege,
         dienste.leuchten ? dienste.leuchten->liste() : QList<LeuchteModel> {},
         antipanikEm(zeichnung, raum.id));
+}
+
+QToolButton *ergebnisPill(const QString &raumId, bool gewaehlt, QWidget *parent)
+{
+    QToolButton *k = chip(u"ergebnisse_raum_"_s + raumId,
+                          u"Ergebnisse"_s,
+                          u"bar_chart"_s,
+                          u"Ergebnisse des Raums daneben zeigen"_s,
+                          true,
+                          parent);
+    k->setCheckable(true);
+    k->setChecked(gewaehlt);
+    return k;
+}
+
+RaumBearbeitenSheet *raumBearbeiten(QWidget *seite,
+                                    const ProjektSeitenDienste &dienste,
+                                    const projekte::KnotenPfad &pfad)
+{
+    // a row drawn from a list the store has changed since: only a room still stored is edited
+    if (!seite || !pfad.raumId || !projekte::findeRaum(dienste.operationen.projekte(), pfad))
+        return nullptr;
+    auto *sheet = new RaumBearbeitenSheet(
+        dienste.operationen,
+        dienste.zeichnungen ? dienste.zeichnungen->notifier(pfad.projektId) : nullptr,
+        pfad,
+        dienste.leuchten ? dienste.leuchten->liste() : QList<LeuchteModel> {},
+        seite,
+        dienste.bibliothek ? &dienste.bibliothek->materialien() : nullptr);
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(sheet, &QDialog::accepted, seite, [seite] {
+        Hinweisleiste::zeigeIn(seite, u"Raum gespeichert."_s, Hinweisleiste::Art::erfolg);
+    });
+    sheet->open();
+    return sheet;
+}
+
+QToolButton *bearbeitenKnopf(QWidget *seite,
+                             const ProjektSeitenDienste &dienste,
+                             const projekte::KnotenPfad &pfad,
+                             QWidget *parent)
+{
+    QToolButton *k = kleinerKnopf(u"raumBearbeiten_"_s + pfad.raumId.value_or(QString {}),
+                                  u"edit"_s,
+                                  u"Raum bearbeiten"_s,
+                                  AppDesign::textSekundaer(parent),
+                                  parent);
+    QObject::connect(k, &QToolButton::clicked, k, [seite = QPointer(seite), dienste, pfad] {
+        if (seite)
+            raumBearbeiten(seite, dienste, pfad);
+    });
+    return k;
 }
 
 void loeschen(QWidget *seite,
@@ -432,20 +496,21 @@ BimBaumAnsicht::BimBaumAnsicht(const ProjektSeitenDienste &dienste,
                     l->addWidget(rz, 1);
                     // beside the results a room's pill shows it there; the row opens its page
                     if (mitAuswahl) {
-                        QToolButton *k = chip(u"ergebnisse_raum_"_s + r.id,
-                                              u"Ergebnisse"_s,
-                                              u"bar_chart"_s,
-                                              u"Ergebnisse des Raums daneben zeigen"_s,
-                                              true,
-                                              zeile);
-                        k->setCheckable(true);
-                        k->setChecked(r.id == gewaehlterRaum);
+                        QToolButton *k =
+                            projektbaum::ergebnisPill(r.id, r.id == gewaehlterRaum, zeile);
                         connect(k, &QToolButton::clicked, this, [this, id = r.id] {
                             emit gewaehlt(Ebene::raum, id);
                         });
                         l->addWidget(k, 0, Qt::AlignTop);
                     }
                     if (darfAendern) {
+                        l->addWidget(projektbaum::bearbeitenKnopf(
+                                         m_seite ? m_seite.data() : this,
+                                         m_dienste,
+                                         projekte::KnotenPfad {p.id, g.id, b.id, e.id, r.id},
+                                         zeile),
+                                     0,
+                                     Qt::AlignTop);
                         auto *weg = kleinerKnopf(
                             u"loeschen_raum_"_s + r.id,
                             u"delete_outline"_s,

@@ -6525,3 +6525,36 @@ TEST(LeinwandSeite, KabelstrangMitDerMausZeichnenUndZielraumWaehlen)
     EXPECT_FALSE(strang(zweiter.id));
     EXPECT_TRUE(strang(erster.id));
 }
+
+// The results panel lies over the whole window, not over the canvas: a page pushed over the
+// canvas hides it, and coming back shows it again as it was; its button still closes it.
+TEST(LeinwandSeite, ErgebnisPanelWeichtEinerSeiteDarueber)
+{
+    LeinwandUmgebung u;
+    const QString id = u.projekt();
+    LeinwandSeite *seite = u.oeffne(id);
+    ASSERT_TRUE(seite);
+    ErgebnisPanelButton *knopf = seite->ebenenLeiste()->ergebnisKnopf();
+    knopf->click();
+    cloudtest::warteBis([&] { return knopf->overlay() != nullptr; });
+    QPointer<ErgebnisOverlay> o = knopf->overlay();
+    ASSERT_TRUE(o && o->isVisible());
+
+    u.router->push(u"/projekt/"_s + id + u"/raum/buero1"_s);
+    warteEreignisse();
+    ASSERT_NE(u.router->aktuelleSeite(), seite);
+    ASSERT_TRUE(o);
+    EXPECT_FALSE(o->isVisible());
+    EXPECT_TRUE(knopf->offen());
+
+    u.router->pop();
+    warteEreignisse();
+    ASSERT_EQ(u.router->aktuelleSeite(), seite);
+    ASSERT_TRUE(o);
+    EXPECT_TRUE(o->isVisible());
+    EXPECT_TRUE(o->panel()->isVisible());
+
+    knopf->click();
+    cloudtest::warteBis([&] { return !o; });
+    EXPECT_FALSE(knopf->offen());
+}

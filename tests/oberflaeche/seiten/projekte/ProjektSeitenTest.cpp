@@ -10,6 +10,8 @@
 #include "hilfen/TestHilfen.h"
 #include "kern/json/Json.h"
 #include "models/elemente/AkzentflaecheInstanz.h"
+#include "models/elemente/WandauslassFeldTyp.h"
+#include "models/projekt/WandauslassInstanz.h"
 #include "oberflaeche/design/FormularTextfeld.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/ListenZeile.h"
@@ -21,6 +23,7 @@
 #include "oberflaeche/seiten/projekte/ProjektListeSeite.h"
 #include "oberflaeche/seiten/projekte/ProjektListenModell.h"
 #include "oberflaeche/seiten/projekte/ProjektSpeedDial.h"
+#include "oberflaeche/seiten/projekte/RaumBearbeitenSheet.h"
 #include "oberflaeche/seiten/projekte/RaumDetailSeite.h"
 #include "oberflaeche/seiten/projekte/RaumErgebnisZeile.h"
 #include "oberflaeche/seiten/projekte/StuecklistePanel.h"
@@ -1674,4 +1677,255 @@ TEST(ProjektSeiten, KnappUnterDemZielInRot)
                   u"ergebnisChip"_s,
                   u"Em  540 lx"_s),
               erfolg);
+}
+
+namespace {
+
+// A floor of 2.75 m with an office and a store room captured on the go, both with outlines.
+ProjektModel kanzlei(const ProjektUmgebung &u)
+{
+    ProjektModel p = neuesProjekt(u"Kanzlei"_s, u.kontext->uhr().jetzt());
+    const auto raum = [](const QString &id, const QString &name, bool schnell, double em) {
+        RaumModel r;
+        r.id = id;
+        r.bezeichnung = name;
+        r.flaeche = 20;
+        r.deckenhoehe = 2.5;
+        r.schnellErfasst = schnell;
+        r.polygon = {{0, 0}, {250, 0}, {250, 200}, {0, 200}};
+        r.emMittelwert = em;
+        r.uniformitaet = 0.7;
+        r.leuchten.append(LeuchtenInstanz {});
+        return r;
+    };
+    EtageModel eg;
+    eg.id = u"eg"_s;
+    eg.bezeichnung = u"EG"_s;
+    eg.deckenhoehe = 2.75;
+    eg.raeume = {raum(u"buero"_s, u"Büro"_s, false, 510), raum(u"lager"_s, u"Lager"_s, true, 212)};
+    GebaeudeModel b;
+    b.id = u"b"_s;
+    b.bezeichnung = u"Haus"_s;
+    b.etagen = {eg};
+    GrundstueckModel g;
+    g.id = u"g"_s;
+    g.bezeichnung = u"Hof"_s;
+    g.gebaeude = {b};
+    p.grundstuecke = {g};
+    return p;
+}
+
+} // namespace
+
+// Beside the tree a room captured on the go shows its row in the middle column by its
+// "Ergebnisse" pill, marked while it shows, as the tree's rooms do; its row still opens its page.
+// In one column there is no middle column and so no pill.
+TEST(ProjektSeiten, SchnellerfassterRaumNebenDemBaum)
+{
+    ProjektUmgebung u;
+    const ProjektModel p = kanzlei(u);
+    cloudtest::warte(u.liste().projektHinzufuegen(p));
+    u.zeigeSeite(u"/projekt/"_s + p.id, 1000, 1400);
+    auto *seite = qobject_cast<ProjektDetailSeite *>(u.router->aktuelleSeite());
+    ASSERT_TRUE(seite);
+    ASSERT_EQ(seite->spalten(), projektseiten::SeitenSpalten::zwei);
+    const auto klick = [&](const QString &name) {
+        auto *k = seite->findChild<QToolButton *>(name);
+        EXPECT_TRUE(k) << name.toStdString();
+        if (k)
+            k->click();
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+    };
+    const auto panelIst = [&] {
+        QStringList t;
+        if (auto *panel = seite->findChild<QWidget *>(u"raumDetailPanel"_s))
+            for (auto *l : panel->findChildren<QLabel *>(u"raumZeileIst"_s))
+                t << l->text();
+        return t;
+    };
+    klick(u"klappe___schnellerfasst__"_s);
+    ASSERT_TRUE(seite->findChild<QWidget *>(u"schnell_raum_lager"_s));
+    klick(u"ergebnisse_raum_lager"_s);
+    EXPECT_EQ(panelIst().value(0), u"212 lx"_s);
+    EXPECT_TRUE(seite->findChild<QToolButton *>(u"ergebnisse_raum_lager"_s)->isChecked());
+    EXPECT_FALSE(seite->findChild<QToolButton *>(u"ergebnisse_raum_buero"_s)->isChecked());
+    // the section stays open while the room shows
+    EXPECT_TRUE(seite->findChild<QWidget *>(u"schnell_raum_lager"_s));
+    u.inBeidenThemen(u"projekt_schnellerfasst_panel"_s, [] {});
+
+    // a room of the tree takes its place, and the captured one's pill is no longer marked
+    klick(u"ergebnisse_raum_buero"_s);
+    EXPECT_EQ(panelIst().value(0), u"510 lx"_s);
+    EXPECT_FALSE(seite->findChild<QToolButton *>(u"ergebnisse_raum_lager"_s)->isChecked());
+    klick(u"ergebnisse_raum_lager"_s);
+    EXPECT_EQ(panelIst().value(0), u"212 lx"_s);
+
+    auto *zeile = seite->findChild<RaumErgebnisZeile *>(u"schnell_raum_lager"_s);
+    ASSERT_TRUE(zeile);
+    QTest::mouseClick(zeile, Qt::LeftButton);
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+    EXPECT_TRUE(qobject_cast<RaumDetailSeite *>(u.router->aktuelleSeite()));
+    u.router->pop();
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+
+    u.fenster.resize(600, 1400);
+    cloudtest::warteBis([&] { return seite->spalten() == projektseiten::SeitenSpalten::eine; });
+    cloudtest::warteBis([&] { return seite->findChild<QWidget *>(u"schnell_raum_lager"_s); });
+    EXPECT_FALSE(seite->findChild<QToolButton *>(u"ergebnisse_raum_lager"_s));
+}
+
+// "Raum bearbeiten" on the project page's room rows, with no drawing open: the sheet writes the
+// room through the project's operations, raising the floor first when asked. With the floor open
+// in the drawing the room's outline takes the new name at once. A captured room has the same
+// symbol.
+TEST(ProjektSeiten, RaumBearbeitenVonDerProjektseite)
+{
+    ProjektUmgebung u;
+    const ProjektModel p = kanzlei(u);
+    cloudtest::warte(u.liste().projektHinzufuegen(p));
+    u.zeigeSeite(u"/projekt/"_s + p.id, 600, 1600);
+    auto *seite = qobject_cast<ProjektDetailSeite *>(u.router->aktuelleSeite());
+    ASSERT_TRUE(seite);
+    ZeichenZustandRegister *register_ = u.modul->dienste().zeichnungen;
+    ASSERT_TRUE(register_);
+    ASSERT_FALSE(register_->notifier(p.id));
+    const auto gespeichert = [&](const QString &raumId) {
+        return projekte::findeRaum(u.liste().liste(), {p.id, u"g"_s, u"b"_s, u"eg"_s, raumId});
+    };
+    const auto oeffneSheet = [&](const QString &raumId) -> RaumBearbeitenSheet * {
+        auto *k = seite->findChild<QToolButton *>(u"raumBearbeiten_"_s + raumId);
+        EXPECT_TRUE(k) << raumId.toStdString();
+        if (!k)
+            return nullptr;
+        EXPECT_EQ(k->toolTip(), u"Raum bearbeiten"_s);
+        k->click();
+        RaumBearbeitenSheet *sheet = nullptr;
+        cloudtest::warteBis([&] {
+            for (auto *s : seite->findChildren<RaumBearbeitenSheet *>())
+                if (s->isVisible())
+                    sheet = s;
+            return sheet != nullptr;
+        });
+        return sheet;
+    };
+
+    RaumBearbeitenSheet *sheet = oeffneSheet(u"buero"_s);
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->findChild<FormularTextfeld *>(u"raumName"_s)->text(), u"Büro"_s);
+    sheet->findChild<FormularTextfeld *>(u"raumName"_s)->setzeText(u"Chefbüro"_s);
+    sheet->findChild<FormularTextfeld *>(u"raumHoehe"_s)->setzeText(u"2,8"_s);
+    u.inBeidenThemen(u"projekt_raum_bearbeiten"_s, [] {});
+    sheet->findChild<QPushButton *>(u"raumSpeichern"_s)->click();
+    QMessageBox *frage = nullptr;
+    cloudtest::warteBis([&] {
+        frage = sheet->findChild<QMessageBox *>(u"etagenhoeheFrage"_s);
+        return frage && frage->isVisible();
+    });
+    ASSERT_TRUE(frage);
+    EXPECT_TRUE(frage->informativeText().contains(u"(2.80 m)"_s));
+    EXPECT_TRUE(frage->informativeText().contains(u"(2.75 m)"_s));
+    for (QAbstractButton *k : frage->buttons())
+        if (k->text() == u"OK, anpassen"_s)
+            k->click();
+    cloudtest::warteBis([&] { return gespeichert(u"buero"_s)->bezeichnung == u"Chefbüro"_s; });
+    EXPECT_DOUBLE_EQ(gespeichert(u"buero"_s)->deckenhoehe, 2.8);
+    EXPECT_DOUBLE_EQ(
+        projekte::findeEtage(u.liste().liste(), {p.id, u"g"_s, u"b"_s, u"eg"_s})->deckenhoehe, 2.8);
+    // what the sheet does not edit stays as stored
+    EXPECT_DOUBLE_EQ(*gespeichert(u"buero"_s)->emMittelwert, 510);
+    // the page shows the stored name
+    cloudtest::warteBis([&] {
+        for (auto *l : seite->findChildren<QLabel *>())
+            if (l->text() == u"Chefbüro"_s)
+                return true;
+        return false;
+    });
+    EXPECT_FALSE(register_->notifier(p.id));
+
+    // with the floor open in the drawing, the captured room's outline is renamed at once
+    ZeichenZustandNotifier &n = register_->etageOeffnen({p.id, u"g"_s, u"b"_s, u"eg"_s});
+    const auto umrissName = [&n](const QString &id) -> QString {
+        for (const CadPolygon &poly : n.zustand().raumPolygone)
+            if (poly.id == id)
+                return poly.bezeichnung.value_or(QString {});
+        return {};
+    };
+    cloudtest::warteBis([&] { return umrissName(u"lager"_s) == u"Lager"_s; });
+    ASSERT_EQ(umrissName(u"lager"_s), u"Lager"_s);
+    seite->findChild<QToolButton *>(u"klappe___schnellerfasst__"_s)->click();
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+    sheet = oeffneSheet(u"lager"_s);
+    ASSERT_TRUE(sheet);
+    sheet->findChild<FormularTextfeld *>(u"raumName"_s)->setzeText(u"Archiv"_s);
+    sheet->findChild<QPushButton *>(u"raumSpeichern"_s)->click();
+    cloudtest::warteBis([&] { return gespeichert(u"lager"_s)->bezeichnung == u"Archiv"_s; });
+    EXPECT_EQ(umrissName(u"lager"_s), u"Archiv"_s);
+    EXPECT_TRUE(gespeichert(u"lager"_s)->schnellErfasst);
+    u.liste().schreibenAbwarten();
+}
+
+// The cable tile estimates from the devices placed in the rooms: nothing planned says so; a
+// luminaire gives the NYM line, a network outlet beside it the CAT 6 line and the total.
+TEST(ProjektSeiten, KabelKachelAusDenGeraeten)
+{
+    ProjektUmgebung u;
+    ProjektModel p = kanzlei(u);
+    // a 10 × 6 m office without luminaires yet
+    RaumModel &buero = p.grundstuecke[0].gebaeude[0].etagen[0].raeume[0];
+    buero.polygon = {{0, 0}, {500, 0}, {500, 300}, {0, 300}};
+    buero.leuchten.clear();
+    cloudtest::warte(u.liste().projektHinzufuegen(p));
+    u.zeigeSeite(u"/projekt/"_s + p.id, 600, 2400);
+    auto *seite = qobject_cast<ProjektDetailSeite *>(u.router->aktuelleSeite());
+    ASSERT_TRUE(seite);
+    const auto texte = [&](const QString &name) {
+        QStringList t;
+        for (auto *w : seite->findChildren<QWidget *>(name))
+            for (auto *l : w->findChildren<QLabel *>())
+                t << l->text();
+        return t;
+    };
+    const auto kachelText = [&] {
+        QStringList t;
+        if (auto *k = seite->findChild<QWidget *>(u"kachel_kabel"_s))
+            for (auto *l : k->findChildren<QLabel *>())
+                t << l->text();
+        return t;
+    };
+    EXPECT_FALSE(seite->findChild<QWidget *>(u"kabelZeile"_s));
+    seite->findChild<QToolButton *>(u"klappe_kabel"_s)->click();
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+    // the store room captured on the go counts too: its luminaire at the corner of a 5 × 4 m
+    // outline, (1.0 riser + 4.5 run + 4.5 + 2.0 feed) × 1.15
+    EXPECT_EQ(texte(u"kabelZeile"_s), (QStringList {u"NYM-J 5×1,5"_s, u"13.8 m"_s}));
+    EXPECT_FALSE(seite->findChild<QWidget *>(u"kabelGesamt"_s));
+
+    ProjektModel leer = p;
+    leer.grundstuecke[0].gebaeude[0].etagen[0].raeume[1].leuchten.clear();
+    cloudtest::warte(u.liste().projektAktualisieren(leer));
+    cloudtest::warteBis(
+        [&] { return kachelText().contains(u"Noch keine Installationen geplant."_s); });
+    EXPECT_TRUE(seite->findChildren<QWidget *>(u"kabelZeile"_s).isEmpty());
+
+    ProjektModel geplant = leer;
+    RaumModel &r = geplant.grundstuecke[0].gebaeude[0].etagen[0].raeume[0];
+    LeuchtenInstanz l;
+    l.position = {8, 7};
+    l.montagehoeheM = 2.5;
+    r.leuchten = {l};
+    WandauslassInstanz netz;
+    netz.position = {5, 3};
+    netz.felderOben = {WandauslassFeldTyp::netzwerkdoseRj45};
+    r.wandauslaesse = {netz};
+    cloudtest::warte(u.liste().projektAktualisieren(geplant));
+    cloudtest::warteBis([&] { return !texte(u"kabelGesamt"_s).isEmpty(); });
+    EXPECT_EQ(texte(u"kabelZeile"_s),
+              (QStringList {u"NYM-J 5×1,5"_s, u"19.0 m"_s, u"CAT 6"_s, u"12.9 m"_s}));
+    EXPECT_EQ(texte(u"kabelGesamt"_s), (QStringList {u"Gesamt"_s, u"31.9 m"_s}));
+    u.inBeidenThemen(u"projekt_kabel_kachel"_s, [] {});
 }
