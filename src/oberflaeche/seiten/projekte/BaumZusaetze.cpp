@@ -89,7 +89,9 @@ QWidget *wertZeile(const QString &label,
     links->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     links->setToolTip(label);
     l->addWidget(links, 1);
-    auto *rechts = new projektseiten::FarbigerText(wert, farbe, zeile);
+    // without a colour of its own the value follows the theme's text colour
+    QLabel *rechts = farbe.isValid() ? new projektseiten::FarbigerText(wert, farbe, zeile)
+                                     : design::text(wert, TextStil::abschnitt, zeile);
     rechts->setObjectName(u"zeileWert"_s);
     rechts->setFont(AppDesign::schrift(TextStil::abschnitt, rechts->font()));
     l->addWidget(rechts);
@@ -376,8 +378,7 @@ schnellzugriff(const Zusaetze &z, const ProjektModel &p, const QList<LeuchteMode
                     karte->fuegeHinzu(design::trenner(karte));
                 karte->fuegeHinzu(wertZeile(k.bezeichnung,
                                             projektseiten::kabelLaengeText(k.meter),
-                                            k.gesamt ? AppDesign::textPrimaer(karte)
-                                                     : farben.value(k.bezeichnung),
+                                            k.gesamt ? QColor() : farben.value(k.bezeichnung),
                                             k.gesamt ? u"kabelGesamt"_s : u"kabelZeile"_s,
                                             karte,
                                             {},

@@ -1752,7 +1752,7 @@ TEST(ProjektSeiten, SchnellerfassterRaumNebenDemBaum)
     EXPECT_FALSE(seite->findChild<QToolButton *>(u"ergebnisse_raum_buero"_s)->isChecked());
     // the section stays open while the room shows
     EXPECT_TRUE(seite->findChild<QWidget *>(u"schnell_raum_lager"_s));
-    u.inBeidenThemen(u"projekt_schnellerfasst_panel"_s, [] {});
+    u.inBeidenThemen(u"projekt_schnellerfasst_panel"_s, [] { QTest::qWait(300); });
 
     // a room of the tree takes its place, and the captured one's pill is no longer marked
     klick(u"ergebnisse_raum_buero"_s);
@@ -1817,7 +1817,15 @@ TEST(ProjektSeiten, RaumBearbeitenVonDerProjektseite)
     EXPECT_EQ(sheet->findChild<FormularTextfeld *>(u"raumName"_s)->text(), u"Büro"_s);
     sheet->findChild<FormularTextfeld *>(u"raumName"_s)->setzeText(u"Chefbüro"_s);
     sheet->findChild<FormularTextfeld *>(u"raumHoehe"_s)->setzeText(u"2,8"_s);
-    u.inBeidenThemen(u"projekt_raum_bearbeiten"_s, [] {});
+    // the sheet is a window of its own
+    if (const QString ordner = qEnvironmentVariable("QV_BILDSCHIRMFOTOS"); !ordner.isEmpty())
+        for (const bool dunkel : {true, false}) {
+            AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+            for (int i = 0; i < 5; ++i)
+                QApplication::processEvents();
+            sheet->grab().save(QDir(ordner).filePath(
+                u"projekt_raum_bearbeiten_"_s + (dunkel ? u"dunkel"_s : u"hell"_s) + u".png"_s));
+        }
     sheet->findChild<QPushButton *>(u"raumSpeichern"_s)->click();
     QMessageBox *frage = nullptr;
     cloudtest::warteBis([&] {
@@ -1927,5 +1935,5 @@ TEST(ProjektSeiten, KabelKachelAusDenGeraeten)
     EXPECT_EQ(texte(u"kabelZeile"_s),
               (QStringList {u"NYM-J 5×1,5"_s, u"19.0 m"_s, u"CAT 6"_s, u"12.9 m"_s}));
     EXPECT_EQ(texte(u"kabelGesamt"_s), (QStringList {u"Gesamt"_s, u"31.9 m"_s}));
-    u.inBeidenThemen(u"projekt_kabel_kachel"_s, [] {});
+    u.inBeidenThemen(u"projekt_kabel_kachel"_s, [] { QTest::qWait(300); });
 }
