@@ -220,10 +220,9 @@ QList<QWidget *> abschnitte(const Zusaetze &z, const ProjektModel &p)
                                      [waehlen = z.raumWaehlen, id = s.raum.id] { waehlen(id); });
                     h->addWidget(k, 0, Qt::AlignTop);
                 }
-                if (darfAendern)
+                if (darfAendern) {
                     h->addWidget(
                         bearbeitenKnopf(z.seite, z.dienste, pfad, huelle), 0, Qt::AlignTop);
-                if (darfAendern) {
                     auto *weg = new QToolButton(huelle);
                     weg->setObjectName(u"loeschen_schnell_raum_"_s + s.raum.id);
                     weg->setAutoRaise(true);
