@@ -46,11 +46,19 @@ double manhattan(const QPointF &a, const QPointF &b)
     return std::abs(a.x() - b.x()) + std::abs(a.y() - b.y());
 }
 
-void addiere(QMap<QString, double> &laengen, const QString &kabel, double meter)
+// the three designations, summed as plain numbers: the floor's map is made once at its end
+struct Summen
+{
+    double nym = 0;
+    double knx = 0;
+    double cat6 = 0;
+};
+
+void addiere(double &summe, double meter)
 {
     // a room lower than the heights taken off adds nothing rather than a negative run
     if (std::isfinite(meter) && meter > 0)
-        laengen[kabel] += meter;
+        summe += meter;
 }
 
 bool hat(const WandauslassInstanz &w, std::initializer_list<WandauslassFeldTyp> typen)
@@ -164,9 +172,7 @@ double dosenLeitungen(const QList<const WandauslassInstanz *> &dosen, const QPoi
     return leitungen(punkte, mitte, QList<double>(dosen.size(), dosenZuschlag));
 }
 
-void raumSchaetzen(const RaumModel &raum,
-                   std::optional<double> anteil,
-                   QMap<QString, double> &laengen)
+void raumSchaetzen(const RaumModel &raum, std::optional<double> anteil, Summen &laengen)
 {
     using F = WandauslassFeldTyp;
     const double h = raum.deckenhoehe;
@@ -174,11 +180,9 @@ void raumSchaetzen(const RaumModel &raum,
     const QPointF mitte = schwerpunkt(raum.polygon);
     const double r = anteil ? *anteil : horizontalAusUmriss(raum.polygon);
     const auto dosenMit = [&raum](std::initializer_list<F> typen) {
-        QList<const WandauslassInstanz *> treffer;
-        for (const WandauslassInstanz &w : raum.wandauslaesse)
-            if (hat(w, typen))
-                treffer.append(&w);
-        return treffer;
+        return std::count_if(raum.wandauslaesse.cbegin(),
+                             raum.wandauslaesse.cend(),
+                             [typen](const WandauslassInstanz &w) { return hat(w, typen); });
     };
     const auto sensorenMit = [&raum](SensorProtokoll protokoll) {
         return std::count_if(
@@ -188,13 +192,12 @@ void raumSchaetzen(const RaumModel &raum,
     };
 
     if (!raum.leuchten.isEmpty())
-        addiere(laengen, kabelNym, (steig + r + leuchtenLeitungen(raum, mitte)) * aufmass);
+        addiere(laengen.nym, (steig + r + leuchtenLeitungen(raum, mitte)) * aufmass);
 
-    const qsizetype knxTaster = dosenMit({F::knxTaster}).size();
+    const qsizetype knxTaster = dosenMit({F::knxTaster});
     const qsizetype knxSensoren = sensorenMit(SensorProtokoll::knx);
     if (knxTaster > 0 || knxSensoren > 0)
-        addiere(laengen,
-                kabelKnx,
+        addiere(laengen.knx,
                 (steig + r + double(knxTaster) * (h - geraeteHoehe)
                  + double(knxSensoren) * knxSensorZuschlag)
                     * aufmass);
@@ -205,7 +208,7 @@ void raumSchaetzen(const RaumModel &raum,
                 w.knxIsTouchDisplay.cbegin(), w.knxIsTouchDisplay.cend(), [](bool b) { return b; });
         });
     if (displays > 0)
-        addiere(laengen, kabelNym, (steig + r + double(displays) * (h - geraeteHoehe)) * aufmass);
+        addiere(laengen.nym, (steig + r + double(displays) * (h - geraeteHoehe)) * aufmass);
 
     // a push-button with sensor on central supply needs its own feed, once per outlet
     for (const WandauslassInstanz &w : raum.wandauslaesse)
@@ -213,39 +216,41 @@ void raumSchaetzen(const RaumModel &raum,
             if (w.felderOben[i] == F::daliTasterMitPille
                 && w.daliVersorgung.value(int(i), DaliVersorgungsart::einzelraumBroadcast)
                     == DaliVersorgungsart::zentral) {
-                addiere(laengen, kabelNym, ((h - geraeteHoehe) + r + steig) * aufmass);
+                addiere(laengen.nym, ((h - geraeteHoehe) + r + steig) * aufmass);
                 break;
             }
 
     // switches on an outlet with a socket ride on the socket circuit
     QList<const WandauslassInstanz *> schalter;
-    for (const WandauslassInstanz *w : dosenMit({F::wippschalter,
-                                                 F::serienschalter,
-                                                 F::wechselschalter,
-                                                 F::taster,
-                                                 F::tasterMitTreppenhausautomat,
-                                                 F::tastdimmerPhasenanschnitt,
-                                                 F::tastdimmerPhasenabschnitt,
-                                                 F::drehdimmerPhasenanschnitt,
-                                                 F::drehdimmerPhasenabschnitt,
-                                                 F::knxTaster}))
-        if (!hat(*w, {F::steckdose230V, F::steckdoseMitUsb, F::induktiveLadestation}))
-            schalter.append(w);
+    for (const WandauslassInstanz &w : raum.wandauslaesse)
+        if (hat(w,
+                {F::wippschalter,
+                 F::serienschalter,
+                 F::wechselschalter,
+                 F::taster,
+                 F::tasterMitTreppenhausautomat,
+                 F::tastdimmerPhasenanschnitt,
+                 F::tastdimmerPhasenabschnitt,
+                 F::drehdimmerPhasenanschnitt,
+                 F::drehdimmerPhasenabschnitt,
+                 F::knxTaster})
+            && !hat(w, {F::steckdose230V, F::steckdoseMitUsb, F::induktiveLadestation}))
+            schalter.append(&w);
     if (!schalter.isEmpty())
-        addiere(laengen, kabelNym, (steig + r + dosenLeitungen(schalter, mitte)) * aufmass);
+        addiere(laengen.nym, (steig + r + dosenLeitungen(schalter, mitte)) * aufmass);
 
-    const qsizetype pillen = dosenMit({F::daliTasterMitPille}).size();
+    const qsizetype pillen = dosenMit({F::daliTasterMitPille});
     if (pillen > 0)
-        addiere(laengen, kabelNym, (steig + r + double(pillen) * (h - geraeteHoehe)) * aufmass);
+        addiere(laengen.nym, (steig + r + double(pillen) * (h - geraeteHoehe)) * aufmass);
 
     const qsizetype daliSensoren =
-        dosenMit({F::daliTastsensor, F::daliDrehsensor, F::daliPassivSensor}).size();
+        dosenMit({F::daliTastsensor, F::daliDrehsensor, F::daliPassivSensor});
     if (daliSensoren > 0)
-        addiere(laengen, kabelKnx, (double(daliSensoren) * (h - geraeteHoehe) + r) * aufmass);
+        addiere(laengen.knx, (double(daliSensoren) * (h - geraeteHoehe) + r) * aufmass);
 
-    const qsizetype netz = dosenMit({F::netzwerkdoseRj45, F::doppelNetzwerkdoseRj45}).size();
+    const qsizetype netz = dosenMit({F::netzwerkdoseRj45, F::doppelNetzwerkdoseRj45});
     if (netz > 0)
-        addiere(laengen, kabelCat6, (steig + r + double(netz) * (h - dosenHoehe)) * aufmass);
+        addiere(laengen.cat6, (steig + r + double(netz) * (h - dosenHoehe)) * aufmass);
 
     // a telephone field not on an analogue line is served over the data network
     qsizetype digital = 0;
@@ -256,15 +261,15 @@ void raumSchaetzen(const RaumModel &raum,
                     != TelefonVersorgungsart::analog)
                 ++digital;
     if (digital > 0)
-        addiere(laengen, kabelCat6, (steig + r + double(digital) * (h - dosenHoehe)) * aufmass);
+        addiere(laengen.cat6, (steig + r + double(digital) * (h - dosenHoehe)) * aufmass);
 
     const qsizetype schaltausgaenge = sensorenMit(SensorProtokoll::schaltausgang);
     if (schaltausgaenge > 0)
-        addiere(laengen, kabelNym, double(schaltausgaenge) * schaltausgangZuschlag * aufmass);
+        addiere(laengen.nym, double(schaltausgaenge) * schaltausgangZuschlag * aufmass);
 }
 
 // KNX room thermostats are wired from the nearest board, not from their room's distribution
-void thermostateSchaetzen(const EtageModel &etage, QMap<QString, double> &laengen)
+void thermostateSchaetzen(const EtageModel &etage, Summen &laengen)
 {
     if (etage.unterverteilungen.isEmpty())
         return;
@@ -281,7 +286,7 @@ void thermostateSchaetzen(const EtageModel &etage, QMap<QString, double> &laenge
                     bester = d;
                     naechste = u.position;
                 }
-            addiere(laengen, kabelKnx, (manhattan(w.position, naechste) + 2 * senk) * aufmass);
+            addiere(laengen.knx, (manhattan(w.position, naechste) + 2 * senk) * aufmass);
         }
 }
 
@@ -298,10 +303,16 @@ QMap<QString, double> GeraeteKabelSchaetzung::etage(const EtageModel &etage) con
     const std::optional<double> anteil = gezeichnet > 0 && mitGeraeten > 0
         ? std::optional<double>(gezeichnet / double(mitGeraeten))
         : std::nullopt;
-    QMap<QString, double> laengen;
+    Summen summen;
     for (const RaumModel &raum : etage.raeume)
-        raumSchaetzen(raum, anteil, laengen);
-    thermostateSchaetzen(etage, laengen);
+        raumSchaetzen(raum, anteil, summen);
+    thermostateSchaetzen(etage, summen);
+    QMap<QString, double> laengen;
+    for (const auto &[kabel, meter] : {std::pair {kabelNym, summen.nym},
+                                       std::pair {kabelKnx, summen.knx},
+                                       std::pair {kabelCat6, summen.cat6}})
+        if (meter > 0)
+            laengen.insert(kabel, meter);
     return laengen;
 }
 
