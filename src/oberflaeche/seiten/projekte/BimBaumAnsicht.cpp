@@ -50,6 +50,8 @@ struct Kopf
     Ton ton;
     QString zeigenTipp;
     QString ausblendenTipp;
+    // the edit symbol's tooltip, which names its sheet
+    QString bearbeitenTipp;
 };
 
 QToolButton *kleinerKnopf(const QString &name,
@@ -325,6 +327,21 @@ BimBaumAnsicht::BimBaumAnsicht(const ProjektSeitenDienste &dienste,
         if (chips)
             chips(l, zeile);
         if (darfAendern) {
+            auto *bearbeiten = kleinerKnopf(u"bearbeiten_"_s + k.praefix + u"_"_s + k.id,
+                                            u"edit"_s,
+                                            k.bearbeitenTipp,
+                                            sekundaer,
+                                            zeile);
+            connect(bearbeiten, &QToolButton::clicked, this, [this, pfad] {
+                QWidget *oben = m_seite ? m_seite.data() : this;
+                if (pfad.etageId)
+                    gebaeudesheets::etageBearbeiten(oben, m_dienste.operationen, pfad);
+                else if (pfad.gebaeudeId)
+                    gebaeudesheets::gebaeudeBearbeiten(oben, m_dienste.operationen, pfad);
+                else
+                    gebaeudesheets::grundstueckBearbeiten(oben, m_dienste.operationen, pfad);
+            });
+            l->addWidget(bearbeiten, 0, Qt::AlignVCenter);
             auto *weg = kleinerKnopf(u"loeschen_"_s + k.praefix + u"_"_s + k.id,
                                      u"delete_outline"_s,
                                      u"Löschen"_s,
@@ -370,7 +387,8 @@ BimBaumAnsicht::BimBaumAnsicht(const ProjektSeitenDienste &dienste,
                                      projektseiten::grundstueckUntertitel(g),
                                      Ton::erfolg,
                                      u"Gebäude zeigen"_s,
-                                     u"Gebäude ausblenden"_s},
+                                     u"Gebäude ausblenden"_s,
+                                     u"Grundstück bearbeiten"_s},
                                     0,
                                     mitAuswahl ? std::function<void(QHBoxLayout *, QWidget *)>(
                                         [this, id = g.id](QHBoxLayout *l, QWidget *zeile) {
@@ -408,7 +426,8 @@ BimBaumAnsicht::BimBaumAnsicht(const ProjektSeitenDienste &dienste,
                                          projektseiten::gebaeudeUntertitel(b),
                                          Ton::primaer,
                                          u"Etagen zeigen"_s,
-                                         u"Etagen ausblenden"_s},
+                                         u"Etagen ausblenden"_s,
+                                         u"Gebäude bearbeiten"_s},
                                         1,
                                         {},
                                         bPfad,
@@ -436,7 +455,8 @@ BimBaumAnsicht::BimBaumAnsicht(const ProjektSeitenDienste &dienste,
                      projektseiten::etageUntertitel(e),
                      Ton::akzent,
                      u"Räume zeigen"_s,
-                     u"Räume ausblenden"_s},
+                     u"Räume ausblenden"_s,
+                     u"Etage bearbeiten"_s},
                     2,
                     [&, ePfad, id = e.id](QHBoxLayout *l, QWidget *zeile) {
                         if (darfAendern) {

@@ -6558,3 +6558,55 @@ TEST(LeinwandSeite, ErgebnisPanelWeichtEinerSeiteDarueber)
     cloudtest::warteBis([&] { return !o; });
     EXPECT_FALSE(knopf->offen());
 }
+
+// The building's and the site's panels on the canvas open their edit sheets, which write the
+// node found by a walk of the project.
+TEST(LeinwandSeite, GebaeudeUndGrundstueckAusDemPanelBearbeiten)
+{
+    LeinwandUmgebung u;
+    const QString id = u.projekt();
+    LeinwandSeite *seite = u.oeffne(id);
+    ASSERT_TRUE(seite);
+    ZeichenZustandNotifier *n = seite->leinwand()->notifier();
+    const auto sheet = [&](const QString &name) -> AnlageSheet * {
+        AnlageSheet *s = nullptr;
+        cloudtest::warteBis([&] {
+            s = seite->findChild<AnlageSheet *>(name);
+            return s && s->isVisible();
+        });
+        return s;
+    };
+    n->polygone().gebaeudePolygonAuswaehlen(u"b"_s);
+    warteEreignisse();
+    auto *bearbeiten = seite->panel()->findChild<QAbstractButton *>(u"panelBearbeiten"_s);
+    ASSERT_TRUE(bearbeiten);
+    bearbeiten->click();
+    AnlageSheet *b = sheet(u"gebaeudeBearbeitenSheet"_s);
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->texte().value(0), u"Haus A"_s);
+    EXPECT_EQ(b->texte().value(1), u"2.80"_s);
+    u.fotoInBeidenThemen(u"gebaeude_bearbeiten"_s, b);
+    b->findChild<FormularTextfeld *>(u"anlageBezeichnung"_s)->setzeText(u"Haus Nord"_s);
+    b->findChild<QPushButton *>(u"anlageSheetBestaetigen"_s)->click();
+    const auto projekt = [&]() -> const ProjektModel & {
+        return u.liste().liste()[projekte::finde(u.liste().liste(), id)];
+    };
+    cloudtest::warteBis(
+        [&] { return projekt().grundstuecke[0].gebaeude[0].bezeichnung == u"Haus Nord"_s; });
+    EXPECT_EQ(projekt().grundstuecke[0].gebaeude[0].bezeichnung, u"Haus Nord"_s);
+    EXPECT_EQ(projekt().grundstuecke[0].gebaeude[0].etagen[0].raeume.size(), 4);
+
+    n->polygone().gebaeudePolygonAuswaehlen(std::nullopt);
+    n->polygone().gelaendePolygonAuswaehlen(u"g"_s);
+    warteEreignisse();
+    bearbeiten = seite->panel()->findChild<QAbstractButton *>(u"panelBearbeiten"_s);
+    ASSERT_TRUE(bearbeiten);
+    bearbeiten->click();
+    AnlageSheet *g = sheet(u"grundstueckBearbeitenSheet"_s);
+    ASSERT_TRUE(g);
+    g->findChild<FormularTextfeld *>(u"anlageBezeichnung"_s)->setzeText(u"Werkhof"_s);
+    g->findChild<QPushButton *>(u"anlageSheetBestaetigen"_s)->click();
+    cloudtest::warteBis([&] { return projekt().grundstuecke[0].bezeichnung == u"Werkhof"_s; });
+    EXPECT_EQ(projekt().grundstuecke[0].bezeichnung, u"Werkhof"_s);
+    u.liste().schreibenAbwarten();
+}

@@ -15,6 +15,7 @@
 #include "oberflaeche/design/FormularTextfeld.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/ListenZeile.h"
+#include "oberflaeche/seiten/projekte/AnlageSheet.h"
 #include "oberflaeche/seiten/projekte/KartenAnsicht.h"
 #include "oberflaeche/seiten/projekte/LageplanSeite.h"
 #include "oberflaeche/seiten/projekte/ProjektAnlageSeite.h"
@@ -49,6 +50,8 @@
 
 #include <QAbstractButton>
 #include <QBuffer>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
@@ -1936,4 +1939,116 @@ TEST(ProjektSeiten, KabelKachelAusDenGeraeten)
               (QStringList {u"NYM-J 5×1,5"_s, u"19.0 m"_s, u"CAT 6"_s, u"12.9 m"_s}));
     EXPECT_EQ(texte(u"kabelGesamt"_s), (QStringList {u"Gesamt"_s, u"31.9 m"_s}));
     u.inBeidenThemen(u"projekt_kabel_kachel"_s, [] { QTest::qWait(300); });
+}
+
+// The tree's site, building and floor rows open their edit sheets: the floor keeps its rooms and
+// takes 2.8 m for a height it cannot read; the building offers its special kind only as a
+// "Sonderbau" and sets every floor's height; the site takes its name and description.
+TEST(ProjektSeiten, GrundstueckGebaeudeUndEtageBearbeiten)
+{
+    ProjektUmgebung u;
+    const ProjektModel p = kanzlei(u);
+    cloudtest::warte(u.liste().projektHinzufuegen(p));
+    u.zeigeSeite(u"/projekt/"_s + p.id, 600, 1600);
+    auto *seite = qobject_cast<ProjektDetailSeite *>(u.router->aktuelleSeite());
+    ASSERT_TRUE(seite);
+    const auto oeffne = [&](const QString &knopf, const QString &name) -> AnlageSheet * {
+        auto *k = seite->findChild<QToolButton *>(knopf);
+        EXPECT_TRUE(k) << knopf.toStdString();
+        if (!k)
+            return nullptr;
+        k->click();
+        AnlageSheet *s = nullptr;
+        cloudtest::warteBis([&] {
+            s = seite->findChild<AnlageSheet *>(name);
+            return s && s->isVisible();
+        });
+        return s;
+    };
+    const auto feld = [](AnlageSheet *s, const QString &name) {
+        return s->findChild<FormularTextfeld *>(name);
+    };
+    const auto gespeichert = [&]() -> const ProjektModel & {
+        return *projekte::findeProjekt(u.liste().liste(), p.id);
+    };
+    EXPECT_EQ(seite->findChild<QToolButton *>(u"bearbeiten_etage_eg"_s)->toolTip(),
+              u"Etage bearbeiten"_s);
+
+    AnlageSheet *etage = oeffne(u"bearbeiten_etage_eg"_s, u"etageBearbeitenSheet"_s);
+    ASSERT_TRUE(etage);
+    EXPECT_EQ(etage->texte(), (QStringList {u"EG"_s, u"2.75"_s, u"0"_s}));
+    feld(etage, u"anlageBezeichnung"_s)->setzeText(u"Erdgeschoss"_s);
+    feld(etage, u"anlageDeckenhoehe"_s)->setzeText(u"hoch"_s);
+    feld(etage, u"anlageEtagenNummer"_s)->setzeText(u"-1"_s);
+    etage->findChild<QPushButton *>(u"anlageSheetBestaetigen"_s)->click();
+    cloudtest::warteBis([&] {
+        return gespeichert().grundstuecke[0].gebaeude[0].etagen[0].bezeichnung == u"Erdgeschoss"_s;
+    });
+    const EtageModel &eg = gespeichert().grundstuecke[0].gebaeude[0].etagen[0];
+    EXPECT_DOUBLE_EQ(eg.deckenhoehe, 2.8);
+    EXPECT_EQ(eg.etageNummer, -1);
+    EXPECT_EQ(eg.raeume.size(), 2);
+    cloudtest::warteBis(
+        [&] { return !seite->findChild<AnlageSheet *>(u"etageBearbeitenSheet"_s); });
+
+    AnlageSheet *haus = oeffne(u"bearbeiten_gebaeude_b"_s, u"gebaeudeBearbeitenSheet"_s);
+    ASSERT_TRUE(haus);
+    EXPECT_EQ(haus->texte().value(1), u"2.80"_s);
+    auto *nutzung = haus->findChild<QComboBox *>(u"anlageNutzungstyp"_s);
+    auto *sonderbau = haus->findChild<QComboBox *>(u"anlageSonderbau"_s);
+    ASSERT_TRUE(nutzung && sonderbau);
+    EXPECT_FALSE(sonderbau->isVisible());
+    nutzung->setCurrentIndex(nutzung->findText(u"Sonderbau"_s));
+    EXPECT_TRUE(sonderbau->isVisible());
+    EXPECT_EQ(sonderbau->currentText(), u"— bitte wählen —"_s);
+    sonderbau->setCurrentIndex(sonderbau->findText(u"Kindergarten / Kita / Hort"_s));
+    feld(haus, u"anlageDeckenhoehe"_s)->setzeText(u"3,1"_s);
+    feld(haus, u"anlageBaujahr"_s)->setzeText(u"1998"_s);
+    haus->findChild<QCheckBox *>(u"anlageBarrierefrei"_s)->setChecked(true);
+    if (const QString ordner = qEnvironmentVariable("QV_BILDSCHIRMFOTOS"); !ordner.isEmpty())
+        for (const bool dunkel : {true, false}) {
+            AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+            for (int i = 0; i < 5; ++i)
+                QApplication::processEvents();
+            haus->grab().save(QDir(ordner).filePath(u"projekt_gebaeude_bearbeiten_"_s
+                                                    + (dunkel ? u"dunkel"_s : u"hell"_s)
+                                                    + u".png"_s));
+        }
+    haus->findChild<QPushButton *>(u"anlageSheetBestaetigen"_s)->click();
+    cloudtest::warteBis([&] { return gespeichert().grundstuecke[0].gebaeude[0].baujahr == 1998; });
+    const GebaeudeModel &b = gespeichert().grundstuecke[0].gebaeude[0];
+    EXPECT_EQ(b.nutzungstyp, GebaeudeNutzungstyp::sonderbau);
+    EXPECT_EQ(b.sonderbauTyp, GebaeudeSonderbauTyp::kita);
+    EXPECT_TRUE(b.istBarrierefrei);
+    EXPECT_DOUBLE_EQ(b.etagen[0].deckenhoehe, 3.1);
+    cloudtest::warteBis(
+        [&] { return !seite->findChild<AnlageSheet *>(u"gebaeudeBearbeitenSheet"_s); });
+
+    // another use type takes the special kind with it
+    haus = oeffne(u"bearbeiten_gebaeude_b"_s, u"gebaeudeBearbeitenSheet"_s);
+    ASSERT_TRUE(haus);
+    nutzung = haus->findChild<QComboBox *>(u"anlageNutzungstyp"_s);
+    nutzung->setCurrentIndex(nutzung->findText(u"Büro"_s));
+    EXPECT_FALSE(haus->findChild<QComboBox *>(u"anlageSonderbau"_s)->isVisible());
+    feld(haus, u"anlageBaujahr"_s)->setzeText({});
+    haus->findChild<QPushButton *>(u"anlageSheetBestaetigen"_s)->click();
+    cloudtest::warteBis([&] {
+        return gespeichert().grundstuecke[0].gebaeude[0].nutzungstyp == GebaeudeNutzungstyp::buero;
+    });
+    EXPECT_FALSE(gespeichert().grundstuecke[0].gebaeude[0].sonderbauTyp);
+    EXPECT_EQ(gespeichert().grundstuecke[0].gebaeude[0].baujahr, 1998);
+
+    AnlageSheet *hof = oeffne(u"bearbeiten_grundstueck_g"_s, u"grundstueckBearbeitenSheet"_s);
+    ASSERT_TRUE(hof);
+    feld(hof, u"anlageBezeichnung"_s)->setzeText(u" "_s);
+    hof->findChild<QPushButton *>(u"anlageSheetBestaetigen"_s)->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(hof->isVisible());
+    feld(hof, u"anlageBezeichnung"_s)->setzeText(u"Campus"_s);
+    feld(hof, u"anlageBeschreibung"_s)->setzeText(u"Nordflügel"_s);
+    hof->findChild<QPushButton *>(u"anlageSheetBestaetigen"_s)->click();
+    cloudtest::warteBis([&] { return gespeichert().grundstuecke[0].bezeichnung == u"Campus"_s; });
+    EXPECT_EQ(gespeichert().grundstuecke[0].beschreibung, u"Nordflügel"_s);
+    EXPECT_EQ(gespeichert().grundstuecke[0].gebaeude.size(), 1);
+    u.liste().schreibenAbwarten();
 }
