@@ -220,7 +220,8 @@ void grundstueckBearbeiten(QWidget *eltern,
            false,
            false,
            {}}},
-         u"Speichern"_s},
+         u"Speichern"_s,
+         u"check"_s},
         [&operationen, grundstueck](const QStringList &t) -> std::optional<QFuture<Aenderung>> {
             if (t.value(0).trimmed().isEmpty())
                 return std::nullopt;
@@ -263,7 +264,8 @@ void gebaeudeBearbeiten(QWidget *eltern,
            false,
            true,
            {}}},
-         u"Speichern"_s},
+         u"Speichern"_s,
+         u"check"_s},
         [&operationen, gebaeude, wahl, start](
             const QStringList &t) -> std::optional<QFuture<Aenderung>> {
             if (t.value(0).trimmed().isEmpty() || !wahl->nutzung)
@@ -360,7 +362,8 @@ void etageBearbeiten(QWidget *eltern,
            false,
            true,
            {}}},
-         u"Speichern"_s},
+         u"Speichern"_s,
+         u"check"_s},
         [&operationen, etage](const QStringList &t) -> std::optional<QFuture<Aenderung>> {
             if (t.value(0).trimmed().isEmpty())
                 return std::nullopt;

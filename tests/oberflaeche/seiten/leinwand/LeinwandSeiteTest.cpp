@@ -6580,6 +6580,9 @@ TEST(LeinwandSeite, GebaeudeUndGrundstueckAusDemPanelBearbeiten)
     warteEreignisse();
     auto *bearbeiten = seite->panel()->findChild<QAbstractButton *>(u"panelBearbeiten"_s);
     ASSERT_TRUE(bearbeiten);
+    // a sheet takes its size under the theme it opens in, as in the app
+    if (!qEnvironmentVariable("QV_BILDSCHIRMFOTOS").isEmpty())
+        AppDesign::anwenden(*qApp, AppDesign::dunkelTheme());
     bearbeiten->click();
     AnlageSheet *b = sheet(u"gebaeudeBearbeitenSheet"_s);
     ASSERT_TRUE(b);

@@ -1824,8 +1824,7 @@ TEST(ProjektSeiten, RaumBearbeitenVonDerProjektseite)
     if (const QString ordner = qEnvironmentVariable("QV_BILDSCHIRMFOTOS"); !ordner.isEmpty())
         for (const bool dunkel : {true, false}) {
             AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
-            for (int i = 0; i < 5; ++i)
-                QApplication::processEvents();
+            QTest::qWait(200);
             sheet->grab().save(QDir(ordner).filePath(
                 u"projekt_raum_bearbeiten_"_s + (dunkel ? u"dunkel"_s : u"hell"_s) + u".png"_s));
         }
@@ -1991,6 +1990,9 @@ TEST(ProjektSeiten, GrundstueckGebaeudeUndEtageBearbeiten)
     cloudtest::warteBis(
         [&] { return !seite->findChild<AnlageSheet *>(u"etageBearbeitenSheet"_s); });
 
+    // a sheet takes its size under the theme it opens in, as in the app
+    if (!qEnvironmentVariable("QV_BILDSCHIRMFOTOS").isEmpty())
+        AppDesign::anwenden(*qApp, AppDesign::dunkelTheme());
     AnlageSheet *haus = oeffne(u"bearbeiten_gebaeude_b"_s, u"gebaeudeBearbeitenSheet"_s);
     ASSERT_TRUE(haus);
     EXPECT_EQ(haus->texte().value(1), u"2.80"_s);
@@ -2008,8 +2010,7 @@ TEST(ProjektSeiten, GrundstueckGebaeudeUndEtageBearbeiten)
     if (const QString ordner = qEnvironmentVariable("QV_BILDSCHIRMFOTOS"); !ordner.isEmpty())
         for (const bool dunkel : {true, false}) {
             AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
-            for (int i = 0; i < 5; ++i)
-                QApplication::processEvents();
+            QTest::qWait(200);
             haus->grab().save(QDir(ordner).filePath(u"projekt_gebaeude_bearbeiten_"_s
                                                     + (dunkel ? u"dunkel"_s : u"hell"_s)
                                                     + u".png"_s));
