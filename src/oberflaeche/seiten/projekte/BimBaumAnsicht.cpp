@@ -37,8 +37,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// how far each level sits in from the one above it
+// how far each level sits in from the one above it; a narrow window keeps the width for the
+// head lines' actions
 constexpr int ebenenEinzug = 16;
+constexpr int ebenenEinzugSchmal = 8;
 
 struct Kopf
 {
@@ -282,10 +284,11 @@ BimBaumAnsicht::BimBaumAnsicht(const ProjektSeitenDienste &dienste,
     const bool darfAendern = dienste.rechte.darf(Modul::projekte, Recht::bearbeiten);
     const QColor sekundaer = AppDesign::textSekundaer(this);
 
-    const auto eingerueckt = [this, spalte](QWidget *teil, int ebene, bool links = false) {
+    const int einzug = schmal ? ebenenEinzugSchmal : ebenenEinzug;
+    const auto eingerueckt = [this, spalte, einzug](QWidget *teil, int ebene, bool links = false) {
         auto *huelle = new QWidget(this);
         auto *l = new QHBoxLayout(huelle);
-        l->setContentsMargins(ebene * ebenenEinzug, 0, 0, 0);
+        l->setContentsMargins(ebene * einzug, 0, 0, 0);
         if (links)
             l->addWidget(teil, 0, Qt::AlignLeft);
         else

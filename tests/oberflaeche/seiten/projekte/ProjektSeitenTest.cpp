@@ -1873,6 +1873,8 @@ TEST(ProjektSeiten, RaumBearbeitenVonDerProjektseite)
     sheet->findChild<FormularTextfeld *>(u"raumName"_s)->setzeText(u"Archiv"_s);
     sheet->findChild<QPushButton *>(u"raumSpeichern"_s)->click();
     cloudtest::warteBis([&] { return gespeichert(u"lager"_s)->bezeichnung == u"Archiv"_s; });
+    // renamed once the write has answered
+    cloudtest::warteBis([&] { return umrissName(u"lager"_s) == u"Archiv"_s; });
     EXPECT_EQ(umrissName(u"lager"_s), u"Archiv"_s);
     EXPECT_TRUE(gespeichert(u"lager"_s)->schnellErfasst);
     u.liste().schreibenAbwarten();
