@@ -7,6 +7,7 @@
 #include "logik/planung/EnergiebewertungEngine.h"
 #include "logik/projektseiten/BaumAnsicht.h"
 #include "logik/projektseiten/ErgebnisUebersicht.h"
+#include "logik/projektseiten/KabelSchaetzung.h"
 #include "logik/projektseiten/Stueckliste.h"
 #include "models/elemente/LeuchtenInstanz.h"
 #include "models/elemente/SensorInstanz.h"
@@ -257,8 +258,8 @@ void StuecklistenPanelErsterBildschirm(benchmark::State &state)
 }
 BENCHMARK(StuecklistenPanelErsterBildschirm)->Unit(benchmark::kMillisecond);
 
-// The quick access's two computing tiles as they build when opened: the luminaire digest and
-// the energy rating of the whole project (the cable tile computes nothing yet).
+// The quick access's luminaire and energy tiles as they build when opened: the luminaire digest
+// and the energy rating of the whole project.
 void SchnellzugriffKachelnRechnen(benchmark::State &state)
 {
     const GrossesProjekt &p = grossesProjekt();
@@ -276,6 +277,22 @@ void SchnellzugriffKachelnRechnen(benchmark::State &state)
     state.counters["max_ms"] = static_cast<double>(maxNs) / 1e6;
 }
 BENCHMARK(SchnellzugriffKachelnRechnen)->Unit(benchmark::kMillisecond);
+
+// The cable tile as it builds when opened: the estimate from the devices of every floor.
+void KabelKachelRechnen(benchmark::State &state)
+{
+    const GrossesProjekt &p = grossesProjekt();
+    const projektseiten::GeraeteKabelSchaetzung schaetzung;
+    qint64 maxNs = 0;
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        benchmark::DoNotOptimize(projektseiten::kabelDigest(p.projekt, schaetzung));
+        maxNs = std::max(maxNs, t.nsecsElapsed());
+    }
+    state.counters["max_ms"] = static_cast<double>(maxNs) / 1e6;
+}
+BENCHMARK(KabelKachelRechnen)->Unit(benchmark::kMillisecond);
 
 // The results overview's rows of all 2,000 rooms and the panel that shows them.
 void ErgebnisUebersichtBauen(benchmark::State &state)

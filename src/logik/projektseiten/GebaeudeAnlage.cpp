@@ -66,6 +66,59 @@ std::optional<GebaeudeModel> neuesGebaeude(const QString &bezeichnung,
     return b;
 }
 
+void grundstueckBearbeiten(GrundstueckModel &grundstueck,
+                           const QString &bezeichnung,
+                           const QString &beschreibung)
+{
+    if (bezeichnung.trimmed().isEmpty())
+        return;
+    grundstueck.bezeichnung = bezeichnung.trimmed();
+    grundstueck.beschreibung = beschreibung.trimmed();
+}
+
+void etageBearbeiten(EtageModel &etage,
+                     const QString &bezeichnung,
+                     const QString &hoeheText,
+                     const QString &nummerText)
+{
+    if (bezeichnung.trimmed().isEmpty())
+        return;
+    etage.bezeichnung = bezeichnung.trimmed();
+    etage.deckenhoehe =
+        dezimalEingabe(hoeheText, deckenhoeheStandardM, deckenhoeheMinM, deckenhoeheMaxM);
+    etage.etageNummer = ganzzahlEingabe(nummerText).value_or(0);
+}
+
+QString gebaeudeStartHoehe(const GebaeudeModel &gebaeude)
+{
+    const double h =
+        gebaeude.etagen.isEmpty() ? deckenhoeheStandardM : gebaeude.etagen.first().deckenhoehe;
+    return QString::number(h, 'f', 2);
+}
+
+void gebaeudeBearbeiten(GebaeudeModel &gebaeude,
+                        const GebaeudeEingaben &eingaben,
+                        const QString &startHoehe)
+{
+    if (eingaben.bezeichnung.trimmed().isEmpty())
+        return;
+    const double start =
+        dezimalEingabe(startHoehe, deckenhoeheStandardM, deckenhoeheMinM, deckenhoeheMaxM);
+    const double hoehe =
+        dezimalEingabe(eingaben.hoeheText, start, deckenhoeheMinM, deckenhoeheMaxM);
+    gebaeude.bezeichnung = eingaben.bezeichnung.trimmed();
+    gebaeude.nutzungstyp = eingaben.nutzungstyp;
+    gebaeude.sonderbauTyp = eingaben.nutzungstyp == GebaeudeNutzungstyp::sonderbau
+        ? eingaben.sonderbauTyp
+        : std::nullopt;
+    if (const std::optional<int> jahr = ganzzahlEingabe(eingaben.baujahrText))
+        gebaeude.baujahr = jahr;
+    gebaeude.hatBrennbareKonstruktion = eingaben.brennbar;
+    gebaeude.istBarrierefrei = eingaben.barrierefrei;
+    for (EtageModel &e : gebaeude.etagen)
+        e.deckenhoehe = hoehe;
+}
+
 std::optional<GrundstueckModel>
 neuesGrundstueck(const QString &bezeichnung, const QString &beschreibung, const QString &projektId)
 {

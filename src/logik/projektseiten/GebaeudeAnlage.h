@@ -34,6 +34,38 @@ neuesGebaeude(const QString &bezeichnung,
 [[nodiscard]] std::optional<GrundstueckModel>
 neuesGrundstueck(const QString &bezeichnung, const QString &beschreibung, const QString &projektId);
 
+// What the edit sheets write: only their own fields, onto the node as the project holds it when
+// the write runs, so whatever else reached it since the sheet opened stays. A blank name is not
+// written (the sheets do not confirm one).
+void grundstueckBearbeiten(GrundstueckModel &grundstueck,
+                           const QString &bezeichnung,
+                           const QString &beschreibung);
+// The height falls back to 2.8 m, not to the floor's old height; a number that does not parse
+// gives 0.
+void etageBearbeiten(EtageModel &etage,
+                     const QString &bezeichnung,
+                     const QString &hoeheText,
+                     const QString &nummerText);
+
+struct GebaeudeEingaben
+{
+    QString bezeichnung;
+    QString hoeheText;
+    std::optional<GebaeudeNutzungstyp> nutzungstyp;
+    std::optional<GebaeudeSonderbauTyp> sonderbauTyp;
+    QString baujahrText;
+    bool brennbar = false;
+    bool barrierefrei = false;
+};
+// The storey height the building sheet starts from, as it shows it ("2.80"): its first floor's,
+// else 2.8 m.
+[[nodiscard]] QString gebaeudeStartHoehe(const GebaeudeModel &gebaeude);
+// Every floor of the building takes the height (unreadable: the start height); a year that does
+// not parse keeps the stored one; a special kind stays only on a "Sonderbau".
+void gebaeudeBearbeiten(GebaeudeModel &gebaeude,
+                        const GebaeudeEingaben &eingaben,
+                        const QString &startHoehe);
+
 // The floor a drawing opens on: in tree order the first building with a floor, and its first
 // floor.
 struct EtagenOrt

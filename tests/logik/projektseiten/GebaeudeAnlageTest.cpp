@@ -102,4 +102,70 @@ TEST(GebaeudeAnlage, SpaltenNachBreite)
     }
 }
 
+// The edit sheets write only their own fields onto the node as stored: the floor's height falls
+// back to 2.8 m, the building's to the height it started from; every floor of the building takes
+// its height; an emptied year keeps the stored one; a special kind stays only on a "Sonderbau".
+TEST(GebaeudeAnlage, BearbeitenSchreibtNurSeineFelder)
+{
+    GrundstueckModel g;
+    g.bezeichnung = u"Alt"_s;
+    g.wartungsfaktor = 0.7;
+    projektseiten::grundstueckBearbeiten(g, u"  Hof  "_s, u" Nord "_s);
+    EXPECT_EQ(g.bezeichnung, u"Hof"_s);
+    EXPECT_EQ(g.beschreibung, u"Nord"_s);
+    EXPECT_DOUBLE_EQ(g.wartungsfaktor, 0.7);
+    projektseiten::grundstueckBearbeiten(g, u"   "_s, u"weg"_s);
+    EXPECT_EQ(g.bezeichnung, u"Hof"_s);
+
+    EtageModel e;
+    e.bezeichnung = u"EG"_s;
+    e.deckenhoehe = 3.2;
+    e.raeume.append(RaumModel {});
+    const std::pair<QString, double> hoehen[] = {
+        {u"2,5"_s, 2.5}, {u"0,5"_s, 1.0}, {u"25"_s, 20.0}, {u"abc"_s, 2.8}};
+    for (const auto &[text, soll] : hoehen) {
+        projektseiten::etageBearbeiten(e, u"OG"_s, text, u"1.5"_s);
+        EXPECT_DOUBLE_EQ(e.deckenhoehe, soll) << text.toStdString();
+        EXPECT_EQ(e.etageNummer, 0);
+    }
+    projektseiten::etageBearbeiten(e, u"UG"_s, u"2.4"_s, u"-1"_s);
+    EXPECT_EQ(e.etageNummer, -1);
+    EXPECT_EQ(e.bezeichnung, u"UG"_s);
+    EXPECT_EQ(e.raeume.size(), 1);
+
+    GebaeudeModel leer;
+    EXPECT_EQ(projektseiten::gebaeudeStartHoehe(leer), u"2.80"_s);
+    GebaeudeModel b;
+    b.baujahr = 1990;
+    b.etagen = {e, e};
+    b.etagen[0].deckenhoehe = 2.756;
+    b.etagen[1].deckenhoehe = 3.5;
+    const QString start = projektseiten::gebaeudeStartHoehe(b);
+    EXPECT_EQ(start, u"2.76"_s);
+    projektseiten::GebaeudeEingaben ein;
+    ein.bezeichnung = u"Haus B"_s;
+    ein.hoeheText = start;
+    ein.nutzungstyp = GebaeudeNutzungstyp::buero;
+    ein.sonderbauTyp = GebaeudeSonderbauTyp::kita;
+    ein.brennbar = true;
+    projektseiten::gebaeudeBearbeiten(b, ein, start);
+    EXPECT_DOUBLE_EQ(b.etagen[0].deckenhoehe, 2.76);
+    EXPECT_DOUBLE_EQ(b.etagen[1].deckenhoehe, 2.76);
+    EXPECT_EQ(b.baujahr, 1990);
+    EXPECT_FALSE(b.sonderbauTyp);
+    EXPECT_TRUE(b.hatBrennbareKonstruktion);
+    EXPECT_FALSE(b.istBarrierefrei);
+    ein.nutzungstyp = GebaeudeNutzungstyp::sonderbau;
+    ein.hoeheText = u"Wort"_s;
+    ein.baujahrText = u"2021"_s;
+    projektseiten::gebaeudeBearbeiten(b, ein, start);
+    EXPECT_EQ(b.sonderbauTyp, GebaeudeSonderbauTyp::kita);
+    EXPECT_EQ(b.baujahr, 2021);
+    EXPECT_DOUBLE_EQ(b.etagen[1].deckenhoehe, 2.76);
+    // a building without floors changes none
+    projektseiten::gebaeudeBearbeiten(leer, ein, projektseiten::gebaeudeStartHoehe(leer));
+    EXPECT_TRUE(leer.etagen.isEmpty());
+    EXPECT_EQ(leer.bezeichnung, u"Haus B"_s);
+}
+
 } // namespace gebaeudeanlagetest

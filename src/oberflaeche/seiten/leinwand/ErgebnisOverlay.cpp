@@ -15,6 +15,7 @@
 #include <QFontMetrics>
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
+#include <QHideEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -24,6 +25,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -898,6 +900,23 @@ void ErgebnisPanelButton::umschalten()
         });
     }
     aussehen();
+}
+
+void ErgebnisPanelButton::hideEvent(QHideEvent *ereignis)
+{
+    QToolButton::hideEvent(ereignis);
+    // a minimised window hides everything by itself
+    if (m_overlay && !ereignis->spontaneous())
+        m_overlay->hide();
+}
+
+void ErgebnisPanelButton::showEvent(QShowEvent *ereignis)
+{
+    QToolButton::showEvent(ereignis);
+    if (m_overlay && m_offen && m_overlay->isHidden()) {
+        m_overlay->show();
+        m_overlay->raise();
+    }
 }
 
 void ErgebnisPanelButton::aussehen()

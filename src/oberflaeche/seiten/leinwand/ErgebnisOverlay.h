@@ -203,6 +203,12 @@ public:
     [[nodiscard]] ErgebnisOverlay *overlay() const { return m_overlay; }
     void umschalten();
 
+protected:
+    // The panel lies over the whole window, not over the page: a page pushed over the canvas
+    // hides it, and going back shows it again as it was.
+    void hideEvent(QHideEvent *ereignis) override;
+    void showEvent(QShowEvent *ereignis) override;
+
 private:
     // fixed colours: the bar is dark in both themes
     void aussehen();

@@ -7,6 +7,7 @@
 #include "models/leuchte/LeuchteModel.h"
 #include "models/projekt/GebaeudeModel.h"
 #include "models/projekt/GrundstueckModel.h"
+#include "models/projekt/ProjektModel.h"
 #include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/AktionsReihe.h"
 #include "oberflaeche/design/Bausteine.h"
@@ -1676,6 +1677,24 @@ panel::BauwerkDienste LeinwandSeite::bauwerkDienste(ZeichenZustandNotifier &n)
     panel::BauwerkDienste d;
     d.notifier = &n;
     d.raumBearbeiten = [this](const QString &id) { raumBearbeiten(id); };
+    // the building's site by a walk of the project, not from the navigation
+    d.gebaeudeBearbeiten = [this, notifier = QPointer(&n)](const QString &id) {
+        if (!notifier)
+            return;
+        if (const ProjektModel *p =
+                projekte::findeProjekt(notifier->rahmen().projekte(), m_projektId))
+            for (const GrundstueckModel &g : p->grundstuecke)
+                for (const GebaeudeModel &b : g.gebaeude)
+                    if (b.id == id) {
+                        gebaeudesheets::gebaeudeBearbeiten(
+                            this, notifier->rahmen(), {m_projektId, g.id, b.id});
+                        return;
+                    }
+    };
+    d.grundstueckBearbeiten = [this, notifier = QPointer(&n)](const QString &id) {
+        if (notifier)
+            gebaeudesheets::grundstueckBearbeiten(this, notifier->rahmen(), {m_projektId, id});
+    };
     d.zoneBearbeiten = [this](const QString &id) { zoneBearbeiten(id); };
     d.raumLoeschen = [this, notifier = QPointer(&n)](const QString &id) {
         auto *dialog = new BestaetigungsDialog(

@@ -7,12 +7,17 @@
 #include "plattform/Fortsetzung.h"
 
 #include <QColor>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -107,13 +112,36 @@ AnlageSheet::AnlageSheet(const Optionen &o, Bestaetigen bestaetigen, QWidget *pa
     m_fehler = new FehlerBox(this);
     m_fehler->setObjectName(u"anlageSheetFehler"_s);
     spalte->addWidget(m_fehler);
-    m_knopf = design::primaerKnopf(o.knopf, this, u"add"_s);
+    m_knopf = design::primaerKnopf(o.knopf, this, o.knopfSymbol);
     m_knopf->setObjectName(u"anlageSheetBestaetigen"_s);
     m_knopf->setDefault(true);
     spalte->addWidget(m_knopf);
     connect(m_knopf, &QPushButton::clicked, this, &AnlageSheet::bestaetigen);
     if (!m_felder.isEmpty())
         m_felder.first()->eingabe()->setFocus();
+}
+
+void AnlageSheet::showEvent(QShowEvent *ereignis)
+{
+    QDialog::showEvent(ereignis);
+    hoeheAnpassen();
+}
+
+bool AnlageSheet::event(QEvent *ereignis)
+{
+    const bool behandelt = QDialog::event(ereignis);
+    if (ereignis->type() == QEvent::LayoutRequest && isVisible())
+        hoeheAnpassen();
+    return behandelt;
+}
+
+void AnlageSheet::hoeheAnpassen()
+{
+    int noetig = heightForWidth(width());
+    if (const QScreen *s = screen())
+        noetig = std::min(noetig, s->availableGeometry().height());
+    if (noetig > height())
+        resize(width(), noetig);
 }
 
 QStringList AnlageSheet::texte() const

@@ -14,7 +14,9 @@
 
 class FehlerBox;
 class FormularTextfeld;
+class QEvent;
 class QPushButton;
+class QShowEvent;
 class QVBoxLayout;
 
 // The form every creation and edit step of sites, buildings and floors asks its values in: a
@@ -44,6 +46,8 @@ public:
         QRgb farbe = 0;
         QList<Feld> felder;
         QString knopf;
+        // the confirm button's symbol: "add" creates, "check" saves an edit
+        QString knopfSymbol = QStringLiteral("add");
     };
 
     // Gets the texts of the fields in order; none when a required entry is missing, else the
@@ -61,8 +65,15 @@ public:
     [[nodiscard]] QVBoxLayout *zusatz() const { return m_zusatz; }
     [[nodiscard]] QStringList texte() const;
 
+protected:
+    void showEvent(QShowEvent *ereignis) override;
+    bool event(QEvent *ereignis) override;
+
 private:
     void bestaetigen();
+    // Lines that wrap need more height at the sheet's width than its size hint allows for, also
+    // when a control shows later; without it the drop-downs are squeezed.
+    void hoeheAnpassen();
 
     Bestaetigen m_bestaetigen;
     QList<FormularTextfeld *> m_felder;

@@ -3,6 +3,7 @@
 #include "kern/Zahl.h"
 #include "logik/planung/EnergiebewertungEngine.h"
 #include "logik/projektseiten/BaumAnsicht.h"
+#include "logik/projektseiten/KabelSchaetzung.h"
 #include "models/projekt/ProjektModel.h"
 #include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/AppDesign.h"
@@ -15,6 +16,7 @@
 #include "oberflaeche/seiten/projekte/RaumErgebnisZeile.h"
 #include "oberflaeche/seiten/projekte/RundeTeile.h"
 #include "provider/firma/RechteStore.h"
+#include "provider/projekte/ProjektBaum.h"
 
 #include <QHBoxLayout>
 #include <QHash>
@@ -70,7 +72,8 @@ QWidget *wertZeile(const QString &label,
                    const QColor &farbe,
                    const QString &name,
                    QWidget *eltern,
-                   const QString &symbolName = {})
+                   const QString &symbolName = {},
+                   TextStil labelStil = TextStil::hinweis)
 {
     auto *zeile = new QWidget(eltern);
     zeile->setObjectName(name);
@@ -79,14 +82,16 @@ QWidget *wertZeile(const QString &label,
     l->setSpacing(abstaende::normal);
     if (!symbolName.isEmpty())
         l->addWidget(symbol::label(symbolName, AppDesign::textSekundaer(eltern), 16, zeile));
-    QLabel *links = design::text(label, TextStil::hinweis, zeile);
+    QLabel *links = design::text(label, labelStil, zeile);
     links->setObjectName(u"zeileLabel"_s);
     links->setTextFormat(Qt::PlainText);
     links->setMinimumWidth(0);
     links->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     links->setToolTip(label);
     l->addWidget(links, 1);
-    auto *rechts = new projektseiten::FarbigerText(wert, farbe, zeile);
+    // without a colour of its own the value follows the theme's text colour
+    QLabel *rechts = farbe.isValid() ? new projektseiten::FarbigerText(wert, farbe, zeile)
+                                     : design::text(wert, TextStil::abschnitt, zeile);
     rechts->setObjectName(u"zeileWert"_s);
     rechts->setFont(AppDesign::schrift(TextStil::abschnitt, rechts->font()));
     l->addWidget(rechts);
@@ -195,8 +200,8 @@ QList<QWidget *> abschnitte(const Zusaetze &z, const ProjektModel &p)
                 auto *h = new QHBoxLayout(huelle);
                 h->setContentsMargins(abstaende::abschnitt, 0, 0, 0);
                 h->setSpacing(abstaende::eng);
-                auto *rz =
-                    new RaumErgebnisZeile(s.raum, s.raum.ergebnisVeraltet, huelle, s.rettungswege);
+                // the same row as the tree's: stale also by the open drawing
+                RaumErgebnisZeile *rz = raumZeile(z.dienste, p.id, s.rettungswege, s.raum, huelle);
                 rz->setObjectName(u"schnell_raum_"_s + s.raum.id);
                 QObject::connect(rz,
                                  &RaumErgebnisZeile::geklickt,
@@ -206,24 +211,34 @@ QList<QWidget *> abschnitte(const Zusaetze &z, const ProjektModel &p)
                                          oeffnen(id);
                                  });
                 h->addWidget(rz, 1);
+                const projekte::KnotenPfad pfad {p.id, s.gsId, s.gebId, s.etageId, s.raum.id};
+                if (z.raumWaehlen) {
+                    QToolButton *k = ergebnisPill(s.raum.id, s.raum.id == z.gewaehlterRaum, huelle);
+                    QObject::connect(k,
+                                     &QToolButton::clicked,
+                                     k,
+                                     [waehlen = z.raumWaehlen, id = s.raum.id] { waehlen(id); });
+                    h->addWidget(k, 0, Qt::AlignTop);
+                }
                 if (darfAendern) {
+                    h->addWidget(
+                        bearbeitenKnopf(z.seite, z.dienste, pfad, huelle), 0, Qt::AlignTop);
                     auto *weg = new QToolButton(huelle);
                     weg->setObjectName(u"loeschen_schnell_raum_"_s + s.raum.id);
                     weg->setAutoRaise(true);
                     weg->setIcon(symbol::icon(
                         u"delete_outline"_s, AppDesign::tonFarbe(Ton::fehler, dunkel), 20));
                     weg->setToolTip(u"Löschen"_s);
-                    QObject::connect(
-                        weg,
-                        &QToolButton::clicked,
-                        weg,
-                        [seite = QPointer(z.seite),
-                         dienste = z.dienste,
-                         pfad = projekte::KnotenPfad {p.id, s.gsId, s.gebId, s.etageId, s.raum.id},
-                         titel = s.raum.bezeichnung] {
-                            if (seite)
-                                loeschen(seite, dienste, pfad, titel);
-                        });
+                    QObject::connect(weg,
+                                     &QToolButton::clicked,
+                                     weg,
+                                     [seite = QPointer(z.seite),
+                                      dienste = z.dienste,
+                                      pfad,
+                                      titel = s.raum.bezeichnung] {
+                                         if (seite)
+                                             loeschen(seite, dienste, pfad, titel);
+                                     });
                     h->addWidget(weg, 0, Qt::AlignTop);
                 }
                 l->addWidget(huelle);
@@ -342,14 +357,32 @@ schnellzugriff(const Zusaetze &z, const ProjektModel &p, const QList<LeuchteMode
          u"Vollständige Kabellängen öffnen"_s,
          basis + u"/kabellaenge"_s},
         [&](Karte *karte) {
-            // the estimate from the devices placed in the rooms comes with the cable planning
-            QLabel *t = design::text(
-                u"Die Schätzung der Kabellängen ist in dieser Version noch nicht verfügbar."_s,
-                TextStil::hinweis,
-                karte);
-            t->setObjectName(u"kabelNichtVerfuegbar"_s);
-            t->setWordWrap(true);
-            karte->fuegeHinzu(t);
+            // estimated from the devices, where the side panel measures the drawn runs: the
+            // two figures differ
+            const projektseiten::GeraeteKabelSchaetzung ausGeraeten;
+            const QList<projektseiten::KabelKachelZeile> zeilen =
+                projektseiten::kabelDigest(p, z.dienste.kabel ? *z.dienste.kabel : ausGeraeten);
+            if (zeilen.isEmpty()) {
+                QLabel *t =
+                    design::text(u"Noch keine Installationen geplant."_s, TextStil::hinweis, karte);
+                t->setObjectName(u"kabelKeine"_s);
+                karte->fuegeHinzu(t);
+            }
+            const QHash<QString, QColor> farben {
+                {projektseiten::kabelNym, AppDesign::tonFarbe(Ton::akzent, dunkel)},
+                {u"KNX "_s + projektseiten::kabelKnx, AppDesign::tonFarbe(Ton::erfolg, dunkel)},
+                {projektseiten::kabelCat6, QColor::fromRgb(dunkel ? 0xFFFF8A80u : 0xFFE35D5Bu)}};
+            for (const projektseiten::KabelKachelZeile &k : zeilen) {
+                if (k.gesamt)
+                    karte->fuegeHinzu(design::trenner(karte));
+                karte->fuegeHinzu(wertZeile(k.bezeichnung,
+                                            projektseiten::kabelLaengeText(k.meter),
+                                            k.gesamt ? QColor() : farben.value(k.bezeichnung),
+                                            k.gesamt ? u"kabelGesamt"_s : u"kabelZeile"_s,
+                                            karte,
+                                            {},
+                                            k.gesamt ? TextStil::abschnitt : TextStil::hinweis));
+            }
         },
         bereich));
 

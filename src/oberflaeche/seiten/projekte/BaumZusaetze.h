@@ -30,6 +30,10 @@ struct Zusaetze
     std::function<void(const QString &raumId)> raumOeffnen;
     // carries the questions: the parts themselves go with the next rebuild
     QWidget *seite = nullptr;
+    // Beside the results (the wide layouts) a captured room's "Ergebnisse" shows it there, as in
+    // the tree: `raumWaehlen` chooses it, `gewaehlterRaum` is the one showing.
+    std::function<void(const QString &raumId)> raumWaehlen = {};
+    QString gewaehlterRaum = {};
 };
 
 // The two sections, each only when it has entries, in this order; none: an empty list.

@@ -5,14 +5,17 @@
 #include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Bausteine.h"
+#include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/ListenZeile.h"
 #include "oberflaeche/design/Symbol.h"
 #include "oberflaeche/seiten/leinwand/BestaetigungsDialog.h"
 #include "oberflaeche/seiten/projekte/GebaeudeSheets.h"
+#include "oberflaeche/seiten/projekte/RaumBearbeitenSheet.h"
 #include "oberflaeche/seiten/projekte/RaumErgebnisZeile.h"
 #include "plattform/Fortsetzung.h"
 #include "provider/firma/RechteStore.h"
 #include "provider/leuchten/LeuchtenStore.h"
+#include "provider/material/MaterialBibliothek.h"
 #include "provider/projekte/ProjektOperationen.h"
 #include "provider/projekte/RaumOperationen.h"
 #include "provider/projekte/StrukturOperationen.h"
@@ -34,8 +37,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// how far each level sits in from the one above it
+// how far each level sits in from the one above it; a narrow window keeps the width for the
+// head lines' actions
 constexpr int ebenenEinzug = 16;
+constexpr int ebenenEinzugSchmal = 8;
 
 struct Kopf
 {
@@ -47,6 +52,8 @@ struct Kopf
     Ton ton;
     QString zeigenTipp;
     QString ausblendenTipp;
+    // the edit symbol's tooltip, which names its sheet
+    QString bearbeitenTipp;
 };
 
 QToolButton *kleinerKnopf(const QString &name,
@@ -135,6 +142,15 @@ RaumErgebnisZeile *raumZeile(const ProjektSeitenDienste &dienste,
                              const RaumModel &raum,
                              QWidget *parent)
 {
+    return raumZeile(dienste, projektId, etage.rettungswege, raum, parent);
+}
+
+RaumErgebnisZeile *raumZeile(const ProjektSeitenDienste &dienste,
+                             const QString &projektId,
+                             const QList<RettungswegModel> &rettungswege,
+                             const RaumModel &raum,
+                             QWidget *parent)
+{
     const ZeichenZustandNotifier *zeichnung =
         dienste.zeichnungen ? dienste.zeichnungen->notifier(projektId) : nullptr;
     // a result the open drawing has outdated is not shown as valid, stored or not
@@ -143,9 +159,61 @@ RaumErgebnisZeile *raumZeile(const ProjektSeitenDienste &dienste,
         raum.ergebnisVeraltet
             || (zeichnung && zeichnung->zustand().veralteteRaumIds.contains(raum.id)),
         parent,
-        etage.rettungswege,
+        rettungswege,
         dienste.leuchten ? dienste.leuchten->liste() : QList<LeuchteModel> {},
         antipanikEm(zeichnung, raum.id));
+}
+
+QToolButton *ergebnisPill(const QString &raumId, bool gewaehlt, QWidget *parent)
+{
+    QToolButton *k = chip(u"ergebnisse_raum_"_s + raumId,
+                          u"Ergebnisse"_s,
+                          u"bar_chart"_s,
+                          u"Ergebnisse des Raums daneben zeigen"_s,
+                          true,
+                          parent);
+    k->setCheckable(true);
+    k->setChecked(gewaehlt);
+    return k;
+}
+
+RaumBearbeitenSheet *raumBearbeiten(QWidget *seite,
+                                    const ProjektSeitenDienste &dienste,
+                                    const projekte::KnotenPfad &pfad)
+{
+    // a row drawn from a list the store has changed since: only a room still stored is edited
+    if (!seite || !pfad.raumId || !projekte::findeRaum(dienste.operationen.projekte(), pfad))
+        return nullptr;
+    auto *sheet = new RaumBearbeitenSheet(
+        dienste.operationen,
+        dienste.zeichnungen ? dienste.zeichnungen->notifier(pfad.projektId) : nullptr,
+        pfad,
+        dienste.leuchten ? dienste.leuchten->liste() : QList<LeuchteModel> {},
+        seite,
+        dienste.bibliothek ? &dienste.bibliothek->materialien() : nullptr);
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(sheet, &QDialog::accepted, seite, [seite] {
+        Hinweisleiste::zeigeIn(seite, u"Raum gespeichert."_s, Hinweisleiste::Art::erfolg);
+    });
+    sheet->open();
+    return sheet;
+}
+
+QToolButton *bearbeitenKnopf(QWidget *seite,
+                             const ProjektSeitenDienste &dienste,
+                             const projekte::KnotenPfad &pfad,
+                             QWidget *parent)
+{
+    QToolButton *k = kleinerKnopf(u"raumBearbeiten_"_s + pfad.raumId.value_or(QString {}),
+                                  u"edit"_s,
+                                  u"Raum bearbeiten"_s,
+                                  AppDesign::textSekundaer(parent),
+                                  parent);
+    QObject::connect(k, &QToolButton::clicked, k, [seite = QPointer(seite), dienste, pfad] {
+        if (seite)
+            raumBearbeiten(seite, dienste, pfad);
+    });
+    return k;
 }
 
 void loeschen(QWidget *seite,
@@ -216,10 +284,11 @@ BimBaumAnsicht::BimBaumAnsicht(const ProjektSeitenDienste &dienste,
     const bool darfAendern = dienste.rechte.darf(Modul::projekte, Recht::bearbeiten);
     const QColor sekundaer = AppDesign::textSekundaer(this);
 
-    const auto eingerueckt = [this, spalte](QWidget *teil, int ebene, bool links = false) {
+    const int einzug = schmal ? ebenenEinzugSchmal : ebenenEinzug;
+    const auto eingerueckt = [this, spalte, einzug](QWidget *teil, int ebene, bool links = false) {
         auto *huelle = new QWidget(this);
         auto *l = new QHBoxLayout(huelle);
-        l->setContentsMargins(ebene * ebenenEinzug, 0, 0, 0);
+        l->setContentsMargins(ebene * einzug, 0, 0, 0);
         if (links)
             l->addWidget(teil, 0, Qt::AlignLeft);
         else
@@ -261,6 +330,21 @@ BimBaumAnsicht::BimBaumAnsicht(const ProjektSeitenDienste &dienste,
         if (chips)
             chips(l, zeile);
         if (darfAendern) {
+            auto *bearbeiten = kleinerKnopf(u"bearbeiten_"_s + k.praefix + u"_"_s + k.id,
+                                            u"edit"_s,
+                                            k.bearbeitenTipp,
+                                            sekundaer,
+                                            zeile);
+            connect(bearbeiten, &QToolButton::clicked, this, [this, pfad] {
+                QWidget *oben = m_seite ? m_seite.data() : this;
+                if (pfad.etageId)
+                    gebaeudesheets::etageBearbeiten(oben, m_dienste.operationen, pfad);
+                else if (pfad.gebaeudeId)
+                    gebaeudesheets::gebaeudeBearbeiten(oben, m_dienste.operationen, pfad);
+                else
+                    gebaeudesheets::grundstueckBearbeiten(oben, m_dienste.operationen, pfad);
+            });
+            l->addWidget(bearbeiten, 0, Qt::AlignVCenter);
             auto *weg = kleinerKnopf(u"loeschen_"_s + k.praefix + u"_"_s + k.id,
                                      u"delete_outline"_s,
                                      u"Löschen"_s,
@@ -306,7 +390,8 @@ BimBaumAnsicht::BimBaumAnsicht(const ProjektSeitenDienste &dienste,
                                      projektseiten::grundstueckUntertitel(g),
                                      Ton::erfolg,
                                      u"Gebäude zeigen"_s,
-                                     u"Gebäude ausblenden"_s},
+                                     u"Gebäude ausblenden"_s,
+                                     u"Grundstück bearbeiten"_s},
                                     0,
                                     mitAuswahl ? std::function<void(QHBoxLayout *, QWidget *)>(
                                         [this, id = g.id](QHBoxLayout *l, QWidget *zeile) {
@@ -344,7 +429,8 @@ BimBaumAnsicht::BimBaumAnsicht(const ProjektSeitenDienste &dienste,
                                          projektseiten::gebaeudeUntertitel(b),
                                          Ton::primaer,
                                          u"Etagen zeigen"_s,
-                                         u"Etagen ausblenden"_s},
+                                         u"Etagen ausblenden"_s,
+                                         u"Gebäude bearbeiten"_s},
                                         1,
                                         {},
                                         bPfad,
@@ -372,7 +458,8 @@ BimBaumAnsicht::BimBaumAnsicht(const ProjektSeitenDienste &dienste,
                      projektseiten::etageUntertitel(e),
                      Ton::akzent,
                      u"Räume zeigen"_s,
-                     u"Räume ausblenden"_s},
+                     u"Räume ausblenden"_s,
+                     u"Etage bearbeiten"_s},
                     2,
                     [&, ePfad, id = e.id](QHBoxLayout *l, QWidget *zeile) {
                         if (darfAendern) {
@@ -432,20 +519,21 @@ BimBaumAnsicht::BimBaumAnsicht(const ProjektSeitenDienste &dienste,
                     l->addWidget(rz, 1);
                     // beside the results a room's pill shows it there; the row opens its page
                     if (mitAuswahl) {
-                        QToolButton *k = chip(u"ergebnisse_raum_"_s + r.id,
-                                              u"Ergebnisse"_s,
-                                              u"bar_chart"_s,
-                                              u"Ergebnisse des Raums daneben zeigen"_s,
-                                              true,
-                                              zeile);
-                        k->setCheckable(true);
-                        k->setChecked(r.id == gewaehlterRaum);
+                        QToolButton *k =
+                            projektbaum::ergebnisPill(r.id, r.id == gewaehlterRaum, zeile);
                         connect(k, &QToolButton::clicked, this, [this, id = r.id] {
                             emit gewaehlt(Ebene::raum, id);
                         });
                         l->addWidget(k, 0, Qt::AlignTop);
                     }
                     if (darfAendern) {
+                        l->addWidget(projektbaum::bearbeitenKnopf(
+                                         m_seite ? m_seite.data() : this,
+                                         m_dienste,
+                                         projekte::KnotenPfad {p.id, g.id, b.id, e.id, r.id},
+                                         zeile),
+                                     0,
+                                     Qt::AlignTop);
                         auto *weg = kleinerKnopf(
                             u"loeschen_raum_"_s + r.id,
                             u"delete_outline"_s,

@@ -4,6 +4,7 @@
 #include "provider/projekte/ProjektBaum.h"
 
 #include <QHash>
+#include <QList>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -56,9 +57,12 @@ private:
     QPointer<QWidget> m_seite;
 };
 
+class QToolButton;
+class RaumBearbeitenSheet;
 class RaumErgebnisZeile;
 struct EtageModel;
 struct RaumModel;
+struct RettungswegModel;
 
 namespace projektbaum {
 
@@ -68,6 +72,26 @@ namespace projektbaum {
                                            const QString &projektId,
                                            const EtageModel &etage,
                                            const RaumModel &raum,
+                                           QWidget *parent);
+[[nodiscard]] RaumErgebnisZeile *raumZeile(const ProjektSeitenDienste &dienste,
+                                           const QString &projektId,
+                                           const QList<RettungswegModel> &rettungswege,
+                                           const RaumModel &raum,
+                                           QWidget *parent);
+
+// Beside the results: the room's "Ergebnisse" pill, which shows its row in the middle column and
+// stays marked while it does.
+[[nodiscard]] QToolButton *ergebnisPill(const QString &raumId, bool gewaehlt, QWidget *parent);
+
+// "Raum bearbeiten" of a stored room, from wherever its row shows: the sheet writes through the
+// project's operations, and the project's open drawing, if any, renames the room's outline.
+RaumBearbeitenSheet *raumBearbeiten(QWidget *seite,
+                                    const ProjektSeitenDienste &dienste,
+                                    const projekte::KnotenPfad &pfad);
+// The row's edit symbol that opens it.
+[[nodiscard]] QToolButton *bearbeitenKnopf(QWidget *seite,
+                                           const ProjektSeitenDienste &dienste,
+                                           const projekte::KnotenPfad &pfad,
                                            QWidget *parent);
 
 // Deletes one node of the tree after "Löschen bestätigen": the open drawing lets go of what goes

@@ -14,6 +14,11 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -33,9 +38,76 @@ void oeffne(AnlageSheet *sheet, std::shared_ptr<QString> neueId, gebaeudesheets:
     sheet->open();
 }
 
-AnlageSheet::Feld bezeichnungsFeld(const QString &hinweis = {})
+AnlageSheet::Feld bezeichnungsFeld(const QString &hinweis = {}, const QString &text = {})
 {
-    return {u"anlageBezeichnung"_s, u"Bezeichnung *"_s, hinweis, {}, true, false, {}};
+    return {u"anlageBezeichnung"_s, u"Bezeichnung *"_s, hinweis, text, true, false, {}};
+}
+
+// A drop-down under its label in the sheet's extra part; the first entry (data -1) is "none".
+QComboBox *auswahl(AnlageSheet *sheet,
+                   const QString &name,
+                   const QString &label,
+                   const QString &ohne,
+                   const QList<std::pair<int, QString>> &eintraege,
+                   std::optional<int> gewaehlt,
+                   QLabel **titelAusgabe = nullptr)
+{
+    auto *box = new QComboBox(sheet);
+    box->setObjectName(name);
+    box->addItem(ohne, -1);
+    for (const auto &[wert, text] : eintraege)
+        box->addItem(text, wert);
+    box->setCurrentIndex(std::max(0, box->findData(gewaehlt.value_or(-1))));
+    // labelled like the text fields above it
+    auto *titel = new QLabel(label, sheet);
+    titel->setProperty("feldLabel", true);
+    sheet->zusatz()->addWidget(titel);
+    sheet->zusatz()->addWidget(box);
+    if (titelAusgabe)
+        *titelAusgabe = titel;
+    return box;
+}
+
+QComboBox *nutzungsAuswahl(AnlageSheet *sheet, std::optional<GebaeudeNutzungstyp> gewaehlt)
+{
+    QList<std::pair<int, QString>> typen;
+    for (const GebaeudeNutzungstyp t : {GebaeudeNutzungstyp::efh,
+                                        GebaeudeNutzungstyp::mfhWohnung,
+                                        GebaeudeNutzungstyp::buero,
+                                        GebaeudeNutzungstyp::gewerbe,
+                                        GebaeudeNutzungstyp::industrie,
+                                        GebaeudeNutzungstyp::sonderbau})
+        typen.append({int(t), gebaeudeNutzungstypBezeichnung(t)});
+    return auswahl(sheet,
+                   u"anlageNutzungstyp"_s,
+                   u"Nutzungstyp"_s,
+                   u"— nicht festgelegt —"_s,
+                   typen,
+                   gewaehlt ? std::optional(int(*gewaehlt)) : std::nullopt);
+}
+
+template <typename E> std::optional<E> gewaehlterWert(const QComboBox *box)
+{
+    const int wert = box->currentData().toInt();
+    return wert < 0 ? std::nullopt : std::optional(E(wert));
+}
+
+// The switch of one fire-safety flag with the line that says what it brings.
+QCheckBox *schalter(
+    AnlageSheet *sheet, const QString &name, const QString &titel, const QString &zeile, bool an)
+{
+    auto *box = new QCheckBox(titel, sheet);
+    box->setObjectName(name);
+    box->setChecked(an);
+    sheet->zusatz()->addWidget(box);
+    sheet->zusatz()->addWidget(design::text(zeile, TextStil::klein, sheet));
+    return box;
+}
+
+void oeffneBearbeitung(AnlageSheet *sheet)
+{
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    sheet->open();
 }
 
 } // namespace
@@ -74,19 +146,8 @@ void gebaeudeAnlegen(QWidget *eltern,
                      Angelegt angelegt)
 {
     auto neueId = std::make_shared<QString>();
-    auto *typ = new QComboBox;
-    typ->setObjectName(u"anlageNutzungstyp"_s);
-    typ->addItem(u"— nicht festgelegt —"_s, -1);
-    const std::pair<GebaeudeNutzungstyp, QString> typen[] = {
-        {GebaeudeNutzungstyp::efh, u"Einfamilienhaus (EFH)"_s},
-        {GebaeudeNutzungstyp::mfhWohnung, u"Mehrfamilienhaus / Wohnung"_s},
-        {GebaeudeNutzungstyp::buero, u"Büro"_s},
-        {GebaeudeNutzungstyp::gewerbe, u"Gewerbe / Einzelhandel"_s},
-        {GebaeudeNutzungstyp::industrie, u"Industrie / Produktion"_s},
-        {GebaeudeNutzungstyp::sonderbau, u"Sonderbau"_s},
-    };
-    for (const auto &[wert, text] : typen)
-        typ->addItem(text, int(wert));
+    // made with the sheet, after it: the confirm reads it through this pointer
+    auto typ = std::make_shared<QComboBox *>(nullptr);
     auto *sheet = new AnlageSheet(
         {u"gebaeudeAnlegenSheet"_s,
          u"Gebäude"_s,
@@ -97,9 +158,8 @@ void gebaeudeAnlegen(QWidget *eltern,
          u"Anlegen"_s},
         [&operationen, grundstueck, neueId, typ](
             const QStringList &t) -> std::optional<QFuture<Aenderung>> {
-            const int gewaehlt = typ->currentData().toInt();
             const std::optional<GebaeudeNutzungstyp> nutzung =
-                gewaehlt < 0 ? std::nullopt : std::optional(GebaeudeNutzungstyp(gewaehlt));
+                *typ ? gewaehlterWert<GebaeudeNutzungstyp>(*typ) : std::nullopt;
             const auto b = projektseiten::neuesGebaeude(
                 t.value(0), nutzung, t.value(1), grundstueck.grundstueckId.value_or(QString()));
             if (!b)
@@ -108,12 +168,7 @@ void gebaeudeAnlegen(QWidget *eltern,
             return StrukturOperationen(operationen).gebaeudeHinzufuegen(grundstueck, *b);
         },
         eltern);
-    typ->setParent(sheet);
-    // labelled like the text fields above it
-    auto *typLabel = new QLabel(u"Nutzungstyp"_s, sheet);
-    typLabel->setProperty("feldLabel", true);
-    sheet->zusatz()->addWidget(typLabel);
-    sheet->zusatz()->addWidget(typ);
+    *typ = nutzungsAuswahl(sheet, std::nullopt);
     oeffne(sheet, neueId, std::move(angelegt));
 }
 
@@ -143,6 +198,182 @@ void etageAnlegen(QWidget *eltern,
         },
         eltern);
     oeffne(sheet, neueId, std::move(angelegt));
+}
+
+void grundstueckBearbeiten(QWidget *eltern,
+                           ProjektOperationen &operationen,
+                           const projekte::KnotenPfad &grundstueck)
+{
+    const GrundstueckModel *g = projekte::findeGrundstueck(operationen.projekte(), grundstueck);
+    if (!g)
+        return;
+    auto *sheet = new AnlageSheet(
+        {u"grundstueckBearbeitenSheet"_s,
+         u"Grundstück bearbeiten"_s,
+         u"terrain"_s,
+         grundstueckFarbe,
+         {bezeichnungsFeld({}, g->bezeichnung),
+          {u"anlageBeschreibung"_s,
+           u"Beschreibung (optional)"_s,
+           {},
+           g->beschreibung,
+           false,
+           false,
+           {}}},
+         u"Speichern"_s,
+         u"check"_s},
+        [&operationen, grundstueck](const QStringList &t) -> std::optional<QFuture<Aenderung>> {
+            if (t.value(0).trimmed().isEmpty())
+                return std::nullopt;
+            return operationen.aendereGrundstueck(
+                grundstueck, AenderungsArt {}, [t](GrundstueckModel &g) {
+                    projektseiten::grundstueckBearbeiten(g, t.value(0), t.value(1));
+                });
+        },
+        eltern);
+    oeffneBearbeitung(sheet);
+}
+
+void gebaeudeBearbeiten(QWidget *eltern,
+                        ProjektOperationen &operationen,
+                        const projekte::KnotenPfad &gebaeude)
+{
+    const GebaeudeModel *b = projekte::findeGebaeude(operationen.projekte(), gebaeude);
+    if (!b)
+        return;
+    const QString start = projektseiten::gebaeudeStartHoehe(*b);
+    struct Wahl
+    {
+        QComboBox *nutzung = nullptr;
+        QComboBox *sonderbau = nullptr;
+        QCheckBox *brennbar = nullptr;
+        QCheckBox *barrierefrei = nullptr;
+    };
+    auto wahl = std::make_shared<Wahl>();
+    auto *sheet = new AnlageSheet(
+        {u"gebaeudeBearbeitenSheet"_s,
+         u"Gebäude bearbeiten"_s,
+         u"apartment"_s,
+         gebaeudeFarbe,
+         {bezeichnungsFeld({}, b->bezeichnung),
+          {u"anlageDeckenhoehe"_s, u"Deckenhöhe (m)"_s, {}, start, false, true, u"m"_s},
+          {u"anlageBaujahr"_s,
+           u"Baujahr (optional)"_s,
+           {},
+           b->baujahr ? QString::number(*b->baujahr) : QString(),
+           false,
+           true,
+           {}}},
+         u"Speichern"_s,
+         u"check"_s},
+        [&operationen, gebaeude, wahl, start](
+            const QStringList &t) -> std::optional<QFuture<Aenderung>> {
+            if (t.value(0).trimmed().isEmpty() || !wahl->nutzung)
+                return std::nullopt;
+            projektseiten::GebaeudeEingaben e;
+            e.bezeichnung = t.value(0);
+            e.hoeheText = t.value(1);
+            e.baujahrText = t.value(2);
+            e.nutzungstyp = gewaehlterWert<GebaeudeNutzungstyp>(wahl->nutzung);
+            e.sonderbauTyp = gewaehlterWert<GebaeudeSonderbauTyp>(wahl->sonderbau);
+            e.brennbar = wahl->brennbar->isChecked();
+            e.barrierefrei = wahl->barrierefrei->isChecked();
+            return operationen.aendereGebaeude(
+                gebaeude, AenderungsArt {}, [e, start](GebaeudeModel &b) {
+                    projektseiten::gebaeudeBearbeiten(b, e, start);
+                });
+        },
+        eltern);
+    wahl->nutzung = nutzungsAuswahl(sheet, b->nutzungstyp);
+    const std::pair<GebaeudeSonderbauTyp, QString> arten[] = {
+        {GebaeudeSonderbauTyp::pflegeheim, u"Alten-/Pflegeheim"_s},
+        {GebaeudeSonderbauTyp::krankenhaus, u"Krankenhaus / Klinik"_s},
+        {GebaeudeSonderbauTyp::kita, u"Kindergarten / Kita / Hort"_s},
+        {GebaeudeSonderbauTyp::hotel, u"Hotel / Hostel / Pension"_s},
+        {GebaeudeSonderbauTyp::internat, u"Internat / Wohnheim"_s},
+        {GebaeudeSonderbauTyp::schule, u"Schule (ohne Internat)"_s},
+        {GebaeudeSonderbauTyp::museum, u"Museum / Bibliothek / Archiv"_s},
+        {GebaeudeSonderbauTyp::versammlungsstaette, u"Versammlungsstätte"_s},
+        {GebaeudeSonderbauTyp::sonstigerSonderbau, u"Sonstiger Sonderbau"_s},
+    };
+    QList<std::pair<int, QString>> eintraege;
+    for (const auto &[wert, text] : arten)
+        eintraege.append({int(wert), text});
+    QLabel *sonderbauLabel = nullptr;
+    wahl->sonderbau = auswahl(sheet,
+                              u"anlageSonderbau"_s,
+                              u"Sonderbau-Art"_s,
+                              u"— bitte wählen —"_s,
+                              eintraege,
+                              b->sonderbauTyp ? std::optional(int(*b->sonderbauTyp)) : std::nullopt,
+                              &sonderbauLabel);
+    // only a "Sonderbau" has a kind; another use type clears it
+    const auto sonderbauZeigen = [wahl, sonderbauLabel] {
+        const bool sonderbau =
+            gewaehlterWert<GebaeudeNutzungstyp>(wahl->nutzung) == GebaeudeNutzungstyp::sonderbau;
+        if (!sonderbau)
+            wahl->sonderbau->setCurrentIndex(0);
+        wahl->sonderbau->setVisible(sonderbau);
+        sonderbauLabel->setVisible(sonderbau);
+    };
+    sonderbauZeigen();
+    QObject::connect(wahl->nutzung, &QComboBox::currentIndexChanged, sheet, sonderbauZeigen);
+    sheet->zusatz()->addWidget(
+        design::text(u"Brandschutz (DIN VDE 0100-420)"_s, TextStil::abschnitt, sheet));
+    wahl->brennbar =
+        schalter(sheet,
+                 u"anlageBrennbar"_s,
+                 u"Brennbare Baukonstruktion"_s,
+                 u"Holzhaus, Reetdach, Strohballenbau → AFDD-Pflicht für alle Innenräume"_s,
+                 b->hatBrennbareKonstruktion);
+    wahl->barrierefrei = schalter(
+        sheet,
+        u"anlageBarrierefrei"_s,
+        u"Barrierefreie Wohnung (DIN 18040)"_s,
+        u"Rollstuhlgerecht / mobilitätseingeschränkt → AFDD-Pflicht für Aufenthaltsräume"_s,
+        b->istBarrierefrei);
+    oeffneBearbeitung(sheet);
+}
+
+void etageBearbeiten(QWidget *eltern,
+                     ProjektOperationen &operationen,
+                     const projekte::KnotenPfad &etage)
+{
+    const EtageModel *e = projekte::findeEtage(operationen.projekte(), etage);
+    if (!e)
+        return;
+    auto *sheet = new AnlageSheet(
+        {u"etageBearbeitenSheet"_s,
+         u"Etage bearbeiten"_s,
+         u"layers"_s,
+         etageFarbe,
+         {bezeichnungsFeld({}, e->bezeichnung),
+          {u"anlageDeckenhoehe"_s,
+           u"Deckenhöhe (m)"_s,
+           {},
+           QString::number(e->deckenhoehe, 'f', 2),
+           false,
+           true,
+           u"m"_s},
+          {u"anlageEtagenNummer"_s,
+           u"Etagen-Nr."_s,
+           {},
+           QString::number(e->etageNummer),
+           false,
+           true,
+           {}}},
+         u"Speichern"_s,
+         u"check"_s},
+        [&operationen, etage](const QStringList &t) -> std::optional<QFuture<Aenderung>> {
+            if (t.value(0).trimmed().isEmpty())
+                return std::nullopt;
+            // the floor's rooms are not touched: no room of it can conflict
+            return operationen.aendereEtage(etage, AenderungsArt {}, [t](EtageModel &e) {
+                projektseiten::etageBearbeiten(e, t.value(0), t.value(1), t.value(2));
+            });
+        },
+        eltern);
+    oeffneBearbeitung(sheet);
 }
 
 void etageDuplizieren(QWidget *eltern,

@@ -31,6 +31,19 @@ void etageAnlegen(QWidget *eltern,
                   const projekte::KnotenPfad &gebaeude,
                   Angelegt angelegt);
 
+// The edit sheets of a stored site, building or floor, found by `pfad`; each writes its fields
+// onto the node as the project then holds it. A node no longer stored opens nothing.
+void grundstueckBearbeiten(QWidget *eltern,
+                           ProjektOperationen &operationen,
+                           const projekte::KnotenPfad &grundstueck);
+// also sets the height of every floor of the building
+void gebaeudeBearbeiten(QWidget *eltern,
+                        ProjektOperationen &operationen,
+                        const projekte::KnotenPfad &gebaeude);
+void etageBearbeiten(QWidget *eltern,
+                     ProjektOperationen &operationen,
+                     const projekte::KnotenPfad &etage);
+
 // Copies the floor `etage` names (its full path) right above itself, under the name and with
 // the parts the user chooses; `angelegt` gets the copy's id. Edits of the floor still waiting
 // for their turn are stored first, since the copy queues behind them.

@@ -585,7 +585,14 @@ void ProjektDetailSeite::fuelle(const ProjektModel &p)
                 m_router->push(u"/projekt/%1/raum/%2"_s.arg(
                     m_id, QString::fromLatin1(QUrl::toPercentEncoding(raumId))));
         },
-        this};
+        this,
+        mitAuswahl ? std::function<void(const QString &)>([this](const QString &raumId) {
+            m_auswahl = Auswahl {BimBaumAnsicht::Ebene::raum, raumId};
+            QMetaObject::invokeMethod(this, &ProjektDetailSeite::zeigen, Qt::QueuedConnection);
+        })
+                   : std::function<void(const QString &)> {},
+        mitAuswahl && m_auswahl && m_auswahl->ebene == BimBaumAnsicht::Ebene::raum ? m_auswahl->id
+                                                                                   : QString()};
     for (QWidget *abschnitt : projektbaum::abschnitte(zusaetze, p))
         gebaeude->fuegeHinzu(abschnitt);
     if (faktenVon(p).raeume) {

@@ -37,6 +37,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -101,8 +102,19 @@ RaumBearbeitenSheet::RaumBearbeitenSheet(ZeichenZustandNotifier &notifier,
                                          QList<LeuchteModel> katalog,
                                          QWidget *parent,
                                          MaterialStore *materialien)
+    : RaumBearbeitenSheet(
+        notifier.rahmen(), &notifier, raum, std::move(katalog), parent, materialien)
+{}
+
+RaumBearbeitenSheet::RaumBearbeitenSheet(ProjektOperationen &rahmen,
+                                         ZeichenZustandNotifier *zeichnung,
+                                         const projekte::KnotenPfad &raum,
+                                         QList<LeuchteModel> katalog,
+                                         QWidget *parent,
+                                         MaterialStore *materialien)
     : QDialog(parent)
-    , m_n(&notifier)
+    , m_rahmen(&rahmen)
+    , m_n(zeichnung)
     , m_materialien(materialien)
     , m_pfad(raum)
     , m_katalog(std::move(katalog))
@@ -111,7 +123,7 @@ RaumBearbeitenSheet::RaumBearbeitenSheet(ZeichenZustandNotifier &notifier,
     setWindowTitle(u"Raum bearbeiten"_s);
     setModal(true);
     setMinimumWidth(raumSheetBreite);
-    const RaumModel *r = projekte::findeRaum(notifier.rahmen().projekte(), raum);
+    const RaumModel *r = projekte::findeRaum(rahmen.projekte(), raum);
     const RaumModel gespeichert = r ? *r : RaumModel {};
     const projektseiten::RaumEingaben anfang = projektseiten::eingabenAus(gespeichert);
     m_gespeicherteNorm = gespeichert.normBereich;
@@ -576,9 +588,9 @@ projektseiten::RaumEingaben RaumBearbeitenSheet::eingaben() const
 
 void RaumBearbeitenSheet::cie97Oeffnen()
 {
-    if (!m_n)
+    if (!m_rahmen)
         return;
-    const RaumModel *r = projekte::findeRaum(m_n->rahmen().projekte(), m_pfad);
+    const RaumModel *r = projekte::findeRaum(m_rahmen->projekte(), m_pfad);
     if (!r)
         return;
     const projektseiten::MassgeblicheLebensdauer l =
@@ -599,10 +611,10 @@ void RaumBearbeitenSheet::cie97Oeffnen()
 void RaumBearbeitenSheet::speichern()
 {
     m_fehler->zeige({});
-    if (!m_n || !FormularTextfeld::pruefeAlle(this))
+    if (!m_rahmen || !FormularTextfeld::pruefeAlle(this))
         return;
-    const EtageModel *etage = projekte::findeEtage(m_n->rahmen().projekte(), m_pfad);
-    const RaumModel *raum = projekte::findeRaum(m_n->rahmen().projekte(), m_pfad);
+    const EtageModel *etage = projekte::findeEtage(m_rahmen->projekte(), m_pfad);
+    const RaumModel *raum = projekte::findeRaum(m_rahmen->projekte(), m_pfad);
     if (!etage || !raum) {
         m_fehler->zeige(u"Diesen Raum gibt es im Projekt nicht mehr."_s);
         return;
@@ -624,14 +636,14 @@ void RaumBearbeitenSheet::speichern()
     d->addButton(u"Abbrechen"_s, QMessageBox::RejectRole);
     QAbstractButton *ok = d->addButton(u"OK, anpassen"_s, QMessageBox::AcceptRole);
     connect(d, &QMessageBox::finished, this, [this, d, ok, hoehe] {
-        if (d->clickedButton() != ok || !m_n)
+        if (d->clickedButton() != ok || !m_rahmen)
             return;
         projekte::KnotenPfad etagenPfad = m_pfad;
         etagenPfad.raumId.reset();
         m_speichern->setEnabled(false);
         // only the height changes: whatever else reached the floor meanwhile stays
         const QFuture<Aenderung> anheben =
-            m_n->rahmen().aendereEtage(etagenPfad, AenderungsArt {}, [hoehe](EtageModel &e) {
+            m_rahmen->aendereEtage(etagenPfad, AenderungsArt {}, [hoehe](EtageModel &e) {
                 e.deckenhoehe = std::max(e.deckenhoehe, hoehe);
             });
         (void)fortsetzung::wennFertig(anheben, this, [this](const QFuture<Aenderung> &f) {
@@ -653,14 +665,14 @@ void RaumBearbeitenSheet::speichern()
 
 void RaumBearbeitenSheet::raumSchreiben()
 {
-    if (!m_n)
+    if (!m_rahmen)
         return;
     const projektseiten::RaumEingaben e = eingaben();
     m_speichern->setEnabled(false);
     // the fields of the sheet land on the room as it is when the write runs, so results or
     // luminaires stored since the sheet opened stay
     const QFuture<Aenderung> schreiben =
-        m_n->rahmen().aendereRaum(m_pfad, AenderungsArt {m_pfad.etageId}, [e](RaumModel &r) {
+        m_rahmen->aendereRaum(m_pfad, AenderungsArt {m_pfad.etageId}, [e](RaumModel &r) {
             projektseiten::eingabenAnwenden(r, e);
         });
     (void)fortsetzung::wennFertig(schreiben, this, [this, e](const QFuture<Aenderung> &f) {

@@ -14,6 +14,7 @@
 class FehlerBox;
 class FormularTextfeld;
 class MaterialStore;
+class ProjektOperationen;
 class QHBoxLayout;
 class QComboBox;
 class QLabel;
@@ -41,6 +42,15 @@ public:
                         QList<LeuchteModel> katalog,
                         QWidget *parent = nullptr,
                         MaterialStore *materialien = nullptr);
+    // Without a drawing of the floor (the project page): the same writes, and the outline takes
+    // the new name when the floor is next opened. `zeichnung` is the project's open drawing, if
+    // any: an outline of the room drawn there is renamed at once.
+    RaumBearbeitenSheet(ProjektOperationen &rahmen,
+                        ZeichenZustandNotifier *zeichnung,
+                        const projekte::KnotenPfad &raum,
+                        QList<LeuchteModel> katalog,
+                        QWidget *parent = nullptr,
+                        MaterialStore *materialien = nullptr);
 
     [[nodiscard]] projektseiten::RaumEingaben eingaben() const;
     void setzeWartungsfaktor(double mf);
@@ -59,6 +69,7 @@ private:
     void cie97Oeffnen();
     void raumSchreiben();
 
+    QPointer<ProjektOperationen> m_rahmen;
     QPointer<ZeichenZustandNotifier> m_n;
     QPointer<MaterialStore> m_materialien;
     projekte::KnotenPfad m_pfad;

@@ -7197,3 +7197,91 @@ TEST(LeinwandSeite, KlickAufDenGewaehltenRaumOeffnetDenEditor)
     EXPECT_EQ(sheet()->findChild<FormularTextfeld *>(u"raumName"_s)->text(), u"Büro 1"_s);
     EXPECT_EQ(n->zustand().ausgewaehltesRaumPolygonId, u"buero1"_s);
 }
+
+// The results panel lies over the whole window, not over the canvas: a page pushed over the
+// canvas hides it, and coming back shows it again as it was; its button still closes it.
+TEST(LeinwandSeite, ErgebnisPanelWeichtEinerSeiteDarueber)
+{
+    LeinwandUmgebung u;
+    const QString id = u.projekt();
+    LeinwandSeite *seite = u.oeffne(id);
+    ASSERT_TRUE(seite);
+    ErgebnisPanelButton *knopf = seite->ebenenLeiste()->ergebnisKnopf();
+    knopf->click();
+    cloudtest::warteBis([&] { return knopf->overlay() != nullptr; });
+    QPointer<ErgebnisOverlay> o = knopf->overlay();
+    ASSERT_TRUE(o && o->isVisible());
+
+    u.router->push(u"/projekt/"_s + id + u"/raum/buero1"_s);
+    warteEreignisse();
+    ASSERT_NE(u.router->aktuelleSeite(), seite);
+    ASSERT_TRUE(o);
+    EXPECT_FALSE(o->isVisible());
+    EXPECT_TRUE(knopf->offen());
+
+    u.router->pop();
+    warteEreignisse();
+    ASSERT_EQ(u.router->aktuelleSeite(), seite);
+    ASSERT_TRUE(o);
+    EXPECT_TRUE(o->isVisible());
+    EXPECT_TRUE(o->panel()->isVisible());
+
+    knopf->click();
+    cloudtest::warteBis([&] { return !o; });
+    EXPECT_FALSE(knopf->offen());
+}
+
+// The building's and the site's panels on the canvas open their edit sheets, which write the
+// node found by a walk of the project.
+TEST(LeinwandSeite, GebaeudeUndGrundstueckAusDemPanelBearbeiten)
+{
+    LeinwandUmgebung u;
+    const QString id = u.projekt();
+    LeinwandSeite *seite = u.oeffne(id);
+    ASSERT_TRUE(seite);
+    ZeichenZustandNotifier *n = seite->leinwand()->notifier();
+    const auto sheet = [&](const QString &name) -> AnlageSheet * {
+        AnlageSheet *s = nullptr;
+        cloudtest::warteBis([&] {
+            s = seite->findChild<AnlageSheet *>(name);
+            return s && s->isVisible();
+        });
+        return s;
+    };
+    n->polygone().gebaeudePolygonAuswaehlen(u"b"_s);
+    warteEreignisse();
+    auto *bearbeiten = seite->panel()->findChild<QAbstractButton *>(u"panelBearbeiten"_s);
+    ASSERT_TRUE(bearbeiten);
+    // a sheet takes its size under the theme it opens in, as in the app
+    if (!qEnvironmentVariable("QV_BILDSCHIRMFOTOS").isEmpty())
+        AppDesign::anwenden(*qApp, AppDesign::dunkelTheme());
+    bearbeiten->click();
+    AnlageSheet *b = sheet(u"gebaeudeBearbeitenSheet"_s);
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->texte().value(0), u"Haus A"_s);
+    EXPECT_EQ(b->texte().value(1), u"2.80"_s);
+    u.fotoInBeidenThemen(u"gebaeude_bearbeiten"_s, b);
+    b->findChild<FormularTextfeld *>(u"anlageBezeichnung"_s)->setzeText(u"Haus Nord"_s);
+    b->findChild<QPushButton *>(u"anlageSheetBestaetigen"_s)->click();
+    const auto projekt = [&]() -> const ProjektModel & {
+        return u.liste().liste()[projekte::finde(u.liste().liste(), id)];
+    };
+    cloudtest::warteBis(
+        [&] { return projekt().grundstuecke[0].gebaeude[0].bezeichnung == u"Haus Nord"_s; });
+    EXPECT_EQ(projekt().grundstuecke[0].gebaeude[0].bezeichnung, u"Haus Nord"_s);
+    EXPECT_EQ(projekt().grundstuecke[0].gebaeude[0].etagen[0].raeume.size(), 4);
+
+    n->polygone().gebaeudePolygonAuswaehlen(std::nullopt);
+    n->polygone().gelaendePolygonAuswaehlen(u"g"_s);
+    warteEreignisse();
+    bearbeiten = seite->panel()->findChild<QAbstractButton *>(u"panelBearbeiten"_s);
+    ASSERT_TRUE(bearbeiten);
+    bearbeiten->click();
+    AnlageSheet *g = sheet(u"grundstueckBearbeitenSheet"_s);
+    ASSERT_TRUE(g);
+    g->findChild<FormularTextfeld *>(u"anlageBezeichnung"_s)->setzeText(u"Werkhof"_s);
+    g->findChild<QPushButton *>(u"anlageSheetBestaetigen"_s)->click();
+    cloudtest::warteBis([&] { return projekt().grundstuecke[0].bezeichnung == u"Werkhof"_s; });
+    EXPECT_EQ(projekt().grundstuecke[0].bezeichnung, u"Werkhof"_s);
+    u.liste().schreibenAbwarten();
+}

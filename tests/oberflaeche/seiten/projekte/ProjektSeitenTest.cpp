@@ -10,9 +10,12 @@
 #include "hilfen/TestHilfen.h"
 #include "kern/json/Json.h"
 #include "models/elemente/AkzentflaecheInstanz.h"
+#include "models/elemente/WandauslassFeldTyp.h"
+#include "models/projekt/WandauslassInstanz.h"
 #include "oberflaeche/design/FormularTextfeld.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/ListenZeile.h"
+#include "oberflaeche/seiten/projekte/AnlageSheet.h"
 #include "oberflaeche/seiten/projekte/KartenAnsicht.h"
 #include "oberflaeche/seiten/projekte/LageplanSeite.h"
 #include "oberflaeche/seiten/projekte/ProjektAnlageSeite.h"
@@ -21,6 +24,7 @@
 #include "oberflaeche/seiten/projekte/ProjektListeSeite.h"
 #include "oberflaeche/seiten/projekte/ProjektListenModell.h"
 #include "oberflaeche/seiten/projekte/ProjektSpeedDial.h"
+#include "oberflaeche/seiten/projekte/RaumBearbeitenSheet.h"
 #include "oberflaeche/seiten/projekte/RaumDetailSeite.h"
 #include "oberflaeche/seiten/projekte/RaumErgebnisZeile.h"
 #include "oberflaeche/seiten/projekte/StuecklistePanel.h"
@@ -46,6 +50,8 @@
 
 #include <QAbstractButton>
 #include <QBuffer>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
@@ -1674,4 +1680,378 @@ TEST(ProjektSeiten, KnappUnterDemZielInRot)
                   u"ergebnisChip"_s,
                   u"Em  540 lx"_s),
               erfolg);
+}
+
+namespace {
+
+// A floor of 2.75 m with an office and a store room captured on the go, both with outlines.
+ProjektModel kanzlei(const ProjektUmgebung &u)
+{
+    ProjektModel p = neuesProjekt(u"Kanzlei"_s, u.kontext->uhr().jetzt());
+    const auto raum = [](const QString &id, const QString &name, bool schnell, double em) {
+        RaumModel r;
+        r.id = id;
+        r.bezeichnung = name;
+        r.flaeche = 20;
+        r.deckenhoehe = 2.5;
+        r.schnellErfasst = schnell;
+        r.polygon = {{0, 0}, {250, 0}, {250, 200}, {0, 200}};
+        r.emMittelwert = em;
+        r.uniformitaet = 0.7;
+        r.leuchten.append(LeuchtenInstanz {});
+        return r;
+    };
+    EtageModel eg;
+    eg.id = u"eg"_s;
+    eg.bezeichnung = u"EG"_s;
+    eg.deckenhoehe = 2.75;
+    eg.raeume = {raum(u"buero"_s, u"Büro"_s, false, 510), raum(u"lager"_s, u"Lager"_s, true, 212)};
+    GebaeudeModel b;
+    b.id = u"b"_s;
+    b.bezeichnung = u"Haus"_s;
+    b.etagen = {eg};
+    GrundstueckModel g;
+    g.id = u"g"_s;
+    g.bezeichnung = u"Hof"_s;
+    g.gebaeude = {b};
+    p.grundstuecke = {g};
+    return p;
+}
+
+} // namespace
+
+// Beside the tree a room captured on the go shows its row in the middle column by its
+// "Ergebnisse" pill, marked while it shows, as the tree's rooms do; its row still opens its page.
+// In one column there is no middle column and so no pill.
+TEST(ProjektSeiten, SchnellerfassterRaumNebenDemBaum)
+{
+    ProjektUmgebung u;
+    const ProjektModel p = kanzlei(u);
+    cloudtest::warte(u.liste().projektHinzufuegen(p));
+    u.zeigeSeite(u"/projekt/"_s + p.id, 1000, 1400);
+    auto *seite = qobject_cast<ProjektDetailSeite *>(u.router->aktuelleSeite());
+    ASSERT_TRUE(seite);
+    ASSERT_EQ(seite->spalten(), projektseiten::SeitenSpalten::zwei);
+    const auto klick = [&](const QString &name) {
+        auto *k = seite->findChild<QToolButton *>(name);
+        EXPECT_TRUE(k) << name.toStdString();
+        if (k)
+            k->click();
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+    };
+    const auto panelIst = [&] {
+        QStringList t;
+        if (auto *panel = seite->findChild<QWidget *>(u"raumDetailPanel"_s))
+            for (auto *l : panel->findChildren<QLabel *>(u"raumZeileIst"_s))
+                t << l->text();
+        return t;
+    };
+    klick(u"klappe___schnellerfasst__"_s);
+    ASSERT_TRUE(seite->findChild<QWidget *>(u"schnell_raum_lager"_s));
+    klick(u"ergebnisse_raum_lager"_s);
+    EXPECT_EQ(panelIst().value(0), u"212 lx"_s);
+    EXPECT_TRUE(seite->findChild<QToolButton *>(u"ergebnisse_raum_lager"_s)->isChecked());
+    EXPECT_FALSE(seite->findChild<QToolButton *>(u"ergebnisse_raum_buero"_s)->isChecked());
+    // the section stays open while the room shows
+    EXPECT_TRUE(seite->findChild<QWidget *>(u"schnell_raum_lager"_s));
+    u.inBeidenThemen(u"projekt_schnellerfasst_panel"_s, [] { QTest::qWait(300); });
+
+    // a room of the tree takes its place, and the captured one's pill is no longer marked
+    klick(u"ergebnisse_raum_buero"_s);
+    EXPECT_EQ(panelIst().value(0), u"510 lx"_s);
+    EXPECT_FALSE(seite->findChild<QToolButton *>(u"ergebnisse_raum_lager"_s)->isChecked());
+    klick(u"ergebnisse_raum_lager"_s);
+    EXPECT_EQ(panelIst().value(0), u"212 lx"_s);
+
+    auto *zeile = seite->findChild<RaumErgebnisZeile *>(u"schnell_raum_lager"_s);
+    ASSERT_TRUE(zeile);
+    QTest::mouseClick(zeile, Qt::LeftButton);
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+    EXPECT_TRUE(qobject_cast<RaumDetailSeite *>(u.router->aktuelleSeite()));
+    u.router->pop();
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+
+    u.fenster.resize(600, 1400);
+    cloudtest::warteBis([&] { return seite->spalten() == projektseiten::SeitenSpalten::eine; });
+    cloudtest::warteBis([&] { return seite->findChild<QWidget *>(u"schnell_raum_lager"_s); });
+    EXPECT_FALSE(seite->findChild<QToolButton *>(u"ergebnisse_raum_lager"_s));
+}
+
+// "Raum bearbeiten" on the project page's room rows, with no drawing open: the sheet writes the
+// room through the project's operations, raising the floor first when asked. With the floor open
+// in the drawing the room's outline takes the new name at once. A captured room has the same
+// symbol.
+TEST(ProjektSeiten, RaumBearbeitenVonDerProjektseite)
+{
+    ProjektUmgebung u;
+    const ProjektModel p = kanzlei(u);
+    cloudtest::warte(u.liste().projektHinzufuegen(p));
+    u.zeigeSeite(u"/projekt/"_s + p.id, 600, 1600);
+    auto *seite = qobject_cast<ProjektDetailSeite *>(u.router->aktuelleSeite());
+    ASSERT_TRUE(seite);
+    ZeichenZustandRegister *register_ = u.modul->dienste().zeichnungen;
+    ASSERT_TRUE(register_);
+    ASSERT_FALSE(register_->notifier(p.id));
+    const auto gespeichert = [&](const QString &raumId) {
+        return projekte::findeRaum(u.liste().liste(), {p.id, u"g"_s, u"b"_s, u"eg"_s, raumId});
+    };
+    const auto oeffneSheet = [&](const QString &raumId) -> RaumBearbeitenSheet * {
+        auto *k = seite->findChild<QToolButton *>(u"raumBearbeiten_"_s + raumId);
+        EXPECT_TRUE(k) << raumId.toStdString();
+        if (!k)
+            return nullptr;
+        EXPECT_EQ(k->toolTip(), u"Raum bearbeiten"_s);
+        k->click();
+        RaumBearbeitenSheet *sheet = nullptr;
+        cloudtest::warteBis([&] {
+            for (auto *s : seite->findChildren<RaumBearbeitenSheet *>())
+                if (s->isVisible())
+                    sheet = s;
+            return sheet != nullptr;
+        });
+        return sheet;
+    };
+
+    RaumBearbeitenSheet *sheet = oeffneSheet(u"buero"_s);
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->findChild<FormularTextfeld *>(u"raumName"_s)->text(), u"Büro"_s);
+    sheet->findChild<FormularTextfeld *>(u"raumName"_s)->setzeText(u"Chefbüro"_s);
+    sheet->findChild<FormularTextfeld *>(u"raumHoehe"_s)->setzeText(u"2,8"_s);
+    // the sheet is a window of its own
+    if (const QString ordner = qEnvironmentVariable("QV_BILDSCHIRMFOTOS"); !ordner.isEmpty())
+        for (const bool dunkel : {true, false}) {
+            AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+            QTest::qWait(200);
+            sheet->grab().save(QDir(ordner).filePath(
+                u"projekt_raum_bearbeiten_"_s + (dunkel ? u"dunkel"_s : u"hell"_s) + u".png"_s));
+        }
+    sheet->findChild<QPushButton *>(u"raumSpeichern"_s)->click();
+    QMessageBox *frage = nullptr;
+    cloudtest::warteBis([&] {
+        frage = sheet->findChild<QMessageBox *>(u"etagenhoeheFrage"_s);
+        return frage && frage->isVisible();
+    });
+    ASSERT_TRUE(frage);
+    EXPECT_TRUE(frage->informativeText().contains(u"(2.80 m)"_s));
+    EXPECT_TRUE(frage->informativeText().contains(u"(2.75 m)"_s));
+    for (QAbstractButton *k : frage->buttons())
+        if (k->text() == u"OK, anpassen"_s)
+            k->click();
+    cloudtest::warteBis([&] { return gespeichert(u"buero"_s)->bezeichnung == u"Chefbüro"_s; });
+    EXPECT_DOUBLE_EQ(gespeichert(u"buero"_s)->deckenhoehe, 2.8);
+    EXPECT_DOUBLE_EQ(
+        projekte::findeEtage(u.liste().liste(), {p.id, u"g"_s, u"b"_s, u"eg"_s})->deckenhoehe, 2.8);
+    // what the sheet does not edit stays as stored
+    EXPECT_DOUBLE_EQ(*gespeichert(u"buero"_s)->emMittelwert, 510);
+    // the page shows the stored name
+    cloudtest::warteBis([&] {
+        for (auto *l : seite->findChildren<QLabel *>())
+            if (l->text() == u"Chefbüro"_s)
+                return true;
+        return false;
+    });
+    EXPECT_FALSE(register_->notifier(p.id));
+
+    // with the floor open in the drawing, the captured room's outline is renamed at once
+    ZeichenZustandNotifier &n = register_->etageOeffnen({p.id, u"g"_s, u"b"_s, u"eg"_s});
+    const auto umrissName = [&n](const QString &id) -> QString {
+        for (const CadPolygon &poly : n.zustand().raumPolygone)
+            if (poly.id == id)
+                return poly.bezeichnung.value_or(QString {});
+        return {};
+    };
+    cloudtest::warteBis([&] { return umrissName(u"lager"_s) == u"Lager"_s; });
+    ASSERT_EQ(umrissName(u"lager"_s), u"Lager"_s);
+    seite->findChild<QToolButton *>(u"klappe___schnellerfasst__"_s)->click();
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+    sheet = oeffneSheet(u"lager"_s);
+    ASSERT_TRUE(sheet);
+    sheet->findChild<FormularTextfeld *>(u"raumName"_s)->setzeText(u"Archiv"_s);
+    sheet->findChild<QPushButton *>(u"raumSpeichern"_s)->click();
+    cloudtest::warteBis([&] { return gespeichert(u"lager"_s)->bezeichnung == u"Archiv"_s; });
+    // renamed once the write has answered
+    cloudtest::warteBis([&] { return umrissName(u"lager"_s) == u"Archiv"_s; });
+    EXPECT_EQ(umrissName(u"lager"_s), u"Archiv"_s);
+    EXPECT_TRUE(gespeichert(u"lager"_s)->schnellErfasst);
+    u.liste().schreibenAbwarten();
+}
+
+// The cable tile estimates from the devices placed in the rooms: nothing planned says so; a
+// luminaire gives the NYM line, a network outlet beside it the CAT 6 line and the total.
+TEST(ProjektSeiten, KabelKachelAusDenGeraeten)
+{
+    ProjektUmgebung u;
+    ProjektModel p = kanzlei(u);
+    // a 10 × 6 m office without luminaires yet
+    RaumModel &buero = p.grundstuecke[0].gebaeude[0].etagen[0].raeume[0];
+    buero.polygon = {{0, 0}, {500, 0}, {500, 300}, {0, 300}};
+    buero.leuchten.clear();
+    cloudtest::warte(u.liste().projektHinzufuegen(p));
+    u.zeigeSeite(u"/projekt/"_s + p.id, 600, 2400);
+    auto *seite = qobject_cast<ProjektDetailSeite *>(u.router->aktuelleSeite());
+    ASSERT_TRUE(seite);
+    const auto texte = [&](const QString &name) {
+        QStringList t;
+        for (auto *w : seite->findChildren<QWidget *>(name))
+            for (auto *l : w->findChildren<QLabel *>())
+                t << l->text();
+        return t;
+    };
+    const auto kachelText = [&] {
+        QStringList t;
+        if (auto *k = seite->findChild<QWidget *>(u"kachel_kabel"_s))
+            for (auto *l : k->findChildren<QLabel *>())
+                t << l->text();
+        return t;
+    };
+    EXPECT_FALSE(seite->findChild<QWidget *>(u"kabelZeile"_s));
+    seite->findChild<QToolButton *>(u"klappe_kabel"_s)->click();
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+    // the store room captured on the go counts too: its luminaire at the corner of a 5 × 4 m
+    // outline, (1.0 riser + 4.5 run + 4.5 + 2.0 feed) × 1.15
+    EXPECT_EQ(texte(u"kabelZeile"_s), (QStringList {u"NYM-J 5×1,5"_s, u"13.8 m"_s}));
+    EXPECT_FALSE(seite->findChild<QWidget *>(u"kabelGesamt"_s));
+
+    ProjektModel leer = p;
+    leer.grundstuecke[0].gebaeude[0].etagen[0].raeume[1].leuchten.clear();
+    cloudtest::warte(u.liste().projektAktualisieren(leer));
+    cloudtest::warteBis(
+        [&] { return kachelText().contains(u"Noch keine Installationen geplant."_s); });
+    EXPECT_TRUE(seite->findChildren<QWidget *>(u"kabelZeile"_s).isEmpty());
+
+    ProjektModel geplant = leer;
+    RaumModel &r = geplant.grundstuecke[0].gebaeude[0].etagen[0].raeume[0];
+    LeuchtenInstanz l;
+    l.position = {8, 7};
+    l.montagehoeheM = 2.5;
+    r.leuchten = {l};
+    WandauslassInstanz netz;
+    netz.position = {5, 3};
+    netz.felderOben = {WandauslassFeldTyp::netzwerkdoseRj45};
+    r.wandauslaesse = {netz};
+    cloudtest::warte(u.liste().projektAktualisieren(geplant));
+    cloudtest::warteBis([&] { return !texte(u"kabelGesamt"_s).isEmpty(); });
+    EXPECT_EQ(texte(u"kabelZeile"_s),
+              (QStringList {u"NYM-J 5×1,5"_s, u"19.0 m"_s, u"CAT 6"_s, u"12.9 m"_s}));
+    EXPECT_EQ(texte(u"kabelGesamt"_s), (QStringList {u"Gesamt"_s, u"31.9 m"_s}));
+    u.inBeidenThemen(u"projekt_kabel_kachel"_s, [] { QTest::qWait(300); });
+}
+
+// The tree's site, building and floor rows open their edit sheets: the floor keeps its rooms and
+// takes 2.8 m for a height it cannot read; the building offers its special kind only as a
+// "Sonderbau" and sets every floor's height; the site takes its name and description.
+TEST(ProjektSeiten, GrundstueckGebaeudeUndEtageBearbeiten)
+{
+    ProjektUmgebung u;
+    const ProjektModel p = kanzlei(u);
+    cloudtest::warte(u.liste().projektHinzufuegen(p));
+    u.zeigeSeite(u"/projekt/"_s + p.id, 600, 1600);
+    auto *seite = qobject_cast<ProjektDetailSeite *>(u.router->aktuelleSeite());
+    ASSERT_TRUE(seite);
+    const auto oeffne = [&](const QString &knopf, const QString &name) -> AnlageSheet * {
+        auto *k = seite->findChild<QToolButton *>(knopf);
+        EXPECT_TRUE(k) << knopf.toStdString();
+        if (!k)
+            return nullptr;
+        k->click();
+        AnlageSheet *s = nullptr;
+        cloudtest::warteBis([&] {
+            s = seite->findChild<AnlageSheet *>(name);
+            return s && s->isVisible();
+        });
+        return s;
+    };
+    const auto feld = [](AnlageSheet *s, const QString &name) {
+        return s->findChild<FormularTextfeld *>(name);
+    };
+    const auto gespeichert = [&]() -> const ProjektModel & {
+        return *projekte::findeProjekt(u.liste().liste(), p.id);
+    };
+    EXPECT_EQ(seite->findChild<QToolButton *>(u"bearbeiten_etage_eg"_s)->toolTip(),
+              u"Etage bearbeiten"_s);
+
+    AnlageSheet *etage = oeffne(u"bearbeiten_etage_eg"_s, u"etageBearbeitenSheet"_s);
+    ASSERT_TRUE(etage);
+    EXPECT_EQ(etage->texte(), (QStringList {u"EG"_s, u"2.75"_s, u"0"_s}));
+    feld(etage, u"anlageBezeichnung"_s)->setzeText(u"Erdgeschoss"_s);
+    feld(etage, u"anlageDeckenhoehe"_s)->setzeText(u"hoch"_s);
+    feld(etage, u"anlageEtagenNummer"_s)->setzeText(u"-1"_s);
+    etage->findChild<QPushButton *>(u"anlageSheetBestaetigen"_s)->click();
+    cloudtest::warteBis([&] {
+        return gespeichert().grundstuecke[0].gebaeude[0].etagen[0].bezeichnung == u"Erdgeschoss"_s;
+    });
+    const EtageModel &eg = gespeichert().grundstuecke[0].gebaeude[0].etagen[0];
+    EXPECT_DOUBLE_EQ(eg.deckenhoehe, 2.8);
+    EXPECT_EQ(eg.etageNummer, -1);
+    EXPECT_EQ(eg.raeume.size(), 2);
+    cloudtest::warteBis(
+        [&] { return !seite->findChild<AnlageSheet *>(u"etageBearbeitenSheet"_s); });
+
+    // a sheet takes its size under the theme it opens in, as in the app
+    if (!qEnvironmentVariable("QV_BILDSCHIRMFOTOS").isEmpty())
+        AppDesign::anwenden(*qApp, AppDesign::dunkelTheme());
+    AnlageSheet *haus = oeffne(u"bearbeiten_gebaeude_b"_s, u"gebaeudeBearbeitenSheet"_s);
+    ASSERT_TRUE(haus);
+    EXPECT_EQ(haus->texte().value(1), u"2.80"_s);
+    auto *nutzung = haus->findChild<QComboBox *>(u"anlageNutzungstyp"_s);
+    auto *sonderbau = haus->findChild<QComboBox *>(u"anlageSonderbau"_s);
+    ASSERT_TRUE(nutzung && sonderbau);
+    EXPECT_FALSE(sonderbau->isVisible());
+    nutzung->setCurrentIndex(nutzung->findText(u"Sonderbau"_s));
+    EXPECT_TRUE(sonderbau->isVisible());
+    EXPECT_EQ(sonderbau->currentText(), u"— bitte wählen —"_s);
+    sonderbau->setCurrentIndex(sonderbau->findText(u"Kindergarten / Kita / Hort"_s));
+    feld(haus, u"anlageDeckenhoehe"_s)->setzeText(u"3,1"_s);
+    feld(haus, u"anlageBaujahr"_s)->setzeText(u"1998"_s);
+    haus->findChild<QCheckBox *>(u"anlageBarrierefrei"_s)->setChecked(true);
+    if (const QString ordner = qEnvironmentVariable("QV_BILDSCHIRMFOTOS"); !ordner.isEmpty())
+        for (const bool dunkel : {true, false}) {
+            AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+            QTest::qWait(200);
+            haus->grab().save(QDir(ordner).filePath(u"projekt_gebaeude_bearbeiten_"_s
+                                                    + (dunkel ? u"dunkel"_s : u"hell"_s)
+                                                    + u".png"_s));
+        }
+    haus->findChild<QPushButton *>(u"anlageSheetBestaetigen"_s)->click();
+    cloudtest::warteBis([&] { return gespeichert().grundstuecke[0].gebaeude[0].baujahr == 1998; });
+    const GebaeudeModel &b = gespeichert().grundstuecke[0].gebaeude[0];
+    EXPECT_EQ(b.nutzungstyp, GebaeudeNutzungstyp::sonderbau);
+    EXPECT_EQ(b.sonderbauTyp, GebaeudeSonderbauTyp::kita);
+    EXPECT_TRUE(b.istBarrierefrei);
+    EXPECT_DOUBLE_EQ(b.etagen[0].deckenhoehe, 3.1);
+    cloudtest::warteBis(
+        [&] { return !seite->findChild<AnlageSheet *>(u"gebaeudeBearbeitenSheet"_s); });
+
+    // another use type takes the special kind with it
+    haus = oeffne(u"bearbeiten_gebaeude_b"_s, u"gebaeudeBearbeitenSheet"_s);
+    ASSERT_TRUE(haus);
+    nutzung = haus->findChild<QComboBox *>(u"anlageNutzungstyp"_s);
+    nutzung->setCurrentIndex(nutzung->findText(u"Büro"_s));
+    EXPECT_FALSE(haus->findChild<QComboBox *>(u"anlageSonderbau"_s)->isVisible());
+    feld(haus, u"anlageBaujahr"_s)->setzeText({});
+    haus->findChild<QPushButton *>(u"anlageSheetBestaetigen"_s)->click();
+    cloudtest::warteBis([&] {
+        return gespeichert().grundstuecke[0].gebaeude[0].nutzungstyp == GebaeudeNutzungstyp::buero;
+    });
+    EXPECT_FALSE(gespeichert().grundstuecke[0].gebaeude[0].sonderbauTyp);
+    EXPECT_EQ(gespeichert().grundstuecke[0].gebaeude[0].baujahr, 1998);
+
+    AnlageSheet *hof = oeffne(u"bearbeiten_grundstueck_g"_s, u"grundstueckBearbeitenSheet"_s);
+    ASSERT_TRUE(hof);
+    feld(hof, u"anlageBezeichnung"_s)->setzeText(u" "_s);
+    hof->findChild<QPushButton *>(u"anlageSheetBestaetigen"_s)->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(hof->isVisible());
+    feld(hof, u"anlageBezeichnung"_s)->setzeText(u"Campus"_s);
+    feld(hof, u"anlageBeschreibung"_s)->setzeText(u"Nordflügel"_s);
+    hof->findChild<QPushButton *>(u"anlageSheetBestaetigen"_s)->click();
+    cloudtest::warteBis([&] { return gespeichert().grundstuecke[0].bezeichnung == u"Campus"_s; });
+    EXPECT_EQ(gespeichert().grundstuecke[0].beschreibung, u"Nordflügel"_s);
+    EXPECT_EQ(gespeichert().grundstuecke[0].gebaeude.size(), 1);
+    u.liste().schreibenAbwarten();
 }
