@@ -1,6 +1,7 @@
 #include "oberflaeche/design/ListenZeile.h"
 
 #include "oberflaeche/design/Bausteine.h"
+#include "oberflaeche/design/KurzText.h"
 
 #include <QEvent>
 #include <QGraphicsOpacityEffect>
@@ -34,11 +35,19 @@ ListenZeile::ListenZeile(const Optionen &optionen, QWidget *parent)
             design::symbolBild(optionen.symbolName, optionen.ton, zeilenSymbolGroesse, this));
     auto *texte = new QVBoxLayout;
     texte->setSpacing(2);
-    auto *titel = design::text(optionen.titel, TextStil::abschnitt, this);
+    const auto text = [&](const QString &inhalt, TextStil stil) -> QLabel * {
+        if (!optionen.einzeilig)
+            return design::text(inhalt, stil, this);
+        auto *kurz = new KurzText(inhalt, this);
+        kurz->setFont(AppDesign::schrift(stil, kurz->font()));
+        kurz->setProperty("textStil", AppDesign::name(stil));
+        return kurz;
+    };
+    auto *titel = text(optionen.titel, TextStil::abschnitt);
     titel->setObjectName(u"zeilenTitel"_s);
     texte->addWidget(titel);
     if (!optionen.untertitel.isEmpty()) {
-        auto *unter = design::text(optionen.untertitel, TextStil::klein, this);
+        auto *unter = text(optionen.untertitel, TextStil::klein);
         unter->setObjectName(u"zeilenUntertitel"_s);
         texte->addWidget(unter);
     }

@@ -17,6 +17,9 @@ public:
         QString titel;
         QString untertitel;
         Ton ton = Ton::primaer;
+        // Title and subtitle keep to one line each and end in "…" (whole as a tooltip) where
+        // the row is narrow, for rows that share their line with buttons.
+        bool einzeilig = false;
     };
 
     explicit ListenZeile(const Optionen &optionen, QWidget *parent = nullptr);

@@ -324,7 +324,7 @@ BimBaumAnsicht::BimBaumAnsicht(const ProjektSeitenDienste &dienste,
         auto *l = new QHBoxLayout(zeile);
         l->setContentsMargins(0, 0, 0, 0);
         l->setSpacing(abstaende::eng);
-        auto *titel = new ListenZeile({k.symbolName, k.titel, k.untertitel, k.ton}, zeile);
+        auto *titel = new ListenZeile({k.symbolName, k.titel, k.untertitel, k.ton, true}, zeile);
         titel->setObjectName(k.praefix + u"_"_s + k.id);
         l->addWidget(titel, 1);
         if (chips)
