@@ -153,6 +153,12 @@ std::optional<beleuchtung::BerechnungsMethode> methodeAus(const NutzerprofilNoti
     return beleuchtung::BerechnungsMethode::radiosity;
 }
 
+// below this header width the floor's lock badge shows its symbols alone
+constexpr int plaketteKompaktUnter = 720;
+
+// the least plan beside both bars on the narrowest window
+constexpr int planMinBreite = 200;
+
 // the results beside the plan: room name and three chips fit
 constexpr int ergebnisBreite = 340;
 
@@ -359,6 +365,9 @@ LeinwandSeite::LeinwandSeite(const ProjektListeNotifier &projekte,
         },
         rahmen);
     mitte->addWidget(m_panel);
+    // a narrow window lays the panel over the plan, so the plan keeps a usable width
+    new PanelAnordnung(*m_panel, *mitte, mitte->indexOf(m_panel), *m_leinwand, *this);
+    m_leinwand->setMinimumWidth(planMinBreite);
     // texts live in the project alone: their edits show when the store has them
     connect(
         &projekte, &ProjektListeNotifier::geaendert, m_panel, &PanelAnsicht::spaeterAktualisieren);
@@ -505,6 +514,12 @@ LeinwandSeite::LeinwandSeite(const ProjektListeNotifier &projekte,
         auto *knopf = design::textKnopf(k.text, rahmen);
         knopf->setObjectName(k.name);
         knopf->setToolTip(k.text);
+        // its least width is that of its symbol alone, which it shows once space runs short
+        knopf->setText({});
+        knopf->setIcon(symbol::icon(k.symbolName, AppDesign::textSekundaer(rahmen), 18));
+        knopf->setMinimumWidth(knopf->minimumSizeHint().width());
+        knopf->setIcon({});
+        knopf->setText(k.text);
         sichtKnoepfe.append(knopf);
         leiste->addWidget(knopf);
     }
@@ -681,6 +696,13 @@ LeinwandSeite::LeinwandSeite(const ProjektListeNotifier &projekte,
             stand->kopfEng = eng;
             sichtZeigen();
         };
+    // the lock badge gives up its texts first: its symbol and button still tell it
+    kopf->breiteGeaendert = [davor = std::move(kopf->breiteGeaendert),
+                             plakette = QPointer(m_sperrPlakette)](int breite) {
+        if (plakette)
+            plakette->setzeKompakt(breite < plaketteKompaktUnter);
+        davor(breite);
+    };
     m_leinwand->setFocus();
 }
 

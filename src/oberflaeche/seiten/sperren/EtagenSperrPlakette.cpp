@@ -12,8 +12,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSize>
 #include <QStyle>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -46,6 +49,7 @@ EtagenSperrPlakette::EtagenSperrPlakette(KollaborationsBereich &bereich,
     m_grund = karte;
     aussen->addWidget(karte);
     auto *zeile = new QHBoxLayout;
+    m_zeile = zeile;
     zeile->setContentsMargins(0, 0, 0, 0);
     m_symbol = design::symbolBild(u"lock_open"_s, Ton::neutral, plaketteSymbolGroesse, karte);
     zeile->addWidget(m_symbol);
@@ -55,11 +59,21 @@ EtagenSperrPlakette::EtagenSperrPlakette(KollaborationsBereich &bereich,
     zeile->addWidget(m_text, 1);
     m_bearbeiten = design::primaerKnopf(u"Bearbeiten"_s, karte, u"edit"_s, Ton::warnung);
     m_bearbeiten->setObjectName(u"etageBearbeiten"_s);
+    m_bearbeiten->setToolTip(u"Bearbeiten"_s);
     m_freigeben = design::primaerKnopf(u"Freigeben"_s, karte, u"lock_open"_s, Ton::erfolg);
     m_freigeben->setObjectName(u"etageFreigeben"_s);
+    m_freigeben->setToolTip(u"Freigeben"_s);
     m_nurLesen = design::text(u"Nur lesen"_s, TextStil::klein, karte);
     m_nurLesen->setObjectName(u"etageNurLesen"_s);
     design::setzeTon(m_nurLesen, Ton::fehler);
+    // the least width is the compact one, so a narrow window is never held wide by the texts
+    m_text->setMinimumWidth(1);
+    for (QPushButton *k : {m_bearbeiten, m_freigeben}) {
+        const QString text = k->text();
+        k->setText({});
+        k->setMinimumWidth(k->minimumSizeHint().width());
+        k->setText(text);
+    }
     zeile->addWidget(m_bearbeiten);
     zeile->addWidget(m_freigeben);
     zeile->addWidget(m_nurLesen);
@@ -114,7 +128,28 @@ void EtagenSperrPlakette::aktualisieren()
                             .pixmap(plaketteSymbolGroesse, plaketteSymbolGroesse));
     m_text->setText(a.text);
     m_text->setToolTip(a.text);
+    m_grund->setToolTip(m_kompakt ? a.text : QString());
+    m_text->setVisible(!m_kompakt);
+    m_bearbeiten->setText(m_kompakt ? QString() : u"Bearbeiten"_s);
+    m_freigeben->setText(m_kompakt ? QString() : u"Freigeben"_s);
     m_bearbeiten->setVisible(stand == EtagenSperre::Stand::frei);
     m_freigeben->setVisible(stand == EtagenSperre::Stand::eigen);
     m_nurLesen->setVisible(stand == EtagenSperre::Stand::fremd);
+}
+
+QSize EtagenSperrPlakette::minimumSizeHint() const
+{
+    QSize groesse = QFrame::minimumSizeHint();
+    // the text takes at least one pixel and a gap while it shows
+    if (!m_text->isHidden())
+        groesse.rwidth() -= m_text->minimumWidth() + std::max(0, m_zeile->spacing());
+    return groesse;
+}
+
+void EtagenSperrPlakette::setzeKompakt(bool kompakt)
+{
+    if (kompakt == m_kompakt)
+        return;
+    m_kompakt = kompakt;
+    aktualisieren();
 }

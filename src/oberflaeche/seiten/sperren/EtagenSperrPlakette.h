@@ -2,6 +2,7 @@
 
 #include <QFrame>
 #include <QPointer>
+#include <QSize>
 #include <QString>
 
 #include <memory>
@@ -10,6 +11,7 @@ class EtagenSperre;
 class KollaborationsBereich;
 class KollaborationsNotifier;
 class OeffnungsHalt;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 
@@ -26,6 +28,12 @@ public:
     ~EtagenSperrPlakette() override;
 
     [[nodiscard]] EtagenSperre &sperre() const { return *m_sperre; }
+    // On a narrow window the badge keeps its symbol and its button's symbol; the texts move to
+    // their tooltips.
+    void setzeKompakt(bool kompakt);
+    [[nodiscard]] bool kompakt() const { return m_kompakt; }
+    // the compact badge's, whichever shows: a window may always narrow to it
+    [[nodiscard]] QSize minimumSizeHint() const override;
 
 private:
     void aktualisieren();
@@ -35,8 +43,10 @@ private:
     QPointer<KollaborationsNotifier> m_kollaboration;
     QFrame *m_grund;
     QLabel *m_symbol;
+    QHBoxLayout *m_zeile;
     QLabel *m_text;
     QPushButton *m_bearbeiten;
     QPushButton *m_freigeben;
     QLabel *m_nurLesen;
+    bool m_kompakt = false;
 };
