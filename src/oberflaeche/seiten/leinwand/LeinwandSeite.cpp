@@ -106,9 +106,11 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollArea>
+#include <QSpacerItem>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -154,7 +156,7 @@ std::optional<beleuchtung::BerechnungsMethode> methodeAus(const NutzerprofilNoti
 }
 
 // below this header width the floor's lock badge shows its symbols alone
-constexpr int plaketteKompaktUnter = 720;
+constexpr int plaketteKompaktUnter = 800;
 
 // the least plan beside both bars on the narrowest window
 constexpr int planMinBreite = 200;
@@ -514,12 +516,6 @@ LeinwandSeite::LeinwandSeite(const ProjektListeNotifier &projekte,
         auto *knopf = design::textKnopf(k.text, rahmen);
         knopf->setObjectName(k.name);
         knopf->setToolTip(k.text);
-        // its least width is that of its symbol alone, which it shows once space runs short
-        knopf->setText({});
-        knopf->setIcon(symbol::icon(k.symbolName, AppDesign::textSekundaer(rahmen), 18));
-        knopf->setMinimumWidth(knopf->minimumSizeHint().width());
-        knopf->setIcon({});
-        knopf->setText(k.text);
         sichtKnoepfe.append(knopf);
         leiste->addWidget(knopf);
     }
@@ -545,6 +541,9 @@ LeinwandSeite::LeinwandSeite(const ProjektListeNotifier &projekte,
             design::setzeTon(sichtKnoepfe[i], ton);
             const bool nurSymbol = stand->schmal || stand->kopfEng;
             sichtKnoepfe[i]->setText(nurSymbol ? QString() : namen[std::size_t(i)]);
+            // six symbols in a row on a narrow window: tight around their symbol
+            sichtKnoepfe[i]->setStyleSheet(
+                nurSymbol ? u"QPushButton { min-width: 18px; padding: 4px 5px; }"_s : QString());
             sichtKnoepfe[i]->setIcon(
                 nurSymbol ? symbol::icon(symbole[std::size_t(i)],
                                          ton == Ton::akzent ? AppDesign::tonFarbe(
@@ -563,7 +562,11 @@ LeinwandSeite::LeinwandSeite(const ProjektListeNotifier &projekte,
                     stand->aktiv = i;
                     sichtZeigen();
                 });
-    leiste->addSpacing(abstaende::normal);
+    // the gaps around the view controls close on a narrow window
+    const auto luecken = std::make_shared<std::array<QSpacerItem *, 2>>(std::array {
+        new QSpacerItem(abstaende::normal, 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
+        new QSpacerItem(abstaende::normal, 0, QSizePolicy::Fixed, QSizePolicy::Minimum)});
+    leiste->addSpacerItem((*luecken)[0]);
     m_steuerung = new LeinwandSteuerung(*m_leinwand, rahmen);
     connect(m_steuerung,
             &LeinwandSteuerung::schmalGeaendert,
@@ -582,7 +585,7 @@ LeinwandSeite::LeinwandSeite(const ProjektListeNotifier &projekte,
             m_notifier->schreibeEtage(m_pfad, [grad](EtageModel &e) { e.nordwinkelGrad = grad; });
     });
     leiste->addWidget(m_steuerung);
-    leiste->addSpacing(abstaende::normal);
+    leiste->addSpacerItem((*luecken)[1]);
     leiste->addStretch();
     // on a narrow window the actions keep their symbols, and the last ones move to "Mehr"
     auto *aktionen = new design::AktionsReihe(u"leinwandMehr"_s, kopf);
@@ -698,9 +701,16 @@ LeinwandSeite::LeinwandSeite(const ProjektListeNotifier &projekte,
         };
     // the lock badge gives up its texts first: its symbol and button still tell it
     kopf->breiteGeaendert = [davor = std::move(kopf->breiteGeaendert),
-                             plakette = QPointer(m_sperrPlakette)](int breite) {
+                             plakette = QPointer(m_sperrPlakette),
+                             luecken,
+                             leiste](int breite) {
+        const bool kompakt = breite < plaketteKompaktUnter;
         if (plakette)
-            plakette->setzeKompakt(breite < plaketteKompaktUnter);
+            plakette->setzeKompakt(kompakt);
+        for (QSpacerItem *l : *luecken)
+            l->changeSize(kompakt ? 0 : abstaende::normal, 0, QSizePolicy::Fixed);
+        leiste->setSpacing(kompakt ? abstaende::eng : -1);
+        leiste->invalidate();
         davor(breite);
     };
     m_leinwand->setFocus();

@@ -215,6 +215,8 @@ void PanelAnsicht::setzeSchwebend(bool schwebend)
         return;
     m_schwebend = schwebend;
     setMaximumWidth(schwebend ? schwebendBreite : breite);
+    // over the plan it needs its own ground, or the plan shows through its rows
+    setAutoFillBackground(schwebend);
 }
 
 int PanelAnsicht::inhaltsHoehe(int breite) const

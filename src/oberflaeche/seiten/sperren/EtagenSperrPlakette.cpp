@@ -12,11 +12,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QSize>
 #include <QStyle>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -49,7 +46,6 @@ EtagenSperrPlakette::EtagenSperrPlakette(KollaborationsBereich &bereich,
     m_grund = karte;
     aussen->addWidget(karte);
     auto *zeile = new QHBoxLayout;
-    m_zeile = zeile;
     zeile->setContentsMargins(0, 0, 0, 0);
     m_symbol = design::symbolBild(u"lock_open"_s, Ton::neutral, plaketteSymbolGroesse, karte);
     zeile->addWidget(m_symbol);
@@ -66,14 +62,6 @@ EtagenSperrPlakette::EtagenSperrPlakette(KollaborationsBereich &bereich,
     m_nurLesen = design::text(u"Nur lesen"_s, TextStil::klein, karte);
     m_nurLesen->setObjectName(u"etageNurLesen"_s);
     design::setzeTon(m_nurLesen, Ton::fehler);
-    // the least width is the compact one, so a narrow window is never held wide by the texts
-    m_text->setMinimumWidth(1);
-    for (QPushButton *k : {m_bearbeiten, m_freigeben}) {
-        const QString text = k->text();
-        k->setText({});
-        k->setMinimumWidth(k->minimumSizeHint().width());
-        k->setText(text);
-    }
     zeile->addWidget(m_bearbeiten);
     zeile->addWidget(m_freigeben);
     zeile->addWidget(m_nurLesen);
@@ -130,20 +118,17 @@ void EtagenSperrPlakette::aktualisieren()
     m_text->setToolTip(a.text);
     m_grund->setToolTip(m_kompakt ? a.text : QString());
     m_text->setVisible(!m_kompakt);
-    m_bearbeiten->setText(m_kompakt ? QString() : u"Bearbeiten"_s);
-    m_freigeben->setText(m_kompakt ? QString() : u"Freigeben"_s);
+    // compact, the badge's tone and its button tell the state; the tooltip the rest
+    m_symbol->setVisible(!m_kompakt);
+    for (QPushButton *k : {m_bearbeiten, m_freigeben}) {
+        k->setText(m_kompakt ? QString() : k->toolTip());
+        // a symbol alone needs no button's least width
+        k->setStyleSheet(m_kompakt ? u"QPushButton { min-width: 18px; padding: 4px 8px; }"_s
+                                   : QString());
+    }
     m_bearbeiten->setVisible(stand == EtagenSperre::Stand::frei);
     m_freigeben->setVisible(stand == EtagenSperre::Stand::eigen);
     m_nurLesen->setVisible(stand == EtagenSperre::Stand::fremd);
-}
-
-QSize EtagenSperrPlakette::minimumSizeHint() const
-{
-    QSize groesse = QFrame::minimumSizeHint();
-    // the text takes at least one pixel and a gap while it shows
-    if (!m_text->isHidden())
-        groesse.rwidth() -= m_text->minimumWidth() + std::max(0, m_zeile->spacing());
-    return groesse;
 }
 
 void EtagenSperrPlakette::setzeKompakt(bool kompakt)

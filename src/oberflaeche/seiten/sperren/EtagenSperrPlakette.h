@@ -2,7 +2,6 @@
 
 #include <QFrame>
 #include <QPointer>
-#include <QSize>
 #include <QString>
 
 #include <memory>
@@ -11,7 +10,6 @@ class EtagenSperre;
 class KollaborationsBereich;
 class KollaborationsNotifier;
 class OeffnungsHalt;
-class QHBoxLayout;
 class QLabel;
 class QPushButton;
 
@@ -32,8 +30,6 @@ public:
     // their tooltips.
     void setzeKompakt(bool kompakt);
     [[nodiscard]] bool kompakt() const { return m_kompakt; }
-    // the compact badge's, whichever shows: a window may always narrow to it
-    [[nodiscard]] QSize minimumSizeHint() const override;
 
 private:
     void aktualisieren();
@@ -43,7 +39,6 @@ private:
     QPointer<KollaborationsNotifier> m_kollaboration;
     QFrame *m_grund;
     QLabel *m_symbol;
-    QHBoxLayout *m_zeile;
     QLabel *m_text;
     QPushButton *m_bearbeiten;
     QPushButton *m_freigeben;

@@ -40,6 +40,7 @@
 #include "models/elemente/UvMontageArt.h"
 #include "models/elemente/VerteilerdoseInstanz.h"
 #include "models/material/Material.h"
+#include "models/projekt/RettungswegModel.h"
 #include "models/projekt/WandauslassInstanz.h"
 #include "models/projekt/ZonenModel.h"
 #include "oberflaeche/design/FormularTextfeld.h"
@@ -388,6 +389,18 @@ void warteEreignisse()
 {
     for (int i = 0; i < 5; ++i)
         QApplication::processEvents();
+}
+
+// The window's edge dragged to a width as a user drags it, a few pixels at a time: the page
+// gives way step by step, and its least width follows.
+void fensterZiehen(QWidget &fenster, int breite, int hoehe)
+{
+    int jetzt = fenster.width();
+    while (jetzt != breite) {
+        jetzt = jetzt > breite ? std::max(breite, jetzt - 16) : std::min(breite, jetzt + 16);
+        fenster.resize(jetzt, hoehe);
+        warteEreignisse();
+    }
 }
 
 void rad(QWidget *w, QPointF pos, int winkel)
@@ -6330,8 +6343,7 @@ TEST(LeinwandSeite, KopfzeilePasstInsSchmaleFenster)
     ASSERT_TRUE(sued);
     for (const int breite : {1280, 1024, 800, 640, 480}) {
         SCOPED_TRACE(breite);
-        u.fenster.resize(breite, 800);
-        warteEreignisse();
+        fensterZiehen(u.fenster, breite, 800);
         EXPECT_EQ(u.fenster.width(), breite);
         EXPECT_LE(seite->minimumSizeHint().width(), breite);
         EXPECT_LE(u.fenster.minimumSizeHint().width(), breite);
@@ -6351,13 +6363,13 @@ TEST(LeinwandSeite, KopfzeilePasstInsSchmaleFenster)
         // a view shown by its symbol alone still names itself too
         EXPECT_FALSE(sued->text().isEmpty() && sued->toolTip().isEmpty());
         u.fotoInBeidenThemen(u"kopfzeile_%1"_s.arg(breite));
-        // under 800 px the lock badge keeps its symbols; its texts are tooltips
+        // from 800 px down the lock badge keeps its button's symbol; its texts are tooltips
         EtagenSperrPlakette *plakette = seite->sperrPlakette();
         ASSERT_TRUE(plakette);
-        EXPECT_EQ(plakette->kompakt(), breite < 800);
+        EXPECT_EQ(plakette->kompakt(), breite <= 800);
         auto *sperrKnopf = plakette->findChild<QPushButton *>(u"etageBearbeiten"_s);
         ASSERT_TRUE(sperrKnopf);
-        EXPECT_EQ(sperrKnopf->text().isEmpty(), breite < 800);
+        EXPECT_EQ(sperrKnopf->text().isEmpty(), breite <= 800);
         EXPECT_EQ(sperrKnopf->toolTip(), u"Bearbeiten"_s);
         EXPECT_TRUE(u.fenster.rect().contains(
             QRect(plakette->mapTo(&u.fenster, QPoint(0, 0)), plakette->size())));
@@ -6574,6 +6586,9 @@ struct PanelFall
     // straight into the store, outside the undo history; deleting a board is a step
     int schreibvorgaenge = 1;
     std::size_t schritte = 0;
+    // what the user shows before picking (a layer), and a pick other than one click
+    std::function<void(ZeichenZustandNotifier &)> vorher {};
+    std::function<void(ZeichenLeinwand &, QPointF)> waehlen {};
 };
 
 void schreibeUndWarte(LeinwandUmgebung &u,
@@ -7003,6 +7018,82 @@ QList<PanelFall> panelFaelle()
                   return v && v->montageArt == UvMontageArt::aufputz;
               },
               true});
+    PanelFall weg {
+        "rettungsweg",
+        u"rettungsweg"_s,
+        [](U &u, N &n, const P &p) {
+            RettungswegModel w;
+            w.id = u"weg1"_s;
+            w.bezeichnung = u"Flucht Flur"_s;
+            // points in drawing units
+            w.aeste = {{u"ast1"_s, {{50, 325}, {850, 325}}, {}}};
+            schreibeUndWarte(u, n, p, [w](E &e) { e.rettungswege = {w}; });
+            return QPointF(2.5, 6.5);
+        },
+        u"panelRettungswegHinweis"_s,
+        [](S &, PanelAnsicht &p) { panelTippe(p, u"panelRettungswegBreite"_s, u"2,0"_s); },
+        [](const E &e) {
+            const auto w = nachId(e.rettungswege, u"weg1"_s);
+            return w && std::abs(w->breiteM - 2.0) < 1e-9;
+        }};
+    weg.vorher = [](N &n) {
+        n.aendere([](ZeichenZustand &z) { z.ebeneSichtbar[ZeichenEbene::rettungsweg] = true; });
+    };
+    f.append(weg);
+    PanelFall antipanik {"antipanik",
+                         u"antipanik"_s,
+                         [](U &u, N &n, const P &p) {
+                             schreibeUndWarte(
+                                 u, n, p, [](E &e) { e.raeume[1].hatAntipanikBereich = true; });
+                             return QPointF(10.5, 2.5);
+                         },
+                         u"panelAntipanikKopf"_s,
+                         [](S &, PanelAnsicht &p) { panelKlicke(p, u"panelAntipanikLoeschen"_s); },
+                         [](const E &e) { return !e.raeume[1].hatAntipanikBereich; },
+                         false,
+                         1,
+                         1};
+    antipanik.vorher = [](N &n) {
+        n.aendere([](ZeichenZustand &z) { z.ebeneSichtbar[ZeichenEbene::notleuchten] = true; });
+    };
+    f.append(antipanik);
+    // two luminaires in a frame drawn with the mouse
+    PanelFall mehrfach {
+        "mehrfach",
+        u"mehrfach"_s,
+        [](U &, N &, const P &) { return QPointF(0.8, 0.6); },
+        u"panelMehrfachKopf"_s,
+        [](S &, PanelAnsicht &p) { panelTippe(p, u"panelMehrfachHoehe"_s, u"2,5"_s); },
+        [](const E &e) {
+            const auto a = leuchteIn(e, u"buero1_l0_0"_s);
+            const auto b = leuchteIn(e, u"buero1_l0_1"_s);
+            return a && b && std::abs(a->montagehoeheM - 2.5) < 1e-9
+                && std::abs(b->montagehoeheM - 2.5) < 1e-9;
+        },
+        false,
+        // the heights and the room's result marked outdated, as one step
+        2,
+        1};
+    mehrfach.waehlen = [](ZeichenLeinwand &l, QPointF von) {
+        // held a moment on empty floor, the press draws a frame
+        static TestUhr uhr;
+        l.setzeUhr(uhr);
+        const auto bild = [&](QPointF m) { return l.ansicht().zuBildschirm(m * 50); };
+        maus(&l, QEvent::MouseButtonPress, bild(von), Qt::LeftButton, Qt::LeftButton);
+        uhr.vorspulen(120);
+        for (int i = 1; i <= 10; ++i)
+            maus(&l,
+                 QEvent::MouseMove,
+                 bild(von + i / 10.0 * QPointF(1.4, 3.8)),
+                 Qt::NoButton,
+                 Qt::LeftButton);
+        maus(&l,
+             QEvent::MouseButtonRelease,
+             bild(von + QPointF(1.4, 3.8)),
+             Qt::LeftButton,
+             Qt::NoButton);
+    };
+    f.append(mehrfach);
     return f;
 }
 
@@ -7038,13 +7129,18 @@ TEST(LeinwandSeite, JedesPanelOeffnetSichUndSchreibtEinmal)
         };
         if (fall.installation)
             n->installation().installationsModusStarten({u"buero1"_s});
+        if (fall.vorher)
+            fall.vorher(*n);
         // the select tool, as a user takes it before clicking
         n->aendere([](ZeichenZustand &z) {
             zeichnen::leereAlleAuswahlen(z);
             z.aktivesWerkzeug = ZeichenWerkzeug::auswaehlen;
         });
         warteEreignisse();
-        QTest::mouseClick(l, Qt::LeftButton, {}, l->ansicht().zuBildschirm(wo * 50).toPoint());
+        if (fall.waehlen)
+            fall.waehlen(*l, wo);
+        else
+            QTest::mouseClick(l, Qt::LeftButton, {}, l->ansicht().zuBildschirm(wo * 50).toPoint());
         warteEreignisse();
         EXPECT_EQ(p->inhalt(), fall.inhalt);
         if (p->inhalt() != fall.inhalt)
@@ -7092,8 +7188,7 @@ TEST(LeinwandSeite, PanelLiegtImSchmalenFensterUeberDemPlan)
     };
     for (const int breite : {800, 640, 480}) {
         SCOPED_TRACE(breite);
-        u.fenster.resize(breite, 700);
-        warteEreignisse();
+        fensterZiehen(u.fenster, breite, 700);
         n->leuchten().leuchteAuswaehlen(u"buero1"_s, leuchte);
         warteEreignisse();
         EXPECT_EQ(u.fenster.width(), breite);
