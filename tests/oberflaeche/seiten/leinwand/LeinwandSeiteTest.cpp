@@ -7094,6 +7094,25 @@ QList<PanelFall> panelFaelle()
              Qt::NoButton);
     };
     f.append(mehrfach);
+    f.append({"kabelstrang",
+              u"kabelstrang"_s,
+              [](U &u, N &n, const P &p) {
+                  KabelstrangAst ast;
+                  ast.id = u"ast1"_s;
+                  // drawing units
+                  ast.punkte = {{50, 40}, {250, 40}};
+                  KabelstrangModel k;
+                  k.id = u"strang1"_s;
+                  k.aeste = {ast};
+                  schreibeUndWarte(u, n, p, [k](E &e) { e.kabelstraenge = {k}; });
+                  return QPointF(2.5, 0.8);
+              },
+              u"panelKabelAst"_s,
+              [](S &, PanelAnsicht &p) { panelKlicke(p, u"panelKabelLoeschen"_s); },
+              [](const E &e) { return e.kabelstraenge.isEmpty(); },
+              true,
+              1,
+              1});
     return f;
 }
 
