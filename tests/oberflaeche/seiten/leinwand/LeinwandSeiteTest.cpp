@@ -6589,6 +6589,8 @@ struct PanelFall
     // what the user shows before picking (a layer), and a pick other than one click
     std::function<void(ZeichenZustandNotifier &)> vorher {};
     std::function<void(ZeichenLeinwand &, QPointF)> waehlen {};
+    // for what the building holds rather than the floor
+    std::function<bool(const GebaeudeModel &)> imGebaeude {};
 };
 
 void schreibeUndWarte(LeinwandUmgebung &u,
@@ -7094,6 +7096,37 @@ QList<PanelFall> panelFaelle()
              Qt::NoButton);
     };
     f.append(mehrfach);
+    // the roof of the top floor: a second click in a room goes on from the room to the roof
+    PanelFall dach {"dach",
+                    u"dach"_s,
+                    [](U &u, N &n, const P &p) {
+                        n.schreibeGebaeude({p.projektId, u"g"_s, u"b"_s},
+                                           [](GebaeudeModel &b) { b.dach = DachData {}; });
+                        cloudtest::warteBis([&] { return !n.schreibtNoch(); });
+                        u.liste().schreibenAbwarten();
+                        return QPointF(10.5, 2.5);
+                    },
+                    u"panelDachTitel"_s,
+                    [](S &seite, PanelAnsicht &p) {
+                        panelKlicke(p, u"panelLoeschen"_s);
+                        warteEreignisse();
+                        auto *frage =
+                            seite.findChild<BestaetigungsDialog *>(u"bestaetigungsDialog"_s);
+                        ASSERT_TRUE(frage);
+                        QTest::keyClick(frage, Qt::Key_Return);
+                    },
+                    {},
+                    false,
+                    1,
+                    1};
+    dach.imGebaeude = [](const GebaeudeModel &b) { return !b.dach.has_value(); };
+    dach.waehlen = [](ZeichenLeinwand &l, QPointF wo) {
+        const QPoint bild = l.ansicht().zuBildschirm(wo * 50).toPoint();
+        QTest::mouseClick(&l, Qt::LeftButton, {}, bild);
+        warteEreignisse();
+        QTest::mouseClick(&l, Qt::LeftButton, {}, bild);
+    };
+    f.append(dach);
     f.append({"kabelstrang",
               u"kabelstrang"_s,
               [](U &u, N &n, const P &p) {
@@ -7146,6 +7179,12 @@ TEST(LeinwandSeite, JedesPanelOeffnetSichUndSchreibtEinmal)
             warteEreignisse();
             return *projekte::findeEtage(u.liste().liste(), pfad);
         };
+        const auto gespeichert = [&] {
+            const EtageModel e = etage();
+            return fall.imGebaeude
+                ? fall.imGebaeude(*projekte::findeGebaeude(u.liste().liste(), pfad))
+                : fall.gespeichert(e);
+        };
         if (fall.installation)
             n->installation().installationsModusStarten({u"buero1"_s});
         if (fall.vorher)
@@ -7169,19 +7208,19 @@ TEST(LeinwandSeite, JedesPanelOeffnetSichUndSchreibtEinmal)
         u.fotoInBeidenThemen(u"panel_art_"_s + QString::fromLatin1(fall.name));
         if (!fall.aendern)
             continue;
-        ASSERT_FALSE(fall.gespeichert(etage()));
+        ASSERT_FALSE(gespeichert());
         const std::size_t schritte = n->commandStack().groesse();
         int schreiben = 0;
         QObject::connect(
             &u.liste(), &ProjektListeNotifier::geaendert, p, [&schreiben] { ++schreiben; });
         fall.aendern(*seite, *p);
-        cloudtest::warteBis([&] { return fall.gespeichert(etage()); });
-        EXPECT_TRUE(fall.gespeichert(etage()));
+        cloudtest::warteBis([&] { return gespeichert(); });
+        EXPECT_TRUE(gespeichert());
         EXPECT_EQ(schreiben, fall.schreibvorgaenge);
         EXPECT_EQ(n->commandStack().groesse(), schritte + fall.schritte);
         if (fall.schritte > 0) {
             n->undo();
-            EXPECT_FALSE(fall.gespeichert(etage()));
+            EXPECT_FALSE(gespeichert());
         }
     }
 }
