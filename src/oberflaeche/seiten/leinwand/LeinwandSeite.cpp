@@ -155,6 +155,9 @@ std::optional<beleuchtung::BerechnungsMethode> methodeAus(const NutzerprofilNoti
     return beleuchtung::BerechnungsMethode::radiosity;
 }
 
+// a view button showing its 18 px symbol alone
+constexpr int sichtSymbolBreite = 30;
+
 // below this header width the floor's lock badge shows its symbols alone
 constexpr int plaketteKompaktUnter = 800;
 
@@ -542,8 +545,12 @@ LeinwandSeite::LeinwandSeite(const ProjektListeNotifier &projekte,
             const bool nurSymbol = stand->schmal || stand->kopfEng;
             sichtKnoepfe[i]->setText(nurSymbol ? QString() : namen[std::size_t(i)]);
             // six symbols in a row on a narrow window: tight around their symbol
-            sichtKnoepfe[i]->setStyleSheet(
-                nurSymbol ? u"QPushButton { min-width: 18px; padding: 4px 5px; }"_s : QString());
+            if (nurSymbol) {
+                sichtKnoepfe[i]->setFixedWidth(sichtSymbolBreite);
+            } else {
+                sichtKnoepfe[i]->setMinimumWidth(0);
+                sichtKnoepfe[i]->setMaximumWidth(QWIDGETSIZE_MAX);
+            }
             sichtKnoepfe[i]->setIcon(
                 nurSymbol ? symbol::icon(symbole[std::size_t(i)],
                                          ton == Ton::akzent ? AppDesign::tonFarbe(

@@ -14,12 +14,15 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <QWidget>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
 constexpr int plaketteSymbolGroesse = 16;
+// the button around its symbol alone
+constexpr int kompaktKnopfBreite = 36;
 
 struct PlakettenAnsicht
 {
@@ -123,8 +126,12 @@ void EtagenSperrPlakette::aktualisieren()
     for (QPushButton *k : {m_bearbeiten, m_freigeben}) {
         k->setText(m_kompakt ? QString() : k->toolTip());
         // a symbol alone needs no button's least width
-        k->setStyleSheet(m_kompakt ? u"QPushButton { min-width: 18px; padding: 4px 8px; }"_s
-                                   : QString());
+        if (m_kompakt) {
+            k->setFixedWidth(kompaktKnopfBreite);
+        } else {
+            k->setMinimumWidth(0);
+            k->setMaximumWidth(QWIDGETSIZE_MAX);
+        }
     }
     m_bearbeiten->setVisible(stand == EtagenSperre::Stand::frei);
     m_freigeben->setVisible(stand == EtagenSperre::Stand::eigen);
