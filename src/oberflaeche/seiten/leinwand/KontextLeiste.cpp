@@ -10,16 +10,48 @@
 #include "provider/zeichnen/PolygonOperationen.h"
 #include "provider/zeichnen/ZeichenZustandNotifier.h"
 
+#include <QEvent>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QSize>
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
 using projektseiten::KontextStufe;
 
 namespace {
+
+// the least the chain keeps in view; the rest scrolls
+constexpr int kontextMinBreite = 72;
+
+// A sideways scrolling strip as large as the chain it holds, following it when it changes: the
+// plain scroll area keeps the size its content had when first asked.
+class KettenStreifen final : public QScrollArea
+{
+public:
+    using QScrollArea::QScrollArea;
+
+    [[nodiscard]] QSize sizeHint() const override
+    {
+        return widget() ? widget()->sizeHint() : QScrollArea::sizeHint();
+    }
+    [[nodiscard]] QSize minimumSizeHint() const override
+    {
+        return {kontextMinBreite, widget() ? widget()->minimumSizeHint().height() : 0};
+    }
+
+protected:
+    bool eventFilter(QObject *objekt, QEvent *ereignis) override
+    {
+        if (objekt == widget() && ereignis->type() == QEvent::LayoutRequest)
+            updateGeometry();
+        return QScrollArea::eventFilter(objekt, ereignis);
+    }
+};
 
 QString kontextSymbol(KontextStufe stufe)
 {
@@ -72,7 +104,18 @@ KontextLeiste::KontextLeiste(const ProjektListeNotifier &projekte,
     setObjectName(u"kontextLeiste"_s);
     auto *huelle = new QHBoxLayout(this);
     huelle->setContentsMargins(0, 0, 0, 0);
-    huelle->addWidget(m_reihe);
+    // too long for a narrow window even as symbols, the chain scrolls sideways
+    auto *rollen = new KettenStreifen(this);
+    rollen->setObjectName(u"kontextRollen"_s);
+    rollen->setFrameShape(QFrame::NoFrame);
+    rollen->setWidgetResizable(true);
+    rollen->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    rollen->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // the bar's own ground shows through
+    rollen->viewport()->setAutoFillBackground(false);
+    m_reihe->setAutoFillBackground(false);
+    rollen->setWidget(m_reihe);
+    huelle->addWidget(rollen);
     m_reihe->setzeAbstand(abstaende::eng);
     connect(&projekte, &ProjektListeNotifier::geaendert, this, &KontextLeiste::aktualisieren);
     // the room item follows the canvas's focus, however it was set

@@ -108,9 +108,11 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollArea>
+#include <QSpacerItem>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -154,6 +156,15 @@ std::optional<beleuchtung::BerechnungsMethode> methodeAus(const NutzerprofilNoti
     }
     return beleuchtung::BerechnungsMethode::radiosity;
 }
+
+// a view button showing its 18 px symbol alone
+constexpr int sichtSymbolBreite = 30;
+
+// below this header width the floor's lock badge shows its symbols alone
+constexpr int plaketteKompaktUnter = 800;
+
+// the least plan beside both bars on the narrowest window
+constexpr int planMinBreite = 200;
 
 // the results beside the plan: room name and three chips fit
 constexpr int ergebnisBreite = 340;
@@ -372,6 +383,9 @@ LeinwandSeite::LeinwandSeite(const ProjektListeNotifier &projekte,
         },
         rahmen);
     mitte->addWidget(m_panel);
+    // a narrow window lays the panel over the plan, so the plan keeps a usable width
+    new PanelAnordnung(*m_panel, *mitte, mitte->indexOf(m_panel), *m_leinwand, *this);
+    m_leinwand->setMinimumWidth(planMinBreite);
     // texts live in the project alone: their edits show when the store has them
     connect(
         &projekte, &ProjektListeNotifier::geaendert, m_panel, &PanelAnsicht::spaeterAktualisieren);
@@ -550,6 +564,13 @@ LeinwandSeite::LeinwandSeite(const ProjektListeNotifier &projekte,
             design::setzeTon(sichtKnoepfe[i], ton);
             const bool nurSymbol = stand->schmal || stand->kopfEng;
             sichtKnoepfe[i]->setText(nurSymbol ? QString() : namen[std::size_t(i)]);
+            // six symbols in a row on a narrow window: tight around their symbol
+            if (nurSymbol) {
+                sichtKnoepfe[i]->setFixedWidth(sichtSymbolBreite);
+            } else {
+                sichtKnoepfe[i]->setMinimumWidth(0);
+                sichtKnoepfe[i]->setMaximumWidth(QWIDGETSIZE_MAX);
+            }
             sichtKnoepfe[i]->setIcon(
                 nurSymbol ? symbol::icon(symbole[std::size_t(i)],
                                          ton == Ton::akzent ? AppDesign::tonFarbe(
@@ -568,7 +589,11 @@ LeinwandSeite::LeinwandSeite(const ProjektListeNotifier &projekte,
                     stand->aktiv = i;
                     sichtZeigen();
                 });
-    leiste->addSpacing(abstaende::normal);
+    // the gaps around the view controls close on a narrow window
+    const auto luecken = std::make_shared<std::array<QSpacerItem *, 2>>(std::array {
+        new QSpacerItem(abstaende::normal, 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
+        new QSpacerItem(abstaende::normal, 0, QSizePolicy::Fixed, QSizePolicy::Minimum)});
+    leiste->addSpacerItem((*luecken)[0]);
     m_steuerung = new LeinwandSteuerung(*m_leinwand, rahmen);
     connect(m_steuerung,
             &LeinwandSteuerung::schmalGeaendert,
@@ -587,7 +612,7 @@ LeinwandSeite::LeinwandSeite(const ProjektListeNotifier &projekte,
             m_notifier->schreibeEtage(m_pfad, [grad](EtageModel &e) { e.nordwinkelGrad = grad; });
     });
     leiste->addWidget(m_steuerung);
-    leiste->addSpacing(abstaende::normal);
+    leiste->addSpacerItem((*luecken)[1]);
     leiste->addStretch();
     // on a narrow window the actions keep their symbols, and the last ones move to "Mehr"
     auto *aktionen = new design::AktionsReihe(u"leinwandMehr"_s, kopf);
@@ -701,6 +726,20 @@ LeinwandSeite::LeinwandSeite(const ProjektListeNotifier &projekte,
             stand->kopfEng = eng;
             sichtZeigen();
         };
+    // the lock badge gives up its texts first: its symbol and button still tell it
+    kopf->breiteGeaendert = [davor = std::move(kopf->breiteGeaendert),
+                             plakette = QPointer(m_sperrPlakette),
+                             luecken,
+                             leiste](int breite) {
+        const bool kompakt = breite < plaketteKompaktUnter;
+        if (plakette)
+            plakette->setzeKompakt(kompakt);
+        for (QSpacerItem *l : *luecken)
+            l->changeSize(kompakt ? 0 : abstaende::normal, 0, QSizePolicy::Fixed);
+        leiste->setSpacing(kompakt ? abstaende::eng : -1);
+        leiste->invalidate();
+        davor(breite);
+    };
     m_leinwand->setFocus();
 }
 

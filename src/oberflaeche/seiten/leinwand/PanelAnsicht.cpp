@@ -6,11 +6,14 @@
 #include "oberflaeche/design/Symbol.h"
 #include "provider/zeichnen/ZeichenZustandNotifier.h"
 
+#include <QBoxLayout>
 #include <QComboBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMargins>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
@@ -18,6 +21,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <functional>
 #include <tuple>
 #include <utility>
@@ -90,7 +94,9 @@ PanelAnsicht::PanelAnsicht(ZeichenZustandNotifier &notifier,
 {
     setObjectName(u"panelAnsicht"_s);
     setFrameShape(QFrame::StyledPanel);
-    setMinimumWidth(schmaleBreite);
+    // Beside the plan the panel takes what the plan leaves, and lies over it once that is less
+    // than `schmaleBreite`: so the page's least width never waits for the panel.
+    setMinimumWidth(1);
     setMaximumWidth(breite);
     // the rows scroll inside the panel: a tall content must never stretch the page, which
     // would move the plan under the pointer
@@ -199,6 +205,34 @@ void PanelAnsicht::aktualisieren()
         m_zeilen->addWidget(leer);
     }
     m_zeilen->addStretch();
+    if (m_gebaut)
+        m_gebaut();
+}
+
+void PanelAnsicht::setzeSchwebend(bool schwebend)
+{
+    if (schwebend == m_schwebend)
+        return;
+    m_schwebend = schwebend;
+    setMaximumWidth(schwebend ? schwebendBreite : breite);
+    // over the plan it needs its own ground, or the plan shows through its rows
+    setAutoFillBackground(schwebend);
+}
+
+int PanelAnsicht::inhaltsHoehe(int breite) const
+{
+    // the rows at that width, without the stretch that fills a tall column
+    const QMargins rand = m_zeilen->contentsMargins();
+    const int innen = breite - rand.left() - rand.right() - 2 * frameWidth();
+    int hoehe = 0;
+    int zeilen = 0;
+    for (int i = 0; i < m_zeilen->count(); ++i)
+        if (QWidget *w = m_zeilen->itemAt(i)->widget()) {
+            hoehe += w->hasHeightForWidth() ? w->heightForWidth(innen) : w->sizeHint().height();
+            ++zeilen;
+        }
+    return hoehe + std::max(0, zeilen - 1) * m_zeilen->spacing() + rand.top() + rand.bottom()
+        + 2 * frameWidth();
 }
 
 QWidget *PanelAnsicht::baueSteuerung(qsizetype zi, qsizetype ki, QWidget *eltern)
@@ -373,4 +407,72 @@ void PanelAnsicht::fuehreAus(const panel::Absicht &absicht)
     // the intent lives in the shown content, which the change it makes may rebuild
     const panel::Absicht kopie = absicht;
     panel::fuehreAus(kopie, *m_n, this, m_melde);
+}
+
+PanelAnordnung::PanelAnordnung(
+    PanelAnsicht &panel, QBoxLayout &spalte, int stelle, QWidget &plan, QWidget &seite)
+    : QObject(&panel)
+    , m_panel(panel)
+    , m_spalte(spalte)
+    , m_stelle(stelle)
+    , m_plan(plan)
+    , m_seite(seite)
+{
+    m_seite.installEventFilter(this);
+    m_plan.installEventFilter(this);
+    m_panel.setzeGebaut([this] { anordnen(); });
+    anordnen();
+}
+
+bool PanelAnordnung::eventFilter(QObject *objekt, QEvent *ereignis)
+{
+    // once the row has its new widths
+    if (ereignis->type() == QEvent::Resize && (objekt == &m_seite || objekt == &m_plan)
+        && !m_geplant) {
+        m_geplant = true;
+        QTimer::singleShot(0, this, [this] {
+            m_geplant = false;
+            anordnen();
+        });
+    }
+    return QObject::eventFilter(objekt, ereignis);
+}
+
+void PanelAnordnung::anordnen()
+{
+    // what the row leaves beside the bars, the results and the plan's least width
+    int frei = m_spalte.geometry().width() - m_plan.minimumWidth();
+    if (frei <= -m_plan.minimumWidth())
+        return;
+    for (int i = 0; i < m_spalte.count(); ++i) {
+        QWidget *w = m_spalte.itemAt(i)->widget();
+        if (w && w != &m_panel && w != &m_plan && !w->isHidden())
+            frei -= w->width() + m_spalte.spacing();
+    }
+    const bool schwebend = frei < PanelAnsicht::schmaleBreite + m_spalte.spacing();
+    if (schwebend != m_panel.schwebend()) {
+        m_panel.setzeSchwebend(schwebend);
+        if (schwebend) {
+            m_spalte.removeWidget(&m_panel);
+            m_panel.setParent(&m_plan);
+        } else {
+            m_spalte.insertWidget(m_stelle, &m_panel);
+        }
+        m_panel.show();
+    }
+    if (!schwebend)
+        return;
+    // nothing selected: the plan keeps all of its face
+    if (m_panel.inhalt().isEmpty()) {
+        m_panel.hide();
+        return;
+    }
+    constexpr int rand = 8;
+    const int breite = std::clamp(m_plan.width() - 2 * rand, 0, PanelAnsicht::schwebendBreite);
+    // at most half the plan high: the rest of it stays in reach
+    const int hoehe = std::min(m_panel.inhaltsHoehe(breite), m_plan.height() / 2);
+    m_panel.setGeometry(
+        (m_plan.width() - breite) / 2, m_plan.height() - hoehe - rand, breite, hoehe);
+    m_panel.show();
+    m_panel.raise();
 }

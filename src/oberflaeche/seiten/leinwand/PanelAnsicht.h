@@ -11,6 +11,7 @@
 #include <functional>
 #include <utility>
 
+class QBoxLayout;
 class QVBoxLayout;
 class ZeichenZustandNotifier;
 
@@ -35,7 +36,8 @@ public:
     void spaeterAktualisieren();
 
     static constexpr int breite = 300;
-    // on a narrow window the panel gives up width before the plan drops below its least
+    // on a narrow window the panel gives up width before the plan drops below its least; below
+    // this it lies over the plan
     static constexpr int schmaleBreite = 200;
     [[nodiscard]] QSize sizeHint() const override;
     // Runs an intent of a shown content; also the way back for its dialogs, which confirm after
@@ -43,6 +45,16 @@ public:
     void fuehreAus(const panel::Absicht &absicht);
     // The open floor is held by another user: no intent runs, the user is told why.
     void setzeSperrAbfrage(std::function<bool()> gesperrt) { m_gesperrt = std::move(gesperrt); }
+
+    // On a window too narrow for a column beside the plan the panel lies over the plan's lower
+    // edge, as wide as the plan allows up to `schwebendBreite` and no higher than its content;
+    // it takes no room there while nothing is selected. `gebaut` runs after each new content,
+    // so the host can fit the panel to it.
+    static constexpr int schwebendBreite = 676;
+    void setzeSchwebend(bool schwebend);
+    [[nodiscard]] bool schwebend() const { return m_schwebend; }
+    [[nodiscard]] int inhaltsHoehe(int breite) const;
+    void setzeGebaut(std::function<void()> gebaut) { m_gebaut = std::move(gebaut); }
 
 private:
     QWidget *baueSteuerung(qsizetype zeile, qsizetype kind, QWidget *eltern);
@@ -59,5 +71,31 @@ private:
     QList<panel::PanelZeile> m_gezeigt;
     // what the widgets show; an unchanged one keeps its fields (and their focus)
     QString m_signatur;
+    bool m_geplant = false;
+    bool m_schwebend = false;
+    std::function<void()> m_gebaut;
+};
+
+// Where the panel stands: in its column beside the plan while the row leaves it at least
+// `PanelAnsicht::schmaleBreite` beside the plan's least width, else over the plan's lower edge,
+// centred; refitted whenever the page, the plan or the content changes.
+class PanelAnordnung final : public QObject
+{
+public:
+    // `spalte` and `stelle`: the row beside the plan and the panel's place in it
+    PanelAnordnung(
+        PanelAnsicht &panel, QBoxLayout &spalte, int stelle, QWidget &plan, QWidget &seite);
+
+protected:
+    bool eventFilter(QObject *objekt, QEvent *ereignis) override;
+
+private:
+    void anordnen();
+
+    PanelAnsicht &m_panel;
+    QBoxLayout &m_spalte;
+    int m_stelle;
+    QWidget &m_plan;
+    QWidget &m_seite;
     bool m_geplant = false;
 };

@@ -14,12 +14,15 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <QWidget>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
 constexpr int plaketteSymbolGroesse = 16;
+// the button around its symbol alone
+constexpr int kompaktKnopfBreite = 36;
 
 struct PlakettenAnsicht
 {
@@ -55,8 +58,10 @@ EtagenSperrPlakette::EtagenSperrPlakette(KollaborationsBereich &bereich,
     zeile->addWidget(m_text, 1);
     m_bearbeiten = design::primaerKnopf(u"Bearbeiten"_s, karte, u"edit"_s, Ton::warnung);
     m_bearbeiten->setObjectName(u"etageBearbeiten"_s);
+    m_bearbeiten->setToolTip(u"Bearbeiten"_s);
     m_freigeben = design::primaerKnopf(u"Freigeben"_s, karte, u"lock_open"_s, Ton::erfolg);
     m_freigeben->setObjectName(u"etageFreigeben"_s);
+    m_freigeben->setToolTip(u"Freigeben"_s);
     m_nurLesen = design::text(u"Nur lesen"_s, TextStil::klein, karte);
     m_nurLesen->setObjectName(u"etageNurLesen"_s);
     design::setzeTon(m_nurLesen, Ton::fehler);
@@ -114,7 +119,29 @@ void EtagenSperrPlakette::aktualisieren()
                             .pixmap(plaketteSymbolGroesse, plaketteSymbolGroesse));
     m_text->setText(a.text);
     m_text->setToolTip(a.text);
+    m_grund->setToolTip(m_kompakt ? a.text : QString());
+    m_text->setVisible(!m_kompakt);
+    // compact, the badge's tone and its button tell the state; the tooltip the rest
+    m_symbol->setVisible(!m_kompakt);
+    for (QPushButton *k : {m_bearbeiten, m_freigeben}) {
+        k->setText(m_kompakt ? QString() : k->toolTip());
+        // a symbol alone needs no button's least width
+        if (m_kompakt) {
+            k->setFixedWidth(kompaktKnopfBreite);
+        } else {
+            k->setMinimumWidth(0);
+            k->setMaximumWidth(QWIDGETSIZE_MAX);
+        }
+    }
     m_bearbeiten->setVisible(stand == EtagenSperre::Stand::frei);
     m_freigeben->setVisible(stand == EtagenSperre::Stand::eigen);
     m_nurLesen->setVisible(stand == EtagenSperre::Stand::fremd);
+}
+
+void EtagenSperrPlakette::setzeKompakt(bool kompakt)
+{
+    if (kompakt == m_kompakt)
+        return;
+    m_kompakt = kompakt;
+    aktualisieren();
 }

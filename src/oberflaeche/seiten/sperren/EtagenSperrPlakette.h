@@ -26,6 +26,10 @@ public:
     ~EtagenSperrPlakette() override;
 
     [[nodiscard]] EtagenSperre &sperre() const { return *m_sperre; }
+    // On a narrow window the badge keeps its symbol and its button's symbol; the texts move to
+    // their tooltips.
+    void setzeKompakt(bool kompakt);
+    [[nodiscard]] bool kompakt() const { return m_kompakt; }
 
 private:
     void aktualisieren();
@@ -39,4 +43,5 @@ private:
     QPushButton *m_bearbeiten;
     QPushButton *m_freigeben;
     QLabel *m_nurLesen;
+    bool m_kompakt = false;
 };

@@ -12,23 +12,37 @@
 #include "logik/austausch/ProjektDateiLeser.h"
 #include "logik/normen/DinNormenDaten.h"
 #include "logik/plan/Ansicht.h"
+#include "logik/plan/BemassungRenderer.h"
 #include "logik/plan/DreiDTakt.h"
 #include "logik/plan/PiktogrammCache.h"
 #include "logik/plan/PlanEingabe.h"
 #include "logik/projektseiten/ZonenAnlage.h"
 #include "logik/raster/Gizmo3D.h"
 #include "logik/raster/Kamera3D.h"
+#include "models/elemente/AufzugInstanz.h"
 #include "models/elemente/BemassungInstanz.h"
+#include "models/elemente/BrandschutzSymbolInstanz.h"
 #include "models/elemente/CanvasPolygon.h"
+#include "models/elemente/GelaenderInstanz.h"
 #include "models/elemente/HeizkreisverteilerInstanz.h"
 #include "models/elemente/KabelstrangAst.h"
 #include "models/elemente/KabelstrangModel.h"
 #include "models/elemente/KatalogVorlage.h"
+#include "models/elemente/PfeilLinieInstanz.h"
+#include "models/elemente/SanitaerInstanz.h"
+#include "models/elemente/SchachtInstanz.h"
+#include "models/elemente/SchornsteinInstanz.h"
 #include "models/elemente/SensorInstanz.h"
+#include "models/elemente/StuetzeInstanz.h"
+#include "models/elemente/TextAnnotationInstanz.h"
 #include "models/elemente/TreppeInstanz.h"
 #include "models/elemente/UnterverteilungInstanz.h"
 #include "models/elemente/UvMontageArt.h"
+#include "models/elemente/VerteilerdoseInstanz.h"
 #include "models/material/Material.h"
+#include "models/projekt/RettungswegModel.h"
+#include "models/projekt/WandauslassInstanz.h"
+#include "models/projekt/ZonenModel.h"
 #include "oberflaeche/design/FormularTextfeld.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/ListenZeile.h"
@@ -376,6 +390,18 @@ void warteEreignisse()
 {
     for (int i = 0; i < 5; ++i)
         QApplication::processEvents();
+}
+
+// The window's edge dragged to a width as a user drags it, a few pixels at a time: the page
+// gives way step by step, and its least width follows.
+void fensterZiehen(QWidget &fenster, int breite, int hoehe)
+{
+    int jetzt = fenster.width();
+    while (jetzt != breite) {
+        jetzt = jetzt > breite ? std::max(breite, jetzt - 16) : std::min(breite, jetzt + 16);
+        fenster.resize(jetzt, hoehe);
+        warteEreignisse();
+    }
 }
 
 void rad(QWidget *w, QPointF pos, int winkel)
@@ -6319,10 +6345,9 @@ TEST(LeinwandSeite, KopfzeilePasstInsSchmaleFenster)
     };
     auto *sued = seite->findChild<QPushButton *>(u"sichtSued"_s);
     ASSERT_TRUE(sued);
-    for (const int breite : {1280, 1024, 800}) {
+    for (const int breite : {1280, 1024, 800, 640, 480}) {
         SCOPED_TRACE(breite);
-        u.fenster.resize(breite, 800);
-        warteEreignisse();
+        fensterZiehen(u.fenster, breite, 800);
         EXPECT_EQ(u.fenster.width(), breite);
         EXPECT_LE(seite->minimumSizeHint().width(), breite);
         EXPECT_LE(u.fenster.minimumSizeHint().width(), breite);
@@ -6342,6 +6367,16 @@ TEST(LeinwandSeite, KopfzeilePasstInsSchmaleFenster)
         // a view shown by its symbol alone still names itself too
         EXPECT_FALSE(sued->text().isEmpty() && sued->toolTip().isEmpty());
         u.fotoInBeidenThemen(u"kopfzeile_%1"_s.arg(breite));
+        // from 800 px down the lock badge keeps its button's symbol; its texts are tooltips
+        EtagenSperrPlakette *plakette = seite->sperrPlakette();
+        ASSERT_TRUE(plakette);
+        EXPECT_EQ(plakette->kompakt(), breite <= 800);
+        auto *sperrKnopf = plakette->findChild<QPushButton *>(u"etageBearbeiten"_s);
+        ASSERT_TRUE(sperrKnopf);
+        EXPECT_EQ(sperrKnopf->text().isEmpty(), breite <= 800);
+        EXPECT_EQ(sperrKnopf->toolTip(), u"Bearbeiten"_s);
+        EXPECT_TRUE(u.fenster.rect().contains(
+            QRect(plakette->mapTo(&u.fenster, QPoint(0, 0)), plakette->size())));
     }
     // at 1280 the views keep their names; at 800 something has gone to the menu
     u.fenster.resize(1280, 800);
@@ -7284,4 +7319,737 @@ TEST(LeinwandSeite, GebaeudeUndGrundstueckAusDemPanelBearbeiten)
     cloudtest::warteBis([&] { return projekt().grundstuecke[0].bezeichnung == u"Werkhof"_s; });
     EXPECT_EQ(projekt().grundstuecke[0].bezeichnung, u"Werkhof"_s);
     u.liste().schreibenAbwarten();
+}
+
+namespace {
+
+// One kind of element with a property panel: how it comes onto the office floor, where the
+// mouse finds it, the content that must open, one field changed there and how the stored floor
+// shows the change.
+struct PanelFall
+{
+    const char *name;
+    QString inhalt;
+    // stores the element and gives where it lies, in metres
+    std::function<QPointF(
+        LeinwandUmgebung &, ZeichenZustandNotifier &, const projekte::KnotenPfad &)>
+        legen;
+    // a control the content must show
+    QString steuerung;
+    // changes one field through the panel (none: the content only shows)
+    std::function<void(LeinwandSeite &, PanelAnsicht &)> aendern {};
+    // the stored floor holds the change
+    std::function<bool(const EtageModel &)> gespeichert {};
+    // the devices are picked in installation mode only
+    bool installation = false;
+    // writes of the project the change makes, and the undo steps it leaves: the panels write
+    // straight into the store, outside the undo history; deleting a board is a step
+    int schreibvorgaenge = 1;
+    std::size_t schritte = 0;
+    // what the user shows before picking (a layer), and a pick other than one click
+    std::function<void(ZeichenZustandNotifier &)> vorher {};
+    std::function<void(ZeichenLeinwand &, QPointF)> waehlen {};
+    // for what the building holds rather than the floor
+    std::function<bool(const GebaeudeModel &)> imGebaeude {};
+};
+
+void schreibeUndWarte(LeinwandUmgebung &u,
+                      ZeichenZustandNotifier &n,
+                      const projekte::KnotenPfad &pfad,
+                      std::function<void(EtageModel &)> aenderung)
+{
+    n.schreibeEtage(pfad, std::move(aenderung));
+    cloudtest::warteBis([&] { return !n.schreibtNoch(); });
+    u.liste().schreibenAbwarten();
+    warteEreignisse();
+}
+
+void panelTippe(PanelAnsicht &p, const QString &name, const QString &text)
+{
+    auto *feld = p.findChild<QLineEdit *>(name);
+    ASSERT_TRUE(feld) << name.toStdString();
+    feld->setText(text);
+    emit feld->editingFinished();
+}
+
+void panelKlicke(PanelAnsicht &p, const QString &name)
+{
+    auto *knopf = p.findChild<QAbstractButton *>(name);
+    ASSERT_TRUE(knopf && knopf->isVisible()) << name.toStdString();
+    QTest::mouseClick(knopf, Qt::LeftButton);
+}
+
+template <typename T> std::optional<T> nachId(const QList<T> &liste, const QString &id)
+{
+    for (const T &x : liste)
+        if (x.id == id)
+            return x;
+    return std::nullopt;
+}
+
+std::optional<LeuchtenInstanz> leuchteIn(const EtageModel &e, const QString &id)
+{
+    for (const RaumModel &r : e.raeume)
+        if (const auto l = nachId(r.leuchten, id))
+            return l;
+    return std::nullopt;
+}
+
+// one more luminaire of a kind in the first office
+QPointF weitereLeuchte(LeinwandUmgebung &u,
+                       ZeichenZustandNotifier &n,
+                       const QString &id,
+                       LeuchtenKontext kontext)
+{
+    LeuchtenInstanz l;
+    l.id = id;
+    l.leuchtenId = u"panel"_s;
+    l.kontext = kontext;
+    if (kontext == LeuchtenKontext::rettungszeichen)
+        l.piktogramm = RettungszeichenPiktogramm::fluchtLinks;
+    l.position = kontext == LeuchtenKontext::rettungszeichen ? QPointF(1, 4.5) : QPointF(4, 4.5);
+    l.montagehoeheM = 2.2;
+    QList<LeuchtenInstanz> alle = n.zustand().leuchtenProRaum.value(u"buero1"_s);
+    alle.append(l);
+    n.leuchten().leuchtenMassenSetzen(u"buero1"_s, alle);
+    cloudtest::warteBis([&] { return !n.schreibtNoch(); });
+    u.liste().schreibenAbwarten();
+    return l.position;
+}
+
+QList<PanelFall> panelFaelle()
+{
+    using P = projekte::KnotenPfad;
+    using U = LeinwandUmgebung;
+    using N = ZeichenZustandNotifier;
+    using S = LeinwandSeite;
+    using E = EtageModel;
+    QList<PanelFall> f;
+    f.append({"leuchte",
+              u"leuchte"_s,
+              [](U &, N &, const P &) { return QPointF(1.5, 1.25); },
+              u"panelHoehe"_s,
+              [](S &, PanelAnsicht &p) { panelTippe(p, u"panelHoehe"_s, u"2,4"_s); },
+              // the new height, and the room's result marked outdated
+              [](const E &e) {
+                  const auto l = leuchteIn(e, u"buero1_l0_0"_s);
+                  return l && std::abs(l->montagehoeheM - 2.4) < 1e-9
+                      && e.raeume[0].ergebnisVeraltet;
+              },
+              false,
+              2});
+    f.append({"moebel",
+              u"moebel"_s,
+              [](U &, N &, const P &) { return QPointF(3, 2); },
+              u"panelObjektXWert"_s,
+              [](S &, PanelAnsicht &p) { panelKlicke(p, u"panelObjektXPlus"_s); },
+              [](const E &e) {
+                  const auto m = nachId(e.moebel, u"t1"_s);
+                  return m && m->positionM.x() > 3 + 1e-9;
+              }});
+    f.append({"sanitaer",
+              u"sanitaer"_s,
+              [](U &u, N &n, const P &p) {
+                  SanitaerInstanz s;
+                  s.id = u"wc"_s;
+                  s.positionM = {5, 4};
+                  s.breiteM = 0.4;
+                  s.tiefeM = 0.6;
+                  schreibeUndWarte(u, n, p, [s](E &e) { e.sanitaer = {s}; });
+                  return QPointF(5, 4);
+              },
+              u"panelBodenabstandWert"_s,
+              [](S &, PanelAnsicht &p) { panelKlicke(p, u"panelBodenabstandPlus"_s); },
+              [](const E &e) {
+                  const auto s = nachId(e.sanitaer, u"wc"_s);
+                  return s && s->bodenabstandM > 1e-9;
+              }});
+    f.append({"treppe",
+              u"treppe"_s,
+              [](U &u, N &n, const P &p) {
+                  TreppeInstanz t;
+                  t.id = u"treppe"_s;
+                  t.antrittM = {10.4, 2.6};
+                  t.austrittM = {10.4, 3.8};
+                  schreibeUndWarte(u, n, p, [t](E &e) { e.treppen = {t}; });
+                  return QPointF(10.4, 3.2);
+              },
+              u"panelSteigungenWert"_s,
+              [](S &, PanelAnsicht &p) { panelKlicke(p, u"panelSteigungenPlus"_s); },
+              [](const E &e) {
+                  const auto t = nachId(e.treppen, u"treppe"_s);
+                  return t && t->anzahlSteigungen == 19;
+              }});
+    f.append({"aufzug",
+              u"aufzug"_s,
+              [](U &u, N &n, const P &p) {
+                  AufzugInstanz a;
+                  a.id = u"aufzug"_s;
+                  // outlines in drawing units
+                  a.schachtPolygon = {{850, 15}, {890, 15}, {890, 55}, {850, 55}};
+                  schreibeUndWarte(u, n, p, [a](E &e) { e.aufzuege = {a}; });
+                  return QPointF(17.4, 0.7);
+              },
+              u"panelHaltestellenWert"_s,
+              [](S &, PanelAnsicht &p) { panelKlicke(p, u"panelHaltestellenPlus"_s); },
+              [](const E &e) {
+                  const auto a = nachId(e.aufzuege, u"aufzug"_s);
+                  return a && a->anzahlHaltestellen == 4;
+              }});
+    f.append({"gelaender",
+              u"gelaender"_s,
+              [](U &u, N &n, const P &p) {
+                  GelaenderInstanz g;
+                  g.id = u"gelaender"_s;
+                  g.punkteM = {{2, 5.5}, {3.4, 5.5}};
+                  schreibeUndWarte(u, n, p, [g](E &e) { e.gelaender = {g}; });
+                  return QPointF(2.7, 5.5);
+              },
+              u"panelHoeheWert"_s,
+              [](S &, PanelAnsicht &p) { panelKlicke(p, u"panelHoehePlus"_s); },
+              [](const E &e) {
+                  const auto g = nachId(e.gelaender, u"gelaender"_s);
+                  return g && g->hoeheM > 0.9 + 1e-9;
+              }});
+    f.append({"stuetze",
+              u"stuetze"_s,
+              [](U &u, N &n, const P &p) {
+                  StuetzeInstanz s;
+                  s.id = u"stuetze"_s;
+                  s.positionM = {5.5, 0.5};
+                  schreibeUndWarte(u, n, p, [s](E &e) { e.stuetzen = {s}; });
+                  return QPointF(5.5, 0.5);
+              },
+              u"panelBreiteWert"_s,
+              [](S &, PanelAnsicht &p) { panelKlicke(p, u"panelBreitePlus"_s); },
+              [](const E &e) {
+                  const auto s = nachId(e.stuetzen, u"stuetze"_s);
+                  return s && s->abmessungXM > 0.3 + 1e-9;
+              }});
+    f.append({"schornstein",
+              u"schornstein"_s,
+              [](U &u, N &n, const P &p) {
+                  SchornsteinInstanz s;
+                  s.id = u"schornstein"_s;
+                  s.positionM = {10.5, 4.4};
+                  schreibeUndWarte(u, n, p, [s](E &e) { e.schornsteine = {s}; });
+                  return QPointF(10.5, 4.4);
+              },
+              u"panelZuegeWert"_s,
+              [](S &, PanelAnsicht &p) { panelKlicke(p, u"panelZuegePlus"_s); },
+              [](const E &e) {
+                  const auto s = nachId(e.schornsteine, u"schornstein"_s);
+                  return s && s->anzahlZuege == 2;
+              }});
+    f.append({"schacht",
+              u"schacht"_s,
+              [](U &u, N &n, const P &p) {
+                  SchachtInstanz s;
+                  s.id = u"schacht"_s;
+                  s.polygon = {{860, 150}, {890, 150}, {890, 180}, {860, 180}};
+                  schreibeUndWarte(u, n, p, [s](E &e) { e.schaechte = {s}; });
+                  return QPointF(17.5, 3.3);
+              },
+              u"panelDurchgaengig"_s,
+              [](S &, PanelAnsicht &p) { panelKlicke(p, u"panelDurchgaengig"_s); },
+              [](const E &e) {
+                  const auto s = nachId(e.schaechte, u"schacht"_s);
+                  return s && !s->durchgaengig;
+              }});
+    f.append({"brandschutzSymbol",
+              u"brandschutzSymbol"_s,
+              [](U &u, N &n, const P &p) {
+                  BrandschutzSymbolInstanz s =
+                      BrandschutzSymbolInstanz::neu({2, 4}, BrandschutzSymbol::feuerloescher);
+                  s.id = u"loescher"_s;
+                  schreibeUndWarte(u, n, p, [s](E &e) { e.brandschutzSymbole = {s}; });
+                  return QPointF(2, 4);
+              },
+              u"panelSchildAnzahlWert"_s,
+              [](S &, PanelAnsicht &p) { panelKlicke(p, u"panelSchildAnzahlPlus"_s); },
+              [](const E &e) {
+                  const auto s = nachId(e.brandschutzSymbole, u"loescher"_s);
+                  return s && s->anzahl == 2;
+              }});
+    f.append(
+        {"oeffnung",
+         u"oeffnung"_s,
+         [](U &, N &, const P &) { return QPointF(3, 0); },
+         u"panelOeffnungBreite"_s,
+         [](S &, PanelAnsicht &p) { panelTippe(p, u"panelOeffnungBreite"_s, u"1,25"_s); },
+         [](const E &e) { return std::abs(e.raeume[0].oeffnungen[0].breiteM - 1.25) < 1e-9; }});
+    f.append({"text",
+              u"text"_s,
+              [](U &u, N &n, const P &p) {
+                  TextAnnotationInstanz t;
+                  t.id = u"text"_s;
+                  t.positionM = {9, 4.4};
+                  t.text = u"Technik"_s;
+                  schreibeUndWarte(u, n, p, [t](E &e) { e.textAnnotationen = {t}; });
+                  return QPointF(9, 4.4);
+              },
+              u"panelTextGroesse"_s,
+              [](S &, PanelAnsicht &p) { panelTippe(p, u"panelTextGroesse"_s, u"20"_s); },
+              [](const E &e) {
+                  const auto t = nachId(e.textAnnotationen, u"text"_s);
+                  return t && std::abs(t->schriftgroessePx - 20) < 1e-9;
+              }});
+    f.append({"bemassung",
+              u"bemassung"_s,
+              [](U &u, N &n, const P &p) {
+                  const BemassungInstanz b =
+                      BemassungInstanz::zweiPunkte(u"mass"_s, true, {12, 4.5}, {15, 4.5}, 0);
+                  schreibeUndWarte(u, n, p, [b](E &e) { e.bemassungen = {b}; });
+                  // where the plan draws its line
+                  const auto linie = plan::masslinieImPlan(b);
+                  return linie ? linie->center() / 50 : QPointF();
+              },
+              u"panelSeiteLinks"_s,
+              [](S &, PanelAnsicht &p) { panelKlicke(p, u"panelSeiteLinks"_s); },
+              [](const E &e) {
+                  const auto b = nachId(e.bemassungen, u"mass"_s);
+                  return b && b->seite == MasskettenSeite::links;
+              }});
+    f.append({"pfeilLinie",
+              u"pfeilLinie"_s,
+              [](U &u, N &n, const P &p) {
+                  PfeilLinieInstanz l;
+                  l.id = u"linie"_s;
+                  l.startM = {13.2, 0.8};
+                  l.endM = {15.8, 0.8};
+                  schreibeUndWarte(u, n, p, [l](E &e) { e.pfeilLinien = {l}; });
+                  return QPointF(14.5, 0.8);
+              },
+              u"panelIstPfeil"_s,
+              [](S &, PanelAnsicht &p) { panelKlicke(p, u"panelIstPfeil"_s); },
+              [](const E &e) {
+                  const auto l = nachId(e.pfeilLinien, u"linie"_s);
+                  return l && l->istPfeil;
+              }});
+    f.append({"notleuchte",
+              u"notleuchte"_s,
+              [](U &u, N &n, const P &) {
+                  return weitereLeuchte(u, n, u"not1"_s, LeuchtenKontext::notbeleuchtung);
+              },
+              u"panelNotleuchteHoehe"_s,
+              [](S &, PanelAnsicht &p) { panelTippe(p, u"panelNotleuchteHoehe"_s, u"2,5"_s); },
+              [](const E &e) {
+                  const auto l = leuchteIn(e, u"not1"_s);
+                  return l && std::abs(l->montagehoeheM - 2.5) < 1e-9;
+              }});
+    f.append({"rettungszeichen",
+              u"rettungszeichen"_s,
+              [](U &u, N &n, const P &) {
+                  return weitereLeuchte(u, n, u"rzl1"_s, LeuchtenKontext::rettungszeichen);
+              },
+              u"panelRzlHoeheWert"_s,
+              [](S &, PanelAnsicht &p) { panelKlicke(p, u"panelRzlHoehePlus"_s); },
+              [](const E &e) {
+                  const auto l = leuchteIn(e, u"rzl1"_s);
+                  return l && l->montagehoeheM > 2.2 + 1e-9;
+              }});
+    // a room and a zone are edited in their sheets
+    f.append({"raum",
+              u"raum"_s,
+              [](U &, N &, const P &) { return QPointF(10.5, 2.5); },
+              u"panelRaumTitel"_s,
+              [](S &seite, PanelAnsicht &p) {
+                  panelKlicke(p, u"panelBearbeiten"_s);
+                  RaumBearbeitenSheet *sheet = nullptr;
+                  cloudtest::warteBis([&] {
+                      sheet = seite.findChild<RaumBearbeitenSheet *>(u"raumBearbeitenSheet"_s);
+                      return sheet && sheet->isVisible();
+                  });
+                  ASSERT_TRUE(sheet);
+                  sheet->findChild<FormularTextfeld *>(u"raumName"_s)->setzeText(u"Büro Süd"_s);
+                  sheet->speichern();
+              },
+              // the sheet's fields, then the outline's label through the drawing
+              [](const E &e) { return e.raeume[1].bezeichnung == u"Büro Süd"_s; },
+              false,
+              2});
+    f.append({"zone",
+              u"zone"_s,
+              [](U &u, N &n, const P &p) {
+                  schreibeUndWarte(u, n, p, [](E &e) {
+                      ZonenModel z;
+                      z.id = u"zone1"_s;
+                      z.name = u"Leseecke"_s;
+                      z.geometrie = {{600, 160}, {680, 160}, {680, 230}, {600, 230}};
+                      e.raeume[2].zusatzZonen = {z};
+                  });
+                  return QPointF(12.2, 4.4);
+              },
+              u"panelZoneSoll"_s,
+              [](S &seite, PanelAnsicht &p) {
+                  panelKlicke(p, u"panelBearbeiten"_s);
+                  ZonenSheet *sheet = nullptr;
+                  cloudtest::warteBis([&] {
+                      sheet = seite.findChild<ZonenSheet *>(u"zonenSheet"_s);
+                      return sheet && sheet->isVisible();
+                  });
+                  ASSERT_TRUE(sheet);
+                  sheet->findChild<FormularTextfeld *>(u"zonenName"_s)->setzeText(u"Lesezone"_s);
+                  sheet->speichern();
+              },
+              [](const E &e) {
+                  const auto z = nachId(e.raeume[2].zusatzZonen, u"zone1"_s);
+                  return z && z->name == u"Lesezone"_s;
+              }});
+    f.append({"wandauslass",
+              u"wandauslass"_s,
+              [](U &, N &n, const P &) {
+                  WandauslassInstanz wa;
+                  wa.id = u"wa1"_s;
+                  wa.raumId = u"buero1"_s;
+                  wa.position = {5, 0};
+                  wa.nummerLabel = u"WA-1"_s;
+                  wa.felderUnten = {WandauslassFeldTyp::steckdose230V};
+                  n.geraete().wandauslassSetzen(u"buero1"_s, wa);
+                  cloudtest::warteBis([&] { return !n.schreibtNoch(); });
+                  return QPointF(5, 0);
+              },
+              // the outlet's own fields live in its wizard; the panel deletes it
+              u"panelKonfigurieren"_s,
+              [](S &, PanelAnsicht &p) { panelKlicke(p, u"panelWandauslassLoeschen"_s); },
+              // a step of its own, so its notice's undo takes back this deletion only
+              [](const E &e) { return e.raeume[0].wandauslaesse.isEmpty(); },
+              true,
+              1,
+              1});
+    f.append({"sensor",
+              u"sensor"_s,
+              [](U &u, N &n, const P &p) {
+                  SensorInstanz s;
+                  s.id = u"sen"_s;
+                  s.position = {2, 3};
+                  s.montageArt = SensorMontageArt::anbau;
+                  schreibeUndWarte(u, n, p, [s](E &e) { e.raeume[0].sensoren = {s}; });
+                  return QPointF(2, 3);
+              },
+              u"panelSensorMontage"_s,
+              [](S &, PanelAnsicht &p) { panelKlicke(p, u"panelSensorMontage"_s); },
+              [](const E &e) {
+                  const auto s = nachId(e.raeume[0].sensoren, u"sen"_s);
+                  return s && s->montageArt == SensorMontageArt::einbau;
+              },
+              true});
+    f.append({"verteilerdose",
+              u"verteilerdose"_s,
+              [](U &u, N &n, const P &p) {
+                  VerteilerdoseInstanz v;
+                  v.id = u"vd1"_s;
+                  v.raumId = u"buero1"_s;
+                  v.position = {1, 0.4};
+                  schreibeUndWarte(u, n, p, [v](E &e) { e.raeume[0].verteilerdosen = {v}; });
+                  return QPointF(1, 0.4);
+              },
+              u"panelVdHinweis"_s,
+              {},
+              {},
+              true});
+    f.append({"unterverteilung",
+              u"unterverteilung"_s,
+              [](U &u, N &n, const P &p) {
+                  UnterverteilungInstanz v;
+                  v.id = u"uv1"_s;
+                  v.position = {0.4, 2};
+                  schreibeUndWarte(u, n, p, [v](E &e) { e.unterverteilungen = {v}; });
+                  return QPointF(0.4, 2);
+              },
+              // its configuration has a dialog of its own; the panel deletes it, as one step
+              u"panelUvKonfigurieren"_s,
+              [](S &, PanelAnsicht &p) { panelKlicke(p, u"panelUvLoeschen"_s); },
+              [](const E &e) { return e.unterverteilungen.isEmpty(); },
+              true,
+              1,
+              1});
+    f.append({"heizkreisverteiler",
+              u"heizkreisverteiler"_s,
+              [](U &u, N &n, const P &p) {
+                  HeizkreisverteilerInstanz v;
+                  v.id = u"hkv1"_s;
+                  v.position = QPointF(0.4, 0.6);
+                  schreibeUndWarte(u, n, p, [v](E &e) { e.heizkreisverteiler = {v}; });
+                  return QPointF(0.4, 0.6);
+              },
+              u"panelHkvMontage"_s,
+              [](S &, PanelAnsicht &p) { panelKlicke(p, u"panelHkvMontage"_s); },
+              [](const E &e) {
+                  const auto v = nachId(e.heizkreisverteiler, u"hkv1"_s);
+                  return v && v->montageArt == UvMontageArt::aufputz;
+              },
+              true});
+    PanelFall weg {
+        "rettungsweg",
+        u"rettungsweg"_s,
+        [](U &u, N &n, const P &p) {
+            RettungswegModel w;
+            w.id = u"weg1"_s;
+            w.bezeichnung = u"Flucht Flur"_s;
+            // points in drawing units
+            w.aeste = {{u"ast1"_s, {{50, 325}, {850, 325}}, {}}};
+            schreibeUndWarte(u, n, p, [w](E &e) { e.rettungswege = {w}; });
+            return QPointF(2.5, 6.5);
+        },
+        u"panelRettungswegHinweis"_s,
+        [](S &, PanelAnsicht &p) { panelTippe(p, u"panelRettungswegBreite"_s, u"2,0"_s); },
+        [](const E &e) {
+            const auto w = nachId(e.rettungswege, u"weg1"_s);
+            return w && std::abs(w->breiteM - 2.0) < 1e-9;
+        }};
+    weg.vorher = [](N &n) {
+        n.aendere([](ZeichenZustand &z) { z.ebeneSichtbar[ZeichenEbene::rettungsweg] = true; });
+    };
+    f.append(weg);
+    PanelFall antipanik {"antipanik",
+                         u"antipanik"_s,
+                         [](U &u, N &n, const P &p) {
+                             schreibeUndWarte(
+                                 u, n, p, [](E &e) { e.raeume[1].hatAntipanikBereich = true; });
+                             return QPointF(10.5, 2.5);
+                         },
+                         u"panelAntipanikKopf"_s,
+                         [](S &, PanelAnsicht &p) { panelKlicke(p, u"panelAntipanikLoeschen"_s); },
+                         [](const E &e) { return !e.raeume[1].hatAntipanikBereich; },
+                         false,
+                         1,
+                         1};
+    antipanik.vorher = [](N &n) {
+        n.aendere([](ZeichenZustand &z) { z.ebeneSichtbar[ZeichenEbene::notleuchten] = true; });
+    };
+    f.append(antipanik);
+    // two luminaires in a frame drawn with the mouse
+    PanelFall mehrfach {
+        "mehrfach",
+        u"mehrfach"_s,
+        [](U &, N &, const P &) { return QPointF(0.8, 0.6); },
+        u"panelMehrfachKopf"_s,
+        [](S &, PanelAnsicht &p) { panelTippe(p, u"panelMehrfachHoehe"_s, u"2,5"_s); },
+        [](const E &e) {
+            const auto a = leuchteIn(e, u"buero1_l0_0"_s);
+            const auto b = leuchteIn(e, u"buero1_l0_1"_s);
+            return a && b && std::abs(a->montagehoeheM - 2.5) < 1e-9
+                && std::abs(b->montagehoeheM - 2.5) < 1e-9;
+        },
+        false,
+        // the heights and the room's result marked outdated, as one step
+        2,
+        1};
+    mehrfach.waehlen = [](ZeichenLeinwand &l, QPointF von) {
+        // held a moment on empty floor, the press draws a frame
+        static TestUhr uhr;
+        l.setzeUhr(uhr);
+        const auto bild = [&](QPointF m) { return l.ansicht().zuBildschirm(m * 50); };
+        maus(&l, QEvent::MouseButtonPress, bild(von), Qt::LeftButton, Qt::LeftButton);
+        uhr.vorspulen(120);
+        for (int i = 1; i <= 10; ++i)
+            maus(&l,
+                 QEvent::MouseMove,
+                 bild(von + i / 10.0 * QPointF(1.4, 3.8)),
+                 Qt::NoButton,
+                 Qt::LeftButton);
+        maus(&l,
+             QEvent::MouseButtonRelease,
+             bild(von + QPointF(1.4, 3.8)),
+             Qt::LeftButton,
+             Qt::NoButton);
+    };
+    f.append(mehrfach);
+    // the roof of the top floor: a second click in a room goes on from the room to the roof
+    PanelFall dach {"dach",
+                    u"dach"_s,
+                    [](U &u, N &n, const P &p) {
+                        n.schreibeGebaeude({p.projektId, u"g"_s, u"b"_s},
+                                           [](GebaeudeModel &b) { b.dach = DachData {}; });
+                        cloudtest::warteBis([&] { return !n.schreibtNoch(); });
+                        u.liste().schreibenAbwarten();
+                        return QPointF(10.5, 2.5);
+                    },
+                    u"panelDachTitel"_s,
+                    [](S &seite, PanelAnsicht &p) {
+                        panelKlicke(p, u"panelLoeschen"_s);
+                        warteEreignisse();
+                        auto *frage =
+                            seite.findChild<BestaetigungsDialog *>(u"bestaetigungsDialog"_s);
+                        ASSERT_TRUE(frage);
+                        QTest::keyClick(frage, Qt::Key_Return);
+                    },
+                    {},
+                    false,
+                    1,
+                    1};
+    dach.imGebaeude = [](const GebaeudeModel &b) { return !b.dach.has_value(); };
+    dach.waehlen = [](ZeichenLeinwand &l, QPointF wo) {
+        const QPoint bild = l.ansicht().zuBildschirm(wo * 50).toPoint();
+        QTest::mouseClick(&l, Qt::LeftButton, {}, bild);
+        warteEreignisse();
+        QTest::mouseClick(&l, Qt::LeftButton, {}, bild);
+    };
+    f.append(dach);
+    f.append({"kabelstrang",
+              u"kabelstrang"_s,
+              [](U &u, N &n, const P &p) {
+                  KabelstrangAst ast;
+                  ast.id = u"ast1"_s;
+                  // drawing units
+                  ast.punkte = {{50, 40}, {250, 40}};
+                  KabelstrangModel k;
+                  k.id = u"strang1"_s;
+                  k.aeste = {ast};
+                  schreibeUndWarte(u, n, p, [k](E &e) { e.kabelstraenge = {k}; });
+                  return QPointF(2.5, 0.8);
+              },
+              u"panelKabelAst"_s,
+              [](S &, PanelAnsicht &p) { panelKlicke(p, u"panelKabelLoeschen"_s); },
+              [](const E &e) { return e.kabelstraenge.isEmpty(); },
+              true,
+              1,
+              1});
+    return f;
+}
+
+} // namespace
+
+// Every kind of element with a property panel, on the real page: stored on the floor and
+// loaded with it, picked by a click on the plan with the select tool, its content opens with
+// its own controls; one field changed there reaches the stored floor as one write and one undo
+// step, and undo takes it back out of the store.
+TEST(LeinwandSeite, JedesPanelOeffnetSichUndSchreibtEinmal)
+{
+    for (const PanelFall &fall : panelFaelle()) {
+        SCOPED_TRACE(fall.name);
+        LeinwandUmgebung u;
+        const QString id = u.projekt();
+        auto *seite = u.oeffne(id);
+        ASSERT_TRUE(seite && seite->leinwand());
+        const projekte::KnotenPfad pfad {id, u"g"_s, u"b"_s, u"eg"_s};
+        const QPointF wo = fall.legen(u, *seite->leinwand()->notifier(), pfad);
+        // the floor opened again loads what is stored
+        u.router->pop();
+        warteEreignisse();
+        seite = u.oeffne(id);
+        ASSERT_TRUE(seite && seite->leinwand() && seite->panel());
+        ZeichenLeinwand *l = seite->leinwand();
+        ZeichenZustandNotifier *n = l->notifier();
+        PanelAnsicht *p = seite->panel();
+        const auto etage = [&] {
+            cloudtest::warteBis([&] { return !n->schreibtNoch(); });
+            u.liste().schreibenAbwarten();
+            warteEreignisse();
+            return *projekte::findeEtage(u.liste().liste(), pfad);
+        };
+        const auto gespeichert = [&] {
+            const EtageModel e = etage();
+            return fall.imGebaeude
+                ? fall.imGebaeude(*projekte::findeGebaeude(u.liste().liste(), pfad))
+                : fall.gespeichert(e);
+        };
+        if (fall.installation)
+            n->installation().installationsModusStarten({u"buero1"_s});
+        if (fall.vorher)
+            fall.vorher(*n);
+        // the select tool, as a user takes it before clicking
+        n->aendere([](ZeichenZustand &z) {
+            zeichnen::leereAlleAuswahlen(z);
+            z.aktivesWerkzeug = ZeichenWerkzeug::auswaehlen;
+        });
+        warteEreignisse();
+        if (fall.waehlen)
+            fall.waehlen(*l, wo);
+        else
+            QTest::mouseClick(l, Qt::LeftButton, {}, l->ansicht().zuBildschirm(wo * 50).toPoint());
+        warteEreignisse();
+        EXPECT_EQ(p->inhalt(), fall.inhalt);
+        if (p->inhalt() != fall.inhalt)
+            continue;
+        auto *steuerung = p->findChild<QWidget *>(fall.steuerung);
+        EXPECT_TRUE(steuerung && steuerung->isVisible()) << fall.steuerung.toStdString();
+        u.fotoInBeidenThemen(u"panel_art_"_s + QString::fromLatin1(fall.name));
+        if (!fall.aendern)
+            continue;
+        ASSERT_FALSE(gespeichert());
+        const std::size_t schritte = n->commandStack().groesse();
+        int schreiben = 0;
+        QObject::connect(
+            &u.liste(), &ProjektListeNotifier::geaendert, p, [&schreiben] { ++schreiben; });
+        fall.aendern(*seite, *p);
+        cloudtest::warteBis([&] { return gespeichert(); });
+        EXPECT_TRUE(gespeichert());
+        EXPECT_EQ(schreiben, fall.schreibvorgaenge);
+        EXPECT_EQ(n->commandStack().groesse(), schritte + fall.schritte);
+        if (fall.schritte > 0) {
+            n->undo();
+            EXPECT_FALSE(gespeichert());
+        }
+    }
+}
+
+// On a window too narrow for the panel's column the panel lies over the plan's lower edge,
+// centred and no higher than half the plan; it works there as beside the plan, goes while
+// nothing is selected and returns to its column on a wider window.
+TEST(LeinwandSeite, PanelLiegtImSchmalenFensterUeberDemPlan)
+{
+    LeinwandUmgebung u(LeinwandUmgebung::Sperren::mit);
+    const QString id = u.projekt();
+    auto *seite = u.oeffne(id);
+    ASSERT_TRUE(seite && seite->leinwand() && seite->panel());
+    ZeichenLeinwand *l = seite->leinwand();
+    ZeichenZustandNotifier *n = l->notifier();
+    PanelAnsicht *p = seite->panel();
+    const QString leuchte = n->zustand().leuchtenProRaum.value(u"buero1"_s).first().id;
+    const auto quer = [&] {
+        for (const LeuchtenInstanz &x : n->zustand().leuchtenProRaum.value(u"buero1"_s))
+            if (x.id == leuchte)
+                return x.querAusgerichtet;
+        return false;
+    };
+    for (const int breite : {800, 640, 480}) {
+        SCOPED_TRACE(breite);
+        fensterZiehen(u.fenster, breite, 700);
+        n->leuchten().leuchteAuswaehlen(u"buero1"_s, leuchte);
+        warteEreignisse();
+        EXPECT_EQ(u.fenster.width(), breite);
+        EXPECT_LE(u.fenster.minimumSizeHint().width(), breite);
+        ASSERT_EQ(p->inhalt(), u"leuchte"_s);
+        ASSERT_TRUE(p->isVisible());
+        const QRect plan(l->mapTo(&u.fenster, QPoint(0, 0)), l->size());
+        const QRect panel(p->mapTo(&u.fenster, QPoint(0, 0)), p->size());
+        EXPECT_TRUE(u.fenster.rect().contains(panel));
+        // beside the plan at 800 px, over it on the narrow windows
+        EXPECT_EQ(p->schwebend(), breite < 800);
+        if (p->schwebend()) {
+            EXPECT_EQ(p->parentWidget(), l);
+            EXPECT_TRUE(plan.contains(panel));
+            EXPECT_LE(panel.height(), plan.height() / 2);
+            EXPECT_LE(panel.width(), PanelAnsicht::schwebendBreite);
+            EXPECT_NEAR(panel.center().x(), plan.center().x(), 1);
+            EXPECT_NEAR(panel.bottom(), plan.bottom(), 10);
+        } else {
+            EXPECT_FALSE(panel.intersects(plan));
+            EXPECT_GE(panel.width(), PanelAnsicht::schmaleBreite);
+        }
+        u.fotoInBeidenThemen(u"panel_schmal_%1"_s.arg(breite));
+        // its controls act as they do beside the plan
+        const bool vorher = quer();
+        auto *knopf = p->findChild<QPushButton *>(u"panelQuer"_s);
+        ASSERT_TRUE(knopf && knopf->isVisible());
+        QTest::mouseClick(knopf, Qt::LeftButton);
+        warteEreignisse();
+        EXPECT_EQ(quer(), !vorher);
+        // nothing selected: over the plan it takes no room
+        n->aendere([](ZeichenZustand &z) { zeichnen::leereAlleAuswahlen(z); });
+        warteEreignisse();
+        EXPECT_EQ(p->isVisible(), !p->schwebend());
+    }
+    // a wide window has it back in its column
+    u.fenster.resize(1280, 700);
+    warteEreignisse();
+    n->leuchten().leuchteAuswaehlen(u"buero1"_s, leuchte);
+    warteEreignisse();
+    EXPECT_FALSE(p->schwebend());
+    EXPECT_NE(p->parentWidget(), l);
+    EXPECT_TRUE(p->isVisible());
+    EXPECT_FALSE(QRect(p->mapTo(&u.fenster, QPoint(0, 0)), p->size())
+                     .intersects(QRect(l->mapTo(&u.fenster, QPoint(0, 0)), l->size())));
 }
