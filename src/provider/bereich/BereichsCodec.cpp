@@ -51,29 +51,7 @@ SpaltenIndex spaltenIndex(const QStringList &spalten)
 
 QVariantList zeileAus(const json::Json &objekt, const SpaltenIndex &index)
 {
-    QVariantList werte(static_cast<qsizetype>(index.size()));
-    for (auto it = objekt.begin(); it != objekt.end(); ++it) {
-        const auto spalte = index.find(it.key());
-        if (spalte == index.end() || it->is_null())
-            continue;
-        QVariant &wert = werte[spalte->second];
-        if (it->is_string()) {
-            const std::string &t = it->get_ref<const std::string &>();
-            wert = QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
-        } else if (it->is_boolean()) {
-            wert = it->get<bool>() ? 1 : 0;
-        } else if (it->is_number_integer()) {
-            wert = static_cast<qlonglong>(it->get<qint64>());
-        } else if (it->is_number()) {
-            wert = it->get<double>();
-        } else if (it->empty()) {
-            // Most list columns hold an empty list: its text without the writer's set-up.
-            wert = it->is_array() ? QStringLiteral("[]") : QStringLiteral("{}");
-        } else {
-            wert = QString::fromUtf8(json::schreibe(*it));
-        }
-    }
-    return werte;
+    return json::zeileAusObjekt(objekt, index, static_cast<qsizetype>(index.size()));
 }
 
 QSet<QString> strukturierteSpalten(const json::Json &objekt, const QStringList &spalten)
@@ -151,6 +129,14 @@ QString ZeilenStapel::text(qsizetype zeile, std::size_t spalte) const
     if (z.art != ZeilenSicht::Art::text)
         return {};
     return QString::fromUtf8(m_text.data() + z.anfang, static_cast<qsizetype>(z.laenge));
+}
+
+qint64 ZeilenStapel::ganz(qsizetype zeile, std::size_t spalte) const
+{
+    if (spalte >= m_spalten || zeile >= m_zeilen)
+        return 0;
+    const Zelle &z = m_zellen[static_cast<std::size_t>(zeile) * m_spalten + spalte];
+    return z.art == ZeilenSicht::Art::ganz ? z.ganz : 0;
 }
 
 json::Json ZeilenStapel::json(qsizetype zeile, const ZeilenForm &form) const
