@@ -104,6 +104,22 @@ void BM_KundenLadenUndLesen(benchmark::State &state)
 }
 BENCHMARK(BM_KundenLadenUndLesen)->Unit(benchmark::kMillisecond);
 
+// The row values of 50,000 pulled customers as a merge stores them: straight from the fields
+// (Arg 0, `BereichsCodec::zeile`) and through the value tree (Arg 1), on one thread.
+void BM_KundenZeilenSchreiben(benchmark::State &state)
+{
+    const bool ueberBaum = state.range(0) != 0;
+    const auto &kunden = datei().kunden;
+    const BereichsCodec<KundeModel> codec(kundendb::kundenTabelle().spaltenNamen());
+    for (auto _ : state) {
+        qsizetype zellen = 0;
+        for (const KundeModel &k : kunden)
+            zellen += (ueberBaum ? codec.zeileUeberBaum(k) : codec.zeile(k)).size();
+        benchmark::DoNotOptimize(zellen);
+    }
+}
+BENCHMARK(BM_KundenZeilenSchreiben)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 // One keystroke on the list: filter and sort the index list over kept search texts.
 void BM_KundenSucheTastendruck(benchmark::State &state)
 {
