@@ -856,14 +856,14 @@ private:
             const Bereichsteil &teil = gelesen[t];
             for (std::size_t i = 0; i < teil.rowids.size(); ++i) {
                 const qsizetype p = platz(teil.rowids[i]);
-                if (p < 0)
+                if (p < 0 || anPlatz[static_cast<std::size_t>(p)].first >= 0)
                     return false;
                 anPlatz[static_cast<std::size_t>(p)] = {t, static_cast<qsizetype>(i)};
                 ++gefunden;
             }
             for (std::size_t i = 0; i < teil.uebersprungen.size(); ++i) {
                 const qsizetype p = platz(teil.uebersprungen[i]);
-                if (p < 0)
+                if (p < 0 || anPlatz[static_cast<std::size_t>(p)].first >= 0)
                     return false;
                 anPlatz[static_cast<std::size_t>(p)] = {t, -1 - static_cast<qsizetype>(i)};
                 ++gefunden;
@@ -871,17 +871,32 @@ private:
         }
         if (gefunden != folge.size())
             return false;
+        // Where each range's records go in the list; moving them there (and freeing what is
+        // left of them) runs per range on the pool, as it touches every record once more.
+        std::vector<std::vector<qsizetype>> ziele(static_cast<std::size_t>(gelesen.size()));
+        for (qsizetype t = 0; t < gelesen.size(); ++t)
+            ziele[static_cast<std::size_t>(t)].resize(
+                static_cast<std::size_t>(gelesen[t].ladung.liste.size()));
         qsizetype anzahl = 0;
-        for (const Bereichsteil &teil : gelesen)
-            anzahl += teil.ladung.liste.size();
-        ladung.liste.reserve(ladung.liste.size() + anzahl);
         for (const auto &[t, i] : anPlatz) {
-            BereichsLadung<T> &teil = gelesen[t].ladung;
             if (i >= 0)
-                ladung.liste.append(std::move(teil.liste[i]));
+                ziele[static_cast<std::size_t>(t)][static_cast<std::size_t>(i)] = anzahl++;
             else
-                ladung.warnungen.append(std::move(teil.warnungen[-1 - i]));
+                ladung.warnungen.append(std::move(gelesen[t].ladung.warnungen[-1 - i]));
         }
+        ladung.liste.resize(anzahl);
+        T *liste = ladung.liste.data();
+        QList<QFuture<void>> verschieben;
+        for (qsizetype t = 0; t < gelesen.size(); ++t)
+            verschieben.append(QtConcurrent::run(
+                [liste, &teil = gelesen[t], &ziel = ziele[static_cast<std::size_t>(t)]] {
+                    T *quelle = teil.ladung.liste.data();
+                    for (std::size_t i = 0; i < ziel.size(); ++i)
+                        liste[ziel[i]] = std::move(quelle[i]);
+                    teil.ladung.liste = QList<T>();
+                }));
+        for (QFuture<void> &v : verschieben)
+            v.waitForFinished();
         return true;
     }
 
