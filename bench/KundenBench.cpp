@@ -104,6 +104,22 @@ void BM_KundenLadenUndLesen(benchmark::State &state)
 }
 BENCHMARK(BM_KundenLadenUndLesen)->Unit(benchmark::kMillisecond);
 
+// The row values of 50,000 pulled customers as a merge stores them: straight from the fields
+// (Arg 0, `BereichsCodec::zeile`) and through the value tree (Arg 1), on one thread.
+void BM_KundenZeilenSchreiben(benchmark::State &state)
+{
+    const bool ueberBaum = state.range(0) != 0;
+    const auto &kunden = datei().kunden;
+    const BereichsCodec<KundeModel> codec(kundendb::kundenTabelle().spaltenNamen());
+    for (auto _ : state) {
+        qsizetype zellen = 0;
+        for (const KundeModel &k : kunden)
+            zellen += (ueberBaum ? codec.zeileUeberBaum(k) : codec.zeile(k)).size();
+        benchmark::DoNotOptimize(zellen);
+    }
+}
+BENCHMARK(BM_KundenZeilenSchreiben)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 // One keystroke on the list: filter and sort the index list over kept search texts.
 void BM_KundenSucheTastendruck(benchmark::State &state)
 {
@@ -299,6 +315,39 @@ void BM_KundenSyncUnveraendert(benchmark::State &state)
     state.counters["lokale_schreibvorgaenge"] = schreibvorgaenge;
 }
 BENCHMARK(BM_KundenSyncUnveraendert)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+// The list at start as the area module loads it (`BereichsModul::folgeNutzer` through
+// `ladeNachGroesse`): the rows read on connections of their own, the records handed to the UI
+// thread. Goal: 50,000 customers in <= 0.5 s with no stall of the UI thread over 50 ms.
+void BM_KundenLadenAmStart(benchmark::State &state)
+{
+    const auto art = kundenBenchArt();
+    const QString pfad = datei().pfad;
+    QTemporaryDir tmp;
+    SystemUhr uhr;
+    CloudHeim heim {{tmp.filePath(u"heim"_s), 1000, 500}, uhr, nullptr};
+    warte(heim.starte());
+    const auto db = Datenbank::oeffne(pfad, art.schema);
+    double stockung = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto store = std::make_unique<BereichsStore<KundeModel>>(
+            art, BereichsStore<KundeModel>::Dienste {*db, heim.dokumente(), uhr, [] {
+                                                         return BereichsNutzer {u"U1"_s, {}, {}};
+                                                     }});
+        state.ResumeTiming();
+        const Stockung s;
+        warte(store->ladeNachGroesse());
+        stockung = std::max(stockung, s.laengsteMs());
+        if (store->liste().size() != anzahlKunden)
+            state.SkipWithError("nicht alle Kunden geladen");
+        state.PauseTiming();
+        store.reset();
+        state.ResumeTiming();
+    }
+    state.counters["max_stockung_ms"] = stockung;
+}
+BENCHMARK(BM_KundenLadenAmStart)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 void BM_KundenCsvExport(benchmark::State &state)
 {

@@ -2,7 +2,9 @@
 
 #include "kern/Verteilen.h"
 
+#include <QString>
 #include <QVarLengthArray>
+#include <QVariant>
 
 #include <algorithm>
 #include <cmath>
@@ -10,7 +12,9 @@
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 
 using namespace Qt::StringLiterals;
@@ -200,6 +204,45 @@ Json Art<double>::schreibe(double w)
 {
     return std::isfinite(w) ? Json(w) : Json(nullptr);
 }
+
+QVariant Art<double>::zelle(double w)
+{
+    return std::isfinite(w) ? QVariant(w) : QVariant();
+}
+
+QVariant zelleAus(const Json &wert)
+{
+    if (wert.is_string()) {
+        const std::string &t = wert.get_ref<const std::string &>();
+        return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
+    }
+    if (wert.is_boolean())
+        return wert.get<bool>() ? 1 : 0;
+    if (wert.is_number_integer())
+        return static_cast<qlonglong>(wert.get<qint64>());
+    if (wert.is_number())
+        return wert.get<double>();
+    if (wert.is_null())
+        return {};
+    // Most list columns hold an empty list: its text without the writer's set-up.
+    if (wert.empty())
+        return wert.is_array() ? u"[]"_s : u"{}"_s;
+    return QString::fromUtf8(schreibe(wert));
+}
+
+namespace detail {
+QVariant textZelle(const QString &text)
+{
+    // An empty text stays a text: a null one would be bound as NULL.
+    if (text.isNull())
+        return QString::fromUtf8("", 0);
+    const auto istSurrogat = [](QChar c) { return c.isSurrogate(); };
+    if (std::none_of(text.cbegin(), text.cend(), istSurrogat))
+        return text;
+    const std::string t = utf8(text);
+    return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
+}
+} // namespace detail
 
 QString Art<QString>::lese(const Json &j, const LeseKontext &k)
 {
@@ -550,6 +593,66 @@ void SchemaKern::leseIn(void *ziel, const Json &j, const LeseKontext &k) const
                 rest[it.key()] = it.value();
         *d->rest(ziel) = Rest(std::move(rest));
     }
+}
+
+QVariantList zeileAusObjekt(const Json &objekt,
+                            const std::unordered_map<std::string, qsizetype> &spalten,
+                            qsizetype anzahl)
+{
+    QVariantList werte(anzahl);
+    for (auto it = objekt.begin(); it != objekt.end(); ++it) {
+        const auto spalte = spalten.find(it.key());
+        if (spalte != spalten.end() && !it->is_null())
+            werte[spalte->second] = zelleAus(*it);
+    }
+    return werte;
+}
+
+ZeilenSpalten SchemaKern::zeilenSpalten(const std::vector<std::string> &spalten) const
+{
+    ZeilenSpalten z;
+    z.m_anzahl = static_cast<qsizetype>(spalten.size());
+    for (std::size_t i = 0; i < spalten.size(); ++i)
+        z.m_spalte.emplace(spalten[i], static_cast<qsizetype>(i));
+    for (const Daten::Teil &t : d->teile) {
+        qsizetype spalte = -1;
+        if (t.feld) {
+            const auto it = z.m_spalte.find(t.feld->hauptSchluessel());
+            if (it != z.m_spalte.end())
+                spalte = it->second;
+        } else if (t.schreibe) {
+            z.m_ueberBaum = true;
+        }
+        z.m_teil.push_back(spalte);
+    }
+    return z;
+}
+
+QVariantList
+SchemaKern::zeileAus(const void *quelle, const Rest *rest, const ZeilenSpalten &spalten) const
+{
+    if (spalten.m_ueberBaum || spalten.m_teil.size() != d->teile.size())
+        return zeileAusObjekt(schreibeAus(quelle, rest), spalten.m_spalte, spalten.m_anzahl);
+    QVariantList werte(spalten.m_anzahl);
+    // Which columns a field wrote, also as null: a kept key never stands in for a written one.
+    QVarLengthArray<bool, 64> geschrieben(spalten.m_anzahl, false);
+    for (std::size_t i = 0; i < d->teile.size(); ++i) {
+        const qsizetype spalte = spalten.m_teil[i];
+        if (spalte < 0)
+            continue;
+        QVariant &zelle = werte[spalte];
+        if (d->teile[i].feld->zelle(quelle, zelle))
+            geschrieben[spalte] = true;
+    }
+    if (rest && !rest->leer()) {
+        const Json &kept = rest->wert();
+        for (auto it = kept.begin(); it != kept.end(); ++it) {
+            const auto spalte = spalten.m_spalte.find(it.key());
+            if (spalte != spalten.m_spalte.end() && !geschrieben[spalte->second])
+                werte[spalte->second] = zelleAus(it.value());
+        }
+    }
+    return werte;
 }
 
 Json SchemaKern::schreibeAus(const void *quelle, const Rest *rest) const

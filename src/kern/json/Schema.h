@@ -11,6 +11,7 @@
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <QVariant>
 
 #include <algorithm>
 #include <concepts>
@@ -22,6 +23,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -113,11 +115,40 @@ template <typename A> auto mitForm(const Knoten &j, const LeseKontext &k)
 }
 } // namespace detail
 
+// A value as a store's column holds it, where each key of a record has a column of its own:
+// text as text, a flag as 0/1, integers and reals as such, a list or an object as its JSON text
+// ("[]" for an empty list), null as a null cell.
+[[nodiscard]] QVariant zelleAus(const Json &wert);
+
+namespace detail {
+// A text cell as the JSON text would give it back: a lone surrogate does not survive UTF-8,
+// so only such a text takes the way through it.
+[[nodiscard]] QVariant textZelle(const QString &text);
+
+template <typename A, typename M>
+concept SchreibtZelle = requires(const M &m)
+{
+    {
+        A::zelle(m)
+        } -> std::same_as<QVariant>;
+};
+
+// The cell of `wert` in form A: the form's own cell, or that of the value it writes.
+template <typename A, typename M> QVariant zelleMit(const M &wert)
+{
+    if constexpr (SchreibtZelle<A, M>)
+        return A::zelle(wert);
+    else
+        return zelleAus(A::schreibe(wert));
+}
+} // namespace detail
+
 template <> struct Art<bool>
 {
     static bool lese(const Json &j, const LeseKontext &k);
     static bool lese(const Knoten &j, const LeseKontext &k);
     static Json schreibe(bool w);
+    static QVariant zelle(bool w) { return w ? 1 : 0; }
 };
 
 template <typename I>
@@ -132,6 +163,7 @@ requires(std::is_integral_v<I> && !std::is_same_v<I, bool>) struct Art<I>
         return static_cast<I>(detail::leseGanzzahl(j, k, grenzeUnten, grenzeOben, false));
     }
     static Json schreibe(I w) { return w; }
+    static QVariant zelle(I w) { return static_cast<qlonglong>(w); }
 
     static constexpr qint64 grenzeUnten = static_cast<qint64>(std::numeric_limits<I>::min());
     static constexpr qint64 grenzeOben = std::numeric_limits<I>::max()
@@ -155,6 +187,7 @@ template <typename I> struct NurGanzzahl
             detail::leseGanzzahl(j, k, Art<I>::grenzeUnten, Art<I>::grenzeOben, true));
     }
     static Json schreibe(I w) { return w; }
+    static QVariant zelle(I w) { return Art<I>::zelle(w); }
 };
 
 // Reals. JSON has no NaN or infinity: they are written as null, and null reads back as NaN
@@ -165,6 +198,7 @@ template <> struct Art<double>
     static double lese(const Json &j, const LeseKontext &k);
     static double lese(const Knoten &j, const LeseKontext &k);
     static Json schreibe(double w);
+    static QVariant zelle(double w);
 };
 
 template <> struct Art<QString>
@@ -172,6 +206,7 @@ template <> struct Art<QString>
     static QString lese(const Json &j, const LeseKontext &k);
     static QString lese(const Knoten &j, const LeseKontext &k);
     static Json schreibe(const QString &w);
+    static QVariant zelle(const QString &w) { return detail::textZelle(w); }
 };
 
 template <> struct Art<Json>
@@ -207,6 +242,10 @@ template <typename T, typename InnereArt = Art<T>> struct Optional
     static Json schreibe(const std::optional<T> &w)
     {
         return w ? InnereArt::schreibe(*w) : Json(nullptr);
+    }
+    static QVariant zelle(const std::optional<T> &w)
+    {
+        return w ? detail::zelleMit<InnereArt>(*w) : QVariant();
     }
 };
 
@@ -387,6 +426,7 @@ struct Art<E>
         detail::unbekannterName(name, k);
     }
     static Json schreibe(E w) { return utf8(namensTabelle(E {}).name(w)); }
+    static QVariant zelle(E w) { return detail::textZelle(namensTabelle(E {}).name(w)); }
 };
 
 // An optional enumeration whose unknown or empty names read as unset; a value that is no text
@@ -406,6 +446,7 @@ template <typename E> struct NameOderNichts
         return namensTabelle(E {}).finde(detail::leseName(j, k));
     }
     static Json schreibe(const std::optional<E> &w) { return Art<std::optional<E>>::schreibe(w); }
+    static QVariant zelle(const std::optional<E> &w) { return Art<std::optional<E>>::zelle(w); }
 };
 
 template <typename R>
@@ -471,8 +512,12 @@ public:
     virtual void lese(void *ziel, const Json &objekt, const LeseKontext &k) const = 0;
     virtual void lese(void *ziel, const KnotenObjekt &objekt, const LeseKontext &k) const = 0;
     virtual void schreibe(const void *quelle, Json &objekt) const = 0;
+    // The cell of the key `schreibe` writes, as `zelleAus` gives it from the written value,
+    // without the value tree; false when the key is not written for this record.
+    [[nodiscard]] virtual bool zelle(const void *quelle, QVariant &aus) const = 0;
     [[nodiscard]] virtual FeldBeschreibung beschreibung() const = 0;
     void schluessel(std::unordered_set<std::string> &bekannt) const;
+    [[nodiscard]] const std::string &hauptSchluessel() const { return m_schluessel; }
 
 protected:
     explicit FeldKern(std::string schluessel);
@@ -535,6 +580,7 @@ public:
     void lese(void *ziel, const Json &objekt, const LeseKontext &k) const override;
     void lese(void *ziel, const KnotenObjekt &objekt, const LeseKontext &k) const override;
     void schreibe(const void *quelle, Json &objekt) const override;
+    [[nodiscard]] bool zelle(const void *quelle, QVariant &aus) const override;
     [[nodiscard]] FeldBeschreibung beschreibung() const override;
 
 private:
@@ -559,6 +605,7 @@ private:
     // Reads into `ziel` from a Json or a KnotenObjekt; false when the field's default applies
     // instead.
     template <typename O> bool leseWert(M &ziel, const O &objekt, const LeseKontext &k) const;
+    [[nodiscard]] bool wirdGeschrieben(const M &wert, const void *quelle) const;
 
     static constexpr bool istOptional = requires(M m)
     {
@@ -636,30 +683,41 @@ void FeldWert<M, A>::lese(void *ziel, const KnotenObjekt &objekt, const LeseKont
 }
 
 template <typename M, typename A>
-void FeldWert<M, A>::schreibe(const void *quelle, Json &objekt) const
+bool FeldWert<M, A>::wirdGeschrieben(const M &wert, const void *quelle) const
 {
-    const M &wert = an(quelle);
     switch (m_schreiben) {
     case Schreiben::nie:
-        return;
+        return false;
     case Schreiben::wennVorhanden:
-        if constexpr (istOptional) {
-            if (!wert)
-                return;
-        }
-        break;
+        if constexpr (istOptional)
+            return wert.has_value();
+        return true;
     case Schreiben::wennNichtStandard:
-        if (wert == standardFuer(quelle))
-            return;
-        break;
+        return !(wert == standardFuer(quelle));
     case Schreiben::wennBedingung:
-        if (!m_bedingung(wert))
-            return;
-        break;
+        return m_bedingung(wert);
     case Schreiben::immer:
         break;
     }
-    setze(objekt, A::schreibe(wert));
+    return true;
+}
+
+template <typename M, typename A>
+void FeldWert<M, A>::schreibe(const void *quelle, Json &objekt) const
+{
+    const M &wert = an(quelle);
+    if (wirdGeschrieben(wert, quelle))
+        setze(objekt, A::schreibe(wert));
+}
+
+template <typename M, typename A>
+bool FeldWert<M, A>::zelle(const void *quelle, QVariant &aus) const
+{
+    const M &wert = an(quelle);
+    if (!wirdGeschrieben(wert, quelle))
+        return false;
+    aus = detail::zelleMit<A>(wert);
+    return true;
 }
 
 template <typename M, typename A> FeldBeschreibung FeldWert<M, A>::beschreibung() const
@@ -781,6 +839,31 @@ private:
     Wert *m_wert;
 };
 
+// The columns of a store's row, for writing a record's cells straight into them: which column
+// each part of one schema fills. Built once per table with Schema::zeilenSpalten.
+class ZeilenSpalten
+{
+public:
+    [[nodiscard]] qsizetype anzahl() const { return m_anzahl; }
+
+private:
+    friend class SchemaKern;
+    // the column of each key; of a name given twice, the first
+    std::unordered_map<std::string, qsizetype> m_spalte;
+    // per part of the schema: the column of its key, or -1
+    std::vector<qsizetype> m_teil;
+    qsizetype m_anzahl = 0;
+    // A hand-written writer may write any key, also over a field's: such a record's row is
+    // taken from its value tree.
+    bool m_ueberBaum = false;
+};
+
+// The row of `objekt` (a record as written) with the columns of `spalten`: each key's cell as
+// `zelleAus` gives it, null for a column without a key.
+[[nodiscard]] QVariantList zeileAusObjekt(const Json &objekt,
+                                          const std::unordered_map<std::string, qsizetype> &spalten,
+                                          qsizetype anzahl);
+
 // The record-independent frame of a schema: its parts in key order, the kept unknown keys and
 // the steps after reading. Records are handled as untyped pointers; Schema<R> restores the type.
 class SchemaKern
@@ -797,6 +880,7 @@ public:
 
     // Every key the schema reads, in key order; keys read by hand are optional text.
     [[nodiscard]] std::vector<FeldBeschreibung> felder() const;
+    [[nodiscard]] ZeilenSpalten zeilenSpalten(const std::vector<std::string> &spalten) const;
 
 protected:
     void fuegeFeldHinzu(std::unique_ptr<FeldKern> feld);
@@ -807,6 +891,8 @@ protected:
     void leseIn(void *ziel, const Json &j, const LeseKontext &k) const;
     void leseIn(void *ziel, const Knoten &j, const LeseKontext &k) const;
     [[nodiscard]] Json schreibeAus(const void *quelle, const Rest *rest) const;
+    [[nodiscard]] QVariantList
+    zeileAus(const void *quelle, const Rest *rest, const ZeilenSpalten &spalten) const;
 
 private:
     struct Daten;
@@ -824,6 +910,7 @@ public:
     Schema &operator=(Schema &&) noexcept = default;
 
     using SchemaKern::felder;
+    using SchemaKern::zeilenSpalten;
 
     template <typename M> Feld<R, M> feld(const char *schluessel, M R::*member)
     {
@@ -908,6 +995,12 @@ public:
     [[nodiscard]] Json schreibe(const R &r) const
     {
         return schreibeAus(&r, m_extras ? &(r.*m_extras) : nullptr);
+    }
+    // The row of `r` in the columns of `spalten`: exactly zeileAusObjekt(schreibe(r), ...),
+    // kept keys that have a column included, written field by field without the value tree.
+    [[nodiscard]] QVariantList zeile(const R &r, const ZeilenSpalten &spalten) const
+    {
+        return zeileAus(&r, m_extras ? &(r.*m_extras) : nullptr, spalten);
     }
 
 private:

@@ -2,6 +2,8 @@
 
 #include "kern/json/Schema.h"
 
+#include <QVariant>
+
 // Forms for records that are read from a database row and from a cloud map alike: a row holds
 // lists as JSON text, flags as 0/1 and numbers sometimes as text; the cloud form holds arrays,
 // booleans and numbers. These forms read both and write the cloud form; the row form is derived
@@ -33,6 +35,7 @@ template <typename T, typename F = Art<T>> struct AusText
         return detail::mitForm<F>(j, k);
     }
     static Json schreibe(const T &w) { return F::schreibe(w); }
+    static QVariant zelle(const T &w) { return detail::zelleMit<F>(w); }
 };
 
 // An integer from a number (cut towards zero) or a decimal integer text ("14"); "14.5" and
@@ -44,6 +47,7 @@ struct GanzzahlTolerant
         return detail::ganzzahlTolerant(j, k);
     }
     static Json schreibe(qint64 w) { return w; }
+    static QVariant zelle(qint64 w) { return static_cast<qlonglong>(w); }
 };
 
 // A real from a number or a text with decimal point or comma ("12,5"); thousands separators
@@ -52,6 +56,7 @@ struct RealTolerant
 {
     static double lese(const Json &j, const LeseKontext &k) { return detail::realTolerant(j, k); }
     static Json schreibe(double w) { return Art<double>::schreibe(w); }
+    static QVariant zelle(double w) { return Art<double>::zelle(w); }
 };
 
 // A flag that is set only by the integer 1 or true; any other value is false, never an error.
@@ -59,6 +64,7 @@ struct FlagEinsOderWahr
 {
     static bool lese(const Json &j, const LeseKontext &) { return detail::flagEinsOderWahr(j); }
     static Json schreibe(bool w) { return w; }
+    static QVariant zelle(bool w) { return Art<bool>::zelle(w); }
 };
 
 // An amount stored as euros in a real (or as text with a decimal comma), held in cents. Text

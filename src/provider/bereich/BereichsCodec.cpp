@@ -6,6 +6,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -51,29 +52,7 @@ SpaltenIndex spaltenIndex(const QStringList &spalten)
 
 QVariantList zeileAus(const json::Json &objekt, const SpaltenIndex &index)
 {
-    QVariantList werte(static_cast<qsizetype>(index.size()));
-    for (auto it = objekt.begin(); it != objekt.end(); ++it) {
-        const auto spalte = index.find(it.key());
-        if (spalte == index.end() || it->is_null())
-            continue;
-        QVariant &wert = werte[spalte->second];
-        if (it->is_string()) {
-            const std::string &t = it->get_ref<const std::string &>();
-            wert = QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
-        } else if (it->is_boolean()) {
-            wert = it->get<bool>() ? 1 : 0;
-        } else if (it->is_number_integer()) {
-            wert = static_cast<qlonglong>(it->get<qint64>());
-        } else if (it->is_number()) {
-            wert = it->get<double>();
-        } else if (it->empty()) {
-            // Most list columns hold an empty list: its text without the writer's set-up.
-            wert = it->is_array() ? QStringLiteral("[]") : QStringLiteral("{}");
-        } else {
-            wert = QString::fromUtf8(json::schreibe(*it));
-        }
-    }
-    return werte;
+    return json::zeileAusObjekt(objekt, index, static_cast<qsizetype>(index.size()));
 }
 
 QSet<QString> strukturierteSpalten(const json::Json &objekt, const QStringList &spalten)
@@ -153,6 +132,14 @@ QString ZeilenStapel::text(qsizetype zeile, std::size_t spalte) const
     return QString::fromUtf8(m_text.data() + z.anfang, static_cast<qsizetype>(z.laenge));
 }
 
+qint64 ZeilenStapel::ganz(qsizetype zeile, std::size_t spalte) const
+{
+    if (spalte >= m_spalten || zeile >= m_zeilen)
+        return 0;
+    const Zelle &z = m_zellen[static_cast<std::size_t>(zeile) * m_spalten + spalte];
+    return z.art == ZeilenSicht::Art::ganz ? z.ganz : 0;
+}
+
 json::Json ZeilenStapel::json(qsizetype zeile, const ZeilenForm &form) const
 {
     json::Json j = json::Json::object();
@@ -185,88 +172,121 @@ json::Json ZeilenStapel::json(qsizetype zeile, const ZeilenForm &form) const
 
 namespace {
 
+// The row's text is written through a pointer into room reserved for the longest text the row
+// can give: appending each piece to the array cost more than the escaping itself.
+
+// The longest JSON string of `laenge` bytes: every byte a six-character escape, and the quotes.
+constexpr std::size_t hoechstensText(std::size_t laenge)
+{
+    return 6 * laenge + 2;
+}
+
 // A JSON string of `utf8` as it stands; bytes that are no UTF-8 are left for the parser to
 // refuse.
-void haengeTextAn(QByteArray &aus, std::string_view utf8)
+char *schreibeText(char *aus, std::string_view utf8)
 {
     static constexpr char hex[] = "0123456789abcdef";
-    aus.append('"');
+    *aus++ = '"';
     std::size_t frei = 0;
+    const auto kopiere = [&](std::size_t bis) {
+        std::memcpy(aus, utf8.data() + frei, bis - frei);
+        aus += bis - frei;
+    };
     for (std::size_t i = 0; i < utf8.size(); ++i) {
         const auto c = static_cast<unsigned char>(utf8[i]);
         if (c >= 0x20 && c != '"' && c != '\\')
             continue;
-        aus.append(utf8.data() + frei, static_cast<qsizetype>(i - frei));
+        kopiere(i);
         frei = i + 1;
         if (c == '"' || c == '\\') {
-            aus.append('\\');
-            aus.append(static_cast<char>(c));
+            *aus++ = '\\';
+            *aus++ = static_cast<char>(c);
         } else {
             const char folge[] = {'\\', 'u', '0', '0', hex[c >> 4], hex[c & 0xF]};
-            aus.append(folge, sizeof folge);
+            std::memcpy(aus, folge, sizeof folge);
+            aus += sizeof folge;
         }
     }
-    aus.append(utf8.data() + frei, static_cast<qsizetype>(utf8.size() - frei));
-    aus.append('"');
+    kopiere(utf8.size());
+    *aus++ = '"';
+    return aus;
 }
 
+constexpr std::size_t hoechstensZahl = 32;
+
 // A real as the shortest text that reads back as the same double, always with a fraction or
-// an exponent, so that it stays a real and never becomes an integer.
-bool haengeRealAn(QByteArray &aus, double wert)
+// an exponent, so that it stays a real and never becomes an integer; nullptr for a real that
+// is not finite.
+char *schreibeReal(char *aus, double wert)
 {
     if (!std::isfinite(wert))
-        return false;
-    char puffer[32];
-    const auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, wert);
+        return nullptr;
+    char puffer[hoechstensZahl];
+    const auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer - 2, wert);
     if (fehler != std::errc())
-        return false;
+        return nullptr;
     const std::string_view t(puffer, static_cast<std::size_t>(ende - puffer));
-    aus.append(t.data(), static_cast<qsizetype>(t.size()));
-    if (t.find_first_of(".e") == std::string_view::npos)
-        aus.append(".0");
-    return true;
+    std::memcpy(aus, t.data(), t.size());
+    aus += t.size();
+    if (t.find_first_of(".e") == std::string_view::npos) {
+        *aus++ = '.';
+        *aus++ = '0';
+    }
+    return aus;
 }
 
 } // namespace
 
 bool ZeilenStapel::jsonText(qsizetype zeile, const ZeilenForm &form, QByteArray &aus) const
 {
-    aus.resize(0);
-    aus.append('{');
     const std::size_t n = std::min(form.schluessel.size(), m_spalten);
     const Zelle *zellen = m_zellen.data() + static_cast<std::size_t>(zeile) * m_spalten;
+    std::size_t grenze = 2;
+    for (std::size_t i = 0; i < n; ++i) {
+        grenze += hoechstensText(form.schluessel[i].size()) + 2;
+        grenze += zellen[i].art == ZeilenSicht::Art::text ? hoechstensText(zellen[i].laenge)
+                                                          : hoechstensZahl;
+    }
+    aus.resize(static_cast<qsizetype>(grenze));
+    char *const anfang = aus.data();
+    char *p = anfang;
+    *p++ = '{';
     for (std::size_t i = 0; i < n; ++i) {
         if (i > 0)
-            aus.append(',');
-        haengeTextAn(aus, form.schluessel[i]);
-        aus.append(':');
+            *p++ = ',';
+        p = schreibeText(p, form.schluessel[i]);
+        *p++ = ':';
         const Zelle &z = zellen[i];
         switch (z.art) {
         case ZeilenSicht::Art::leer:
-            aus.append("null");
+            std::memcpy(p, "null", 4);
+            p += 4;
             break;
-        case ZeilenSicht::Art::ganz: {
-            char puffer[24];
-            const auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, z.ganz);
-            aus.append(puffer, static_cast<qsizetype>(ende - puffer));
+        case ZeilenSicht::Art::ganz:
+            p = std::to_chars(p, p + hoechstensZahl, z.ganz).ptr;
             break;
-        }
         case ZeilenSicht::Art::zahl:
-            if (!haengeRealAn(aus, z.zahl))
+            p = schreibeReal(p, z.zahl);
+            if (!p) {
+                aus.resize(0);
                 return false;
+            }
             break;
         case ZeilenSicht::Art::text: {
             const std::string_view t(m_text.data() + z.anfang, z.laenge);
             // An empty structured cell is no JSON, so the tree keeps it as an empty text.
-            if (form.strukturiert[i] && !t.empty())
-                aus.append(t.data(), static_cast<qsizetype>(t.size()));
-            else
-                haengeTextAn(aus, t);
+            if (form.strukturiert[i] && !t.empty()) {
+                std::memcpy(p, t.data(), t.size());
+                p += t.size();
+            } else {
+                p = schreibeText(p, t);
+            }
             break;
         }
         }
     }
-    aus.append('}');
+    *p++ = '}';
+    aus.resize(static_cast<qsizetype>(p - anfang));
     return true;
 }
 

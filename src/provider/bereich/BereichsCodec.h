@@ -53,6 +53,8 @@ public:
     [[nodiscard]] json::Json json(qsizetype zeile, const ZeilenForm &form) const;
     // A text cell as text (the id of a row that cannot be read); empty for any other kind.
     [[nodiscard]] QString text(qsizetype zeile, std::size_t spalte) const;
+    // An integer cell (a rowid read beside the columns); 0 for any other kind.
+    [[nodiscard]] qint64 ganz(qsizetype zeile, std::size_t spalte) const;
     // Row `zeile` as the JSON text of the object `json` builds, the structured cells' texts
     // taken as they stand, into `aus`; false for a cell no text stands for (a real that is not
     // finite). Whether a structured cell held exactly one JSON value is for the reader of the
@@ -109,10 +111,20 @@ public:
         , m_index(bereich::spaltenIndex(m_spalten))
         , m_strukturiert(bereich::strukturierteSpalten(json::schreibe(T {}), m_spalten))
         , m_form(bereich::zeilenForm(m_spalten, m_strukturiert))
+        , m_zeilenSpalten(zeilenSpaltenVon(m_spalten))
     {}
 
     [[nodiscard]] const QStringList &spalten() const { return m_spalten; }
+    // The row straight from the record's fields: the values of zeileUeberBaum.
     [[nodiscard]] QVariantList zeile(const T &satz) const
+    {
+        if constexpr (json::HatSchema<T>)
+            return schema().zeile(satz, m_zeilenSpalten);
+        else
+            return zeileUeberBaum(satz);
+    }
+    // The row from the record's value tree, as the cloud form is written.
+    [[nodiscard]] QVariantList zeileUeberBaum(const T &satz) const
     {
         return bereich::zeileAus(json::schreibe(satz), m_index);
     }
@@ -148,8 +160,22 @@ public:
     }
 
 private:
+    static const json::Schema<T> &schema() { return jsonSchema(static_cast<const T *>(nullptr)); }
+    static json::ZeilenSpalten zeilenSpaltenVon(const QStringList &spalten)
+    {
+        if constexpr (json::HatSchema<T>) {
+            std::vector<std::string> namen;
+            for (const QString &s : spalten)
+                namen.push_back(json::utf8(s));
+            return schema().zeilenSpalten(namen);
+        } else {
+            return {};
+        }
+    }
+
     QStringList m_spalten;
     bereich::SpaltenIndex m_index;
     QSet<QString> m_strukturiert;
     bereich::ZeilenForm m_form;
+    json::ZeilenSpalten m_zeilenSpalten;
 };

@@ -84,7 +84,8 @@ public:
     // The reload rule with the store's own load; for an area whose list is only the store's.
     void folgeNutzer(std::function<void(const BereichsNutzer &)> danach = {})
     {
-        BereichsModulBasis::folgeNutzer([this] { m_store->ladeJetzt(); }, std::move(danach));
+        BereichsModulBasis::folgeNutzer([this] { (void)m_store->ladeNachGroesse(); },
+                                        std::move(danach));
     }
     using BereichsModulBasis::folgeNutzer;
 

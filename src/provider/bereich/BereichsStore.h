@@ -24,6 +24,7 @@
 #include <QList>
 #include <QPointer>
 #include <QPromise>
+#include <QThreadPool>
 #include <QUtf8StringView>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -105,7 +106,7 @@ public:
         try {
             const auto db = Datenbank::oeffne(pfad, art.schema);
             const BereichsCodec<T> codec(art.tabelle.spaltenNamen());
-            liesSichtbare(*db, art.tabelle, codec, nutzer, ladung);
+            liesSichtbare(*db, art, codec, nutzer, ladung);
         } catch (const std::exception &e) {
             ladung.fehler = fehlerText(e);
         }
@@ -144,13 +145,32 @@ public:
         return m_ladeZukunft;
     }
 
+    // A table of a few rows is read at once, so that the list is there as soon as its area is
+    // built; a large one in the background, as the UI thread would wait for it, with operations
+    // held in the queue until it is there.
+    QFuture<void> ladeNachGroesse()
+    {
+        constexpr qint64 sofortBis = 2000;
+        std::optional<std::pair<qint64, qint64>> spanne;
+        try {
+            spanne = bereich::rowidSpanne(datenbank(), m_art.tabelle);
+        } catch (const std::exception &) {
+            // the load reports what is wrong with the table
+        }
+        if (!spanne || spanne->second - spanne->first < sofortBis) {
+            ladeJetzt();
+            return QtFuture::makeReadyFuture();
+        }
+        return laden();
+    }
+
     // Loads on the calling thread through the store's own connection (tests, start-up).
     void ladeJetzt()
     {
         const BereichsNutzer n = nutzer();
         BereichsLadung<T> ladung;
         try {
-            liesSichtbare(datenbank(), m_art.tabelle, m_codec, n, ladung);
+            liesSichtbare(datenbank(), m_art, m_codec, n, ladung);
         } catch (const std::exception &e) {
             ladung.fehler = fehlerText(e);
         }
@@ -663,13 +683,37 @@ private:
         emit geaendert();
     }
 
-    // Reading the rows is serial; reading the records from them is most of the work, so it runs
-    // in batches on the thread pool while the next rows are read, joined in row order.
+    // A large table is read in rowid ranges on connections of their own, each range read and
+    // decoded on a thread of the pool, and put into the list's order afterwards; a small one, a
+    // file in memory, or a read that another connection's commit may have split, row by row.
     static void liesSichtbare(const Datenbank &db,
-                              const BereichsTabelle &tabelle,
+                              const BereichsArt<T> &art,
                               const BereichsCodec<T> &codec,
                               const BereichsNutzer &n,
                               BereichsLadung<T> &ladung)
+    {
+        BereichsLadung<T> verteilt;
+        bool gelesen = false;
+        try {
+            gelesen = liesVerteilt(db, art, codec, n, verteilt);
+        } catch (const std::exception &) {
+            gelesen = false;
+        }
+        if (gelesen && ladung.liste.isEmpty() && ladung.warnungen.isEmpty()) {
+            ladung.liste = std::move(verteilt.liste);
+            ladung.warnungen = std::move(verteilt.warnungen);
+            return;
+        }
+        liesNacheinander(db, art.tabelle, codec, n, ladung);
+    }
+
+    // Reading the rows is serial; reading the records from them is most of the work, so it runs
+    // in batches on the thread pool while the next rows are read, joined in row order.
+    static void liesNacheinander(const Datenbank &db,
+                                 const BereichsTabelle &tabelle,
+                                 const BereichsCodec<T> &codec,
+                                 const BereichsNutzer &n,
+                                 BereichsLadung<T> &ladung)
     {
         constexpr qsizetype stapelGroesse = 1000;
         QList<QFuture<BereichsLadung<T>>> teile;
@@ -697,6 +741,163 @@ private:
             ladung.liste.append(std::move(l.liste));
             ladung.warnungen.append(std::move(l.warnungen));
         }
+    }
+
+    // The records of one rowid range, with the rowid of each and of each row skipped.
+    struct Bereichsteil
+    {
+        BereichsLadung<T> ladung;
+        std::vector<qint64> rowids;
+        std::vector<qint64> uebersprungen;
+    };
+
+    static Bereichsteil liesBereich(const QString &pfad,
+                                    const BereichsArt<T> &art,
+                                    const BereichsCodec<T> &codec,
+                                    const BereichsNutzer &n,
+                                    qint64 von,
+                                    qint64 bis)
+    {
+        constexpr qsizetype stapelGroesse = 1000;
+        Bereichsteil teil;
+        const auto db = Datenbank::oeffne(pfad, art.schema);
+        const std::size_t rowidSpalte = static_cast<std::size_t>(codec.spalten().size());
+        bereich::ZeilenStapel stapel(stapelGroesse);
+        bereich::ZeilenLeser leser;
+        const auto lies = [&] {
+            for (qsizetype i = 0; i < stapel.groesse(); ++i) {
+                const qint64 rowid = stapel.ganz(i, rowidSpalte);
+                try {
+                    teil.ladung.liste.append(codec.ausStapel(stapel, i, leser));
+                    teil.rowids.push_back(rowid);
+                } catch (const std::exception &e) {
+                    teil.ladung.warnungen
+                        << stapel.text(i, 0) + QStringLiteral(": ") + fehlerText(e);
+                    teil.uebersprungen.push_back(rowid);
+                }
+            }
+            stapel = bereich::ZeilenStapel(stapelGroesse);
+        };
+        bereich::ladeSichtbarZwischen(
+            *db, art.tabelle, n.uid, n.lizenzSchluessel, von, bis, [&](const ZeilenSicht &z) {
+                stapel.nimm(z);
+                if (stapel.groesse() == stapelGroesse)
+                    lies();
+            });
+        lies();
+        return teil;
+    }
+
+    // False when the table is to be read row by row instead. Throws only before any range is
+    // started.
+    static bool liesVerteilt(const Datenbank &db,
+                             const BereichsArt<T> &art,
+                             const BereichsCodec<T> &codec,
+                             const BereichsNutzer &n,
+                             BereichsLadung<T> &ladung)
+    {
+        // Below this many rowids the connections' set-up costs more than they gain.
+        constexpr qint64 kleinsterBereich = 4000;
+        const QString pfad = db.pfad();
+        if (pfad.isEmpty() || pfad == QStringLiteral(":memory:"))
+            return false;
+        const auto spanne = bereich::rowidSpanne(db, art.tabelle);
+        if (!spanne)
+            return false;
+        const qint64 breite = spanne->second - spanne->first + 1;
+        const qint64 teile = std::min<qint64>(QThreadPool::globalInstance()->maxThreadCount(),
+                                              breite / kleinsterBereich);
+        if (teile < 2)
+            return false;
+        const qint64 stand = bereich::datenStand(db);
+        QList<QFuture<Bereichsteil>> laeufe;
+        for (qint64 i = 0; i < teile; ++i) {
+            const qint64 von = spanne->first + breite * i / teile;
+            const qint64 bis = spanne->first + breite * (i + 1) / teile - 1;
+            laeufe.append(QtConcurrent::run([pfad, &art, &codec, n, von, bis] {
+                return liesBereich(pfad, art, codec, n, von, bis);
+            }));
+        }
+        // The list's order comes from the engine, for the rowids alone, while the ranges are read.
+        // A failure anywhere leaves the table to the serial read, which reports its own.
+        std::vector<qint64> folge;
+        bool gescheitert = false;
+        try {
+            folge = bereich::sichtbareFolge(db, art.tabelle, n.uid, n.lizenzSchluessel);
+        } catch (const std::exception &) {
+            gescheitert = true;
+        }
+        QList<Bereichsteil> gelesen;
+        for (QFuture<Bereichsteil> &lauf : laeufe) {
+            try {
+                gelesen.append(lauf.takeResult());
+            } catch (const std::exception &) {
+                gescheitert = true;
+            }
+        }
+        // Another connection committed meanwhile: the ranges may show different states.
+        if (gescheitert || bereich::datenStand(db) != stand)
+            return false;
+
+        // Each row's place in the list: the ranges are in rowid order, and so is `nachRowid`.
+        std::vector<std::pair<qint64, qsizetype>> nachRowid(folge.size());
+        for (std::size_t i = 0; i < folge.size(); ++i)
+            nachRowid[i] = {folge[i], static_cast<qsizetype>(i)};
+        std::sort(nachRowid.begin(), nachRowid.end());
+        // per place: the range and the index of its record (or, below zero, of its warning)
+        std::vector<std::pair<qsizetype, qsizetype>> anPlatz(folge.size(), {-1, 0});
+        const auto platz = [&](qint64 rowid) -> qsizetype {
+            const auto it = std::lower_bound(
+                nachRowid.cbegin(), nachRowid.cend(), std::pair<qint64, qsizetype>(rowid, -1));
+            return it != nachRowid.cend() && it->first == rowid ? it->second : -1;
+        };
+        std::size_t gefunden = 0;
+        for (qsizetype t = 0; t < gelesen.size(); ++t) {
+            const Bereichsteil &teil = gelesen[t];
+            for (std::size_t i = 0; i < teil.rowids.size(); ++i) {
+                const qsizetype p = platz(teil.rowids[i]);
+                if (p < 0 || anPlatz[static_cast<std::size_t>(p)].first >= 0)
+                    return false;
+                anPlatz[static_cast<std::size_t>(p)] = {t, static_cast<qsizetype>(i)};
+                ++gefunden;
+            }
+            for (std::size_t i = 0; i < teil.uebersprungen.size(); ++i) {
+                const qsizetype p = platz(teil.uebersprungen[i]);
+                if (p < 0 || anPlatz[static_cast<std::size_t>(p)].first >= 0)
+                    return false;
+                anPlatz[static_cast<std::size_t>(p)] = {t, -1 - static_cast<qsizetype>(i)};
+                ++gefunden;
+            }
+        }
+        if (gefunden != folge.size())
+            return false;
+        // Where each range's records go in the list; moving them there (and freeing what is
+        // left of them) runs per range on the pool, as it touches every record once more.
+        std::vector<std::vector<qsizetype>> ziele(static_cast<std::size_t>(gelesen.size()));
+        for (qsizetype t = 0; t < gelesen.size(); ++t)
+            ziele[static_cast<std::size_t>(t)].resize(
+                static_cast<std::size_t>(gelesen[t].ladung.liste.size()));
+        qsizetype anzahl = 0;
+        for (const auto &[t, i] : anPlatz) {
+            if (i >= 0)
+                ziele[static_cast<std::size_t>(t)][static_cast<std::size_t>(i)] = anzahl++;
+            else
+                ladung.warnungen.append(std::move(gelesen[t].ladung.warnungen[-1 - i]));
+        }
+        ladung.liste.resize(anzahl);
+        T *liste = ladung.liste.data();
+        QList<QFuture<void>> verschieben;
+        for (qsizetype t = 0; t < gelesen.size(); ++t)
+            verschieben.append(QtConcurrent::run(
+                [liste, &teil = gelesen[t], &ziel = ziele[static_cast<std::size_t>(t)]] {
+                    T *quelle = teil.ladung.liste.data();
+                    for (std::size_t i = 0; i < ziel.size(); ++i)
+                        liste[ziel[i]] = std::move(quelle[i]);
+                    teil.ladung.liste = QList<T>();
+                }));
+        for (QFuture<void> &v : verschieben)
+            v.waitForFinished();
+        return true;
     }
 
     // A row that cannot be read is skipped with its id, never failing the list.
@@ -872,7 +1073,7 @@ private:
                 lauf.protokoll = std::move(gelesen);
                 if (lauf.geschrieben) {
                     BereichsLadung<T> ladung;
-                    liesSichtbare(*db, art.tabelle, codec, n, ladung);
+                    liesSichtbare(*db, art, codec, n, ladung);
                     lauf.ladung = std::move(ladung);
                 }
                 // Stored already; freed here rather than on the UI thread.

@@ -31,11 +31,21 @@ void legeEindeutigenIndexAn(Datenbank &db, const BereichsTabelle &t)
         t.tabelle, t.eindeutig));
 }
 
-void ladeSichtbar(const Datenbank &db,
+namespace {
+
+// The columns of `t.spalten` as the file has them, and which rows the signed-in user sees: his
+// own and ownerless ones without company key or with his key, and every row of his company.
+struct Sichtbar
+{
+    QString spalten;
+    QString bedingung;
+    QVariantList werte;
+};
+
+Sichtbar sichtbar(const Datenbank &db,
                   const BereichsTabelle &t,
                   const QString &uid,
-                  const QString &lizenzSchluessel,
-                  const std::function<void(const ZeilenSicht &)> &zeile)
+                  const QString &lizenzSchluessel)
 {
     // A file may lack a column (written by an older build without its upgrade step); such a
     // column reads as empty, as it did when every row was read with all its columns.
@@ -44,24 +54,86 @@ void ladeSichtbar(const Datenbank &db,
     for (const Spalte &s : t.spalten)
         auswahl << (vorhanden.contains(s.name, Qt::CaseInsensitive) ? s.name
                                                                     : u"NULL AS "_s + s.name);
-    const QString spalten = auswahl.join(u", "_s);
-    const QString ordnung = t.sortierung.isEmpty() ? QString() : u" ORDER BY "_s + t.sortierung;
-    if (t.nurEigene)
-        db.durchlaufe(u"SELECT %3 FROM %1 WHERE eigentuemerId = ? OR eigentuemerId = ''%2"_s.arg(
-                          t.tabelle, ordnung, spalten),
-                      {uid},
-                      zeile);
-    else if (!lizenzSchluessel.isEmpty())
-        db.durchlaufe(u"SELECT %3 FROM %1 WHERE ((eigentuemerId = ? OR eigentuemerId = '') "
+    Sichtbar s;
+    s.spalten = auswahl.join(u", "_s);
+    if (t.nurEigene) {
+        s.bedingung = u"(eigentuemerId = ? OR eigentuemerId = '')"_s;
+        s.werte = {uid};
+    } else if (!lizenzSchluessel.isEmpty()) {
+        s.bedingung = u"(((eigentuemerId = ? OR eigentuemerId = '') "
                       "AND (lizenzSchluessel = '' OR lizenzSchluessel = ?)) "
-                      "OR lizenzSchluessel = ?%2"_s.arg(t.tabelle, ordnung, spalten),
-                      {uid, lizenzSchluessel, lizenzSchluessel},
-                      zeile);
-    else
-        db.durchlaufe(u"SELECT %3 FROM %1 WHERE (eigentuemerId = ? OR eigentuemerId = '') "
-                      "AND lizenzSchluessel = ''%2"_s.arg(t.tabelle, ordnung, spalten),
-                      {uid},
-                      zeile);
+                      "OR lizenzSchluessel = ?)"_s;
+        s.werte = {uid, lizenzSchluessel, lizenzSchluessel};
+    } else {
+        s.bedingung = u"((eigentuemerId = ? OR eigentuemerId = '') AND lizenzSchluessel = '')"_s;
+        s.werte = {uid};
+    }
+    return s;
+}
+
+QString ordnung(const BereichsTabelle &t)
+{
+    return t.sortierung.isEmpty() ? QString() : u" ORDER BY "_s + t.sortierung;
+}
+
+} // namespace
+
+void ladeSichtbar(const Datenbank &db,
+                  const BereichsTabelle &t,
+                  const QString &uid,
+                  const QString &lizenzSchluessel,
+                  const std::function<void(const ZeilenSicht &)> &zeile)
+{
+    const Sichtbar s = sichtbar(db, t, uid, lizenzSchluessel);
+    db.durchlaufe(
+        u"SELECT %1 FROM %2 WHERE %3%4"_s.arg(s.spalten, t.tabelle, s.bedingung, ordnung(t)),
+        s.werte,
+        zeile);
+}
+
+std::optional<std::pair<qint64, qint64>> rowidSpanne(const Datenbank &db, const BereichsTabelle &t)
+{
+    const auto z = db.eine(u"SELECT min(rowid), max(rowid) FROM %1"_s.arg(t.tabelle));
+    if (!z || z->value(u"min(rowid)"_s).isNull())
+        return std::nullopt;
+    return std::pair(z->value(u"min(rowid)"_s).toLongLong(),
+                     z->value(u"max(rowid)"_s).toLongLong());
+}
+
+void ladeSichtbarZwischen(const Datenbank &db,
+                          const BereichsTabelle &t,
+                          const QString &uid,
+                          const QString &lizenzSchluessel,
+                          qint64 von,
+                          qint64 bis,
+                          const std::function<void(const ZeilenSicht &)> &zeile)
+{
+    Sichtbar s = sichtbar(db, t, uid, lizenzSchluessel);
+    s.werte << von << bis;
+    db.durchlaufe(
+        u"SELECT %1, rowid FROM %2 WHERE %3 AND rowid BETWEEN ? AND ? ORDER BY rowid"_s.arg(
+            s.spalten, t.tabelle, s.bedingung),
+        s.werte,
+        zeile);
+}
+
+std::vector<qint64> sichtbareFolge(const Datenbank &db,
+                                   const BereichsTabelle &t,
+                                   const QString &uid,
+                                   const QString &lizenzSchluessel)
+{
+    const Sichtbar s = sichtbar(db, t, uid, lizenzSchluessel);
+    std::vector<qint64> folge;
+    db.durchlaufe(u"SELECT rowid FROM %1 WHERE %2%3"_s.arg(t.tabelle, s.bedingung, ordnung(t)),
+                  s.werte,
+                  [&](const ZeilenSicht &z) { folge.push_back(z.zelle(0).ganz); });
+    return folge;
+}
+
+qint64 datenStand(const Datenbank &db)
+{
+    const auto z = db.eine(u"PRAGMA data_version"_s);
+    return z ? z->first().toLongLong() : -1;
 }
 
 QString upsertSql(const BereichsTabelle &t)

@@ -10,6 +10,8 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 // One table of an area's records: its columns in create order (the first is the primary key
 // `id`), the order of its list and the column whose non-empty values are unique.
@@ -43,6 +45,26 @@ void ladeSichtbar(const Datenbank &db,
                   const QString &uid,
                   const QString &lizenzSchluessel,
                   const std::function<void(const ZeilenSicht &)> &zeile);
+// The same rows split by rowid, for reading them on several connections at once: the smallest
+// and largest rowid (nothing for an empty table); the visible rows with rowid in [von, bis] in
+// rowid order, each with its rowid after the columns of `t.spalten`; and the rowids of all
+// visible rows in the order of ladeSichtbar.
+[[nodiscard]] std::optional<std::pair<qint64, qint64>> rowidSpanne(const Datenbank &db,
+                                                                   const BereichsTabelle &t);
+void ladeSichtbarZwischen(const Datenbank &db,
+                          const BereichsTabelle &t,
+                          const QString &uid,
+                          const QString &lizenzSchluessel,
+                          qint64 von,
+                          qint64 bis,
+                          const std::function<void(const ZeilenSicht &)> &zeile);
+[[nodiscard]] std::vector<qint64> sichtbareFolge(const Datenbank &db,
+                                                 const BereichsTabelle &t,
+                                                 const QString &uid,
+                                                 const QString &lizenzSchluessel);
+// Changes when another connection commits to the file (PRAGMA data_version): reads on several
+// connections saw one state when it is the same before and after them.
+[[nodiscard]] qint64 datenStand(const Datenbank &db);
 
 // Inserts or updates the row by its id. Never INSERT OR REPLACE: a clash on the unique column
 // fails instead of deleting the other row.

@@ -2,16 +2,27 @@
 
 #include "hilfen/TestHilfen.h"
 #include "kern/Fehler.h"
+#include "kern/json/IsoZeit.h"
 #include "kern/json/Json.h"
 #include "kern/json/Tolerant.h"
+#include "models/kunden/AnsprechpartnerModel.h"
+#include "models/kunden/KundeModel.h"
+#include "models/kunden/KundenEnums.h"
 #include "plattform/Datenbank.h"
 #include "provider/bereich/BereichsCodec.h"
+#include "provider/kunden/KundenDatenbank.h"
 
+#include <QDateTime>
 #include <QHash>
 #include <QTemporaryDir>
+#include <QTimeZone>
 #include <QVariant>
 
+#include <bit>
 #include <gtest/gtest.h>
+#include <limits>
+#include <optional>
+#include <random>
 #include <variant>
 
 using namespace Qt::StringLiterals;
@@ -341,4 +352,271 @@ TEST(BereichsSpalten, ZeileHaeltJedeArtWieIhreSpalte)
             spalten.insert(namen[i], zeile[i]);
         EXPECT_EQ(codec.ausZeile(spalten), f.satz);
     }
+}
+
+namespace {
+
+// Every write rule and form a record field takes, for the row written straight from the fields.
+struct Vielfalt
+{
+    QString id;
+    QString text;
+    qint64 zahl = 14;
+    quint64 gross = 0;
+    int klein = 3;
+    double real = 0.5;
+    std::optional<double> vielleicht;
+    bool flag = false;
+    bool nurWahr = false;
+    std::optional<QString> nurDa;
+    QString anders = QStringLiteral("x");
+    QList<int> zahlen;
+    QList<QString> worte;
+    std::optional<KundenBranche> branche;
+    KundenBranche art = KundenBranche::elektriker;
+    QDateTime zeit;
+    std::optional<QDateTime> wann;
+    qint64 cent = 0;
+    json::Json objekt = json::Json::object();
+    QList<Muster> muster;
+    QString alt;
+    json::Rest extras;
+    bool operator==(const Vielfalt &) const = default;
+};
+
+const json::Schema<Vielfalt> &jsonSchema(const Vielfalt *)
+{
+    static const json::Schema<Vielfalt> s = [] {
+        using V = Vielfalt;
+        json::Schema<V> s;
+        s.feld("id", &V::id).pflicht();
+        s.feld("text", &V::text);
+        s.feld("zahl", &V::zahl).nurWennAnders();
+        s.feld("gross", &V::gross);
+        s.feld<int, json::NurGanzzahl<int>>("klein", &V::klein);
+        s.feld<double, json::RealTolerant>("real", &V::real);
+        s.feld("vielleicht", &V::vielleicht);
+        s.feld<bool, json::FlagEinsOderWahr>("flag", &V::flag);
+        s.feld("nurWahr", &V::nurWahr).nurWennWahr();
+        s.feld("nurDa", &V::nurDa).nurWennVorhanden();
+        s.feld("anders", &V::anders).nurWenn([](const QString &t) { return t != u"-"_s; });
+        s.feld("zahlen", &V::zahlen);
+        s.feld<QList<QString>, json::TextListeTolerant>("worte", &V::worte);
+        s.feld("branche", &V::branche);
+        s.feld("art", &V::art).sonst(KundenBranche::sonstiges);
+        s.feld<QDateTime, json::IsoZeit>("zeit", &V::zeit);
+        s.feld<std::optional<QDateTime>, json::OptionaleIsoZeit<json::isoUngueltigBeiFehler>>(
+            "wann", &V::wann);
+        s.feld<qint64, json::EuroAlsCent>("cent", &V::cent);
+        s.feld<json::Json, json::Objekt>("objekt", &V::objekt);
+        s.feld<QList<Muster>, json::AusText<QList<Muster>>>("muster", &V::muster);
+        s.feld("alt", &V::alt).nurLesen();
+        s.extras(&V::extras);
+        return s;
+    }();
+    return s;
+}
+
+// The same cells: kind, value, bits of a real and a null text told from an empty one, as the
+// driver binds a null text as NULL.
+void erwarteGleicheZeile(const QVariantList &direkt, const QVariantList &baum)
+{
+    ASSERT_EQ(direkt.size(), baum.size());
+    for (qsizetype i = 0; i < direkt.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(direkt[i].typeId(), baum[i].typeId());
+        EXPECT_EQ(direkt[i].isNull(), baum[i].isNull());
+        EXPECT_EQ(direkt[i], baum[i]);
+        if (direkt[i].typeId() == QMetaType::Double && baum[i].typeId() == QMetaType::Double) {
+            EXPECT_EQ(std::bit_cast<quint64>(direkt[i].toDouble()),
+                      std::bit_cast<quint64>(baum[i].toDouble()));
+        }
+        if (direkt[i].typeId() == QMetaType::QString && baum[i].typeId() == QMetaType::QString) {
+            EXPECT_EQ(direkt[i].toString().isNull(), baum[i].toString().isNull());
+        }
+    }
+}
+
+Vielfalt zufaelligeVielfalt(std::mt19937 &zufall)
+{
+    const auto wuerfel = [&zufall](int n) { return static_cast<int>(zufall() % unsigned(n)); };
+    const QList<QString> texte {QString(),
+                                u""_s,
+                                u"x"_s,
+                                u"-"_s,
+                                u"Zeichen \" \\ \x01 ä 💡"_s,
+                                QString(QChar(0xD800)) + u"a"_s,
+                                u"a"_s + QChar(0xDFFF),
+                                QString(QChar(0))};
+    const auto text = [&] { return texte[wuerfel(int(texte.size()))]; };
+    const QList<double> reale {0.0,
+                               -0.0,
+                               0.1,
+                               1e300,
+                               5e-324,
+                               -7.25,
+                               std::numeric_limits<double>::quiet_NaN(),
+                               std::numeric_limits<double>::infinity()};
+    const auto real = [&] { return reale[wuerfel(int(reale.size()))]; };
+    Vielfalt v;
+    v.id = u"v%1"_s.arg(zufall());
+    v.text = text();
+    v.zahl = wuerfel(3) ? 14 : qint64(zufall()) - 2'000'000'000;
+    v.gross = wuerfel(2) ? std::numeric_limits<quint64>::max() - zufall() : zufall();
+    v.klein = wuerfel(3) ? 3 : std::numeric_limits<int>::min();
+    v.real = real();
+    if (wuerfel(2))
+        v.vielleicht = real();
+    v.flag = wuerfel(2);
+    v.nurWahr = wuerfel(2);
+    if (wuerfel(2))
+        v.nurDa = text();
+    v.anders = text();
+    for (int i = wuerfel(4); i > 0; --i)
+        v.zahlen << int(zufall());
+    for (int i = wuerfel(3); i > 0; --i)
+        v.worte << text();
+    if (wuerfel(2))
+        v.branche = wuerfel(2) ? KundenBranche::architekt : KundenBranche::handel;
+    v.art = wuerfel(2) ? KundenBranche::lichtplaner : KundenBranche::elektriker;
+    if (wuerfel(3))
+        v.zeit = QDateTime::fromMSecsSinceEpoch(qint64(zufall()) * 1000, QTimeZone::utc());
+    if (wuerfel(2))
+        v.wann = wuerfel(4) ? QDateTime::fromMSecsSinceEpoch(qint64(zufall()), QTimeZone::utc())
+                            : QDateTime();
+    v.cent = qint64(zufall() % 100'000) - 50'000;
+    if (wuerfel(2))
+        v.objekt = {{"a", 1}, {"b", {true, nullptr, "c"}}};
+    for (int i = wuerfel(3); i > 0; --i) {
+        Muster m;
+        m.id = u"m%1"_s.arg(i);
+        m.name = text();
+        m.bis = i;
+        v.muster << m;
+    }
+    v.alt = text();
+    // kept keys: one with a column of its own, one without, one named as a field that is not
+    // written for this record, one named as a field that is
+    json::Json rest = json::Json::object();
+    if (wuerfel(2))
+        rest["frei"] = wuerfel(2) ? json::Json("kept") : json::Json({1, 2});
+    if (wuerfel(2))
+        rest["ohneSpalte"] = 1;
+    if (wuerfel(2))
+        rest["nurDa"] = wuerfel(2) ? json::Json("aus dem Rest") : json::Json(nullptr);
+    if (wuerfel(2))
+        rest["text"] = "nie";
+    if (wuerfel(3) == 0)
+        rest["zahl"] = 99;
+    v.extras = json::Rest(rest);
+    return v;
+}
+
+} // namespace
+
+TEST(BereichsSpalten, ZeileOhneBaumWieUeberDenBaum)
+{
+    bereich::SpaltenWahl wahl;
+    wahl.zusaetzlich = {{u"frei"_s, u"TEXT"_s}};
+    QStringList namen;
+    for (const Spalte &s : bereich::spaltenVon<Vielfalt>(wahl))
+        namen << s.name;
+    // a table that lacks a column for one of the record's keys
+    namen.removeOne(u"klein"_s);
+    const BereichsCodec<Vielfalt> codec(namen);
+
+    Vielfalt leer;
+    leer.id = u"v0"_s;
+    Vielfalt ausgelassen = leer;
+    ausgelassen.zahl = 14;
+    ausgelassen.anders = u"-"_s;
+    ausgelassen.extras = json::Rest(json::Json {{"zahl", 7}, {"anders", "rest"}, {"frei", "f"}});
+    Vielfalt nichtEndlich = leer;
+    nichtEndlich.real = std::numeric_limits<double>::infinity();
+    nichtEndlich.vielleicht = std::numeric_limits<double>::quiet_NaN();
+    nichtEndlich.gross = std::numeric_limits<quint64>::max();
+    Vielfalt gesetzt = leer;
+    gesetzt.nurDa = QString();
+    gesetzt.nurWahr = true;
+    gesetzt.branche = KundenBranche::handel;
+    gesetzt.extras = json::Rest(json::Json {{"nurDa", "rest"}, {"nurWahr", false}});
+    Vielfalt ungueltigeZeit = leer;
+    ungueltigeZeit.wann = QDateTime();
+    Vielfalt surrogat = leer;
+    surrogat.text = QString(QChar(0xDBFF));
+    surrogat.worte = {QString(QChar(0xDC00)), u"🙂"_s};
+    for (const Vielfalt &v : {leer, ausgelassen, nichtEndlich, gesetzt, ungueltigeZeit, surrogat}) {
+        SCOPED_TRACE(json::schreibe(v).dump());
+        erwarteGleicheZeile(codec.zeile(v), codec.zeileUeberBaum(v));
+    }
+
+    std::mt19937 zufall(46);
+    for (int i = 0; i < 2000; ++i) {
+        const Vielfalt v = zufaelligeVielfalt(zufall);
+        SCOPED_TRACE(i);
+        erwarteGleicheZeile(codec.zeile(v), codec.zeileUeberBaum(v));
+        if (HasFailure())
+            break;
+    }
+
+    // customers as the store writes them, with their own columns
+    const QStringList kundenSpalten = kundendb::kundenTabelle().spaltenNamen();
+    const BereichsCodec<KundeModel> kunden(kundenSpalten);
+    for (int i = 0; i < 300; ++i) {
+        KundeModel k = KundeModel::neu(
+            u"K-%1"_s.arg(i),
+            i % 7 ? u"Firma %1"_s.arg(i) : QString(),
+            QDateTime::fromMSecsSinceEpoch(1'700'000'000'000 + qint64(zufall() % 1'000'000'000),
+                                           QTimeZone::utc()));
+        k.tags = i % 3 ? QList<QString> {u"LED"_s, u"Büro"_s} : QList<QString> {};
+        k.branche = i % 4 ? std::optional(KundenBranche::elektriker) : std::nullopt;
+        if (i % 2)
+            k.ansprechpartner = {AnsprechpartnerModel::neu(
+                u"Anna %1"_s.arg(i), u"anna%1@licht.de"_s.arg(i), u"030 %1"_s.arg(i))};
+        if (i % 5 == 0)
+            k.kundenSeit = k.erstelltAm;
+        if (i % 6 == 0)
+            k.freistellungsBescheinigungVorliegtBis = k.geaendertAm.addDays(30);
+        k.skontoProzent = i % 3 ? 2.5 : 0.0;
+        k.kreditlimitCent = (i % 4) * 12'345;
+        k.archiviert = i % 9 == 0;
+        if (i % 8 == 0)
+            k.extras = json::Rest(json::Json {{"neuesFeld", i}, {"nochEins", "x"}});
+        SCOPED_TRACE(i);
+        erwarteGleicheZeile(kunden.zeile(k), kunden.zeileUeberBaum(k));
+    }
+}
+
+namespace {
+
+// A hand-written writer may write a field's key over: its rows are taken from the tree.
+struct VonHand
+{
+    QString id;
+    QString name;
+    bool operator==(const VonHand &) const = default;
+};
+
+const json::Schema<VonHand> &jsonSchema(const VonHand *)
+{
+    static const json::Schema<VonHand> s = [] {
+        json::Schema<VonHand> s;
+        s.feld("id", &VonHand::id);
+        s.feld("name", &VonHand::name);
+        s.eigen({"name"}, {}, [](const VonHand &v, json::Json &objekt) {
+            objekt["name"] = json::utf8(v.name.toUpper());
+        });
+        return s;
+    }();
+    return s;
+}
+
+} // namespace
+
+TEST(BereichsSpalten, ZeileEinesEigenenSchreibersAusDemBaum)
+{
+    const BereichsCodec<VonHand> codec({u"id"_s, u"name"_s});
+    const QVariantList zeile = codec.zeile(VonHand {u"h1"_s, u"klein"_s});
+    erwarteGleicheZeile(zeile, codec.zeileUeberBaum(VonHand {u"h1"_s, u"klein"_s}));
+    EXPECT_EQ(zeile.value(1), QVariant(u"KLEIN"_s));
 }

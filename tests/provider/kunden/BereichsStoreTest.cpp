@@ -3,8 +3,11 @@
 #include "hilfen/TestHilfen.h"
 #include "kern/Fehler.h"
 #include "kern/json/IsoZeit.h"
+#include "plattform/Datenbank.h"
 #include "plattform/TestUhr.h"
 #include "plattform/cloud/CloudWarten.h"
+#include "provider/bereich/BereichsCodec.h"
+#include "provider/bereich/BereichsTabelle.h"
 #include "provider/firma/ProtokollDokumente.h"
 
 #include <QTemporaryDir>
@@ -456,4 +459,79 @@ TEST(BereichsStore, UnveraendertNurBeiGleichemZeittextDesLebendenSatzes)
     ASSERT_EQ(a.hochladen.size(), 1);
     EXPECT_EQ(a.hochladen.first().id, u"X6"_s);
     EXPECT_EQ(a.hochladen.first().lizenzSchluessel, u"L1"_s);
+}
+
+// A large table is read in rowid ranges on several connections: the list, its order (ties in
+// the sort key included) and the skipped rows with their warnings are those of the serial read,
+// for rowids with gaps, rows of other users and a missing column; a store started on such a
+// table loads in the background.
+TEST(BereichsStore, GrosseTabelleInBereichenWieNacheinander)
+{
+    QTemporaryDir tmp;
+    const QString pfad = tmp.filePath(u"gross.db"_s);
+    const BereichsArt<Notiz> art = notizArt();
+    {
+        DatenbankSchema ohneSpalte;
+        ohneSpalte.anlegen = [](Datenbank &db) {
+            db.ausfuehren(u"CREATE TABLE notizen (id TEXT PRIMARY KEY, text TEXT, "
+                          "geaendertAm TEXT, eigentuemerId TEXT NOT NULL DEFAULT '', "
+                          "lizenzSchluessel TEXT NOT NULL DEFAULT '')"_s);
+        };
+        const auto db = Datenbank::oeffne(pfad, ohneSpalte);
+        QList<QVariantList> zeilen;
+        for (int i = 0; i < 9000; ++i) {
+            const qint64 rowid = i < 4000 ? i + 1 : 20'000 + 3 * i;
+            const QString zeit = i % 997 == 5 ? u"kaputt"_s : u"2025-03-07T09:00:00"_s;
+            const QString eigentuemer = i % 11 == 0 ? u"U2"_s : (i % 13 == 0 ? u""_s : u"U1"_s);
+            zeilen << QVariantList {rowid,
+                                    u"N%1"_s.arg(i),
+                                    u"Text %1"_s.arg(i % 450),
+                                    zeit,
+                                    eigentuemer,
+                                    i % 17 == 0 ? u"L9"_s : u""_s};
+        }
+        db->stapel(u"INSERT INTO notizen (rowid, id, text, geaendertAm, eigentuemerId, "
+                   "lizenzSchluessel) VALUES (?, ?, ?, ?, ?, ?)"_s,
+                   zeilen);
+    }
+    const auto db = Datenbank::oeffne(pfad, art.schema);
+    const BereichsCodec<Notiz> codec(art.tabelle.spaltenNamen());
+    for (const BereichsNutzer &nutzer :
+         {BereichsNutzer {u"U1"_s, {}, {}}, BereichsNutzer {u"U1"_s, u"L9"_s, {}}}) {
+        SCOPED_TRACE(nutzer.lizenzSchluessel.toStdString());
+        // the serial read, row by row
+        QStringList ids, warnungen;
+        bereich::ladeSichtbar(
+            *db, art.tabelle, nutzer.uid, nutzer.lizenzSchluessel, [&](const ZeilenSicht &z) {
+                bereich::ZeilenStapel stapel;
+                stapel.nimm(z);
+                try {
+                    ids << codec.ausStapel(stapel, 0).id;
+                } catch (const std::exception &e) {
+                    warnungen << stapel.text(0, 0) + u": "_s + fehlerText(e);
+                }
+            });
+        ASSERT_GT(ids.size(), 6000);
+        ASSERT_GE(warnungen.size(), 5);
+
+        const auto ladung = BereichsStore<Notiz>::lade(art, pfad, nutzer);
+        ASSERT_TRUE(ladung.fehler.isEmpty()) << qPrintable(ladung.fehler);
+        QStringList geladen;
+        for (const Notiz &n : ladung.liste)
+            geladen << n.id;
+        EXPECT_EQ(geladen, ids);
+        EXPECT_EQ(ladung.warnungen, warnungen);
+    }
+
+    ProtokollDokumente dokumente;
+    TestUhr uhr {QDateTime(QDate(2025, 3, 7), QTime(9, 0))};
+    BereichsStore<Notiz> store(art, {*db, dokumente, uhr, [] {
+                                         return BereichsNutzer {u"U1"_s, {}, {}};
+                                     }});
+    auto laden = store.ladeNachGroesse();
+    EXPECT_TRUE(store.laedt()) << "eine große Tabelle lädt im Hintergrund";
+    cloudtest::warte(laden);
+    EXPECT_FALSE(store.laedt());
+    EXPECT_EQ(store.liste().size(),
+              BereichsStore<Notiz>::lade(art, pfad, {u"U1"_s, {}, {}}).liste.size());
 }
