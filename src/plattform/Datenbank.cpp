@@ -6,11 +6,13 @@
 #include "kern/Log.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QThread>
 
 #include <cstddef>
 #include <sqlite3.h>
@@ -20,6 +22,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int wartezeitGesperrtMs = 5000;
+constexpr unsigned long wartenZwischenVersuchenMs = 10;
 
 [[noreturn]] void wirf(const QString &was, const QSqlError &fehler)
 {
@@ -162,10 +165,38 @@ std::unique_ptr<Datenbank> Datenbank::oeffne(const QString &pfad, const Datenban
         wirf(u"Datenbank konnte nicht geöffnet werden ("_s + pfad + u')', db->m_db.lastError());
     // Every connection: the journal that survives a crash mid-write, and the checks of
     // references between tables that SQLite leaves off by default.
-    db->ausfuehren(u"PRAGMA journal_mode = WAL"_s);
+    db->schalteWalEin();
     db->ausfuehren(u"PRAGMA foreign_keys = ON"_s);
     db->migriere(schema);
     return db;
+}
+
+void Datenbank::schalteWalEin()
+{
+    // Changing the mode needs the file to itself, which SQLite refuses at once, without the
+    // busy wait, while another connection writes (a worker seeding a new file while the user
+    // saves). A file already in WAL is left alone; otherwise the change is tried again until
+    // it or another connection has made it, as long as a locked statement would wait.
+    const auto imWal = [this] {
+        const auto z = eine(u"PRAGMA journal_mode"_s);
+        return z && z->first().toString().compare(u"wal"_s, Qt::CaseInsensitive) == 0;
+    };
+    if (imWal())
+        return;
+    QElapsedTimer uhr;
+    uhr.start();
+    for (;;) {
+        try {
+            ausfuehren(u"PRAGMA journal_mode = WAL"_s);
+            return;
+        } catch (const Fehler &) {
+            if (imWal())
+                return;
+            if (uhr.elapsed() > wartezeitGesperrtMs)
+                throw;
+        }
+        QThread::msleep(wartenZwischenVersuchenMs);
+    }
 }
 
 int Datenbank::version() const
@@ -182,7 +213,18 @@ void Datenbank::setzeVersion(int version)
 
 void Datenbank::migriere(const DatenbankSchema &schema)
 {
-    const int vorhanden = version();
+    if (version() < schema.version) {
+        // Two connections may open a new or older file at once (a worker loading while the
+        // user saves): with the write lock taken before the version is read again, only the
+        // first creates or migrates, and the second finds the work done.
+        gesperrteTransaktion([&] { migriereAb(version(), schema); });
+    } else {
+        migriereAb(version(), schema);
+    }
+}
+
+void Datenbank::migriereAb(int vorhanden, const DatenbankSchema &schema)
+{
     if (vorhanden == 0) {
         transaktion([&] {
             if (schema.anlegen)
@@ -451,6 +493,37 @@ void Datenbank::stapel(const QString &sql, const QList<QVariantList> &zeilen)
             while (anweisung.schritt()) {}
         }
     });
+}
+
+void Datenbank::gesperrteTransaktion(const std::function<void()> &arbeit)
+{
+    if (m_tiefe > 0) {
+        transaktion(arbeit);
+        return;
+    }
+    // a failed statement may already have ended the transaction; the first fault is the one
+    // worth reporting
+    const auto zurueck = [this] {
+        try {
+            ausfuehren(u"ROLLBACK"_s);
+        } catch (const Fehler &) {}
+    };
+    ausfuehren(u"BEGIN IMMEDIATE"_s);
+    m_tiefe = 1;
+    try {
+        arbeit();
+    } catch (...) {
+        m_tiefe = 0;
+        zurueck();
+        throw;
+    }
+    m_tiefe = 0;
+    try {
+        ausfuehren(u"COMMIT"_s);
+    } catch (...) {
+        zurueck();
+        throw;
+    }
 }
 
 void Datenbank::transaktion(const std::function<void()> &arbeit)

@@ -152,6 +152,11 @@ private:
     mutable std::unordered_map<QString, QSqlQuery> m_anweisungen;
     mutable QSqlQuery m_einmalig;
     int m_tiefe = 0;
+    // `transaktion`, begun by taking the write lock at once (waiting for it as long as any
+    // locked statement would), so what `arbeit` reads cannot change before it writes.
+    void gesperrteTransaktion(const std::function<void()> &arbeit);
+    void migriereAb(int vorhanden, const DatenbankSchema &schema);
+    void schalteWalEin();
 };
 
 // The process's database factory: knows the folder in which bare file names open.

@@ -138,3 +138,19 @@ TEST(LeuchtenStore, GehtWaehrendDerWorkerNochLiest)
     cloudtest::warte(store.starten());
     EXPECT_EQ(store.liste().size(), 5);
 }
+
+TEST(LeuchtenStore, HinzufuegenWaehrendDerStartSeedet)
+{
+    // A luminaire imported right after start, while the worker still seeds the standard ones on
+    // its own connection, must be stored, not refused. Several rounds, as the two writers race.
+    for (int runde = 0; runde < 30; ++runde) {
+        SCOPED_TRACE(runde);
+        StoreAufbau a;
+        a.store.starten();
+        ASSERT_TRUE(a.store.hinzufuegen(neue(u"a.ldt"_s)))
+            << a.store.fehler().value_or(QString()).toStdString();
+        a.warteBisGeladen();
+        EXPECT_TRUE(a.store.finde(u"a.ldt"_s));
+        EXPECT_EQ(a.store.liste().size(), 6);
+    }
+}
