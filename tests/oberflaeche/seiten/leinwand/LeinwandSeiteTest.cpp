@@ -8088,6 +8088,8 @@ QList<PanelFall> panelFaelle()
                            && b[0].aktion == TastenAktion::schalten;
                    },
                    true};
+    // the installation's outlet step, which the banner's "Weiter" opens: the outlets are drawn
+    knx.vorher = [](N &n) { n.installation().installationsWaPhaseAktivieren(); };
     knx.waehlen = [](S &seite, QPointF wo) {
         planKlick(seite, wo);
         panelKlicke(*seite.panel(), u"panelKnxTasten"_s);
