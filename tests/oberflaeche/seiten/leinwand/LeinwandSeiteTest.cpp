@@ -7288,6 +7288,11 @@ TEST(LeinwandSeite, GebaeudeUndGrundstueckAusDemPanelBearbeiten)
         });
         return s;
     };
+    // on the bar's building level the building is itself, not the floor open beneath it
+    auto *ebene = seite->findChild<QAbstractButton *>(u"kontextGebaeude"_s);
+    ASSERT_TRUE(ebene);
+    ebene->click();
+    warteEreignisse();
     n->polygone().gebaeudePolygonAuswaehlen(u"b"_s);
     warteEreignisse();
     auto *bearbeiten = seite->panel()->findChild<QAbstractButton *>(u"panelBearbeiten"_s);
@@ -7385,13 +7390,14 @@ void panelKlicke(PanelAnsicht &p, const QString &name)
     QTest::mouseClick(knopf, Qt::LeftButton);
 }
 
-// The panel's "Bearbeiten" opens the edit sheet `blatt`, which saves the name typed there.
+// The panel's button `knopf` opens the edit sheet `blatt`, which saves the name typed there.
 void panelBlattSpeichern(LeinwandSeite &seite,
                          PanelAnsicht &p,
+                         const QString &knopf,
                          const QString &blatt,
                          const QString &name)
 {
-    panelKlicke(p, u"panelBearbeiten"_s);
+    panelKlicke(p, knopf);
     AnlageSheet *sheet = nullptr;
     cloudtest::warteBis([&] {
         sheet = seite.findChild<AnlageSheet *>(blatt);
@@ -8096,25 +8102,37 @@ QList<PanelFall> panelFaelle()
         warteEreignisse();
     };
     f.append(knx);
-    // the building on the level bar's building level: its outline reaches beyond the rooms, and
-    // a click there picks it; it is edited in its sheet
+    // the building's outline reaches beyond the rooms, so a click there picks it
+    const auto umrissLegen = [](U &u, N &n, const P &p) {
+        n.schreibeGebaeude({p.projektId, u"g"_s, u"b"_s}, [](GebaeudeModel &b) {
+            CanvasPolygon umriss;
+            umriss.id = u"umriss"_s;
+            umriss.punkte = {{-100, -100}, {1000, -100}, {1000, 450}, {-100, 450}};
+            b.gebaeudePolygone = {umriss};
+        });
+        cloudtest::warteBis([&] { return !n.schreibtNoch(); });
+        u.liste().schreibenAbwarten();
+        return QPointF(-1, -1);
+    };
+    // on the floor's plan the building stands for the open floor, which its sheet edits
+    f.append({"etage",
+              u"gebaeude"_s,
+              umrissLegen,
+              u"panelEtageBearbeiten"_s,
+              [](S &seite, PanelAnsicht &p) {
+                  panelBlattSpeichern(
+                      seite, p, u"panelEtageBearbeiten"_s, u"etageBearbeitenSheet"_s, u"EG Nord"_s);
+              },
+              [](const E &e) { return e.bezeichnung == u"EG Nord"_s; }});
+    // on the level bar's building level it is the building, edited in its own sheet
     PanelFall gebaeude {
         "gebaeude",
         u"gebaeude"_s,
-        [](U &u, N &n, const P &p) {
-            n.schreibeGebaeude({p.projektId, u"g"_s, u"b"_s}, [](GebaeudeModel &b) {
-                CanvasPolygon umriss;
-                umriss.id = u"umriss"_s;
-                umriss.punkte = {{-100, -100}, {1000, -100}, {1000, 450}, {-100, 450}};
-                b.gebaeudePolygone = {umriss};
-            });
-            cloudtest::warteBis([&] { return !n.schreibtNoch(); });
-            u.liste().schreibenAbwarten();
-            return QPointF(-1, -1);
-        },
+        umrissLegen,
         u"panelGebaeudeTitel"_s,
         [](S &seite, PanelAnsicht &p) {
-            panelBlattSpeichern(seite, p, u"gebaeudeBearbeitenSheet"_s, u"Haus Nord"_s);
+            panelBlattSpeichern(
+                seite, p, u"panelBearbeiten"_s, u"gebaeudeBearbeitenSheet"_s, u"Haus Nord"_s);
         }};
     gebaeude.imProjekt = [](const ProjektModel &p) {
         return p.grundstuecke[0].gebaeude[0].bezeichnung == u"Haus Nord"_s;
@@ -8141,7 +8159,8 @@ QList<PanelFall> panelFaelle()
         },
         u"panelGrundstueckTitel"_s,
         [](S &seite, PanelAnsicht &p) {
-            panelBlattSpeichern(seite, p, u"grundstueckBearbeitenSheet"_s, u"Werkhof"_s);
+            panelBlattSpeichern(
+                seite, p, u"panelBearbeiten"_s, u"grundstueckBearbeitenSheet"_s, u"Werkhof"_s);
         }};
     grundstueck.imProjekt = [](const ProjektModel &p) {
         return p.grundstuecke[0].bezeichnung == u"Werkhof"_s;
