@@ -338,22 +338,41 @@ std::optional<QList<PanelZeile>> gebaeudeInhalt(const Kontext &k, const BauwerkD
         gebaeudeZumUmriss(projektVon(d), *k.zustand.ausgewaehltesGebaeudePolygonId);
     const QString id = b ? b->id : *k.zustand.ausgewaehltesGebaeudePolygonId;
     const QString name = b && !b->bezeichnung.isEmpty() ? b->bezeichnung : u"Gebäude"_s;
-    PanelZeile objekt {u"Objekt"_s,
-                       {symbol(u"panelGebaeudeTitel"_s, u"apartment"_s, akzent::cyan, name)}};
-    if (b && b->nutzungstyp)
-        objekt.kinder.append(
-            text(u"panelGebaeudeNutzung"_s, gebaeudeNutzungstypBezeichnung(*b->nutzungstyp)));
-    return QList<PanelZeile> {objekt,
-                              {u"Aktion"_s,
-                               {taste(u"panelBearbeiten"_s,
-                                      u"Gebäude bearbeiten"_s,
-                                      u"edit"_s,
-                                      akzent::cyan,
-                                      leinwand(d.gebaeudeBearbeiten, id)),
-                                schliessen([](ZeichenZustandNotifier &n) {
-                                    n.polygone().gebaeudePolygonAuswaehlen(std::nullopt);
-                                }),
-                                loeschen(leinwand(d.gebaeudeLoeschen, id))}}};
+    const std::optional<QString> offen = d.offeneEtage ? d.offeneEtage() : std::nullopt;
+    const EtageModel *etage = nullptr;
+    if (b && offen)
+        for (const EtageModel &e : b->etagen)
+            if (e.id == *offen) {
+                etage = &e;
+                break;
+            }
+    PanelZeile objekt {u"Objekt"_s, {}};
+    PanelZeile aktion {u"Aktion"_s, {}};
+    if (etage) {
+        objekt.kinder.append(symbol(u"panelGebaeudeTitel"_s,
+                                    u"layers"_s,
+                                    akzent::orange,
+                                    name + u" › "_s + etage->bezeichnung));
+        aktion.kinder.append(taste(u"panelEtageBearbeiten"_s,
+                                   u"Etage bearbeiten"_s,
+                                   u"edit"_s,
+                                   akzent::orange,
+                                   leinwand(d.etageBearbeiten, etage->id)));
+    } else {
+        objekt.kinder.append(symbol(u"panelGebaeudeTitel"_s, u"apartment"_s, akzent::cyan, name));
+        if (b && b->nutzungstyp)
+            objekt.kinder.append(
+                text(u"panelGebaeudeNutzung"_s, gebaeudeNutzungstypBezeichnung(*b->nutzungstyp)));
+        aktion.kinder.append(taste(u"panelBearbeiten"_s,
+                                   u"Gebäude bearbeiten"_s,
+                                   u"edit"_s,
+                                   akzent::cyan,
+                                   leinwand(d.gebaeudeBearbeiten, id)));
+    }
+    aktion.kinder.append(schliessen(
+        [](ZeichenZustandNotifier &n) { n.polygone().gebaeudePolygonAuswaehlen(std::nullopt); }));
+    aktion.kinder.append(loeschen(leinwand(d.gebaeudeLoeschen, id)));
+    return QList<PanelZeile> {objekt, aktion};
 }
 
 std::optional<QList<PanelZeile>> grundstueckInhalt(const Kontext &k, const BauwerkDienste &d)
@@ -382,9 +401,9 @@ std::optional<QList<PanelZeile>> grundstueckInhalt(const Kontext &k, const Bauwe
     if (d.grundstueckBerechnen)
         zeilen[1].kinder.insert(1,
                                 taste(u"panelGelaendeBerechnen"_s,
-                                      u"Berechnen"_s,
-                                      u"calculate"_s,
-                                      gruen,
+                                      u"Außen berechnen"_s,
+                                      u"wb_sunny"_s,
+                                      akzent::orange,
                                       leinwand(d.grundstueckBerechnen, id)));
     return zeilen;
 }

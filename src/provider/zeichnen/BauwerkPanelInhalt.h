@@ -33,6 +33,10 @@ struct BauwerkDienste
     std::function<void(const QString &)> dachLoeschen;
     std::function<void(const QString &)> gebaeudeBearbeiten;
     std::function<void(const QString &)> gebaeudeLoeschen;
+    // the floor the plan shows, none on a whole building's or site's plan: the building's
+    // content then stands for that floor and edits it, with the floor's id
+    std::function<std::optional<QString>()> offeneEtage;
+    std::function<void(const QString &)> etageBearbeiten;
     std::function<void(const QString &)> grundstueckBearbeiten;
     std::function<void(const QString &)> grundstueckLoeschen;
     // the site's outdoor lighting on its terrain; none: no such action

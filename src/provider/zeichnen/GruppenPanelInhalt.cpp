@@ -178,6 +178,7 @@ Steuerung hoehenFeld(const QString &name,
     Steuerung s;
     s.art = SteuerArt::zahl;
     s.name = name;
+    s.label = u"Höhe"_s;
     s.icon = u"height"_s;
     s.wert = wert;
     s.bestaetigt = [setze = std::move(setze)](double v) {

@@ -82,6 +82,7 @@ leuchtenInhalt(const Kontext &k, const LeuchteLoeschen &loeschen, const Leuchten
     Steuerung hoehe;
     hoehe.art = SteuerArt::zahl;
     hoehe.name = u"panelHoehe"_s;
+    hoehe.label = u"Höhe"_s;
     hoehe.icon = u"height"_s;
     hoehe.wert = zahl::fest(l.montagehoeheM, 2) + u" m"_s;
     // only a height above the floor is taken; anything else is dropped without a word

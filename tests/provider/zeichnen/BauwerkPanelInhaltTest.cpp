@@ -7,6 +7,7 @@
 #include "provider/zeichnen/ZeichenTestUmgebung.h"
 
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace bauwerkpanelinhalttest {
 
@@ -192,6 +193,35 @@ TEST(BauwerkPanelInhalt, UmrisseDerUebersicht)
     bpSteuerung(a->zeilen, u"panelBearbeiten"_s)->tippen.leinwand();
     bpSteuerung(a->zeilen, u"panelGelaendeBerechnen"_s)->tippen.leinwand();
     EXPECT_EQ(aufgerufen, (QStringList {u"haus b"_s, u"haus weg b"_s, u"hof g"_s, u"rechnen g"_s}));
+
+    // with its floor's plan shown the building stands for that floor, and edits it; a floor of
+    // another building leaves it the building
+    std::optional<QString> offen = u"e2"_s;
+    b.etagen[1].bezeichnung = u"OG"_s;
+    b.nutzungstyp = GebaeudeNutzungstyp::buero;
+    d.offeneEtage = [&] { return offen; };
+    d.etageBearbeiten = [&](const QString &id) { aufgerufen.append(u"etage "_s + id); };
+    const auto mitEtage = panel::bauwerkEintraege(d);
+    for (const auto &[etage, titel, knopf] :
+         {std::tuple {std::optional(u"e2"_s), u"Haus A › OG"_s, u"panelEtageBearbeiten"_s},
+          std::tuple {std::optional(u"fremd"_s), u"Haus A"_s, u"panelBearbeiten"_s},
+          std::tuple {std::optional<QString>(), u"Haus A"_s, u"panelBearbeiten"_s}}) {
+        SCOPED_TRACE(etage.value_or(u"-"_s).toStdString());
+        offen = etage;
+        u.n.polygone().gebaeudePolygonAuswaehlen(u"huelle-1"_s);
+        a = panel::waehle(mitEtage, {u.z()});
+        ASSERT_TRUE(a);
+        EXPECT_EQ(bpSteuerung(a->zeilen, u"panelGebaeudeTitel"_s)->label, titel);
+        EXPECT_EQ(bool(bpSteuerung(a->zeilen, u"panelGebaeudeNutzung"_s)),
+                  !etage || etage != u"e2"_s);
+        ASSERT_TRUE(bpSteuerung(a->zeilen, knopf));
+        EXPECT_EQ(a->zeilen.last().kinder.size(), 3);
+    }
+    offen = u"e2"_s;
+    a = panel::waehle(mitEtage, {u.z()});
+    ASSERT_TRUE(a);
+    bpSteuerung(a->zeilen, u"panelEtageBearbeiten"_s)->tippen.leinwand();
+    EXPECT_EQ(aufgerufen.last(), u"etage e2"_s);
 
     u.n.polygone().raumPolygonAuswaehlen(u"r9"_s);
     a = panel::waehle(tabelle, {u.z()});

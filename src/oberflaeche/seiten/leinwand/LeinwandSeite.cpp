@@ -1730,6 +1730,18 @@ panel::BauwerkDienste LeinwandSeite::bauwerkDienste(ZeichenZustandNotifier &n)
                         return;
                     }
     };
+    // the open floor while its plan is shown; a whole building's or site's plan shows none
+    d.offeneEtage = [this]() -> std::optional<QString> {
+        if (!m_leinwand || m_leinwand->uebersicht())
+            return std::nullopt;
+        return m_pfad.etageId;
+    };
+    d.etageBearbeiten = [this, notifier = QPointer(&n)](const QString &etageId) {
+        if (!notifier)
+            return;
+        if (const auto pfad = etagenPfad(notifier->rahmen().projekte(), m_projektId, etageId))
+            gebaeudesheets::etageBearbeiten(this, notifier->rahmen(), *pfad);
+    };
     d.grundstueckBearbeiten = [this, notifier = QPointer(&n)](const QString &id) {
         if (notifier)
             gebaeudesheets::grundstueckBearbeiten(this, notifier->rahmen(), {m_projektId, id});

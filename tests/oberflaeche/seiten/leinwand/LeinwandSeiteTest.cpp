@@ -33,13 +33,18 @@
 #include "models/elemente/SchachtInstanz.h"
 #include "models/elemente/SchornsteinInstanz.h"
 #include "models/elemente/SensorInstanz.h"
+#include "models/elemente/StripeGruppeModel.h"
 #include "models/elemente/StuetzeInstanz.h"
+#include "models/elemente/TastenBelegungEintrag.h"
 #include "models/elemente/TextAnnotationInstanz.h"
 #include "models/elemente/TreppeInstanz.h"
 #include "models/elemente/UnterverteilungInstanz.h"
 #include "models/elemente/UvMontageArt.h"
 #include "models/elemente/VerteilerdoseInstanz.h"
+#include "models/elemente/WandauslassFeldTyp.h"
 #include "models/material/Material.h"
+#include "models/projekt/GrundstueckModel.h"
+#include "models/projekt/ProjektModel.h"
 #include "models/projekt/RettungswegModel.h"
 #include "models/projekt/WandauslassInstanz.h"
 #include "models/projekt/ZonenModel.h"
@@ -7283,6 +7288,11 @@ TEST(LeinwandSeite, GebaeudeUndGrundstueckAusDemPanelBearbeiten)
         });
         return s;
     };
+    // on the bar's building level the building is itself, not the floor open beneath it
+    auto *ebene = seite->findChild<QAbstractButton *>(u"kontextGebaeude"_s);
+    ASSERT_TRUE(ebene);
+    ebene->click();
+    warteEreignisse();
     n->polygone().gebaeudePolygonAuswaehlen(u"b"_s);
     warteEreignisse();
     auto *bearbeiten = seite->panel()->findChild<QAbstractButton *>(u"panelBearbeiten"_s);
@@ -7346,11 +7356,12 @@ struct PanelFall
     // straight into the store, outside the undo history; deleting a board is a step
     int schreibvorgaenge = 1;
     std::size_t schritte = 0;
-    // what the user shows before picking (a layer), and a pick other than one click
+    // what the user shows before picking (a layer), and a pick other than one click (a level
+    // of the bar first, a second click, a button of another content on the way)
     std::function<void(ZeichenZustandNotifier &)> vorher {};
-    std::function<void(ZeichenLeinwand &, QPointF)> waehlen {};
-    // for what the building holds rather than the floor
-    std::function<bool(const GebaeudeModel &)> imGebaeude {};
+    std::function<void(LeinwandSeite &, QPointF)> waehlen {};
+    // for what the project holds above the floor (a building, a site)
+    std::function<bool(const ProjektModel &)> imProjekt {};
 };
 
 void schreibeUndWarte(LeinwandUmgebung &u,
@@ -7377,6 +7388,42 @@ void panelKlicke(PanelAnsicht &p, const QString &name)
     auto *knopf = p.findChild<QAbstractButton *>(name);
     ASSERT_TRUE(knopf && knopf->isVisible()) << name.toStdString();
     QTest::mouseClick(knopf, Qt::LeftButton);
+}
+
+// The panel's button `knopf` opens the edit sheet `blatt`, which saves the name typed there.
+void panelBlattSpeichern(LeinwandSeite &seite,
+                         PanelAnsicht &p,
+                         const QString &knopf,
+                         const QString &blatt,
+                         const QString &name)
+{
+    panelKlicke(p, knopf);
+    AnlageSheet *sheet = nullptr;
+    cloudtest::warteBis([&] {
+        sheet = seite.findChild<AnlageSheet *>(blatt);
+        return sheet && sheet->isVisible();
+    });
+    ASSERT_TRUE(sheet) << blatt.toStdString();
+    sheet->findChild<FormularTextfeld *>(u"anlageBezeichnung"_s)->setzeText(name);
+    sheet->findChild<QPushButton *>(u"anlageSheetBestaetigen"_s)->click();
+}
+
+// a click with the mouse on the plan where `wo` (metres) lies
+void planKlick(LeinwandSeite &seite, QPointF wo)
+{
+    ZeichenLeinwand *l = seite.leinwand();
+    QTest::mouseClick(l, Qt::LeftButton, {}, l->ansicht().zuBildschirm(wo * 50).toPoint());
+    warteEreignisse();
+}
+
+// the level bar's item of a building or the site, as the user picks it there
+void ebeneWaehlen(LeinwandSeite &seite, const QString &name)
+{
+    auto *knopf = seite.findChild<QAbstractButton *>(name);
+    ASSERT_TRUE(knopf && knopf->isVisible()) << name.toStdString();
+    QTest::mouseClick(knopf, Qt::LeftButton);
+    warteEreignisse();
+    ASSERT_TRUE(seite.leinwand()->uebersicht());
 }
 
 template <typename T> std::optional<T> nachId(const QList<T> &liste, const QString &id)
@@ -7836,7 +7883,8 @@ QList<PanelFall> panelFaelle()
         // the heights and the room's result marked outdated, as one step
         2,
         1};
-    mehrfach.waehlen = [](ZeichenLeinwand &l, QPointF von) {
+    mehrfach.waehlen = [](S &seite, QPointF von) {
+        ZeichenLeinwand &l = *seite.leinwand();
         // held a moment on empty floor, the press draws a frame
         static TestUhr uhr;
         l.setzeUhr(uhr);
@@ -7879,12 +7927,12 @@ QList<PanelFall> panelFaelle()
                     false,
                     1,
                     1};
-    dach.imGebaeude = [](const GebaeudeModel &b) { return !b.dach.has_value(); };
-    dach.waehlen = [](ZeichenLeinwand &l, QPointF wo) {
-        const QPoint bild = l.ansicht().zuBildschirm(wo * 50).toPoint();
-        QTest::mouseClick(&l, Qt::LeftButton, {}, bild);
-        warteEreignisse();
-        QTest::mouseClick(&l, Qt::LeftButton, {}, bild);
+    dach.imProjekt = [](const ProjektModel &p) {
+        return !p.grundstuecke[0].gebaeude[0].dach.has_value();
+    };
+    dach.waehlen = [](S &seite, QPointF wo) {
+        planKlick(seite, wo);
+        planKlick(seite, wo);
     };
     f.append(dach);
     f.append({"kabelstrang",
@@ -7906,15 +7954,233 @@ QList<PanelFall> panelFaelle()
               true,
               1,
               1});
+    // a run whose branch carries no id, as other programs store it: the click finds no branch
+    // and the run's own content opens
+    f.append({"kabelstrangOhneAst",
+              u"kabelstrang"_s,
+              [](U &u, N &n, const P &p) {
+                  KabelstrangAst ast;
+                  ast.id.clear();
+                  ast.punkte = {{50, 40}, {250, 40}};
+                  KabelstrangModel k;
+                  k.id = u"strang1"_s;
+                  k.bezeichnung = u"Kabelstrang 1"_s;
+                  k.aeste = {ast};
+                  schreibeUndWarte(u, n, p, [k](E &e) { e.kabelstraenge = {k}; });
+                  return QPointF(2.5, 0.8);
+              },
+              u"panelKabelstrang"_s,
+              [](S &, PanelAnsicht &p) { panelKlicke(p, u"panelKabelLoeschen"_s); },
+              [](const E &e) { return e.kabelstraenge.isEmpty(); },
+              true,
+              1,
+              1});
+    // a strip along the office's inner wall, its support points among the luminaires; the
+    // panel only deletes it, as one step
+    f.append({"stripe",
+              u"stripe"_s,
+              [](U &u, N &n, const P &p) {
+                  StripeGruppeModel g;
+                  g.id = u"band"_s;
+                  g.stuetzpunkteM = {{2, 4.6}, {3, 4.6}, {4, 4.6}};
+                  schreibeUndWarte(u, n, p, [g](E &e) { e.raeume[0].stripeGruppen = {g}; });
+                  QList<LeuchtenInstanz> alle = n.zustand().leuchtenProRaum.value(u"buero1"_s);
+                  for (const QPointF &q : g.stuetzpunkteM) {
+                      LeuchtenInstanz l;
+                      l.id = u"band_%1"_s.arg(q.x());
+                      l.leuchtenId = u"panel"_s;
+                      l.position = q;
+                      l.istStripeStuetzstelle = true;
+                      l.lichtbandGruppenId = g.id;
+                      alle.append(l);
+                  }
+                  n.leuchten().leuchtenMassenSetzen(u"buero1"_s, alle);
+                  cloudtest::warteBis([&] { return !n.schreibtNoch(); });
+                  u.liste().schreibenAbwarten();
+                  return QPointF(2.5, 4.6);
+              },
+              u"panelStripeLaenge"_s,
+              [](S &, PanelAnsicht &p) { panelKlicke(p, u"panelStripeLoeschen"_s); },
+              [](const E &e) {
+                  return e.raeume[0].stripeGruppen.isEmpty() && !leuchteIn(e, u"band_2"_s);
+              },
+              false,
+              2,
+              1});
+    // the office's four luminaires as one layout: a click on one picks the group first; its
+    // height is written to every member at once, outside the undo history
+    f.append({"gruppe",
+              u"gruppe"_s,
+              [](U &u, N &n, const P &) {
+                  QList<LeuchtenInstanz> alle = n.zustand().leuchtenProRaum.value(u"buero1"_s);
+                  for (LeuchtenInstanz &l : alle)
+                      l.gruppenId = u"feld"_s;
+                  n.leuchten().leuchtenMassenSetzen(u"buero1"_s, alle);
+                  cloudtest::warteBis([&] { return !n.schreibtNoch(); });
+                  u.liste().schreibenAbwarten();
+                  return QPointF(1.5, 1.25);
+              },
+              u"panelGruppeHoehe"_s,
+              [](S &, PanelAnsicht &p) { panelTippe(p, u"panelGruppeHoehe"_s, u"2,5"_s); },
+              [](const E &e) {
+                  return !e.raeume[0].leuchten.isEmpty()
+                      && std::ranges::all_of(e.raeume[0].leuchten, [](const LeuchtenInstanz &l) {
+                             return std::abs(l.montagehoeheM - 2.5) < 1e-9;
+                         });
+              }});
+    // a workplace drawn in the second office: its areas are zones of the room on a layer of
+    // their own, edited in the zone's sheet
+    f.append({"arbeitsplatz",
+              u"zone"_s,
+              [](U &u, N &n, const P &p) {
+                  schreibeUndWarte(u, n, p, [](E &e) {
+                      ZonenModel z;
+                      z.id = u"platz"_s;
+                      z.name = u"Platz 1 – Arbeitsbereich"_s;
+                      z.gruppenId = u"platz1"_s;
+                      z.geometrie = {{350, 100}, {450, 100}, {450, 180}, {350, 180}};
+                      e.raeume[1].zusatzZonen = {z};
+                  });
+                  return QPointF(8, 2.8);
+              },
+              u"panelZoneSoll"_s,
+              [](S &seite, PanelAnsicht &p) {
+                  panelKlicke(p, u"panelBearbeiten"_s);
+                  ZonenSheet *sheet = nullptr;
+                  cloudtest::warteBis([&] {
+                      sheet = seite.findChild<ZonenSheet *>(u"zonenSheet"_s);
+                      return sheet && sheet->isVisible();
+                  });
+                  ASSERT_TRUE(sheet);
+                  sheet->findChild<FormularTextfeld *>(u"zonenName"_s)
+                      ->setzeText(u"Platz 2 – Arbeitsbereich"_s);
+                  sheet->speichern();
+              },
+              // still one of the workplace's areas
+              [](const E &e) {
+                  const auto z = nachId(e.raeume[1].zusatzZonen, u"platz"_s);
+                  return z && z->name == u"Platz 2 – Arbeitsbereich"_s
+                      && z->gruppenId == u"platz1"_s;
+              }});
+    // the push-buttons of an outlet, reached from the outlet's content in installation mode
+    PanelFall knx {"knxTaster",
+                   u"knxTaster"_s,
+                   [](U &, N &n, const P &) {
+                       WandauslassInstanz wa;
+                       wa.id = u"wa1"_s;
+                       wa.raumId = u"buero1"_s;
+                       wa.position = {5, 0};
+                       wa.nummerLabel = u"WA-1"_s;
+                       wa.felderOben = {WandauslassFeldTyp::knxTaster};
+                       wa.felderUnten = {WandauslassFeldTyp::steckdose230V};
+                       n.geraete().wandauslassSetzen(u"buero1"_s, wa);
+                       cloudtest::warteBis([&] { return !n.schreibtNoch(); });
+                       return QPointF(5, 0);
+                   },
+                   u"panelKnxTitel"_s,
+                   [](S &, PanelAnsicht &p) {
+                       auto *wahl = p.findChild<QComboBox *>(u"panelKnx_0_0_kurz"_s);
+                       ASSERT_TRUE(wahl && wahl->isVisible());
+                       wahl->setCurrentIndex(1);
+                       emit wahl->activated(1);
+                   },
+                   [](const E &e) {
+                       const auto wa = nachId(e.raeume[0].wandauslaesse, u"wa1"_s);
+                       if (!wa)
+                           return false;
+                       const QList<TastenBelegungEintrag> b = panel::knxBelegung(*wa, 0);
+                       return b.size() == 1 && b[0].tastenIndex == 0
+                           && b[0].druckTyp == TastenDruckTyp::kurzdruck
+                           && b[0].aktion == TastenAktion::schalten;
+                   },
+                   true};
+    // the installation's outlet step, which the banner's "Weiter" opens: the outlets are drawn
+    knx.vorher = [](N &n) { n.installation().installationsWaPhaseAktivieren(); };
+    knx.waehlen = [](S &seite, QPointF wo) {
+        planKlick(seite, wo);
+        panelKlicke(*seite.panel(), u"panelKnxTasten"_s);
+        warteEreignisse();
+    };
+    f.append(knx);
+    // the building's outline reaches beyond the rooms, so a click there picks it
+    const auto umrissLegen = [](U &u, N &n, const P &p) {
+        n.schreibeGebaeude({p.projektId, u"g"_s, u"b"_s}, [](GebaeudeModel &b) {
+            CanvasPolygon umriss;
+            umriss.id = u"umriss"_s;
+            umriss.punkte = {{-100, -100}, {1000, -100}, {1000, 450}, {-100, 450}};
+            b.gebaeudePolygone = {umriss};
+        });
+        cloudtest::warteBis([&] { return !n.schreibtNoch(); });
+        u.liste().schreibenAbwarten();
+        return QPointF(-1, -1);
+    };
+    // on the floor's plan the building stands for the open floor, which its sheet edits
+    f.append({"etage",
+              u"gebaeude"_s,
+              umrissLegen,
+              u"panelEtageBearbeiten"_s,
+              [](S &seite, PanelAnsicht &p) {
+                  panelBlattSpeichern(
+                      seite, p, u"panelEtageBearbeiten"_s, u"etageBearbeitenSheet"_s, u"EG Nord"_s);
+              },
+              [](const E &e) { return e.bezeichnung == u"EG Nord"_s; }});
+    // on the level bar's building level it is the building, edited in its own sheet
+    PanelFall gebaeude {
+        "gebaeude",
+        u"gebaeude"_s,
+        umrissLegen,
+        u"panelGebaeudeTitel"_s,
+        [](S &seite, PanelAnsicht &p) {
+            panelBlattSpeichern(
+                seite, p, u"panelBearbeiten"_s, u"gebaeudeBearbeitenSheet"_s, u"Haus Nord"_s);
+        }};
+    gebaeude.imProjekt = [](const ProjektModel &p) {
+        return p.grundstuecke[0].gebaeude[0].bezeichnung == u"Haus Nord"_s;
+    };
+    gebaeude.waehlen = [](S &seite, QPointF wo) {
+        ebeneWaehlen(seite, u"kontextGebaeude"_s);
+        planKlick(seite, wo);
+    };
+    f.append(gebaeude);
+    // the site on the bar's site level, picked on its terrain beside the building
+    PanelFall grundstueck {
+        "grundstueck",
+        u"grundstueck"_s,
+        [](U &u, N &n, const P &p) {
+            n.schreibeGrundstueck({p.projektId, u"g"_s}, [](GrundstueckModel &g) {
+                CanvasPolygon gelaende;
+                gelaende.id = u"gelaende"_s;
+                gelaende.punkte = {{-300, -300}, {1900, -300}, {1900, 700}, {-300, 700}};
+                g.gelaendePolygone = {gelaende};
+            });
+            cloudtest::warteBis([&] { return !n.schreibtNoch(); });
+            u.liste().schreibenAbwarten();
+            return QPointF(-4, -4);
+        },
+        u"panelGrundstueckTitel"_s,
+        [](S &seite, PanelAnsicht &p) {
+            panelBlattSpeichern(
+                seite, p, u"panelBearbeiten"_s, u"grundstueckBearbeitenSheet"_s, u"Werkhof"_s);
+        }};
+    grundstueck.imProjekt = [](const ProjektModel &p) {
+        return p.grundstuecke[0].bezeichnung == u"Werkhof"_s;
+    };
+    grundstueck.waehlen = [](S &seite, QPointF wo) {
+        ebeneWaehlen(seite, u"kontextGrundstueck"_s);
+        planKlick(seite, wo);
+    };
+    f.append(grundstueck);
     return f;
 }
 
 } // namespace
 
 // Every kind of element with a property panel, on the real page: stored on the floor and
-// loaded with it, picked by a click on the plan with the select tool, its content opens with
-// its own controls; one field changed there reaches the stored floor as one write and one undo
-// step, and undo takes it back out of the store.
+// loaded with it, picked by a click on the plan with the select tool (a building or the site on
+// its level of the bar, an outlet's push-buttons from the outlet's content), its content opens
+// with its own controls; one field changed there reaches the stored project in the writes
+// counted for it. Field edits go straight into the store, outside the undo history; a deletion
+// is one undo step, and undo takes it back out of the store.
 TEST(LeinwandSeite, JedesPanelOeffnetSichUndSchreibtEinmal)
 {
     for (const PanelFall &fall : panelFaelle()) {
@@ -7941,9 +8207,8 @@ TEST(LeinwandSeite, JedesPanelOeffnetSichUndSchreibtEinmal)
         };
         const auto gespeichert = [&] {
             const EtageModel e = etage();
-            return fall.imGebaeude
-                ? fall.imGebaeude(*projekte::findeGebaeude(u.liste().liste(), pfad))
-                : fall.gespeichert(e);
+            return fall.imProjekt ? fall.imProjekt(*projekte::findeProjekt(u.liste().liste(), id))
+                                  : fall.gespeichert(e);
         };
         if (fall.installation)
             n->installation().installationsModusStarten({u"buero1"_s});
@@ -7956,9 +8221,9 @@ TEST(LeinwandSeite, JedesPanelOeffnetSichUndSchreibtEinmal)
         });
         warteEreignisse();
         if (fall.waehlen)
-            fall.waehlen(*l, wo);
+            fall.waehlen(*seite, wo);
         else
-            QTest::mouseClick(l, Qt::LeftButton, {}, l->ansicht().zuBildschirm(wo * 50).toPoint());
+            planKlick(*seite, wo);
         warteEreignisse();
         EXPECT_EQ(p->inhalt(), fall.inhalt);
         if (p->inhalt() != fall.inhalt)
