@@ -728,8 +728,14 @@ TEST(PlanBedienung, RettungszeichenHoeheUndWandwinkel)
         double mitte;
     };
     // 20 m: 0.2 m sign, centre 0.3 m under the ceiling; the sign's size and the floor clamp
-    const Hoehe hoehen[] = {
-        {2.8, 20, 2.5}, {2.8, 200, 2.0}, {2.8, 1, 2.57}, {0.6, 20, 0.5}, {0.3, 20, 0.3}};
+    const Hoehe hoehen[] = {{3.0, 20, 2.7},
+                            {3.0, 200, 2.2},
+                            {0.7, 20, 0.5},
+                            {2.8, 20, 2.5},
+                            {2.8, 200, 2.0},
+                            {2.8, 1, 2.57},
+                            {0.6, 20, 0.5},
+                            {0.3, 20, 0.3}};
     for (const Hoehe &h : hoehen)
         EXPECT_NEAR(zeichnen::rzlMittelpunktHoeheM(h.decke, h.weite), h.mitte, 1e-9)
             << h.decke << " " << h.weite;

@@ -7054,6 +7054,69 @@ TEST(LeinwandSeite, GebaeudeSchnittLeuchteDerOberenEtageMitDerMaus)
     EXPECT_EQ(leuchte(), vorher);
 }
 
+// A shelf on the upper floor, dragged with the mouse in the building's section, moves along the
+// section and up off its floor; the release writes that floor once, one step undo takes back.
+TEST(LeinwandSeite, GebaeudeSchnittMoebelDerOberenEtageMitDerMaus)
+{
+    LeinwandUmgebung u;
+    EtageModel og;
+    og.id = u"og"_s;
+    og.bezeichnung = u"Obergeschoss"_s;
+    og.etageNummer = 1;
+    og.deckenhoehe = 3;
+    og.raeume = {raum(u"halle"_s, u"Halle"_s, {0, 0, 18, 7}, {})};
+    MoebelInstanz regal = moebel(u"regal"_s, {5, 3}, 1.2, 0.5);
+    regal.hoeheM = 1;
+    og.moebel = {regal};
+    const QString id = u.projekt(0, {og});
+    auto *seite = u.oeffne(id);
+    ASSERT_TRUE(seite && seite->leinwand());
+    ZeichenLeinwand *l = seite->leinwand();
+    ZeichenZustandNotifier *n = l->notifier();
+    seite->findChild<QAbstractButton *>(u"sichtSued"_s)->click();
+    warteEreignisse();
+    auto *haus = seite->findChild<QAbstractButton *>(u"kontextGebaeude"_s);
+    ASSERT_TRUE(haus);
+    haus->click();
+    warteEreignisse();
+    ASSERT_TRUE(l->uebersicht());
+    const auto gespeichert = [&] {
+        const EtageModel *e = projekte::findeEtage(u.liste().liste(), {id, u"g"_s, u"b"_s, u"og"_s});
+        return e ? e->moebel.value(0) : MoebelInstanz {};
+    };
+    const std::size_t schritte = n->commandStack().groesse();
+    const auto bild = [&](QPointF schnitt) { return l->ansicht().zuBildschirm(schnitt); };
+    // seen from the south, 1 m high on the upper floor, which stands on the ground floor's 2.8 m
+    const QPointF von(5 * 50, -140 - 25);
+    const QPointF nach = von + QPointF(25, -25);
+    maus(l, QEvent::MouseButtonPress, bild(von), Qt::LeftButton, Qt::LeftButton);
+    for (int i = 1; i <= 10; ++i)
+        maus(l,
+             QEvent::MouseMove,
+             bild(von + (nach - von) * (i / 10.0)),
+             Qt::NoButton,
+             Qt::LeftButton);
+    EXPECT_EQ(gespeichert(), regal) << "stored only at the end";
+    u.fotoInBeidenThemen(u"gebaeudeschnitt_moebel_ziehen"_s);
+    maus(l, QEvent::MouseButtonRelease, bild(nach), Qt::LeftButton, Qt::NoButton);
+    warteEreignisse();
+    cloudtest::warteBis([&] { return !n->schreibtNoch(); });
+
+    EXPECT_EQ(n->zustand().auswahl.von(ElementArt::moebel),
+              (ElementRef {ElementArt::moebel, u"regal"_s, u"og"_s}));
+    EXPECT_NEAR(gespeichert().positionM.x(), 5.5, 1e-6);
+    EXPECT_EQ(gespeichert().positionM.y(), 3);
+    EXPECT_NEAR(gespeichert().bodenabstandM, 0.5, 1e-6);
+    EXPECT_EQ(n->commandStack().groesse(), schritte + 1);
+    const EtageModel *eg = projekte::findeEtage(u.liste().liste(), {id, u"g"_s, u"b"_s, u"eg"_s});
+    ASSERT_TRUE(eg);
+    EXPECT_EQ(eg->moebel.size(), 4) << "the ground floor keeps its own";
+
+    n->undo();
+    cloudtest::warteBis([&] { return !n->schreibtNoch(); });
+    EXPECT_EQ(gespeichert(), regal);
+}
+
 // The 3D view tells how its mouse works in a hint beside its orbit/pan switch, and names the
 // paint tool while that is chosen; the plan shows no hint.
 TEST(LeinwandSeite, DreiDHinweisNebenDemUmschalter)
