@@ -1,8 +1,8 @@
 // The hands of the canvas on a large floor: 400 rooms of eight corners (3,200 vertices),
-// 8,000 luminaires, 800 wall outlets, 60 cable runs of 25 segments and 300 furniture pieces. Goals: a pointer move ≤ 0.3 ms median and ≤ 1 ms p99, the hit list with
-// its sort ≤ 2 ms, the drag-target detection ≤ 0.5 ms, a rubber band ≤ 5 ms; a replayed drag
-// of 200 updates writes the store at most once per element and 16 ms, and nothing mid-drag.
-// Run: build/<preset>/bench/bench_eingabe
+// 8,000 luminaires, 800 wall outlets, 60 cable runs of 25 segments and 300 furniture pieces. Goals:
+// a pointer move ≤ 0.3 ms median and ≤ 1 ms p99, the hit list with its sort ≤ 2 ms, the drag-target
+// detection ≤ 0.5 ms, a rubber band ≤ 5 ms; a replayed drag of 200 updates writes the store at most
+// once per element and 16 ms, and nothing mid-drag. Run: build/<preset>/bench/bench_eingabe
 #include "models/elemente/KabelstrangAst.h"
 #include "models/elemente/KabelstrangModel.h"
 #include "models/elemente/MoebelInstanz.h"

@@ -206,8 +206,7 @@ std::optional<projekte::KnotenPfad> ZeichenZustandNotifier::raumPfad(const QStri
     return std::nullopt;
 }
 
-std::optional<projekte::KnotenPfad>
-ZeichenZustandNotifier::etagePfad(const QString &etageId) const
+std::optional<projekte::KnotenPfad> ZeichenZustandNotifier::etagePfad(const QString &etageId) const
 {
     const ProjektModel *p = projekt();
     if (!p)

@@ -7081,7 +7081,8 @@ TEST(LeinwandSeite, GebaeudeSchnittMoebelDerOberenEtageMitDerMaus)
     warteEreignisse();
     ASSERT_TRUE(l->uebersicht());
     const auto gespeichert = [&] {
-        const EtageModel *e = projekte::findeEtage(u.liste().liste(), {id, u"g"_s, u"b"_s, u"og"_s});
+        const EtageModel *e =
+            projekte::findeEtage(u.liste().liste(), {id, u"g"_s, u"b"_s, u"og"_s});
         return e ? e->moebel.value(0) : MoebelInstanz {};
     };
     const std::size_t schritte = n->commandStack().groesse();
