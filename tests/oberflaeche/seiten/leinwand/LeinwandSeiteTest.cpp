@@ -7054,6 +7054,47 @@ TEST(LeinwandSeite, GebaeudeSchnittLeuchteDerOberenEtageMitDerMaus)
     EXPECT_EQ(leuchte(), vorher);
 }
 
+// "Rettung" in the toolbar draws an escape route by clicks in the rooms; a click beside every
+// room is refused with a notice, and the finish button stores the route on the floor.
+TEST(LeinwandSeite, RettungswegMitDerMausZeichnen)
+{
+    LeinwandUmgebung u;
+    const QString id = u.projekt();
+    auto *seite = u.oeffne(id);
+    ASSERT_TRUE(seite && seite->leinwand());
+    ZeichenLeinwand *l = seite->leinwand();
+    ZeichenZustandNotifier *n = l->notifier();
+    l->setzeAnsicht({{40, 40}, 0.5});
+    const auto bild = [&](QPointF welt) { return l->ansicht().zuBildschirm(welt).toPoint(); };
+    auto *werkzeuge = seite->findChild<ZeichenWerkzeugLeiste *>();
+    ASSERT_TRUE(werkzeuge);
+    werkzeuge->knopf(u"auswahlRettung"_s)->click();
+    warteEreignisse();
+    ASSERT_EQ(n->zustand().aktiveEbene, ZeichenEbene::rettungsweg);
+
+    // from the first office down into the corridor and along it; below the corridor lies no room
+    for (const QPointF p : {QPointF(140, 110), QPointF(140, 290), QPointF(760, 290)})
+        QTest::mouseClick(l, Qt::LeftButton, {}, bild(p));
+    QTest::mouseClick(l, Qt::LeftButton, {}, bild({760, 480}));
+    warteEreignisse();
+    EXPECT_EQ(n->zustand().aktiverRettungswegAst.size(), 3);
+    EXPECT_TRUE(n->zustand().aktivePunkte.isEmpty());
+    EXPECT_EQ(hinweis(u), u"Rettungsweg nur innerhalb von Räumen möglich."_s);
+    u.fotoInBeidenThemen(u"rettungsweg_zeichnen"_s);
+
+    auto *fertig = werkzeuge->knopf(u"werkzeugRettungswegAbschliessen"_s);
+    ASSERT_TRUE(fertig);
+    fertig->click();
+    warteEreignisse();
+    u.liste().schreibenAbwarten();
+    const EtageModel *eg = projekte::findeEtage(u.liste().liste(), {id, u"g"_s, u"b"_s, u"eg"_s});
+    ASSERT_TRUE(eg);
+    ASSERT_EQ(eg->rettungswege.size(), 1);
+    ASSERT_EQ(eg->rettungswege[0].aeste.size(), 1);
+    EXPECT_EQ(eg->rettungswege[0].aeste[0].punkte.size(), 3);
+    EXPECT_TRUE(n->zustand().aktiverRettungswegAst.isEmpty());
+}
+
 // A shelf on the upper floor, dragged with the mouse in the building's section, moves along the
 // section and up off its floor; the release writes that floor once, one step undo takes back.
 TEST(LeinwandSeite, GebaeudeSchnittMoebelDerOberenEtageMitDerMaus)
