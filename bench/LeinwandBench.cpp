@@ -3,7 +3,8 @@
 // 200 × 400 grid with nine levels ≤ 20 ms cold, then served from the cache. The cold paint is
 // also measured on the floor the canvas's input is measured on (`planKaltVolleEtage`): 400 rooms
 // of eight corners, 8,000 luminaires, 800 wall outlets, 60 cable runs of 25 segments and 300
-// furniture pieces.
+// furniture pieces, in the installation mode so that the outlets show. Release, load 3-8 on 15
+// cores: median 112-149 ms; without the cable runs' dashes about 90 ms.
 
 #include "logik/plan/Isolux.h"
 #include "logik/plan/PlanMaler.h"
@@ -199,6 +200,8 @@ plan::PlanEingabe volleEtage()
             punkte.append({i * b * n / 25.0, y + (i % 2) * 2});
         e.kabelstraenge.append({u"k%1"_s.arg(k), {punkte}, u"NYM-J 5x1.5"_s, {}, {}});
     }
+    // the outlets show in the installation mode only
+    e.installationsModus = true;
     e.ansicht = {{40, 40}, 1080.0 / (n * t) * 0.9};
     return e;
 }
