@@ -4,7 +4,7 @@
 // also measured on the floor the canvas's input is measured on (`planKaltVolleEtage`): 400 rooms
 // of eight corners, 8,000 luminaires, 800 wall outlets, 60 cable runs of 25 segments and 300
 // furniture pieces, in the installation mode so that the outlets show. Release, load 3-8 on 15
-// cores: median 112-149 ms; without the cable runs' dashes about 90 ms.
+// cores: median 112-149 ms; without the cable runs 76-90 ms.
 
 #include "logik/plan/Isolux.h"
 #include "logik/plan/PlanMaler.h"
