@@ -1,8 +1,13 @@
-// The hands of the canvas on a large floor: 400 rooms of eight corners (3,200 vertices) and
-// 8,000 luminaires. Goals: a pointer move ≤ 0.3 ms median and ≤ 1 ms p99, the hit list with
-// its sort ≤ 2 ms, the drag-target detection ≤ 0.5 ms, a rubber band ≤ 5 ms; a replayed drag
-// of 200 updates writes the store at most once per element and 16 ms, and nothing mid-drag.
-// Run: build/<preset>/bench/bench_eingabe
+// The hands of the canvas on a large floor: 400 rooms of eight corners (3,200 vertices),
+// 8,000 luminaires, 800 wall outlets, 60 cable runs of 25 segments and 300 furniture pieces. Goals:
+// a pointer move ≤ 0.3 ms median and ≤ 1 ms p99, the hit list with its sort ≤ 2 ms, the drag-target
+// detection ≤ 0.5 ms, a rubber band ≤ 5 ms; a replayed drag of 200 updates writes the store at most
+// once per element and 16 ms, and nothing mid-drag. Run: build/<preset>/bench/bench_eingabe
+#include "models/elemente/KabelstrangAst.h"
+#include "models/elemente/KabelstrangModel.h"
+#include "models/elemente/MoebelInstanz.h"
+#include "models/elemente/WandauslassFeldTyp.h"
+#include "models/projekt/WandauslassInstanz.h"
 #include "plattform/TestUhr.h"
 #include "provider/projekte/ProjektListeZugang.h"
 #include "provider/zeichnen/GestenAutomat.h"
@@ -16,6 +21,7 @@
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <numbers>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -95,8 +101,45 @@ struct GrosseEtage
                     l.position = o / 50 + QPointF(0.5 + (i % 5), 0.5 + (i / 5) * 0.9);
                     r.leuchten.append(l);
                 }
+                // two outlets, on the left and the upper wall
+                WandauslassInstanz links;
+                links.id = r.id + u"-wa1"_s;
+                links.raumId = r.id;
+                links.position = o / 50 + QPointF(0.02, 1);
+                links.wandWinkelRad = std::numbers::pi / 2;
+                links.nummerLabel = u"WA-1"_s;
+                links.felderOben = {WandauslassFeldTyp::wippschalter};
+                links.felderUnten = {WandauslassFeldTyp::steckdose230V};
+                WandauslassInstanz oben = links;
+                oben.id = r.id + u"-wa2"_s;
+                oben.position = o / 50 + QPointF(2.5, 0.02);
+                oben.wandWinkelRad = 0;
+                oben.nummerLabel = u"WA-2"_s;
+                r.wandauslaesse = {links, oben};
+                if (e.moebel.size() < 300) {
+                    MoebelInstanz m;
+                    m.id = u"m"_s + r.id;
+                    m.positionM = o / 50 + QPointF(2.5, 3.6);
+                    m.breiteM = 1.2;
+                    m.tiefeM = 0.4;
+                    e.moebel.append(m);
+                }
                 e.raeume.append(r);
             }
+        // three runs along every row of rooms, between the second and third row of luminaires,
+        // each turning down and up again at every wall
+        for (int k = 0; k < 60; ++k) {
+            const double y = (k / 3) * raumT + 88 + (k % 3) * 4;
+            KabelstrangModel strang;
+            strang.id = u"k%1"_s.arg(k);
+            strang.parentId = e.id;
+            strang.bezeichnung = u"NYM-J 5x1.5"_s;
+            KabelstrangAst ast;
+            for (int i = 0; i <= 25; ++i)
+                ast.punkte.append({i * raumB * raumSpalten / 25.0, y + (i % 2) * 2});
+            strang.aeste = {ast};
+            e.kabelstraenge.append(strang);
+        }
         GebaeudeModel b;
         b.id = u"b"_s;
         b.etagen = {e};

@@ -1,9 +1,17 @@
 // The plan painter on a large floor and the isolux lines of a large hall. Goals: warm repaint
 // of the floor at 1920 × 1080 ≤ 16 ms median and ≤ 25 ms p95, cold ≤ 150 ms; isolux of a
-// 200 × 400 grid with nine levels ≤ 20 ms cold, then served from the cache.
+// 200 × 400 grid with nine levels ≤ 20 ms cold, then served from the cache. The cold paint is
+// also measured on the floor the canvas's input is measured on (`planKaltVolleEtage`): 400 rooms
+// of eight corners, 8,000 luminaires, 800 wall outlets, 60 cable runs of 25 segments and 300
+// furniture pieces, in the installation mode so that the outlets show. Release, load 3-8 on 15
+// cores: median 112-149 ms; without the cable runs 76-90 ms.
 
 #include "logik/plan/Isolux.h"
 #include "logik/plan/PlanMaler.h"
+#include "models/elemente/LeuchtenInstanz.h"
+#include "models/elemente/MoebelInstanz.h"
+#include "models/elemente/WandauslassFeldTyp.h"
+#include "models/projekt/WandauslassInstanz.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -11,6 +19,7 @@
 
 #include <benchmark/benchmark.h>
 #include <cmath>
+#include <numbers>
 
 using namespace Qt::StringLiterals;
 
@@ -128,6 +137,93 @@ void planKalt(benchmark::State &state)
 }
 // The picture is drawn on a pool thread, so CPU time counts every thread of the process.
 BENCHMARK(planKalt)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+
+// The floor of the input benchmark: 20 × 20 rooms of 5 × 4 m with eight corners each (the
+// midpoints of the edges count as corners), 20 luminaires and two wall outlets in every room,
+// 60 cable runs of 25 segments across the rows and 300 furniture pieces.
+plan::PlanEingabe volleEtage()
+{
+    constexpr int n = 20;
+    constexpr double b = 250;
+    constexpr double t = 200;
+    plan::PlanEingabe e;
+    for (int zeile = 0; zeile < n; ++zeile)
+        for (int spalte = 0; spalte < n; ++spalte) {
+            const QString id = u"r%1_%2"_s.arg(zeile).arg(spalte);
+            const QPointF o(spalte * b, zeile * t);
+            e.raeume.append({id,
+                             {o,
+                              o + QPointF(b / 2, 0),
+                              o + QPointF(b, 0),
+                              o + QPointF(b, t / 2),
+                              o + QPointF(b, t),
+                              o + QPointF(b / 2, t),
+                              o + QPointF(0, t),
+                              o + QPointF(0, t / 2)},
+                             u"Raum %1"_s.arg(zeile * n + spalte + 1)});
+            for (int i = 0; i < 20; ++i) {
+                LeuchtenInstanz l;
+                l.id = id + u"-"_s + QString::number(i);
+                l.leuchtenId = u"panel"_s;
+                l.position = o / 50 + QPointF(0.5 + (i % 5), 0.5 + (i / 5) * 0.9);
+                e.leuchten.append(l);
+            }
+            WandauslassInstanz links;
+            links.id = id + u"-wa1"_s;
+            links.raumId = id;
+            links.position = o / 50 + QPointF(0.02, 1);
+            links.wandWinkelRad = std::numbers::pi / 2;
+            links.nummerLabel = u"WA-1"_s;
+            links.felderOben = {WandauslassFeldTyp::wippschalter};
+            links.felderUnten = {WandauslassFeldTyp::steckdose230V};
+            WandauslassInstanz oben = links;
+            oben.id = id + u"-wa2"_s;
+            oben.position = o / 50 + QPointF(2.5, 0.02);
+            oben.wandWinkelRad = 0;
+            oben.nummerLabel = u"WA-2"_s;
+            e.wandauslaesseProRaum.insert(id, {links, oben});
+            if (e.etage.moebel.size() < 300) {
+                MoebelInstanz m;
+                m.id = u"m"_s + id;
+                m.positionM = o / 50 + QPointF(2.5, 3.6);
+                m.breiteM = 1.2;
+                m.tiefeM = 0.4;
+                e.etage.moebel.append(m);
+            }
+        }
+    // three runs along every row of rooms, between the second and third row of luminaires, each
+    // turning down and up again at every room's wall
+    for (int k = 0; k < 60; ++k) {
+        const double y = (k / 3) * t + 88 + (k % 3) * 4;
+        QList<QPointF> punkte;
+        for (int i = 0; i <= 25; ++i)
+            punkte.append({i * b * n / 25.0, y + (i % 2) * 2});
+        e.kabelstraenge.append({u"k%1"_s.arg(k), {punkte}, u"NYM-J 5x1.5"_s, {}, {}});
+    }
+    // the outlets show in the installation mode only
+    e.installationsModus = true;
+    e.ansicht = {{40, 40}, 1080.0 / (n * t) * 0.9};
+    return e;
+}
+
+// The first picture of that floor, with a painter of its own.
+void planKaltVolleEtage(benchmark::State &state)
+{
+    const plan::PlanEingabe e = volleEtage();
+    QImage bild(1920, 1080, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        plan::PlanMaler maler;
+        maler.setzeBildPuffer(true);
+        bild.fill(0xFF0E1117);
+        QPainter p(&bild);
+        p.setRenderHint(QPainter::Antialiasing);
+        maler.paint(p, e, bild.size());
+    }
+}
+BENCHMARK(planKaltVolleEtage)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 // The footprints of all 1,500 luminaires of five types as the canvas draws them: the kept
 // picture drawn anew on every pass (the view moves by a pixel), the look-ups from the per-type

@@ -43,6 +43,19 @@ SegmentProjektion projiziereAufSegment(QPointF p, QPointF a, QPointF b)
     return {a + d * t, t * l / einheitenProMeter};
 }
 
+bool punktInOderAmPolygon(QPointF p, const QList<QPointF> &polygon, double rand)
+{
+    const qsizetype n = polygon.size();
+    if (n < 3)
+        return false;
+    if (punktInPolygon(p, polygon))
+        return true;
+    for (qsizetype i = 0; i < n; ++i)
+        if (laenge(p - projiziereAufSegment(p, polygon[i], polygon[(i + 1) % n]).punkt) <= rand)
+            return true;
+    return false;
+}
+
 std::optional<QList<QPointF>> polygonEinruecken(const QList<QPointF> &punkte, double abstand)
 {
     const qsizetype n = punkte.size();

@@ -27,6 +27,10 @@ struct SegmentProjektion
 // The point of segment a–b nearest to p.
 [[nodiscard]] SegmentProjektion projiziereAufSegment(QPointF p, QPointF a, QPointF b);
 
+// Inside the closed polygon or at most `rand` from one of its edges, the closing edge included;
+// a polygon of fewer than three corners holds nothing.
+[[nodiscard]] bool punktInOderAmPolygon(QPointF p, const QList<QPointF> &polygon, double rand);
+
 // Every corner of a closed polygon moved inwards by `abstand` (mitre corners), whatever the
 // drawing direction; none for fewer than three corners or degenerate edges.
 [[nodiscard]] std::optional<QList<QPointF>> polygonEinruecken(const QList<QPointF> &punkte,

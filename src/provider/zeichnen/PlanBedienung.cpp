@@ -1386,9 +1386,30 @@ void PlanBedienung::kabelTap(QPointF punkt)
 
 void PlanBedienung::polygonTap(QPointF punkt)
 {
-    const ZeichenEbene ebene = m_n.zustand().aktiveEbene;
+    const ZeichenZustand &z = m_n.zustand();
+    const ZeichenEbene ebene = z.aktiveEbene;
     if (ebene == ZeichenEbene::kabelstrang) {
         kabelTap(punkt);
+        return;
+    }
+    if (ebene == ZeichenEbene::rettungsweg) {
+        // an escape route runs through rooms; a point set on a wall line (6 cm) still counts
+        constexpr double wandRand = 3;
+        if (std::ranges::any_of(z.raumPolygone, [&](const CadPolygon &p) {
+                return zeichnen::punktInOderAmPolygon(punkt, p.punkte, wandRand);
+            }))
+            m_n.rettungswege().rettungswegPunktHinzufuegen(punkt);
+        else
+            m_d.melden(u"Rettungsweg nur innerhalb von Räumen möglich."_s, HinweisArt::fehler, {});
+        return;
+    }
+    if (ebene == ZeichenEbene::notleuchten) {
+        // a tap in a room switches its anti-panic area; beside every room nothing happens
+        for (const CadPolygon &p : z.raumPolygone)
+            if (zeichnen::punktInPolygon(punkt, p.punkte)) {
+                m_n.rettungswege().antipanikBereichSetzenOderEntfernen(p.id, p.punkte);
+                return;
+            }
         return;
     }
     const QPointer<ZeichenZustandNotifier> n(&m_n);

@@ -196,6 +196,7 @@ template <typename T> void koerperSetzen(T &x, const SchnittZug::Koerper &k, boo
 
 struct KoerperGroesse
 {
+    // a body of a building's floor carries only its floor's id, found in the project at the write
     projekte::KnotenPfad etage;
     ElementArt art = ElementArt::moebel;
     QString id;
@@ -204,12 +205,22 @@ struct KoerperGroesse
     bool vorherOhneHoehe = false;
 };
 
+// The floor a step writes: the open floor as named, a building's floor where the project holds
+// it (one it no longer holds answers that there is nothing to write to).
+projekte::KnotenPfad etageAmOrt(const ZeichenZustandNotifier &n, const projekte::KnotenPfad &etage)
+{
+    if (!etage.projektId.isEmpty() || !etage.etageId)
+        return etage;
+    return n.etagePfad(*etage.etageId)
+        .value_or(projekte::KnotenPfad {n.projektId(), {}, {}, etage.etageId});
+}
+
 void koerperSetzen(ZeichenZustandNotifier &n,
                    const KoerperGroesse &g,
                    const SchnittZug::Koerper &k,
                    bool ohneHoehe)
 {
-    n.schreibeEtage(g.etage, [art = g.art, id = g.id, k, ohneHoehe](EtageModel &e) {
+    n.schreibeEtage(etageAmOrt(n, g.etage), [art = g.art, id = g.id, k, ohneHoehe](EtageModel &e) {
         mitKoerper(e, art, id, [&](auto &x) { koerperSetzen(x, k, ohneHoehe); });
     });
 }
@@ -442,22 +453,38 @@ bool SchnittZug::objektGreifen(SchnittZug &zug,
     zug.m_leuchteId = o.instanzId;
     zug.m_neigungsArt = o.art;
     zug.m_richtung = e.richtung;
-    // furniture and sanitary objects of the floor shown move along the section and up and
-    // down; every other body is only selected
-    mitKoerper(e.moebel,
-               e.sanitaer,
-               static_cast<const EtageModel *>(nullptr),
-               o.art,
-               o.instanzId,
-               [&](const auto &k) {
-                   if constexpr (requires { k.bodenabstandM; }) {
-                       zug.m_art = Art::koerper;
-                       zug.m_koerperStart = koerperVon(k, decke);
-                       zug.m_koerperJetzt = zug.m_koerperStart;
-                       zug.m_unten = 0;
-                       zug.m_oben = std::max(0.0, decke - k.hoeheM);
-                   }
-               });
+    // furniture and sanitary objects move along the section and up and down, below their own
+    // floor's ceiling; every other body is only selected
+    const auto koerper = [&](const QList<MoebelInstanz> &moebel,
+                             const QList<SanitaerInstanz> &sanitaer,
+                             double hoehe) {
+        mitKoerper(moebel,
+                   sanitaer,
+                   static_cast<const EtageModel *>(nullptr),
+                   o.art,
+                   o.instanzId,
+                   [&](const auto &k) {
+                       if constexpr (requires { k.bodenabstandM; }) {
+                           zug.m_art = Art::koerper;
+                           zug.m_koerperStart = koerperVon(k, hoehe);
+                           zug.m_koerperJetzt = zug.m_koerperStart;
+                           zug.m_unten = 0;
+                           zug.m_oben = std::max(0.0, hoehe - k.hoeheM);
+                       }
+                   });
+    };
+    if (!e.gebaeudeEtagen) {
+        koerper(e.moebel, e.sanitaer, decke);
+        return true;
+    }
+    // a building's stack shows every floor's bodies as stored, the open floor's among them
+    for (const EtageModel &etage : *e.gebaeudeEtagen)
+        if (etage.id == o.etageId) {
+            koerper(etage.moebel, etage.sanitaer, etage.deckenhoehe > 0 ? etage.deckenhoehe : 2.8);
+            if (zug.m_art == Art::koerper)
+                zug.m_etageId = etage.id;
+            break;
+        }
     return true;
 }
 
@@ -672,9 +699,12 @@ bool SchnittZug::bewegen(QPointF q)
 void SchnittZug::zeigeIn(schnitt::Eingabe &e) const
 {
     if (m_art == Art::groesse || m_art == Art::koerper) {
-        mitKoerperImSchnitt(e, m_neigungsArt, m_leuchteId, [&](auto &x) {
-            koerperSetzen(x, m_koerperJetzt, false);
-        });
+        const auto setze = [&](auto &x) { koerperSetzen(x, m_koerperJetzt, false); };
+        mitKoerperImSchnitt(e, m_neigungsArt, m_leuchteId, setze);
+        if (e.gebaeudeEtagen && !m_etageId.isEmpty())
+            for (EtageModel &etage : *e.gebaeudeEtagen)
+                if (etage.id == m_etageId)
+                    mitKoerper(etage, m_neigungsArt, m_leuchteId, setze);
         return;
     }
     if (m_art != Art::neigung)
@@ -740,12 +770,15 @@ SchnittZug::schritt(const std::optional<projekte::KnotenPfad> &etage) const
             [](ZeichenZustandNotifier &n, const Gelaende &g) { gelaendeSetzen(n, g, g.vorher); });
     }
     if (m_art == Art::groesse || m_art == Art::koerper) {
-        if (!m_bewegt || m_koerperJetzt == m_koerperStart || !etage)
+        const std::optional<projekte::KnotenPfad> ziel = !m_etageId.isEmpty()
+            ? std::optional(projekte::KnotenPfad {{}, {}, {}, m_etageId})
+            : etage;
+        if (!m_bewegt || m_koerperJetzt == m_koerperStart || !ziel)
             return nullptr;
         return paarCommand<KoerperGroesse>(
             m_art == Art::koerper ? u"KoerperVerschiebenImSchnittCommand"_s
                                   : u"KoerperGroesseImSchnittCommand"_s,
-            {*etage, m_neigungsArt, m_leuchteId, m_koerperStart, m_koerperJetzt, m_ohneHoehe},
+            {*ziel, m_neigungsArt, m_leuchteId, m_koerperStart, m_koerperJetzt, m_ohneHoehe},
             [](ZeichenZustandNotifier &n, const KoerperGroesse &k) {
                 koerperSetzen(n, k, k.nachher, false);
             },

@@ -24,7 +24,8 @@ struct ZeichenZustand;
 // within 5 px of the press; while dragging only the picture follows, and the end stores the last
 // value once, as one step of the undo history. A luminaire goes through the drawing state's own
 // operation, so the room's next write keeps it; one of another floor, picked in a building's
-// section, is written to its room in the project.
+// section, is written to its room in the project. A body picked there is written to its own
+// floor.
 class SchnittZug
 {
 public:
@@ -159,6 +160,8 @@ private:
     // a luminaire's mounting height as stored, which undo puts back (0 hangs at the ceiling)
     double m_gespeichertM = 0;
     bool m_andereEtage = false;
+    // a body picked in a building's stack: the floor that holds it
+    QString m_etageId;
     double m_unten = 0;
     double m_oben = 0;
     bool m_bewegt = false;

@@ -206,6 +206,19 @@ std::optional<projekte::KnotenPfad> ZeichenZustandNotifier::raumPfad(const QStri
     return std::nullopt;
 }
 
+std::optional<projekte::KnotenPfad> ZeichenZustandNotifier::etagePfad(const QString &etageId) const
+{
+    const ProjektModel *p = projekt();
+    if (!p)
+        return std::nullopt;
+    for (const GrundstueckModel &g : p->grundstuecke)
+        for (const GebaeudeModel &b : g.gebaeude)
+            for (const EtageModel &e : b.etagen)
+                if (e.id == etageId)
+                    return projekte::KnotenPfad {m_projektId, g.id, b.id, e.id, {}};
+    return std::nullopt;
+}
+
 void ZeichenZustandNotifier::etageOeffnen(const projekte::KnotenPfad &etage)
 {
     m_etage = etage;

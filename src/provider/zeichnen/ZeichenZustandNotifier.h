@@ -80,6 +80,8 @@ public:
     [[nodiscard]] std::optional<projekte::KnotenPfad> etagenKontext() const { return m_etage; }
     // The first floor in stored order that holds the room, with the room's id.
     [[nodiscard]] std::optional<projekte::KnotenPfad> raumPfad(const QString &raumId) const;
+    // The first floor in stored order with the id.
+    [[nodiscard]] std::optional<projekte::KnotenPfad> etagePfad(const QString &etageId) const;
     // Opens the floor: it becomes the target of floor writes and is loaded into the state. Its
     // site and building are those the project holds it under, whatever `etage` names.
     void etageOeffnen(const projekte::KnotenPfad &etage);

@@ -24,6 +24,20 @@ TEST(ZeichenGeometrie, PunktInPolygonKanten)
     EXPECT_FALSE(zeichnen::punktInPolygon({0, 0}, {}));
 }
 
+// A point on a wall line, or just beside it, still counts as in the room.
+TEST(ZeichenGeometrie, PunktInOderAmPolygonMitRand)
+{
+    const QList<QPointF> q = zeichenQuadrat(100);
+    EXPECT_TRUE(zeichnen::punktInOderAmPolygon({50, 103}, q, 3));
+    EXPECT_FALSE(zeichnen::punktInOderAmPolygon({50, 103.01}, q, 3));
+    EXPECT_TRUE(zeichnen::punktInOderAmPolygon({-3, 50}, q, 3)) << "the closing edge counts";
+    EXPECT_FALSE(zeichnen::punktInOderAmPolygon({-3.01, 50}, q, 3));
+    EXPECT_FALSE(zeichnen::punktInOderAmPolygon({103, 103}, q, 3)) << "4.24 from the corner";
+    EXPECT_TRUE(zeichnen::punktInOderAmPolygon({103, 103}, q, 4.3));
+    EXPECT_FALSE(zeichnen::punktInOderAmPolygon({50, 0}, {{0, 0}, {100, 0}}, 3))
+        << "two points are no room";
+}
+
 TEST(ZeichenGeometrie, EinrueckenInBeideRichtungen)
 {
     for (QList<QPointF> q :

@@ -22,6 +22,7 @@
 #include "models/projekt/GebaeudeModel.h"
 #include "models/projekt/GrundstueckModel.h"
 #include "models/projekt/RaumModel.h"
+#include "models/projekt/RettungswegModel.h"
 #include "models/projekt/WandModel.h"
 #include "models/projekt/WandauslassInstanz.h"
 #include "provider/zeichnen/AnnotationsOperationen.h"
@@ -32,6 +33,7 @@
 #include "provider/zeichnen/LeuchtenOperationen.h"
 #include "provider/zeichnen/ObjektAuswahlOperationen.h"
 #include "provider/zeichnen/PolygonOperationen.h"
+#include "provider/zeichnen/RettungswegOperationen.h"
 #include "provider/zeichnen/SchnittEbene.h"
 #include "provider/zeichnen/StripeOperationen.h"
 #include "provider/zeichnen/UvKonfiguration.h"
@@ -199,6 +201,71 @@ TEST(PlanBedienung, PolygonSchliesstUnter20PixelnVomErstenPunkt)
         // a cancelled room sheet drops the outline; an added point keeps four
         EXPECT_EQ(u.z().aktivePunkte.size(), f.schliesst ? 0 : 4) << f.skala << " " << f.abstandPx;
     }
+}
+
+// On the escape-route layer the outline tool sets the points of a route, in rooms only (a point
+// on a wall line, up to 3 units beside it, still counts); finishing it stores the route.
+TEST(PlanBedienung, RettungswegPunkteNurInRaeumen)
+{
+    BedienUmgebung u;
+    u.werkzeug(ZeichenWerkzeug::polygonZeichnen);
+    u.n.werkzeuge().ebeneWechseln(ZeichenEbene::rettungsweg);
+    for (const QPointF p : {QPointF(20, 75), QPointF(203, 75), QPointF(250, 75), QPointF(380, 75)})
+        u.bedienung.tippen(p);
+    // 250 lies 47 units beyond the first room's wall and 50 before the second's
+    EXPECT_EQ(u.z().aktiverRettungswegAst, (QList<QPointF> {{20, 75}, {203, 75}, {380, 75}}));
+    EXPECT_TRUE(u.z().aktivePunkte.isEmpty()) << "no outline is drawn";
+    ASSERT_EQ(u.meldungen.size(), 1);
+    EXPECT_EQ(u.meldungen[0].text, u"Rettungsweg nur innerhalb von Räumen möglich."_s);
+    EXPECT_EQ(u.meldungen[0].art, PlanBedienung::HinweisArt::fehler);
+    u.bedienung.tippen({203.01, 160});
+    EXPECT_EQ(u.z().aktiverRettungswegAst.size(), 3);
+
+    u.n.rettungswege().rettungswegAstAbschliessen();
+    u.abwarten();
+    ASSERT_EQ(u.etage().rettungswege.size(), 1);
+    ASSERT_EQ(u.etage().rettungswege[0].aeste.size(), 1);
+    EXPECT_EQ(u.etage().rettungswege[0].aeste[0].punkte.size(), 3);
+
+    // a floor without rooms takes no point
+    BedienUmgebung leer(QList<RaumModel> {});
+    leer.werkzeug(ZeichenWerkzeug::polygonZeichnen);
+    leer.n.werkzeuge().ebeneWechseln(ZeichenEbene::rettungsweg);
+    leer.bedienung.tippen({20, 75});
+    EXPECT_TRUE(leer.z().aktiverRettungswegAst.isEmpty());
+    EXPECT_EQ(leer.meldungen.size(), 1);
+}
+
+// On the emergency-lighting layer a tap in a room switches its anti-panic area (the room 0.5 m
+// in) on and off, each an undo step, with the room's flag in the project; beside every room
+// nothing happens.
+TEST(PlanBedienung, AntipanikBereichPerTapAnUndAus)
+{
+    BedienUmgebung u;
+    u.werkzeug(ZeichenWerkzeug::polygonZeichnen);
+    u.n.werkzeuge().ebeneWechseln(ZeichenEbene::notleuchten);
+    const std::size_t schritte = u.n.commandStack().groesse();
+    u.bedienung.tippen({250, 200});
+    EXPECT_TRUE(u.z().antipanikBereiche.isEmpty());
+    EXPECT_EQ(u.n.commandStack().groesse(), schritte);
+
+    u.bedienung.tippen({350, 75});
+    u.abwarten();
+    ASSERT_TRUE(u.z().antipanikBereiche.contains(u"r2"_s));
+    EXPECT_EQ(u.z().antipanikBereiche.value(u"r2"_s).first(), QPointF(325, 25));
+    EXPECT_TRUE(u.raum(1).hatAntipanikBereich);
+    EXPECT_FALSE(u.raum(0).hatAntipanikBereich);
+    EXPECT_TRUE(u.z().aktivePunkte.isEmpty());
+
+    u.bedienung.tippen({350, 75});
+    u.abwarten();
+    EXPECT_FALSE(u.z().antipanikBereiche.contains(u"r2"_s));
+    EXPECT_FALSE(u.raum(1).hatAntipanikBereich);
+    EXPECT_EQ(u.n.commandStack().groesse(), schritte + 2);
+    u.n.undo();
+    u.abwarten();
+    EXPECT_TRUE(u.z().antipanikBereiche.contains(u"r2"_s));
+    EXPECT_TRUE(u.raum(1).hatAntipanikBereich);
 }
 
 TEST(PlanBedienung, ErsterRaumZeichnetGebaeudeUndGrundstueckUndDreiUndosNehmenSieZurueck)
@@ -728,8 +795,14 @@ TEST(PlanBedienung, RettungszeichenHoeheUndWandwinkel)
         double mitte;
     };
     // 20 m: 0.2 m sign, centre 0.3 m under the ceiling; the sign's size and the floor clamp
-    const Hoehe hoehen[] = {
-        {2.8, 20, 2.5}, {2.8, 200, 2.0}, {2.8, 1, 2.57}, {0.6, 20, 0.5}, {0.3, 20, 0.3}};
+    const Hoehe hoehen[] = {{3.0, 20, 2.7},
+                            {3.0, 200, 2.2},
+                            {0.7, 20, 0.5},
+                            {2.8, 20, 2.5},
+                            {2.8, 200, 2.0},
+                            {2.8, 1, 2.57},
+                            {0.6, 20, 0.5},
+                            {0.3, 20, 0.3}};
     for (const Hoehe &h : hoehen)
         EXPECT_NEAR(zeichnen::rzlMittelpunktHoeheM(h.decke, h.weite), h.mitte, 1e-9)
             << h.decke << " " << h.weite;

@@ -6,6 +6,8 @@
 #include "logik/plan/SchnittMaler.h"
 #include "models/elemente/CanvasPolygon.h"
 #include "models/elemente/LeuchtenInstanz.h"
+#include "models/elemente/MoebelInstanz.h"
+#include "models/elemente/SanitaerInstanz.h"
 #include "models/elemente/StuetzeInstanz.h"
 #include "models/projekt/EtageModel.h"
 #include "models/projekt/GebaeudeModel.h"
@@ -410,4 +412,112 @@ TEST(SchnittEbene, LeuchtenAllerEtagenImGebaeudeschnittZiehen)
     // a luminaire of the open floor the drawing no longer holds is not picked
     u.n.aendere([](ZeichenZustand &z) { z.leuchtenProRaum.remove(u"r1"_s); });
     EXPECT_FALSE(SchnittZug::greifen(u.z(), gebaeudeSchnitt(), k2.center(), 1));
+}
+
+// In a building's section furniture and sanitary objects of every floor are picked where the
+// stack draws them and dragged along the section and up and down, below their own floor's
+// ceiling; the end writes the floor that holds them, as one step of the undo history.
+TEST(SchnittEbene, KoerperAllerEtagenImGebaeudeschnittZiehen)
+{
+    EbenenUmgebung u;
+    // a cupboard 2 m high and a WC on the upper floor (2.5 m), a table on the open one (3 m)
+    MoebelInstanz schrank;
+    schrank.id = u"sch"_s;
+    schrank.positionM = {4, 1};
+    schrank.breiteM = 1;
+    schrank.tiefeM = 0.5;
+    schrank.hoeheM = 2;
+    SanitaerInstanz wc;
+    wc.id = u"wc"_s;
+    wc.positionM = {7, 1};
+    wc.breiteM = 0.4;
+    wc.tiefeM = 0.6;
+    wc.hoeheM = 0.4;
+    wc.bodenabstandM = 0.1;
+    u.gebaeude(0).etagen[0].moebel = {schrank};
+    u.gebaeude(0).etagen[0].sanitaer = {wc};
+    MoebelInstanz tisch = schrank;
+    tisch.id = u"ti"_s;
+    tisch.positionM = {2, 1};
+    tisch.hoeheM = 0.75;
+    u.gebaeude(0).etagen[1].moebel = {tisch};
+    const auto gebaeudeSchnitt = [&] {
+        plan::SchnittEingabe s = u.offeneEtage();
+        EXPECT_TRUE(schnittebene::fuellen(s, u.store.liste, {u"p"_s, u"g"_s, u"b"_s}));
+        return s.geometrie;
+    };
+    const auto koerper = [&](int etage, const QString &id) {
+        const EtageModel &e = u.gebaeude(0).etagen[etage];
+        for (const MoebelInstanz &m : e.moebel)
+            if (m.id == id)
+                return std::pair(m.positionM, m.bodenabstandM);
+        for (const SanitaerInstanz &x : e.sanitaer)
+            if (x.id == id)
+                return std::pair(x.positionM, x.bodenabstandM);
+        return std::pair(QPointF(), -1.0);
+    };
+
+    const schnitt::Eingabe e = gebaeudeSchnitt();
+    struct Fall
+    {
+        QString id;
+        ElementArt art;
+        double bodenM;
+        // the highest its underside goes: its floor's ceiling less its height
+        double obenM;
+    };
+    for (const Fall &f : {Fall {u"sch"_s, ElementArt::moebel, 0, 0.5},
+                          Fall {u"wc"_s, ElementArt::sanitaer, 0.1, 2.1}}) {
+        SCOPED_TRACE(f.id.toStdString());
+        const QRectF k = *kastenVon(e, f.id);
+        // the upper floor stands on the ground floor's 3 m
+        EXPECT_NEAR(k.bottom(), -150 - f.bodenM * 50, 1e-9);
+        auto zug = SchnittZug::greifen(u.z(), e, k.center(), 1);
+        ASSERT_TRUE(zug && zug->art() == SchnittZug::Art::koerper);
+        EXPECT_EQ(zug->auswahl(), (ElementRef {f.art, f.id, u"og"_s}));
+        EXPECT_FALSE(zug->bewegen(k.center() + QPointF(3, 0)));
+        ASSERT_TRUE(zug->bewegen(k.center() + QPointF(50, -1000)));
+        EXPECT_NEAR(zug->koerperJetzt().bodenabstandM, f.obenM, 1e-9)
+            << "below its own floor's ceiling, not the open floor's";
+        zug->bewegen(k.center() + QPointF(50, -5));
+        EXPECT_NEAR(zug->koerperJetzt().bodenabstandM, f.bodenM + 0.1, 1e-9);
+        schnitt::Eingabe vorschau = e;
+        zug->zeigeIn(vorschau);
+        EXPECT_EQ(kastenVon(vorschau, f.id)->center(), k.center() + QPointF(50, -5));
+        const auto vorher = koerper(0, f.id);
+        EXPECT_EQ(vorher.second, f.bodenM) << "stored only at the end";
+
+        const std::size_t schritte = u.n.commandStack().groesse();
+        u.n.commandAusfuehren(zug->schritt(u.n.etagenKontext()));
+        u.abwarten();
+        EXPECT_EQ(u.n.commandStack().groesse(), schritte + 1);
+        EXPECT_EQ(koerper(0, f.id).first, vorher.first + QPointF(1, 0));
+        EXPECT_NEAR(koerper(0, f.id).second, f.bodenM + 0.1, 1e-9);
+        EXPECT_EQ(koerper(1, u"ti"_s), std::pair(QPointF(2, 1), 0.0)) << "the open floor kept";
+        u.n.undo();
+        u.abwarten();
+        EXPECT_EQ(koerper(0, f.id), vorher);
+    }
+
+    // the open floor's table, under the ground floor's 3 m
+    const QRectF k = *kastenVon(gebaeudeSchnitt(), u"ti"_s);
+    auto zug = SchnittZug::greifen(u.z(), gebaeudeSchnitt(), k.center(), 1);
+    ASSERT_TRUE(zug && zug->art() == SchnittZug::Art::koerper);
+    EXPECT_EQ(zug->auswahl(), (ElementRef {ElementArt::moebel, u"ti"_s, u"e"_s}));
+    zug->bewegen(k.center() + QPointF(-25, -1000));
+    EXPECT_NEAR(zug->koerperJetzt().bodenabstandM, 2.25, 1e-9);
+    u.n.commandAusfuehren(zug->schritt(u.n.etagenKontext()));
+    u.abwarten();
+    EXPECT_EQ(koerper(1, u"ti"_s), std::pair(QPointF(1.5, 1), 2.25));
+    EXPECT_EQ(koerper(0, u"sch"_s), std::pair(QPointF(4, 1), 0.0));
+
+    // a body the project no longer holds when the end writes is not put back
+    const QRectF w = *kastenVon(gebaeudeSchnitt(), u"wc"_s);
+    auto weg = SchnittZug::greifen(u.z(), gebaeudeSchnitt(), w.center(), 1);
+    ASSERT_TRUE(weg);
+    weg->bewegen(w.center() + QPointF(50, 0));
+    u.gebaeude(0).etagen[0].sanitaer.clear();
+    u.n.commandAusfuehren(weg->schritt(u.n.etagenKontext()));
+    u.abwarten();
+    EXPECT_TRUE(u.gebaeude(0).etagen[0].sanitaer.isEmpty());
 }

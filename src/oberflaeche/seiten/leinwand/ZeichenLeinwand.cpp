@@ -1226,8 +1226,13 @@ plan::SchnittEingabe ZeichenLeinwand::schnittEingabe() const
                 b.gelaendeversatzM = m_schnittZug->hoeheM();
     }
     // a dragged luminaire stands where the pointer has it, on the open floor or a building's
-    if (m_schnittZug)
+    if (m_schnittZug) {
         m_schnittZug->zeigeLeuchteIn(s.geometrie);
+        // so does a body of a building's floor, which the stack draws as stored
+        if (s.geometrie.gebaeudeEtagen && m_schnittZug->bewegt()
+            && m_schnittZug->art() == SchnittZug::Art::koerper)
+            m_schnittZug->zeigeIn(s.geometrie);
+    }
     return s;
 }
 

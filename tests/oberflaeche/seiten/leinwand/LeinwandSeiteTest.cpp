@@ -7059,6 +7059,111 @@ TEST(LeinwandSeite, GebaeudeSchnittLeuchteDerOberenEtageMitDerMaus)
     EXPECT_EQ(leuchte(), vorher);
 }
 
+// "Rettung" in the toolbar draws an escape route by clicks in the rooms; a click beside every
+// room is refused with a notice, and the finish button stores the route on the floor.
+TEST(LeinwandSeite, RettungswegMitDerMausZeichnen)
+{
+    LeinwandUmgebung u;
+    const QString id = u.projekt();
+    auto *seite = u.oeffne(id);
+    ASSERT_TRUE(seite && seite->leinwand());
+    ZeichenLeinwand *l = seite->leinwand();
+    ZeichenZustandNotifier *n = l->notifier();
+    l->setzeAnsicht({{40, 40}, 0.5});
+    const auto bild = [&](QPointF welt) { return l->ansicht().zuBildschirm(welt).toPoint(); };
+    auto *werkzeuge = seite->findChild<ZeichenWerkzeugLeiste *>();
+    ASSERT_TRUE(werkzeuge);
+    werkzeuge->knopf(u"auswahlRettung"_s)->click();
+    warteEreignisse();
+    ASSERT_EQ(n->zustand().aktiveEbene, ZeichenEbene::rettungsweg);
+
+    // from the first office down into the corridor and along it; below the corridor lies no room
+    for (const QPointF p : {QPointF(140, 110), QPointF(140, 290), QPointF(760, 290)})
+        QTest::mouseClick(l, Qt::LeftButton, {}, bild(p));
+    QTest::mouseClick(l, Qt::LeftButton, {}, bild({760, 480}));
+    warteEreignisse();
+    EXPECT_EQ(n->zustand().aktiverRettungswegAst.size(), 3);
+    EXPECT_TRUE(n->zustand().aktivePunkte.isEmpty());
+    EXPECT_EQ(hinweis(u), u"Rettungsweg nur innerhalb von Räumen möglich."_s);
+    u.fotoInBeidenThemen(u"rettungsweg_zeichnen"_s);
+
+    auto *fertig = werkzeuge->knopf(u"werkzeugRettungswegAbschliessen"_s);
+    ASSERT_TRUE(fertig);
+    fertig->click();
+    warteEreignisse();
+    u.liste().schreibenAbwarten();
+    const EtageModel *eg = projekte::findeEtage(u.liste().liste(), {id, u"g"_s, u"b"_s, u"eg"_s});
+    ASSERT_TRUE(eg);
+    ASSERT_EQ(eg->rettungswege.size(), 1);
+    ASSERT_EQ(eg->rettungswege[0].aeste.size(), 1);
+    EXPECT_EQ(eg->rettungswege[0].aeste[0].punkte.size(), 3);
+    EXPECT_TRUE(n->zustand().aktiverRettungswegAst.isEmpty());
+}
+
+// A shelf on the upper floor, dragged with the mouse in the building's section, moves along the
+// section and up off its floor; the release writes that floor once, one step undo takes back.
+TEST(LeinwandSeite, GebaeudeSchnittMoebelDerOberenEtageMitDerMaus)
+{
+    LeinwandUmgebung u;
+    EtageModel og;
+    og.id = u"og"_s;
+    og.bezeichnung = u"Obergeschoss"_s;
+    og.etageNummer = 1;
+    og.deckenhoehe = 3;
+    og.raeume = {raum(u"halle"_s, u"Halle"_s, {0, 0, 18, 7}, {})};
+    MoebelInstanz regal = moebel(u"regal"_s, {5, 3}, 1.2, 0.5);
+    regal.hoeheM = 1;
+    og.moebel = {regal};
+    const QString id = u.projekt(0, {og});
+    auto *seite = u.oeffne(id);
+    ASSERT_TRUE(seite && seite->leinwand());
+    ZeichenLeinwand *l = seite->leinwand();
+    ZeichenZustandNotifier *n = l->notifier();
+    seite->findChild<QAbstractButton *>(u"sichtSued"_s)->click();
+    warteEreignisse();
+    auto *haus = seite->findChild<QAbstractButton *>(u"kontextGebaeude"_s);
+    ASSERT_TRUE(haus);
+    haus->click();
+    warteEreignisse();
+    ASSERT_TRUE(l->uebersicht());
+    const auto gespeichert = [&] {
+        const EtageModel *e =
+            projekte::findeEtage(u.liste().liste(), {id, u"g"_s, u"b"_s, u"og"_s});
+        return e ? e->moebel.value(0) : MoebelInstanz {};
+    };
+    const std::size_t schritte = n->commandStack().groesse();
+    const auto bild = [&](QPointF schnitt) { return l->ansicht().zuBildschirm(schnitt); };
+    // seen from the south, 1 m high on the upper floor, which stands on the ground floor's 2.8 m
+    const QPointF von(5 * 50, -140 - 25);
+    const QPointF nach = von + QPointF(25, -25);
+    maus(l, QEvent::MouseButtonPress, bild(von), Qt::LeftButton, Qt::LeftButton);
+    for (int i = 1; i <= 10; ++i)
+        maus(l,
+             QEvent::MouseMove,
+             bild(von + (nach - von) * (i / 10.0)),
+             Qt::NoButton,
+             Qt::LeftButton);
+    EXPECT_EQ(gespeichert(), regal) << "stored only at the end";
+    u.fotoInBeidenThemen(u"gebaeudeschnitt_moebel_ziehen"_s);
+    maus(l, QEvent::MouseButtonRelease, bild(nach), Qt::LeftButton, Qt::NoButton);
+    warteEreignisse();
+    cloudtest::warteBis([&] { return !n->schreibtNoch(); });
+
+    EXPECT_EQ(n->zustand().auswahl.von(ElementArt::moebel),
+              (ElementRef {ElementArt::moebel, u"regal"_s, u"og"_s}));
+    EXPECT_NEAR(gespeichert().positionM.x(), 5.5, 1e-6);
+    EXPECT_EQ(gespeichert().positionM.y(), 3);
+    EXPECT_NEAR(gespeichert().bodenabstandM, 0.5, 1e-6);
+    EXPECT_EQ(n->commandStack().groesse(), schritte + 1);
+    const EtageModel *eg = projekte::findeEtage(u.liste().liste(), {id, u"g"_s, u"b"_s, u"eg"_s});
+    ASSERT_TRUE(eg);
+    EXPECT_EQ(eg->moebel.size(), 4) << "the ground floor keeps its own";
+
+    n->undo();
+    cloudtest::warteBis([&] { return !n->schreibtNoch(); });
+    EXPECT_EQ(gespeichert(), regal);
+}
+
 // The 3D view tells how its mouse works in a hint beside its orbit/pan switch, and names the
 // paint tool while that is chosen; the plan shows no hint.
 TEST(LeinwandSeite, DreiDHinweisNebenDemUmschalter)
