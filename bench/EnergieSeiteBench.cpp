@@ -1,16 +1,19 @@
 // The energy rating page of a project of 2,000 rooms (20 floors of 100 offices with windows)
 // while the project list changes. Goal: the page's part of a project change ≤ 10 ms. The page
-// answers every change of the list, so the timed path is the list's signal from the first
-// listener to the last one: the page's rebuild, or its finding that nothing it shows changed.
+// answers every change of the list; "max_ms" is its answer to the list's signal (from the first
+// listener to the last), "max_runde_ms" the longest turn of the event loop from the write until
+// it is answered and the page is laid out and painted again: the UI thread's longest stall.
 //   andereAenderung   another project of the list stored anew: nothing to do
 //   eigeneAenderung   the shown project's name changed: rating and page anew, room cards kept
 //   ergebnisAenderung a luminaire of one room added or removed: that room's card anew
-// Release build, on 15 shared cores (load average 4.5 to 5.5), 2 runs:
-//   andereAenderung 0.002–0.004 ms; eigeneAenderung 5.8–5.9 ms (slowest 9.3 ms);
-//   ergebnisAenderung 4.1–6.8 ms (slowest 7.3 ms)
-// Before, every change of the list (of any project) built all 2,000 cards: 346 ms (slowest
-// 414 ms); opening the page still builds them once.
-// The counter "max_ms" is the slowest answer, the UI thread's longest stall it causes.
+// Release build, on 15 shared cores (load average 5 to 11), 3 runs:
+//   andereAenderung  answer 0.002–0.006 ms, longest turn 0.13–0.16 ms
+//   eigeneAenderung  answer 4.0–5.9 ms (slowest 9.3 ms), longest turn 300–310 ms
+//   ergebnisAenderung answer 4.1–6.8 ms (slowest 7.3 ms), longest turn 470–690 ms
+// Before, every change of the list (of any project) built all 2,000 cards anew: an answer of
+// 346 ms (slowest 414 ms) before the layout. What is left of a change of the shown project is
+// the layout of 2,000 card widgets with wrapped texts; only painted cards would bring it into
+// the goal.
 // Run: build/<preset>/bench/bench_energieseite
 #include "models/elemente/LeuchtenInstanz.h"
 #include "models/leuchte/LeuchteModel.h"
@@ -164,13 +167,16 @@ void aenderung(benchmark::State &state, Was was)
     uhr.hinten(liste);
     seite.resize(1000, 800);
     seite.show();
-    QCoreApplication::processEvents();
+    // laid out and painted once, as it is while the user looks at it
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     state.counters["karten"] = static_cast<double>(seite.findChildren<QWidget *>(u"raum"_s).size());
     state.counters["projekte"] = static_cast<double>(liste.liste().size());
     state.counters["leer"] = seite.findChild<QWidget *>(u"keineLeuchten"_s) ? 1 : 0;
     state.counters["weg"] = seite.findChild<QWidget *>(u"projektNichtGefunden"_s) ? 1 : 0;
     qint64 summeNs = 0;
     qint64 maxNs = 0;
+    qint64 rundeNs = 0;
     int i = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -184,13 +190,22 @@ void aenderung(benchmark::State &state, Was was)
             else
                 l.append(l.first());
         }
-        Umgebung::warte(liste.projektAktualisieren(p));
+        // every turn of the event loop until the write is answered and the page is laid out
+        // and painted anew: the longest is the UI thread's stall
+        QFuture<void> f = liste.projektAktualisieren(p);
+        for (int nach = 0; !f.isFinished() || nach < 3; nach += f.isFinished() ? 1 : 0) {
+            QElapsedTimer runde;
+            runde.start();
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            rundeNs = std::max(rundeNs, runde.nsecsElapsed());
+        }
         state.ResumeTiming();
         summeNs += uhr.letzteNs();
         maxNs = std::max(maxNs, uhr.letzteNs());
         state.SetIterationTime(static_cast<double>(uhr.letzteNs()) / 1e9);
     }
     state.counters["max_ms"] = static_cast<double>(maxNs) / 1e6;
+    state.counters["max_runde_ms"] = static_cast<double>(rundeNs) / 1e6;
 }
 
 void andereAenderung(benchmark::State &state)
