@@ -12,8 +12,10 @@
 //   ergebnisAenderung answer 4.1–6.8 ms (slowest 7.3 ms), longest turn 470–690 ms
 // Before, every change of the list (of any project) built all 2,000 cards anew: an answer of
 // 346 ms (slowest 414 ms) before the layout. What is left of a change of the shown project is
-// the layout of 2,000 card widgets with wrapped texts; only painted cards would bring it into
-// the goal.
+// the layout of 2,000 card widgets asking the height of their wrapped texts for the width: with
+// every text of the cards on one line the longest turn was 10 ms (name) and 37 ms (a room),
+// with only the hint boxes wrapped 160 ms and 295 ms. Painted cards would bring it into the
+// goal.
 // Run: build/<preset>/bench/bench_energieseite
 #include "models/elemente/LeuchtenInstanz.h"
 #include "models/leuchte/LeuchteModel.h"
