@@ -216,3 +216,42 @@ TEST(KiPlacement, SchweigenderDienstEndetNachFrist)
     EXPECT_EQ(u.notifier.zustand().status, KiPlacementStatus::fehler);
     EXPECT_TRUE(u.notifier.zustand().fehlerMeldung->startsWith(u"KI-Anfrage fehlgeschlagen: "_s));
 }
+
+// The service address is a setting and the key travels in its query: only https carries it,
+// plain http only to this machine (a local stand-in), and a refused address sends nothing.
+TEST(KiPlacement, SchluesselNurUeberHttps)
+{
+    struct Fall
+    {
+        const char *adresse;
+        bool verfuegbar;
+    };
+    const Fall faelle[] = {
+        {"https://generativelanguage.googleapis.com", true},
+        {"https://ki.example:8443", true},
+        {"http://127.0.0.1:8080", true},
+        {"http://localhost:8080", true},
+        {"http://[::1]:8080", true},
+        {"http://generativelanguage.googleapis.com", false},
+        {"http://127.0.0.1.example", false},
+        {"ftp://ki.example", false},
+        {"file:///tmp/ki", false},
+        {"https://", false},
+        {"", false},
+    };
+    QNetworkAccessManager netz;
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.adresse);
+        GeminiTextDienst dienst(netz, QString::fromLatin1(f.adresse), u"geheim"_s);
+        EXPECT_EQ(dienst.verfuegbar(), f.verfuegbar);
+        if (f.verfuegbar)
+            continue;
+        QFuture<KiTextAntwort> antwort = dienst.sende("{}");
+        ASSERT_TRUE(antwort.isFinished());
+        EXPECT_EQ(antwort.result().status, 0);
+        EXPECT_FALSE(antwort.result().netzFehler.isEmpty());
+    }
+    // without a key nothing is available, whatever the address
+    GeminiTextDienst ohne(netz, u"https://ki.example"_s, QString());
+    EXPECT_FALSE(ohne.verfuegbar());
+}

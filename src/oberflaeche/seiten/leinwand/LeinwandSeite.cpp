@@ -108,6 +108,8 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollArea>
+#include <QSize>
+#include <QSizePolicy>
 #include <QSpacerItem>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -168,6 +170,26 @@ constexpr int planMinBreite = 200;
 
 // the results beside the plan: room name and three chips fit
 constexpr int ergebnisBreite = 340;
+
+// The results beside the plan, as wide as a room name and three chips; on a window too narrow
+// for that beside the plan they lie over it (`SpaltenAnordnung`).
+class ErgebnisSpalte final : public QScrollArea
+{
+public:
+    explicit ErgebnisSpalte(QWidget *parent)
+        : QScrollArea(parent)
+    {
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    }
+    [[nodiscard]] QSize sizeHint() const override
+    {
+        return {ergebnisBreite, QScrollArea::sizeHint().height()};
+    }
+    [[nodiscard]] QSize minimumSizeHint() const override
+    {
+        return {0, QScrollArea::minimumSizeHint().height()};
+    }
+};
 
 // The page is as wide as the window: the plan needs every pixel.
 constexpr int leinwandMaxBreite = 100000;
@@ -389,13 +411,15 @@ LeinwandSeite::LeinwandSeite(const ProjektListeNotifier &projekte,
     // texts live in the project alone: their edits show when the store has them
     connect(
         &projekte, &ProjektListeNotifier::geaendert, m_panel, &PanelAnsicht::spaeterAktualisieren);
-    m_ergebnisse = new QScrollArea(rahmen);
+    m_ergebnisse = new ErgebnisSpalte(rahmen);
     m_ergebnisse->setObjectName(u"leinwandErgebnisse"_s);
     m_ergebnisse->setWidgetResizable(true);
     m_ergebnisse->setFrameShape(QFrame::NoFrame);
-    m_ergebnisse->setFixedWidth(ergebnisBreite);
     m_ergebnisse->hide();
     mitte->addWidget(m_ergebnisse);
+    // a narrow window lays the results over the plan too; the property panel goes first
+    m_ergebnisAnordnung =
+        new SpaltenAnordnung(*m_ergebnisse, ergebnisBreite, *mitte, *m_leinwand, *this, m_panel);
     rahmen->inhalt()->addLayout(mitte, 1);
     m_pfad = *pfad;
     m_projekte = &projekte;

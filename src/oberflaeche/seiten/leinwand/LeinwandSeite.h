@@ -39,6 +39,7 @@ struct LeuchteModel;
 class GlbMeshLader;
 class NutzerprofilNotifier;
 class PanelAnsicht;
+class SpaltenAnordnung;
 class ProjektListeNotifier;
 class QPushButton;
 class DateiWahl;
@@ -103,6 +104,8 @@ public:
     [[nodiscard]] EtagenSperrPlakette *sperrPlakette() const { return m_sperrPlakette; }
     // None when the floor was not found.
     [[nodiscard]] PanelAnsicht *panel() const { return m_panel; }
+    // where the results stand: beside the plan or, on a narrow window, over it
+    [[nodiscard]] const SpaltenAnordnung *ergebnisAnordnung() const { return m_ergebnisAnordnung; }
     // The layer bar beside the plan; none when the floor was not found.
     [[nodiscard]] ZeichenEbenenLeiste *ebenenLeiste() const { return m_ebenenLeiste; }
     // the two bars beside the plan and, on a narrow window, their handles
@@ -200,6 +203,7 @@ private:
     FortschrittsKarte *m_karte = nullptr;
     QFuture<ProjektBerechnungsErgebnis> m_lauf;
     QScrollArea *m_ergebnisse = nullptr;
+    SpaltenAnordnung *m_ergebnisAnordnung = nullptr;
     const ProjektListeNotifier *m_projekte = nullptr;
     projekte::KnotenPfad m_pfad;
     KontextLeiste *m_kontext = nullptr;

@@ -16,6 +16,7 @@
 #include <QMargins>
 #include <QPainter>
 #include <QPushButton>
+#include <QRect>
 #include <QScrollArea>
 #include <QTimer>
 #include <QToolButton>
@@ -475,4 +476,94 @@ void PanelAnordnung::anordnen()
         (m_plan.width() - breite) / 2, m_plan.height() - hoehe - rand, breite, hoehe);
     m_panel.show();
     m_panel.raise();
+}
+
+SpaltenAnordnung::SpaltenAnordnung(QWidget &spalte,
+                                   int breite,
+                                   QBoxLayout &reihe,
+                                   QWidget &plan,
+                                   QWidget &seite,
+                                   QWidget *weichtZuerst)
+    : QObject(&spalte)
+    , m_spalte(spalte)
+    , m_breite(breite)
+    , m_reihe(reihe)
+    , m_plan(plan)
+    , m_seite(seite)
+    , m_weichtZuerst(weichtZuerst)
+{
+    // in the row it takes its width while there is room and shrinks before the window would
+    // have to stay wide; it leaves the row before it shrinks
+    m_spalte.setMinimumWidth(0);
+    m_spalte.setMaximumWidth(m_breite);
+    m_seite.installEventFilter(this);
+    m_plan.installEventFilter(this);
+    m_spalte.installEventFilter(this);
+    if (m_weichtZuerst)
+        m_weichtZuerst->installEventFilter(this);
+    anordnen();
+}
+
+bool SpaltenAnordnung::eventFilter(QObject *objekt, QEvent *ereignis)
+{
+    const QEvent::Type t = ereignis->type();
+    const bool groesse = t == QEvent::Resize && (objekt == &m_seite || objekt == &m_plan);
+    // shown over the row, it needs its place at once
+    const bool gezeigt = objekt == &m_spalte && t == QEvent::Show;
+    // the panel over the plan moved, came or went: the column ends above it
+    const bool panel = objekt == m_weichtZuerst
+        && (t == QEvent::Move || t == QEvent::Resize || t == QEvent::Show || t == QEvent::Hide
+            || t == QEvent::ParentChange);
+    if (groesse || gezeigt || panel)
+        spaeterAnordnen();
+    return QObject::eventFilter(objekt, ereignis);
+}
+
+void SpaltenAnordnung::spaeterAnordnen()
+{
+    if (m_geplant)
+        return;
+    m_geplant = true;
+    // once the row has its new widths
+    QTimer::singleShot(0, this, [this] {
+        m_geplant = false;
+        anordnen();
+    });
+}
+
+void SpaltenAnordnung::anordnen()
+{
+    const QRect reihe = m_reihe.geometry();
+    QWidget *traeger = m_plan.parentWidget();
+    if (reihe.width() <= 0 || !traeger)
+        return;
+    int frei = reihe.width() - m_plan.minimumWidth();
+    for (int i = 0; i < m_reihe.count(); ++i) {
+        QWidget *w = m_reihe.itemAt(i)->widget();
+        if (w && w != &m_spalte && w != &m_plan && w != m_weichtZuerst && !w->isHidden())
+            frei -= w->width() + m_reihe.spacing();
+    }
+    const bool schwebend = frei < m_breite + m_reihe.spacing();
+    if (schwebend != m_schwebend) {
+        m_schwebend = schwebend;
+        // moving it out of the row hides it; the caller's choice stays
+        const bool offen = !m_spalte.isHidden();
+        if (schwebend)
+            m_reihe.removeWidget(&m_spalte);
+        else
+            m_reihe.addWidget(&m_spalte);
+        // over the plan it needs its own ground, or the plan shows through between its cards
+        m_spalte.setAutoFillBackground(schwebend);
+        m_spalte.setVisible(offen);
+    }
+    if (!schwebend || m_spalte.isHidden())
+        return;
+    const int breite = std::clamp(reihe.width() - 2 * rand, 0, m_breite);
+    int unten = reihe.bottom() - rand;
+    if (m_weichtZuerst && m_weichtZuerst->parentWidget() == &m_plan && !m_weichtZuerst->isHidden())
+        unten = std::min(unten, m_plan.y() + m_weichtZuerst->y() - rand);
+    const int oben = reihe.top() + rand;
+    m_spalte.setGeometry(
+        reihe.right() - rand - breite + 1, oben, breite, std::max(0, unten - oben + 1));
+    m_spalte.raise();
 }

@@ -99,3 +99,40 @@ private:
     QWidget &m_seite;
     bool m_geplant = false;
 };
+
+// A column of its own width beside the plan, such as the results: in the row while the row
+// holds it beside the plan's least width and the bars, else over the row's right edge (the bar
+// there and the plan), as high as the row down to the top of `weichtZuerst` while that lies over
+// the plan. `weichtZuerst` (the property panel) goes over the plan before the column does and
+// does not count. Shown or hidden stays the caller's choice; the column never sets the row's
+// least width, so a narrow window is never held wider by it.
+class SpaltenAnordnung final : public QObject
+{
+public:
+    SpaltenAnordnung(QWidget &spalte,
+                     int breite,
+                     QBoxLayout &reihe,
+                     QWidget &plan,
+                     QWidget &seite,
+                     QWidget *weichtZuerst = nullptr);
+
+    [[nodiscard]] bool schwebend() const { return m_schwebend; }
+    // the gap to the row's edges while it lies over them
+    static constexpr int rand = 8;
+
+protected:
+    bool eventFilter(QObject *objekt, QEvent *ereignis) override;
+
+private:
+    void spaeterAnordnen();
+    void anordnen();
+
+    QWidget &m_spalte;
+    int m_breite;
+    QBoxLayout &m_reihe;
+    QWidget &m_plan;
+    QWidget &m_seite;
+    QPointer<QWidget> m_weichtZuerst;
+    bool m_schwebend = false;
+    bool m_geplant = false;
+};

@@ -2,6 +2,7 @@
 
 #include "kern/Zahl.h"
 #include "logik/planung/EnergiebewertungEngine.h"
+#include "models/leuchte/LeuchteModel.h"
 #include "models/projekt/ProjektModel.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Hinweise.h"
@@ -17,11 +18,14 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
+#include <QList>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -87,17 +91,45 @@ EnergiebewertungSeite::EnergiebewertungSeite(const ProjektListeNotifier &liste,
     zeigen();
 }
 
-void EnergiebewertungSeite::zeigen()
+struct EnergiebewertungSeite::Gezeigt
 {
-    const ProjektModel *projekt = projektOderZustand();
-    if (!projekt)
+    ProjektModel projekt;
+    QList<LeuchteModel> leuchten;
+    // the results the room cards show
+    QList<RaumEnergieergebnis> raeume;
+};
+
+void EnergiebewertungSeite::zeigen(bool erzwingen)
+{
+    // Every change of the project list arrives here, most of them from other projects; the
+    // cards of a large project take longer to build than a frame, so an unchanged project and
+    // catalogue keep them. The lists are shared with the shown copy while unchanged, so the
+    // comparison stops at their first element.
+    const ProjektModel *jetzt = projekt();
+    const QList<LeuchteModel> leuchten = m_leuchten ? m_leuchten->liste() : QList<LeuchteModel>();
+    if (!erzwingen && jetzt && m_gezeigt && m_gezeigt->projekt == *jetzt
+        && m_gezeigt->leuchten == leuchten)
         return;
+    // A room card stays while its room's result does: a change of the name, the DALI topology
+    // or anything else the rating does not read keeps all of them, a changed room builds its
+    // own card anew; the rest of the page is built anew every time.
+    const std::shared_ptr<const Gezeigt> vorher = std::move(m_gezeigt);
+    if (m_raumKarten)
+        inhalt()->removeWidget(m_raumKarten);
+    const ProjektModel *projekt = projektOderZustand();
+    if (!projekt) {
+        raumKartenVerwerfen();
+        return;
+    }
     QWidget *w = inhaltsWidget();
     QHash<QString, LeuchteModel> katalog;
-    if (m_leuchten)
-        for (const LeuchteModel &l : m_leuchten->liste())
-            katalog.insert(l.id, l);
+    for (const LeuchteModel &l : leuchten)
+        katalog.insert(l.id, l);
     const ProjektEnergieergebnis e = EnergiebewertungEngine::berechneProjekt(katalog, *projekt);
+    m_gezeigt = std::make_shared<const Gezeigt>(Gezeigt {*projekt, leuchten, e.raeume});
+    // rooms added or taken away: the cards are built anew in their new order
+    if (!vorher || vorher->raeume.size() != e.raeume.size())
+        raumKartenVerwerfen();
     inhalt()->addWidget(design::text(projekt->name, TextStil::hinweis, w));
     if (projekt->daliTopologie) {
         // one widget, so the next rebuild takes the whole row away
@@ -145,14 +177,34 @@ void EnergiebewertungSeite::zeigen()
     gesamtKarte(e);
     methodik();
     inhalt()->addWidget(design::text(u"Ergebnisse je Raum"_s, TextStil::abschnitt, w));
-    raumKarten(e);
+    if (!m_raumKarten) {
+        m_raumKarten = new QWidget(w);
+        m_raumKarten->setObjectName(u"raumKarten"_s);
+        auto *spalte = new QVBoxLayout(m_raumKarten);
+        spalte->setContentsMargins(0, 0, 0, 0);
+        spalte->setSpacing(inhalt()->spacing());
+        for (const RaumEnergieergebnis &r : e.raeume)
+            spalte->addWidget(raumKarte(r, m_raumKarten));
+    } else {
+        auto *spalte = static_cast<QVBoxLayout *>(m_raumKarten->layout());
+        for (qsizetype i = 0; i < e.raeume.size(); ++i) {
+            if (e.raeume[i] == vorher->raeume[i])
+                continue;
+            QWidget *alt = spalte->itemAt(static_cast<int>(i))->widget();
+            delete spalte->replaceWidget(alt, raumKarte(e.raeume[i], m_raumKarten));
+            alt->hide();
+            alt->deleteLater();
+        }
+    }
+    inhalt()->addWidget(m_raumKarten);
     foBox(e);
     inhalt()->addStretch();
 }
 
 void EnergiebewertungSeite::topologieBearbeiten()
 {
-    const ProjektModel *projekt = projektOderZustand();
+    // the page stays as it is while the dialog is open and after "Abbrechen"
+    const ProjektModel *projekt = this->projekt();
     if (!projekt || !m_operationen)
         return;
     const QString id = projekt->id;
@@ -241,7 +293,7 @@ void EnergiebewertungSeite::methodik()
     kopf->setObjectName(u"methodik"_s);
     connect(kopf, &QPushButton::clicked, this, [this] {
         m_methodikOffen = !m_methodikOffen;
-        zeigen();
+        zeigen(true);
     });
     karte->fuegeHinzu(kopf);
     if (m_methodikOffen) {
@@ -289,59 +341,62 @@ void EnergiebewertungSeite::methodik()
     inhalt()->addWidget(karte);
 }
 
-void EnergiebewertungSeite::raumKarten(const ProjektEnergieergebnis &e)
+void EnergiebewertungSeite::raumKartenVerwerfen()
 {
-    for (const RaumEnergieergebnis &r : e.raeume) {
-        auto *karte = new Karte(inhaltsWidget());
-        karte->setObjectName(u"raum"_s);
-        auto *kopf = new QHBoxLayout;
-        kopf->addWidget(klassenBadge(r.energieklasse, false, karte));
-        auto *namen = new QVBoxLayout;
-        namen->addWidget(design::text(r.raumBezeichnung, TextStil::abschnitt, karte));
-        namen->addWidget(
-            design::text(r.normBereich.isEmpty() ? u"Keine Nutzung festgelegt"_s : r.normBereich,
-                         TextStil::klein,
-                         karte));
-        kopf->addLayout(namen, 1);
-        auto *wert = new QVBoxLayout;
-        QLabel *leni =
-            design::text(zahl::fest(r.leniMitTageslicht, 1), TextStil::untertitel, karte);
-        leni->setAlignment(Qt::AlignRight);
-        wert->addWidget(leni);
-        QLabel *einheit =
-            design::text(r.tageslichtWirksam ? zahl::fest(r.leniOhneTageslicht, 1) + u" ohne ☀"_s
-                                             : u"kWh/(m²·a)"_s,
-                         TextStil::klein,
-                         karte);
-        einheit->setAlignment(Qt::AlignRight);
-        wert->addWidget(einheit);
-        kopf->addLayout(wert);
-        karte->spalte()->addLayout(kopf);
+    if (!m_raumKarten)
+        return;
+    m_raumKarten->hide();
+    m_raumKarten->deleteLater();
+    m_raumKarten = nullptr;
+}
 
-        auto *chips = new QHBoxLayout;
-        chips->addWidget(chip(zahl::fest(r.leistungW, 0) + u" W"_s, Ton::neutral, karte));
-        chips->addWidget(chip(zahl::fest(r.flaecheM2, 1) + u" m²"_s, Ton::neutral, karte));
-        chips->addWidget(
-            chip(r.grenzwertEingehalten ? u"✓ Norm erfüllt"_s : u"⚠ Norm überschritten"_s,
-                 r.grenzwertEingehalten ? Ton::erfolg : Ton::fehler,
-                 karte));
-        if (r.fC < 1)
-            chips->addWidget(chip(u"F_C = "_s + zahl::fest(r.fC, 2), Ton::primaer, karte));
-        if (r.tageslichtWirksam) {
-            QLabel *fo = chip(u"F_O = "_s + zahl::fest(r.fO, 2) + u" (TQ)"_s, Ton::erfolg, karte);
-            fo->setObjectName(u"fo"_s);
-            chips->addWidget(fo);
-        }
-        chips->addStretch();
-        karte->spalte()->addLayout(chips);
-        if (r.hinweis) {
-            auto *hinweis =
-                new Karte({{}, u"lightbulb"_s, Ton::warnung, Karte::Grund::getoent}, karte);
-            hinweis->fuegeHinzu(design::text(*r.hinweis, TextStil::hinweis, hinweis));
-            karte->fuegeHinzu(hinweis);
-        }
-        inhalt()->addWidget(karte);
+QWidget *EnergiebewertungSeite::raumKarte(const RaumEnergieergebnis &r, QWidget *eltern)
+{
+    auto *karte = new Karte(eltern);
+    karte->setObjectName(u"raum"_s);
+    auto *kopf = new QHBoxLayout;
+    kopf->addWidget(klassenBadge(r.energieklasse, false, karte));
+    auto *namen = new QVBoxLayout;
+    namen->addWidget(design::text(r.raumBezeichnung, TextStil::abschnitt, karte));
+    namen->addWidget(
+        design::text(r.normBereich.isEmpty() ? u"Keine Nutzung festgelegt"_s : r.normBereich,
+                     TextStil::klein,
+                     karte));
+    kopf->addLayout(namen, 1);
+    auto *wert = new QVBoxLayout;
+    QLabel *leni = design::text(zahl::fest(r.leniMitTageslicht, 1), TextStil::untertitel, karte);
+    leni->setAlignment(Qt::AlignRight);
+    wert->addWidget(leni);
+    QLabel *einheit = design::text(
+        r.tageslichtWirksam ? zahl::fest(r.leniOhneTageslicht, 1) + u" ohne ☀"_s : u"kWh/(m²·a)"_s,
+        TextStil::klein,
+        karte);
+    einheit->setAlignment(Qt::AlignRight);
+    wert->addWidget(einheit);
+    kopf->addLayout(wert);
+    karte->spalte()->addLayout(kopf);
+
+    auto *chips = new QHBoxLayout;
+    chips->addWidget(chip(zahl::fest(r.leistungW, 0) + u" W"_s, Ton::neutral, karte));
+    chips->addWidget(chip(zahl::fest(r.flaecheM2, 1) + u" m²"_s, Ton::neutral, karte));
+    chips->addWidget(chip(r.grenzwertEingehalten ? u"✓ Norm erfüllt"_s : u"⚠ Norm überschritten"_s,
+                          r.grenzwertEingehalten ? Ton::erfolg : Ton::fehler,
+                          karte));
+    if (r.fC < 1)
+        chips->addWidget(chip(u"F_C = "_s + zahl::fest(r.fC, 2), Ton::primaer, karte));
+    if (r.tageslichtWirksam) {
+        QLabel *fo = chip(u"F_O = "_s + zahl::fest(r.fO, 2) + u" (TQ)"_s, Ton::erfolg, karte);
+        fo->setObjectName(u"fo"_s);
+        chips->addWidget(fo);
     }
+    chips->addStretch();
+    karte->spalte()->addLayout(chips);
+    if (r.hinweis) {
+        auto *hinweis = new Karte({{}, u"lightbulb"_s, Ton::warnung, Karte::Grund::getoent}, karte);
+        hinweis->fuegeHinzu(design::text(*r.hinweis, TextStil::hinweis, hinweis));
+        karte->fuegeHinzu(hinweis);
+    }
+    return karte;
 }
 
 void EnergiebewertungSeite::foBox(const ProjektEnergieergebnis &e)

@@ -2,15 +2,20 @@
 
 #include "oberflaeche/seiten/planung/PlanungsSeite.h"
 
+#include <memory>
+
 class LeuchtenStore;
+class QWidget;
 class ProjektListeNotifier;
 class ProjektOperationen;
 class Router;
 struct ProjektEnergieergebnis;
+struct RaumEnergieergebnis;
 struct ProjektModel;
 
 // The LENI rating of one project: overall class, key figures, class scale, method, one card
-// per rated room and the daylight box. Recomputed whenever the project or the catalogue changes.
+// per rated room and the daylight box. Recomputed whenever the project or the catalogue changes;
+// a change of another project leaves it as it is.
 class EnergiebewertungSeite : public PlanungsSeite
 {
 public:
@@ -25,13 +30,21 @@ public:
     void topologieBearbeiten();
 
 private:
-    void zeigen();
+    // The project and catalogue the page shows.
+    struct Gezeigt;
+
+    // `erzwingen`: rebuild even when the project and the catalogue are as shown
+    void zeigen(bool erzwingen = false);
     void gesamtKarte(const ProjektEnergieergebnis &e);
     void methodik();
-    void raumKarten(const ProjektEnergieergebnis &e);
+    [[nodiscard]] QWidget *raumKarte(const RaumEnergieergebnis &r, QWidget *eltern);
+    void raumKartenVerwerfen();
     void foBox(const ProjektEnergieergebnis &e);
 
     const LeuchtenStore *m_leuchten;
     ProjektOperationen *m_operationen = nullptr;
     bool m_methodikOffen = false;
+    std::shared_ptr<const Gezeigt> m_gezeigt;
+    // the room cards in the rooms' order, each kept while its room's result stays the same
+    QWidget *m_raumKarten = nullptr;
 };

@@ -7376,6 +7376,80 @@ TEST(LeinwandSeite, ErgebnisPanelWeichtEinerSeiteDarueber)
     EXPECT_FALSE(knopf->offen());
 }
 
+// The results beside the plan used to hold the window 340 px wider than the plan's least width;
+// on a narrow window they now lie over the plan's right side in their full width and the window
+// gets as narrow as asked. The property panel, over the plan as well, stays uncovered.
+TEST(LeinwandSeite, ErgebnisSpalteLiegtImSchmalenFensterUeberDemPlan)
+{
+    LeinwandUmgebung u;
+    const QString id = u.projekt();
+    auto *seite = u.oeffne(id);
+    ASSERT_TRUE(seite && seite->leinwand() && seite->panel() && seite->ergebnisAnordnung());
+    ZeichenLeinwand *l = seite->leinwand();
+    ZeichenZustandNotifier *n = l->notifier();
+    auto *spalte = seite->findChild<QScrollArea *>(u"leinwandErgebnisse"_s);
+    ASSERT_TRUE(spalte);
+    seite->findChild<QPushButton *>(u"leinwandErgebnisseKnopf"_s)->click();
+    warteEreignisse();
+    ASSERT_TRUE(spalte->isVisible());
+    const QString leuchte = n->zustand().leuchtenProRaum.value(u"buero1"_s).first().id;
+    const auto rechteck = [&](QWidget *w) {
+        return QRect(w->mapTo(&u.fenster, QPoint(0, 0)), w->size());
+    };
+    for (const int breite : {1280, 640, 480}) {
+        SCOPED_TRACE(breite);
+        fensterZiehen(u.fenster, breite, 700);
+        warteEreignisse();
+        EXPECT_EQ(u.fenster.width(), breite);
+        EXPECT_LE(u.fenster.minimumSizeHint().width(), breite);
+        ASSERT_TRUE(spalte->isVisible());
+        const QRect plan = rechteck(l);
+        const QRect ergebnisse = rechteck(spalte);
+        EXPECT_TRUE(u.fenster.rect().contains(ergebnisse));
+        EXPECT_GE(plan.width(), 200);
+        EXPECT_EQ(seite->ergebnisAnordnung()->schwebend(), breite < 1280);
+        if (seite->ergebnisAnordnung()->schwebend()) {
+            EXPECT_TRUE(ergebnisse.intersects(plan));
+            EXPECT_EQ(ergebnisse.width(), 340);
+            EXPECT_GE(ergebnisse.height(), plan.height() - 2 * SpaltenAnordnung::rand - 1);
+            // on top of the plan and the bar
+            EXPECT_TRUE(spalte->isAncestorOf(u.fenster.childAt(ergebnisse.center())));
+        } else {
+            EXPECT_FALSE(ergebnisse.intersects(plan));
+            EXPECT_EQ(ergebnisse.width(), 340);
+        }
+        // a selection brings the property panel; both stay inside the window
+        n->leuchten().leuchteAuswaehlen(u"buero1"_s, leuchte);
+        warteEreignisse();
+        ASSERT_EQ(seite->panel()->inhalt(), u"leuchte"_s);
+        const QRect panel = rechteck(seite->panel());
+        EXPECT_TRUE(u.fenster.rect().contains(panel));
+        EXPECT_LE(u.fenster.minimumSizeHint().width(), breite);
+        if (seite->ergebnisAnordnung()->schwebend()) {
+            EXPECT_TRUE(seite->panel()->schwebend());
+            EXPECT_LT(rechteck(spalte).bottom(), panel.top());
+        }
+        u.fotoInBeidenThemen(u"ergebnisse_schmal_%1"_s.arg(breite));
+        n->aendere([](ZeichenZustand &z) { zeichnen::leereAlleAuswahlen(z); });
+        warteEreignisse();
+    }
+    // closed and opened again over the plan, it comes back in its place
+    seite->findChild<QPushButton *>(u"leinwandErgebnisseKnopf"_s)->click();
+    warteEreignisse();
+    EXPECT_FALSE(spalte->isVisible());
+    seite->findChild<QPushButton *>(u"leinwandErgebnisseKnopf"_s)->click();
+    warteEreignisse();
+    ASSERT_TRUE(spalte->isVisible());
+    EXPECT_TRUE(rechteck(spalte).intersects(rechteck(l)));
+    EXPECT_TRUE(spalte->isAncestorOf(u.fenster.childAt(rechteck(spalte).center())));
+    // a wide window has it back in its column
+    fensterZiehen(u.fenster, 1280, 700);
+    warteEreignisse();
+    EXPECT_FALSE(seite->ergebnisAnordnung()->schwebend());
+    EXPECT_TRUE(spalte->isVisible());
+    EXPECT_FALSE(rechteck(spalte).intersects(rechteck(l)));
+}
+
 // The building's and the site's panels on the canvas open their edit sheets, which write the
 // node found by a walk of the project.
 TEST(LeinwandSeite, GebaeudeUndGrundstueckAusDemPanelBearbeiten)

@@ -54,7 +54,9 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 #include <numbers>
 #include <utility>
@@ -1078,6 +1080,11 @@ TEST(PlanungsSeiten, EnergiebewertungDaliTopologie)
     QApplication::processEvents();
     EXPECT_FALSE(offen());
     EXPECT_EQ(topologie(), DaliTopologie::unterputzEinzelraum);
+    // the page behind the dialog was cleared when it opened and stayed blank after "Abbrechen"
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const QList<QLabel *> chips = energie->findChildren<QLabel *>(u"daliTopologie"_s);
+    EXPECT_TRUE(std::ranges::any_of(chips, [](const QLabel *c) { return !c->isHidden(); }));
 
     energie->findChild<QPushButton *>(u"daliTopologieAendern"_s)->click();
     QApplication::processEvents();
@@ -1102,6 +1109,92 @@ TEST(PlanungsSeiten, EnergiebewertungDaliTopologie)
     QApplication::processEvents();
     EXPECT_EQ(textVon(energie, u"daliTopologie"_s), u"DALI mit KNX-Gateway"_s);
     u.inBeidenThemen(u"energiebewertung_dali"_s, [] {});
+}
+
+// The page answers every change of the project list. A change of another project leaves it as
+// it is; one of its own project that the rating does not read (the name) builds the page anew
+// around the room cards it has; a changed room result builds that room's card anew.
+TEST(PlanungsSeiten, EnergiebewertungBautNurNeuWasSichGeaendertHat)
+{
+    PlanungsUmgebung u;
+    LeuchteModel l;
+    l.id = u"p40"_s;
+    l.modellName = u"Panel 40"_s;
+    l.leistungW = 40;
+    leuchteAnlegen(u, l);
+    const QString id = u.projekt();
+    const QString anderes = u.projekt();
+    QWidget *energie = u.gehe(u"/projekt/"_s + id + u"/energie"_s);
+    // the new luminaire's cloud step writes it once more, which is a change of the catalogue
+    LeuchtenStore &store = u.kontext->leuchten().store();
+    QTest::qWait(300);
+    cloudtest::warteBis([&] { return !store.laedt(); });
+    u.liste().schreibenAbwarten();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+    const auto karten = [&] {
+        QList<QPointer<QWidget>> k;
+        for (QWidget *w : energie->findChildren<QWidget *>(u"raum"_s))
+            if (!w->isHidden())
+                k.append(w);
+        return k;
+    };
+    const QList<QPointer<QWidget>> vorher = karten();
+    ASSERT_EQ(vorher.size(), 2);
+    QPointer<QWidget> methodik = energie->findChild<QPushButton *>(u"methodik"_s);
+    ASSERT_TRUE(methodik);
+    const auto aendere = [&](const QString &projektId,
+                             const std::function<void(ProjektModel &)> &f) {
+        ProjektModel p = *projekte::findeProjekt(u.liste().liste(), projektId);
+        f(p);
+        cloudtest::warte(u.liste().projektAktualisieren(p));
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+    };
+
+    aendere(anderes, [](ProjektModel &p) { p.name = u"Lager Süd"_s; });
+    EXPECT_TRUE(methodik && methodik->isVisible());
+    EXPECT_EQ(karten(), vorher);
+
+    aendere(id, [](ProjektModel &p) { p.name = u"Verwaltung Nord-Ost"_s; });
+    EXPECT_FALSE(methodik);
+    EXPECT_EQ(karten(), vorher);
+    bool nameGezeigt = false;
+    for (QLabel *t : energie->findChildren<QLabel *>())
+        nameGezeigt = nameGezeigt || (t->isVisible() && t->text() == u"Verwaltung Nord-Ost"_s);
+    EXPECT_TRUE(nameGezeigt);
+
+    // one luminaire fewer in the office: its card shows the new power, the corridor's stays
+    aendere(id, [](ProjektModel &p) {
+        p.grundstuecke[0].gebaeude[0].etagen[0].raeume[0].leuchten.removeLast();
+    });
+    const auto karteVon = [&](const QString &raum) -> QPointer<QWidget> {
+        for (const QPointer<QWidget> &k : karten())
+            for (QLabel *t : k->findChildren<QLabel *>())
+                if (t->text() == raum)
+                    return k;
+        return nullptr;
+    };
+    ASSERT_EQ(karten().size(), 2);
+    const QPointer<QWidget> buero = karteVon(u"Büro 1"_s);
+    const QPointer<QWidget> flur = karteVon(u"Flur"_s);
+    ASSERT_TRUE(buero && flur);
+    EXPECT_FALSE(vorher.contains(buero));
+    EXPECT_TRUE(vorher.contains(flur));
+    bool vierzigWatt = false;
+    for (QLabel *t : buero->findChildren<QLabel *>())
+        vierzigWatt = vierzigWatt || t->text() == u"40 W"_s;
+    EXPECT_TRUE(vierzigWatt);
+    // in the rooms' order
+    auto *spalte = energie->findChild<QWidget *>(u"raumKarten"_s);
+    ASSERT_TRUE(spalte && spalte->layout());
+    EXPECT_EQ(spalte->layout()->itemAt(0)->widget(), buero.data());
+
+    // a room taken away: the cards are built anew in the rooms' order
+    aendere(id,
+            [](ProjektModel &p) { p.grundstuecke[0].gebaeude[0].etagen[0].raeume.removeFirst(); });
+    ASSERT_EQ(karten().size(), 1);
+    EXPECT_FALSE(flur);
 }
 
 // The floor's emergency results: a route is judged on its least illuminance, so a route with a

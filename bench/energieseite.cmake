@@ -1,0 +1,2 @@
+quorvane_benchmark(bench_energieseite EnergieSeiteBench.cpp)
+target_link_libraries(bench_energieseite PRIVATE oberflaeche)

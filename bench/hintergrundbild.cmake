@@ -1,0 +1,2 @@
+quorvane_benchmark(bench_hintergrundbild HintergrundBildBench.cpp)
+target_link_libraries(bench_hintergrundbild PRIVATE oberflaeche)
