@@ -1,14 +1,18 @@
 #include "kern/Log.h"
 #include "plattform/Fortsetzung.h"
+#include "plattform/Hintergrund.h"
 #include "plattform/TestUhr.h"
 #include "provider/projekte/ProjektBerechnung.h"
 #include "provider/projekte/ProjektListeZugang.h"
 #include "provider/projekte/ProjektOperationen.h"
+#include "provider/projekte/RaumBerechnung.h"
+#include "provider/zeichnen/BerechnungsUebernahme.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFuture>
+#include <QMap>
 #include <QObject>
 #include <QTimer>
 
@@ -38,6 +42,9 @@ using namespace Qt::StringLiterals;
 // The caller's thread sleeps in its event loop, as the application's does. The goal of 2.5 is
 // not met under this load: the hall is most of the one-thread run, and its four threads got
 // between one and two cores (see bench_licht); it has to be checked on a quiet machine.
+// Release build, 15 shared cores, load 7 to 8, pinned to 4 cores: 1 thread 0.86 s, 4 threads
+// 0.29 s, longest stall 7 ms. The hall calculated alone from its page or card 138–167 ms,
+// longest stall 7–11 ms; the anti-panic step of 20 hall-sized areas 76 ms, stall 2–8 ms.
 namespace {
 
 class BenchListe final : public ProjektListeZugang
@@ -190,6 +197,93 @@ BENCHMARK(BM_ProjektBerechnen50RaeumeUndHalle)
     ->Unit(benchmark::kSecond)
     ->Iterations(1)
     ->UseRealTime();
+
+// The longest time the caller's thread, the UI thread, could not run while `lauf` went on: a
+// timer on it every millisecond, the thread sleeping in its event loop until the run ends.
+template <typename T> double laengsterStauMs(const QFuture<T> &lauf)
+{
+    QElapsedTimer uhrwerk;
+    uhrwerk.start();
+    qint64 zuletzt = 0;
+    qint64 laengster = 0;
+    QTimer takt;
+    takt.setTimerType(Qt::PreciseTimer);
+    takt.setInterval(1);
+    QObject::connect(&takt, &QTimer::timeout, [&] {
+        const qint64 jetzt = uhrwerk.nsecsElapsed();
+        laengster = std::max(laengster, jetzt - zuletzt);
+        zuletzt = jetzt;
+    });
+    takt.start();
+    QEventLoop schleife;
+    (void)fortsetzung::wennFertig(
+        lauf, &schleife, [&schleife](const QFuture<T> &) { schleife.quit(); });
+    schleife.exec();
+    takt.stop();
+    return static_cast<double>(std::max(laengster, uhrwerk.nsecsElapsed() - zuletzt)) / 1e6;
+}
+
+// The single room's calculation started from its page or card, for the 40 × 20 m hall: the path
+// the room page takes (a worker from copies); goal: no UI-thread stall over 100 ms.
+void BM_EinzelraumVonDerKarte(benchmark::State &state)
+{
+    const logbuch::Mitschnitt still;
+    const beleuchtung::Katalog katalog {
+        {u"hallenstrahler"_s, downlight(u"hallenstrahler"_s, 20000)}};
+    const RaumModel halle = raum(u"halle"_s, 40, 20, 8, 8, 4, u"hallenstrahler"_s);
+    double stau = 0;
+    double aufruf = 0;
+    for (auto _ : state) {
+        // the start itself runs on the UI thread: copies of the room and the catalogue
+        QElapsedTimer start;
+        start.start();
+        const QFuture<RaumBerechnungsAusgang> lauf =
+            projekte::raumBerechnen(halle, projekt::standardPixelProMeter, katalog, {});
+        aufruf = std::max(aufruf, static_cast<double>(start.nsecsElapsed()) / 1e6);
+        stau = std::max(stau, laengsterStauMs(lauf));
+        if (!lauf.result().werte)
+            state.SkipWithError("keine Werte");
+    }
+    state.counters["ui_stau_max_ms"] = std::max(stau, aufruf);
+    state.counters["start_ms"] = aufruf;
+}
+BENCHMARK(BM_EinzelraumVonDerKarte)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+// The anti-panic step after a run on the drawing page: 20 areas of 40 × 20 m with 24 emergency
+// luminaires each, on a worker as the page starts it; goal: no UI-thread stall over 100 ms.
+void BM_AntipanikSchritt(benchmark::State &state)
+{
+    const logbuch::Mitschnitt still;
+    const beleuchtung::Katalog katalog {{u"not"_s, downlight(u"not"_s, 300)}};
+    zeichnen::AntipanikAuftrag auftrag;
+    const double f = projekt::standardPixelProMeter;
+    for (int r = 0; r < 20; ++r) {
+        const QString id = u"halle"_s + QString::number(r);
+        auftrag.bereiche.insert(id, {{0, 0}, {40 * f, 0}, {40 * f, 20 * f}, {0, 20 * f}});
+        QList<LeuchtenInstanz> not_;
+        for (int i = 0; i < 24; ++i) {
+            LeuchtenInstanz l;
+            l.id = id + u"-"_s + QString::number(i);
+            l.leuchtenId = u"not"_s;
+            l.kontext = LeuchtenKontext::notbeleuchtung;
+            l.position = {(i % 6 + 0.5) * 40 / 6, (i / 6 + 0.5) * 20 / 4};
+            l.montagehoeheM = 4;
+            not_.append(l);
+        }
+        auftrag.leuchten.insert(id, not_);
+    }
+    double stau = 0;
+    for (auto _ : state) {
+        // as the page does: the job's copies are made on the UI thread, the work on a worker
+        const QFuture<QMap<QString, AntipanikErgebnis>> lauf = hintergrund::lauf(
+            [auftrag, katalog] { return zeichnen::antipanikBerechnen(auftrag, katalog); });
+        stau = std::max(stau, laengsterStauMs(lauf));
+        if (lauf.result().size() != 20)
+            state.SkipWithError("nicht alle Bereiche berechnet");
+    }
+    state.counters["ui_stau_max_ms"] = stau;
+}
+BENCHMARK(BM_AntipanikSchritt)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

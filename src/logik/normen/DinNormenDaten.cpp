@@ -104,6 +104,15 @@ std::optional<qint64> DinNormenDaten::emSollFuer(const QString &label)
     return tabelle->eintraege[position].aufgabe.emSoll;
 }
 
+std::optional<NormEintrag> DinNormenDaten::aufgabeMitLabel(const QString &label)
+{
+    const auto tabelle = aktiv();
+    const auto it = tabelle->positionNachLabel.constFind(label);
+    if (it == tabelle->positionNachLabel.cend())
+        return std::nullopt;
+    return tabelle->eintraege[*it];
+}
+
 void DinNormenDaten::cloudDatenSetzen(const QList<NormBereich> &bereiche)
 {
     if (bereiche.isEmpty())

@@ -27,6 +27,9 @@ public:
     // The target of the task a stored label names; a bracketed note behind the label is
     // ignored, unless the task's own name ends in brackets.
     [[nodiscard]] static std::optional<qint64> emSollFuer(const QString &label);
+    // The first task in table order whose label is exactly `label`, found through the table's
+    // index: result lists judge thousands of rooms by their stored label.
+    [[nodiscard]] static std::optional<NormEintrag> aufgabeMitLabel(const QString &label);
     // A non-empty list becomes the whole active table; an empty one brings the baseline back.
     static void cloudDatenSetzen(const QList<NormBereich> &bereiche);
 

@@ -32,13 +32,12 @@ std::optional<NormSoll> normSollwerte(const QString &normBereich)
     text = text.trimmed();
     if (text.isEmpty())
         return std::nullopt;
-    for (const NormEintrag &e : DinNormenDaten::alleAufgaben())
-        if (normen::label(e.bereich, e.aufgabe) == text) {
-            const NormAufgabe &a = e.aufgabe;
-            return NormSoll {
-                a.emSoll, a.uoMin, a.ugrMax, a.raMin, a.emWand(), a.emDecke(), a.emZylindrisch()};
-        }
-    return std::nullopt;
+    const std::optional<NormEintrag> e = DinNormenDaten::aufgabeMitLabel(text);
+    if (!e)
+        return std::nullopt;
+    const NormAufgabe &a = e->aufgabe;
+    return NormSoll {
+        a.emSoll, a.uoMin, a.ugrMax, a.raMin, a.emWand(), a.emDecke(), a.emZylindrisch()};
 }
 
 bool normErfuellt(const RaumModel &r, const std::optional<NormSoll> &s)

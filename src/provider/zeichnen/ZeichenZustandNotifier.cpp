@@ -283,12 +283,15 @@ void ZeichenZustandNotifier::schreibeEtage(std::function<void(EtageModel &)> aen
         schreibeEtage(*m_etage, std::move(aenderung));
 }
 
-void ZeichenZustandNotifier::schreibeEtage(const projekte::KnotenPfad &etage,
-                                           std::function<void(EtageModel &)> aenderung)
+QFuture<Aenderung>
+ZeichenZustandNotifier::schreibeEtage(const projekte::KnotenPfad &etage,
+                                      std::function<void(EtageModel &)> aenderung)
 {
     AenderungsArt art;
     art.konfliktEtageId = etage.etageId;
-    sammeln(m_rahmen.aendereEtage(etage, art, std::move(aenderung)));
+    QFuture<Aenderung> schreiben = m_rahmen.aendereEtage(etage, art, std::move(aenderung));
+    sammeln(schreiben);
+    return schreiben;
 }
 
 void ZeichenZustandNotifier::schreibeGrundstueck(const projekte::KnotenPfad &ort,

@@ -92,8 +92,9 @@ public:
     // written and the step answers `keinZiel`.
     void schreibeRaum(const QString &raumId, std::function<void(RaumModel &)> aenderung);
     void schreibeEtage(std::function<void(EtageModel &)> aenderung);
-    void schreibeEtage(const projekte::KnotenPfad &etage,
-                       std::function<void(EtageModel &)> aenderung);
+    // Answers how this one write ended, for a notice that must wait for it.
+    QFuture<Aenderung> schreibeEtage(const projekte::KnotenPfad &etage,
+                                     std::function<void(EtageModel &)> aenderung);
     // The site or building `ort` names (its own id in the path), as part of the running step.
     void schreibeGrundstueck(const projekte::KnotenPfad &ort,
                              std::function<void(GrundstueckModel &)> aenderung);

@@ -1,5 +1,7 @@
 #include "kern/Id.h"
 #include "models/projekt/WandauslassInstanz.h"
+#include "provider/projekte/EtageDuplizieren.h"
+#include "provider/projekte/StrukturOperationen.h"
 #include "provider/zeichnen/GeraeteOperationen.h"
 #include "provider/zeichnen/KabelOperationen.h"
 #include "provider/zeichnen/LeuchtenEigenschaften.h"
@@ -387,6 +389,39 @@ TEST(Schreibweg, KabelstraengeWerdenGespeichert)
     ZeichenZustandNotifier wieder(u"p"_s, u.rahmen, &u.normen);
     wieder.etageOeffnen(ZeichenUmgebung::etagenPfad());
     EXPECT_EQ(wieder.zustand().kabelstrangPolylines, u.z().kabelstrangPolylines);
+}
+
+// A floor copied while the drawing's writes still wait for the check copies the floor as the
+// drawing shows it: the copy runs after them, so the new luminaire, the move and the removal
+// are in the copy too, under new ids.
+TEST(Schreibweg, EtagenkopieNachDenWartendenSchritten)
+{
+    RaumModel r1 = zeichenRaum(u"r1"_s, 0);
+    r1.leuchten = {zeichenLeuchte(u"alt"_s, {1, 1}), zeichenLeuchte(u"weg"_s, {2, 1})};
+    ZeichenUmgebung u({r1, zeichenRaum(u"r2"_s, 300)});
+    u.store.zurueckhalten = true;
+    u.n.leuchten().leuchteSetzen(u"r2"_s, {350, 50}, u"kat"_s, 2.5);
+    u.n.leuchten().leuchteVerschieben(u"alt"_s, {3, 2}, u"r1"_s);
+    (void)u.n.leuchten().leuchteEntfernen(u"r1"_s, u"weg"_s);
+    EtageDuplizierOptionen optionen;
+    optionen.bezeichnung = u"OG (Kopie)"_s;
+    const QFuture<EtagenKopie> kopie =
+        StrukturOperationen(u.rahmen).etageDuplizieren(ZeichenUmgebung::etagenPfad(), optionen);
+    EXPECT_FALSE(kopie.isFinished());
+    u.store.freigeben();
+    u.abwarten();
+    ASSERT_TRUE(kopie.isFinished());
+    ASSERT_TRUE(kopie.result().etage);
+    const QList<EtageModel> &etagen = u.store.liste[0].grundstuecke[0].gebaeude[0].etagen;
+    ASSERT_EQ(etagen.size(), 2);
+    const EtageModel &neu = etagen[1];
+    EXPECT_EQ(neu.bezeichnung, u"OG (Kopie)"_s);
+    ASSERT_EQ(neu.raeume.size(), 2);
+    ASSERT_EQ(neu.raeume[0].leuchten.size(), 1);
+    EXPECT_EQ(neu.raeume[0].leuchten[0].position, QPointF(3, 2));
+    EXPECT_NE(neu.raeume[0].leuchten[0].id, u"alt"_s);
+    EXPECT_EQ(neu.raeume[1].leuchten.size(), 1);
+    EXPECT_TRUE(u.hinweise.isEmpty());
 }
 
 // Renaming a room on the canvas renames it in the project, also while its own write still waits;

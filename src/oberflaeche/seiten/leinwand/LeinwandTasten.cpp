@@ -218,8 +218,9 @@ void LeinwandTasten::loeschen()
     if (EtageModel probe = pfad->second; !zeile.entferne(probe, *ziel))
         return;
     m_n.aendere([art = ziel->art](ZeichenZustand &z) { z.auswahl.leere(art); });
+    QFuture<Aenderung> gespeichert;
     if (zeile.loeschRueckgaengig && zeile.zurueckSetzen) {
-        m_n.commandAusfuehren(paarCommand(
+        gespeichert = m_n.commandAusfuehren(paarCommand(
             text,
             EntfernteDaten {pfad->first, *ziel, pfad->second, zeile.entferne, zeile.zurueckSetzen},
             [](ZeichenZustandNotifier &n, const EntfernteDaten &d) {
@@ -233,11 +234,25 @@ void LeinwandTasten::loeschen()
                                 });
             }));
     } else {
-        m_n.schreibeEtage(pfad->first,
-                          [f = zeile.entferne, ref = *ziel](EtageModel &e) { f(e, ref); });
+        gespeichert = m_n.schreibeEtage(
+            pfad->first, [f = zeile.entferne, ref = *ziel](EtageModel &e) { f(e, ref); });
     }
-    if (!text.isEmpty())
-        hinweisNachLoeschen(text, zeile.loeschRueckgaengig);
+    if (text.isEmpty())
+        return;
+    // as for a luminaire: told only once stored, a refused write has its own notice
+    const auto melden = [this,
+                         wache = std::weak_ptr<int>(m_wache),
+                         text,
+                         rueckgaengig = zeile.loeschRueckgaengig](const Aenderung &a) {
+        if (a.ausgang == Ausgang::angewendet && !wache.expired())
+            hinweisNachLoeschen(text, rueckgaengig);
+    };
+    if (gespeichert.isFinished()) {
+        melden(gespeichert.result());
+        return;
+    }
+    (void)fortsetzung::wennFertig(
+        gespeichert, &m_n, [melden](const QFuture<Aenderung> &f) { melden(f.result()); });
 }
 
 void LeinwandTasten::hinweisNachLoeschen(const QString &text, bool rueckgaengig)

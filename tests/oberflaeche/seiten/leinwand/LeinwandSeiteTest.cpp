@@ -104,6 +104,8 @@
 #include "plattform/Einstellungen.h"
 #include "plattform/TestUhr.h"
 #include "plattform/cloud/CloudWarten.h"
+#include "plattform/cloud/CloudWert.h"
+#include "plattform/cloud/Dokumente.h"
 #include "plattform/ki/KiTextDienst.h"
 #include "provider/AppKontext.h"
 #include "provider/anmeldung/AuthNotifier.h"
@@ -8496,4 +8498,60 @@ TEST(LeinwandSeite, PanelLiegtImSchmalenFensterUeberDemPlan)
     EXPECT_TRUE(p->isVisible());
     EXPECT_FALSE(QRect(p->mapTo(&u.fenster, QPoint(0, 0)), p->size())
                      .intersects(QRect(l->mapTo(&u.fenster, QPoint(0, 0)), l->size())));
+}
+
+// The Delete key says "… gelöscht" only for what the project let go: a luminaire the room does
+// not hold deletes nothing and says nothing, and a piece of furniture whose write the cloud's
+// check refuses stays stored, with a notice that says so instead.
+TEST(LeinwandSeite, LoeschHinweisNurNachDemSpeichern)
+{
+    LeinwandUmgebung u;
+    const QString id = u.projekt();
+    auto *seite = u.oeffne(id);
+    ASSERT_TRUE(seite && seite->leinwand());
+    ZeichenLeinwand *l = seite->leinwand();
+    ZeichenZustandNotifier *n = l->notifier();
+    ASSERT_TRUE(n);
+    const projekte::KnotenPfad pfad {id, u"g"_s, u"b"_s, u"eg"_s};
+    const auto etage = [&] { return *projekte::findeEtage(u.liste().liste(), pfad); };
+    const auto waehle = [&](const ElementRef &ref) {
+        n->aendere([&](ZeichenZustand &z) {
+            z.auswahl = {};
+            z.auswahl.setze(ref);
+        });
+    };
+    l->setFocus();
+    const std::size_t schritte = n->commandStack().groesse();
+    const qsizetype leuchten = etage().raeume[0].leuchten.size();
+    waehle({ElementArt::leuchte, u"gibt-es-nicht"_s, u"buero1"_s});
+    QTest::keyClick(l, Qt::Key_Delete);
+    warteEreignisse();
+    EXPECT_FALSE(hinweis(u).contains(u"gelöscht"_s)) << hinweis(u).toStdString();
+    EXPECT_EQ(n->commandStack().groesse(), schritte);
+    EXPECT_EQ(etage().raeume[0].leuchten.size(), leuchten);
+
+    // another machine stored a newer version of the project meanwhile
+    cloudtest::warte(u.kontext->dokumente().aktualisiere(
+        u"projekte/"_s + id, {{u"serverVersion"_s, CloudWert(qint64(1000))}}));
+    const qsizetype moebel = etage().moebel.size();
+    waehle({ElementArt::moebel, u"t1"_s, u"eg"_s});
+    // every notice shown until the write has answered
+    QStringList gezeigt;
+    const auto merke = [&] {
+        if (gezeigt.isEmpty() || gezeigt.last() != hinweis(u))
+            gezeigt.append(hinweis(u));
+    };
+    QTest::keyClick(l, Qt::Key_Delete);
+    merke();
+    cloudtest::warteBis([&] {
+        merke();
+        return !n->schreibtNoch();
+    });
+    warteEreignisse();
+    merke();
+    EXPECT_EQ(etage().moebel.size(), moebel);
+    EXPECT_FALSE(gezeigt.contains(u"Möbel gelöscht"_s)) << gezeigt.join(u" | "_s).toStdString();
+    EXPECT_TRUE(hinweis(u).contains(u"nicht gespeichert"_s, Qt::CaseInsensitive))
+        << hinweis(u).toStdString();
+    u.liste().schreibenAbwarten();
 }

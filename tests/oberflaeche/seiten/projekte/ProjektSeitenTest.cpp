@@ -40,6 +40,8 @@
 #include "provider/projekte/ProjektListeNotifier.h"
 #include "provider/projekte/ProjektOperationen.h"
 #include "provider/projekte/ProjekteBereich.h"
+#include "provider/projekte/RaumOperationen.h"
+#include "provider/projekte/StrukturOperationen.h"
 #include "provider/wartung/WartungBereich.h"
 #include "provider/wartung/WartungsvertragNotifier.h"
 #include "provider/zeichnen/CadFormen.h"
@@ -67,6 +69,7 @@
 #include <QToolButton>
 #include <QUrl>
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <numbers>
 
@@ -2053,5 +2056,141 @@ TEST(ProjektSeiten, GrundstueckGebaeudeUndEtageBearbeiten)
     cloudtest::warteBis([&] { return gespeichert().grundstuecke[0].bezeichnung == u"Campus"_s; });
     EXPECT_EQ(gespeichert().grundstuecke[0].beschreibung, u"Nordflügel"_s);
     EXPECT_EQ(gespeichert().grundstuecke[0].gebaeude.size(), 1);
+    u.liste().schreibenAbwarten();
+}
+
+// The edit sheets write their fields onto the node as it is when the write runs and close only
+// once it is stored: a room that reached the floor, or a luminaire that reached the room, after
+// the sheet opened stays; a sheet whose node went meanwhile stays open and says so. The room page
+// reports a result it could not store as not stored, not with its values.
+TEST(ProjektSeiten, BlaetterSchliessenErstNachDemSpeichernUndBehaltenWasInzwischenKam)
+{
+    ProjektUmgebung u;
+    const ProjektModel p = kanzlei(u);
+    cloudtest::warte(u.liste().projektHinzufuegen(p));
+    u.zeigeSeite(u"/projekt/"_s + p.id, 600, 1600);
+    auto *seite = qobject_cast<ProjektDetailSeite *>(u.router->aktuelleSeite());
+    ASSERT_TRUE(seite);
+    ProjektOperationen &operationen = u.kontext->projekte().operationen();
+    const projekte::KnotenPfad egPfad {p.id, u"g"_s, u"b"_s, u"eg"_s};
+    const projekte::KnotenPfad bueroPfad {p.id, u"g"_s, u"b"_s, u"eg"_s, u"buero"_s};
+    const auto etage = [&] { return projekte::findeEtage(u.liste().liste(), egPfad); };
+    const auto buero = [&] { return projekte::findeRaum(u.liste().liste(), bueroPfad); };
+    const auto oeffneEtage = [&]() -> AnlageSheet * {
+        seite->findChild<QToolButton *>(u"bearbeiten_etage_eg"_s)->click();
+        AnlageSheet *s = nullptr;
+        cloudtest::warteBis([&] {
+            for (auto *k : seite->findChildren<AnlageSheet *>(u"etageBearbeitenSheet"_s))
+                if (k->isVisible())
+                    s = k;
+            return s != nullptr;
+        });
+        return s;
+    };
+
+    AnlageSheet *blatt = oeffneEtage();
+    ASSERT_TRUE(blatt);
+    RaumModel teekueche;
+    teekueche.id = u"tee"_s;
+    teekueche.bezeichnung = u"Teeküche"_s;
+    ASSERT_EQ(cloudtest::warte(
+                  operationen.aendereEtage(
+                      egPfad, {}, [teekueche](EtageModel &e) { e.raeume.append(teekueche); }))
+                  .ausgang,
+              Ausgang::angewendet);
+    blatt->findChild<FormularTextfeld *>(u"anlageBezeichnung"_s)->setzeText(u"Erdgeschoss"_s);
+    blatt->findChild<QPushButton *>(u"anlageSheetBestaetigen"_s)->click();
+    cloudtest::warteBis([&] { return etage()->bezeichnung == u"Erdgeschoss"_s; });
+    EXPECT_EQ(etage()->raeume.size(), 3);
+    cloudtest::warteBis([&] {
+        const auto offen = seite->findChildren<AnlageSheet *>(u"etageBearbeitenSheet"_s);
+        return std::ranges::none_of(offen, [](const AnlageSheet *s) { return s->isVisible(); });
+    });
+
+    // the room's sheet, then a luminaire stored in the room
+    auto *knopf = seite->findChild<QToolButton *>(u"raumBearbeiten_buero"_s);
+    ASSERT_TRUE(knopf);
+    knopf->click();
+    RaumBearbeitenSheet *raumBlatt = nullptr;
+    cloudtest::warteBis([&] {
+        for (auto *s : seite->findChildren<RaumBearbeitenSheet *>())
+            if (s->isVisible())
+                raumBlatt = s;
+        return raumBlatt != nullptr;
+    });
+    ASSERT_TRUE(raumBlatt);
+    LeuchtenInstanz dazu;
+    dazu.id = u"dazu"_s;
+    ASSERT_EQ(
+        cloudtest::warte(operationen.aendereRaum(
+                             bueroPfad, {}, [dazu](RaumModel &r) { r.leuchten.append(dazu); }))
+            .ausgang,
+        Ausgang::angewendet);
+    raumBlatt->findChild<FormularTextfeld *>(u"raumName"_s)->setzeText(u"Chefbüro"_s);
+    raumBlatt->findChild<QPushButton *>(u"raumSpeichern"_s)->click();
+    cloudtest::warteBis([&] { return buero()->bezeichnung == u"Chefbüro"_s; });
+    EXPECT_EQ(buero()->leuchten.size(), 2);
+
+    // the floor goes while its sheet is open: nothing is stored, the sheet stays and says why
+    blatt = oeffneEtage();
+    ASSERT_TRUE(blatt);
+    ASSERT_EQ(cloudtest::warte(StrukturOperationen(operationen).etageLoeschen(egPfad)).ausgang,
+              Ausgang::angewendet);
+    blatt->findChild<FormularTextfeld *>(u"anlageBezeichnung"_s)->setzeText(u"Keller"_s);
+    blatt->findChild<QPushButton *>(u"anlageSheetBestaetigen"_s)->click();
+    auto *fehler = blatt->findChild<QLabel *>(u"anlageSheetFehler"_s);
+    ASSERT_TRUE(fehler);
+    cloudtest::warteBis([&] { return !fehler->text().isEmpty(); });
+    EXPECT_EQ(fehler->text(), u"Nicht gespeichert: Die Etage gibt es im Projekt nicht mehr."_s);
+    EXPECT_TRUE(blatt->isVisible());
+    EXPECT_FALSE(etage());
+    blatt->reject();
+    u.liste().schreibenAbwarten();
+}
+
+// A room calculated on its page whose room leaves the project before the result is written: the
+// notice says it was not stored, and no "Em = …" claims otherwise.
+TEST(ProjektSeiten, RaumErgebnisOhneSpeicherMeldetKeineWerte)
+{
+    ProjektUmgebung u;
+    LeuchteModel kugel;
+    kugel.id = u"kugel-test"_s;
+    kugel.lichtstromLm = 1000;
+    kugel.lorl = 1;
+    kugel.isym = 1;
+    kugel.lichtaustrittLaengeM = 0.1;
+    kugel.lichtaustrittBreiteM = 0.1;
+    for (int c = 0; c <= 360; c += 90)
+        kugel.cAngles.append(c);
+    for (double g = 0; g <= 180; g += 5)
+        kugel.gAngles.append(g);
+    for (qsizetype i = 0; i < kugel.cAngles.size(); ++i)
+        kugel.candelaMatrix.append(
+            QList<double>(kugel.gAngles.size(), 1000.0 / (4 * std::numbers::pi)));
+    ASSERT_TRUE(u.kontext->leuchten().store().hinzufuegen(kugel));
+    ProjektModel p = kanzlei(u);
+    RaumModel &buero = p.grundstuecke[0].gebaeude[0].etagen[0].raeume[0];
+    buero.leuchten[0].id = u"l1"_s;
+    buero.leuchten[0].leuchtenId = kugel.id;
+    buero.leuchten[0].position = {2.5, 2};
+    buero.leuchten[0].montagehoeheM = 2.4;
+    cloudtest::warte(u.liste().projektHinzufuegen(p));
+    u.zeigeSeite(u"/projekt/"_s + p.id + u"/raum/buero"_s, 1000, 1400);
+    auto *seite = qobject_cast<RaumDetailSeite *>(u.router->aktuelleSeite());
+    ASSERT_TRUE(seite);
+    auto *leiste = u.fenster.findChild<Hinweisleiste *>(u"hinweisleiste"_s);
+    ASSERT_TRUE(leiste);
+
+    seite->berechnen();
+    ASSERT_TRUE(seite->rechnet());
+    // the result comes back through the event loop, so its write queues behind the removal
+    const QFuture<Aenderung> weg = RaumOperationen(u.kontext->projekte().operationen())
+                                       .raumLoeschen({p.id, u"g"_s, u"b"_s, u"eg"_s, u"buero"_s});
+    cloudtest::warteBis([&] { return !seite->rechnet() && !leiste->text().isEmpty(); });
+    EXPECT_EQ(cloudtest::warte(weg).ausgang, Ausgang::angewendet);
+    EXPECT_EQ(leiste->text(), u"Nicht gespeichert – der Raum ist nicht mehr im Projekt."_s);
+    EXPECT_FALSE(leiste->text().contains(u"Em = "_s));
+    EXPECT_FALSE(
+        projekte::findeRaum(u.liste().liste(), {p.id, u"g"_s, u"b"_s, u"eg"_s, u"buero"_s}));
     u.liste().schreibenAbwarten();
 }
