@@ -20,6 +20,11 @@ struct Bildpuffer
     void leeren();
     // The size `breite` × `hoehe` (each at least 1), cleared; memory already held is used again.
     void neueGroesse(int breite, int hoehe);
+    // The same size, leaving the pixels as they are: the caller clears every row with
+    // leereZeilen() before it is drawn or read, each where it is about to draw it.
+    void neueGroesseUngeleert(int breite, int hoehe);
+    // the rows von ≤ row < bis as leeren() leaves them
+    void leereZeilen(int von, int bis);
 };
 
 } // namespace raster

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -13,6 +14,7 @@
 #include <limits>
 #include <numeric>
 #include <optional>
+#include <span>
 
 namespace raster::rasterizer {
 
@@ -885,17 +887,30 @@ private:
 
 } // namespace
 
-void rasterisiereAlle(Bildpuffer &puffer,
-                      const std::vector<const RasterDreieck *> &dreiecke,
-                      TiefeSchreiben tiefeSchreiben,
-                      int baender)
+namespace {
+
+// One list of triangles drawn over the frame, each with or without writing depth.
+struct Lage
+{
+    const std::vector<const RasterDreieck *> *dreiecke;
+    TiefeSchreiben tiefeSchreiben;
+};
+
+// `leeren`: each strip is cleared first, by the thread drawing it, while it is in the cache.
+void zeichneLagen(Bildpuffer &puffer, std::span<const Lage> lagen, int baender, bool leeren)
 {
     // The frame is drawn in strips of a few rows: the triangles touching a strip, in list
-    // order, then the next strip. A strip's colour and depth stay in the cache while its
-    // triangles are drawn, and a pixel sees the same sequence of writes as in one pass over
-    // the frame, so strips may also run on several threads with the same result.
+    // order, list after list, then the next strip. A strip's colour and depth stay in the cache
+    // while its triangles are drawn, and a pixel sees the same sequence of writes as in one
+    // pass over the frame per list, so strips may also run on several threads with the same
+    // result.
     const int hoeheStreifen = std::max(1, std::min(streifenZeilen, puffer.hoehe));
     const int streifen = (puffer.hoehe + hoeheStreifen - 1) / hoeheStreifen;
+    // the lists' triangles numbered one after the other
+    std::vector<std::size_t> lagenAb(lagen.size() + 1, 0);
+    for (std::size_t l = 0; l < lagen.size(); ++l)
+        lagenAb[l + 1] = lagenAb[l] + lagen[l].dreiecke->size();
+    const std::size_t gesamt = lagenAb.back();
     // what every strip asks of a triangle, once per triangle
     struct Vorab
     {
@@ -908,59 +923,70 @@ void rasterisiereAlle(Bildpuffer &puffer,
     // pool's threads below fill it through the reference, not through a name of their own
     thread_local std::vector<Vorab> eigenesVorab;
     std::vector<Vorab> &vorab = eigenesVorab;
-    vorab.resize(dreiecke.size());
-    const auto bereite = [&](std::size_t von, std::size_t bis) {
+    vorab.resize(gesamt);
+    // Each part of the numbering sorts its triangles into the strips they touch while working
+    // out their bounds; a strip then takes the parts' lists in part order, which is list order.
+    // No thread walks all triangles for its strips, and any thread may draw any strip. Kept
+    // from frame to frame on the calling thread like the bounds, one set of lists per part
+    // (per list and strip), each filled by one thread only.
+    const std::size_t teile = baender <= 1 || gesamt < 4096 ? 1 : std::size_t(baender);
+    const std::size_t listenJeTeil = lagen.size() * std::size_t(streifen);
+    thread_local std::vector<std::vector<std::vector<std::uint32_t>>> eigeneListen;
+    std::vector<std::vector<std::vector<std::uint32_t>>> &listen = eigeneListen;
+    listen.resize(std::max(listen.size(), teile));
+    const auto bereite = [&](std::size_t teil) {
+        const std::size_t von = gesamt * teil / teile;
+        const std::size_t bis = gesamt * (teil + 1) / teile;
+        std::vector<std::vector<std::uint32_t>> &eigene = listen[teil];
+        eigene.resize(listenJeTeil);
+        for (std::vector<std::uint32_t> &liste : eigene)
+            liste.clear();
+        std::size_t l = 0;
         for (std::size_t i = von; i < bis; ++i) {
+            while (i >= lagenAb[l + 1])
+                ++l;
+            const std::vector<const RasterDreieck *> &dreiecke = *lagen[l].dreiecke;
+            const std::size_t n = i - lagenAb[l];
             // the corners and depths of a triangle further on: the list need not follow memory
-            if (i + 4 * vorausHolen < bis) {
-                const char *ecken = reinterpret_cast<const char *>(dreiecke[i + 4 * vorausHolen]);
+            if (n + 4 * vorausHolen < dreiecke.size()) {
+                const char *ecken = reinterpret_cast<const char *>(dreiecke[n + 4 * vorausHolen]);
                 __builtin_prefetch(ecken);
                 __builtin_prefetch(ecken + offsetof(RasterDreieck, invW0) - 1);
             }
-            vorab[i] = {rahmenVon(*dreiecke[i], puffer),
-                        StreifenVerdeckung::tiefenVon(*dreiecke[i], puffer),
-                        dreiecke[i]};
-        }
-    };
-    const std::size_t teile = baender <= 1 ? 1 : std::size_t(baender);
-    if (teile == 1 || dreiecke.size() < 4096) {
-        bereite(0, dreiecke.size());
-    } else {
-        std::vector<std::size_t> nummern(teile);
-        std::iota(nummern.begin(), nummern.end(), std::size_t(0));
-        QtConcurrent::blockingMap(nummern, [&](std::size_t t) {
-            bereite(dreiecke.size() * t / teile, dreiecke.size() * (t + 1) / teile);
-        });
-    }
-    // The strips from `erster` on before `ende`, each with the triangles touching it in list
-    // order; every thread sorts out its own strips, so no pass over all triangles waits for one.
-    // kept from frame to frame on the calling thread like the bounds above, one set of lists
-    // per run of strips; a run's lists are filled by one thread only
-    thread_local std::vector<std::vector<std::vector<std::uint32_t>>> eigeneListen;
-    std::vector<std::vector<std::vector<std::uint32_t>>> &listen = eigeneListen;
-    const int proFaden = std::max(1, baender <= 1 ? streifen : (streifen + baender - 1) / baender);
-    const int laeufe = std::max(1, (streifen + proFaden - 1) / proFaden);
-    listen.resize(std::size_t(laeufe));
-    const auto zeichneStreifen = [&](int erster, int ende) {
-        std::vector<std::vector<std::uint32_t>> &proStreifen =
-            listen[std::size_t(erster / proFaden)];
-        proStreifen.resize(std::size_t(std::max(ende - erster, 0)));
-        for (std::vector<std::uint32_t> &liste : proStreifen)
-            liste.clear();
-        for (std::size_t i = 0; i < dreiecke.size(); ++i) {
+            const RasterDreieck &d = *dreiecke[n];
+            vorab[i] = {rahmenVon(d, puffer), StreifenVerdeckung::tiefenVon(d, puffer), &d};
             const Spanne zeilen = vorab[i].rahmen.zeilen;
             if (zeilen.von > zeilen.bis)
                 continue;
-            const int von = std::max(zeilen.von / hoeheStreifen, erster);
-            const int bis = std::min(zeilen.bis / hoeheStreifen, ende - 1);
-            for (int b = von; b <= bis; ++b)
-                proStreifen[std::size_t(b - erster)].push_back(std::uint32_t(i));
+            std::vector<std::uint32_t> *proStreifen = eigene.data() + l * std::size_t(streifen);
+            for (int b = zeilen.von / hoeheStreifen; b <= zeilen.bis / hoeheStreifen; ++b)
+                proStreifen[b].push_back(std::uint32_t(i));
         }
-        for (int b = erster; b < ende; ++b) {
-            const int von = b * hoeheStreifen;
-            const int bis = std::min(puffer.hoehe, von + hoeheStreifen);
+    };
+    if (teile == 1) {
+        bereite(0);
+    } else {
+        std::vector<std::size_t> nummern(teile);
+        std::iota(nummern.begin(), nummern.end(), std::size_t(0));
+        QtConcurrent::blockingMap(nummern, bereite);
+    }
+    // one strip with the triangles of each list in list order
+    const auto zeichneStreifen = [&](int b) {
+        thread_local std::vector<std::uint32_t> eigeneFolge;
+        std::vector<std::uint32_t> &liste = eigeneFolge;
+        const int von = b * hoeheStreifen;
+        const int bis = std::min(puffer.hoehe, von + hoeheStreifen);
+        if (leeren)
+            puffer.leereZeilen(von, bis);
+        for (std::size_t l = 0; l < lagen.size(); ++l) {
+            liste.clear();
+            for (std::size_t t = 0; t < teile; ++t) {
+                const std::vector<std::uint32_t> &teilListe =
+                    listen[t][l * std::size_t(streifen) + std::size_t(b)];
+                liste.insert(liste.end(), teilListe.begin(), teilListe.end());
+            }
+            const TiefeSchreiben tiefeSchreiben = lagen[l].tiefeSchreiben;
             StreifenVerdeckung verdeckung(puffer, von, bis);
-            const std::vector<std::uint32_t> &liste = proStreifen[std::size_t(b - erster)];
             for (std::size_t n = 0; n < liste.size(); ++n) {
                 // A strip's triangles lie far apart in memory, and waiting for each one's
                 // bounds and corners took as long as drawing it: the bounds are fetched two
@@ -992,15 +1018,43 @@ void rasterisiereAlle(Bildpuffer &puffer,
         }
     };
     if (baender <= 1) {
-        zeichneStreifen(0, streifen);
+        for (int b = 0; b < streifen; ++b)
+            zeichneStreifen(b);
         return;
     }
-    // contiguous runs of strips per thread
-    std::vector<int> faeden(static_cast<std::size_t>(laeufe));
+    // Each of `baender` threads takes the next strip not yet taken until none is left: on a
+    // busy machine a thread that runs late draws fewer strips instead of holding up the frame.
+    std::atomic<int> naechster {0};
+    std::vector<int> faeden(static_cast<std::size_t>(std::min(baender, streifen)));
     std::iota(faeden.begin(), faeden.end(), 0);
-    QtConcurrent::blockingMap(faeden, [&](int f) {
-        zeichneStreifen(f * proFaden, std::min(streifen, (f + 1) * proFaden));
+    QtConcurrent::blockingMap(faeden, [&](int) {
+        for (int b = naechster.fetch_add(1, std::memory_order_relaxed); b < streifen;
+             b = naechster.fetch_add(1, std::memory_order_relaxed))
+            zeichneStreifen(b);
     });
+}
+
+} // namespace
+
+void rasterisiereAlle(Bildpuffer &puffer,
+                      const std::vector<const RasterDreieck *> &dreiecke,
+                      TiefeSchreiben tiefeSchreiben,
+                      int baender)
+{
+    const Lage lage {&dreiecke, tiefeSchreiben};
+    zeichneLagen(puffer, std::span<const Lage>(&lage, 1), baender, false);
+}
+
+void rasterisiereBild(Bildpuffer &puffer,
+                      int breite,
+                      int hoehe,
+                      const std::vector<const RasterDreieck *> &opak,
+                      const std::vector<const RasterDreieck *> &transparent,
+                      int baender)
+{
+    const Lage lagen[] = {{&opak, TiefeSchreiben::ja}, {&transparent, TiefeSchreiben::nein}};
+    puffer.neueGroesseUngeleert(breite, hoehe);
+    zeichneLagen(puffer, lagen, baender, true);
 }
 
 void rasterisiereAlle(Bildpuffer &puffer,
