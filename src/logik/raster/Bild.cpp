@@ -85,34 +85,74 @@ void rastereIn(Bildpuffer &puffer,
         QtConcurrent::blockingMap(nummern, aufgabe);
     };
     parallel(teile, projiziereTeil);
-    std::vector<const RasterDreieck *> opak, transparent;
-    std::size_t anzahlOpak = 0;
-    std::vector<std::size_t> grenzen(teile + 1, 0);
+    // The lists handed to the rasterizer, kept from frame to frame like the parts.
+    thread_local std::vector<const RasterDreieck *> eigeneOpak, eigeneTransparent;
+    std::vector<const RasterDreieck *> &opak = eigeneOpak, &transparent = eigeneTransparent;
+    std::vector<std::size_t> opakAb(teile + 1, 0);
+    std::size_t anzahl = 0;
     for (std::size_t t = 0; t < teile; ++t) {
-        anzahlOpak += liste[t].opak.size();
-        grenzen[t + 1] = grenzen[t] + liste[t].transparent.size();
+        opakAb[t + 1] = opakAb[t] + liste[t].opak.size();
+        anzahl += liste[t].transparent.size();
     }
-    opak.reserve(anzahlOpak);
-    for (std::size_t t = 0; t < teile; ++t)
-        opak.insert(opak.end(), liste[t].opak.begin(), liste[t].opak.end());
-    // The parts' sorted runs merged in order, which keeps equal depths in the order of the
-    // parts: the same list as one sort. The merges of one level run at once.
-    std::vector<Schluessel> folge;
-    folge.reserve(grenzen[teile]);
-    for (std::size_t t = 0; t < teile; ++t)
-        folge.insert(folge.end(), liste[t].transparent.begin(), liste[t].transparent.end());
-    for (std::size_t breite = 1; breite < teile; breite *= 2)
-        parallel((teile - breite + 2 * breite - 1) / (2 * breite), [&](std::size_t m) {
-            const std::size_t t = 2 * breite * m;
-            std::inplace_merge(folge.begin() + std::ptrdiff_t(grenzen[t]),
-                               folge.begin() + std::ptrdiff_t(grenzen[t + breite]),
-                               folge.begin()
-                                   + std::ptrdiff_t(grenzen[std::min(t + 2 * breite, teile)]),
-                               ferner);
-        });
-    transparent.resize(folge.size());
-    for (std::size_t i = 0; i < folge.size(); ++i)
-        transparent[i] = folge[i].d;
+    opak.resize(opakAb[teile]);
+    transparent.resize(anzahl);
+    // The parts' sorted runs merged in part order, which keeps equal depths in the order of the
+    // parts: the same list as one sort. Each of as many pieces of the merged list as parts is
+    // found and merged at once, with the opaque lists' copying, in one pass of the pool: the
+    // first p keys of the merge hold a run's key when fewer than p keys go before it, and a
+    // key goes after the nearer keys of every run and after equal keys of earlier runs.
+    const auto rang = [&](std::size_t lauf, std::size_t i) {
+        const Schluessel &x = liste[lauf].transparent[i];
+        std::size_t r = i;
+        for (std::size_t l = 0; l < teile; ++l) {
+            if (l == lauf)
+                continue;
+            const std::vector<Schluessel> &y = liste[l].transparent;
+            r +=
+                std::size_t(std::partition_point(y.begin(),
+                                                 y.end(),
+                                                 [&](const Schluessel &z) {
+                                                     return l < lauf ? !ferner(x, z) : ferner(z, x);
+                                                 })
+                            - y.begin());
+        }
+        return r;
+    };
+    // how many keys of run `lauf` lie among the merge's first p
+    const auto davon = [&](std::size_t lauf, std::size_t p) {
+        std::size_t lo = 0, hi = std::min(p, liste[lauf].transparent.size());
+        while (lo < hi) {
+            const std::size_t i = (lo + hi + 1) / 2;
+            if (rang(lauf, i - 1) < p)
+                lo = i;
+            else
+                hi = i - 1;
+        }
+        return lo;
+    };
+    parallel(teile, [&](std::size_t t) {
+        std::copy(
+            liste[t].opak.begin(), liste[t].opak.end(), opak.begin() + std::ptrdiff_t(opakAb[t]));
+        const std::size_t von = anzahl * t / teile, bis = anzahl * (t + 1) / teile;
+        if (teile == 1) {
+            for (std::size_t i = 0; i < anzahl; ++i)
+                transparent[i] = liste[0].transparent[i].d;
+            return;
+        }
+        thread_local std::vector<Schluessel> eigenesStueck;
+        std::vector<Schluessel> &stueck = eigenesStueck;
+        stueck.clear();
+        for (std::size_t l = 0; l < teile; ++l) {
+            const std::vector<Schluessel> &lauf = liste[l].transparent;
+            stueck.insert(stueck.end(),
+                          lauf.begin() + std::ptrdiff_t(davon(l, von)),
+                          lauf.begin() + std::ptrdiff_t(davon(l, bis)));
+        }
+        // the runs' keys of the piece, in run order: sorted stably, they are the merge's
+        std::stable_sort(stueck.begin(), stueck.end(), ferner);
+        for (std::size_t i = 0; i < stueck.size(); ++i)
+            transparent[von + i] = stueck[i].d;
+    });
     rasterizer::rasterisiereBild(puffer, k.breite, k.hoehe, opak, transparent, baender);
 }
 

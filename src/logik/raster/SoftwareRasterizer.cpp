@@ -175,15 +175,21 @@ struct Einfarbig
     float alphaF, restF;
 };
 
-// `anzahl` pixels of one row from `farbe`/`tiefen` on, four at a time; `platz` pixels of the row
-// lie from there to its end. A group of four reaching past the span but not past the row reads
+// Eight pixels' colours and depths in the buffer: the AVX2 build holds each in one register.
+using AchtFloat = float __attribute__((vector_size(32)));
+using AchtGanz = std::int32_t __attribute__((vector_size(32)));
+
+// `anzahl` pixels of one row from `farbe`/`tiefen` on, eight at a time; `platz` pixels of the row
+// lie from there to its end. A group of eight reaching past the span but not past the row reads
 // and writes back the pixels beyond unchanged (the row is drawn by this thread alone), so only a
-// group at the row's very end goes through a copy. Blending divides each channel sum (below
-// 2¹⁷) by the resulting alpha (1 … 510) in single precision: both are exact there, the quotient
-// is correctly rounded, and a fraction of a non-integer quotient stays at least 1/510 below the
-// next integer, far more than the rounding moves it, so truncating gives the integer quotient
-// of mische(). Without `tiefentest` every pixel of the span is known to pass the depth test;
-// `deckend`: the triangle's alpha is 255.
+// group at the row's very end goes through a copy. The stepped values and the shading run in two
+// halves of four double lanes, blending in eight single lanes: spans are some seven pixels long,
+// and a group of eight takes about the instructions of one of four. Blending divides each
+// channel sum (below 2¹⁷) by the resulting alpha (1 … 510) in single precision: both are exact
+// there, the quotient is correctly rounded, and a fraction of a non-integer quotient stays at
+// least 1/510 below the next integer, far more than the rounding moves it, so truncating gives
+// the integer quotient of mische(). Without `tiefentest` every pixel of the span is known to pass
+// the depth test; `deckend`: the triangle's alpha is 255.
 template <bool tiefentest, bool deckend>
 [[gnu::always_inline]] inline void einfarbigeSpanne(std::uint32_t *farbe,
                                                     float *tiefen,
@@ -194,59 +200,88 @@ template <bool tiefentest, bool deckend>
 {
     const float a = e.alphaF;
     const float rest = e.restF;
-    const VierGanz byte = {0xFF, 0xFF, 0xFF, 0xFF};
-    const VierGanz spur = {0, 1, 2, 3};
+    const AchtGanz byte = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+    const AchtGanz spur = {0, 1, 2, 3, 4, 5, 6, 7};
     const Vier null = {0, 0, 0, 0};
     const Vier eins = {1, 1, 1, 1};
-    std::uint32_t kopieFarbe[4];
-    float kopieTiefe[4];
+    std::uint32_t kopieFarbe[8];
+    float kopieTiefe[8];
     // depth, denominator and numerator side by side, one pixel to a vector: each lane takes
     // its own steps one pixel at a time, so the values are those of the pixel-by-pixel code
     Vier laufend = {werte.tiefe, werte.q, werte.hell, werte.hell};
     const Vier schritt = {e.schritt.tiefe, e.schritt.q, e.schritt.hell, e.schritt.hell};
-    for (int j = 0; j < anzahl; j += 4) {
-        const Vier p0 = laufend, p1 = p0 + schritt, p2 = p1 + schritt, p3 = p2 + schritt;
-        laufend = p3 + schritt;
-        // turned into one vector per value, four pixels to a vector
+    // four pixels' values turned into one vector per value, four pixels to a vector
+    struct Haelfte
+    {
+        Vier tiefe, zaehler, nenner;
+    };
+    // (vectors of 32 bytes go by reference: the build without AVX passes them otherwise)
+    const auto drehe = [](const Vier &p0, const Vier &p1, const Vier &p2, const Vier &p3) {
         const Vier p01 = __builtin_shuffle(p0, p1, VierMaske {0, 4, 2, 6});
         const Vier p23 = __builtin_shuffle(p2, p3, VierMaske {0, 4, 2, 6});
         const Vier q01 = __builtin_shuffle(p0, p1, VierMaske {1, 5, 3, 7});
         const Vier q23 = __builtin_shuffle(p2, p3, VierMaske {1, 5, 3, 7});
-        const Vier tiefe = __builtin_shuffle(p01, p23, VierMaske {0, 1, 4, 5});
-        const Vier zaehler = __builtin_shuffle(p01, p23, VierMaske {2, 3, 6, 7});
-        const Vier nenner = __builtin_shuffle(q01, q23, VierMaske {0, 1, 4, 5});
-        const bool ganz = j + 4 <= platz;
+        return Haelfte {__builtin_shuffle(p01, p23, VierMaske {0, 1, 4, 5}),
+                        __builtin_shuffle(p01, p23, VierMaske {2, 3, 6, 7}),
+                        __builtin_shuffle(q01, q23, VierMaske {0, 1, 4, 5})};
+    };
+    const auto verbinde = [](AchtGanz &acht, VierGanz u, VierGanz o) {
+        acht = __builtin_shufflevector(u, o, 0, 1, 2, 3, 4, 5, 6, 7);
+    };
+    // the brightness, klemme01: NaN and below zero to 0
+    const auto licht = [&](Vier &l, const Haelfte &h) {
+        l = h.nenner == null ? h.zaehler : h.zaehler / h.nenner;
+        l = l > null ? l : null;
+        l = l > eins ? eins : l;
+    };
+    for (int j = 0; j < anzahl; j += 8) {
+        const Vier p0 = laufend, p1 = p0 + schritt, p2 = p1 + schritt, p3 = p2 + schritt;
+        const Vier p4 = p3 + schritt, p5 = p4 + schritt, p6 = p5 + schritt, p7 = p6 + schritt;
+        laufend = p7 + schritt;
+        const Haelfte u = drehe(p0, p1, p2, p3), o = drehe(p4, p5, p6, p7);
+        const bool ganz = j + 8 <= platz;
         // a group at the row's end is copied; its lanes past the row are masked off below
         if (!ganz)
-            for (int i = 0; i < 4; ++i) {
+            for (int i = 0; i < 8; ++i) {
                 kopieFarbe[i] = i < platz - j ? farbe[j + i] : 0;
                 kopieTiefe[i] = i < platz - j ? tiefen[j + i] : 0;
             }
         std::uint32_t *f = ganz ? farbe + j : kopieFarbe;
         float *t = ganz ? tiefen + j : kopieTiefe;
-        VierFloat puffertiefe;
-        VierGanz alt;
+        AchtFloat puffertiefe;
+        AchtGanz alt;
         std::memcpy(&puffertiefe, t, sizeof puffertiefe);
         std::memcpy(&alt, f, sizeof alt);
-        VierGanz vorn = spur < anzahl - j;
+        AchtGanz vorn = spur < anzahl - j;
         if constexpr (tiefentest) {
-            vorn &= __builtin_convertvector(
-                tiefe < __builtin_convertvector(puffertiefe, Vier) - tiefenAbstand, VierGanz);
-            std::uint64_t irgendein[2];
+            const auto davor = [](const Vier &tiefe, VierFloat puffer) {
+                return __builtin_convertvector(
+                    tiefe < __builtin_convertvector(puffer, Vier) - tiefenAbstand, VierGanz);
+            };
+            AchtGanz beide;
+            verbinde(beide,
+                     davor(u.tiefe, __builtin_shufflevector(puffertiefe, puffertiefe, 0, 1, 2, 3)),
+                     davor(o.tiefe, __builtin_shufflevector(puffertiefe, puffertiefe, 4, 5, 6, 7)));
+            vorn &= beide;
+            std::uint64_t irgendein[4];
             std::memcpy(irgendein, &vorn, sizeof irgendein);
-            if (!(irgendein[0] | irgendein[1]))
+            if (!(irgendein[0] | irgendein[1] | irgendein[2] | irgendein[3]))
                 continue;
         }
-        Vier l = nenner == null ? zaehler : zaehler / nenner;
-        // klemme01: NaN and below zero to 0
-        l = l > null ? l : null;
-        l = l > eins ? eins : l;
+        Vier lu, lo;
+        licht(lu, u);
+        licht(lo, o);
         // 0 ≤ channel · l ≤ 255: rounding alone is what kanal() does here
-        const auto kanal = [&l](double c) {
-            return __builtin_convertvector(c * l + 0.5, VierGanz);
+        const auto kanal = [&](AchtGanz &k, double c) {
+            verbinde(k,
+                     __builtin_convertvector(c * lu + 0.5, VierGanz),
+                     __builtin_convertvector(c * lo + 0.5, VierGanz));
         };
-        const VierGanz r = kanal(e.fr255), g = kanal(e.fg255), b = kanal(e.fb255);
-        VierGanz neu;
+        AchtGanz r, g, b;
+        kanal(r, e.fr255);
+        kanal(g, e.fg255);
+        kanal(b, e.fb255);
+        AchtGanz neu;
         if (deckend) {
             neu = r | g << 8 | b << 16 | std::int32_t(0xFF000000u);
         } else if (e.alpha == 0) {
@@ -254,26 +289,31 @@ template <bool tiefentest, bool deckend>
         } else {
             // products and sums of integers below 2²⁴ are exact in single precision, and the
             // scaling by 2⁻⁸ of mische()'s shift too
-            const VierGanz altAlpha = (alt >> 24) & byte;
-            const VierFloat qa = __builtin_convertvector(
+            const AchtGanz altAlpha = (alt >> 24) & byte;
+            const AchtFloat qa = __builtin_convertvector(
                 __builtin_convertvector(
-                    __builtin_convertvector(altAlpha, VierFloat) * rest * (1.0f / 256), VierGanz),
-                VierFloat);
-            const VierFloat aus = a + qa;
-            const auto misch = [&](VierGanz nc, int verschiebung) {
-                const VierFloat x = __builtin_convertvector(nc, VierFloat) * a
-                    + __builtin_convertvector((alt >> verschiebung) & byte, VierFloat) * qa;
-                return __builtin_convertvector(x / aus, VierGanz);
+                    __builtin_convertvector(altAlpha, AchtFloat) * rest * (1.0f / 256), AchtGanz),
+                AchtFloat);
+            const AchtFloat aus = a + qa;
+            const auto misch = [&](AchtGanz &nc, int verschiebung) {
+                const AchtFloat x = __builtin_convertvector(nc, AchtFloat) * a
+                    + __builtin_convertvector((alt >> verschiebung) & byte, AchtFloat) * qa;
+                nc = __builtin_convertvector(x / aus, AchtGanz);
             };
-            const VierGanz ausG = __builtin_convertvector(aus, VierGanz);
-            const VierGanz alpha = ausG > 255 ? VierGanz {255, 255, 255, 255} : ausG;
-            neu = alpha << 24 | misch(r, 0) | misch(g, 8) << 8 | misch(b, 16) << 16;
+            misch(r, 0);
+            misch(g, 8);
+            misch(b, 16);
+            const AchtGanz ausG = __builtin_convertvector(aus, AchtGanz);
+            const AchtGanz alpha = ausG > 255 ? byte : ausG;
+            neu = alpha << 24 | r | g << 8 | b << 16;
         }
-        const VierGanz aus = (neu & vorn) | (alt & ~vorn);
+        const AchtGanz aus = (neu & vorn) | (alt & ~vorn);
         std::memcpy(f, &aus, sizeof aus);
         if (e.schreibeTiefe) {
-            const VierFloat neueTiefe = __builtin_convertvector(tiefe, VierFloat);
-            const VierFloat geschrieben = vorn ? neueTiefe : puffertiefe;
+            const VierFloat tu = __builtin_convertvector(u.tiefe, VierFloat);
+            const VierFloat to = __builtin_convertvector(o.tiefe, VierFloat);
+            const AchtFloat neueTiefe = __builtin_shufflevector(tu, to, 0, 1, 2, 3, 4, 5, 6, 7);
+            const AchtFloat geschrieben = vorn ? neueTiefe : puffertiefe;
             std::memcpy(t, &geschrieben, sizeof geschrieben);
         }
         if (!ganz)
