@@ -936,8 +936,12 @@ struct Lage
     TiefeSchreiben tiefeSchreiben;
 };
 
-// `leeren`: each strip is cleared first, by the thread drawing it, while it is in the cache.
-void zeichneLagen(Bildpuffer &puffer, std::span<const Lage> lagen, int baender, bool leeren)
+// `leeren`: the buffers whose strips are cleared first, each by the thread drawing it, while it
+// is in the cache.
+void zeichneLagen(Bildpuffer &puffer,
+                  std::span<const Lage> lagen,
+                  int baender,
+                  Bildpuffer::Ungeleert leeren)
 {
     // The frame is drawn in strips of a few rows: the triangles touching a strip, in list
     // order, list after list, then the next strip. A strip's colour and depth stay in the cache
@@ -1016,8 +1020,8 @@ void zeichneLagen(Bildpuffer &puffer, std::span<const Lage> lagen, int baender, 
         std::vector<std::uint32_t> &liste = eigeneFolge;
         const int von = b * hoeheStreifen;
         const int bis = std::min(puffer.hoehe, von + hoeheStreifen);
-        if (leeren)
-            puffer.leereZeilen(von, bis);
+        if (leeren.farbe || leeren.tiefe)
+            puffer.leereZeilen(von, bis, leeren);
         for (std::size_t l = 0; l < lagen.size(); ++l) {
             liste.clear();
             for (std::size_t t = 0; t < teile; ++t) {
@@ -1082,7 +1086,7 @@ void rasterisiereAlle(Bildpuffer &puffer,
                       int baender)
 {
     const Lage lage {&dreiecke, tiefeSchreiben};
-    zeichneLagen(puffer, std::span<const Lage>(&lage, 1), baender, false);
+    zeichneLagen(puffer, std::span<const Lage>(&lage, 1), baender, {false, false});
 }
 
 void rasterisiereBild(Bildpuffer &puffer,
@@ -1093,8 +1097,7 @@ void rasterisiereBild(Bildpuffer &puffer,
                       int baender)
 {
     const Lage lagen[] = {{&opak, TiefeSchreiben::ja}, {&transparent, TiefeSchreiben::nein}};
-    puffer.neueGroesseUngeleert(breite, hoehe);
-    zeichneLagen(puffer, lagen, baender, true);
+    zeichneLagen(puffer, lagen, baender, puffer.neueGroesseUngeleert(breite, hoehe));
 }
 
 void rasterisiereAlle(Bildpuffer &puffer,

@@ -297,7 +297,8 @@ TEST(SoftwareRasterizer, VieleKleineDreieckeInBaendernWieAufEinemKern)
         EXPECT_EQ(viele.tiefe, eins.tiefe);
     }
     // Both lists in one pass, each strip cleared by the thread drawing it: the buffer held an
-    // older frame of another size, whose pixels must not show through anywhere.
+    // older frame of another size, larger (its memory used again) or smaller (grown and cleared
+    // at once), whose pixels must not show through anywhere.
     std::vector<const RasterDreieck *> opakZeiger, transparentZeiger;
     for (const RasterDreieck &d : opak)
         opakZeiger.push_back(&d);
@@ -305,7 +306,7 @@ TEST(SoftwareRasterizer, VieleKleineDreieckeInBaendernWieAufEinemKern)
         transparentZeiger.push_back(&d);
     for (int baender : {1, 2, 5, 16}) {
         SCOPED_TRACE(baender);
-        Bildpuffer p(400, 170);
+        Bildpuffer p(baender % 2 ? 400 : 10, 170);
         std::fill(p.farbe.begin(), p.farbe.end(), 0x7F102030u);
         std::fill(p.tiefe.begin(), p.tiefe.end(), -1.0f);
         rasterizer::rasterisiereBild(p, 320, 200, opakZeiger, transparentZeiger, baender);
