@@ -1,5 +1,6 @@
 #include "logik/raster/Bild.h"
 
+#include "logik/raster/GrosseSeiten.h"
 #include "logik/raster/SoftwareRasterizer.h"
 
 #include <QtConcurrent/QtConcurrentMap>
@@ -60,6 +61,7 @@ void rastereIn(Bildpuffer &puffer,
         const std::size_t von = dreiecke.size() * t / teile;
         const std::size_t bis = dreiecke.size() * (t + 1) / teile;
         Teil &teil = liste[t];
+        reserviereGrossSeitig(teil.bildschirm, bis - von);
         pipeline::projiziereIn(
             std::span<const WeltDreieck>(dreiecke).subspan(von, bis - von), k, teil.bildschirm);
         teil.opak.clear();

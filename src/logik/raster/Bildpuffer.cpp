@@ -1,5 +1,7 @@
 #include "logik/raster/Bildpuffer.h"
 
+#include "logik/raster/GrosseSeiten.h"
+
 #include <algorithm>
 #include <cstddef>
 
@@ -34,14 +36,18 @@ Bildpuffer::Ungeleert Bildpuffer::neueGroesseUngeleert(int b, int h)
     Ungeleert alt;
     alt.farbe = farbe.size() >= n;
     alt.tiefe = tiefe.size() >= n;
-    if (alt.farbe)
+    if (alt.farbe) {
         farbe.resize(n);
-    else
+    } else {
+        reserviereGrossSeitig(farbe, n);
         farbe.assign(n, 0u);
-    if (alt.tiefe)
+    }
+    if (alt.tiefe) {
         tiefe.resize(n);
-    else
+    } else {
+        reserviereGrossSeitig(tiefe, n);
         tiefe.assign(n, leereTiefe);
+    }
     return alt;
 }
 

@@ -1,6 +1,7 @@
 #include "logik/raster/SoftwareRasterizer.h"
 
 #include "logik/beleuchtung/Doppelwert.h"
+#include "logik/raster/GrosseSeiten.h"
 
 #include <QtConcurrent/QtConcurrentMap>
 
@@ -967,6 +968,7 @@ void zeichneLagen(Bildpuffer &puffer,
     // pool's threads below fill it through the reference, not through a name of their own
     thread_local std::vector<Vorab> eigenesVorab;
     std::vector<Vorab> &vorab = eigenesVorab;
+    reserviereGrossSeitig(vorab, gesamt);
     vorab.resize(gesamt);
     // Each part of the numbering sorts its triangles into the strips they touch while working
     // out their bounds; a strip then takes the parts' lists in part order, which is list order.
