@@ -94,9 +94,11 @@
 // glass merged level by level (one pass of the pool per level cost more than the merging).
 // With glibc's huge pages for every allocation the frame on one core took 61–64 ms against
 // 66–70 ms (the same binary, alternately): a strip reaches its triangles all over the 57 MB of
-// screen triangles, a page-table walk for nearly each. The screen triangles, their bounds and
-// a growing frame buffer now ask for huge pages themselves: 64–67 ms against 66–70 ms, most of
-// that gain.
+// screen triangles, a page-table walk for nearly each. The screen triangles and their bounds,
+// kept from frame to frame, now ask for huge pages themselves: 64–68 ms against 66–70 ms, most
+// of that gain. Asked for the frame buffer as well, which a worker's frame takes anew for its
+// colour, the frame came out slower (huge pages are cleared, and at times compacted, on every
+// first touch): not kept.
 // BVH of 200,000 triangles, CI build: 94–103 ms with the object median (a selection per
 // level), 62–66 ms split at the middle of the centroids' extent (one partition pass per level).
 #include "logik/lichtansicht/MeshBvh.h"

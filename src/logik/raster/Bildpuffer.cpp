@@ -1,7 +1,5 @@
 #include "logik/raster/Bildpuffer.h"
 
-#include "logik/raster/GrosseSeiten.h"
-
 #include <algorithm>
 #include <cstddef>
 
@@ -36,18 +34,14 @@ Bildpuffer::Ungeleert Bildpuffer::neueGroesseUngeleert(int b, int h)
     Ungeleert alt;
     alt.farbe = farbe.size() >= n;
     alt.tiefe = tiefe.size() >= n;
-    if (alt.farbe) {
+    if (alt.farbe)
         farbe.resize(n);
-    } else {
-        reserviereGrossSeitig(farbe, n);
+    else
         farbe.assign(n, 0u);
-    }
-    if (alt.tiefe) {
+    if (alt.tiefe)
         tiefe.resize(n);
-    } else {
-        reserviereGrossSeitig(tiefe, n);
+    else
         tiefe.assign(n, leereTiefe);
-    }
     return alt;
 }
 

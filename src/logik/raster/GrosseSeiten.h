@@ -13,8 +13,9 @@ namespace raster {
 // Room for `anzahl` elements in a large array kept from frame to frame, on huge pages where the
 // system offers them: a frame reaches the screen triangles and their bounds strip by strip, in
 // an order far from memory's, and with 4 KiB pages nearly every triangle cost a page-table walk
-// (a tenth of a frame on one core). Asked for whenever the array takes new memory, before its
-// pages are first touched; only the whole huge pages inside it are asked for.
+// (some 5 % of a frame on one core). Asked for whenever the array takes new memory, before its
+// pages are first touched; only the whole huge pages inside it are asked for. Not for memory
+// taken anew every frame: a huge page is cleared, at times compacted, when first touched.
 template <typename T> void reserviereGrossSeitig(std::vector<T> &v, std::size_t anzahl)
 {
     if (v.capacity() >= anzahl)
