@@ -71,6 +71,34 @@
 // channels of a blend instead of three (exact, tested) cost 14 M instructions and gave no
 // measurable time; 32-row strips (−15 M) and fetching the next span's pixels ahead gave none
 // either: not kept.
+// Each part of the triangle list sorts its triangles into the strips they touch while bounding
+// them (no thread walks all 200,000 for its own strips), a frame's opaque and transparent lists
+// are drawn strip by strip with each strip cleared by the thread drawing it, strips go to
+// whichever thread is free, and the projection's parts split and sort their own glass, merged
+// in pieces at once in one pass of the pool (the split and merge were 1.8 ms on one thread at
+// 15 bands, now 0.5–0.8 ms). Spans shaded and blended eight pixels at a time, the projection
+// with a triangle's three corners in the lanes of one vector (four divisions instead of twelve),
+// a buffer that grows cleared once instead of twice. Same frame bit for bit ("bild_hash", 1 and
+// 15 bands). Callgrind, Release, first frame on one core: 1600 × 900 612 → 589 million
+// instructions (span groups 1.72 million of four → 1.07 million of eight, 184 → 157 M;
+// projection 52.5 → 44 M), gesture size 442 → 436 M. Release, old and new alternately at load
+// 5–14, medians (minima): 15 bands 1600 × 900 22–32 ms → 14–19 ms (20–22 → 11–13.5), gesture size
+// 19–26 ms → 13–15 ms (16–18 → 10–11); one core unchanged, pinned to one CPU 64–68 ms against
+// 63–67 ms, gesture size 45–54 ms against 46–56 ms: fewer instructions, the same time. At 15
+// bands a frame spends about 3 ms projecting, 0.6 ms merging the glass, 1.4 ms bounding and
+// 9–12 ms in the strips. Tried and not kept, none measurable on one core or in bands: one
+// reciprocal per group for the three channels' quotients (exact, checked for every alpha and
+// sum), and none at all where the old alpha is 255; texture coordinates written only for
+// textured triangles; the strips' bounds kept by value in their lists (the strip loop's waiting
+// moved into the sorting into strips); fetching world triangles ahead in the projection; the
+// glass merged level by level (one pass of the pool per level cost more than the merging).
+// With glibc's huge pages for every allocation the frame on one core took 61–64 ms against
+// 66–70 ms (the same binary, alternately): a strip reaches its triangles all over the 57 MB of
+// screen triangles, a page-table walk for nearly each. The screen triangles and their bounds,
+// kept from frame to frame, now ask for huge pages themselves: 64–68 ms against 66–70 ms, most
+// of that gain. Asked for the frame buffer as well, which a worker's frame takes anew for its
+// colour, the frame came out slower (huge pages are cleared, and at times compacted, on every
+// first touch): not kept.
 // BVH of 200,000 triangles, CI build: 94–103 ms with the object median (a selection per
 // level), 62–66 ms split at the middle of the centroids' extent (one partition pass per level).
 #include "logik/lichtansicht/MeshBvh.h"

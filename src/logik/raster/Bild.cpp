@@ -1,5 +1,6 @@
 #include "logik/raster/Bild.h"
 
+#include "logik/raster/GrosseSeiten.h"
 #include "logik/raster/SoftwareRasterizer.h"
 
 #include <QtConcurrent/QtConcurrentMap>
@@ -31,83 +32,130 @@ void rastereIn(Bildpuffer &puffer,
     // The screen triangles of the last frame on this thread keep their memory: a frame of
     // 200,000 triangles would otherwise fault in some 50 MB anew every time. With several
     // bands the world triangles are projected in as many consecutive parts at once; taken in
-    // part order they are the same list as from one pass.
+    // part order they are the same list as from one pass. Each part also sorts its own
+    // triangles into opaque and transparent ones while they are still in the cache, and its
+    // transparent ones farthest first.
     const std::size_t teile = std::clamp<std::size_t>(
         std::size_t(std::max(baender, 1)), 1, std::max<std::size_t>(dreiecke.size() / 4096, 1));
-    thread_local std::vector<std::vector<RasterDreieck>> eigene;
+    // The transparent sort is stable, so equal depths keep the scene order and every run gives
+    // the same frame. The keys sit beside their triangles' places: comparing through the
+    // pointers fetched two triangles from memory for every comparison. A depth that is no
+    // number sorts last, so the order is a true ordering and the same however the sort is split.
+    struct Schluessel
+    {
+        double tiefe;
+        const RasterDreieck *d;
+    };
+    struct Teil
+    {
+        std::vector<RasterDreieck> bildschirm;
+        std::vector<const RasterDreieck *> opak;
+        std::vector<Schluessel> transparent;
+    };
+    thread_local std::vector<Teil> eigene;
     // the pool's threads fill this thread's lists: a name of the thread-local would be theirs
-    std::vector<std::vector<RasterDreieck>> &bildschirm = eigene;
-    bildschirm.resize(std::max(bildschirm.size(), teile));
+    std::vector<Teil> &liste = eigene;
+    liste.resize(std::max(liste.size(), teile));
+    const auto ferner = [](const Schluessel &a, const Schluessel &b) { return a.tiefe > b.tiefe; };
     const auto projiziereTeil = [&](std::size_t t) {
         const std::size_t von = dreiecke.size() * t / teile;
         const std::size_t bis = dreiecke.size() * (t + 1) / teile;
+        Teil &teil = liste[t];
+        reserviereGrossSeitig(teil.bildschirm, bis - von);
         pipeline::projiziereIn(
-            std::span<const WeltDreieck>(dreiecke).subspan(von, bis - von), k, bildschirm[t]);
+            std::span<const WeltDreieck>(dreiecke).subspan(von, bis - von), k, teil.bildschirm);
+        teil.opak.clear();
+        teil.transparent.clear();
+        teil.opak.reserve(teil.bildschirm.size());
+        for (const RasterDreieck &d : teil.bildschirm) {
+            if (d.opazitaet >= 1 || std::isnan(d.opazitaet)) {
+                teil.opak.push_back(&d);
+            } else {
+                const double tiefe = d.z0 + d.z1 + d.z2;
+                teil.transparent.push_back({std::isnan(tiefe) ? -INFINITY : tiefe, &d});
+            }
+        }
+        std::stable_sort(teil.transparent.begin(), teil.transparent.end(), ferner);
     };
-    if (teile == 1) {
-        projiziereTeil(0);
-    } else {
-        std::vector<std::size_t> nummern(teile);
+    const auto parallel = [](std::size_t anzahl, const auto &aufgabe) {
+        if (anzahl == 1) {
+            aufgabe(std::size_t(0));
+            return;
+        }
+        std::vector<std::size_t> nummern(anzahl);
         std::iota(nummern.begin(), nummern.end(), std::size_t(0));
-        QtConcurrent::blockingMap(nummern, projiziereTeil);
-    }
-    puffer.neueGroesse(k.breite, k.hoehe);
-    std::vector<const RasterDreieck *> opak, transparent;
+        QtConcurrent::blockingMap(nummern, aufgabe);
+    };
+    parallel(teile, projiziereTeil);
+    // The lists handed to the rasterizer, kept from frame to frame like the parts.
+    thread_local std::vector<const RasterDreieck *> eigeneOpak, eigeneTransparent;
+    std::vector<const RasterDreieck *> &opak = eigeneOpak, &transparent = eigeneTransparent;
+    std::vector<std::size_t> opakAb(teile + 1, 0);
     std::size_t anzahl = 0;
-    for (std::size_t t = 0; t < teile; ++t)
-        anzahl += bildschirm[t].size();
-    opak.reserve(anzahl);
-    for (std::size_t t = 0; t < teile; ++t)
-        for (const RasterDreieck &d : bildschirm[t]) {
-            if (d.opazitaet >= 1 || std::isnan(d.opazitaet))
-                opak.push_back(&d);
-            else
-                transparent.push_back(&d);
-        }
-    rasterizer::rasterisiereAlle(puffer, opak, TiefeSchreiben::ja, baender);
-    if (!transparent.empty()) {
-        // Stable, so equal depths keep the scene order and every run gives the same frame. The
-        // keys sit beside their triangles' places: comparing through the pointers fetched two
-        // triangles from memory for every comparison. A depth that is no number sorts last, so
-        // the order is a true ordering and the same however the sort is split.
-        struct Schluessel
-        {
-            double tiefe;
-            const RasterDreieck *d;
-        };
-        std::vector<Schluessel> folge;
-        folge.reserve(transparent.size());
-        for (const RasterDreieck *d : transparent) {
-            const double tiefe = d->z0 + d->z1 + d->z2;
-            folge.push_back({std::isnan(tiefe) ? -INFINITY : tiefe, d});
-        }
-        const auto ferner = [](const Schluessel &a, const Schluessel &b) {
-            return a.tiefe > b.tiefe;
-        };
-        // with bands, consecutive parts are sorted at once and merged in order, which keeps
-        // equal depths in the order of the parts: the same list as one sort
-        const std::size_t teile =
-            baender > 1 ? std::clamp<std::size_t>(folge.size() / 8192, 1, std::size_t(baender)) : 1;
-        const auto grenze = [&](std::size_t t) { return folge.begin() + folge.size() * t / teile; };
-        if (teile == 1) {
-            std::stable_sort(folge.begin(), folge.end(), ferner);
-        } else {
-            std::vector<std::size_t> nummern(teile);
-            std::iota(nummern.begin(), nummern.end(), std::size_t(0));
-            QtConcurrent::blockingMap(nummern, [&](std::size_t t) {
-                std::stable_sort(grenze(t), grenze(t + 1), ferner);
-            });
-            for (std::size_t breite = 1; breite < teile; breite *= 2)
-                for (std::size_t t = 0; t + breite < teile; t += 2 * breite)
-                    std::inplace_merge(grenze(t),
-                                       grenze(t + breite),
-                                       grenze(std::min(t + 2 * breite, teile)),
-                                       ferner);
-        }
-        for (std::size_t i = 0; i < folge.size(); ++i)
-            transparent[i] = folge[i].d;
-        rasterizer::rasterisiereAlle(puffer, transparent, TiefeSchreiben::nein, baender);
+    for (std::size_t t = 0; t < teile; ++t) {
+        opakAb[t + 1] = opakAb[t] + liste[t].opak.size();
+        anzahl += liste[t].transparent.size();
     }
+    opak.resize(opakAb[teile]);
+    transparent.resize(anzahl);
+    // The parts' sorted runs merged in part order, which keeps equal depths in the order of the
+    // parts: the same list as one sort. Each of as many pieces of the merged list as parts is
+    // found and merged at once, with the opaque lists' copying, in one pass of the pool: the
+    // first p keys of the merge hold a run's key when fewer than p keys go before it, and a
+    // key goes after the nearer keys of every run and after equal keys of earlier runs.
+    const auto rang = [&](std::size_t lauf, std::size_t i) {
+        const Schluessel &x = liste[lauf].transparent[i];
+        std::size_t r = i;
+        for (std::size_t l = 0; l < teile; ++l) {
+            if (l == lauf)
+                continue;
+            const std::vector<Schluessel> &y = liste[l].transparent;
+            r +=
+                std::size_t(std::partition_point(y.begin(),
+                                                 y.end(),
+                                                 [&](const Schluessel &z) {
+                                                     return l < lauf ? !ferner(x, z) : ferner(z, x);
+                                                 })
+                            - y.begin());
+        }
+        return r;
+    };
+    // how many keys of run `lauf` lie among the merge's first p
+    const auto davon = [&](std::size_t lauf, std::size_t p) {
+        std::size_t lo = 0, hi = std::min(p, liste[lauf].transparent.size());
+        while (lo < hi) {
+            const std::size_t i = (lo + hi + 1) / 2;
+            if (rang(lauf, i - 1) < p)
+                lo = i;
+            else
+                hi = i - 1;
+        }
+        return lo;
+    };
+    parallel(teile, [&](std::size_t t) {
+        std::copy(
+            liste[t].opak.begin(), liste[t].opak.end(), opak.begin() + std::ptrdiff_t(opakAb[t]));
+        const std::size_t von = anzahl * t / teile, bis = anzahl * (t + 1) / teile;
+        if (teile == 1) {
+            for (std::size_t i = 0; i < anzahl; ++i)
+                transparent[i] = liste[0].transparent[i].d;
+            return;
+        }
+        thread_local std::vector<Schluessel> eigenesStueck;
+        std::vector<Schluessel> &stueck = eigenesStueck;
+        stueck.clear();
+        for (std::size_t l = 0; l < teile; ++l) {
+            const std::vector<Schluessel> &lauf = liste[l].transparent;
+            stueck.insert(stueck.end(),
+                          lauf.begin() + std::ptrdiff_t(davon(l, von)),
+                          lauf.begin() + std::ptrdiff_t(davon(l, bis)));
+        }
+        // the runs' keys of the piece, in run order: sorted stably, they are the merge's
+        std::stable_sort(stueck.begin(), stueck.end(), ferner);
+        for (std::size_t i = 0; i < stueck.size(); ++i)
+            transparent[von + i] = stueck[i].d;
+    });
+    rasterizer::rasterisiereBild(puffer, k.breite, k.hoehe, opak, transparent, baender);
 }
 
 } // namespace raster

@@ -20,6 +20,19 @@ struct Bildpuffer
     void leeren();
     // The size `breite` × `hoehe` (each at least 1), cleared; memory already held is used again.
     void neueGroesse(int breite, int hoehe);
+    // Which of the two buffers still hold an older frame.
+    struct Ungeleert
+    {
+        bool farbe = true;
+        bool tiefe = true;
+    };
+    // The same size, leaving the pixels of a buffer as they are where its memory suffices: the
+    // caller clears every row of those with leereZeilen() before it is drawn or read, each
+    // where it is about to draw it. A buffer that grows is cleared at once, as its new memory is
+    // written anyway.
+    [[nodiscard]] Ungeleert neueGroesseUngeleert(int breite, int hoehe);
+    // the rows von ≤ row < bis of the buffers `welche` as leeren() leaves them
+    void leereZeilen(int von, int bis, Ungeleert welche);
 };
 
 } // namespace raster

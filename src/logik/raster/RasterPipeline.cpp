@@ -3,8 +3,10 @@
 #include "logik/beleuchtung/Doppelwert.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 
 namespace raster::pipeline {
@@ -12,6 +14,9 @@ namespace raster::pipeline {
 using geo3d::Vec3;
 
 namespace {
+
+using Vier = double __attribute__((vector_size(32)));
+using VierMaske = std::int64_t __attribute__((vector_size(32)));
 
 // Nearer than this the homogeneous divide blows up; there is no other clip plane, so geometry
 // inside the camera's near distance is still drawn.
@@ -140,6 +145,65 @@ QV_AUCH_AVX2 void projiziereIn(std::span<const WeltDreieck> dreiecke,
             vor(p1);
             vor(p2);
         }
+        // The three corners side by side in the lanes of a vector, one vector per clip-space
+        // coordinate: each lane does the operations of the matrix product and of the screen
+        // mapping below in their order, so the values are those of one corner at a time.
+        const Vier px = {p0.x, p1.x, p2.x, p2.x}, py = {p0.y, p1.y, p2.y, p2.y},
+                   pz = {p0.z, p1.z, p2.z, p2.z};
+        // (by reference: the build without AVX passes vectors of 32 bytes otherwise)
+        const auto zeile = [&](Vier &c, std::size_t i) {
+            const std::array<double, 16> &m = kamera.viewProjektion.m;
+            // m[12 + i] · w with w = 1 is m[12 + i] exactly
+            c = m[i] * px + m[4 + i] * py + m[8 + i] * pz + m[12 + i];
+        };
+        Vier cx, cy, cz, cw;
+        zeile(cx, 0);
+        zeile(cy, 1);
+        zeile(cz, 2);
+        zeile(cw, 3);
+        const VierMaske vorNah = cw > wGrenze;
+        // Most triangles lie wholly before the near plane: they are their own polygon, mapped
+        // to the screen all three corners at once.
+        if (vorNah[0] && vorNah[1] && vorNah[2]) {
+            const Vier sxV = (cx / cw * 0.5 + 0.5) * breite;
+            const Vier syV = (1 - (cy / cw * 0.5 + 0.5)) * hoehe;
+            const double sx[3] = {sxV[0], sxV[1], sxV[2]}, sy[3] = {syV[0], syV[1], syV[2]};
+            if (std::max({sx[0], sx[1], sx[2]}) < 0 || std::min({sx[0], sx[1], sx[2]}) > breite
+                || std::max({sy[0], sy[1], sy[2]}) < 0 || std::min({sy[0], sy[1], sy[2]}) > hoehe)
+                continue;
+            const Vier tiefe = cz / cw, kehrW = 1 / cw;
+            RasterDreieck &r = anzahl < ausgabe.size() ? ausgabe[anzahl] : ausgabe.emplace_back();
+            ++anzahl;
+            r.x0 = sx[0];
+            r.y0 = sy[0];
+            r.x1 = sx[1];
+            r.y1 = sy[1];
+            r.x2 = sx[2];
+            r.y2 = sy[2];
+            r.z0 = tiefe[0];
+            r.z1 = tiefe[1];
+            r.z2 = tiefe[2];
+            r.invW0 = kehrW[0];
+            r.invW1 = kehrW[1];
+            r.invW2 = kehrW[2];
+            r.hell0 = d.hell0;
+            r.hell1 = d.hell1;
+            r.hell2 = d.hell2;
+            r.farbe = d.farbe;
+            r.opazitaet = d.opazitaet;
+            r.alpha0 = d.alpha0;
+            r.alpha1 = d.alpha1;
+            r.alpha2 = d.alpha2;
+            r.textur = d.textur ? &*d.textur : nullptr;
+            r.uv0 = d.uv0;
+            r.uv1 = d.uv1;
+            r.uv2 = d.uv2;
+            r.lightmapTextur = d.lightmapTextur ? &*d.lightmapTextur : nullptr;
+            r.lmUv0 = d.lmUv0;
+            r.lmUv1 = d.lmUv1;
+            r.lmUv2 = d.lmUv2;
+            continue;
+        }
         const ClipVertex ecken[3] = {
             transformiere(kamera.viewProjektion, p0, d.hell0, d.alpha0, d.uv0, d.lmUv0),
             transformiere(kamera.viewProjektion, p1, d.hell1, d.alpha1, d.uv1, d.lmUv1),
@@ -192,12 +256,7 @@ QV_AUCH_AVX2 void projiziereIn(std::span<const WeltDreieck> dreiecke,
             r.lmUv1 = v[1]->lmUv;
             r.lmUv2 = v[2]->lmUv;
         };
-        // Most triangles lie wholly before the near plane: they are their own polygon, without
-        // building one.
-        if (ecken[0].w > wGrenze && ecken[1].w > wGrenze && ecken[2].w > wGrenze) {
-            ausgeben(&ecken[0], &ecken[1], &ecken[2]);
-            continue;
-        }
+        // a corner behind the near plane: the triangle is cut there
         const Polygon poly = clippeNearPlane(ecken);
         for (int i = 1; i + 1 < poly.n; ++i)
             ausgeben(&poly.v[0], &poly.v[i], &poly.v[i + 1]);

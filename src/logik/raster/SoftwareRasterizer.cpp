@@ -1,11 +1,13 @@
 #include "logik/raster/SoftwareRasterizer.h"
 
 #include "logik/beleuchtung/Doppelwert.h"
+#include "logik/raster/GrosseSeiten.h"
 
 #include <QtConcurrent/QtConcurrentMap>
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -13,6 +15,7 @@
 #include <limits>
 #include <numeric>
 #include <optional>
+#include <span>
 
 namespace raster::rasterizer {
 
@@ -173,15 +176,21 @@ struct Einfarbig
     float alphaF, restF;
 };
 
-// `anzahl` pixels of one row from `farbe`/`tiefen` on, four at a time; `platz` pixels of the row
-// lie from there to its end. A group of four reaching past the span but not past the row reads
+// Eight pixels' colours and depths in the buffer: the AVX2 build holds each in one register.
+using AchtFloat = float __attribute__((vector_size(32)));
+using AchtGanz = std::int32_t __attribute__((vector_size(32)));
+
+// `anzahl` pixels of one row from `farbe`/`tiefen` on, eight at a time; `platz` pixels of the row
+// lie from there to its end. A group of eight reaching past the span but not past the row reads
 // and writes back the pixels beyond unchanged (the row is drawn by this thread alone), so only a
-// group at the row's very end goes through a copy. Blending divides each channel sum (below
-// 2¹⁷) by the resulting alpha (1 … 510) in single precision: both are exact there, the quotient
-// is correctly rounded, and a fraction of a non-integer quotient stays at least 1/510 below the
-// next integer, far more than the rounding moves it, so truncating gives the integer quotient
-// of mische(). Without `tiefentest` every pixel of the span is known to pass the depth test;
-// `deckend`: the triangle's alpha is 255.
+// group at the row's very end goes through a copy. The stepped values and the shading run in two
+// halves of four double lanes, blending in eight single lanes: spans are some seven pixels long,
+// and a group of eight takes about the instructions of one of four. Blending divides each
+// channel sum (below 2¹⁷) by the resulting alpha (1 … 510) in single precision: both are exact
+// there, the quotient is correctly rounded, and a fraction of a non-integer quotient stays at
+// least 1/510 below the next integer, far more than the rounding moves it, so truncating gives
+// the integer quotient of mische(). Without `tiefentest` every pixel of the span is known to pass
+// the depth test; `deckend`: the triangle's alpha is 255.
 template <bool tiefentest, bool deckend>
 [[gnu::always_inline]] inline void einfarbigeSpanne(std::uint32_t *farbe,
                                                     float *tiefen,
@@ -192,59 +201,88 @@ template <bool tiefentest, bool deckend>
 {
     const float a = e.alphaF;
     const float rest = e.restF;
-    const VierGanz byte = {0xFF, 0xFF, 0xFF, 0xFF};
-    const VierGanz spur = {0, 1, 2, 3};
+    const AchtGanz byte = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+    const AchtGanz spur = {0, 1, 2, 3, 4, 5, 6, 7};
     const Vier null = {0, 0, 0, 0};
     const Vier eins = {1, 1, 1, 1};
-    std::uint32_t kopieFarbe[4];
-    float kopieTiefe[4];
+    std::uint32_t kopieFarbe[8];
+    float kopieTiefe[8];
     // depth, denominator and numerator side by side, one pixel to a vector: each lane takes
     // its own steps one pixel at a time, so the values are those of the pixel-by-pixel code
     Vier laufend = {werte.tiefe, werte.q, werte.hell, werte.hell};
     const Vier schritt = {e.schritt.tiefe, e.schritt.q, e.schritt.hell, e.schritt.hell};
-    for (int j = 0; j < anzahl; j += 4) {
-        const Vier p0 = laufend, p1 = p0 + schritt, p2 = p1 + schritt, p3 = p2 + schritt;
-        laufend = p3 + schritt;
-        // turned into one vector per value, four pixels to a vector
+    // four pixels' values turned into one vector per value, four pixels to a vector
+    struct Haelfte
+    {
+        Vier tiefe, zaehler, nenner;
+    };
+    // (vectors of 32 bytes go by reference: the build without AVX passes them otherwise)
+    const auto drehe = [](const Vier &p0, const Vier &p1, const Vier &p2, const Vier &p3) {
         const Vier p01 = __builtin_shuffle(p0, p1, VierMaske {0, 4, 2, 6});
         const Vier p23 = __builtin_shuffle(p2, p3, VierMaske {0, 4, 2, 6});
         const Vier q01 = __builtin_shuffle(p0, p1, VierMaske {1, 5, 3, 7});
         const Vier q23 = __builtin_shuffle(p2, p3, VierMaske {1, 5, 3, 7});
-        const Vier tiefe = __builtin_shuffle(p01, p23, VierMaske {0, 1, 4, 5});
-        const Vier zaehler = __builtin_shuffle(p01, p23, VierMaske {2, 3, 6, 7});
-        const Vier nenner = __builtin_shuffle(q01, q23, VierMaske {0, 1, 4, 5});
-        const bool ganz = j + 4 <= platz;
+        return Haelfte {__builtin_shuffle(p01, p23, VierMaske {0, 1, 4, 5}),
+                        __builtin_shuffle(p01, p23, VierMaske {2, 3, 6, 7}),
+                        __builtin_shuffle(q01, q23, VierMaske {0, 1, 4, 5})};
+    };
+    const auto verbinde = [](AchtGanz &acht, VierGanz u, VierGanz o) {
+        acht = __builtin_shufflevector(u, o, 0, 1, 2, 3, 4, 5, 6, 7);
+    };
+    // the brightness, klemme01: NaN and below zero to 0
+    const auto licht = [&](Vier &l, const Haelfte &h) {
+        l = h.nenner == null ? h.zaehler : h.zaehler / h.nenner;
+        l = l > null ? l : null;
+        l = l > eins ? eins : l;
+    };
+    for (int j = 0; j < anzahl; j += 8) {
+        const Vier p0 = laufend, p1 = p0 + schritt, p2 = p1 + schritt, p3 = p2 + schritt;
+        const Vier p4 = p3 + schritt, p5 = p4 + schritt, p6 = p5 + schritt, p7 = p6 + schritt;
+        laufend = p7 + schritt;
+        const Haelfte u = drehe(p0, p1, p2, p3), o = drehe(p4, p5, p6, p7);
+        const bool ganz = j + 8 <= platz;
         // a group at the row's end is copied; its lanes past the row are masked off below
         if (!ganz)
-            for (int i = 0; i < 4; ++i) {
+            for (int i = 0; i < 8; ++i) {
                 kopieFarbe[i] = i < platz - j ? farbe[j + i] : 0;
                 kopieTiefe[i] = i < platz - j ? tiefen[j + i] : 0;
             }
         std::uint32_t *f = ganz ? farbe + j : kopieFarbe;
         float *t = ganz ? tiefen + j : kopieTiefe;
-        VierFloat puffertiefe;
-        VierGanz alt;
+        AchtFloat puffertiefe;
+        AchtGanz alt;
         std::memcpy(&puffertiefe, t, sizeof puffertiefe);
         std::memcpy(&alt, f, sizeof alt);
-        VierGanz vorn = spur < anzahl - j;
+        AchtGanz vorn = spur < anzahl - j;
         if constexpr (tiefentest) {
-            vorn &= __builtin_convertvector(
-                tiefe < __builtin_convertvector(puffertiefe, Vier) - tiefenAbstand, VierGanz);
-            std::uint64_t irgendein[2];
+            const auto davor = [](const Vier &tiefe, VierFloat puffer) {
+                return __builtin_convertvector(
+                    tiefe < __builtin_convertvector(puffer, Vier) - tiefenAbstand, VierGanz);
+            };
+            AchtGanz beide;
+            verbinde(beide,
+                     davor(u.tiefe, __builtin_shufflevector(puffertiefe, puffertiefe, 0, 1, 2, 3)),
+                     davor(o.tiefe, __builtin_shufflevector(puffertiefe, puffertiefe, 4, 5, 6, 7)));
+            vorn &= beide;
+            std::uint64_t irgendein[4];
             std::memcpy(irgendein, &vorn, sizeof irgendein);
-            if (!(irgendein[0] | irgendein[1]))
+            if (!(irgendein[0] | irgendein[1] | irgendein[2] | irgendein[3]))
                 continue;
         }
-        Vier l = nenner == null ? zaehler : zaehler / nenner;
-        // klemme01: NaN and below zero to 0
-        l = l > null ? l : null;
-        l = l > eins ? eins : l;
+        Vier lu, lo;
+        licht(lu, u);
+        licht(lo, o);
         // 0 ≤ channel · l ≤ 255: rounding alone is what kanal() does here
-        const auto kanal = [&l](double c) {
-            return __builtin_convertvector(c * l + 0.5, VierGanz);
+        const auto kanal = [&](AchtGanz &k, double c) {
+            verbinde(k,
+                     __builtin_convertvector(c * lu + 0.5, VierGanz),
+                     __builtin_convertvector(c * lo + 0.5, VierGanz));
         };
-        const VierGanz r = kanal(e.fr255), g = kanal(e.fg255), b = kanal(e.fb255);
-        VierGanz neu;
+        AchtGanz r, g, b;
+        kanal(r, e.fr255);
+        kanal(g, e.fg255);
+        kanal(b, e.fb255);
+        AchtGanz neu;
         if (deckend) {
             neu = r | g << 8 | b << 16 | std::int32_t(0xFF000000u);
         } else if (e.alpha == 0) {
@@ -252,26 +290,31 @@ template <bool tiefentest, bool deckend>
         } else {
             // products and sums of integers below 2²⁴ are exact in single precision, and the
             // scaling by 2⁻⁸ of mische()'s shift too
-            const VierGanz altAlpha = (alt >> 24) & byte;
-            const VierFloat qa = __builtin_convertvector(
+            const AchtGanz altAlpha = (alt >> 24) & byte;
+            const AchtFloat qa = __builtin_convertvector(
                 __builtin_convertvector(
-                    __builtin_convertvector(altAlpha, VierFloat) * rest * (1.0f / 256), VierGanz),
-                VierFloat);
-            const VierFloat aus = a + qa;
-            const auto misch = [&](VierGanz nc, int verschiebung) {
-                const VierFloat x = __builtin_convertvector(nc, VierFloat) * a
-                    + __builtin_convertvector((alt >> verschiebung) & byte, VierFloat) * qa;
-                return __builtin_convertvector(x / aus, VierGanz);
+                    __builtin_convertvector(altAlpha, AchtFloat) * rest * (1.0f / 256), AchtGanz),
+                AchtFloat);
+            const AchtFloat aus = a + qa;
+            const auto misch = [&](AchtGanz &nc, int verschiebung) {
+                const AchtFloat x = __builtin_convertvector(nc, AchtFloat) * a
+                    + __builtin_convertvector((alt >> verschiebung) & byte, AchtFloat) * qa;
+                nc = __builtin_convertvector(x / aus, AchtGanz);
             };
-            const VierGanz ausG = __builtin_convertvector(aus, VierGanz);
-            const VierGanz alpha = ausG > 255 ? VierGanz {255, 255, 255, 255} : ausG;
-            neu = alpha << 24 | misch(r, 0) | misch(g, 8) << 8 | misch(b, 16) << 16;
+            misch(r, 0);
+            misch(g, 8);
+            misch(b, 16);
+            const AchtGanz ausG = __builtin_convertvector(aus, AchtGanz);
+            const AchtGanz alpha = ausG > 255 ? byte : ausG;
+            neu = alpha << 24 | r | g << 8 | b << 16;
         }
-        const VierGanz aus = (neu & vorn) | (alt & ~vorn);
+        const AchtGanz aus = (neu & vorn) | (alt & ~vorn);
         std::memcpy(f, &aus, sizeof aus);
         if (e.schreibeTiefe) {
-            const VierFloat neueTiefe = __builtin_convertvector(tiefe, VierFloat);
-            const VierFloat geschrieben = vorn ? neueTiefe : puffertiefe;
+            const VierFloat tu = __builtin_convertvector(u.tiefe, VierFloat);
+            const VierFloat to = __builtin_convertvector(o.tiefe, VierFloat);
+            const AchtFloat neueTiefe = __builtin_shufflevector(tu, to, 0, 1, 2, 3, 4, 5, 6, 7);
+            const AchtFloat geschrieben = vorn ? neueTiefe : puffertiefe;
             std::memcpy(t, &geschrieben, sizeof geschrieben);
         }
         if (!ganz)
@@ -885,17 +928,34 @@ private:
 
 } // namespace
 
-void rasterisiereAlle(Bildpuffer &puffer,
-                      const std::vector<const RasterDreieck *> &dreiecke,
-                      TiefeSchreiben tiefeSchreiben,
-                      int baender)
+namespace {
+
+// One list of triangles drawn over the frame, each with or without writing depth.
+struct Lage
+{
+    const std::vector<const RasterDreieck *> *dreiecke;
+    TiefeSchreiben tiefeSchreiben;
+};
+
+// `leeren`: the buffers whose strips are cleared first, each by the thread drawing it, while it
+// is in the cache.
+void zeichneLagen(Bildpuffer &puffer,
+                  std::span<const Lage> lagen,
+                  int baender,
+                  Bildpuffer::Ungeleert leeren)
 {
     // The frame is drawn in strips of a few rows: the triangles touching a strip, in list
-    // order, then the next strip. A strip's colour and depth stay in the cache while its
-    // triangles are drawn, and a pixel sees the same sequence of writes as in one pass over
-    // the frame, so strips may also run on several threads with the same result.
+    // order, list after list, then the next strip. A strip's colour and depth stay in the cache
+    // while its triangles are drawn, and a pixel sees the same sequence of writes as in one
+    // pass over the frame per list, so strips may also run on several threads with the same
+    // result.
     const int hoeheStreifen = std::max(1, std::min(streifenZeilen, puffer.hoehe));
     const int streifen = (puffer.hoehe + hoeheStreifen - 1) / hoeheStreifen;
+    // the lists' triangles numbered one after the other
+    std::vector<std::size_t> lagenAb(lagen.size() + 1, 0);
+    for (std::size_t l = 0; l < lagen.size(); ++l)
+        lagenAb[l + 1] = lagenAb[l] + lagen[l].dreiecke->size();
+    const std::size_t gesamt = lagenAb.back();
     // what every strip asks of a triangle, once per triangle
     struct Vorab
     {
@@ -908,59 +968,71 @@ void rasterisiereAlle(Bildpuffer &puffer,
     // pool's threads below fill it through the reference, not through a name of their own
     thread_local std::vector<Vorab> eigenesVorab;
     std::vector<Vorab> &vorab = eigenesVorab;
-    vorab.resize(dreiecke.size());
-    const auto bereite = [&](std::size_t von, std::size_t bis) {
+    reserviereGrossSeitig(vorab, gesamt);
+    vorab.resize(gesamt);
+    // Each part of the numbering sorts its triangles into the strips they touch while working
+    // out their bounds; a strip then takes the parts' lists in part order, which is list order.
+    // No thread walks all triangles for its strips, and any thread may draw any strip. Kept
+    // from frame to frame on the calling thread like the bounds, one set of lists per part
+    // (per list and strip), each filled by one thread only.
+    const std::size_t teile = baender <= 1 || gesamt < 4096 ? 1 : std::size_t(baender);
+    const std::size_t listenJeTeil = lagen.size() * std::size_t(streifen);
+    thread_local std::vector<std::vector<std::vector<std::uint32_t>>> eigeneListen;
+    std::vector<std::vector<std::vector<std::uint32_t>>> &listen = eigeneListen;
+    listen.resize(std::max(listen.size(), teile));
+    const auto bereite = [&](std::size_t teil) {
+        const std::size_t von = gesamt * teil / teile;
+        const std::size_t bis = gesamt * (teil + 1) / teile;
+        std::vector<std::vector<std::uint32_t>> &eigene = listen[teil];
+        eigene.resize(listenJeTeil);
+        for (std::vector<std::uint32_t> &liste : eigene)
+            liste.clear();
+        std::size_t l = 0;
         for (std::size_t i = von; i < bis; ++i) {
+            while (i >= lagenAb[l + 1])
+                ++l;
+            const std::vector<const RasterDreieck *> &dreiecke = *lagen[l].dreiecke;
+            const std::size_t n = i - lagenAb[l];
             // the corners and depths of a triangle further on: the list need not follow memory
-            if (i + 4 * vorausHolen < bis) {
-                const char *ecken = reinterpret_cast<const char *>(dreiecke[i + 4 * vorausHolen]);
+            if (n + 4 * vorausHolen < dreiecke.size()) {
+                const char *ecken = reinterpret_cast<const char *>(dreiecke[n + 4 * vorausHolen]);
                 __builtin_prefetch(ecken);
                 __builtin_prefetch(ecken + offsetof(RasterDreieck, invW0) - 1);
             }
-            vorab[i] = {rahmenVon(*dreiecke[i], puffer),
-                        StreifenVerdeckung::tiefenVon(*dreiecke[i], puffer),
-                        dreiecke[i]};
-        }
-    };
-    const std::size_t teile = baender <= 1 ? 1 : std::size_t(baender);
-    if (teile == 1 || dreiecke.size() < 4096) {
-        bereite(0, dreiecke.size());
-    } else {
-        std::vector<std::size_t> nummern(teile);
-        std::iota(nummern.begin(), nummern.end(), std::size_t(0));
-        QtConcurrent::blockingMap(nummern, [&](std::size_t t) {
-            bereite(dreiecke.size() * t / teile, dreiecke.size() * (t + 1) / teile);
-        });
-    }
-    // The strips from `erster` on before `ende`, each with the triangles touching it in list
-    // order; every thread sorts out its own strips, so no pass over all triangles waits for one.
-    // kept from frame to frame on the calling thread like the bounds above, one set of lists
-    // per run of strips; a run's lists are filled by one thread only
-    thread_local std::vector<std::vector<std::vector<std::uint32_t>>> eigeneListen;
-    std::vector<std::vector<std::vector<std::uint32_t>>> &listen = eigeneListen;
-    const int proFaden = std::max(1, baender <= 1 ? streifen : (streifen + baender - 1) / baender);
-    const int laeufe = std::max(1, (streifen + proFaden - 1) / proFaden);
-    listen.resize(std::size_t(laeufe));
-    const auto zeichneStreifen = [&](int erster, int ende) {
-        std::vector<std::vector<std::uint32_t>> &proStreifen =
-            listen[std::size_t(erster / proFaden)];
-        proStreifen.resize(std::size_t(std::max(ende - erster, 0)));
-        for (std::vector<std::uint32_t> &liste : proStreifen)
-            liste.clear();
-        for (std::size_t i = 0; i < dreiecke.size(); ++i) {
+            const RasterDreieck &d = *dreiecke[n];
+            vorab[i] = {rahmenVon(d, puffer), StreifenVerdeckung::tiefenVon(d, puffer), &d};
             const Spanne zeilen = vorab[i].rahmen.zeilen;
             if (zeilen.von > zeilen.bis)
                 continue;
-            const int von = std::max(zeilen.von / hoeheStreifen, erster);
-            const int bis = std::min(zeilen.bis / hoeheStreifen, ende - 1);
-            for (int b = von; b <= bis; ++b)
-                proStreifen[std::size_t(b - erster)].push_back(std::uint32_t(i));
+            std::vector<std::uint32_t> *proStreifen = eigene.data() + l * std::size_t(streifen);
+            for (int b = zeilen.von / hoeheStreifen; b <= zeilen.bis / hoeheStreifen; ++b)
+                proStreifen[b].push_back(std::uint32_t(i));
         }
-        for (int b = erster; b < ende; ++b) {
-            const int von = b * hoeheStreifen;
-            const int bis = std::min(puffer.hoehe, von + hoeheStreifen);
+    };
+    if (teile == 1) {
+        bereite(0);
+    } else {
+        std::vector<std::size_t> nummern(teile);
+        std::iota(nummern.begin(), nummern.end(), std::size_t(0));
+        QtConcurrent::blockingMap(nummern, bereite);
+    }
+    // one strip with the triangles of each list in list order
+    const auto zeichneStreifen = [&](int b) {
+        thread_local std::vector<std::uint32_t> eigeneFolge;
+        std::vector<std::uint32_t> &liste = eigeneFolge;
+        const int von = b * hoeheStreifen;
+        const int bis = std::min(puffer.hoehe, von + hoeheStreifen);
+        if (leeren.farbe || leeren.tiefe)
+            puffer.leereZeilen(von, bis, leeren);
+        for (std::size_t l = 0; l < lagen.size(); ++l) {
+            liste.clear();
+            for (std::size_t t = 0; t < teile; ++t) {
+                const std::vector<std::uint32_t> &teilListe =
+                    listen[t][l * std::size_t(streifen) + std::size_t(b)];
+                liste.insert(liste.end(), teilListe.begin(), teilListe.end());
+            }
+            const TiefeSchreiben tiefeSchreiben = lagen[l].tiefeSchreiben;
             StreifenVerdeckung verdeckung(puffer, von, bis);
-            const std::vector<std::uint32_t> &liste = proStreifen[std::size_t(b - erster)];
             for (std::size_t n = 0; n < liste.size(); ++n) {
                 // A strip's triangles lie far apart in memory, and waiting for each one's
                 // bounds and corners took as long as drawing it: the bounds are fetched two
@@ -992,15 +1064,42 @@ void rasterisiereAlle(Bildpuffer &puffer,
         }
     };
     if (baender <= 1) {
-        zeichneStreifen(0, streifen);
+        for (int b = 0; b < streifen; ++b)
+            zeichneStreifen(b);
         return;
     }
-    // contiguous runs of strips per thread
-    std::vector<int> faeden(static_cast<std::size_t>(laeufe));
+    // Each of `baender` threads takes the next strip not yet taken until none is left: on a
+    // busy machine a thread that runs late draws fewer strips instead of holding up the frame.
+    std::atomic<int> naechster {0};
+    std::vector<int> faeden(static_cast<std::size_t>(std::min(baender, streifen)));
     std::iota(faeden.begin(), faeden.end(), 0);
-    QtConcurrent::blockingMap(faeden, [&](int f) {
-        zeichneStreifen(f * proFaden, std::min(streifen, (f + 1) * proFaden));
+    QtConcurrent::blockingMap(faeden, [&](int) {
+        for (int b = naechster.fetch_add(1, std::memory_order_relaxed); b < streifen;
+             b = naechster.fetch_add(1, std::memory_order_relaxed))
+            zeichneStreifen(b);
     });
+}
+
+} // namespace
+
+void rasterisiereAlle(Bildpuffer &puffer,
+                      const std::vector<const RasterDreieck *> &dreiecke,
+                      TiefeSchreiben tiefeSchreiben,
+                      int baender)
+{
+    const Lage lage {&dreiecke, tiefeSchreiben};
+    zeichneLagen(puffer, std::span<const Lage>(&lage, 1), baender, {false, false});
+}
+
+void rasterisiereBild(Bildpuffer &puffer,
+                      int breite,
+                      int hoehe,
+                      const std::vector<const RasterDreieck *> &opak,
+                      const std::vector<const RasterDreieck *> &transparent,
+                      int baender)
+{
+    const Lage lagen[] = {{&opak, TiefeSchreiben::ja}, {&transparent, TiefeSchreiben::nein}};
+    zeichneLagen(puffer, lagen, baender, puffer.neueGroesseUngeleert(breite, hoehe));
 }
 
 void rasterisiereAlle(Bildpuffer &puffer,

@@ -25,6 +25,17 @@ void rasterisiereAlle(Bildpuffer &puffer,
                       TiefeSchreiben tiefeSchreiben,
                       int baender = 1);
 
+// A frame of `breite` × `hoehe` in `puffer`, cleared, then its two lists: the opaque triangles
+// in list order writing depth, then the transparent ones in list order over them without; the
+// same frame as cleared and the two drawn one after the other. Each strip of rows is cleared
+// and takes both lists while its colour and depth are in the cache.
+void rasterisiereBild(Bildpuffer &puffer,
+                      int breite,
+                      int hoehe,
+                      const std::vector<const RasterDreieck *> &opak,
+                      const std::vector<const RasterDreieck *> &transparent,
+                      int baender = 1);
+
 // One triangle, restricted to the rows zeileVon ≤ row < zeileBis.
 void dreiecksRaster(Bildpuffer &puffer,
                     const RasterDreieck &d,

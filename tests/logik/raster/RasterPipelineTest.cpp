@@ -127,17 +127,20 @@ TEST(RasterPipeline, RueckseitenUndAusschnitt)
 
 // A large scene is projected in parts on several threads at once; taken in order the parts are
 // the one list, so the frame is the same bit for bit, including triangles cut at the near plane
-// and transparent ones sorted by depth.
+// and transparent ones sorted by depth: each part sorts its own, and the sorted parts are merged
+// in pieces at once. A sixth of the glass lies in one plane facing the camera, overlapping in
+// every part with equal depths, where only the scene order decides which is blended last.
 TEST(RasterPipeline, ProjektionInTeilenGleichEinemDurchgang)
 {
     std::mt19937 zufall(9);
     std::uniform_real_distribution<double> x(-1.5, 6), yz(-2, 2), t(0, 1);
     std::vector<WeltDreieck> welt;
     for (int i = 0; i < 20000; ++i) {
-        const Vec3 a {x(zufall), yz(zufall), yz(zufall)};
+        const bool ebene = i % 6 == 0;
+        const Vec3 a {ebene ? 2.5 : x(zufall), yz(zufall), yz(zufall)};
         WeltDreieck d = dreieck(a,
-                                a + Vec3 {0.1 * t(zufall), 0.3 * t(zufall), 0.05},
-                                a + Vec3 {0.1 * t(zufall), -0.05, 0.3 * t(zufall)});
+                                a + Vec3 {ebene ? 0 : 0.1 * t(zufall), 0.3 * t(zufall), 0.05},
+                                a + Vec3 {ebene ? 0 : 0.1 * t(zufall), -0.05, 0.3 * t(zufall)});
         d.farbe = zufall() | 0xFF000000u;
         d.hell1 = t(zufall);
         if (i % 3 == 0)
@@ -146,7 +149,7 @@ TEST(RasterPipeline, ProjektionInTeilenGleichEinemDurchgang)
     }
     const KameraDaten k = blickEntlangX();
     const Bildpuffer eins = rastere(welt, k, 1);
-    for (int baender : {2, 7}) {
+    for (int baender : {2, 3, 7, 16}) {
         SCOPED_TRACE(baender);
         const Bildpuffer viele = rastere(welt, k, baender);
         EXPECT_EQ(viele.farbe, eins.farbe);

@@ -296,6 +296,25 @@ TEST(SoftwareRasterizer, VieleKleineDreieckeInBaendernWieAufEinemKern)
         EXPECT_EQ(viele.farbe, eins.farbe);
         EXPECT_EQ(viele.tiefe, eins.tiefe);
     }
+    // Both lists in one pass, each strip cleared by the thread drawing it: the buffer held an
+    // older frame of another size, larger (its memory used again) or smaller (grown and cleared
+    // at once), whose pixels must not show through anywhere.
+    std::vector<const RasterDreieck *> opakZeiger, transparentZeiger;
+    for (const RasterDreieck &d : opak)
+        opakZeiger.push_back(&d);
+    for (const RasterDreieck &d : transparent)
+        transparentZeiger.push_back(&d);
+    for (int baender : {1, 2, 5, 16}) {
+        SCOPED_TRACE(baender);
+        Bildpuffer p(baender % 2 ? 400 : 10, 170);
+        std::fill(p.farbe.begin(), p.farbe.end(), 0x7F102030u);
+        std::fill(p.tiefe.begin(), p.tiefe.end(), -1.0f);
+        rasterizer::rasterisiereBild(p, 320, 200, opakZeiger, transparentZeiger, baender);
+        EXPECT_EQ(p.breite, 320);
+        EXPECT_EQ(p.hoehe, 200);
+        EXPECT_EQ(p.farbe, eins.farbe);
+        EXPECT_EQ(p.tiefe, eins.tiefe);
+    }
 }
 
 // Rows drawn as spans must cover exactly the pixels the per-pixel edge test covers: the span ends
