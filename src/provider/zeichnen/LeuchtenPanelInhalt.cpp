@@ -1,17 +1,28 @@
 #include "provider/zeichnen/LeuchtenPanelInhalt.h"
 
 #include "kern/Zahl.h"
+#include "models/projekt/EtageModel.h"
+#include "models/projekt/ProjektModel.h"
+#include "models/projekt/RaumModel.h"
+#include "provider/zeichnen/InstallationsPanelInhalt.h"
 #include "provider/zeichnen/LeuchtenEigenschaften.h"
 #include "provider/zeichnen/LeuchtenOperationen.h"
 #include "provider/zeichnen/WerkzeugOperationen.h"
 #include "provider/zeichnen/ZeichenZustand.h"
 #include "provider/zeichnen/ZeichenZustandNotifier.h"
 
+#include <QFuture>
+
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace panel {
 
 namespace {
+
+// a floor stored without its height has the standard one, as the section draws it
+constexpr double standardDeckeM = 2.8;
 
 struct Gefunden
 {
@@ -33,6 +44,131 @@ std::optional<Gefunden> ausgewaehlteLeuchte(const ZeichenZustand &z)
     return std::nullopt;
 }
 
+// How the rows' edits reach the luminaire: through the drawing state's operations for the open
+// floor, as store writes for a luminaire of another floor.
+struct LeuchtenWege
+{
+    std::function<Absicht()> quer;
+    std::function<Absicht(double LeuchtenInstanz::*, double)> winkel;
+    // a height above the floor
+    std::function<Absicht(double)> hoehe;
+};
+
+// "Objekt", "Lage" and "Parameter" with the group badge when the luminaire has a group.
+QList<PanelZeile> leuchtenZeilen(const LeuchtenInstanz &l, int gruppenAnzahl, const LeuchtenWege &w)
+{
+    QList<PanelZeile> zeilen;
+    Steuerung objekt;
+    objekt.art = SteuerArt::symbol;
+    objekt.name = u"panelLeuchteSymbol"_s;
+    objekt.icon = u"lightbulb"_s;
+    objekt.farbe = akzent::orange;
+    zeilen.append({u"Objekt"_s, {objekt}});
+
+    PanelZeile lage {u"Lage"_s, {}};
+    lage.kinder.append(taste(u"panelQuer"_s,
+                             l.querAusgerichtet ? u"Quer"_s : u"Längs"_s,
+                             l.querAusgerichtet ? u"swap_horiz"_s : u"swap_vert"_s,
+                             akzent::cyan,
+                             w.quer(),
+                             l.querAusgerichtet));
+    const auto winkel =
+        [&](const QString &name, const QString &label, double LeuchtenInstanz::*feld) {
+            Steuerung s;
+            s.art = SteuerArt::winkel;
+            s.name = name;
+            s.label = label;
+            s.farbe = akzent::teal;
+            s.wert = zahl::fest(l.*feld, 0) + u"°"_s;
+            s.bestaetigt = [f = w.winkel, feld](double v) { return f(feld, v); };
+            return s;
+        };
+    lage.kinder.append(winkel(u"panelDrehung"_s, u"Drehung"_s, &LeuchtenInstanz::rotationZ));
+    lage.kinder.append(winkel(u"panelNeigung"_s, u"Neigung"_s, &LeuchtenInstanz::neigungTilt));
+    lage.kinder.append(winkel(u"panelRoll"_s, u"Roll"_s, &LeuchtenInstanz::eigendrehungGrad));
+    Steuerung hoehe;
+    hoehe.art = SteuerArt::zahl;
+    hoehe.name = u"panelHoehe"_s;
+    hoehe.label = u"Höhe"_s;
+    hoehe.icon = u"height"_s;
+    hoehe.wert = zahl::fest(l.montagehoeheM, 2) + u" m"_s;
+    // only a height above the floor is taken; anything else is dropped without a word
+    hoehe.bestaetigt = [f = w.hoehe](double v) { return v > 0 ? f(v) : Absicht {}; };
+    lage.kinder.append(hoehe);
+    zeilen.append(lage);
+
+    PanelZeile parameter {u"Parameter"_s, {}};
+    if (l.gruppenId) {
+        Steuerung gruppe;
+        gruppe.art = SteuerArt::text;
+        gruppe.name = u"panelGruppe"_s;
+        gruppe.icon = u"auto_awesome"_s;
+        gruppe.farbe = akzent::orange;
+        gruppe.label = u"Gruppe · %1 Leuchten"_s.arg(gruppenAnzahl);
+        parameter.kinder.append(gruppe);
+    }
+    zeilen.append(parameter);
+    return zeilen;
+}
+
+struct AmOrt
+{
+    const EtageModel *etage = nullptr;
+    const LeuchtenInstanz *leuchte = nullptr;
+};
+
+// The selected luminaire where the project holds it, when its room lies on another floor than
+// the open one (picked in a building's section): the drawing holds only the open floor.
+std::optional<AmOrt> leuchteAndererEtage(const ZeichenZustand &z, const ZeichenZustandNotifier &n)
+{
+    const auto ref = z.auswahl.von(ElementArt::leuchte);
+    const ProjektModel *p = n.projekt();
+    const auto offen = n.etagenKontext();
+    if (!ref || !p)
+        return std::nullopt;
+    for (const GrundstueckModel &g : p->grundstuecke)
+        for (const GebaeudeModel &b : g.gebaeude)
+            for (const EtageModel &e : b.etagen)
+                for (const RaumModel &r : e.raeume) {
+                    if (r.id != ref->ortId)
+                        continue;
+                    if (offen && offen->etageId == e.id)
+                        return std::nullopt;
+                    for (const LeuchtenInstanz &l : r.leuchten)
+                        if (l.id == ref->id)
+                            return AmOrt {&e, &l};
+                    return std::nullopt;
+                }
+    return std::nullopt;
+}
+
+// One change of the luminaire in its room as stored when the write runs; a changed light
+// outdates the room's calculated result, as a drag in the section does.
+Absicht imRaumSchreiben(const QPointer<ZeichenZustandNotifier> &n,
+                        const QString &raumId,
+                        const QString &id,
+                        std::function<void(LeuchtenInstanz &)> aenderung)
+{
+    Absicht a;
+    a.speicher = [n, raumId, id, aenderung = std::move(aenderung)] {
+        if (!n)
+            return QtFuture::makeReadyFuture(SchreibErgebnis::nichtGefunden);
+        return schreibeInRaum(*n, raumId, [id, aenderung](RaumModel &r) {
+            for (LeuchtenInstanz &l : r.leuchten) {
+                if (l.id != id)
+                    continue;
+                const LeuchtenInstanz vorher = l;
+                aenderung(l);
+                if (l != vorher && (r.emMittelwert || r.luxGitterDaten))
+                    r.ergebnisVeraltet = true;
+                return true;
+            }
+            return false;
+        });
+    };
+    return a;
+}
+
 } // namespace
 
 std::optional<QList<PanelZeile>>
@@ -44,77 +180,44 @@ leuchtenInhalt(const Kontext &k, const LeuchteLoeschen &loeschen, const Leuchten
         return std::nullopt;
     const LeuchtenInstanz &l = g->leuchte;
     const QString raumId = g->raumId, id = l.id;
-    QList<PanelZeile> zeilen;
-
-    Steuerung objekt;
-    objekt.art = SteuerArt::symbol;
-    objekt.name = u"panelLeuchteSymbol"_s;
-    objekt.icon = u"lightbulb"_s;
-    objekt.farbe = akzent::orange;
-    zeilen.append({u"Objekt"_s, {objekt}});
-
-    PanelZeile lage {u"Lage"_s, {}};
-    Absicht quer;
-    quer.zustand = [raumId, id](ZeichenZustandNotifier &n) {
-        n.leuchtenEigenschaften().leuchteQuerAusrichtenToggle(raumId, id);
-    };
-    lage.kinder.append(taste(u"panelQuer"_s,
-                             l.querAusgerichtet ? u"Quer"_s : u"Längs"_s,
-                             l.querAusgerichtet ? u"swap_horiz"_s : u"swap_vert"_s,
-                             akzent::cyan,
-                             quer,
-                             l.querAusgerichtet));
-    lage.kinder.append(winkelFeld(
-        u"panelDrehung"_s, u"Drehung"_s, l.rotationZ, [id](ZeichenZustandNotifier &n, double v) {
-            n.leuchtenEigenschaften().leuchtenInstanzDrehungSetzen(
-                id, v, std::nullopt, std::nullopt);
-        }));
-    lage.kinder.append(winkelFeld(
-        u"panelNeigung"_s, u"Neigung"_s, l.neigungTilt, [id](ZeichenZustandNotifier &n, double v) {
-            n.leuchtenEigenschaften().leuchtenInstanzDrehungSetzen(
-                id, std::nullopt, v, std::nullopt);
-        }));
-    lage.kinder.append(winkelFeld(
-        u"panelRoll"_s, u"Roll"_s, l.eigendrehungGrad, [id](ZeichenZustandNotifier &n, double v) {
-            n.leuchtenEigenschaften().leuchtenInstanzDrehungSetzen(
-                id, std::nullopt, std::nullopt, v);
-        }));
-    Steuerung hoehe;
-    hoehe.art = SteuerArt::zahl;
-    hoehe.name = u"panelHoehe"_s;
-    hoehe.label = u"Höhe"_s;
-    hoehe.icon = u"height"_s;
-    hoehe.wert = zahl::fest(l.montagehoeheM, 2) + u" m"_s;
-    // only a height above the floor is taken; anything else is dropped without a word
-    hoehe.bestaetigt = [raumId, id](double v) {
+    LeuchtenWege wege;
+    wege.quer = [raumId, id] {
         Absicht a;
-        if (v > 0)
-            a.zustand = [raumId, id, v](ZeichenZustandNotifier &n) {
-                n.leuchtenEigenschaften().leuchteMontagehoeheSetzen(raumId, id, v);
-            };
+        a.zustand = [raumId, id](ZeichenZustandNotifier &n) {
+            n.leuchtenEigenschaften().leuchteQuerAusrichtenToggle(raumId, id);
+        };
         return a;
     };
-    lage.kinder.append(hoehe);
-    zeilen.append(lage);
-
-    PanelZeile parameter {u"Parameter"_s, {}};
-    if (l.gruppenId) {
-        int anzahl = 0;
+    wege.winkel = [id](double LeuchtenInstanz::*feld, double v) {
+        Absicht a;
+        a.zustand = [id, feld, v](ZeichenZustandNotifier &n) {
+            const auto nur = [&](double LeuchtenInstanz::*f) {
+                return f == feld ? std::optional(v) : std::nullopt;
+            };
+            n.leuchtenEigenschaften().leuchtenInstanzDrehungSetzen(
+                id,
+                nur(&LeuchtenInstanz::rotationZ),
+                nur(&LeuchtenInstanz::neigungTilt),
+                nur(&LeuchtenInstanz::eigendrehungGrad));
+        };
+        return a;
+    };
+    wege.hoehe = [raumId, id](double v) {
+        Absicht a;
+        a.zustand = [raumId, id, v](ZeichenZustandNotifier &n) {
+            n.leuchtenEigenschaften().leuchteMontagehoeheSetzen(raumId, id, v);
+        };
+        return a;
+    };
+    int anzahl = 0;
+    if (l.gruppenId)
         for (const auto &liste : k.zustand.leuchtenProRaum)
             for (const LeuchtenInstanz &x : liste)
                 anzahl += x.gruppenId == l.gruppenId;
-        Steuerung gruppe;
-        gruppe.art = SteuerArt::text;
-        gruppe.name = u"panelGruppe"_s;
-        gruppe.icon = u"auto_awesome"_s;
-        gruppe.farbe = akzent::orange;
-        gruppe.label = u"Gruppe · %1 Leuchten"_s.arg(anzahl);
-        parameter.kinder.append(gruppe);
-    }
+    QList<PanelZeile> zeilen = leuchtenZeilen(l, anzahl, wege);
     if (zusatz)
         if (auto weitere = zusatz(k, raumId, id))
-            parameter.kinder.append(*weitere);
-    zeilen.append(parameter);
+            zeilen.last().kinder.append(*weitere);
 
     Absicht kopieren;
     kopieren.zustand = [](ZeichenZustandNotifier &n) { n.leuchten().leuchtenKopieren(); };
@@ -134,18 +237,59 @@ leuchtenInhalt(const Kontext &k, const LeuchteLoeschen &loeschen, const Leuchten
     return zeilen;
 }
 
-QList<Eintrag> inhaltsTabelle(const LeuchteLoeschen &loeschen, LeuchtenParameter parameter)
+std::optional<QList<PanelZeile>>
+leuchtenInhaltAndererEtage(const Kontext &k, const QPointer<ZeichenZustandNotifier> &n)
 {
-    return {
+    const auto ort = n ? leuchteAndererEtage(k.zustand, *n) : std::nullopt;
+    if (!ort || ort->leuchte->kontext != LeuchtenKontext::allgemein)
+        return std::nullopt;
+    const LeuchtenInstanz &l = *ort->leuchte;
+    const QString raumId = k.zustand.auswahl.von(ElementArt::leuchte)->ortId, id = l.id;
+    // kept below its own floor's ceiling, as a drag in the section keeps it
+    const double decke = ort->etage->deckenhoehe > 0 ? ort->etage->deckenhoehe : standardDeckeM;
+    LeuchtenWege wege;
+    wege.quer = [n, raumId, id] {
+        return imRaumSchreiben(
+            n, raumId, id, [](LeuchtenInstanz &x) { x.querAusgerichtet = !x.querAusgerichtet; });
+    };
+    wege.winkel = [n, raumId, id](double LeuchtenInstanz::*feld, double v) {
+        return imRaumSchreiben(n, raumId, id, [feld, v](LeuchtenInstanz &x) { x.*feld = v; });
+    };
+    wege.hoehe = [n, raumId, id, decke](double v) {
+        return imRaumSchreiben(
+            n, raumId, id, [h = montagehoeheImRaum(v, decke)](LeuchtenInstanz &x) {
+                x.montagehoeheM = h;
+            });
+    };
+    int anzahl = 0;
+    if (l.gruppenId)
+        for (const RaumModel &r : ort->etage->raeume)
+            for (const LeuchtenInstanz &x : r.leuchten)
+                anzahl += x.gruppenId == l.gruppenId;
+    // copy, paste and delete work on the drawing, which holds the open floor only
+    return leuchtenZeilen(l, anzahl, wege);
+}
+
+QList<Eintrag> inhaltsTabelle(const LeuchteLoeschen &loeschen,
+                              LeuchtenParameter parameter,
+                              QPointer<ZeichenZustandNotifier> notifier)
+{
+    const auto einzeln = [](const Kontext &k) {
+        const auto ref = k.zustand.auswahl.von(ElementArt::leuchte);
+        return ref && k.zustand.ausgewaehlteLeuchtenIds.size() <= 1;
+    };
+    QList<Eintrag> tabelle {
         {u"leuchte"_s,
-         [](const Kontext &k) {
-             const auto ref = k.zustand.auswahl.von(ElementArt::leuchte);
-             return ref && k.zustand.ausgewaehlteLeuchtenIds.size() <= 1;
-         },
+         einzeln,
          [loeschen, parameter](const Kontext &k) {
              return leuchtenInhalt(k, loeschen, parameter);
          }},
     };
+    if (notifier)
+        tabelle.append({u"leuchteAndererEtage"_s, einzeln, [notifier](const Kontext &k) {
+                            return leuchtenInhaltAndererEtage(k, notifier);
+                        }});
+    return tabelle;
 }
 
 } // namespace panel

@@ -26,10 +26,13 @@ namespace {
 template <typename T>
 QFuture<SchreibErgebnis> aendereIn(ZeichenZustandNotifier &n,
                                    QList<T> EtageModel::*liste,
+                                   const QString &etageId,
                                    const QString &id,
                                    std::function<void(T &)> f)
 {
-    const auto pfad = n.etagenKontext();
+    // an object picked in a building's section lives on its own floor, which the drawing does
+    // not hold; its address is looked up now, as the section's drags do
+    const auto pfad = etageId.isEmpty() ? n.etagenKontext() : n.etagePfad(etageId);
     if (!pfad)
         return QtFuture::makeReadyFuture(SchreibErgebnis::nichtGefunden);
     return schreibeInEtage(n, *pfad, [liste, id, f = std::move(f)](EtageModel &e) {
@@ -82,10 +85,21 @@ Steuerung textZeile(const QString &name, const QString &text)
     return s;
 }
 
+// One change of the object of an id on the floor the content was built for.
 template <typename T>
-using Schreiber = QFuture<SchreibErgebnis> (*)(ZeichenZustandNotifier &,
-                                               const QString &,
-                                               std::function<void(T &)>);
+using Schreiber = std::function<QFuture<SchreibErgebnis>(
+    ZeichenZustandNotifier &, const QString &, std::function<void(T &)>)>;
+
+// The writer of the selected object of kind `art` in `liste`, on the floor the selection names.
+template <typename T>
+Schreiber<T> schreiberAuf(const Kontext &k, ElementArt art, QList<T> EtageModel::*liste)
+{
+    const auto ref = k.zustand.auswahl.von(art);
+    return [liste, etageId = ref ? ref->ortId : QString()](
+               ZeichenZustandNotifier &n, const QString &id, std::function<void(T &)> f) {
+        return aendereIn<T>(n, liste, etageId, id, std::move(f));
+    };
+}
 
 // An intent that writes one change of the object; the panel tells a write that did not land.
 template <typename T>
@@ -162,14 +176,14 @@ Steuerung meterStepper(const ObjektDienste &d,
 }
 
 template <typename T>
-std::optional<QList<PanelZeile>> koerperInhalt(const Kontext &k,
-                                               const ObjektDienste &d,
-                                               ElementArt art,
-                                               QList<T> EtageModel::*liste,
-                                               Schreiber<T> schreiber,
-                                               const QString &icon,
-                                               bool mitPosition,
-                                               const std::function<void(const T &)> &bearbeiten)
+std::optional<QList<PanelZeile>>
+koerperInhalt(const Kontext &k,
+              const ObjektDienste &d,
+              ElementArt art,
+              QList<T> EtageModel::*liste,
+              const QString &icon,
+              bool mitPosition,
+              const std::function<void(const QString &, const T &)> &bearbeiten)
 {
     const auto ref = k.zustand.auswahl.von(art);
     if (!ref)
@@ -178,6 +192,7 @@ std::optional<QList<PanelZeile>> koerperInhalt(const Kontext &k,
     if (!o)
         return std::nullopt;
     const QString id = o->id;
+    const Schreiber<T> schreiber = schreiberAuf<T>(k, art, liste);
     const QString name =
         o->bezeichnung && !o->bezeichnung->isEmpty() ? *o->bezeichnung : elemente::anzeige(o->typ);
     QList<PanelZeile> zeilen;
@@ -220,7 +235,7 @@ std::optional<QList<PanelZeile>> koerperInhalt(const Kontext &k,
 
     Absicht edit;
     if (bearbeiten)
-        edit.leinwand = [bearbeiten, o = *o] { bearbeiten(o); };
+        edit.leinwand = [bearbeiten, etageId = ref->ortId, o = *o] { bearbeiten(etageId, o); };
     Absicht weg;
     if (d.auswahlLoeschen)
         weg.leinwand = d.auswahlLoeschen;
@@ -252,37 +267,35 @@ std::optional<QString> notizAus(const QString &eingabe)
     return t;
 }
 
-QFuture<SchreibErgebnis>
-moebelAendern(ZeichenZustandNotifier &n, const QString &id, std::function<void(MoebelInstanz &)> f)
+QFuture<SchreibErgebnis> moebelAendern(ZeichenZustandNotifier &n,
+                                       const QString &etageId,
+                                       const QString &id,
+                                       std::function<void(MoebelInstanz &)> f)
 {
-    return aendereIn<MoebelInstanz>(n, &EtageModel::moebel, id, std::move(f));
+    return aendereIn<MoebelInstanz>(n, &EtageModel::moebel, etageId, id, std::move(f));
 }
 
 QFuture<SchreibErgebnis> sanitaerAendern(ZeichenZustandNotifier &n,
+                                         const QString &etageId,
                                          const QString &id,
                                          std::function<void(SanitaerInstanz &)> f)
 {
-    return aendereIn<SanitaerInstanz>(n, &EtageModel::sanitaer, id, std::move(f));
+    return aendereIn<SanitaerInstanz>(n, &EtageModel::sanitaer, etageId, id, std::move(f));
 }
 
 QFuture<SchreibErgebnis> schildAendern(ZeichenZustandNotifier &n,
+                                       const QString &etageId,
                                        const QString &id,
                                        std::function<void(BrandschutzSymbolInstanz &)> f)
 {
     return aendereIn<BrandschutzSymbolInstanz>(
-        n, &EtageModel::brandschutzSymbole, id, std::move(f));
+        n, &EtageModel::brandschutzSymbole, etageId, id, std::move(f));
 }
 
 std::optional<QList<PanelZeile>> moebelInhalt(const Kontext &k, const ObjektDienste &d)
 {
-    return koerperInhalt<MoebelInstanz>(k,
-                                        d,
-                                        ElementArt::moebel,
-                                        &EtageModel::moebel,
-                                        &moebelAendern,
-                                        u"chair"_s,
-                                        true,
-                                        d.moebelBearbeiten);
+    return koerperInhalt<MoebelInstanz>(
+        k, d, ElementArt::moebel, &EtageModel::moebel, u"chair"_s, true, d.moebelBearbeiten);
 }
 
 std::optional<QList<PanelZeile>> sanitaerInhalt(const Kontext &k, const ObjektDienste &d)
@@ -291,7 +304,6 @@ std::optional<QList<PanelZeile>> sanitaerInhalt(const Kontext &k, const ObjektDi
                                           d,
                                           ElementArt::sanitaer,
                                           &EtageModel::sanitaer,
-                                          &sanitaerAendern,
                                           u"bathtub"_s,
                                           false,
                                           d.sanitaerBearbeiten);
@@ -307,6 +319,8 @@ std::optional<QList<PanelZeile>> schildInhalt(const Kontext &k, const ObjektDien
     if (!s)
         return std::nullopt;
     const QString id = s->id;
+    const Schreiber<S> aendern =
+        schreiberAuf<S>(k, ElementArt::brandschutzSymbol, &EtageModel::brandschutzSymbole);
     const QString name = elemente::anzeige(s->symbol);
     QList<PanelZeile> zeilen;
     Steuerung kopf = titel(u"panelSchildTitel"_s,
@@ -321,7 +335,7 @@ std::optional<QList<PanelZeile>> schildInhalt(const Kontext &k, const ObjektDien
          {kopf, textZeile(u"panelSchildNorm"_s, u"DIN ISO 7010 · "_s + iso7010Code(name))}});
     zeilen.append({u"Lage"_s,
                    drehBlock<S>(d,
-                                &schildAendern,
+                                aendern,
                                 id,
                                 s->drehungGrad,
                                 s->rotationXGrad,
@@ -337,8 +351,8 @@ std::optional<QList<PanelZeile>> schildInhalt(const Kontext &k, const ObjektDien
     anzahl.wert = QString::number(s->anzahl);
     const int n = s->anzahl;
     if (n >= 2)
-        anzahl.tippen = schreibe<S>(d, &schildAendern, id, [n](S &x) { x.anzahl = n - 1; });
-    anzahl.plus = schreibe<S>(d, &schildAendern, id, [n](S &x) { x.anzahl = n + 1; });
+        anzahl.tippen = schreibe<S>(d, aendern, id, [n](S &x) { x.anzahl = n - 1; });
+    anzahl.plus = schreibe<S>(d, aendern, id, [n](S &x) { x.anzahl = n + 1; });
 
     // the size in steps of 0.1 m from 0.2 to 1.2 m; a stored size outside shows as it is and
     // steps back into the range
@@ -353,7 +367,7 @@ std::optional<QList<PanelZeile>> schildInhalt(const Kontext &k, const ObjektDien
                    schildGroesseMaxM);
     const auto groesseSetzen = [&](double m) {
         const double ziel = aufZentimeter(m);
-        return schreibe<S>(d, &schildAendern, id, [ziel](S &x) { x.groesseM = ziel; });
+        return schreibe<S>(d, aendern, id, [ziel](S &x) { x.groesseM = ziel; });
     };
     if (s->groesseM > schildGroesseMinM + 1e-9)
         groesse.tippen = groesseSetzen(std::max(
@@ -366,7 +380,7 @@ std::optional<QList<PanelZeile>> schildInhalt(const Kontext &k, const ObjektDien
 
     Absicht notiz;
     if (d.notizBearbeiten)
-        notiz.leinwand = [f = d.notizBearbeiten, s = *s] { f(s); };
+        notiz.leinwand = [f = d.notizBearbeiten, etageId = ref->ortId, s = *s] { f(etageId, s); };
     zeilen.append({u"Parameter"_s,
                    {anzahl,
                     groesse,
@@ -526,52 +540,6 @@ architekturInhalt(const Kontext &k,
         {u"Aktion"_s, {taste(u"panelLoeschen"_s, u"Löschen"_s, u"delete"_s, akzent::rot, weg)}}};
 }
 
-template <typename T>
-QFuture<SchreibErgebnis>
-aendereArchitektur(ZeichenZustandNotifier &n, const QString &id, std::function<void(T &)> f);
-
-template <>
-QFuture<SchreibErgebnis> aendereArchitektur<TreppeInstanz>(ZeichenZustandNotifier &n,
-                                                           const QString &id,
-                                                           std::function<void(TreppeInstanz &)> f)
-{
-    return aendereIn<TreppeInstanz>(n, &EtageModel::treppen, id, std::move(f));
-}
-template <>
-QFuture<SchreibErgebnis> aendereArchitektur<AufzugInstanz>(ZeichenZustandNotifier &n,
-                                                           const QString &id,
-                                                           std::function<void(AufzugInstanz &)> f)
-{
-    return aendereIn<AufzugInstanz>(n, &EtageModel::aufzuege, id, std::move(f));
-}
-template <>
-QFuture<SchreibErgebnis> aendereArchitektur<GelaenderInstanz>(
-    ZeichenZustandNotifier &n, const QString &id, std::function<void(GelaenderInstanz &)> f)
-{
-    return aendereIn<GelaenderInstanz>(n, &EtageModel::gelaender, id, std::move(f));
-}
-template <>
-QFuture<SchreibErgebnis> aendereArchitektur<SchachtInstanz>(ZeichenZustandNotifier &n,
-                                                            const QString &id,
-                                                            std::function<void(SchachtInstanz &)> f)
-{
-    return aendereIn<SchachtInstanz>(n, &EtageModel::schaechte, id, std::move(f));
-}
-
-template <>
-QFuture<SchreibErgebnis> aendereArchitektur<StuetzeInstanz>(ZeichenZustandNotifier &n,
-                                                            const QString &id,
-                                                            std::function<void(StuetzeInstanz &)> f)
-{
-    return aendereIn<StuetzeInstanz>(n, &EtageModel::stuetzen, id, std::move(f));
-}
-template <>
-QFuture<SchreibErgebnis> aendereArchitektur<SchornsteinInstanz>(
-    ZeichenZustandNotifier &n, const QString &id, std::function<void(SchornsteinInstanz &)> f)
-{
-    return aendereIn<SchornsteinInstanz>(n, &EtageModel::schornsteine, id, std::move(f));
-}
-
 } // namespace
 
 QString typText(TreppenTyp t)
@@ -662,7 +630,7 @@ QString typText(SchachtTyp t)
 std::optional<QList<PanelZeile>> treppenInhalt(const Kontext &k, const ObjektDienste &d)
 {
     using T = TreppeInstanz;
-    constexpr auto s = &aendereArchitektur<T>;
+    const auto s = schreiberAuf<T>(k, ElementArt::treppe, &EtageModel::treppen);
     return architekturInhalt<T, TreppenTyp>(
         k, d, ElementArt::treppe, &EtageModel::treppen, u"stairs"_s, &T::typ, [&](const T &o) {
             Steuerung steigungen = ganzzahlStepper<T>(d,
@@ -717,7 +685,7 @@ std::optional<QList<PanelZeile>> treppenInhalt(const Kontext &k, const ObjektDie
 std::optional<QList<PanelZeile>> aufzugInhalt(const Kontext &k, const ObjektDienste &d)
 {
     using T = AufzugInstanz;
-    constexpr auto s = &aendereArchitektur<T>;
+    const auto s = schreiberAuf<T>(k, ElementArt::aufzug, &EtageModel::aufzuege);
     return architekturInhalt<T, AufzugTyp>(
         k, d, ElementArt::aufzug, &EtageModel::aufzuege, u"elevator"_s, &T::typ, [&](const T &o) {
             return QList<Steuerung> {typWahl<T, AufzugTyp>(d,
@@ -776,7 +744,7 @@ std::optional<QList<PanelZeile>> aufzugInhalt(const Kontext &k, const ObjektDien
 std::optional<QList<PanelZeile>> gelaenderInhalt(const Kontext &k, const ObjektDienste &d)
 {
     using T = GelaenderInstanz;
-    constexpr auto s = &aendereArchitektur<T>;
+    const auto s = schreiberAuf<T>(k, ElementArt::gelaender, &EtageModel::gelaender);
     return architekturInhalt<T, GelaenderTyp>(
         k, d, ElementArt::gelaender, &EtageModel::gelaender, u"fence"_s, &T::typ, [&](const T &o) {
             return QList<Steuerung> {typWahl<T, GelaenderTyp>(d,
@@ -807,7 +775,7 @@ std::optional<QList<PanelZeile>> gelaenderInhalt(const Kontext &k, const ObjektD
 std::optional<QList<PanelZeile>> schachtInhalt(const Kontext &k, const ObjektDienste &d)
 {
     using T = SchachtInstanz;
-    constexpr auto s = &aendereArchitektur<T>;
+    const auto s = schreiberAuf<T>(k, ElementArt::schacht, &EtageModel::schaechte);
     return architekturInhalt<T, SchachtTyp>(
         k,
         d,
@@ -887,7 +855,7 @@ QString typText(SchornsteinBrennstoff b)
 std::optional<QList<PanelZeile>> stuetzenInhalt(const Kontext &k, const ObjektDienste &d)
 {
     using T = StuetzeInstanz;
-    constexpr auto s = &aendereArchitektur<T>;
+    const auto s = schreiberAuf<T>(k, ElementArt::stuetze, &EtageModel::stuetzen);
     return architekturInhalt<T, StuetzenQuerschnitt>(
         k,
         d,
@@ -958,7 +926,7 @@ std::optional<QList<PanelZeile>> stuetzenInhalt(const Kontext &k, const ObjektDi
 std::optional<QList<PanelZeile>> schornsteinInhalt(const Kontext &k, const ObjektDienste &d)
 {
     using T = SchornsteinInstanz;
-    constexpr auto s = &aendereArchitektur<T>;
+    const auto s = schreiberAuf<T>(k, ElementArt::schornstein, &EtageModel::schornsteine);
     return architekturInhalt<T, SchornsteinBrennstoff>(
         k,
         d,

@@ -25,8 +25,9 @@ class ZeichenZustandNotifier;
 
 // The property panel's contents for objects placed on a floor: a piece of furniture, a sanitary
 // object and a fire-safety sign. They are read from the project on every build; every edit is
-// one write of the open floor that changes the object as stored when the write runs, so quick
-// steps add up and never bring back a value another edit just wrote.
+// one write of the floor the selection names (in a building's section that may be another floor
+// than the open one) that changes the object as stored when the write runs, so quick steps add
+// up and never bring back a value another edit just wrote.
 namespace panel {
 
 struct ObjektDienste
@@ -34,11 +35,12 @@ struct ObjektDienste
     QPointer<ZeichenZustandNotifier> notifier;
     // the canvas's delete of the selected object, with its notice
     std::function<void()> auswahlLoeschen;
-    // the host's editors; they write the edited object through `objektErsetzen`
-    std::function<void(const MoebelInstanz &)> moebelBearbeiten;
-    std::function<void(const SanitaerInstanz &)> sanitaerBearbeiten;
-    // the host's entry of a sign's note; it writes through `notizSetzen`
-    std::function<void(const BrandschutzSymbolInstanz &)> notizBearbeiten;
+    // the host's editors, with the id of the floor that holds the object; they write the edited
+    // object through `moebelAendern` and `sanitaerAendern` on that floor
+    std::function<void(const QString &etageId, const MoebelInstanz &)> moebelBearbeiten;
+    std::function<void(const QString &etageId, const SanitaerInstanz &)> sanitaerBearbeiten;
+    // the host's entry of a sign's note; it writes through `schildAendern`
+    std::function<void(const QString &etageId, const BrandschutzSymbolInstanz &)> notizBearbeiten;
     // the host's choice among labelled values (types of stairs, lifts, railings and shafts)
     std::function<void(const AuswahlFrage &)> auswahl;
     // the safety-sign pictures for a sign's preview; without them it shows its coloured box
@@ -66,13 +68,20 @@ inline constexpr double schildGroesseSchrittM = 0.1;
 // A confirmed note: blanks around it go, and an empty one clears the note.
 [[nodiscard]] std::optional<QString> notizAus(const QString &eingabe);
 
-[[nodiscard]] QFuture<SchreibErgebnis>
-moebelAendern(ZeichenZustandNotifier &n, const QString &id, std::function<void(MoebelInstanz &)> f);
+// One change of the object `id` on the floor `etageId`, found where the project holds the floor
+// when the write runs (an empty id: the open floor); `nichtGefunden` when floor or object are
+// gone.
+[[nodiscard]] QFuture<SchreibErgebnis> moebelAendern(ZeichenZustandNotifier &n,
+                                                     const QString &etageId,
+                                                     const QString &id,
+                                                     std::function<void(MoebelInstanz &)> f);
 [[nodiscard]] QFuture<SchreibErgebnis> sanitaerAendern(ZeichenZustandNotifier &n,
+                                                       const QString &etageId,
                                                        const QString &id,
                                                        std::function<void(SanitaerInstanz &)> f);
 [[nodiscard]] QFuture<SchreibErgebnis>
 schildAendern(ZeichenZustandNotifier &n,
+              const QString &etageId,
               const QString &id,
               std::function<void(BrandschutzSymbolInstanz &)> f);
 
@@ -83,7 +92,7 @@ schildAendern(ZeichenZustandNotifier &n,
 [[nodiscard]] std::optional<QList<PanelZeile>> schildInhalt(const Kontext &k,
                                                             const ObjektDienste &d);
 
-// Stairs, lifts, railings and shafts of the open floor: type, dimensions, delete.
+// Stairs, lifts, railings and shafts: type, dimensions, delete.
 [[nodiscard]] std::optional<QList<PanelZeile>> treppenInhalt(const Kontext &k,
                                                              const ObjektDienste &d);
 [[nodiscard]] std::optional<QList<PanelZeile>> aufzugInhalt(const Kontext &k,

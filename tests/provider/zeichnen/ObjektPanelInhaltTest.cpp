@@ -38,11 +38,11 @@ struct OpLauf
         tabelle = QList<panel::Eintrag> {panel::schildEintrag(d)} + panel::moebelEintraege(d);
     }
 
-    void waehle(ElementArt art, const QString &id)
+    void waehle(ElementArt art, const QString &id, const QString &etageId = u"e"_s)
     {
         u.n.aendere([&](ZeichenZustand &z) {
             z.auswahl = {};
-            z.auswahl.setze({art, id, u"e"_s});
+            z.auswahl.setze({art, id, etageId});
         });
     }
 
@@ -117,6 +117,98 @@ TEST(ObjektPanelInhalt, MoebelSchrittweiseAufDenZentimeter)
     l.fuehre(l.steuerung(u"panelLoeschen"_s)->tippen);
     EXPECT_EQ(l.geloescht, 1);
     EXPECT_TRUE(l.meldungen.isEmpty());
+}
+
+// In a building's section an object of another floor than the open one is selected with that
+// floor: the panel shows it as that floor holds it, and every edit, the editor's too, writes that
+// floor, even where the open floor holds an object of the same id (a copied floor); the open
+// floor stays as it was. A floor that has gone meanwhile is reported, nothing written.
+TEST(ObjektPanelInhalt, ObjektAndererEtageSchreibtSeineEtage)
+{
+    OpLauf l;
+    QStringList bearbeitet;
+    l.d.moebelBearbeiten = [&](const QString &etageId, const MoebelInstanz &m) {
+        bearbeitet.append(etageId + u'/' + m.id);
+    };
+    l.tabelle = QList<panel::Eintrag> {panel::schildEintrag(l.d)} + panel::moebelEintraege(l.d)
+        + panel::architekturEintraege(l.d);
+    MoebelInstanz m;
+    m.id = u"m1"_s;
+    m.positionM = {1, 1};
+    SanitaerInstanz s;
+    s.id = u"s1"_s;
+    StuetzeInstanz st;
+    st.id = u"st"_s;
+    st.hoeheM = 2.0;
+    EtageModel og;
+    og.id = u"og"_s;
+    og.etageNummer = 1;
+    og.moebel = {m};
+    og.sanitaer = {s};
+    og.stuetzen = {st};
+    MoebelInstanz kopie = m;
+    kopie.positionM = {5, 1};
+    l.u.gespeicherteEtage().moebel = {kopie};
+    // the store replaces its list on every write: the floors are looked up anew each time
+    const auto etagen = [&]() -> QList<EtageModel> & {
+        return l.u.store.liste[0].grundstuecke[0].gebaeude[0].etagen;
+    };
+    etagen().append(og);
+    const auto oben = [&]() -> const EtageModel & { return etagen()[1]; };
+    const EtageModel offen = l.u.etage();
+
+    struct Fall
+    {
+        ElementArt art;
+        QString id;
+        QString steuerung;
+        QString wertVorher;
+        std::function<bool(const EtageModel &)> geschrieben;
+    };
+    const Fall faelle[] = {
+        {ElementArt::moebel,
+         u"m1"_s,
+         u"panelObjektX"_s,
+         u"1.00 m"_s,
+         [](const EtageModel &e) { return e.moebel[0].positionM == QPointF(1.05, 1); }},
+        {ElementArt::sanitaer,
+         u"s1"_s,
+         u"panelBodenabstand"_s,
+         u"0.00 m"_s,
+         [](const EtageModel &e) { return e.sanitaer[0].bodenabstandM == 0.05; }},
+        {ElementArt::stuetze,
+         u"st"_s,
+         u"panelHoehe"_s,
+         u"2.00 m"_s,
+         [](const EtageModel &e) { return e.stuetzen[0].hoeheM == 2.1; }},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.id.toStdString());
+        l.waehle(f.art, f.id, u"og"_s);
+        ASSERT_TRUE(l.steuerung(f.steuerung));
+        EXPECT_EQ(l.steuerung(f.steuerung)->wert, f.wertVorher);
+        l.plus(f.steuerung);
+        EXPECT_TRUE(f.geschrieben(oben()));
+        EXPECT_EQ(l.u.etage(), offen) << "the open floor is not written";
+    }
+    EXPECT_TRUE(l.meldungen.isEmpty());
+
+    l.waehle(ElementArt::moebel, u"m1"_s, u"og"_s);
+    l.fuehre(l.steuerung(u"panelBearbeiten"_s)->tippen);
+    EXPECT_EQ(bearbeitet, QStringList {u"og/m1"_s});
+    // the open floor's own piece of that id still goes to the open floor
+    l.waehle(ElementArt::moebel, u"m1"_s);
+    EXPECT_EQ(l.steuerung(u"panelObjektX"_s)->wert, u"5.00 m"_s);
+    l.plus(u"panelObjektX"_s);
+    EXPECT_EQ(l.u.etage().moebel[0].positionM, QPointF(5.05, 1));
+    EXPECT_EQ(oben().moebel[0].positionM, QPointF(1.05, 1));
+
+    l.waehle(ElementArt::sanitaer, u"s1"_s, u"og"_s);
+    const panel::Absicht hoeher = l.steuerung(u"panelBodenabstand"_s)->plus;
+    etagen().removeLast();
+    l.fuehre(hoeher);
+    EXPECT_EQ(l.meldungen,
+              QStringList {u"Nicht gespeichert: Das Element gibt es im Projekt nicht mehr."_s});
 }
 
 // Sanitary objects have no X and Y; an object removed in the meantime is reported, not written.

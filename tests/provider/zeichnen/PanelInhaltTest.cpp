@@ -147,4 +147,85 @@ TEST(LeuchtenPanelInhalt, ZeilenWinkelHoeheUndLoeschen)
     EXPECT_EQ(geloescht, QStringList {u"r1/a"_s});
 }
 
+// A luminaire of another floor, picked in a building's section, is not in the drawing: its
+// content comes from the project, each edit writes its room there (kept below its floor's
+// ceiling, the room's result marked outdated), and the drawing and the open floor stay as they
+// were. What works on the drawing only (copy, paste, delete) is not offered.
+TEST(LeuchtenPanelInhalt, LeuchteAndererEtageSchreibtIhrenRaum)
+{
+    ZeichenUmgebung u({raumMitLeuchten()});
+    RaumModel o1 = zeichenRaum(u"o1"_s, 0);
+    LeuchtenInstanz lo = zeichenLeuchte(u"lo"_s, {1, 1}, u"g2"_s);
+    lo.montagehoeheM = 2;
+    LeuchtenInstanz notl = zeichenLeuchte(u"no"_s, {2, 1});
+    notl.kontext = LeuchtenKontext::notbeleuchtung;
+    o1.leuchten = {lo, zeichenLeuchte(u"lo2"_s, {3, 1}, u"g2"_s), notl};
+    o1.emMittelwert = 300;
+    EtageModel og;
+    og.id = u"og"_s;
+    og.etageNummer = 1;
+    og.deckenhoehe = 2.5;
+    og.raeume = {o1};
+    // the store replaces its list on every write: the floors are looked up anew each time
+    const auto etagen = [&]() -> QList<EtageModel> & {
+        return u.store.liste[0].grundstuecke[0].gebaeude[0].etagen;
+    };
+    etagen().append(og);
+    const auto oben = [&] { return etagen()[1].raeume[0].leuchten[0]; };
+    const EtageModel offen = u.etage();
+    const ZeichenZustand zustand = u.z();
+    const auto waehle = [&](const QString &id, const QString &raum) {
+        u.n.aendere([&](ZeichenZustand &z) { z.auswahl.setze({ElementArt::leuchte, id, raum}); });
+    };
+    const auto tabelle = panel::inhaltsTabelle({}, {}, &u.n);
+    QObject kontext;
+    QStringList meldungen;
+    const auto fuehre = [&](const panel::Absicht &a) {
+        panel::fuehreAus(a, u.n, &kontext, [&](const QString &t) { meldungen.append(t); });
+        u.abwarten();
+    };
+
+    waehle(u"lo"_s, u"o1"_s);
+    auto inhalt = panel::waehle(tabelle, {u.z()});
+    ASSERT_TRUE(inhalt);
+    EXPECT_EQ(inhalt->name, u"leuchteAndererEtage"_s);
+    QStringList titel;
+    for (const auto &z : inhalt->zeilen)
+        titel.append(z.titel);
+    EXPECT_EQ(titel, (QStringList {u"Objekt"_s, u"Lage"_s, u"Parameter"_s}));
+    EXPECT_EQ(steuerung(inhalt->zeilen, u"panelHoehe"_s)->wert, u"2.00 m"_s);
+    EXPECT_EQ(steuerung(inhalt->zeilen, u"panelGruppe"_s)->label, u"Gruppe · 2 Leuchten"_s);
+
+    fuehre(steuerung(inhalt->zeilen, u"panelNeigung"_s)->bestaetigt(30));
+    EXPECT_EQ(oben().neigungTilt, 30);
+    EXPECT_TRUE(etagen()[1].raeume[0].ergebnisVeraltet);
+    fuehre(steuerung(inhalt->zeilen, u"panelHoehe"_s)->bestaetigt(4));
+    EXPECT_EQ(oben().montagehoeheM, 2.5) << "no higher than its own floor's ceiling";
+    EXPECT_TRUE(steuerung(inhalt->zeilen, u"panelHoehe"_s)->bestaetigt(0).leer());
+    fuehre(steuerung(inhalt->zeilen, u"panelQuer"_s)->tippen);
+    EXPECT_TRUE(oben().querAusgerichtet);
+    inhalt = panel::waehle(tabelle, {u.z()});
+    ASSERT_TRUE(inhalt);
+    EXPECT_EQ(steuerung(inhalt->zeilen, u"panelQuer"_s)->label, u"Quer"_s);
+    EXPECT_TRUE(meldungen.isEmpty());
+    EXPECT_EQ(u.etage(), offen);
+    EXPECT_EQ(u.z().leuchtenProRaum, zustand.leuchtenProRaum);
+
+    // the open floor's luminaire keeps its own content; another floor's emergency luminaire
+    // has none here
+    waehle(u"a"_s, u"r1"_s);
+    EXPECT_EQ(panel::waehle(tabelle, {u.z()})->name, u"leuchte"_s);
+    waehle(u"no"_s, u"o1"_s);
+    EXPECT_FALSE(panel::waehle(tabelle, {u.z()}));
+
+    // gone before the write: told, nothing written
+    waehle(u"lo"_s, u"o1"_s);
+    const panel::Absicht drehen =
+        steuerung(panel::waehle(tabelle, {u.z()})->zeilen, u"panelDrehung"_s)->bestaetigt(90);
+    etagen()[1].raeume[0].leuchten.removeFirst();
+    fuehre(drehen);
+    EXPECT_EQ(meldungen,
+              QStringList {u"Nicht gespeichert: Das Element gibt es im Projekt nicht mehr."_s});
+}
+
 } // namespace panelinhalttest

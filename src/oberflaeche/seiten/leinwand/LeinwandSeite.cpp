@@ -385,7 +385,8 @@ LeinwandSeite::LeinwandSeite(const ProjektListeNotifier &projekte,
                 [n = QPointer(&notifier),
                  rueckrufe](const panel::Kontext &k, const QString &raumId, const QString &id) {
                     return n ? panel::twHclSteuerungen(k, *n, rueckrufe, raumId, id) : std::nullopt;
-                })
+                },
+                &notifier)
             + installation.mid(installation.size() - 1)
             + QList<panel::Eintrag> {panel::textEintrag(textDienste(notifier)),
                                      panel::oeffnungsEintrag(
@@ -1623,31 +1624,34 @@ panel::ObjektDienste LeinwandSeite::objektDienste(ZeichenZustandNotifier &n)
             m_leinwand->auswahlLoeschen();
     };
     // the editors answer after the click that opened them: their write runs through the panel
-    d.moebelBearbeiten = [this, notifier = QPointer(&n)](const MoebelInstanz &m) {
-        zeigeMoebelEditor(this, m, [this, notifier](const MoebelInstanz &neu) {
+    d.moebelBearbeiten = [this, notifier = QPointer(&n)](const QString &etageId,
+                                                         const MoebelInstanz &m) {
+        zeigeMoebelEditor(this, m, [this, notifier, etageId](const MoebelInstanz &neu) {
             if (m_panel && notifier)
                 m_panel->fuehreAus(
                     {{},
-                     [notifier, neu] {
+                     [notifier, etageId, neu] {
                          return panel::moebelAendern(
-                             *notifier, neu.id, [neu](MoebelInstanz &x) { x = neu; });
+                             *notifier, etageId, neu.id, [neu](MoebelInstanz &x) { x = neu; });
                      },
                      {}});
         });
     };
-    d.sanitaerBearbeiten = [this, notifier = QPointer(&n)](const SanitaerInstanz &s) {
-        zeigeSanitaerEditor(this, s, [this, notifier](const SanitaerInstanz &neu) {
+    d.sanitaerBearbeiten = [this, notifier = QPointer(&n)](const QString &etageId,
+                                                           const SanitaerInstanz &s) {
+        zeigeSanitaerEditor(this, s, [this, notifier, etageId](const SanitaerInstanz &neu) {
             if (m_panel && notifier)
                 m_panel->fuehreAus(
                     {{},
-                     [notifier, neu] {
+                     [notifier, etageId, neu] {
                          return panel::sanitaerAendern(
-                             *notifier, neu.id, [neu](SanitaerInstanz &x) { x = neu; });
+                             *notifier, etageId, neu.id, [neu](SanitaerInstanz &x) { x = neu; });
                      },
                      {}});
         });
     };
-    d.notizBearbeiten = [this, notifier = QPointer(&n)](const BrandschutzSymbolInstanz &s) {
+    d.notizBearbeiten = [this, notifier = QPointer(&n)](const QString &etageId,
+                                                        const BrandschutzSymbolInstanz &s) {
         auto *dialog = new QInputDialog(this);
         dialog->setObjectName(u"schildNotiz"_s);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
@@ -1659,14 +1663,14 @@ panel::ObjektDienste LeinwandSeite::objektDienste(ZeichenZustandNotifier &n)
         connect(dialog,
                 &QInputDialog::textValueSelected,
                 this,
-                [this, notifier, id = s.id](const QString &text) {
+                [this, notifier, etageId, id = s.id](const QString &text) {
                     if (!m_panel || !notifier)
                         return;
                     m_panel->fuehreAus(
                         {{},
-                         [notifier, id, notiz = panel::notizAus(text)] {
+                         [notifier, etageId, id, notiz = panel::notizAus(text)] {
                              return panel::schildAendern(
-                                 *notifier, id, [notiz](BrandschutzSymbolInstanz &x) {
+                                 *notifier, etageId, id, [notiz](BrandschutzSymbolInstanz &x) {
                                      x.notiz = notiz;
                                  });
                          },

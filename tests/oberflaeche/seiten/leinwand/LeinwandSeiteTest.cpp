@@ -8555,3 +8555,94 @@ TEST(LeinwandSeite, LoeschHinweisNurNachDemSpeichern)
         << hinweis(u).toStdString();
     u.liste().schreibenAbwarten();
 }
+
+// In the building's section a click picks the upper floor's shelf and then its luminaire; the
+// panel shows each as the upper floor holds it, and its edits (the shelf's X step, the
+// luminaire's height and orientation) are stored on the upper floor without a notice, the
+// ground floor and the drawing left as they were.
+TEST(LeinwandSeite, GebaeudeSchnittPanelDerOberenEtageSchreibtDiese)
+{
+    LeinwandUmgebung u;
+    EtageModel og;
+    og.id = u"og"_s;
+    og.bezeichnung = u"Obergeschoss"_s;
+    og.etageNummer = 1;
+    og.deckenhoehe = 3;
+    og.raeume = {raum(u"halle"_s, u"Halle"_s, {0, 0, 18, 7}, {})};
+    MoebelInstanz regal = moebel(u"regal"_s, {5, 3}, 1.2, 0.5);
+    regal.hoeheM = 1;
+    og.moebel = {regal};
+    const QString id = u.projekt(0, {og});
+    auto *seite = u.oeffne(id);
+    ASSERT_TRUE(seite && seite->leinwand() && seite->panel());
+    ZeichenLeinwand *l = seite->leinwand();
+    ZeichenZustandNotifier *n = l->notifier();
+    PanelAnsicht *p = seite->panel();
+    seite->findChild<QAbstractButton *>(u"sichtSued"_s)->click();
+    warteEreignisse();
+    auto *haus = seite->findChild<QAbstractButton *>(u"kontextGebaeude"_s);
+    ASSERT_TRUE(haus);
+    haus->click();
+    warteEreignisse();
+    ASSERT_TRUE(l->uebersicht());
+    const projekte::KnotenPfad oben {id, u"g"_s, u"b"_s, u"og"_s};
+    const auto gespeichert = [&] {
+        const EtageModel *e = projekte::findeEtage(u.liste().liste(), oben);
+        return e ? *e : EtageModel {};
+    };
+    const auto erdgeschoss = [&] {
+        const EtageModel *e =
+            projekte::findeEtage(u.liste().liste(), {id, u"g"_s, u"b"_s, u"eg"_s});
+        return e ? *e : EtageModel {};
+    };
+    const EtageModel egVorher = erdgeschoss();
+    const auto leuchtenVorher = n->zustand().leuchtenProRaum;
+    const auto bild = [&](QPointF schnitt) { return l->ansicht().zuBildschirm(schnitt).toPoint(); };
+    const auto fertig = [&] {
+        warteEreignisse();
+        u.liste().schreibenAbwarten();
+        warteEreignisse();
+    };
+
+    // seen from the south, 1 m high on the upper floor, which stands on the ground floor's 2.8 m
+    QTest::mouseClick(l, Qt::LeftButton, {}, bild({5 * 50, -140 - 25}));
+    warteEreignisse();
+    ASSERT_EQ(n->zustand().auswahl.von(ElementArt::moebel),
+              (ElementRef {ElementArt::moebel, u"regal"_s, u"og"_s}));
+    ASSERT_EQ(p->inhalt(), u"moebel"_s);
+    EXPECT_EQ(p->findChild<QWidget *>(u"panelObjektXWert"_s)->property("text").toString(),
+              u"5.00 m"_s);
+    panelKlicke(*p, u"panelObjektXPlus"_s);
+    fertig();
+    EXPECT_EQ(gespeichert().moebel.value(0).positionM, QPointF(5.05, 3));
+    EXPECT_EQ(p->findChild<QWidget *>(u"panelObjektXWert"_s)->property("text").toString(),
+              u"5.05 m"_s);
+    EXPECT_FALSE(hinweis(u).startsWith(u"Nicht gespeichert"_s)) << hinweis(u).toStdString();
+    u.fotoInBeidenThemen(u"gebaeudeschnitt_panel_moebel"_s);
+
+    // the upper floor's first luminaire hangs at its 3 m ceiling
+    const LeuchtenInstanz lampe = gespeichert().raeume.value(0).leuchten.value(0);
+    ASSERT_FALSE(lampe.id.isEmpty());
+    QTest::mouseClick(l, Qt::LeftButton, {}, bild({lampe.position.x() * 50, -140 - 150}));
+    warteEreignisse();
+    ASSERT_EQ(n->zustand().auswahl.von(ElementArt::leuchte),
+              (ElementRef {ElementArt::leuchte, lampe.id, u"halle"_s}));
+    ASSERT_EQ(p->inhalt(), u"leuchteAndererEtage"_s);
+    auto *hoehe = p->findChild<QLineEdit *>(u"panelHoehe"_s);
+    ASSERT_TRUE(hoehe);
+    hoehe->setText(u"2,2"_s);
+    emit hoehe->editingFinished();
+    fertig();
+    panelKlicke(*p, u"panelQuer"_s);
+    fertig();
+    const LeuchtenInstanz nachher = gespeichert().raeume.value(0).leuchten.value(0);
+    EXPECT_DOUBLE_EQ(nachher.montagehoeheM, 2.2);
+    EXPECT_EQ(nachher.querAusgerichtet, !lampe.querAusgerichtet);
+    EXPECT_FALSE(hinweis(u).startsWith(u"Nicht gespeichert"_s)) << hinweis(u).toStdString();
+    EXPECT_FALSE(p->findChild<QWidget *>(u"panelLoeschen"_s));
+    u.fotoInBeidenThemen(u"gebaeudeschnitt_panel_leuchte"_s);
+
+    EXPECT_EQ(erdgeschoss().moebel, egVorher.moebel);
+    EXPECT_EQ(erdgeschoss().raeume, egVorher.raeume);
+    EXPECT_EQ(n->zustand().leuchtenProRaum, leuchtenVorher);
+}
