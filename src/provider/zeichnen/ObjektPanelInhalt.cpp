@@ -45,6 +45,19 @@ QFuture<SchreibErgebnis> aendereIn(ZeichenZustandNotifier &n,
     });
 }
 
+// Deleting goes through the drawing, which holds the open floor only: an object of another floor,
+// picked in a building's section, is offered no "Löschen", as its luminaires are not.
+QList<Steuerung> loeschTaste(const ObjektDienste &d, const ElementRef &ref)
+{
+    const auto offen = d.notifier ? d.notifier->etagenKontext() : std::nullopt;
+    if (!ref.ortId.isEmpty() && (!offen || offen->etageId != ref.ortId))
+        return {};
+    Absicht weg;
+    if (d.auswahlLoeschen)
+        weg.leinwand = d.auswahlLoeschen;
+    return {taste(u"panelLoeschen"_s, u"Löschen"_s, u"delete"_s, akzent::rot, weg)};
+}
+
 // The object of the selection on the floor it names, as the project holds it.
 template <typename T>
 std::optional<T> finde(const ObjektDienste &d, const ElementRef &ref, QList<T> EtageModel::*liste)
@@ -236,12 +249,10 @@ koerperInhalt(const Kontext &k,
     Absicht edit;
     if (bearbeiten)
         edit.leinwand = [bearbeiten, etageId = ref->ortId, o = *o] { bearbeiten(etageId, o); };
-    Absicht weg;
-    if (d.auswahlLoeschen)
-        weg.leinwand = d.auswahlLoeschen;
     zeilen.append({u"Aktion"_s,
-                   {taste(u"panelBearbeiten"_s, u"Bearbeiten"_s, u"edit"_s, akzent::cyan, edit),
-                    taste(u"panelLoeschen"_s, u"Löschen"_s, u"delete"_s, akzent::rot, weg)}});
+                   QList<Steuerung> {
+                       taste(u"panelBearbeiten"_s, u"Bearbeiten"_s, u"edit"_s, akzent::cyan, edit)}
+                       + loeschTaste(d, *ref)});
     return zeilen;
 }
 
@@ -390,11 +401,7 @@ std::optional<QList<PanelZeile>> schildInhalt(const Kontext &k, const ObjektDien
                           akzent::cyan,
                           notiz)}});
 
-    Absicht weg;
-    if (d.auswahlLoeschen)
-        weg.leinwand = d.auswahlLoeschen;
-    zeilen.append(
-        {u"Aktion"_s, {taste(u"panelLoeschen"_s, u"Löschen"_s, u"delete"_s, akzent::rot, weg)}});
+    zeilen.append({u"Aktion"_s, loeschTaste(d, *ref)});
     return zeilen;
 }
 
@@ -530,14 +537,10 @@ architekturInhalt(const Kontext &k,
         return std::nullopt;
     const QString name =
         o->bezeichnung && !o->bezeichnung->isEmpty() ? *o->bezeichnung : typText((*o).*typFeld);
-    Absicht weg;
-    if (d.auswahlLoeschen)
-        weg.leinwand = d.auswahlLoeschen;
-    return QList<PanelZeile> {
-        {u"Objekt"_s, {titel(u"panelObjektTitel"_s, icon, name)}},
-        {u"Lage"_s, lage ? lage(*o) : QList<Steuerung> {}},
-        {u"Parameter"_s, parameter(*o)},
-        {u"Aktion"_s, {taste(u"panelLoeschen"_s, u"Löschen"_s, u"delete"_s, akzent::rot, weg)}}};
+    return QList<PanelZeile> {{u"Objekt"_s, {titel(u"panelObjektTitel"_s, icon, name)}},
+                              {u"Lage"_s, lage ? lage(*o) : QList<Steuerung> {}},
+                              {u"Parameter"_s, parameter(*o)},
+                              {u"Aktion"_s, loeschTaste(d, *ref)}};
 }
 
 } // namespace

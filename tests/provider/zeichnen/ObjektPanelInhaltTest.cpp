@@ -190,6 +190,8 @@ TEST(ObjektPanelInhalt, ObjektAndererEtageSchreibtSeineEtage)
         l.plus(f.steuerung);
         EXPECT_TRUE(f.geschrieben(oben()));
         EXPECT_EQ(l.u.etage(), offen) << "the open floor is not written";
+        EXPECT_FALSE(l.steuerung(u"panelLoeschen"_s))
+            << "deleting goes through the drawing, which holds the open floor only";
     }
     EXPECT_TRUE(l.meldungen.isEmpty());
 
@@ -199,6 +201,7 @@ TEST(ObjektPanelInhalt, ObjektAndererEtageSchreibtSeineEtage)
     // the open floor's own piece of that id still goes to the open floor
     l.waehle(ElementArt::moebel, u"m1"_s);
     EXPECT_EQ(l.steuerung(u"panelObjektX"_s)->wert, u"5.00 m"_s);
+    EXPECT_TRUE(l.steuerung(u"panelLoeschen"_s));
     l.plus(u"panelObjektX"_s);
     EXPECT_EQ(l.u.etage().moebel[0].positionM, QPointF(5.05, 1));
     EXPECT_EQ(oben().moebel[0].positionM, QPointF(1.05, 1));
