@@ -8598,9 +8598,13 @@ TEST(LeinwandSeite, GebaeudeSchnittPanelDerOberenEtageSchreibtDiese)
     const EtageModel egVorher = erdgeschoss();
     const auto leuchtenVorher = n->zustand().leuchtenProRaum;
     const auto bild = [&](QPointF schnitt) { return l->ansicht().zuBildschirm(schnitt).toPoint(); };
-    const auto fertig = [&] {
-        warteEreignisse();
-        u.liste().schreibenAbwarten();
+    // a write to another floor waits for its conflict check before the list takes it
+    const auto fertig = [&](const std::function<bool()> &gelandet) {
+        cloudtest::warteBis([&] {
+            warteEreignisse();
+            u.liste().schreibenAbwarten();
+            return gelandet();
+        });
         warteEreignisse();
     };
 
@@ -8613,7 +8617,7 @@ TEST(LeinwandSeite, GebaeudeSchnittPanelDerOberenEtageSchreibtDiese)
     EXPECT_EQ(p->findChild<QWidget *>(u"panelObjektXWert"_s)->property("text").toString(),
               u"5.00 m"_s);
     panelKlicke(*p, u"panelObjektXPlus"_s);
-    fertig();
+    fertig([&] { return gespeichert().moebel.value(0).positionM != QPointF(5, 3); });
     EXPECT_EQ(gespeichert().moebel.value(0).positionM, QPointF(5.05, 3));
     EXPECT_EQ(p->findChild<QWidget *>(u"panelObjektXWert"_s)->property("text").toString(),
               u"5.05 m"_s);
@@ -8632,9 +8636,12 @@ TEST(LeinwandSeite, GebaeudeSchnittPanelDerOberenEtageSchreibtDiese)
     ASSERT_TRUE(hoehe);
     hoehe->setText(u"2,2"_s);
     emit hoehe->editingFinished();
-    fertig();
+    fertig([&] { return gespeichert().raeume.value(0).leuchten.value(0).montagehoeheM == 2.2; });
     panelKlicke(*p, u"panelQuer"_s);
-    fertig();
+    fertig([&] {
+        return gespeichert().raeume.value(0).leuchten.value(0).querAusgerichtet
+            != lampe.querAusgerichtet;
+    });
     const LeuchtenInstanz nachher = gespeichert().raeume.value(0).leuchten.value(0);
     EXPECT_DOUBLE_EQ(nachher.montagehoeheM, 2.2);
     EXPECT_EQ(nachher.querAusgerichtet, !lampe.querAusgerichtet);
