@@ -6,16 +6,16 @@
 //   andereAenderung   another project of the list stored anew: nothing to do
 //   eigeneAenderung   the shown project's name changed: rating and page anew, room cards kept
 //   ergebnisAenderung a luminaire of one room added or removed: that room's card anew
-// Release build, on 15 shared cores (load average 5 to 11), 3 runs:
-//   andereAenderung  answer 0.002–0.006 ms, longest turn 0.13–0.16 ms
-//   eigeneAenderung  answer 4.0–5.9 ms (slowest 9.3 ms), longest turn 300–310 ms
-//   ergebnisAenderung answer 4.1–6.8 ms (slowest 7.3 ms), longest turn 470–690 ms
-// Before, every change of the list (of any project) built all 2,000 cards anew: an answer of
-// 346 ms (slowest 414 ms) before the layout. What is left of a change of the shown project is
-// the layout of 2,000 card widgets asking the height of their wrapped texts for the width: with
-// every text of the cards on one line the longest turn was 10 ms (name) and 37 ms (a room),
-// with only the hint boxes wrapped 160 ms and 295 ms. Painted cards would bring it into the
-// goal.
+//   oeffnen           the page opened: "max_ms" its build, "max_runde_ms" its first layout
+// Release build, on 15 shared cores (load average 2.8), 3 runs, cards painted in one list:
+//   oeffnen           build 9.9–10.1 ms (slowest 18.6 ms), longest turn 7.8–8.4 ms
+//   andereAenderung   answer 0.002 ms, longest turn 0.06–0.09 ms
+//   eigeneAenderung   answer 3.4–3.5 ms (slowest 5.2 ms), longest turn 5.1–6.8 ms
+//   ergebnisAenderung answer 3.4–3.5 ms (slowest 3.7 ms), longest turn 5.3–5.9 ms
+// With a card widget per room (load average 4 to 5): opening 244 ms (slowest 276 ms) and a
+// first layout of 394 ms; a name changed 288 ms and a room changed 433 ms of layout after the
+// answer, the 2,000 cards asking the height of their wrapped texts for the width. Before that,
+// every change of the list (of any project) built all 2,000 cards anew: an answer of 346 ms.
 // Run: build/<preset>/bench/bench_energieseite
 #include "models/elemente/LeuchtenInstanz.h"
 #include "models/leuchte/LeuchteModel.h"
@@ -26,6 +26,7 @@
 #include "models/projekt/RaumModel.h"
 #include "models/projekt/WandOeffnung.h"
 #include "oberflaeche/router/Router.h"
+#include "oberflaeche/seiten/planung/EnergieRaumListe.h"
 #include "oberflaeche/seiten/planung/EnergiebewertungSeite.h"
 #include "plattform/TestUhr.h"
 #include "provider/AppKontext.h"
@@ -172,7 +173,8 @@ void aenderung(benchmark::State &state, Was was)
     // laid out and painted once, as it is while the user looks at it
     for (int i = 0; i < 20; ++i)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    state.counters["karten"] = static_cast<double>(seite.findChildren<QWidget *>(u"raum"_s).size());
+    const auto *karten = seite.findChild<EnergieRaumListe *>(u"raumKarten"_s);
+    state.counters["karten"] = karten ? static_cast<double>(karten->anzahl()) : 0;
     state.counters["projekte"] = static_cast<double>(liste.liste().size());
     state.counters["leer"] = seite.findChild<QWidget *>(u"keineLeuchten"_s) ? 1 : 0;
     state.counters["weg"] = seite.findChild<QWidget *>(u"projektNichtGefunden"_s) ? 1 : 0;
@@ -209,6 +211,40 @@ void aenderung(benchmark::State &state, Was was)
     state.counters["max_ms"] = static_cast<double>(maxNs) / 1e6;
     state.counters["max_runde_ms"] = static_cast<double>(rundeNs) / 1e6;
 }
+
+// Opening the page: its build ("max_ms") and the longest turn of the event loop until it is
+// laid out and painted ("max_runde_ms").
+void oeffnen(benchmark::State &state)
+{
+    Umgebung &u = *g_umgebung;
+    ProjektListeNotifier &liste = u.kontext->projekte().liste();
+    qint64 maxNs = 0;
+    qint64 rundeNs = 0;
+    for (auto _ : state) {
+        QElapsedTimer uhr;
+        uhr.start();
+        auto seite = std::make_unique<EnergiebewertungSeite>(
+            liste, &u.kontext->leuchten().store(), u"gross"_s, nullptr);
+        const qint64 bau = uhr.nsecsElapsed();
+        state.SetIterationTime(static_cast<double>(bau) / 1e9);
+        maxNs = std::max(maxNs, bau);
+        state.PauseTiming();
+        seite->resize(1000, 800);
+        seite->show();
+        for (int i = 0; i < 5; ++i) {
+            QElapsedTimer runde;
+            runde.start();
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            rundeNs = std::max(rundeNs, runde.nsecsElapsed());
+        }
+        seite.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+    state.counters["max_ms"] = static_cast<double>(maxNs) / 1e6;
+    state.counters["max_runde_ms"] = static_cast<double>(rundeNs) / 1e6;
+}
+BENCHMARK(oeffnen)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 void andereAenderung(benchmark::State &state)
 {

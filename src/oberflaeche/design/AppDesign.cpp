@@ -344,6 +344,35 @@ QString AppDesign::name(Ton ton)
     Q_UNREACHABLE();
 }
 
+namespace {
+QColor mitDeckkraft(QRgb argb, double deckkraft)
+{
+    QColor c = QColor::fromRgba(argb);
+    c.setAlpha(qRound(deckkraft * 255));
+    return c;
+}
+} // namespace
+
+// the same shades as the style sheet's cards and boxes
+AppDesign::Flaeche AppDesign::karte(bool dunkel)
+{
+    const Werte w = werte(dunkel);
+    return {QColor::fromRgba(w.flaeche),
+            dunkel ? mitDeckkraft(farbe::weiss, 0.06) : mitDeckkraft(farbe::textAufHell, 0.08)};
+}
+
+AppDesign::Flaeche AppDesign::kasten(Ton ton, bool dunkel)
+{
+    const Werte w = werte(dunkel);
+    for (const TonWerte &t : tonTabelle)
+        if (t.ton == ton) {
+            const QRgb grund = tonGrund(t, w);
+            return {mitDeckkraft(grund, ton == Ton::neutral ? 0.08 : 0.12),
+                    mitDeckkraft(grund, 0.4)};
+        }
+    Q_UNREACHABLE();
+}
+
 QColor AppDesign::tonFarbe(Ton ton, bool dunkel)
 {
     switch (ton) {

@@ -80,6 +80,14 @@ public:
     [[nodiscard]] static QString name(Ton ton);
     // The shade of a tone for texts and symbols: the deep teal turns light on the dark theme.
     [[nodiscard]] static QColor tonFarbe(Ton ton, bool dunkel);
+    // The fill and border of a card and of a box tinted in a tone, for lists that paint them.
+    struct Flaeche
+    {
+        QColor grund;
+        QColor rand;
+    };
+    [[nodiscard]] static Flaeche karte(bool dunkel);
+    [[nodiscard]] static Flaeche kasten(Ton ton, bool dunkel);
 
     // Whether a desktop palette is a dark one: its window darker than its text.
     [[nodiscard]] static bool istDunkel(const QPalette &desktop);

@@ -9,6 +9,7 @@
 #include "oberflaeche/design/Karte.h"
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/planung/DaliTopologieDialog.h"
+#include "oberflaeche/seiten/planung/EnergieRaumListe.h"
 #include "oberflaeche/seiten/planung/ErgebnisDialog.h"
 #include "plattform/Fortsetzung.h"
 #include "provider/leuchten/LeuchtenStore.h"
@@ -95,8 +96,6 @@ struct EnergiebewertungSeite::Gezeigt
 {
     ProjektModel projekt;
     QList<LeuchteModel> leuchten;
-    // the results the room cards show
-    QList<RaumEnergieergebnis> raeume;
 };
 
 void EnergiebewertungSeite::zeigen(bool erzwingen)
@@ -112,8 +111,8 @@ void EnergiebewertungSeite::zeigen(bool erzwingen)
         return;
     // A room card stays while its room's result does: a change of the name, the DALI topology
     // or anything else the rating does not read keeps all of them, a changed room builds its
-    // own card anew; the rest of the page is built anew every time.
-    const std::shared_ptr<const Gezeigt> vorher = std::move(m_gezeigt);
+    // own card anew (`EnergieRaumListe`); the rest of the page is built anew every time.
+    m_gezeigt.reset();
     if (m_raumKarten)
         inhalt()->removeWidget(m_raumKarten);
     const ProjektModel *projekt = projektOderZustand();
@@ -126,10 +125,7 @@ void EnergiebewertungSeite::zeigen(bool erzwingen)
     for (const LeuchteModel &l : leuchten)
         katalog.insert(l.id, l);
     const ProjektEnergieergebnis e = EnergiebewertungEngine::berechneProjekt(katalog, *projekt);
-    m_gezeigt = std::make_shared<const Gezeigt>(Gezeigt {*projekt, leuchten, e.raeume});
-    // rooms added or taken away: the cards are built anew in their new order
-    if (!vorher || vorher->raeume.size() != e.raeume.size())
-        raumKartenVerwerfen();
+    m_gezeigt = std::make_shared<const Gezeigt>(Gezeigt {*projekt, leuchten});
     inhalt()->addWidget(design::text(projekt->name, TextStil::hinweis, w));
     if (projekt->daliTopologie) {
         // one widget, so the next rebuild takes the whole row away
@@ -153,6 +149,7 @@ void EnergiebewertungSeite::zeigen(bool erzwingen)
     }
 
     if (e.raeume.isEmpty()) {
+        raumKartenVerwerfen();
         auto *leer = new Karte(w);
         leer->setObjectName(u"keineLeuchten"_s);
         QLabel *symbol = design::symbolBild(u"lightbulb"_s, Ton::neutral, 64, leer);
@@ -177,25 +174,9 @@ void EnergiebewertungSeite::zeigen(bool erzwingen)
     gesamtKarte(e);
     methodik();
     inhalt()->addWidget(design::text(u"Ergebnisse je Raum"_s, TextStil::abschnitt, w));
-    if (!m_raumKarten) {
-        m_raumKarten = new QWidget(w);
-        m_raumKarten->setObjectName(u"raumKarten"_s);
-        auto *spalte = new QVBoxLayout(m_raumKarten);
-        spalte->setContentsMargins(0, 0, 0, 0);
-        spalte->setSpacing(inhalt()->spacing());
-        for (const RaumEnergieergebnis &r : e.raeume)
-            spalte->addWidget(raumKarte(r, m_raumKarten));
-    } else {
-        auto *spalte = static_cast<QVBoxLayout *>(m_raumKarten->layout());
-        for (qsizetype i = 0; i < e.raeume.size(); ++i) {
-            if (e.raeume[i] == vorher->raeume[i])
-                continue;
-            QWidget *alt = spalte->itemAt(static_cast<int>(i))->widget();
-            delete spalte->replaceWidget(alt, raumKarte(e.raeume[i], m_raumKarten));
-            alt->hide();
-            alt->deleteLater();
-        }
-    }
+    if (!m_raumKarten)
+        m_raumKarten = new EnergieRaumListe(inhalt()->spacing(), w);
+    m_raumKarten->setzeRaeume(e.raeume);
     inhalt()->addWidget(m_raumKarten);
     foBox(e);
     inhalt()->addStretch();
@@ -348,55 +329,6 @@ void EnergiebewertungSeite::raumKartenVerwerfen()
     m_raumKarten->hide();
     m_raumKarten->deleteLater();
     m_raumKarten = nullptr;
-}
-
-QWidget *EnergiebewertungSeite::raumKarte(const RaumEnergieergebnis &r, QWidget *eltern)
-{
-    auto *karte = new Karte(eltern);
-    karte->setObjectName(u"raum"_s);
-    auto *kopf = new QHBoxLayout;
-    kopf->addWidget(klassenBadge(r.energieklasse, false, karte));
-    auto *namen = new QVBoxLayout;
-    namen->addWidget(design::text(r.raumBezeichnung, TextStil::abschnitt, karte));
-    namen->addWidget(
-        design::text(r.normBereich.isEmpty() ? u"Keine Nutzung festgelegt"_s : r.normBereich,
-                     TextStil::klein,
-                     karte));
-    kopf->addLayout(namen, 1);
-    auto *wert = new QVBoxLayout;
-    QLabel *leni = design::text(zahl::fest(r.leniMitTageslicht, 1), TextStil::untertitel, karte);
-    leni->setAlignment(Qt::AlignRight);
-    wert->addWidget(leni);
-    QLabel *einheit = design::text(
-        r.tageslichtWirksam ? zahl::fest(r.leniOhneTageslicht, 1) + u" ohne ☀"_s : u"kWh/(m²·a)"_s,
-        TextStil::klein,
-        karte);
-    einheit->setAlignment(Qt::AlignRight);
-    wert->addWidget(einheit);
-    kopf->addLayout(wert);
-    karte->spalte()->addLayout(kopf);
-
-    auto *chips = new QHBoxLayout;
-    chips->addWidget(chip(zahl::fest(r.leistungW, 0) + u" W"_s, Ton::neutral, karte));
-    chips->addWidget(chip(zahl::fest(r.flaecheM2, 1) + u" m²"_s, Ton::neutral, karte));
-    chips->addWidget(chip(r.grenzwertEingehalten ? u"✓ Norm erfüllt"_s : u"⚠ Norm überschritten"_s,
-                          r.grenzwertEingehalten ? Ton::erfolg : Ton::fehler,
-                          karte));
-    if (r.fC < 1)
-        chips->addWidget(chip(u"F_C = "_s + zahl::fest(r.fC, 2), Ton::primaer, karte));
-    if (r.tageslichtWirksam) {
-        QLabel *fo = chip(u"F_O = "_s + zahl::fest(r.fO, 2) + u" (TQ)"_s, Ton::erfolg, karte);
-        fo->setObjectName(u"fo"_s);
-        chips->addWidget(fo);
-    }
-    chips->addStretch();
-    karte->spalte()->addLayout(chips);
-    if (r.hinweis) {
-        auto *hinweis = new Karte({{}, u"lightbulb"_s, Ton::warnung, Karte::Grund::getoent}, karte);
-        hinweis->fuegeHinzu(design::text(*r.hinweis, TextStil::hinweis, hinweis));
-        karte->fuegeHinzu(hinweis);
-    }
-    return karte;
 }
 
 void EnergiebewertungSeite::foBox(const ProjektEnergieergebnis &e)

@@ -4,13 +4,13 @@
 
 #include <memory>
 
+class EnergieRaumListe;
 class LeuchtenStore;
 class QWidget;
 class ProjektListeNotifier;
 class ProjektOperationen;
 class Router;
 struct ProjektEnergieergebnis;
-struct RaumEnergieergebnis;
 struct ProjektModel;
 
 // The LENI rating of one project: overall class, key figures, class scale, method, one card
@@ -37,7 +37,6 @@ private:
     void zeigen(bool erzwingen = false);
     void gesamtKarte(const ProjektEnergieergebnis &e);
     void methodik();
-    [[nodiscard]] QWidget *raumKarte(const RaumEnergieergebnis &r, QWidget *eltern);
     void raumKartenVerwerfen();
     void foBox(const ProjektEnergieergebnis &e);
 
@@ -46,5 +45,5 @@ private:
     bool m_methodikOffen = false;
     std::shared_ptr<const Gezeigt> m_gezeigt;
     // the room cards in the rooms' order, each kept while its room's result stays the same
-    QWidget *m_raumKarten = nullptr;
+    EnergieRaumListe *m_raumKarten = nullptr;
 };

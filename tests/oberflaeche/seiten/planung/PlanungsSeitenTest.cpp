@@ -10,6 +10,7 @@
 #include "models/projekt/ProjektModel.h"
 #include "models/projekt/RaumModel.h"
 #include "oberflaeche/seiten/planung/DaliTopologieDialog.h"
+#include "oberflaeche/seiten/planung/EnergieRaumListe.h"
 #include "oberflaeche/seiten/planung/ErgebnisDialog.h"
 #include "oberflaeche/seiten/planung/FlaechenBeleuchtungSeite.h"
 #include "oberflaeche/seiten/planung/InstallationsDialoge.h"
@@ -402,9 +403,12 @@ TEST(PlanungsSeiten, EnergiebewertungUndTageslicht)
 
     QWidget *energie = u.gehe(u"/projekt/"_s + id + u"/energie"_s);
     ASSERT_EQ(energie->objectName(), u"EnergiebewertungSeite"_s);
-    EXPECT_EQ(energie->findChildren<QWidget *>(u"raum"_s).size(), 2);
+    auto *raeume = energie->findChild<EnergieRaumListe *>(u"raumKarten"_s);
+    ASSERT_TRUE(raeume);
+    EXPECT_EQ(raeume->anzahl(), 2);
     // the office's window gives TQ 4.8 %, so F_O 0.65; the smallest F_O is shown
     EXPECT_TRUE(textVon(energie, u"foKleinstes"_s).contains(u"F_O = 0.65"_s));
+    u.inBeidenThemen(u"energie_karten"_s, [] {});
     energie->findChild<QPushButton *>(u"methodik"_s)->click();
     QApplication::processEvents();
     const QString fo = textVon(energie, u"formel_F_O"_s);
@@ -1115,6 +1119,34 @@ TEST(PlanungsSeiten, EnergiebewertungDaliTopologie)
 // The page answers every change of the project list. A change of another project leaves it as
 // it is; one of its own project that the rating does not read (the name) builds the page anew
 // around the room cards it has; a changed room result builds that room's card anew.
+// The painted room cards take the height their texts need: a hint box grows with its wrapped
+// lines at a narrow width, so the next card never paints over it.
+TEST(PlanungsSeiten, EnergieRaumKartenWachsenMitIhremHinweis)
+{
+    RaumEnergieergebnis buero;
+    buero.raumBezeichnung = u"Büro"_s;
+    buero.energieklasse = u"B"_s;
+    buero.grenzwertEingehalten = true;
+    RaumEnergieergebnis lager = buero;
+    lager.raumBezeichnung = u"Lager"_s;
+    lager.hinweis =
+        u"LENI 380% über Normgrenze – effizientere Leuchten und Präsenzmelder empfohlen"_s;
+    const int abstand = 12;
+    EnergieRaumListe liste(abstand);
+    liste.setzeRaeume({buero});
+    const int ohne = liste.heightForWidth(1000);
+    EXPECT_EQ(liste.heightForWidth(320), ohne);
+    EXPECT_EQ(liste.texte(0).mid(0, 3),
+              (QStringList {u"B"_s, u"Büro"_s, u"Keine Nutzung festgelegt"_s}));
+
+    liste.setzeRaeume({buero, lager});
+    const int breit = liste.heightForWidth(1000);
+    EXPECT_GT(breit, 2 * ohne + abstand);
+    EXPECT_GT(liste.heightForWidth(320), breit);
+    EXPECT_EQ(liste.texte(1).last(), *lager.hinweis);
+    EXPECT_TRUE(liste.texte(1).contains(u"✓ Norm erfüllt"_s));
+}
+
 TEST(PlanungsSeiten, EnergiebewertungBautNurNeuWasSichGeaendertHat)
 {
     PlanungsUmgebung u;
@@ -1133,14 +1165,11 @@ TEST(PlanungsSeiten, EnergiebewertungBautNurNeuWasSichGeaendertHat)
     u.liste().schreibenAbwarten();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QApplication::processEvents();
-    const auto karten = [&] {
-        QList<QPointer<QWidget>> k;
-        for (QWidget *w : energie->findChildren<QWidget *>(u"raum"_s))
-            if (!w->isHidden())
-                k.append(w);
-        return k;
-    };
-    const QList<QPointer<QWidget>> vorher = karten();
+    auto *liste = energie->findChild<EnergieRaumListe *>(u"raumKarten"_s);
+    ASSERT_TRUE(liste);
+    // a card's number changes only when the card is built anew
+    const auto karten = [&] { return liste->fassungen(); };
+    const QList<quint64> vorher = karten();
     ASSERT_EQ(vorher.size(), 2);
     QPointer<QWidget> methodik = energie->findChild<QPushButton *>(u"methodik"_s);
     ASSERT_TRUE(methodik);
@@ -1169,33 +1198,38 @@ TEST(PlanungsSeiten, EnergiebewertungBautNurNeuWasSichGeaendertHat)
     aendere(id, [](ProjektModel &p) {
         p.grundstuecke[0].gebaeude[0].etagen[0].raeume[0].leuchten.removeLast();
     });
-    const auto karteVon = [&](const QString &raum) -> QPointer<QWidget> {
-        for (const QPointer<QWidget> &k : karten())
-            for (QLabel *t : k->findChildren<QLabel *>())
-                if (t->text() == raum)
-                    return k;
-        return nullptr;
+    const auto karteVon = [&](const QString &raum) -> qsizetype {
+        for (qsizetype i = 0; i < liste->anzahl(); ++i)
+            if (liste->texte(i).contains(raum))
+                return i;
+        return -1;
     };
     ASSERT_EQ(karten().size(), 2);
-    const QPointer<QWidget> buero = karteVon(u"Büro 1"_s);
-    const QPointer<QWidget> flur = karteVon(u"Flur"_s);
-    ASSERT_TRUE(buero && flur);
-    EXPECT_FALSE(vorher.contains(buero));
-    EXPECT_TRUE(vorher.contains(flur));
-    bool vierzigWatt = false;
-    for (QLabel *t : buero->findChildren<QLabel *>())
-        vierzigWatt = vierzigWatt || t->text() == u"40 W"_s;
-    EXPECT_TRUE(vierzigWatt);
+    const qsizetype buero = karteVon(u"Büro 1"_s);
+    const qsizetype flur = karteVon(u"Flur"_s);
+    ASSERT_TRUE(buero >= 0 && flur >= 0);
+    EXPECT_FALSE(vorher.contains(karten()[buero]));
+    EXPECT_TRUE(vorher.contains(karten()[flur]));
+    EXPECT_TRUE(liste->texte(buero).contains(u"40 W"_s));
     // in the rooms' order
-    auto *spalte = energie->findChild<QWidget *>(u"raumKarten"_s);
-    ASSERT_TRUE(spalte && spalte->layout());
-    EXPECT_EQ(spalte->layout()->itemAt(0)->widget(), buero.data());
+    EXPECT_EQ(buero, 0);
 
     // a room taken away: the cards are built anew in the rooms' order
+    const quint64 flurVorher = karten()[flur];
     aendere(id,
             [](ProjektModel &p) { p.grundstuecke[0].gebaeude[0].etagen[0].raeume.removeFirst(); });
     ASSERT_EQ(karten().size(), 1);
-    EXPECT_FALSE(flur);
+    EXPECT_NE(karten().first(), flurVorher);
+    EXPECT_TRUE(liste->texte(0).contains(u"Flur"_s));
+
+    // no luminaire left: the empty state takes the cards' place
+    aendere(id, [](ProjektModel &p) {
+        for (RaumModel &r : p.grundstuecke[0].gebaeude[0].etagen[0].raeume)
+            r.leuchten.clear();
+    });
+    EXPECT_TRUE(energie->findChild<QWidget *>(u"keineLeuchten"_s));
+    const auto *rest = energie->findChild<EnergieRaumListe *>(u"raumKarten"_s);
+    EXPECT_TRUE(!rest || rest->isHidden());
 }
 
 // The floor's emergency results: a route is judged on its least illuminance, so a route with a
