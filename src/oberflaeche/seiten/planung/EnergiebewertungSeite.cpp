@@ -256,10 +256,11 @@ void EnergiebewertungSeite::gesamtKarte(const ProjektEnergieergebnis &e)
         zelle->setAlignment(Qt::AlignCenter);
         const bool aktiv = k == e.energieklasse;
         zelle->setMinimumHeight(aktiv ? 32 : 24);
-        zelle->setStyleSheet(u"background:%1;color:%2;%3border-radius:4px;"_s.arg(
+        // the other classes keep the theme's text colour, which reads on their pale tint in
+        // the light theme as on the dark one
+        zelle->setStyleSheet(u"background:%1;%2border-radius:4px;"_s.arg(
             farbe::css(EnergiebewertungEngine::klasseFarbe(k), aktiv ? 1.0 : 0.3),
-            aktiv ? u"white"_s : u"rgba(255,255,255,0.7)"_s,
-            aktiv ? u"font-weight:bold;border:2px solid white;"_s : QString()));
+            aktiv ? u"color:white;font-weight:bold;border:2px solid white;"_s : QString()));
         skala->addWidget(zelle, 1, Qt::AlignBottom);
     }
     karte->spalte()->addLayout(skala);
