@@ -122,9 +122,9 @@ void planWarm(benchmark::State &state)
 }
 BENCHMARK(planWarm)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(false);
 
-void planKalt(benchmark::State &state)
+// The first picture of a floor, with a painter of its own on every pass.
+void malKalt(benchmark::State &state, const plan::PlanEingabe &e)
 {
-    const plan::PlanEingabe e = grosseEtage();
     QImage bild(1920, 1080, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         plan::PlanMaler maler;
@@ -134,6 +134,11 @@ void planKalt(benchmark::State &state)
         p.setRenderHint(QPainter::Antialiasing);
         maler.paint(p, e, bild.size());
     }
+}
+
+void planKalt(benchmark::State &state)
+{
+    malKalt(state, grosseEtage());
 }
 // The picture is drawn on a pool thread, so CPU time counts every thread of the process.
 BENCHMARK(planKalt)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
@@ -206,19 +211,10 @@ plan::PlanEingabe volleEtage()
     return e;
 }
 
-// The first picture of that floor, with a painter of its own.
+// The first picture of that floor.
 void planKaltVolleEtage(benchmark::State &state)
 {
-    const plan::PlanEingabe e = volleEtage();
-    QImage bild(1920, 1080, QImage::Format_ARGB32_Premultiplied);
-    for (auto _ : state) {
-        plan::PlanMaler maler;
-        maler.setzeBildPuffer(true);
-        bild.fill(0xFF0E1117);
-        QPainter p(&bild);
-        p.setRenderHint(QPainter::Antialiasing);
-        maler.paint(p, e, bild.size());
-    }
+    malKalt(state, volleEtage());
 }
 BENCHMARK(planKaltVolleEtage)
     ->Unit(benchmark::kMillisecond)
