@@ -148,10 +148,10 @@ std::uint32_t mische(std::uint32_t alt, std::uint32_t neu)
 
 namespace {
 
-// Four pixels of a span side by side. On every x86-64 processor the compiler keeps a vector in
-// two SSE2 registers; the AVX2 build of the triangle loop (see QV_AUCH_AVX2) holds it in one. Each
-// lane does the operations of the pixel-by-pixel code in the same order, so a pixel comes out
-// the same bit for bit whichever way it went.
+// Four values side by side (a row's three edges, a span's three weights). On every x86-64
+// processor the compiler keeps a vector in two SSE2 registers; the AVX2 build of the triangle loop
+// (see QV_AUCH_AVX2) holds it in one. Each lane does the operations of the pixel-by-pixel code in
+// the same order, so coverage is decided on the same values whichever way a row went.
 using Vier = double __attribute__((vector_size(32)));
 using VierMaske = std::int64_t __attribute__((vector_size(32)));
 using VierFloat = float __attribute__((vector_size(16)));
@@ -168,7 +168,7 @@ struct SpannenWerte
 // What stays the same along every span of an untextured triangle of one alpha.
 struct Einfarbig
 {
-    double fr255, fg255, fb255;
+    float fr, fg, fb;
     std::uint32_t alpha;
     bool schreibeTiefe;
     SpannenWerte schritt;
@@ -179,18 +179,23 @@ struct Einfarbig
 // Eight pixels' colours and depths in the buffer: the AVX2 build holds each in one register.
 using AchtFloat = float __attribute__((vector_size(32)));
 using AchtGanz = std::int32_t __attribute__((vector_size(32)));
+// eight pixels' depths in double precision, in two registers of the AVX2 build
+using AchtDoppel = double __attribute__((vector_size(64)));
+using AchtDoppelMaske = std::int64_t __attribute__((vector_size(64)));
 
 // `anzahl` pixels of one row from `farbe`/`tiefen` on, eight at a time; `platz` pixels of the row
 // lie from there to its end. A group of eight reaching past the span but not past the row reads
 // and writes back the pixels beyond unchanged (the row is drawn by this thread alone), so only a
-// group at the row's very end goes through a copy. The stepped values and the shading run in two
-// halves of four double lanes, blending in eight single lanes: spans are some seven pixels long,
-// and a group of eight takes about the instructions of one of four. Blending divides each
-// channel sum (below 2¹⁷) by the resulting alpha (1 … 510) in single precision: both are exact
-// there, the quotient is correctly rounded, and a fraction of a non-integer quotient stays at
-// least 1/510 below the next integer, far more than the rounding moves it, so truncating gives
-// the integer quotient of mische(). Without `tiefentest` every pixel of the span is known to pass
-// the depth test; `deckend`: the triangle's alpha is 255.
+// group at the row's very end goes through a copy. Each pixel's values are the span's first
+// values plus its distance from the span's start times their steps, so the eight lanes need no
+// chain of additions: depth in double precision, as the depth test and the buffer's precision
+// need; the brightness's perspective numerator and denominator in single precision, which moves
+// a channel by at most one step at a rare pixel. Blending divides each channel sum (below 2¹⁷)
+// by the resulting alpha (1 … 510) in single precision: both are exact there, the quotient is
+// correctly rounded, and a fraction of a non-integer quotient stays at least 1/510 below the
+// next integer, far more than the rounding moves it, so truncating gives the integer quotient of
+// mische(). Without `tiefentest` every pixel of the span is known to pass the depth test;
+// `deckend`: the triangle's alpha is 255.
 template <bool tiefentest, bool deckend>
 [[gnu::always_inline]] inline void einfarbigeSpanne(std::uint32_t *farbe,
                                                     float *tiefen,
@@ -203,43 +208,16 @@ template <bool tiefentest, bool deckend>
     const float rest = e.restF;
     const AchtGanz byte = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
     const AchtGanz spur = {0, 1, 2, 3, 4, 5, 6, 7};
-    const Vier null = {0, 0, 0, 0};
-    const Vier eins = {1, 1, 1, 1};
+    const AchtFloat spurF = {0, 1, 2, 3, 4, 5, 6, 7};
+    const AchtDoppel spurD = {0, 1, 2, 3, 4, 5, 6, 7};
+    const AchtFloat null = {0, 0, 0, 0, 0, 0, 0, 0};
+    const AchtFloat eins = {1, 1, 1, 1, 1, 1, 1, 1};
+    const bool tiefeNoetig = tiefentest || e.schreibeTiefe;
+    const float q0 = float(werte.q), h0 = float(werte.hell);
+    const float dq = float(e.schritt.q), dh = float(e.schritt.hell);
     std::uint32_t kopieFarbe[8];
     float kopieTiefe[8];
-    // depth, denominator and numerator side by side, one pixel to a vector: each lane takes
-    // its own steps one pixel at a time, so the values are those of the pixel-by-pixel code
-    Vier laufend = {werte.tiefe, werte.q, werte.hell, werte.hell};
-    const Vier schritt = {e.schritt.tiefe, e.schritt.q, e.schritt.hell, e.schritt.hell};
-    // four pixels' values turned into one vector per value, four pixels to a vector
-    struct Haelfte
-    {
-        Vier tiefe, zaehler, nenner;
-    };
-    // (vectors of 32 bytes go by reference: the build without AVX passes them otherwise)
-    const auto drehe = [](const Vier &p0, const Vier &p1, const Vier &p2, const Vier &p3) {
-        const Vier p01 = __builtin_shuffle(p0, p1, VierMaske {0, 4, 2, 6});
-        const Vier p23 = __builtin_shuffle(p2, p3, VierMaske {0, 4, 2, 6});
-        const Vier q01 = __builtin_shuffle(p0, p1, VierMaske {1, 5, 3, 7});
-        const Vier q23 = __builtin_shuffle(p2, p3, VierMaske {1, 5, 3, 7});
-        return Haelfte {__builtin_shuffle(p01, p23, VierMaske {0, 1, 4, 5}),
-                        __builtin_shuffle(p01, p23, VierMaske {2, 3, 6, 7}),
-                        __builtin_shuffle(q01, q23, VierMaske {0, 1, 4, 5})};
-    };
-    const auto verbinde = [](AchtGanz &acht, VierGanz u, VierGanz o) {
-        acht = __builtin_shufflevector(u, o, 0, 1, 2, 3, 4, 5, 6, 7);
-    };
-    // the brightness, klemme01: NaN and below zero to 0
-    const auto licht = [&](Vier &l, const Haelfte &h) {
-        l = h.nenner == null ? h.zaehler : h.zaehler / h.nenner;
-        l = l > null ? l : null;
-        l = l > eins ? eins : l;
-    };
     for (int j = 0; j < anzahl; j += 8) {
-        const Vier p0 = laufend, p1 = p0 + schritt, p2 = p1 + schritt, p3 = p2 + schritt;
-        const Vier p4 = p3 + schritt, p5 = p4 + schritt, p6 = p5 + schritt, p7 = p6 + schritt;
-        laufend = p7 + schritt;
-        const Haelfte u = drehe(p0, p1, p2, p3), o = drehe(p4, p5, p6, p7);
         const bool ganz = j + 8 <= platz;
         // a group at the row's end is copied; its lanes past the row are masked off below
         if (!ganz)
@@ -249,39 +227,35 @@ template <bool tiefentest, bool deckend>
             }
         std::uint32_t *f = ganz ? farbe + j : kopieFarbe;
         float *t = ganz ? tiefen + j : kopieTiefe;
-        AchtFloat puffertiefe;
-        AchtGanz alt;
-        std::memcpy(&puffertiefe, t, sizeof puffertiefe);
-        std::memcpy(&alt, f, sizeof alt);
         AchtGanz vorn = spur < anzahl - j;
+        AchtDoppel tiefe = {};
+        AchtFloat puffertiefe = {};
+        if (tiefeNoetig) {
+            tiefe = werte.tiefe + (spurD + double(j)) * e.schritt.tiefe;
+            std::memcpy(&puffertiefe, t, sizeof puffertiefe);
+        }
         if constexpr (tiefentest) {
-            const auto davor = [](const Vier &tiefe, VierFloat puffer) {
-                return __builtin_convertvector(
-                    tiefe < __builtin_convertvector(puffer, Vier) - tiefenAbstand, VierGanz);
-            };
-            AchtGanz beide;
-            verbinde(beide,
-                     davor(u.tiefe, __builtin_shufflevector(puffertiefe, puffertiefe, 0, 1, 2, 3)),
-                     davor(o.tiefe, __builtin_shufflevector(puffertiefe, puffertiefe, 4, 5, 6, 7)));
-            vorn &= beide;
+            const AchtDoppelMaske davor =
+                tiefe < __builtin_convertvector(puffertiefe, AchtDoppel) - tiefenAbstand;
+            vorn &= __builtin_convertvector(davor, AchtGanz);
             std::uint64_t irgendein[4];
             std::memcpy(irgendein, &vorn, sizeof irgendein);
             if (!(irgendein[0] | irgendein[1] | irgendein[2] | irgendein[3]))
                 continue;
         }
-        Vier lu, lo;
-        licht(lu, u);
-        licht(lo, o);
+        AchtGanz alt;
+        std::memcpy(&alt, f, sizeof alt);
+        const AchtFloat abstand = spurF + float(j);
+        const AchtFloat nenner = q0 + abstand * dq;
+        const AchtFloat zaehler = h0 + abstand * dh;
+        // the brightness, klemme01: NaN and below zero to 0
+        AchtFloat l = nenner == null ? zaehler : zaehler / nenner;
+        l = l > null ? l : null;
+        l = l > eins ? eins : l;
         // 0 ≤ channel · l ≤ 255: rounding alone is what kanal() does here
-        const auto kanal = [&](AchtGanz &k, double c) {
-            verbinde(k,
-                     __builtin_convertvector(c * lu + 0.5, VierGanz),
-                     __builtin_convertvector(c * lo + 0.5, VierGanz));
-        };
-        AchtGanz r, g, b;
-        kanal(r, e.fr255);
-        kanal(g, e.fg255);
-        kanal(b, e.fb255);
+        AchtGanz r = __builtin_convertvector(e.fr * l + 0.5f, AchtGanz);
+        AchtGanz g = __builtin_convertvector(e.fg * l + 0.5f, AchtGanz);
+        AchtGanz b = __builtin_convertvector(e.fb * l + 0.5f, AchtGanz);
         AchtGanz neu;
         if (deckend) {
             neu = r | g << 8 | b << 16 | std::int32_t(0xFF000000u);
@@ -311,9 +285,7 @@ template <bool tiefentest, bool deckend>
         const AchtGanz aus = (neu & vorn) | (alt & ~vorn);
         std::memcpy(f, &aus, sizeof aus);
         if (e.schreibeTiefe) {
-            const VierFloat tu = __builtin_convertvector(u.tiefe, VierFloat);
-            const VierFloat to = __builtin_convertvector(o.tiefe, VierFloat);
-            const AchtFloat neueTiefe = __builtin_shufflevector(tu, to, 0, 1, 2, 3, 4, 5, 6, 7);
+            const AchtFloat neueTiefe = __builtin_convertvector(tiefe, AchtFloat);
             const AchtFloat geschrieben = vorn ? neueTiefe : puffertiefe;
             std::memcpy(t, &geschrieben, sizeof geschrieben);
         }
@@ -424,9 +396,9 @@ template <Deckung deckung>
     const double schrittQ = schrittW0 + schrittW1 + schrittW2;
     const double schrittHell = schrittW0 * d.hell0 + schrittW1 * d.hell1 + schrittW2 * d.hell2;
     const bool istEinfarbig = !d.textur && !d.lightmapTextur && alphaKonstant;
-    const Einfarbig einfarbig {fr255,
-                               fg255,
-                               fb255,
+    const Einfarbig einfarbig {float(fr255),
+                               float(fg255),
+                               float(fb255),
                                alphaFest >> 24,
                                schreibeTiefe,
                                {schrittTiefe, schrittQ, schrittHell},
