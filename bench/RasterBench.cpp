@@ -106,7 +106,10 @@
 #include "logik/raster/GlbLeser.h"
 #include "logik/raster/Kamera3D.h"
 #include "logik/raster/RasterPipeline.h"
+#include "logik/raster/RenderWorker.h"
 #include "logik/raster/SoftwareRasterizer.h"
+
+#include <QImage>
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -178,10 +181,14 @@ void bild(benchmark::State &state, int breite, int hoehe)
     static const std::vector<raster::WeltDreieck> dreiecke = ebenen(120000, 80000);
     const int baender = int(state.range(0));
     const raster::KameraDaten k = kamera(breite, hoehe);
+    // as the render worker draws: its buffer keeps the depth from frame to frame, and each
+    // frame's colour leaves as the image handed to the canvas, which lets go of the one before
     raster::Bildpuffer p;
+    QImage bild;
     for (auto _ : state) {
-        p = raster::rastere(dreiecke, k, baender);
-        benchmark::DoNotOptimize(p.farbe.data());
+        raster::rastereIn(p, dreiecke, k, baender);
+        bild = raster::alsBild(std::move(p));
+        benchmark::DoNotOptimize(bild.constBits());
     }
     state.counters["dreiecke"] = double(dreiecke.size());
     // every colour and depth of the last frame: a change of the picture shows as another value
@@ -190,7 +197,7 @@ void bild(benchmark::State &state, int breite, int hoehe)
         for (std::size_t i = 0; i < bytes; ++i)
             h = (h ^ static_cast<const unsigned char *>(daten)[i]) * 16777619u;
     };
-    mische(p.farbe.data(), p.farbe.size() * sizeof(std::uint32_t));
+    mische(bild.constBits(), std::size_t(bild.sizeInBytes()));
     mische(p.tiefe.data(), p.tiefe.size() * sizeof(float));
     state.counters["bild_hash"] = double(h);
 }
