@@ -227,7 +227,8 @@ void BM_Raster1600x900Deckung(benchmark::State &state)
 {
     static const std::vector<raster::WeltDreieck> welt = ebenen(120000, 80000);
     const raster::KameraDaten k = kamera(1600, 900);
-    const std::vector<raster::RasterDreieck> bildschirm = raster::pipeline::projiziere(welt, k);
+    const raster::pipeline::Projektion projektion = raster::pipeline::projiziere(welt, k);
+    const std::vector<raster::RasterDreieck> &bildschirm = projektion.dreiecke;
     const auto zeichne = state.range(0) == 0 ? &raster::rasterizer::dreiecksRaster
                                              : &raster::rasterizer::dreiecksRasterJePixel;
     for (auto _ : state) {

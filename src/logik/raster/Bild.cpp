@@ -49,6 +49,7 @@ void rastereIn(Bildpuffer &puffer,
     struct Teil
     {
         std::vector<RasterDreieck> bildschirm;
+        std::vector<RasterUvs> uvs;
         std::vector<const RasterDreieck *> opak;
         std::vector<Schluessel> transparent;
     };
@@ -62,8 +63,10 @@ void rastereIn(Bildpuffer &puffer,
         const std::size_t bis = dreiecke.size() * (t + 1) / teile;
         Teil &teil = liste[t];
         reserviereGrossSeitig(teil.bildschirm, bis - von);
-        pipeline::projiziereIn(
-            std::span<const WeltDreieck>(dreiecke).subspan(von, bis - von), k, teil.bildschirm);
+        pipeline::projiziereIn(std::span<const WeltDreieck>(dreiecke).subspan(von, bis - von),
+                               k,
+                               teil.bildschirm,
+                               teil.uvs);
         teil.opak.clear();
         teil.transparent.clear();
         teil.opak.reserve(teil.bildschirm.size());

@@ -12,6 +12,13 @@ struct Uv
     double v = 0;
 };
 
+// The texture coordinates of a screen triangle's corners, for its texture and its lightmap.
+struct RasterUvs
+{
+    Uv uv0, uv1, uv2;
+    Uv lmUv0, lmUv1, lmUv2;
+};
+
 // One triangle in pixels, ready for the rasterizer: x to the right, y downwards from the
 // frame's top-left corner, depth z / w and 1 / w per corner for perspective-correct attributes.
 struct RasterDreieck
@@ -25,13 +32,12 @@ struct RasterDreieck
     double opazitaet = 1;
     double alpha0 = 1, alpha1 = 1, alpha2 = 1;
     // Textures belong to the world triangles, which outlive every frame drawn from them; a
-    // pointer keeps the per-frame triangles small and free of reference counting. Both come
-    // before the coordinates, so drawing an untextured triangle reads only the members above
-    // and these (fetching its data from memory cost as much as drawing a small one).
+    // pointer keeps the per-frame triangles small and free of reference counting.
     const RasterTextur *textur = nullptr;
     const RasterTextur *lightmapTextur = nullptr;
-    Uv uv0, uv1, uv2;
-    Uv lmUv0, lmUv1, lmUv2;
+    // The corners' texture coordinates where either texture is set, kept apart: most triangles
+    // have none, and a frame writes and reads each of its triangles, so their size is time.
+    const RasterUvs *uvs = nullptr;
 };
 
 } // namespace raster

@@ -103,21 +103,25 @@ bool verborgen(const Vec3 &p0,
     return normale && opazitaet >= 1 && normale->dot(zurKamera) <= 0;
 }
 
-std::vector<RasterDreieck> projiziere(const std::vector<WeltDreieck> &dreiecke,
-                                      const KameraDaten &kamera)
+Projektion projiziere(const std::vector<WeltDreieck> &dreiecke, const KameraDaten &kamera)
 {
-    std::vector<RasterDreieck> ausgabe;
-    projiziereIn(dreiecke, kamera, ausgabe);
-    return ausgabe;
+    Projektion p;
+    projiziereIn(dreiecke, kamera, p.dreiecke, p.uvs);
+    return p;
 }
 
 QV_AUCH_AVX2 void projiziereIn(std::span<const WeltDreieck> dreiecke,
                                const KameraDaten &kamera,
-                               std::vector<RasterDreieck> &ausgabe)
+                               std::vector<RasterDreieck> &ausgabe,
+                               std::vector<RasterUvs> &uvs)
 {
     // the list keeps its triangles from the last call, to be written over
     std::size_t anzahl = 0;
     ausgabe.reserve(dreiecke.size());
+    // Room for every triangle a call can give (two for each world triangle), so the list never
+    // moves while its places are handed out.
+    uvs.clear();
+    uvs.reserve(2 * dreiecke.size());
     const double breite = kamera.breite;
     const double hoehe = kamera.hoehe;
     for (const WeltDreieck &d : dreiecke) {
@@ -195,13 +199,10 @@ QV_AUCH_AVX2 void projiziereIn(std::span<const WeltDreieck> dreiecke,
             r.alpha1 = d.alpha1;
             r.alpha2 = d.alpha2;
             r.textur = d.textur ? &*d.textur : nullptr;
-            r.uv0 = d.uv0;
-            r.uv1 = d.uv1;
-            r.uv2 = d.uv2;
             r.lightmapTextur = d.lightmapTextur ? &*d.lightmapTextur : nullptr;
-            r.lmUv0 = d.lmUv0;
-            r.lmUv1 = d.lmUv1;
-            r.lmUv2 = d.lmUv2;
+            r.uvs = nullptr;
+            if (r.textur || r.lightmapTextur)
+                r.uvs = &uvs.emplace_back(RasterUvs {d.uv0, d.uv1, d.uv2, d.lmUv0, d.lmUv1, d.lmUv2});
             continue;
         }
         const ClipVertex ecken[3] = {
@@ -248,13 +249,11 @@ QV_AUCH_AVX2 void projiziereIn(std::span<const WeltDreieck> dreiecke,
             r.alpha1 = v[1]->alpha;
             r.alpha2 = v[2]->alpha;
             r.textur = d.textur ? &*d.textur : nullptr;
-            r.uv0 = v[0]->uv;
-            r.uv1 = v[1]->uv;
-            r.uv2 = v[2]->uv;
             r.lightmapTextur = d.lightmapTextur ? &*d.lightmapTextur : nullptr;
-            r.lmUv0 = v[0]->lmUv;
-            r.lmUv1 = v[1]->lmUv;
-            r.lmUv2 = v[2]->lmUv;
+            r.uvs = nullptr;
+            if (r.textur || r.lightmapTextur)
+                r.uvs = &uvs.emplace_back(RasterUvs {
+                    v[0]->uv, v[1]->uv, v[2]->uv, v[0]->lmUv, v[1]->lmUv, v[2]->lmUv});
         };
         // a corner behind the near plane: the triangle is cut there
         const Polygon poly = clippeNearPlane(ecken);

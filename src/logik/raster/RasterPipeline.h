@@ -37,14 +37,23 @@ namespace pipeline {
                              double opazitaet,
                              const KameraDaten &kamera);
 
+// Screen triangles with the texture coordinates their `uvs` point to.
+struct Projektion
+{
+    std::vector<RasterDreieck> dreiecke;
+    std::vector<RasterUvs> uvs;
+};
+
 // Culls, clips at w > 1e-5 and maps to pixels; each world triangle gives 0, 1 or 2 screen
 // triangles, in input order.
-[[nodiscard]] std::vector<RasterDreieck> projiziere(const std::vector<WeltDreieck> &dreiecke,
-                                                    const KameraDaten &kamera);
-// The same into `ausgabe`, which is cleared first and keeps its capacity.
+[[nodiscard]] Projektion projiziere(const std::vector<WeltDreieck> &dreiecke,
+                                    const KameraDaten &kamera);
+// The same into `ausgabe` and `uvs`, which are cleared first and keep their capacity. The
+// triangles' `uvs` point into `uvs`, which is not to grow until they are drawn.
 void projiziereIn(std::span<const WeltDreieck> dreiecke,
                   const KameraDaten &kamera,
-                  std::vector<RasterDreieck> &ausgabe);
+                  std::vector<RasterDreieck> &ausgabe,
+                  std::vector<RasterUvs> &uvs);
 
 } // namespace pipeline
 } // namespace raster

@@ -404,6 +404,9 @@ template <Deckung deckung>
                                {schrittTiefe, schrittQ, schrittHell},
                                float(alphaFest >> 24),
                                float(255 - (alphaFest >> 24))};
+    // a texture without coordinates is sampled at its corner (0, 0)
+    static constexpr RasterUvs keineUvs {};
+    const RasterUvs &uvs = d.uvs ? *d.uvs : keineUvs;
     // the pixel `index` once it has passed the depth test, from its perspective weights
     const auto zeichne = [&](std::size_t index, double tiefe, double w0, double w1, double w2) {
         const double q = w0 + w1 + w2;
@@ -414,8 +417,8 @@ template <Deckung deckung>
         double hell = perspektivisch(d.hell0, d.hell1, d.hell2);
         if (d.lightmapTextur) {
             const RasterTextur::GreyAlpha probe = d.lightmapTextur->abtastenBilinearGreyAlpha(
-                perspektivisch(d.lmUv0.u, d.lmUv1.u, d.lmUv2.u),
-                perspektivisch(d.lmUv0.v, d.lmUv1.v, d.lmUv2.v));
+                perspektivisch(uvs.lmUv0.u, uvs.lmUv1.u, uvs.lmUv2.u),
+                perspektivisch(uvs.lmUv0.v, uvs.lmUv1.v, uvs.lmUv2.v));
             if (probe.deckung > lightmapMindestDeckung)
                 hell *= probe.grau / 255.0;
         }
@@ -427,8 +430,8 @@ template <Deckung deckung>
                 | (alphaKonstant ? alphaFest : kanal(fa255 * klemme01(m)) << 24);
         } else {
             const std::uint32_t texel =
-                d.textur->abtasten(perspektivisch(d.uv0.u, d.uv1.u, d.uv2.u),
-                                   perspektivisch(d.uv0.v, d.uv1.v, d.uv2.v));
+                d.textur->abtasten(perspektivisch(uvs.uv0.u, uvs.uv1.u, uvs.uv2.u),
+                                   perspektivisch(uvs.uv0.v, uvs.uv1.v, uvs.uv2.v));
             const std::uint32_t a = m >= 1 ? 255u : kanal(double(texel >> 24) * m);
             neu = kanal(double(texel & 0xFF) * hell)
                 | kanal(double((texel >> 8) & 0xFF) * hell) << 8
@@ -1015,9 +1018,9 @@ void zeichneLagen(Bildpuffer &puffer,
                 if (n + vorausHolen < liste.size()) {
                     const Vorab &spaeter = vorab[liste[n + vorausHolen]];
                     if (!verdeckung.schonVerdeckt(spaeter.rahmen.spalten, spaeter.tiefen)) {
-                        // what an untextured triangle's drawing reads, up to its texture pointers
+                        // what an untextured triangle's drawing reads
                         const char *ecken = reinterpret_cast<const char *>(spaeter.d);
-                        constexpr std::size_t gelesen = offsetof(RasterDreieck, uv0);
+                        constexpr std::size_t gelesen = sizeof(RasterDreieck);
                         for (std::size_t versatz = 0; versatz < gelesen; versatz += 64)
                             __builtin_prefetch(ecken + versatz);
                         __builtin_prefetch(ecken + gelesen - 1);

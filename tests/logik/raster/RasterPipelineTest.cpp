@@ -64,12 +64,12 @@ TEST(RasterPipeline, NahebeneSchneidetUndAusserhalbFaelltWeg)
     };
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.name);
-        EXPECT_EQ(pipeline::projiziere({f.d}, k).size(), f.soll);
+        EXPECT_EQ(pipeline::projiziere({f.d}, k).dreiecke.size(), f.soll);
     }
     // the clipped quad keeps brightness interpolated along its cut edges
     WeltDreieck halb = dreieck({3, -1, -1}, {3, 1, -1}, {-3, 0, 1});
     halb.hell2 = 0;
-    for (const RasterDreieck &r : pipeline::projiziere({halb}, k)) {
+    for (const RasterDreieck &r : pipeline::projiziere({halb}, k).dreiecke) {
         for (double h : {r.hell0, r.hell1, r.hell2}) {
             EXPECT_GE(h, 0);
             EXPECT_LE(h, 1);
@@ -83,9 +83,9 @@ TEST(RasterPipeline, RueckseitenUndAusschnitt)
     // a face above the eye whose normal points up: the camera sees its back
     WeltDreieck decke = dreieck({2, -1, 1}, {4, -1, 1}, {3, 1, 1});
     decke.normale = Vec3 {0, 0, 1};
-    EXPECT_TRUE(pipeline::projiziere({decke}, k).empty()) << "opaque back face";
+    EXPECT_TRUE(pipeline::projiziere({decke}, k).dreiecke.empty()) << "opaque back face";
     decke.opazitaet = 0.99;
-    EXPECT_EQ(pipeline::projiziere({decke}, k).size(), 1u) << "transparent faces show both sides";
+    EXPECT_EQ(pipeline::projiziere({decke}, k).dreiecke.size(), 1u) << "transparent faces show both sides";
 
     // a wall at x = 2 between the eye (x = −1) and the room centre (x = 4)
     const WeltDreieck vorn = [] {
@@ -95,9 +95,9 @@ TEST(RasterPipeline, RueckseitenUndAusschnitt)
     }();
     WeltDreieck hinten = vorn;
     hinten.p0.x = hinten.p1.x = hinten.p2.x = 6;
-    EXPECT_EQ(pipeline::projiziere({vorn, hinten}, k).size(), 2u) << "no centre, no cut-away";
+    EXPECT_EQ(pipeline::projiziere({vorn, hinten}, k).dreiecke.size(), 2u) << "no centre, no cut-away";
     k.raumZentrum = Vec3 {4, 0, 0};
-    const std::vector<RasterDreieck> geschnitten = pipeline::projiziere({vorn, hinten}, k);
+    const std::vector<RasterDreieck> geschnitten = pipeline::projiziere({vorn, hinten}, k).dreiecke;
     ASSERT_EQ(geschnitten.size(), 1u);
     EXPECT_GT(geschnitten[0].z0, 0) << "only the far wall stays";
 

@@ -343,6 +343,7 @@ std::vector<RasterDreieck> spannenFaelle()
     // the triangles point at it, so it outlives them
     static const RasterTextur textur =
         texturAus(2, 2, {0xFF2040C0u, 0x80FFFFFFu, 0xFF000000u, 0xFF808080u});
+    static const RasterUvs uvs {{0, 0}, {1, 0}, {0, 1}, {}, {}, {}};
     for (std::size_t i = 0; i < 608; ++i) {
         RasterDreieck d = faelle[i % 8];
         if (i >= 8) {
@@ -377,8 +378,7 @@ std::vector<RasterDreieck> spannenFaelle()
             d.alpha1 = 0.8;
         if (i % 7 == 0) {
             d.textur = &textur;
-            d.uv1 = {1, 0};
-            d.uv2 = {0, 1};
+            d.uvs = &uvs;
         }
         if (i < 8)
             faelle[i] = d;
