@@ -41,17 +41,12 @@ void rastereIn(Bildpuffer &puffer,
     // the same frame. The keys sit beside their triangles' places: comparing through the
     // pointers fetched two triangles from memory for every comparison. A depth that is no
     // number sorts last, so the order is a true ordering and the same however the sort is split.
-    struct Schluessel
-    {
-        double tiefe;
-        const RasterDreieck *d;
-    };
+    using Schluessel = pipeline::Aufteilung::Schluessel;
     struct Teil
     {
         std::vector<RasterDreieck> bildschirm;
         std::vector<RasterUvs> uvs;
-        std::vector<const RasterDreieck *> opak;
-        std::vector<Schluessel> transparent;
+        pipeline::Aufteilung aufteilung;
     };
     thread_local std::vector<Teil> eigene;
     // the pool's threads fill this thread's lists: a name of the thread-local would be theirs
@@ -62,23 +57,15 @@ void rastereIn(Bildpuffer &puffer,
         const std::size_t von = dreiecke.size() * t / teile;
         const std::size_t bis = dreiecke.size() * (t + 1) / teile;
         Teil &teil = liste[t];
-        reserviereGrossSeitig(teil.bildschirm, bis - von);
+        // the room the projection takes for its sorting, on huge pages
+        reserviereGrossSeitig(teil.bildschirm, 2 * (bis - von));
         pipeline::projiziereIn(std::span<const WeltDreieck>(dreiecke).subspan(von, bis - von),
                                k,
                                teil.bildschirm,
-                               teil.uvs);
-        teil.opak.clear();
-        teil.transparent.clear();
-        teil.opak.reserve(teil.bildschirm.size());
-        for (const RasterDreieck &d : teil.bildschirm) {
-            if (d.opazitaet >= 1 || std::isnan(d.opazitaet)) {
-                teil.opak.push_back(&d);
-            } else {
-                const double tiefe = d.z0 + d.z1 + d.z2;
-                teil.transparent.push_back({std::isnan(tiefe) ? -INFINITY : tiefe, &d});
-            }
-        }
-        std::stable_sort(teil.transparent.begin(), teil.transparent.end(), ferner);
+                               teil.uvs,
+                               &teil.aufteilung);
+        std::vector<Schluessel> &transparent = teil.aufteilung.transparent;
+        std::stable_sort(transparent.begin(), transparent.end(), ferner);
     };
     const auto parallel = [](std::size_t anzahl, const auto &aufgabe) {
         if (anzahl == 1) {
@@ -96,8 +83,8 @@ void rastereIn(Bildpuffer &puffer,
     std::vector<std::size_t> opakAb(teile + 1, 0);
     std::size_t anzahl = 0;
     for (std::size_t t = 0; t < teile; ++t) {
-        opakAb[t + 1] = opakAb[t] + liste[t].opak.size();
-        anzahl += liste[t].transparent.size();
+        opakAb[t + 1] = opakAb[t] + liste[t].aufteilung.opak.size();
+        anzahl += liste[t].aufteilung.transparent.size();
     }
     opak.resize(opakAb[teile]);
     transparent.resize(anzahl);
@@ -107,12 +94,12 @@ void rastereIn(Bildpuffer &puffer,
     // first p keys of the merge hold a run's key when fewer than p keys go before it, and a
     // key goes after the nearer keys of every run and after equal keys of earlier runs.
     const auto rang = [&](std::size_t lauf, std::size_t i) {
-        const Schluessel &x = liste[lauf].transparent[i];
+        const Schluessel &x = liste[lauf].aufteilung.transparent[i];
         std::size_t r = i;
         for (std::size_t l = 0; l < teile; ++l) {
             if (l == lauf)
                 continue;
-            const std::vector<Schluessel> &y = liste[l].transparent;
+            const std::vector<Schluessel> &y = liste[l].aufteilung.transparent;
             r +=
                 std::size_t(std::partition_point(y.begin(),
                                                  y.end(),
@@ -125,7 +112,7 @@ void rastereIn(Bildpuffer &puffer,
     };
     // how many keys of run `lauf` lie among the merge's first p
     const auto davon = [&](std::size_t lauf, std::size_t p) {
-        std::size_t lo = 0, hi = std::min(p, liste[lauf].transparent.size());
+        std::size_t lo = 0, hi = std::min(p, liste[lauf].aufteilung.transparent.size());
         while (lo < hi) {
             const std::size_t i = (lo + hi + 1) / 2;
             if (rang(lauf, i - 1) < p)
@@ -136,19 +123,20 @@ void rastereIn(Bildpuffer &puffer,
         return lo;
     };
     parallel(teile, [&](std::size_t t) {
-        std::copy(
-            liste[t].opak.begin(), liste[t].opak.end(), opak.begin() + std::ptrdiff_t(opakAb[t]));
+        std::copy(liste[t].aufteilung.opak.begin(),
+                  liste[t].aufteilung.opak.end(),
+                  opak.begin() + std::ptrdiff_t(opakAb[t]));
         const std::size_t von = anzahl * t / teile, bis = anzahl * (t + 1) / teile;
         if (teile == 1) {
             for (std::size_t i = 0; i < anzahl; ++i)
-                transparent[i] = liste[0].transparent[i].d;
+                transparent[i] = liste[0].aufteilung.transparent[i].d;
             return;
         }
         thread_local std::vector<Schluessel> eigenesStueck;
         std::vector<Schluessel> &stueck = eigenesStueck;
         stueck.clear();
         for (std::size_t l = 0; l < teile; ++l) {
-            const std::vector<Schluessel> &lauf = liste[l].transparent;
+            const std::vector<Schluessel> &lauf = liste[l].aufteilung.transparent;
             stueck.insert(stueck.end(),
                           lauf.begin() + std::ptrdiff_t(davon(l, von)),
                           lauf.begin() + std::ptrdiff_t(davon(l, bis)));

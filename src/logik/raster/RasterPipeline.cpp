@@ -113,11 +113,28 @@ Projektion projiziere(const std::vector<WeltDreieck> &dreiecke, const KameraDate
 QV_AUCH_AVX2 void projiziereIn(std::span<const WeltDreieck> dreiecke,
                                const KameraDaten &kamera,
                                std::vector<RasterDreieck> &ausgabe,
-                               std::vector<RasterUvs> &uvs)
+                               std::vector<RasterUvs> &uvs,
+                               Aufteilung *aufteilung)
 {
     // the list keeps its triangles from the last call, to be written over
     std::size_t anzahl = 0;
-    ausgabe.reserve(dreiecke.size());
+    ausgabe.reserve((aufteilung ? 2 : 1) * dreiecke.size());
+    if (aufteilung) {
+        aufteilung->opak.clear();
+        aufteilung->transparent.clear();
+    }
+    // Sorted while its values are at hand: a pass of its own fetched every triangle from
+    // memory once more.
+    const auto einordnen = [aufteilung](const RasterDreieck &r) {
+        if (!aufteilung)
+            return;
+        if (r.opazitaet >= 1 || std::isnan(r.opazitaet)) {
+            aufteilung->opak.push_back(&r);
+        } else {
+            const double tiefe = r.z0 + r.z1 + r.z2;
+            aufteilung->transparent.push_back({std::isnan(tiefe) ? -INFINITY : tiefe, &r});
+        }
+    };
     // Room for every triangle a call can give (two for each world triangle), so the list never
     // moves while its places are handed out.
     uvs.clear();
@@ -202,7 +219,9 @@ QV_AUCH_AVX2 void projiziereIn(std::span<const WeltDreieck> dreiecke,
             r.lightmapTextur = d.lightmapTextur ? &*d.lightmapTextur : nullptr;
             r.uvs = nullptr;
             if (r.textur || r.lightmapTextur)
-                r.uvs = &uvs.emplace_back(RasterUvs {d.uv0, d.uv1, d.uv2, d.lmUv0, d.lmUv1, d.lmUv2});
+                r.uvs =
+                    &uvs.emplace_back(RasterUvs {d.uv0, d.uv1, d.uv2, d.lmUv0, d.lmUv1, d.lmUv2});
+            einordnen(r);
             continue;
         }
         const ClipVertex ecken[3] = {
@@ -252,8 +271,9 @@ QV_AUCH_AVX2 void projiziereIn(std::span<const WeltDreieck> dreiecke,
             r.lightmapTextur = d.lightmapTextur ? &*d.lightmapTextur : nullptr;
             r.uvs = nullptr;
             if (r.textur || r.lightmapTextur)
-                r.uvs = &uvs.emplace_back(RasterUvs {
-                    v[0]->uv, v[1]->uv, v[2]->uv, v[0]->lmUv, v[1]->lmUv, v[2]->lmUv});
+                r.uvs = &uvs.emplace_back(
+                    RasterUvs {v[0]->uv, v[1]->uv, v[2]->uv, v[0]->lmUv, v[1]->lmUv, v[2]->lmUv});
+            einordnen(r);
         };
         // a corner behind the near plane: the triangle is cut there
         const Polygon poly = clippeNearPlane(ecken);

@@ -48,12 +48,29 @@ struct Projektion
 // triangles, in input order.
 [[nodiscard]] Projektion projiziere(const std::vector<WeltDreieck> &dreiecke,
                                     const KameraDaten &kamera);
+// A frame's triangles sorted as they are written: the opaque ones in list order, the
+// transparent ones each with the sum of its corners' depths (−∞ where that is no number).
+struct Aufteilung
+{
+    struct Schluessel
+    {
+        double tiefe;
+        const RasterDreieck *d;
+    };
+    std::vector<const RasterDreieck *> opak;
+    std::vector<Schluessel> transparent;
+};
+
 // The same into `ausgabe` and `uvs`, which are cleared first and keep their capacity. The
-// triangles' `uvs` point into `uvs`, which is not to grow until they are drawn.
+// triangles' `uvs` point into `uvs`, which is not to grow until they are drawn. With
+// `aufteilung`, whose lists are cleared first, every triangle is also sorted there; `ausgabe`
+// then takes room for two triangles of each world triangle first, so it never moves while its
+// places are handed out.
 void projiziereIn(std::span<const WeltDreieck> dreiecke,
                   const KameraDaten &kamera,
                   std::vector<RasterDreieck> &ausgabe,
-                  std::vector<RasterUvs> &uvs);
+                  std::vector<RasterUvs> &uvs,
+                  Aufteilung *aufteilung = nullptr);
 
 } // namespace pipeline
 } // namespace raster

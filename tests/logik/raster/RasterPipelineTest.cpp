@@ -85,7 +85,8 @@ TEST(RasterPipeline, RueckseitenUndAusschnitt)
     decke.normale = Vec3 {0, 0, 1};
     EXPECT_TRUE(pipeline::projiziere({decke}, k).dreiecke.empty()) << "opaque back face";
     decke.opazitaet = 0.99;
-    EXPECT_EQ(pipeline::projiziere({decke}, k).dreiecke.size(), 1u) << "transparent faces show both sides";
+    EXPECT_EQ(pipeline::projiziere({decke}, k).dreiecke.size(), 1u)
+        << "transparent faces show both sides";
 
     // a wall at x = 2 between the eye (x = −1) and the room centre (x = 4)
     const WeltDreieck vorn = [] {
@@ -95,7 +96,8 @@ TEST(RasterPipeline, RueckseitenUndAusschnitt)
     }();
     WeltDreieck hinten = vorn;
     hinten.p0.x = hinten.p1.x = hinten.p2.x = 6;
-    EXPECT_EQ(pipeline::projiziere({vorn, hinten}, k).dreiecke.size(), 2u) << "no centre, no cut-away";
+    EXPECT_EQ(pipeline::projiziere({vorn, hinten}, k).dreiecke.size(), 2u)
+        << "no centre, no cut-away";
     k.raumZentrum = Vec3 {4, 0, 0};
     const std::vector<RasterDreieck> geschnitten = pipeline::projiziere({vorn, hinten}, k).dreiecke;
     ASSERT_EQ(geschnitten.size(), 1u);
