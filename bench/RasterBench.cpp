@@ -99,6 +99,26 @@
 // of that gain. Asked for the frame buffer as well, which a worker's frame takes anew for its
 // colour, the frame came out slower (huge pages are cleared, and at times compacted, on every
 // first touch): not kept.
+// A span's pixels take their values from the span's start plus their distance from it times
+// the steps (no chain of additions, no turning of lanes), the brightness's perspective numerator
+// and denominator in single precision, depth only where it is tested or written; the screen
+// triangles keep their texture coordinates apart (272 → 184 bytes, written only for textured
+// ones); the projection sorts each screen triangle into the opaque or transparent list as it
+// writes it; the frame is drawn as the render worker draws it (its buffer keeps the depth, each
+// frame's colour leaves as the image). A frame is no longer the per-pixel path's bit for bit:
+// the coverage is, a channel differs by one step at rare pixels (none of the 78,630 tilted,
+// shaded pixels of the rasterizer's test). Release, old and new alternately on one pinned CPU,
+// minimum and median of eight rounds at load 1–2: 1600 × 900 66.7/69.6 ms → 57.3/58.3 ms,
+// gesture size 48.9/50.7 ms → 42.3/43.1 ms; 15 bands on free cores, medians 13.0–13.6 ms →
+// 11.5–12.4 ms, gesture size 10.3–10.9 ms → 9.5–10.0 ms. Where one core's time went before
+// (parts left out in turn): projection about 10 ms, 7 ms of it reading the 75 MB of world
+// triangles and writing the screen triangles at the core's 19 GB/s; sorting into strips 8 ms;
+// the strips' own loop 9 ms; triangles' set-up 8 ms; rows 15 ms; spans 15 ms, now 8 ms. Tried and
+// not kept, none measurable: one reciprocal for a blend's three quotients (exact, the same
+// frame), rows noted without a branch on being empty (3–4 ms slower), bounds worked out in the
+// projection (14 M more instructions, the same time), fetching a span's pixels when its row is
+// found, an AVX-512 build beside the AVX2 one (1 ms at most), strips of 8 or 32 rows, triangles
+// fetched 4 or 16 ahead.
 // BVH of 200,000 triangles, CI build: 94–103 ms with the object median (a selection per
 // level), 62–66 ms split at the middle of the centroids' extent (one partition pass per level).
 #include "logik/lichtansicht/MeshBvh.h"
