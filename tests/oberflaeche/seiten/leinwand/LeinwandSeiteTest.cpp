@@ -159,6 +159,7 @@
 #include <QListView>
 #include <QMenu>
 #include <QMessageBox>
+#include <QObject>
 #include <QPointer>
 #include <QPolygonF>
 #include <QPushButton>
@@ -176,10 +177,28 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <numbers>
+#include <source_location>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// The child of `eltern` of that type (and name), once it is shown: sheets and questions open
+// through the event loop.
+template <typename T>
+T *sichtbaresKind(const QObject &eltern,
+                  const QString &name = {},
+                  std::source_location ort = std::source_location::current())
+{
+    T *kind = nullptr;
+    cloudtest::warteBis(
+        [&] {
+            kind = eltern.findChild<T *>(name);
+            return kind && kind->isVisible();
+        },
+        ort);
+    return kind;
+}
 
 // Positions are stored in metres and moved in steps of 0.02 m.
 constexpr double leinwandToleranz = 1e-9;
@@ -1874,11 +1893,7 @@ TEST(LeinwandSeite, NeuesProjektBisZurBerechnung)
     detail->zeichnungOeffnen();
 
     const auto sheet = [&](const QString &name) -> AnlageSheet * {
-        AnlageSheet *s = nullptr;
-        cloudtest::warteBis([&] {
-            s = detail->findChild<AnlageSheet *>(name);
-            return s && s->isVisible();
-        });
+        AnlageSheet *s = sichtbaresKind<AnlageSheet>(*detail, name);
         return s;
     };
     const auto ausfuellen = [](AnlageSheet *s, const QString &feld, const QString &text) {
@@ -1951,11 +1966,7 @@ TEST(LeinwandSeite, NeuesProjektBisZurBerechnung)
     });
 
     seite->findChild<QPushButton *>(u"leinwandBerechnen"_s)->click();
-    QMessageBox *frage = nullptr;
-    cloudtest::warteBis([&] {
-        frage = seite->findChild<QMessageBox *>(u"berechnungsHinweis"_s);
-        return frage && frage->isVisible();
-    });
+    QMessageBox *frage = sichtbaresKind<QMessageBox>(*seite, u"berechnungsHinweis"_s);
     u.fotoInBeidenThemen(u"berechnung_hinweis"_s, frage);
     for (QAbstractButton *k : frage->buttons())
         if (k->text() == u"Berechnen"_s)
@@ -2024,11 +2035,7 @@ TEST(LeinwandSeite, NeuesProjektBisZurBerechnung)
     auto *kopierKnopf = seite->findChild<QPushButton *>(u"leinwandEtageKopieren"_s);
     ASSERT_TRUE(kopierKnopf);
     kopierKnopf->click();
-    AnlageSheet *kopie = nullptr;
-    cloudtest::warteBis([&] {
-        kopie = seite->findChild<AnlageSheet *>(u"etageDuplizierenSheet"_s);
-        return kopie && kopie->isVisible();
-    });
+    AnlageSheet *kopie = sichtbaresKind<AnlageSheet>(*seite, u"etageDuplizierenSheet"_s);
     EXPECT_EQ(kopie->findChild<FormularTextfeld *>(u"kopieName"_s)->text(),
               u"Erdgeschoss (Kopie)"_s);
     auto *mitRaeumen = kopie->findChild<QCheckBox *>(u"kopieRaeume"_s);
@@ -2815,11 +2822,8 @@ TEST(LeinwandSeite, RaumBearbeitenSheet)
     n->aendere([](ZeichenZustand &z) { z.ausgewaehltesRaumPolygonId = u"buero1"_s; });
     ASSERT_TRUE(knopf->isEnabled());
     knopf->click();
-    RaumBearbeitenSheet *sheet = nullptr;
-    cloudtest::warteBis([&] {
-        sheet = seite->findChild<RaumBearbeitenSheet *>(u"raumBearbeitenSheet"_s);
-        return sheet && sheet->isVisible();
-    });
+    RaumBearbeitenSheet *sheet =
+        sichtbaresKind<RaumBearbeitenSheet>(*seite, u"raumBearbeitenSheet"_s);
     const auto feld = [&](const QString &name) {
         return sheet->findChild<FormularTextfeld *>(name);
     };
@@ -2842,11 +2846,7 @@ TEST(LeinwandSeite, RaumBearbeitenSheet)
 
     // the CIE 97 dialog's factor becomes the sheet's
     sheet->findChild<QPushButton *>(u"raumCie97"_s)->click();
-    QDialog *cie = nullptr;
-    cloudtest::warteBis([&] {
-        cie = sheet->findChild<QDialog *>(u"cie97Dialog"_s);
-        return cie && cie->isVisible();
-    });
+    QDialog *cie = sichtbaresKind<QDialog>(*sheet, u"cie97Dialog"_s);
     const double mf = static_cast<Cie97Dialog *>(cie)->wartungsfaktor();
     cie->accept();
     warteEreignisse();
@@ -2859,11 +2859,7 @@ TEST(LeinwandSeite, RaumBearbeitenSheet)
     cloudtest::warte(u.kontext->projekte().operationen().aendereRaum(
         raumPfad, {}, [](RaumModel &r) { r.emMittelwert = 612; }));
     const auto frage = [&] {
-        QMessageBox *f = nullptr;
-        cloudtest::warteBis([&] {
-            f = sheet->findChild<QMessageBox *>(u"etagenhoeheFrage"_s);
-            return f && f->isVisible();
-        });
+        QMessageBox *f = sichtbaresKind<QMessageBox>(*sheet, u"etagenhoeheFrage"_s);
         return f;
     };
     const auto antworte = [](QMessageBox *f, const QString &knopfText) {
@@ -2921,11 +2917,7 @@ TEST(LeinwandSeite, ZoneSpeichernUndBearbeiten)
 
     n->aendere([](ZeichenZustand &z) { z.ausgewaehltesZonenPolygonId = u"z1"_s; });
     seite->findChild<QPushButton *>(u"leinwandBearbeiten"_s)->click();
-    ZonenSheet *sheet = nullptr;
-    cloudtest::warteBis([&] {
-        sheet = seite->findChild<ZonenSheet *>(u"zonenSheet"_s);
-        return sheet && sheet->isVisible();
-    });
+    ZonenSheet *sheet = sichtbaresKind<ZonenSheet>(*seite, u"zonenSheet"_s);
     auto *name = sheet->findChild<FormularTextfeld *>(u"zonenName"_s);
     EXPECT_EQ(name->text(), u"Schreibtisch"_s);
     EXPECT_EQ(sheet->messhoehe()->markiert(), std::optional(1));
@@ -2974,11 +2966,7 @@ TEST(LeinwandSeite, ArbeitsplatzZeichnenUndSpeichern)
     for (const QPointF p : umriss)
         seite->leinwand()->bedienung()->tippen(p);
     seite->leinwand()->bedienung()->tippen(umriss.first());
-    ArbeitsplatzSheet *sheet = nullptr;
-    cloudtest::warteBis([&] {
-        sheet = seite->findChild<ArbeitsplatzSheet *>(u"arbeitsplatzSheet"_s);
-        return sheet && sheet->isVisible();
-    });
+    ArbeitsplatzSheet *sheet = sichtbaresKind<ArbeitsplatzSheet>(*seite, u"arbeitsplatzSheet"_s);
     ASSERT_TRUE(sheet);
     u.fotoInBeidenThemen(u"arbeitsplatz_sheet"_s);
     sheet->findChild<FormularTextfeld *>(u"arbeitsplatzName"_s)->setzeText(u"Platz 1"_s);
@@ -3064,11 +3052,7 @@ TEST(LeinwandSeite, RaumnutzungWizard)
     seite->breiteSetzen(699);
     EXPECT_FALSE(seite->findChild<ProfilEditor *>(u"profilEditor_buero2"_s));
     QTest::mouseClick(seite->findChild<ListenZeile *>(u"nutzungRaum_flur"_s), Qt::LeftButton);
-    QDialog *sheet = nullptr;
-    cloudtest::warteBis([&] {
-        sheet = seite->findChild<QDialog *>(u"profilSheet"_s);
-        return sheet && sheet->isVisible();
-    });
+    QDialog *sheet = sichtbaresKind<QDialog>(*seite, u"profilSheet"_s);
     EXPECT_TRUE(sheet->findChild<ProfilEditor *>(u"profilEditor_flur"_s));
     sheet->reject();
 
@@ -3847,11 +3831,7 @@ TEST(LeinwandSeite, ArchitektenDxfPlanenUndAusgeben)
     for (const auto &[name, text] : {std::pair {u"grundstueckAnlegenSheet"_s, u"Lindenweg 4"_s},
                                      std::pair {u"gebaeudeAnlegenSheet"_s, u"Haus A"_s},
                                      std::pair {u"etageAnlegenSheet"_s, u"Erdgeschoss"_s}}) {
-        AnlageSheet *s = nullptr;
-        cloudtest::warteBis([&] {
-            s = detail->findChild<AnlageSheet *>(name);
-            return s && s->isVisible();
-        });
+        AnlageSheet *s = sichtbaresKind<AnlageSheet>(*detail, name);
         ASSERT_TRUE(s) << qPrintable(name);
         s->findChild<FormularTextfeld *>(u"anlageBezeichnung"_s)->setzeText(text);
         s->findChild<QPushButton *>(u"anlageSheetBestaetigen"_s)->click();
@@ -4164,11 +4144,7 @@ TEST(LeinwandSeite, KiVorschlagMitSechsLeuchtenUebernehmenRueckgaengigWiederhole
     auto *knopf = seite->panel()->findChild<QAbstractButton *>(u"panelKiVorschlag"_s);
     ASSERT_TRUE(knopf);
     knopf->click();
-    KiPlacementVorschauDialog *dialog = nullptr;
-    cloudtest::warteBis([&] {
-        dialog = seite->findChild<KiPlacementVorschauDialog *>();
-        return dialog && dialog->isVisible();
-    });
+    KiPlacementVorschauDialog *dialog = sichtbaresKind<KiPlacementVorschauDialog>(*seite);
     ASSERT_TRUE(dialog);
     EXPECT_EQ(ki.anfragen, 1);
     // the waiting dialog is gone once the answer is there
@@ -4576,11 +4552,7 @@ TEST(LeinwandSeite, HintergrundBildPanelSchreibtGedrosselt)
     EXPECT_DOUBLE_EQ(gespeichert()->opazitaet, 0.30);
 
     const auto frage = [&] {
-        QDialog *d = nullptr;
-        cloudtest::warteBis([&] {
-            d = u.fenster.findChild<QDialog *>(u"hintergrundBildEntfernenFrage"_s);
-            return d && d->isVisible();
-        });
+        QDialog *d = sichtbaresKind<QDialog>(u.fenster, u"hintergrundBildEntfernenFrage"_s);
         return d;
     };
     panel->entfernen()->click();
@@ -5247,11 +5219,8 @@ TEST(LeinwandSeite, RaumBearbeitenSheetJeWand)
     ZeichenZustandNotifier *n = seite->leinwand()->notifier();
     n->aendere([](ZeichenZustand &z) { z.ausgewaehltesRaumPolygonId = u"buero1"_s; });
     seite->findChild<QPushButton *>(u"leinwandBearbeiten"_s)->click();
-    RaumBearbeitenSheet *sheet = nullptr;
-    cloudtest::warteBis([&] {
-        sheet = seite->findChild<RaumBearbeitenSheet *>(u"raumBearbeitenSheet"_s);
-        return sheet && sheet->isVisible();
-    });
+    RaumBearbeitenSheet *sheet =
+        sichtbaresKind<RaumBearbeitenSheet>(*seite, u"raumBearbeitenSheet"_s);
     const auto regler = [&](int i) {
         return sheet->findChild<QSlider *>(u"reflexionWand_"_s + QString::number(i));
     };
@@ -5308,11 +5277,8 @@ TEST(LeinwandSeite, RaumBearbeitenSheetWandMaterial)
     ZeichenZustandNotifier *n = seite->leinwand()->notifier();
     n->aendere([](ZeichenZustand &z) { z.ausgewaehltesRaumPolygonId = u"buero1"_s; });
     seite->findChild<QPushButton *>(u"leinwandBearbeiten"_s)->click();
-    RaumBearbeitenSheet *sheet = nullptr;
-    cloudtest::warteBis([&] {
-        sheet = seite->findChild<RaumBearbeitenSheet *>(u"raumBearbeitenSheet"_s);
-        return sheet && sheet->isVisible();
-    });
+    RaumBearbeitenSheet *sheet =
+        sichtbaresKind<RaumBearbeitenSheet>(*seite, u"raumBearbeitenSheet"_s);
     ASSERT_TRUE(sheet);
     MaterialStore &store = u.kontext->materialien().materialien();
     ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return store.geladen(); }));
@@ -5340,11 +5306,7 @@ TEST(LeinwandSeite, RaumBearbeitenSheetWandMaterial)
 
     // wall 1 picks in the library's picker for walls with light data
     knopf("Waehlen", 0)->click();
-    MaterialPickerSheet *picker = nullptr;
-    cloudtest::warteBis([&] {
-        picker = sheet->findChild<MaterialPickerSheet *>(u"materialPicker"_s);
-        return picker && picker->isVisible();
-    });
+    MaterialPickerSheet *picker = sichtbaresKind<MaterialPickerSheet>(*sheet, u"materialPicker"_s);
     ASSERT_TRUE(picker);
     EXPECT_EQ(picker->filter().pflichtAspekt, MaterialAspekt::licht);
     EXPECT_EQ(picker->filter().einsatzort, Einsatzort::wand);
@@ -6005,11 +5967,7 @@ TEST(LeinwandSeite, GezeichneterRaumBerechnetVeraltetNeuBerechnetUndNachNeustart
     for (const auto &[name, text] : {std::pair {u"grundstueckAnlegenSheet"_s, u"Hauptstraße 1"_s},
                                      std::pair {u"gebaeudeAnlegenSheet"_s, u"Praxis"_s},
                                      std::pair {u"etageAnlegenSheet"_s, u"Erdgeschoss"_s}}) {
-        AnlageSheet *s = nullptr;
-        cloudtest::warteBis([&] {
-            s = detail->findChild<AnlageSheet *>(name);
-            return s && s->isVisible();
-        });
+        AnlageSheet *s = sichtbaresKind<AnlageSheet>(*detail, name);
         ASSERT_TRUE(s) << qPrintable(name);
         s->findChild<FormularTextfeld *>(u"anlageBezeichnung"_s)->setzeText(text);
         s->findChild<QPushButton *>(u"anlageSheetBestaetigen"_s)->click();
@@ -7462,11 +7420,7 @@ TEST(LeinwandSeite, GebaeudeUndGrundstueckAusDemPanelBearbeiten)
     ASSERT_TRUE(seite);
     ZeichenZustandNotifier *n = seite->leinwand()->notifier();
     const auto sheet = [&](const QString &name) -> AnlageSheet * {
-        AnlageSheet *s = nullptr;
-        cloudtest::warteBis([&] {
-            s = seite->findChild<AnlageSheet *>(name);
-            return s && s->isVisible();
-        });
+        AnlageSheet *s = sichtbaresKind<AnlageSheet>(*seite, name);
         return s;
     };
     // on the bar's building level the building is itself, not the floor open beneath it
@@ -7579,11 +7533,7 @@ void panelBlattSpeichern(LeinwandSeite &seite,
                          const QString &name)
 {
     panelKlicke(p, knopf);
-    AnlageSheet *sheet = nullptr;
-    cloudtest::warteBis([&] {
-        sheet = seite.findChild<AnlageSheet *>(blatt);
-        return sheet && sheet->isVisible();
-    });
+    AnlageSheet *sheet = sichtbaresKind<AnlageSheet>(seite, blatt);
     ASSERT_TRUE(sheet) << blatt.toStdString();
     sheet->findChild<FormularTextfeld *>(u"anlageBezeichnung"_s)->setzeText(name);
     sheet->findChild<QPushButton *>(u"anlageSheetBestaetigen"_s)->click();
@@ -7883,11 +7833,8 @@ QList<PanelFall> panelFaelle()
               u"panelRaumTitel"_s,
               [](S &seite, PanelAnsicht &p) {
                   panelKlicke(p, u"panelBearbeiten"_s);
-                  RaumBearbeitenSheet *sheet = nullptr;
-                  cloudtest::warteBis([&] {
-                      sheet = seite.findChild<RaumBearbeitenSheet *>(u"raumBearbeitenSheet"_s);
-                      return sheet && sheet->isVisible();
-                  });
+                  RaumBearbeitenSheet *sheet =
+                      sichtbaresKind<RaumBearbeitenSheet>(seite, u"raumBearbeitenSheet"_s);
                   ASSERT_TRUE(sheet);
                   sheet->findChild<FormularTextfeld *>(u"raumName"_s)->setzeText(u"Büro Süd"_s);
                   sheet->speichern();
@@ -7911,11 +7858,7 @@ QList<PanelFall> panelFaelle()
               u"panelZoneSoll"_s,
               [](S &seite, PanelAnsicht &p) {
                   panelKlicke(p, u"panelBearbeiten"_s);
-                  ZonenSheet *sheet = nullptr;
-                  cloudtest::warteBis([&] {
-                      sheet = seite.findChild<ZonenSheet *>(u"zonenSheet"_s);
-                      return sheet && sheet->isVisible();
-                  });
+                  ZonenSheet *sheet = sichtbaresKind<ZonenSheet>(seite, u"zonenSheet"_s);
                   ASSERT_TRUE(sheet);
                   sheet->findChild<FormularTextfeld *>(u"zonenName"_s)->setzeText(u"Lesezone"_s);
                   sheet->speichern();
@@ -8227,11 +8170,7 @@ QList<PanelFall> panelFaelle()
               u"panelZoneSoll"_s,
               [](S &seite, PanelAnsicht &p) {
                   panelKlicke(p, u"panelBearbeiten"_s);
-                  ZonenSheet *sheet = nullptr;
-                  cloudtest::warteBis([&] {
-                      sheet = seite.findChild<ZonenSheet *>(u"zonenSheet"_s);
-                      return sheet && sheet->isVisible();
-                  });
+                  ZonenSheet *sheet = sichtbaresKind<ZonenSheet>(seite, u"zonenSheet"_s);
                   ASSERT_TRUE(sheet);
                   sheet->findChild<FormularTextfeld *>(u"zonenName"_s)
                       ->setzeText(u"Platz 2 – Arbeitsbereich"_s);
