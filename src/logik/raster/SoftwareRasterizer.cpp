@@ -462,9 +462,6 @@ template <Deckung deckung>
     const Vier kanteDy = {d.y2 - d.y1, d.y0 - d.y2, d.y1 - d.y0, d.y1 - d.y0};
     const VierMaske kanteOl = {
         -std::int64_t(ol0), -std::int64_t(ol1), -std::int64_t(ol2), -std::int64_t(ol2)};
-    const Vier eckenTiefe = {d.z0, d.z1, d.z2, d.z2};
-    const Vier eckenInvW = {d.invW0, d.invW1, d.invW2, d.invW2};
-    const Vier eckenHell = {d.hell0, d.hell1, d.hell2, d.hell2};
     const Vier kanteKehrDy = {
         kanten[0].kehrDy, kanten[1].kehrDy, kanten[2].kehrDy, kanten[2].kehrDy};
     const VierMaske kanteWaagerecht = kanteDy == Vier {0, 0, 0, 0};
@@ -483,18 +480,10 @@ template <Deckung deckung>
     const VierMaske kreuzungKlar = ~kanteWaagerecht & (reichweite < 0x1p49);
     // a horizontal edge decides a row whole, from a finite corner
     const VierMaske waagerechtKlar = kanteWaagerecht & (kanteX - kanteX == 0);
-    const Vier minusS = {-s, -s, -s, -s};
     const VierMaske kanteLinks = {-std::int64_t(kanten[0].links),
                                   -std::int64_t(kanten[1].links),
                                   -std::int64_t(kanten[2].links),
                                   -std::int64_t(kanten[2].links)};
-    // The row's first and last column from the left and the right edges, the fourth lane holding
-    // the triangle's own columns instead of repeating the third edge
-    const VierMaske ohneVierte = {-1, -1, -1, 0};
-    const VierMaske linkeKanten = kanteLinks & ohneVierte;
-    const VierMaske rechteKanten = ~kanteLinks & ~kanteWaagerecht & ohneVierte;
-    const Vier abFest = {-INFINITY, -INFINITY, -INFINITY, double(spalten.von)};
-    const Vier bisFest = {INFINITY, INFINITY, INFINITY, double(spalten.bis)};
     const auto gedeckt = [&](int j, const Vier &r) {
         const double px = j + 0.5;
         const Vier e = s * ((px - kanteX) * kanteDy - r);
@@ -519,140 +508,163 @@ template <Deckung deckung>
             einfarbigeSpannen<true, false>(auftraege, auftraegeAnzahl, einfarbig);
         auftraegeAnzahl = 0;
     };
-    for (int i = zeilen.von;; ++i) {
-        // the spans found so far, when the batch is full or the rows are done
-        if (auftraegeAnzahl == auftraegeHoechstens || (i > zeilen.bis && auftraegeAnzahl > 0))
+    // The columns where a row can be covered at all, from each edge's crossing with the row,
+    // widened by a pixel (a pixel centre a whole pixel beyond the crossing is outside whatever
+    // the rounding); coverage itself is still decided by the edge values.
+    const auto fenster = [&](double r0, double r1, double r2, int &von, int &bis) {
+        double links = spalten.von, rechts = spalten.bis;
+        const auto grenze = [&](const Kante &k, double r) {
+            // s·((px − xa)·dy − r) ≥ 0
+            if (k.dy == 0)
+                return;
+            const double px = k.xa + r * k.kehrDy;
+            if (k.links)
+                links = std::max(links, std::ceil(px - 0.5) - 1);
+            else
+                rechts = std::min(rechts, std::floor(px - 0.5) + 1);
+        };
+        grenze(kanten[0], r0);
+        grenze(kanten[1], r1);
+        grenze(kanten[2], r2);
+        if (!(links <= rechts))
+            return false;
+        von = static_cast<int>(links);
+        bis = static_cast<int>(rechts);
+        return true;
+    };
+    if constexpr (deckung == Deckung::jePixel) {
+        for (int i = zeilen.von; i <= zeilen.bis; ++i) {
+            const double py = i + 0.5;
+            const Vier r = (py - kanteY) * kanteDx;
+            const double r0 = r[0], r1 = r[1], r2 = r[2];
+            int von = 0, bis = -1;
+            if (!fenster(r0, r1, r2, von, bis))
+                continue;
+            const std::size_t zeile = static_cast<std::size_t>(i) * puffer.breite;
+            for (int j = von; j <= bis; ++j) {
+                const double px = j + 0.5;
+                const double e0 = (px - d.x1) * (d.y2 - d.y1) - r0;
+                const double e1 = (px - d.x2) * (d.y0 - d.y2) - r1;
+                const double e2 = (px - d.x0) * (d.y1 - d.y0) - r2;
+                if (!innen(s * e0, ol0) || !innen(s * e1, ol1) || !innen(s * e2, ol2))
+                    continue;
+                const double b0 = e0 * invFlaeche;
+                const double b1 = e1 * invFlaeche;
+                const double b2 = e2 * invFlaeche;
+                const double tiefe = b0 * d.z0 + b1 * d.z1 + b2 * d.z2;
+                const std::size_t index = zeile + j;
+                if (!(tiefe < double(puffer.tiefe[index]) - tiefenAbstand))
+                    continue;
+                zeichne(index, tiefe, b0 * d.invW0, b1 * d.invW1, b2 * d.invW2);
+            }
+        }
+        return;
+    }
+    // Four rows at a time, one in each lane of the vectors below, edge after edge: a lane does
+    // for its row the operations the edges' lanes did for one row, in their order, so a row's
+    // ends and its span's first values are the same, and the rows need no folding of lanes.
+    // A row's ends come straight from the edges' crossings where every crossing lies clear of a
+    // pixel centre: the pixel centres on either side of a crossing then get the sign the edge
+    // test gives them, whose rounding (a few units in the last place of the coordinates) is far
+    // below the margin. A horizontal edge covers a whole row or none of it, whatever the
+    // column. Otherwise the ends are searched.
+    const Vier spurV = {0, 1, 2, 3};
+    // floor by adding and taking away 1.5 · 2⁵², exact below 2⁵¹ in magnitude, which every
+    // crossing of an edge in kreuzungKlar keeps
+    const Vier magie = {0x1.8p52, 0x1.8p52, 0x1.8p52, 0x1.8p52};
+    const Vier nullV = {0, 0, 0, 0};
+    const VierMaske alleV = {-1, -1, -1, -1};
+    for (int i0 = zeilen.von; i0 <= zeilen.bis; i0 += 4) {
+        // the spans found so far, when the batch could not take four more
+        if (auftraegeAnzahl > auftraegeHoechstens - 4)
             zeichneAuftraege();
-        if (i > zeilen.bis)
-            break;
-        const double py = i + 0.5;
-        const Vier r = (py - kanteY) * kanteDx;
-        const double r0 = r[0], r1 = r[1], r2 = r[2];
-        int von = 0, bis = -1;
-        bool klar = false;
-        if constexpr (deckung == Deckung::spanne) {
-            // The row's ends straight from the edges' crossings, where every crossing lies
-            // clear of a pixel centre: the pixel centres on either side of a crossing then
-            // get the sign the edge test gives them, whose rounding (a few units in the last
-            // place of the coordinates) is far below the margin. A horizontal edge covers a
-            // whole row or none of it, whatever the column. Otherwise the ends are searched.
-            const Vier versatz = r * kanteKehrDy;
-            const Vier t = kanteX + versatz - 0.5;
-            // floor by adding and taking away 1.5 · 2⁵², exact below 2⁵¹ in magnitude, which
-            // every crossing of a lane in kreuzungKlar keeps
-            const Vier magie = {0x1.8p52, 0x1.8p52, 0x1.8p52, 0x1.8p52};
+        const Vier py = (double(i0) + spurV) + 0.5;
+        Vier rk[3];
+        Vier ab = nullV + double(spalten.von), bisZu = nullV + double(spalten.bis);
+        VierMaske klarZeile = alleV, drinZeile = alleV;
+        for (int k = 0; k < 3; ++k) {
+            rk[k] = (py - kanteY[k]) * kanteDx[k];
+            if (kanteWaagerecht[k]) {
+                // A horizontal edge's value s·((px − xa)·0 − r) does not depend on the column:
+                // with a finite corner it is −s·r in sign, in being zero and in being no number.
+                const Vier e = rk[k] * -s;
+                klarZeile &= waagerechtKlar[k] ? alleV : ~alleV;
+                drinZeile &= (e > 0) | ((e == 0) & (kanteOl[k] ? alleV : ~alleV));
+                continue;
+            }
+            const Vier t = kanteX[k] + rk[k] * kanteKehrDy[k] - 0.5;
             const Vier naechste = (t + magie) - magie;
             const Vier unten = naechste > t ? naechste - 1 : naechste;
             const Vier rest = t - unten;
-            const VierMaske klarVier =
-                waagerechtKlar | (kreuzungKlar & (rest > abstand) & (rest < einsOhneAbstand));
-            // A horizontal edge's value s·((px − xa)·0 − r) does not depend on the column: with
-            // a finite corner it is −s·r in sign, in being zero and in being no number.
-            const Vier e = r * minusS;
-            const VierMaske drin = ~kanteWaagerecht | (e > 0) | ((e == 0) & kanteOl);
-            const auto alle = [](VierMaske m) {
-                const VierMaske halb = m & __builtin_shuffle(m, VierMaske {2, 3, 0, 1});
-                return (halb[0] & halb[1]) != 0;
-            };
-            if (alle(klarVier & drin)) {
-                Vier ab = linkeKanten ? unten + 1 : abFest;
-                Vier bisZu = rechteKanten ? unten : bisFest;
-                // the largest and smallest lane, in two steps each (all lanes are numbers)
-                ab = ab > __builtin_shuffle(ab, VierMaske {2, 3, 0, 1})
-                    ? ab
-                    : __builtin_shuffle(ab, VierMaske {2, 3, 0, 1});
-                bisZu = bisZu < __builtin_shuffle(bisZu, VierMaske {2, 3, 0, 1})
-                    ? bisZu
-                    : __builtin_shuffle(bisZu, VierMaske {2, 3, 0, 1});
-                const double links = std::max(ab[0], ab[1]);
-                const double rechts = std::min(bisZu[0], bisZu[1]);
-                if (!(links <= rechts))
+            klarZeile &= (kreuzungKlar[k] ? alleV : ~alleV) & (rest > abstand[k])
+                & (rest < einsOhneAbstand[k]);
+            if (kanteLinks[k]) {
+                const Vier erste = unten + 1;
+                ab = erste > ab ? erste : ab;
+            } else {
+                bisZu = unten < bisZu ? unten : bisZu;
+            }
+        }
+        int von[4] = {0, 0, 0, 0}, bis[4] = {-1, -1, -1, -1};
+        bool gefunden = false;
+        for (int l = 0; l < 4 && i0 + l <= zeilen.bis; ++l) {
+            if (klarZeile[l] && drinZeile[l]) {
+                if (!(ab[l] <= bisZu[l]))
                     continue;
-                von = static_cast<int>(links);
-                bis = static_cast<int>(rechts);
-                klar = true;
-            } else if (alle(klarVier)) {
+                von[l] = static_cast<int>(ab[l]);
+                bis[l] = static_cast<int>(bisZu[l]);
+            } else if (klarZeile[l]) {
                 // a horizontal edge leaves the row outside
                 continue;
-            }
-        }
-        if (!klar) {
-            // The columns where the row can be covered at all, from each edge's crossing with the
-            // row, widened by a pixel (a pixel centre a whole pixel beyond the crossing is outside
-            // whatever the rounding); coverage itself is still decided by the edge values below.
-            double links = spalten.von, rechts = spalten.bis;
-            const auto grenze = [&](const Kante &k, double r) {
-                // s·((px − xa)·dy − r) ≥ 0
-                if (k.dy == 0)
-                    return;
-                const double px = k.xa + r * k.kehrDy;
-                if (k.links)
-                    links = std::max(links, std::ceil(px - 0.5) - 1);
-                else
-                    rechts = std::min(rechts, std::floor(px - 0.5) + 1);
-            };
-            grenze(kanten[0], r0);
-            grenze(kanten[1], r1);
-            grenze(kanten[2], r2);
-            if (!(links <= rechts))
-                continue;
-            von = static_cast<int>(links);
-            bis = static_cast<int>(rechts);
-            if constexpr (deckung == Deckung::spanne) {
-                // the window is the crossings widened by a pixel: a few steps from either end
-                while (von <= bis && !gedeckt(von, r))
-                    ++von;
-                while (bis > von && !gedeckt(bis, r))
-                    --bis;
-                if (von > bis)
-                    continue;
             } else {
-                const std::size_t zeile = static_cast<std::size_t>(i) * puffer.breite;
-                for (int j = von; j <= bis; ++j) {
-                    const double px = j + 0.5;
-                    const double e0 = (px - d.x1) * (d.y2 - d.y1) - r0;
-                    const double e1 = (px - d.x2) * (d.y0 - d.y2) - r1;
-                    const double e2 = (px - d.x0) * (d.y1 - d.y0) - r2;
-                    if (!innen(s * e0, ol0) || !innen(s * e1, ol1) || !innen(s * e2, ol2))
-                        continue;
-                    const double b0 = e0 * invFlaeche;
-                    const double b1 = e1 * invFlaeche;
-                    const double b2 = e2 * invFlaeche;
-                    const double tiefe = b0 * d.z0 + b1 * d.z1 + b2 * d.z2;
-                    const std::size_t index = zeile + j;
-                    if (!(tiefe < double(puffer.tiefe[index]) - tiefenAbstand))
-                        continue;
-                    zeichne(index, tiefe, b0 * d.invW0, b1 * d.invW1, b2 * d.invW2);
-                }
+                const Vier r = {rk[0][l], rk[1][l], rk[2][l], rk[2][l]};
+                int a = 0, z = -1;
+                if (!fenster(r[0], r[1], r[2], a, z))
+                    continue;
+                // the window is the crossings widened by a pixel: a few steps from either end
+                while (a <= z && !gedeckt(a, r))
+                    ++a;
+                while (z > a && !gedeckt(z, r))
+                    --z;
+                if (a > z)
+                    continue;
+                von[l] = a;
+                bis[l] = z;
             }
-            if constexpr (deckung == Deckung::jePixel)
-                continue;
+            gefunden = true;
         }
-        if constexpr (deckung == Deckung::spanne) {
-            const std::size_t zeile = static_cast<std::size_t>(i) * puffer.breite;
-            // Depth and the weights are linear along the row: the span's first pixel from the
-            // edge values, every further one a step on.
-            // the three weights side by side, each lane the operations of its scalar form
-            const double px = von + 0.5;
-            const Vier b = ((px - kanteX) * kanteDy - r) * invFlaeche;
-            const Vier bz = b * eckenTiefe;
-            const Vier w = b * eckenInvW;
-            double tiefe = bz[0] + bz[1] + bz[2];
-            double w0 = w[0];
-            double w1 = w[1];
-            double w2 = w[2];
+        if (!gefunden)
+            continue;
+        // Depth and the weights are linear along the row: each span's first pixel from the
+        // edge values, every further one a step on.
+        const Vier px = {von[0] + 0.5, von[1] + 0.5, von[2] + 0.5, von[3] + 0.5};
+        const Vier b0 = ((px - kanteX[0]) * kanteDy[0] - rk[0]) * invFlaeche;
+        const Vier b1 = ((px - kanteX[1]) * kanteDy[1] - rk[1]) * invFlaeche;
+        const Vier b2 = ((px - kanteX[2]) * kanteDy[2] - rk[2]) * invFlaeche;
+        const Vier tiefeV = b0 * d.z0 + b1 * d.z1 + b2 * d.z2;
+        const Vier w0V = b0 * d.invW0, w1V = b1 * d.invW1, w2V = b2 * d.invW2;
+        for (int l = 0; l < 4; ++l) {
+            if (von[l] > bis[l])
+                continue;
+            const std::size_t zeile = static_cast<std::size_t>(i0 + l) * puffer.breite;
             if (istEinfarbig) {
                 // Colour and alpha of one triangle colour: only the brightness changes along the
                 // span, its perspective numerator and denominator each by a fixed step.
-                const Vier wh = w * eckenHell;
-                auftraege[auftraegeAnzahl++] = {puffer.farbe.data() + zeile + von,
-                                                puffer.tiefe.data() + zeile + von,
-                                                bis - von + 1,
-                                                puffer.breite - von,
-                                                {tiefe, w0 + w1 + w2, wh[0] + wh[1] + wh[2]}};
+                auftraege[auftraegeAnzahl++] = {
+                    puffer.farbe.data() + zeile + von[l],
+                    puffer.tiefe.data() + zeile + von[l],
+                    bis[l] - von[l] + 1,
+                    puffer.breite - von[l],
+                    {tiefeV[l],
+                     w0V[l] + w1V[l] + w2V[l],
+                     w0V[l] * d.hell0 + w1V[l] * d.hell1 + w2V[l] * d.hell2}};
                 continue;
             }
-            for (int j = von; j <= bis; ++j) {
+            double tiefe = tiefeV[l];
+            double w0 = w0V[l];
+            double w1 = w1V[l];
+            double w2 = w2V[l];
+            for (int j = von[l]; j <= bis[l]; ++j) {
                 const std::size_t index = zeile + j;
                 if (tiefe < double(puffer.tiefe[index]) - tiefenAbstand)
                     zeichne(index, tiefe, w0, w1, w2);
@@ -663,6 +675,8 @@ template <Deckung deckung>
             }
         }
     }
+    if (auftraegeAnzahl > 0)
+        zeichneAuftraege();
 }
 
 } // namespace
