@@ -33,6 +33,10 @@ struct Bildpuffer
     [[nodiscard]] Ungeleert neueGroesseUngeleert(int breite, int hoehe);
     // the rows von ≤ row < bis of the buffers `welche` as leeren() leaves them
     void leereZeilen(int von, int bis, Ungeleert welche);
+    // The colour memory of a frame handed on with its image, given back when the image is let
+    // go: the next frame to grow its colour takes it instead of memory the system would fault in
+    // and clear page by page. Any thread may give memory back.
+    static void farbeZurueck(std::vector<std::uint32_t> &&farbe);
 };
 
 } // namespace raster

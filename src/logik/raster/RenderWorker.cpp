@@ -283,7 +283,8 @@ QImage alsBild(Bildpuffer &&puffer)
     uchar *daten = reinterpret_cast<uchar *>(farbe->data());
     const int b = puffer.breite;
     const int h = puffer.hoehe;
-    // the image owns the buffer from here on and frees it with its last copy
+    // the image owns the buffer from here on and gives it back for a later frame with its last
+    // copy
     auto *besitz = farbe.release();
     return QImage(
         daten,
@@ -292,8 +293,9 @@ QImage alsBild(Bildpuffer &&puffer)
         b * 4,
         QImage::Format_RGBA8888,
         [](void *p) {
-            std::unique_ptr<std::vector<std::uint32_t>>(
+            std::unique_ptr<std::vector<std::uint32_t>> v(
                 static_cast<std::vector<std::uint32_t> *>(p));
+            Bildpuffer::farbeZurueck(std::move(*v));
         },
         besitz);
 }

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <atomic>
 #include <gtest/gtest.h>
 
@@ -47,6 +48,37 @@ TEST(RenderWorker, ReferenzbueroGleichDemGoldbildAufJederFadenzahl)
     const QImage ist = alsBild(std::move(eins));
     const QString datei = testDatei(QStringLiteral("raster/referenzbuero.png"));
     vergleicheMitGoldbild(ist, datei);
+}
+
+// A frame's colour memory comes back when its image is let go, and the next frame drawn into it
+// shows nothing of the old one: the memory is reused only as a whole frame cleared.
+TEST(RenderWorker, FarbspeicherEinesFreigegebenenBildesTraegtDasNaechsteBildUnveraendert)
+{
+    const Szene3D s = referenzbuero::szene();
+    const LichtParameter l = referenzbuero::licht();
+    const RasterBeleuchtung b(
+        l.lichtRichtung, l.punktLichter, s.hindernisse, l.umgebungsLicht, l.direktLicht);
+    const std::vector<WeltDreieck> dreiecke = baueWeltDreiecke(b, s, {});
+    const KameraDaten kamera =
+        referenzbuero::kameraDaten(referenzbuero::kamera(QSizeF(320, 200)), 320, 200);
+    const Bildpuffer erwartet = rastere(dreiecke, kamera);
+    // an image of other pixels let go; its memory is larger than the frame needs
+    Bildpuffer alt(400, 300);
+    std::fill(alt.farbe.begin(), alt.farbe.end(), 0xFF00FF00u);
+    QImage bild = alsBild(std::move(alt));
+    const uchar *speicher = bild.constBits();
+    bild = QImage();
+    for (int baender : {1, 4}) {
+        Bildpuffer puffer;
+        rastereIn(puffer, dreiecke, kamera, baender);
+        EXPECT_EQ(puffer.farbe, erwartet.farbe) << baender << " bands";
+        if (baender == 1) {
+            EXPECT_EQ(reinterpret_cast<const uchar *>(puffer.farbe.data()), speicher);
+        }
+        // back for the next round, as the canvas lets go of a frame
+        bild = alsBild(std::move(puffer));
+        bild = QImage();
+    }
 }
 
 TEST(RenderWorker, SzeneNurBeiNeuerVersionUndMindestensEinPixel)
