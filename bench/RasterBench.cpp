@@ -119,6 +119,19 @@
 // projection (14 M more instructions, the same time), fetching a span's pixels when its row is
 // found, an AVX-512 build beside the AVX2 one (1 ms at most), strips of 8 or 32 rows, triangles
 // fetched 4 or 16 ahead.
+// A triangle's rows found four at a time, one row in each lane and the edges one after the other
+// (no folding of an edge vector's lanes per row, no chain from one row's ends to the next row's
+// decisions): the same rows and first values, the same frame bit for bit ("bild_hash", 1 and 15
+// bands), some 1 % more instructions. Release, old and new alternately on one pinned CPU, minima
+// of four rounds of five on a quiet spell: 1600 × 900 53.9 → 48.1 ms, gesture size 40.0 →
+// 36.3 ms. A frame's colour memory comes back when its image is let go and carries a later frame:
+// a frame no longer faults in and clears 1,400 pages (1.3–2.3 % of its samples had been in the
+// kernel's page clearing). Tried and not kept: the frame drawn triangle by triangle over its
+// strips on one thread (52 M fewer instructions, 60–90 % slower: each triangle's rows reach a
+// different page of a frame too large for the cache), span groups aligned to eight pixels in the
+// buffer so a quad's second triangle finds its first one's store (7 % slower: more groups),
+// glass over alpha 255 blended with one reciprocal a triangle (no change: the glass layers below
+// the first one lie over alpha 254), 32-row strips (no change).
 // BVH of 200,000 triangles, CI build: 94–103 ms with the object median (a selection per
 // level), 62–66 ms split at the middle of the centroids' extent (one partition pass per level).
 #include "logik/lichtansicht/MeshBvh.h"
