@@ -681,6 +681,29 @@ TEST(SoftwareRasterizer, DavorLiegendeDreieckeOhneTiefentestWieEinzeln)
     EXPECT_TRUE(gleicheBits(p.tiefe, einzelnMitTiefe.tiefe));
 }
 
+// A triangle too small to be asked about the strip's depths (under a quarter pixel of area, yet
+// covering one pixel centre) leaves the strip's nearest depth unmeasured; the triangle behind it
+// has it measured, and must find the first one's depth in it, or it is drawn over the first one
+// without the depth test as if nothing were in front.
+TEST(SoftwareRasterizer, FernesDreieckNachNahemImSelbenStreifenBleibtVerdeckt)
+{
+    const int b = 40, h = 16;
+    RasterDreieck nah = dreieck(10.1, 0.3, 10.9, 0.3, 10.5, 0.8, 0.2);
+    nah.farbe = 0xFFFF0000u;
+    RasterDreieck fern = dreieck(0, 0, 40, 0, 40, 16, 0.6);
+    fern.farbe = 0xFF0000FFu;
+    Bildpuffer einzeln = leer(b, h);
+    for (const RasterDreieck &d : {nah, fern})
+        rasterizer::dreiecksRaster(einzeln, d, TiefeSchreiben::ja, 0, h);
+    Bildpuffer p = leer(b, h);
+    rasterisiereAlle(p, std::vector<RasterDreieck> {nah, fern}, TiefeSchreiben::ja, 1);
+    EXPECT_EQ(p.farbe, einzeln.farbe);
+    EXPECT_EQ(p.tiefe, einzeln.tiefe);
+    // the near one's pixel shows
+    EXPECT_EQ(p.farbe[10], rgba(255, 0, 0, 255));
+    EXPECT_EQ(p.farbe[11], rgba(0, 0, 255, 255));
+}
+
 // Spans blend four pixels at a time in single precision. Over every old alpha and channel value,
 // for every alpha of the triangle, a pixel must come out as mische() blends it, bit for bit:
 // where a channel's quotient is whole, too.
