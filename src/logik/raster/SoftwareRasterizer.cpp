@@ -57,7 +57,8 @@ double aufgerundet(double v)
     return t < v ? t + 1 : t;
 }
 
-Spanne spanne(double a, double b, double c, int groesse)
+// inlined: a frame asks it twice for each of its triangles
+[[gnu::always_inline]] inline Spanne spanne(double a, double b, double c, int groesse)
 {
     const double lo = abgerundet(std::min({a, b, c}));
     const double hi = aufgerundet(std::max({a, b, c}) - 1e-9);
@@ -329,7 +330,7 @@ struct Rahmen
     Spanne spalten, zeilen;
 };
 
-Rahmen rahmenVon(const RasterDreieck &d, const Bildpuffer &puffer)
+[[gnu::always_inline]] inline Rahmen rahmenVon(const RasterDreieck &d, const Bildpuffer &puffer)
 {
     return {spanne(d.x0, d.x1, d.x2, puffer.breite), spanne(d.y0, d.y1, d.y2, puffer.hoehe)};
 }
