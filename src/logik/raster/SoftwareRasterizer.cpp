@@ -1009,17 +1009,18 @@ void zeichneLagen(Bildpuffer &puffer,
     // one strip with the triangles of each list in list order
     const auto zeichneStreifen = [&](int b) {
         thread_local std::vector<std::uint32_t> eigeneFolge;
-        std::vector<std::uint32_t> &liste = eigeneFolge;
         const int von = b * hoeheStreifen;
         const int bis = std::min(puffer.hoehe, von + hoeheStreifen);
         if (leeren.farbe || leeren.tiefe)
             puffer.leereZeilen(von, bis, leeren);
         for (std::size_t l = 0; l < lagen.size(); ++l) {
-            liste.clear();
-            for (std::size_t t = 0; t < teile; ++t) {
-                const std::vector<std::uint32_t> &teilListe =
-                    listen[t][l * std::size_t(streifen) + std::size_t(b)];
-                liste.insert(liste.end(), teilListe.begin(), teilListe.end());
+            const std::size_t nummer = l * std::size_t(streifen) + std::size_t(b);
+            // one part's list is the strip's list as it stands; several are joined in part order
+            std::vector<std::uint32_t> &liste = teile == 1 ? listen[0][nummer] : eigeneFolge;
+            if (teile > 1) {
+                liste.clear();
+                for (std::size_t t = 0; t < teile; ++t)
+                    liste.insert(liste.end(), listen[t][nummer].begin(), listen[t][nummer].end());
             }
             const TiefeSchreiben tiefeSchreiben = lagen[l].tiefeSchreiben;
             StreifenVerdeckung verdeckung(puffer, von, bis);
