@@ -335,6 +335,15 @@ struct Rahmen
     return {spanne(d.x0, d.x1, d.x2, puffer.breite), spanne(d.y0, d.y1, d.y2, puffer.hoehe)};
 }
 
+// A colour channel c as the per-pixel products always had it, c / 255 · 255, from a table: four
+// divisions a triangle and strip were a share of setting a triangle up.
+constexpr std::array<double, 256> kanalMal255 = [] {
+    std::array<double, 256> t {};
+    for (int c = 0; c < 256; ++c)
+        t[std::size_t(c)] = double(c) / 255.0 * 255;
+    return t;
+}();
+
 // `jePixel` tests the three edges at every pixel of the row's window; `spanne` finds the row's
 // first and last covered pixel with the same edge values and draws the pixels between without
 // testing them. Each edge value is monotone along a row (every step of it rounds monotonically),
@@ -377,10 +386,10 @@ template <Deckung deckung>
     };
     const bool alphaKonstant = d.alpha0 == d.alpha1 && d.alpha1 == d.alpha2;
     // the colour's channels times 255, in the order the per-pixel products always had
-    const double fr255 = double((d.farbe >> 16) & 0xFF) / 255.0 * 255;
-    const double fg255 = double((d.farbe >> 8) & 0xFF) / 255.0 * 255;
-    const double fb255 = double(d.farbe & 0xFF) / 255.0 * 255;
-    const double fa255 = double(d.farbe >> 24) / 255.0 * 255;
+    const double fr255 = kanalMal255[(d.farbe >> 16) & 0xFF];
+    const double fg255 = kanalMal255[(d.farbe >> 8) & 0xFF];
+    const double fb255 = kanalMal255[d.farbe & 0xFF];
+    const double fa255 = kanalMal255[d.farbe >> 24];
     // an untextured triangle of one alpha writes one alpha byte everywhere
     const std::uint32_t alphaFest = kanal(fa255 * klemme01(d.alpha0)) << 24;
     const bool schreibeTiefe = tiefeSchreiben == TiefeSchreiben::ja;
