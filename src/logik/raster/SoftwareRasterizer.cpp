@@ -394,7 +394,14 @@ template <Deckung deckung>
     const std::uint32_t alphaFest = kanal(fa255 * klemme01(d.alpha0)) << 24;
     const bool schreibeTiefe = tiefeSchreiben == TiefeSchreiben::ja;
 
-    const double invFlaeche = 1.0 / flaeche;
+    // the edges' reciprocals and the area's in the lanes of one division (each lane the
+    // quotient of its own), a horizontal edge's as 0
+    const Vier teiler = {d.y2 - d.y1, d.y0 - d.y2, d.y1 - d.y0, flaeche};
+    const VierMaske teilerNull = teiler == Vier {0, 0, 0, 0};
+    const Vier eins = {1, 1, 1, 1};
+    Vier kehrwert = eins / (teilerNull ? eins : teiler);
+    kehrwert = teilerNull ? Vier {0, 0, 0, 0} : kehrwert;
+    const double invFlaeche = kehrwert[3];
     // one pixel to the right moves each edge value by its edge's dy
     const double schritt0 = (d.y2 - d.y1) * invFlaeche;
     const double schritt1 = (d.y0 - d.y2) * invFlaeche;
@@ -458,11 +465,12 @@ template <Deckung deckung>
         double xa, dy, kehrDy;
         bool links;
     };
-    const auto kante = [s](double xa, double dy) {
-        return Kante {xa, dy, dy == 0 ? 0.0 : 1.0 / dy, s * dy > 0};
+    const auto kante = [s](double xa, double dy, double kehrDy) {
+        return Kante {xa, dy, kehrDy, s * dy > 0};
     };
-    const Kante kanten[3] = {
-        kante(d.x1, d.y2 - d.y1), kante(d.x2, d.y0 - d.y2), kante(d.x0, d.y1 - d.y0)};
+    const Kante kanten[3] = {kante(d.x1, d.y2 - d.y1, kehrwert[0]),
+                             kante(d.x2, d.y0 - d.y2, kehrwert[1]),
+                             kante(d.x0, d.y1 - d.y0, kehrwert[2])};
     // The three edges side by side in the lanes of a vector (the fourth repeats the third):
     // each lane does the operations of one edge's value in their order, so the coverage is
     // decided on the same values as edge by edge.
@@ -472,8 +480,7 @@ template <Deckung deckung>
     const Vier kanteDy = {d.y2 - d.y1, d.y0 - d.y2, d.y1 - d.y0, d.y1 - d.y0};
     const VierMaske kanteOl = {
         -std::int64_t(ol0), -std::int64_t(ol1), -std::int64_t(ol2), -std::int64_t(ol2)};
-    const Vier kanteKehrDy = {
-        kanten[0].kehrDy, kanten[1].kehrDy, kanten[2].kehrDy, kanten[2].kehrDy};
+    const Vier kanteKehrDy = __builtin_shuffle(kehrwert, VierMaske {0, 1, 2, 2});
     const VierMaske kanteWaagerecht = kanteDy == Vier {0, 0, 0, 0};
     // The margin a row's crossing must keep from a pixel centre for its ends to be taken from
     // it: far above the rounding of the crossing and of the edge test, which grow with the
