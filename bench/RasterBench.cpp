@@ -132,6 +132,15 @@
 // buffer so a quad's second triangle finds its first one's store (7 % slower: more groups),
 // glass over alpha 255 blended with one reciprocal a triangle (no change: the glass layers below
 // the first one lie over alpha 254), 32-row strips (no change).
+// A triangle's bounds worked out inline where the frame sorts its triangles into strips (two
+// calls a triangle before: 48.0 → 45.6 ms in the same quiet spell), the projection's hidden test
+// and sorting inline, a strip's list taken as it stands on one thread, the colour channels
+// times 255 from a table and the edge and area reciprocals from one division of four lanes; the
+// same frame bit for bit. Session start against now, alternately on one pinned CPU, eight rounds
+// of five on a busy host (memory shared with other machines; one frame took 50–130 ms from run
+// to run): minimum 73.5 → 53.3 ms, gesture size 47.7 → 40.5 ms; 15 bands minima 14.7–18.5 →
+// 12.2–14.5 ms. Tried and not kept: a triangle's spans drawn after the next triangle's set-up
+// and rows (no gain to be told apart from the host's noise).
 // BVH of 200,000 triangles, CI build: 94–103 ms with the object median (a selection per
 // level), 62–66 ms split at the middle of the centroids' extent (one partition pass per level).
 #include "logik/lichtansicht/MeshBvh.h"
