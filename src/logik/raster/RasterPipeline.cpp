@@ -78,50 +78,6 @@ Polygon clippeNearPlane(const ClipVertex (&ecken)[3])
 
 } // namespace
 
-namespace {
-
-// inlined into the projection, which asks it for every world triangle of a frame
-[[gnu::always_inline]] inline bool verborgenIn(const Vec3 &p0,
-                                               const Vec3 &p1,
-                                               const Vec3 &p2,
-                                               bool ausblendbar,
-                                               bool cutawayNurEinzelraum,
-                                               const std::optional<Vec3> &normale,
-                                               const std::optional<Vec3> &aussenNormale,
-                                               double opazitaet,
-                                               const KameraDaten &kamera)
-{
-    const Vec3 c = (p0 + p1 + p2) / 3.0;
-    const Vec3 zurKamera = kamera.kameraPosition - c;
-    if (ausblendbar && kamera.raumZentrum) {
-        if (cutawayNurEinzelraum && aussenNormale) {
-            if (kamera.einzelraum && aussenNormale->dot(zurKamera) > 0)
-                return true;
-        } else if (!cutawayNurEinzelraum || kamera.einzelraum) {
-            const Vec3 n = (p1 - p0).kreuz(p2 - p0);
-            if (n.dot(zurKamera) * n.dot(*kamera.raumZentrum - c) < 0)
-                return true;
-        }
-    }
-    return normale && opazitaet >= 1 && normale->dot(zurKamera) <= 0;
-}
-
-} // namespace
-
-bool verborgen(const Vec3 &p0,
-               const Vec3 &p1,
-               const Vec3 &p2,
-               bool ausblendbar,
-               bool cutawayNurEinzelraum,
-               const std::optional<Vec3> &normale,
-               const std::optional<Vec3> &aussenNormale,
-               double opazitaet,
-               const KameraDaten &kamera)
-{
-    return verborgenIn(
-        p0, p1, p2, ausblendbar, cutawayNurEinzelraum, normale, aussenNormale, opazitaet, kamera);
-}
-
 Projektion projiziere(const std::vector<WeltDreieck> &dreiecke, const KameraDaten &kamera)
 {
     Projektion p;
@@ -144,7 +100,8 @@ QV_AUCH_AVX2 void projiziereIn(std::span<const WeltDreieck> dreiecke,
     }
     // Sorted while its values are at hand: a pass of its own fetched every triangle from
     // memory once more.
-    const auto einordnen = [aufteilung](const RasterDreieck &r) __attribute__((always_inline)) {
+    const auto einordnen = [aufteilung](const RasterDreieck &r) __attribute__((always_inline))
+    {
         if (!aufteilung)
             return;
         if (r.opazitaet >= 1 || std::isnan(r.opazitaet)) {
@@ -161,7 +118,7 @@ QV_AUCH_AVX2 void projiziereIn(std::span<const WeltDreieck> dreiecke,
     const double breite = kamera.breite;
     const double hoehe = kamera.hoehe;
     for (const WeltDreieck &d : dreiecke) {
-        if (verborgenIn(d.p0,
+        if (verborgen(d.p0,
                       d.p1,
                       d.p2,
                       d.ausblendbar,

@@ -27,15 +27,32 @@ namespace pipeline {
 
 // Whether a triangle is not drawn: it stands between the camera and the room (cut-away), or is
 // an opaque face seen from its back. Picking asks the same, so what is not seen is not hit.
-[[nodiscard]] bool verborgen(const geo3d::Vec3 &p0,
-                             const geo3d::Vec3 &p1,
-                             const geo3d::Vec3 &p2,
-                             bool ausblendbar,
-                             bool cutawayNurEinzelraum,
-                             const std::optional<geo3d::Vec3> &normale,
-                             const std::optional<geo3d::Vec3> &aussenNormale,
-                             double opazitaet,
-                             const KameraDaten &kamera);
+// Inlined: the projection asks it for every world triangle of a frame.
+[[nodiscard, gnu::always_inline]] inline bool
+verborgen(const geo3d::Vec3 &p0,
+          const geo3d::Vec3 &p1,
+          const geo3d::Vec3 &p2,
+          bool ausblendbar,
+          bool cutawayNurEinzelraum,
+          const std::optional<geo3d::Vec3> &normale,
+          const std::optional<geo3d::Vec3> &aussenNormale,
+          double opazitaet,
+          const KameraDaten &kamera)
+{
+    const geo3d::Vec3 c = (p0 + p1 + p2) / 3.0;
+    const geo3d::Vec3 zurKamera = kamera.kameraPosition - c;
+    if (ausblendbar && kamera.raumZentrum) {
+        if (cutawayNurEinzelraum && aussenNormale) {
+            if (kamera.einzelraum && aussenNormale->dot(zurKamera) > 0)
+                return true;
+        } else if (!cutawayNurEinzelraum || kamera.einzelraum) {
+            const geo3d::Vec3 n = (p1 - p0).kreuz(p2 - p0);
+            if (n.dot(zurKamera) * n.dot(*kamera.raumZentrum - c) < 0)
+                return true;
+        }
+    }
+    return normale && opazitaet >= 1 && normale->dot(zurKamera) <= 0;
+}
 
 // Screen triangles with the texture coordinates their `uvs` point to.
 struct Projektion
