@@ -591,10 +591,12 @@ template <Deckung deckung>
     const Vier magie = {0x1.8p52, 0x1.8p52, 0x1.8p52, 0x1.8p52};
     const Vier nullV = {0, 0, 0, 0};
     const VierMaske alleV = {-1, -1, -1, -1};
-    for (int i0 = zeilen.von; i0 <= zeilen.bis; i0 += 4) {
-        // the spans found so far, when the batch could not take four more
-        if (auftraegeAnzahl > auftraegeHoechstens - 4)
+    for (int i0 = zeilen.von;; i0 += 4) {
+        // the spans found so far, when the batch could not take four more or the rows are done
+        if (auftraegeAnzahl > auftraegeHoechstens - 4 || (i0 > zeilen.bis && auftraegeAnzahl > 0))
             zeichneAuftraege();
+        if (i0 > zeilen.bis)
+            break;
         const Vier py = (double(i0) + spurV) + 0.5;
         Vier rk[3];
         Vier ab = nullV + double(spalten.von), bisZu = nullV + double(spalten.bis);
@@ -692,8 +694,6 @@ template <Deckung deckung>
             }
         }
     }
-    if (auftraegeAnzahl > 0)
-        zeichneAuftraege();
 }
 
 } // namespace
