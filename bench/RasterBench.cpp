@@ -220,7 +220,10 @@ raster::KameraDaten kamera(int breite, int hoehe)
 
 void bild(benchmark::State &state, int breite, int hoehe)
 {
-    static const std::vector<raster::WeltDreieck> dreiecke = ebenen(120000, 80000);
+    static const std::vector<raster::WeltDreieck> welt = ebenen(120000, 80000);
+    // kept beside the world triangles, as the render worker keeps it for its scene
+    static const raster::pipeline::Projektionsliste dreiecke =
+        raster::pipeline::projektionslisteVon(welt);
     const int baender = int(state.range(0));
     const raster::KameraDaten k = kamera(breite, hoehe);
     // as the render worker draws: its buffer keeps the depth from frame to frame, and each
@@ -232,7 +235,7 @@ void bild(benchmark::State &state, int breite, int hoehe)
         bild = raster::alsBild(std::move(p));
         benchmark::DoNotOptimize(bild.constBits());
     }
-    state.counters["dreiecke"] = double(dreiecke.size());
+    state.counters["dreiecke"] = double(welt.size());
     // every colour and depth of the last frame: a change of the picture shows as another value
     std::uint32_t h = 2166136261u;
     const auto mische = [&h](const void *daten, std::size_t bytes) {

@@ -9,7 +9,6 @@
 #include <cmath>
 #include <cstddef>
 #include <numeric>
-#include <span>
 #include <vector>
 
 namespace raster {
@@ -26,6 +25,15 @@ void rastereIn(Bildpuffer &puffer,
                const KameraDaten &kamera,
                int baender)
 {
+    rastereIn(puffer, pipeline::projektionslisteVon(dreiecke), kamera, baender);
+}
+
+void rastereIn(Bildpuffer &puffer,
+               const pipeline::Projektionsliste &projektionsliste,
+               const KameraDaten &kamera,
+               int baender)
+{
+    const std::vector<pipeline::ProjektionsDreieck> &dreiecke = projektionsliste.dreiecke;
     KameraDaten k = kamera;
     k.breite = std::max(k.breite, 1);
     k.hoehe = std::max(k.hoehe, 1);
@@ -59,11 +67,8 @@ void rastereIn(Bildpuffer &puffer,
         Teil &teil = liste[t];
         // the room the projection takes for its sorting, on huge pages
         reserviereGrossSeitig(teil.bildschirm, 2 * (bis - von));
-        pipeline::projiziereIn(std::span<const WeltDreieck>(dreiecke).subspan(von, bis - von),
-                               k,
-                               teil.bildschirm,
-                               teil.uvs,
-                               &teil.aufteilung);
+        pipeline::projiziereIn(
+            projektionsliste, von, bis, k, teil.bildschirm, teil.uvs, &teil.aufteilung);
         std::vector<Schluessel> &transparent = teil.aufteilung.transparent;
         std::stable_sort(transparent.begin(), transparent.end(), ferner);
     };

@@ -18,5 +18,10 @@ void rastereIn(Bildpuffer &puffer,
                const std::vector<WeltDreieck> &dreiecke,
                const KameraDaten &kamera,
                int baender = 1);
+// The same from the scene's projection list, which one who draws many frames keeps.
+void rastereIn(Bildpuffer &puffer,
+               const pipeline::Projektionsliste &dreiecke,
+               const KameraDaten &kamera,
+               int baender = 1);
 
 } // namespace raster

@@ -7,7 +7,9 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <optional>
+#include <stdexcept>
 
 namespace raster::pipeline {
 
@@ -78,19 +80,71 @@ Polygon clippeNearPlane(const ClipVertex (&ecken)[3])
 
 } // namespace
 
+Projektionsliste projektionslisteVon(std::span<const WeltDreieck> welt)
+{
+    // a scene of four billion triangles would not fit any memory long before
+    if (welt.size() > std::numeric_limits<std::uint32_t>::max())
+        throw std::length_error("too many triangles for one scene");
+    Projektionsliste liste;
+    liste.welt = welt;
+    liste.dreiecke.resize(welt.size());
+    for (std::size_t i = 0; i < welt.size(); ++i) {
+        const WeltDreieck &w = welt[i];
+        ProjektionsDreieck &d = liste.dreiecke[i];
+        d.p0 = w.p0;
+        d.p1 = w.p1;
+        d.p2 = w.p2;
+        d.hell0 = w.hell0;
+        d.hell1 = w.hell1;
+        d.hell2 = w.hell2;
+        d.alpha0 = w.alpha0;
+        d.alpha1 = w.alpha1;
+        d.alpha2 = w.alpha2;
+        d.opazitaet = w.opazitaet;
+        d.normale = w.normale.value_or(Vec3 {});
+        d.aussenNormale = w.aussenNormale.value_or(Vec3 {});
+        d.farbe = w.farbe;
+        d.welt = std::uint32_t(i);
+        using M = ProjektionsDreieck::Merkmal;
+        d.merkmale = std::uint8_t((w.ausblendbar ? M::ausblendbar : 0)
+                                  | (w.cutawayNurEinzelraum ? M::cutawayNurEinzelraum : 0)
+                                  | (w.normale ? M::mitNormale : 0)
+                                  | (w.aussenNormale ? M::mitAussenNormale : 0)
+                                  | (w.einseitig ? M::einseitig : 0)
+                                  | (w.textur || w.lightmapTextur ? M::texturiert : 0));
+    }
+    return liste;
+}
+
+void eckenErneuern(Projektionsliste &liste, std::size_t von, std::size_t bis)
+{
+    for (std::size_t i = von; i < bis; ++i) {
+        ProjektionsDreieck &d = liste.dreiecke[i];
+        const WeltDreieck &w = liste.welt[i];
+        d.p0 = w.p0;
+        d.p1 = w.p1;
+        d.p2 = w.p2;
+    }
+}
+
 Projektion projiziere(const std::vector<WeltDreieck> &dreiecke, const KameraDaten &kamera)
 {
     Projektion p;
-    projiziereIn(dreiecke, kamera, p.dreiecke, p.uvs);
+    const Projektionsliste liste = projektionslisteVon(dreiecke);
+    projiziereIn(liste, 0, liste.dreiecke.size(), kamera, p.dreiecke, p.uvs);
     return p;
 }
 
-QV_AUCH_AVX2 void projiziereIn(std::span<const WeltDreieck> dreiecke,
+QV_AUCH_AVX2 void projiziereIn(const Projektionsliste &liste,
+                               std::size_t von,
+                               std::size_t bis,
                                const KameraDaten &kamera,
                                std::vector<RasterDreieck> &ausgabe,
                                std::vector<RasterUvs> &uvs,
                                Aufteilung *aufteilung)
 {
+    const std::span<const ProjektionsDreieck> dreiecke =
+        std::span<const ProjektionsDreieck>(liste.dreiecke).subspan(von, bis - von);
     // the list keeps its triangles from the last call, to be written over
     std::size_t anzahl = 0;
     ausgabe.reserve((aufteilung ? 2 : 1) * dreiecke.size());
@@ -117,20 +171,25 @@ QV_AUCH_AVX2 void projiziereIn(std::span<const WeltDreieck> dreiecke,
     uvs.reserve(2 * dreiecke.size());
     const double breite = kamera.breite;
     const double hoehe = kamera.hoehe;
-    for (const WeltDreieck &d : dreiecke) {
+    using M = ProjektionsDreieck::Merkmal;
+    static constexpr Uv keinUv {};
+    for (const ProjektionsDreieck &d : dreiecke) {
+        const Vec3 *normale = d.merkmale & M::mitNormale ? &d.normale : nullptr;
         if (verborgen(d.p0,
                       d.p1,
                       d.p2,
-                      d.ausblendbar,
-                      d.cutawayNurEinzelraum,
-                      d.normale,
-                      d.aussenNormale,
+                      d.merkmale & M::ausblendbar,
+                      d.merkmale & M::cutawayNurEinzelraum,
+                      normale,
+                      d.merkmale & M::mitAussenNormale ? &d.aussenNormale : nullptr,
                       d.opazitaet,
                       kamera))
             continue;
+        // textures and their coordinates only from a textured triangle's world triangle
+        const WeltDreieck *w = d.merkmale & M::texturiert ? &liste.welt[d.welt] : nullptr;
         Vec3 p0 = d.p0, p1 = d.p1, p2 = d.p2;
-        if (d.einseitig) {
-            if (d.normale && d.normale->dot(kamera.kameraPosition - (p0 + p1 + p2) / 3.0) <= 0)
+        if (d.merkmale & M::einseitig) {
+            if (normale && normale->dot(kamera.kameraPosition - (p0 + p1 + p2) / 3.0) <= 0)
                 continue;
             // A few millimetres off its surface are lost in the depth buffer's steps a few
             // metres away: each corner moves a small share of its distance towards the camera,
@@ -191,19 +250,35 @@ QV_AUCH_AVX2 void projiziereIn(std::span<const WeltDreieck> dreiecke,
             r.alpha0 = d.alpha0;
             r.alpha1 = d.alpha1;
             r.alpha2 = d.alpha2;
-            r.textur = d.textur ? &*d.textur : nullptr;
-            r.lightmapTextur = d.lightmapTextur ? &*d.lightmapTextur : nullptr;
+            r.textur = w && w->textur ? &*w->textur : nullptr;
+            r.lightmapTextur = w && w->lightmapTextur ? &*w->lightmapTextur : nullptr;
             r.uvs = nullptr;
             if (r.textur || r.lightmapTextur)
-                r.uvs =
-                    &uvs.emplace_back(RasterUvs {d.uv0, d.uv1, d.uv2, d.lmUv0, d.lmUv1, d.lmUv2});
+                r.uvs = &uvs.emplace_back(
+                    RasterUvs {w->uv0, w->uv1, w->uv2, w->lmUv0, w->lmUv1, w->lmUv2});
             einordnen(r);
             continue;
         }
+        const auto uv = [w](Uv WeltDreieck::*feld) { return w ? w->*feld : keinUv; };
         const ClipVertex ecken[3] = {
-            transformiere(kamera.viewProjektion, p0, d.hell0, d.alpha0, d.uv0, d.lmUv0),
-            transformiere(kamera.viewProjektion, p1, d.hell1, d.alpha1, d.uv1, d.lmUv1),
-            transformiere(kamera.viewProjektion, p2, d.hell2, d.alpha2, d.uv2, d.lmUv2),
+            transformiere(kamera.viewProjektion,
+                          p0,
+                          d.hell0,
+                          d.alpha0,
+                          uv(&WeltDreieck::uv0),
+                          uv(&WeltDreieck::lmUv0)),
+            transformiere(kamera.viewProjektion,
+                          p1,
+                          d.hell1,
+                          d.alpha1,
+                          uv(&WeltDreieck::uv1),
+                          uv(&WeltDreieck::lmUv1)),
+            transformiere(kamera.viewProjektion,
+                          p2,
+                          d.hell2,
+                          d.alpha2,
+                          uv(&WeltDreieck::uv2),
+                          uv(&WeltDreieck::lmUv2)),
         };
         // the screen triangle of three clip-space corners, unless it lies wholly beside the frame
         const auto ausgeben = [&](const ClipVertex *v0, const ClipVertex *v1, const ClipVertex *v2)
@@ -243,8 +318,8 @@ QV_AUCH_AVX2 void projiziereIn(std::span<const WeltDreieck> dreiecke,
             r.alpha0 = v[0]->alpha;
             r.alpha1 = v[1]->alpha;
             r.alpha2 = v[2]->alpha;
-            r.textur = d.textur ? &*d.textur : nullptr;
-            r.lightmapTextur = d.lightmapTextur ? &*d.lightmapTextur : nullptr;
+            r.textur = w && w->textur ? &*w->textur : nullptr;
+            r.lightmapTextur = w && w->lightmapTextur ? &*w->lightmapTextur : nullptr;
             r.uvs = nullptr;
             if (r.textur || r.lightmapTextur)
                 r.uvs = &uvs.emplace_back(

@@ -5,6 +5,8 @@
 #include "logik/raster/RasterDreieck.h"
 #include "logik/raster/WeltDreieck.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
@@ -27,17 +29,17 @@ namespace pipeline {
 
 // Whether a triangle is not drawn: it stands between the camera and the room (cut-away), or is
 // an opaque face seen from its back. Picking asks the same, so what is not seen is not hit.
-// Inlined: the projection asks it for every world triangle of a frame.
-[[nodiscard, gnu::always_inline]] inline bool
-verborgen(const geo3d::Vec3 &p0,
-          const geo3d::Vec3 &p1,
-          const geo3d::Vec3 &p2,
-          bool ausblendbar,
-          bool cutawayNurEinzelraum,
-          const std::optional<geo3d::Vec3> &normale,
-          const std::optional<geo3d::Vec3> &aussenNormale,
-          double opazitaet,
-          const KameraDaten &kamera)
+// Inlined: the projection asks it for every world triangle of a frame. A normal given as null
+// is none.
+[[nodiscard, gnu::always_inline]] inline bool verborgen(const geo3d::Vec3 &p0,
+                                                        const geo3d::Vec3 &p1,
+                                                        const geo3d::Vec3 &p2,
+                                                        bool ausblendbar,
+                                                        bool cutawayNurEinzelraum,
+                                                        const geo3d::Vec3 *normale,
+                                                        const geo3d::Vec3 *aussenNormale,
+                                                        double opazitaet,
+                                                        const KameraDaten &kamera)
 {
     const geo3d::Vec3 c = (p0 + p1 + p2) / 3.0;
     const geo3d::Vec3 zurKamera = kamera.kameraPosition - c;
@@ -53,6 +55,68 @@ verborgen(const geo3d::Vec3 &p0,
     }
     return normale && opazitaet >= 1 && normale->dot(zurKamera) <= 0;
 }
+
+[[nodiscard]] inline bool verborgen(const geo3d::Vec3 &p0,
+                                    const geo3d::Vec3 &p1,
+                                    const geo3d::Vec3 &p2,
+                                    bool ausblendbar,
+                                    bool cutawayNurEinzelraum,
+                                    const std::optional<geo3d::Vec3> &normale,
+                                    const std::optional<geo3d::Vec3> &aussenNormale,
+                                    double opazitaet,
+                                    const KameraDaten &kamera)
+{
+    return verborgen(p0,
+                     p1,
+                     p2,
+                     ausblendbar,
+                     cutawayNurEinzelraum,
+                     normale ? &*normale : nullptr,
+                     aussenNormale ? &*aussenNormale : nullptr,
+                     opazitaet,
+                     kamera);
+}
+
+// What the projection reads of a world triangle, half its size in three cache lines: a frame
+// reads every triangle of its scene from memory, and reading the whole world triangles was a
+// large share of a frame on one core. Textures and their coordinates stay with the world
+// triangle, which a textured one names.
+struct alignas(64) ProjektionsDreieck
+{
+    enum Merkmal : std::uint8_t {
+        ausblendbar = 1,
+        cutawayNurEinzelraum = 2,
+        mitNormale = 4,
+        mitAussenNormale = 8,
+        einseitig = 16,
+        texturiert = 32,
+    };
+
+    geo3d::Vec3 p0, p1, p2;
+    double hell0, hell1, hell2;
+    double alpha0, alpha1, alpha2;
+    double opazitaet;
+    // each only with its flag
+    geo3d::Vec3 normale, aussenNormale;
+    std::uint32_t farbe;
+    // the world triangle's place in its list
+    std::uint32_t welt;
+    std::uint8_t merkmale;
+};
+static_assert(sizeof(ProjektionsDreieck) == 192);
+
+// A scene's triangles as the projection reads them, built once per scene beside the world
+// triangles, which are not to move or change while it lives (but for their corners, see
+// eckenErneuern).
+struct Projektionsliste
+{
+    std::vector<ProjektionsDreieck> dreiecke;
+    std::span<const WeltDreieck> welt;
+};
+
+[[nodiscard]] Projektionsliste projektionslisteVon(std::span<const WeltDreieck> welt);
+// the corners of the world triangles [von, bis) taken again after they moved
+void eckenErneuern(Projektionsliste &liste, std::size_t von, std::size_t bis);
 
 // Screen triangles with the texture coordinates their `uvs` point to.
 struct Projektion
@@ -78,12 +142,14 @@ struct Aufteilung
     std::vector<Schluessel> transparent;
 };
 
-// The same into `ausgabe` and `uvs`, which are cleared first and keep their capacity. The
-// triangles' `uvs` point into `uvs`, which is not to grow until they are drawn. With
-// `aufteilung`, whose lists are cleared first, every triangle is also sorted there; `ausgabe`
-// then takes room for two triangles of each world triangle first, so it never moves while its
-// places are handed out.
-void projiziereIn(std::span<const WeltDreieck> dreiecke,
+// The triangles [von, bis) of `liste` the same into `ausgabe` and `uvs`, which are cleared
+// first and keep their capacity. The triangles' `uvs` point into `uvs`, which is not to grow
+// until they are drawn. With `aufteilung`, whose lists are cleared first, every triangle is also
+// sorted there; `ausgabe` then takes room for two triangles of each world triangle first, so it
+// never moves while its places are handed out.
+void projiziereIn(const Projektionsliste &liste,
+                  std::size_t von,
+                  std::size_t bis,
                   const KameraDaten &kamera,
                   std::vector<RasterDreieck> &ausgabe,
                   std::vector<RasterUvs> &uvs,

@@ -71,6 +71,7 @@ struct VorschauDreiecke
 {
     QString id;
     std::vector<WeltDreieck> dreiecke;
+    pipeline::Projektionsliste liste;
     // where the object's own triangles begin, and where they stood
     std::size_t anfang = 0;
     std::vector<WeltDreieck> original;
@@ -94,6 +95,7 @@ VorschauDreiecke vorschauDreiecke(const RasterBeleuchtung &licht,
     v.anfang = v.dreiecke.size();
     v.original = baueWeltDreiecke(licht, nur, texturen);
     v.dreiecke.insert(v.dreiecke.end(), v.original.begin(), v.original.end());
+    v.liste = pipeline::projektionslisteVon(v.dreiecke);
     return v;
 }
 
@@ -106,6 +108,7 @@ void verschiebe(VorschauDreiecke &v, const geo3d::Vec3 &versatz)
         d.p1 = o.p1 + versatz;
         d.p2 = o.p2 + versatz;
     }
+    pipeline::eckenErneuern(v.liste, v.anfang, v.dreiecke.size());
 }
 
 } // namespace
@@ -124,6 +127,8 @@ struct RenderWorker::Zustand
     void lauf()
     {
         std::vector<WeltDreieck> dreiecke;
+        // what each frame reads of them
+        pipeline::Projektionsliste liste;
         std::exception_ptr baufehler;
         // what a drag preview is built from, and the preview of the current drag
         std::optional<SzenenNachricht> gebaut;
@@ -151,6 +156,7 @@ struct RenderWorker::Zustand
                                                   szene->licht.direktLicht);
                     const TexturTabelle texturen = dekodiereTexturen(szene->szene);
                     dreiecke = baueWeltDreiecke(licht, szene->szene, texturen);
+                    liste = pipeline::projektionslisteVon(dreiecke);
                     baufehler = nullptr;
                     gebaut = std::move(*szene);
                     vorschau.reset();
@@ -162,6 +168,7 @@ struct RenderWorker::Zustand
                             .arg(texturen.size())
                             .arg(szene->szene.meshes.size()));
                 } catch (...) {
+                    liste = {};
                     dreiecke.clear();
                     gebaut.reset();
                     vorschau.reset();
@@ -190,10 +197,9 @@ struct RenderWorker::Zustand
                             vorschauDreiecke(licht, g.szene, dekodiereTexturen(g.szene), v->id);
                     }
                     verschiebe(*vorschau, v->versatz);
-                    rastereIn(
-                        puffer, vorschau->dreiecke, bild.auftrag.kamera, bild.auftrag.baender);
+                    rastereIn(puffer, vorschau->liste, bild.auftrag.kamera, bild.auftrag.baender);
                 } else {
-                    rastereIn(puffer, dreiecke, bild.auftrag.kamera, bild.auftrag.baender);
+                    rastereIn(puffer, liste, bild.auftrag.kamera, bild.auftrag.baender);
                 }
                 bild.antwort->addResult(alsBild(std::move(puffer)));
             } catch (...) {
