@@ -14,7 +14,6 @@
 #include <cstring>
 #include <limits>
 #include <numeric>
-#include <optional>
 #include <span>
 
 namespace raster::rasterizer {
@@ -191,12 +190,13 @@ using AchtDoppelMaske = std::int64_t __attribute__((vector_size(64)));
 // values plus its distance from the span's start times their steps, so the eight lanes need no
 // chain of additions: depth in double precision, as the depth test and the buffer's precision
 // need; the brightness's perspective numerator and denominator in single precision, which moves
-// a channel by at most one step at a rare pixel. Blending divides each channel sum (below 2¹⁷)
-// by the resulting alpha (1 … 510) in single precision: both are exact there, the quotient is
-// correctly rounded, and a fraction of a non-integer quotient stays at least 1/510 below the
-// next integer, far more than the rounding moves it, so truncating gives the integer quotient of
-// mische(). Without `tiefentest` every pixel of the span is known to pass the depth test;
-// `deckend`: the triangle's alpha is 255.
+// a channel by at most one step at a rare pixel. Blending takes each channel sum x (below 2¹⁷,
+// at most 255 times the resulting alpha d, 1 … 510) times one reciprocal of d for the three
+// channels, in single precision: x and d are exact there, x · (1 / d) lies within 4e-5 of x / d,
+// and a quotient that is no integer lies at least 1 / 510 below the next one, so x · (1 / d) plus
+// 1 / 1024 truncates to the integer quotient of mische() (checked for every d and such x).
+// Without `tiefentest` every pixel of the span is known to pass the depth test; `deckend`: the
+// triangle's alpha is 255.
 template <bool tiefentest, bool deckend>
 [[gnu::always_inline]] inline void einfarbigeSpanne(std::uint32_t *farbe,
                                                     float *tiefen,
@@ -271,10 +271,12 @@ template <bool tiefentest, bool deckend>
                     __builtin_convertvector(altAlpha, AchtFloat) * rest * (1.0f / 256), AchtGanz),
                 AchtFloat);
             const AchtFloat aus = a + qa;
+            // one division for the three channels' quotients (see above)
+            const AchtFloat kehr = 1.0f / aus;
             const auto misch = [&](AchtGanz &nc, int verschiebung) {
                 const AchtFloat x = __builtin_convertvector(nc, AchtFloat) * a
                     + __builtin_convertvector((alt >> verschiebung) & byte, AchtFloat) * qa;
-                nc = __builtin_convertvector(x / aus, AchtGanz);
+                nc = __builtin_convertvector(x * kehr + (1.0f / 1024), AchtGanz);
             };
             misch(r, 0);
             misch(g, 8);
@@ -376,7 +378,8 @@ template <Deckung deckung>
     const auto obenLinks = [s](double ax, double ay, double bx, double by) {
         const double dx = bx - ax;
         const double dy = by - ay;
-        return s * dy > 0 || (dy == 0 && s * dx < 0);
+        // without short cuts: whether the first part decides was a branch taken at random
+        return (s * dy > 0) | ((dy == 0) & (s * dx < 0));
     };
     const bool ol0 = obenLinks(d.x1, d.y1, d.x2, d.y2);
     const bool ol1 = obenLinks(d.x2, d.y2, d.x0, d.y0);
@@ -601,6 +604,8 @@ template <Deckung deckung>
         Vier rk[3];
         Vier ab = nullV + double(spalten.von), bisZu = nullV + double(spalten.bis);
         VierMaske klarZeile = alleV, drinZeile = alleV;
+        // unrolled, so each edge's decisions have branches of their own
+#pragma GCC unroll 3
         for (int k = 0; k < 3; ++k) {
             rk[k] = (py - kanteY[k]) * kanteDx[k];
             if (kanteWaagerecht[k]) {
@@ -626,31 +631,48 @@ template <Deckung deckung>
         }
         int von[4] = {0, 0, 0, 0}, bis[4] = {-1, -1, -1, -1};
         bool gefunden = false;
-        for (int l = 0; l < 4 && i0 + l <= zeilen.bis; ++l) {
-            if (klarZeile[l] && drinZeile[l]) {
-                if (!(ab[l] <= bisZu[l]))
+        // the lanes that are rows of this call
+        const VierMaske zeileDa = (double(i0) + spurV) <= double(zeilen.bis);
+        const VierMaske ungeklaert = zeileDa & ~klarZeile;
+        if (!(ungeklaert[0] | ungeklaert[1] | ungeklaert[2] | ungeklaert[3])) {
+            // Every row's ends from the crossings, all four at once: deciding lane by lane was
+            // a chain of branches no predictor follows from one row to the next. A row is
+            // covered where it lies inside any horizontal edge and its ends meet; the others
+            // keep no span (their values are set aside before the conversion, which the bounds
+            // of a row without one need not fit).
+            const VierMaske voll = zeileDa & drinZeile & (ab <= bisZu);
+            const VierGanz vonG = __builtin_convertvector(voll ? ab : nullV, VierGanz);
+            const VierGanz bisG = __builtin_convertvector(voll ? bisZu : nullV - 1, VierGanz);
+            std::memcpy(von, &vonG, sizeof von);
+            std::memcpy(bis, &bisG, sizeof bis);
+            gefunden = (voll[0] | voll[1] | voll[2] | voll[3]) != 0;
+        } else {
+            for (int l = 0; l < 4 && i0 + l <= zeilen.bis; ++l) {
+                if (klarZeile[l] && drinZeile[l]) {
+                    if (!(ab[l] <= bisZu[l]))
+                        continue;
+                    von[l] = static_cast<int>(ab[l]);
+                    bis[l] = static_cast<int>(bisZu[l]);
+                } else if (klarZeile[l]) {
+                    // a horizontal edge leaves the row outside
                     continue;
-                von[l] = static_cast<int>(ab[l]);
-                bis[l] = static_cast<int>(bisZu[l]);
-            } else if (klarZeile[l]) {
-                // a horizontal edge leaves the row outside
-                continue;
-            } else {
-                const Vier r = {rk[0][l], rk[1][l], rk[2][l], rk[2][l]};
-                int a = 0, z = -1;
-                if (!fenster(r[0], r[1], r[2], a, z))
-                    continue;
-                // the window is the crossings widened by a pixel: a few steps from either end
-                while (a <= z && !gedeckt(a, r))
-                    ++a;
-                while (z > a && !gedeckt(z, r))
-                    --z;
-                if (a > z)
-                    continue;
-                von[l] = a;
-                bis[l] = z;
+                } else {
+                    const Vier r = {rk[0][l], rk[1][l], rk[2][l], rk[2][l]};
+                    int a = 0, z = -1;
+                    if (!fenster(r[0], r[1], r[2], a, z))
+                        continue;
+                    // the window is the crossings widened by a pixel: a few steps from either end
+                    while (a <= z && !gedeckt(a, r))
+                        ++a;
+                    while (z > a && !gedeckt(z, r))
+                        --z;
+                    if (a > z)
+                        continue;
+                    von[l] = a;
+                    bis[l] = z;
+                }
+                gefunden = true;
             }
-            gefunden = true;
         }
         if (!gefunden)
             continue;
@@ -662,23 +684,30 @@ template <Deckung deckung>
         const Vier b2 = ((px - kanteX[2]) * kanteDy[2] - rk[2]) * invFlaeche;
         const Vier tiefeV = b0 * d.z0 + b1 * d.z1 + b2 * d.z2;
         const Vier w0V = b0 * d.invW0, w1V = b1 * d.invW1, w2V = b2 * d.invW2;
+        if (istEinfarbig) {
+            // Colour and alpha of one triangle colour: only the brightness changes along the
+            // span, its perspective numerator and denominator each by a fixed step. Every lane's
+            // span is written and only those with pixels are counted (whether a row has one was
+            // a branch no predictor follows); a lane without keeps the first row for its place.
+            const Vier qV = w0V + w1V + w2V;
+            const Vier hellV = w0V * d.hell0 + w1V * d.hell1 + w2V * d.hell2;
+            for (int l = 0; l < 4; ++l) {
+                const bool da = von[l] <= bis[l];
+                const std::size_t zeile =
+                    static_cast<std::size_t>(da ? i0 + l : i0) * puffer.breite;
+                auftraege[auftraegeAnzahl] = {puffer.farbe.data() + zeile + von[l],
+                                              puffer.tiefe.data() + zeile + von[l],
+                                              bis[l] - von[l] + 1,
+                                              puffer.breite - von[l],
+                                              {tiefeV[l], qV[l], hellV[l]}};
+                auftraegeAnzahl += da;
+            }
+            continue;
+        }
         for (int l = 0; l < 4; ++l) {
             if (von[l] > bis[l])
                 continue;
             const std::size_t zeile = static_cast<std::size_t>(i0 + l) * puffer.breite;
-            if (istEinfarbig) {
-                // Colour and alpha of one triangle colour: only the brightness changes along the
-                // span, its perspective numerator and denominator each by a fixed step.
-                auftraege[auftraegeAnzahl++] = {
-                    puffer.farbe.data() + zeile + von[l],
-                    puffer.tiefe.data() + zeile + von[l],
-                    bis[l] - von[l] + 1,
-                    puffer.breite - von[l],
-                    {tiefeV[l],
-                     w0V[l] + w1V[l] + w2V[l],
-                     w0V[l] * d.hell0 + w1V[l] * d.hell1 + w2V[l] * d.hell2}};
-                continue;
-            }
             double tiefe = tiefeV[l];
             double w0 = w0V[l];
             double w1 = w1V[l];
@@ -753,17 +782,20 @@ public:
 
     // What the tiles are asked about a triangle whose depth along a row is known to within
     // `spielraum` of its corners' depths: corners near the frame and at least half a pixel of
-    // area. The others get none, are always drawn and always depth-tested.
+    // area. The others get none (keine()), are always drawn and always depth-tested.
     struct Tiefen
     {
-        // below this a pixel of the triangle could pass the test
+        // below this a pixel of the triangle could pass the test (no number: none)
         double grenze;
         // no pixel lies farther than this (no number: some corner has no finite depth)
         double bis;
+
+        [[nodiscard]] bool sind() const { return grenze == grenze; }
     };
 
-    [[nodiscard]] static std::optional<Tiefen> tiefenVon(const RasterDreieck &d,
-                                                         const Bildpuffer &puffer)
+    static constexpr Tiefen keine() { return {NAN, NAN}; }
+
+    [[nodiscard]] static Tiefen tiefenVon(const RasterDreieck &d, const Bildpuffer &puffer)
     {
         const double b = puffer.breite, h = puffer.hoehe;
         const auto nah = [](double v, double groesse) {
@@ -771,10 +803,10 @@ public:
         };
         if (!nah(d.x0, b) || !nah(d.x1, b) || !nah(d.x2, b) || !nah(d.y0, h) || !nah(d.y1, h)
             || !nah(d.y2, h))
-            return std::nullopt;
+            return keine();
         const double flaeche = (d.x2 - d.x0) * (d.y1 - d.y0) - (d.y2 - d.y0) * (d.x1 - d.x0);
         if (!(std::abs(flaeche) >= 0.5))
-            return std::nullopt;
+            return keine();
         const double zMin = std::min({d.z0, d.z1, d.z2});
         const double zBetrag = std::max({std::abs(d.z0), std::abs(d.z1), std::abs(d.z2)});
         // far above the rounding of the barycentric weights and the steps along a row for
@@ -783,8 +815,9 @@ public:
         // z − z is zero exactly for a finite z
         const bool endlich = d.z0 - d.z0 + (d.z1 - d.z1) + (d.z2 - d.z2) == 0;
         const double zMax = d.z0 > d.z1 ? (d.z0 > d.z2 ? d.z0 : d.z2) : (d.z1 > d.z2 ? d.z1 : d.z2);
-        // drawing without the test trusts the bound above the pixels' depths, so it keeps ten
-        // times the margin of passing over
+        // Drawing without the test trusts the bound above the pixels' depths, so it keeps ten
+        // times the margin of passing over. A bound below that is no number (a corner's depth is
+        // none) makes none: such a triangle is drawn and tested like one without.
         return Tiefen {zMin - spielraum + tiefenAbstand, endlich ? zMax + 10 * spielraum : NAN};
     }
 
@@ -794,14 +827,14 @@ public:
     // passes the depth test in this strip (its farthest depth lies nearer than every depth of
     // the strip by more than the test's margin), or none can (it lies behind every depth in the
     // tiles it touches).
-    [[nodiscard]] Lage lage(Spanne spalten, const std::optional<Tiefen> &tiefen)
+    [[nodiscard]] Lage lage(Spanne spalten, const Tiefen &tiefen)
     {
-        if (!tiefen || spalten.von > spalten.bis)
+        if (!tiefen.sind() || spalten.von > spalten.bis)
             return Lage::offen;
         // a bound that is no number is never in front
-        if (tiefen->bis == tiefen->bis && tiefen->bis < naechste() - tiefenAbstand)
+        if (tiefen.bis == tiefen.bis && tiefen.bis < naechste() - tiefenAbstand)
             return Lage::davor;
-        const double grenze = tiefen->grenze;
+        const double grenze = tiefen.grenze;
         for (int k = spalten.von / kachelSpalten; k <= spalten.bis / kachelSpalten; ++k) {
             // depths only ever come nearer, so a stale farthest depth is still an upper bound
             // and is measured again only when it alone does not hide the triangle
@@ -815,19 +848,19 @@ public:
 
     // Whether the farthest depths as they stand hide the triangle, measuring nothing: then
     // lage() will find it hidden too, as depths only ever come nearer.
-    [[nodiscard]] bool schonVerdeckt(Spanne spalten, const std::optional<Tiefen> &tiefen) const
+    [[nodiscard]] bool schonVerdeckt(Spanne spalten, const Tiefen &tiefen) const
     {
-        if (!tiefen || spalten.von > spalten.bis)
+        if (!tiefen.sind() || spalten.von > spalten.bis)
             return false;
         for (int k = spalten.von / kachelSpalten; k <= spalten.bis / kachelSpalten; ++k)
-            if (!(tiefen->grenze >= m_fernste[std::size_t(k)]))
+            if (!(tiefen.grenze >= m_fernste[std::size_t(k)]))
                 return false;
         return true;
     }
 
     // a triangle with the columns `spalten` and tiefenVon() `tiefen` is about to write depth
     // into the tiles it touches
-    void schreibt(Spanne spalten, const std::optional<Tiefen> &tiefen)
+    void schreibt(Spanne spalten, const Tiefen &tiefen)
     {
         for (int k = spalten.von / kachelSpalten; k <= spalten.bis / kachelSpalten; ++k)
             m_veraltet[std::size_t(k)] = 1;
@@ -837,8 +870,8 @@ public:
         // (within rounding), and rounding one to single precision takes it down by less than
         // 6e-8 of itself. Past the range of single precision it may be written as −∞.
         double untere = -INFINITY;
-        if (tiefen) {
-            const double u = tiefen->grenze - tiefenAbstand - 1e-7 * (1 + std::abs(tiefen->grenze));
+        if (tiefen.sind()) {
+            const double u = tiefen.grenze - tiefenAbstand - 1e-7 * (1 + std::abs(tiefen.grenze));
             untere = u >= -std::numeric_limits<float>::max() ? u : -INFINITY;
         }
         m_naechste = untere < m_naechste ? untere : m_naechste;
@@ -962,14 +995,17 @@ void zeichneLagen(Bildpuffer &puffer,
     for (std::size_t l = 0; l < lagen.size(); ++l)
         lagenAb[l + 1] = lagenAb[l] + lagen[l].dreiecke->size();
     const std::size_t gesamt = lagenAb.back();
-    // what every strip asks of a triangle, once per triangle
-    struct Vorab
+    // What every strip asks of a triangle, once per triangle, in half a cache line: a strip
+    // reaches these far apart in memory, and one of 48 bytes lay across two lines every other
+    // time. The rows are worked out again where the triangle is drawn, from its corners at hand.
+    struct alignas(32) Vorab
     {
-        Rahmen rahmen;
-        std::optional<StreifenVerdeckung::Tiefen> tiefen;
+        Spanne spalten;
+        StreifenVerdeckung::Tiefen tiefen;
         // beside the rest, so a strip finds the triangle with what it asks of it
         const RasterDreieck *d;
     };
+    static_assert(sizeof(Vorab) == 32);
     // kept from frame to frame on this thread, so its memory is not faulted in anew; the
     // pool's threads below fill it through the reference, not through a name of their own
     thread_local std::vector<Vorab> eigenesVorab;
@@ -1006,8 +1042,9 @@ void zeichneLagen(Bildpuffer &puffer,
                 __builtin_prefetch(ecken + offsetof(RasterDreieck, invW0) - 1);
             }
             const RasterDreieck &d = *dreiecke[n];
-            vorab[i] = {rahmenVon(d, puffer), StreifenVerdeckung::tiefenVon(d, puffer), &d};
-            const Spanne zeilen = vorab[i].rahmen.zeilen;
+            const Rahmen rahmen = rahmenVon(d, puffer);
+            vorab[i] = {rahmen.spalten, StreifenVerdeckung::tiefenVon(d, puffer), &d};
+            const Spanne zeilen = rahmen.zeilen;
             if (zeilen.von > zeilen.bis)
                 continue;
             std::vector<std::uint32_t> *proStreifen = eigene.data() + l * std::size_t(streifen);
@@ -1049,7 +1086,7 @@ void zeichneLagen(Bildpuffer &puffer,
                     __builtin_prefetch(&vorab[liste[n + 2 * vorausHolen]]);
                 if (n + vorausHolen < liste.size()) {
                     const Vorab &spaeter = vorab[liste[n + vorausHolen]];
-                    if (!verdeckung.schonVerdeckt(spaeter.rahmen.spalten, spaeter.tiefen)) {
+                    if (!verdeckung.schonVerdeckt(spaeter.spalten, spaeter.tiefen)) {
                         // what an untextured triangle's drawing reads
                         const char *ecken = reinterpret_cast<const char *>(spaeter.d);
                         constexpr std::size_t gelesen = sizeof(RasterDreieck);
@@ -1060,13 +1097,14 @@ void zeichneLagen(Bildpuffer &puffer,
                 }
                 const Vorab &v = vorab[liste[n]];
                 const RasterDreieck &d = *v.d;
-                const StreifenVerdeckung::Lage lage = verdeckung.lage(v.rahmen.spalten, v.tiefen);
+                const StreifenVerdeckung::Lage lage = verdeckung.lage(v.spalten, v.tiefen);
                 if (lage == StreifenVerdeckung::Lage::verdeckt)
                     continue;
                 const bool davor = lage == StreifenVerdeckung::Lage::davor;
                 if (tiefeSchreiben == TiefeSchreiben::ja)
-                    verdeckung.schreibt(v.rahmen.spalten, v.tiefen);
-                dreiecksRasterIn(puffer, d, v.rahmen, tiefeSchreiben, von, bis, davor);
+                    verdeckung.schreibt(v.spalten, v.tiefen);
+                const Rahmen rahmen {v.spalten, spanne(d.y0, d.y1, d.y2, puffer.hoehe)};
+                dreiecksRasterIn(puffer, d, rahmen, tiefeSchreiben, von, bis, davor);
             }
         }
     };
