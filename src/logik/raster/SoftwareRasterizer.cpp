@@ -15,6 +15,7 @@
 #include <limits>
 #include <numeric>
 #include <span>
+#include <type_traits>
 
 namespace raster::rasterizer {
 
@@ -196,8 +197,9 @@ using AchtDoppelMaske = std::int64_t __attribute__((vector_size(64)));
 // and a quotient that is no integer lies at least 1 / 510 below the next one, so x · (1 / d) plus
 // 1 / 1024 truncates to the integer quotient of mische() (checked for every d and such x).
 // Without `tiefentest` every pixel of the span is known to pass the depth test; `deckend`: the
-// triangle's alpha is 255.
-template <bool tiefentest, bool deckend>
+// triangle's alpha is 255; `schreibt`: the triangle writes depth (e.schreibeTiefe), decided once
+// per triangle so that glass, which does not, does no depth work at all.
+template <bool tiefentest, bool deckend, bool schreibt>
 [[gnu::always_inline]] inline void einfarbigeSpanne(std::uint32_t *farbe,
                                                     float *tiefen,
                                                     int anzahl,
@@ -213,7 +215,7 @@ template <bool tiefentest, bool deckend>
     const AchtDoppel spurD = {0, 1, 2, 3, 4, 5, 6, 7};
     const AchtFloat null = {0, 0, 0, 0, 0, 0, 0, 0};
     const AchtFloat eins = {1, 1, 1, 1, 1, 1, 1, 1};
-    const bool tiefeNoetig = tiefentest || e.schreibeTiefe;
+    constexpr bool tiefeNoetig = tiefentest || schreibt;
     const float q0 = float(werte.q), h0 = float(werte.hell);
     const float dq = float(e.schritt.q), dh = float(e.schritt.hell);
     std::uint32_t kopieFarbe[8];
@@ -231,7 +233,7 @@ template <bool tiefentest, bool deckend>
         AchtGanz vorn = spur < anzahl - j;
         AchtDoppel tiefe = {};
         AchtFloat puffertiefe = {};
-        if (tiefeNoetig) {
+        if constexpr (tiefeNoetig) {
             tiefe = werte.tiefe + (spurD + double(j)) * e.schritt.tiefe;
             std::memcpy(&puffertiefe, t, sizeof puffertiefe);
         }
@@ -287,7 +289,7 @@ template <bool tiefentest, bool deckend>
         }
         const AchtGanz aus = (neu & vorn) | (alt & ~vorn);
         std::memcpy(f, &aus, sizeof aus);
-        if (e.schreibeTiefe) {
+        if constexpr (schreibt) {
             const AchtFloat neueTiefe = __builtin_convertvector(tiefe, AchtFloat);
             const AchtFloat geschrieben = vorn ? neueTiefe : puffertiefe;
             std::memcpy(t, &geschrieben, sizeof geschrieben);
@@ -318,10 +320,18 @@ template <bool tiefentest, bool deckend>
 [[gnu::always_inline]] inline void
 einfarbigeSpannen(const SpannenAuftrag *auftraege, int anzahl, const Einfarbig &e)
 {
-    for (int i = 0; i < anzahl; ++i) {
-        const SpannenAuftrag &a = auftraege[i];
-        einfarbigeSpanne<tiefentest, deckend>(a.farbe, a.tiefen, a.anzahl, a.platz, a.werte, e);
-    }
+    const auto alle = [&](auto schreibt) __attribute__((always_inline))
+    {
+        for (int i = 0; i < anzahl; ++i) {
+            const SpannenAuftrag &a = auftraege[i];
+            einfarbigeSpanne<tiefentest, deckend, decltype(schreibt)::value>(
+                a.farbe, a.tiefen, a.anzahl, a.platz, a.werte, e);
+        }
+    };
+    if (e.schreibeTiefe)
+        alle(std::true_type {});
+    else
+        alle(std::false_type {});
 }
 
 enum class Deckung { jePixel, spanne };
