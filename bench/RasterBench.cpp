@@ -141,6 +141,16 @@
 // to run): minimum 73.5 → 53.3 ms, gesture size 47.7 → 40.5 ms; 15 bands minima 14.7–18.5 →
 // 12.2–14.5 ms. Tried and not kept: a triangle's spans drawn after the next triangle's set-up
 // and rows (no gain to be told apart from the host's noise).
+// The frame reads a compact copy of the world triangles (192 bytes instead of 376, built with
+// the scene), glass blends with one reciprocal for its three channels, what a strip asks of a
+// triangle fits 32 bytes, four rows' ends and their spans are noted without a branch per lane,
+// and glass spans do no depth work; the same frame bit for bit. Callgrind, one frame on one core:
+// 501 → 482 million instructions, 1.87 → 1.21 million branches mispredicted in its model, 9 %
+// fewer first-level misses. Session start against now, alternately on one pinned CPU on a busy
+// host (the same binary 45–130 ms from run to run), medians of the quieter rounds: 51.5 →
+// 47.7 ms, minima 48.6 → 44.2 ms; gesture size minima 36.1 → 32.8 ms; 15 bands 12.4 → 11.8 ms,
+// gesture size 10.2 → 9.5 ms. Tried and not kept: the screen triangles written past the caches
+// in whole lines of 192 bytes (no gain over the compact copy alone).
 // BVH of 200,000 triangles, CI build: 94–103 ms with the object median (a selection per
 // level), 62–66 ms split at the middle of the centroids' extent (one partition pass per level).
 #include "logik/lichtansicht/MeshBvh.h"
