@@ -259,26 +259,18 @@ QV_AUCH_AVX2 void projiziereIn(const Projektionsliste &liste,
             einordnen(r);
             continue;
         }
-        const auto uv = [w](Uv WeltDreieck::*feld) { return w ? w->*feld : keinUv; };
+        const auto ecke = [&](const Vec3 &p,
+                              double hell,
+                              double alpha,
+                              Uv WeltDreieck::*uv,
+                              Uv WeltDreieck::*lmUv) {
+            return transformiere(
+                kamera.viewProjektion, p, hell, alpha, w ? w->*uv : keinUv, w ? w->*lmUv : keinUv);
+        };
         const ClipVertex ecken[3] = {
-            transformiere(kamera.viewProjektion,
-                          p0,
-                          d.hell0,
-                          d.alpha0,
-                          uv(&WeltDreieck::uv0),
-                          uv(&WeltDreieck::lmUv0)),
-            transformiere(kamera.viewProjektion,
-                          p1,
-                          d.hell1,
-                          d.alpha1,
-                          uv(&WeltDreieck::uv1),
-                          uv(&WeltDreieck::lmUv1)),
-            transformiere(kamera.viewProjektion,
-                          p2,
-                          d.hell2,
-                          d.alpha2,
-                          uv(&WeltDreieck::uv2),
-                          uv(&WeltDreieck::lmUv2)),
+            ecke(p0, d.hell0, d.alpha0, &WeltDreieck::uv0, &WeltDreieck::lmUv0),
+            ecke(p1, d.hell1, d.alpha1, &WeltDreieck::uv1, &WeltDreieck::lmUv1),
+            ecke(p2, d.hell2, d.alpha2, &WeltDreieck::uv2, &WeltDreieck::lmUv2),
         };
         // the screen triangle of three clip-space corners, unless it lies wholly beside the frame
         const auto ausgeben = [&](const ClipVertex *v0, const ClipVertex *v1, const ClipVertex *v2)

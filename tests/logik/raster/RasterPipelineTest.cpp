@@ -2,7 +2,9 @@
 
 #include "logik/raster/Bild.h"
 #include "logik/raster/Kamera3D.h"
+#include "logik/raster/RasterTextur.h"
 
+#include <cstddef>
 #include <gtest/gtest.h>
 #include <random>
 #include <vector>
@@ -75,6 +77,67 @@ TEST(RasterPipeline, NahebeneSchneidetUndAusserhalbFaelltWeg)
             EXPECT_LE(h, 1);
         }
     }
+}
+
+// Textures and their coordinates come from the world triangle each screen triangle stands for,
+// with untextured ones before and between, and a triangle cut at the near plane carries its
+// corners' coordinates onto the cut edges.
+TEST(RasterPipeline, TexturUndKoordinatenVomEigenenWeltdreieck)
+{
+    const KameraDaten k = blickEntlangX();
+    const WeltDreieck ohne = dreieck({3, -1, -1}, {3, 1, -1}, {3, 0, 1});
+    WeltDreieck mit = ohne;
+    mit.textur = texturAus(1, 1, {0xFF0000FFu});
+    mit.uv0 = {0.1, 0.2};
+    mit.uv1 = {0.9, 0.2};
+    mit.uv2 = {0.5, 0.8};
+    WeltDreieck lichtkarte = ohne;
+    lichtkarte.lightmapTextur = texturAus(1, 1, {0xFFFFFFFFu});
+    lichtkarte.lmUv0 = {0.3, 0.4};
+    lichtkarte.lmUv1 = {0.6, 0.4};
+    lichtkarte.lmUv2 = {0.3, 0.7};
+    // one corner behind the eye: the quad v0, v1, cut on v1–v2, cut on v2–v0, drawn as a fan
+    WeltDreieck geschnitten = dreieck({3, -1, -1}, {3, 1, -1}, {-3, 0, 1});
+    geschnitten.textur = texturAus(1, 1, {0xFF00FF00u});
+    geschnitten.uv0 = {0, 0};
+    geschnitten.uv1 = {1, 0};
+    geschnitten.uv2 = {0, 1};
+    const std::vector<WeltDreieck> welt = {ohne, mit, ohne, lichtkarte, geschnitten};
+    const pipeline::Projektion p = pipeline::projiziere(welt, k);
+    ASSERT_EQ(p.dreiecke.size(), 6u);
+    for (std::size_t i : {0u, 2u}) {
+        EXPECT_EQ(p.dreiecke[i].textur, nullptr);
+        EXPECT_EQ(p.dreiecke[i].lightmapTextur, nullptr);
+        EXPECT_EQ(p.dreiecke[i].uvs, nullptr);
+    }
+    const auto gleich = [](Uv a, Uv b) { return a.u == b.u && a.v == b.v; };
+    const RasterDreieck &t = p.dreiecke[1];
+    EXPECT_EQ(t.textur, &*welt[1].textur);
+    EXPECT_EQ(t.lightmapTextur, nullptr);
+    ASSERT_NE(t.uvs, nullptr);
+    EXPECT_TRUE(gleich(t.uvs->uv0, mit.uv0) && gleich(t.uvs->uv1, mit.uv1)
+                && gleich(t.uvs->uv2, mit.uv2));
+    const RasterDreieck &l = p.dreiecke[3];
+    EXPECT_EQ(l.textur, nullptr);
+    EXPECT_EQ(l.lightmapTextur, &*welt[3].lightmapTextur);
+    ASSERT_NE(l.uvs, nullptr);
+    EXPECT_TRUE(gleich(l.uvs->lmUv0, lichtkarte.lmUv0) && gleich(l.uvs->lmUv1, lichtkarte.lmUv1)
+                && gleich(l.uvs->lmUv2, lichtkarte.lmUv2));
+    const RasterDreieck &g0 = p.dreiecke[4], &g1 = p.dreiecke[5];
+    EXPECT_EQ(g0.textur, &*welt[4].textur);
+    EXPECT_EQ(g1.textur, &*welt[4].textur);
+    ASSERT_NE(g0.uvs, nullptr);
+    ASSERT_NE(g1.uvs, nullptr);
+    EXPECT_TRUE(gleich(g0.uvs->uv0, geschnitten.uv0) && gleich(g0.uvs->uv1, geschnitten.uv1));
+    // the cut on v1–v2 lies between (1, 0) and (0, 1), the one on v2–v0 between (0, 1) and (0, 0)
+    const Uv c12 = g0.uvs->uv2, c20 = g1.uvs->uv2;
+    EXPECT_TRUE(gleich(g1.uvs->uv1, c12));
+    EXPECT_NEAR(c12.u + c12.v, 1, 1e-12);
+    EXPECT_GT(c12.u, 0);
+    EXPECT_LT(c12.u, 1);
+    EXPECT_EQ(c20.u, 0);
+    EXPECT_GT(c20.v, 0);
+    EXPECT_LT(c20.v, 1);
 }
 
 TEST(RasterPipeline, RueckseitenUndAusschnitt)
