@@ -647,7 +647,7 @@ template <Deckung deckung>
         if (!(ungeklaert[0] | ungeklaert[1] | ungeklaert[2] | ungeklaert[3])) {
             // Every row's ends from the crossings, all four at once: deciding lane by lane was
             // a chain of branches no predictor follows from one row to the next. A row is
-            // covered where it lies inside any horizontal edge and its ends meet; the others
+            // covered where it lies inside every horizontal edge and its ends meet; the others
             // keep no span (their values are set aside before the conversion, which the bounds
             // of a row without one need not fit).
             const VierMaske voll = zeileDa & drinZeile & (ab <= bisZu);
