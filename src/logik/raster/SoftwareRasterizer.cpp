@@ -86,8 +86,10 @@ double klemme01(double wert)
 }
 
 constexpr double lightmapMindestDeckung = 32;
-// rows of a strip: its colour and depth (1600 px × 16 × 8 bytes) fit a core's L2 cache
-constexpr int streifenZeilen = 16;
+// Rows of a strip: its colour and depth (1600 px × 24 × 8 bytes, 300 KB) fit a core's L2
+// cache. Taller strips set a triangle up for fewer strips, lower ones keep the occlusion tiles
+// finer; of 16, 20, 24, 28, 32 and 64 rows, 24 and 28 drew the frame fastest on one core.
+constexpr int streifenZeilen = 24;
 // columns of a tile of a strip whose farthest depth is kept for the occlusion test
 constexpr int kachelSpalten = 16;
 // how many triangles of a strip ahead their data is fetched from memory
