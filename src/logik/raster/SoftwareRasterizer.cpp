@@ -1,7 +1,6 @@
 #include "logik/raster/SoftwareRasterizer.h"
 
 #include "logik/beleuchtung/Doppelwert.h"
-#include "logik/raster/GrosseSeiten.h"
 
 #include <QtConcurrent/QtConcurrentMap>
 
@@ -1007,9 +1006,10 @@ void zeichneLagen(Bildpuffer &puffer,
     for (std::size_t l = 0; l < lagen.size(); ++l)
         lagenAb[l + 1] = lagenAb[l] + lagen[l].dreiecke->size();
     const std::size_t gesamt = lagenAb.back();
-    // What every strip asks of a triangle, once per triangle, in half a cache line: a strip
-    // reaches these far apart in memory, and one of 48 bytes lay across two lines every other
-    // time. The rows are worked out again where the triangle is drawn, from its corners at hand.
+    // What every strip asks of a triangle, worked out once per triangle and kept in each strip's
+    // list by value, so a strip reads its own list from one end to the other instead of
+    // reaching for each triangle's facts far apart in memory. Half a cache line: the rows are
+    // worked out again where the triangle is drawn, from its corners at hand.
     struct alignas(32) Vorab
     {
         Spanne spalten;
@@ -1018,28 +1018,23 @@ void zeichneLagen(Bildpuffer &puffer,
         const RasterDreieck *d;
     };
     static_assert(sizeof(Vorab) == 32);
-    // kept from frame to frame on this thread, so its memory is not faulted in anew; the
-    // pool's threads below fill it through the reference, not through a name of their own
-    thread_local std::vector<Vorab> eigenesVorab;
-    std::vector<Vorab> &vorab = eigenesVorab;
-    reserviereGrossSeitig(vorab, gesamt);
-    vorab.resize(gesamt);
     // Each part of the numbering sorts its triangles into the strips they touch while working
     // out their bounds; a strip then takes the parts' lists in part order, which is list order.
     // No thread walks all triangles for its strips, and any thread may draw any strip. Kept
-    // from frame to frame on the calling thread like the bounds, one set of lists per part
-    // (per list and strip), each filled by one thread only.
+    // from frame to frame on the calling thread, so their memory is not faulted in anew, one
+    // set of lists per part (per list and strip), each filled by one thread only; the pool's
+    // threads fill them through the reference, not through a name of their own.
     const std::size_t teile = baender <= 1 || gesamt < 4096 ? 1 : std::size_t(baender);
     const std::size_t listenJeTeil = lagen.size() * std::size_t(streifen);
-    thread_local std::vector<std::vector<std::vector<std::uint32_t>>> eigeneListen;
-    std::vector<std::vector<std::vector<std::uint32_t>>> &listen = eigeneListen;
+    thread_local std::vector<std::vector<std::vector<Vorab>>> eigeneListen;
+    std::vector<std::vector<std::vector<Vorab>>> &listen = eigeneListen;
     listen.resize(std::max(listen.size(), teile));
     const auto bereite = [&](std::size_t teil) {
         const std::size_t von = gesamt * teil / teile;
         const std::size_t bis = gesamt * (teil + 1) / teile;
-        std::vector<std::vector<std::uint32_t>> &eigene = listen[teil];
+        std::vector<std::vector<Vorab>> &eigene = listen[teil];
         eigene.resize(listenJeTeil);
-        for (std::vector<std::uint32_t> &liste : eigene)
+        for (std::vector<Vorab> &liste : eigene)
             liste.clear();
         std::size_t l = 0;
         for (std::size_t i = von; i < bis; ++i) {
@@ -1055,13 +1050,13 @@ void zeichneLagen(Bildpuffer &puffer,
             }
             const RasterDreieck &d = *dreiecke[n];
             const Rahmen rahmen = rahmenVon(d, puffer);
-            vorab[i] = {rahmen.spalten, StreifenVerdeckung::tiefenVon(d, puffer), &d};
+            const Vorab v {rahmen.spalten, StreifenVerdeckung::tiefenVon(d, puffer), &d};
             const Spanne zeilen = rahmen.zeilen;
             if (zeilen.von > zeilen.bis)
                 continue;
-            std::vector<std::uint32_t> *proStreifen = eigene.data() + l * std::size_t(streifen);
+            std::vector<Vorab> *proStreifen = eigene.data() + l * std::size_t(streifen);
             for (int b = zeilen.von / hoeheStreifen; b <= zeilen.bis / hoeheStreifen; ++b)
-                proStreifen[b].push_back(std::uint32_t(i));
+                proStreifen[b].push_back(v);
         }
     };
     if (teile == 1) {
@@ -1073,7 +1068,7 @@ void zeichneLagen(Bildpuffer &puffer,
     }
     // one strip with the triangles of each list in list order
     const auto zeichneStreifen = [&](int b) {
-        thread_local std::vector<std::uint32_t> eigeneFolge;
+        thread_local std::vector<Vorab> eigeneFolge;
         const int von = b * hoeheStreifen;
         const int bis = std::min(puffer.hoehe, von + hoeheStreifen);
         if (leeren.farbe || leeren.tiefe)
@@ -1081,7 +1076,7 @@ void zeichneLagen(Bildpuffer &puffer,
         for (std::size_t l = 0; l < lagen.size(); ++l) {
             const std::size_t nummer = l * std::size_t(streifen) + std::size_t(b);
             // one part's list is the strip's list as it stands; several are joined in part order
-            std::vector<std::uint32_t> &liste = teile == 1 ? listen[0][nummer] : eigeneFolge;
+            std::vector<Vorab> &liste = teile == 1 ? listen[0][nummer] : eigeneFolge;
             if (teile > 1) {
                 liste.clear();
                 for (std::size_t t = 0; t < teile; ++t)
@@ -1090,14 +1085,11 @@ void zeichneLagen(Bildpuffer &puffer,
             const TiefeSchreiben tiefeSchreiben = lagen[l].tiefeSchreiben;
             StreifenVerdeckung verdeckung(puffer, von, bis);
             for (std::size_t n = 0; n < liste.size(); ++n) {
-                // A strip's triangles lie far apart in memory, and waiting for each one's
-                // bounds and corners took as long as drawing it: the bounds are fetched two
-                // steps ahead, then the corners one step ahead, unless the tiles' farthest
-                // depths as they stand already hide the triangle.
-                if (n + 2 * vorausHolen < liste.size())
-                    __builtin_prefetch(&vorab[liste[n + 2 * vorausHolen]]);
+                // A strip's triangles lie far apart in memory, and waiting for each one's corners
+                // took as long as drawing it: they are fetched a few triangles ahead, unless the
+                // tiles' farthest depths as they stand already hide the triangle.
                 if (n + vorausHolen < liste.size()) {
-                    const Vorab &spaeter = vorab[liste[n + vorausHolen]];
+                    const Vorab &spaeter = liste[n + vorausHolen];
                     if (!verdeckung.schonVerdeckt(spaeter.spalten, spaeter.tiefen)) {
                         // what an untextured triangle's drawing reads
                         const char *ecken = reinterpret_cast<const char *>(spaeter.d);
@@ -1107,7 +1099,7 @@ void zeichneLagen(Bildpuffer &puffer,
                         __builtin_prefetch(ecken + gelesen - 1);
                     }
                 }
-                const Vorab &v = vorab[liste[n]];
+                const Vorab &v = liste[n];
                 const RasterDreieck &d = *v.d;
                 const StreifenVerdeckung::Lage lage = verdeckung.lage(v.spalten, v.tiefen);
                 if (lage == StreifenVerdeckung::Lage::verdeckt)
