@@ -149,12 +149,14 @@
 // instructions, 1.87 → 1.09 million branches mispredicted in its model, 2.34 → 2.01 million
 // first-level misses. Session start against now, alternately on one pinned CPU in quiet spells
 // (four sets of 9 to 32 rounds, minima of three repetitions a round): medians 42.7–44.6 ms →
-// 39.3–40.1 ms, minima 42.3–42.7 ms → 38.5–39.3 ms; gesture size 30.5 → 29.4 ms; 15 bands
-// 8.2–9.0 ms, gesture size 6.8–7.1 ms. Strips of 16, 20, 24, 28, 32 and 64 rows: medians 41.4,
-// 40.2, 39.5, 39.7, 40.1–40.7 and 42.3 ms. Tried and not kept: the screen triangles written past
-// the caches in whole lines of 192 bytes, a batch's per-lane constants made once instead of at
-// every span (2 % fewer instructions), the blend's reciprocal from a table by the old alpha where
-// a group has one, triangles fetched 4 or 12 ahead instead of 8: none faster.
+// 39.3–40.1 ms, minima 42.3–42.7 ms → 38.5–39.3 ms; gesture size on one core 29.4 ms (30.5 ms
+// with 16-row strips), 15 bands 8.2–9.0 ms, gesture size in bands 6.8–7.1 ms. Strips of 16, 20, 24,
+// 28, 32 and 64 rows: medians 41.4, 40.2, 39.5, 39.7, 40.1–40.7 and 42.3 ms. Tried and not kept:
+// the screen triangles written past the caches in whole lines of 192 bytes, a batch's per-lane
+// constants made once instead of at every span (2 % fewer instructions), the blend's reciprocal
+// from a table by the old alpha where a group has one, triangles fetched 4 or 12 ahead instead of
+// 8: none faster.
+//
 // BVH of 200,000 triangles, CI build: 94–103 ms with the object median (a selection per
 // level), 62–66 ms split at the middle of the centroids' extent (one partition pass per level).
 #include "logik/lichtansicht/MeshBvh.h"
