@@ -1,6 +1,7 @@
 #include "logik/raster/RasterPipeline.h"
 
 #include "logik/beleuchtung/Doppelwert.h"
+#include "logik/raster/GrosseSeiten.h"
 
 #include <algorithm>
 #include <array>
@@ -87,6 +88,9 @@ Projektionsliste projektionslisteVon(std::span<const WeltDreieck> welt)
         throw std::length_error("too many triangles for one scene");
     Projektionsliste liste;
     liste.welt = welt;
+    // read from one end to the other every frame: on huge pages the fetching ahead is not cut
+    // off at every small page's end
+    reserviereGrossSeitig(liste.dreiecke, welt.size());
     liste.dreiecke.resize(welt.size());
     for (std::size_t i = 0; i < welt.size(); ++i) {
         const WeltDreieck &w = welt[i];
