@@ -174,13 +174,14 @@ struct Einfarbig
     std::uint32_t alpha;
     bool schreibeTiefe;
     SpannenWerte schritt;
-    // alpha and 255 − alpha for blending
-    float alphaF, restF;
+    // alpha and 255 − alpha for blending, of the type of the lanes they multiply
+    std::int32_t alphaG, rest;
 };
 
 // Eight pixels' colours and depths in the buffer: the AVX2 build holds each in one register.
 using AchtFloat = float __attribute__((vector_size(32)));
 using AchtGanz = std::int32_t __attribute__((vector_size(32)));
+using AchtWortAcht = std::uint32_t __attribute__((vector_size(32)));
 // eight pixels' depths in double precision, in two registers of the AVX2 build
 using AchtDoppel = double __attribute__((vector_size(64)));
 using AchtDoppelMaske = std::int64_t __attribute__((vector_size(64)));
@@ -208,8 +209,6 @@ template <bool tiefentest, bool deckend, bool schreibt>
                                                     SpannenWerte werte,
                                                     const Einfarbig &e)
 {
-    const float a = e.alphaF;
-    const float rest = e.restF;
     const AchtGanz byte = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
     const AchtGanz spur = {0, 1, 2, 3, 4, 5, 6, 7};
     const AchtFloat spurF = {0, 1, 2, 3, 4, 5, 6, 7};
@@ -266,25 +265,21 @@ template <bool tiefentest, bool deckend, bool schreibt>
         } else if (e.alpha == 0) {
             neu = alt;
         } else {
-            // products and sums of integers below 2²⁴ are exact in single precision, and the
-            // scaling by 2⁻⁸ of mische()'s shift too
-            const AchtGanz altAlpha = (alt >> 24) & byte;
-            const AchtFloat qa = __builtin_convertvector(
-                __builtin_convertvector(
-                    __builtin_convertvector(altAlpha, AchtFloat) * rest * (1.0f / 256), AchtGanz),
-                AchtFloat);
-            const AchtFloat aus = a + qa;
+            // mische() in integers up to the quotients: the processor converts to and from
+            // floating point on two of its ports only, which the brightness keeps busy already
+            const AchtGanz altAlpha = AchtGanz(AchtWortAcht(alt) >> 24);
+            const AchtGanz qa = (altAlpha * e.rest) >> 8;
+            const AchtGanz ausG = e.alphaG + qa;
             // one division for the three channels' quotients (see above)
-            const AchtFloat kehr = 1.0f / aus;
+            const AchtFloat kehr = 1.0f / __builtin_convertvector(ausG, AchtFloat);
             const auto misch = [&](AchtGanz &nc, int verschiebung) {
-                const AchtFloat x = __builtin_convertvector(nc, AchtFloat) * a
-                    + __builtin_convertvector((alt >> verschiebung) & byte, AchtFloat) * qa;
-                nc = __builtin_convertvector(x * kehr + (1.0f / 1024), AchtGanz);
+                const AchtGanz x = nc * e.alphaG + ((alt >> verschiebung) & byte) * qa;
+                nc = __builtin_convertvector(
+                    __builtin_convertvector(x, AchtFloat) * kehr + (1.0f / 1024), AchtGanz);
             };
             misch(r, 0);
             misch(g, 8);
             misch(b, 16);
-            const AchtGanz ausG = __builtin_convertvector(aus, AchtGanz);
             const AchtGanz alpha = ausG > 255 ? byte : ausG;
             neu = alpha << 24 | r | g << 8 | b << 16;
         }
@@ -433,8 +428,8 @@ template <Deckung deckung>
                                alphaFest >> 24,
                                schreibeTiefe,
                                {schrittTiefe, schrittQ, schrittHell},
-                               float(alphaFest >> 24),
-                               float(255 - (alphaFest >> 24))};
+                               std::int32_t(alphaFest >> 24),
+                               std::int32_t(255 - (alphaFest >> 24))};
     // a texture without coordinates is sampled at its corner (0, 0)
     static constexpr RasterUvs keineUvs {};
     const RasterUvs &uvs = d.uvs ? *d.uvs : keineUvs;
@@ -987,6 +982,96 @@ struct Lage
     TiefeSchreiben tiefeSchreiben;
 };
 
+// What every strip asks of a triangle, worked out once per triangle and kept in each strip's
+// list by value, so a strip reads its own list from one end to the other instead of reaching
+// for each triangle's facts far apart in memory. Half a cache line: the rows are worked out
+// again where the triangle is drawn, from its corners at hand.
+struct alignas(32) Vorab
+{
+    Spanne spalten;
+    StreifenVerdeckung::Tiefen tiefen;
+    // beside the rest, so a strip finds the triangle with what it asks of it
+    const RasterDreieck *d;
+};
+static_assert(sizeof(Vorab) == 32);
+
+// A fixed height, so finding a triangle's strips divides by a constant (a frame lower than that
+// is one strip of its own rows).
+constexpr int hoeheStreifen = streifenZeilen;
+
+// The triangles [von, bis) of the lists `lagen`, numbered one after the other (`lagenAb`), into
+// the lists `eigene` of the strips they touch, list by list. A function of its own, as is a
+// strip's drawing below: inside the frame's function they shared its registers with the rest
+// (2 % of the frame). Built for AVX2 too they came out slower.
+void sortiereEin(const Bildpuffer &puffer,
+                 std::span<const Lage> lagen,
+                 std::span<const std::size_t> lagenAb,
+                 std::size_t von,
+                 std::size_t bis,
+                 std::vector<Vorab> *eigene,
+                 int streifen)
+{
+    std::size_t l = 0;
+    for (std::size_t i = von; i < bis; ++i) {
+        while (i >= lagenAb[l + 1])
+            ++l;
+        const std::vector<const RasterDreieck *> &dreiecke = *lagen[l].dreiecke;
+        const std::size_t n = i - lagenAb[l];
+        // the corners and depths of a triangle further on: the list need not follow memory
+        if (n + 4 * vorausHolen < dreiecke.size()) {
+            const char *ecken = reinterpret_cast<const char *>(dreiecke[n + 4 * vorausHolen]);
+            __builtin_prefetch(ecken);
+            __builtin_prefetch(ecken + offsetof(RasterDreieck, invW0) - 1);
+        }
+        const RasterDreieck &d = *dreiecke[n];
+        const Rahmen rahmen = rahmenVon(d, puffer);
+        const Vorab v {rahmen.spalten, StreifenVerdeckung::tiefenVon(d, puffer), &d};
+        const Spanne zeilen = rahmen.zeilen;
+        if (zeilen.von > zeilen.bis)
+            continue;
+        std::vector<Vorab> *proStreifen = eigene + l * std::size_t(streifen);
+        const int letzter = zeilen.bis / hoeheStreifen;
+        for (int b = zeilen.von / hoeheStreifen; b <= letzter; ++b)
+            proStreifen[b].push_back(v);
+    }
+}
+
+// The triangles `liste` of one list over the rows [von, bis) of a strip, in list order.
+void zeichneListe(Bildpuffer &puffer,
+                  std::span<const Vorab> liste,
+                  TiefeSchreiben tiefeSchreiben,
+                  int von,
+                  int bis)
+{
+    StreifenVerdeckung verdeckung(puffer, von, bis);
+    for (std::size_t n = 0; n < liste.size(); ++n) {
+        // A strip's triangles lie far apart in memory, and waiting for each one's corners took
+        // as long as drawing it: they are fetched a few triangles ahead, unless the tiles'
+        // farthest depths as they stand already hide the triangle.
+        if (n + vorausHolen < liste.size()) {
+            const Vorab &spaeter = liste[n + vorausHolen];
+            if (!verdeckung.schonVerdeckt(spaeter.spalten, spaeter.tiefen)) {
+                // what an untextured triangle's drawing reads
+                const char *ecken = reinterpret_cast<const char *>(spaeter.d);
+                constexpr std::size_t gelesen = sizeof(RasterDreieck);
+                for (std::size_t versatz = 0; versatz < gelesen; versatz += 64)
+                    __builtin_prefetch(ecken + versatz);
+                __builtin_prefetch(ecken + gelesen - 1);
+            }
+        }
+        const Vorab &v = liste[n];
+        const RasterDreieck &d = *v.d;
+        const StreifenVerdeckung::Lage lage = verdeckung.lage(v.spalten, v.tiefen);
+        if (lage == StreifenVerdeckung::Lage::verdeckt)
+            continue;
+        const bool davor = lage == StreifenVerdeckung::Lage::davor;
+        if (tiefeSchreiben == TiefeSchreiben::ja)
+            verdeckung.schreibt(v.spalten, v.tiefen);
+        const Rahmen rahmen {v.spalten, spanne(d.y0, d.y1, d.y2, puffer.hoehe)};
+        dreiecksRasterIn(puffer, d, rahmen, tiefeSchreiben, von, bis, davor);
+    }
+}
+
 // `leeren`: the buffers whose strips are cleared first, each by the thread drawing it, while it
 // is in the cache.
 void zeichneLagen(Bildpuffer &puffer,
@@ -999,25 +1084,12 @@ void zeichneLagen(Bildpuffer &puffer,
     // while its triangles are drawn, and a pixel sees the same sequence of writes as in one
     // pass over the frame per list, so strips may also run on several threads with the same
     // result.
-    const int hoeheStreifen = std::max(1, std::min(streifenZeilen, puffer.hoehe));
     const int streifen = (puffer.hoehe + hoeheStreifen - 1) / hoeheStreifen;
     // the lists' triangles numbered one after the other
     std::vector<std::size_t> lagenAb(lagen.size() + 1, 0);
     for (std::size_t l = 0; l < lagen.size(); ++l)
         lagenAb[l + 1] = lagenAb[l] + lagen[l].dreiecke->size();
     const std::size_t gesamt = lagenAb.back();
-    // What every strip asks of a triangle, worked out once per triangle and kept in each strip's
-    // list by value, so a strip reads its own list from one end to the other instead of
-    // reaching for each triangle's facts far apart in memory. Half a cache line: the rows are
-    // worked out again where the triangle is drawn, from its corners at hand.
-    struct alignas(32) Vorab
-    {
-        Spanne spalten;
-        StreifenVerdeckung::Tiefen tiefen;
-        // beside the rest, so a strip finds the triangle with what it asks of it
-        const RasterDreieck *d;
-    };
-    static_assert(sizeof(Vorab) == 32);
     // Each part of the numbering sorts its triangles into the strips they touch while working
     // out their bounds; a strip then takes the parts' lists in part order, which is list order.
     // No thread walks all triangles for its strips, and any thread may draw any strip. Kept
@@ -1036,28 +1108,7 @@ void zeichneLagen(Bildpuffer &puffer,
         eigene.resize(listenJeTeil);
         for (std::vector<Vorab> &liste : eigene)
             liste.clear();
-        std::size_t l = 0;
-        for (std::size_t i = von; i < bis; ++i) {
-            while (i >= lagenAb[l + 1])
-                ++l;
-            const std::vector<const RasterDreieck *> &dreiecke = *lagen[l].dreiecke;
-            const std::size_t n = i - lagenAb[l];
-            // the corners and depths of a triangle further on: the list need not follow memory
-            if (n + 4 * vorausHolen < dreiecke.size()) {
-                const char *ecken = reinterpret_cast<const char *>(dreiecke[n + 4 * vorausHolen]);
-                __builtin_prefetch(ecken);
-                __builtin_prefetch(ecken + offsetof(RasterDreieck, invW0) - 1);
-            }
-            const RasterDreieck &d = *dreiecke[n];
-            const Rahmen rahmen = rahmenVon(d, puffer);
-            const Vorab v {rahmen.spalten, StreifenVerdeckung::tiefenVon(d, puffer), &d};
-            const Spanne zeilen = rahmen.zeilen;
-            if (zeilen.von > zeilen.bis)
-                continue;
-            std::vector<Vorab> *proStreifen = eigene.data() + l * std::size_t(streifen);
-            for (int b = zeilen.von / hoeheStreifen; b <= zeilen.bis / hoeheStreifen; ++b)
-                proStreifen[b].push_back(v);
-        }
+        sortiereEin(puffer, lagen, lagenAb, von, bis, eigene.data(), streifen);
     };
     if (teile == 1) {
         bereite(0);
@@ -1082,34 +1133,7 @@ void zeichneLagen(Bildpuffer &puffer,
                 for (std::size_t t = 0; t < teile; ++t)
                     liste.insert(liste.end(), listen[t][nummer].begin(), listen[t][nummer].end());
             }
-            const TiefeSchreiben tiefeSchreiben = lagen[l].tiefeSchreiben;
-            StreifenVerdeckung verdeckung(puffer, von, bis);
-            for (std::size_t n = 0; n < liste.size(); ++n) {
-                // A strip's triangles lie far apart in memory, and waiting for each one's corners
-                // took as long as drawing it: they are fetched a few triangles ahead, unless the
-                // tiles' farthest depths as they stand already hide the triangle.
-                if (n + vorausHolen < liste.size()) {
-                    const Vorab &spaeter = liste[n + vorausHolen];
-                    if (!verdeckung.schonVerdeckt(spaeter.spalten, spaeter.tiefen)) {
-                        // what an untextured triangle's drawing reads
-                        const char *ecken = reinterpret_cast<const char *>(spaeter.d);
-                        constexpr std::size_t gelesen = sizeof(RasterDreieck);
-                        for (std::size_t versatz = 0; versatz < gelesen; versatz += 64)
-                            __builtin_prefetch(ecken + versatz);
-                        __builtin_prefetch(ecken + gelesen - 1);
-                    }
-                }
-                const Vorab &v = liste[n];
-                const RasterDreieck &d = *v.d;
-                const StreifenVerdeckung::Lage lage = verdeckung.lage(v.spalten, v.tiefen);
-                if (lage == StreifenVerdeckung::Lage::verdeckt)
-                    continue;
-                const bool davor = lage == StreifenVerdeckung::Lage::davor;
-                if (tiefeSchreiben == TiefeSchreiben::ja)
-                    verdeckung.schreibt(v.spalten, v.tiefen);
-                const Rahmen rahmen {v.spalten, spanne(d.y0, d.y1, d.y2, puffer.hoehe)};
-                dreiecksRasterIn(puffer, d, rahmen, tiefeSchreiben, von, bis, davor);
-            }
+            zeichneListe(puffer, liste, lagen[l].tiefeSchreiben, von, bis);
         }
     };
     if (baender <= 1) {
