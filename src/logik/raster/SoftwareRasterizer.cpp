@@ -1011,28 +1011,30 @@ void sortiereEin(const Bildpuffer &puffer,
                  std::vector<Vorab> *eigene,
                  int streifen)
 {
-    std::size_t l = 0;
-    for (std::size_t i = von; i < bis; ++i) {
-        while (i >= lagenAb[l + 1])
-            ++l;
+    for (std::size_t l = 0; l < lagen.size(); ++l) {
         const std::vector<const RasterDreieck *> &dreiecke = *lagen[l].dreiecke;
-        const std::size_t n = i - lagenAb[l];
-        // the corners and depths of a triangle further on: the list need not follow memory
-        if (n + 4 * vorausHolen < dreiecke.size()) {
-            const char *ecken = reinterpret_cast<const char *>(dreiecke[n + 4 * vorausHolen]);
-            __builtin_prefetch(ecken);
-            __builtin_prefetch(ecken + offsetof(RasterDreieck, invW0) - 1);
-        }
-        const RasterDreieck &d = *dreiecke[n];
-        const Rahmen rahmen = rahmenVon(d, puffer);
-        const Vorab v {rahmen.spalten, StreifenVerdeckung::tiefenVon(d, puffer), &d};
-        const Spanne zeilen = rahmen.zeilen;
-        if (zeilen.von > zeilen.bis)
-            continue;
         std::vector<Vorab> *proStreifen = eigene + l * std::size_t(streifen);
-        const int letzter = zeilen.bis / hoeheStreifen;
-        for (int b = zeilen.von / hoeheStreifen; b <= letzter; ++b)
-            proStreifen[b].push_back(v);
+        // this list's share of [von, bis)
+        const std::size_t erster = std::max(von, lagenAb[l]) - lagenAb[l];
+        const std::size_t letzter = std::min(bis, lagenAb[l + 1]);
+        const std::size_t ende = letzter > lagenAb[l] ? letzter - lagenAb[l] : 0;
+        for (std::size_t n = erster; n < ende; ++n) {
+            // the corners and depths of a triangle further on: the list need not follow memory
+            if (n + 4 * vorausHolen < dreiecke.size()) {
+                const char *ecken = reinterpret_cast<const char *>(dreiecke[n + 4 * vorausHolen]);
+                __builtin_prefetch(ecken);
+                __builtin_prefetch(ecken + offsetof(RasterDreieck, invW0) - 1);
+            }
+            const RasterDreieck &d = *dreiecke[n];
+            const Rahmen rahmen = rahmenVon(d, puffer);
+            const Vorab v {rahmen.spalten, StreifenVerdeckung::tiefenVon(d, puffer), &d};
+            const Spanne zeilen = rahmen.zeilen;
+            if (zeilen.von > zeilen.bis)
+                continue;
+            const int letzterStreifen = zeilen.bis / hoeheStreifen;
+            for (int b = zeilen.von / hoeheStreifen; b <= letzterStreifen; ++b)
+                proStreifen[b].push_back(v);
+        }
     }
 }
 
