@@ -265,8 +265,8 @@ template <bool tiefentest, bool deckend, bool schreibt>
         } else if (e.alpha == 0) {
             neu = alt;
         } else {
-            // mische() in integers up to the quotients: the processor converts to and from
-            // floating point on two of its ports only, which the brightness keeps busy already
+            // mische() in integers up to the quotients: six conversions between integers and
+            // floating point fewer a group than with the sums in single precision
             const AchtGanz altAlpha = AchtGanz(AchtWortAcht(alt) >> 24);
             const AchtGanz qa = (altAlpha * e.rest) >> 8;
             const AchtGanz ausG = e.alphaG + qa;
@@ -1001,8 +1001,8 @@ constexpr int hoeheStreifen = streifenZeilen;
 
 // The triangles [von, bis) of the lists `lagen`, numbered one after the other (`lagenAb`), into
 // the lists `eigene` of the strips they touch, list by list. A function of its own, as is a
-// strip's drawing below: inside the frame's function they shared its registers with the rest
-// (2 % of the frame). Built for AVX2 too they came out slower.
+// strip's drawing below: the frame took 2 % less time than with both inside the frame's
+// function, and more with both built for AVX2 too.
 void sortiereEin(const Bildpuffer &puffer,
                  std::span<const Lage> lagen,
                  std::span<const std::size_t> lagenAb,
