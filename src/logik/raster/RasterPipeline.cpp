@@ -2,6 +2,7 @@
 
 #include "logik/beleuchtung/Doppelwert.h"
 #include "logik/raster/GrosseSeiten.h"
+#include "logik/raster/KleinsteGroesste.h"
 
 #include <algorithm>
 #include <array>
@@ -228,8 +229,8 @@ QV_AUCH_AVX2 void projiziereIn(const Projektionsliste &liste,
             const Vier sxV = (cx / cw * 0.5 + 0.5) * breite;
             const Vier syV = (1 - (cy / cw * 0.5 + 0.5)) * hoehe;
             const double sx[3] = {sxV[0], sxV[1], sxV[2]}, sy[3] = {syV[0], syV[1], syV[2]};
-            if (std::max({sx[0], sx[1], sx[2]}) < 0 || std::min({sx[0], sx[1], sx[2]}) > breite
-                || std::max({sy[0], sy[1], sy[2]}) < 0 || std::min({sy[0], sy[1], sy[2]}) > hoehe)
+            if (groesste(sx[0], sx[1], sx[2]) < 0 || kleinste(sx[0], sx[1], sx[2]) > breite
+                || groesste(sy[0], sy[1], sy[2]) < 0 || kleinste(sy[0], sy[1], sy[2]) > hoehe)
                 continue;
             const Vier tiefe = cz / cw, kehrW = 1 / cw;
             RasterDreieck &r = anzahl < ausgabe.size() ? ausgabe[anzahl] : ausgabe.emplace_back();
@@ -286,8 +287,8 @@ QV_AUCH_AVX2 void projiziereIn(const Projektionsliste &liste,
                 sx[k] = (v[k]->x / v[k]->w * 0.5 + 0.5) * breite;
                 sy[k] = (1 - (v[k]->y / v[k]->w * 0.5 + 0.5)) * hoehe;
             }
-            if (std::max({sx[0], sx[1], sx[2]}) < 0 || std::min({sx[0], sx[1], sx[2]}) > breite
-                || std::max({sy[0], sy[1], sy[2]}) < 0 || std::min({sy[0], sy[1], sy[2]}) > hoehe)
+            if (groesste(sx[0], sx[1], sx[2]) < 0 || kleinste(sx[0], sx[1], sx[2]) > breite
+                || groesste(sy[0], sy[1], sy[2]) < 0 || kleinste(sy[0], sy[1], sy[2]) > hoehe)
                 return;
             // Filled in place, every member: the triangle is large, and most of a frame's are
             // kept. The places of the last frame are written over, so in a steady view none is

@@ -1,6 +1,7 @@
 #include "logik/raster/SoftwareRasterizer.h"
 
 #include "logik/beleuchtung/Doppelwert.h"
+#include "logik/raster/KleinsteGroesste.h"
 
 #include <QtConcurrent/QtConcurrentMap>
 
@@ -59,8 +60,8 @@ double aufgerundet(double v)
 // inlined: a frame asks it twice for each of its triangles
 [[gnu::always_inline]] inline Spanne spanne(double a, double b, double c, int groesse)
 {
-    const double lo = abgerundet(std::min({a, b, c}));
-    const double hi = aufgerundet(std::max({a, b, c}) - 1e-9);
+    const double lo = abgerundet(kleinste(a, b, c));
+    const double hi = aufgerundet(groesste(a, b, c) - 1e-9);
     if (std::isnan(lo) || std::isnan(hi) || hi < 0 || lo > groesse - 1)
         return {};
     return {begrenzt(lo, groesse - 1), begrenzt(hi, groesse - 1)};
@@ -813,8 +814,8 @@ public:
         const double flaeche = (d.x2 - d.x0) * (d.y1 - d.y0) - (d.y2 - d.y0) * (d.x1 - d.x0);
         if (!(std::abs(flaeche) >= 0.5))
             return keine();
-        const double zMin = std::min({d.z0, d.z1, d.z2});
-        const double zBetrag = std::max({std::abs(d.z0), std::abs(d.z1), std::abs(d.z2)});
+        const double zMin = kleinste(d.z0, d.z1, d.z2);
+        const double zBetrag = groesste(std::abs(d.z0), std::abs(d.z1), std::abs(d.z2));
         // far above the rounding of the barycentric weights and the steps along a row for
         // such a triangle, far below the depth between two surfaces worth telling apart
         const double spielraum = 1e-6 * (1 + zBetrag);
