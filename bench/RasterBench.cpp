@@ -156,6 +156,22 @@
 // constants made once instead of at every span (2 % fewer instructions), the blend's reciprocal
 // from a table by the old alpha where a group has one, triangles fetched 4 or 12 ahead instead of
 // 8: none faster.
+// Parts left out in turn (wrong frames, for the shares): projection and the glass merge 3.9 ms,
+// sorting into strips with clearing 6 ms (reading the triangles and bounding them 3.5 ms), glass
+// spans 11 ms; glass blending without either division was no faster. Strips found by a constant
+// division (two integer divisions a triangle before), the sorting into strips and a strip's
+// drawing in functions of their own, glass blended in integers up to its quotients (six
+// conversions fewer a group), the smallest and largest of three corners by two comparisons (the
+// initializer lists had become loops); the same frame bit for bit. Session start against now,
+// alternately on one pinned CPU, the few quiet rounds of a busy host: medians 39.6–40.1 ms →
+// 37.9–38.4 ms, minima 38.5–38.8 → 37.1–37.8 ms; over all 243 rounds of one set the median ratio
+// 0.96; in busy rounds (41–45 ms) the two alike. Gesture size on one core and both sizes in 15
+// bands on the busy host 33, 11.6 and 10.8 ms, as at session start. Tried and not kept: a span
+// drawn as separate pieces of its first, second and further groups (9 % slower), the bounds
+// worked out in the projection and read from a list of their own (3 % slower), both new
+// functions built for AVX2 too (1 % slower), screen triangles aligned to cache lines, the
+// projection's four divisions as one reciprocal, fetching 64 triangles ahead when sorting,
+// passing over a triangle found hidden when it was fetched ahead: none faster.
 //
 // BVH of 200,000 triangles, CI build: 94–103 ms with the object median (a selection per
 // level), 62–66 ms split at the middle of the centroids' extent (one partition pass per level).
