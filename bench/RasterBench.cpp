@@ -163,8 +163,8 @@
 // drawing in functions of their own, glass blended in integers up to its quotients (six
 // conversions fewer a group), the smallest and largest of three corners by two comparisons (the
 // initializer lists had become loops); the same frame bit for bit. Session start against now,
-// alternately on one pinned CPU, the few quiet rounds of a busy host: medians 39.6–40.1 ms →
-// 37.9–38.4 ms, minima 38.5–38.8 → 37.1–37.8 ms; over all 243 rounds of one set the median ratio
+// alternately on one pinned CPU, the few quiet rounds of a busy host: medians 39.6–40.2 ms →
+// 37.9–38.8 ms, minima 38.5–38.8 → 37.1–37.8 ms; over all 243 rounds of one set the median ratio
 // 0.96; in busy rounds (41–45 ms) the two alike. Gesture size on one core and both sizes in 15
 // bands on the busy host 33, 11.6 and 10.8 ms, as at session start. Tried and not kept: a span
 // drawn as separate pieces of its first, second and further groups (9 % slower), the bounds
