@@ -172,17 +172,17 @@ struct SpannenWerte
 struct Einfarbig
 {
     float fr, fg, fb;
-    std::uint32_t alpha;
+    // alpha and 255 − alpha, of the type of the lanes they multiply in blending
+    std::int32_t alpha;
     bool schreibeTiefe;
     SpannenWerte schritt;
-    // alpha and 255 − alpha for blending, of the type of the lanes they multiply
-    std::int32_t alphaG, rest;
+    std::int32_t rest;
 };
 
 // Eight pixels' colours and depths in the buffer: the AVX2 build holds each in one register.
 using AchtFloat = float __attribute__((vector_size(32)));
 using AchtGanz = std::int32_t __attribute__((vector_size(32)));
-using AchtWortAcht = std::uint32_t __attribute__((vector_size(32)));
+using AchtWort = std::uint32_t __attribute__((vector_size(32)));
 // eight pixels' depths in double precision, in two registers of the AVX2 build
 using AchtDoppel = double __attribute__((vector_size(64)));
 using AchtDoppelMaske = std::int64_t __attribute__((vector_size(64)));
@@ -268,13 +268,13 @@ template <bool tiefentest, bool deckend, bool schreibt>
         } else {
             // mische() in integers up to the quotients: six conversions between integers and
             // floating point fewer a group than with the sums in single precision
-            const AchtGanz altAlpha = AchtGanz(AchtWortAcht(alt) >> 24);
+            const AchtGanz altAlpha = AchtGanz(AchtWort(alt) >> 24);
             const AchtGanz qa = (altAlpha * e.rest) >> 8;
-            const AchtGanz ausG = e.alphaG + qa;
+            const AchtGanz ausG = e.alpha + qa;
             // one division for the three channels' quotients (see above)
             const AchtFloat kehr = 1.0f / __builtin_convertvector(ausG, AchtFloat);
             const auto misch = [&](AchtGanz &nc, int verschiebung) {
-                const AchtGanz x = nc * e.alphaG + ((alt >> verschiebung) & byte) * qa;
+                const AchtGanz x = nc * e.alpha + ((alt >> verschiebung) & byte) * qa;
                 nc = __builtin_convertvector(
                     __builtin_convertvector(x, AchtFloat) * kehr + (1.0f / 1024), AchtGanz);
             };
@@ -426,10 +426,9 @@ template <Deckung deckung>
     const Einfarbig einfarbig {float(fr255),
                                float(fg255),
                                float(fb255),
-                               alphaFest >> 24,
+                               std::int32_t(alphaFest >> 24),
                                schreibeTiefe,
                                {schrittTiefe, schrittQ, schrittHell},
-                               std::int32_t(alphaFest >> 24),
                                std::int32_t(255 - (alphaFest >> 24))};
     // a texture without coordinates is sampled at its corner (0, 0)
     static constexpr RasterUvs keineUvs {};
