@@ -4,8 +4,8 @@
 #                                           schema applied to the template database
 #                                           "quorvane_vorlage"; prints the connection string
 #   scripts/testcluster.sh stop <folder>    stops it and removes the folder
-# Nothing listens on the network; the socket folder is reachable only by the cluster's owner
-# (and root). Run as root, the cluster runs as the `postgres` system user, as PostgreSQL refuses
+# The socket folder is reachable only by the cluster's owner (and root); besides it the cluster
+# listens on a free port of 127.0.0.1 only, so that tests see a second client address. Run as root, the cluster runs as the `postgres` system user, as PostgreSQL refuses
 # to run as root. The sign-in lock-out (server/anmeldesperre) is built into <folder>/sperre and
 # loaded as on a company server.
 set -euo pipefail
@@ -29,20 +29,27 @@ start)
         -A trust >"$ordner/initdb.log" 2>&1
     # The tests' superuser connects without a password through the private socket; every
     # account the tests make signs in with SCRAM.
-    "${als_pg[@]}" sh -c "printf 'local all qv_pruefer trust\nlocal all all scram-sha-256\n' \
+    "${als_pg[@]}" sh -c "printf 'local all qv_pruefer trust\nlocal all all scram-sha-256\nhost all all 127.0.0.1/32 scram-sha-256\n' \
         >'$ordner/daten/pg_hba.conf'"
+    port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
     # Durability is worthless for a cluster that is thrown away; fewer writes keep runs short.
     "${als_pg[@]}" "$pg_bin/pg_ctl" -D "$ordner/daten" -l "$ordner/server.log" -w -s \
-        -o "-c listen_addresses='' -c unix_socket_directories='$ordner' -c port=5432 \
+        -o "-c listen_addresses='127.0.0.1' -c unix_socket_directories='$ordner' -c port=$port \
             -c fsync=off -c synchronous_commit=off -c full_page_writes=off \
             -c max_connections=200 \
-            -c shared_preload_libraries=auth_delay,$ordner/sperre/quorvane_sperre \
-            -c auth_delay.milliseconds=50" start
-    psql -X -q -v ON_ERROR_STOP=1 "host=$ordner port=5432 user=qv_pruefer dbname=postgres" \
-        -c "CREATE DATABASE quorvane_vorlage" >/dev/null
-    scripts/server-migrieren.sh "host=$ordner port=5432 user=qv_pruefer dbname=quorvane_vorlage" \
+            -c dynamic_library_path='\$libdir:$ordner/sperre' \
+            -c shared_preload_libraries=auth_delay,quorvane_sperre \
+            -c auth_delay.milliseconds=50 \
+            -c quorvane_sperre.leerlauf=3s -c quorvane_sperre.waechter_takt=200ms \
+            -c quorvane_sperre.laengste_transaktion=6s \
+            -c quorvane_sperre.konten_verbindungen=60 -c quorvane_sperre.vorrang_reserve=10 \
+            -c quorvane_sperre.gast_je_adresse=10" start
+    psql -X -q -v ON_ERROR_STOP=1 "host=$ordner port=$port user=qv_pruefer dbname=postgres" \
+        -c "CREATE DATABASE quorvane_vorlage" \
+        -c "REVOKE CONNECT, TEMPORARY ON DATABASE postgres, template1 FROM PUBLIC" >/dev/null
+    scripts/server-migrieren.sh "host=$ordner port=$port user=qv_pruefer dbname=quorvane_vorlage" \
         >/dev/null
-    echo "host=$ordner port=5432 user=qv_pruefer dbname=postgres"
+    echo "host=$ordner port=$port user=qv_pruefer dbname=postgres"
     ;;
 stop)
     if [ -d "$ordner/daten" ]; then

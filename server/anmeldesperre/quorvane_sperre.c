@@ -1,276 +1,536 @@
 /*
- * quorvane_sperre: blocks a login role for a while after repeated wrong passwords.
+ * quorvane_sperre: what the company server enforces on the sessions of accounts and the guest,
+ * beyond the reach of the session itself.
  *
- * PostgreSQL 15 has no login trigger and auth_delay only slows each attempt, so parallel
- * connections still guess fast. This module counts the failed sign-ins of each role in shared
- * memory, on the same hook auth_delay uses, and refuses every sign-in of the role, right or
- * wrong, while it is blocked: from the fifth wrong password in a row on, each further one blocks
- * the role, a minute at first, twice as long with each further one, at most a quarter of an
- * hour. A try inside a block is refused without counting, so it cannot lengthen the block, and
- * a right password outside a block starts the count anew. These are the numbers of the
- * embedded home's accounts.
+ * - Limits no session can lift. A session of an account or of the guest starts with the
+ *   server's time limits (statement, idle in transaction) and temporary-file limit, and may
+ *   lower them but never lift or switch them off: not with SET, set_config(), connection
+ *   options or ALTER ROLE … SET on itself. Memory settings have a ceiling as well.
+ * - A connection budget: accounts together get at most `konten_verbindungen` sessions, the last
+ *   `vorrang_reserve` of them kept for company owners (members of qv_vorrang); the guest, which
+ *   signs everyone in and up, has a connection limit of its own outside the budget.
+ * - A watchdog, a background worker, that ends statements and idle transactions of accounts and
+ *   the guest past their limits, whatever the session did to its own timers.
+ * - The SQL functions the sign-in needs: checking a secret against a SCRAM verifier and making
+ *   one, and refusing to run inside a transaction block, so that no server function returns to
+ *   its caller with a lock still held.
  *
- * Loaded through shared_preload_libraries; the counts live as long as the server runs.
+ * The sign-in lock-out itself lives in the database (qv.anmelden): it refuses a blocked account
+ * before any secret is checked. Login roles carry only short-lived secrets that qv.anmelden
+ * hands out, so guessing a role's password at the connection is pointless.
+ *
+ * Loaded through shared_preload_libraries.
  */
 #include "postgres.h"
 
+#include "access/xact.h"
+#include "commands/user.h"
+#include "common/scram-common.h"
+#include "executor/spi.h"
 #include "fmgr.h"
 #include "libpq/auth.h"
 #include "libpq/libpq-be.h"
+#include "libpq/scram.h"
 #include "miscadmin.h"
-#include "nodes/pg_list.h"
+#include "pgstat.h"
+#include "postmaster/bgworker.h"
+#include "postmaster/interrupt.h"
+#include "postmaster/postmaster.h"
 #include "storage/ipc.h"
-#include "storage/lwlock.h"
-#include "storage/shmem.h"
+#include "storage/latch.h"
+#include "storage/proc.h"
+#include "tcop/tcopprot.h"
 #include "utils/acl.h"
+#include "utils/backend_status.h"
+#include "utils/builtins.h"
 #include "utils/guc.h"
+#include "utils/guc_tables.h"
+#include "utils/snapmgr.h"
+#include "utils/syscache.h"
 #include "utils/timestamp.h"
-#include "utils/varlena.h"
 
 PG_MODULE_MAGIC;
 
-void _PG_init(void);
-
-typedef struct SperrEintrag
-{
-	/* the role's name; empty: the place is free */
-	char		rolle[NAMEDATALEN];
-	int			fehlversuche;
-	TimestampTz gesperrt_bis;
-	TimestampTz zuletzt;
-} SperrEintrag;
-
-typedef struct SperrTabelle
-{
-	LWLock	   *sperre;
-	int			plaetze;
-	SperrEintrag eintraege[FLEXIBLE_ARRAY_MEMBER];
-} SperrTabelle;
+void		_PG_init(void);
+PGDLLEXPORT void qv_waechter_main(Datum arg);
 
 /* settings */
-static int	max_fehlversuche = 5;
-static int	erste_sperre_ms = 60 * 1000;
-static int	laengste_sperre_ms = 15 * 60 * 1000;
-static int	plaetze = 1024;
-static char *ausnahmen = NULL;
-
-static SperrTabelle *tabelle = NULL;
+static int	anweisung_konto_ms = 60 * 1000;
+static int	anweisung_gast_ms = 30 * 1000;
+static int	leerlauf_ms = 30 * 1000;
+static int	laengste_transaktion_ms = 10 * 60 * 1000;
+static int	arbeitsspeicher_kb = 64 * 1024;
+static int	temp_dateien_kb = 1024 * 1024;
+static int	konten_verbindungen = -1;
+static int	vorrang_reserve = 10;
+static int	gast_je_adresse = 8;
+static int	gast_leerlauf_ms = 60 * 1000;
+static int	waechter_takt_ms = 1000;
+static char *waechter_datenbank = NULL;
 
 static ClientAuthentication_hook_type vorheriger_anmelde_haken = NULL;
-static shmem_request_hook_type vorheriger_anfrage_haken = NULL;
-static shmem_startup_hook_type vorheriger_start_haken = NULL;
+static check_password_hook_type vorheriger_passwort_haken = NULL;
 
-static Size
-tabellen_groesse(void)
+/* What this session is: decided once, at its sign-in. */
+typedef enum
 {
-	return add_size(offsetof(SperrTabelle, eintraege),
-					mul_size(sizeof(SperrEintrag), plaetze));
-}
+	SITZUNG_FREI,
+	SITZUNG_KONTO,
+	SITZUNG_GAST
+} SitzungsArt;
 
-static void
-speicher_anfragen(void)
-{
-	if (vorheriger_anfrage_haken)
-		vorheriger_anfrage_haken();
-	RequestAddinShmemSpace(tabellen_groesse());
-	RequestNamedLWLockTranche("quorvane_sperre", 1);
-}
+static SitzungsArt sitzung = SITZUNG_FREI;
+/* qv_verwalter runs the server functions; inside them the session's limits are its own. */
+static Oid	verwalter = InvalidOid;
 
-static void
-speicher_einrichten(void)
-{
-	bool		gefunden;
-
-	if (vorheriger_start_haken)
-		vorheriger_start_haken();
-
-	LWLockAcquire(AddinShmemInitLock, LW_EXCLUSIVE);
-	tabelle = ShmemInitStruct("quorvane_sperre", tabellen_groesse(), &gefunden);
-	if (!gefunden)
-	{
-		memset(tabelle, 0, tabellen_groesse());
-		tabelle->sperre = &(GetNamedLWLockTranche("quorvane_sperre"))->lock;
-		tabelle->plaetze = plaetze;
-	}
-	LWLockRelease(AddinShmemInitLock);
-}
-
-/* The roles that are never blocked, such as the guest whose password is public. */
 static bool
-ist_ausgenommen(const char *rolle)
+ist_begrenzt(void)
 {
-	char	   *kopie;
-	List	   *namen;
-	ListCell   *zelle;
-	bool		ausgenommen = false;
-
-	if (ausnahmen == NULL || ausnahmen[0] == '\0')
+	if (sitzung == SITZUNG_FREI)
 		return false;
-	kopie = pstrdup(ausnahmen);
-	if (!SplitIdentifierString(kopie, ',', &namen))
-	{
-		pfree(kopie);
-		return false;
-	}
-	foreach(zelle, namen)
-	{
-		if (strcmp((const char *) lfirst(zelle), rolle) == 0)
-		{
-			ausgenommen = true;
-			break;
-		}
-	}
-	list_free(namen);
-	pfree(kopie);
-	return ausgenommen;
+	return !OidIsValid(verwalter) || GetUserId() != verwalter;
 }
 
-/* The block after the n-th wrong password in a row, in microseconds. */
-static int64
-sperrzeit(int fehlversuche)
+static int
+anweisung_grenze(void)
 {
-	int			verdopplungen = Min(fehlversuche - max_fehlversuche, 20);
-	int64		zeit = (int64) erste_sperre_ms << Max(verdopplungen, 0);
-
-	return Min(zeit, (int64) laengste_sperre_ms) * 1000;
-}
-
-static SperrEintrag *
-finde(const char *rolle)
-{
-	int			i;
-
-	for (i = 0; i < tabelle->plaetze; i++)
-		if (tabelle->eintraege[i].rolle[0] != '\0'
-			&& strcmp(tabelle->eintraege[i].rolle, rolle) == 0)
-			return &tabelle->eintraege[i];
-	return NULL;
+	return sitzung == SITZUNG_GAST ? anweisung_gast_ms : anweisung_konto_ms;
 }
 
 /*
- * A place for a role's first failure. When the table is full, the place given up is the one
- * that matters least: a role not blocked whose last failure is oldest, else the block that ends
- * first. Either way the loss is bounded by the failures spent to cause it.
+ * The ceilings, as check hooks laid over the server's own: a limited session may choose any
+ * value from 1 up to its ceiling, never 0 ("no limit") and never more.
  */
-static SperrEintrag *
-neuer_platz(const char *rolle, TimestampTz jetzt)
+typedef struct Decke
 {
-	SperrEintrag *frei = NULL;
-	SperrEintrag *offen = NULL;
-	SperrEintrag *gesperrt = NULL;
+	const char *name;
+	const char *einheit;
+	bool		null_heisst_frei;
+	int			(*grenze) (void);
+	GucIntCheckHook vorher;
+} Decke;
+
+static int	leerlauf_grenze(void) { return leerlauf_ms; }
+static int	speicher_grenze(void) { return arbeitsspeicher_kb; }
+static int	puffer_grenze(void) { return Max(arbeitsspeicher_kb / 8, 1024); }
+
+static Decke decken[] = {
+	{"statement_timeout", "ms", true, anweisung_grenze, NULL},
+	{"idle_in_transaction_session_timeout", "ms", true, leerlauf_grenze, NULL},
+	{"work_mem", "kB", false, speicher_grenze, NULL},
+	{"maintenance_work_mem", "kB", false, speicher_grenze, NULL},
+	{"logical_decoding_work_mem", "kB", false, speicher_grenze, NULL},
+	{"temp_buffers", " Blöcke zu 8 kB", false, puffer_grenze, NULL},
+};
+
+static bool
+decke_pruefen(Decke *d, int *neu, void **extra, GucSource quelle)
+{
+	if (ist_begrenzt())
+	{
+		int			grenze = d->grenze();
+
+		if ((d->null_heisst_frei && *neu <= 0) || *neu > grenze)
+		{
+			GUC_check_errcode(ERRCODE_INSUFFICIENT_PRIVILEGE);
+			GUC_check_errmsg("\"%s\" darf in dieser Sitzung höchstens %d%s sein: der Server setzt "
+							 "diese Grenze, eine Sitzung senkt sie nur", d->name, grenze, d->einheit);
+			return false;
+		}
+	}
+	return d->vorher ? d->vorher(neu, extra, quelle) : true;
+}
+
+#define DECKE_HAKEN(i) \
+	static bool decke_##i(int *neu, void **extra, GucSource quelle) \
+	{ return decke_pruefen(&decken[i], neu, extra, quelle); }
+DECKE_HAKEN(0)
+DECKE_HAKEN(1)
+DECKE_HAKEN(2)
+DECKE_HAKEN(3)
+DECKE_HAKEN(4)
+DECKE_HAKEN(5)
+static GucIntCheckHook decken_haken[] = {decke_0, decke_1, decke_2, decke_3, decke_4, decke_5};
+StaticAssertDecl(lengthof(decken) == lengthof(decken_haken), "one hook per ceiling");
+
+static void
+decken_einsetzen(void)
+{
+	struct config_generic **alle = get_guc_variables();
+	int			anzahl = GetNumConfigOptions();
+	int			i;
+	int			k;
+
+	for (k = 0; k < lengthof(decken); k++)
+	{
+		bool		gefunden = false;
+
+		for (i = 0; i < anzahl; i++)
+		{
+			if (alle[i]->vartype == PGC_INT && strcmp(alle[i]->name, decken[k].name) == 0)
+			{
+				struct config_int *ci = (struct config_int *) alle[i];
+
+				decken[k].vorher = ci->check_hook;
+				ci->check_hook = decken_haken[k];
+				gefunden = true;
+				break;
+			}
+		}
+		if (!gefunden)
+			elog(ERROR, "quorvane_sperre: setting \"%s\" not found", decken[k].name);
+	}
+}
+
+static bool
+ist_mitglied(Oid rolle, const char *gruppe)
+{
+	Oid			g = get_role_oid(gruppe, true);
+
+	return OidIsValid(g) && is_member_of_role(rolle, g);
+}
+
+/* Sessions of accounts (members of qv_nutzer) open now, in every database. */
+static int
+konten_sitzungen(Oid nutzer)
+{
+	int			anzahl = 0;
 	int			i;
 
-	for (i = 0; i < tabelle->plaetze && frei == NULL; i++)
+	for (i = 0; i < ProcGlobal->allProcCount; i++)
 	{
-		SperrEintrag *e = &tabelle->eintraege[i];
+		PGPROC	   *p = &ProcGlobal->allProcs[i];
 
-		if (e->rolle[0] == '\0')
-			frei = e;
-		else if (e->gesperrt_bis <= jetzt)
-		{
-			if (offen == NULL || e->zuletzt < offen->zuletzt)
-				offen = e;
-		}
-		else if (gesperrt == NULL || e->gesperrt_bis < gesperrt->gesperrt_bis)
-			gesperrt = e;
+		if (p->pid == 0 || p == MyProc || !OidIsValid(p->roleId) || p->isBackgroundWorker)
+			continue;
+		if (is_member_of_role(p->roleId, nutzer) && !superuser_arg(p->roleId))
+			anzahl++;
 	}
-	if (frei == NULL)
+	return anzahl;
+}
+
+static bool
+gleiche_adresse(const SockAddr *a, const SockAddr *b)
+{
+	const struct sockaddr *x = (const struct sockaddr *) &a->addr;
+	const struct sockaddr *y = (const struct sockaddr *) &b->addr;
+
+	if (x->sa_family != y->sa_family)
+		return false;
+	if (x->sa_family == AF_INET)
+		return memcmp(&((const struct sockaddr_in *) x)->sin_addr,
+					  &((const struct sockaddr_in *) y)->sin_addr, sizeof(struct in_addr)) == 0;
+	if (x->sa_family == AF_INET6)
+		return memcmp(&((const struct sockaddr_in6 *) x)->sin6_addr,
+					  &((const struct sockaddr_in6 *) y)->sin6_addr, sizeof(struct in6_addr)) == 0;
+	/* the local socket: one machine */
+	return true;
+}
+
+/* The guest's sessions open now from the client address of `port`. */
+static int
+gast_sitzungen(Oid gast, const Port *port)
+{
+	int			anzahl = 0;
+	int			n = pgstat_fetch_stat_numbackends();
+	int			i;
+
+	for (i = 1; i <= n; i++)
 	{
-		frei = offen ? offen : gesperrt;
-		elog(LOG, "quorvane_sperre: table full, forgetting the failures of role \"%s\"",
-			 frei->rolle);
+		LocalPgBackendStatus *lokal = pgstat_fetch_stat_local_beentry(i);
+
+		if (lokal != NULL && lokal->backendStatus.st_procpid != MyProcPid
+			&& lokal->backendStatus.st_userid == gast
+			&& gleiche_adresse(&lokal->backendStatus.st_clientaddr, &port->raddr))
+			anzahl++;
 	}
-	memset(frei, 0, sizeof(SperrEintrag));
-	strlcpy(frei->rolle, rolle, NAMEDATALEN);
-	return frei;
+	return anzahl;
+}
+
+static int
+budget(void)
+{
+	return konten_verbindungen >= 0 ? konten_verbindungen : Max(MaxConnections - 25, 1);
+}
+
+static void
+setze(const char *name, int wert, const char *einheit)
+{
+	char		text[64];
+
+	snprintf(text, sizeof(text), "%d%s", wert, einheit);
+	SetConfigOption(name, text, PGC_SUSET, PGC_S_GLOBAL);
 }
 
 static void
 anmeldung_pruefen(Port *port, int status)
 {
-	const char *rolle;
-	TimestampTz jetzt;
-	SperrEintrag *e;
+	Oid			rolle;
+	Oid			nutzer;
 
 	if (vorheriger_anmelde_haken)
 		vorheriger_anmelde_haken(port, status);
+	if (status != STATUS_OK || port == NULL || port->user_name == NULL)
+		return;
+	rolle = get_role_oid(port->user_name, true);
+	if (!OidIsValid(rolle) || superuser_arg(rolle))
+		return;
+	verwalter = get_role_oid("qv_verwalter", true);
+	nutzer = get_role_oid("qv_nutzer", true);
+	if (strcmp(port->user_name, "qv_gast") == 0 || ist_mitglied(rolle, "qv_gast"))
+		sitzung = SITZUNG_GAST;
+	else if (OidIsValid(nutzer) && is_member_of_role(rolle, nutzer) && rolle != verwalter)
+		sitzung = SITZUNG_KONTO;
+	else
+		return;
 
-	/* Only a finished check counts: a client that hung up (STATUS_EOF) guessed nothing. */
-	if (tabelle == NULL || port == NULL || port->user_name == NULL
-		|| (status != STATUS_OK && status != STATUS_ERROR))
-		return;
-	rolle = port->user_name;
-	if (rolle[0] == '\0' || strlen(rolle) >= NAMEDATALEN || ist_ausgenommen(rolle))
-		return;
-	/* Names of no role are not counted: they would only fill the table. */
-	if (status == STATUS_ERROR && !OidIsValid(get_role_oid(rolle, true)))
-		return;
-
-	jetzt = GetCurrentTimestamp();
-	LWLockAcquire(tabelle->sperre, LW_EXCLUSIVE);
-	e = finde(rolle);
-	if (e != NULL && e->gesperrt_bis > jetzt)
+	if (sitzung == SITZUNG_KONTO)
 	{
-		TimestampTz bis = e->gesperrt_bis;
+		int			offen = konten_sitzungen(nutzer);
+		int			erlaubt = budget();
 
-		LWLockRelease(tabelle->sperre);
+		if (!ist_mitglied(rolle, "qv_vorrang"))
+			erlaubt -= vorrang_reserve;
+		if (offen >= erlaubt)
+			ereport(FATAL,
+					(errcode(ERRCODE_TOO_MANY_CONNECTIONS),
+					 errmsg("too many connections of accounts"),
+					 errdetail_log("%d sessions of accounts are open; role \"%s\" may use %d.",
+								   offen, port->user_name, erlaubt)));
+	}
+	else if (gast_je_adresse > 0 && gast_sitzungen(rolle, port) >= gast_je_adresse)
+		/* One machine does not take every one of the guest's places, which sign everyone in. */
 		ereport(FATAL,
-				(errcode(ERRCODE_INVALID_AUTHORIZATION_SPECIFICATION),
-				 errmsg("too many failed sign-ins for role \"%s\", try again later", rolle),
-				 errdetail_log("The role is blocked until %s.", timestamptz_to_str(bis))));
-	}
-	if (status == STATUS_OK)
+				(errcode(ERRCODE_TOO_MANY_CONNECTIONS),
+				 errmsg("too many connections of the guest from this address")));
+	/* The session starts at the server's limits; what it chooses later must stay below. */
+	setze("statement_timeout", anweisung_grenze(), "ms");
+	setze("idle_in_transaction_session_timeout", leerlauf_ms, "ms");
+	setze("temp_file_limit", temp_dateien_kb, "kB");
+	/* The guest signs in and up in moments; an idle guest session only holds a place. */
+	if (sitzung == SITZUNG_GAST)
+		setze("idle_session_timeout", gast_leerlauf_ms, "ms");
+}
+
+/*
+ * A role's password is the ticket the server hands out; an account setting a lasting one on its
+ * own role would keep a way in past every block and every change of its secret.
+ */
+static void
+passwort_pruefen(const char *rolle, const char *geheim, PasswordType art, Datum bis, bool bis_leer)
+{
+	if (ist_begrenzt())
+		ereport(ERROR,
+				(errcode(ERRCODE_INSUFFICIENT_PRIVILEGE),
+				 errmsg("Das Passwort einer Anmelderolle setzt nur der Server"),
+				 errhint("permission-denied")));
+	if (vorheriger_passwort_haken)
+		vorheriger_passwort_haken(rolle, geheim, art, bis, bis_leer);
+}
+
+/* ----------------------------------------------------------------------------------------- */
+/* SQL functions                                                                             */
+/* ----------------------------------------------------------------------------------------- */
+
+PG_FUNCTION_INFO_V1(qv_scram_pruefen);
+/* qv.scram_pruefen(verifizierer text, geheimnis text) → whether the secret fits the verifier */
+Datum
+qv_scram_pruefen(PG_FUNCTION_ARGS)
+{
+	char	   *verifizierer = text_to_cstring(PG_GETARG_TEXT_PP(0));
+	char	   *geheimnis = text_to_cstring(PG_GETARG_TEXT_PP(1));
+	int			runden;
+	char	   *salz;
+	uint8		gespeichert[SCRAM_KEY_LEN];
+	uint8		server[SCRAM_KEY_LEN];
+
+	if (!parse_scram_secret(verifizierer, &runden, &salz, gespeichert, server))
+		PG_RETURN_BOOL(false);
+	PG_RETURN_BOOL(scram_verify_plain_password("", geheimnis, verifizierer));
+}
+
+PG_FUNCTION_INFO_V1(qv_scram_verifizierer);
+/* qv.scram_verifizierer(geheimnis text) → a SCRAM-SHA-256 verifier with a new salt */
+Datum
+qv_scram_verifizierer(PG_FUNCTION_ARGS)
+{
+	char	   *geheimnis = text_to_cstring(PG_GETARG_TEXT_PP(0));
+
+	PG_RETURN_TEXT_P(cstring_to_text(pg_be_scram_build_secret(geheimnis)));
+}
+
+PG_FUNCTION_INFO_V1(qv_einzeln_pruefen);
+/*
+ * qv.einzeln_pruefen(): refuses a call inside a transaction block, and has the statement that
+ * called it committed as soon as it is done, also in a pipeline. What a server function locks
+ * is thus released when its call ends; a caller cannot sit on it.
+ */
+Datum
+qv_einzeln_pruefen(PG_FUNCTION_ARGS)
+{
+	if (IsTransactionBlock())
+		ereport(ERROR,
+				(errcode(ERRCODE_ACTIVE_SQL_TRANSACTION),
+				 errmsg("Schreiben und Sperren nur außerhalb einer Transaktion: jeder Aufruf gibt, was er sperrt, selbst wieder frei"),
+				 errhint("failed-precondition")));
+	MyXactFlags |= XACT_FLAGS_NEEDIMMEDIATECOMMIT;
+	PG_RETURN_VOID();
+}
+
+/* ----------------------------------------------------------------------------------------- */
+/* The watchdog                                                                              */
+/* ----------------------------------------------------------------------------------------- */
+
+static void
+waechter_runde(void)
+{
+	char		abfrage[2048];
+	int			ergebnis;
+
+	/*
+	 * Statements get two seconds beyond their limit, so the session's own timer speaks first. A
+	 * transaction block (its latest statement began after the transaction) may last so long in
+	 * all; a single statement is bound by the statement limit alone.
+	 */
+	snprintf(abfrage, sizeof(abfrage),
+			 "SELECT count(pg_terminate_backend(a.pid)) FROM pg_catalog.pg_stat_activity a "
+			 "JOIN pg_catalog.pg_authid r ON r.oid = a.usesysid "
+			 "WHERE a.backend_type = 'client backend' AND a.pid <> pg_catalog.pg_backend_pid() "
+			 "AND NOT r.rolsuper "
+			 "AND (r.rolname = 'qv_gast' OR pg_catalog.pg_has_role(a.usesysid, "
+			 "     pg_catalog.to_regrole('qv_nutzer'), 'MEMBER') IS TRUE) "
+			 "AND ((a.state = 'active' AND a.query_start < pg_catalog.clock_timestamp() - "
+			 "      make_interval(secs => (CASE WHEN r.rolname = 'qv_gast' THEN %d ELSE %d END "
+			 "                             + 2000) / 1000.0)) "
+			 "  OR (a.state LIKE 'idle in transaction%%' AND a.state_change < "
+			 "      pg_catalog.clock_timestamp() - make_interval(secs => (%d + 1000) / 1000.0)) "
+			 "  OR (a.query_start > a.xact_start AND a.xact_start < "
+			 "      pg_catalog.clock_timestamp() - make_interval(secs => %d / 1000.0)))",
+			 anweisung_gast_ms, anweisung_konto_ms, leerlauf_ms, laengste_transaktion_ms);
+
+	SetCurrentStatementStartTimestamp();
+	StartTransactionCommand();
+	SPI_connect();
+	PushActiveSnapshot(GetTransactionSnapshot());
+	pgstat_report_activity(STATE_RUNNING, "quorvane_sperre: watchdog");
+	ergebnis = SPI_execute(abfrage, false, 1);
+	if (ergebnis == SPI_OK_SELECT && SPI_processed == 1)
 	{
-		if (e != NULL)
-			memset(e, 0, sizeof(SperrEintrag));
-		LWLockRelease(tabelle->sperre);
-		return;
+		bool		leer;
+		int64		beendet = DatumGetInt64(SPI_getbinval(SPI_tuptable->vals[0],
+														  SPI_tuptable->tupdesc, 1, &leer));
+
+		if (!leer && beendet > 0)
+			elog(LOG, "quorvane_sperre: ended " INT64_FORMAT " session(s) past their limits",
+				 beendet);
 	}
-	if (e == NULL)
-		e = neuer_platz(rolle, jetzt);
-	if (e->fehlversuche < INT_MAX)
-		e->fehlversuche++;
-	e->zuletzt = jetzt;
-	if (e->fehlversuche >= max_fehlversuche)
-		e->gesperrt_bis = jetzt + sperrzeit(e->fehlversuche);
-	LWLockRelease(tabelle->sperre);
+	SPI_finish();
+	PopActiveSnapshot();
+	CommitTransactionCommand();
+	pgstat_report_activity(STATE_IDLE, NULL);
+}
+
+void
+qv_waechter_main(Datum arg)
+{
+	pqsignal(SIGHUP, SignalHandlerForConfigReload);
+	pqsignal(SIGTERM, die);
+	BackgroundWorkerUnblockSignals();
+	BackgroundWorkerInitializeConnection(waechter_datenbank, NULL, 0);
+
+	for (;;)
+	{
+		(void) WaitLatch(MyLatch, WL_LATCH_SET | WL_TIMEOUT | WL_EXIT_ON_PM_DEATH,
+						 waechter_takt_ms, PG_WAIT_EXTENSION);
+		ResetLatch(MyLatch);
+		CHECK_FOR_INTERRUPTS();
+		if (ConfigReloadPending)
+		{
+			ConfigReloadPending = false;
+			ProcessConfigFile(PGC_SIGHUP);
+		}
+		waechter_runde();
+	}
+}
+
+static void
+waechter_anmelden(void)
+{
+	BackgroundWorker w;
+
+	memset(&w, 0, sizeof(w));
+	w.bgw_flags = BGWORKER_SHMEM_ACCESS | BGWORKER_BACKEND_DATABASE_CONNECTION;
+	w.bgw_start_time = BgWorkerStart_RecoveryFinished;
+	w.bgw_restart_time = 5;
+	strlcpy(w.bgw_library_name, "quorvane_sperre", BGW_MAXLEN);
+	strlcpy(w.bgw_function_name, "qv_waechter_main", BGW_MAXLEN);
+	strlcpy(w.bgw_name, "quorvane_sperre watchdog", BGW_MAXLEN);
+	strlcpy(w.bgw_type, "quorvane_sperre watchdog", BGW_MAXLEN);
+	RegisterBackgroundWorker(&w);
 }
 
 void
 _PG_init(void)
 {
 	if (!process_shared_preload_libraries_in_progress)
-		ereport(ERROR,
-				(errmsg("quorvane_sperre must be loaded through shared_preload_libraries")));
+		return;
 
-	DefineCustomIntVariable("quorvane_sperre.fehlversuche",
-							"Wrong passwords in a row from which each further one blocks the role.",
-							NULL, &max_fehlversuche, 5, 1, 1000,
+	DefineCustomIntVariable("quorvane_sperre.anweisung_konto",
+							"The longest statement of an account.", NULL,
+							&anweisung_konto_ms, 60 * 1000, 100, 60 * 60 * 1000,
+							PGC_SIGHUP, GUC_UNIT_MS, NULL, NULL, NULL);
+	DefineCustomIntVariable("quorvane_sperre.anweisung_gast",
+							"The longest statement of the guest.", NULL,
+							&anweisung_gast_ms, 30 * 1000, 100, 60 * 60 * 1000,
+							PGC_SIGHUP, GUC_UNIT_MS, NULL, NULL, NULL);
+	DefineCustomIntVariable("quorvane_sperre.leerlauf",
+							"The longest idle time inside a transaction.", NULL,
+							&leerlauf_ms, 30 * 1000, 100, 60 * 60 * 1000,
+							PGC_SIGHUP, GUC_UNIT_MS, NULL, NULL, NULL);
+	DefineCustomIntVariable("quorvane_sperre.laengste_transaktion",
+							"The longest transaction of an account or the guest.", NULL,
+							&laengste_transaktion_ms, 10 * 60 * 1000, 1000, INT_MAX,
+							PGC_SIGHUP, GUC_UNIT_MS, NULL, NULL, NULL);
+	DefineCustomIntVariable("quorvane_sperre.arbeitsspeicher",
+							"The most working memory a session may choose.", NULL,
+							&arbeitsspeicher_kb, 64 * 1024, 64, MAX_KILOBYTES,
+							PGC_SIGHUP, GUC_UNIT_KB, NULL, NULL, NULL);
+	DefineCustomIntVariable("quorvane_sperre.temporaere_dateien",
+							"The most temporary file space of a session.", NULL,
+							&temp_dateien_kb, 1024 * 1024, 0, INT_MAX,
+							PGC_SIGHUP, GUC_UNIT_KB, NULL, NULL, NULL);
+	DefineCustomIntVariable("quorvane_sperre.konten_verbindungen",
+							"Sessions all accounts together may have open.",
+							"-1: max_connections less 25 (the guest's 20 and a margin).",
+							&konten_verbindungen, -1, -1, MAX_BACKENDS,
 							PGC_SIGHUP, 0, NULL, NULL, NULL);
-	DefineCustomIntVariable("quorvane_sperre.erste_sperre",
-							"The first block; each further wrong password doubles it.",
-							NULL, &erste_sperre_ms, 60 * 1000, 1, INT_MAX,
+	DefineCustomIntVariable("quorvane_sperre.vorrang_reserve",
+							"Of the accounts' sessions, how many only owners may use.", NULL,
+							&vorrang_reserve, 10, 0, MAX_BACKENDS,
+							PGC_SIGHUP, 0, NULL, NULL, NULL);
+	DefineCustomIntVariable("quorvane_sperre.gast_je_adresse",
+							"Sessions of the guest one client address may have open.",
+							"0: no limit besides the guest role's own.",
+							&gast_je_adresse, 8, 0, MAX_BACKENDS,
+							PGC_SIGHUP, 0, NULL, NULL, NULL);
+	DefineCustomIntVariable("quorvane_sperre.gast_leerlauf",
+							"How long a session of the guest may sit idle.", NULL,
+							&gast_leerlauf_ms, 60 * 1000, 100, 60 * 60 * 1000,
 							PGC_SIGHUP, GUC_UNIT_MS, NULL, NULL, NULL);
-	DefineCustomIntVariable("quorvane_sperre.laengste_sperre",
-							"The longest block.",
-							NULL, &laengste_sperre_ms, 15 * 60 * 1000, 1, INT_MAX,
+	DefineCustomIntVariable("quorvane_sperre.waechter_takt",
+							"How often the watchdog looks at the sessions.", NULL,
+							&waechter_takt_ms, 1000, 100, 60 * 1000,
 							PGC_SIGHUP, GUC_UNIT_MS, NULL, NULL, NULL);
-	DefineCustomStringVariable("quorvane_sperre.ausnahmen",
-							   "Roles that are never blocked, separated by commas.",
-							   "The guest role's password is public; blocking it would stop "
-							   "every sign-in and registration.",
-							   &ausnahmen, "qv_gast",
-							   PGC_SIGHUP, 0, NULL, NULL, NULL);
-	DefineCustomIntVariable("quorvane_sperre.rollen",
-							"How many roles with failed sign-ins the table holds.",
-							NULL, &plaetze, 1024, 16, 1000000,
-							PGC_POSTMASTER, 0, NULL, NULL, NULL);
+	DefineCustomStringVariable("quorvane_sperre.waechter_datenbank",
+							   "The database the watchdog connects to (it watches all).", NULL,
+							   &waechter_datenbank, "postgres",
+							   PGC_POSTMASTER, 0, NULL, NULL, NULL);
 	MarkGUCPrefixReserved("quorvane_sperre");
 
-	vorheriger_anfrage_haken = shmem_request_hook;
-	shmem_request_hook = speicher_anfragen;
-	vorheriger_start_haken = shmem_startup_hook;
-	shmem_startup_hook = speicher_einrichten;
+	decken_einsetzen();
+	waechter_anmelden();
 	vorheriger_anmelde_haken = ClientAuthentication_hook;
 	ClientAuthentication_hook = anmeldung_pruefen;
+	vorheriger_passwort_haken = check_password_hook;
+	check_password_hook = passwort_pruefen;
 }

@@ -811,6 +811,31 @@ TEST_P(CloudVertrag, GrenzenUndVerdeckteExistenz)
               QString());
 }
 
+// The sign-in lock-out tells a guesser nothing: from the fifth wrong password in a row on the
+// account is blocked, and during the block the right password gets the answer a wrong one gets;
+// another account signs in meanwhile.
+TEST_P(CloudVertrag, AnmeldesperreVerraetDasPasswortNicht)
+{
+    auto a = neu();
+    registriere(*a, u"anna@a.de"_s);
+    registriere(*a, u"bert@b.de"_s);
+    auto rater = neu();
+    QStringList codes;
+    for (int i = 0; i < 6; ++i)
+        codes << vertragsFehlerCode(rater->anmeldung().anmelden(u"anna@a.de"_s, u"falsch99"_s));
+    EXPECT_EQ(codes,
+              QStringList({u"wrong-password"_s,
+                           u"wrong-password"_s,
+                           u"wrong-password"_s,
+                           u"wrong-password"_s,
+                           u"wrong-password"_s,
+                           u"too-many-requests"_s}));
+    EXPECT_EQ(vertragsFehlerCode(rater->anmeldung().anmelden(u"anna@a.de"_s, u"geheim123"_s)),
+              u"too-many-requests"_s);
+    EXPECT_EQ(vertragsFehlerCode(neu()->anmeldung().anmelden(u"bert@b.de"_s, u"geheim123"_s)),
+              QString());
+}
+
 // A query as text gives the documents of the same query as maps, in the same order and limit,
 // each as the JSON a record reader gets from the map: stored text handed on as it is, and the
 // stored form's own spellings (timestamps, non-finite reals, keys beginning with "$") written

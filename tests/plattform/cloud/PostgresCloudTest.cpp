@@ -19,9 +19,11 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -421,60 +423,51 @@ TEST(PostgresCloudOptionen, HostlisteWirdGanzGeprueft)
 
 namespace {
 
-// The lock-out's first block, shortened for one test on the shared cluster and put back after.
-class KurzeSperre
+// The lock-out's first block of one test database.
+void kurzeSperre(const QString &datenbank, int ms)
 {
-public:
-    explicit KurzeSperre(int ms)
-        : m_su(*cloudtest::pgTestServer())
-    {
-        setze(u"ALTER SYSTEM SET quorvane_sperre.erste_sperre = '%1ms'"_s.arg(ms),
-              QString::number(ms));
-    }
-    ~KurzeSperre() { setze(u"ALTER SYSTEM RESET quorvane_sperre.erste_sperre"_s, u"60000"_s); }
-    KurzeSperre(const KurzeSperre &) = delete;
-    KurzeSperre &operator=(const KurzeSperre &) = delete;
+    PostgresVerbindung(cloudtest::pgAlsPruefer(datenbank))
+        .ausfuehren(u"UPDATE qv.grenzen SET wert = $1 WHERE name = 'anmeldung_erste_sperre_ms'"_s,
+                    {PgWert::text(QString::number(ms))});
+}
 
-private:
-    // New sessions see a reloaded setting only once the server has read it again.
-    void setze(const QString &sql, const QString &erwartet)
-    {
-        m_su.ausfuehren(sql);
-        m_su.ausfuehren(u"SELECT pg_reload_conf()"_s);
-        for (int versuch = 0; versuch < 500; ++versuch) {
-            PostgresVerbindung neu(*cloudtest::pgTestServer());
-            if (neu.ausfuehren(u"SELECT setting FROM pg_settings "
-                               "WHERE name = 'quorvane_sperre.erste_sperre'"_s)
-                    .text(0, 0)
-                == erwartet)
-                return;
-            QThread::msleep(10);
-        }
-        ADD_FAILURE() << "Der Server übernimmt " << sql.toStdString() << " nicht";
+// The median of what `messen` takes, in nanoseconds.
+template <typename F> qint64 medianNs(int mal, F messen)
+{
+    QList<qint64> zeiten;
+    for (int i = 0; i < mal; ++i) {
+        QElapsedTimer uhr;
+        uhr.start();
+        messen();
+        zeiten << uhr.nsecsElapsed();
     }
-
-    PostgresVerbindung m_su;
-};
+    std::sort(zeiten.begin(), zeiten.end());
+    return zeiten[zeiten.size() / 2];
+}
 
 } // namespace
 
 // The server's lock-out has the embedded home's numbers: from the fifth wrong password in a
 // row on the account is blocked, a minute at first, at most a quarter of an hour. During the
-// block even the right password is refused, also when the guesses come in parallel; the right
-// password after the block passes; other accounts and the guest, whose password is public, are
-// never held up.
+// block the secret is not looked at: the right and a wrong password get the same answer in the
+// same time, also when the guesses come from eight parallel connections, and no guess lengthens
+// the block; the right password after the block passes; other accounts and the guest, whose
+// password is public, are never held up.
 TEST_F(PostgresCloudTest, AnmeldesperreWieImHeim)
 {
-    PostgresVerbindung su(*cloudtest::pgTestServer());
-    const auto einstellung = [&](const char *name) {
-        return su.ausfuehren(u"SHOW "_s + QString::fromLatin1(name)).text(0, 0);
+    PostgresVerbindung su(cloudtest::pgAlsPruefer(datenbank));
+    const auto grenze = [&](const char *name) {
+        return su
+            .ausfuehren(u"SELECT wert FROM qv.grenzen WHERE name = $1"_s,
+                        {PgWert::text(QString::fromLatin1(name))})
+            .text(0, 0);
     };
-    EXPECT_EQ(einstellung("quorvane_sperre.fehlversuche"), u"5"_s);
-    EXPECT_EQ(einstellung("quorvane_sperre.erste_sperre"), u"1min"_s);
-    EXPECT_EQ(einstellung("quorvane_sperre.laengste_sperre"), u"15min"_s);
+    EXPECT_EQ(grenze("anmeldung_fehlversuche"), u"5"_s);
+    EXPECT_EQ(grenze("anmeldung_erste_sperre_ms"), u"60000"_s);
+    EXPECT_EQ(grenze("anmeldung_laengste_sperre_ms"), u"900000"_s);
 
     constexpr int sperreMs = 4000;
-    KurzeSperre kurz(sperreMs);
+    kurzeSperre(datenbank, sperreMs);
     auto a = neu();
     registriere(*a, u"anna@a.de"_s);
     registriere(*a, u"bert@b.de"_s);
@@ -498,6 +491,24 @@ TEST_F(PostgresCloudTest, AnmeldesperreWieImHeim)
                            u"too-many-requests"_s}));
     EXPECT_EQ(pgFehlerCode(anmeldung.anmelden(u"anna@a.de"_s, u"geheim123"_s)),
               u"too-many-requests"_s);
+
+    // The server's own answer to the right and to a wrong secret, and its time, as a guesser
+    // with the guest's session sees them.
+    PostgresVerbindung g(datenbank + u" user=qv_gast password=qv_gast"_s);
+    const QString richtig =
+        PostgresAnmeldung::serverGeheimnis(u"anna@a.de"_s, u"geheim123"_s, cloudtest::pgTestRunden);
+    QSet<QString> antworten;
+    const auto frage = [&](const QString &geheimnis) {
+        antworten << g.ausfuehren(u"SELECT qv.anmelden('anna@a.de', $1)::text"_s,
+                                  {PgWert::text(geheimnis)})
+                         .text(0, 0);
+    };
+    const qint64 richtigNs = medianNs(25, [&] { frage(richtig); });
+    const qint64 falschNs = medianNs(25, [&] { frage(u"falsch99"_s); });
+    EXPECT_EQ(antworten, QSet<QString>({u"{\"fehler\": \"too-many-requests\"}"_s}));
+    EXPECT_LT(richtigNs, 2 * falschNs) << richtigNs << " ns gegen " << falschNs << " ns";
+    EXPECT_LT(falschNs, 2 * richtigNs) << falschNs << " ns gegen " << richtigNs << " ns";
+
     EXPECT_EQ(pgFehlerCode(neu()->anmeldung().anmelden(u"bert@b.de"_s, u"geheim123"_s)), QString());
     ASSERT_LT(seitSperre.elapsed(), sperreMs) << "Zu langsam, um die Sperre zu sehen";
     for (int i = 0; i < 6; ++i)
@@ -508,7 +519,8 @@ TEST_F(PostgresCloudTest, AnmeldesperreWieImHeim)
     QThread::msleep(sperreMs + 300 - std::min<qint64>(seitSperre.elapsed(), sperreMs));
     EXPECT_EQ(pgFehlerCode(anmeldung.anmelden(u"anna@a.de"_s, u"geheim123"_s)), QString());
 
-    // Eight clients guess at once: five guesses are judged, every later one is refused unjudged.
+    // Eight clients guess at once: five guesses are judged, every later one is refused unjudged,
+    // and so is the right password of each of them.
     constexpr int clients = 8;
     constexpr int versucheJeClient = 3;
     std::vector<std::unique_ptr<PostgresCloud>> rater;
@@ -599,14 +611,16 @@ TEST_F(PostgresCloudTest, NurAbgeleitetesGeheimnisGespeichert)
     const auto firma = cloudtest::firmaAnlegen(wieder->funktionen(), "Lichtbau");
     EXPECT_EQ(pgFehlerCode(neu()->anmeldung().anmelden(u"chef@a.de"_s, u"geheim123"_s)), QString());
 
-    // A new member's first password is the role's password until his first sign-in.
+    // A new member's first password is his secret until his first sign-in; it never opens the
+    // role directly.
     const QString erstes =
         cloudtest::monteurEinladen(wieder->funktionen(), firma.lizenzSchluessel, "max@a.de");
     PostgresVerbindung su(cloudtest::pgAlsPruefer(datenbank));
     const QString maxUid =
         su.ausfuehren(u"SELECT uid FROM qv.konten WHERE email = 'max@a.de'"_s).text(0, 0);
-    EXPECT_NO_THROW(PostgresVerbindung(datenbank + u" user="_s + maxUid + u' '
-                                       + PostgresVerbindung::parameter(u"password"_s, erstes)));
+    EXPECT_THROW(PostgresVerbindung(datenbank + u" user="_s + maxUid + u' '
+                                    + PostgresVerbindung::parameter(u"password"_s, erstes)),
+                 CloudFehler);
     QTemporaryDir tmpMax;
     DateiGeheimnisspeicher speicherMax(tmpMax.filePath(u"geheimnisse.json"_s));
     auto max = neu(&speicherMax);
@@ -629,7 +643,9 @@ TEST_F(PostgresCloudTest, NurAbgeleitetesGeheimnisGespeichert)
     const QString altUid = alt->anmeldung().nutzer()->uid;
     su.ausfuehren(u"UPDATE qv.konten SET passwort_runden = NULL WHERE uid = $1"_s,
                   {PgWert::text(altUid)});
-    su.ausfuehren(u"ALTER ROLE \""_s + altUid + u"\" PASSWORD 'altes123'"_s);
+    su.ausfuehren(u"UPDATE qv.anmeldegeheimnisse SET verifizierer = "
+                  "qv.scram_verifizierer('altes123') WHERE uid = $1"_s,
+                  {PgWert::text(altUid)});
     QTemporaryDir tmpAlt;
     DateiGeheimnisspeicher speicherAlt(tmpAlt.filePath(u"geheimnisse.json"_s));
     ASSERT_TRUE(
@@ -725,7 +741,8 @@ TEST_F(PostgresCloudTest, ZwanzigClientsVerlierenNichts)
               QString::number(clients * dokumenteJeClient));
 }
 
-// A client that dies in the middle of a transaction leaves nothing of it behind.
+// A client that dies in the middle of a transaction leaves nothing of it behind: inside a
+// transaction block the server writes nothing at all, so there is nothing to leave.
 TEST_F(PostgresCloudTest, AbgestuerzterClientHinterlaesstNichtsHalbes)
 {
     auto a = neu();
@@ -748,7 +765,7 @@ TEST_F(PostgresCloudTest, AbgestuerzterClientHinterlaesstNichtsHalbes)
     client.write("BEGIN;\nSELECT qv.schreiben('" + json::schreibe(vorgaenge) + "');\n");
     ASSERT_TRUE(client.waitForBytesWritten());
 
-    // The writes are done, the commit never comes: the client is killed.
+    // The write is refused, the commit never comes: the client is killed.
     PostgresVerbindung su(cloudtest::pgAlsPruefer(datenbank));
     auto sitzungen = [&](const QString &zustand) {
         return su
@@ -764,7 +781,8 @@ TEST_F(PostgresCloudTest, AbgestuerzterClientHinterlaesstNichtsHalbes)
             QThread::msleep(10);
         return sitzungen(zustand) == anzahl;
     };
-    ASSERT_TRUE(warteAuf(u"idle in transaction"_s, u"1"_s)) << client.readAll().toStdString();
+    ASSERT_TRUE(warteAuf(u"idle in transaction (aborted)"_s, u"1"_s))
+        << client.readAll().toStdString();
     client.kill();
     client.waitForFinished();
     ASSERT_TRUE(warteAuf(QString(), u"0"_s));

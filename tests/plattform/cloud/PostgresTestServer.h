@@ -4,6 +4,7 @@
 #include "plattform/cloud/heim/DokumentDaten.h"
 #include "plattform/cloud/postgres/PostgresAnmeldung.h"
 #include "plattform/cloud/postgres/PostgresVerbindung.h"
+#include "plattform/cloud/postgres/PostgresZugang.h"
 
 #include <QAtomicInteger>
 #include <QCoreApplication>
@@ -70,19 +71,25 @@ inline QString pgAlsPruefer(const QString &datenbank)
 // PBKDF2 rounds of the tests' accounts: few, so that they sign in quickly.
 inline constexpr int pgTestRunden = 1000;
 
-// The role password of an account whose typed password is `passwort`: what the client derives
-// from it, as the account's address and rounds on the server say.
+// The role password of an account whose typed password is `passwort`: the ticket the server
+// hands out, as the guest, for what the client derives from the password (as the account's
+// address and rounds on the server say).
 inline QString pgRollenPasswort(const QString &datenbank,
                                 const QString &uid,
                                 const QString &passwort = QStringLiteral("geheim123"))
 {
-    PostgresVerbindung su(pgAlsPruefer(datenbank));
-    const PgZeilen konto =
-        su.ausfuehren(QStringLiteral("SELECT email, passwort_runden FROM qv.konten WHERE uid = $1"),
-                      {PgWert::text(uid)});
-    if (konto.leer() || !konto.zeilen[0][1])
-        return passwort;
-    return PostgresAnmeldung::serverGeheimnis(konto.text(0, 0), passwort, konto.text(0, 1).toInt());
+    QString geheimnis = passwort;
+    {
+        PostgresVerbindung su(pgAlsPruefer(datenbank));
+        const PgZeilen konto = su.ausfuehren(
+            QStringLiteral("SELECT email, passwort_runden FROM qv.konten WHERE uid = $1"),
+            {PgWert::text(uid)});
+        if (!konto.leer() && konto.zeilen[0][1])
+            geheimnis = PostgresAnmeldung::serverGeheimnis(
+                konto.text(0, 0), passwort, konto.text(0, 1).toInt());
+    }
+    PostgresVerbindung gast(datenbank + QStringLiteral(" user=qv_gast password=qv_gast"));
+    return pgzugang::ticket(gast, uid, geheimnis).passwort;
 }
 
 // Documents written with the server's rights, as the server functions write them.

@@ -5,6 +5,7 @@
 #include "plattform/cloud/postgres/PostgresVerbindung.h"
 
 #include <QCryptographicHash>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 #include <list>
@@ -36,8 +37,12 @@ QString verbindungsText(const ServerWelt &w, const QString &wer)
 {
     if (wer == pruefer)
         return cloudtest::pgAlsPruefer(w.datenbank);
+    // An account's role signs in with the ticket the server hands out for its secret.
     return w.datenbank + u' ' + PostgresVerbindung::parameter(u"user"_s, wer) + u' '
-        + PostgresVerbindung::parameter(u"password"_s, wer == gast ? u"qv_gast"_s : passwort);
+        + PostgresVerbindung::parameter(
+               u"password"_s,
+               wer == gast ? u"qv_gast"_s
+                           : cloudtest::pgRollenPasswort(w.datenbank, wer, passwort));
 }
 
 PostgresVerbindung sitzung(const ServerWelt &w, const QString &wer)
@@ -103,7 +108,7 @@ struct RohFall
 {
     const char *name;
     QString wer;
-    // run in one transaction, which is rolled back; all but the last must succeed
+    // run one after the other in one session; all but the last must succeed
     QStringList sql;
     // the cloud's code for the last statement's error; nothing when it succeeds
     std::optional<QString> fehler;
@@ -115,8 +120,8 @@ void pruefeRoh(const ServerWelt &w, const QList<RohFall> &faelle)
 {
     for (const RohFall &f : faelle) {
         SCOPED_TRACE(f.name);
+        // Each statement on its own: inside a transaction block the server writes nothing.
         PostgresVerbindung s = sitzung(w, f.wer);
-        s.ausfuehren(u"BEGIN"_s);
         for (qsizetype i = 0; i + 1 < f.sql.size(); ++i)
             s.ausfuehren(f.sql[i]);
         std::optional<QString> fehler;
@@ -235,29 +240,38 @@ TEST(ZugriffsregelnSql, AngriffeMitDerEigenenRolle)
          pd},
         {"Fremde Datei über die Funktion",
          w.b,
-         {ersetze(u"SELECT qv.datei_beginnen('users/{A}/a.bin', 'application/octet-stream')"_s, w)},
+         {ersetze(u"SELECT qv.datei_schreiben('users/{A}/a.bin', 'application/octet-stream', "
+                  "'\\x0102')"_s,
+                  w)},
          pd},
         {"Eigene Datei über die Funktionen",
          w.b,
-         {ersetze(u"SELECT qv.datei_beginnen('users/{B}/a.bin', 'application/octet-stream')"_s, w),
-          ersetze(u"SELECT qv.datei_anhaengen('users/{B}/a.bin', '\\x0102')"_s, w),
+         {ersetze(u"SELECT qv.datei_schreiben('users/{B}/a.bin', 'application/octet-stream', "
+                  "'\\x0102')"_s,
+                  w),
           ersetze(u"SELECT string_agg(encode(b, 'hex'), '') FROM "
                   "qv.datei_lesen('users/{B}/a.bin') b"_s,
                   w)},
          std::nullopt,
          u"0102"_s},
         // locks on the tables
-        {"LOCK TABLE dokumente", w.b, {u"LOCK TABLE qv.dokumente IN ACCESS EXCLUSIVE MODE"_s}, pd},
-        {"LOCK TABLE dateien", w.b, {u"LOCK TABLE qv.dateien IN ACCESS EXCLUSIVE MODE"_s}, pd},
-        {"LOCK TABLE als Gast", gast, {u"LOCK TABLE qv.dokumente IN SHARE MODE"_s}, pd},
+        {"LOCK TABLE dokumente",
+         w.b,
+         {u"BEGIN"_s, u"LOCK TABLE qv.dokumente IN ACCESS EXCLUSIVE MODE"_s},
+         pd},
+        {"LOCK TABLE dateien",
+         w.b,
+         {u"BEGIN"_s, u"LOCK TABLE qv.dateien IN ACCESS EXCLUSIVE MODE"_s},
+         pd},
+        {"LOCK TABLE als Gast", gast, {u"BEGIN"_s, u"LOCK TABLE qv.dokumente IN SHARE MODE"_s}, pd},
         {"Eigenes Dokument lesen",
          w.b,
          {u"SELECT qv.lesen('kunden/KB1') ->> 'name'"_s},
          std::nullopt,
          u"Kunde KB1"_s},
-        {"Eigenes Dokument für eine Transaktion sperren",
+        {"Eigenes Dokument mit seinem Stand für eine Transaktion lesen",
          w.b,
-         {u"SELECT qv.lesen_gesperrt('kunden/KB1') ->> 'id'"_s},
+         {u"SELECT daten ->> 'id' FROM qv.lesen_mit_stand('kunden/KB1')"_s},
          std::nullopt,
          u"KB1"_s},
         // large objects and temporary tables
@@ -265,27 +279,23 @@ TEST(ZugriffsregelnSql, AngriffeMitDerEigenenRolle)
         {"Large Object aus Bytes als Gast", gast, {u"SELECT lo_from_bytea(0, '\\x00')"_s}, pd},
         {"Temporäre Tabelle", w.b, {u"CREATE TEMP TABLE t (x int)"_s}, pd},
         {"Temporäre Tabelle als Gast", gast, {u"CREATE TEMP TABLE t (x int)"_s}, pd},
-        // time limits: the role's own, and no lock or write without them
+        // time limits: the server's, which no session lifts (the test cluster's idle limit is
+        // short)
         {"Zeitlimit der Kontorolle", w.b, {u"SHOW statement_timeout"_s}, std::nullopt, u"1min"_s},
         {"Leerlauf-Limit der Gastrolle",
          gast,
          {u"SHOW idle_in_transaction_session_timeout"_s},
          std::nullopt,
-         u"30s"_s},
-        {"Zeitlimit aufheben und schlafen",
+         u"3s"_s},
+        {"Zeitlimit aufheben", w.b, {u"SET statement_timeout = 0"_s}, pd},
+        {"Schlafen", w.b, {u"SELECT pg_sleep(0.01)"_s}, pd},
+        {"Leerlauf-Limit aufheben", w.b, {u"SET idle_in_transaction_session_timeout = 0"_s}, pd},
+        {"Zeitlimit heben", w.b, {u"SET statement_timeout = '1h'"_s}, pd},
+        {"Sperrlesen", w.b, {u"SELECT qv.lesen_gesperrt('kunden/KB1')"_s}, pd},
+        {"Schreiben in einer Transaktion",
          w.b,
-         {u"SET statement_timeout = 0"_s, u"SELECT pg_sleep(0.01)"_s},
-         pd},
-        {"Schreiben ohne Zeitlimit", w.b, {u"SET statement_timeout = 0"_s, schreibeKB1}, pd},
-        {"Sperrlesen ohne Leerlauf-Limit",
-         w.b,
-         {u"SET idle_in_transaction_session_timeout = 0"_s,
-          u"SELECT qv.lesen_gesperrt('kunden/KB1')"_s},
-         pd},
-        {"Funktionsaufruf ohne Zeitlimit",
-         w.b,
-         {u"SET statement_timeout = '1h'"_s, u"SELECT qv.aufrufen('lizenzUidsAbrufen', '{}')"_s},
-         pd},
+         {u"BEGIN"_s, schreibeKB1},
+         std::optional<QString>(u"failed-precondition"_s)},
         {"Schreiben mit kürzerem Zeitlimit",
          w.b,
          {u"SET statement_timeout = '5s'"_s, schreibeKB1},
@@ -485,16 +495,24 @@ TEST(ZugriffsregelnSql, SpaeterRegistrierteAdresseNimmtEinladungNurBestaetigtAn)
               {{"Nach der Bestätigung durch A tritt das Konto bei", c, {beitreten}, std::nullopt}});
 }
 
-// One account holds what it can lock on the server; the other company's reads and writes still
-// answer within their own short time limit, and the holder cannot lock a table.
+// An account cannot hold what the server locks: inside a transaction block it neither locks a
+// record nor writes one nor locks a table, and the other company's reads and writes answer
+// within their own short time limit meanwhile.
 TEST(ZugriffsregelnSql, GehalteneSperreHaeltAndereNichtAuf)
 {
     QV_PG_TESTSERVER_ODER_UEBERSPRINGEN();
     const ServerWelt w = baueWelt();
     PostgresVerbindung b = sitzung(w, w.b);
     b.ausfuehren(u"BEGIN"_s);
-    b.ausfuehren(u"SELECT qv.lesen_gesperrt('kunden/KB1')"_s);
-    b.ausfuehren(schreibSql(u"kunden/KB1"_s, json::Json {{"name", "B"}}, "zusammenfuehren"));
+    EXPECT_THROW(b.ausfuehren(u"SELECT qv.lesen_gesperrt('kunden/KB1')"_s), CloudFehler);
+    b.ausfuehren(u"ROLLBACK"_s);
+    b.ausfuehren(u"BEGIN"_s);
+    EXPECT_THROW(
+        b.ausfuehren(schreibSql(u"kunden/KB1"_s, json::Json {{"name", "B"}}, "zusammenfuehren")),
+        CloudFehler);
+    b.ausfuehren(u"ROLLBACK"_s);
+    b.ausfuehren(u"BEGIN"_s);
+    b.ausfuehren(u"SELECT qv.lesen('kunden/KB1')"_s);
     {
         PostgresVerbindung b2 = sitzung(w, w.b);
         b2.ausfuehren(u"BEGIN"_s);
@@ -512,7 +530,7 @@ TEST(ZugriffsregelnSql, GehalteneSperreHaeltAndereNichtAuf)
                   .text(0, 0),
               u"1"_s);
     a.ausfuehren(schreibSql(u"kunden/KA1"_s, json::Json {{"name", "A"}}, "zusammenfuehren"));
-    a.ausfuehren(u"SELECT qv.datei_beginnen($1, 'text/plain')"_s,
+    a.ausfuehren(u"SELECT qv.datei_schreiben($1, 'text/plain', '\\x01')"_s,
                  {PgWert::text(u"users/"_s + w.a + u"/notiz.txt"_s)});
     b.ausfuehren(u"COMMIT"_s);
 }
@@ -547,17 +565,21 @@ TEST(ZugriffsregelnSql, AenderungsmeldungenNennenNiemanden)
     EXPECT_TRUE(g.benachrichtigungen().isEmpty());
 }
 
-// The public guest role has a connection limit below the server's slots: a flood of guest
-// connections leaves room for the accounts.
+// The public guest role has a connection limit below the server's slots, and one machine gets
+// only part of it: a flood of guest connections leaves room for the accounts, and for their
+// sign-in, which goes through the guest.
 TEST(ZugriffsregelnSql, GastVerbindungenSindBegrenzt)
 {
     QV_PG_TESTSERVER_ODER_UEBERSPRINGEN();
     const ServerWelt w = baueWelt();
+    // The flood comes from another machine (the loopback address instead of the socket).
+    QString flut = verbindungsText(w, gast);
+    flut.replace(QRegularExpression(u"host=\\S+"_s), u"host=127.0.0.1"_s);
     std::list<std::unique_ptr<PostgresVerbindung>> offen;
     QString fehler;
     for (int i = 0; i < 40 && fehler.isEmpty(); ++i) {
         try {
-            offen.push_back(std::make_unique<PostgresVerbindung>(verbindungsText(w, gast)));
+            offen.push_back(std::make_unique<PostgresVerbindung>(flut));
         } catch (const CloudFehler &f) {
             fehler = fehlerText(f);
         }

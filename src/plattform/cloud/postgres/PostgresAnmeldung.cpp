@@ -8,6 +8,7 @@
 #include "plattform/cloud/heim/HeimKonten.h"
 #include "plattform/cloud/heim/Passwort.h"
 #include "plattform/cloud/postgres/PostgresCloud.h"
+#include "plattform/cloud/postgres/PostgresZugang.h"
 
 #include <QPromise>
 
@@ -30,12 +31,6 @@ template <typename T> QFuture<T> pgFehlgeschlagen(const CloudFehler &fehler)
     p.setException(std::make_exception_ptr(fehler));
     p.finish();
     return p.future();
-}
-
-QString alsRolle(const QString &basis, const QString &rolle, const QString &passwort)
-{
-    return basis + u' ' + PostgresVerbindung::parameter(u"user"_s, rolle) + u' '
-        + PostgresVerbindung::parameter(u"password"_s, passwort);
 }
 
 CloudNutzer nutzerAus(PostgresVerbindung &db)
@@ -93,20 +88,14 @@ rollenPasswort(const QString &email, const QString &passwort, const std::optiona
     return PostgresAnmeldung::serverGeheimnis(email, passwort, *runden);
 }
 
-struct Anmeldeform
+// A connection as the account `uid` with `geheimnis`; a refused secret is "wrong-password".
+std::unique_ptr<PostgresVerbindung>
+alsKonto(const PgKonto &basis, const QString &uid, const QString &geheimnis)
 {
-    QString uid;
-    std::optional<int> runden;
-};
-
-Anmeldeform anmeldeform(PostgresVerbindung &db, const QString &email)
-{
-    const PgZeilen z =
-        db.ausfuehren(u"SELECT uid, runden FROM qv.anmeldeform($1)"_s, {PgWert::text(email)});
-    Anmeldeform form {z.text(0, 0), std::nullopt};
-    if (!z.leer() && z.zeilen[0][1])
-        form.runden = z.text(0, 1).toInt();
-    return form;
+    PgKonto k = basis;
+    k.uid = uid;
+    k.geheimnis = geheimnis;
+    return pgzugang::verbinden(k);
 }
 
 } // namespace
@@ -130,11 +119,14 @@ PostgresAnmeldung::PostgresAnmeldung(PostgresArbeiter &arbeiter,
     , m_sitzungen(sitzungen)
 {}
 
-QString PostgresAnmeldung::verbindungsText() const
+PgKonto PostgresAnmeldung::konto() const
 {
-    if (m_nutzer)
-        return alsRolle(m_optionen.verbindung, m_nutzer->uid, m_geheimnis);
-    return alsRolle(m_optionen.verbindung, u"qv_gast"_s, m_optionen.gastPasswort);
+    PgKonto k {m_optionen.verbindung, m_optionen.gastPasswort, {}, {}};
+    if (m_nutzer) {
+        k.uid = m_nutzer->uid;
+        k.geheimnis = m_geheimnis;
+    }
+    return k;
 }
 
 void PostgresAnmeldung::uebernimm(const std::optional<Zugang> &zugang)
@@ -156,10 +148,10 @@ void PostgresAnmeldung::uebernimm(const std::optional<Zugang> &zugang)
         }
     }
     // The worker's next statement runs as the new account.
-    const QString text = verbindungsText();
-    m_arbeiter.imServer([text](PostgresPlatz &p) {
-        if (p.verbindungsText != text) {
-            p.verbindungsText = text;
+    const PgKonto k = konto();
+    m_arbeiter.imServer([k](PostgresPlatz &p) {
+        if (p.konto != k) {
+            p.konto = k;
             p.verbindung.reset();
         }
     });
@@ -179,19 +171,19 @@ QFuture<void> PostgresAnmeldung::starte()
         const QString geheimnis = json::textOder(sitzung, "geheimnis");
         // A session kept by an earlier version holds the typed password itself.
         const QString altesPasswort = json::textOder(sitzung, "passwort");
-        const QString basis = m_optionen.verbindung;
+        const PgKonto basis = konto();
         const int runden = m_optionen.passwortRunden;
         fortsetzung::wennFertig(
             m_arbeiter.imServer([basis, uid, geheimnis, altesPasswort, runden](PostgresPlatz &) {
                 if (uid.isEmpty() || (geheimnis.isEmpty() && altesPasswort.isEmpty()))
                     return std::pair(std::optional<Zugang>(), false);
                 if (!geheimnis.isEmpty()) {
-                    PostgresVerbindung db(alsRolle(basis, uid, geheimnis), u"wrong-password"_s);
-                    return std::pair(std::optional(Zugang {nutzerAus(db), geheimnis}), false);
+                    const auto db = alsKonto(basis, uid, geheimnis);
+                    return std::pair(std::optional(Zugang {nutzerAus(*db), geheimnis}), false);
                 }
-                PostgresVerbindung db(alsRolle(basis, uid, altesPasswort), u"wrong-password"_s);
-                const CloudNutzer nutzer = nutzerAus(db);
-                const QString neu = neuesGeheimnisSetzen(db, nutzer, altesPasswort, runden);
+                const auto db = alsKonto(basis, uid, altesPasswort);
+                const CloudNutzer nutzer = nutzerAus(*db);
+                const QString neu = neuesGeheimnisSetzen(*db, nutzer, altesPasswort, runden);
                 return std::pair(std::optional(Zugang {nutzer, neu}), true);
             }),
             this,
@@ -222,9 +214,9 @@ QFuture<void> PostgresAnmeldung::starte()
                     m_nutzer = zugang->nutzer;
                     m_geheimnis = zugang->geheimnis;
                 }
-                const QString text = verbindungsText();
-                m_arbeiter.imServer([text](PostgresPlatz &p) {
-                    p.verbindungsText = text;
+                const PgKonto k = konto();
+                m_arbeiter.imServer([k](PostgresPlatz &p) {
+                    p.konto = k;
                     p.verbindung.reset();
                 });
                 m_bestaetigtMs.reset();
@@ -255,38 +247,39 @@ QFuture<CloudNutzer> PostgresAnmeldung::melde(QFuture<Zugang> zugang)
 
 QFuture<CloudNutzer> PostgresAnmeldung::anmelden(const QString &email, const QString &passwort)
 {
-    const QString basis = m_optionen.verbindung;
-    const QString gast = alsRolle(basis, u"qv_gast"_s, m_optionen.gastPasswort);
+    const PgKonto basis = konto();
     const int runden = m_optionen.passwortRunden;
-    return melde(m_arbeiter.imServer([basis, gast, email, passwort, runden](PostgresPlatz &) {
+    return melde(m_arbeiter.imServer([basis, email, passwort, runden](PostgresPlatz &) {
         const QString e = HeimKonten::normaleEmail(email);
-        Anmeldeform form;
+        std::optional<int> eigeneRunden;
+        PgTicket ticket;
+        QString geheimnis;
         {
-            PostgresVerbindung g(gast);
-            form = anmeldeform(g, e);
+            PostgresVerbindung gast(pgzugang::gastText(basis));
+            eigeneRunden = pgzugang::runden(gast, e);
+            geheimnis = rollenPasswort(e, passwort, eigeneRunden);
+            ticket = pgzugang::ticket(gast, e, geheimnis);
         }
-        const QString rolle = rollenPasswort(e, passwort, form.runden);
-        PostgresVerbindung db(alsRolle(basis, form.uid, rolle), u"wrong-password"_s);
-        const CloudNutzer nutzer = nutzerAus(db);
-        if (form.runden)
-            return Zugang {nutzer, rolle};
-        // The first sign-in with the typed password as the role's password replaces it.
-        return Zugang {nutzer, neuesGeheimnisSetzen(db, nutzer, passwort, runden)};
+        const auto db = alsKonto(basis, ticket.uid, geheimnis);
+        const CloudNutzer nutzer = nutzerAus(*db);
+        if (eigeneRunden)
+            return Zugang {nutzer, geheimnis};
+        // The first sign-in with the typed password as the account's secret replaces it.
+        return Zugang {nutzer, neuesGeheimnisSetzen(*db, nutzer, passwort, runden)};
     }));
 }
 
 QFuture<CloudNutzer> PostgresAnmeldung::registrieren(const QString &email, const QString &passwort)
 {
-    const QString basis = m_optionen.verbindung;
-    const QString gast = alsRolle(basis, u"qv_gast"_s, m_optionen.gastPasswort);
+    const PgKonto basis = konto();
     const int runden = m_optionen.passwortRunden;
-    return melde(m_arbeiter.imServer([basis, gast, email, passwort, runden](PostgresPlatz &) {
+    return melde(m_arbeiter.imServer([basis, email, passwort, runden](PostgresPlatz &) {
         const QString e = HeimKonten::normaleEmail(email);
         pruefePasswortRegel(passwort);
         const QString geheimnis = serverGeheimnis(e, passwort, runden);
         QString uid;
         {
-            PostgresVerbindung g(gast);
+            PostgresVerbindung g(pgzugang::gastText(basis));
             const QString verifizierer = g.scramVerifizierer(e, geheimnis);
             uid = g.ausfuehren(u"SELECT qv.registrieren_abgeleitet($1, $2, $3)"_s,
                                {PgWert::text(e),
@@ -294,8 +287,8 @@ QFuture<CloudNutzer> PostgresAnmeldung::registrieren(const QString &email, const
                                 PgWert::text(QString::number(runden))})
                       .text(0, 0);
         }
-        PostgresVerbindung db(alsRolle(basis, uid, geheimnis), u"wrong-password"_s);
-        return Zugang {nutzerAus(db), geheimnis};
+        const auto db = alsKonto(basis, uid, geheimnis);
+        return Zugang {nutzerAus(*db), geheimnis};
     }));
 }
 
@@ -321,18 +314,20 @@ QFuture<void> PostgresAnmeldung::erneutAnmelden(const QString &email, const QStr
         return pgFehlgeschlagen<void>(CloudFehler(u"no-user"_s, u"Niemand ist angemeldet"_s));
     const QString uid = m_nutzer->uid;
     const QString eigene = m_nutzer->email.value_or(QString());
-    const QString basis = m_optionen.verbindung;
-    return fortsetzung::wennFertig(m_arbeiter.imServer([basis, uid, eigene, email, passwort](
-                                                           PostgresPlatz &p) {
-        if (HeimKonten::normaleEmail(email) != eigene)
-            throw CloudFehler(u"invalid-credential"_s,
-                              u"Die Anmeldedaten passen nicht zum Konto"_s);
-        const Anmeldeform form = anmeldeform(p.db(), eigene);
-        PostgresVerbindung db(alsRolle(basis, uid, rollenPasswort(eigene, passwort, form.runden)),
-                              u"wrong-password"_s);
-    }),
-                                   this,
-                                   [this] { m_bestaetigtMs = m_uhr.monotonMs(); });
+    const PgKonto basis = konto();
+    return fortsetzung::wennFertig(
+        m_arbeiter.imServer([basis, uid, eigene, email, passwort](PostgresPlatz &) {
+            if (HeimKonten::normaleEmail(email) != eigene)
+                throw CloudFehler(u"invalid-credential"_s,
+                                  u"Die Anmeldedaten passen nicht zum Konto"_s);
+            // Asked as the guest, so that a wrong password counts as at every sign-in.
+            PostgresVerbindung gast(pgzugang::gastText(basis));
+            const QString geheimnis =
+                rollenPasswort(eigene, passwort, pgzugang::runden(gast, eigene));
+            (void)pgzugang::ticket(gast, uid, geheimnis);
+        }),
+        this,
+        [this] { m_bestaetigtMs = m_uhr.monotonMs(); });
 }
 
 QFuture<void> PostgresAnmeldung::passwortAendern(const QString &neuesPasswort)

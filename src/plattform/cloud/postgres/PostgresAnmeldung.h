@@ -1,6 +1,7 @@
 #pragma once
 
 #include "plattform/cloud/Anmeldung.h"
+#include "plattform/cloud/postgres/PostgresZugang.h"
 
 #include <optional>
 
@@ -9,13 +10,13 @@ class PostgresArbeiter;
 class Uhr;
 struct PostgresCloudOptionen;
 
-// Identity on the company server: each account is a database login role with a SCRAM secret.
-// The role's password is not the typed password but a secret derived from it (PBKDF2 over the
-// password, salted with the account's address); only that secret stays in memory for
+// Identity on the company server: each account is a database login role. The client derives a
+// secret from the typed password (PBKDF2 over the password, salted with the account's address);
+// the server keeps a SCRAM verifier of it and, asked as the guest, hands out a short-lived
+// ticket for the role for it (PostgresZugang.h). Only the derived secret stays in memory for
 // reconnecting and, across restarts, in the credential store. A copy of the store opens this
 // server's account until the password changes, but gives away no password the user may also
-// use elsewhere. libpq 15 signs in only with a password, not with a SCRAM key, so the derived
-// secret is what the role is given as its password.
+// use elsewhere.
 
 class PostgresAnmeldung final : public Anmeldung
 {
@@ -29,8 +30,8 @@ public:
 
     // Restores the last sign-in, then reports the account once.
     [[nodiscard]] QFuture<void> starte();
-    // The connection string of the signed-in account, or of the guest.
-    [[nodiscard]] QString verbindungsText() const;
+    // Whom connections sign in as: the signed-in account, or the guest.
+    [[nodiscard]] PgKonto konto() const;
 
     std::optional<CloudNutzer> nutzer() const override { return m_nutzer; }
     QFuture<CloudNutzer> anmelden(const QString &email, const QString &passwort) override;

@@ -6,25 +6,25 @@ PostgresVerbindung &PostgresPlatz::db()
 {
     if (!verbindung || !verbindung->offen()) {
         verbindung.reset();
-        if (verbindungsText.isEmpty())
+        if (konto.basis.isEmpty())
             throw CloudFehler(u"unavailable"_s, u"Kein Server eingerichtet"_s);
-        verbindung = verbinde(verbindungsText);
+        verbindung = verbinde(konto);
     }
     return *verbindung;
 }
 
-std::unique_ptr<PostgresVerbindung> PostgresPlatz::verbinde(const QString &text)
+std::unique_ptr<PostgresVerbindung> PostgresPlatz::verbinde(const PgKonto &k)
 {
     const CloudFehler abgelaufen(u"unauthenticated"_s,
                                  u"Die Anmeldung gilt nicht mehr; bitte neu anmelden"_s);
-    if (!abgewiesen.isEmpty() && text == abgewiesen)
+    if (abgewiesen && k == *abgewiesen)
         throw abgelaufen;
     try {
-        return std::make_unique<PostgresVerbindung>(text, u"wrong-password"_s);
+        return pgzugang::verbinden(k);
     } catch (const CloudFehler &f) {
-        if (f.code() != u"wrong-password"_s)
+        if (f.code() != u"wrong-password"_s && f.code() != u"user-not-found"_s)
             throw;
-        abgewiesen = text;
+        abgewiesen = k;
         throw abgelaufen;
     }
 }

@@ -6,6 +6,7 @@
 #include "plattform/cloud/postgres/PostgresDateien.h"
 #include "plattform/cloud/postgres/PostgresDokumente.h"
 #include "plattform/cloud/postgres/PostgresFunktionen.h"
+#include "plattform/cloud/postgres/PostgresZugang.h"
 
 #include <QStringList>
 
@@ -49,7 +50,7 @@ void PostgresCloud::beenden()
 QFuture<void> PostgresCloud::starte()
 {
     // Reaching the server as the guest first makes an unreachable server fail the start.
-    const QString gast = m_anmeldung->verbindungsText();
+    const QString gast = pgzugang::gastText(m_anmeldung->konto());
     return fortsetzung::wennFertig(
                m_arbeiter.imServer([gast](PostgresPlatz &) { PostgresVerbindung probe(gast); }),
                this,

@@ -9,7 +9,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // One row of bytes stays well below what a statement carries comfortably.
-constexpr qsizetype pgTeilBytes = 1024 * 1024;
 // Download addresses name no network host: they are read through the server connection.
 const QString pgAdressHost = u"https://quorvane-server"_s;
 const QString pgAdressBucket = u"dateien"_s;
@@ -39,16 +38,13 @@ PostgresDateien::hochladen(const QByteArray &bytes, const QString &inhaltstyp, c
 {
     return m_arbeiter.imServer([bytes, inhaltstyp, pfad](PostgresPlatz &p) {
         pgPruefePfad(pfad);
-        // The server's file functions check the rule; the parts follow in one transaction.
-        const QString token = p.inTransaktion([&](PostgresVerbindung &db) {
-            const QString t = db.ausfuehren(u"SELECT qv.datei_beginnen($1, $2)"_s,
-                                            {PgWert::text(pfad), PgWert::text(inhaltstyp)})
-                                  .text(0, 0);
-            for (qsizetype ab = 0; ab < bytes.size(); ab += pgTeilBytes)
-                db.ausfuehren(u"SELECT qv.datei_anhaengen($1, $2)"_s,
-                              {PgWert::text(pfad), PgWert::roh(bytes.mid(ab, pgTeilBytes))});
-            return t;
-        });
+        // One call: the server checks the rule and stores the parts, and nothing it locks
+        // outlives the call.
+        const QString token =
+            p.db()
+                .ausfuehren(u"SELECT qv.datei_schreiben($1, $2, $3)"_s,
+                            {PgWert::text(pfad), PgWert::text(inhaltstyp), PgWert::roh(bytes)})
+                .text(0, 0);
         return cloud::downloadAdresse(pgAdressHost, pgAdressBucket, pfad, token);
     });
 }

@@ -11,8 +11,12 @@
 #include "plattform/cloud/postgres/PostgresArbeiter.h"
 #include "plattform/cloud/postgres/PostgresDatenLeser.h"
 
+#include <QMap>
+#include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSocketNotifier>
+#include <QThread>
 
 #include <cmath>
 
@@ -109,8 +113,9 @@ QByteArray pgKennung(PostgresVerbindung &db, const QString &wert, const QString 
     }
 }
 
-// Transactions give up after this many tries, as the embedded home does.
-constexpr int pgTransaktionsVersuche = 5;
+// Transactions give up after this many tries. They read without locking and write with what
+// they read as a precondition, so two that meet make one of them try again.
+constexpr int pgTransaktionsVersuche = 10;
 
 class PgTransaktion final : public Transaktion
 {
@@ -125,13 +130,17 @@ public:
             throw CloudFehler(u"invalid-argument"_s,
                               u"Eine Transaktion liest, bevor sie schreibt"_s);
         heim::pruefeDokumentPfad(pfad);
-        const PgZeilen z =
-            m_db.ausfuehren(u"SELECT qv.lesen_gesperrt($1)::text"_s, {PgWert::text(pfad)});
+        const PgZeilen z = m_db.ausfuehren(
+            u"SELECT daten::text, version FROM qv.lesen_mit_stand($1)"_s, {PgWert::text(pfad)});
         Dokument d {pfad, heim::idVon(pfad), false, {}};
+        std::optional<qint64> version;
         if (!z.leer() && z.zeilen[0][0]) {
             d.existiert = true;
             d.daten = heim::dekodiere(*z.zeilen[0][0]);
+            version = z.text(0, 1).toLongLong();
         }
+        if (!m_gelesen.contains(pfad))
+            m_gelesen.insert(pfad, version);
         return d;
     }
     void setze(const QString &pfad, const CloudMap &daten, Schreibart art) override
@@ -151,11 +160,14 @@ public:
     }
 
     [[nodiscard]] const QList<Schreibvorgang> &vorgaenge() const { return m_vorgaenge; }
+    [[nodiscard]] const QMap<QString, std::optional<qint64>> &gelesen() const { return m_gelesen; }
 
 private:
     PostgresVerbindung &m_db;
     SchreibStapel m_stapel;
     QList<Schreibvorgang> m_vorgaenge;
+    // what each read found: its version, or none for a missing document
+    QMap<QString, std::optional<qint64>> m_gelesen;
 };
 
 CloudFehler pgAlsCloudFehler(std::exception_ptr fehler)
@@ -277,15 +289,34 @@ QList<Dokument> PostgresDokumente::frageMit(PostgresVerbindung &db,
     return dokumente;
 }
 
-void PostgresDokumente::schreibeMit(PostgresVerbindung &db, const QList<Schreibvorgang> &vorgaenge)
+void PostgresDokumente::schreibeMit(PostgresVerbindung &db,
+                                    const QList<Schreibvorgang> &vorgaenge,
+                                    const QMap<QString, std::optional<qint64>> &gelesen)
 {
+    const auto vorher = [](const std::optional<qint64> &version) {
+        return version ? json::Json {{"version", *version}} : json::Json {{"fehlt", true}};
+    };
+    QSet<QString> geprueft;
     json::Json liste = json::Json::array();
     for (const Schreibvorgang &v : vorgaenge) {
         heim::pruefeDokumentPfad(v.pfad);
-        liste.push_back({{"art", pgSchreibartName(v.art)},
-                         {"pfad", json::utf8(v.pfad)},
-                         {"daten", cloud::zuJson(v.daten, pgSchreibForm)}});
+        json::Json vorgang = {{"art", pgSchreibartName(v.art)},
+                              {"pfad", json::utf8(v.pfad)},
+                              {"daten", cloud::zuJson(v.daten, pgSchreibForm)}};
+        // Only a document's first write meets it as it was read.
+        if (const auto it = gelesen.constFind(v.pfad);
+            it != gelesen.constEnd() && !geprueft.contains(v.pfad)) {
+            vorgang["vorher"] = vorher(*it);
+            geprueft.insert(v.pfad);
+        }
+        liste.push_back(std::move(vorgang));
     }
+    // What was read and not written must still be as it was read.
+    for (auto it = gelesen.constBegin(); it != gelesen.constEnd(); ++it)
+        if (!geprueft.contains(it.key()))
+            liste.push_back({{"art", "pruefen"},
+                             {"pfad", json::utf8(it.key())},
+                             {"vorher", vorher(it.value())}});
     db.ausfuehren(u"SELECT qv.schreiben($1::jsonb)"_s, {pgJson(liste)});
 }
 
@@ -354,22 +385,22 @@ QFuture<void> PostgresDokumente::fuehreTransaktionAus(std::function<void(Transak
         m_arbeiter.imServer([arbeit = std::move(arbeit)](PostgresPlatz &p) {
             for (int versuch = 1;; ++versuch) {
                 try {
-                    p.inTransaktion([&](PostgresVerbindung &db) {
-                        PgTransaktion t(db);
-                        arbeit(t);
-                        if (!t.vorgaenge().isEmpty())
-                            schreibeMit(db, t.vorgaenge());
-                    });
+                    PostgresVerbindung &db = p.db();
+                    PgTransaktion t(db);
+                    arbeit(t);
+                    if (!t.vorgaenge().isEmpty())
+                        schreibeMit(db, t.vorgaenge(), t.gelesen());
                     return;
                 } catch (const CloudFehler &f) {
-                    // Reads lock what they read, so only a deadlock between two transactions
-                    // is tried again.
+                    // Another client wrote what this one read: read again and decide anew.
                     if (f.code() != u"aborted"_s)
                         throw;
                     if (versuch >= pgTransaktionsVersuche)
                         throw CloudFehler(u"aborted"_s,
                                           u"Die Transaktion kam nach mehreren Versuchen nicht "
                                           "durch"_s);
+                    // Those that met spread out, so that the next round does not meet again.
+                    QThread::msleep(QRandomGenerator::global()->bounded(2, 10 * versuch + 3));
                 }
             }
         }),
@@ -415,11 +446,11 @@ void PostgresDokumente::verbinden()
     m_melder.reset();
     m_hoerVerbindung.reset();
     m_wiederverbinden.reset();
-    const QString text = m_anmeldung.verbindungsText();
+    const PgKonto konto = m_anmeldung.konto();
     const qint64 runde = ++m_verbindungsRunde;
     fortsetzung::wennFertig(
-        m_arbeiter.imServer([text](PostgresPlatz &p) {
-            auto v = std::make_shared<std::unique_ptr<PostgresVerbindung>>(p.verbinde(text));
+        m_arbeiter.imServer([konto](PostgresPlatz &p) {
+            auto v = std::make_shared<std::unique_ptr<PostgresVerbindung>>(p.verbinde(konto));
             // Only signed-in accounts learn the channel; the guest hears nothing.
             QString kanal;
             try {

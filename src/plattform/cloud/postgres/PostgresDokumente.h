@@ -4,11 +4,14 @@
 #include "plattform/cloud/Dokumente.h"
 #include "plattform/cloud/HoererRegister.h"
 
+#include <QMap>
 #include <QObject>
 #include <QPointer>
 #include <QSet>
 
 #include <map>
+#include <memory>
+#include <optional>
 #include <variant>
 
 class PostgresAnmeldung;
@@ -67,7 +70,11 @@ public:
     // The same, keeping the server's text of each document beside its data in `texte`.
     [[nodiscard]] static QList<Dokument>
     frageMit(PostgresVerbindung &db, const Abfrage &abfrage, QList<QByteArray> *texte);
-    static void schreibeMit(PostgresVerbindung &db, const QList<Schreibvorgang> &vorgaenge);
+    // `gelesen`: what a transaction read, with the version it found (none: missing); the write
+    // fails with "aborted" when any of them changed meanwhile.
+    static void schreibeMit(PostgresVerbindung &db,
+                            const QList<Schreibvorgang> &vorgaenge,
+                            const QMap<QString, std::optional<qint64>> &gelesen = {});
     // What the server's query function takes for a query: the collection, whether it is a
     // group, the containments every document meets, and the lists of which each meets one.
     [[nodiscard]] static QList<PgWert> abfrageParameter(const Abfrage &abfrage);

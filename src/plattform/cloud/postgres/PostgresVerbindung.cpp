@@ -66,20 +66,30 @@ QString PgZeilen::text(qsizetype zeile, qsizetype spalte) const
 }
 
 PostgresVerbindung::PostgresVerbindung(const QString &verbindung, const QString &fehlerBeiAnmeldung)
+    : m_fehlerBeiAnmeldung(fehlerBeiAnmeldung)
 {
-    m_verbindung = PQconnectdb(verbindung.toUtf8().constData());
+    oeffne(verbindung);
+}
+
+PostgresVerbindung::PostgresVerbindung(std::function<QString()> geber,
+                                       const QString &fehlerBeiAnmeldung)
+    : m_geber(std::move(geber))
+    , m_fehlerBeiAnmeldung(fehlerBeiAnmeldung)
+{
+    oeffne(m_geber());
+}
+
+void PostgresVerbindung::oeffne(const QString &text)
+{
+    m_verbindung = PQconnectdb(text.toUtf8().constData());
     if (PQstatus(m_verbindung) != CONNECTION_OK) {
         const QString meldung = QString::fromUtf8(PQerrorMessage(m_verbindung)).trimmed();
         PQfinish(m_verbindung);
         m_verbindung = nullptr;
-        // libpq gives no SQL state for a failed start; a refused password names itself, and so
-        // does the server's sign-in lock-out (server/anmeldesperre), which refuses every try of
-        // the role for a while, right or wrong.
-        if (meldung.contains(u"too many failed sign-ins"_s))
-            throw CloudFehler(u"too-many-requests"_s, u"Zu viele Versuche"_s);
+        // libpq gives no SQL state for a failed start; a refused password names itself.
         const bool anmeldung = meldung.contains(u"password authentication failed"_s)
             || meldung.contains(u"authentication failed"_s);
-        throw CloudFehler(anmeldung ? fehlerBeiAnmeldung : u"unavailable"_s, meldung);
+        throw CloudFehler(anmeldung ? m_fehlerBeiAnmeldung : u"unavailable"_s, meldung);
     }
     // Notices (NOTICE, WARNING) are the server's business, not the log's.
     PQsetNoticeProcessor(
@@ -138,8 +148,21 @@ PostgresVerbindung::sende(const QString &sql, const QList<PgWert> &werte, int er
     PGresult *ergebnis = senden();
     if (ruhend && PQstatus(m_verbindung) == CONNECTION_BAD) {
         PQclear(ergebnis);
-        PQreset(m_verbindung);
-        ergebnis = PQstatus(m_verbindung) == CONNECTION_OK ? senden() : nullptr;
+        ergebnis = nullptr;
+        if (!m_geber) {
+            PQreset(m_verbindung);
+        } else {
+            // The ticket the session was opened with may have expired: a new one.
+            PQfinish(m_verbindung);
+            m_verbindung = nullptr;
+            try {
+                oeffne(m_geber());
+            } catch (const CloudFehler &) {
+                throw CloudFehler(u"unavailable"_s, u"Die Verbindung zum Server ist verloren"_s);
+            }
+        }
+        if (PQstatus(m_verbindung) == CONNECTION_OK)
+            ergebnis = senden();
     }
     const auto status = ergebnis ? PQresultStatus(ergebnis) : PGRES_FATAL_ERROR;
     if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK) {

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -58,6 +59,9 @@ public:
     // gives `fehlerBeiAnmeldung`.
     explicit PostgresVerbindung(const QString &verbindung,
                                 const QString &fehlerBeiAnmeldung = QStringLiteral("unavailable"));
+    // A connection whose string `geber` makes anew for every connect, also when a lost session
+    // is made again: an account's role password is a ticket that expires.
+    PostgresVerbindung(std::function<QString()> geber, const QString &fehlerBeiAnmeldung);
     ~PostgresVerbindung();
     PostgresVerbindung(const PostgresVerbindung &) = delete;
     PostgresVerbindung &operator=(const PostgresVerbindung &) = delete;
@@ -86,5 +90,10 @@ private:
     std::shared_ptr<pg_result>
     sende(const QString &sql, const QList<PgWert> &werte, int ergebnisFormat);
 
+    // Connects with `text`; throws CloudFehler as the constructor says.
+    void oeffne(const QString &text);
+
     pg_conn *m_verbindung = nullptr;
+    std::function<QString()> m_geber;
+    QString m_fehlerBeiAnmeldung;
 };
