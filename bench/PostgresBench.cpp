@@ -15,6 +15,7 @@
 #include "plattform/cloud/heim/DokumentDaten.h"
 #include "plattform/cloud/postgres/PostgresCloud.h"
 #include "plattform/cloud/postgres/PostgresDatenLeser.h"
+#include "plattform/cloud/postgres/PostgresVerbindung.h"
 #include "provider/sync/FirmenMirrorSyncHelper.h"
 
 #include <QCoreApplication>
@@ -191,6 +192,9 @@ void fuenfzigClients(benchmark::State &state)
     constexpr int runden = 40;
     SystemUhr uhr;
     const QString datenbank = cloudtest::pgNeueDatenbank();
+    // Fifty sign-ups from one machine are more than the server lets through in one window.
+    PostgresVerbindung(cloudtest::pgAlsPruefer(datenbank))
+        .ausfuehren(u"UPDATE qv.grenzen SET wert = 1000 WHERE name LIKE 'registrierungen_%'"_s);
     std::vector<std::unique_ptr<PostgresCloud>> c;
     QStringList uids;
     for (int i = 0; i < clients; ++i) {

@@ -389,8 +389,9 @@ waechter_runde(void)
 
 	/*
 	 * Statements get two seconds beyond their limit, so the session's own timer speaks first. A
-	 * transaction block (its latest statement began after the transaction) may last so long in
-	 * all; a single statement is bound by the statement limit alone.
+	 * transaction block (its latest statement began well after the transaction; a single
+	 * statement's parse and execution differ by moments) may last so long in all; a single
+	 * statement is bound by the statement limit alone.
 	 */
 	snprintf(abfrage, sizeof(abfrage),
 			 "SELECT count(pg_terminate_backend(a.pid)) FROM pg_catalog.pg_stat_activity a "
@@ -404,7 +405,7 @@ waechter_runde(void)
 			 "                             + 2000) / 1000.0)) "
 			 "  OR (a.state LIKE 'idle in transaction%%' AND a.state_change < "
 			 "      pg_catalog.clock_timestamp() - make_interval(secs => (%d + 1000) / 1000.0)) "
-			 "  OR (a.query_start > a.xact_start AND a.xact_start < "
+			 "  OR (a.query_start > a.xact_start + interval '1 second' AND a.xact_start < "
 			 "      pg_catalog.clock_timestamp() - make_interval(secs => %d / 1000.0)))",
 			 anweisung_gast_ms, anweisung_konto_ms, leerlauf_ms, laengste_transaktion_ms);
 

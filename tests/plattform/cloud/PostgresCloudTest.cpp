@@ -25,6 +25,8 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <mutex>
+#include <thread>
 
 using namespace Qt::StringLiterals;
 using cloudtest::warte;
@@ -542,6 +544,43 @@ TEST_F(PostgresCloudTest, AnmeldesperreWieImHeim)
     ASSERT_LT(seitSperre.elapsed(), sperreMs) << "Zu langsam, um die Sperre zu sehen";
     EXPECT_EQ(anzahl.value(u"wrong-password"_s), 5);
     EXPECT_EQ(anzahl.value(u"too-many-requests"_s), clients * versucheJeClient - 5);
+
+    // The same from eight parallel guest sessions of the server itself: one answer, one time.
+    const QString carl =
+        PostgresAnmeldung::serverGeheimnis(u"carl@c.de"_s, u"geheim123"_s, cloudtest::pgTestRunden);
+    std::vector<std::thread> faeden;
+    std::mutex schutz;
+    QList<qint64> richtigeNs;
+    QList<qint64> falscheNs;
+    QSet<QString> parallelAntworten;
+    for (int i = 0; i < clients; ++i)
+        faeden.emplace_back([&] {
+            PostgresVerbindung sitzung(datenbank + u" user=qv_gast password=qv_gast"_s);
+            for (int n = 0; n < 20; ++n) {
+                const bool richtigesGeheimnis = n % 2 == 0;
+                QElapsedTimer dauer;
+                dauer.start();
+                const QString antwort =
+                    sitzung
+                        .ausfuehren(u"SELECT qv.anmelden('carl@c.de', $1)::text"_s,
+                                    {PgWert::text(richtigesGeheimnis ? carl : u"falsch99"_s)})
+                        .text(0, 0);
+                const qint64 ns = dauer.nsecsElapsed();
+                const std::lock_guard sperre(schutz);
+                parallelAntworten << antwort;
+                (richtigesGeheimnis ? richtigeNs : falscheNs) << ns;
+            }
+        });
+    for (auto &f : faeden)
+        f.join();
+    ASSERT_LT(seitSperre.elapsed(), sperreMs) << "Zu langsam, um die Sperre zu sehen";
+    EXPECT_EQ(parallelAntworten, QSet<QString>({u"{\"fehler\": \"too-many-requests\"}"_s}));
+    std::sort(richtigeNs.begin(), richtigeNs.end());
+    std::sort(falscheNs.begin(), falscheNs.end());
+    const qint64 r = richtigeNs[richtigeNs.size() / 2];
+    const qint64 f = falscheNs[falscheNs.size() / 2];
+    EXPECT_LT(r, 2 * f) << r << " ns gegen " << f << " ns";
+    EXPECT_LT(f, 2 * r) << f << " ns gegen " << r << " ns";
 }
 
 // A password changed on one machine leaves the other machine's kept secret refused: that

@@ -316,7 +316,7 @@ TEST(ServerGrenzen, VerbindungsbudgetLaesstInhaberUndRegistrierungDurch)
     QV_PG_TESTSERVER_ODER_UEBERSPRINGEN();
     const Welt w = baueWelt();
     std::vector<QString> konten;
-    for (int i = 0; i < 8; ++i)
+    for (int i = 0; i < 16; ++i)
         konten.push_back(registriere(w.datenbank, u"m%1@a.de"_s.arg(i)));
     std::vector<QString> texte;
     for (const QString &uid : konten)
@@ -324,7 +324,7 @@ TEST(ServerGrenzen, VerbindungsbudgetLaesstInhaberUndRegistrierungDurch)
 
     std::vector<std::unique_ptr<PostgresVerbindung>> offen;
     QString abgewiesen;
-    for (int runde = 0; runde < 10 && abgewiesen.isEmpty(); ++runde)
+    for (int runde = 0; runde < 11 && abgewiesen.isEmpty(); ++runde)
         for (const QString &text : texte) {
             try {
                 offen.push_back(std::make_unique<PostgresVerbindung>(text));
@@ -335,7 +335,7 @@ TEST(ServerGrenzen, VerbindungsbudgetLaesstInhaberUndRegistrierungDurch)
         }
     ASSERT_TRUE(abgewiesen.contains(u"too many connections of accounts"_s))
         << abgewiesen.toStdString() << " nach " << offen.size() << " Verbindungen";
-    EXPECT_GE(offen.size(), 30u);
+    EXPECT_GE(offen.size(), 100u);
 
     EXPECT_TRUE(verbindet(alsKonto(w.datenbank, w.chef)));
     EXPECT_FALSE(registriere(w.datenbank, u"spaeter@a.de"_s).isEmpty());
