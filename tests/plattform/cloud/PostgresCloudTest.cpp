@@ -267,6 +267,39 @@ TEST_F(PostgresCloudTest, BeobachterUeberstehtVerbindungsabbruch)
     EXPECT_EQ(schnappschuesse.last().size(), 2);
 }
 
+// A quiet server is a reached one: while the listening connection stands, the pulse keeps
+// coming without any change (the start screen's sync badge would say "Offline" otherwise), and
+// it stops while the connection is gone.
+TEST_F(PostgresCloudTest, TaktAuchOhneAenderungen)
+{
+    auto a = neu();
+    const QString uid = registriere(*a, u"a@y.de"_s);
+    QObject kontext;
+    int takte = 0;
+    auto takt = a->dokumente().beobachteSynchron(&kontext, [&] { ++takte; }, {});
+    cloudtest::warteBis([&] {
+        QCoreApplication::processEvents();
+        return takte >= 1;
+    });
+    const int amAnfang = takte;
+    for (int i = 0; i < 5; ++i) {
+        uhr.vorspulen(2000);
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    EXPECT_GE(takte - amAnfang, 4);
+
+    PostgresVerbindung su(cloudtest::pgAlsPruefer(datenbank));
+    su.ausfuehren(u"SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE usename = $1"_s,
+                  {PgWert::text(uid)});
+    QThread::msleep(200);
+    uhr.vorspulen(1);
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    const int nachAbbruch = takte;
+    uhr.vorspulen(1000);
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_LE(takte - nachAbbruch, 1);
+}
+
 // A function call that runs past its time limit is stopped on the server, leaves nothing behind
 // and fails as on the embedded home; the next call runs. The call is held up by a lock on the
 // documents, so that it waits on the server, not on the test's clock.

@@ -113,6 +113,8 @@ QByteArray pgKennung(PostgresVerbindung &db, const QString &wert, const QString 
     }
 }
 
+constexpr int pgLebenszeichenMs = 2000;
+
 // Transactions give up after this many tries. They read without locking and write with what
 // they read as a precondition, so two that meet make one of them try again.
 constexpr int pgTransaktionsVersuche = 10;
@@ -204,6 +206,7 @@ PostgresDokumente::~PostgresDokumente()
 void PostgresDokumente::beenden()
 {
     m_beendet = true;
+    m_lebenszeichen.reset();
     m_wiederverbinden.reset();
     m_melder.reset();
     m_hoerVerbindung.reset();
@@ -444,6 +447,7 @@ void PostgresDokumente::verbinden()
     if (m_beendet)
         return;
     m_melder.reset();
+    m_lebenszeichen.reset();
     m_hoerVerbindung.reset();
     m_wiederverbinden.reset();
     const PgKonto konto = m_anmeldung.konto();
@@ -492,6 +496,19 @@ void PostgresDokumente::verbinden()
             m_melder = std::make_unique<QSocketNotifier>(m_hoerVerbindung->socket(),
                                                          QSocketNotifier::Read);
             connect(m_melder.get(), &QSocketNotifier::activated, this, [this] { hoeren(); });
+            // Changes come only when there are some; the pulse says the server is there also
+            // when nothing changes, and a connection the server closed is noticed here.
+            // Posted, because a lost connection ends this very timer.
+            m_lebenszeichen = m_uhr.periodisch(pgLebenszeichenMs, [this] {
+                QMetaObject::invokeMethod(
+                    this,
+                    [this] {
+                        hoeren();
+                        if (m_hoerVerbindung && !m_laeuft && !m_nochmal)
+                            m_register->takt();
+                    },
+                    Qt::QueuedConnection);
+            });
             // Whatever changed while nobody listened: everyone reads again.
             abgleichen(std::nullopt);
         });
@@ -524,6 +541,7 @@ void PostgresDokumente::hoeren()
 void PostgresDokumente::verbindungVerloren()
 {
     m_melder.reset();
+    m_lebenszeichen.reset();
     m_hoerVerbindung.reset();
     if (m_beendet)
         return;

@@ -104,6 +104,8 @@ private:
     std::unique_ptr<PostgresVerbindung> m_hoerVerbindung;
     std::unique_ptr<QSocketNotifier> m_melder;
     std::unique_ptr<Wecker> m_wiederverbinden;
+    // While the listening connection stands, a quiet server still counts as reached.
+    std::unique_ptr<Wecker> m_lebenszeichen;
     bool m_laeuft = false;
     // asked for while a round ran: nothing (every listener) or the collections
     std::optional<std::optional<QSet<QByteArray>>> m_nochmal;
