@@ -313,19 +313,24 @@ TEST(ZugriffsregelnSql, AngriffeMitDerEigenenRolle)
          {u"SELECT left(qv.hoerkanal(), 3)"_s},
          std::nullopt,
          u"qv_"_s},
+        {"Konto liest das Geheimnis über die Funktion der Meldungen",
+         w.b,
+         {u"SELECT qv.geheimnis()"_s},
+         pd},
         {"Konto rechnet den Meldekanal eines anderen aus",
          w.b,
-         {ersetze(u"SELECT qv.meldekanal('{A}')"_s, w)},
+         {ersetze(u"SELECT qv.meldekanal('x', '{A}')"_s, w)},
          pd},
         {"Gast rechnet den Meldekanal eines Kontos aus",
          gast,
-         {ersetze(u"SELECT qv.meldekanal('{A}')"_s, w)},
+         {ersetze(u"SELECT qv.meldekanal('x', '{A}')"_s, w)},
          pd},
         {"Jedes Konto hört auf seinem eigenen Kanal",
          pruefer,
          {u"SET ROLE qv_verwalter"_s,
-          ersetze(u"SELECT qv.meldekanal('{A}') <> qv.meldekanal('{B}') "
-                  "AND qv.meldekanal('{B}') ~ '^qv_[0-9a-f]{32}$'"_s,
+          ersetze(u"SELECT qv.meldekanal(qv.geheimnis(), '{A}') <> "
+                  "qv.meldekanal(qv.geheimnis(), '{B}') AND "
+                  "qv.meldekanal(qv.geheimnis(), '{B}') ~ '^qv_[0-9a-f]{32}$'"_s,
                   w)},
          std::nullopt,
          u"t"_s},
@@ -335,13 +340,13 @@ TEST(ZugriffsregelnSql, AngriffeMitDerEigenenRolle)
          pd},
         {"Gast fragt, wer einen Kunden liest",
          gast,
-         {u"SELECT count(*) FROM qv.moegliche_leser('kunden/KA1', NULL, '{}')"_s},
+         {u"SELECT count(*) FROM qv.moegliche_leser('{kunden,KA1}', true, NULL, '{}')"_s},
          pd},
         {"Der Server kennt die Leser eines Kunden: Eigentümer und Firma",
          pruefer,
          {u"SET ROLE qv_verwalter"_s,
-          ersetze(u"SELECT string_agg(uid, ',') = '{A}' FROM qv.moegliche_leser('kunden/KA1', "
-                  "NULL, qv.dok('kunden/KA1'))"_s,
+          ersetze(u"SELECT string_agg(uid, ',') = '{A}' FROM qv.moegliche_leser('{kunden,KA1}', "
+                  "true, NULL, qv.dok('kunden/KA1'))"_s,
                   w)},
          std::nullopt,
          u"t"_s},
@@ -554,7 +559,8 @@ TEST(ZugriffsregelnSql, GehalteneSperreHaeltAndereNichtAuf)
 // Change notices reach only the accounts that may read what changed, each on a channel only
 // the server names for it: the owner of company A and its member with the customer right hear
 // A's customer, the member not A's invoice, B none of A's changes, and neither B's nor the
-// guest's notices on the channels they know reach A. Each listener's last notice is a write in
+// guest's notices on the channels they know reach A. Of two tasks the server writes in one
+// transaction each owner hears his own. Each listener's last notice is a write in
 // its own area, so whatever it did not hear before that never came.
 TEST(ZugriffsregelnSql, AenderungsmeldungenNurAnLeser)
 {
@@ -611,6 +617,11 @@ TEST(ZugriffsregelnSql, AenderungsmeldungenNurAnLeser)
                                   {PgWert::text(kanal), PgWert::text(kunden + u' ' + kunden)});
     a.ausfuehren(schreibSql(u"kunden/KA2"_s, kunde(u"KA2"_s, w.a, w.schluesselA)));
     a.ausfuehren(schreibSql(u"rechnungen/RA1"_s, kunde(u"RA1"_s, w.a, w.schluesselA)));
+    // two tasks in one transaction, each its own owner's: one notice judged per owner
+    su.ausfuehren(u"BEGIN"_s);
+    for (const QString &wer : {w.a, w.b})
+        su.ausfuehren(u"SELECT qv.server_setzen($1, '{}')"_s, {PgWert::text(u"aufgaben/"_s + wer)});
+    su.ausfuehren(u"COMMIT"_s);
     for (Hoerer &h : hoerer)
         sitzung(w, h.wer).ausfuehren(
             schreibSql(u"users/"_s + h.wer + u"/daten/ende"_s, json::Json::object()));
@@ -628,9 +639,12 @@ TEST(ZugriffsregelnSql, AenderungsmeldungenNurAnLeser)
         h.gehoert.replaceInStrings(kunden, u"kunden"_s);
     }
     const QString rechnungen = kennung(w.a, u"rechnungen"_s);
+    const QString aufgaben = kennung(w.a, u"aufgaben"_s);
     const auto erwartet = [&](const QString &wer) -> QStringList {
         if (wer == w.a)
-            return {u"kunden"_s, rechnungen, u"ende"_s};
+            return {u"kunden"_s, rechnungen, aufgaben, u"ende"_s};
+        if (wer == w.b)
+            return {u"kunden"_s, aufgaben, u"ende"_s};
         return {u"kunden"_s, u"ende"_s};
     };
     for (const Hoerer &h : hoerer) {
