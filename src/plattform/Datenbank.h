@@ -123,6 +123,10 @@ public:
     // Runs `arbeit` in a transaction: committed when it returns, rolled back when it throws.
     // Called inside another one, `arbeit` joins it.
     void transaktion(const std::function<void()> &arbeit);
+    // `transaktion`, begun by taking the write lock at once (waiting for it as long as any
+    // locked statement would), so what `arbeit` reads cannot change before it writes, in this
+    // connection or any other on the file.
+    void gesperrteTransaktion(const std::function<void()> &arbeit);
 
     [[nodiscard]] QStringList spalten(const QString &tabelle) const;
     [[nodiscard]] bool hatTabelle(const QString &tabelle) const;
@@ -152,9 +156,6 @@ private:
     mutable std::unordered_map<QString, QSqlQuery> m_anweisungen;
     mutable QSqlQuery m_einmalig;
     int m_tiefe = 0;
-    // `transaktion`, begun by taking the write lock at once (waiting for it as long as any
-    // locked statement would), so what `arbeit` reads cannot change before it writes.
-    void gesperrteTransaktion(const std::function<void()> &arbeit);
     void migriereAb(int vorhanden, const DatenbankSchema &schema);
     void schalteWalEin();
 };

@@ -1,3 +1,5 @@
+#include "plattform/cloud/CloudVertrag.h"
+
 #include "hilfen/TestHilfen.h"
 #include "kern/json/Json.h"
 #include "plattform/TestUhr.h"
@@ -21,100 +23,13 @@
 using namespace Qt::StringLiterals;
 using cloudtest::warte;
 
-// The contract of the four cloud services, run unchanged against the embedded home and the
-// company server: what one backend promises, the other keeps.
-namespace {
-
-// The code of the error a future ends with; empty when it succeeded.
-template <typename T> QString vertragsFehlerCode(QFuture<T> zukunft)
-{
-    try {
-        warte(zukunft);
-    } catch (const CloudFehler &f) {
-        return f.code();
-    }
-    return {};
-}
-
-// One cloud that several clients share.
-class CloudUmgebung
-{
-public:
-    virtual ~CloudUmgebung() = default;
-    // A new client of the cloud, started.
-    [[nodiscard]] virtual std::unique_ptr<CloudZugang> neu() = 0;
-
-    TestUhr uhr;
-};
-
-class HeimUmgebung final : public CloudUmgebung
-{
-public:
-    std::unique_ptr<CloudZugang> neu() override
-    {
-        auto heim = std::make_unique<CloudHeim>(
-            CloudHeimOptionen {m_tmp.filePath(u"heim"_s), 1000, 500}, uhr, nullptr);
-        warte(heim->starte());
-        return heim;
-    }
-
-private:
-    QTemporaryDir m_tmp;
-};
-
-class PostgresUmgebung final : public CloudUmgebung
-{
-public:
-    std::unique_ptr<CloudZugang> neu() override
-    {
-        PostgresCloudOptionen optionen;
-        optionen.verbindung = m_datenbank;
-        optionen.passwortRunden = cloudtest::pgTestRunden;
-        auto cloud = std::make_unique<PostgresCloud>(optionen, uhr, nullptr);
-        warte(cloud->starte());
-        return cloud;
-    }
-
-private:
-    QString m_datenbank = cloudtest::pgNeueDatenbank();
-};
-
-struct Backend
-{
-    const char *name;
-    bool server;
-};
-
-class CloudVertrag : public ::testing::TestWithParam<Backend>
-{
-protected:
-    void SetUp() override
-    {
-        if (GetParam().server) {
-            QV_PG_TESTSERVER_ODER_UEBERSPRINGEN();
-            m_umgebung = std::make_unique<PostgresUmgebung>();
-        } else {
-            m_umgebung = std::make_unique<HeimUmgebung>();
-        }
-    }
-
-    std::unique_ptr<CloudZugang> neu() { return m_umgebung->neu(); }
-    // The home's clock stands still in tests; the server's runs.
-    void vorspulen(qint64 ms) { m_umgebung->uhr.vorspulen(ms); }
-    static QString registriere(CloudZugang &cloud, const QString &email)
-    {
-        return warte(cloud.anmeldung().registrieren(email, u"geheim123"_s)).uid;
-    }
-
-private:
-    std::unique_ptr<CloudUmgebung> m_umgebung;
-};
-
-} // namespace
+using cloudtest::CloudVertrag;
+using cloudtest::vertragsFehlerCode;
 
 INSTANTIATE_TEST_SUITE_P(Backends,
                          CloudVertrag,
-                         ::testing::Values(Backend {"Heim", false}, Backend {"Postgres", true}),
+                         ::testing::Values(cloudtest::Backend {"Heim", false},
+                                           cloudtest::Backend {"Postgres", true}),
                          [](const auto &info) { return std::string(info.param.name); });
 
 TEST_P(CloudVertrag, TransformeAbfragenUndServerVersion)
@@ -808,31 +723,6 @@ TEST_P(CloudVertrag, GrenzenUndVerdeckteExistenz)
     json::Json monteur = inhaber;
     monteur["rolle"] = "monteur";
     EXPECT_EQ(vertragsFehlerCode(a->funktionen().aufrufen(u"monteurAnlegen"_s, monteur)),
-              QString());
-}
-
-// The sign-in lock-out tells a guesser nothing: from the fifth wrong password in a row on the
-// account is blocked, and during the block the right password gets the answer a wrong one gets;
-// another account signs in meanwhile.
-TEST_P(CloudVertrag, AnmeldesperreVerraetDasPasswortNicht)
-{
-    auto a = neu();
-    registriere(*a, u"anna@a.de"_s);
-    registriere(*a, u"bert@b.de"_s);
-    auto rater = neu();
-    QStringList codes;
-    for (int i = 0; i < 6; ++i)
-        codes << vertragsFehlerCode(rater->anmeldung().anmelden(u"anna@a.de"_s, u"falsch99"_s));
-    EXPECT_EQ(codes,
-              QStringList({u"wrong-password"_s,
-                           u"wrong-password"_s,
-                           u"wrong-password"_s,
-                           u"wrong-password"_s,
-                           u"wrong-password"_s,
-                           u"too-many-requests"_s}));
-    EXPECT_EQ(vertragsFehlerCode(rater->anmeldung().anmelden(u"anna@a.de"_s, u"geheim123"_s)),
-              u"too-many-requests"_s);
-    EXPECT_EQ(vertragsFehlerCode(neu()->anmeldung().anmelden(u"bert@b.de"_s, u"geheim123"_s)),
               QString());
 }
 

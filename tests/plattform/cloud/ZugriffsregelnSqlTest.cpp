@@ -5,8 +5,10 @@
 #include "plattform/cloud/postgres/PostgresVerbindung.h"
 
 #include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QRegularExpression>
 
+#include <chrono>
 #include <gtest/gtest.h>
 #include <list>
 #include <memory>
@@ -321,6 +323,43 @@ TEST(ZugriffsregelnSql, AngriffeMitDerEigenenRolle)
          {u"SELECT left(qv.hoerkanal(), 3)"_s},
          std::nullopt,
          u"qv_"_s},
+        {"Konto liest das Geheimnis über die Funktion der Meldungen",
+         w.b,
+         {u"SELECT qv.geheimnis()"_s},
+         pd},
+        {"Konto rechnet den Meldekanal eines anderen aus",
+         w.b,
+         {ersetze(u"SELECT qv.meldekanal('x', '{A}')"_s, w)},
+         pd},
+        {"Gast rechnet den Meldekanal eines Kontos aus",
+         gast,
+         {ersetze(u"SELECT qv.meldekanal('x', '{A}')"_s, w)},
+         pd},
+        {"Jedes Konto hört auf seinem eigenen Kanal",
+         pruefer,
+         {u"SET ROLE qv_verwalter"_s,
+          ersetze(u"SELECT qv.meldekanal(qv.geheimnis(), '{A}') <> "
+                  "qv.meldekanal(qv.geheimnis(), '{B}') AND "
+                  "qv.meldekanal(qv.geheimnis(), '{B}') ~ '^qv_[0-9a-f]{32}$'"_s,
+                  w)},
+         std::nullopt,
+         u"t"_s},
+        {"Konto fragt, wer die Kunden einer fremden Firma liest",
+         w.b,
+         {ersetze(u"SELECT count(*) FROM qv.firmen_mitglieder('{KA}')"_s, w)},
+         pd},
+        {"Gast fragt, wer einen Kunden liest",
+         gast,
+         {u"SELECT count(*) FROM qv.moegliche_leser('{kunden,KA1}', true, NULL, '{}')"_s},
+         pd},
+        {"Der Server kennt die Leser eines Kunden: Eigentümer und Firma",
+         pruefer,
+         {u"SET ROLE qv_verwalter"_s,
+          ersetze(u"SELECT string_agg(uid, ',') = '{A}' FROM qv.moegliche_leser('{kunden,KA1}', "
+                  "true, NULL, qv.dok('kunden/KA1'))"_s,
+                  w)},
+         std::nullopt,
+         u"t"_s},
         {"Konto liest das Geheimnis der Kennungen",
          w.b,
          {u"SELECT wert FROM qv.server_geheimnis"_s},
@@ -535,34 +574,108 @@ TEST(ZugriffsregelnSql, GehalteneSperreHaeltAndereNichtAuf)
     b.ausfuehren(u"COMMIT"_s);
 }
 
-// Change notices reach only signed-in accounts, and their payload names no collection: the
-// guest on the old channel hears nothing, an account hears a tag only the server computes.
-TEST(ZugriffsregelnSql, AenderungsmeldungenNennenNiemanden)
+// Change notices reach only the accounts that may read what changed, each on a channel only
+// the server names for it: the owner of company A and its member with the customer right hear
+// A's customer, the member not A's invoice, B none of A's changes, and neither B's nor the
+// guest's notices on the channels they know reach A. Of two tasks the server writes in one
+// transaction each owner hears his own. Each listener's last notice is a write in
+// its own area, so whatever it did not hear before that never came.
+TEST(ZugriffsregelnSql, AenderungsmeldungenNurAnLeser)
 {
     QV_PG_TESTSERVER_ODER_UEBERSPRINGEN();
     const ServerWelt w = baueWelt();
-    PostgresVerbindung g = sitzung(w, gast);
-    g.ausfuehren(u"LISTEN qv_dokumente"_s);
-    PostgresVerbindung a = sitzung(w, w.a);
-    const QString kanal = a.ausfuehren(u"SELECT qv.hoerkanal()"_s).text(0, 0);
-    a.ausfuehren(u"LISTEN "_s + kanal);
+    const QString c = registriere(w, u"monteur@a.de"_s);
+    PostgresVerbindung su = sitzung(w, pruefer);
+    su.ausfuehren(u"SET ROLE qv_verwalter"_s);
+    su.ausfuehren(u"SELECT qv.server_setzen($1, $2::jsonb)"_s,
+                  {PgWert::text(u"mitgliedsEintraege/"_s + w.schluesselA + u"_2"_s),
+                   PgWert {json::schreibe({{"email", "monteur@a.de"},
+                                           {"lizenzSchluessel", json::utf8(w.schluesselA)},
+                                           {"slotNr", 2},
+                                           {"status", "aktiv"},
+                                           {"rolle", "monteur"},
+                                           {"rechte", {{"kunden", {{"ansehen", true}}}}}}),
+                           false}});
+    const QString alterKanal = su.ausfuehren(u"SELECT 'qv_' || qv.kennung('kanal')"_s).text(0, 0);
 
-    PostgresVerbindung b = sitzung(w, w.b);
-    const QString bereich = u"users/"_s + w.b + u"/daten"_s;
-    b.ausfuehren(schreibSql(bereich + u"/notiz"_s, json::Json {{"text", "x"}}));
-    const QString kennung =
-        b.ausfuehren(u"SELECT qv.hoerkennung($1, 'sammlung')"_s, {PgWert::text(bereich)})
+    struct Hoerer
+    {
+        Hoerer(const ServerWelt &w, const QString &wer)
+            : wer(wer)
+            , db(sitzung(w, wer))
+        {}
+        QString wer;
+        PostgresVerbindung db;
+        QString kanal;
+        QStringList gehoert;
+    };
+    std::list<Hoerer> hoerer;
+    for (const QString &wer : {w.a, w.b, c}) {
+        Hoerer &h = hoerer.emplace_back(w, wer);
+        h.kanal = h.db.ausfuehren(u"SELECT qv.hoerkanal()"_s).text(0, 0);
+        h.db.ausfuehren(u"LISTEN "_s + h.kanal);
+    }
+    const auto kennung = [&](const QString &wer, const QString &sammlung) {
+        return sitzung(w, wer)
+            .ausfuehren(u"SELECT qv.hoerkennung($1, 'sammlung')"_s, {PgWert::text(sammlung)})
             .text(0, 0);
+    };
+    const QString kunden = kennung(w.b, u"kunden"_s);
+    EXPECT_EQ(kennung(w.a, u"kunden"_s), kunden);
+    PostgresVerbindung g = sitzung(w, gast);
+    g.ausfuehren(u"LISTEN "_s + alterKanal);
 
-    (void)a.ausfuehren(u"SELECT 1"_s);
-    (void)g.ausfuehren(u"SELECT 1"_s);
-    const QStringList gehoert = a.benachrichtigungen();
-    ASSERT_EQ(gehoert.size(), 1);
-    EXPECT_TRUE(gehoert[0].split(u' ').contains(kennung));
+    PostgresVerbindung a = sitzung(w, w.a);
+    PostgresVerbindung b = sitzung(w, w.b);
+    b.ausfuehren(schreibSql(u"kunden/KB2"_s, kunde(u"KB2"_s, w.b, w.schluesselB)));
+    // fakes on every channel B and the guest know, with the tag every listener of customers has
+    for (PostgresVerbindung *faelscher : {&b, &g})
+        for (const QString &kanal : {alterKanal, hoerer.front().kanal.left(3) + u"dokumente"_s})
+            faelscher->ausfuehren(u"SELECT pg_notify($1, $2)"_s,
+                                  {PgWert::text(kanal), PgWert::text(kunden + u' ' + kunden)});
+    a.ausfuehren(schreibSql(u"kunden/KA2"_s, kunde(u"KA2"_s, w.a, w.schluesselA)));
+    a.ausfuehren(schreibSql(u"rechnungen/RA1"_s, kunde(u"RA1"_s, w.a, w.schluesselA)));
+    // two tasks in one transaction, each its own owner's: one notice judged per owner
+    su.ausfuehren(u"BEGIN"_s);
+    for (const QString &wer : {w.a, w.b})
+        su.ausfuehren(u"SELECT qv.server_setzen($1, '{}')"_s, {PgWert::text(u"aufgaben/"_s + wer)});
+    su.ausfuehren(u"COMMIT"_s);
+    for (Hoerer &h : hoerer)
+        sitzung(w, h.wer).ausfuehren(
+            schreibSql(u"users/"_s + h.wer + u"/daten/ende"_s, json::Json::object()));
+
+    for (Hoerer &h : hoerer) {
+        const QString ende = kennung(h.wer, u"users/"_s + h.wer + u"/daten"_s);
+        const QDeadlineTimer frist(std::chrono::seconds(20));
+        while (!frist.hasExpired() && !h.gehoert.join(u' ').contains(ende)) {
+            (void)h.db.ausfuehren(u"SELECT 1"_s);
+            for (const QString &m : h.db.benachrichtigungen())
+                h.gehoert.append(m.section(u' ', 0, 0));
+        }
+        if (const qsizetype i = h.gehoert.indexOf(ende); i >= 0)
+            h.gehoert.replace(i, u"ende"_s);
+        h.gehoert.replaceInStrings(kunden, u"kunden"_s);
+    }
+    const QString rechnungen = kennung(w.a, u"rechnungen"_s);
+    const QString aufgaben = kennung(w.a, u"aufgaben"_s);
+    const auto erwartet = [&](const QString &wer) -> QStringList {
+        if (wer == w.a)
+            return {u"kunden"_s, rechnungen, aufgaben, u"ende"_s};
+        if (wer == w.b)
+            return {u"kunden"_s, aufgaben, u"ende"_s};
+        return {u"kunden"_s, u"ende"_s};
+    };
+    for (const Hoerer &h : hoerer) {
+        SCOPED_TRACE(h.wer.toStdString());
+        EXPECT_EQ(h.gehoert, erwartet(h.wer));
+    }
+    // one channel per account, named by nobody but the server
+    EXPECT_NE(hoerer.front().kanal, hoerer.back().kanal);
     const QString md5 = QString::fromLatin1(
-        QCryptographicHash::hash(bereich.toUtf8(), QCryptographicHash::Md5).toHex());
-    EXPECT_FALSE(gehoert[0].contains(md5));
-    EXPECT_TRUE(g.benachrichtigungen().isEmpty());
+        QCryptographicHash::hash(u"kunden"_s.toUtf8(), QCryptographicHash::Md5).toHex());
+    EXPECT_FALSE(hoerer.front().gehoert.join(u' ').contains(md5));
+    (void)g.ausfuehren(u"SELECT 1"_s);
+    EXPECT_EQ(g.benachrichtigungen().size(), 2) << "nur die Fälschungen auf dem alten Kanal";
 }
 
 // The public guest role has a connection limit below the server's slots, and one machine gets

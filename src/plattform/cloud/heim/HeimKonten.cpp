@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -172,31 +173,66 @@ HeimKonten::registrieren(const QString &email, const QString &passwort, Zeitstem
     return neueSitzung(uid, jetzt);
 }
 
-void HeimKonten::pruefePasswort(const QVariantMap &konto,
+void HeimKonten::pruefePasswort(const QVariantMap &gelesen,
                                 const QString &passwort,
                                 Zeitstempel jetzt)
 {
-    const QString uid = konto.value(u"uid"_s).toString();
-    if (konto.value(u"gesperrt_bis"_s).toLongLong() > jetzt.mikrosekunden)
-        throw CloudFehler(u"too-many-requests"_s, u"Zu viele Versuche"_s);
-    const QByteArray hash = konto.value(u"hash"_s).toByteArray();
-    const bool richtig = !hash.isEmpty()
-        && heim::gleichLang(hash,
-                            heim::passwortHash(passwort,
-                                               konto.value(u"salz"_s).toByteArray(),
-                                               konto.value(u"iterationen"_s).toInt()));
-    if (richtig) {
-        m_db.ausfuehren(u"UPDATE konten SET fehlversuche = 0, gesperrt_bis = 0 WHERE uid = ?"_s,
-                        {uid});
+    const QString uid = gelesen.value(u"uid"_s).toString();
+    QVariantMap konto = gelesen;
+    for (;;) {
+        // A try inside a block is refused before the slow hash, and not counted, so it cannot
+        // lengthen the block.
+        if (konto.value(u"gesperrt_bis"_s).toLongLong() > jetzt.mikrosekunden)
+            throw CloudFehler(u"too-many-requests"_s, u"Zu viele Versuche"_s);
+        // The hash is computed outside the write lock, which would otherwise hold every writer
+        // of the home for as long.
+        const QByteArray hash = konto.value(u"hash"_s).toByteArray();
+        const QByteArray salz = konto.value(u"salz"_s).toByteArray();
+        const bool richtig = !hash.isEmpty()
+            && heim::gleichLang(
+                hash, heim::passwortHash(passwort, salz, konto.value(u"iterationen"_s).toInt()));
+        // The block is checked again and the try counted in one write transaction: parallel
+        // clients each count on the count before them, and a try that a block set meanwhile
+        // overtook is refused uncounted, the right password too.
+        std::optional<CloudFehler> fehler;
+        std::optional<QVariantMap> geaendert;
+        m_db.gesperrteTransaktion([&] {
+            const auto stand = m_db.eine(u"SELECT * FROM konten WHERE uid = ?"_s, {uid});
+            if (!stand) {
+                fehler =
+                    CloudFehler(u"user-not-found"_s, u"Kein Konto mit dieser E-Mail-Adresse"_s);
+                return;
+            }
+            if (stand->value(u"hash"_s).toByteArray() != hash
+                || stand->value(u"salz"_s).toByteArray() != salz) {
+                geaendert = *stand;
+                return;
+            }
+            if (stand->value(u"gesperrt_bis"_s).toLongLong() > jetzt.mikrosekunden) {
+                fehler = CloudFehler(u"too-many-requests"_s, u"Zu viele Versuche"_s);
+                return;
+            }
+            if (richtig) {
+                m_db.ausfuehren(
+                    u"UPDATE konten SET fehlversuche = 0, gesperrt_bis = 0 WHERE uid = ?"_s, {uid});
+                return;
+            }
+            const int versuche = stand->value(u"fehlversuche"_s).toInt() + 1;
+            const qint64 bis =
+                versuche >= maxFehlversuche ? jetzt.mikrosekunden + sperrzeitMikro(versuche) : 0;
+            m_db.ausfuehren(u"UPDATE konten SET fehlversuche = ?, gesperrt_bis = ? WHERE uid = ?"_s,
+                            {versuche, bis, uid});
+            fehler = CloudFehler(u"wrong-password"_s, u"Das Passwort ist falsch"_s);
+        });
+        // The password changed while the hash was computed: judged again against the new one.
+        if (geaendert) {
+            konto = *std::move(geaendert);
+            continue;
+        }
+        if (fehler)
+            throw *fehler;
         return;
     }
-    // A try inside a block is refused above without counting, so it cannot lengthen it.
-    const int versuche = konto.value(u"fehlversuche"_s).toInt() + 1;
-    const qint64 bis =
-        versuche >= maxFehlversuche ? jetzt.mikrosekunden + sperrzeitMikro(versuche) : 0;
-    m_db.ausfuehren(u"UPDATE konten SET fehlversuche = ?, gesperrt_bis = ? WHERE uid = ?"_s,
-                    {versuche, bis, uid});
-    throw CloudFehler(u"wrong-password"_s, u"Das Passwort ist falsch"_s);
 }
 
 HeimKonten::Sitzung

@@ -455,7 +455,8 @@ void PostgresDokumente::verbinden()
     fortsetzung::wennFertig(
         m_arbeiter.imServer([konto](PostgresPlatz &p) {
             auto v = std::make_shared<std::unique_ptr<PostgresVerbindung>>(p.verbinde(konto));
-            // Only signed-in accounts learn the channel; the guest hears nothing.
+            // Each signed-in account gets a channel of its own, on which the server announces
+            // only what it may read; the guest hears nothing.
             QString kanal;
             try {
                 kanal = (*v)->ausfuehren(u"SELECT qv.hoerkanal()"_s).text(0, 0);

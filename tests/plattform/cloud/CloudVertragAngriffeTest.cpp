@@ -1,0 +1,149 @@
+#include "plattform/cloud/Anmeldung.h"
+#include "plattform/cloud/CloudFehler.h"
+#include "plattform/cloud/CloudVertrag.h"
+#include "plattform/cloud/CloudWarten.h"
+#include "plattform/cloud/CloudZugang.h"
+#include "plattform/cloud/Dokumente.h"
+#include "plattform/cloud/FirmaAufbau.h"
+
+#include <QFuture>
+#include <QList>
+#include <QMap>
+#include <QObject>
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+using cloudtest::CloudVertrag;
+using cloudtest::vertragsFehlerCode;
+using cloudtest::warte;
+using cloudtest::warteBis;
+
+// Attacks on the contract that need several clients at once, each beside the allowed action
+// that shows the refusal is the rule's.
+namespace {
+
+CloudMap kundeVon(const QString &id, const QString &uid, const QString &schluessel)
+{
+    return {{u"id"_s, id},
+            {u"eigentuemerId"_s, uid},
+            {u"freigegebeneUids"_s, CloudListe {}},
+            {u"vollzugriffUids"_s, CloudListe {}},
+            {u"lizenzSchluessel"_s, schluessel},
+            {u"name"_s, u"Kunde "_s + id}};
+}
+
+} // namespace
+
+// A listener of company A's customers learns of a customer another client of A writes, at
+// once; company B's listener of its own customers hears nothing of it and still hears B's.
+TEST_P(CloudVertrag, AenderungenHoertNurWerSieLesenDarf)
+{
+    auto a = neu();
+    auto b = neu();
+    const QString uidA = registriere(*a, u"chef@a.de"_s);
+    const QString uidB = registriere(*b, u"chef@b.de"_s);
+    const QString ka = cloudtest::firmaAnlegen(a->funktionen(), "A").lizenzSchluessel;
+    const QString kb = cloudtest::firmaAnlegen(b->funktionen(), "B").lizenzSchluessel;
+    auto a2 = neu();
+    warte(a2->anmeldung().anmelden(u"chef@a.de"_s, u"geheim123"_s));
+    auto b2 = neu();
+    warte(b2->anmeldung().anmelden(u"chef@b.de"_s, u"geheim123"_s));
+
+    QObject kontext;
+    QList<QList<Dokument>> beiA;
+    QList<QList<Dokument>> beiB;
+    const auto scheitert = [](const CloudFehler &f) { ADD_FAILURE() << f.text().toStdString(); };
+    const auto kundenVon = [](const QString &schluessel) {
+        return Abfrage::auf(u"kunden"_s).wo(u"lizenzSchluessel"_s, Vergleich::gleich, schluessel);
+    };
+    auto hoertA = a->dokumente().beobachte(
+        kundenVon(ka), &kontext, [&](const QList<Dokument> &d) { beiA.append(d); }, scheitert);
+    auto hoertB = b->dokumente().beobachte(
+        kundenVon(kb), &kontext, [&](const QList<Dokument> &d) { beiB.append(d); }, scheitert);
+    warteBis([&] { return beiA.size() == 1 && beiB.size() == 1; });
+
+    warte(
+        a2->dokumente().setze(u"kunden/KA1"_s, kundeVon(u"KA1"_s, uidA, ka), Schreibart::ersetzen));
+    // the home looks for other clients' writes on its clock
+    vorspulen(500);
+    warteBis([&] { return beiA.size() == 2; });
+    ASSERT_EQ(beiA[1].size(), 1);
+    EXPECT_EQ(beiA[1][0].id, u"KA1"_s);
+
+    warte(
+        b2->dokumente().setze(u"kunden/KB1"_s, kundeVon(u"KB1"_s, uidB, kb), Schreibart::ersetzen));
+    vorspulen(500);
+    warteBis([&] { return beiB.size() == 2; });
+    ASSERT_EQ(beiB[1].size(), 1);
+    EXPECT_EQ(beiB[1][0].id, u"KB1"_s);
+    EXPECT_EQ(beiA.size(), 2);
+}
+
+// Eight clients guess one account's password at once, three times each: every wrong password
+// is counted, exactly five are judged before the block, every later try is refused unjudged,
+// and the right password is refused while the block lasts. Another account signs in meanwhile.
+TEST_P(CloudVertrag, ParalleleFehlversucheZaehlenAlle)
+{
+    registriere(*neu(), u"opfer@a.de"_s);
+    registriere(*neu(), u"nachbar@a.de"_s);
+    constexpr int clients = 8;
+    constexpr int versucheJeClient = 3;
+    std::vector<std::unique_ptr<CloudZugang>> rater;
+    for (int i = 0; i < clients; ++i)
+        rater.push_back(neu());
+    QList<QFuture<CloudNutzer>> versuche;
+    for (int v = 0; v < versucheJeClient; ++v)
+        for (auto &r : rater)
+            versuche << r->anmeldung().anmelden(u"opfer@a.de"_s, u"falsch99"_s);
+    QMap<QString, int> anzahl;
+    for (const auto &v : versuche)
+        ++anzahl[vertragsFehlerCode(v)];
+    EXPECT_EQ(anzahl.value(u"wrong-password"_s), 5);
+    EXPECT_EQ(anzahl.value(u"too-many-requests"_s), clients * versucheJeClient - 5);
+    for (auto &r : rater)
+        EXPECT_EQ(vertragsFehlerCode(r->anmeldung().anmelden(u"opfer@a.de"_s, u"geheim123"_s)),
+                  u"too-many-requests"_s);
+    EXPECT_EQ(vertragsFehlerCode(neu()->anmeldung().anmelden(u"nachbar@a.de"_s, u"geheim123"_s)),
+              QString());
+    if (GetParam().server)
+        return;
+    // The home's clock: after the first block the sixth counted guess blocks for two minutes,
+    // which it does only when none of the five before it was lost.
+    vorspulen(61'000);
+    auto &anmeldung = rater.front()->anmeldung();
+    EXPECT_EQ(vertragsFehlerCode(anmeldung.anmelden(u"opfer@a.de"_s, u"falsch99"_s)),
+              u"wrong-password"_s);
+    vorspulen(61'000);
+    EXPECT_EQ(vertragsFehlerCode(anmeldung.anmelden(u"opfer@a.de"_s, u"geheim123"_s)),
+              u"too-many-requests"_s);
+    vorspulen(60'000);
+    EXPECT_EQ(vertragsFehlerCode(anmeldung.anmelden(u"opfer@a.de"_s, u"geheim123"_s)), QString());
+}
+
+// The sign-in lock-out tells a guesser nothing: from the fifth wrong password in a row on the
+// account is blocked, and during the block the right password gets the answer a wrong one gets;
+// another account signs in meanwhile.
+TEST_P(CloudVertrag, AnmeldesperreVerraetDasPasswortNicht)
+{
+    auto a = neu();
+    registriere(*a, u"anna@a.de"_s);
+    registriere(*a, u"bert@b.de"_s);
+    auto rater = neu();
+    QStringList codes;
+    for (int i = 0; i < 6; ++i)
+        codes << vertragsFehlerCode(rater->anmeldung().anmelden(u"anna@a.de"_s, u"falsch99"_s));
+    EXPECT_EQ(codes,
+              QStringList({u"wrong-password"_s,
+                           u"wrong-password"_s,
+                           u"wrong-password"_s,
+                           u"wrong-password"_s,
+                           u"wrong-password"_s,
+                           u"too-many-requests"_s}));
+    EXPECT_EQ(vertragsFehlerCode(rater->anmeldung().anmelden(u"anna@a.de"_s, u"geheim123"_s)),
+              u"too-many-requests"_s);
+    EXPECT_EQ(vertragsFehlerCode(neu()->anmeldung().anmelden(u"bert@b.de"_s, u"geheim123"_s)),
+              QString());
+}
