@@ -4,6 +4,7 @@
 #include "oberflaeche/HauptFenster.h"
 #include "oberflaeche/QtUebersetzung.h"
 #include "oberflaeche/QuorvaneAnwendung.h"
+#include "plattform/Pfade.h"
 #include "plattform/SystemUhr.h"
 #include "provider/AppKontext.h"
 #include "provider/betrieb/FirmenlizenzBefehl.h"
@@ -27,6 +28,8 @@ int main(int argc, char *argv[])
     for (int i = 0; i < argc; ++i)
         argumente.append(QString::fromLocal8Bit(argv[i]));
     if (firmenlizenzbefehl::gefragt(argumente)) {
+        // The command opens the home the window made: the same names find the same folders.
+        Pfade::anwendungBenennen();
         QCoreApplication befehl(argc, argv);
         QTextStream aus(stdout);
         QTextStream fehler(stderr);

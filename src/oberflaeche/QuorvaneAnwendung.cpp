@@ -2,14 +2,14 @@
 
 #include "kern/Version.h"
 #include "oberflaeche/FehlerHaken.h"
+#include "plattform/Pfade.h"
 
 using namespace Qt::StringLiterals;
 
 QuorvaneAnwendung::QuorvaneAnwendung(int &argc, char **argv)
     : QApplication(argc, argv)
 {
-    setApplicationName(u"Quorvane"_s);
-    setOrganizationName(u"Quorvane"_s);
+    Pfade::anwendungBenennen();
     setApplicationVersion(QString::fromLatin1(quorvaneVersion));
 }
 

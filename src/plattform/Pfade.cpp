@@ -1,9 +1,16 @@
 #include "plattform/Pfade.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
 
 using namespace Qt::StringLiterals;
+
+void Pfade::anwendungBenennen()
+{
+    QCoreApplication::setApplicationName(u"Quorvane"_s);
+    QCoreApplication::setOrganizationName(u"Quorvane"_s);
+}
 
 Pfade Pfade::standard()
 {

@@ -13,6 +13,10 @@ struct Pfade
     QString temp;
     QString cache;
 
+    // The names the standard folders are found by ("Quorvane/Quorvane" below the user's data
+    // folder). Set before any folder is asked for, by the window and by the command-line
+    // commands alike, so that both find the same home.
+    static void anwendungBenennen();
     // The operating system's standard folders of the signed-in user.
     [[nodiscard]] static Pfade standard();
     // Every folder below `wurzel`.

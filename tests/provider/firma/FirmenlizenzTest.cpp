@@ -1,11 +1,13 @@
 #include "hilfen/TestHilfen.h"
 #include "models/firma/Rolle.h"
 #include "models/kunden/KundeModel.h"
+#include "plattform/Pfade.h"
 #include "plattform/TestUhr.h"
 #include "plattform/cloud/Anmeldung.h"
 #include "plattform/cloud/CloudWarten.h"
 #include "plattform/cloud/Dokumente.h"
 #include "plattform/cloud/PostgresTestServer.h"
+#include "plattform/cloud/heim/CloudHeim.h"
 #include "provider/AppKontext.h"
 #include "provider/anmeldung/KontoBereich.h"
 #include "provider/betrieb/FirmenlizenzBefehl.h"
@@ -19,8 +21,10 @@
 #include "provider/kunden/KundenListeNotifier.h"
 #include "provider/sync/FirmenMirrorSyncHelper.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -235,4 +239,54 @@ TEST_P(Firmenlizenz, InhaberErreichtVerwaltungUndMitgliedSiehtKunden)
         cloudtest::warte(listeMitglied.synchronisiere());
         return gelistet(u"Huber & Söhne"_s) && gelistet(u"Elektro Alt KG"_s);
     });
+}
+
+// The command as the README writes it, run as the installed program, finds the home the
+// application made for the signed-in user (the same folders below the user's data folder)
+// and founds the company there.
+TEST(FirmenlizenzBefehl, WieImReadmeAufDemHeimDerAnwendung)
+{
+    QTemporaryDir tmp;
+    const QByteArray daten = tmp.filePath(u"daten"_s).toUtf8();
+    const QByteArray altDaten = qgetenv("XDG_DATA_HOME");
+    const QString altName = QCoreApplication::applicationName();
+    const QString altOrganisation = QCoreApplication::organizationName();
+    qputenv("XDG_DATA_HOME", daten);
+    Pfade::anwendungBenennen();
+    const QString heimOrdner = QDir(Pfade::standard().anwendungsdaten).filePath(u"cloud_heim"_s);
+    QCoreApplication::setApplicationName(altName);
+    QCoreApplication::setOrganizationName(altOrganisation);
+    if (altDaten.isEmpty())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", altDaten);
+    ASSERT_TRUE(heimOrdner.startsWith(QString::fromUtf8(daten) + u"/Quorvane/Quorvane/"_s));
+    {
+        TestUhr uhr;
+        CloudHeim heim(CloudHeimOptionen {heimOrdner, 1000, 500}, uhr, nullptr);
+        cloudtest::warte(heim.starte());
+        cloudtest::warte(heim.anmeldung().registrieren(u"inhaber@lichtbau.de"_s, u"geheim123"_s));
+        heim.beenden();
+    }
+
+    QProcess befehl;
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(u"HOME"_s, tmp.path());
+    umgebung.insert(u"XDG_DATA_HOME"_s, QString::fromUtf8(daten));
+    umgebung.insert(u"XDG_CONFIG_HOME"_s, tmp.filePath(u"konfiguration"_s));
+    // No keyring of the one who runs the tests is asked.
+    umgebung.insert(u"DBUS_SESSION_BUS_ADDRESS"_s, u"unix:path=/nonexistent"_s);
+    befehl.setProcessEnvironment(umgebung);
+    befehl.setProcessChannelMode(QProcess::MergedChannels);
+    befehl.start(QStringLiteral(QUORVANE_PROGRAMM),
+                 {u"--firmenlizenz-anlegen"_s,
+                  u"inhaber@lichtbau.de"_s,
+                  u"--firma"_s,
+                  u"Lichtbau GmbH"_s,
+                  u"--branche"_s,
+                  u"handwerksbetrieb"_s});
+    ASSERT_TRUE(befehl.waitForFinished(60'000));
+    const QString ausgabe = QString::fromUtf8(befehl.readAll());
+    EXPECT_EQ(befehl.exitCode(), 0) << ausgabe.toStdString();
+    EXPECT_TRUE(ausgabe.contains(u"Firmenlizenz QV-"_s)) << ausgabe.toStdString();
 }
