@@ -23,7 +23,7 @@ using cloudtest::warteBis;
 
 // Attacks on the contract that need several clients at once, each beside the allowed action
 // that shows the refusal is the rule's.
-namespace {
+namespace vertragsangriffe {
 
 CloudMap kundeVon(const QString &id, const QString &uid, const QString &schluessel)
 {
@@ -34,8 +34,6 @@ CloudMap kundeVon(const QString &id, const QString &uid, const QString &schluess
             {u"lizenzSchluessel"_s, schluessel},
             {u"name"_s, u"Kunde "_s + id}};
 }
-
-} // namespace
 
 // A listener of company A's customers learns of a customer another client of A writes, at
 // once; company B's listener of its own customers hears nothing of it and still hears B's.
@@ -147,3 +145,5 @@ TEST_P(CloudVertrag, AnmeldesperreVerraetDasPasswortNicht)
     EXPECT_EQ(vertragsFehlerCode(neu()->anmeldung().anmelden(u"bert@b.de"_s, u"geheim123"_s)),
               QString());
 }
+
+} // namespace vertragsangriffe

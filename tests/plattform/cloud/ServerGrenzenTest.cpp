@@ -26,7 +26,7 @@ using cloudtest::warte;
 // limits no session lifts, a connection budget that leaves owners and sign-ups a way in, and
 // the cluster's other databases closed. Each attack stands beside the allowed neighbour that
 // shows the refusal is the rule's.
-namespace {
+namespace servergrenzen {
 
 const QString passwort = u"geheim123"_s;
 
@@ -143,8 +143,6 @@ std::optional<qint64> endetInnerhalb(PostgresVerbindung &s, int ms, const QStrin
     }
     return std::nullopt;
 }
-
-} // namespace
 
 // An account signs in only through the server's sign-in: its role has no lasting password, the
 // typed password or the derived secret open no session, an account cannot give its role a
@@ -364,3 +362,5 @@ TEST(ServerGrenzen, AndereDatenbankenGeschlossen)
     EXPECT_EQ(fehlerVon(konto, u"SELECT count(*) FROM qv.konten"_s), u"permission-denied"_s);
     EXPECT_EQ(fehlerVon(konto, u"SELECT qv.lesen('users/' || session_user)"_s), QString());
 }
+
+} // namespace servergrenzen
