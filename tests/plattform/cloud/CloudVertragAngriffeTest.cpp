@@ -25,16 +25,6 @@ using cloudtest::warteBis;
 // that shows the refusal is the rule's.
 namespace vertragsangriffe {
 
-CloudMap kundeVon(const QString &id, const QString &uid, const QString &schluessel)
-{
-    return {{u"id"_s, id},
-            {u"eigentuemerId"_s, uid},
-            {u"freigegebeneUids"_s, CloudListe {}},
-            {u"vollzugriffUids"_s, CloudListe {}},
-            {u"lizenzSchluessel"_s, schluessel},
-            {u"name"_s, u"Kunde "_s + id}};
-}
-
 // A listener of company A's customers learns of a customer another client of A writes, at
 // once; company B's listener of its own customers hears nothing of it and still hears B's.
 TEST_P(CloudVertrag, AenderungenHoertNurWerSieLesenDarf)
@@ -63,16 +53,16 @@ TEST_P(CloudVertrag, AenderungenHoertNurWerSieLesenDarf)
         kundenVon(kb), &kontext, [&](const QList<Dokument> &d) { beiB.append(d); }, scheitert);
     warteBis([&] { return beiA.size() == 1 && beiB.size() == 1; });
 
-    warte(
-        a2->dokumente().setze(u"kunden/KA1"_s, kundeVon(u"KA1"_s, uidA, ka), Schreibart::ersetzen));
+    warte(a2->dokumente().setze(
+        u"kunden/KA1"_s, cloudtest::kundeVon(u"KA1"_s, uidA, ka), Schreibart::ersetzen));
     // the home looks for other clients' writes on its clock
     vorspulen(500);
     warteBis([&] { return beiA.size() == 2; });
     ASSERT_EQ(beiA[1].size(), 1);
     EXPECT_EQ(beiA[1][0].id, u"KA1"_s);
 
-    warte(
-        b2->dokumente().setze(u"kunden/KB1"_s, kundeVon(u"KB1"_s, uidB, kb), Schreibart::ersetzen));
+    warte(b2->dokumente().setze(
+        u"kunden/KB1"_s, cloudtest::kundeVon(u"KB1"_s, uidB, kb), Schreibart::ersetzen));
     vorspulen(500);
     warteBis([&] { return beiB.size() == 2; });
     ASSERT_EQ(beiB[1].size(), 1);

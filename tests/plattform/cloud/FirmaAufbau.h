@@ -2,6 +2,7 @@
 
 #include "kern/json/Json.h"
 #include "plattform/cloud/CloudWarten.h"
+#include "plattform/cloud/CloudWert.h"
 #include "plattform/cloud/Funktionen.h"
 
 #include <QString>
@@ -14,6 +15,17 @@ struct Firma
     QString lizenzSchluessel;
     QString firmaId;
 };
+
+// A customer record of `uid`, in company `schluessel` (empty: none), shared with nobody.
+inline CloudMap kundeVon(const QString &id, const QString &uid, const QString &schluessel)
+{
+    return {{QStringLiteral("id"), id},
+            {QStringLiteral("eigentuemerId"), uid},
+            {QStringLiteral("freigegebeneUids"), CloudListe {}},
+            {QStringLiteral("vollzugriffUids"), CloudListe {}},
+            {QStringLiteral("lizenzSchluessel"), schluessel},
+            {QStringLiteral("name"), QStringLiteral("Kunde ") + id}};
+}
 
 // A company of the signed-in caller, who becomes its owner.
 inline Firma firmaAnlegen(Funktionen &funktionen, const char *name, const char *branche = nullptr)

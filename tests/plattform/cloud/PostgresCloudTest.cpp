@@ -82,16 +82,6 @@ protected:
     TestUhr uhr;
 };
 
-CloudMap kundeVon(const QString &id, const QString &uid, const QString &schluessel)
-{
-    return {{u"id"_s, id},
-            {u"eigentuemerId"_s, uid},
-            {u"freigegebeneUids"_s, CloudListe {}},
-            {u"vollzugriffUids"_s, CloudListe {}},
-            {u"lizenzSchluessel"_s, schluessel},
-            {u"name"_s, u"Müller"_s}};
-}
-
 } // namespace
 
 // A member of company B cannot read or write company A's documents, files or functions: the
@@ -105,9 +95,10 @@ TEST_F(PostgresCloudTest, FirmenBleibenGetrennt)
     const auto firmaA = cloudtest::firmaAnlegen(a->funktionen(), "A");
     const auto firmaB = cloudtest::firmaAnlegen(b->funktionen(), "B");
     const QString k = firmaA.lizenzSchluessel;
-    warte(a->dokumente().setze(u"kunden/KA1"_s, kundeVon(u"KA1"_s, uidA, k), Schreibart::ersetzen));
+    warte(a->dokumente().setze(
+        u"kunden/KA1"_s, cloudtest::kundeVon(u"KA1"_s, uidA, k), Schreibart::ersetzen));
     warte(a->dokumente().setze(u"firmen/"_s + firmaA.firmaId + u"/kunden/KA1"_s,
-                               kundeVon(u"KA1"_s, uidA, k),
+                               cloudtest::kundeVon(u"KA1"_s, uidA, k),
                                Schreibart::ersetzen));
     const QString beleg = u"belege/"_s + k + u"/bestellung/B1/a.pdf"_s;
     (void)warte(a->dateien().hochladen("PDF", u"application/pdf"_s, beleg));
@@ -124,16 +115,16 @@ TEST_F(PostgresCloudTest, FirmenBleibenGetrennt)
     EXPECT_EQ(pgFehlerCode(d.abfragen(Abfrage::auf(u"firmen/"_s + firmaA.firmaId + u"/kunden"_s))),
               u"permission-denied"_s);
     EXPECT_EQ(pgFehlerCode(d.setze(u"firmen/"_s + firmaA.firmaId + u"/kunden/KB1"_s,
-                                   kundeVon(u"KB1"_s, uidB, k),
+                                   cloudtest::kundeVon(u"KB1"_s, uidB, k),
                                    Schreibart::ersetzen)),
               u"permission-denied"_s);
     EXPECT_EQ(pgFehlerCode(d.aktualisiere(u"kunden/KA1"_s, {{u"name"_s, u"Meier"_s}})),
               u"permission-denied"_s);
     EXPECT_EQ(pgFehlerCode(d.loesche(u"kunden/KA1"_s)), u"permission-denied"_s);
     // his own key on a record does not make him a member of A
-    EXPECT_EQ(
-        pgFehlerCode(d.setze(u"kunden/KB2"_s, kundeVon(u"KB2"_s, uidB, k), Schreibart::ersetzen)),
-        u"permission-denied"_s);
+    EXPECT_EQ(pgFehlerCode(d.setze(
+                  u"kunden/KB2"_s, cloudtest::kundeVon(u"KB2"_s, uidB, k), Schreibart::ersetzen)),
+              u"permission-denied"_s);
     // files
     EXPECT_EQ(pgFehlerCode(b->dateien().herunterladen(beleg)), u"permission-denied"_s);
     EXPECT_EQ(pgFehlerCode(b->dateien().hochladen("X", u"application/pdf"_s, beleg)),
@@ -169,7 +160,8 @@ TEST_F(PostgresCloudTest, FirmenBleibenGetrennt)
               u"permission-denied"_s);
     EXPECT_EQ(refusal(u"SELECT * FROM qv.konten"_s), u"permission-denied"_s);
     // and A's record is as it was
-    EXPECT_EQ(warte(a->dokumente().lies(u"kunden/KA1"_s)).daten, kundeVon(u"KA1"_s, uidA, k));
+    EXPECT_EQ(warte(a->dokumente().lies(u"kunden/KA1"_s)).daten,
+              cloudtest::kundeVon(u"KA1"_s, uidA, k));
 }
 
 // Two clients on one server share the company: the fitter the owner invited signs in on his
@@ -243,7 +235,8 @@ TEST_F(PostgresCloudTest, BeobachterUeberstehtVerbindungsabbruch)
     cloudtest::warteBis([&] { return schnappschuesse.size() == 1 && takte >= 1; });
     EXPECT_TRUE(schnappschuesse[0].isEmpty());
 
-    warte(b->dokumente().setze(u"kunden/K1"_s, kundeVon(u"K1"_s, uid, {}), Schreibart::ersetzen));
+    warte(b->dokumente().setze(
+        u"kunden/K1"_s, cloudtest::kundeVon(u"K1"_s, uid, {}), Schreibart::ersetzen));
     cloudtest::warteBis([&] { return schnappschuesse.size() == 2; });
     EXPECT_EQ(schnappschuesse[1].value(0).id, u"K1"_s);
 
@@ -256,7 +249,8 @@ TEST_F(PostgresCloudTest, BeobachterUeberstehtVerbindungsabbruch)
                .text(0, 0)
            != u"0"_s)
         QThread::msleep(10);
-    warte(b->dokumente().setze(u"kunden/K2"_s, kundeVon(u"K2"_s, uid, {}), Schreibart::ersetzen));
+    warte(b->dokumente().setze(
+        u"kunden/K2"_s, cloudtest::kundeVon(u"K2"_s, uid, {}), Schreibart::ersetzen));
     // The reconnect waits on the injected clock; each step lets the client try again.
     for (int versuch = 0; versuch < 500 && schnappschuesse.size() < 3; ++versuch) {
         uhr.vorspulen(2000);
@@ -342,8 +336,10 @@ TEST_F(PostgresCloudTest, AccountLoeschen)
     auto b = neu();
     const QString uidA = registriere(*a, u"anna@a.de"_s);
     const QString uidB = registriere(*b, u"bernd@a.de"_s);
-    warte(a->dokumente().setze(u"kunden/KA"_s, kundeVon(u"KA"_s, uidA, {}), Schreibart::ersetzen));
-    warte(b->dokumente().setze(u"kunden/KB"_s, kundeVon(u"KB"_s, uidB, {}), Schreibart::ersetzen));
+    warte(a->dokumente().setze(
+        u"kunden/KA"_s, cloudtest::kundeVon(u"KA"_s, uidA, {}), Schreibart::ersetzen));
+    warte(b->dokumente().setze(
+        u"kunden/KB"_s, cloudtest::kundeVon(u"KB"_s, uidB, {}), Schreibart::ersetzen));
     cloudtest::pgAlsServerSchreiben(
         datenbank,
         {{u"projekte/PA"_s, {{u"id"_s, u"PA"_s}, {u"eigentuemerId"_s, uidA}}},

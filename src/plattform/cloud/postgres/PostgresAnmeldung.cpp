@@ -255,10 +255,10 @@ QFuture<CloudNutzer> PostgresAnmeldung::anmelden(const QString &email, const QSt
         PgTicket ticket;
         QString geheimnis;
         {
-            PostgresVerbindung gast(pgzugang::gastText(basis));
-            eigeneRunden = pgzugang::runden(gast, e);
+            const auto gast = pgzugang::gast(basis);
+            eigeneRunden = pgzugang::runden(*gast, e);
             geheimnis = rollenPasswort(e, passwort, eigeneRunden);
-            ticket = pgzugang::ticket(gast, e, geheimnis);
+            ticket = pgzugang::ticket(*gast, e, geheimnis);
         }
         const auto db = alsKonto(basis, ticket.uid, geheimnis);
         const CloudNutzer nutzer = nutzerAus(*db);
@@ -279,12 +279,12 @@ QFuture<CloudNutzer> PostgresAnmeldung::registrieren(const QString &email, const
         const QString geheimnis = serverGeheimnis(e, passwort, runden);
         QString uid;
         {
-            PostgresVerbindung g(pgzugang::gastText(basis));
-            const QString verifizierer = g.scramVerifizierer(e, geheimnis);
-            uid = g.ausfuehren(u"SELECT qv.registrieren_abgeleitet($1, $2, $3)"_s,
-                               {PgWert::text(e),
-                                PgWert::text(verifizierer),
-                                PgWert::text(QString::number(runden))})
+            const auto g = pgzugang::gast(basis);
+            const QString verifizierer = g->scramVerifizierer(e, geheimnis);
+            uid = g->ausfuehren(u"SELECT qv.registrieren_abgeleitet($1, $2, $3)"_s,
+                                {PgWert::text(e),
+                                 PgWert::text(verifizierer),
+                                 PgWert::text(QString::number(runden))})
                       .text(0, 0);
         }
         const auto db = alsKonto(basis, uid, geheimnis);
@@ -321,10 +321,10 @@ QFuture<void> PostgresAnmeldung::erneutAnmelden(const QString &email, const QStr
                 throw CloudFehler(u"invalid-credential"_s,
                                   u"Die Anmeldedaten passen nicht zum Konto"_s);
             // Asked as the guest, so that a wrong password counts as at every sign-in.
-            PostgresVerbindung gast(pgzugang::gastText(basis));
+            const auto gast = pgzugang::gast(basis);
             const QString geheimnis =
-                rollenPasswort(eigene, passwort, pgzugang::runden(gast, eigene));
-            (void)pgzugang::ticket(gast, uid, geheimnis);
+                rollenPasswort(eigene, passwort, pgzugang::runden(*gast, eigene));
+            (void)pgzugang::ticket(*gast, uid, geheimnis);
         }),
         this,
         [this] { m_bestaetigtMs = m_uhr.monotonMs(); });

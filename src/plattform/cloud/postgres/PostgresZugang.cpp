@@ -4,6 +4,9 @@
 #include "plattform/cloud/CloudFehler.h"
 #include "plattform/cloud/postgres/PostgresVerbindung.h"
 
+#include <QRandomGenerator>
+#include <QThread>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -12,6 +15,10 @@ namespace {
 // machine of the account asked at the turn of the window); the next ask has the new one.
 const QString pgTicketVeraltet = u"ticket-veraltet"_s;
 constexpr int pgTicketVersuche = 3;
+// The guest's places are few and shared by one machine's clients, which all sign in through
+// them at once after a restart of the server or at the start of a working day: a refusal for
+// lack of places is waited out a while.
+constexpr int pgGastVersuche = 40;
 
 } // namespace
 
@@ -26,6 +33,22 @@ QString alsRolle(const QString &basis, const QString &rolle, const QString &pass
 QString gastText(const PgKonto &konto)
 {
     return alsRolle(konto.basis, u"qv_gast"_s, konto.gastPasswort);
+}
+
+std::unique_ptr<PostgresVerbindung> gast(const PgKonto &konto)
+{
+    for (int versuch = 1;; ++versuch) {
+        try {
+            return std::make_unique<PostgresVerbindung>(gastText(konto));
+        } catch (const CloudFehler &f) {
+            const QString meldung = f.meldung().value_or(QString());
+            const bool voll = meldung.contains(u"too many connections of the guest"_s)
+                || meldung.contains(u"too many connections for role \"qv_gast\""_s);
+            if (!voll || versuch >= pgGastVersuche)
+                throw;
+            QThread::msleep(QRandomGenerator::global()->bounded(20, 120));
+        }
+    }
 }
 
 PgTicket ticket(PostgresVerbindung &gast, const QString &konto, const QString &geheimnis)
@@ -60,10 +83,10 @@ std::optional<int> runden(PostgresVerbindung &db, const QString &email)
 std::unique_ptr<PostgresVerbindung> verbinden(const PgKonto &konto)
 {
     if (konto.uid.isEmpty())
-        return std::make_unique<PostgresVerbindung>(gastText(konto));
+        return gast(konto);
     auto geber = [konto] {
-        PostgresVerbindung gast(gastText(konto));
-        const PgTicket t = ticket(gast, konto.uid, konto.geheimnis);
+        const auto g = gast(konto);
+        const PgTicket t = ticket(*g, konto.uid, konto.geheimnis);
         return alsRolle(konto.basis, t.uid, t.passwort);
     };
     for (int versuch = 1;; ++versuch) {

@@ -40,6 +40,8 @@ namespace pgzugang {
 // "user=… password=…" appended to `basis`.
 [[nodiscard]] QString alsRolle(const QString &basis, const QString &rolle, const QString &passwort);
 [[nodiscard]] QString gastText(const PgKonto &konto);
+// A connection as the guest; a refusal for lack of the guest's places is waited out a while.
+[[nodiscard]] std::unique_ptr<PostgresVerbindung> gast(const PgKonto &konto);
 // The ticket for `konto` (an address or a uid) with `geheimnis`, asked as the guest. Throws
 // CloudFehler "user-not-found", "wrong-password", "too-many-requests" or "unavailable".
 [[nodiscard]] PgTicket
