@@ -1,3 +1,5 @@
+#include "plattform/cloud/CloudVertrag.h"
+
 #include "hilfen/TestHilfen.h"
 #include "kern/json/Json.h"
 #include "plattform/TestUhr.h"
@@ -23,94 +25,11 @@ using cloudtest::warte;
 
 // The contract of the four cloud services, run unchanged against the embedded home and the
 // company server: what one backend promises, the other keeps.
-namespace {
-
-// The code of the error a future ends with; empty when it succeeded.
-template <typename T> QString vertragsFehlerCode(QFuture<T> zukunft)
-{
-    try {
-        warte(zukunft);
-    } catch (const CloudFehler &f) {
-        return f.code();
-    }
-    return {};
-}
-
-// One cloud that several clients share.
-class CloudUmgebung
-{
-public:
-    virtual ~CloudUmgebung() = default;
-    // A new client of the cloud, started.
-    [[nodiscard]] virtual std::unique_ptr<CloudZugang> neu() = 0;
-
-    TestUhr uhr;
-};
-
-class HeimUmgebung final : public CloudUmgebung
-{
-public:
-    std::unique_ptr<CloudZugang> neu() override
-    {
-        auto heim = std::make_unique<CloudHeim>(
-            CloudHeimOptionen {m_tmp.filePath(u"heim"_s), 1000, 500}, uhr, nullptr);
-        warte(heim->starte());
-        return heim;
-    }
-
-private:
-    QTemporaryDir m_tmp;
-};
-
-class PostgresUmgebung final : public CloudUmgebung
-{
-public:
-    std::unique_ptr<CloudZugang> neu() override
-    {
-        PostgresCloudOptionen optionen;
-        optionen.verbindung = m_datenbank;
-        optionen.passwortRunden = cloudtest::pgTestRunden;
-        auto cloud = std::make_unique<PostgresCloud>(optionen, uhr, nullptr);
-        warte(cloud->starte());
-        return cloud;
-    }
-
-private:
-    QString m_datenbank = cloudtest::pgNeueDatenbank();
-};
-
-struct Backend
-{
-    const char *name;
-    bool server;
-};
-
-class CloudVertrag : public ::testing::TestWithParam<Backend>
-{
-protected:
-    void SetUp() override
-    {
-        if (GetParam().server) {
-            QV_PG_TESTSERVER_ODER_UEBERSPRINGEN();
-            m_umgebung = std::make_unique<PostgresUmgebung>();
-        } else {
-            m_umgebung = std::make_unique<HeimUmgebung>();
-        }
-    }
-
-    std::unique_ptr<CloudZugang> neu() { return m_umgebung->neu(); }
-    // The home's clock stands still in tests; the server's runs.
-    void vorspulen(qint64 ms) { m_umgebung->uhr.vorspulen(ms); }
-    static QString registriere(CloudZugang &cloud, const QString &email)
-    {
-        return warte(cloud.anmeldung().registrieren(email, u"geheim123"_s)).uid;
-    }
-
-private:
-    std::unique_ptr<CloudUmgebung> m_umgebung;
-};
-
-} // namespace
+using cloudtest::Backend;
+using cloudtest::CloudVertrag;
+using cloudtest::pflegeArgumente;
+using cloudtest::vertragsBeleg;
+using cloudtest::vertragsFehlerCode;
 
 INSTANTIATE_TEST_SUITE_P(Backends,
                          CloudVertrag,
@@ -514,20 +433,6 @@ TEST_P(CloudVertrag, MonteurAnlegenPrueftPlatzUndFirma)
 
 namespace {
 
-// A business record as the area stores write it.
-CloudMap vertragsBeleg(const QString &id,
-                       const QString &eigentuemer,
-                       const QString &schluessel,
-                       const CloudMap &felder)
-{
-    CloudMap d = {{u"id"_s, id}, {u"eigentuemerId"_s, eigentuemer}};
-    if (!schluessel.isEmpty())
-        d.insert(u"lizenzSchluessel"_s, schluessel);
-    for (auto it = felder.cbegin(); it != felder.cend(); ++it)
-        d.insert(it.key(), it.value());
-    return d;
-}
-
 // What a query shows of entries the caller may not read: the home refuses the query, the
 // company server hides the rows; either way nothing of them.
 QList<Dokument> sichtbareEintraege(CloudZugang &cloud, const Abfrage &abfrage)
@@ -538,14 +443,6 @@ QList<Dokument> sichtbareEintraege(CloudZugang &cloud, const Abfrage &abfrage)
         EXPECT_EQ(f.code(), u"permission-denied"_s);
         return {};
     }
-}
-
-json::Json pflegeArgumente(const QString &schluessel, const char *typ, const char *id)
-{
-    return {{"lizenzSchluessel", json::utf8(schluessel)},
-            {"belegTyp", typ},
-            {"belegId", id},
-            {"begruendung", "DSGVO-Antrag vom 2026-01-10"}};
 }
 
 } // namespace
@@ -745,10 +642,15 @@ TEST_P(CloudVertrag, DatenpflegePersonMitVerknuepftenBelegen)
 
     warte(chef->funktionen().aufrufen(u"belegAnonymisieren"_s,
                                       pflegeArgumente(k, "rechnungen", "r1")));
-    warte(chef->dokumente().loesche(u"rechnungen/r1"_s));
+    // A plain delete does not end the invoice's ten years; once the (unissued) invoice is
+    // dated beyond them, the person goes with all three documents.
+    EXPECT_EQ(vertragsFehlerCode(chef->dokumente().loesche(u"rechnungen/r1"_s)),
+              u"permission-denied"_s);
+    warte(chef->dokumente().aktualisiere(u"rechnungen/r1"_s, {{u"datum"_s, u"2012-03-03"_s}}));
     const json::Json geloescht = warte(chef->funktionen().aufrufen(u"personLoeschen"_s, person));
-    EXPECT_EQ(geloescht.value("anzahlBelege", -1), 2);
-    for (const QString &pfad : {u"kunden/k1"_s, u"angebote/a1"_s, u"auftraege/o1"_s})
+    EXPECT_EQ(geloescht.value("anzahlBelege", -1), 3);
+    for (const QString &pfad :
+         {u"kunden/k1"_s, u"angebote/a1"_s, u"auftraege/o1"_s, u"rechnungen/r1"_s})
         EXPECT_FALSE(warte(chef->dokumente().lies(pfad)).existiert) << pfad.toStdString();
     EXPECT_TRUE(warte(fremd->dokumente().lies(u"angebote/f1"_s)).existiert);
 }
