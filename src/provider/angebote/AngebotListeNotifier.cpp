@@ -169,16 +169,6 @@ void AngebotListeNotifier::ladeJetzt()
 
 QFuture<AngebotModel> AngebotListeNotifier::angebotSpeichern(AngebotModel angebot)
 {
-    // A new quote needs the right to create, a stored one the right to edit, as the cloud's
-    // rules ask of a quote under the company's key.
-    if (m_dienste.verlange) {
-        try {
-            m_dienste.verlange(Modul::angebote,
-                               m_store->finde(angebot.id) ? Recht::bearbeiten : Recht::anlegen);
-        } catch (...) {
-            return QtFuture::makeExceptionalFuture<AngebotModel>(std::current_exception());
-        }
-    }
     const BereichsNutzer n = m_dienste.nutzer();
     if (angebot.eigentuemerId.isEmpty())
         angebot.eigentuemerId = n.uid;

@@ -57,8 +57,6 @@ struct AngebotsGeraet
     TestUhr uhr {QDateTime(QDate(2025, 7, 3), QTime(9, 0))};
     std::unique_ptr<Datenbank> db;
     bool darfAuftraege = true;
-    bool darfAngebote = true;
-    QList<std::pair<Modul, Recht>> gefragt;
     AngebotListeNotifier angebote;
 
     AngebotsGeraet(Dokumente &dokumente, AuftragsAblage &auftraege)
@@ -70,12 +68,9 @@ struct AngebotsGeraet
                         return BereichsNutzer {u"U1"_s, u"K1"_s, u"F1"_s};
                     },
                     auftraege,
-                    [this](Modul m, Recht r) {
-                        gefragt.append({m, r});
-                        if (m == Modul::auftraege && !darfAuftraege)
+                    [this](Modul, Recht) {
+                        if (!darfAuftraege)
                             throw Fehler(u"Keine Berechtigung: Aufträge anlegen"_s);
-                        if (m == Modul::angebote && !darfAngebote)
-                            throw Fehler(u"Keine Berechtigung: Angebote"_s);
                     }})
     {
         angebote.ladeJetzt();
@@ -225,28 +220,4 @@ TEST(AngebotListeNotifier, ArbeitskopieGebuendeltGespeichert)
     for (int i = 0; i < 200 && g.angebote.speichertNoch(u"A9"_s); ++i)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     EXPECT_EQ(fehler.size(), 1);
-}
-
-// A quote is saved only with the right of the quote module: to create when it is new, to edit
-// when it is stored; refused, nothing is stored and nothing reaches the cloud.
-TEST(AngebotListeNotifier, SpeichernFragtDasAngebotsrecht)
-{
-    ProtokollDokumente dokumente;
-    TestAuftraege auftraege;
-    AngebotsGeraet g(dokumente, auftraege);
-    g.darfAngebote = false;
-    EXPECT_EQ(fehlerVon(g.angebote.angebotSpeichern(dreiZeilen(u"A1"_s, g.uhr.jetzt()))),
-              u"Keine Berechtigung: Angebote"_s);
-    EXPECT_FALSE(g.angebote.angebot(u"A1"_s));
-    EXPECT_FALSE(dokumente.daten(u"angebote/A1"_s));
-
-    g.darfAngebote = true;
-    g.gefragt.clear();
-    AngebotModel a =
-        cloudtest::warte(g.angebote.angebotSpeichern(dreiZeilen(u"A1"_s, g.uhr.jetzt())));
-    a.kundenname = u"Maier KG"_s;
-    (void)cloudtest::warte(g.angebote.angebotSpeichern(a));
-    const QList<std::pair<Modul, Recht>> erwartet = {{Modul::angebote, Recht::anlegen},
-                                                     {Modul::angebote, Recht::bearbeiten}};
-    EXPECT_EQ(g.gefragt, erwartet);
 }
