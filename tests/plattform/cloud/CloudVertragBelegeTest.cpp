@@ -7,6 +7,7 @@
 #include "plattform/cloud/FirmaAufbau.h"
 #include "plattform/cloud/Funktionen.h"
 
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -266,4 +267,51 @@ TEST_P(CloudVertrag, ZaehlerGanzzahligUndBelegeNachModulrecht)
          anlegen(c, u"angebote/a4"_s, vertragsBeleg(u"a4"_s, chefUid, k, {}))},
     });
     EXPECT_EQ(warte(c.lies(zaehler)).daten.value(u"stand"_s).zahl(), 7.0);
+}
+
+// The draw of a number as the client makes it once a user is in a company: in one transaction
+// the company's counter and his own are read and both set to the next stand; a member with the
+// right to create invoices may, one without it may not.
+TEST_P(CloudVertrag, NummerZiehenMitEigenerFolge)
+{
+    auto chef = neu();
+    const QString chefUid = registriere(*chef, u"chef@licht.de"_s);
+    const auto firma = cloudtest::firmaAnlegen(chef->funktionen(), "Licht");
+    const QString k = firma.lizenzSchluessel;
+    const QString buchhalterPasswort =
+        cloudtest::monteurEinladen(chef->funktionen(),
+                                   k,
+                                   "b@licht.de",
+                                   {{"rolle", "buchhalter"}, {"rechte", rechte(true, true)}});
+    const QString monteurPasswort = cloudtest::monteurEinladen(
+        chef->funktionen(), k, "m@licht.de", {{"slotNr", 2}, {"rechte", rechte(false, false)}});
+    auto buchhalter = neu();
+    const QString buchhalterUid =
+        warte(buchhalter->anmeldung().anmelden(u"b@licht.de"_s, buchhalterPasswort)).uid;
+    auto monteur = neu();
+    const QString monteurUid =
+        warte(monteur->anmeldung().anmelden(u"m@licht.de"_s, monteurPasswort)).uid;
+    const QString zaehler = u"firmen/"_s + firma.firmaId + u"/nummernkreise/nummernkreis_RE-2026"_s;
+    warte(chef->dokumente().setze(u"users/"_s + chefUid + u"/daten/nummernkreis_RE-2026"_s,
+                                  {{u"stand"_s, 4}},
+                                  Schreibart::zusammenfuehren));
+
+    const auto ziehe = [&zaehler](CloudZugang &wer, const QString &uid) {
+        const QString eigener = u"users/"_s + uid + u"/daten/nummernkreis_RE-2026"_s;
+        return wer.dokumente().transaktion<qint64>([zaehler, eigener](Transaktion &t) {
+            qint64 stand = 0;
+            for (const QString &p : {zaehler, eigener}) {
+                const Dokument d = t.lies(p);
+                if (d.existiert)
+                    stand = std::max(stand, d.daten.value(u"stand"_s).ganz().value_or(0));
+            }
+            for (const QString &p : {zaehler, eigener})
+                t.setze(p, {{u"stand"_s, stand + 1}}, Schreibart::zusammenfuehren);
+            return stand + 1;
+        });
+    };
+    EXPECT_EQ(warte(ziehe(*chef, chefUid)), 5);
+    EXPECT_EQ(warte(ziehe(*buchhalter, buchhalterUid)), 6);
+    EXPECT_EQ(vertragsFehlerCode(ziehe(*monteur, monteurUid)), pd);
+    EXPECT_EQ(warte(chef->dokumente().lies(zaehler)).daten.value(u"stand"_s).ganz(), 6);
 }
