@@ -259,9 +259,40 @@ Ergebnis zahlungStornieren(RechnungModel r,
     return r;
 }
 
+bool behalteAusgestellt(RechnungModel &r, const RechnungModel &ausgestellt)
+{
+    if (ausgestellt.status == RechnungStatus::entwurf)
+        return false;
+    const RechnungModel vorher = r;
+    r.nummer = ausgestellt.nummer;
+    r.belegArt = ausgestellt.belegArt;
+    r.originalRechnungId = ausgestellt.originalRechnungId;
+    r.originalRechnungsnummer = ausgestellt.originalRechnungsnummer;
+    r.erstelltAm = ausgestellt.erstelltAm;
+    r.faelligAm = ausgestellt.faelligAm;
+    r.leistungsdatumVon = ausgestellt.leistungsdatumVon;
+    r.leistungsdatumBis = ausgestellt.leistungsdatumBis;
+    r.positionen = ausgestellt.positionen;
+    r.mehrwertsteuerProzent = ausgestellt.mehrwertsteuerProzent;
+    r.kleinunternehmer = ausgestellt.kleinunternehmer;
+    r.reverseCharge = ausgestellt.reverseCharge;
+    r.kleinbetragsrechnung = ausgestellt.kleinbetragsrechnung;
+    r.bauleistungPrivat = ausgestellt.bauleistungPrivat;
+    r.istBauleistung = ausgestellt.istBauleistung;
+    r.istIgLieferung = ausgestellt.istIgLieferung;
+    r.istAusfuhrLieferung = ausgestellt.istAusfuhrLieferung;
+    r.skontoProzent = ausgestellt.skontoProzent;
+    r.skontoTage = ausgestellt.skontoTage;
+    r.wartungsvertragId = ausgestellt.wartungsvertragId;
+    r.wartungsPeriode = ausgestellt.wartungsPeriode;
+    if (r.status == RechnungStatus::entwurf)
+        r.status = ausgestellt.status;
+    return !(r == vorher);
+}
+
 bool vereinige(RechnungModel &r, const RechnungModel &andere)
 {
-    bool geaendert = false;
+    bool geaendert = behalteAusgestellt(r, andere);
     QSet<QString> zahlungIds;
     for (const RechnungZahlung &z : r.zahlungen)
         zahlungIds.insert(z.id);

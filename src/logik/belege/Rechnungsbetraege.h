@@ -77,8 +77,13 @@ struct Zahlungseingang
                                          const QString &uid);
 // The sum, the paid and part-paid states and the payment date taken from the journal.
 void ausJournal(RechnungModel &r);
+// Gives `r` what an issued `ausgestellt` keeps: its number, kind, dates, lines and tax
+// settings, and its state when `r` is a draft. Names and addresses stay `r`'s, so that an
+// anonymised copy stays anonymised. True when `r` changed; nothing happens for a draft.
+bool behalteAusgestellt(RechnungModel &r, const RechnungModel &ausgestellt);
 // Folds the payments and dunning letters of `andere` that `r` lacks into `r` and works out
-// what follows from them. True when `r` changed.
+// what follows from them; an issued `andere` keeps its lines and amounts (a later copy that
+// rewrote them is not taken). True when `r` changed.
 bool vereinige(RechnungModel &r, const RechnungModel &andere);
 
 // Marks the invoice sent. A cancelled invoice or a draft stays as it is; a paid or part-paid

@@ -83,6 +83,50 @@ QString modulSchluessel(const Belegsammlung &art)
     return namensTabelle(art.modul).name(art.modul);
 }
 
+const QStringList &rechnungFesteFelder()
+{
+    static const QStringList felder = {
+        u"nummer"_s,
+        u"belegArt"_s,
+        u"originalRechnungId"_s,
+        u"originalRechnungsnummer"_s,
+        u"stornoGrund"_s,
+        u"projektId"_s,
+        u"auftragId"_s,
+        u"referenzAuftragsnummer"_s,
+        u"kundenname"_s,
+        u"kundenAdresse"_s,
+        u"kundenAnsprechpartner"_s,
+        u"kundenEmail"_s,
+        u"kundenTelefon"_s,
+        u"kundenDebitorenkonto"_s,
+        u"kundenLeitwegId"_s,
+        u"bearbeiterName"_s,
+        u"bearbeiterFirma"_s,
+        u"erstelltAm"_s,
+        u"faelligAm"_s,
+        u"leistungsdatumVon"_s,
+        u"leistungsdatumBis"_s,
+        u"positionen"_s,
+        u"mehrwertsteuerProzent"_s,
+        u"kleinunternehmer"_s,
+        u"reverseCharge"_s,
+        u"kleinbetragsrechnung"_s,
+        u"bauleistungPrivat"_s,
+        u"istBauleistung"_s,
+        u"istIgLieferung"_s,
+        u"istAusfuhrLieferung"_s,
+        u"skontoProzent"_s,
+        u"skontoTage"_s,
+        u"einleitungsText"_s,
+        u"schlussText"_s,
+        u"kopfNotizen"_s,
+        u"wartungsvertragId"_s,
+        u"wartungsPeriode"_s,
+    };
+    return felder;
+}
+
 QStringList datumsFelder(const Belegsammlung &art)
 {
     // The area stores keep the date under names of their own.

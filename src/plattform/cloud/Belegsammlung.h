@@ -48,6 +48,12 @@ namespace belegsammlung {
 // The module's key in member records and on the server ("wartungsvertraege").
 [[nodiscard]] QString modulSchluessel(const Belegsammlung &art);
 
+// What an issued invoice keeps: the fields that make it the booking record it is. Its payments,
+// dunning letters, state, sending date, dunning block and internal note still move; owner,
+// sharing and company key follow the rules of every record. The server's
+// `qv.rechnung_feste_felder` names the same fields.
+[[nodiscard]] const QStringList &rechnungFesteFelder();
+
 // Where a document's date is looked for: the kind's field, then where the area stores keep it.
 // The server's `qv.pflege_datum` reads the same list.
 [[nodiscard]] QStringList datumsFelder(const Belegsammlung &art);

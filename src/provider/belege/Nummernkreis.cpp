@@ -10,10 +10,15 @@
 
 #include <QPromise>
 
+#include <algorithm>
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 
 namespace {
 constexpr int nummernStellen = 7;
+// the highest number seven digits carry; the cloud's rules refuse a counter beyond it
+constexpr qint64 hoechsterStand = 9'999'999;
 const QString nummernTag = u"Nummernkreis"_s;
 } // namespace
 
@@ -39,21 +44,51 @@ QString Nummernkreis::zaehlerPfad(const BereichsNutzer &nutzer, const QString &p
     return sammlungen::nutzer + u'/' + nutzer.uid + u'/' + sammlungen::nutzerDaten + u'/' + name;
 }
 
+std::optional<qint64> Nummernkreis::stand(const CloudWert &wert)
+{
+    const auto zahl = wert.zahl();
+    if (!zahl || *zahl != std::floor(*zahl) || *zahl < 0 || *zahl > double(hoechsterStand))
+        return std::nullopt;
+    return qint64(*zahl);
+}
+
 QFuture<std::pair<qint64, qint64>> Nummernkreis::ziehe(const QString &praefix, int anzahl)
 {
     const BereichsNutzer n = m_dienste.nutzer();
     if (n.uid.isEmpty())
         return QtFuture::makeExceptionalFuture<std::pair<qint64, qint64>>(
             std::make_exception_ptr(Fehler(u"Nicht angemeldet"_s)));
-    const QString pfad = zaehlerPfad(n, praefix, m_dienste.uhr.jetzt().date().year());
+    const int jahr = m_dienste.uhr.jetzt().date().year();
+    const QString pfad = zaehlerPfad(n, praefix, jahr);
+    // The user's own counter goes on beside the company's: the numbers he issued before his
+    // company existed are his invoices' still, and leaving the company does not repeat them.
+    BereichsNutzer allein = n;
+    allein.firmaId.clear();
+    const QString eigener = zaehlerPfad(allein, praefix, jahr);
     return m_dienste.dokumente.transaktion<std::pair<qint64, qint64>>(
-        [pfad, anzahl](Transaktion &t) {
-            const Dokument d = t.lies(pfad);
-            const qint64 stand = d.existiert ? d.daten.value(u"stand"_s).ganz().value_or(0) : 0;
+        [pfad, eigener, anzahl, praefix](Transaktion &t) {
+            const auto lies = [&t, &praefix](const QString &p) -> qint64 {
+                const Dokument d = t.lies(p);
+                if (!d.existiert || !d.daten.contains(u"stand"_s))
+                    return 0;
+                const auto s = stand(d.daten.value(u"stand"_s));
+                if (!s)
+                    throw Fehler(u"Der Nummernkreis "_s + praefix
+                                 + u" hat einen ungültigen Stand; bitte den Inhaber fragen."_s);
+                return *s;
+            };
+            qint64 bisher = lies(pfad);
+            if (eigener != pfad)
+                bisher = std::max(bisher, lies(eigener));
+            if (bisher + anzahl > hoechsterStand)
+                throw Fehler(u"Der Nummernkreis "_s + praefix
+                             + u" ist für dieses Jahr erschöpft."_s);
             CloudMap neu;
-            neu.insert(u"stand"_s, CloudWert(stand + anzahl));
+            neu.insert(u"stand"_s, CloudWert(bisher + anzahl));
             t.setze(pfad, neu, Schreibart::zusammenfuehren);
-            return std::pair(stand + 1, stand + anzahl);
+            if (eigener != pfad)
+                t.setze(eigener, neu, Schreibart::zusammenfuehren);
+            return std::pair(bisher + 1, bisher + anzahl);
         });
 }
 

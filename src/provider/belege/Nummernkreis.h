@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 
+class CloudWert;
 class Datenbank;
 class Dokumente;
 class Uhr;
@@ -35,6 +36,10 @@ public:
     // The counter document of a prefix and year for the user or his company.
     [[nodiscard]] static QString
     zaehlerPfad(const BereichsNutzer &nutzer, const QString &praefix, int jahr);
+
+    // A counter's stand as the cloud's rules accept it: a whole number from 0 to 9999999, also
+    // when stored as a real ("5.0"). Anything else: none.
+    [[nodiscard]] static std::optional<qint64> stand(const CloudWert &wert);
 
     // The next number, or nothing when the cloud cannot be reached and no reserved number is
     // left. Never fails.

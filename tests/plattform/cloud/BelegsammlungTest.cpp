@@ -83,3 +83,16 @@ TEST(Belegsammlung, ServerTabellenWieDieZeilen)
     for (auto it = pflege.cbegin(); it != pflege.cend(); ++it)
         EXPECT_NE(belegsammlung::finde(it.key()), nullptr) << it.key().toStdString();
 }
+
+// What an issued invoice keeps is one list on both backends.
+TEST(Belegsammlung, FesteRechnungsfelderWieAufDemServer)
+{
+    QV_PG_TESTSERVER_ODER_UEBERSPRINGEN();
+    PostgresVerbindung db(cloudtest::pgAlsPruefer(cloudtest::pgNeueDatenbank()));
+    const PgZeilen z = db.ausfuehren(u"SELECT array_to_string(qv.rechnung_feste_felder(), ',')"_s);
+    const QStringList server = z.text(0, 0).split(u',');
+    const QStringList &heim = belegsammlung::rechnungFesteFelder();
+    EXPECT_EQ(QSet<QString>(server.cbegin(), server.cend()),
+              QSet<QString>(heim.cbegin(), heim.cend()));
+    EXPECT_EQ(server.size(), heim.size());
+}

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "kern/json/Json.h"
 #include "plattform/TestUhr.h"
 #include "plattform/cloud/Anmeldung.h"
 #include "plattform/cloud/CloudFehler.h"
 #include "plattform/cloud/CloudWarten.h"
 #include "plattform/cloud/CloudZugang.h"
+#include "plattform/cloud/Dokumente.h"
 #include "plattform/cloud/PostgresTestServer.h"
 #include "plattform/cloud/heim/CloudHeim.h"
 #include "plattform/cloud/postgres/PostgresCloud.h"
@@ -17,7 +19,8 @@
 #include <memory>
 
 // The contract of the four cloud services, run unchanged against the embedded home and the
-// company server: what one backend promises, the other keeps.
+// company server: what one backend promises, the other keeps. The suite's cases live in more
+// than one file; this is their fixture.
 namespace cloudtest {
 
 // The code of the error a future ends with; empty when it succeeded.
@@ -104,5 +107,27 @@ protected:
 private:
     std::unique_ptr<CloudUmgebung> m_umgebung;
 };
+
+// A business record as the area stores write it.
+inline CloudMap vertragsBeleg(const QString &id,
+                              const QString &eigentuemer,
+                              const QString &schluessel,
+                              const CloudMap &felder)
+{
+    CloudMap d = {{QStringLiteral("id"), id}, {QStringLiteral("eigentuemerId"), eigentuemer}};
+    if (!schluessel.isEmpty())
+        d.insert(QStringLiteral("lizenzSchluessel"), schluessel);
+    for (auto it = felder.cbegin(); it != felder.cend(); ++it)
+        d.insert(it.key(), it.value());
+    return d;
+}
+
+inline json::Json pflegeArgumente(const QString &schluessel, const char *typ, const char *id)
+{
+    return {{"lizenzSchluessel", json::utf8(schluessel)},
+            {"belegTyp", typ},
+            {"belegId", id},
+            {"begruendung", "DSGVO-Antrag vom 2026-01-10"}};
+}
 
 } // namespace cloudtest

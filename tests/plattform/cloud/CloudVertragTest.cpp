@@ -23,7 +23,12 @@
 using namespace Qt::StringLiterals;
 using cloudtest::warte;
 
+// The contract of the four cloud services, run unchanged against the embedded home and the
+// company server: what one backend promises, the other keeps.
+using cloudtest::Backend;
 using cloudtest::CloudVertrag;
+using cloudtest::pflegeArgumente;
+using cloudtest::vertragsBeleg;
 using cloudtest::vertragsFehlerCode;
 
 INSTANTIATE_TEST_SUITE_P(Backends,
@@ -429,20 +434,6 @@ TEST_P(CloudVertrag, MonteurAnlegenPrueftPlatzUndFirma)
 
 namespace {
 
-// A business record as the area stores write it.
-CloudMap vertragsBeleg(const QString &id,
-                       const QString &eigentuemer,
-                       const QString &schluessel,
-                       const CloudMap &felder)
-{
-    CloudMap d = {{u"id"_s, id}, {u"eigentuemerId"_s, eigentuemer}};
-    if (!schluessel.isEmpty())
-        d.insert(u"lizenzSchluessel"_s, schluessel);
-    for (auto it = felder.cbegin(); it != felder.cend(); ++it)
-        d.insert(it.key(), it.value());
-    return d;
-}
-
 // What a query shows of entries the caller may not read: the home refuses the query, the
 // company server hides the rows; either way nothing of them.
 QList<Dokument> sichtbareEintraege(CloudZugang &cloud, const Abfrage &abfrage)
@@ -453,14 +444,6 @@ QList<Dokument> sichtbareEintraege(CloudZugang &cloud, const Abfrage &abfrage)
         EXPECT_EQ(f.code(), u"permission-denied"_s);
         return {};
     }
-}
-
-json::Json pflegeArgumente(const QString &schluessel, const char *typ, const char *id)
-{
-    return {{"lizenzSchluessel", json::utf8(schluessel)},
-            {"belegTyp", typ},
-            {"belegId", id},
-            {"begruendung", "DSGVO-Antrag vom 2026-01-10"}};
 }
 
 } // namespace
@@ -660,10 +643,15 @@ TEST_P(CloudVertrag, DatenpflegePersonMitVerknuepftenBelegen)
 
     warte(chef->funktionen().aufrufen(u"belegAnonymisieren"_s,
                                       pflegeArgumente(k, "rechnungen", "r1")));
-    warte(chef->dokumente().loesche(u"rechnungen/r1"_s));
+    // A plain delete does not end the invoice's ten years; once the (unissued) invoice is
+    // dated beyond them, the person goes with all three documents.
+    EXPECT_EQ(vertragsFehlerCode(chef->dokumente().loesche(u"rechnungen/r1"_s)),
+              u"permission-denied"_s);
+    warte(chef->dokumente().aktualisiere(u"rechnungen/r1"_s, {{u"datum"_s, u"2012-03-03"_s}}));
     const json::Json geloescht = warte(chef->funktionen().aufrufen(u"personLoeschen"_s, person));
-    EXPECT_EQ(geloescht.value("anzahlBelege", -1), 2);
-    for (const QString &pfad : {u"kunden/k1"_s, u"angebote/a1"_s, u"auftraege/o1"_s})
+    EXPECT_EQ(geloescht.value("anzahlBelege", -1), 3);
+    for (const QString &pfad :
+         {u"kunden/k1"_s, u"angebote/a1"_s, u"auftraege/o1"_s, u"rechnungen/r1"_s})
         EXPECT_FALSE(warte(chef->dokumente().lies(pfad)).existiert) << pfad.toStdString();
     EXPECT_TRUE(warte(fremd->dokumente().lies(u"angebote/f1"_s)).existiert);
 }

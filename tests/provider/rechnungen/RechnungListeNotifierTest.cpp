@@ -4,6 +4,7 @@
 #include "kern/Fehler.h"
 #include "plattform/Einstellungen.h"
 #include "plattform/TestUhr.h"
+#include "plattform/cloud/Belegsammlung.h"
 #include "plattform/cloud/CloudFehler.h"
 #include "plattform/cloud/CloudWarten.h"
 #include "plattform/cloud/Sammlungen.h"
@@ -154,6 +155,86 @@ TEST(RechnungListeNotifier, ZahlungUndMahnungAufZweiGeraeten)
     const auto vorher = a.rechnungen.rechnung(r.id);
     cloudtest::warte(a.rechnungen.synchronisiere());
     EXPECT_EQ(a.rechnungen.rechnung(r.id)->geaendertAm, vorher->geaendertAm);
+}
+
+// A newer cloud copy of an issued invoice that rewrote its lines and number and sent it back to
+// a draft (a device of an older build, or a copy the rules did not check) does not replace what
+// the invoice was issued with; what may still move on an issued invoice is taken.
+TEST(RechnungListeNotifier, AbgleichBehaeltDieZeilenEinerAusgestellten)
+{
+    ProtokollDokumente dokumente;
+    RechnungsGeraet a(dokumente), b(dokumente);
+    const RechnungModel r = a.ausgestellt(10000);
+    cloudtest::warte(a.rechnungen.synchronisiere());
+    cloudtest::warte(b.rechnungen.synchronisiere());
+    cloudtest::warte(b.rechnungen.laden());
+    ASSERT_TRUE(b.rechnungen.rechnung(r.id));
+
+    b.uhr.vorspulen(3600'000);
+    cloudtest::warte(b.rechnungen.store().aendere(r.id, [](RechnungModel &x) {
+        x.positionen = {RechnungPosition::neu(u"Anderes"_s, 3, u"Stk"_s, 1)};
+        x.nummer = u"RE-2026-0000099"_s;
+        x.status = RechnungStatus::entwurf;
+        x.mahnSperre = true;
+    }));
+    cloudtest::warte(b.rechnungen.synchronisiere());
+
+    a.uhr.vorspulen(2 * 3600'000);
+    cloudtest::warte(a.rechnungen.synchronisiere());
+    cloudtest::warte(a.rechnungen.laden());
+    const auto x = a.rechnungen.rechnung(r.id);
+    ASSERT_TRUE(x);
+    EXPECT_EQ(x->positionen, r.positionen);
+    EXPECT_EQ(x->nummer, r.nummer);
+    EXPECT_EQ(x->status, RechnungStatus::erstellt);
+    EXPECT_TRUE(x->mahnSperre);
+    // and the cloud copy is put right again
+    cloudtest::warte(b.rechnungen.synchronisiere());
+    cloudtest::warte(b.rechnungen.laden());
+    EXPECT_EQ(b.rechnungen.rechnung(r.id)->positionen, r.positionen);
+    EXPECT_EQ(b.rechnungen.rechnung(r.id)->nummer, r.nummer);
+}
+
+// What the cloud's rules hold fixed on an issued invoice is written alike by every later write:
+// the issuing device's, and another device's that read the invoice from the cloud and booked a
+// payment on it. A field that came back different would have the payment refused.
+TEST(RechnungListeNotifier, SpaetereSchreibenLassenDieFestenFelderGleich)
+{
+    ProtokollDokumente dokumente;
+    RechnungsGeraet a(dokumente), b(dokumente);
+    RechnungModel r = a.neueRechnung(12345);
+    r.status = RechnungStatus::erstellt;
+    r.faelligAm = a.uhr.jetzt().addDays(14);
+    r.leistungsdatumVon = a.uhr.jetzt().addDays(-3);
+    r.skontoProzent = 2.5;
+    r.mehrwertsteuerProzent = 7.0;
+    r = cloudtest::warte(a.rechnungen.speichern(r)).beleg;
+    const QString pfad = u"rechnungen/"_s + r.id;
+    const auto ausgestellt = dokumente.daten(pfad);
+    ASSERT_TRUE(ausgestellt);
+
+    cloudtest::warte(a.rechnungen.synchronisiere());
+    cloudtest::warte(b.rechnungen.synchronisiere());
+    cloudtest::warte(b.rechnungen.laden());
+    b.uhr.vorspulen(3600'000);
+    cloudtest::warte(b.rechnungen.zahlungErfassen(r.id, {1000, b.uhr.jetzt().date(), false, {}}));
+    const auto vonB = dokumente.daten(pfad);
+    a.uhr.vorspulen(7200'000);
+    cloudtest::warte(a.rechnungen.synchronisiere());
+    cloudtest::warte(a.rechnungen.laden());
+    cloudtest::warte(a.rechnungen.alsVersendetMarkieren(r.id));
+    const auto vonA = dokumente.daten(pfad);
+    for (const auto &spaeter : {vonB, vonA}) {
+        ASSERT_TRUE(spaeter);
+        EXPECT_EQ(spaeter->value(u"zahlungen"_s).liste().size(), 1);
+        for (const QString &feld : belegsammlung::rechnungFesteFelder()) {
+            SCOPED_TRACE(feld.toStdString());
+            EXPECT_EQ(spaeter->contains(feld), ausgestellt->contains(feld));
+            EXPECT_EQ(spaeter->value(feld), ausgestellt->value(feld));
+        }
+    }
+    EXPECT_EQ(vonA->value(u"status"_s), CloudWert(u"teilbezahlt"_s));
+    EXPECT_TRUE(vonA->contains(u"versendetAm"_s));
 }
 
 // An issued invoice is never rewritten by a later save; a cancelled one is never revived by

@@ -107,11 +107,13 @@ Antwort satzInhalt(const RegelFall &fall,
     if (!schluessel.isEmpty() && schluessel != text(fall.vorher, lizenzSchluessel)
         && !istMitglied(schluessel, fall.wer, quelle))
         return nein(u"Einen Firmenschlüssel tragen nur Mitglieder der Firma ein"_s);
-    // Invoices and customer orders are the company's books: a member enters or changes one
-    // under the company's key only with the right of the rights matrix, not merely as the
-    // record's owner.
+    // Invoices and customer orders are the company's books, and quotes and articles need the
+    // right a quote's number series needs: a member enters or changes one under the company's
+    // key only with the right of the rights matrix, not merely as the record's owner.
+    static const QSet<QString> modulPflichtig = {
+        modul::rechnungen, modul::auftraege, modul::angebote, modul::artikel};
     const QString buchModul = bereiche().value(sammlung).modul;
-    if (!schluessel.isEmpty() && (buchModul == modul::rechnungen || buchModul == modul::auftraege)
+    if (!schluessel.isEmpty() && modulPflichtig.contains(buchModul)
         && istMitglied(schluessel, fall.wer, quelle)
         && !darf(schluessel, fall.wer, buchModul, rechtFuer(fall.zugriff), quelle))
         return nein(u"Kein Recht \""_s + rechtFuer(fall.zugriff) + u"\" im Modul "_s + buchModul);

@@ -8,14 +8,16 @@
 
 using namespace Qt::StringLiterals;
 
-// The last gaps: number counters, chat messages, presence beats.
+// The last gaps: number counters, document kinds, chat messages, presence beats.
 namespace heim::regeln {
 
 // ---------------------------------------------------------------------------------------------
 // The last gaps, checked once the family's rule allowed: the company's number counters and
-// maintenance reservations follow the right of their document kind, a counter never runs back
-// and no time runs ahead of the cloud's; a chat message keeps its sender, its text is the
-// sender's and its read mark the recipient's; a presence beat carries the cloud's time.
+// maintenance reservations follow the right of their document kind, a counter (the user's own
+// as well) is never deleted, holds a stand the number can carry and never runs back, and no
+// time runs ahead of the cloud's; a document kind's record is deleted only by data maintenance
+// and an issued invoice changes only by cancellation; a chat message keeps its sender, its text is
+// the sender's and its read mark the recipient's; a presence beat carries the cloud's time.
 // ---------------------------------------------------------------------------------------------
 
 // The module of a number series by its prefix; empty for a prefix no document kind owns.
@@ -39,29 +41,52 @@ constexpr qint64 zeitVorlaufSek = 60 + 120;
 // A beat is a server timestamp, so it is never later than the cloud's time.
 constexpr qint64 praesenzVorlaufSek = 5;
 
+// Seven digits: "RE-2026-0000001" up to "RE-2026-9999999".
+constexpr qint64 hoechsterStand = 9'999'999;
+
+// A whole number the document number can carry, also when stored as a real ("5.0").
+std::optional<qint64> gueltigerStand(const CloudWert &wert)
+{
+    const auto zahl = wert.zahl();
+    if (!zahl || *zahl != std::floor(*zahl) || *zahl < 0 || *zahl > double(hoechsterStand))
+        return std::nullopt;
+    return qint64(*zahl);
+}
+
+// A counter's own rule, whoever's it is: never deleted, a valid stand, never backwards. A stored
+// stand that is no number counts as none.
+Antwort zaehlerStand(const RegelFall &fall)
+{
+    if (fall.zugriff == Zugriff::lesen)
+        return erlaubt;
+    if (fall.zugriff == Zugriff::loeschen)
+        return nein(u"Eine Nummernfolge wird nie gelöscht"_s);
+    const auto neu = gueltigerStand(fall.nachher->value(u"stand"_s));
+    if (!neu)
+        return nein(u"Der Stand einer Nummernfolge ist eine ganze Zahl von 0 bis 9999999"_s);
+    const auto alt = fall.vorher ? fall.vorher->value(u"stand"_s).zahl() : std::nullopt;
+    return wenn(!alt || double(*neu) >= *alt, u"Eine Nummernfolge läuft nie zurück"_s);
+}
+
 Antwort firmenZaehlwerk(const RegelFall &fall, const QStringList &teile, const RegelQuelle &quelle)
 {
     if (fall.zugriff == Zugriff::lesen)
         return erlaubt;
     const QString schluessel = schluesselVonFirma(teile[1], quelle);
     if (teile[2] == u"nummernkreise"_s) {
+        if (fall.zugriff == Zugriff::loeschen)
+            return zaehlerStand(fall);
         static const QRegularExpression form(u"^nummernkreis_(.*)-[0-9]+$"_s);
         const auto treffer = form.match(teile[3]);
         const QString modulSchluessel =
             treffer.hasMatch() ? nummernModul(treffer.captured(1)) : QString();
-        if (modulSchluessel.isEmpty())
-            return wenn(istAdmin(schluessel, fall.wer, quelle),
-                        u"Unbekannte Nummernfolge: nur Inhaber und Admins"_s);
-        const QString noetig = fall.zugriff == Zugriff::loeschen ? recht::loeschen : recht::anlegen;
-        if (!darf(schluessel, fall.wer, modulSchluessel, noetig, quelle))
-            return nein(u"Kein Recht \"%1\" im Modul %2"_s.arg(noetig, modulSchluessel));
-        if (fall.zugriff == Zugriff::loeschen)
-            return wenn(istAdmin(schluessel, fall.wer, quelle),
-                        u"Eine Nummernfolge löschen nur Inhaber und Admins"_s);
-        const double alt = fall.vorher ? fall.vorher->value(u"stand"_s).zahl().value_or(0) : 0;
-        const auto neu = fall.nachher->value(u"stand"_s).zahl();
-        return wenn(neu && *neu >= alt && *neu == std::floor(*neu),
-                    u"Eine Nummernfolge läuft nie zurück"_s);
+        if (modulSchluessel.isEmpty()) {
+            if (!istAdmin(schluessel, fall.wer, quelle))
+                return nein(u"Unbekannte Nummernfolge: nur Inhaber und Admins"_s);
+        } else if (!darf(schluessel, fall.wer, modulSchluessel, recht::anlegen, quelle)) {
+            return nein(u"Kein Recht \"%1\" im Modul %2"_s.arg(recht::anlegen, modulSchluessel));
+        }
+        return zaehlerStand(fall);
     }
     const QString noetig = fall.zugriff == Zugriff::loeschen ? recht::loeschen : recht::bearbeiten;
     if (!darf(schluessel, fall.wer, modul::wartungsvertraege, noetig, quelle))
@@ -90,10 +115,51 @@ Antwort chatNachricht(const RegelFall &fall)
     return wenn(nurFelder(geaendert, lesemarke), u"Niemand ändert die Nachricht eines anderen"_s);
 }
 
+// An issued invoice (or its company copy) changes only as its cancellation and its bookings do.
+Antwort ausgestellteRechnung(const RegelFall &fall)
+{
+    const QString alt = text(fall.vorher, u"status"_s);
+    const QString neu = text(fall.nachher, u"status"_s);
+    const QString entwurf = u"entwurf"_s;
+    if (alt.isEmpty() || alt == entwurf)
+        return erlaubt;
+    if (neu.isEmpty() || neu == entwurf)
+        return nein(u"Eine ausgestellte Rechnung wird nicht wieder zum Entwurf"_s);
+    if (alt == u"storniert"_s && neu != alt)
+        return nein(u"Eine stornierte Rechnung bleibt storniert"_s);
+    const QSet<QString> geaendert = geaenderteFelder(fall);
+    for (const QString &feld : belegsammlung::rechnungFesteFelder())
+        if (geaendert.contains(feld))
+            return nein(u"Eine ausgestellte Rechnung ändert sich nur durch Storno"_s);
+    return erlaubt;
+}
+
+// A record of a document kind, or its company copy: deleted only by data maintenance after its
+// retention period, which runs as the server.
+Antwort belegSatz(const RegelFall &fall, const QString &sammlung)
+{
+    if (fall.zugriff == Zugriff::loeschen)
+        return nein(u"Belege löscht nur die Datenpflege nach Ablauf der Aufbewahrungsfrist"_s);
+    if (sammlung == sammlungen::rechnungen && fall.zugriff == Zugriff::aendern)
+        return ausgestellteRechnung(fall);
+    return erlaubt;
+}
+
 Antwort letzteLuecken(const RegelFall &fall, const QStringList &teile, const RegelQuelle &quelle)
 {
+    if (fall.zugriff != Zugriff::lesen) {
+        const QString sammlung = teile.size() == 2                ? teile[0]
+            : teile.size() == 4 && teile[0] == sammlungen::firmen ? teile[2]
+                                                                  : QString();
+        if (!sammlung.isEmpty() && belegsammlung::finde(sammlung))
+            if (const auto grund = belegSatz(fall, sammlung))
+                return grund;
+    }
     if (teile.size() != 4)
         return erlaubt;
+    if (teile[0] == sammlungen::nutzer && teile[2] == sammlungen::nutzerDaten
+        && teile[3].startsWith(u"nummernkreis_"_s))
+        return zaehlerStand(fall);
     if (teile[0] == sammlungen::firmen
         && (teile[2] == u"nummernkreise"_s || teile[2] == u"wartungsReservierungen"_s))
         return firmenZaehlwerk(fall, teile, quelle);

@@ -134,8 +134,12 @@ Antwort datenschutzSperre(const RegelFall &fall,
                           const QString &sammlung,
                           const QString &id,
                           const RegelQuelle &quelle);
-// The last gaps: number counters, chat messages, presence beats.
+// The last gaps: number counters, document kinds, chat messages, presence beats.
 QString nummernModul(const QString &praefix);
+std::optional<qint64> gueltigerStand(const CloudWert &wert);
+Antwort zaehlerStand(const RegelFall &fall);
+Antwort ausgestellteRechnung(const RegelFall &fall);
+Antwort belegSatz(const RegelFall &fall, const QString &sammlung);
 Antwort firmenZaehlwerk(const RegelFall &fall, const QStringList &teile, const RegelQuelle &quelle);
 Antwort chatNachricht(const RegelFall &fall);
 Antwort letzteLuecken(const RegelFall &fall, const QStringList &teile, const RegelQuelle &quelle);

@@ -1,0 +1,317 @@
+#include "hilfen/TestHilfen.h"
+#include "kern/json/Json.h"
+#include "plattform/cloud/CloudFehler.h"
+#include "plattform/cloud/CloudVertrag.h"
+#include "plattform/cloud/CloudWarten.h"
+#include "plattform/cloud/Dokumente.h"
+#include "plattform/cloud/FirmaAufbau.h"
+#include "plattform/cloud/Funktionen.h"
+
+#include <algorithm>
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using cloudtest::CloudVertrag;
+using cloudtest::pflegeArgumente;
+using cloudtest::vertragsBeleg;
+using cloudtest::vertragsFehlerCode;
+using cloudtest::warte;
+
+// The company's documents and number counters through the client's own calls, on both
+// backends: each attack stands beside the allowed action that shows the refusal is the rule's.
+namespace {
+
+const QString pd = u"permission-denied"_s;
+
+struct Versuch
+{
+    const char *name;
+    // the cloud's error code, empty when the action is allowed
+    QString fehler;
+    std::function<QString()> tu;
+};
+
+void pruefeVersuche(const QList<Versuch> &versuche)
+{
+    for (const Versuch &v : versuche) {
+        SCOPED_TRACE(v.name);
+        EXPECT_EQ(v.tu(), v.fehler);
+    }
+}
+
+// The rights a member's role gives in the modules the cases touch; the home takes them from
+// the role, the server from the invitation.
+json::Json rechte(bool angeboteAnsehen, bool rechnungenAlle)
+{
+    const auto modul = [](bool ansehen, bool alle) {
+        return json::Json {{"ansehen", ansehen || alle},
+                           {"anlegen", alle},
+                           {"bearbeiten", alle},
+                           {"loeschen", alle},
+                           {"freigeben", alle}};
+    };
+    return {{"angebote", modul(angeboteAnsehen, false)},
+            {"artikel", modul(angeboteAnsehen, false)},
+            {"rechnungen", modul(false, rechnungenAlle)}};
+}
+
+CloudMap position(qint64 cent)
+{
+    return {{u"bezeichnung"_s, u"Montage"_s}, {u"menge"_s, 1.0}, {u"einzelpreisInCent"_s, cent}};
+}
+
+// An issued invoice of the company as the invoice store writes it.
+CloudMap rechnung(const QString &id,
+                  const QString &eigentuemer,
+                  const QString &schluessel,
+                  const QString &nummer,
+                  const QString &datum,
+                  const QString &status)
+{
+    return vertragsBeleg(id,
+                         eigentuemer,
+                         schluessel,
+                         {{u"nummer"_s, nummer},
+                          {u"status"_s, status},
+                          {u"datum"_s, datum},
+                          {u"kundenname"_s, u"Huber GmbH"_s},
+                          {u"positionen"_s, CloudListe {position(10000)}},
+                          {u"zahlungen"_s, CloudListe {}},
+                          {u"bezahlterBetragInCent"_s, 0},
+                          {u"freigegebeneUids"_s, CloudListe {}},
+                          {u"vollzugriffUids"_s, CloudListe {}}});
+}
+
+} // namespace
+
+// Invoices: deleted only through data maintenance after the retention period, whoever holds
+// them; an issued one changes only by its bookings and its cancellation, its company copy too.
+TEST_P(CloudVertrag, BelegeNurNachFristGeloeschtUndAusgestelltFest)
+{
+    auto chef = neu();
+    const QString chefUid = registriere(*chef, u"chef@licht.de"_s);
+    const auto firma = cloudtest::firmaAnlegen(chef->funktionen(), "Licht");
+    const QString k = firma.lizenzSchluessel;
+    const QString passwort = cloudtest::monteurEinladen(
+        chef->funktionen(), k, "m@licht.de", {{"rechte", rechte(false, false)}});
+    auto monteur = neu();
+    const QString monteurUid = warte(monteur->anmeldung().anmelden(u"m@licht.de"_s, passwort)).uid;
+
+    const QString spiegel = u"firmen/"_s + firma.firmaId + u"/rechnungen/"_s;
+    CloudMap r1 =
+        rechnung(u"r1"_s, chefUid, k, u"RE-2026-0000001"_s, u"2026-01-10"_s, u"versendet"_s);
+    r1.insert(u"vollzugriffUids"_s, CloudListe {monteurUid});
+    const CloudMap r0 =
+        rechnung(u"r0"_s, chefUid, k, u"RE-2010-0000007"_s, u"2010-03-01"_s, u"bezahlt"_s);
+    const CloudMap e1 = rechnung(u"e1"_s, chefUid, k, {}, u"2026-01-12"_s, u"entwurf"_s);
+    for (const CloudMap &d : {r1, r0, e1}) {
+        const QString id = d.value(u"id"_s).textOder();
+        warte(chef->dokumente().setze(u"rechnungen/"_s + id, d, Schreibart::ersetzen));
+        warte(chef->dokumente().setze(spiegel + id, d, Schreibart::ersetzen));
+    }
+    CloudMap kunde = vertragsBeleg(u"k1"_s, chefUid, k, {{u"name"_s, u"Huber GmbH"_s}});
+    kunde.insert(u"vollzugriffUids"_s, CloudListe {monteurUid});
+    warte(chef->dokumente().setze(u"kunden/k1"_s, kunde, Schreibart::ersetzen));
+
+    Dokumente &c = chef->dokumente();
+    Dokumente &m = monteur->dokumente();
+    const auto aendern = [&c](const QString &pfad, const CloudMap &felder) {
+        return [&c, pfad, felder] { return vertragsFehlerCode(c.aktualisiere(pfad, felder)); };
+    };
+    const CloudMap zahlung = {{u"id"_s, u"z1"_s}, {u"betragInCent"_s, 4000}};
+    pruefeVersuche({
+        // deleting: only data maintenance, never a plain delete, whoever is on the lists
+        {"Monteur ohne Rechnungsrecht, auf der Vollzugriffsliste, löscht die Firmenrechnung",
+         pd,
+         [&m] { return vertragsFehlerCode(m.loesche(u"rechnungen/r1"_s)); }},
+        {"Derselbe Monteur löscht einen Kunden, auf dessen Vollzugriffsliste er steht",
+         {},
+         [&m] { return vertragsFehlerCode(m.loesche(u"kunden/k1"_s)); }},
+        {"Inhaber löscht seine versendete Rechnung in der Aufbewahrungsfrist",
+         pd,
+         [&c] { return vertragsFehlerCode(c.loesche(u"rechnungen/r1"_s)); }},
+        {"Inhaber löscht die Firmenkopie der versendeten Rechnung",
+         pd,
+         [&c, spiegel] { return vertragsFehlerCode(c.loesche(spiegel + u"r1"_s)); }},
+        {"Inhaber löscht auch eine Rechnung nach der Frist nicht von Hand",
+         pd,
+         [&c] { return vertragsFehlerCode(c.loesche(u"rechnungen/r0"_s)); }},
+        {"Inhaber löscht die Rechnung nach der Frist über die Datenpflege",
+         {},
+         [&chef, k] {
+             return vertragsFehlerCode(chef->funktionen().aufrufen(
+                 u"belegLoeschen"_s, pflegeArgumente(k, "rechnungen", "r0")));
+         }},
+        // an issued invoice: bookings and cancellation, nothing else
+        {"Inhaber bucht eine Zahlung auf die versendete Rechnung",
+         {},
+         aendern(u"rechnungen/r1"_s,
+                 {{u"zahlungen"_s, CloudListe {zahlung}},
+                  {u"bezahlterBetragInCent"_s, 4000},
+                  {u"status"_s, u"teilbezahlt"_s}})},
+        {"Inhaber ändert den Betrag der versendeten Rechnung",
+         pd,
+         aendern(u"rechnungen/r1"_s, {{u"positionen"_s, CloudListe {position(100)}}})},
+        {"Inhaber ändert den Betrag ihrer Firmenkopie",
+         pd,
+         aendern(spiegel + u"r1"_s, {{u"positionen"_s, CloudListe {position(100)}}})},
+        {"Inhaber gibt der versendeten Rechnung die Nummer einer anderen",
+         pd,
+         aendern(u"rechnungen/r1"_s, {{u"nummer"_s, u"RE-2010-0000007"_s}})},
+        {"Inhaber nummeriert einen Entwurf und stellt ihn aus",
+         {},
+         aendern(u"rechnungen/e1"_s,
+                 {{u"nummer"_s, u"RE-2026-0000002"_s},
+                  {u"status"_s, u"erstellt"_s},
+                  {u"positionen"_s, CloudListe {position(2500)}}})},
+        {"Inhaber setzt die versendete Rechnung auf Entwurf zurück",
+         pd,
+         aendern(u"rechnungen/r1"_s, {{u"status"_s, u"entwurf"_s}})},
+        {"Inhaber storniert die Rechnung",
+         {},
+         aendern(u"rechnungen/r1"_s, {{u"status"_s, u"storniert"_s}})},
+        {"Inhaber holt die stornierte Rechnung zurück",
+         pd,
+         aendern(u"rechnungen/r1"_s, {{u"status"_s, u"bezahlt"_s}})},
+    });
+    const CloudMap gespeichert = warte(c.lies(u"rechnungen/r1"_s)).daten;
+    EXPECT_EQ(gespeichert.value(u"positionen"_s), CloudWert(CloudListe {position(10000)}));
+    EXPECT_EQ(gespeichert.value(u"nummer"_s), CloudWert(u"RE-2026-0000001"_s));
+    EXPECT_EQ(gespeichert.value(u"status"_s), CloudWert(u"storniert"_s));
+}
+
+// Counters: never deleted, the company's nor the user's own; a stand is a whole number the
+// seven digits carry and never runs back. Quotes and articles under the company's key need the
+// right of their module.
+TEST_P(CloudVertrag, ZaehlerGanzzahligUndBelegeNachModulrecht)
+{
+    auto chef = neu();
+    const QString chefUid = registriere(*chef, u"chef@licht.de"_s);
+    const auto firma = cloudtest::firmaAnlegen(chef->funktionen(), "Licht");
+    const QString k = firma.lizenzSchluessel;
+    const QString monteurPasswort = cloudtest::monteurEinladen(
+        chef->funktionen(), k, "m@licht.de", {{"rechte", rechte(false, false)}});
+    const QString buchhalterPasswort = cloudtest::monteurEinladen(
+        chef->funktionen(),
+        k,
+        "b@licht.de",
+        {{"slotNr", 2}, {"rolle", "buchhalter"}, {"rechte", rechte(true, true)}});
+    auto monteur = neu();
+    const QString monteurUid =
+        warte(monteur->anmeldung().anmelden(u"m@licht.de"_s, monteurPasswort)).uid;
+    auto buchhalter = neu();
+    const QString buchhalterUid =
+        warte(buchhalter->anmeldung().anmelden(u"b@licht.de"_s, buchhalterPasswort)).uid;
+
+    const QString zaehler = u"firmen/"_s + firma.firmaId + u"/nummernkreise/nummernkreis_RE-2026"_s;
+    const QString eigener = u"users/"_s + chefUid + u"/daten/nummernkreis_RE-2026"_s;
+    Dokumente &c = chef->dokumente();
+    Dokumente &b = buchhalter->dokumente();
+    Dokumente &m = monteur->dokumente();
+    warte(c.setze(zaehler, {{u"stand"_s, 5}}, Schreibart::zusammenfuehren));
+    warte(c.setze(eigener, {{u"stand"_s, 3}}, Schreibart::zusammenfuehren));
+    const auto stand = [](Dokumente &d, const QString &pfad, const CloudWert &wert) {
+        return [&d, pfad, wert] {
+            return vertragsFehlerCode(
+                d.setze(pfad, {{u"stand"_s, wert}}, Schreibart::zusammenfuehren));
+        };
+    };
+    const auto anlegen = [](Dokumente &d, const QString &pfad, const CloudMap &daten) {
+        return [&d, pfad, daten] {
+            return vertragsFehlerCode(d.setze(pfad, daten, Schreibart::ersetzen));
+        };
+    };
+    pruefeVersuche({
+        {"Inhaber löscht den Rechnungszähler der Firma",
+         pd,
+         [&c, zaehler] { return vertragsFehlerCode(c.loesche(zaehler)); }},
+        {"Inhaber zieht die nächste Rechnungsnummer", {}, stand(c, zaehler, CloudWert(6))},
+        {"Inhaber löscht seinen eigenen Rechnungszähler",
+         pd,
+         [&c, eigener] { return vertragsFehlerCode(c.loesche(eigener)); }},
+        {"Inhaber zieht eine Nummer aus seinem eigenen Zähler",
+         {},
+         stand(c, eigener, CloudWert(4))},
+        {"Buchhalter setzt den Zähler auf 1e300", pd, stand(b, zaehler, CloudWert(1e300))},
+        {"Buchhalter setzt den Zähler hinter die siebte Stelle",
+         pd,
+         stand(b, zaehler, CloudWert(10'000'000))},
+        {"Buchhalter setzt den Zähler auf eine halbe Nummer",
+         pd,
+         stand(b, zaehler, CloudWert(7.5))},
+        {"Buchhalter setzt den Zähler zurück", pd, stand(b, zaehler, CloudWert(1))},
+        {"Buchhalter zieht eine Nummer, als Zahl mit Komma geschrieben",
+         {},
+         stand(b, zaehler, CloudWert(7.0))},
+        // records need the right their number series needs
+        {"Monteur ohne Angebotsrecht legt ein Angebot der Firma an",
+         pd,
+         anlegen(m, u"angebote/a1"_s, vertragsBeleg(u"a1"_s, monteurUid, k, {}))},
+        {"Monteur legt ein eigenes Angebot ohne Firmenschlüssel an",
+         {},
+         anlegen(m, u"angebote/a2"_s, vertragsBeleg(u"a2"_s, monteurUid, {}, {}))},
+        {"Buchhalter mit Leserecht legt ein Angebot der Firma an",
+         pd,
+         anlegen(b, u"angebote/a3"_s, vertragsBeleg(u"a3"_s, buchhalterUid, k, {}))},
+        {"Buchhalter mit Leserecht legt einen Artikel der Firma an",
+         pd,
+         anlegen(b, u"app_artikel/x1"_s, vertragsBeleg(u"x1"_s, buchhalterUid, k, {}))},
+        {"Buchhalter legt eine Rechnung der Firma an, für die er das Recht hat",
+         {},
+         anlegen(b,
+                 u"rechnungen/r9"_s,
+                 rechnung(u"r9"_s, buchhalterUid, k, {}, u"2026-01-12"_s, u"entwurf"_s))},
+        {"Inhaber legt ein Angebot der Firma an",
+         {},
+         anlegen(c, u"angebote/a4"_s, vertragsBeleg(u"a4"_s, chefUid, k, {}))},
+    });
+    EXPECT_EQ(warte(c.lies(zaehler)).daten.value(u"stand"_s).zahl(), 7.0);
+}
+
+// The draw of a number as the client makes it once a user is in a company: in one transaction
+// the company's counter and his own are read and both set to the next stand; a member with the
+// right to create invoices may, one without it may not.
+TEST_P(CloudVertrag, NummerZiehenMitEigenerFolge)
+{
+    auto chef = neu();
+    const QString chefUid = registriere(*chef, u"chef@licht.de"_s);
+    const auto firma = cloudtest::firmaAnlegen(chef->funktionen(), "Licht");
+    const QString k = firma.lizenzSchluessel;
+    const QString buchhalterPasswort =
+        cloudtest::monteurEinladen(chef->funktionen(),
+                                   k,
+                                   "b@licht.de",
+                                   {{"rolle", "buchhalter"}, {"rechte", rechte(true, true)}});
+    const QString monteurPasswort = cloudtest::monteurEinladen(
+        chef->funktionen(), k, "m@licht.de", {{"slotNr", 2}, {"rechte", rechte(false, false)}});
+    auto buchhalter = neu();
+    const QString buchhalterUid =
+        warte(buchhalter->anmeldung().anmelden(u"b@licht.de"_s, buchhalterPasswort)).uid;
+    auto monteur = neu();
+    const QString monteurUid =
+        warte(monteur->anmeldung().anmelden(u"m@licht.de"_s, monteurPasswort)).uid;
+    const QString zaehler = u"firmen/"_s + firma.firmaId + u"/nummernkreise/nummernkreis_RE-2026"_s;
+    warte(chef->dokumente().setze(u"users/"_s + chefUid + u"/daten/nummernkreis_RE-2026"_s,
+                                  {{u"stand"_s, 4}},
+                                  Schreibart::zusammenfuehren));
+
+    const auto ziehe = [&zaehler](CloudZugang &wer, const QString &uid) {
+        const QString eigener = u"users/"_s + uid + u"/daten/nummernkreis_RE-2026"_s;
+        return wer.dokumente().transaktion<qint64>([zaehler, eigener](Transaktion &t) {
+            qint64 stand = 0;
+            for (const QString &p : {zaehler, eigener}) {
+                const Dokument d = t.lies(p);
+                if (d.existiert)
+                    stand = std::max(stand, d.daten.value(u"stand"_s).ganz().value_or(0));
+            }
+            for (const QString &p : {zaehler, eigener})
+                t.setze(p, {{u"stand"_s, stand + 1}}, Schreibart::zusammenfuehren);
+            return stand + 1;
+        });
+    };
+    EXPECT_EQ(warte(ziehe(*chef, chefUid)), 5);
+    EXPECT_EQ(warte(ziehe(*buchhalter, buchhalterUid)), 6);
+    EXPECT_EQ(vertragsFehlerCode(ziehe(*monteur, monteurUid)), pd);
+    EXPECT_EQ(warte(chef->dokumente().lies(zaehler)).daten.value(u"stand"_s).ganz(), 6);
+}
