@@ -1324,7 +1324,8 @@ TEST(ProjektSeiten, BaumOeffnetLoeschtUndWaehlt)
     for (auto *l : seite->findChild<RaumErgebnisZeile *>(u"raumZeile_Klasse"_s)
                        ->findChildren<QLabel *>(u"raumZeileNotIst"_s))
         notIst << l->text();
-    EXPECT_EQ(notIst, QStringList {u"0.8 lx"_s});
+    // the anti-panic area is judged by its minimum, which the row shows beside the mean
+    EXPECT_EQ(notIst, (QStringList {u"0.8 lx"_s, u"0.5 lx"_s}));
     // the empty site starts closed; opened it says how to go on
     EXPECT_FALSE(seite->findChild<QPushButton *>(u"gebaeudeAnlegen_leer"_s));
     klick(u"grundstueckKlappe_leer"_s);
