@@ -961,22 +961,46 @@ TEST(LeinwandSeite, TastenFuerGespeicherteElemente)
         auto *knopf = u.fenster.findChild<QPushButton *>(u"hinweisAktion"_s);
         return knopf && knopf->isVisible();
     };
+    // keys through the window, as a real key reaches the application's filters first
+    l->setFocus(Qt::OtherFocusReason);
+    const auto taste = [&](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        QTest::keyClick(u.fenster.windowHandle(), k, m);
+        warteEreignisse();
+    };
 
     // furniture: the arrow moves the stored piece, but not one selected on another floor
     const QPointF vorher = etage().moebel[0].positionM;
     waehle({ElementArt::moebel, u"t1"_s, u"og"_s});
-    QTest::keyClick(l, Qt::Key_Left);
+    taste(Qt::Key_Left);
     EXPECT_EQ(etage().moebel[0].positionM, vorher);
+    // an earlier, unrelated step: a piece nudged
+    waehle({ElementArt::moebel, u"t2"_s, u"eg"_s});
+    const QPointF t2 = etage().moebel[1].positionM;
+    taste(Qt::Key_Down);
+    EXPECT_NEAR(etage().moebel[1].positionM.y(), t2.y() + 0.02, leinwandToleranz);
     waehle({ElementArt::moebel, u"t1"_s, u"eg"_s});
-    QTest::keyClick(l, Qt::Key_Left, Qt::ShiftModifier);
+    taste(Qt::Key_Left, Qt::ShiftModifier);
     EXPECT_NEAR(etage().moebel[0].positionM.x(), vorher.x() - 0.2, leinwandToleranz);
-    // Delete: the red notice has no undo, and the selection goes with the piece
-    QTest::keyClick(l, Qt::Key_Delete);
-    warteEreignisse();
+    // Delete: the red notice offers undo, and the selection goes with the piece
+    taste(Qt::Key_Delete);
     EXPECT_EQ(etage().moebel.size(), 3);
     EXPECT_EQ(hinweis(u), u"Möbel gelöscht"_s);
-    EXPECT_FALSE(aktion());
+    EXPECT_TRUE(aktion());
     EXPECT_FALSE(n->zustand().auswahl.hat(ElementArt::moebel));
+    // Ctrl+Z brings the piece back where it was nudged to, then takes the nudge back; the other
+    // piece's nudge stays until its own turn
+    taste(Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(etage().moebel.size(), 4);
+    EXPECT_EQ(etage().moebel[0].id, u"t1"_s);
+    EXPECT_NEAR(etage().moebel[0].positionM.x(), vorher.x() - 0.2, leinwandToleranz);
+    taste(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_NEAR(etage().moebel[0].positionM.x(), vorher.x(), leinwandToleranz);
+    EXPECT_NEAR(etage().moebel[1].positionM.y(), t2.y() + 0.02, leinwandToleranz);
+    taste(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_NEAR(etage().moebel[1].positionM.y(), t2.y(), leinwandToleranz);
+    waehle({ElementArt::moebel, u"t1"_s, u"eg"_s});
+    taste(Qt::Key_Delete);
+    EXPECT_EQ(etage().moebel.size(), 3);
 
     // a sensor: nudged up, deleted with "Rückgängig" that brings it back to the store
     SensorInstanz sensor;
@@ -985,15 +1009,18 @@ TEST(LeinwandSeite, TastenFuerGespeicherteElemente)
     n->schreibeEtage(pfad, [sensor](EtageModel &e) { e.raeume[0].sensoren = {sensor}; });
     ASSERT_EQ(etage().raeume[0].sensoren.size(), 1);
     waehle({ElementArt::sensor, u"sen"_s, etage().raeume[0].id});
-    QTest::keyClick(l, Qt::Key_Up);
+    taste(Qt::Key_Up);
     EXPECT_NEAR(etage().raeume[0].sensoren[0].position.y(), 1.98, leinwandToleranz);
-    QTest::keyClick(l, Qt::Key_Delete);
-    warteEreignisse();
+    taste(Qt::Key_Delete);
     EXPECT_TRUE(etage().raeume[0].sensoren.isEmpty());
     EXPECT_EQ(hinweis(u), u"Sensor gelöscht"_s);
     u.fotoInBeidenThemen(u"sensor_geloescht"_s);
     ASSERT_TRUE(aktion());
-    u.fenster.findChild<QPushButton *>(u"hinweisAktion"_s)->click();
+    auto *rueckgaengig = u.fenster.findChild<QPushButton *>(u"hinweisAktion"_s);
+    QTest::mouseClick(u.fenster.windowHandle(),
+                      Qt::LeftButton,
+                      {},
+                      rueckgaengig->mapTo(&u.fenster, rueckgaengig->rect().center()));
     warteEreignisse();
     ASSERT_EQ(etage().raeume[0].sensoren.size(), 1);
     EXPECT_NEAR(etage().raeume[0].sensoren[0].position.y(), 1.98, leinwandToleranz);
@@ -1004,8 +1031,8 @@ TEST(LeinwandSeite, TastenFuerGespeicherteElemente)
     leiste->hide();
     waehle({ElementArt::treppe, u"keine"_s});
     const std::size_t schritte = n->commandStack().groesse();
-    QTest::keyClick(l, Qt::Key_Delete);
-    warteEreignisse();
+    l->setFocus(Qt::OtherFocusReason);
+    taste(Qt::Key_Delete);
     EXPECT_EQ(n->commandStack().groesse(), schritte);
     EXPECT_FALSE(leiste->isVisible());
 }
