@@ -171,6 +171,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <QWheelEvent>
+#include <QWindow>
 
 #include <algorithm>
 #include <chrono>
@@ -416,6 +417,17 @@ void warteEreignisse()
 {
     for (int i = 0; i < 5; ++i)
         QApplication::processEvents();
+}
+
+// A click on the widget's centre through the window system's path: a real press reaches the
+// application's event filters first, addressed to the top-level window.
+void klickeImFenster(QWidget *w)
+{
+    ASSERT_TRUE(w);
+    QWidget *fenster = w->window();
+    QTest::mouseClick(
+        fenster->windowHandle(), Qt::LeftButton, {}, w->mapTo(fenster, w->rect().center()));
+    warteEreignisse();
 }
 
 // The window's edge dragged to a width as a user drags it, a few pixels at a time: the page
@@ -1016,12 +1028,7 @@ TEST(LeinwandSeite, TastenFuerGespeicherteElemente)
     EXPECT_EQ(hinweis(u), u"Sensor gelöscht"_s);
     u.fotoInBeidenThemen(u"sensor_geloescht"_s);
     ASSERT_TRUE(aktion());
-    auto *rueckgaengig = u.fenster.findChild<QPushButton *>(u"hinweisAktion"_s);
-    QTest::mouseClick(u.fenster.windowHandle(),
-                      Qt::LeftButton,
-                      {},
-                      rueckgaengig->mapTo(&u.fenster, rueckgaengig->rect().center()));
-    warteEreignisse();
+    klickeImFenster(u.fenster.findChild<QPushButton *>(u"hinweisAktion"_s));
     ASSERT_EQ(etage().raeume[0].sensoren.size(), 1);
     EXPECT_NEAR(etage().raeume[0].sensoren[0].position.y(), 1.98, leinwandToleranz);
 
@@ -3365,19 +3372,34 @@ TEST(LeinwandSeite, PanelDerAusgewaehltenLeuchte)
     EXPECT_FALSE(p->geometry().intersects(l->geometry()));
     u.fotoInBeidenThemen(u"panel_leuchte"_s);
 
+    // typed through the window: the field clicked, its text replaced, Enter
     const auto tippe = [&](const QString &name, const QString &text) {
         auto *feld = p->findChild<QLineEdit *>(name);
         ASSERT_TRUE(feld) << name.toStdString();
-        feld->setText(text);
-        emit feld->editingFinished();
+        klickeImFenster(feld);
+        QWindow *fenster = u.fenster.windowHandle();
+        QTest::keyClick(fenster, Qt::Key_A, Qt::ControlModifier);
+        for (const QChar c : text)
+            QTest::keyClick(fenster, c.toLatin1());
+        QTest::keyClick(fenster, Qt::Key_Return);
         warteEreignisse();
     };
+    const double anfang = instanz().rotationZ;
     tippe(u"panelDrehung"_s, u"-30"_s);
     EXPECT_DOUBLE_EQ(instanz().rotationZ, 330);
     EXPECT_EQ(p->findChild<QLineEdit *>(u"panelDrehung"_s)->text(), u"330°"_s);
     tippe(u"panelDrehung"_s, u"inf"_s);
     EXPECT_DOUBLE_EQ(instanz().rotationZ, 330);
     EXPECT_EQ(p->findChild<QLineEdit *>(u"panelDrehung"_s)->text(), u"330°"_s);
+    // each typed angle is one undo step: the toolbar's Undo takes back 90°, then 330°
+    tippe(u"panelDrehung"_s, u"90"_s);
+    EXPECT_DOUBLE_EQ(instanz().rotationZ, 90);
+    auto *werkzeuge = seite->findChild<ZeichenWerkzeugLeiste *>();
+    ASSERT_TRUE(werkzeuge);
+    klickeImFenster(werkzeuge->knopf(u"werkzeugUndo"_s));
+    EXPECT_DOUBLE_EQ(instanz().rotationZ, 330);
+    klickeImFenster(werkzeuge->knopf(u"werkzeugUndo"_s));
+    EXPECT_DOUBLE_EQ(instanz().rotationZ, anfang);
     tippe(u"panelHoehe"_s, u"2,4"_s);
     EXPECT_DOUBLE_EQ(instanz().montagehoeheM, 2.4);
 
