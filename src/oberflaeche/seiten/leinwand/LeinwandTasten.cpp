@@ -1,17 +1,13 @@
 #include "oberflaeche/seiten/leinwand/LeinwandTasten.h"
 
 #include "logik/plan/ElementArten.h"
-#include "models/projekt/EtageModel.h"
-#include "models/projekt/ProjektModel.h"
 #include "oberflaeche/seiten/leinwand/BestaetigungsDialog.h"
 #include "oberflaeche/seiten/leinwand/LeuchtenZwischenablage.h"
 #include "plattform/Fortsetzung.h"
-#include "provider/projekte/ProjektBaum.h"
 #include "provider/projekte/ProjektOperationen.h"
 #include "provider/zeichnen/ElementSchritte.h"
 #include "provider/zeichnen/LeuchtenOperationen.h"
 #include "provider/zeichnen/OeffnungsOperationen.h"
-#include "provider/zeichnen/PaarCommand.h"
 #include "provider/zeichnen/PolygonOperationen.h"
 #include "provider/zeichnen/WerkzeugOperationen.h"
 #include "provider/zeichnen/ZeichenZustand.h"
@@ -219,44 +215,5 @@ void LeinwandTasten::hinweisNachLoeschen(const QString &text, bool rueckgaengig)
 
 void LeinwandTasten::oeffnungLoeschen(const QString &raumId, const QString &oeffnungId)
 {
-    const auto pfad = m_n.raumPfad(raumId);
-    const ProjektModel *p = m_n.projekt();
-    if (!pfad || !p)
-        return;
-    const QList<ProjektModel> liste {*p};
-    const EtageModel *etage = projekte::findeEtage(liste, *pfad);
-    if (!etage)
-        return;
-    OeffnungsAenderung aenderung;
-    aenderung.raumId = raumId;
-    std::optional<WandOeffnung> weg;
-    for (const RaumModel &r : etage->raeume)
-        if (r.id == raumId) {
-            aenderung.vorher = r.oeffnungen;
-            for (const WandOeffnung &o : r.oeffnungen)
-                if (o.id == oeffnungId)
-                    weg = o;
-                else
-                    aenderung.nachher.append(o);
-        }
-    if (!weg)
-        return;
-    // the counterpart shares the coupling id; it sits in the named neighbour or any other room
-    if (weg->kopplungsId)
-        for (const RaumModel &r : etage->raeume) {
-            if (r.id == raumId || (weg->gekoppelterRaumId && r.id != *weg->gekoppelterRaumId))
-                continue;
-            QList<WandOeffnung> ohne;
-            for (const WandOeffnung &o : r.oeffnungen)
-                if (o.kopplungsId != weg->kopplungsId)
-                    ohne.append(o);
-            if (ohne.size() == r.oeffnungen.size())
-                continue;
-            aenderung.nachbarRaumId = r.id;
-            aenderung.nachbarVorher = r.oeffnungen;
-            aenderung.nachbarNachher = ohne;
-            break;
-        }
-    m_n.oeffnungen().oeffnungenAendern(aenderung);
-    m_n.oeffnungen().oeffnungAuswaehlen(std::nullopt, std::nullopt);
+    (void)m_n.oeffnungen().oeffnungEntfernen(raumId, oeffnungId);
 }

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "models/projekt/EtageModel.h"
 #include "models/zeichnen/ElementArt.h"
-#include "provider/projekte/ProjektBaum.h"
 
 #include <QPointF>
 #include <QString>

@@ -9,6 +9,7 @@
 #include "logik/plan/Schnitt.h"
 #include "logik/raster/Gizmo3D.h"
 #include "models/elemente/SchaltgruppeModel.h"
+#include "models/projekt/EtageModel.h"
 #include "oberflaeche/seiten/leinwand/AutomatikVorschauDialog.h"
 #include "oberflaeche/seiten/leinwand/BestaetigungsDialog.h"
 #include "oberflaeche/seiten/leinwand/BrandschutzPicker.h"
