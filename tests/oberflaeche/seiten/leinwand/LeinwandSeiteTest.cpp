@@ -2205,6 +2205,50 @@ TEST(LeinwandSeite, WerkzeugleisteFlyoutMitTastatur)
     EXPECT_FALSE(leiste->flyout());
 }
 
+// Every entry of the architecture flyout is chosen with the mouse, pressed through the window as
+// a real press arrives (first addressed to the top-level window, where the flyout's filter sees
+// it); a press outside closes the flyout and reaches nothing else. Before, the filter took every
+// press addressed to the window for one outside and swallowed it.
+TEST(LeinwandSeite, WerkzeugleisteFlyoutMitDerMaus)
+{
+    LeinwandUmgebung u;
+    auto *seite = u.oeffne(u.projekt());
+    ASSERT_TRUE(seite && seite->leinwand());
+    ZeichenZustandNotifier *n = seite->leinwand()->notifier();
+    warteEreignisse();
+    QPointer<ZeichenWerkzeugLeiste> leiste = seite->findChild<ZeichenWerkzeugLeiste *>();
+    ASSERT_TRUE(leiste);
+    const QList<std::pair<QString, ZeichenWerkzeug>> eintraege {
+        {u"flyoutTreppe"_s, ZeichenWerkzeug::treppeSetzen},
+        {u"flyoutAufzug"_s, ZeichenWerkzeug::aufzugSetzen},
+        {u"flyoutGelaender"_s, ZeichenWerkzeug::gelaenderSetzen},
+        {u"flyoutStuetze"_s, ZeichenWerkzeug::stuetzeSetzen},
+        {u"flyoutSchornstein"_s, ZeichenWerkzeug::schornsteinSetzen},
+        {u"flyoutSchacht"_s, ZeichenWerkzeug::schachtSetzen},
+    };
+    for (const auto &[name, werkzeug] : eintraege) {
+        SCOPED_TRACE(name.toStdString());
+        ASSERT_TRUE(leiste);
+        klickeImFenster(leiste->knopf(u"auswahlArchitektur"_s));
+        ASSERT_TRUE(leiste && leiste->flyout());
+        klickeImFenster(leiste->flyout()->findChild<QAbstractButton *>(name));
+        EXPECT_EQ(n->zustand().aktivesWerkzeug, werkzeug);
+        ASSERT_TRUE(leiste);
+        EXPECT_FALSE(leiste->flyout());
+    }
+    // a press on the plan while the flyout is open only closes it
+    n->werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::auswaehlen);
+    warteEreignisse();
+    klickeImFenster(leiste->knopf(u"auswahlArchitektur"_s));
+    ASSERT_TRUE(leiste && leiste->flyout());
+    const std::size_t schritte = n->commandStack().groesse();
+    klickeImFenster(seite->leinwand());
+    ASSERT_TRUE(leiste);
+    EXPECT_FALSE(leiste->flyout());
+    EXPECT_EQ(n->zustand().aktivesWerkzeug, ZeichenWerkzeug::auswaehlen);
+    EXPECT_EQ(n->commandStack().groesse(), schritte);
+}
+
 TEST(LeinwandSeite, RaumZeichnenLeuchteSetzenZiehenLoeschenUndZuruecknehmen)
 {
     // the drag's hold is timed on a clock of the test's own: a busy machine must not turn it
