@@ -17,6 +17,7 @@
 #include "provider/material/MaterialStore.h"
 #include "provider/projekte/ProjektOperationen.h"
 #include "provider/zeichnen/PolygonOperationen.h"
+#include "provider/zeichnen/ZeichenZustand.h"
 #include "provider/zeichnen/ZeichenZustandNotifier.h"
 
 #include <QComboBox>
@@ -37,6 +38,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -671,25 +673,33 @@ void RaumBearbeitenSheet::raumSchreiben()
     m_speichern->setEnabled(false);
     // the fields of the sheet land on the room as it is when the write runs, so results or
     // luminaires stored since the sheet opened stay
+    auto veraltet = std::make_shared<bool>(false);
     const QFuture<Aenderung> schreiben =
-        m_rahmen->aendereRaum(m_pfad, AenderungsArt {m_pfad.etageId}, [e](RaumModel &r) {
-            projektseiten::eingabenAnwenden(r, e);
+        m_rahmen->aendereRaum(m_pfad, AenderungsArt {m_pfad.etageId}, [e, veraltet](RaumModel &r) {
+            *veraltet = projektseiten::eingabenAnwenden(r, e);
         });
-    (void)fortsetzung::wennFertig(schreiben, this, [this, e](const QFuture<Aenderung> &f) {
-        m_speichern->setEnabled(true);
-        const Aenderung a = f.result();
-        if (a.ausgang != Ausgang::angewendet) {
-            m_fehler->zeige(
-                a.ausgang == Ausgang::konflikt
-                    ? u"Das Projekt wurde inzwischen an anderer Stelle geändert. Nichts "
-                      "wurde gespeichert."_s
-                    : a.ausgang == Ausgang::keinZiel
-                    ? u"Diesen Raum gibt es im Projekt nicht mehr."_s
-                    : u"Nicht gespeichert: "_s + a.fehler);
-            return;
-        }
-        if (m_n && m_pfad.raumId)
-            m_n->polygone().polygonBezeichnungSetzen(*m_pfad.raumId, e.name.trimmed());
-        accept();
-    });
+    (void)fortsetzung::wennFertig(
+        schreiben, this, [this, e, veraltet](const QFuture<Aenderung> &f) {
+            m_speichern->setEnabled(true);
+            const Aenderung a = f.result();
+            if (a.ausgang != Ausgang::angewendet) {
+                m_fehler->zeige(
+                    a.ausgang == Ausgang::konflikt
+                        ? u"Das Projekt wurde inzwischen an anderer Stelle geändert. Nichts "
+                          "wurde gespeichert."_s
+                        : a.ausgang == Ausgang::keinZiel
+                        ? u"Diesen Raum gibt es im Projekt nicht mehr."_s
+                        : u"Nicht gespeichert: "_s + a.fehler);
+                return;
+            }
+            if (m_n && m_pfad.raumId) {
+                m_n->polygone().polygonBezeichnungSetzen(*m_pfad.raumId, e.name.trimmed());
+                // the open drawing shows the stale mark the project now holds
+                if (*veraltet)
+                    m_n->aendere([id = *m_pfad.raumId](ZeichenZustand &z) {
+                        z.veralteteRaumIds.insert(id);
+                    });
+            }
+            accept();
+        });
 }
