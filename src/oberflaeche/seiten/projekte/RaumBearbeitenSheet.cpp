@@ -13,6 +13,7 @@
 #include "oberflaeche/elemente/MaterialPickerSheet.h"
 #include "oberflaeche/seiten/projekte/AnlageSheet.h"
 #include "oberflaeche/seiten/projekte/Cie97Dialog.h"
+#include "oberflaeche/seiten/projekte/NormAuswahl.h"
 #include "plattform/Fortsetzung.h"
 #include "provider/material/MaterialStore.h"
 #include "provider/projekte/ProjektOperationen.h"
@@ -163,22 +164,8 @@ RaumBearbeitenSheet::RaumBearbeitenSheet(ProjektOperationen &rahmen,
     m_name->setzeText(anfang.name);
     spalte->addWidget(m_name);
 
-    m_norm = new QComboBox(inhalt);
+    m_norm = normAuswahl(m_gespeicherteNorm, inhalt);
     m_norm->setObjectName(u"raumNorm"_s);
-    m_norm->setEditable(true);
-    m_norm->setInsertPolicy(QComboBox::NoInsert);
-    // long task names must not widen the sheet: the list shows them in full
-    m_norm->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    m_norm->setMinimumContentsLength(24);
-    m_norm->addItem(u"Keine Norm gewählt"_s);
-    int gewaehlt = 0;
-    for (const NormEintrag &e : DinNormenDaten::alleAufgaben()) {
-        const QString label = normen::label(e.bereich, e.aufgabe);
-        m_norm->addItem(label + u" (%1 lx)"_s.arg(e.aufgabe.emSoll), label);
-        if (label == m_gespeicherteNorm)
-            gewaehlt = m_norm->count() - 1;
-    }
-    m_norm->setCurrentIndex(gewaehlt);
     spalte->addWidget(m_norm);
     m_aktuelleNorm =
         design::text(u"Aktuelle Norm: "_s + m_gespeicherteNorm, TextStil::hinweis, inhalt);
