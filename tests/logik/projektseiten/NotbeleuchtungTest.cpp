@@ -103,7 +103,7 @@ TEST(Notbeleuchtung, RettungszeichenGruppen)
                   zeichen(u"z3"_s, P::fluchtLinks, 27),
                   fremd,
                   zeichen(u"z5"_s, std::nullopt, 15, RzlBetriebsdauer::zentralbatterie)};
-    const auto a = projektseiten::notbeleuchtung(r, {}, std::nullopt, {typ});
+    const auto a = projektseiten::notbeleuchtung(r, {}, {}, {typ});
     EXPECT_TRUE(a.gruppen.isEmpty());
     EXPECT_EQ(a.rettungszeichenAnzahl, 5);
     ASSERT_EQ(a.rettungszeichen.size(), 4);
