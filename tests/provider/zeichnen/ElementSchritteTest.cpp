@@ -138,11 +138,10 @@ TEST(ElementSchritte, EntfernenUndVerschiebenSindSchritte)
         EXPECT_FALSE(u.z().auswahl.hat(f.art));
         u.n.undo();
         u.abwarten();
-        EXPECT_EQ(u.etage(), [&] {
-            EtageModel e = vorher;
-            e.moebel[0].positionM = {6, 5};
-            return e;
-        }()) << "the deleted element back at its place, the furniture still moved";
+        EtageModel zurueck = vorher;
+        zurueck.moebel[0].positionM = {6, 5};
+        EXPECT_EQ(u.etage(), zurueck)
+            << "the deleted element back at its place, the furniture still moved";
         u.n.redo();
         u.abwarten();
         EXPECT_EQ(anzahl(u.etage()), da - 1);
