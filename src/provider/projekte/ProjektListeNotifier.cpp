@@ -17,6 +17,25 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// A failure handler on `kontext`'s thread that never runs once `kontext` is gone; the future it
+// returns fails as `zukunft` did. Qt 6.4's onFailed(context, …) asserts when the context died
+// first, which this list's own teardown does to the writes still pending.
+template <typename H> QFuture<void> beiFehler(QFuture<void> zukunft, QObject *kontext, H handler)
+{
+    return fortsetzung::wennFertig(zukunft, kontext, [handler](QFuture<void> f) mutable {
+        try {
+            f.waitForFinished();
+        } catch (const std::exception &e) {
+            handler(e);
+            throw;
+        }
+    });
+}
+
+} // namespace
+
 ProjektListeNotifier::ProjektListeNotifier(Einstellungen &einstellungen,
                                            Anmeldung &anmeldung,
                                            Dokumente &dokumente,
@@ -83,26 +102,28 @@ void ProjektListeNotifier::bauen()
     m_cloud.vormerkungenVerwerfen();
     zustandSetzen({std::nullopt, true, std::nullopt});
     const quint64 generation = m_generation;
-    fortsetzung::wennFertig(m_speicher.laden(),
-                            this,
-                            [this, generation, uid](const QList<ProjektModel> &gelesen) {
-                                if (generation != m_generation)
-                                    return;
-                                m_laedt = false;
-                                geladenUebernehmen(gelesen);
-                                if (uid.isEmpty()) {
-                                    zustandSetzen({m_liste, false, std::nullopt});
-                                    return;
-                                }
-                                fortsetzung::wennFertig(
-                                    m_cloud.projekteLesen(uid),
-                                    this,
-                                    [this, generation](const QList<ProjektModel> &cloud) {
-                                        if (generation == m_generation)
-                                            pullAnwenden(cloud, true);
-                                    });
-                            })
-        .onFailed(this, [this, generation](const std::exception &e) {
+    (void)beiFehler(
+        fortsetzung::wennFertig(m_speicher.laden(),
+                                this,
+                                [this, generation, uid](const QList<ProjektModel> &gelesen) {
+                                    if (generation != m_generation)
+                                        return;
+                                    m_laedt = false;
+                                    geladenUebernehmen(gelesen);
+                                    if (uid.isEmpty()) {
+                                        zustandSetzen({m_liste, false, std::nullopt});
+                                        return;
+                                    }
+                                    fortsetzung::wennFertig(
+                                        m_cloud.projekteLesen(uid),
+                                        this,
+                                        [this, generation](const QList<ProjektModel> &cloud) {
+                                            if (generation == m_generation)
+                                                pullAnwenden(cloud, true);
+                                        });
+                                }),
+        this,
+        [this, generation](const std::exception &e) {
             if (generation != m_generation)
                 return;
             m_laedt = false;
@@ -141,13 +162,14 @@ void ProjektListeNotifier::pullAnwenden(const QList<ProjektModel> &cloud, bool b
     }
     projekte::nachAenderungSortieren(liste);
     const quint64 generation = m_generation;
-    zustandAktualisieren(liste, Sicherung::sofort)
-        .onFailed(this, [this, beimBauen, generation](const std::exception &e) {
-            if (beimBauen && generation == m_generation)
-                zustandSetzen({std::nullopt, false, fehlerText(e)});
-            else
-                hintergrund::meldeAsyncFehler(fehlerText(e), aktuellerStapel());
-        });
+    (void)beiFehler(zustandAktualisieren(liste, Sicherung::sofort),
+                    this,
+                    [this, beimBauen, generation](const std::exception &e) {
+                        if (beimBauen && generation == m_generation)
+                            zustandSetzen({std::nullopt, false, fehlerText(e)});
+                        else
+                            hintergrund::meldeAsyncFehler(fehlerText(e), aktuellerStapel());
+                    });
 }
 
 QFuture<void> ProjektListeNotifier::zustandAktualisieren(const QList<ProjektModel> &liste,
@@ -176,11 +198,12 @@ QFuture<void> ProjektListeNotifier::zustandAktualisieren(const QList<ProjektMode
         return QtFuture::makeReadyFuture();
     }
     const quint64 generation = m_generation;
-    return fortsetzung::wennFertig(m_speicher.sofortSpeichern(m_liste), this, pushen)
-        .onFailed(this, [this, generation, vorherListe, vorherGehalten, vorher, liste] {
+    return beiFehler(
+        fortsetzung::wennFertig(m_speicher.sofortSpeichern(m_liste), this, pushen),
+        this,
+        [this, generation, vorherListe, vorherGehalten, vorher, liste](const std::exception &) {
             if (generation == m_generation)
                 aenderungZuruecknehmen(vorherListe, liste, vorherGehalten, vorher);
-            throw;
         });
 }
 
@@ -224,7 +247,7 @@ void ProjektListeNotifier::aenderungZuruecknehmen(const QList<ProjektModel> &vor
 
 void ProjektListeNotifier::imHintergrundSpeichern(QFuture<void> speichern)
 {
-    speichern.onFailed(this, [](const std::exception &e) {
+    (void)beiFehler(speichern, this, [](const std::exception &e) {
         hintergrund::meldeAsyncFehler(fehlerText(e), aktuellerStapel());
     });
 }
