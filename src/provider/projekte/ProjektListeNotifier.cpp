@@ -8,6 +8,7 @@
 #include "plattform/Hintergrund.h"
 #include "plattform/Uhr.h"
 #include "plattform/cloud/Anmeldung.h"
+#include "provider/projekte/NachFehler.h"
 #include "provider/projekte/ProjektAufgaben.h"
 #include "provider/projekte/ProjektBaum.h"
 
@@ -16,25 +17,6 @@
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-// A failure handler on `kontext`'s thread that never runs once `kontext` is gone; the future it
-// returns fails as `zukunft` did. Qt 6.4's onFailed(context, …) asserts when the context died
-// first, which this list's own teardown does to the writes still pending.
-template <typename H> QFuture<void> beiFehler(QFuture<void> zukunft, QObject *kontext, H handler)
-{
-    return fortsetzung::wennFertig(zukunft, kontext, [handler](QFuture<void> f) mutable {
-        try {
-            f.waitForFinished();
-        } catch (const std::exception &e) {
-            handler(e);
-            throw;
-        }
-    });
-}
-
-} // namespace
 
 ProjektListeNotifier::ProjektListeNotifier(Einstellungen &einstellungen,
                                            Anmeldung &anmeldung,
@@ -102,7 +84,7 @@ void ProjektListeNotifier::bauen()
     m_cloud.vormerkungenVerwerfen();
     zustandSetzen({std::nullopt, true, std::nullopt});
     const quint64 generation = m_generation;
-    (void)beiFehler(
+    (void)projekte::nachFehler(
         fortsetzung::wennFertig(m_speicher.laden(),
                                 this,
                                 [this, generation, uid](const QList<ProjektModel> &gelesen) {
@@ -162,14 +144,15 @@ void ProjektListeNotifier::pullAnwenden(const QList<ProjektModel> &cloud, bool b
     }
     projekte::nachAenderungSortieren(liste);
     const quint64 generation = m_generation;
-    (void)beiFehler(zustandAktualisieren(liste, Sicherung::sofort),
-                    this,
-                    [this, beimBauen, generation](const std::exception &e) {
-                        if (beimBauen && generation == m_generation)
-                            zustandSetzen({std::nullopt, false, fehlerText(e)});
-                        else
-                            hintergrund::meldeAsyncFehler(fehlerText(e), aktuellerStapel());
-                    });
+    (void)projekte::nachFehler(zustandAktualisieren(liste, Sicherung::sofort),
+                               this,
+                               [this, beimBauen, generation](const std::exception &e) {
+                                   if (beimBauen && generation == m_generation)
+                                       zustandSetzen({std::nullopt, false, fehlerText(e)});
+                                   else
+                                       hintergrund::meldeAsyncFehler(fehlerText(e),
+                                                                     aktuellerStapel());
+                               });
 }
 
 QFuture<void> ProjektListeNotifier::zustandAktualisieren(const QList<ProjektModel> &liste,
@@ -198,12 +181,14 @@ QFuture<void> ProjektListeNotifier::zustandAktualisieren(const QList<ProjektMode
         return QtFuture::makeReadyFuture();
     }
     const quint64 generation = m_generation;
-    return beiFehler(
+    return projekte::nachFehler(
         fortsetzung::wennFertig(m_speicher.sofortSpeichern(m_liste), this, pushen),
         this,
         [this, generation, vorherListe, vorherGehalten, vorher, liste](const std::exception &) {
             if (generation == m_generation)
                 aenderungZuruecknehmen(vorherListe, liste, vorherGehalten, vorher);
+            // the caller learns that the save failed
+            throw;
         });
 }
 
@@ -247,7 +232,7 @@ void ProjektListeNotifier::aenderungZuruecknehmen(const QList<ProjektModel> &vor
 
 void ProjektListeNotifier::imHintergrundSpeichern(QFuture<void> speichern)
 {
-    (void)beiFehler(speichern, this, [](const std::exception &e) {
+    (void)projekte::nachFehler(speichern, this, [](const std::exception &e) {
         hintergrund::meldeAsyncFehler(fehlerText(e), aktuellerStapel());
     });
 }
