@@ -181,6 +181,7 @@ BerechnungsErgebnis BeleuchtungsEngine::berechneRaum(const Katalog &katalog,
     const double raumHoeheM = raum.deckenhoehe > 0 ? raum.deckenhoehe : 3.0;
     QList<AusgelasseneLeuchte> ausgelassen;
     for (qsizetype i = paare.size() - 1; i >= 0; --i) {
+        aufFlaecheMontieren(paare[i], raumHoeheM);
         const LeuchtenLage lage = lageImRaum(paare.at(i), umriss, raumHoeheM);
         if (lage == LeuchtenLage::imRaum)
             continue;
@@ -379,6 +380,24 @@ LeuchtenLage BeleuchtungsEngine::lageImRaum(const Leuchtenpaar &paar,
         || (aufWand && strahltNach(wandNormale)))
         return LeuchtenLage::strahltInFlaeche;
     return LeuchtenLage::imRaum;
+}
+
+void BeleuchtungsEngine::aufFlaecheMontieren(Leuchtenpaar &paar, double hoeheM)
+{
+    LeuchtenInstanz &l = paar.instanz;
+    const double koerper = paar.leuchte.hoeheM;
+    if (!(koerper > flaechenToleranzM) || !std::isfinite(l.montagehoeheM) || koerper >= hoeheM)
+        return;
+    const double z = l.montagehoeheM;
+    const bool anDecke = std::abs(z - hoeheM) <= flaechenToleranzM;
+    const bool amBoden = std::abs(z) <= flaechenToleranzM;
+    // Placed on the ceiling (or the floor) the way a tap puts it, a luminaire whose light also
+    // leaves towards that surface hangs with its body in the room: its light centre is the
+    // middle of the body, and what leaves towards the surface reaches it from there.
+    if (anDecke && flussAnteilRichtung(paar, {0, 0, 1}) > hoechsterAnteilInFlaeche)
+        l.montagehoeheM = hoeheM - koerper / 2;
+    else if (amBoden && flussAnteilRichtung(paar, {0, 0, -1}) > hoechsterAnteilInFlaeche)
+        l.montagehoeheM = koerper / 2;
 }
 
 QString BeleuchtungsEngine::hinweisAusgelassen(const QList<AusgelasseneLeuchte> &leuchten)

@@ -89,6 +89,10 @@ public:
     // it counts as lighting into it when more than 1 % of its flux leaves towards that side.
     [[nodiscard]] static LeuchtenLage
     lageImRaum(const Leuchtenpaar &paar, const QList<QPointF> &umrissM, double hoeheM);
+    // A luminaire on the ceiling or the floor whose light also leaves towards that surface, as
+    // placed by a tap, hangs with its body in the room (light centre at half the type's body
+    // height off the surface); without a body height it stays where it is.
+    static void aufFlaecheMontieren(Leuchtenpaar &paar, double hoeheM);
     // The notice for the user on left-out placements; empty when there are none.
     [[nodiscard]] static QString hinweisAusgelassen(const QList<AusgelasseneLeuchte> &leuchten);
 

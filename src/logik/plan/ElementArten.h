@@ -156,10 +156,9 @@ struct ElementArtZeile
     bool (*entferne)(EtageModel &, const ElementRef &) = nullptr;
     // Puts the element as `vorher` held it back at its place; false when it is there already.
     bool (*zurueckSetzen)(EtageModel &, const EtageModel &vorher, const ElementRef &) = nullptr;
-    // The red notice after the Delete key removed one; none: no notice.
+    // The red notice with "Rückgängig" after the Delete key removed one, and the name of that
+    // undo step; every kind that removes and puts back is removed as a step.
     const char *loeschHinweis = nullptr;
-    // the notice offers "Rückgängig", so the removal is a step of the undo stack
-    bool loeschRueckgaengig = false;
 };
 
 inline constexpr std::size_t elementArtAnzahl =

@@ -84,6 +84,10 @@ NotlichtUrteil urteileNotlicht(const NotlichtWerte &w)
             + (u.verhaeltnis ? zahl::fest(*u.verhaeltnis, 1) : u"∞"_s) + u" ≤ 40"_s
             + zeichen(u.gleichmaessigkeit);
     }
+    if (u.status == Status::verfehlt || u.gleichmaessigkeit == Status::verfehlt)
+        u.gesamt = Status::verfehlt;
+    else
+        u.gesamt = u.status;
     return u;
 }
 

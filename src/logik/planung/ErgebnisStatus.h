@@ -47,6 +47,10 @@ struct NotlichtWerte
 
 struct NotlichtUrteil
 {
+    // the area as a whole: failed when its minimum or its ratio fails, met when the minimum
+    // reaches the target and no known ratio exceeds 40; what every page colours and counts
+    Status gesamt = Status::ohneWert;
+    // the minimum against its target
     Status status = Status::ohneWert;
     // "≥ 1 lx Emin ✓"
     QString text;
@@ -55,6 +59,8 @@ struct NotlichtUrteil
     Status gleichmaessigkeit = Status::ohneWert;
     // "Emax/Emin 20.0 ≤ 40 ✓"
     QString gleichmaessigkeitText;
+
+    bool operator==(const NotlichtUrteil &) const = default;
 };
 
 inline constexpr double notlichtHoechstVerhaeltnis = 40.0;

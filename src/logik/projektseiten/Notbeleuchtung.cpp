@@ -18,7 +18,7 @@ constexpr double antipanikSollLx = 0.5;
 
 NotbeleuchtungAbschnitt notbeleuchtung(const RaumModel &raum,
                                        const QList<RettungswegModel> &wege,
-                                       std::optional<double> antipanikEm,
+                                       const AntipanikWerte &antipanikWerte,
                                        const QList<LeuchteModel> &katalog)
 {
     NotbeleuchtungAbschnitt a;
@@ -75,11 +75,13 @@ NotbeleuchtungAbschnitt notbeleuchtung(const RaumModel &raum,
                     g.titel = w.bezeichnung;
                 g.em = w.emMittelwert;
                 g.emin = w.emMinimum;
+                g.emax = w.emMaximum;
                 break;
             }
         g.leuchten = leuchten;
         g.soll = u"≥ 1 lx"_s;
-        g.erfuellt = g.em && *g.em >= wegSollLx;
+        g.urteil = ergebnisstatus::urteileNotlicht({g.em, g.emin, g.emax, wegSollLx});
+        g.erfuellt = g.urteil.gesamt == ergebnisstatus::Status::erfuellt;
         a.gruppen.append(g);
     }
     if (antipanik) {
@@ -87,9 +89,12 @@ NotbeleuchtungAbschnitt notbeleuchtung(const RaumModel &raum,
         g.titel = u"Antipanik-Bereich"_s;
         g.antipanik = true;
         g.leuchten = antipanikLeuchten;
-        g.em = antipanikEm;
+        g.em = antipanikWerte.em;
+        g.emin = antipanikWerte.emin;
+        g.emax = antipanikWerte.emax;
         g.soll = u"≥ 0.5 lx"_s;
-        g.erfuellt = g.em && *g.em >= antipanikSollLx;
+        g.urteil = ergebnisstatus::urteileNotlicht({g.em, g.emin, g.emax, antipanikSollLx});
+        g.erfuellt = g.urteil.gesamt == ergebnisstatus::Status::erfuellt;
         a.gruppen.append(g);
     }
     return a;

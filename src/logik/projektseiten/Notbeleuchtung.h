@@ -1,5 +1,6 @@
 #pragma once
 
+#include "logik/planung/ErgebnisStatus.h"
 #include "models/elemente/LeuchtenInstanz.h"
 #include "models/leuchte/LeuchteEnums.h"
 #include "models/leuchte/LeuchteModel.h"
@@ -25,11 +26,24 @@ struct NotGruppe
     QList<LeuchtenInstanz> leuchten;
     std::optional<double> em;
     std::optional<double> emin;
+    std::optional<double> emax;
     // "≥ 1 lx" on escape routes, "≥ 0.5 lx" in the anti-panic area
     QString soll;
+    ergebnisstatus::NotlichtUrteil urteil;
+    // the verdict as a whole is met
     bool erfuellt = false;
 
     bool operator==(const NotGruppe &) const = default;
+};
+
+// What the anti-panic calculation of a room found, in lux; nothing before one ran.
+struct AntipanikWerte
+{
+    std::optional<double> em;
+    std::optional<double> emin;
+    std::optional<double> emax;
+
+    bool operator==(const AntipanikWerte &) const = default;
 };
 
 struct RettungszeichenGruppe
@@ -53,10 +67,11 @@ struct NotbeleuchtungAbschnitt
 };
 
 // Emergency luminaires without route go to the anti-panic area when the room has one, else to
-// the group "_ohne"; `antipanikEm` is the anti-panic calculation's mean, none before one ran.
+// the group "_ohne". Every group is judged by `ergebnisstatus::urteileNotlicht`, the one
+// DIN EN 1838 verdict the canvas shares.
 [[nodiscard]] NotbeleuchtungAbschnitt notbeleuchtung(const RaumModel &raum,
                                                      const QList<RettungswegModel> &wege,
-                                                     std::optional<double> antipanikEm,
+                                                     const AntipanikWerte &antipanik,
                                                      const QList<LeuchteModel> &katalog);
 
 // "ZB" for a central battery, "1 h" … "8 h", empty without a duration.

@@ -120,8 +120,9 @@ std::optional<QString> etagenAnhebungsFrage(double raumHoeheM, const EtageModel 
         + u" m angehoben. Andere Räume auf dieser Etage bleiben unverändert."_s;
 }
 
-void eingabenAnwenden(RaumModel &raum, const RaumEingaben &e)
+bool eingabenAnwenden(RaumModel &raum, const RaumEingaben &e)
 {
+    const RaumModel vorher = raum;
     raum.bezeichnung = e.name.trimmed();
     if (e.normText)
         raum.normBereich = *e.normText;
@@ -147,6 +148,17 @@ void eingabenAnwenden(RaumModel &raum, const RaumEingaben &e)
         raum.wandMaterialIds.insert(it.key(), it.value());
     for (auto it = e.wandReflexionGesetzt.cbegin(); it != e.wandReflexionGesetzt.cend(); ++it)
         raum.wandReflexionsgrade.insert(it.key(), it.value());
+    // what the calculation read: its values no longer hold once one of these changed
+    const bool lichtGeaendert = raum.deckenhoehe != vorher.deckenhoehe
+        || raum.wartungsfaktor != vorher.wartungsfaktor
+        || raum.reflexionsgradDecke != vorher.reflexionsgradDecke
+        || raum.reflexionsgradWand != vorher.reflexionsgradWand
+        || raum.reflexionsgradBoden != vorher.reflexionsgradBoden
+        || raum.wandReflexionsgrade != vorher.wandReflexionsgrade;
+    const bool mitErgebnis = raum.emMittelwert || raum.luxGitterDaten;
+    if (lichtGeaendert && mitErgebnis)
+        raum.ergebnisVeraltet = true;
+    return lichtGeaendert && mitErgebnis;
 }
 
 } // namespace projektseiten

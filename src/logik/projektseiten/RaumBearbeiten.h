@@ -85,7 +85,8 @@ void wandZuruecksetzen(RaumEingaben &eingaben, int index);
                                                           const EtageModel &etage);
 
 // Writes the working values into the room as it stands now, field by field; every other field
-// stays. The name must not be blank.
-void eingabenAnwenden(RaumModel &raum, const RaumEingaben &eingaben);
+// stays. The name must not be blank. A new ceiling height, maintenance factor or reflectance
+// outdates a calculated result: the room is marked stale, and the answer is true.
+bool eingabenAnwenden(RaumModel &raum, const RaumEingaben &eingaben);
 
 } // namespace projektseiten

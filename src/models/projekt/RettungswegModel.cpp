@@ -17,6 +17,7 @@ const json::Schema<RettungswegModel> &jsonSchema(const RettungswegModel *)
         s.feld<std::optional<double>, OptionaleZahl>("emMittelwert", &W::emMittelwert)
             .nurWennVorhanden();
         s.feld<std::optional<double>, OptionaleZahl>("emMinimum", &W::emMinimum).nurWennVorhanden();
+        s.feld<std::optional<double>, OptionaleZahl>("emMaximum", &W::emMaximum).nurWennVorhanden();
         s.feld<std::optional<double>, OptionaleZahl>("gleichmaessigkeit", &W::gleichmaessigkeit)
             .nurWennVorhanden();
         // Emergency luminaires of earlier versions; the floor moves them into its first room.

@@ -22,6 +22,8 @@ struct RettungswegModel
     QList<RettungswegAst> aeste;
     std::optional<double> emMittelwert;
     std::optional<double> emMinimum;
+    // with the minimum it gives the ratio the route is judged by as well
+    std::optional<double> emMaximum;
     std::optional<double> gleichmaessigkeit;
     json::Rest extras;
 

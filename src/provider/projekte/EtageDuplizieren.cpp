@@ -138,6 +138,7 @@ EtageModel dupliziereEtage(const EtageModel &quelle,
             w.parentId = neu.id;
             w.emMittelwert.reset();
             w.emMinimum.reset();
+            w.emMaximum.reset();
             w.gleichmaessigkeit.reset();
             neu.rettungswege.append(std::move(w));
         }

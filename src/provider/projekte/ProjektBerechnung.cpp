@@ -217,6 +217,7 @@ laufFluchtwege(const EtageModel &etage, double pixelProMeter, const beleuchtung:
             if (e.emMittelwert > 0) {
                 neu.emMittelwert = e.emMittelwert;
                 neu.emMinimum = e.emMinimum;
+                neu.emMaximum = e.emMaximum;
                 neu.gleichmaessigkeit = e.uniformitaet;
             }
             wege.append(std::move(neu));

@@ -8,6 +8,7 @@
 #include "plattform/Hintergrund.h"
 #include "plattform/Uhr.h"
 #include "plattform/cloud/Anmeldung.h"
+#include "provider/projekte/NachFehler.h"
 #include "provider/projekte/ProjektAufgaben.h"
 #include "provider/projekte/ProjektBaum.h"
 
@@ -83,26 +84,28 @@ void ProjektListeNotifier::bauen()
     m_cloud.vormerkungenVerwerfen();
     zustandSetzen({std::nullopt, true, std::nullopt});
     const quint64 generation = m_generation;
-    fortsetzung::wennFertig(m_speicher.laden(),
-                            this,
-                            [this, generation, uid](const QList<ProjektModel> &gelesen) {
-                                if (generation != m_generation)
-                                    return;
-                                m_laedt = false;
-                                geladenUebernehmen(gelesen);
-                                if (uid.isEmpty()) {
-                                    zustandSetzen({m_liste, false, std::nullopt});
-                                    return;
-                                }
-                                fortsetzung::wennFertig(
-                                    m_cloud.projekteLesen(uid),
-                                    this,
-                                    [this, generation](const QList<ProjektModel> &cloud) {
-                                        if (generation == m_generation)
-                                            pullAnwenden(cloud, true);
-                                    });
-                            })
-        .onFailed(this, [this, generation](const std::exception &e) {
+    (void)projekte::nachFehler(
+        fortsetzung::wennFertig(m_speicher.laden(),
+                                this,
+                                [this, generation, uid](const QList<ProjektModel> &gelesen) {
+                                    if (generation != m_generation)
+                                        return;
+                                    m_laedt = false;
+                                    geladenUebernehmen(gelesen);
+                                    if (uid.isEmpty()) {
+                                        zustandSetzen({m_liste, false, std::nullopt});
+                                        return;
+                                    }
+                                    fortsetzung::wennFertig(
+                                        m_cloud.projekteLesen(uid),
+                                        this,
+                                        [this, generation](const QList<ProjektModel> &cloud) {
+                                            if (generation == m_generation)
+                                                pullAnwenden(cloud, true);
+                                        });
+                                }),
+        this,
+        [this, generation](const std::exception &e) {
             if (generation != m_generation)
                 return;
             m_laedt = false;
@@ -141,13 +144,15 @@ void ProjektListeNotifier::pullAnwenden(const QList<ProjektModel> &cloud, bool b
     }
     projekte::nachAenderungSortieren(liste);
     const quint64 generation = m_generation;
-    zustandAktualisieren(liste, Sicherung::sofort)
-        .onFailed(this, [this, beimBauen, generation](const std::exception &e) {
-            if (beimBauen && generation == m_generation)
-                zustandSetzen({std::nullopt, false, fehlerText(e)});
-            else
-                hintergrund::meldeAsyncFehler(fehlerText(e), aktuellerStapel());
-        });
+    (void)projekte::nachFehler(zustandAktualisieren(liste, Sicherung::sofort),
+                               this,
+                               [this, beimBauen, generation](const std::exception &e) {
+                                   if (beimBauen && generation == m_generation)
+                                       zustandSetzen({std::nullopt, false, fehlerText(e)});
+                                   else
+                                       hintergrund::meldeAsyncFehler(fehlerText(e),
+                                                                     aktuellerStapel());
+                               });
 }
 
 QFuture<void> ProjektListeNotifier::zustandAktualisieren(const QList<ProjektModel> &liste,
@@ -176,10 +181,13 @@ QFuture<void> ProjektListeNotifier::zustandAktualisieren(const QList<ProjektMode
         return QtFuture::makeReadyFuture();
     }
     const quint64 generation = m_generation;
-    return fortsetzung::wennFertig(m_speicher.sofortSpeichern(m_liste), this, pushen)
-        .onFailed(this, [this, generation, vorherListe, vorherGehalten, vorher, liste] {
+    return projekte::nachFehler(
+        fortsetzung::wennFertig(m_speicher.sofortSpeichern(m_liste), this, pushen),
+        this,
+        [this, generation, vorherListe, vorherGehalten, vorher, liste](const std::exception &) {
             if (generation == m_generation)
                 aenderungZuruecknehmen(vorherListe, liste, vorherGehalten, vorher);
+            // the caller learns that the save failed
             throw;
         });
 }
@@ -224,7 +232,7 @@ void ProjektListeNotifier::aenderungZuruecknehmen(const QList<ProjektModel> &vor
 
 void ProjektListeNotifier::imHintergrundSpeichern(QFuture<void> speichern)
 {
-    speichern.onFailed(this, [](const std::exception &e) {
+    (void)projekte::nachFehler(speichern, this, [](const std::exception &e) {
         hintergrund::meldeAsyncFehler(fehlerText(e), aktuellerStapel());
     });
 }

@@ -459,11 +459,17 @@ void ProjektListeSpeicher::ausstehendesSchreiben()
         return;
     const Ausstehend eintrag = std::move(*m_ausstehend);
     m_ausstehend.reset();
-    schreiben(eintrag).onFailed(&m_wache, [](const std::exception &e) {
-        if (const auto *f = dynamic_cast<const Fehler *>(&e))
-            hintergrund::meldeAsyncFehler(f->meldung(), f->stapel());
-        else
+    // Through the helper, not a failure handler with a context: the write may end while this
+    // store is being destroyed, after its guard, and Qt 6.4 asserts on a context gone by then.
+    (void)fortsetzung::wennFertig(schreiben(eintrag), &m_wache, [](QFuture<void> f) {
+        // a failure is thrown again here; a write that ended otherwise has nothing to report
+        try {
+            f.waitForFinished();
+        } catch (const Fehler &e) {
+            hintergrund::meldeAsyncFehler(e.meldung(), e.stapel());
+        } catch (const std::exception &e) {
             hintergrund::meldeAsyncFehler(fehlerText(e), aktuellerStapel());
+        }
     });
 }
 

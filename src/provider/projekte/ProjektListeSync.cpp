@@ -11,6 +11,7 @@
 #include "plattform/cloud/Dokumente.h"
 #include "plattform/cloud/Sammlungen.h"
 #include "plattform/cloud/SatzIdentitaet.h"
+#include "provider/projekte/NachFehler.h"
 #include "provider/projekte/Nacheinander.h"
 #include "provider/projekte/ProjektListe.h"
 #include "provider/projekte/ProjektListeHalter.h"
@@ -251,10 +252,12 @@ QFuture<QList<ProjektModel>> ProjektListeSync::projekteAus(const QList<Dokument>
     QList<projekte::Schritt> schritte;
     for (const Dokument &d : dokumente)
         schritte.append([this, d, gelesen, protokoll] {
-            return fortsetzung::wennFertig(projektAus(d),
-                                           &m_wache,
-                                           [gelesen](const ProjektModel &p) { gelesen->append(p); })
-                .onFailed(&m_wache, [id = d.id, protokoll](const std::exception &e) {
+            return projekte::nachFehler(
+                fortsetzung::wennFertig(projektAus(d),
+                                        &m_wache,
+                                        [gelesen](const ProjektModel &p) { gelesen->append(p); }),
+                &m_wache,
+                [id = d.id, protokoll](const std::exception &e) {
                     if (protokoll)
                         logbuch::zeile(u"[ProjektSync] Parse-Fehler doc "_s + id + u": "_s
                                        + fehlerText(e));
@@ -397,106 +400,108 @@ QFuture<bool> ProjektListeSync::synchronisieren()
     const FirmenMirrorSyncHelper::Quelle quelle {
         sammlungen::projekte, {}, sammlungen::projekte, u"ProjektSync"_s, {}};
 
-    return fortsetzung::wennFertig(
-               fortsetzung::wennFertig(
-                   fortsetzung::wennFertig(
-                       fortsetzung::wennFertig(
-                           fortsetzung::wennFertig(FirmenMirrorSyncHelper::ladeAngebote(
-                                                       m_dokumente, uid, quelle, &m_wache),
-                                                   &m_wache,
-                                                   [this](const QList<Dokument> &angebote) {
-                                                       return projekteAus(angebote, true);
-                                                   })
-                               .unwrap(),
-                           &m_wache,
-                           [this, uid, generation, lauf](const QList<ProjektModel> &gelesen) {
-                               if (!aktuell(generation))
-                                   syncAbbrechen();
-                               // One version per id: a later one replaces an earlier, on equal
-                               // times the first met stays.
-                               for (const ProjektModel &p : gelesen) {
-                                   const auto it = lauf->remote.constFind(p.id);
-                                   if (it == lauf->remote.cend() || p.geaendertAm > it->geaendertAm)
-                                       lauf->remote.insert(p.id, p);
-                               }
-                               return fortsetzung::wennFertig(
-                                          m_sync.cloudZeiten(uid),
-                                          &m_wache,
-                                          [this, uid, generation, lauf](
-                                              const std::optional<QHash<QString, Zeitpunkt>>
-                                                  &dateiZeiten) {
-                                              if (!aktuell(generation))
-                                                  syncAbbrechen();
-                                              return eigeneHochladen(
-                                                  uid, lauf->remote, dateiZeiten, lauf->beidseitig);
-                                          })
-                                   .unwrap();
-                           })
-                           .unwrap(),
-                       &m_wache,
-                       [this, uid, generation] {
-                           if (!aktuell(generation))
-                               syncAbbrechen();
-                           return firmenSchluesselStempeln(uid);
-                       })
-                       .unwrap(),
-                   &m_wache,
-                   [this, uid, generation, lauf] {
-                       if (!aktuell(generation))
-                           syncAbbrechen();
-                       lauf->zusammengefuehrt = m_halter.gehalteneListe();
-                       for (const ProjektModel &p : std::as_const(lauf->remote))
-                           if (anders(lauf->zusammengefuehrt, p)) {
-                               projekte::zusammenfuehren(lauf->zusammengefuehrt, p);
-                               lauf->angenommen.append(p);
-                           }
-                       QHash<QString, Zeitpunkt> zeiten;
-                       for (const ProjektModel &p : std::as_const(lauf->zusammengefuehrt))
-                           zeiten.insert(p.id, p.geaendertAm);
-                       // Changed on both sides: the cloud's file is fetched whatever its time.
-                       for (const QString &id : std::as_const(*lauf->beidseitig))
-                           zeiten.insert(id, Zeitpunkt());
-                       return m_sync.herunterladen(zeiten, uid);
-                   })
-                   .unwrap(),
-               &m_wache,
-               [this, generation, lauf](const QList<ProjektModel> &geladen) {
-                   if (!aktuell(generation))
-                       syncAbbrechen();
-                   for (const ProjektModel &p : geladen)
-                       if (anders(lauf->zusammengefuehrt, p)) {
-                           projekte::zusammenfuehren(lauf->zusammengefuehrt, p);
-                           lauf->angenommen.append(p);
-                       }
-                   if (lauf->angenommen.isEmpty())
-                       return false;
-                   // Applied to the list held now: an edit made while the cloud answered is
-                   // newer and stays.
-                   // A project may come twice, through its record and through its file: one
-                   // version each is applied, or one conflict would be met and kept twice. The
-                   // later wins; on equal times the record's, which carries the cloud's version.
-                   QList<ProjektModel> jeProjekt;
-                   for (const ProjektModel &p : std::as_const(lauf->angenommen)) {
-                       const qsizetype j = projekte::finde(jeProjekt, p.id);
-                       if (j < 0)
-                           jeProjekt.append(p);
-                       else if (const ProjektModel &da = std::as_const(jeProjekt)[j];
-                                p.geaendertAm > da.geaendertAm
-                                || (p.geaendertAm == da.geaendertAm
-                                    && p.serverVersion > da.serverVersion))
-                           jeProjekt[j] = p;
-                   }
-                   QList<ProjektModel> liste = m_halter.gehalteneListe();
-                   bool geaendert = false;
-                   for (const ProjektModel &p : std::as_const(jeProjekt))
-                       geaendert = uebernehmen(liste, p) || geaendert;
-                   if (!geaendert)
-                       return false;
-                   projekte::nachAenderungSortieren(liste);
-                   m_halter.listeUebernehmen(liste, Sicherung::spaeter);
-                   return true;
-               })
-        .onFailed(&m_wache, [](const std::exception &) { return false; });
+    return projekte::nachFehler(
+        fortsetzung::wennFertig(
+            fortsetzung::wennFertig(
+                fortsetzung::wennFertig(
+                    fortsetzung::wennFertig(
+                        fortsetzung::wennFertig(FirmenMirrorSyncHelper::ladeAngebote(
+                                                    m_dokumente, uid, quelle, &m_wache),
+                                                &m_wache,
+                                                [this](const QList<Dokument> &angebote) {
+                                                    return projekteAus(angebote, true);
+                                                })
+                            .unwrap(),
+                        &m_wache,
+                        [this, uid, generation, lauf](const QList<ProjektModel> &gelesen) {
+                            if (!aktuell(generation))
+                                syncAbbrechen();
+                            // One version per id: a later one replaces an earlier, on equal
+                            // times the first met stays.
+                            for (const ProjektModel &p : gelesen) {
+                                const auto it = lauf->remote.constFind(p.id);
+                                if (it == lauf->remote.cend() || p.geaendertAm > it->geaendertAm)
+                                    lauf->remote.insert(p.id, p);
+                            }
+                            return fortsetzung::wennFertig(
+                                       m_sync.cloudZeiten(uid),
+                                       &m_wache,
+                                       [this, uid, generation, lauf](
+                                           const std::optional<QHash<QString, Zeitpunkt>>
+                                               &dateiZeiten) {
+                                           if (!aktuell(generation))
+                                               syncAbbrechen();
+                                           return eigeneHochladen(
+                                               uid, lauf->remote, dateiZeiten, lauf->beidseitig);
+                                       })
+                                .unwrap();
+                        })
+                        .unwrap(),
+                    &m_wache,
+                    [this, uid, generation] {
+                        if (!aktuell(generation))
+                            syncAbbrechen();
+                        return firmenSchluesselStempeln(uid);
+                    })
+                    .unwrap(),
+                &m_wache,
+                [this, uid, generation, lauf] {
+                    if (!aktuell(generation))
+                        syncAbbrechen();
+                    lauf->zusammengefuehrt = m_halter.gehalteneListe();
+                    for (const ProjektModel &p : std::as_const(lauf->remote))
+                        if (anders(lauf->zusammengefuehrt, p)) {
+                            projekte::zusammenfuehren(lauf->zusammengefuehrt, p);
+                            lauf->angenommen.append(p);
+                        }
+                    QHash<QString, Zeitpunkt> zeiten;
+                    for (const ProjektModel &p : std::as_const(lauf->zusammengefuehrt))
+                        zeiten.insert(p.id, p.geaendertAm);
+                    // Changed on both sides: the cloud's file is fetched whatever its time.
+                    for (const QString &id : std::as_const(*lauf->beidseitig))
+                        zeiten.insert(id, Zeitpunkt());
+                    return m_sync.herunterladen(zeiten, uid);
+                })
+                .unwrap(),
+            &m_wache,
+            [this, generation, lauf](const QList<ProjektModel> &geladen) {
+                if (!aktuell(generation))
+                    syncAbbrechen();
+                for (const ProjektModel &p : geladen)
+                    if (anders(lauf->zusammengefuehrt, p)) {
+                        projekte::zusammenfuehren(lauf->zusammengefuehrt, p);
+                        lauf->angenommen.append(p);
+                    }
+                if (lauf->angenommen.isEmpty())
+                    return false;
+                // Applied to the list held now: an edit made while the cloud answered is
+                // newer and stays.
+                // A project may come twice, through its record and through its file: one
+                // version each is applied, or one conflict would be met and kept twice. The
+                // later wins; on equal times the record's, which carries the cloud's version.
+                QList<ProjektModel> jeProjekt;
+                for (const ProjektModel &p : std::as_const(lauf->angenommen)) {
+                    const qsizetype j = projekte::finde(jeProjekt, p.id);
+                    if (j < 0)
+                        jeProjekt.append(p);
+                    else if (const ProjektModel &da = std::as_const(jeProjekt)[j];
+                             p.geaendertAm > da.geaendertAm
+                             || (p.geaendertAm == da.geaendertAm
+                                 && p.serverVersion > da.serverVersion))
+                        jeProjekt[j] = p;
+                }
+                QList<ProjektModel> liste = m_halter.gehalteneListe();
+                bool geaendert = false;
+                for (const ProjektModel &p : std::as_const(jeProjekt))
+                    geaendert = uebernehmen(liste, p) || geaendert;
+                if (!geaendert)
+                    return false;
+                projekte::nachAenderungSortieren(liste);
+                m_halter.listeUebernehmen(liste, Sicherung::spaeter);
+                return true;
+            }),
+        &m_wache,
+        [](const std::exception &) { return false; });
 }
 
 QFuture<void> ProjektListeSync::einzelnesProjektSyncen(const QString &projektId)
@@ -504,23 +509,25 @@ QFuture<void> ProjektListeSync::einzelnesProjektSyncen(const QString &projektId)
     if (angemeldeteUid().isEmpty())
         return QtFuture::makeReadyFuture();
     const quint64 generation = m_halter.nutzerGeneration();
-    return fortsetzung::wennFertig(
-               m_dokumente.lies(sammlungen::projekte + u'/' + projektId),
-               &m_wache,
-               [this, generation](const Dokument &dok) {
-                   if (!aktuell(generation) || !dok.existiert)
-                       return QtFuture::makeReadyFuture();
-                   return fortsetzung::wennFertig(
-                       projektAus(dok), &m_wache, [this, generation](const ProjektModel &p) {
-                           if (!aktuell(generation))
-                               return;
-                           QList<ProjektModel> liste = m_halter.gehalteneListe();
-                           if (uebernehmen(liste, p))
-                               m_halter.listeUebernehmen(liste, Sicherung::spaeter);
-                       });
-               })
-        .unwrap()
-        .onFailed(&m_wache, [](const std::exception &) {});
+    return projekte::nachFehler(
+        fortsetzung::wennFertig(
+            m_dokumente.lies(sammlungen::projekte + u'/' + projektId),
+            &m_wache,
+            [this, generation](const Dokument &dok) {
+                if (!aktuell(generation) || !dok.existiert)
+                    return QtFuture::makeReadyFuture();
+                return fortsetzung::wennFertig(
+                    projektAus(dok), &m_wache, [this, generation](const ProjektModel &p) {
+                        if (!aktuell(generation))
+                            return;
+                        QList<ProjektModel> liste = m_halter.gehalteneListe();
+                        if (uebernehmen(liste, p))
+                            m_halter.listeUebernehmen(liste, Sicherung::spaeter);
+                    });
+            })
+            .unwrap(),
+        &m_wache,
+        [](const std::exception &) {});
 }
 
 QFuture<bool> ProjektListeSync::konfliktPruefen(const QString &, const QString &projektId)
@@ -542,17 +549,19 @@ QFuture<bool> ProjektListeSync::konfliktPruefen(const QString &, const QString &
 
 QFuture<bool> ProjektListeSync::serverNeuer(const QString &projektId)
 {
-    return fortsetzung::wennFertig(m_dokumente.lies(sammlungen::projekte + u'/' + projektId,
-                                                    Dokumente::Quelle::nurServer),
-                                   &m_wache,
-                                   [this, projektId](const Dokument &dok) {
-                                       const QList<ProjektModel> &liste = m_halter.gehalteneListe();
-                                       const qsizetype i = projekte::finde(liste, projektId);
-                                       return i >= 0 && dok.existiert
-                                           && dok.daten.value(u"serverVersion"_s).ganz().value_or(0)
-                                           > liste[i].serverVersion;
-                                   })
-        .onFailed(&m_wache, [](const std::exception &e) {
+    return projekte::nachFehler(
+        fortsetzung::wennFertig(
+            m_dokumente.lies(sammlungen::projekte + u'/' + projektId, Dokumente::Quelle::nurServer),
+            &m_wache,
+            [this, projektId](const Dokument &dok) {
+                const QList<ProjektModel> &liste = m_halter.gehalteneListe();
+                const qsizetype i = projekte::finde(liste, projektId);
+                return i >= 0 && dok.existiert
+                    && dok.daten.value(u"serverVersion"_s).ganz().value_or(0)
+                    > liste[i].serverVersion;
+            }),
+        &m_wache,
+        [](const std::exception &e) {
             const auto *c = dynamic_cast<const CloudFehler *>(&e);
             if (!c || (c->code() != u"unavailable"_s && c->code() != u"failed-precondition"_s))
                 logbuch::zeile(u"[Kollaboration] serverVersionPruefen Fehler: "_s

@@ -31,6 +31,8 @@ QFuture<RaumBerechnungsAusgang> raumBerechnen(const RaumModel &raum,
                     katalog, raumEingabe(raum, pixelProMeter), rechnen);
             if (e.emMittelwert > 0)
                 ausgang.werte = ergebnisWerte(e);
+            ausgang.ausgelassen =
+                beleuchtung::BeleuchtungsEngine::hinweisAusgelassen(e.ausgelasseneLeuchten);
         } catch (const std::exception &e) {
             ausgang.fehler = fehlerText(e);
         } catch (...) {

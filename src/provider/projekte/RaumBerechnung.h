@@ -16,6 +16,8 @@ struct RaumBerechnungsAusgang
     std::optional<RaumErgebnisWerte> werte;
     // set when the engine failed
     QString fehler;
+    // names the placements the calculation left out, with or without values; empty when none
+    QString ausgelassen;
 };
 
 struct RaumBerechnungsOptionen

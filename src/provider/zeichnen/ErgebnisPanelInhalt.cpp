@@ -348,6 +348,7 @@ void notlichtAbschnitt(RaumKarte &k,
                        const RaumModel &raum,
                        const QList<LeuchtenInstanz> &leuchten,
                        bool antipanik,
+                       const projektseiten::AntipanikWerte &antipanikWerte,
                        const QList<RettungswegModel> &wege,
                        const QList<LeuchteModel> &katalogListe,
                        const Katalog &katalog)
@@ -357,18 +358,16 @@ void notlichtAbschnitt(RaumKarte &k,
     kopie.leuchten = leuchten;
     kopie.hatAntipanikBereich = antipanik;
     const projektseiten::NotbeleuchtungAbschnitt a =
-        projektseiten::notbeleuchtung(kopie, wege, std::nullopt, katalogListe);
+        projektseiten::notbeleuchtung(kopie, wege, antipanikWerte, katalogListe);
     for (const projektseiten::NotGruppe &g : a.gruppen) {
         NotEintrag e;
         e.titel = g.titel;
         e.antipanik = g.antipanik;
         e.anzahl = static_cast<int>(g.leuchten.size());
         e.em = g.em;
-        // the anti-panic row never shows a minimum
-        e.emin = g.antipanik ? std::nullopt : g.emin;
+        e.emin = g.emin;
         e.soll = g.soll;
-        e.urteil =
-            ergebnisstatus::urteileNotlicht({e.em, e.emin, std::nullopt, g.antipanik ? 0.5 : 1.0});
+        e.urteil = g.urteil;
         if (!e.em)
             e.ohneWert = e.anzahl < 1 ? u"Keine Leuchten"_s : u"Noch nicht berechnet"_s;
         e.leuchten = gruppiere(g.leuchten, katalog);
@@ -426,6 +425,7 @@ struct KartenEingaben
     QList<LeuchtenInstanz> leuchten;
     bool veraltet = false;
     bool antipanik = false;
+    projektseiten::AntipanikWerte antipanikWerte;
     QList<ZonenModel> zonen;
     QList<RettungswegModel> wege;
     QList<LeuchteModel> katalog;
@@ -438,6 +438,7 @@ KartenEingaben eingaben(Reiter reiter,
                         const QList<LeuchtenInstanz> &leuchten,
                         bool veraltet,
                         bool antipanik,
+                        const projektseiten::AntipanikWerte &antipanikWerte,
                         const QList<ZonenModel> &zonen,
                         const QList<RettungswegModel> &wege,
                         const QList<LeuchteModel> &katalog)
@@ -466,6 +467,7 @@ KartenEingaben eingaben(Reiter reiter,
             leuchten,
             veraltet,
             antipanik,
+            antipanikWerte,
             zonen,
             // only the emergency tab reads the routes and the catalogue's exit signs
             reiter == Reiter::notbeleuchtung ? wege : QList<RettungswegModel>(),
@@ -650,6 +652,7 @@ Inhalt inhalt(const ProjektModel *projekt,
                          leuchten,
                          z.veralteteRaumIds.contains(r.id),
                          antipanik,
+                         antipanikWerte(z, r.id),
                          zonen,
                          etage->rettungswege,
                          katalogListe);
@@ -683,6 +686,14 @@ Inhalt inhalt(const ProjektModel *projekt,
     if (speicher)
         speicher->m_karten->swap(neu);
     return in;
+}
+
+projektseiten::AntipanikWerte antipanikWerte(const ZeichenZustand &z, const QString &raumId)
+{
+    const auto e = z.antipanikErgebnisse.constFind(raumId);
+    if (e == z.antipanikErgebnisse.cend())
+        return {};
+    return {e->emMittelwert, e->emMinimum, e->emMaximum};
 }
 
 namespace {
@@ -738,8 +749,14 @@ RaumKarte karte(const RaumModel &r,
                     || l.kontext == LeuchtenKontext::rettungszeichen;
             k.notlicht = notlicht;
             if (notlicht)
-                notlichtAbschnitt(
-                    k, r, leuchten, antipanik, etage->rettungswege, katalogListe, katalog);
+                notlichtAbschnitt(k,
+                                  r,
+                                  leuchten,
+                                  antipanik,
+                                  antipanikWerte(z, r.id),
+                                  etage->rettungswege,
+                                  katalogListe,
+                                  katalog);
         }
     }
     return k;

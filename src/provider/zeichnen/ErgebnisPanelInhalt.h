@@ -1,6 +1,7 @@
 #pragma once
 
 #include "logik/planung/ErgebnisStatus.h"
+#include "logik/projektseiten/Notbeleuchtung.h"
 #include "models/leuchte/LeuchteModel.h"
 #include "models/projekt/RaumModel.h"
 
@@ -177,6 +178,10 @@ private:
                             Reiter reiter,
                             KartenSpeicher *speicher = nullptr,
                             int vollAnzahl = -1);
+
+// The anti-panic result the open drawing holds for a room (the project does not store it).
+[[nodiscard]] projektseiten::AntipanikWerte antipanikWerte(const ZeichenZustand &z,
+                                                           const QString &raumId);
 
 // The panel's width in a window: 70 % of it, held between 360 and 600.
 [[nodiscard]] int panelBreite(int fensterBreite);

@@ -1,5 +1,7 @@
 #include "provider/zeichnen/LeuchtenEigenschaften.h"
 
+#include "models/elemente/LeuchtenInstanz.h"
+#include "provider/zeichnen/PaarCommand.h"
 #include "provider/zeichnen/ZeichenZustand.h"
 #include "provider/zeichnen/ZeichenZustandNotifier.h"
 
@@ -8,6 +10,26 @@
 namespace {
 
 constexpr double hoechsteMontagehoeheM = 5.0;
+
+// An angle typed in the panel, and the one it replaced.
+struct Winkel
+{
+    QString id;
+    double LeuchtenInstanz::*feld;
+    double vorher;
+    double nachher;
+};
+
+void setzen(ZeichenZustandNotifier &n, const Winkel &w, double wert)
+{
+    const auto nur = [&](double LeuchtenInstanz::*f) {
+        return f == w.feld ? std::optional(wert) : std::nullopt;
+    };
+    n.leuchtenEigenschaften().leuchtenInstanzDrehungSetzen(w.id,
+                                                           nur(&LeuchtenInstanz::rotationZ),
+                                                           nur(&LeuchtenInstanz::neigungTilt),
+                                                           nur(&LeuchtenInstanz::eigendrehungGrad));
+}
 
 } // namespace
 
@@ -74,6 +96,24 @@ void LeuchtenEigenschaften::leuchtenInstanzDrehungSetzen(const QString &leuchteI
         l.neigungTilt = neigungTilt.value_or(l.neigungTilt);
         l.eigendrehungGrad = eigendrehungGrad.value_or(l.eigendrehungGrad);
     });
+}
+
+void LeuchtenEigenschaften::winkelAlsSchrittSetzen(const QString &leuchteId,
+                                                   double LeuchtenInstanz::*feld,
+                                                   double grad)
+{
+    std::optional<double> vorher;
+    for (const auto &liste : m_n.zustand().leuchtenProRaum)
+        for (const LeuchtenInstanz &l : liste)
+            if (l.id == leuchteId && !vorher)
+                vorher = l.*feld;
+    if (!vorher || *vorher == grad)
+        return;
+    (void)m_n.commandAusfuehren(paarCommand<Winkel>(
+        QStringLiteral("LeuchteWinkelCommand"),
+        {leuchteId, feld, *vorher, grad},
+        [](ZeichenZustandNotifier &n, const Winkel &w) { setzen(n, w, w.nachher); },
+        [](ZeichenZustandNotifier &n, const Winkel &w) { setzen(n, w, w.vorher); }));
 }
 
 void LeuchtenEigenschaften::leuchteQuerAusrichtenToggle(const QString &raumId,

@@ -18,7 +18,8 @@ struct ZeichenZustand;
 [[nodiscard]] double raumHoeheImZustand(const ZeichenZustand &z, const QString &raumId);
 
 // Properties of one placement from the luminaire panels: height, angles, cross orientation,
-// mounting kind. They are not undo steps; each reaches the project as a change of the placement.
+// mounting kind. Each reaches the project as a change of the placement; an angle typed in the
+// panel is an undo step, as turning by the handle is.
 class LeuchtenEigenschaften
 {
 public:
@@ -33,6 +34,10 @@ public:
                                       std::optional<double> rotationZ,
                                       std::optional<double> neigungTilt,
                                       std::optional<double> eigendrehungGrad);
+    // One of the three angles (`feld`: rotationZ, neigungTilt or eigendrehungGrad) as one undo
+    // step; nothing when the placement already has that angle or is not in the drawing.
+    void
+    winkelAlsSchrittSetzen(const QString &leuchteId, double LeuchtenInstanz::*feld, double grad);
     void leuchteQuerAusrichtenToggle(const QString &raumId, const QString &leuchteId);
     // Limited to the floor and ceiling of the placement's room, 0 … 5 m without a room.
     void leuchtenHoeheSetzen(const QString &leuchteId, double hoeheM);

@@ -191,14 +191,7 @@ leuchtenInhalt(const Kontext &k, const LeuchteLoeschen &loeschen, const Leuchten
     wege.winkel = [id](double LeuchtenInstanz::*feld, double v) {
         Absicht a;
         a.zustand = [id, feld, v](ZeichenZustandNotifier &n) {
-            const auto nur = [&](double LeuchtenInstanz::*f) {
-                return f == feld ? std::optional(v) : std::nullopt;
-            };
-            n.leuchtenEigenschaften().leuchtenInstanzDrehungSetzen(
-                id,
-                nur(&LeuchtenInstanz::rotationZ),
-                nur(&LeuchtenInstanz::neigungTilt),
-                nur(&LeuchtenInstanz::eigendrehungGrad));
+            n.leuchtenEigenschaften().winkelAlsSchrittSetzen(id, feld, v);
         };
         return a;
     };

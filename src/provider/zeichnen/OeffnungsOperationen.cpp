@@ -1,6 +1,9 @@
 #include "provider/zeichnen/OeffnungsOperationen.h"
 
+#include "models/projekt/EtageModel.h"
+#include "models/projekt/ProjektModel.h"
 #include "provider/projekte/BaumRegeln.h"
+#include "provider/projekte/ProjektBaum.h"
 #include "provider/zeichnen/PaarCommand.h"
 #include "provider/zeichnen/ZeichenZustandNotifier.h"
 
@@ -104,4 +107,50 @@ void OeffnungsOperationen::oeffnungenAktualisierenIntern(const QString &raumId,
                 r.oeffnungen = liste;
         projekte::oeffnungenNeuVerknuepfen(e);
     });
+}
+
+std::optional<QFuture<Aenderung>> OeffnungsOperationen::oeffnungEntfernen(const QString &raumId,
+                                                                          const QString &oeffnungId)
+{
+    const auto pfad = m_n.raumPfad(raumId);
+    const ProjektModel *p = m_n.projekt();
+    if (!pfad || !p)
+        return std::nullopt;
+    const QList<ProjektModel> liste {*p};
+    const EtageModel *etage = projekte::findeEtage(liste, *pfad);
+    if (!etage)
+        return std::nullopt;
+    OeffnungsAenderung aenderung;
+    aenderung.raumId = raumId;
+    std::optional<WandOeffnung> weg;
+    for (const RaumModel &r : etage->raeume)
+        if (r.id == raumId) {
+            aenderung.vorher = r.oeffnungen;
+            for (const WandOeffnung &o : r.oeffnungen)
+                if (o.id == oeffnungId)
+                    weg = o;
+                else
+                    aenderung.nachher.append(o);
+        }
+    if (!weg)
+        return std::nullopt;
+    // the counterpart shares the coupling id; it sits in the named neighbour or any other room
+    if (weg->kopplungsId)
+        for (const RaumModel &r : etage->raeume) {
+            if (r.id == raumId || (weg->gekoppelterRaumId && r.id != *weg->gekoppelterRaumId))
+                continue;
+            QList<WandOeffnung> ohne;
+            for (const WandOeffnung &o : r.oeffnungen)
+                if (o.kopplungsId != weg->kopplungsId)
+                    ohne.append(o);
+            if (ohne.size() == r.oeffnungen.size())
+                continue;
+            aenderung.nachbarRaumId = r.id;
+            aenderung.nachbarVorher = r.oeffnungen;
+            aenderung.nachbarNachher = ohne;
+            break;
+        }
+    QFuture<Aenderung> gespeichert = oeffnungenAendern(aenderung);
+    oeffnungAuswaehlen(std::nullopt, std::nullopt);
+    return gespeichert;
 }

@@ -59,6 +59,10 @@ public:
     // One undo step; the room's list is written before the neighbour's. Answers how the rooms
     // were stored.
     QFuture<Aenderung> oeffnungenAendern(const OeffnungsAenderung &aenderung);
+    // Removes the opening and its coupled counterpart behind the wall as one undo step and
+    // clears the selection; none when the opening is not in the project.
+    std::optional<QFuture<Aenderung>> oeffnungEntfernen(const QString &raumId,
+                                                        const QString &oeffnungId);
     // That step, for a caller that runs it itself.
     [[nodiscard]] static std::unique_ptr<CanvasCommand>
     command(const OeffnungsAenderung &aenderung);

@@ -30,6 +30,7 @@
 #include "provider/zeichnen/AnnotationsOperationen.h"
 #include "provider/zeichnen/CadFormen.h"
 #include "provider/zeichnen/CommandStack.h"
+#include "provider/zeichnen/ElementSchritte.h"
 #include "provider/zeichnen/EntfernenOperationen.h"
 #include "provider/zeichnen/FangOperationen.h"
 #include "provider/zeichnen/GeraeteOperationen.h"
@@ -1855,11 +1856,15 @@ void PlanBedienung::loeschenTap(QPointF punkt)
     const QList<ProjektModel> projekt = offenesProjekt();
     auto treffer =
         zeichnen::trefferListe(m_n.zustand(), etageImProjekt(projekt), punkt, ansicht().scale);
+    // an element tapped inside a room is the one deleted, not the room around it
     treffer.removeIf([](const zeichnen::Treffer &t) {
         if (t.art == zeichnen::TrefferArt::raum)
             return false;
-        return t.art != zeichnen::TrefferArt::element
-            || (t.ref.art != ElementArt::leuchte && t.ref.art != ElementArt::rettungszeichen);
+        if (t.art != zeichnen::TrefferArt::element)
+            return true;
+        const plan::ElementArtZeile &zeile = plan::elementArt(t.ref.art);
+        return t.ref.art != ElementArt::leuchte && t.ref.art != ElementArt::rettungszeichen
+            && t.ref.art != ElementArt::oeffnung && !(zeile.entferne && zeile.zurueckSetzen);
     });
     if (treffer.isEmpty() || !m_d.bestaetigen)
         return;
@@ -1871,6 +1876,17 @@ void PlanBedienung::loeschenTap(QPointF punkt)
             return;
         if (erster.art == zeichnen::TrefferArt::raum) {
             m_n.entfernen().raumEntfernen(erster.ref.id);
+            return;
+        }
+        if (erster.ref.art == ElementArt::oeffnung) {
+            if (m_n.oeffnungen().oeffnungEntfernen(erster.ref.ortId, erster.ref.id))
+                loeschHinweis(erster.label + u" entfernt"_s);
+            return;
+        }
+        if (erster.ref.art != ElementArt::leuchte
+            && erster.ref.art != ElementArt::rettungszeichen) {
+            if (zeichnen::elementEntfernen(m_n, erster.ref))
+                loeschHinweis(erster.label + u" entfernt"_s);
             return;
         }
         const bool da =

@@ -4,6 +4,7 @@
 #include "models/projekt/ProjektModel.h"
 #include "provider/projekte/ProjektOperationen.h"
 #include "provider/zeichnen/AnnotationsOperationen.h"
+#include "provider/zeichnen/ElementSchritte.h"
 #include "provider/zeichnen/ZeichenZustand.h"
 #include "provider/zeichnen/ZeichenZustandNotifier.h"
 
@@ -75,20 +76,12 @@ QFuture<SchreibErgebnis> textLoeschen(ZeichenZustandNotifier &n, const QString &
 {
     // a copy: clearing the selection may rebuild whatever holds the caller's text
     const QString id = idText;
-    const auto pfad = n.etagenKontext();
-    if (!pfad)
+    // one undo step, as the Delete key takes it
+    const std::optional<QFuture<Aenderung>> weg =
+        zeichnen::elementEntfernen(n, {ElementArt::textAnnotation, id});
+    if (!weg)
         return QtFuture::makeReadyFuture(SchreibErgebnis::nichtGefunden);
-    n.annotationen().textAnnotationAuswaehlen(std::nullopt);
-    auto gefunden = std::make_shared<bool>(false);
-    return alsErgebnis(
-        n.rahmen().aendereEtage(*pfad,
-                                {},
-                                [id, gefunden](EtageModel &e) {
-                                    *gefunden = e.textAnnotationen.removeIf([&](const auto &t) {
-                                        return t.id == id;
-                                    }) > 0;
-                                }),
-        gefunden);
+    return alsErgebnis(*weg, std::make_shared<bool>(true));
 }
 
 QString einzeilig(const QString &text)

@@ -39,7 +39,7 @@ inline constexpr double textGroesseMax = 64;
 textAendern(ZeichenZustandNotifier &notifier,
             const QString &id,
             std::function<void(TextAnnotationInstanz &)> aenderung);
-// Removes the annotation from the open floor and clears its selection.
+// Removes the annotation from the open floor as one undo step and clears its selection.
 [[nodiscard]] QFuture<SchreibErgebnis> textLoeschen(ZeichenZustandNotifier &notifier,
                                                     const QString &id);
 

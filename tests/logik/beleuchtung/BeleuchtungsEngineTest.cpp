@@ -296,6 +296,58 @@ TEST(BeleuchtungsEngine, LeuchtenAusserhalbDesRaums)
     EXPECT_TRUE(BeleuchtungsEngine::hinweisAusgelassen({}).isEmpty());
 }
 
+// A ceiling luminaire with a few per cent of upward light, placed on the ceiling as a tap puts
+// it, hangs with its body in the room and is calculated: its light centre half its body height
+// below the ceiling, as if placed there. Before, it was left out whole and the room stayed dark.
+// A floor uplighter with a little downward light stands on its body alike; a type without a body
+// height is still left out, and named.
+TEST(BeleuchtungsEngine, AufbauleuchteMitEtwasAufwaertslicht)
+{
+    const logbuch::Mitschnitt still;
+    constexpr double pi = std::numbers::pi;
+    // 96 % down and 4 % up, each hemisphere a cosine
+    const auto mitAnteil = [&](const QString &id, double oben, double koerperM) {
+        LeuchteModel l = testtypen::typ(id, 3000, [oben](double g) {
+            const double c = std::cos(g * pi / 180);
+            return g < 90 ? (1 - oben) * 1000 / pi * c : oben * 1000 / pi * -c;
+        });
+        l.hoeheM = koerperM;
+        return l;
+    };
+    const LeuchteModel decke = mitAnteil(u"decke"_s, 0.04, 0.08);
+    const LeuchteModel ohneKoerper = mitAnteil(u"ohne"_s, 0.04, 0);
+    LeuchteModel fluter = mitAnteil(u"fluter"_s, 1 - 0.017, 0.3);
+    fluter.id = u"fluter"_s;
+    const Katalog katalog {{u"decke"_s, decke}, {u"ohne"_s, ohneKoerper}, {u"fluter"_s, fluter}};
+    const auto raumMit = [](const QString &typ, double z) {
+        RaumEingabe r = buero();
+        for (LeuchtenInstanz &l : r.leuchten) {
+            l.leuchtenId = typ;
+            l.montagehoeheM = z;
+        }
+        return r;
+    };
+
+    const auto anDecke = BeleuchtungsEngine::berechneRaum(katalog, raumMit(u"decke"_s, 3.0));
+    EXPECT_TRUE(anDecke.ausgelasseneLeuchten.isEmpty());
+    EXPECT_GT(anDecke.emMittelwert, 0);
+    const auto darunter =
+        BeleuchtungsEngine::berechneRaum(katalog, raumMit(u"decke"_s, 3.0 - decke.hoeheM / 2));
+    EXPECT_DOUBLE_EQ(anDecke.emMittelwert, darunter.emMittelwert);
+
+    const auto amBoden = BeleuchtungsEngine::berechneRaum(katalog, raumMit(u"fluter"_s, 0));
+    EXPECT_TRUE(amBoden.ausgelasseneLeuchten.isEmpty());
+    EXPECT_DOUBLE_EQ(
+        amBoden.emMittelwert,
+        BeleuchtungsEngine::berechneRaum(katalog, raumMit(u"fluter"_s, fluter.hoeheM / 2))
+            .emMittelwert);
+
+    const auto ohne = BeleuchtungsEngine::berechneRaum(katalog, raumMit(u"ohne"_s, 3.0));
+    EXPECT_EQ(ohne.emMittelwert, 0);
+    ASSERT_EQ(ohne.ausgelasseneLeuchten.size(), 4);
+    EXPECT_EQ(ohne.ausgelasseneLeuchten[0].lage, LeuchtenLage::strahltInFlaeche);
+}
+
 TEST(BeleuchtungsEngine, DrehkoerperSegmenttest)
 {
     const auto tisch = BeleuchtungsEngine::hindernisAusKoerper({0, 0}, 0, 2, 1, 0.2, 45);

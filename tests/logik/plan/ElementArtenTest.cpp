@@ -188,15 +188,13 @@ TEST(ElementArten, VerschiebenEntfernenUndZuruecksetzen)
     ASSERT_EQ(e.raeume[0].sensoren.size(), 2);
     EXPECT_EQ(e.raeume[0].sensoren[0].id, u"s1"_s);
 
-    // every kind the Delete key removes from the store can do so; the notices with an undo are
-    // the device kinds
+    // every kind the Delete key removes from the store can put it back, and its notice names
+    // what went
     for (const plan::ElementArtZeile &z : plan::elementArten()) {
         if (z.rangEntf == 0 || z.art == ElementArt::leuchte || z.art == ElementArt::oeffnung)
             continue;
         EXPECT_TRUE(z.entferne && z.zurueckSetzen) << z.name;
-        const bool geraet = z.art == ElementArt::wandauslass || z.art == ElementArt::sensor
-            || z.art == ElementArt::unterverteilung || z.art == ElementArt::verteilerdose;
-        EXPECT_EQ(z.loeschRueckgaengig, geraet) << z.name;
+        EXPECT_TRUE(z.loeschHinweis) << z.name;
     }
 }
 

@@ -35,7 +35,7 @@ LeuchtenInstanz zeichen(const QString &id,
 
 } // namespace
 
-// Emergency luminaires by escape route against 1 lx (the minimum shown, not deciding), those
+// Emergency luminaires by escape route against 1 lx on their minimum, those
 // without route under "Rettungsweg", the anti-panic area against 0.5 lx with what it lacks.
 TEST(Notbeleuchtung, GruppenNachRettungswegUndAntipanik)
 {
@@ -54,7 +54,7 @@ TEST(Notbeleuchtung, GruppenNachRettungswegUndAntipanik)
                   notleuchte(u"c"_s, u"w2"_s),
                   notleuchte(u"d"_s, u"w1"_s),
                   notleuchte(u"e"_s, u"weg-fehlt"_s)};
-    auto a = projektseiten::notbeleuchtung(r, {flur, halle}, std::nullopt, {});
+    auto a = projektseiten::notbeleuchtung(r, {flur, halle}, {}, {});
     ASSERT_EQ(a.gruppen.size(), 4);
     EXPECT_EQ(a.gruppen[0].titel, u"Flur Nord"_s);
     EXPECT_EQ(a.gruppen[0].leuchten.size(), 2);
@@ -62,15 +62,16 @@ TEST(Notbeleuchtung, GruppenNachRettungswegUndAntipanik)
     EXPECT_EQ(a.gruppen[0].emin, 0.3);
     EXPECT_EQ(a.gruppen[1].titel, u"Rettungsweg"_s);
     EXPECT_FALSE(a.gruppen[1].em);
-    // a route without name, and one not on the floor
+    // a route without name whose mean reaches 1 lx while its darkest point has 0.1 lx, and one
+    // not on the floor
     EXPECT_EQ(a.gruppen[2].titel, u"Rettungsweg"_s);
-    EXPECT_TRUE(a.gruppen[2].erfuellt);
+    EXPECT_FALSE(a.gruppen[2].erfuellt);
     EXPECT_EQ(a.gruppen[3].titel, u"Rettungsweg"_s);
     EXPECT_EQ(a.gruppen[0].soll, u"≥ 1 lx"_s);
 
     // with an anti-panic area the luminaire without route serves it
     r.hatAntipanikBereich = true;
-    a = projektseiten::notbeleuchtung(r, {flur, halle}, std::nullopt, {});
+    a = projektseiten::notbeleuchtung(r, {flur, halle}, {}, {});
     ASSERT_EQ(a.gruppen.size(), 4);
     const projektseiten::NotGruppe &ap = a.gruppen.last();
     EXPECT_TRUE(ap.antipanik);
@@ -78,14 +79,12 @@ TEST(Notbeleuchtung, GruppenNachRettungswegUndAntipanik)
     EXPECT_EQ(ap.leuchten.size(), 1);
     EXPECT_FALSE(ap.em);
     EXPECT_EQ(ap.soll, u"≥ 0.5 lx"_s);
-    EXPECT_TRUE(projektseiten::notbeleuchtung(r, {}, 0.5, {}).gruppen.last().erfuellt);
-    EXPECT_FALSE(projektseiten::notbeleuchtung(r, {}, 0.49, {}).gruppen.last().erfuellt);
     RaumModel leer;
     leer.hatAntipanikBereich = true;
-    const auto nurBereich = projektseiten::notbeleuchtung(leer, {}, std::nullopt, {});
+    const auto nurBereich = projektseiten::notbeleuchtung(leer, {}, {}, {});
     ASSERT_EQ(nurBereich.gruppen.size(), 1);
     EXPECT_TRUE(nurBereich.gruppen[0].leuchten.isEmpty());
-    EXPECT_TRUE(projektseiten::notbeleuchtung(RaumModel {}, {}, std::nullopt, {}).leer());
+    EXPECT_TRUE(projektseiten::notbeleuchtung(RaumModel {}, {}, {}, {}).leer());
 }
 
 // Exit signs group by pictogram and type in the order first met; the later sign of a group
@@ -104,7 +103,7 @@ TEST(Notbeleuchtung, RettungszeichenGruppen)
                   zeichen(u"z3"_s, P::fluchtLinks, 27),
                   fremd,
                   zeichen(u"z5"_s, std::nullopt, 15, RzlBetriebsdauer::zentralbatterie)};
-    const auto a = projektseiten::notbeleuchtung(r, {}, std::nullopt, {typ});
+    const auto a = projektseiten::notbeleuchtung(r, {}, {}, {typ});
     EXPECT_TRUE(a.gruppen.isEmpty());
     EXPECT_EQ(a.rettungszeichenAnzahl, 5);
     ASSERT_EQ(a.rettungszeichen.size(), 4);

@@ -2,6 +2,9 @@
 
 #include "models/material/Material.h"
 
+#include <QList>
+
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace raumbearbeitentest {
@@ -102,6 +105,57 @@ TEST(RaumBearbeiten, EingabenAnwenden)
     e.normText = u"Verkehrsflächen – Flure"_s;
     eingabenAnwenden(jetzt, e);
     EXPECT_EQ(jetzt.normBereich, u"Verkehrsflächen – Flure"_s);
+}
+
+// A result holds for the ceiling height, maintenance factor and reflectances it was calculated
+// with: a change of any of them marks it stale, while a new name, hours or heating circuits
+// leave it current, and a room without a result has nothing to outdate.
+TEST(RaumBearbeiten, LichtwerteMachenDasErgebnisVeraltet)
+{
+    RaumModel r;
+    r.bezeichnung = u"Büro"_s;
+    r.deckenhoehe = 2.5;
+    r.polygon = {{0, 0}, {100, 0}, {100, 100}};
+    r.emMittelwert = 512;
+    r.uniformitaet = 0.6;
+    r.ugr = 18;
+    struct Fall
+    {
+        const char *was;
+        std::function<void(RaumEingaben &)> aendern;
+        bool veraltet;
+    };
+    const QList<Fall> faelle {
+        {"Deckenhöhe", [](RaumEingaben &e) { e.hoeheText = u"3,0"_s; }, true},
+        {"Wartungsfaktor", [](RaumEingaben &e) { e.wartungsfaktor = 0.67; }, true},
+        {"Reflexion Decke", [](RaumEingaben &e) { e.reflexionDecke = 0.8; }, true},
+        {"Reflexion Wand", [](RaumEingaben &e) { e.reflexionWand = 0.3; }, true},
+        {"Reflexion Boden", [](RaumEingaben &e) { e.reflexionBoden = 0.1; }, true},
+        {"eine Wand", [](RaumEingaben &e) { e.wandReflexionGesetzt.insert(1, 0.35); }, true},
+        {"Name", [](RaumEingaben &e) { e.name = u"Chefbüro"_s; }, false},
+        {"Stunden und Heizkreise",
+         [](RaumEingaben &e) {
+             e.stundenText = u"2000"_s;
+             e.heizkreise = 2;
+         },
+         false},
+        // the height typed as stored
+        {"gleiche Höhe", [](RaumEingaben &e) { e.hoeheText = u"2,5"_s; }, false},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.was);
+        RaumEingaben e = eingabenAus(r);
+        f.aendern(e);
+        RaumModel jetzt = r;
+        EXPECT_EQ(eingabenAnwenden(jetzt, e), f.veraltet);
+        EXPECT_EQ(jetzt.ergebnisVeraltet, f.veraltet);
+        // the values stay, shown as outdated
+        EXPECT_EQ(jetzt.emMittelwert, r.emMittelwert);
+        RaumModel ohne = r;
+        ohne.emMittelwert.reset();
+        EXPECT_FALSE(eingabenAnwenden(ohne, e));
+        EXPECT_FALSE(ohne.ergebnisVeraltet);
+    }
 }
 
 // Walls: "Wand 1" for index 0; a wall's own value, else the room's; a wall taken back shows the

@@ -131,4 +131,12 @@ TEST(Etagenteile, HintergrundBildUndRettungsweg)
     EXPECT_EQ(json::schreibe(weg),
               json::Json::parse(
                   R"({"id":"w","parentId":"e","bezeichnung":"W","breiteM":1.2,"aeste":[]})"));
+    // the maximum the 40:1 rule needs is written after the minimum and read back as written
+    RettungswegModel berechnet = weg;
+    berechnet.emMittelwert = 1.5;
+    berechnet.emMinimum = 1.0;
+    berechnet.emMaximum = 41.0;
+    const json::Json geschrieben = json::schreibe(berechnet);
+    EXPECT_EQ(geschrieben["emMaximum"], 41.0);
+    EXPECT_EQ(json::lese<RettungswegModel>(geschrieben), berechnet);
 }

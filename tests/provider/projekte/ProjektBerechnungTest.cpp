@@ -4,6 +4,7 @@
 #include "kern/Log.h"
 #include "plattform/TestUhr.h"
 #include "plattform/cloud/CloudWarten.h"
+#include "provider/projekte/BeleuchtungsEingaben.h"
 #include "provider/projekte/ProjektListeZugang.h"
 #include "provider/projekte/ProjektOperationen.h"
 
@@ -261,4 +262,49 @@ TEST(ProjektBerechnung, GrosserRaumZuerstAufAllenThreads)
     ASSERT_TRUE(zylindrisch[0].has_value());
     EXPECT_GT(*zylindrisch[0], 0);
     EXPECT_EQ(zylindrisch[0], zylindrisch[1]);
+}
+
+// An escape route is judged by its minimum and by Emax:Emin, so the run stores the maximum
+// beside the minimum: without it no page could apply the 40:1 rule.
+TEST(ProjektBerechnung, RettungswegBehaeltMaximum)
+{
+    const beleuchtung::Katalog katalog {{u"kugel"_s, kugel()}};
+    QList<ProjektModel> projekt = berechnungsProjekt();
+    EtageModel &etage = projekt[0].grundstuecke[0].gebaeude[0].etagen[0];
+    RettungswegModel weg;
+    weg.id = u"w"_s;
+    weg.parentId = etage.id;
+    weg.breiteM = 1.0;
+    RettungswegAst ast;
+    ast.id = u"ast"_s;
+    ast.punkte = {{0, 75}, {200, 75}};
+    weg.aeste = {ast};
+    etage.rettungswege = {weg};
+    LeuchtenInstanz not_;
+    not_.id = u"n"_s;
+    not_.leuchtenId = u"kugel"_s;
+    not_.kontext = LeuchtenKontext::notbeleuchtung;
+    not_.rettungswegId = u"w"_s;
+    not_.position = {1, 1.5};
+    not_.montagehoeheM = 2.8;
+    etage.raeume[0].leuchten.append(not_);
+
+    BerechnungsUmgebung u;
+    u.store.liste = projekt;
+    ProjektBerechnungsOptionen optionen;
+    optionen.threads = 1;
+    EXPECT_EQ(cloudtest::warte(u.berechnung.projektBerechnen(u"p"_s, katalog, optionen)).ausgang,
+              LaufAusgang::fertig);
+    const RettungswegModel &gespeichert =
+        u.store.liste[0].grundstuecke[0].gebaeude[0].etagen[0].rettungswege.at(0);
+    ASSERT_TRUE(gespeichert.emMinimum && gespeichert.emMaximum);
+    const beleuchtung::BerechnungsErgebnis direkt =
+        beleuchtung::BeleuchtungsEngine::berechneRettungsweg(
+            {projekte::engineUmriss(ast.punkte, projekte::engineEinheitenJeMeter)},
+            katalog,
+            projekte::leuchtenEingabe({not_}),
+            weg.breiteM);
+    EXPECT_GT(*gespeichert.emMaximum, *gespeichert.emMinimum);
+    EXPECT_DOUBLE_EQ(*gespeichert.emMaximum, direkt.emMaximum);
+    EXPECT_DOUBLE_EQ(*gespeichert.emMinimum, direkt.emMinimum);
 }

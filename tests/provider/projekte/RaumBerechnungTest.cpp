@@ -83,3 +83,24 @@ TEST(RaumBerechnung, OhneLeuchtenOderLichtdatenKeineWerte)
     EXPECT_FALSE(f.result().werte);
     EXPECT_TRUE(f.result().fehler.isEmpty());
 }
+
+// A luminaire the calculation leaves out is named with the values of the rest, and as the cause
+// when it was the only one, so the room page need not blame the room or the light data.
+TEST(RaumBerechnung, AusgelasseneLeuchtenWerdenGenannt)
+{
+    RaumModel r = schwarzerRaum(u"kugel"_s);
+    LeuchtenInstanz darueber = r.leuchten[0];
+    darueber.id = u"oben"_s;
+    darueber.montagehoeheM = 3.4;
+    r.leuchten.append(darueber);
+    const RaumBerechnungsAusgang beide = rechne(r);
+    ASSERT_TRUE(beide.werte);
+    EXPECT_EQ(beide.ausgelassen,
+              u"1 Leuchte liegt außerhalb des Raums. Sie wurde nicht berechnet – bitte "
+              u"Montagehöhe und Position prüfen."_s);
+    r.leuchten = {darueber};
+    const RaumBerechnungsAusgang nur = rechne(r);
+    EXPECT_FALSE(nur.werte);
+    EXPECT_EQ(nur.ausgelassen, beide.ausgelassen);
+    EXPECT_TRUE(rechne(schwarzerRaum(u"kugel"_s)).ausgelassen.isEmpty());
+}

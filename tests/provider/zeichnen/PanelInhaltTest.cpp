@@ -138,9 +138,24 @@ TEST(LeuchtenPanelInhalt, ZeilenWinkelHoeheUndLoeschen)
     EXPECT_EQ(steuerung(inhalt->zeilen, u"panelHoehe"_s)->wert, u"2.50 m"_s);
 
     QObject kontext;
+    const double vorher = u.z().leuchtenProRaum.value(u"r1"_s)[0].rotationZ;
     panel::fuehreAus(
         steuerung(inhalt->zeilen, u"panelDrehung"_s)->bestaetigt(330), u.n, &kontext, {});
     EXPECT_EQ(u.z().leuchtenProRaum.value(u"r1"_s)[0].rotationZ, 330);
+    // a typed angle is one undo step, in the drawing and the project alike; the same angle again
+    // is none
+    panel::fuehreAus(
+        steuerung(inhalt->zeilen, u"panelDrehung"_s)->bestaetigt(330), u.n, &kontext, {});
+    u.abwarten();
+    EXPECT_EQ(u.raum(0).leuchten[0].rotationZ, 330);
+    u.n.undo();
+    u.abwarten();
+    EXPECT_EQ(u.z().leuchtenProRaum.value(u"r1"_s)[0].rotationZ, vorher);
+    EXPECT_EQ(u.raum(0).leuchten[0].rotationZ, vorher);
+    EXPECT_FALSE(u.n.kannUndo());
+    u.n.redo();
+    u.abwarten();
+    EXPECT_EQ(u.raum(0).leuchten[0].rotationZ, 330);
     // a height of 0 is dropped
     EXPECT_TRUE(steuerung(inhalt->zeilen, u"panelHoehe"_s)->bestaetigt(0).leer());
     panel::fuehreAus(steuerung(inhalt->zeilen, u"panelLoeschen"_s)->tippen, u.n, &kontext, {});

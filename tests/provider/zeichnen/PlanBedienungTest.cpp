@@ -12,6 +12,8 @@
 #include "models/elemente/MoebelInstanz.h"
 #include "models/elemente/PfeilLinieInstanz.h"
 #include "models/elemente/SanitaerInstanz.h"
+#include "models/elemente/SensorInstanz.h"
+#include "models/elemente/StuetzeInstanz.h"
 #include "models/elemente/TextAnnotationInstanz.h"
 #include "models/elemente/UnterverteilungInstanz.h"
 #include "models/elemente/UvMontageArt.h"
@@ -782,6 +784,63 @@ TEST(PlanBedienung, LoeschwerkzeugBietetNurAnWasEsLoescht)
     u.bestaetigt = false;
     u.bedienung.tippen({60, 60});
     EXPECT_EQ(u.gefragt, QStringList {u"Raum"_s});
+}
+
+// The delete tool deletes what was tapped and names it: a column, a sensor, an outlet or a piece
+// of furniture inside a room goes, the room stays, and the notice's "Rückgängig" brings it back.
+// Before, the tool asked "Raum" and deleted the room around it with its luminaires.
+TEST(PlanBedienung, LoeschwerkzeugLoeschtDasGetippteElement)
+{
+    struct Fall
+    {
+        QString label;
+        std::function<void(EtageModel &)> setzen;
+        std::function<qsizetype(const EtageModel &)> anzahl;
+    };
+    const QList<Fall> faelle {
+        {u"Stütze"_s,
+         [](EtageModel &e) {
+             StuetzeInstanz s;
+             s.id = u"x"_s;
+             s.positionM = {1, 1};
+             e.stuetzen = {s};
+         },
+         [](const EtageModel &e) { return e.stuetzen.size(); }},
+        {u"Sensor"_s,
+         [](EtageModel &e) {
+             SensorInstanz s;
+             s.id = u"x"_s;
+             s.position = {1, 1};
+             e.raeume[0].sensoren = {s};
+         },
+         [](const EtageModel &e) { return e.raeume[0].sensoren.size(); }},
+        {u"WA-1"_s,
+         [](EtageModel &e) {
+             WandauslassInstanz w;
+             w.id = u"x"_s;
+             w.nummerLabel = u"WA-1"_s;
+             w.position = {1, 1};
+             e.raeume[0].wandauslaesse = {w};
+         },
+         [](const EtageModel &e) { return e.raeume[0].wandauslaesse.size(); }},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.label.toStdString());
+        BedienUmgebung u;
+        f.setzen(u.gespeicherteEtage());
+        u.werkzeug(ZeichenWerkzeug::loeschen);
+        u.bedienung.tippen({50, 50});
+        u.abwarten();
+        EXPECT_EQ(u.gefragt, QStringList {f.label});
+        EXPECT_EQ(f.anzahl(u.etage()), 0);
+        EXPECT_EQ(u.etage().raeume.size(), 2);
+        ASSERT_EQ(u.meldungen.size(), 1);
+        EXPECT_EQ(u.meldungen[0].text, f.label + u" entfernt"_s);
+        ASSERT_TRUE(u.meldungen[0].rueckgaengig);
+        u.meldungen[0].rueckgaengig();
+        u.abwarten();
+        EXPECT_EQ(f.anzahl(u.etage()), 1);
+    }
 }
 
 } // namespace

@@ -256,7 +256,7 @@ ErgebnisListe::Teil baueTeil(const ergebnispanel::RaumKarte &k, Reiter reiter, b
         neu(Art::trenner);
         neu(Art::abschnitt, u"Notbeleuchtung  ·  DIN EN 1838"_s, gruen);
         for (const ergebnispanel::NotEintrag &e : k.notEintraege) {
-            const QRgb farbe = statusFarbe(e.urteil.status);
+            const QRgb farbe = statusFarbe(e.urteil.gesamt);
             Element *kopf = neu(Art::notKopf, e.titel, farbe);
             kopf->neben = QString::number(e.anzahl) + u" Stk"_s;
             if (!e.ohneWert.isEmpty()) {

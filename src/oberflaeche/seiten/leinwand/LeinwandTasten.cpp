@@ -1,16 +1,13 @@
 #include "oberflaeche/seiten/leinwand/LeinwandTasten.h"
 
 #include "logik/plan/ElementArten.h"
-#include "models/projekt/EtageModel.h"
-#include "models/projekt/ProjektModel.h"
 #include "oberflaeche/seiten/leinwand/BestaetigungsDialog.h"
 #include "oberflaeche/seiten/leinwand/LeuchtenZwischenablage.h"
 #include "plattform/Fortsetzung.h"
-#include "provider/projekte/ProjektBaum.h"
 #include "provider/projekte/ProjektOperationen.h"
+#include "provider/zeichnen/ElementSchritte.h"
 #include "provider/zeichnen/LeuchtenOperationen.h"
 #include "provider/zeichnen/OeffnungsOperationen.h"
-#include "provider/zeichnen/PaarCommand.h"
 #include "provider/zeichnen/PolygonOperationen.h"
 #include "provider/zeichnen/WerkzeugOperationen.h"
 #include "provider/zeichnen/ZeichenZustand.h"
@@ -29,16 +26,6 @@ namespace {
 
 constexpr double nudgeSchrittM = 0.02;
 constexpr double shiftFaktor = 10;
-
-// A removal the notice can take back: the floor as it was, to put the element back at its place.
-struct EntfernteDaten
-{
-    projekte::KnotenPfad pfad;
-    ElementRef ref;
-    EtageModel vorher;
-    bool (*entferne)(EtageModel &, const ElementRef &);
-    bool (*zurueck)(EtageModel &, const EtageModel &, const ElementRef &);
-};
 
 } // namespace
 
@@ -160,17 +147,7 @@ void LeinwandTasten::verschieben(QPointF deltaM)
             }
         return;
     }
-    const plan::ElementArtZeile &zeile = plan::elementArt(ziel->art);
-    const auto pfad = offeneEtage(*ziel);
-    if (!pfad || !zeile.verschiebe)
-        return;
-    // nothing is written for an element that is gone or has no point to move by
-    if (EtageModel probe = pfad->second; !zeile.verschiebe(probe, *ziel, deltaM))
-        return;
-    m_n.schreibeEtage(pfad->first,
-                      [verschiebe = zeile.verschiebe, ref = *ziel, deltaM](EtageModel &e) {
-                          verschiebe(e, ref, deltaM);
-                      });
+    (void)zeichnen::elementVerschieben(m_n, *ziel, deltaM);
 }
 
 void LeinwandTasten::loeschen()
@@ -211,48 +188,21 @@ void LeinwandTasten::loeschen()
             gespeichert, &m_n, [melden](const QFuture<Aenderung> &f) { melden(f.result()); });
         return;
     }
-    const auto pfad = offeneEtage(*ziel);
-    if (!pfad || !zeile.entferne)
-        return;
     // a selection whose element is gone deletes nothing and says nothing
-    if (EtageModel probe = pfad->second; !zeile.entferne(probe, *ziel))
-        return;
-    m_n.aendere([art = ziel->art](ZeichenZustand &z) { z.auswahl.leere(art); });
-    QFuture<Aenderung> gespeichert;
-    if (zeile.loeschRueckgaengig && zeile.zurueckSetzen) {
-        gespeichert = m_n.commandAusfuehren(paarCommand(
-            text,
-            EntfernteDaten {pfad->first, *ziel, pfad->second, zeile.entferne, zeile.zurueckSetzen},
-            [](ZeichenZustandNotifier &n, const EntfernteDaten &d) {
-                n.schreibeEtage(d.pfad,
-                                [f = d.entferne, ref = d.ref](EtageModel &e) { f(e, ref); });
-            },
-            [](ZeichenZustandNotifier &n, const EntfernteDaten &d) {
-                n.schreibeEtage(d.pfad,
-                                [f = d.zurueck, ref = d.ref, vorher = d.vorher](EtageModel &e) {
-                                    f(e, vorher, ref);
-                                });
-            }));
-    } else {
-        gespeichert = m_n.schreibeEtage(
-            pfad->first, [f = zeile.entferne, ref = *ziel](EtageModel &e) { f(e, ref); });
-    }
-    if (text.isEmpty())
+    const std::optional<QFuture<Aenderung>> gespeichert = zeichnen::elementEntfernen(m_n, *ziel);
+    if (!gespeichert || text.isEmpty())
         return;
     // as for a luminaire: told only once stored, a refused write has its own notice
-    const auto melden = [this,
-                         wache = std::weak_ptr<int>(m_wache),
-                         text,
-                         rueckgaengig = zeile.loeschRueckgaengig](const Aenderung &a) {
+    const auto melden = [this, wache = std::weak_ptr<int>(m_wache), text](const Aenderung &a) {
         if (a.ausgang == Ausgang::angewendet && !wache.expired())
-            hinweisNachLoeschen(text, rueckgaengig);
+            hinweisNachLoeschen(text, true);
     };
-    if (gespeichert.isFinished()) {
-        melden(gespeichert.result());
+    if (gespeichert->isFinished()) {
+        melden(gespeichert->result());
         return;
     }
     (void)fortsetzung::wennFertig(
-        gespeichert, &m_n, [melden](const QFuture<Aenderung> &f) { melden(f.result()); });
+        *gespeichert, &m_n, [melden](const QFuture<Aenderung> &f) { melden(f.result()); });
 }
 
 void LeinwandTasten::hinweisNachLoeschen(const QString &text, bool rueckgaengig)
@@ -263,64 +213,7 @@ void LeinwandTasten::hinweisNachLoeschen(const QString &text, bool rueckgaengig)
         m_melden(text, true);
 }
 
-std::optional<std::pair<projekte::KnotenPfad, EtageModel>>
-LeinwandTasten::offeneEtage(const ElementRef &ref) const
-{
-    const auto pfad = m_n.etagenKontext();
-    const ProjektModel *p = m_n.projekt();
-    if (!pfad || !p)
-        return std::nullopt;
-    // a floor-held element selected on another floor than the open one is left alone
-    if (plan::elementArt(ref.art).ablage != plan::ElementAblage::raum && !ref.ortId.isEmpty()
-        && ref.ortId != pfad->etageId)
-        return std::nullopt;
-    const QList<ProjektModel> liste {*p};
-    const EtageModel *etage = projekte::findeEtage(liste, *pfad);
-    if (!etage)
-        return std::nullopt;
-    return std::pair {*pfad, *etage};
-}
-
 void LeinwandTasten::oeffnungLoeschen(const QString &raumId, const QString &oeffnungId)
 {
-    const auto pfad = m_n.raumPfad(raumId);
-    const ProjektModel *p = m_n.projekt();
-    if (!pfad || !p)
-        return;
-    const QList<ProjektModel> liste {*p};
-    const EtageModel *etage = projekte::findeEtage(liste, *pfad);
-    if (!etage)
-        return;
-    OeffnungsAenderung aenderung;
-    aenderung.raumId = raumId;
-    std::optional<WandOeffnung> weg;
-    for (const RaumModel &r : etage->raeume)
-        if (r.id == raumId) {
-            aenderung.vorher = r.oeffnungen;
-            for (const WandOeffnung &o : r.oeffnungen)
-                if (o.id == oeffnungId)
-                    weg = o;
-                else
-                    aenderung.nachher.append(o);
-        }
-    if (!weg)
-        return;
-    // the counterpart shares the coupling id; it sits in the named neighbour or any other room
-    if (weg->kopplungsId)
-        for (const RaumModel &r : etage->raeume) {
-            if (r.id == raumId || (weg->gekoppelterRaumId && r.id != *weg->gekoppelterRaumId))
-                continue;
-            QList<WandOeffnung> ohne;
-            for (const WandOeffnung &o : r.oeffnungen)
-                if (o.kopplungsId != weg->kopplungsId)
-                    ohne.append(o);
-            if (ohne.size() == r.oeffnungen.size())
-                continue;
-            aenderung.nachbarRaumId = r.id;
-            aenderung.nachbarVorher = r.oeffnungen;
-            aenderung.nachbarNachher = ohne;
-            break;
-        }
-    m_n.oeffnungen().oeffnungenAendern(aenderung);
-    m_n.oeffnungen().oeffnungAuswaehlen(std::nullopt, std::nullopt);
+    (void)m_n.oeffnungen().oeffnungEntfernen(raumId, oeffnungId);
 }

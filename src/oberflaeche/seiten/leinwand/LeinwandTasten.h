@@ -1,8 +1,6 @@
 #pragma once
 
-#include "models/projekt/EtageModel.h"
 #include "models/zeichnen/ElementArt.h"
-#include "provider/projekte/ProjektBaum.h"
 
 #include <QPointF>
 #include <QString>
@@ -19,9 +17,9 @@ class LeuchtenZwischenablage;
 class ZeichenZustandNotifier;
 
 // The keys of the canvas: Escape backs out, Delete removes the selected element (an opening after
-// asking), the arrows nudge it (0.02 m, ten times that with Shift); which kind goes first and
-// how it moves is its row of the element-kind table. Ctrl+C
-// and Ctrl+V copy and paste luminaires, the paste into the stored room they were copied from.
+// asking), the arrows nudge it, each as one undo step (0.02 m, ten times that with Shift); which
+// kind goes first and how it moves is its row of the element-kind table. Ctrl+C and Ctrl+V copy and
+// paste luminaires, the paste into the stored room they were copied from.
 class LeinwandTasten
 {
 public:
@@ -42,7 +40,7 @@ public:
 
     bool kopieren();
     bool einfuegen();
-    // Nudges the selected luminaire by `deltaM` as one undo step.
+    // Nudges the selected element by `deltaM` as one undo step.
     void verschieben(QPointF deltaM);
     void loeschen();
     // Removes the opening and its coupled counterpart behind the wall as one undo step.
@@ -50,9 +48,6 @@ public:
 
 private:
     void hinweisNachLoeschen(const QString &text, bool rueckgaengig);
-    // The open floor as stored, with its path; none when `ref` is held by another floor.
-    [[nodiscard]] std::optional<std::pair<projekte::KnotenPfad, EtageModel>>
-    offeneEtage(const ElementRef &ref) const;
 
     ZeichenZustandNotifier &m_n;
     LeuchtenZwischenablage &m_ablage;

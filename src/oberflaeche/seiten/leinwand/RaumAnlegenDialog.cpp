@@ -1,9 +1,13 @@
 #include "oberflaeche/seiten/leinwand/RaumAnlegenDialog.h"
 
 #include "kern/Id.h"
+#include "kern/Zahl.h"
+#include "logik/projektseiten/RaumBearbeiten.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/FormularTextfeld.h"
+#include "oberflaeche/seiten/projekte/NormAuswahl.h"
 
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
@@ -26,7 +30,8 @@ constexpr double hoeheMaxM = 30;
 RaumAnlegenDialog::RaumAnlegenDialog(double deckenhoeheM,
                                      double flaecheM2,
                                      std::function<void(std::optional<RaumModel>)> antwort,
-                                     QWidget *parent)
+                                     QWidget *parent,
+                                     double wartungsfaktor)
     : QDialog(parent)
     , m_antwort(std::move(antwort))
 {
@@ -66,6 +71,22 @@ RaumAnlegenDialog::RaumAnlegenDialog(double deckenhoeheM,
     m_hoehe->setObjectName(u"raumHoehe"_s);
     m_hoehe->setzeText(de.toString(deckenhoeheM, 'f', 2));
     spalte->addWidget(m_hoehe);
+    spalte->addWidget(design::text(u"Sehaufgabe (DIN EN 12464-1)"_s, TextStil::klein, this));
+    m_norm = normAuswahl({}, this);
+    m_norm->setObjectName(u"raumNorm"_s);
+    spalte->addWidget(m_norm);
+    FormularTextfeld::Optionen mf;
+    mf.label = u"Wartungsfaktor"_s;
+    mf.tastatur = FormularTextfeld::Tastatur::zahl;
+    mf.validator = [this](const QString &) -> std::optional<QString> {
+        if (this->wartungsfaktor())
+            return std::nullopt;
+        return u"Bitte einen Wartungsfaktor zwischen 0,40 und 1,00 eingeben"_s;
+    };
+    m_wartungsfaktor = new FormularTextfeld(std::move(mf), this);
+    m_wartungsfaktor->setObjectName(u"raumWartungsfaktor"_s);
+    m_wartungsfaktor->setzeText(de.toString(wartungsfaktor, 'f', 2));
+    spalte->addWidget(m_wartungsfaktor);
 
     auto *fuss = new QHBoxLayout;
     auto *abbrechen = design::textKnopf(u"Abbrechen"_s, this, design::TextKnopfArt::leise);
@@ -81,18 +102,26 @@ RaumAnlegenDialog::RaumAnlegenDialog(double deckenhoeheM,
     connect(anlegen, &QPushButton::clicked, this, [this] {
         const bool nameFehlt = m_name->pruefe().has_value();
         const bool hoeheFalsch = m_hoehe->pruefe().has_value();
-        if (!nameFehlt && !hoeheFalsch)
+        const bool faktorFalsch = m_wartungsfaktor->pruefe().has_value();
+        if (!nameFehlt && !hoeheFalsch && !faktorFalsch)
             accept();
     });
 }
 
 std::optional<double> RaumAnlegenDialog::hoeheM() const
 {
-    QString text = m_hoehe->text().trimmed();
-    text.replace(u',', u'.');
-    bool ok = false;
-    const double wert = text.toDouble(&ok);
-    if (!ok || wert < hoeheMinM || wert > hoeheMaxM)
+    // "nan" and "inf" are no heights: the finite-only reader refuses them
+    const std::optional<double> wert = zahl::lese(m_hoehe->text());
+    if (!wert || *wert < hoeheMinM || *wert > hoeheMaxM)
+        return std::nullopt;
+    return wert;
+}
+
+std::optional<double> RaumAnlegenDialog::wartungsfaktor() const
+{
+    const std::optional<double> wert = zahl::lese(m_wartungsfaktor->text());
+    if (!wert || *wert < projektseiten::wartungsfaktorMin
+        || *wert > projektseiten::wartungsfaktorMax)
         return std::nullopt;
     return wert;
 }
@@ -106,6 +135,8 @@ void RaumAnlegenDialog::done(int ergebnis)
             r.id = ids::uuid();
             r.bezeichnung = m_name->text().trimmed();
             r.deckenhoehe = hoeheM().value_or(0);
+            r.normBereich = gewaehlteNorm(*m_norm);
+            r.wartungsfaktor = wartungsfaktor().value_or(standardWartungsfaktor);
             raum = r;
         }
         std::exchange(m_antwort, {})(raum);

@@ -9,6 +9,9 @@
 #include "logik/plan/Schnitt.h"
 #include "logik/raster/Gizmo3D.h"
 #include "models/elemente/SchaltgruppeModel.h"
+#include "models/leuchte/Wartungsfaktor.h"
+#include "models/projekt/EtageModel.h"
+#include "models/projekt/ProjektModel.h"
 #include "oberflaeche/seiten/leinwand/AutomatikVorschauDialog.h"
 #include "oberflaeche/seiten/leinwand/BestaetigungsDialog.h"
 #include "oberflaeche/seiten/leinwand/BrandschutzPicker.h"
@@ -186,10 +189,15 @@ ZeichenLeinwand::ZeichenLeinwand(ZeichenZustandNotifier &notifier, QWidget *pare
     PlanBedienung::Dienste dienste;
     dienste.ansicht = [this] { return m_ansicht; };
     dienste.setzeAnsicht = [this](const plan::Ansicht &a) { setzeAnsicht(a); };
-    dienste.raumFragen =
-        [this](double hoeheM, double flaecheM2, std::function<void(std::optional<RaumModel>)> f) {
-            (new RaumAnlegenDialog(hoeheM, flaecheM2, std::move(f), this))->open();
-        };
+    dienste.raumFragen = [this](double hoeheM,
+                                double flaecheM2,
+                                std::function<void(std::optional<RaumModel>)> f) {
+        // a new room starts with the project's maintenance factor
+        const ProjektModel *p = m_n ? m_n->projekt() : nullptr;
+        (new RaumAnlegenDialog(
+             hoeheM, flaecheM2, std::move(f), this, p ? p->wartungsfaktor : standardWartungsfaktor))
+            ->open();
+    };
     dienste.bestaetigen = [this](const QString &label, std::function<void(bool)> antwort) {
         (new BestaetigungsDialog(BestaetigungsDialog::textFuer(label), std::move(antwort), this))
             ->open();

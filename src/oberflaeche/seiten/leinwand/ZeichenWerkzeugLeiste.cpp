@@ -12,12 +12,14 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollArea>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWindow>
 
 using namespace Qt::StringLiterals;
 using namespace werkzeugleiste;
@@ -319,11 +321,22 @@ bool ZeichenWerkzeugLeiste::eventFilter(QObject *objekt, QEvent *ereignis)
                 return true;
         return false;
     };
-    if (ereignis->type() == QEvent::MouseButtonPress && !istIn(objekt, m_flyout)
-        && !istIn(objekt, m_flyoutKnopf)) {
-        // a tap outside only closes the flyout
-        m_flyout->close();
-        return true;
+    // A real press reaches the application first addressed to the top-level window, not to the
+    // widget under it: where it lies decides, in the window that holds the flyout.
+    if (ereignis->type() == QEvent::MouseButtonPress) {
+        const QPoint global = static_cast<QMouseEvent *>(ereignis)->globalPosition().toPoint();
+        const auto unter = [&](QWidget *w) {
+            return w && w->isVisible() && w->rect().contains(w->mapFromGlobal(global));
+        };
+        QWidget *fenster = m_flyout->window();
+        auto *widget = qobject_cast<QWidget *>(objekt);
+        const bool imFenster =
+            widget ? widget->window() == fenster : objekt == fenster->windowHandle();
+        if (!imFenster || (!unter(m_flyout) && !unter(m_flyoutKnopf))) {
+            // a tap outside only closes the flyout
+            m_flyout->close();
+            return true;
+        }
     }
     if (ereignis->type() == QEvent::KeyPress && istIn(objekt, m_flyout)
         && static_cast<QKeyEvent *>(ereignis)->key() == Qt::Key_Escape) {

@@ -25,7 +25,7 @@ QList<Zeile> zeilen(const EtageModel &etage)
                     l.kontext == LeuchtenKontext::notbeleuchtung && l.rettungswegId == weg.id;
         z.em = weg.emMittelwert;
         z.emin = weg.emMinimum;
-        z.urteil = ergebnisstatus::urteileNotlicht({z.em, z.emin, std::nullopt, 1.0});
+        z.urteil = ergebnisstatus::urteileNotlicht({z.em, z.emin, weg.emMaximum, 1.0});
         liste.append(z);
     }
     for (const RaumModel &r : etage.raeume) {
@@ -99,7 +99,7 @@ NotlichtErgebnisKarte::NotlichtErgebnisKarte(const EtageModel &etage, QWidget *p
         spalte->addWidget(design::text(z.titel + u"  ·  "_s + QString::number(z.anzahl) + u" Stk"_s,
                                        TextStil::abschnitt,
                                        zeile));
-        const Ton t = ton(z.urteil.status);
+        const Ton t = ton(z.urteil.gesamt);
         if (!z.em && !z.emin) {
             QLabel *leer =
                 design::text(z.anzahl < 1 ? u"Keine Leuchten"_s : u"Noch nicht berechnet"_s,
@@ -114,6 +114,8 @@ NotlichtErgebnisKarte::NotlichtErgebnisKarte(const EtageModel &etage, QWidget *p
             if (z.emin)
                 teile.append(u"Emin "_s + zahl::fest(*z.emin, 1) + u" lx"_s);
             teile.append(z.urteil.text);
+            if (!z.urteil.gleichmaessigkeitText.isEmpty())
+                teile.append(z.urteil.gleichmaessigkeitText);
             QLabel *werte = design::text(teile.join(u"  ·  "_s), TextStil::koerper, zeile);
             werte->setObjectName(u"notlichtUrteil"_s);
             design::setzeTon(werte, t);

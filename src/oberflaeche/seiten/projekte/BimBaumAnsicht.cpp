@@ -20,6 +20,7 @@
 #include "provider/projekte/RaumOperationen.h"
 #include "provider/projekte/StrukturOperationen.h"
 #include "provider/zeichnen/EntfernenOperationen.h"
+#include "provider/zeichnen/ErgebnisPanelInhalt.h"
 #include "provider/zeichnen/ZeichenZustand.h"
 #include "provider/zeichnen/ZeichenZustandNotifier.h"
 #include "provider/zeichnen/ZeichenZustandRegister.h"
@@ -107,14 +108,12 @@ QToolButton *chip(const QString &name,
 }
 
 // The open drawing's last anti-panic result of the room; the drawing holds it, the project not.
-std::optional<double> antipanikEm(const ZeichenZustandNotifier *zeichnung, const QString &raumId)
+projektseiten::AntipanikWerte antipanik(const ZeichenZustandNotifier *zeichnung,
+                                        const QString &raumId)
 {
     if (!zeichnung)
-        return std::nullopt;
-    const auto e = zeichnung->zustand().antipanikErgebnisse.constFind(raumId);
-    if (e == zeichnung->zustand().antipanikErgebnisse.cend())
-        return std::nullopt;
-    return e->emMittelwert;
+        return {};
+    return ergebnispanel::antipanikWerte(zeichnung->zustand(), raumId);
 }
 
 QString fehlerText(const Aenderung &a)
@@ -161,7 +160,7 @@ RaumErgebnisZeile *raumZeile(const ProjektSeitenDienste &dienste,
         parent,
         rettungswege,
         dienste.leuchten ? dienste.leuchten->liste() : QList<LeuchteModel> {},
-        antipanikEm(zeichnung, raum.id));
+        antipanik(zeichnung, raum.id));
 }
 
 QToolButton *ergebnisPill(const QString &raumId, bool gewaehlt, QWidget *parent)

@@ -13,10 +13,12 @@
 #include "oberflaeche/elemente/MaterialPickerSheet.h"
 #include "oberflaeche/seiten/projekte/AnlageSheet.h"
 #include "oberflaeche/seiten/projekte/Cie97Dialog.h"
+#include "oberflaeche/seiten/projekte/NormAuswahl.h"
 #include "plattform/Fortsetzung.h"
 #include "provider/material/MaterialStore.h"
 #include "provider/projekte/ProjektOperationen.h"
 #include "provider/zeichnen/PolygonOperationen.h"
+#include "provider/zeichnen/ZeichenZustand.h"
 #include "provider/zeichnen/ZeichenZustandNotifier.h"
 
 #include <QComboBox>
@@ -37,6 +39,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -161,22 +164,8 @@ RaumBearbeitenSheet::RaumBearbeitenSheet(ProjektOperationen &rahmen,
     m_name->setzeText(anfang.name);
     spalte->addWidget(m_name);
 
-    m_norm = new QComboBox(inhalt);
+    m_norm = normAuswahl(m_gespeicherteNorm, inhalt);
     m_norm->setObjectName(u"raumNorm"_s);
-    m_norm->setEditable(true);
-    m_norm->setInsertPolicy(QComboBox::NoInsert);
-    // long task names must not widen the sheet: the list shows them in full
-    m_norm->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    m_norm->setMinimumContentsLength(24);
-    m_norm->addItem(u"Keine Norm gewählt"_s);
-    int gewaehlt = 0;
-    for (const NormEintrag &e : DinNormenDaten::alleAufgaben()) {
-        const QString label = normen::label(e.bereich, e.aufgabe);
-        m_norm->addItem(label + u" (%1 lx)"_s.arg(e.aufgabe.emSoll), label);
-        if (label == m_gespeicherteNorm)
-            gewaehlt = m_norm->count() - 1;
-    }
-    m_norm->setCurrentIndex(gewaehlt);
     spalte->addWidget(m_norm);
     m_aktuelleNorm =
         design::text(u"Aktuelle Norm: "_s + m_gespeicherteNorm, TextStil::hinweis, inhalt);
@@ -671,25 +660,33 @@ void RaumBearbeitenSheet::raumSchreiben()
     m_speichern->setEnabled(false);
     // the fields of the sheet land on the room as it is when the write runs, so results or
     // luminaires stored since the sheet opened stay
+    auto veraltet = std::make_shared<bool>(false);
     const QFuture<Aenderung> schreiben =
-        m_rahmen->aendereRaum(m_pfad, AenderungsArt {m_pfad.etageId}, [e](RaumModel &r) {
-            projektseiten::eingabenAnwenden(r, e);
+        m_rahmen->aendereRaum(m_pfad, AenderungsArt {m_pfad.etageId}, [e, veraltet](RaumModel &r) {
+            *veraltet = projektseiten::eingabenAnwenden(r, e);
         });
-    (void)fortsetzung::wennFertig(schreiben, this, [this, e](const QFuture<Aenderung> &f) {
-        m_speichern->setEnabled(true);
-        const Aenderung a = f.result();
-        if (a.ausgang != Ausgang::angewendet) {
-            m_fehler->zeige(
-                a.ausgang == Ausgang::konflikt
-                    ? u"Das Projekt wurde inzwischen an anderer Stelle geändert. Nichts "
-                      "wurde gespeichert."_s
-                    : a.ausgang == Ausgang::keinZiel
-                    ? u"Diesen Raum gibt es im Projekt nicht mehr."_s
-                    : u"Nicht gespeichert: "_s + a.fehler);
-            return;
-        }
-        if (m_n && m_pfad.raumId)
-            m_n->polygone().polygonBezeichnungSetzen(*m_pfad.raumId, e.name.trimmed());
-        accept();
-    });
+    (void)fortsetzung::wennFertig(
+        schreiben, this, [this, e, veraltet](const QFuture<Aenderung> &f) {
+            m_speichern->setEnabled(true);
+            const Aenderung a = f.result();
+            if (a.ausgang != Ausgang::angewendet) {
+                m_fehler->zeige(
+                    a.ausgang == Ausgang::konflikt
+                        ? u"Das Projekt wurde inzwischen an anderer Stelle geändert. Nichts "
+                          "wurde gespeichert."_s
+                        : a.ausgang == Ausgang::keinZiel
+                        ? u"Diesen Raum gibt es im Projekt nicht mehr."_s
+                        : u"Nicht gespeichert: "_s + a.fehler);
+                return;
+            }
+            if (m_n && m_pfad.raumId) {
+                m_n->polygone().polygonBezeichnungSetzen(*m_pfad.raumId, e.name.trimmed());
+                // the open drawing shows the stale mark the project now holds
+                if (*veraltet)
+                    m_n->aendere([id = *m_pfad.raumId](ZeichenZustand &z) {
+                        z.veralteteRaumIds.insert(id);
+                    });
+            }
+            accept();
+        });
 }

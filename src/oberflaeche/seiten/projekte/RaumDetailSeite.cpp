@@ -558,27 +558,34 @@ void RaumDetailSeite::berechnen()
                 f.resultCount() > 0 ? f.result() : RaumBerechnungsAusgang {};
             if (!a.werte) {
                 zeigen();
-                Hinweisleiste::zeigeIn(
-                    this,
-                    a.fehler.isEmpty()
-                        ? u"Berechnung nicht möglich – Raumabmessungen oder LVK-Daten fehlen."_s
-                        : u"Berechnung fehlgeschlagen: "_s + a.fehler,
-                    Hinweisleiste::Art::fehler);
+                // every luminaire left out is the cause, not the room or the light data
+                Hinweisleiste::zeigeIn(this,
+                                       !a.fehler.isEmpty()
+                                           ? u"Berechnung fehlgeschlagen: "_s + a.fehler
+                                           : !a.ausgelassen.isEmpty()
+                                           ? u"Berechnung nicht möglich: "_s + a.ausgelassen
+                                           : u"Berechnung nicht möglich – Raumabmessungen oder "
+                                             u"LVK-Daten fehlen."_s,
+                                       Hinweisleiste::Art::fehler);
                 return;
             }
+            const QString ausgelassen = a.ausgelassen;
             const RaumErgebnisWerte w = *a.werte;
             m_speichert = true;
             ErgebnisOperationen ergebnisse(m_dienste.operationen);
             (void)fortsetzung::wennFertig(
                 ergebnisse.raumErgebnisseSpeichern(pfad, w),
                 this,
-                [this, w](const QFuture<Aenderung> &s) {
+                [this, w, ausgelassen](const QFuture<Aenderung> &s) {
                     m_speichert = false;
                     const Aenderung antwort =
                         s.resultCount() > 0 ? s.result() : Aenderung {Ausgang::fehlgeschlagen, {}};
                     switch (antwort.ausgang) {
                     case Ausgang::angewendet:
                         gespeichert(w);
+                        // the values hold without them: said instead of the plain success
+                        if (!ausgelassen.isEmpty())
+                            Hinweisleiste::zeigeIn(this, ausgelassen, Hinweisleiste::Art::warnung);
                         return;
                     case Ausgang::konflikt:
                         Hinweisleiste::zeigeIn(this,

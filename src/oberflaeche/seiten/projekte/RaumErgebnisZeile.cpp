@@ -123,12 +123,14 @@ QWidget *notGruppenKarte(const projektseiten::NotGruppe &g,
         raster->setHorizontalSpacing(16);
         raster->setVerticalSpacing(2);
         raster->setColumnStretch(3, 1);
+        // one verdict for the whole group; a mean without minimum is not rated
+        const Ton ton = g.urteil.gesamt == ergebnisstatus::Status::erfuellt ? Ton::erfolg
+            : g.urteil.gesamt == ergebnisstatus::Status::verfehlt           ? Ton::fehler
+                                                                            : Ton::neutral;
         const auto wert = [&](int zeile, const QString &label, double lx, const QString &soll) {
             raster->addWidget(design::text(label, TextStil::klein, karte), zeile, 0);
-            auto *ist = getoent(QString::number(lx, 'f', 1) + u" lx"_s,
-                                g.erfuellt ? Ton::erfolg : Ton::fehler,
-                                TextStil::abschnitt,
-                                karte);
+            auto *ist =
+                getoent(QString::number(lx, 'f', 1) + u" lx"_s, ton, TextStil::abschnitt, karte);
             ist->setObjectName(u"raumZeileNotIst"_s);
             raster->addWidget(ist, zeile, 1);
             raster->addWidget(design::text(soll, TextStil::klein, karte), zeile, 2);
@@ -136,6 +138,16 @@ QWidget *notGruppenKarte(const projektseiten::NotGruppe &g,
         wert(0, u"Em"_s, *g.em, g.soll);
         if (g.emin)
             wert(1, u"Emin"_s, *g.emin, QString());
+        if (!g.urteil.gleichmaessigkeitText.isEmpty()) {
+            auto *verhaeltnis = getoent(
+                g.urteil.gleichmaessigkeitText,
+                g.urteil.gleichmaessigkeit == ergebnisstatus::Status::erfuellt ? Ton::erfolg
+                                                                               : Ton::fehler,
+                TextStil::klein,
+                karte);
+            verhaeltnis->setObjectName(u"raumZeileNotVerhaeltnis"_s);
+            raster->addWidget(verhaeltnis, 2, 0, 1, 3);
+        }
         l->addLayout(raster);
     }
     if (g.leuchten.isEmpty()) {
@@ -223,7 +235,7 @@ RaumErgebnisZeile::RaumErgebnisZeile(const RaumModel &raum,
                                      QWidget *parent,
                                      const QList<RettungswegModel> &wege,
                                      const QList<LeuchteModel> &katalog,
-                                     std::optional<double> antipanikEm)
+                                     const projektseiten::AntipanikWerte &antipanik)
     : QFrame(parent)
 {
     using projektseiten::RaumErgebnisStand;
@@ -333,7 +345,7 @@ RaumErgebnisZeile::RaumErgebnisZeile(const RaumModel &raum,
     }
 
     const projektseiten::NotbeleuchtungAbschnitt not_ =
-        projektseiten::notbeleuchtung(raum, wege, antipanikEm, katalog);
+        projektseiten::notbeleuchtung(raum, wege, antipanik, katalog);
     if (!not_.leer()) {
         spalte->addWidget(design::trenner(this));
         auto *titel = new QLabel(u"Notbeleuchtung  ·  DIN EN 1838"_s, this);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "logik/projektseiten/Notbeleuchtung.h"
 #include "models/leuchte/LeuchteModel.h"
 #include "models/projekt/RaumModel.h"
 #include "models/projekt/RettungswegModel.h"
@@ -13,7 +14,7 @@
 // lighting against the task's targets; a result the drawing has outdated since says so instead
 // of showing old values as valid; a room with emergency lighting shows it by escape route against
 // DIN EN 1838 with its exit signs (routes of its floor, names from `katalog`) and its anti-panic
-// area against the last calculation's mean, when the open drawing holds one. A tap on the card
+// area against the last calculation, when the open drawing holds one. A tap on the card
 // opens the room.
 class RaumErgebnisZeile final : public QFrame
 {
@@ -25,7 +26,7 @@ public:
                       QWidget *parent = nullptr,
                       const QList<RettungswegModel> &wege = {},
                       const QList<LeuchteModel> &katalog = {},
-                      std::optional<double> antipanikEm = std::nullopt);
+                      const projektseiten::AntipanikWerte &antipanik = {});
 
 signals:
     void geklickt();

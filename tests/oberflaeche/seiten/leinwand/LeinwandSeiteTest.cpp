@@ -171,6 +171,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <QWheelEvent>
+#include <QWindow>
 
 #include <algorithm>
 #include <chrono>
@@ -416,6 +417,17 @@ void warteEreignisse()
 {
     for (int i = 0; i < 5; ++i)
         QApplication::processEvents();
+}
+
+// A click on the widget's centre through the window system's path: a real press reaches the
+// application's event filters first, addressed to the top-level window.
+void klickeImFenster(QWidget *w)
+{
+    ASSERT_TRUE(w);
+    QWidget *fenster = w->window();
+    QTest::mouseClick(
+        fenster->windowHandle(), Qt::LeftButton, {}, w->mapTo(fenster, w->rect().center()));
+    warteEreignisse();
 }
 
 // The window's edge dragged to a width as a user drags it, a few pixels at a time: the page
@@ -961,22 +973,46 @@ TEST(LeinwandSeite, TastenFuerGespeicherteElemente)
         auto *knopf = u.fenster.findChild<QPushButton *>(u"hinweisAktion"_s);
         return knopf && knopf->isVisible();
     };
+    // keys through the window, as a real key reaches the application's filters first
+    l->setFocus(Qt::OtherFocusReason);
+    const auto taste = [&](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        QTest::keyClick(u.fenster.windowHandle(), k, m);
+        warteEreignisse();
+    };
 
     // furniture: the arrow moves the stored piece, but not one selected on another floor
     const QPointF vorher = etage().moebel[0].positionM;
     waehle({ElementArt::moebel, u"t1"_s, u"og"_s});
-    QTest::keyClick(l, Qt::Key_Left);
+    taste(Qt::Key_Left);
     EXPECT_EQ(etage().moebel[0].positionM, vorher);
+    // an earlier, unrelated step: a piece nudged
+    waehle({ElementArt::moebel, u"t2"_s, u"eg"_s});
+    const QPointF t2 = etage().moebel[1].positionM;
+    taste(Qt::Key_Down);
+    EXPECT_NEAR(etage().moebel[1].positionM.y(), t2.y() + 0.02, leinwandToleranz);
     waehle({ElementArt::moebel, u"t1"_s, u"eg"_s});
-    QTest::keyClick(l, Qt::Key_Left, Qt::ShiftModifier);
+    taste(Qt::Key_Left, Qt::ShiftModifier);
     EXPECT_NEAR(etage().moebel[0].positionM.x(), vorher.x() - 0.2, leinwandToleranz);
-    // Delete: the red notice has no undo, and the selection goes with the piece
-    QTest::keyClick(l, Qt::Key_Delete);
-    warteEreignisse();
+    // Delete: the red notice offers undo, and the selection goes with the piece
+    taste(Qt::Key_Delete);
     EXPECT_EQ(etage().moebel.size(), 3);
     EXPECT_EQ(hinweis(u), u"Möbel gelöscht"_s);
-    EXPECT_FALSE(aktion());
+    EXPECT_TRUE(aktion());
     EXPECT_FALSE(n->zustand().auswahl.hat(ElementArt::moebel));
+    // Ctrl+Z brings the piece back where it was nudged to, then takes the nudge back; the other
+    // piece's nudge stays until its own turn
+    taste(Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(etage().moebel.size(), 4);
+    EXPECT_EQ(etage().moebel[0].id, u"t1"_s);
+    EXPECT_NEAR(etage().moebel[0].positionM.x(), vorher.x() - 0.2, leinwandToleranz);
+    taste(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_NEAR(etage().moebel[0].positionM.x(), vorher.x(), leinwandToleranz);
+    EXPECT_NEAR(etage().moebel[1].positionM.y(), t2.y() + 0.02, leinwandToleranz);
+    taste(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_NEAR(etage().moebel[1].positionM.y(), t2.y(), leinwandToleranz);
+    waehle({ElementArt::moebel, u"t1"_s, u"eg"_s});
+    taste(Qt::Key_Delete);
+    EXPECT_EQ(etage().moebel.size(), 3);
 
     // a sensor: nudged up, deleted with "Rückgängig" that brings it back to the store
     SensorInstanz sensor;
@@ -985,16 +1021,14 @@ TEST(LeinwandSeite, TastenFuerGespeicherteElemente)
     n->schreibeEtage(pfad, [sensor](EtageModel &e) { e.raeume[0].sensoren = {sensor}; });
     ASSERT_EQ(etage().raeume[0].sensoren.size(), 1);
     waehle({ElementArt::sensor, u"sen"_s, etage().raeume[0].id});
-    QTest::keyClick(l, Qt::Key_Up);
+    taste(Qt::Key_Up);
     EXPECT_NEAR(etage().raeume[0].sensoren[0].position.y(), 1.98, leinwandToleranz);
-    QTest::keyClick(l, Qt::Key_Delete);
-    warteEreignisse();
+    taste(Qt::Key_Delete);
     EXPECT_TRUE(etage().raeume[0].sensoren.isEmpty());
     EXPECT_EQ(hinweis(u), u"Sensor gelöscht"_s);
     u.fotoInBeidenThemen(u"sensor_geloescht"_s);
     ASSERT_TRUE(aktion());
-    u.fenster.findChild<QPushButton *>(u"hinweisAktion"_s)->click();
-    warteEreignisse();
+    klickeImFenster(u.fenster.findChild<QPushButton *>(u"hinweisAktion"_s));
     ASSERT_EQ(etage().raeume[0].sensoren.size(), 1);
     EXPECT_NEAR(etage().raeume[0].sensoren[0].position.y(), 1.98, leinwandToleranz);
 
@@ -1004,8 +1038,8 @@ TEST(LeinwandSeite, TastenFuerGespeicherteElemente)
     leiste->hide();
     waehle({ElementArt::treppe, u"keine"_s});
     const std::size_t schritte = n->commandStack().groesse();
-    QTest::keyClick(l, Qt::Key_Delete);
-    warteEreignisse();
+    l->setFocus(Qt::OtherFocusReason);
+    taste(Qt::Key_Delete);
     EXPECT_EQ(n->commandStack().groesse(), schritte);
     EXPECT_FALSE(leiste->isVisible());
 }
@@ -2169,6 +2203,50 @@ TEST(LeinwandSeite, WerkzeugleisteFlyoutMitTastatur)
     leiste->knopf(u"auswahlArchitektur"_s)->click();
     warteEreignisse();
     EXPECT_FALSE(leiste->flyout());
+}
+
+// Every entry of the architecture flyout is chosen with the mouse, pressed through the window as
+// a real press arrives (first addressed to the top-level window, where the flyout's filter sees
+// it); a press outside closes the flyout and reaches nothing else. Before, the filter took every
+// press addressed to the window for one outside and swallowed it.
+TEST(LeinwandSeite, WerkzeugleisteFlyoutMitDerMaus)
+{
+    LeinwandUmgebung u;
+    auto *seite = u.oeffne(u.projekt());
+    ASSERT_TRUE(seite && seite->leinwand());
+    ZeichenZustandNotifier *n = seite->leinwand()->notifier();
+    warteEreignisse();
+    QPointer<ZeichenWerkzeugLeiste> leiste = seite->findChild<ZeichenWerkzeugLeiste *>();
+    ASSERT_TRUE(leiste);
+    const QList<std::pair<QString, ZeichenWerkzeug>> eintraege {
+        {u"flyoutTreppe"_s, ZeichenWerkzeug::treppeSetzen},
+        {u"flyoutAufzug"_s, ZeichenWerkzeug::aufzugSetzen},
+        {u"flyoutGelaender"_s, ZeichenWerkzeug::gelaenderSetzen},
+        {u"flyoutStuetze"_s, ZeichenWerkzeug::stuetzeSetzen},
+        {u"flyoutSchornstein"_s, ZeichenWerkzeug::schornsteinSetzen},
+        {u"flyoutSchacht"_s, ZeichenWerkzeug::schachtSetzen},
+    };
+    for (const auto &[name, werkzeug] : eintraege) {
+        SCOPED_TRACE(name.toStdString());
+        ASSERT_TRUE(leiste);
+        klickeImFenster(leiste->knopf(u"auswahlArchitektur"_s));
+        ASSERT_TRUE(leiste && leiste->flyout());
+        klickeImFenster(leiste->flyout()->findChild<QAbstractButton *>(name));
+        EXPECT_EQ(n->zustand().aktivesWerkzeug, werkzeug);
+        ASSERT_TRUE(leiste);
+        EXPECT_FALSE(leiste->flyout());
+    }
+    // a press on the plan while the flyout is open only closes it
+    n->werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::auswaehlen);
+    warteEreignisse();
+    klickeImFenster(leiste->knopf(u"auswahlArchitektur"_s));
+    ASSERT_TRUE(leiste && leiste->flyout());
+    const std::size_t schritte = n->commandStack().groesse();
+    klickeImFenster(seite->leinwand());
+    ASSERT_TRUE(leiste);
+    EXPECT_FALSE(leiste->flyout());
+    EXPECT_EQ(n->zustand().aktivesWerkzeug, ZeichenWerkzeug::auswaehlen);
+    EXPECT_EQ(n->commandStack().groesse(), schritte);
 }
 
 TEST(LeinwandSeite, RaumZeichnenLeuchteSetzenZiehenLoeschenUndZuruecknehmen)
@@ -3338,19 +3416,34 @@ TEST(LeinwandSeite, PanelDerAusgewaehltenLeuchte)
     EXPECT_FALSE(p->geometry().intersects(l->geometry()));
     u.fotoInBeidenThemen(u"panel_leuchte"_s);
 
+    // typed through the window: the field clicked, its text replaced, Enter
     const auto tippe = [&](const QString &name, const QString &text) {
         auto *feld = p->findChild<QLineEdit *>(name);
         ASSERT_TRUE(feld) << name.toStdString();
-        feld->setText(text);
-        emit feld->editingFinished();
+        klickeImFenster(feld);
+        QWindow *fenster = u.fenster.windowHandle();
+        QTest::keyClick(fenster, Qt::Key_A, Qt::ControlModifier);
+        for (const QChar c : text)
+            QTest::keyClick(fenster, c.toLatin1());
+        QTest::keyClick(fenster, Qt::Key_Return);
         warteEreignisse();
     };
+    const double anfang = instanz().rotationZ;
     tippe(u"panelDrehung"_s, u"-30"_s);
     EXPECT_DOUBLE_EQ(instanz().rotationZ, 330);
     EXPECT_EQ(p->findChild<QLineEdit *>(u"panelDrehung"_s)->text(), u"330°"_s);
     tippe(u"panelDrehung"_s, u"inf"_s);
     EXPECT_DOUBLE_EQ(instanz().rotationZ, 330);
     EXPECT_EQ(p->findChild<QLineEdit *>(u"panelDrehung"_s)->text(), u"330°"_s);
+    // each typed angle is one undo step: the toolbar's Undo takes back 90°, then 330°
+    tippe(u"panelDrehung"_s, u"90"_s);
+    EXPECT_DOUBLE_EQ(instanz().rotationZ, 90);
+    auto *werkzeuge = seite->findChild<ZeichenWerkzeugLeiste *>();
+    ASSERT_TRUE(werkzeuge);
+    klickeImFenster(werkzeuge->knopf(u"werkzeugUndo"_s));
+    EXPECT_DOUBLE_EQ(instanz().rotationZ, 330);
+    klickeImFenster(werkzeuge->knopf(u"werkzeugUndo"_s));
+    EXPECT_DOUBLE_EQ(instanz().rotationZ, anfang);
     tippe(u"panelHoehe"_s, u"2,4"_s);
     EXPECT_DOUBLE_EQ(instanz().montagehoeheM, 2.4);
 

@@ -68,6 +68,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <QUrl>
+#include <QWindow>
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -1148,10 +1149,18 @@ TEST(ProjektSeiten, RaumDetailSeiteZeigtUndBerechnetDenRaum)
     dunkel.bezeichnung = u"Dunkelkammer"_s;
     dunkel.polygon = zeichnen.polygon;
     dunkel.leuchten = {fremd};
+    // its only luminaire hangs above the ceiling
+    RaumModel oben = dunkel;
+    oben.id = u"r-oben"_s;
+    oben.bezeichnung = u"Lager"_s;
+    oben.deckenhoehe = 3;
+    LeuchtenInstanz darueber = l;
+    darueber.montagehoeheM = 3.4;
+    oben.leuchten = {darueber};
     EtageModel e;
     e.id = u"e"_s;
     e.bezeichnung = u"EG"_s;
-    e.raeume = {zeichnen, leer, dunkel};
+    e.raeume = {zeichnen, leer, dunkel, oben};
     GebaeudeModel b;
     b.id = u"b"_s;
     b.bezeichnung = u"Haus A"_s;
@@ -1244,6 +1253,25 @@ TEST(ProjektSeiten, RaumDetailSeiteZeigtUndBerechnetDenRaum)
         projekte::findeRaum(u.liste().liste(), {p.id, u"g"_s, u"b"_s, u"e"_s, u"r-dunkel"_s});
     ASSERT_TRUE(d);
     EXPECT_FALSE(d->emMittelwert);
+
+    // every luminaire left out: the notice names them as the cause, not the room or light data
+    u.gehe(u"/projekt/"_s + p.id + u"/raum/r-oben"_s);
+    seite = qobject_cast<RaumDetailSeite *>(u.router->aktuelleSeite());
+    ASSERT_TRUE(seite);
+    auto *berechnen = seite->findChild<QPushButton *>(u"raumDetailBerechnen"_s);
+    ASSERT_TRUE(berechnen);
+    QTest::mouseClick(u.fenster.windowHandle(),
+                      Qt::LeftButton,
+                      {},
+                      berechnen->mapTo(&u.fenster, berechnen->rect().center()));
+    cloudtest::warteBis([&] { return !seite->rechnet(); });
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+    auto *leiste = u.fenster.findChild<Hinweisleiste *>(u"hinweisleiste"_s);
+    ASSERT_TRUE(leiste);
+    EXPECT_EQ(leiste->text(),
+              u"Berechnung nicht möglich: 1 Leuchte liegt außerhalb des Raums. Sie wurde nicht "
+              u"berechnet – bitte Montagehöhe und Position prüfen."_s);
 }
 
 // The building tree: levels open and close, "Abbrechen" keeps a node, "Löschen" takes a floor
@@ -1324,7 +1352,8 @@ TEST(ProjektSeiten, BaumOeffnetLoeschtUndWaehlt)
     for (auto *l : seite->findChild<RaumErgebnisZeile *>(u"raumZeile_Klasse"_s)
                        ->findChildren<QLabel *>(u"raumZeileNotIst"_s))
         notIst << l->text();
-    EXPECT_EQ(notIst, QStringList {u"0.8 lx"_s});
+    // the anti-panic area is judged by its minimum, which the row shows beside the mean
+    EXPECT_EQ(notIst, (QStringList {u"0.8 lx"_s, u"0.5 lx"_s}));
     // the empty site starts closed; opened it says how to go on
     EXPECT_FALSE(seite->findChild<QPushButton *>(u"gebaeudeAnlegen_leer"_s));
     klick(u"grundstueckKlappe_leer"_s);

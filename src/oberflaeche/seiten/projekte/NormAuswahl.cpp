@@ -1,0 +1,33 @@
+#include "oberflaeche/seiten/projekte/NormAuswahl.h"
+
+#include "logik/normen/DinNormenDaten.h"
+#include "models/normen/NormBereich.h"
+
+#include <QComboBox>
+
+using namespace Qt::StringLiterals;
+
+QComboBox *normAuswahl(const QString &gewaehlt, QWidget *eltern)
+{
+    auto *norm = new QComboBox(eltern);
+    norm->setEditable(true);
+    norm->setInsertPolicy(QComboBox::NoInsert);
+    // long task names must not widen the sheet: the list shows them in full
+    norm->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    norm->setMinimumContentsLength(24);
+    norm->addItem(u"Keine Norm gewählt"_s);
+    int index = 0;
+    for (const NormEintrag &e : DinNormenDaten::alleAufgaben()) {
+        const QString label = normen::label(e.bereich, e.aufgabe);
+        norm->addItem(label + u" (%1 lx)"_s.arg(e.aufgabe.emSoll), label);
+        if (label == gewaehlt)
+            index = norm->count() - 1;
+    }
+    norm->setCurrentIndex(index);
+    return norm;
+}
+
+QString gewaehlteNorm(const QComboBox &auswahl)
+{
+    return auswahl.currentIndex() > 0 ? auswahl.currentData().toString() : QString();
+}

@@ -1,0 +1,101 @@
+// The sheet after a room's outline asks its task and maintenance factor beside name and height,
+// so the layout and the results have a target; "nan" is no height. Typed and pressed through the
+// dialog's window, as a user does.
+
+#include "oberflaeche/seiten/leinwand/RaumAnlegenDialog.h"
+
+#include "oberflaeche/design/FormularTextfeld.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+#include <optional>
+
+namespace raumanlegendialogtest {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+void warte()
+{
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+}
+
+void klicke(QWidget *w)
+{
+    ASSERT_TRUE(w);
+    QWidget *fenster = w->window();
+    QTest::mouseClick(
+        fenster->windowHandle(), Qt::LeftButton, {}, w->mapTo(fenster, w->rect().center()));
+    warte();
+}
+
+// The field clicked, its text replaced by `text`.
+void tippe(QWidget *feld, const QString &text)
+{
+    klicke(feld);
+    QWindow *fenster = feld->window()->windowHandle();
+    QTest::keyClick(fenster, Qt::Key_A, Qt::ControlModifier);
+    for (const QChar c : text)
+        QTest::keyClick(fenster, c.toLatin1());
+    warte();
+}
+
+} // namespace
+
+TEST(RaumAnlegenDialog, SehaufgabeWartungsfaktorUndNurEndlicheHoehen)
+{
+    std::optional<RaumModel> antwort;
+    int antworten = 0;
+    auto *d = new RaumAnlegenDialog(
+        2.8,
+        20,
+        [&](std::optional<RaumModel> r) {
+            antwort = std::move(r);
+            ++antworten;
+        },
+        nullptr,
+        0.67);
+    d->show();
+    warte();
+    auto *faktor = d->findChild<FormularTextfeld *>(u"raumWartungsfaktor"_s);
+    auto *norm = d->findChild<QComboBox *>(u"raumNorm"_s);
+    auto *anlegen = d->findChild<QPushButton *>(u"raumAnlegen"_s);
+    ASSERT_TRUE(faktor && norm && anlegen);
+    // the factor starts at the project's, no task chosen
+    EXPECT_EQ(faktor->text(), u"0,67"_s);
+    EXPECT_EQ(norm->currentIndex(), 0);
+
+    // "nan" passed as a number before and was stored as a null height
+    tippe(d->hoehe()->eingabe(), u"nan"_s);
+    klicke(anlegen);
+    EXPECT_EQ(antworten, 0);
+    tippe(d->hoehe()->eingabe(), u"3,1"_s);
+    // a factor outside 0.40 … 1.00 is refused
+    tippe(faktor->eingabe(), u"1,2"_s);
+    klicke(anlegen);
+    EXPECT_EQ(antworten, 0);
+    tippe(faktor->eingabe(), u"0,75"_s);
+    // the first task, chosen with the keyboard in the list
+    klicke(norm);
+    QTest::keyClick(d->windowHandle(), Qt::Key_Down);
+    warte();
+    ASSERT_EQ(norm->currentIndex(), 1);
+    const QString aufgabe = norm->currentData().toString();
+    EXPECT_FALSE(aufgabe.isEmpty());
+    klicke(anlegen);
+    ASSERT_EQ(antworten, 1);
+    ASSERT_TRUE(antwort);
+    EXPECT_DOUBLE_EQ(antwort->deckenhoehe, 3.1);
+    EXPECT_DOUBLE_EQ(antwort->wartungsfaktor, 0.75);
+    EXPECT_EQ(antwort->normBereich, aufgabe);
+}
+
+} // namespace raumanlegendialogtest
