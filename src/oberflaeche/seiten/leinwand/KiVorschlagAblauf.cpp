@@ -132,7 +132,7 @@ void starte(QWidget *seite,
                 const EtageModel *etage = projekte::findeEtage(liste->liste(), pfad);
                 if (!jetzt || !etage)
                     return QtFuture::makeReadyFuture(RaumBerechnungsAusgang {
-                        std::nullopt, u"Raum nicht gefunden — bitte Vorschlag neu holen."_s});
+                        std::nullopt, u"Raum nicht gefunden — bitte Vorschlag neu holen."_s, {}});
                 beleuchtung::Katalog katalog;
                 if (leuchten)
                     for (const LeuchteModel &l : leuchten->liste())
