@@ -5,6 +5,7 @@
 #include "FakeDateiWahl.h"
 #include "hilfen/TestHilfen.h"
 #include "kern/Fehler.h"
+#include "kern/json/Schema.h"
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/FormularTextfeld.h"
 #include "oberflaeche/seiten/daten/AktionsKachel.h"
@@ -13,9 +14,12 @@
 #include "plattform/cloud/Anmeldung.h"
 #include "provider/backup/BackupBereich.h"
 #include "provider/backup/IfcImporter.h"
+#include "provider/backup/IfcLeser.h"
 #include "provider/leuchten/LeuchtenBibliothek.h"
 #include "provider/leuchten/LeuchtenStore.h"
 #include "provider/projekte/ProjektListeNotifier.h"
+#include "provider/projekte/ProjektListeSpeicher.h"
+#include "provider/projekte/ProjektListeTabelle.h"
 #include "provider/projekte/ProjekteBereich.h"
 
 #include <QCheckBox>
@@ -24,6 +28,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -168,6 +174,80 @@ TEST(DatenaustauschSeite, IfcImportMitVorschau)
     EXPECT_EQ(austauschHinweisText(u), u"IFC-Import fehlgeschlagen: Kein STEP-Text"_s);
     EXPECT_FALSE(kachel->beschaeftigt());
     projekte.schreibenAbwarten();
+}
+
+// The page with the real reader, pressed through the window system: a model with a coordinate
+// beyond any building is refused before a preview and leaves nothing; the small model is
+// previewed, imported and stored so that the next start reads it, its wall with its GlobalId.
+TEST(DatenaustauschSeite, IfcImportMitEchtemLeserUeberstehtDenNeustart)
+{
+    SeitenUmgebung u;
+    BackupBereich &backup = u.kontext->backup();
+    const QString uid =
+        cloudtest::warte(u.kontext->anmeldung().registrieren(u"planer@licht.de"_s, u"geheim123"_s))
+            .uid;
+    ProjektListeNotifier &projekte = u.kontext->projekte().liste();
+    cloudtest::warteBis([&] { return projekte.listeGehalten(); });
+    const qsizetype vorher = projekte.liste().size();
+    FakeDateiWahl wahl;
+    const IfcLeser leser(u.kontext->uhr());
+    auto *seite = new DatenaustauschSeite({backup, wahl, &leser}, u.router.get());
+    u.zeige(seite, 1280, 900);
+    auto *kachel = seite->findChild<AktionsKachel *>(u"ifcImport"_s);
+    ASSERT_TRUE(kachel);
+    const auto druecke = [](QWidget *w) {
+        QWidget *fenster = w->window();
+        ASSERT_TRUE(fenster->windowHandle());
+        QTest::mouseClick(
+            fenster->windowHandle(), Qt::LeftButton, {}, w->mapTo(fenster, w->rect().center()));
+    };
+    QFile f(testDatei(u"austausch/klein.ifc"_s));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray klein = f.readAll();
+
+    QByteArray weit = klein;
+    weit.replace("IFCCARTESIANPOINT((10.,0.,0.))", "IFCCARTESIANPOINT((1e300,0.,0.))");
+    ASSERT_NE(weit, klein);
+    wahl.oeffnenAntwort = datenSchreibeDatei(u.tmp, u"weit.ifc"_s, weit);
+    druecke(kachel);
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
+        return austauschHinweisText(u).startsWith(u"IFC-Import fehlgeschlagen: "_s);
+    })) << qPrintable(austauschHinweisText(u));
+    EXPECT_TRUE(austauschHinweisText(u).contains(u"Koordinate außerhalb jeder Gebäudegröße"_s))
+        << qPrintable(austauschHinweisText(u));
+    EXPECT_FALSE(seite->findChild<IfcVorschauDialog *>(u"ifcVorschau"_s));
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return !kachel->beschaeftigt(); }));
+    EXPECT_EQ(projekte.liste().size(), vorher);
+
+    wahl.oeffnenAntwort = datenSchreibeDatei(u.tmp, u"klein.ifc"_s, klein);
+    druecke(kachel);
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return seite->findChild<IfcVorschauDialog *>(u"ifcVorschau"_s) != nullptr; }));
+    auto *vorschau = seite->findChild<IfcVorschauDialog *>(u"ifcVorschau"_s);
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return vorschau->isVisible(); }));
+    druecke(vorschau->findChild<QPushButton *>(u"ifcImportieren"_s));
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return !kachel->beschaeftigt(); }));
+    EXPECT_EQ(austauschHinweisText(u),
+              u"IFC importiert: Halle ü (1 Räume, 1 Wände, 1 Öffnungen, 1 Leuchten)"_s);
+    ASSERT_EQ(projekte.liste().size(), vorher + 1);
+    projekte.schreibenAbwarten();
+
+    // the stored rows, read as the next start reads them
+    const ProjektListeTabelle tabelle(
+        ProjektListeSpeicher::tabellenPfad(u.kontext->einstellungen()));
+    int gefunden = 0;
+    for (const ProjektListeTabelle::Zeile &z : tabelle.zeilen(uid)) {
+        ProjektModel p;
+        ASSERT_NO_THROW(p = json::leseText<ProjektModel>(z.json)) << z.json.toStdString();
+        if (p.name != u"Halle ü"_s)
+            continue;
+        ++gefunden;
+        bool wand = false;
+        for (const WandModel &w : p.grundstuecke.value(0).gebaeude.value(0).etagen.value(0).waende)
+            wand = wand || w.ifcGuid == u"w"_s;
+        EXPECT_TRUE(wand);
+    }
+    EXPECT_EQ(gefunden, 1);
 }
 
 // An empty folder says so; a manual backup lands in the chosen file, is listed and reported;
