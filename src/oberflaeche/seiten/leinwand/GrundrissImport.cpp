@@ -126,8 +126,16 @@ void dxfLesenUndPruefen(QPointer<QWidget> s,
             d->setAttribute(Qt::WA_DeleteOnClose);
             QObject::connect(d, &QDialog::accepted, s, [s, d, ops, etage, u] {
                 const DxfImportDialog::Entscheidung e = d->entscheidung();
-                if (!s || e.polygone.isEmpty())
+                if (!s)
                     return;
+                // a take-over that adds nothing must not look like one that worked
+                if (e.polygone.isEmpty()) {
+                    Hinweisleiste::zeigeIn(s,
+                                           u"Aus den Wänden der Zeichnung ergibt sich keine "
+                                           u"Außenhülle; nichts übernommen."_s,
+                                           Hinweisleiste::Art::warnung);
+                    return;
+                }
                 schreibe(s, *ops, etage, e, *u);
             });
             d->open();

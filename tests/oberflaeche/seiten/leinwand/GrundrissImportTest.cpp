@@ -31,6 +31,9 @@
 #include <QPdfWriter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -177,6 +180,60 @@ TEST(GrundrissImport, DxfWirdAussenhuelleDerEtage)
     ASSERT_TRUE(leiste);
     cloudtest::warteBis([&] { return leiste->text().contains(u"Außenhülle übernommen"_s); });
     EXPECT_EQ(leiste->text(), u"1 Polygon(e) als Außenhülle übernommen."_s);
+    liste.schreibenAbwarten();
+}
+
+// A drawing whose walls give no outline (here a single wall) is taken over with a notice that
+// says so, and the floor keeps its outline as it was.
+TEST(GrundrissImport, DxfOhneHuelleSagtWarum)
+{
+    SeitenUmgebung u;
+    EXPECT_TRUE(cloudtest::warte(
+        u.kontext->konto().auth().registrieren(u"anna@licht.de"_s, u"geheim123"_s)));
+    cloudtest::warteBis(
+        [&] { return u.kontext->firma().rechte().darf(Modul::projekte, Recht::anlegen); });
+    ProjektModel p = neuesProjekt(u"Neubau"_s, u.kontext->uhr().jetzt());
+    EtageModel e;
+    e.id = u"eg"_s;
+    GebaeudeModel b;
+    b.id = u"b"_s;
+    b.etagen = {e};
+    GrundstueckModel g;
+    g.id = u"g"_s;
+    g.gebaeude = {b};
+    p.grundstuecke = {g};
+    ProjektListeNotifier &liste = u.kontext->projekte().liste();
+    cloudtest::warte(liste.projektHinzufuegen(p));
+    const projekte::KnotenPfad pfad {p.id, u"g"_s, u"b"_s, u"eg"_s};
+
+    QTemporaryDir tmp;
+    QFile datei(tmp.filePath(u"eine_wand.dxf"_s));
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.write("0\nSECTION\n2\nENTITIES\n"
+                "0\nLINE\n8\nWAND\n10\n0\n20\n0\n11\n5\n21\n0\n"
+                "0\nLINE\n8\nWAND\n10\n0\n20\n0.24\n11\n5\n21\n0.24\n"
+                "0\nENDSEC\n0\nEOF\n");
+    datei.close();
+    FakeDateiWahl wahl;
+    wahl.oeffnenAntwort = datei.fileName();
+    u.fenster.show();
+    grundrissimport::dxfImportieren(
+        &u.fenster, wahl, u.kontext->projekte().operationen(), pfad, 50, false, u.kontext->uhr());
+    DxfImportDialog *d = nullptr;
+    cloudtest::warteBis([&] { return (d = u.fenster.findChild<DxfImportDialog *>()) != nullptr; });
+    ASSERT_TRUE(d);
+    cloudtest::warteBis([&] { return d->isVisible() && d->windowHandle(); });
+    QWidget *knopf = d->primaerKnopf();
+    QTest::mouseClick(
+        d->windowHandle(), Qt::LeftButton, {}, knopf->mapTo(d, knopf->rect().center()));
+    auto *leiste = u.fenster.findChild<Hinweisleiste *>(u"hinweisleiste"_s);
+    ASSERT_TRUE(leiste);
+    cloudtest::warteBis([&] { return leiste->text().contains(u"nichts übernommen"_s); });
+    EXPECT_EQ(leiste->text(),
+              u"Aus den Wänden der Zeichnung ergibt sich keine Außenhülle; nichts übernommen."_s);
+    const EtageModel *etage = projekte::findeEtage(liste.liste(), pfad);
+    ASSERT_TRUE(etage);
+    EXPECT_TRUE(etage->aussenHuelle.isEmpty());
     liste.schreibenAbwarten();
 }
 
