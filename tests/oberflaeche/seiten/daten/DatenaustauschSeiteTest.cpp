@@ -8,6 +8,7 @@
 #include "kern/json/Schema.h"
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/FormularTextfeld.h"
+#include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/seiten/daten/AktionsKachel.h"
 #include "oberflaeche/seiten/daten/CloudBackupEditor.h"
 #include "oberflaeche/seiten/daten/IfcVorschauDialog.h"
@@ -248,6 +249,92 @@ TEST(DatenaustauschSeite, IfcImportMitEchtemLeserUeberstehtDenNeustart)
         EXPECT_TRUE(wand);
     }
     EXPECT_EQ(gefunden, 1);
+}
+
+// Damaged and foreign files handed to the page's imports, pressed through the window system:
+// each ends in a German notice, and neither a project nor a luminaire type is added.
+TEST(DatenaustauschSeite, DefekteDateienMeldenUndSpeichernNichts)
+{
+    SeitenUmgebung u;
+    BackupBereich &backup = u.kontext->backup();
+    cloudtest::warte(u.kontext->anmeldung().registrieren(u"planer@licht.de"_s, u"geheim123"_s));
+    ProjektListeNotifier &projekte = u.kontext->projekte().liste();
+    cloudtest::warteBis([&] { return projekte.listeGehalten(); });
+    FakeDateiWahl wahl;
+    const IfcLeser leser(u.kontext->uhr());
+    auto *seite = new DatenaustauschSeite({backup, wahl, &leser}, u.router.get());
+    u.zeige(seite, 1280, 900);
+    const auto druecke = [](QWidget *w) {
+        QWidget *fenster = w->window();
+        ASSERT_TRUE(fenster->windowHandle());
+        QTest::mouseClick(
+            fenster->windowHandle(), Qt::LeftButton, {}, w->mapTo(fenster, w->rect().center()));
+    };
+    QFile f(testDatei(u"austausch/klein.ifc"_s));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray klein = f.readAll();
+    QByteArray mitNul = klein;
+    mitNul.insert(mitNul.indexOf("#10="), QByteArray(1, '\0'));
+    const qsizetype projekteVorher = projekte.liste().size();
+    const qsizetype leuchtenVorher = u.kontext->leuchten().store().liste().size();
+
+    const struct
+    {
+        const char *fall;
+        const char *kachel;
+        QByteArray inhalt;
+        QString meldung;
+    } faelle[] = {
+        {"IFC ohne Kopf",
+         "ifcImport",
+         "kein IFC",
+         u"IFC-Import fehlgeschlagen: Keine ISO-10303-21"_s},
+        {"IFC abgeschnitten",
+         "ifcImport",
+         klein.left(klein.indexOf("#20=") + 12),
+         u"IFC-Import fehlgeschlagen: Erwartet war"_s},
+        {"IFC mit NUL",
+         "ifcImport",
+         mitNul,
+         u"IFC-Import fehlgeschlagen: Unbekanntes Steuerzeichen (Code 0)"_s},
+        {"fremdes JSON",
+         "backupOeffnen",
+         R"({"hallo":"welt"})",
+         u"Die Datei ist keine Datensicherung"_s},
+        {"abgeschnittenes Archiv",
+         "backupOeffnen",
+         QByteArray("PK\x03\x04\x14\x00\x00\x00", 8),
+         u"Backup konnte nicht gelesen werden: "_s},
+        {"Projekt unlesbar",
+         "backupOeffnen",
+         R"({"version":2,"projekte":[{"id":5}]})",
+         u"Backup konnte nicht gelesen werden: "_s},
+    };
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(fall.fall);
+        auto *kachel = seite->findChild<AktionsKachel *>(QString::fromLatin1(fall.kachel));
+        ASSERT_TRUE(kachel);
+        wahl.oeffnenAntwort = datenSchreibeDatei(u.tmp, u"defekt.qvz"_s, fall.inhalt);
+        Hinweisleiste::zeigeIn(seite, u"–"_s, Hinweisleiste::Art::info);
+        druecke(kachel);
+        if (QString::fromLatin1(fall.kachel) == u"backupOeffnen"_s) {
+            QMessageBox *box = nullptr;
+            ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
+                box = seite->findChild<QMessageBox *>(u"bestaetigung"_s);
+                return box && box->isVisible();
+            }));
+            druecke(box->findChild<QPushButton *>(u"bestaetigen"_s));
+        }
+        ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
+            return austauschHinweisText(u).startsWith(fall.meldung);
+        })) << qPrintable(austauschHinweisText(u));
+        ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return !kachel->beschaeftigt(); }));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(seite->findChild<IfcVorschauDialog *>(u"ifcVorschau"_s));
+        EXPECT_EQ(projekte.liste().size(), projekteVorher);
+        EXPECT_EQ(u.kontext->leuchten().store().liste().size(), leuchtenVorher);
+    }
+    projekte.schreibenAbwarten();
 }
 
 // An empty folder says so; a manual backup lands in the chosen file, is listed and reported;
