@@ -7,7 +7,9 @@
 #include "../../SeitenUmgebung.h"
 #include "../daten/FakeDateiWahl.h"
 #include "hilfen/TestHilfen.h"
+#include "logik/austausch/DxfRaster.h"
 #include "models/elemente/CanvasPolygon.h"
+#include "models/projekt/HintergrundBildModel.h"
 #include "models/projekt/ProjektModel.h"
 #include "oberflaeche/seiten/daten/AktionsKachel.h"
 #include "oberflaeche/seiten/leinwand/DxfImportDialog.h"
@@ -330,7 +332,7 @@ TEST(GrundrissImport, BildWirdKalibrierteUnterlage)
 }
 
 // The first page of a PDF becomes the underlay; a DXF asks how to come in, and as a background
-// plan goes on to the calibration.
+// plan is laid at once when it names its unit, or goes on to the calibration.
 TEST(GrundrissImport, PdfUndDxfAlsUnterlage)
 {
     SeitenUmgebung u;
@@ -406,11 +408,50 @@ TEST(GrundrissImport, PdfUndDxfAlsUnterlage)
                                                 + u".png"_s));
         }
 
-    grundrissimport::importieren(&u.fenster, wahl, zeichnung, pfad, 50, false, u.kontext->uhr());
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    blatt = u.fenster.findChild<DxfModusBlatt *>(u"dxfModusBlatt"_s);
-    ASSERT_TRUE(blatt);
-    emit blatt->findChild<AktionsKachel *>(u"dxfAlsPlan"_s)->ausgeloest();
+    // As a background plan, a drawing that names its unit is laid at its scale and where it
+    // was drawn at once; one without a unit goes on to the calibration.
+    const auto alsPlan = [&](const QString &dxf) {
+        wahl.oeffnenAntwort = dxf;
+        grundrissimport::importieren(
+            &u.fenster, wahl, zeichnung, pfad, 50, false, u.kontext->uhr());
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        auto *modus = u.fenster.findChild<DxfModusBlatt *>(u"dxfModusBlatt"_s);
+        ASSERT_TRUE(modus);
+        QWidget *kachel = modus->findChild<AktionsKachel *>(u"dxfAlsPlan"_s);
+        ASSERT_TRUE(cloudtest::warteBisHoechstens(
+            [&] { return kachel->isVisible() && kachel->window()->windowHandle(); }));
+        QWidget *fenster = kachel->window();
+        QTest::mouseClick(fenster->windowHandle(),
+                          Qt::LeftButton,
+                          {},
+                          kachel->mapTo(fenster, kachel->rect().center()));
+    };
+    QFile klein(testDatei(u"austausch/klein.dxf"_s));
+    ASSERT_TRUE(klein.open(QIODevice::ReadOnly));
+    const QByteArray mitEinheit = klein.readAll();
+    alsPlan(klein.fileName());
+    cloudtest::warteBis([&] {
+        etage = projekte::findeEtage(liste.liste(), pfad);
+        return etage && etage->hintergrundBild && etage->hintergrundBild->p2.x() == 50;
+    });
+    ASSERT_TRUE(etage && etage->hintergrundBild);
+    EXPECT_FALSE(u.fenster.findChild<KalibrierungsDialog *>());
+    const HintergrundBildModel &plan = *etage->hintergrundBild;
+    EXPECT_EQ(plan.p1, QPointF(0, 0));
+    EXPECT_DOUBLE_EQ(plan.distanzM, 1);
+    const dxf::RasterErgebnis gerastert = dxf::rastere(mitEinheit);
+    EXPECT_EQ(plan.zentrum, gerastert.mitteM);
+    EXPECT_EQ(plan.bildBreitePx, gerastert.bild.width());
+    EXPECT_EQ(plan.bildHoehePx, gerastert.bild.height());
+
+    QByteArray ohneEinheit = mitEinheit;
+    ohneEinheit.replace("$INSUNITS", "$ACADVER");
+    ASSERT_NE(ohneEinheit, mitEinheit);
+    QFile ohne(u.tmp.filePath(u"ohne_einheit.dxf"_s));
+    ASSERT_TRUE(ohne.open(QIODevice::WriteOnly));
+    ohne.write(ohneEinheit);
+    ohne.close();
+    alsPlan(ohne.fileName());
     cloudtest::warteBis(
         [&] { return (d = u.fenster.findChild<KalibrierungsDialog *>()) != nullptr; });
     ASSERT_TRUE(d);
