@@ -14,7 +14,9 @@ flags=(-std=gnu++20 -O1 -g -fsanitize=address,undefined,float-cast-overflow
     -DQT_NO_CAST_FROM_ASCII -Isrc -I"$bau/src/kern/generiert" -I/usr/include/polyclipping
     $(pkg-config --cflags Qt6Core Qt6Gui))
 quellen=(tests/fuzz/AustauschFuzz.cpp src/logik/austausch/StepDatei.cpp
-    src/logik/austausch/IfcImport.cpp src/logik/austausch/DxfImport.cpp
+    src/logik/austausch/IfcImport.cpp src/logik/austausch/RaumRaster.cpp
+    src/logik/austausch/Speicherprobe.cpp src/logik/austausch/WandUebernahme.cpp
+    src/logik/austausch/DxfImport.cpp
     src/logik/austausch/DxfRaster.cpp src/logik/austausch/ProjektDateiLeser.cpp
     src/logik/eulumdat/LdtParser.cpp)
 # linked as the ci build links the logic layer's tests, without the test framework

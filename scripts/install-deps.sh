@@ -20,6 +20,8 @@ pakete=(
     fonts-noto-color-emoji
     # an independent DXF reader for the tests of exported drawings
     python3-ezdxf
+    # an independent IFC reader for the tests of exported building models
+    assimp-utils
     # AAC encoder for the voice reference recording
     gstreamer1.0-libav
     # Qt's own dialogs and buttons in German

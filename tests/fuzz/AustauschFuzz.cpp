@@ -1,16 +1,19 @@
 // Feeds mutated files to the STEP/IFC, DXF, EULUMDAT and project-file readers, for a sanitizer
 // build:
 //   austausch_fuzz <seconds> <seed file>...
-// Every input must end in a value or in the reader's own error, never in a crash.
+// Every input must end in a value or in the reader's own error, never in a crash; and every
+// value an importer offers must be read back by the store as the next start reads it, unchanged.
 
 #include "logik/austausch/DxfImport.h"
 #include "logik/austausch/DxfRaster.h"
 #include "logik/austausch/FormatFehler.h"
 #include "logik/austausch/IfcImport.h"
 #include "logik/austausch/ProjektDateiLeser.h"
+#include "logik/austausch/Speicherprobe.h"
 #include "logik/eulumdat/LdtParser.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
@@ -18,6 +21,8 @@
 #include <QRandomGenerator>
 
 #include <cstdio>
+#include <cstdlib>
+#include <exception>
 
 namespace {
 
@@ -52,6 +57,23 @@ QByteArray mutiere(QByteArray d, QRandomGenerator &z)
     return d;
 }
 
+// The store writes the record and the next start reads it back: that must give the record
+// offered, or the import said it succeeded and the data is gone or changed after a restart.
+template <typename T> void rundreise(const T &wert, const char *quelle, const QByteArray &eingabe)
+{
+    try {
+        if (austausch::wieGespeichert(wert) == wert)
+            return;
+        std::fprintf(stderr, "%s: nach dem Zurücklesen verändert\n", quelle);
+    } catch (const std::exception &f) {
+        std::fprintf(stderr, "%s: nicht zurücklesbar: %s\n", quelle, f.what());
+    }
+    QFile f(QStringLiteral("austausch-fuzz-fund.bin"));
+    if (f.open(QIODevice::WriteOnly))
+        f.write(eingabe);
+    std::abort();
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -73,8 +95,12 @@ int main(int argc, char **argv)
     qint64 laeufe = 0, fehler = 0;
     while (uhr.elapsed() < sekunden * 1000LL) {
         const QByteArray d = mutiere(saat[qsizetype(z.bounded(quint64(saat.size())))], z);
+        const QDateTime jetzt = QDateTime::currentDateTimeUtc();
         try {
-            (void)ifc::importiere(d, QDateTime::currentDateTime());
+            const ifc::ImportErgebnis e = ifc::importiere(d, jetzt);
+            rundreise(e.projekt, "IFC-Projekt", d);
+            for (const LeuchteModel &l : e.neueLeuchten)
+                rundreise(l, "IFC-Leuchte", d);
         } catch (const FormatFehler &) {
             ++fehler;
         }
@@ -82,8 +108,19 @@ int main(int argc, char **argv)
         // painting is slow: every eighth input is rasterised
         if (laeufe % 8 == 0)
             (void)dxf::rastere(d);
-        (void)eulumdat::parse(d, QStringLiteral("f"), QStringLiteral("f.ldt"));
-        (void)austausch::liesProjektDatei(d);
+        const LdtParseErgebnis ldt =
+            eulumdat::parse(d, QStringLiteral("f"), QStringLiteral("f.ldt"), jetzt);
+        if (ldt.ok())
+            rundreise(*ldt.leuchte, "LDT", d);
+        const auto datei = austausch::liesProjektDatei(d);
+        if (datei.ok()) {
+            rundreise(austausch::alsNeuesProjekt(datei.wert->projekt, QStringLiteral("neu"), jetzt),
+                      "Projektdatei",
+                      d);
+            for (const LeuchteModel &l : austausch::fehlendeLeuchten(
+                     *datei.wert, [](const QString &) { return false; }, jetzt))
+                rundreise(l, "Projektdatei-Leuchte", d);
+        }
         ++laeufe;
     }
     std::printf("%lld Läufe, %lld mit Lesefehler, kein Absturz\n", laeufe, fehler);

@@ -11,6 +11,8 @@ std::optional<Zeitpunkt> leseIsoZeit(const Json &j, const LeseKontext &k, unsign
     if (!j.is_string())
         falscheArt(j, u"Datum"_s, k);
     const QString text = json::text(j.get<std::string>());
+    if (text.isEmpty() && (optionen & isoLeerOhneZeit))
+        return std::nullopt;
     auto zeit = Zeitpunkt::ausIso(text);
     if (!zeit) {
         if (optionen & isoUngueltigBeiFehler)

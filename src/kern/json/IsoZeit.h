@@ -19,6 +19,9 @@ enum IsoZeitOption : unsigned {
     isoUngueltigBeiFehler = 1,
     // the time is held in local time, as the pages show it
     isoLokal = 2,
+    // the empty text is no time, and no time is written as the empty text: the form records
+    // carry for a time nobody set, which the strict form would write and then refuse
+    isoLeerOhneZeit = 4,
 };
 
 namespace detail {

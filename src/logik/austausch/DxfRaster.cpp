@@ -271,19 +271,19 @@ Inhalt lies(const QList<Paar> &p)
     return in;
 }
 
-// The header's drawing unit in metres; 1 when it names none.
-double meterJeEinheit(const QList<Paar> &p)
+// The header's drawing unit in metres; none when it names none.
+std::optional<double> meterJeEinheit(const QList<Paar> &p)
 {
     for (qsizetype i = 0; i + 1 < p.size(); ++i) {
         if (p[i].code == 9 && gleich(p[i].wert, "$INSUNITS")) {
             const auto code = ganz(p[i + 1].wert);
             const auto e = p[i + 1].code == 70 && code ? einheitAusCode(*code) : std::nullopt;
-            return e ? e->meter : 1.0;
+            return e ? std::optional(e->meter) : std::nullopt;
         }
         if (p[i].code == 2 && gleich(p[i].wert, "ENTITIES"))
             break;
     }
-    return 1.0;
+    return std::nullopt;
 }
 
 // Drawn in metres, so a millimetre plan gets the stroke width and the resolution of a metre plan
@@ -320,7 +320,8 @@ RasterErgebnis rastere(const QByteArray &datei)
     }
     const QList<Paar> p = paare(datei);
     Inhalt in = lies(p);
-    inMeter(in, meterJeEinheit(p));
+    const std::optional<double> einheit = meterJeEinheit(p);
+    inMeter(in, einheit.value_or(1.0));
     if (in.linien.isEmpty() && in.polylinien.isEmpty() && in.kreise.isEmpty() && in.boegen.isEmpty()
         && in.texte.isEmpty()) {
         e.fehler = u"Keine geometrischen Entities in der DXF-Datei gefunden."_s;
@@ -417,6 +418,10 @@ RasterErgebnis rastere(const QByteArray &datei)
         maler.drawEllipse(t, 0.05, 0.05);
     maler.end();
     e.bild = bild;
+    // the picture's centre pixel back in the drawing, y turned downwards as the plan has it
+    e.mitteM = QPointF(x0 - rand + wPx / (2 * s), -(y1 + rand - hPx / (2 * s)));
+    if (einheit)
+        e.pixelProMeter = s;
     if (in.linien.isEmpty() && in.polylinien.isEmpty() && in.kreise.isEmpty()
         && in.boegen.isEmpty())
         e.hinweise << u"Nur Texte gefunden — der gerenderte Plan enthält keine Geometrie."_s;

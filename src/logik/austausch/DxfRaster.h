@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QPointF>
 #include <QStringList>
 
 #include <optional>
@@ -16,6 +17,11 @@ struct RasterErgebnis
     QImage bild;
     QStringList hinweise;
     std::optional<QString> fehler;
+    // picture pixels per metre of the drawing, when its header names the unit: the scale is
+    // then known and needs no calibration
+    std::optional<double> pixelProMeter;
+    // the drawing point at the picture's centre, in plan metres (y downwards)
+    QPointF mitteM;
 };
 
 inline constexpr double rasterPxProEinheit = 50.0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -13,10 +14,13 @@ struct ExportErgebnis
     // German failure text naming the kind of export; "Abgebrochen" when the user dismissed the
     // dialog, which callers pass over silently
     std::optional<QString> fehler;
+    // German: what of the project the written file could not hold, for the notice
+    QStringList hinweise;
 
-    [[nodiscard]] static ExportErgebnis geschrieben(const QString &pfad)
+    [[nodiscard]] static ExportErgebnis geschrieben(const QString &pfad,
+                                                    const QStringList &hinweise = {})
     {
-        return {true, pfad, {}};
+        return {true, pfad, {}, hinweise};
     }
     [[nodiscard]] static ExportErgebnis fehlgeschlagen(const QString &text)
     {

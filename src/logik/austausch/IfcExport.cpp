@@ -3,13 +3,17 @@
 #include "kern/Runden.h"
 #include "models/leuchte/LeuchteModel.h"
 #include "models/projekt/ProjektModel.h"
+#include "models/projekt/WandOeffnung.h"
 
 #include <QLineF>
+#include <QLocale>
+#include <QSet>
 #include <QStringList>
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -18,6 +22,8 @@ namespace ifc {
 namespace {
 
 constexpr double pxProM = 50.0;
+// the storey height of a floor drawn without one
+constexpr double ersatzGeschosshoeheM = 2.8;
 
 QString r(int n)
 {
@@ -32,9 +38,42 @@ QString rs(const QList<int> &ns)
     return t.join(u',');
 }
 
+// A STEP string holds printable ASCII only: the apostrophe and the backslash are doubled, every
+// other character goes into a \X2\ run (four hex digits each, within the BMP) or a \X4\ run
+// (eight), each closed by \X0\.
+QString stepText(const QString &s)
+{
+    const auto druckbar = [](char32_t c) { return c >= 0x20 && c <= 0x7e; };
+    QString aus;
+    const QList<uint> zeichen = s.toUcs4();
+    for (qsizetype i = 0; i < zeichen.size();) {
+        const char32_t c = zeichen[i];
+        if (druckbar(c)) {
+            if (c == u'\'')
+                aus += u"''"_s;
+            else if (c == u'\\')
+                aus += u"\\\\"_s;
+            else
+                aus += QChar(char16_t(c));
+            ++i;
+            continue;
+        }
+        const bool ausserhalbBmp = c > 0xffff;
+        aus += ausserhalbBmp ? u"\\X4\\"_s : u"\\X2\\"_s;
+        for (;
+             i < zeichen.size() && !druckbar(zeichen[i]) && (zeichen[i] > 0xffff) == ausserhalbBmp;
+             ++i)
+            aus += QString::number(zeichen[i], 16)
+                       .toUpper()
+                       .rightJustified(ausserhalbBmp ? 8 : 4, u'0');
+        aus += u"\\X0\\"_s;
+    }
+    return aus;
+}
+
 QString str(const QString &s)
 {
-    return u'\'' + QString(s).replace(u'\'', u"''"_s) + u'\'';
+    return u'\'' + stepText(s) + u'\'';
 }
 
 QString optStr(const QString &s)
@@ -44,7 +83,7 @@ QString optStr(const QString &s)
 
 QString escKopf(const QString &s)
 {
-    return QString(s).replace(u'\\', u"\\\\"_s).replace(u'\'', u"''"_s);
+    return stepText(s);
 }
 
 QString punkt3(double x, double y, double z)
@@ -77,6 +116,8 @@ public:
         : m_leuchten(leuchten)
         , m_u(u)
     {}
+
+    [[nodiscard]] const QStringList &hinweise() const { return m_hinweise; }
 
     QByteArray erstelle(const ProjektModel &p)
     {
@@ -173,6 +214,16 @@ private:
         std::stable_sort(etagen.begin(), etagen.end(), [](const auto &a, const auto &c) {
             return a.etageNummer < c.etageNummer;
         });
+        // A solid's depth must be positive: a floor drawn without a ceiling height goes out
+        // with the usual one, and the notice says so.
+        for (EtageModel &e : etagen)
+            if (!(e.deckenhoehe > 0)) {
+                e.deckenhoehe = ersatzGeschosshoeheM;
+                m_hinweise << u"Etage „"_s + etagenName(e) + u"“ hat keine Deckenhöhe; "_s
+                        + u"exportiert mit "_s
+                        + QLocale(QLocale::German).toString(ersatzGeschosshoeheM, 'f', 2)
+                        + u" m."_s;
+            }
         // Floor 0 stands at 0.0 and basements below it, so the reader can tell them apart
         // again by their elevations.
         double hoehe = 0;
@@ -224,6 +275,12 @@ private:
         return w.neu(u"IFCPRODUCTDEFINITIONSHAPE($,$,("_s + rs(darstellungen) + u"))"_s);
     }
 
+    static QString etagenName(const EtageModel &e)
+    {
+        return e.bezeichnung.isEmpty() ? u"Etage "_s + QString::number(e.etageNummer)
+                                       : e.bezeichnung;
+    }
+
     int platz(int eltern, int achse)
     {
         return w.neu(u"IFCLOCALPLACEMENT("_s + r(eltern) + u',' + r(achse) + u')');
@@ -233,12 +290,9 @@ private:
     {
         const int c = w.neu(punkt3(0, 0, hoehe));
         const int p = platz(gebaeudePlatz, achse3(c));
-        const int s =
-            w.neu(u"IFCBUILDINGSTOREY("_s + str(guid()) + u",#5,"_s
-                  + str(e.bezeichnung.isEmpty() ? u"Etage "_s + QString::number(e.etageNummer)
-                                                : e.bezeichnung)
-                  + u',' + optStr(e.beschreibung) + u",$,"_s + r(p) + u",$,$,.ELEMENT.,"_s
-                  + zahl(hoehe) + u')');
+        const int s = w.neu(u"IFCBUILDINGSTOREY("_s + str(guid()) + u",#5,"_s + str(etagenName(e))
+                            + u',' + optStr(e.beschreibung) + u",$,"_s + r(p) + u",$,$,.ELEMENT.,"_s
+                            + zahl(hoehe) + u')');
         QList<int> raeume, enthalten;
         for (const auto &raum : e.raeume) {
             if (const auto n = this->raum(raum, p, e.deckenhoehe))
@@ -253,16 +307,36 @@ private:
                     wandNummern.insert(wand.id, *n);
                 enthalten << *n;
             }
+        // A door between two rooms is a record in each, coupled by one id: it is written once,
+        // from whichever record finds its wall.
+        QSet<QString> gekoppeltGeschrieben;
+        QList<std::pair<const RaumModel *, const WandOeffnung *>> ohneWand;
         for (const auto &raum : e.raeume) {
             if (raum.polygon.size() < 3)
                 continue;
             const double h = raum.deckenhoehe > 0 ? raum.deckenhoehe : e.deckenhoehe;
             for (const auto &o : raum.oeffnungen) {
-                const auto treffer = findeWand(e, raum, o);
-                if (!treffer || !wandNummern.contains(treffer->wand->id))
+                if (o.kopplungsId && gekoppeltGeschrieben.contains(*o.kopplungsId))
                     continue;
+                const auto treffer = findeWand(e, raum, o);
+                if (!treffer || !wandNummern.contains(treffer->wand->id)) {
+                    ohneWand.append({&raum, &o});
+                    continue;
+                }
+                if (o.kopplungsId)
+                    gekoppeltGeschrieben.insert(*o.kopplungsId);
                 enthalten << oeffnung(p, wandNummern.value(treffer->wand->id), o, h, *treffer);
             }
+        }
+        for (const auto &[raum, o] : std::as_const(ohneWand)) {
+            if (o->kopplungsId) {
+                if (gekoppeltGeschrieben.contains(*o->kopplungsId))
+                    continue;
+                gekoppeltGeschrieben.insert(*o->kopplungsId);
+            }
+            m_hinweise << bezeichnung(o->typ) + u" in „"_s
+                    + (raum->bezeichnung.isEmpty() ? u"Raum"_s : raum->bezeichnung)
+                    + u"“ liegt an keiner Wand und fehlt in der IFC-Datei"_s;
         }
         aggregiere(s, raeume);
         if (!enthalten.isEmpty())
@@ -298,7 +372,7 @@ private:
         const double l = QLineF(s, e).length();
         if (!(l >= 0.01))
             return std::nullopt;
-        const double h = wand.hoeheM.value_or(etagenHoehe);
+        const double h = wand.hoeheM && *wand.hoeheM > 0 ? *wand.hoeheM : etagenHoehe;
         const double alpha = std::atan2(e.y() - s.y(), e.x() - s.x());
         const int c = w.neu(punkt3((s.x() + e.x()) / 2, (s.y() + e.y()) / 2, wand.sockelhoeheM));
         const int pl = platz(etagenPlatz, achse3(c, std::cos(alpha), std::sin(alpha)));
@@ -402,6 +476,8 @@ private:
         const QPointF mitte = s + (e - s) * (treffer.entlangM / l);
         const double b = o.breiteM;
         double h = std::min(raumHoehe - 0.1, 2.1);
+        if (!(h > 0))
+            h = raumHoehe;
         double sockel = 0;
         if (o.typ == WandOeffnungsTyp::fenster) {
             h = o.fensterhoeheM;
@@ -510,6 +586,7 @@ private:
 
     Schreiber w;
     const QHash<QString, LeuchteModel> &m_leuchten;
+    QStringList m_hinweise;
     const ExportUmgebung &m_u;
 };
 
@@ -566,7 +643,16 @@ QByteArray erstelleIfc(const ProjektModel &projekt,
                        const QHash<QString, LeuchteModel> &leuchten,
                        const ExportUmgebung &umgebung)
 {
-    return Export(leuchten, umgebung).erstelle(projekt);
+    return schreibeIfc(projekt, leuchten, umgebung).text;
+}
+
+IfcDatei schreibeIfc(const ProjektModel &projekt,
+                     const QHash<QString, LeuchteModel> &leuchten,
+                     const ExportUmgebung &umgebung)
+{
+    Export e(leuchten, umgebung);
+    QByteArray text = e.erstelle(projekt);
+    return {std::move(text), e.hinweise()};
 }
 
 } // namespace ifc

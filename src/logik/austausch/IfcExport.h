@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -31,6 +32,18 @@ struct ExportUmgebung
 // (degrees, minutes, seconds, millionths), every component carrying the sign.
 [[nodiscard]] QString gpsTupel(double grad);
 
+// The file and, in German, what of the project it could not hold (an opening whose wall is
+// not found), for the export's notice.
+struct IfcDatei
+{
+    QByteArray text;
+    QStringList hinweise;
+};
+
+[[nodiscard]] IfcDatei schreibeIfc(const ProjektModel &projekt,
+                                   const QHash<QString, LeuchteModel> &leuchten,
+                                   const ExportUmgebung &umgebung);
+// The file alone.
 [[nodiscard]] QByteArray erstelleIfc(const ProjektModel &projekt,
                                      const QHash<QString, LeuchteModel> &leuchten,
                                      const ExportUmgebung &umgebung);

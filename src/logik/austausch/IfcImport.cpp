@@ -2,7 +2,11 @@
 
 #include "kern/Id.h"
 #include "kern/Runden.h"
+#include "logik/austausch/FormatFehler.h"
+#include "logik/austausch/RaumRaster.h"
+#include "logik/austausch/Speicherprobe.h"
 #include "logik/austausch/StepDatei.h"
+#include "logik/austausch/WandUebernahme.h"
 
 #include <QLineF>
 #include <QRegularExpression>
@@ -78,64 +82,6 @@ QList<double> zahlen(const step::Liste &liste)
     return z;
 }
 
-// Rooms by the cells their outlines (grown by the edge reach) touch, so a point asks only the
-// rooms near it; candidates come back in room order, which keeps "first room wins".
-class RaumRaster
-{
-public:
-    explicit RaumRaster(const QList<RaumModel> &raeume)
-    {
-        for (qsizetype i = 0; i < raeume.size(); ++i) {
-            const auto &poly = raeume[i].polygon;
-            if (poly.size() < 3)
-                continue;
-            double x0 = poly[0].x(), x1 = x0, y0 = poly[0].y(), y1 = y0;
-            for (const QPointF &p : poly) {
-                x0 = std::min(x0, p.x());
-                x1 = std::max(x1, p.x());
-                y0 = std::min(y0, p.y());
-                y1 = std::max(y1, p.y());
-            }
-            const qint64 cx0 = zelle(x0 - kantenReichweitePx), cx1 = zelle(x1 + kantenReichweitePx);
-            const qint64 cy0 = zelle(y0 - kantenReichweitePx), cy1 = zelle(y1 + kantenReichweitePx);
-            // a room spanning a huge area is asked always rather than filling countless cells
-            if ((cx1 - cx0 + 1) * (cy1 - cy0 + 1) > 4096) {
-                m_ueberall.append(i);
-                continue;
-            }
-            for (qint64 cx = cx0; cx <= cx1; ++cx)
-                for (qint64 cy = cy0; cy <= cy1; ++cy)
-                    m_zellen[schluessel(cx, cy)].append(i);
-        }
-    }
-
-    [[nodiscard]] QList<qsizetype> nahe(QPointF p) const
-    {
-        QList<qsizetype> r = m_zellen.value(schluessel(zelle(p.x()), zelle(p.y())));
-        if (!m_ueberall.isEmpty()) {
-            r += m_ueberall;
-            std::sort(r.begin(), r.end());
-        }
-        return r;
-    }
-
-private:
-    static constexpr double zellePx = 250.0;
-    static qint64 zelle(double v)
-    {
-        if (!std::isfinite(v))
-            return 0;
-        return qint64(std::floor(std::clamp(v / zellePx, -1.0e9, 1.0e9)));
-    }
-    static quint64 schluessel(qint64 x, qint64 y)
-    {
-        return (quint64(quint32(qint32(x))) << 32) | quint32(qint32(y));
-    }
-
-    QHash<quint64, QList<qsizetype>> m_zellen;
-    QList<qsizetype> m_ueberall;
-};
-
 class Leser
 {
 public:
@@ -170,6 +116,8 @@ public:
 
     ImportErgebnis mappe()
     {
+        m_e.projekt.erstelltAm = m_jetzt;
+        m_e.projekt.geaendertAm = m_jetzt;
         const auto projekte = m_d.nachTyp(u"IFCPROJECT"_s);
         if (projekte.isEmpty()) {
             m_e.warnungen << u"Keine IfcProject-Entität gefunden — leeres Projekt erzeugt"_s;
@@ -206,6 +154,17 @@ public:
             break;
         }
         return m_e;
+    }
+
+    // After the limits are checked: the walls of every floor as the store derives them.
+    void waendeUebernehmen(ImportErgebnis &e) const
+    {
+        for (GrundstueckModel &g : e.projekt.grundstuecke)
+            for (GebaeudeModel &b : g.gebaeude)
+                for (EtageModel &etage : b.etagen)
+                    for (const QString &id : austausch::waendeUebernehmen(etage))
+                        e.warnungen << u"IfcWall #"_s + QString::number(m_wandEntitaet.value(id))
+                                + u": an keiner Raumkante — nicht übernommen"_s;
     }
 
 private:
@@ -334,8 +293,10 @@ private:
                 e.raeume << raum(*k);
                 hoechster = std::max(hoechster, e.raeume.last().deckenhoehe);
             } else if (k->typ == u"IFCWALLSTANDARDCASE"_s || k->typ == u"IFCWALL"_s) {
-                if (auto w = wand(*k))
+                if (auto w = wand(*k)) {
                     e.waende << *w;
+                    m_wandEntitaet.insert(w->id, k->id);
+                }
             } else if (k->typ == u"IFCDOOR"_s) {
                 tueren << k;
             } else if (k->typ == u"IFCWINDOW"_s) {
@@ -347,7 +308,7 @@ private:
         e.deckenhoehe = hoechster > 0.5 ? hoechster : 2.8;
         // Only the storey's own doors, windows and luminaires: a file's other floors stacked
         // above would otherwise hand theirs down.
-        const RaumRaster raster(e.raeume);
+        const austausch::RaumRaster raster(e.raeume, kantenReichweitePx);
         for (const auto *o : tueren + fenster)
             oeffnung(*o, e.raeume, raster);
         for (const auto *l : leuchten)
@@ -504,8 +465,15 @@ private:
             r.deckenhoehe = 2.8;
             return r;
         }
-        for (const QPointF &p : form->punkte)
-            r.polygon << QPointF(pxProM * (p.x() + versatz.x()), -pxProM * (p.y() + versatz.y()));
+        for (const QPointF &p : form->punkte) {
+            const QPointF punkt(pxProM * (p.x() + versatz.x()), -pxProM * (p.y() + versatz.y()));
+            // Finite inputs can still add up beyond every number; the store would keep the
+            // outline as nulls, which no later read gives back.
+            if (!std::isfinite(punkt.x()) || !std::isfinite(punkt.y()))
+                throw FormatFehler(u"IfcSpace #"_s + QString::number(s.id)
+                                   + u": Koordinate außerhalb jeder Gebäudegröße"_s);
+            r.polygon << punkt;
+        }
         r.deckenhoehe = form->tiefe > 0 ? form->tiefe : 2.8;
         return r;
     }
@@ -622,44 +590,8 @@ private:
         return w;
     }
 
-    struct Kante
-    {
-        qsizetype raum = -1;
-        int index = 0;
-        double entlangM = 0;
-    };
-
-    static std::optional<Kante>
-    findeKante(const QList<RaumModel> &raeume, const RaumRaster &raster, QPointF p)
-    {
-        std::optional<Kante> best;
-        double bestD = 0;
-        for (const qsizetype ri : raster.nahe(p)) {
-            const auto &poly = raeume[ri].polygon;
-            if (poly.size() < 3)
-                continue;
-            for (qsizetype i = 0; i < poly.size(); ++i) {
-                const QPointF a = poly[i];
-                const QPointF b = poly[(i + 1) % poly.size()];
-                const QPointF d = b - a;
-                const double ll = d.x() * d.x() + d.y() * d.y();
-                if (ll < 1e-6)
-                    continue;
-                const double t =
-                    std::clamp(((p.x() - a.x()) * d.x() + (p.y() - a.y()) * d.y()) / ll, 0.0, 1.0);
-                const double abstand = QLineF(p, a + d * t).length();
-                if (!best || abstand < bestD) {
-                    best = Kante {ri, int(i), t * std::sqrt(ll) / pxProM};
-                    bestD = abstand;
-                }
-            }
-        }
-        if (!best || bestD > kantenReichweitePx)
-            return std::nullopt;
-        return best;
-    }
-
-    void oeffnung(const step::Entitaet &o, QList<RaumModel> &raeume, const RaumRaster &raster)
+    void
+    oeffnung(const step::Entitaet &o, QList<RaumModel> &raeume, const austausch::RaumRaster &raster)
     {
         const std::optional<step::Referenz> platz = o.args.size() >= 6 ? o.argRef(5) : std::nullopt;
         const QPointF v = platzierung(platz).versatz;
@@ -670,7 +602,7 @@ private:
             z = platzZ(loch->argRef(5));
         const double hoehe = o.argDouble(8).value_or(2.1 / m_einheit) * m_einheit;
         double breite = o.argDouble(9).value_or(0.9 / m_einheit) * m_einheit;
-        const auto kante = findeKante(raeume, raster, p);
+        const auto kante = austausch::naechsteKante(raeume, raster, p, kantenReichweitePx, pxProM);
         if (!kante) {
             m_e.warnungen << o.typ + u" #"_s + QString::number(o.id)
                     + u": keine passende Wand-Kante gefunden — übersprungen"_s;
@@ -689,6 +621,18 @@ private:
         w.bruestungshoeheM = tuer ? 0.9 : z;
         w.fensterhoeheM = !tuer && hoehe > 0.1 ? hoehe : 1.2;
         w.tuerhoeheM = 2.1;
+        // An opening in a wall between two rooms is a record in each, coupled by one id, as
+        // the plan draws it; the room nearest to the file's position holds the first one.
+        if (const auto gegenueber =
+                austausch::gegenueberKante(raeume, raster, p, *kante, kantenReichweitePx, pxProM)) {
+            w.kopplungsId = ids::uuid();
+            WandOeffnung zwilling = w;
+            zwilling.id = ids::uuid();
+            zwilling.kanteIndex = gegenueber->index;
+            zwilling.positionEntlangM = gegenueber->entlangM;
+            zwilling.gekoppelterRaumId = raeume[kante->raum].id;
+            raeume[gegenueber->raum].oeffnungen << zwilling;
+        }
         raeume[kante->raum].oeffnungen << w;
         zaehle(o.typ);
     }
@@ -705,7 +649,8 @@ private:
         return drin;
     }
 
-    void leuchte(const step::Entitaet &l, QList<RaumModel> &raeume, const RaumRaster &raster)
+    void
+    leuchte(const step::Entitaet &l, QList<RaumModel> &raeume, const austausch::RaumRaster &raster)
     {
         const std::optional<step::Referenz> platz = l.args.size() >= 6 ? l.argRef(5) : std::nullopt;
         const Platzierung pl = platzierung(platz);
@@ -762,6 +707,7 @@ private:
     Index m_psets;
     QSet<qint64> m_leuchtenTypisiert;
     QHash<qint64, qint64> m_loch;
+    QHash<QString, qint64> m_wandEntitaet;
     double m_einheit = 1;
     ImportErgebnis m_e;
 };
@@ -790,7 +736,16 @@ std::optional<double> gpsDezimal(const QList<double> &teile)
 ImportErgebnis importiere(const QByteArray &text, const QDateTime &jetzt)
 {
     const step::Datei datei = step::lies(text);
-    return Leser(datei, jetzt).mappe();
+    Leser leser(datei, jetzt);
+    ImportErgebnis e = leser.mappe();
+    // Offered is what the store reads back; a value its reader refuses refuses the file. The
+    // reader checks every value before it derives walls, and so does the import.
+    (void)austausch::wieGespeichert(e.projekt);
+    leser.waendeUebernehmen(e);
+    e.projekt = austausch::wieGespeichert(e.projekt);
+    for (LeuchteModel &l : e.neueLeuchten)
+        l = austausch::wieGespeichert(l);
+    return e;
 }
 
 } // namespace ifc

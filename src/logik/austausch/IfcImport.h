@@ -24,8 +24,9 @@ struct ImportErgebnis
     QList<LeuchteModel> neueLeuchten;
 };
 
-// Throws FormatFehler when the text is no readable STEP file; content it cannot use is skipped
-// with a warning.
+// Throws FormatFehler when the text is no readable STEP file or holds a value the project store
+// refuses (a coordinate beyond any building); content it cannot use is skipped with a warning.
+// The project and the types come back as the store reads them, their times set to `jetzt`.
 [[nodiscard]] ImportErgebnis importiere(const QByteArray &text, const QDateTime &jetzt);
 
 // Decimal degrees of an IFC compound angle; the sign of the first non-zero component counts.

@@ -102,8 +102,10 @@ QByteArray ldtText(const LeuchteModel &l)
       // 23: EULUMDAT states the light output ratio in per cent
       << zahl(l.lorl * 100.0, 2) << u"1.0"_s << u"0.0"_s // 25 tilt
       << u"1"_s // 26 lamp sets
-      << u"1"_s << QString::number(l.cctK) + u"K Ra"_s + QString::number(l.cri)
-      << QString::number(runden::ganz(std::isfinite(lampenFluss) ? lampenFluss : 0.0))
+      << u"1"_s
+      << QString::number(l.cctK) + u"K Ra"_s + QString::number(l.cri)
+      // to the digit the type holds: whole lumens would change its flux on the way back
+      << QString::number(std::isfinite(lampenFluss) ? lampenFluss : 0.0, 'g', 10)
       << QString::number(l.cctK) << QString::number(l.cri) << zahl(l.leistungW, 1);
     for (int i = 0; i < 10; ++i)
         z << u"0"_s;

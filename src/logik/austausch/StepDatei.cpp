@@ -32,22 +32,23 @@ enum class TokenArt {
     eof,
 };
 
+// What the user reads for a kind of token, in the file's own terms.
 QString artText(TokenArt a)
 {
-    static const char *const namen[] = {"identifier",
-                                        "number",
-                                        "hashRef",
-                                        "string",
-                                        "enumLit",
-                                        "parenOpen",
-                                        "parenClose",
-                                        "comma",
-                                        "semicolon",
-                                        "equals",
-                                        "dollar",
-                                        "star",
-                                        "eof"};
-    return u"_TokenTyp."_s + QString::fromLatin1(namen[static_cast<int>(a)]);
+    static const char16_t *const namen[] = {u"ein Name",
+                                            u"eine Zahl",
+                                            u"ein Verweis (#…)",
+                                            u"eine Zeichenkette",
+                                            u"ein Aufzählungswert (.….)",
+                                            u"„(“",
+                                            u"„)“",
+                                            u"„,“",
+                                            u"„;“",
+                                            u"„=“",
+                                            u"„$“",
+                                            u"„*“",
+                                            u"das Dateiende"};
+    return QString::fromUtf16(namen[static_cast<int>(a)]);
 }
 
 struct Token
@@ -159,6 +160,11 @@ public:
         while (laenge < 4 && m_p + laenge < m_n && (m_d[m_p + laenge] & 0xC0) == 0x80)
             ++laenge;
         const QString zeichen = QString::fromUtf8(m_d + m_p, laenge).left(1);
+        // a control character would vanish in the message, or cut it at a NUL
+        if (!zeichen.isEmpty() && !zeichen[0].isPrint())
+            throw FormatFehler(u"Unbekanntes Steuerzeichen (Code "_s
+                                   + QString::number(zeichen[0].unicode()) + u')',
+                               m_p);
         throw FormatFehler(u"Unbekanntes Zeichen \""_s + zeichen + u'"', m_p);
     }
 
@@ -371,7 +377,7 @@ private:
     void erwarte(TokenArt art)
     {
         if (m_aktuell.art != art)
-            throw FormatFehler(u"Erwartete "_s + artText(art) + u", gefunden "_s
+            throw FormatFehler(u"Erwartet war "_s + artText(art) + u", gefunden "_s
                                    + artText(m_aktuell.art),
                                m_aktuell.pos);
         weiter();
@@ -495,8 +501,7 @@ private:
             w.v = Standard {};
             break;
         default:
-            throw FormatFehler(u"Unerwarteter Token "_s + artText(m_aktuell.art)
-                                   + u" in Argument"_s,
+            throw FormatFehler(u"Unerwartet in einer Argumentliste: "_s + artText(m_aktuell.art),
                                m_aktuell.pos);
         }
         weiter();
@@ -624,6 +629,11 @@ QString dekodiere(const QString &roh)
     qsizetype i = 0;
     while (i < n) {
         const QChar c = roh[i];
+        if (c == u'\\' && i + 1 < n && roh[i + 1] == u'\\') {
+            aus += c;
+            i += 2;
+            continue;
+        }
         if (c != u'\\' || i + 3 >= n) {
             aus += c;
             ++i;
@@ -637,14 +647,22 @@ QString dekodiere(const QString &roh)
                 i += 5;
                 continue;
             }
-        } else if (roh.mid(i, 4).toUpper() == u"\\X2\\"_s) {
+        } else if (const QString art = roh.mid(i, 4).toUpper();
+                   art == u"\\X2\\"_s || art == u"\\X4\\"_s) {
+            // runs of 16-bit units, or of whole code points beyond them
+            const qsizetype stellen = art == u"\\X2\\"_s ? 4 : 8;
             const qsizetype ende = roh.indexOf(u"\\X0\\"_s, i + 4, Qt::CaseInsensitive);
             if (ende > 0) {
-                for (qsizetype k = i + 4; k + 4 <= ende; k += 4) {
+                for (qsizetype k = i + 4; k + stellen <= ende; k += stellen) {
                     bool ok = false;
-                    const uint code = roh.mid(k, 4).toUInt(&ok, 16);
-                    if (ok)
+                    const uint code = roh.mid(k, stellen).toUInt(&ok, 16);
+                    if (!ok)
+                        continue;
+                    if (stellen == 4)
                         aus += QChar(char16_t(code));
+                    else if (const char32_t punkt = char32_t(code);
+                             punkt <= 0x10ffff && (punkt < 0xd800 || punkt > 0xdfff))
+                        aus += QString::fromUcs4(&punkt, 1);
                 }
                 i = ende + 4;
                 continue;

@@ -8,6 +8,7 @@
 
 #include <QMap>
 #include <QRegularExpression>
+#include <QStringDecoder>
 
 #include <algorithm>
 #include <cmath>
@@ -20,9 +21,21 @@ using namespace Qt::StringLiterals;
 namespace eulumdat {
 namespace {
 
+// EULUMDAT names no encoding: older tools write Latin-1, newer ones (and this program) UTF-8.
+// Latin-1 text with letters beyond ASCII is almost never valid UTF-8, so a file that decodes
+// as UTF-8 is taken as such and every other one as Latin-1.
+QString alsText(const QByteArray &bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString text = utf8.decode(bytes);
+    if (!utf8.hasError())
+        return text;
+    return QString::fromLatin1(bytes);
+}
+
 QStringList zeilenAus(const QByteArray &bytes)
 {
-    const QString text = QString::fromLatin1(bytes);
+    const QString text = alsText(bytes);
     QStringList zeilen;
     qsizetype start = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -289,6 +302,12 @@ parse(const QByteArray &bytes, const QString &id, const QString &dateiname, cons
         ++pos;
         return wert;
     };
+    // A file cut short would read as a luminaire that emits nothing.
+    const qsizetype noetig = 10 + mc + ng + qsizetype(gespeicherteEbenen(isym, mc)) * ng;
+    if (tokens.size() < noetig)
+        return LdtParseErgebnis::fehler(QString::fromUtf16(tabelleUnvollstaendig) + u" ("_s
+                                        + QString::number(tokens.size()) + u" von "_s
+                                        + QString::number(noetig) + u" Werten)"_s);
     QList<double> cWinkel(mc);
     for (double &c : cWinkel)
         c = naechster();

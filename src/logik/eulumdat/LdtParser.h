@@ -17,6 +17,8 @@ inline constexpr char16_t datenblockFehlt[] = u"Fehler: Datenblock fehlt in der 
 inline constexpr char16_t ungueltigeAnzahl[] =
     u"Fehler: Ungültige Anzahl der C-Ebenen oder Gamma-Winkel in der Datei.";
 inline constexpr char16_t ungueltigeLampenzahl[] = u"Fehler: Ungültige Lampenanzahl in der Datei.";
+inline constexpr char16_t tabelleUnvollstaendig[] =
+    u"Fehler: Die Datei endet vor dem Ende der Lichtstärketabelle.";
 
 // Beyond this share the table's flux and the stated luminaire flux disagree: the import
 // review shows a warning.
@@ -27,8 +29,8 @@ constexpr double plausibleFlussAbweichung = 0.05;
 constexpr int hoechstensCEbenen = 1440;
 constexpr int hoechstensGammaWinkel = 721;
 
-// Reads the bytes of an .ldt file into a luminaire type with the id `id`. `dateiname` (may be
-// empty) gives the article number; `jetzt` becomes the import time.
+// Reads the bytes of an .ldt file, UTF-8 or else Latin-1, into a luminaire type with the id `id`.
+// `dateiname` (may be empty) gives the article number; `jetzt` becomes the import time.
 [[nodiscard]] LdtParseErgebnis parse(const QByteArray &bytes,
                                      const QString &id,
                                      const QString &dateiname,

@@ -240,12 +240,10 @@ struct Sammler
                     normale[d.c] += f;
                 }
             }
-            if (!ersteMaterial && p.material >= 0)
-                ersteMaterial = p.material;
-            const int gruppe = int(mesh.gruppenFarben.size());
-            mesh.gruppenFarben.append(gruppenFarbe(m, p.material));
-            const int basis = int(mesh.vertices.size());
-            for (qsizetype i = 0; i < n; ++i) {
+            QList<Vertex3D> neu;
+            neu.reserve(n);
+            bool endlich = true;
+            for (qsizetype i = 0; i < n && endlich; ++i) {
                 Vertex3D v;
                 v.position = welt.punkt(
                     {(*positionen)[3 * i], (*positionen)[3 * i + 1], (*positionen)[3 * i + 2]});
@@ -253,8 +251,22 @@ struct Sammler
                 v.normale = gedreht.laengeQuadrat() > 0 ? gedreht.normiert() : Vec3 {0, 0, 1};
                 if (uv && qsizetype(uv->size() / 2) > i)
                     v.uv = Vec2 {(*uv)[2 * i], (*uv)[2 * i + 1]};
-                mesh.vertices.append(v);
+                endlich = std::isfinite(v.position.x) && std::isfinite(v.position.y)
+                    && std::isfinite(v.position.z) && std::isfinite(v.normale.x)
+                    && std::isfinite(v.normale.y) && std::isfinite(v.normale.z)
+                    && std::isfinite(v.uv.x) && std::isfinite(v.uv.y);
+                neu.append(v);
             }
+            // A vertex that is no number (NaN in the file, or a transform beyond every size)
+            // would poison the bounds, the placement and every triangle that shares it.
+            if (!endlich)
+                continue;
+            if (!ersteMaterial && p.material >= 0)
+                ersteMaterial = p.material;
+            const int gruppe = int(mesh.gruppenFarben.size());
+            mesh.gruppenFarben.append(gruppenFarbe(m, p.material));
+            const int basis = int(mesh.vertices.size());
+            mesh.vertices.append(neu);
             for (const Dreieck3D &d : std::as_const(dreiecke))
                 mesh.dreiecke.append({d.a + basis, d.b + basis, d.c + basis, gruppe});
         }

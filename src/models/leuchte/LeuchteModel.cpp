@@ -96,7 +96,10 @@ const json::Schema<LeuchteModel> &jsonSchema(const LeuchteModel *)
         s.feld("ugrTabelle", &L::ugrTabelle);
         s.feld("manuellUgr", &L::manuellUgr);
         s.feld("ugrKategorie", &L::ugrKategorie);
-        s.feld<QDateTime, json::IsoZeit>("importiertAm", &L::importiertAm).pflicht();
+        // Types written without an import time carry the empty text; the type is still whole.
+        s.feld<QDateTime, json::IsoZeitForm<json::isoLeerOhneZeit>>("importiertAm",
+                                                                    &L::importiertAm)
+            .pflicht();
         s.feld("parserWarnungen", &L::parserWarnungen);
         s.feld("leuchteTyp", &L::leuchteTyp);
         s.feld("schienensystem", &L::schienensystem).sonst(std::nullopt).nurWennVorhanden();

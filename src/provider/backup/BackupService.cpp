@@ -250,6 +250,16 @@ BackupInhalt BackupService::ladeBackupInhalt(const QString &pfad) const
         }
         if (!j.is_object())
             throw Fehler(u"Kein JSON-Objekt"_s);
+        // Every backup, also of an empty account, names the lists it holds; JSON without any
+        // of them is some other file, and "restoring" it would report nothing as done.
+        bool bekannt =
+            j.contains("projekte") || j.contains("leuchten") || j.contains("nutzerprofil");
+        for (const BackupTeil &t : m_teile)
+            bekannt = bekannt || j.contains(t.schluessel.toUtf8().constData());
+        if (!bekannt) {
+            inhalt.fehler = u"Die Datei ist keine Datensicherung von Quorvane."_s;
+            return inhalt;
+        }
         const auto versionFeld = j.find("version");
         const qint64 version = versionFeld == j.end() ? 1
             : versionFeld->is_number_integer()        ? versionFeld->get<qint64>()

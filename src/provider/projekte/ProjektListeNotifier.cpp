@@ -4,6 +4,7 @@
 #include "kern/Fehler.h"
 #include "kern/Log.h"
 #include "kern/Stapel.h"
+#include "logik/austausch/Speicherprobe.h"
 #include "plattform/Fortsetzung.h"
 #include "plattform/Hintergrund.h"
 #include "plattform/Uhr.h"
@@ -15,6 +16,7 @@
 #include <QPromise>
 
 #include <algorithm>
+#include <exception>
 
 using namespace Qt::StringLiterals;
 
@@ -273,8 +275,20 @@ void ProjektListeNotifier::schreibenAbwarten()
 // Operations
 // ---------------------------------------------------------------------------------------------
 
-QFuture<void> ProjektListeNotifier::projektHinzufuegen(const ProjektModel &projekt)
+QFuture<void> ProjektListeNotifier::projektHinzufuegen(const ProjektModel &eingang)
 {
+    // The start-up reader refuses a project without its times, and an importer's result may
+    // carry none; a project this store could not read back is refused before it is listed.
+    ProjektModel projekt = eingang;
+    if (!projekt.erstelltAm.istGueltig())
+        projekt.erstelltAm = m_uhr.jetzt();
+    if (!projekt.geaendertAm.istGueltig())
+        projekt.geaendertAm = projekt.erstelltAm;
+    try {
+        (void)austausch::wieGespeichert(projekt);
+    } catch (const std::exception &f) {
+        return QtFuture::makeExceptionalFuture(std::make_exception_ptr(Fehler(fehlerText(f))));
+    }
     QList<ProjektModel> liste;
     liste.reserve(m_liste.size() + 1);
     liste.append(projekt);

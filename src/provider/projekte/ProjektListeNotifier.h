@@ -75,9 +75,10 @@ public:
     // The task list, told about finished and reopened projects; may be null.
     void setzeAufgaben(ProjektAufgaben *aufgaben) { m_aufgaben = aufgaben; }
 
-    // Puts the project first, saves and pushes at once, uploads its title image. A failed save
-    // takes the project out again and fails the future; edits made while the save was awaited
-    // stay.
+    // Puts the project first, saves and pushes at once, uploads its title image. Missing
+    // creation and change times become now; a project the next start could not read back fails
+    // the future with the reader's reason and is not listed. A failed save takes the project out
+    // again and fails the future; edits made while the save was awaited stay.
     QFuture<void> projektHinzufuegen(const ProjektModel &projekt);
     // Replaces the project of its id; a change to "abgeschlossen" closes its tasks, back to
     // "inBearbeitung" reopens them, before anything is saved.

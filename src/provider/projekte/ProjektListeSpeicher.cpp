@@ -263,8 +263,16 @@ void ProjektListeSpeicher::abschliessen()
     // Qt 6.4 a continuation dropped with its context would assert in the ones after it.
     const auto abwartenUndZustellen = [this] {
         schreibenAbwarten();
-        for (int runde = 0; runde < 3; ++runde)
+        for (int runde = 0; runde < 3; ++runde) {
+            // A finished write reaches its watcher, a child of the guard, as an event posted to
+            // the watcher; only then are the continuations queued on the guard. Left undelivered,
+            // the watcher's end with the guard fails its answer into a continuation whose
+            // context is gone.
+            const QObjectList kinder = m_wache.children();
+            for (QObject *kind : kinder)
+                QCoreApplication::sendPostedEvents(kind, 0);
             QCoreApplication::sendPostedEvents(&m_wache, QEvent::MetaCall);
+        }
     };
     ausstehendesSchreiben();
     // A failed save is known only once its answer is delivered; the projects it held are tried

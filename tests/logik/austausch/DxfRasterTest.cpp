@@ -53,6 +53,14 @@ TEST(DxfRaster, EinheitDesKopfs)
     EXPECT_TRUE(mm.hinweise.isEmpty());
     EXPECT_LT(qGray(mm.bild.pixel(25, 25)), 200);
     EXPECT_LT(qGray(mm.bild.pixel(275, 25)), 200);
+    // The unit stated, the scale is known: 50 px per metre, the picture's centre at the
+    // plan's (5 m, −2.5 m). Without a unit it stays for the user to calibrate.
+    EXPECT_EQ(mm.pixelProMeter, std::optional(50.0));
+    EXPECT_NEAR(mm.mitteM.x(), 5.0, 0.5 / 50);
+    EXPECT_NEAR(mm.mitteM.y(), -2.5, 0.5 / 50);
+    EXPECT_FALSE(dxf::rastere(rechteck(10, 5)).pixelProMeter);
+    const auto gross = dxf::rastere(kopf + rechteck(100000, 40000));
+    EXPECT_EQ(gross.pixelProMeter, std::optional(24.0));
 }
 
 TEST(DxfRaster, Fehler)

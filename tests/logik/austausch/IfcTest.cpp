@@ -1,13 +1,24 @@
 #include "hilfen/TestHilfen.h"
+#include "kern/json/Schema.h"
 #include "logik/austausch/FormatFehler.h"
 #include "logik/austausch/IfcExport.h"
 #include "logik/austausch/IfcImport.h"
+#include "logik/austausch/Speicherprobe.h"
 #include "logik/austausch/StepDatei.h"
+#include "models/projekt/EtageAbleitung.h"
+#include "models/projekt/WandOeffnung.h"
 
+#include <QFile>
+#include <QHash>
 #include <QLineF>
+#include <QProcess>
 #include <QRectF>
+#include <QRegularExpression>
 #include <QSet>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace ifctest {
@@ -35,19 +46,6 @@ RaumModel rechteckRaum(const QString &id, QRectF m)
     r.deckenhoehe = 2.6;
     r.polygon = {m.topLeft() * 50, m.topRight() * 50, m.bottomRight() * 50, m.bottomLeft() * 50};
     return r;
-}
-
-WandModel wand(const QString &id, QPointF a, QPointF b, const QString &raumId)
-{
-    WandModel w;
-    w.id = id;
-    w.start = a;
-    w.end = b;
-    w.dickeM = 0.24;
-    w.material = WandMaterial::beton;
-    w.reflexionsgrad = 0.4;
-    w.raumIds = {raumId};
-    return w;
 }
 
 EtageModel etage(int nummer, double hoehe)
@@ -83,7 +81,14 @@ EtageModel etage(int nummer, double hoehe)
     l.rotationZ = 90;
     r.leuchten = {l};
     e.raeume = {r};
-    e.waende = {wand(u"w0"_s, {0, 0}, {5, 0}, r.id), wand(u"w2"_s, {0, 4}, {5, 4}, r.id)};
+    // the walls where the store's reader derives them from the room, so the floor is stored as
+    // it is built here
+    projekt::etageAbleiten(e);
+    for (WandModel &w : e.waende) {
+        w.dickeM = 0.24;
+        w.material = WandMaterial::beton;
+        w.reflexionsgrad = 0.4;
+    }
     return e;
 }
 
@@ -123,6 +128,66 @@ LeuchteModel typ()
     l.gAngles = {0, 90};
     l.candelaMatrix = {{100, 0}, {90, 0}};
     return l;
+}
+
+// The reference office (two offices and a corridor, doors between them coupled across the
+// walls, an entrance and two windows), as floor `nummer` with ids of its own and a luminaire
+// in every room.
+EtageModel referenzEtage(int nummer)
+{
+    QFile f(testDatei(u"szene/referenzbuero.json"_s));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    Warnungen warnungen;
+    EtageModel e = json::leseTextNachsichtig<EtageModel>(f.readAll(), warnungen);
+    const QString n = QString::number(nummer);
+    e.id += n;
+    e.etageNummer = nummer;
+    e.bezeichnung = u"Etage "_s + n;
+    for (RaumModel &r : e.raeume) {
+        r.id += n;
+        for (WandOeffnung &o : r.oeffnungen) {
+            o.id += n;
+            if (o.kopplungsId)
+                *o.kopplungsId += n;
+        }
+        QPointF mitte;
+        for (const QPointF &q : r.polygon)
+            mitte += q / 50.0 / double(r.polygon.size());
+        LeuchtenInstanz l;
+        l.id = r.id + u"-l"_s;
+        l.leuchtenId = u"typ"_s;
+        l.position = mitte;
+        l.montagehoeheM = 2.5;
+        r.leuchten = {l};
+    }
+    e.waende.clear();
+    projekt::etageAbleiten(e);
+    return e;
+}
+
+// Per room name: its openings as "Tür" or "Tür ↔ Flur" for one coupled to the corridor's, and
+// its luminaire count; sorted, so two floors compare whatever their ids.
+QStringList oeffnungenMitRaeumen(const EtageModel &e)
+{
+    QHash<QString, QString> raumJeKopplung;
+    QStringList zeilen;
+    for (const RaumModel &r : e.raeume) {
+        QStringList teile;
+        for (const WandOeffnung &o : r.oeffnungen) {
+            QString t = bezeichnung(o.typ);
+            if (o.kopplungsId)
+                for (const RaumModel &andere : e.raeume)
+                    for (const WandOeffnung &z : andere.oeffnungen)
+                        if (andere.id != r.id && z.kopplungsId == o.kopplungsId)
+                            t += u" ↔ "_s + andere.bezeichnung;
+            teile << t;
+        }
+        teile.sort();
+        zeilen << r.bezeichnung + u": "_s + teile.join(u", "_s) + u" · "_s
+                + QString::number(r.leuchten.size()) + u" Leuchte(n)"_s;
+    }
+    zeilen.sort();
+    return zeilen;
 }
 
 } // namespace
@@ -165,11 +230,17 @@ TEST(IfcExport, KopfSchemaUndIfc2x3Formen)
     const QString text =
         QString::fromUtf8(ifc::erstelleIfc(beispielProjekt(), {{u"typ"_s, typ()}}, umgebung()));
     EXPECT_TRUE(text.startsWith(u"ISO-10303-21;\nHEADER;\n"_s));
-    EXPECT_TRUE(text.contains(u"FILE_NAME('QV_Halle ''Süd''.ifc','2025-03-07T"_s));
+    // ISO 10303-21 text is printable ASCII: other characters go in \X2\ runs
+    EXPECT_TRUE(std::all_of(text.cbegin(), text.cend(), [](QChar c) {
+        return c == u'\n' || (c.unicode() >= 0x20 && c.unicode() <= 0x7e);
+    }));
+    EXPECT_TRUE(text.contains(u"FILE_NAME('QV_Halle ''S\\X2\\00FC\\X0\\d''.ifc','2025-03-07T"_s));
     EXPECT_TRUE(text.contains(u"FILE_SCHEMA(('IFC2X3'));"_s));
     EXPECT_TRUE(text.endsWith(u"ENDSEC;\nEND-ISO-10303-21;\n"_s));
-    EXPECT_TRUE(text.contains(u"#19=IFCPROJECT('2abcdefghijklmnopqrstu',#5,'Halle ''Süd''',"_s));
-    EXPECT_TRUE(text.contains(u"(0,-30,0,0),(52,31,12,0),0.0,'Karlstraße 1, 89073 Neu Ulm',$)"_s));
+    EXPECT_TRUE(text.contains(
+        u"#19=IFCPROJECT('2abcdefghijklmnopqrstu',#5,'Halle ''S\\X2\\00FC\\X0\\d''',"_s));
+    EXPECT_TRUE(text.contains(
+        u"(0,-30,0,0),(52,31,12,0),0.0,'Karlstra\\X2\\00DF\\X0\\e 1, 89073 Neu Ulm',$)"_s));
     // IFC2X3 forms: no light fixture occurrence, openings with eight attributes
     EXPECT_FALSE(text.contains(u"IFCLIGHTFIXTURE("_s));
     EXPECT_TRUE(text.contains(u"IFCFLOWTERMINAL("_s));
@@ -227,13 +298,14 @@ TEST(IfcImport, RundreiseBehaeltGebaeude)
         ASSERT_EQ(r.polygon.size(), 4);
         for (int k = 0; k < 4; ++k)
             EXPECT_NEAR(QLineF(r.polygon[k], soll.raeume[0].polygon[k]).length(), 0, 1e-3);
-        ASSERT_EQ(ist.waende.size(), 2);
-        for (int k = 0; k < 2; ++k) {
+        ASSERT_EQ(ist.waende.size(), soll.waende.size());
+        for (qsizetype k = 0; k < soll.waende.size(); ++k) {
             EXPECT_NEAR(
                 QLineF(ist.waende[k].start, soll.waende[k].start).length(), 0, dateiToleranz);
             EXPECT_NEAR(QLineF(ist.waende[k].end, soll.waende[k].end).length(), 0, dateiToleranz);
             EXPECT_EQ(ist.waende[k].material, WandMaterial::beton);
             EXPECT_DOUBLE_EQ(ist.waende[k].reflexionsgrad, 0.4);
+            EXPECT_DOUBLE_EQ(ist.waende[k].dickeM, 0.24);
         }
         // each storey has its own door and window only, on the edge they were drawn on
         ASSERT_EQ(r.oeffnungen.size(), 2);
@@ -275,7 +347,7 @@ TEST(IfcImport, GeometrieEinheitenUndFehler)
         "#18=IFCAXIS2PLACEMENT3D(#19,$,$);#19=IFCCARTESIANPOINT((1.,2.,0.));\n"
         "#20=IFCWALL('w',$,$,$,$,#21,#25,$);\n"
         "#21=IFCLOCALPLACEMENT($,#22);#22=IFCAXIS2PLACEMENT3D(#23,$,#24);\n"
-        "#23=IFCCARTESIANPOINT((5.,2.,0.));#24=IFCDIRECTION((0.,1.,0.));\n"
+        "#23=IFCCARTESIANPOINT((13.,2.,0.));#24=IFCDIRECTION((0.,1.,0.));\n"
         "#25=IFCPRODUCTDEFINITIONSHAPE($,$,(#26));#26=IFCSHAPEREPRESENTATION($,'Body',$,(#27));\n"
         "#27=IFCEXTRUDEDAREASOLID(#28,$,$,0.4);#28=IFCRECTANGLEPROFILEDEF(.AREA.,$,$,4.,0.24);\n";
     const auto e = ifc::importiere(kopf + raum + "ENDSEC;", jetzt);
@@ -285,11 +357,28 @@ TEST(IfcImport, GeometrieEinheitenUndFehler)
     EXPECT_EQ(etage.raeume[0].polygon,
               (QList<QPointF> {{450, -25}, {650, -25}, {650, -175}, {450, -175}}));
     EXPECT_DOUBLE_EQ(etage.raeume[0].deckenhoehe, 3.1);
-    ASSERT_EQ(etage.waende.size(), 1);
-    EXPECT_NEAR(QLineF(etage.waende[0].start, QPointF(5, 0)).length(), 0, 1e-9);
-    EXPECT_NEAR(QLineF(etage.waende[0].end, QPointF(5, -4)).length(), 0, 1e-9);
-    EXPECT_DOUBLE_EQ(etage.waende[0].dickeM, 0.24);
-    EXPECT_FALSE(etage.waende[0].hoeheM) << "0.4 m is no wall height of its own";
+    // The wall turned upright stands on the room's right edge (x = 13 m): the wall derived
+    // there is the imported one, the other edges get derived walls.
+    EXPECT_TRUE(e.warnungen.isEmpty()) << qPrintable(e.warnungen.join(u'\n'));
+    ASSERT_EQ(etage.waende.size(), 4);
+    const auto importiert = std::find_if(etage.waende.cbegin(),
+                                         etage.waende.cend(),
+                                         [](const WandModel &w) { return w.ifcGuid == u"w"_s; });
+    ASSERT_NE(importiert, etage.waende.cend());
+    EXPECT_NEAR(importiert->start.x(), 13.25, 1e-9);
+    EXPECT_NEAR(importiert->end.x(), 13.25, 1e-9);
+    EXPECT_DOUBLE_EQ(importiert->dickeM, 0.24);
+    EXPECT_FALSE(importiert->hoeheM) << "0.4 m is no wall height of its own";
+    EXPECT_EQ(austausch::wieGespeichert(e.projekt), e.projekt);
+
+    // a wall along no room edge cannot stand on the floor, and is named
+    QByteArray frei = raum;
+    frei.replace("13.,2.,0.", "5.,2.,0.");
+    const auto ohne = ifc::importiere(kopf + frei + "ENDSEC;", jetzt);
+    EXPECT_EQ(ohne.warnungen,
+              QStringList {u"IfcWall #20: an keiner Raumkante — nicht übernommen"_s});
+    for (const WandModel &w : ohne.projekt.grundstuecke[0].gebaeude[0].etagen[0].waende)
+        EXPECT_FALSE(w.ifcGuid);
 
     // a millimetre file keeps its size
     QByteArray mm = raum;
@@ -309,6 +398,181 @@ TEST(IfcImport, GeometrieEinheitenUndFehler)
 
     // a damaged file is the reader's error, nothing else
     EXPECT_THROW((void)ifc::importiere(kopf + "#1=IFCPROJECT('x);", jetzt), FormatFehler);
+
+    // A coordinate the project store refuses refuses the file before anything is offered: the
+    // next start would not read the project back.
+    for (const char *zahl : {"1e300", "1e308", "-1e300", "1e6"}) {
+        SCOPED_TRACE(zahl);
+        QByteArray weit = raum;
+        weit.replace("10.,0.,0.", QByteArray(zahl) + ",0.,0.");
+        try {
+            (void)ifc::importiere(kopf + weit + "ENDSEC;", jetzt);
+            ADD_FAILURE() << "imported";
+        } catch (const FormatFehler &f) {
+            EXPECT_TRUE(f.meldung().contains(u"Koordinate außerhalb jeder Gebäudegröße"_s))
+                << qPrintable(f.meldung());
+        }
+    }
+}
+
+// The model as imported is the project the next start reads: its times are set, and its wall
+// is still there after the store's reader derived the walls from the room.
+TEST(IfcImport, KleinesModellWieBeimNaechstenStart)
+{
+    QFile datei(testDatei(u"austausch/klein.ifc"_s));
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    const auto e = ifc::importiere(datei.readAll(), jetzt);
+    EXPECT_TRUE(e.warnungen.isEmpty()) << qPrintable(e.warnungen.join(u'\n'));
+    EXPECT_EQ(e.projekt.erstelltAm, Zeitpunkt(jetzt));
+    EXPECT_EQ(e.projekt.geaendertAm, Zeitpunkt(jetzt));
+    const ProjektModel gelesen = austausch::wieGespeichert(e.projekt);
+    EXPECT_EQ(gelesen, e.projekt);
+    const EtageModel &etage = gelesen.grundstuecke[0].gebaeude[0].etagen[0];
+    ASSERT_EQ(etage.waende.size(), 4);
+    const auto wand = std::find_if(etage.waende.cbegin(),
+                                   etage.waende.cend(),
+                                   [](const WandModel &w) { return w.ifcGuid == u"w"_s; });
+    ASSERT_NE(wand, etage.waende.cend());
+    EXPECT_DOUBLE_EQ(wand->dickeM, 0.24);
+    EXPECT_EQ(wand->material, WandMaterial::beton);
+    EXPECT_EQ(wand->hoeheM, std::optional(2.8));
+    ASSERT_EQ(etage.raeume[0].oeffnungen.size(), 1);
+    ASSERT_EQ(etage.raeume[0].leuchten.size(), 1);
+    // a second read changes nothing more
+    EXPECT_EQ(austausch::wieGespeichert(gelesen), gelesen);
+}
+
+// The reference office out and in again, alone and as three storeys: every storey, space, wall,
+// opening with the rooms it joins and luminaire comes back, and nothing is left out unnamed.
+TEST(IfcImport, RundreiseReferenzbueroBehaeltOeffnungenMitRaeumen)
+{
+    for (const int stockwerke : {1, 3}) {
+        SCOPED_TRACE(stockwerke);
+        GebaeudeModel b;
+        b.id = u"b"_s;
+        for (int i = 0; i < stockwerke; ++i)
+            b.etagen << referenzEtage(i);
+        GrundstueckModel g;
+        g.id = u"g"_s;
+        g.gebaeude = {b};
+        ProjektModel p = neuesProjekt(u"Referenzbüro"_s, jetzt);
+        p.grundstuecke = {g};
+        const ProjektModel original = austausch::wieGespeichert(p);
+        const ifc::IfcDatei datei = ifc::schreibeIfc(original, {{u"typ"_s, typ()}}, umgebung());
+        EXPECT_TRUE(datei.hinweise.isEmpty()) << qPrintable(datei.hinweise.join(u'\n'));
+        const step::Datei d = step::lies(datei.text);
+        // a coupled pair is one door: two between the rooms and the entrance per storey
+        EXPECT_EQ(d.nachTyp(u"IFCDOOR"_s).size(), 3 * stockwerke);
+        EXPECT_EQ(d.nachTyp(u"IFCWINDOW"_s).size(), 2 * stockwerke);
+
+        const auto e = ifc::importiere(datei.text, jetzt);
+        EXPECT_TRUE(e.warnungen.isEmpty()) << qPrintable(e.warnungen.join(u'\n'));
+        const auto &etagen = e.projekt.grundstuecke.value(0).gebaeude.value(0).etagen;
+        ASSERT_EQ(etagen.size(), stockwerke);
+        for (int i = 0; i < stockwerke; ++i) {
+            SCOPED_TRACE(i);
+            const EtageModel &soll = original.grundstuecke[0].gebaeude[0].etagen[i];
+            const EtageModel &ist = etagen[i];
+            EXPECT_EQ(ist.etageNummer, soll.etageNummer);
+            EXPECT_EQ(oeffnungenMitRaeumen(ist), oeffnungenMitRaeumen(soll));
+            EXPECT_EQ(ist.waende.size(), soll.waende.size());
+        }
+        EXPECT_EQ(austausch::wieGespeichert(e.projekt), e.projekt);
+    }
+}
+
+// A floor drawn without a ceiling height still makes a valid model: every extrusion has the
+// positive depth IfcPositiveLengthMeasure demands, the storeys stand one above the other at the
+// usual height, and the notice names each floor given it.
+TEST(IfcExport, EtageOhneDeckenhoeheGibtGueltigeDatei)
+{
+    ProjektModel p = beispielProjekt();
+    for (EtageModel &e : p.grundstuecke[0].gebaeude[0].etagen) {
+        e.deckenhoehe = 0;
+        for (RaumModel &r : e.raeume)
+            r.deckenhoehe = 0;
+    }
+    const ifc::IfcDatei datei = ifc::schreibeIfc(p, {{u"typ"_s, typ()}}, umgebung());
+    EXPECT_EQ(datei.hinweise,
+              (QStringList {u"Etage „Etage -1“ hat keine Deckenhöhe; exportiert mit 2,80 m."_s,
+                            u"Etage „Etage 0“ hat keine Deckenhöhe; exportiert mit 2,80 m."_s,
+                            u"Etage „Etage 1“ hat keine Deckenhöhe; exportiert mit 2,80 m."_s}));
+    const step::Datei d = step::lies(datei.text);
+    const auto koerper = d.nachTyp(u"IFCEXTRUDEDAREASOLID"_s);
+    ASSERT_FALSE(koerper.isEmpty());
+    for (const auto *k : koerper)
+        EXPECT_GT(k->argDouble(3).value_or(0), 0) << "#" << k->id;
+    QList<double> hoehen;
+    for (const auto *s : d.nachTyp(u"IFCBUILDINGSTOREY"_s))
+        hoehen << *s->argDouble(9);
+    EXPECT_EQ(hoehen, (QList<double> {-2.8, 0.0, 2.8}));
+
+    // Debian's assimp, a reader of its own, takes the file and finds every storey's products
+    const QString assimp = QStandardPaths::findExecutable(u"assimp"_s);
+    if (assimp.isEmpty())
+        GTEST_SKIP() << "assimp fehlt (assimp-utils)";
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(u"modell.ifc"_s);
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(datei.text);
+    f.close();
+    QProcess lauf;
+    lauf.start(assimp, {u"info"_s, pfad});
+    ASSERT_TRUE(lauf.waitForFinished(60000));
+    const QString ausgabe =
+        QString::fromUtf8(lauf.readAllStandardOutput() + lauf.readAllStandardError());
+    ASSERT_EQ(lauf.exitCode(), 0) << qPrintable(ausgabe);
+    // its node tree names every product by its kind
+    const struct
+    {
+        QString art;
+        qsizetype anzahl;
+    } arten[] = {{u"IfcBuildingStorey_"_s, 3},
+                 {u"IfcSpace_"_s, 3},
+                 {u"IfcWallStandardCase_"_s, 12},
+                 {u"IfcDoor_"_s, 3},
+                 {u"IfcWindow_"_s, 3},
+                 {u"IfcFlowTerminal_"_s, 3}};
+    for (const auto &a : arten)
+        EXPECT_EQ(ausgabe.count(a.art), a.anzahl) << qPrintable(a.art);
+    // and the solids rise: three storeys of the usual height, not flat faces at their floors
+    const QRegularExpression punkt(u"(Minimum|Maximum) point\\s+\\(\\S+ \\S+ (\\S+)\\)"_s);
+    QList<double> z;
+    for (auto it = punkt.globalMatch(ausgabe); it.hasNext();)
+        z << it.next().captured(2).toDouble();
+    ASSERT_EQ(z.size(), 2) << qPrintable(ausgabe);
+    EXPECT_GT(z[1] - z[0], 2 * 2.8) << qPrintable(ausgabe);
+}
+
+// Names go out as ISO 10303-21 escapes and come back through the reader as they were.
+TEST(IfcExport, TexteMaskiertUndZurueck)
+{
+    for (const QString &name : {u"Grundstück Süd"_s, u"a\\b 'c'"_s, u"😀 ½×"_s, u"Zeile\nneu"_s}) {
+        SCOPED_TRACE(name.toStdString());
+        ProjektModel p = beispielProjekt();
+        p.name = name;
+        const QByteArray text = ifc::erstelleIfc(p, {}, umgebung());
+        EXPECT_TRUE(std::all_of(text.cbegin(), text.cend(), [](char c) {
+            return c == '\n' || (c >= 0x20 && c <= 0x7e);
+        }));
+        const step::Datei d = step::lies(text);
+        ASSERT_EQ(d.nachTyp(u"IFCPROJECT"_s).size(), 1);
+        EXPECT_EQ(d.nachTyp(u"IFCPROJECT"_s).first()->argString(2), name);
+    }
+}
+
+// An opening whose wall the export cannot find is named, not dropped silently.
+TEST(IfcExport, OeffnungOhneWandWirdGenannt)
+{
+    ProjektModel p = beispielProjekt();
+    EtageModel &e = p.grundstuecke[0].gebaeude[0].etagen[0];
+    e.waende.clear();
+    const ifc::IfcDatei datei = ifc::schreibeIfc(p, {{u"typ"_s, typ()}}, umgebung());
+    EXPECT_EQ(datei.hinweise,
+              (QStringList {u"Tür in „Raum e1r“ liegt an keiner Wand und fehlt in der IFC-Datei"_s,
+                            u"Fenster in „Raum e1r“ liegt an keiner Wand und fehlt in der "
+                            u"IFC-Datei"_s}));
 }
 
 } // namespace ifctest

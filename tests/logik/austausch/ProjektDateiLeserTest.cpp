@@ -190,6 +190,17 @@ TEST(ProjektDateiLeser, GespeicherteDatei)
     EXPECT_EQ(eg.raeume[0].polygon.size(), 4);
     EXPECT_EQ(eg.raeume[0].leuchten.value(0).leuchtenId, u"L1"_s);
     EXPECT_EQ(eg.waende.size(), 4);
+    // the placed type comes along: its only gap is the import time the writer never had
+    EXPECT_TRUE(e.warnungen.isEmpty()) << qPrintable(e.warnungen.value(0).text);
+    EXPECT_EQ(e.uebersprungen, 0);
+    ASSERT_EQ(e.wert->leuchten.size(), 1);
+    EXPECT_EQ(e.wert->leuchten[0].id, u"L1"_s);
+    EXPECT_FALSE(e.wert->leuchten[0].importiertAm.isValid());
+    const QDateTime jetzt(QDate(2026, 1, 2), QTime(3, 4, 5));
+    const QList<LeuchteModel> neu = austausch::fehlendeLeuchten(
+        *e.wert, [](const QString &) { return false; }, jetzt);
+    ASSERT_EQ(neu.size(), 1);
+    EXPECT_EQ(neu[0].importiertAm, jetzt);
 }
 
 } // namespace projektdateilesertest

@@ -137,6 +137,26 @@ TEST(LdtText, FesteZeilenUndRueckweg)
     EXPECT_EQ(ergebnis.leuchte->candelaMatrix.mid(0, 4), l.candelaMatrix);
 }
 
+// Written as UTF-8 and read back: names with umlauts stay as they are however often the type
+// goes out and in, and so does a flux of a fraction of a lumen.
+TEST(LdtText, UmlauteUndLichtstromUeberstehenJedeRundreise)
+{
+    LeuchteModel l = leuchte(u"a"_s, u"Müller Süd"_s, u"Décor ½"_s);
+    l.lichtstromLm = 3333.3;
+    const logbuch::Mitschnitt still;
+    for (int runde = 1; runde <= 3; ++runde) {
+        SCOPED_TRACE(runde);
+        const auto e = eulumdat::parse(austausch::ldtText(l), u"a"_s, {}, jetzt);
+        ASSERT_TRUE(e.leuchte) << qPrintable(e.fehlertext.value_or(QString()));
+        EXPECT_EQ(e.leuchte->hersteller, u"Müller Süd"_s);
+        EXPECT_EQ(e.leuchte->modellName, u"Décor ½"_s);
+        EXPECT_NEAR(e.leuchte->lichtstromLm, 3333.3, 1e-6);
+        l.hersteller = e.leuchte->hersteller;
+        l.modellName = e.leuchte->modellName;
+        l.lichtstromLm = e.leuchte->lichtstromLm;
+    }
+}
+
 TEST(LdtText, WenigeEbenenUndOhneWirkungsgrad)
 {
     LeuchteModel l = leuchte(u"a"_s, u"H"_s, u"M"_s);

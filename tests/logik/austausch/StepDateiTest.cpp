@@ -78,6 +78,19 @@ TEST(StepDatei, StrukturUndDoppelteNummern)
     EXPECT_EQ(step::lies("ISO-10303-21;DATA;#1=A();").alle().size(), 1u);
 }
 
+// The backslash is written doubled; characters beyond the 16-bit range come in \X4\ runs of
+// eight hex digits each.
+TEST(StepDatei, MaskierteZeichen)
+{
+    const step::Datei d = step::lies(
+        datei("#1=A('a\\\\b','\\X4\\0001F600\\X0\\ S\\X2\\00FC\\X0\\d','\\X4\\00110000\\X0\\x');"));
+    const auto *e = d.finde(1);
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->argString(0), u"a\\b"_s);
+    EXPECT_EQ(e->argString(1), u"😀 Süd"_s);
+    EXPECT_EQ(e->argString(2), u"x"_s) << "no code point beyond U+10FFFF";
+}
+
 TEST(StepDatei, FehlerMitDeutscherMeldung)
 {
     const struct
@@ -94,8 +107,12 @@ TEST(StepDatei, FehlerMitDeutscherMeldung)
         {datei("#1=A(&);"), u"Unbekanntes Zeichen \"&\""_s},
         {datei("#1=A(ä);"), u"Unbekanntes Zeichen \"ä\""_s},
         {datei("#1=(A());"), u"Erwarteter Entitäts-Typ-Name nach #1="_s},
-        {datei("#1=A(=);"), u"Unerwarteter Token _TokenTyp.equals in Argument"_s},
-        {datei("#1=A(1;"), u"Erwartete _TokenTyp.parenClose, gefunden _TokenTyp.semicolon"_s},
+        {datei("#1=A(=);"), u"Unerwartet in einer Argumentliste: „=“"_s},
+        {datei("#1=A(1;"), u"Erwartet war „)“, gefunden „;“"_s},
+        {"ISO-10303-21;\nHEADER;ENDSEC;\nDATA;\n#1=A(1",
+         u"Erwartet war „)“, gefunden das Dateiende"_s},
+        {datei(QByteArray("#1=A(\0);", 8)), u"Unbekanntes Steuerzeichen (Code 0)"_s},
+        {datei("#1=A(\x07);"), u"Unbekanntes Steuerzeichen (Code 7)"_s},
         {datei("#99999999999999999999=A();"), u"Ungültige Instanznummer"_s},
         // nesting beyond any real model would exhaust the stack
         {datei("#1=A(" + QByteArray(200, '(') + QByteArray(200, ')') + ");"),

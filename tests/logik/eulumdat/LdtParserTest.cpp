@@ -116,10 +116,21 @@ TEST(LdtParser, KurzeUndBeschaedigteDateien)
     kopf.daten.clear();
     const QByteArray ohneUmbruch = kopf.zeilen.join(u'\n').toLatin1();
     EXPECT_EQ(lies(ohneUmbruch).fehlertext, QString::fromUtf16(eulumdat::datenblockFehlt));
+    // An empty data block, or a file cut anywhere in its table, is no luminaire: read with
+    // zeros it would emit nothing.
     const auto mitUmbruch = lies(ohneUmbruch + "\n");
-    ASSERT_TRUE(mitUmbruch.ok());
-    EXPECT_EQ(mitUmbruch.leuchte->gAngles, (QList<double> {0, 0}));
-    EXPECT_EQ(mitUmbruch.leuchte->candelaMatrix.first(), (QList<double> {0, 0}));
+    EXPECT_EQ(mitUmbruch.fehlertext,
+              QString::fromUtf16(eulumdat::tabelleUnvollstaendig) + u" (0 von 15 Werten)"_s);
+    const QByteArray ganz = datei(u"symmetrie_isym0.ldt"_s);
+    ASSERT_TRUE(lies(ganz).ok());
+    for (const double anteil : {0.5, 0.9}) {
+        SCOPED_TRACE(anteil);
+        const auto halb = lies(ganz.left(qsizetype(double(ganz.size()) * anteil)));
+        ASSERT_FALSE(halb.ok());
+        EXPECT_TRUE(
+            halb.fehlertext->startsWith(QString::fromUtf16(eulumdat::tabelleUnvollstaendig)))
+            << qPrintable(*halb.fehlertext);
+    }
 
     for (const QString &anzahl : {u"0"_s, u"-3"_s, u"999999999"_s, u"abc"_s}) {
         SCOPED_TRACE(anzahl.toStdString());
@@ -133,6 +144,19 @@ TEST(LdtParser, KurzeUndBeschaedigteDateien)
               QString::fromUtf16(eulumdat::datenblockFehlt));
     EXPECT_FALSE(lies(QByteArray()).ok());
     EXPECT_FALSE(lies(QByteArray(5000, '\n')).ok());
+}
+
+// EULUMDAT names no encoding: a file that is valid UTF-8 is read as such, every other one as
+// Latin-1, as older tools write it.
+TEST(LdtParser, UtfAchtOderLatinEins)
+{
+    const QString name = u"Müller Süd"_s;
+    const auto utf8 = lies(Kopf().bytes().replace("Hersteller", name.toUtf8()));
+    ASSERT_TRUE(utf8.ok());
+    EXPECT_EQ(utf8.leuchte->hersteller, name);
+    const auto latin1 = lies(Kopf().bytes().replace("Hersteller", name.toLatin1()));
+    ASSERT_TRUE(latin1.ok());
+    EXPECT_EQ(latin1.leuchte->hersteller, name);
 }
 
 TEST(LdtParser, ZeilenumbruecheUndDezimalkomma)

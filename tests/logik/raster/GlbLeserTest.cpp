@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <limits>
 #include <random>
 
 namespace glblesertest {
@@ -109,6 +110,19 @@ TEST(GlbLeser, FeindlicheEingabenGebenNichtsOderEndlicheWerte)
     if (negativ) {
         EXPECT_EQ(negativ->vertices[0].position, (geo3d::Vec3 {0, 0, 0}));
     }
+    // A vertex that is no number leaves its primitive out: here the only one, so nothing is
+    // read; a transform that makes the finite vertices infinite too.
+    QByteArray nanBin = quadBin();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    std::memcpy(nanBin.data() + 4, &nan, sizeof nan);
+    EXPECT_FALSE(leseGlb(glbAus(quadJson(R"([{"mesh":0}])"), nanBin)));
+    const std::optional<Mesh3D> riesig = leseGlb(
+        glbAus(quadJson(R"([{"mesh":0,"scale":[1e308,1e308,1e308],"translation":[1e308,0,0]}])"),
+               quadBin()));
+    // the scaled node gives nothing; the mesh is then read as it is stored
+    ASSERT_TRUE(riesig);
+    ASSERT_EQ(riesig->vertices.size(), 4);
+    EXPECT_EQ(riesig->vertices[2].position, (geo3d::Vec3 {1, 1, 0}));
     // truncated or empty containers
     const QByteArray gut = glbAus(quadJson(R"([{"mesh":0}])"), quadBin());
     for (qsizetype laenge : {0, 11, 20, 100, int(gut.size()) - 1})

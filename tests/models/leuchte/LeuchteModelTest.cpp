@@ -98,6 +98,14 @@ TEST(LeuchteModel, ZahlenartenStreng)
     karte = minimaleKarte();
     karte["importiertAm"] = "gestern";
     EXPECT_THROW(lies(karte), json::LeseFehler);
+    // A type nobody stamped is written with the empty text and read back whole, as project
+    // files carry it.
+    karte = minimaleKarte();
+    karte["importiertAm"] = "";
+    const LeuchteModel ohneZeit = lies(karte);
+    EXPECT_FALSE(ohneZeit.importiertAm.isValid());
+    EXPECT_EQ(json::schreibe(ohneZeit)["importiertAm"], "");
+    EXPECT_EQ(lies(json::schreibe(ohneZeit)), ohneZeit);
     karte = minimaleKarte();
     karte["bauart"] = "kronleuchter";
     EXPECT_THROW(lies(karte), json::LeseFehler);

@@ -168,7 +168,15 @@ TEST(BackupService, AeltereFremdeUndBeschaedigteDateien)
         QByteArray inhalt;
         QString fehler;
     } faelle[] = {
-        {"neuere Version", R"({"version":3})", u"Backup-Version 3 nicht unterstützt."_s},
+        {"neuere Version",
+         R"({"version":3,"projekte":[]})",
+         u"Backup-Version 3 nicht unterstützt."_s},
+        {"fremdes JSON",
+         R"({"hallo":"welt"})",
+         u"Die Datei ist keine Datensicherung von Quorvane."_s},
+        {"fremdes JSON mit Version",
+         R"({"version":2,"app":"andere"})",
+         u"Die Datei ist keine Datensicherung"_s},
         {"kein JSON", "PK\x03\x04kaputt", u"Backup konnte nicht gelesen werden: "_s},
         {"Projekt unlesbar",
          R"({"version":2,"projekte":[{"id":5}]})",

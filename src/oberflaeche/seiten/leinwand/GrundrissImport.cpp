@@ -6,6 +6,7 @@
 #include "logik/austausch/PdfRaster.h"
 #include "models/elemente/CanvasPolygon.h"
 #include "models/projekt/EtageModel.h"
+#include "models/projekt/HintergrundBildModel.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/seiten/daten/DateiWahl.h"
 #include "oberflaeche/seiten/leinwand/DxfImportDialog.h"
@@ -126,8 +127,16 @@ void dxfLesenUndPruefen(QPointer<QWidget> s,
             d->setAttribute(Qt::WA_DeleteOnClose);
             QObject::connect(d, &QDialog::accepted, s, [s, d, ops, etage, u] {
                 const DxfImportDialog::Entscheidung e = d->entscheidung();
-                if (!s || e.polygone.isEmpty())
+                if (!s)
                     return;
+                // a take-over that adds nothing must not look like one that worked
+                if (e.polygone.isEmpty()) {
+                    Hinweisleiste::zeigeIn(s,
+                                           u"Aus den Wänden der Zeichnung ergibt sich keine "
+                                           u"Außenhülle; nichts übernommen."_s,
+                                           Hinweisleiste::Art::warnung);
+                    return;
+                }
                 schreibe(s, *ops, etage, e, *u);
             });
             d->open();
@@ -160,6 +169,33 @@ void dxfImportieren(QWidget *seite,
 
 namespace {
 
+// Puts the underlay on the floor the import started on, also when the canvas moved on meanwhile.
+void unterlageSetzen(QPointer<QWidget> s,
+                     QPointer<ZeichenZustandNotifier> n,
+                     const projekte::KnotenPfad &etage,
+                     const HintergrundBildModel &bild)
+{
+    if (!s || !n)
+        return;
+    const auto fertig = [s](const QFuture<Aenderung> &f) {
+        if (s && f.result().ausgang == Ausgang::angewendet)
+            Hinweisleiste::zeigeIn(s,
+                                   u"Plan gesetzt · Tippen + Ziehen verschiebt den Plan"_s,
+                                   Hinweisleiste::Art::erfolg);
+    };
+    if (n->etagenKontext() == etage) {
+        (void)fortsetzung::wennFertig(n->hintergrundBild().hintergrundBildSetzen(bild), s, fertig);
+        return;
+    }
+    AenderungsArt art;
+    art.sicherung = Sicherung::sofort;
+    art.hochladenVormerken = true;
+    (void)fortsetzung::wennFertig(
+        n->rahmen().aendereEtage(etage, art, [bild](EtageModel &e) { e.hintergrundBild = bild; }),
+        s,
+        fertig);
+}
+
 void kalibrieren(QPointer<QWidget> s,
                  ZeichenZustandNotifier *zeichnung,
                  const projekte::KnotenPfad &etage,
@@ -170,29 +206,8 @@ void kalibrieren(QPointer<QWidget> s,
     d->setAttribute(Qt::WA_DeleteOnClose);
     QPointer<ZeichenZustandNotifier> n(zeichnung);
     QObject::connect(d, &QDialog::accepted, s, [s, d, n, etage] {
-        const auto bild = d->ergebnis();
-        if (!s || !n || !bild)
-            return;
-        const auto fertig = [s](const QFuture<Aenderung> &f) {
-            if (s && f.result().ausgang == Ausgang::angewendet)
-                Hinweisleiste::zeigeIn(s,
-                                       u"Plan gesetzt · Tippen + Ziehen verschiebt den Plan"_s,
-                                       Hinweisleiste::Art::erfolg);
-        };
-        // the floor the import started on, also when the canvas moved on meanwhile
-        if (n->etagenKontext() == etage) {
-            (void)fortsetzung::wennFertig(
-                n->hintergrundBild().hintergrundBildSetzen(bild), s, fertig);
-            return;
-        }
-        AenderungsArt art;
-        art.sicherung = Sicherung::sofort;
-        art.hochladenVormerken = true;
-        (void)fortsetzung::wennFertig(
-            n->rahmen().aendereEtage(
-                etage, art, [bild](EtageModel &e) { e.hintergrundBild = bild; }),
-            s,
-            fertig);
+        if (const auto bild = d->ergebnis())
+            unterlageSetzen(s, n, etage, *bild);
     });
     d->open();
 }
@@ -265,6 +280,24 @@ void dxfAlsUnterlage(QPointer<QWidget> s,
             if (!r.first.hinweise.isEmpty())
                 Hinweisleiste::zeigeIn(
                     s, r.first.hinweise.join(u" · "_s), Hinweisleiste::Art::warnung);
+            // A drawing that names its unit has its scale: it is laid where it was drawn,
+            // one metre of it one metre of the plan, without asking for two points.
+            if (const auto ppm = r.first.pixelProMeter; ppm && *ppm > 0) {
+                QBuffer puffer;
+                puffer.setData(r.second);
+                // the size from the PNG's header, without decoding it here
+                const QSize groesse = QImageReader(&puffer, "png").size();
+                HintergrundBildModel unterlage;
+                unterlage.bytes = r.second;
+                unterlage.bildBreitePx = groesse.width();
+                unterlage.bildHoehePx = groesse.height();
+                unterlage.p1 = QPointF(0, 0);
+                unterlage.p2 = QPointF(*ppm, 0);
+                unterlage.distanzM = 1;
+                unterlage.zentrum = r.first.mitteM;
+                unterlageSetzen(s, n, etage, unterlage);
+                return;
+            }
             kalibrieren(s, n, etage, r.second, name);
         });
 }

@@ -15,8 +15,10 @@
 #include <QPointer>
 #include <QRandomGenerator>
 #include <QSaveFile>
+#include <QStringList>
 
 #include <memory>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -53,30 +55,39 @@ const ArtZeile &zeile(ExportArt art)
     return zeilen[0];
 }
 
-QByteArray baue(ExportArt art,
-                const ProjektModel &projekt,
-                const QList<LeuchteModel> &leuchten,
-                const QDateTime &jetzt)
+// The file's bytes and what of the project it could not hold.
+struct Gebaut
+{
+    QByteArray daten;
+    QStringList hinweise;
+};
+
+Gebaut baue(ExportArt art,
+            const ProjektModel &projekt,
+            const QList<LeuchteModel> &leuchten,
+            const QDateTime &jetzt)
 {
     switch (art) {
     case ExportArt::projektDatei:
-        return austausch::projektDatei(projekt, leuchten, jetzt);
+        return {austausch::projektDatei(projekt, leuchten, jetzt), {}};
     case ExportArt::projektMappe:
-        return austausch::schreibeZip(austausch::projektMappe(projekt, leuchten, jetzt), jetzt);
+        return {austausch::schreibeZip(austausch::projektMappe(projekt, leuchten, jetzt), jetzt),
+                {}};
     case ExportArt::ifc: {
         QHash<QString, LeuchteModel> nachId;
         for (const auto &l : leuchten)
             nachId.insert(l.id, l);
-        return ifc::erstelleIfc(
+        ifc::IfcDatei datei = ifc::schreibeIfc(
             projekt, nachId, {jetzt, [](int grenze) {
                                   return int(QRandomGenerator::system()->bounded(grenze));
                               }});
+        return {std::move(datei.text), std::move(datei.hinweise)};
     }
     case ExportArt::dxf: {
         QHash<QString, LeuchteModel> nachId;
         for (const auto &l : leuchten)
             nachId.insert(l.id, l);
-        return dxf::erstelleDxf(projekt, nachId, jetzt.date());
+        return {dxf::erstelleDxf(projekt, nachId, jetzt.date()), {}};
     }
     }
     throw Fehler(u"Unbekanntes Exportformat"_s);
@@ -119,8 +130,9 @@ void exportiere(QWidget *eltern,
                 return;
             }
             try {
-                schreibe(*pfad, baue(art, projekt, leuchten, jetzt));
-                fertig(ExportErgebnis::geschrieben(*pfad));
+                const Gebaut gebaut = baue(art, projekt, leuchten, jetzt);
+                schreibe(*pfad, gebaut.daten);
+                fertig(ExportErgebnis::geschrieben(*pfad, gebaut.hinweise));
             } catch (const std::exception &e) {
                 fertig(ExportErgebnis::fehlgeschlagen(z.fehlerPraefix + fehlerText(e)));
             }
@@ -174,7 +186,12 @@ void zeigeErgebnis(QWidget *seite, const ExportErgebnis &ergebnis)
 {
     if (!seite || ergebnis.istAbgebrochen())
         return;
-    if (ergebnis.erfolg)
+    if (ergebnis.erfolg && !ergebnis.hinweise.isEmpty())
+        Hinweisleiste::zeigeIn(seite,
+                               u"Gespeichert: "_s + ergebnis.pfad.value_or(QString()) + u" — "_s
+                                   + ergebnis.hinweise.join(u" · "_s),
+                               Hinweisleiste::Art::warnung);
+    else if (ergebnis.erfolg)
         Hinweisleiste::zeigeIn(seite,
                                u"Gespeichert: "_s + ergebnis.pfad.value_or(QString()),
                                Hinweisleiste::Art::erfolg);

@@ -48,7 +48,8 @@ void exportiereNacheinander(
     const QList<LeuchteModel> &leuchten,
     std::function<void(int erfolge, const std::optional<QString> &fehler)> fertig);
 
-// The notice for an outcome: "Gespeichert: …", the failure text, or nothing for a cancel.
+// The notice for an outcome: "Gespeichert: …" (a warning naming what the file could not
+// hold, if anything), the failure text, or nothing for a cancel.
 void zeigeErgebnis(QWidget *seite, const ExportErgebnis &ergebnis);
 
 } // namespace projektexport

@@ -5,17 +5,22 @@
 #include "FakeDateiWahl.h"
 #include "hilfen/TestHilfen.h"
 #include "kern/Fehler.h"
+#include "kern/json/Schema.h"
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/FormularTextfeld.h"
+#include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/seiten/daten/AktionsKachel.h"
 #include "oberflaeche/seiten/daten/CloudBackupEditor.h"
 #include "oberflaeche/seiten/daten/IfcVorschauDialog.h"
 #include "plattform/cloud/Anmeldung.h"
 #include "provider/backup/BackupBereich.h"
 #include "provider/backup/IfcImporter.h"
+#include "provider/backup/IfcLeser.h"
 #include "provider/leuchten/LeuchtenBibliothek.h"
 #include "provider/leuchten/LeuchtenStore.h"
 #include "provider/projekte/ProjektListeNotifier.h"
+#include "provider/projekte/ProjektListeSpeicher.h"
+#include "provider/projekte/ProjektListeTabelle.h"
 #include "provider/projekte/ProjekteBereich.h"
 
 #include <QCheckBox>
@@ -24,6 +29,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -167,6 +174,166 @@ TEST(DatenaustauschSeite, IfcImportMitVorschau)
     EXPECT_FALSE(seite->findChild<IfcVorschauDialog *>(u"ifcVorschau"_s));
     EXPECT_EQ(austauschHinweisText(u), u"IFC-Import fehlgeschlagen: Kein STEP-Text"_s);
     EXPECT_FALSE(kachel->beschaeftigt());
+    projekte.schreibenAbwarten();
+}
+
+// The page with the real reader, pressed through the window system: a model with a coordinate
+// beyond any building is refused before a preview and leaves nothing; the small model is
+// previewed, imported and stored so that the next start reads it, its wall with its GlobalId.
+TEST(DatenaustauschSeite, IfcImportMitEchtemLeserUeberstehtDenNeustart)
+{
+    SeitenUmgebung u;
+    BackupBereich &backup = u.kontext->backup();
+    const QString uid =
+        cloudtest::warte(u.kontext->anmeldung().registrieren(u"planer@licht.de"_s, u"geheim123"_s))
+            .uid;
+    ProjektListeNotifier &projekte = u.kontext->projekte().liste();
+    cloudtest::warteBis([&] { return projekte.listeGehalten(); });
+    const qsizetype vorher = projekte.liste().size();
+    FakeDateiWahl wahl;
+    const IfcLeser leser(u.kontext->uhr());
+    auto *seite = new DatenaustauschSeite({backup, wahl, &leser}, u.router.get());
+    u.zeige(seite, 1280, 900);
+    auto *kachel = seite->findChild<AktionsKachel *>(u"ifcImport"_s);
+    ASSERT_TRUE(kachel);
+    const auto druecke = [](QWidget *w) {
+        QWidget *fenster = w->window();
+        ASSERT_TRUE(fenster->windowHandle());
+        QTest::mouseClick(
+            fenster->windowHandle(), Qt::LeftButton, {}, w->mapTo(fenster, w->rect().center()));
+    };
+    QFile f(testDatei(u"austausch/klein.ifc"_s));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray klein = f.readAll();
+
+    QByteArray weit = klein;
+    weit.replace("IFCCARTESIANPOINT((10.,0.,0.))", "IFCCARTESIANPOINT((1e300,0.,0.))");
+    ASSERT_NE(weit, klein);
+    wahl.oeffnenAntwort = datenSchreibeDatei(u.tmp, u"weit.ifc"_s, weit);
+    druecke(kachel);
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
+        return austauschHinweisText(u).startsWith(u"IFC-Import fehlgeschlagen: "_s);
+    })) << qPrintable(austauschHinweisText(u));
+    EXPECT_TRUE(austauschHinweisText(u).contains(u"Koordinate außerhalb jeder Gebäudegröße"_s))
+        << qPrintable(austauschHinweisText(u));
+    EXPECT_FALSE(seite->findChild<IfcVorschauDialog *>(u"ifcVorschau"_s));
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return !kachel->beschaeftigt(); }));
+    EXPECT_EQ(projekte.liste().size(), vorher);
+
+    wahl.oeffnenAntwort = datenSchreibeDatei(u.tmp, u"klein.ifc"_s, klein);
+    druecke(kachel);
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return seite->findChild<IfcVorschauDialog *>(u"ifcVorschau"_s) != nullptr; }));
+    auto *vorschau = seite->findChild<IfcVorschauDialog *>(u"ifcVorschau"_s);
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return vorschau->isVisible(); }));
+    druecke(vorschau->findChild<QPushButton *>(u"ifcImportieren"_s));
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return !kachel->beschaeftigt(); }));
+    EXPECT_EQ(austauschHinweisText(u),
+              u"IFC importiert: Halle ü (1 Räume, 1 Wände, 1 Öffnungen, 1 Leuchten)"_s);
+    ASSERT_EQ(projekte.liste().size(), vorher + 1);
+    projekte.schreibenAbwarten();
+
+    // the stored rows, read as the next start reads them
+    const ProjektListeTabelle tabelle(
+        ProjektListeSpeicher::tabellenPfad(u.kontext->einstellungen()));
+    int gefunden = 0;
+    for (const ProjektListeTabelle::Zeile &z : tabelle.zeilen(uid)) {
+        ProjektModel p;
+        ASSERT_NO_THROW(p = json::leseText<ProjektModel>(z.json)) << z.json.toStdString();
+        if (p.name != u"Halle ü"_s)
+            continue;
+        ++gefunden;
+        bool wand = false;
+        for (const WandModel &w : p.grundstuecke.value(0).gebaeude.value(0).etagen.value(0).waende)
+            wand = wand || w.ifcGuid == u"w"_s;
+        EXPECT_TRUE(wand);
+    }
+    EXPECT_EQ(gefunden, 1);
+}
+
+// Damaged and foreign files handed to the page's imports, pressed through the window system:
+// each ends in a German notice, and neither a project nor a luminaire type is added.
+TEST(DatenaustauschSeite, DefekteDateienMeldenUndSpeichernNichts)
+{
+    SeitenUmgebung u;
+    BackupBereich &backup = u.kontext->backup();
+    cloudtest::warte(u.kontext->anmeldung().registrieren(u"planer@licht.de"_s, u"geheim123"_s));
+    ProjektListeNotifier &projekte = u.kontext->projekte().liste();
+    cloudtest::warteBis([&] { return projekte.listeGehalten(); });
+    FakeDateiWahl wahl;
+    const IfcLeser leser(u.kontext->uhr());
+    auto *seite = new DatenaustauschSeite({backup, wahl, &leser}, u.router.get());
+    u.zeige(seite, 1280, 900);
+    const auto druecke = [](QWidget *w) {
+        QWidget *fenster = w->window();
+        ASSERT_TRUE(fenster->windowHandle());
+        QTest::mouseClick(
+            fenster->windowHandle(), Qt::LeftButton, {}, w->mapTo(fenster, w->rect().center()));
+    };
+    QFile f(testDatei(u"austausch/klein.ifc"_s));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray klein = f.readAll();
+    QByteArray mitNul = klein;
+    mitNul.insert(mitNul.indexOf("#10="), QByteArray(1, '\0'));
+    const qsizetype projekteVorher = projekte.liste().size();
+    const qsizetype leuchtenVorher = u.kontext->leuchten().store().liste().size();
+
+    const struct
+    {
+        const char *fall;
+        const char *kachel;
+        QByteArray inhalt;
+        QString meldung;
+    } faelle[] = {
+        {"IFC ohne Kopf",
+         "ifcImport",
+         "kein IFC",
+         u"IFC-Import fehlgeschlagen: Keine ISO-10303-21"_s},
+        {"IFC abgeschnitten",
+         "ifcImport",
+         klein.left(klein.indexOf("#20=") + 12),
+         u"IFC-Import fehlgeschlagen: Erwartet war"_s},
+        {"IFC mit NUL",
+         "ifcImport",
+         mitNul,
+         u"IFC-Import fehlgeschlagen: Unbekanntes Steuerzeichen (Code 0)"_s},
+        {"fremdes JSON",
+         "backupOeffnen",
+         R"({"hallo":"welt"})",
+         u"Die Datei ist keine Datensicherung"_s},
+        {"abgeschnittenes Archiv",
+         "backupOeffnen",
+         QByteArray("PK\x03\x04\x14\x00\x00\x00", 8),
+         u"Backup konnte nicht gelesen werden: "_s},
+        {"Projekt unlesbar",
+         "backupOeffnen",
+         R"({"version":2,"projekte":[{"id":5}]})",
+         u"Backup konnte nicht gelesen werden: "_s},
+    };
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(fall.fall);
+        auto *kachel = seite->findChild<AktionsKachel *>(QString::fromLatin1(fall.kachel));
+        ASSERT_TRUE(kachel);
+        wahl.oeffnenAntwort = datenSchreibeDatei(u.tmp, u"defekt.qvz"_s, fall.inhalt);
+        Hinweisleiste::zeigeIn(seite, u"–"_s, Hinweisleiste::Art::info);
+        druecke(kachel);
+        if (QString::fromLatin1(fall.kachel) == u"backupOeffnen"_s) {
+            QMessageBox *box = nullptr;
+            ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
+                box = seite->findChild<QMessageBox *>(u"bestaetigung"_s);
+                return box && box->isVisible();
+            }));
+            druecke(box->findChild<QPushButton *>(u"bestaetigen"_s));
+        }
+        ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
+            return austauschHinweisText(u).startsWith(fall.meldung);
+        })) << qPrintable(austauschHinweisText(u));
+        ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return !kachel->beschaeftigt(); }));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(seite->findChild<IfcVorschauDialog *>(u"ifcVorschau"_s));
+        EXPECT_EQ(projekte.liste().size(), projekteVorher);
+        EXPECT_EQ(u.kontext->leuchten().store().liste().size(), leuchtenVorher);
+    }
     projekte.schreibenAbwarten();
 }
 

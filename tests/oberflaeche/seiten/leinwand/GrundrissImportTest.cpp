@@ -7,7 +7,9 @@
 #include "../../SeitenUmgebung.h"
 #include "../daten/FakeDateiWahl.h"
 #include "hilfen/TestHilfen.h"
+#include "logik/austausch/DxfRaster.h"
 #include "models/elemente/CanvasPolygon.h"
+#include "models/projekt/HintergrundBildModel.h"
 #include "models/projekt/ProjektModel.h"
 #include "oberflaeche/seiten/daten/AktionsKachel.h"
 #include "oberflaeche/seiten/leinwand/DxfImportDialog.h"
@@ -31,6 +33,9 @@
 #include <QPdfWriter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -180,6 +185,60 @@ TEST(GrundrissImport, DxfWirdAussenhuelleDerEtage)
     liste.schreibenAbwarten();
 }
 
+// A drawing whose walls give no outline (here a single wall) is taken over with a notice that
+// says so, and the floor keeps its outline as it was.
+TEST(GrundrissImport, DxfOhneHuelleSagtWarum)
+{
+    SeitenUmgebung u;
+    EXPECT_TRUE(cloudtest::warte(
+        u.kontext->konto().auth().registrieren(u"anna@licht.de"_s, u"geheim123"_s)));
+    cloudtest::warteBis(
+        [&] { return u.kontext->firma().rechte().darf(Modul::projekte, Recht::anlegen); });
+    ProjektModel p = neuesProjekt(u"Neubau"_s, u.kontext->uhr().jetzt());
+    EtageModel e;
+    e.id = u"eg"_s;
+    GebaeudeModel b;
+    b.id = u"b"_s;
+    b.etagen = {e};
+    GrundstueckModel g;
+    g.id = u"g"_s;
+    g.gebaeude = {b};
+    p.grundstuecke = {g};
+    ProjektListeNotifier &liste = u.kontext->projekte().liste();
+    cloudtest::warte(liste.projektHinzufuegen(p));
+    const projekte::KnotenPfad pfad {p.id, u"g"_s, u"b"_s, u"eg"_s};
+
+    QTemporaryDir tmp;
+    QFile datei(tmp.filePath(u"eine_wand.dxf"_s));
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.write("0\nSECTION\n2\nENTITIES\n"
+                "0\nLINE\n8\nWAND\n10\n0\n20\n0\n11\n5\n21\n0\n"
+                "0\nLINE\n8\nWAND\n10\n0\n20\n0.24\n11\n5\n21\n0.24\n"
+                "0\nENDSEC\n0\nEOF\n");
+    datei.close();
+    FakeDateiWahl wahl;
+    wahl.oeffnenAntwort = datei.fileName();
+    u.fenster.show();
+    grundrissimport::dxfImportieren(
+        &u.fenster, wahl, u.kontext->projekte().operationen(), pfad, 50, false, u.kontext->uhr());
+    DxfImportDialog *d = nullptr;
+    cloudtest::warteBis([&] { return (d = u.fenster.findChild<DxfImportDialog *>()) != nullptr; });
+    ASSERT_TRUE(d);
+    cloudtest::warteBis([&] { return d->isVisible() && d->windowHandle(); });
+    QWidget *knopf = d->primaerKnopf();
+    QTest::mouseClick(
+        d->windowHandle(), Qt::LeftButton, {}, knopf->mapTo(d, knopf->rect().center()));
+    auto *leiste = u.fenster.findChild<Hinweisleiste *>(u"hinweisleiste"_s);
+    ASSERT_TRUE(leiste);
+    cloudtest::warteBis([&] { return leiste->text().contains(u"nichts übernommen"_s); });
+    EXPECT_EQ(leiste->text(),
+              u"Aus den Wänden der Zeichnung ergibt sich keine Außenhülle; nichts übernommen."_s);
+    const EtageModel *etage = projekte::findeEtage(liste.liste(), pfad);
+    ASSERT_TRUE(etage);
+    EXPECT_TRUE(etage->aussenHuelle.isEmpty());
+    liste.schreibenAbwarten();
+}
+
 TEST(GrundrissImport, HuellenPolygoneMitIds)
 {
     const auto p = grundrissimport::huellenPolygone({{{0, 0}}, {{1, 1}}, {{2, 2}}}, 1700000000000);
@@ -273,7 +332,7 @@ TEST(GrundrissImport, BildWirdKalibrierteUnterlage)
 }
 
 // The first page of a PDF becomes the underlay; a DXF asks how to come in, and as a background
-// plan goes on to the calibration.
+// plan is laid at once when it names its unit, or goes on to the calibration.
 TEST(GrundrissImport, PdfUndDxfAlsUnterlage)
 {
     SeitenUmgebung u;
@@ -349,11 +408,50 @@ TEST(GrundrissImport, PdfUndDxfAlsUnterlage)
                                                 + u".png"_s));
         }
 
-    grundrissimport::importieren(&u.fenster, wahl, zeichnung, pfad, 50, false, u.kontext->uhr());
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    blatt = u.fenster.findChild<DxfModusBlatt *>(u"dxfModusBlatt"_s);
-    ASSERT_TRUE(blatt);
-    emit blatt->findChild<AktionsKachel *>(u"dxfAlsPlan"_s)->ausgeloest();
+    // As a background plan, a drawing that names its unit is laid at its scale and where it
+    // was drawn at once; one without a unit goes on to the calibration.
+    const auto alsPlan = [&](const QString &dxf) {
+        wahl.oeffnenAntwort = dxf;
+        grundrissimport::importieren(
+            &u.fenster, wahl, zeichnung, pfad, 50, false, u.kontext->uhr());
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        auto *modus = u.fenster.findChild<DxfModusBlatt *>(u"dxfModusBlatt"_s);
+        ASSERT_TRUE(modus);
+        QWidget *kachel = modus->findChild<AktionsKachel *>(u"dxfAlsPlan"_s);
+        ASSERT_TRUE(cloudtest::warteBisHoechstens(
+            [&] { return kachel->isVisible() && kachel->window()->windowHandle(); }));
+        QWidget *fenster = kachel->window();
+        QTest::mouseClick(fenster->windowHandle(),
+                          Qt::LeftButton,
+                          {},
+                          kachel->mapTo(fenster, kachel->rect().center()));
+    };
+    QFile klein(testDatei(u"austausch/klein.dxf"_s));
+    ASSERT_TRUE(klein.open(QIODevice::ReadOnly));
+    const QByteArray mitEinheit = klein.readAll();
+    alsPlan(klein.fileName());
+    cloudtest::warteBis([&] {
+        etage = projekte::findeEtage(liste.liste(), pfad);
+        return etage && etage->hintergrundBild && etage->hintergrundBild->p2.x() == 50;
+    });
+    ASSERT_TRUE(etage && etage->hintergrundBild);
+    EXPECT_FALSE(u.fenster.findChild<KalibrierungsDialog *>());
+    const HintergrundBildModel &plan = *etage->hintergrundBild;
+    EXPECT_EQ(plan.p1, QPointF(0, 0));
+    EXPECT_DOUBLE_EQ(plan.distanzM, 1);
+    const dxf::RasterErgebnis gerastert = dxf::rastere(mitEinheit);
+    EXPECT_EQ(plan.zentrum, gerastert.mitteM);
+    EXPECT_EQ(plan.bildBreitePx, gerastert.bild.width());
+    EXPECT_EQ(plan.bildHoehePx, gerastert.bild.height());
+
+    QByteArray ohneEinheit = mitEinheit;
+    ohneEinheit.replace("$INSUNITS", "$ACADVER");
+    ASSERT_NE(ohneEinheit, mitEinheit);
+    QFile ohne(u.tmp.filePath(u"ohne_einheit.dxf"_s));
+    ASSERT_TRUE(ohne.open(QIODevice::WriteOnly));
+    ohne.write(ohneEinheit);
+    ohne.close();
+    alsPlan(ohne.fileName());
     cloudtest::warteBis(
         [&] { return (d = u.fenster.findChild<KalibrierungsDialog *>()) != nullptr; });
     ASSERT_TRUE(d);

@@ -1,0 +1,141 @@
+#include "hilfen/TestHilfen.h"
+#include "kern/Fehler.h"
+#include "kern/Id.h"
+#include "logik/austausch/ProjektDateiLeser.h"
+#include "plattform/Uhr.h"
+#include "plattform/cloud/CloudWarten.h"
+#include "provider/AppKontext.h"
+#include "provider/backup/IfcImport.h"
+#include "provider/backup/IfcLeser.h"
+#include "provider/projekte/ProjektListeNotifier.h"
+#include "provider/projekte/ProjekteBereich.h"
+#include "provider/sync/TestKontext.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace projektlistenotifierimporttest {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+std::unique_ptr<AppKontext> start(const QString &wurzel)
+{
+    auto kontext = gestarteterKontext(wurzel);
+    cloudtest::warteBis([&] { return kontext->projekte().liste().listeGehalten(); });
+    return kontext;
+}
+
+QByteArray datei(const QString &pfad)
+{
+    QFile f(testDatei(pfad));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << qPrintable(pfad);
+    return f.readAll();
+}
+
+struct Importweg
+{
+    const char *name;
+    // adds the imported project as the application's import path does; gives its id
+    std::function<QString(AppKontext &)> hinzufuegen;
+};
+
+} // namespace
+
+// Every importer's project is added, the application quits and starts again: the next start
+// reads the project as it was listed, none is kept as unreadable.
+TEST(ProjektListeNotifierImport, JederImportUeberlebtDenNeustart)
+{
+    const Importweg wege[] = {
+        {"IFC über die Datenaustausch-Seite",
+         [](AppKontext &k) {
+             const IfcLeser leser(k.uhr());
+             const IfcImportErgebnis e =
+                 ifcimport::lies(leser, testDatei(u"austausch/klein.ifc"_s));
+             cloudtest::warte(ifcimport::uebernehmen(k.backup(), e));
+             return e.projekt.id;
+         }},
+        {"Projektdatei",
+         [](AppKontext &k) {
+             const auto gelesen = austausch::liesProjektDatei(datei(u"austausch/klein.qvz"_s));
+             EXPECT_TRUE(gelesen.wert);
+             const ProjektModel neu =
+                 austausch::alsNeuesProjekt(gelesen.wert->projekt, ids::uuid(), k.uhr().jetzt());
+             cloudtest::warte(k.projekte().liste().projektHinzufuegen(neu));
+             return neu.id;
+         }},
+        {"ein Importeur ohne Zeiten",
+         [](AppKontext &k) {
+             ProjektModel p = neuesProjekt(u"Ohne Zeiten"_s, k.uhr().jetzt());
+             p.erstelltAm = {};
+             p.geaendertAm = {};
+             cloudtest::warte(k.projekte().liste().projektHinzufuegen(p));
+             return p.id;
+         }},
+    };
+    for (const Importweg &weg : wege) {
+        SCOPED_TRACE(weg.name);
+        QTemporaryDir tmp;
+        ProjektModel gelistet;
+        {
+            auto kontext = start(tmp.path());
+            const QString id = weg.hinzufuegen(*kontext);
+            ProjektListeNotifier &liste = kontext->projekte().liste();
+            ASSERT_EQ(liste.liste().size(), 1);
+            gelistet = liste.liste().first();
+            EXPECT_EQ(gelistet.id, id);
+            EXPECT_TRUE(gelistet.erstelltAm.istGueltig());
+            EXPECT_TRUE(gelistet.geaendertAm.istGueltig());
+            liste.schreibenAbwarten();
+        }
+        auto kontext = start(tmp.path());
+        const ProjektListeNotifier &liste = kontext->projekte().liste();
+        EXPECT_TRUE(liste.unlesbareProjekte().isEmpty())
+            << qPrintable(liste.unlesbareProjekte().value(0).fehler);
+        ASSERT_EQ(liste.liste().size(), 1);
+        EXPECT_EQ(liste.liste().first(), gelistet);
+    }
+}
+
+// A project the start-up reader would refuse is not listed and not stored: adding it fails with
+// the reader's reason.
+TEST(ProjektListeNotifierImport, UnlesbaresWirdNichtGespeichert)
+{
+    QTemporaryDir tmp;
+    {
+        auto kontext = start(tmp.path());
+        ProjektModel p = neuesProjekt(u"Weit draußen"_s, kontext->uhr().jetzt());
+        GrundstueckModel g;
+        g.id = u"g"_s;
+        GebaeudeModel b;
+        b.id = u"b"_s;
+        EtageModel e;
+        e.id = u"e"_s;
+        RaumModel r;
+        r.id = u"r"_s;
+        r.polygon = {{0, 0}, {1e300, 0}, {1e300, 100}};
+        e.raeume = {r};
+        b.etagen = {e};
+        g.gebaeude = {b};
+        p.grundstuecke = {g};
+        ProjektListeNotifier &liste = kontext->projekte().liste();
+        try {
+            cloudtest::warte(liste.projektHinzufuegen(p));
+            ADD_FAILURE() << "gespeichert";
+        } catch (const Fehler &f) {
+            EXPECT_TRUE(f.meldung().contains(u"Koordinate außerhalb jeder Gebäudegröße"_s))
+                << qPrintable(f.meldung());
+        }
+        EXPECT_TRUE(liste.liste().isEmpty());
+        liste.schreibenAbwarten();
+    }
+    auto kontext = start(tmp.path());
+    EXPECT_TRUE(kontext->projekte().liste().liste().isEmpty());
+    EXPECT_TRUE(kontext->projekte().liste().unlesbareProjekte().isEmpty());
+}
+
+} // namespace projektlistenotifierimporttest
