@@ -24,11 +24,11 @@ struct ExportErgebnis
     }
     [[nodiscard]] static ExportErgebnis fehlgeschlagen(const QString &text)
     {
-        return {false, {}, text};
+        return {false, {}, text, {}};
     }
     [[nodiscard]] static ExportErgebnis abgebrochen()
     {
-        return {false, {}, QStringLiteral("Abgebrochen")};
+        return {false, {}, QStringLiteral("Abgebrochen"), {}};
     }
     [[nodiscard]] bool istAbgebrochen() const
     {
