@@ -5,17 +5,23 @@
 #include "plattform/cloud/CloudWarten.h"
 #include "plattform/cloud/Dokumente.h"
 #include "plattform/cloud/PostgresTestServer.h"
+#include "plattform/cloud/postgres/PostgresAnmeldung.h"
 #include "plattform/cloud/postgres/PostgresCloud.h"
 #include "plattform/cloud/postgres/PostgresVerbindung.h"
 #include "plattform/cloud/postgres/PostgresZugang.h"
 
 #include <QElapsedTimer>
+#include <QMap>
 #include <QRegularExpression>
+#include <QSet>
 #include <QThread>
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <thread>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -119,16 +125,34 @@ std::optional<int> nummerZiehen(PostgresCloud &cloud, const QString &zaehler)
     return gezogen;
 }
 
-std::unique_ptr<PostgresCloud>
-angemeldet(const QString &datenbank, TestUhr &uhr, const QString &email)
+// A client of the server, started, signed in as nobody.
+std::unique_ptr<PostgresCloud> client(const QString &datenbank, TestUhr &uhr)
 {
     PostgresCloudOptionen optionen;
     optionen.verbindung = datenbank;
     optionen.passwortRunden = cloudtest::pgTestRunden;
     auto cloud = std::make_unique<PostgresCloud>(optionen, uhr, nullptr);
     warte(cloud->starte());
+    return cloud;
+}
+
+std::unique_ptr<PostgresCloud>
+angemeldet(const QString &datenbank, TestUhr &uhr, const QString &email)
+{
+    auto cloud = client(datenbank, uhr);
     warte(cloud->anmeldung().anmelden(email, passwort));
     return cloud;
+}
+
+// The code of the error a future ends with; empty when it succeeded.
+template <typename T> QString codeVon(QFuture<T> zukunft)
+{
+    try {
+        warte(zukunft);
+    } catch (const CloudFehler &f) {
+        return f.code();
+    }
+    return {};
 }
 
 // Waits until the session is ended from outside; answers how long that took.
@@ -361,6 +385,168 @@ TEST(ServerGrenzen, AndereDatenbankenGeschlossen)
     EXPECT_EQ(fehlerVon(konto, u"SELECT count(*) FROM pg_stat_activity"_s), u"permission-denied"_s);
     EXPECT_EQ(fehlerVon(konto, u"SELECT count(*) FROM qv.konten"_s), u"permission-denied"_s);
     EXPECT_EQ(fehlerVon(konto, u"SELECT qv.lesen('users/' || session_user)"_s), QString());
+}
+
+// The lock-out's first block of one test database.
+void kurzeSperre(const QString &datenbank, int ms)
+{
+    PostgresVerbindung(cloudtest::pgAlsPruefer(datenbank))
+        .ausfuehren(u"UPDATE qv.grenzen SET wert = $1 WHERE name = 'anmeldung_erste_sperre_ms'"_s,
+                    {PgWert::text(QString::number(ms))});
+}
+
+// The median of what `messen` takes, in nanoseconds.
+template <typename F> qint64 medianNs(int mal, F messen)
+{
+    QList<qint64> zeiten;
+    for (int i = 0; i < mal; ++i) {
+        QElapsedTimer uhr;
+        uhr.start();
+        messen();
+        zeiten << uhr.nsecsElapsed();
+    }
+    std::sort(zeiten.begin(), zeiten.end());
+    return zeiten[zeiten.size() / 2];
+}
+
+// The server's lock-out has the embedded home's numbers: from the fifth wrong password in a
+// row on the account is blocked, a minute at first, at most a quarter of an hour. During the
+// block the secret is not looked at: the right and a wrong password get the same answer in the
+// same time, also when the guesses come from eight parallel connections, and no guess lengthens
+// the block; the right password after the block passes; other accounts and the guest, whose
+// password is public, are never held up.
+TEST(ServerGrenzen, AnmeldesperreWieImHeim)
+{
+    QV_PG_TESTSERVER_ODER_UEBERSPRINGEN();
+    const QString datenbank = cloudtest::pgNeueDatenbank();
+    TestUhr uhr;
+    const auto neu = [&] { return client(datenbank, uhr); };
+    const auto registriere = [](PostgresCloud &c, const QString &email) {
+        return warte(c.anmeldung().registrieren(email, passwort)).uid;
+    };
+    PostgresVerbindung su(cloudtest::pgAlsPruefer(datenbank));
+    const auto grenze = [&](const char *name) {
+        return su
+            .ausfuehren(u"SELECT wert FROM qv.grenzen WHERE name = $1"_s,
+                        {PgWert::text(QString::fromLatin1(name))})
+            .text(0, 0);
+    };
+    EXPECT_EQ(grenze("anmeldung_fehlversuche"), u"5"_s);
+    EXPECT_EQ(grenze("anmeldung_erste_sperre_ms"), u"60000"_s);
+    EXPECT_EQ(grenze("anmeldung_laengste_sperre_ms"), u"900000"_s);
+
+    constexpr int sperreMs = 4000;
+    kurzeSperre(datenbank, sperreMs);
+    auto a = neu();
+    registriere(*a, u"anna@a.de"_s);
+    registriere(*a, u"bert@b.de"_s);
+    registriere(*a, u"carl@c.de"_s);
+
+    auto gast = neu();
+    Anmeldung &anmeldung = gast->anmeldung();
+    QStringList codes;
+    QElapsedTimer seitSperre;
+    for (int i = 0; i < 6; ++i) {
+        if (i == 4)
+            seitSperre.start();
+        codes << codeVon(anmeldung.anmelden(u"anna@a.de"_s, u"falsch99"_s));
+    }
+    EXPECT_EQ(codes,
+              QStringList({u"wrong-password"_s,
+                           u"wrong-password"_s,
+                           u"wrong-password"_s,
+                           u"wrong-password"_s,
+                           u"wrong-password"_s,
+                           u"too-many-requests"_s}));
+    EXPECT_EQ(codeVon(anmeldung.anmelden(u"anna@a.de"_s, u"geheim123"_s)), u"too-many-requests"_s);
+
+    // The server's own answer to the right and to a wrong secret, and its time, as a guesser
+    // with the guest's session sees them.
+    PostgresVerbindung g(datenbank + u" user=qv_gast password=qv_gast"_s);
+    const QString richtig =
+        PostgresAnmeldung::serverGeheimnis(u"anna@a.de"_s, u"geheim123"_s, cloudtest::pgTestRunden);
+    QSet<QString> antworten;
+    const auto frage = [&](const QString &geheimnis) {
+        antworten << g.ausfuehren(u"SELECT qv.anmelden('anna@a.de', $1)::text"_s,
+                                  {PgWert::text(geheimnis)})
+                         .text(0, 0);
+    };
+    const qint64 richtigNs = medianNs(25, [&] { frage(richtig); });
+    const qint64 falschNs = medianNs(25, [&] { frage(u"falsch99"_s); });
+    EXPECT_EQ(antworten, QSet<QString>({u"{\"fehler\": \"too-many-requests\"}"_s}));
+    EXPECT_LT(richtigNs, 2 * falschNs) << richtigNs << " ns gegen " << falschNs << " ns";
+    EXPECT_LT(falschNs, 2 * richtigNs) << falschNs << " ns gegen " << richtigNs << " ns";
+
+    EXPECT_EQ(codeVon(neu()->anmeldung().anmelden(u"bert@b.de"_s, u"geheim123"_s)), QString());
+    ASSERT_LT(seitSperre.elapsed(), sperreMs) << "Zu langsam, um die Sperre zu sehen";
+    for (int i = 0; i < 6; ++i)
+        EXPECT_THROW(PostgresVerbindung(datenbank + u" user=qv_gast password=falsch"_s),
+                     CloudFehler);
+    EXPECT_NO_THROW(PostgresVerbindung(datenbank + u" user=qv_gast password=qv_gast"_s));
+
+    QThread::msleep(sperreMs + 300 - std::min<qint64>(seitSperre.elapsed(), sperreMs));
+    EXPECT_EQ(codeVon(anmeldung.anmelden(u"anna@a.de"_s, u"geheim123"_s)), QString());
+
+    // Eight clients guess at once: five guesses are judged, every later one is refused unjudged,
+    // and so is the right password of each of them.
+    constexpr int clients = 8;
+    constexpr int versucheJeClient = 3;
+    std::vector<std::unique_ptr<PostgresCloud>> rater;
+    for (int i = 0; i < clients; ++i)
+        rater.push_back(neu());
+    QList<QFuture<CloudNutzer>> versuche;
+    seitSperre.start();
+    for (int v = 0; v < versucheJeClient; ++v)
+        for (auto &r : rater)
+            versuche << r->anmeldung().anmelden(u"carl@c.de"_s, u"falsch99"_s);
+    QMap<QString, int> anzahl;
+    for (const auto &v : versuche)
+        ++anzahl[codeVon(v)];
+    QList<QFuture<CloudNutzer>> richtige;
+    for (auto &r : rater)
+        richtige << r->anmeldung().anmelden(u"carl@c.de"_s, u"geheim123"_s);
+    for (const auto &r : richtige)
+        EXPECT_EQ(codeVon(r), u"too-many-requests"_s);
+    ASSERT_LT(seitSperre.elapsed(), sperreMs) << "Zu langsam, um die Sperre zu sehen";
+    EXPECT_EQ(anzahl.value(u"wrong-password"_s), 5);
+    EXPECT_EQ(anzahl.value(u"too-many-requests"_s), clients * versucheJeClient - 5);
+
+    // The same from eight parallel guest sessions of the server itself: one answer, one time.
+    const QString carl =
+        PostgresAnmeldung::serverGeheimnis(u"carl@c.de"_s, u"geheim123"_s, cloudtest::pgTestRunden);
+    std::vector<std::thread> faeden;
+    std::mutex schutz;
+    QList<qint64> richtigeNs;
+    QList<qint64> falscheNs;
+    QSet<QString> parallelAntworten;
+    for (int i = 0; i < clients; ++i)
+        faeden.emplace_back([&] {
+            PostgresVerbindung sitzung(datenbank + u" user=qv_gast password=qv_gast"_s);
+            for (int n = 0; n < 20; ++n) {
+                const bool richtigesGeheimnis = n % 2 == 0;
+                QElapsedTimer dauer;
+                dauer.start();
+                const QString antwort =
+                    sitzung
+                        .ausfuehren(u"SELECT qv.anmelden('carl@c.de', $1)::text"_s,
+                                    {PgWert::text(richtigesGeheimnis ? carl : u"falsch99"_s)})
+                        .text(0, 0);
+                const qint64 ns = dauer.nsecsElapsed();
+                const std::lock_guard sperre(schutz);
+                parallelAntworten << antwort;
+                (richtigesGeheimnis ? richtigeNs : falscheNs) << ns;
+            }
+        });
+    for (auto &f : faeden)
+        f.join();
+    ASSERT_LT(seitSperre.elapsed(), sperreMs) << "Zu langsam, um die Sperre zu sehen";
+    EXPECT_EQ(parallelAntworten, QSet<QString>({u"{\"fehler\": \"too-many-requests\"}"_s}));
+    std::sort(richtigeNs.begin(), richtigeNs.end());
+    std::sort(falscheNs.begin(), falscheNs.end());
+    const qint64 r = richtigeNs[richtigeNs.size() / 2];
+    const qint64 f = falscheNs[falscheNs.size() / 2];
+    EXPECT_LT(r, 2 * f) << r << " ns gegen " << f << " ns";
+    EXPECT_LT(f, 2 * r) << f << " ns gegen " << r << " ns";
 }
 
 } // namespace servergrenzen

@@ -25,10 +25,12 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyleHints>
 #include <QTest>
 #include <QWindow>
 
@@ -199,8 +201,24 @@ TEST(DatenaustauschSeite, IfcImportMitEchtemLeserUeberstehtDenNeustart)
     const auto druecke = [](QWidget *w) {
         QWidget *fenster = w->window();
         ASSERT_TRUE(fenster->windowHandle());
-        QTest::mouseClick(
-            fenster->windowHandle(), Qt::LeftButton, {}, w->mapTo(fenster, w->rect().center()));
+        // Where the user sees it: a notice laid over the window's foot may hide part of it.
+        QPoint punkt = w->rect().center();
+        for (const QPoint &p : {w->rect().center(),
+                                QPoint(w->width() / 2, 8),
+                                QPoint(8, 8),
+                                QPoint(w->width() - 8, 8)}) {
+            const QWidget *getroffen = fenster->childAt(w->mapTo(fenster, p));
+            if (getroffen && (getroffen == w || w->isAncestorOf(getroffen))) {
+                punkt = p;
+                break;
+            }
+        }
+        // Apart by more than a double click, as a user presses one tile after another.
+        QTest::mouseClick(fenster->windowHandle(),
+                          Qt::LeftButton,
+                          {},
+                          w->mapTo(fenster, punkt),
+                          QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
     };
     QFile f(testDatei(u"austausch/klein.ifc"_s));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -267,8 +285,24 @@ TEST(DatenaustauschSeite, DefekteDateienMeldenUndSpeichernNichts)
     const auto druecke = [](QWidget *w) {
         QWidget *fenster = w->window();
         ASSERT_TRUE(fenster->windowHandle());
-        QTest::mouseClick(
-            fenster->windowHandle(), Qt::LeftButton, {}, w->mapTo(fenster, w->rect().center()));
+        // Where the user sees it: a notice laid over the window's foot may hide part of it.
+        QPoint punkt = w->rect().center();
+        for (const QPoint &p : {w->rect().center(),
+                                QPoint(w->width() / 2, 8),
+                                QPoint(8, 8),
+                                QPoint(w->width() - 8, 8)}) {
+            const QWidget *getroffen = fenster->childAt(w->mapTo(fenster, p));
+            if (getroffen && (getroffen == w || w->isAncestorOf(getroffen))) {
+                punkt = p;
+                break;
+            }
+        }
+        // Apart by more than a double click, as a user presses one tile after another.
+        QTest::mouseClick(fenster->windowHandle(),
+                          Qt::LeftButton,
+                          {},
+                          w->mapTo(fenster, punkt),
+                          QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
     };
     QFile f(testDatei(u"austausch/klein.ifc"_s));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));

@@ -1,0 +1,171 @@
+#include "kern/Fehler.h"
+#include "kern/json/Json.h"
+#include "plattform/cloud/CloudFehler.h"
+#include "plattform/cloud/PostgresTestServer.h"
+#include "plattform/cloud/ZugriffsregelnSql.h"
+#include "plattform/cloud/postgres/PostgresVerbindung.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace zugriffssql {
+
+// A's documents and counters under attack from A's own login role, from a fitter of A with no
+// right in the document modules but on the invoice's full-access list, and from the guest.
+TEST(ZugriffsregelnSql, AngriffeAufBelegeUndZaehler)
+{
+    QV_PG_TESTSERVER_ODER_UEBERSPRINGEN();
+    const ServerWelt w = baueWelt();
+    const QString c = registriere(w, u"mon@a.de"_s);
+    PostgresVerbindung p = sitzung(w, pruefer);
+    p.ausfuehren(u"SET ROLE qv_verwalter"_s);
+    p.ausfuehren(u"SELECT qv.server_setzen($1, $2::jsonb)"_s,
+                 {PgWert::text(u"mitgliedsEintraege/"_s + w.schluesselA + u"_1"_s),
+                  PgWert {json::schreibe({{"lizenzSchluessel", json::utf8(w.schluesselA)},
+                                          {"email", "mon@a.de"},
+                                          {"status", "aktiv"},
+                                          {"rolle", "monteur"},
+                                          {"rechte", json::Json::object()}}),
+                          false}});
+    const auto beleg =
+        [&w, &c](const char *id, const char *nummer, const char *datum, const char *status) {
+            json::Json d = kunde(QString::fromLatin1(id), w.a, w.schluesselA);
+            d.erase("name");
+            d["nummer"] = nummer;
+            d["datum"] = datum;
+            d["status"] = status;
+            d["positionen"] =
+                json::Json::array({{{"bezeichnung", "Montage"}, {"einzelpreisInCent", 10000}}});
+            d["vollzugriffUids"] = json::Json::array({json::utf8(c)});
+            return d;
+        };
+    PostgresVerbindung a = sitzung(w, w.a);
+    a.ausfuehren(schreibSql(u"rechnungen/RA1"_s,
+                            beleg("RA1", "RE-2026-0000001", "2026-01-10", "versendet")));
+    a.ausfuehren(
+        schreibSql(u"rechnungen/RA0"_s, beleg("RA0", "RE-2010-0000001", "2010-01-10", "bezahlt")));
+    json::Json kundeA2 = kunde(u"KA2"_s, w.a, w.schluesselA);
+    kundeA2["vollzugriffUids"] = json::Json::array({json::utf8(c)});
+    a.ausfuehren(schreibSql(u"kunden/KA2"_s, kundeA2));
+    const QString zaehler = ersetze(u"firmen/{FA}/nummernkreise/nummernkreis_RE-2026"_s, w);
+    const QString eigener = ersetze(u"users/{A}/daten/nummernkreis_RE-2026"_s, w);
+    a.ausfuehren(schreibSql(zaehler, {{"stand", 5}}, "zusammenfuehren"));
+    a.ausfuehren(schreibSql(eigener, {{"stand", 2}}, "zusammenfuehren"));
+
+    const auto loeschen = [](const QString &pfad) {
+        return schreibSql(pfad, json::Json::object(), "loeschen");
+    };
+    const auto aendern = [](const QString &pfad, const json::Json &felder) {
+        return schreibSql(pfad, felder, "aktualisieren");
+    };
+    const auto stand = [](const QString &pfad, const json::Json &wert) {
+        return schreibSql(pfad, {{"stand", wert}}, "zusammenfuehren");
+    };
+    const auto pflege = [&w](const char *id) {
+        return ersetze(u"SELECT qv.aufrufen('belegLoeschen', '{\"lizenzSchluessel\": \"{KA}\", "
+                       "\"belegTyp\": \"rechnungen\", \"belegId\": \""_s,
+                       w)
+            + QString::fromLatin1(id) + u"\", \"begruendung\": \"Frist abgelaufen\"}') ->> 'ok'"_s;
+    };
+    const std::optional<QString> pd = u"permission-denied"_s;
+    const std::optional<QString> erlaubt = std::nullopt;
+    const QList<RohFall> faelle = {
+        // deleting: only data maintenance after the retention period
+        {"Inhaber löscht seine versendete Rechnung", w.a, {loeschen(u"rechnungen/RA1"_s)}, pd},
+        {"Inhaber löscht seinen Kunden", w.a, {loeschen(u"kunden/KA1"_s)}, erlaubt},
+        {"Inhaber löscht die Rechnung aus der Tabelle",
+         w.a,
+         {u"DELETE FROM qv.dokumente WHERE pfad = 'rechnungen/RA1'"_s},
+         pd},
+        {"Inhaber fragt die Regeln vor den Belegregeln selbst",
+         w.a,
+         {ersetze(u"SELECT qv.regel_verweigert_vor_belegen('{A}', 'chef@a.de', false, "
+                  "'loeschen', 'rechnungen/RA1', NULL, NULL, 0)"_s,
+                  w)},
+         pd},
+        {"Inhaber löscht die Rechnung in der Frist über die Datenpflege",
+         w.a,
+         {pflege("RA1")},
+         u"failed-precondition"_s},
+        {"Inhaber löscht die Rechnung nach der Frist über die Datenpflege",
+         w.a,
+         {pflege("RA0")},
+         erlaubt,
+         u"true"_s},
+        {"Monteur auf der Vollzugriffsliste löscht die Rechnung",
+         c,
+         {loeschen(u"rechnungen/RA1"_s)},
+         pd},
+        {"Monteur auf der Vollzugriffsliste löscht den Kunden",
+         c,
+         {loeschen(u"kunden/KA2"_s)},
+         erlaubt},
+        // an issued invoice changes only by its bookings and its cancellation
+        {"Inhaber ändert den Betrag der versendeten Rechnung",
+         w.a,
+         {aendern(u"rechnungen/RA1"_s,
+                  {{"positionen", json::Json::array({{{"einzelpreisInCent", 100}}})}})},
+         pd},
+        {"Inhaber bucht eine Zahlung",
+         w.a,
+         {aendern(u"rechnungen/RA1"_s,
+                  {{"zahlungen", json::Json::array({{{"id", "z1"}, {"betragInCent", 4000}}})},
+                   {"status", "teilbezahlt"}})},
+         erlaubt},
+        {"Inhaber gibt ihr die Nummer einer anderen",
+         w.a,
+         {aendern(u"rechnungen/RA1"_s, {{"nummer", "RE-2010-0000001"}})},
+         pd},
+        {"Inhaber setzt sie auf Entwurf zurück",
+         w.a,
+         {aendern(u"rechnungen/RA1"_s, {{"status", "entwurf"}})},
+         pd},
+        {"Inhaber ersetzt sie durch einen Grabstein",
+         w.a,
+         {schreibSql(u"rechnungen/RA1"_s,
+                     {{"id", "RA1"},
+                      {"geloescht", true},
+                      {"eigentuemerId", json::utf8(w.a)},
+                      {"lizenzSchluessel", json::utf8(w.schluesselA)}})},
+         pd},
+        {"Inhaber storniert sie",
+         w.a,
+         {aendern(u"rechnungen/RA1"_s, {{"status", "storniert"}})},
+         erlaubt},
+        {"Inhaber holt die stornierte zurück",
+         w.a,
+         {aendern(u"rechnungen/RA1"_s, {{"status", "storniert"}}),
+          aendern(u"rechnungen/RA1"_s, {{"status", "versendet"}})},
+         pd},
+        // counters: never deleted, a whole stand within seven digits, never backwards
+        {"Inhaber löscht den Rechnungszähler der Firma", w.a, {loeschen(zaehler)}, pd},
+        {"Inhaber zieht die nächste Nummer", w.a, {stand(zaehler, 6)}, erlaubt},
+        {"Inhaber setzt den Zähler auf 1e300", w.a, {stand(zaehler, 1e300)}, pd},
+        {"Inhaber setzt den Zähler als Text", w.a, {stand(zaehler, "9")}, pd},
+        {"Inhaber löscht seinen eigenen Zähler", w.a, {loeschen(eigener)}, pd},
+        {"Inhaber setzt seinen eigenen Zähler zurück", w.a, {stand(eigener, 1)}, pd},
+        {"Inhaber schreibt seinen eigenen Zähler fort", w.a, {stand(eigener, 3)}, erlaubt},
+        // records need the right their number series needs
+        {"Monteur ohne Angebotsrecht legt ein Angebot der Firma an",
+         c,
+         {schreibSql(u"angebote/AC1"_s, kunde(u"AC1"_s, c, w.schluesselA))},
+         pd},
+        {"Monteur legt ein eigenes Angebot an",
+         c,
+         {schreibSql(u"angebote/AC2"_s, kunde(u"AC2"_s, c, {}))},
+         erlaubt},
+        // the guest
+        {"Gast löscht die Rechnung", gast, {loeschen(u"rechnungen/RA1"_s)}, pd},
+        {"Gast setzt den Rechnungszähler", gast, {stand(zaehler, 9)}, pd},
+        {"Gast ruft die Datenpflege", gast, {pflege("RA0")}, pd},
+        {"Gast liest einen Katalog über die Funktion",
+         gast,
+         {u"SELECT coalesce(qv.lesen('global_moebel_katalog/x')::text, 'fehlt')"_s},
+         erlaubt,
+         u"fehlt"_s},
+    };
+    pruefeRoh(w, faelle);
+}
+
+} // namespace zugriffssql
