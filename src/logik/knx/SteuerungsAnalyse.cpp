@@ -1,0 +1,159 @@
+#include "logik/knx/SteuerungsAnalyse.h"
+
+using namespace Qt::StringLiterals;
+
+namespace knx {
+
+namespace {
+
+struct Merker
+{
+    bool knx = false;
+    bool dali = false;
+    bool einsZehnV = false;
+    bool phase = false;
+};
+
+void obereReihen(const RaumModel &raum, Merker &m)
+{
+    for (const auto &wa : raum.wandauslaesse) {
+        for (const auto feld : wa.felderOben) {
+            if (feld == WandauslassFeldTyp::knxTaster)
+                m.knx = true;
+            else if (istDaliGeraet(feld))
+                m.dali = true;
+            else if (istPhasenDimmer(feld))
+                m.phase = true;
+        }
+    }
+}
+
+SteuerungsTyp urteil(const Merker &m)
+{
+    if (m.knx && m.dali)
+        return SteuerungsTyp::daliMitKnxGateway;
+    if (m.knx)
+        return SteuerungsTyp::knx;
+    if (m.dali)
+        return SteuerungsTyp::dali;
+    if (m.einsZehnV)
+        return SteuerungsTyp::einZehnV;
+    if (m.phase)
+        return SteuerungsTyp::phasendimmer;
+    return SteuerungsTyp::wippschalter;
+}
+
+} // namespace
+
+QString zweigText(WizardZweig zweig)
+{
+    switch (zweig) {
+    case WizardZweig::knxDali:
+        return u"KNX + DALI"_s;
+    case WizardZweig::knxSchalt:
+        return u"KNX + Schaltaktor"_s;
+    case WizardZweig::daliStandalone:
+        return u"DALI Standalone"_s;
+    case WizardZweig::keineKonfig:
+        break;
+    }
+    return u"Keine Konfig"_s;
+}
+
+QString zweigTextZusammenfassung(WizardZweig zweig)
+{
+    switch (zweig) {
+    case WizardZweig::knxDali:
+        return u"KNX + DALI-Gateway"_s;
+    case WizardZweig::keineKonfig:
+        return u"Keine Konfig nötig"_s;
+    case WizardZweig::knxSchalt:
+    case WizardZweig::daliStandalone:
+        break;
+    }
+    return zweigText(zweig);
+}
+
+bool istKnxTasterpunkt(const WandauslassInstanz &wa)
+{
+    return wa.felderOben.contains(WandauslassFeldTyp::knxTaster)
+        || wa.felderUnten.contains(WandauslassFeldTyp::knxTaster);
+}
+
+bool istDaliGeraet(WandauslassFeldTyp typ)
+{
+    switch (typ) {
+    case WandauslassFeldTyp::daliTaster:
+    case WandauslassFeldTyp::daliTasterMitPille:
+    case WandauslassFeldTyp::daliPille:
+    case WandauslassFeldTyp::daliTastsensor:
+    case WandauslassFeldTyp::daliDrehsensor:
+    case WandauslassFeldTyp::daliPassivSensor:
+    case WandauslassFeldTyp::drehdimmerDali:
+    case WandauslassFeldTyp::bewegungsmelderDaliWand:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool istPhasenDimmer(WandauslassFeldTyp typ)
+{
+    return typ == WandauslassFeldTyp::tastdimmerPhasenanschnitt
+        || typ == WandauslassFeldTyp::tastdimmerPhasenabschnitt
+        || typ == WandauslassFeldTyp::drehdimmerPhasenanschnitt
+        || typ == WandauslassFeldTyp::drehdimmerPhasenabschnitt;
+}
+
+SteuerungsTyp analysiereRaum(const RaumModel &raum, const LeuchtenTypen &typen)
+{
+    Merker m;
+    for (const auto &l : raum.leuchten) {
+        const auto typ = typen.constFind(l.leuchtenId);
+        if (typ == typen.cend())
+            continue;
+        switch (typ->dimmTyp) {
+        case DimmTyp::dali:
+            m.dali = true;
+            break;
+        case DimmTyp::einsZehnV:
+            m.einsZehnV = true;
+            break;
+        case DimmTyp::phasenanschnitt:
+        case DimmTyp::phasenabschnitt:
+            m.phase = true;
+            break;
+        case DimmTyp::nein:
+            break;
+        }
+    }
+    obereReihen(raum, m);
+    return urteil(m);
+}
+
+SteuerungsTyp effektiv(const RaumModel &raum)
+{
+    if (raum.steuerungsTyp)
+        return *raum.steuerungsTyp;
+    Merker m;
+    obereReihen(raum, m);
+    return urteil(m);
+}
+
+WizardZweig zweigFuerRaum(const RaumModel &raum, const LeuchtenTypen &typen)
+{
+    bool knx = false;
+    for (const auto &wa : raum.wandauslaesse)
+        knx = knx || istKnxTasterpunkt(wa);
+    const auto art = analysiereRaum(raum, typen);
+    const bool dali = art == SteuerungsTyp::dali || art == SteuerungsTyp::daliMitKnxGateway;
+    if (knx && dali)
+        return WizardZweig::knxDali;
+    if (knx)
+        return WizardZweig::knxSchalt;
+    if (dali)
+        return WizardZweig::daliStandalone;
+    return WizardZweig::keineKonfig;
+}
+
+} // namespace knx

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "models/leuchte/LeuchteModel.h"
+#include "models/projekt/PlanungsEnums.h"
+#include "models/projekt/RaumModel.h"
+
+#include <QHash>
+#include <QString>
+
+// How a room's lighting is controlled, derived from what is placed in it. Pure: the group-address
+// plan, the bus sizing and the wizard call it afresh for every room.
+namespace knx {
+
+using LeuchtenTypen = QHash<QString, LeuchteModel>;
+
+// Which screens of the KNX/DALI wizard a room gets.
+enum class WizardZweig { knxDali, knxSchalt, daliStandalone, keineKonfig };
+
+// "KNX + DALI", "KNX + Schaltaktor", "DALI Standalone", "Keine Konfig"
+[[nodiscard]] QString zweigText(WizardZweig zweig);
+// as above, but "KNX + DALI-Gateway" and "Keine Konfig nötig"
+[[nodiscard]] QString zweigTextZusammenfassung(WizardZweig zweig);
+
+// A wall outlet whose upper or lower row holds a KNX push-button.
+[[nodiscard]] bool istKnxTasterpunkt(const WandauslassInstanz &wa);
+[[nodiscard]] bool istDaliGeraet(WandauslassFeldTyp typ);
+[[nodiscard]] bool istPhasenDimmer(WandauslassFeldTyp typ);
+
+// From the luminaire types (all contexts) and the upper rows of the wall outlets; a placement
+// whose type is unknown counts nothing. Never `serienschalter`.
+[[nodiscard]] SteuerungsTyp analysiereRaum(const RaumModel &raum, const LeuchtenTypen &typen);
+// The stored kind when there is one, otherwise what the upper rows of the wall outlets say.
+[[nodiscard]] SteuerungsTyp effektiv(const RaumModel &raum);
+// The stored kind plays no part here.
+[[nodiscard]] WizardZweig zweigFuerRaum(const RaumModel &raum, const LeuchtenTypen &typen);
+
+} // namespace knx

@@ -1,0 +1,120 @@
+#include "logik/knx/DaliBemessung.h"
+
+#include "KnxDaliWelt.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace knxwelt;
+
+namespace dalibemessungtest {
+
+RaumModel daliRaum(const QString &name, int evg, std::optional<SteuerungsTyp> art)
+{
+    auto r = raum(name);
+    r.steuerungsTyp = art;
+    for (int i = 0; i < evg; ++i)
+        r.leuchten.append(leuchte());
+    r.leuchten.append(leuchte(u"nl"_s, LeuchtenKontext::notbeleuchtung));
+    r.leuchten.append(leuchte(u"rz"_s, LeuchtenKontext::rettungszeichen));
+    return r;
+}
+
+TEST(DaliBemessung, SegmenteJeTopologie)
+{
+    auto buero = daliRaum(u"Büro"_s, 10, SteuerungsTyp::dali);
+    SensorInstanz s;
+    s.protokoll = SensorProtokoll::dali;
+    buero.sensoren = {s};
+    buero.wandauslaesse = {auslass({WandauslassFeldTyp::daliTaster, WandauslassFeldTyp::daliPille},
+                                   {WandauslassFeldTyp::daliTastsensor})};
+    auto ohneArt = daliRaum(u"Flur"_s, 7, std::nullopt);
+    const auto e = etage(u"EG"_s, {buero, ohneArt});
+
+    const auto einzeln = knx::daliBusFuerEtage(e, DaliTopologie::unterputzEinzelraum);
+    ASSERT_EQ(einzeln.segmente.size(), 1);
+    EXPECT_EQ(einzeln.segmente.first(), (knx::DaliSegment {u"Büro"_s, 14, 44, 10, 1, 2, 1}));
+    EXPECT_EQ(einzeln.anzahlGateways(), 0);
+
+    const auto zwei = etage(
+        u"EG"_s,
+        {daliRaum(u"A"_s, 30, SteuerungsTyp::dali), daliRaum(u"B"_s, 40, SteuerungsTyp::dali)});
+    const auto zentral = knx::daliBusFuerEtage(zwei, DaliTopologie::daliMitKnxGateway);
+    ASSERT_EQ(zentral.segmente.size(), 1);
+    EXPECT_EQ(zentral.segmente.first().segmentName, u"Etage EG"_s);
+    EXPECT_EQ(zentral.segmente.first().adressen, 71);
+    EXPECT_DOUBLE_EQ(zentral.segmente.first().busStromMa, 142);
+    EXPECT_TRUE(zentral.hatUeberschreitung());
+    EXPECT_EQ(zentral.anzahlNetzteile(), 1);
+    EXPECT_EQ(zentral.anzahlGateways(), 1);
+
+    EXPECT_TRUE(knx::daliBusFuerEtage(etage(u"OG"_s, {ohneArt}), DaliTopologie::unterputzEinzelraum)
+                    .segmente.isEmpty());
+}
+
+TEST(DaliBemessung, NetzteilEmpfehlung)
+{
+    struct Fall
+    {
+        int n;
+        double x;
+        int ma;
+        int anzahl;
+        QString hinweis;
+    };
+    const QList<Fall> faelle {
+        {0, 0, 0, 0, u"Kein DALI-Bus nötig – keine DALI-Geräte vorhanden."_s},
+        {64, 240, 250, 1, u"1 × PSU 250 mA ausreichend (64 Teilnehmer / 240 mA)."_s},
+        {65,
+         200,
+         500,
+         2,
+         u"Mehrere DALI-Busse nötig: 2 × PSU 500 mA (65 Teilnehmer / 200 mA). Max. 64 Teilnehmer pro Bus (DALI-2)."_s},
+        {30, 260, 500, 1, u"1 × PSU 500 mA empfohlen (30 Teilnehmer / 260 mA)."_s},
+        {30,
+         501,
+         500,
+         2,
+         u"Mehrere DALI-Busse nötig: 2 × PSU 500 mA (30 Teilnehmer / 501 mA). Max. 64 Teilnehmer pro Bus (DALI-2)."_s},
+    };
+    for (const auto &f : faelle) {
+        const auto e = knx::daliNetzteilEmpfehlung(f.n, f.x);
+        EXPECT_EQ(e.netzteilMa, f.ma) << f.n << ' ' << f.x;
+        EXPECT_EQ(e.anzahlNetzteile, f.anzahl) << f.n << ' ' << f.x;
+        EXPECT_EQ(e.hinweis, f.hinweis);
+    }
+}
+
+TEST(DaliBemessung, NetzteilAusRaeumen)
+{
+    // no stored kind, but a DALI push-button makes the room DALI: its luminaires count
+    auto r = daliRaum(u"Küche"_s, 3, std::nullopt);
+    auto wa = auslass({WandauslassFeldTyp::daliTaster,
+                       WandauslassFeldTyp::daliTasterMitPille,
+                       WandauslassFeldTyp::daliTasterMitPille,
+                       WandauslassFeldTyp::bewegungsmelderDaliWand},
+                      {WandauslassFeldTyp::daliTaster});
+    wa.daliVersorgung.insert(2, DaliVersorgungsart::zentral);
+    r.wandauslaesse = {wa};
+    SensorInstanz multi;
+    multi.protokoll = SensorProtokoll::dali;
+    multi.typ = SensorTyp::multisensor;
+    SensorInstanz eigen = multi;
+    eigen.hatEigenversorgung230V = true;
+    SensorInstanz praesenz;
+    praesenz.protokoll = SensorProtokoll::dali;
+    praesenz.typ = SensorTyp::praesenzmelder;
+    r.sensoren = {multi, eigen, praesenz};
+    const auto e = knx::daliNetzteilFuer(r);
+    EXPECT_EQ(e.teilnehmer, 3 + 4 + 3);
+    EXPECT_DOUBLE_EQ(e.gesamtStromMa, 3 * 2 + 2 + 0 + 2 + 10 + 45 + 0 + 10);
+
+    // a room of stored kind `wippschalter` counts its DALI devices in outlets, not its luminaires
+    auto konv = daliRaum(u"Bad"_s, 5, SteuerungsTyp::wippschalter);
+    konv.wandauslaesse = {auslass({WandauslassFeldTyp::drehdimmerDali})};
+    const auto summe = knx::daliNetzteilFuer(QList<const RaumModel *> {&r, &konv});
+    EXPECT_EQ(summe.teilnehmer, 11);
+    EXPECT_DOUBLE_EQ(summe.gesamtStromMa, 75 + 2);
+}
+
+} // namespace dalibemessungtest
