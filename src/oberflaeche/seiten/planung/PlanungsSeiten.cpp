@@ -1,6 +1,7 @@
 #include "oberflaeche/seiten/planung/PlanungsSeiten.h"
 
 #include "oberflaeche/router/Router.h"
+#include "oberflaeche/seiten/knx/KnxSeiten.h"
 #include "oberflaeche/seiten/planung/EnergiebewertungSeite.h"
 #include "oberflaeche/seiten/planung/FlaechenBeleuchtungSeite.h"
 #include "oberflaeche/seiten/planung/NotbeleuchtungCheckSeite.h"
@@ -19,6 +20,7 @@ void registriereSeiten(Router &router,
                        NormaufgabenQuelle normaufgaben)
 {
     const ProjektListeNotifier *l = &liste;
+    knxseiten::registriereSeiten(router, liste);
     router.registriere(Route {u"/werkzeuge-rechner"_s, u"WerkzeugeRechnerSeite"_s, {}, {}},
                        [](const SeitenAufruf &a) { return new WerkzeugeRechnerSeite(a.router); });
     router.registriere(

@@ -1,0 +1,332 @@
+#include "oberflaeche/seiten/knx/KnxSeiten.h"
+
+#include "../../SeitenUmgebung.h"
+#include "hilfen/TestHilfen.h"
+#include "logik/knx/KnxAdressplan.h"
+#include "models/projekt/ProjektModel.h"
+#include "oberflaeche/seiten/knx/DaliRechnerSeite.h"
+#include "oberflaeche/seiten/knx/KnxAdressplanSeite.h"
+#include "provider/anmeldung/AuthNotifier.h"
+#include "provider/firma/FirmaBereich.h"
+#include "provider/firma/RechteStore.h"
+#include "provider/projekte/ProjektBaum.h"
+#include "provider/projekte/ProjektListeNotifier.h"
+#include "provider/projekte/ProjekteBereich.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStyleHints>
+#include <QTabBar>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeView>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace knxseitentest {
+
+struct KnxUmgebung : SeitenUmgebung
+{
+    KnxUmgebung()
+    {
+        EXPECT_TRUE(cloudtest::warte(
+            kontext->konto().auth().registrieren(u"anna@licht.de"_s, u"geheim123"_s)));
+        cloudtest::warteBis(
+            [&] { return kontext->firma().rechte().darf(Modul::projekte, Recht::anlegen); });
+        cloudtest::warteBis([&] { return liste().listeGehalten(); });
+        knxseiten::registriereSeiten(*router, liste());
+    }
+    ~KnxUmgebung()
+    {
+        router.reset();
+        while (stapel->count() > 0)
+            delete stapel->widget(0);
+        liste().schreibenAbwarten();
+    }
+    ProjektListeNotifier &liste() const { return kontext->projekte().liste(); }
+
+    QWidget *gehe(const QString &ort, int breite = 1000)
+    {
+        fenster.resize(breite, 800);
+        fenster.show();
+        router->push(ort);
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return router->aktuelleSeite();
+    }
+};
+
+// A press as the window system delivers it: to the top-level window, at the point given in
+// the widget's coordinates.
+void druecke(QWidget *w, QPoint punkt = {-1, -1})
+{
+    ASSERT_TRUE(w && w->isVisible());
+    QWidget *fenster = w->window();
+    ASSERT_TRUE(fenster->windowHandle());
+    if (punkt == QPoint(-1, -1))
+        punkt = w->rect().center();
+    QTest::mouseClick(fenster->windowHandle(), Qt::LeftButton, {}, w->mapTo(fenster, punkt));
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void waehleImMenue(QMenu *menue, const QString &text)
+{
+    ASSERT_TRUE(menue);
+    cloudtest::warteBis([&] { return menue->isVisible(); });
+    for (QAction *a : menue->actions()) {
+        if (a->text().startsWith(text)) {
+            QTest::mouseClick(
+                menue->windowHandle(), Qt::LeftButton, {}, menue->actionGeometry(a).center());
+            QApplication::processEvents();
+            return;
+        }
+    }
+    ADD_FAILURE() << "kein Eintrag " << text.toStdString();
+}
+
+QString text(QWidget *seite, const QString &name)
+{
+    auto *l = seite->findChild<QLabel *>(name);
+    return l ? l->text() : QString();
+}
+
+QString hinweis(SeitenUmgebung &u)
+{
+    return u.fenster.findChild<QLabel *>(u"hinweisText"_s)->text();
+}
+
+void neuesGeraet(QWidget *seite, const QString &art)
+{
+    auto *knopf = seite->findChild<QPushButton *>(u"daliGeraetHinzufuegen"_s);
+    druecke(knopf);
+    waehleImMenue(knopf->findChild<QMenu *>(u"daliGeraeteAuswahl"_s), art);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+}
+
+QWidget *karte(QWidget *seite, int nr)
+{
+    return seite->findChild<QWidget *>(u"daliZeile_"_s + QString::number(nr));
+}
+
+void plus(QWidget *seite, int nr, int mal)
+{
+    for (int i = 0; i < mal; ++i)
+        druecke(karte(seite, nr)->findChild<QPushButton *>(u"daliAnzahlPlus"_s));
+}
+
+TEST(KnxSeiten, DaliLastRechnerPerMaus)
+{
+    KnxUmgebung u;
+    QWidget *seite = u.gehe(u"/werkzeuge-rechner/dali"_s, 720);
+    ASSERT_EQ(seite->objectName(), u"DaliRechnerSeite"_s);
+    EXPECT_TRUE(seite->findChild<QWidget *>(u"daliLeer"_s)->isVisible());
+    EXPECT_EQ(text(seite, u"daliAdressenWert"_s), u"0 / 64"_s);
+    EXPECT_EQ(text(seite, u"daliStromWert"_s), u"0 / 250 mA"_s);
+
+    neuesGeraet(seite, u"EVG Standard"_s);
+    EXPECT_FALSE(seite->findChild<QWidget *>(u"daliLeer"_s)->isVisible());
+    EXPECT_FALSE(karte(seite, 0)->findChild<QPushButton *>(u"daliAnzahlMinus"_s)->isEnabled());
+    plus(seite, 0, 63);
+    EXPECT_FALSE(karte(seite, 0)->findChild<QPushButton *>(u"daliAnzahlPlus"_s)->isEnabled());
+    EXPECT_EQ(text(seite, u"daliAdressenWert"_s), u"64 / 64"_s);
+    EXPECT_EQ(text(seite, u"daliStromWert"_s), u"128 / 250 mA"_s);
+    EXPECT_EQ(seite->findChild<QLabel *>(u"daliStatus"_s)->accessibleName(), u"Bus in Ordnung"_s);
+
+    // one more address turns the address bar red; the current stays within
+    neuesGeraet(seite, u"DALI-Taster"_s);
+    EXPECT_EQ(text(seite, u"daliAdressenWert"_s), u"65 / 64"_s);
+    EXPECT_EQ(seite->findChild<QProgressBar *>(u"daliAdressenBalken"_s)->value(), 1000);
+    EXPECT_EQ(seite->findChild<QLabel *>(u"daliStatus"_s)->accessibleName(), u"Bus überlastet"_s);
+
+    // a coupler takes no address
+    druecke(karte(seite, 0)->findChild<QPushButton *>(u"daliZeileEntfernen"_s));
+    druecke(karte(seite, 1)->findChild<QPushButton *>(u"daliZeileEntfernen"_s));
+    neuesGeraet(seite, u"Bus-Koppler"_s);
+    plus(seite, 2, 2);
+    EXPECT_EQ(text(karte(seite, 2), u"daliZeileSumme"_s), u"0 Adr  •  6 mA"_s);
+    druecke(karte(seite, 2)->findChild<QPushButton *>(u"daliZeileEntfernen"_s));
+
+    // a custom current keeps its last number when the text is none, takes a decimal comma
+    neuesGeraet(seite, u"Benutzerdefiniert"_s);
+    auto *feld = karte(seite, 3)->findChild<QLineEdit *>(u"daliStromEingabe"_s);
+    ASSERT_TRUE(feld);
+    druecke(feld);
+    for (const auto &[eingabe, summe] :
+         QList<std::pair<QString, QString>> {{u"7,5"_s, u"1 Adr  •  8 mA"_s},
+                                             {u"0"_s, u"1 Adr  •  8 mA"_s},
+                                             {u"abc"_s, u"1 Adr  •  8 mA"_s},
+                                             {u"12.4"_s, u"1 Adr  •  12 mA"_s}}) {
+        feld->selectAll();
+        for (const QChar c : eingabe)
+            QTest::keyClick(seite->window()->windowHandle(), c.toLatin1());
+        QApplication::processEvents();
+        EXPECT_EQ(text(karte(seite, 3), u"daliZeileSumme"_s), summe) << eingabe.toStdString();
+    }
+    EXPECT_DOUBLE_EQ(static_cast<DaliRechnerSeite *>(seite)->zeilen().first().stromMa, 12.4);
+    druecke(karte(seite, 3)->findChild<QPushButton *>(u"daliZeileEntfernen"_s));
+
+    // 20 high-power ballasts and 4 high-power sensors: 24 addresses, 260 mA
+    neuesGeraet(seite, u"EVG Hochleistung"_s);
+    plus(seite, 4, 19);
+    neuesGeraet(seite, u"Sensor (Hochleistung)"_s);
+    plus(seite, 5, 3);
+    EXPECT_EQ(text(seite, u"daliAdressenWert"_s), u"24 / 64"_s);
+    EXPECT_EQ(text(seite, u"daliStromWert"_s), u"260 / 250 mA"_s);
+    EXPECT_EQ(seite->findChild<QLabel *>(u"daliStatus"_s)->accessibleName(), u"Bus überlastet"_s);
+    u.foto(u"dali_rechner"_s);
+}
+
+// Two buildings on two sites: a kitchen with a KNX channel in each, a cellar left out in A.
+ProjektModel zweiHaeuser(const Uhr &uhr)
+{
+    ProjektModel p = neuesProjekt(u"Wohnanlage Süd"_s, uhr.jetzt());
+    QList<GrundstueckModel> grundstuecke;
+    for (const QString &name : {u"Haus A"_s, u"Haus B"_s}) {
+        RaumModel kueche;
+        kueche.id = u"k"_s + name.right(1);
+        kueche.bezeichnung = u"Küche"_s;
+        SchaltgruppeModel g;
+        g.id = u"g"_s + name.right(1);
+        g.gruppenNummer = 1;
+        g.bezeichnung = u"Decke"_s;
+        g.steuerungsArt = SteuerungsArt::knxSchaltkanal;
+        kueche.schaltgruppen = {g};
+        EtageModel e;
+        e.id = u"e"_s + name.right(1);
+        e.bezeichnung = u"EG"_s;
+        e.raeume = {kueche};
+        if (name == u"Haus A"_s) {
+            RaumModel keller;
+            keller.id = u"keller"_s;
+            keller.bezeichnung = u"Keller"_s;
+            keller.leuchten = {LeuchtenInstanz {}};
+            e.raeume.append(keller);
+        }
+        GebaeudeModel b;
+        b.id = u"b"_s + name.right(1);
+        b.bezeichnung = name;
+        b.etagen = {e};
+        GrundstueckModel gs;
+        gs.id = u"gs"_s + name.right(1);
+        gs.gebaeude = {b};
+        grundstuecke.append(gs);
+    }
+    p.grundstuecke = grundstuecke;
+    return p;
+}
+
+QStringList zeilen(QTreeView *tabelle)
+{
+    QStringList raus;
+    const auto *m = tabelle->model();
+    for (int g = 0; g < m->rowCount(); ++g) {
+        const QModelIndex gruppe = m->index(g, 0);
+        raus.append(gruppe.data().toString());
+        for (int r = 0; r < m->rowCount(gruppe); ++r)
+            raus.append(m->index(r, 0, gruppe).data().toString() + u' '
+                        + m->index(r, 1, gruppe).data().toString());
+    }
+    return raus;
+}
+
+TEST(KnxSeiten, AdressplanJeGebaeudeKopierenUndWechseln)
+{
+    KnxUmgebung u;
+    const ProjektModel p = zweiHaeuser(u.kontext->uhr());
+    cloudtest::warte(u.liste().projektHinzufuegen(p));
+    // a building the project does not have: the first is shown
+    QWidget *seite = u.gehe(u"/projekt/"_s + p.id + u"/knx-adressplan?gebaeude=fehlt"_s);
+    ASSERT_EQ(seite->objectName(), u"KnxAdressplanSeite"_s);
+    auto *tabelle = seite->findChild<QTreeView *>(u"knxTabelle"_s);
+    ASSERT_TRUE(tabelle);
+    EXPECT_EQ(zeilen(tabelle),
+              (QStringList {u"EG  ·  2 GA"_s,
+                            u"0/0/1 Küche (EG) – Decke – Ein/Aus"_s,
+                            u"0/0/2 Küche (EG) – Decke – Status"_s}));
+    EXPECT_EQ(text(seite, u"knxAnzahlGa"_s), u"2 GA"_s);
+    auto *tabs = seite->findChild<QTabBar *>(u"knxTabs"_s);
+    ASSERT_EQ(tabs->count(), 2);
+    EXPECT_EQ(tabs->tabText(0), u"Alle (2)"_s);
+    EXPECT_EQ(tabs->tabText(1), u"Licht (2)"_s);
+    auto *ausserhalb = seite->findChild<QWidget *>(u"knxRaeumeAusserhalb"_s);
+    ASSERT_TRUE(ausserhalb);
+    EXPECT_TRUE(ausserhalb->isVisible());
+    // the box of the rooms left out belongs to "Alle" only
+    druecke(tabs, tabs->tabRect(1).center());
+    EXPECT_EQ(tabs->currentIndex(), 1);
+    EXPECT_FALSE(ausserhalb->isVisible());
+
+    // a row's address to the clipboard
+    const QModelIndex erste = tabelle->model()->index(0, 0, tabelle->model()->index(0, 0));
+    druecke(tabelle->viewport(), tabelle->visualRect(erste).center());
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), u"0/0/1"_s);
+    EXPECT_EQ(hinweis(u), u"0/0/1 kopiert"_s);
+
+    druecke(seite->findChild<QToolButton *>(u"knxCsvKopieren"_s));
+    const QString csv = QGuiApplication::clipboard()->text();
+    EXPECT_TRUE(csv.startsWith(u"\"Gruppenadresse\";\"Name\";\"Beschreibung\";\"Datentyp\"\n"_s));
+    EXPECT_TRUE(
+        csv.contains(u"\"0/0/1\";\"Küche – Küche (EG) – Decke – Ein/Aus\";\"Licht · EG\""_s));
+    EXPECT_EQ(hinweis(u),
+              u"Adressplan für Gebäude \"Haus A\" in Zwischenablage kopiert (2 Adressen, "
+              u"ETS-Import bereit)"_s);
+
+    // the second building keeps its number in the project
+    auto *wahl = seite->findChild<QToolButton *>(u"knxGebaeudeWahl"_s);
+    ASSERT_TRUE(wahl->isVisible());
+    EXPECT_EQ(wahl->toolTip(), u"Gebäude wählen"_s);
+    QTimer::singleShot(50, [&] { waehleImMenue(wahl->menu(), u"Haus B"_s); });
+    druecke(wahl);
+    cloudtest::warteBis([&] { return seite->findChild<QTreeView *>(u"knxTabelle"_s) != tabelle; });
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    tabelle = seite->findChild<QTreeView *>(u"knxTabelle"_s);
+    EXPECT_EQ(zeilen(tabelle).value(1), u"0/1/0 Küche (EG) – Decke – Ein/Aus"_s);
+    EXPECT_FALSE(seite->findChild<QWidget *>(u"knxRaeumeAusserhalb"_s));
+
+    // the plan follows a change of the project
+    ProjektModel geaendert = *projekte::findeProjekt(*u.liste().zustand().daten, p.id);
+    auto &kueche = geaendert.grundstuecke[1].gebaeude[0].etagen[0].raeume[0];
+    kueche.schaltgruppen[0].steuerungsArt = SteuerungsArt::knxDimmkanal;
+    cloudtest::warte(u.liste().projektAktualisieren(geaendert));
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(text(seite, u"knxAnzahlGa"_s), u"4 GA"_s);
+    u.foto(u"knx_adressplan"_s);
+}
+
+TEST(KnxSeiten, AdressplanOhneGebaeudeUndOhneKnx)
+{
+    KnxUmgebung u;
+    ProjektModel leer = neuesProjekt(u"Leer"_s, u.kontext->uhr().jetzt());
+    cloudtest::warte(u.liste().projektHinzufuegen(leer));
+    QWidget *seite = u.gehe(u"/projekt/"_s + leer.id + u"/knx-adressplan"_s);
+    EXPECT_TRUE(seite->findChild<QWidget *>(u"knxLeer"_s));
+    EXPECT_FALSE(seite->findChild<QTabBar *>(u"knxTabs"_s));
+    druecke(seite->findChild<QToolButton *>(u"knxCsvKopieren"_s));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+              u"\"Gruppenadresse\";\"Name\";\"Beschreibung\";\"Datentyp\"\n"_s);
+    EXPECT_EQ(hinweis(u),
+              u"Adressplan für Gebäude \"\" in Zwischenablage kopiert (0 Adressen, "
+              u"ETS-Import bereit)"_s);
+
+    QWidget *fehlt = u.gehe(u"/projekt/gibtsnicht/knx-adressplan"_s);
+    EXPECT_TRUE(fehlt->findChild<QLabel *>() != nullptr);
+    bool nichtGefunden = false;
+    for (auto *l : fehlt->findChildren<QLabel *>())
+        nichtGefunden = nichtGefunden || l->text() == u"Projekt nicht gefunden."_s;
+    EXPECT_TRUE(nichtGefunden);
+}
+
+} // namespace knxseitentest
