@@ -27,7 +27,6 @@ const QList<Route> &routenTabelle()
         {u"/projekt/:id/notizen"_s, u"BesprechungsNotizenSeite"_s, {}, {}},
         {u"/projekt/:id/planer-doku"_s, u"PlanerDokuSeite"_s, {}, {}},
         {u"/projekt/:id/hak"_s, u"HakPlanungSeite"_s, {}, {}},
-        {u"/projekt/:id/knx-dali-konfiguration"_s, u"KnxDaliWizardSeite"_s, {}, {}},
         {u"/werkzeuge-rechner/schnellcheck"_s, u"SchnellcheckSeite"_s, {}, {}},
         {u"/werkzeuge-rechner/roi"_s, u"RoiSeite"_s, {}, {}},
         {u"/werkzeuge-rechner/elektro"_s, u"ElektroToolboxSeite"_s, {}, {}},

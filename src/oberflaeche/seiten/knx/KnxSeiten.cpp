@@ -3,12 +3,16 @@
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/knx/DaliRechnerSeite.h"
 #include "oberflaeche/seiten/knx/KnxAdressplanSeite.h"
+#include "oberflaeche/seiten/knx/KnxWizardSeite.h"
 
 using namespace Qt::StringLiterals;
 
 namespace knxseiten {
 
-void registriereSeiten(Router &router, const ProjektListeNotifier &liste)
+void registriereSeiten(Router &router,
+                       const ProjektListeNotifier &liste,
+                       ProjektOperationen *operationen,
+                       const LeuchtenStore *leuchten)
 {
     const ProjektListeNotifier *l = &liste;
     router.registriere(
@@ -20,6 +24,12 @@ void registriereSeiten(Router &router, const ProjektListeNotifier &liste)
                 gebaeude = abfrage.value(u"gebaeude"_s);
             return new KnxAdressplanSeite(
                 *l, a.treffer.pfadParameter.value(u"id"_s), gebaeude, a.router);
+        });
+    router.registriere(
+        Route {u"/projekt/:id/knx-dali-konfiguration"_s, u"KnxDaliWizardSeite"_s, {}, {}},
+        [l, operationen, leuchten](const SeitenAufruf &a) {
+            return new KnxWizardSeite(
+                *l, operationen, leuchten, a.treffer.pfadParameter.value(u"id"_s), a.router);
         });
     router.registriere(Route {u"/werkzeuge-rechner/dali"_s, u"DaliRechnerSeite"_s, {}, {}},
                        [](const SeitenAufruf &a) { return new DaliRechnerSeite(a.router); });

@@ -50,7 +50,7 @@ QFont knopfSchrift(bool aktiv)
     return f;
 }
 
-double knopfBreite(const QString &text, bool aktiv)
+double umschalterKnopfBreite(const QString &text, bool aktiv)
 {
     return 2 * knopfInnenX + knopfSymbolPx + knopfLuecke
         + QFontMetricsF(knopfSchrift(aktiv)).horizontalAdvance(text);
@@ -233,14 +233,14 @@ void DreiDAnsicht::setzeOrbitModus(bool orbit)
 
 QRectF DreiDAnsicht::schwenkenKnopf() const
 {
-    return {umschalterEcke, QSizeF(knopfBreite(schwenkenText, m_orbitModus), knopfHoehe())};
+    return {umschalterEcke, QSizeF(umschalterKnopfBreite(schwenkenText, m_orbitModus), knopfHoehe())};
 }
 
 QRectF DreiDAnsicht::verschiebenKnopf() const
 {
     const QRectF links = schwenkenKnopf();
     return {QPointF(links.right() + 1, links.top()),
-            QSizeF(knopfBreite(verschiebenText, !m_orbitModus), knopfHoehe())};
+            QSizeF(umschalterKnopfBreite(verschiebenText, !m_orbitModus), knopfHoehe())};
 }
 
 void DreiDAnsicht::zeichneUmschalter(QPainter &maler) const

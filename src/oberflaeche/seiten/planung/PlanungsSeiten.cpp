@@ -20,7 +20,7 @@ void registriereSeiten(Router &router,
                        NormaufgabenQuelle normaufgaben)
 {
     const ProjektListeNotifier *l = &liste;
-    knxseiten::registriereSeiten(router, liste);
+    knxseiten::registriereSeiten(router, liste, operationen, leuchten);
     router.registriere(Route {u"/werkzeuge-rechner"_s, u"WerkzeugeRechnerSeite"_s, {}, {}},
                        [](const SeitenAufruf &a) { return new WerkzeugeRechnerSeite(a.router); });
     router.registriere(

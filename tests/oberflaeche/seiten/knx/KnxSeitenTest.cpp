@@ -3,23 +3,30 @@
 #include "../../SeitenUmgebung.h"
 #include "hilfen/TestHilfen.h"
 #include "logik/knx/KnxAdressplan.h"
+#include "logik/knx/RaumSkizze.h"
 #include "models/projekt/ProjektModel.h"
 #include "oberflaeche/seiten/knx/DaliRechnerSeite.h"
 #include "oberflaeche/seiten/knx/KnxAdressplanSeite.h"
+#include "oberflaeche/seiten/knx/KnxWizardSeite.h"
+#include "oberflaeche/seiten/knx/RaumSkizzeWidget.h"
 #include "provider/anmeldung/AuthNotifier.h"
 #include "provider/firma/FirmaBereich.h"
 #include "provider/firma/RechteStore.h"
+#include "provider/leuchten/LeuchtenBibliothek.h"
+#include "provider/leuchten/LeuchtenStore.h"
 #include "provider/projekte/ProjektBaum.h"
 #include "provider/projekte/ProjektListeNotifier.h"
 #include "provider/projekte/ProjekteBereich.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStyleHints>
 #include <QTabBar>
 #include <QTest>
@@ -42,7 +49,8 @@ struct KnxUmgebung : SeitenUmgebung
         cloudtest::warteBis(
             [&] { return kontext->firma().rechte().darf(Modul::projekte, Recht::anlegen); });
         cloudtest::warteBis([&] { return liste().listeGehalten(); });
-        knxseiten::registriereSeiten(*router, liste());
+        knxseiten::registriereSeiten(
+            *router, liste(), &kontext->projekte().operationen(), &kontext->leuchten().store());
     }
     ~KnxUmgebung()
     {
@@ -72,6 +80,13 @@ void druecke(QWidget *w, QPoint punkt = {-1, -1})
     ASSERT_TRUE(w && w->isVisible());
     QWidget *fenster = w->window();
     ASSERT_TRUE(fenster->windowHandle());
+    // scrolled into sight first, as a user would
+    for (QWidget *p = w->parentWidget(); p; p = p->parentWidget()) {
+        if (auto *flaeche = qobject_cast<QScrollArea *>(p)) {
+            flaeche->ensureWidgetVisible(w);
+            QApplication::processEvents();
+        }
+    }
     if (punkt == QPoint(-1, -1))
         punkt = w->rect().center();
     QTest::mouseClick(fenster->windowHandle(), Qt::LeftButton, {}, w->mapTo(fenster, punkt));
@@ -327,6 +342,135 @@ TEST(KnxSeiten, AdressplanOhneGebaeudeUndOhneKnx)
     for (auto *l : fehlt->findChildren<QLabel *>())
         nichtGefunden = nichtGefunden || l->text() == u"Projekt nicht gefunden."_s;
     EXPECT_TRUE(nichtGefunden);
+}
+
+// A living room of 6 × 4 m with three ceiling lights, a window with a KNX blind and a KNX
+// push-button beside the door.
+ProjektModel wohnung(const Uhr &uhr)
+{
+    ProjektModel p = neuesProjekt(u"Haus Sommer"_s, uhr.jetzt());
+    RaumModel r;
+    r.id = u"wohnen"_s;
+    r.bezeichnung = u"Wohnen"_s;
+    r.polygon = {{0, 0}, {300, 0}, {300, 200}, {0, 200}};
+    for (int i = 0; i < 3; ++i) {
+        LeuchtenInstanz l;
+        l.id = u"l"_s + QString::number(i);
+        l.leuchtenId = u"typ"_s;
+        l.position = QPointF(1.5 + 1.5 * i, 2.0);
+        r.leuchten.append(l);
+    }
+    WandOeffnung f;
+    f.id = u"fenster"_s;
+    f.typ = WandOeffnungsTyp::fenster;
+    f.kanteIndex = 0;
+    f.positionEntlangM = 3;
+    f.breiteM = 1.5;
+    f.hatElektrischeJalousie = true;
+    f.jalousieMitKnx = true;
+    r.oeffnungen = {f};
+    WandauslassInstanz wa;
+    wa.id = u"wa"_s;
+    wa.position = QPointF(0.2, 3.5);
+    wa.felderOben = {WandauslassFeldTyp::knxTaster};
+    r.wandauslaesse = {wa};
+    EtageModel e;
+    e.id = u"eg"_s;
+    e.bezeichnung = u"EG"_s;
+    e.raeume = {r};
+    GebaeudeModel b;
+    b.id = u"haus"_s;
+    b.bezeichnung = u"Haus"_s;
+    b.etagen = {e};
+    GrundstueckModel gs;
+    gs.id = u"gs"_s;
+    gs.gebaeude = {b};
+    p.grundstuecke = {gs};
+    return p;
+}
+
+const RaumModel &gespeicherterRaum(KnxUmgebung &u, const QString &projektId)
+{
+    return projekte::findeProjekt(*u.liste().zustand().daten, projektId)
+        ->grundstuecke[0]
+        .gebaeude[0]
+        .etagen[0]
+        .raeume[0];
+}
+
+QPushButton *knopf(QWidget *seite, const QString &name)
+{
+    return seite->findChild<QPushButton *>(name);
+}
+
+TEST(KnxSeiten, AssistentSchreibtGruppenJalousienUndTasten)
+{
+    KnxUmgebung u;
+    const ProjektModel p = wohnung(u.kontext->uhr());
+    cloudtest::warte(u.liste().projektHinzufuegen(p));
+    QWidget *seite = u.gehe(u"/projekt/"_s + p.id + u"/knx-dali-konfiguration"_s, 1200);
+    ASSERT_EQ(seite->objectName(), u"KnxWizardSeite"_s);
+    auto *wizard = static_cast<KnxWizardSeite *>(seite);
+    EXPECT_EQ(text(seite, u"knxSchritt"_s), u"Schritt 1 von 3"_s);
+    EXPECT_EQ(text(seite, u"knxAnalyseGebaeude"_s), u"Gebäude: Haus · 1 Räume"_s);
+
+    // the weather station is written into the building at once
+    auto *wetter = seite->findChild<QCheckBox *>(u"knxWetterstation"_s);
+    druecke(wetter, QPoint(8, wetter->height() / 2));
+    cloudtest::warteBis([&] {
+        return projekte::findeProjekt(*u.liste().zustand().daten, p.id)
+            ->grundstuecke[0]
+            .gebaeude[0]
+            .knxWetterstation;
+    });
+
+    druecke(knopf(seite, u"knxWeiter"_s));
+    EXPECT_EQ(text(seite, u"knxSchritt"_s), u"Schritt 2 von 3"_s);
+    ASSERT_TRUE(seite->findChild<QWidget *>(u"knxSchrittGruppen"_s));
+    druecke(knopf(seite, u"knxNeueGruppe"_s));
+    EXPECT_EQ(wizard->zustand().aktiveGruppe.value(u"wohnen"_s), 2);
+    // the third light into group 2, pressed where the sketch drew it
+    auto *skizze = seite->findChild<RaumSkizzeWidget *>(u"knxRaumSkizze"_s);
+    ASSERT_TRUE(skizze);
+    const QRectF box = skizze->box();
+    const auto abbildung = knx::skizzenAbbildung(gespeicherterRaum(u, p.id).polygon, box.size());
+    const QPointF ziel = abbildung.abbildenMeter(QPointF(4.5, 2.0)) + box.topLeft();
+    druecke(skizze, ziel.toPoint());
+    EXPECT_EQ(text(seite, u"knxLegende_2"_s).contains(u"1 Leuchte"_s), true)
+        << text(seite, u"knxLegende_2"_s).toStdString();
+
+    druecke(knopf(seite, u"knxWeiter"_s));
+    ASSERT_TRUE(seite->findChild<QWidget *>(u"knxSchrittJalousien"_s));
+    druecke(knopf(seite, u"knxWeiter"_s));
+    cloudtest::warteBis([&] { return !wizard->schreibt(); });
+    EXPECT_EQ(gespeicherterRaum(u, p.id).oeffnungen.first().jalousieGruppeNr, 1);
+    ASSERT_TRUE(seite->findChild<QWidget *>(u"knxSchrittTaster"_s));
+    druecke(knopf(seite, u"knxTasten_4"_s));
+
+    // a second press while the writes run does nothing
+    druecke(knopf(seite, u"knxWeiter"_s));
+    if (auto *nochmal = knopf(seite, u"knxWeiter"_s))
+        druecke(nochmal);
+    cloudtest::warteBis([&] { return !wizard->schreibt(); });
+    QApplication::processEvents();
+    EXPECT_EQ(text(seite, u"knxSchritt"_s), u"Schritt 3 von 3"_s);
+    ASSERT_TRUE(seite->findChild<QWidget *>(u"knxSchrittZusammenfassung"_s));
+    const RaumModel &raum = gespeicherterRaum(u, p.id);
+    ASSERT_EQ(raum.schaltgruppen.size(), 2);
+    EXPECT_EQ(raum.schaltgruppen.at(0).leuchtenInstanzIds, (QList<QString> {u"l0"_s, u"l1"_s}));
+    EXPECT_EQ(raum.schaltgruppen.at(1).leuchtenInstanzIds, (QList<QString> {u"l2"_s}));
+    EXPECT_EQ(raum.schaltgruppen.at(1).steuerungsArt, SteuerungsArt::knxSchaltkanal);
+    EXPECT_EQ(raum.wandauslaesse.first().knxTastenAnzahl, (QMap<int, int> {{0, 4}}));
+    EXPECT_EQ(raum.tastenBelegungProWa.value(u"wa"_s).size(), 3);
+    EXPECT_EQ(text(seite, u"knxAnzahlSchaltgruppen"_s), u"2"_s);
+    u.foto(u"knx_assistent_zusammenfassung"_s);
+
+    druecke(knopf(seite, u"knxAdressplanOeffnen"_s));
+    EXPECT_EQ(u.router->aktuelleSeite()->objectName(), u"KnxAdressplanSeite"_s);
+    auto *plan = static_cast<KnxAdressplanSeite *>(u.router->aktuelleSeite());
+    // two lighting groups and eight weather values
+    EXPECT_EQ(plan->plan().belegungJeHauptgruppe().value(0), 4);
+    EXPECT_EQ(plan->plan().belegungJeHauptgruppe().value(9), 8);
 }
 
 } // namespace knxseitentest
