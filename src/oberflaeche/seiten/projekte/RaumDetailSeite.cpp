@@ -548,7 +548,15 @@ void RaumDetailSeite::berechnen()
     if (m_dienste.leuchten)
         for (const LeuchteModel &l : m_dienste.leuchten->liste())
             katalog.insert(l.id, l);
-    m_lauf = projekte::raumBerechnen(m_ort->raum, m_ort->massstab, katalog, {});
+    // the floor as stored, so its furniture counts as in the canvas's run
+    const EtageModel *gespeicherteEtage =
+        projekte::findeEtage(m_dienste.liste.liste(), m_ort->pfad);
+    EtageModel etage;
+    if (gespeicherteEtage)
+        etage = *gespeicherteEtage;
+    else
+        etage.pixelProMeter = m_ort->massstab;
+    m_lauf = projekte::raumBerechnen(etage, m_ort->raum, katalog, {});
     if (auto *k = findChild<QPushButton *>(u"raumDetailBerechnen"_s))
         k->setEnabled(false);
     const projekte::KnotenPfad pfad = m_ort->pfad;
