@@ -5,6 +5,7 @@
 #include "plattform/TestUhr.h"
 #include "plattform/cloud/CloudWarten.h"
 #include "provider/projekte/BeleuchtungsEingaben.h"
+#include "provider/projekte/ErgebnisOperationen.h"
 #include "provider/projekte/ProjektListeZugang.h"
 #include "provider/projekte/ProjektOperationen.h"
 #include "provider/projekte/RaumBerechnung.h"
@@ -461,4 +462,34 @@ TEST(ProjektBerechnung, RaumseiteUndLaufRechnenGleich)
     EXPECT_EQ(seite.werte->deckenLuxGitter, lauf.deckenLuxGitter);
     EXPECT_EQ(seite.werte->wandLuxGitter, lauf.wandLuxGitter);
     EXPECT_EQ(seite.werte->emMittelwert, lauf.emMittelwert);
+}
+
+// The room page's values are stored only while the room is as they were calculated from: a
+// luminaire moved meanwhile refuses them with a notice and leaves the room as it is.
+TEST(ProjektBerechnung, RaumseiteSpeichertNurFuerDenBerechnetenStand)
+{
+    BerechnungsUmgebung u;
+    u.store.liste = berechnungsProjekt();
+    const EtageModel etage = u.store.liste[0].grundstuecke[0].gebaeude[0].etagen[0];
+    const projekte::RaumRechenEingabe stand = projekte::raumRechenEingabe(etage, etage.raeume[0]);
+    const projekte::KnotenPfad pfad {u"p"_s, u"g"_s, u"b"_s, u"e0"_s, u"a"_s};
+    RaumErgebnisWerte werte;
+    werte.emMittelwert = 321;
+    ErgebnisOperationen ergebnisse(u.rahmen);
+
+    (void)u.rahmen.aendereRaum(pfad, {}, [](RaumModel &r) { r.leuchten[0].position = {1, 1}; });
+    const Aenderung verschoben =
+        cloudtest::warte(ergebnisse.raumErgebnisseSpeichern(pfad, stand, werte));
+    EXPECT_EQ(verschoben.ausgang, Ausgang::fehlgeschlagen);
+    EXPECT_EQ(verschoben.fehler,
+              u"Der Raum wurde während der Berechnung geändert – bitte erneut berechnen."_s);
+    EXPECT_FALSE(raumIn(u.store, 0, 0).emMittelwert);
+
+    const EtageModel jetzt = u.store.liste[0].grundstuecke[0].gebaeude[0].etagen[0];
+    EXPECT_EQ(
+        cloudtest::warte(ergebnisse.raumErgebnisseSpeichern(
+                             pfad, projekte::raumRechenEingabe(jetzt, jetzt.raeume[0]), werte))
+            .ausgang,
+        Ausgang::angewendet);
+    EXPECT_EQ(raumIn(u.store, 0, 0).emMittelwert, 321);
 }
