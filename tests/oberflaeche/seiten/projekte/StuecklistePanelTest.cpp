@@ -21,7 +21,6 @@ using namespace Qt::StringLiterals;
 // LED strips are listed with their parts and the floors' cable with its purpose, in metres.
 TEST(StuecklistePanel, StripesUndKabel)
 {
-    ProjektUmgebung u;
     RaumModel r;
     r.id = u"r"_s;
     r.polygon = {{0, 0}, {200, 0}, {200, 150}, {0, 150}};
