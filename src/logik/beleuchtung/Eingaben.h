@@ -89,6 +89,8 @@ struct RaumEingabe
     // drawing units, 50 per metre
     QList<QPointF> polygon;
     QList<WandOeffnung> oeffnungen;
+
+    bool operator==(const RaumEingabe &) const = default;
 };
 
 // A furniture or sanitary object of the floor.
@@ -103,6 +105,8 @@ struct KoerperEingabe
     double bodenabstandM = 0;
     double winkelGrad = 0;
     std::optional<QString> materialId;
+
+    bool operator==(const KoerperEingabe &) const = default;
 };
 
 // Reflectance of a material of the standard catalogue by its id, or none when the catalogue

@@ -5,6 +5,7 @@
 #include "logik/beleuchtung/LeuchtenOrientierung.h"
 #include "logik/beleuchtung/Lichtstaerke.h"
 #include "logik/beleuchtung/Messraster.h"
+#include "logik/beleuchtung/RadiosityTransfer.h"
 #include "logik/eulumdat/LdtParser.h"
 
 #include <QHash>
@@ -336,7 +337,7 @@ void verfolge(const QList<Leuchtenpaar> &paare,
                 if (!hit)
                     break;
                 const double rho = reflexion(*hit, p, kantenRho);
-                treffen(o, *hit, w);
+                treffen(o, *hit, w, k);
                 if (!(rho > 0))
                     break;
                 if (k >= 2) {
@@ -351,6 +352,42 @@ void verfolge(const QList<Leuchtenpaar> &paare,
         }
     }
 }
+
+// Direct light on the work plane from the intensity tables, as the cell's mean of a few points
+// per side: counted from rays, the direct share carried the noise of a few dozen rays per cell
+// into every cell, and the minimum of many noisy cells lay well below the true one. Only the
+// reflected light is left to the rays. A point outside the outline adds nothing, as a ray
+// crossing the plane there does.
+void direktAufGitter(const QList<Leuchtenpaar> &paare,
+                     double h,
+                     double mf,
+                     const QList<QPointF> &polygon,
+                     const QList<QPointF> &raum,
+                     int teile,
+                     Raster &r)
+{
+    const Sicht sicht = Sicht::fuer(raum);
+    const Messraster &z = r.zellen;
+    for (int i = 0; i < z.ny; ++i)
+        for (int j = 0; j < z.nx; ++j) {
+            double summe = 0;
+            for (int a = 0; a < teile; ++a)
+                for (int b = 0; b < teile; ++b) {
+                    const double x = z.x0 + (j + (b + 0.5) / teile) * z.dx;
+                    const double y = z.y0 + (i + (a + 0.5) / teile) * z.dy;
+                    if (!punktInPolygon({x, y}, polygon))
+                        continue;
+                    for (const Leuchtenpaar &paar : paare)
+                        summe += direktBeitragAufPunkt({x, y, h}, paar, sicht);
+                }
+            r.summe[static_cast<std::size_t>(i) * z.nx + j] +=
+                summe / (teile * teile) * z.dx * z.dy * mf;
+        }
+}
+
+// points per cell side for the direct light: the figures' grid and the finer picture's
+constexpr int direktTeileAuswertung = 4;
+constexpr int direktTeileAnzeige = 2;
 
 } // namespace
 
@@ -380,12 +417,19 @@ RadiosityErgebnis RaytracingEngine::berechne(const QList<Leuchtenpaar> &paare,
         return {};
     const double h = parameter.nutzebeneM;
     const double mf = parameter.wartungsfaktor;
+    QList<Leuchtenpaar> direkt = paare;
+    verteilungenVorbereiten(direkt);
+    direktAufGitter(direkt, h, mf, polygon, raum, direktTeileAuswertung, eval);
+    direktAufGitter(direkt, h, mf, polygon, raum, direktTeileAnzeige, anzeige);
     verfolge(paare,
              parameter,
              waende,
              raum,
              kantenRho,
-             [&](const Vec3 &o, const auto &hit, double leistung) {
+             [&](const Vec3 &o, const auto &hit, double leistung, int segment) {
+                 // the first segment is the direct light, taken above
+                 if (segment == 0)
+                     return;
                  uebertrageAufGitter(o, hit.punkt, leistung, h, mf, polygon, eval);
                  uebertrageAufGitter(o, hit.punkt, leistung, h, mf, polygon, anzeige);
              });
@@ -465,7 +509,7 @@ RaytracingEngine::berechneWandflaechen(const QList<Leuchtenpaar> &paare,
              waende,
              polygon,
              kantenRho,
-             [&](const Vec3 &, const auto &hit, double leistung) {
+             [&](const Vec3 &, const auto &hit, double leistung, int) {
                  if (hit.art != Flaeche::wand)
                      return;
                  std::size_t best = 0;

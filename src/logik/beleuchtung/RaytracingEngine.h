@@ -7,8 +7,9 @@ namespace beleuchtung {
 
 // A Monte-Carlo light tracer: each luminaire sends rays in proportion to its flux, in
 // directions drawn from its whole intensity table (upward light included), reflected
-// diffusely by floor, ceiling and walls. Every call seeds its own generator with 42, so the
-// same input always gives the same result.
+// diffusely by floor, ceiling and walls. On the work plane the rays carry the reflected light
+// only: the direct light is integrated over each cell from the intensity tables. Every call
+// seeds its own generator with 42, so the same input always gives the same result.
 class RaytracingEngine
 {
 public:

@@ -156,6 +156,12 @@ EtagenSzene etagenSzene(const EtagenSzenenAuftrag &auftrag)
     eingabe.moebel = etage.moebel;
     eingabe.sanitaer = etage.sanitaer;
     eingabe.brandschutzSymbole = etage.brandschutzSymbole;
+    eingabe.architektur = {etage.treppen,
+                           etage.aufzuege,
+                           etage.gelaender,
+                           etage.stuetzen,
+                           etage.schornsteine,
+                           etage.schaechte};
     eingabe.raumFarben = auftrag.farben.raumFarben;
     eingabe.wandFarben = auftrag.farben.wandFarben;
     eingabe.wandFarbenProKante = auftrag.farben.wandFarbenProKante;

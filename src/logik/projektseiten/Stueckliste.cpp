@@ -2,9 +2,11 @@
 
 #include "models/elemente/LeuchtenInstanz.h"
 #include "models/elemente/SonderverbraucherInstanz.h"
+#include "models/elemente/StripeGruppeModel.h"
 #include "models/projekt/WandauslassInstanz.h"
 
 #include <QHash>
+#include <QMap>
 
 #include <algorithm>
 #include <cmath>
@@ -118,11 +120,33 @@ int Stueckliste::leuchtenGesamt() const
 bool Stueckliste::leer() const
 {
     return leuchten.isEmpty() && notleuchten.isEmpty() && rettungszeichen.isEmpty()
-        && lichtbaender.isEmpty() && sonderverbraucher.isEmpty() && wandauslaesse.isEmpty()
-        && sensoren < 1;
+        && lichtbaender.isEmpty() && stripes.isEmpty() && sonderverbraucher.isEmpty()
+        && wandauslaesse.isEmpty() && sensoren < 1 && kabel.isEmpty();
 }
 
-Stueckliste stueckliste(const ProjektModel &projekt, const QList<LeuchteModel> &katalog)
+QString kabelBezeichnung(const QString &name)
+{
+    static const QHash<QString, QString> zwecke {
+        {u"NYM-J 5×1,5"_s, u"Leuchtenkreis"_s},
+        {u"NYM-J 5×2,5 (Steckdose)"_s, u"Steckdosenkreis"_s},
+        {u"YCYM 2×0,5"_s, u"Busleitung KNX/DALI"_s},
+        {u"CAT 6"_s, u"Netzwerkleitung"_s},
+        {u"RG-6 Koax"_s, u"Antennenleitung"_s},
+        {u"J-Y(St)Y 2×2×0,6"_s, u"Telefonleitung"_s},
+        {u"NYM-J 5×1,5 (Jalousie)"_s, u"Jalousie-Motor"_s},
+        {u"NYM-J 3×1,5 (Heizung)"_s, u"FBH-Stellantrieb"_s},
+        {u"J-Y(St)Y 2×0,8 (Thermostat)"_s, u"Raumthermostat"_s},
+        {u"NYM-J 3×2,5"_s, u"Sonderverbraucher (1-ph.)"_s},
+        {u"NYM-J 5×2,5"_s, u"Sonderverbraucher (3-ph. 16A)"_s},
+        {u"NYM-J 5×4"_s, u"Sonderverbraucher (3-ph. 25–32A)"_s},
+    };
+    const auto it = zwecke.constFind(name);
+    return it == zwecke.cend() ? name : *it + u" ("_s + name + u')';
+}
+
+Stueckliste stueckliste(const ProjektModel &projekt,
+                        const QList<LeuchteModel> &katalog,
+                        const KabelSchaetzung &kabel)
 {
     // a later entry with the same id replaces an earlier one
     QHash<QString, const LeuchteModel *> nachId;
@@ -140,11 +164,49 @@ Stueckliste stueckliste(const ProjektModel &projekt, const QList<LeuchteModel> &
     };
     QHash<QString, qsizetype> bandIndex;
     QList<Band> baender;
+    QHash<QString, qsizetype> stripeArten;
+    QHash<QString, qsizetype> kabelIndex;
     Stueckliste s;
     for (const GrundstueckModel &g : projekt.grundstuecke)
         for (const GebaeudeModel &b : g.gebaeude)
-            for (const EtageModel &e : b.etagen)
+            for (const EtageModel &e : b.etagen) {
+                const QMap<QString, double> meter = kabel.etage(e);
+                for (auto it = meter.cbegin(); it != meter.cend(); ++it) {
+                    const auto k = kabelIndex.constFind(it.key());
+                    if (k != kabelIndex.cend()) {
+                        s.kabel[*k].meter += it.value();
+                    } else {
+                        kabelIndex.insert(it.key(), s.kabel.size());
+                        s.kabel.append({it.key(), it.value()});
+                    }
+                }
                 for (const RaumModel &r : e.raeume) {
+                    for (const StripeGruppeModel &stripe : r.stripeGruppen) {
+                        const double laengeM = stripe.gesamtlaengeM();
+                        if (!(laengeM >= 0.01))
+                            continue;
+                        const QString art = stripe.varianteLeuchtenId + u'_'
+                            + QString::number(stripe.cctK) + u'_'
+                            + (stripe.tunableWhite ? u"tw"_s
+                                   : stripe.rgbw   ? u"rgbw"_s
+                                                   : u"einf"_s)
+                            + u'_' + QString::number(std::lround(laengeM * 100));
+                        if (const auto it = stripeArten.constFind(art); it != stripeArten.cend()) {
+                            ++s.stripes[*it].anzahlStripes;
+                            continue;
+                        }
+                        StripeZeile z;
+                        z.anzahlStripes = 1;
+                        z.cctK = stripe.cctK;
+                        z.laengeJeStripeM = laengeM;
+                        z.rgbw = stripe.rgbw;
+                        z.tunableWhite = stripe.tunableWhite;
+                        if (const LeuchteModel *m =
+                                nachId.value(stripe.varianteLeuchtenId, nullptr))
+                            z.variante = *m;
+                        stripeArten.insert(art, s.stripes.size());
+                        s.stripes.append(std::move(z));
+                    }
                     for (const LeuchtenInstanz &l : r.leuchten) {
                         const LeuchteModel *m = nachId.value(l.leuchtenId, nullptr);
                         if (l.istStripeStuetzstelle)
@@ -198,6 +260,7 @@ Stueckliste stueckliste(const ProjektModel &projekt, const QList<LeuchteModel> &
                                     ++einsaetze[f];
                     s.sensoren += static_cast<int>(r.sensoren.size());
                 }
+            }
     s.leuchten = kontexte[static_cast<int>(LeuchtenKontext::allgemein)].nachTitel();
     s.notleuchten = kontexte[static_cast<int>(LeuchtenKontext::notbeleuchtung)].nachTitel();
     s.rettungszeichen = kontexte[static_cast<int>(LeuchtenKontext::rettungszeichen)].nachTitel();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "logik/projektseiten/KabelSchaetzung.h"
 #include "models/elemente/WandauslassFeldTyp.h"
 #include "models/leuchte/LeuchteModel.h"
 #include "models/projekt/ProjektModel.h"
@@ -13,8 +14,8 @@
 #include <optional>
 
 // The project's bill of materials as the side panel lists it: luminaires by type and context,
-// special consumers, wall-outlet inserts and ceiling sensors, counted over every room of the
-// tree. Computed, never stored.
+// light bands, LED strips, special consumers, wall-outlet inserts, ceiling sensors and cable,
+// counted over every room and floor of the tree. Computed, never stored.
 namespace projektseiten {
 
 struct StuecklistenZeile
@@ -50,6 +51,31 @@ struct LichtbandZeile
 [[nodiscard]] QList<QPair<double, int>>
 lichtbandSchienen(int segmente, std::optional<Schienensystem> system, double modulM);
 
+// One kind of LED strip: strips of the same variant, colour temperature, switching and length
+// counted together.
+struct StripeZeile
+{
+    int anzahlStripes = 0;
+    int cctK = 0;
+    double laengeJeStripeM = 0;
+    bool rgbw = false;
+    bool tunableWhite = false;
+    std::optional<LeuchteModel> variante;
+};
+
+// Metres of one cable or laying material over all floors.
+struct KabelZeile
+{
+    QString name;
+    double meter = 0;
+
+    bool operator==(const KabelZeile &) const = default;
+};
+
+// The label a cable quantity is shown with: its purpose and the cable, for the cables the
+// estimate names; any other material as it is named.
+[[nodiscard]] QString kabelBezeichnung(const QString &name);
+
 struct Stueckliste
 {
     // sorted by title in the order of character codes
@@ -58,16 +84,22 @@ struct Stueckliste
     QList<StuecklistenZeile> rettungszeichen;
     QList<LichtbandZeile> lichtbaender;
     // in the order first met
+    QList<StripeZeile> stripes;
+    // in the order first met
     QList<StuecklistenZeile> sonderverbraucher;
     QList<StuecklistenZeile> wandauslaesse;
     int sensoren = 0;
+    // names in the order first met over the floors
+    QList<KabelZeile> kabel;
 
     [[nodiscard]] int leuchtenGesamt() const;
     [[nodiscard]] bool leer() const;
 };
 
-// Placements of light bands and rail systems are counted as bands, strip supports not at all.
+// Placements of light bands and rail systems are counted as bands, strip supports not at all
+// (their strip is). The cable metres are the floors' estimate of `kabel` summed by name.
 [[nodiscard]] Stueckliste stueckliste(const ProjektModel &projekt,
-                                      const QList<LeuchteModel> &katalog);
+                                      const QList<LeuchteModel> &katalog,
+                                      const KabelSchaetzung &kabel);
 
 } // namespace projektseiten

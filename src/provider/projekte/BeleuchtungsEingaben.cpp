@@ -122,6 +122,17 @@ beleuchtung::EtageEingabe etageEingabe(const EtageModel &etage)
     return e;
 }
 
+bool RaumRechenEingabe::gleicheRechnung(const RaumRechenEingabe &andere) const
+{
+    return raum == andere.raum && etage.moebel == andere.etage.moebel
+        && etage.sanitaer == andere.etage.sanitaer;
+}
+
+RaumRechenEingabe raumRechenEingabe(const EtageModel &etage, const RaumModel &raum)
+{
+    return {raumEingabe(raum, massstab(etage)), etageEingabe(etage)};
+}
+
 beleuchtung::ZonenParameter zonenParameter(const ZonenParameter &p)
 {
     beleuchtung::ZonenParameter e;

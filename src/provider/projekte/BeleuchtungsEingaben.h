@@ -22,6 +22,19 @@ leuchtenEingabe(const QList<LeuchtenInstanz> &leuchten);
 // `pixelProMeter`: the scale of the floor holding the room.
 [[nodiscard]] beleuchtung::RaumEingabe raumEingabe(const RaumModel &raum, double pixelProMeter);
 [[nodiscard]] beleuchtung::EtageEingabe etageEingabe(const EtageModel &etage);
+
+// What one room is calculated from, wherever the calculation is started: the room and the
+// furniture and sanitary objects of the floor holding it.
+struct RaumRechenEingabe
+{
+    beleuchtung::RaumEingabe raum;
+    beleuchtung::EtageEingabe etage;
+
+    // The same light on the same surfaces: room and bodies alike (the floor's material look-up
+    // is the same for every floor).
+    [[nodiscard]] bool gleicheRechnung(const RaumRechenEingabe &andere) const;
+};
+[[nodiscard]] RaumRechenEingabe raumRechenEingabe(const EtageModel &etage, const RaumModel &raum);
 [[nodiscard]] beleuchtung::ZonenParameter zonenParameter(const ZonenParameter &parameter);
 // An outline of the floor in the engine's drawing units.
 [[nodiscard]] QList<QPointF> engineUmriss(const QList<QPointF> &umriss, double pixelProMeter);

@@ -1,5 +1,9 @@
 #include "provider/projekte/ErgebnisOperationen.h"
 
+#include "kern/Fehler.h"
+
+using namespace Qt::StringLiterals;
+
 namespace {
 
 template <typename T> void ergebnisWennDa(std::optional<T> &ziel, const std::optional<T> &wert)
@@ -58,6 +62,24 @@ QFuture<Aenderung> ErgebnisOperationen::raumErgebnisseSpeichern(const projekte::
     art.konfliktEtageId = pfad.etageId.value_or(QString());
     return m_rahmen.aendereRaum(
         pfad, art, [werte](RaumModel &r) { projekte::ergebnisUebernehmen(r, werte); });
+}
+
+QFuture<Aenderung>
+ErgebnisOperationen::raumErgebnisseSpeichern(const projekte::KnotenPfad &pfad,
+                                             const projekte::RaumRechenEingabe &stand,
+                                             const RaumErgebnisWerte &werte)
+{
+    AenderungsArt art;
+    art.konfliktEtageId = pfad.etageId.value_or(QString());
+    // the change runs on a copy of the list as it stands, so the stored floor is the room's own
+    const ProjektOperationen *rahmen = &m_rahmen;
+    return m_rahmen.aendereRaum(pfad, art, [rahmen, pfad, stand, werte](RaumModel &r) {
+        const EtageModel *etage = projekte::findeEtage(rahmen->projekte(), pfad);
+        if (!etage || !stand.gleicheRechnung(projekte::raumRechenEingabe(*etage, r)))
+            throw Fehler(u"Der Raum wurde während der Berechnung geändert – bitte erneut "
+                         u"berechnen."_s);
+        projekte::ergebnisUebernehmen(r, werte);
+    });
 }
 
 QFuture<Aenderung>

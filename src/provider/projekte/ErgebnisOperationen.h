@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/projekt/ProjektModel.h"
+#include "provider/projekte/BeleuchtungsEingaben.h"
 #include "provider/projekte/ProjektBaum.h"
 #include "provider/projekte/ProjektOperationen.h"
 
@@ -70,6 +71,12 @@ public:
 
     // `pfad` names the room. Refused while the cloud holds a newer version.
     QFuture<Aenderung> raumErgebnisseSpeichern(const projekte::KnotenPfad &pfad,
+                                               const RaumErgebnisWerte &werte);
+    // The same, only while the room and its floor's furniture are still what the values were
+    // calculated from (`stand`): values of a room changed since belong to its old state and are
+    // refused with a notice, the room keeping its own.
+    QFuture<Aenderung> raumErgebnisseSpeichern(const projekte::KnotenPfad &pfad,
+                                               const projekte::RaumRechenEingabe &stand,
                                                const RaumErgebnisWerte &werte);
     // `pfad` names the site.
     QFuture<Aenderung> grundstueckGelaendeLuxSpeichern(const projekte::KnotenPfad &pfad,

@@ -12,6 +12,7 @@
 
 #include <QHash>
 #include <QPromise>
+#include <QSet>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
@@ -136,7 +137,8 @@ RaumSchrittErgebnis laufRaumBerechnen(const RaumArbeit &a)
 {
     RaumSchrittErgebnis s;
     try {
-        const beleuchtung::RaumEingabe eingabe = projekte::raumEingabe(a.raum, a.pixelProMeter);
+        const projekte::RaumRechenEingabe rechnen = projekte::raumRechenEingabe(a.etage, a.raum);
+        const beleuchtung::RaumEingabe &eingabe = rechnen.raum;
         beleuchtung::RechenOptionen optionen;
         optionen.methode = a.methode.value_or(beleuchtung::BerechnungsMethode::radiosity);
         optionen.debugPatchExport = a.debug.radiosityPatches;
@@ -144,7 +146,7 @@ RaumSchrittErgebnis laufRaumBerechnen(const RaumArbeit &a)
         optionen.threads = a.threads;
         optionen.mitZylindrisch = true;
         s.ergebnis = beleuchtung::BeleuchtungsEngine::berechneRaum(
-            a.katalog, eingabe, optionen, projekte::etageEingabe(a.etage));
+            a.katalog, eingabe, optionen, rechnen.etage);
         const beleuchtung::BerechnungsErgebnis &e = s.ergebnis;
         if (!(e.emMittelwert > 0))
             return s;
@@ -185,34 +187,51 @@ RaumSchrittErgebnis laufRaumBerechnen(const RaumArbeit &a)
     return s;
 }
 
-FluchtwegErgebnis
-laufFluchtwege(const EtageModel &etage, double pixelProMeter, const beleuchtung::Katalog &katalog)
+// What an escape route is calculated from: its branches in the engine's units, its width and
+// the floor's emergency luminaires assigned to it.
+struct WegEingabe
+{
+    QList<QList<QPointF>> aeste;
+    double breiteM = 0;
+    QList<beleuchtung::LeuchtenInstanz> leuchten;
+
+    bool operator==(const WegEingabe &) const = default;
+};
+
+WegEingabe wegEingabe(const EtageModel &etage, const RettungswegModel &weg)
+{
+    WegEingabe e;
+    const double pixelProMeter = projekte::massstab(etage);
+    for (const RettungswegAst &ast : weg.aeste)
+        e.aeste.append(projekte::engineUmriss(ast.punkte, pixelProMeter));
+    e.breiteM = weg.breiteM;
+    for (const RaumModel &r : etage.raeume)
+        for (const LeuchtenInstanz &l : r.leuchten)
+            if (l.kontext == LeuchtenKontext::notbeleuchtung && l.rettungswegId == weg.id)
+                e.leuchten.append(projekte::leuchteEingabe(l));
+    return e;
+}
+
+FluchtwegErgebnis laufFluchtwege(const EtageModel &etage, const beleuchtung::Katalog &katalog)
 {
     FluchtwegErgebnis f;
     try {
-        QList<LeuchtenInstanz> not_;
+        bool notLeuchten = false;
         for (const RaumModel &r : etage.raeume)
             for (const LeuchtenInstanz &l : r.leuchten)
-                if (l.kontext == LeuchtenKontext::notbeleuchtung)
-                    not_.append(l);
-        if (not_.isEmpty() || etage.rettungswege.isEmpty())
+                notLeuchten = notLeuchten || l.kontext == LeuchtenKontext::notbeleuchtung;
+        if (!notLeuchten || etage.rettungswege.isEmpty())
             return f;
         QList<RettungswegModel> wege;
         for (const RettungswegModel &weg : etage.rettungswege) {
-            QList<LeuchtenInstanz> eigene;
-            for (const LeuchtenInstanz &l : not_)
-                if (l.rettungswegId == weg.id)
-                    eigene.append(l);
-            if (eigene.isEmpty()) {
+            const WegEingabe eingabe = wegEingabe(etage, weg);
+            if (eingabe.leuchten.isEmpty()) {
                 wege.append(weg);
                 continue;
             }
-            QList<QList<QPointF>> aeste;
-            for (const RettungswegAst &ast : weg.aeste)
-                aeste.append(projekte::engineUmriss(ast.punkte, pixelProMeter));
             const beleuchtung::BerechnungsErgebnis e =
                 beleuchtung::BeleuchtungsEngine::berechneRettungsweg(
-                    aeste, katalog, projekte::leuchtenEingabe(eigene), weg.breiteM);
+                    eingabe.aeste, katalog, eingabe.leuchten, eingabe.breiteM);
             RettungswegModel neu = weg;
             if (e.emMittelwert > 0) {
                 neu.emMittelwert = e.emMittelwert;
@@ -277,6 +296,70 @@ double geschaetztePatches(const RaumModel &raum, double pixelProMeter)
     return (2 * flaeche + umfang * hoehe) / patch;
 }
 
+// A room as the run took it: its values are written only while it still is so.
+struct RaumStand
+{
+    projekte::RaumRechenEingabe eingabe;
+    QList<ZonenModel> zonen;
+};
+
+bool raumUnveraendert(const RaumStand &vorher, const EtageModel &etage, const RaumModel &raum)
+{
+    return vorher.zonen == raum.zusatzZonen
+        && vorher.eingabe.gleicheRechnung(projekte::raumRechenEingabe(etage, raum));
+}
+
+// What one floor's write took over, for the answer of the run.
+struct EtagenUebernahme
+{
+    QSet<QString> raeume;
+    QStringList geaendert;
+};
+
+// Writes the run's values into the floor as it is now: a room or escape route changed since the
+// run took it keeps its values and its stale mark, since the values belong to the old state.
+void etageUebernehmen(EtageModel &e,
+                      const EtageModel &vorher,
+                      const QHash<QString, RaumStand> &staende,
+                      const QHash<QString, RaumEintrag> &eintraege,
+                      const std::optional<QList<RettungswegModel>> &wege,
+                      EtagenUebernahme &uebernahme)
+{
+    for (RaumModel &r : e.raeume) {
+        const auto it = eintraege.constFind(r.id);
+        const auto stand = staende.constFind(r.id);
+        if (it == eintraege.constEnd() || stand == staende.constEnd())
+            continue;
+        if (raumUnveraendert(*stand, e, r)) {
+            laufEintragSchreiben(r, *it);
+            uebernahme.raeume.insert(r.id);
+        } else {
+            if (r.emMittelwert)
+                r.ergebnisVeraltet = true;
+            uebernahme.geaendert.append(u"Raum „"_s + r.bezeichnung + u"“"_s);
+        }
+    }
+    if (!wege)
+        return;
+    for (RettungswegModel &w : e.rettungswege) {
+        const auto neu = std::find_if(
+            wege->cbegin(), wege->cend(), [&](const RettungswegModel &n) { return n.id == w.id; });
+        const auto alt = std::find_if(vorher.rettungswege.cbegin(),
+                                      vorher.rettungswege.cend(),
+                                      [&](const RettungswegModel &a) { return a.id == w.id; });
+        if (neu == wege->cend() || alt == vorher.rettungswege.cend() || *neu == *alt)
+            continue;
+        if (wegEingabe(vorher, *alt) == wegEingabe(e, w)) {
+            w.emMittelwert = neu->emMittelwert;
+            w.emMinimum = neu->emMinimum;
+            w.emMaximum = neu->emMaximum;
+            w.gleichmaessigkeit = neu->gleichmaessigkeit;
+        } else {
+            uebernahme.geaendert.append(u"Rettungsweg „"_s + w.bezeichnung + u"“"_s);
+        }
+    }
+}
+
 } // namespace
 
 // One step of a run: a room, or the escape routes of the floor whose rooms came before.
@@ -287,6 +370,7 @@ struct ProjektBerechnung::Lauf
         // none: the escape routes of `etage`
         std::optional<RaumModel> raum;
         EtageModel etage;
+        projekte::KnotenPfad etagePfad;
         double pixelProMeter = projekte::engineEinheitenJeMeter;
         // a room's threads: all of the run's for a room large enough to split, else one
         int threads = 1;
@@ -303,7 +387,11 @@ struct ProjektBerechnung::Lauf
     int fertig = 0;
     QList<RaumBerechnungsErgebnis> raeume;
     QHash<QString, RaumEintrag> raumEintraege;
+    QHash<QString, RaumStand> raumStaende;
     QHash<QString, QList<RettungswegModel>> wegeJeEtage;
+    // the floors still to write, in tree order, and what the writes took over
+    qsizetype naechsteEtage = 0;
+    QSet<QString> geschrieben;
     QStringList hinweise;
     // rooms started, by step index; results are taken in step order
     QHash<qsizetype, QFuture<RaumSchrittErgebnis>> voraus;
@@ -354,16 +442,19 @@ ProjektBerechnung::projektBerechnen(const QString &projektId,
         for (const GebaeudeModel &b : g.gebaeude)
             for (const EtageModel &e : b.etagen) {
                 const double ppm = projekte::massstab(e);
+                const projekte::KnotenPfad pfad {projektId, g.id, b.id, e.id};
                 for (const RaumModel &r : e.raeume)
                     if (!r.leuchten.isEmpty()) {
                         const double patches = geschaetztePatches(r, ppm);
                         // the engine splits an exchange of about patches² steps from this size
                         const bool gross = patches * patches >= beleuchtung::kleineArbeit;
-                        lauf->schritte.append({r, e, ppm, gross ? threads : 1, patches});
+                        lauf->schritte.append({r, e, pfad, ppm, gross ? threads : 1, patches});
                         lauf->startFolge.append(lauf->schritte.size() - 1);
+                        lauf->raumStaende.insert(
+                            r.id, {projekte::raumRechenEingabe(e, r), r.zusatzZonen});
                         ++lauf->gesamt;
                     }
-                lauf->schritte.append({std::nullopt, e, ppm});
+                lauf->schritte.append({std::nullopt, e, pfad, ppm});
             }
     // The large rooms start first, largest first, on all threads: started late, one of them
     // would run on alone at the end. The small ones follow in step order, several at once.
@@ -392,8 +483,7 @@ void ProjektBerechnung::naechsterSchritt(const std::shared_ptr<Lauf> &lauf)
     const qsizetype index = lauf->naechster++;
     const Lauf::Schritt schritt = lauf->schritte[index];
     if (!schritt.raum) {
-        const FluchtwegErgebnis f =
-            laufFluchtwege(schritt.etage, schritt.pixelProMeter, lauf->katalog);
+        const FluchtwegErgebnis f = laufFluchtwege(schritt.etage, lauf->katalog);
         if (f.fehler) {
             lauf->beenden({LaufAusgang::fehlgeschlagen, *f.fehler, {}, {}});
             return;
@@ -482,40 +572,68 @@ void ProjektBerechnung::vorausStarten(const std::shared_ptr<Lauf> &lauf)
 
 void ProjektBerechnung::abschliessen(const std::shared_ptr<Lauf> &lauf)
 {
-    if (lauf->raumEintraege.isEmpty() && lauf->wegeJeEtage.isEmpty()) {
-        lauf->beenden({LaufAusgang::fertig, {}, lauf->raeume, lauf->hinweise});
+    // One write per floor, each through the floor's conflict check and on the floor as it is
+    // when the write runs.
+    while (lauf->naechsteEtage < lauf->schritte.size()) {
+        const Lauf::Schritt &schritt = lauf->schritte[lauf->naechsteEtage++];
+        if (schritt.raum)
+            continue;
+        const QString etageId = schritt.etage.id;
+        QHash<QString, RaumEintrag> eintraege;
+        for (const RaumModel &r : schritt.etage.raeume)
+            if (const auto it = lauf->raumEintraege.constFind(r.id);
+                it != lauf->raumEintraege.constEnd())
+                eintraege.insert(r.id, *it);
+        const auto w = lauf->wegeJeEtage.constFind(etageId);
+        const std::optional<QList<RettungswegModel>> wege =
+            w != lauf->wegeJeEtage.constEnd() ? std::optional(*w) : std::nullopt;
+        if (eintraege.isEmpty() && !wege)
+            continue;
+        AenderungsArt art;
+        art.konfliktEtageId = etageId;
+        auto uebernahme = std::make_shared<EtagenUebernahme>();
+        fortsetzung::wennFertig(
+            m_rahmen.aendereEtage(
+                schritt.etagePfad,
+                art,
+                [vorher = schritt.etage, staende = lauf->raumStaende, eintraege, wege, uebernahme](
+                    EtageModel &e) {
+                    *uebernahme = {};
+                    etageUebernehmen(e, vorher, staende, eintraege, wege, *uebernahme);
+                }),
+            this,
+            [this, lauf, uebernahme, name = schritt.etage.bezeichnung](const Aenderung &a) {
+                switch (a.ausgang) {
+                case Ausgang::angewendet:
+                    lauf->geschrieben.unite(uebernahme->raeume);
+                    for (const QString &was : uebernahme->geaendert)
+                        lauf->hinweise.append(was
+                                              + u": während der Berechnung geändert – "
+                                                u"Ergebnis nicht übernommen, bitte erneut "
+                                                u"berechnen."_s);
+                    break;
+                case Ausgang::konflikt:
+                    lauf->hinweise.append(u"Etage „"_s + name
+                                          + u"“: nicht gespeichert – eine neuere Fassung des "
+                                            u"Projekts liegt in der Cloud."_s);
+                    break;
+                case Ausgang::keinZiel:
+                    // the floor was deleted meanwhile: nothing of it to show
+                    break;
+                case Ausgang::fehlgeschlagen:
+                    lauf->beenden({LaufAusgang::fehlgeschlagen, a.fehler, {}, {}});
+                    return;
+                }
+                abschliessen(lauf);
+            });
         return;
     }
-    const auto eintraege = lauf->raumEintraege;
-    const auto wege = lauf->wegeJeEtage;
-    const QString projektId = lauf->projektId;
-    fortsetzung::wennFertig(
-        m_rahmen.aendern(
-            projektId,
-            {},
-            [projektId, eintraege, wege](QList<ProjektModel> &liste, const QDateTime &jetzt) {
-                projekte::aendereProjekt(liste, projektId, jetzt, [&](ProjektModel &p) {
-                    for (GrundstueckModel &g : p.grundstuecke)
-                        for (GebaeudeModel &b : g.gebaeude)
-                            for (EtageModel &e : b.etagen) {
-                                const auto w = wege.constFind(e.id);
-                                if (w != wege.constEnd())
-                                    e.rettungswege = *w;
-                                for (RaumModel &r : e.raeume) {
-                                    const auto it = eintraege.constFind(r.id);
-                                    if (it != eintraege.constEnd())
-                                        laufEintragSchreiben(r, *it);
-                                }
-                            }
-                });
-            }),
-        this,
-        [lauf](const Aenderung &a) {
-            if (a.ausgang == Ausgang::angewendet)
-                lauf->beenden({LaufAusgang::fertig, {}, lauf->raeume, lauf->hinweise});
-            else
-                lauf->beenden({LaufAusgang::fehlgeschlagen, a.fehler, {}, {}});
-        });
+    // Only what was written is handed back as current.
+    QList<RaumBerechnungsErgebnis> raeume;
+    for (const RaumBerechnungsErgebnis &r : lauf->raeume)
+        if (lauf->geschrieben.contains(r.raumId))
+            raeume.append(r);
+    lauf->beenden({LaufAusgang::fertig, {}, raeume, lauf->hinweise});
 }
 
 namespace projekte {

@@ -44,7 +44,8 @@ struct ProjektBerechnungsErgebnis
     LaufAusgang ausgang = LaufAusgang::fertig;
     QString fehler;
     QList<RaumBerechnungsErgebnis> raeume;
-    // for the user, one per room whose placements the calculation had to leave out
+    // for the user, one per room whose placements the calculation had to leave out, per room
+    // or route changed during the run, per floor not written for a newer cloud version
     QStringList hinweise;
 };
 
@@ -70,9 +71,11 @@ struct ProjektBerechnungsOptionen
 // Calculates every room of a project that holds luminaires, each in a worker (several small
 // rooms at once; a large room first and on all threads), and takes the results in tree order,
 // with its zones, colour rendering, ceiling and cylindrical values and the escape routes of its
-// floor; then writes everything in one edit, by room and floor id, into the project as it is
-// then, so edits made during the run survive. A cancelled or failed run writes nothing. Cancel
-// through the returned future; the rooms being calculated still finish.
+// floor; then writes them floor by floor, each through the floor's conflict check, into the
+// floor as it is then. A room or escape route changed while the run went on keeps its values
+// and its stale mark and is named in `hinweise`; `raeume` holds only the rooms written. A
+// cancelled run, or one whose calculation failed, writes nothing. Cancel through the returned
+// future; the rooms being calculated still finish.
 class ProjektBerechnung : public QObject
 {
     Q_OBJECT

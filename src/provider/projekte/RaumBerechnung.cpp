@@ -12,14 +12,14 @@ using namespace Qt::StringLiterals;
 
 namespace projekte {
 
-QFuture<RaumBerechnungsAusgang> raumBerechnen(const RaumModel &raum,
-                                              double pixelProMeter,
+QFuture<RaumBerechnungsAusgang> raumBerechnen(const EtageModel &etage,
+                                              const RaumModel &raum,
                                               const beleuchtung::Katalog &katalog,
                                               const RaumBerechnungsOptionen &optionen)
 {
     if (raum.leuchten.isEmpty())
         return QtFuture::makeReadyFuture(RaumBerechnungsAusgang {});
-    return QtConcurrent::run([raum, pixelProMeter, katalog, optionen] {
+    return QtConcurrent::run([eingabe = raumRechenEingabe(etage, raum), katalog, optionen] {
         RaumBerechnungsAusgang ausgang;
         try {
             beleuchtung::RechenOptionen rechnen;
@@ -28,7 +28,7 @@ QFuture<RaumBerechnungsAusgang> raumBerechnen(const RaumModel &raum,
             rechnen.debugSchattenwurf = optionen.debugSchatten;
             const beleuchtung::BerechnungsErgebnis e =
                 beleuchtung::BeleuchtungsEngine::berechneRaum(
-                    katalog, raumEingabe(raum, pixelProMeter), rechnen);
+                    katalog, eingabe.raum, rechnen, eingabe.etage);
             if (e.emMittelwert > 0)
                 ausgang.werte = ergebnisWerte(e);
             ausgang.ausgelassen =

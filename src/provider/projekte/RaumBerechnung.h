@@ -1,6 +1,7 @@
 #pragma once
 
 #include "logik/beleuchtung/BeleuchtungsEngine.h"
+#include "models/projekt/EtageModel.h"
 #include "models/projekt/RaumModel.h"
 #include "provider/projekte/ErgebnisOperationen.h"
 
@@ -31,11 +32,11 @@ struct RaumBerechnungsOptionen
 namespace projekte {
 
 // Calculates one room on a worker thread, from copies, so that a large room never holds up the
-// window; a room without luminaires gives no values at once. `pixelProMeter` is the scale of the
-// room's floor.
+// window; a room without luminaires gives no values at once. `etage` is the floor holding the
+// room: its scale and its furniture go in as the project's run takes them (raumRechenEingabe).
 [[nodiscard]] QFuture<RaumBerechnungsAusgang>
-raumBerechnen(const RaumModel &raum,
-              double pixelProMeter,
+raumBerechnen(const EtageModel &etage,
+              const RaumModel &raum,
               const beleuchtung::Katalog &katalog,
               const RaumBerechnungsOptionen &optionen);
 

@@ -118,10 +118,12 @@ void raumBerechnungUebernehmen(ZeichenZustandNotifier &n, const RaumBerechnungsE
 
 QString berechnungsHinweis(qsizetype berechnet, const QStringList &hinweise)
 {
-    QStringList zeilen {berechnet < 1 ? u"Keine Räume mit Leuchten gefunden."_s
-                                      : QString::number(berechnet)
+    // with reasons below, no room was found wanting: the rooms were there and gave no result
+    QStringList zeilen {berechnet > 0 ? QString::number(berechnet)
                                 + (berechnet == 1 ? u" Raum"_s : u" Räume"_s)
-                                + u" berechnet – Lux-Grid im Canvas sichtbar."_s};
+                                + u" berechnet – Lux-Grid im Canvas sichtbar."_s
+                            : hinweise.isEmpty() ? u"Keine Räume mit Leuchten gefunden."_s
+                                                 : u"Kein Raum berechnet."_s};
     zeilen.append(hinweise);
     return zeilen.join(u'\n');
 }

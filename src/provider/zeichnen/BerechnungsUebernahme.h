@@ -38,9 +38,10 @@ antipanikBerechnen(const AntipanikAuftrag &auftrag, const beleuchtung::Katalog &
 void antipanikUebernehmen(ZeichenZustandNotifier &n,
                           const QMap<QString, AntipanikErgebnis> &ergebnisse);
 
-// The notice after a run: "1 Raum berechnet – …", "3 Räume berechnet – …", or that no room
-// with luminaires was found; below it one line per room whose luminaires outside the room the
-// calculation left out, so a result that lacks their light never looks complete.
+// The notice after a run: "1 Raum berechnet – …", "3 Räume berechnet – …", that no room was
+// calculated (when the lines below say why), or that no room with luminaires was found; below
+// it one line per room whose luminaires outside the room the calculation left out, or that
+// changed while the run went on, so a result that lacks them never looks complete.
 [[nodiscard]] QString berechnungsHinweis(qsizetype berechnet, const QStringList &hinweise = {});
 
 } // namespace zeichnen

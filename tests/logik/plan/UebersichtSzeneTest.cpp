@@ -169,3 +169,46 @@ TEST(UebersichtSzene, MoebelWerfenSchattenNurAufIhrerEtage)
     etagenweise.moebel = {schrank(u"s"_s, 2, 2)};
     EXPECT_TRUE(mitSchrank(lichtansicht::LichtAnsicht(etagenweise).hindernisseFuer(oben), u"s"_s));
 }
+
+// The open floor's picture holds its stairs, lifts, railings, columns, chimneys and shafts, as
+// the building's does: each is named by its id on its faces.
+TEST(UebersichtSzene, EtageZeigtArchitekturElemente)
+{
+    EtageModel e = etage(u"eg"_s, 0, 2.8, {raum(u"r"_s, 0, 0, 8, 6, 2.8)});
+    TreppeInstanz treppe;
+    treppe.id = u"treppe"_s;
+    treppe.antrittM = {1, 1};
+    treppe.austrittM = {4, 1};
+    treppe.anzahlSteigungen = 16;
+    e.treppen = {treppe};
+    AufzugInstanz aufzug;
+    aufzug.id = u"aufzug"_s;
+    aufzug.schachtPolygon = {{300, 200}, {400, 200}, {400, 280}, {300, 280}};
+    e.aufzuege = {aufzug};
+    GelaenderInstanz gelaender;
+    gelaender.id = u"gelaender"_s;
+    gelaender.punkteM = {{1, 2}, {4, 2}};
+    e.gelaender = {gelaender};
+    StuetzeInstanz stuetze;
+    stuetze.id = u"stuetze"_s;
+    stuetze.positionM = {6, 4};
+    e.stuetzen = {stuetze};
+    SchornsteinInstanz schornstein;
+    schornstein.id = u"schornstein"_s;
+    schornstein.positionM = {7, 5};
+    e.schornsteine = {schornstein};
+    SchachtInstanz schacht;
+    schacht.id = u"schacht"_s;
+    schacht.polygon = {{50, 250}, {100, 250}, {100, 290}, {50, 290}};
+    e.schaechte = {schacht};
+
+    dreid::EtagenSzenenAuftrag a;
+    a.etage = e;
+    const Szene3D szene = dreid::etagenSzene(a).szene;
+    for (const QString &id :
+         {u"treppe"_s, u"aufzug"_s, u"gelaender"_s, u"stuetze"_s, u"schornstein"_s, u"schacht"_s})
+        EXPECT_TRUE(std::any_of(szene.flaechen.cbegin(),
+                                szene.flaechen.cend(),
+                                [&](const Flaeche3D &f) { return f.id == id; }))
+            << id.toStdString();
+}

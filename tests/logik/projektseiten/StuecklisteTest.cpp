@@ -1,8 +1,13 @@
 #include "logik/projektseiten/Stueckliste.h"
 
+#include "logik/projektseiten/KabelSchaetzung.h"
 #include "models/elemente/LeuchtenInstanz.h"
 #include "models/elemente/SonderverbraucherInstanz.h"
+#include "models/elemente/StripeGruppeModel.h"
 #include "models/projekt/WandauslassInstanz.h"
+
+#include <QHash>
+#include <QMap>
 
 #include <gtest/gtest.h>
 
@@ -59,7 +64,8 @@ TEST(Stueckliste, LeuchtenNachTypUndKontext)
                   platz(u"panel"_s, LeuchtenKontext::notbeleuchtung),
                   platz(u"0123456789ab"_s),
                   stuetze};
-    const auto s = projektseiten::stueckliste(mitRaeumen({a, b}), {panel, band});
+    const auto s = projektseiten::stueckliste(
+        mitRaeumen({a, b}), {panel, band}, projektseiten::GeraeteKabelSchaetzung {});
 
     ASSERT_EQ(s.leuchten.size(), 2);
     // sorted by title: "Leuchte (…" before "Lumo …"
@@ -78,7 +84,9 @@ TEST(Stueckliste, LeuchtenNachTypUndKontext)
 // project with nothing is empty, one with only a sensor is not.
 TEST(Stueckliste, VerbraucherEinsaetzeSensoren)
 {
-    EXPECT_TRUE(projektseiten::stueckliste(mitRaeumen({RaumModel {}}), {}).leer());
+    EXPECT_TRUE(projektseiten::stueckliste(
+                    mitRaeumen({RaumModel {}}), {}, projektseiten::GeraeteKabelSchaetzung {})
+                    .leer());
 
     SonderverbraucherInstanz sauna;
     sauna.bezeichnung = u"Sauna"_s;
@@ -96,7 +104,8 @@ TEST(Stueckliste, VerbraucherEinsaetzeSensoren)
     r.sonderverbraucher = {sauna, keiner};
     r.wandauslaesse = {w};
     r.sensoren.resize(2);
-    const auto s = projektseiten::stueckliste(mitRaeumen({r}), {});
+    const auto s =
+        projektseiten::stueckliste(mitRaeumen({r}), {}, projektseiten::GeraeteKabelSchaetzung {});
     EXPECT_EQ(
         s.sonderverbraucher,
         (QList<projektseiten::StuecklistenZeile> {{u"Sauna"_s, u"16 A · 3-phasig · FI/LS"_s, 4}}));
@@ -108,7 +117,9 @@ TEST(Stueckliste, VerbraucherEinsaetzeSensoren)
 
     RaumModel nurSensor;
     nurSensor.sensoren.resize(1);
-    EXPECT_FALSE(projektseiten::stueckliste(mitRaeumen({nurSensor}), {}).leer());
+    EXPECT_FALSE(projektseiten::stueckliste(
+                     mitRaeumen({nurSensor}), {}, projektseiten::GeraeteKabelSchaetzung {})
+                     .leer());
 }
 
 // Four modules of 1.5 m whose centres span 6 m make a band of five segments, 7.5 m: one blind
@@ -140,7 +151,8 @@ TEST(Stueckliste, Lichtbaender)
     stuetze.lichtbandGruppenId = u"a"_s;
     stuetze.istStripeStuetzstelle = true;
     r.leuchten.append(stuetze);
-    const auto s = projektseiten::stueckliste(mitRaeumen({r}), {modul});
+    const auto s = projektseiten::stueckliste(
+        mitRaeumen({r}), {modul}, projektseiten::GeraeteKabelSchaetzung {});
 
     EXPECT_TRUE(s.leuchten.isEmpty());
     ASSERT_EQ(s.lichtbaender.size(), 2);
@@ -169,6 +181,79 @@ TEST(Stueckliste, Schienen)
     EXPECT_EQ(projektseiten::lichtbandSchienen(3, Schienensystem::triluxELineNext, 1.0),
               (S {{2.5, 1}, {1.25, 1}}));
     EXPECT_EQ(projektseiten::lichtbandSchienen(1, std::nullopt, 1.2), (S {{1.5, 1}}));
+}
+
+} // namespace stuecklistetest
+
+namespace stuecklistetest {
+
+namespace {
+
+// a fixed estimate per floor id
+class FesteKabel final : public projektseiten::KabelSchaetzung
+{
+public:
+    QHash<QString, QMap<QString, double>> jeEtage;
+    QMap<QString, double> etage(const EtageModel &e) const override { return jeEtage.value(e.id); }
+};
+
+StripeGruppeModel stripe(const QString &variante, double laengeM, int cctK)
+{
+    StripeGruppeModel s;
+    s.varianteLeuchtenId = variante;
+    s.cctK = cctK;
+    s.stuetzpunkteM = {{0, 0}, {laengeM, 0}};
+    return s;
+}
+
+} // namespace
+
+// Strips of the same variant, colour temperature, switching and length (to the centimetre) are
+// one line; a strip shorter than a centimetre is none. The floors' cable metres add up by name
+// in the order first met, and the estimate's cables are labelled by their purpose.
+TEST(Stueckliste, StripesUndKabel)
+{
+    LeuchteModel variante;
+    variante.id = u"v"_s;
+    variante.hersteller = u"Lumo"_s;
+    RaumModel r;
+    StripeGruppeModel tw = stripe(u"v"_s, 2.5, 3000);
+    tw.tunableWhite = true;
+    r.stripeGruppen = {stripe(u"v"_s, 2.5, 3000),
+                       stripe(u"v"_s, 2.501, 3000),
+                       tw,
+                       stripe(u"v"_s, 2.5, 4000),
+                       stripe(u"v"_s, 0.005, 3000)};
+    ProjektModel p = mitRaeumen({r});
+    EtageModel &eg = p.grundstuecke[0].gebaeude[0].etagen[0];
+    eg.id = u"eg"_s;
+    EtageModel og;
+    og.id = u"og"_s;
+    p.grundstuecke[0].gebaeude[0].etagen.append(og);
+    FesteKabel kabel;
+    kabel.jeEtage.insert(u"eg"_s, {{u"NYM-J 5×1,5"_s, 12.5}});
+    kabel.jeEtage.insert(u"og"_s, {{u"CAT 6"_s, 4}, {u"NYM-J 5×1,5"_s, 7.5}});
+
+    const auto s = projektseiten::stueckliste(p, {variante}, kabel);
+    ASSERT_EQ(s.stripes.size(), 3);
+    EXPECT_EQ(s.stripes[0].anzahlStripes, 2);
+    EXPECT_DOUBLE_EQ(s.stripes[0].laengeJeStripeM, 2.5);
+    EXPECT_EQ(s.stripes[0].cctK, 3000);
+    ASSERT_TRUE(s.stripes[0].variante);
+    EXPECT_EQ(s.stripes[0].variante->hersteller, u"Lumo"_s);
+    EXPECT_TRUE(s.stripes[1].tunableWhite);
+    EXPECT_EQ(s.stripes[2].cctK, 4000);
+    EXPECT_EQ(s.kabel,
+              (QList<projektseiten::KabelZeile> {{u"NYM-J 5×1,5"_s, 20}, {u"CAT 6"_s, 4}}));
+    EXPECT_EQ(projektseiten::kabelBezeichnung(u"NYM-J 5×1,5"_s), u"Leuchtenkreis (NYM-J 5×1,5)"_s);
+    EXPECT_EQ(projektseiten::kabelBezeichnung(u"Kabelkanal 40×60"_s), u"Kabelkanal 40×60"_s);
+
+    // strips or cable alone are materials
+    EXPECT_FALSE(projektseiten::stueckliste(mitRaeumen({r}), {}, FesteKabel {}).leer());
+    ProjektModel nurKabel = p;
+    nurKabel.grundstuecke[0].gebaeude[0].etagen[0].raeume[0].stripeGruppen.clear();
+    EXPECT_FALSE(projektseiten::stueckliste(nurKabel, {}, kabel).leer());
+    EXPECT_TRUE(projektseiten::stueckliste(nurKabel, {}, FesteKabel {}).leer());
 }
 
 } // namespace stuecklistetest

@@ -5,10 +5,14 @@
 #include "plattform/TestUhr.h"
 #include "plattform/cloud/CloudWarten.h"
 #include "provider/projekte/BeleuchtungsEingaben.h"
+#include "provider/projekte/ErgebnisOperationen.h"
 #include "provider/projekte/ProjektListeZugang.h"
 #include "provider/projekte/ProjektOperationen.h"
+#include "provider/projekte/RaumBerechnung.h"
 
 #include <QPromise>
+#include <QSet>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 #include <numbers>
@@ -32,9 +36,14 @@ public:
         liste = neu;
         ++uebergaben;
     }
-    QFuture<bool> konfliktPruefen(const QString &, const QString &) override
+    // floors whose newer version the cloud holds
+    QSet<QString> konfliktEtagen;
+    QStringList gepruefteEtagen;
+
+    QFuture<bool> konfliktPruefen(const QString &etageId, const QString &) override
     {
-        return QtFuture::makeReadyFuture(false);
+        gepruefteEtagen.append(etageId);
+        return QtFuture::makeReadyFuture(konfliktEtagen.contains(etageId));
     }
 };
 
@@ -307,4 +316,180 @@ TEST(ProjektBerechnung, RettungswegBehaeltMaximum)
     EXPECT_GT(*gespeichert.emMaximum, *gespeichert.emMinimum);
     EXPECT_DOUBLE_EQ(*gespeichert.emMaximum, direkt.emMaximum);
     EXPECT_DOUBLE_EQ(*gespeichert.emMinimum, direkt.emMinimum);
+}
+
+namespace projektberechnunglauf {
+
+// Floor e0 with a route along room a, lit by an emergency luminaire of room b; room a holds
+// the values of an earlier run.
+QList<ProjektModel> projektMitWeg()
+{
+    QList<ProjektModel> projekt = berechnungsProjekt();
+    EtageModel &etage = projekt[0].grundstuecke[0].gebaeude[0].etagen[0];
+    etage.bezeichnung = u"EG"_s;
+    RettungswegModel weg;
+    weg.id = u"w"_s;
+    weg.parentId = etage.id;
+    weg.bezeichnung = u"Flucht"_s;
+    weg.breiteM = 1.2;
+    RettungswegAst ast;
+    ast.id = u"ast"_s;
+    ast.punkte = {{0, 75}, {200, 75}};
+    weg.aeste = {ast};
+    etage.rettungswege = {weg};
+    LeuchtenInstanz not_;
+    not_.id = u"n"_s;
+    not_.leuchtenId = u"kugel"_s;
+    not_.kontext = LeuchtenKontext::notbeleuchtung;
+    not_.rettungswegId = u"w"_s;
+    not_.position = {1, 1.5};
+    not_.montagehoeheM = 2.8;
+    etage.raeume[2].leuchten.append(not_);
+    RaumModel &a = etage.raeume[0];
+    a.emMittelwert = 123;
+    a.ergebnisVeraltet = false;
+    return projekt;
+}
+
+} // namespace projektberechnunglauf
+
+// A luminaire deleted and a route widened while the run goes on are not undone by it: the room
+// keeps its earlier values with the stale mark and is not handed back as current, the route keeps
+// its new width and gets no values of the old one; the unchanged room is written. Every floor
+// is written through its own conflict check.
+TEST(ProjektBerechnung, AenderungWaehrendDesLaufsBleibtVeraltet)
+{
+    using namespace projektberechnunglauf;
+    const beleuchtung::Katalog katalog {{u"kugel"_s, kugel()}};
+    BerechnungsUmgebung u;
+    u.store.liste = projektMitWeg();
+    ProjektBerechnungsOptionen optionen;
+    optionen.threads = 1;
+    bool geaendert = false;
+    optionen.onFortschritt = [&](int, int, const QString &) {
+        if (std::exchange(geaendert, true))
+            return;
+        projekte::KnotenPfad raum {u"p"_s, u"g"_s, u"b"_s, u"e0"_s, u"a"_s};
+        (void)u.rahmen.aendereRaum(raum, {}, [](RaumModel &r) { r.leuchten.clear(); });
+        projekte::KnotenPfad etage {u"p"_s, u"g"_s, u"b"_s, u"e0"_s};
+        (void)u.rahmen.aendereEtage(
+            etage, {}, [](EtageModel &e) { e.rettungswege[0].breiteM = 2.0; });
+    };
+    const ProjektBerechnungsErgebnis e =
+        cloudtest::warte(u.berechnung.projektBerechnen(u"p"_s, katalog, optionen));
+    ASSERT_TRUE(geaendert);
+    EXPECT_EQ(e.ausgang, LaufAusgang::fertig);
+    QStringList zurueck;
+    for (const RaumBerechnungsErgebnis &r : e.raeume)
+        zurueck.append(r.raumId);
+    EXPECT_EQ(zurueck, (QStringList {u"b"_s, u"c"_s}));
+
+    const RaumModel &a = raumIn(u.store, 0, 0);
+    EXPECT_TRUE(a.leuchten.isEmpty());
+    EXPECT_EQ(a.emMittelwert, 123);
+    EXPECT_TRUE(a.ergebnisVeraltet);
+    EXPECT_GT(*raumIn(u.store, 0, 2).emMittelwert, 0);
+    EXPECT_FALSE(raumIn(u.store, 0, 2).ergebnisVeraltet);
+    const RettungswegModel &weg =
+        u.store.liste[0].grundstuecke[0].gebaeude[0].etagen[0].rettungswege.at(0);
+    EXPECT_EQ(weg.breiteM, 2.0);
+    EXPECT_FALSE(weg.emMinimum);
+    EXPECT_EQ(e.hinweise,
+              (QStringList {u"Raum „Raum a“: während der Berechnung geändert – Ergebnis nicht "
+                            u"übernommen, bitte erneut berechnen."_s,
+                            u"Rettungsweg „Flucht“: während der Berechnung geändert – Ergebnis "
+                            u"nicht übernommen, bitte erneut berechnen."_s}));
+    EXPECT_EQ(u.store.gepruefteEtagen, (QStringList {u"e0"_s, u"e1"_s}));
+}
+
+// A floor whose newer version lies in the cloud is not written; the others are, and the notice
+// names the floor.
+TEST(ProjektBerechnung, EtageMitKonfliktBleibtUngeschrieben)
+{
+    using namespace projektberechnunglauf;
+    const beleuchtung::Katalog katalog {{u"kugel"_s, kugel()}};
+    BerechnungsUmgebung u;
+    u.store.liste = projektMitWeg();
+    u.store.konfliktEtagen = {u"e0"_s};
+    ProjektBerechnungsOptionen optionen;
+    optionen.threads = 1;
+    const ProjektBerechnungsErgebnis e =
+        cloudtest::warte(u.berechnung.projektBerechnen(u"p"_s, katalog, optionen));
+    EXPECT_EQ(e.ausgang, LaufAusgang::fertig);
+    ASSERT_EQ(e.raeume.size(), 1);
+    EXPECT_EQ(e.raeume[0].raumId, u"c"_s);
+    EXPECT_EQ(raumIn(u.store, 0, 0).emMittelwert, 123);
+    EXPECT_FALSE(raumIn(u.store, 0, 2).emMittelwert);
+    EXPECT_FALSE(u.store.liste[0].grundstuecke[0].gebaeude[0].etagen[0].rettungswege[0].emMinimum);
+    EXPECT_GT(*raumIn(u.store, 1, 0).emMittelwert, 0);
+    EXPECT_EQ(e.hinweise,
+              QStringList {u"Etage „EG“: nicht gespeichert – eine neuere Fassung des Projekts "
+                           u"liegt in der Cloud."_s});
+}
+
+// The room page and the canvas's run calculate a room from one input, the floor's furniture
+// included: the stored grids of both are the same.
+TEST(ProjektBerechnung, RaumseiteUndLaufRechnenGleich)
+{
+    const beleuchtung::Katalog katalog {{u"kugel"_s, kugel()}};
+    QList<ProjektModel> projekt = berechnungsProjekt();
+    EtageModel &etage = projekt[0].grundstuecke[0].gebaeude[0].etagen[0];
+    MoebelInstanz tisch;
+    tisch.id = u"tisch"_s;
+    tisch.positionM = {1.5, 1.0};
+    tisch.breiteM = 1.2;
+    tisch.tiefeM = 0.8;
+    tisch.hoeheM = 0.75;
+    etage.moebel = {tisch};
+    const projekte::RaumRechenEingabe eingabe = projekte::raumRechenEingabe(etage, etage.raeume[0]);
+    ASSERT_EQ(eingabe.etage.moebel.size(), 1);
+
+    BerechnungsUmgebung u;
+    u.store.liste = projekt;
+    ProjektBerechnungsOptionen optionen;
+    optionen.threads = 1;
+    EXPECT_EQ(cloudtest::warte(u.berechnung.projektBerechnen(u"p"_s, katalog, optionen)).ausgang,
+              LaufAusgang::fertig);
+    const RaumModel &lauf = raumIn(u.store, 0, 0);
+    const RaumBerechnungsAusgang seite =
+        cloudtest::warte(projekte::raumBerechnen(etage, etage.raeume[0], katalog, {}));
+    ASSERT_TRUE(seite.werte);
+    ASSERT_TRUE(seite.werte->moebelLuxGitter);
+    EXPECT_TRUE(seite.werte->moebelLuxGitter->contains(u"tisch"_s));
+    EXPECT_EQ(seite.werte->moebelLuxGitter, lauf.moebelLuxGitter);
+    EXPECT_EQ(seite.werte->luxGitterDaten, lauf.luxGitterDaten);
+    EXPECT_EQ(seite.werte->bodenLuxGitter, lauf.bodenLuxGitter);
+    EXPECT_EQ(seite.werte->deckenLuxGitter, lauf.deckenLuxGitter);
+    EXPECT_EQ(seite.werte->wandLuxGitter, lauf.wandLuxGitter);
+    EXPECT_EQ(seite.werte->emMittelwert, lauf.emMittelwert);
+}
+
+// The room page's values are stored only while the room is as they were calculated from: a
+// luminaire moved meanwhile refuses them with a notice and leaves the room as it is.
+TEST(ProjektBerechnung, RaumseiteSpeichertNurFuerDenBerechnetenStand)
+{
+    BerechnungsUmgebung u;
+    u.store.liste = berechnungsProjekt();
+    const EtageModel etage = u.store.liste[0].grundstuecke[0].gebaeude[0].etagen[0];
+    const projekte::RaumRechenEingabe stand = projekte::raumRechenEingabe(etage, etage.raeume[0]);
+    const projekte::KnotenPfad pfad {u"p"_s, u"g"_s, u"b"_s, u"e0"_s, u"a"_s};
+    RaumErgebnisWerte werte;
+    werte.emMittelwert = 321;
+    ErgebnisOperationen ergebnisse(u.rahmen);
+
+    (void)u.rahmen.aendereRaum(pfad, {}, [](RaumModel &r) { r.leuchten[0].position = {1, 1}; });
+    const Aenderung verschoben =
+        cloudtest::warte(ergebnisse.raumErgebnisseSpeichern(pfad, stand, werte));
+    EXPECT_EQ(verschoben.ausgang, Ausgang::fehlgeschlagen);
+    EXPECT_EQ(verschoben.fehler,
+              u"Der Raum wurde während der Berechnung geändert – bitte erneut berechnen."_s);
+    EXPECT_FALSE(raumIn(u.store, 0, 0).emMittelwert);
+
+    const EtageModel jetzt = u.store.liste[0].grundstuecke[0].gebaeude[0].etagen[0];
+    EXPECT_EQ(
+        cloudtest::warte(ergebnisse.raumErgebnisseSpeichern(
+                             pfad, projekte::raumRechenEingabe(jetzt, jetzt.raeume[0]), werte))
+            .ausgang,
+        Ausgang::angewendet);
+    EXPECT_EQ(raumIn(u.store, 0, 0).emMittelwert, 321);
 }

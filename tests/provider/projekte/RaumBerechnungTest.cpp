@@ -51,7 +51,7 @@ RaumModel schwarzerRaum(const QString &typ)
 RaumBerechnungsAusgang rechne(const RaumModel &r)
 {
     const LeuchteModel k = kugelstrahler();
-    auto f = projekte::raumBerechnen(r, 50, {{k.id, k}}, {});
+    auto f = projekte::raumBerechnen(EtageModel {}, r, {{k.id, k}}, {});
     return cloudtest::warte(f);
 }
 
@@ -78,7 +78,7 @@ TEST(RaumBerechnung, OhneLeuchtenOderLichtdatenKeineWerte)
     EXPECT_FALSE(rechne(schwarzerRaum(u"unbekannt"_s)).werte);
     RaumModel leer = schwarzerRaum(u"kugel"_s);
     leer.leuchten.clear();
-    auto f = projekte::raumBerechnen(leer, 50, {}, {});
+    auto f = projekte::raumBerechnen(EtageModel {}, leer, {}, {});
     ASSERT_TRUE(f.isFinished());
     EXPECT_FALSE(f.result().werte);
     EXPECT_TRUE(f.result().fehler.isEmpty());

@@ -904,6 +904,9 @@ TEST(ZeichenVeraltet, BerechnungWirdUebernommen)
     EXPECT_EQ(zeichnen::berechnungsHinweis(1, {u"Raum „Büro“: 1 Leuchte ausgelassen"_s}),
               u"1 Raum berechnet – Lux-Grid im Canvas sichtbar.\n"
               u"Raum „Büro“: 1 Leuchte ausgelassen"_s);
+    // the only room changed during the run: it was there, and the line below says why
+    EXPECT_EQ(zeichnen::berechnungsHinweis(0, {u"Raum „Büro“: während der Berechnung geändert"_s}),
+              u"Kein Raum berechnet.\nRaum „Büro“: während der Berechnung geändert"_s);
 }
 
 // One room calculated on its own joins the overlays shown, is current again and shows the light

@@ -7,6 +7,8 @@
 #include "logik/belege/ProjektZuAngebot.h"
 #include "logik/pdf/Absender.h"
 #include "logik/pdf/AngebotPdf.h"
+#include "logik/projektseiten/KabelSchaetzung.h"
+#include "logik/projektseiten/Stueckliste.h"
 #include "oberflaeche/design/Abschnitt.h"
 #include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/Bausteine.h"
@@ -521,8 +523,10 @@ void AngebotDetailSeite::projektImportieren()
     if (gewaehlt == projekte.cend())
         return;
     const ProjektModel &p = *gewaehlt;
-    const QList<AngebotPosition> neu = projektzuangebot::positionen(projektseiten::stueckliste(
-        p, m_dienste.katalog ? m_dienste.katalog() : QList<LeuchteModel> {}));
+    const QList<AngebotPosition> neu = projektzuangebot::positionen(
+        projektseiten::stueckliste(p,
+                                   m_dienste.katalog ? m_dienste.katalog() : QList<LeuchteModel> {},
+                                   projektseiten::GeraeteKabelSchaetzung {}));
     m_angebot.projektId = p.id;
     if (m_angebot.kundenname.isEmpty())
         m_angebot.kundenname = p.kundenname;

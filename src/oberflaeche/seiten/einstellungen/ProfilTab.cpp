@@ -200,15 +200,20 @@ private:
 
 QString methodenText(BerechnungsMethode m)
 {
+    // Each text says what the engine does with the method: the quick estimate is calculated as
+    // radiosity, and the tracer's reflected light is a sample, so its values scatter a little.
     switch (m) {
     case BerechnungsMethode::ueberschlag:
-        return u"Nur Direktlicht — schnell, aber ohne Reflexionen."_s;
+        return u"Überschlag — wird wie Radiosity mit Reflexionen an Wänden, Decke und Boden "
+               u"berechnet."_s;
     case BerechnungsMethode::radiosity:
         return u"Berücksichtigt Reflexionen an Wänden, Decke und Boden. Genauer, aber langsamer bei großen Gebäuden."_s;
     case BerechnungsMethode::raytracing:
-        return u"⚠ Experimentell — noch nicht ausgereift!\nMonte-Carlo-Raytracing mit 50.000 "
-               u"Strahlen und 5 "
-               "Reflexionen. Höchste Genauigkeit, aber deutlich längere Rechenzeit."_s;
+        return u"⚠ Experimentell — noch nicht ausgereift!\nMonte-Carlo-Raytracing: Direktlicht aus "
+               u"den Lichtstärketabellen, Reflexionen aus 50.000 Strahlen mit bis zu 5 "
+               u"Reflexionen; die Reflexionsanteile schwanken leicht. Bewertet auf Zellen bis "
+               u"0,5 m – feiner als das Radiosity-Raster, Emin liegt daher meist etwas tiefer. "
+               u"Deutlich längere Rechenzeit."_s;
     }
     return {};
 }

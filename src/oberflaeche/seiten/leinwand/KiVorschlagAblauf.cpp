@@ -138,7 +138,7 @@ void starte(QWidget *seite,
                     for (const LeuchteModel &l : leuchten->liste())
                         katalog.insert(l.id, l);
                 return projekte::raumBerechnen(
-                    mitVorschlag(*jetzt, vorschlag), projekte::massstab(*etage), katalog, {});
+                    *etage, mitVorschlag(*jetzt, vorschlag), katalog, {});
             };
             e.anwenden = [assistent] {
                 return assistent ? assistent->anwenden()

@@ -548,12 +548,21 @@ void RaumDetailSeite::berechnen()
     if (m_dienste.leuchten)
         for (const LeuchteModel &l : m_dienste.leuchten->liste())
             katalog.insert(l.id, l);
-    m_lauf = projekte::raumBerechnen(m_ort->raum, m_ort->massstab, katalog, {});
+    // the floor as stored, so its furniture counts as in the canvas's run
+    const EtageModel *gespeicherteEtage =
+        projekte::findeEtage(m_dienste.liste.liste(), m_ort->pfad);
+    EtageModel etage;
+    if (gespeicherteEtage)
+        etage = *gespeicherteEtage;
+    else
+        etage.pixelProMeter = m_ort->massstab;
+    m_lauf = projekte::raumBerechnen(etage, m_ort->raum, katalog, {});
+    const projekte::RaumRechenEingabe stand = projekte::raumRechenEingabe(etage, m_ort->raum);
     if (auto *k = findChild<QPushButton *>(u"raumDetailBerechnen"_s))
         k->setEnabled(false);
     const projekte::KnotenPfad pfad = m_ort->pfad;
     (void)fortsetzung::wennFertig(
-        m_lauf, this, [this, pfad](const QFuture<RaumBerechnungsAusgang> &f) {
+        m_lauf, this, [this, pfad, stand](const QFuture<RaumBerechnungsAusgang> &f) {
             const RaumBerechnungsAusgang a =
                 f.resultCount() > 0 ? f.result() : RaumBerechnungsAusgang {};
             if (!a.werte) {
@@ -574,7 +583,7 @@ void RaumDetailSeite::berechnen()
             m_speichert = true;
             ErgebnisOperationen ergebnisse(m_dienste.operationen);
             (void)fortsetzung::wennFertig(
-                ergebnisse.raumErgebnisseSpeichern(pfad, w),
+                ergebnisse.raumErgebnisseSpeichern(pfad, stand, w),
                 this,
                 [this, w, ausgelassen](const QFuture<Aenderung> &s) {
                     m_speichert = false;

@@ -1,5 +1,6 @@
 #include "oberflaeche/seiten/projekte/StuecklistePanel.h"
 
+#include "logik/projektseiten/KabelSchaetzung.h"
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Bausteine.h"
 
@@ -25,12 +26,13 @@ using Zeile = StuecklistePanel::Zeile;
 using Art = Zeile::Art;
 
 // the kinds' colours: general luminaires orange, emergency green, exit signs and consumers red,
-// wall outlets cyan, switching devices yellow
+// strips and wall outlets cyan, switching devices yellow, cable teal
 constexpr QRgb orange = 0xFFF39C12;
 constexpr QRgb gruen = 0xFF2ECC71;
 constexpr QRgb rot = 0xFFE74C3C;
 constexpr QRgb cyan = 0xFF00ACC1;
 constexpr QRgb gelb = 0xFFF1C40F;
+constexpr QRgb petrol = 0xFF009688;
 
 constexpr int innenX = 10;
 constexpr int innenY = 6;
@@ -315,6 +317,31 @@ QList<Zeile> zeilenVon(const projektseiten::Stueckliste &s)
         }
     }
 
+    if (!s.stripes.isEmpty()) {
+        int stripes = 0;
+        for (const auto &z : s.stripes)
+            stripes += z.anzahlStripes;
+        abschnitt(u"LED-Stripes"_s, stripes, cyan);
+        for (const projektseiten::StripeZeile &z : s.stripes) {
+            QStringList detail;
+            if (z.variante) {
+                detail << z.variante->hersteller + u' ' + z.variante->modellName;
+                if (!z.variante->artikelNummer.isEmpty())
+                    detail << u"Art. "_s + z.variante->artikelNummer;
+            }
+            detail << QString::number(z.cctK) + u" K"_s;
+            detail << (z.tunableWhite ? u"Tunable White"_s : z.rgbw ? u"RGB-W"_s : u"Einfarbig"_s);
+            const QString meter = QString::number(z.laengeJeStripeM, 'f', 2).replace(u'.', u',');
+            position({u"LED-Stripe "_s + meter + u" m"_s, detail.join(u" · "_s), z.anzahlStripes},
+                     cyan);
+            teil(u"ein Stripe besteht aus:"_s);
+            teil(u"  "_s + meter + u" m  LED-Stripe (Meterware)"_s);
+            teil(u"  "_s + meter + u" m  U-Profil (alt. Profil wählbar)"_s);
+            teil(u"  1×  Einspeisung"_s);
+            teil(u"  2×  Endkappen"_s);
+        }
+    }
+
     zeilen.append({Art::summe,
                    u"Gesamt Leuchten"_s,
                    {},
@@ -334,6 +361,16 @@ QList<Zeile> zeilenVon(const projektseiten::Stueckliste &s)
               {{u"Deckensensoren"_s, u"Präsenz-/Bewegungsmelder"_s, s.sensoren}},
               s.sensoren,
               gelb);
+    if (!s.kabel.isEmpty()) {
+        abschnitt(
+            u"Kabel und Verlegematerial (gesamt)"_s, static_cast<int>(s.kabel.size()), petrol);
+        for (const projektseiten::KabelZeile &k : s.kabel)
+            zeilen.append({Art::position,
+                           projektseiten::kabelBezeichnung(k.name),
+                           {},
+                           QString::number(k.meter, 'f', 1) + u" m"_s,
+                           petrol});
+    }
     return zeilen;
 }
 
@@ -345,7 +382,8 @@ StuecklistePanel::StuecklistePanel(const ProjektModel &projekt,
     : Karte({u"Stückliste"_s, u"list_alt"_s, Ton::warnung, Karte::Grund::flaeche}, parent)
 {
     setObjectName(u"stuecklistePanel"_s);
-    const projektseiten::Stueckliste s = projektseiten::stueckliste(projekt, katalog);
+    const projektseiten::Stueckliste s =
+        projektseiten::stueckliste(projekt, katalog, projektseiten::GeraeteKabelSchaetzung {});
     if (s.leer()) {
         auto *leer = design::text(u"Noch keine Materialien erfasst."_s, TextStil::hinweis, this);
         leer->setObjectName(u"stuecklisteLeer"_s);

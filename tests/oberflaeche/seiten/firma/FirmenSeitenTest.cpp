@@ -355,3 +355,47 @@ TEST(KontoSektion, LoeschenErstNachDemWort)
         EXPECT_EQ(knopf->isEnabled(), f.frei);
     }
 }
+
+// The method's text says what the calculation does: ray tracing, chosen with the mouse, no
+// longer promises the highest accuracy (its reflected light is a sample), and a stored quick
+// estimate, which is calculated as radiosity, no longer reads as direct light without
+// reflections.
+TEST(EinstellungenSeite, MethodentextSagtWasGerechnetWird)
+{
+    SeitenUmgebung u;
+    auto *seite =
+        new EinstellungenSeite(einstellungsDienste(*u.kontext, u.oeffner), u.router.get());
+    u.zeige(seite, 1280, 900);
+    seite->zeigeTab(0);
+    QApplication::processEvents();
+    const auto sichtbarerText = [&](const QString &anfang) -> QLabel * {
+        for (auto *l : seite->findChildren<QLabel *>())
+            if (l->isVisible() && l->text().contains(anfang))
+                return l;
+        return nullptr;
+    };
+    auto *wahl = warteAuf<QWidget>(seite, u"methodeWahl"_s);
+    ASSERT_TRUE(wahl);
+    const auto knoepfe = wahl->findChildren<QPushButton *>();
+    ASSERT_EQ(knoepfe.size(), 2);
+    for (auto *flaeche : seite->findChildren<QScrollArea *>())
+        if (flaeche->isVisible())
+            flaeche->ensureWidgetVisible(knoepfe.at(1), 0, 200);
+    QApplication::processEvents();
+    QTest::mouseClick(u.fenster.windowHandle(),
+                      Qt::LeftButton,
+                      {},
+                      knoepfe.at(1)->mapTo(&u.fenster, knoepfe.at(1)->rect().center()));
+    QLabel *tracer = nullptr;
+    cloudtest::warteBis([&] { return (tracer = sichtbarerText(u"Monte-Carlo"_s)) != nullptr; });
+    ASSERT_TRUE(tracer);
+    EXPECT_FALSE(tracer->text().contains(u"Genauigkeit"_s)) << tracer->text().toStdString();
+    EXPECT_TRUE(tracer->text().contains(u"Direktlicht aus den Lichtstärketabellen"_s));
+
+    u.kontext->konto().nutzerprofil().berechnungsMethodeSetzen(BerechnungsMethode::ueberschlag);
+    QLabel *ueberschlag = nullptr;
+    cloudtest::warteBis([&] { return (ueberschlag = sichtbarerText(u"Überschlag"_s)) != nullptr; });
+    ASSERT_TRUE(ueberschlag);
+    EXPECT_FALSE(ueberschlag->text().contains(u"ohne Reflexionen"_s));
+    EXPECT_TRUE(ueberschlag->text().contains(u"Radiosity mit Reflexionen"_s));
+}

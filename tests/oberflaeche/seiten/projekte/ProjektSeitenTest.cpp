@@ -769,8 +769,8 @@ TEST(ProjektSeiten, RaumZeilenMitErgebnisUndVeraltetMarke)
 }
 
 // The bill's lines are painted in one widget in the order of the kinds: luminaires, emergency
-// luminaires, the band with its parts, the total, then sensors; its height is the lines' own, so
-// the page's column scrolls over it. A project with nothing to list says so.
+// luminaires, the band with its parts, the total, then sensors and cable; its height is the lines'
+// own, so the page's column scrolls over it. A project with nothing to list says so.
 TEST(ProjektSeiten, StuecklisteAlsGemalteZeilen)
 {
     ProjektUmgebung u;
@@ -826,12 +826,17 @@ TEST(ProjektSeiten, StuecklisteAlsGemalteZeilen)
                            Art::teil,
                            Art::summe,
                            Art::abschnitt,
+                           Art::position,
+                           Art::abschnitt,
                            Art::position}));
     EXPECT_EQ(titel.first(), u"Leuchten|2 Pos."_s);
     EXPECT_EQ(titel[3], u"Notleuchten|1 Pos."_s);
     EXPECT_EQ(titel[6], u"Lichtband 3 m|1×"_s);
     EXPECT_EQ(titel[13], u"Gesamt Leuchten|3 Stk."_s);
-    EXPECT_EQ(titel.last(), u"Deckensensoren|2×"_s);
+    EXPECT_EQ(titel[15], u"Deckensensoren|2×"_s);
+    // the floor's estimated luminaire cable last
+    EXPECT_EQ(titel[16], u"Kabel und Verlegematerial (gesamt)|1 Pos."_s);
+    EXPECT_TRUE(titel.last().startsWith(u"Leuchtenkreis (NYM-J 5×1,5)|"_s));
     // one painted widget for all lines, as high as they are at any width
     auto *liste = panel.findChild<QWidget *>(u"stuecklisteZeilen"_s);
     ASSERT_TRUE(liste);
