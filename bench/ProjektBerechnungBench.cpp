@@ -231,6 +231,8 @@ void BM_EinzelraumVonDerKarte(benchmark::State &state)
     const beleuchtung::Katalog katalog {
         {u"hallenstrahler"_s, downlight(u"hallenstrahler"_s, 20000)}};
     const RaumModel halle = raum(u"halle"_s, 40, 20, 8, 8, 4, u"hallenstrahler"_s);
+    EtageModel etage;
+    etage.raeume = {halle};
     double stau = 0;
     double aufruf = 0;
     for (auto _ : state) {
@@ -238,7 +240,7 @@ void BM_EinzelraumVonDerKarte(benchmark::State &state)
         QElapsedTimer start;
         start.start();
         const QFuture<RaumBerechnungsAusgang> lauf =
-            projekte::raumBerechnen(halle, projekt::standardPixelProMeter, katalog, {});
+            projekte::raumBerechnen(etage, halle, katalog, {});
         aufruf = std::max(aufruf, static_cast<double>(start.nsecsElapsed()) / 1e6);
         stau = std::max(stau, laengsterStauMs(lauf));
         if (!lauf.result().werte)
