@@ -223,14 +223,17 @@ void gebaeudePlan(const GebaeudeModel &g, int index, KnxAdressplan &plan)
         wetter(g, z);
 }
 
+// Within one main group the addresses come out already in order: buildings one after the
+// other (middle group rising), and per building the sub group counted up. So a stable pass
+// into one bucket per main group sorts the plan, without comparing or moving records about.
 void sortiere(KnxAdressplan &plan)
 {
-    std::stable_sort(plan.adressen.begin(),
-                     plan.adressen.end(),
-                     [](const KnxGruppenadresse &a, const KnxGruppenadresse &b) {
-                         return std::tie(a.haupt, a.mitte, a.unter)
-                             < std::tie(b.haupt, b.mitte, b.unter);
-                     });
+    std::array<QList<KnxGruppenadresse>, hauptgruppeMax + 1> eimer;
+    for (auto &a : plan.adressen)
+        eimer[size_t(std::clamp(a.haupt, 0, hauptgruppeMax))].append(std::move(a));
+    plan.adressen.clear();
+    for (auto &e : eimer)
+        plan.adressen.append(std::move(e));
 }
 
 QString feld(const QString &text)
@@ -302,23 +305,24 @@ QString KnxAdressplan::etsCsv() const
 
 QString hauptgruppenText(int haupt)
 {
-    static const std::array<const char16_t *, 14> texte {u"Licht",
-                                                         u"Heizung",
-                                                         u"Jalousie",
-                                                         u"Steckdose",
-                                                         u"Szene",
-                                                         u"Klima",
-                                                         u"Audio",
-                                                         u"Alarm",
-                                                         u"Energie",
-                                                         u"Wetter",
-                                                         u"Tür",
-                                                         u"",
-                                                         u"Tunable White",
-                                                         u"HCL"};
+    // built once: every address carries one of them, and a plan has tens of thousands
+    static const std::array<QString, 14> texte {u"Licht"_s,
+                                                u"Heizung"_s,
+                                                u"Jalousie"_s,
+                                                u"Steckdose"_s,
+                                                u"Szene"_s,
+                                                u"Klima"_s,
+                                                u"Audio"_s,
+                                                u"Alarm"_s,
+                                                u"Energie"_s,
+                                                u"Wetter"_s,
+                                                u"Tür"_s,
+                                                QString(),
+                                                u"Tunable White"_s,
+                                                u"HCL"_s};
     if (haupt < 0 || haupt >= int(texte.size()))
         return {};
-    return QString::fromUtf16(texte[size_t(haupt)]);
+    return texte[size_t(haupt)];
 }
 
 QString datentypFuerObjekt(const QString &objekt)

@@ -1,0 +1,233 @@
+// The KNX group-address plan and the KNX/DALI wizard at size. Goals: the plan of 2,000 rooms
+// (about 30,000 addresses) ≤ 20 ms; the plan page opened and rebuilt after a change of its
+// project ≤ 50 ms of UI time; the wizard's analysis of 500 rooms against a catalogue of 50,000
+// luminaires ≤ 16 ms. Two sizes each, to see how the cost grows.
+//   BM_AdressplanRechnen/n   the plan of n rooms, as every caller computes it
+//   BM_AdressplanSeite/n     the page on the real project list: "oeffnen_ms" its build and
+//                            first layout, "max_runde_ms" the longest turn of the event loop
+//                            from a write of the project until the page is laid out again
+//   BM_WizardAnalyse/n       the wizard page on the real store, n luminaire types: its rebuild
+//                            on a change of the project (catalogue index and the analysis)
+// ci build (-Og), 15 shared cores at a load average of 17–20 from other builds:
+//   BM_AdressplanRechnen/500    7,500 addresses   4–10 ms
+//   BM_AdressplanRechnen/2000  30,000 addresses  19–43 ms (sorting by bucket instead of by
+//                              comparison took the sort out of the profile; what remains is
+//                              building the texts of 30,000 records)
+//   BM_AdressplanSeite/500     open 57 ms, longest turn after a change 12 ms
+//   BM_AdressplanSeite/2000    open 120 ms, longest turn after a change 18 ms
+//   BM_WizardAnalyse 5,000     open 14 ms, longest turn 6.3 ms
+//   BM_WizardAnalyse 50,000    open 81 ms, longest turn 10.9 ms
+// Run: build/<preset>/bench/bench_knx
+#include "logik/knx/KnxAdressplan.h"
+#include "models/leuchte/LeuchteModel.h"
+#include "models/projekt/ProjektModel.h"
+#include "oberflaeche/router/Router.h"
+#include "oberflaeche/seiten/knx/KnxAdressplanSeite.h"
+#include "oberflaeche/seiten/knx/KnxWizardSeite.h"
+#include "plattform/TestUhr.h"
+#include "provider/AppKontext.h"
+#include "provider/leuchten/LeuchtenBibliothek.h"
+#include "provider/leuchten/LeuchtenStore.h"
+#include "provider/projekte/ProjektBaum.h"
+#include "provider/projekte/ProjektListeNotifier.h"
+#include "provider/projekte/ProjekteBereich.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFuture>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <ctime>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Rooms of a dimmed and a switched KNX group, a KNX blind, a heating circuit and a switched
+// socket: 15 addresses each, on floors of 100 rooms.
+ProjektModel knxProjekt(int raeume)
+{
+    ProjektModel p;
+    p.id = u"knx"_s;
+    p.name = u"Quartier"_s;
+    GrundstueckModel gs;
+    gs.id = u"gs"_s;
+    GebaeudeModel b;
+    b.id = u"b"_s;
+    b.bezeichnung = u"Haus"_s;
+    EtageModel e;
+    for (int i = 0; i < raeume; ++i) {
+        if (i % 100 == 0) {
+            if (i > 0)
+                b.etagen.append(e);
+            e = {};
+            e.id = u"e%1"_s.arg(i / 100);
+            e.bezeichnung = u"OG %1"_s.arg(i / 100);
+            e.heizkreisverteiler.append(HeizkreisverteilerInstanz {});
+        }
+        RaumModel r;
+        r.id = u"r%1"_s.arg(i);
+        r.bezeichnung = u"Raum %1"_s.arg(i);
+        r.polygon = {{0, 0}, {250, 0}, {250, 200}, {0, 200}};
+        SchaltgruppeModel g;
+        g.gruppenNummer = 1;
+        g.steuerungsArt = SteuerungsArt::knxDimmkanal;
+        SchaltgruppeModel s = g;
+        s.gruppenNummer = 2;
+        s.steuerungsArt = SteuerungsArt::knxSchaltkanal;
+        r.schaltgruppen = {g, s};
+        WandOeffnung f;
+        f.typ = WandOeffnungsTyp::fenster;
+        f.hatElektrischeJalousie = true;
+        f.jalousieMitKnx = true;
+        r.oeffnungen = {f};
+        r.anzahlHeizkreise = 1;
+        r.knxZusatz = {{u"z"_s, KnxZusatzFunktion::steckdoseSchaltbar, 1, {}}};
+        for (int l = 0; l < 4; ++l) {
+            LeuchtenInstanz li;
+            li.id = r.id + u"-"_s + QString::number(l);
+            li.leuchtenId = u"typ%1"_s.arg(l);
+            li.position = QPointF(1 + l, 2);
+            r.leuchten.append(li);
+        }
+        e.raeume.append(r);
+    }
+    b.etagen.append(e);
+    gs.gebaeude = {b};
+    p.grundstuecke = {gs};
+    return p;
+}
+
+double cpuMs()
+{
+    timespec t {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+void BM_AdressplanRechnen(benchmark::State &state)
+{
+    const ProjektModel p = knxProjekt(int(state.range(0)));
+    qsizetype adressen = 0;
+    for (auto _ : state) {
+        const auto plan = knx::adressplan(p);
+        adressen = plan.adressen.size();
+        benchmark::DoNotOptimize(plan);
+    }
+    state.counters["adressen"] = double(adressen);
+}
+BENCHMARK(BM_AdressplanRechnen)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+struct Umgebung
+{
+    QTemporaryDir tmp;
+    std::unique_ptr<AppKontext> kontext;
+
+    Umgebung()
+    {
+        kontext = std::make_unique<AppKontext>(
+            AppKontextOptionen::unter(tmp.path(), std::make_unique<TestUhr>()));
+        ProjektListeNotifier &liste = kontext->projekte().liste();
+        while (!liste.listeGehalten())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        LeuchtenStore &store = kontext->leuchten().store();
+        while (store.laedt())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    }
+
+    static void warte(QFuture<void> f)
+    {
+        while (!f.isFinished())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+};
+
+Umgebung *g_umgebung = nullptr;
+
+// Writes the project anew (a room renamed) and turns the event loop until the page has
+// answered and is laid out: the longest turn is the UI thread's longest stall.
+double laengsteRunde(ProjektListeNotifier &liste, int runde)
+{
+    ProjektModel p = *projekte::findeProjekt(liste.liste(), u"knx"_s);
+    p.grundstuecke[0].gebaeude[0].etagen[0].raeume[0].bezeichnung = u"Raum neu %1"_s.arg(runde);
+    QFuture<void> f = liste.projektAktualisieren(p);
+    double laengste = 0;
+    for (int nach = 0; !f.isFinished() || nach < 3; nach += f.isFinished() ? 1 : 0) {
+        QElapsedTimer uhr;
+        uhr.start();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        laengste = std::max(laengste, double(uhr.nsecsElapsed()) / 1e6);
+    }
+    return laengste;
+}
+
+template <typename Seite, typename Bau> void seitenLauf(benchmark::State &state, Bau bau)
+{
+    Umgebung &u = *g_umgebung;
+    ProjektListeNotifier &liste = u.kontext->projekte().liste();
+    Umgebung::warte(liste.projektHinzufuegen(knxProjekt(int(state.range(0)))));
+    QElapsedTimer oeffnen;
+    oeffnen.start();
+    const double cpuVorher = cpuMs();
+    std::unique_ptr<Seite> seite(bau(u));
+    seite->resize(1200, 800);
+    seite->show();
+    QCoreApplication::processEvents();
+    state.counters["oeffnen_ms"] = double(oeffnen.nsecsElapsed()) / 1e6;
+    state.counters["oeffnen_cpu_ms"] = cpuMs() - cpuVorher;
+    double laengste = 0;
+    int runde = 0;
+    for (auto _ : state)
+        laengste = std::max(laengste, laengsteRunde(liste, ++runde));
+    state.counters["max_runde_ms"] = laengste;
+    seite.reset();
+    Umgebung::warte(liste.projektArchivieren(u"knx"_s));
+}
+
+void BM_AdressplanSeite(benchmark::State &state)
+{
+    seitenLauf<KnxAdressplanSeite>(state, [](Umgebung &u) {
+        return new KnxAdressplanSeite(u.kontext->projekte().liste(), u"knx"_s, std::nullopt, nullptr);
+    });
+}
+BENCHMARK(BM_AdressplanSeite)->Arg(500)->Arg(2000)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+void BM_WizardAnalyse(benchmark::State &state)
+{
+    Umgebung &u = *g_umgebung;
+    LeuchtenStore &store = u.kontext->leuchten().store();
+    static int angelegt = 0;
+    for (; angelegt < state.range(1); ++angelegt) {
+        LeuchteModel l;
+        l.id = u"typ%1"_s.arg(angelegt);
+        l.dimmTyp = angelegt % 2 ? DimmTyp::dali : DimmTyp::nein;
+        store.leuchteInState(l);
+    }
+    seitenLauf<KnxWizardSeite>(state, [](Umgebung &u) {
+        return new KnxWizardSeite(u.kontext->projekte().liste(), &u.kontext->projekte().operationen(),
+                                  &u.kontext->leuchten().store(), u"knx"_s, nullptr);
+    });
+    state.counters["leuchten"] = double(store.liste().size());
+}
+BENCHMARK(BM_WizardAnalyse)
+    ->Args({500, 5000})
+    ->Args({500, 50000})
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    Umgebung umgebung;
+    g_umgebung = &umgebung;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    g_umgebung = nullptr;
+    return 0;
+}
