@@ -12,6 +12,7 @@
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -290,6 +291,43 @@ void FeldKern::schluessel(std::unordered_set<std::string> &bekannt) const
     bekannt.insert(m_aliase.begin(), m_aliase.end());
 }
 
+// A field of a part's schema on a record that holds the part at an offset: reads, writes and
+// describes exactly as the part's own field, on the part within the record.
+class FeldVersetzt final : public FeldKern
+{
+public:
+    FeldVersetzt(const FeldKern &innen, std::ptrdiff_t versatz)
+        : FeldKern(innen.m_schluessel)
+        , m_innen(&innen)
+        , m_versatz(versatz)
+    {
+        m_aliase = innen.m_aliase;
+    }
+
+    void lese(void *ziel, const Json &objekt, const LeseKontext &k) const override
+    {
+        m_innen->lese(static_cast<char *>(ziel) + m_versatz, objekt, k);
+    }
+    void lese(void *ziel, const KnotenObjekt &objekt, const LeseKontext &k) const override
+    {
+        m_innen->lese(static_cast<char *>(ziel) + m_versatz, objekt, k);
+    }
+    void schreibe(const void *quelle, Json &objekt) const override
+    {
+        m_innen->schreibe(static_cast<const char *>(quelle) + m_versatz, objekt);
+    }
+    [[nodiscard]] bool zelle(const void *quelle, QVariant &aus) const override
+    {
+        return m_innen->zelle(static_cast<const char *>(quelle) + m_versatz, aus);
+    }
+    [[nodiscard]] FeldBeschreibung beschreibung() const override { return m_innen->beschreibung(); }
+
+private:
+    // the part's schema is a function-local static that outlives every record's schema
+    const FeldKern *m_innen;
+    std::ptrdiff_t m_versatz;
+};
+
 namespace {
 const Json *feldWert(const Json &objekt, const std::string &schluessel)
 {
@@ -463,6 +501,21 @@ std::vector<FeldBeschreibung> SchemaKern::felder() const
 void SchemaKern::fuegeFeldHinzu(std::unique_ptr<FeldKern> feld)
 {
     d->teile.push_back(Daten::Teil {std::move(feld), {}, {}, {}});
+}
+
+void SchemaKern::fuegeTeilHinzu(const SchemaKern &teil,
+                                std::ptrdiff_t versatz,
+                                const std::vector<std::string> &schluessel)
+{
+    for (const std::string &name : schluessel) {
+        const auto it =
+            std::find_if(teil.d->teile.begin(), teil.d->teile.end(), [&](const auto &t) {
+                return t.feld && t.feld->hauptSchluessel() == name;
+            });
+        if (it == teil.d->teile.end())
+            throw std::logic_error("Schema::flach: kein Feld \"" + name + "\" im Teil");
+        fuegeFeldHinzu(std::make_unique<FeldVersetzt>(*it->feld, versatz));
+    }
 }
 
 void SchemaKern::fuegeEigenHinzu(std::vector<std::string> schluessel,

@@ -557,6 +557,8 @@ protected:
     Schreiben m_schreiben = Schreiben::immer;
 
 private:
+    friend class FeldVersetzt;
+
     template <typename W, typename O>
     [[nodiscard]] FundVon<W>
     findeIn(const O &objekt, const LeseKontext &k, bool nullIstWert, bool hatStandard) const;
@@ -887,6 +889,11 @@ protected:
     void fuegeEigenHinzu(std::vector<std::string> schluessel, Leser lese, Schreiber schreibe);
     void fuegeNachLesenHinzu(Leser schritt);
     void setzeRest(RestZugriff zugriff);
+    // The fields of `teil` named by `schluessel`, in that order, on a part of the record that
+    // lies `versatz` bytes from its start.
+    void fuegeTeilHinzu(const SchemaKern &teil,
+                        std::ptrdiff_t versatz,
+                        const std::vector<std::string> &schluessel);
     void setzeEigeneSchluessel(std::vector<std::string> schluessel);
     void leseIn(void *ziel, const Json &j, const LeseKontext &k) const;
     void leseIn(void *ziel, const Knoten &j, const LeseKontext &k) const;
@@ -929,6 +936,22 @@ public:
         auto &ref = *f;
         fuegeFeldHinzu(std::move(f));
         return Feld<R, M, A>(ref);
+    }
+
+    // Fields of a part the record is built on (a base struct, such as the head every business
+    // document shares), written flat among the record's own keys at this position: the part
+    // keeps one schema, and each record places the part's keys where its stored layout has
+    // them, so stored files keep their keys and their order. The keys must be the part's.
+    template <typename K>
+    Schema &flach(const Schema<K> &teil,
+                  const std::vector<std::string> &schluessel) requires std::is_base_of_v<K, R>
+    {
+        const R &muster = leer();
+        const K &basis = muster;
+        const std::ptrdiff_t versatz =
+            reinterpret_cast<const char *>(&basis) - reinterpret_cast<const char *>(&muster);
+        fuegeTeilHinzu(teil, versatz, schluessel);
+        return *this;
     }
 
     // Hand-written reading and writing of some keys, at this position in the key order:
@@ -1004,6 +1027,8 @@ public:
     }
 
 private:
+    template <typename> friend class Schema;
+
     // The record as default-constructed: where members lie and what a field without a default
     // of its own reads when its key is missing.
     static const R &leer()

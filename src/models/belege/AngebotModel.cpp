@@ -224,11 +224,10 @@ const json::Schema<AngebotModel> &jsonSchema(const AngebotModel *)
     using A = AngebotModel;
     static const json::Schema<A> s = [] {
         json::Schema<A> s;
+        // the head every document shares, its keys where this kind has always stored them
+        const auto &kopf = jsonSchema(static_cast<const BelegKopf *>(nullptr));
         const auto text = [&s](const char *name, QString A::*feld) {
             s.feld(name, feld).sonst({});
-        };
-        const auto flag = [&s](const char *name, bool A::*feld) {
-            s.feld<bool, json::FlagEinsOderWahr>(name, feld);
         };
         const auto optZeit = [&s](const char *name, std::optional<QDateTime> A::*feld) {
             s.feld<std::optional<QDateTime>, AngebotOptZeit>(name, feld);
@@ -237,10 +236,7 @@ const json::Schema<AngebotModel> &jsonSchema(const AngebotModel *)
         text("nummer", &A::nummer);
         s.feld("projektId", &A::projektId).sonst({});
         s.feld("kundeId", &A::kundeId).sonst({});
-        text("kundenname", &A::kundenname);
-        text("kundenAdresse", &A::kundenAdresse);
-        text("kundenAnsprechpartner", &A::kundenAnsprechpartner);
-        text("kundenEmail", &A::kundenEmail);
+        s.flach(kopf, belegkopf::schluessel("kundenname", "kundenEmail"));
         s.feld<QDateTime, AngebotZeit>("erstelltAm", &A::erstelltAm).pflicht();
         s.feld<QDateTime, AngebotZeit>("geaendertAm", &A::geaendertAm).pflicht();
         optZeit("versendetAm", &A::versendetAm);
@@ -248,45 +244,10 @@ const json::Schema<AngebotModel> &jsonSchema(const AngebotModel *)
         s.feld("status", &A::status).sonst(AngebotStatus::entwurf);
         s.feld<QList<AngebotPosition>, BelegListe<AngebotPosition>>("positionen", &A::positionen)
             .sonst({});
-        text("einleitungsText", &A::einleitungsText);
-        text("schlussText", &A::schlussText);
-        s.feld<double, json::RealTolerant>("mehrwertsteuerProzent", &A::mehrwertsteuerProzent)
-            .sonst(19.0);
-        flag("kleinunternehmer", &A::kleinunternehmer);
-        flag("reverseCharge", &A::reverseCharge);
-        text("kundenBestellnummer", &A::kundenBestellnummer);
-        optZeit("kundenBestelldatum", &A::kundenBestelldatum);
-        text("kommission", &A::kommission);
-        text("unsereReferenz", &A::unsereReferenz);
-        text("verkaeuferIntern", &A::verkaeuferIntern);
-        text("auftragsart", &A::auftragsart);
-        optZeit("wunschtermin", &A::wunschtermin);
-        optZeit("liefertermin", &A::liefertermin);
-        s.feld<qint64, json::GanzzahlTolerant>("zahlungszielTage", &A::zahlungszielTage).sonst(14);
-        s.feld<double, json::RealTolerant>("skontoProzent", &A::skontoProzent).sonst(0.0);
-        s.feld<qint64, json::GanzzahlTolerant>("skontoTage", &A::skontoTage).sonst(0);
-        text("versandArt", &A::versandArt);
-        text("incoterms", &A::incoterms);
-        flag("rechnungsempfaengerAbweichend", &A::rechnungsempfaengerAbweichend);
-        text("rechnungsempfaengerName", &A::rechnungsempfaengerName);
-        text("rechnungsempfaengerAdresse", &A::rechnungsempfaengerAdresse);
-        text("rechnungsempfaengerAnsprechpartner", &A::rechnungsempfaengerAnsprechpartner);
-        text("rechnungsempfaengerEmail", &A::rechnungsempfaengerEmail);
-        flag("leistungsempfaengerAbweichend", &A::leistungsempfaengerAbweichend);
-        text("leistungsempfaengerName", &A::leistungsempfaengerName);
-        text("leistungsempfaengerAdresse", &A::leistungsempfaengerAdresse);
-        flag("lieferadresseAbweichend", &A::lieferadresseAbweichend);
-        text("lieferadresseName", &A::lieferadresseName);
-        text("lieferadresseAdresse", &A::lieferadresseAdresse);
-        text("lieferadresseAnsprechpartner", &A::lieferadresseAnsprechpartner);
-        text("lieferadresseHinweis", &A::lieferadresseHinweis);
-        text("interneNotiz", &A::interneNotiz);
+        s.flach(kopf, belegkopf::schluessel("einleitungsText", "interneNotiz"));
         s.feld<QList<BelegNotiz>, AngebotsNotizenForm>("kopfNotizen", &A::kopfNotizen).sonst({});
         text("sapAngebotsnummer", &A::sapAngebotsnummer);
-        text("eigentuemerId", &A::eigentuemerId);
-        s.feld<QList<QString>, json::TextListeTolerant>("freigegebeneUids", &A::freigegebeneUids);
-        s.feld<QList<QString>, json::TextListeTolerant>("vollzugriffUids", &A::vollzugriffUids);
-        text("lizenzSchluessel", &A::lizenzSchluessel);
+        s.flach(kopf, belegkopf::schluessel("eigentuemerId", "lizenzSchluessel"));
         s.extras(&A::extras);
         s.nachLesen([](A &a, const json::Json &, const json::LeseKontext &) {
             // An unreadable change time must never win a merge.

@@ -2,6 +2,7 @@
 
 #include "kern/NamensTabelle.h"
 #include "kern/json/Rest.h"
+#include "models/belege/BelegKopf.h"
 #include "models/belege/BelegNotiz.h"
 
 #include <QDateTime>
@@ -94,63 +95,20 @@ struct AngebotPosition
 
 // A customer quote: header, positions in document order, notes with audience tags. Dates are
 // local times.
-struct AngebotModel
+struct AngebotModel : BelegKopf
 {
     QString id;
     // "AN-2026-0000042"; empty until the company counter gave one
     QString nummer;
     std::optional<QString> projektId;
     std::optional<QString> kundeId;
-    QString kundenname;
-    // lines separated by a line feed
-    QString kundenAdresse;
-    QString kundenAnsprechpartner;
-    QString kundenEmail;
     QDateTime erstelltAm;
     QDateTime geaendertAm;
     std::optional<QDateTime> versendetAm;
     std::optional<QDateTime> gueltigBis;
     AngebotStatus status = AngebotStatus::entwurf;
     QList<AngebotPosition> positionen;
-    QString einleitungsText;
-    QString schlussText;
-    double mehrwertsteuerProzent = 19.0;
-    bool kleinunternehmer = false;
-    bool reverseCharge = false;
-    QString kundenBestellnummer;
-    std::optional<QDateTime> kundenBestelldatum;
-    QString kommission;
-    QString unsereReferenz;
-    QString verkaeuferIntern;
-    QString auftragsart;
-    std::optional<QDateTime> wunschtermin;
-    std::optional<QDateTime> liefertermin;
-    qint64 zahlungszielTage = 14;
-    double skontoProzent = 0.0;
-    qint64 skontoTage = 0;
-    QString versandArt;
-    QString incoterms;
-    bool rechnungsempfaengerAbweichend = false;
-    QString rechnungsempfaengerName;
-    QString rechnungsempfaengerAdresse;
-    QString rechnungsempfaengerAnsprechpartner;
-    QString rechnungsempfaengerEmail;
-    bool leistungsempfaengerAbweichend = false;
-    QString leistungsempfaengerName;
-    QString leistungsempfaengerAdresse;
-    bool lieferadresseAbweichend = false;
-    QString lieferadresseName;
-    QString lieferadresseAdresse;
-    QString lieferadresseAnsprechpartner;
-    QString lieferadresseHinweis;
-    // never printed for the customer; a cancellation's reason is appended here
-    QString interneNotiz;
-    QList<BelegNotiz> kopfNotizen;
     QString sapAngebotsnummer;
-    QString eigentuemerId;
-    QList<QString> freigegebeneUids;
-    QList<QString> vollzugriffUids;
-    QString lizenzSchluessel;
     json::Rest extras;
 
     bool operator==(const AngebotModel &) const = default;

@@ -3,6 +3,7 @@
 #include "kern/NamensTabelle.h"
 #include "kern/json/Rest.h"
 #include "models/belege/AngebotModel.h"
+#include "models/belege/BelegKopf.h"
 #include "models/belege/BelegNotiz.h"
 
 #include <QDateTime>
@@ -72,18 +73,13 @@ struct AuftragPosition
 
 // A confirmed customer order: header and addresses as in the quote it came from, its lines
 // with frozen sale prices, and the notes meant for the order confirmation and the invoice.
-struct AuftragModel
+struct AuftragModel : BelegKopf
 {
     QString id;
     // "AB-2026-0000042"; empty until the company counter gave one
     QString nummer;
     std::optional<QString> projektId;
     std::optional<QString> kundeId;
-    QString kundenname;
-    QString kundenAdresse;
-    QString kundenAnsprechpartner;
-    QString kundenEmail;
-    QString kundenTelefon;
     QDateTime erstelltAm;
     QDateTime geaendertAm;
     std::optional<QDateTime> bestaetigtAm;
@@ -92,45 +88,7 @@ struct AuftragModel
     QList<AuftragPosition> positionen;
     QString referenzAngebotId;
     QString referenzAngebotsnummer;
-    QString einleitungsText;
-    QString schlussText;
-    double mehrwertsteuerProzent = 19.0;
-    bool kleinunternehmer = false;
-    bool reverseCharge = false;
-    QString kundenBestellnummer;
-    std::optional<QDateTime> kundenBestelldatum;
-    QString kommission;
-    QString unsereReferenz;
-    QString verkaeuferIntern;
-    QString auftragsart;
-    std::optional<QDateTime> wunschtermin;
-    std::optional<QDateTime> liefertermin;
     std::optional<QDateTime> geliefertAm;
-    qint64 zahlungszielTage = 14;
-    double skontoProzent = 0.0;
-    qint64 skontoTage = 0;
-    QString versandArt;
-    QString incoterms;
-    bool rechnungsempfaengerAbweichend = false;
-    QString rechnungsempfaengerName;
-    QString rechnungsempfaengerAdresse;
-    QString rechnungsempfaengerAnsprechpartner;
-    QString rechnungsempfaengerEmail;
-    bool leistungsempfaengerAbweichend = false;
-    QString leistungsempfaengerName;
-    QString leistungsempfaengerAdresse;
-    bool lieferadresseAbweichend = false;
-    QString lieferadresseName;
-    QString lieferadresseAdresse;
-    QString lieferadresseAnsprechpartner;
-    QString lieferadresseHinweis;
-    // never printed for the customer; a cancellation's reason is appended here
-    QString interneNotiz;
-    QList<BelegNotiz> kopfNotizen;
-    QString eigentuemerId;
-    QList<QString> freigegebeneUids;
-    QList<QString> vollzugriffUids;
-    QString lizenzSchluessel;
     json::Rest extras;
 
     bool operator==(const AuftragModel &) const = default;

@@ -195,6 +195,8 @@ const json::Schema<RechnungModel> &jsonSchema(const RechnungModel *)
     using V = RechnungModel;
     static const json::Schema<V> s = [] {
         json::Schema<V> s;
+        // the head every document shares, its keys where this kind has always stored them
+        const auto &kopf = jsonSchema(static_cast<const BelegKopf *>(nullptr));
         const auto text = [&s](const char *name, QString V::*feld) {
             s.feld(name, feld).sonst({});
         };
@@ -213,11 +215,7 @@ const json::Schema<RechnungModel> &jsonSchema(const RechnungModel *)
         text("projektId", &V::projektId);
         text("auftragId", &V::auftragId);
         text("referenzAuftragsnummer", &V::referenzAuftragsnummer);
-        text("kundenname", &V::kundenname);
-        text("kundenAdresse", &V::kundenAdresse);
-        text("kundenAnsprechpartner", &V::kundenAnsprechpartner);
-        text("kundenEmail", &V::kundenEmail);
-        text("kundenTelefon", &V::kundenTelefon);
+        s.flach(kopf, belegkopf::schluessel("kundenname", "kundenTelefon"));
         s.feld<qint64, json::GanzzahlTolerant>("kundenDebitorenkonto", &V::kundenDebitorenkonto)
             .sonst(0);
         text("kundenLeitwegId", &V::kundenLeitwegId);
@@ -234,10 +232,7 @@ const json::Schema<RechnungModel> &jsonSchema(const RechnungModel *)
         s.feld("status", &V::status).sonst(RechnungStatus::entwurf);
         s.feld<QList<RechnungPosition>, BelegListe<RechnungPosition>>("positionen", &V::positionen)
             .sonst({});
-        s.feld<double, json::RealTolerant>("mehrwertsteuerProzent", &V::mehrwertsteuerProzent)
-            .sonst(19.0);
-        flag("kleinunternehmer", &V::kleinunternehmer);
-        flag("reverseCharge", &V::reverseCharge);
+        s.flach(kopf, belegkopf::schluessel("mehrwertsteuerProzent", "reverseCharge"));
         flag("kleinbetragsrechnung", &V::kleinbetragsrechnung);
         flag("bauleistungPrivat", &V::bauleistungPrivat);
         flag("istBauleistung", &V::istBauleistung);
@@ -247,23 +242,17 @@ const json::Schema<RechnungModel> &jsonSchema(const RechnungModel *)
             .sonst(0);
         s.feld<QList<RechnungZahlung>, BelegListe<RechnungZahlung>>("zahlungen", &V::zahlungen)
             .sonst({});
-        s.feld<double, json::RealTolerant>("skontoProzent", &V::skontoProzent).sonst(0.0);
-        s.feld<qint64, json::GanzzahlTolerant>("skontoTage", &V::skontoTage).sonst(0);
+        s.flach(kopf, {"skontoProzent", "skontoTage"});
         flag("mahnSperre", &V::mahnSperre);
         text("mahnSperreGrund", &V::mahnSperreGrund);
         s.feld<qint64, json::GanzzahlTolerant>("mahnstufe", &V::mahnstufe).sonst(0);
         optZeit("letzteMahnungAm", &V::letzteMahnungAm);
         s.feld<QList<MahnungModel>, BelegListe<MahnungModel>>("mahnungen", &V::mahnungen).sonst({});
-        text("einleitungsText", &V::einleitungsText);
-        text("schlussText", &V::schlussText);
-        text("interneNotiz", &V::interneNotiz);
+        s.flach(kopf, {"einleitungsText", "schlussText", "interneNotiz"});
         s.feld<QList<BelegNotiz>, RechnungNotizen>("kopfNotizen", &V::kopfNotizen).sonst({});
         text("wartungsvertragId", &V::wartungsvertragId);
         s.feld<std::optional<QDate>, PeriodenForm>("wartungsPeriode", &V::wartungsPeriode);
-        text("eigentuemerId", &V::eigentuemerId);
-        text("lizenzSchluessel", &V::lizenzSchluessel);
-        s.feld<QList<QString>, json::TextListeTolerant>("freigegebeneUids", &V::freigegebeneUids);
-        s.feld<QList<QString>, json::TextListeTolerant>("vollzugriffUids", &V::vollzugriffUids);
+        s.flach(kopf, {"eigentuemerId", "lizenzSchluessel", "freigegebeneUids", "vollzugriffUids"});
         s.extras(&V::extras);
         s.nachLesen([](V &v, const json::Json &, const json::LeseKontext &) {
             // An unreadable change time must never win a merge.

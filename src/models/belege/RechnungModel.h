@@ -2,6 +2,7 @@
 
 #include "kern/NamensTabelle.h"
 #include "kern/json/Rest.h"
+#include "models/belege/BelegKopf.h"
 #include "models/belege/BelegNotiz.h"
 #include "models/belege/RechnungPosition.h"
 
@@ -77,7 +78,7 @@ struct RechnungZahlung
 
 // An invoice, credit note, cancellation invoice, down-payment or final invoice. Amounts in
 // cents, times local.
-struct RechnungModel
+struct RechnungModel : BelegKopf
 {
     QString id;
     QString nummer;
@@ -88,11 +89,6 @@ struct RechnungModel
     QString projektId;
     QString auftragId;
     QString referenzAuftragsnummer;
-    QString kundenname;
-    QString kundenAdresse;
-    QString kundenAnsprechpartner;
-    QString kundenEmail;
-    QString kundenTelefon;
     qint64 kundenDebitorenkonto = 0;
     QString kundenLeitwegId;
     QString bearbeiterName;
@@ -106,9 +102,6 @@ struct RechnungModel
     std::optional<QDateTime> leistungsdatumBis;
     RechnungStatus status = RechnungStatus::entwurf;
     QList<RechnungPosition> positionen;
-    double mehrwertsteuerProzent = 19.0;
-    bool kleinunternehmer = false;
-    bool reverseCharge = false;
     bool kleinbetragsrechnung = false;
     bool bauleistungPrivat = false;
     bool istBauleistung = false;
@@ -117,24 +110,14 @@ struct RechnungModel
     // the journal's sum once it has entries; kept as a column for lists and older copies
     qint64 bezahlterBetragInCent = 0;
     QList<RechnungZahlung> zahlungen;
-    double skontoProzent = 0.0;
-    qint64 skontoTage = 0;
     bool mahnSperre = false;
     QString mahnSperreGrund;
     qint64 mahnstufe = 0;
     std::optional<QDateTime> letzteMahnungAm;
     QList<MahnungModel> mahnungen;
-    QString einleitungsText;
-    QString schlussText;
-    QString interneNotiz;
-    QList<BelegNotiz> kopfNotizen;
     // the maintenance contract and due period this invoice bills, empty otherwise
     QString wartungsvertragId;
     std::optional<QDate> wartungsPeriode;
-    QString eigentuemerId;
-    QString lizenzSchluessel;
-    QList<QString> freigegebeneUids;
-    QList<QString> vollzugriffUids;
     json::Rest extras;
 
     bool operator==(const RechnungModel &) const = default;

@@ -113,6 +113,8 @@ const json::Schema<WartungsvertragModel> &jsonSchema(const WartungsvertragModel 
     using V = WartungsvertragModel;
     static const json::Schema<V> s = [] {
         json::Schema<V> s;
+        // the head every document shares, its keys where this kind has always stored them
+        const auto &kopf = jsonSchema(static_cast<const BelegKopf *>(nullptr));
         const auto text = [&s](const char *name, QString V::*feld) {
             s.feld(name, feld).sonst({});
         };
@@ -120,10 +122,7 @@ const json::Schema<WartungsvertragModel> &jsonSchema(const WartungsvertragModel 
         text("nummer", &V::nummer);
         text("bezeichnung", &V::bezeichnung);
         text("kundeId", &V::kundeId);
-        text("kundenname", &V::kundenname);
-        text("kundenAdresse", &V::kundenAdresse);
-        text("kundenEmail", &V::kundenEmail);
-        text("kundenTelefon", &V::kundenTelefon);
+        s.flach(kopf, {"kundenname", "kundenAdresse", "kundenEmail", "kundenTelefon"});
         text("projektId", &V::projektId);
         // A state this build does not know ("storniert") must not make a contract billable.
         s.feld("status", &V::status).sonst(VertragsStatus::pausiert);
@@ -140,18 +139,12 @@ const json::Schema<WartungsvertragModel> &jsonSchema(const WartungsvertragModel 
                                                                       &V::vorlagePositionen)
             .alias(u"vorlagePositionenJson"_s)
             .sonst({});
-        s.feld<double, json::RealTolerant>("mehrwertsteuerProzent", &V::mehrwertsteuerProzent)
-            .sonst(19.0);
-        s.feld<bool, json::FlagEinsOderWahr>("kleinunternehmer", &V::kleinunternehmer);
-        s.feld<bool, json::FlagEinsOderWahr>("reverseCharge", &V::reverseCharge);
-        s.feld<qint64, json::GanzzahlTolerant>("zahlungszielTage", &V::zahlungszielTage).sonst(14);
+        s.flach(kopf,
+                {"mehrwertsteuerProzent", "kleinunternehmer", "reverseCharge", "zahlungszielTage"});
         text("notiz", &V::notiz);
         s.feld<QDateTime, VertragZeit>("erstelltAm", &V::erstelltAm);
         s.feld<QDateTime, VertragZeit>("geaendertAm", &V::geaendertAm);
-        text("eigentuemerId", &V::eigentuemerId);
-        text("lizenzSchluessel", &V::lizenzSchluessel);
-        s.feld<QList<QString>, json::TextListeTolerant>("freigegebeneUids", &V::freigegebeneUids);
-        s.feld<QList<QString>, json::TextListeTolerant>("vollzugriffUids", &V::vollzugriffUids);
+        s.flach(kopf, {"eigentuemerId", "lizenzSchluessel", "freigegebeneUids", "vollzugriffUids"});
         s.extras(&V::extras);
         s.nachLesen([](V &v, const json::Json &, const json::LeseKontext &) {
             // An unreadable change time must never win a merge.

@@ -2,6 +2,7 @@
 
 #include "kern/NamensTabelle.h"
 #include "kern/json/Rest.h"
+#include "models/belege/BelegKopf.h"
 #include "models/belege/RechnungPosition.h"
 
 #include <QDate>
@@ -20,18 +21,13 @@ enum class VertragsIntervall { monatlich, vierteljaehrlich, halbjaehrlich, jaehr
 
 // A standing agreement with a customer: template lines invoiced again at a fixed interval
 // until the contract ends. Dates are local times.
-struct WartungsvertragModel
+struct WartungsvertragModel : BelegKopf
 {
     QString id;
     // "WV-2025-0000042"; empty until the first save
     QString nummer;
     QString bezeichnung;
     QString kundeId;
-    QString kundenname;
-    // lines separated by a line feed
-    QString kundenAdresse;
-    QString kundenEmail;
-    QString kundenTelefon;
     QString projektId;
     VertragsStatus status = VertragsStatus::aktiv;
     VertragsIntervall intervall = VertragsIntervall::jaehrlich;
@@ -42,17 +38,9 @@ struct WartungsvertragModel
     std::optional<QDateTime> letzteGenerierung;
     qint64 generierteRechnungenAnzahl = 0;
     QList<RechnungPosition> vorlagePositionen;
-    double mehrwertsteuerProzent = 19.0;
-    bool kleinunternehmer = false;
-    bool reverseCharge = false;
-    qint64 zahlungszielTage = 14;
     QString notiz;
     QDateTime erstelltAm;
     QDateTime geaendertAm;
-    QString eigentuemerId;
-    QString lizenzSchluessel;
-    QList<QString> freigegebeneUids;
-    QList<QString> vollzugriffUids;
     json::Rest extras;
 
     bool operator==(const WartungsvertragModel &) const = default;

@@ -22,6 +22,9 @@ struct Belegsammlung
     // cloud collection, also the `belegTyp` of the data maintenance functions
     QString sammlung {};
     Modul modul = Modul::angebote;
+    // A member enters or changes a document under the company's key only with the right of
+    // the module ("anlegen", "bearbeiten"), not merely as its owner: the company's books.
+    bool schreibenMitModulrecht = false;
     // Users on the document's read list may write it as well.
     bool leserDuerfenSchreiben = false;
     // Sub-collections written by whoever may read the document (an invoice's reminders).

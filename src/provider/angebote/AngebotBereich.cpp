@@ -2,7 +2,7 @@
 
 #include "plattform/Pfade.h"
 #include "provider/AppDienste.h"
-#include "provider/angebote/AngebotDatenbank.h"
+#include "provider/angebote/AngebotDefinition.h"
 #include "provider/angebote/AngebotListeNotifier.h"
 #include "provider/angebote/KeineAuftragsAblage.h"
 #include "provider/bereich/BereichsModul.h"
@@ -20,7 +20,7 @@ AngebotBereich::AngebotBereich(const AppDienste &dienste,
     : QObject(parent)
     , m_ersatzAuftraege(std::make_unique<KeineAuftragsAblage>())
     , m_modul(std::make_unique<BereichsModul<AngebotModel>>(
-          angebotdb::dateiName,
+          angebot::definition().dateiName,
           AngebotListeNotifier::art(),
           BereichsModulBasis::Dienste {dienste.pfade.dokumente,
                                        dienste.dokumente,

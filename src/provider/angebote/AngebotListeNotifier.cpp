@@ -6,8 +6,9 @@
 #include "logik/belege/BelegflussArten.h"
 #include "plattform/Fortsetzung.h"
 #include "plattform/cloud/Sammlungen.h"
-#include "provider/angebote/AngebotDatenbank.h"
+#include "provider/angebote/AngebotDefinition.h"
 #include "provider/angebote/AuftragsAblage.h"
+#include "provider/belege/BelegListe.h"
 #include "provider/belege/BelegStore.h"
 #include "provider/belege/Nummernkreis.h"
 
@@ -16,60 +17,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-const QString angebotTag = u"AngebotSync"_s;
-
-BereichsArt<AngebotModel> angebotBereichsArt()
-{
-    using A = AngebotModel;
-    BereichsArt<A> a;
-    a.tabelle = angebotdb::angebotsTabelle();
-    a.schema = angebotdb::schema();
-    a.sammlung = sammlungen::angebote;
-    a.firmenSammlung = sammlungen::angebote;
-    a.tag = angebotTag;
-    a.id = &A::id;
-    a.geaendertAm = &A::geaendertAm;
-    a.eigentuemerId = &A::eigentuemerId;
-    a.lizenzSchluessel = &A::lizenzSchluessel;
-    a.vollzugriffUids = &A::vollzugriffUids;
-    a.eindeutig = &A::nummer;
-    a.grabsteine = true;
-    a.vor = [](const A &x, const A &y) { return x.erstelltAm > y.erstelltAm; };
-    return a;
-}
-
-// The quote's row of the document flow, with what the document frame adds: the "AN" counter.
-// Its state is no text, so a quote saved without number simply stays the draft it is.
-BelegArt angebotBelegArt()
-{
-    BelegArt a;
-    for (const BelegArt &f : belegfluss::arten())
-        if (f.art == u"angebot"_s)
-            a = f;
-    a.praefix = AngebotListeNotifier::praefix;
-    a.stornoStatus = u"storniert"_s;
-    a.entwurfStatus.clear();
-    return a;
-}
-
-constexpr BelegFelder<AngebotModel, AngebotPosition> angebotFelder {
-    &AngebotModel::nummer,
-    nullptr,
-    nullptr,
-    &AngebotModel::positionen,
-    &AngebotPosition::positionsNummer};
-
-// The creation time stays the first save's.
-void behalteAngebot(AngebotModel &a, const AngebotModel &gespeichert)
-{
-    a.erstelltAm = gespeichert.erstelltAm;
-}
-
-template <typename T> QFuture<T> fehlschlag(const QString &meldung)
-{
-    return QtFuture::makeExceptionalFuture<T>(std::make_exception_ptr(Fehler(meldung)));
-}
 
 QString meldungAus(QFuture<void> zukunft)
 {
@@ -109,44 +56,59 @@ std::optional<QString> stornoVerbot(const AngebotModel &angebot)
 
 BereichsArt<AngebotModel> AngebotListeNotifier::art()
 {
-    return angebotBereichsArt();
+    return angebot::definition().bereich;
 }
 
 AngebotListeNotifier::AngebotListeNotifier(Dienste dienste, QObject *parent)
     : QObject(parent)
     , m_dienste(std::move(dienste))
-    , m_eigenerStore(
-          m_dienste.store
-              ? nullptr
-              : std::make_unique<BereichsStore<AngebotModel>>(
-                  angebotBereichsArt(),
-                  BereichsStore<AngebotModel>::Dienste {
-                      m_dienste.datenbank, m_dienste.dokumente, m_dienste.uhr, m_dienste.nutzer}))
-    , m_store(m_dienste.store ? m_dienste.store : m_eigenerStore.get())
-    , m_nummern(std::make_unique<Nummernkreis>(Nummernkreis::Dienste {
-          m_dienste.datenbank, m_dienste.dokumente, m_dienste.uhr, m_dienste.nutzer}))
-    , m_belege(std::make_unique<Belege>(
-          angebotBelegArt(), angebotFelder, *m_store, *m_nummern, behalteAngebot))
+    , m_liste(std::make_unique<Liste>(angebot::definition(),
+                                      Liste::Dienste {m_dienste.datenbank,
+                                                      m_dienste.dokumente,
+                                                      m_dienste.uhr,
+                                                      m_dienste.nutzer,
+                                                      m_dienste.store}))
 {
-    connect(m_store, &BereichsStoreBasis::geaendert, this, &AngebotListeNotifier::geaendert);
+    m_liste->setzeSpeicherMelder(
+        {this,
+         [this](const AngebotModel &a) { emit gespeichert(a); },
+         [this](const QString &id, const QString &meldung) { emit speicherFehler(id, meldung); },
+         u"Das Angebot konnte nicht gespeichert werden: "_s});
+    connect(
+        &m_liste->store(), &BereichsStoreBasis::geaendert, this, &AngebotListeNotifier::geaendert);
 }
 
 AngebotListeNotifier::~AngebotListeNotifier() = default;
 
+BereichsStore<AngebotModel> &AngebotListeNotifier::store() const
+{
+    return m_liste->store();
+}
+
+Nummernkreis &AngebotListeNotifier::nummernkreis() const
+{
+    return m_liste->nummernkreis();
+}
+
+AngebotListeNotifier::Belege &AngebotListeNotifier::belege() const
+{
+    return m_liste->belege();
+}
+
 const QList<AngebotModel> &AngebotListeNotifier::liste() const
 {
-    return m_store->liste();
+    return m_liste->store().liste();
 }
 
 std::optional<AngebotModel> AngebotListeNotifier::angebot(const QString &id) const
 {
-    return m_store->finde(id);
+    return m_liste->store().finde(id);
 }
 
 QList<AngebotModel> AngebotListeNotifier::fuerProjekt(const QString &projektId) const
 {
     QList<AngebotModel> l;
-    for (const AngebotModel &a : m_store->liste())
+    for (const AngebotModel &a : m_liste->store().liste())
         if (a.projektId == projektId)
             l << a;
     return l;
@@ -154,83 +116,49 @@ QList<AngebotModel> AngebotListeNotifier::fuerProjekt(const QString &projektId) 
 
 bool AngebotListeNotifier::laedt() const
 {
-    return m_store->laedt();
+    return m_liste->store().laedt();
 }
 
 const QString &AngebotListeNotifier::ladeFehler() const
 {
-    return m_store->ladeFehler();
+    return m_liste->store().ladeFehler();
 }
 
 void AngebotListeNotifier::ladeJetzt()
 {
-    m_store->ladeJetzt();
+    m_liste->store().ladeJetzt();
 }
 
 QFuture<AngebotModel> AngebotListeNotifier::angebotSpeichern(AngebotModel angebot)
 {
-    const BereichsNutzer n = m_dienste.nutzer();
-    if (angebot.eigentuemerId.isEmpty())
-        angebot.eigentuemerId = n.uid;
-    if (angebot.lizenzSchluessel.isEmpty())
-        angebot.lizenzSchluessel = n.lizenzSchluessel;
     // The continuation only unpacks a value: no context needed, nothing touched.
-    return m_belege->speichern(std::move(angebot))
-        .then([](const BelegGespeichert<AngebotModel> &g) { return g.beleg; });
+    return m_liste->speichern(std::move(angebot)).then([](const BelegGespeichert<AngebotModel> &g) {
+        return g.beleg;
+    });
 }
 
 void AngebotListeNotifier::arbeitskopieSpeichern(const AngebotModel &angebot)
 {
-    m_wartend.insert(angebot.id, angebot);
-    if (!m_imFlug.contains(angebot.id))
-        speichereNaechste(angebot.id);
+    m_liste->arbeitskopieSpeichern(angebot);
 }
 
 bool AngebotListeNotifier::speichertNoch(const QString &id) const
 {
-    return m_imFlug.contains(id) || m_wartend.contains(id);
-}
-
-void AngebotListeNotifier::speichereNaechste(const QString &id)
-{
-    const auto it = m_wartend.find(id);
-    if (it == m_wartend.end()) {
-        m_imFlug.remove(id);
-        return;
-    }
-    AngebotModel kopie = it.value();
-    m_wartend.erase(it);
-    m_imFlug.insert(id);
-    (void)fortsetzung::wennFertig(
-        angebotSpeichern(std::move(kopie)), this, [this, id](const QFuture<AngebotModel> &f) {
-            try {
-                const AngebotModel a = f.result();
-                emit gespeichert(a);
-            } catch (const Fehler &e) {
-                logbuch::eintrag(angebotTag,
-                                 u"Speichern fehlgeschlagen "_s + id + u": "_s + e.meldung());
-                emit speicherFehler(id, e.meldung());
-            } catch (const std::exception &e) {
-                const QString text = QString::fromUtf8(e.what());
-                logbuch::eintrag(angebotTag, u"Speichern fehlgeschlagen "_s + id + u": "_s + text);
-                emit speicherFehler(id, u"Das Angebot konnte nicht gespeichert werden: "_s + text);
-            }
-            speichereNaechste(id);
-        });
+    return m_liste->speichertNoch(id);
 }
 
 QFuture<void> AngebotListeNotifier::angebotStornieren(const QString &id, const QString &grund)
 {
     const QString g = grund.trimmed();
     if (g.isEmpty())
-        return fehlschlag<void>(angebot::stornoGrundPflicht);
-    const auto a = m_store->finde(id);
+        return beleg::fehlschlag<void>(angebot::stornoGrundPflicht);
+    const auto a = m_liste->store().finde(id);
     if (!a)
         return QtFuture::makeReadyFuture();
     if (const auto verbot = angebot::stornoVerbot(*a))
-        return fehlschlag<void>(*verbot);
-    const QDate heute = m_store->jetzt().date();
-    QFuture<void> storno = m_store->aendere(id, [heute, g](AngebotModel &x) {
+        return beleg::fehlschlag<void>(*verbot);
+    const QDate heute = m_liste->store().jetzt().date();
+    QFuture<void> storno = m_liste->store().aendere(id, [heute, g](AngebotModel &x) {
         x.status = AngebotStatus::storniert;
         x.interneNotiz = beleg::mitStorno(x.interneNotiz, heute, g);
     });
@@ -251,43 +179,44 @@ QFuture<void> AngebotListeNotifier::angebotStornieren(const QString &id, const Q
                                           [auftragId](const QFuture<void> &a) {
                                               const QString fehler = meldungAus(a);
                                               if (!fehler.isEmpty())
-                                                  logbuch::eintrag(angebotTag,
-                                                                   u"Auftrag "_s + auftragId
-                                                                       + u" nicht storniert: "_s
-                                                                       + fehler);
+                                                  logbuch::eintrag(
+                                                      angebot::definition().bereich.tag,
+                                                      u"Auftrag "_s + auftragId
+                                                          + u" nicht storniert: "_s + fehler);
                                           });
         });
 }
 
 QFuture<void> AngebotListeNotifier::angebotLoeschen(const QString &id)
 {
-    const auto a = m_store->finde(id);
+    const auto a = m_liste->store().finde(id);
     if (a && a->status != AngebotStatus::entwurf)
-        return fehlschlag<void>(u"Angebot "_s + a->nummer
-                                + u" kann nicht gelöscht werden — Aufbewahrungspflicht 6 Jahre als "
-                                  "Geschäftsbrief (§147 AO + §257 HGB). Bitte stattdessen "
-                                  "stornieren."_s);
-    return m_store->entferne(id);
+        return beleg::fehlschlag<void>(
+            u"Angebot "_s + a->nummer
+            + u" kann nicht gelöscht werden — Aufbewahrungspflicht 6 Jahre als "
+              "Geschäftsbrief (§147 AO + §257 HGB). Bitte stattdessen "
+              "stornieren."_s);
+    return m_liste->store().entferne(id);
 }
 
 QFuture<AngelegterAuftrag> AngebotListeNotifier::inAuftragWandeln(const QString &id)
 {
-    const auto a = m_store->finde(id);
+    const auto a = m_liste->store().finde(id);
     if (!a)
-        return fehlschlag<AngelegterAuftrag>(u"Angebot nicht gefunden."_s);
+        return beleg::fehlschlag<AngelegterAuftrag>(u"Angebot nicht gefunden."_s);
     try {
         if (m_dienste.verlange)
             m_dienste.verlange(Modul::auftraege, Recht::anlegen);
     } catch (const Fehler &f) {
-        return fehlschlag<AngelegterAuftrag>(f.meldung());
+        return beleg::fehlschlag<AngelegterAuftrag>(f.meldung());
     }
     if (const auto verbot = angebot::auftragsVerbot(*a))
-        return fehlschlag<AngelegterAuftrag>(*verbot);
+        return beleg::fehlschlag<AngelegterAuftrag>(*verbot);
     if (const auto schon = m_dienste.auftraege.auftragZuAngebot(id))
-        return fehlschlag<AngelegterAuftrag>(u"Aus Angebot "_s + a->nummer
-                                             + u" wurde bereits Auftrag "_s + schon->nummer
-                                             + u" erzeugt."_s);
-    const AuftragsEntwurf entwurf = angebot::auftragAusAngebot(*a, m_store->jetzt());
+        return beleg::fehlschlag<AngelegterAuftrag>(u"Aus Angebot "_s + a->nummer
+                                                    + u" wurde bereits Auftrag "_s + schon->nummer
+                                                    + u" erzeugt."_s);
+    const AuftragsEntwurf entwurf = angebot::auftragAusAngebot(*a, m_liste->store().jetzt());
     auto versprechen = std::make_shared<QPromise<AngelegterAuftrag>>();
     versprechen->start();
     QFuture<AngelegterAuftrag> ergebnis = versprechen->future();
@@ -310,13 +239,13 @@ QFuture<AngelegterAuftrag> AngebotListeNotifier::inAuftragWandeln(const QString 
                 return;
             }
             (void)fortsetzung::wennFertig(
-                m_store->aendere(quelle.id,
-                                 [](AngebotModel &x) { x.status = AngebotStatus::angenommen; }),
+                m_liste->store().aendere(
+                    quelle.id, [](AngebotModel &x) { x.status = AngebotStatus::angenommen; }),
                 this,
                 [versprechen, auftrag](const QFuture<void> &s) {
                     const QString fehler = meldungAus(s);
                     if (!fehler.isEmpty())
-                        logbuch::eintrag(angebotTag,
+                        logbuch::eintrag(angebot::definition().bereich.tag,
                                          u"Status nach Auftrag nicht gespeichert: "_s + fehler);
                     versprechen->addResult(auftrag);
                     versprechen->finish();
@@ -332,11 +261,10 @@ std::optional<AngelegterAuftrag> AngebotListeNotifier::auftragZuAngebot(const QS
 
 QFuture<void> AngebotListeNotifier::synchronisiere()
 {
-    return m_store->synchronisiere();
+    return m_liste->store().synchronisiere();
 }
 
 void AngebotListeNotifier::leeren()
 {
-    m_wartend.clear();
-    m_store->leeren();
+    m_liste->leeren();
 }

@@ -17,6 +17,7 @@ class AuftragsAblage;
 class Nummernkreis;
 struct AngelegterAuftrag;
 template <typename T, typename P> class BelegStore;
+template <typename T, typename P> class BelegListe;
 
 // The quotes of the user and his company: the list as state, numbering and saving through the
 // document frame, cancellation and deletion under the retention rules, the two-way sync, and
@@ -41,6 +42,7 @@ public:
 
     inline static const QString praefix = QStringLiteral("AN");
     using Belege = BelegStore<AngebotModel, AngebotPosition>;
+    using Liste = BelegListe<AngebotModel, AngebotPosition>;
 
     // What makes the records an area store: table, collections, sharing fields, order.
     [[nodiscard]] static BereichsArt<AngebotModel> art();
@@ -52,9 +54,9 @@ public:
     [[nodiscard]] QList<AngebotModel> fuerProjekt(const QString &projektId) const;
     [[nodiscard]] bool laedt() const;
     [[nodiscard]] const QString &ladeFehler() const;
-    [[nodiscard]] BereichsStore<AngebotModel> &store() const { return *m_store; }
-    [[nodiscard]] Nummernkreis &nummernkreis() const { return *m_nummern; }
-    [[nodiscard]] Belege &belege() const { return *m_belege; }
+    [[nodiscard]] BereichsStore<AngebotModel> &store() const;
+    [[nodiscard]] Nummernkreis &nummernkreis() const;
+    [[nodiscard]] Belege &belege() const;
 
     void ladeJetzt();
 
@@ -85,16 +87,8 @@ signals:
     void speicherFehler(const QString &angebotId, const QString &meldung);
 
 private:
-    void speichereNaechste(const QString &id);
-
     Dienste m_dienste;
-    std::unique_ptr<BereichsStore<AngebotModel>> m_eigenerStore;
-    BereichsStore<AngebotModel> *m_store;
-    std::unique_ptr<Nummernkreis> m_nummern;
-    std::unique_ptr<Belege> m_belege;
-    // quote id → newest copy waiting for the save in flight
-    QHash<QString, AngebotModel> m_wartend;
-    QSet<QString> m_imFlug;
+    std::unique_ptr<Liste> m_liste;
 };
 
 namespace angebot {

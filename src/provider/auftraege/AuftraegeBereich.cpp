@@ -2,7 +2,7 @@
 
 #include "plattform/Pfade.h"
 #include "provider/AppDienste.h"
-#include "provider/auftraege/AuftraegeDatenbank.h"
+#include "provider/auftraege/AuftragDefinition.h"
 #include "provider/auftraege/AuftragListeNotifier.h"
 #include "provider/bereich/BereichsModul.h"
 #include "provider/firma/FirmaBereich.h"
@@ -17,7 +17,7 @@ AuftraegeBereich::AuftraegeBereich(const AppDienste &dienste,
                                    QObject *parent)
     : QObject(parent)
     , m_modul(std::make_unique<BereichsModul<AuftragModel>>(
-          auftraegedb::dateiName,
+          auftrag::definition().dateiName,
           AuftragListeNotifier::art(),
           BereichsModulBasis::Dienste {dienste.pfade.dokumente,
                                        dienste.dokumente,

@@ -5,7 +5,8 @@
 #include "logik/belege/AngebotZuAuftrag.h"
 #include "logik/belege/BelegflussArten.h"
 #include "plattform/cloud/Sammlungen.h"
-#include "provider/auftraege/AuftraegeDatenbank.h"
+#include "provider/auftraege/AuftragDefinition.h"
+#include "provider/belege/BelegListe.h"
 #include "provider/belege/BelegStore.h"
 #include "provider/belege/Nummernkreis.h"
 
@@ -15,109 +16,46 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-const QString auftragTag = u"AuftragSync"_s;
-
-BereichsArt<AuftragModel> auftragBereichsArt()
-{
-    using A = AuftragModel;
-    BereichsArt<A> a;
-    a.tabelle = auftraegedb::auftragsTabelle();
-    a.schema = auftraegedb::schema();
-    a.sammlung = sammlungen::auftraege;
-    a.firmenSammlung = sammlungen::auftraege;
-    a.tag = auftragTag;
-    a.id = &A::id;
-    a.geaendertAm = &A::geaendertAm;
-    a.eigentuemerId = &A::eigentuemerId;
-    a.lizenzSchluessel = &A::lizenzSchluessel;
-    a.vollzugriffUids = &A::vollzugriffUids;
-    a.eindeutig = &A::nummer;
-    a.grabsteine = true;
-    a.vor = [](const A &x, const A &y) { return x.erstelltAm > y.erstelltAm; };
-    return a;
-}
-
-// The order's row of the document flow with the "AB" counter. Its state is no text: the
-// store's hook below makes an order that found no number a draft.
-BelegArt auftragBelegArt()
-{
-    BelegArt a;
-    for (const BelegArt &f : belegfluss::arten())
-        if (f.art == u"auftrag"_s)
-            a = f;
-    a.praefix = AuftragListeNotifier::praefix;
-    a.stornoStatus = u"storniert"_s;
-    a.entwurfStatus.clear();
-    return a;
-}
-
-constexpr BelegFelder<AuftragModel, AuftragPosition> auftragFelder {
-    &AuftragModel::nummer,
-    nullptr,
-    nullptr,
-    &AuftragModel::positionen,
-    &AuftragPosition::positionsNummer};
-
-// The creation time stays the first save's.
-void behalteAuftrag(AuftragModel &a, const AuftragModel &gespeichert)
-{
-    a.erstelltAm = gespeichert.erstelltAm;
-}
-
-template <typename T> QFuture<T> auftragFehlschlag(const QString &meldung)
-{
-    return QtFuture::makeExceptionalFuture<T>(std::make_exception_ptr(Fehler(meldung)));
-}
-
-} // namespace
-
 BereichsArt<AuftragModel> AuftragListeNotifier::art()
 {
-    return auftragBereichsArt();
+    return auftrag::definition().bereich;
 }
 
 AuftragListeNotifier::AuftragListeNotifier(Dienste dienste, QObject *parent)
     : QObject(parent)
     , m_dienste(std::move(dienste))
-    , m_eigenerStore(
-          m_dienste.store
-              ? nullptr
-              : std::make_unique<BereichsStore<AuftragModel>>(
-                  auftragBereichsArt(),
-                  BereichsStore<AuftragModel>::Dienste {
-                      m_dienste.datenbank, m_dienste.dokumente, m_dienste.uhr, m_dienste.nutzer}))
-    , m_store(m_dienste.store ? m_dienste.store : m_eigenerStore.get())
-    , m_nummern(std::make_unique<Nummernkreis>(Nummernkreis::Dienste {
-          m_dienste.datenbank, m_dienste.dokumente, m_dienste.uhr, m_dienste.nutzer}))
-    , m_belege(std::make_unique<Belege>(
-          auftragBelegArt(), auftragFelder, *m_store, *m_nummern, behalteAuftrag))
+    , m_liste(std::make_unique<Liste>(auftrag::definition(),
+                                      Liste::Dienste {m_dienste.datenbank,
+                                                      m_dienste.dokumente,
+                                                      m_dienste.uhr,
+                                                      m_dienste.nutzer,
+                                                      m_dienste.store}))
 {
-    // An order without a number is no confirmation the customer can be sent yet.
-    m_belege->setzeOhneNummer([](AuftragModel &a) {
-        if (a.status == AuftragStatus::bestaetigt)
-            a.status = AuftragStatus::entwurf;
-    });
-    connect(m_store, &BereichsStoreBasis::geaendert, this, &AuftragListeNotifier::geaendert);
+    connect(
+        &m_liste->store(), &BereichsStoreBasis::geaendert, this, &AuftragListeNotifier::geaendert);
 }
 
 AuftragListeNotifier::~AuftragListeNotifier() = default;
 
+BereichsStore<AuftragModel> &AuftragListeNotifier::store() const
+{
+    return m_liste->store();
+}
+
 const QList<AuftragModel> &AuftragListeNotifier::liste() const
 {
-    return m_store->liste();
+    return m_liste->store().liste();
 }
 
 std::optional<AuftragModel> AuftragListeNotifier::auftrag(const QString &id) const
 {
-    return m_store->finde(id);
+    return m_liste->store().finde(id);
 }
 
 QList<AuftragModel> AuftragListeNotifier::fuerProjekt(const QString &projektId) const
 {
     QList<AuftragModel> l;
-    for (const AuftragModel &a : m_store->liste())
+    for (const AuftragModel &a : m_liste->store().liste())
         if (a.projektId == projektId)
             l << a;
     std::stable_sort(l.begin(), l.end(), [](const AuftragModel &x, const AuftragModel &y) {
@@ -128,17 +66,17 @@ QList<AuftragModel> AuftragListeNotifier::fuerProjekt(const QString &projektId) 
 
 bool AuftragListeNotifier::laedt() const
 {
-    return m_store->laedt();
+    return m_liste->store().laedt();
 }
 
 const QString &AuftragListeNotifier::ladeFehler() const
 {
-    return m_store->ladeFehler();
+    return m_liste->store().ladeFehler();
 }
 
 void AuftragListeNotifier::ladeJetzt()
 {
-    m_store->ladeJetzt();
+    m_liste->store().ladeJetzt();
 }
 
 QFuture<AuftragModel> AuftragListeNotifier::auftragSpeichern(AuftragModel auftrag)
@@ -146,32 +84,30 @@ QFuture<AuftragModel> AuftragListeNotifier::auftragSpeichern(AuftragModel auftra
     try {
         if (m_dienste.verlange)
             m_dienste.verlange(Modul::auftraege,
-                               m_store->finde(auftrag.id) ? Recht::bearbeiten : Recht::anlegen);
+                               m_liste->store().finde(auftrag.id) ? Recht::bearbeiten
+                                                                  : Recht::anlegen);
     } catch (const Fehler &f) {
-        return auftragFehlschlag<AuftragModel>(f.meldung());
+        return beleg::fehlschlag<AuftragModel>(f.meldung());
     }
-    const BereichsNutzer n = m_dienste.nutzer();
-    if (auftrag.eigentuemerId.isEmpty())
-        auftrag.eigentuemerId = n.uid;
-    if (auftrag.lizenzSchluessel.isEmpty())
-        auftrag.lizenzSchluessel = n.lizenzSchluessel;
+    m_liste->stempele(auftrag);
     // A confirmed order kept as a draft for want of a number is confirmed once it gets one;
     // without one the store makes it a draft again.
     if (auftrag.nummer.isEmpty() && auftrag.status == AuftragStatus::entwurf
         && auftrag.bestaetigtAm)
         auftrag.status = AuftragStatus::bestaetigt;
     // The continuation only unpacks a value: no context needed, nothing touched.
-    return m_belege->speichern(std::move(auftrag))
+    return m_liste->belege()
+        .speichern(std::move(auftrag))
         .then([](const BelegGespeichert<AuftragModel> &g) { return g.beleg; });
 }
 
 QFuture<void> AuftragListeNotifier::alsAbgerechnetMarkieren(const QString &id)
 {
-    const auto a = m_store->finde(id);
+    const auto a = m_liste->store().finde(id);
     if (!a || a->status == AuftragStatus::abgerechnet || a->status == AuftragStatus::storniert
         || a->status == AuftragStatus::archiviert)
         return QtFuture::makeReadyFuture();
-    return m_store->aendere(id, [](AuftragModel &x) {
+    return m_liste->store().aendere(id, [](AuftragModel &x) {
         if (x.status != AuftragStatus::storniert && x.status != AuftragStatus::archiviert)
             x.status = AuftragStatus::abgerechnet;
     });
@@ -189,12 +125,12 @@ void AuftragListeNotifier::abrechnungAbgleichen(const QList<RechnungModel> &rech
         else if (r.status != RechnungStatus::entwurf)
             abgerechnet.insert(r.auftragId);
     }
-    for (const AuftragModel &a : m_store->liste()) {
+    for (const AuftragModel &a : m_liste->store().liste()) {
         const bool faktura = abgerechnet.contains(a.id);
         if (faktura && a.status == AuftragStatus::bestaetigt)
             (void)alsAbgerechnetMarkieren(a.id);
         else if (!faktura && a.status == AuftragStatus::abgerechnet && storniert.contains(a.id))
-            (void)m_store->aendere(a.id, [](AuftragModel &x) {
+            (void)m_liste->store().aendere(a.id, [](AuftragModel &x) {
                 if (x.status == AuftragStatus::abgerechnet)
                     x.status = AuftragStatus::bestaetigt;
             });
@@ -203,12 +139,12 @@ void AuftragListeNotifier::abrechnungAbgleichen(const QList<RechnungModel> &rech
 
 QFuture<void> AuftragListeNotifier::synchronisiere()
 {
-    return m_store->synchronisiere();
+    return m_liste->store().synchronisiere();
 }
 
 void AuftragListeNotifier::leeren()
 {
-    m_store->leeren();
+    m_liste->store().leeren();
 }
 
 QFuture<AngelegterAuftrag> AuftragListeNotifier::auftragAnlegen(const AuftragsEntwurf &entwurf)
@@ -217,7 +153,7 @@ QFuture<AngelegterAuftrag> AuftragListeNotifier::auftragAnlegen(const AuftragsEn
         if (m_dienste.verlange)
             m_dienste.verlange(Modul::auftraege, Recht::anlegen);
     } catch (const Fehler &f) {
-        return auftragFehlschlag<AngelegterAuftrag>(f.meldung());
+        return beleg::fehlschlag<AngelegterAuftrag>(f.meldung());
     }
     // The continuation only unpacks a value: no context needed, nothing touched.
     return auftragSpeichern(auftrag::ausEntwurf(entwurf, ids::uuid()))
@@ -231,7 +167,7 @@ AuftragListeNotifier::auftragZuAngebot(const QString &angebotId) const
 {
     if (angebotId.isEmpty())
         return std::nullopt;
-    for (const AuftragModel &a : m_store->liste())
+    for (const AuftragModel &a : m_liste->store().liste())
         if (a.referenzAngebotId == angebotId && a.status != AuftragStatus::storniert)
             return AngelegterAuftrag {a.id, a.nummer};
     return std::nullopt;
@@ -242,11 +178,11 @@ QFuture<void> AuftragListeNotifier::auftragStornieren(const QString &auftragId,
 {
     const QString g = grund.trimmed();
     if (g.isEmpty())
-        return auftragFehlschlag<void>(beleg::grundPflicht);
-    if (!m_store->finde(auftragId))
+        return beleg::fehlschlag<void>(beleg::grundPflicht);
+    if (!m_liste->store().finde(auftragId))
         return QtFuture::makeReadyFuture();
-    const QDate heute = m_store->jetzt().date();
-    return m_store->aendere(auftragId, [heute, g](AuftragModel &a) {
+    const QDate heute = m_liste->store().jetzt().date();
+    return m_liste->store().aendere(auftragId, [heute, g](AuftragModel &a) {
         a.status = AuftragStatus::storniert;
         a.interneNotiz = beleg::mitStorno(a.interneNotiz, heute, g);
     });

@@ -17,6 +17,7 @@
 
 class Nummernkreis;
 template <typename T, typename P> class BelegStore;
+template <typename T, typename P> class BelegListe;
 
 // The customer orders of the user and his company: the list as state, numbering through the
 // document frame ("AB", offline a draft without number), cancellation, the two-way sync, and
@@ -40,6 +41,7 @@ public:
 
     inline static const QString praefix = QStringLiteral("AB");
     using Belege = BelegStore<AuftragModel, AuftragPosition>;
+    using Liste = BelegListe<AuftragModel, AuftragPosition>;
 
     [[nodiscard]] static BereichsArt<AuftragModel> art();
     explicit AuftragListeNotifier(Dienste dienste, QObject *parent = nullptr);
@@ -51,7 +53,7 @@ public:
     [[nodiscard]] QList<AuftragModel> fuerProjekt(const QString &projektId) const;
     [[nodiscard]] bool laedt() const;
     [[nodiscard]] const QString &ladeFehler() const;
-    [[nodiscard]] BereichsStore<AuftragModel> &store() const { return *m_store; }
+    [[nodiscard]] BereichsStore<AuftragModel> &store() const;
 
     void ladeJetzt();
 
@@ -79,8 +81,5 @@ signals:
 
 private:
     Dienste m_dienste;
-    std::unique_ptr<BereichsStore<AuftragModel>> m_eigenerStore;
-    BereichsStore<AuftragModel> *m_store;
-    std::unique_ptr<Nummernkreis> m_nummern;
-    std::unique_ptr<Belege> m_belege;
+    std::unique_ptr<Liste> m_liste;
 };

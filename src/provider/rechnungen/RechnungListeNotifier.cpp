@@ -5,9 +5,10 @@
 #include "kern/json/Schema.h"
 #include "plattform/Fortsetzung.h"
 #include "plattform/cloud/Sammlungen.h"
+#include "provider/belege/BelegListe.h"
 #include "provider/belege/BelegStore.h"
 #include "provider/belege/Nummernkreis.h"
-#include "provider/rechnungen/RechnungenDatenbank.h"
+#include "provider/rechnungen/RechnungDefinition.h"
 #include "provider/rechnungen/StempelAbrechnung.h"
 
 #include <QPromise>
@@ -16,66 +17,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString rechnungTag = u"RechnungSync"_s;
-
-BereichsArt<RechnungModel> rechnungArt()
-{
-    using V = RechnungModel;
-    BereichsArt<V> a;
-    a.tabelle = rechnungendb::rechnungsTabelle();
-    a.schema = rechnungendb::schema();
-    a.sammlung = sammlungen::rechnungen;
-    a.firmenSammlung = sammlungen::rechnungen;
-    a.tag = rechnungTag;
-    a.id = &V::id;
-    a.geaendertAm = &V::geaendertAm;
-    a.eigentuemerId = &V::eigentuemerId;
-    a.lizenzSchluessel = &V::lizenzSchluessel;
-    a.vollzugriffUids = &V::vollzugriffUids;
-    a.eindeutig = &V::nummer;
-    a.grabsteine = true;
-    a.vor = [](const V &x, const V &y) { return x.erstelltAm > y.erstelltAm; };
-    // A payment booked on one device and a dunning letter written on another both stay.
-    a.vereinige = [](V &satz, const V &andere) {
-        return rechnungsbuchung::vereinige(satz, andere);
-    };
-    return a;
-}
-
-BelegArt rechnungBelegArt()
-{
-    BelegArt a;
-    a.art = u"rechnung"_s;
-    a.praefix = rechnung::praefix(RechnungBelegart::rechnung);
-    a.sammlung = sammlungen::rechnungen;
-    a.entwurfStatus.clear();
-    a.route = u"/rechnung/:id"_s;
-    a.darstellung = {u"Ausg.-Rechnung"_s, u"outbox"_s, 0xFF2ECC71};
-    return a;
-}
-
-// An issued invoice is a booking record: a later save takes only its internal note. The
-// journal and the dunning letters move only through their own operations.
-void behalteAusgestellt(RechnungModel &r, const RechnungModel &gespeichert)
-{
-    if (gespeichert.status != RechnungStatus::entwurf) {
-        const QString notiz = r.interneNotiz;
-        r = gespeichert;
-        r.interneNotiz = notiz;
-        return;
-    }
-    r.zahlungen = gespeichert.zahlungen;
-    r.bezahlterBetragInCent = gespeichert.bezahlterBetragInCent;
-    r.mahnungen = gespeichert.mahnungen;
-    r.mahnstufe = gespeichert.mahnstufe;
-    r.letzteMahnungAm = gespeichert.letzteMahnungAm;
-}
-
-template <typename R> QFuture<R> rechnungFehlschlag(const QString &text)
-{
-    return QtFuture::makeExceptionalFuture<R>(std::make_exception_ptr(Fehler(text)));
-}
-
 const QString keineNummer =
     u"Keine Belegnummer verfügbar: Bitte mit Verbindung erneut versuchen."_s;
 
@@ -83,94 +24,86 @@ const QString keineNummer =
 
 BereichsArt<RechnungModel> RechnungListeNotifier::art()
 {
-    return rechnungArt();
+    return rechnung::definition().bereich;
 }
 
 RechnungListeNotifier::RechnungListeNotifier(Dienste dienste, QObject *parent)
     : QObject(parent)
     , m_dienste(std::move(dienste))
-    , m_eigenerStore(
-          m_dienste.store
-              ? nullptr
-              : std::make_unique<BereichsStore<RechnungModel>>(
-                  rechnungArt(),
-                  BereichsStore<RechnungModel>::Dienste {
-                      m_dienste.datenbank, m_dienste.dokumente, m_dienste.uhr, m_dienste.nutzer}))
-    , m_store(m_dienste.store ? m_dienste.store : m_eigenerStore.get())
-    , m_nummern(std::make_unique<Nummernkreis>(Nummernkreis::Dienste {
-          m_dienste.datenbank, m_dienste.dokumente, m_dienste.uhr, m_dienste.nutzer}))
-    , m_belege(std::make_unique<Belege>(
-          rechnungBelegArt(),
-          BelegFelder<RechnungModel, RechnungPosition> {&RechnungModel::nummer,
-                                                        nullptr,
-                                                        nullptr,
-                                                        &RechnungModel::positionen,
-                                                        &RechnungPosition::positionsNummer},
-          *m_store,
-          *m_nummern,
-          behalteAusgestellt))
+    , m_liste(std::make_unique<Liste>(rechnung::definition(),
+                                      Liste::Dienste {m_dienste.datenbank,
+                                                      m_dienste.dokumente,
+                                                      m_dienste.uhr,
+                                                      m_dienste.nutzer,
+                                                      m_dienste.store}))
 {
-    // Drafts are never numbered: a number is an issued invoice's.
-    m_belege->setzeNummernWahl([](const RechnungModel &r) -> std::optional<QString> {
-        if (r.status == RechnungStatus::entwurf)
-            return std::nullopt;
-        return rechnung::praefix(r.belegArt);
-    });
-    m_belege->setzeOhneNummer([](RechnungModel &r) { r.status = RechnungStatus::entwurf; });
-    connect(m_store, &BereichsStoreBasis::geaendert, this, &RechnungListeNotifier::geaendert);
+    connect(
+        &m_liste->store(), &BereichsStoreBasis::geaendert, this, &RechnungListeNotifier::geaendert);
 }
 
 RechnungListeNotifier::~RechnungListeNotifier() = default;
 
+BereichsStore<RechnungModel> &RechnungListeNotifier::store() const
+{
+    return m_liste->store();
+}
+
+Nummernkreis &RechnungListeNotifier::nummernkreis() const
+{
+    return m_liste->nummernkreis();
+}
+
+RechnungListeNotifier::Belege &RechnungListeNotifier::belege() const
+{
+    return m_liste->belege();
+}
+
 const QList<RechnungModel> &RechnungListeNotifier::liste() const
 {
-    return m_store->liste();
+    return m_liste->store().liste();
 }
 
 std::optional<RechnungModel> RechnungListeNotifier::rechnung(const QString &id) const
 {
-    return m_store->finde(id);
+    return m_liste->store().finde(id);
 }
 
 bool RechnungListeNotifier::laedt() const
 {
-    return m_store->laedt();
+    return m_liste->store().laedt();
 }
 
 QFuture<void> RechnungListeNotifier::laden()
 {
-    return m_store->laden();
+    return m_liste->store().laden();
 }
 
 void RechnungListeNotifier::ladeJetzt()
 {
-    m_store->ladeJetzt();
+    m_liste->store().ladeJetzt();
 }
 
 QFuture<void> RechnungListeNotifier::synchronisiere()
 {
-    return m_store->synchronisiere();
+    return m_liste->store().synchronisiere();
 }
 
 void RechnungListeNotifier::leeren()
 {
-    m_store->leeren();
+    m_liste->store().leeren();
 }
 
 QFuture<BelegGespeichert<RechnungModel>> RechnungListeNotifier::speichern(RechnungModel r)
 {
     // A new invoice needs the right to create, a stored one (draft or not) the right to edit.
-    const bool neu = !m_store->finde(r.id).has_value();
+    const bool neu = !m_liste->store().finde(r.id).has_value();
     if (const auto nein = verweigert(neu ? Recht::anlegen : Recht::bearbeiten))
-        return rechnungFehlschlag<BelegGespeichert<RechnungModel>>(*nein);
-    const BereichsNutzer n = m_dienste.nutzer();
-    if (r.eigentuemerId.isEmpty())
-        r.eigentuemerId = n.uid;
-    if (r.lizenzSchluessel.isEmpty())
-        r.lizenzSchluessel = n.lizenzSchluessel;
-    const auto vorher = m_store->finde(r.id);
+        return beleg::fehlschlag<BelegGespeichert<RechnungModel>>(*nein);
+    m_liste->stempele(r);
+    const auto vorher = m_liste->store().finde(r.id);
     const bool hatteQuellen = vorher && !stempelabrechnung::quellenVon(*vorher).leer();
-    QFuture<BelegGespeichert<RechnungModel>> gespeichert = m_belege->speichern(std::move(r));
+    QFuture<BelegGespeichert<RechnungModel>> gespeichert =
+        m_liste->belege().speichern(std::move(r));
     // The time clock's copies learn which invoice billed them once the invoice is stored: a
     // re-save frees what it billed before and marks what it bills now. A failed mark is
     // logged and leaves the invoice as saved; its own lines keep the record.
@@ -212,10 +145,10 @@ std::optional<QString> RechnungListeNotifier::verweigert(Recht recht) const
 QFuture<BelegGespeichert<RechnungModel>> RechnungListeNotifier::ausstellen(const QString &id)
 {
     if (const auto nein = verweigert(Recht::bearbeiten))
-        return rechnungFehlschlag<BelegGespeichert<RechnungModel>>(*nein);
-    auto r = m_store->finde(id);
+        return beleg::fehlschlag<BelegGespeichert<RechnungModel>>(*nein);
+    auto r = m_liste->store().finde(id);
     if (!r)
-        return rechnungFehlschlag<BelegGespeichert<RechnungModel>>(u"Rechnung nicht gefunden."_s);
+        return beleg::fehlschlag<BelegGespeichert<RechnungModel>>(u"Rechnung nicht gefunden."_s);
     if (r->status == RechnungStatus::entwurf) {
         // The invoice is dated the day it is issued; its payment term moves along.
         const QDateTime jetzt = m_dienste.uhr.jetzt();
@@ -230,7 +163,7 @@ QFuture<BelegGespeichert<RechnungModel>> RechnungListeNotifier::ausstellen(const
 QFuture<void> RechnungListeNotifier::aendereMitBuchung(
     const QString &id, std::function<rechnungsbuchung::Ergebnis(RechnungModel)> buchung)
 {
-    return m_store->aendere(
+    return m_liste->store().aendere(
         id,
         [buchung](RechnungModel &r) {
             auto e = buchung(r);
@@ -246,7 +179,7 @@ QFuture<void> RechnungListeNotifier::zahlungErfassen(const QString &id,
                                                      const rechnungsbuchung::Zahlungseingang &z)
 {
     if (const auto nein = verweigert(Recht::bearbeiten))
-        return rechnungFehlschlag<void>(*nein);
+        return beleg::fehlschlag<void>(*nein);
     Uhr *uhr = &m_dienste.uhr;
     const QString uid = m_dienste.nutzer().uid;
     return aendereMitBuchung(id, [z, uhr, uid](RechnungModel r) {
@@ -257,7 +190,7 @@ QFuture<void> RechnungListeNotifier::zahlungErfassen(const QString &id,
 QFuture<void> RechnungListeNotifier::zahlungStornieren(const QString &id, const QString &zahlungId)
 {
     if (const auto nein = verweigert(Recht::bearbeiten))
-        return rechnungFehlschlag<void>(*nein);
+        return beleg::fehlschlag<void>(*nein);
     Uhr *uhr = &m_dienste.uhr;
     const QString uid = m_dienste.nutzer().uid;
     return aendereMitBuchung(id, [zahlungId, uhr, uid](RechnungModel r) {
@@ -268,7 +201,7 @@ QFuture<void> RechnungListeNotifier::zahlungStornieren(const QString &id, const 
 QFuture<void> RechnungListeNotifier::alsVersendetMarkieren(const QString &id)
 {
     if (const auto nein = verweigert(Recht::bearbeiten))
-        return rechnungFehlschlag<void>(*nein);
+        return beleg::fehlschlag<void>(*nein);
     Uhr *uhr = &m_dienste.uhr;
     return aendereMitBuchung(id, [uhr](RechnungModel r) {
         return rechnungsbuchung::alsVersendet(std::move(r), uhr->jetzt());
@@ -279,8 +212,8 @@ QFuture<void>
 RechnungListeNotifier::mahnSperreSetzen(const QString &id, bool gesperrt, const QString &grund)
 {
     if (const auto nein = verweigert(Recht::bearbeiten))
-        return rechnungFehlschlag<void>(*nein);
-    return m_store->aendere(
+        return beleg::fehlschlag<void>(*nein);
+    return m_liste->store().aendere(
         id,
         [gesperrt, grund](RechnungModel &r) {
             r.mahnSperre = gesperrt;
@@ -303,8 +236,8 @@ QFuture<R> RechnungListeNotifier::mitNummer(const QString &praefix,
     };
     fortsetzung::frage(
         this,
-        rechnungTag,
-        [this, praefix] { return m_nummern->naechste(praefix); },
+        rechnung::definition().bereich.tag,
+        [this, praefix] { return m_liste->nummernkreis().naechste(praefix); },
         [this, weiter, versprechen, scheitern](const std::optional<QString> &nummer) {
             if (!nummer) {
                 scheitern(keineNummer);
@@ -327,17 +260,17 @@ QFuture<MahnungModel> RechnungListeNotifier::mahnungAnlegen(
     const QString &id, int stufe, const std::optional<QDateTime> &faelligAm, qint64 gebuehrInCent)
 {
     if (const auto nein = verweigert(Recht::freigeben))
-        return rechnungFehlschlag<MahnungModel>(*nein);
-    const auto r = m_store->finde(id);
+        return beleg::fehlschlag<MahnungModel>(*nein);
+    const auto r = m_liste->store().finde(id);
     if (!r)
-        return rechnungFehlschlag<MahnungModel>(u"Rechnung nicht gefunden."_s);
+        return beleg::fehlschlag<MahnungModel>(u"Rechnung nicht gefunden."_s);
     if (r->mahnSperre)
-        return rechnungFehlschlag<MahnungModel>(
+        return beleg::fehlschlag<MahnungModel>(
             u"Für diese Rechnung ist eine Mahnsperre gesetzt."_s);
     if (stufe < 1 || stufe > 3)
-        return rechnungFehlschlag<MahnungModel>(u"Mahnstufe muss zwischen 1 und 3 liegen."_s);
+        return beleg::fehlschlag<MahnungModel>(u"Mahnstufe muss zwischen 1 und 3 liegen."_s);
     if (r->status == RechnungStatus::entwurf || r->status == RechnungStatus::storniert)
-        return rechnungFehlschlag<MahnungModel>(
+        return beleg::fehlschlag<MahnungModel>(
             u"Nur erstellte, nicht stornierte Rechnungen können gemahnt werden."_s);
     return mitNummer<MahnungModel>(
         rechnung::mahnPraefix(stufe),
@@ -345,7 +278,7 @@ QFuture<MahnungModel> RechnungListeNotifier::mahnungAnlegen(
             MahnungModel m =
                 MahnungModel::neu(id, stufe, faelligAm, gebuehrInCent, m_dienste.uhr.jetzt());
             m.nummer = nummer;
-            const QFuture<void> schritt = m_store->aendere(
+            const QFuture<void> schritt = m_liste->store().aendere(
                 id,
                 [m](RechnungModel &r) {
                     if (r.mahnSperre)
@@ -366,37 +299,38 @@ QFuture<MahnungModel> RechnungListeNotifier::mahnungAnlegen(
 QFuture<RechnungModel> RechnungListeNotifier::stornieren(const QString &id, const QString &grund)
 {
     if (const auto nein = verweigert(Recht::freigeben))
-        return rechnungFehlschlag<RechnungModel>(*nein);
+        return beleg::fehlschlag<RechnungModel>(*nein);
     const QString g = grund.trimmed();
     if (g.isEmpty())
-        return rechnungFehlschlag<RechnungModel>(beleg::grundPflicht);
-    const auto o = m_store->finde(id);
+        return beleg::fehlschlag<RechnungModel>(beleg::grundPflicht);
+    const auto o = m_liste->store().finde(id);
     if (!o)
-        return rechnungFehlschlag<RechnungModel>(u"Rechnung nicht gefunden."_s);
+        return beleg::fehlschlag<RechnungModel>(u"Rechnung nicht gefunden."_s);
     if (o->belegArt != RechnungBelegart::rechnung)
-        return rechnungFehlschlag<RechnungModel>(u"Nur Rechnungen können storniert werden."_s);
+        return beleg::fehlschlag<RechnungModel>(u"Nur Rechnungen können storniert werden."_s);
     if (o->status == RechnungStatus::storniert)
-        return rechnungFehlschlag<RechnungModel>(u"Die Rechnung ist bereits storniert."_s);
+        return beleg::fehlschlag<RechnungModel>(u"Die Rechnung ist bereits storniert."_s);
     if (o->status == RechnungStatus::entwurf)
-        return rechnungFehlschlag<RechnungModel>(
+        return beleg::fehlschlag<RechnungModel>(
             u"Ein Entwurf hat keine Nummer und wird nicht storniert."_s);
     return mitNummer<RechnungModel>(
         rechnung::praefix(RechnungBelegart::storno), [this, id, g](const QString &nummer) {
-            const auto original = m_store->finde(id);
+            const auto original = m_liste->store().finde(id);
             if (!original)
-                return rechnungFehlschlag<RechnungModel>(u"Rechnung nicht gefunden."_s);
+                return beleg::fehlschlag<RechnungModel>(u"Rechnung nicht gefunden."_s);
             const RechnungModel s = rechnungsbuchung::storno(
                 *original, nummer, g, m_dienste.nutzer().uid, m_dienste.uhr.jetzt());
             // Both steps share the store's queue; the original is only marked once the
             // cancellation invoice is stored.
             auto gespeichert = std::make_shared<bool>(false);
-            (void)m_store->fuegeHinzu(
+            (void)m_liste->store().fuegeHinzu(
                 s, {}, [gespeichert](const RechnungModel &) { *gespeichert = true; });
-            const QFuture<void> markiert = m_store->aendere(id, [gespeichert](RechnungModel &r) {
-                if (!*gespeichert)
-                    throw Fehler(u"Storno-Rechnung konnte nicht gespeichert werden."_s);
-                r.status = RechnungStatus::storniert;
-            });
+            const QFuture<void> markiert =
+                m_liste->store().aendere(id, [gespeichert](RechnungModel &r) {
+                    if (!*gespeichert)
+                        throw Fehler(u"Storno-Rechnung konnte nicht gespeichert werden."_s);
+                    r.status = RechnungStatus::storniert;
+                });
             return fortsetzung::wennFertig(markiert, this, [this, s](const QFuture<void> &f) {
                 QFuture<void>(f).waitForFinished();
                 // the cancelled invoice's rows may be billed again; the cancellation stands
@@ -427,9 +361,9 @@ RechnungListeNotifier::gutschriftErstellen(const std::optional<QString> &bezugId
                                            const QString &grund)
 {
     if (const auto nein = verweigert(Recht::freigeben))
-        return rechnungFehlschlag<RechnungModel>(*nein);
+        return beleg::fehlschlag<RechnungModel>(*nein);
     const std::optional<RechnungModel> bezug =
-        bezugId && !bezugId->isEmpty() ? m_store->finde(*bezugId) : std::nullopt;
+        bezugId && !bezugId->isEmpty() ? m_liste->store().finde(*bezugId) : std::nullopt;
     return mitNummer<RechnungModel>(
         rechnung::praefix(RechnungBelegart::gutschrift),
         [this, bezug, angaben, grund](const QString &nummer) {
@@ -440,7 +374,7 @@ RechnungListeNotifier::gutschriftErstellen(const std::optional<QString> &bezugId
                 g.lizenzSchluessel = n.lizenzSchluessel;
             rechnungsposition::nummeriere(g.positionen);
             return fortsetzung::wennFertig(
-                m_store->fuegeHinzu(g), this, [g](const QFuture<void> &f) {
+                m_liste->store().fuegeHinzu(g), this, [g](const QFuture<void> &f) {
                     QFuture<void>(f).waitForFinished();
                     return g;
                 });

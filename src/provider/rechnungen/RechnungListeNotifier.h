@@ -16,6 +16,7 @@
 
 class Nummernkreis;
 template <typename T, typename P> class BelegStore;
+template <typename T, typename P> class BelegListe;
 template <typename T> struct BelegGespeichert;
 
 // The outgoing invoices of the user and his company: the list as state, saving and issuing
@@ -41,6 +42,7 @@ public:
     };
 
     using Belege = BelegStore<RechnungModel, RechnungPosition>;
+    using Liste = BelegListe<RechnungModel, RechnungPosition>;
 
     // What makes the records an area store: table, collections, sharing fields, order.
     [[nodiscard]] static BereichsArt<RechnungModel> art();
@@ -50,9 +52,9 @@ public:
     [[nodiscard]] const QList<RechnungModel> &liste() const;
     [[nodiscard]] std::optional<RechnungModel> rechnung(const QString &id) const;
     [[nodiscard]] bool laedt() const;
-    [[nodiscard]] BereichsStore<RechnungModel> &store() const { return *m_store; }
-    [[nodiscard]] Nummernkreis &nummernkreis() const { return *m_nummern; }
-    [[nodiscard]] Belege &belege() const { return *m_belege; }
+    [[nodiscard]] BereichsStore<RechnungModel> &store() const;
+    [[nodiscard]] Nummernkreis &nummernkreis() const;
+    [[nodiscard]] Belege &belege() const;
 
     QFuture<void> laden();
     void ladeJetzt();
@@ -102,8 +104,5 @@ private:
                       std::function<rechnungsbuchung::Ergebnis(RechnungModel)> buchung);
 
     Dienste m_dienste;
-    std::unique_ptr<BereichsStore<RechnungModel>> m_eigenerStore;
-    BereichsStore<RechnungModel> *m_store;
-    std::unique_ptr<Nummernkreis> m_nummern;
-    std::unique_ptr<Belege> m_belege;
+    std::unique_ptr<Liste> m_liste;
 };

@@ -10,8 +10,8 @@
 #include "provider/profil/NutzerprofilNotifier.h"
 #include "provider/rechnungen/FirmenRegie.h"
 #include "provider/rechnungen/MahnEskalation.h"
+#include "provider/rechnungen/RechnungDefinition.h"
 #include "provider/rechnungen/RechnungListeNotifier.h"
-#include "provider/rechnungen/RechnungenDatenbank.h"
 #include "provider/rechnungen/WartungsRechnungen.h"
 #include "provider/sync/SyncRegister.h"
 
@@ -25,7 +25,7 @@ RechnungenBereich::RechnungenBereich(const AppDienste &dienste,
                                      QObject *parent)
     : QObject(parent)
     , m_modul(std::make_unique<BereichsModul<RechnungModel>>(
-          rechnungendb::dateiName,
+          rechnung::definition().dateiName,
           RechnungListeNotifier::art(),
           BereichsModulBasis::Dienste {dienste.pfade.dokumente,
                                        dienste.dokumente,

@@ -6,8 +6,8 @@
 #include "provider/bereich/BereichsModul.h"
 #include "provider/sync/SyncRegister.h"
 #include "provider/wartung/KeinRechnungsAussteller.h"
-#include "provider/wartung/WartungsDatenbank.h"
 #include "provider/wartung/WartungsvertragAusProjekt.h"
+#include "provider/wartung/WartungsvertragDefinition.h"
 #include "provider/wartung/WartungsvertragNotifier.h"
 
 using namespace Qt::StringLiterals;
@@ -21,7 +21,7 @@ WartungBereich::WartungBereich(const AppDienste &dienste,
     : QObject(parent)
     , m_ersatzAussteller(std::make_unique<KeinRechnungsAussteller>())
     , m_modul(std::make_unique<BereichsModul<WartungsvertragModel>>(
-          wartungsdb::dateiName,
+          wartungsvertrag::definition().dateiName,
           WartungsvertragNotifier::art(),
           BereichsModulBasis::Dienste {dienste.pfade.dokumente,
                                        dienste.dokumente,

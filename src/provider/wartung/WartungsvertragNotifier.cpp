@@ -5,10 +5,11 @@
 #include "kern/json/Schema.h"
 #include "plattform/Fortsetzung.h"
 #include "plattform/cloud/Sammlungen.h"
+#include "provider/belege/BelegListe.h"
 #include "provider/belege/BelegStore.h"
 #include "provider/belege/Nummernkreis.h"
 #include "provider/wartung/WartungsAbrechnung.h"
-#include "provider/wartung/WartungsDatenbank.h"
+#include "provider/wartung/WartungsvertragDefinition.h"
 
 #include <QFutureWatcher>
 #include <QPromise>
@@ -17,28 +18,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString wartungsTag = u"WartungSync"_s;
-
-BereichsArt<WartungsvertragModel> wartungsvertragArt()
-{
-    using V = WartungsvertragModel;
-    BereichsArt<V> a;
-    a.tabelle = wartungsdb::vertragsTabelle();
-    a.schema = wartungsdb::schema();
-    a.sammlung = sammlungen::wartungsvertraege;
-    a.firmenSammlung = sammlungen::wartungsvertraege;
-    a.tag = wartungsTag;
-    a.id = &V::id;
-    a.geaendertAm = &V::geaendertAm;
-    a.eigentuemerId = &V::eigentuemerId;
-    a.lizenzSchluessel = &V::lizenzSchluessel;
-    a.vollzugriffUids = &V::vollzugriffUids;
-    a.eindeutig = &V::nummer;
-    a.grabsteine = true;
-    a.vor = [](const V &x, const V &y) { return x.naechsteFaelligkeit < y.naechsteFaelligkeit; };
-    return a;
-}
-
 QString loeschVerbot(const WartungsvertragModel &v)
 {
     return u"Wartungsvertrag "_s + v.nummer
@@ -46,125 +25,104 @@ QString loeschVerbot(const WartungsvertragModel &v)
           "Dauerschuld-verhältnis 10 Jahre aufbewahrt werden (§147 AO). Vorher beenden."_s;
 }
 
-// What a contract is as a document: numbered "WV-", no draft state (a contract saved without a
-// number keeps its state and gets one at a later save), no cancellation. Its row is
-// `wartungsvertraege` of `belegsammlung::alle()`.
-BelegArt vertragsArt()
-{
-    BelegArt a;
-    a.art = u"wartungsvertrag"_s;
-    a.praefix = WartungsvertragNotifier::praefix;
-    a.sammlung = sammlungen::wartungsvertraege;
-    a.entwurfStatus.clear();
-    a.route = u"/wartungsvertrag/:id"_s;
-    a.darstellung = {u"Wartungsvertrag"_s, u"handyman"_s};
-    a.imGraph = false;
-    return a;
-}
-
-// Its template lines keep the numbers the page gave them.
-constexpr BelegFelder<WartungsvertragModel, RechnungPosition> vertragsFelder {
-    &WartungsvertragModel::nummer};
-
-// What the invoicing moves is never taken from the caller's copy, so a page's working copy
-// cannot rewind a period already invoiced; the creation time stays the first save's.
-void behalteAbrechnung(WartungsvertragModel &v, const WartungsvertragModel &gespeichert)
-{
-    v.naechsteFaelligkeit = gespeichert.naechsteFaelligkeit;
-    v.letzteGenerierung = gespeichert.letzteGenerierung;
-    v.generierteRechnungenAnzahl = gespeichert.generierteRechnungenAnzahl;
-    v.erstelltAm = gespeichert.erstelltAm;
-}
-
 } // namespace
 
 BereichsArt<WartungsvertragModel> WartungsvertragNotifier::art()
 {
-    return wartungsvertragArt();
+    return wartungsvertrag::definition().bereich;
 }
 
 WartungsvertragNotifier::WartungsvertragNotifier(Dienste dienste, QObject *parent)
     : QObject(parent)
     , m_dienste(std::move(dienste))
-    , m_eigenerStore(
-          m_dienste.store
-              ? nullptr
-              : std::make_unique<BereichsStore<WartungsvertragModel>>(
-                  wartungsvertragArt(),
-                  BereichsStore<WartungsvertragModel>::Dienste {
-                      m_dienste.datenbank, m_dienste.dokumente, m_dienste.uhr, m_dienste.nutzer}))
-    , m_store(m_dienste.store ? m_dienste.store : m_eigenerStore.get())
-    , m_nummern(std::make_unique<Nummernkreis>(Nummernkreis::Dienste {
-          m_dienste.datenbank, m_dienste.dokumente, m_dienste.uhr, m_dienste.nutzer}))
-    , m_belege(std::make_unique<Belege>(
-          vertragsArt(), vertragsFelder, *m_store, *m_nummern, behalteAbrechnung))
+    , m_liste(std::make_unique<Liste>(wartungsvertrag::definition(),
+                                      Liste::Dienste {m_dienste.datenbank,
+                                                      m_dienste.dokumente,
+                                                      m_dienste.uhr,
+                                                      m_dienste.nutzer,
+                                                      m_dienste.store}))
     , m_abrechnung(std::make_unique<WartungsAbrechnung>(WartungsAbrechnung::Dienste {
           m_dienste.dokumente, m_dienste.uhr, m_dienste.nutzer, m_dienste.aussteller}))
 {
-    connect(m_store, &BereichsStoreBasis::geaendert, this, &WartungsvertragNotifier::geaendert);
+    connect(&m_liste->store(),
+            &BereichsStoreBasis::geaendert,
+            this,
+            &WartungsvertragNotifier::geaendert);
 }
 
 WartungsvertragNotifier::~WartungsvertragNotifier() = default;
 
+BereichsStore<WartungsvertragModel> &WartungsvertragNotifier::store() const
+{
+    return m_liste->store();
+}
+
+Nummernkreis &WartungsvertragNotifier::nummernkreis() const
+{
+    return m_liste->nummernkreis();
+}
+
+WartungsvertragNotifier::Belege &WartungsvertragNotifier::belege() const
+{
+    return m_liste->belege();
+}
+
 const QList<WartungsvertragModel> &WartungsvertragNotifier::liste() const
 {
-    return m_store->liste();
+    return m_liste->store().liste();
 }
 
 std::optional<WartungsvertragModel> WartungsvertragNotifier::vertrag(const QString &id) const
 {
-    return m_store->finde(id);
+    return m_liste->store().finde(id);
 }
 
 bool WartungsvertragNotifier::laedt() const
 {
-    return m_store->laedt();
+    return m_liste->store().laedt();
 }
 
 const QString &WartungsvertragNotifier::ladeFehler() const
 {
-    return m_store->ladeFehler();
+    return m_liste->store().ladeFehler();
 }
 
 QFuture<void> WartungsvertragNotifier::laden()
 {
-    return m_store->laden();
+    return m_liste->store().laden();
 }
 
 void WartungsvertragNotifier::ladeJetzt()
 {
-    m_store->ladeJetzt();
+    m_liste->store().ladeJetzt();
 }
 
 QFuture<WartungsvertragModel>
 WartungsvertragNotifier::vertragSpeichern(WartungsvertragModel vertrag)
 {
-    const BereichsNutzer n = m_dienste.nutzer();
-    if (vertrag.eigentuemerId.isEmpty())
-        vertrag.eigentuemerId = n.uid;
-    if (vertrag.lizenzSchluessel.isEmpty())
-        vertrag.lizenzSchluessel = n.lizenzSchluessel;
+    m_liste->stempele(vertrag);
     // The continuation only unpacks a value: no context needed, nothing touched.
-    return m_belege->speichern(std::move(vertrag))
+    return m_liste->belege()
+        .speichern(std::move(vertrag))
         .then([](const BelegGespeichert<WartungsvertragModel> &g) { return g.beleg; });
 }
 
 QFuture<void> WartungsvertragNotifier::vertragLoeschen(const QString &id)
 {
-    const auto v = m_store->finde(id);
+    const auto v = m_liste->store().finde(id);
     if (v && v->status != VertragsStatus::beendet)
         return QtFuture::makeExceptionalFuture(std::make_exception_ptr(Fehler(loeschVerbot(*v))));
-    return m_store->entferne(id);
+    return m_liste->store().entferne(id);
 }
 
 QFuture<void> WartungsvertragNotifier::synchronisiere()
 {
-    return m_store->synchronisiere();
+    return m_liste->store().synchronisiere();
 }
 
 void WartungsvertragNotifier::leeren()
 {
-    m_store->leeren();
+    m_liste->store().leeren();
 }
 
 QFuture<WartungsLauf> WartungsvertragNotifier::vertraegePruefenUndGenerieren()
@@ -178,12 +136,12 @@ QFuture<WartungsLauf> WartungsvertragNotifier::vertraegePruefenUndGenerieren()
     m_lauf = versprechen->future();
     const QDateTime jetzt = m_dienste.uhr.jetzt();
     QList<WartungsvertragModel> faellige;
-    for (const auto &v : m_store->liste()) {
+    for (const auto &v : m_liste->store().liste()) {
         if (!v.istFaelligZu(jetzt))
             continue;
         // A contract without amounts (a proposal not priced yet) would give a 0,00 € invoice.
         if (v.nettoSummeInCent() == 0) {
-            logbuch::eintrag(wartungsTag,
+            logbuch::eintrag(wartungsvertrag::definition().bereich.tag,
                              u"Generierung übersprungen "_s + v.nummer + u" (ohne Betrag)"_s);
             continue;
         }
@@ -211,7 +169,7 @@ void WartungsvertragNotifier::pruefeNaechsten(QList<WartungsvertragModel> faelli
     };
     fortsetzung::frage(
         this,
-        wartungsTag,
+        wartungsvertrag::definition().bereich.tag,
         [this, v] {
             return m_abrechnung->rechneAb({v.id, v.naechsteFaelligkeit.date()});
         },
@@ -219,7 +177,7 @@ void WartungsvertragNotifier::pruefeNaechsten(QList<WartungsvertragModel> faelli
             abrechnungsFehlerSetzen(v.id, ausgang.fehler);
             if (!ausgang.fehler.isEmpty()) {
                 ++lauf->fehlgeschlagen;
-                logbuch::eintrag(wartungsTag,
+                logbuch::eintrag(wartungsvertrag::definition().bereich.tag,
                                  u"Generierung Fehler "_s + v.nummer + u": "_s + ausgang.fehler);
                 weiter();
                 return;
@@ -229,7 +187,7 @@ void WartungsvertragNotifier::pruefeNaechsten(QList<WartungsvertragModel> faelli
                 // moves on too, else it would wait on a period that is done for good.
                 fortsetzung::frage(
                     this,
-                    wartungsTag,
+                    wartungsvertrag::definition().bereich.tag,
                     [this, v] {
                         return m_abrechnung->istAbgerechnet({v.id, v.naechsteFaelligkeit.date()});
                     },
@@ -250,14 +208,15 @@ void WartungsvertragNotifier::pruefeNaechsten(QList<WartungsvertragModel> faelli
                 try {
                     beendet.waitForFinished();
                 } catch (const std::exception &e) {
-                    logbuch::eintrag(wartungsTag,
+                    logbuch::eintrag(wartungsvertrag::definition().bereich.tag,
                                      u"Generierung Fehler "_s + v.nummer + u": "_s + fehlerText(e));
                 }
                 weiter();
             });
         },
         [this, v, lauf, weiter](const QString &fehler) {
-            logbuch::eintrag(wartungsTag, u"Generierung Fehler "_s + v.nummer + u": "_s + fehler);
+            logbuch::eintrag(wartungsvertrag::definition().bereich.tag,
+                             u"Generierung Fehler "_s + v.nummer + u": "_s + fehler);
             ++lauf->fehlgeschlagen;
             abrechnungsFehlerSetzen(v.id, fehler);
             weiter();
@@ -286,7 +245,7 @@ QFuture<void> WartungsvertragNotifier::rueckeVor(const QString &id, const QDateT
     const QDateTime jetzt = m_dienste.uhr.jetzt();
     // The period moves on from its own due date, so an overdue contract catches up one period
     // per run; a copy already moved on (by a sync) is left as it is.
-    return m_store->aendere(id, [periode, jetzt](WartungsvertragModel &s) {
+    return m_liste->store().aendere(id, [periode, jetzt](WartungsvertragModel &s) {
         if (s.naechsteFaelligkeit != periode)
             return;
         s.naechsteFaelligkeit = wartungsvertrag::naechsteFaelligkeit(s.intervall, periode);

@@ -17,6 +17,7 @@ class RechnungsAussteller;
 class WartungsAbrechnung;
 struct RechnungPosition;
 template <typename T, typename P> class BelegStore;
+template <typename T, typename P> class BelegListe;
 
 // What a due check did: contracts due, invoices issued here, invoices the invoice area failed
 // to issue.
@@ -50,6 +51,7 @@ public:
 
     inline static const QString praefix = QStringLiteral("WV");
     using Belege = BelegStore<WartungsvertragModel, RechnungPosition>;
+    using Liste = BelegListe<WartungsvertragModel, RechnungPosition>;
 
     // What makes the contracts an area store: table, collections, sharing fields, order.
     [[nodiscard]] static BereichsArt<WartungsvertragModel> art();
@@ -60,9 +62,9 @@ public:
     [[nodiscard]] std::optional<WartungsvertragModel> vertrag(const QString &id) const;
     [[nodiscard]] bool laedt() const;
     [[nodiscard]] const QString &ladeFehler() const;
-    [[nodiscard]] BereichsStore<WartungsvertragModel> &store() const { return *m_store; }
-    [[nodiscard]] Nummernkreis &nummernkreis() const { return *m_nummern; }
-    [[nodiscard]] Belege &belege() const { return *m_belege; }
+    [[nodiscard]] BereichsStore<WartungsvertragModel> &store() const;
+    [[nodiscard]] Nummernkreis &nummernkreis() const;
+    [[nodiscard]] Belege &belege() const;
     // Why the last due check could not invoice the contract; empty when it did or was not
     // asked to. Kept until a check invoices it, so the card shows it where the user looks.
     [[nodiscard]] QString abrechnungsFehler(const QString &vertragId) const;
@@ -95,10 +97,7 @@ private:
                          std::shared_ptr<QPromise<WartungsLauf>> versprechen);
 
     Dienste m_dienste;
-    std::unique_ptr<BereichsStore<WartungsvertragModel>> m_eigenerStore;
-    BereichsStore<WartungsvertragModel> *m_store;
-    std::unique_ptr<Nummernkreis> m_nummern;
-    std::unique_ptr<Belege> m_belege;
+    std::unique_ptr<Liste> m_liste;
     std::unique_ptr<WartungsAbrechnung> m_abrechnung;
     QFuture<WartungsLauf> m_lauf;
     // contract id → why its invoice failed

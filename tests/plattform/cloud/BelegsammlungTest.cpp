@@ -33,7 +33,8 @@ TEST(Belegsammlung, JedeArtEinmalUndVollstaendig)
 }
 
 // The company server keeps the rows in its own tables, which its rule and maintenance functions
-// read: every kind with the same module, sharing, sub-collections, retention and date field,
+// read: every kind with the same module, sharing, whether writing needs the module's right,
+// sub-collections, retention and date field,
 // and no retention for a kind the rows do not know.
 TEST(Belegsammlung, ServerTabellenWieDieZeilen)
 {
@@ -45,14 +46,19 @@ TEST(Belegsammlung, ServerTabellenWieDieZeilen)
         QString modul;
         bool leserDuerfenSchreiben = false;
         QSet<QString> unter;
+        bool mitModulrecht = false;
     };
     QHash<QString, ServerBereich> bereiche;
     const PgZeilen b = db.ausfuehren(u"SELECT sammlung, modul, lese_liste_darf_schreiben::text, "
-                                     "array_to_string(unter_fuer_leser, ',') FROM qv.bereiche"_s);
+                                     "array_to_string(unter_fuer_leser, ','), "
+                                     "schreiben_mit_modulrecht::text FROM qv.bereiche"_s);
     for (qsizetype i = 0; i < b.zeilen.size(); ++i) {
         const QStringList unter = b.text(i, 3).split(u',', Qt::SkipEmptyParts);
         bereiche.insert(b.text(i, 0),
-                        {b.text(i, 1), b.text(i, 2) == u"true"_s, {unter.cbegin(), unter.cend()}});
+                        {b.text(i, 1),
+                         b.text(i, 2) == u"true"_s,
+                         {unter.cbegin(), unter.cend()},
+                         b.text(i, 4) == u"true"_s});
     }
     QHash<QString, std::pair<int, QString>> pflege;
     const PgZeilen p =
@@ -66,6 +72,7 @@ TEST(Belegsammlung, ServerTabellenWieDieZeilen)
         const ServerBereich &s = bereiche.value(art.sammlung);
         EXPECT_EQ(s.modul, belegsammlung::modulSchluessel(art));
         EXPECT_EQ(s.leserDuerfenSchreiben, art.leserDuerfenSchreiben);
+        EXPECT_EQ(s.mitModulrecht, art.schreibenMitModulrecht);
         EXPECT_EQ(s.unter,
                   QSet<QString>(art.unterSammlungenFuerLeser.cbegin(),
                                 art.unterSammlungenFuerLeser.cend()));

@@ -2067,8 +2067,16 @@ TEST_P(Zugriffsregeln, JedeBelegartLiestUndSchreibt)
                          {u"lizenzSchluessel"_s, u"K"_s},
                          {u"notiz"_s, u"alt"_s}};
     };
-    for (const Belegsammlung &art : belegsammlung::alle())
+    // D2 is owned by the member who holds only the module's view right.
+    const auto eigenerBeleg = [&](const Belegsammlung &art) {
+        return mit(beleg(u"D2"_s),
+                   u"eigentuemerId"_s,
+                   mitModul.value(belegsammlung::modulSchluessel(art)).first.uid);
+    };
+    for (const Belegsammlung &art : belegsammlung::alle()) {
         quelle.docs.insert(art.sammlung + u"/D1"_s, beleg(u"D1"_s));
+        quelle.docs.insert(art.sammlung + u"/D2"_s, eigenerBeleg(art));
+    }
 
     for (const Belegsammlung &art : belegsammlung::alle()) {
         SCOPED_TRACE(art.sammlung.toStdString());
@@ -2091,6 +2099,15 @@ TEST_P(Zugriffsregeln, JedeBelegartLiestUndSchreibt)
              {leser, Zugriff::aendern, pfad, vorher, nachher, jetzt},
              art.leserDuerfenSchreiben},
             {"Vollzugriff schreibt", {voll, Zugriff::aendern, pfad, vorher, nachher, jetzt}, true},
+            // the row says whether the company's books need the module's right to write
+            {"Eigentümer ohne Recht bearbeiten ändert unter dem Firmenschlüssel",
+             {mitRecht,
+              Zugriff::aendern,
+              art.sammlung + u"/D2"_s,
+              eigenerBeleg(art),
+              mit(eigenerBeleg(art), u"notiz"_s, u"neu"_s),
+              jetzt},
+             !art.schreibenMitModulrecht},
         };
         for (const QString &unter : art.unterSammlungenFuerLeser)
             faelle.append({"Leseliste schreibt " + unter.toStdString(),

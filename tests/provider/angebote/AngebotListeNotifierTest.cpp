@@ -5,7 +5,7 @@
 #include "plattform/TestUhr.h"
 #include "plattform/cloud/CloudFehler.h"
 #include "plattform/cloud/CloudWarten.h"
-#include "provider/angebote/AngebotDatenbank.h"
+#include "provider/angebote/AngebotDefinition.h"
 #include "provider/angebote/AuftragsAblage.h"
 #include "provider/belege/BelegStore.h"
 #include "provider/firma/ProtokollDokumente.h"
@@ -60,7 +60,8 @@ struct AngebotsGeraet
     AngebotListeNotifier angebote;
 
     AngebotsGeraet(Dokumente &dokumente, AuftragsAblage &auftraege)
-        : db(Datenbank::oeffne(tmp.filePath(angebotdb::dateiName), angebotdb::schema()))
+        : db(Datenbank::oeffne(tmp.filePath(angebot::definition().dateiName),
+                               angebot::definition().bereich.schema))
         , angebote({*db,
                     dokumente,
                     uhr,

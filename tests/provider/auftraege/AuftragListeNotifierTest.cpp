@@ -5,9 +5,9 @@
 #include "plattform/TestUhr.h"
 #include "plattform/cloud/CloudFehler.h"
 #include "plattform/cloud/CloudWarten.h"
-#include "provider/angebote/AngebotDatenbank.h"
+#include "provider/angebote/AngebotDefinition.h"
 #include "provider/angebote/AngebotListeNotifier.h"
-#include "provider/auftraege/AuftraegeDatenbank.h"
+#include "provider/auftraege/AuftragDefinition.h"
 #include "provider/firma/ProtokollDokumente.h"
 
 #include <QCoreApplication>
@@ -33,8 +33,10 @@ struct AuGeraet
     static BereichsNutzer nutzer() { return {u"U1"_s, u"K1"_s, u"F1"_s}; }
 
     explicit AuGeraet(Dokumente &dokumente)
-        : auftragDb(Datenbank::oeffne(tmp.filePath(auftraegedb::dateiName), auftraegedb::schema()))
-        , angebotDb(Datenbank::oeffne(tmp.filePath(angebotdb::dateiName), angebotdb::schema()))
+        : auftragDb(Datenbank::oeffne(tmp.filePath(auftrag::definition().dateiName),
+                                      auftrag::definition().bereich.schema))
+        , angebotDb(Datenbank::oeffne(tmp.filePath(angebot::definition().dateiName),
+                                      angebot::definition().bereich.schema))
         , auftraege({*auftragDb, dokumente, uhr, nutzer, [this](Modul, Recht) { pruefe(); }})
         , angebote(
               {*angebotDb, dokumente, uhr, nutzer, auftraege, [this](Modul, Recht) { pruefe(); }})

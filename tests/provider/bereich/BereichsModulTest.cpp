@@ -1,15 +1,15 @@
 #include "provider/bereich/BereichsModul.h"
 
 #include "hilfen/TestHilfen.h"
-#include "provider/angebote/AngebotDatenbank.h"
+#include "provider/angebote/AngebotDefinition.h"
 #include "provider/angebote/AngebotListeNotifier.h"
 #include "provider/anhaenge/AnhangDatenbank.h"
 #include "provider/anhaenge/BelegAnhaengeStore.h"
 #include "provider/kunden/KundenDatenbank.h"
 #include "provider/kunden/KundenListeNotifier.h"
+#include "provider/rechnungen/RechnungDefinition.h"
 #include "provider/rechnungen/RechnungListeNotifier.h"
-#include "provider/rechnungen/RechnungenDatenbank.h"
-#include "provider/wartung/WartungsDatenbank.h"
+#include "provider/wartung/WartungsvertragDefinition.h"
 #include "provider/wartung/WartungsvertragNotifier.h"
 
 #include <QFile>
@@ -78,7 +78,7 @@ TEST(BereichsModul, DateienDerFrueherenFassungBleibenLesbar)
 {
     pruefeAlteDatei<WartungsvertragModel>(
         WartungsvertragNotifier::art(),
-        wartungsdb::dateiName,
+        wartungsvertrag::definition().dateiName,
         {u"w1"_s, u"w2"_s},
         [](const QList<WartungsvertragModel> &liste) {
             for (const auto &v : liste) {
@@ -101,7 +101,7 @@ TEST(BereichsModul, DateienDerFrueherenFassungBleibenLesbar)
         [](WartungsvertragModel &v) { v.notiz = u"Leiter mitbringen"_s; });
     pruefeAlteDatei<AngebotModel>(
         AngebotListeNotifier::art(),
-        angebotdb::dateiName,
+        angebot::definition().dateiName,
         {u"a1"_s},
         [](const QList<AngebotModel> &liste) {
             EXPECT_EQ(liste.first().nummer, u"AN-2025-0007"_s);
@@ -112,7 +112,7 @@ TEST(BereichsModul, DateienDerFrueherenFassungBleibenLesbar)
         [](AngebotModel &a) { a.interneNotiz = u"nachfassen"_s; });
     pruefeAlteDatei<RechnungModel>(
         RechnungListeNotifier::art(),
-        rechnungendb::dateiName,
+        rechnung::definition().dateiName,
         {u"r1"_s},
         [](const QList<RechnungModel> &liste) {
             EXPECT_EQ(liste.first().nummer, u"RE-2025-0003"_s);

@@ -12,7 +12,7 @@
 #include "provider/firma/ProtokollDokumente.h"
 #include "provider/kunden/KundenTestHilfen.h"
 #include "provider/rechnungen/MahnEskalation.h"
-#include "provider/rechnungen/RechnungenDatenbank.h"
+#include "provider/rechnungen/RechnungDefinition.h"
 #include "provider/rechnungen/Routenplaner.h"
 #include "provider/rechnungen/WartungsRechnungen.h"
 
@@ -35,7 +35,8 @@ struct RechnungsGeraet
     RechnungListeNotifier rechnungen;
 
     explicit RechnungsGeraet(Dokumente &dokumente, std::function<void(Modul, Recht)> verlange = {})
-        : db(Datenbank::oeffne(tmp.filePath(rechnungendb::dateiName), rechnungendb::schema()))
+        : db(Datenbank::oeffne(tmp.filePath(rechnung::definition().dateiName),
+                               rechnung::definition().bereich.schema))
         , rechnungen({*db,
                       dokumente,
                       uhr,

@@ -7,8 +7,8 @@
 #include "provider/firma/ProtokollDokumente.h"
 #include "provider/leuchten/LeuchtenStore.h"
 #include "provider/wartung/KeinRechnungsAussteller.h"
-#include "provider/wartung/WartungsDatenbank.h"
 #include "provider/wartung/WartungsLeuchten.h"
+#include "provider/wartung/WartungsvertragDefinition.h"
 #include "provider/wartung/WartungsvertragNotifier.h"
 
 #include <QTemporaryDir>
@@ -26,7 +26,8 @@ TEST(WartungsvertragAusProjekt, EntwurfWirdNummeriertUndNichtAbgerechnet)
     TestUhr uhr(QDateTime(QDate(2025, 6, 1), QTime(9, 0)));
     ProtokollDokumente dokumente;
     KeinRechnungsAussteller aussteller;
-    const auto db = Datenbank::oeffne(tmp.filePath(wartungsdb::dateiName), wartungsdb::schema());
+    const auto db = Datenbank::oeffne(tmp.filePath(wartungsvertrag::definition().dateiName),
+                                      wartungsvertrag::definition().bereich.schema);
     WartungsvertragNotifier vertraege({*db,
                                        dokumente,
                                        uhr,
@@ -60,7 +61,8 @@ TEST(WartungsvertragAusProjekt, GruppenTragenDenLeuchtentyp)
     TestUhr uhr(QDateTime(QDate(2025, 6, 1), QTime(9, 0)));
     ProtokollDokumente dokumente;
     KeinRechnungsAussteller aussteller;
-    const auto db = Datenbank::oeffne(tmp.filePath(wartungsdb::dateiName), wartungsdb::schema());
+    const auto db = Datenbank::oeffne(tmp.filePath(wartungsvertrag::definition().dateiName),
+                                      wartungsvertrag::definition().bereich.schema);
     WartungsvertragNotifier vertraege({*db,
                                        dokumente,
                                        uhr,

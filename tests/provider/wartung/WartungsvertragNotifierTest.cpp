@@ -10,7 +10,7 @@
 #include "provider/firma/ProtokollDokumente.h"
 #include "provider/wartung/KeinRechnungsAussteller.h"
 #include "provider/wartung/RechnungsAussteller.h"
-#include "provider/wartung/WartungsDatenbank.h"
+#include "provider/wartung/WartungsvertragDefinition.h"
 
 #include <QTemporaryDir>
 
@@ -46,7 +46,8 @@ struct VertragsGeraet
     WartungsvertragNotifier vertraege;
 
     VertragsGeraet(Dokumente &dokumente, RechnungsAussteller &aussteller)
-        : db(Datenbank::oeffne(tmp.filePath(wartungsdb::dateiName), wartungsdb::schema()))
+        : db(Datenbank::oeffne(tmp.filePath(wartungsvertrag::definition().dateiName),
+                               wartungsvertrag::definition().bereich.schema))
         , vertraege({*db,
                      dokumente,
                      uhr,

@@ -20,7 +20,14 @@ BereichsRegel bereich(const QString &modulSchluessel,
                       bool leseListeDarfSchreiben,
                       const QSet<QString> &unterSammlungenFuerLeser)
 {
-    return {modulSchluessel, leseListeDarfSchreiben, unterSammlungenFuerLeser};
+    return {modulSchluessel, leseListeDarfSchreiben, unterSammlungenFuerLeser, false};
+}
+
+// Articles need the right a quote's lines are priced with.
+BereichsRegel mitModulrecht(BereichsRegel regel)
+{
+    regel.schreibenMitModulrecht = true;
+    return regel;
 }
 
 // The business documents are the rows of `belegsammlung::alle()`; the other area records
@@ -33,19 +40,21 @@ const QHash<QString, BereichsRegel> &bereiche()
             {sammlungen::projektMeta, bereich(modul::projekte)},
             {sammlungen::kunden, bereich(modul::kunden)},
             {sammlungen::lieferanten, bereich(modul::lieferanten)},
-            {sammlungen::appArtikel, bereich(modul::artikel)},
+            {sammlungen::appArtikel, mitModulrecht(bereich(modul::artikel))},
             {sammlungen::lagerArtikel, bereich(modul::lager)},
             {sammlungen::belegAnhaenge, bereich({})},
-            {sammlungen::materialKatalog, bereich(modul::artikel, true)},
+            {sammlungen::materialKatalog, mitModulrecht(bereich(modul::artikel, true))},
             {sammlungen::moebelKatalogCustom, bereich({})},
             {sammlungen::sanitaerKatalogCustom, bereich({})},
         };
-        for (const Belegsammlung &art : belegsammlung::alle())
-            t.insert(art.sammlung,
-                     bereich(belegsammlung::modulSchluessel(art),
-                             art.leserDuerfenSchreiben,
-                             QSet<QString>(art.unterSammlungenFuerLeser.cbegin(),
-                                           art.unterSammlungenFuerLeser.cend())));
+        for (const Belegsammlung &art : belegsammlung::alle()) {
+            BereichsRegel r = bereich(belegsammlung::modulSchluessel(art),
+                                      art.leserDuerfenSchreiben,
+                                      QSet<QString>(art.unterSammlungenFuerLeser.cbegin(),
+                                                    art.unterSammlungenFuerLeser.cend()));
+            r.schreibenMitModulrecht = art.schreibenMitModulrecht;
+            t.insert(art.sammlung, r);
+        }
         return t;
     }();
     return tabelle;
@@ -107,13 +116,12 @@ Antwort satzInhalt(const RegelFall &fall,
     if (!schluessel.isEmpty() && schluessel != text(fall.vorher, lizenzSchluessel)
         && !istMitglied(schluessel, fall.wer, quelle))
         return nein(u"Einen Firmenschlüssel tragen nur Mitglieder der Firma ein"_s);
-    // Invoices and customer orders are the company's books, and quotes and articles need the
-    // right a quote's number series needs: a member enters or changes one under the company's
-    // key only with the right of the rights matrix, not merely as the record's owner.
-    static const QSet<QString> modulPflichtig = {
-        modul::rechnungen, modul::auftraege, modul::angebote, modul::artikel};
-    const QString buchModul = bereiche().value(sammlung).modul;
-    if (!schluessel.isEmpty() && modulPflichtig.contains(buchModul)
+    // The company's books (each document kind's row says whether it is one) and the articles:
+    // a member enters or changes one under the company's key only with the right of the rights
+    // matrix, not merely as the record's owner.
+    const BereichsRegel &regel = bereiche().value(sammlung);
+    const QString buchModul = regel.modul;
+    if (!schluessel.isEmpty() && regel.schreibenMitModulrecht
         && istMitglied(schluessel, fall.wer, quelle)
         && !darf(schluessel, fall.wer, buchModul, rechtFuer(fall.zugriff), quelle))
         return nein(u"Kein Recht \""_s + rechtFuer(fall.zugriff) + u"\" im Modul "_s + buchModul);

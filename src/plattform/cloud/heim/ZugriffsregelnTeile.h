@@ -40,6 +40,8 @@ struct BereichsRegel
     bool leseListeDarfSchreiben = false;
     // Sub-collections written by whoever may read the parent record.
     QSet<QString> unterSammlungenFuerLeser;
+    // A member writes under the company's key only with the module's right.
+    bool schreibenMitModulrecht = false;
 };
 // A staff collection: the module it belongs to, and whether it is a staff file proper.
 struct HrArt

@@ -1,0 +1,73 @@
+#include "provider/rechnungen/RechnungDefinition.h"
+
+#include "logik/belege/Rechnungsbetraege.h"
+#include "plattform/cloud/Sammlungen.h"
+
+using namespace Qt::StringLiterals;
+
+namespace rechnung {
+
+const BelegDefinition<RechnungModel, RechnungPosition> &definition()
+{
+    using V = RechnungModel;
+    static const BelegDefinition<V, RechnungPosition> d = [] {
+        BelegDefinition<V, RechnungPosition> d;
+        d.dateiName = u"torvalumen_rechnungen.db"_s;
+        // the change times files were made with without a default, and the index the
+        // maintenance contracts find their period's invoice by
+        d.wahl.definitionen.insert(u"erstelltAm"_s, u"TEXT NOT NULL"_s);
+        d.wahl.definitionen.insert(u"geaendertAm"_s, u"TEXT NOT NULL"_s);
+        d.wahl.indizes = {{u"idx_rechnungen_wartung"_s, u"wartungsvertragId, wartungsPeriode"_s}};
+        BereichsArt<V> &a = d.bereich;
+        // Numbers come from the company's counter, so a unique index may guard them.
+        a.tabelle = {
+            u"rechnungen"_s, bereich::spaltenVon<V>(d.wahl), u"erstelltAm DESC"_s, u"nummer"_s};
+        a.schema = bereich::dateiSchema(a.tabelle, d.wahl, dateiVersion);
+        a.sammlung = sammlungen::rechnungen;
+        a.firmenSammlung = sammlungen::rechnungen;
+        a.tag = u"RechnungSync"_s;
+        a.id = &V::id;
+        a.geaendertAm = &V::geaendertAm;
+        a.eigentuemerId = &V::eigentuemerId;
+        a.lizenzSchluessel = &V::lizenzSchluessel;
+        a.vollzugriffUids = &V::vollzugriffUids;
+        a.eindeutig = &V::nummer;
+        a.grabsteine = true;
+        a.vor = [](const V &x, const V &y) { return x.erstelltAm > y.erstelltAm; };
+        // A payment booked on one device and a dunning letter written on another both stay.
+        a.vereinige = [](V &satz, const V &andere) {
+            return rechnungsbuchung::vereinige(satz, andere);
+        };
+        d.art = belegdefinition::flussArt(u"rechnung"_s);
+        d.art.praefix = praefix(RechnungBelegart::rechnung);
+        d.art.entwurfStatus.clear();
+        d.felder = {
+            &V::nummer, nullptr, nullptr, &V::positionen, &RechnungPosition::positionsNummer};
+        // An issued invoice is a booking record: a later save takes only its internal note. The
+        // journal and the dunning letters move only through their own operations.
+        d.behalten = [](V &r, const V &gespeichert) {
+            if (gespeichert.status != RechnungStatus::entwurf) {
+                const QString notiz = r.interneNotiz;
+                r = gespeichert;
+                r.interneNotiz = notiz;
+                return;
+            }
+            r.zahlungen = gespeichert.zahlungen;
+            r.bezahlterBetragInCent = gespeichert.bezahlterBetragInCent;
+            r.mahnungen = gespeichert.mahnungen;
+            r.mahnstufe = gespeichert.mahnstufe;
+            r.letzteMahnungAm = gespeichert.letzteMahnungAm;
+        };
+        // Drafts are never numbered: a number is an issued invoice's, in its variant's series.
+        d.nummernWahl = [](const V &r) -> std::optional<QString> {
+            if (r.status == RechnungStatus::entwurf)
+                return std::nullopt;
+            return praefix(r.belegArt);
+        };
+        d.ohneNummer = [](V &r) { r.status = RechnungStatus::entwurf; };
+        return d;
+    }();
+    return d;
+}
+
+} // namespace rechnung

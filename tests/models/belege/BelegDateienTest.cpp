@@ -1,0 +1,91 @@
+// Stored documents of earlier builds, one of every kind with every key filled and one in an
+// older layout: each reads back, and is written again exactly as the build that stored it
+// wrote it (the older layouts as this code first rewrote them), keys and their order included.
+// Both readers, the value tree and the tape, must agree.
+#include "hilfen/TestHilfen.h"
+#include "kern/json/Json.h"
+#include "kern/json/Schema.h"
+#include "models/belege/AngebotModel.h"
+#include "models/belege/AuftragModel.h"
+#include "models/belege/RechnungModel.h"
+#include "models/belege/WartungsvertragModel.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+
+namespace belegdateien {
+
+QByteArray datei(const QString &name)
+{
+    QFile f(testDatei(u"belege/"_s + name));
+    if (!f.open(QIODevice::ReadOnly))
+        throw std::runtime_error("Testdatei fehlt: " + name.toStdString());
+    return f.readAll();
+}
+
+QByteArray geschrieben(const json::Json &j)
+{
+    return QByteArray::fromStdString(j.dump(2)) + "\n";
+}
+
+struct Fall
+{
+    QString art;
+    // reads a stored text with both readers and returns what each writes again
+    std::function<std::pair<QByteArray, QByteArray>(const QByteArray &)> rundreise;
+};
+
+template <typename T> Fall fall(const QString &art)
+{
+    return {
+        art, [](const QByteArray &text) {
+            const T baum = json::lese<T>(json::lies(text));
+            const T band = json::leseText<T>(text);
+            EXPECT_EQ(baum, band);
+            return std::pair {geschrieben(json::schreibe(baum)), geschrieben(json::schreibe(band))};
+        }};
+}
+
+const QList<Fall> &faelle()
+{
+    static const QList<Fall> f {
+        fall<AngebotModel>(u"angebot"_s),
+        fall<AuftragModel>(u"auftrag"_s),
+        fall<RechnungModel>(u"rechnung"_s),
+        fall<WartungsvertragModel>(u"wartungsvertrag"_s),
+    };
+    return f;
+}
+
+TEST(BelegDateien, VolleDateienBleibenByteGleich)
+{
+    for (const Fall &f : faelle()) {
+        SCOPED_TRACE(f.art.toStdString());
+        const QByteArray text = datei(f.art + u"_voll.json"_s);
+        const auto [baum, band] = f.rundreise(text);
+        EXPECT_EQ(baum, text);
+        EXPECT_EQ(band, text);
+    }
+}
+
+TEST(BelegDateien, AlteFormenLesenSichWieFrueher)
+{
+    for (const Fall &f : faelle()) {
+        SCOPED_TRACE(f.art.toStdString());
+        const QByteArray erwartet = datei(f.art + u"_alt.geschrieben.json"_s);
+        const auto [baum, band] = f.rundreise(datei(f.art + u"_alt.json"_s));
+        EXPECT_EQ(baum, erwartet);
+        EXPECT_EQ(band, erwartet);
+        // and what they became is stable
+        EXPECT_EQ(f.rundreise(erwartet).first, erwartet);
+    }
+}
+
+} // namespace belegdateien

@@ -1,0 +1,181 @@
+// Every document kind's definition against what the frame relies on: its row of the cloud's
+// document kinds, a prefix of its own, a kind the document flow knows (or one kept out of its
+// graph), a file whose table guards the number with a unique index, and a save that numbers
+// the positions 10, 20, 30 and draws the kind's number.
+#include "provider/belege/BelegDefinition.h"
+
+#include "hilfen/TestHilfen.h"
+#include "logik/belege/BelegflussArten.h"
+#include "plattform/TestUhr.h"
+#include "plattform/cloud/Belegsammlung.h"
+#include "plattform/cloud/CloudWarten.h"
+#include "provider/angebote/AngebotDefinition.h"
+#include "provider/auftraege/AuftragDefinition.h"
+#include "provider/belege/Nummernkreis.h"
+#include "provider/firma/ProtokollDokumente.h"
+#include "provider/rechnungen/RechnungDefinition.h"
+#include "provider/wartung/WartungsvertragDefinition.h"
+
+#include <QSet>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QVariantMap>
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+
+namespace belegdefinitiontest {
+
+const QDateTime montag {QDate(2026, 3, 2), QTime(9, 0)};
+
+// what the save left: the document's number and position numbers, and the file's indexes
+struct Gespeichert
+{
+    QString nummer;
+    QList<qint64> positionen;
+    QStringList eindeutigeIndizes;
+};
+
+struct Pruefling
+{
+    QString name;
+    BelegArt art;
+    BereichsTabelle tabelle;
+    QString dateiName;
+    // saves a new document with three positions in a new file
+    std::function<Gespeichert()> speichere;
+};
+
+template <typename T, typename P>
+Pruefling pruefling(const QString &name,
+                    const BelegDefinition<T, P> &d,
+                    std::function<T()> neu,
+                    std::function<void(T &, int)> position)
+{
+    return {name, d.art, d.bereich.tabelle, d.dateiName, [&d, neu, position] {
+                QTemporaryDir tmp;
+                TestUhr uhr {montag};
+                ProtokollDokumente dokumente;
+                const auto db = Datenbank::oeffne(tmp.filePath(d.dateiName), d.bereich.schema);
+                const std::function<BereichsNutzer()> nutzer = [] {
+                    return BereichsNutzer {u"U1"_s, u"K1"_s, u"F1"_s};
+                };
+                BereichsStore<T> store(d.bereich, {*db, dokumente, uhr, nutzer});
+                store.ladeJetzt();
+                Nummernkreis nummern({*db, dokumente, uhr, nutzer});
+                const auto belege = belegdefinition::store(d, store, nummern);
+                T beleg = neu();
+                for (int i = 0; i < 3; ++i)
+                    position(beleg, i);
+                const T gespeichert = cloudtest::warte(belege->speichern(beleg)).beleg;
+                QList<qint64> nummern3;
+                if (d.felder.positionen)
+                    for (const P &p : gespeichert.*(d.felder.positionen))
+                        nummern3 << p.*(d.felder.positionsNummer);
+                QStringList indizes;
+                for (const QVariantMap &z :
+                     db->abfrage(u"SELECT sql FROM sqlite_master WHERE type = 'index' AND "
+                                 "tbl_name = ? AND sql LIKE 'CREATE UNIQUE%'"_s,
+                                 {d.bereich.tabelle.tabelle}))
+                    indizes << z.value(u"sql"_s).toString();
+                return Gespeichert {gespeichert.*(d.felder.nummer), nummern3, indizes};
+            }};
+}
+
+QList<Pruefling> prueflinge()
+{
+    return {
+        pruefling<AngebotModel, AngebotPosition>(
+            u"Angebot"_s,
+            angebot::definition(),
+            [] { return AngebotModel::entwurf(false, false, montag); },
+            [](AngebotModel &a, int i) {
+                a.positionen << AngebotPosition::neu(
+                    u"Zeile %1"_s.arg(i), AngebotKategorie::kabel, 1.0);
+            }),
+        pruefling<AuftragModel, AuftragPosition>(
+            u"Auftrag"_s,
+            auftrag::definition(),
+            [] {
+                AuftragModel a;
+                a.id = u"O1"_s;
+                a.erstelltAm = montag;
+                a.status = AuftragStatus::bestaetigt;
+                return a;
+            },
+            [](AuftragModel &a, int i) {
+                AuftragPosition p;
+                p.id = u"p%1"_s.arg(i);
+                a.positionen << p;
+            }),
+        pruefling<RechnungModel, RechnungPosition>(
+            u"Rechnung"_s,
+            rechnung::definition(),
+            [] {
+                RechnungModel r;
+                r.id = u"R1"_s;
+                r.erstelltAm = montag;
+                r.status = RechnungStatus::erstellt;
+                return r;
+            },
+            [](RechnungModel &r, int i) {
+                RechnungPosition p;
+                p.id = u"p%1"_s.arg(i);
+                r.positionen << p;
+            }),
+        pruefling<WartungsvertragModel, RechnungPosition>(
+            u"Wartungsvertrag"_s,
+            wartungsvertrag::definition(),
+            [] {
+                return WartungsvertragModel::neu(
+                    u"Prüfung"_s, VertragsIntervall::jaehrlich, {}, u"Praxis Roth"_s, {}, montag);
+            },
+            [](WartungsvertragModel &v, int i) {
+                RechnungPosition p;
+                p.id = u"p%1"_s.arg(i);
+                p.positionsNummer = i + 1;
+                v.vorlagePositionen << p;
+            }),
+    };
+}
+
+TEST(BelegDefinition, JedeArtErfuelltDasRezept)
+{
+    QSet<QString> praefixe;
+    QSet<QString> dateien;
+    for (const Pruefling &p : prueflinge()) {
+        SCOPED_TRACE(p.name.toStdString());
+        EXPECT_NE(belegsammlung::finde(p.art.sammlung), nullptr);
+        EXPECT_FALSE(p.art.praefix.isEmpty());
+        EXPECT_FALSE(praefixe.contains(p.art.praefix));
+        praefixe.insert(p.art.praefix);
+        EXPECT_FALSE(dateien.contains(p.dateiName));
+        dateien.insert(p.dateiName);
+        bool imFluss = false;
+        for (const BelegArt &a : belegfluss::arten())
+            imFluss = imFluss || a.art == p.art.art;
+        EXPECT_TRUE(imFluss || !p.art.imGraph);
+        EXPECT_EQ(p.tabelle.eindeutig, u"nummer"_s);
+
+        const Gespeichert g = p.speichere();
+        EXPECT_TRUE(g.nummer.startsWith(p.art.praefix + u"-2026-"_s)) << g.nummer.toStdString();
+        ASSERT_EQ(g.eindeutigeIndizes.size(), 1);
+        EXPECT_TRUE(g.eindeutigeIndizes.front().contains(u"nummer"_s));
+        // a contract's template lines keep the numbers its page gave them
+        const QList<qint64> erwartet =
+            p.name == u"Wartungsvertrag"_s ? QList<qint64> {} : QList<qint64> {10, 20, 30};
+        EXPECT_EQ(g.positionen, erwartet);
+    }
+}
+
+// The flow's kinds are found by their key; a key it does not know is no kind.
+TEST(BelegDefinition, FlussArtNachSchluessel)
+{
+    EXPECT_EQ(belegdefinition::flussArt(u"auftrag"_s).art, u"auftrag"_s);
+    EXPECT_THROW((void)belegdefinition::flussArt(u"lieferschien"_s), std::logic_error);
+}
+
+} // namespace belegdefinitiontest
