@@ -1,6 +1,6 @@
 #include "models/belege/AngebotModel.h"
 #include "plattform/Datenbank.h"
-#include "provider/angebote/AngebotDatenbank.h"
+#include "provider/angebote/AngebotDefinition.h"
 #include "provider/bereich/BereichsCodec.h"
 #include "provider/bereich/BereichsTabelle.h"
 
@@ -35,8 +35,8 @@ AngebotModel grossesAngebot(int zeilen)
 void BM_AngebotSpeichern500(benchmark::State &state)
 {
     QTemporaryDir tmp;
-    auto db = Datenbank::oeffne(tmp.filePath(angebotdb::dateiName), angebotdb::schema());
-    const BereichsTabelle &t = angebotdb::angebotsTabelle();
+    auto db = Datenbank::oeffne(tmp.filePath(angebot::definition().dateiName), angebot::definition().bereich.schema);
+    const BereichsTabelle &t = angebot::definition().bereich.tabelle;
     const BereichsCodec<AngebotModel> codec(t.spaltenNamen());
     AngebotModel a = grossesAngebot(500);
     bereich::schreibe(*db, t, codec.zeile(a));

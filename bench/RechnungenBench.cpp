@@ -14,7 +14,7 @@
 #include "provider/belege/Nummernkreis.h"
 #include "provider/bereich/BereichsAbgleich.h"
 #include "provider/bereich/BereichsStore.h"
-#include "provider/rechnungen/RechnungenDatenbank.h"
+#include "provider/rechnungen/RechnungDefinition.h"
 
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -51,8 +51,8 @@ BereichsArt<RechnungModel> rbArt()
 {
     using V = RechnungModel;
     BereichsArt<V> a;
-    a.tabelle = rechnungendb::rechnungsTabelle();
-    a.schema = rechnungendb::schema();
+    a.tabelle = rechnung::definition().bereich.tabelle;
+    a.schema = rechnung::definition().bereich.schema;
     a.id = &V::id;
     a.geaendertAm = &V::geaendertAm;
     a.eigentuemerId = &V::eigentuemerId;
@@ -69,19 +69,19 @@ BereichsArt<RechnungModel> rbArt()
 struct RechnungsDatei
 {
     QTemporaryDir tmp;
-    QString pfad = tmp.filePath(rechnungendb::dateiName);
+    QString pfad = tmp.filePath(rechnung::definition().dateiName);
     QList<RechnungModel> rechnungen;
 
     RechnungsDatei()
     {
-        auto db = Datenbank::oeffne(pfad, rechnungendb::schema());
-        const BereichsCodec<RechnungModel> codec(rechnungendb::rechnungsTabelle().spaltenNamen());
+        auto db = Datenbank::oeffne(pfad, rechnung::definition().bereich.schema);
+        const BereichsCodec<RechnungModel> codec(rechnung::definition().bereich.tabelle.spaltenNamen());
         QList<QVariantList> zeilen;
         for (int i = 0; i < 5000; ++i) {
             rechnungen << rbBeispiel(i, 10);
             zeilen << codec.zeile(rechnungen.last());
         }
-        db->stapel(bereich::upsertSql(rechnungendb::rechnungsTabelle()), zeilen);
+        db->stapel(bereich::upsertSql(rechnung::definition().bereich.tabelle), zeilen);
     }
 };
 
@@ -174,12 +174,12 @@ void BM_NaechsteNummer(benchmark::State &state)
         rbWarte(heim.funktionen().aufrufen(u"firmaAnlegen"_s, {{"name", "Bench"}}));
     const BereichsNutzer nutzer {
         uid, json::textOder(firma, "lizenzSchluessel"), json::textOder(firma, "firmaId")};
-    auto db = Datenbank::oeffne(tmp.filePath(rechnungendb::dateiName), rechnungendb::schema());
-    const BereichsCodec<RechnungModel> codec(rechnungendb::rechnungsTabelle().spaltenNamen());
+    auto db = Datenbank::oeffne(tmp.filePath(rechnung::definition().dateiName), rechnung::definition().bereich.schema);
+    const BereichsCodec<RechnungModel> codec(rechnung::definition().bereich.tabelle.spaltenNamen());
     QList<QVariantList> zeilen;
     for (int i = 0; i < 100000; ++i)
         zeilen << codec.zeile(rbBeispiel(i, 0));
-    db->stapel(bereich::upsertSql(rechnungendb::rechnungsTabelle()), zeilen);
+    db->stapel(bereich::upsertSql(rechnung::definition().bereich.tabelle), zeilen);
     Nummernkreis nummern({*db, heim.dokumente(), uhr, [nutzer] { return nutzer; }});
     for (auto _ : state) {
         const auto nummer = rbWarte(nummern.naechste(u"RE"_s));
