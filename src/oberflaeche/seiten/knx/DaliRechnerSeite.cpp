@@ -56,9 +56,13 @@ DaliRechnerSeite::DaliRechnerSeite(Router *router, QWidget *parent)
     reihe->setSpacing(abstaende::abschnitt);
     m_adressen = balken(u"Adressen"_s, u"daliAdressen"_s, anzeige, reihe);
     m_strom = balken(u"Bus-Strom"_s, u"daliStrom"_s, anzeige, reihe);
+    // one mark per verdict, each sized for its own symbol
     m_status = design::symbolBild(u"check_circle"_s, Ton::erfolg, 36, anzeige);
     m_status->setObjectName(u"daliStatus"_s);
+    m_warnung = design::symbolBild(u"warning"_s, Ton::fehler, 36, anzeige);
+    m_warnung->setObjectName(u"daliStatusWarnung"_s);
     reihe->addWidget(m_status, 0, Qt::AlignVCenter);
+    reihe->addWidget(m_warnung, 0, Qt::AlignVCenter);
     anzeige->spalte()->addLayout(reihe);
     inhalt()->addWidget(anzeige);
 
@@ -73,7 +77,7 @@ DaliRechnerSeite::DaliRechnerSeite(Router *router, QWidget *parent)
     QLabel *tipp = design::text(
         u"Tippe auf „Gerät hinzufügen\"\num den Bus zu befüllen."_s, TextStil::hinweis, m_leer);
     tipp->setAlignment(Qt::AlignHCenter);
-    leer->addWidget(tipp, 0, Qt::AlignHCenter);
+    leer->addWidget(tipp);
     inhalt()->addWidget(m_leer);
 
     m_karten = new QVBoxLayout;
@@ -183,9 +187,10 @@ void DaliRechnerSeite::zeigeLast()
            ganz(last.stromMa) + u" / 250 mA"_s,
            last.stromOk);
     const bool ok = last.adressenOk && last.stromOk;
-    m_status->setText(ok ? u"check_circle"_s : u"warning"_s);
-    m_status->setAccessibleName(ok ? u"Bus in Ordnung"_s : u"Bus überlastet"_s);
-    setzeErfuellt(m_status, ok);
+    m_status->setVisible(ok);
+    m_warnung->setVisible(!ok);
+    m_status->setAccessibleName(u"Bus in Ordnung"_s);
+    m_warnung->setAccessibleName(u"Bus überlastet"_s);
 }
 
 // Cards are built from their lines: a typed current is in the line the moment it reads as a

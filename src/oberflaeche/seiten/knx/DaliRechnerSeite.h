@@ -41,6 +41,7 @@ private:
     Balken m_adressen;
     Balken m_strom;
     QLabel *m_status = nullptr;
+    QLabel *m_warnung = nullptr;
     QVBoxLayout *m_karten = nullptr;
     QWidget *m_leer = nullptr;
     // the card of each line by the line's id

@@ -138,18 +138,19 @@ void KnxAdressplanSeite::zeigen(bool erzwingen)
         auto *leer = new QWidget(w);
         leer->setObjectName(u"knxLeer"_s);
         auto *spalte = new QVBoxLayout(leer);
-        spalte->setAlignment(Qt::AlignCenter);
+        spalte->addStretch();
         spalte->addWidget(
             design::symbolBild(u"settings_remote"_s, Ton::neutral, 48, leer), 0, Qt::AlignHCenter);
-        spalte->addWidget(design::text(u"Keine KNX-Räume im Projekt"_s, TextStil::abschnitt, leer),
-                          0,
-                          Qt::AlignHCenter);
-        spalte->addWidget(design::text(u"Weise Räumen den Steuerungstyp KNX zu und lege "
-                                       u"Schaltgruppen an."_s,
-                                       TextStil::hinweis,
-                                       leer),
-                          0,
-                          Qt::AlignHCenter);
+        // full width, text centred: a centred item would get only its one-line width
+        for (const auto &[t, stil] :
+             {std::pair {u"Keine KNX-Räume im Projekt"_s, TextStil::abschnitt},
+              std::pair {u"Weise Räumen den Steuerungstyp KNX zu und lege Schaltgruppen an."_s,
+                         TextStil::hinweis}}) {
+            QLabel *l = design::text(t, stil, leer);
+            l->setAlignment(Qt::AlignHCenter);
+            spalte->addWidget(l);
+        }
+        spalte->addStretch();
         inhalt()->addWidget(leer, 1);
         return;
     }

@@ -157,13 +157,13 @@ TEST(KnxSeiten, DaliLastRechnerPerMaus)
     EXPECT_FALSE(karte(seite, 0)->findChild<QPushButton *>(u"daliAnzahlPlus"_s)->isEnabled());
     EXPECT_EQ(text(seite, u"daliAdressenWert"_s), u"64 / 64"_s);
     EXPECT_EQ(text(seite, u"daliStromWert"_s), u"128 / 250 mA"_s);
-    EXPECT_EQ(seite->findChild<QLabel *>(u"daliStatus"_s)->accessibleName(), u"Bus in Ordnung"_s);
+    EXPECT_TRUE(seite->findChild<QLabel *>(u"daliStatus"_s)->isVisible());
 
     // one more address turns the address bar red; the current stays within
     neuesGeraet(seite, u"DALI-Taster"_s);
     EXPECT_EQ(text(seite, u"daliAdressenWert"_s), u"65 / 64"_s);
     EXPECT_EQ(seite->findChild<QProgressBar *>(u"daliAdressenBalken"_s)->value(), 1000);
-    EXPECT_EQ(seite->findChild<QLabel *>(u"daliStatus"_s)->accessibleName(), u"Bus überlastet"_s);
+    EXPECT_TRUE(seite->findChild<QLabel *>(u"daliStatusWarnung"_s)->isVisible());
 
     // a coupler takes no address
     druecke(karte(seite, 0)->findChild<QPushButton *>(u"daliZeileEntfernen"_s));
@@ -199,7 +199,7 @@ TEST(KnxSeiten, DaliLastRechnerPerMaus)
     plus(seite, 5, 3);
     EXPECT_EQ(text(seite, u"daliAdressenWert"_s), u"24 / 64"_s);
     EXPECT_EQ(text(seite, u"daliStromWert"_s), u"260 / 250 mA"_s);
-    EXPECT_EQ(seite->findChild<QLabel *>(u"daliStatus"_s)->accessibleName(), u"Bus überlastet"_s);
+    EXPECT_TRUE(seite->findChild<QLabel *>(u"daliStatusWarnung"_s)->isVisible());
     u.foto(u"dali_rechner"_s);
 }
 
