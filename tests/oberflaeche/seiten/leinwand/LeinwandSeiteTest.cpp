@@ -3973,10 +3973,10 @@ TEST(LeinwandSeite, ArchitektenDxfPlanenUndAusgeben)
     });
     ASSERT_TRUE(etage);
     ASSERT_EQ(etage->aussenHuelle.size(), 1);
-    // the drawing's two wall pairs, 5 m long, their centre lines 4 m apart, in drawing units
+    // the drawing's two wall pairs, 5 m long, their outer faces 4.24 m apart, in drawing units
     const QRectF huelle = QPolygonF(etage->aussenHuelle[0].punkte).boundingRect();
     EXPECT_NEAR(huelle.width(), 5 * etage->pixelProMeter, 1e-6);
-    EXPECT_NEAR(huelle.height(), 4 * etage->pixelProMeter, 1e-6);
+    EXPECT_NEAR(huelle.height(), 4.24 * etage->pixelProMeter, 1e-6);
     warteEreignisse();
     ZeichenLeinwand *l = seite->leinwand();
     ZeichenZustandNotifier *n = l->notifier();
@@ -4096,6 +4096,87 @@ print('leuchten', len(msp.query('POLYLINE[layer=="LEUCHTE"]')))
     } else if (qEnvironmentVariableIsSet("CI")) {
         FAIL() << "python3-ezdxf fehlt in CI";
     }
+}
+
+// An architect's plan in millimetres, drawn at its origin, into an empty floor: the outline is
+// the walls' outer faces at the file's scale, lands in what the user sees, and "Einpassen" fits
+// the plan to it. Every step is pressed through the window system.
+TEST(LeinwandSeite, MillimeterPlanLandetInDerSicht)
+{
+    FakeDateiWahl wahl;
+    LeinwandUmgebung u(LeinwandUmgebung::Sperren::ohne, &wahl);
+    ProjektModel neu = neuesProjekt(u"Neubau Ahornweg"_s, u.kontext->uhr().jetzt());
+    EtageModel e;
+    e.id = u"eg"_s;
+    e.bezeichnung = u"Erdgeschoss"_s;
+    e.deckenhoehe = 2.8;
+    GebaeudeModel b;
+    b.id = u"b"_s;
+    b.etagen = {e};
+    GrundstueckModel g;
+    g.id = u"g"_s;
+    g.gebaeude = {b};
+    neu.grundstuecke = {g};
+    cloudtest::warte(u.liste().projektHinzufuegen(neu));
+    LeinwandSeite *seite = u.oeffne(neu.id);
+    ASSERT_TRUE(seite && seite->leinwand());
+    warteEreignisse();
+    ZeichenLeinwand *l = seite->leinwand();
+    // the user looks somewhere away from the drawing's origin
+    l->setzeAnsicht({{-2000, -1500}, 1});
+    warteEreignisse();
+    const QRectF sicht = plan::sichtbareWelt(l->ansicht(), l->size());
+
+    wahl.oeffnenAntwort = testDatei(u"austausch/grundriss_mm.dxf"_s);
+    klickeImFenster(seite->findChild<QPushButton *>(u"leinwandGrundrissImport"_s));
+    DxfModusBlatt *blatt = nullptr;
+    cloudtest::warteBis([&] {
+        blatt = u.fenster.findChild<DxfModusBlatt *>(u"dxfModusBlatt"_s);
+        return blatt && blatt->isVisible() && blatt->windowHandle();
+    });
+    ASSERT_TRUE(blatt);
+    klickeImFenster(blatt->findChild<AktionsKachel *>(u"dxfPro"_s));
+    DxfImportDialog *pruefung = nullptr;
+    cloudtest::warteBis([&] {
+        for (QDialog *d : u.fenster.findChildren<QDialog *>())
+            if (auto *p = dynamic_cast<DxfImportDialog *>(d);
+                p && p->isVisible() && p->windowHandle())
+                pruefung = p;
+        return pruefung != nullptr;
+    });
+    ASSERT_TRUE(pruefung);
+    EXPECT_EQ(pruefung->findChild<QLabel *>(u"dxfKachel_Wände"_s)->text(), u"5"_s);
+    klickeImFenster(pruefung->primaerKnopf());
+    const projekte::KnotenPfad pfad {neu.id, u"g"_s, u"b"_s, u"eg"_s};
+    const EtageModel *etage = nullptr;
+    cloudtest::warteBis([&] {
+        etage = projekte::findeEtage(u.liste().liste(), pfad);
+        return etage && !etage->aussenHuelle.isEmpty();
+    });
+    ASSERT_TRUE(etage);
+    ASSERT_EQ(etage->aussenHuelle.size(), 1);
+    const QList<QPointF> punkte = etage->aussenHuelle[0].punkte;
+    ASSERT_EQ(punkte.size(), 4) << "no corner cut off";
+    const QRectF huelle = QPolygonF(punkte).boundingRect();
+    EXPECT_NEAR(huelle.width(), 8.48 * etage->pixelProMeter, 1e-6);
+    EXPECT_NEAR(huelle.height(), 6.48 * etage->pixelProMeter, 1e-6);
+    EXPECT_NEAR(huelle.center().x(), sicht.center().x(), 1e-6);
+    EXPECT_NEAR(huelle.center().y(), sicht.center().y(), 1e-6);
+    // the canvas shows it at once, not only after the floor is opened again
+    cloudtest::warteBis([&] { return l->notifier()->zustand().gebaeudePolygone.size() == 1; });
+    ASSERT_EQ(l->notifier()->zustand().gebaeudePolygone.size(), 1);
+    EXPECT_EQ(l->notifier()->zustand().gebaeudePolygone[0].punkte, punkte);
+
+    // fitted to the hull on a floor without rooms
+    l->setzeAnsicht({{0, 0}, 0.2});
+    warteEreignisse();
+    klickeImFenster(seite->findChild<QAbstractButton *>(u"leinwandEinpassen"_s));
+    const auto passend = plan::planEinpassen({punkte}, l->size());
+    ASSERT_TRUE(passend);
+    EXPECT_NEAR(l->ansicht().scale, passend->scale, 1e-9);
+    EXPECT_TRUE(
+        QRectF(l->rect()).contains(QRectF(l->ansicht().zuBildschirm(huelle.topLeft()),
+                                          l->ansicht().zuBildschirm(huelle.bottomRight()))));
 }
 
 // The exit-sign button asks pictogram, distance and duration, prepares the first exit-sign type
