@@ -1,6 +1,7 @@
 #include "provider/leuchten/LeuchtenStore.h"
 
 #include "kern/Fehler.h"
+#include "kern/Log.h"
 #include "plattform/Datenbank.h"
 #include "plattform/Fortsetzung.h"
 #include "provider/leuchten/LeuchtenTabelle.h"
@@ -108,7 +109,12 @@ void LeuchtenStore::uebernimm(const Ladung &ladung)
 bool LeuchtenStore::hinzufuegen(const LeuchteModel &leuchte, const QByteArray &ldtBytes)
 {
     try {
-        leuchten::speichere(datenbank(), leuchte, m_nutzerId());
+        Datenbank &db = datenbank();
+        db.transaktion([&] {
+            leuchten::speichere(db, leuchte, m_nutzerId());
+            if (!ldtBytes.isEmpty())
+                leuchten::speichereLdtDatei(db, leuchte.id, ldtBytes);
+        });
     } catch (const std::exception &e) {
         m_fehler = u"Fehler beim Speichern: "_s + fehlerText(e);
         emit geaendert();
@@ -118,6 +124,19 @@ bool LeuchtenStore::hinzufuegen(const LeuchteModel &leuchte, const QByteArray &l
     if (m_cloud.hinzugefuegt)
         m_cloud.hinzugefuegt(leuchte, ldtBytes);
     return true;
+}
+
+QHash<QString, QByteArray> LeuchtenStore::ldtDateien(const QStringList &ids)
+{
+    QHash<QString, QByteArray> dateien;
+    try {
+        for (const QString &id : ids)
+            if (const auto bytes = leuchten::ldtDatei(datenbank(), id))
+                dateien.insert(id, *bytes);
+    } catch (const std::exception &e) {
+        logbuch::zeile(u"[LeuchtenStore] LDT-Dateien nicht lesbar: "_s + fehlerText(e));
+    }
+    return dateien;
 }
 
 bool LeuchtenStore::gespeichert(const QString &id)

@@ -128,12 +128,21 @@ void fuegeHinzu(Datenbank &db, std::initializer_list<const char16_t *> namen)
         fuegeSpalteHinzu(db, QString::fromUtf16(n));
 }
 
+// The manufacturer's file as imported, beside its row: a row is replaced whole on every write,
+// the file stays.
+void legeLdtDateienAn(Datenbank &db)
+{
+    db.ausfuehren(u"CREATE TABLE IF NOT EXISTS ldt_dateien "
+                  u"(id TEXT PRIMARY KEY NOT NULL, bytes BLOB NOT NULL)"_s);
+}
+
 void legeAn(Datenbank &db)
 {
     QStringList spalten;
     for (const Spalte &s : leuchtenSpalten())
         spalten.append(s.name + u' ' + s.definition);
     db.ausfuehren(u"CREATE TABLE leuchten (%1)"_s.arg(spalten.join(u", "_s)));
+    legeLdtDateienAn(db);
 }
 
 // Whatever the version says, these columns must exist: files of some earlier builds reached a
@@ -439,7 +448,7 @@ const DatenbankSchema &schema()
 {
     static const DatenbankSchema s = [] {
         DatenbankSchema s;
-        s.version = 15;
+        s.version = 16;
         s.anlegen = legeAn;
         s.schritte[2] = [](Datenbank &db) { fuegeHinzu(db, {u"montageArten"}); };
         s.schritte[3] = [](Datenbank &db) {
@@ -471,6 +480,7 @@ const DatenbankSchema &schema()
         };
         s.schritte[14] = [](Datenbank &db) { fuegeHinzu(db, {u"bereich"}); };
         s.schritte[15] = [](Datenbank &db) { fuegeHinzu(db, {u"eigentuemerId"}); };
+        s.schritte[16] = legeLdtDateienAn;
         s.pflichtSpalten = {spaltenListe(nachzuruestendeSpalten)};
         return s;
     }();
@@ -588,7 +598,24 @@ void speichere(Datenbank &db, const LeuchteModel &leuchte, const QString &nutzer
 
 void loesche(Datenbank &db, const QString &id)
 {
-    db.ausfuehren(u"DELETE FROM leuchten WHERE id = ?"_s, {id});
+    db.transaktion([&] {
+        db.ausfuehren(u"DELETE FROM leuchten WHERE id = ?"_s, {id});
+        db.ausfuehren(u"DELETE FROM ldt_dateien WHERE id = ?"_s, {id});
+    });
+}
+
+void speichereLdtDatei(Datenbank &db, const QString &id, const QByteArray &bytes)
+{
+    db.ausfuehren(u"INSERT OR REPLACE INTO ldt_dateien (id, bytes) VALUES (?, ?)"_s,
+                  {id, QVariant(bytes)});
+}
+
+std::optional<QByteArray> ldtDatei(const Datenbank &db, const QString &id)
+{
+    const auto zeile = db.eine(u"SELECT bytes FROM ldt_dateien WHERE id = ?"_s, {id});
+    if (!zeile)
+        return std::nullopt;
+    return zeile->value(u"bytes"_s).toByteArray();
 }
 
 bool vorhanden(const Datenbank &db, const QString &id)
@@ -598,7 +625,10 @@ bool vorhanden(const Datenbank &db, const QString &id)
 
 void loescheNichtStandard(Datenbank &db)
 {
-    db.ausfuehren(u"DELETE FROM leuchten WHERE isStandard = 0"_s);
+    db.transaktion([&] {
+        db.ausfuehren(u"DELETE FROM leuchten WHERE isStandard = 0"_s);
+        db.ausfuehren(u"DELETE FROM ldt_dateien WHERE id NOT IN (SELECT id FROM leuchten)"_s);
+    });
 }
 
 QList<LeuchteModel> standardleuchten()

@@ -77,17 +77,18 @@ struct LeuchtenDatei
 
 } // namespace
 
-TEST(LeuchtenTabelle, NeueDateiHatVersion15UndAlle49Spalten)
+TEST(LeuchtenTabelle, NeueDateiHatVersion16UndAlle49Spalten)
 {
     LeuchtenDatei d;
-    EXPECT_EQ(d.db->version(), 15);
+    EXPECT_EQ(d.db->version(), 16);
+    EXPECT_TRUE(d.db->hatTabelle(u"ldt_dateien"_s));
     const QStringList spalten = d.db->spalten(u"leuchten"_s);
     EXPECT_EQ(spalten.size(), 49);
     EXPECT_EQ(spalten.first(), u"id"_s);
     EXPECT_EQ(spalten.last(), u"eigentuemerId"_s);
 }
 
-TEST(LeuchtenTabelle, Version7WirdAufVersion15GebrachtUndBehaeltSeineZeilen)
+TEST(LeuchtenTabelle, Version7WirdAufVersion16GebrachtUndBehaeltSeineZeilen)
 {
     QTemporaryDir tmp;
     const QString pfad = tmp.filePath(u"leuchten.db"_s);
@@ -96,7 +97,8 @@ TEST(LeuchtenTabelle, Version7WirdAufVersion15GebrachtUndBehaeltSeineZeilen)
         alt->ausfuehren(altZeile);
     }
     const auto db = Datenbank::oeffne(pfad, leuchten::schema());
-    EXPECT_EQ(db->version(), 15);
+    EXPECT_EQ(db->version(), 16);
+    EXPECT_TRUE(db->hatTabelle(u"ldt_dateien"_s));
 
     LeuchtenDatei neu;
     const QStringList soll = neu.db->spalten(u"leuchten"_s);
@@ -315,4 +317,32 @@ TEST(LeuchtenTabelle, SpeichernErgaenztNurDieReparierbarenSpalten)
             EXPECT_THROW(leuchten::speichere(*d.db, l, {}), Fehler);
         }
     }
+}
+
+// The imported file stays as it came while its row is written over, and goes with the row.
+TEST(LeuchtenTabelle, LdtDateiBleibtBisZumLoeschen)
+{
+    LeuchtenDatei d;
+    const QDateTime t(QDate(2025, 1, 1), QTime(0, 0));
+    // Latin-1 and CR LF as a manufacturer writes them, and a NUL, which a text column would cut
+    const QByteArray datei("M\xfc"
+                           "ller S\xfc"
+                           "d\r\n1\r\n\0\r\n",
+                           18);
+    leuchten::speichere(*d.db, importierte(u"a"_s, t), u"A"_s);
+    leuchten::speichereLdtDatei(*d.db, u"a"_s, datei);
+    leuchten::speichere(*d.db, importierte(u"b"_s, t), u"A"_s);
+    EXPECT_EQ(leuchten::ldtDatei(*d.db, u"a"_s), datei);
+    EXPECT_FALSE(leuchten::ldtDatei(*d.db, u"b"_s));
+
+    LeuchteModel neu = importierte(u"a"_s, t);
+    neu.modellName = u"Umbenannt"_s;
+    leuchten::speichere(*d.db, neu, u"A"_s);
+    EXPECT_EQ(leuchten::ldtDatei(*d.db, u"a"_s), datei);
+
+    leuchten::loesche(*d.db, u"a"_s);
+    EXPECT_FALSE(leuchten::ldtDatei(*d.db, u"a"_s));
+    leuchten::speichereLdtDatei(*d.db, u"b"_s, datei);
+    leuchten::loescheNichtStandard(*d.db);
+    EXPECT_FALSE(leuchten::ldtDatei(*d.db, u"b"_s));
 }

@@ -9,6 +9,7 @@
 #include "hilfen/LoopbackHttp.h"
 #include "hilfen/TestHilfen.h"
 #include "kern/json/Json.h"
+#include "logik/eulumdat/LdtParser.h"
 #include "models/elemente/AkzentflaecheInstanz.h"
 #include "models/elemente/WandauslassFeldTyp.h"
 #include "models/projekt/WandauslassInstanz.h"
@@ -31,6 +32,7 @@
 #include "oberflaeche/seiten/wartung/WartungsSeiten.h"
 #include "plattform/Einstellungen.h"
 #include "plattform/UrlOeffner.h"
+#include "plattform/archiv/ZipPaket.h"
 #include "provider/anmeldung/AuthNotifier.h"
 #include "provider/firma/FirmaBereich.h"
 #include "provider/firma/RechteStore.h"
@@ -414,6 +416,73 @@ TEST(ProjektSeiten, AusgabeSchreibtProjektdatei)
     EXPECT_TRUE(leiste->text().startsWith(u"JSON-Export fehlgeschlagen: "_s))
         << qPrintable(leiste->text());
     EXPECT_FALSE(leiste->text().contains(u"Export fehlgeschlagen: JSON"_s));
+}
+
+// The project folder carries the manufacturer's photometry file as it was imported, byte for
+// byte (its type line, symmetry and flux fractions as the maker wrote them), not one written
+// anew from the stored type.
+TEST(ProjektSeiten, ProjektmappeTraegtDieHerstellerdatei)
+{
+    ProjektUmgebung u;
+    QFile ldt(testDatei(u"eulumdat/symmetrie_isym1.ldt"_s));
+    ASSERT_TRUE(ldt.open(QIODevice::ReadOnly));
+    const QByteArray original = ldt.readAll();
+    const LdtParseErgebnis gelesen =
+        eulumdat::parse(original, u"hersteller_typ"_s, u"symmetrie_isym1.ldt"_s);
+    ASSERT_TRUE(gelesen.ok());
+    const LeuchteModel typ = *gelesen.leuchte;
+    ASSERT_TRUE(u.kontext->leuchten().store().hinzufuegen(typ, original));
+
+    ProjektModel p = neuesProjekt(u"Halle Süd"_s, u.kontext->uhr().jetzt());
+    RaumModel r;
+    r.id = u"halle"_s;
+    r.bezeichnung = u"Halle"_s;
+    r.polygon = {{0, 0}, {500, 0}, {500, 400}, {0, 400}};
+    LeuchtenInstanz l;
+    l.id = u"l1"_s;
+    l.leuchtenId = typ.id;
+    l.position = {5, 4};
+    l.montagehoeheM = 2.8;
+    r.leuchten = {l};
+    EtageModel e;
+    e.id = u"eg"_s;
+    e.deckenhoehe = 2.8;
+    e.raeume = {r};
+    GebaeudeModel b;
+    b.id = u"b"_s;
+    b.etagen = {e};
+    GrundstueckModel g;
+    g.id = u"g"_s;
+    g.gebaeude = {b};
+    p.grundstuecke = {g};
+    cloudtest::warte(u.liste().projektHinzufuegen(p));
+    u.zeigeSeite(u"/projekt/"_s + p.id);
+    auto *seite = qobject_cast<ProjektDetailSeite *>(u.router->aktuelleSeite());
+    ASSERT_TRUE(seite);
+    const auto druecke = [](QWidget *w) {
+        ASSERT_TRUE(w);
+        QWidget *fenster = w->window();
+        QTest::mouseClick(
+            fenster->windowHandle(), Qt::LeftButton, {}, w->mapTo(fenster, w->rect().center()));
+        QApplication::processEvents();
+    };
+    const QString mappe = u.tmp.filePath(u"halle.zip"_s);
+    u.dateiWahl.speichernAntwort = mappe;
+    druecke(seite->findChild<QAbstractButton *>(u"btn_ausgabe"_s));
+    QDialog *sheet = nullptr;
+    cloudtest::warteBis([&] {
+        sheet = seite->findChild<QDialog *>(u"ausgabeSheet"_s);
+        return sheet && sheet->isVisible() && sheet->windowHandle();
+    });
+    ASSERT_TRUE(sheet);
+    druecke(sheet->findChild<ListenZeile *>(u"ausgabe_projektmappe"_s));
+    cloudtest::warteBis([&] { return QFile::exists(mappe); });
+    QFile zip(mappe);
+    ASSERT_TRUE(zip.open(QIODevice::ReadOnly));
+    const QList<archiv::PaketEintrag> ldtDateien = archiv::entpackePaket(
+        zip.readAll(), [](const QString &name) { return name.endsWith(u".ldt"_s); });
+    ASSERT_EQ(ldtDateien.size(), 1);
+    EXPECT_EQ(ldtDateien[0].daten, original);
 }
 
 // The list's export writes one project file per selected project, one dialog each, and ends the
