@@ -64,6 +64,7 @@
 #include "oberflaeche/seiten/leinwand/ErgebnisOverlay.h"
 #include "oberflaeche/seiten/leinwand/HintergrundBildPanel.h"
 #include "oberflaeche/seiten/leinwand/InstallationsBanner.h"
+#include "oberflaeche/seiten/leinwand/KalibrierungsDialog.h"
 #include "oberflaeche/seiten/leinwand/KiVorschlagAblauf.h"
 #include "oberflaeche/seiten/leinwand/KontextLeiste.h"
 #include "oberflaeche/seiten/leinwand/LeinwandOverlays.h"
@@ -4095,6 +4096,125 @@ print('leuchten', len(msp.query('POLYLINE[layer=="LEUCHTE"]')))
         EXPECT_EQ(lauf->ausgabe, u"raeume 1\nwohnen True\nleuchten 2\n"_s);
     } else if (qEnvironmentVariableIsSet("CI")) {
         FAIL() << "python3-ezdxf fehlt in CI";
+    }
+}
+
+// Damaged and foreign drawings handed to "Grundriss importieren", in both of its modes and
+// pressed through the window system: each ends in a German message, and the floor gets neither
+// an outline nor a plan.
+TEST(LeinwandSeite, DefekteDxfDateienMeldenUndSpeichernNichts)
+{
+    FakeDateiWahl wahl;
+    LeinwandUmgebung u(LeinwandUmgebung::Sperren::ohne, &wahl);
+    ProjektModel neu = neuesProjekt(u"Neubau Birkenweg"_s, u.kontext->uhr().jetzt());
+    EtageModel e;
+    e.id = u"eg"_s;
+    e.deckenhoehe = 2.8;
+    GebaeudeModel b;
+    b.id = u"b"_s;
+    b.etagen = {e};
+    GrundstueckModel g;
+    g.id = u"g"_s;
+    g.gebaeude = {b};
+    neu.grundstuecke = {g};
+    cloudtest::warte(u.liste().projektHinzufuegen(neu));
+    LeinwandSeite *seite = u.oeffne(neu.id);
+    ASSERT_TRUE(seite && seite->leinwand());
+    warteEreignisse();
+    const projekte::KnotenPfad pfad {neu.id, u"g"_s, u"b"_s, u"eg"_s};
+    QFile f(testDatei(u"austausch/grundriss_mm.dxf"_s));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray gut = f.readAll();
+    const QByteArray weit = "0\nSECTION\n2\nENTITIES\n"
+                            "0\nLINE\n8\nW\n10\n1e300\n20\n0\n11\n2e300\n21\n0\n"
+                            "0\nLINE\n8\nW\n10\n1e300\n20\n0.24\n11\n2e300\n21\n0.24\n"
+                            "0\nLINE\n8\nW\n10\n1e300\n20\n0\n11\n1e300\n21\n5\n"
+                            "0\nLINE\n8\nW\n10\n1.0000000000000002e300\n20\n0\n11\n"
+                            "1.0000000000000002e300\n21\n5\n0\nENDSEC\n0\nEOF\n";
+    const struct
+    {
+        const char *fall;
+        QByteArray inhalt;
+    } faelle[] = {
+        {"leer", ""},
+        {"Binärdaten", QByteArray(4000, '\xff')},
+        {"Text ohne Gruppencodes", "hallo welt\n"},
+        {"nur der Kopf", gut.left(gut.indexOf("ENTITIES"))},
+        {"Wände bei 1e300", weit},
+        {"Wände bei 1e300 in Millimetern",
+         "0\nSECTION\n2\nHEADER\n9\n$INSUNITS\n70\n4\n0\nENDSEC\n" + weit},
+    };
+    const auto etage = [&] { return projekte::findeEtage(u.liste().liste(), pfad); };
+    const auto waehle = [&](const QString &kachelName) -> DxfModusBlatt * {
+        klickeImFenster(seite->findChild<QPushButton *>(u"leinwandGrundrissImport"_s));
+        DxfModusBlatt *blatt = nullptr;
+        EXPECT_TRUE(cloudtest::warteBisHoechstens([&] {
+            blatt = u.fenster.findChild<DxfModusBlatt *>(u"dxfModusBlatt"_s);
+            return blatt && blatt->isVisible() && blatt->windowHandle();
+        }));
+        if (blatt)
+            klickeImFenster(blatt->findChild<AktionsKachel *>(kachelName));
+        return blatt;
+    };
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(fall.fall);
+        const QString datei = u.tmp.filePath(u"defekt.dxf"_s);
+        QFile d(datei);
+        ASSERT_TRUE(d.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        d.write(fall.inhalt);
+        d.close();
+        wahl.oeffnenAntwort = datei;
+
+        // by its entities: the review names the fault, or the take-over says it took nothing
+        Hinweisleiste::zeigeIn(seite, u"–"_s, Hinweisleiste::Art::info);
+        waehle(u"dxfPro"_s);
+        DxfImportDialog *pruefung = nullptr;
+        ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
+            for (QDialog *dlg : u.fenster.findChildren<QDialog *>())
+                if (auto *p = dynamic_cast<DxfImportDialog *>(dlg);
+                    p && p->isVisible() && p->windowHandle())
+                    pruefung = p;
+            return pruefung != nullptr;
+        }));
+        QPushButton *uebernehmen = pruefung->primaerKnopf();
+        if (uebernehmen->isVisible() && uebernehmen->isEnabled()) {
+            klickeImFenster(uebernehmen);
+            ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return hinweis(u) != u"–"_s; }));
+            EXPECT_TRUE(hinweis(u).contains(u"nichts übernommen"_s)) << qPrintable(hinweis(u));
+        } else {
+            QLabel *grund = pruefung->findChild<QLabel *>(u"dxfFehler"_s);
+            if (!grund)
+                grund = pruefung->findChild<QLabel *>(u"dxfWandText"_s);
+            ASSERT_TRUE(grund);
+            EXPECT_TRUE(grund->isVisible());
+            EXPECT_FALSE(grund->text().isEmpty());
+            klickeImFenster(pruefung->findChild<QPushButton *>(u"dialogAbbrechen"_s));
+        }
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        warteEreignisse();
+        EXPECT_TRUE(etage()->aussenHuelle.isEmpty());
+
+        // as a background plan: a notice and no plan; a drawing without a unit whose picture
+        // could be made goes to the calibration, which stores nothing until it is confirmed
+        Hinweisleiste::zeigeIn(seite, u"–"_s, Hinweisleiste::Art::info);
+        waehle(u"dxfAlsPlan"_s);
+        KalibrierungsDialog *kalibrieren = nullptr;
+        ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
+            kalibrieren = u.fenster.findChild<KalibrierungsDialog *>();
+            return hinweis(u) != u"–"_s || (kalibrieren && kalibrieren->isVisible());
+        }));
+        if (kalibrieren) {
+            EXPECT_STREQ(fall.fall, "Wände bei 1e300");
+            ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return kalibrieren->windowHandle(); }));
+            for (QPushButton *k : kalibrieren->findChildren<QPushButton *>())
+                if (k->text() == u"Abbrechen"_s)
+                    klickeImFenster(k);
+        } else {
+            EXPECT_FALSE(hinweis(u).startsWith(u"Plan gesetzt"_s)) << qPrintable(hinweis(u));
+        }
+        warteEreignisse();
+        EXPECT_FALSE(etage()->hintergrundBild);
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
 
