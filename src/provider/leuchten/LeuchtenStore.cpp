@@ -6,6 +6,11 @@
 #include "plattform/Fortsetzung.h"
 #include "provider/leuchten/LeuchtenTabelle.h"
 
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 #include <QtConcurrent/QtConcurrentRun>
 
 using namespace Qt::StringLiterals;
@@ -109,12 +114,11 @@ void LeuchtenStore::uebernimm(const Ladung &ladung)
 bool LeuchtenStore::hinzufuegen(const LeuchteModel &leuchte, const QByteArray &ldtBytes)
 {
     try {
-        Datenbank &db = datenbank();
-        db.transaktion([&] {
-            leuchten::speichere(db, leuchte, m_nutzerId());
-            if (!ldtBytes.isEmpty())
-                leuchten::speichereLdtDatei(db, leuchte.id, ldtBytes);
-        });
+        // the file first: a type stored without the file it came with would leave the project
+        // folder with one written anew
+        if (!ldtBytes.isEmpty())
+            speichereLdtDatei(leuchte.id, ldtBytes);
+        leuchten::speichere(datenbank(), leuchte, m_nutzerId());
     } catch (const std::exception &e) {
         m_fehler = u"Fehler beim Speichern: "_s + fehlerText(e);
         emit geaendert();
@@ -126,15 +130,40 @@ bool LeuchtenStore::hinzufuegen(const LeuchteModel &leuchte, const QByteArray &l
     return true;
 }
 
-QHash<QString, QByteArray> LeuchtenStore::ldtDateien(const QStringList &ids)
+QString LeuchtenStore::ldtOrdner() const
+{
+    return QFileInfo(m_pfad).dir().filePath(u"ldt_dateien"_s);
+}
+
+QString LeuchtenStore::ldtPfad(const QString &id) const
+{
+    // An id is the reader's or the cloud's text: as a hash it never names a path of its own.
+    return QDir(ldtOrdner())
+        .filePath(QString::fromLatin1(
+                      QCryptographicHash::hash(id.toUtf8(), QCryptographicHash::Sha256).toHex())
+                  + u".ldt"_s);
+}
+
+void LeuchtenStore::speichereLdtDatei(const QString &id, const QByteArray &bytes) const
+{
+    if (!QDir().mkpath(ldtOrdner()))
+        throw Fehler(u"Ordner für LDT-Dateien nicht anlegbar: "_s + ldtOrdner());
+    QSaveFile datei(ldtPfad(id));
+    if (!datei.open(QIODevice::WriteOnly) || datei.write(bytes) != bytes.size() || !datei.commit())
+        throw Fehler(u"LDT-Datei nicht speicherbar: "_s + datei.errorString());
+}
+
+QHash<QString, QByteArray> LeuchtenStore::ldtDateien(const QStringList &ids) const
 {
     QHash<QString, QByteArray> dateien;
-    try {
-        for (const QString &id : ids)
-            if (const auto bytes = leuchten::ldtDatei(datenbank(), id))
-                dateien.insert(id, *bytes);
-    } catch (const std::exception &e) {
-        logbuch::zeile(u"[LeuchtenStore] LDT-Dateien nicht lesbar: "_s + fehlerText(e));
+    for (const QString &id : ids) {
+        QFile datei(ldtPfad(id));
+        if (!datei.exists())
+            continue;
+        if (datei.open(QIODevice::ReadOnly))
+            dateien.insert(id, datei.readAll());
+        else
+            logbuch::zeile(u"[LeuchtenStore] LDT-Datei nicht lesbar: "_s + datei.errorString());
     }
     return dateien;
 }
@@ -157,6 +186,7 @@ bool LeuchtenStore::loeschen(const QString &id)
         emit geaendert();
         return false;
     }
+    QFile::remove(ldtPfad(id));
     if (m_cloud.geloescht)
         m_cloud.geloescht(id);
     m_liste.removeIf([&](const LeuchteModel &l) { return l.id == id; });
@@ -180,5 +210,7 @@ void LeuchtenStore::accountDatenLeeren()
     } catch (const std::exception &) {
         // The reload below shows what is left; a sign-out never fails on the library.
     }
+    // standard types come with no file: every file is the signed-out account's import
+    QDir(ldtOrdner()).removeRecursively();
     laden();
 }

@@ -76,6 +76,12 @@ const QList<Spalte> &leuchtenSpalten()
         {u"lebensdauerStunden"_s, u"INTEGER NOT NULL DEFAULT 50000"_s},
         {u"bereich"_s, u"TEXT NOT NULL DEFAULT 'innen'"_s},
         {u"eigentuemerId"_s, u"TEXT NOT NULL DEFAULT ''"_s},
+        // The luminous heights of an EULUMDAT file enter the glare rating; without a column of
+        // their own an imported type rated otherwise after the next start.
+        {u"leuchtendeHoeheC0M"_s, u"REAL NOT NULL DEFAULT 0"_s},
+        {u"leuchtendeHoeheC90M"_s, u"REAL NOT NULL DEFAULT 0"_s},
+        {u"leuchtendeHoeheC180M"_s, u"REAL NOT NULL DEFAULT 0"_s},
+        {u"leuchtendeHoeheC270M"_s, u"REAL NOT NULL DEFAULT 0"_s},
     };
     return s;
 }
@@ -128,21 +134,12 @@ void fuegeHinzu(Datenbank &db, std::initializer_list<const char16_t *> namen)
         fuegeSpalteHinzu(db, QString::fromUtf16(n));
 }
 
-// The manufacturer's file as imported, beside its row: a row is replaced whole on every write,
-// the file stays.
-void legeLdtDateienAn(Datenbank &db)
-{
-    db.ausfuehren(u"CREATE TABLE IF NOT EXISTS ldt_dateien "
-                  u"(id TEXT PRIMARY KEY NOT NULL, bytes BLOB NOT NULL)"_s);
-}
-
 void legeAn(Datenbank &db)
 {
     QStringList spalten;
     for (const Spalte &s : leuchtenSpalten())
         spalten.append(s.name + u' ' + s.definition);
     db.ausfuehren(u"CREATE TABLE leuchten (%1)"_s.arg(spalten.join(u", "_s)));
-    legeLdtDateienAn(db);
 }
 
 // Whatever the version says, these columns must exist: files of some earlier builds reached a
@@ -166,6 +163,10 @@ const QStringList nachzuruestendeSpalten {
     u"lebensdauerStunden"_s,
     u"bereich"_s,
     u"eigentuemerId"_s,
+    u"leuchtendeHoeheC0M"_s,
+    u"leuchtendeHoeheC90M"_s,
+    u"leuchtendeHoeheC180M"_s,
+    u"leuchtendeHoeheC270M"_s,
 };
 
 // What a save that meets a missing column may add; the strip columns are not among them, as
@@ -448,7 +449,7 @@ const DatenbankSchema &schema()
 {
     static const DatenbankSchema s = [] {
         DatenbankSchema s;
-        s.version = 16;
+        s.version = 15;
         s.anlegen = legeAn;
         s.schritte[2] = [](Datenbank &db) { fuegeHinzu(db, {u"montageArten"}); };
         s.schritte[3] = [](Datenbank &db) {
@@ -480,7 +481,6 @@ const DatenbankSchema &schema()
         };
         s.schritte[14] = [](Datenbank &db) { fuegeHinzu(db, {u"bereich"}); };
         s.schritte[15] = [](Datenbank &db) { fuegeHinzu(db, {u"eigentuemerId"}); };
-        s.schritte[16] = legeLdtDateienAn;
         s.pflichtSpalten = {spaltenListe(nachzuruestendeSpalten)};
         return s;
     }();
@@ -598,24 +598,7 @@ void speichere(Datenbank &db, const LeuchteModel &leuchte, const QString &nutzer
 
 void loesche(Datenbank &db, const QString &id)
 {
-    db.transaktion([&] {
-        db.ausfuehren(u"DELETE FROM leuchten WHERE id = ?"_s, {id});
-        db.ausfuehren(u"DELETE FROM ldt_dateien WHERE id = ?"_s, {id});
-    });
-}
-
-void speichereLdtDatei(Datenbank &db, const QString &id, const QByteArray &bytes)
-{
-    db.ausfuehren(u"INSERT OR REPLACE INTO ldt_dateien (id, bytes) VALUES (?, ?)"_s,
-                  {id, QVariant(bytes)});
-}
-
-std::optional<QByteArray> ldtDatei(const Datenbank &db, const QString &id)
-{
-    const auto zeile = db.eine(u"SELECT bytes FROM ldt_dateien WHERE id = ?"_s, {id});
-    if (!zeile)
-        return std::nullopt;
-    return zeile->value(u"bytes"_s).toByteArray();
+    db.ausfuehren(u"DELETE FROM leuchten WHERE id = ?"_s, {id});
 }
 
 bool vorhanden(const Datenbank &db, const QString &id)
@@ -625,10 +608,7 @@ bool vorhanden(const Datenbank &db, const QString &id)
 
 void loescheNichtStandard(Datenbank &db)
 {
-    db.transaktion([&] {
-        db.ausfuehren(u"DELETE FROM leuchten WHERE isStandard = 0"_s);
-        db.ausfuehren(u"DELETE FROM ldt_dateien WHERE id NOT IN (SELECT id FROM leuchten)"_s);
-    });
+    db.ausfuehren(u"DELETE FROM leuchten WHERE isStandard = 0"_s);
 }
 
 QList<LeuchteModel> standardleuchten()

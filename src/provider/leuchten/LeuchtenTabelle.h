@@ -3,11 +3,8 @@
 #include "models/leuchte/LeuchteModel.h"
 #include "plattform/Datenbank.h"
 
-#include <QByteArray>
 #include <QList>
 #include <QString>
-
-#include <optional>
 
 // The luminaire library file `leuchten.db`: one table `leuchten`, one row per luminaire type.
 // Each write stamps the row with the user signed in at the time, so a device shared by two
@@ -24,12 +21,7 @@ inline constexpr char16_t dateiName[] = u"leuchten.db";
 [[nodiscard]] QList<LeuchteModel> ladeAlle(const Datenbank &db, const QString &nutzerId);
 // Replaces the row of the same id as a whole, owner included.
 void speichere(Datenbank &db, const LeuchteModel &leuchte, const QString &nutzerId);
-// The row and its imported file.
 void loesche(Datenbank &db, const QString &id);
-// The photometry file a type was imported from, byte for byte; none for types that came
-// without one (standard types, project files, the catalogue).
-void speichereLdtDatei(Datenbank &db, const QString &id, const QByteArray &bytes);
-[[nodiscard]] std::optional<QByteArray> ldtDatei(const Datenbank &db, const QString &id);
 // Whether a row of this id exists, whoever's import it is.
 [[nodiscard]] bool vorhanden(const Datenbank &db, const QString &id);
 void loescheNichtStandard(Datenbank &db);

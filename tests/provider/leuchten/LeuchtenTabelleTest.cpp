@@ -77,18 +77,18 @@ struct LeuchtenDatei
 
 } // namespace
 
-TEST(LeuchtenTabelle, NeueDateiHatVersion16UndAlle49Spalten)
+TEST(LeuchtenTabelle, NeueDateiHatVersion15UndAlle53Spalten)
 {
     LeuchtenDatei d;
-    EXPECT_EQ(d.db->version(), 16);
-    EXPECT_TRUE(d.db->hatTabelle(u"ldt_dateien"_s));
+    EXPECT_EQ(d.db->version(), 15);
     const QStringList spalten = d.db->spalten(u"leuchten"_s);
-    EXPECT_EQ(spalten.size(), 49);
+    EXPECT_EQ(spalten.size(), 53);
     EXPECT_EQ(spalten.first(), u"id"_s);
-    EXPECT_EQ(spalten.last(), u"eigentuemerId"_s);
+    EXPECT_EQ(spalten[48], u"eigentuemerId"_s);
+    EXPECT_EQ(spalten.last(), u"leuchtendeHoeheC270M"_s);
 }
 
-TEST(LeuchtenTabelle, Version7WirdAufVersion16GebrachtUndBehaeltSeineZeilen)
+TEST(LeuchtenTabelle, Version7WirdAufVersion15GebrachtUndBehaeltSeineZeilen)
 {
     QTemporaryDir tmp;
     const QString pfad = tmp.filePath(u"leuchten.db"_s);
@@ -97,8 +97,7 @@ TEST(LeuchtenTabelle, Version7WirdAufVersion16GebrachtUndBehaeltSeineZeilen)
         alt->ausfuehren(altZeile);
     }
     const auto db = Datenbank::oeffne(pfad, leuchten::schema());
-    EXPECT_EQ(db->version(), 16);
-    EXPECT_TRUE(db->hatTabelle(u"ldt_dateien"_s));
+    EXPECT_EQ(db->version(), 15);
 
     LeuchtenDatei neu;
     const QStringList soll = neu.db->spalten(u"leuchten"_s);
@@ -166,6 +165,11 @@ TEST(LeuchtenTabelle, EinDatensatzKommtUnveraendertZurueck)
     l.lebensdauerLxx = 70;
     l.lebensdauerStunden = 100000;
     l.bereich = LeuchtenBereich::aussen;
+    // the luminous heights an EULUMDAT file states, which the glare rating reads
+    l.leuchtendeHoeheC0M = 0.012;
+    l.leuchtendeHoeheC90M = 0.013;
+    l.leuchtendeHoeheC180M = 0.014;
+    l.leuchtendeHoeheC270M = 0.015;
 
     leuchten::speichere(*d.db, l, u"u1"_s);
     const auto liste = leuchten::ladeAlle(*d.db, u"u1"_s);
@@ -317,32 +321,4 @@ TEST(LeuchtenTabelle, SpeichernErgaenztNurDieReparierbarenSpalten)
             EXPECT_THROW(leuchten::speichere(*d.db, l, {}), Fehler);
         }
     }
-}
-
-// The imported file stays as it came while its row is written over, and goes with the row.
-TEST(LeuchtenTabelle, LdtDateiBleibtBisZumLoeschen)
-{
-    LeuchtenDatei d;
-    const QDateTime t(QDate(2025, 1, 1), QTime(0, 0));
-    // Latin-1 and CR LF as a manufacturer writes them, and a NUL, which a text column would cut
-    const QByteArray datei("M\xfc"
-                           "ller S\xfc"
-                           "d\r\n1\r\n\0\r\n",
-                           18);
-    leuchten::speichere(*d.db, importierte(u"a"_s, t), u"A"_s);
-    leuchten::speichereLdtDatei(*d.db, u"a"_s, datei);
-    leuchten::speichere(*d.db, importierte(u"b"_s, t), u"A"_s);
-    EXPECT_EQ(leuchten::ldtDatei(*d.db, u"a"_s), datei);
-    EXPECT_FALSE(leuchten::ldtDatei(*d.db, u"b"_s));
-
-    LeuchteModel neu = importierte(u"a"_s, t);
-    neu.modellName = u"Umbenannt"_s;
-    leuchten::speichere(*d.db, neu, u"A"_s);
-    EXPECT_EQ(leuchten::ldtDatei(*d.db, u"a"_s), datei);
-
-    leuchten::loesche(*d.db, u"a"_s);
-    EXPECT_FALSE(leuchten::ldtDatei(*d.db, u"a"_s));
-    leuchten::speichereLdtDatei(*d.db, u"b"_s, datei);
-    leuchten::loescheNichtStandard(*d.db);
-    EXPECT_FALSE(leuchten::ldtDatei(*d.db, u"b"_s));
 }

@@ -276,7 +276,7 @@ void zeigeAusgabe(QWidget *seite, const ProjektSeitenDienste &dienste, const Pro
         }
         DateiWahl *wahl = dienste.dateiWahl;
         Uhr *uhr = &dienste.uhr;
-        LeuchtenStore *leuchten = dienste.leuchten;
+        const LeuchtenStore *leuchten = dienste.leuchten;
         QObject::connect(
             zeile, &ListenZeile::geklickt, d, [d, s, z, lage, projekt, wahl, uhr, leuchten] {
                 d->close();
