@@ -8,6 +8,7 @@
 #include "kern/json/Schema.h"
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/FormularTextfeld.h"
+#include "oberflaeche/design/FortschrittsKarte.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/seiten/daten/AktionsKachel.h"
 #include "oberflaeche/seiten/daten/CloudBackupEditor.h"
@@ -24,6 +25,7 @@
 #include "provider/projekte/ProjekteBereich.h"
 
 #include <QCheckBox>
+#include <QChildEvent>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QGuiApplication>
@@ -92,6 +94,23 @@ void datenFoto(QWidget *fenster, const QString &name)
     QDir().mkpath(ordner);
     fenster->grab().save(QDir(ordner).filePath(name + u".png"_s));
 }
+
+// Notes that a progress card was shown on the page it watches.
+class DatenKartenZeuge final : public QObject
+{
+public:
+    bool gezeigt = false;
+
+protected:
+    bool eventFilter(QObject *objekt, QEvent *ereignis) override
+    {
+        if (ereignis->type() == QEvent::ChildPolished)
+            if (auto *k = qobject_cast<FortschrittsKarte *>(
+                    static_cast<QChildEvent *>(ereignis)->child()))
+                gezeigt = gezeigt || k->objectName() == u"fortschrittsKarte"_s;
+        return QObject::eventFilter(objekt, ereignis);
+    }
+};
 
 QString datenSchreibeDatei(const QTemporaryDir &tmp, const QString &name, const QByteArray &inhalt)
 {
@@ -448,18 +467,24 @@ TEST(DatenaustauschSeite, WiederherstellenZeigtFortschritt)
     auto *box = seite->findChild<QMessageBox *>(u"bestaetigung"_s);
     ASSERT_TRUE(box);
     box->findChild<QPushButton *>(u"bestaetigen"_s)->click();
-    // the card comes once the worker has read the file
-    QWidget *karte = nullptr;
-    ASSERT_TRUE(cloudtest::warteBisHoechstens(
-        [&] { return (karte = seite->findChild<QWidget *>(u"fortschrittsKarte"_s)) != nullptr; }));
-    EXPECT_TRUE(karte->isVisible());
-    for (const bool dunkel : {true, false}) {
-        AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
-        QApplication::processEvents();
-        u.foto(u"datenaustausch_wiederherstellen_"_s + (dunkel ? u"dunkel"_s : u"hell"_s));
-    }
-    ASSERT_TRUE(cloudtest::warteBisHoechstens(
-        [seite] { return !seite->findChild<QWidget *>(u"fortschrittsKarte"_s); }));
+    // The card comes once the worker has read the file; a small restore may be over before a
+    // look finds it, so the page tells when it shows.
+    DatenKartenZeuge zeuge;
+    seite->installEventFilter(&zeuge);
+    bool fotografiert = false;
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
+        if (auto *karte = seite->findChild<QWidget *>(u"fortschrittsKarte"_s);
+            karte && !fotografiert) {
+            fotografiert = true;
+            for (const bool dunkel : {true, false}) {
+                AppDesign::anwenden(*qApp,
+                                    dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+                u.foto(u"datenaustausch_wiederherstellen_"_s + (dunkel ? u"dunkel"_s : u"hell"_s));
+            }
+        }
+        return zeuge.gezeigt && !seite->findChild<QWidget *>(u"fortschrittsKarte"_s);
+    }));
+    seite->removeEventFilter(&zeuge);
     EXPECT_FALSE(austauschHinweisText(u).isEmpty());
     EXPECT_FALSE(austauschHinweisText(u).startsWith(u"Wiederherstellen fehlgeschlagen"_s));
 }
