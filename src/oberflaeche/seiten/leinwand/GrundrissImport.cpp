@@ -5,6 +5,7 @@
 #include "logik/austausch/DxfPruefung.h"
 #include "logik/austausch/DxfRaster.h"
 #include "logik/austausch/PdfRaster.h"
+#include "logik/plan/Ansicht.h"
 #include "models/elemente/CanvasPolygon.h"
 #include "models/projekt/EtageModel.h"
 #include "models/projekt/GebaeudeModel.h"
@@ -276,6 +277,7 @@ namespace {
 void dxfAlsUnterlage(QPointer<QWidget> s,
                      ZeichenZustandNotifier *n,
                      const projekte::KnotenPfad &etage,
+                     const QRectF &sicht,
                      const QString &p,
                      const QString &name)
 {
@@ -299,7 +301,7 @@ void dxfAlsUnterlage(QPointer<QWidget> s,
             return std::pair {e, png};
         }),
         s.data(),
-        [s, n, etage, name](const std::pair<dxf::RasterErgebnis, QByteArray> &r) {
+        [s, n, etage, sicht, name](const std::pair<dxf::RasterErgebnis, QByteArray> &r) {
             if (!s)
                 return;
             if (r.first.fehler) {
@@ -324,6 +326,13 @@ void dxfAlsUnterlage(QPointer<QWidget> s,
                 unterlage.p2 = QPointF(*ppm, 0);
                 unterlage.distanzM = 1;
                 unterlage.zentrum = r.first.mitteM;
+                // laid where the user looks, as an outline taken over from the drawing is
+                const double proPixel = skalierung(unterlage);
+                const QPointF mitte = unterlage.zentrum * plan::einheitenProMeter;
+                const QPointF halb(groesse.width() * proPixel / 2, groesse.height() * proPixel / 2);
+                const QList<QList<QPointF>> rahmen {{mitte - halb, mitte + halb}};
+                const auto gelegt = dxf::inDieSicht(rahmen, sicht);
+                unterlage.zentrum += (gelegt[0][0] - rahmen[0][0]) / plan::einheitenProMeter;
                 unterlageSetzen(s, n, etage, unterlage);
                 return;
             }
@@ -417,7 +426,7 @@ void importieren(QWidget *seite,
                         dxfLesenUndPruefen(
                             s, n->rahmen(), n, etage, pixelProMeter, sicht, hatAussenhuelle, *u, p);
                     else
-                        dxfAlsUnterlage(s, n, etage, p, name);
+                        dxfAlsUnterlage(s, n, etage, sicht, p, name);
                 });
             blatt->open();
         });

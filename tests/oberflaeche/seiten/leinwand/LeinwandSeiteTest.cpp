@@ -44,6 +44,7 @@
 #include "models/elemente/WandauslassFeldTyp.h"
 #include "models/material/Material.h"
 #include "models/projekt/GrundstueckModel.h"
+#include "models/projekt/HintergrundBildModel.h"
 #include "models/projekt/ProjektModel.h"
 #include "models/projekt/RettungswegModel.h"
 #include "models/projekt/WandauslassInstanz.h"
@@ -4286,6 +4287,27 @@ TEST(LeinwandSeite, MillimeterPlanLandetInDerSicht)
     cloudtest::warteBis([&] { return l->notifier()->zustand().gebaeudePolygone.size() == 1; });
     ASSERT_EQ(l->notifier()->zustand().gebaeudePolygone.size(), 1);
     EXPECT_EQ(l->notifier()->zustand().gebaeudePolygone[0].punkte, punkte);
+
+    // the same drawing as background plan lands there too, at its scale, with no calibration
+    warteEreignisse();
+    klickeImFenster(seite->findChild<QPushButton *>(u"leinwandGrundrissImport"_s));
+    DxfModusBlatt *modus = nullptr;
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
+        modus = u.fenster.findChild<DxfModusBlatt *>(u"dxfModusBlatt"_s);
+        return modus && modus->isVisible() && modus->windowHandle();
+    }));
+    klickeImFenster(modus->findChild<AktionsKachel *>(u"dxfAlsPlan"_s));
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
+        etage = projekte::findeEtage(u.liste().liste(), pfad);
+        return etage && etage->hintergrundBild;
+    }));
+    EXPECT_FALSE(u.fenster.findChild<KalibrierungsDialog *>());
+    const HintergrundBildModel &unterlage = *etage->hintergrundBild;
+    // one metre of the picture is one metre of the plan
+    EXPECT_NEAR(
+        skalierung(unterlage) * unterlage.bildBreitePx / plan::einheitenProMeter, 8.48 * 1.1, 0.05);
+    EXPECT_NEAR(unterlage.zentrum.x() * plan::einheitenProMeter, huelle.center().x(), 1);
+    EXPECT_NEAR(unterlage.zentrum.y() * plan::einheitenProMeter, huelle.center().y(), 1);
 
     // fitted to the hull on a floor without rooms
     l->setzeAnsicht({{0, 0}, 0.2});
