@@ -4207,9 +4207,12 @@ TEST(LeinwandSeite, DefekteDxfDateienMeldenUndSpeichernNichts)
         if (kalibrieren) {
             EXPECT_STREQ(fall.fall, "Wände bei 1e300");
             ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return kalibrieren->windowHandle(); }));
+            QPushButton *abbrechen = nullptr;
             for (QPushButton *k : kalibrieren->findChildren<QPushButton *>())
                 if (k->text() == u"Abbrechen"_s)
-                    klickeImFenster(k);
+                    abbrechen = k;
+            // the press closes the dialog, which takes its buttons with it
+            klickeImFenster(abbrechen);
         } else {
             EXPECT_FALSE(hinweis(u).startsWith(u"Plan gesetzt"_s)) << qPrintable(hinweis(u));
         }
