@@ -6,6 +6,8 @@
 // import stores, by the stores themselves (the project list and the luminaire table written to
 // their files and read by fresh ones, as the next start reads them).
 
+#include "kern/json/Json.h"
+#include "kern/json/Schema.h"
 #include "logik/austausch/DxfImport.h"
 #include "logik/austausch/DxfRaster.h"
 #include "logik/austausch/FormatFehler.h"
@@ -70,6 +72,18 @@ QByteArray mutiere(QByteArray d, QRandomGenerator &z)
     return d;
 }
 
+[[noreturn]] void fund(const char *quelle, const char *was, const QByteArray &eingabe)
+{
+    std::fprintf(stderr, "%s: %s\n", quelle, was);
+    QFile f(QStringLiteral("austausch-fuzz-fund.bin"));
+    // written out before the abort, which flushes nothing
+    if (f.open(QIODevice::WriteOnly)) {
+        f.write(eingabe);
+        f.close();
+    }
+    std::abort();
+}
+
 // The store writes the record and the next start reads it back: that must give the record
 // offered, or the import said it succeeded and the data is gone or changed after a restart.
 template <typename T> void rundreise(const T &wert, const char *quelle, const QByteArray &eingabe)
@@ -77,23 +91,11 @@ template <typename T> void rundreise(const T &wert, const char *quelle, const QB
     try {
         if (austausch::wieGespeichert(wert) == wert)
             return;
-        std::fprintf(stderr, "%s: nach dem Zurücklesen verändert\n", quelle);
     } catch (const std::exception &f) {
-        std::fprintf(stderr, "%s: nicht zurücklesbar: %s\n", quelle, f.what());
+        std::fprintf(stderr, "%s\n", f.what());
+        fund(quelle, "nicht zurücklesbar", eingabe);
     }
-    QFile f(QStringLiteral("austausch-fuzz-fund.bin"));
-    if (f.open(QIODevice::WriteOnly))
-        f.write(eingabe);
-    std::abort();
-}
-
-[[noreturn]] void fund(const char *quelle, const char *was, const QByteArray &eingabe)
-{
-    std::fprintf(stderr, "%s: %s\n", quelle, was);
-    QFile f(QStringLiteral("austausch-fuzz-fund.bin"));
-    if (f.open(QIODevice::WriteOnly))
-        f.write(eingabe);
-    std::abort();
+    fund(quelle, "nach dem Zurücklesen verändert", eingabe);
 }
 
 template <typename T> T abwarten(QFuture<T> f)
@@ -151,11 +153,25 @@ void ueberDieSpeicher(const ProjektModel &projekt,
         const auto nachId = [](const LeuchteModel &a, const LeuchteModel &b) {
             return a.id < b.id;
         };
+        // The table holds the named fields: keys a file adds beyond them, the 3D model address
+        // and the community mark have no column, as the library's table is laid out.
         QList<LeuchteModel> soll = leuchten;
+        for (LeuchteModel &l : soll) {
+            l.extras = {};
+            l.modell3dUrl.reset();
+            l.gemeinschaftGeteilt = false;
+        }
         std::sort(soll.begin(), soll.end(), nachId);
         std::sort(zurueck.begin(), zurueck.end(), nachId);
-        if (zurueck != soll)
+        if (zurueck != soll) {
+            for (qsizetype i = 0; i < std::min(soll.size(), zurueck.size()); ++i)
+                if (zurueck[i] != soll[i])
+                    std::fprintf(stderr,
+                                 "angeboten: %s\ngelesen:   %s\n",
+                                 json::schreibe(json::schreibe(soll[i])).constData(),
+                                 json::schreibe(json::schreibe(zurueck[i])).constData());
             fund(quelle, "Leuchtentyp nach dem Neustart verändert", eingabe);
+        }
     } catch (const std::exception &e) {
         std::fprintf(stderr, "%s\n", e.what());
         fund(quelle, "von den Speichern abgelehnt", eingabe);
@@ -183,7 +199,8 @@ int main(int argc, char **argv)
     qint64 laeufe = 0, fehler = 0, gespeichert = 0;
     while (uhr.elapsed() < sekunden * 1000LL) {
         const QByteArray d = mutiere(saat[qsizetype(z.bounded(quint64(saat.size())))], z);
-        const QDateTime jetzt = QDateTime::currentDateTimeUtc();
+        // local time, as the application's clock gives it
+        const QDateTime jetzt = QDateTime::currentDateTime();
         try {
             const ifc::ImportErgebnis e = ifc::importiere(d, jetzt);
             rundreise(e.projekt, "IFC-Projekt", d);
