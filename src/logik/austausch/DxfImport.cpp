@@ -446,9 +446,20 @@ QList<Wand> erkenneWaende(const QList<Linie> &linien)
             continue;
         const Linie &b = linien[partner];
         benutzt[i] = benutzt[partner] = true;
-        waende.append({(a.start + projiziere(a.start, b)) / 2,
-                       (a.ende + projiziere(a.ende, b)) / 2,
-                       a.layer});
+        // The centre line spans both faces: at a corner the outer face runs on past the inner
+        // one, and a line cut to one face would leave the corner out of the outline.
+        const QPointF d = a.ende - a.start;
+        const double ll = d.x() * d.x() + d.y() * d.y();
+        const auto lage = [&](QPointF p) {
+            return ((p.x() - a.start.x()) * d.x() + (p.y() - a.start.y()) * d.y()) / ll;
+        };
+        const double t0 = std::min({0.0, lage(b.start), lage(b.ende)});
+        const double t1 = std::max({1.0, lage(b.start), lage(b.ende)});
+        const QPointF von = a.start + d * t0, bis = a.start + d * t1;
+        waende.append({(von + projiziere(von, b)) / 2,
+                       (bis + projiziere(bis, b)) / 2,
+                       a.layer,
+                       abstand((b.start + b.ende) / 2, a)});
     }
     return waende;
 }
@@ -463,9 +474,21 @@ QList<QList<QPointF>> waendeAlsLinienPolygone(const QList<Wand> &waende, double 
 
 QList<QList<QPointF>> aussenhuelleAusWaenden(const QList<Wand> &waende, double faktor)
 {
-    QList<QPointF> punkte;
+    // walls along one line only enclose nothing
+    QList<QPointF> achsen;
     for (const Wand &w : waende)
-        punkte << w.start << w.ende;
+        achsen << w.start << w.ende;
+    if (konvexeHuelle(achsen).size() <= 2)
+        return {};
+    // the outline runs along the walls' outer faces, as the floor's hull does
+    QList<QPointF> punkte;
+    for (const Wand &w : waende) {
+        const QPointF d = w.ende - w.start;
+        const double l = std::hypot(d.x(), d.y());
+        const QPointF quer =
+            l > 0 && w.dicke > 0 ? QPointF(-d.y(), d.x()) * (w.dicke / 2 / l) : QPointF();
+        punkte << w.start + quer << w.start - quer << w.ende + quer << w.ende - quer;
+    }
     QList<QPointF> h = konvexeHuelle(punkte);
     if (h.size() <= 2)
         return {};
@@ -481,17 +504,21 @@ QList<QPointF> konvexeHuelle(QList<QPointF> p)
     std::sort(p.begin(), p.end(), [](QPointF a, QPointF b) {
         return a.x() < b.x() || (a.x() == b.x() && a.y() < b.y());
     });
-    const auto kreuz = [](QPointF o, QPointF a, QPointF b) {
-        return (a.x() - o.x()) * (b.y() - o.y()) - (a.y() - o.y()) * (b.x() - o.x());
+    // A turn counts only beyond the rounding of the points: faces met in millimetres and scaled
+    // to metres leave corners a few ulps apart, which would otherwise stay as slivers.
+    const auto links = [](QPointF o, QPointF a, QPointF b) {
+        const QPointF u = a - o, v = b - o;
+        const double kreuz = u.x() * v.y() - u.y() * v.x();
+        return kreuz > 1e-10 * (u.x() * u.x() + u.y() * u.y() + v.x() * v.x() + v.y() * v.y());
     };
     QList<QPointF> unten, oben;
     for (const QPointF &q : p) {
-        while (unten.size() >= 2 && kreuz(unten[unten.size() - 2], unten.last(), q) <= 0)
+        while (unten.size() >= 2 && !links(unten[unten.size() - 2], unten.last(), q))
             unten.removeLast();
         unten << q;
     }
     for (auto it = p.crbegin(); it != p.crend(); ++it) {
-        while (oben.size() >= 2 && kreuz(oben[oben.size() - 2], oben.last(), *it) <= 0)
+        while (oben.size() >= 2 && !links(oben[oben.size() - 2], oben.last(), *it))
             oben.removeLast();
         oben << *it;
     }

@@ -37,10 +37,12 @@ struct Bogen
 
 struct Wand
 {
-    // the centre line
+    // the centre line, over the length of both faces
     QPointF start;
     QPointF ende;
     QString layer;
+    // the faces' distance; 0 for a bare line
+    double dicke = 0;
     bool operator==(const Wand &) const = default;
 };
 
@@ -88,6 +90,7 @@ inline constexpr qsizetype meisteEntitaeten = 2'000'000;
 
 [[nodiscard]] QList<QList<QPointF>> waendeAlsLinienPolygone(const QList<Wand> &waende,
                                                             double faktor);
+// The convex hull of the walls' faces.
 [[nodiscard]] QList<QList<QPointF>> aussenhuelleAusWaenden(const QList<Wand> &waende,
                                                            double faktor);
 // Monotone chain, counter-clockwise with y up, collinear points dropped.

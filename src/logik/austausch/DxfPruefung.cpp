@@ -1,5 +1,7 @@
 #include "logik/austausch/DxfPruefung.h"
 
+#include <QPolygonF>
+
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -99,6 +101,26 @@ QList<QList<QPointF>> Pruefung::polygone(double pixelProMeter) const
     }
     return modus == AussenhuelleModus::konvex ? aussenhuelleAusWaenden(w, pixelProMeter)
                                               : waendeAlsLinienPolygone(w, pixelProMeter);
+}
+
+QList<QList<QPointF>> inDieSicht(QList<QList<QPointF>> polygone, const QRectF &sicht)
+{
+    QRectF umfang;
+    for (const auto &p : std::as_const(polygone))
+        umfang = umfang.united(QPolygonF(p).boundingRect());
+    if (!sicht.isValid() || sicht.isEmpty() || umfang.isNull())
+        return polygone;
+    const QRectF gemeinsam = umfang.intersected(sicht);
+    const auto flaeche = [](const QRectF &r) { return r.width() * r.height(); };
+    const double kleiner = std::min(flaeche(sicht), flaeche(umfang));
+    // a single straight line has no area: its middle decides then
+    if (kleiner > 0 ? flaeche(gemeinsam) >= kleiner / 2 : sicht.contains(umfang.center()))
+        return polygone;
+    const QPointF weg = sicht.center() - umfang.center();
+    for (auto &p : polygone)
+        for (QPointF &q : p)
+            q += weg;
+    return polygone;
 }
 
 } // namespace dxf

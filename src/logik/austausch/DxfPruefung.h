@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QPointF>
+#include <QRectF>
 #include <QSet>
 #include <QString>
 
@@ -37,5 +38,12 @@ struct Pruefung
 };
 
 inline constexpr int gezeigteBloecke = 20;
+
+// Where a take-over lays its outlines, `sicht` being the part of the floor the user sees, in
+// drawing units. They keep the drawing's own place while at least half of them, or of the view,
+// lies there (a plan of this project read back lands on its rooms); otherwise they move as a
+// whole, their middle to the middle of the view, so a plan drawn far from the origin does not
+// land out of sight. An empty view leaves them where they are.
+[[nodiscard]] QList<QList<QPointF>> inDieSicht(QList<QList<QPointF>> polygone, const QRectF &sicht);
 
 } // namespace dxf

@@ -4,6 +4,7 @@
 
 #include <QLineF>
 #include <QList>
+#include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointF>
@@ -365,6 +366,13 @@ RasterErgebnis rastere(const QByteArray &datei)
         return e;
     }
     const double m = std::max(breite, hoehe);
+    // A drawing that states its unit would be laid at its scale: one wider than any site would
+    // lie as a speck far beyond what the plan can show.
+    if (einheit && m > groessteAusdehnungM) {
+        e.fehler = u"Die Zeichnung ist %1 km groß — größer als jedes Grundstück; als Plan nicht "
+                   u"verwendbar."_s.arg(QLocale(QLocale::German).toString(m / 1000, 'g', 3));
+        return e;
+    }
     const double s =
         m * rasterPxProEinheit > laengsteSeitePx ? laengsteSeitePx / m : rasterPxProEinheit;
     const double rand = 0.05 * m;

@@ -26,6 +26,9 @@ struct RasterErgebnis
 
 inline constexpr double rasterPxProEinheit = 50.0;
 inline constexpr double laengsteSeitePx = 2400.0;
+// The widest drawing laid as a plan at its own scale, in metres: 200 km, as far as a building's
+// coordinates reach.
+inline constexpr double groessteAusdehnungM = 2e5;
 
 // Runs in a worker: touches no widget and no shared state.
 [[nodiscard]] RasterErgebnis rastere(const QByteArray &datei);

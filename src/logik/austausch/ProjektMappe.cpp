@@ -154,7 +154,8 @@ QString readmeText(const ProjektModel &p, const QDateTime &jetzt)
 
 QList<ZipEintrag> projektMappe(const ProjektModel &projekt,
                                const QList<LeuchteModel> &leuchten,
-                               const QDateTime &jetzt)
+                               const QDateTime &jetzt,
+                               const QHash<QString, QByteArray> &ldtDateien)
 {
     const QStringList ids = verwendeteLeuchtenIds(projekt);
     const QSet<QString> verwendet(ids.cbegin(), ids.cend());
@@ -175,7 +176,10 @@ QList<ZipEintrag> projektMappe(const ProjektModel &projekt,
         for (int n = 2; namen.contains(name.toLower()); ++n)
             name = stamm + u'_' + QString::number(n);
         namen.insert(name.toLower());
-        eintraege.append({u"ldt/"_s + name + u".ldt"_s, ldtText(l)});
+        const auto original = ldtDateien.constFind(l.id);
+        eintraege.append(
+            {u"ldt/"_s + name + u".ldt"_s,
+             original != ldtDateien.cend() && !original->isEmpty() ? *original : ldtText(l)});
     }
     return eintraege;
 }

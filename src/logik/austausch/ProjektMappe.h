@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -34,8 +35,11 @@ namespace austausch {
 
 // "projekt.json" (only the luminaire types used), "README.txt", then "ldt/<maker>_<model>.ldt"
 // per used type. Types of the same maker and model get "_2", "_3", … so none overwrites another.
+// A type with its imported file in `ldtDateien` (by id) carries that file byte for byte, as the
+// manufacturer made it; only a type without one is written from its record.
 [[nodiscard]] QList<ZipEintrag> projektMappe(const ProjektModel &projekt,
                                              const QList<LeuchteModel> &leuchten,
-                                             const QDateTime &jetzt);
+                                             const QDateTime &jetzt,
+                                             const QHash<QString, QByteArray> &ldtDateien = {});
 
 } // namespace austausch

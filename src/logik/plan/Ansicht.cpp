@@ -75,6 +75,15 @@ std::optional<FreieFlaeche> freieFlaeche(const QSizeF &groesse)
     return f;
 }
 
+QRectF sichtbareWelt(const Ansicht &ansicht, const QSizeF &groesse)
+{
+    const auto f = freieFlaeche(groesse);
+    if (!f || !(f->breite > 0) || !(f->hoehe > 0))
+        return {};
+    const QPointF halb(f->breite / 2, f->hoehe / 2);
+    return QRectF(ansicht.zuWelt(f->mitte - halb), ansicht.zuWelt(f->mitte + halb)).normalized();
+}
+
 std::optional<Ansicht> planEinpassen(const QList<QList<QPointF>> &umrisse, const QSizeF &groesse)
 {
     const auto flaeche = freieFlaeche(groesse);

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QPointF>
+#include <QRectF>
 #include <QRgb>
 #include <QSizeF>
 
@@ -47,6 +48,8 @@ struct FreieFlaeche
     QPointF mitte;
 };
 [[nodiscard]] std::optional<FreieFlaeche> freieFlaeche(const QSizeF &groesse);
+// The free area in world units, as `ansicht` shows it; empty without a size.
+[[nodiscard]] QRectF sichtbareWelt(const Ansicht &ansicht, const QSizeF &groesse);
 
 // Fits the outlines of the plan into the free area; none without points or with no size.
 [[nodiscard]] std::optional<Ansicht> planEinpassen(const QList<QList<QPointF>> &umrisse,

@@ -228,8 +228,30 @@ QFuture<BackupErgebnis> BackupService::erstelleBackup(const BackupDaten &daten,
 
 BackupInhalt BackupService::ladeBackupInhalt(const QString &pfad) const
 {
+    return liesBackup(pfad, m_teile, {});
+}
+
+QFuture<BackupInhalt> BackupService::ladeBackupInhaltImHintergrund(const QString &pfad,
+                                                                   Fortschritt fortschritt) const
+{
+    // the parts are copied: the worker needs nothing of the service once it runs
+    return QtConcurrent::run([pfad, teile = m_teile, fortschritt = std::move(fortschritt)] {
+        return liesBackup(pfad, teile, fortschritt);
+    });
+}
+
+BackupInhalt BackupService::liesBackup(const QString &pfad,
+                                       const QList<BackupTeil> &teile,
+                                       const Fortschritt &fortschritt)
+{
+    // reading and parsing have no count yet; the records are counted once the tree stands
+    const auto melde = [&fortschritt](int erledigt, int gesamt) {
+        if (fortschritt)
+            fortschritt(erledigt, gesamt);
+    };
     BackupInhalt inhalt;
     try {
+        melde(0, 0);
         json::Json j;
         std::optional<QByteArray> eintrag;
         try {
@@ -248,13 +270,14 @@ BackupInhalt BackupService::ladeBackupInhalt(const QString &pfad) const
                 throw Fehler(u"Datei kann nicht geöffnet werden: "_s + pfad);
             j = json::lies(datei.readAll());
         }
+        melde(0, 0);
         if (!j.is_object())
             throw Fehler(u"Kein JSON-Objekt"_s);
         // Every backup, also of an empty account, names the lists it holds; JSON without any
         // of them is some other file, and "restoring" it would report nothing as done.
         bool bekannt =
             j.contains("projekte") || j.contains("leuchten") || j.contains("nutzerprofil");
-        for (const BackupTeil &t : m_teile)
+        for (const BackupTeil &t : teile)
             bekannt = bekannt || j.contains(t.schluessel.toUtf8().constData());
         if (!bekannt) {
             inhalt.fehler = u"Die Datei ist keine Datensicherung von Quorvane."_s;
@@ -276,22 +299,32 @@ BackupInhalt BackupService::ladeBackupInhalt(const QString &pfad) const
                 throw Fehler(QString::fromUtf8(schluessel) + u" ist keine Liste"_s);
             return *it;
         };
-        for (const json::Json &p : liste("projekte"))
+        const json::Json projekte = liste("projekte");
+        const json::Json leuchten = liste("leuchten");
+        // one step per project and luminaire, one for the profile and one per part
+        const int gesamt = int(projekte.size() + leuchten.size()) + 1 + int(teile.size());
+        int erledigt = 0;
+        for (const json::Json &p : projekte) {
             inhalt.projekte.append(json::lese<ProjektModel>(p));
-        for (json::Json l : liste("leuchten")) {
+            melde(++erledigt, gesamt);
+        }
+        for (json::Json l : leuchten) {
             // A restored luminaire is the user's own, never one of the built-in ones.
             if (l.is_object())
                 l["isStandard"] = false;
             inhalt.leuchten.append(json::lese<LeuchteModel>(l));
+            melde(++erledigt, gesamt);
         }
         if (const auto it = j.find("nutzerprofil"); it != j.end() && !it->is_null())
             inhalt.nutzerprofil = json::lese<NutzerprofilModel>(*it);
-        for (const BackupTeil &t : m_teile) {
+        melde(++erledigt, gesamt);
+        for (const BackupTeil &t : teile) {
             json::Json teil = version >= t.abVersion ? liste(t.schluessel.toUtf8().constData())
                                                      : json::Json::array();
             if (t.pruefen)
                 t.pruefen(teil);
             inhalt.teile.append({t.schluessel, std::move(teil)});
+            melde(++erledigt, gesamt);
         }
     } catch (const std::exception &e) {
         BackupInhalt leer;

@@ -59,7 +59,8 @@ struct BackupTeil
     int abVersion = 1;
     // the records to save; none given: an empty list
     std::function<json::Json()> sammeln;
-    // reads every record of a list from a backup and throws where one cannot be read
+    // reads every record of a list from a backup and throws where one cannot be read; runs on
+    // the worker that reads the backup, so it reads its argument and nothing that changes
     std::function<void(const json::Json &)> pruefen;
 };
 
@@ -108,6 +109,12 @@ public:
     [[nodiscard]] QFuture<BackupErgebnis> erstelleBackup(const BackupDaten &daten,
                                                          const ZielFrage &frage = {});
     [[nodiscard]] BackupInhalt ladeBackupInhalt(const QString &pfad) const;
+    // Hears (records read, records in all) on the worker's thread; (0, 0) while the file is
+    // read and parsed, before the count is known.
+    using Fortschritt = std::function<void(int erledigt, int gesamt)>;
+    // The same read on a worker: a backup of hundreds of megabytes takes seconds to parse.
+    [[nodiscard]] QFuture<BackupInhalt>
+    ladeBackupInhaltImHintergrund(const QString &pfad, Fortschritt fortschritt = {}) const;
     // Newest first.
     [[nodiscard]] QList<BackupDateiInfo>
     ladeBackupListe(const std::optional<QString> &ordner = {}) const;
@@ -126,6 +133,8 @@ public:
 
 private:
     [[nodiscard]] QString ordnerOder(const std::optional<QString> &ordner) const;
+    [[nodiscard]] static BackupInhalt
+    liesBackup(const QString &pfad, const QList<BackupTeil> &teile, const Fortschritt &fortschritt);
 
     Einstellungen &m_einstellungen;
     Uhr &m_uhr;

@@ -1,10 +1,16 @@
 #include "provider/leuchten/LeuchtenStore.h"
 
 #include "kern/Fehler.h"
+#include "kern/Log.h"
 #include "plattform/Datenbank.h"
 #include "plattform/Fortsetzung.h"
 #include "provider/leuchten/LeuchtenTabelle.h"
 
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 #include <QtConcurrent/QtConcurrentRun>
 
 using namespace Qt::StringLiterals;
@@ -108,6 +114,10 @@ void LeuchtenStore::uebernimm(const Ladung &ladung)
 bool LeuchtenStore::hinzufuegen(const LeuchteModel &leuchte, const QByteArray &ldtBytes)
 {
     try {
+        // the file first: a type stored without the file it came with would leave the project
+        // folder with one written anew
+        if (!ldtBytes.isEmpty())
+            speichereLdtDatei(leuchte.id, ldtBytes);
         leuchten::speichere(datenbank(), leuchte, m_nutzerId());
     } catch (const std::exception &e) {
         m_fehler = u"Fehler beim Speichern: "_s + fehlerText(e);
@@ -118,6 +128,44 @@ bool LeuchtenStore::hinzufuegen(const LeuchteModel &leuchte, const QByteArray &l
     if (m_cloud.hinzugefuegt)
         m_cloud.hinzugefuegt(leuchte, ldtBytes);
     return true;
+}
+
+QString LeuchtenStore::ldtOrdner() const
+{
+    return QFileInfo(m_pfad).dir().filePath(u"ldt_dateien"_s);
+}
+
+QString LeuchtenStore::ldtPfad(const QString &id) const
+{
+    // An id is the reader's or the cloud's text: as a hash it never names a path of its own.
+    return QDir(ldtOrdner())
+        .filePath(QString::fromLatin1(
+                      QCryptographicHash::hash(id.toUtf8(), QCryptographicHash::Sha256).toHex())
+                  + u".ldt"_s);
+}
+
+void LeuchtenStore::speichereLdtDatei(const QString &id, const QByteArray &bytes) const
+{
+    if (!QDir().mkpath(ldtOrdner()))
+        throw Fehler(u"Ordner für LDT-Dateien nicht anlegbar: "_s + ldtOrdner());
+    QSaveFile datei(ldtPfad(id));
+    if (!datei.open(QIODevice::WriteOnly) || datei.write(bytes) != bytes.size() || !datei.commit())
+        throw Fehler(u"LDT-Datei nicht speicherbar: "_s + datei.errorString());
+}
+
+QHash<QString, QByteArray> LeuchtenStore::ldtDateien(const QStringList &ids) const
+{
+    QHash<QString, QByteArray> dateien;
+    for (const QString &id : ids) {
+        QFile datei(ldtPfad(id));
+        if (!datei.exists())
+            continue;
+        if (datei.open(QIODevice::ReadOnly))
+            dateien.insert(id, datei.readAll());
+        else
+            logbuch::zeile(u"[LeuchtenStore] LDT-Datei nicht lesbar: "_s + datei.errorString());
+    }
+    return dateien;
 }
 
 bool LeuchtenStore::gespeichert(const QString &id)
@@ -138,6 +186,7 @@ bool LeuchtenStore::loeschen(const QString &id)
         emit geaendert();
         return false;
     }
+    QFile::remove(ldtPfad(id));
     if (m_cloud.geloescht)
         m_cloud.geloescht(id);
     m_liste.removeIf([&](const LeuchteModel &l) { return l.id == id; });
@@ -161,5 +210,7 @@ void LeuchtenStore::accountDatenLeeren()
     } catch (const std::exception &) {
         // The reload below shows what is left; a sign-out never fails on the library.
     }
+    // standard types come with no file: every file is the signed-out account's import
+    QDir(ldtOrdner()).removeRecursively();
     laden();
 }

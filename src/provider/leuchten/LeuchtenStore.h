@@ -4,10 +4,12 @@
 
 #include <QByteArray>
 #include <QFuture>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPromise>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -41,7 +43,12 @@ public:
     // Saves a new or changed type and reloads, then starts the cloud steps with the type and
     // the bytes of its EULUMDAT file (empty when none). Returns false (and sets `fehler`) when
     // the file refused it; the cloud is then not asked.
+    // The bytes are kept as they came, in a folder beside the library file, for what leaves the
+    // application as the manufacturer's file; they go with the type.
     bool hinzufuegen(const LeuchteModel &leuchte, const QByteArray &ldtBytes = {});
+    // The imported EULUMDAT files of these types, byte for byte; types without one (or when the
+    // file cannot be read) are missing from the answer.
+    [[nodiscard]] QHash<QString, QByteArray> ldtDateien(const QStringList &ids) const;
     bool loeschen(const QString &id);
     // Whether the file holds a type of this id, listed or not (another account's import on this
     // device counts). An unreadable file answers yes, so nothing is written over it unseen.
@@ -72,6 +79,10 @@ private:
     QFuture<void> ladeImHintergrund(bool seeden);
     void uebernimm(const Ladung &ladung);
     Datenbank &datenbank();
+    [[nodiscard]] QString ldtOrdner() const;
+    [[nodiscard]] QString ldtPfad(const QString &id) const;
+    // throws Fehler
+    void speichereLdtDatei(const QString &id, const QByteArray &bytes) const;
 
     QString m_pfad;
     std::function<QString()> m_nutzerId;

@@ -76,6 +76,12 @@ const QList<Spalte> &leuchtenSpalten()
         {u"lebensdauerStunden"_s, u"INTEGER NOT NULL DEFAULT 50000"_s},
         {u"bereich"_s, u"TEXT NOT NULL DEFAULT 'innen'"_s},
         {u"eigentuemerId"_s, u"TEXT NOT NULL DEFAULT ''"_s},
+        // The luminous heights of an EULUMDAT file enter the glare rating; without a column of
+        // their own an imported type rated otherwise after the next start.
+        {u"leuchtendeHoeheC0M"_s, u"REAL NOT NULL DEFAULT 0"_s},
+        {u"leuchtendeHoeheC90M"_s, u"REAL NOT NULL DEFAULT 0"_s},
+        {u"leuchtendeHoeheC180M"_s, u"REAL NOT NULL DEFAULT 0"_s},
+        {u"leuchtendeHoeheC270M"_s, u"REAL NOT NULL DEFAULT 0"_s},
     };
     return s;
 }
@@ -157,6 +163,10 @@ const QStringList nachzuruestendeSpalten {
     u"lebensdauerStunden"_s,
     u"bereich"_s,
     u"eigentuemerId"_s,
+    u"leuchtendeHoeheC0M"_s,
+    u"leuchtendeHoeheC90M"_s,
+    u"leuchtendeHoeheC180M"_s,
+    u"leuchtendeHoeheC270M"_s,
 };
 
 // What a save that meets a missing column may add; the strip columns are not among them, as

@@ -2,9 +2,12 @@
 
 #include "hilfen/TestHilfen.h"
 #include "logik/austausch/DxfExport.h"
+#include "logik/austausch/DxfPruefung.h"
 #include "models/leuchte/LeuchteModel.h"
 #include "models/projekt/ProjektModel.h"
 
+#include <QFile>
+#include <QPolygonF>
 #include <QRandomGenerator>
 
 #include <gtest/gtest.h>
@@ -158,8 +161,13 @@ TEST(DxfImport, EigenerExportZeigtWaendeUndHuelle)
     ASSERT_EQ(raumWaende.size(), 4);
     const auto huelle = dxf::aussenhuelleAusWaenden(raumWaende, 50);
     ASSERT_EQ(huelle.size(), 1);
-    // each centre line keeps its first line's extent, so the corners are cut
-    EXPECT_EQ(huelle[0].size(), 8);
+    // the outer faces, corners and all: the outer room's outline in drawing units
+    ASSERT_EQ(huelle[0].size(), 4);
+    const QRectF umfang = QPolygonF(huelle[0]).boundingRect();
+    EXPECT_NEAR(umfang.left(), -12, 1e-9);
+    EXPECT_NEAR(umfang.right(), 512, 1e-9);
+    EXPECT_NEAR(umfang.top(), -412, 1e-9);
+    EXPECT_NEAR(umfang.bottom(), 12, 1e-9);
     EXPECT_EQ(dxf::waendeAlsLinienPolygone(raumWaende, 50).size(), 4);
 
     // one wall, or all end points on one line, make no hull
@@ -214,6 +222,82 @@ TEST(DxfImport, EinheitDesKopfs)
     }
     EXPECT_FALSE(dxf::einheitAusCode(0));
     EXPECT_FALSE(dxf::einheitAusCode(25));
+}
+
+// A plan drawn by ezdxf in millimetres (tests/daten/austausch/grundriss_mm.dxf): 8.00 × 6.00 m
+// inside, 240 mm walls, the outer faces one closed polyline, the inner ones lines, a 100 mm
+// partition in the upper half. The take-over is the outer faces at the drawing's scale, top at
+// the top of the plan.
+TEST(DxfImport, ArchitektenplanInMillimetern)
+{
+    QFile f(testDatei(u"austausch/grundriss_mm.dxf"_s));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    dxf::Pruefung p;
+    p.ergebnis = dxf::lies(f.readAll());
+    ASSERT_FALSE(p.ergebnis.fehler);
+    EXPECT_EQ(p.ergebnis.einheit, u"Millimeter"_s);
+    ASSERT_EQ(p.ergebnis.waende.size(), 5);
+    for (const auto &w : p.ergebnis.waende)
+        EXPECT_NEAR(w.dicke, std::abs(w.start.x() - 3.05) < 1e-9 ? 0.1 : 0.24, 1e-9);
+
+    const auto huelle = p.polygone(50);
+    ASSERT_EQ(huelle.size(), 1);
+    ASSERT_EQ(huelle[0].size(), 4);
+    const QRectF umfang = QPolygonF(huelle[0]).boundingRect();
+    EXPECT_NEAR(umfang.left(), -0.24 * 50, 1e-9);
+    EXPECT_NEAR(umfang.width(), 8.48 * 50, 1e-9);
+    EXPECT_NEAR(umfang.top(), -6.24 * 50, 1e-9);
+    EXPECT_NEAR(umfang.height(), 6.48 * 50, 1e-9);
+    for (const QPointF &q : huelle[0])
+        EXPECT_TRUE(std::abs(q.x() - umfang.left()) < 1e-9
+                    || std::abs(q.x() - umfang.right()) < 1e-9)
+            << "a corner cut off at " << q.x() << ", " << q.y();
+
+    // the partition lies in the drawing's upper half, so in the plan's upper half too
+    p.modus = dxf::AussenhuelleModus::linien;
+    const auto linien = p.polygone(50);
+    ASSERT_EQ(linien.size(), 5);
+    int oben = 0;
+    for (const auto &l : linien)
+        if (std::abs(l[0].x() - 3.05 * 50) < 1e-9) {
+            ++oben;
+            EXPECT_NEAR(std::min(l[0].y(), l[1].y()), -6 * 50, 1e-9);
+            EXPECT_NEAR(std::max(l[0].y(), l[1].y()), -3 * 50, 1e-9);
+        }
+    EXPECT_EQ(oben, 1);
+}
+
+// The take-over keeps the drawing's place while the user sees a good part of it there, and
+// otherwise moves it whole into the middle of the view.
+TEST(DxfImport, UebernahmeLandetInDerSicht)
+{
+    const QList<QList<QPointF>> rechteck {{{0, 0}, {400, 0}, {400, 300}, {0, 300}}};
+    const auto verschoben = [&](const QRectF &sicht) {
+        return dxf::inDieSicht(rechteck, sicht)[0][0] - rechteck[0][0];
+    };
+    const struct
+    {
+        const char *fall;
+        QRectF sicht;
+        QPointF weg;
+    } faelle[] = {
+        {"the whole outline in view", {-100, -100, 800, 600}, {0, 0}},
+        {"the view inside the outline", {100, 100, 50, 50}, {0, 0}},
+        {"half of the outline in view", {200, -100, 800, 600}, {0, 0}},
+        {"a corner only", {350, 250, 800, 600}, {550, 400}},
+        {"far away", {10000, -5000, 800, 600}, {10200, -4850}},
+        {"no view", {}, {0, 0}},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.fall);
+        const QPointF w = verschoben(f.sicht);
+        EXPECT_NEAR(w.x(), f.weg.x(), 1e-9);
+        EXPECT_NEAR(w.y(), f.weg.y(), 1e-9);
+    }
+    // a single line: its middle decides
+    const QList<QList<QPointF>> linie {{{0, 0}, {400, 0}}};
+    EXPECT_EQ(dxf::inDieSicht(linie, {100, -50, 800, 600}), linie);
+    EXPECT_EQ(dxf::inDieSicht(linie, {300, -50, 800, 600})[0][0], QPointF(500, 250));
 }
 
 } // namespace dxfimporttest

@@ -69,6 +69,13 @@ TEST(DxfRaster, Fehler)
               u"Keine geometrischen Entities in der DXF-Datei gefunden."_s);
     EXPECT_EQ(dxf::rastere("0\nLINE\n10\n0\n20\n0\n11\n10\n21\n0\n").fehler,
               u"DXF-Inhalt hat keine sinnvolle Bounding-Box."_s);
+    // at its own scale a drawing wider than any site is refused; without a unit it goes to the
+    // calibration, which sets the scale
+    const QByteArray weit = "0\nLINE\n10\n0\n20\n0\n11\n3e8\n21\n1e8\n";
+    EXPECT_EQ(dxf::rastere("0\nSECTION\n2\nHEADER\n9\n$INSUNITS\n70\n4\n0\nENDSEC\n" + weit).fehler,
+              u"Die Zeichnung ist 300 km groß — größer als jedes Grundstück; als Plan nicht "
+              u"verwendbar."_s);
+    EXPECT_FALSE(dxf::rastere(weit).fehler);
     const auto texte = dxf::rastere("0\nTEXT\n10\n0\n20\n0\n1\na\n0\nTEXT\n10\n3\n20\n2\n1\nb\n");
     ASSERT_FALSE(texte.fehler);
     EXPECT_EQ(texte.hinweise,

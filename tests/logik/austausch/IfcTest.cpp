@@ -1,3 +1,4 @@
+#include "hilfen/Referenzbuero.h"
 #include "hilfen/TestHilfen.h"
 #include "kern/json/Schema.h"
 #include "logik/austausch/FormatFehler.h"
@@ -128,66 +129,6 @@ LeuchteModel typ()
     l.gAngles = {0, 90};
     l.candelaMatrix = {{100, 0}, {90, 0}};
     return l;
-}
-
-// The reference office (two offices and a corridor, doors between them coupled across the
-// walls, an entrance and two windows), as floor `nummer` with ids of its own and a luminaire
-// in every room.
-EtageModel referenzEtage(int nummer)
-{
-    QFile f(testDatei(u"szene/referenzbuero.json"_s));
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-    Warnungen warnungen;
-    EtageModel e = json::leseTextNachsichtig<EtageModel>(f.readAll(), warnungen);
-    const QString n = QString::number(nummer);
-    e.id += n;
-    e.etageNummer = nummer;
-    e.bezeichnung = u"Etage "_s + n;
-    for (RaumModel &r : e.raeume) {
-        r.id += n;
-        for (WandOeffnung &o : r.oeffnungen) {
-            o.id += n;
-            if (o.kopplungsId)
-                *o.kopplungsId += n;
-        }
-        QPointF mitte;
-        for (const QPointF &q : r.polygon)
-            mitte += q / 50.0 / double(r.polygon.size());
-        LeuchtenInstanz l;
-        l.id = r.id + u"-l"_s;
-        l.leuchtenId = u"typ"_s;
-        l.position = mitte;
-        l.montagehoeheM = 2.5;
-        r.leuchten = {l};
-    }
-    e.waende.clear();
-    projekt::etageAbleiten(e);
-    return e;
-}
-
-// Per room name: its openings as "Tür" or "Tür ↔ Flur" for one coupled to the corridor's, and
-// its luminaire count; sorted, so two floors compare whatever their ids.
-QStringList oeffnungenMitRaeumen(const EtageModel &e)
-{
-    QHash<QString, QString> raumJeKopplung;
-    QStringList zeilen;
-    for (const RaumModel &r : e.raeume) {
-        QStringList teile;
-        for (const WandOeffnung &o : r.oeffnungen) {
-            QString t = bezeichnung(o.typ);
-            if (o.kopplungsId)
-                for (const RaumModel &andere : e.raeume)
-                    for (const WandOeffnung &z : andere.oeffnungen)
-                        if (andere.id != r.id && z.kopplungsId == o.kopplungsId)
-                            t += u" ↔ "_s + andere.bezeichnung;
-            teile << t;
-        }
-        teile.sort();
-        zeilen << r.bezeichnung + u": "_s + teile.join(u", "_s) + u" · "_s
-                + QString::number(r.leuchten.size()) + u" Leuchte(n)"_s;
-    }
-    zeilen.sort();
-    return zeilen;
 }
 
 } // namespace
@@ -451,7 +392,7 @@ TEST(IfcImport, RundreiseReferenzbueroBehaeltOeffnungenMitRaeumen)
         GebaeudeModel b;
         b.id = u"b"_s;
         for (int i = 0; i < stockwerke; ++i)
-            b.etagen << referenzEtage(i);
+            b.etagen << referenzbuero::etage(i);
         GrundstueckModel g;
         g.id = u"g"_s;
         g.gebaeude = {b};
@@ -474,7 +415,8 @@ TEST(IfcImport, RundreiseReferenzbueroBehaeltOeffnungenMitRaeumen)
             const EtageModel &soll = original.grundstuecke[0].gebaeude[0].etagen[i];
             const EtageModel &ist = etagen[i];
             EXPECT_EQ(ist.etageNummer, soll.etageNummer);
-            EXPECT_EQ(oeffnungenMitRaeumen(ist), oeffnungenMitRaeumen(soll));
+            EXPECT_EQ(referenzbuero::oeffnungenMitRaeumen(ist),
+                      referenzbuero::oeffnungenMitRaeumen(soll));
             EXPECT_EQ(ist.waende.size(), soll.waende.size());
         }
         EXPECT_EQ(austausch::wieGespeichert(e.projekt), e.projekt);

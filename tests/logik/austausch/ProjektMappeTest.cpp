@@ -231,6 +231,20 @@ TEST(ProjektMappe, NurVerwendeteTypenUndEindeutigeLdtNamen)
     EXPECT_EQ(datei["projekt"]["name"], "Büro 2/OG");
 }
 
+TEST(ProjektMappe, HerstellerdateiUnveraendert)
+{
+    const ProjektModel p = projektMit({u"a"_s, u"b"_s});
+    const QList<LeuchteModel> katalog {leuchte(u"a"_s, u"Zumtobel"_s, u"Linie"_s),
+                                       leuchte(u"b"_s, u"Trilux"_s, u"Panel"_s)};
+    const QByteArray original("Zumtobel\r\n1\r\n1\r\n", 16);
+    const auto mappe = austausch::projektMappe(p, katalog, jetzt, {{u"a"_s, original}});
+    ASSERT_EQ(mappe.size(), 4);
+    EXPECT_EQ(mappe[2].name, u"ldt/Zumtobel_Linie.ldt"_s);
+    EXPECT_EQ(mappe[2].daten, original);
+    // a type without its file is written from its record
+    EXPECT_EQ(mappe[3].daten, austausch::ldtText(katalog[1]));
+}
+
 TEST(ProjektMappe, OhneLeuchtenNurJsonUndReadme)
 {
     const auto mappe =

@@ -6,6 +6,9 @@
 #include "provider/leuchten/LeuchtenTabelle.h"
 
 #include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTime>
 
@@ -101,6 +104,43 @@ TEST(LeuchtenStore, EinFehlschlagBehaeltDieListeUndNenntDenGrund)
     a.store.leuchteInState(neue(u"katalog_x"_s));
     EXPECT_FALSE(a.store.fehler());
     EXPECT_EQ(a.store.liste().last().id, u"katalog_x"_s);
+}
+
+// The imported file is kept as it came, also over a new store on the same folder and a later
+// write of the type's row, and goes with the type and with the account's imports.
+TEST(LeuchtenStore, LdtDateiBleibtWieImportiert)
+{
+    StoreAufbau a;
+    cloudtest::warte(a.store.starten());
+    // Latin-1 and CR LF as a manufacturer writes them, and a NUL
+    const QByteArray datei("M\xfc"
+                           "ller S\xfc"
+                           "d\r\n1\r\n\0\r\n",
+                           18);
+    const QString ids[] = {u"a.ldt"_s, u"../../b"_s};
+    for (const QString &id : ids)
+        ASSERT_TRUE(a.store.hinzufuegen(neue(id), datei));
+    ASSERT_TRUE(a.store.hinzufuegen(neue(u"ohne"_s)));
+    a.warteBisGeladen();
+    {
+        LeuchtenStore neu {a.pfad, [&a] { return a.nutzer; }};
+        const auto dateien = neu.ldtDateien({u"a.ldt"_s, u"../../b"_s, u"ohne"_s, u"fehlt"_s});
+        EXPECT_EQ(dateien.size(), 2);
+        EXPECT_EQ(dateien.value(u"a.ldt"_s), datei);
+        EXPECT_EQ(dateien.value(u"../../b"_s), datei);
+    }
+    // a path in the id leads nowhere outside the library's folder
+    EXPECT_FALSE(QFile::exists(QFileInfo(a.pfad).dir().filePath(u"../../b"_s)));
+    LeuchteModel umbenannt = neue(u"a.ldt"_s);
+    umbenannt.modellName = u"Umbenannt"_s;
+    ASSERT_TRUE(a.store.hinzufuegen(umbenannt));
+    EXPECT_EQ(a.store.ldtDateien({u"a.ldt"_s}).value(u"a.ldt"_s), datei);
+
+    ASSERT_TRUE(a.store.loeschen(u"a.ldt"_s));
+    EXPECT_TRUE(a.store.ldtDateien({u"a.ldt"_s}).isEmpty());
+    a.store.accountDatenLeeren();
+    a.warteBisGeladen();
+    EXPECT_TRUE(a.store.ldtDateien({u"../../b"_s}).isEmpty());
 }
 
 TEST(LeuchtenStore, AbmeldenLaesstNurDieStandardleuchten)

@@ -77,14 +77,15 @@ struct LeuchtenDatei
 
 } // namespace
 
-TEST(LeuchtenTabelle, NeueDateiHatVersion15UndAlle49Spalten)
+TEST(LeuchtenTabelle, NeueDateiHatVersion15UndAlle53Spalten)
 {
     LeuchtenDatei d;
     EXPECT_EQ(d.db->version(), 15);
     const QStringList spalten = d.db->spalten(u"leuchten"_s);
-    EXPECT_EQ(spalten.size(), 49);
+    EXPECT_EQ(spalten.size(), 53);
     EXPECT_EQ(spalten.first(), u"id"_s);
-    EXPECT_EQ(spalten.last(), u"eigentuemerId"_s);
+    EXPECT_EQ(spalten[48], u"eigentuemerId"_s);
+    EXPECT_EQ(spalten.last(), u"leuchtendeHoeheC270M"_s);
 }
 
 TEST(LeuchtenTabelle, Version7WirdAufVersion15GebrachtUndBehaeltSeineZeilen)
@@ -164,6 +165,11 @@ TEST(LeuchtenTabelle, EinDatensatzKommtUnveraendertZurueck)
     l.lebensdauerLxx = 70;
     l.lebensdauerStunden = 100000;
     l.bereich = LeuchtenBereich::aussen;
+    // the luminous heights an EULUMDAT file states, which the glare rating reads
+    l.leuchtendeHoeheC0M = 0.012;
+    l.leuchtendeHoeheC90M = 0.013;
+    l.leuchtendeHoeheC180M = 0.014;
+    l.leuchtendeHoeheC270M = 0.015;
 
     leuchten::speichere(*d.db, l, u"u1"_s);
     const auto liste = leuchten::ladeAlle(*d.db, u"u1"_s);

@@ -1,21 +1,30 @@
+#include "hilfen/Referenzbuero.h"
 #include "hilfen/TestHilfen.h"
 #include "kern/Fehler.h"
 #include "kern/Id.h"
+#include "logik/austausch/IfcExport.h"
 #include "logik/austausch/ProjektDateiLeser.h"
+#include "logik/austausch/ProjektMappe.h"
 #include "plattform/Uhr.h"
 #include "plattform/cloud/CloudWarten.h"
 #include "provider/AppKontext.h"
 #include "provider/backup/IfcImport.h"
 #include "provider/backup/IfcLeser.h"
+#include "provider/projekte/ProjektListe.h"
 #include "provider/projekte/ProjektListeNotifier.h"
 #include "provider/projekte/ProjekteBereich.h"
 #include "provider/sync/TestKontext.h"
 
+#include <QDir>
 #include <QFile>
+#include <QLineF>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
+#include <string>
 
 namespace projektlistenotifierimporttest {
 
@@ -99,6 +108,111 @@ TEST(ProjektListeNotifierImport, JederImportUeberlebtDenNeustart)
         ASSERT_EQ(liste.liste().size(), 1);
         EXPECT_EQ(liste.liste().first(), gelistet);
     }
+}
+
+// The reference office, alone and as three storeys, leaves as IFC and as project file, comes in
+// through the application's import path, and is read by the next start: every storey, space,
+// wall, opening with the rooms it joins and luminaire is there.
+TEST(ProjektListeNotifierImport, ReferenzbueroRundreiseUeberlebtDenNeustart)
+{
+    LeuchteModel typ;
+    typ.id = u"typ"_s;
+    typ.hersteller = u"Hersteller"_s;
+    typ.modellName = u"Linie"_s;
+    typ.laengeM = 1.2;
+    typ.breiteM = 0.1;
+    typ.lichtstromLm = 4000;
+    typ.cAngles = {0, 90};
+    typ.gAngles = {0, 90};
+    typ.candelaMatrix = {{100, 0}, {90, 0}};
+    typ.importiertAm = QDateTime(QDate(2025, 3, 7), QTime(14, 5, 9));
+    const Importweg wege[] = {
+        {"IFC",
+         [&typ](AppKontext &k) {
+             const ProjektModel &p = k.projekte().liste().liste().first();
+             auto zaehler = std::make_shared<int>(0);
+             const ifc::IfcDatei ifc =
+                 ifc::schreibeIfc(p, {{typ.id, typ}}, {k.uhr().jetzt(), [zaehler](int grenze) {
+                                                           return (*zaehler)++ % grenze;
+                                                       }});
+             EXPECT_TRUE(ifc.hinweise.isEmpty()) << qPrintable(ifc.hinweise.join(u'\n'));
+             const QString pfad = QDir(k.pfade().temp).filePath(u"referenz.ifc"_s);
+             QDir().mkpath(k.pfade().temp);
+             QFile f(pfad);
+             EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write(ifc.text);
+             f.close();
+             const IfcLeser leser(k.uhr());
+             const IfcImportErgebnis e = ifcimport::lies(leser, pfad);
+             EXPECT_TRUE(e.warnungen.isEmpty()) << qPrintable(e.warnungen.join(u'\n'));
+             cloudtest::warte(ifcimport::uebernehmen(k.backup(), e));
+             return e.projekt.id;
+         }},
+        {"Projektdatei",
+         [&typ](AppKontext &k) {
+             const ProjektModel &p = k.projekte().liste().liste().first();
+             const auto gelesen =
+                 austausch::liesProjektDatei(austausch::projektDatei(p, {typ}, k.uhr().jetzt()));
+             EXPECT_TRUE(gelesen.wert);
+             const ProjektModel neu =
+                 austausch::alsNeuesProjekt(gelesen.wert->projekt, ids::uuid(), k.uhr().jetzt());
+             cloudtest::warte(k.projekte().liste().projektHinzufuegen(neu));
+             return neu.id;
+         }},
+    };
+    for (const int stockwerke : {1, 3})
+        for (const Importweg &weg : wege) {
+            SCOPED_TRACE(std::to_string(stockwerke) + " " + weg.name);
+            QTemporaryDir tmp;
+            ProjektModel original;
+            QString id;
+            {
+                auto kontext = start(tmp.path());
+                GebaeudeModel b;
+                b.id = u"b"_s;
+                for (int i = 0; i < stockwerke; ++i)
+                    b.etagen << referenzbuero::etage(i);
+                GrundstueckModel g;
+                g.id = u"g"_s;
+                g.gebaeude = {b};
+                ProjektModel p = neuesProjekt(u"Referenzbüro"_s, kontext->uhr().jetzt());
+                p.grundstuecke = {g};
+                ProjektListeNotifier &liste = kontext->projekte().liste();
+                cloudtest::warte(liste.projektHinzufuegen(p));
+                original = liste.liste().first();
+                id = weg.hinzufuegen(*kontext);
+                liste.schreibenAbwarten();
+            }
+            auto kontext = start(tmp.path());
+            const ProjektListeNotifier &liste = kontext->projekte().liste();
+            EXPECT_TRUE(liste.unlesbareProjekte().isEmpty())
+                << qPrintable(liste.unlesbareProjekte().value(0).fehler);
+            const qsizetype i = projekte::finde(liste.liste(), id);
+            ASSERT_GE(i, 0);
+            const auto &etagen = liste.liste()[i].grundstuecke.value(0).gebaeude.value(0).etagen;
+            const auto &soll = original.grundstuecke[0].gebaeude[0].etagen;
+            ASSERT_EQ(etagen.size(), stockwerke);
+            for (int k = 0; k < stockwerke; ++k) {
+                SCOPED_TRACE(k);
+                EXPECT_EQ(etagen[k].etageNummer, soll[k].etageNummer);
+                EXPECT_EQ(etagen[k].bezeichnung, soll[k].bezeichnung);
+                EXPECT_EQ(referenzbuero::oeffnungenMitRaeumen(etagen[k]),
+                          referenzbuero::oeffnungenMitRaeumen(soll[k]));
+                ASSERT_EQ(etagen[k].waende.size(), soll[k].waende.size());
+                // each wall where it stood, whatever the order
+                for (const WandModel &w : soll[k].waende) {
+                    const bool da = std::any_of(etagen[k].waende.cbegin(),
+                                                etagen[k].waende.cend(),
+                                                [&](const WandModel &x) {
+                                                    return QLineF(x.start, w.start).length() < 1e-4
+                                                        && QLineF(x.end, w.end).length() < 1e-4
+                                                        && std::abs(x.dickeM - w.dickeM) < 1e-9;
+                                                });
+                    EXPECT_TRUE(da) << w.start.x() << "," << w.start.y() << " – " << w.end.x()
+                                    << "," << w.end.y();
+                }
+            }
+        }
 }
 
 // A project the start-up reader would refuse is not listed and not stored: adding it fails with

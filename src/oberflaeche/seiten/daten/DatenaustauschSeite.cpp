@@ -37,6 +37,15 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+const QString backupOeffnenUntertitel = u"Wähle eine .qvz-Datei. Neue Projekte werden hinzugefügt, "
+                                        u"bestehende bleiben erhalten."_s;
+
+QString backupLeseText(int erledigt, int gesamt)
+{
+    return gesamt > 0 ? u"Backup wird gelesen … %1 / %2 Datensätze"_s.arg(erledigt).arg(gesamt)
+                      : u"Backup wird gelesen …"_s;
+}
+
 constexpr int zeilenSymbol = 22;
 
 // Asks before an action that cannot be undone; `weiter` runs only on the confirming button.
@@ -178,12 +187,8 @@ DatenaustauschSeite::DatenaustauschSeite(const DatenSeitenDienste &dienste,
     inhalt()->addWidget(vorhanden);
 
     auto *wieder = new Abschnitt(u"Wiederherstellen"_s, this);
-    m_oeffnen = new AktionsKachel({u"upload_file"_s,
-                                   u"Backup-Datei öffnen"_s,
-                                   u"Wähle eine .qvz-Datei. Neue Projekte werden hinzugefügt, "
-                                   u"bestehende bleiben erhalten."_s,
-                                   Ton::akzent},
-                                  wieder);
+    m_oeffnen = new AktionsKachel(
+        {u"upload_file"_s, u"Backup-Datei öffnen"_s, backupOeffnenUntertitel, Ton::akzent}, wieder);
     m_oeffnen->setObjectName(u"backupOeffnen"_s);
     connect(m_oeffnen,
             &AktionsKachel::ausgeloest,
@@ -427,52 +432,82 @@ void DatenaustauschSeite::wiederherstellenVon(const QString &pfad)
                    if (!selbst)
                        return;
                    BackupBereich &b = selbst->m_dienste.backup;
-                   selbst->m_oeffnen->setzeBeschaeftigt(true);
-                   const BackupInhalt inhalt = b.dienst().ladeBackupInhalt(pfad);
-                   if (inhalt.fehler) {
-                       selbst->hinweis(*inhalt.fehler, true);
-                       selbst->m_oeffnen->setzeBeschaeftigt(false);
-                       return;
-                   }
-                   // A restore of many records takes a while: its steps are shown, and a
-                   // cancel ends it after the step under way, keeping what was held before.
-                   QPointer<FortschrittsKarte> karte =
-                       new FortschrittsKarte({u"Backup wird wiederhergestellt …"_s,
-                                              u"Schritt"_s,
-                                              u"Wird nach dem laufenden Schritt beendet …"_s},
-                                             selbst);
-                   auto abbrechen = std::make_shared<std::atomic_bool>(false);
-                   QObject::connect(karte, &FortschrittsKarte::abbrechen, karte, [abbrechen] {
-                       abbrechen->store(true);
-                   });
-                   karte->zeige();
-                   // heard on whichever thread ends a step; shown on the card's
-                   const auto fortschritt = [karte](int erledigt, int gesamt) {
+                   QPointer<AktionsKachel> kachel = selbst->m_oeffnen;
+                   kachel->setzeBeschaeftigt(true);
+                   kachel->setzeUntertitel(backupLeseText(0, 0));
+                   // A backup of hundreds of megabytes takes seconds to parse: a worker reads
+                   // it while the page stays usable, and its tile counts the records read.
+                   // Each percent is shown once, not every record.
+                   auto gezeigt = std::make_shared<std::atomic_int>(-1);
+                   const auto fortschritt = [kachel, gezeigt](int erledigt, int gesamt) {
+                       const int anteil = gesamt > 0 ? int(qint64(erledigt) * 100 / gesamt) : 0;
+                       if (gezeigt->exchange(anteil) == anteil && erledigt != gesamt)
+                           return;
                        QMetaObject::invokeMethod(
-                           karte,
-                           [karte, erledigt, gesamt] {
-                               if (karte)
-                                   karte->setzeFortschritt(erledigt, gesamt, {});
+                           kachel,
+                           [kachel, erledigt, gesamt] {
+                               if (kachel && kachel->beschaeftigt())
+                                   kachel->setzeUntertitel(backupLeseText(erledigt, gesamt));
                            },
                            Qt::QueuedConnection);
                    };
-                   fortsetzung::wennFertig(
-                       b.wiederherstellen(inhalt, fortschritt, abbrechen),
-                       &b,
-                       [selbst, karte](const WiederherstellErgebnis &e) {
-                           if (karte)
-                               karte->deleteLater();
+                   (void)fortsetzung::wennFertig(
+                       b.dienst().ladeBackupInhaltImHintergrund(pfad, fortschritt),
+                       selbst.data(),
+                       [selbst](const BackupInhalt &inhalt) {
                            if (!selbst)
                                return;
-                           selbst->m_oeffnen->setzeBeschaeftigt(false);
-                           if (e.fehler)
-                               selbst->hinweis(u"Wiederherstellen fehlgeschlagen: "_s + *e.fehler,
-                                               true);
-                           else
-                               selbst->hinweis(backup::wiederherstellText(e), false);
-                           selbst->ladeEinstellungen();
+                           selbst->m_oeffnen->setzeUntertitel(backupOeffnenUntertitel);
+                           selbst->wiederherstellen(inhalt);
                        });
                });
+}
+
+void DatenaustauschSeite::wiederherstellen(const BackupInhalt &inhalt)
+{
+    BackupBereich &b = m_dienste.backup;
+    if (inhalt.fehler) {
+        hinweis(*inhalt.fehler, true);
+        m_oeffnen->setzeBeschaeftigt(false);
+        return;
+    }
+    QPointer<DatenaustauschSeite> selbst(this);
+    // A restore of many records takes a while: its steps are shown, and a cancel ends it after
+    // the step under way, keeping what was held before.
+    QPointer<FortschrittsKarte> karte =
+        new FortschrittsKarte({u"Backup wird wiederhergestellt …"_s,
+                               u"Schritt"_s,
+                               u"Wird nach dem laufenden Schritt beendet …"_s},
+                              this);
+    auto abbrechen = std::make_shared<std::atomic_bool>(false);
+    QObject::connect(
+        karte, &FortschrittsKarte::abbrechen, karte, [abbrechen] { abbrechen->store(true); });
+    karte->zeige();
+    // heard on whichever thread ends a step; shown on the card's
+    const auto fortschritt = [karte](int erledigt, int gesamt) {
+        QMetaObject::invokeMethod(
+            karte,
+            [karte, erledigt, gesamt] {
+                if (karte)
+                    karte->setzeFortschritt(erledigt, gesamt, {});
+            },
+            Qt::QueuedConnection);
+    };
+    fortsetzung::wennFertig(b.wiederherstellen(inhalt, fortschritt, abbrechen),
+                            &b,
+                            [selbst, karte](const WiederherstellErgebnis &e) {
+                                if (karte)
+                                    karte->deleteLater();
+                                if (!selbst)
+                                    return;
+                                selbst->m_oeffnen->setzeBeschaeftigt(false);
+                                if (e.fehler)
+                                    selbst->hinweis(
+                                        u"Wiederherstellen fehlgeschlagen: "_s + *e.fehler, true);
+                                else
+                                    selbst->hinweis(backup::wiederherstellText(e), false);
+                                selbst->ladeEinstellungen();
+                            });
 }
 
 namespace {

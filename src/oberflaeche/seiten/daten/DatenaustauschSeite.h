@@ -13,6 +13,7 @@ class QLabel;
 class QVBoxLayout;
 class Router;
 struct BackupDateiInfo;
+struct BackupInhalt;
 
 // "Backup & Datensicherung": what the device holds, the automatic and the manual backup, the
 // copy to the user's own server, the backups of the folder with restore and delete, restore
@@ -38,6 +39,8 @@ private:
     void zeigeListe(const QList<BackupDateiInfo> &liste);
     void waehleOrdner();
     void wiederherstellenAusDatei();
+    // what the worker read, or its refusal
+    void wiederherstellen(const BackupInhalt &inhalt);
     void loesche(const BackupDateiInfo &info);
     void zuruecksetzen();
     void ladeCloudKonfig();

@@ -2,11 +2,16 @@
 
 #include "kern/Fehler.h"
 #include "logik/austausch/DxfImport.h"
+#include "logik/austausch/DxfPruefung.h"
 #include "logik/austausch/DxfRaster.h"
 #include "logik/austausch/PdfRaster.h"
+#include "logik/plan/Ansicht.h"
 #include "models/elemente/CanvasPolygon.h"
 #include "models/projekt/EtageModel.h"
+#include "models/projekt/GebaeudeModel.h"
+#include "models/projekt/GrundstueckModel.h"
 #include "models/projekt/HintergrundBildModel.h"
+#include "models/projekt/ProjektModel.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/seiten/daten/DateiWahl.h"
 #include "oberflaeche/seiten/leinwand/DxfImportDialog.h"
@@ -14,7 +19,9 @@
 #include "oberflaeche/seiten/leinwand/KalibrierungsDialog.h"
 #include "plattform/Fortsetzung.h"
 #include "plattform/Uhr.h"
+#include "provider/projekte/ProjektBaum.h"
 #include "provider/projekte/ProjektOperationen.h"
+#include "provider/zeichnen/EtageLaden.h"
 #include "provider/zeichnen/HintergrundBildOperationen.h"
 #include "provider/zeichnen/ZeichenZustandNotifier.h"
 
@@ -24,6 +31,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QPointer>
+#include <QRectF>
 #include <QtConcurrent>
 
 using namespace Qt::StringLiterals;
@@ -48,8 +56,22 @@ dxf::ImportErgebnis leseDatei(const QString &pfad)
     return dxf::lies(f.readAll());
 }
 
+// The open drawing takes the floor's outlines as stored, so a hull written past it shows at once.
+void zeichnungNachziehen(ZeichenZustandNotifier *n, const projekte::KnotenPfad &etage)
+{
+    if (!n || n->etagenKontext() != etage)
+        return;
+    const QList<ProjektModel> &liste = n->rahmen().projekte();
+    const EtageModel *e = projekte::findeEtage(liste, etage);
+    const GrundstueckModel *g = projekte::findeGrundstueck(liste, etage);
+    const GebaeudeModel *b = projekte::findeGebaeude(liste, etage);
+    if (e && g && b)
+        n->aendere([&](ZeichenZustand &z) { n->etageLaden().uebernehmen(z, *e, *g, *b); });
+}
+
 void schreibe(QPointer<QWidget> seite,
               ProjektOperationen &operationen,
+              QPointer<ZeichenZustandNotifier> zeichnung,
               const projekte::KnotenPfad &etage,
               const DxfImportDialog::Entscheidung &e,
               const Uhr &uhr)
@@ -66,10 +88,12 @@ void schreibe(QPointer<QWidget> seite,
                                      etage.aussenHuelle = ersetzen ? neu : etage.aussenHuelle + neu;
                                  }),
         seite.data(),
-        [seite, anzahl = neu.size()](const QFuture<Aenderung> &f) {
+        [seite, zeichnung, etage, anzahl = neu.size()](const QFuture<Aenderung> &f) {
             if (!seite)
                 return;
             try {
+                if (f.result().ausgang == Ausgang::angewendet)
+                    zeichnungNachziehen(zeichnung.data(), etage);
                 if (f.result().ausgang != Ausgang::angewendet) {
                     Hinweisleiste::zeigeIn(seite,
                                            u"Außenhülle konnte nicht gespeichert werden."_s,
@@ -105,8 +129,10 @@ namespace {
 
 void dxfLesenUndPruefen(QPointer<QWidget> s,
                         ProjektOperationen &operationen,
+                        QPointer<ZeichenZustandNotifier> zeichnung,
                         const projekte::KnotenPfad &etage,
                         double pixelProMeter,
+                        const QRectF &sicht,
                         bool hatAussenhuelle,
                         const Uhr &uhr,
                         const QString &pfad)
@@ -118,15 +144,16 @@ void dxfLesenUndPruefen(QPointer<QWidget> s,
     (void)fortsetzung::wennFertig(
         QtConcurrent::run([pfad] { return leseDatei(pfad); }),
         s.data(),
-        [s, ops, etage, pixelProMeter, hatAussenhuelle, u, name](
+        [s, ops, zeichnung, etage, pixelProMeter, sicht, hatAussenhuelle, u, name](
             const dxf::ImportErgebnis &ergebnis) {
             if (!s)
                 return;
             auto *d =
                 new DxfImportDialog(name, ergebnis, hatAussenhuelle, pixelProMeter, s->window());
             d->setAttribute(Qt::WA_DeleteOnClose);
-            QObject::connect(d, &QDialog::accepted, s, [s, d, ops, etage, u] {
-                const DxfImportDialog::Entscheidung e = d->entscheidung();
+            QObject::connect(d, &QDialog::accepted, s, [s, d, ops, zeichnung, etage, sicht, u] {
+                DxfImportDialog::Entscheidung e = d->entscheidung();
+                e.polygone = dxf::inDieSicht(e.polygone, sicht);
                 if (!s)
                     return;
                 // a take-over that adds nothing must not look like one that worked
@@ -137,7 +164,7 @@ void dxfLesenUndPruefen(QPointer<QWidget> s,
                                            Hinweisleiste::Art::warnung);
                     return;
                 }
-                schreibe(s, *ops, etage, e, *u);
+                schreibe(s, *ops, zeichnung, etage, e, *u);
             });
             d->open();
         });
@@ -150,6 +177,7 @@ void dxfImportieren(QWidget *seite,
                     ProjektOperationen &operationen,
                     const projekte::KnotenPfad &etage,
                     double pixelProMeter,
+                    const QRectF &sicht,
                     bool hatAussenhuelle,
                     const Uhr &uhr)
 {
@@ -160,10 +188,12 @@ void dxfImportieren(QWidget *seite,
         seite,
         u"Grundriss wählen (DXF)"_s,
         u"DXF (*.dxf *.DXF)"_s,
-        [s, ops, etage, pixelProMeter, hatAussenhuelle, u](const std::optional<QString> &pfad) {
+        [s, ops, etage, pixelProMeter, sicht, hatAussenhuelle, u](
+            const std::optional<QString> &pfad) {
             if (!s || !pfad)
                 return;
-            dxfLesenUndPruefen(s, *ops, etage, pixelProMeter, hatAussenhuelle, *u, *pfad);
+            dxfLesenUndPruefen(
+                s, *ops, nullptr, etage, pixelProMeter, sicht, hatAussenhuelle, *u, *pfad);
         });
 }
 
@@ -247,6 +277,7 @@ namespace {
 void dxfAlsUnterlage(QPointer<QWidget> s,
                      ZeichenZustandNotifier *n,
                      const projekte::KnotenPfad &etage,
+                     const QRectF &sicht,
                      const QString &p,
                      const QString &name)
 {
@@ -270,7 +301,7 @@ void dxfAlsUnterlage(QPointer<QWidget> s,
             return std::pair {e, png};
         }),
         s.data(),
-        [s, n, etage, name](const std::pair<dxf::RasterErgebnis, QByteArray> &r) {
+        [s, n, etage, sicht, name](const std::pair<dxf::RasterErgebnis, QByteArray> &r) {
             if (!s)
                 return;
             if (r.first.fehler) {
@@ -295,6 +326,13 @@ void dxfAlsUnterlage(QPointer<QWidget> s,
                 unterlage.p2 = QPointF(*ppm, 0);
                 unterlage.distanzM = 1;
                 unterlage.zentrum = r.first.mitteM;
+                // laid where the user looks, as an outline taken over from the drawing is
+                const double proPixel = skalierung(unterlage);
+                const QPointF mitte = unterlage.zentrum * plan::einheitenProMeter;
+                const QPointF halb(groesse.width() * proPixel / 2, groesse.height() * proPixel / 2);
+                const QList<QList<QPointF>> rahmen {{mitte - halb, mitte + halb}};
+                const auto gelegt = dxf::inDieSicht(rahmen, sicht);
+                unterlage.zentrum += (gelegt[0][0] - rahmen[0][0]) / plan::einheitenProMeter;
                 unterlageSetzen(s, n, etage, unterlage);
                 return;
             }
@@ -330,6 +368,7 @@ void importieren(QWidget *seite,
                  ZeichenZustandNotifier &zeichnung,
                  const projekte::KnotenPfad &etage,
                  double pixelProMeter,
+                 const QRectF &sicht,
                  bool hatAussenhuelle,
                  const Uhr &uhr)
 {
@@ -340,7 +379,8 @@ void importieren(QWidget *seite,
         seite,
         u"Grundriss wählen (DXF / JPG / PNG / PDF)"_s,
         u"Grundriss (*.dxf *.DXF *.jpg *.jpeg *.png *.pdf *.JPG *.JPEG *.PNG *.PDF)"_s,
-        [s, n, u, etage, pixelProMeter, hatAussenhuelle](const std::optional<QString> &pfad) {
+        [s, n, u, etage, pixelProMeter, sicht, hatAussenhuelle](
+            const std::optional<QString> &pfad) {
             if (!s || !pfad)
                 return;
             const QString name = QFileInfo(*pfad).fileName();
@@ -378,15 +418,15 @@ void importieren(QWidget *seite,
                 blatt,
                 &DxfModusBlatt::gewaehlt,
                 s,
-                [s, n, u, etage, pixelProMeter, hatAussenhuelle, p = *pfad, name](
+                [s, n, u, etage, pixelProMeter, sicht, hatAussenhuelle, p = *pfad, name](
                     DxfModusBlatt::Modus modus) {
                     if (!s)
                         return;
                     if (modus == DxfModusBlatt::Modus::pro)
                         dxfLesenUndPruefen(
-                            s, n->rahmen(), etage, pixelProMeter, hatAussenhuelle, *u, p);
+                            s, n->rahmen(), n, etage, pixelProMeter, sicht, hatAussenhuelle, *u, p);
                     else
-                        dxfAlsUnterlage(s, n, etage, p, name);
+                        dxfAlsUnterlage(s, n, etage, sicht, p, name);
                 });
             blatt->open();
         });

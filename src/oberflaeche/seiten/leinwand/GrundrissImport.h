@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QPointF>
+#include <QRectF>
 #include <QSize>
 
 #include <optional>
@@ -25,12 +26,14 @@ namespace grundrissimport {
                                                    qint64 ms);
 
 // Every step checks that `seite` is still there; closing it ends the run without a change. The
-// hull is written onto the floor as stored when the write runs, so edits made meanwhile stay.
+// hull is written onto the floor as stored when the write runs, so edits made meanwhile stay;
+// it lands in `sicht`, the floor's part the user sees (drawing units), as `dxf::inDieSicht` says.
 void dxfImportieren(QWidget *seite,
                     DateiWahl &dateiWahl,
                     ProjektOperationen &operationen,
                     const projekte::KnotenPfad &etage,
                     double pixelProMeter,
+                    const QRectF &sicht,
                     bool hatAussenhuelle,
                     const Uhr &uhr);
 
@@ -49,6 +52,7 @@ void importieren(QWidget *seite,
                  ZeichenZustandNotifier &zeichnung,
                  const projekte::KnotenPfad &etage,
                  double pixelProMeter,
+                 const QRectF &sicht,
                  bool hatAussenhuelle,
                  const Uhr &uhr);
 

@@ -1,6 +1,7 @@
 #include "oberflaeche/seiten/leinwand/LeinwandSeite.h"
 
 #include "logik/beleuchtung/GelaendeBerechnung.h"
+#include "logik/plan/Ansicht.h"
 #include "logik/plan/Beschriftung.h"
 #include "logik/plan/PiktogrammCache.h"
 #include "models/elemente/DachData.h"
@@ -683,13 +684,15 @@ LeinwandSeite::LeinwandSeite(const ProjektListeNotifier &projekte,
                     this, u"Bitte zuerst eine Etage auswählen."_s, Hinweisleiste::Art::fehler);
                 return;
             }
-            grundrissimport::importieren(this,
-                                         *d.dateiWahl,
-                                         *n,
-                                         m_pfad,
-                                         etage->pixelProMeter,
-                                         !etage->aussenHuelle.isEmpty(),
-                                         *d.uhr);
+            grundrissimport::importieren(
+                this,
+                *d.dateiWahl,
+                *n,
+                m_pfad,
+                etage->pixelProMeter,
+                plan::sichtbareWelt(m_leinwand->ansicht(), m_leinwand->size()),
+                !etage->aussenHuelle.isEmpty(),
+                *d.uhr);
         });
         aktionen->fuegeHinzu(importieren);
     }

@@ -966,12 +966,18 @@ void ZeichenLeinwand::einpassen()
         if (!z.einzelraumId || p.id == *z.einzelraumId)
             punkte.append(p.punkte);
     std::optional<plan::Ansicht> neu;
+    // the building's outline belongs to the floor's plan: a hull taken over before any room is
+    // drawn is what there is to see
+    QList<QList<QPointF>> planPunkte = punkte;
+    if (!z.einzelraumId)
+        for (const CadPolygon &p : z.gebaeudePolygone)
+            planPunkte.append(p.punkte);
     plan::PlanEingabe ebene;
     if (m_sicht == LeinwandSicht::draufsicht && m_uebersicht
         && schnittebene::planFuellen(ebene, m_n->rahmen().projekte(), *m_uebersicht)) {
         neu = plan::planEinpassen(schnittebene::planUmrisse(ebene), size());
     } else if (m_sicht == LeinwandSicht::draufsicht) {
-        neu = plan::planEinpassen(punkte, size());
+        neu = plan::planEinpassen(planPunkte, size());
     } else if (m_uebersicht) {
         neu = schnittebene::einpassen(schnittEingabe(), size());
     } else {

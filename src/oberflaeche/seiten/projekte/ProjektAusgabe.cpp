@@ -1,5 +1,6 @@
 #include "oberflaeche/seiten/projekte/ProjektAusgabe.h"
 
+#include "logik/austausch/ProjektMappe.h"
 #include "models/leuchte/LeuchteModel.h"
 #include "models/projekt/ProjektModel.h"
 #include "oberflaeche/design/AppDesign.h"
@@ -17,6 +18,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -281,12 +283,18 @@ void zeigeAusgabe(QWidget *seite, const ProjektSeitenDienste &dienste, const Pro
                 if (!s)
                     return;
                 if (z.art) {
+                    // only the project folder carries the manufacturers' files
+                    const QHash<QString, QByteArray> ldtDateien =
+                        leuchten && *z.art == ExportArt::projektMappe
+                        ? leuchten->ldtDateien(austausch::verwendeteLeuchtenIds(projekt))
+                        : QHash<QString, QByteArray>();
                     projektexport::exportiere(s,
                                               *wahl,
                                               uhr->jetzt(),
                                               *z.art,
                                               projekt,
                                               leuchten ? leuchten->liste() : QList<LeuchteModel>(),
+                                              ldtDateien,
                                               [s](const ExportErgebnis &e) {
                                                   if (s)
                                                       projektexport::zeigeErgebnis(s, e);

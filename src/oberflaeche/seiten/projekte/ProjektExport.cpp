@@ -65,13 +65,15 @@ struct Gebaut
 Gebaut baue(ExportArt art,
             const ProjektModel &projekt,
             const QList<LeuchteModel> &leuchten,
+            const QHash<QString, QByteArray> &ldtDateien,
             const QDateTime &jetzt)
 {
     switch (art) {
     case ExportArt::projektDatei:
         return {austausch::projektDatei(projekt, leuchten, jetzt), {}};
     case ExportArt::projektMappe:
-        return {austausch::schreibeZip(austausch::projektMappe(projekt, leuchten, jetzt), jetzt),
+        return {austausch::schreibeZip(
+                    austausch::projektMappe(projekt, leuchten, jetzt, ldtDateien), jetzt),
                 {}};
     case ExportArt::ifc: {
         QHash<QString, LeuchteModel> nachId;
@@ -115,6 +117,7 @@ void exportiere(QWidget *eltern,
                 ExportArt art,
                 const ProjektModel &projekt,
                 const QList<LeuchteModel> &leuchten,
+                const QHash<QString, QByteArray> &ldtDateien,
                 std::function<void(const ExportErgebnis &)> fertig)
 {
     const ArtZeile &z = zeile(art);
@@ -122,7 +125,7 @@ void exportiere(QWidget *eltern,
         eltern,
         z.dialogTitel,
         dateiName(art, projekt.name, jetzt.date()),
-        [art, z, projekt, leuchten, jetzt, fertig](const std::optional<QString> &pfad) {
+        [art, z, projekt, leuchten, ldtDateien, jetzt, fertig](const std::optional<QString> &pfad) {
             // A dismissed dialog of the project folder cancels too: writing into the documents
             // folder unasked would leave a file the user said no to.
             if (!pfad || pfad->isEmpty()) {
@@ -130,7 +133,7 @@ void exportiere(QWidget *eltern,
                 return;
             }
             try {
-                const Gebaut gebaut = baue(art, projekt, leuchten, jetzt);
+                const Gebaut gebaut = baue(art, projekt, leuchten, ldtDateien, jetzt);
                 schreibe(*pfad, gebaut.daten);
                 fertig(ExportErgebnis::geschrieben(*pfad, gebaut.hinweise));
             } catch (const std::exception &e) {
@@ -170,6 +173,7 @@ void exportiereNacheinander(QWidget *eltern,
                    ExportArt::projektDatei,
                    p,
                    leuchten,
+                   {},
                    [lauf, weiter](const ExportErgebnis &ergebnis) {
                        if (ergebnis.erfolg)
                            ++lauf->erfolge;

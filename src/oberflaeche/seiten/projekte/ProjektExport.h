@@ -2,7 +2,9 @@
 
 #include "logik/austausch/ExportErgebnis.h"
 
+#include <QByteArray>
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -29,13 +31,15 @@ namespace projektexport {
 
 // Asks for the target with the save dialog, builds the file and writes it in one go (an earlier
 // file of that name stays whole when the write fails). `fertig` gets the outcome; a dismissed
-// dialog writes nothing and answers "Abgebrochen".
+// dialog writes nothing and answers "Abgebrochen". `ldtDateien`: the types' imported EULUMDAT
+// files by id, which the project folder carries as they are.
 void exportiere(QWidget *eltern,
                 DateiWahl &dateiWahl,
                 const QDateTime &jetzt,
                 ExportArt art,
                 const ProjektModel &projekt,
                 const QList<LeuchteModel> &leuchten,
+                const QHash<QString, QByteArray> &ldtDateien,
                 std::function<void(const ExportErgebnis &)> fertig);
 
 // Project files of several projects, one save dialog after the other; `fertig` gets the number

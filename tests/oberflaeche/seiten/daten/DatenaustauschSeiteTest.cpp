@@ -8,6 +8,7 @@
 #include "kern/json/Schema.h"
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/FormularTextfeld.h"
+#include "oberflaeche/design/FortschrittsKarte.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/seiten/daten/AktionsKachel.h"
 #include "oberflaeche/seiten/daten/CloudBackupEditor.h"
@@ -24,17 +25,23 @@
 #include "provider/projekte/ProjekteBereich.h"
 
 #include <QCheckBox>
+#include <QChildEvent>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStyleHints>
 #include <QTest>
+#include <QThread>
 #include <QWindow>
 
+#include <atomic>
 #include <gtest/gtest.h>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -87,6 +94,23 @@ void datenFoto(QWidget *fenster, const QString &name)
     QDir().mkpath(ordner);
     fenster->grab().save(QDir(ordner).filePath(name + u".png"_s));
 }
+
+// Notes that a progress card was shown on the page it watches.
+class DatenKartenZeuge final : public QObject
+{
+public:
+    bool gezeigt = false;
+
+protected:
+    bool eventFilter(QObject *objekt, QEvent *ereignis) override
+    {
+        if (ereignis->type() == QEvent::ChildPolished)
+            if (auto *k = qobject_cast<FortschrittsKarte *>(
+                    static_cast<QChildEvent *>(ereignis)->child()))
+                gezeigt = gezeigt || k->objectName() == u"fortschrittsKarte"_s;
+        return QObject::eventFilter(objekt, ereignis);
+    }
+};
 
 QString datenSchreibeDatei(const QTemporaryDir &tmp, const QString &name, const QByteArray &inhalt)
 {
@@ -443,18 +467,120 @@ TEST(DatenaustauschSeite, WiederherstellenZeigtFortschritt)
     auto *box = seite->findChild<QMessageBox *>(u"bestaetigung"_s);
     ASSERT_TRUE(box);
     box->findChild<QPushButton *>(u"bestaetigen"_s)->click();
-    auto *karte = seite->findChild<QWidget *>(u"fortschrittsKarte"_s);
-    ASSERT_TRUE(karte);
-    EXPECT_TRUE(karte->isVisible());
-    for (const bool dunkel : {true, false}) {
-        AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
-        QApplication::processEvents();
-        u.foto(u"datenaustausch_wiederherstellen_"_s + (dunkel ? u"dunkel"_s : u"hell"_s));
-    }
-    ASSERT_TRUE(cloudtest::warteBisHoechstens(
-        [seite] { return !seite->findChild<QWidget *>(u"fortschrittsKarte"_s); }));
+    // The card comes once the worker has read the file; a small restore may be over before a
+    // look finds it, so the page tells when it shows.
+    DatenKartenZeuge zeuge;
+    seite->installEventFilter(&zeuge);
+    bool fotografiert = false;
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
+        if (auto *karte = seite->findChild<QWidget *>(u"fortschrittsKarte"_s);
+            karte && !fotografiert) {
+            fotografiert = true;
+            for (const bool dunkel : {true, false}) {
+                AppDesign::anwenden(*qApp,
+                                    dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+                u.foto(u"datenaustausch_wiederherstellen_"_s + (dunkel ? u"dunkel"_s : u"hell"_s));
+            }
+        }
+        return zeuge.gezeigt && !seite->findChild<QWidget *>(u"fortschrittsKarte"_s);
+    }));
+    seite->removeEventFilter(&zeuge);
     EXPECT_FALSE(austauschHinweisText(u).isEmpty());
     EXPECT_FALSE(austauschHinweisText(u).startsWith(u"Wiederherstellen fehlgeschlagen"_s));
+}
+
+// A backup is read and parsed by a worker: while it reads, the page answers the mouse and the
+// tile counts the records read; the restore follows once the read has ended. A part of the
+// backup holds the read until the page has been used, and notes the thread it was read on.
+TEST(DatenaustauschSeite, BackupWirdImHintergrundGelesen)
+{
+    SeitenUmgebung u;
+    BackupBereich &backup = u.kontext->backup();
+    cloudtest::warte(u.kontext->anmeldung().registrieren(u"planer@licht.de"_s, u"geheim123"_s));
+    ProjektListeNotifier &projekte = u.kontext->projekte().liste();
+    cloudtest::warteBis([&] { return projekte.listeGehalten(); });
+    auto halten = std::make_shared<std::atomic_bool>(true);
+    auto gelesenAuf = std::make_shared<std::atomic<QThread *>>(nullptr);
+    BackupTeil probe;
+    probe.schluessel = u"probe"_s;
+    probe.pruefen = [halten, gelesenAuf](const json::Json &) {
+        gelesenAuf->store(QThread::currentThread());
+        const QDeadlineTimer frist(20000);
+        while (halten->load() && !frist.hasExpired())
+            QThread::msleep(1);
+    };
+    backup.dienst().registriere(probe);
+
+    json::Json liste = json::Json::array();
+    for (int i = 0; i < 40; ++i) {
+        ProjektModel p = neuesProjekt(u"Sicherung %1"_s.arg(i), u.kontext->uhr().jetzt());
+        p.id = u"gesichert_%1"_s.arg(i);
+        liste.push_back(json::schreibe(p));
+    }
+    json::Json dok = json::Json::object();
+    dok["version"] = 2;
+    dok["projekte"] = std::move(liste);
+    dok["probe"] = json::Json::array();
+    FakeDateiWahl wahl;
+    wahl.oeffnenAntwort = datenSchreibeDatei(u.tmp, u"gross.qvz"_s, json::schreibe(dok));
+    auto *seite = new DatenaustauschSeite({backup, wahl, {}}, u.router.get());
+    u.zeige(seite, 1280, 900);
+    const auto druecke = [](QWidget *w) {
+        ASSERT_TRUE(w);
+        QWidget *fenster = w->window();
+        ASSERT_TRUE(fenster->windowHandle());
+        QTest::mouseClick(fenster->windowHandle(),
+                          Qt::LeftButton,
+                          {},
+                          w->mapTo(fenster, w->rect().center()),
+                          QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+    };
+    const qsizetype vorher = projekte.liste().size();
+    auto *kachel = seite->findChild<AktionsKachel *>(u"backupOeffnen"_s);
+    druecke(kachel);
+    QMessageBox *box = nullptr;
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
+        box = seite->findChild<QMessageBox *>(u"bestaetigung"_s);
+        return box && box->isVisible();
+    }));
+    druecke(box->findChild<QPushButton *>(u"bestaetigen"_s));
+
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return gelesenAuf->load() != nullptr; }));
+    EXPECT_NE(gelesenAuf->load(), qApp->thread());
+    const auto untertitel = [&]() -> QLabel * {
+        for (QLabel *l : kachel->findChildren<QLabel *>())
+            if (l->text().startsWith(u"Backup wird gelesen"_s))
+                return l;
+        return nullptr;
+    };
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
+        QLabel *l = untertitel();
+        return l && l->text().contains(u"Datensätze"_s);
+    }));
+    const QRegularExpression zaehler(u"^Backup wird gelesen … (\\d+) / (\\d+) Datensätze$"_s);
+    const auto treffer = zaehler.match(untertitel()->text());
+    ASSERT_TRUE(treffer.hasMatch()) << qPrintable(untertitel()->text());
+    EXPECT_GE(treffer.captured(1).toInt(), 40);
+    EXPECT_TRUE(kachel->beschaeftigt());
+
+    // the page answers meanwhile, and nothing is restored before the read has ended
+    auto *ifc = seite->findChild<AktionsKachel *>(u"ifcImport"_s);
+    druecke(ifc);
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
+        return austauschHinweisText(u)
+            == u"Der IFC-Import ist in dieser Version noch nicht enthalten."_s;
+    })) << qPrintable(austauschHinweisText(u));
+    EXPECT_FALSE(seite->findChild<QWidget *>(u"fortschrittsKarte"_s));
+    EXPECT_EQ(projekte.liste().size(), vorher);
+
+    halten->store(false);
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
+        return austauschHinweisText(u).startsWith(u"40 Projekt(e)"_s);
+    })) << qPrintable(austauschHinweisText(u));
+    EXPECT_EQ(projekte.liste().size(), vorher + 40);
+    EXPECT_FALSE(kachel->beschaeftigt());
+    EXPECT_FALSE(untertitel());
+    projekte.schreibenAbwarten();
 }
 
 // Basic authentication over plain http would send the password readable: the editor says so

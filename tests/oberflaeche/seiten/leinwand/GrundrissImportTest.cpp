@@ -157,8 +157,14 @@ TEST(GrundrissImport, DxfWirdAussenhuelleDerEtage)
     FakeDateiWahl wahl;
     wahl.oeffnenAntwort = testDatei(u"austausch/klein.dxf"_s);
     u.fenster.show();
-    grundrissimport::dxfImportieren(
-        &u.fenster, wahl, u.kontext->projekte().operationen(), pfad, 50, false, u.kontext->uhr());
+    grundrissimport::dxfImportieren(&u.fenster,
+                                    wahl,
+                                    u.kontext->projekte().operationen(),
+                                    pfad,
+                                    50,
+                                    {},
+                                    false,
+                                    u.kontext->uhr());
     DxfImportDialog *d = nullptr;
     cloudtest::warteBis([&] { return (d = u.fenster.findChild<DxfImportDialog *>()) != nullptr; });
     ASSERT_TRUE(d);
@@ -219,8 +225,14 @@ TEST(GrundrissImport, DxfOhneHuelleSagtWarum)
     FakeDateiWahl wahl;
     wahl.oeffnenAntwort = datei.fileName();
     u.fenster.show();
-    grundrissimport::dxfImportieren(
-        &u.fenster, wahl, u.kontext->projekte().operationen(), pfad, 50, false, u.kontext->uhr());
+    grundrissimport::dxfImportieren(&u.fenster,
+                                    wahl,
+                                    u.kontext->projekte().operationen(),
+                                    pfad,
+                                    50,
+                                    {},
+                                    false,
+                                    u.kontext->uhr());
     DxfImportDialog *d = nullptr;
     cloudtest::warteBis([&] { return (d = u.fenster.findChild<DxfImportDialog *>()) != nullptr; });
     ASSERT_TRUE(d);
@@ -303,7 +315,8 @@ TEST(GrundrissImport, BildWirdKalibrierteUnterlage)
     FakeDateiWahl wahl;
     wahl.oeffnenAntwort = datei;
     u.fenster.show();
-    grundrissimport::importieren(&u.fenster, wahl, zeichnung, pfad, 50, false, u.kontext->uhr());
+    grundrissimport::importieren(
+        &u.fenster, wahl, zeichnung, pfad, 50, {}, false, u.kontext->uhr());
     auto *d = u.fenster.findChild<KalibrierungsDialog *>();
     ASSERT_TRUE(d);
     QApplication::processEvents();
@@ -325,7 +338,8 @@ TEST(GrundrissImport, BildWirdKalibrierteUnterlage)
 
     // a file of another kind is refused with its extension named
     wahl.oeffnenAntwort = u.tmp.filePath(u"plan"_s);
-    grundrissimport::importieren(&u.fenster, wahl, zeichnung, pfad, 50, false, u.kontext->uhr());
+    grundrissimport::importieren(
+        &u.fenster, wahl, zeichnung, pfad, 50, {}, false, u.kontext->uhr());
     EXPECT_EQ(u.fenster.findChild<Hinweisleiste *>(u"hinweisleiste"_s)->text(),
               u"Dateiformat nicht unterstützt: .plan"_s);
     liste.schreibenAbwarten();
@@ -366,7 +380,8 @@ TEST(GrundrissImport, PdfUndDxfAlsUnterlage)
     FakeDateiWahl wahl;
     wahl.oeffnenAntwort = pdf;
     u.fenster.show();
-    grundrissimport::importieren(&u.fenster, wahl, zeichnung, pfad, 50, false, u.kontext->uhr());
+    grundrissimport::importieren(
+        &u.fenster, wahl, zeichnung, pfad, 50, {}, false, u.kontext->uhr());
     KalibrierungsDialog *d = nullptr;
     cloudtest::warteBis(
         [&] { return (d = u.fenster.findChild<KalibrierungsDialog *>()) != nullptr; });
@@ -391,7 +406,8 @@ TEST(GrundrissImport, PdfUndDxfAlsUnterlage)
 
     // a DXF: the sheet asks; cancelling it does nothing, the background plan calibrates
     wahl.oeffnenAntwort = testDatei(u"austausch/klein.dxf"_s);
-    grundrissimport::importieren(&u.fenster, wahl, zeichnung, pfad, 50, false, u.kontext->uhr());
+    grundrissimport::importieren(
+        &u.fenster, wahl, zeichnung, pfad, 50, {}, false, u.kontext->uhr());
     auto *blatt = u.fenster.findChild<DxfModusBlatt *>(u"dxfModusBlatt"_s);
     ASSERT_TRUE(blatt);
     blatt->findChild<QPushButton *>(u"dxfModusAbbrechen"_s)->click();
@@ -413,7 +429,7 @@ TEST(GrundrissImport, PdfUndDxfAlsUnterlage)
     const auto alsPlan = [&](const QString &dxf) {
         wahl.oeffnenAntwort = dxf;
         grundrissimport::importieren(
-            &u.fenster, wahl, zeichnung, pfad, 50, false, u.kontext->uhr());
+            &u.fenster, wahl, zeichnung, pfad, 50, {}, false, u.kontext->uhr());
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         auto *modus = u.fenster.findChild<DxfModusBlatt *>(u"dxfModusBlatt"_s);
         ASSERT_TRUE(modus);

@@ -44,6 +44,7 @@
 #include "models/elemente/WandauslassFeldTyp.h"
 #include "models/material/Material.h"
 #include "models/projekt/GrundstueckModel.h"
+#include "models/projekt/HintergrundBildModel.h"
 #include "models/projekt/ProjektModel.h"
 #include "models/projekt/RettungswegModel.h"
 #include "models/projekt/WandauslassInstanz.h"
@@ -64,6 +65,7 @@
 #include "oberflaeche/seiten/leinwand/ErgebnisOverlay.h"
 #include "oberflaeche/seiten/leinwand/HintergrundBildPanel.h"
 #include "oberflaeche/seiten/leinwand/InstallationsBanner.h"
+#include "oberflaeche/seiten/leinwand/KalibrierungsDialog.h"
 #include "oberflaeche/seiten/leinwand/KiVorschlagAblauf.h"
 #include "oberflaeche/seiten/leinwand/KontextLeiste.h"
 #include "oberflaeche/seiten/leinwand/LeinwandOverlays.h"
@@ -3973,10 +3975,10 @@ TEST(LeinwandSeite, ArchitektenDxfPlanenUndAusgeben)
     });
     ASSERT_TRUE(etage);
     ASSERT_EQ(etage->aussenHuelle.size(), 1);
-    // the drawing's two wall pairs, 5 m long, their centre lines 4 m apart, in drawing units
+    // the drawing's two wall pairs, 5 m long, their outer faces 4.24 m apart, in drawing units
     const QRectF huelle = QPolygonF(etage->aussenHuelle[0].punkte).boundingRect();
     EXPECT_NEAR(huelle.width(), 5 * etage->pixelProMeter, 1e-6);
-    EXPECT_NEAR(huelle.height(), 4 * etage->pixelProMeter, 1e-6);
+    EXPECT_NEAR(huelle.height(), 4.24 * etage->pixelProMeter, 1e-6);
     warteEreignisse();
     ZeichenLeinwand *l = seite->leinwand();
     ZeichenZustandNotifier *n = l->notifier();
@@ -4096,6 +4098,230 @@ print('leuchten', len(msp.query('POLYLINE[layer=="LEUCHTE"]')))
     } else if (qEnvironmentVariableIsSet("CI")) {
         FAIL() << "python3-ezdxf fehlt in CI";
     }
+}
+
+// Damaged and foreign drawings handed to "Grundriss importieren", in both of its modes and
+// pressed through the window system: each ends in a German message, and the floor gets neither
+// an outline nor a plan.
+TEST(LeinwandSeite, DefekteDxfDateienMeldenUndSpeichernNichts)
+{
+    FakeDateiWahl wahl;
+    LeinwandUmgebung u(LeinwandUmgebung::Sperren::ohne, &wahl);
+    ProjektModel neu = neuesProjekt(u"Neubau Birkenweg"_s, u.kontext->uhr().jetzt());
+    EtageModel e;
+    e.id = u"eg"_s;
+    e.deckenhoehe = 2.8;
+    GebaeudeModel b;
+    b.id = u"b"_s;
+    b.etagen = {e};
+    GrundstueckModel g;
+    g.id = u"g"_s;
+    g.gebaeude = {b};
+    neu.grundstuecke = {g};
+    cloudtest::warte(u.liste().projektHinzufuegen(neu));
+    LeinwandSeite *seite = u.oeffne(neu.id);
+    ASSERT_TRUE(seite && seite->leinwand());
+    warteEreignisse();
+    const projekte::KnotenPfad pfad {neu.id, u"g"_s, u"b"_s, u"eg"_s};
+    QFile f(testDatei(u"austausch/grundriss_mm.dxf"_s));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray gut = f.readAll();
+    const QByteArray weit = "0\nSECTION\n2\nENTITIES\n"
+                            "0\nLINE\n8\nW\n10\n1e300\n20\n0\n11\n2e300\n21\n0\n"
+                            "0\nLINE\n8\nW\n10\n1e300\n20\n0.24\n11\n2e300\n21\n0.24\n"
+                            "0\nLINE\n8\nW\n10\n1e300\n20\n0\n11\n1e300\n21\n5\n"
+                            "0\nLINE\n8\nW\n10\n1.0000000000000002e300\n20\n0\n11\n"
+                            "1.0000000000000002e300\n21\n5\n0\nENDSEC\n0\nEOF\n";
+    const struct
+    {
+        const char *fall;
+        QByteArray inhalt;
+    } faelle[] = {
+        {"leer", ""},
+        {"Binärdaten", QByteArray(4000, '\xff')},
+        {"Text ohne Gruppencodes", "hallo welt\n"},
+        {"nur der Kopf", gut.left(gut.indexOf("ENTITIES"))},
+        {"Wände bei 1e300", weit},
+        {"Wände bei 1e300 in Millimetern",
+         "0\nSECTION\n2\nHEADER\n9\n$INSUNITS\n70\n4\n0\nENDSEC\n" + weit},
+    };
+    const auto etage = [&] { return projekte::findeEtage(u.liste().liste(), pfad); };
+    const auto waehle = [&](const QString &kachelName) -> DxfModusBlatt * {
+        klickeImFenster(seite->findChild<QPushButton *>(u"leinwandGrundrissImport"_s));
+        DxfModusBlatt *blatt = nullptr;
+        EXPECT_TRUE(cloudtest::warteBisHoechstens([&] {
+            blatt = u.fenster.findChild<DxfModusBlatt *>(u"dxfModusBlatt"_s);
+            return blatt && blatt->isVisible() && blatt->windowHandle();
+        }));
+        if (blatt)
+            klickeImFenster(blatt->findChild<AktionsKachel *>(kachelName));
+        return blatt;
+    };
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(fall.fall);
+        const QString datei = u.tmp.filePath(u"defekt.dxf"_s);
+        QFile d(datei);
+        ASSERT_TRUE(d.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        d.write(fall.inhalt);
+        d.close();
+        wahl.oeffnenAntwort = datei;
+
+        // by its entities: the review names the fault, or the take-over says it took nothing
+        Hinweisleiste::zeigeIn(seite, u"–"_s, Hinweisleiste::Art::info);
+        waehle(u"dxfPro"_s);
+        DxfImportDialog *pruefung = nullptr;
+        ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
+            for (QDialog *dlg : u.fenster.findChildren<QDialog *>())
+                if (auto *p = dynamic_cast<DxfImportDialog *>(dlg);
+                    p && p->isVisible() && p->windowHandle())
+                    pruefung = p;
+            return pruefung != nullptr;
+        }));
+        QPushButton *uebernehmen = pruefung->primaerKnopf();
+        if (uebernehmen->isVisible() && uebernehmen->isEnabled()) {
+            klickeImFenster(uebernehmen);
+            ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return hinweis(u) != u"–"_s; }));
+            EXPECT_TRUE(hinweis(u).contains(u"nichts übernommen"_s)) << qPrintable(hinweis(u));
+        } else {
+            QLabel *grund = pruefung->findChild<QLabel *>(u"dxfFehler"_s);
+            if (!grund)
+                grund = pruefung->findChild<QLabel *>(u"dxfWandText"_s);
+            ASSERT_TRUE(grund);
+            EXPECT_TRUE(grund->isVisible());
+            EXPECT_FALSE(grund->text().isEmpty());
+            klickeImFenster(pruefung->findChild<QPushButton *>(u"dialogAbbrechen"_s));
+        }
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        warteEreignisse();
+        EXPECT_TRUE(etage()->aussenHuelle.isEmpty());
+
+        // as a background plan: a notice and no plan; a drawing without a unit whose picture
+        // could be made goes to the calibration, which stores nothing until it is confirmed
+        Hinweisleiste::zeigeIn(seite, u"–"_s, Hinweisleiste::Art::info);
+        waehle(u"dxfAlsPlan"_s);
+        KalibrierungsDialog *kalibrieren = nullptr;
+        ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
+            kalibrieren = u.fenster.findChild<KalibrierungsDialog *>();
+            return hinweis(u) != u"–"_s || (kalibrieren && kalibrieren->isVisible());
+        }));
+        if (kalibrieren) {
+            EXPECT_STREQ(fall.fall, "Wände bei 1e300");
+            ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return kalibrieren->windowHandle(); }));
+            QPushButton *abbrechen = nullptr;
+            for (QPushButton *k : kalibrieren->findChildren<QPushButton *>())
+                if (k->text() == u"Abbrechen"_s)
+                    abbrechen = k;
+            // the press closes the dialog, which takes its buttons with it
+            klickeImFenster(abbrechen);
+        } else {
+            EXPECT_FALSE(hinweis(u).startsWith(u"Plan gesetzt"_s)) << qPrintable(hinweis(u));
+        }
+        warteEreignisse();
+        EXPECT_FALSE(etage()->hintergrundBild);
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// An architect's plan in millimetres, drawn at its origin, into an empty floor: the outline is
+// the walls' outer faces at the file's scale, lands in what the user sees, and "Einpassen" fits
+// the plan to it. Every step is pressed through the window system.
+TEST(LeinwandSeite, MillimeterPlanLandetInDerSicht)
+{
+    FakeDateiWahl wahl;
+    LeinwandUmgebung u(LeinwandUmgebung::Sperren::ohne, &wahl);
+    ProjektModel neu = neuesProjekt(u"Neubau Ahornweg"_s, u.kontext->uhr().jetzt());
+    EtageModel e;
+    e.id = u"eg"_s;
+    e.bezeichnung = u"Erdgeschoss"_s;
+    e.deckenhoehe = 2.8;
+    GebaeudeModel b;
+    b.id = u"b"_s;
+    b.etagen = {e};
+    GrundstueckModel g;
+    g.id = u"g"_s;
+    g.gebaeude = {b};
+    neu.grundstuecke = {g};
+    cloudtest::warte(u.liste().projektHinzufuegen(neu));
+    LeinwandSeite *seite = u.oeffne(neu.id);
+    ASSERT_TRUE(seite && seite->leinwand());
+    warteEreignisse();
+    ZeichenLeinwand *l = seite->leinwand();
+    // the user looks somewhere away from the drawing's origin
+    l->setzeAnsicht({{-2000, -1500}, 1});
+    warteEreignisse();
+    const QRectF sicht = plan::sichtbareWelt(l->ansicht(), l->size());
+
+    wahl.oeffnenAntwort = testDatei(u"austausch/grundriss_mm.dxf"_s);
+    klickeImFenster(seite->findChild<QPushButton *>(u"leinwandGrundrissImport"_s));
+    DxfModusBlatt *blatt = nullptr;
+    cloudtest::warteBis([&] {
+        blatt = u.fenster.findChild<DxfModusBlatt *>(u"dxfModusBlatt"_s);
+        return blatt && blatt->isVisible() && blatt->windowHandle();
+    });
+    ASSERT_TRUE(blatt);
+    klickeImFenster(blatt->findChild<AktionsKachel *>(u"dxfPro"_s));
+    DxfImportDialog *pruefung = nullptr;
+    cloudtest::warteBis([&] {
+        for (QDialog *d : u.fenster.findChildren<QDialog *>())
+            if (auto *p = dynamic_cast<DxfImportDialog *>(d);
+                p && p->isVisible() && p->windowHandle())
+                pruefung = p;
+        return pruefung != nullptr;
+    });
+    ASSERT_TRUE(pruefung);
+    EXPECT_EQ(pruefung->findChild<QLabel *>(u"dxfKachel_Wände"_s)->text(), u"5"_s);
+    klickeImFenster(pruefung->primaerKnopf());
+    const projekte::KnotenPfad pfad {neu.id, u"g"_s, u"b"_s, u"eg"_s};
+    const EtageModel *etage = nullptr;
+    cloudtest::warteBis([&] {
+        etage = projekte::findeEtage(u.liste().liste(), pfad);
+        return etage && !etage->aussenHuelle.isEmpty();
+    });
+    ASSERT_TRUE(etage);
+    ASSERT_EQ(etage->aussenHuelle.size(), 1);
+    const QList<QPointF> punkte = etage->aussenHuelle[0].punkte;
+    ASSERT_EQ(punkte.size(), 4) << "no corner cut off";
+    const QRectF huelle = QPolygonF(punkte).boundingRect();
+    EXPECT_NEAR(huelle.width(), 8.48 * etage->pixelProMeter, 1e-6);
+    EXPECT_NEAR(huelle.height(), 6.48 * etage->pixelProMeter, 1e-6);
+    EXPECT_NEAR(huelle.center().x(), sicht.center().x(), 1e-6);
+    EXPECT_NEAR(huelle.center().y(), sicht.center().y(), 1e-6);
+    // the canvas shows it at once, not only after the floor is opened again
+    cloudtest::warteBis([&] { return l->notifier()->zustand().gebaeudePolygone.size() == 1; });
+    ASSERT_EQ(l->notifier()->zustand().gebaeudePolygone.size(), 1);
+    EXPECT_EQ(l->notifier()->zustand().gebaeudePolygone[0].punkte, punkte);
+
+    // the same drawing as background plan lands there too, at its scale, with no calibration
+    warteEreignisse();
+    klickeImFenster(seite->findChild<QPushButton *>(u"leinwandGrundrissImport"_s));
+    DxfModusBlatt *modus = nullptr;
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
+        modus = u.fenster.findChild<DxfModusBlatt *>(u"dxfModusBlatt"_s);
+        return modus && modus->isVisible() && modus->windowHandle();
+    }));
+    klickeImFenster(modus->findChild<AktionsKachel *>(u"dxfAlsPlan"_s));
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
+        etage = projekte::findeEtage(u.liste().liste(), pfad);
+        return etage && etage->hintergrundBild;
+    }));
+    EXPECT_FALSE(u.fenster.findChild<KalibrierungsDialog *>());
+    const HintergrundBildModel &unterlage = *etage->hintergrundBild;
+    // one metre of the picture is one metre of the plan
+    EXPECT_NEAR(
+        skalierung(unterlage) * unterlage.bildBreitePx / plan::einheitenProMeter, 8.48 * 1.1, 0.05);
+    EXPECT_NEAR(unterlage.zentrum.x() * plan::einheitenProMeter, huelle.center().x(), 1);
+    EXPECT_NEAR(unterlage.zentrum.y() * plan::einheitenProMeter, huelle.center().y(), 1);
+
+    // fitted to the hull on a floor without rooms
+    l->setzeAnsicht({{0, 0}, 0.2});
+    warteEreignisse();
+    klickeImFenster(seite->findChild<QAbstractButton *>(u"leinwandEinpassen"_s));
+    const auto passend = plan::planEinpassen({punkte}, l->size());
+    ASSERT_TRUE(passend);
+    EXPECT_NEAR(l->ansicht().scale, passend->scale, 1e-9);
+    EXPECT_TRUE(
+        QRectF(l->rect()).contains(QRectF(l->ansicht().zuBildschirm(huelle.topLeft()),
+                                          l->ansicht().zuBildschirm(huelle.bottomRight()))));
 }
 
 // The exit-sign button asks pictogram, distance and duration, prepares the first exit-sign type

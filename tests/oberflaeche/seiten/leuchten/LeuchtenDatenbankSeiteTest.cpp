@@ -22,6 +22,8 @@
 #include "provider/projekte/ProjekteBereich.h"
 
 #include <QDir>
+#include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QListView>
 #include <QMessageBox>
@@ -29,6 +31,9 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QStyleHints>
+#include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -190,6 +195,59 @@ TEST(LeuchtenDatenbankSeite, DateiWahlOhneLdtOderAbgebrochen)
     a.wahl.oeffnenAntwort.reset();
     a.seite->starteLdtImport();
     EXPECT_EQ(a.dialog(), nullptr);
+}
+
+// Damaged and foreign photometry files handed to "LDT importieren", pressed through the window
+// system: each ends in a German notice, no review opens and the library stays as it was.
+TEST(LeuchtenDatenbankSeite, DefekteLdtDateienMeldenUndSpeichernNichts)
+{
+    LeuchtenSeitenAufbau a;
+    QFile f(testDatei(u"eulumdat/symmetrie_isym1.ldt"_s));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray gut = f.readAll();
+    QByteArray unbekannteSymmetrie = gut;
+    unbekannteSymmetrie.replace("\n1\n24\n", "\n9\n24\n");
+    const struct
+    {
+        const char *fall;
+        QByteArray inhalt;
+        QString meldung;
+    } faelle[] = {
+        {"leer", "", u"Parser-Fehler: "_s},
+        {"halb abgeschnitten", gut.left(gut.size() / 2), u"Parser-Fehler: "_s},
+        {"nur der Kopf", gut.left(gut.indexOf("\n", 200)), u"Parser-Fehler: "_s},
+        {"Binärdaten", QByteArray(4000, '\xff'), u"Parser-Fehler: "_s},
+        {"ein Bild",
+         QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(100, '\0'),
+         u"Parser-Fehler: "_s},
+        {"unbekannte Symmetrie", unbekannteSymmetrie, u"Parser-Fehler: "_s},
+    };
+    const QList<LeuchteModel> vorher = a.store.liste();
+    auto *knopf = a.seite->findChild<QPushButton *>(u"leuchtenImport"_s);
+    ASSERT_TRUE(knopf);
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(fall.fall);
+        const QString pfad = a.u.tmp.filePath(u"defekt.ldt"_s);
+        QFile d(pfad);
+        ASSERT_TRUE(d.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        d.write(fall.inhalt);
+        d.close();
+        a.wahl.oeffnenAntwort = pfad;
+        Hinweisleiste::zeigeIn(a.seite, u"–"_s, Hinweisleiste::Art::info);
+        QWidget *fenster = knopf->window();
+        const logbuch::Mitschnitt still;
+        QTest::mouseClick(fenster->windowHandle(),
+                          Qt::LeftButton,
+                          {},
+                          knopf->mapTo(fenster, knopf->rect().center()),
+                          QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+        ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return a.hinweis() != u"–"_s; }));
+        EXPECT_TRUE(a.hinweis().startsWith(fall.meldung)) << qPrintable(a.hinweis());
+        EXPECT_GT(a.hinweis().size(), fall.meldung.size()) << "die Meldung sagt, was fehlt";
+        EXPECT_EQ(a.dialog(), nullptr);
+    }
+    cloudtest::warte(a.store.laden());
+    EXPECT_EQ(a.store.liste(), vorher);
 }
 
 // The review shows the reader's plausibility warning; the stored type no longer needs review,

@@ -49,7 +49,9 @@ TEST(ProjektExport, IfcHinweisInDerMeldung)
     wahl.speichernAntwort = tmp.filePath(u"halle.ifc"_s);
     std::optional<ExportErgebnis> ergebnis;
     projektexport::exportiere(
-        seite, wahl, jetzt, ExportArt::ifc, p, {}, [&](const ExportErgebnis &x) { ergebnis = x; });
+        seite, wahl, jetzt, ExportArt::ifc, p, {}, {}, [&](const ExportErgebnis &x) {
+            ergebnis = x;
+        });
     ASSERT_TRUE(ergebnis);
     ASSERT_TRUE(ergebnis->erfolg) << qPrintable(ergebnis->fehler.value_or(QString()));
     EXPECT_TRUE(QFile::exists(*wahl.speichernAntwort));

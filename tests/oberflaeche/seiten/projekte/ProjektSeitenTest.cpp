@@ -9,6 +9,8 @@
 #include "hilfen/LoopbackHttp.h"
 #include "hilfen/TestHilfen.h"
 #include "kern/json/Json.h"
+#include "logik/austausch/ProjektMappe.h"
+#include "logik/eulumdat/LdtParser.h"
 #include "models/elemente/AkzentflaecheInstanz.h"
 #include "models/elemente/WandauslassFeldTyp.h"
 #include "models/projekt/WandauslassInstanz.h"
@@ -31,6 +33,7 @@
 #include "oberflaeche/seiten/wartung/WartungsSeiten.h"
 #include "plattform/Einstellungen.h"
 #include "plattform/UrlOeffner.h"
+#include "plattform/archiv/ZipPaket.h"
 #include "provider/anmeldung/AuthNotifier.h"
 #include "provider/firma/FirmaBereich.h"
 #include "provider/firma/RechteStore.h"
@@ -51,6 +54,7 @@
 #include "provider/zeichnen/ZeichenZustandRegister.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
@@ -58,13 +62,16 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QStyleHints>
 #include <QTest>
 #include <QToolButton>
 #include <QUrl>
@@ -414,6 +421,157 @@ TEST(ProjektSeiten, AusgabeSchreibtProjektdatei)
     EXPECT_TRUE(leiste->text().startsWith(u"JSON-Export fehlgeschlagen: "_s))
         << qPrintable(leiste->text());
     EXPECT_FALSE(leiste->text().contains(u"Export fehlgeschlagen: JSON"_s));
+}
+
+// The project folder carries the manufacturer's photometry file as it was imported, byte for
+// byte (its type line, symmetry and flux fractions as the maker wrote them), not one written
+// anew from the stored type.
+TEST(ProjektSeiten, ProjektmappeTraegtDieHerstellerdatei)
+{
+    ProjektUmgebung u;
+    QFile ldt(testDatei(u"eulumdat/symmetrie_isym1.ldt"_s));
+    ASSERT_TRUE(ldt.open(QIODevice::ReadOnly));
+    const QByteArray original = ldt.readAll();
+    const LdtParseErgebnis gelesen =
+        eulumdat::parse(original, u"hersteller_typ"_s, u"symmetrie_isym1.ldt"_s);
+    ASSERT_TRUE(gelesen.ok());
+    const LeuchteModel typ = *gelesen.leuchte;
+    ASSERT_TRUE(u.kontext->leuchten().store().hinzufuegen(typ, original));
+
+    ProjektModel p = neuesProjekt(u"Halle Süd"_s, u.kontext->uhr().jetzt());
+    RaumModel r;
+    r.id = u"halle"_s;
+    r.bezeichnung = u"Halle"_s;
+    r.polygon = {{0, 0}, {500, 0}, {500, 400}, {0, 400}};
+    LeuchtenInstanz l;
+    l.id = u"l1"_s;
+    l.leuchtenId = typ.id;
+    l.position = {5, 4};
+    l.montagehoeheM = 2.8;
+    r.leuchten = {l};
+    EtageModel e;
+    e.id = u"eg"_s;
+    e.deckenhoehe = 2.8;
+    e.raeume = {r};
+    GebaeudeModel b;
+    b.id = u"b"_s;
+    b.etagen = {e};
+    GrundstueckModel g;
+    g.id = u"g"_s;
+    g.gebaeude = {b};
+    p.grundstuecke = {g};
+    cloudtest::warte(u.liste().projektHinzufuegen(p));
+    u.zeigeSeite(u"/projekt/"_s + p.id);
+    auto *seite = qobject_cast<ProjektDetailSeite *>(u.router->aktuelleSeite());
+    ASSERT_TRUE(seite);
+    const auto druecke = [](QWidget *w) {
+        ASSERT_TRUE(w);
+        QWidget *fenster = w->window();
+        QTest::mouseClick(
+            fenster->windowHandle(), Qt::LeftButton, {}, w->mapTo(fenster, w->rect().center()));
+        QApplication::processEvents();
+    };
+    const QString mappe = u.tmp.filePath(u"halle.zip"_s);
+    u.dateiWahl.speichernAntwort = mappe;
+    druecke(seite->findChild<QAbstractButton *>(u"btn_ausgabe"_s));
+    QDialog *sheet = nullptr;
+    cloudtest::warteBis([&] {
+        sheet = seite->findChild<QDialog *>(u"ausgabeSheet"_s);
+        return sheet && sheet->isVisible() && sheet->windowHandle();
+    });
+    ASSERT_TRUE(sheet);
+    druecke(sheet->findChild<ListenZeile *>(u"ausgabe_projektmappe"_s));
+    cloudtest::warteBis([&] { return QFile::exists(mappe); });
+    QFile zip(mappe);
+    ASSERT_TRUE(zip.open(QIODevice::ReadOnly));
+    const QList<archiv::PaketEintrag> ldtDateien = archiv::entpackePaket(
+        zip.readAll(), [](const QString &name) { return name.endsWith(u".ldt"_s); });
+    ASSERT_EQ(ldtDateien.size(), 1);
+    EXPECT_EQ(ldtDateien[0].daten, original);
+}
+
+// Damaged and foreign project files handed to "Projekt importieren", pressed through the window
+// system: each ends in a German notice, and neither a project nor a luminaire type is added.
+TEST(ProjektSeiten, DefekteProjektdateienMeldenUndSpeichernNichts)
+{
+    ProjektUmgebung u;
+    const QString id = u.projekt(u"Bestand"_s);
+    const ProjektModel bestand = u.liste().liste()[projekte::finde(u.liste().liste(), id)];
+    ProjektModel weit = bestand;
+    RaumModel r;
+    r.id = u"r"_s;
+    r.polygon = {{0, 0}, {1e300, 0}, {1e300, 100}};
+    EtageModel e;
+    e.id = u"e"_s;
+    e.raeume = {r};
+    GebaeudeModel b;
+    b.id = u"b"_s;
+    b.etagen = {e};
+    GrundstueckModel g;
+    g.id = u"g"_s;
+    g.gebaeude = {b};
+    weit.grundstuecke = {g};
+    const QByteArray gut = austausch::projektDatei(bestand, {}, u.kontext->uhr().jetzt());
+    const struct
+    {
+        const char *fall;
+        QByteArray inhalt;
+    } faelle[] = {
+        {"leer", ""},
+        {"kein JSON", "das ist keine Projektdatei"},
+        {"fremdes JSON", R"({"hallo":"welt"})"},
+        {"abgeschnitten", gut.left(gut.size() / 2)},
+        {"Projekt unlesbar", R"({"version":2,"typ":"einzelprojekt","projekt":{"id":5}})"},
+        {"Koordinate außerhalb jeder Gebäudegröße",
+         austausch::projektDatei(weit, {}, u.kontext->uhr().jetzt())},
+        {"ein ZIP-Archiv", QByteArray("PK\x03\x04\x14\x00\x00\x00", 8) + QByteArray(64, '\0')},
+    };
+    u.zeigeSeite(u"/projekt-liste"_s);
+    auto *seite = qobject_cast<ProjektListeSeite *>(u.router->aktuelleSeite());
+    ASSERT_TRUE(seite);
+    auto *leiste = u.fenster.findChild<Hinweisleiste *>(u"hinweisleiste"_s);
+    ASSERT_TRUE(leiste);
+    const qsizetype projekteVorher = u.liste().liste().size();
+    const qsizetype leuchtenVorher = u.kontext->leuchten().store().liste().size();
+    const auto druecke = [](QWidget *w, QPoint punkt) {
+        QTest::mouseClick(w->window()->windowHandle(),
+                          Qt::LeftButton,
+                          {},
+                          w->mapTo(w->window(), punkt),
+                          QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+        QApplication::processEvents();
+    };
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(fall.fall);
+        const QString pfad = u.tmp.filePath(u"defekt.qvz"_s);
+        QFile d(pfad);
+        ASSERT_TRUE(d.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        d.write(fall.inhalt);
+        d.close();
+        u.dateiWahl.oeffnenAntwort = pfad;
+        Hinweisleiste::zeigeIn(seite, u"–"_s, Hinweisleiste::Art::info);
+        auto *verwaltung = seite->findChild<QWidget *>(u"btn_verwaltung"_s);
+        ASSERT_TRUE(verwaltung);
+        druecke(verwaltung, verwaltung->rect().center());
+        QMenu *menue = nullptr;
+        ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
+            menue = seite->findChild<QMenu *>(u"verwaltungsMenue"_s);
+            return menue && menue->isVisible() && menue->windowHandle();
+        }));
+        QAction *import = menue->findChild<QAction *>(u"projektImportieren"_s);
+        ASSERT_TRUE(import);
+        ASSERT_TRUE(import->isEnabled());
+        QTest::mouseClick(
+            menue->windowHandle(), Qt::LeftButton, {}, menue->actionGeometry(import).center());
+        ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return leiste->text() != u"–"_s; }));
+        EXPECT_TRUE(leiste->text().startsWith(u"Import fehlgeschlagen: "_s))
+            << qPrintable(leiste->text());
+        EXPECT_GT(leiste->text().size(), 24) << "die Meldung sagt, warum";
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(u.liste().liste().size(), projekteVorher);
+        EXPECT_EQ(u.kontext->leuchten().store().liste().size(), leuchtenVorher);
+    }
+    u.liste().schreibenAbwarten();
 }
 
 // The list's export writes one project file per selected project, one dialog each, and ends the
