@@ -33,9 +33,9 @@ ProjektListeNotifier::ProjektListeNotifier(Einstellungen &einstellungen,
     , m_cloud(*this, anmeldung, dokumente, dateien)
     , m_anhaenge(*this, m_cloud, anmeldung, dateien, uhr, std::move(dokumenteOrdner))
 {
-    // The syncs compare every project's content hash with the one last in step; worked out
-    // while the list is read, a start never serialises a whole project on this thread.
-    m_speicher.setzeNachDemLesen(m_cloud.hashImVoraus());
+    // The syncs compare every project's content hash with the one last in step; the list keeps
+    // it with each row, so a start never serialises a whole project on this thread.
+    m_speicher.setzeNachDemLesen(m_cloud.hashMerken());
     connect(&anmeldung, &Anmeldung::nutzerGeaendert, this, [this] { bauen(); });
     bauen();
 }
