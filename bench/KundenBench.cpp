@@ -11,6 +11,7 @@
 #include "plattform/TestUhr.h"
 #include "plattform/cloud/Anmeldung.h"
 #include "plattform/cloud/Dokumente.h"
+#include "plattform/cloud/Funktionen.h"
 #include "plattform/cloud/SchreibStapel.h"
 #include "plattform/cloud/heim/CloudHeim.h"
 #include "provider/bereich/BereichsStore.h"
@@ -260,19 +261,34 @@ struct KundenWolke
     SystemUhr uhr;
     CloudHeim heim {{tmp.filePath(u"heim"_s), 1000, 500}, uhr, nullptr};
     QString uid;
+    QString schluessel;
+    QString firmaId;
     std::unique_ptr<Datenbank> db;
     StillerBenachrichtiger benachrichtiger;
     std::unique_ptr<KundenListeNotifier> liste;
 
-    explicit KundenWolke(int anzahl)
+    // `firma`: the user is a company's member and each customer lies under the company key and
+    // in the company's mirror too, so the sync is offered every record three times.
+    explicit KundenWolke(int anzahl, bool firma = false)
     {
         warte(heim.starte());
         uid = warte(heim.anmeldung().registrieren(u"bench@licht.de"_s, u"geheim123"_s)).uid;
+        if (firma) {
+            const json::Json f =
+                warte(heim.funktionen().aufrufen(u"firmaAnlegen"_s, {{"name", "Bench"}}));
+            schluessel = json::textOder(f, "lizenzSchluessel");
+            firmaId = json::textOder(f, "firmaId");
+        }
         const BereichsCodec<KundeModel> codec(kundendb::kundenTabelle().spaltenNamen());
         SchreibStapel stapel;
         for (KundeModel k : datei(anzahl).kunden) {
             k.eigentuemerId = uid;
+            k.lizenzSchluessel = schluessel;
             stapel.setze(u"kunden/"_s + k.id, codec.cloud(k), Schreibart::ersetzen);
+            if (firma)
+                stapel.setze(u"firmen/"_s + firmaId + u"/kunden/"_s + k.id,
+                             codec.cloud(k),
+                             Schreibart::ersetzen);
         }
         warte(heim.dokumente().schreibe(stapel));
         neueDatei();
@@ -290,7 +306,7 @@ struct KundenWolke
             uhr,
             benachrichtiger,
             [this] {
-                return BereichsNutzer {uid, {}, {}};
+                return BereichsNutzer {uid, schluessel, firmaId};
             },
             [this] { return heim.anmeldung().nutzer(); },
             [] { return std::optional<QString>(u"Bench"_s); },
@@ -312,12 +328,12 @@ private:
     qint64 m_version = -1;
 };
 
-KundenWolke &wolke(int anzahl)
+KundenWolke &wolke(int anzahl, bool firma = false)
 {
-    static std::map<int, std::unique_ptr<KundenWolke>> wolken;
-    auto &w = wolken[anzahl];
+    static std::map<std::pair<int, bool>, std::unique_ptr<KundenWolke>> wolken;
+    auto &w = wolken[{anzahl, firma}];
     if (!w)
-        w = std::make_unique<KundenWolke>(anzahl);
+        w = std::make_unique<KundenWolke>(anzahl, firma);
     return *w;
 }
 
@@ -352,6 +368,38 @@ void BM_KundenSyncInLeereDatei(benchmark::State &state)
 BENCHMARK(BM_KundenSyncInLeereDatei)
     ->Arg(10'000)
     ->Arg(anzahlKunden)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(2);
+
+// Pull-merge as a company member sees the records (owned, under the company key and in the
+// company's mirror: three documents per customer) into an empty file, through the same real
+// sync path; arg: customers, 2,000 and 10,000 (goal for 10,000: under 1 s).
+void BM_KundenPullMergeFirma(benchmark::State &state)
+{
+    const int anzahl = static_cast<int>(state.range(0));
+    KundenWolke &w = wolke(anzahl, true);
+    double stockung = 0;
+    qint64 cpu = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.neueDatei();
+        state.ResumeTiming();
+        const qint64 cpuVorher = kundenCpuNs();
+        const Stockung s;
+        warte(w.liste->synchronisiere());
+        cpu += kundenCpuNs() - cpuVorher;
+        stockung = std::max(stockung, s.laengsteMs());
+        if (w.liste->liste().size() != anzahl)
+            state.SkipWithError("nicht alle Kunden angekommen");
+    }
+    const double n = double(std::max<qint64>(1, state.iterations()));
+    state.counters["max_stockung_ms"] = stockung;
+    state.counters["cpu_ms"] = double(cpu) / 1e6 / n;
+}
+BENCHMARK(BM_KundenPullMergeFirma)
+    ->Arg(2'000)
+    ->Arg(10'000)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(2);
