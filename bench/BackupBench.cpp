@@ -16,11 +16,17 @@
 #include "provider/projekte/ProjekteBereich.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFileInfo>
+#include <QFutureWatcher>
 #include <QTemporaryDir>
+#include <QTimer>
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <functional>
+#include <sys/resource.h>
 
 using namespace Qt::StringLiterals;
 
@@ -32,23 +38,25 @@ namespace {
 
 constexpr int anzahlKunden = 10'000;
 
+QList<KundeModel> kundenListe(int anzahl)
+{
+    const QDateTime zeit(QDate(2025, 3, 7), QTime(9, 0));
+    QList<KundeModel> liste;
+    liste.reserve(anzahl);
+    for (int i = 0; i < anzahl; ++i) {
+        KundeModel kunde = KundeModel::neu(u"K-%1"_s.arg(i), u"Firma %1 Licht GmbH"_s.arg(i), zeit);
+        kunde.strasse = u"Hauptstraße %1"_s.arg(i % 200);
+        kunde.ort = i % 3 ? u"Berlin"_s : u"München"_s;
+        kunde.ansprechpartner = {AnsprechpartnerModel::neu(
+            u"Anna Berg %1"_s.arg(i), u"anna%1@licht.de"_s.arg(i), u"030 %1"_s.arg(i))};
+        liste.append(kunde);
+    }
+    return liste;
+}
+
 const QList<KundeModel> &kunden()
 {
-    static const QList<KundeModel> k = [] {
-        const QDateTime zeit(QDate(2025, 3, 7), QTime(9, 0));
-        QList<KundeModel> liste;
-        liste.reserve(anzahlKunden);
-        for (int i = 0; i < anzahlKunden; ++i) {
-            KundeModel kunde =
-                KundeModel::neu(u"K-%1"_s.arg(i), u"Firma %1 Licht GmbH"_s.arg(i), zeit);
-            kunde.strasse = u"Hauptstraße %1"_s.arg(i % 200);
-            kunde.ort = i % 3 ? u"Berlin"_s : u"München"_s;
-            kunde.ansprechpartner = {AnsprechpartnerModel::neu(
-                u"Anna Berg %1"_s.arg(i), u"anna%1@licht.de"_s.arg(i), u"030 %1"_s.arg(i))};
-            liste.append(kunde);
-        }
-        return liste;
-    }();
+    static const QList<KundeModel> k = kundenListe(anzahlKunden);
     return k;
 }
 
@@ -59,15 +67,20 @@ struct BackupUmgebung
     Einstellungen einstellungen {tmp.filePath(u"einstellungen.db"_s)};
     TestUhr uhr;
     BackupService dienst {einstellungen, uhr, tmp.path()};
+    QList<KundeModel> gesichert;
+    QList<ProjektModel> projekte;
 
-    BackupUmgebung()
+    explicit BackupUmgebung(QList<KundeModel> k = kunden(),
+                            QList<ProjektModel> p = beispiel::liste())
+        : gesichert(std::move(k))
+        , projekte(std::move(p))
     {
         BackupTeil teil;
         teil.schluessel = u"kunden"_s;
         teil.abVersion = 2;
-        teil.sammeln = [] {
+        teil.sammeln = [this] {
             json::Json j = json::Json::array();
-            for (const KundeModel &k : kunden())
+            for (const KundeModel &k : gesichert)
                 j.push_back(json::schreibe(k));
             return j;
         };
@@ -81,7 +94,7 @@ struct BackupUmgebung
     BackupErgebnis sichern()
     {
         BackupDaten daten;
-        daten.projekte = beispiel::liste();
+        daten.projekte = projekte;
         daten.ordner = tmp.path();
         QFuture<BackupErgebnis> f = dienst.erstelleBackup(daten);
         // The service hands its result back on this thread's event loop.
@@ -160,11 +173,69 @@ struct LeeresGeraet
     ~LeeresGeraet() { kontext->projekte().liste().schreibenAbwarten(); }
 };
 
+// The UI thread's longest stall: the longest gap between two ticks of a 5-ms timer.
+class BackupStockung
+{
+public:
+    BackupStockung()
+    {
+        m_takt.setInterval(5);
+        QObject::connect(&m_takt, &QTimer::timeout, [this] {
+            const qint64 jetzt = m_uhr.elapsed();
+            m_laengste = std::max(m_laengste, jetzt - m_letzter);
+            m_letzter = jetzt;
+        });
+        m_uhr.start();
+        m_takt.start();
+    }
+    [[nodiscard]] double laengsteMs() const
+    {
+        return double(std::max(m_laengste, m_uhr.elapsed() - m_letzter));
+    }
+
+private:
+    QElapsedTimer m_uhr;
+    QTimer m_takt;
+    qint64 m_letzter = 0;
+    qint64 m_laengste = 0;
+};
+
+// Runs the event loop until the future ends, sleeping in between, as the application's loop
+// does: a spinning wait would hide the stalls and count as the work's CPU time.
+template <typename T> void backupSchlafendWarten(const QFuture<T> &f)
+{
+    if (f.isFinished())
+        return;
+    QEventLoop schleife;
+    QFutureWatcher<T> waechter;
+    QObject::connect(&waechter, &QFutureWatcherBase::finished, &schleife, &QEventLoop::quit);
+    waechter.setFuture(f);
+    if (!f.isFinished())
+        schleife.exec();
+}
+
+qint64 backupCpuNs()
+{
+    rusage r {};
+    getrusage(RUSAGE_SELF, &r);
+    const auto ns = [](const timeval &t) {
+        return qint64(t.tv_sec) * 1'000'000'000 + qint64(t.tv_usec) * 1000;
+    };
+    return ns(r.ru_utime) + ns(r.ru_stime);
+}
+
+// The restore as the application runs it, into empty stores of a started context; args:
+// customers, projects and the size of the largest project in MB (2,000 + 40 with 6 MB, and
+// 10,000 + 200 with 30 MB). Goal for the larger: <= 10 s and no stall of the UI thread over
+// 50 ms ("max_stockung_ms"); "cpu_ms" is the process's CPU time over the restore.
 void BM_BackupWiederherstellen(benchmark::State &state)
 {
+    const int anzahl = static_cast<int>(state.range(0));
+    const int projektAnzahl = static_cast<int>(state.range(1));
     BackupInhalt inhalt;
     {
-        BackupUmgebung u;
+        BackupUmgebung u(kundenListe(anzahl),
+                         beispiel::liste(projektAnzahl, static_cast<int>(state.range(2))));
         const BackupErgebnis e = u.sichern();
         if (!e.erfolg) {
             state.SkipWithError(e.fehler.value_or(QString()).toStdString().c_str());
@@ -172,16 +243,22 @@ void BM_BackupWiederherstellen(benchmark::State &state)
         }
         inhalt = u.dienst.ladeBackupInhalt(*e.pfad);
     }
+    double stockung = 0;
+    qint64 cpu = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto geraet = std::make_unique<LeeresGeraet>();
         state.ResumeTiming();
+        const qint64 cpuVorher = backupCpuNs();
+        const BackupStockung s;
         QFuture<WiederherstellErgebnis> f = geraet->kontext->backup().wiederherstellen(inhalt);
-        backupBenchWarte([&] { return f.isFinished(); });
+        backupSchlafendWarten(f);
+        stockung = std::max(stockung, s.laengsteMs());
+        cpu += backupCpuNs() - cpuVorher;
         const WiederherstellErgebnis e = f.result();
         state.PauseTiming();
         if (e.fehler || e.projekte != int(inhalt.projekte.size())
-            || e.anzahl(u"kunden"_s) != anzahlKunden) {
+            || e.anzahl(u"kunden"_s) != anzahl) {
             state.SkipWithError(e.fehler.value_or(u"unvollständig"_s).toStdString().c_str());
             return;
         }
@@ -190,8 +267,15 @@ void BM_BackupWiederherstellen(benchmark::State &state)
         geraet.reset();
         state.ResumeTiming();
     }
+    state.counters["max_stockung_ms"] = stockung;
+    state.counters["cpu_ms"] = double(cpu) / 1e6 / double(std::max<qint64>(1, state.iterations()));
 }
-BENCHMARK(BM_BackupWiederherstellen)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_BackupWiederherstellen)
+    ->Args({2'000, 40, 6})
+    ->Args({anzahlKunden, 200, 30})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
 
 } // namespace
 

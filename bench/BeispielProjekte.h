@@ -65,21 +65,29 @@ inline ProjektModel projekt(int nr, int etagen, int raeume, bool mitErgebnissen)
     return p;
 }
 
-// Built once per process.
+// A project of calculated rooms whose text reaches about `megabyte` MB.
+inline ProjektModel grossesProjekt(int nr, int megabyte)
+{
+    const ProjektModel eineEtage = projekt(nr, 1, 30, true);
+    const qsizetype proEtage = json::schreibe(json::schreibe(eineEtage)).size();
+    const int etagen = int(qint64(megabyte) * 1'000'000 / proEtage) + 1;
+    return projekt(nr, etagen, 30, true);
+}
+
+// `anzahl` - 1 ordinary projects and one of about `megabyte` MB.
+inline QList<ProjektModel> liste(int anzahl, int megabyte)
+{
+    QList<ProjektModel> projekte;
+    for (int i = 0; i < anzahl - 1; ++i)
+        projekte.append(projekt(i, 2, 12, false));
+    projekte.append(grossesProjekt(anzahl - 1, megabyte));
+    return projekte;
+}
+
+// 200 projects, the last of 30 MB. Built once per process.
 inline const QList<ProjektModel> &liste()
 {
-    static const QList<ProjektModel> l = [] {
-        QList<ProjektModel> projekte;
-        for (int i = 0; i < 199; ++i)
-            projekte.append(projekt(i, 2, 12, false));
-        // Floors of rooms with calculated grids until the project's text reaches 30 MB.
-        ProjektModel gross = projekt(199, 1, 30, true);
-        const qsizetype proEtage = json::schreibe(json::schreibe(gross)).size();
-        const int etagen = int(30'000'000 / proEtage) + 1;
-        gross = projekt(199, etagen, 30, true);
-        projekte.append(gross);
-        return projekte;
-    }();
+    static const QList<ProjektModel> l = liste(200, 30);
     return l;
 }
 

@@ -1,5 +1,10 @@
-// Pull-and-merge of 10,000 records from the embedded cloud home, as a company member sees
-// them: owned, under the company key and in the company mirror (30,000 documents offered).
+// The helper's pull-and-merge alone (its query and its decoding on the UI thread), which no
+// area store takes: they merge the answers as text in a worker (bench_kunden's
+// BM_KundenPullMergeFirma times that path). Records from the embedded cloud home, as a company
+// member sees them: owned, under the company key and in the company mirror (three documents offered
+// per record); arg: records, 2,000 and 10,000 (goal < 1 s). The CPU column is the process's, all
+// threads; "max_stockung_ms" the UI thread's longest gap between two ticks of a 5-ms timer, its
+// waits sleeping.
 
 #include "plattform/Fortsetzung.h"
 #include "plattform/SystemUhr.h"
@@ -12,16 +17,17 @@
 #include "provider/sync/FirmenMirrorSyncHelper.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTemporaryDir>
+#include <QTimer>
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-constexpr int anzahl = 10000;
 
 // Runs the event loop until the future ends, sleeping in between: processEvents with a time
 // limit never waits, and a spinning UI thread would count as the work's CPU time.
@@ -48,6 +54,7 @@ struct Auftrag
 
 void pullUndMerge(benchmark::State &state)
 {
+    const int anzahl = static_cast<int>(state.range(0));
     QTemporaryDir tmp;
     SystemUhr uhr;
     CloudHeim heim({tmp.filePath(u"heim"_s), 1000, 500}, uhr, nullptr);
@@ -80,7 +87,20 @@ void pullUndMerge(benchmark::State &state)
     QObject kontext;
     const FirmenMirrorSyncHelper::Quelle quelle {
         u"auftraege"_s, firmaId, u"auftraege"_s, u"AuftragSync"_s, schluessel};
+    double stockung = 0;
     for (auto _ : state) {
+        QElapsedTimer uhrUi;
+        qint64 letzter = 0;
+        qint64 laengste = 0;
+        QTimer takt;
+        takt.setInterval(5);
+        QObject::connect(&takt, &QTimer::timeout, [&] {
+            const qint64 jetzt = uhrUi.elapsed();
+            laengste = std::max(laengste, jetzt - letzter);
+            letzter = jetzt;
+        });
+        uhrUi.start();
+        takt.start();
         const auto ergebnis = warte(FirmenMirrorSyncHelper::ladeRemoteEintraege<Auftrag>(
             heim.dokumente(),
             uid,
@@ -95,11 +115,13 @@ void pullUndMerge(benchmark::State &state)
             },
             [](const Auftrag &a) { return a.geaendertAm; },
             [](const Auftrag &a) { return a.id; }));
+        stockung = std::max(stockung, double(std::max(laengste, uhrUi.elapsed() - letzter)));
         if (ergebnis.size() != anzahl)
             state.SkipWithError("falsche Anzahl");
         benchmark::DoNotOptimize(ergebnis);
     }
     state.counters["Datensaetze"] = anzahl;
+    state.counters["max_stockung_ms"] = stockung;
 }
 
 // The three queries of an area sync as the cloud home answers them as text: the user's own
@@ -153,7 +175,13 @@ void BM_HeimKundenAbfragenAlsText(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(pullUndMerge)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(pullUndMerge)
+    ->Arg(2000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Iterations(3);
 BENCHMARK(BM_HeimKundenAbfragenAlsText)
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()

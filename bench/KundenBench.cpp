@@ -11,6 +11,7 @@
 #include "plattform/TestUhr.h"
 #include "plattform/cloud/Anmeldung.h"
 #include "plattform/cloud/Dokumente.h"
+#include "plattform/cloud/Funktionen.h"
 #include "plattform/cloud/SchreibStapel.h"
 #include "plattform/cloud/heim/CloudHeim.h"
 #include "provider/bereich/BereichsStore.h"
@@ -22,12 +23,17 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <map>
 #include <memory>
+#include <optional>
+#include <sys/resource.h>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -64,20 +70,20 @@ BereichsArt<KundeModel> kundenBenchArt()
     return a;
 }
 
-// One file of 50,000 customers, written once per process.
+// One file of `anzahl` customers, written once per process and size.
 struct KundenDatei
 {
     QTemporaryDir tmp;
     QString pfad = tmp.filePath(u"crm.db"_s);
     QList<KundeModel> kunden;
 
-    KundenDatei()
+    explicit KundenDatei(int anzahl = anzahlKunden)
     {
         const QDateTime zeit(QDate(2025, 3, 7), QTime(9, 0));
         auto db = Datenbank::oeffne(pfad, kundendb::schema());
         const BereichsCodec<KundeModel> codec(kundendb::kundenTabelle().spaltenNamen());
         QList<QVariantList> zeilen;
-        for (int i = 0; i < anzahlKunden; ++i) {
+        for (int i = 0; i < anzahl; ++i) {
             kunden << beispielKunde(i, zeit);
             zeilen << codec.zeile(kunden.last());
         }
@@ -85,10 +91,48 @@ struct KundenDatei
     }
 };
 
-KundenDatei &datei()
+KundenDatei &datei(int anzahl = anzahlKunden)
 {
-    static KundenDatei d;
-    return d;
+    static std::map<int, std::unique_ptr<KundenDatei>> dateien;
+    auto &d = dateien[anzahl];
+    if (!d)
+        d = std::make_unique<KundenDatei>(anzahl);
+    return *d;
+}
+
+// The process's CPU time, all threads and the kernel's share: beside the wall time, steadier
+// on a busy machine.
+qint64 kundenCpuNs()
+{
+    rusage r {};
+    getrusage(RUSAGE_SELF, &r);
+    const auto ns = [](const timeval &t) {
+        return qint64(t.tv_sec) * 1'000'000'000 + qint64(t.tv_usec) * 1000;
+    };
+    return ns(r.ru_utime) + ns(r.ru_stime);
+}
+
+// The `sqlite3` tool reading and printing the same rows of the same file, as the peer of a
+// load; its own CPU time comes from the child's usage. Nothing when the tool is missing.
+std::optional<std::pair<double, double>> sqlite3Lesen(const QString &pfad, const QString &tabelle)
+{
+    QProcess p;
+    p.setStandardOutputFile(QProcess::nullDevice());
+    QElapsedTimer t;
+    rusage vorher {};
+    getrusage(RUSAGE_CHILDREN, &vorher);
+    t.start();
+    p.start(u"sqlite3"_s, {pfad, u"SELECT * FROM "_s + tabelle + u";"_s});
+    if (!p.waitForFinished(120'000) || p.exitCode() != 0)
+        return std::nullopt;
+    const double wandMs = double(t.nsecsElapsed()) / 1e6;
+    rusage nachher {};
+    getrusage(RUSAGE_CHILDREN, &nachher);
+    const auto ms = [](const rusage &r) {
+        return double(r.ru_utime.tv_sec + r.ru_stime.tv_sec) * 1e3
+            + double(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e3;
+    };
+    return std::pair(wandMs, ms(nachher) - ms(vorher));
 }
 
 // Load and decode as the store's worker does it, on a connection of its own.
@@ -217,19 +261,34 @@ struct KundenWolke
     SystemUhr uhr;
     CloudHeim heim {{tmp.filePath(u"heim"_s), 1000, 500}, uhr, nullptr};
     QString uid;
+    QString schluessel;
+    QString firmaId;
     std::unique_ptr<Datenbank> db;
     StillerBenachrichtiger benachrichtiger;
     std::unique_ptr<KundenListeNotifier> liste;
 
-    KundenWolke()
+    // `firma`: the user is a company's member and each customer lies under the company key and
+    // in the company's mirror too, so the sync is offered every record three times.
+    explicit KundenWolke(int anzahl, bool firma = false)
     {
         warte(heim.starte());
         uid = warte(heim.anmeldung().registrieren(u"bench@licht.de"_s, u"geheim123"_s)).uid;
+        if (firma) {
+            const json::Json f =
+                warte(heim.funktionen().aufrufen(u"firmaAnlegen"_s, {{"name", "Bench"}}));
+            schluessel = json::textOder(f, "lizenzSchluessel");
+            firmaId = json::textOder(f, "firmaId");
+        }
         const BereichsCodec<KundeModel> codec(kundendb::kundenTabelle().spaltenNamen());
         SchreibStapel stapel;
-        for (KundeModel k : datei().kunden) {
+        for (KundeModel k : datei(anzahl).kunden) {
             k.eigentuemerId = uid;
+            k.lizenzSchluessel = schluessel;
             stapel.setze(u"kunden/"_s + k.id, codec.cloud(k), Schreibart::ersetzen);
+            if (firma)
+                stapel.setze(u"firmen/"_s + firmaId + u"/kunden/"_s + k.id,
+                             codec.cloud(k),
+                             Schreibart::ersetzen);
         }
         warte(heim.dokumente().schreibe(stapel));
         neueDatei();
@@ -247,7 +306,7 @@ struct KundenWolke
             uhr,
             benachrichtiger,
             [this] {
-                return BereichsNutzer {uid, {}, {}};
+                return BereichsNutzer {uid, schluessel, firmaId};
             },
             [this] { return heim.anmeldung().nutzer(); },
             [] { return std::optional<QString>(u"Bench"_s); },
@@ -269,66 +328,133 @@ private:
     qint64 m_version = -1;
 };
 
-KundenWolke &wolke()
+KundenWolke &wolke(int anzahl, bool firma = false)
 {
-    static KundenWolke w;
-    return w;
+    static std::map<std::pair<int, bool>, std::unique_ptr<KundenWolke>> wolken;
+    auto &w = wolken[{anzahl, firma}];
+    if (!w)
+        w = std::make_unique<KundenWolke>(anzahl, firma);
+    return *w;
 }
 
 // The real path of a sync (`KundenListeNotifier::synchronisiere`: the cloud query, the merge,
-// the local writes and the reload): 50,000 customers pulled into an empty file (goal <= 5 s),
-// then the same sync again with nothing changed (goal <= 1 s, no local write). Goal for both:
-// no stall of the UI thread over 50 ms ("max_stockung_ms").
+// the local writes and the reload), arg: customers (10,000 and 50,000): all pulled into an
+// empty file (goal <= 0.1 ms of CPU per customer, "cpu_ms_pro_kunde"), then the same sync
+// again with nothing changed (goal <= 0.02 ms of CPU per customer, no local write). Goal for
+// both: no stall of the UI thread over 50 ms ("max_stockung_ms"), its waits sleeping.
 void BM_KundenSyncInLeereDatei(benchmark::State &state)
 {
-    KundenWolke &w = wolke();
+    const int anzahl = static_cast<int>(state.range(0));
+    KundenWolke &w = wolke(anzahl);
     double stockung = 0;
+    qint64 cpu = 0;
     for (auto _ : state) {
         state.PauseTiming();
         w.neueDatei();
         state.ResumeTiming();
+        const qint64 cpuVorher = kundenCpuNs();
         const Stockung s;
         warte(w.liste->synchronisiere());
+        cpu += kundenCpuNs() - cpuVorher;
         stockung = std::max(stockung, s.laengsteMs());
-        if (w.liste->liste().size() != anzahlKunden)
+        if (w.liste->liste().size() != anzahl)
             state.SkipWithError("nicht alle Kunden angekommen");
     }
+    const double n = double(std::max<qint64>(1, state.iterations()));
     state.counters["max_stockung_ms"] = stockung;
+    state.counters["cpu_ms"] = double(cpu) / 1e6 / n;
+    state.counters["cpu_ms_pro_kunde"] = double(cpu) / 1e6 / n / anzahl;
 }
-BENCHMARK(BM_KundenSyncInLeereDatei)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+BENCHMARK(BM_KundenSyncInLeereDatei)
+    ->Arg(10'000)
+    ->Arg(anzahlKunden)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(2);
+
+// Pull-merge as a company member sees the records (owned, under the company key and in the
+// company's mirror: three documents per customer) into an empty file, through the same real
+// sync path; arg: customers, 2,000 and 10,000 (goal for 10,000: under 1 s).
+void BM_KundenPullMergeFirma(benchmark::State &state)
+{
+    const int anzahl = static_cast<int>(state.range(0));
+    KundenWolke &w = wolke(anzahl, true);
+    double stockung = 0;
+    qint64 cpu = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.neueDatei();
+        state.ResumeTiming();
+        const qint64 cpuVorher = kundenCpuNs();
+        const Stockung s;
+        warte(w.liste->synchronisiere());
+        cpu += kundenCpuNs() - cpuVorher;
+        stockung = std::max(stockung, s.laengsteMs());
+        if (w.liste->liste().size() != anzahl)
+            state.SkipWithError("nicht alle Kunden angekommen");
+    }
+    const double n = double(std::max<qint64>(1, state.iterations()));
+    state.counters["max_stockung_ms"] = stockung;
+    state.counters["cpu_ms"] = double(cpu) / 1e6 / n;
+}
+BENCHMARK(BM_KundenPullMergeFirma)
+    ->Arg(2'000)
+    ->Arg(10'000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(2);
 
 void BM_KundenSyncUnveraendert(benchmark::State &state)
 {
-    KundenWolke &w = wolke();
-    if (w.liste->liste().size() != anzahlKunden)
+    const int anzahl = static_cast<int>(state.range(0));
+    KundenWolke &w = wolke(anzahl);
+    if (w.liste->liste().size() != anzahl)
         warte(w.liste->synchronisiere());
     (void)w.geschrieben();
     double stockung = 0;
     int schreibvorgaenge = 0;
+    qint64 cpu = 0;
     for (auto _ : state) {
+        const qint64 cpuVorher = kundenCpuNs();
         const Stockung s;
         warte(w.liste->synchronisiere());
+        cpu += kundenCpuNs() - cpuVorher;
         stockung = std::max(stockung, s.laengsteMs());
         schreibvorgaenge += w.geschrieben() ? 1 : 0;
     }
+    const double n = double(std::max<qint64>(1, state.iterations()));
     state.counters["max_stockung_ms"] = stockung;
     state.counters["lokale_schreibvorgaenge"] = schreibvorgaenge;
+    state.counters["cpu_ms"] = double(cpu) / 1e6 / n;
+    state.counters["cpu_ms_pro_kunde"] = double(cpu) / 1e6 / n / anzahl;
 }
-BENCHMARK(BM_KundenSyncUnveraendert)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_KundenSyncUnveraendert)
+    ->Arg(10'000)
+    ->Arg(anzahlKunden)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
 
 // The list at start as the area module loads it (`BereichsModul::folgeNutzer` through
 // `ladeNachGroesse`): the rows read on connections of their own, the records handed to the UI
-// thread. Goal: 50,000 customers in <= 0.5 s with no stall of the UI thread over 50 ms.
+// thread; arg: customers (10,000 and 50,000). Beside it in the same run the `sqlite3` tool
+// reads and prints the same rows of the same file. Goal: "verhaeltnis_sqlite3" (load / tool,
+// wall time) at most 1.5, with no stall of the UI thread over 50 ms.
 void BM_KundenLadenAmStart(benchmark::State &state)
 {
+    const int anzahl = static_cast<int>(state.range(0));
     const auto art = kundenBenchArt();
-    const QString pfad = datei().pfad;
+    const QString pfad = datei(anzahl).pfad;
     QTemporaryDir tmp;
     SystemUhr uhr;
     CloudHeim heim {{tmp.filePath(u"heim"_s), 1000, 500}, uhr, nullptr};
     warte(heim.starte());
     const auto db = Datenbank::oeffne(pfad, art.schema);
     double stockung = 0;
+    qint64 wand = 0;
+    qint64 cpu = 0;
+    double peerWand = 0;
+    double peerCpu = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto store = std::make_unique<BereichsStore<KundeModel>>(
@@ -336,18 +462,38 @@ void BM_KundenLadenAmStart(benchmark::State &state)
                                                          return BereichsNutzer {u"U1"_s, {}, {}};
                                                      }});
         state.ResumeTiming();
+        QElapsedTimer t;
+        t.start();
+        const qint64 cpuVorher = kundenCpuNs();
         const Stockung s;
         warte(store->ladeNachGroesse());
+        wand += t.nsecsElapsed();
+        cpu += kundenCpuNs() - cpuVorher;
         stockung = std::max(stockung, s.laengsteMs());
-        if (store->liste().size() != anzahlKunden)
+        if (store->liste().size() != anzahl)
             state.SkipWithError("nicht alle Kunden geladen");
         state.PauseTiming();
         store.reset();
+        if (const auto peer = sqlite3Lesen(pfad, kundendb::kundenTabelle().tabelle)) {
+            peerWand += peer->first;
+            peerCpu += peer->second;
+        }
         state.ResumeTiming();
     }
+    const double n = double(std::max<qint64>(1, state.iterations()));
     state.counters["max_stockung_ms"] = stockung;
+    state.counters["laden_ms"] = double(wand) / 1e6 / n;
+    state.counters["cpu_ms"] = double(cpu) / 1e6 / n;
+    state.counters["sqlite3_ms"] = peerWand / n;
+    state.counters["cpu_sqlite3_ms"] = peerCpu / n;
+    state.counters["verhaeltnis_sqlite3"] = peerWand > 0 ? double(wand) / 1e6 / peerWand : 0;
 }
-BENCHMARK(BM_KundenLadenAmStart)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_KundenLadenAmStart)
+    ->Arg(10'000)
+    ->Arg(anzahlKunden)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(5);
 
 void BM_KundenCsvExport(benchmark::State &state)
 {

@@ -111,14 +111,14 @@ void projektLesen(benchmark::State &state)
 }
 BENCHMARK(projektLesen)->Unit(benchmark::kMillisecond);
 
-// Opening the project of about 30 MB from its stored text, as the start-up reads a row: the
-// project's records straight from the text, against a plain simdjson parse of the same bytes in
-// the same run. Goal: "lesen_ms" under 300 and "verhaeltnis" (reading / parse) at most 3.
-// The parse ("simdjson_ms") uses a new parser each time, as a read of one text does;
-// "simdjson_warm_ms" reuses one whose memory is already mapped. "baum_ms" is the former way
-// through a value tree, for comparison. The "cpu_…" counters are the process's CPU time of
-// each, all threads and the kernel's page faults included: steadier than wall time on a busy
-// machine.
+// Opening a large project from its stored text, as the start-up reads a row (arg: MB, 3 and
+// 30): the project's records straight from the text, against simdjson parsing the same bytes
+// in the same run. Goal for 30 MB: "lesen_ms" under 300 and "verhaeltnis_warm" (reading /
+// simdjson's usual reused parser) at most 2. "simdjson_ms" uses a new parser each time;
+// "baum_ms" is the former way through a value tree, for comparison. The "cpu_…" counters are
+// the process's CPU time of each, all threads and the kernel's page faults included: steadier
+// than wall time on a busy machine. The read runs on the benchmark's thread, as it does in the
+// loader's workers: no UI thread waits for it.
 qint64 prozessCpuNs()
 {
     rusage r {};
@@ -131,13 +131,18 @@ qint64 prozessCpuNs()
 
 void grossesProjektOeffnen(benchmark::State &state)
 {
-    const QByteArray text = json::schreibe(json::schreibe(beispiel::liste().last()));
+    const QByteArray text = json::schreibe(
+        json::schreibe(beispiel::grossesProjekt(1, static_cast<int>(state.range(0)))));
     simdjson::dom::parser warm;
+    benchmark::DoNotOptimize(warm.parse(text.constData(), size_t(text.size()), true).error());
+    // The thread's reader is warm too, as in a worker that has read a row before.
+    benchmark::DoNotOptimize(json::leseText<ProjektModel>(text).id.size());
     qint64 parseNs = 0;
     qint64 warmNs = 0;
     qint64 lesenNs = 0;
     qint64 baumNs = 0;
     qint64 cpuParse = 0;
+    qint64 cpuWarm = 0;
     qint64 cpuLesen = 0;
     qint64 cpuBaum = 0;
     for (auto _ : state) {
@@ -152,8 +157,10 @@ void grossesProjektOeffnen(benchmark::State &state)
         parseNs += t.nsecsElapsed();
         cpuParse += prozessCpuNs() - cpu;
         t.restart();
+        cpu = prozessCpuNs();
         benchmark::DoNotOptimize(warm.parse(text.constData(), size_t(text.size()), true).error());
         warmNs += t.nsecsElapsed();
+        cpuWarm += prozessCpuNs() - cpu;
         t.restart();
         cpu = prozessCpuNs();
         const ProjektModel p = json::leseText<ProjektModel>(text);
@@ -175,11 +182,15 @@ void grossesProjektOeffnen(benchmark::State &state)
     state.counters["lesen_ms"] = double(lesenNs) / n;
     state.counters["baum_ms"] = double(baumNs) / n;
     state.counters["cpu_simdjson_ms"] = double(cpuParse) / n;
+    state.counters["cpu_simdjson_warm_ms"] = double(cpuWarm) / n;
     state.counters["cpu_lesen_ms"] = double(cpuLesen) / n;
     state.counters["cpu_baum_ms"] = double(cpuBaum) / n;
     state.counters["verhaeltnis"] = double(lesenNs) / double(std::max<qint64>(1, parseNs));
+    state.counters["verhaeltnis_warm"] = double(lesenNs) / double(std::max<qint64>(1, warmNs));
+    state.counters["cpu_verhaeltnis_warm"] =
+        double(cpuLesen) / double(std::max<qint64>(1, cpuWarm));
 }
-BENCHMARK(grossesProjektOeffnen)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(grossesProjektOeffnen)->Arg(3)->Arg(30)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The reading alone, for a profile of it.
 void grossesProjektAusText(benchmark::State &state)

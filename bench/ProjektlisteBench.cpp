@@ -201,7 +201,9 @@ void BM_GrossesProjektAusBaum(benchmark::State &state)
 }
 BENCHMARK(BM_GrossesProjektAusBaum)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// Start-up: the 200 rows read and every project read into its records, in the background.
+// Start-up: the 200 rows read and every project read into its records, in the background; the
+// store alone, without the context and the cloud around it (bench_listeamstart times the start
+// as the application runs it). Content hashes come with the rows.
 void BM_ZeilenStartLaden(benchmark::State &state)
 {
     GeladenerSpeicher g;

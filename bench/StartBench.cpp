@@ -1,6 +1,8 @@
 // The start screen's first frame after sign-in with 2,000 projects and 5,000 tasks: building
 // the page, laying it out and painting it once must stay under 100 ms. The counter "max_ms" is
 // the slowest of all measured frames.
+#include "BeispielProjekte.h"
+#include "oberflaeche/HauptFenster.h"
 #include "oberflaeche/seiten/start/StartBildschirm.h"
 #include "oberflaeche/seiten/start/StartSeiten.h"
 #include "plattform/TestUhr.h"
@@ -12,10 +14,14 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QMainWindow>
 #include <QTemporaryDir>
+#include <QTimer>
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 using namespace Qt::StringLiterals;
 
@@ -143,6 +149,111 @@ void StartErstesBild(benchmark::State &state)
     state.counters["max_ms"] = static_cast<double>(maxNs) / 1e6;
 }
 BENCHMARK(StartErstesBild)->Unit(benchmark::kMillisecond);
+
+qint64 startCpuNs()
+{
+    rusage r {};
+    getrusage(RUSAGE_SELF, &r);
+    const auto ns = [](const timeval &t) {
+        return qint64(t.tv_sec) * 1'000'000'000 + qint64(t.tv_usec) * 1000;
+    };
+    return ns(r.ru_utime) + ns(r.ru_stime);
+}
+
+// Tells when the window painted for the first time.
+class ErstesBildFilter final : public QObject
+{
+public:
+    bool gemalt = false;
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint)
+            gemalt = true;
+        return false;
+    }
+};
+
+// A home with 200 projects, one of them large (arg: MB), saved through the project list.
+void startHeimAnlegen(const QString &wurzel, int megabyte)
+{
+    auto kontext = std::make_unique<AppKontext>(
+        AppKontextOptionen::unter(wurzel, std::make_unique<TestUhr>()));
+    bool bereit = false;
+    kontext->starteCloud([&] { bereit = true; });
+    while (!bereit)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    ProjektListeNotifier &liste = kontext->projekte().liste();
+    while (!liste.listeGehalten())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    (void)liste.internalZustandAktualisieren(beispiel::liste(200, megabyte), std::nullopt, true);
+    liste.schreibenAbwarten();
+}
+
+// The start as main() runs it, on a home of 200 projects (arg: the largest in MB, 3 and 30):
+// the context built, the cloud started, the main window made and shown, until its first paint.
+// "kontext_ms" is the context's construction (the UI thread does nothing else meanwhile),
+// "fenster_ms" start to the window shown, "erstes_bild_ms" start to its first paint (goals:
+// 500 and 100 ms after the window), "max_stockung_ms" the UI thread's longest gap between two
+// ticks of a 5-ms timer from the event loop's start to the first paint, "cpu_ms" the process's
+// CPU time until then.
+void StartBisErstesBild(benchmark::State &state)
+{
+    QTemporaryDir tmp;
+    const QString wurzel = tmp.filePath(u"rechner"_s);
+    startHeimAnlegen(wurzel, static_cast<int>(state.range(0)));
+    double kontextMs = 0;
+    double fensterMs = 0;
+    double bildMs = 0;
+    double stockungMs = 0;
+    double cpuMs = 0;
+    for (auto _ : state) {
+        QElapsedTimer uhr;
+        const qint64 cpu = startCpuNs();
+        uhr.start();
+        auto kontext = std::make_unique<AppKontext>(
+            AppKontextOptionen::unter(wurzel, std::make_unique<TestUhr>()));
+        kontextMs = std::max(kontextMs, double(uhr.elapsed()));
+        std::unique_ptr<HauptFenster> fenster;
+        ErstesBildFilter filter;
+        qint64 gezeigt = -1;
+        qint64 letzter = uhr.elapsed();
+        qint64 laengste = 0;
+        QTimer takt;
+        takt.setInterval(5);
+        QObject::connect(&takt, &QTimer::timeout, [&] {
+            const qint64 jetzt = uhr.elapsed();
+            laengste = std::max(laengste, jetzt - letzter);
+            letzter = jetzt;
+        });
+        takt.start();
+        kontext->starteCloud([&] {
+            fenster = std::make_unique<HauptFenster>(*kontext);
+            fenster->installEventFilter(&filter);
+            fenster->show();
+            gezeigt = uhr.elapsed();
+        });
+        while (!filter.gemalt)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+        const qint64 gemalt = uhr.elapsed();
+        takt.stop();
+        laengste = std::max(laengste, gemalt - letzter);
+        fensterMs = std::max(fensterMs, double(gezeigt));
+        bildMs = std::max(bildMs, double(gemalt));
+        stockungMs = std::max(stockungMs, double(laengste));
+        cpuMs = std::max(cpuMs, double(startCpuNs() - cpu) / 1e6);
+        state.PauseTiming();
+        kontext->projekte().liste().schreibenAbwarten();
+        fenster.reset();
+        kontext.reset();
+        state.ResumeTiming();
+    }
+    state.counters["kontext_ms"] = kontextMs;
+    state.counters["fenster_ms"] = fensterMs;
+    state.counters["erstes_bild_ms"] = bildMs;
+    state.counters["max_stockung_ms"] = stockungMs;
+    state.counters["cpu_ms"] = cpuMs;
+}
+BENCHMARK(StartBisErstesBild)->Arg(3)->Arg(30)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

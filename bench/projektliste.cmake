@@ -3,3 +3,6 @@ target_link_libraries(bench_projektliste PRIVATE provider)
 
 quorvane_benchmark(bench_projektberechnung ProjektBerechnungBench.cpp)
 target_link_libraries(bench_projektberechnung PRIVATE provider)
+
+quorvane_benchmark(bench_listeamstart ListeAmStartBench.cpp)
+target_link_libraries(bench_listeamstart PRIVATE provider)

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <limits>
 #include <simdjson.h>
 #include <unordered_map>
 
@@ -137,6 +138,38 @@ std::size_t Knoten::groesse() const
     while (l.naechstes(k))
         ++n;
     return n;
+}
+
+bool Knoten::zahlenLesen(QList<double> &ziel) const
+{
+    const simdjson::dom::document *dok = dokumentVon(m_dok);
+    const Band b(dok, m_index);
+    if (b.tape_ref_type() != BandTyp::START_ARRAY)
+        return false;
+    const std::size_t ende = b.matching_brace_index() - 1;
+    ziel.resize(qsizetype(groesse()));
+    double *wert = ziel.data();
+    for (std::size_t i = m_index + 1; i < ende; ++wert) {
+        const Band e(dok, i);
+        switch (e.tape_ref_type()) {
+        case BandTyp::DOUBLE:
+            *wert = e.next_tape_value<double>();
+            break;
+        case BandTyp::INT64:
+            *wert = static_cast<double>(e.next_tape_value<std::int64_t>());
+            break;
+        case BandTyp::UINT64:
+            *wert = static_cast<double>(e.next_tape_value<std::uint64_t>());
+            break;
+        case BandTyp::NULL_VALUE:
+            *wert = std::numeric_limits<double>::quiet_NaN();
+            break;
+        default:
+            return false;
+        }
+        i = e.after_element();
+    }
+    return true;
 }
 
 Json Knoten::alsJson() const
@@ -300,6 +333,35 @@ Knoten Dokument::wurzel() const
         k.m_index = 1;
     }
     return k;
+}
+
+namespace {
+
+struct FadenDokument
+{
+    Dokument dokument;
+    bool verliehen = false;
+};
+
+} // namespace
+
+GeliehenesDokument::GeliehenesDokument()
+{
+    thread_local FadenDokument eigenesDesFadens;
+    if (eigenesDesFadens.verliehen) {
+        m_eigenes = std::make_unique<Dokument>();
+        m_dokument = m_eigenes.get();
+        return;
+    }
+    eigenesDesFadens.verliehen = true;
+    m_verliehen = &eigenesDesFadens.verliehen;
+    m_dokument = &eigenesDesFadens.dokument;
+}
+
+GeliehenesDokument::~GeliehenesDokument()
+{
+    if (m_verliehen)
+        *m_verliehen = false;
 }
 
 QString artName(const Knoten &wert)

@@ -3,6 +3,7 @@
 #include "kern/json/JsonFwd.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QVarLengthArray>
 
 #include <cstddef>
@@ -67,6 +68,11 @@ public:
     [[nodiscard]] Laeufer laeufer() const;
     // Elements of a list.
     [[nodiscard]] std::size_t groesse() const;
+    // A list of numbers and nulls as Art<double> reads each (null as NaN) into `ziel`, in one
+    // walk of the tape: the calculated grids of a large project are millions of them. False,
+    // leaving `ziel` unspecified, when the value is no such list; the caller then reads it
+    // element by element, which reports what is wrong.
+    [[nodiscard]] bool zahlenLesen(QList<double> &ziel) const;
 
 private:
     friend class Dokument;
@@ -114,6 +120,26 @@ public:
 private:
     struct Daten;
     std::unique_ptr<Daten> d;
+};
+
+// The calling thread's document, lent for one read. Its parser keeps the buffers it allocated
+// for the largest text it read, until the thread ends: allocating (and first touching) them
+// cost as much again as parsing a large text. A read inside a read gets a document of its own.
+class GeliehenesDokument
+{
+public:
+    GeliehenesDokument();
+    ~GeliehenesDokument();
+    GeliehenesDokument(const GeliehenesDokument &) = delete;
+    GeliehenesDokument &operator=(const GeliehenesDokument &) = delete;
+
+    [[nodiscard]] Dokument &operator*() const { return *m_dokument; }
+    [[nodiscard]] Dokument *operator->() const { return m_dokument; }
+
+private:
+    std::unique_ptr<Dokument> m_eigenes;
+    Dokument *m_dokument = nullptr;
+    bool *m_verliehen = nullptr;
 };
 
 // German name of the kind of a value, as artName gives it for the tree.

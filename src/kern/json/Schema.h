@@ -268,9 +268,13 @@ template <typename T, typename ElementArt = Art<T>> struct ListeVon
     }
     static QList<T> lese(const Knoten &j, const LeseKontext &k)
     {
+        QList<T> liste;
+        if constexpr (std::is_same_v<T, double> && std::is_same_v<ElementArt, Art<double>>)
+            if (j.zahlenLesen(liste))
+                return liste;
         if (j.typ() != Knoten::Typ::liste)
             detail::falscheArt(j, QStringLiteral("Liste"), k);
-        QList<T> liste;
+        liste.clear();
         liste.reserve(static_cast<qsizetype>(j.groesse()));
         qsizetype i = 0;
         Knoten::Laeufer l = j.laeufer();
@@ -1065,9 +1069,9 @@ template <typename T> [[nodiscard]] Json schreibe(const T &wert)
 template <typename T> [[nodiscard]] T leseText(const QByteArray &text, const LeseKontext &k = {})
 {
     {
-        Dokument dokument;
-        if (dokument.lies(text))
-            return detail::mitForm<Art<T>>(dokument.wurzel(), k);
+        const GeliehenesDokument dokument;
+        if (dokument->lies(text))
+            return detail::mitForm<Art<T>>(dokument->wurzel(), k);
     }
     return Art<T>::lese(lies(text), k);
 }

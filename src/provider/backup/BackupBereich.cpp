@@ -230,15 +230,40 @@ BackupBereich::wiederherstellen(const BackupInhalt &inhalt,
     if (m_quellen.projekte)
         for (const ProjektModel &p : m_quellen.projekte())
             projektIds.insert(p.id);
-    if (m_quellen.projektHinzufuegen)
-        for (const ProjektModel &p : inhalt.projekte) {
-            if (projektIds.contains(p.id))
-                continue;
-            projektIds.insert(p.id);
+    QList<ProjektModel> neueProjekte;
+    for (const ProjektModel &p : inhalt.projekte) {
+        if (projektIds.contains(p.id))
+            continue;
+        projektIds.insert(p.id);
+        neueProjekte.append(p);
+    }
+    if (m_quellen.projekteHinzufuegen && !neueProjekte.isEmpty()) {
+        // One step and one write of the list: checked and saved off the UI thread.
+        schritte.append([this, neueProjekte, ergebnis] {
+            return fortsetzung::wennFertig(
+                m_quellen.projekteHinzufuegen(neueProjekte),
+                this,
+                [this, neueProjekte, ergebnis](QFuture<int> f) {
+                    try {
+                        ergebnis->projekte += f.result();
+                    } catch (...) {
+                        // What was added before the refusal stays, and counts.
+                        QSet<QString> gehalten;
+                        if (m_quellen.projekte)
+                            for (const ProjektModel &p : m_quellen.projekte())
+                                gehalten.insert(p.id);
+                        for (const ProjektModel &p : neueProjekte)
+                            ergebnis->projekte += gehalten.contains(p.id) ? 1 : 0;
+                        throw;
+                    }
+                });
+        });
+    } else if (m_quellen.projektHinzufuegen) {
+        for (const ProjektModel &p : std::as_const(neueProjekte))
             schritte.append([this, p, ergebnis] {
                 return m_quellen.projektHinzufuegen(p).then([ergebnis] { ++ergebnis->projekte; });
             });
-        }
+    }
     QSet<QString> leuchtenIds;
     if (m_quellen.eigeneLeuchten)
         for (const LeuchteModel &l : m_quellen.eigeneLeuchten())

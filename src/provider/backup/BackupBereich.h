@@ -46,6 +46,9 @@ struct BackupQuellen
 {
     std::function<QList<ProjektModel>()> projekte;
     std::function<QFuture<void>(const ProjektModel &)> projektHinzufuegen;
+    // many at once, as one after the other with `projektHinzufuegen`: answers how many were
+    // added and fails with the first refusal, keeping those before it; none: one at a time
+    std::function<QFuture<int>(const QList<ProjektModel> &)> projekteHinzufuegen;
     // the user's own luminaires (not the built-in ones)
     std::function<QList<LeuchteModel>()> eigeneLeuchten;
     std::function<QFuture<void>(const LeuchteModel &)> leuchteHinzufuegen;
@@ -90,11 +93,14 @@ public:
 
     void setzeQuellen(BackupQuellen quellen) { m_quellen = std::move(quellen); }
     // The project list's share, which the projects area enters itself.
-    void setzeProjektQuellen(std::function<QList<ProjektModel>()> projekte,
-                             std::function<QFuture<void>(const ProjektModel &)> hinzufuegen)
+    void setzeProjektQuellen(
+        std::function<QList<ProjektModel>()> projekte,
+        std::function<QFuture<void>(const ProjektModel &)> hinzufuegen,
+        std::function<QFuture<int>(const QList<ProjektModel> &)> alleHinzufuegen = {})
     {
         m_quellen.projekte = std::move(projekte);
         m_quellen.projektHinzufuegen = std::move(hinzufuegen);
+        m_quellen.projekteHinzufuegen = std::move(alleHinzufuegen);
     }
     // The profile's share, which the account area enters itself.
     void setzeProfilQuelle(std::function<std::optional<NutzerprofilModel>()> profil)

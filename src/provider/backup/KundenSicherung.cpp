@@ -3,10 +3,16 @@
 #include "kern/Fehler.h"
 #include "kern/json/Schema.h"
 #include "models/kunden/KundeModel.h"
+#include "plattform/Fortsetzung.h"
 #include "provider/backup/BackupBereich.h"
 #include "provider/kunden/KundenListeNotifier.h"
 
+#include <QList>
 #include <QSet>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <cstddef>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -29,36 +35,42 @@ void registriereKunden(BackupBereich &bereich, KundenListeNotifier &kunden)
             (void)json::lese<KundeModel>(k);
     };
     BackupEintrag eintrag {std::move(teil), u"Kunde(n)"_s, {}, {}};
-    // The missing customers go in batches of one step each: one transaction and one sorting
-    // of the list per batch, where one customer at a time took the whole list each.
+    // The customers are decoded on all threads in a worker and the missing ones go to the list
+    // in one step, stored in one transaction off the UI thread: the UI thread only hands them
+    // over. A customer the backup holds twice is taken once.
     eintrag.hinzufuegen = [liste, b = &bereich](const json::Json &j) -> QFuture<int> {
-        constexpr qsizetype stapelGroesse = 1000;
-        QSet<QString> ids;
-        for (const KundeModel &k : liste->liste())
-            ids.insert(k.id);
-        QList<QList<KundeModel>> stapel;
-        for (const json::Json &roh : j) {
-            KundeModel k = json::lese<KundeModel>(roh);
-            if (ids.contains(k.id))
-                continue;
-            ids.insert(k.id);
-            if (stapel.isEmpty() || stapel.last().size() == stapelGroesse)
-                stapel.append(QList<KundeModel>());
-            stapel.last().append(std::move(k));
-        }
-        auto anzahl = std::make_shared<int>(0);
-        QList<backup::Schritt> schritte;
-        for (const QList<KundeModel> &teil : std::as_const(stapel))
-            schritte.append([liste, teil, anzahl] {
-                return liste->kundenHinzufuegen(teil).then(
-                    [anzahl, n = int(teil.size())] { *anzahl += n; });
+        auto roh = std::make_shared<const json::Json>(j);
+        QFuture<QList<KundeModel>> gelesen = QtConcurrent::run([roh] {
+            if (!roh->is_array())
+                return QList<KundeModel>();
+            QList<KundeModel> kunden(static_cast<qsizetype>(roh->size()));
+            json::detail::liesVerteilt(kunden.size(), [&](qsizetype i) {
+                kunden[i] = json::lese<KundeModel>((*roh)[static_cast<std::size_t>(i)]);
             });
-        return backup::nacheinander(b, std::move(schritte))
-            .then([anzahl](const std::optional<QString> &fehler) {
-                if (fehler)
-                    throw Fehler(*fehler);
-                return *anzahl;
-            });
+            return kunden;
+        });
+        return fortsetzung::wennFertig(
+                   gelesen,
+                   b,
+                   [liste](const QList<KundeModel> &kunden) -> QFuture<int> {
+                       QSet<QString> ids;
+                       for (const KundeModel &k : liste->liste())
+                           ids.insert(k.id);
+                       QList<KundeModel> neue;
+                       for (const KundeModel &k : kunden) {
+                           if (ids.contains(k.id))
+                               continue;
+                           ids.insert(k.id);
+                           neue.append(k);
+                       }
+                       if (neue.isEmpty())
+                           return QtFuture::makeReadyFuture(0);
+                       const int anzahl = int(neue.size());
+                       return liste->kundenHinzufuegen(std::move(neue)).then([anzahl] {
+                           return anzahl;
+                       });
+                   })
+            .unwrap();
     };
     bereich.registriere(std::move(eintrag));
 }

@@ -205,7 +205,9 @@ public:
                                  std::function<void(const T &)> pruefe = {},
                                  std::function<void(const T &)> danach = {})
     {
-        return m_schlange.einreihen([this, saetze = std::move(saetze), pruefe, danach] {
+        auto fertig = std::make_shared<fortsetzung::GehaltenesVersprechen<void>>();
+        QFuture<void> ergebnis = fertig->versprechen.future();
+        (void)m_schlange.einreihen([this, saetze = std::move(saetze), pruefe, danach, fertig] {
             QHash<QString, QString> belegt;
             if (m_art.eindeutig)
                 belegt = bereich::eindeutigeWerte(datenbank(), m_art.tabelle);
@@ -232,20 +234,57 @@ public:
                 }
                 angenommen.append(satz);
             }
-            QList<QVariantList> zeilen;
-            zeilen.reserve(angenommen.size());
-            for (const T &satz : std::as_const(angenommen))
-                zeilen << m_codec.zeile(satz);
-            if (!zeilen.isEmpty())
-                datenbank().stapel(bereich::upsertSql(m_art.tabelle), zeilen);
-            setzeAlleInListe(angenommen);
-            schreibeCloudStapel(angenommen, nutzer());
-            if (danach)
-                for (const T &satz : std::as_const(angenommen))
-                    danach(satz);
-            if (abgelehnt)
-                std::rethrow_exception(abgelehnt);
+            const auto beenden = [fertig](std::exception_ptr fehler) {
+                if (fehler)
+                    fertig->versprechen.setException(fehler);
+                fertig->gehalten = true;
+                fertig->versprechen.finish();
+            };
+            if (angenommen.isEmpty()) {
+                beenden(abgelehnt);
+                return;
+            }
+            // The rows, their one transaction and the cloud copies are made in a worker on a
+            // connection of its own while the queue waits: thousands of records at once (a
+            // restore) would hold the UI thread for seconds.
+            m_schlange.halte();
+            const BereichsNutzer n = nutzer();
+            auto arbeit = QtConcurrent::run(
+                [art = m_art, codec = m_codec, pfad = datenbank().pfad(), angenommen, n] {
+                    StapelSchreiben s;
+                    try {
+                        QList<QVariantList> zeilen;
+                        zeilen.reserve(angenommen.size());
+                        for (const T &satz : angenommen)
+                            zeilen << codec.zeile(satz);
+                        const auto db = Datenbank::oeffne(pfad, art.schema);
+                        db->stapel(bereich::upsertSql(art.tabelle), zeilen);
+                        s.cloud = cloudStapel(art, codec, angenommen, n);
+                    } catch (const std::exception &e) {
+                        s.fehler = fehlerText(e);
+                    }
+                    return s;
+                });
+            (void)fortsetzung::wennFertig(
+                arbeit,
+                this,
+                [this, angenommen, danach, abgelehnt, beenden](QFuture<StapelSchreiben> f) {
+                    const StapelSchreiben s = f.takeResult();
+                    if (s.fehler) {
+                        m_schlange.gibFrei();
+                        beenden(std::make_exception_ptr(Fehler(*s.fehler)));
+                        return;
+                    }
+                    setzeAlleInListe(angenommen);
+                    sendeCloudStapel(s.cloud);
+                    if (danach)
+                        for (const T &satz : std::as_const(angenommen))
+                            danach(satz);
+                    m_schlange.gibFrei();
+                    beenden(abgelehnt);
+                });
         });
+        return ergebnis;
     }
 
     // Changes the record as it is stored when the operation runs, stamps its change time,
@@ -625,39 +664,59 @@ protected:
     // failed batch is logged and its records go up with the next sync.
     void schreibeCloudStapel(const QList<T> &saetze, const BereichsNutzer &n)
     {
+        sendeCloudStapel(cloudStapel(m_art, m_codec, saetze, n));
+    }
+
+    // What a worker's batch write of many records hands back.
+    struct StapelSchreiben
+    {
+        std::optional<QString> fehler;
+        QList<SchreibStapel> cloud;
+    };
+
+    // The batches of cloud and company copies of `saetze` the user may upload; any thread.
+    [[nodiscard]] static QList<SchreibStapel> cloudStapel(const BereichsArt<T> &art,
+                                                          const BereichsCodec<T> &codec,
+                                                          const QList<T> &saetze,
+                                                          const BereichsNutzer &n)
+    {
+        QList<SchreibStapel> alle;
         if (n.uid.isEmpty())
-            return;
+            return alle;
         constexpr qsizetype stapelGroesse = 250;
         SchreibStapel stapel;
         qsizetype imStapel = 0;
+        for (const T &satz : saetze) {
+            if (!bereich::darfHochladen(art, satz, n.uid))
+                continue;
+            T kopie = satz;
+            if ((kopie.*(art.eigentuemerId)).isEmpty())
+                kopie.*(art.eigentuemerId) = n.uid;
+            const CloudMap daten = codec.cloud(kopie);
+            stapel.setze(art.sammlung + u'/' + kopie.*(art.id), daten, Schreibart::zusammenfuehren);
+            if (!n.firmaId.isEmpty())
+                stapel.setze(sammlungen::firmen + u'/' + n.firmaId + u'/' + art.firmenSammlung
+                                 + u'/' + kopie.*(art.id),
+                             daten,
+                             Schreibart::zusammenfuehren);
+            if (++imStapel == stapelGroesse) {
+                alle.append(std::move(stapel));
+                stapel = SchreibStapel();
+                imStapel = 0;
+            }
+        }
+        if (!stapel.istLeer())
+            alle.append(std::move(stapel));
+        return alle;
+    }
+
+    void sendeCloudStapel(const QList<SchreibStapel> &alle)
+    {
         const QString tag = m_art.tag;
-        const auto senden = [&] {
-            if (stapel.istLeer())
-                return;
+        for (const SchreibStapel &stapel : alle)
             m_dienste.dokumente.schreibe(stapel).onFailed([tag](const std::exception &e) {
                 firestoreFehlerLoggen(e, QStringLiteral("Upload"), QStringLiteral("Stapel"), tag);
             });
-            stapel = SchreibStapel();
-            imStapel = 0;
-        };
-        for (const T &satz : saetze) {
-            if (!bereich::darfHochladen(m_art, satz, n.uid))
-                continue;
-            T kopie = satz;
-            if ((kopie.*(m_art.eigentuemerId)).isEmpty())
-                kopie.*(m_art.eigentuemerId) = n.uid;
-            const CloudMap daten = m_codec.cloud(kopie);
-            stapel.setze(
-                m_art.sammlung + u'/' + kopie.*(m_art.id), daten, Schreibart::zusammenfuehren);
-            if (!n.firmaId.isEmpty())
-                stapel.setze(sammlungen::firmen + u'/' + n.firmaId + u'/' + m_art.firmenSammlung
-                                 + u'/' + kopie.*(m_art.id),
-                             daten,
-                             Schreibart::zusammenfuehren);
-            if (++imStapel == stapelGroesse)
-                senden();
-        }
-        senden();
     }
 
 private:

@@ -4,6 +4,7 @@
 #include "kern/Fehler.h"
 #include "kern/Log.h"
 #include "kern/Stapel.h"
+#include "kern/Verteilen.h"
 #include "logik/austausch/Speicherprobe.h"
 #include "plattform/Fortsetzung.h"
 #include "plattform/Hintergrund.h"
@@ -14,9 +15,12 @@
 #include "provider/projekte/ProjektBaum.h"
 
 #include <QPromise>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <exception>
+#include <utility>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -33,9 +37,9 @@ ProjektListeNotifier::ProjektListeNotifier(Einstellungen &einstellungen,
     , m_cloud(*this, anmeldung, dokumente, dateien)
     , m_anhaenge(*this, m_cloud, anmeldung, dateien, uhr, std::move(dokumenteOrdner))
 {
-    // The syncs compare every project's content hash with the one last in step; worked out
-    // while the list is read, a start never serialises a whole project on this thread.
-    m_speicher.setzeNachDemLesen(m_cloud.hashImVoraus());
+    // The syncs compare every project's content hash with the one last in step; the list keeps
+    // it with each row, so a start never serialises a whole project on this thread.
+    m_speicher.setzeNachDemLesen(m_cloud.hashMerken());
     connect(&anmeldung, &Anmeldung::nutzerGeaendert, this, [this] { bauen(); });
     bauen();
 }
@@ -296,6 +300,68 @@ QFuture<void> ProjektListeNotifier::projektHinzufuegen(const ProjektModel &einga
     return fortsetzung::wennFertig(zustandAktualisieren(liste, Sicherung::sofort, projekt),
                                    this,
                                    [this, projekt] { m_anhaenge.titelbildHochladen(projekt); });
+}
+
+QFuture<int> ProjektListeNotifier::projekteHinzufuegen(const QList<ProjektModel> &eingang)
+{
+    QList<ProjektModel> projekte = eingang;
+    for (ProjektModel &p : projekte) {
+        if (!p.erstelltAm.istGueltig())
+            p.erstelltAm = m_uhr.jetzt();
+        if (!p.geaendertAm.istGueltig())
+            p.geaendertAm = p.erstelltAm;
+    }
+    // Checking that the next start reads a project back writes and reads its whole text: for a
+    // large project seconds, which the UI thread must not wait for.
+    auto geprueft = QtConcurrent::run([projekte] {
+        std::vector<QString> fehler(size_t(projekte.size()));
+        verteile(projekte.size(), [&](qsizetype i) {
+            try {
+                (void)austausch::wieGespeichert(projekte[i]);
+            } catch (const std::exception &e) {
+                fehler[size_t(i)] = fehlerText(e);
+                if (fehler[size_t(i)].isEmpty())
+                    fehler[size_t(i)] = u"Unbekannter Fehler"_s;
+            }
+        });
+        for (qsizetype i = 0; i < projekte.size(); ++i)
+            if (!fehler[size_t(i)].isEmpty())
+                return std::pair(i, fehler[size_t(i)]);
+        return std::pair(projekte.size(), QString());
+    });
+    const quint64 generation = m_generation;
+    return fortsetzung::wennFertig(
+               geprueft,
+               this,
+               [this, projekte, generation](
+                   const std::pair<qsizetype, QString> &pruefung) -> QFuture<int> {
+                   if (generation != m_generation)
+                       throw Fehler(u"Die Anmeldung hat gewechselt; die Projekte wurden nicht "
+                                    "gespeichert."_s);
+                   const auto &[gut, fehler] = pruefung;
+                   if (gut == 0)
+                       throw Fehler(fehler);
+                   QList<ProjektModel> liste;
+                   liste.reserve(m_liste.size() + gut);
+                   for (qsizetype i = gut - 1; i >= 0; --i)
+                       liste.append(projekte[i]);
+                   liste.append(m_liste);
+                   const QList<ProjektModel> neue = projekte.first(gut);
+                   return fortsetzung::wennFertig(
+                       zustandAktualisieren(liste, Sicherung::sofort, std::nullopt),
+                       this,
+                       [this, neue, fehler, generation]() -> int {
+                           if (generation == m_generation)
+                               for (const ProjektModel &p : neue) {
+                                   m_cloud.pushen(p);
+                                   m_anhaenge.titelbildHochladen(p);
+                               }
+                           if (!fehler.isEmpty())
+                               throw Fehler(fehler);
+                           return int(neue.size());
+                       });
+               })
+        .unwrap();
 }
 
 QFuture<void> ProjektListeNotifier::projektAktualisieren(const ProjektModel &projekt)

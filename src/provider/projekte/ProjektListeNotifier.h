@@ -80,6 +80,11 @@ public:
     // the future with the reader's reason and is not listed. A failed save takes the project out
     // again and fails the future; edits made while the save was awaited stay.
     QFuture<void> projektHinzufuegen(const ProjektModel &projekt);
+    // Many projects as projektHinzufuegen would add them one after the other (the last one
+    // first), checked on all threads in a worker and saved in one write: a restore. The first
+    // project the next start could not read back fails the future with the reader's reason;
+    // those before it are added. Answers how many were added.
+    QFuture<int> projekteHinzufuegen(const QList<ProjektModel> &projekte);
     // Replaces the project of its id; a change to "abgeschlossen" closes its tasks, back to
     // "inBearbeitung" reopens them, before anything is saved.
     QFuture<void> projektAktualisieren(const ProjektModel &projekt);

@@ -9,6 +9,7 @@
 #include "plattform/Fortsetzung.h"
 #include "plattform/Hintergrund.h"
 #include "plattform/Uhr.h"
+#include "provider/projekte/InhaltsHash.h"
 #include "provider/projekte/ProjektListeTabelle.h"
 
 #include <QCoreApplication>
@@ -50,7 +51,7 @@ QList<ProjektListeTabelle::Zeile> zeilenAusListenText(const QString &text)
     }
     if (!lesbar) {
         const QByteArray roh = json::schreibe(json::Json(json::utf8(text)));
-        zeilen.append({unlesbarSchluessel(roh), roh, std::nullopt, 0});
+        zeilen.append({unlesbarSchluessel(roh), roh, std::nullopt, 0, {}});
         return zeilen;
     }
     QSet<QString> ids;
@@ -69,9 +70,10 @@ QList<ProjektListeTabelle::Zeile> zeilenAusListenText(const QString &text)
                            projekt->geaendertAm.istGueltig()
                                ? std::optional(projekt->geaendertAm.mikrosekunden())
                                : std::nullopt,
-                           position++});
+                           position++,
+                           {}});
         } else {
-            zeilen.append({unlesbarSchluessel(roh), roh, std::nullopt, position++});
+            zeilen.append({unlesbarSchluessel(roh), roh, std::nullopt, position++, {}});
         }
     }
     return zeilen;
@@ -92,6 +94,8 @@ struct LadeErgebnis
 struct GelesenesProjekt
 {
     std::optional<ProjektModel> projekt;
+    // the content hash, when the row did not keep one: worked out here and kept for next time
+    QByteArray nachgetragenerHash;
     // the parsed text of a project that could not be read
     json::Json roh;
     QString fehler;
@@ -100,10 +104,11 @@ struct GelesenesProjekt
 
 // Every row read into its project on all threads, the largest first. A project is read straight
 // from its text: a large one's records are read side by side from the parsed tape, without a
-// value tree of millions of nodes.
+// value tree of millions of nodes. Its content hash comes with the row; only rows of earlier
+// builds have it worked out here, once.
 std::vector<GelesenesProjekt>
 projekteLesen(const QList<ProjektListeTabelle::Zeile> &zeilen,
-              const std::function<void(const ProjektModel &)> &nachDemLesen)
+              const std::function<void(const ProjektModel &, const QByteArray &)> &nachDemLesen)
 {
     std::vector<GelesenesProjekt> gelesen(size_t(zeilen.size()));
     std::vector<qsizetype> reihe(size_t(zeilen.size()));
@@ -128,18 +133,29 @@ projekteLesen(const QList<ProjektListeTabelle::Zeile> &zeilen,
             }
             return;
         }
-        if (nachDemLesen)
-            nachDemLesen(*g.projekt);
+        if (!nachDemLesen)
+            return;
+        QByteArray hash = zeilen[k].hash;
+        if (hash.isEmpty()) {
+            try {
+                hash = projekte::gelesenHash(*g.projekt);
+            } catch (const std::exception &) {
+                return;
+            }
+            g.nachgetragenerHash = hash;
+        }
+        nachDemLesen(*g.projekt, hash);
     };
     verteile(qsizetype(reihe.size()), [&](qsizetype i) { lesen(reihe[size_t(i)]); });
     return gelesen;
 }
 
-LadeErgebnis ladenImHintergrund(const QString &pfad,
-                                const QString &uid,
-                                const std::optional<QString> &eigenerText,
-                                const std::optional<QString> &legacyText,
-                                const std::function<void(const ProjektModel &)> &nachDemLesen)
+LadeErgebnis ladenImHintergrund(
+    const QString &pfad,
+    const QString &uid,
+    const std::optional<QString> &eigenerText,
+    const std::optional<QString> &legacyText,
+    const std::function<void(const ProjektModel &, const QByteArray &)> &nachDemLesen)
 {
     LadeErgebnis ergebnis;
     try {
@@ -157,6 +173,21 @@ LadeErgebnis ladenImHintergrund(const QString &pfad,
         ergebnis.abgleiche = tabelle.abgleiche(uid);
         const QList<ProjektListeTabelle::Zeile> zeilen = tabelle.zeilen(uid);
         std::vector<GelesenesProjekt> gelesen = projekteLesen(zeilen, nachDemLesen);
+        QList<ProjektListeTabelle::Zeile> nachtragen;
+        for (qsizetype i = 0; i < zeilen.size(); ++i)
+            if (!gelesen[size_t(i)].nachgetragenerHash.isEmpty()) {
+                nachtragen.append(zeilen[i]);
+                nachtragen.last().hash = gelesen[size_t(i)].nachgetragenerHash;
+            }
+        if (!nachtragen.isEmpty()) {
+            try {
+                tabelle.hashesNachtragen(uid, nachtragen);
+            } catch (const std::exception &e) {
+                // Worked out again at the next start.
+                logbuch::eintrag(u"ProjektListe"_s,
+                                 u"Inhaltshashes nicht gespeichert: "_s + fehlerText(e));
+            }
+        }
         QSet<QString> ids;
         for (qsizetype i = 0; i < zeilen.size(); ++i) {
             const ProjektListeTabelle::Zeile &z = zeilen[i];
@@ -221,13 +252,16 @@ std::optional<QString> schreibenImHintergrund(const QString &pfad,
         aenderung.entfernen = entfernen;
         aenderung.positionen = positionen;
         aenderung.schreiben.reserve(neu.size());
-        for (const auto &[p, position] : neu)
+        for (const auto &[p, position] : neu) {
+            projekte::TextMitHash t = projekte::mitHash(p);
             aenderung.schreiben.append({p.id,
-                                        json::schreibe(json::schreibe(p)),
+                                        std::move(t.text),
                                         p.geaendertAm.istGueltig()
                                             ? std::optional(p.geaendertAm.mikrosekunden())
                                             : std::nullopt,
-                                        position});
+                                        position,
+                                        std::move(t.hash)});
+        }
         ProjektListeTabelle tabelle(pfad);
         tabelle.anwenden(uid, aenderung);
         try {

@@ -51,10 +51,12 @@ public:
     // read; saves then still write the projects they hold, but remove no stored project.
     [[nodiscard]] QFuture<QList<ProjektModel>> laden();
 
-    // Runs in the loader's worker for every project read, beside the reading, so that work the
-    // list's users need of each project (its content hash) is not done on the caller's thread.
-    // It may run after this store is gone and must not throw.
-    void setzeNachDemLesen(std::function<void(const ProjektModel &)> nachDemLesen)
+    // Runs in the loader's worker for every project read, with its content hash (kept with its
+    // row, or worked out there for a row of an earlier build), so that the list's users never
+    // hash a project on the caller's thread. It may run after this store is gone and must not
+    // throw.
+    void
+    setzeNachDemLesen(std::function<void(const ProjektModel &, const QByteArray &)> nachDemLesen)
     {
         m_nachDemLesen = std::move(nachDemLesen);
     }
@@ -115,7 +117,7 @@ private:
     Stand m_stand;
     quint64 m_ladeNummer = 0;
     QList<UnlesbaresProjekt> m_unlesbar;
-    std::function<void(const ProjektModel &)> m_nachDemLesen;
+    std::function<void(const ProjektModel &, const QByteArray &)> m_nachDemLesen;
     QHash<QString, Abgleichstand> m_abgleich;
     std::optional<Ausstehend> m_ausstehend;
     std::unique_ptr<Wecker> m_wecker;

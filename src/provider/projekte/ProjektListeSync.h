@@ -63,11 +63,11 @@ public:
     // True when the list changed.
     bool uebernehmen(QList<ProjektModel> &liste, const ProjektModel &cloud);
 
-    // Works out, on any thread, the content hash the syncs will ask for, and keeps it with the
-    // project; the function may outlive this object.
-    [[nodiscard]] std::function<void(const ProjektModel &)> hashImVoraus() const
+    // Keeps, from any thread, the content hash of a project read from the list for the syncs
+    // to ask for; the function may outlive this object.
+    [[nodiscard]] std::function<void(const ProjektModel &, const QByteArray &)> hashMerken() const
     {
-        return m_sync.hashImVoraus();
+        return m_sync.hashMerken();
     }
 
     // Remembers `projekt` as the version both sides hold now.

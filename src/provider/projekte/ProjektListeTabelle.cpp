@@ -18,8 +18,27 @@ const DatenbankSchema &projektListenSchema()
         db.ausfuehren(u"CREATE INDEX IF NOT EXISTS projekte_reihenfolge "
                       "ON projekte (uid, position, schluessel)"_s);
     };
+    // A row's content hash lives beside it and goes with any write of its text, also one by
+    // an earlier build that knows nothing of it: a hash is never read for a text it was not
+    // made from. A table of its own, because setting a column of the row would rewrite the
+    // row's text, tens of megabytes for a large project.
+    static const auto inhaltshashes = [](Datenbank &db) {
+        db.ausfuehren(u"CREATE TABLE IF NOT EXISTS inhaltshashes ("
+                      "uid TEXT NOT NULL, schluessel TEXT NOT NULL, hash BLOB NOT NULL, "
+                      "PRIMARY KEY (uid, schluessel))"_s);
+        db.ausfuehren(u"CREATE TRIGGER IF NOT EXISTS inhaltshash_neu AFTER INSERT ON projekte "
+                      "BEGIN DELETE FROM inhaltshashes "
+                      "WHERE uid = NEW.uid AND schluessel = NEW.schluessel; END"_s);
+        db.ausfuehren(u"CREATE TRIGGER IF NOT EXISTS inhaltshash_text "
+                      "AFTER UPDATE OF uid, schluessel, json ON projekte "
+                      "BEGIN DELETE FROM inhaltshashes "
+                      "WHERE uid = OLD.uid AND schluessel = OLD.schluessel; END"_s);
+        db.ausfuehren(u"CREATE TRIGGER IF NOT EXISTS inhaltshash_weg AFTER DELETE ON projekte "
+                      "BEGIN DELETE FROM inhaltshashes "
+                      "WHERE uid = OLD.uid AND schluessel = OLD.schluessel; END"_s);
+    };
     static const DatenbankSchema s {
-        2,
+        3,
         [](Datenbank &db) {
             // The list loading in the background and a second connection may find the new file
             // empty at the same moment: creating is safe to repeat.
@@ -32,8 +51,9 @@ const DatenbankSchema &projektListenSchema()
                           "uid TEXT NOT NULL, id TEXT NOT NULL, geaendertUs INTEGER NOT NULL, "
                           "hash BLOB NOT NULL, PRIMARY KEY (uid, id))"_s);
             reihenfolgeIndex(db);
+            inhaltshashes(db);
         },
-        {{2, reihenfolgeIndex}},
+        {{2, reihenfolgeIndex}, {3, inhaltshashes}},
         {},
         {},
         {},
@@ -71,17 +91,21 @@ QList<ProjektListeTabelle::Zeile> ProjektListeTabelle::zeilen(const QString &uid
     m_db->transaktion([&] {
         QList<qint64> rowids;
         m_db->durchlaufe(
-            u"SELECT rowid, schluessel, geaendertUs, position "
-            "FROM projekte WHERE uid = COALESCE(?, '') ORDER BY position, schluessel"_s,
+            u"SELECT p.rowid, p.schluessel, p.geaendertUs, p.position, h.hash "
+            "FROM projekte p LEFT JOIN inhaltshashes h "
+            "ON h.uid = p.uid AND h.schluessel = p.schluessel "
+            "WHERE p.uid = COALESCE(?, '') ORDER BY p.position, p.schluessel"_s,
             {uid},
             [&](const ZeilenSicht &z) {
                 const std::string_view schluessel = z.text(1);
+                const std::string_view hash = z.text(4);
                 rowids.append(z.ganz(0));
                 ergebnis.append(
                     {QString::fromUtf8(schluessel.data(), qsizetype(schluessel.size())),
                      {},
                      z.art(2) == ZeilenSicht::Art::leer ? std::nullopt : std::optional(z.ganz(2)),
-                     z.ganz(3)});
+                     z.ganz(3),
+                     QByteArray(hash.data(), qsizetype(hash.size()))});
             });
         for (qsizetype i = 0; i < ergebnis.size(); ++i)
             ergebnis[i].json = m_db->liesBlob(u"projekte"_s, u"json"_s, rowids[i]);
@@ -122,10 +146,30 @@ void ProjektListeTabelle::anwenden(const QString &uid, const Aenderung &aenderun
                 "position = excluded.position, geaendertUs = excluded.geaendertUs, "
                 "json = excluded.json"_s,
                 {uid, z.schluessel, z.position, alsWert(z.geaendertUs), z.json});
+        // After the row: its write took the hash of the text before away.
+        for (const Zeile &z : aenderung.schreiben)
+            if (!z.hash.isEmpty())
+                m_db->ausfuehren(u"INSERT OR REPLACE INTO inhaltshashes (uid, schluessel, hash) "
+                                 "VALUES (COALESCE(?, ''), ?, ?)"_s,
+                                 {uid, z.schluessel, z.hash});
         for (const auto &[schluessel, position] : aenderung.positionen)
             m_db->ausfuehren(
                 u"UPDATE projekte SET position = ? WHERE uid = COALESCE(?, '') AND schluessel = ?"_s,
                 {position, uid, schluessel});
+    });
+}
+
+void ProjektListeTabelle::hashesNachtragen(const QString &uid, const QList<Zeile> &zeilen)
+{
+    // Another connection may have written a row since it was read: the hash is kept only
+    // beside the very text it was made from.
+    m_db->transaktion([&] {
+        for (const Zeile &z : zeilen)
+            if (!z.hash.isEmpty())
+                m_db->ausfuehren(u"INSERT OR REPLACE INTO inhaltshashes (uid, schluessel, hash) "
+                                 "SELECT uid, schluessel, ? FROM projekte "
+                                 "WHERE uid = COALESCE(?, '') AND schluessel = ? AND json = ?"_s,
+                                 {z.hash, uid, z.schluessel, z.json});
     });
 }
 

@@ -25,6 +25,9 @@ public:
         // microseconds since the epoch; none for entries that cannot be read
         std::optional<qint64> geaendertUs;
         qint64 position = 0;
+        // the content hash of the project the text reads back as, kept with it when the row is
+        // written; empty when not known (rows of earlier builds, entries taken over)
+        QByteArray hash;
     };
 
     // Opens or creates the file; throws Fehler.
@@ -50,6 +53,9 @@ public:
     };
     // One save: every change in one transaction. Throws Fehler; nothing is changed then.
     void anwenden(const QString &uid, const Aenderung &aenderung);
+    // Keeps the content hash of rows read without one, each only while the row still holds
+    // the text it was worked out from. Throws Fehler.
+    void hashesNachtragen(const QString &uid, const QList<Zeile> &zeilen);
 
     // The version of each project last in step with the cloud: its change time and content hash.
     struct Abgleich

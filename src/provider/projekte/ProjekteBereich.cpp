@@ -57,7 +57,8 @@ ProjekteBereich::ProjekteBereich(const AppDienste &dienste,
     ProjektListeNotifier *liste = m_liste.get();
     dienste.sicherung.setzeProjektQuellen(
         [liste] { return liste->liste(); },
-        [liste](const ProjektModel &p) { return liste->projektHinzufuegen(p); });
+        [liste](const ProjektModel &p) { return liste->projektHinzufuegen(p); },
+        [liste](const QList<ProjektModel> &p) { return liste->projekteHinzufuegen(p); });
     projekte::registriereSicherung(dienste.sicherung, *m_liste);
     // Edits made just before quitting may still wait for the cloud's conflict check; they run
     // while everything they need is there, and the list's saver writes them when it goes.

@@ -9,8 +9,8 @@
 #include "plattform/cloud/Dokumente.h"
 #include "plattform/cloud/Sammlungen.h"
 #include "plattform/cloud/SatzIdentitaet.h"
+#include "provider/projekte/InhaltsHash.h"
 
-#include <QCryptographicHash>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QPromise>
@@ -28,30 +28,6 @@ ProjektModel inhaltsForm(ProjektModel projekt)
 {
     projekt.serverVersion = 0;
     return projekt;
-}
-
-QByteArray sha1(const QByteArray &bytes)
-{
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1);
-}
-
-// The hash of a project as read from a stored text: reading derives parts of a project (the
-// walls), so only a read project is in the form every later reading of its text gives.
-QByteArray gelesenHash(const ProjektModel &gelesen)
-{
-    return sha1(json::schreibe(json::schreibe(inhaltsForm(gelesen))));
-}
-
-// The hash of a project held in memory, which may not be in its read form yet: it is the hash
-// of the project its text reads back as.
-QByteArray gehaltenHash(const ProjektModel &projekt, const QByteArray &text)
-{
-    try {
-        return gelesenHash(json::lese<ProjektModel>(json::lies(text)));
-    } catch (const std::exception &) {
-        // A text this build cannot read back is compared as it is.
-        return gelesenHash(projekt);
-    }
 }
 
 } // namespace
@@ -195,9 +171,8 @@ struct ProjektText
 
 ProjektText projektText(const ProjektModel &projekt)
 {
-    ProjektText t {json::schreibe(json::schreibe(projekt)), {}};
-    t.hash = gehaltenHash(projekt, t.bytes);
-    return t;
+    projekte::TextMitHash t = projekte::mitHash(projekt);
+    return {std::move(t.text), std::move(t.hash)};
 }
 
 // Reading a downloaded project takes about a second per 30 MB: done in a worker, which also
@@ -206,18 +181,16 @@ QFuture<ProjektModel> projektLesen(QFuture<std::optional<QByteArray>> download,
                                    const QString &pfad,
                                    const std::shared_ptr<ProjektSyncService::Hashes> &hashes)
 {
-    return download.then(
-        QtFuture::Launch::Async, [pfad, hashes](const std::optional<QByteArray> &bytes) {
-            if (!bytes)
-                throw Fehler(u"Projektdatei nicht geladen: "_s + pfad);
-            const json::Json j = json::lies(*bytes);
-            if (!j.is_object())
-                throw Fehler(u"Kein JSON-Objekt"_s);
-            ProjektModel projekt = json::lese<ProjektModel>(j);
-            hashes->merke(
-                projekt, gelesenHash(projekt), ProjektSyncService::Hashes::Quelle::download);
-            return projekt;
-        });
+    return download.then(QtFuture::Launch::Async,
+                         [pfad, hashes](const std::optional<QByteArray> &bytes) {
+                             if (!bytes)
+                                 throw Fehler(u"Projektdatei nicht geladen: "_s + pfad);
+                             ProjektModel projekt = json::leseText<ProjektModel>(*bytes);
+                             hashes->merke(projekt,
+                                           projekte::gelesenHash(projekt),
+                                           ProjektSyncService::Hashes::Quelle::download);
+                             return projekt;
+                         });
 }
 
 struct Download
@@ -302,11 +275,11 @@ QByteArray ProjektSyncService::inhaltsHash(const ProjektModel &projekt) const
     return hash;
 }
 
-std::function<void(const ProjektModel &)> ProjektSyncService::hashImVoraus() const
+std::function<void(const ProjektModel &, const QByteArray &)> ProjektSyncService::hashMerken() const
 {
-    return [hashes = m_hashes](const ProjektModel &projekt) {
+    return [hashes = m_hashes](const ProjektModel &projekt, const QByteArray &hash) {
         try {
-            hashes->merke(projekt, gelesenHash(projekt));
+            hashes->merke(projekt, hash);
         } catch (...) {
             // Not kept: `inhaltsHash` works it out when asked.
         }

@@ -48,9 +48,9 @@ public:
     [[nodiscard]] QByteArray inhaltsHash(const ProjektModel &projekt) const;
     // project id → the version last hashed and its hash; workers add to it
     struct Hashes;
-    // Hashes a project just read from its text on the calling thread (a worker's) and keeps the
-    // hash for `inhaltsHash`; the function may outlive the service.
-    [[nodiscard]] std::function<void(const ProjektModel &)> hashImVoraus() const;
+    // Keeps the hash of a project just read from its text (stored with it or worked out by the
+    // reading worker) for `inhaltsHash`; callable on any thread, and it may outlive the service.
+    [[nodiscard]] std::function<void(const ProjektModel &, const QByteArray &)> hashMerken() const;
 
     // The projects whose cloud file is strictly newer than `lokaleZeiten` says, or which the map
     // does not hold. Never fails; a file that cannot be fetched or read is left out.

@@ -1,8 +1,13 @@
 #include "kern/json/Knoten.h"
 
 #include "kern/json/Json.h"
+#include "kern/json/Schema.h"
+
+#include <QList>
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 #include <random>
 #include <string>
@@ -82,4 +87,61 @@ TEST(JsonKnoten, ObjektFindetWieDerBaum)
         ASSERT_TRUE(a.finde(k) && b.finde(k));
         EXPECT_EQ(a.finde(k)->zahl() * 10, b.finde(k)->zahl()) << k;
     }
+}
+
+namespace knotenzahlen {
+
+// What a reading gives: the numbers (NaN written as "nan", so that it compares) or the error.
+std::string zahlenGelesen(const std::function<QList<double>()> &lesen)
+{
+    try {
+        std::string s;
+        for (const double d : lesen())
+            s += (std::isnan(d) ? std::string("nan") : std::to_string(d)) + ";";
+        return s;
+    } catch (const std::exception &e) {
+        return std::string("Fehler: ") + e.what();
+    }
+}
+
+} // namespace knotenzahlen
+
+// Lists of numbers are read from the tape in one walk: with the same values and the same errors
+// as the tree reader, whatever the kinds of their elements.
+TEST(JsonKnoten, ZahlenlistenWieDerBaum)
+{
+    const char *texte[] = {
+        "[1, -2, 3.5, null, 18446744073709551615, -9223372036854775808, 1e300, 0]",
+        "[]",
+        "[1, \"zwei\", 3]",
+        "[1, [2]]",
+        "[true]",
+        "{\"a\": 1}",
+        "7",
+    };
+    for (const char *t : texte) {
+        const QByteArray text(t);
+        EXPECT_EQ(knotenzahlen::zahlenGelesen([&] { return json::leseText<QList<double>>(text); }),
+                  knotenzahlen::zahlenGelesen(
+                      [&] { return json::lese<QList<double>>(json::lies(text)); }))
+            << t;
+    }
+}
+
+// A read inside a read borrows a document of its own; the thread's document is lent again once
+// given back.
+TEST(JsonKnoten, GeliehenesDokumentInnerhalbEinesAnderen)
+{
+    const json::Dokument *erstes = nullptr;
+    {
+        const json::GeliehenesDokument aussen;
+        erstes = &*aussen;
+        const json::GeliehenesDokument innen;
+        EXPECT_NE(&*innen, erstes);
+        ASSERT_TRUE(aussen->lies("[1, 2]"));
+        ASSERT_TRUE(innen->lies("{\"a\": [3]}"));
+        EXPECT_EQ(aussen->wurzel().alsJson(), json::lies("[1, 2]"));
+    }
+    const json::GeliehenesDokument wieder;
+    EXPECT_EQ(&*wieder, erstes);
 }

@@ -152,6 +152,7 @@ struct BackupFreierBereich
                               },
                               {},
                               {},
+                              {},
                               {}});
     }
 };
@@ -200,8 +201,9 @@ TEST(BackupBereich, WiederherstellenFuegtNurHinzuUndEndetSauber)
     EXPECT_EQ(u.projekte().liste().size(), 2);
 }
 
-// Progress is told after every step; a cancel stops before the next step, keeping what was
-// held before and what was added so far, and the restore says so.
+// Progress is told after every step (the projects are one step, written in one go); a cancel
+// stops before the next step, keeping what was held before and what was added so far, and the
+// restore says so.
 TEST(BackupBereich, WiederherstellenMitFortschrittUndAbbruch)
 {
     BereichUmgebung u;
@@ -224,9 +226,9 @@ TEST(BackupBereich, WiederherstellenMitFortschrittUndAbbruch)
     EXPECT_EQ(*e.fehler, u"Abgebrochen"_s);
     ASSERT_EQ(meldungen.size(), 1);
     EXPECT_EQ(meldungen[0].first, 1);
-    EXPECT_GE(meldungen[0].second, 3);
-    EXPECT_EQ(e.projekte, 1);
-    EXPECT_EQ(u.projekte().liste().size(), 2);
+    EXPECT_GE(meldungen[0].second, 2);
+    EXPECT_EQ(e.projekte, 2);
+    EXPECT_EQ(u.projekte().liste().size(), 3);
     EXPECT_TRUE(u.kunden().liste().isEmpty());
 
     abbrechen->store(false);

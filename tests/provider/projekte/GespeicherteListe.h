@@ -37,6 +37,7 @@ inline void speichereListe(const Einstellungen &einstellungen,
         aenderung.schreiben.append({p.id,
                                     json::schreibe(json::schreibe(p)),
                                     p.geaendertAm.mikrosekunden(),
-                                    aenderung.schreiben.size()});
+                                    aenderung.schreiben.size(),
+                                    {}});
     tabelle.anwenden(uid, aenderung);
 }

@@ -110,6 +110,67 @@ TEST(ProjektListeNotifierImport, JederImportUeberlebtDenNeustart)
     }
 }
 
+ProjektModel unlesbaresProjekt(const QDateTime &jetzt)
+{
+    ProjektModel p = neuesProjekt(u"Weit draußen"_s, jetzt);
+    GrundstueckModel g;
+    g.id = u"g"_s;
+    GebaeudeModel b;
+    b.id = u"b"_s;
+    EtageModel e;
+    e.id = u"e"_s;
+    RaumModel r;
+    r.id = u"r"_s;
+    r.polygon = {{0, 0}, {1e300, 0}, {1e300, 100}};
+    e.raeume = {r};
+    b.etagen = {e};
+    g.gebaeude = {b};
+    p.grundstuecke = {g};
+    return p;
+}
+
+// Many projects at once (a restore) are listed as adding them one after the other lists them,
+// the last first, and stored in one write; the first one the start-up reader would refuse ends
+// it with the reader's reason, keeping those before it and leaving those after it out.
+TEST(ProjektListeNotifierImport, VieleAufEinmalWieNacheinander)
+{
+    QTemporaryDir tmp;
+    QStringList erwartet;
+    {
+        auto kontext = start(tmp.path());
+        ProjektListeNotifier &liste = kontext->projekte().liste();
+        const QDateTime jetzt = kontext->uhr().jetzt();
+        const ProjektModel vorhanden = neuesProjekt(u"Vorhanden"_s, jetzt);
+        cloudtest::warte(liste.projektHinzufuegen(vorhanden));
+        ProjektModel ohneZeiten = neuesProjekt(u"Ohne Zeiten"_s, jetzt);
+        ohneZeiten.erstelltAm = {};
+        ohneZeiten.geaendertAm = {};
+        const QList<ProjektModel> projekte = {neuesProjekt(u"Eins"_s, jetzt),
+                                              ohneZeiten,
+                                              unlesbaresProjekt(jetzt),
+                                              neuesProjekt(u"Danach"_s, jetzt)};
+        try {
+            (void)cloudtest::warte(liste.projekteHinzufuegen(projekte));
+            ADD_FAILURE() << "alle gespeichert";
+        } catch (const Fehler &f) {
+            EXPECT_TRUE(f.meldung().contains(u"Koordinate außerhalb jeder Gebäudegröße"_s))
+                << qPrintable(f.meldung());
+        }
+        for (const ProjektModel &p : liste.liste())
+            erwartet.append(p.name);
+        EXPECT_EQ(erwartet, (QStringList {u"Ohne Zeiten"_s, u"Eins"_s, u"Vorhanden"_s}));
+        EXPECT_TRUE(liste.liste().first().erstelltAm.istGueltig());
+        EXPECT_EQ(cloudtest::warte(liste.projekteHinzufuegen({neuesProjekt(u"Neu"_s, jetzt)})), 1);
+        erwartet.prepend(u"Neu"_s);
+        liste.schreibenAbwarten();
+    }
+    auto kontext = start(tmp.path());
+    QStringList gelesen;
+    for (const ProjektModel &p : kontext->projekte().liste().liste())
+        gelesen.append(p.name);
+    EXPECT_EQ(gelesen, erwartet);
+}
+
 // The reference office, alone and as three storeys, leaves as IFC and as project file, comes in
 // through the application's import path, and is read by the next start: every storey, space,
 // wall, opening with the rooms it joins and luminaire is there.

@@ -14,7 +14,7 @@ namespace {
 
 ProjektListeTabelle::Zeile zeile(const QString &id, qsizetype groesse, char fuellung)
 {
-    return {id, QByteArray(groesse, fuellung), 1, 0};
+    return {id, QByteArray(groesse, fuellung), 1, 0, {}};
 }
 
 qint64 autoVacuum(const QString &pfad)

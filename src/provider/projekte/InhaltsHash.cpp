@@ -1,0 +1,52 @@
+#include "provider/projekte/InhaltsHash.h"
+
+#include "kern/json/Schema.h"
+
+#include <QCryptographicHash>
+
+#include <exception>
+
+namespace projekte {
+
+namespace {
+
+QByteArray sha1(const QByteArray &bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1);
+}
+
+} // namespace
+
+QByteArray gelesenHash(const ProjektModel &gelesen)
+{
+    ProjektModel inhalt = gelesen;
+    inhalt.serverVersion = 0;
+    return sha1(json::schreibe(json::schreibe(inhalt)));
+}
+
+TextMitHash mitHash(const ProjektModel &projekt)
+{
+    json::Json baum = json::schreibe(projekt);
+    TextMitHash t {json::schreibe(baum), {}};
+    try {
+        const ProjektModel gelesen = json::leseText<ProjektModel>(t.text);
+        if (!(gelesen == projekt)) {
+            t.hash = gelesenHash(gelesen);
+            return t;
+        }
+        // The text is that of the read form. The version is written only when it is not 0,
+        // so the content's text is this one without its key.
+        if (projekt.serverVersion != 0) {
+            baum.erase("serverVersion");
+            t.hash = sha1(json::schreibe(baum));
+        } else {
+            t.hash = sha1(t.text);
+        }
+    } catch (const std::exception &) {
+        // A text this build cannot read back is compared as it is.
+        t.hash = gelesenHash(projekt);
+    }
+    return t;
+}
+
+} // namespace projekte

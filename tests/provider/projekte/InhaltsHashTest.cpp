@@ -1,0 +1,259 @@
+#include "provider/projekte/InhaltsHash.h"
+
+#include "GespeicherteListe.h"
+#include "hilfen/TestHilfen.h"
+#include "kern/json/Schema.h"
+#include "plattform/Einstellungen.h"
+#include "plattform/TestUhr.h"
+#include "plattform/cloud/CloudWarten.h"
+#include "provider/projekte/ProjektListeSpeicher.h"
+#include "provider/projekte/ProjektListeTabelle.h"
+
+#include <QCryptographicHash>
+#include <QHash>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QVariant>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace inhaltshashtest {
+
+// Two rooms side by side without their walls: reading the text derives them, so the project in
+// memory is not what its text reads back as.
+ProjektModel ohneWaende(const QString &name)
+{
+    ProjektModel p = neuesProjekt(name, QDateTime(QDate(2026, 3, 1), QTime(9, 0)));
+    GrundstueckModel g;
+    g.id = p.id + u"-g"_s;
+    g.parentId = p.id;
+    GebaeudeModel b;
+    b.id = p.id + u"-b"_s;
+    b.parentId = g.id;
+    EtageModel e;
+    e.id = p.id + u"-e"_s;
+    e.parentId = b.id;
+    e.deckenhoehe = 2.8;
+    for (int i = 0; i < 2; ++i) {
+        RaumModel r;
+        r.id = u"%1-r%2"_s.arg(e.id).arg(i);
+        r.parentId = e.id;
+        r.deckenhoehe = 2.8;
+        const double x = i * 200.0;
+        r.polygon = {{x, 0}, {x, 150}, {x + 200, 150}, {x + 200, 0}};
+        e.raeume.append(r);
+    }
+    b.etagen.append(e);
+    g.gebaeude.append(b);
+    p.grundstuecke.append(g);
+    return p;
+}
+
+ProjektModel gelesen(const ProjektModel &p)
+{
+    return json::leseText<ProjektModel>(json::schreibe(json::schreibe(p)));
+}
+
+// The hash as the syncs defined it before it was kept with the rows: the read-back project
+// written again without its version.
+QByteArray hashWieFrueher(const ProjektModel &p)
+{
+    ProjektModel form = json::lese<ProjektModel>(json::lies(json::schreibe(json::schreibe(p))));
+    form.serverVersion = 0;
+    return QCryptographicHash::hash(json::schreibe(json::schreibe(form)),
+                                    QCryptographicHash::Sha1);
+}
+
+// Runs SQL on the list's file beside the application's connections, as another program would.
+class Nebenverbindung
+{
+public:
+    explicit Nebenverbindung(const QString &datei)
+    {
+        auto db = QSqlDatabase::addDatabase(u"QSQLITE"_s, m_name);
+        db.setDatabaseName(datei);
+        EXPECT_TRUE(db.open());
+    }
+    ~Nebenverbindung() { QSqlDatabase::removeDatabase(m_name); }
+
+    void ausfuehren(const QString &sql, const QVariantList &werte = {})
+    {
+        QSqlQuery q(QSqlDatabase::database(m_name));
+        ASSERT_TRUE(q.prepare(sql)) << sql.toStdString();
+        for (const QVariant &w : werte)
+            q.addBindValue(w);
+        ASSERT_TRUE(q.exec()) << sql.toStdString();
+    }
+    QHash<QString, QByteArray> hashes()
+    {
+        QHash<QString, QByteArray> h;
+        QSqlQuery q(QSqlDatabase::database(m_name));
+        EXPECT_TRUE(q.exec(u"SELECT schluessel, hash FROM inhaltshashes"_s));
+        while (q.next())
+            h.insert(q.value(0).toString(), q.value(1).toByteArray());
+        return h;
+    }
+
+private:
+    const QString m_name = u"inhaltshash_neben"_s;
+};
+
+// What the loader hands to the hook, per project id.
+struct Empfangen
+{
+    QMutex sperre;
+    QHash<QString, QByteArray> hashes;
+};
+
+QList<ProjektModel> laden(Einstellungen &einstellungen,
+                          TestUhr &uhr,
+                          const std::shared_ptr<Empfangen> &empfangen)
+{
+    ProjektListeSpeicher speicher(einstellungen, uhr);
+    speicher.setzeNachDemLesen([empfangen](const ProjektModel &p, const QByteArray &hash) {
+        const QMutexLocker halt(&empfangen->sperre);
+        empfangen->hashes.insert(p.id, hash);
+    });
+    speicher.nutzerSetzen(u"u1"_s);
+    return cloudtest::warte(speicher.laden());
+}
+
+} // namespace inhaltshashtest
+
+using namespace inhaltshashtest;
+
+// The text written with the hash, and the hash is the one every reading of that text gives,
+// whether the project was in its read form or not and whatever its version.
+TEST(InhaltsHash, GleichDemHashDesZurueckgelesenenProjekts)
+{
+    ProjektModel roh = ohneWaende(u"Roh"_s);
+    const ProjektModel form = gelesen(roh);
+    ASSERT_FALSE(form == roh) << "the case needs a project that reading changes";
+    ProjektModel mitVersion = form;
+    mitVersion.serverVersion = 7;
+    ProjektModel rohMitVersion = roh;
+    rohMitVersion.serverVersion = 3;
+    const struct
+    {
+        const char *fall;
+        ProjektModel projekt;
+    } faelle[] = {
+        {"Leseform", form},
+        {"Leseform mit Version", mitVersion},
+        {"ohne Waende", roh},
+        {"ohne Waende mit Version", rohMitVersion},
+    };
+    for (const auto &f : faelle) {
+        const projekte::TextMitHash t = projekte::mitHash(f.projekt);
+        EXPECT_EQ(t.text, json::schreibe(json::schreibe(f.projekt))) << f.fall;
+        EXPECT_EQ(t.hash, hashWieFrueher(f.projekt)) << f.fall;
+        EXPECT_EQ(t.hash, projekte::gelesenHash(json::leseText<ProjektModel>(t.text))) << f.fall;
+        // The version does not count.
+        EXPECT_EQ(t.hash, projekte::mitHash(form).hash) << f.fall;
+    }
+}
+
+// A save keeps each row's hash with it; the next load hands the stored hash on without working
+// it out again, so reading the list is one read.
+TEST(InhaltsHash, GespeicherterHashKommtMitDerZeile)
+{
+    QTemporaryDir tmp;
+    Einstellungen einstellungen(tmp.filePath(u"einstellungen.db"_s));
+    TestUhr uhr;
+    const QList<ProjektModel> liste = {ohneWaende(u"A"_s), gelesen(ohneWaende(u"B"_s))};
+    {
+        ProjektListeSpeicher speicher(einstellungen, uhr);
+        speicher.nutzerSetzen(u"u1"_s);
+        ASSERT_TRUE(cloudtest::warte(speicher.laden()).isEmpty());
+        cloudtest::warte(speicher.sofortSpeichern(liste));
+    }
+    Nebenverbindung neben(ProjektListeSpeicher::tabellenPfad(einstellungen));
+    const QHash<QString, QByteArray> gespeichert = neben.hashes();
+    ASSERT_EQ(gespeichert.size(), 2);
+    for (const ProjektModel &p : liste)
+        EXPECT_EQ(gespeichert.value(p.id), hashWieFrueher(p)) << p.name.toStdString();
+
+    // A marker in place of A's hash reaches the hook as it is: nothing was hashed on loading.
+    neben.ausfuehren(u"UPDATE inhaltshashes SET hash = ? WHERE schluessel = ?"_s,
+                     {QByteArray("merkmal"), liste[0].id});
+    auto empfangen = std::make_shared<Empfangen>();
+    const QList<ProjektModel> geladen = laden(einstellungen, uhr, empfangen);
+    ASSERT_EQ(geladen.size(), 2);
+    EXPECT_EQ(empfangen->hashes.value(liste[0].id), QByteArray("merkmal"));
+    EXPECT_EQ(empfangen->hashes.value(liste[1].id), hashWieFrueher(liste[1]));
+}
+
+// Rows an earlier build wrote, before hashes were kept or after (its statements know nothing of
+// them), are hashed on loading as before, and the hash is kept from then on; a hash is never
+// kept beside a text it was not made from.
+TEST(InhaltsHash, ZeilenFruehererVersionen)
+{
+    QTemporaryDir tmp;
+    Einstellungen einstellungen(tmp.filePath(u"einstellungen.db"_s));
+    TestUhr uhr;
+    const QString pfad = ProjektListeSpeicher::tabellenPfad(einstellungen);
+    const ProjektModel a = ohneWaende(u"A"_s);
+    ProjektModel b = gelesen(ohneWaende(u"B"_s));
+    {
+        // The file as the build before wrote it: its table at version 2, no hashes.
+        Nebenverbindung alt(pfad);
+        alt.ausfuehren(u"CREATE TABLE projekte (uid TEXT NOT NULL, schluessel TEXT NOT NULL, "
+                       "position INTEGER NOT NULL, geaendertUs INTEGER, json BLOB NOT NULL, "
+                       "PRIMARY KEY (uid, schluessel))"_s);
+        alt.ausfuehren(u"CREATE TABLE abgleich (uid TEXT NOT NULL, id TEXT NOT NULL, "
+                       "geaendertUs INTEGER NOT NULL, hash BLOB NOT NULL, "
+                       "PRIMARY KEY (uid, id))"_s);
+        alt.ausfuehren(u"PRAGMA user_version = 2"_s);
+        for (const ProjektModel &p : {a, b})
+            alt.ausfuehren(u"INSERT INTO projekte VALUES ('u1', ?, 0, 1, ?)"_s,
+                           {p.id, json::schreibe(json::schreibe(p))});
+    }
+    auto empfangen = std::make_shared<Empfangen>();
+    ASSERT_EQ(laden(einstellungen, uhr, empfangen).size(), 2);
+    EXPECT_EQ(empfangen->hashes.value(a.id), hashWieFrueher(a));
+    EXPECT_EQ(empfangen->hashes.value(b.id), hashWieFrueher(b));
+    Nebenverbindung neben(pfad);
+    EXPECT_EQ(neben.hashes().value(a.id), hashWieFrueher(a));
+    EXPECT_EQ(neben.hashes().value(b.id), hashWieFrueher(b));
+
+    // An earlier build saves B again: its hash goes with the old text.
+    b.name = u"B geändert"_s;
+    neben.ausfuehren(u"INSERT INTO projekte (uid, schluessel, position, geaendertUs, json) "
+                     "VALUES ('u1', ?, 1, 2, ?) ON CONFLICT (uid, schluessel) DO UPDATE SET "
+                     "position = excluded.position, geaendertUs = excluded.geaendertUs, "
+                     "json = excluded.json"_s,
+                     {b.id, json::schreibe(json::schreibe(b))});
+    EXPECT_FALSE(neben.hashes().contains(b.id));
+    EXPECT_TRUE(neben.hashes().contains(a.id));
+    empfangen = std::make_shared<Empfangen>();
+    ASSERT_EQ(laden(einstellungen, uhr, empfangen).size(), 2);
+    EXPECT_EQ(empfangen->hashes.value(b.id), hashWieFrueher(b));
+    EXPECT_EQ(neben.hashes().value(b.id), hashWieFrueher(b));
+}
+
+// A hash worked out from a row read earlier is not kept once the row holds another text.
+TEST(InhaltsHash, NachtragNurZumGelesenenText)
+{
+    QTemporaryDir tmp;
+    ProjektListeTabelle tabelle(tmp.filePath(u"projekte.db"_s));
+    tabelle.anwenden(u"u1"_s,
+                     {{{u"p1"_s, "alt", 1, 0, {}}, {u"p2"_s, "zwei", 1, 1, {}}}, {}, {}});
+    QList<ProjektListeTabelle::Zeile> gelesen = tabelle.zeilen(u"u1"_s);
+    ASSERT_EQ(gelesen.size(), 2);
+    tabelle.anwenden(u"u1"_s, {{{u"p1"_s, "neu", 2, 0, {}}}, {}, {}});
+    gelesen[0].hash = "h1";
+    gelesen[1].hash = "h2";
+    tabelle.hashesNachtragen(u"u1"_s, gelesen);
+    const QList<ProjektListeTabelle::Zeile> danach = tabelle.zeilen(u"u1"_s);
+    EXPECT_TRUE(danach[0].hash.isEmpty());
+    EXPECT_EQ(danach[1].hash, QByteArray("h2"));
+    // Removing a row takes its hash with it; a row of that key added later has none.
+    tabelle.anwenden(u"u1"_s, {{}, {u"p2"_s}, {}});
+    tabelle.uebernehmen(u"u1"_s, {{u"p2"_s, "wieder", 3, 1, {}}});
+    EXPECT_TRUE(tabelle.zeilen(u"u1"_s)[1].hash.isEmpty());
+}
