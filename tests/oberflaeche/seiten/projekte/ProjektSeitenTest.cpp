@@ -2211,8 +2211,9 @@ TEST(ProjektSeiten, RaumErgebnisOhneSpeicherMeldetKeineWerte)
     ASSERT_TRUE(leiste);
 
     seite->berechnen();
-    ASSERT_TRUE(seite->rechnet());
-    // the result comes back through the event loop, so its write queues behind the removal
+    // nothing reported yet: the worker may be done already on a small room, but its answer waits
+    // in the event loop, so the result's write queues behind the removal
+    ASSERT_TRUE(leiste->text().isEmpty());
     const QFuture<Aenderung> weg = RaumOperationen(u.kontext->projekte().operationen())
                                        .raumLoeschen({p.id, u"g"_s, u"b"_s, u"eg"_s, u"buero"_s});
     cloudtest::warteBis([&] { return !seite->rechnet() && !leiste->text().isEmpty(); });
