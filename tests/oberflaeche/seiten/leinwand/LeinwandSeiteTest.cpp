@@ -384,11 +384,14 @@ struct LeinwandUmgebung : SeitenUmgebung
         return qobject_cast<LeinwandSeite *>(router->aktuelleSeite());
     }
 
-    // The page or a dialog of it in the dark and the light theme.
-    void fotoInBeidenThemen(const QString &name, QWidget *was = nullptr)
+    // The page or a dialog of it in the dark and the light theme, after `ruhenMs` for what fades
+    // in or still renders; without pictures to take, nobody waits.
+    void fotoInBeidenThemen(const QString &name, QWidget *was = nullptr, int ruhenMs = 0)
     {
         if (qEnvironmentVariable("QV_BILDSCHIRMFOTOS").isEmpty())
             return;
+        if (ruhenMs > 0)
+            QTest::qWait(ruhenMs);
         for (const bool dunkel : {true, false}) {
             AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
             for (int i = 0; i < 5; ++i)
@@ -2306,6 +2309,7 @@ TEST(LeinwandSeite, RaumZeichnenLeuchteSetzenZiehenLoeschenUndZuruecknehmen)
     ASSERT_TRUE(werkzeuge->knopf(u"werkzeugUndo"_s)->isEnabled());
     werkzeuge->knopf(u"werkzeugUndo"_s)->click();
     warteEreignisse();
+    cloudtest::warteBis([&] { return !n->schreibtNoch(); });
     u.liste().schreibenAbwarten();
     raum = gespeicherterRaum(u.liste(), id, u"og"_s);
     ASSERT_TRUE(raum);
@@ -3378,9 +3382,10 @@ TEST(LeinwandSeite, LichtbandDialogSetztSegmenteUndMerktSich)
     u.liste().schreibenAbwarten();
     warteEreignisse();
 
-    // one undo takes the whole band away
+    // one undo takes the whole band away (once the drawing's write has reached the store)
     leiste->knopf(u"werkzeugUndo"_s)->click();
     warteEreignisse();
+    cloudtest::warteBis([&] { return !n->schreibtNoch(); });
     u.liste().schreibenAbwarten();
     EXPECT_EQ(leuchten().size(), vorher);
     lichtband::erinnerung().remove(modul.id);
@@ -4562,8 +4567,7 @@ TEST(LeinwandSeite, EbenenLeisteMitErgebnisPanel)
     EXPECT_EQ(o->findChild<QLabel *>(u"ergebnisEtage"_s)->text(), u"Erdgeschoss  ·  Ergebnisse"_s);
     EXPECT_TRUE(o->liste()->texte().contains(u"512 lx"_s));
     // faded in
-    QTest::qWait(300);
-    u.fotoInBeidenThemen(u"ergebnis_panel"_s);
+    u.fotoInBeidenThemen(u"ergebnis_panel"_s, nullptr, 300);
 
     // a luminaire moved after the calculation: "⚠ Neu berechnen" instead of the values
     n->aendere([](ZeichenZustand &z) { z.veralteteRaumIds.insert(u"buero1"_s); });
@@ -5617,8 +5621,7 @@ TEST(LeinwandSeite, DreiDGebaeudeUndGrundstueckAusDerLeiste)
         [&] { return std::abs(d.kamera().ziel.z - mitte().z) < 1e-9; }));
     EXPECT_GT(mitte().z, etagenZielZ);
     // the frame of the fitted camera
-    QTest::qWait(500);
-    u.fotoInBeidenThemen(u"dreid_gebaeude"_s);
+    u.fotoInBeidenThemen(u"dreid_gebaeude"_s, nullptr, 500);
 
     auto *grundstueck = seite->findChild<QAbstractButton *>(u"kontextGrundstueck"_s);
     ASSERT_TRUE(grundstueck);
@@ -6180,8 +6183,7 @@ TEST(LeinwandSeite, GezeichneterRaumBerechnetVeraltetNeuBerechnetUndNachNeustart
     QStringList panel = planPanel();
     EXPECT_TRUE(werteAufDemPlan(panel)) << qPrintable(panel.join(u" | "_s));
     EXPECT_FALSE(panel.contains(u"⚠ Neu berechnen"_s));
-    QTest::qWait(300);
-    u.fotoInBeidenThemen(u"weg_berechnet"_s);
+    u.fotoInBeidenThemen(u"weg_berechnet"_s, nullptr, 300);
 
     // a luminaire deleted: stale on the plan, beside it and on the project page
     const QString weg = n->zustand().leuchtenProRaum.value(raumId).first().id;
