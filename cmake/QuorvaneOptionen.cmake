@@ -34,6 +34,34 @@ function(quorvane_schicht name)
     set_target_properties(${name} PROPERTIES UNITY_BUILD_BATCH_SIZE ${QUORVANE_BATCH})
 endfunction()
 
+# quorvane_eigene_batches(<layer> <name> <sources...>): sources kept out of the layer's unity
+# batches (so that adding them did not reshuffle those) compile in unity batches of their own,
+# in an object library whose objects join the layer. Compiled one by one, each file would read
+# the layer's headers and instantiate their templates again, at 5 to 8 s of compiler each. No
+# precompiled header: the layer's would make a cycle, and one of its own costs more than the
+# one batch it would serve. The headers stay with the layer, whose moc pass covers them, so a
+# build folder of before keeps one meta-object per class.
+function(_quorvane_wie_die_schicht ziel schicht)
+    get_target_property(bibliotheken ${schicht} LINK_LIBRARIES)
+    target_link_libraries(${ziel} PRIVATE ${bibliotheken})
+endfunction()
+
+function(quorvane_eigene_batches schicht name)
+    set(ziel ${schicht}_${name})
+    set(quellen ${ARGN})
+    set(koepfe ${ARGN})
+    list(FILTER quellen INCLUDE REGEX "\\.cpp$")
+    list(FILTER koepfe EXCLUDE REGEX "\\.cpp$")
+    add_library(${ziel} OBJECT ${quellen})
+    target_sources(${schicht} PRIVATE ${koepfe} $<TARGET_OBJECTS:${ziel}>)
+    # What the layer links, once its later area folders have added theirs too.
+    get_target_property(ordner ${schicht} SOURCE_DIR)
+    cmake_language(EVAL CODE "cmake_language(DEFER DIRECTORY [[${ordner}]]
+        CALL _quorvane_wie_die_schicht [[${ziel}]] [[${schicht}]])")
+    target_include_directories(${ziel} PRIVATE ${PROJECT_SOURCE_DIR}/src)
+    set_target_properties(${ziel} PROPERTIES AUTOMOC OFF AUTOUIC OFF UNITY_BUILD_BATCH_SIZE ${QUORVANE_BATCH})
+endfunction()
+
 # Each area folder of a layer brings its own CMakeLists.txt that adds its files with
 # target_sources; new areas join without touching the layer's list.
 function(quorvane_bereiche)

@@ -28,4 +28,5 @@ else
     echo "PostgreSQL 15 fehlt: die Tests des Firmenservers werden übersprungen." >&2
 fi
 
-QT_QPA_PLATFORM=offscreen ctest --preset "$preset" --output-on-failure
+# One case per test, as many side by side as there are cores to run them on.
+QT_QPA_PLATFORM=offscreen ctest --preset "$preset" --output-on-failure --parallel "$(nproc)"

@@ -228,48 +228,66 @@ void warteEinwenig()
 
 } // namespace
 
-TEST(SeitenGestalt, JedeSeiteDerRoutenInDreiBreitenUndBeidenThemen)
+// One case per theme and width, so they run side by side, each signed in on a home of its own.
+struct RoutenAnsicht
 {
+    bool dunkel;
+    Breite breite;
+};
+
+class SeitenGestaltRouten : public ::testing::TestWithParam<RoutenAnsicht>
+{};
+
+TEST_P(SeitenGestaltRouten, JedeSeiteDerRouten)
+{
+    const bool dunkel = GetParam().dunkel;
+    const Breite b = GetParam().breite;
     const logbuch::Mitschnitt still;
     AngemeldetesFenster f;
     Router &router = f.fenster->router();
     int geprueft = 0;
-    for (const bool dunkel : {true, false}) {
-        f.kontext->konto().nutzerprofil().themeModeAendern(dunkel ? ThemeMode::dark
-                                                                  : ThemeMode::light);
+    f.kontext->konto().nutzerprofil().themeModeAendern(dunkel ? ThemeMode::dark : ThemeMode::light);
+    warteEinwenig();
+    ASSERT_EQ(f.fenster->dunkel(), dunkel);
+    const QColor seitenFarbe = f.fenster->palette().color(QPalette::Window);
+    for (const auto &[muster, klasse] : alleRouten(router.routen())) {
+        if (!router.hatSeite(klasse) && klasse != u"LeinwandSeite"_s)
+            continue;
+        const QString ort = f.ortVon(muster);
+        f.fenster->resize(b.breite, b.hoehe);
+        router.gehe(ort);
         warteEinwenig();
-        ASSERT_EQ(f.fenster->dunkel(), dunkel);
-        const QColor seitenFarbe = f.fenster->palette().color(QPalette::Window);
-        for (const auto &[muster, klasse] : alleRouten(router.routen())) {
-            if (!router.hatSeite(klasse) && klasse != u"LeinwandSeite"_s)
-                continue;
-            const QString ort = f.ortVon(muster);
-            for (const Breite b : breiten) {
-                f.fenster->resize(b.breite, b.hoehe);
-                router.gehe(ort);
-                warteEinwenig();
-                QWidget *seite = router.aktuelleSeite();
-                const QString bezeichnung = u"%1_%2_%3"_s.arg(
-                    klasse, dunkel ? u"dunkel"_s : u"hell"_s, QString::number(b.breite));
-                SCOPED_TRACE((bezeichnung + u" "_s + ort).toStdString());
-                EXPECT_EQ(f.fenster->width(), b.breite) << "die Seite braucht mehr Breite";
-                EXPECT_EQ(seitwaerts(seite), QStringList {});
-                EXPECT_EQ(abgeschnitten(seite), QStringList {});
-                EXPECT_EQ(ueberlappend(seite), QStringList {});
-                EXPECT_EQ(kuerzel(seite), QStringList {});
-                EXPECT_EQ(unlesbar(seite, seitenFarbe), QStringList {});
-                if (const QString ordner = qEnvironmentVariable("QV_BILDSCHIRMFOTOS");
-                    !ordner.isEmpty()) {
-                    QDir().mkpath(ordner);
-                    f.fenster->grab().save(
-                        QDir(ordner).filePath(u"route_"_s + bezeichnung + u".png"_s));
-                }
-                ++geprueft;
-            }
+        QWidget *seite = router.aktuelleSeite();
+        const QString bezeichnung =
+            u"%1_%2_%3"_s.arg(klasse, dunkel ? u"dunkel"_s : u"hell"_s, QString::number(b.breite));
+        SCOPED_TRACE((bezeichnung + u" "_s + ort).toStdString());
+        EXPECT_EQ(f.fenster->width(), b.breite) << "die Seite braucht mehr Breite";
+        EXPECT_EQ(seitwaerts(seite), QStringList {});
+        EXPECT_EQ(abgeschnitten(seite), QStringList {});
+        EXPECT_EQ(ueberlappend(seite), QStringList {});
+        EXPECT_EQ(kuerzel(seite), QStringList {});
+        EXPECT_EQ(unlesbar(seite, seitenFarbe), QStringList {});
+        if (const QString ordner = qEnvironmentVariable("QV_BILDSCHIRMFOTOS"); !ordner.isEmpty()) {
+            QDir().mkpath(ordner);
+            f.fenster->grab().save(QDir(ordner).filePath(u"route_"_s + bezeichnung + u".png"_s));
         }
+        ++geprueft;
     }
-    EXPECT_GT(geprueft, 60);
+    EXPECT_GT(geprueft, 10);
 }
+
+INSTANTIATE_TEST_SUITE_P(SeitenGestalt,
+                         SeitenGestaltRouten,
+                         ::testing::Values(RoutenAnsicht {true, breiten[0]},
+                                           RoutenAnsicht {true, breiten[1]},
+                                           RoutenAnsicht {true, breiten[2]},
+                                           RoutenAnsicht {false, breiten[0]},
+                                           RoutenAnsicht {false, breiten[1]},
+                                           RoutenAnsicht {false, breiten[2]}),
+                         [](const ::testing::TestParamInfo<RoutenAnsicht> &info) {
+                             return std::string(info.param.dunkel ? "dunkel_" : "hell_")
+                                 + std::to_string(info.param.breite.breite);
+                         });
 
 // The new-project form while the customer suggestions are open, at every width: the fields
 // below move down, none is cut in half; "weissbrot" style spellings find the customer.

@@ -386,11 +386,14 @@ struct LeinwandUmgebung : SeitenUmgebung
         return qobject_cast<LeinwandSeite *>(router->aktuelleSeite());
     }
 
-    // The page or a dialog of it in the dark and the light theme.
-    void fotoInBeidenThemen(const QString &name, QWidget *was = nullptr)
+    // The page or a dialog of it in the dark and the light theme, after `ruhenMs` for what fades
+    // in or still renders; without pictures to take, nobody waits.
+    void fotoInBeidenThemen(const QString &name, QWidget *was = nullptr, int ruhenMs = 0)
     {
         if (qEnvironmentVariable("QV_BILDSCHIRMFOTOS").isEmpty())
             return;
+        if (ruhenMs > 0)
+            QTest::qWait(ruhenMs);
         for (const bool dunkel : {true, false}) {
             AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
             for (int i = 0; i < 5; ++i)
@@ -2308,6 +2311,7 @@ TEST(LeinwandSeite, RaumZeichnenLeuchteSetzenZiehenLoeschenUndZuruecknehmen)
     ASSERT_TRUE(werkzeuge->knopf(u"werkzeugUndo"_s)->isEnabled());
     werkzeuge->knopf(u"werkzeugUndo"_s)->click();
     warteEreignisse();
+    cloudtest::warteBis([&] { return !n->schreibtNoch(); });
     u.liste().schreibenAbwarten();
     raum = gespeicherterRaum(u.liste(), id, u"og"_s);
     ASSERT_TRUE(raum);
@@ -2755,9 +2759,11 @@ TEST(LeinwandSeite, AutomatischeAnordnungFuelltRaumUndWirdZurueckgenommen)
     EXPECT_EQ(gruppen.size(), 1);
     EXPECT_EQ(n->zustand().leuchtenProRaum.value(u"buero1"_s).size(), vorher + 6);
 
-    // undo removes exactly the new group, in the drawing and in the project
+    // undo removes exactly the new group, in the drawing and in the project (once the drawing's
+    // write has reached the store: on a busy machine it is still on its way after the click)
     leiste->knopf(u"werkzeugUndo"_s)->click();
     warteEreignisse();
+    cloudtest::warteBis([&] { return !n->schreibtNoch(); });
     u.liste().schreibenAbwarten();
     EXPECT_EQ(leuchten().size(), vorher);
     EXPECT_EQ(n->zustand().leuchtenProRaum.value(u"buero1"_s).size(), vorher);
@@ -3378,9 +3384,10 @@ TEST(LeinwandSeite, LichtbandDialogSetztSegmenteUndMerktSich)
     u.liste().schreibenAbwarten();
     warteEreignisse();
 
-    // one undo takes the whole band away
+    // one undo takes the whole band away (once the drawing's write has reached the store)
     leiste->knopf(u"werkzeugUndo"_s)->click();
     warteEreignisse();
+    cloudtest::warteBis([&] { return !n->schreibtNoch(); });
     u.liste().schreibenAbwarten();
     EXPECT_EQ(leuchten().size(), vorher);
     lichtband::erinnerung().remove(modul.id);
@@ -4786,8 +4793,7 @@ TEST(LeinwandSeite, EbenenLeisteMitErgebnisPanel)
     EXPECT_EQ(o->findChild<QLabel *>(u"ergebnisEtage"_s)->text(), u"Erdgeschoss  ·  Ergebnisse"_s);
     EXPECT_TRUE(o->liste()->texte().contains(u"512 lx"_s));
     // faded in
-    QTest::qWait(300);
-    u.fotoInBeidenThemen(u"ergebnis_panel"_s);
+    u.fotoInBeidenThemen(u"ergebnis_panel"_s, nullptr, 300);
 
     // a luminaire moved after the calculation: "⚠ Neu berechnen" instead of the values
     n->aendere([](ZeichenZustand &z) { z.veralteteRaumIds.insert(u"buero1"_s); });
@@ -5841,8 +5847,7 @@ TEST(LeinwandSeite, DreiDGebaeudeUndGrundstueckAusDerLeiste)
         [&] { return std::abs(d.kamera().ziel.z - mitte().z) < 1e-9; }));
     EXPECT_GT(mitte().z, etagenZielZ);
     // the frame of the fitted camera
-    QTest::qWait(500);
-    u.fotoInBeidenThemen(u"dreid_gebaeude"_s);
+    u.fotoInBeidenThemen(u"dreid_gebaeude"_s, nullptr, 500);
 
     auto *grundstueck = seite->findChild<QAbstractButton *>(u"kontextGrundstueck"_s);
     ASSERT_TRUE(grundstueck);
@@ -6404,8 +6409,7 @@ TEST(LeinwandSeite, GezeichneterRaumBerechnetVeraltetNeuBerechnetUndNachNeustart
     QStringList panel = planPanel();
     EXPECT_TRUE(werteAufDemPlan(panel)) << qPrintable(panel.join(u" | "_s));
     EXPECT_FALSE(panel.contains(u"⚠ Neu berechnen"_s));
-    QTest::qWait(300);
-    u.fotoInBeidenThemen(u"weg_berechnet"_s);
+    u.fotoInBeidenThemen(u"weg_berechnet"_s, nullptr, 300);
 
     // a luminaire deleted: stale on the plan, beside it and on the project page
     const QString weg = n->zustand().leuchtenProRaum.value(raumId).first().id;
@@ -8620,74 +8624,84 @@ QList<PanelFall> panelFaelle()
 // with its own controls; one field changed there reaches the stored project in the writes
 // counted for it. Field edits go straight into the store, outside the undo history; a deletion
 // is one undo step, and undo takes it back out of the store.
-TEST(LeinwandSeite, JedesPanelOeffnetSichUndSchreibtEinmal)
+// One case per kind, so the kinds run side by side, each on a home of its own.
+class LeinwandPanelArt : public ::testing::TestWithParam<int>
+{};
+
+TEST_P(LeinwandPanelArt, OeffnetSichUndSchreibtEinmal)
 {
-    for (const PanelFall &fall : panelFaelle()) {
-        SCOPED_TRACE(fall.name);
-        LeinwandUmgebung u;
-        const QString id = u.projekt();
-        auto *seite = u.oeffne(id);
-        ASSERT_TRUE(seite && seite->leinwand());
-        const projekte::KnotenPfad pfad {id, u"g"_s, u"b"_s, u"eg"_s};
-        const QPointF wo = fall.legen(u, *seite->leinwand()->notifier(), pfad);
-        // the floor opened again loads what is stored
-        u.router->pop();
+    const PanelFall fall = panelFaelle().at(GetParam());
+    SCOPED_TRACE(fall.name);
+    LeinwandUmgebung u;
+    const QString id = u.projekt();
+    auto *seite = u.oeffne(id);
+    ASSERT_TRUE(seite && seite->leinwand());
+    const projekte::KnotenPfad pfad {id, u"g"_s, u"b"_s, u"eg"_s};
+    const QPointF wo = fall.legen(u, *seite->leinwand()->notifier(), pfad);
+    // the floor opened again loads what is stored
+    u.router->pop();
+    warteEreignisse();
+    seite = u.oeffne(id);
+    ASSERT_TRUE(seite && seite->leinwand() && seite->panel());
+    ZeichenLeinwand *l = seite->leinwand();
+    ZeichenZustandNotifier *n = l->notifier();
+    PanelAnsicht *p = seite->panel();
+    const auto etage = [&] {
+        cloudtest::warteBis([&] { return !n->schreibtNoch(); });
+        u.liste().schreibenAbwarten();
         warteEreignisse();
-        seite = u.oeffne(id);
-        ASSERT_TRUE(seite && seite->leinwand() && seite->panel());
-        ZeichenLeinwand *l = seite->leinwand();
-        ZeichenZustandNotifier *n = l->notifier();
-        PanelAnsicht *p = seite->panel();
-        const auto etage = [&] {
-            cloudtest::warteBis([&] { return !n->schreibtNoch(); });
-            u.liste().schreibenAbwarten();
-            warteEreignisse();
-            return *projekte::findeEtage(u.liste().liste(), pfad);
-        };
-        const auto gespeichert = [&] {
-            const EtageModel e = etage();
-            return fall.imProjekt ? fall.imProjekt(*projekte::findeProjekt(u.liste().liste(), id))
-                                  : fall.gespeichert(e);
-        };
-        if (fall.installation)
-            n->installation().installationsModusStarten({u"buero1"_s});
-        if (fall.vorher)
-            fall.vorher(*n);
-        // the select tool, as a user takes it before clicking
-        n->aendere([](ZeichenZustand &z) {
-            zeichnen::leereAlleAuswahlen(z);
-            z.aktivesWerkzeug = ZeichenWerkzeug::auswaehlen;
-        });
-        warteEreignisse();
-        if (fall.waehlen)
-            fall.waehlen(*seite, wo);
-        else
-            planKlick(*seite, wo);
-        warteEreignisse();
-        EXPECT_EQ(p->inhalt(), fall.inhalt);
-        if (p->inhalt() != fall.inhalt)
-            continue;
-        auto *steuerung = p->findChild<QWidget *>(fall.steuerung);
-        EXPECT_TRUE(steuerung && steuerung->isVisible()) << fall.steuerung.toStdString();
-        u.fotoInBeidenThemen(u"panel_art_"_s + QString::fromLatin1(fall.name));
-        if (!fall.aendern)
-            continue;
-        ASSERT_FALSE(gespeichert());
-        const std::size_t schritte = n->commandStack().groesse();
-        int schreiben = 0;
-        QObject::connect(
-            &u.liste(), &ProjektListeNotifier::geaendert, p, [&schreiben] { ++schreiben; });
-        fall.aendern(*seite, *p);
-        cloudtest::warteBis([&] { return gespeichert(); });
-        EXPECT_TRUE(gespeichert());
-        EXPECT_EQ(schreiben, fall.schreibvorgaenge);
-        EXPECT_EQ(n->commandStack().groesse(), schritte + fall.schritte);
-        if (fall.schritte > 0) {
-            n->undo();
-            EXPECT_FALSE(gespeichert());
-        }
+        return *projekte::findeEtage(u.liste().liste(), pfad);
+    };
+    const auto gespeichert = [&] {
+        const EtageModel e = etage();
+        return fall.imProjekt ? fall.imProjekt(*projekte::findeProjekt(u.liste().liste(), id))
+                              : fall.gespeichert(e);
+    };
+    if (fall.installation)
+        n->installation().installationsModusStarten({u"buero1"_s});
+    if (fall.vorher)
+        fall.vorher(*n);
+    // the select tool, as a user takes it before clicking
+    n->aendere([](ZeichenZustand &z) {
+        zeichnen::leereAlleAuswahlen(z);
+        z.aktivesWerkzeug = ZeichenWerkzeug::auswaehlen;
+    });
+    warteEreignisse();
+    if (fall.waehlen)
+        fall.waehlen(*seite, wo);
+    else
+        planKlick(*seite, wo);
+    warteEreignisse();
+    EXPECT_EQ(p->inhalt(), fall.inhalt);
+    if (p->inhalt() != fall.inhalt)
+        return;
+    auto *steuerung = p->findChild<QWidget *>(fall.steuerung);
+    EXPECT_TRUE(steuerung && steuerung->isVisible()) << fall.steuerung.toStdString();
+    u.fotoInBeidenThemen(u"panel_art_"_s + QString::fromLatin1(fall.name));
+    if (!fall.aendern)
+        return;
+    ASSERT_FALSE(gespeichert());
+    const std::size_t schritte = n->commandStack().groesse();
+    int schreiben = 0;
+    QObject::connect(
+        &u.liste(), &ProjektListeNotifier::geaendert, p, [&schreiben] { ++schreiben; });
+    fall.aendern(*seite, *p);
+    cloudtest::warteBis([&] { return gespeichert(); });
+    EXPECT_TRUE(gespeichert());
+    EXPECT_EQ(schreiben, fall.schreibvorgaenge);
+    EXPECT_EQ(n->commandStack().groesse(), schritte + fall.schritte);
+    if (fall.schritte > 0) {
+        n->undo();
+        EXPECT_FALSE(gespeichert());
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(LeinwandSeite,
+                         LeinwandPanelArt,
+                         ::testing::Range(0, int(panelFaelle().size())),
+                         [](const ::testing::TestParamInfo<int> &info) {
+                             return std::string(panelFaelle().at(info.param).name);
+                         });
 
 // On a window too narrow for the panel's column the panel lies over the plan's lower edge,
 // centred and no higher than half the plan; it works there as beside the plan, goes while

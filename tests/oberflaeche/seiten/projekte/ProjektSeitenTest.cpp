@@ -104,6 +104,13 @@ QByteArray testKachel()
     return png;
 }
 
+// Time for what fades in before a picture is taken; without pictures to take, nobody waits.
+void projektFotoRuhe(int ms)
+{
+    if (!qEnvironmentVariable("QV_BILDSCHIRMFOTOS").isEmpty())
+        QTest::qWait(ms);
+}
+
 struct ProjektUmgebung : SeitenUmgebung
 {
     LoopbackHttp kachelServer {[](const LoopbackHttp::Anfrage &) {
@@ -1950,7 +1957,7 @@ TEST(ProjektSeiten, SchnellerfassterRaumNebenDemBaum)
     EXPECT_FALSE(seite->findChild<QToolButton *>(u"ergebnisse_raum_buero"_s)->isChecked());
     // the section stays open while the room shows
     EXPECT_TRUE(seite->findChild<QWidget *>(u"schnell_raum_lager"_s));
-    u.inBeidenThemen(u"projekt_schnellerfasst_panel"_s, [] { QTest::qWait(300); });
+    u.inBeidenThemen(u"projekt_schnellerfasst_panel"_s, [] { projektFotoRuhe(300); });
 
     // a room of the tree takes its place, and the captured one's pill is no longer marked
     klick(u"ergebnisse_raum_buero"_s);
@@ -2134,7 +2141,7 @@ TEST(ProjektSeiten, KabelKachelAusDenGeraeten)
     EXPECT_EQ(texte(u"kabelZeile"_s),
               (QStringList {u"NYM-J 5×1,5"_s, u"19.0 m"_s, u"CAT 6"_s, u"12.9 m"_s}));
     EXPECT_EQ(texte(u"kabelGesamt"_s), (QStringList {u"Gesamt"_s, u"31.9 m"_s}));
-    u.inBeidenThemen(u"projekt_kabel_kachel"_s, [] { QTest::qWait(300); });
+    u.inBeidenThemen(u"projekt_kabel_kachel"_s, [] { projektFotoRuhe(300); });
 }
 
 // The tree's site, building and floor rows open their edit sheets: the floor keeps its rooms and
@@ -2374,8 +2381,9 @@ TEST(ProjektSeiten, RaumErgebnisOhneSpeicherMeldetKeineWerte)
     ASSERT_TRUE(leiste);
 
     seite->berechnen();
-    ASSERT_TRUE(seite->rechnet());
-    // the result comes back through the event loop, so its write queues behind the removal
+    // nothing reported yet: the worker may be done already on a small room, but its answer waits
+    // in the event loop, so the result's write queues behind the removal
+    ASSERT_TRUE(leiste->text().isEmpty());
     const QFuture<Aenderung> weg = RaumOperationen(u.kontext->projekte().operationen())
                                        .raumLoeschen({p.id, u"g"_s, u"b"_s, u"eg"_s, u"buero"_s});
     cloudtest::warteBis([&] { return !seite->rechnet() && !leiste->text().isEmpty(); });
