@@ -549,6 +549,7 @@ void RaumDetailSeite::berechnen()
         for (const LeuchteModel &l : m_dienste.leuchten->liste())
             katalog.insert(l.id, l);
     m_lauf = projekte::raumBerechnen(m_ort->raum, m_ort->massstab, katalog, {});
+    m_inArbeit = true;
     if (auto *k = findChild<QPushButton *>(u"raumDetailBerechnen"_s))
         k->setEnabled(false);
     const projekte::KnotenPfad pfad = m_ort->pfad;
@@ -557,6 +558,7 @@ void RaumDetailSeite::berechnen()
             const RaumBerechnungsAusgang a =
                 f.resultCount() > 0 ? f.result() : RaumBerechnungsAusgang {};
             if (!a.werte) {
+                m_inArbeit = false;
                 zeigen();
                 // every luminaire left out is the cause, not the room or the light data
                 Hinweisleiste::zeigeIn(this,
@@ -571,13 +573,12 @@ void RaumDetailSeite::berechnen()
             }
             const QString ausgelassen = a.ausgelassen;
             const RaumErgebnisWerte w = *a.werte;
-            m_speichert = true;
             ErgebnisOperationen ergebnisse(m_dienste.operationen);
             (void)fortsetzung::wennFertig(
                 ergebnisse.raumErgebnisseSpeichern(pfad, w),
                 this,
                 [this, w, ausgelassen](const QFuture<Aenderung> &s) {
-                    m_speichert = false;
+                    m_inArbeit = false;
                     const Aenderung antwort =
                         s.resultCount() > 0 ? s.result() : Aenderung {Ausgang::fehlgeschlagen, {}};
                     switch (antwort.ausgang) {
