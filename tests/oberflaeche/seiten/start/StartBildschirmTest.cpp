@@ -206,6 +206,9 @@ TEST(StartBildschirm, VertriebZaehltAngeboteUndAuftraege)
     })) << untertitel(hub, u"Aufträge"_s).toStdString();
     EXPECT_EQ(untertitel(hub, u"Angebote"_s), u"4 Angebote"_s);
     EXPECT_EQ(untertitel(start, u"Vertrieb"_s), u"4 Angebote · 2 offen"_s);
+    // the quotes' own writes end before the context goes
+    for (const QString &id : std::as_const(ids))
+        EXPECT_TRUE(cloudtest::warteBisHoechstens([&] { return !angebote.speichertNoch(id); }));
     delete start;
 }
 
