@@ -256,10 +256,11 @@ HauptFenster::HauptFenster(AppKontext &kontext,
              const QString ordner = QDir(QDir::tempPath()).filePath(u"quorvane-belege"_s);
              QDir().mkpath(ordner);
              QFile datei(QDir(ordner).filePath(dateiname::sicherMitEndung(name)));
-             if (datei.open(QIODevice::WriteOnly) && datei.write(pdf) == pdf.size()) {
-                 datei.close();
-                 urlOeffner->oeffne(QUrl::fromLocalFile(datei.fileName()));
-             }
+             if (!datei.open(QIODevice::WriteOnly) || datei.write(pdf) != pdf.size())
+                 return PdfAblage {};
+             datei.close();
+             return PdfAblage {datei.fileName(),
+                               urlOeffner->oeffne(QUrl::fromLocalFile(datei.fileName()))};
          },
          teilen,
          &kontext.projekte().liste(),

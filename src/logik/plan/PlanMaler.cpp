@@ -8,6 +8,7 @@
 #include "logik/plan/Beschriftung.h"
 #include "logik/plan/HilfsMaler.h"
 #include "logik/plan/InstallationsMaler.h"
+#include "logik/plan/LabelPlatz.h"
 #include "logik/plan/LeuchtenSymbolPainter.h"
 #include "logik/plan/MalZustand.h"
 #include "logik/plan/NotMaler.h"
@@ -119,25 +120,83 @@ std::optional<QPointF> visuellesZentrum(const QList<QPointF> &punkte)
     return bester;
 }
 
-void zeichneLabel(QPainter &m, const PlanEingabe &e, const Umriss &u, QRgb argb, double yVersatz)
+constexpr double labelPx = 12;
+constexpr double labelZeile = 1.4;
+
+// Where a name label of the outline goes and how large it is, in drawing units; none when the
+// outline has no name or the name does not fit it.
+std::optional<QRectF> labelRechteck(const PlanEingabe &e, const Umriss &u, double yVersatz)
 {
     if (u.bezeichnung.isEmpty() || u.punkte.size() < 3)
-        return;
+        return std::nullopt;
     const auto zentrum = visuellesZentrum(u.punkte);
     if (!zentrum)
-        return;
-    const TextStil stil {12, QFont::DemiBold, argb};
-    const QSizeF g = textGroessePx(u.bezeichnung, stil);
+        return std::nullopt;
+    const QSizeF g = textGroessePx(u.bezeichnung, TextStil {labelPx, QFont::DemiBold, 0});
     const QRectF box = QPolygonF(u.punkte).boundingRect();
+    const double b = e.ansicht.px(g.width()), h = e.ansicht.px(g.height());
     // a name that does not fit its room is left out rather than spill over the neighbours
-    if (e.ansicht.px(g.width()) > box.width() || e.ansicht.px(g.height()) > box.height())
-        return;
-    zeichneText(m,
-                e.ansicht,
-                *zentrum + QPointF(0, e.ansicht.px(yVersatz * 12 * 1.4)),
-                0,
-                u.bezeichnung,
-                stil);
+    if (b > box.width() || h > box.height())
+        return std::nullopt;
+    const QPointF mitte = *zentrum + QPointF(0, e.ansicht.px(yVersatz * labelPx * labelZeile));
+    return QRectF(mitte.x() - b / 2, mitte.y() - h / 2, b, h);
+}
+
+// Where a label goes that must leave `belegt` free, its size kept; none when it finds no
+// free place within its outline.
+std::optional<QRectF>
+platziert(const PlanEingabe &e, const Umriss &u, double yVersatz, const QList<QRectF> &belegt)
+{
+    const auto rechteck = labelRechteck(e, u, yVersatz);
+    if (!rechteck || belegt.isEmpty())
+        return rechteck;
+    const auto stelle = freieLabelStelle(rechteck->center(),
+                                         rechteck->size(),
+                                         belegt,
+                                         QPolygonF(u.punkte).boundingRect(),
+                                         e.ansicht.px(labelPx * labelZeile));
+    if (!stelle)
+        return std::nullopt;
+    QRectF r = *rechteck;
+    r.moveCenter(*stelle);
+    return r;
+}
+
+// The names the rooms show, and with `mitGebaeuden` the buildings' where they go beside them:
+// a site's or a building's own name leaves them free.
+QList<QRectF> innereLabels(const PlanEingabe &e, bool mitGebaeuden)
+{
+    QList<QRectF> belegt;
+    if (!e.bezeichnungenSichtbar)
+        return belegt;
+    if (e.sichtbar(Ebene::raum))
+        for (const Umriss &r : e.raeume)
+            if (!e.einzelraumId || *e.einzelraumId == r.id)
+                if (const auto rechteck = labelRechteck(e, r, -0.5))
+                    belegt.append(*rechteck);
+    if (mitGebaeuden && e.sichtbar(Ebene::gebaeude)) {
+        const QList<QRectF> raumLabels = belegt;
+        for (const Umriss &g : e.gebaeude)
+            if (const auto rechteck = platziert(e, g, 0, raumLabels))
+                belegt.append(*rechteck);
+    }
+    return belegt;
+}
+
+void zeichneLabel(QPainter &m,
+                  const PlanEingabe &e,
+                  const Umriss &u,
+                  QRgb argb,
+                  double yVersatz,
+                  const QList<QRectF> &belegt = {})
+{
+    if (const auto rechteck = platziert(e, u, yVersatz, belegt))
+        zeichneText(m,
+                    e.ansicht,
+                    rechteck->center(),
+                    0,
+                    u.bezeichnung,
+                    TextStil {labelPx, QFont::DemiBold, argb});
 }
 
 void zeichneKantenLaengen(QPainter &m,
@@ -467,7 +526,12 @@ void geister(PlanMaler &, QPainter &m, const PlanEingabe &e, const QSizeF &)
 
 void gelaende(PlanMaler &, QPainter &m, const PlanEingabe &e, const QSizeF &)
 {
-    zeichnePolygonListe(m, e, e.gelaende, farbeGelaende, true, 0);
+    zeichnePolygonListe(m, e, e.gelaende, farbeGelaende, false, 0);
+    if (!e.bezeichnungenSichtbar)
+        return;
+    const QList<QRectF> belegt = innereLabels(e, true);
+    for (const Umriss &u : e.gelaende)
+        zeichneLabel(m, e, u, farbeGelaende, 0, belegt);
 }
 
 void gebaeude(PlanMaler &, QPainter &m, const PlanEingabe &e, const QSizeF &)
@@ -495,7 +559,7 @@ void gebaeude(PlanMaler &, QPainter &m, const PlanEingabe &e, const QSizeF &)
             }
         }
         if (e.bezeichnungenSichtbar)
-            zeichneLabel(m, e, u, farbeGebaeude, 0);
+            zeichneLabel(m, e, u, farbeGebaeude, 0, innereLabels(e, false));
     }
 }
 

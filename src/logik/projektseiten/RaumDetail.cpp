@@ -139,13 +139,16 @@ QList<CheckPunkt> uebergabeCheckliste(const RaumModel &r)
          r.emMittelwert.has_value(),
          u"Berechnen-Button in der Leuchten-Karte drücken"_s},
     };
-    const bool emErreicht = r.emMittelwert && *r.emMittelwert >= double(ziel);
-    punkte.append(
-        {u"Norm erfüllt (Em)"_s,
-         emErreicht,
-         ziel > 0 ? u"Ziel: "_s + QString::number(ziel) + u" lx – mehr/hellere Leuchten nötig"_s
-                  : u"Norm wählen um Zielwert zu erhalten"_s,
-         r.emMittelwert && !emErreicht});
+    // without a task the default target is a guess: no tick, and nothing failed either
+    const bool ohneAufgabe = r.normBereich.trimmed().isEmpty();
+    const bool emErreicht = !ohneAufgabe && r.emMittelwert && *r.emMittelwert >= double(ziel);
+    punkte.append({u"Norm erfüllt (Em)"_s,
+                   emErreicht,
+                   ohneAufgabe ? ohneSehaufgabe() + u" – Normbereich im Bearbeiten-Dialog wählen"_s
+                       : ziel > 0 ? u"Ziel: "_s + QString::number(ziel)
+                           + u" lx – mehr/hellere Leuchten nötig"_s
+                                  : u"Norm wählen um Zielwert zu erhalten"_s,
+                   !ohneAufgabe && r.emMittelwert && !emErreicht});
     if (r.raIst) {
         const bool verfehlt = aufgabe && *r.raIst < aufgabe->raMin;
         punkte.append({u"Farbwiedergabe (Ra)"_s,

@@ -45,7 +45,7 @@ bool normErfuellt(const RaumModel &r, const std::optional<NormSoll> &s)
     if (!r.emMittelwert || *r.emMittelwert <= 0)
         return false;
     if (!s)
-        return true;
+        return false;
     const auto mindestens = [](const std::optional<double> &wert, double ziel) {
         return !wert || *wert >= ziel;
     };
@@ -55,6 +55,11 @@ bool normErfuellt(const RaumModel &r, const std::optional<NormSoll> &s)
         && mindestens(r.wandEmMittel, static_cast<double>(s->emWand))
         && mindestens(r.deckenEmMittel, static_cast<double>(s->emDecke))
         && mindestens(r.zylindrischEm, static_cast<double>(s->emZylindrisch));
+}
+
+QString ohneSehaufgabe()
+{
+    return u"Keine Sehaufgabe gewählt"_s;
 }
 
 RaumErgebnis raumErgebnis(const RaumModel &r, bool veraltet)
@@ -83,11 +88,14 @@ RaumErgebnis raumErgebnis(const RaumModel &r, bool veraltet)
     e.stand = RaumErgebnisStand::berechnet;
     const std::optional<NormSoll> s = normSollwerte(r.normBereich);
     e.normOk = normErfuellt(r, s);
+    e.ohneVerdikt = !s;
     const auto soll = [&s](const QString &text) { return s ? text : QString(); };
+    // without a task the mean has no target: shown, not judged
     e.zeilen.append({u"Em"_s,
                      lux(*r.emMittelwert),
                      s ? u"≥ "_s + QString::number(s->emSoll) + u" lx"_s : QString(),
-                     e.normOk || !s});
+                     e.normOk,
+                     s.has_value()});
     if (r.uniformitaet)
         e.zeilen.append({u"U₀"_s,
                          QString::number(*r.uniformitaet, 'f', 2),

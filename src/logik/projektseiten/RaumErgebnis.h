@@ -28,8 +28,12 @@ struct NormSoll
 // text is empty or names no task of the table.
 [[nodiscard]] std::optional<NormSoll> normSollwerte(const QString &normBereich);
 
-// The room's result meets every target it has values for; a missing or zero Em never does.
+// The room's result meets every target it has values for; a missing or zero Em never does,
+// nor a room without a task: there is nothing to judge it by.
 [[nodiscard]] bool normErfuellt(const RaumModel &raum, const std::optional<NormSoll> &soll);
+
+// What stands where the verdict would, for a room without a task.
+[[nodiscard]] QString ohneSehaufgabe();
 
 struct IstSollZeile
 {
@@ -58,6 +62,8 @@ struct RaumErgebnis
     RaumErgebnisStand stand = RaumErgebnisStand::nichtBerechnet;
     int allgemeineLeuchten = 0;
     bool normOk = false;
+    // no task chosen (or none of the table): no verdict, neither OK nor failed
+    bool ohneVerdikt = false;
     // only while `berechnet`
     QList<IstSollZeile> zeilen;
     // wall outlets and sensors of a room without luminaires, e.g. "3 Wandauslass…"

@@ -52,6 +52,9 @@ void AktionsReihe::fuegeHinzu(QWidget *teil)
     teil->setParent(this);
     m_reihe->insertWidget(m_mehr ? m_reihe->count() - 1 : m_reihe->count(), teil);
     auto *knopf = qobject_cast<QPushButton *>(teil);
+    // the label stays the button's name also while it shows only its symbol
+    if (knopf && knopf->accessibleName().isEmpty())
+        knopf->setAccessibleName(knopf->text());
     m_knoepfe.append({teil, knopf, knopf ? knopf->text() : QString(), teil->toolTip(), 0, 0});
     messen();
     anwenden(m_stufe);
@@ -173,7 +176,7 @@ void AktionsReihe::anwenden(int stufe)
         const bool nurSymbol = stufe > 0 && !e.knopf->icon().isNull();
         if (e.knopf->text() != (nurSymbol ? QString() : e.text))
             e.knopf->setText(nurSymbol ? QString() : e.text);
-        e.knopf->setToolTip(e.tooltip.isEmpty() && nurSymbol ? e.text : e.tooltip);
+        e.knopf->setToolTip(e.tooltip.isEmpty() ? e.text : e.tooltip);
     }
     if (m_mehr) {
         m_mehr->setVisible(imMenue > 0);

@@ -15,6 +15,20 @@ using namespace Qt::StringLiterals;
 namespace {
 constexpr int abstand = 16;
 constexpr int maxBreite = 640;
+
+// The notice area of the window the trigger sits in. A dialog is a window of its own that
+// the main window's area lies under: it gets an area of its own on its first notice, so that
+// a failure is read where the user looks.
+Hinweisleiste *leisteFuer(const QWidget *ausloeser)
+{
+    QWidget *fenster = ausloeser->window();
+    if (auto *leiste =
+            fenster->findChild<Hinweisleiste *>(u"hinweisleiste"_s, Qt::FindDirectChildrenOnly))
+        return leiste;
+    if (auto *leiste = fenster->findChild<Hinweisleiste *>(u"hinweisleiste"_s))
+        return leiste;
+    return new Hinweisleiste(fenster);
+}
 } // namespace
 
 Hinweisleiste::Hinweisleiste(QWidget *fenster)
@@ -89,8 +103,7 @@ void Hinweisleiste::zeigeMitAktionIn(const QWidget *ausloeser,
 {
     if (!ausloeser)
         return;
-    if (auto *leiste = ausloeser->window()->findChild<Hinweisleiste *>(u"hinweisleiste"_s))
-        leiste->zeigeMitAktion(text, art, aktionText, std::move(aktion), dauerMs);
+    leisteFuer(ausloeser)->zeigeMitAktion(text, art, aktionText, std::move(aktion), dauerMs);
 }
 
 QString Hinweisleiste::text() const
@@ -102,8 +115,7 @@ void Hinweisleiste::zeigeIn(const QWidget *ausloeser, const QString &text, Art a
 {
     if (!ausloeser)
         return;
-    if (auto *leiste = ausloeser->window()->findChild<Hinweisleiste *>(u"hinweisleiste"_s))
-        leiste->zeige(text, art, dauerMs);
+    leisteFuer(ausloeser)->zeige(text, art, dauerMs);
 }
 
 bool Hinweisleiste::eventFilter(QObject *objekt, QEvent *ereignis)

@@ -123,8 +123,13 @@ bool Router::kannZurueck() const
 
 void Router::pop(const QVariant &ergebnis)
 {
-    if (!kannZurueck())
+    if (!kannZurueck()) {
+        // A page reached without a history (a replaced stack, a link) is still left by
+        // "Zurück": to the start, unless the guard keeps the user where he is.
+        if (!m_eintraege.isEmpty() && loese(u"/"_s).ort != ort())
+            ersetzeStapel(u"/"_s, {});
         return;
+    }
     Eintrag oben = m_eintraege.takeLast();
     if (oben.seite) {
         m_stapel->removeWidget(oben.seite);

@@ -59,6 +59,7 @@ public:
     void gehe(const QString &ort);
     // Puts the page of `ort` on the stack; `rueckgabe` gets what the page pops with.
     void push(const QString &ort, const QVariant &wert = {}, Rueckgabe rueckgabe = {});
+    // Takes the top page off; on the only page of the stack it goes to the start instead.
     void pop(const QVariant &ergebnis = {});
     [[nodiscard]] bool kannZurueck() const;
     // Runs the guard again on the page shown (sign-in, password duty or profile changed).

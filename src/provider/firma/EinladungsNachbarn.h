@@ -6,7 +6,7 @@ class EinladungStore;
 
 // The start screen's pending invitations, taken from the invitations of shared records; the
 // other neighbouring areas are still absent.
-class EinladungsNachbarn final : public KeineNachbarn
+class EinladungsNachbarn : public KeineNachbarn
 {
 public:
     explicit EinladungsNachbarn(EinladungStore &einladungen, QObject *parent = nullptr);

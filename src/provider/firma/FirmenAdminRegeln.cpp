@@ -59,7 +59,9 @@ int naechsteSlotNr(const QList<MitgliedsEintrag> &alle)
     for (const MitgliedsEintrag &e : alle)
         if (e.status == u"aktiv"_s || e.status == u"eingeladen"_s)
             belegt.append(e.slotNr);
-    int nr = 0;
+    // Places are counted from 1, as both cloud backends number a licence's places; the owner
+    // holds none of them.
+    int nr = 1;
     while (belegt.contains(nr))
         ++nr;
     return nr;

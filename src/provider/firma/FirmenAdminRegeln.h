@@ -33,7 +33,7 @@ struct Filter
 // The members the page lists: without removed ones, passing the filter, by member number.
 [[nodiscard]] QList<MitgliedsEintrag> gelistet(const QList<MitgliedsEintrag> &alle,
                                                const Filter &filter);
-// The smallest number from 0 that no invited or active member holds.
+// The smallest place from 1 that no invited or active member holds.
 [[nodiscard]] int naechsteSlotNr(const QList<MitgliedsEintrag> &alle);
 // "dsgvo_art20_mitarbeiter_" + the address made safe + "_" + time stamp + ".json".
 [[nodiscard]] QString exportDateiName(const QString &email, const QDateTime &jetzt);

@@ -3,6 +3,7 @@
 #include "kern/Zahl.h"
 #include "logik/normen/DinNormenDaten.h"
 #include "logik/projektseiten/Notbeleuchtung.h"
+#include "logik/projektseiten/RaumErgebnis.h"
 #include "models/elemente/LeuchtenInstanz.h"
 #include "models/leuchte/LeuchteEnums.h"
 #include "models/normen/NormBereich.h"
@@ -202,7 +203,7 @@ QList<Zeile> wertZeilen(const RaumModel &r, const NormAufgabe *a)
         zeile(u"Em"_s,
               lux(*v),
               soll(u"≥ "_s + QString::number(a ? a->emSoll : 0) + u" lx"_s),
-              urteil(!a || mindestens(*v, static_cast<double>(a->emSoll))));
+              a ? urteil(mindestens(*v, static_cast<double>(a->emSoll))) : Status::info);
     if (const auto &v = r.emMinimum)
         zeile(u"Emin"_s, lux(*v), {}, Status::erfuellt);
     if (const auto &v = r.emMaximum)
@@ -241,10 +242,9 @@ QList<Zeile> wertZeilen(const RaumModel &r, const NormAufgabe *a)
 }
 
 // Met when there are no targets or the value is missing; a value that is no number fails.
-bool gesamtUrteil(const RaumModel &r, const NormAufgabe *a)
+bool gesamtUrteil(const RaumModel &r, const NormAufgabe &aufgabe)
 {
-    if (!a)
-        return true;
+    const NormAufgabe *a = &aufgabe;
     const auto min = [](const std::optional<double> &v, double ziel) {
         return !v || mindestens(*v, ziel);
     };
@@ -718,9 +718,11 @@ RaumKarte karte(const RaumModel &r,
             k.normTitel = normen.empfehlung(r.normBereich)
                 ? u"Allgemeinbeleuchtung  ·  Planungsempfehlung (LiTG)"_s
                 : u"Allgemeinbeleuchtung  ·  DIN EN 12464-1"_s;
-            if (r.emMittelwert)
-                k.normOk = gesamtUrteil(r, a);
-            k.normBereich = r.normBereich;
+            // without a task there is nothing to judge the values by, so no verdict either
+            if (r.emMittelwert && a)
+                k.normOk = gesamtUrteil(r, *a);
+            k.normBereich =
+                r.normBereich.isEmpty() ? projektseiten::ohneSehaufgabe() : r.normBereich;
             QList<LeuchtenInstanz> allgemein;
             for (const LeuchtenInstanz &l : leuchten)
                 if (l.kontext == LeuchtenKontext::allgemein)

@@ -107,8 +107,9 @@ struct RaumKarte
 
     // tab "allgemein"
     QString normTitel;
-    // the overall verdict, only when the room has a stored mean
+    // the overall verdict, only when the room has a stored mean and a task of the norm table
     std::optional<bool> normOk;
+    // the room's task, or that none is chosen
     QString normBereich;
     QList<LeuchtenGruppe> leuchten;
     bool keineLeuchten = false;

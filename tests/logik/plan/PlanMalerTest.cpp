@@ -6,9 +6,11 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -161,6 +163,37 @@ TEST(PlanMaler, GeisterGestricheltProSeite)
     EXPECT_EQ(striche[0], QLineF(0, 0, 6, 0));
     EXPECT_EQ(striche[1], QLineF(10, 0, 15, 0));
     EXPECT_EQ(striche[2], QLineF(15, 0, 15, 6));
+}
+
+// A room or building in the middle of its site: the site's name gives way to theirs instead
+// of being written across them.
+TEST(PlanMaler, GrundstuecksNameWeichtRaumUndGebaeude)
+{
+    plan::PlanEingabe e;
+    e.gelaende = {{u"g"_s, {{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}}, u"Nordgrundstueck"_s}};
+    e.gebaeude = {{u"b"_s, {{300, 300}, {700, 300}, {700, 700}, {300, 700}}, u"Halle"_s}};
+    e.raeume = {{u"r"_s, {{400, 400}, {600, 400}, {600, 600}, {400, 600}}, u"Buero"_s}};
+    AufzeichnungsGeraet geraet;
+    plan::PlanMaler maler;
+    {
+        QPainter p(&geraet);
+        maler.paint(p, e, {1000, 1000});
+    }
+    const auto &motor = geraet.motor();
+    const auto ort = [&](const QString &text) -> std::optional<QPointF> {
+        const qsizetype i = motor.texte.indexOf(text);
+        return i < 0 ? std::nullopt : std::optional<QPointF>(motor.textOrte.value(i));
+    };
+    const auto grundstueck = ort(u"Nordgrundstueck"_s);
+    const auto halle = ort(u"Halle"_s);
+    const auto buero = ort(u"Buero"_s);
+    ASSERT_TRUE(grundstueck && halle && buero) << motor.texte.join(u'|').toStdString();
+    // 12 px labels: a line apart at least, measured between their baselines
+    constexpr double zeile = 12;
+    for (const QPointF &anderes : {*halle, *buero})
+        EXPECT_GE(std::abs(grundstueck->y() - anderes.y()), zeile)
+            << grundstueck->y() << " / " << anderes.y();
+    EXPECT_GE(std::abs(halle->y() - buero->y()), zeile) << halle->y() << " / " << buero->y();
 }
 
 TEST(PlanMaler, IsoluxEinmalBerechnetUndGezeichnet)

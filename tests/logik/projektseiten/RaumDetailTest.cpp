@@ -125,8 +125,18 @@ TEST(RaumDetail, UebergabeCheckliste)
     EXPECT_TRUE(projektseiten::uebergabeCheckliste(gezeichnet)[0].erfuellt);
     gezeichnet.polygon = {{0, 0}, {300, 0}};
     EXPECT_FALSE(projektseiten::uebergabeCheckliste(gezeichnet)[0].erfuellt);
-    EXPECT_EQ(punkte[7].hinweis, u"Ziel: 300 lx – mehr/hellere Leuchten nötig"_s);
+    EXPECT_EQ(punkte[7].hinweis,
+              u"Keine Sehaufgabe gewählt – Normbereich im Bearbeiten-Dialog wählen"_s);
     EXPECT_FALSE(punkte[7].kritisch);
+    // calculated without a task: the assumed 300 lx are no norm, so no tick and no failure
+    for (const double em : {80.0, 400.0}) {
+        RaumModel ohneAufgabe = r;
+        ohneAufgabe.leuchten = {LeuchtenInstanz {}};
+        ohneAufgabe.emMittelwert = em;
+        const auto p = projektseiten::uebergabeCheckliste(ohneAufgabe);
+        EXPECT_FALSE(p[7].erfuellt) << em;
+        EXPECT_FALSE(p[7].kritisch) << em;
+    }
 
     struct Fall
     {

@@ -78,20 +78,36 @@ TEST(RaumErgebnis, StandUndZeilen)
     EXPECT_TRUE(zeile(e, u"U₀"_s)->erfuellt);
     EXPECT_EQ(zeile(e, u"U₀"_s)->soll, u"≥ 0.60"_s);
 
-    // without a task: no target texts, U₀ judged against 0.6, UGR 19, Ra 80
+    // without a task: no verdict and no target texts, Em shown unjudged, U₀ judged against
+    // 0.6, UGR 19, Ra 80
     RaumModel frei = raum({}, 120);
     frei.uniformitaet = 0.55;
     frei.ugr = 19;
     frei.raIst = 79;
     frei.wandEmMittel = 10;
     e = projektseiten::raumErgebnis(frei, false);
-    EXPECT_TRUE(e.normOk);
-    EXPECT_TRUE(zeile(e, u"Em"_s)->erfuellt);
+    EXPECT_TRUE(e.ohneVerdikt);
+    EXPECT_FALSE(e.normOk);
+    EXPECT_FALSE(zeile(e, u"Em"_s)->bewertet);
     EXPECT_TRUE(zeile(e, u"Em"_s)->soll.isEmpty());
     EXPECT_FALSE(zeile(e, u"U₀"_s)->erfuellt);
     EXPECT_TRUE(zeile(e, u"UGR"_s)->erfuellt);
     EXPECT_FALSE(zeile(e, u"Ra"_s)->erfuellt);
     EXPECT_FALSE(zeile(e, u"Wand (2021)"_s)->bewertet);
+
+    // an office at 80 lx without a task, or with a text the table does not know, is never
+    // "Norm OK"; with its task it fails
+    for (const QString &text : {QString(), u"  "_s, u"Bürogebäude – Gibt es nicht"_s}) {
+        SCOPED_TRACE(text.toStdString());
+        e = projektseiten::raumErgebnis(raum(text, 80), false);
+        EXPECT_TRUE(e.ohneVerdikt);
+        EXPECT_FALSE(e.normOk);
+        EXPECT_FALSE(projektseiten::normErfuellt(raum(text, 80), std::nullopt));
+    }
+    e = projektseiten::raumErgebnis(raum(ablage, 80), false);
+    EXPECT_FALSE(e.ohneVerdikt);
+    EXPECT_FALSE(e.normOk);
+    EXPECT_TRUE(projektseiten::raumErgebnis(raum(ablage, 300), false).normOk);
 
     // zero lux with a task: never met
     EXPECT_FALSE(projektseiten::raumErgebnis(raum(ablage, 0), false).normOk);

@@ -85,6 +85,28 @@ TEST(Router, PushMitErgebnisUndPop)
     EXPECT_FALSE(a.router.kannZurueck());
 }
 
+// A page the stack was replaced with is left by "Zurück" too: to the start; on the start, and
+// where the guard sends the start back to the page shown, it stays.
+TEST(Router, ZurueckOhneVerlaufFuehrtZumStart)
+{
+    RouterAufbau a;
+    a.router.gehe(u"/kunden/k1"_s);
+    ASSERT_FALSE(a.router.kannZurueck());
+    a.router.pop();
+    EXPECT_EQ(a.seite(), u"StartBildschirm"_s);
+    const qsizetype gebaut = a.aufrufe.size();
+    a.router.pop();
+    EXPECT_EQ(a.router.ort(), u"/"_s);
+    EXPECT_EQ(a.aufrufe.size(), gebaut) << "der Start wird nicht neu gebaut";
+
+    a.zustand.angemeldet = false;
+    a.router.gehe(u"/login"_s);
+    const qsizetype anmeldung = a.aufrufe.size();
+    a.router.pop();
+    EXPECT_EQ(a.seite(), u"LoginSeite"_s);
+    EXPECT_EQ(a.aufrufe.size(), anmeldung) << "die Anmeldung bleibt mit ihren Eingaben";
+}
+
 TEST(Router, ParameterUndPlatzhalter)
 {
     RouterAufbau a;

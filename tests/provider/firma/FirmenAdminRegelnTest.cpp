@@ -38,7 +38,8 @@ TEST(FirmenAdminRegeln, NaechsteFreieNummer)
         {"0, 1, 2 belegt",
          {mitglied(0, "aktiv"), mitglied(1, "aktiv"), mitglied(2, "eingeladen")},
          3},
-        {"leer", {}, 0},
+        {"leer", {}, 1},
+        {"nur 2 belegt", {mitglied(2, "aktiv")}, 1},
     };
     for (const auto &f : faelle) {
         SCOPED_TRACE(f.name);

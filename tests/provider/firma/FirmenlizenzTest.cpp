@@ -16,6 +16,8 @@
 #include "provider/firma/FirmenAdminRegeln.h"
 #include "provider/firma/FirmenAdminStore.h"
 #include "provider/firma/FirmenDokumentStore.h"
+#include "provider/firma/FirmenSlots.h"
+#include "provider/firma/FirmenSlotsStore.h"
 #include "provider/firma/RechteStore.h"
 #include "provider/kunden/KundenBereich.h"
 #include "provider/kunden/KundenListeNotifier.h"
@@ -174,7 +176,11 @@ TEST_P(Firmenlizenz, InhaberErreichtVerwaltungUndMitgliedSiehtKunden)
     neu.vorname = u"Vera"_s;
     neu.nachname = u"Kauf"_s;
     neu.rolle = Rolle::verkaeufer;
-    neu.slotNr = 1;
+    // the place the member dialog offers: the next free one of the company's list
+    FirmenSlotsStore &plaetze = inhaber->firma().firmenSlots().fuer(schluessel);
+    cloudtest::warteBis([&] { return plaetze.geladen(); });
+    neu.slotNr = firmenadmin::naechsteSlotNr(plaetze.liste());
+    EXPECT_EQ(neu.slotNr, 1);
     inhaber->firma().admin().monteurEinladen(neu, [&](const auto &t, const auto &f) {
         text = t;
         fehler = f;

@@ -214,11 +214,12 @@ TEST(ErgebnisPanelInhalt, VeraltetOhneLeuchtenUndOhneNorm)
     b.zeichne(u"nan"_s, {leuchte(u"l2"_s)});
 
     auto in = b.inhalt(Reiter::allgemein);
-    // without targets every rated row is met except U₀, judged against 0.6; the badge says OK
-    EXPECT_EQ(zeile(in.karten[0], u"Em"_s)->status, Status::erfuellt);
+    // without a task there is no verdict and Em has no target; U₀ is judged against 0.6
+    EXPECT_EQ(zeile(in.karten[0], u"Em"_s)->status, Status::info);
     EXPECT_EQ(zeile(in.karten[0], u"Em"_s)->soll, QString());
     EXPECT_EQ(zeile(in.karten[0], u"U₀"_s)->status, Status::verfehlt);
-    EXPECT_TRUE(in.karten[0].normOk.value_or(false));
+    EXPECT_FALSE(in.karten[0].normOk.has_value());
+    EXPECT_EQ(in.karten[0].normBereich, u"Keine Sehaufgabe gewählt"_s);
     EXPECT_TRUE(in.karten[1].keineLeuchten);
     EXPECT_TRUE(in.karten[1].zeilen.isEmpty());
     // a value that is no number fails
@@ -226,11 +227,11 @@ TEST(ErgebnisPanelInhalt, VeraltetOhneLeuchtenUndOhneNorm)
     EXPECT_FALSE(in.karten[2].normOk.value_or(true));
 
     // luminaires moved after the calculation: the notice instead of the values, the badge stays
-    b.zustand.veralteteRaumIds.insert(u"a"_s);
+    b.zustand.veralteteRaumIds.insert(u"nan"_s);
     in = b.inhalt(Reiter::allgemein);
-    EXPECT_TRUE(in.karten[0].veraltet);
-    EXPECT_TRUE(in.karten[0].zeilen.isEmpty());
-    EXPECT_TRUE(in.karten[0].normOk.has_value());
+    EXPECT_TRUE(in.karten[2].veraltet);
+    EXPECT_TRUE(in.karten[2].zeilen.isEmpty());
+    EXPECT_TRUE(in.karten[2].normOk.has_value());
 }
 
 // DIN EN 1838 limits the least illuminance on an escape route's centre line: a route whose mean

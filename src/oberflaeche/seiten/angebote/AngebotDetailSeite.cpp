@@ -445,11 +445,17 @@ void AngebotDetailSeite::drucke()
         fehler(pdf.fehler);
         return;
     }
-    if (m_dienste.pdfOeffnen)
-        m_dienste.pdfOeffnen(*pdf.wert,
-                             u"Angebot_"_s
-                                 + (m_angebot.nummer.isEmpty() ? m_angebot.id : m_angebot.nummer)
-                                 + u".pdf"_s);
+    if (!m_dienste.pdfOeffnen)
+        return;
+    const PdfAblage ablage = m_dienste.pdfOeffnen(
+        *pdf.wert,
+        u"Angebot_"_s + (m_angebot.nummer.isEmpty() ? m_angebot.id : m_angebot.nummer) + u".pdf"_s);
+    // without a viewer the user still has to find the file
+    if (ablage.pfad.isEmpty())
+        fehler(u"PDF konnte nicht gespeichert werden."_s);
+    else if (!ablage.geoeffnet)
+        Hinweisleiste::zeigeIn(
+            this, u"PDF gespeichert: "_s + ablage.pfad, Hinweisleiste::Art::info);
 }
 
 void AngebotDetailSeite::projektImportieren()
@@ -607,8 +613,9 @@ void AngebotDetailSeite::inAuftrag()
                 const AngelegterAuftrag a = f.result();
                 Hinweisleiste::zeigeIn(
                     this, u"Auftrag "_s + a.nummer + u" angelegt"_s, Hinweisleiste::Art::erfolg);
+                // on the stack, so that "Zurück" leads to the quote again
                 if (m_router)
-                    m_router->gehe(u"/auftrag/"_s + a.id);
+                    m_router->push(u"/auftrag/"_s + a.id);
             } catch (...) {
                 fehler(fehlerText(std::current_exception()));
             }

@@ -18,6 +18,14 @@ namespace pdf {
 struct Absender;
 }
 
+// Where a printed quote went: the file it was saved as (empty when it could not be written)
+// and whether a viewer took it.
+struct PdfAblage
+{
+    QString pfad;
+    bool geoeffnet = false;
+};
+
 // What the quote pages use; no page gets the whole context.
 struct AngebotSeitenDienste
 {
@@ -28,8 +36,8 @@ struct AngebotSeitenDienste
     const KundenListeNotifier *kunden = nullptr;
     // the sender printed on the quote
     std::function<pdf::Absender()> absender;
-    // hands a finished PDF to the system's viewer; the name is the file's
-    std::function<void(const QByteArray &pdf, const QString &name)> pdfOeffnen;
+    // saves a finished PDF and hands it to the system's viewer; the name is the file's
+    std::function<PdfAblage(const QByteArray &pdf, const QString &name)> pdfOeffnen;
     // the mail program's hand-over; without one the quote is not offered for sending
     Teilen *teilen = nullptr;
     // the planned projects whose bill of materials a quote takes over, with the luminaire

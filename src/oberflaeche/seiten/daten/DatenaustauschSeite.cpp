@@ -231,7 +231,7 @@ DatenaustauschSeite::DatenaustauschSeite(const DatenSeitenDienste &dienste,
     pflegeKachel->setObjectName(u"datenpflegeOeffnen"_s);
     connect(pflegeKachel, &AktionsKachel::ausgeloest, this, [r = QPointer<Router>(router)] {
         if (r)
-            r->gehe(u"/datenpflege"_s);
+            r->push(u"/datenpflege"_s);
     });
     pflege->fuegeHinzu(pflegeKachel);
     inhalt()->addWidget(pflege);

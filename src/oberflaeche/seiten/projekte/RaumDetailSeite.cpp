@@ -558,6 +558,7 @@ void RaumDetailSeite::berechnen()
         etage.pixelProMeter = m_ort->massstab;
     m_lauf = projekte::raumBerechnen(etage, m_ort->raum, katalog, {});
     const projekte::RaumRechenEingabe stand = projekte::raumRechenEingabe(etage, m_ort->raum);
+    m_inArbeit = true;
     if (auto *k = findChild<QPushButton *>(u"raumDetailBerechnen"_s))
         k->setEnabled(false);
     const projekte::KnotenPfad pfad = m_ort->pfad;
@@ -566,6 +567,7 @@ void RaumDetailSeite::berechnen()
             const RaumBerechnungsAusgang a =
                 f.resultCount() > 0 ? f.result() : RaumBerechnungsAusgang {};
             if (!a.werte) {
+                m_inArbeit = false;
                 zeigen();
                 // every luminaire left out is the cause, not the room or the light data
                 Hinweisleiste::zeigeIn(this,
@@ -580,13 +582,12 @@ void RaumDetailSeite::berechnen()
             }
             const QString ausgelassen = a.ausgelassen;
             const RaumErgebnisWerte w = *a.werte;
-            m_speichert = true;
             ErgebnisOperationen ergebnisse(m_dienste.operationen);
             (void)fortsetzung::wennFertig(
                 ergebnisse.raumErgebnisseSpeichern(pfad, stand, w),
                 this,
                 [this, w, ausgelassen](const QFuture<Aenderung> &s) {
-                    m_speichert = false;
+                    m_inArbeit = false;
                     const Aenderung antwort =
                         s.resultCount() > 0 ? s.result() : Aenderung {Ausgang::fehlgeschlagen, {}};
                     switch (antwort.ausgang) {

@@ -34,7 +34,7 @@ public:
     // The luminaire card's "Berechnen": calculates on a worker and stores the values in the
     // room; a second tap while one runs is ignored.
     void berechnen();
-    [[nodiscard]] bool rechnet() const { return m_lauf.isRunning() || m_speichert; }
+    [[nodiscard]] bool rechnet() const { return m_inArbeit; }
 
 private:
     // where the room was found, with the names the breadcrumb shows
@@ -62,7 +62,9 @@ private:
     QWidget *m_karten;
     QVBoxLayout *m_spalte;
     QFuture<RaumBerechnungsAusgang> m_lauf;
-    bool m_speichert = false;
+    // from the start of a calculation until its result is stored or refused: the worker may
+    // have finished before its answer is handled
+    bool m_inArbeit = false;
     // whether the handover checklist is open; it opens closed with the page
     bool m_checklisteOffen = false;
 };

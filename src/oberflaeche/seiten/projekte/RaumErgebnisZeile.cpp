@@ -261,10 +261,12 @@ RaumErgebnisZeile::RaumErgebnisZeile(const RaumModel &raum,
         kopf->addWidget(
             design::text(zahl::fest(raum.flaeche, 1, u',') + u" m²"_s, TextStil::klein, this));
     if (e.stand == RaumErgebnisStand::berechnet) {
-        auto *abzeichen = getoent(e.normOk ? u"Norm OK"_s : u"Norm ✗"_s,
-                                  e.normOk ? Ton::erfolg : Ton::fehler,
-                                  TextStil::klein,
-                                  this);
+        auto *abzeichen = e.ohneVerdikt
+            ? getoent(projektseiten::ohneSehaufgabe(), Ton::neutral, TextStil::klein, this)
+            : getoent(e.normOk ? u"Norm OK"_s : u"Norm ✗"_s,
+                      e.normOk ? Ton::erfolg : Ton::fehler,
+                      TextStil::klein,
+                      this);
         abzeichen->setObjectName(u"raumZeileNorm"_s);
         kopf->addWidget(abzeichen);
     }

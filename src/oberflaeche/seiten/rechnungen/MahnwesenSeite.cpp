@@ -166,7 +166,7 @@ QList<MahnKarte> ausgangsKarten(const QList<RechnungModel> &rechnungen)
                              r.kundenname,
                              mahnuebersicht::zeile(r),
                              mahnuebersicht::offen(r),
-                             u"/rechnungen"_s};
+                             u"/rechnung/"_s + r.id};
     return karten;
 }
 

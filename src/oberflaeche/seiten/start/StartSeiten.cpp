@@ -7,22 +7,26 @@
 #include "oberflaeche/seiten/start/StartBildschirm.h"
 #include "plattform/cloud/Dokumente.h"
 #include "provider/AppKontext.h"
+#include "provider/angebote/AngebotBereich.h"
 #include "provider/anmeldung/AnmeldeZustand.h"
 #include "provider/anmeldung/KontoBereich.h"
+#include "provider/auftraege/AuftraegeBereich.h"
 #include "provider/backup/BackupService.h"
-#include "provider/firma/EinladungsNachbarn.h"
 #include "provider/firma/FirmaBereich.h"
 #include "provider/kunden/KundenBereich.h"
 #include "provider/meinprofil/MeinProfilStore.h"
 #include "provider/projekte/ProjekteBereich.h"
 #include "provider/start/StartNachbarn.h"
+#include "provider/start/VertriebsNachbarn.h"
 #include "provider/sync/VollSync.h"
 
 using namespace Qt::StringLiterals;
 
 StartSeitenModul::StartSeitenModul(AppKontext &kontext, UrlOeffner &urlOeffner, QObject *parent)
     : QObject(parent)
-    , m_nachbarn(std::make_unique<EinladungsNachbarn>(kontext.firma().einladungen()))
+    , m_nachbarn(std::make_unique<VertriebsNachbarn>(kontext.firma().einladungen(),
+                                                     kontext.angebote().angebote(),
+                                                     kontext.auftraege().liste()))
     , m_mahnPruefung(std::make_unique<KeineMahnPruefung>())
     , m_backup(std::make_unique<BackupService>(
           kontext.einstellungen(), kontext.uhr(), kontext.pfade().dokumente))

@@ -1,5 +1,6 @@
 #include "oberflaeche/seiten/angebote/AngebotSeiten.h"
 
+#include "../../FensterEingabe.h"
 #include "../../SeitenUmgebung.h"
 #include "hilfen/TestHilfen.h"
 #include "logik/pdf/Absender.h"
@@ -7,11 +8,16 @@
 #include "oberflaeche/seiten/angebote/AngebotDetailSeite.h"
 #include "oberflaeche/seiten/angebote/AngebotSeitenDienste.h"
 #include "oberflaeche/seiten/angebote/PositionsEditor.h"
+#include "oberflaeche/seiten/auftraege/AuftragSeiten.h"
 #include "plattform/cloud/Anmeldung.h"
 #include "provider/angebote/AngebotBereich.h"
 #include "provider/angebote/AngebotListeNotifier.h"
+#include "provider/auftraege/AuftraegeBereich.h"
+#include "provider/auftraege/AuftragListeNotifier.h"
 #include "provider/firma/FirmaBereich.h"
 #include "provider/kunden/KundenBereich.h"
+#include "provider/rechnungen/RechnungListeNotifier.h"
+#include "provider/rechnungen/RechnungenBereich.h"
 
 #include <QApplication>
 #include <QDir>
@@ -20,6 +26,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -42,7 +49,11 @@ TEST(AngebotSeiten, ListeDetailPositionenUndPdf)
          u.kontext->uhr(),
          &u.kontext->kunden().liste(),
          [] { return pdf::Absender {}; },
-         [&](const QByteArray &pdf, const QString &) { gedruckt = pdf; }});
+         [&](const QByteArray &pdf, const QString &name) {
+             gedruckt = pdf;
+             // saved, but no viewer on this machine
+             return PdfAblage {u"/home/anna/Dokumente/"_s + name, false};
+         }});
     AngebotModel a = AngebotModel::entwurf(false, false, u.kontext->uhr().jetzt());
     a.kundenname = u"Huber GmbH"_s;
     a = cloudtest::warte(angebote.angebotSpeichern(a));
@@ -90,8 +101,11 @@ TEST(AngebotSeiten, ListeDetailPositionenUndPdf)
     ASSERT_EQ(angebote.angebot(a.id)->positionen.size(), 4);
     EXPECT_TRUE(angebote.angebot(a.id)->positionen[3].istLeerSkelett());
 
-    seite->findChild<QPushButton *>(u"angebotPdf"_s)->click();
+    fenstereingabe::klicke(seite->findChild<QPushButton *>(u"angebotPdf"_s));
     EXPECT_TRUE(gedruckt.startsWith("%PDF"));
+    // without a viewer the notice says where the file lies, as the invoice's does
+    EXPECT_EQ(u.fenster.findChild<Hinweisleiste *>(u"hinweisleiste"_s)->text(),
+              u"PDF gespeichert: /home/anna/Dokumente/Angebot_"_s + a.nummer + u".pdf"_s);
     if (const QString ordner = qEnvironmentVariable("QV_BILDSCHIRMFOTOS"); !ordner.isEmpty()) {
         QDir().mkpath(ordner);
         QFile datei(QDir(ordner).filePath(u"angebot.pdf"_s));
@@ -115,6 +129,67 @@ TEST(AngebotSeiten, ListeDetailPositionenUndPdf)
         QApplication::processEvents();
         u.foto(dunkel ? u"angebot-liste-dunkel"_s : u"angebot-liste-hell"_s);
     }
+}
+
+// From the list to the quote, "In Auftrag wandeln" to the new order, and "Zurück" twice leads
+// back through the quote to the list, all by window-system input.
+TEST(AngebotSeiten, VomAuftragZurueckZumAngebotUndZurListe)
+{
+    SeitenUmgebung u;
+    cloudtest::warte(u.kontext->anmeldung().registrieren(u"anna@licht.de"_s, u"geheim123"_s));
+    AngebotListeNotifier &angebote = u.kontext->angebote().angebote();
+    angebotseiten::registriereSeiten(
+        *u.router,
+        {angebote,
+         u.kontext->firma().rechte(),
+         u.kontext->uhr(),
+         &u.kontext->kunden().liste(),
+         [] { return pdf::Absender {}; },
+         [](const QByteArray &, const QString &) { return PdfAblage {}; }});
+    auftragseiten::registriereSeiten(*u.router,
+                                     {u.kontext->auftraege().liste(),
+                                      u.kontext->rechnungen().liste(),
+                                      u.kontext->uhr(),
+                                      &u.kontext->firma().rechte()});
+    AngebotModel a = AngebotModel::entwurf(false, false, u.kontext->uhr().jetzt());
+    a.kundenname = u"Huber GmbH"_s;
+    AngebotPosition p = AngebotPosition::neu(u"Panel LED"_s, AngebotKategorie::leuchten, 2);
+    p.ekProEinheitInCent = 8000;
+    a.positionen << p;
+    a = cloudtest::warte(angebote.angebotSpeichern(a));
+
+    u.router->gehe(u"/angebote"_s);
+    u.zeige(u.router->aktuelleSeite(), 1280, 800);
+    auto *liste = u.router->aktuelleSeite()->findChild<ListenAnsicht *>()->liste();
+    ASSERT_EQ(liste->model()->rowCount(), 1);
+    const QRect zeile = liste->visualRect(liste->model()->index(0, 0));
+    QTest::mouseClick(u.fenster.windowHandle(),
+                      Qt::LeftButton,
+                      {},
+                      liste->viewport()->mapTo(&u.fenster, zeile.center()));
+    ASSERT_TRUE(
+        cloudtest::warteBisHoechstens([&] { return u.router->ort() == u"/angebot/"_s + a.id; }));
+    u.zeige(u.router->aktuelleSeite(), 1280, 900);
+
+    fenstereingabe::klicke(
+        u.router->aktuelleSeite()->findChild<QPushButton *>(u"angebotInAuftrag"_s));
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return u.router->aktuelleSeite()->objectName() == u"auftragDetailSeite"_s; }));
+    u.zeige(u.router->aktuelleSeite(), 1280, 900);
+
+    const auto zurueck = [&] {
+        auto *knopf = u.router->aktuelleSeite()->findChild<QWidget *>(u"zurueckKnopf"_s);
+        ASSERT_TRUE(knopf);
+        ASSERT_TRUE(knopf->isVisible());
+        fenstereingabe::klicke(knopf);
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+    };
+    zurueck();
+    EXPECT_EQ(u.router->ort(), u"/angebot/"_s + a.id);
+    zurueck();
+    EXPECT_EQ(u.router->ort(), u"/angebote"_s);
+    EXPECT_EQ(u.router->aktuelleSeite()->objectName(), u"angebotListeSeite"_s);
 }
 
 } // namespace angebotseitentest

@@ -168,7 +168,7 @@ TEST(ArtikelSuche, NeuerArtikelVomAngebotUndVerknuepfen)
                                   u.kontext->uhr(),
                                   &u.kontext->kunden().liste(),
                                   [] { return pdf::Absender {}; },
-                                  [](const QByteArray &, const QString &) {}};
+                                  [](const QByteArray &, const QString &) { return PdfAblage {}; }};
     dienste.artikel = &katalog;
     angebotseiten::registriereSeiten(*u.router, dienste);
     AngebotModel a = AngebotModel::entwurf(false, false, u.kontext->uhr().jetzt());

@@ -46,14 +46,16 @@ TEST(AuftragSeiten, VomAngebotBisZurMahnung)
     AuftragListeNotifier &auftraege = u.kontext->auftraege().liste();
     RechnungListeNotifier &rechnungen = u.kontext->rechnungen().liste();
     QByteArray angebotsPdf;
-    angebotseiten::registriereSeiten(
-        *u.router,
-        {angebote,
-         u.kontext->firma().rechte(),
-         u.kontext->uhr(),
-         &u.kontext->kunden().liste(),
-         [] { return pdf::Absender {}; },
-         [&](const QByteArray &pdf, const QString &) { angebotsPdf = pdf; }});
+    angebotseiten::registriereSeiten(*u.router,
+                                     {angebote,
+                                      u.kontext->firma().rechte(),
+                                      u.kontext->uhr(),
+                                      &u.kontext->kunden().liste(),
+                                      [] { return pdf::Absender {}; },
+                                      [&](const QByteArray &pdf, const QString &) {
+                                          angebotsPdf = pdf;
+                                          return PdfAblage {u"/tmp/angebot.pdf"_s, true};
+                                      }});
     auftragseiten::registriereSeiten(
         *u.router, {auftraege, rechnungen, u.kontext->uhr(), &u.kontext->firma().rechte()});
     const QString ordner = u.tmp.filePath(u"dok"_s);

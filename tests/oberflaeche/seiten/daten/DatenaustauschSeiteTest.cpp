@@ -34,6 +34,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QStyleHints>
 #include <QTest>
 #include <QThread>
@@ -625,3 +626,43 @@ TEST(DatenaustauschSeite, EditorLehntKlartextAb)
     EXPECT_TRUE(editor.isVisible());
     EXPECT_FALSE(cloudtest::warte(backup.cloud().ladeKonfig()).istAktiv());
 }
+
+namespace datenaustauschzurueck {
+
+using namespace Qt::StringLiterals;
+
+// "Datenpflege öffnen" keeps the way back: its "Zurück" leads to the exchange page again.
+TEST(DatenaustauschSeite, DatenpflegeFuehrtZurueck)
+{
+    SeitenUmgebung u;
+    FakeDateiWahl wahl;
+    BackupBereich &backup = u.kontext->backup();
+    u.router->registriere(Route {u"/datenaustausch"_s, u"DatenaustauschSeite"_s, {}, {}},
+                          [&](const SeitenAufruf &a) {
+                              return new DatenaustauschSeite({backup, wahl}, a.router);
+                          });
+    u.router->registriere(Route {u"/datenpflege"_s, u"DatenpflegeSeite"_s, {}, {}},
+                          [](const SeitenAufruf &) {
+                              auto *seite = new QLabel(u"Datenpflege"_s);
+                              seite->setObjectName(u"datenpflegeSeite"_s);
+                              return seite;
+                          });
+    u.router->gehe(u"/datenaustausch"_s);
+    QWidget *austausch = u.router->aktuelleSeite();
+    u.zeige(austausch, 1280, 900);
+    auto *kachel = austausch->findChild<AktionsKachel *>(u"datenpflegeOeffnen"_s);
+    ASSERT_TRUE(kachel);
+    austausch->findChild<QScrollArea *>()->ensureWidgetVisible(kachel);
+    QApplication::processEvents();
+    QTest::mouseClick(u.fenster.windowHandle(),
+                      Qt::LeftButton,
+                      {},
+                      kachel->mapTo(&u.fenster, kachel->rect().center()));
+    QApplication::processEvents();
+    ASSERT_EQ(u.router->ort(), u"/datenpflege"_s);
+    EXPECT_TRUE(u.router->kannZurueck());
+    u.router->pop();
+    EXPECT_EQ(u.router->aktuelleSeite(), austausch);
+}
+
+} // namespace datenaustauschzurueck

@@ -1,3 +1,4 @@
+#include "../../FensterEingabe.h"
 #include "../../SeitenUmgebung.h"
 #include "hilfen/TestHilfen.h"
 #include "oberflaeche/design/FehlerBox.h"
@@ -35,6 +36,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
@@ -398,4 +400,70 @@ TEST(EinstellungenSeite, MethodentextSagtWasGerechnetWird)
     ASSERT_TRUE(ueberschlag);
     EXPECT_FALSE(ueberschlag->text().contains(u"ohne Reflexionen"_s));
     EXPECT_TRUE(ueberschlag->text().contains(u"Radiosity mit Reflexionen"_s));
+}
+
+// "Mitarbeiter hinzufügen" → "Einladen" by window-system input: the member's account and place
+// are made and the invitation with the first password is shown; inviting an address that
+// already has an account says why in the dialog instead of doing nothing.
+TEST(FirmenAdminSeite, MitarbeiterEinladenPerFenster)
+{
+    SeitenUmgebung u;
+    const auto firma = firmaMitMitgliedern(*u.kontext);
+    auto *admin = new FirmenAdminSeite(firmenDienste(*u.kontext, u.oeffner), u.router.get());
+    u.zeige(admin, 1280, 900);
+    warteAuf<QWidget>(admin, u"mitglied_3"_s);
+
+    // a dialog or widget that is to come; none after a while
+    const auto kommt = [](QWidget *in, const QString &name) -> QWidget * {
+        QWidget *w = nullptr;
+        (void)cloudtest::warteBisHoechstens([&] {
+            // a closed one may still wait for its deletion
+            for (auto *x : in->findChildren<QWidget *>(name))
+                if (x->isVisible())
+                    w = x;
+            return w != nullptr;
+        });
+        return w;
+    };
+    const auto einladen = [&](const QString &email) -> QDialog * {
+        fenstereingabe::klicke(admin->findChild<QPushButton *>(u"mitarbeiterHinzufuegen"_s));
+        auto *dialog = qobject_cast<QDialog *>(kommt(admin, u"mitarbeiterDialog"_s));
+        if (!dialog)
+            return nullptr;
+        fenstereingabe::tippe(dialog->findChild<QLineEdit *>(u"mitarbeiterEmail"_s), email);
+        fenstereingabe::tippe(dialog->findChild<QLineEdit *>(u"mitarbeiterVorname"_s), u"Ida"_s);
+        fenstereingabe::klicke(dialog->findChild<QPushButton *>(u"mitarbeiterSpeichern"_s));
+        return dialog;
+    };
+
+    QDialog *dialog = einladen(u"ida@lichtbau.de"_s);
+    ASSERT_TRUE(dialog);
+    auto *versenden = kommt(dialog, u"einladungVersendenDialog"_s);
+    ASSERT_TRUE(versenden);
+    const QString text = versenden->findChild<QPlainTextEdit *>(u"einladungsText"_s)->toPlainText();
+    EXPECT_TRUE(text.contains(u"ida@lichtbau.de"_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"Erstes Passwort: "_s)) << text.toStdString();
+    fenstereingabe::klicke(versenden->findChild<QPushButton *>(u"einladungSchliessen"_s));
+    FirmenSlotsStore &liste = u.kontext->firma().firmenSlots().fuer(firma.lizenzSchluessel);
+    EXPECT_TRUE(cloudtest::warteBisHoechstens([&] {
+        for (const MitgliedsEintrag &e : liste.liste())
+            if (e.email == u"ida@lichtbau.de"_s)
+                return true;
+        return false;
+    }));
+
+    // the owner's own address has an account: refused, and said in the dialog
+    dialog = einladen(u"max@lichtbau.de"_s);
+    ASSERT_TRUE(dialog);
+    Hinweisleiste *leiste = nullptr;
+    EXPECT_TRUE(cloudtest::warteBisHoechstens([&] {
+        for (auto *l : dialog->findChildren<Hinweisleiste *>(u"hinweisleiste"_s))
+            if (l->isVisible())
+                leiste = l;
+        return leiste != nullptr;
+    }));
+    ASSERT_TRUE(leiste);
+    EXPECT_TRUE(leiste->text().startsWith(u"Fehler: "_s)) << leiste->text().toStdString();
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(dialog->findChild<QPushButton *>(u"mitarbeiterSpeichern"_s)->isEnabled());
 }

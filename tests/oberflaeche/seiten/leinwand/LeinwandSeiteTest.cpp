@@ -156,6 +156,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -170,6 +171,7 @@
 #include <QSet>
 #include <QSlider>
 #include <QStringList>
+#include <QStyleHints>
 #include <QTest>
 #include <QToolButton>
 #include <QWheelEvent>
@@ -2657,8 +2659,7 @@ TEST(LeinwandSeite, AutomatischeAnordnungFuelltRaumUndWirdZurueckgenommen)
 
     // The toolbar's luminaire button opens the picker; choosing the panel there prepares it
     // and opens the placement flyout, whose "Automatik" switches the tool into the mode.
-    leiste->knopf(u"auswahlLeuchte"_s)->click();
-    warteEreignisse();
+    klickeImFenster(leiste->knopf(u"auswahlLeuchte"_s));
     auto *picker = seite->findChild<LeuchtenAuswahlDialog *>(u"leuchtenAuswahl"_s);
     ASSERT_TRUE(picker);
     picker->findChild<QLineEdit *>(u"leuchtenAuswahlSuche"_s)->setText(u"Panel 600 LED"_s);
@@ -2668,8 +2669,7 @@ TEST(LeinwandSeite, AutomatischeAnordnungFuelltRaumUndWirdZurueckgenommen)
     EXPECT_EQ(n->zustand().pendingLeuchtenId, typ);
     EXPECT_EQ(n->zustand().aktivesWerkzeug, ZeichenWerkzeug::leuchteSetzen);
     ASSERT_TRUE(leiste->flyout());
-    leiste->flyout()->findChild<QAbstractButton *>(u"platzierenAutomatik"_s)->click();
-    warteEreignisse();
+    klickeImFenster(leiste->flyout()->findChild<QAbstractButton *>(u"platzierenAutomatik"_s));
     ASSERT_TRUE(n->zustand().leuchtenAutomatikModus);
 
     const auto offenerDialog = [&]() -> AutomatikVorschauDialog * {
@@ -2679,13 +2679,20 @@ TEST(LeinwandSeite, AutomatischeAnordnungFuelltRaumUndWirdZurueckgenommen)
         return nullptr;
     };
     const auto tippe = [&] {
-        QTest::mouseClick(l, Qt::LeftButton, {}, l->ansicht().zuBildschirm({150, 125}).toPoint());
+        QWidget *fenster = l->window();
+        QTest::mouseClick(fenster->windowHandle(),
+                          Qt::LeftButton,
+                          {},
+                          l->mapTo(fenster, l->ansicht().zuBildschirm({150, 125}).toPoint()),
+                          QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
         warteEreignisse();
         return offenerDialog();
     };
     const std::size_t schritte = n->commandStack().groesse();
 
+    // the tap opens the proposal and places no single luminaire
     auto *dialog = tippe();
+    EXPECT_EQ(leuchten().size(), vorher);
     ASSERT_TRUE(dialog);
     const auto knopf = [&](const QString &name) {
         return dialog->findChild<QAbstractButton *>(name);
@@ -6621,6 +6628,12 @@ TEST(LeinwandSeite, KopfzeilePasstInsSchmaleFenster)
                                 u"leinwandBearbeiten"_s,
                                 u"leinwandEinpassen"_s,
                                 u"leinwandEtageKopieren"_s};
+    const QHash<QString, QString> namen {{u"leinwandBerechnen"_s, u"Berechnen"_s},
+                                         {u"leinwandErgebnisseKnopf"_s, u"Ergebnisse"_s},
+                                         {u"leinwandGrundrissImport"_s, u"Grundriss importieren"_s},
+                                         {u"leinwandBearbeiten"_s, u"Bearbeiten"_s},
+                                         {u"leinwandEinpassen"_s, u"Einpassen"_s},
+                                         {u"leinwandEtageKopieren"_s, u"Etage duplizieren"_s}};
     auto *mehr = seite->findChild<QPushButton *>(u"leinwandMehr"_s);
     ASSERT_TRUE(mehr && mehr->menu());
     const auto imMenue = [&](const QString &name) {
@@ -6647,10 +6660,10 @@ TEST(LeinwandSeite, KopfzeilePasstInsSchmaleFenster)
                 && u.fenster.rect().contains(
                     QRect(knopf->mapTo(&u.fenster, QPoint(0, 0)), knopf->size()));
             EXPECT_NE(sichtbar, imMenue(name)) << name.toStdString();
-            // a button that keeps only its symbol still names itself
-            if (sichtbar && knopf->text().isEmpty()) {
-                EXPECT_FALSE(knopf->toolTip().isEmpty()) << name.toStdString();
-            }
+            // every button names itself, also when it keeps only its symbol: a tooltip and
+            // the accessible name its label gives
+            EXPECT_FALSE(knopf->toolTip().isEmpty()) << name.toStdString();
+            EXPECT_EQ(knopf->accessibleName(), namen.value(name)) << name.toStdString();
         }
         // a view shown by its symbol alone still names itself too
         EXPECT_FALSE(sued->text().isEmpty() && sued->toolTip().isEmpty());

@@ -62,7 +62,11 @@ void rsTippe(QWidget *seite, const QString &name, int zeile)
     auto *liste = seite->findChild<QListView *>(name);
     ASSERT_TRUE(liste);
     const QRect feld = liste->visualRect(liste->model()->index(zeile, 0));
-    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, feld.center());
+    QWidget *fenster = liste->window();
+    QTest::mouseClick(fenster->windowHandle(),
+                      Qt::LeftButton,
+                      {},
+                      liste->viewport()->mapTo(fenster, feld.center()));
 }
 
 } // namespace
@@ -233,8 +237,16 @@ TEST(RechnungSeiten, MahnwesenUebersicht)
     EXPECT_TRUE(seite->findChild<QPushButton *>(u"mahnStufe_1"_s)->isChecked());
     tabs->setCurrentIndex(0);
     seite->findChild<QPushButton *>(u"mahnStufe_0"_s)->click();
+    // an entry opens its invoice, not the list of all
     rsTippe(seite, u"mahnAusgangListe"_s, 0);
-    EXPECT_EQ(u.router->ort(), u"/rechnungen"_s);
+    const auto stadtwerke =
+        std::find_if(liste.liste().cbegin(), liste.liste().cend(), [](const auto &r) {
+            return r.kundenname == u"Stadtwerke Nord"_s;
+        });
+    ASSERT_NE(stadtwerke, liste.liste().cend());
+    EXPECT_EQ(u.router->ort(), u"/rechnung/"_s + stadtwerke->id);
+    EXPECT_EQ(u.router->aktuelleSeite()->objectName(), u"rechnungDetailSeite"_s);
+    u.router->pop();
 
     // a supplier invoice paid meanwhile drops out as soon as its store says so
     eingang.eintraege[0].mahnstufeLieferant = 0;

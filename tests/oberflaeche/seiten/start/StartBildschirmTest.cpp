@@ -6,6 +6,9 @@
 #include "oberflaeche/seiten/start/SyncErgebnisDialog.h"
 #include "oberflaeche/seiten/start/ToolKachel.h"
 #include "plattform/cloud/Anmeldung.h"
+#include "provider/angebote/AngebotBereich.h"
+#include "provider/angebote/AngebotListeNotifier.h"
+#include "provider/angebote/AuftragsAblage.h"
 #include "provider/start/StartNachbarn.h"
 #include "provider/sync/SyncRegister.h"
 
@@ -165,6 +168,48 @@ TEST(StartBildschirm, KachelnFuehrenInIhreBereiche)
     EXPECT_EQ(s.u.router->ort(), u"/hub-vertrieb"_s);
     EXPECT_EQ(s.u.router->aktuelleSeite()->objectName(), u"vertriebsHubSeite"_s);
     delete seite;
+}
+
+// The sales hub counts the quotes and orders there are, also those that arrive after it was
+// drawn (a sync after the sign-in), and the start screen's tile with it.
+TEST(StartBildschirm, VertriebZaehltAngeboteUndAuftraege)
+{
+    StartUmgebung s;
+    StartBildschirm *start = s.zeige(1280);
+    s.u.router->gehe(u"/hub-vertrieb"_s);
+    QWidget *hub = s.u.router->aktuelleSeite();
+    ASSERT_EQ(hub->objectName(), u"vertriebsHubSeite"_s);
+    s.u.zeige(hub, 1280, 800);
+    const auto untertitel = [](QWidget *seite, const QString &titel) {
+        for (const ToolKachel *k : seite->findChildren<ToolKachel *>())
+            if (k->kachel().titel == titel)
+                return k->kachel().untertitel;
+        return QString();
+    };
+    EXPECT_EQ(untertitel(hub, u"Angebote"_s), u"Noch keine Angebote"_s);
+    EXPECT_EQ(untertitel(hub, u"Aufträge"_s), u"Noch keine Aufträge"_s);
+
+    AngebotListeNotifier &angebote = s.u.kontext->angebote().angebote();
+    QStringList ids;
+    for (const QString &kunde : {u"Huber GmbH"_s, u"Maier KG"_s, u"Stadtwerke"_s, u"Kurz"_s}) {
+        AngebotModel a = AngebotModel::entwurf(false, false, s.u.kontext->uhr().jetzt());
+        a.kundenname = kunde;
+        AngebotPosition p = AngebotPosition::neu(u"Panel LED"_s, AngebotKategorie::leuchten, 1);
+        p.ekProEinheitInCent = 8000;
+        a.positionen << p;
+        ids << cloudtest::warte(angebote.angebotSpeichern(a)).id;
+    }
+    for (const QString &id : ids.mid(0, 2))
+        (void)cloudtest::warte(angebote.inAuftragWandeln(id));
+    EXPECT_TRUE(cloudtest::warteBisHoechstens([&] {
+        return untertitel(hub, u"Aufträge"_s) == u"2 gesamt · 2 offen"_s;
+    })) << untertitel(hub, u"Aufträge"_s).toStdString();
+    EXPECT_EQ(untertitel(hub, u"Angebote"_s), u"4 Angebote"_s);
+    EXPECT_EQ(untertitel(start, u"Vertrieb"_s), u"4 Angebote · 2 offen"_s);
+    // the quotes' own writes end before the context goes
+    for (const QString &id : std::as_const(ids))
+        EXPECT_TRUE(cloudtest::warteBisHoechstens([&] { return !angebote.speichertNoch(id); }));
+    delete start;
 }
 
 // F5 twice starts one full sync; the second press while it runs does nothing.

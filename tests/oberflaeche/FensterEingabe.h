@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QApplication>
+#include <QString>
+#include <QStyleHints>
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
+
+// Presses and typing as a user makes them: addressed to the widget's top-level window, so that
+// application event filters, focus and pop-ups see them as they see a real press.
+namespace fenstereingabe {
+
+inline void klicke(QWidget *w)
+{
+    QWidget *fenster = w->window();
+    QTest::mouseClick(fenster->windowHandle(),
+                      Qt::LeftButton,
+                      {},
+                      w->mapTo(fenster, w->rect().center()),
+                      QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+    QApplication::processEvents();
+}
+
+// Clicks into the field, then types `text` key by key (ASCII only).
+inline void tippe(QWidget *feld, const QString &text)
+{
+    klicke(feld);
+    for (const QChar c : text)
+        QTest::keyClick(feld->window()->windowHandle(), c.toLatin1());
+    QApplication::processEvents();
+}
+
+} // namespace fenstereingabe
