@@ -124,6 +124,8 @@ void StartBildschirm::baueKopf()
     const Aktion aktionen[] = {
         {u"settings"_s, u"Einstellungen"_s, u"/einstellungen"_s},
         {u"backup"_s, u"Backup & Datenaustausch"_s, u"/datenaustausch"_s},
+        // the calculators that need no project
+        {u"construction"_s, u"Werkzeuge & Rechner"_s, u"/werkzeuge-rechner"_s},
         {u"help_outline"_s, u"Hilfe"_s, u"/hilfe"_s},
     };
     m_breiteAktionen << m_syncKnopf;

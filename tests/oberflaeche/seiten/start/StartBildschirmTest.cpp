@@ -12,7 +12,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPromise>
+#include <QTest>
 #include <QToolButton>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -269,5 +271,23 @@ TEST(StartBildschirm, PruefungenEinmalNachDemErstenBild)
     for (int i = 0; i < 5; ++i)
         QApplication::processEvents();
     EXPECT_EQ(s.mahn.aufrufe, 1);
+    delete seite;
+}
+
+// The calculators that need no project are reached from the start screen's header, pressed as
+// a user presses; before, nothing led to them.
+TEST(StartBildschirm, WerkzeugeUndRechnerImKopf)
+{
+    StartUmgebung s;
+    StartBildschirm *seite = s.zeige(1280);
+    s.u.router->gehe(u"/"_s);
+    auto *knopf = seite->findChild<QToolButton *>(u"start_werkzeuge-rechner"_s);
+    ASSERT_TRUE(knopf);
+    EXPECT_EQ(knopf->toolTip(), u"Werkzeuge & Rechner"_s);
+    QWidget *fenster = knopf->window();
+    QTest::mouseClick(
+        fenster->windowHandle(), Qt::LeftButton, {}, knopf->mapTo(fenster, knopf->rect().center()));
+    QApplication::processEvents();
+    EXPECT_EQ(s.u.router->ort(), u"/werkzeuge-rechner"_s);
     delete seite;
 }
