@@ -183,7 +183,8 @@ HauptFenster::HauptFenster(AppKontext &kontext,
                                                   nullptr,
                                                   &kontext.geheimnisse(),
                                                   urlOeffner,
-                                                  &kontext.modelle()},
+                                                  &kontext.modelle(),
+                                                  &kontext.angebote().angebote()},
                                                  m_router);
     projektseiten::registriereSeiten(*m_router, projektSeiten->dienste());
     planungsseiten::registriereSeiten(*m_router,

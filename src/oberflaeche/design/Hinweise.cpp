@@ -46,6 +46,9 @@ Hinweisleiste::Hinweisleiste(QWidget *fenster)
     m_aktion->setObjectName(u"hinweisAktion"_s);
     m_aktion->setFlat(true);
     m_aktion->setCursor(Qt::PointingHandCursor);
+    // a click leaves the keyboard where it was: "Rückgängig" of a canvas notice must not take
+    // the plan's keys away; Tab still reaches it
+    m_aktion->setFocusPolicy(Qt::TabFocus);
     m_aktion->hide();
     zeile->addWidget(m_aktion);
     connect(m_aktion, &QPushButton::clicked, this, [this] {

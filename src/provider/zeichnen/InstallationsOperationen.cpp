@@ -210,9 +210,9 @@ void InstallationsOperationen::kabelmodusBeenden()
     });
 }
 
-void InstallationsOperationen::kabelKonfigWaAuswaehlen()
+void InstallationsOperationen::kabelKonfigWaAuswaehlen(const std::optional<QString> &waId)
 {
-    m_n.aendere([](ZeichenZustand &z) { z.kabelKonfigWaId.reset(); });
+    m_n.aendere([&](ZeichenZustand &z) { z.kabelKonfigWaId = waId; });
 }
 
 void InstallationsOperationen::kabelstrangWaKonfigSpeichern(

@@ -36,7 +36,8 @@ public:
     void installationsModusBeenden();
     void kabelmodusKabelzeichnenAktivieren(const std::optional<QString> &zielraumId = {});
     void kabelmodusBeenden();
-    void kabelKonfigWaAuswaehlen();
+    // The wall outlet whose cable card is open; none closes the card.
+    void kabelKonfigWaAuswaehlen(const std::optional<QString> &waId = std::nullopt);
     // Appends a branch of two points or more; the strand takes the cable look either way.
     void kabelstrangWaKonfigSpeichern(const QString &strangId,
                                       const std::optional<QList<QPointF>> &astPunkte);

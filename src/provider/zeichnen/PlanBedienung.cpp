@@ -34,6 +34,7 @@
 #include "provider/zeichnen/EntfernenOperationen.h"
 #include "provider/zeichnen/FangOperationen.h"
 #include "provider/zeichnen/GeraeteOperationen.h"
+#include "provider/zeichnen/InstallationsOperationen.h"
 #include "provider/zeichnen/KabelOperationen.h"
 #include "provider/zeichnen/LeuchtenEigenschaften.h"
 #include "provider/zeichnen/LeuchtenOperationen.h"
@@ -1067,21 +1068,6 @@ void PlanBedienung::allesAbwaehlen()
     m_n.werkzeuge().allesAbwaehlen();
 }
 
-void PlanBedienung::schweben(QPointF punkt)
-{
-    const ZeichenZustand &z = m_n.zustand();
-    // a device marked for a move shows where the next tap puts it: an outlet on its wall
-    if (z.tapVerschieben && z.tapVerschieben->art == ElementArt::wandauslass) {
-        m_n.geraete().wandSnapBerechnen(punkt, z.raumPolygone, ansicht().scale);
-        return;
-    }
-    if (!z.tapVerschieben
-        && zeichnen::werkzeugRegel(z.aktivesWerkzeug).aktion == zeichnen::TapAktion::auswaehlen)
-        return;
-    // Snapping holds nothing of its own; it is made where the pointer moves.
-    FangOperationen(m_n).cursorBewegenMitSnap(punkt, z.raumPolygone, ansicht().scale);
-}
-
 void PlanBedienung::tippen(QPointF punkt)
 {
     const ZeichenZustand &z = m_n.zustand();
@@ -1226,9 +1212,15 @@ void PlanBedienung::trefferWaehlen(const QList<zeichnen::Treffer> &treffer, QPoi
     case A::rzlReihe:
         reiheNeuPlanen(LeuchtenKontext::rettungszeichen, id);
         break;
-    case A::element:
+    case A::element: {
+        // while cables are drawn, the outlet tapped is the one whose cable is set up next
+        const bool kabelKarte =
+            gewaehlt.ref.art == ElementArt::wandauslass && z.kabelmodusAktiv && z.kabelSchritt == 1;
         m_n.objekte().elementAuswaehlen(gewaehlt.ref);
+        if (kabelKarte)
+            m_n.installation().kabelKonfigWaAuswaehlen(id);
         break;
+    }
     case A::stripe:
         m_n.stripes().stripeAuswaehlen(id, gewaehlt.ref.ortId);
         m_d.melden(u"LED-Stripe ausgewählt — Anker-Punkte ziehen, um die Strecke zu verschieben."_s,

@@ -388,8 +388,9 @@ public:
     // floor; the luminaire tool puts an outdoor luminaire on the site; no other tool acts.
     void uebersichtTippen(QPointF punkt, const projekte::KnotenPfad &ebene);
 
-    // The pointer moved with no button held: drawing tools follow it with their preview.
-    void schweben(QPointF punkt);
+    // The pointer moved with no button held: drawing tools follow it with their preview, each
+    // snapping as its tool does; `umschalt` (Shift held) lets an outline be drawn freely.
+    void schweben(QPointF punkt, bool umschalt = false);
 
     // The measuring tape and the dimension tool in a section view, at a point of the section
     // (drawing units): the pointer moved, or a gesture ended there. Sections measure without

@@ -236,7 +236,10 @@ QList<TasteModell> installationsLeiste(Zeiger n, const ZeichenZustand &z, const 
                        u"installationAuto"_s,
                        u"Auto"_s,
                        u"auto_fix_high"_s,
-                       {},
+                       h.kabelAutoGenerieren
+                           ? u"Kabel automatisch generieren"_s
+                           : u"Automatische Kabelführung ist in dieser Version nicht verfügbar "
+                             u"– Kabel bitte mit „Kabel“ zeichnen"_s,
                        tuerkis,
                        false,
                        h.kabelAutoGenerieren));

@@ -83,6 +83,7 @@ struct LeistenHost
     std::function<void()> rettungswegAbgeschlossen;
     std::function<void()> kabelstrangAbgeschlossen;
     std::function<void()> stripeAbschliessen;
+    // none: no automatic cable routing is built in, and "Auto" says so
     std::function<void()> kabelAutoGenerieren;
     std::function<void()> nachUndo;
     std::function<void()> etageKopieren;

@@ -30,6 +30,7 @@
 #include "oberflaeche/seiten/leinwand/InstallationsBanner.h"
 #include "oberflaeche/seiten/leinwand/KiVorschlagAblauf.h"
 #include "oberflaeche/seiten/leinwand/KontextLeiste.h"
+#include "oberflaeche/seiten/leinwand/LeinwandKuerzel.h"
 #include "oberflaeche/seiten/leinwand/LeinwandSteuerung.h"
 #include "oberflaeche/seiten/leinwand/LeistenSchiene.h"
 #include "oberflaeche/seiten/leinwand/LeuchtenAuswahlDialog.h"
@@ -40,6 +41,7 @@
 #include "oberflaeche/seiten/leinwand/RzlKonfigDialog.h"
 #include "oberflaeche/seiten/leinwand/SonnenZeitDialog.h"
 #include "oberflaeche/seiten/leinwand/TuerFensterEditor.h"
+#include "oberflaeche/seiten/leinwand/VerlaufHinweise.h"
 #include "oberflaeche/seiten/leinwand/ZeichenEbenenLeiste.h"
 #include "oberflaeche/seiten/leinwand/ZeichenLeinwand.h"
 #include "oberflaeche/seiten/leinwand/ZeichenWerkzeugLeiste.h"
@@ -295,6 +297,7 @@ LeinwandSeite::LeinwandSeite(const ProjektListeNotifier &projekte,
         new InstallationsBanner(notifier, projekte, *pfad, router, dienste.einstellungen, rahmen));
     m_leinwand = new ZeichenLeinwand(notifier, rahmen);
     m_leinwand->setzePiktogramme(dienste.piktogramme);
+    leinwandkuerzel::einrichten(this, m_leinwand);
     auto *mitte = new QHBoxLayout;
     mitte->setContentsMargins(0, 0, 0, 0);
     m_werkzeugLeiste = new ZeichenWerkzeugLeiste(notifier, {}, werkzeugHost(), rahmen);
@@ -523,19 +526,7 @@ LeinwandSeite::LeinwandSeite(const ProjektListeNotifier &projekte,
         qualitaet();
         connect(profil, &NutzerprofilNotifier::geaendert, m_leinwand, qualitaet);
     }
-    // a change of floor tells how many undo steps it dropped, once per drop
-    connect(
-        &notifier,
-        &ZeichenZustandNotifier::geaendert,
-        this,
-        [this, n = &notifier, gesehen = notifier.zustand().commandStackVerwurfSequenz]() mutable {
-            const ZeichenZustand &z = n->zustand();
-            if (z.commandStackVerwurfSequenz == gesehen)
-                return;
-            gesehen = z.commandStackVerwurfSequenz;
-            if (const auto text = plan::verwurfHinweis(z.commandStackVerwurfAnzahl))
-                Hinweisleiste::zeigeIn(this, *text, Hinweisleiste::Art::info);
-        });
+    verlaufhinweise::zeigen(this, notifier);
     // a closed cable branch asks for its laying method once, after the frame that closed it
     connect(&notifier,
             &ZeichenZustandNotifier::geaendert,
@@ -677,23 +668,7 @@ LeinwandSeite::LeinwandSeite(const ProjektListeNotifier &projekte,
         auto *importieren =
             design::konturKnopf(u"Grundriss importieren"_s, rahmen, u"upload_file"_s);
         importieren->setObjectName(u"leinwandGrundrissImport"_s);
-        connect(importieren, &QPushButton::clicked, this, [this, n = &notifier, d = dienste] {
-            const EtageModel *etage = projekte::findeEtage(m_projekte->liste(), m_pfad);
-            if (!etage) {
-                Hinweisleiste::zeigeIn(
-                    this, u"Bitte zuerst eine Etage auswählen."_s, Hinweisleiste::Art::fehler);
-                return;
-            }
-            grundrissimport::importieren(
-                this,
-                *d.dateiWahl,
-                *n,
-                m_pfad,
-                etage->pixelProMeter,
-                plan::sichtbareWelt(m_leinwand->ansicht(), m_leinwand->size()),
-                !etage->aussenHuelle.isEmpty(),
-                *d.uhr);
-        });
+        connect(importieren, &QPushButton::clicked, this, &LeinwandSeite::grundrissImportieren);
         aktionen->fuegeHinzu(importieren);
     }
     auto *bearbeiten = design::konturKnopf(u"Bearbeiten"_s, rahmen, u"edit"_s);
@@ -1232,9 +1207,30 @@ void LeinwandSeite::stripeAbschliessen()
         });
 }
 
+void LeinwandSeite::grundrissImportieren()
+{
+    const EtageModel *etage = projekte::findeEtage(m_projekte->liste(), m_pfad);
+    if (!etage || !m_notifier || !m_dienste.dateiWahl || !m_dienste.uhr) {
+        Hinweisleiste::zeigeIn(
+            this, u"Bitte zuerst eine Etage auswählen."_s, Hinweisleiste::Art::fehler);
+        return;
+    }
+    grundrissimport::importieren(this,
+                                 *m_dienste.dateiWahl,
+                                 *m_notifier,
+                                 m_pfad,
+                                 etage->pixelProMeter,
+                                 plan::sichtbareWelt(m_leinwand->ansicht(), m_leinwand->size()),
+                                 !etage->aussenHuelle.isEmpty(),
+                                 *m_dienste.uhr);
+}
+
 werkzeugleiste::LeistenHost LeinwandSeite::werkzeugHost()
 {
     werkzeugleiste::LeistenHost h;
+    // the page is only there with its floor open
+    if (m_dienste.dateiWahl && m_dienste.uhr)
+        h.grundrissImportieren = [this] { grundrissImportieren(); };
     if (m_dienste.berechnung)
         h.berechnen = [this] { berechnen(); };
     h.etageKopieren = [this] { etageKopieren(); };

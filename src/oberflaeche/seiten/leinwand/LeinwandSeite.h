@@ -138,6 +138,8 @@ private:
     void gelaendeBerechnen(const QString &grundstueckId);
     // The drawing toolbar's ways out to this page: calculation, floor copy, luminaire choice.
     [[nodiscard]] werkzeugleiste::LeistenHost werkzeugHost();
+    // The floor-plan import of the toolbar and the page's header: a file for the open floor.
+    void grundrissImportieren();
     // The toolbar's furniture picker: the chosen preset is placed next by its tool.
     void moebelWaehlen();
     // The roof dialog for a building of the project: a new roof, or the stored one to edit or

@@ -17,6 +17,7 @@
 #include "oberflaeche/seiten/leinwand/BrandschutzPicker.h"
 #include "oberflaeche/seiten/leinwand/BrandschutzSchilder.h"
 #include "oberflaeche/seiten/leinwand/DreiDAnsicht.h"
+#include "oberflaeche/seiten/leinwand/LeinwandKuerzel.h"
 #include "oberflaeche/seiten/leinwand/LeinwandOverlays.h"
 #include "oberflaeche/seiten/leinwand/LeinwandTasten.h"
 #include "oberflaeche/seiten/leinwand/LeuchtenZwischenablage.h"
@@ -1368,7 +1369,8 @@ void ZeichenLeinwand::mouseMoveEvent(QMouseEvent *ereignis)
     if (m_linksGedrueckt && ereignis->buttons() == Qt::LeftButton)
         m_gesten->update(pos, 1, 1);
     else if (ereignis->buttons() == Qt::NoButton && !uebersichtImPlan())
-        m_bedienung->schweben(m_ansicht.zuWelt(pos));
+        m_bedienung->schweben(m_ansicht.zuWelt(pos),
+                              ereignis->modifiers().testFlag(Qt::ShiftModifier));
 }
 
 void ZeichenLeinwand::schnittZugBeenden()
@@ -1451,6 +1453,16 @@ bool ZeichenLeinwand::event(QEvent *ereignis)
         if (geste->gestureType() == Qt::ZoomNativeGesture && m_gesten)
             m_gesten->zoomUm(geste->position(), 1 + geste->value());
         return true;
+    }
+    case QEvent::ShortcutOverride: {
+        // with the focus here the keys come as keys, so the 3D view sees them pressed and
+        // released; the page's shortcuts stand in only while the focus rests elsewhere on it
+        const auto *taste = static_cast<QKeyEvent *>(ereignis);
+        if (leinwandkuerzel::istKuerzel(taste->key(), taste->modifiers())) {
+            ereignis->accept();
+            return true;
+        }
+        break;
     }
     case QEvent::TouchBegin:
     case QEvent::TouchUpdate:

@@ -15,6 +15,7 @@
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/auftraege/BeauftragenDialog.h"
 #include "oberflaeche/seiten/firma/EinladenDialog.h"
+#include "oberflaeche/seiten/projekte/AngebotAusProjekt.h"
 #include "oberflaeche/seiten/projekte/BaumZusaetze.h"
 #include "oberflaeche/seiten/projekte/BimBaumAnsicht.h"
 #include "oberflaeche/seiten/projekte/ErgebnisUebersichtPanel.h"
@@ -623,8 +624,7 @@ void ProjektDetailSeite::fuelle(const ProjektModel &p)
         {f.raeume,
          f.verteilung,
          f.raeume,
-         // quotes come with the sales area; until then the entry says so
-         false,
+         m_dienste.angebote != nullptr,
          f.raeume && m_dienste.wartung
              && m_dienste.rechte.darf(Modul::wartungsvertraege, Recht::anlegen)});
 }
@@ -721,8 +721,16 @@ void ProjektDetailSeite::speedDialGewaehlt(const SpeedDialEintrag &eintrag)
         zeichnungOeffnen();
         return;
     case SpeedDialZiel::angebot:
-        // Quotes open with their own area.
-        Hinweisleiste::zeigeIn(this, eintrag.text + u" – kommt bald"_s, Hinweisleiste::Art::info);
+        if (const ProjektModel *p = projekte::findeProjekt(m_dienste.liste.liste(), m_id);
+            p && m_dienste.angebote)
+            angebotausprojekt::erstellen(this,
+                                         m_router,
+                                         *m_dienste.angebote,
+                                         *p,
+                                         m_dienste.leuchten ? m_dienste.leuchten->liste()
+                                                            : QList<LeuchteModel> {},
+                                         m_dienste.profil,
+                                         m_dienste.uhr);
         return;
     }
 }

@@ -103,7 +103,9 @@ ProjektSeitenModul::ProjektSeitenModul(const Quellen &quellen, QObject *parent)
                               quellen.piktogramme,
                               ki,
                               quellen.urlOeffner,
-                              quellen.modelle});
+                              quellen.modelle,
+                              nullptr,
+                              quellen.angebote});
 }
 
 ProjektSeitenModul::~ProjektSeitenModul() = default;

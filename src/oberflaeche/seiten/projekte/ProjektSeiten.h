@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class AngebotListeNotifier;
 class AuftragListeNotifier;
 class UrlOeffner;
 class DateiWahl;
@@ -69,6 +70,8 @@ public:
         UrlOeffner *urlOeffner = nullptr;
         // none: the 3D view shows every luminaire as its box
         GlbMeshLader *modelle = nullptr;
+        // none: the speed dial's quote stays dimmed
+        AngebotListeNotifier *angebote = nullptr;
     };
 
     // Preference keys of the outside services the pages use.

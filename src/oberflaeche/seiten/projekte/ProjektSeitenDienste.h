@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class AngebotListeNotifier;
 class AufgabenDienst;
 class AuftragListeNotifier;
 class BelegQuelle;
@@ -78,4 +79,6 @@ struct ProjektSeitenDienste
     GlbMeshLader *modelle = nullptr;
     // The cable tile's estimate per floor; none: the one from the devices placed in the rooms.
     const projektseiten::KabelSchaetzung *kabel = nullptr;
+    // The quotes "Angebot erstellen" stores a draft in; none: the entry stays dimmed.
+    AngebotListeNotifier *angebote = nullptr;
 };

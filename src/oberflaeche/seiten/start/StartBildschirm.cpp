@@ -43,6 +43,8 @@ constexpr int startRasterRand = 16;
 constexpr int startSchwebendGroesse = 56;
 constexpr int startSchwebendAbstand = 16;
 constexpr int syncHinweisMs = 2000;
+// From this width the chat button shows its label; narrower, the header's actions need its room.
+constexpr int chatTextAb = 600;
 
 QToolButton *kopfKnopf(const QString &symbolName, const QString &tipp, QWidget *eltern)
 {
@@ -124,6 +126,8 @@ void StartBildschirm::baueKopf()
     const Aktion aktionen[] = {
         {u"settings"_s, u"Einstellungen"_s, u"/einstellungen"_s},
         {u"backup"_s, u"Backup & Datenaustausch"_s, u"/datenaustausch"_s},
+        // the calculators that need no project
+        {u"construction"_s, u"Werkzeuge & Rechner"_s, u"/werkzeuge-rechner"_s},
         {u"help_outline"_s, u"Hilfe"_s, u"/hilfe"_s},
     };
     m_breiteAktionen << m_syncKnopf;
@@ -365,6 +369,7 @@ bool StartBildschirm::eventFilter(QObject *objekt, QEvent *ereignis)
 void StartBildschirm::showEvent(QShowEvent *ereignis)
 {
     SeitenRahmen::showEvent(ereignis);
+    ordneBreite();
     setFocus();
     if (m_pruefungenGelaufen)
         return;
@@ -381,7 +386,10 @@ void StartBildschirm::ordneBreite()
     m_syncRing->setVisible(m_syncLaeuft);
     m_menueKnopf->setVisible(kompakt);
     const int ungelesen = m_dienste.nachbarn.zahlen().ungeleseneNachrichten;
-    QString chat = kompakt ? QString() : design::ohneKuerzel(u"Kontakte & Forum"_s);
+    // before it is shown its width is a default, which must not hold the window wide
+    QString chat = !isVisible() || width() < chatTextAb
+        ? QString()
+        : design::ohneKuerzel(u"Kontakte & Forum"_s);
     if (ungelesen > 0)
         chat = (chat.isEmpty() ? QString() : chat + u"  "_s) + u"(%1)"_s.arg(ungelesen);
     m_chat->setText(chat);

@@ -12,10 +12,14 @@
 #include "provider/start/StartNachbarn.h"
 #include "provider/sync/SyncRegister.h"
 
+#include <QAction>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPromise>
+#include <QTest>
 #include <QToolButton>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -315,4 +319,38 @@ TEST(StartBildschirm, PruefungenEinmalNachDemErstenBild)
         QApplication::processEvents();
     EXPECT_EQ(s.mahn.aufrufe, 1);
     delete seite;
+}
+
+// The calculators that need no project are reached from the start screen's header, pressed as
+// a user presses; before, nothing led to them.
+TEST(StartBildschirm, WerkzeugeUndRechnerImKopf)
+{
+    StartUmgebung s;
+    s.u.fenster.resize(1280, 800);
+    s.u.fenster.show();
+    s.u.router->gehe(u"/"_s);
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+    QWidget *seite = s.u.router->aktuelleSeite();
+    ASSERT_TRUE(seite);
+    auto *knopf = seite->findChild<QToolButton *>(u"start_werkzeuge-rechner"_s);
+    ASSERT_TRUE(knopf);
+    EXPECT_EQ(knopf->toolTip(), u"Werkzeuge & Rechner"_s);
+    ASSERT_TRUE(knopf->isVisible());
+    EXPECT_EQ(knopf->width(), 40);
+    QWidget *fenster = knopf->window();
+    QTest::mouseClick(
+        fenster->windowHandle(), Qt::LeftButton, {}, knopf->mapTo(fenster, knopf->rect().center()));
+    QApplication::processEvents();
+    EXPECT_EQ(s.u.router->ort(), u"/werkzeuge-rechner"_s);
+
+    // the narrow header's menu lists them too
+    StartBildschirm *schmal = s.zeige(480);
+    auto *menue = schmal->findChild<QToolButton *>(u"startMenue"_s);
+    ASSERT_TRUE(menue && menue->menu());
+    QStringList ziele;
+    for (const QAction *a : menue->menu()->actions())
+        ziele << a->property("ziel").toString();
+    EXPECT_TRUE(ziele.contains(u"/werkzeuge-rechner"_s));
+    delete schmal;
 }
