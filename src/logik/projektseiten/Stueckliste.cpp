@@ -1,5 +1,6 @@
 #include "logik/projektseiten/Stueckliste.h"
 
+#include "logik/leuchten/LeuchtenBeschriftung.h"
 #include "models/elemente/LeuchtenInstanz.h"
 #include "models/elemente/SonderverbraucherInstanz.h"
 #include "models/projekt/WandauslassInstanz.h"
@@ -169,7 +170,7 @@ Stueckliste stueckliste(const ProjektModel &projekt, const QList<LeuchteModel> &
                                 if (!m->artikelNummer.isEmpty())
                                     z.detail = u"Art. "_s + m->artikelNummer + u" · "_s;
                                 z.detail += QString::number(std::lround(m->leistungW)) + u" W · "_s
-                                    + namensTabelle(m->dimmTyp).name(m->dimmTyp);
+                                    + leuchtentext::dimmTyp(m->dimmTyp);
                             } else {
                                 z.titel = u"Leuchte ("_s + l.leuchtenId.left(8) + u"…)"_s;
                             }
