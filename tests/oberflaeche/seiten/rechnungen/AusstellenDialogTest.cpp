@@ -5,6 +5,8 @@
 #include "oberflaeche/seiten/rechnungen/RechnungsSeiten.h"
 #include "plattform/cloud/Anmeldung.h"
 #include "provider/belege/BelegStore.h"
+#include "provider/firma/FirmaBereich.h"
+#include "provider/firma/RechteStore.h"
 #include "provider/rechnungen/RechnungListeNotifier.h"
 #include "provider/rechnungen/RechnungenBereich.h"
 
