@@ -55,6 +55,21 @@ QString fest(double wert, int stellen, QChar trenner)
     return text;
 }
 
+QString anzeige(double wert, int stellen)
+{
+    return fest(wert, stellen, u',');
+}
+
+QString mitEinheit(double wert, int stellen, const QString &einheit)
+{
+    return anzeige(wert, stellen) + u' ' + einheit;
+}
+
+QString anzahl(qint64 n, const QString &einzahl, const QString &mehrzahl)
+{
+    return QString::number(n) + u' ' + (n == 1 ? einzahl : mehrzahl);
+}
+
 double geklemmt(const QString &text, double min, double max, int stellen, double bisher)
 {
     const std::optional<double> wert = lese(text);

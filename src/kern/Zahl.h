@@ -20,6 +20,14 @@ namespace zahl {
 // Exactly `stellen` decimals, halves away from zero on the decimal value (0.125 → "0.13",
 // 2.5 → "3"), with `trenner` as decimal separator and never "-0". Non-finite values give "–".
 [[nodiscard]] QString fest(double wert, int stellen, QChar trenner = u'.');
+// A number as the user reads it on screen and paper: `stellen` decimals after a decimal comma
+// ("2,80", "12,4", "0,91"); files and formulas keep `fest` with its point. No thousands dot, so
+// a field filled with it reads back through `lese`.
+[[nodiscard]] QString anzeige(double wert, int stellen);
+// The same followed by a blank and the unit: "10,0 W", "3,00 m", "20,0 m²".
+[[nodiscard]] QString mitEinheit(double wert, int stellen, const QString &einheit);
+// A count with its noun in the right number: "1 Kunde", "0 Kunden", "2 Kunden".
+[[nodiscard]] QString anzahl(qint64 n, const QString &einzahl, const QString &mehrzahl);
 
 // Clamp and restore: the value clamped to [min, max] and rounded to `stellen` decimals; text
 // that is no number restores `bisher`.

@@ -1,6 +1,5 @@
 #include "oberflaeche/HauptFenster.h"
 
-#include "kern/DateiName.h"
 #include "logik/pdf/Absender.h"
 #include "oberflaeche/DesktopTeilen.h"
 #include "oberflaeche/DesktopUrlOeffner.h"
@@ -24,6 +23,7 @@
 #include "oberflaeche/seiten/rechnungen/RechnungsSeiten.h"
 #include "oberflaeche/seiten/start/StartSeiten.h"
 #include "oberflaeche/seiten/wartung/WartungsSeiten.h"
+#include "plattform/BelegAblage.h"
 #include "plattform/audio/Audiorekorder.h"
 #include "plattform/cloud/Anmeldung.h"
 #include "provider/AppKontext.h"
@@ -50,8 +50,6 @@
 #include "provider/wartung/WartungBereich.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QPainter>
 #include <QPointer>
 #include <QStackedWidget>
@@ -252,21 +250,20 @@ HauptFenster::HauptFenster(AppKontext &kontext,
          [profil = &kontext.konto().nutzerprofil()] {
              return profil->profil() ? pdf::absenderAus(*profil->profil()) : pdf::Absender {};
          },
-         [urlOeffner](const QByteArray &pdf, const QString &name) {
+         [urlOeffner, ordner = belegablage::ordner(kontext.pfade().dokumente)](
+             const QByteArray &pdf, const QString &name) {
              // The viewer reads the file after this returns, so it outlives the call.
-             const QString ordner = QDir(QDir::tempPath()).filePath(u"quorvane-belege"_s);
-             QDir().mkpath(ordner);
-             QFile datei(QDir(ordner).filePath(dateiname::sicherMitEndung(name)));
-             if (!datei.open(QIODevice::WriteOnly) || datei.write(pdf) != pdf.size())
+             const belegablage::Abgelegt abgelegt = belegablage::lege(ordner, name, pdf);
+             if (abgelegt.pfad.isEmpty())
                  return PdfAblage {};
-             datei.close();
-             return PdfAblage {datei.fileName(),
-                               urlOeffner->oeffne(QUrl::fromLocalFile(datei.fileName()))};
+             return PdfAblage {abgelegt.pfad,
+                               urlOeffner->oeffne(QUrl::fromLocalFile(abgelegt.pfad))};
          },
          teilen,
          &kontext.projekte().liste(),
          [k] { return k->leuchten().store().liste(); },
-         &kontext.artikel()});
+         &kontext.artikel(),
+         belegablage::ordner(kontext.pfade().dokumente)});
     leuchtenseiten::registriereSeiten(*m_router, kontext.leuchten(), &kontext.projekte().liste());
     bibliotheksseiten::registriereSeiten(
         *m_router,

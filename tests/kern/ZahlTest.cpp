@@ -56,6 +56,40 @@ TEST(Zahl, Winkel360)
     EXPECT_FALSE(zahl::winkel360(std::nan("")));
 }
 
+// What the user reads: a decimal comma, never "2.80" beside "20,0 m²"; a count takes its noun
+// in the singular only for exactly one.
+TEST(Zahl, AnzeigeUndAnzahlAufDeutsch)
+{
+    const struct
+    {
+        QString ist;
+        QString soll;
+    } faelle[] = {
+        {zahl::anzeige(2.8, 2), u"2,80"_s},
+        {zahl::anzeige(0.905, 2), u"0,91"_s},
+        {zahl::anzeige(12.44, 1), u"12,4"_s},
+        {zahl::anzeige(-0.01, 1), u"0,0"_s},
+        {zahl::anzeige(1234.5, 1), u"1234,5"_s},
+        {zahl::anzeige(std::nan(""), 1), u"–"_s},
+        {zahl::mitEinheit(10, 1, u"W"_s), u"10,0 W"_s},
+        {zahl::mitEinheit(3, 2, u"m"_s), u"3,00 m"_s},
+        {zahl::mitEinheit(20, 1, u"m²"_s), u"20,0 m²"_s},
+        {zahl::anzahl(1, u"aktives Projekt"_s, u"aktive Projekte"_s), u"1 aktives Projekt"_s},
+        {zahl::anzahl(2, u"aktives Projekt"_s, u"aktive Projekte"_s), u"2 aktive Projekte"_s},
+        {zahl::anzahl(0, u"Kunde"_s, u"Kunden"_s), u"0 Kunden"_s},
+        {zahl::anzahl(1, u"Kunde"_s, u"Kunden"_s), u"1 Kunde"_s},
+        {zahl::anzahl(1, u"Beleg"_s, u"Belege"_s), u"1 Beleg"_s},
+        {zahl::anzahl(1, u"Position"_s, u"Positionen"_s), u"1 Position"_s},
+        {zahl::anzahl(-1, u"Position"_s, u"Positionen"_s), u"-1 Positionen"_s},
+    };
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(fall.soll.toStdString());
+        EXPECT_EQ(fall.ist, fall.soll);
+    }
+    // a field filled with the screen form reads back
+    EXPECT_EQ(zahl::lese(zahl::anzeige(1234.5, 1)), 1234.5);
+}
+
 TEST(Zahl, FestRundetHalbeVonNullWeg)
 {
     struct Fall

@@ -10,8 +10,11 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStringList>
 #include <QTabBar>
+#include <QTableWidget>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -86,6 +89,60 @@ inline QStringList abgeschnitten(QWidget *seite)
     for (QPushButton *b : seite->findChildren<QPushButton *>())
         if (istSichtbar(b, seite))
             pruefe(b, b->minimumSizeHint());
+    return befunde;
+}
+
+// A page body wider than its window: the user scrolls sideways to reach a form or a sum.
+inline QStringList seitwaerts(QWidget *seite)
+{
+    QStringList befunde;
+    for (QScrollArea *flaeche : seite->findChildren<QScrollArea *>()) {
+        QWidget *koerper = flaeche->widget();
+        if (!istSichtbar(flaeche, seite) || !koerper
+            || !(koerper->objectName() == QStringLiteral("seitenInhalt")
+                 || koerper->findChild<QWidget *>(QStringLiteral("seitenInhalt"))))
+            continue;
+        if (flaeche->horizontalScrollBar()->maximum() <= 0)
+            continue;
+        // named by the innermost parts that reach beyond the window, the ones to mend
+        QStringList zuBreit;
+        const int rand = flaeche->viewport()->width();
+        for (QWidget *w : koerper->findChildren<QWidget *>()) {
+            if (!w->isVisibleTo(koerper) || w->mapTo(koerper, QPoint(w->width(), 0)).x() <= rand)
+                continue;
+            const auto kinder = w->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+            const bool innerstes = std::none_of(kinder.begin(), kinder.end(), [&](QWidget *k) {
+                return k->isVisibleTo(koerper)
+                    && k->mapTo(koerper, QPoint(k->width(), 0)).x() > rand;
+            });
+            if (innerstes && zuBreit.size() < 3)
+                zuBreit << name(w);
+        }
+        befunde << QStringLiteral("seitwärts: %1 px breiter als das Fenster: %2")
+                       .arg(flaeche->horizontalScrollBar()->maximum())
+                       .arg(zuBreit.join(QStringLiteral(", ")));
+    }
+    return befunde;
+}
+
+// Columns that take an amount ("EK €", "VK €") narrower than a five-digit price.
+inline QStringList engeBetragsSpalten(QWidget *seite)
+{
+    QStringList befunde;
+    for (QTableWidget *t : seite->findChildren<QTableWidget *>()) {
+        if (!istSichtbar(t, seite))
+            continue;
+        const int noetig = t->fontMetrics().horizontalAdvance(QStringLiteral("99.999,99"));
+        for (int s = 0; s < t->columnCount(); ++s) {
+            const QTableWidgetItem *kopf = t->horizontalHeaderItem(s);
+            if (!kopf || !kopf->text().endsWith(QStringLiteral("€")) || t->isColumnHidden(s))
+                continue;
+            if (t->columnWidth(s) < noetig)
+                befunde << QStringLiteral("%1: Spalte „%2“ %3 px")
+                               .arg(t->objectName(), kopf->text())
+                               .arg(t->columnWidth(s));
+        }
+    }
     return befunde;
 }
 

@@ -325,7 +325,7 @@ RasterErgebnis rastere(const QByteArray &datei)
     inMeter(in, einheit.value_or(1.0));
     if (in.linien.isEmpty() && in.polylinien.isEmpty() && in.kreise.isEmpty() && in.boegen.isEmpty()
         && in.texte.isEmpty()) {
-        e.fehler = u"Keine geometrischen Entities in der DXF-Datei gefunden."_s;
+        e.fehler = u"Keine Zeichnungselemente in der DXF-Datei gefunden."_s;
         return e;
     }
     double x0 = 0, x1 = 0, y0 = 0, y1 = 0;

@@ -1,6 +1,7 @@
 #include "logik/belege/Anfahrt.h"
 
 #include "kern/Id.h"
+#include "kern/Zahl.h"
 
 #include <algorithm>
 #include <cmath>
@@ -40,7 +41,7 @@ RouteErgebnis luftlinie(const Ort &start, const Ort &ziel)
 
 QString berechnungsdetails(const RouteErgebnis &route)
 {
-    return route.quelle + QStringLiteral(": ") + QString::number(route.kilometer, 'f', 1)
+    return route.quelle + QStringLiteral(": ") + zahl::anzeige(route.kilometer, 1)
         + QStringLiteral(" km einfach");
 }
 

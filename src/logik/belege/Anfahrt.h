@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kern/Zahl.h"
 #include "models/belege/RechnungPosition.h"
 
 #include <QString>
@@ -49,7 +50,7 @@ inline const QString quelleLuftlinie = QStringLiteral("Luftlinie geschätzt");
 [[nodiscard]] double haversineKm(const Ort &start, const Ort &ziel);
 // What the desktop uses without a routing service: the straight line times the detour factor.
 [[nodiscard]] RouteErgebnis luftlinie(const Ort &start, const Ort &ziel);
-// "Luftlinie geschätzt: 23.4 km einfach"
+// "Luftlinie geschätzt: 23,4 km einfach"
 [[nodiscard]] QString berechnungsdetails(const RouteErgebnis &route);
 // The invoice's travel line "Anfahrt": kilometres of all trips in "km", how the distance was
 // found as its description, the tariff's price as its total; nothing for no trip.

@@ -73,8 +73,7 @@ int anzahlPositionen(const QList<AngebotPosition> &positionen)
 
 QString adresse(const ProjektModel &p)
 {
-    QStringList zeilen {
-        p.kundenname.trimmed(), p.strasse.trimmed(), (p.plz + u' ' + p.ort).trimmed()};
+    QStringList zeilen {p.strasse.trimmed(), (p.plz + u' ' + p.ort).trimmed()};
     zeilen.removeAll(QString());
     return zeilen.join(u'\n');
 }

@@ -12,7 +12,8 @@ namespace projektzuangebot {
 [[nodiscard]] QList<AngebotPosition> positionen(const projektseiten::Stueckliste &s);
 // The lines that carry an amount, headings and subtotals not counted.
 [[nodiscard]] int anzahlPositionen(const QList<AngebotPosition> &positionen);
-// The project's customer as one text: name, street, postcode and town, empty lines dropped.
+// The project's customer address as one text: street, postcode and town, empty lines dropped.
+// The name is the quote's own field; in the address it would print the recipient twice.
 [[nodiscard]] QString adresse(const ProjektModel &p);
 
 } // namespace projektzuangebot

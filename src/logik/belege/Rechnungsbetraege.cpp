@@ -1,6 +1,7 @@
 #include "logik/belege/Rechnungsbetraege.h"
 
 #include "kern/Id.h"
+#include "kern/Zahl.h"
 
 #include <QHash>
 #include <QSet>
@@ -498,8 +499,7 @@ std::optional<Meldung> meldung(const QList<Vorschlag> &vorschlaege,
     if (neu.isEmpty())
         return std::nullopt;
     Meldung m;
-    m.titel = neu.size() == 1 ? u"1 Rechnung mahnreif"_s
-                              : QString::number(neu.size()) + u" Rechnungen mahnreif"_s;
+    m.titel = zahl::anzahl(neu.size(), u"Rechnung"_s, u"Rechnungen"_s) + u" mahnreif"_s;
     QStringList zeilen;
     for (qsizetype i = 0; i < std::min<qsizetype>(3, neu.size()); ++i) {
         const Vorschlag &v = neu[i];

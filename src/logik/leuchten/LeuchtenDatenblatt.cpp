@@ -52,7 +52,7 @@ Datenblatt aus(const LeuchteModel &l)
     elektro.zeilen.append({u"Lichtstrom"_s, blattZahl(l.lichtstromLm, 0) + u" lm"_s});
     elektro.zeilen.append({u"Lichtausbeute"_s, blattZahl(l.effizienzLmW, 1) + u" lm/W"_s});
     // The stored name, as planners compare it with their tender texts.
-    elektro.zeilen.append({u"Dimmprofil"_s, namensTabelle(l.dimmTyp).name(l.dimmTyp)});
+    elektro.zeilen.append({u"Dimmprofil"_s, leuchtentext::dimmTyp(l.dimmTyp)});
     if (l.bauart == Bauart::lichtbandeinsatz)
         elektro.zeilen.append({u"Schienensystem"_s,
                                l.schienensystem ? leuchtentext::schienensystem(*l.schienensystem)

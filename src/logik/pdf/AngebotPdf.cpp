@@ -1,5 +1,7 @@
 #include "logik/pdf/AngebotPdf.h"
 
+#include "kern/Geld.h"
+#include "kern/Zahl.h"
 #include "logik/pdf/Ausgabe.h"
 #include "logik/pdf/BelegKopf.h"
 #include "logik/pdf/BelegThema.h"
@@ -29,25 +31,23 @@ TextStil angebotStil(qreal groesse, const QColor &farbe = wertDunkel, bool fett 
     return s;
 }
 
-// 1234.50: the table's numbers, without thousands separators or currency sign
-QString punktBetrag(qint64 cent)
+// The table's amounts as the invoice and the screen write them ("1.234,50"); the column head
+// names the currency.
+QString tabellenBetrag(qint64 cent)
 {
-    const bool negativ = cent < 0;
-    const qint64 b = negativ ? -cent : cent;
-    return (negativ ? u"-"_s : QString()) + QString::number(b / 100) + u'.'
-        + QStringLiteral("%1").arg(b % 100, 2, 10, QLatin1Char('0'));
+    return geld::formatiereOhneZeichen(cent);
 }
 
 QString kommaBetrag(qint64 cent)
 {
-    return QString(punktBetrag(cent)).replace(u'.', u',') + u" €"_s;
+    return geld::formatiere(cent);
 }
 
 QString mengenText(double menge)
 {
     if (menge == std::floor(menge))
         return QString::number(static_cast<qint64>(menge));
-    return QString::number(menge, 'f', 2);
+    return zahl::fest(menge, 2, u',');
 }
 
 std::optional<QDate> tagVon(const std::optional<QDateTime> &zeit)
@@ -132,13 +132,14 @@ Block positionsTabelle(const AngebotModel &angebot)
             for (const BelegNotiz &n :
                  belegnotiz::fuer(p.notizen, BelegNotizZielgruppe::kundeAngebot))
                 bezeichnung << zelle(n.text, angebotStil(angebotNotizPt, angebotOrange));
-            z.zellen = {{zelle(QString::number(p.positionsNummer), normal)},
-                        {zelle(u"—"_s, neben)},
-                        bezeichnung,
-                        {zelle(mengenText(p.menge), normal, Ausrichtung::rechts)},
-                        {zelle(p.einheit, normal, Ausrichtung::rechts)},
-                        {zelle(punktBetrag(p.vkProEinheitInCent()), normal, Ausrichtung::rechts)},
-                        {zelle(punktBetrag(summe), fett, Ausrichtung::rechts)}};
+            z.zellen = {
+                {zelle(QString::number(p.positionsNummer), normal)},
+                {zelle(u"—"_s, neben)},
+                bezeichnung,
+                {zelle(mengenText(p.menge), normal, Ausrichtung::rechts)},
+                {zelle(p.einheit, normal, Ausrichtung::rechts)},
+                {zelle(tabellenBetrag(p.vkProEinheitInCent()), normal, Ausrichtung::rechts)},
+                {zelle(tabellenBetrag(summe), fett, Ausrichtung::rechts)}};
             if (gestreift)
                 z.fuellung = flaecheHell;
             gestreift = !gestreift;
@@ -160,7 +161,7 @@ Block summenZeile(const QString &label, qint64 cent, const TextStil &stil)
     z.lueckePt = 14;
     z.zellen = {{Breite::anteilig(), {pdf::text(label, stil, Ausrichtung::rechts)}},
                 {Breite::festPt(angebotSummenFeldPt),
-                 {pdf::text(punktBetrag(cent) + u" €"_s, stil, Ausrichtung::rechts)}}};
+                 {pdf::text(kommaBetrag(cent), stil, Ausrichtung::rechts)}}};
     return Box {{z}, QMarginsF(0, 2, 4, 2), std::nullopt, {}, std::nullopt};
 }
 

@@ -128,6 +128,12 @@ Block empfaengerBox(const BelegKopfDaten &kopf)
         adresse = kopf.rechnungsempfaengerAdresse;
         kontakt = kopf.rechnungsempfaengerAnsprechpartner;
     }
+    // Addresses taken over from a project by earlier builds begin with the name once more.
+    if (QStringList z = adresse.split(u'\n');
+        !z.isEmpty() && z.front().trimmed() == name.trimmed()) {
+        z.removeFirst();
+        adresse = z.join(u'\n');
+    }
     QList<Block> zeilen {text(beschriftungText, kopfBeschriftung(nebenGrau, 0.6)),
                          abstand(4),
                          text(name, kopfFett(grundPt))};
@@ -281,15 +287,20 @@ Block bestellblock(const BelegKopfDaten &kopf)
         zeilen, QMarginsF(8, 8, 8, 8), flaecheHell, Rahmen::ringsum(0.4, rahmenHell), std::nullopt};
 }
 
+QString anrede(const BelegKopfDaten &kopf)
+{
+    const QString kontakt = kopf.kundenAnsprechpartner.trimmed();
+    return kontakt.isEmpty() ? u"Sehr geehrte Damen und Herren,"_s
+                             : u"Sehr geehrte/r "_s + kontakt + u',';
+}
+
 Block einleitung(const BelegKopfDaten &kopf)
 {
-    const QString anrede = kopf.kundenAnsprechpartner.isEmpty()
-        ? u"Sehr geehrte Damen und Herren,"_s
-        : u"Sehr geehrte/r "_s + kopf.kundenAnsprechpartner + u',';
     const QString einleitungsText =
         kopf.einleitungsText.isEmpty() ? artAngaben(kopf.typ).einleitung : kopf.einleitungsText;
-    return Spalte {
-        {text(anrede, kopfStil(grundPt)), abstand(6), text(einleitungsText, kopfStil(grundPt))}};
+    return Spalte {{text(anrede(kopf), kopfStil(grundPt)),
+                    abstand(6),
+                    text(einleitungsText, kopfStil(grundPt))}};
 }
 
 bool hatKonditionen(const BelegKopfDaten &kopf)

@@ -5,6 +5,8 @@
 #include "logik/pdf/Block.h"
 #include "logik/pdf/Seiten.h"
 
+#include <QString>
+
 // The blocks every business document shares: letterhead, addresses, title, order data, intro,
 // terms, closing and footer. Each returns the empty block when it has nothing to show.
 namespace pdf {
@@ -18,6 +20,9 @@ namespace pdf {
 [[nodiscard]] Block titelblock(const BelegKopfDaten &kopf);
 [[nodiscard]] bool hatBestellangaben(const BelegKopfDaten &kopf);
 [[nodiscard]] Block bestellblock(const BelegKopfDaten &kopf);
+// "Sehr geehrte/r " and the contact, or "Sehr geehrte Damen und Herren," without one; every
+// paper to one customer greets alike.
+[[nodiscard]] QString anrede(const BelegKopfDaten &kopf);
 [[nodiscard]] Block einleitung(const BelegKopfDaten &kopf);
 [[nodiscard]] bool hatKonditionen(const BelegKopfDaten &kopf);
 [[nodiscard]] Block zahlungsbedingungen(const BelegKopfDaten &kopf);

@@ -119,12 +119,29 @@ Block rpPositionen(const RechnungModel &r)
                             rpKopfFuellung};
     t.kopfLinie = {0.8, rpLinie};
     t.zeilenLinie = {0.4, rpLinie};
+    // headings belong to the lines around them, never a group of their own
+    const auto istUeberschrift = [](const RechnungPosition &p) {
+        return p.typ == RechnungPositionsTyp::ueberschrift;
+    };
+    std::optional<RechnungPositionsTyp> ersterTyp;
     bool mehrereTypen = false;
-    for (const RechnungPosition &p : r.positionen)
-        mehrereTypen = mehrereTypen || p.typ != r.positionen.front().typ;
+    for (const RechnungPosition &p : r.positionen) {
+        if (istUeberschrift(p))
+            continue;
+        if (!ersterTyp)
+            ersterTyp = p.typ;
+        mehrereTypen = mehrereTypen || p.typ != *ersterTyp;
+    }
     std::optional<RechnungPositionsTyp> gruppe;
     int nr = 0;
     for (const RechnungPosition &p : r.positionen) {
+        if (istUeberschrift(p)) {
+            QList<Block> bez {text(p.bezeichnung, rpStil(rpGrundPt, true))};
+            if (!p.beschreibung.isEmpty())
+                bez << text(p.beschreibung, rpStil(rpKleinPt, false, rpGrau));
+            t.zeilen << TabellenZeile {{{}, bez, {}, {}, {}, {}}, std::nullopt};
+            continue;
+        }
         if (mehrereTypen && gruppe != p.typ) {
             gruppe = p.typ;
             t.zeilen << TabellenZeile {
@@ -373,7 +390,7 @@ Dokument mahnungDokument(const RechnungModel &r, const MahnungModel &m, const Ab
                   farbe,
                   {},
                   std::nullopt}
-          << abstand(8) << text(u"Sehr geehrte Damen und Herren,"_s, rpStil()) << abstand(6)
+          << abstand(8) << text(anrede(kopf), rpStil()) << abstand(6)
           << text(einleitungText, rpStil()) << abstand(14)
           << Zusammenhalten {
                  {Box {uebersicht, QMarginsF(10, 8, 10, 8), std::nullopt, rahmen, std::nullopt}}};

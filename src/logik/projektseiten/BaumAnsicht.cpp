@@ -43,7 +43,7 @@ QList<RaumModel> gelisteteRaeume(const EtageModel &etage)
 
 QString etageUntertitel(const EtageModel &etage)
 {
-    return zahl::fest(etage.deckenhoehe, 1) + u" m  ·  "_s
+    return zahl::anzeige(etage.deckenhoehe, 1) + u" m  ·  "_s
         + anzahl(gelisteteRaeume(etage).size(), u"Raum"_s, u"Räume"_s);
 }
 

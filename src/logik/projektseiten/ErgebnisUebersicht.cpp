@@ -1,5 +1,6 @@
 #include "logik/projektseiten/ErgebnisUebersicht.h"
 
+#include "kern/Zahl.h"
 #include "logik/projektseiten/RaumErgebnis.h"
 
 #include <QRegularExpression>
@@ -108,16 +109,15 @@ QList<WertChip> ergebnisChips(const RaumModel &raum)
     const Grenzen g = grenzen(raum.normBereich);
     const double em = raum.emMittelwert.value_or(qQNaN());
     chips.append({u"Em"_s,
-                  (std::isfinite(em) ? QString::number(std::round(em), 'f', 0) : u"–"_s) + u" lx"_s,
+                  (std::isfinite(em) ? zahl::anzeige(std::round(em), 0) : u"–"_s) + u" lx"_s,
                   beleuchtungErfuellt(raum)});
     if (raum.uniformitaet)
         chips.append({u"U₀"_s,
-                      QString::number(*raum.uniformitaet, 'f', 2),
+                      zahl::anzeige(*raum.uniformitaet, 2),
                       endlich(raum.uniformitaet) && *raum.uniformitaet >= g.uoMin});
     if (raum.ugr)
-        chips.append({u"UGR"_s,
-                      QString::number(*raum.ugr, 'f', 1),
-                      endlich(raum.ugr) && *raum.ugr <= g.ugrMax});
+        chips.append(
+            {u"UGR"_s, zahl::anzeige(*raum.ugr, 1), endlich(raum.ugr) && *raum.ugr <= g.ugrMax});
     return chips;
 }
 

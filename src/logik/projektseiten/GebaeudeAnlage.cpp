@@ -1,6 +1,7 @@
 #include "logik/projektseiten/GebaeudeAnlage.h"
 
 #include "kern/Id.h"
+#include "kern/Zahl.h"
 
 #include <QRegularExpression>
 
@@ -93,7 +94,7 @@ QString gebaeudeStartHoehe(const GebaeudeModel &gebaeude)
 {
     const double h =
         gebaeude.etagen.isEmpty() ? deckenhoeheStandardM : gebaeude.etagen.first().deckenhoehe;
-    return QString::number(h, 'f', 2);
+    return zahl::anzeige(h, 2);
 }
 
 void gebaeudeBearbeiten(GebaeudeModel &gebaeude,

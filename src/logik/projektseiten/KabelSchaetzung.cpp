@@ -344,8 +344,8 @@ QList<KabelKachelZeile> kabelDigest(const ProjektModel &projekt, const KabelScha
 QString kabelLaengeText(double meter)
 {
     if (meter >= 1000)
-        return zahl::fest(meter / 1000, 2) + u" km"_s;
-    return zahl::fest(meter, 1) + u" m"_s;
+        return zahl::anzeige(meter / 1000, 2) + u" km"_s;
+    return zahl::anzeige(meter, 1) + u" m"_s;
 }
 
 } // namespace projektseiten

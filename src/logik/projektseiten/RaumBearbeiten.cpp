@@ -1,5 +1,6 @@
 #include "logik/projektseiten/RaumBearbeiten.h"
 
+#include "kern/Zahl.h"
 #include "logik/projektseiten/GebaeudeAnlage.h"
 
 using namespace Qt::StringLiterals;
@@ -36,7 +37,7 @@ RaumEingaben eingabenAus(const RaumModel &raum)
 {
     RaumEingaben e;
     e.name = raum.bezeichnung;
-    e.hoeheText = QString::number(raum.deckenhoehe, 'f', 2);
+    e.hoeheText = zahl::anzeige(raum.deckenhoehe, 2);
     e.reflexionDecke = raum.reflexionsgradDecke;
     e.reflexionWand = raum.reflexionsgradWand;
     e.reflexionBoden = raum.reflexionsgradBoden;
@@ -113,9 +114,9 @@ std::optional<QString> etagenAnhebungsFrage(double raumHoeheM, const EtageModel 
 {
     if (!(etage.deckenhoehe < raumHoeheM))
         return std::nullopt;
-    const QString neu = QString::number(raumHoeheM, 'f', 2);
+    const QString neu = zahl::anzeige(raumHoeheM, 2);
     return u"Die Deckenhöhe des Raums ("_s + neu + u" m) liegt über der aktuellen Etagenhöhe ("_s
-        + QString::number(etage.deckenhoehe, 'f', 2) + u" m).\n\nDie Etagenhöhe von „"_s
+        + zahl::anzeige(etage.deckenhoehe, 2) + u" m).\n\nDie Etagenhöhe von „"_s
         + etage.bezeichnung + u"\" wird automatisch auf "_s + neu
         + u" m angehoben. Andere Räume auf dieser Etage bleiben unverändert."_s;
 }

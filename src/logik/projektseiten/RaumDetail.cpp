@@ -1,5 +1,6 @@
 #include "logik/projektseiten/RaumDetail.h"
 
+#include "kern/Zahl.h"
 #include "logik/normen/DinNormenDaten.h"
 #include "logik/projektseiten/RaumErgebnis.h"
 #include "logik/zeichnen/ZeichenGeometrie.h"
@@ -62,7 +63,7 @@ EmFortschritt emFortschritt(double ist, double soll)
     const double r = soll > 0 ? std::clamp(ist / soll, 0.0, 1.5) : 0.0;
     f.anteil = std::min(r, 1.0);
     f.wertung = r >= 1.0 ? Wertung::erfuellt : r >= 0.8 ? Wertung::knapp : Wertung::unterschritten;
-    f.text = QString::number(ist, 'f', 0) + u" / "_s + QString::number(soll, 'f', 0) + u" lx"_s;
+    f.text = zahl::anzeige(ist, 0) + u" / "_s + zahl::anzeige(soll, 0) + u" lx"_s;
     return f;
 }
 
@@ -76,8 +77,7 @@ QList<LeuchtenKartenZeile> leuchtenZeilen(const RaumModel &raum,
         if (it == katalog.constEnd())
             zeilen.append({u"Unbekannte Leuchte"_s, u"—"_s, false});
         else
-            zeilen.append(
-                {it->modellName, QString::number(it->lichtstromLm, 'f', 0) + u" lm"_s, true});
+            zeilen.append({it->modellName, zahl::anzeige(it->lichtstromLm, 0) + u" lm"_s, true});
     }
     return zeilen;
 }
@@ -94,10 +94,10 @@ raumPfad(const QString &projekt, const QString &gebaeude, const QString &etage, 
 
 QString berechnungsMeldung(double emMittel, double uniformitaet, std::optional<double> ugr)
 {
-    QString text = u"Em = "_s + QString::number(emMittel, 'f', 0) + u" lx  ·  U₀ = "_s
-        + QString::number(uniformitaet, 'f', 2);
+    QString text = u"Em = "_s + zahl::anzeige(emMittel, 0) + u" lx  ·  U₀ = "_s
+        + zahl::anzeige(uniformitaet, 2);
     if (ugr)
-        text += u"  ·  UGR = "_s + QString::number(*ugr, 'f', 1);
+        text += u"  ·  UGR = "_s + zahl::anzeige(*ugr, 1);
     return text;
 }
 

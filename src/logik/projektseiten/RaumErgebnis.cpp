@@ -1,5 +1,6 @@
 #include "logik/projektseiten/RaumErgebnis.h"
 
+#include "kern/Zahl.h"
 #include "logik/normen/DinNormenDaten.h"
 #include "models/elemente/LeuchtenInstanz.h"
 #include "models/normen/NormBereich.h"
@@ -98,12 +99,12 @@ RaumErgebnis raumErgebnis(const RaumModel &r, bool veraltet)
                      s.has_value()});
     if (r.uniformitaet)
         e.zeilen.append({u"U₀"_s,
-                         QString::number(*r.uniformitaet, 'f', 2),
-                         soll(u"≥ "_s + QString::number(s ? s->uoMin : 0, 'f', 2)),
+                         zahl::anzeige(*r.uniformitaet, 2),
+                         soll(u"≥ "_s + zahl::anzeige(s ? s->uoMin : 0, 2)),
                          *r.uniformitaet >= (s ? s->uoMin : uoOhneNorm)});
     if (r.ugr)
         e.zeilen.append({u"UGR"_s,
-                         QString::number(*r.ugr, 'f', 1),
+                         zahl::anzeige(*r.ugr, 1),
                          soll(u"≤ "_s + QString::number(s ? s->ugrMax : 0)),
                          *r.ugr <= (s ? static_cast<double>(s->ugrMax) : ugrOhneNorm)});
     if (r.raIst)
@@ -120,11 +121,8 @@ RaumErgebnis raumErgebnis(const RaumModel &r, bool veraltet)
     neutral(u"Decke (2021)"_s, r.deckenEmMittel, s ? s->emDecke : 0);
     neutral(u"Zylindr. (2021)"_s, r.zylindrischEm, s ? s->emZylindrisch : 0);
     if (r.modellingIndex)
-        e.zeilen.append({u"Modelling"_s,
-                         QString::number(*r.modellingIndex, 'f', 2),
-                         u"0,3–0,6"_s,
-                         false,
-                         false});
+        e.zeilen.append(
+            {u"Modelling"_s, zahl::anzeige(*r.modellingIndex, 2), u"0,3–0,6"_s, false, false});
     return e;
 }
 

@@ -1,5 +1,6 @@
 #include "logik/projektseiten/Stueckliste.h"
 
+#include "logik/leuchten/LeuchtenBeschriftung.h"
 #include "models/elemente/LeuchtenInstanz.h"
 #include "models/elemente/SonderverbraucherInstanz.h"
 #include "models/elemente/StripeGruppeModel.h"
@@ -231,7 +232,7 @@ Stueckliste stueckliste(const ProjektModel &projekt,
                                 if (!m->artikelNummer.isEmpty())
                                     z.detail = u"Art. "_s + m->artikelNummer + u" · "_s;
                                 z.detail += QString::number(std::lround(m->leistungW)) + u" W · "_s
-                                    + namensTabelle(m->dimmTyp).name(m->dimmTyp);
+                                    + leuchtentext::dimmTyp(m->dimmTyp);
                             } else {
                                 z.titel = u"Leuchte ("_s + l.leuchtenId.left(8) + u"…)"_s;
                             }

@@ -6,6 +6,7 @@
 #include "kern/json/Schema.h"
 #include "kern/json/Tolerant.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -22,6 +23,7 @@ const EnumTabelle<RechnungPositionsTyp> &positionsTypTabelle()
         {enumWert<T::anfahrt>, u"Anfahrt"_s},
         {enumWert<T::zuschlag>, u"Zuschlag"_s},
         {enumWert<T::manuell>, u"Manuell"_s},
+        {enumWert<T::ueberschrift>, u"Überschrift"_s},
     };
     return t;
 }
@@ -94,7 +96,14 @@ void nummeriere(QList<RechnungPosition> &positionen)
 {
     qint64 n = 0;
     for (RechnungPosition &p : positionen)
-        p.positionsNummer = (n += 10);
+        p.positionsNummer = p.typ == RechnungPositionsTyp::ueberschrift ? 0 : (n += 10);
+}
+
+qsizetype anzahl(const QList<RechnungPosition> &positionen)
+{
+    return std::count_if(positionen.cbegin(), positionen.cend(), [](const RechnungPosition &p) {
+        return p.typ != RechnungPositionsTyp::ueberschrift;
+    });
 }
 
 } // namespace rechnungsposition

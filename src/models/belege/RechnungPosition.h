@@ -18,7 +18,9 @@ enum class RechnungPositionsTyp {
     regieMaterial,
     anfahrt,
     zuschlag,
-    manuell
+    manuell,
+    // a heading of the quote: a line of text between the lines, without number or amount
+    ueberschrift
 };
 
 // One line of an invoice, also the template line of a maintenance contract, which every invoice
@@ -64,7 +66,10 @@ namespace rechnungsposition {
 // The price times the quantity, rounded half away from zero.
 [[nodiscard]] qint64 gesamt(qint64 einzelpreisInCent, double menge);
 
-// Lines numbered 10, 20, 30 … in list order; nothing else changes.
+// Lines numbered 10, 20, 30 … in list order, headings left without a number; nothing else
+// changes.
 void nummeriere(QList<RechnungPosition> &positionen);
+// The lines that bill something: headings not counted.
+[[nodiscard]] qsizetype anzahl(const QList<RechnungPosition> &positionen);
 
 } // namespace rechnungsposition

@@ -32,7 +32,7 @@ QWidget *moebelEditorFeld(const QString &titel, QWidget *eingabe, QWidget *elter
 
 QLineEdit *moebelEditorZahl(const QString &name, double wert, QWidget *eltern)
 {
-    auto *e = new QLineEdit(zahl::fest(wert, 2), eltern);
+    auto *e = new QLineEdit(zahl::anzeige(wert, 2), eltern);
     e->setObjectName(name);
     e->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     return e;
@@ -143,13 +143,14 @@ SanitaerEditor::SanitaerEditor(const SanitaerInstanz &sanitaer, QWidget *parent)
     neu();
     baueGemeinsameFelder(*this, m_s, false, u"Drehung"_s, u"z.B. Geberit AquaClean Sela"_s, neu);
 
-    auto *override = new QLineEdit(
-        m_s.frischwasserHoeheMOverride ? zahl::fest(*m_s.frischwasserHoeheMOverride, 2) : QString(),
-        this);
+    auto *override = new QLineEdit(m_s.frischwasserHoeheMOverride
+                                       ? zahl::anzeige(*m_s.frischwasserHoeheMOverride, 2)
+                                       : QString(),
+                                   this);
     override->setObjectName(u"editorFrischwasser"_s);
     override->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
-    override->setPlaceholderText(u"leer = Default "_s
-                                 + zahl::fest(elemente::frischwasserHoeheM(m_s.typ), 2) + u" m"_s);
+    override->setPlaceholderText(
+        u"leer = Default "_s + zahl::anzeige(elemente::frischwasserHoeheM(m_s.typ), 2) + u" m"_s);
     connect(override, &QLineEdit::textChanged, this, [this, neu](const QString &t) {
         const auto o = moebelauswahl::frischwasser(t);
         using A = moebelauswahl::Override::Art;

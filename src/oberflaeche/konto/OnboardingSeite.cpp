@@ -368,8 +368,9 @@ void OnboardingSeite::snippetAufnehmen()
     if (m_aufnahmeLaeuft)
         return;
     if (!m_rekorder->hatBerechtigung()) {
-        Hinweisleiste::zeigeIn(
-            this, u"Mikrofon-Berechtigung nicht erteilt"_s, Hinweisleiste::Art::fehler);
+        Hinweisleiste::zeigeIn(this,
+                               u"Kein Mikrofon gefunden — bitte ein Mikrofon anschließen."_s,
+                               Hinweisleiste::Art::fehler);
         return;
     }
     const QString ziel = QDir(m_dienste.dokumentenOrdner).filePath(u"stimm_snippet.m4a"_s);

@@ -1,5 +1,6 @@
 #include "provider/einstellungen/KontoRegeln.h"
 
+#include "kern/Zahl.h"
 using namespace Qt::StringLiterals;
 
 namespace konto {
@@ -41,8 +42,8 @@ QString ergebnisText(const LoeschZaehler &z)
     return u"Ihr Konto und alle zugehörigen Daten wurden gemäß DSGVO gelöscht.\n\n• "_s
         + QString::number(z.geloescht) + u" Datensätze entfernt\n• "_s
         + QString::number(z.anonymisiert) + u" anonymisiert (Forum-Beiträge)\n• "_s
-        + QString::number(z.markiert)
-        + u" Rechnungen DSGVO-markiert (10 Jahre Aufbewahrung gem. §257 HGB)"_s;
+        + zahl::anzahl(z.markiert, u"Rechnung"_s, u"Rechnungen"_s)
+        + u" DSGVO-markiert (10 Jahre Aufbewahrung gem. §257 HGB)"_s;
 }
 
 } // namespace konto

@@ -296,10 +296,9 @@ QFuture<QList<KatalogIndexEintrag>> KatalogService::ladeIndex(Laden laden)
                    std::exception_ptr fehler;
                    try {
                        if (antwort.status)
-                           throw Fehler(u"HTTP "_s + QString::number(*antwort.status)
-                                        + u": Katalog-Index konnte nicht geladen werden. Bitte "
-                                          u"Firebase Storage Rules prüfen (allow read: if true "
-                                          u"für leuchten_katalog/**)."_s);
+                           throw Fehler(u"Der Leuchtenkatalog konnte nicht geladen werden (HTTP "_s
+                                        + QString::number(*antwort.status)
+                                        + u"). Bitte später erneut versuchen."_s);
                        if (!antwort.bytes)
                            throw Fehler(antwort.fehler);
                        // Parsed before it is kept: a body that does not read is not cached.

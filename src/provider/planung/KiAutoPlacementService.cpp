@@ -59,7 +59,7 @@ KiAutoPlacementService::vorschlageFuerRaum(const KiPlacementAnfrage &anfrage, QO
 {
     if (!m_dienst.verfuegbar())
         return QtFuture::makeReadyFuture(
-            kiFehler(u"KI-Auto-Placement ist auf diesem Gerät nicht verfügbar."_s));
+            kiFehler(u"Die KI-Leuchtenplatzierung ist auf diesem Gerät nicht verfügbar."_s));
     if (anfrage.leuchten.isEmpty())
         return QtFuture::makeReadyFuture(
             kiFehler(u"Leuchten-Katalog ist leer — bitte Leuchten in der Datenbank pflegen."_s));

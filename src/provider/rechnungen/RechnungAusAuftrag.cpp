@@ -121,7 +121,9 @@ QList<RechnungPosition> zeilen(const Quellen &q)
         const AngebotPosition &p = z.position;
         if (p.istLeerSkelett())
             continue;
-        RechnungPosition r = zeile(RechnungPositionsTyp::auftragsPosition);
+        const bool ueberschrift = p.typ == AngebotPositionsTyp::ueberschrift;
+        RechnungPosition r = zeile(ueberschrift ? RechnungPositionsTyp::ueberschrift
+                                                : RechnungPositionsTyp::auftragsPosition);
         r.bezeichnung = p.bezeichnung;
         r.einheit = p.einheit;
         r.quellPositionId = p.id;
@@ -129,6 +131,8 @@ QList<RechnungPosition> zeilen(const Quellen &q)
             // headings and subtotals take the invoice's rate and no amount
             r.beschreibung = p.beschreibung;
             r.menge = 0;
+            if (ueberschrift)
+                r.einheit.clear();
         } else if (z.storniert) {
             r.beschreibung =
                 z.stornoGrund.isEmpty() ? p.beschreibung : u"Storniert: "_s + z.stornoGrund;

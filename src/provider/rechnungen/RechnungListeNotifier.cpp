@@ -142,7 +142,10 @@ std::optional<QString> RechnungListeNotifier::verweigert(Recht recht) const
     return std::nullopt;
 }
 
-QFuture<BelegGespeichert<RechnungModel>> RechnungListeNotifier::ausstellen(const QString &id)
+QFuture<BelegGespeichert<RechnungModel>>
+RechnungListeNotifier::ausstellen(const QString &id,
+                                  const std::optional<QDate> &rechnungsdatum,
+                                  const std::optional<QString> &kundenAdresse)
 {
     if (const auto nein = verweigert(Recht::bearbeiten))
         return beleg::fehlschlag<BelegGespeichert<RechnungModel>>(*nein);
@@ -150,11 +153,16 @@ QFuture<BelegGespeichert<RechnungModel>> RechnungListeNotifier::ausstellen(const
     if (!r)
         return beleg::fehlschlag<BelegGespeichert<RechnungModel>>(u"Rechnung nicht gefunden."_s);
     if (r->status == RechnungStatus::entwurf) {
-        // The invoice is dated the day it is issued; its payment term moves along.
-        const QDateTime jetzt = m_dienste.uhr.jetzt();
+        // The invoice is dated the day it is issued or the day chosen; its payment term moves
+        // along.
+        QDateTime jetzt = m_dienste.uhr.jetzt();
+        if (rechnungsdatum && rechnungsdatum->isValid())
+            jetzt.setDate(*rechnungsdatum);
         if (r->faelligAm)
             r->faelligAm = jetzt.addDays(r->erstelltAm.daysTo(*r->faelligAm));
         r->erstelltAm = jetzt;
+        if (kundenAdresse)
+            r->kundenAdresse = *kundenAdresse;
         r->status = RechnungStatus::erstellt;
     }
     return speichern(*r);

@@ -6,6 +6,7 @@
 #include "models/firma/Recht.h"
 #include "provider/bereich/BereichsStore.h"
 
+#include <QDate>
 #include <QFuture>
 #include <QObject>
 #include <QString>
@@ -68,7 +69,12 @@ public:
     // future with the rights store's notice.
     QFuture<BelegGespeichert<RechnungModel>> speichern(RechnungModel rechnung);
     // Issues a draft (numbered, `erstellt`); an invoice issued already keeps number and state.
-    QFuture<BelegGespeichert<RechnungModel>> ausstellen(const QString &id);
+    // The draft is dated `rechnungsdatum`, else the day it is issued, and takes the customer's
+    // address when one is given.
+    QFuture<BelegGespeichert<RechnungModel>>
+    ausstellen(const QString &id,
+               const std::optional<QDate> &rechnungsdatum = std::nullopt,
+               const std::optional<QString> &kundenAdresse = std::nullopt);
 
     // Payment journal; the futures fail with Fehler carrying the reason of a refusal, also
     // the rights store's. Issuing, sending, payments and the dunning block need the right to

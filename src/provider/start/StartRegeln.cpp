@@ -1,5 +1,6 @@
 #include "provider/start/StartRegeln.h"
 
+#include "kern/Zahl.h"
 #include "models/kunden/KundeModel.h"
 #include "models/projekt/ProjektModel.h"
 
@@ -98,21 +99,21 @@ QList<Kachel> startKacheln(const StartZahlen &z)
     if (b.angebote == 0 && b.auftraege.gesamt == 0)
         vertrieb = u"Angebote · Aufträge · Rechnungen"_s;
     else if (b.auftraege.offen == 0)
-        vertrieb =
-            mitZahl(b.angebote, u" Angebote · "_s) + mitZahl(b.auftraege.gesamt, u" Aufträge"_s);
+        vertrieb = zahl::anzahl(b.angebote, u"Angebot"_s, u"Angebote"_s) + u" · "_s
+            + zahl::anzahl(b.auftraege.gesamt, u"Auftrag"_s, u"Aufträge"_s);
     else
-        vertrieb = mitZahl(b.angebote, u" Angebote · "_s) + mitZahl(b.auftraege.offen, u" offen"_s);
+        vertrieb = zahl::anzahl(b.angebote, u"Angebot"_s, u"Angebote"_s) + u" · "_s
+            + mitZahl(b.auftraege.offen, u" offen"_s);
     const QString einkauf = b.offeneBestellungen == 0
         ? u"Lieferanten · Bestellungen"_s
-        : mitZahl(b.offeneBestellungen, u" offene Bestellung"_s)
-            + (b.offeneBestellungen == 1 ? QString() : u"en"_s);
+        : zahl::anzahl(b.offeneBestellungen, u"offene Bestellung"_s, u"offene Bestellungen"_s);
     const bool unterMindest = b.unterMindestbestand > 0;
     return {
         {u"folder_open"_s,
          u"Projektliste"_s,
          teal,
          u"/projekt-liste"_s,
-         mitZahl(z.aktiveProjekte, u" aktive Projekte"_s),
+         zahl::anzahl(z.aktiveProjekte, u"aktives Projekt"_s, u"aktive Projekte"_s),
          u"tile_projekte"_s},
         {u"checklist"_s,
          u"Aufgaben"_s,
@@ -125,7 +126,7 @@ QList<Kachel> startKacheln(const StartZahlen &z)
          u"Kunden"_s,
          teal,
          u"/kunden"_s,
-         mitZahl(z.kunden, u" Kunden"_s),
+         zahl::anzahl(z.kunden, u"Kunde"_s, u"Kunden"_s),
          u"tile_kunden"_s},
         {u"point_of_sale"_s,
          u"Vertrieb"_s,

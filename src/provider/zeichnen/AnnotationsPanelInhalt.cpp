@@ -160,7 +160,7 @@ std::optional<QList<PanelZeile>> bemassungInhalt(const Kontext &k, const Annotat
     const BemassungInstanz *b = findeBemassung(k.zustand, id);
     // the straight distance from the first to the last point, not the sum of the spans
     const QString laenge = b && b->stuetzpunkteM.size() >= 2
-        ? zahl::fest(QLineF(b->stuetzpunkteM.first(), b->stuetzpunkteM.last()).length(), 2)
+        ? zahl::anzeige(QLineF(b->stuetzpunkteM.first(), b->stuetzpunkteM.last()).length(), 2)
             + u" m"_s
         : u"0,00 m"_s;
     QList<PanelZeile> zeilen {
@@ -168,7 +168,7 @@ std::optional<QList<PanelZeile>> bemassungInhalt(const Kontext &k, const Annotat
 
     if (b) {
         Steuerung abstand =
-            stepper(u"panelAbstand"_s, u"Abstand"_s, zahl::fest(b->offsetM, 1) + u" m"_s);
+            stepper(u"panelAbstand"_s, u"Abstand"_s, zahl::anzeige(b->offsetM, 1) + u" m"_s);
         const auto abstandSetzen = [id](double m) {
             return zustand([id, m](ZeichenZustandNotifier &n) {
                 n.annotationen().bemassungOffsetAktualisieren(id, m);
@@ -197,7 +197,7 @@ std::optional<QList<PanelZeile>> bemassungInhalt(const Kontext &k, const Annotat
                               seite(MasskettenSeite::rechts))}});
 
         Steuerung schrift =
-            stepper(u"panelSchrift"_s, u"Schrift"_s, zahl::fest(b->textgroesseMm, 2) + u" mm"_s);
+            stepper(u"panelSchrift"_s, u"Schrift"_s, zahl::anzeige(b->textgroesseMm, 2) + u" mm"_s);
         const auto schriftSetzen = [id](double mm) {
             return zustand([id, mm](ZeichenZustandNotifier &n) {
                 n.annotationen().bemassungTextgroesseAktualisieren(id, mm);
@@ -259,7 +259,7 @@ std::optional<QList<PanelZeile>> pfeilLinieInhalt(const Kontext &k)
     const QString id = *k.zustand.pfeilLinieAusgewaehltId;
     const PfeilLinieInstanz *l = findeLinie(k.zustand, id);
     const QString laenge =
-        l ? zahl::fest(QLineF(l->startM, l->endM).length(), 2) + u" m"_s : u"– m"_s;
+        l ? zahl::anzeige(QLineF(l->startM, l->endM).length(), 2) + u" m"_s : u"– m"_s;
     QList<PanelZeile> zeilen {
         objektZeile(u"panelPfeilLinie"_s, u"north_east"_s, u"Pfeil / Linie"_s, laenge)};
 
@@ -289,7 +289,7 @@ std::optional<QList<PanelZeile>> pfeilLinieInhalt(const Kontext &k)
                               schieben(linieVerschiebungM))}});
 
         Steuerung dicke =
-            stepper(u"panelDicke"_s, u"Dicke"_s, zahl::fest(l->dickeMm, 1) + u" mm"_s);
+            stepper(u"panelDicke"_s, u"Dicke"_s, zahl::anzeige(l->dickeMm, 1) + u" mm"_s);
         const auto dickeSetzen = [id](double mm) {
             return zustand([id, mm](ZeichenZustandNotifier &n) {
                 n.annotationen().pfeilLinieDickeAktualisieren(id, mm);

@@ -230,7 +230,7 @@ std::optional<QList<PanelZeile>> raumInhalt(const Kontext &k, const BauwerkDiens
             u"panelRaumTitel"_s, u"meeting_room"_s, akzent::cyan, r ? r->bezeichnung : u"Raum"_s)}};
     if (r && r->flaeche > 0)
         objekt.kinder.append(
-            text(u"panelRaumFlaeche"_s, zahl::fest(r->flaeche, 1) + u" m²"_s, akzent::cyan));
+            text(u"panelRaumFlaeche"_s, zahl::anzeige(r->flaeche, 1) + u" m²"_s, akzent::cyan));
     if (r && !r->normBereich.isEmpty())
         objekt.kinder.append(text(u"panelRaumNorm"_s, r->normBereich));
     PanelZeile aktion {u"Aktion"_s,
@@ -318,8 +318,8 @@ std::optional<QList<PanelZeile>> dachInhalt(const Kontext &k, const BauwerkDiens
           text(u"panelDachGebaeude"_s,
                u"("_s + (b->bezeichnung.isEmpty() ? u"Gebäude"_s : b->bezeichnung) + u")"_s),
           text(u"panelDachHoehen"_s,
-               u"Traufe "_s + zahl::fest(dach.traufhoeheM, 2) + u" m · First +"_s
-                   + zahl::fest(dach.firsthoeheM, 2) + u" m"_s)}},
+               u"Traufe "_s + zahl::anzeige(dach.traufhoeheM, 2) + u" m · First +"_s
+                   + zahl::anzeige(dach.firsthoeheM, 2) + u" m"_s)}},
         {u"Aktion"_s,
          {taste(u"panelBearbeiten"_s,
                 u"Bearbeiten"_s,

@@ -1,6 +1,7 @@
 #include "provider/zeichnen/ErgebnisPanelInhalt.h"
 
 #include "kern/Zahl.h"
+#include "logik/leuchten/LeuchtenBeschriftung.h"
 #include "logik/normen/DinNormenDaten.h"
 #include "logik/projektseiten/Notbeleuchtung.h"
 #include "logik/projektseiten/RaumErgebnis.h"
@@ -102,7 +103,7 @@ Status urteil(bool ok)
 
 QString lux(double wert, int stellen = 0)
 {
-    return zahl::fest(wert, stellen) + u" lx"_s;
+    return zahl::anzeige(wert, stellen) + u" lx"_s;
 }
 
 QString dauerLabel(RzlBetriebsdauer d)
@@ -137,11 +138,11 @@ QStringList typDetails(const LeuchteModel &t)
     if (t.cctK > 0)
         details << QString::number(t.cctK) + u" K"_s;
     if (t.dimmTyp != DimmTyp::nein)
-        details << namensTabelle(t.dimmTyp).name(t.dimmTyp).toUpper();
+        details << leuchtentext::dimmTyp(t.dimmTyp).toUpper();
     if (t.lichtstromLm > 0)
-        details << zahl::fest(t.lichtstromLm, 0) + u" lm"_s;
+        details << zahl::anzeige(t.lichtstromLm, 0) + u" lm"_s;
     if (t.leistungW > 0)
-        details << zahl::fest(t.leistungW, 0) + u" W"_s;
+        details << zahl::anzeige(t.leistungW, 0) + u" W"_s;
     return details;
 }
 
@@ -210,13 +211,13 @@ QList<Zeile> wertZeilen(const RaumModel &r, const NormAufgabe *a)
         zeile(u"Emax"_s, lux(*v), {}, Status::erfuellt);
     if (const auto &v = r.uniformitaet)
         zeile(u"U₀"_s,
-              zahl::fest(*v, 2),
-              soll(u"≥ "_s + zahl::fest(a ? a->uoMin : 0, 2)),
+              zahl::anzeige(*v, 2),
+              soll(u"≥ "_s + zahl::anzeige(a ? a->uoMin : 0, 2)),
               urteil(mindestens(*v, a ? a->uoMin : uoOhneNorm)));
     const auto ugr = [&](const QString &label, const std::optional<double> &v) {
         if (v)
             zeile(label,
-                  zahl::fest(*v, 1),
+                  zahl::anzeige(*v, 1),
                   soll(u"≤ "_s + QString::number(a ? a->ugrMax : 0)),
                   urteil(!a || hoechstens(*v, static_cast<double>(a->ugrMax))));
     };
@@ -235,9 +236,9 @@ QList<Zeile> wertZeilen(const RaumModel &r, const NormAufgabe *a)
     neutral(u"Decke (2021)"_s, r.deckenEmMittel, a ? a->emDecke() : 0);
     neutral(u"Zylindr.(2021)"_s, r.zylindrischEm, a ? a->emZylindrisch() : 0);
     if (const auto &v = r.modellingIndex)
-        zeile(u"Modelling"_s, zahl::fest(*v, 2), u"0,3–0,6"_s, Status::info);
-    z.append({u"Nutzebene"_s, zahl::fest(r.nutzebeneM, 2) + u" m"_s, {}, Status::erfuellt, 82});
-    z.append({u"Randzone"_s, zahl::fest(randzoneM(r), 2) + u" m"_s, {}, Status::erfuellt, 28});
+        zeile(u"Modelling"_s, zahl::anzeige(*v, 2), u"0,3–0,6"_s, Status::info);
+    z.append({u"Nutzebene"_s, zahl::anzeige(r.nutzebeneM, 2) + u" m"_s, {}, Status::erfuellt, 82});
+    z.append({u"Randzone"_s, zahl::anzeige(randzoneM(r), 2) + u" m"_s, {}, Status::erfuellt, 28});
     return z;
 }
 
@@ -285,20 +286,20 @@ ZonenErgebnis zonenErgebnis(const ZonenModel &z, const NormTabelle &normen)
     };
     zeile(u"Em"_s,
           lux(b.emMittel),
-          u"≥ "_s + zahl::fest(emZiel, 0) + u" lx"_s,
+          u"≥ "_s + zahl::anzeige(emZiel, 0) + u" lx"_s,
           mindestens(b.emMittel, emZiel));
     zeile(u"Emin"_s, lux(b.emMin), {}, true);
     zeile(u"Emax"_s, lux(b.emMax), {}, true);
     zeile(u"U₀"_s,
-          zahl::fest(b.uniformitaet, 2),
-          u"≥ "_s + zahl::fest(uoMin, 2),
+          zahl::anzeige(b.uniformitaet, 2),
+          u"≥ "_s + zahl::anzeige(uoMin, 2),
           mindestens(b.uniformitaet, uoMin));
     if (b.ugr)
         zeile(u"UGR"_s,
-              zahl::fest(*b.ugr, 1),
-              u"≤ "_s + zahl::fest(ugrMax, 0),
+              zahl::anzeige(*b.ugr, 1),
+              u"≤ "_s + zahl::anzeige(ugrMax, 0),
               hoechstens(*b.ugr, ugrMax));
-    zeile(u"Randzone"_s, zahl::fest(zonenRandzoneM(z), 2) + u" m"_s, {}, true);
+    zeile(u"Randzone"_s, zahl::anzeige(zonenRandzoneM(z), 2) + u" m"_s, {}, true);
     return e;
 }
 
@@ -383,7 +384,7 @@ void notlichtAbschnitt(RaumKarte &k,
         if (g.leuchte)
             z.details << g.leuchte->modellName;
         if (g.erkennungsweiteM > 0)
-            z.details << zahl::fest(g.erkennungsweiteM, 0) + u" m"_s;
+            z.details << zahl::anzeige(g.erkennungsweiteM, 0) + u" m"_s;
         if (g.betriebsdauer)
             z.details << dauerLabel(*g.betriebsdauer);
         k.rettungszeichen.append(z);
@@ -491,7 +492,7 @@ RaumKarte kartenKopf(const RaumModel &r)
     k.id = r.id;
     k.titel = r.bezeichnung;
     if (r.flaeche > 0)
-        k.flaeche = zahl::fest(r.flaeche, 1) + u" m²"_s;
+        k.flaeche = zahl::anzeige(r.flaeche, 1) + u" m²"_s;
     return k;
 }
 

@@ -458,12 +458,12 @@ std::optional<QList<PanelZeile>> gruppenInhalt(const Kontext &k, const GruppenDi
         };
         lage.kinder.append(stepper(u"panelGruppeDrehung"_s,
                                    u"Drehung"_s,
-                                   zahl::fest(rotation, 0) + u"°"_s,
+                                   zahl::anzeige(rotation, 0) + u"°"_s,
                                    drehen(-15),
                                    drehen(15)));
     }
     lage.kinder.append(hoehenFeld(u"panelGruppeHoehe"_s,
-                                  zahl::fest(hoehe, 2) + u" m"_s,
+                                  zahl::anzeige(hoehe, 2) + u" m"_s,
                                   [gruppenId](ZeichenZustandNotifier &n, double h) {
                                       n.leuchtenZug().gruppeMontagehoeheSetzen(gruppenId, h);
                                   }));
@@ -544,8 +544,8 @@ std::optional<QList<PanelZeile>> mehrfachInhalt(const Kontext &k, const Mehrfach
             summe += l.montagehoeheM;
             gleich = gleich && l.montagehoeheM == gewaehlt.front().montagehoeheM;
         }
-        hoehe = gleich ? zahl::fest(gewaehlt.front().montagehoeheM, 2) + u" m"_s
-                       : u"∅ "_s + zahl::fest(summe / double(gewaehlt.size()), 2) + u" m"_s;
+        hoehe = gleich ? zahl::anzeige(gewaehlt.front().montagehoeheM, 2) + u" m"_s
+                       : u"∅ "_s + zahl::anzeige(summe / double(gewaehlt.size()), 2) + u" m"_s;
     }
 
     QList<PanelZeile> zeilen;

@@ -433,7 +433,7 @@ sensorInhalt(const Kontext &k, ZeichenZustandNotifier &n, const InstallationsRue
                                       return setze([m](SensorInstanz &x) { x.reichweiteM = m; });
                                   }};
     for (int i = 0; i < int(sensorReichweiten.size()); ++i) {
-        reichweiteFrage.optionen.append(zahl::fest(sensorReichweiten[i], 0) + u" m"_s);
+        reichweiteFrage.optionen.append(zahl::anzeige(sensorReichweiten[i], 0) + u" m"_s);
         if (sensorReichweiten[i] == s->reichweiteM)
             reichweiteFrage.aktuell = i;
     }
@@ -454,7 +454,7 @@ sensorInhalt(const Kontext &k, ZeichenZustandNotifier &n, const InstallationsRue
               {},
               montage),
         taste(u"panelSensorReichweite"_s,
-              zahl::fest(s->reichweiteM, 0) + u" m"_s,
+              zahl::anzeige(s->reichweiteM, 0) + u" m"_s,
               {},
               frage(reichweiteFrage)),
     };
@@ -601,8 +601,8 @@ verteilerdoseInhalt(const Kontext &k, ZeichenZustandNotifier &n, const Installat
     if (!vd)
         return std::nullopt;
     Steuerung s = textFeld(u"panelVd"_s, u"Verteilerdose"_s, u"electrical_services"_s);
-    s.wert = u"Pos: "_s + zahl::fest(vd->position.x(), 1) + u" / "_s
-        + zahl::fest(vd->position.y(), 1) + u" m"_s;
+    s.wert = u"Pos: "_s + zahl::anzeige(vd->position.x(), 1) + u" / "_s
+        + zahl::anzeige(vd->position.y(), 1) + u" m"_s;
     return QList<PanelZeile> {
         {u"Objekt"_s, {s, textFeld(u"panelVdHinweis"_s, u"Automatisch berechnet"_s)}}};
 }
@@ -634,7 +634,7 @@ kabelstrangInhalt(const Kontext &k, ZeichenZustandNotifier &n, const Installatio
         return QList<PanelZeile> {
             {u"Objekt"_s,
              {textFeld(u"panelKabelstrang"_s,
-                       strang->bezeichnung + u"  ·  "_s + zahl::fest(laenge / 50, 1) + u" m"_s,
+                       strang->bezeichnung + u"  ·  "_s + zahl::anzeige(laenge / 50, 1) + u" m"_s,
                        u"cable"_s)}},
             {u"Aktion"_s, {loeschen}}};
     }

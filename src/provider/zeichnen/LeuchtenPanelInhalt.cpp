@@ -79,7 +79,7 @@ QList<PanelZeile> leuchtenZeilen(const LeuchtenInstanz &l, int gruppenAnzahl, co
             s.name = name;
             s.label = label;
             s.farbe = akzent::teal;
-            s.wert = zahl::fest(l.*feld, 0) + u"°"_s;
+            s.wert = zahl::anzeige(l.*feld, 0) + u"°"_s;
             s.bestaetigt = [f = w.winkel, feld](double v) { return f(feld, v); };
             return s;
         };
@@ -91,7 +91,7 @@ QList<PanelZeile> leuchtenZeilen(const LeuchtenInstanz &l, int gruppenAnzahl, co
     hoehe.name = u"panelHoehe"_s;
     hoehe.label = u"Höhe"_s;
     hoehe.icon = u"height"_s;
-    hoehe.wert = zahl::fest(l.montagehoeheM, 2) + u" m"_s;
+    hoehe.wert = zahl::anzeige(l.montagehoeheM, 2) + u" m"_s;
     // only a height above the floor is taken; anything else is dropped without a word
     hoehe.bestaetigt = [f = w.hoehe](double v) { return v > 0 ? f(v) : Absicht {}; };
     lage.kinder.append(hoehe);

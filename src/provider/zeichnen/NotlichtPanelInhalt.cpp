@@ -96,7 +96,7 @@ std::optional<QList<PanelZeile>> notleuchtenInhalt(const Kontext &k, const Notli
     hoehe.label = u"Höhe"_s;
     hoehe.icon = u"height"_s;
     hoehe.farbe = akzent::cyan;
-    hoehe.wert = zahl::fest(l.montagehoeheM, 2) + u" m"_s;
+    hoehe.wert = zahl::anzeige(l.montagehoeheM, 2) + u" m"_s;
     hoehe.bestaetigt = [id](double v) {
         const std::optional<double> h = notleuchtenHoehe(v);
         if (!h)
@@ -177,7 +177,7 @@ std::optional<QList<PanelZeile>> rettungswegInhalt(const Kontext &k)
     breite.label = u"Breite"_s;
     breite.icon = u"straighten"_s;
     breite.farbe = gruen;
-    breite.wert = zahl::fest(w->breiteM, 2) + u" m"_s;
+    breite.wert = zahl::anzeige(w->breiteM, 2) + u" m"_s;
     breite.bestaetigt = [id](double v) {
         // the route's own operation keeps it within 10 m
         if (!(v >= wegBreiteMinM))

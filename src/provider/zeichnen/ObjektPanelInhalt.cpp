@@ -147,7 +147,7 @@ QList<Steuerung> drehBlock(const ObjektDienste &d,
         s.name = name;
         s.label = label;
         s.farbe = akzent::teal;
-        s.wert = zahl::fest(wert, 0) + u"°"_s;
+        s.wert = zahl::anzeige(wert, 0) + u"°"_s;
         s.bestaetigt = [d, schreiber, id, ziel](double v) {
             return schreibe<T>(d, schreiber, id, [ziel, v](T &o) { o.*ziel = v; });
         };
@@ -174,7 +174,7 @@ Steuerung meterStepper(const ObjektDienste &d,
     s.art = SteuerArt::stepper;
     s.name = name;
     s.label = label;
-    s.wert = zahl::fest(wert, 2) + u" m"_s;
+    s.wert = zahl::anzeige(wert, 2) + u" m"_s;
     const auto schritt = [&](double ziel) {
         return schreibe<T>(d, schreiber, id, [setze, ziel](T &o) { setze(o, ziel); });
     };
@@ -209,11 +209,11 @@ koerperInhalt(const Kontext &k,
     const QString name =
         o->bezeichnung && !o->bezeichnung->isEmpty() ? *o->bezeichnung : elemente::anzeige(o->typ);
     QList<PanelZeile> zeilen;
-    zeilen.append(
-        {u"Objekt"_s,
-         {titel(u"panelObjektTitel"_s, icon, name),
-          textZeile(u"panelObjektGroesse"_s,
-                    zahl::fest(o->breiteM, 2) + u" × "_s + zahl::fest(o->tiefeM, 2) + u" m"_s)}});
+    zeilen.append({u"Objekt"_s,
+                   {titel(u"panelObjektTitel"_s, icon, name),
+                    textZeile(u"panelObjektGroesse"_s,
+                              zahl::anzeige(o->breiteM, 2) + u" × "_s + zahl::anzeige(o->tiefeM, 2)
+                                  + u" m"_s)}});
 
     PanelZeile lage {u"Lage"_s,
                      drehBlock<T>(d,
@@ -462,7 +462,7 @@ Steuerung laengenStepper(const ObjektDienste &d,
     s.art = SteuerArt::stepper;
     s.name = name;
     s.label = label;
-    s.wert = wert ? zahl::fest(*wert, 2) + u" m"_s : u"Etage"_s;
+    s.wert = wert ? zahl::anzeige(*wert, 2) + u" m"_s : u"Etage"_s;
     const double basis = wert.value_or(ohneHoeheStartM);
     const auto ziel = [&](double v) {
         if (bereich)

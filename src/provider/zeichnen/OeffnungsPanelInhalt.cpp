@@ -47,7 +47,7 @@ Art artVon(WandOeffnungsTyp t)
 
 QString laenge(double m)
 {
-    return zahl::fest(m, 2) + u" m"_s;
+    return zahl::anzeige(m, 2) + u" m"_s;
 }
 
 // The first floor in stored order that holds the room.
@@ -356,7 +356,7 @@ std::optional<QList<PanelZeile>> oeffnungsInhalt(const Kontext &k, const Oeffnun
         t.label = u"Transmission"_s;
         t.icon = u"wb_sunny"_s;
         t.farbe = akzent::cyan;
-        t.wert = zahl::fest(o->durchlassFaktor * 100, 0) + u" %"_s;
+        t.wert = zahl::anzeige(o->durchlassFaktor * 100, 0) + u" %"_s;
         t.tippen = durchlass(-0.1);
         t.plus = durchlass(0.1);
         parameter.kinder.append(t);

@@ -99,7 +99,7 @@ Steuerung winkelFeld(const QString &name,
     s.name = name;
     s.label = label;
     s.farbe = akzent::teal;
-    s.wert = zahl::fest(grad, 0) + u"°"_s;
+    s.wert = zahl::anzeige(grad, 0) + u"°"_s;
     s.bestaetigt = [setze = std::move(setze)](double v) {
         Absicht a;
         a.zustand = [setze, v](ZeichenZustandNotifier &n) { setze(n, v); };

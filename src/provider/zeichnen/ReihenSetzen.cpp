@@ -3,6 +3,7 @@
 // step, and its notice waits until the room was written.
 
 #include "kern/Id.h"
+#include "kern/Zahl.h"
 #include "logik/plan/Ansicht.h"
 #include "models/elemente/LeuchtenInstanz.h"
 #include "models/leuchte/LeuchteEnums.h"
@@ -48,7 +49,7 @@ QList<QPointF> reihenPunkte(QPointF start, QPointF ende, int anzahl)
 QString reihenMassText(double meter)
 {
     if (meter >= 1)
-        return QString::number(meter, 'f', 2) + u" m"_s;
+        return zahl::anzeige(meter, 2) + u" m"_s;
     return QString::number(std::lround(meter * 100)) + u" cm"_s;
 }
 
@@ -195,7 +196,7 @@ QString reihenHinweis(const ReihenVorgabe &v, int anzahl)
 {
     return u"%1 %2 linear gesetzt · %3 m Abstand"_s.arg(anzahl)
         .arg(reihenName(v.kontext))
-        .arg(QString::number(zeichnen::reihenAbstandM(v.start, v.ende, anzahl), 'f', 2));
+        .arg(zahl::anzeige(zeichnen::reihenAbstandM(v.start, v.ende, anzahl), 2));
 }
 
 const SicherheitsReihe *

@@ -223,7 +223,7 @@ std::optional<QList<PanelZeile>> rzlInhalt(const Kontext &k, const RzlDienste &d
     h.art = SteuerArt::stepper;
     h.name = u"panelRzlHoehe"_s;
     h.label = u"Höhe"_s;
-    h.wert = zahl::fest(l.montagehoeheM, 2) + u" m"_s;
+    h.wert = zahl::anzeige(l.montagehoeheM, 2) + u" m"_s;
     h.tippen = hoehe(-0.05);
     h.plus = hoehe(0.05);
     parameter.kinder.append(h);

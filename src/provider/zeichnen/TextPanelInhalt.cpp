@@ -137,7 +137,7 @@ std::optional<QList<PanelZeile>> textInhalt(const Kontext &k, const TextDienste 
     groesse.art = SteuerArt::zahl;
     groesse.name = u"panelTextGroesse"_s;
     groesse.icon = u"format_size"_s;
-    groesse.wert = zahl::fest(t->schriftgroessePx, 0) + u"px"_s;
+    groesse.wert = zahl::anzeige(t->schriftgroessePx, 0) + u"px"_s;
     // sizes outside 8..64 px change nothing
     groesse.bestaetigt = [zustand](double v) {
         if (!(v >= textGroesseMin && v <= textGroesseMax))
@@ -167,7 +167,7 @@ std::optional<QList<PanelZeile>> textInhalt(const Kontext &k, const TextDienste 
     Steuerung winkel;
     winkel.art = SteuerArt::text;
     winkel.name = u"panelTextWinkel"_s;
-    winkel.label = zahl::fest(t->winkelGrad, 0) + u"°"_s;
+    winkel.label = zahl::anzeige(t->winkelGrad, 0) + u"°"_s;
     winkel.farbe = 0xFF95A5B5;
     lage.kinder.append(winkel);
     lage.kinder.append(textTaste(

@@ -40,7 +40,7 @@ TEST(DxfRaster, MassstabRandUndGrenze)
     ASSERT_FALSE(riesig.fehler);
     EXPECT_LE(riesig.bild.width(), 2640);
     EXPECT_EQ(dxf::rastere("0\nLINE\n10\n0\n20\n0\n11\n1e400\n21\n1\n").fehler,
-              u"Keine geometrischen Entities in der DXF-Datei gefunden."_s);
+              u"Keine Zeichnungselemente in der DXF-Datei gefunden."_s);
 }
 
 TEST(DxfRaster, EinheitDesKopfs)
@@ -65,8 +65,7 @@ TEST(DxfRaster, EinheitDesKopfs)
 
 TEST(DxfRaster, Fehler)
 {
-    EXPECT_EQ(dxf::rastere("").fehler,
-              u"Keine geometrischen Entities in der DXF-Datei gefunden."_s);
+    EXPECT_EQ(dxf::rastere("").fehler, u"Keine Zeichnungselemente in der DXF-Datei gefunden."_s);
     EXPECT_EQ(dxf::rastere("0\nLINE\n10\n0\n20\n0\n11\n10\n21\n0\n").fehler,
               u"DXF-Inhalt hat keine sinnvolle Bounding-Box."_s);
     // at its own scale a drawing wider than any site is refused; without a unit it goes to the

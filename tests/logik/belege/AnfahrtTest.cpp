@@ -37,7 +37,7 @@ TEST(Anfahrt, LuftlinieUndReisezeile)
     EXPECT_FALSE(route.fahrzeitMinuten);
     EXPECT_NEAR(route.kilometer, 155.67289729, 1e-6);
     EXPECT_EQ(anfahrt::berechnungsdetails(route),
-              QStringLiteral("Luftlinie geschätzt: 155.7 km einfach"));
+              QStringLiteral("Luftlinie geschätzt: 155,7 km einfach"));
 
     // 12 km one way, there and back, 10 km free, 0,80 €/km: 14 km = 11,20 €, raised to 25 €.
     const anfahrt::RouteErgebnis zwoelf {12.0, 18, true, QStringLiteral("OpenRouteService")};
@@ -45,7 +45,7 @@ TEST(Anfahrt, LuftlinieUndReisezeile)
     ASSERT_TRUE(zeile);
     EXPECT_EQ(zeile->typ, RechnungPositionsTyp::anfahrt);
     EXPECT_EQ(zeile->bezeichnung, QStringLiteral("Anfahrt"));
-    EXPECT_EQ(zeile->beschreibung, QStringLiteral("OpenRouteService: 12.0 km einfach"));
+    EXPECT_EQ(zeile->beschreibung, QStringLiteral("OpenRouteService: 12,0 km einfach"));
     EXPECT_EQ(zeile->menge, 24.0);
     EXPECT_EQ(zeile->einheit, QStringLiteral("km"));
     EXPECT_EQ(zeile->gesamtInCent, 2500);

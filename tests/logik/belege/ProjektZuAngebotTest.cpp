@@ -48,7 +48,7 @@ TEST(ProjektZuAngebot, GruppenAlsUeberschriftenUndZeilen)
     projekt.kundenname = u"Huber GmbH"_s;
     projekt.strasse = u"Ringstraße 5"_s;
     projekt.ort = u"Bonn"_s;
-    EXPECT_EQ(projektzuangebot::adresse(projekt), u"Huber GmbH\nRingstraße 5\nBonn"_s);
+    EXPECT_EQ(projektzuangebot::adresse(projekt), u"Ringstraße 5\nBonn"_s);
 }
 
 } // namespace projektzuangebottest

@@ -202,7 +202,7 @@ TEST(BeleuchtungsEngine, RaumFassade)
         paare, {}, p, testtypen::rechteck(6, 5), std::nullopt);
     EXPECT_NEAR(*r.wandEmMittel, wand.mittel, 1e-6 * wand.mittel);
     RechenOptionen ueberschlag;
-    ueberschlag.methode = BerechnungsMethode::ueberschlag;
+    ueberschlag.methode = beleuchtung::BerechnungsMethode::ueberschlag;
     EXPECT_EQ(BeleuchtungsEngine::berechneRaum(katalog, raum, ueberschlag).emMittelwert,
               r.emMittelwert);
 

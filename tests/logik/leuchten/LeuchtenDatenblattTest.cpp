@@ -51,7 +51,7 @@ TEST(LeuchtenDatenblatt, WerteUndRundung)
     EXPECT_EQ(wert(d, u"Systemleistung"_s), u"31,3 W"_s);
     EXPECT_EQ(wert(d, u"Lichtstrom"_s), u"4.000 lm"_s);
     EXPECT_EQ(wert(d, u"Lichtausbeute"_s), u"128,0 lm/W"_s);
-    EXPECT_EQ(wert(d, u"Dimmprofil"_s), u"einsZehnV"_s);
+    EXPECT_EQ(wert(d, u"Dimmprofil"_s), u"1-10V"_s);
     EXPECT_EQ(wert(d, u"Schienensystem"_s), u"<fehlt>"_s);
     EXPECT_EQ(wert(d, u"LORL"_s), u"85,3 %"_s);
     EXPECT_EQ(wert(d, u"Wartungsfaktor"_s), u"0,80"_s);

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -47,7 +48,8 @@ AngebotModel angebotMitZwischensummen()
     AngebotModel a = AngebotModel::entwurf(false, false, QDateTime(QDate(2025, 3, 7), QTime(9, 0)));
     a.nummer = u"AN-2025-0000042"_s;
     a.kundenname = u"Huber & Söhne Bau GmbH"_s;
-    a.kundenAdresse = u"Hauptstraße 1\n80331 München"_s;
+    // as earlier builds took it over from a project: the name once more in the address
+    a.kundenAdresse = u"Huber & Söhne Bau GmbH\nHauptstraße 1\n80331 München"_s;
     a.kopfNotizen = {
         BelegNotiz {
             u"n1"_s, {BelegNotizZielgruppe::kundeAngebot}, u"Preise gelten bei Gesamtabnahme."_s},
@@ -108,16 +110,20 @@ TEST(AngebotPdf, TextSummenUndDatei)
                                     u"242,50 €"_s,
                                     u"113,00 €"_s,
                                     u"Zwischensumme (netto)"_s,
-                                    u"355.50 €"_s,
+                                    u"355,50 €"_s,
                                     u"zzgl. MwSt 19 %"_s,
-                                    u"67.55 €"_s,
-                                    u"423.05 €"_s,
+                                    u"67,55 €"_s,
+                                    u"423,05 €"_s,
+                                    u"100,00"_s,
                                     u"Gültig bis: 04.04.2025"_s,
                                     u"Seite 1 / 1"_s}) {
         SCOPED_TRACE(erwartet.toStdString());
         EXPECT_TRUE(text.contains(erwartet)) << text.toStdString();
     }
     EXPECT_FALSE(text.contains(u"knapp kalkuliert"_s));
+    // amounts with a decimal comma only, as on the screen and the invoice
+    EXPECT_FALSE(text.contains(QRegularExpression(u"\\d\\.\\d\\d(\\s|$)"_s))) << text.toStdString();
+    EXPECT_EQ(text.count(u"Huber & Söhne Bau GmbH"_s), 1);
 
     const auto check = angebotPruefe(u"qpdf"_s, {u"--check"_s, ordner.filePath(u"angebot.pdf"_s)});
     ASSERT_TRUE(check);

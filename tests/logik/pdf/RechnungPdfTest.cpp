@@ -201,4 +201,53 @@ TEST_F(RechnungPdf, Mahnschreiben)
     EXPECT_EQ(pdf::mahnstufenName(3), u"2. Mahnung"_s);
 }
 
+// A reminder greets the contact the invoice greeted and titles its address box as the invoice
+// did; without a contact both greet the company.
+TEST_F(RechnungPdf, MahnungGruesstWieDieRechnung)
+{
+    for (const QString &kontakt : {u"Anna Schmidt"_s, QString()}) {
+        SCOPED_TRACE(kontakt.toStdString());
+        RechnungModel r = rpdfRechnung(1);
+        r.kundenAnsprechpartner = kontakt;
+        MahnungModel m =
+            MahnungModel::neu(r.id, 1, std::nullopt, 0, QDateTime(QDate(2026, 3, 20), QTime(9, 0)));
+        m.nummer = u"M1-2026-0000001"_s;
+        r.mahnungen = {m};
+        const QString rechnung =
+            textVon(schreibe(pdf::rechnungDokument(r, rpdfAbsender()), u"rechnung"_s));
+        const QString mahnung =
+            textVon(schreibe(pdf::mahnungDokument(r, m, rpdfAbsender()), u"mahnung"_s));
+        if (rechnung.isEmpty())
+            GTEST_SKIP() << "pdftotext fehlt";
+        const QString gruss = kontakt.isEmpty() ? u"Sehr geehrte Damen und Herren,"_s
+                                                : u"Sehr geehrte/r "_s + kontakt + u',';
+        EXPECT_TRUE(rechnung.contains(gruss)) << rechnung.toStdString();
+        EXPECT_TRUE(mahnung.contains(gruss)) << mahnung.toStdString();
+        if (!kontakt.isEmpty()) {
+            EXPECT_FALSE(mahnung.contains(u"Damen und Herren"_s));
+        }
+        EXPECT_TRUE(rechnung.contains(u"RECHNUNGSEMPFÄNGER"_s));
+        EXPECT_TRUE(mahnung.contains(u"RECHNUNGSEMPFÄNGER"_s));
+    }
+}
+
+// A heading taken over from the quote is printed as a heading: its text without number,
+// quantity or amount, and the lines below it are numbered from 1.
+TEST_F(RechnungPdf, UeberschriftBleibtUeberschrift)
+{
+    RechnungModel r = rpdfRechnung(2);
+    RechnungPosition kopf = RechnungPosition::neu(u"Leuchten"_s, 0, {}, 0);
+    kopf.typ = RechnungPositionsTyp::ueberschrift;
+    r.positionen.prepend(kopf);
+    const QString t = textVon(schreibe(pdf::rechnungDokument(r, rpdfAbsender()), u"kopf"_s));
+    if (t.isEmpty())
+        GTEST_SKIP() << "pdftotext fehlt";
+    EXPECT_TRUE(t.contains(u"Leuchten"_s));
+    EXPECT_FALSE(t.contains(u"Leuchten 0"_s)) << t.toStdString();
+    EXPECT_FALSE(t.contains(u"Überschrift"_s)) << "a heading is no group of its own";
+    EXPECT_TRUE(t.contains(u"1 Leuchte Typ 1 montiert"_s)) << t.toStdString();
+    EXPECT_TRUE(t.contains(u"2 Leuchte Typ 2 montiert"_s));
+    EXPECT_EQ(rechnungsbetrag::netto(r), 2 * 24690);
+}
+
 } // namespace rechnungpdftest

@@ -43,13 +43,13 @@ TEST(BaumAnsicht, UntertitelDerEbenen)
     EtageModel e;
     e.deckenhoehe = 3;
     e.raeume = {raum(u"a"_s), raum(u"b"_s), raum(u"schnell"_s, true)};
-    EXPECT_EQ(projektseiten::etageUntertitel(e), u"3.0 m  ·  2 Räume"_s);
+    EXPECT_EQ(projektseiten::etageUntertitel(e), u"3,0 m  ·  2 Räume"_s);
     EXPECT_EQ(projektseiten::gelisteteRaeume(e).size(), 2);
     e.deckenhoehe = 2.75;
     e.raeume = {raum(u"a"_s)};
-    EXPECT_EQ(projektseiten::etageUntertitel(e), u"2.8 m  ·  1 Raum"_s);
+    EXPECT_EQ(projektseiten::etageUntertitel(e), u"2,8 m  ·  1 Raum"_s);
     e.raeume = {raum(u"nur-schnell"_s, true)};
-    EXPECT_EQ(projektseiten::etageUntertitel(e), u"2.8 m  ·  0 Räume"_s);
+    EXPECT_EQ(projektseiten::etageUntertitel(e), u"2,8 m  ·  0 Räume"_s);
 }
 
 // Which nodes start open: a site without buildings stays closed, a floor whose only room was

@@ -42,12 +42,12 @@ TEST(ErgebnisUebersicht, ChipsGegenNormZiel)
         {ergebnisRaum(u"Büro (500 lx)"_s, 499.6), Chips {{u"Em"_s, u"500 lx"_s, false}}},
         {ergebnisRaum(u"Büro (500 lx)"_s, 500.0, 0.40, 19.0),
          Chips {{u"Em"_s, u"500 lx"_s, true},
-                {u"U₀"_s, u"0.40"_s, true},
-                {u"UGR"_s, u"19.0"_s, true}}},
+                {u"U₀"_s, u"0,40"_s, true},
+                {u"UGR"_s, u"19,0"_s, true}}},
         {ergebnisRaum(u"Lager"_s, 12.0, 0.39, 19.1),
          Chips {{u"Em"_s, u"12 lx"_s, true},
-                {u"U₀"_s, u"0.39"_s, false},
-                {u"UGR"_s, u"19.1"_s, false}}},
+                {u"U₀"_s, u"0,39"_s, false},
+                {u"UGR"_s, u"19,1"_s, false}}},
         {ergebnisRaum(u"Lager"_s, qQNaN()), Chips {{u"Em"_s, u"– lx"_s, false}}},
     };
     for (const Fall &f : faelle)
@@ -99,12 +99,12 @@ TEST(ErgebnisUebersicht, ChipsGegenDieAufgabeDerNormtabelle)
         {ergebnisRaum(buero + u" (500 lx)"_s, 499.6), Chips {{u"Em"_s, u"500 lx"_s, false}}},
         {ergebnisRaum(buero, 500.0, 0.60, 19.0),
          Chips {{u"Em"_s, u"500 lx"_s, true},
-                {u"U₀"_s, u"0.60"_s, true},
-                {u"UGR"_s, u"19.0"_s, true}}},
+                {u"U₀"_s, u"0,60"_s, true},
+                {u"UGR"_s, u"19,0"_s, true}}},
         {ergebnisRaum(buero, 320.0, 0.55, 19.1),
          Chips {{u"Em"_s, u"320 lx"_s, false},
-                {u"U₀"_s, u"0.55"_s, false},
-                {u"UGR"_s, u"19.1"_s, false}}},
+                {u"U₀"_s, u"0,55"_s, false},
+                {u"UGR"_s, u"19,1"_s, false}}},
     };
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.raum.normBereich.toStdString());

@@ -134,14 +134,14 @@ TEST(GebaeudeAnlage, BearbeitenSchreibtNurSeineFelder)
     EXPECT_EQ(e.raeume.size(), 1);
 
     GebaeudeModel leer;
-    EXPECT_EQ(projektseiten::gebaeudeStartHoehe(leer), u"2.80"_s);
+    EXPECT_EQ(projektseiten::gebaeudeStartHoehe(leer), u"2,80"_s);
     GebaeudeModel b;
     b.baujahr = 1990;
     b.etagen = {e, e};
     b.etagen[0].deckenhoehe = 2.756;
     b.etagen[1].deckenhoehe = 3.5;
     const QString start = projektseiten::gebaeudeStartHoehe(b);
-    EXPECT_EQ(start, u"2.76"_s);
+    EXPECT_EQ(start, u"2,76"_s);
     projektseiten::GebaeudeEingaben ein;
     ein.bezeichnung = u"Haus B"_s;
     ein.hoeheText = start;

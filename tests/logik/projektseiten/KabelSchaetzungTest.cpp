@@ -209,7 +209,7 @@ TEST(KabelSchaetzung, KachelZeilen)
 
     const auto nurNym = projektseiten::kabelDigest(zwei, FesteSchaetzung({{kabelNym, 750}}));
     EXPECT_EQ(nurNym, (QList<Z> {{kabelNym, 1500}}));
-    EXPECT_EQ(projektseiten::kabelLaengeText(nurNym[0].meter), u"1.50 km"_s);
+    EXPECT_EQ(projektseiten::kabelLaengeText(nurNym[0].meter), u"1,50 km"_s);
 
     const auto zweiArten = projektseiten::kabelDigest(
         projektMitEtagen(1), FesteSchaetzung({{kabelCat6, 12.5}, {kabelNym, 30}}));
@@ -219,9 +219,9 @@ TEST(KabelSchaetzung, KachelZeilen)
     ASSERT_EQ(alle.size(), 4);
     EXPECT_EQ(alle[1].bezeichnung, u"KNX YCYM 2×0,5"_s);
 
-    EXPECT_EQ(projektseiten::kabelLaengeText(999.96), u"1000.0 m"_s);
-    EXPECT_EQ(projektseiten::kabelLaengeText(1000), u"1.00 km"_s);
-    EXPECT_EQ(projektseiten::kabelLaengeText(18.975), u"19.0 m"_s);
+    EXPECT_EQ(projektseiten::kabelLaengeText(999.96), u"1000,0 m"_s);
+    EXPECT_EQ(projektseiten::kabelLaengeText(1000), u"1,00 km"_s);
+    EXPECT_EQ(projektseiten::kabelLaengeText(18.975), u"19,0 m"_s);
 }
 
 } // namespace kabelschaetzungtest

@@ -35,8 +35,8 @@ TEST(RaumBearbeiten, DeckenhoeheUndEtagenFrage)
     const auto frage = etagenAnhebungsFrage(2.8, og);
     ASSERT_TRUE(frage);
     EXPECT_EQ(*frage,
-              u"Die Deckenhöhe des Raums (2.80 m) liegt über der aktuellen Etagenhöhe (2.75 m).\n\n"
-              u"Die Etagenhöhe von „OG\" wird automatisch auf 2.80 m angehoben. Andere Räume auf "
+              u"Die Deckenhöhe des Raums (2,80 m) liegt über der aktuellen Etagenhöhe (2,75 m).\n\n"
+              u"Die Etagenhöhe von „OG\" wird automatisch auf 2,80 m angehoben. Andere Räume auf "
               u"dieser Etage bleiben unverändert."_s);
     // as high as the floor, or lower: nothing to ask
     EXPECT_FALSE(etagenAnhebungsFrage(2.75, og));
@@ -76,7 +76,7 @@ TEST(RaumBearbeiten, EingabenAnwenden)
     r.betriebsstundenProJahr = 3000;
     r.reinigungsintervallMonate = 24;
     const RaumEingaben anfang = eingabenAus(r);
-    EXPECT_EQ(anfang.hoeheText, u"2.50"_s);
+    EXPECT_EQ(anfang.hoeheText, u"2,50"_s);
     EXPECT_EQ(anfang.stundenText, u"3000"_s);
     EXPECT_EQ(anfang.monateText, u"24"_s);
 

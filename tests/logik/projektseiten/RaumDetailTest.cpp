@@ -96,9 +96,9 @@ TEST(RaumDetail, LeuchtenzeilenUndTexte)
     EXPECT_EQ(projektseiten::raumPfad(u"Schule"_s, QString(), u"EG"_s, u"Büro 1"_s),
               u"Schule  ›  EG  ›  Büro 1"_s);
     EXPECT_EQ(projektseiten::berechnungsMeldung(512.4, 0.614, 18.35),
-              u"Em = 512 lx  ·  U₀ = 0.61  ·  UGR = 18.4"_s);
+              u"Em = 512 lx  ·  U₀ = 0,61  ·  UGR = 18,4"_s);
     EXPECT_EQ(projektseiten::berechnungsMeldung(512.4, 0.614, std::nullopt),
-              u"Em = 512 lx  ·  U₀ = 0.61"_s);
+              u"Em = 512 lx  ·  U₀ = 0,61"_s);
 }
 
 // The handover checklist: which points a room fulfils, which it misses critically, and the

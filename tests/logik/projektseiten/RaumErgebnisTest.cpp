@@ -72,11 +72,11 @@ TEST(RaumErgebnis, StandUndZeilen)
     e = projektseiten::raumErgebnis(blendet, false);
     EXPECT_FALSE(e.normOk);
     ASSERT_TRUE(zeile(e, u"UGR"_s));
-    EXPECT_EQ(zeile(e, u"UGR"_s)->ist, u"21.0"_s);
+    EXPECT_EQ(zeile(e, u"UGR"_s)->ist, u"21,0"_s);
     EXPECT_FALSE(zeile(e, u"UGR"_s)->erfuellt);
     EXPECT_FALSE(zeile(e, u"Em"_s)->erfuellt);
     EXPECT_TRUE(zeile(e, u"U₀"_s)->erfuellt);
-    EXPECT_EQ(zeile(e, u"U₀"_s)->soll, u"≥ 0.60"_s);
+    EXPECT_EQ(zeile(e, u"U₀"_s)->soll, u"≥ 0,60"_s);
 
     // without a task: no verdict and no target texts, Em shown unjudged, U₀ judged against
     // 0.6, UGR 19, Ra 80

@@ -72,12 +72,18 @@ TEST(Stueckliste, LeuchtenNachTypUndKontext)
     EXPECT_EQ(s.leuchten[0], (projektseiten::StuecklistenZeile {u"Leuchte (01234567…)"_s, {}, 1}));
     EXPECT_EQ(
         s.leuchten[1],
-        (projektseiten::StuecklistenZeile {u"Lumo Panel 600"_s, u"Art. P-600 · 32 W · dali"_s, 3}));
+        (projektseiten::StuecklistenZeile {u"Lumo Panel 600"_s, u"Art. P-600 · 32 W · DALI"_s, 3}));
     ASSERT_EQ(s.notleuchten.size(), 1);
     EXPECT_EQ(s.notleuchten[0].anzahl, 1);
     EXPECT_TRUE(s.rettungszeichen.isEmpty());
     EXPECT_EQ(s.leuchtenGesamt(), 5);
     EXPECT_FALSE(s.leer());
+
+    // a luminaire without dimming says so in words, never a bare "nein"
+    panel.dimmTyp = DimmTyp::nein;
+    const auto ohne = projektseiten::stueckliste(mitRaeumen({a}), {panel, band});
+    ASSERT_EQ(ohne.leuchten.size(), 1);
+    EXPECT_EQ(ohne.leuchten[0].detail, u"Art. P-600 · 32 W · Nicht dimmbar"_s);
 }
 
 // Consumers count by name, fuse and flags; inserts by field type, empty fields not at all; a

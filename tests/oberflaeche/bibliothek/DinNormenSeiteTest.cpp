@@ -109,7 +109,7 @@ TEST(DinNormenSeite, HierarchieUndSuche)
         QStringList werte;
         for (QLabel *l : treffer->widget()->findChildren<QLabel *>(u"normChipWert"_s))
             werte.append(l->text());
-        EXPECT_EQ(werte, (QStringList {u"5 lx"_s, u"55"_s, u"0.25"_s, u"20"_s}));
+        EXPECT_EQ(werte, (QStringList {u"5 lx"_s, u"55"_s, u"0,25"_s, u"20"_s}));
 
         suche->setText(u"xyz "_s);
         auto *leerText = seite.findChild<QLabel *>(u"normenLeerText"_s);

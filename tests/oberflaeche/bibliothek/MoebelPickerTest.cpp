@@ -156,7 +156,7 @@ TEST(MoebelEditor, FelderAendernNurDieArbeitskopie)
         QApplication::processEvents();
         moebelFoto(e, dunkel ? u"moebel_editor_dunkel"_s : u"moebel_editor_hell"_s);
         auto *breite = e.findChild<QLineEdit *>(u"editorBreite"_s);
-        EXPECT_EQ(breite->text(), u"1.23"_s);
+        EXPECT_EQ(breite->text(), u"1,23"_s);
         EXPECT_EQ(e.findChild<QLabel *>(u"editorDrehungWert"_s)->text(), u"400°"_s);
         EXPECT_EQ(e.findChild<QSlider *>(u"editorDrehung"_s)->value(), 24);
 
@@ -205,7 +205,7 @@ TEST(SanitaerEditor, FrischwasserOverrideFolgtDerEingabe)
         auto *zeile = e.findChild<QLabel *>(u"editorFrischwasserZeile"_s);
         EXPECT_EQ(zeile->text(), u"Frischwasser 0.55 m · Abfluss DN 40"_s);
         auto *feld = e.findChild<QLineEdit *>(u"editorFrischwasser"_s);
-        EXPECT_EQ(feld->placeholderText(), u"leer = Default 0.55 m"_s);
+        EXPECT_EQ(feld->placeholderText(), u"leer = Default 0,55 m"_s);
         EXPECT_FALSE(e.findChild<QLineEdit *>(u"editorHoehe"_s));
         feld->setText(u"0"_s);
         EXPECT_EQ(e.arbeitskopie().frischwasserHoeheMOverride, 0.0);

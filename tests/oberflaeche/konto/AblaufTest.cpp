@@ -474,6 +474,15 @@ TEST(Ablauf, VomKundenBisZurMahnung)
     f.klicke(u"editorOeffnen"_s);
     ASSERT_EQ(f.ort(), u"/rechnung/"_s + rechnungId);
     f.klicke(u"rechnungAusstellen"_s);
+    // the company's tax number and bank account are not entered yet: named before issuing
+    QDialog *ausstellen = dialog(u"ausstellenDialog"_s);
+    ASSERT_TRUE(ausstellen);
+    EXPECT_TRUE(ausstellen->findChild<QLabel *>(u"ausstellenFehlt"_s)
+                    ->text()
+                    .contains(u"Steuernummer oder USt-IdNr."_s));
+    EXPECT_TRUE(ausstellen->findChild<QPushButton *>(u"ausstellenEinstellungen"_s));
+    EXPECT_FALSE(ausstellen->findChild<QWidget *>(u"ausstellenKundenAdresse"_s));
+    ausstellen->findChild<QPushButton *>(u"ausstellenBestaetigen"_s)->click();
     ASSERT_TRUE(cloudtest::warteBisHoechstens(
         [&] { return rechnungen.rechnung(rechnungId)->nummer.startsWith(u"RE-"_s); }));
     EXPECT_EQ(rechnungsbetrag::brutto(*rechnungen.rechnung(rechnungId)), 37188);

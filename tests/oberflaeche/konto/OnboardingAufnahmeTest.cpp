@@ -194,7 +194,7 @@ TEST(OnboardingAufnahme, OhneMikrofonBleibtDerStartzustand)
     s.rekorder->berechtigung = false;
     ASSERT_EQ(s.bereich(), aufnehmen);
     s.klicke(aufnehmen);
-    EXPECT_EQ(s.hinweis(), u"Mikrofon-Berechtigung nicht erteilt"_s);
+    EXPECT_EQ(s.hinweis(), u"Kein Mikrofon gefunden — bitte ein Mikrofon anschließen."_s);
     EXPECT_EQ(s.rekorder->starts, 0);
     EXPECT_EQ(s.bereich(), aufnehmen);
     EXPECT_EQ(s.abschlussText(), u"Überspringen & starten"_s);

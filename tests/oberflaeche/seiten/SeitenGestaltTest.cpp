@@ -9,6 +9,7 @@
 #include "kern/Log.h"
 #include "kern/json/Json.h"
 #include "logik/eulumdat/LdtParser.h"
+#include "logik/pdf/Absender.h"
 #include "oberflaeche/HauptFenster.h"
 #include "oberflaeche/design/FormularTextfeld.h"
 #include "oberflaeche/design/ListenZeile.h"
@@ -21,6 +22,8 @@
 #include "oberflaeche/seiten/DatenschutzSeite.h"
 #include "oberflaeche/seiten/DebugEinstellungenSeite.h"
 #include "oberflaeche/seiten/ImpressumSeite.h"
+#include "oberflaeche/seiten/angebote/AngebotSeiten.h"
+#include "oberflaeche/seiten/angebote/AngebotSeitenDienste.h"
 #include "oberflaeche/seiten/anhaenge/BelegAnhaengeSheet.h"
 #include "oberflaeche/seiten/belege/BelegflussSeite.h"
 #include "oberflaeche/seiten/belege/VerfuegbarkeitDialog.h"
@@ -47,6 +50,8 @@
 #include "plattform/cloud/Dokumente.h"
 #include "plattform/cloud/Funktionen.h"
 #include "plattform/geo/Geokodierung.h"
+#include "provider/angebote/AngebotBereich.h"
+#include "provider/angebote/AngebotListeNotifier.h"
 #include "provider/anhaenge/AnhaengeBereich.h"
 #include "provider/anhaenge/BelegAnhaengeStore.h"
 #include "provider/anmeldung/KontoBereich.h"
@@ -447,6 +452,45 @@ QWidget *leuchtenSeite(AppKontext &k, Router *r)
     return new LeuchtenDatenbankSeite({store, &k.projekte().liste(), wahl}, r);
 }
 
+// A quote as a contractor starts one: a customer with a long name, a heading and lines with
+// small prices, whose amount columns must still take a five-digit price; its id.
+QString angebotMitPositionen(AppKontext &k)
+{
+    (void)kundenDienste(k);
+    AngebotListeNotifier &angebote = k.angebote().angebote();
+    for (const AngebotModel &a : angebote.liste())
+        if (a.kundenname == u"Huber & Söhne Elektro GmbH"_s)
+            return a.id;
+    AngebotModel a = AngebotModel::entwurf(false, false, k.uhr().jetzt());
+    a.kundenname = u"Huber & Söhne Elektro GmbH"_s;
+    a.kundenAdresse = u"Lindenstraße 12\n89073 Ulm"_s;
+    a.kommission = u"Neubau Lagerhalle Nord"_s;
+    AngebotPosition panel =
+        AngebotPosition::neu(u"LED-Panel 62x62 4000 K"_s, AngebotKategorie::leuchten, 24);
+    panel.ekProEinheitInCent = 8900;
+    panel.aufschlagProzent = 25;
+    AngebotPosition montage =
+        AngebotPosition::neu(u"Montage und Anschluss"_s, AngebotKategorie::sonstiges, 16);
+    montage.einheit = u"h"_s;
+    montage.ekProEinheitInCent = 5800;
+    montage.aufschlagProzent = 20;
+    a.positionen = {AngebotPosition::ueberschrift(u"Leuchten"_s), panel, montage};
+    return cloudtest::warte(angebote.angebotSpeichern(a)).id;
+}
+
+// The quote pages on the router, as the main window registers them.
+Router *mitAngebotsseiten(AppKontext &k, Router *r)
+{
+    angebotseiten::registriereSeiten(*r,
+                                     {k.angebote().angebote(),
+                                      k.firma().rechte(),
+                                      k.uhr(),
+                                      &k.kunden().liste(),
+                                      [] { return pdf::Absender {}; },
+                                      [](const QByteArray &, const QString &) {}});
+    return r;
+}
+
 struct SeitenFall
 {
     QString name;
@@ -533,6 +577,10 @@ const QList<SeitenFall> &seitenFaelle()
              if (auto *flaeche = seite->findChild<QScrollArea *>())
                  flaeche->ensureWidgetVisible(seite->findChild<QWidget *>(u"detailNotiz"_s));
              return seite;
+         }},
+        {u"angebot"_s,
+         [](AppKontext &k, Router *r) {
+             return ueberRouter(mitAngebotsseiten(k, r), u"/angebot/"_s + angebotMitPositionen(k));
          }},
         {u"belegfluss"_s,
          [](AppKontext &k, Router *r) -> QWidget * {
@@ -638,6 +686,8 @@ void pruefeSeite(QWidget *seite, const QString &bezeichnung, const DesignThema &
     EXPECT_EQ(abgeschnitten(seite), QStringList {});
     EXPECT_EQ(ueberlappend(seite), QStringList {});
     EXPECT_EQ(kuerzel(seite), QStringList {});
+    EXPECT_EQ(seitwaerts(seite), QStringList {});
+    EXPECT_EQ(engeBetragsSpalten(seite), QStringList {});
     const QColor seitenFarbe = thema.palette.color(QPalette::Window);
     EXPECT_EQ(unlesbar(seite, seitenFarbe), QStringList {});
     // The page's own background is the theme's page colour, not one fixed for one theme.

@@ -157,8 +157,8 @@ TEST(KatalogService, DownloadFehlerUndZeitlimit)
         ADD_FAILURE() << "kein Fehler";
     } catch (const std::exception &e) {
         EXPECT_EQ(fehlerText(e),
-                  u"HTTP 403: Katalog-Index konnte nicht geladen werden. Bitte Firebase Storage "
-                  u"Rules prüfen (allow read: if true für leuchten_katalog/**)."_s);
+                  u"Der Leuchtenkatalog konnte nicht geladen werden (HTTP 403). Bitte später "
+                  u"erneut versuchen."_s);
     }
 
     KatalogAufbau b;

@@ -183,7 +183,7 @@ TEST(KiPlacement, OhneSchluesselPolygonOderRaumKeineAnfrage)
     KiUmgebung ohneSchluessel(antwort, QString());
     ohneSchluessel.frage();
     EXPECT_EQ(ohneSchluessel.notifier.zustand().fehlerMeldung,
-              u"KI-Auto-Placement ist auf diesem Gerät nicht verfügbar."_s);
+              u"Die KI-Leuchtenplatzierung ist auf diesem Gerät nicht verfügbar."_s);
 
     KiUmgebung zweiPunkte(antwort);
     zweiPunkte.raum.polygon = {{0, 0}, {100, 0}};

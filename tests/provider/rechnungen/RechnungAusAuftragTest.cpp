@@ -34,8 +34,10 @@ zuschlaege::Zuschlag zuschlag(double prozent, zuschlaege::Basis basis)
 
 } // namespace
 
-// The order's heading, empty quick-entry row, a priced line with freight and an article number,
-// and a line without one become lines 10, 20, 30 with the order's rate on priced lines only;
+// The order's heading stays a heading without number, quantity or unit ("Verteilung", never
+// "Verteilung 0 × 0,00" as line 10); the empty quick-entry row is dropped; a priced line with
+// freight and an article number and a line without one become lines 10 and 20 with the
+// order's rate on priced lines only;
 // the line total is the rounded price times quantity plus freight; the position notes for the
 // invoice land on the first line.
 TEST(RechnungAusAuftrag, AuftragsZeilen)
@@ -60,18 +62,22 @@ TEST(RechnungAusAuftrag, AuftragsZeilen)
 
     const QList<RechnungPosition> z = zeilen(q);
     ASSERT_EQ(z.size(), 3);
-    EXPECT_EQ(z[0].positionsNummer, 10);
+    EXPECT_EQ(z[0].typ, RechnungPositionsTyp::ueberschrift);
+    EXPECT_EQ(z[0].bezeichnung, u"Verteilung"_s);
+    EXPECT_EQ(z[0].positionsNummer, 0);
     EXPECT_EQ(z[0].menge, 0);
+    EXPECT_TRUE(z[0].einheit.isEmpty());
     EXPECT_EQ(z[0].gesamtInCent, 0);
     EXPECT_EQ(z[0].mwstSatzProzent, 0);
-    EXPECT_EQ(z[1].positionsNummer, 20);
+    EXPECT_EQ(z[1].positionsNummer, 10);
     EXPECT_EQ(z[1].typ, RechnungPositionsTyp::auftragsPosition);
     EXPECT_EQ(z[1].einzelpreisInCent, 1999);
     EXPECT_EQ(z[1].gesamtInCent, 5298); // 4997.5 → 4998, plus 300
     EXPECT_EQ(z[1].beschreibung, u"Art.-Nr. 4711\nNYM-J 3x1,5"_s);
     EXPECT_EQ(z[1].mwstSatzProzent, 7);
     EXPECT_EQ(z[1].quellPositionId, kabel.position.id);
-    EXPECT_EQ(z[2].positionsNummer, 30);
+    EXPECT_EQ(z[2].positionsNummer, 20);
+    EXPECT_EQ(rechnungsposition::anzahl(z), 2);
     EXPECT_EQ(z[2].beschreibung, u"UP"_s);
     EXPECT_EQ(z[2].gesamtInCent, 750);
     ASSERT_EQ(z[0].notizen.size(), 1);

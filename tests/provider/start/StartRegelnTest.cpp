@@ -128,7 +128,7 @@ TEST(StartRegeln, KachelnZaehlenIhreBereiche)
     const QDateTime gestern = regelJetzt.addDays(-1);
     const Fall faelle[] = {
         {"aktive Projekte", {}, {}, u"tile_projekte"_s, u"2 aktive Projekte"_s, akzentFarbe::teal},
-        {"Kunden ohne Archiv", {}, {}, u"tile_kunden"_s, u"1 Kunden"_s, akzentFarbe::teal},
+        {"Kunden ohne Archiv", {}, {}, u"tile_kunden"_s, u"1 Kunde"_s, akzentFarbe::teal},
         {"offen, keine überfällig",
          {regelAufgabe(u"a"_s, {}), regelAufgabe(u"b"_s, regelJetzt.addDays(2))},
          {},

@@ -83,8 +83,8 @@ TEST(AnnotationsPanelInhalt, BemassungZeigtLaengeMarkierungUndVerschwundenes)
     EXPECT_EQ(a->name, u"bemassung"_s);
     EXPECT_EQ(apTitel(a->zeilen),
               (QStringList {u"Objekt"_s, u"Lage"_s, u"Parameter"_s, u"Aktion"_s}));
-    EXPECT_EQ(apSteuerung(a->zeilen, u"panelBemassungLaenge"_s)->label, u"5.00 m"_s);
-    EXPECT_EQ(apSteuerung(a->zeilen, u"panelSchrift"_s)->wert, u"2.50 mm"_s);
+    EXPECT_EQ(apSteuerung(a->zeilen, u"panelBemassungLaenge"_s)->label, u"5,00 m"_s);
+    EXPECT_EQ(apSteuerung(a->zeilen, u"panelSchrift"_s)->wert, u"2,50 mm"_s);
     EXPECT_TRUE(apSteuerung(a->zeilen, u"panelSeiteRechts"_s)->aktiv);
     EXPECT_FALSE(apSteuerung(a->zeilen, u"panelSeiteLinks"_s)->aktiv);
     EXPECT_TRUE(apSteuerung(a->zeilen, u"panelEndeStrich"_s)->aktiv);
@@ -156,8 +156,8 @@ TEST(AnnotationsPanelInhalt, PfeilLinieVerschiebenDickeFarbe)
     auto a = l.inhalt();
     ASSERT_TRUE(a);
     EXPECT_EQ(a->name, u"pfeilLinie"_s);
-    EXPECT_EQ(apSteuerung(a->zeilen, u"panelPfeilLinieLaenge"_s)->label, u"5.00 m"_s);
-    EXPECT_EQ(apSteuerung(a->zeilen, u"panelDicke"_s)->wert, u"1.0 mm"_s);
+    EXPECT_EQ(apSteuerung(a->zeilen, u"panelPfeilLinieLaenge"_s)->label, u"5,00 m"_s);
+    EXPECT_EQ(apSteuerung(a->zeilen, u"panelDicke"_s)->wert, u"1,0 mm"_s);
     EXPECT_TRUE(apSteuerung(a->zeilen, u"panelIstLinie"_s)->aktiv);
     EXPECT_FALSE(apSteuerung(a->zeilen, u"panelIstPfeil"_s)->aktiv);
     EXPECT_TRUE(apSteuerung(a->zeilen, u"panelLinienFarbe0"_s)->aktiv);

@@ -139,7 +139,7 @@ TEST(BauwerkPanelInhalt, RaumDachUndGebaeude)
     EXPECT_EQ(a->name, u"dach"_s);
     EXPECT_EQ(bpSteuerung(a->zeilen, u"panelDachGebaeude"_s)->label, u"(Gebäude)"_s);
     EXPECT_EQ(bpSteuerung(a->zeilen, u"panelDachHoehen"_s)->label,
-              u"Traufe 3.00 m · First +2.50 m"_s);
+              u"Traufe 3,00 m · First +2,50 m"_s);
 
     u.n.aendere([](ZeichenZustand &z) {
         z.ausgewaehltesDachGebaeudeId.reset();

@@ -172,7 +172,7 @@ TEST(ErgebnisPanelInhalt, AllgemeinGegenDieNorm)
     const auto in = b.inhalt(Reiter::allgemein);
     ASSERT_EQ(in.karten.size(), 1);
     const ergebnispanel::RaumKarte &k = in.karten[0];
-    EXPECT_EQ(k.flaeche, u"30.0 m²"_s);
+    EXPECT_EQ(k.flaeche, u"30,0 m²"_s);
     EXPECT_EQ(k.normTitel, u"Allgemeinbeleuchtung  ·  DIN EN 12464-1"_s);
     // the value is rounded for the text, the comparison takes the exact value
     const auto *em = zeile(k, u"Em"_s);
@@ -184,9 +184,9 @@ TEST(ErgebnisPanelInhalt, AllgemeinGegenDieNorm)
     EXPECT_FALSE(*k.normOk);
     EXPECT_EQ(zeile(k, u"Emin"_s)->status, Status::erfuellt);
     EXPECT_EQ(zeile(k, u"Modelling"_s)->status, Status::info);
-    EXPECT_EQ(zeile(k, u"Randzone"_s)->ist, u"0.50 m"_s);
+    EXPECT_EQ(zeile(k, u"Randzone"_s)->ist, u"0,50 m"_s);
     EXPECT_EQ(zeile(k, u"Randzone"_s)->labelBreite, 28);
-    EXPECT_EQ(zeile(k, u"Nutzebene"_s)->ist, u"0.85 m"_s);
+    EXPECT_EQ(zeile(k, u"Nutzebene"_s)->ist, u"0,85 m"_s);
     EXPECT_FALSE(zeile(k, u"UGR Datenblatt"_s)) << "a missing value leaves its row out";
     ASSERT_EQ(k.leuchten.size(), 2);
     EXPECT_EQ(k.leuchten[0].titel, u"2 × Panel 600"_s);
@@ -194,7 +194,7 @@ TEST(ErgebnisPanelInhalt, AllgemeinGegenDieNorm)
               (QStringList {u"Art. P-600"_s, u"4000 K"_s, u"3400 lm"_s, u"28 W"_s}));
     EXPECT_EQ(k.leuchten[1].titel, u"1 × (unbekannt)"_s);
     ASSERT_EQ(k.wand.size(), 3);
-    EXPECT_EQ(k.wand[0].wert, u"180.0 lx"_s);
+    EXPECT_EQ(k.wand[0].wert, u"180,0 lx"_s);
 }
 
 TEST(ErgebnisPanelInhalt, VeraltetOhneLeuchtenUndOhneNorm)
@@ -357,8 +357,8 @@ TEST(ErgebnisPanelInhalt, ZonenUndArbeitsplaetze)
     EXPECT_EQ(g.zonen[2].name, u"Hintergrundbereich"_s);
     // Em exactly at the target is met; a background area of 10 m × 2 m keeps 0.30 m
     EXPECT_EQ(g.zonen[0].zeilen[0].status, Status::erfuellt);
-    EXPECT_EQ(g.zonen[2].zeilen.last().ist, u"0.30 m"_s);
-    EXPECT_EQ(g.zonen[0].zeilen.last().ist, u"0.00 m"_s);
+    EXPECT_EQ(g.zonen[2].zeilen.last().ist, u"0,30 m"_s);
+    EXPECT_EQ(g.zonen[0].zeilen.last().ist, u"0,00 m"_s);
     // the room's own zone is left out; a name starting with the dash keeps it whole
     ASSERT_EQ(k.zonen.size(), 1);
     EXPECT_EQ(k.zonen[0].name, u" – Lesezone"_s);

@@ -251,7 +251,7 @@ TEST(GruppenPanel, KopfLageUndLichtband)
     waehleGruppe(u, u"leer"_s);
     inhalt = panel::gruppenInhalt({u.z()}, {});
     EXPECT_EQ(knopf(*inhalt, u"panelGruppeKopf"_s)->label, u"Gruppe · 0 Leuchten"_s);
-    EXPECT_EQ(knopf(*inhalt, u"panelGruppeHoehe"_s)->wert, u"3.00 m"_s);
+    EXPECT_EQ(knopf(*inhalt, u"panelGruppeHoehe"_s)->wert, u"3,00 m"_s);
 }
 
 TEST(MehrfachPanel, HoeheAnzeigeUndVorrang)
@@ -266,8 +266,8 @@ TEST(MehrfachPanel, HoeheAnzeigeUndVorrang)
         u.n.aendere([&](ZeichenZustand &z) { z.ausgewaehlteLeuchtenIds = ids; });
         return knopf(panel::mehrfachInhalt({u.z()}, {}).value(), u"panelMehrfachHoehe"_s)->wert;
     };
-    EXPECT_EQ(hoehe({u"l0"_s, u"l1"_s}), u"2.50 m"_s);
-    EXPECT_EQ(hoehe({u"l0"_s, u"l1"_s, u"l2"_s}), u"∅ 2.60 m"_s);
+    EXPECT_EQ(hoehe({u"l0"_s, u"l1"_s}), u"2,50 m"_s);
+    EXPECT_EQ(hoehe({u"l0"_s, u"l1"_s, u"l2"_s}), u"∅ 2,60 m"_s);
     EXPECT_EQ(hoehe({u"weg"_s}), u"–"_s);
 
     // the multi-selection wins over a selected group, which wins over one luminaire

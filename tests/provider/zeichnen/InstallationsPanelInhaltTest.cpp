@@ -517,7 +517,7 @@ TEST(InstallationsPanelInhalt, KabelstrangUndAst)
         return panel::waehle(tabelle, {u.z()})->zeilen;
     };
 
-    EXPECT_EQ(ipSteuerung(waehle({}), u"panelKabelstrang"_s)->label, u"Hauptstrang  ·  5.0 m"_s);
+    EXPECT_EQ(ipSteuerung(waehle({}), u"panelKabelstrang"_s)->label, u"Hauptstrang  ·  5,0 m"_s);
     EXPECT_EQ(ipSteuerung(waehle(u"b"_s), u"panelKabelAst"_s)->label,
               u"Ast: Keine Verlegungsart"_s);
     const auto zeilen = waehle(u"a"_s);
@@ -550,7 +550,7 @@ TEST(InstallationsPanelInhalt, KabelstrangUndAst)
     });
     const auto vdInhalt = panel::waehle(tabelle, {u.z()});
     ASSERT_TRUE(vdInhalt);
-    EXPECT_EQ(ipSteuerung(vdInhalt->zeilen, u"panelVd"_s)->wert, u"Pos: 1.5 / 2.0 m"_s);
+    EXPECT_EQ(ipSteuerung(vdInhalt->zeilen, u"panelVd"_s)->wert, u"Pos: 1,5 / 2,0 m"_s);
 }
 
 // A delete from the panel is an undo step of its own: "Rückgängig" right after brings back that

@@ -87,7 +87,7 @@ TEST(NotlichtPanel, NotleuchteHoeheGruppeUndLinear)
     const auto zeilen = panel::notleuchtenInhalt({r.u.z()}, r.dienste);
     ASSERT_TRUE(zeilen);
     EXPECT_EQ(notTeil(*zeilen, u"panelNotleuchteKopf"_s)->label, u"Notleuchte"_s);
-    EXPECT_EQ(notTeil(*zeilen, u"panelNotleuchteHoehe"_s)->wert, u"2.50 m"_s);
+    EXPECT_EQ(notTeil(*zeilen, u"panelNotleuchteHoehe"_s)->wert, u"2,50 m"_s);
     EXPECT_EQ(notTeil(*zeilen, u"panelNotleuchteGruppe"_s)->label, u"Gruppe · 3 Stk."_s);
     // the panel's priority table shows it in place of the general luminaire content
     const auto tabelle = QList<panel::Eintrag> {panel::notleuchtenEintrag(r.dienste)}

@@ -98,7 +98,7 @@ TEST(ObjektPanelInhalt, MoebelSchrittweiseAufDenZentimeter)
     EXPECT_EQ(a->name, u"moebel"_s);
     EXPECT_EQ(opSteuerung(a->zeilen, u"panelObjektTitel"_s)->label,
               elemente::anzeige(MoebelTyp::custom));
-    EXPECT_EQ(opSteuerung(a->zeilen, u"panelObjektGroesse"_s)->label, u"1.60 × 2.00 m"_s);
+    EXPECT_EQ(opSteuerung(a->zeilen, u"panelObjektGroesse"_s)->label, u"1,60 × 2,00 m"_s);
 
     l.minus(u"panelObjektX"_s);
     EXPECT_DOUBLE_EQ(l.u.etage().moebel[0].positionM.x(), -0.03);
@@ -108,7 +108,7 @@ TEST(ObjektPanelInhalt, MoebelSchrittweiseAufDenZentimeter)
     for (int i = 0; i < 10; ++i)
         l.plus(u"panelBodenabstand"_s);
     EXPECT_EQ(l.u.etage().moebel[0].bodenabstandM, 0.5);
-    EXPECT_EQ(l.steuerung(u"panelBodenabstand"_s)->wert, u"0.50 m"_s);
+    EXPECT_EQ(l.steuerung(u"panelBodenabstand"_s)->wert, u"0,50 m"_s);
 
     // a typed angle is stored as entered
     l.fuehre(l.steuerung(u"panelKippX"_s)->bestaetigt(12.5));
@@ -169,17 +169,17 @@ TEST(ObjektPanelInhalt, ObjektAndererEtageSchreibtSeineEtage)
         {ElementArt::moebel,
          u"m1"_s,
          u"panelObjektX"_s,
-         u"1.00 m"_s,
+         u"1,00 m"_s,
          [](const EtageModel &e) { return e.moebel[0].positionM == QPointF(1.05, 1); }},
         {ElementArt::sanitaer,
          u"s1"_s,
          u"panelBodenabstand"_s,
-         u"0.00 m"_s,
+         u"0,00 m"_s,
          [](const EtageModel &e) { return e.sanitaer[0].bodenabstandM == 0.05; }},
         {ElementArt::stuetze,
          u"st"_s,
          u"panelHoehe"_s,
-         u"2.00 m"_s,
+         u"2,00 m"_s,
          [](const EtageModel &e) { return e.stuetzen[0].hoeheM == 2.1; }},
     };
     for (const Fall &f : faelle) {
@@ -200,7 +200,7 @@ TEST(ObjektPanelInhalt, ObjektAndererEtageSchreibtSeineEtage)
     EXPECT_EQ(bearbeitet, QStringList {u"og/m1"_s});
     // the open floor's own piece of that id still goes to the open floor
     l.waehle(ElementArt::moebel, u"m1"_s);
-    EXPECT_EQ(l.steuerung(u"panelObjektX"_s)->wert, u"5.00 m"_s);
+    EXPECT_EQ(l.steuerung(u"panelObjektX"_s)->wert, u"5,00 m"_s);
     EXPECT_TRUE(l.steuerung(u"panelLoeschen"_s));
     l.plus(u"panelObjektX"_s);
     EXPECT_EQ(l.u.etage().moebel[0].positionM, QPointF(5.05, 1));

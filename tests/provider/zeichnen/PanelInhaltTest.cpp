@@ -135,7 +135,7 @@ TEST(LeuchtenPanelInhalt, ZeilenWinkelHoeheUndLoeschen)
         titel.append(z.titel);
     EXPECT_EQ(titel, (QStringList {u"Objekt"_s, u"Lage"_s, u"Parameter"_s, u"Aktion"_s}));
     EXPECT_EQ(steuerung(inhalt->zeilen, u"panelGruppe"_s)->label, u"Gruppe · 2 Leuchten"_s);
-    EXPECT_EQ(steuerung(inhalt->zeilen, u"panelHoehe"_s)->wert, u"2.50 m"_s);
+    EXPECT_EQ(steuerung(inhalt->zeilen, u"panelHoehe"_s)->wert, u"2,50 m"_s);
 
     QObject kontext;
     const double vorher = u.z().leuchtenProRaum.value(u"r1"_s)[0].rotationZ;
@@ -208,7 +208,7 @@ TEST(LeuchtenPanelInhalt, LeuchteAndererEtageSchreibtIhrenRaum)
     for (const auto &z : inhalt->zeilen)
         titel.append(z.titel);
     EXPECT_EQ(titel, (QStringList {u"Objekt"_s, u"Lage"_s, u"Parameter"_s}));
-    EXPECT_EQ(steuerung(inhalt->zeilen, u"panelHoehe"_s)->wert, u"2.00 m"_s);
+    EXPECT_EQ(steuerung(inhalt->zeilen, u"panelHoehe"_s)->wert, u"2,00 m"_s);
     EXPECT_EQ(steuerung(inhalt->zeilen, u"panelGruppe"_s)->label, u"Gruppe · 2 Leuchten"_s);
 
     fuehre(steuerung(inhalt->zeilen, u"panelNeigung"_s)->bestaetigt(30));

@@ -1266,9 +1266,9 @@ TEST(PlanBedienung, ReihenPunkteLaengeUndAbstand)
         QString abstand;
     };
     const Fall faelle[] = {
-        {{500, 0}, 3, {{0, 0}, {5, 0}, {10, 0}}, u"10.00 m"_s, u"5.00 m"_s},
+        {{500, 0}, 3, {{0, 0}, {5, 0}, {10, 0}}, u"10,00 m"_s, u"5,00 m"_s},
         // one alone stands in the middle; its spacing is the whole length
-        {{500, 0}, 1, {{5, 0}}, u"10.00 m"_s, u"10.00 m"_s},
+        {{500, 0}, 1, {{5, 0}}, u"10,00 m"_s, u"10,00 m"_s},
         {{40, 0}, 2, {{0, 0}, {0.8, 0}}, u"80 cm"_s, u"80 cm"_s},
         // ends closer than one drawing unit make no row
         {{0.5, 0}, 3, {}, u"1 cm"_s, u"1 cm"_s},
@@ -1328,7 +1328,7 @@ TEST(PlanBedienung, ReiheZwischenZweiTapsIstEinSchrittMitGruppeUndReihe)
     EXPECT_EQ(u.z().leuchtenReihen[0].gruppenId, *leuchten[0].gruppenId);
     EXPECT_FALSE(u.z().leuchtenLinearModus || u.z().linearStartpunkt);
     EXPECT_EQ(u.raum(0).leuchten.size(), 3);
-    EXPECT_EQ(u.meldungen.last().text, u"3 Leuchten linear gesetzt · 2.00 m Abstand"_s);
+    EXPECT_EQ(u.meldungen.last().text, u"3 Leuchten linear gesetzt · 2,00 m Abstand"_s);
     EXPECT_EQ(u.n.commandStack().groesse(), 1u);
 
     u.n.undo();
@@ -1366,8 +1366,8 @@ TEST(PlanBedienung, NotleuchtenUndRettungszeichenReihenTragenIhrenKontext)
         EXPECT_EQ((rzl ? u.z().rzlReihen : u.z().notleuchteReihen).size(), 1);
         EXPECT_FALSE(u.z().rzlLinearModus || u.z().notleuchteLinearModus);
         EXPECT_EQ(u.meldungen.last().text,
-                  rzl ? u"2 Rettungszeichen linear gesetzt · 3.20 m Abstand"_s
-                      : u"2 Notleuchten linear gesetzt · 3.20 m Abstand"_s);
+                  rzl ? u"2 Rettungszeichen linear gesetzt · 3,20 m Abstand"_s
+                      : u"2 Notleuchten linear gesetzt · 3,20 m Abstand"_s);
     }
 }
 

@@ -136,7 +136,7 @@ TEST(SicherheitsReihen, NeuPlanenErsetztReiheUndLeuchtenInEinemSchritt)
     }
     EXPECT_EQ(u.raum(0).leuchten.size(), 5);
     EXPECT_EQ(u.n.commandStack().groesse(), schritte + 1);
-    EXPECT_EQ(u.meldungen.last(), u"5 Notleuchten linear gesetzt · 0.80 m Abstand"_s);
+    EXPECT_EQ(u.meldungen.last(), u"5 Notleuchten linear gesetzt · 0,80 m Abstand"_s);
 
     u.anzahl = 2;
     u.auswaehlenTippen({100, 48});

@@ -4,6 +4,7 @@
 #include "kern/Fehler.h"
 #include "kern/Geld.h"
 #include "kern/Id.h"
+#include "kern/Zahl.h"
 #include "logik/belege/ProjektZuAngebot.h"
 #include "logik/pdf/Absender.h"
 #include "logik/pdf/AngebotPdf.h"
@@ -15,6 +16,8 @@
 #include "oberflaeche/design/DialogRahmen.h"
 #include "oberflaeche/design/Formular.h"
 #include "oberflaeche/design/Hinweise.h"
+#include "oberflaeche/design/SpaltenPaar.h"
+#include "oberflaeche/design/UmbruchReihe.h"
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/angebote/NeuerArtikelDialog.h"
 #include "oberflaeche/seiten/angebote/PositionBearbeitenDialog.h"
@@ -33,7 +36,6 @@
 #include "provider/firma/RechteStore.h"
 #include "provider/projekte/ProjektListeNotifier.h"
 
-#include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -99,8 +101,8 @@ AngebotDetailSeite::AngebotDetailSeite(const AngebotSeitenDienste &dienste,
     m_kopf = new BelegStatusKopf(this);
     inhalt()->addWidget(m_kopf);
 
-    auto *aktionen = new QHBoxLayout;
-    aktionen->setSpacing(abstaende::normal);
+    // the row breaks onto a second line in a narrow window instead of widening the page
+    auto *aktionen = new design::UmbruchReihe(abstaende::normal);
     m_pdf = design::konturKnopf(u"PDF öffnen"_s, this, u"picture_as_pdf"_s);
     m_pdf->setObjectName(u"angebotPdf"_s);
     m_import = design::konturKnopf(u"Projekt importieren"_s, this, u"move_to_inbox"_s);
@@ -120,7 +122,6 @@ AngebotDetailSeite::AngebotDetailSeite(const AngebotSeitenDienste &dienste,
     aktionen->addWidget(m_import);
     aktionen->addWidget(m_versendet);
     aktionen->addWidget(m_auftrag);
-    aktionen->addStretch();
     m_speicherStand = design::text(QString(), TextStil::klein, this);
     m_speicherStand->setObjectName(u"angebotSpeicherStand"_s);
     aktionen->addWidget(m_speicherStand);
@@ -134,8 +135,6 @@ AngebotDetailSeite::AngebotDetailSeite(const AngebotSeitenDienste &dienste,
     connect(m_auftrag, &QPushButton::clicked, this, &AngebotDetailSeite::inAuftrag);
     connect(m_storno, &QPushButton::clicked, this, &AngebotDetailSeite::storniere);
 
-    auto *spalten = new QHBoxLayout;
-    spalten->setSpacing(abstaende::abschnitt);
     auto *kunde = new Abschnitt(u"Kunde"_s, this);
     m_kunde = new Formular(
         {{u"Name"_s, u"kundenname"_s, FeldArt::text, m_angebot.kundenname},
@@ -161,9 +160,9 @@ AngebotDetailSeite::AngebotDetailSeite(const AngebotSeitenDienste &dienste,
           static_cast<double>(m_angebot.zahlungszielTage)}},
         daten);
     daten->fuegeHinzu(m_daten);
-    spalten->addWidget(kunde, 1, Qt::AlignTop);
-    spalten->addWidget(daten, 1, Qt::AlignTop);
-    inhalt()->addLayout(spalten);
+    auto *spalten = new design::SpaltenPaar(kunde, daten, abstaende::abschnitt, this);
+    spalten->setObjectName(u"angebotKopfSpalten"_s);
+    inhalt()->addWidget(spalten);
 
     auto *texte = new Abschnitt(u"Texte"_s, this);
     m_notiz = new Formular(
@@ -207,7 +206,7 @@ AngebotDetailSeite::AngebotDetailSeite(const AngebotSeitenDienste &dienste,
         connect(m_positionen, &QTableWidget::currentCellChanged, m_artikelZeile, zeigeVerknuepfung);
     }
     positionen->fuegeHinzu(m_positionen);
-    auto *zeilenKnoepfe = new QHBoxLayout;
+    auto *zeilenKnoepfe = new design::UmbruchReihe(abstaende::normal);
     auto *ueberschrift = design::textKnopf(u"Überschrift"_s, positionen);
     ueberschrift->setObjectName(u"positionUeberschrift"_s);
     auto *zwischensumme = design::textKnopf(u"Zwischensumme"_s, positionen);
@@ -230,13 +229,13 @@ AngebotDetailSeite::AngebotDetailSeite(const AngebotSeitenDienste &dienste,
         connect(
             m_neuerArtikel, &QPushButton::clicked, this, &AngebotDetailSeite::neuenArtikelAnlegen);
     }
-    zeilenKnoepfe->addStretch();
+    positionen->spalte()->addLayout(zeilenKnoepfe);
+    // the sums on a line of their own, so no button beside them cuts them short
     m_summen = design::text(QString(), TextStil::abschnitt, positionen);
     m_summen->setObjectName(u"angebotSummen"_s);
     m_summen->setAlignment(Qt::AlignRight);
-    m_summen->setWordWrap(false);
-    zeilenKnoepfe->addWidget(m_summen);
-    positionen->spalte()->addLayout(zeilenKnoepfe);
+    m_summen->setWordWrap(true);
+    positionen->fuegeHinzu(m_summen);
     inhalt()->addWidget(positionen);
     connect(ueberschrift, &QPushButton::clicked, this, [this] {
         m_positionen->fuegeHinzu(AngebotPosition::ueberschrift(u"Neuer Abschnitt"_s));
@@ -552,11 +551,12 @@ void AngebotDetailSeite::projektImportieren()
     m_kunde->setzeWert(u"kundenEmail"_s, m_angebot.kundenEmail);
     m_positionen->setzePositionen(m_angebot.positionen);
     speichere();
-    Hinweisleiste::zeigeIn(this,
-                           u"✓ "_s + QString::number(projektzuangebot::anzahlPositionen(neu))
-                               + u" Positionen aus „"_s + p.name
-                               + u"\" übernommen — 0 automatisch verknüpft"_s,
-                           Hinweisleiste::Art::erfolg);
+    Hinweisleiste::zeigeIn(
+        this,
+        u"✓ "_s
+            + zahl::anzahl(projektzuangebot::anzahlPositionen(neu), u"Position"_s, u"Positionen"_s)
+            + u" aus „"_s + p.name + u"\" übernommen — 0 automatisch verknüpft"_s,
+        Hinweisleiste::Art::erfolg);
 }
 
 void AngebotDetailSeite::perMail()
@@ -577,10 +577,7 @@ void AngebotDetailSeite::perMail()
         u"Angebot_"_s + nummer,
         m_angebot.kundenEmail,
         *pdf.wert};
-    if (!belegmail::versende(*m_dienste.teilen,
-                             this,
-                             QDir(QDir::tempPath()).filePath(u"quorvane-belege"_s),
-                             sendung))
+    if (!belegmail::versende(*m_dienste.teilen, this, m_dienste.belegOrdner, sendung))
         return;
     // Sent, a numbered draft is marked so by whoever may release quotes; nothing else changes.
     if (m_angebot.status == AngebotStatus::entwurf && !m_angebot.nummer.isEmpty()

@@ -47,4 +47,6 @@ struct AngebotSeitenDienste
     // the own articles the lines link to and the page creates; without them the lines offer
     // no article search
     AppArtikelService *artikel = nullptr;
+    // where the mail hand-over keeps the quote's PDF: the user's own papers folder
+    QString belegOrdner = {};
 };

@@ -10,6 +10,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int editorStellen = 6;
+// room for the cell's padding and the edit frame either side of an amount
+constexpr int betragRand = 12;
 
 QString zahlText(double wert)
 {
@@ -45,6 +47,12 @@ PositionsEditor::PositionsEditor(QWidget *parent)
     verticalHeader()->hide();
     horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     horizontalHeader()->setSectionResizeMode(bezeichnung, QHeaderView::Stretch);
+    // amounts are typed here: their columns hold a five-digit price whatever the lines show
+    const int betragBreite = fontMetrics().horizontalAdvance(u"99.999,99"_s) + 2 * betragRand;
+    for (const int spalte : {ek, vk, summe}) {
+        horizontalHeader()->setSectionResizeMode(spalte, QHeaderView::Fixed);
+        setColumnWidth(spalte, betragBreite);
+    }
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
                     | QAbstractItemView::AnyKeyPressed);

@@ -1,11 +1,10 @@
 #include "oberflaeche/seiten/belege/BelegMailVersand.h"
 
 #include "oberflaeche/design/Hinweise.h"
+#include "plattform/BelegAblage.h"
 #include "plattform/Teilen.h"
 
-#include <QDir>
 #include <QPointer>
-#include <QSaveFile>
 #include <QWidget>
 
 using namespace Qt::StringLiterals;
@@ -34,18 +33,17 @@ QString anschreiben(const QString &worum)
 bool versende(Teilen &teilen, QWidget *seite, const QString &ordner, const Sendung &sendung)
 {
     const QPointer<QWidget> ort(seite);
-    const QString pfad = QDir(ordner).filePath(sichererName(sendung.dateiname) + u".pdf"_s);
     // The file stays for the mail program; the next send of the same name replaces it.
-    QSaveFile datei(pfad);
-    const bool geschrieben = QDir().mkpath(ordner) && datei.open(QIODevice::WriteOnly)
-        && datei.write(sendung.pdf) == sendung.pdf.size() && datei.commit();
-    if (!geschrieben) {
+    const belegablage::Abgelegt abgelegt =
+        belegablage::lege(ordner, sichererName(sendung.dateiname), sendung.pdf);
+    if (abgelegt.pfad.isEmpty()) {
         if (ort)
             Hinweisleiste::zeigeIn(ort,
-                                   u"PDF konnte nicht abgelegt werden: "_s + datei.errorString(),
+                                   u"PDF konnte nicht abgelegt werden: "_s + abgelegt.fehler,
                                    Hinweisleiste::Art::fehler);
         return false;
     }
+    const QString &pfad = abgelegt.pfad;
     const QString empfaenger = sendung.empfaenger.trimmed();
     if (!empfaenger.isEmpty()) {
         teilen.inZwischenablage(empfaenger);

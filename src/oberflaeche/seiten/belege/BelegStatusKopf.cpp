@@ -3,9 +3,13 @@
 #include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/Bausteine.h"
 
+#include <QBoxLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QResizeEvent>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -13,7 +17,7 @@ BelegStatusKopf::BelegStatusKopf(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(u"belegStatusKopf"_s);
-    auto *zeile = new QHBoxLayout(this);
+    auto *zeile = m_zeile = new QBoxLayout(QBoxLayout::LeftToRight, this);
     zeile->setContentsMargins(0, 0, 0, abstaende::normal);
     zeile->setSpacing(abstaende::weit);
     auto *links = new QVBoxLayout;
@@ -32,6 +36,7 @@ BelegStatusKopf::BelegStatusKopf(QWidget *parent)
     links->addLayout(oben);
     m_fakten = design::text(QString(), TextStil::hinweis, this);
     m_fakten->setObjectName(u"belegFakten"_s);
+    m_fakten->setWordWrap(true);
     links->addWidget(m_fakten);
     m_hinweis = design::text(QString(), TextStil::klein, this);
     m_hinweis->setObjectName(u"belegHinweis"_s);
@@ -42,6 +47,38 @@ BelegStatusKopf::BelegStatusKopf(QWidget *parent)
     m_betrag = design::text(QString(), TextStil::titel, this);
     m_betrag->setObjectName(u"belegBetrag"_s);
     zeile->addWidget(m_betrag, 0, Qt::AlignRight | Qt::AlignTop);
+}
+
+QSize BelegStatusKopf::minimumSizeHint() const
+{
+    // the amount can go below the title, so the head needs the wider of the two
+    const QSize oben(m_titel->minimumSizeHint().width() + abstaende::normal
+                         + m_status->minimumSizeHint().width(),
+                     0);
+    const QSize voll = QWidget::minimumSizeHint();
+    return {std::max(oben.width(), m_betrag->minimumSizeHint().width()), voll.height()};
+}
+
+void BelegStatusKopf::resizeEvent(QResizeEvent *ereignis)
+{
+    QWidget::resizeEvent(ereignis);
+    ordne(ereignis->size().width());
+}
+
+void BelegStatusKopf::ordne(int breite)
+{
+    const int nebeneinander = m_titel->minimumSizeHint().width() + abstaende::normal
+        + m_status->minimumSizeHint().width() + abstaende::weit
+        + m_betrag->minimumSizeHint().width();
+    const auto richtung =
+        breite >= nebeneinander ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+    if (richtung == m_zeile->direction())
+        return;
+    m_zeile->setDirection(richtung);
+    m_zeile->setAlignment(m_betrag,
+                          richtung == QBoxLayout::LeftToRight ? Qt::AlignRight | Qt::AlignTop
+                                                              : Qt::AlignLeft | Qt::AlignTop);
+    updateGeometry();
 }
 
 void BelegStatusKopf::setze(const Angaben &a)

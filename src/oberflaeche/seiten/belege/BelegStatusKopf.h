@@ -6,11 +6,12 @@
 #include <QString>
 #include <QWidget>
 
+class QBoxLayout;
 class QLabel;
-class QHBoxLayout;
 
 // The head of a document page, the same for every kind: kind and number, the state as a
-// coloured chip, one line of facts (customer, dates) and the amount on the right.
+// coloured chip, one line of facts (customer, dates) and the amount on the right, or below
+// them where the window is too narrow for both.
 class BelegStatusKopf final : public QWidget
 {
 public:
@@ -28,8 +29,15 @@ public:
 
     explicit BelegStatusKopf(QWidget *parent = nullptr);
     void setze(const Angaben &angaben);
+    [[nodiscard]] QSize minimumSizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent *ereignis) override;
 
 private:
+    void ordne(int breite);
+
+    QBoxLayout *m_zeile;
     QLabel *m_titel;
     QLabel *m_status;
     QLabel *m_fakten;

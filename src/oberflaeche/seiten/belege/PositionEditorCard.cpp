@@ -1,5 +1,7 @@
 #include "oberflaeche/seiten/belege/PositionEditorCard.h"
 
+#include "kern/Geld.h"
+#include "kern/Zahl.h"
 #include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Bausteine.h"
@@ -76,7 +78,7 @@ std::optional<QString> deckungsbeitrag(const QString &ek, const QString &vk)
     const double v = zahl(vk);
     if (!(e > 0) || !(v > 0))
         return std::nullopt;
-    return QString::number((v - e) / v * 100.0, 'f', 1) + u" %"_s;
+    return zahl::anzeige((v - e) / v * 100.0, 1) + u" %"_s;
 }
 
 QString packHinweis(BestellEinheit einheit,
@@ -90,7 +92,7 @@ QString packHinweis(BestellEinheit einheit,
         return {};
     const double m = zahl(menge);
     if (m > 0)
-        hinweis += u"  →  "_s + QString::number(std::ceil(m / verpackungsmenge), 'f', 0) + u"× "_s
+        hinweis += u"  →  "_s + zahl::anzeige(std::ceil(m / verpackungsmenge), 0) + u"× "_s
             + bestelleinheit::lang(einheit) + u" bestellen"_s;
     return hinweis;
 }
@@ -99,7 +101,7 @@ QString summe(qint64 cent)
 {
     if (cent <= 0)
         return {};
-    return u"Σ "_s + QString::number(static_cast<double>(cent) / 100.0, 'f', 2) + u" €"_s;
+    return u"Σ "_s + geld::formatiere(cent);
 }
 
 } // namespace positioneditor

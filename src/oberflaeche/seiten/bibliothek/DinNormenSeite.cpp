@@ -1,5 +1,6 @@
 #include "oberflaeche/seiten/bibliothek/DinNormenSeite.h"
 
+#include "kern/Zahl.h"
 #include "logik/normen/DinNormenDaten.h"
 #include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/AppDesign.h"
@@ -99,7 +100,7 @@ QWidget *aufgabeKarte(const NormAufgabe &aufgabe,
     chips->setSpacing(abstaende::normal);
     chips->addWidget(grenzwertChip(grenzwertEm, QString::number(aufgabe.emSoll) + u" lx"_s, karte));
     chips->addWidget(grenzwertChip(grenzwertUgr, QString::number(aufgabe.ugrMax), karte));
-    chips->addWidget(grenzwertChip(grenzwertUo, QString::number(aufgabe.uoMin, 'f', 2), karte));
+    chips->addWidget(grenzwertChip(grenzwertUo, zahl::anzeige(aufgabe.uoMin, 2), karte));
     chips->addWidget(grenzwertChip(grenzwertRa, QString::number(aufgabe.raMin), karte));
     chips->addStretch(1);
     spalte->addLayout(chips);

@@ -1,12 +1,18 @@
 #include "oberflaeche/seiten/daten/DialogDateiWahl.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
+#include <QLocale>
 #include <QStandardPaths>
 #include <QStringList>
 
 #include <memory>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -18,9 +24,39 @@ QString &letzterOrdner()
     return ordner;
 }
 
+// Qt's file list writes sizes and dates in the system's locale, which on a machine without a
+// German one reads "36.57 KiB" and "28 Dec 2026"; the list here writes them as the rest of the
+// application does.
+class DeutscheDateiListe final : public QIdentityProxyModel
+{
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        const auto *quelle = qobject_cast<const QFileSystemModel *>(sourceModel());
+        if (role != Qt::DisplayRole || !quelle || !index.isValid())
+            return QIdentityProxyModel::data(index, role);
+        const QModelIndex q = mapToSource(index);
+        const QLocale deutsch(QLocale::German, QLocale::Germany);
+        if (index.column() == groesseSpalte && !quelle->isDir(q))
+            return deutsch.formattedDataSize(
+                quelle->size(q), 1, QLocale::DataSizeTraditionalFormat);
+        if (index.column() == datumSpalte)
+            return deutsch.toString(quelle->lastModified(q), u"dd.MM.yyyy HH:mm"_s);
+        return QIdentityProxyModel::data(index, role);
+    }
+
+private:
+    // the columns of QFileSystemModel: name, size, type, date modified
+    static constexpr int groesseSpalte = 1;
+    static constexpr int datumSpalte = 3;
+};
+
 void zeigeDateiDialog(QFileDialog *dialog, DateiWahl::Antwort antwort, bool ordnerWahl)
 {
     dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setProxyModel(new DeutscheDateiListe(dialog));
     auto gemeldet = std::make_shared<bool>(false);
     QObject::connect(dialog,
                      &QFileDialog::fileSelected,
@@ -89,6 +125,7 @@ void DialogDateiWahl::oeffnenMehrere(QWidget *eltern,
     auto *dialog = new QFileDialog(eltern, titel, startOrdner(), filter);
     dialog->setFileMode(QFileDialog::ExistingFiles);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setProxyModel(new DeutscheDateiListe(dialog));
     auto gemeldet = std::make_shared<bool>(false);
     QObject::connect(
         dialog, &QFileDialog::filesSelected, dialog, [antwort, gemeldet](const QStringList &pfade) {

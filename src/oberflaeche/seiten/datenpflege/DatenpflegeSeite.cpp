@@ -1,5 +1,6 @@
 #include "oberflaeche/seiten/datenpflege/DatenpflegeSeite.h"
 
+#include "kern/Zahl.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/Karte.h"
@@ -328,7 +329,7 @@ void DatenpflegeSeite::zeigeArtListe(const Belegsammlung &art)
     for (const MonatsGruppe &g : monatsGruppen(*abfrage->dokumente(), art)) {
         auto *karte = new Karte({g.titel, u"calendar_today"_s, Ton::primaer}, flaeche);
         karte->fuegeHinzu(design::text(
-            QString::number(g.eintraege.size()) + u" Belege"_s, TextStil::klein, karte));
+            zahl::anzahl(g.eintraege.size(), u"Beleg"_s, u"Belege"_s), TextStil::klein, karte));
         for (const BelegEintrag &e : g.eintraege) {
             auto *zeile = new QWidget(karte);
             zeile->setObjectName(u"beleg_"_s + e.belegId);
@@ -554,11 +555,12 @@ void DatenpflegeSeite::zeigePersonDetail(const QString &personTyp, const Dokumen
         m_personenListe->addWidget(
             design::text(u"Keine verknüpften Belege."_s, TextStil::hinweis, flaeche));
     } else {
-        auto *summe = new Karte({QString::number(belege.size()) + u" Belege gesamt"_s,
-                                 frei ? u"check_circle"_s : u"info_outline"_s,
-                                 frei ? Ton::erfolg : Ton::warnung,
-                                 Karte::Grund::getoent},
-                                flaeche);
+        auto *summe =
+            new Karte({zahl::anzahl(belege.size(), u"Beleg"_s, u"Belege"_s) + u" gesamt"_s,
+                       frei ? u"check_circle"_s : u"info_outline"_s,
+                       frei ? Ton::erfolg : Ton::warnung,
+                       Karte::Grund::getoent},
+                      flaeche);
         summe->setObjectName(u"personSumme"_s);
         summe->fuegeHinzu(
             design::text(u"%1 frist-abgelaufen · %2 aufbewahrungspflichtig"_s.arg(abgelaufen)
@@ -636,7 +638,8 @@ void DatenpflegeSeite::zeigePersonDetail(const QString &personTyp, const Dokumen
              argumente,
              [loeschen](const json::Json &e) {
                  return (loeschen ? u"Gelöscht: "_s : u"Anonymisiert: "_s)
-                     + QString::number(e.value("anzahlBelege", 0)) + u" Belege + 1 Person."_s;
+                     + zahl::anzahl(e.value("anzahlBelege", 0), u"Beleg"_s, u"Belege"_s)
+                     + u" + 1 Person."_s;
              },
              [a, w] {
                  if (a)

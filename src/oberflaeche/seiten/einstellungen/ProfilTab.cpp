@@ -145,8 +145,9 @@ private:
             return;
         auto rekorder = m_neuerRekorder();
         if (!rekorder || !rekorder->hatBerechtigung()) {
-            Hinweisleiste::zeigeIn(
-                this, u"Mikrofon-Berechtigung nicht erteilt"_s, Hinweisleiste::Art::fehler);
+            Hinweisleiste::zeigeIn(this,
+                                   u"Kein Mikrofon gefunden — bitte ein Mikrofon anschließen."_s,
+                                   Hinweisleiste::Art::fehler);
             return;
         }
         AufnahmeKonfiguration konfiguration;
@@ -222,13 +223,13 @@ QString qualitaetsText(DreiDQualitaet q)
 {
     switch (q) {
     case DreiDQualitaet::schnell:
-        return u"Schnell: keine Möbel-Schattendetails (AO aus). Empfohlen für Tablet/Smartphone."_s;
+        return u"Schnell: ohne Schatten unter Möbeln. Empfohlen für Tablet und Smartphone."_s;
     case DreiDQualitaet::normal:
-        return u"Normal: empfohlen — Möbel-AO + Eck-Lambert aktiv."_s;
+        return u"Normal: empfohlen — weiche Schatten unter Möbeln und in Raumecken."_s;
     case DreiDQualitaet::hoch:
-        return u"Hoch: 32 AO-Samples (statt 16) + 0.15 m Lightmap-Patches (statt 0.30 m) für "
-               u"weichere Schatten "
-               "und schärfere Lichtkegel. Etwa 3–4× langsamer pro Frame — Desktop empfohlen."_s;
+        return u"Hoch: doppelt so viele Schattenproben und ein feineres Lichtraster (0,15 m statt "
+               u"0,30 m) für weichere Schatten und schärfere Lichtkegel. Etwa 3–4× langsamer — "
+               u"für Desktop-Rechner empfohlen."_s;
     }
     return {};
 }
@@ -407,7 +408,7 @@ QWidget *meinProfil(const Kontext &k, QWidget *eltern)
 
     if (Geheimnisspeicher *geheimnisse = k.dienste.geheimnisse) {
         auto *ki = einstellungsteile::sektion(
-            u"KI-Auto-Placement"_s, u"auto_awesome"_s, farbe::primaer, innen);
+            u"KI-Leuchtenplatzierung"_s, u"auto_awesome"_s, farbe::primaer, innen);
         ki->setObjectName(u"kiSektion"_s);
         ki->fuegeHinzu(new KiSchluesselSektion(*geheimnisse, k.dienste.kiSchluesselGesetzt, ki));
         spalte->addWidget(ki);

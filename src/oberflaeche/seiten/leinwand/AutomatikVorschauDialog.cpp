@@ -327,7 +327,7 @@ void AutomatikVorschauDialog::berechnen()
     const auto anzahl = m_ergebnis.anzahlGesamt();
     m_anzahl->setText(QString::number(anzahl));
     automatikChipFaerben(m_anzahl, avOrange);
-    m_em->setText(zahl::fest(m_ergebnis.emErwartet, 0) + u" lx"_s);
+    m_em->setText(zahl::anzeige(m_ergebnis.emErwartet, 0) + u" lx"_s);
     automatikChipFaerben(m_em,
                          automatikErfuellungsFarbe(m_ergebnis.emErwartet, m_eingabe.normZiel));
     m_setzen->setText(QString::number(anzahl) + u" Leuchten setzen"_s);

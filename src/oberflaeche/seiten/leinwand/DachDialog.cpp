@@ -54,9 +54,9 @@ DachDialogWahl DachDialogWahl::neu(const std::optional<DachData> &start)
     w.start = start;
     const DachData d = start.value_or(DachData {});
     w.form = d.form;
-    w.traufe = zahl::fest(d.traufhoeheM, 2);
-    w.first = zahl::fest(d.firsthoeheM, 2);
-    w.ueberstand = zahl::fest(d.ueberstandM, 2);
+    w.traufe = zahl::anzeige(d.traufhoeheM, 2);
+    w.first = zahl::anzeige(d.firsthoeheM, 2);
+    w.ueberstand = zahl::anzeige(d.ueberstandM, 2);
     w.firstWinkelGrad = d.firstWinkelGrad;
     return w;
 }
@@ -88,7 +88,7 @@ void DachDialogWahl::hoeheAusWinkel()
     double grad = lies(winkel, 35);
     // a pitch of 90° or more has no height: the steepest a roof is drawn with
     grad = std::clamp(grad, 0.0, 89.0);
-    first = zahl::fest(halbeSpannweiteM * std::tan(grad * std::numbers::pi / 180), 2);
+    first = zahl::anzeige(halbeSpannweiteM * std::tan(grad * std::numbers::pi / 180), 2);
     hoehenModus = true;
 }
 

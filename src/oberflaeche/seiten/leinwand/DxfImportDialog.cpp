@@ -11,6 +11,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -65,15 +67,22 @@ DxfImportDialog::DxfImportDialog(const QString &dateiName,
     }
 
     auto *kacheln = new QGridLayout;
-    const QStringList titel {
-        u"Lines"_s, u"Wände"_s, u"Circles"_s, u"Arcs"_s, u"Inserts"_s, u"Texte"_s};
-    for (int i = 0; i < titel.size(); ++i) {
-        auto *k = design::text(titel[i], TextStil::klein, inhalt);
+    // the DXF entity names stay the tiles' keys; the user reads the German words
+    const std::pair<QString, QString> titel[] = {{u"Lines"_s, u"Linien"_s},
+                                                 {u"Wände"_s, u"Wände"_s},
+                                                 {u"Circles"_s, u"Kreise"_s},
+                                                 {u"Arcs"_s, u"Bögen"_s},
+                                                 {u"Inserts"_s, u"Blöcke"_s},
+                                                 {u"Texte"_s, u"Texte"_s}};
+    int i = 0;
+    for (const auto &[schluessel, wort] : titel) {
+        auto *k = design::text(wort, TextStil::klein, inhalt);
         auto *w = design::text({}, TextStil::untertitel, inhalt);
-        w->setObjectName(u"dxfKachel_"_s + titel[i]);
+        w->setObjectName(u"dxfKachel_"_s + schluessel);
         kacheln->addWidget(k, (i / 3) * 2, i % 3);
         kacheln->addWidget(w, (i / 3) * 2 + 1, i % 3);
-        m_kacheln.insert(titel[i], w);
+        m_kacheln.insert(schluessel, w);
+        ++i;
     }
     l->addLayout(kacheln);
 
@@ -242,7 +251,7 @@ void DxfImportDialog::zeigen()
     const int tueren = m_pruefung.tuerschwuenge();
     m_tueren->setVisible(tueren > 0);
     m_tueren->setText(QString::number(tueren)
-                      + u" Bogen-Entities mit Tür-Heuristik (R 0.6–1.3 m, ≈90°). Türen werden "
+                      + u" Bögen sehen wie Türschwünge aus (Radius 0,6–1,3 m, ≈90°). Türen werden "
                         u"nicht automatisch platziert — bitte nach dem Import mit dem "
                         u"Wandöffnungs-Werkzeug nachziehen."_s);
     primaerKnopf()->setText(m_pruefung.uebernehmenText());

@@ -42,8 +42,9 @@ DxfModusBlatt::DxfModusBlatt(QWidget *parent)
          u"dxfAlsPlan"_s,
          Modus::underlay},
         {{u"dataset"_s,
-          u"Pro: Entities extrahieren"_s,
-          u"Linien/Wände/Blöcke/Bögen aus dem DXF parsen. Wand-Paare werden als Außenhülle "
+          u"Pro: Zeichnungselemente übernehmen"_s,
+          u"Linien, Wände, Blöcke und Bögen aus der DXF-Datei lesen. Wand-Paare werden als "
+          u"Außenhülle "
           u"übernommen, Block-Inhalte aufgelistet."_s,
           Ton::akzent},
          u"dxfPro"_s,

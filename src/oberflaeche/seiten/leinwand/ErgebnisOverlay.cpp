@@ -264,9 +264,9 @@ ErgebnisListe::Teil baueTeil(const ergebnispanel::RaumKarte &k, Reiter reiter, b
             } else {
                 Element *w = neu(Art::notWerte, e.urteil.text, farbe, 12);
                 if (e.em)
-                    w->chips.append({u"Em"_s, zahl::fest(*e.em, 1) + u" lx"_s, farbe});
+                    w->chips.append({u"Em"_s, zahl::anzeige(*e.em, 1) + u" lx"_s, farbe});
                 if (e.emin)
-                    w->chips.append({u"Emin"_s, zahl::fest(*e.emin, 1) + u" lx"_s, farbe});
+                    w->chips.append({u"Emin"_s, zahl::anzeige(*e.emin, 1) + u" lx"_s, farbe});
                 if (!e.urteil.gleichmaessigkeitText.isEmpty())
                     neu(Art::notVerhaeltnis,
                         e.urteil.gleichmaessigkeitText,

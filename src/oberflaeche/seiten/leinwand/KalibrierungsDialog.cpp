@@ -1,5 +1,6 @@
 #include "oberflaeche/seiten/leinwand/KalibrierungsDialog.h"
 
+#include "kern/Zahl.h"
 #include "oberflaeche/design/Bausteine.h"
 
 #include <QHBoxLayout>
@@ -256,7 +257,7 @@ void KalibrierungsDialog::zeigen()
                       u"Wandlänge."_s
                     : u"Gib die reale Distanz zwischen den Punkten ein und passe Drehung/Opazität "
                       u"an."_s);
-    m_drehungWert->setText(QString::number(m_drehung->value() / 2.0, 'f', 1) + u'°');
+    m_drehungWert->setText(zahl::anzeige(m_drehung->value() / 2.0, 1) + u'°');
     m_opazitaetWert->setText(QString::number(m_opazitaet->value()) + u'%');
     m_zurueck->setVisible(m_p1.has_value());
     m_uebernehmen->setEnabled(kalibrierung::bereit(m_p1, m_p2, m_distanz->text()));

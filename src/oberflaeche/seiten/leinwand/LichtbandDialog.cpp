@@ -98,7 +98,7 @@ LichtbandDialog::LichtbandDialog(Eingabe eingabe, Antwort antwort, QWidget *pare
     l->addLayout(titel);
     const LeuchteModel &t = m_eingabe.leuchte;
     QString unter = (t.hersteller + u' ' + t.modellName).trimmed() + u" · "_s
-        + zahl::fest(lichtband::segmentLaengeM(t), 2) + u" m/Segment"_s;
+        + zahl::anzeige(lichtband::segmentLaengeM(t), 2) + u" m/Segment"_s;
     if (!m_eingabe.raumName.isEmpty())
         unter += u" · "_s + m_eingabe.raumName;
     auto *untertitel = design::text(unter, TextStil::klein, this);
@@ -236,14 +236,14 @@ void LichtbandDialog::baueAnzeige()
         z->setContentsMargins(0, 0, 0, 0);
         z->addWidget(lbText(u"Montagehöhe"_s, zeile));
         z->addStretch();
-        z->addWidget(lbText(zahl::fest(montagehoeheM(), 1) + u" m  (Deckenhoehe)"_s,
+        z->addWidget(lbText(zahl::anzeige(montagehoeheM(), 1) + u" m  (Deckenhoehe)"_s,
                             zeile,
                             u"lichtbandMontagehoehe"_s));
         m_inhaltLayout->addWidget(zeile);
     } else {
         stepper(u"lichtbandHoehe"_s,
                 u"Höhe ab Boden"_s,
-                zahl::fest(m_e.abhaengeHoeheM, 1) + u" m"_s,
+                zahl::anzeige(m_e.abhaengeHoeheM, 1) + u" m"_s,
                 nullptr,
                 [this, decke](int s) {
                     m_e.abhaengeHoeheM = lichtband::abhaengeSchritt(m_e.abhaengeHoeheM, s, decke);
@@ -299,8 +299,8 @@ void LichtbandDialog::baueAnzeige()
     kennwert(u"Segmente/Zug"_s,
              QString::number(r.segmenteProZug) + u" (Muster: "_s + r.musterText + u')',
              u"lichtbandSegmenteProZug"_s);
-    kennwert(u"Zugabstand"_s, zahl::fest(r.zugabstandM, 2) + u" m"_s, u"lichtbandZugabstand"_s);
-    kennwert(u"Zuglänge"_s, zahl::fest(r.zuglaengeM, 2) + u" m"_s, u"lichtbandZuglaenge"_s);
+    kennwert(u"Zugabstand"_s, zahl::anzeige(r.zugabstandM, 2) + u" m"_s, u"lichtbandZugabstand"_s);
+    kennwert(u"Zuglänge"_s, zahl::anzeige(r.zuglaengeM, 2) + u" m"_s, u"lichtbandZuglaenge"_s);
     kennwert(u"Leuchten ges."_s,
              QString::number(r.anzahlSegmenteGesamt()),
              u"lichtbandLeuchtenGesamt"_s);
@@ -310,7 +310,7 @@ void LichtbandDialog::baueAnzeige()
     const bool u0ok = r.gleichmaessigkeitU0 >= u0Mindestens;
     m_inhaltLayout->addWidget(lbMeldung(u0ok ? u"check_circle"_s : u"warning_amber"_s,
                                         u"Gleichmäßigkeit U₀ (DIN EN 12464-1) "_s
-                                            + zahl::fest(r.gleichmaessigkeitU0, 2)
+                                            + zahl::anzeige(r.gleichmaessigkeitU0, 2)
                                             + (u0ok ? u"  ≥ 0.60 ✓"_s : u"  < 0.60 ✗"_s),
                                         u0ok ? lbGruen : lbRot,
                                         e,
@@ -383,7 +383,7 @@ void LichtbandDialog::baueAnzeige()
     }
     if (r.emErwartet > 0) {
         const bool erfuellt = m_eingabe.normZiel && r.emErwartet >= *m_eingabe.normZiel;
-        QString text = u"Em ca. "_s + zahl::fest(r.emErwartet, 0) + u" lx"_s;
+        QString text = u"Em ca. "_s + zahl::anzeige(r.emErwartet, 0) + u" lx"_s;
         if (m_eingabe.normZiel)
             text += u"  (Soll: "_s + QString::number(*m_eingabe.normZiel) + u" lx)"_s;
         m_inhaltLayout->addWidget(lbMeldung(erfuellt ? u"check_circle"_s : u"warning_amber"_s,

@@ -233,7 +233,7 @@ constexpr double statusEinheitenProMeter = 50;
 
 QString statusMeter(double einheiten)
 {
-    return zahl::fest(einheiten / statusEinheitenProMeter, 2) + u" m"_s;
+    return zahl::anzeige(einheiten / statusEinheitenProMeter, 2) + u" m"_s;
 }
 
 double statusLinienLaenge(const QList<QPointF> &punkte)

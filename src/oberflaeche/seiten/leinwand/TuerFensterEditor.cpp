@@ -166,7 +166,7 @@ QString TuerFensterWahl::startText(double m)
 {
     if (!std::isfinite(m))
         return {};
-    return m == std::round(m) ? zahl::fest(m, 0) : zahl::fest(m, 2);
+    return m == std::round(m) ? zahl::anzeige(m, 0) : zahl::anzeige(m, 2);
 }
 
 void TuerFensterWahl::setzeMass(double WandOeffnung::*feld, const QString &text)

@@ -71,17 +71,17 @@ EnergieRaumListe::Karte EnergieRaumListe::baue(const RaumEnergieergebnis &r)
     k.klassenFarbe = EnergiebewertungEngine::klasseFarbe(r.energieklasse);
     k.name = r.raumBezeichnung;
     k.nutzung = r.normBereich.isEmpty() ? u"Keine Nutzung festgelegt"_s : r.normBereich;
-    k.leni = zahl::fest(r.leniMitTageslicht, 1);
-    k.einheit =
-        r.tageslichtWirksam ? zahl::fest(r.leniOhneTageslicht, 1) + u" ohne ☀"_s : u"kWh/(m²·a)"_s;
-    k.chips.append({zahl::fest(r.leistungW, 0) + u" W"_s, Ton::neutral});
-    k.chips.append({zahl::fest(r.flaecheM2, 1) + u" m²"_s, Ton::neutral});
+    k.leni = zahl::anzeige(r.leniMitTageslicht, 1);
+    k.einheit = r.tageslichtWirksam ? zahl::anzeige(r.leniOhneTageslicht, 1) + u" ohne ☀"_s
+                                    : u"kWh/(m²·a)"_s;
+    k.chips.append({zahl::anzeige(r.leistungW, 0) + u" W"_s, Ton::neutral});
+    k.chips.append({zahl::anzeige(r.flaecheM2, 1) + u" m²"_s, Ton::neutral});
     k.chips.append(r.grenzwertEingehalten ? Chip {u"✓ Norm erfüllt"_s, Ton::erfolg}
                                           : Chip {u"⚠ Norm überschritten"_s, Ton::fehler});
     if (r.fC < 1)
-        k.chips.append({u"F_C = "_s + zahl::fest(r.fC, 2), Ton::primaer});
+        k.chips.append({u"F_C = "_s + zahl::anzeige(r.fC, 2), Ton::primaer});
     if (r.tageslichtWirksam)
-        k.chips.append({u"F_O = "_s + zahl::fest(r.fO, 2) + u" (TQ)"_s, Ton::erfolg});
+        k.chips.append({u"F_O = "_s + zahl::anzeige(r.fO, 2) + u" (TQ)"_s, Ton::erfolg});
     k.hinweis = r.hinweis.value_or(QString());
     k.fassung = m_naechsteFassung++;
     return k;

@@ -221,9 +221,9 @@ void EnergiebewertungSeite::gesamtKarte(const ProjektEnergieergebnis &e)
     if (e.tageslichtBonus) {
         const QString ohne = EnergiebewertungEngine::energieklasse(e.leniOhneTageslicht);
         QLabel *zwei = design::text(u"Ohne Tageslicht %1 (%2)  →  Mit Tageslicht %3 (%4)"_s.arg(
-                                        zahl::fest(e.leniOhneTageslicht, 1),
+                                        zahl::anzeige(e.leniOhneTageslicht, 1),
                                         ohne,
-                                        zahl::fest(e.leniMitTageslicht, 1),
+                                        zahl::anzeige(e.leniMitTageslicht, 1),
                                         e.energieklasse),
                                     TextStil::untertitel,
                                     karte);
@@ -232,7 +232,7 @@ void EnergiebewertungSeite::gesamtKarte(const ProjektEnergieergebnis &e)
         werte->addWidget(design::text(u"kWh/(m²·a) — flächengewichtet"_s, TextStil::klein, karte));
     } else {
         QLabel *wert = design::text(
-            zahl::fest(e.leniMitTageslicht, 1) + u" kWh/(m²·a)"_s, TextStil::untertitel, karte);
+            zahl::anzeige(e.leniMitTageslicht, 1) + u" kWh/(m²·a)"_s, TextStil::untertitel, karte);
         wert->setObjectName(u"leni"_s);
         werte->addWidget(wert);
         werte->addWidget(design::text(u"LENI-Wert (flächengewichtet)"_s, TextStil::klein, karte));
@@ -242,9 +242,9 @@ void EnergiebewertungSeite::gesamtKarte(const ProjektEnergieergebnis &e)
 
     auto *zahlen = new QHBoxLayout;
     zahlen->addWidget(
-        kennzahl(zahl::fest(e.leistungGesamtW, 0) + u" W"_s, u"Installierte Leistung"_s, karte));
+        kennzahl(zahl::anzeige(e.leistungGesamtW, 0) + u" W"_s, u"Installierte Leistung"_s, karte));
     zahlen->addWidget(
-        kennzahl(zahl::fest(e.flaecheGesamtM2, 0) + u" m²"_s, u"Nutzfläche gesamt"_s, karte));
+        kennzahl(zahl::anzeige(e.flaecheGesamtM2, 0) + u" m²"_s, u"Nutzfläche gesamt"_s, karte));
     zahlen->addWidget(
         kennzahl(QString::number(e.raeume.size()) + u" Räume"_s, u"bewertet"_s, karte));
     karte->spalte()->addLayout(zahlen);
@@ -345,7 +345,7 @@ void EnergiebewertungSeite::foBox(const ProjektEnergieergebnis &e)
         box->setObjectName(u"foBox"_s);
         box->fuegeHinzu(design::text(
             u"Ohne Tageslicht   F_O = 1,0   (konservative Auslegung)"_s, TextStil::koerper, box));
-        QLabel *mit = design::text(u"Mit Tageslicht   F_O = "_s + zahl::fest(kleinstes, 2)
+        QLabel *mit = design::text(u"Mit Tageslicht   F_O = "_s + zahl::anzeige(kleinstes, 2)
                                        + u"   (aus Tageslichtquotient TQ%)"_s,
                                    TextStil::koerper,
                                    box);

@@ -83,15 +83,15 @@ public:
                                      this);
         titel->setObjectName(u"titel"_s);
         texte->addWidget(titel);
-        texte->addWidget(design::text(u"Em "_s + zahl::fest(v.emMittel, 0) + u" lx  |  U₀ "_s
-                                          + zahl::fest(v.gleichmaessigkeit, 2),
+        texte->addWidget(design::text(u"Em "_s + zahl::anzeige(v.emMittel, 0) + u" lx  |  U₀ "_s
+                                          + zahl::anzeige(v.gleichmaessigkeit, 2),
                                       TextStil::klein,
                                       this));
         texte->addWidget(design::text(
-            u"Winkel "_s + zahl::fest(v.abstrahlwinkelGrad, 0) + u"°  |  "_s
+            u"Winkel "_s + zahl::anzeige(v.abstrahlwinkelGrad, 0) + u"°  |  "_s
                 + (v.anzahlStrahler == 1
                        ? u"Einzelstrahler"_s
-                       : u"Strahlerabstand "_s + zahl::fest(v.strahlerAbstandM, 2) + u" m"_s),
+                       : u"Strahlerabstand "_s + zahl::anzeige(v.strahlerAbstandM, 2) + u" m"_s),
             TextStil::klein,
             this));
         kopf->addLayout(texte, 1);
@@ -121,7 +121,7 @@ public:
                                   farbe::css(f, 0.18), farbe::css(f)));
         fuss->addWidget(balken, 1);
         fuss->addWidget(design::text(
-            zahl::fest(v.gleichmaessigkeit * 100, 0) + u" %"_s, TextStil::klein, this));
+            zahl::anzeige(v.gleichmaessigkeit * 100, 0) + u" %"_s, TextStil::klein, this));
         spalte->addLayout(fuss);
     }
 
@@ -198,13 +198,13 @@ FlaechenBeleuchtungSeite::FlaechenBeleuchtungSeite(const ProjektListeNotifier &l
         return z;
     };
     m_breite = BereichsZahlFeld::baue(
-        u"Breite (m)"_s, u"3.0"_s, 0.1, 50, u"breite"_s, flaeche, zelle(0, 0), flaechenTexte);
+        u"Breite (m)"_s, u"3,0"_s, 0.1, 50, u"breite"_s, flaeche, zelle(0, 0), flaechenTexte);
     m_hoehe = BereichsZahlFeld::baue(
-        u"Höhe (m)"_s, u"2.5"_s, 0.1, 20, u"hoehe"_s, flaeche, zelle(0, 1), flaechenTexte);
+        u"Höhe (m)"_s, u"2,5"_s, 0.1, 20, u"hoehe"_s, flaeche, zelle(0, 1), flaechenTexte);
     flaeche->spalte()->addLayout(raster);
     auto *abstandZeile = new QVBoxLayout;
     m_abstand = BereichsZahlFeld::baue(u"Abstand Strahler → Fläche (m)"_s,
-                                       u"1.5"_s,
+                                       u"1,5"_s,
                                        0.1,
                                        20,
                                        u"abstand"_s,
@@ -235,7 +235,7 @@ FlaechenBeleuchtungSeite::FlaechenBeleuchtungSeite(const ProjektListeNotifier &l
                                                                       {0.4, u"Beton / Putz"_s},
                                                                       {0.3, u"Holz / Naturstein"_s},
                                                                       {0.2, u"Dunkel"_s}})
-        m_wand->addItem(name + u"  (ρ = "_s + zahl::fest(rho * 100, 0) + u" %)"_s, rho);
+        m_wand->addItem(name + u"  (ρ = "_s + zahl::anzeige(rho * 100, 0) + u" %)"_s, rho);
     m_wand->setCurrentIndex(1);
     a->addWidget(m_wand);
     auto *umgebungZeile = new QVBoxLayout;
@@ -342,7 +342,7 @@ void FlaechenBeleuchtungSeite::ergebnisZeigen()
         auto *box = new Karte({{}, {}, Ton::erfolg, Karte::Grund::getoent}, w);
         auto *zeile = new QHBoxLayout;
         zeile->addWidget(design::symbolBild(u"check_circle"_s, Ton::erfolg, 22, box));
-        QLabel *t = design::text(u"Grundbeleuchtung ("_s + zahl::fest(umgebung, 0)
+        QLabel *t = design::text(u"Grundbeleuchtung ("_s + zahl::anzeige(umgebung, 0)
                                      + u" lx) deckt das Ziel von "_s + QString::number(zielLux())
                                      + u" lx bereits ab."_s,
                                  TextStil::koerper,

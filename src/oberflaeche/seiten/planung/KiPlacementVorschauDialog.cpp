@@ -1,6 +1,7 @@
 #include "oberflaeche/seiten/planung/KiPlacementVorschauDialog.h"
 
 #include "kern/Runden.h"
+#include "kern/Zahl.h"
 #include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Bausteine.h"
@@ -130,7 +131,7 @@ void male(QPainter &p,
     p.setFont(klein);
     p.drawText(QRectF(flaeche.left() + 8, flaeche.top() + 8, flaeche.width() - 16, 20),
                Qt::AlignLeft | Qt::AlignTop,
-               QString::number(w, 'f', 1) + u" × "_s + QString::number(h, 'f', 1) + u" m"_s);
+               zahl::anzeige(w, 1) + u" × "_s + zahl::anzeige(h, 1) + u" m"_s);
     p.restore();
 }
 

@@ -18,7 +18,7 @@ namespace {
 
 QString luxText(double wert)
 {
-    return zahl::fest(wert, 2) + u" lx"_s;
+    return zahl::anzeige(wert, 2) + u" lx"_s;
 }
 
 void leereSpalte(QVBoxLayout *spalte)
@@ -98,7 +98,7 @@ NotbeleuchtungCheckSeite::NotbeleuchtungCheckSeite(Router *router, QWidget *pare
                            u"160"_s,
                            u"Notbetrieb (ca. 10 % des Nennlichtstroms)"_s,
                            u"lichtstrom"_s);
-    m_hoehe = eingabe(s, u"Montagehöhe"_s, u"m"_s, u"2.8"_s, {}, u"montagehoehe"_s);
+    m_hoehe = eingabe(s, u"Montagehöhe"_s, u"m"_s, u"2,8"_s, {}, u"montagehoehe"_s);
     s->addWidget(design::trenner(eingaben));
     s->addWidget(design::text(u"Rettungsweg"_s, TextStil::abschnitt, eingaben));
     m_breite = eingabe(

@@ -57,7 +57,7 @@ QStringList rettungszeichen(const EtageModel &etage)
                 schluessel.append(k);
             ++anzahl[k];
             // the distance of the group's last sign, as the list shows it
-            text[k] = bild + u" · "_s + zahl::fest(l.erkennungsweiteM, 0) + u" m"_s;
+            text[k] = bild + u" · "_s + zahl::anzeige(l.erkennungsweiteM, 0) + u" m"_s;
         }
     QStringList zeilen;
     for (const QString &k : schluessel)
@@ -110,9 +110,9 @@ NotlichtErgebnisKarte::NotlichtErgebnisKarte(const EtageModel &etage, QWidget *p
         } else {
             QStringList teile;
             if (z.em)
-                teile.append(u"Em "_s + zahl::fest(*z.em, 1) + u" lx"_s);
+                teile.append(u"Em "_s + zahl::anzeige(*z.em, 1) + u" lx"_s);
             if (z.emin)
-                teile.append(u"Emin "_s + zahl::fest(*z.emin, 1) + u" lx"_s);
+                teile.append(u"Emin "_s + zahl::anzeige(*z.emin, 1) + u" lx"_s);
             teile.append(z.urteil.text);
             if (!z.urteil.gleichmaessigkeitText.isEmpty())
                 teile.append(z.urteil.gleichmaessigkeitText);

@@ -86,7 +86,7 @@ void srLeere(QVBoxLayout *spalte)
 
 QString srGanz(double wert)
 {
-    return zahl::fest(wert, 0);
+    return zahl::anzeige(wert, 0);
 }
 
 } // namespace
@@ -164,13 +164,13 @@ QWidget *SchnellRaumplanungSeite::raumKarte()
         return z;
     };
     m_laenge =
-        BereichsZahlFeld::baue(u"Länge (m)"_s, u"6.0"_s, 0.5, 200, u"laenge"_s, karte, zelle(0, 0));
+        BereichsZahlFeld::baue(u"Länge (m)"_s, u"6,0"_s, 0.5, 200, u"laenge"_s, karte, zelle(0, 0));
     m_breite = BereichsZahlFeld::baue(
-        u"Breite (m)"_s, u"5.0"_s, 0.5, 200, u"breite"_s, karte, zelle(0, 1));
+        u"Breite (m)"_s, u"5,0"_s, 0.5, 200, u"breite"_s, karte, zelle(0, 1));
     m_hoehe =
-        BereichsZahlFeld::baue(u"Höhe (m)"_s, u"2.8"_s, 1.5, 20, u"hoehe"_s, karte, zelle(1, 0));
+        BereichsZahlFeld::baue(u"Höhe (m)"_s, u"2,8"_s, 1.5, 20, u"hoehe"_s, karte, zelle(1, 0));
     m_nutzebene = BereichsZahlFeld::baue(
-        u"Nutzebene (m)"_s, u"0.85"_s, 0, 2, u"nutzebene"_s, karte, zelle(1, 1));
+        u"Nutzebene (m)"_s, u"0,85"_s, 0, 2, u"nutzebene"_s, karte, zelle(1, 1));
     s->addLayout(raster);
 
     s->addWidget(design::text(u"Anordnung"_s, TextStil::klein, karte));
@@ -453,7 +453,7 @@ void SchnellRaumplanungSeite::ergebnisZeigen()
         {u"Em (Mittel)"_s, srGanz(e.emMittel) + u" lx"_s, u"emMittel"_s},
         {u"Soll (DIN)"_s, QString::number(e.emSoll) + u" lx"_s, u"emSoll"_s},
         {u"Em (Min)"_s, srGanz(e.emMin) + u" lx"_s, u"emMin"_s},
-        {u"U₀"_s, zahl::fest(e.uniformitaet, 2), u"u0"_s},
+        {u"U₀"_s, zahl::anzeige(e.uniformitaet, 2), u"u0"_s},
         {u"Anzahl Leuchten"_s, QString::number(e.anzahlLeuchten) + u" Stk."_s, u"anzahl"_s},
         {u"Gesamtleistung"_s, srGanz(e.gesamtLeistungW) + u" W"_s, u"leistung"_s},
     };

@@ -1,5 +1,6 @@
 #include "oberflaeche/seiten/planung/TageslichtPanel.h"
 
+#include "kern/Zahl.h"
 #include "logik/planung/TageslichtEngine.h"
 #include "models/projekt/RaumModel.h"
 #include "models/projekt/WandOeffnung.h"
@@ -20,7 +21,7 @@ namespace {
 // one decimal with a point, as the figures are read elsewhere
 QString zehntel(double wert)
 {
-    return QString::number(wert, 'f', 1);
+    return zahl::anzeige(wert, 1);
 }
 
 } // namespace

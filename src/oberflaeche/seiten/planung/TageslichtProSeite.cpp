@@ -139,9 +139,9 @@ void TageslichtProSeite::tageslichtTab(QVBoxLayout *spalte, const ProjektModel &
     if (m_stufe)
         einstellung->fuegeHinzu(design::text(
             u"Soll: D_target ≥ %1 lx · D_median ≥ %2 lx · TQ-Mindestanteil ≥ %3 %"_s.arg(
-                zahl::fest(tageslicht::sollLux(*m_stufe), 0),
-                zahl::fest(tageslicht::mindestSollLux(*m_stufe), 0),
-                zahl::fest(tageslicht::tqSollProzent(*m_stufe), 1)),
+                zahl::anzeige(tageslicht::sollLux(*m_stufe), 0),
+                zahl::anzeige(tageslicht::mindestSollLux(*m_stufe), 0),
+                zahl::anzeige(tageslicht::tqSollProzent(*m_stufe), 1)),
             TextStil::hinweis,
             einstellung));
     spalte->addWidget(einstellung);
@@ -150,13 +150,13 @@ void TageslichtProSeite::tageslichtTab(QVBoxLayout *spalte, const ProjektModel &
         for (const RaumModel &r : e.raeume) {
             const TageslichtProErgebnis t = TageslichtProEngine::bewerteRaum(r, m_stufe);
             QString zweite = u"Stufe "_s + tageslicht::anzeige(t.stufe) + u" · Soll "_s
-                + zahl::fest(tageslicht::sollLux(t.stufe), 0) + u" lx"_s;
+                + zahl::anzeige(tageslicht::sollLux(t.stufe), 0) + u" lx"_s;
             if (!t.erfuellt)
-                zweite += u" · fehlen "_s + zahl::fest(t.luckeLx(), 0) + u" lx"_s;
+                zweite += u" · fehlen "_s + zahl::anzeige(t.luckeLx(), 0) + u" lx"_s;
             karte->fuegeHinzu(
                 raumZeile(r.bezeichnung,
-                          u"TQ "_s + zahl::fest(t.tageslichtquotient, 1) + u" %"_s,
-                          u"D ≈ "_s + zahl::fest(t.beleuchtungsstaerkeLx, 0) + u" lx"_s,
+                          u"TQ "_s + zahl::anzeige(t.tageslichtquotient, 1) + u" %"_s,
+                          u"D ≈ "_s + zahl::anzeige(t.beleuchtungsstaerkeLx, 0) + u" lx"_s,
                           zweite,
                           t.erfuellt ? Ton::erfolg : Ton::fehler,
                           t.erfuellt ? u"check_circle"_s : u"warning"_s,
@@ -178,8 +178,8 @@ void TageslichtProSeite::sonneTab(QVBoxLayout *spalte, const ProjektModel &p)
     for (const auto s : {SonneneinstrahlungsZielStufe::mindest,
                          SonneneinstrahlungsZielStufe::mittel,
                          SonneneinstrahlungsZielStufe::hoch})
-        stufe->addItem(elemente::anzeige(s) + u" (≥ "_s + zahl::fest(elemente::sollStundenH(s), 1)
-                       + u" h)"_s);
+        stufe->addItem(elemente::anzeige(s) + u" (≥ "_s
+                       + zahl::anzeige(elemente::sollStundenH(s), 1) + u" h)"_s);
     stufe->setCurrentIndex(static_cast<int>(m_sonnenStufe));
     connect(stufe, &QComboBox::activated, this, [this](int i) {
         m_sonnenStufe = static_cast<SonneneinstrahlungsZielStufe>(i);
@@ -198,8 +198,8 @@ void TageslichtProSeite::sonneTab(QVBoxLayout *spalte, const ProjektModel &p)
     einstellung->spalte()->addLayout(zeile);
     const bool mitGps = p.breitengrad && p.laengengrad;
     if (mitGps) {
-        einstellung->fuegeHinzu(design::text(u"Standort: "_s + zahl::fest(*p.breitengrad, 3)
-                                                 + u"°N, "_s + zahl::fest(*p.laengengrad, 3)
+        einstellung->fuegeHinzu(design::text(u"Standort: "_s + zahl::anzeige(*p.breitengrad, 3)
+                                                 + u"°N, "_s + zahl::anzeige(*p.laengengrad, 3)
                                                  + u"°E"_s,
                                              TextStil::hinweis,
                                              einstellung));
@@ -221,7 +221,7 @@ void TageslichtProSeite::sonneTab(QVBoxLayout *spalte, const ProjektModel &p)
                                             p.laengengrad.value_or(ersatzLaengengrad));
     tlJeEtage(p, [&](const GebaeudeModel &b, const EtageModel &e) {
         auto *karte = new Karte({b.bezeichnung + u" — "_s + e.bezeichnung + u"   Nordwinkel "_s
-                                     + zahl::fest(e.nordwinkelGrad, 0) + u"°"_s,
+                                     + zahl::anzeige(e.nordwinkelGrad, 0) + u"°"_s,
                                  u"layers"_s},
                                 w);
         for (const RaumModel &r : e.raeume) {
@@ -230,12 +230,12 @@ void TageslichtProSeite::sonneTab(QVBoxLayout *spalte, const ProjektModel &p)
             const bool ohneFenster = s.anzahlFenster == 0;
             QString zweite = ohneFenster
                 ? u"Keine Fenster — kein Tageslicht-Aufenthaltsraum"_s
-                : u"Soll ≥ "_s + zahl::fest(elemente::sollStundenH(m_sonnenStufe), 1) + u" h"_s;
+                : u"Soll ≥ "_s + zahl::anzeige(elemente::sollStundenH(m_sonnenStufe), 1) + u" h"_s;
             if (!ohneFenster && !s.erfuellt)
-                zweite += u" · fehlen "_s + zahl::fest(s.luckeH(), 1) + u" h"_s;
+                zweite += u" · fehlen "_s + zahl::anzeige(s.luckeH(), 1) + u" h"_s;
             karte->fuegeHinzu(raumZeile(r.bezeichnung,
                                         QString::number(s.anzahlFenster) + u" Fenster"_s,
-                                        zahl::fest(s.stundenH, 1) + u" h"_s,
+                                        zahl::anzeige(s.stundenH, 1) + u" h"_s,
                                         zweite,
                                         ohneFenster      ? Ton::neutral
                                             : s.erfuellt ? Ton::erfolg
@@ -260,8 +260,8 @@ void TageslichtProSeite::ausblickTab(QVBoxLayout *spalte, const ProjektModel &p)
     for (const AusblickStufe s :
          {AusblickStufe::mindest, AusblickStufe::mittel, AusblickStufe::hoch})
         stufe->addItem(elemente::anzeige(s) + u" (Sichtw. ≥ "_s
-                       + zahl::fest(elemente::sollSichtweiteM(s), 0) + u" m · Winkel ≥ "_s
-                       + zahl::fest(elemente::sollHorizontalWinkelGrad(s), 0) + u"° · "_s
+                       + zahl::anzeige(elemente::sollSichtweiteM(s), 0) + u" m · Winkel ≥ "_s
+                       + zahl::anzeige(elemente::sollHorizontalWinkelGrad(s), 0) + u"° · "_s
                        + QString::number(elemente::sollSchichten(s)) + u" Schichten)"_s);
     stufe->setCurrentIndex(static_cast<int>(m_ausblickStufe));
     connect(stufe, &QComboBox::activated, this, [this](int i) {
@@ -279,7 +279,7 @@ void TageslichtProSeite::ausblickTab(QVBoxLayout *spalte, const ProjektModel &p)
     regler->setRange(1, 100);
     regler->setValue(static_cast<int>(m_sichtweiteM));
     QLabel *wert =
-        design::text(zahl::fest(m_sichtweiteM, 0) + u" m"_s, TextStil::abschnitt, einstellung);
+        design::text(zahl::anzeige(m_sichtweiteM, 0) + u" m"_s, TextStil::abschnitt, einstellung);
     connect(regler, &QSlider::valueChanged, wert, [wert](int v) {
         wert->setText(QString::number(v) + u" m"_s);
     });
@@ -321,10 +321,10 @@ void TageslichtProSeite::ausblickTab(QVBoxLayout *spalte, const ProjektModel &p)
             const bool ok = a.erreichteStufe && *a.erreichteStufe >= a.zielStufe;
             karte->fuegeHinzu(
                 raumZeile(r.bezeichnung,
-                          u"Winkel "_s + zahl::fest(a.horizontalWinkelGrad, 0) + u"°"_s,
+                          u"Winkel "_s + zahl::anzeige(a.horizontalWinkelGrad, 0) + u"°"_s,
                           a.erreichteStufe ? ohneVorsatz(*a.erreichteStufe) : u"—"_s,
                           u"Ziel "_s + ohneVorsatz(a.zielStufe) + u" · Sichtw. "_s
-                              + zahl::fest(m_sichtweiteM, 0) + u" m · "_s
+                              + zahl::anzeige(m_sichtweiteM, 0) + u" m · "_s
                               + QString::number(m_schichten) + u" Schichten"_s,
                           ok ? Ton::erfolg : Ton::fehler,
                           ok ? u"check_circle"_s : u"warning"_s,

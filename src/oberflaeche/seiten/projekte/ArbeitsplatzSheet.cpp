@@ -1,5 +1,6 @@
 #include "oberflaeche/seiten/projekte/ArbeitsplatzSheet.h"
 
+#include "kern/Zahl.h"
 #include "logik/normen/DinNormenDaten.h"
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Bausteine.h"
@@ -370,7 +371,7 @@ void ArbeitsplatzSheet::auswahlZeigen()
     gewaehlt->setText(m_auswahl->bereich.bezeichnung + u" – "_s + a.bezeichnung);
     m_wertLabels[0]->setText(QString::number(a.emSoll) + u" lx"_s);
     m_wertLabels[1]->setText(QString::number(a.ugrMax));
-    m_wertLabels[2]->setText(QString::number(a.uoMin, 'f', 2));
+    m_wertLabels[2]->setText(zahl::anzeige(a.uoMin, 2));
 }
 
 NormAuswahlDialog *ArbeitsplatzSheet::taetigkeitWaehlen()

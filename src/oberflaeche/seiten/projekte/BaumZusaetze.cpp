@@ -308,7 +308,7 @@ schnellzugriff(const Zusaetze &z, const ProjektModel &p, const QList<LeuchteMode
         [&](Karte *karte) {
             const ProjektEnergieergebnis e = EnergiebewertungEngine::berechneProjekt(nachId, p);
             karte->fuegeHinzu(wertZeile(u"LENI"_s,
-                                        zahl::fest(e.leniMitTageslicht, 1) + u" kWh/m²a"_s,
+                                        zahl::anzeige(e.leniMitTageslicht, 1) + u" kWh/m²a"_s,
                                         orange,
                                         u"energieLeni"_s,
                                         karte));
@@ -334,7 +334,7 @@ schnellzugriff(const Zusaetze &z, const ProjektModel &p, const QList<LeuchteMode
             for (qsizetype i = 0; i < std::min<qsizetype>(3, e.raeume.size()); ++i)
                 karte->fuegeHinzu(
                     wertZeile(e.raeume[i].raumBezeichnung,
-                              zahl::fest(e.raeume[i].leniMitTageslicht, 1) + u" kWh/m²a"_s,
+                              zahl::anzeige(e.raeume[i].leniMitTageslicht, 1) + u" kWh/m²a"_s,
                               AppDesign::textSekundaer(karte),
                               u"energieRaum"_s,
                               karte));

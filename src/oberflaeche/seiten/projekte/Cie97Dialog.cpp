@@ -1,5 +1,6 @@
 #include "oberflaeche/seiten/projekte/Cie97Dialog.h"
 
+#include "kern/Zahl.h"
 #include "logik/projektseiten/Cie97Auswahl.h"
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Bausteine.h"
@@ -145,6 +146,6 @@ void Cie97Dialog::neuBerechnen()
     m_intervallText->setText(u"Reinigungsintervall: %1 Jahre"_s.arg(jahre, 0, 'f', 2));
     const double werte[] = {e.llmf, e.lsf, e.lmf, e.rsmf};
     for (int i = 0; i < 4; ++i)
-        m_faktoren[i]->setText(QString::number(werte[i], 'f', 3));
-    m_ergebnis->setText(u"Wartungsfaktor MF = "_s + QString::number(m_mf, 'f', 2));
+        m_faktoren[i]->setText(zahl::anzeige(werte[i], 3));
+    m_ergebnis->setText(u"Wartungsfaktor MF = "_s + zahl::anzeige(m_mf, 2));
 }

@@ -1,5 +1,6 @@
 #include "oberflaeche/seiten/projekte/GebaeudeSheets.h"
 
+#include "kern/Zahl.h"
 #include "logik/projektseiten/GebaeudeAnlage.h"
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Bausteine.h"
@@ -184,7 +185,7 @@ void etageAnlegen(QWidget *eltern,
          u"layers"_s,
          etageFarbe,
          {bezeichnungsFeld(u"z. B. Erdgeschoss, 1. OG"_s),
-          {u"anlageDeckenhoehe"_s, u"Deckenhöhe (m)"_s, {}, u"2.80"_s, false, true, u"m"_s},
+          {u"anlageDeckenhoehe"_s, u"Deckenhöhe (m)"_s, {}, u"2,80"_s, false, true, u"m"_s},
           {u"anlageEtagenNummer"_s, u"Etagen-Nr."_s, {}, u"0"_s, false, true, {}}},
          u"Anlegen"_s},
         [&operationen, gebaeude, neueId](
@@ -351,7 +352,7 @@ void etageBearbeiten(QWidget *eltern,
           {u"anlageDeckenhoehe"_s,
            u"Deckenhöhe (m)"_s,
            {},
-           QString::number(e->deckenhoehe, 'f', 2),
+           zahl::anzeige(e->deckenhoehe, 2),
            false,
            true,
            u"m"_s},

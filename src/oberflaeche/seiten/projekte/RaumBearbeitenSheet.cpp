@@ -1,5 +1,6 @@
 #include "oberflaeche/seiten/projekte/RaumBearbeitenSheet.h"
 
+#include "kern/Zahl.h"
 #include "logik/belege/Wartungsplan.h"
 #include "logik/normen/DinNormenDaten.h"
 #include "logik/projektseiten/Cie97Auswahl.h"
@@ -54,7 +55,7 @@ constexpr int raumProzent = 100;
 
 QString raumZweiStellen(double wert)
 {
-    return QString::number(wert, 'f', 2);
+    return zahl::anzeige(wert, 2);
 }
 
 // The area a stored task label belongs to, for the usage's default operating hours.

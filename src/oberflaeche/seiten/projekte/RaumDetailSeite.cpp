@@ -1,5 +1,6 @@
 #include "oberflaeche/seiten/projekte/RaumDetailSeite.h"
 
+#include "kern/Zahl.h"
 #include "logik/belege/Wartungsplan.h"
 #include "logik/projektseiten/RaumDetail.h"
 #include "oberflaeche/design/AppDesign.h"
@@ -130,7 +131,7 @@ QLabel *leerHinweis(const QString &text, QWidget *eltern)
 
 QString fest(double wert, int stellen)
 {
-    return QString::number(wert, 'f', stellen);
+    return zahl::anzeige(wert, stellen);
 }
 
 } // namespace

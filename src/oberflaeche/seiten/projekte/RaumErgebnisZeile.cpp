@@ -129,8 +129,7 @@ QWidget *notGruppenKarte(const projektseiten::NotGruppe &g,
                                                                             : Ton::neutral;
         const auto wert = [&](int zeile, const QString &label, double lx, const QString &soll) {
             raster->addWidget(design::text(label, TextStil::klein, karte), zeile, 0);
-            auto *ist =
-                getoent(QString::number(lx, 'f', 1) + u" lx"_s, ton, TextStil::abschnitt, karte);
+            auto *ist = getoent(zahl::anzeige(lx, 1) + u" lx"_s, ton, TextStil::abschnitt, karte);
             ist->setObjectName(u"raumZeileNotIst"_s);
             raster->addWidget(ist, zeile, 1);
             raster->addWidget(design::text(soll, TextStil::klein, karte), zeile, 2);

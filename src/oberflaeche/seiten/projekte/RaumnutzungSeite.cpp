@@ -1,6 +1,7 @@
 #include "oberflaeche/seiten/projekte/RaumnutzungSeite.h"
 
 #include "kern/Id.h"
+#include "kern/Zahl.h"
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/FormularTextfeld.h"
@@ -133,10 +134,9 @@ void ProfilEditor::aufbauen()
     const RaumModel &r = m_raum.raum;
     s->addWidget(design::text(r.bezeichnung, TextStil::untertitel, m_inhalt));
     if (r.flaeche > 0)
-        s->addWidget(design::text(QString::number(r.flaeche, 'f', 1) + u" m² · "_s
-                                      + QString::number(r.deckenhoehe, 'f', 2) + u" m · "_s
-                                      + QString::number(r.flaeche * r.deckenhoehe, 'f', 0)
-                                      + u" m³"_s,
+        s->addWidget(design::text(zahl::anzeige(r.flaeche, 1) + u" m² · "_s
+                                      + zahl::anzeige(r.deckenhoehe, 2) + u" m · "_s
+                                      + zahl::anzeige(r.flaeche * r.deckenhoehe, 0) + u" m³"_s,
                                   TextStil::hinweis,
                                   m_inhalt));
     s->addWidget(design::text(u"Nutzungstyp"_s, TextStil::hinweis, m_inhalt));

@@ -1,6 +1,7 @@
 #include "oberflaeche/seiten/projekte/ZonenSheet.h"
 
 #include "kern/Id.h"
+#include "kern/Zahl.h"
 #include "logik/normen/DinNormenDaten.h"
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Bausteine.h"
@@ -113,10 +114,10 @@ ZonenSheet::ZonenSheet(Vorgabe vorgabe,
     spalte->setSpacing(12);
     spalte->addWidget(AnlageSheet::kopfZeile(titel, u"grid_on"_s, zonenSheetFarbe, this));
     if (neu && m_vorgabe.flaecheM2 > 0)
-        spalte->addWidget(design::text(
-            u"Fläche aus Zeichnung: "_s + QString::number(m_vorgabe.flaecheM2, 'f', 1) + u" m²"_s,
-            TextStil::hinweis,
-            this));
+        spalte->addWidget(design::text(u"Fläche aus Zeichnung: "_s
+                                           + zahl::anzeige(m_vorgabe.flaecheM2, 1) + u" m²"_s,
+                                       TextStil::hinweis,
+                                       this));
     spalte->addWidget(design::trenner(this));
 
     FormularTextfeld::Optionen no;

@@ -4,21 +4,28 @@
 #include "kern/Datum.h"
 #include "kern/Geld.h"
 #include "logik/belege/Rechnungsbetraege.h"
+#include "logik/belege/Rechnungspflicht.h"
 #include "logik/pdf/Absender.h"
 #include "logik/pdf/Ausgabe.h"
 #include "logik/pdf/RechnungPdf.h"
 #include "logik/pdf/Seiten.h"
+#include "models/kunden/KundeModel.h"
+#include "models/profil/NutzerprofilModel.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/Karte.h"
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/belege/BelegMailVersand.h"
+#include "oberflaeche/seiten/planung/ErgebnisDialog.h"
+#include "oberflaeche/seiten/rechnungen/AusstellenDialog.h"
+#include "plattform/BelegAblage.h"
 #include "plattform/Fortsetzung.h"
 #include "plattform/Teilen.h"
 #include "plattform/Uhr.h"
 #include "plattform/UrlOeffner.h"
 #include "provider/belege/BelegStore.h"
 #include "provider/firma/RechteStore.h"
+#include "provider/kunden/KundenListeNotifier.h"
 #include "provider/profil/NutzerprofilNotifier.h"
 #include "provider/rechnungen/RechnungListeNotifier.h"
 
@@ -26,8 +33,7 @@
 #include <QDateEdit>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QDir>
-#include <QFile>
+#include <QFont>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -35,6 +41,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QSet>
 #include <QTableWidget>
@@ -156,23 +163,9 @@ RechnungDetailSeite::RechnungDetailSeite(const RechnungsSeitenDienste &dienste,
     m_zahlKarte = zahlKarte;
     inhalt()->addStretch();
 
-    connect(m_ausstellen, &QPushButton::clicked, this, [this] {
-        auto z = m_dienste.rechnungen.ausstellen(m_id);
-        fortsetzung::wennFertig(z, this, [this](const QFuture<BelegGespeichert<RechnungModel>> &f) {
-            try {
-                const auto g = f.result();
-                Hinweisleiste::zeigeIn(
-                    this,
-                    g.ohneNummer ? beleg::ohneNummerHinweis
-                                 : u"Rechnung "_s + g.beleg.nummer + u" erstellt"_s,
-                    g.ohneNummer ? Hinweisleiste::Art::fehler : Hinweisleiste::Art::erfolg);
-            } catch (...) {
-                Hinweisleiste::zeigeIn(this,
-                                       u"Fehler: "_s
-                                           + fortsetzung::fehlerTextVon(std::current_exception()),
-                                       Hinweisleiste::Art::fehler);
-            }
-        });
+    connect(m_ausstellen, &QPushButton::clicked, this, [this, router] {
+        if (const auto r = m_dienste.rechnungen.rechnung(m_id))
+            ausstellenFragen(*r, router);
     });
     connect(m_versendet, &QPushButton::clicked, this, [this] {
         meldeEnde(m_dienste.rechnungen.alsVersendetMarkieren(m_id), u"Als versendet markiert"_s);
@@ -267,13 +260,21 @@ void RechnungDetailSeite::aktualisiere()
     m_zeilen->setRowCount(int(r->positionen.size()));
     for (int i = 0; i < r->positionen.size(); ++i) {
         const RechnungPosition &p = r->positionen[i];
-        const QStringList werte {p.bezeichnung,
-                                 QLocale(QLocale::German).toString(p.menge, 'g', 10),
-                                 p.einheit,
-                                 geld::formatiere(p.einzelpreisInCent),
-                                 geld::formatiere(p.gesamtInCent)};
+        const bool ueberschrift = p.typ == RechnungPositionsTyp::ueberschrift;
+        const QStringList werte = ueberschrift
+            ? QStringList {p.bezeichnung, {}, {}, {}, {}}
+            : QStringList {p.bezeichnung,
+                           QLocale(QLocale::German).toString(p.menge, 'g', 10),
+                           p.einheit,
+                           geld::formatiere(p.einzelpreisInCent),
+                           geld::formatiere(p.gesamtInCent)};
         for (int s = 0; s < werte.size(); ++s) {
             auto *zelle = new QTableWidgetItem(werte[s]);
+            if (ueberschrift) {
+                QFont fett = zelle->font();
+                fett.setBold(true);
+                zelle->setFont(fett);
+            }
             if (s != 0 && s != 2)
                 zelle->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             m_zeilen->setItem(i, s, zelle);
@@ -482,10 +483,8 @@ void RechnungDetailSeite::perMail(const RechnungModel &r)
         titel + u'_' + r.nummer,
         r.kundenEmail,
         *pdfDaten.wert};
-    if (!belegmail::versende(*m_dienste.teilen,
-                             this,
-                             QDir(QDir::tempPath()).filePath(u"quorvane-belege"_s),
-                             sendung))
+    if (!belegmail::versende(
+            *m_dienste.teilen, this, belegablage::ordner(m_dienste.dokumentenOrdner), sendung))
         return;
     // Only an issued invoice becomes sent, and only for whoever may edit invoices.
     if (r.status != RechnungStatus::erstellt
@@ -518,6 +517,55 @@ void RechnungDetailSeite::stornieren(const RechnungModel &r)
     });
 }
 
+void RechnungDetailSeite::ausstellenFragen(const RechnungModel &r, Router *router)
+{
+    const NutzerprofilModel *profil =
+        m_dienste.profil && m_dienste.profil->profil() ? &*m_dienste.profil->profil() : nullptr;
+    AusstellenDialog::Angaben angaben {
+        rechnungspflicht::fehlend(profil, r.kundenname, r.kundenAdresse),
+        m_dienste.uhr.jetzt().date(),
+        r.kundenname,
+        r.kundenAdresse,
+        [wohin = QPointer<Router>(router)] {
+            if (wohin)
+                wohin->push(u"/einstellungen"_s);
+        }};
+    // an invoice without the address takes the customer record's, for the user to confirm
+    if (!rechnungspflicht::vollstaendigeAnschrift(r.kundenAdresse) && m_dienste.kunden)
+        for (const KundeModel &k : m_dienste.kunden->liste())
+            if (!r.kundenname.isEmpty() && k.firma.trimmed() == r.kundenname.trimmed()
+                && rechnungspflicht::vollstaendigeAnschrift(k.adressBlock()))
+                angaben.kundenAdresse = k.adressBlock();
+    ergebnisdialog::oeffne(
+        new AusstellenDialog(angaben, this),
+        this,
+        [](const AusstellenDialog &d) { return d.wahl(); },
+        [this, alt = r.kundenAdresse](const AusstellenDialog::Wahl &w) {
+            stelleAus(w.rechnungsdatum,
+                      w.kundenAdresse == alt ? std::nullopt : std::optional(w.kundenAdresse));
+        });
+}
+
+void RechnungDetailSeite::stelleAus(const QDate &datum, const std::optional<QString> &adresse)
+{
+    auto z = m_dienste.rechnungen.ausstellen(m_id, datum, adresse);
+    fortsetzung::wennFertig(z, this, [this](const QFuture<BelegGespeichert<RechnungModel>> &f) {
+        try {
+            const auto g = f.result();
+            Hinweisleiste::zeigeIn(this,
+                                   g.ohneNummer ? beleg::ohneNummerHinweis
+                                                : u"Rechnung "_s + g.beleg.nummer + u" erstellt"_s,
+                                   g.ohneNummer ? Hinweisleiste::Art::fehler
+                                                : Hinweisleiste::Art::erfolg);
+        } catch (...) {
+            Hinweisleiste::zeigeIn(this,
+                                   u"Fehler: "_s
+                                       + fortsetzung::fehlerTextVon(std::current_exception()),
+                                   Hinweisleiste::Art::fehler);
+        }
+    });
+}
+
 void RechnungDetailSeite::druckeRechnung(const RechnungModel &r)
 {
     const pdf::Absender a = m_dienste.profil && m_dienste.profil->profil()
@@ -535,17 +583,17 @@ void RechnungDetailSeite::druckeRechnung(const RechnungModel &r)
 
 void RechnungDetailSeite::drucke(const QString &name, const QByteArray &pdfDaten)
 {
-    QDir().mkpath(m_dienste.dokumentenOrdner);
-    const QString pfad =
-        QDir(m_dienste.dokumentenOrdner)
-            .filePath(dateiname::fuerExport(name, m_dienste.uhr.jetzt().date(), u".pdf"_s));
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::WriteOnly) || datei.write(pdfDaten) != pdfDaten.size()) {
-        Hinweisleiste::zeigeIn(
-            this, u"PDF konnte nicht gespeichert werden: "_s + pfad, Hinweisleiste::Art::fehler);
+    const belegablage::Abgelegt abgelegt =
+        belegablage::lege(belegablage::ordner(m_dienste.dokumentenOrdner),
+                          dateiname::fuerExport(name, m_dienste.uhr.jetzt().date(), u".pdf"_s),
+                          pdfDaten);
+    if (abgelegt.pfad.isEmpty()) {
+        Hinweisleiste::zeigeIn(this,
+                               u"PDF konnte nicht gespeichert werden: "_s + abgelegt.fehler,
+                               Hinweisleiste::Art::fehler);
         return;
     }
-    datei.close();
+    const QString &pfad = abgelegt.pfad;
     if (!m_dienste.oeffner.oeffne(QUrl::fromLocalFile(pfad)))
         Hinweisleiste::zeigeIn(this, u"PDF gespeichert: "_s + pfad, Hinweisleiste::Art::info);
 }

@@ -3,13 +3,18 @@
 #include "oberflaeche/design/SeitenRahmen.h"
 #include "oberflaeche/seiten/rechnungen/RechnungsSeiten.h"
 
+#include <QDate>
 #include <QFuture>
+#include <QString>
+
+#include <optional>
 
 class QLabel;
 class QVBoxLayout;
 class QPushButton;
 class QTableWidget;
 class QWidget;
+class Router;
 struct RechnungModel;
 struct RechnungZahlung;
 
@@ -33,6 +38,9 @@ private:
     void stornieren(const RechnungModel &r);
     void drucke(const QString &name, const QByteArray &pdfDaten);
     void druckeRechnung(const RechnungModel &r);
+    // names what the invoice lacks, asks for its date and issues it once confirmed
+    void ausstellenFragen(const RechnungModel &r, Router *router);
+    void stelleAus(const QDate &datum, const std::optional<QString> &adresse);
     // Reports the end of an action: its notice when it worked, the reason when not.
     void meldeEnde(QFuture<void> zukunft, const QString &erfolg);
 

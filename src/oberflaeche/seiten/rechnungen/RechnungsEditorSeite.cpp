@@ -2,6 +2,7 @@
 
 #include "kern/Datum.h"
 #include "kern/Geld.h"
+#include "kern/Zahl.h"
 #include "logik/belege/AngebotZuAuftrag.h"
 #include "logik/belege/Rechnungsbetraege.h"
 #include "models/belege/AuftragModel.h"
@@ -49,7 +50,7 @@ namespace {
 // "2" for 2 %, "2.5" for 2.5 %: the card's short form
 QString reProzentKurz(double p)
 {
-    return p == std::floor(p) ? QString::number(qint64(p)) : QString::number(p, 'f', 1);
+    return p == std::floor(p) ? QString::number(qint64(p)) : zahl::anzeige(p, 1);
 }
 
 QString reEuro(double euro)
@@ -646,8 +647,7 @@ void RechnungsEditorSeite::aktualisiere()
                            + u"  ·  "_s + geld::formatiere(a->bruttoSummeInCent()) + u" brutto\n"_s
                            + (positionen == 0
                                   ? u"Keine Positionen — Snapshot wurde leer angelegt."_s
-                                  : QString::number(positionen) + u" Position"_s
-                                      + (positionen == 1 ? QString() : u"en"_s)));
+                                  : zahl::anzahl(positionen, u"Position"_s, u"Positionen"_s)));
     fuelleRegie(*a);
     fuelleZuschlaege(*a);
     fuelleAnfahrt();
@@ -700,7 +700,8 @@ void RechnungsEditorSeite::fuelleKopf(const AuftragModel &a,
                                    ? u"Fällig war "_s + datum::anzeige(bestehend->faelligAm->date())
                                        + u" — überfällig"_s
                                    : u"Fällig "_s + datum::anzeige(bestehend->faelligAm->date()));
-        angaben.fakten << QString::number(bestehend->positionen.size()) + u" Positionen"_s;
+        angaben.fakten << zahl::anzahl(
+            bestehend->positionen.size(), u"Position"_s, u"Positionen"_s);
         angaben.betrag = geld::formatiere(rechnungsbetrag::brutto(*bestehend)) + u" brutto"_s;
         if (bestehend->status != RechnungStatus::entwurf)
             angaben.hinweis = u"Ausgestellt: die Positionen werden nicht mehr aus dem Auftrag "
@@ -719,11 +720,12 @@ void RechnungsEditorSeite::fuelleBanner(const std::optional<RechnungModel> &best
     const qint64 brutto = rechnungsbetrag::brutto(*bestehend);
     const qint64 bezahlt = rechnungsbetrag::bezahlt(*bestehend);
     const qint64 offen = rechnungsbetrag::offen(*bestehend);
-    QStringList z {u"Rechnung "_s
-                       + (bestehend->nummer.isEmpty() ? u"(Entwurf)"_s : bestehend->nummer),
-                   u"Status: "_s + bezeichnung(rechnungsbetrag::effektiverStatus(*bestehend, jetzt))
-                       + u" · "_s + geld::formatiere(brutto) + u" brutto · "_s
-                       + QString::number(bestehend->positionen.size()) + u" Positionen"_s};
+    QStringList z {
+        u"Rechnung "_s + (bestehend->nummer.isEmpty() ? u"(Entwurf)"_s : bestehend->nummer),
+        u"Status: "_s + bezeichnung(rechnungsbetrag::effektiverStatus(*bestehend, jetzt)) + u" · "_s
+            + geld::formatiere(brutto) + u" brutto · "_s
+            + zahl::anzahl(
+                rechnungsposition::anzahl(bestehend->positionen), u"Position"_s, u"Positionen"_s)};
     if (bezahlt > 0)
         z << (offen > 0
                   ? u"Bezahlt: "_s + geld::formatiere(bezahlt) + u"  ·  Offen: "_s
@@ -973,9 +975,9 @@ void RechnungsEditorSeite::fuelleAnfahrt()
 {
     if (m_anfahrt) {
         const rechnungausauftrag::Anfahrt &f = *m_anfahrt;
-        m_anfahrtText->setText(u"<b>"_s + QString::number(f.kilometerEinfach, 'f', 1) + u" km × "_s
+        m_anfahrtText->setText(u"<b>"_s + zahl::anzeige(f.kilometerEinfach, 1) + u" km × "_s
                                + QString::number(f.anzahlFahrten) + u" = "_s
-                               + QString::number(f.kilometerEinfach * f.anzahlFahrten, 'f', 1)
+                               + zahl::anzeige(f.kilometerEinfach * f.anzahlFahrten, 1)
                                + u" km</b><br>"_s + f.berechnungsdetails.toHtmlEscaped());
         m_anfahrtBetrag->setText(reEuro(f.gesamtEuro));
     } else {

@@ -206,7 +206,8 @@ TEST(AngebotProjektImport, StuecklisteWirdZuPositionen)
     }));
     const AngebotModel neu = *angebote.angebot(a.id);
     EXPECT_EQ(neu.kundenname, u"Huber GmbH"_s);
-    EXPECT_EQ(neu.kundenAdresse, u"Huber GmbH\nBonn"_s);
+    // the name is the quote's own field, not the address's first line
+    EXPECT_EQ(neu.kundenAdresse, u"Bonn"_s);
     ASSERT_GE(neu.positionen.size(), 2);
     EXPECT_EQ(neu.positionen[0].bezeichnung, u"Leuchten"_s);
     EXPECT_EQ(neu.positionen[1].bezeichnung, u"Lumo Panel 600"_s);
@@ -214,7 +215,7 @@ TEST(AngebotProjektImport, StuecklisteWirdZuPositionen)
     for (const AngebotPosition &z : neu.positionen)
         EXPECT_NE(z.bezeichnung, u"Alt"_s);
     EXPECT_EQ(u.fenster.findChild<Hinweisleiste *>(u"hinweisleiste"_s)->text(),
-              u"✓ 1 Positionen aus „Halle Nord\" übernommen — 0 automatisch verknüpft"_s);
+              u"✓ 1 Position aus „Halle Nord\" übernommen — 0 automatisch verknüpft"_s);
 }
 
 } // namespace notizeneditortest

@@ -22,8 +22,10 @@
 #include "provider/rechnungen/RechnungenBereich.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -129,6 +131,11 @@ TEST(AuftragSeiten, VomAngebotBisZurMahnung)
     seite = u.router->aktuelleSeite();
     u.zeige(seite, 1100, 900);
     seite->findChild<QPushButton *>(u"rechnungAusstellen"_s)->click();
+    auto *ausstellen = seite->findChild<QDialog *>(u"ausstellenDialog"_s);
+    ASSERT_TRUE(ausstellen);
+    if (auto *adresse = ausstellen->findChild<QPlainTextEdit *>(u"ausstellenKundenAdresse"_s))
+        adresse->setPlainText(u"Hauptstr. 1\n80331 München"_s);
+    ausstellen->findChild<QPushButton *>(u"ausstellenBestaetigen"_s)->click();
     ASSERT_TRUE(cloudtest::warteBisHoechstens(
         [&] { return !rechnungen.rechnung(rechnungId)->nummer.isEmpty(); }));
     EXPECT_EQ(rechnungen.rechnung(rechnungId)->nummer.left(3), u"RE-"_s);
@@ -152,9 +159,11 @@ TEST(AuftragSeiten, VomAngebotBisZurMahnung)
     seite = u.router->aktuelleSeite();
     u.zeige(seite, 1100, 900);
     seite->findChild<QPushButton *>(u"rechnungPdf"_s)->click();
-    const QStringList gedruckt = QDir(ordner).entryList({u"*.pdf"_s}, QDir::Files);
+    // the papers folder below the documents
+    const QDir papiere(ordner + u"/Quorvane"_s);
+    const QStringList gedruckt = papiere.entryList({u"*.pdf"_s}, QDir::Files);
     ASSERT_EQ(gedruckt.size(), 1);
-    QFile rechnungsPdf(QDir(ordner).filePath(gedruckt.first()));
+    QFile rechnungsPdf(papiere.filePath(gedruckt.first()));
     ASSERT_TRUE(rechnungsPdf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(rechnungsPdf.readAll().startsWith("%PDF"));
     const auto mahnPdf =

@@ -102,9 +102,9 @@ TEST(PositionEditorCard, HinweiseAusDenFeldtexten)
         QString vk;
         std::optional<QString> db;
     } marge[] = {
-        {u"80"_s, u"100"_s, u"20.0 %"_s},
-        {u"100"_s, u"80"_s, u"-25.0 %"_s},
-        {u"12,50"_s, u"25"_s, u"50.0 %"_s},
+        {u"80"_s, u"100"_s, u"20,0 %"_s},
+        {u"100"_s, u"80"_s, u"-25,0 %"_s},
+        {u"12,50"_s, u"25"_s, u"50,0 %"_s},
         {{}, u"100"_s, std::nullopt},
         {u"0"_s, u"100"_s, std::nullopt},
         {u"80"_s, u"0,00"_s, std::nullopt},
@@ -116,7 +116,7 @@ TEST(PositionEditorCard, HinweiseAusDenFeldtexten)
 
     EXPECT_EQ(positioneditor::summe(0), QString());
     EXPECT_EQ(positioneditor::summe(-5), QString());
-    EXPECT_EQ(positioneditor::summe(123456), u"Σ 1234.56 €"_s);
+    EXPECT_EQ(positioneditor::summe(123456), u"Σ 1.234,56 €"_s);
     EXPECT_EQ(verpackungsHinweis(BestellEinheit::trommel, 500), u"1 Trommel = 500 Tr"_s);
     EXPECT_EQ(bestelleinheit::vonKey(u"gebinde"_s), BestellEinheit::gebinde);
     EXPECT_EQ(bestelleinheit::vonKey(u"fass"_s), BestellEinheit::stueck);
@@ -165,9 +165,9 @@ TEST(PositionEditorCard, FelderTastendruckUndNotizen)
     QTest::keyClicks(ek, u"80"_s);
     EXPECT_EQ(eks, (QStringList {u"8"_s, u"80"_s}));
     EXPECT_TRUE(karte.findChild<QWidget *>(u"positionDb"_s)->isVisibleTo(&karte));
-    EXPECT_EQ(karte.findChild<QLabel *>(u"positionDbWert"_s)->text(), u"20.0 %"_s);
+    EXPECT_EQ(karte.findChild<QLabel *>(u"positionDbWert"_s)->text(), u"20,0 %"_s);
     EXPECT_TRUE(ek->styleSheet().contains(u"bold"_s));
-    EXPECT_EQ(karte.findChild<QLabel *>(u"positionSumme"_s)->text(), u"Σ 12.50 €"_s);
+    EXPECT_EQ(karte.findChild<QLabel *>(u"positionSumme"_s)->text(), u"Σ 12,50 €"_s);
     karte.findChild<QToolButton *>(u"positionEntfernen"_s)->click();
     EXPECT_TRUE(entfernt);
 
@@ -248,12 +248,12 @@ TEST(AuftragSeiten, PositionenInKartenBearbeiten)
         seite->findChild<PositionEditorCard *>(u"auftragPosition_"_s + a.positionen[0].id);
     ASSERT_TRUE(erste);
     EXPECT_EQ(erste->findChild<QLineEdit *>(u"positionVk"_s)->text(), u"100.00"_s);
-    EXPECT_EQ(erste->findChild<QLabel *>(u"positionSumme"_s)->text(), u"Σ 200.00 €"_s);
+    EXPECT_EQ(erste->findChild<QLabel *>(u"positionSumme"_s)->text(), u"Σ 200,00 €"_s);
 
     auto *vk = erste->findChild<QLineEdit *>(u"positionVk"_s);
     vk->selectAll();
     QTest::keyClicks(vk, u"120,5"_s);
-    EXPECT_EQ(erste->findChild<QLabel *>(u"positionSumme"_s)->text(), u"Σ 241.00 €"_s);
+    EXPECT_EQ(erste->findChild<QLabel *>(u"positionSumme"_s)->text(), u"Σ 241,00 €"_s);
     auto *vpe = erste->findChild<QComboBox *>(u"positionVpe"_s);
     vpe->setCurrentIndex(1);
     emit vpe->activated(1);

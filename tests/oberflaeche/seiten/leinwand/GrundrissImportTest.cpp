@@ -65,6 +65,15 @@ TEST(DxfImportDialog, LayerFilterModusUndBloecke)
     ASSERT_FALSE(e.fehler);
     DxfImportDialog d(u"klein.dxf"_s, e, true, 50);
     EXPECT_EQ(kachel(&d, u"Wände"_s), u"2"_s);
+    // the tiles are named in German, not by the DXF entity kinds
+    QStringList texte;
+    for (const QLabel *l : d.findChildren<QLabel *>())
+        texte << l->text();
+    for (const QString &englisch :
+         {u"Lines"_s, u"Circles"_s, u"Arcs"_s, u"Inserts"_s, u"Entities"_s})
+        EXPECT_FALSE(texte.join(u'|').contains(englisch)) << englisch.toStdString();
+    for (const QString &deutsch : {u"Linien"_s, u"Kreise"_s, u"Bögen"_s, u"Blöcke"_s})
+        EXPECT_TRUE(texte.contains(deutsch)) << deutsch.toStdString();
     auto *knopf = d.primaerKnopf();
     EXPECT_EQ(knopf->text(), u"Konvex-Hülle übernehmen"_s);
     EXPECT_TRUE(knopf->isEnabled());

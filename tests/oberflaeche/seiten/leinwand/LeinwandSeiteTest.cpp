@@ -2921,7 +2921,7 @@ TEST(LeinwandSeite, RaumBearbeitenSheet)
         return sheet->findChild<FormularTextfeld *>(name);
     };
     EXPECT_EQ(feld(u"raumName"_s)->text(), u"Büro 1"_s);
-    EXPECT_EQ(feld(u"raumHoehe"_s)->text(), u"2.80"_s);
+    EXPECT_EQ(feld(u"raumHoehe"_s)->text(), u"2,80"_s);
     // soiling and the automatic cleaning interval follow the factor
     sheet->setzeWartungsfaktor(0.85);
     EXPECT_EQ(sheet->findChild<QLabel *>(u"raumVerschmutzung"_s)->text(),
@@ -2962,8 +2962,8 @@ TEST(LeinwandSeite, RaumBearbeitenSheet)
     };
     sheet->speichern();
     QMessageBox *f = frage();
-    EXPECT_TRUE(f->informativeText().contains(u"(2.90 m)"_s));
-    EXPECT_TRUE(f->informativeText().contains(u"(2.80 m)"_s));
+    EXPECT_TRUE(f->informativeText().contains(u"(2,90 m)"_s));
+    EXPECT_TRUE(f->informativeText().contains(u"(2,80 m)"_s));
     u.fotoInBeidenThemen(u"etagenhoehe_frage"_s, f);
     antworte(f, u"Abbrechen"_s);
     warteEreignisse();
@@ -3298,7 +3298,7 @@ TEST(LeinwandSeite, LichtbandDialogSetztSegmenteUndMerktSich)
     EXPECT_EQ(dialog->einstellungen().montageArt, LichtbandMontageArt::decke);
     EXPECT_DOUBLE_EQ(dialog->montagehoeheM(), 2.8);
     EXPECT_DOUBLE_EQ(dialog->einstellungen().abhaengeHoeheM, 2.5);
-    EXPECT_EQ(text(u"lichtbandMontagehoehe"_s), u"2.8 m  (Deckenhoehe)"_s);
+    EXPECT_EQ(text(u"lichtbandMontagehoehe"_s), u"2,8 m  (Deckenhoehe)"_s);
     EXPECT_TRUE(text(u"lichtbandDali"_s).startsWith(u"DALI: VL2TM"_s));
     EXPECT_EQ(knopf(u"lichtbandZuegeAuto"_s), nullptr);
     knopf(u"lichtbandAbbrechen"_s)->click();
@@ -3316,7 +3316,7 @@ TEST(LeinwandSeite, LichtbandDialogSetztSegmenteUndMerktSich)
         knopf(u"lichtbandHoeheMinus"_s)->click();
         warteEreignisse();
     }
-    EXPECT_EQ(text(u"lichtbandHoehe"_s), u"1.0 m"_s);
+    EXPECT_EQ(text(u"lichtbandHoehe"_s), u"1,0 m"_s);
     knopf(u"lichtbandHoehePlus"_s)->click();
     warteEreignisse();
     knopf(u"lichtbandQuer"_s)->click();
@@ -5085,11 +5085,11 @@ TEST(LeinwandSeite, DachDialogWerte)
     w.winkel = u"45"_s;
     w.hoehenModus = false;
     w.hoeheAusWinkel();
-    EXPECT_EQ(w.first, u"5.00"_s);
+    EXPECT_EQ(w.first, u"5,00"_s);
     EXPECT_TRUE(w.hoehenModus);
     w.winkel = u"x"_s;
     w.hoeheAusWinkel();
-    EXPECT_EQ(w.first, u"3.50"_s);
+    EXPECT_EQ(w.first, u"3,50"_s);
     w.traufe = u"12"_s;
     w.first = u"25"_s;
     w.ueberstand = u"-1"_s;
@@ -5214,7 +5214,7 @@ TEST(LeinwandSeite, TuerFensterEditorAusDemPanel)
 
     const std::size_t schritte = n->commandStack().groesse();
     oeffneEditor();
-    EXPECT_EQ(editor()->findChild<QLineEdit *>(u"editorBreite"_s)->text(), u"0.90"_s);
+    EXPECT_EQ(editor()->findChild<QLineEdit *>(u"editorBreite"_s)->text(), u"0,90"_s);
     tippe(u"editorBreite"_s, u"1,05"_s);
     auto *typ = editor()->findChild<QComboBox *>(u"editorTuerTyp"_s);
     auto *feuer = editor()->findChild<QComboBox *>(u"editorFeuerwiderstand"_s);
@@ -7775,7 +7775,7 @@ TEST(LeinwandSeite, GebaeudeUndGrundstueckAusDemPanelBearbeiten)
     AnlageSheet *b = sheet(u"gebaeudeBearbeitenSheet"_s);
     ASSERT_TRUE(b);
     EXPECT_EQ(b->texte().value(0), u"Haus A"_s);
-    EXPECT_EQ(b->texte().value(1), u"2.80"_s);
+    EXPECT_EQ(b->texte().value(1), u"2,80"_s);
     u.fotoInBeidenThemen(u"gebaeude_bearbeiten"_s, b);
     b->findChild<FormularTextfeld *>(u"anlageBezeichnung"_s)->setzeText(u"Haus Nord"_s);
     b->findChild<QPushButton *>(u"anlageSheetBestaetigen"_s)->click();
@@ -8900,12 +8900,12 @@ TEST(LeinwandSeite, GebaeudeSchnittPanelDerOberenEtageSchreibtDiese)
               (ElementRef {ElementArt::moebel, u"regal"_s, u"og"_s}));
     ASSERT_EQ(p->inhalt(), u"moebel"_s);
     EXPECT_EQ(p->findChild<QWidget *>(u"panelObjektXWert"_s)->property("text").toString(),
-              u"5.00 m"_s);
+              u"5,00 m"_s);
     panelKlicke(*p, u"panelObjektXPlus"_s);
     fertig([&] { return gespeichert().moebel.value(0).positionM != QPointF(5, 3); });
     EXPECT_EQ(gespeichert().moebel.value(0).positionM, QPointF(5.05, 3));
     EXPECT_EQ(p->findChild<QWidget *>(u"panelObjektXWert"_s)->property("text").toString(),
-              u"5.05 m"_s);
+              u"5,05 m"_s);
     EXPECT_FALSE(hinweis(u).startsWith(u"Nicht gespeichert"_s)) << hinweis(u).toStdString();
     u.fotoInBeidenThemen(u"gebaeudeschnitt_panel_moebel"_s);
 

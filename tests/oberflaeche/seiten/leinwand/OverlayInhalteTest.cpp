@@ -200,13 +200,13 @@ TEST(OverlayInhalte, StatusHinweisJeWerkzeug)
     z.massbandPunkt1 = QPointF(0, 0);
     EXPECT_EQ(hinweis(), u"Messen: Zweiten Punkt antippen"_s);
     z.massbandPunkt2 = QPointF(90, 120);
-    EXPECT_EQ(hinweis(), u"Maß: 3.00 m"_s);
+    EXPECT_EQ(hinweis(), u"Maß: 3,00 m"_s);
 
     z.aktivesWerkzeug = W::ledStripeZeichnen;
     z.stripeAktivePunkte = {{0, 0}};
     EXPECT_TRUE(hinweis().startsWith(u"1 Punkt gesetzt · Weiteren"_s)) << hinweis().toStdString();
     z.stripeAktivePunkte = {{0, 0}, {50, 0}, {150, 0}};
-    EXPECT_TRUE(hinweis().startsWith(u"3 Punkte · 3.00 m · Weiter tippen um die Ecke"_s));
+    EXPECT_TRUE(hinweis().startsWith(u"3 Punkte · 3,00 m · Weiter tippen um die Ecke"_s));
 
     // outside single-room mode the plain outlet hint, however many outlets there are
     z.aktivesWerkzeug = W::wandauslassSetzen;

@@ -48,8 +48,8 @@ TEST(ReihenDialog, LaengeAbstandUndGrenzenDerAnzahl)
             ++antworten;
         },
         nullptr);
-    EXPECT_EQ(text(*d, u"reiheStrecke"_s), u"Strecke: 10.00 m"_s);
-    EXPECT_EQ(text(*d, u"reiheAbstand"_s), u"Abstand (M-M): 5.00 m"_s);
+    EXPECT_EQ(text(*d, u"reiheStrecke"_s), u"Strecke: 10,00 m"_s);
+    EXPECT_EQ(text(*d, u"reiheAbstand"_s), u"Abstand (M-M): 5,00 m"_s);
     // a type without a width looks the same turned: nothing to offer
     EXPECT_FALSE(d->findChild<QCheckBox *>(u"reiheQuer"_s));
     knopf(*d, u"reiheWeniger"_s)->click();

@@ -85,8 +85,8 @@ TEST(TuerFensterEditor, MasseWieGetippt)
         EXPECT_DOUBLE_EQ(w.o.breiteM, f.erwartet);
     }
     EXPECT_EQ(TuerFensterWahl::startText(2), u"2"_s);
-    EXPECT_EQ(TuerFensterWahl::startText(0.9), u"0.90"_s);
-    EXPECT_EQ(TuerFensterWahl::startText(1.255), u"1.26"_s);
+    EXPECT_EQ(TuerFensterWahl::startText(0.9), u"0,90"_s);
+    EXPECT_EQ(TuerFensterWahl::startText(1.255), u"1,26"_s);
     EXPECT_EQ(TuerFensterWahl::startText(std::numeric_limits<double>::quiet_NaN()), QString());
 }
 

@@ -231,7 +231,7 @@ TEST(PlanungsSeiten, NotbeleuchtungUrteiltNachMinimum)
     ASSERT_EQ(seite->objectName(), u"NotbeleuchtungCheckSeite"_s);
     // under a luminaire 5.81 lx, yet 0.18 lx at the route's ends
     EXPECT_EQ(textVon(seite, u"urteil"_s), u"Anforderungen nicht erfüllt"_s);
-    EXPECT_EQ(textVon(seite, u"wertRettungsweg"_s), u"Emin 0.18 lx"_s);
+    EXPECT_EQ(textVon(seite, u"wertRettungsweg"_s), u"Emin 0,18 lx"_s);
     u.inBeidenThemen(u"notbeleuchtung"_s, [] {});
 
     seite->findChild<QLineEdit *>(u"montagehoehe"_s)->setText(u"0"_s);
@@ -406,7 +406,7 @@ TEST(PlanungsSeiten, EnergiebewertungUndTageslicht)
     ASSERT_TRUE(raeume);
     EXPECT_EQ(raeume->anzahl(), 2);
     // the office's window gives TQ 4.8 %, so F_O 0.65; the smallest F_O is shown
-    EXPECT_TRUE(textVon(energie, u"foKleinstes"_s).contains(u"F_O = 0.65"_s));
+    EXPECT_TRUE(textVon(energie, u"foKleinstes"_s).contains(u"F_O = 0,65"_s));
     u.inBeidenThemen(u"energie_karten"_s, [] {});
     energie->findChild<QPushButton *>(u"methodik"_s)->click();
     QApplication::processEvents();
@@ -914,7 +914,7 @@ TEST(PlanungsSeiten, AkzentflaecheVariantenUndSpeichern)
     QApplication::processEvents();
     ASSERT_TRUE(sichtbar(u"fuerEm"_s));
     EXPECT_EQ(static_cast<QLabel *>(sichtbar(u"fuerEm"_s))->text(),
-              u"Für Em = 500 lx  auf 3.0 × 2.5 m"_s);
+              u"Für Em = 500 lx  auf 3,0 × 2,5 m"_s);
     umgebung->setText(u"100"_s);
     berechnen->click();
     QApplication::processEvents();
@@ -1034,13 +1034,13 @@ TEST(PlanungsSeiten, TageslichtPanelEinesRaums)
     std::optional<tageslichtpanel::Inhalt> i = tageslichtpanel::inhalt(r);
     ASSERT_TRUE(i);
     EXPECT_EQ(i->klasse, u"Tageslichtklasse "_s + tageslicht::anzeige(TageslichtKlasse::minimum));
-    EXPECT_EQ(i->chips, QStringList({u"TQ 1.9%"_s, u"Fläche 0.7 m²"_s, u"Anteil 3.6%"_s}));
+    EXPECT_EQ(i->chips, QStringList({u"TQ 1,9%"_s, u"Fläche 0,7 m²"_s, u"Anteil 3,6%"_s}));
     EXPECT_TRUE(i->ausreichend);
     EXPECT_EQ(i->farbe, tageslicht::farbe(TageslichtKlasse::minimum));
     r.oeffnungen[0].verschattungsTyp = VerschattungsTyp::markise;
     i = tageslichtpanel::inhalt(r);
     ASSERT_TRUE(i);
-    EXPECT_EQ(i->chips.value(0), u"TQ 1.0%"_s);
+    EXPECT_EQ(i->chips.value(0), u"TQ 1,0%"_s);
     EXPECT_FALSE(i->ausreichend);
 
     r.oeffnungen[0].typ = WandOeffnungsTyp::tuer;
@@ -1285,7 +1285,7 @@ TEST(PlanungsSeiten, NotlichtErgebnisseNachEn1838)
     auto *urteil =
         karte.findChild<QWidget *>(u"notlichtZeile0"_s)->findChild<QLabel *>(u"notlichtUrteil"_s);
     ASSERT_TRUE(urteil);
-    EXPECT_EQ(urteil->text(), u"Em 1.0 lx  ·  Emin 0.0 lx  ·  "_s + z[0].urteil.text);
+    EXPECT_EQ(urteil->text(), u"Em 1,0 lx  ·  Emin 0,0 lx  ·  "_s + z[0].urteil.text);
     EXPECT_EQ(karte.findChild<QWidget *>(u"notlichtZeile2"_s)
                   ->findChild<QLabel *>(u"notlichtOhneWert"_s)
                   ->text(),

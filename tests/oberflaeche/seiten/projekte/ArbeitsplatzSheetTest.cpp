@@ -90,7 +90,7 @@ TEST(ArbeitsplatzSheet, VorwahlUndPlatzieren)
               s.auswahl()->bereich.bezeichnung + u" – Schreiben, Lesen, Datenverarbeitung"_s);
     EXPECT_EQ(text(s, u"arbeitsplatzNormWert0"_s), u"500 lx"_s);
     EXPECT_EQ(text(s, u"arbeitsplatzNormWert1"_s), u"19"_s);
-    EXPECT_EQ(text(s, u"arbeitsplatzNormWert2"_s), u"0.60"_s);
+    EXPECT_EQ(text(s, u"arbeitsplatzNormWert2"_s), u"0,60"_s);
     EXPECT_EQ(text(s, u"arbeitsplatzZone1"_s), u"Em ≥ 300 lx"_s);
     EXPECT_DOUBLE_EQ(s.messhoehe()->hoeheM(), 0.75);
     EXPECT_EQ(s.messhoehe()->markiert(), std::optional(1));

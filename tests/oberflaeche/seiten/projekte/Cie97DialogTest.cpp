@@ -1,5 +1,6 @@
 #include "oberflaeche/seiten/projekte/Cie97Dialog.h"
 
+#include "kern/Zahl.h"
 #include "oberflaeche/design/AppDesign.h"
 
 #include <QApplication>
@@ -28,11 +29,11 @@ QString text(const QDialog &d, const QString &name)
 TEST(Cie97Dialog, BeispielUndUebernahme)
 {
     Cie97Dialog d(50000, 80, LeuchtenWartungsTyp::direktGeschlossen, 2750);
-    EXPECT_EQ(text(d, u"cie97Llmf"_s), u"0.967"_s);
-    EXPECT_EQ(text(d, u"cie97Lsf"_s), u"1.000"_s);
-    EXPECT_EQ(text(d, u"cie97Lmf"_s), u"0.900"_s);
-    EXPECT_EQ(text(d, u"cie97Rsmf"_s), u"0.940"_s);
-    EXPECT_EQ(text(d, u"cie97Mf"_s), u"Wartungsfaktor MF = 0.82"_s);
+    EXPECT_EQ(text(d, u"cie97Llmf"_s), u"0,967"_s);
+    EXPECT_EQ(text(d, u"cie97Lsf"_s), u"1,000"_s);
+    EXPECT_EQ(text(d, u"cie97Lmf"_s), u"0,900"_s);
+    EXPECT_EQ(text(d, u"cie97Rsmf"_s), u"0,940"_s);
+    EXPECT_EQ(text(d, u"cie97Mf"_s), u"Wartungsfaktor MF = 0,82"_s);
     EXPECT_DOUBLE_EQ(d.wartungsfaktor(), 0.82);
 
     if (const QString ordner = qEnvironmentVariable("QV_BILDSCHIRMFOTOS"); !ordner.isEmpty()) {
@@ -51,7 +52,7 @@ TEST(Cie97Dialog, BeispielUndUebernahme)
     const double schmutzig = d.wartungsfaktor();
     EXPECT_LT(schmutzig, 0.82);
     d.findChild<QSlider *>(u"cie97Intervall"_s)->setValue(4);
-    EXPECT_EQ(text(d, u"cie97Mf"_s).right(4), QString::number(d.wartungsfaktor(), 'f', 2));
+    EXPECT_EQ(text(d, u"cie97Mf"_s).right(4), zahl::anzeige(d.wartungsfaktor(), 2));
     EXPECT_GT(d.wartungsfaktor(), schmutzig);
     const double jetzt = d.wartungsfaktor();
     d.findChild<QPushButton *>(u"cie97Uebernehmen"_s)->click();

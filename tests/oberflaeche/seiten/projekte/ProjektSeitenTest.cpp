@@ -897,7 +897,7 @@ TEST(ProjektSeiten, RaumZeilenMitErgebnisUndVeraltetMarke)
         return t;
     };
     EXPECT_EQ(texte(zeile(u"Büro 1"_s), u"raumZeileIst"_s),
-              (QStringList {u"500 lx"_s, u"0.62"_s, u"18.2"_s}));
+              (QStringList {u"500 lx"_s, u"0,62"_s, u"18,2"_s}));
     EXPECT_EQ(texte(zeile(u"Büro 1"_s), u"raumZeileNorm"_s), QStringList {u"Norm ✗"_s});
     EXPECT_EQ(texte(zeile(u"Büro 2"_s), u"raumZeileNorm"_s), QStringList {u"Norm OK"_s});
     EXPECT_TRUE(zeile(u"Lager"_s)->findChild<QWidget *>(u"raumZeileKeineLeuchten"_s));
@@ -1212,7 +1212,7 @@ TEST(ProjektSeiten, RaumZeileMitNotbeleuchtung)
               (QStringList {u"Flur Nord"_s, u"Antipanik-Bereich"_s}));
     EXPECT_EQ(texte(u"raumZeileNotAnzahl"_s),
               (QStringList {u"2 Notleuchten"_s, u"0 Notleuchten"_s}));
-    EXPECT_EQ(texte(u"raumZeileNotIst"_s), (QStringList {u"0.8 lx"_s, u"0.3 lx"_s}));
+    EXPECT_EQ(texte(u"raumZeileNotIst"_s), (QStringList {u"0,8 lx"_s, u"0,3 lx"_s}));
     for (auto *l : zeile->findChildren<QLabel *>(u"raumZeileNotIst"_s))
         EXPECT_EQ(l->property("ton").toString(), AppDesign::name(Ton::fehler));
     EXPECT_EQ(texte(u"raumZeileNotOffen"_s), QStringList {u"Keine Leuchten"_s});
@@ -1362,7 +1362,7 @@ TEST(ProjektSeiten, RaumDetailSeiteZeigtUndBerechnetDenRaum)
     EXPECT_EQ(texte(u"raumDetailEm"_s), QStringList {u"600 / 750 lx"_s});
     EXPECT_EQ(texte(u"raumDetailStatus"_s), QStringList {u"Unterwertig"_s});
     EXPECT_EQ(texte(u"raumDetailLm"_s), (QStringList {u"1000 lm"_s, u"—"_s}));
-    EXPECT_EQ(texte(u"raumDetailUgr"_s), QStringList {u"17.2"_s});
+    EXPECT_EQ(texte(u"raumDetailUgr"_s), QStringList {u"17,2"_s});
     EXPECT_EQ(seite->findChild<QLabel *>(u"raumDetailUgr"_s)->property("ton").toString(),
               AppDesign::name(Ton::warnung));
     EXPECT_EQ(seite->findChild<QLabel *>(u"raumDetailEmMittel"_s)->property("ton").toString(),
@@ -1517,13 +1517,13 @@ TEST(ProjektSeiten, BaumOeffnetLoeschtUndWaehlt)
             QApplication::processEvents();
     };
     EXPECT_TRUE(texte(u"gebaeude_b"_s).contains(u"Büro  ·  2 Etagen"_s));
-    EXPECT_TRUE(texte(u"etage_eg"_s).contains(u"3.0 m  ·  2 Räume"_s));
+    EXPECT_TRUE(texte(u"etage_eg"_s).contains(u"3,0 m  ·  2 Räume"_s));
     QStringList notIst;
     for (auto *l : seite->findChild<RaumErgebnisZeile *>(u"raumZeile_Klasse"_s)
                        ->findChildren<QLabel *>(u"raumZeileNotIst"_s))
         notIst << l->text();
     // the anti-panic area is judged by its minimum, which the row shows beside the mean
-    EXPECT_EQ(notIst, (QStringList {u"0.8 lx"_s, u"0.5 lx"_s}));
+    EXPECT_EQ(notIst, (QStringList {u"0,8 lx"_s, u"0,5 lx"_s}));
     // the empty site starts closed; opened it says how to go on
     EXPECT_FALSE(seite->findChild<QPushButton *>(u"gebaeudeAnlegen_leer"_s));
     klick(u"grundstueckKlappe_leer"_s);
@@ -1653,7 +1653,7 @@ TEST(ProjektSeiten, RaumPanelNebenDemBaum)
     klick(u"ergebnisse_raum_Aula"_s);
     ASSERT_TRUE(panel());
     EXPECT_EQ(spalteVon(panel()), u"projektSpalteErgebnisse"_s);
-    EXPECT_EQ(panelIst(), (QStringList {u"512 lx"_s, u"0.64"_s, u"17.5"_s}));
+    EXPECT_EQ(panelIst(), (QStringList {u"512 lx"_s, u"0,64"_s, u"17,5"_s}));
     EXPECT_TRUE(seite->findChild<QToolButton *>(u"ergebnisse_raum_Aula"_s)->isChecked());
     EXPECT_FALSE(seite->findChild<QToolButton *>(u"ergebnisse_raum_Flur"_s)->isChecked());
     EXPECT_FALSE(seite->findChild<QWidget *>(u"ergebnisUebersicht"_s));
@@ -1661,7 +1661,7 @@ TEST(ProjektSeiten, RaumPanelNebenDemBaum)
 
     // another room builds its own panel
     klick(u"ergebnisse_raum_Flur"_s);
-    EXPECT_EQ(panelIst(), (QStringList {u"180 lx"_s, u"0.64"_s, u"17.5"_s}));
+    EXPECT_EQ(panelIst(), (QStringList {u"180 lx"_s, u"0,64"_s, u"17,5"_s}));
     // the floor's chevron shows the floor, the building's the building, a room the room again
     klick(u"etageKlappe_eg"_s);
     EXPECT_FALSE(panel());
@@ -1787,7 +1787,7 @@ TEST(ProjektSeiten, SchnellzugriffUndAbschnitteUnterDemBaum)
     EXPECT_EQ(texte(u"kachelLeuchte"_s), (QStringList {{}, u"downligh"_s, u"3×"_s}));
     klick(u"klappe_energie"_s);
     EXPECT_EQ(texte(u"energieKlasse"_s), (QStringList {u"Energieklasse"_s, u"–"_s}));
-    EXPECT_EQ(texte(u"energieLeni"_s), (QStringList {u"LENI"_s, u"0.0 kWh/m²a"_s}));
+    EXPECT_EQ(texte(u"energieLeni"_s), (QStringList {u"LENI"_s, u"0,0 kWh/m²a"_s}));
     EXPECT_FALSE(seite->findChild<QPushButton *>(u"kachelSeite_stueckliste"_s)->isEnabled());
     // the pages this test registers: the project pages, not the planning pages
     EXPECT_EQ(seite->findChild<QPushButton *>(u"kachelSeite_energie"_s)->isEnabled(),
@@ -2037,8 +2037,8 @@ TEST(ProjektSeiten, RaumBearbeitenVonDerProjektseite)
         return frage && frage->isVisible();
     });
     ASSERT_TRUE(frage);
-    EXPECT_TRUE(frage->informativeText().contains(u"(2.80 m)"_s));
-    EXPECT_TRUE(frage->informativeText().contains(u"(2.75 m)"_s));
+    EXPECT_TRUE(frage->informativeText().contains(u"(2,80 m)"_s));
+    EXPECT_TRUE(frage->informativeText().contains(u"(2,75 m)"_s));
     for (QAbstractButton *k : frage->buttons())
         if (k->text() == u"OK, anpassen"_s)
             k->click();
@@ -2116,7 +2116,7 @@ TEST(ProjektSeiten, KabelKachelAusDenGeraeten)
         QApplication::processEvents();
     // the store room captured on the go counts too: its luminaire at the corner of a 5 × 4 m
     // outline, (1.0 riser + 4.5 run + 4.5 + 2.0 feed) × 1.15
-    EXPECT_EQ(texte(u"kabelZeile"_s), (QStringList {u"NYM-J 5×1,5"_s, u"13.8 m"_s}));
+    EXPECT_EQ(texte(u"kabelZeile"_s), (QStringList {u"NYM-J 5×1,5"_s, u"13,8 m"_s}));
     EXPECT_FALSE(seite->findChild<QWidget *>(u"kabelGesamt"_s));
 
     ProjektModel leer = p;
@@ -2139,8 +2139,8 @@ TEST(ProjektSeiten, KabelKachelAusDenGeraeten)
     cloudtest::warte(u.liste().projektAktualisieren(geplant));
     cloudtest::warteBis([&] { return !texte(u"kabelGesamt"_s).isEmpty(); });
     EXPECT_EQ(texte(u"kabelZeile"_s),
-              (QStringList {u"NYM-J 5×1,5"_s, u"19.0 m"_s, u"CAT 6"_s, u"12.9 m"_s}));
-    EXPECT_EQ(texte(u"kabelGesamt"_s), (QStringList {u"Gesamt"_s, u"31.9 m"_s}));
+              (QStringList {u"NYM-J 5×1,5"_s, u"19,0 m"_s, u"CAT 6"_s, u"12,9 m"_s}));
+    EXPECT_EQ(texte(u"kabelGesamt"_s), (QStringList {u"Gesamt"_s, u"31,9 m"_s}));
     u.inBeidenThemen(u"projekt_kabel_kachel"_s, [] { projektFotoRuhe(300); });
 }
 
@@ -2179,7 +2179,7 @@ TEST(ProjektSeiten, GrundstueckGebaeudeUndEtageBearbeiten)
 
     AnlageSheet *etage = oeffne(u"bearbeiten_etage_eg"_s, u"etageBearbeitenSheet"_s);
     ASSERT_TRUE(etage);
-    EXPECT_EQ(etage->texte(), (QStringList {u"EG"_s, u"2.75"_s, u"0"_s}));
+    EXPECT_EQ(etage->texte(), (QStringList {u"EG"_s, u"2,75"_s, u"0"_s}));
     feld(etage, u"anlageBezeichnung"_s)->setzeText(u"Erdgeschoss"_s);
     feld(etage, u"anlageDeckenhoehe"_s)->setzeText(u"hoch"_s);
     feld(etage, u"anlageEtagenNummer"_s)->setzeText(u"-1"_s);
@@ -2199,7 +2199,7 @@ TEST(ProjektSeiten, GrundstueckGebaeudeUndEtageBearbeiten)
         AppDesign::anwenden(*qApp, AppDesign::dunkelTheme());
     AnlageSheet *haus = oeffne(u"bearbeiten_gebaeude_b"_s, u"gebaeudeBearbeitenSheet"_s);
     ASSERT_TRUE(haus);
-    EXPECT_EQ(haus->texte().value(1), u"2.80"_s);
+    EXPECT_EQ(haus->texte().value(1), u"2,80"_s);
     auto *nutzung = haus->findChild<QComboBox *>(u"anlageNutzungstyp"_s);
     auto *sonderbau = haus->findChild<QComboBox *>(u"anlageSonderbau"_s);
     ASSERT_TRUE(nutzung && sonderbau);

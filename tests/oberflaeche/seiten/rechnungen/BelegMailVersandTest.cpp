@@ -16,11 +16,14 @@
 #include <QDateEdit>
 #include <QDialog>
 #include <QFile>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -155,6 +158,45 @@ TEST(BelegMailVersand, RechnungWirdVersendet)
         [&] { return liste.rechnung(r.id)->status == RechnungStatus::versendet; }));
     ASSERT_TRUE(cloudtest::warteBisHoechstens(
         [&] { return bmHinweis(u) == u"Rechnung als „Versendet\" markiert"_s; }));
+}
+
+// "PDF öffnen" keeps the invoice in the user's papers folder below the documents, readable by
+// the user alone, and hands that file to the viewer; the mail hand-over uses the same folder.
+TEST(BelegMailVersand, PdfLiegtNurFuerDenNutzerImBelegOrdner)
+{
+    SeitenUmgebung u;
+    cloudtest::warte(u.kontext->anmeldung().registrieren(u"anna@licht.de"_s, u"geheim123"_s));
+    RechnungListeNotifier &liste = u.kontext->rechnungen().liste();
+    bmTeilen teilen;
+    const QString dokumente = u.tmp.filePath(u"dok"_s);
+    RechnungsSeitenDienste d {liste, u.kontext->uhr(), u.oeffner, dokumente};
+    d.teilen = &teilen;
+    rechnungsseiten::registriereSeiten(*u.router, d);
+    RechnungModel::Entwurf e;
+    e.kundenname = u"Anna Schmidt"_s;
+    e.positionen = {RechnungPosition::neu(u"Montage"_s, 2, u"h"_s, 6500)};
+    const RechnungModel r =
+        cloudtest::warte(liste.speichern(RechnungModel::entwurf(e, u.kontext->uhr().jetzt())))
+            .beleg;
+    u.router->gehe(u"/rechnung/"_s + r.id);
+    QWidget *seite = u.router->aktuelleSeite();
+    u.zeige(seite, 1100, 800);
+    auto *pdf = seite->findChild<QPushButton *>(u"rechnungPdf"_s);
+    ASSERT_TRUE(pdf);
+    QTest::mouseClick(
+        u.fenster.windowHandle(), Qt::LeftButton, {}, pdf->mapTo(&u.fenster, pdf->rect().center()));
+    ASSERT_EQ(u.oeffner.geoeffnet.size(), 1);
+    const QString pfad = u.oeffner.geoeffnet.front().toLocalFile();
+    const QFileInfo datei(pfad);
+    EXPECT_EQ(datei.absolutePath(), dokumente + u"/Quorvane"_s);
+    EXPECT_TRUE(datei.fileName().endsWith(u".pdf"_s));
+    constexpr QFile::Permissions fremd = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup
+        | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+    EXPECT_EQ(datei.permissions() & fremd, QFile::Permissions {});
+    EXPECT_EQ(QFileInfo(datei.absolutePath()).permissions() & fremd, QFile::Permissions {});
+    QFile gelesen(pfad);
+    ASSERT_TRUE(gelesen.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(gelesen.readAll().startsWith("%PDF"));
 }
 
 // The list's accounting export asks for the period, writes the journal to the documents and

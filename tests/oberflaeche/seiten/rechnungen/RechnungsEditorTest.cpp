@@ -420,10 +420,10 @@ TEST(RechnungsEditor, AnfahrtVomFirmenstandort)
     ASSERT_TRUE(cloudtest::warteBisHoechstens(
         [&] { return reText(seite, u"editorAnfahrt"_s).contains(u"km ×"_s); }));
     EXPECT_EQ(e.standort.gefragt, (QStringList {u"Lichtweg 3, 80331 München"_s}));
-    EXPECT_TRUE(reText(seite, u"editorAnfahrt"_s).contains(u"15.6 km × 2 = 31.1 km"_s))
+    EXPECT_TRUE(reText(seite, u"editorAnfahrt"_s).contains(u"15,6 km × 2 = 31,1 km"_s))
         << reText(seite, u"editorAnfahrt"_s).toStdString();
     EXPECT_TRUE(
-        reText(seite, u"editorAnfahrt"_s).contains(u"Luftlinie geschätzt: 15.6 km einfach"_s));
+        reText(seite, u"editorAnfahrt"_s).contains(u"Luftlinie geschätzt: 15,6 km einfach"_s));
     EXPECT_EQ(reText(seite, u"editorAnfahrtBetrag"_s), u"16,91 €"_s);
     EXPECT_EQ(knopf->text(), u"Neu berechnen"_s);
     EXPECT_FALSE(seite->findChild<QLabel *>(u"editorAnfahrtMeldung"_s)->isVisibleTo(seite));
@@ -445,7 +445,7 @@ TEST(RechnungsEditor, AnfahrtVomFirmenstandort)
     EXPECT_EQ(r.positionen[1].bezeichnung, u"Anfahrt"_s);
     EXPECT_EQ(r.positionen[1].einheit, u"km"_s);
     EXPECT_EQ(r.positionen[1].gesamtInCent, 1691);
-    EXPECT_EQ(r.positionen[1].beschreibung, u"Luftlinie geschätzt: 15.6 km einfach"_s);
+    EXPECT_EQ(r.positionen[1].beschreibung, u"Luftlinie geschätzt: 15,6 km einfach"_s);
 
     // an address the search does not know is said, the travel found before stays
     e.standort.antwort.reset();

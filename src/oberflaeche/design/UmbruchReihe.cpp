@@ -1,0 +1,109 @@
+#include "oberflaeche/design/UmbruchReihe.h"
+
+#include <QWidget>
+
+#include <algorithm>
+
+namespace design {
+
+UmbruchReihe::UmbruchReihe(int abstand, QWidget *eltern)
+    : QLayout(eltern)
+    , m_abstand(abstand)
+{
+    setContentsMargins(0, 0, 0, 0);
+}
+
+UmbruchReihe::~UmbruchReihe()
+{
+    while (QLayoutItem *teil = takeAt(0))
+        delete teil;
+}
+
+void UmbruchReihe::addItem(QLayoutItem *teil)
+{
+    m_teile.append(teil);
+}
+
+int UmbruchReihe::count() const
+{
+    return static_cast<int>(m_teile.size());
+}
+
+QLayoutItem *UmbruchReihe::itemAt(int index) const
+{
+    return index >= 0 && index < m_teile.size() ? m_teile[index] : nullptr;
+}
+
+QLayoutItem *UmbruchReihe::takeAt(int index)
+{
+    return index >= 0 && index < m_teile.size() ? m_teile.takeAt(index) : nullptr;
+}
+
+Qt::Orientations UmbruchReihe::expandingDirections() const
+{
+    return {};
+}
+
+int UmbruchReihe::heightForWidth(int breite) const
+{
+    return ordne(QRect(0, 0, breite, 0), false);
+}
+
+QSize UmbruchReihe::minimumSize() const
+{
+    // the widest single part: every other one can go onto a line of its own
+    QSize groesse;
+    for (const QLayoutItem *teil : m_teile)
+        if (!teil->isEmpty())
+            groesse = groesse.expandedTo(teil->minimumSize());
+    const QMargins r = contentsMargins();
+    return groesse + QSize(r.left() + r.right(), r.top() + r.bottom());
+}
+
+QSize UmbruchReihe::sizeHint() const
+{
+    int breite = 0;
+    int hoehe = 0;
+    for (const QLayoutItem *teil : m_teile) {
+        if (teil->isEmpty())
+            continue;
+        breite += (breite > 0 ? m_abstand : 0) + teil->sizeHint().width();
+        hoehe = std::max(hoehe, teil->sizeHint().height());
+    }
+    const QMargins r = contentsMargins();
+    return {breite + r.left() + r.right(), hoehe + r.top() + r.bottom()};
+}
+
+void UmbruchReihe::setGeometry(const QRect &rechteck)
+{
+    QLayout::setGeometry(rechteck);
+    ordne(rechteck, true);
+}
+
+int UmbruchReihe::ordne(const QRect &rechteck, bool setzen) const
+{
+    const QRect innen = rechteck.marginsRemoved(contentsMargins());
+    int x = innen.x();
+    int y = innen.y();
+    int zeilenHoehe = 0;
+    for (QLayoutItem *teil : m_teile) {
+        if (teil->isEmpty())
+            continue;
+        const QSize g = teil->sizeHint()
+                            .boundedTo(QSize(innen.width(), QWIDGETSIZE_MAX))
+                            .expandedTo(teil->minimumSize());
+        if (x > innen.x() && x + g.width() > innen.right() + 1) {
+            x = innen.x();
+            y += zeilenHoehe + m_abstand;
+            zeilenHoehe = 0;
+        }
+        if (setzen)
+            teil->setGeometry(QRect(QPoint(x, y), g));
+        x += g.width() + m_abstand;
+        zeilenHoehe = std::max(zeilenHoehe, g.height());
+    }
+    const QMargins r = contentsMargins();
+    return y + zeilenHoehe - rechteck.y() + r.bottom();
+}
+
+} // namespace design

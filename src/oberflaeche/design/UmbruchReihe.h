@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QLayout>
+#include <QList>
+
+class QLayoutItem;
+
+namespace design {
+
+// Buttons and short texts in a row that breaks onto the next line where the width ends, as
+// words do; hidden parts take no place. A row of actions then never makes its page wider
+// than the window, whichever of its buttons the state shows.
+class UmbruchReihe final : public QLayout
+{
+public:
+    explicit UmbruchReihe(int abstand, QWidget *eltern = nullptr);
+    ~UmbruchReihe() override;
+
+    void addItem(QLayoutItem *teil) override;
+    [[nodiscard]] int count() const override;
+    [[nodiscard]] QLayoutItem *itemAt(int index) const override;
+    [[nodiscard]] QLayoutItem *takeAt(int index) override;
+
+    [[nodiscard]] Qt::Orientations expandingDirections() const override;
+    [[nodiscard]] bool hasHeightForWidth() const override { return true; }
+    [[nodiscard]] int heightForWidth(int breite) const override;
+    [[nodiscard]] QSize minimumSize() const override;
+    [[nodiscard]] QSize sizeHint() const override;
+    void setGeometry(const QRect &rechteck) override;
+
+private:
+    // lays the parts out in `rechteck` (only measures when `setzen` is false); the height used
+    int ordne(const QRect &rechteck, bool setzen) const;
+
+    QList<QLayoutItem *> m_teile;
+    int m_abstand;
+};
+
+} // namespace design

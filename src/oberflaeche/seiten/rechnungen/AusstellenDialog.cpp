@@ -1,0 +1,100 @@
+#include "oberflaeche/seiten/rechnungen/AusstellenDialog.h"
+
+#include "oberflaeche/design/Bausteine.h"
+
+#include <QDateEdit>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStringList>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// An invoice may be dated back to the service it bills, never ahead of the day it is issued.
+constexpr int ausstellenTageZurueck = 365;
+
+bool fehltIn(const QList<rechnungspflicht::Angabe> &liste, rechnungspflicht::Ort ort)
+{
+    return std::any_of(liste.cbegin(), liste.cend(), [ort](const rechnungspflicht::Angabe &a) {
+        return a.ort == ort;
+    });
+}
+
+} // namespace
+
+AusstellenDialog::AusstellenDialog(const Angaben &angaben, QWidget *parent)
+    : DialogRahmen({u"Rechnung ausstellen"_s, u"Ausstellen"_s, 460}, parent)
+    , m_angaben(angaben)
+{
+    setObjectName(u"ausstellenDialog"_s);
+    using rechnungspflicht::Ort;
+    if (!angaben.fehlend.isEmpty()) {
+        QStringList zeilen;
+        for (const auto &a : angaben.fehlend)
+            zeilen << u"• "_s + a.text;
+        auto *kopf = design::text(
+            u"Für eine Rechnung nach § 14 UStG fehlt noch:"_s, TextStil::abschnitt, this);
+        kopf->setWordWrap(true);
+        koerper()->addWidget(kopf);
+        auto *liste = design::text(zeilen.join(u'\n'), TextStil::koerper, this);
+        liste->setObjectName(u"ausstellenFehlt"_s);
+        liste->setWordWrap(true);
+        koerper()->addWidget(liste);
+    }
+    if (fehltIn(angaben.fehlend, Ort::einstellungen)) {
+        auto *hinweis = design::text(u"Die Angaben des Unternehmens werden beim Drucken aus den "
+                                     u"Einstellungen gelesen und können dort ergänzt werden."_s,
+                                     TextStil::hinweis,
+                                     this);
+        hinweis->setWordWrap(true);
+        koerper()->addWidget(hinweis);
+        auto *einstellungen = design::konturKnopf(u"Einstellungen öffnen"_s, this, u"settings"_s);
+        einstellungen->setObjectName(u"ausstellenEinstellungen"_s);
+        koerper()->addWidget(einstellungen, 0, Qt::AlignLeft);
+        connect(einstellungen, &QPushButton::clicked, this, [this] {
+            reject();
+            if (m_angaben.einstellungenOeffnen)
+                m_angaben.einstellungenOeffnen();
+        });
+        primaerKnopf()->setText(u"Trotzdem ausstellen"_s);
+    }
+    if (fehltIn(angaben.fehlend, Ort::kunde) && !angaben.kundenname.trimmed().isEmpty()) {
+        koerper()->addWidget(
+            design::text(u"Anschrift von "_s + angaben.kundenname + u" (Straße, PLZ und Ort)"_s,
+                         TextStil::klein,
+                         this));
+        m_adresse = new QPlainTextEdit(angaben.kundenAdresse, this);
+        m_adresse->setObjectName(u"ausstellenKundenAdresse"_s);
+        m_adresse->setTabChangesFocus(true);
+        m_adresse->setMaximumHeight(fontMetrics().lineSpacing() * 4 + 16);
+        koerper()->addWidget(m_adresse);
+    }
+    koerper()->addWidget(design::text(u"Rechnungsdatum"_s, TextStil::klein, this));
+    m_datum = new QDateEdit(angaben.heute, this);
+    m_datum->setObjectName(u"ausstellenDatum"_s);
+    m_datum->setCalendarPopup(true);
+    m_datum->setDisplayFormat(u"dd.MM.yyyy"_s);
+    m_datum->setDateRange(angaben.heute.addDays(-ausstellenTageZurueck), angaben.heute);
+    koerper()->addWidget(m_datum, 0, Qt::AlignLeft);
+    primaerKnopf()->setObjectName(u"ausstellenBestaetigen"_s);
+}
+
+AusstellenDialog::Wahl AusstellenDialog::wahl() const
+{
+    return {m_datum->date(),
+            m_adresse ? m_adresse->toPlainText().trimmed() : m_angaben.kundenAdresse};
+}
+
+std::optional<QString> AusstellenDialog::pruefen()
+{
+    if (m_angaben.kundenname.trimmed().isEmpty())
+        return u"Der Rechnung fehlt der Kunde. Bitte im Editor einen Kunden wählen."_s;
+    if (!rechnungspflicht::vollstaendigeAnschrift(wahl().kundenAdresse))
+        return u"Bitte die Anschrift des Kunden mit Straße, PLZ und Ort eintragen."_s;
+    return std::nullopt;
+}

@@ -1,0 +1,52 @@
+#include "plattform/BelegAblage.h"
+
+#include "kern/DateiName.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+using namespace Qt::StringLiterals;
+
+namespace belegablage {
+
+namespace {
+
+constexpr QFile::Permissions nurInhaberOrdner = QFile::ReadOwner | QFile::WriteOwner
+    | QFile::ExeOwner | QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
+constexpr QFile::Permissions nurInhaberDatei =
+    QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser;
+
+// A name from a document number stays one file inside the folder, and the viewer knows it as a PDF.
+QString dateiName(const QString &name)
+{
+    const QString mitEndung = dateiname::sicherMitEndung(name.trimmed());
+    if (mitEndung.endsWith(u".pdf"_s, Qt::CaseInsensitive) && mitEndung.size() > 4)
+        return mitEndung;
+    const QString sicher = dateiname::sicher(name.trimmed());
+    return (sicher.isEmpty() ? u"Beleg"_s : sicher) + u".pdf"_s;
+}
+
+} // namespace
+
+QString ordner(const QString &dokumente)
+{
+    return QDir(dokumente).filePath(u"Quorvane"_s);
+}
+
+Abgelegt lege(const QString &ordner, const QString &name, const QByteArray &daten)
+{
+    if (!QDir().mkpath(ordner) || !QFile::setPermissions(ordner, nurInhaberOrdner))
+        return {{}, u"Ordner „"_s + ordner + u"\" kann nicht angelegt werden."_s};
+    const QString pfad = QDir(ordner).filePath(dateiName(name));
+    QSaveFile datei(pfad);
+    if (!datei.open(QIODevice::WriteOnly))
+        return {{}, u"„"_s + pfad + u"\" kann nicht geschrieben werden: "_s + datei.errorString()};
+    // Narrowed before the first byte, so the content is never readable by others.
+    if (!datei.setPermissions(nurInhaberDatei) || datei.write(daten) != daten.size()
+        || !datei.commit())
+        return {{}, u"„"_s + pfad + u"\" kann nicht geschrieben werden: "_s + datei.errorString()};
+    return {pfad, {}};
+}
+
+} // namespace belegablage

@@ -1,0 +1,117 @@
+#include "oberflaeche/seiten/rechnungen/AusstellenDialog.h"
+
+#include "../../SeitenUmgebung.h"
+#include "hilfen/TestHilfen.h"
+#include "oberflaeche/seiten/rechnungen/RechnungsSeiten.h"
+#include "plattform/cloud/Anmeldung.h"
+#include "provider/belege/BelegStore.h"
+#include "provider/firma/FirmaBereich.h"
+#include "provider/firma/RechteStore.h"
+#include "provider/rechnungen/RechnungListeNotifier.h"
+#include "provider/rechnungen/RechnungenBereich.h"
+
+#include <QApplication>
+#include <QDateEdit>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QWindow>
+
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace ausstellendialogtest {
+
+using namespace Qt::StringLiterals;
+
+void drueckeIn(QWidget *fenster, QWidget *ziel)
+{
+    QTest::mouseClick(
+        fenster->windowHandle(), Qt::LeftButton, {}, ziel->mapTo(fenster, ziel->rect().center()));
+}
+
+void tippeIn(QWidget *fenster, const QString &text)
+{
+    for (const QChar c : text) {
+        if (c == u'\n')
+            QTest::keyClick(fenster->windowHandle(), Qt::Key_Return);
+        else
+            QTest::keyClick(fenster->windowHandle(), c.toLatin1());
+    }
+}
+
+// Before issuing, the invoice names what § 14 UStG asks for and it lacks, offers the settings
+// for the company's part and a field for the customer's address, and is dated as chosen; it is
+// not issued while the customer's address is missing.
+TEST(AusstellenDialog, NenntFehlendePflichtangabenUndNimmtDasDatum)
+{
+    SeitenUmgebung u;
+    cloudtest::warte(u.kontext->anmeldung().registrieren(u"anna@licht.de"_s, u"geheim123"_s));
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return u.kontext->firma().rechte().darf(Modul::rechnungen, Recht::bearbeiten); }));
+    RechnungListeNotifier &liste = u.kontext->rechnungen().liste();
+    RechnungsSeitenDienste d {liste, u.kontext->uhr(), u.oeffner, u.tmp.filePath(u"dok"_s)};
+    d.profil = &u.kontext->konto().nutzerprofil();
+    d.rechte = &u.kontext->firma().rechte();
+    rechnungsseiten::registriereSeiten(*u.router, d);
+    RechnungModel::Entwurf e;
+    e.kundenname = u"Anna Schmidt"_s;
+    e.positionen = {RechnungPosition::neu(u"Montage"_s, 2, u"h"_s, 6500)};
+    const RechnungModel r =
+        cloudtest::warte(liste.speichern(RechnungModel::entwurf(e, u.kontext->uhr().jetzt())))
+            .beleg;
+    u.router->gehe(u"/rechnung/"_s + r.id);
+    QWidget *seite = u.router->aktuelleSeite();
+    u.zeige(seite, 1100, 800);
+    auto *ausstellen = seite->findChild<QPushButton *>(u"rechnungAusstellen"_s);
+    ASSERT_TRUE(ausstellen && ausstellen->isVisible());
+    drueckeIn(&u.fenster, ausstellen);
+
+    auto *dialog = seite->findChild<AusstellenDialog *>(u"ausstellenDialog"_s);
+    ASSERT_TRUE(dialog);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+    const QString fehlt = dialog->findChild<QLabel *>(u"ausstellenFehlt"_s)->text();
+    for (const QString &angabe : {u"Steuernummer oder USt-IdNr."_s,
+                                  u"IBAN"_s,
+                                  u"Anschrift des Unternehmens"_s,
+                                  u"Anschrift des Kunden"_s})
+        EXPECT_TRUE(fehlt.contains(angabe)) << angabe.toStdString() << fehlt.toStdString();
+    auto *bestaetigen = dialog->findChild<QPushButton *>(u"ausstellenBestaetigen"_s);
+    EXPECT_EQ(bestaetigen->text(), u"Trotzdem ausstellen"_s);
+    ASSERT_TRUE(dialog->findChild<QPushButton *>(u"ausstellenEinstellungen"_s));
+
+    // without the customer's address the invoice stays a draft
+    drueckeIn(dialog, bestaetigen);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(liste.rechnung(r.id)->status, RechnungStatus::entwurf);
+
+    auto *adresse = dialog->findChild<QPlainTextEdit *>(u"ausstellenKundenAdresse"_s);
+    ASSERT_TRUE(adresse);
+    drueckeIn(dialog, adresse);
+    tippeIn(dialog, u"Ringstr. 5\n53111 Bonn"_s);
+    EXPECT_EQ(adresse->toPlainText(), u"Ringstr. 5\n53111 Bonn"_s);
+
+    // dated back by stepping the day down with the arrow key, at most to the first of the month
+    const QDate heute = u.kontext->uhr().jetzt().date();
+    const int schritte = std::min(3, heute.day() - 1);
+    const QDate gewaehlt = heute.addDays(-schritte);
+    auto *datum = dialog->findChild<QDateEdit *>(u"ausstellenDatum"_s);
+    ASSERT_TRUE(datum);
+    EXPECT_EQ(datum->date(), heute);
+    drueckeIn(dialog, datum);
+    QTest::keyClick(dialog->windowHandle(), Qt::Key_Home);
+    for (int i = 0; i < schritte; ++i)
+        QTest::keyClick(dialog->windowHandle(), Qt::Key_Down);
+    EXPECT_EQ(datum->date(), gewaehlt);
+
+    drueckeIn(dialog, bestaetigen);
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return liste.rechnung(r.id)->status == RechnungStatus::erstellt; }));
+    const RechnungModel ausgestellt = *liste.rechnung(r.id);
+    EXPECT_EQ(ausgestellt.erstelltAm.date(), gewaehlt);
+    EXPECT_EQ(ausgestellt.kundenAdresse, u"Ringstr. 5\n53111 Bonn"_s);
+    EXPECT_FALSE(ausgestellt.nummer.isEmpty());
+}
+
+} // namespace ausstellendialogtest

@@ -1,0 +1,85 @@
+#include "plattform/BelegAblage.h"
+
+#include "hilfen/TestHilfen.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace belegablagetest {
+
+constexpr QFile::Permissions andereUndGruppe = QFile::ReadGroup | QFile::WriteGroup
+    | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+
+TEST(BelegAblage, LiegtImDokumentenOrdnerUndNurFuerDenInhaber)
+{
+    QTemporaryDir wurzel;
+    const QString dokumente = wurzel.filePath(u"Dokumente"_s);
+    const QString ordner = belegablage::ordner(dokumente);
+    EXPECT_EQ(ordner, dokumente + u"/Quorvane"_s);
+
+    const auto a = belegablage::lege(ordner, u"Angebot_AN-2026-0001"_s, "%PDF-1");
+    ASSERT_TRUE(a.fehler.isEmpty()) << a.fehler.toStdString();
+    EXPECT_EQ(a.pfad, ordner + u"/Angebot_AN-2026-0001.pdf"_s);
+    EXPECT_EQ(QFile::permissions(a.pfad) & andereUndGruppe, QFile::Permissions {});
+    EXPECT_TRUE(QFile::permissions(a.pfad) & QFile::ReadOwner);
+    EXPECT_EQ(QFile::permissions(ordner) & andereUndGruppe, QFile::Permissions {});
+}
+
+TEST(BelegAblage, ErsetztEinenOffenenGleichnamigenUndEngtDenOrdnerEin)
+{
+    QTemporaryDir wurzel;
+    const QString ordner = belegablage::ordner(wurzel.path());
+    ASSERT_TRUE(QDir().mkpath(ordner));
+    QFile::setPermissions(ordner, QFile::Permissions(0x7755));
+    QFile alt(QDir(ordner).filePath(u"Rechnung_RE-1.pdf"_s));
+    ASSERT_TRUE(alt.open(QIODevice::WriteOnly));
+    alt.write("alt");
+    alt.close();
+    QFile::setPermissions(alt.fileName(), QFile::Permissions(0x6644));
+
+    const auto a = belegablage::lege(ordner, u"Rechnung_RE-1.pdf"_s, "neu");
+    ASSERT_TRUE(a.fehler.isEmpty());
+    EXPECT_EQ(a.pfad, alt.fileName());
+    QFile neu(a.pfad);
+    ASSERT_TRUE(neu.open(QIODevice::ReadOnly));
+    EXPECT_EQ(neu.readAll(), "neu");
+    EXPECT_EQ(QFile::permissions(a.pfad) & andereUndGruppe, QFile::Permissions {});
+    EXPECT_EQ(QFile::permissions(ordner) & andereUndGruppe, QFile::Permissions {});
+}
+
+TEST(BelegAblage, NamenBleibenImOrdner)
+{
+    QTemporaryDir wurzel;
+    const QString ordner = belegablage::ordner(wurzel.path());
+    const struct
+    {
+        QString name;
+        QString datei;
+    } faelle[] = {{u"../../etc/passwd"_s, u"______etc_passwd.pdf"_s},
+                  {u"Mahnung 1/2"_s, u"Mahnung_1_2.pdf"_s},
+                  {u".versteckt"_s, u"_versteckt.pdf"_s},
+                  {QString(), u"Beleg.pdf"_s}};
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(fall.name.toStdString());
+        const auto a = belegablage::lege(ordner, fall.name, "x");
+        EXPECT_EQ(a.pfad, ordner + u'/' + fall.datei);
+    }
+}
+
+TEST(BelegAblage, SagtWarumNichtsGeschriebenWurde)
+{
+    QTemporaryDir wurzel;
+    QFile sperre(wurzel.filePath(u"datei"_s));
+    ASSERT_TRUE(sperre.open(QIODevice::WriteOnly));
+    sperre.close();
+    const auto a = belegablage::lege(sperre.fileName() + u"/Quorvane"_s, u"x"_s, "x");
+    EXPECT_TRUE(a.pfad.isEmpty());
+    EXPECT_FALSE(a.fehler.isEmpty());
+}
+
+} // namespace belegablagetest
