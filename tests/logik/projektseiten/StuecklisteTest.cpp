@@ -81,7 +81,8 @@ TEST(Stueckliste, LeuchtenNachTypUndKontext)
 
     // a luminaire without dimming says so in words, never a bare "nein"
     panel.dimmTyp = DimmTyp::nein;
-    const auto ohne = projektseiten::stueckliste(mitRaeumen({a}), {panel, band});
+    const auto ohne = projektseiten::stueckliste(
+        mitRaeumen({a}), {panel, band}, projektseiten::GeraeteKabelSchaetzung {});
     ASSERT_EQ(ohne.leuchten.size(), 1);
     EXPECT_EQ(ohne.leuchten[0].detail, u"Art. P-600 · 32 W · Nicht dimmbar"_s);
 }

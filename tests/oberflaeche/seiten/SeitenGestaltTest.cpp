@@ -481,13 +481,14 @@ QString angebotMitPositionen(AppKontext &k)
 // The quote pages on the router, as the main window registers them.
 Router *mitAngebotsseiten(AppKontext &k, Router *r)
 {
-    angebotseiten::registriereSeiten(*r,
-                                     {k.angebote().angebote(),
-                                      k.firma().rechte(),
-                                      k.uhr(),
-                                      &k.kunden().liste(),
-                                      [] { return pdf::Absender {}; },
-                                      [](const QByteArray &, const QString &) {}});
+    angebotseiten::registriereSeiten(
+        *r,
+        {k.angebote().angebote(),
+         k.firma().rechte(),
+         k.uhr(),
+         &k.kunden().liste(),
+         [] { return pdf::Absender {}; },
+         [](const QByteArray &, const QString &) { return PdfAblage {}; }});
     return r;
 }
 
