@@ -1,5 +1,6 @@
 #include "oberflaeche/seiten/projekte/ProjektAusgabe.h"
 
+#include "logik/bericht/BerichtKontext.h"
 #include "models/leuchte/LeuchteModel.h"
 #include "models/projekt/ProjektModel.h"
 #include "oberflaeche/design/AppDesign.h"
@@ -7,10 +8,12 @@
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/ListenZeile.h"
 #include "oberflaeche/design/Symbol.h"
+#include "oberflaeche/seiten/projekte/ProjektBerichtExport.h"
 #include "oberflaeche/seiten/projekte/ProjektExport.h"
 #include "oberflaeche/seiten/projekte/ProjektSeitenDienste.h"
 #include "plattform/Uhr.h"
 #include "provider/leuchten/LeuchtenStore.h"
+#include "provider/profil/NutzerprofilNotifier.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -86,7 +89,7 @@ const QList<AusgabeZeile> &ausgabeZeilen()
          u"Berechnungen, Stücklisten, Pläne"_s,
          u"pdf"_s,
          {},
-         false},
+         true},
         {u"Einkauf / Bestellung"_s,
          u"shopping_cart"_s,
          u"Bestellliste Großhandel"_s,
@@ -267,7 +270,8 @@ void zeigeAusgabe(QWidget *seite, const ProjektSeitenDienste &dienste, const Pro
             d);
         zeile->setObjectName(u"ausgabe_"_s + z.schluessel);
         l->addWidget(zeile);
-        if (!z.verfuegbar || (z.art && !dienste.dateiWahl)) {
+        const bool brauchtDatei = z.art || z.schluessel == u"pdf"_s;
+        if (!z.verfuegbar || (brauchtDatei && !dienste.dateiWahl)) {
             zeile->setEnabled(false);
             zeile->setToolTip(nochNichtVerfuegbar);
             continue;
@@ -275,8 +279,12 @@ void zeigeAusgabe(QWidget *seite, const ProjektSeitenDienste &dienste, const Pro
         DateiWahl *wahl = dienste.dateiWahl;
         Uhr *uhr = &dienste.uhr;
         const LeuchtenStore *leuchten = dienste.leuchten;
+        const NutzerprofilNotifier *profil = &dienste.profil;
         QObject::connect(
-            zeile, &ListenZeile::geklickt, d, [d, s, z, lage, projekt, wahl, uhr, leuchten] {
+            zeile,
+            &ListenZeile::geklickt,
+            d,
+            [d, s, z, lage, projekt, wahl, uhr, leuchten, profil] {
                 d->close();
                 if (!s)
                     return;
@@ -294,11 +302,30 @@ void zeigeAusgabe(QWidget *seite, const ProjektSeitenDienste &dienste, const Pro
                     return;
                 }
                 if (z.schluessel == u"pdf"_s) {
-                    zeigePdfDialoge(s, lage, [s](const PdfAusgabe &) {
-                        if (s)
-                            Hinweisleiste::zeigeIn(s,
-                                                   u"PDF-Bericht – kommt mit dem Berichtsdienst"_s,
-                                                   Hinweisleiste::Art::info);
+                    bericht::BerichtKontext kontext;
+                    kontext.projekt = projekt;
+                    kontext.katalog = leuchten ? leuchten->liste() : QList<LeuchteModel>();
+                    kontext.erstelltAm = uhr->jetzt();
+                    if (profil->profil())
+                        kontext.firma = profil->profil()->firma;
+                    zeigePdfDialoge(s, lage, [s, wahl, kontext](const PdfAusgabe &a) mutable {
+                        if (!s)
+                            return;
+                        kontext.optionen = bericht::optionenAus(a.wahl, a.querformat);
+                        projektbericht::exportiere(
+                            s,
+                            *wahl,
+                            kontext,
+                            [s] {
+                                if (s)
+                                    Hinweisleiste::zeigeIn(s,
+                                                           u"PDF-Bericht wird erstellt …"_s,
+                                                           Hinweisleiste::Art::info);
+                            },
+                            [s](const ExportErgebnis &e) {
+                                if (s)
+                                    projektexport::zeigeErgebnis(s, e);
+                            });
                     });
                     return;
                 }
