@@ -1,8 +1,11 @@
 #include "logik/bericht/ProjektBericht.h"
 
 #include "logik/bericht/BerichtKontext.h"
+#include "logik/knx/KnxAdressplan.h"
+#include "logik/knx/KnxDaliWelt.h"
 #include "models/projekt/ProjektModel.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -15,6 +18,17 @@
 using namespace Qt::StringLiterals;
 
 namespace projektberichttest {
+
+// With QV_BILDSCHIRMFOTOS set, the report lands in that folder to be looked at.
+void behalte(const QByteArray &pdf, const QString &name)
+{
+    const QString ordner = qEnvironmentVariable("QV_BILDSCHIRMFOTOS");
+    if (ordner.isEmpty())
+        return;
+    QFile f(QDir(ordner).filePath(name));
+    if (f.open(QIODevice::WriteOnly))
+        f.write(pdf);
+}
 
 // pdftotext's pages, split at its form feeds; none when the reader is missing.
 std::optional<QStringList> seitenText(const QByteArray &pdf)
@@ -36,6 +50,34 @@ std::optional<QStringList> seitenText(const QByteArray &pdf)
     if (!seiten.isEmpty() && seiten.last().trimmed().isEmpty())
         seiten.removeLast();
     return seiten;
+}
+
+// The table line that begins with `anfang`; empty when none does.
+QString zeileAb(const QStringList &seiten, const QString &anfang)
+{
+    for (const QString &seite : seiten)
+        for (const QString &zeile : seite.split(u'\n'))
+            if (zeile.trimmed().startsWith(anfang))
+                return zeile;
+    return {};
+}
+
+// qpdf's structural check of the file; none when qpdf is missing.
+std::optional<int> qpdfPruefung(const QByteArray &pdf)
+{
+    const QString programm = QStandardPaths::findExecutable(u"qpdf"_s);
+    if (programm.isEmpty())
+        return std::nullopt;
+    QTemporaryDir ordner;
+    const QString datei = ordner.filePath(u"bericht.pdf"_s);
+    QFile f(datei);
+    if (!f.open(QIODevice::WriteOnly) || f.write(pdf) != pdf.size())
+        return std::nullopt;
+    f.close();
+    QProcess prozess;
+    prozess.start(programm, {u"--check"_s, datei});
+    prozess.waitForFinished(60000);
+    return prozess.exitCode();
 }
 
 // The line that names `was`; empty when none does.
@@ -152,6 +194,7 @@ TEST(ProjektBericht, FluchtwegTabelleNachEn1838)
 
     const Ergebnis<QByteArray> pdf = bericht::erstelleBericht(k);
     ASSERT_TRUE(pdf.ok()) << pdf.fehler.toStdString();
+    behalte(*pdf.wert, u"bericht_notlicht.pdf"_s);
     const auto seiten = seitenText(*pdf.wert);
     if (!seiten)
         GTEST_SKIP() << "pdftotext fehlt: scripts/install-deps.sh installiert poppler-utils";
@@ -197,6 +240,7 @@ TEST(ProjektBericht, LangeTabelleWiederholtIhrenKopf)
 
     const Ergebnis<QByteArray> pdf = bericht::erstelleBericht(k);
     ASSERT_TRUE(pdf.ok()) << pdf.fehler.toStdString();
+    behalte(*pdf.wert, u"bericht_lang.pdf"_s);
     const auto seiten = seitenText(*pdf.wert);
     if (!seiten)
         GTEST_SKIP() << "pdftotext fehlt";
@@ -234,4 +278,59 @@ TEST(ProjektBericht, AbbruchSchreibtNichts)
         bericht::erstelleBericht(kontextFuer(projektMit({})), [&gefragt] { return ++gefragt > 1; });
     EXPECT_FALSE(pdf.ok());
     EXPECT_EQ(pdf.fehler, bericht::abgebrochenText);
+}
+
+// The address plan prints one section per main group, each on a page of its own, a long one
+// continuing with its head row; no address is lost and the contents finds each section.
+TEST(ProjektBericht, KnxAdressplanJeHauptgruppe)
+{
+    constexpr int raumAnzahl = 70;
+    QList<RaumModel> raeume;
+    for (int i = 1; i <= raumAnzahl; ++i)
+        raeume.append(knxwelt::raum(u"Büro %1"_s.arg(i),
+                                    {knxwelt::gruppe(SteuerungsArt::knxSchaltkanal, u"Decke"_s)}));
+    WandOeffnung fenster;
+    fenster.hatElektrischeJalousie = true;
+    fenster.jalousieMitKnx = true;
+    raeume.first().oeffnungen = {fenster};
+    bericht::BerichtKontext k = kontextFuer(
+        knxwelt::projektMit({{knxwelt::gebaeude(u"A"_s, {knxwelt::etage(u"EG"_s, raeume)})}}));
+    k.optionen.raeume = false;
+    k.optionen.knxAdressplan = true;
+    const auto plan = knx::adressplan(k.projekt);
+    const auto belegung = plan.belegungJeHauptgruppe();
+    ASSERT_EQ(belegung.value(0), 2 * raumAnzahl);
+    ASSERT_GT(belegung.value(2), 0);
+
+    const Ergebnis<QByteArray> pdf = bericht::erstelleBericht(k);
+    ASSERT_TRUE(pdf.ok()) << pdf.fehler.toStdString();
+    behalte(*pdf.wert, u"bericht_knx.pdf"_s);
+    if (const auto pruefung = qpdfPruefung(*pdf.wert)) {
+        EXPECT_EQ(*pruefung, 0);
+    }
+    const auto seiten = seitenText(*pdf.wert);
+    if (!seiten)
+        GTEST_SKIP() << "pdftotext fehlt";
+    pruefeFusszeilen(*seiten);
+    for (const auto &a : plan.adressen) {
+        SCOPED_TRACE(a.adresse().toStdString());
+        EXPECT_TRUE(zeileAb(*seiten, a.adresse() + u" "_s).contains(a.raumName));
+    }
+    static const QRegularExpression hg0(u"^\\s*0/0/"_s, QRegularExpression::MultilineOption);
+    static const QRegularExpression hg2(u"^\\s*2/0/"_s, QRegularExpression::MultilineOption);
+    int licht = 0;
+    for (const QString &seite : *seiten)
+        if (seite.contains(hg0)) {
+            ++licht;
+            EXPECT_TRUE(seite.contains(u"Datentyp"_s) && seite.contains(u"KNX-Adressplan"_s));
+            EXPECT_FALSE(seite.contains(hg2)) << "HG 2 beginnt auf einer eigenen Seite";
+        }
+    EXPECT_GE(licht, 2);
+    for (const QString &kopf : {u"HG 0: Licht"_s, u"HG 2: Jalousie"_s}) {
+        SCOPED_TRACE(kopf.toStdString());
+        const int seite = seiteVon(*seiten, kopf);
+        ASSERT_GT(seite, 2);
+        const QString eintrag = zeileMit({seiten->at(1)}, kopf);
+        EXPECT_TRUE(eintrag.trimmed().endsWith(QString::number(seite))) << eintrag.toStdString();
+    }
 }
