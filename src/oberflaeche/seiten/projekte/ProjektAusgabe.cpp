@@ -14,12 +14,16 @@
 #include "plattform/Uhr.h"
 #include "provider/leuchten/LeuchtenStore.h"
 #include "provider/profil/NutzerprofilNotifier.h"
+#include "provider/zeichnen/ErgebnisPanelInhalt.h"
+#include "provider/zeichnen/ZeichenZustandNotifier.h"
+#include "provider/zeichnen/ZeichenZustandRegister.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -122,6 +126,25 @@ PdfAuswahlLage lageVon(const ProjektModel &p)
     lage.hatBesprechungsNotizen =
         p.besprechungsNotizen.is_array() && !p.besprechungsNotizen.empty();
     return lage;
+}
+
+// The anti-panic results live in the open drawing, not in the project: the report takes them
+// from there, for the rooms the drawing has calculated.
+QHash<QString, projektseiten::AntipanikWerte>
+antipanikAusZeichnung(const ZeichenZustandRegister *zeichnungen, const ProjektModel &p)
+{
+    QHash<QString, projektseiten::AntipanikWerte> werte;
+    const ZeichenZustandNotifier *zeichnung = zeichnungen ? zeichnungen->notifier(p.id) : nullptr;
+    if (!zeichnung)
+        return werte;
+    for (const auto &g : p.grundstuecke)
+        for (const auto &b : g.gebaeude)
+            for (const auto &e : b.etagen)
+                for (const auto &r : e.raeume)
+                    if (r.hatAntipanikBereich)
+                        werte.insert(r.id,
+                                     ergebnispanel::antipanikWerte(zeichnung->zustand(), r.id));
+    return werte;
 }
 
 QDialog *dialogMitTitel(QWidget *eltern,
@@ -280,11 +303,12 @@ void zeigeAusgabe(QWidget *seite, const ProjektSeitenDienste &dienste, const Pro
         Uhr *uhr = &dienste.uhr;
         const LeuchtenStore *leuchten = dienste.leuchten;
         const NutzerprofilNotifier *profil = &dienste.profil;
+        const ZeichenZustandRegister *zeichnungen = dienste.zeichnungen;
         QObject::connect(
             zeile,
             &ListenZeile::geklickt,
             d,
-            [d, s, z, lage, projekt, wahl, uhr, leuchten, profil] {
+            [d, s, z, lage, projekt, wahl, uhr, leuchten, profil, zeichnungen] {
                 d->close();
                 if (!s)
                     return;
@@ -308,6 +332,7 @@ void zeigeAusgabe(QWidget *seite, const ProjektSeitenDienste &dienste, const Pro
                     kontext.erstelltAm = uhr->jetzt();
                     if (profil->profil())
                         kontext.firma = profil->profil()->firma;
+                    kontext.antipanik = antipanikAusZeichnung(zeichnungen, projekt);
                     zeigePdfDialoge(s, lage, [s, wahl, kontext](const PdfAusgabe &a) mutable {
                         if (!s)
                             return;
