@@ -1,6 +1,7 @@
 #include "oberflaeche/seiten/projekte/ProjektAusgabe.h"
 
 #include "logik/austausch/ProjektMappe.h"
+#include "logik/bericht/BerichtKontext.h"
 #include "models/leuchte/LeuchteModel.h"
 #include "models/projekt/ProjektModel.h"
 #include "oberflaeche/design/AppDesign.h"
@@ -8,10 +9,15 @@
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/ListenZeile.h"
 #include "oberflaeche/design/Symbol.h"
+#include "oberflaeche/seiten/projekte/ProjektBerichtExport.h"
 #include "oberflaeche/seiten/projekte/ProjektExport.h"
 #include "oberflaeche/seiten/projekte/ProjektSeitenDienste.h"
 #include "plattform/Uhr.h"
 #include "provider/leuchten/LeuchtenStore.h"
+#include "provider/profil/NutzerprofilNotifier.h"
+#include "provider/zeichnen/ErgebnisPanelInhalt.h"
+#include "provider/zeichnen/ZeichenZustandNotifier.h"
+#include "provider/zeichnen/ZeichenZustandRegister.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -88,7 +94,7 @@ const QList<AusgabeZeile> &ausgabeZeilen()
          u"Berechnungen, Stücklisten, Pläne"_s,
          u"pdf"_s,
          {},
-         false},
+         true},
         {u"Einkauf / Bestellung"_s,
          u"shopping_cart"_s,
          u"Bestellliste Großhandel"_s,
@@ -121,6 +127,25 @@ PdfAuswahlLage lageVon(const ProjektModel &p)
     lage.hatBesprechungsNotizen =
         p.besprechungsNotizen.is_array() && !p.besprechungsNotizen.empty();
     return lage;
+}
+
+// The anti-panic results live in the open drawing, not in the project: the report takes them
+// from there, for the rooms the drawing has calculated.
+QHash<QString, projektseiten::AntipanikWerte>
+antipanikAusZeichnung(const ZeichenZustandRegister *zeichnungen, const ProjektModel &p)
+{
+    QHash<QString, projektseiten::AntipanikWerte> werte;
+    const ZeichenZustandNotifier *zeichnung = zeichnungen ? zeichnungen->notifier(p.id) : nullptr;
+    if (!zeichnung)
+        return werte;
+    for (const auto &g : p.grundstuecke)
+        for (const auto &b : g.gebaeude)
+            for (const auto &e : b.etagen)
+                for (const auto &r : e.raeume)
+                    if (r.hatAntipanikBereich)
+                        werte.insert(r.id,
+                                     ergebnispanel::antipanikWerte(zeichnung->zustand(), r.id));
+    return werte;
 }
 
 QDialog *dialogMitTitel(QWidget *eltern,
@@ -269,7 +294,8 @@ void zeigeAusgabe(QWidget *seite, const ProjektSeitenDienste &dienste, const Pro
             d);
         zeile->setObjectName(u"ausgabe_"_s + z.schluessel);
         l->addWidget(zeile);
-        if (!z.verfuegbar || (z.art && !dienste.dateiWahl)) {
+        const bool brauchtDatei = z.art || z.schluessel == u"pdf"_s;
+        if (!z.verfuegbar || (brauchtDatei && !dienste.dateiWahl)) {
             zeile->setEnabled(false);
             zeile->setToolTip(nochNichtVerfuegbar);
             continue;
@@ -277,8 +303,13 @@ void zeigeAusgabe(QWidget *seite, const ProjektSeitenDienste &dienste, const Pro
         DateiWahl *wahl = dienste.dateiWahl;
         Uhr *uhr = &dienste.uhr;
         const LeuchtenStore *leuchten = dienste.leuchten;
+        const NutzerprofilNotifier *profil = &dienste.profil;
+        const ZeichenZustandRegister *zeichnungen = dienste.zeichnungen;
         QObject::connect(
-            zeile, &ListenZeile::geklickt, d, [d, s, z, lage, projekt, wahl, uhr, leuchten] {
+            zeile,
+            &ListenZeile::geklickt,
+            d,
+            [d, s, z, lage, projekt, wahl, uhr, leuchten, profil, zeichnungen] {
                 d->close();
                 if (!s)
                     return;
@@ -302,11 +333,31 @@ void zeigeAusgabe(QWidget *seite, const ProjektSeitenDienste &dienste, const Pro
                     return;
                 }
                 if (z.schluessel == u"pdf"_s) {
-                    zeigePdfDialoge(s, lage, [s](const PdfAusgabe &) {
-                        if (s)
-                            Hinweisleiste::zeigeIn(s,
-                                                   u"PDF-Bericht – kommt mit dem Berichtsdienst"_s,
-                                                   Hinweisleiste::Art::info);
+                    bericht::BerichtKontext kontext;
+                    kontext.projekt = projekt;
+                    kontext.katalog = leuchten ? leuchten->liste() : QList<LeuchteModel>();
+                    kontext.erstelltAm = uhr->jetzt();
+                    if (profil->profil())
+                        kontext.firma = profil->profil()->firma;
+                    kontext.antipanik = antipanikAusZeichnung(zeichnungen, projekt);
+                    zeigePdfDialoge(s, lage, [s, wahl, kontext](const PdfAusgabe &a) mutable {
+                        if (!s)
+                            return;
+                        kontext.optionen = bericht::optionenAus(a.wahl, a.querformat);
+                        projektbericht::exportiere(
+                            s,
+                            *wahl,
+                            kontext,
+                            [s] {
+                                if (s)
+                                    Hinweisleiste::zeigeIn(s,
+                                                           u"PDF-Bericht wird erstellt …"_s,
+                                                           Hinweisleiste::Art::info);
+                            },
+                            [s](const ExportErgebnis &e) {
+                                if (s)
+                                    projektexport::zeigeErgebnis(s, e);
+                            });
                     });
                     return;
                 }

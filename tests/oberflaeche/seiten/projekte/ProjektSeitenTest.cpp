@@ -6,6 +6,7 @@
 
 #include "../../SeitenUmgebung.h"
 #include "../daten/FakeDateiWahl.h"
+#include "ProjektUmgebung.h"
 #include "hilfen/LoopbackHttp.h"
 #include "hilfen/TestHilfen.h"
 #include "kern/json/Json.h"
@@ -83,144 +84,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// A plain map-like tile: light ground, a street grid.
-QByteArray testKachel()
-{
-    QImage bild(256, 256, QImage::Format_RGB32);
-    bild.fill(QColor(0xF2, 0xEF, 0xE9));
-    QPainter p(&bild);
-    p.setPen(QPen(Qt::white, 6));
-    p.drawLine(0, 80, 256, 100);
-    p.drawLine(120, 0, 140, 256);
-    p.setPen(QPen(QColor(0xAA, 0xD3, 0xDF), 10));
-    p.drawLine(0, 220, 256, 180);
-    p.end();
-    QByteArray png;
-    QBuffer puffer(&png);
-    puffer.open(QIODevice::WriteOnly);
-    bild.save(&puffer, "PNG");
-    return png;
-}
-
-// Time for what fades in before a picture is taken; without pictures to take, nobody waits.
-void projektFotoRuhe(int ms)
-{
-    if (!qEnvironmentVariable("QV_BILDSCHIRMFOTOS").isEmpty())
-        QTest::qWait(ms);
-}
-
-struct ProjektUmgebung : SeitenUmgebung
-{
-    LoopbackHttp kachelServer {[](const LoopbackHttp::Anfrage &) {
-        static const QByteArray kachel = testKachel();
-        return LoopbackHttp::Antwort {200, kachel, "image/png"};
-    }};
-    std::unique_ptr<ProjektSeitenModul> modul;
-    FakeDateiWahl dateiWahl;
-    // what the header's links asked the desktop to open
-    struct MerkOeffner final : UrlOeffner
-    {
-        QList<QUrl> geoeffnet;
-        bool oeffne(const QUrl &adresse) override
-        {
-            geoeffnet.append(adresse);
-            return true;
-        }
-    } oeffner;
-
-    ProjektUmgebung()
-    {
-        kontext->einstellungen().setzeText(
-            QString::fromLatin1(ProjektSeitenModul::kachelServerSchluessel), kachelServer.basis());
-        // nothing may leave the machine in a test
-        kontext->einstellungen().setzeText(
-            QString::fromLatin1(ProjektSeitenModul::geoBasisSchluessel), kachelServer.basis());
-        EXPECT_TRUE(cloudtest::warte(
-            kontext->konto().auth().registrieren(u"anna@licht.de"_s, u"geheim123"_s)));
-        cloudtest::warteBis(
-            [&] { return kontext->firma().rechte().darf(Modul::projekte, Recht::anlegen); });
-        cloudtest::warteBis([&] { return liste().listeGehalten(); });
-        modul = std::make_unique<ProjektSeitenModul>(
-            ProjektSeitenModul::Quellen {kontext->projekte(),
-                                         kontext->firma(),
-                                         kontext->konto().nutzerprofil(),
-                                         kontext->einstellungen(),
-                                         kontext->uhr(),
-                                         tmp.filePath(u"kacheln"_s),
-                                         nullptr,
-                                         nullptr,
-                                         &kontext->wartung().ausProjekt(),
-                                         &kontext->leuchten().store(),
-                                         &dateiWahl,
-                                         nullptr,
-                                         nullptr,
-                                         nullptr,
-                                         nullptr,
-                                         nullptr,
-                                         nullptr,
-                                         &oeffner});
-        projektseiten::registriereSeiten(*router, modul->dienste());
-    }
-    ~ProjektUmgebung()
-    {
-        // the pages go before the services they were built on
-        router.reset();
-        while (stapel->count() > 0)
-            delete stapel->widget(0);
-        liste().schreibenAbwarten();
-    }
-
-    ProjektListeNotifier &liste() const { return kontext->projekte().liste(); }
-
-    QString projekt(const QString &name,
-                    ProjektStatus status = ProjektStatus::inBearbeitung,
-                    std::optional<GeoPosition> ort = {})
-    {
-        ProjektModel p = neuesProjekt(name, kontext->uhr().jetzt());
-        p.status = status;
-        p.kundenname = u"Stadtwerke Ulm"_s;
-        p.strasse = u"Karlstraße 1"_s;
-        p.plz = u"89073"_s;
-        p.ort = u"Ulm"_s;
-        if (ort) {
-            p.breitengrad = ort->breitengrad;
-            p.laengengrad = ort->laengengrad;
-        }
-        cloudtest::warte(liste().projektHinzufuegen(p));
-        return p.id;
-    }
-
-    QWidget *gehe(const QString &ort)
-    {
-        router->push(ort);
-        for (int i = 0; i < 3; ++i)
-            QApplication::processEvents();
-        return router->aktuelleSeite();
-    }
-
-    void zeigeSeite(const QString &ort, int breite = 1280, int hoehe = 800)
-    {
-        fenster.resize(breite, hoehe);
-        fenster.show();
-        gehe(ort);
-    }
-
-    // Runs `pruefen` once in each theme and takes a picture of each.
-    void inBeidenThemen(const QString &name, const std::function<void()> &pruefen)
-    {
-        for (const bool dunkel : {true, false}) {
-            AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
-            for (int i = 0; i < 5; ++i)
-                QApplication::processEvents();
-            pruefen();
-            foto(name + (dunkel ? u"_dunkel"_s : u"_hell"_s));
-        }
-    }
-};
-
-} // namespace
+using projektumgebung::ProjektUmgebung;
+using projektumgebung::projektFotoRuhe;
 
 TEST(ProjektSeiten, VonDerStartseiteErreichbar)
 {
@@ -343,8 +208,11 @@ TEST(ProjektSeiten, AusgabeBietetGebauteDateienAn)
     u.zeigeSeite(u"/projekt/"_s + id);
     auto *seite = qobject_cast<ProjektDetailSeite *>(u.router->aktuelleSeite());
     ASSERT_TRUE(seite);
-    const QStringList angeboten {
-        u"ausgabe_projektTvpro"_s, u"ausgabe_projektmappe"_s, u"ausgabe_dxf"_s, u"ausgabe_ifc"_s};
+    const QStringList angeboten {u"ausgabe_projektTvpro"_s,
+                                 u"ausgabe_projektmappe"_s,
+                                 u"ausgabe_dxf"_s,
+                                 u"ausgabe_ifc"_s,
+                                 u"ausgabe_pdf"_s};
     for (const bool dunkel : {true, false}) {
         AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
         seite->findChild<QAbstractButton *>(u"btn_ausgabe"_s)->click();

@@ -1,0 +1,143 @@
+#include "logik/bericht/BerichtDokument.h"
+
+#include "logik/bericht/BerichtBausteine.h"
+#include "logik/pdf/Satz.h"
+
+#include <QPageSize>
+
+#include <algorithm>
+#include <cmath>
+#include <variant>
+
+using namespace Qt::StringLiterals;
+
+namespace bericht {
+
+namespace {
+
+// A change of contents numbers never moves a break, so the second round settles; the third
+// is a guard, not a need.
+constexpr int setzRundenHoechstens = 3;
+constexpr qreal seitenZahlSpaltePt = 40;
+constexpr qreal groessenToleranzPt = 0.01;
+
+struct Stand
+{
+    QList<InhaltsZeile> inhalt;
+    // per page from 0: the footer's middle
+    QStringList fussTitel;
+
+    bool operator==(const Stand &) const = default;
+};
+
+QList<InhaltsZeile> leereZeilen(const Bericht &bericht)
+{
+    QList<InhaltsZeile> zeilen;
+    for (const Kapitel &k : bericht.kapitel) {
+        zeilen.append(InhaltsZeile {k.titel, 0, 0});
+        for (const QString &u : k.unterEintraege)
+            zeilen.append(InhaltsZeile {u, 1, 0});
+    }
+    return zeilen;
+}
+
+pdf::Block inhaltsTabelle(const QList<InhaltsZeile> &zeilen)
+{
+    QList<QList<BerichtZelle>> tabelle;
+    for (const InhaltsZeile &z : zeilen)
+        tabelle.append({(z.ebene > 0 ? u"    "_s : QString()) + z.titel,
+                        z.seite > 0 ? QString::number(z.seite) : QString()});
+    return bericht::tabelle(
+        {BerichtSpalte {u"Kapitel"_s, {}, pdf::Ausrichtung::links},
+         BerichtSpalte {u"Seite"_s, seitenZahlSpaltePt, pdf::Ausrichtung::rechts}},
+        tabelle);
+}
+
+pdf::Dokument dokumentVon(const Bericht &bericht, const Stand &stand)
+{
+    pdf::Dokument d;
+    if (bericht.querformat)
+        d.format.groessePt = QPageSize(QPageSize::A4).size(QPageSize::Point).transposed();
+    d.inhalt = bericht.deckblatt;
+    d.inhalt.append(pdf::Seitenumbruch {});
+    d.inhalt.append(kapitelKopf(inhaltTitel));
+    d.inhalt.append(inhaltsTabelle(stand.inhalt));
+    for (const Kapitel &k : bericht.kapitel) {
+        d.inhalt.append(pdf::Seitenumbruch {});
+        d.inhalt.append(k.inhalt);
+    }
+    const QStringList fuss = stand.fussTitel;
+    const QString datum = bericht.datum;
+    d.fusszeile = [fuss, datum](const pdf::SeitenAngabe &a) {
+        return fusszeile(datum, fuss.value(a.nummer - 1), a.nummer, a.anzahl);
+    };
+    return d;
+}
+
+bool istKopf(const pdf::Element &element, const QString &titel, qreal groessePt)
+{
+    const auto *t = std::get_if<pdf::TextElement>(&element);
+    return t && t->stil.fett && std::abs(t->stil.groessePt - groessePt) < groessenToleranzPt
+        && t->text.trimmed() == titel;
+}
+
+// The first page from `ab` (from 0) that holds the head; -1 for none.
+int seiteMitKopf(const pdf::GesetztesDokument &d, int ab, const QString &titel, qreal groessePt)
+{
+    for (int n = std::max(ab, 0); n < d.seiten.size(); ++n)
+        for (const pdf::Element &e : d.seiten[n].elemente)
+            if (istKopf(e, titel, groessePt))
+                return n;
+    return -1;
+}
+
+Stand finde(const Bericht &bericht, const pdf::GesetztesDokument &d)
+{
+    Stand stand;
+    QList<int> kapitelAnfang;
+    // the cover and the contents are never a chapter's pages
+    int ab = std::max(0, seiteMitKopf(d, 0, inhaltTitel, kapitelPt) + 1);
+    for (const Kapitel &k : bericht.kapitel) {
+        const int seite = seiteMitKopf(d, ab, k.titel, kapitelPt);
+        stand.inhalt.append(InhaltsZeile {k.titel, 0, seite + 1});
+        kapitelAnfang.append(seite);
+        int unterAb = std::max(seite, ab);
+        for (const QString &u : k.unterEintraege) {
+            const int s = seiteMitKopf(d, unterAb, u, abschnittPt);
+            stand.inhalt.append(InhaltsZeile {u, 1, s + 1});
+            if (s >= 0)
+                unterAb = s;
+        }
+        if (seite >= 0)
+            ab = seite;
+    }
+    for (int n = 0; n < d.seiten.size(); ++n) {
+        QString titel = u"Projektbericht"_s;
+        for (qsizetype k = 0; k < bericht.kapitel.size(); ++k)
+            if (kapitelAnfang[k] >= 0 && kapitelAnfang[k] <= n)
+                titel = bericht.kapitel[k].fussTitel;
+        stand.fussTitel.append(titel);
+    }
+    return stand;
+}
+
+} // namespace
+
+GesetzterBericht setze(const Bericht &bericht)
+{
+    Stand stand {leereZeilen(bericht), {}};
+    GesetzterBericht ergebnis;
+    for (int runde = 0; runde < setzRundenHoechstens; ++runde) {
+        ergebnis.dokument = pdf::setze(dokumentVon(bericht, stand));
+        const Stand neu = finde(bericht, ergebnis.dokument);
+        if (neu == stand)
+            break;
+        stand = neu;
+        if (runde + 1 == setzRundenHoechstens)
+            ergebnis.dokument = pdf::setze(dokumentVon(bericht, stand));
+    }
+    ergebnis.inhalt = stand.inhalt;
+    return ergebnis;
+}
+
+} // namespace bericht

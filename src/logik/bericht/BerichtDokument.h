@@ -1,0 +1,58 @@
+#pragma once
+
+#include "logik/pdf/Block.h"
+#include "logik/pdf/Seiten.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The project report as one document: chapters of blocks, each starting on a new page, a
+// contents list and footers that both carry the pages the chapters really landed on.
+namespace bericht {
+
+struct Kapitel
+{
+    // its head (`kapitelKopf`) and its line in the contents
+    QString titel;
+    // the middle of its pages' footers
+    QString fussTitel;
+    // begins with the chapter head
+    QList<pdf::Block> inhalt;
+    // section heads (`abschnittKopf`) the contents list under the chapter, in page order
+    QStringList unterEintraege;
+};
+
+struct Bericht
+{
+    QList<pdf::Block> deckblatt;
+    QList<Kapitel> kapitel;
+    // in every footer
+    QString datum;
+    bool querformat = false;
+};
+
+struct InhaltsZeile
+{
+    QString titel;
+    int ebene = 0;
+    // from 1; 0 when the head was not found on any page
+    int seite = 0;
+
+    bool operator==(const InhaltsZeile &) const = default;
+};
+
+struct GesetzterBericht
+{
+    pdf::GesetztesDokument dokument;
+    QList<InhaltsZeile> inhalt;
+};
+
+inline const QString inhaltTitel = QStringLiteral("Inhalt");
+
+// The first pass breaks the pages and finds where each chapter and section head landed; the
+// second sets the document again with those pages in the contents and the footers. The
+// contents has one row per entry whatever the numbers, so the breaks stay where they were.
+[[nodiscard]] GesetzterBericht setze(const Bericht &bericht);
+
+} // namespace bericht

@@ -1,0 +1,21 @@
+#include "logik/bericht/BerichtKontext.h"
+
+using namespace Qt::StringLiterals;
+
+namespace bericht {
+
+BerichtOptionen optionenAus(const QHash<QString, bool> &wahl, bool querformat)
+{
+    BerichtOptionen o;
+    o.raeume = wahl.value(u"raeume"_s, false);
+    o.knxAdressplan = wahl.value(u"knxAdressplan"_s, false);
+    o.stuecklisteLeuchten = wahl.value(u"stuecklisteLeuchten"_s, false);
+    o.stuecklisteElektro = wahl.value(u"stuecklisteElektro"_s, false);
+    o.stuecklisteKabel = wahl.value(u"stuecklisteKabel"_s, false);
+    o.kabelwege = wahl.value(u"kabelwege"_s, false);
+    o.planerDoku = wahl.value(u"planerDoku"_s, false);
+    o.querformat = querformat;
+    return o;
+}
+
+} // namespace bericht

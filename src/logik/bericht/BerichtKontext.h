@@ -1,0 +1,127 @@
+#pragma once
+
+#include "logik/projektseiten/Notbeleuchtung.h"
+#include "models/leuchte/LeuchteModel.h"
+#include "models/projekt/ProjektModel.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QString>
+
+#include <memory>
+
+// What one project report is made of: the project as it stood when the report was asked for,
+// the chapters the user chose and what the areas the report reads from deliver.
+namespace bericht {
+
+// The chapters offered in the report dialog, by the keys of its choices.
+struct BerichtOptionen
+{
+    bool raeume = true;
+    bool knxAdressplan = false;
+    bool stuecklisteLeuchten = false;
+    bool stuecklisteElektro = false;
+    bool stuecklisteKabel = false;
+    bool kabelwege = false;
+    bool planerDoku = false;
+    bool querformat = false;
+
+    bool operator==(const BerichtOptionen &) const = default;
+};
+
+// A key missing from `wahl` leaves its chapter out.
+[[nodiscard]] BerichtOptionen optionenAus(const QHash<QString, bool> &wahl, bool querformat);
+
+struct StuecklistenPosition
+{
+    QString bezeichnung;
+    double menge = 0;
+    QString einheit;
+
+    bool operator==(const StuecklistenPosition &) const = default;
+};
+
+struct Kabelmenge
+{
+    QString kabeltyp;
+    double laengeM = 0;
+
+    bool operator==(const Kabelmenge &) const = default;
+};
+
+struct DokuEintrag
+{
+    QString bezeichnung;
+    QString text;
+
+    bool operator==(const DokuEintrag &) const = default;
+};
+
+// The bill of materials as the report prints it. Asked from the report's worker, so an
+// implementation reads only the project it is given.
+class StuecklistenQuelle
+{
+public:
+    virtual ~StuecklistenQuelle() = default;
+    [[nodiscard]] virtual QList<StuecklistenPosition> leuchten(const ProjektModel &p) const = 0;
+    [[nodiscard]] virtual QList<StuecklistenPosition> elektro(const ProjektModel &p) const = 0;
+};
+
+class KabelmengenQuelle
+{
+public:
+    virtual ~KabelmengenQuelle() = default;
+    [[nodiscard]] virtual QList<Kabelmenge> mengen(const ProjektModel &p) const = 0;
+};
+
+class FelddokuQuelle
+{
+public:
+    virtual ~FelddokuQuelle() = default;
+    [[nodiscard]] virtual QList<DokuEintrag> eintraege(const ProjektModel &p) const = 0;
+};
+
+// What the report says while the areas behind these chapters deliver nothing.
+class LeereStueckliste final : public StuecklistenQuelle
+{
+public:
+    QList<StuecklistenPosition> leuchten(const ProjektModel &) const override { return {}; }
+    QList<StuecklistenPosition> elektro(const ProjektModel &) const override { return {}; }
+};
+
+class LeereKabelmengen final : public KabelmengenQuelle
+{
+public:
+    QList<Kabelmenge> mengen(const ProjektModel &) const override { return {}; }
+};
+
+class LeereFelddoku final : public FelddokuQuelle
+{
+public:
+    QList<DokuEintrag> eintraege(const ProjektModel &) const override { return {}; }
+};
+
+struct BerichtQuellen
+{
+    std::shared_ptr<const StuecklistenQuelle> stueckliste = std::make_shared<LeereStueckliste>();
+    std::shared_ptr<const KabelmengenQuelle> kabel = std::make_shared<LeereKabelmengen>();
+    std::shared_ptr<const FelddokuQuelle> felddoku = std::make_shared<LeereFelddoku>();
+};
+
+struct BerichtKontext
+{
+    ProjektModel projekt;
+    QList<LeuchteModel> katalog;
+    BerichtOptionen optionen;
+    // the report's date and time in every footer
+    QDateTime erstelltAm;
+    // shown on the cover; none: left out
+    QString firma;
+    // Anti-panic results live in the drawing, not in the project: by room id, for the rooms
+    // whose drawing was calculated.
+    QHash<QString, projektseiten::AntipanikWerte> antipanik;
+    BerichtQuellen quellen;
+};
+
+} // namespace bericht

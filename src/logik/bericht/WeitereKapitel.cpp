@@ -1,0 +1,119 @@
+#include "logik/bericht/WeitereKapitel.h"
+
+#include "kern/Datum.h"
+#include "logik/bericht/BerichtBausteine.h"
+#include "logik/bericht/BerichtKontext.h"
+
+using namespace Qt::StringLiterals;
+
+namespace bericht {
+
+namespace {
+
+Kapitel stueckliste(const QString &titel, const QList<StuecklistenPosition> &positionen)
+{
+    Kapitel k;
+    k.titel = titel;
+    k.fussTitel = titel;
+    k.inhalt.append(kapitelKopf(titel));
+    QList<QList<BerichtZelle>> zeilen;
+    double summe = 0;
+    for (qsizetype i = 0; i < positionen.size(); ++i) {
+        const StuecklistenPosition &p = positionen[i];
+        zeilen.append({QString::number(i + 1), p.bezeichnung, zahlText(p.menge, 0), p.einheit});
+        summe += p.menge;
+    }
+    zeilen.append({QString(), u"Gesamt"_s, zahlText(summe, 0), QString()});
+    k.inhalt.append(tabelle({{u"Position"_s, 50, pdf::Ausrichtung::rechts},
+                             {u"Bezeichnung"_s, {}, pdf::Ausrichtung::links},
+                             {u"Menge"_s, 60, pdf::Ausrichtung::rechts},
+                             {u"Einheit"_s, 60, pdf::Ausrichtung::links}},
+                            zeilen));
+    if (positionen.isEmpty()) {
+        k.inhalt.append(pdf::abstand(12));
+        k.inhalt.append(fehlendeDaten(u"Keine Positionen vorhanden: die Stückliste ist in "
+                                      u"dieser Version noch nicht verfügbar."_s));
+    }
+    return k;
+}
+
+} // namespace
+
+Kapitel stuecklisteLeuchtenKapitel(const BerichtKontext &kontext)
+{
+    return stueckliste(u"Stückliste Leuchten"_s,
+                       kontext.quellen.stueckliste->leuchten(kontext.projekt));
+}
+
+Kapitel stuecklisteElektroKapitel(const BerichtKontext &kontext)
+{
+    return stueckliste(u"Stückliste Elektro & Steuerung"_s,
+                       kontext.quellen.stueckliste->elektro(kontext.projekt));
+}
+
+Kapitel kabelmengenKapitel(const BerichtKontext &kontext)
+{
+    Kapitel k;
+    k.titel = u"Kabelmengen je Etage"_s;
+    k.fussTitel = u"Kabelmengen"_s;
+    k.inhalt.append(kapitelKopf(k.titel));
+    const QList<Kabelmenge> mengen = kontext.quellen.kabel->mengen(kontext.projekt);
+    if (mengen.isEmpty()) {
+        k.inhalt.append(pdf::abstand(12));
+        k.inhalt.append(
+            fliesstext(u"Keine Kabelmengen vorhanden. Bitte Kabelstraenge im Canvas zeichnen."_s));
+        return k;
+    }
+    QList<QList<BerichtZelle>> zeilen;
+    for (const Kabelmenge &m : mengen)
+        zeilen.append({m.kabeltyp, zahlText(m.laengeM, 1) + u" m"_s});
+    k.inhalt.append(tabelle({{u"Kabeltyp"_s, {}, pdf::Ausrichtung::links},
+                             {u"Gesamtlänge"_s, 110, pdf::Ausrichtung::rechts}},
+                            zeilen));
+    return k;
+}
+
+std::optional<Kapitel> planerDokuKapitel(const BerichtKontext &kontext)
+{
+    const QList<DokuEintrag> eintraege = kontext.quellen.felddoku->eintraege(kontext.projekt);
+    if (eintraege.isEmpty())
+        return std::nullopt;
+    Kapitel k;
+    k.titel = u"Planerdokumentation"_s;
+    k.fussTitel = k.titel;
+    k.inhalt.append(kapitelKopf(k.titel));
+    for (const DokuEintrag &e : eintraege) {
+        k.unterEintraege.append(e.bezeichnung);
+        k.inhalt.append(abschnittKopf(e.bezeichnung));
+        k.inhalt.append(fliesstext(e.text));
+    }
+    return k;
+}
+
+Kapitel abschlussKapitel(const BerichtKontext &kontext, const QStringList &ohneDaten)
+{
+    Kapitel k;
+    k.titel = u"Impressum & Unterschrift"_s;
+    k.fussTitel = u"Impressum"_s;
+    k.inhalt.append(kapitelKopf(k.titel));
+    if (!kontext.firma.isEmpty())
+        k.inhalt.append(fliesstext(u"Erstellt von: "_s + kontext.firma));
+    k.inhalt.append(fliesstext(u"Erstellt am: "_s + datum::anzeige(kontext.erstelltAm)));
+    k.inhalt.append(pdf::abstand(12));
+    k.inhalt.append(
+        hinweis(u"Die Berechnungen beruhen auf den im Projekt erfassten Daten und den "
+                u"Herstellerangaben der Leuchten. Abweichungen in der Ausführung sind vom "
+                u"Errichter zu prüfen."_s));
+    if (!ohneDaten.isEmpty()) {
+        k.inhalt.append(pdf::abstand(8));
+        k.inhalt.append(
+            hinweis(u"Ohne Daten in diesem Bericht: "_s + ohneDaten.join(u", "_s) + u"."_s));
+    }
+    k.inhalt.append(pdf::abstand(40));
+    k.inhalt.append(fliesstext(u"______________________________        "
+                               u"______________________________\nOrt, Datum"
+                               u"                                          Unterschrift"_s));
+    return k;
+}
+
+} // namespace bericht

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "logik/bericht/BerichtDokument.h"
+
+#include <QStringList>
+
+#include <optional>
+
+namespace bericht {
+
+struct BerichtKontext;
+
+// The chapters fed by areas of their own (bill of materials, cable quantities, planner
+// documentation) and the closing page. A chapter whose area delivers nothing says so, on its
+// page and in the closing note.
+[[nodiscard]] Kapitel stuecklisteLeuchtenKapitel(const BerichtKontext &kontext);
+[[nodiscard]] Kapitel stuecklisteElektroKapitel(const BerichtKontext &kontext);
+[[nodiscard]] Kapitel kabelmengenKapitel(const BerichtKontext &kontext);
+// none when the documentation holds no entry
+[[nodiscard]] std::optional<Kapitel> planerDokuKapitel(const BerichtKontext &kontext);
+// `ohneDaten`: the chapters chosen that had nothing to print
+[[nodiscard]] Kapitel abschlussKapitel(const BerichtKontext &kontext, const QStringList &ohneDaten);
+
+} // namespace bericht

@@ -1,0 +1,85 @@
+#include "oberflaeche/seiten/projekte/ProjektBerichtExport.h"
+
+#include "kern/DateiName.h"
+#include "logik/bericht/BerichtKontext.h"
+#include "logik/bericht/ProjektBericht.h"
+#include "oberflaeche/seiten/daten/DateiWahl.h"
+#include "plattform/Fortsetzung.h"
+
+#include <QPointer>
+#include <QSaveFile>
+#include <QWidget>
+#include <QtConcurrent>
+
+#include <exception>
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace projektbericht {
+
+namespace {
+
+const QString fehlerPraefix = u"PDF-Export fehlgeschlagen: "_s;
+
+// Runs in the worker: nothing here touches a widget or a store.
+ExportErgebnis baueUndSchreibe(const bericht::BerichtKontext &kontext, const QString &pfad)
+{
+    try {
+        const Ergebnis<QByteArray> pdf = bericht::erstelleBericht(kontext);
+        if (!pdf.ok())
+            return pdf.fehler == bericht::abgebrochenText
+                ? ExportErgebnis::abgebrochen()
+                : ExportErgebnis::fehlgeschlagen(
+                    pdf.fehler.startsWith(fehlerPraefix) ? pdf.fehler : fehlerPraefix + pdf.fehler);
+        // an earlier report of that name stays whole when the write fails
+        QSaveFile datei(pfad);
+        if (!datei.open(QIODevice::WriteOnly))
+            return ExportErgebnis::fehlgeschlagen(fehlerPraefix + u"Datei nicht beschreibbar: "_s
+                                                  + datei.errorString());
+        if (datei.write(*pdf.wert) != pdf.wert->size() || !datei.commit())
+            return ExportErgebnis::fehlgeschlagen(fehlerPraefix + u"Schreiben fehlgeschlagen: "_s
+                                                  + datei.errorString());
+        return ExportErgebnis::geschrieben(pfad);
+    } catch (const std::exception &e) {
+        return ExportErgebnis::fehlgeschlagen(fehlerPraefix + QString::fromUtf8(e.what()));
+    } catch (...) {
+        return ExportErgebnis::fehlgeschlagen(fehlerPraefix + u"unbekannter Fehler"_s);
+    }
+}
+
+} // namespace
+
+QString dateiName(const QString &projektName, const QDate &tag)
+{
+    return dateiname::fuerExport(projektName, tag, u".pdf"_s);
+}
+
+void exportiere(QWidget *eltern,
+                DateiWahl &dateiWahl,
+                const bericht::BerichtKontext &kontext,
+                std::function<void()> begonnen,
+                std::function<void(const ExportErgebnis &)> fertig)
+{
+    QPointer<QWidget> e(eltern);
+    dateiWahl.speichern(
+        eltern,
+        u"PDF-Bericht speichern"_s,
+        dateiName(kontext.projekt.name, kontext.erstelltAm.date()),
+        [e, kontext, begonnen, fertig](const std::optional<QString> &pfad) {
+            if (!pfad || pfad->isEmpty()) {
+                fertig(ExportErgebnis::abgebrochen());
+                return;
+            }
+            if (!e)
+                return;
+            if (begonnen)
+                begonnen();
+            (void)fortsetzung::wennFertig(
+                QtConcurrent::run([kontext, p = *pfad] { return baueUndSchreibe(kontext, p); }),
+                e.data(),
+                [fertig](const ExportErgebnis &ergebnis) { fertig(ergebnis); });
+        });
+}
+
+} // namespace projektbericht

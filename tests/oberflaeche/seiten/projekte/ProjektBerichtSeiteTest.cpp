@@ -1,0 +1,112 @@
+// The project report reached as a planner reaches it: the project page's "Ausgabe", the PDF
+// entry, the two report dialogs, pressed through the window system; the report is built in a
+// worker and lands where the save dialog said.
+
+#include "ProjektUmgebung.h"
+#include "oberflaeche/design/Hinweise.h"
+#include "oberflaeche/design/ListenZeile.h"
+#include "oberflaeche/seiten/projekte/ProjektBerichtExport.h"
+#include "oberflaeche/seiten/projekte/ProjektDetailSeite.h"
+
+#include <QAbstractButton>
+#include <QDialog>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTest>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+namespace projektberichtseitetest {
+
+using namespace Qt::StringLiterals;
+
+// A press and release through the widget's top-level window, as a mouse gives it.
+void druecke(QWidget *knopf)
+{
+    ASSERT_TRUE(knopf);
+    QWidget *fenster = knopf->window();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster));
+    QTest::mouseClick(
+        fenster->windowHandle(), Qt::LeftButton, {}, knopf->mapTo(fenster, knopf->rect().center()));
+    QApplication::processEvents();
+}
+
+QString pdfText(const QString &datei)
+{
+    const QString programm = QStandardPaths::findExecutable(u"pdftotext"_s);
+    if (programm.isEmpty())
+        return {};
+    QProcess prozess;
+    prozess.start(programm, {datei, u"-"_s});
+    prozess.waitForFinished(60000);
+    return QString::fromUtf8(prozess.readAllStandardOutput());
+}
+
+TEST(ProjektBerichtSeite, AusgabeSpeichertDenPdfBericht)
+{
+    projektumgebung::ProjektUmgebung u;
+    ProjektModel p = neuesProjekt(u"Schule Süd"_s, u.kontext->uhr().jetzt());
+    RettungswegModel weg;
+    weg.id = u"w1"_s;
+    weg.bezeichnung = u"Flur Nord"_s;
+    weg.emMinimum = 0.99;
+    weg.emMaximum = 12;
+    EtageModel eg;
+    eg.id = u"eg"_s;
+    eg.bezeichnung = u"EG"_s;
+    eg.rettungswege = {weg};
+    GebaeudeModel haus;
+    haus.id = u"h"_s;
+    haus.bezeichnung = u"Haus A"_s;
+    haus.etagen = {eg};
+    GrundstueckModel gs;
+    gs.id = u"gs"_s;
+    gs.gebaeude = {haus};
+    p.grundstuecke = {gs};
+    cloudtest::warte(u.liste().projektHinzufuegen(p));
+    u.zeigeSeite(u"/projekt/"_s + p.id);
+    auto *seite = qobject_cast<ProjektDetailSeite *>(u.router->aktuelleSeite());
+    ASSERT_TRUE(seite);
+    auto *leiste = u.fenster.findChild<Hinweisleiste *>(u"hinweisleiste"_s);
+    ASSERT_TRUE(leiste);
+    const QString pfad = u.tmp.filePath(u"bericht.pdf"_s);
+    u.dateiWahl.speichernAntwort = pfad;
+
+    druecke(seite->findChild<QAbstractButton *>(u"btn_ausgabe"_s));
+    auto *sheet = seite->findChild<QDialog *>(u"ausgabeSheet"_s);
+    ASSERT_TRUE(sheet);
+    auto *eintrag = sheet->findChild<ListenZeile *>(u"ausgabe_pdf"_s);
+    ASSERT_TRUE(eintrag);
+    EXPECT_TRUE(eintrag->isEnabled());
+    druecke(eintrag);
+    auto *auswahl = seite->findChild<QDialog *>(u"pdfAuswahlDialog"_s);
+    ASSERT_TRUE(auswahl);
+    druecke(auswahl->findChild<QAbstractButton *>(u"btn_weiter"_s));
+    auto *format = seite->findChild<QDialog *>(u"pdfFormatDialog"_s);
+    ASSERT_TRUE(format);
+    druecke(format->findChild<QAbstractButton *>(u"btn_exportieren"_s));
+
+    EXPECT_EQ(u.dateiWahl.letzterTitel, u"PDF-Bericht speichern"_s);
+    cloudtest::warteBis([&] { return leiste->text().startsWith(u"Gespeichert: "_s); });
+    EXPECT_EQ(leiste->text(), u"Gespeichert: "_s + pfad);
+    QFile datei(pfad);
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(datei.read(5) == "%PDF-");
+    const QString text = pdfText(pfad);
+    if (text.isEmpty())
+        GTEST_SKIP() << "pdftotext fehlt";
+    EXPECT_TRUE(text.contains(u"Schule Süd"_s));
+    EXPECT_TRUE(text.contains(u"Flur Nord"_s));
+    EXPECT_TRUE(text.contains(u"nicht erfüllt (Emin)"_s));
+}
+
+// The name the save dialog proposes: the project's file-safe name and the day.
+TEST(ProjektBerichtSeite, DateiNameVorschlag)
+{
+    EXPECT_EQ(projektbericht::dateiName(u"Büro 2/OG"_s, QDate(2025, 3, 7)),
+              u"QV_Büro_2_OG_20250307.pdf"_s);
+}
+
+} // namespace projektberichtseitetest
