@@ -44,7 +44,7 @@ inline void projektFotoRuhe(int ms)
 }
 
 // A plain map-like tile: light ground, a street grid.
-QByteArray testKachel()
+inline QByteArray testKachel()
 {
     QImage bild(256, 256, QImage::Format_RGB32);
     bild.fill(QColor(0xF2, 0xEF, 0xE9));
