@@ -1,5 +1,6 @@
 #include "logik/plan/Beschriftung.h"
 
+#include "kern/Zahl.h"
 #include "logik/plan/Ansicht.h"
 
 #include <cmath>
@@ -21,7 +22,7 @@ std::optional<QString> kantenLaengeText(double laengeEinheiten)
         return std::nullopt;
     const double t = rundeKaufmaennisch(laengeEinheiten / einheitenProMeter * 10) / 10;
     if (t >= 1)
-        return QString::number(t, 'f', 1) + u" m"_s;
+        return zahl::anzeige(t, 1) + u" m"_s;
     return QString::number(static_cast<qint64>(rundeKaufmaennisch(t * 100))) + u" cm"_s;
 }
 
@@ -29,7 +30,7 @@ QString massbandText(double laengeEinheiten)
 {
     const double meter = laengeEinheiten / einheitenProMeter;
     if (meter >= 1)
-        return QString::number(meter, 'f', 2).replace(u'.', u',') + u" m"_s;
+        return zahl::anzeige(meter, 2) + u" m"_s;
     return QString::number(static_cast<qint64>(rundeKaufmaennisch(meter * 100))) + u" cm"_s;
 }
 

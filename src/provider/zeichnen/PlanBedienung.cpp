@@ -1,6 +1,7 @@
 #include "provider/zeichnen/PlanBedienung.h"
 
 #include "kern/Id.h"
+#include "kern/Zahl.h"
 #include "logik/plan/Ansicht.h"
 #include "logik/plan/AuswahlMaler.h"
 #include "logik/plan/BemassungRenderer.h"
@@ -1508,7 +1509,7 @@ void PlanBedienung::raumAbgeschlossen()
             // by the drawing state, and a success beside it would contradict it
             const std::weak_ptr<int> lebt = m_leben;
             const QString text = u"✓ \"%1\" angelegt – %2 m²"_s.arg(raum->bezeichnung)
-                                     .arg(QString::number(flaeche, 'f', 1));
+                                     .arg(zahl::anzeige(flaeche, 1));
             (void)fortsetzung::wennFertig(
                 QtFuture::whenAll(schreiben.begin(), schreiben.end()),
                 &m_n,

@@ -14,12 +14,12 @@ TEST(PlanBeschriftung, KantenLaengen)
         std::optional<QString> text;
     };
     const Fall faelle[] = {
-        {0.96, u"1.0 m"_s},
+        {0.96, u"1,0 m"_s},
         {0.94, u"90 cm"_s},
         {0.03, std::nullopt},
         {0.04, u"0 cm"_s},
-        {3.5, u"3.5 m"_s},
-        {12.345, u"12.3 m"_s},
+        {3.5, u"3,5 m"_s},
+        {12.345, u"12,3 m"_s},
         {0.45, u"50 cm"_s},
     };
     for (const Fall &f : faelle) {

@@ -289,7 +289,7 @@ TEST(PlanBedienung, ErsterRaumZeichnetGebaeudeUndGrundstueckUndDreiUndosNehmenSi
     ASSERT_EQ(u.z().gelaendePolygone.size(), 1);
     EXPECT_EQ(u.z().gelaendePolygone[0].punkte.first(), QPointF(-275, -275));
     ASSERT_FALSE(u.meldungen.isEmpty());
-    EXPECT_EQ(u.meldungen.last().text, u"✓ \"Büro\" angelegt – 20.0 m²"_s);
+    EXPECT_EQ(u.meldungen.last().text, u"✓ \"Büro\" angelegt – 20,0 m²"_s);
     // a floor opened again finds both outlines in the project
     ASSERT_EQ(u.grundstueck(0).gelaendePolygone.size(), 1);
     EXPECT_EQ(u.grundstueck(0).gelaendePolygone[0].id, u"g"_s);

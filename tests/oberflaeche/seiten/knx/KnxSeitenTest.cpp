@@ -398,9 +398,13 @@ const RaumModel &gespeicherterRaum(KnxUmgebung &u, const QString &projektId)
         .raeume[0];
 }
 
+// The shown one: a screen built anew leaves the old buttons hidden until their deletion.
 QPushButton *knopf(QWidget *seite, const QString &name)
 {
-    return seite->findChild<QPushButton *>(name);
+    for (auto *k : seite->findChildren<QPushButton *>(name))
+        if (k->isVisible())
+            return k;
+    return nullptr;
 }
 
 TEST(KnxSeiten, AssistentSchreibtGruppenJalousienUndTasten)
@@ -443,6 +447,7 @@ TEST(KnxSeiten, AssistentSchreibtGruppenJalousienUndTasten)
     ASSERT_TRUE(seite->findChild<QWidget *>(u"knxSchrittJalousien"_s));
     druecke(knopf(seite, u"knxWeiter"_s));
     cloudtest::warteBis([&] { return !wizard->schreibt(); });
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(gespeicherterRaum(u, p.id).oeffnungen.first().jalousieGruppeNr, 1);
     ASSERT_TRUE(seite->findChild<QWidget *>(u"knxSchrittTaster"_s));
     druecke(knopf(seite, u"knxTasten_4"_s));

@@ -2298,7 +2298,7 @@ TEST(LeinwandSeite, RaumZeichnenLeuchteSetzenZiehenLoeschenUndZuruecknehmen)
     ASSERT_TRUE(raum);
     EXPECT_EQ(raum->bezeichnung, u"Labor"_s);
     EXPECT_DOUBLE_EQ(raum->deckenhoehe, 3.0);
-    EXPECT_EQ(hinweis(u), u"✓ \"Labor\" angelegt – 20.0 m²"_s);
+    EXPECT_EQ(hinweis(u), u"✓ \"Labor\" angelegt – 20,0 m²"_s);
 
     // a luminaire placed by a click, then taken back
     n->werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::leuchteSetzen);
