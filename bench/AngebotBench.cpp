@@ -35,7 +35,8 @@ AngebotModel grossesAngebot(int zeilen)
 void BM_AngebotSpeichern500(benchmark::State &state)
 {
     QTemporaryDir tmp;
-    auto db = Datenbank::oeffne(tmp.filePath(angebot::definition().dateiName), angebot::definition().bereich.schema);
+    auto db = Datenbank::oeffne(tmp.filePath(angebot::definition().dateiName),
+                                angebot::definition().bereich.schema);
     const BereichsTabelle &t = angebot::definition().bereich.tabelle;
     const BereichsCodec<AngebotModel> codec(t.spaltenNamen());
     AngebotModel a = grossesAngebot(500);

@@ -190,7 +190,8 @@ template <typename Seite, typename Bau> void seitenLauf(benchmark::State &state,
 void BM_AdressplanSeite(benchmark::State &state)
 {
     seitenLauf<KnxAdressplanSeite>(state, [](Umgebung &u) {
-        return new KnxAdressplanSeite(u.kontext->projekte().liste(), u"knx"_s, std::nullopt, nullptr);
+        return new KnxAdressplanSeite(
+            u.kontext->projekte().liste(), u"knx"_s, std::nullopt, nullptr);
     });
 }
 BENCHMARK(BM_AdressplanSeite)->Arg(500)->Arg(2000)->Iterations(5)->Unit(benchmark::kMillisecond);
@@ -207,8 +208,11 @@ void BM_WizardAnalyse(benchmark::State &state)
         store.leuchteInState(l);
     }
     seitenLauf<KnxWizardSeite>(state, [](Umgebung &u) {
-        return new KnxWizardSeite(u.kontext->projekte().liste(), &u.kontext->projekte().operationen(),
-                                  &u.kontext->leuchten().store(), u"knx"_s, nullptr);
+        return new KnxWizardSeite(u.kontext->projekte().liste(),
+                                  &u.kontext->projekte().operationen(),
+                                  &u.kontext->leuchten().store(),
+                                  u"knx"_s,
+                                  nullptr);
     });
     state.counters["leuchten"] = double(store.liste().size());
 }

@@ -211,8 +211,8 @@ void StuecklisteAufnehmen(benchmark::State &state)
 {
     const GrossesProjekt &p = grossesProjekt();
     for (auto _ : state)
-        benchmark::DoNotOptimize(
-            projektseiten::stueckliste(p.projekt, p.katalog, projektseiten::GeraeteKabelSchaetzung {}));
+        benchmark::DoNotOptimize(projektseiten::stueckliste(
+            p.projekt, p.katalog, projektseiten::GeraeteKabelSchaetzung {}));
 }
 BENCHMARK(StuecklisteAufnehmen)->Unit(benchmark::kMillisecond);
 

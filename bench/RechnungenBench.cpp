@@ -75,7 +75,8 @@ struct RechnungsDatei
     RechnungsDatei()
     {
         auto db = Datenbank::oeffne(pfad, rechnung::definition().bereich.schema);
-        const BereichsCodec<RechnungModel> codec(rechnung::definition().bereich.tabelle.spaltenNamen());
+        const BereichsCodec<RechnungModel> codec(
+            rechnung::definition().bereich.tabelle.spaltenNamen());
         QList<QVariantList> zeilen;
         for (int i = 0; i < 5000; ++i) {
             rechnungen << rbBeispiel(i, 10);
@@ -174,7 +175,8 @@ void BM_NaechsteNummer(benchmark::State &state)
         rbWarte(heim.funktionen().aufrufen(u"firmaAnlegen"_s, {{"name", "Bench"}}));
     const BereichsNutzer nutzer {
         uid, json::textOder(firma, "lizenzSchluessel"), json::textOder(firma, "firmaId")};
-    auto db = Datenbank::oeffne(tmp.filePath(rechnung::definition().dateiName), rechnung::definition().bereich.schema);
+    auto db = Datenbank::oeffne(tmp.filePath(rechnung::definition().dateiName),
+                                rechnung::definition().bereich.schema);
     const BereichsCodec<RechnungModel> codec(rechnung::definition().bereich.tabelle.spaltenNamen());
     QList<QVariantList> zeilen;
     for (int i = 0; i < 100000; ++i)

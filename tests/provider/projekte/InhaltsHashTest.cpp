@@ -65,8 +65,7 @@ QByteArray hashWieFrueher(const ProjektModel &p)
 {
     ProjektModel form = json::lese<ProjektModel>(json::lies(json::schreibe(json::schreibe(p))));
     form.serverVersion = 0;
-    return QCryptographicHash::hash(json::schreibe(json::schreibe(form)),
-                                    QCryptographicHash::Sha1);
+    return QCryptographicHash::hash(json::schreibe(json::schreibe(form)), QCryptographicHash::Sha1);
 }
 
 // Runs SQL on the list's file beside the application's connections, as another program would.
@@ -110,9 +109,8 @@ struct Empfangen
     QHash<QString, QByteArray> hashes;
 };
 
-QList<ProjektModel> laden(Einstellungen &einstellungen,
-                          TestUhr &uhr,
-                          const std::shared_ptr<Empfangen> &empfangen)
+QList<ProjektModel>
+laden(Einstellungen &einstellungen, TestUhr &uhr, const std::shared_ptr<Empfangen> &empfangen)
 {
     ProjektListeSpeicher speicher(einstellungen, uhr);
     speicher.setzeNachDemLesen([empfangen](const ProjektModel &p, const QByteArray &hash) {
@@ -241,8 +239,7 @@ TEST(InhaltsHash, NachtragNurZumGelesenenText)
 {
     QTemporaryDir tmp;
     ProjektListeTabelle tabelle(tmp.filePath(u"projekte.db"_s));
-    tabelle.anwenden(u"u1"_s,
-                     {{{u"p1"_s, "alt", 1, 0, {}}, {u"p2"_s, "zwei", 1, 1, {}}}, {}, {}});
+    tabelle.anwenden(u"u1"_s, {{{u"p1"_s, "alt", 1, 0, {}}, {u"p2"_s, "zwei", 1, 1, {}}}, {}, {}});
     QList<ProjektListeTabelle::Zeile> gelesen = tabelle.zeilen(u"u1"_s);
     ASSERT_EQ(gelesen.size(), 2);
     tabelle.anwenden(u"u1"_s, {{{u"p1"_s, "neu", 2, 0, {}}}, {}, {}});

@@ -233,7 +233,8 @@ void DreiDAnsicht::setzeOrbitModus(bool orbit)
 
 QRectF DreiDAnsicht::schwenkenKnopf() const
 {
-    return {umschalterEcke, QSizeF(umschalterKnopfBreite(schwenkenText, m_orbitModus), knopfHoehe())};
+    return {umschalterEcke,
+            QSizeF(umschalterKnopfBreite(schwenkenText, m_orbitModus), knopfHoehe())};
 }
 
 QRectF DreiDAnsicht::verschiebenKnopf() const

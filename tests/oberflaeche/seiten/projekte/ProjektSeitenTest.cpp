@@ -84,8 +84,8 @@
 
 using namespace Qt::StringLiterals;
 
-using projektumgebung::ProjektUmgebung;
 using projektumgebung::projektFotoRuhe;
+using projektumgebung::ProjektUmgebung;
 
 TEST(ProjektSeiten, VonDerStartseiteErreichbar)
 {
