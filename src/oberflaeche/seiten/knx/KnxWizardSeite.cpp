@@ -171,10 +171,14 @@ void KnxWizardSeite::zeigen()
     flaeche->setWidget(inhaltScreen);
     inhalt()->addWidget(flaeche, 1);
 
-    auto *leiste = new QHBoxLayout;
+    // a widget of its own, so the next rebuild takes the buttons away with it
+    auto *leisteWidget = new QWidget(w);
+    leisteWidget->setObjectName(u"knxLeiste"_s);
+    auto *leiste = new QHBoxLayout(leisteWidget);
+    leiste->setContentsMargins(0, 0, 0, 0);
     leiste->setSpacing(abstaende::normal);
     if (m_z.screenIndex > 0) {
-        auto *zurueck = design::konturKnopf(u"Zurück"_s, w);
+        auto *zurueck = design::konturKnopf(u"Zurück"_s, leisteWidget);
         zurueck->setObjectName(u"knxZurueck"_s);
         zurueck->setMinimumHeight(52);
         zurueck->setEnabled(!m_schreibt);
@@ -189,7 +193,7 @@ void KnxWizardSeite::zeigen()
     weiter->setEnabled(!m_schreibt);
     connect(weiter, &QPushButton::clicked, this, &KnxWizardSeite::weiterDruecken);
     leiste->addWidget(weiter, 2);
-    inhalt()->addLayout(leiste);
+    inhalt()->addWidget(leisteWidget);
 }
 
 void KnxWizardSeite::weiterDruecken()

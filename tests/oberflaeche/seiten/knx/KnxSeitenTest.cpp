@@ -430,6 +430,11 @@ TEST(KnxSeiten, AssistentSchreibtGruppenJalousienUndTasten)
 
     druecke(knopf(seite, u"knxWeiter"_s));
     EXPECT_EQ(text(seite, u"knxSchritt"_s), u"Schritt 2 von 3"_s);
+    // the screen's bar is built anew, not laid over the old one
+    int sichtbar = 0;
+    for (auto *k : seite->findChildren<QPushButton *>(u"knxWeiter"_s))
+        sichtbar += k->isVisible() ? 1 : 0;
+    EXPECT_EQ(sichtbar, 1);
     ASSERT_TRUE(seite->findChild<QWidget *>(u"knxSchrittGruppen"_s));
     druecke(knopf(seite, u"knxNeueGruppe"_s));
     EXPECT_EQ(wizard->zustand().aktiveGruppe.value(u"wohnen"_s), 2);
