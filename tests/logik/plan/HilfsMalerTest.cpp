@@ -27,7 +27,7 @@ TEST(HilfsMaler, VorschauLaengeAufrechtUndAbZweiEinheiten)
     const auto links = zeichneAuf([&](QPainter &p) {
         plan::zeichneVorschauLaenge(p, a, {125, 100}, {0, 100}, 0xFF00ACC1);
     });
-    EXPECT_EQ(links.texte, QStringList {u"2.5 m"_s});
+    EXPECT_EQ(links.texte, QStringList {u"2,5 m"_s});
     const auto pille = links.pfadeIn(0x8000ACC1);
     ASSERT_EQ(pille.size(), 1);
     EXPECT_NEAR(pille.first().boundingRect().center().y(), 100 - 16, 1e-9);
@@ -74,7 +74,7 @@ TEST(HilfsMaler, MassbandEndpunkt)
     e.snapAktiv = true;
     const auto zumZeiger = zeichneAuf([&](QPainter &p) { plan::zeichneMassband(p, e); });
     EXPECT_EQ(zumZeiger.linienIn(hilfeMassbandLinie), (QList<QLineF> {{0, 0, 100, 0}}));
-    EXPECT_EQ(zumZeiger.texte, QStringList {u"2.0 m"_s});
+    EXPECT_EQ(zumZeiger.texte, QStringList {u"2,0 m"_s});
     // a second point fixes the tape, whatever the pointer does
     e.massbandPunkt2 = QPointF(0, 50);
     e.snapPosition = QPointF(300, 300);

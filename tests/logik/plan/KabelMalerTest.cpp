@@ -90,7 +90,7 @@ TEST(KabelMaler, AesteRautenUndBeschriftungen)
         EXPECT_EQ(a.motor().linien.first().stift.color().rgba(), 0xFF00ACC1u);
         EXPECT_DOUBLE_EQ(a.motor().linien.first().stift.widthF(), 3.5);
         const QString alles = a.motor().texte.join(u'|');
-        EXPECT_TRUE(alles.contains(u"2.0 m"_s)) << alles.toStdString();
+        EXPECT_TRUE(alles.contains(u"2,0 m"_s)) << alles.toStdString();
         EXPECT_TRUE(alles.contains(u"NYM-J 5×1,5 (DALI)"_s)) << alles.toStdString();
         // a wall breakthrough's diamond is larger and red
         bool gross = false;
