@@ -71,6 +71,11 @@ void RaumSkizzeWidget::paintEvent(QPaintEvent *)
         return;
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
+    // a dark ground of its own: the sketch's colours and the light room name read on it in
+    // both themes
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x10, 0x14, 0x1F));
+    p.drawRoundedRect(feld, 8, 8);
     p.translate(feld.topLeft());
     const auto abbildung = knx::skizzenAbbildung(raum.polygon, feld.size());
     if (raum.polygon.size() >= 3) {
