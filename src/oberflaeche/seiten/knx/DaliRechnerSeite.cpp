@@ -5,6 +5,7 @@
 #include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Karte.h"
+#include "oberflaeche/router/Router.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

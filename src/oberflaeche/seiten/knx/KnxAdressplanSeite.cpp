@@ -4,6 +4,7 @@
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/Karte.h"
+#include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/knx/KnxAdressModell.h"
 #include "provider/projekte/ProjektListeNotifier.h"
 
