@@ -110,6 +110,17 @@ void waehleImMenue(QMenu *menue, const QString &text)
     ADD_FAILURE() << "kein Eintrag " << text.toStdString();
 }
 
+// The shown one of a name: a page answers a late change of its project (the sync's stand) by
+// building its body anew, and the old parts wait hidden for their deletion.
+template <typename T> T *sichtbar(QWidget *seite, const QString &name)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (auto *w : seite->findChildren<T *>(name))
+        if (w->isVisible())
+            return w;
+    return nullptr;
+}
+
 QString text(QWidget *seite, const QString &name)
 {
     auto *l = seite->findChild<QLabel *>(name);
@@ -264,26 +275,33 @@ TEST(KnxSeiten, AdressplanJeGebaeudeKopierenUndWechseln)
     // a building the project does not have: the first is shown
     QWidget *seite = u.gehe(u"/projekt/"_s + p.id + u"/knx-adressplan?gebaeude=fehlt"_s);
     ASSERT_EQ(seite->objectName(), u"KnxAdressplanSeite"_s);
-    auto *tabelle = seite->findChild<QTreeView *>(u"knxTabelle"_s);
+    // the project's first sync answers before the page is used
+    u.liste().schreibenAbwarten();
+    for (int i = 0; i < 10; ++i)
+        QApplication::processEvents();
+    auto *tabelle = sichtbar<QTreeView>(seite, u"knxTabelle"_s);
     ASSERT_TRUE(tabelle);
     EXPECT_EQ(zeilen(tabelle),
               (QStringList {u"EG  ·  2 GA"_s,
                             u"0/0/1 Küche (EG) – Decke – Ein/Aus"_s,
                             u"0/0/2 Küche (EG) – Decke – Status"_s}));
     EXPECT_EQ(text(seite, u"knxAnzahlGa"_s), u"2 GA"_s);
-    auto *tabs = seite->findChild<QTabBar *>(u"knxTabs"_s);
+    QTabBar *tabs = sichtbar<QTabBar>(seite, u"knxTabs"_s);
+    ASSERT_TRUE(tabs);
     ASSERT_EQ(tabs->count(), 2);
     EXPECT_EQ(tabs->tabText(0), u"Alle (2)"_s);
     EXPECT_EQ(tabs->tabText(1), u"Licht (2)"_s);
-    auto *ausserhalb = seite->findChild<QWidget *>(u"knxRaeumeAusserhalb"_s);
-    ASSERT_TRUE(ausserhalb);
-    EXPECT_TRUE(ausserhalb->isVisible());
+    ASSERT_TRUE(sichtbar<QWidget>(seite, u"knxRaeumeAusserhalb"_s));
     // the box of the rooms left out belongs to "Alle" only
     druecke(tabs, tabs->tabRect(1).center());
+    tabs = sichtbar<QTabBar>(seite, u"knxTabs"_s);
+    ASSERT_TRUE(tabs);
     EXPECT_EQ(tabs->currentIndex(), 1);
-    EXPECT_FALSE(ausserhalb->isVisible());
+    EXPECT_FALSE(sichtbar<QWidget>(seite, u"knxRaeumeAusserhalb"_s));
 
     // a row's address to the clipboard
+    tabelle = sichtbar<QTreeView>(seite, u"knxTabelle"_s);
+    ASSERT_TRUE(tabelle);
     const QModelIndex erste = tabelle->model()->index(0, 0, tabelle->model()->index(0, 0));
     druecke(tabelle->viewport(), tabelle->visualRect(erste).center());
     EXPECT_EQ(QGuiApplication::clipboard()->text(), u"0/0/1"_s);
@@ -299,16 +317,17 @@ TEST(KnxSeiten, AdressplanJeGebaeudeKopierenUndWechseln)
               u"ETS-Import bereit)"_s);
 
     // the second building keeps its number in the project
-    auto *wahl = seite->findChild<QToolButton *>(u"knxGebaeudeWahl"_s);
+    auto *wahl = sichtbar<QToolButton>(seite, u"knxGebaeudeWahl"_s);
+    ASSERT_TRUE(wahl);
     ASSERT_TRUE(wahl->isVisible());
     EXPECT_EQ(wahl->toolTip(), u"Gebäude wählen"_s);
     QTimer::singleShot(50, [&] { waehleImMenue(wahl->menu(), u"Haus B"_s); });
     druecke(wahl);
-    cloudtest::warteBis([&] { return seite->findChild<QTreeView *>(u"knxTabelle"_s) != tabelle; });
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    tabelle = seite->findChild<QTreeView *>(u"knxTabelle"_s);
-    EXPECT_EQ(zeilen(tabelle).value(1), u"0/1/0 Küche (EG) – Decke – Ein/Aus"_s);
-    EXPECT_FALSE(seite->findChild<QWidget *>(u"knxRaeumeAusserhalb"_s));
+    cloudtest::warteBis([&] {
+        auto *t = sichtbar<QTreeView>(seite, u"knxTabelle"_s);
+        return t && zeilen(t).value(1) == u"0/1/0 Küche (EG) – Decke – Ein/Aus"_s;
+    });
+    EXPECT_FALSE(sichtbar<QWidget>(seite, u"knxRaeumeAusserhalb"_s));
 
     // the plan follows a change of the project
     ProjektModel geaendert = *projekte::findeProjekt(*u.liste().zustand().daten, p.id);
