@@ -418,12 +418,17 @@ const RaumModel &gespeicherterRaum(KnxUmgebung &u, const QString &projektId)
 }
 
 // The shown one: a screen built anew leaves the old buttons hidden until their deletion.
+// A screen built anew shows its buttons once the event loop came round.
 QPushButton *knopf(QWidget *seite, const QString &name)
 {
-    for (auto *k : seite->findChildren<QPushButton *>(name))
-        if (k->isVisible())
-            return k;
-    return nullptr;
+    QPushButton *gezeigt = nullptr;
+    (void)cloudtest::warteBisHoechstens([&] {
+        for (auto *k : seite->findChildren<QPushButton *>(name))
+            if (k->isVisible())
+                gezeigt = k;
+        return gezeigt != nullptr;
+    });
+    return gezeigt;
 }
 
 TEST(KnxSeiten, AssistentSchreibtGruppenJalousienUndTasten)
@@ -438,7 +443,8 @@ TEST(KnxSeiten, AssistentSchreibtGruppenJalousienUndTasten)
     EXPECT_EQ(text(seite, u"knxAnalyseGebaeude"_s), u"Gebäude: Haus · 1 Räume"_s);
 
     // the weather station is written into the building at once
-    auto *wetter = seite->findChild<QCheckBox *>(u"knxWetterstation"_s);
+    auto *wetter = sichtbar<QCheckBox>(seite, u"knxWetterstation"_s);
+    ASSERT_TRUE(wetter);
     druecke(wetter, QPoint(8, wetter->height() / 2));
     cloudtest::warteBis([&] {
         return projekte::findeProjekt(*u.liste().zustand().daten, p.id)
@@ -450,15 +456,15 @@ TEST(KnxSeiten, AssistentSchreibtGruppenJalousienUndTasten)
     druecke(knopf(seite, u"knxWeiter"_s));
     EXPECT_EQ(text(seite, u"knxSchritt"_s), u"Schritt 2 von 3"_s);
     // the screen's bar is built anew, not laid over the old one
-    int sichtbar = 0;
+    int gezeigteWeiter = 0;
     for (auto *k : seite->findChildren<QPushButton *>(u"knxWeiter"_s))
-        sichtbar += k->isVisible() ? 1 : 0;
-    EXPECT_EQ(sichtbar, 1);
+        gezeigteWeiter += k->isVisible() ? 1 : 0;
+    EXPECT_EQ(gezeigteWeiter, 1);
     ASSERT_TRUE(seite->findChild<QWidget *>(u"knxSchrittGruppen"_s));
     druecke(knopf(seite, u"knxNeueGruppe"_s));
     EXPECT_EQ(wizard->zustand().aktiveGruppe.value(u"wohnen"_s), 2);
     // the third light into group 2, pressed where the sketch drew it
-    auto *skizze = seite->findChild<RaumSkizzeWidget *>(u"knxRaumSkizze"_s);
+    auto *skizze = sichtbar<RaumSkizzeWidget>(seite, u"knxRaumSkizze"_s);
     ASSERT_TRUE(skizze);
     const QRectF box = skizze->box();
     const auto abbildung = knx::skizzenAbbildung(gespeicherterRaum(u, p.id).polygon, box.size());
@@ -478,8 +484,15 @@ TEST(KnxSeiten, AssistentSchreibtGruppenJalousienUndTasten)
 
     // a second press while the writes run does nothing
     druecke(knopf(seite, u"knxWeiter"_s));
-    if (auto *nochmal = knopf(seite, u"knxWeiter"_s))
+    // the button is there but rests while the writes run
+    QPushButton *nochmal = nullptr;
+    for (auto *k : seite->findChildren<QPushButton *>(u"knxWeiter"_s))
+        if (k->isVisible())
+            nochmal = k;
+    if (nochmal && wizard->schreibt()) {
+        EXPECT_FALSE(nochmal->isEnabled());
         druecke(nochmal);
+    }
     cloudtest::warteBis([&] { return !wizard->schreibt(); });
     QApplication::processEvents();
     EXPECT_EQ(text(seite, u"knxSchritt"_s), u"Schritt 3 von 3"_s);
