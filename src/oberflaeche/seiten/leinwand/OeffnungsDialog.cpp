@@ -59,9 +59,9 @@ OeffnungsDialogWahl OeffnungsDialogWahl::neu(WandOeffnungsTyp typ)
 {
     OeffnungsDialogWahl w;
     w.typ = typ;
-    w.breite = typ == WandOeffnungsTyp::tuer ? u"0.90"_s
-        : typ == WandOeffnungsTyp::fenster   ? u"1.20"_s
-                                             : u"1.00"_s;
+    w.breite = typ == WandOeffnungsTyp::tuer ? u"0,90"_s
+        : typ == WandOeffnungsTyp::fenster   ? u"1,20"_s
+                                             : u"1,00"_s;
     return w;
 }
 
@@ -93,7 +93,7 @@ OeffnungsDialog::OeffnungsDialog(WandOeffnungsTyp typ, QWidget *parent)
     setObjectName(u"OeffnungsDialog"_s);
     QVBoxLayout *k = koerper();
     QLineEdit *breite =
-        massFeld(u"Breite (m)"_s, u"0.90"_s, u"oeffnungBreite"_s, m_wahl.breite, this, k);
+        massFeld(u"Breite (m)"_s, u"0,90"_s, u"oeffnungBreite"_s, m_wahl.breite, this, k);
     breite->setFocus();
 
     if (typ == WandOeffnungsTyp::tuer) {
@@ -120,7 +120,7 @@ OeffnungsDialog::OeffnungsDialog(WandOeffnungsTyp typ, QWidget *parent)
     }
     if (typ == WandOeffnungsTyp::durchbruch) {
         massFeld(u"Durchbruch-Höhe (m)"_s,
-                 u"2.10"_s,
+                 u"2,10"_s,
                  u"oeffnungDurchbruchHoehe"_s,
                  m_wahl.durchbruchHoehe,
                  this,
@@ -132,9 +132,9 @@ OeffnungsDialog::OeffnungsDialog(WandOeffnungsTyp typ, QWidget *parent)
     }
     if (typ == WandOeffnungsTyp::fenster) {
         massFeld(
-            u"Brüstungshöhe (m)"_s, u"0.90"_s, u"oeffnungBruestung"_s, m_wahl.bruestung, this, k);
+            u"Brüstungshöhe (m)"_s, u"0,90"_s, u"oeffnungBruestung"_s, m_wahl.bruestung, this, k);
         massFeld(u"Fensterhöhe (m)"_s,
-                 u"1.20"_s,
+                 u"1,20"_s,
                  u"oeffnungFensterhoehe"_s,
                  m_wahl.fensterhoehe,
                  this,

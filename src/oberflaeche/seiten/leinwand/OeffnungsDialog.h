@@ -13,9 +13,9 @@ struct OeffnungsDialogWahl
 {
     WandOeffnungsTyp typ = WandOeffnungsTyp::tuer;
     QString breite;
-    QString bruestung = QStringLiteral("0.90");
-    QString fensterhoehe = QStringLiteral("1.20");
-    QString durchbruchHoehe = QStringLiteral("2.10");
+    QString bruestung = QStringLiteral("0,90");
+    QString fensterhoehe = QStringLiteral("1,20");
+    QString durchbruchHoehe = QStringLiteral("2,10");
     bool jalousie = false;
     bool jalousieMitKnx = false;
     AnschlagSeite anschlag = AnschlagSeite::links;

@@ -4996,9 +4996,9 @@ TEST(LeinwandSeite, RettungszeichenWahlVorDemPlatzieren)
 TEST(LeinwandSeite, OeffnungsDialogWerte)
 {
     OeffnungsDialogWahl w = OeffnungsDialogWahl::neu(WandOeffnungsTyp::fenster);
-    EXPECT_EQ(w.breite, u"1.20"_s);
-    EXPECT_EQ(OeffnungsDialogWahl::neu(WandOeffnungsTyp::tuer).breite, u"0.90"_s);
-    EXPECT_EQ(OeffnungsDialogWahl::neu(WandOeffnungsTyp::durchbruch).breite, u"1.00"_s);
+    EXPECT_EQ(w.breite, u"1,20"_s);
+    EXPECT_EQ(OeffnungsDialogWahl::neu(WandOeffnungsTyp::tuer).breite, u"0,90"_s);
+    EXPECT_EQ(OeffnungsDialogWahl::neu(WandOeffnungsTyp::durchbruch).breite, u"1,00"_s);
     const struct
     {
         const char16_t *text;
