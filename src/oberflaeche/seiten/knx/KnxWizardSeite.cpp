@@ -83,8 +83,12 @@ KnxWizardSeite::KnxWizardSeite(const ProjektListeNotifier &liste,
     m_schritt->setObjectName(u"knxSchritt"_s);
     fuegeAktionHinzu(m_schritt);
     connect(&liste, &ProjektListeNotifier::geaendert, this, [this] { zeigen(); });
+    m_typen = typen();
     if (leuchten)
-        connect(leuchten, &LeuchtenStore::geaendert, this, [this] { zeigen(); });
+        connect(leuchten, &LeuchtenStore::geaendert, this, [this] {
+            m_typen = typen();
+            zeigen();
+        });
     zeigen();
 }
 
@@ -104,7 +108,7 @@ void KnxWizardSeite::zeigen()
     m_schritt->setVisible(p != nullptr);
     if (!p)
         return;
-    const auto t = typen();
+    const knx::LeuchtenTypen &t = m_typen;
     // The state is filled from the first project and catalogue that are there: rooms seen
     // before either had loaded would be written back empty.
     if (!m_leuchten || !m_leuchten->laedt())
@@ -202,7 +206,7 @@ void KnxWizardSeite::weiterDruecken()
     if (!p || m_schreibt || !m_z.initialisiert)
         return;
     const knx::WizardZustand vorher = m_z;
-    auto wirkungen = knx::weiter(m_z, *p, typen());
+    auto wirkungen = knx::weiter(m_z, *p, m_typen);
     if (!wirkungen.isEmpty() && wirkungen.first().art == knx::WizardWirkung::Art::abschliessen) {
         // back to the project page the wizard was opened from; the wizard leaves the stack
         schliessen();

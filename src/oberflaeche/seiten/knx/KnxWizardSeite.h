@@ -44,6 +44,8 @@ private:
 
     ProjektOperationen *m_operationen;
     const LeuchtenStore *m_leuchten;
+    // the catalogue by id, built once per change of the catalogue, not per click
+    knx::LeuchtenTypen m_typen;
     knx::WizardZustand m_z;
     int m_schaltstelle = 0;
     bool m_schreibt = false;
