@@ -1,5 +1,7 @@
 #include "logik/belege/Anhang.h"
 
+#include "kern/Zahl.h"
+
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -56,8 +58,8 @@ QString groesseText(qint64 bytes)
     if (bytes < kib)
         return QString::number(bytes) + u" B"_s;
     if (bytes >= mib)
-        return QString::number(static_cast<double>(bytes) / mib, 'f', 1) + u" MB"_s;
-    return QString::number(static_cast<double>(bytes) / kib, 'f', 0) + u" KB"_s;
+        return zahl::mitEinheit(static_cast<double>(bytes) / mib, 1, u"MB"_s);
+    return zahl::mitEinheit(static_cast<double>(bytes) / kib, 0, u"KB"_s);
 }
 
 std::optional<QString> zuGross(qint64 bytes)

@@ -1,6 +1,7 @@
 #include "logik/belege/WartungsAnzeige.h"
 
 #include "kern/Geld.h"
+#include "kern/Zahl.h"
 
 #include <cmath>
 
@@ -20,7 +21,7 @@ QString menge(double wert)
 {
     if (wert == std::floor(wert))
         return QString::number(static_cast<qint64>(wert));
-    return QString::number(wert, 'f', 2);
+    return zahl::anzeige(wert, 2);
 }
 
 QString mengeEingabe(double wert)

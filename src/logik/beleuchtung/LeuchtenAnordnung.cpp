@@ -2,6 +2,7 @@
 
 #include "kern/Id.h"
 #include "kern/Runden.h"
+#include "kern/Zahl.h"
 #include "logik/beleuchtung/Eingaben.h"
 #include "logik/beleuchtung/Geometrie.h"
 #include "logik/beleuchtung/Lichtstaerke.h"
@@ -174,7 +175,7 @@ AnordnungsErgebnis kreisAnordnung(std::optional<int> emSoll, const AnordnungsKon
         ergebnis.emErwartet = LeuchtenAnordnung::nutzungsschaetzung(
             anzahl, k.leuchte, g.breite() * g.tiefe(), g, k.raum);
     ergebnis.beschreibung =
-        u"%1 Leuchten im Kreis (∅ %2 m)"_s.arg(anzahl).arg(QString::number(2 * radius, 'f', 1));
+        u"%1 Leuchten im Kreis (∅ %2 m)"_s.arg(anzahl).arg(zahl::anzeige(2 * radius, 1));
     ergebnis.instanzen = instanzen;
     return ergebnis;
 }

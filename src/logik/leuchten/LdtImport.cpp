@@ -2,6 +2,7 @@
 
 #include "kern/DateiName.h"
 #include "kern/Runden.h"
+#include "kern/Zahl.h"
 #include "models/leuchte/LeuchteModel.h"
 #include "models/projekt/ProjektModel.h"
 
@@ -12,13 +13,10 @@ using namespace Qt::StringLiterals;
 namespace ldtimport {
 namespace {
 
+// the fields show a decimal comma, so what comes back may carry one
 std::optional<double> importDezimal(const QString &text)
 {
-    bool ok = false;
-    const double wert = text.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(wert))
-        return std::nullopt;
-    return wert;
+    return zahl::lese(text);
 }
 
 std::optional<int> importGanzzahl(const QString &text)
@@ -36,7 +34,7 @@ Auswahl ausgangswerte(const LeuchteModel &l)
     a.hersteller = l.hersteller;
     a.modell = l.modellName;
     a.artikelNummer = l.artikelNummer;
-    a.leistung = QString::number(runden::aufStellen(l.leistungW, 1), 'f', 1);
+    a.leistung = zahl::anzeige(l.leistungW, 1);
     a.lichtstrom = QString::number(runden::aufStellen(l.lichtstromLm, 0), 'f', 0);
     a.cct = QString::number(l.cctK);
     a.cri = QString::number(l.cri);

@@ -106,8 +106,8 @@ QString formatGroesse(qint64 bytes)
     if (bytes < 1024)
         return QString::number(bytes) + u" B"_s;
     if (bytes < 1024 * 1024)
-        return QString::number(double(bytes) / 1024.0, 'f', 1) + u" KB"_s;
-    return QString::number(double(bytes) / (1024.0 * 1024.0), 'f', 1) + u" MB"_s;
+        return zahl::mitEinheit(double(bytes) / 1024.0, 1, u"KB"_s);
+    return zahl::mitEinheit(double(bytes) / (1024.0 * 1024.0), 1, u"MB"_s);
 }
 
 QString kategorieText(MoebelKategorie k)

@@ -1,5 +1,7 @@
 #include "logik/material/MaterialFilter.h"
 
+#include "kern/Zahl.h"
+
 #include <QStringList>
 
 #include <algorithm>
@@ -103,26 +105,26 @@ QList<Material> filtere(const QList<Material> &liste, const MaterialFilter &filt
 
 QList<AspektChip> aspektChips(const Material &m, MaterialAspekt pflicht)
 {
-    // numbers with a decimal point, as the values are read in the technical literature
-    const auto zahl = [](double wert, int stellen) { return QString::number(wert, 'f', stellen); };
+    const auto zahlText = [](double wert, int stellen) { return zahl::anzeige(wert, stellen); };
     QList<AspektChip> chips;
     if (m.optik)
         chips.append({MaterialAspekt::optik, u"Optik"_s});
     if (m.licht)
-        chips.append({MaterialAspekt::licht, u"ρ "_s + zahl(m.licht->rho, 2)});
+        chips.append({MaterialAspekt::licht, u"ρ "_s + zahlText(m.licht->rho, 2)});
     if (pflicht == MaterialAspekt::optik)
         return chips;
     if (m.bauphysik)
-        chips.append({MaterialAspekt::bauphysik, u"λ "_s + zahl(m.bauphysik->lambda, 3)});
+        chips.append({MaterialAspekt::bauphysik, u"λ "_s + zahlText(m.bauphysik->lambda, 3)});
     if (m.akustik) {
         chips.append({MaterialAspekt::akustik,
-                      m.akustik->alphaW ? u"α_w "_s + zahl(*m.akustik->alphaW, 2)
-                                        : u"α "_s + zahl(m.akustik->alphaMittel(), 2)});
+                      m.akustik->alphaW ? u"α_w "_s + zahlText(*m.akustik->alphaW, 2)
+                                        : u"α "_s + zahlText(m.akustik->alphaMittel(), 2)});
     }
     if (m.brandschutz && m.brandschutz->euroklasse)
         chips.append({MaterialAspekt::brandschutz, m.brandschutz->klassenString()});
     if (m.kosten && m.kosten->preisProQM)
-        chips.append({MaterialAspekt::kosten, u"€"_s + zahl(*m.kosten->preisProQM, 0) + u"/m²"_s});
+        chips.append(
+            {MaterialAspekt::kosten, u"€"_s + zahlText(*m.kosten->preisProQM, 0) + u"/m²"_s});
     return chips;
 }
 

@@ -1,5 +1,7 @@
 #include "logik/material/PvStandardkatalog.h"
 
+#include "kern/Zahl.h"
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -72,10 +74,9 @@ Wallbox wallbox(const QString &hersteller, const QString &modell, double pMaxKw,
     return w;
 }
 
-// numbers in the pickers are written with a decimal point, whatever the locale
 QString pvZahl(double wert, int stellen)
 {
-    return QString::number(wert, 'f', stellen);
+    return zahl::anzeige(wert, stellen);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "logik/plan/AnnotationsMaler.h"
 
+#include "kern/Zahl.h"
 #include "logik/plan/BemassungRenderer.h"
 #include "logik/plan/MalHilfen.h"
 #include "logik/plan/PlanEingabe.h"
@@ -43,7 +44,7 @@ QColor annoFarbe(qint64 argb)
 
 QString masslinienText(double laengeEinheiten)
 {
-    return QString::number(laengeEinheiten / einheitenProMeter, 'f', 2) + u" m"_s;
+    return zahl::mitEinheit(laengeEinheiten / einheitenProMeter, 2, u"m"_s);
 }
 
 void zeichneTextAnnotationen(QPainter &m, const PlanEingabe &e)

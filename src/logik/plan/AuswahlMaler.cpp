@@ -1,5 +1,6 @@
 #include "logik/plan/AuswahlMaler.h"
 
+#include "kern/Zahl.h"
 #include "logik/plan/MalHilfen.h"
 #include "logik/plan/PlanEingabe.h"
 #include "logik/plan/PlanText.h"
@@ -37,7 +38,7 @@ void auswahlGriff(QPainter &m, const Ansicht &a, const QPointF &p, double rPx, Q
 
 QString auswahlMassText(double meter)
 {
-    return QString::number(meter, 'f', 3) + u" m"_s;
+    return zahl::mitEinheit(meter, 3, u"m"_s);
 }
 
 } // namespace

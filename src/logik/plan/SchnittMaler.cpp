@@ -1,5 +1,6 @@
 #include "logik/plan/SchnittMaler.h"
 
+#include "kern/Zahl.h"
 #include "logik/plan/AnnotationsMaler.h"
 #include "logik/plan/BemassungRenderer.h"
 #include "logik/plan/Beschriftung.h"
@@ -186,7 +187,7 @@ void schnittOeffnung(QPainter &m,
         schnittLabel(m,
                      a,
                      QPointF(x, unten + a.px(6)),
-                     QString::number(o.bruestungshoeheM, 'f', 2) + u"m"_s,
+                     zahl::mitEinheit(o.bruestungshoeheM, 2, u"m"_s),
                      schnittAkzent);
         break;
     }
@@ -329,7 +330,7 @@ void schnittDeckenLinie(QPainter &m, const SchnittEingabe &e, const QList<const 
     schnittHochRunterGriff(m, a, QPointF((x0 + x1) / 2, y), aktiv ? schnittGruen : schnittAkzent);
     if (!aktiv)
         return;
-    const QString text = QString::number(-y / einheitenProMeter, 'f', 2) + u" m"_s;
+    const QString text = zahl::mitEinheit(-y / einheitenProMeter, 2, u"m"_s);
     const TextStil stil {12, QFont::DemiBold, schnittGruen, schnittGrund};
     const double b = a.px(textGroessePx(text, stil).width());
     zeichneText(m, a, QPointF((x0 + x1) / 2 + a.px(11) + b / 2, y), 0, text, stil);
@@ -498,7 +499,7 @@ void grundstueck(QPainter &m, const SchnittEingabe &e, const QSizeF &)
             m.setBrush(Qt::NoBrush);
             m.drawRect(QRectF(QPointF(aus.minX, basis - s), QPointF(aus.maxX, basis)));
             const QString text = u"Gelände "_s + (b.gelaendeversatzM >= 0 ? u"+"_s : QString())
-                + QString::number(b.gelaendeversatzM, 'f', 2) + u" m"_s;
+                + zahl::mitEinheit(b.gelaendeversatzM, 2, u"m"_s);
             const TextStil stil {12, QFont::DemiBold, schnittGruen, schnittGrund};
             const double h = a.px(textGroessePx(text, stil).height());
             zeichneText(
@@ -551,13 +552,13 @@ void schnittObjektAuswahl(QPainter &m, const SchnittEingabe &e)
                     a,
                     QPointF(r.right() + a.px(16), r.center().y()),
                     0,
-                    QString::number(r.height() / einheitenProMeter, 'f', 3) + u" m"_s,
+                    zahl::mitEinheit(r.height() / einheitenProMeter, 3, u"m"_s),
                     stil);
         zeichneText(m,
                     a,
                     QPointF(r.center().x(), r.top() - a.px(14)),
                     0,
-                    QString::number(r.width() / einheitenProMeter, 'f', 3) + u" m"_s,
+                    zahl::mitEinheit(r.width() / einheitenProMeter, 3, u"m"_s),
                     stil);
         return;
     }

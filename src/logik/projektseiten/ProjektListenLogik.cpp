@@ -1,6 +1,7 @@
 #include "logik/projektseiten/ProjektListenLogik.h"
 
 #include "kern/EnumTabelle.h"
+#include "kern/Zahl.h"
 
 #include <algorithm>
 #include <cmath>
@@ -111,8 +112,8 @@ QString distanzText(std::optional<double> meter)
     if (!meter)
         return u"Standort unbekannt"_s;
     if (*meter >= kilometerAbMeter)
-        return QString::number(*meter / kilometerAbMeter, 'f', 1) + u" km"_s;
-    return QString::number(*meter, 'f', 0) + u" m"_s;
+        return zahl::mitEinheit(*meter / kilometerAbMeter, 1, u"km"_s);
+    return zahl::mitEinheit(*meter, 0, u"m"_s);
 }
 
 QList<qsizetype> gefiltertSortiert(const QList<ProjektModel> &liste,

@@ -1,5 +1,6 @@
 #include "logik/projektseiten/RaumNutzung.h"
 
+#include "kern/Zahl.h"
 #include "models/projekt/RaumNutzungsDefaults.h"
 
 #include <cmath>
@@ -52,7 +53,7 @@ QString profilZahlText(double wert, bool ganzzahl)
 {
     if (ganzzahl || wert == std::round(wert))
         return QString::number(static_cast<qlonglong>(std::llround(wert)));
-    return QString::number(wert, 'f', 1);
+    return zahl::anzeige(wert, 1);
 }
 
 RaumNutzungsProfil profilMitDefaults(const RaumNutzungsProfil &arbeit, const RaumModel &raum)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kern/Zahl.h"
+
 #include <QList>
 #include <QString>
 
@@ -67,8 +69,8 @@ verpackungsHinweis(BestellEinheit e, double verpackungsmenge, const QString &ein
         return {};
     const QString basis = einheit.isEmpty() ? kurz(e) : einheit;
     const QString menge = verpackungsmenge == std::floor(verpackungsmenge)
-        ? QString::number(verpackungsmenge, 'f', 0)
-        : QString::number(verpackungsmenge, 'f', 2);
+        ? zahl::anzeige(verpackungsmenge, 0)
+        : zahl::anzeige(verpackungsmenge, 2);
     return QStringLiteral("1 ") + lang(e) + QStringLiteral(" = ") + menge + u' ' + basis;
 }
 

@@ -1,5 +1,6 @@
 #include "models/elemente/PvSpeicher.h"
 
+#include "kern/Zahl.h"
 #include "models/elemente/ElementJson.h"
 
 using namespace Qt::StringLiterals;
@@ -17,7 +18,7 @@ double PvSpeicher::standardNutzKwh(double kapazitaetBruttoKwh)
 QString PvSpeicher::anzeige() const
 {
     return hersteller + u' ' + modellbezeichnung + u" ("_s
-        + QString::number(kapazitaetBruttoKwh, 'f', 1) + u" kWh)"_s;
+        + zahl::mitEinheit(kapazitaetBruttoKwh, 1, u"kWh"_s) + u')';
 }
 
 const json::Schema<PvSpeicher> &jsonSchema(const PvSpeicher *)

@@ -1,6 +1,7 @@
 #include "models/elemente/PvWechselrichter.h"
 
 #include "kern/EnumTabelle.h"
+#include "kern/Zahl.h"
 #include "models/elemente/ElementJson.h"
 
 using namespace Qt::StringLiterals;
@@ -29,7 +30,7 @@ const NamensTabelle<WechselrichterTyp> &namensTabelle(WechselrichterTyp wert)
 QString PvWechselrichter::anzeige() const
 {
     return hersteller + u' ' + modellbezeichnung + u" ("_s
-        + QString::number(pNennW / 1000.0, 'f', 1) + u" kW)"_s;
+        + zahl::mitEinheit(pNennW / 1000.0, 1, u"kW"_s) + u')';
 }
 
 const json::Schema<PvWechselrichter> &jsonSchema(const PvWechselrichter *)

@@ -1,13 +1,14 @@
 #include "models/elemente/Wallbox.h"
 
+#include "kern/Zahl.h"
 #include "models/elemente/ElementJson.h"
 
 using namespace Qt::StringLiterals;
 
 QString Wallbox::anzeige() const
 {
-    return hersteller + u' ' + modellbezeichnung + u" ("_s + QString::number(pMaxKw, 'f', 1)
-        + u" kW)"_s;
+    return hersteller + u' ' + modellbezeichnung + u" ("_s + zahl::mitEinheit(pMaxKw, 1, u"kW"_s)
+        + u')';
 }
 
 const json::Schema<Wallbox> &jsonSchema(const Wallbox *)

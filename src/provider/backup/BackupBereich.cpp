@@ -2,6 +2,7 @@
 
 #include "kern/Fehler.h"
 #include "kern/Log.h"
+#include "kern/Zahl.h"
 #include "plattform/Einstellungen.h"
 #include "plattform/Fortsetzung.h"
 #include "provider/backup/LeuchtenNachlader.h"
@@ -398,6 +399,6 @@ QString BackupBereich::speicherZeile() const
         else if (const auto l = m_einstellungen.liste(s))
             zeichen += l->join(u", "_s).size() + 2;
     }
-    return u"%1 KB  (%2 Einträge)"_s.arg(QString::number(double(zeichen) / 1024.0, 'f', 1))
+    return u"%1 KB  (%2 Einträge)"_s.arg(zahl::anzeige(double(zeichen) / 1024.0, 1))
         .arg(schluessel.size());
 }

@@ -1,6 +1,7 @@
 #include "provider/einstellungen/Zuschlaege.h"
 
 #include "kern/Id.h"
+#include "kern/Zahl.h"
 #include "provider/profil/NutzerprofilNotifier.h"
 
 #include <QUuid>
@@ -87,10 +88,10 @@ QString prozentText(double wert)
 
 QString anzeigeKurz(const Zuschlag &z)
 {
-    // A whole number without decimals, else one decimal with a point: "+2.5% auf Gesamtsumme".
+    // A whole number without decimals, else one decimal after a comma: "+2,5% auf Gesamtsumme".
     const QString zahl = z.prozentsatz == std::floor(z.prozentsatz)
         ? QString::number(qint64(z.prozentsatz))
-        : QString::number(z.prozentsatz, 'f', 1);
+        : zahl::anzeige(z.prozentsatz, 1);
     return (z.prozentsatz >= 0 ? u"+"_s : QString()) + zahl + u"% "_s
         + QString::fromUtf16(zeile(z.basis).kurz);
 }

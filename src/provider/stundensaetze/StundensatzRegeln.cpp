@@ -2,6 +2,7 @@
 
 #include "kern/Geld.h"
 #include "kern/Runden.h"
+#include "kern/Zahl.h"
 
 using namespace Qt::StringLiterals;
 
@@ -27,7 +28,7 @@ qint64 centAusEingabe(const QString &text)
 
 QString eingabeText(qint64 cent)
 {
-    return QString::number(geld::inEuro(cent), 'f', 2);
+    return zahl::anzeige(geld::inEuro(cent), 2);
 }
 
 QString ganzeEuro(qint64 cent)

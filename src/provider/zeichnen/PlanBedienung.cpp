@@ -298,9 +298,9 @@ QString blockiertText(const WandOeffnung &blocker, int kante)
 {
     return u"Blockiert durch %1 (%2m) auf Kante %3 bei %4m"_s.arg(
         bezeichnung(blocker.typ),
-        QString::number(blocker.breiteM, 'f', 1),
+        zahl::anzeige(blocker.breiteM, 1),
         QString::number(kante),
-        QString::number(blocker.positionEntlangM, 'f', 1));
+        zahl::anzeige(blocker.positionEntlangM, 1));
 }
 
 std::optional<std::pair<QString, WandOeffnung>>

@@ -43,7 +43,7 @@ TEST(Anhang, GroesseUndGrenze)
         {1023, u"1023 B"_s},
         {1024, u"1 KB"_s},
         {1'048'575, u"1024 KB"_s},
-        {1'048'576, u"1.0 MB"_s},
+        {1'048'576, u"1,0 MB"_s},
     };
     for (const auto &[bytes, text] : faelle)
         EXPECT_EQ(anhang::groesseText(bytes), text) << bytes;

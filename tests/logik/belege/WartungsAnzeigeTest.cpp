@@ -18,7 +18,7 @@ TEST(WartungsAnzeige, BetraegeUndMengen)
     EXPECT_EQ(wartungsanzeige::betrag(123456), u"1234,56 €"_s);
     EXPECT_EQ(wartungsanzeige::betrag(-5), u"-0,05 €"_s);
     EXPECT_EQ(wartungsanzeige::menge(2.0), u"2"_s);
-    EXPECT_EQ(wartungsanzeige::menge(2.5), u"2.50"_s);
+    EXPECT_EQ(wartungsanzeige::menge(2.5), u"2,50"_s);
     EXPECT_EQ(wartungsanzeige::mengeEingabe(1.0), u"1"_s);
     EXPECT_EQ(wartungsanzeige::mengeEingabe(0.5), u"0,5"_s);
 }

@@ -160,7 +160,7 @@ TEST(LeuchtenAnordnung, KreisUndSeineGrenzen)
     EXPECT_EQ(sechs.anzahlGesamt(), 6);
     EXPECT_EQ(sechs.reihen, 1);
     EXPECT_EQ(sechs.spalten, 6);
-    EXPECT_EQ(sechs.beschreibung, u"6 Leuchten im Kreis (∅ 7.0 m)"_s);
+    EXPECT_EQ(sechs.beschreibung, u"6 Leuchten im Kreis (∅ 7,0 m)"_s);
     EXPECT_EQ(sechs.instanzen.first().position, QPointF(8.5, 5));
 
     // two 1 m arms along two sides of a 10 m square: every circle point misses the room

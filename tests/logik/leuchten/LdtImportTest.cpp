@@ -44,8 +44,10 @@ TEST(LdtImport, BestaetigenLiestDieEingaben)
     };
     const Fall faelle[] = {
         {u" 50 "_s, u"5000"_s, 50, 100},
-        // a decimal comma does not read: the power of the file stays
-        {u"40,5"_s, u"6000"_s, 40, 150},
+        // the field shows a decimal comma, so it must read one back
+        {u"40,5"_s, u"6000"_s, 40.5, 6000.0 / 40.5},
+        // text that is no number keeps the power of the file
+        {u"vierzig"_s, u"6000"_s, 40, 150},
         // a power of 0 keeps the efficacy of the file
         {u"0"_s, u"6000"_s, 0, 100},
     };
@@ -60,7 +62,7 @@ TEST(LdtImport, BestaetigenLiestDieEingaben)
     }
 
     auto a = ldtimport::ausgangswerte(gelesen());
-    EXPECT_EQ(a.leistung, u"40.0"_s);
+    EXPECT_EQ(a.leistung, u"40,0"_s);
     EXPECT_EQ(a.lichtstrom, u"4000"_s);
     EXPECT_EQ(a.manuellUgr, QString());
     a.hersteller = u"  Neu  "_s;

@@ -116,13 +116,13 @@ TEST(MaterialFilter, AspektChipsEinerZeile)
     const Material *decke = materialstandard::nachId(u"akustikdecke-mineralfaser"_s);
     ASSERT_TRUE(beton && decke);
     const QList<AspektChip> betonChips {{MaterialAspekt::optik, u"Optik"_s},
-                                        {MaterialAspekt::licht, u"ρ 0.30"_s},
-                                        {MaterialAspekt::bauphysik, u"λ 2.300"_s},
-                                        {MaterialAspekt::akustik, u"α 0.02"_s},
+                                        {MaterialAspekt::licht, u"ρ 0,30"_s},
+                                        {MaterialAspekt::bauphysik, u"λ 2,300"_s},
+                                        {MaterialAspekt::akustik, u"α 0,02"_s},
                                         {MaterialAspekt::brandschutz, u"A1"_s}};
     EXPECT_EQ(materialfilter::aspektChips(*beton, MaterialAspekt::alle), betonChips);
     EXPECT_EQ(materialfilter::aspektChips(*beton, MaterialAspekt::optik), betonChips.mid(0, 2));
     const auto deckeChips = materialfilter::aspektChips(*decke, MaterialAspekt::alle);
-    EXPECT_EQ(deckeChips[2].text, u"α_w 0.90"_s);
+    EXPECT_EQ(deckeChips[2].text, u"α_w 0,90"_s);
     EXPECT_EQ(deckeChips.last().text, u"€65/m²"_s);
 }

@@ -47,7 +47,7 @@ TEST(PvStandardkatalog, ListenMitFestenWertenUndNeuenIds)
     // the usable capacity is derived from the gross one; the display text shows the gross
     const PvSpeicher byd = PvStandardkatalog::speicherStandard().first();
     EXPECT_NEAR(byd.kapazitaetNutzKwh, 7.0656, 1e-12);
-    EXPECT_EQ(byd.anzeige(), u"BYD Battery-Box Premium HVS 7.7 (7.7 kWh)"_s);
+    EXPECT_EQ(byd.anzeige(), u"BYD Battery-Box Premium HVS 7.7 (7,7 kWh)"_s);
 }
 
 TEST(PvAuswahl, ZeilenDerVierPicker)
@@ -58,24 +58,24 @@ TEST(PvAuswahl, ZeilenDerVierPicker)
         pvauswahl::Zeile soll;
     } faelle[] = {
         {pvauswahl::zeile(PvStandardkatalog::moduleStandard()[0]),
-         {u"Meyer Burger Black 400 (400 Wp)"_s, u"Halbzellen · η 22.3% · 1.79 m²"_s}},
+         {u"Meyer Burger Black 400 (400 Wp)"_s, u"Halbzellen · η 22,3% · 1,79 m²"_s}},
         {pvauswahl::zeile(PvStandardkatalog::moduleStandard()[4]),
-         {u"Trina Solar Vertex S+ TSM-435NEG9R.28 (435 Wp)"_s, u"Bifazial · η 22.3% · 1.95 m²"_s}},
+         {u"Trina Solar Vertex S+ TSM-435NEG9R.28 (435 Wp)"_s, u"Bifazial · η 22,3% · 1,95 m²"_s}},
         {pvauswahl::zeile(PvStandardkatalog::wechselrichterStandard()[1]),
-         {u"Fronius Symo GEN24 10.0 Plus (10.0 kW)"_s,
-          u"Hybrid-WR (PV+Speicher) · 2 MPPT · EU-η 97.1%"_s}},
+         {u"Fronius Symo GEN24 10.0 Plus (10,0 kW)"_s,
+          u"Hybrid-WR (PV+Speicher) · 2 MPPT · EU-η 97,1%"_s}},
         {pvauswahl::zeile(PvStandardkatalog::wechselrichterStandard()[2]),
-         {u"SolarEdge SE10000H HD-Wave (10.0 kW)"_s,
-          u"Leistungsoptimierer · 1 MPPT · EU-η 98.5%"_s}},
+         {u"SolarEdge SE10000H HD-Wave (10,0 kW)"_s,
+          u"Leistungsoptimierer · 1 MPPT · EU-η 98,5%"_s}},
         {pvauswahl::zeile(PvStandardkatalog::speicherStandard()[0]),
-         {u"BYD Battery-Box Premium HVS 7.7 (7.7 kWh)"_s, u"Nutz 7.1 kWh · η 94% · 6000 Zyklen"_s}},
+         {u"BYD Battery-Box Premium HVS 7.7 (7,7 kWh)"_s, u"Nutz 7,1 kWh · η 94% · 6000 Zyklen"_s}},
         {pvauswahl::zeile(PvStandardkatalog::speicherStandard()[2]),
-         {u"Tesla Powerwall 3 (13.5 kWh) (13.5 kWh)"_s, u"Nutz 12.4 kWh · η 90% · 5000 Zyklen"_s}},
+         {u"Tesla Powerwall 3 (13.5 kWh) (13,5 kWh)"_s, u"Nutz 12,4 kWh · η 90% · 5000 Zyklen"_s}},
         {pvauswahl::zeile(PvStandardkatalog::wallboxenStandard()[0]),
-         {u"KEBA KeContact P30 x-Series (22.0 kW)"_s, u"3-phasig · Typ 2 · PV-Überschuss-Laden"_s}},
+         {u"KEBA KeContact P30 x-Series (22,0 kW)"_s, u"3-phasig · Typ 2 · PV-Überschuss-Laden"_s}},
         // without surplus charging only phases and plug
         {pvauswahl::zeile(PvStandardkatalog::wallboxenStandard()[2]),
-         {u"Wallbe Eco 2.0s 11 kW (11.0 kW)"_s, u"3-phasig · Typ 2"_s}},
+         {u"Wallbe Eco 2.0s 11 kW (11,0 kW)"_s, u"3-phasig · Typ 2"_s}},
     };
     for (const auto &f : faelle) {
         SCOPED_TRACE(f.soll.titel.toStdString());

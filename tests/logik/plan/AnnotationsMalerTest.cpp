@@ -86,7 +86,7 @@ TEST(AnnotationsMaler, PfeilVorschauNurMitWerkzeug)
 
 TEST(AnnotationsMaler, BemassungWegNachArt)
 {
-    EXPECT_EQ(plan::masslinienText(75), u"1.50 m"_s);
+    EXPECT_EQ(plan::masslinienText(75), u"1,50 m"_s);
     struct Fall
     {
         const char *was;
@@ -96,7 +96,7 @@ TEST(AnnotationsMaler, BemassungWegNachArt)
     BemassungInstanz schnitt = annoMass({{0, 0}, {1.5, 0}});
     schnitt.schnitt = BemassungEbene::nord;
     const Fall faelle[] = {
-        {"einfach", annoMass({{0, 0}, {1.5, 0}}), u"1.50 m"_s},
+        {"einfach", annoMass({{0, 0}, {1.5, 0}}), u"1,50 m"_s},
         {"beschriftet", annoMass({{0, 0}, {1.5, 0}}, u"Achse"_s), u"1,50"_s},
         // below a metre a chain segment reads in whole centimetres
         {"kette", annoMass({{0, 0}, {1, 0}, {1.5, 0}}), u"50"_s},
@@ -127,7 +127,7 @@ TEST(AnnotationsMaler, MasslinieMitVersatz)
     EXPECT_EQ(linien[0], QLineF(0, 25, 100, 25));
     EXPECT_EQ(linien[1], QLineF(0, 21, 0, 29));
     EXPECT_EQ(z.linienIn(0x80FFFFFF), (QList<QLineF> {{0, 0, 0, 25}, {100, 0, 100, 25}}));
-    EXPECT_EQ(z.texte, QStringList {u"2.00 m"_s});
+    EXPECT_EQ(z.texte, QStringList {u"2,00 m"_s});
 }
 
 TEST(AnnotationsMaler, BemassungsVorschauHaeltAbstand)

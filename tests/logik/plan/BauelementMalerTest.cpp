@@ -101,7 +101,7 @@ TEST(BauelementMaler, SkalierGriffeMitMassenNurBeimZiehen)
     EXPECT_TRUE(ruhig.texte.isEmpty());
     e.skalierungLaeuft = true;
     EXPECT_EQ(zeichneAuf([&](QPainter &p) { plan::zeichneArchitekturElemente(p, e); }).texte,
-              (QStringList {u"1.200 m"_s, u"0.500 m"_s}));
+              (QStringList {u"1,200 m"_s, u"0,500 m"_s}));
 }
 
 TEST(BauelementMaler, BrandschutzAuswahlQuadrat)

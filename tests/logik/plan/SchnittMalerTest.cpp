@@ -132,7 +132,7 @@ TEST(SchnittMaler, OeffnungenImRaum)
     ASSERT_EQ(glas.size(), 1);
     EXPECT_NEAR(glas.first().boundingRect().top(), -105, schnittTestToleranz);
     EXPECT_NEAR(glas.first().boundingRect().bottom(), -45, schnittTestToleranz);
-    EXPECT_TRUE(a.texte.contains(u"0.90m"_s));
+    EXPECT_TRUE(a.texte.contains(u"0,90 m"_s));
     // the handle of a 2 m door at 1.05 m
     const auto griff = a.fuellungenIn(0xFFFFD54F);
     ASSERT_EQ(griff.size(), 1);
@@ -151,14 +151,14 @@ TEST(SchnittMaler, DeckenLinieNurImEinzelgeschoss)
 {
     plan::SchnittEingabe e = schnittSuedRaum();
     e.geometrie.raumHoeheM.reset();
-    EXPECT_FALSE(schnittGemalt(e).texte.contains(u"2.80 m"_s));
+    EXPECT_FALSE(schnittGemalt(e).texte.contains(u"2,80 m"_s));
     e.deckeWirdGezogen = true;
     const auto gezogen = schnittGemalt(e);
-    EXPECT_TRUE(gezogen.texte.contains(u"2.80 m"_s));
+    EXPECT_TRUE(gezogen.texte.contains(u"2,80 m"_s));
     EXPECT_EQ(gezogen.linienIn(0xFF2ECC71).first(), QLineF(0, -140, 200, -140));
     // an empty building list still paints the floor, but without its ceiling line
     e.geometrie.gebaeudeEtagen = QList<EtageModel> {};
-    EXPECT_FALSE(schnittGemalt(e).texte.contains(u"2.80 m"_s));
+    EXPECT_FALSE(schnittGemalt(e).texte.contains(u"2,80 m"_s));
 }
 
 TEST(SchnittMaler, GeschosseGestapelt)
@@ -180,7 +180,7 @@ TEST(SchnittMaler, GeschosseGestapelt)
     const auto gelaende = schnittGemalt(e);
     EXPECT_EQ(gelaende.fuellungenIn(0x5900838F).first().boundingRect(),
               QRectF(QPointF(0, -100), QPointF(200, 50)));
-    EXPECT_TRUE(gelaende.texte.contains(u"Gelände -1.00 m"_s));
+    EXPECT_TRUE(gelaende.texte.contains(u"Gelände -1,00 m"_s));
 }
 
 TEST(SchnittMaler, LeuchtenKoerper)
@@ -301,8 +301,8 @@ TEST(SchnittMaler, MassTexteBeimSkalierenLesbar)
     e.ausgewaehltesObjektId = m.id;
     e.transformModus = plan::TransformModus::scale;
     e.skalierungLaeuft = true;
-    EXPECT_TRUE(schnittGemalt(e).texte.contains(u"0.800 m"_s));
-    EXPECT_TRUE(schnittGemalt(e).texte.contains(u"1.200 m"_s));
+    EXPECT_TRUE(schnittGemalt(e).texte.contains(u"0,800 m"_s));
+    EXPECT_TRUE(schnittGemalt(e).texte.contains(u"1,200 m"_s));
 
     QImage bild(800, 600, QImage::Format_ARGB32_Premultiplied);
     // the drawing surface's own dark, as the canvas fills it before the painter runs

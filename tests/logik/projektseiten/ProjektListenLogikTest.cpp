@@ -106,9 +106,9 @@ TEST(ProjektListenLogik, DistanzText)
         {0.0, u"0 m"_s},
         {850.2, u"850 m"_s},
         {999.6, u"1000 m"_s},
-        {1000.0, u"1.0 km"_s},
-        {1540.0, u"1.5 km"_s},
-        {123456.0, u"123.5 km"_s},
+        {1000.0, u"1,0 km"_s},
+        {1540.0, u"1,5 km"_s},
+        {123456.0, u"123,5 km"_s},
     };
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.text.toStdString());

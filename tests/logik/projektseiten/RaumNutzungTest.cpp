@@ -68,7 +68,7 @@ TEST(RaumNutzung, ZahlenFelderUndDefaults)
     EXPECT_FALSE(profilZahl(u""_s));
     EXPECT_FALSE(profilZahl(u"viel"_s));
     EXPECT_EQ(profilZahlText(8.0, false), u"8"_s);
-    EXPECT_EQ(profilZahlText(0.7, false), u"0.7"_s);
+    EXPECT_EQ(profilZahlText(0.7, false), u"0,7"_s);
     EXPECT_EQ(profilZahlText(2.5, true), u"3"_s);
 
     EXPECT_TRUE(istWohnbau(RaumNutzungsTyp::wohnzimmer));

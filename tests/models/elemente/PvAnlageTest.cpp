@@ -92,12 +92,12 @@ TEST(PvAnlage, Anzeigen)
     wr.hersteller = u"Wandel"_s;
     wr.modellbezeichnung = u"W10"_s;
     wr.pNennW = 10000;
-    EXPECT_EQ(wr.anzeige(), u"Wandel W10 (10.0 kW)"_s);
+    EXPECT_EQ(wr.anzeige(), u"Wandel W10 (10,0 kW)"_s);
     Wallbox wb;
     wb.hersteller = u"Lader"_s;
     wb.modellbezeichnung = u"L"_s;
     wb.pMaxKw = 22;
-    EXPECT_EQ(wb.anzeige(), u"Lader L (22.0 kW)"_s);
+    EXPECT_EQ(wb.anzeige(), u"Lader L (22,0 kW)"_s);
     PvModul m;
     m.hersteller = u"S"_s;
     m.modellbezeichnung = u"M"_s;
@@ -107,7 +107,7 @@ TEST(PvAnlage, Anzeigen)
     s.hersteller = u"A"_s;
     s.modellbezeichnung = u"B"_s;
     s.kapazitaetBruttoKwh = 10.25;
-    EXPECT_EQ(s.anzeige(), u"A B (10.3 kWh)"_s);
+    EXPECT_EQ(s.anzeige(), u"A B (10,3 kWh)"_s);
     EXPECT_EQ(elemente::ertragsKorrektur(DachAusrichtung::nordost), 0.76);
     EXPECT_EQ(elemente::anzeige(WechselrichterTyp::hybridWr), u"Hybrid-WR (PV+Speicher)"_s);
 }

@@ -130,7 +130,7 @@ TEST(TexturEinreichen, BlattPrueftLaedtHochUndSchliesst)
         cloudtest::warteBis([&] { return f->einreichung().datei().has_value(); });
         EXPECT_TRUE(f->findChild<QWidget *>(u"dateiKarte"_s)->isVisibleTo(f));
         EXPECT_EQ(f->findChild<QLabel *>(u"dateiName"_s)->text(), u"EICHE.JPG"_s);
-        EXPECT_EQ(f->findChild<QLabel *>(u"dateiGroesse"_s)->text(), u"2.0 KB"_s);
+        EXPECT_EQ(f->findChild<QLabel *>(u"dateiGroesse"_s)->text(), u"2,0 KB"_s);
         EXPECT_EQ(f->findChild<QPushButton *>(u"bildWaehlen"_s)->text(), u"Anderes Bild wählen"_s);
         f->findChild<QComboBox *>(u"kategorie"_s)->setCurrentText(u"Metall"_s);
         eingabe(u"tags"_s)->setText(u"gebürstet, ,matt,"_s);

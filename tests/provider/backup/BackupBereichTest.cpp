@@ -309,7 +309,7 @@ TEST(BackupBereich, SpeicherZeile)
     BackupBereich bereich(einstellungen, *geheimnisse, uhr, tmp.path());
     for (int i = 0; i < 10; ++i)
         einstellungen.setzeText(u"k%1"_s.arg(i), QString(256, u'x'));
-    EXPECT_EQ(bereich.speicherZeile(), u"2.5 KB  (10 Einträge)"_s);
+    EXPECT_EQ(bereich.speicherZeile(), u"2,5 KB  (10 Einträge)"_s);
 }
 
 // A new area costs one entry: the task list registered once travels in the backup, comes back

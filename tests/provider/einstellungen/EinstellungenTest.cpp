@@ -206,9 +206,9 @@ TEST(Zuschlaege, StandardUmschaltenUndKurzform)
     EXPECT_EQ(zuschlaege::anzeigeKurz(zuschlaege::liste(profil).last()), u"-10% auf Gesamtsumme"_s);
     EXPECT_EQ(zuschlaege::prozentText(12.5), u"12,5"_s);
     for (const auto &[prozent, basis, text] :
-         {std::tuple {2.5, zuschlaege::Basis::gesamtsumme, u"+2.5% auf Gesamtsumme"_s},
+         {std::tuple {2.5, zuschlaege::Basis::gesamtsumme, u"+2,5% auf Gesamtsumme"_s},
           std::tuple {-10.0, zuschlaege::Basis::alleMaterial, u"-10% auf alle Material"_s},
-          std::tuple {12.34, zuschlaege::Basis::alleStunden, u"+12.3% auf alle Stunden"_s},
+          std::tuple {12.34, zuschlaege::Basis::alleStunden, u"+12,3% auf alle Stunden"_s},
           std::tuple {0.0, zuschlaege::Basis::alleStunden, u"+0% auf alle Stunden"_s}})
         EXPECT_EQ(zuschlaege::anzeigeKurz({u"Z"_s, {}, prozent, basis, true}), text);
 }

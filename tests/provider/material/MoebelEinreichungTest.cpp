@@ -254,8 +254,8 @@ TEST(MoebelEinreichung, FormularRegeln)
     EXPECT_FALSE(einreichung::bezeichnungFehler(u"Tisch"_s));
 
     EXPECT_EQ(einreichung::formatGroesse(1023), u"1023 B"_s);
-    EXPECT_EQ(einreichung::formatGroesse(1024), u"1.0 KB"_s);
-    EXPECT_EQ(einreichung::formatGroesse(1048575), u"1024.0 KB"_s);
-    EXPECT_EQ(einreichung::formatGroesse(1048576), u"1.0 MB"_s);
+    EXPECT_EQ(einreichung::formatGroesse(1024), u"1,0 KB"_s);
+    EXPECT_EQ(einreichung::formatGroesse(1048575), u"1024,0 KB"_s);
+    EXPECT_EQ(einreichung::formatGroesse(1048576), u"1,0 MB"_s);
     EXPECT_EQ(einreichung::kategorieText(MoebelKategorie::aussen), u"Außen"_s);
 }

@@ -165,7 +165,7 @@ TEST(StundensatzRegeln, EingabenUndAnzeigen)
         SCOPED_TRACE(f.text.toStdString());
         EXPECT_EQ(stundensaetze::centAusEingabe(f.text), f.cent);
     }
-    EXPECT_EQ(stundensaetze::eingabeText(4160), u"41.60"_s);
+    EXPECT_EQ(stundensaetze::eingabeText(4160), u"41,60"_s);
     EXPECT_EQ(stundensaetze::ganzeEuro(4160), u"42€"_s);
     EXPECT_EQ(stundensaetze::standardArtikelNummer(Qualifikation::sonstige), u"STD-SON"_s);
     EXPECT_EQ(stundensaetze::standardArtikelNummer(Qualifikation::lehrling), u"STD-LEH"_s);

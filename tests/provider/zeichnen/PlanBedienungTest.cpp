@@ -963,7 +963,7 @@ TEST(PlanBedienung, OeffnungMitNachbarraumUndBlockiertText)
 
     // overlapping the door is refused; just clear of it is not; the copy across never blocks
     u.bedienung.tippen({199, 90});
-    EXPECT_EQ(u.meldungen.last().text, u"Blockiert durch Tür (0.9m) auf Kante 1 bei 1.5m"_s);
+    EXPECT_EQ(u.meldungen.last().text, u"Blockiert durch Tür (0,9m) auf Kante 1 bei 1,5m"_s);
     EXPECT_EQ(oeffnungen(0).size(), 1);
     u.bedienung.tippen({199, 121});
     EXPECT_EQ(oeffnungen(0).size(), 2);

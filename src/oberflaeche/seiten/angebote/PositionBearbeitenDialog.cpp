@@ -1,5 +1,6 @@
 #include "oberflaeche/seiten/angebote/PositionBearbeitenDialog.h"
 
+#include "kern/Zahl.h"
 #include "oberflaeche/design/Formular.h"
 #include "oberflaeche/seiten/belege/NotizenEditor.h"
 #include "provider/artikel/AppArtikel.h"
@@ -26,7 +27,7 @@ QString mengeText(double menge)
 
 QString euroText(qint64 cent)
 {
-    return QString::number(static_cast<double>(cent) / 100.0, 'f', 2);
+    return zahl::anzeige(static_cast<double>(cent) / 100.0, 2);
 }
 
 // a real number as typed, comma or point; empty or unreadable keeps `ersatz`

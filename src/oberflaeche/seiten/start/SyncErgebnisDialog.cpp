@@ -1,5 +1,6 @@
 #include "oberflaeche/seiten/start/SyncErgebnisDialog.h"
 
+#include "kern/Zahl.h"
 #include "oberflaeche/design/Bausteine.h"
 
 #include <QHBoxLayout>
@@ -19,7 +20,7 @@ QString SyncErgebnisDialog::zusammenfassung(const SyncErgebnis &e)
 {
     return u"%1/%2 Module · %3s gesamt"_s.arg(e.erfolgreich())
         .arg(e.ergebnisse.size())
-        .arg(QString::number(static_cast<double>(e.dauerMs) / 1000.0, 'f', 1));
+        .arg(zahl::anzeige(static_cast<double>(e.dauerMs) / 1000.0, 1));
 }
 
 SyncErgebnisDialog::SyncErgebnisDialog(const SyncErgebnis &ergebnis, QWidget *parent)

@@ -3114,7 +3114,7 @@ TEST(LeinwandSeite, RaumnutzungWizard)
     EXPECT_EQ(editor->profil().typ, RaumNutzungsTyp::benutzerdefiniert);
     EXPECT_EQ(editor->findChild<QLabel *>(u"profilNorm"_s)->text(), u"DIN EN 16798-1"_s);
     EXPECT_EQ(editor->findChild<FormularTextfeld *>(u"profilPersonenstrom"_s)->text(), u"25"_s);
-    EXPECT_EQ(editor->findChild<FormularTextfeld *>(u"profilFlaechenstrom"_s)->text(), u"0.7"_s);
+    EXPECT_EQ(editor->findChild<FormularTextfeld *>(u"profilFlaechenstrom"_s)->text(), u"0,7"_s);
     // "1,5" hours a day; "2.5" persons are 3; an empty field keeps the value
     editor->findChild<FormularTextfeld *>(u"profilBetrieb"_s)->setzeText(u"1,5"_s);
     editor->findChild<FormularTextfeld *>(u"profilPersonen"_s)->setzeText(u"2.5"_s);
