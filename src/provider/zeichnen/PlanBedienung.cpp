@@ -851,6 +851,35 @@ bool PlanBedienung::griffGreifen(QPointF punkt)
     return false;
 }
 
+bool PlanBedienung::mengeGreifen(QPointF punkt)
+{
+    const ZeichenZustand &z = m_n.zustand();
+    if (z.installationsModus)
+        return false;
+    const bool mehrfach = !z.ausgewaehlteLeuchtenIds.isEmpty();
+    if (!mehrfach && !z.ausgewaehlteGruppenId)
+        return false;
+    // members are grabbed more generously than a single luminaire: the press lands on the set
+    const double reichweite =
+        2.5 * zeichnen::pickToleranz(ansicht().scale > 0 ? ansicht().scale : 1);
+    const auto gehoertDazu = [&](const LeuchtenInstanz &l) {
+        return mehrfach ? z.ausgewaehlteLeuchtenIds.contains(l.id)
+                        : l.gruppenId == *z.ausgewaehlteGruppenId;
+    };
+    for (const QList<LeuchtenInstanz> &liste : z.leuchtenProRaum)
+        for (const LeuchtenInstanz &l : liste)
+            if (gehoertDazu(l)
+                && QLineF(l.position * plan::einheitenProMeter, punkt).length() < reichweite) {
+                if (mehrfach)
+                    m_n.leuchtenZug().mehrfachLeuchtenDragStarten(punkt);
+                else
+                    m_n.leuchtenZug().leuchtenGruppeDragStarten(*z.ausgewaehlteGruppenId, punkt);
+                m_sitzung = LeuchtenMengeZiehen {!mehrfach};
+                return true;
+            }
+    return false;
+}
+
 ZugZielErgebnis PlanBedienung::zugZielErkennen(QPointF punkt)
 {
     const ZeichenZustand &z = m_n.zustand();
@@ -886,6 +915,8 @@ ZugZielErgebnis PlanBedienung::zugZielErkennen(QPointF punkt)
     }
     if (eckeGreifen(punkt))
         return ZugZielErgebnis::gegriffen;
+    if (mengeGreifen(punkt))
+        return ZugZielErgebnis::gegriffen;
     const QList<ProjektModel> projekt = offenesProjekt();
     auto treffer = zeichnen::trefferListe(z, etageImProjekt(projekt), punkt, ansicht().scale);
     // a row line is planned again by a tap, never dragged: the luminaires on it are
@@ -912,6 +943,11 @@ void PlanBedienung::ziehen(QPointF punkt, bool bewegt)
         return;
     if (std::holds_alternative<LeuchteZiehen>(m_sitzung)) {
         m_n.leuchtenZug().leuchtenDragBewegen(punkt);
+    } else if (const auto *menge = std::get_if<LeuchtenMengeZiehen>(&m_sitzung)) {
+        if (menge->gruppe)
+            m_n.leuchtenZug().leuchtenGruppeDragBewegen(punkt);
+        else
+            m_n.leuchtenZug().mehrfachLeuchtenDragBewegen(punkt);
     } else if (const auto *e = std::get_if<EckeZiehen>(&m_sitzung)) {
         m_n.punkte().dragBewegen(static_cast<UmrissArt>(e->art), punkt);
     } else if (auto *d = std::get_if<LeuchteDrehen>(&m_sitzung)) {
@@ -944,6 +980,10 @@ bool PlanBedienung::zugBeenden(bool bewegt)
     Sitzung sitzung = std::exchange(m_sitzung, std::monostate {});
     if (std::holds_alternative<LeuchteZiehen>(sitzung)) {
         m_n.leuchtenZug().leuchtenDragBeenden();
+        return bewegt;
+    }
+    if (const auto *menge = std::get_if<LeuchtenMengeZiehen>(&sitzung)) {
+        mengeZugBeenden(*menge);
         return bewegt;
     }
     if (const auto *e = std::get_if<EckeZiehen>(&sitzung)) {
@@ -1027,6 +1067,12 @@ void PlanBedienung::abbrechen()
         m_n.leuchtenZug().leuchtenDragBeenden();
         if (m_n.commandStack().letzter() != vorher)
             m_n.undo();
+    } else if (const auto *menge = std::get_if<LeuchtenMengeZiehen>(&sitzung)) {
+        // one step per moved member: all of them are taken back
+        const CanvasCommand *vorher = m_n.commandStack().letzter();
+        mengeZugBeenden(*menge);
+        while (m_n.commandStack().letzter() != vorher && m_n.commandStack().letzter())
+            m_n.undo();
     } else if (const auto *e = std::get_if<EckeZiehen>(&sitzung)) {
         const CanvasCommand *vorher = m_n.commandStack().letzter();
         m_n.punkte().dragBeenden(static_cast<UmrissArt>(e->art));
@@ -1042,6 +1088,14 @@ void PlanBedienung::abbrechen()
     } else if (std::holds_alternative<GriffZiehen>(sitzung)) {
         griffZugAufraeumen();
     }
+}
+
+void PlanBedienung::mengeZugBeenden(const LeuchtenMengeZiehen &menge)
+{
+    if (menge.gruppe)
+        m_n.leuchtenZug().leuchtenGruppeDragBeenden();
+    else
+        m_n.leuchtenZug().mehrfachLeuchtenDragBeenden();
 }
 
 void PlanBedienung::drehungZeigen(const QString &raumId, const QString &id, double grad)

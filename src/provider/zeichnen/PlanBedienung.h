@@ -416,6 +416,11 @@ private:
         QString raumId;
         QString id;
     };
+    // a selected group or multi-selection moves as one: every member keeps its place in it
+    struct LeuchtenMengeZiehen
+    {
+        bool gruppe = false;
+    };
     struct LeuchteDrehen
     {
         QString raumId;
@@ -445,11 +450,19 @@ private:
         QPointF ankerM;
         ElementLage jetzt;
     };
-    using Sitzung =
-        std::variant<std::monostate, LeuchteZiehen, LeuchteDrehen, Rahmen, EckeZiehen, GriffZiehen>;
+    using Sitzung = std::variant<std::monostate,
+                                 LeuchteZiehen,
+                                 LeuchtenMengeZiehen,
+                                 LeuchteDrehen,
+                                 Rahmen,
+                                 EckeZiehen,
+                                 GriffZiehen>;
 
     // The knob or a square of the selected element under the point; false when none lies there.
     bool griffGreifen(QPointF punkt);
+    // A press on a member of the selected multi-selection or group starts moving all of them.
+    bool mengeGreifen(QPointF punkt);
+    void mengeZugBeenden(const LeuchtenMengeZiehen &menge);
     // The handle drag's preview and record go, the stored element is drawn again.
     void griffZugAufraeumen();
 

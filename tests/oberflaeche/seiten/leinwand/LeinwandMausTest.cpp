@@ -32,6 +32,7 @@
 #include "oberflaeche/seiten/leinwand/ZeichenLeinwand.h"
 #include "oberflaeche/seiten/leinwand/ZeichenWerkzeugLeiste.h"
 #include "oberflaeche/seiten/projekte/ProjektSeiten.h"
+#include "plattform/TestUhr.h"
 #include "plattform/cloud/CloudWarten.h"
 #include "provider/AppKontext.h"
 #include "provider/angebote/AngebotBereich.h"
@@ -714,4 +715,66 @@ TEST(LeinwandMaus, AngebotAusDemProjektmenue)
     EXPECT_EQ(a.kundenname, u"Dr. Weber"_s);
     EXPECT_GE(projektzuangebot::anzahlPositionen(a.positionen), 1);
     EXPECT_TRUE(u.hinweis().startsWith(u"✓ Angebot erstellt"_s)) << u.hinweis().toStdString();
+}
+
+// A luminaire of a laid-out group moves with its group: a tap selects the group, a press on any
+// member drags all of them by the same whole decimetres, the floor as the next start reads it
+// has them there, and one undo takes the whole drag back. Before, the press picked the
+// single member, the drawing kept the group where it was and nothing was written.
+TEST(LeinwandMaus, GruppeZiehenVerschiebtJedesMitglied)
+{
+    // the hold before a drag is timed on the test's clock: a busy machine must not make it a
+    // long press
+    TestUhr uhr;
+    Umgebung u;
+    const QString id = u.projekt([](EtageModel &e) {
+        for (int i = 0; i < 3; ++i) {
+            LeuchtenInstanz l;
+            l.id = u"raster%1"_s.arg(i);
+            l.leuchtenId = u"panel"_s;
+            l.position = {2.0 + i, 3.0};
+            l.montagehoeheM = 2.8;
+            l.gruppenId = u"raster"_s;
+            e.raeume[0].leuchten.append(l);
+        }
+    });
+    LeinwandSeite *seite = u.oeffne(id);
+    ASSERT_TRUE(seite && seite->leinwand());
+    ZeichenLeinwand *l = seite->leinwand();
+    ZeichenZustandNotifier *n = l->notifier();
+    l->setzeUhr(uhr);
+    klick(knopf(seite, u"werkzeugAuswaehlen"_s));
+    // the middle member, at 3 m × 3 m (150 × 150 drawing units)
+    klick(l, bild(l, {150, 150}));
+    ASSERT_EQ(n->zustand().ausgewaehlteGruppenId, std::optional(u"raster"_s));
+    const std::size_t schritte = n->commandStack().groesse();
+
+    QWindow *fenster = l->window()->windowHandle();
+    QTest::mousePress(fenster, Qt::LeftButton, {}, imFenster(l, bild(l, {150, 150})));
+    uhr.vorspulen(120);
+    for (int x = 155; x <= 200; x += 5)
+        QTest::mouseMove(fenster, imFenster(l, bild(l, {double(x), 150})));
+    QTest::mouseRelease(fenster, Qt::LeftButton, {}, imFenster(l, bild(l, {200, 150})));
+    warte();
+
+    const auto lagen = [&] {
+        QList<QPointF> p;
+        for (const LeuchtenInstanz &x : u.gespeichert(id).raeume.value(0).leuchten)
+            p.append(x.position);
+        return p;
+    };
+    const QList<QPointF> gezogen = lagen();
+    ASSERT_EQ(gezogen.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(gezogen[i].x(), 3.0 + i, mausToleranzM);
+        EXPECT_NEAR(gezogen[i].y(), 3.0, mausToleranzM);
+    }
+    EXPECT_EQ(n->commandStack().groesse(), schritte + 1);
+
+    taste(l, Qt::Key_Z, Qt::ControlModifier);
+    cloudtest::warteBis([&] { return !n->schreibtNoch(); });
+    const QList<QPointF> zurueck = lagen();
+    ASSERT_EQ(zurueck.size(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_NEAR(zurueck[i].x(), 2.0 + i, mausToleranzM);
 }
