@@ -96,12 +96,12 @@ void SchnellRaumSkizze::paint(QPainter &maler, const Eingabe &e, QSizeF groesse)
     const QRectF textBox(-100, -10, 200, 20);
     maler.save();
     maler.translate(raum.center().x(), raum.bottom() + 14);
-    maler.drawText(textBox, Qt::AlignCenter, zahl::fest(e.breiteM, 1) + u" m"_s);
+    maler.drawText(textBox, Qt::AlignCenter, zahl::mitEinheit(e.breiteM, 1, u"m"_s));
     maler.restore();
     maler.save();
     maler.translate(raum.left() - 14, raum.center().y());
     maler.rotate(-90);
-    maler.drawText(textBox, Qt::AlignCenter, zahl::fest(e.laengeM, 1) + u" m"_s);
+    maler.drawText(textBox, Qt::AlignCenter, zahl::mitEinheit(e.laengeM, 1, u"m"_s));
     maler.restore();
     maler.restore();
 }

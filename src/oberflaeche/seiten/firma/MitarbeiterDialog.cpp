@@ -19,6 +19,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -93,8 +94,22 @@ MitarbeiterDialog::MitarbeiterDialog(const Dienste &dienste,
     if (eintrag)
         m_satzId = eintrag->stundensatzId;
 
-    auto *spalte = new QVBoxLayout(this);
-    spalte->setContentsMargins(24, 20, 24, 20);
+    auto *aussen = new QVBoxLayout(this);
+    aussen->setContentsMargins(0, 0, 0, 20);
+    aussen->setSpacing(12);
+    // On a low screen the form scrolls instead of squeezing its hints into half lines; the
+    // buttons stay in sight below it.
+    auto *flaeche = new QScrollArea(this);
+    flaeche->setObjectName(u"mitarbeiterFormular"_s);
+    flaeche->setWidgetResizable(true);
+    flaeche->setFrameShape(QFrame::NoFrame);
+    flaeche->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    flaeche->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    flaeche->viewport()->setAutoFillBackground(false);
+    auto *innen = new QWidget(flaeche);
+    innen->setAutoFillBackground(false);
+    auto *spalte = new QVBoxLayout(innen);
+    spalte->setContentsMargins(24, 20, 24, 0);
     spalte->setSpacing(12);
     spalte->addWidget(design::text(titel, TextStil::untertitel, this));
 
@@ -153,10 +168,14 @@ MitarbeiterDialog::MitarbeiterDialog(const Dienste &dienste,
         m_satz->setObjectName(u"mitarbeiterStundensatz"_s);
         spalte->addWidget(beschriftet(u"Stundensatz"_s, m_satz, this));
         auto *keine = new Karte({{}, {}, Ton::primaer, Karte::Grund::getoent}, this);
-        keine->fuegeHinzu(design::text(u"Noch keine Stundensätze angelegt. Erst in Einstellungen "
-                                       "→ Stundensätze pflegen, dann kann zugewiesen werden."_s,
-                                       TextStil::hinweis,
-                                       keine));
+        QLabel *keineText = design::text(u"Noch keine Stundensätze angelegt. Erst in "
+                                         "Einstellungen → Stundensätze pflegen, dann kann "
+                                         "zugewiesen werden."_s,
+                                         TextStil::hinweis,
+                                         keine);
+        // the box has the dialog's width, the sentence does not fit on one line of it
+        keineText->setWordWrap(true);
+        keine->fuegeHinzu(keineText);
         m_keineSaetze = keine;
         spalte->addWidget(keine);
         connect(m_quali, &QComboBox::activated, this, [this](int index) {
@@ -180,14 +199,22 @@ MitarbeiterDialog::MitarbeiterDialog(const Dienste &dienste,
 
     if (m_neu) {
         auto *info = new Karte({{}, {}, Ton::primaer, Karte::Grund::getoent}, this);
-        info->fuegeHinzu(design::text(u"Nach dem Anlegen können Sie dem Mitarbeiter die Einladung "
-                                      "mit Zugangsdaten per E-Mail von Ihrem Gerät senden."_s,
-                                      TextStil::hinweis,
-                                      info));
+        QLabel *infoText = design::text(u"Nach dem Anlegen können Sie dem Mitarbeiter die "
+                                        "Einladung mit Zugangsdaten per E-Mail von Ihrem Gerät "
+                                        "senden."_s,
+                                        TextStil::hinweis,
+                                        info);
+        infoText->setWordWrap(true);
+        info->fuegeHinzu(infoText);
         spalte->addWidget(info);
     }
 
+    spalte->addStretch();
+    flaeche->setWidget(innen);
+    aussen->addWidget(flaeche, 1);
+
     auto *knoepfe = new QHBoxLayout;
+    knoepfe->setContentsMargins(24, 0, 24, 0);
     knoepfe->addStretch();
     m_abbrechen = design::textKnopf(u"Abbrechen"_s, this);
     m_abbrechen->setObjectName(u"mitarbeiterAbbrechen"_s);
@@ -196,7 +223,7 @@ MitarbeiterDialog::MitarbeiterDialog(const Dienste &dienste,
     m_speichern->setObjectName(u"mitarbeiterSpeichern"_s);
     knoepfe->addWidget(m_abbrechen);
     knoepfe->addWidget(m_speichern);
-    spalte->addLayout(knoepfe);
+    aussen->addLayout(knoepfe);
     connect(m_abbrechen, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_speichern, &QPushButton::clicked, this, &MitarbeiterDialog::speichern);
 }

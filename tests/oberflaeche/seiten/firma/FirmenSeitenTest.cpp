@@ -1,4 +1,5 @@
 #include "../../FensterEingabe.h"
+#include "../../GestaltPruefung.h"
 #include "../../SeitenUmgebung.h"
 #include "hilfen/TestHilfen.h"
 #include "oberflaeche/design/FehlerBox.h"
@@ -436,10 +437,27 @@ TEST(FirmenAdminSeite, MitarbeiterEinladenPerFenster)
         return dialog;
     };
 
+    // the invitation dialog shows every text and box whole, in both themes
+    fenstereingabe::klicke(admin->findChild<QPushButton *>(u"mitarbeiterHinzufuegen"_s));
+    auto *leer = qobject_cast<QDialog *>(kommt(admin, u"mitarbeiterDialog"_s));
+    ASSERT_TRUE(leer);
+    for (const bool dunkel : {false, true}) {
+        AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+        QApplication::processEvents();
+        SCOPED_TRACE(dunkel ? "dunkel" : "hell");
+        EXPECT_EQ(gestalt::abgeschnitten(leer), QStringList {});
+        EXPECT_EQ(gestalt::ueberlappend(leer), QStringList {});
+        u.foto(dunkel ? u"mitarbeiter_einladen_dunkel"_s : u"mitarbeiter_einladen_hell"_s);
+    }
+    AppDesign::anwenden(*qApp, AppDesign::hellTheme());
+    leer->reject();
+    QApplication::processEvents();
+
     QDialog *dialog = einladen(u"ida@lichtbau.de"_s);
     ASSERT_TRUE(dialog);
     auto *versenden = kommt(dialog, u"einladungVersendenDialog"_s);
     ASSERT_TRUE(versenden);
+    EXPECT_EQ(gestalt::abgeschnitten(versenden), QStringList {});
     const QString text = versenden->findChild<QPlainTextEdit *>(u"einladungsText"_s)->toPlainText();
     EXPECT_TRUE(text.contains(u"ida@lichtbau.de"_s)) << text.toStdString();
     EXPECT_TRUE(text.contains(u"Erstes Passwort: "_s)) << text.toStdString();
