@@ -461,8 +461,12 @@ void PanelAnordnung::anordnen()
         }
         m_panel.show();
     }
-    if (!schwebend)
+    if (!schwebend) {
+        const bool leerZuEng = m_panel.inhalt().isEmpty()
+            && m_plan.minimumWidth() + frei - PanelAnsicht::breite < PanelAnsicht::leerePlanBreite;
+        m_panel.setVisible(!leerZuEng);
         return;
+    }
     // nothing selected: the plan keeps all of its face
     if (m_panel.inhalt().isEmpty()) {
         m_panel.hide();

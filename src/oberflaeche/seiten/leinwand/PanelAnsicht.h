@@ -51,6 +51,10 @@ public:
     // it takes no room there while nothing is selected. `gebaut` runs after each new content,
     // so the host can fit the panel to it.
     static constexpr int schwebendBreite = 676;
+    // In the column beside the plan, the empty panel keeps its place only while the plan stays
+    // at least this wide beside it; on a narrower row the plan takes the column's width until
+    // something is selected.
+    static constexpr int leerePlanBreite = 640;
     void setzeSchwebend(bool schwebend);
     [[nodiscard]] bool schwebend() const { return m_schwebend; }
     [[nodiscard]] int inhaltsHoehe(int breite) const;

@@ -778,3 +778,33 @@ TEST(LeinwandMaus, GruppeZiehenVerschiebtJedesMitglied)
     for (int i = 0; i < 3; ++i)
         EXPECT_NEAR(zurueck[i].x(), 2.0 + i, mausToleranzM);
 }
+
+// On a 1000 px window the empty property column gives its width to the plan, and comes back
+// when a click selects something. Before, 410 px of plan stood beside an empty 280 px column.
+TEST(LeinwandMaus, LeereSpalteGibtDemPlanPlatzAufSchmalemFenster)
+{
+    Umgebung u;
+    const QString id = u.projekt([](EtageModel &e) {
+        LeuchtenInstanz l;
+        l.id = u"l1"_s;
+        l.leuchtenId = u"panel"_s;
+        l.position = {2, 2};
+        l.montagehoeheM = 2.8;
+        e.raeume[0].leuchten = {l};
+    });
+    LeinwandSeite *seite = u.oeffne(id);
+    ASSERT_TRUE(seite && seite->leinwand() && seite->panel());
+    ZeichenLeinwand *l = seite->leinwand();
+    u.fenster.resize(1000, 700);
+    cloudtest::warteBis([&] { return seite->width() <= 1000; });
+    warte();
+    PanelAnsicht *p = seite->panel();
+    cloudtest::warteBis([&] { return !p->isVisible(); });
+    EXPECT_FALSE(p->isVisible());
+    EXPECT_GE(l->width(), 600);
+
+    klick(knopf(seite, u"werkzeugAuswaehlen"_s));
+    klick(l, bild(l, {100, 100}));
+    cloudtest::warteBis([&] { return p->isVisible(); });
+    EXPECT_EQ(p->inhalt(), u"leuchte"_s);
+}

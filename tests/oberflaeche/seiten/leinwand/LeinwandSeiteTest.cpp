@@ -8768,10 +8768,11 @@ TEST(LeinwandSeite, PanelLiegtImSchmalenFensterUeberDemPlan)
         QTest::mouseClick(knopf, Qt::LeftButton);
         warteEreignisse();
         EXPECT_EQ(quer(), !vorher);
-        // nothing selected: over the plan it takes no room
+        // nothing selected: it takes no room, over the plan nor in a column that would leave
+        // the plan narrow
         n->aendere([](ZeichenZustand &z) { zeichnen::leereAlleAuswahlen(z); });
         warteEreignisse();
-        EXPECT_EQ(p->isVisible(), !p->schwebend());
+        EXPECT_FALSE(p->isVisible());
     }
     // a wide window has it back in its column
     u.fenster.resize(1280, 700);
