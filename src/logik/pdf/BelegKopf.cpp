@@ -3,6 +3,7 @@
 #include "kern/Datum.h"
 #include "logik/pdf/BelegThema.h"
 
+#include <QLocale>
 #include <QStringList>
 
 using namespace Qt::StringLiterals;
@@ -316,7 +317,7 @@ Block zahlungsbedingungen(const BelegKopfDaten &kopf)
         zeilen.append(u"Zahlbar innerhalb %1 Tagen ohne Abzug"_s.arg(kopf.zahlungszielTage));
     if (kopf.skontoProzent > 0 && kopf.skontoTage > 0)
         zeilen.append(u"%1 % Skonto bei Zahlung innerhalb %2 Tagen"_s
-                          .arg(QString::number(kopf.skontoProzent, 'f', 2))
+                          .arg(QLocale(QLocale::German).toString(kopf.skontoProzent, 'g', 4))
                           .arg(kopf.skontoTage));
     if (!kopf.versandArt.isEmpty())
         zeilen.append(u"Versand: "_s + kopf.versandArt);
