@@ -187,6 +187,9 @@ TEST(AuftragSeiten, VomAngebotBisZurMahnung)
         EXPECT_EQ(dialog->objectName(), u"mahnungDialog"_s);
         EXPECT_EQ(dialog->findChild<QDateEdit *>(u"mahnungFrist"_s)->date(), heute.addDays(7));
         EXPECT_EQ(dialog->findChild<QLineEdit *>(u"mahnungGebuehr"_s)->text(), u"0,00"_s);
+        if (qEnvironmentVariableIsSet("QV_BILDSCHIRMFOTOS"))
+            dialog->grab().save(qEnvironmentVariable("QV_BILDSCHIRMFOTOS")
+                                + u"/mahnung-dialog-hell.png"_s);
         auto *anlegen = dialog->findChild<QPushButton *>(u"mahnungAnlegen"_s);
         QTest::mouseClick(dialog->windowHandle(),
                           Qt::LeftButton,
