@@ -22,7 +22,7 @@ public:
     using BelegflussQuelle::BelegflussQuelle;
 
     // `liste` gives the area's documents; `quelle` emits `signal` when they change.
-    template <typename Q> void nimmAuf(Q *quelle, void (Q::*signal)(), Liste liste)
+    template <typename Q, typename Signal> void nimmAuf(Q *quelle, Signal signal, Liste liste)
     {
         m_listen << std::move(liste);
         connect(quelle, signal, this, &BelegflussQuelle::geaendert);
