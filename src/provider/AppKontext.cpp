@@ -15,6 +15,7 @@
 #include "provider/AppDienste.h"
 #include "provider/DebugFlags.h"
 #include "provider/angebote/AngebotBereich.h"
+#include "provider/angebote/AngebotListeNotifier.h"
 #include "provider/anhaenge/AnhaengeBereich.h"
 #include "provider/anmeldung/AnmeldeZustand.h"
 #include "provider/anmeldung/KontoBereich.h"
@@ -22,7 +23,7 @@
 #include "provider/auftraege/AuftraegeBereich.h"
 #include "provider/auftraege/AuftragListeNotifier.h"
 #include "provider/backup/BackupBereich.h"
-#include "provider/belege/BelegflussQuelle.h"
+#include "provider/belege/BereichsBelegfluss.h"
 #include "provider/datenpflege/DatenpflegeBereich.h"
 #include "provider/dreid/GlbMeshLader.h"
 #include "provider/firma/FirmaBereich.h"
@@ -177,8 +178,25 @@ AppKontext::AppKontext(AppKontextOptionen optionen, QObject *parent)
         m_uhr.get()});
 
     m_stundensaetze = std::make_unique<StundensatzBereich>(d, *m_firma);
-    // The commercial areas replace this with their documents once they keep any.
-    m_belegfluss = std::make_unique<KeinBelegfluss>();
+    // The document flow reads the areas that keep documents, each list as it stands.
+    auto fluss = std::make_unique<BereichsBelegfluss>();
+    AngebotListeNotifier *angebote = &m_angebote->angebote();
+    fluss->nimmAuf(angebote, &AngebotListeNotifier::geaendert, [angebote] {
+        return belegflussknoten::alle(angebote->liste());
+    });
+    AuftragListeNotifier *auftraege = &m_auftraege->liste();
+    fluss->nimmAuf(auftraege, &AuftragListeNotifier::geaendert, [auftraege] {
+        return belegflussknoten::alle(auftraege->liste());
+    });
+    RechnungListeNotifier *rechnungen = &m_rechnungen->liste();
+    fluss->nimmAuf(rechnungen, &RechnungListeNotifier::geaendert, [rechnungen] {
+        return belegflussknoten::alle(rechnungen->liste());
+    });
+    WartungsvertragNotifier *vertraege = &m_wartung->vertraege();
+    fluss->nimmAuf(vertraege, &WartungsvertragNotifier::geaendert, [vertraege] {
+        return belegflussknoten::alle(vertraege->liste());
+    });
+    m_belegfluss = std::move(fluss);
 
     m_vollSync = std::make_unique<VollSync>(*m_syncs, *m_uhr);
     m_ausstehend = std::make_unique<AusstehendUpload>(

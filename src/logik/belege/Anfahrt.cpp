@@ -7,6 +7,8 @@
 #include <cmath>
 #include <numbers>
 
+using namespace Qt::StringLiterals;
+
 namespace anfahrt {
 
 std::optional<qint64> preisCent(qint64 streckeMeter, int fahrten, const Tarif &tarif)
@@ -61,6 +63,20 @@ reisePosition(const RouteErgebnis &route, int fahrten, const Tarif &tarif)
     p.einheit = QStringLiteral("km");
     p.gesamtInCent = *cent;
     return p;
+}
+
+Verfahren verfahren(bool routenplanerVorhanden, bool mitSchluessel)
+{
+    if (routenplanerVorhanden && mitSchluessel)
+        return {u"Straßenroute"_s, true, u"Die Anfahrt wird über die Straßenroute berechnet."_s};
+    if (mitSchluessel)
+        return {quelleLuftlinie,
+                false,
+                u"Der Schlüssel ist gespeichert, diese Version plant aber keine Route: die Anfahrt "
+                u"wird aus der Luftlinie mit Umwegfaktor geschätzt."_s};
+    return {quelleLuftlinie,
+            false,
+            u"Ohne Routenplanung wird die Anfahrt aus der Luftlinie mit Umwegfaktor geschätzt."_s};
 }
 
 } // namespace anfahrt

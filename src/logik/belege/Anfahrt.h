@@ -46,6 +46,17 @@ struct RouteErgebnis
 
 inline const QString quelleLuftlinie = QStringLiteral("Luftlinie geschätzt");
 
+// What the travel line is really computed by, as the settings say it: a road route only when a
+// routing service is there and has its key; a key alone routes nothing.
+struct Verfahren
+{
+    // "Straßenroute" or "Luftlinie geschätzt"
+    QString kurz;
+    bool strasse = false;
+    QString hinweis;
+};
+[[nodiscard]] Verfahren verfahren(bool routenplanerVorhanden, bool mitSchluessel);
+
 // The great-circle distance on a sphere of 6371 km.
 [[nodiscard]] double haversineKm(const Ort &start, const Ort &ziel);
 // What the desktop uses without a routing service: the straight line times the detour factor.

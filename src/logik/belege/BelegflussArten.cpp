@@ -59,12 +59,13 @@ const QList<BelegArt> &arten()
                                         {u"archiviert"_s, u"Archiviert"_s}});
         bestellung.projektKopf = true;
         l << bestellung;
-        BelegArt rechnung =
-            flussArt(u"rechnung"_s,
-                     sammlungen::rechnungen,
-                     u"/rechnung/:id"_s,
-                     {u"Ausg.-Rechnung"_s, u"outbox"_s, 0xFF2ECC71},
-                     {{u"auftragId"_s, u"auftrag"_s}, {u"originalRechnungId"_s, u"rechnung"_s}});
+        BelegArt rechnung = flussArt(u"rechnung"_s,
+                                     sammlungen::rechnungen,
+                                     u"/rechnung/:id"_s,
+                                     {u"Ausg.-Rechnung"_s, u"outbox"_s, 0xFF2ECC71},
+                                     {{u"auftragId"_s, u"auftrag"_s},
+                                      {u"originalRechnungId"_s, u"rechnung"_s},
+                                      {u"wartungsvertragId"_s, u"wartungsvertrag"_s}});
         rechnung.varianten = {
             {u"rechnung"_s, {u"Ausg.-Rechnung"_s, u"outbox"_s, 0xFF2ECC71}},
             {u"storno"_s, {u"Storno-Rechnung"_s, u"cancel"_s, 0xFFE74C3C}},
@@ -144,6 +145,15 @@ const QList<BelegArt> &arten()
                        {u"gutschriftErhalten"_s, u"Gutschrift erhalten"_s},
                        {u"erledigt"_s, u"Erledigt"_s},
                        {u"archiviert"_s, u"Archiviert"_s}});
+        // a contract is linked through the invoices of its periods
+        l << flussArt(u"wartungsvertrag"_s,
+                      sammlungen::wartungsvertraege,
+                      u"/wartungsvertrag/:id"_s,
+                      {u"Wartungsvertrag"_s, u"handyman"_s, 0xFF8E44AD},
+                      {},
+                      {{u"aktiv"_s, u"Aktiv"_s},
+                       {u"pausiert"_s, u"Pausiert"_s},
+                       {u"beendet"_s, u"Beendet"_s}});
         BelegArt reise = flussArt(u"reise"_s,
                                   QString(),
                                   u"/reise/:id"_s,

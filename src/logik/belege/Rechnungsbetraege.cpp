@@ -116,11 +116,16 @@ RechnungStatus effektiverStatus(const RechnungModel &r, const QDateTime &jetzt)
     return istUeberfaellig(r, jetzt) ? RechnungStatus::ueberfaellig : r.status;
 }
 
+qint64 skontoAuf(qint64 bruttoCent, double prozent)
+{
+    if (prozent <= 0.0)
+        return 0;
+    return rechnungAnteil(bruttoCent, prozent);
+}
+
 qint64 skonto(const RechnungModel &r)
 {
-    if (r.skontoProzent <= 0.0)
-        return 0;
-    return rechnungAnteil(brutto(r), r.skontoProzent);
+    return skontoAuf(brutto(r), r.skontoProzent);
 }
 
 qint64 bruttoMitSkonto(const RechnungModel &r)
@@ -155,6 +160,29 @@ bool mahnenErlaubt(const RechnungModel &r, const QDateTime &jetzt)
     if (!rechnungIstOffenerStatus(r.status))
         return false;
     return istUeberfaellig(r, jetzt);
+}
+
+bool mahnungMoeglich(const RechnungModel &r, const QDateTime &jetzt)
+{
+    return r.belegArt == RechnungBelegart::rechnung && mahnenErlaubt(r, jetzt);
+}
+
+qint64 mahnGebuehrVorschlag(int stufe)
+{
+    switch (stufe) {
+    case 2:
+        return 500;
+    case 3:
+        return 1000;
+    default:
+        return 0;
+    }
+}
+
+QDateTime mahnFristVorschlag(const QDateTime &jetzt)
+{
+    constexpr int fristTage = 7;
+    return jetzt.addDays(fristTage);
 }
 
 } // namespace rechnungsbetrag

@@ -32,7 +32,9 @@ namespace rechnungsbetrag {
 [[nodiscard]] bool istVollstaendigBezahlt(const RechnungModel &r);
 [[nodiscard]] bool istUeberfaellig(const RechnungModel &r, const QDateTime &jetzt);
 [[nodiscard]] RechnungStatus effektiverStatus(const RechnungModel &r, const QDateTime &jetzt);
-// On the gross amount.
+// The cash discount is granted on the gross amount, the amount the customer pays, in every
+// place: the conditions sheet's preview, the paper, the payment dialog and the booking.
+[[nodiscard]] qint64 skontoAuf(qint64 bruttoCent, double prozent);
 [[nodiscard]] qint64 skonto(const RechnungModel &r);
 [[nodiscard]] qint64 bruttoMitSkonto(const RechnungModel &r);
 // Last moment of the cash-discount period, counted from the invoice's creation.
@@ -41,6 +43,14 @@ namespace rechnungsbetrag {
 // Up to 250,00 € gross, or marked so.
 [[nodiscard]] bool istKleinbetrag(const RechnungModel &r);
 [[nodiscard]] bool mahnenErlaubt(const RechnungModel &r, const QDateTime &jetzt);
+// Whether a dunning letter may be written for `r` now: a plain invoice (cancellations and
+// credit notes are never dunned) for which `mahnenErlaubt` holds, so not before its due date
+// has passed.
+[[nodiscard]] bool mahnungMoeglich(const RechnungModel &r, const QDateTime &jetzt);
+// What the dunning dialog proposes: the fee of a level (0,00 / 5,00 / 10,00 €) and a new
+// deadline a week ahead.
+[[nodiscard]] qint64 mahnGebuehrVorschlag(int stufe);
+[[nodiscard]] QDateTime mahnFristVorschlag(const QDateTime &jetzt);
 
 } // namespace rechnungsbetrag
 

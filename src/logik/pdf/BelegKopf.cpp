@@ -1,9 +1,9 @@
 #include "logik/pdf/BelegKopf.h"
 
 #include "kern/Datum.h"
-#include "kern/Zahl.h"
 #include "logik/pdf/BelegThema.h"
 
+#include <QLocale>
 #include <QStringList>
 
 using namespace Qt::StringLiterals;
@@ -317,7 +317,7 @@ Block zahlungsbedingungen(const BelegKopfDaten &kopf)
         zeilen.append(u"Zahlbar innerhalb %1 Tagen ohne Abzug"_s.arg(kopf.zahlungszielTage));
     if (kopf.skontoProzent > 0 && kopf.skontoTage > 0)
         zeilen.append(u"%1 % Skonto bei Zahlung innerhalb %2 Tagen"_s
-                          .arg(zahl::anzeige(kopf.skontoProzent, 2))
+                          .arg(QLocale(QLocale::German).toString(kopf.skontoProzent, 'g', 4))
                           .arg(kopf.skontoTage));
     if (!kopf.versandArt.isEmpty())
         zeilen.append(u"Versand: "_s + kopf.versandArt);

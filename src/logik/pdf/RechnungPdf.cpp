@@ -53,6 +53,30 @@ QString rpMenge(double m)
     return QLocale(QLocale::German).toString(m, 'g', 10);
 }
 
+// Each kind closes as it concerns the customer: a cancellation or a credit note asks for no
+// payment, a down-payment asks for the down-payment; an empty text leaves the invoice's own.
+QString rpSchluss(const RechnungModel &r)
+{
+    switch (r.belegArt) {
+    case RechnungBelegart::storno:
+        return (r.originalRechnungsnummer.isEmpty()
+                    ? u"Mit dieser Stornorechnung ist die Rechnung aufgehoben."_s
+                    : u"Mit dieser Stornorechnung ist die Rechnung "_s + r.originalRechnungsnummer
+                        + u" aufgehoben."_s)
+            + u" Sie müssen nichts bezahlen; bereits gezahlte Beträge erstatten wir Ihnen."_s;
+    case RechnungBelegart::gutschrift:
+        return u"Den Betrag dieser Gutschrift erstatten wir Ihnen oder verrechnen ihn mit "
+               u"offenen Rechnungen. Sie müssen nichts bezahlen."_s;
+    case RechnungBelegart::anzahlung:
+        return u"Wir bitten um Zahlung des Anzahlungsbetrags innerhalb der angegebenen "
+               u"Zahlungsfrist."_s;
+    case RechnungBelegart::rechnung:
+    case RechnungBelegart::schlussrechnung:
+        break;
+    }
+    return {};
+}
+
 BelegKopfDaten rpKopf(const RechnungModel &r)
 {
     BelegKopfDaten k;
@@ -64,7 +88,7 @@ BelegKopfDaten rpKopf(const RechnungModel &r)
     k.kundenAnsprechpartner = r.kundenAnsprechpartner;
     k.unsereReferenz = r.referenzAuftragsnummer;
     k.einleitungsText = r.einleitungsText;
-    k.schlussText = r.schlussText;
+    k.schlussText = r.schlussText.isEmpty() ? rpSchluss(r) : r.schlussText;
     return k;
 }
 
@@ -334,13 +358,23 @@ Dokument mahnungDokument(const RechnungModel &r, const MahnungModel &m, const Ab
     kopf.datum = m.datum.date();
     kopf.einleitungsText.clear();
     const QString stufe = mahnstufenName(m.stufe);
+    // A customer who paid part must not read that nothing came in.
+    const bool teilweiseBezahlt = rechnungsbetrag::bezahlt(r) > 0;
     const QString einleitungText = m.stufe <= 1
-        ? u"leider haben wir bislang keinen Zahlungseingang feststellen können. Bitte überweisen "
-          "Sie den unten aufgeführten Betrag umgehend."_s
+        ? (teilweiseBezahlt
+               ? u"vielen Dank für Ihre bisherige Zahlung. Leider ist die Rechnung noch nicht "
+                 "vollständig beglichen. Bitte überweisen Sie den unten aufgeführten offenen "
+                 "Betrag umgehend."_s
+               : u"leider haben wir bislang keinen Zahlungseingang feststellen können. Bitte "
+                 "überweisen Sie den unten aufgeführten Betrag umgehend."_s)
         : m.stufe == 2
-        ? u"trotz unserer Zahlungserinnerung ist bei uns bislang kein Zahlungseingang verzeichnet. "
-          "Wir bitten Sie nachdrücklich um Begleichung des offenen Betrags inkl. Mahngebühr "
-          "innerhalb der neuen Frist."_s
+        ? (teilweiseBezahlt
+               ? u"trotz unserer Zahlungserinnerung ist die Rechnung bislang nur teilweise "
+                 "beglichen. Wir bitten Sie nachdrücklich um Begleichung des offenen Betrags "
+                 "inkl. Mahngebühr innerhalb der neuen Frist."_s
+               : u"trotz unserer Zahlungserinnerung ist bei uns bislang kein Zahlungseingang "
+                 "verzeichnet. Wir bitten Sie nachdrücklich um Begleichung des offenen Betrags "
+                 "inkl. Mahngebühr innerhalb der neuen Frist."_s)
         : u"auch nach mehrmaliger Zahlungsaufforderung ist die Rechnung weiterhin offen. Wir "
           "fordern Sie letztmalig auf, den offenen Betrag inkl. aller bisherigen Mahngebühren zu "
           "begleichen. Andernfalls behalten wir uns weitere rechtliche Schritte vor."_s;

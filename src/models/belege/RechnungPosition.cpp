@@ -88,8 +88,8 @@ namespace rechnungsposition {
 
 qint64 gesamt(qint64 einzelpreisInCent, double menge)
 {
-    // Quantities are typed with at most three decimals; in thousandths the product is exact.
-    return geld::zeilenSumme(einzelpreisInCent, std::llround(menge * 1000.0));
+    // the one product of price and quantity that quotes, orders and invoices share
+    return geld::mal(einzelpreisInCent, menge);
 }
 
 void nummeriere(QList<RechnungPosition> &positionen)

@@ -21,11 +21,3 @@ signals:
     // A document was added, changed or removed.
     void geaendert();
 };
-
-// No commercial area keeps documents yet: the flow is empty.
-class KeinBelegfluss final : public BelegflussQuelle
-{
-public:
-    using BelegflussQuelle::BelegflussQuelle;
-    [[nodiscard]] QList<BelegKnoten> belege() const override;
-};

@@ -1,9 +1,11 @@
 #include "provider/rechnungen/FirmenRegie.h"
 
 #include "kern/Fehler.h"
+#include "kern/Geld.h"
 #include "kern/Log.h"
 #include "kern/Runden.h"
 #include "kern/Zeitpunkt.h"
+#include "models/belege/RechnungPosition.h"
 #include "plattform/Fortsetzung.h"
 #include "plattform/cloud/Abfrage.h"
 #include "plattform/cloud/Dokumente.h"
@@ -142,8 +144,10 @@ bool gehoertZu(const QString &projektId,
 
 QString kurz(double menge, const QString &einheit, double einzelpreisEuro)
 {
+    // the total the invoice line bills, not a product of doubles that can miss a cent
+    const qint64 gesamt = rechnungsposition::gesamt(geld::ausEuro(einzelpreisEuro), menge);
     return mengeText(menge) + u' ' + einheit + u" × "_s + euroText(einzelpreisEuro) + u" € = "_s
-        + euroText(menge * einzelpreisEuro) + u" €"_s;
+        + euroText(geld::inEuro(gesamt)) + u" €"_s;
 }
 
 QList<rechnungausauftrag::RegieEintrag> positionen(const QList<Stempel> &stempel,

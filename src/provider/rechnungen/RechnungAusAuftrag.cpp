@@ -72,45 +72,68 @@ Summen summen(const Quellen &q)
     for (const AuftragsZeile &z : q.auftrag.zeilen)
         auftragCent += zeilenBetragInCent(z);
     s.auftragNetto = geld::inEuro(auftragCent);
+    qint64 stundenCent = 0;
+    qint64 materialCent = 0;
     for (const RegieEintrag &r : q.regie) {
         if (!r.inRechnung)
             continue;
-        (r.stunden ? s.stunden : s.material) += r.menge * r.einzelpreisEuro;
+        (r.stunden ? stundenCent : materialCent) += regieCent(r);
     }
+    s.stunden = geld::inEuro(stundenCent);
+    s.material = geld::inEuro(materialCent);
+    qint64 zuschlagStundenCent = 0;
+    qint64 zuschlagMaterialCent = 0;
+    qint64 zuschlagGesamtCent = 0;
     for (const zuschlaege::Zuschlag &z : q.zuschlaege) {
-        const double betrag = zuschlagBetrag(z, s);
+        const qint64 betrag = zuschlagCent(z, s);
         switch (z.basis) {
         case zuschlaege::Basis::alleStunden:
-            s.zuschlagStunden += betrag;
+            zuschlagStundenCent += betrag;
             break;
         case zuschlaege::Basis::alleMaterial:
-            s.zuschlagMaterial += betrag;
+            zuschlagMaterialCent += betrag;
             break;
         case zuschlaege::Basis::gesamtsumme:
-            s.zuschlagGesamt += betrag;
+            zuschlagGesamtCent += betrag;
             break;
         }
     }
-    s.netto = s.auftragNetto + s.stunden + s.material + s.zuschlagStunden + s.zuschlagMaterial
-        + s.zuschlagGesamt + (q.anfahrt ? q.anfahrt->gesamtEuro : 0.0);
+    s.zuschlagStunden = geld::inEuro(zuschlagStundenCent);
+    s.zuschlagMaterial = geld::inEuro(zuschlagMaterialCent);
+    s.zuschlagGesamt = geld::inEuro(zuschlagGesamtCent);
+    const qint64 anfahrtCent = q.anfahrt ? geld::ausEuro(q.anfahrt->gesamtEuro) : 0;
+    s.netto = geld::inEuro(auftragCent + stundenCent + materialCent + zuschlagStundenCent
+                           + zuschlagMaterialCent + zuschlagGesamtCent + anfahrtCent);
     return s;
+}
+
+qint64 regieCent(const RegieEintrag &e)
+{
+    return rechnungsposition::gesamt(geld::ausEuro(e.einzelpreisEuro), e.menge);
+}
+
+qint64 zuschlagCent(const zuschlaege::Zuschlag &z, const Summen &s)
+{
+    // the sums hold whole cents, so reading them back as cents is exact
+    qint64 basis = 0;
+    switch (z.basis) {
+    case zuschlaege::Basis::alleStunden:
+        basis = geld::ausEuro(s.stunden);
+        break;
+    case zuschlaege::Basis::alleMaterial:
+        basis = geld::ausEuro(s.material);
+        break;
+    case zuschlaege::Basis::gesamtsumme:
+        basis =
+            geld::ausEuro(s.auftragNetto) + geld::ausEuro(s.stunden) + geld::ausEuro(s.material);
+        break;
+    }
+    return geld::anteil(basis, z.prozentsatz);
 }
 
 double zuschlagBetrag(const zuschlaege::Zuschlag &z, const Summen &s)
 {
-    double basis = 0;
-    switch (z.basis) {
-    case zuschlaege::Basis::alleStunden:
-        basis = s.stunden;
-        break;
-    case zuschlaege::Basis::alleMaterial:
-        basis = s.material;
-        break;
-    case zuschlaege::Basis::gesamtsumme:
-        basis = s.auftragNetto + s.stunden + s.material;
-        break;
-    }
-    return z.prozentsatz / 100.0 * basis;
+    return geld::inEuro(zuschlagCent(z, s));
 }
 
 QList<RechnungPosition> zeilen(const Quellen &q)
@@ -164,7 +187,7 @@ QList<RechnungPosition> zeilen(const Quellen &q)
             r.menge = e.menge;
             r.einheit = stunden ? u"h"_s : u"Stk"_s;
             r.einzelpreisInCent = geld::ausEuro(e.einzelpreisEuro);
-            r.gesamtInCent = geld::ausEuro(e.einzelpreisEuro * e.menge);
+            r.gesamtInCent = regieCent(e);
             r.quellPositionId = e.id;
             r.quellIds = e.quellIds;
             liste << r;
@@ -180,16 +203,16 @@ QList<RechnungPosition> zeilen(const Quellen &q)
     }
     const Summen s = summen(q);
     for (const zuschlaege::Zuschlag &z : q.zuschlaege) {
-        const double betrag = zuschlagBetrag(z, s);
+        const qint64 betrag = zuschlagCent(z, s);
         // below half a cent a surcharge would print as a line of 0,00 €
-        if (betrag == 0 || std::abs(betrag) < 0.005)
+        if (betrag == 0)
             continue;
         RechnungPosition r = zeile(RechnungPositionsTyp::zuschlag);
         r.bezeichnung = z.bezeichnung;
         r.beschreibung = zuschlaege::anzeigeKurz(z);
         r.menge = 1;
         r.einheit = u"pauschal"_s;
-        r.einzelpreisInCent = geld::ausEuro(betrag);
+        r.einzelpreisInCent = betrag;
         r.gesamtInCent = r.einzelpreisInCent;
         r.quellPositionId = z.id;
         liste << r;

@@ -22,8 +22,8 @@ struct NutzerprofilModel;
 
 // The lines of a project's invoice, built afresh from its sources at every save: the frozen
 // order, the time-and-material entries marked for the invoice, the travel line and the ticked
-// surcharges. Amounts are reckoned in unrounded euros and rounded to cents, halves away from
-// zero, only when a line is made.
+// surcharges. Every line is reckoned in cents: the rate in cents times the quantity, rounded
+// once, halves away from zero, so the invoice bills what the quote would.
 namespace rechnungausauftrag {
 
 // One group of hours or one material record from the time clock or the site.
@@ -64,7 +64,7 @@ struct Quellen
     QList<zuschlaege::Zuschlag> zuschlaege;
 };
 
-// The running sums of the editor, in euros as unrounded reals.
+// The running sums of the editor in euros, each the sum of the cents its lines bill.
 struct Summen
 {
     double auftragNetto = 0;
@@ -81,6 +81,11 @@ struct Summen
 [[nodiscard]] Summen summen(const Quellen &q);
 // What one surcharge adds, in euros, from the sums' bases; the travel line is never a base.
 [[nodiscard]] double zuschlagBetrag(const zuschlaege::Zuschlag &z, const Summen &s);
+// The same in cents, as its line bills it: the percentage of the base's cents, rounded once.
+[[nodiscard]] qint64 zuschlagCent(const zuschlaege::Zuschlag &z, const Summen &s);
+// The line total of a time-and-material entry: its rate in cents times its quantity, exact
+// on the decimals as typed and rounded once, as every other document line.
+[[nodiscard]] qint64 regieCent(const RegieEintrag &e);
 
 // The invoice's lines numbered 10, 20, 30 … across all sources; the order's empty quick-entry
 // row takes no line and no number. The order's position notes for the invoice go onto the

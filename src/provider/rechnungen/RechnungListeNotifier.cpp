@@ -264,6 +264,11 @@ QFuture<R> RechnungListeNotifier::mitNummer(const QString &praefix,
     return zukunft;
 }
 
+bool RechnungListeNotifier::mahnungMoeglich(const RechnungModel &r) const
+{
+    return rechnungsbetrag::mahnungMoeglich(r, m_dienste.uhr.jetzt());
+}
+
 QFuture<MahnungModel> RechnungListeNotifier::mahnungAnlegen(
     const QString &id, int stufe, const std::optional<QDateTime> &faelligAm, qint64 gebuehrInCent)
 {
@@ -280,6 +285,9 @@ QFuture<MahnungModel> RechnungListeNotifier::mahnungAnlegen(
     if (r->status == RechnungStatus::entwurf || r->status == RechnungStatus::storniert)
         return beleg::fehlschlag<MahnungModel>(
             u"Nur erstellte, nicht stornierte Rechnungen können gemahnt werden."_s);
+    if (!mahnungMoeglich(*r))
+        return beleg::fehlschlag<MahnungModel>(
+            u"Gemahnt werden kann erst nach der Fälligkeit und nur ein offener Betrag."_s);
     return mitNummer<MahnungModel>(
         rechnung::mahnPraefix(stufe),
         [this, id, stufe, faelligAm, gebuehrInCent](const QString &nummer) {

@@ -83,6 +83,9 @@ public:
     QFuture<void> zahlungStornieren(const QString &id, const QString &zahlungId);
     QFuture<void> alsVersendetMarkieren(const QString &id);
     QFuture<void> mahnSperreSetzen(const QString &id, bool gesperrt, const QString &grund);
+    // Whether a dunning letter may be written for `r` now (overdue, open, not blocked); the
+    // page offers it only then and `mahnungAnlegen` refuses otherwise.
+    [[nodiscard]] bool mahnungMoeglich(const RechnungModel &r) const;
     // A dunning letter of level 1 to 3, numbered in its level's series.
     QFuture<MahnungModel> mahnungAnlegen(const QString &id,
                                          int stufe,

@@ -12,6 +12,7 @@
 #include "provider/rechnungen/MahnEskalation.h"
 #include "provider/rechnungen/RechnungDefinition.h"
 #include "provider/rechnungen/RechnungListeNotifier.h"
+#include "provider/rechnungen/RechnungsMahnPruefung.h"
 #include "provider/rechnungen/WartungsRechnungen.h"
 #include "provider/sync/SyncRegister.h"
 
@@ -56,16 +57,12 @@ RechnungenBereich::RechnungenBereich(const AppDienste &dienste,
         m_regie->neuLaden();
     });
 
-    // Once the invoices and the profile are there, the day's dunning proposals are announced.
+    // The start screen starts the day's dunning check; a new day while the app stays open
+    // repeats it.
     m_eskalation = std::make_unique<MahnEskalation>(
         dienste.einstellungen, dienste.benachrichtiger, dienste.uhr);
-    const NutzerprofilNotifier *profil = &konto.nutzerprofil();
-    connect(m_liste.get(), &RechnungListeNotifier::geaendert, this, [this, profil] {
-        if (m_eskalationGeprueft || m_liste->laedt() || !profil->profil())
-            return;
-        m_eskalationGeprueft = true;
-        m_eskalation->pruefeUndBenachrichtige(profil->profil(), m_liste->liste());
-    });
+    m_mahnPruefung = std::make_unique<RechnungsMahnPruefung>(
+        *m_liste, konto.nutzerprofil(), *m_eskalation, dienste.uhr);
 
     const auto sync = [this](const QString &) { (void)m_liste->synchronisiere(); };
     dienste.syncs.registriereKurzSync(syncRang::kunden, u"Rechnungen"_s, sync);

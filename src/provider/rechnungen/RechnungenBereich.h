@@ -9,6 +9,7 @@ class FirmaBereich;
 class KontoBereich;
 class FirmenRegieQuelle;
 class RechnungListeNotifier;
+class RechnungsMahnPruefung;
 class WartungsRechnungen;
 struct AppDienste;
 struct RechnungModel;
@@ -29,12 +30,14 @@ public:
     [[nodiscard]] WartungsRechnungen &wartung() const { return *m_wartung; }
     // the company's time stamps and site material the invoice editor bills
     [[nodiscard]] FirmenRegieQuelle &regie() const { return *m_regie; }
+    // the dunning check the start screen starts and a new day repeats
+    [[nodiscard]] RechnungsMahnPruefung &mahnPruefung() const { return *m_mahnPruefung; }
 
 private:
     std::unique_ptr<BereichsModul<RechnungModel>> m_modul;
     std::unique_ptr<RechnungListeNotifier> m_liste;
     std::unique_ptr<WartungsRechnungen> m_wartung;
     std::unique_ptr<MahnEskalation> m_eskalation;
+    std::unique_ptr<RechnungsMahnPruefung> m_mahnPruefung;
     std::unique_ptr<FirmenRegieQuelle> m_regie;
-    bool m_eskalationGeprueft = false;
 };

@@ -23,8 +23,3 @@ QFuture<void> KeineNachbarn::planerDokusSyncen(const QString &)
 {
     return QtFuture::makeReadyFuture();
 }
-
-QFuture<void> KeineMahnPruefung::pruefeUndBenachrichtige(const std::optional<NutzerprofilModel> &)
-{
-    return QtFuture::makeReadyFuture();
-}

@@ -57,11 +57,3 @@ public:
     [[nodiscard]] virtual QFuture<void>
     pruefeUndBenachrichtige(const std::optional<NutzerprofilModel> &profil) = 0;
 };
-
-// No invoice area yet: nothing is ever due.
-class KeineMahnPruefung final : public MahnPruefung
-{
-public:
-    [[nodiscard]] QFuture<void>
-    pruefeUndBenachrichtige(const std::optional<NutzerprofilModel> &profil) override;
-};

@@ -1,6 +1,7 @@
 #include "provider/wartung/WartungsvertragDefinition.h"
 
 #include "plattform/cloud/Sammlungen.h"
+#include "provider/belege/BelegDefinition.h"
 
 #include <QMap>
 
@@ -74,15 +75,9 @@ const BelegDefinition<WartungsvertragModel, RechnungPosition> &definition()
         a.vor = [](const V &x, const V &y) {
             return x.naechsteFaelligkeit < y.naechsteFaelligkeit;
         };
-        // Not in the flow's list of kinds: its row is `wartungsvertraege` of
-        // `belegsammlung::alle()`.
-        d.art.art = u"wartungsvertrag"_s;
+        d.art = belegdefinition::flussArt(u"wartungsvertrag"_s);
         d.art.praefix = u"WV"_s;
-        d.art.sammlung = sammlungen::wartungsvertraege;
         d.art.entwurfStatus.clear();
-        d.art.route = u"/wartungsvertrag/:id"_s;
-        d.art.darstellung = {u"Wartungsvertrag"_s, u"handyman"_s};
-        d.art.imGraph = false;
         // Its template lines keep the numbers the page gave them.
         d.felder = {&V::nummer};
         // What the invoicing moves is never taken from the caller's copy, so a page's working

@@ -52,3 +52,30 @@ TEST(Anfahrt, LuftlinieUndReisezeile)
     EXPECT_FALSE(anfahrt::reisePosition(zwoelf, 0, {80, 2500, 10, true}));
     EXPECT_FALSE(anfahrt::reisePosition(zwoelf, 1, {80, 0, 30, true}));
 }
+
+// The settings say what the travel line is computed by: a typed key alone routes nothing, so
+// it is no "aktiv" road route; only a routing service with its key is.
+TEST(Anfahrt, VerfahrenSagtWasGenutztWird)
+{
+    struct Fall
+    {
+        bool planer;
+        bool schluessel;
+        bool strasse;
+        const char *kurz;
+    };
+    const Fall faelle[] = {
+        {false, false, false, "Luftlinie geschätzt"},
+        {false, true, false, "Luftlinie geschätzt"},
+        {true, false, false, "Luftlinie geschätzt"},
+        {true, true, true, "Straßenroute"},
+    };
+    for (const Fall &f : faelle) {
+        const anfahrt::Verfahren v = anfahrt::verfahren(f.planer, f.schluessel);
+        EXPECT_EQ(v.strasse, f.strasse);
+        EXPECT_EQ(v.kurz, QString::fromUtf8(f.kurz));
+        EXPECT_FALSE(v.kurz.contains(QStringLiteral("aktiv")));
+        EXPECT_FALSE(v.hinweis.isEmpty());
+    }
+    EXPECT_TRUE(anfahrt::verfahren(false, true).hinweis.contains(QStringLiteral("gespeichert")));
+}

@@ -137,6 +137,24 @@ TEST(AngebotPdf, TextSummenUndDatei)
     }
 }
 
+// The conditions write the cash discount in German too: "2,5 % Skonto", never "2.50 %".
+TEST(AngebotPdf, KonditionenInDeutscherSchreibweise)
+{
+    if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty())
+        GTEST_SKIP() << "pdftotext fehlt";
+    AngebotModel a = angebotMitZwischensummen();
+    a.skontoProzent = 2.5;
+    a.skontoTage = 10;
+    const auto pdf = pdf::angebotPdf(a, pdf::Absender {});
+    ASSERT_TRUE(pdf.ok());
+    QTemporaryDir ordner;
+    const QString text = alsText(*pdf.wert, ordner, u"pdftotext"_s, {}).simplified();
+    EXPECT_TRUE(text.contains(u"2,5 % Skonto bei Zahlung innerhalb 10 Tagen"_s))
+        << text.toStdString();
+    EXPECT_FALSE(text.contains(QRegularExpression(u"(?<![\\d.])\\d+\\.\\d\\d(?![\\d.])"_s)))
+        << text.toStdString();
+}
+
 TEST(AngebotPdf, SteuerhinweiseStattMwSt)
 {
     if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty())

@@ -171,7 +171,7 @@ TEST(Briefkopf, Konditionen)
          true,
          {u"Zahlungs- und Lieferbedingungen"_s,
           u"• Zahlbar innerhalb 14 Tagen ohne Abzug"_s,
-          u"• 2,50 % Skonto bei Zahlung innerhalb 10 Tagen"_s,
+          u"• 2,5 % Skonto bei Zahlung innerhalb 10 Tagen"_s,
           u"• Versand: Spedition"_s}},
     };
     for (const Fall &fall : faelle) {

@@ -89,7 +89,7 @@ TEST_F(PdfLeser, TextMitSeitenzahlenUndUmlauten)
                                     u"Gültig bis: 04.04.2025"_s,
                                     u"Huber & Söhne Bau GmbH"_s,
                                     u"Mit freundlichen Grüßen"_s,
-                                    u"2,00 % Skonto bei Zahlung innerhalb 10 Tagen"_s,
+                                    u"2 % Skonto bei Zahlung innerhalb 10 Tagen"_s,
                                     u"Präsenzmelder Decke, KNX, 360°"_s,
                                     u"Gesamtbetrag"_s}) {
         SCOPED_TRACE(erwartet.toStdString());

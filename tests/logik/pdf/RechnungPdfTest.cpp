@@ -152,21 +152,59 @@ TEST_F(RechnungPdf, RechnungMitSummenLeistungszeitraumUndSeiten)
     EXPECT_FALSE(lang.contains(u"Seite 1 / 1 "_s));
 }
 
-// The cancellation invoice is titled as one, names the invoice it cancels, shows the reversed
-// amounts and asks for no payment: no bank details anywhere.
-TEST_F(RechnungPdf, StornoOhneBankangaben)
+// A cancellation invoice and a credit note, each read back: titled as what it is, naming the
+// invoice it refers to, its amount with the sign of its lines, its own closing, and nowhere a
+// request to pay, a payment term or bank details to pay to.
+TEST_F(RechnungPdf, StornoUndGutschriftVerlangenKeineZahlung)
 {
     const RechnungModel o = rpdfRechnung(2);
-    const RechnungModel s = rechnungsbuchung::storno(
-        o, u"SR-2026-0000003"_s, u"Doppelt"_s, u"U"_s, QDateTime(QDate(2026, 3, 9), QTime(8, 0)));
-    const QString t = textVon(schreibe(pdf::rechnungDokument(s, rpdfAbsender()), u"storno"_s));
-    if (t.isEmpty())
-        GTEST_SKIP() << "pdftotext fehlt";
-    EXPECT_TRUE(t.contains(u"Stornorechnung SR-2026-0000003"_s));
-    EXPECT_TRUE(t.contains(u"Bezug: Rechnung RE-2026-0000042"_s));
-    EXPECT_TRUE(t.contains(u"-"_s + geld::formatiere(rechnungsbetrag::brutto(o))));
-    EXPECT_FALSE(t.contains(u"IBAN"_s));
-    EXPECT_FALSE(t.contains(u"Bitte überweisen"_s));
+    const QDateTime jetzt(QDate(2026, 3, 9), QTime(8, 0));
+    RechnungModel::Entwurf angaben;
+    angaben.kundenname = o.kundenname;
+    angaben.kundenAdresse = o.kundenAdresse;
+    angaben.positionen = {RechnungPosition::neu(u"Nachlass Montage"_s, 1, u"psch"_s, -5000)};
+    const struct
+    {
+        const char *name;
+        RechnungModel beleg;
+        QString titel;
+        QString schluss;
+    } faelle[] = {
+        {"Storno",
+         rechnungsbuchung::storno(o, u"SR-2026-0000003"_s, u"Doppelt"_s, u"U"_s, jetzt),
+         u"Stornorechnung SR-2026-0000003"_s,
+         u"Mit dieser Stornorechnung ist die Rechnung RE-2026-0000042 aufgehoben. Sie müssen "
+         u"nichts bezahlen"_s},
+        {"Gutschrift",
+         rechnungsbuchung::gutschrift(o, angaben, u"GU-2026-0000001"_s, u"Kulanz"_s, u"U"_s, jetzt),
+         u"Gutschrift GU-2026-0000001"_s,
+         u"Den Betrag dieser Gutschrift erstatten wir Ihnen oder verrechnen ihn mit offenen "
+         u"Rechnungen. Sie müssen nichts bezahlen."_s},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.name);
+        const qint64 brutto = rechnungsbetrag::brutto(f.beleg);
+        ASSERT_LT(brutto, 0);
+        const QString t =
+            textVon(schreibe(pdf::rechnungDokument(f.beleg, rpdfAbsender()), u"beleg"_s));
+        if (t.isEmpty())
+            GTEST_SKIP() << "pdftotext fehlt";
+        EXPECT_TRUE(t.contains(f.titel)) << t.toStdString();
+        EXPECT_TRUE(t.contains(u"Bezug: Rechnung RE-2026-0000042"_s));
+        EXPECT_TRUE(t.contains(geld::formatiere(brutto))) << t.toStdString();
+        EXPECT_TRUE(geld::formatiere(brutto).startsWith(u'-'));
+        EXPECT_TRUE(t.contains(f.schluss)) << t.toStdString();
+        for (const QString &zahlen : {u"Wir bitten um Begleichung"_s,
+                                      u"Bitte überweisen"_s,
+                                      u"Zahlungsfrist"_s,
+                                      u"Fällig"_s,
+                                      u"IBAN"_s})
+            EXPECT_FALSE(t.contains(zahlen)) << zahlen.toStdString();
+    }
+    // a plain invoice still asks for its payment
+    const QString rechnung =
+        textVon(schreibe(pdf::rechnungDokument(o, rpdfAbsender()), u"rechnung"_s));
+    EXPECT_TRUE(rechnung.contains(u"Wir bitten um Begleichung des Rechnungsbetrags"_s));
 }
 
 TEST_F(RechnungPdf, Mahnschreiben)
@@ -199,6 +237,50 @@ TEST_F(RechnungPdf, Mahnschreiben)
     EXPECT_TRUE(t.contains(u"Zahlungserinnerung M1-2026-0000001 vom 20.03.2026"_s));
     EXPECT_TRUE(t.contains(u"Seite 1 / 1"_s));
     EXPECT_EQ(pdf::mahnstufenName(3), u"2. Mahnung"_s);
+}
+
+// The letter's words follow the payments: after a part payment neither level says that
+// nothing came in; without one they do.
+TEST_F(RechnungPdf, MahntextFolgtDenZahlungen)
+{
+    const struct
+    {
+        int stufe;
+        qint64 bezahlt;
+        QString muss;
+    } faelle[] = {
+        {1, 0, u"keinen Zahlungseingang feststellen"_s},
+        {1, 10000, u"vielen Dank für Ihre bisherige Zahlung"_s},
+        {2, 0, u"kein Zahlungseingang verzeichnet"_s},
+        {2, 10000, u"bislang nur teilweise beglichen"_s},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.stufe * 100000 + f.bezahlt);
+        RechnungModel r = rpdfRechnung(1);
+        if (f.bezahlt > 0)
+            r = std::get<RechnungModel>(
+                rechnungsbuchung::zahlungBuchen(r,
+                                                {f.bezahlt, QDate(2026, 3, 10), false, {}},
+                                                QDateTime(QDate(2026, 3, 10), QTime(9, 0)),
+                                                u"U"_s));
+        MahnungModel m = MahnungModel::neu(r.id,
+                                           f.stufe,
+                                           QDateTime(QDate(2026, 4, 10), QTime(0, 0)),
+                                           0,
+                                           QDateTime(QDate(2026, 4, 1), QTime(9, 0)));
+        m.nummer = u"M-1"_s;
+        r.mahnungen = {m};
+        const QString t =
+            textVon(schreibe(pdf::mahnungDokument(r, m, rpdfAbsender()), u"mahnung"_s));
+        if (t.isEmpty())
+            GTEST_SKIP() << "pdftotext fehlt";
+        EXPECT_TRUE(t.contains(f.muss)) << t.toStdString();
+        EXPECT_EQ(t.contains(u"Bisher bezahlt"_s), f.bezahlt > 0);
+        if (f.bezahlt > 0) {
+            EXPECT_FALSE(t.contains(u"kein Zahlungseingang"_s));
+            EXPECT_FALSE(t.contains(u"keinen Zahlungseingang"_s));
+        }
+    }
 }
 
 // A reminder greets the contact the invoice greeted and titles its address box as the invoice
@@ -248,6 +330,27 @@ TEST_F(RechnungPdf, UeberschriftBleibtUeberschrift)
     EXPECT_TRUE(t.contains(u"1 Leuchte Typ 1 montiert"_s)) << t.toStdString();
     EXPECT_TRUE(t.contains(u"2 Leuchte Typ 2 montiert"_s));
     EXPECT_EQ(rechnungsbetrag::netto(r), 2 * 24690);
+}
+
+} // namespace rechnungpdftest
+
+namespace rechnungpdftest {
+
+// The cash discount is 3 % of the gross everywhere: the paper states the amount the
+// preview of the conditions sheet and the booking take, not 3 % of the net.
+TEST_F(RechnungPdf, SkontoVomBrutto)
+{
+    RechnungModel r = rpdfRechnung(1);
+    r.skontoProzent = 3;
+    r.skontoTage = 10;
+    // 24690 net + 4691 VAT = 29381 gross; 3 % = 881,43 → 881 (of the net it would be 741)
+    ASSERT_EQ(rechnungsbetrag::brutto(r), 29381);
+    EXPECT_EQ(rechnungsbetrag::skonto(r), 881);
+    EXPECT_EQ(rechnungsbetrag::skontoAuf(rechnungsbetrag::brutto(r), 3), 881);
+    const QString t = textVon(schreibe(pdf::rechnungDokument(r, rpdfAbsender()), u"skonto"_s));
+    if (t.isEmpty())
+        GTEST_SKIP() << "pdftotext fehlt";
+    EXPECT_TRUE(t.contains(u"3 % Skonto (8,81 €) — Zahlbetrag dann 285,00 €"_s)) << t.toStdString();
 }
 
 } // namespace rechnungpdftest

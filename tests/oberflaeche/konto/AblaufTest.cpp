@@ -24,6 +24,7 @@
 #include "provider/anmeldung/PasswortPflichtNotifier.h"
 #include "provider/auftraege/AuftraegeBereich.h"
 #include "provider/auftraege/AuftragListeNotifier.h"
+#include "provider/belege/BelegStore.h"
 #include "provider/firma/FirmaBereich.h"
 #include "provider/firma/RechteStore.h"
 #include "provider/kunden/KundenBereich.h"
@@ -503,7 +504,13 @@ TEST(Ablauf, VomKundenBisZurMahnung)
         [&] { return rechnungen.rechnung(rechnungId)->status == RechnungStatus::teilbezahlt; }));
     EXPECT_EQ(rechnungsbetrag::offen(*rechnungen.rechnung(rechnungId)), 27188);
 
-    // the payment reminder, printed as it is made
+    // no reminder before the due date; once it has passed, the reminder, printed as it is made
+    EXPECT_FALSE(f.finde<QPushButton>(u"rechnungMahnung"_s)
+                     ->isVisibleTo(f.fenster->router().aktuelleSeite()));
+    cloudtest::warte(rechnungen.store().aendere(
+        rechnungId, [&](RechnungModel &r) { r.faelligAm = k.uhr().jetzt().addDays(-1); }));
+    f.fenster->router().gehe(u"/rechnung/"_s + rechnungId);
+    QCoreApplication::processEvents();
     const qsizetype gedruckt = f.oeffner.geoeffnet.size();
     QTimer::singleShot(0, [&] {
         auto *frage = qobject_cast<QDialog *>(QApplication::activeModalWidget());

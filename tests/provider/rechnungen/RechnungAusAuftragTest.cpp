@@ -1,5 +1,6 @@
 #include "provider/rechnungen/RechnungAusAuftrag.h"
 
+#include "kern/Geld.h"
 #include "logik/belege/Rechnungsbetraege.h"
 #include "models/belege/AuftragModel.h"
 #include "models/belege/BelegNotiz.h"
@@ -103,7 +104,10 @@ TEST(RechnungAusAuftrag, RegieUndAbrechnungsmarken)
     EXPECT_EQ(z[1].typ, RechnungPositionsTyp::regieMaterial);
     EXPECT_EQ(z[1].gesamtInCent, 0);
     EXPECT_EQ(z[2].einheit, u"Stk"_s);
-    EXPECT_EQ(z[2].gesamtInCent, 599); // 5.985 € rounds half away from zero
+    // the line bills its printed price: 1,995 € is 2,00 € a piece, 3 × 2,00 € = 6,00 €, as a
+    // quote's line would
+    EXPECT_EQ(z[2].einzelpreisInCent, 200);
+    EXPECT_EQ(z[2].gesamtInCent, 600);
     EXPECT_EQ(z[2].positionsNummer, 30);
 
     const Abrechnungsmarken m = marken(q.regie);
@@ -111,7 +115,7 @@ TEST(RechnungAusAuftrag, RegieUndAbrechnungsmarken)
     EXPECT_EQ(m.materialIds, (QStringList {u"material:1-quelle"_s, u"material:2-quelle"_s}));
 }
 
-// A surcharge is reckoned on the unrounded sums and becomes a line only from half a cent on;
+// A surcharge is reckoned on the cents of its base and becomes a line only from half a cent on;
 // the travel line is never part of its base, and a travel line of 0 € is left out.
 TEST(RechnungAusAuftrag, ZuschlaegeUndAnfahrt)
 {
@@ -403,6 +407,93 @@ TEST(RechnungAusAuftrag, AusGespeichertemAuftrag)
     ASSERT_EQ(r.kopfNotizen.size(), 1);
     EXPECT_EQ(r.kopfNotizen[0].text, u"Danke"_s);
     EXPECT_EQ(rechnungsbetrag::netto(r), 2500);
+}
+
+} // namespace rechnungausauftragtest
+
+namespace rechnungausauftragtest {
+
+// Hours times rate over a sweep of quantities in hundredths and thousandths of an hour and
+// rates in cents, against the decimal product worked out in integers: thousandths of an hour
+// times cents, rounded once, halves up. The invoice line, its running sum and the quote's
+// product agree on every pair; 0,1 h × 33,05 € is 3,31 €, not 3,30 €.
+TEST(RechnungAusAuftrag, StundenMalSatzCentGenau)
+{
+    const auto referenz = [](qint64 tausendstelStunden, qint64 cent) {
+        return (tausendstelStunden * cent + 500) / 1000;
+    };
+    struct Bereich
+    {
+        qint64 vonTausendstel;
+        qint64 bisTausendstel;
+        qint64 schritt;
+    };
+    const Bereich mengen[] = {{10, 10'000, 10}, {1, 2'000, 1}};
+    const qint64 saetze[] = {1, 5, 3305, 4750, 5995, 6450, 7125, 8999, 12'345, 99'999};
+    qint64 paare = 0;
+    qint64 abweichungen = 0;
+    for (const Bereich &b : mengen)
+        for (const qint64 satz : saetze) {
+            Quellen q;
+            qint64 summe = 0;
+            for (qint64 t = b.vonTausendstel; t <= b.bisTausendstel; t += b.schritt) {
+                // the quantity as a field would hold it: the typed decimal read into a double
+                const double stunden = QString::number(double(t) / 1000.0, 'f', 3).toDouble();
+                q.regie << regie(QString::number(t), true, stunden, double(satz) / 100.0);
+                summe += referenz(t, satz);
+            }
+            const QList<RechnungPosition> z = zeilen(q);
+            ASSERT_EQ(z.size(), q.regie.size());
+            for (qsizetype i = 0; i < z.size(); ++i) {
+                const qint64 t = q.regie[i].id.toLongLong();
+                ++paare;
+                if (z[i].gesamtInCent != referenz(t, satz)) {
+                    if (++abweichungen <= 5)
+                        ADD_FAILURE() << t << " /1000 h × " << satz << " ct: " << z[i].gesamtInCent
+                                      << " statt " << referenz(t, satz);
+                }
+                EXPECT_EQ(geld::mal(satz, q.regie[i].menge), referenz(t, satz));
+            }
+            EXPECT_EQ(geld::ausEuro(summen(q).stunden), summe) << satz;
+        }
+    EXPECT_EQ(abweichungen, 0) << "von " << paare << " Paaren";
+    const QList<RechnungPosition> eins =
+        zeilen({{}, 19, {regie(u"a"_s, true, 0.1, 33.05)}, {}, {}});
+    ASSERT_EQ(eins.size(), 1);
+    EXPECT_EQ(eins[0].gesamtInCent, 331);
+}
+
+// A surcharge is the percentage of the cents its base bills, rounded once: 15 % of the hours
+// and 7,5 % of the material, each against the integer product.
+TEST(RechnungAusAuftrag, ZuschlagAufCentGenau)
+{
+    struct Fall
+    {
+        double stunden;
+        qint64 satzCent;
+        double prozent;
+        zuschlaege::Basis basis;
+        qint64 zuschlagCent;
+    };
+    const Fall faelle[] = {
+        // 0,1 h × 33,05 € = 3,305 € → 331 ct; 15 % = 49,65 → 50
+        {0.1, 3305, 15, zuschlaege::Basis::alleStunden, 50},
+        // 2,35 h × 64,50 € = 151,575 € → 15158 ct; 7,5 % = 1136,85 → 1137
+        {2.35, 6450, 7.5, zuschlaege::Basis::alleStunden, 1137},
+        // 1,005 h × 10,00 € = 10,05 € → 1005 ct; 10 % = 100,5 → 101
+        {1.005, 1000, 10, zuschlaege::Basis::gesamtsumme, 101},
+    };
+    for (const Fall &f : faelle) {
+        Quellen q;
+        q.regie << regie(u"r"_s, true, f.stunden, double(f.satzCent) / 100.0);
+        q.zuschlaege << zuschlag(f.prozent, f.basis);
+        const QList<RechnungPosition> z = zeilen(q);
+        ASSERT_EQ(z.size(), 2);
+        EXPECT_EQ(z[1].typ, RechnungPositionsTyp::zuschlag);
+        EXPECT_EQ(z[1].gesamtInCent, f.zuschlagCent) << f.stunden << " h";
+        const Summen s = summen(q);
+        EXPECT_EQ(geld::ausEuro(s.netto), z[0].gesamtInCent + z[1].gesamtInCent);
+    }
 }
 
 } // namespace rechnungausauftragtest

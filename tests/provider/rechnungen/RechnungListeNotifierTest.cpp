@@ -133,7 +133,8 @@ TEST(RechnungListeNotifier, ZahlungUndMahnungAufZweiGeraeten)
 
     a.uhr.vorspulen(3600'000);
     cloudtest::warte(a.rechnungen.zahlungErfassen(r.id, {4000, a.uhr.jetzt().date(), false, {}}));
-    b.uhr.vorspulen(2 * 3600'000);
+    // a reminder only once the invoice is overdue
+    b.uhr.vorspulen(15 * 24 * 3600'000LL);
     const MahnungModel m =
         cloudtest::warte(b.rechnungen.mahnungAnlegen(r.id, 1, b.uhr.jetzt().addDays(7), 500));
     EXPECT_TRUE(m.nummer.startsWith(u"M1-2026-"_s));
@@ -334,6 +335,65 @@ TEST(RechnungListeNotifier, AbrechnungsvermerkeImFirmenbestand)
         return vermerk(u"stempelzeiten/s3"_s) == u"—"_s
             && vermerk(u"materialNachtraege/m1"_s) == u"—"_s;
     }));
+}
+
+// A reminder is offered, and written, only for an overdue invoice with something open that is
+// not blocked; due later today or tomorrow is not overdue yet.
+TEST(RechnungListeNotifier, MahnungNurWennUeberfaellig)
+{
+    struct Fall
+    {
+        const char *name;
+        qint64 faelligInStunden;
+        qint64 bezahltCent;
+        bool gesperrt;
+        bool mahnbar;
+    };
+    const Fall faelle[] = {
+        {"gestern fällig", -24, 0, false, true},
+        {"heute fällig, Frist noch nicht verstrichen", 3, 0, false, false},
+        {"heute fällig, Frist verstrichen", -3, 0, false, true},
+        {"morgen fällig", 24, 0, false, false},
+        {"teilbezahlt und überfällig", -24, 4000, false, true},
+        {"teilbezahlt, noch nicht fällig", 24, 4000, false, false},
+        {"bezahlt", -24, 11900, false, false},
+        {"gesperrt", -24, 0, true, false},
+        {"ohne Fälligkeit", 0, 0, false, false},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.name);
+        ProtokollDokumente dokumente;
+        RechnungsGeraet a(dokumente);
+        const RechnungModel r = a.ausgestellt(10000);
+        cloudtest::warte(a.rechnungen.store().aendere(r.id, [&](RechnungModel &x) {
+            x.faelligAm = f.faelligInStunden == 0
+                ? std::nullopt
+                : std::optional(a.uhr.jetzt().addSecs(f.faelligInStunden * 3600));
+        }));
+        if (f.bezahltCent > 0)
+            cloudtest::warte(a.rechnungen.zahlungErfassen(
+                r.id, {f.bezahltCent, a.uhr.jetzt().date(), false, {}}));
+        if (f.gesperrt)
+            cloudtest::warte(a.rechnungen.mahnSperreSetzen(r.id, true, u"Kulanz"_s));
+        const RechnungModel x = *a.rechnungen.rechnung(r.id);
+        EXPECT_EQ(a.rechnungen.mahnungMoeglich(x), f.mahnbar);
+        const auto mahnung = a.rechnungen.mahnungAnlegen(r.id, 1, a.uhr.jetzt().addDays(7), 0);
+        if (f.mahnbar) {
+            EXPECT_EQ(cloudtest::warte(mahnung).stufe, 1);
+            EXPECT_EQ(a.rechnungen.rechnung(r.id)->mahnstufe, 1);
+        } else {
+            EXPECT_THROW(cloudtest::warte(mahnung), Fehler);
+            EXPECT_TRUE(a.rechnungen.rechnung(r.id)->mahnungen.isEmpty());
+        }
+    }
+    // cancellations and credit notes are never dunned, even with a past date set
+    ProtokollDokumente dokumente;
+    RechnungsGeraet a(dokumente);
+    const RechnungModel r = a.ausgestellt(10000);
+    RechnungModel g =
+        rechnungsbuchung::gutschrift(r, {}, u"GU-2026-0000001"_s, u"Kulanz"_s, {}, a.uhr.jetzt());
+    g.faelligAm = a.uhr.jetzt().addDays(-3);
+    EXPECT_FALSE(a.rechnungen.mahnungMoeglich(g));
 }
 
 // Each of the user's bookings asks the rights store first: a refusal comes back with its

@@ -25,6 +25,7 @@
 #include "oberflaeche/seiten/belege/ArtikelSuche.h"
 #include "oberflaeche/seiten/belege/BelegMailVersand.h"
 #include "oberflaeche/seiten/belege/BelegStatusKopf.h"
+#include "oberflaeche/seiten/belege/BelegflussKnopf.h"
 #include "oberflaeche/seiten/belege/NotizenEditor.h"
 #include "oberflaeche/seiten/belege/StornoDialog.h"
 #include "plattform/Fortsetzung.h"
@@ -122,6 +123,7 @@ AngebotDetailSeite::AngebotDetailSeite(const AngebotSeitenDienste &dienste,
     aktionen->addWidget(m_import);
     aktionen->addWidget(m_versendet);
     aktionen->addWidget(m_auftrag);
+    aktionen->addWidget(belegfluss::anzeigenKnopf(this, router, u"angebot"_s, m_id));
     m_speicherStand = design::text(QString(), TextStil::klein, this);
     m_speicherStand->setObjectName(u"angebotSpeicherStand"_s);
     aktionen->addWidget(m_speicherStand);

@@ -10,6 +10,7 @@ class Audiorekorder;
 class DateiWahl;
 class FirmenDokumentStore;
 class Geheimnisspeicher;
+class Routenplaner;
 class Funktionen;
 class KontoBereich;
 class StundensatzStore;
@@ -38,4 +39,6 @@ struct EinstellungenDienste
     Geheimnisspeicher *geheimnisse = nullptr;
     // hands a stored (or removed: empty) key of the text service to the running service
     std::function<void(const QString &)> kiSchluesselGesetzt = {};
+    // the routing service the invoices' travel line uses; without one it is estimated
+    Routenplaner *routen = nullptr;
 };

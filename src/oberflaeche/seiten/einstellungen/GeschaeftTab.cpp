@@ -1,3 +1,4 @@
+#include "logik/belege/Anfahrt.h"
 #include "models/firma/FirmenDokument.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/FormularSektion.h"
@@ -426,7 +427,7 @@ private:
     QVBoxLayout *m_spalte;
 };
 
-QWidget *anfahrt(const einstellungstabs::Kontext &k, QWidget *eltern)
+QWidget *anfahrtSektion(const einstellungstabs::Kontext &k, QWidget *eltern)
 {
     const auto &p = k.dienste.konto.nutzerprofil().profil();
     if (!p || p->rolle == NutzerRolle::monteur)
@@ -483,11 +484,18 @@ QWidget *anfahrt(const einstellungstabs::Kontext &k, QWidget *eltern)
     auto *kl = new QHBoxLayout(kopf);
     kl->setContentsMargins(0, 0, 0, 0);
     kl->addWidget(design::text(u"OpenRouteService"_s, TextStil::abschnitt, kopf));
-    auto *badge = design::text(mitSchluessel ? u"aktiv"_s : u"Luftlinie"_s, TextStil::klein, kopf);
-    design::setzeTon(badge, mitSchluessel ? Ton::erfolg : Ton::warnung);
+    const anfahrt::Verfahren verfahren =
+        anfahrt::verfahren(k.dienste.routen != nullptr, mitSchluessel);
+    auto *badge = design::text(verfahren.kurz, TextStil::klein, kopf);
+    badge->setObjectName(u"anfahrtVerfahren"_s);
+    design::setzeTon(badge, verfahren.strasse ? Ton::erfolg : Ton::warnung);
     kl->addWidget(badge);
     kl->addStretch();
     sektion->fuegeHinzu(kopf);
+    auto *hinweis = design::text(verfahren.hinweis, TextStil::hinweis, sektion);
+    hinweis->setObjectName(u"anfahrtVerfahrenHinweis"_s);
+    hinweis->setWordWrap(true);
+    sektion->fuegeHinzu(hinweis);
     sektion->fuegeHinzu(
         einstellungsteile::feld(u"API-Key (optional)"_s,
                                 mitSchluessel ? u"gespeichert"_s : u"5b3ce3597851110001cf6248..."_s,
@@ -516,7 +524,7 @@ QWidget *geschaeft(const Kontext &k, QWidget *eltern)
         spalte->addWidget(
             new StundensatzSektion(*k.dienste.stundensaetze, k.dienste.firmenDokument, innen));
     spalte->addWidget(new ZuschlagSektion(k.dienste.konto.nutzerprofil(), innen));
-    if (QWidget *a = anfahrt(k, innen))
+    if (QWidget *a = anfahrtSektion(k, innen))
         spalte->addWidget(a);
     spalte->addStretch();
     return flaeche;

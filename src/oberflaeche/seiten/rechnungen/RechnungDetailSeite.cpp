@@ -16,8 +16,10 @@
 #include "oberflaeche/design/Karte.h"
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/belege/BelegMailVersand.h"
+#include "oberflaeche/seiten/belege/BelegflussKnopf.h"
 #include "oberflaeche/seiten/planung/ErgebnisDialog.h"
 #include "oberflaeche/seiten/rechnungen/AusstellenDialog.h"
+#include "oberflaeche/seiten/rechnungen/MahnungDialog.h"
 #include "plattform/BelegAblage.h"
 #include "plattform/Fortsetzung.h"
 #include "plattform/Teilen.h"
@@ -127,6 +129,7 @@ RechnungDetailSeite::RechnungDetailSeite(const RechnungsSeitenDienste &dienste,
     auto *papiere = new QHBoxLayout;
     for (QPushButton *k : {m_pdf, m_mail, m_sperre, m_storno})
         papiere->addWidget(k);
+    papiere->addWidget(belegfluss::anzeigenKnopf(this, router, u"rechnung"_s, m_id));
     papiere->addStretch();
     inhalt()->addLayout(papiere);
 
@@ -342,8 +345,7 @@ void RechnungDetailSeite::aktualisiere()
                              && !r->auftragId.isEmpty() && m_dienste.auftraege);
     m_versendet->setVisible(bearbeiten && offen && !r->versendetAm);
     m_zahlung->setVisible(bearbeiten && offen && istRechnung && rechnungsbetrag::offen(*r) > 0);
-    m_mahnung->setVisible(freigeben && istRechnung && offen && !r->mahnSperre && r->mahnstufe < 3
-                          && rechnungsbetrag::offen(*r) > 0);
+    m_mahnung->setVisible(freigeben && m_dienste.rechnungen.mahnungMoeglich(*r));
     m_storno->setVisible(freigeben && istRechnung && offen);
     m_sperre->setVisible(bearbeiten && istRechnung && offen && rechnungsbetrag::offen(*r) > 0);
     m_sperre->setText(r->mahnSperre ? u"Mahnsperre aufheben"_s : u"Mahnsperre"_s);
@@ -380,9 +382,11 @@ void RechnungDetailSeite::zahlungErfassen(const RechnungModel &r)
     form->addRow(u"Zahlungsdatum"_s, tag);
     QCheckBox *skonto = nullptr;
     if (r.skontoProzent > 0) {
-        skonto = new QCheckBox(
-            u"Skonto ziehen (%1 %)"_s.arg(QLocale(QLocale::German).toString(r.skontoProzent)),
-            &dialog);
+        skonto = new QCheckBox(u"Skonto ziehen (%1 % vom Bruttobetrag = %2)"_s.arg(
+                                   QLocale(QLocale::German).toString(r.skontoProzent),
+                                   geld::formatiere(rechnungsbetrag::skonto(r))),
+                               &dialog);
+        skonto->setObjectName(u"zahlungSkonto"_s);
         form->addRow(skonto);
     }
     auto *knoepfe =
@@ -408,22 +412,19 @@ void RechnungDetailSeite::zahlungErfassen(const RechnungModel &r)
 void RechnungDetailSeite::mahnen(const RechnungModel &r)
 {
     const int stufe = int(r.mahnstufe) + 1;
-    bool ok = false;
-    const QString gebuehr = QInputDialog::getText(this,
-                                                  pdf::mahnstufenName(stufe) + u" erstellen"_s,
-                                                  u"Mahngebühr (€), neue Frist 14 Tage:"_s,
-                                                  QLineEdit::Normal,
-                                                  stufe == 1 ? u"0,00"_s : u"5,00"_s,
-                                                  &ok);
-    if (!ok)
+    const QDateTime jetzt = m_dienste.uhr.jetzt();
+    MahnungDialog dialog({stufe,
+                          r.nummer,
+                          rechnungsbetrag::offen(r),
+                          rechnungsbetrag::mahnGebuehrVorschlag(stufe),
+                          jetzt.date(),
+                          rechnungsbetrag::mahnFristVorschlag(jetzt).date()},
+                         this);
+    if (dialog.exec() != QDialog::Accepted)
         return;
-    const auto cent = geld::lies(gebuehr);
-    if (!cent || *cent < 0) {
-        Hinweisleiste::zeigeIn(this, u"Ungültige Mahngebühr."_s, Hinweisleiste::Art::fehler);
-        return;
-    }
-    const auto z =
-        m_dienste.rechnungen.mahnungAnlegen(r.id, stufe, m_dienste.uhr.jetzt().addDays(14), *cent);
+    const MahnungDialog::Wahl wahl = dialog.wahl();
+    const QDateTime frist = jetzt.addDays(jetzt.date().daysTo(wahl.frist));
+    const auto z = m_dienste.rechnungen.mahnungAnlegen(r.id, stufe, frist, wahl.gebuehrInCent);
     fortsetzung::wennFertig(z, this, [this](const QFuture<MahnungModel> &f) {
         try {
             const MahnungModel m = f.result();

@@ -101,15 +101,15 @@ private:
 };
 
 // "Konditionen & Leistungsdatum": the service date or period the invoice must state and its
-// cash discount, with the discount's preview on the net total.
+// cash discount, with the discount's preview on the gross total.
 class reKonditionenDialog final : public DialogRahmen
 {
 public:
     reKonditionenDialog(const RechnungsEditorSeite::Konditionen &k,
-                        qint64 nettoCent,
+                        qint64 bruttoCent,
                         QWidget *parent)
         : DialogRahmen({u"Konditionen & Leistungsdatum"_s, u"Fertig"_s, 460}, parent)
-        , m_nettoCent(nettoCent)
+        , m_bruttoCent(bruttoCent)
     {
         setObjectName(u"konditionenDialog"_s);
         auto *datumKarte =
@@ -187,8 +187,8 @@ private:
         if (prozent() > 0 && tage() > 0) {
             m_vorschau->setText(
                 u"−"_s
-                + geld::formatiere(rechnungseditor::skontoVorschauCent(m_nettoCent, prozent()))
-                + u" bei Zahlung in "_s + QString::number(tage()) + u" Tagen"_s);
+                + geld::formatiere(rechnungseditor::skontoVorschauCent(m_bruttoCent, prozent()))
+                + u" vom Bruttobetrag bei Zahlung in "_s + QString::number(tage()) + u" Tagen"_s);
             design::setzeTon(m_vorschau, Ton::erfolg);
         } else {
             m_vorschau->setText(
@@ -198,7 +198,7 @@ private:
         }
     }
 
-    qint64 m_nettoCent;
+    qint64 m_bruttoCent;
     reDatumFeld *m_von;
     reDatumFeld *m_bis;
     QLineEdit *m_prozent;
@@ -239,9 +239,9 @@ QString konditionenZeile(const AuftragModel &a,
     return zeile;
 }
 
-qint64 skontoVorschauCent(qint64 nettoCent, double prozent)
+qint64 skontoVorschauCent(qint64 bruttoCent, double prozent)
 {
-    return geld::ausEuro(geld::inEuro(nettoCent) * prozent / 100.0);
+    return rechnungsbetrag::skontoAuf(bruttoCent, prozent);
 }
 
 } // namespace rechnungseditor
@@ -1054,18 +1054,9 @@ void RechnungsEditorSeite::aktualisiereSummen()
     m_zuschlagSummen->setText(u"Stunden-Zuschläge: "_s + reEuro(s.zuschlagStunden)
                               + u"\nMaterial-Zuschläge: "_s + reEuro(s.zuschlagMaterial)
                               + u"\nGesamt-Zuschläge: "_s + reEuro(s.zuschlagGesamt));
-    const bool kleinunternehmer = a->kleinunternehmer
-        || (m_dienste.profil && m_dienste.profil->profil()
-            && m_dienste.profil->profil()->kleinunternehmer);
-    const auto bestehend = bestehende(*a);
-    const bool rc =
-        bestehend ? bestehend->reverseCharge : rechnungausauftrag::reverseCharge(kopf(*a));
-    // The bar shows what the saved lines will amount to: the same lines, the same VAT per rate.
-    RechnungModel vorschau;
-    vorschau.positionen = rechnungausauftrag::zeilen(q);
-    vorschau.mehrwertsteuerProzent = a->mehrwertsteuerProzent;
-    vorschau.kleinunternehmer = kleinunternehmer;
-    vorschau.reverseCharge = rc;
+    const RechnungModel vorschau = summenVorschau(*a);
+    const bool kleinunternehmer = vorschau.kleinunternehmer;
+    const bool rc = vorschau.reverseCharge;
     const qint64 netto = rechnungsbetrag::netto(vorschau);
     const qint64 mwst = rechnungsbetrag::mwst(vorschau);
     QStringList z {u"Zwischensumme (netto): "_s + geld::formatiere(netto)};
@@ -1081,14 +1072,26 @@ void RechnungsEditorSeite::aktualisiereSummen()
     m_summen->setText(z.join(u'\n'));
 }
 
+RechnungModel RechnungsEditorSeite::summenVorschau(const AuftragModel &a) const
+{
+    const auto bestehend = bestehende(a);
+    RechnungModel vorschau;
+    vorschau.positionen = rechnungausauftrag::zeilen(quellen(a));
+    vorschau.mehrwertsteuerProzent = a.mehrwertsteuerProzent;
+    vorschau.kleinunternehmer = a.kleinunternehmer
+        || (m_dienste.profil && m_dienste.profil->profil()
+            && m_dienste.profil->profil()->kleinunternehmer);
+    vorschau.reverseCharge =
+        bestehend ? bestehend->reverseCharge : rechnungausauftrag::reverseCharge(kopf(a));
+    return vorschau;
+}
+
 void RechnungsEditorSeite::konditionenBearbeiten()
 {
     const auto a = auftrag();
     if (!a)
         return;
-    RechnungModel vorschau;
-    vorschau.positionen = rechnungausauftrag::zeilen(quellen(*a));
-    reKonditionenDialog dialog(m_werte, rechnungsbetrag::netto(vorschau), this);
+    reKonditionenDialog dialog(m_werte, rechnungsbetrag::brutto(summenVorschau(*a)), this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     m_werte = dialog.werte();

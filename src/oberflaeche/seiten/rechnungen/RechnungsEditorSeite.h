@@ -70,6 +70,8 @@ private:
     void fuelleAnfahrt();
     void anfahrtBerechnen();
     void aktualisiereSummen();
+    // the invoice the saved lines will make, for the sums and the discount preview
+    [[nodiscard]] RechnungModel summenVorschau(const AuftragModel &a) const;
     void konditionenBearbeiten();
     void speichern();
 
@@ -126,7 +128,7 @@ namespace rechnungseditor {
                                        const RechnungsEditorSeite::Konditionen &k,
                                        bool kleinunternehmer,
                                        bool reverseCharge);
-// The discount preview of the sheet: on the net total, as the sheet says.
-[[nodiscard]] qint64 skontoVorschauCent(qint64 nettoCent, double prozent);
+// The discount preview of the sheet: on the gross total, as the invoice grants it.
+[[nodiscard]] qint64 skontoVorschauCent(qint64 bruttoCent, double prozent);
 
 } // namespace rechnungseditor

@@ -16,6 +16,8 @@
 #include "provider/kunden/KundenBereich.h"
 #include "provider/meinprofil/MeinProfilStore.h"
 #include "provider/projekte/ProjekteBereich.h"
+#include "provider/rechnungen/RechnungenBereich.h"
+#include "provider/rechnungen/RechnungsMahnPruefung.h"
 #include "provider/start/StartNachbarn.h"
 #include "provider/start/VertriebsNachbarn.h"
 #include "provider/sync/VollSync.h"
@@ -27,7 +29,6 @@ StartSeitenModul::StartSeitenModul(AppKontext &kontext, UrlOeffner &urlOeffner, 
     , m_nachbarn(std::make_unique<VertriebsNachbarn>(kontext.firma().einladungen(),
                                                      kontext.angebote().angebote(),
                                                      kontext.auftraege().liste()))
-    , m_mahnPruefung(std::make_unique<KeineMahnPruefung>())
     , m_backup(std::make_unique<BackupService>(
           kontext.einstellungen(), kontext.uhr(), kontext.pfade().dokumente))
 {
@@ -38,7 +39,7 @@ StartSeitenModul::StartSeitenModul(AppKontext &kontext, UrlOeffner &urlOeffner, 
         kontext.kunden().liste(),
         kontext.firma().rechte(),
         *m_nachbarn,
-        *m_mahnPruefung,
+        kontext.rechnungen().mahnPruefung(),
         *m_backup,
         kontext.uhr(),
         urlOeffner,

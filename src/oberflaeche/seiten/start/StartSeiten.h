@@ -21,7 +21,6 @@ public:
 
 private:
     std::unique_ptr<StartNachbarn> m_nachbarn;
-    std::unique_ptr<MahnPruefung> m_mahnPruefung;
     std::unique_ptr<BackupService> m_backup;
     std::unique_ptr<StartSeitenDienste> m_dienste;
 };

@@ -15,6 +15,7 @@
 #include "provider/angebote/AngebotListeNotifier.h"
 #include "provider/auftraege/AuftraegeBereich.h"
 #include "provider/auftraege/AuftragListeNotifier.h"
+#include "provider/belege/BelegStore.h"
 #include "provider/firma/FirmaBereich.h"
 #include "provider/firma/RechteStore.h"
 #include "provider/kunden/KundenBereich.h"
@@ -22,12 +23,16 @@
 #include "provider/rechnungen/RechnungenBereich.h"
 
 #include <QApplication>
+#include <QDateEdit>
 #include <QDialog>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -153,11 +158,11 @@ TEST(AuftragSeiten, VomAngebotBisZurMahnung)
         rechnungId, {10000, u.kontext->uhr().jetzt().date(), false, u"Anzahlung"_s}));
     EXPECT_EQ(rechnungen.rechnung(rechnungId)->status, RechnungStatus::teilbezahlt);
     EXPECT_EQ(rechnungsbetrag::offen(*rechnungen.rechnung(rechnungId)), 27188);
-    const MahnungModel mahnung = cloudtest::warte(
-        rechnungen.mahnungAnlegen(rechnungId, 1, u.kontext->uhr().jetzt().addDays(7), 0));
 
     seite = u.router->aktuelleSeite();
     u.zeige(seite, 1100, 900);
+    // not yet due: no reminder on offer
+    EXPECT_FALSE(seite->findChild<QPushButton *>(u"rechnungMahnung"_s)->isVisibleTo(seite));
     seite->findChild<QPushButton *>(u"rechnungPdf"_s)->click();
     // the papers folder below the documents
     const QDir papiere(ordner + u"/Quorvane"_s);
@@ -166,6 +171,41 @@ TEST(AuftragSeiten, VomAngebotBisZurMahnung)
     QFile rechnungsPdf(papiere.filePath(gedruckt.first()));
     ASSERT_TRUE(rechnungsPdf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(rechnungsPdf.readAll().startsWith("%PDF"));
+
+    // past the due date the reminder is offered; its dialog proposes a deadline a week ahead
+    cloudtest::warte(rechnungen.store().aendere(
+        rechnungId, [&](RechnungModel &r) { r.faelligAm = u.kontext->uhr().jetzt().addDays(-1); }));
+    u.router->gehe(u"/rechnung/"_s + rechnungId);
+    seite = u.router->aktuelleSeite();
+    u.zeige(seite, 1100, 900);
+    auto *mahnen = seite->findChild<QPushButton *>(u"rechnungMahnung"_s);
+    ASSERT_TRUE(mahnen->isVisibleTo(seite));
+    const QDate heute = u.kontext->uhr().jetzt().date();
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog);
+        EXPECT_EQ(dialog->objectName(), u"mahnungDialog"_s);
+        EXPECT_EQ(dialog->findChild<QDateEdit *>(u"mahnungFrist"_s)->date(), heute.addDays(7));
+        EXPECT_EQ(dialog->findChild<QLineEdit *>(u"mahnungGebuehr"_s)->text(), u"0,00"_s);
+        if (qEnvironmentVariableIsSet("QV_BILDSCHIRMFOTOS"))
+            dialog->grab().save(qEnvironmentVariable("QV_BILDSCHIRMFOTOS")
+                                + u"/mahnung-dialog-hell.png"_s);
+        auto *anlegen = dialog->findChild<QPushButton *>(u"mahnungAnlegen"_s);
+        QTest::mouseClick(dialog->windowHandle(),
+                          Qt::LeftButton,
+                          {},
+                          anlegen->mapTo(dialog, anlegen->rect().center()));
+    });
+    QTest::mouseClick(seite->window()->windowHandle(),
+                      Qt::LeftButton,
+                      {},
+                      mahnen->mapTo(seite->window(), mahnen->rect().center()));
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return rechnungen.rechnung(rechnungId)->mahnungen.size() == 1; }));
+    const MahnungModel mahnung = rechnungen.rechnung(rechnungId)->mahnungen.first();
+    EXPECT_EQ(mahnung.stufe, 1);
+    ASSERT_TRUE(mahnung.faelligAm);
+    EXPECT_EQ(mahnung.faelligAm->date(), heute.addDays(7));
     const auto mahnPdf =
         pdf::alsPdf(pdf::setze(pdf::mahnungDokument(*rechnungen.rechnung(rechnungId), mahnung, {})),
                     {mahnung.nummer, {}, {}, {}});

@@ -220,6 +220,58 @@ TEST(EinstellungenSeite, VerwerfenFrageNachTippenUndLoeschen)
     delete seite;
 }
 
+// A routing key typed into the travel settings routes nothing in this application: the
+// section keeps saying that the straight line is estimated, never "aktiv".
+TEST(EinstellungenSeite, AnfahrtSagtWasGenutztWird)
+{
+    SeitenUmgebung u;
+    auto &uhr = static_cast<TestUhr &>(u.kontext->uhr());
+    const auto oeffne = [&] {
+        auto *seite =
+            new EinstellungenSeite(einstellungsDienste(*u.kontext, u.oeffner), u.router.get());
+        u.zeige(seite, 1280, 900);
+        seite->zeigeTab(2);
+        QApplication::processEvents();
+        return seite;
+    };
+    const auto pruefe = [](QWidget *seite) {
+        auto *abschnitt = seite->findChild<QWidget *>(u"anfahrt"_s);
+        ASSERT_TRUE(abschnitt);
+        for (auto *l : abschnitt->findChildren<QLabel *>())
+            EXPECT_NE(l->text(), u"aktiv"_s);
+        auto *verfahren = abschnitt->findChild<QLabel *>(u"anfahrtVerfahren"_s);
+        ASSERT_TRUE(verfahren);
+        EXPECT_EQ(verfahren->text(), u"Luftlinie geschätzt"_s);
+    };
+    QWidget *seite = oeffne();
+    pruefe(seite);
+    QLineEdit *schluessel = nullptr;
+    for (auto *e : seite->findChildren<QLineEdit *>())
+        if (e->accessibleName() == u"API-Key (optional)"_s)
+            schluessel = e;
+    ASSERT_TRUE(schluessel);
+    for (auto *flaeche : seite->findChildren<QScrollArea *>())
+        if (flaeche->isVisible() && flaeche->isAncestorOf(schluessel))
+            flaeche->ensureWidgetVisible(schluessel, 0, 100);
+    QApplication::processEvents();
+    fenstereingabe::tippe(schluessel, u"5b3ce3597851110001cf6248abcd"_s);
+    ASSERT_EQ(schluessel->text(), u"5b3ce3597851110001cf6248abcd"_s);
+    uhr.vorspulen(2000);
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
+        const auto &p = u.kontext->konto().nutzerprofil().profil();
+        return p && !p->orsApiKey.isEmpty();
+    }));
+    u.stapel->removeWidget(seite);
+    delete seite;
+    seite = oeffne();
+    pruefe(seite);
+    EXPECT_TRUE(seite->findChild<QLabel *>(u"anfahrtVerfahrenHinweis"_s)
+                    ->text()
+                    .contains(u"Schlüssel ist gespeichert"_s));
+    u.stapel->removeWidget(seite);
+    delete seite;
+}
+
 // The text service's key typed in the settings goes to the secret store alone: no other file
 // of the machine holds it, the field forgets it and the page never shows it again; the running
 // service gets it, and removing it takes it away again.

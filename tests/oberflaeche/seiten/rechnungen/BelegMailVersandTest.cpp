@@ -316,6 +316,9 @@ TEST(BelegMailVersand, MahnsperreMitGrund)
         cloudtest::warte(liste.speichern(RechnungModel::entwurf(e, u.kontext->uhr().jetzt())))
             .beleg;
     r = cloudtest::warte(liste.ausstellen(r.id)).beleg;
+    // overdue, so that a reminder is on offer until the block stops it
+    cloudtest::warte(liste.store().aendere(
+        r.id, [&](RechnungModel &x) { x.faelligAm = u.kontext->uhr().jetzt().addDays(-1); }));
     u.router->gehe(u"/rechnung/"_s + r.id);
     QWidget *seite = u.router->aktuelleSeite();
     u.zeige(seite, 1100, 800);

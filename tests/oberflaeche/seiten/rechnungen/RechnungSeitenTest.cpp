@@ -11,11 +11,15 @@
 #include "provider/rechnungen/RechnungListeNotifier.h"
 #include "provider/rechnungen/RechnungenBereich.h"
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -125,6 +129,41 @@ TEST(RechnungSeiten, ListeUndDetailInBeidenThemen)
     ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return !rsHinweis(u).isEmpty(); }));
     EXPECT_TRUE(rsHinweis(u).startsWith(u"Fehler: "_s)) << rsHinweis(u).toStdString();
     EXPECT_EQ(liste.rechnung(storniert.id)->status, RechnungStatus::storniert);
+}
+
+// The payment dialog grants the cash discount the paper states: 3 % of the gross.
+TEST(RechnungSeiten, ZahlungsdialogSkontoVomBrutto)
+{
+    SeitenUmgebung u;
+    RechnungListeNotifier &liste = u.kontext->rechnungen().liste();
+    rechnungsseiten::registriereSeiten(
+        *u.router, {liste, u.kontext->uhr(), u.oeffner, u.tmp.filePath(u"dok"_s), nullptr});
+    RechnungModel r =
+        rsRechnung(u, u"Huber Elektro GmbH"_s, RechnungStatus::erstellt, u"RE-2026-0000001"_s);
+    cloudtest::warte(liste.store().aendere(r.id, [](RechnungModel &x) {
+        x.skontoProzent = 3;
+        x.skontoTage = 10;
+    }));
+    // 2.798,80 € net + 531,77 € VAT = 3.330,57 €; 3 % = 99,92 € (of the net: 83,96 €)
+    ASSERT_EQ(rechnungsbetrag::skonto(*liste.rechnung(r.id)), 9992);
+    u.router->gehe(u"/rechnung/"_s + r.id);
+    QWidget *seite = u.router->aktuelleSeite();
+    u.zeige(seite, 1100, 900);
+    auto *zahlung = seite->findChild<QPushButton *>(u"rechnungZahlung"_s);
+    ASSERT_TRUE(zahlung->isVisibleTo(seite));
+    QString text;
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog);
+        if (auto *skonto = dialog->findChild<QCheckBox *>(u"zahlungSkonto"_s))
+            text = skonto->text();
+        dialog->reject();
+    });
+    QTest::mouseClick(seite->window()->windowHandle(),
+                      Qt::LeftButton,
+                      {},
+                      zahlung->mapTo(seite->window(), zahlung->rect().center()));
+    EXPECT_EQ(text, u"Skonto ziehen (3 % vom Bruttobetrag = 99,92 €)"_s);
 }
 
 // The dunning overview as a bookkeeper uses it: reached from the invoice list, it shows

@@ -188,7 +188,7 @@ TEST(RechnungsEditor, TorOhneAuftragOderProjekt)
     EXPECT_FALSE(seite->findChild<QPushButton *>(u"editorSpeichern"_s)->isVisibleTo(seite));
     seite = e.oeffne(u"/projekt/gibtsnicht/rechnung"_s);
     EXPECT_EQ(reText(seite, u"editorTor"_s), u"Projekt nicht gefunden"_s);
-    // the sheet's preview: 2 % of 1.234,56 € net
+    // the sheet's preview: 2 % of 1.234,56 € gross
     EXPECT_EQ(rechnungseditor::skontoVorschauCent(123456, 2), 2469);
 }
 
@@ -254,9 +254,11 @@ TEST(RechnungsEditor, QuellenKonditionenUndKeineDoppelteAbrechnung)
             dialog->findChild<QLineEdit *>(u"skontoTage"_s)->setText(u"10"_s);
             dialog->findChild<QDateEdit *>(u"leistungVon"_s)->setDate(leistung);
             QApplication::processEvents();
-            // 3 % of the net 547,25 €
-            EXPECT_TRUE(
-                dialog->findChild<QLabel *>(u"skontoVorschau"_s)->text().startsWith(u"−16,42 €"_s));
+            // 3 % of the gross 651,23 € (547,25 € net and 103,98 € VAT), as the invoice grants
+            EXPECT_TRUE(dialog->findChild<QLabel *>(u"skontoVorschau"_s)
+                            ->text()
+                            .startsWith(u"−19,54 € vom Bruttobetrag"_s))
+                << dialog->findChild<QLabel *>(u"skontoVorschau"_s)->text().toStdString();
             if (qEnvironmentVariableIsSet("QV_BILDSCHIRMFOTOS"))
                 dialog->grab().save(
                     qEnvironmentVariable("QV_BILDSCHIRMFOTOS")

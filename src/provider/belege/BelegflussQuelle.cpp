@@ -1,6 +1,0 @@
-#include "provider/belege/BelegflussQuelle.h"
-
-QList<BelegKnoten> KeinBelegfluss::belege() const
-{
-    return {};
-}

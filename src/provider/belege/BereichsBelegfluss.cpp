@@ -1,0 +1,74 @@
+#include "provider/belege/BereichsBelegfluss.h"
+
+#include "logik/belege/Rechnungsbetraege.h"
+#include "models/belege/AngebotModel.h"
+#include "models/belege/AuftragModel.h"
+#include "models/belege/RechnungModel.h"
+#include "models/belege/WartungsvertragModel.h"
+
+using namespace Qt::StringLiterals;
+
+QList<BelegKnoten> BereichsBelegfluss::belege() const
+{
+    QList<BelegKnoten> alle;
+    for (const Liste &liste : m_listen)
+        alle += liste();
+    return alle;
+}
+
+namespace belegflussknoten {
+
+BelegKnoten aus(const AngebotModel &a)
+{
+    BelegKnoten k {u"angebot"_s, a.id, {}};
+    k.nummer = a.nummer;
+    k.partner = a.kundenname;
+    k.datum = a.geaendertAm;
+    k.status = namensTabelle(AngebotStatus {}).name(a.status);
+    k.betragInCent = a.bruttoSummeInCent();
+    k.projektId = a.projektId.value_or(QString());
+    return k;
+}
+
+BelegKnoten aus(const AuftragModel &a)
+{
+    BelegKnoten k {u"auftrag"_s, a.id, {{u"referenzAngebotId"_s, a.referenzAngebotId}}};
+    k.nummer = a.nummer;
+    k.partner = a.kundenname;
+    k.datum = a.stand();
+    k.status = namensTabelle(AuftragStatus {}).name(a.status);
+    k.betragInCent = a.bruttoSummeInCent();
+    k.projektId = a.projektId.value_or(QString());
+    return k;
+}
+
+BelegKnoten aus(const RechnungModel &r)
+{
+    BelegKnoten k {u"rechnung"_s,
+                   r.id,
+                   {{u"auftragId"_s, r.auftragId},
+                    {u"originalRechnungId"_s, r.originalRechnungId},
+                    {u"wartungsvertragId"_s, r.wartungsvertragId}}};
+    k.nummer = r.nummer;
+    k.partner = r.kundenname;
+    k.datum = r.versendetAm.value_or(r.erstelltAm);
+    k.status = namensTabelle(RechnungStatus {}).name(r.status);
+    k.betragInCent = rechnungsbetrag::brutto(r);
+    k.projektId = r.projektId;
+    k.variante = namensTabelle(RechnungBelegart {}).name(r.belegArt);
+    return k;
+}
+
+BelegKnoten aus(const WartungsvertragModel &v)
+{
+    BelegKnoten k {u"wartungsvertrag"_s, v.id, {}};
+    k.nummer = v.nummer;
+    k.partner = v.kundenname;
+    k.datum = v.geaendertAm;
+    k.status = namensTabelle(VertragsStatus {}).name(v.status);
+    k.betragInCent = v.nettoSummeInCent();
+    k.projektId = v.projektId;
+    return k;
+}
+
+} // namespace belegflussknoten

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "provider/belege/BelegflussQuelle.h"
+
+#include <QList>
+#include <QObject>
+
+#include <functional>
+
+struct AngebotModel;
+struct AuftragModel;
+struct RechnungModel;
+struct WartungsvertragModel;
+
+// The document flow fed by the commercial areas that keep documents: each area hands over its
+// list, read afresh at every call, and says when it changed.
+class BereichsBelegfluss final : public BelegflussQuelle
+{
+public:
+    using Liste = std::function<QList<BelegKnoten>()>;
+
+    using BelegflussQuelle::BelegflussQuelle;
+
+    // `liste` gives the area's documents; `quelle` emits `signal` when they change.
+    template <typename Q, typename Signal> void nimmAuf(Q *quelle, Signal signal, Liste liste)
+    {
+        m_listen << std::move(liste);
+        connect(quelle, signal, this, &BelegflussQuelle::geaendert);
+    }
+
+    [[nodiscard]] QList<BelegKnoten> belege() const override;
+
+private:
+    QList<Liste> m_listen;
+};
+
+// Each kind's documents as the flow sees them: their reference fields by the names the kinds'
+// descriptors give, what the row shows (date, partner, stored state, gross amount) and the
+// project they belong to.
+namespace belegflussknoten {
+
+[[nodiscard]] BelegKnoten aus(const AngebotModel &a);
+[[nodiscard]] BelegKnoten aus(const AuftragModel &a);
+[[nodiscard]] BelegKnoten aus(const RechnungModel &r);
+[[nodiscard]] BelegKnoten aus(const WartungsvertragModel &v);
+
+template <typename M> [[nodiscard]] QList<BelegKnoten> alle(const QList<M> &liste)
+{
+    QList<BelegKnoten> knoten;
+    knoten.reserve(liste.size());
+    for (const M &m : liste)
+        knoten << aus(m);
+    return knoten;
+}
+
+} // namespace belegflussknoten
