@@ -1,6 +1,7 @@
 #include "logik/bericht/BerichtDokument.h"
 
 #include "logik/bericht/BerichtBausteine.h"
+#include "logik/bericht/BerichtText.h"
 #include "logik/pdf/Satz.h"
 
 #include <QPageSize>
@@ -78,7 +79,7 @@ bool istKopf(const pdf::Element &element, const QString &titel, qreal groessePt)
 {
     const auto *t = std::get_if<pdf::TextElement>(&element);
     return t && t->stil.fett && std::abs(t->stil.groessePt - groessePt) < groessenToleranzPt
-        && t->text.trimmed() == titel;
+        && t->text.trimmed() == bereinigt(titel);
 }
 
 // The first page from `ab` (from 0) that holds the head; -1 for none.
@@ -123,12 +124,14 @@ Stand finde(const Bericht &bericht, const pdf::GesetztesDokument &d)
 
 } // namespace
 
-GesetzterBericht setze(const Bericht &bericht)
+GesetzterBericht setze(const Bericht &bericht, const std::function<bool()> &abbruch)
 {
     Stand stand {leereZeilen(bericht), {}};
     GesetzterBericht ergebnis;
     for (int runde = 0; runde < setzRundenHoechstens; ++runde) {
         ergebnis.dokument = pdf::setze(dokumentVon(bericht, stand));
+        if (abbruch && abbruch())
+            break;
         const Stand neu = finde(bericht, ergebnis.dokument);
         if (neu == stand)
             break;

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // The project report as one document: chapters of blocks, each starting on a new page, a
 // contents list and footers that both carry the pages the chapters really landed on.
 namespace bericht {
@@ -53,6 +55,8 @@ inline const QString inhaltTitel = QStringLiteral("Inhalt");
 // The first pass breaks the pages and finds where each chapter and section head landed; the
 // second sets the document again with those pages in the contents and the footers. The
 // contents has one row per entry whatever the numbers, so the breaks stay where they were.
-[[nodiscard]] GesetzterBericht setze(const Bericht &bericht);
+// `abbruch`, asked between the rounds, ends the setting early with what was set so far.
+[[nodiscard]] GesetzterBericht setze(const Bericht &bericht,
+                                     const std::function<bool()> &abbruch = {});
 
 } // namespace bericht

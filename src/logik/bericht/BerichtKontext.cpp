@@ -8,6 +8,10 @@ BerichtOptionen optionenAus(const QHash<QString, bool> &wahl, bool querformat)
 {
     BerichtOptionen o;
     o.raeume = wahl.value(u"raeume"_s, false);
+    o.wartungsplan = wahl.value(u"wartungsplan"_s, false);
+    o.daliKnx = wahl.value(u"daliKnx"_s, false);
+    o.hak = wahl.value(u"hak"_s, false);
+    o.kabellaufplan = wahl.value(u"kabellaufplan"_s, false);
     o.knxAdressplan = wahl.value(u"knxAdressplan"_s, false);
     o.stuecklisteLeuchten = wahl.value(u"stuecklisteLeuchten"_s, false);
     o.stuecklisteElektro = wahl.value(u"stuecklisteElektro"_s, false);
