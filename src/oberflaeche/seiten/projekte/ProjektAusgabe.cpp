@@ -337,8 +337,10 @@ void zeigeAusgabe(QWidget *seite, const ProjektSeitenDienste &dienste, const Pro
                     kontext.projekt = projekt;
                     kontext.katalog = leuchten ? leuchten->liste() : QList<LeuchteModel>();
                     kontext.erstelltAm = uhr->jetzt();
-                    if (profil->profil())
+                    if (profil->profil()) {
                         kontext.firma = profil->profil()->firma;
+                        kontext.logoPfad = profil->profil()->logoPfad.value_or(QString());
+                    }
                     kontext.antipanik = antipanikAusZeichnung(zeichnungen, projekt);
                     zeigePdfDialoge(s, lage, [s, wahl, kontext](const PdfAusgabe &a) mutable {
                         if (!s)
