@@ -39,6 +39,8 @@ QList<InhaltsZeile> leereZeilen(const Bericht &bericht)
         for (const QString &u : k.unterEintraege)
             zeilen.append(InhaltsZeile {u, 1, 0});
     }
+    for (const InhaltsZeile &a : bericht.anhang)
+        zeilen.append(InhaltsZeile {a.titel, a.ebene, 0});
     return zeilen;
 }
 
@@ -69,8 +71,9 @@ pdf::Dokument dokumentVon(const Bericht &bericht, const Stand &stand)
     }
     const QStringList fuss = stand.fussTitel;
     const QString datum = bericht.datum;
-    d.fusszeile = [fuss, datum](const pdf::SeitenAngabe &a) {
-        return fusszeile(datum, fuss.value(a.nummer - 1), a.nummer, a.anzahl);
+    const int anhang = int(bericht.anhang.size());
+    d.fusszeile = [fuss, datum, anhang](const pdf::SeitenAngabe &a) {
+        return fusszeile(datum, fuss.value(a.nummer - 1), a.nummer, a.anzahl + anhang);
     };
     return d;
 }
@@ -112,6 +115,9 @@ Stand finde(const Bericht &bericht, const pdf::GesetztesDokument &d)
         if (seite >= 0)
             ab = seite;
     }
+    for (qsizetype i = 0; i < bericht.anhang.size(); ++i)
+        stand.inhalt.append(InhaltsZeile {
+            bericht.anhang[i].titel, bericht.anhang[i].ebene, int(d.seiten.size() + 1 + i)});
     for (int n = 0; n < d.seiten.size(); ++n) {
         QString titel = u"Projektbericht"_s;
         for (qsizetype k = 0; k < bericht.kapitel.size(); ++k)

@@ -13,6 +13,16 @@
 // contents list and footers that both carry the pages the chapters really landed on.
 namespace bericht {
 
+struct InhaltsZeile
+{
+    QString titel;
+    int ebene = 0;
+    // from 1; 0 when the head was not found on any page
+    int seite = 0;
+
+    bool operator==(const InhaltsZeile &) const = default;
+};
+
 struct Kapitel
 {
     // its head (`kapitelKopf`) and its line in the contents
@@ -31,17 +41,10 @@ struct Bericht
     QList<Kapitel> kapitel;
     // in every footer
     QString datum;
+    // pages appended behind the set ones (the plot sheets), one contents line each: they
+    // count in every footer and the contents points at them
+    QList<InhaltsZeile> anhang;
     bool querformat = false;
-};
-
-struct InhaltsZeile
-{
-    QString titel;
-    int ebene = 0;
-    // from 1; 0 when the head was not found on any page
-    int seite = 0;
-
-    bool operator==(const InhaltsZeile &) const = default;
 };
 
 struct GesetzterBericht

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "logik/planblatt/PlanRenderer.h"
 #include "logik/projektseiten/Notbeleuchtung.h"
 #include "models/leuchte/LeuchteModel.h"
 #include "models/projekt/ProjektModel.h"
@@ -30,6 +31,8 @@ struct BerichtOptionen
     bool kabelwege = false;
     bool planerDoku = false;
     bool querformat = false;
+    // plot sheets behind the report, one per floor and kind
+    QList<planblatt::PlanArt> plots;
 
     bool operator==(const BerichtOptionen &) const = default;
 };

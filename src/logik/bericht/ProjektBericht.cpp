@@ -10,7 +10,9 @@
 #include "logik/bericht/RaumSeitenKapitel.h"
 #include "logik/bericht/UebersichtKapitel.h"
 #include "logik/bericht/WeitereKapitel.h"
+#include "logik/pdf/Anhang.h"
 #include "logik/pdf/Ausgabe.h"
+#include "logik/planblatt/PlotBlatt.h"
 
 #include <exception>
 #include <optional>
@@ -26,6 +28,13 @@ struct Abgebrochen
 
 // Chapters, then setting twice, then writing the PDF.
 constexpr int schritteNachKapiteln = 3;
+
+QList<planblatt::PlotSeite> plotSeitenFuer(const BerichtKontext &k)
+{
+    if (k.optionen.plots.isEmpty())
+        return {};
+    return planblatt::plotSeiten(k.projekt, k.optionen.plots, planblatt::BlattFormat::a3);
+}
 
 } // namespace
 
@@ -110,6 +119,12 @@ Bericht stelleZusammen(const BerichtKontext &kontext,
         weiter([&] { return stuecklisteElektroKapitel(kontext); });
     }
     weiter([&] { return abschlussKapitel(kontext, ohneDaten); });
+    const QList<planblatt::PlotSeite> plots = plotSeitenFuer(kontext);
+    if (!plots.isEmpty()) {
+        b.anhang.append(InhaltsZeile {u"Planverzeichnis"_s, 0, 0});
+        for (const planblatt::PlotSeite &p : plots)
+            b.anhang.append(InhaltsZeile {p.planNr + u" "_s + planblatt::planTitel(p.art), 1, 0});
+    }
     frage(u"Seiten setzen"_s);
     return b;
 }
@@ -130,7 +145,21 @@ Ergebnis<QByteArray> erstelleBericht(const BerichtKontext &kontext,
         angaben.titel = kontext.projekt.name;
         angaben.autor = kontext.firma;
         angaben.erstelltAm = kontext.erstelltAm;
-        return pdf::alsPdf(gesetzt.dokument, angaben);
+        Ergebnis<QByteArray> bericht = pdf::alsPdf(gesetzt.dokument, angaben);
+        if (!bericht.ok() || b.anhang.isEmpty())
+            return bericht;
+        planblatt::PlotAngaben plotAngaben;
+        plotAngaben.projekt = kontext.projekt.name;
+        plotAngaben.firma = kontext.firma;
+        plotAngaben.datum = kontext.erstelltAm.date();
+        plotAngaben.ersteSeite = int(gesetzt.dokument.seiten.size()) + 1;
+        plotAngaben.seitenGesamt = int(gesetzt.dokument.seiten.size() + b.anhang.size());
+        const Ergebnis<QByteArray> plots = planblatt::plotPdf(plotSeitenFuer(kontext), plotAngaben);
+        if (!plots.ok())
+            return Ergebnis<QByteArray>::fehlgeschlagen(plots.fehler);
+        if (abbruch && abbruch())
+            return Ergebnis<QByteArray>::fehlgeschlagen(abgebrochenText);
+        return pdf::mitAnhang(*bericht.wert, *plots.wert);
     } catch (const Abgebrochen &) {
         return Ergebnis<QByteArray>::fehlgeschlagen(abgebrochenText);
     } catch (const std::exception &fehler) {

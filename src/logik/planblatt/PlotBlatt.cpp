@@ -77,6 +77,20 @@ void schriftkopf(QPainter &m,
     }
 }
 
+// "Seite n / m" of the document the set is part of, under the frame.
+void seitenZahl(QPainter &m, const QSizeF &seitePt, const PlotAngaben &a, int versatz)
+{
+    if (a.seitenGesamt <= 0)
+        return;
+    schreibe(
+        m,
+        QRectF(bindeRandMm * ptProMm, seitePt.height() - randMm * ptProMm, 200, randMm * ptProMm),
+        u"Seite %1 / %2"_s.arg(a.ersteSeite + versatz).arg(a.seitenGesamt),
+        8,
+        false,
+        QColor(0x54, 0x6E, 0x7A));
+}
+
 } // namespace
 
 QPageSize::PageSizeId seitenGroesse(BlattFormat format)
@@ -217,6 +231,7 @@ Ergebnis<QByteArray> plotPdf(const QList<PlotSeite> &seiten, const PlotAngaben &
                         angaben.datum,
                         zeilen,
                         blaetter);
+        seitenZahl(m, QPageSize(QPageSize::A4).size(QPageSize::Point), angaben, 0);
     }
     for (qsizetype i = 0; i < seiten.size(); ++i) {
         const PlotSeite &s = seiten[i];
@@ -228,6 +243,7 @@ Ergebnis<QByteArray> plotPdf(const QList<PlotSeite> &seiten, const PlotAngaben &
         }
         const QSizeF mm = blattMm(s.format, s.quer);
         maleBlatt(m, mm * ptProMm, s, angaben, int(i) + 2, blaetter);
+        seitenZahl(m, mm * ptProMm, angaben, int(i) + 1);
     }
     m.end();
     Ergebnis<QByteArray> e;

@@ -43,6 +43,10 @@ struct PlotAngaben
     QDate datum;
     // "a" for the first issue
     QString index = QStringLiteral("a");
+    // inside a larger document: its page number of the directory and its page count, printed
+    // at the foot of every sheet; 0 for a set of its own
+    int ersteSeite = 0;
+    int seitenGesamt = 0;
 };
 
 // One sheet per floor with a plan and per kind, numbered through the project in the walk's

@@ -64,6 +64,11 @@ ProjektModel dreiEtagen()
             r.ugrBerechnet = i % 10 == 0 ? 21.3 : 17.8;
             r.leuchten = {knxwelt::leuchte(u"typ1"_s), knxwelt::leuchte(u"typ1"_s)};
             r.steuerungsTyp = SteuerungsTyp::dali;
+            // 4 × 3 m offices side by side, in drawing units of 50 per metre
+            const double x = (i - 1) % 15 * 200.0;
+            const double y = (i - 1) / 15 * 150.0;
+            r.polygon = {
+                QPointF(x, y), QPointF(x + 200, y), QPointF(x + 200, y + 150), QPointF(x, y + 150)};
             raeume.append(r);
         }
         EtageModel etage = knxwelt::etage(e == 0 ? u"EG"_s : u"%1. OG"_s.arg(e), raeume);
@@ -99,7 +104,9 @@ bericht::BerichtKontext kontextAlles(const ProjektModel &p)
                              u"kabelwege"_s,
                              u"stuecklisteLeuchten"_s,
                              u"stuecklisteElektro"_s,
-                             u"knxAdressplan"_s})
+                             u"knxAdressplan"_s,
+                             u"plotBeleuchtung"_s,
+                             u"plotFluchtRettung"_s})
         wahl.insert(s, true);
     k.optionen = bericht::optionenAus(wahl, false);
     return k;
@@ -271,9 +278,17 @@ TEST(ProjektBerichtGesamt, DreiEtagenVollstaendigUndRichtigGezaehlt)
         SCOPED_TRACE(titel.toStdString());
         ASSERT_GE(seite, 2);
         ASSERT_LE(seite, seiten->size());
-        EXPECT_TRUE(seiten->at(seite - 1).contains(titel));
+        // a plot sheet's line is "P-EG-001 Beleuchtungsplan"; the sheet prints its number
+        const QString gesucht = titel.startsWith(u"P-"_s) ? titel.section(u' ', 0, 0) : titel;
+        EXPECT_TRUE(seiten->at(seite - 1).contains(gesucht));
     }
-    for (const QString &kapitel : {u"Projektübersicht"_s,
+    // the plan directory and a sheet per floor and chosen kind follow the imprint
+    const auto blaetter = std::count_if(
+        inhalt.begin(), inhalt.end(), [](const auto &z) { return z.first.startsWith(u"P-"_s); });
+    EXPECT_EQ(blaetter, 2 * etagenAnzahl);
+    EXPECT_TRUE(seiten->last().contains(u"P-2OG-006"_s));
+    for (const QString &kapitel : {u"Planverzeichnis"_s,
+                                   u"Projektübersicht"_s,
                                    u"Berechnungsgrundlagen"_s,
                                    u"Räume im Einzelnen"_s,
                                    u"Wartungsplan"_s,
