@@ -1,6 +1,7 @@
 #pragma once
 
 #include "logik/planblatt/PlanRenderer.h"
+#include "logik/planblatt/PlotBlatt.h"
 #include "logik/projektseiten/Notbeleuchtung.h"
 #include "models/leuchte/LeuchteModel.h"
 #include "models/projekt/ProjektModel.h"
@@ -33,6 +34,7 @@ struct BerichtOptionen
     bool querformat = false;
     // plot sheets behind the report, one per floor and kind
     QList<planblatt::PlanArt> plots;
+    planblatt::BlattFormat plotFormat = planblatt::BlattFormat::a3;
 
     bool operator==(const BerichtOptionen &) const = default;
 };

@@ -33,7 +33,7 @@ QList<planblatt::PlotSeite> plotSeitenFuer(const BerichtKontext &k)
 {
     if (k.optionen.plots.isEmpty())
         return {};
-    return planblatt::plotSeiten(k.projekt, k.optionen.plots, planblatt::BlattFormat::a3);
+    return planblatt::plotSeiten(k.projekt, k.optionen.plots, k.optionen.plotFormat);
 }
 
 } // namespace

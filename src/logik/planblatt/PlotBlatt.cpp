@@ -113,6 +113,14 @@ QString formatText(BlattFormat format)
     return QPageSize::name(seitenGroesse(format));
 }
 
+BlattFormat formatAus(const QString &text)
+{
+    for (BlattFormat f : {BlattFormat::a3, BlattFormat::a2, BlattFormat::a1, BlattFormat::a0})
+        if (text.trimmed().compare(formatText(f), Qt::CaseInsensitive) == 0)
+            return f;
+    return BlattFormat::a3;
+}
+
 QSizeF blattMm(BlattFormat format, bool quer)
 {
     const QSizeF hoch = QPageSize(seitenGroesse(format)).size(QPageSize::Millimeter);

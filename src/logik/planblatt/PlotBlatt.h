@@ -22,6 +22,8 @@ enum class BlattFormat { a3, a2, a1, a0 };
 [[nodiscard]] QPageSize::PageSizeId seitenGroesse(BlattFormat format);
 // "A3"
 [[nodiscard]] QString formatText(BlattFormat format);
+// "A2" → A2; A3 for any other text
+[[nodiscard]] BlattFormat formatAus(const QString &text);
 // A3 landscape: 420 × 297
 [[nodiscard]] QSizeF blattMm(BlattFormat format, bool quer);
 

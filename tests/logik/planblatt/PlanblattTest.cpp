@@ -167,6 +167,9 @@ TEST(PlanLegende, JeArtEineZeileAuchBeiGleichemCode)
 
 TEST(PlotBlatt, FormateUndMassstab)
 {
+    EXPECT_EQ(planblatt::formatAus(u"A1"_s), planblatt::BlattFormat::a1);
+    EXPECT_EQ(planblatt::formatAus(u"a0"_s), planblatt::BlattFormat::a0);
+    EXPECT_EQ(planblatt::formatAus(u"Letter"_s), planblatt::BlattFormat::a3);
     EXPECT_NEAR(planblatt::blattMm(planblatt::BlattFormat::a3, true).width(), 420, 0.5);
     EXPECT_NEAR(planblatt::blattMm(planblatt::BlattFormat::a3, true).height(), 297, 0.5);
     EXPECT_NEAR(planblatt::blattMm(planblatt::BlattFormat::a0, false).height(), 1189, 0.5);

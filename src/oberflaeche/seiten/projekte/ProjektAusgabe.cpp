@@ -2,6 +2,7 @@
 
 #include "logik/austausch/ProjektMappe.h"
 #include "logik/bericht/BerichtKontext.h"
+#include "logik/planblatt/PlotBlatt.h"
 #include "models/leuchte/LeuchteModel.h"
 #include "models/projekt/ProjektModel.h"
 #include "oberflaeche/design/AppDesign.h"
@@ -346,6 +347,7 @@ void zeigeAusgabe(QWidget *seite, const ProjektSeitenDienste &dienste, const Pro
                         if (!s)
                             return;
                         kontext.optionen = bericht::optionenAus(a.wahl, a.querformat);
+                        kontext.optionen.plotFormat = planblatt::formatAus(a.papierformat);
                         projektbericht::exportiere(
                             s,
                             *wahl,
