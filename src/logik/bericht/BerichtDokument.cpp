@@ -134,6 +134,8 @@ GesetzterBericht setze(const Bericht &bericht, const std::function<bool()> &abbr
 {
     Stand stand {leereZeilen(bericht), {}};
     GesetzterBericht ergebnis;
+    // the rounds differ in the contents' numbers and the footers alone
+    const pdf::SatzGedaechtnis gedaechtnis;
     for (int runde = 0; runde < setzRundenHoechstens; ++runde) {
         ergebnis.dokument = pdf::setze(dokumentVon(bericht, stand));
         if (abbruch && abbruch())
