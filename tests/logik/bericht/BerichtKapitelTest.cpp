@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -372,4 +373,32 @@ TEST(ProjektBerichtGesamt, AbbruchInJedemSchritt)
         EXPECT_FALSE(pdf.ok()) << nach;
         EXPECT_EQ(pdf.fehler, bericht::abgebrochenText);
     }
+}
+
+// A logo that decodes is on the cover at print size, not at the size it was scanned at.
+TEST(ProjektBerichtGesamt, LogoAufDemDeckblattInDruckgroesse)
+{
+    QTemporaryDir ordner;
+    bericht::BerichtKontext k = kontextAlles(knxwelt::projektMit({}));
+    k.logoPfad = ordner.filePath(u"logo.png"_s);
+    QImage logo(3000, 1000, QImage::Format_RGB32);
+    logo.fill(QColor(0x00, 0x83, 0x8F));
+    ASSERT_TRUE(logo.save(k.logoPfad));
+    const Ergebnis<QByteArray> pdf = bericht::erstelleBericht(k);
+    ASSERT_TRUE(pdf.ok()) << pdf.fehler.toStdString();
+    const auto bilder = pdflesen::lauf(
+        u"pdfimages"_s, {u"-list"_s, u"-f"_s, u"1"_s, u"-l"_s, u"1"_s}, {}, *pdf.wert);
+    if (!bilder)
+        GTEST_SKIP() << "pdfimages fehlt";
+    // head, rule, then one row per image: page num type width height …
+    const QStringList zeilen = bilder->text.split(u'\n', Qt::SkipEmptyParts).mid(2);
+    ASSERT_EQ(zeilen.size(), 1) << bilder->text.toStdString();
+    const QStringList spalten = zeilen[0].simplified().split(u' ');
+    ASSERT_GE(spalten.size(), 5);
+    EXPECT_LE(spalten[3].toInt(), 600);
+    EXPECT_GT(spalten[3].toInt(), 0);
+    // the company name stands beside the cover's facts, not in the logo's place
+    const auto seiten = pdflesen::seiten(*pdf.wert);
+    ASSERT_TRUE(seiten);
+    EXPECT_FALSE(seiten->first().trimmed().startsWith(u"Elektro Muster GmbH"_s));
 }
