@@ -1,9 +1,11 @@
 #include "logik/planblatt/Fluchtplan.h"
 
+#include "logik/pdf/Schrift.h"
 #include "logik/planblatt/PlanRenderer.h"
 #include "logik/planblatt/PlanZeichnen.h"
 
 #include <QBuffer>
+#include <QFont>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -15,6 +17,8 @@ namespace planblatt {
 namespace {
 
 constexpr double randPt = 20;
+// two lines of 9 pt
+constexpr double regelHoehePt = 24;
 const QColor dunkel(0x1A, 0x1F, 0x2E);
 const QColor grau(0x54, 0x6E, 0x7A);
 
@@ -48,10 +52,18 @@ void verhalten(QPainter &m, const QRectF &r)
                               u"Sammelstelle aufsuchen, Vollzähligkeit prüfen."_s,
                               u"Auf Anweisungen der Einsatzkräfte achten."_s};
     double y = r.top() + 28;
+    QFont f;
+    f.setFamilies(pdf::schriftFamilien());
+    f.setPointSizeF(9);
     for (qsizetype i = 0; i < regeln.size(); ++i) {
         schreibe(m, QRectF(r.left() + 8, y, 14, 13), u"%1."_s.arg(i + 1), 9, true, rot);
-        schreibe(m, QRectF(r.left() + 24, y, r.width() - 32, 13), regeln[i], 9);
-        y += 14;
+        // a rule wraps onto its second line rather than losing its end
+        m.setFont(f);
+        m.setPen(dunkel);
+        m.drawText(QRectF(r.left() + 24, y + 1, r.width() - 32, regelHoehePt),
+                   Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                   regeln[i]);
+        y += regelHoehePt;
     }
 }
 
@@ -107,7 +119,7 @@ void maleSeite(QPainter &m,
     }
     const QRectF spalte(
         planBox.right() + 8, reihe.top(), reihe.right() - planBox.right() - 8, reihe.height());
-    const double verhaltenHoehe = 28 + 6 * 14 + 8;
+    const double verhaltenHoehe = 28 + 6 * regelHoehePt + 8;
     legende(
         m,
         QRectF(spalte.left(), spalte.top(), spalte.width(), spalte.height() - verhaltenHoehe - 6),

@@ -302,6 +302,8 @@ TEST(Fluchtplan, DreiEtagenNummeriert)
         EXPECT_TRUE(text->at(i).contains(u"Flucht-/Rettungsweg"_s));
         EXPECT_TRUE(text->at(i).contains(u"Feuerlöscher"_s));
         EXPECT_TRUE(text->at(i).contains(u"VERHALTEN IM BRANDFALL"_s));
+        // the longest rule wraps instead of losing its end
+        EXPECT_TRUE(text->at(i).contains(u"Aufzüge!"_s));
         EXPECT_FALSE(text->at(i).contains(u"Keller"_s) || text->at(i).contains(u"Technik"_s));
     }
 }
