@@ -43,7 +43,7 @@ struct PlotAngaben
     QString projekt;
     QString firma;
     QDate datum;
-    // "a" for the first issue
+    // the revision letter, "a" for the first edition
     QString index = QStringLiteral("a");
     // inside a larger document: its page number of the directory and its page count, printed
     // at the foot of every sheet; 0 for a set of its own
