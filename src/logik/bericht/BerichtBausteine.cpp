@@ -1,6 +1,7 @@
 #include "logik/bericht/BerichtBausteine.h"
 
 #include "kern/Zahl.h"
+#include "logik/bericht/BerichtText.h"
 
 #include <cmath>
 
@@ -30,23 +31,25 @@ pdf::Breite breiteVon(const BerichtSpalte &s)
 
 pdf::Block kapitelKopf(const QString &titel)
 {
-    return pdf::Spalte {{pdf::text(titel, stil(kapitelPt, true, kopfPetrol)), pdf::abstand(8)}};
+    return pdf::Spalte {
+        {pdf::text(bereinigt(titel), stil(kapitelPt, true, kopfPetrol)), pdf::abstand(8)}};
 }
 
 pdf::Block abschnittKopf(const QString &titel)
 {
-    return pdf::Spalte {
-        {pdf::abstand(6), pdf::text(titel, stil(abschnittPt, true, kopfPetrol)), pdf::abstand(4)}};
+    return pdf::Spalte {{pdf::abstand(6),
+                         pdf::text(bereinigt(titel), stil(abschnittPt, true, kopfPetrol)),
+                         pdf::abstand(4)}};
 }
 
 pdf::Block fliesstext(const QString &text)
 {
-    return pdf::text(text, stil(textPt));
+    return pdf::text(bereinigt(text), stil(textPt));
 }
 
 pdf::Block hinweis(const QString &text)
 {
-    return pdf::text(text, stil(tabellenPt, false, hinweisGrau));
+    return pdf::text(bereinigt(text), stil(tabellenPt, false, hinweisGrau));
 }
 
 pdf::Block fehlendeDaten(const QString &text)
@@ -66,7 +69,7 @@ pdf::Block tabelle(const QList<BerichtSpalte> &spalten, const QList<QList<Berich
     kopf.fuellung = tabellenKopfOrange;
     for (const BerichtSpalte &s : spalten) {
         t.spalten.append(pdf::TabellenSpalte {breiteVon(s), s.ausrichtung});
-        kopf.zellen.append({pdf::text(s.titel, stil(tabellenPt, true, Qt::white))});
+        kopf.zellen.append({pdf::text(bereinigt(s.titel), stil(tabellenPt, true, Qt::white))});
     }
     t.kopf = kopf;
     t.zeilenLinie = pdf::Kante {0.25, QColor(0xCF, 0xD8, 0xDC)};
@@ -78,7 +81,7 @@ pdf::Block tabelle(const QList<BerichtSpalte> &spalten, const QList<QList<Berich
             const BerichtZelle zelle =
                 spalte < zeilen[i].size() ? zeilen[i][spalte] : BerichtZelle(QString());
             z.zellen.append({pdf::text(
-                zelle.text,
+                bereinigt(zelle.text),
                 stil(tabellenPt, zelle.farbe.has_value(), zelle.farbe.value_or(Qt::black)))});
         }
         t.zeilen.append(z);
@@ -92,7 +95,8 @@ pdf::Block fusszeile(const QString &datum, const QString &kapitel, int seite, in
     pdf::Zeile zeile;
     zeile.zellen = {
         pdf::Zelle {pdf::Breite::anteilig(), {pdf::text(datum, s)}},
-        pdf::Zelle {pdf::Breite::anteilig(), {pdf::text(kapitel, s, pdf::Ausrichtung::mitte)}},
+        pdf::Zelle {pdf::Breite::anteilig(),
+                    {pdf::text(bereinigt(kapitel), s, pdf::Ausrichtung::mitte)}},
         pdf::Zelle {
             pdf::Breite::anteilig(),
             {pdf::text(u"Seite %1 / %2"_s.arg(seite).arg(seiten), s, pdf::Ausrichtung::rechts)}}};

@@ -1,6 +1,7 @@
 #include "logik/bericht/BerichtDokument.h"
 
 #include "logik/bericht/BerichtBausteine.h"
+#include "logik/bericht/BerichtText.h"
 #include "logik/pdf/Satz.h"
 
 #include <QPageSize>
@@ -38,6 +39,8 @@ QList<InhaltsZeile> leereZeilen(const Bericht &bericht)
         for (const QString &u : k.unterEintraege)
             zeilen.append(InhaltsZeile {u, 1, 0});
     }
+    for (const InhaltsZeile &a : bericht.anhang)
+        zeilen.append(InhaltsZeile {a.titel, a.ebene, 0});
     return zeilen;
 }
 
@@ -68,8 +71,9 @@ pdf::Dokument dokumentVon(const Bericht &bericht, const Stand &stand)
     }
     const QStringList fuss = stand.fussTitel;
     const QString datum = bericht.datum;
-    d.fusszeile = [fuss, datum](const pdf::SeitenAngabe &a) {
-        return fusszeile(datum, fuss.value(a.nummer - 1), a.nummer, a.anzahl);
+    const int anhang = int(bericht.anhang.size());
+    d.fusszeile = [fuss, datum, anhang](const pdf::SeitenAngabe &a) {
+        return fusszeile(datum, fuss.value(a.nummer - 1), a.nummer, a.anzahl + anhang);
     };
     return d;
 }
@@ -78,7 +82,7 @@ bool istKopf(const pdf::Element &element, const QString &titel, qreal groessePt)
 {
     const auto *t = std::get_if<pdf::TextElement>(&element);
     return t && t->stil.fett && std::abs(t->stil.groessePt - groessePt) < groessenToleranzPt
-        && t->text.trimmed() == titel;
+        && t->text.trimmed() == bereinigt(titel);
 }
 
 // The first page from `ab` (from 0) that holds the head; -1 for none.
@@ -111,6 +115,9 @@ Stand finde(const Bericht &bericht, const pdf::GesetztesDokument &d)
         if (seite >= 0)
             ab = seite;
     }
+    for (qsizetype i = 0; i < bericht.anhang.size(); ++i)
+        stand.inhalt.append(InhaltsZeile {
+            bericht.anhang[i].titel, bericht.anhang[i].ebene, int(d.seiten.size() + 1 + i)});
     for (int n = 0; n < d.seiten.size(); ++n) {
         QString titel = u"Projektbericht"_s;
         for (qsizetype k = 0; k < bericht.kapitel.size(); ++k)
@@ -123,12 +130,16 @@ Stand finde(const Bericht &bericht, const pdf::GesetztesDokument &d)
 
 } // namespace
 
-GesetzterBericht setze(const Bericht &bericht)
+GesetzterBericht setze(const Bericht &bericht, const std::function<bool()> &abbruch)
 {
     Stand stand {leereZeilen(bericht), {}};
     GesetzterBericht ergebnis;
+    // the rounds differ in the contents' numbers and the footers alone
+    const pdf::SatzGedaechtnis gedaechtnis;
     for (int runde = 0; runde < setzRundenHoechstens; ++runde) {
         ergebnis.dokument = pdf::setze(dokumentVon(bericht, stand));
+        if (abbruch && abbruch())
+            break;
         const Stand neu = finde(bericht, ergebnis.dokument);
         if (neu == stand)
             break;

@@ -7,9 +7,21 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // The project report as one document: chapters of blocks, each starting on a new page, a
 // contents list and footers that both carry the pages the chapters really landed on.
 namespace bericht {
+
+struct InhaltsZeile
+{
+    QString titel;
+    int ebene = 0;
+    // from 1; 0 when the head was not found on any page
+    int seite = 0;
+
+    bool operator==(const InhaltsZeile &) const = default;
+};
 
 struct Kapitel
 {
@@ -29,17 +41,10 @@ struct Bericht
     QList<Kapitel> kapitel;
     // in every footer
     QString datum;
+    // pages appended behind the set ones (the plot sheets), one contents line each: they
+    // count in every footer and the contents points at them
+    QList<InhaltsZeile> anhang;
     bool querformat = false;
-};
-
-struct InhaltsZeile
-{
-    QString titel;
-    int ebene = 0;
-    // from 1; 0 when the head was not found on any page
-    int seite = 0;
-
-    bool operator==(const InhaltsZeile &) const = default;
 };
 
 struct GesetzterBericht
@@ -53,6 +58,8 @@ inline const QString inhaltTitel = QStringLiteral("Inhalt");
 // The first pass breaks the pages and finds where each chapter and section head landed; the
 // second sets the document again with those pages in the contents and the footers. The
 // contents has one row per entry whatever the numbers, so the breaks stay where they were.
-[[nodiscard]] GesetzterBericht setze(const Bericht &bericht);
+// `abbruch`, asked between the rounds, ends the setting early with what was set so far.
+[[nodiscard]] GesetzterBericht setze(const Bericht &bericht,
+                                     const std::function<bool()> &abbruch = {});
 
 } // namespace bericht

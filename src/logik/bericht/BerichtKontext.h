@@ -1,5 +1,7 @@
 #pragma once
 
+#include "logik/planblatt/PlanRenderer.h"
+#include "logik/planblatt/PlotBlatt.h"
 #include "logik/projektseiten/Notbeleuchtung.h"
 #include "models/leuchte/LeuchteModel.h"
 #include "models/projekt/ProjektModel.h"
@@ -19,6 +21,10 @@ namespace bericht {
 struct BerichtOptionen
 {
     bool raeume = true;
+    bool wartungsplan = false;
+    bool daliKnx = false;
+    bool hak = false;
+    bool kabellaufplan = false;
     bool knxAdressplan = false;
     bool stuecklisteLeuchten = false;
     bool stuecklisteElektro = false;
@@ -26,6 +32,9 @@ struct BerichtOptionen
     bool kabelwege = false;
     bool planerDoku = false;
     bool querformat = false;
+    // plot sheets behind the report, one per floor and kind
+    QList<planblatt::PlanArt> plots;
+    planblatt::BlattFormat plotFormat = planblatt::BlattFormat::a3;
 
     bool operator==(const BerichtOptionen &) const = default;
 };
@@ -102,8 +111,60 @@ public:
     QList<DokuEintrag> eintraege(const ProjektModel &) const override { return {}; }
 };
 
+// One line of the grid connection's overview: "Netzform" – "TN-S".
+struct HakAngabe
+{
+    QString bezeichnung;
+    QString wert;
+
+    bool operator==(const HakAngabe &) const = default;
+};
+
+struct Stromkreis
+{
+    QString verteiler;
+    QString bezeichnung;
+    QString raum;
+    // the breaker's rated current
+    int absicherungA = 0;
+    bool dreiphasig = false;
+    // "NYM-J 3×2,5"
+    QString kabel;
+
+    bool operator==(const Stromkreis &) const = default;
+};
+
+struct AfddPflicht
+{
+    QString raum;
+    bool erforderlich = false;
+    QString begruendung;
+
+    bool operator==(const AfddPflicht &) const = default;
+};
+
+// The grid connection, the circuits and the arc-fault duty as the electrical planning works
+// them out.
+class AnlagenQuelle
+{
+public:
+    virtual ~AnlagenQuelle() = default;
+    [[nodiscard]] virtual QList<HakAngabe> hak(const ProjektModel &p) const = 0;
+    [[nodiscard]] virtual QList<Stromkreis> stromkreise(const ProjektModel &p) const = 0;
+    [[nodiscard]] virtual QList<AfddPflicht> afdd(const ProjektModel &p) const = 0;
+};
+
+class LeereAnlagen final : public AnlagenQuelle
+{
+public:
+    QList<HakAngabe> hak(const ProjektModel &) const override { return {}; }
+    QList<Stromkreis> stromkreise(const ProjektModel &) const override { return {}; }
+    QList<AfddPflicht> afdd(const ProjektModel &) const override { return {}; }
+};
+
 struct BerichtQuellen
 {
+    std::shared_ptr<const AnlagenQuelle> anlagen = std::make_shared<LeereAnlagen>();
     std::shared_ptr<const StuecklistenQuelle> stueckliste = std::make_shared<LeereStueckliste>();
     std::shared_ptr<const KabelmengenQuelle> kabel = std::make_shared<LeereKabelmengen>();
     std::shared_ptr<const FelddokuQuelle> felddoku = std::make_shared<LeereFelddoku>();
@@ -118,6 +179,9 @@ struct BerichtKontext
     QDateTime erstelltAm;
     // shown on the cover; none: left out
     QString firma;
+    // the profile's logo file, read by the worker; a picture that does not decode is left out
+    // and the company name stands in its place
+    QString logoPfad;
     // Anti-panic results live in the drawing, not in the project: by room id, for the rooms
     // whose drawing was calculated.
     QHash<QString, projektseiten::AntipanikWerte> antipanik;

@@ -1,15 +1,21 @@
 #include "logik/bericht/ProjektBericht.h"
 
 #include "kern/Datum.h"
+#include "logik/bericht/AnlagenKapitel.h"
 #include "logik/bericht/BerichtBausteine.h"
 #include "logik/bericht/BerichtKontext.h"
 #include "logik/bericht/KnxAdressplanKapitel.h"
 #include "logik/bericht/NotbeleuchtungKapitel.h"
 #include "logik/bericht/RaumKapitel.h"
+#include "logik/bericht/RaumSeitenKapitel.h"
+#include "logik/bericht/UebersichtKapitel.h"
 #include "logik/bericht/WeitereKapitel.h"
+#include "logik/pdf/Anhang.h"
 #include "logik/pdf/Ausgabe.h"
+#include "logik/planblatt/PlotBlatt.h"
 
 #include <exception>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -20,81 +26,140 @@ namespace {
 struct Abgebrochen
 {};
 
-QList<pdf::Block> deckblatt(const BerichtKontext &k)
+// Chapters, then setting twice, then writing the PDF.
+constexpr int schritteNachKapiteln = 3;
+
+QList<planblatt::PlotSeite> plotSeitenFuer(const BerichtKontext &k)
 {
-    pdf::TextStil gross;
-    gross.groessePt = 26;
-    gross.fett = true;
-    gross.farbe = kopfPetrol;
-    pdf::TextStil mittel;
-    mittel.groessePt = 16;
-    QList<pdf::Block> bloecke {pdf::abstand(160),
-                               pdf::text(u"Projektbericht"_s, gross),
-                               pdf::abstand(12),
-                               pdf::text(k.projekt.name, mittel),
-                               pdf::abstand(24),
-                               fliesstext(u"Stand: "_s + datum::anzeige(k.erstelltAm))};
-    if (!k.firma.isEmpty())
-        bloecke.append(fliesstext(k.firma));
-    return bloecke;
+    if (k.optionen.plots.isEmpty())
+        return {};
+    return planblatt::plotSeiten(k.projekt, k.optionen.plots, k.optionen.plotFormat);
 }
 
 } // namespace
 
-Bericht stelleZusammen(const BerichtKontext &kontext, const Abbruch &abbruch)
+Bericht stelleZusammen(const BerichtKontext &kontext,
+                       const Abbruch &abbruch,
+                       const Fortschritt &fortschritt)
 {
     Bericht b;
     b.datum = datum::anzeige(kontext.erstelltAm);
     b.querformat = kontext.optionen.querformat;
-    b.deckblatt = deckblatt(kontext);
+    b.deckblatt = deckblatt(kontext, ladeLogo(kontext.logoPfad));
     const BerichtOptionen &o = kontext.optionen;
+    const bool notlicht = hatNotbeleuchtung(kontext);
+    const bool ugr = hatUgrDaten(kontext);
+    const bool anlagenLeer = kontext.quellen.anlagen->hak(kontext.projekt).isEmpty();
+    const std::optional<Kapitel> doku = planerDokuKapitel(kontext);
+    const int gesamt = 2 + (o.raeume ? 2 : 0) + (o.wartungsplan ? 1 : 0) + (ugr ? 1 : 0)
+        + (doku ? 1 : 0) + (notlicht ? 1 : 0) + (o.daliKnx ? 1 : 0) + (o.knxAdressplan ? 1 : 0)
+        + (o.hak ? 2 : 0) + (o.kabellaufplan ? 1 : 0) + (o.kabelwege || o.stuecklisteKabel ? 1 : 0)
+        + (o.stuecklisteLeuchten ? 1 : 0) + (o.stuecklisteElektro ? 1 : 0) + 1
+        + schritteNachKapiteln;
     QStringList ohneDaten;
-    const auto weiter = [&](Kapitel k) {
+    int erledigt = 0;
+    const auto frage = [&](const QString &schritt) {
         if (abbruch && abbruch())
             throw Abgebrochen {};
+        if (fortschritt)
+            fortschritt(erledigt, gesamt, schritt);
+    };
+    const auto weiter = [&](auto &&baue) {
+        Kapitel k = baue();
+        frage(k.titel);
+        ++erledigt;
         b.kapitel.append(std::move(k));
     };
-    if (o.raeume)
-        weiter(raumKapitel(kontext.projekt));
-    if (const auto doku = planerDokuKapitel(kontext))
-        weiter(*doku);
+    weiter([&] { return uebersichtKapitel(kontext); });
+    weiter([&] { return methodenKapitel(kontext); });
+    if (o.raeume) {
+        weiter([&] { return raumKapitel(kontext.projekt); });
+        weiter([&] { return raumseitenKapitel(kontext); });
+    }
+    if (o.wartungsplan)
+        weiter([&] { return wartungKapitel(kontext); });
+    if (ugr)
+        weiter([&] { return ugrKapitel(kontext); });
+    if (doku)
+        weiter([&] { return *doku; });
     else if (o.planerDoku)
         ohneDaten << u"Planer-Dokumentation"_s;
-    if (hatNotbeleuchtung(kontext))
-        weiter(notbeleuchtungKapitel(kontext));
+    if (notlicht)
+        weiter([&] { return notbeleuchtungKapitel(kontext); });
+    if (o.daliKnx)
+        weiter([&] { return busversorgungKapitel(kontext); });
     if (o.knxAdressplan)
-        weiter(knxAdressplanKapitel(kontext.projekt));
-    if (o.stuecklisteLeuchten) {
-        if (kontext.quellen.stueckliste->leuchten(kontext.projekt).isEmpty())
-            ohneDaten << u"Stückliste Leuchten"_s;
-        weiter(stuecklisteLeuchtenKapitel(kontext));
+        weiter([&] { return knxAdressplanKapitel(kontext.projekt); });
+    if (o.hak) {
+        if (anlagenLeer)
+            ohneDaten << u"Hausanschluss"_s;
+        weiter([&] { return hakKapitel(kontext); });
+        if (kontext.quellen.anlagen->afdd(kontext.projekt).isEmpty())
+            ohneDaten << u"Brandschutzschalter (AFDD)"_s;
+        weiter([&] { return afddKapitel(kontext); });
     }
-    if (o.stuecklisteElektro) {
-        if (kontext.quellen.stueckliste->elektro(kontext.projekt).isEmpty())
-            ohneDaten << u"Stückliste Elektro & Steuerung"_s;
-        weiter(stuecklisteElektroKapitel(kontext));
+    if (o.kabellaufplan) {
+        if (kontext.quellen.anlagen->stromkreise(kontext.projekt).isEmpty())
+            ohneDaten << u"Stromkreise"_s;
+        weiter([&] { return stromkreisKapitel(kontext); });
     }
     if (o.kabelwege || o.stuecklisteKabel) {
         if (kontext.quellen.kabel->mengen(kontext.projekt).isEmpty())
             ohneDaten << u"Kabelmengen"_s;
-        weiter(kabelmengenKapitel(kontext));
+        weiter([&] { return kabelmengenKapitel(kontext); });
     }
-    weiter(abschlussKapitel(kontext, ohneDaten));
+    if (o.stuecklisteLeuchten) {
+        if (kontext.quellen.stueckliste->leuchten(kontext.projekt).isEmpty())
+            ohneDaten << u"Stückliste Leuchten"_s;
+        weiter([&] { return stuecklisteLeuchtenKapitel(kontext); });
+    }
+    if (o.stuecklisteElektro) {
+        if (kontext.quellen.stueckliste->elektro(kontext.projekt).isEmpty())
+            ohneDaten << u"Stückliste Elektro & Steuerung"_s;
+        weiter([&] { return stuecklisteElektroKapitel(kontext); });
+    }
+    weiter([&] { return abschlussKapitel(kontext, ohneDaten); });
+    const QList<planblatt::PlotSeite> plots = plotSeitenFuer(kontext);
+    if (!plots.isEmpty()) {
+        b.anhang.append(InhaltsZeile {u"Planverzeichnis"_s, 0, 0});
+        for (const planblatt::PlotSeite &p : plots)
+            b.anhang.append(InhaltsZeile {p.planNr + u" "_s + planblatt::planTitel(p.art), 1, 0});
+    }
+    frage(u"Seiten setzen"_s);
     return b;
 }
 
-Ergebnis<QByteArray> erstelleBericht(const BerichtKontext &kontext, const Abbruch &abbruch)
+Ergebnis<QByteArray> erstelleBericht(const BerichtKontext &kontext,
+                                     const Abbruch &abbruch,
+                                     const Fortschritt &fortschritt)
 {
     try {
-        const Bericht b = stelleZusammen(kontext, abbruch);
-        const GesetzterBericht gesetzt = setze(b);
+        const Bericht b = stelleZusammen(kontext, abbruch, fortschritt);
+        const int gesamt = int(b.kapitel.size()) + schritteNachKapiteln;
+        const GesetzterBericht gesetzt = setze(b, abbruch);
         if (abbruch && abbruch())
             return Ergebnis<QByteArray>::fehlgeschlagen(abgebrochenText);
+        if (fortschritt)
+            fortschritt(gesamt - 1, gesamt, u"PDF schreiben"_s);
         pdf::PdfAngaben angaben;
         angaben.titel = kontext.projekt.name;
         angaben.autor = kontext.firma;
         angaben.erstelltAm = kontext.erstelltAm;
-        return pdf::alsPdf(gesetzt.dokument, angaben);
+        Ergebnis<QByteArray> bericht = pdf::alsPdf(gesetzt.dokument, angaben);
+        if (!bericht.ok() || b.anhang.isEmpty())
+            return bericht;
+        planblatt::PlotAngaben plotAngaben;
+        plotAngaben.projekt = kontext.projekt.name;
+        plotAngaben.firma = kontext.firma;
+        plotAngaben.datum = kontext.erstelltAm.date();
+        plotAngaben.ersteSeite = int(gesetzt.dokument.seiten.size()) + 1;
+        plotAngaben.seitenGesamt = int(gesetzt.dokument.seiten.size() + b.anhang.size());
+        const Ergebnis<QByteArray> plots = planblatt::plotPdf(plotSeitenFuer(kontext), plotAngaben);
+        if (!plots.ok())
+            return Ergebnis<QByteArray>::fehlgeschlagen(plots.fehler);
+        if (abbruch && abbruch())
+            return Ergebnis<QByteArray>::fehlgeschlagen(abgebrochenText);
+        return pdf::mitAnhang(*bericht.wert, *plots.wert);
     } catch (const Abgebrochen &) {
         return Ergebnis<QByteArray>::fehlgeschlagen(abgebrochenText);
     } catch (const std::exception &fehler) {

@@ -113,7 +113,34 @@ qreal layoutText(QTextLayout &layout, const TextVorlage &v, qreal breitePx)
     return y;
 }
 
+thread_local SatzGedaechtnis *aktivesGedaechtnis = nullptr;
+
+// Everything the measured lines depend on.
+QString textSchluessel(const Text &text, qreal breitePt)
+{
+    QString s =
+        QString::number(breitePt, 'g', 10) + QChar(u'|') + QChar(u'0' + int(text.ausrichtung));
+    for (const TextLauf &l : text.laeufe) {
+        s += QChar(0x1F);
+        s += QString::number(l.stil.groessePt, 'g', 8) + QChar(u',')
+            + QChar(l.stil.fett ? u'f' : u'-') + QChar(l.stil.kursiv ? u'k' : u'-')
+            + QString::number(l.stil.farbe.rgba(), 16) + QChar(u',')
+            + QString::number(l.stil.zeichenabstandPt, 'g', 8) + QChar(0x1E);
+        s += l.text;
+    }
+    return s;
+}
+
+Gesetzt setzeTextNeu(const Text &text, qreal breitePt);
+
 Gesetzt setzeText(const Text &text, qreal breitePt)
+{
+    if (!aktivesGedaechtnis)
+        return setzeTextNeu(text, breitePt);
+    return gemerkterText(text, breitePt);
+}
+
+Gesetzt setzeTextNeu(const Text &text, qreal breitePt)
 {
     const TextVorlage v = vorlage(text);
     QTextLayout layout(QString(), QFont(), messGeraet());
@@ -156,6 +183,32 @@ Gesetzt setzeText(const Text &text, qreal breitePt)
     }
     return satz;
 }
+
+} // namespace
+
+SatzGedaechtnis::SatzGedaechtnis()
+    : m_vorher(aktivesGedaechtnis)
+{
+    aktivesGedaechtnis = this;
+}
+
+SatzGedaechtnis::~SatzGedaechtnis()
+{
+    aktivesGedaechtnis = m_vorher;
+}
+
+Gesetzt gemerkterText(const Text &text, qreal breitePt)
+{
+    SatzGedaechtnis &g = *aktivesGedaechtnis;
+    const QString schluessel = textSchluessel(text, breitePt);
+    if (const auto it = g.m_texte.constFind(schluessel); it != g.m_texte.cend())
+        return *it;
+    Gesetzt satz = setzeTextNeu(text, breitePt);
+    g.m_texte.insert(schluessel, satz);
+    return satz;
+}
+
+namespace {
 
 qreal natuerlicheTextBreite(const Text &text)
 {

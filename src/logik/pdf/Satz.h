@@ -3,6 +3,7 @@
 #include "logik/pdf/Block.h"
 
 #include <QGlyphRun>
+#include <QHash>
 #include <QImage>
 #include <QList>
 #include <QRectF>
@@ -60,6 +61,28 @@ struct GesetzteTabelle
 {
     std::optional<Gesetzt> kopf;
     QList<Gesetzt> zeilen;
+};
+
+// While one lives on a thread, a paragraph met again at the same width is measured once: a
+// document set twice (for the page numbers its contents prints) measures its text once. Ends
+// with the scope that made it; nothing stays behind.
+class SatzGedaechtnis;
+// The paragraph from the thread's memory, measured on first sight; needs one alive.
+[[nodiscard]] Gesetzt gemerkterText(const Text &text, qreal breitePt);
+
+class SatzGedaechtnis
+{
+public:
+    SatzGedaechtnis();
+    ~SatzGedaechtnis();
+    SatzGedaechtnis(const SatzGedaechtnis &) = delete;
+    SatzGedaechtnis &operator=(const SatzGedaechtnis &) = delete;
+
+private:
+    SatzGedaechtnis *m_vorher;
+    QHash<QString, Gesetzt> m_texte;
+
+    friend Gesetzt gemerkterText(const Text &text, qreal breitePt);
 };
 
 [[nodiscard]] Gesetzt setze(const Block &block, qreal breitePt);

@@ -2,6 +2,7 @@
 
 #include "logik/austausch/ProjektMappe.h"
 #include "logik/bericht/BerichtKontext.h"
+#include "logik/planblatt/PlotBlatt.h"
 #include "models/leuchte/LeuchteModel.h"
 #include "models/projekt/ProjektModel.h"
 #include "oberflaeche/design/AppDesign.h"
@@ -337,13 +338,16 @@ void zeigeAusgabe(QWidget *seite, const ProjektSeitenDienste &dienste, const Pro
                     kontext.projekt = projekt;
                     kontext.katalog = leuchten ? leuchten->liste() : QList<LeuchteModel>();
                     kontext.erstelltAm = uhr->jetzt();
-                    if (profil->profil())
+                    if (profil->profil()) {
                         kontext.firma = profil->profil()->firma;
+                        kontext.logoPfad = profil->profil()->logoPfad.value_or(QString());
+                    }
                     kontext.antipanik = antipanikAusZeichnung(zeichnungen, projekt);
                     zeigePdfDialoge(s, lage, [s, wahl, kontext](const PdfAusgabe &a) mutable {
                         if (!s)
                             return;
                         kontext.optionen = bericht::optionenAus(a.wahl, a.querformat);
+                        kontext.optionen.plotFormat = planblatt::formatAus(a.papierformat);
                         projektbericht::exportiere(
                             s,
                             *wahl,

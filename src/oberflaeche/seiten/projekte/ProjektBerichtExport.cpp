@@ -3,6 +3,7 @@
 #include "kern/DateiName.h"
 #include "logik/bericht/BerichtKontext.h"
 #include "logik/bericht/ProjektBericht.h"
+#include "oberflaeche/design/FortschrittsKarte.h"
 #include "oberflaeche/seiten/daten/DateiWahl.h"
 #include "plattform/Fortsetzung.h"
 
@@ -11,7 +12,9 @@
 #include <QWidget>
 #include <QtConcurrent>
 
+#include <atomic>
 #include <exception>
+#include <memory>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -22,11 +25,17 @@ namespace {
 
 const QString fehlerPraefix = u"PDF-Export fehlgeschlagen: "_s;
 
-// Runs in the worker: nothing here touches a widget or a store.
-ExportErgebnis baueUndSchreibe(const bericht::BerichtKontext &kontext, const QString &pfad)
+// Runs in the worker: nothing here touches a widget or a store. A cancel heard before the
+// file is committed leaves the target as it was.
+ExportErgebnis baueUndSchreibe(const bericht::BerichtKontext &kontext,
+                               const QString &pfad,
+                               const std::shared_ptr<std::atomic_bool> &abbruch,
+                               const bericht::Fortschritt &fortschritt)
 {
     try {
-        const Ergebnis<QByteArray> pdf = bericht::erstelleBericht(kontext);
+        const auto abgebrochen = [abbruch] { return abbruch->load(); };
+        const Ergebnis<QByteArray> pdf =
+            bericht::erstelleBericht(kontext, abgebrochen, fortschritt);
         if (!pdf.ok())
             return pdf.fehler == bericht::abgebrochenText
                 ? ExportErgebnis::abgebrochen()
@@ -37,7 +46,14 @@ ExportErgebnis baueUndSchreibe(const bericht::BerichtKontext &kontext, const QSt
         if (!datei.open(QIODevice::WriteOnly))
             return ExportErgebnis::fehlgeschlagen(fehlerPraefix + u"Datei nicht beschreibbar: "_s
                                                   + datei.errorString());
-        if (datei.write(*pdf.wert) != pdf.wert->size() || !datei.commit())
+        if (datei.write(*pdf.wert) != pdf.wert->size())
+            return ExportErgebnis::fehlgeschlagen(fehlerPraefix + u"Schreiben fehlgeschlagen: "_s
+                                                  + datei.errorString());
+        if (abgebrochen()) {
+            datei.cancelWriting();
+            return ExportErgebnis::abgebrochen();
+        }
+        if (!datei.commit())
             return ExportErgebnis::fehlgeschlagen(fehlerPraefix + u"Schreiben fehlgeschlagen: "_s
                                                   + datei.errorString());
         return ExportErgebnis::geschrieben(pfad);
@@ -75,10 +91,37 @@ void exportiere(QWidget *eltern,
                 return;
             if (begonnen)
                 begonnen();
+            QPointer<FortschrittsKarte> karte =
+                new FortschrittsKarte({u"PDF-Bericht wird erstellt …"_s,
+                                       u"Schritt"_s,
+                                       u"Wird nach dem laufenden Schritt abgebrochen …"_s},
+                                      e.data());
+            karte->setObjectName(u"berichtFortschritt"_s);
+            auto abbruch = std::make_shared<std::atomic_bool>(false);
+            QObject::connect(
+                karte, &FortschrittsKarte::abbrechen, karte, [abbruch] { abbruch->store(true); });
+            karte->zeige();
+            // heard on the worker, shown on the card's thread
+            const bericht::Fortschritt fortschritt =
+                [karte](int erledigt, int gesamt, const QString &schritt) {
+                    QMetaObject::invokeMethod(
+                        karte,
+                        [karte, erledigt, gesamt, schritt] {
+                            if (karte)
+                                karte->setzeFortschritt(erledigt, gesamt, schritt);
+                        },
+                        Qt::QueuedConnection);
+                };
             (void)fortsetzung::wennFertig(
-                QtConcurrent::run([kontext, p = *pfad] { return baueUndSchreibe(kontext, p); }),
+                QtConcurrent::run([kontext, p = *pfad, abbruch, fortschritt] {
+                    return baueUndSchreibe(kontext, p, abbruch, fortschritt);
+                }),
                 e.data(),
-                [fertig](const ExportErgebnis &ergebnis) { fertig(ergebnis); });
+                [fertig, karte](const ExportErgebnis &ergebnis) {
+                    if (karte)
+                        karte->deleteLater();
+                    fertig(ergebnis);
+                });
         });
 }
 

@@ -20,7 +20,8 @@ namespace projektbericht {
 // Asks for the target with the save dialog, builds the report in a worker on the copy it is
 // given and writes it in one go. `fertig` gets the outcome on the UI thread while `eltern`
 // lives; a dismissed dialog builds nothing and answers "Abgebrochen". `begonnen` runs once the
-// target is known and the worker starts.
+// target is known and the worker starts. While it works, a card over `eltern` shows its steps
+// and offers to cancel: a cancelled report writes nothing and answers "Abgebrochen".
 void exportiere(QWidget *eltern,
                 DateiWahl &dateiWahl,
                 const bericht::BerichtKontext &kontext,

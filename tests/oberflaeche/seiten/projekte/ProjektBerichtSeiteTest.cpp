@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QDialog>
 #include <QFile>
+#include <QPointer>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
@@ -100,6 +101,75 @@ TEST(ProjektBerichtSeite, AusgabeSpeichertDenPdfBericht)
     EXPECT_TRUE(text.contains(u"Schule Süd"_s));
     EXPECT_TRUE(text.contains(u"Flur Nord"_s));
     EXPECT_TRUE(text.contains(u"nicht erfüllt (Emin)"_s));
+}
+
+// A planner starts the report of a large project, watches its steps, cancels once (nothing is
+// written), then saves it whole.
+TEST(ProjektBerichtSeite, AbbrechenSchreibtNichtsDannGanzerBericht)
+{
+    projektumgebung::ProjektUmgebung u;
+    ProjektModel p = neuesProjekt(u"Verwaltung Nord"_s, u.kontext->uhr().jetzt());
+    GebaeudeModel haus;
+    haus.id = u"h"_s;
+    haus.bezeichnung = u"Haus A"_s;
+    for (int e = 0; e < 6; ++e) {
+        EtageModel etage;
+        etage.id = u"e%1"_s.arg(e);
+        etage.bezeichnung = u"Etage %1"_s.arg(e);
+        for (int i = 0; i < 60; ++i) {
+            RaumModel r;
+            r.id = u"r%1_%2"_s.arg(e).arg(i);
+            r.bezeichnung = u"Raum %1.%2"_s.arg(e).arg(i);
+            r.flaeche = 14;
+            r.emMittelwert = 510;
+            r.ugr = 18;
+            etage.raeume.append(r);
+        }
+        haus.etagen.append(etage);
+    }
+    GrundstueckModel gs;
+    gs.id = u"gs"_s;
+    gs.gebaeude = {haus};
+    p.grundstuecke = {gs};
+    cloudtest::warte(u.liste().projektHinzufuegen(p));
+    u.zeigeSeite(u"/projekt/"_s + p.id);
+    auto *seite = qobject_cast<ProjektDetailSeite *>(u.router->aktuelleSeite());
+    ASSERT_TRUE(seite);
+    const QString pfad = u.tmp.filePath(u"bericht.pdf"_s);
+    u.dateiWahl.speichernAntwort = pfad;
+    const auto starte = [&] {
+        druecke(seite->findChild<QAbstractButton *>(u"btn_ausgabe"_s));
+        auto *sheet = seite->findChild<QDialog *>(u"ausgabeSheet"_s);
+        ASSERT_TRUE(sheet);
+        druecke(sheet->findChild<ListenZeile *>(u"ausgabe_pdf"_s));
+        auto *auswahl = seite->findChild<QDialog *>(u"pdfAuswahlDialog"_s);
+        ASSERT_TRUE(auswahl);
+        druecke(auswahl->findChild<QAbstractButton *>(u"btn_weiter"_s));
+        auto *format = seite->findChild<QDialog *>(u"pdfFormatDialog"_s);
+        ASSERT_TRUE(format);
+        druecke(format->findChild<QAbstractButton *>(u"btn_exportieren"_s));
+    };
+
+    starte();
+    auto *karte = seite->findChild<QWidget *>(u"berichtFortschritt"_s);
+    ASSERT_TRUE(karte);
+    EXPECT_TRUE(karte->isVisible());
+    druecke(karte->findChild<QAbstractButton *>(u"fortschrittAbbrechen"_s));
+    cloudtest::warteBis([&] { return !seite->findChild<QWidget *>(u"berichtFortschritt"_s); });
+    EXPECT_FALSE(QFile::exists(pfad));
+
+    starte();
+    QPointer<QWidget> zweite = seite->findChild<QWidget *>(u"berichtFortschritt"_s);
+    ASSERT_TRUE(zweite);
+    auto *leiste = u.fenster.findChild<Hinweisleiste *>(u"hinweisleiste"_s);
+    ASSERT_TRUE(leiste);
+    cloudtest::warteBis([&] { return leiste->text().startsWith(u"Gespeichert: "_s); });
+    EXPECT_FALSE(zweite);
+    const QString text = pdfText(pfad);
+    if (text.isEmpty())
+        GTEST_SKIP() << "pdftotext fehlt";
+    for (int e = 0; e < 6; ++e)
+        EXPECT_TRUE(text.contains(u"Raum %1.59"_s.arg(e))) << e;
 }
 
 // The name the save dialog proposes: the project's file-safe name and the day.

@@ -1,0 +1,193 @@
+#include "logik/bericht/AnlagenKapitel.h"
+
+#include "logik/bericht/BerichtBausteine.h"
+#include "logik/bericht/BerichtKontext.h"
+#include "logik/bericht/ProjektGang.h"
+#include "logik/knx/DaliBemessung.h"
+
+#include <QRegularExpression>
+
+#include <array>
+#include <cmath>
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+namespace bericht {
+
+namespace {
+
+// Current-carrying capacity of PVC-insulated copper, method B2 at 30 °C (DIN VDE 0298-4
+// table 3): cross-section, two and three loaded conductors.
+struct Belastbarkeit
+{
+    double mm2;
+    double zweiAdern;
+    double dreiAdern;
+};
+constexpr std::array<Belastbarkeit, 7> belastbarkeit {{
+    {1.5, 16.5, 15},
+    {2.5, 23, 20},
+    {4, 30, 27},
+    {6, 38, 34},
+    {10, 52, 46},
+    {16, 69, 62},
+    {25, 90, 80},
+}};
+
+Kapitel anlagenKapitel(const QString &titel, const QString &fuss)
+{
+    Kapitel k;
+    k.titel = titel;
+    k.fussTitel = fuss;
+    k.inhalt.append(kapitelKopf(titel));
+    return k;
+}
+
+const QString anlagenFehltText =
+    u"Keine Daten vorhanden: die Elektroplanung liefert diese Angaben in "
+    u"dieser Version noch nicht."_s;
+
+} // namespace
+
+std::optional<double> mindestQuerschnittMm2(int absicherungA, bool dreiphasig)
+{
+    for (const Belastbarkeit &b : belastbarkeit)
+        if ((dreiphasig ? b.dreiAdern : b.zweiAdern) >= absicherungA)
+            return b.mm2;
+    return std::nullopt;
+}
+
+std::optional<double> querschnittAus(const QString &kabel)
+{
+    static const QRegularExpression muster(u"\\d+\\s*[×xX*]\\s*(\\d+(?:[.,]\\d+)?)"_s);
+    const auto treffer = muster.match(kabel);
+    if (!treffer.hasMatch())
+        return std::nullopt;
+    bool ok = false;
+    const double wert = treffer.captured(1).replace(u',', u'.').toDouble(&ok);
+    return ok ? std::optional(wert) : std::nullopt;
+}
+
+QString kabelUrteil(const Stromkreis &kreis, bool *zuKlein)
+{
+    if (zuKlein)
+        *zuKlein = false;
+    const auto ist = querschnittAus(kreis.kabel);
+    if (kreis.absicherungA <= 0 || !ist)
+        return kreis.kabel;
+    const auto mindest = mindestQuerschnittMm2(kreis.absicherungA, kreis.dreiphasig);
+    if (mindest && *ist + 1e-9 >= *mindest)
+        return kreis.kabel;
+    if (zuKlein)
+        *zuKlein = true;
+    const QString mindestText = mindest
+        ? zahlText(*mindest, *mindest == std::floor(*mindest) ? 0 : 1) + u" mm²"_s
+        : u"Bemessung im Einzelfall"_s;
+    return kreis.kabel
+        + u" – zu klein für %1 A, mind. %2"_s.arg(kreis.absicherungA).arg(mindestText);
+}
+
+Kapitel busversorgungKapitel(const BerichtKontext &k)
+{
+    Kapitel kap = anlagenKapitel(u"DALI/KNX Busversorgung"_s, u"Busversorgung"_s);
+    const DaliTopologie topologie = k.projekt.daliTopologie.value_or(DaliTopologie::zentral);
+    kap.inhalt.append(
+        hinweis(u"DALI-Topologie: "_s + knx::topologieText(topologie)
+                + u" · je Bus höchstens %1 Adressen und %2 mA"_s.arg(knx::daliAdressenJeBus)
+                      .arg(knx::daliBusStromMaxMa)));
+    QList<QList<BerichtZelle>> zeilen;
+    // every floor of every building: the bus needs of upper floors are as real as the first's
+    fuerJedeEtage(k.projekt, [&](const GebaeudeModel &b, const EtageModel &e) {
+        const knx::DaliBusErgebnis ergebnis = knx::daliBusFuerEtage(e, topologie);
+        for (const knx::DaliSegment &s : ergebnis.segmente) {
+            const bool zuViel =
+                s.adressen > knx::daliAdressenJeBus || s.busStromMa > knx::daliBusStromMaxMa;
+            zeilen.append({etagenTitel(b, e),
+                           s.segmentName,
+                           QString::number(s.adressen),
+                           zahlText(s.busStromMa, 0) + u" mA"_s,
+                           zuViel ? BerichtZelle(u"mehrere Busse nötig"_s, schlechtRot)
+                                  : BerichtZelle(u"OK"_s, gutGruen)});
+        }
+    });
+    if (zeilen.isEmpty()) {
+        kap.inhalt.append(fehlendeDaten(u"Keine Räume mit DALI-Steuerung."_s));
+        return kap;
+    }
+    kap.inhalt.append(tabelle({{u"Etage"_s, 120, pdf::Ausrichtung::links},
+                               {u"Segment"_s, {}, pdf::Ausrichtung::links},
+                               {u"Adressen"_s, 55, pdf::Ausrichtung::rechts},
+                               {u"Busstrom"_s, 60, pdf::Ausrichtung::rechts},
+                               {u"Bewertung"_s, 95, pdf::Ausrichtung::links}},
+                              zeilen));
+    return kap;
+}
+
+Kapitel hakKapitel(const BerichtKontext &k)
+{
+    Kapitel kap = anlagenKapitel(u"Hausanschluss & Zählerplatz"_s, u"HAK"_s);
+    const QList<HakAngabe> angaben = k.quellen.anlagen->hak(k.projekt);
+    if (angaben.isEmpty()) {
+        kap.inhalt.append(fehlendeDaten(anlagenFehltText));
+        return kap;
+    }
+    QList<QList<BerichtZelle>> zeilen;
+    for (const HakAngabe &a : angaben)
+        zeilen.append({a.bezeichnung, a.wert});
+    kap.inhalt.append(tabelle(
+        {{u"Angabe"_s, 180, pdf::Ausrichtung::links}, {u"Wert"_s, {}, pdf::Ausrichtung::links}},
+        zeilen));
+    return kap;
+}
+
+Kapitel stromkreisKapitel(const BerichtKontext &k)
+{
+    Kapitel kap = anlagenKapitel(u"Stromkreise"_s, u"Stromkreise"_s);
+    const QList<Stromkreis> kreise = k.quellen.anlagen->stromkreise(k.projekt);
+    if (kreise.isEmpty()) {
+        kap.inhalt.append(fehlendeDaten(anlagenFehltText));
+        return kap;
+    }
+    QList<QList<BerichtZelle>> zeilen;
+    for (const Stromkreis &s : kreise) {
+        bool zuKlein = false;
+        const QString kabel = kabelUrteil(s, &zuKlein);
+        zeilen.append({s.verteiler,
+                       s.bezeichnung,
+                       s.raum,
+                       (s.dreiphasig ? u"3~ "_s : QString()) + u"B%1"_s.arg(s.absicherungA),
+                       zuKlein ? BerichtZelle(kabel, schlechtRot) : BerichtZelle(kabel)});
+    }
+    kap.inhalt.append(tabelle({{u"Verteiler"_s, 60, pdf::Ausrichtung::links},
+                               {u"Stromkreis"_s, 60, pdf::Ausrichtung::links},
+                               {u"Raum"_s, {}, pdf::Ausrichtung::links},
+                               {u"Absicherung"_s, 60, pdf::Ausrichtung::links},
+                               {u"Leitung"_s, 170, pdf::Ausrichtung::links}},
+                              zeilen));
+    return kap;
+}
+
+Kapitel afddKapitel(const BerichtKontext &k)
+{
+    Kapitel kap = anlagenKapitel(u"Brandschutzschalter (AFDD)"_s, u"AFDD"_s);
+    const QList<AfddPflicht> pflichten = k.quellen.anlagen->afdd(k.projekt);
+    if (pflichten.isEmpty()) {
+        kap.inhalt.append(fehlendeDaten(anlagenFehltText));
+        return kap;
+    }
+    kap.inhalt.append(hinweis(u"Nach DIN VDE 0100-420"_s));
+    QList<QList<BerichtZelle>> zeilen;
+    for (const AfddPflicht &p : pflichten)
+        zeilen.append({p.raum,
+                       p.erforderlich ? BerichtZelle(u"erforderlich"_s, schlechtRot)
+                                      : BerichtZelle(u"empfohlen"_s),
+                       p.begruendung});
+    kap.inhalt.append(tabelle({{u"Raum"_s, 150, pdf::Ausrichtung::links},
+                               {u"AFDD"_s, 70, pdf::Ausrichtung::links},
+                               {u"Begründung"_s, {}, pdf::Ausrichtung::links}},
+                              zeilen));
+    return kap;
+}
+
+} // namespace bericht

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "logik/bericht/BerichtDokument.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace bericht {
+
+struct BerichtKontext;
+struct Stromkreis;
+
+// The DALI bus segments and supplies of every floor with DALI rooms.
+[[nodiscard]] Kapitel busversorgungKapitel(const BerichtKontext &kontext);
+// Grid connection, circuits and arc-fault duty; each says on its page when the electrical
+// planning delivered nothing.
+[[nodiscard]] Kapitel hakKapitel(const BerichtKontext &kontext);
+[[nodiscard]] Kapitel stromkreisKapitel(const BerichtKontext &kontext);
+[[nodiscard]] Kapitel afddKapitel(const BerichtKontext &kontext);
+
+// The copper cross-section in mm² a sheathed cable laid in a wall needs behind a breaker of
+// `absicherungA` (DIN VDE 0298-4, method B2): none above 63 A.
+[[nodiscard]] std::optional<double> mindestQuerschnittMm2(int absicherungA, bool dreiphasig);
+// "NYM-J 3×2,5" → 2.5; none when the text names no cross-section.
+[[nodiscard]] std::optional<double> querschnittAus(const QString &kabel);
+// The cable as printed: as given when it carries the breaker, else marked as too small.
+[[nodiscard]] QString kabelUrteil(const Stromkreis &kreis, bool *zuKlein = nullptr);
+
+} // namespace bericht

@@ -1,0 +1,45 @@
+#include "logik/pdf/Anhang.h"
+
+#include <qpdf/Buffer.hh>
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFPageDocumentHelper.hh>
+#include <qpdf/QPDFPageObjectHelper.hh>
+#include <qpdf/QPDFWriter.hh>
+
+#include <exception>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace pdf {
+
+Ergebnis<QByteArray> mitAnhang(const QByteArray &haupt, const QByteArray &anhang)
+{
+    try {
+        QPDF ziel;
+        ziel.setSuppressWarnings(true);
+        ziel.processMemoryFile("haupt.pdf", haupt.constData(), size_t(haupt.size()));
+        QPDF quelle;
+        quelle.setSuppressWarnings(true);
+        quelle.processMemoryFile("anhang.pdf", anhang.constData(), size_t(anhang.size()));
+        QPDFPageDocumentHelper seiten(ziel);
+        for (QPDFPageObjectHelper &seite : QPDFPageDocumentHelper(quelle).getAllPages())
+            seiten.addPage(seite, false);
+        QPDFWriter schreiber(ziel);
+        schreiber.setOutputMemory();
+        schreiber.setDeterministicID(true);
+        schreiber.setObjectStreamMode(qpdf_o_disable);
+        schreiber.setCompressStreams(true);
+        schreiber.write();
+        const std::shared_ptr<Buffer> aus = schreiber.getBufferSharedPointer();
+        Ergebnis<QByteArray> e;
+        e.wert =
+            QByteArray(reinterpret_cast<const char *>(aus->getBuffer()), qsizetype(aus->getSize()));
+        return e;
+    } catch (const std::exception &fehler) {
+        return Ergebnis<QByteArray>::fehlgeschlagen(u"Pläne nicht anfügbar: "_s
+                                                    + QString::fromUtf8(fehler.what()));
+    }
+}
+
+} // namespace pdf

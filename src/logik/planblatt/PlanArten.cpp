@@ -1,0 +1,311 @@
+#include "logik/planblatt/PlanRenderer.h"
+#include "models/elemente/BrandschutzSymbolInstanz.h"
+
+#include <QFont>
+#include <QPainter>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace planblatt {
+
+namespace {
+
+// Symbols keep a readable size whatever the scale: a fifth of a metre, 3 to 14 px.
+double symbolRadius(const Abbildung &a)
+{
+    return std::clamp(a.proMeter() * 0.2, 3.0, 14.0);
+}
+
+void scheibe(QPainter &m, QPointF p, double r, const QColor &farbe, const QString &text = {})
+{
+    m.setPen(QPen(farbe.darker(130), 1));
+    m.setBrush(farbe);
+    m.drawEllipse(p, r, r);
+    if (text.isEmpty())
+        return;
+    QFont f(u"Roboto"_s);
+    f.setPixelSize(std::max(6, int(r * 1.4)));
+    f.setBold(true);
+    m.setFont(f);
+    m.setPen(Qt::white);
+    m.drawText(QRectF(p.x() - r, p.y() - r, 2 * r, 2 * r), Qt::AlignCenter, text);
+}
+
+void schild(QPainter &m, QPointF p, double r, const QColor &farbe)
+{
+    m.setPen(QPen(farbe.darker(130), 1));
+    m.setBrush(farbe);
+    m.drawRect(QRectF(p.x() - r, p.y() - r * 0.6, 2 * r, 1.2 * r));
+}
+
+// The sign's code from its label "Feuerlöscher (F001)".
+QString codeVon(BrandschutzSymbol art)
+{
+    static const QRegularExpression muster(u"\\(([EFMPW]\\d+)\\)\\s*$"_s);
+    const auto t = muster.match(elemente::anzeige(art));
+    return t.hasMatch() ? t.captured(1) : QString();
+}
+
+QColor symbolFarbe(BrandschutzSymbol art)
+{
+    return elemente::istRettungszeichen(art) ? gruen : rot;
+}
+
+// One row per kind on the floor, in order of first appearance: kinds that print the same code
+// keep a row each.
+QList<LegendenEintrag> symbolLegende(const EtageModel &e, bool nurRettung, bool nurBrand)
+{
+    QList<BrandschutzSymbol> arten;
+    for (const BrandschutzSymbolInstanz &s : e.brandschutzSymbole) {
+        const bool rettung = elemente::istRettungszeichen(s.symbol);
+        if ((nurRettung && !rettung) || (nurBrand && rettung))
+            continue;
+        if (!arten.contains(s.symbol))
+            arten.append(s.symbol);
+    }
+    std::stable_sort(arten.begin(), arten.end(), [](BrandschutzSymbol x, BrandschutzSymbol y) {
+        return codeVon(x) < codeVon(y);
+    });
+    QList<LegendenEintrag> zeilen;
+    static const QRegularExpression codeAmEnde(u"\\s*\\([EF]\\d+\\)\\s*$"_s);
+    for (BrandschutzSymbol art : arten)
+        zeilen.append({elemente::anzeige(art).remove(codeAmEnde),
+                       symbolFarbe(art),
+                       LegendenEintrag::Marke::quadrat,
+                       codeVon(art)});
+    return zeilen;
+}
+
+void zeichneSymbole(QPainter &m, const Abbildung &a, const EtageModel &e, bool nurBrand)
+{
+    const double r = symbolRadius(a);
+    for (const BrandschutzSymbolInstanz &s : e.brandschutzSymbole)
+        if (!nurBrand || !elemente::istRettungszeichen(s.symbol))
+            schild(m, a.ausMetern(s.positionM), r, symbolFarbe(s.symbol));
+}
+
+void zeichneBrandwaende(QPainter &m, const Abbildung &a, const EtageModel &e)
+{
+    m.setPen(QPen(rot, std::max(2.0, a.proMeter() * 0.2), Qt::SolidLine, Qt::FlatCap));
+    for (const Brandwand &w : e.brandwaende) {
+        QPolygonF linie;
+        for (const QPointF &p : w.punkteM)
+            linie.append(a.ausMetern(p));
+        m.drawPolyline(linie);
+    }
+}
+
+template <typename F> void fuerLeuchten(const EtageModel &e, F &&f)
+{
+    for (const RaumModel &r : e.raeume)
+        for (const LeuchtenInstanz &l : r.leuchten)
+            if (!l.istStripeStuetzstelle)
+                f(l);
+}
+
+class Beleuchtungsplan final : public PlanRenderer
+{
+public:
+    PlanArt art() const override { return PlanArt::beleuchtung; }
+    QList<LegendenEintrag> legende(const EtageModel &) const override
+    {
+        return {{u"Allgemeinbeleuchtung"_s, orange, LegendenEintrag::Marke::punkt, {}},
+                {u"Notbeleuchtung"_s, gruen, LegendenEintrag::Marke::punkt, {}},
+                {u"Rettungszeichen"_s, gruen, LegendenEintrag::Marke::quadrat, {}}};
+    }
+
+protected:
+    bool mitRaumWerten() const override { return true; }
+    void zeichneInhalt(QPainter &m, const Abbildung &a, const EtageModel &e) const override
+    {
+        const double r = symbolRadius(a);
+        fuerLeuchten(e, [&](const LeuchtenInstanz &l) {
+            const QPointF p = a.ausMetern(l.position);
+            if (l.kontext == LeuchtenKontext::rettungszeichen)
+                schild(m, p, r, gruen);
+            else if (l.kontext == LeuchtenKontext::notbeleuchtung)
+                scheibe(m, p, r, gruen, u"N"_s);
+            else
+                scheibe(m, p, r, orange);
+        });
+    }
+};
+
+class Elektroplan final : public PlanRenderer
+{
+public:
+    PlanArt art() const override { return PlanArt::elektro; }
+    QList<LegendenEintrag> legende(const EtageModel &) const override
+    {
+        return {
+            {u"Wandauslass"_s, blau, LegendenEintrag::Marke::quadrat, {}},
+            {u"Unterverteilung"_s, QColor(0x1A, 0x1F, 0x2E), LegendenEintrag::Marke::quadrat, {}},
+            {u"Leuchte"_s, orange, LegendenEintrag::Marke::punkt, {}}};
+    }
+
+protected:
+    void zeichneInhalt(QPainter &m, const Abbildung &a, const EtageModel &e) const override
+    {
+        const double r = symbolRadius(a);
+        fuerLeuchten(e, [&](const LeuchtenInstanz &l) {
+            scheibe(m, a.ausMetern(l.position), r * 0.6, orange);
+        });
+        QFont f(u"Roboto"_s);
+        f.setPixelSize(std::max(7, int(r)));
+        int nummer = 0;
+        for (const RaumModel &raum : e.raeume)
+            for (const WandauslassInstanz &w : raum.wandauslaesse) {
+                const QPointF p = a.ausMetern(w.position);
+                schild(m, p, r * 0.7, blau);
+                m.setFont(f);
+                m.setPen(Qt::black);
+                m.drawText(p + QPointF(r, -r), u"WA-%1"_s.arg(++nummer));
+            }
+        for (const UnterverteilungInstanz &uv : e.unterverteilungen)
+            schild(m, a.ausMetern(uv.position), r * 1.2, QColor(0x1A, 0x1F, 0x2E));
+    }
+};
+
+class Sensorplan final : public PlanRenderer
+{
+public:
+    PlanArt art() const override { return PlanArt::sensor; }
+    QList<LegendenEintrag> legende(const EtageModel &) const override
+    {
+        return {
+            {u"Sensor"_s, QColor(0x8E, 0x44, 0xAD), LegendenEintrag::Marke::punkt, {}},
+            {u"Erfassungsbereich"_s, QColor(0x8E, 0x44, 0xAD), LegendenEintrag::Marke::linie, {}}};
+    }
+
+protected:
+    void zeichneInhalt(QPainter &m, const Abbildung &a, const EtageModel &e) const override
+    {
+        const QColor lila(0x8E, 0x44, 0xAD);
+        const double r = symbolRadius(a);
+        for (const RaumModel &raum : e.raeume)
+            for (const SensorInstanz &s : raum.sensoren) {
+                const QPointF p = a.ausMetern(s.position);
+                // a range beyond any room is drawn at the plan's size, not looped over
+                const double reichweite = std::min(s.reichweiteM, 1000.0) * a.proMeter();
+                if (reichweite > 0) {
+                    m.setPen(QPen(lila, 1, Qt::DashLine));
+                    m.setBrush(Qt::NoBrush);
+                    m.drawEllipse(p, reichweite, reichweite);
+                }
+                scheibe(m, p, r, lila);
+            }
+    }
+};
+
+class Rettungsplan final : public PlanRenderer
+{
+public:
+    PlanArt art() const override { return PlanArt::fluchtRettung; }
+    QList<LegendenEintrag> legende(const EtageModel &e) const override
+    {
+        QList<LegendenEintrag> zeilen;
+        if (!e.rettungswege.isEmpty())
+            zeilen.append({u"Flucht-/Rettungsweg"_s, gruen, LegendenEintrag::Marke::linie, {}});
+        if (!e.brandwaende.isEmpty())
+            zeilen.append({u"Brandwand"_s, rot, LegendenEintrag::Marke::linie, {}});
+        return zeilen + symbolLegende(e, false, false);
+    }
+
+protected:
+    void zeichneInhalt(QPainter &m, const Abbildung &a, const EtageModel &e) const override
+    {
+        zeichneBrandwaende(m, a, e);
+        m.setPen(QPen(gruen, std::max(2.0, a.proMeter() * 0.15), Qt::SolidLine, Qt::RoundCap));
+        for (const RettungswegModel &w : e.rettungswege)
+            for (const RettungswegAst &ast : w.aeste) {
+                QPolygonF linie;
+                for (const QPointF &p : ast.punkte)
+                    linie.append(a(p));
+                m.drawPolyline(linie);
+            }
+        zeichneSymbole(m, a, e, false);
+    }
+};
+
+class Brandschutzplan final : public PlanRenderer
+{
+public:
+    PlanArt art() const override { return PlanArt::brandschutz; }
+    QList<LegendenEintrag> legende(const EtageModel &e) const override
+    {
+        QList<LegendenEintrag> zeilen;
+        if (!e.brandwaende.isEmpty())
+            zeilen.append({u"Brandwand"_s, rot, LegendenEintrag::Marke::linie, {}});
+        return zeilen + symbolLegende(e, false, true);
+    }
+
+protected:
+    void zeichneInhalt(QPainter &m, const Abbildung &a, const EtageModel &e) const override
+    {
+        zeichneBrandwaende(m, a, e);
+        zeichneSymbole(m, a, e, true);
+    }
+};
+
+class Notleuchtenplan final : public PlanRenderer
+{
+public:
+    PlanArt art() const override { return PlanArt::notleuchten; }
+    QList<LegendenEintrag> legende(const EtageModel &) const override
+    {
+        return {{u"Sicherheitsleuchte"_s, gruen, LegendenEintrag::Marke::punkt, {}},
+                {u"Rettungszeichenleuchte"_s, gruen, LegendenEintrag::Marke::quadrat, {}},
+                {u"Antipanik-Bereich"_s,
+                 QColor(0xA9, 0xDF, 0xBF),
+                 LegendenEintrag::Marke::quadrat,
+                 {}}};
+    }
+
+protected:
+    void zeichneInhalt(QPainter &m, const Abbildung &a, const EtageModel &e) const override
+    {
+        for (const RaumModel &r : e.raeume)
+            if (r.hatAntipanikBereich && r.polygon.size() >= 3) {
+                QPolygonF p;
+                for (const QPointF &punkt : r.polygon)
+                    p.append(a(punkt));
+                m.setPen(Qt::NoPen);
+                m.setBrush(QColor(0xA9, 0xDF, 0xBF, 160));
+                m.drawPolygon(p);
+            }
+        const double radius = symbolRadius(a);
+        fuerLeuchten(e, [&](const LeuchtenInstanz &l) {
+            if (l.kontext == LeuchtenKontext::notbeleuchtung)
+                scheibe(m, a.ausMetern(l.position), radius, gruen, u"N"_s);
+            else if (l.kontext == LeuchtenKontext::rettungszeichen)
+                schild(m, a.ausMetern(l.position), radius, gruen);
+        });
+    }
+};
+
+} // namespace
+
+std::unique_ptr<PlanRenderer> rendererFuer(PlanArt art)
+{
+    switch (art) {
+    case PlanArt::beleuchtung:
+        return std::make_unique<Beleuchtungsplan>();
+    case PlanArt::elektro:
+        return std::make_unique<Elektroplan>();
+    case PlanArt::sensor:
+        return std::make_unique<Sensorplan>();
+    case PlanArt::fluchtRettung:
+        return std::make_unique<Rettungsplan>();
+    case PlanArt::brandschutz:
+        return std::make_unique<Brandschutzplan>();
+    case PlanArt::notleuchten:
+        return std::make_unique<Notleuchtenplan>();
+    }
+    return nullptr;
+}
+
+} // namespace planblatt

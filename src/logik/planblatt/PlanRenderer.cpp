@@ -1,0 +1,249 @@
+#include "logik/planblatt/PlanRenderer.h"
+
+#include "kern/Zahl.h"
+
+#include <QFont>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <set>
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+namespace planblatt {
+
+namespace {
+
+constexpr double randAnteil = 0.05;
+const QColor raumFuellung(0xEC, 0xF0, 0xF1);
+
+bool zeichenbar(const RaumModel &r)
+{
+    return r.polygon.size() >= 3;
+}
+
+QPolygonF umriss(const RaumModel &r, const Abbildung &a)
+{
+    QPolygonF p;
+    p.reserve(r.polygon.size());
+    for (const QPointF &punkt : r.polygon)
+        p.append(a(punkt));
+    return p;
+}
+
+void zeichneOeffnungen(QPainter &m, const Abbildung &a, const EtageModel &e)
+{
+    // a door between two rooms is stored in both: drawn once, where it is met first
+    std::set<std::pair<long long, long long>> tueren;
+    for (const RaumModel &r : e.raeume) {
+        if (!zeichenbar(r))
+            continue;
+        const qsizetype n = r.polygon.size();
+        for (const WandOeffnung &o : r.oeffnungen) {
+            const qsizetype i = ((o.kanteIndex % n) + n) % n;
+            const QPointF p0 = r.polygon[i];
+            const QPointF p1 = r.polygon[(i + 1) % n];
+            const QPointF d = p1 - p0;
+            const double laenge = std::hypot(d.x(), d.y());
+            if (laenge < 1)
+                continue;
+            const QPointF u = d / laenge;
+            const QPointF mitte = p0 + u * (o.positionEntlangM * a.einheitenProMeter);
+            const QPointF halb = u * (o.breiteM * a.einheitenProMeter / 2);
+            if (o.typ == WandOeffnungsTyp::tuer) {
+                const auto schluessel =
+                    std::pair {std::llround(mitte.x() / a.einheitenProMeter * 10),
+                               std::llround(mitte.y() / a.einheitenProMeter * 10)};
+                if (!tueren.insert(schluessel).second)
+                    continue;
+            }
+            const QColor farbe = o.typ == WandOeffnungsTyp::tuer ? orange
+                : o.typ == WandOeffnungsTyp::fenster             ? blau
+                                                                 : QColor(0xE7, 0x4C, 0x3C);
+            m.setPen(QPen(farbe, 2));
+            m.drawLine(a(mitte - halb), a(mitte + halb));
+        }
+    }
+}
+
+void zeichneNamen(QPainter &m, const Abbildung &a, const EtageModel &e, bool mitWerten)
+{
+    QFont f(u"Roboto"_s);
+    f.setPixelSize(std::clamp(int(a.proMeter() * 0.35), 8, 28));
+    m.setFont(f);
+    m.setPen(QColor(0x1A, 0x1F, 0x2E));
+    for (const RaumModel &r : e.raeume) {
+        if (!zeichenbar(r))
+            continue;
+        const QRectF box = umriss(r, a).boundingRect();
+        QString text = r.bezeichnung;
+        if (mitWerten && r.emMittelwert) {
+            text += u"\nEm: %1 lx"_s.arg(std::lround(*r.emMittelwert));
+            const auto ugr = r.ugrBerechnet ? r.ugrBerechnet : r.ugr;
+            if (ugr)
+                text += u" | UGR: %1"_s.arg(std::lround(*ugr));
+        }
+        m.drawText(box, Qt::AlignCenter | Qt::TextDontClip, text);
+    }
+}
+
+// The longest of 0.5, 1, 2, 5 … metres that stays under a fifth of the plan's width.
+void zeichneMassstab(QPainter &m, const Abbildung &a)
+{
+    static constexpr std::array laengen {0.5, 1.0, 2.0, 5.0, 10.0, 20.0, 50.0, 100.0, 200.0};
+    const double breite = a.grenzen.width() * a.s;
+    double laenge = laengen.front();
+    for (double l : laengen)
+        if (l * a.proMeter() <= breite / 5)
+            laenge = l;
+    const double px = laenge * a.proMeter();
+    const QPointF start = a.ursprung
+        + QPointF(a.grenzen.width() * a.s * randAnteil / 2, a.grenzen.height() * a.s - 8);
+    m.setPen(QPen(Qt::black, 2));
+    m.drawLine(start, start + QPointF(px, 0));
+    m.drawLine(start + QPointF(0, -4), start + QPointF(0, 4));
+    m.drawLine(start + QPointF(px, -4), start + QPointF(px, 4));
+    QFont f(u"Roboto"_s);
+    f.setPixelSize(12);
+    m.setFont(f);
+    m.drawText(start + QPointF(px + 6, 4), zahl::fest(laenge, laenge < 1 ? 1 : 0, u',') + u" m"_s);
+}
+
+} // namespace
+
+std::optional<QRectF> planGrenzen(const EtageModel &etage)
+{
+    double x0 = std::numeric_limits<double>::max();
+    double y0 = x0;
+    double x1 = std::numeric_limits<double>::lowest();
+    double y1 = x1;
+    bool gefunden = false;
+    for (const RaumModel &r : etage.raeume) {
+        if (!zeichenbar(r))
+            continue;
+        gefunden = true;
+        for (const QPointF &p : r.polygon) {
+            if (!std::isfinite(p.x()) || !std::isfinite(p.y()))
+                return std::nullopt;
+            x0 = std::min(x0, p.x());
+            y0 = std::min(y0, p.y());
+            x1 = std::max(x1, p.x());
+            y1 = std::max(y1, p.y());
+        }
+    }
+    if (!gefunden || x1 - x0 < 1 || y1 - y0 < 1)
+        return std::nullopt;
+    const double mx = (x1 - x0) * randAnteil;
+    const double my = (y1 - y0) * randAnteil;
+    return QRectF(QPointF(x0 - mx, y0 - my), QPointF(x1 + mx, y1 + my));
+}
+
+std::optional<Abbildung> rasterAbbildung(const EtageModel &etage, QSize hoechstens)
+{
+    const auto g = planGrenzen(etage);
+    if (!g || hoechstens.width() < 1 || hoechstens.height() <= legendenBandPx)
+        return std::nullopt;
+    const double s = std::min(hoechstens.width() / g->width(),
+                              (hoechstens.height() - legendenBandPx) / g->height());
+    Abbildung a;
+    a.grenzen = *g;
+    a.s = s;
+    a.einheitenProMeter = etage.pixelProMeter > 0 ? etage.pixelProMeter : 50;
+    const int breite = std::clamp(int(std::ceil(g->width() * s)), 1, hoechstens.width());
+    const int hoehe = std::clamp(
+        int(std::ceil(g->height() * s)) + legendenBandPx, legendenBandPx + 1, hoechstens.height());
+    a.groesse = QSize(breite, hoehe);
+    return a;
+}
+
+std::optional<Abbildung> abbildungIn(const EtageModel &etage, const QRectF &ziel, double s)
+{
+    const auto g = planGrenzen(etage);
+    if (!g || !(s > 0))
+        return std::nullopt;
+    Abbildung a;
+    a.grenzen = *g;
+    a.s = s;
+    a.einheitenProMeter = etage.pixelProMeter > 0 ? etage.pixelProMeter : 50;
+    a.ursprung = ziel.center() - QPointF(g->width() * s, g->height() * s) / 2;
+    a.groesse = ziel.size().toSize();
+    return a;
+}
+
+void PlanRenderer::male(QPainter &m, const Abbildung &a, const EtageModel &e) const
+{
+    m.save();
+    m.setRenderHint(QPainter::Antialiasing);
+    for (const RaumModel &r : e.raeume) {
+        if (!zeichenbar(r))
+            continue;
+        m.setPen(QPen(petrol, 1.5));
+        m.setBrush(raumFuellung);
+        m.drawPolygon(umriss(r, a));
+    }
+    m.setBrush(Qt::NoBrush);
+    zeichneOeffnungen(m, a, e);
+    zeichneNamen(m, a, e, mitRaumWerten());
+    zeichneInhalt(m, a, e);
+    zeichneMassstab(m, a);
+    m.restore();
+}
+
+QImage PlanRenderer::alsBild(const EtageModel &etage, QSize hoechstens) const
+{
+    const auto a = rasterAbbildung(etage, hoechstens);
+    if (!a)
+        return {};
+    QImage bild(a->groesse, QImage::Format_RGB32);
+    if (bild.isNull())
+        return {};
+    bild.fill(Qt::white);
+    QPainter m(&bild);
+    male(m, *a, etage);
+    return bild;
+}
+
+QString planTitel(PlanArt art)
+{
+    switch (art) {
+    case PlanArt::beleuchtung:
+        return u"Beleuchtungsplan"_s;
+    case PlanArt::elektro:
+        return u"Elektroinstallationsplan"_s;
+    case PlanArt::sensor:
+        return u"Sensorplan"_s;
+    case PlanArt::fluchtRettung:
+        return u"Flucht- und Rettungsplan"_s;
+    case PlanArt::brandschutz:
+        return u"Brandschutzplan"_s;
+    case PlanArt::notleuchten:
+        return u"Notleuchtenplan"_s;
+    }
+    return {};
+}
+
+QString planKuerzel(PlanArt art)
+{
+    switch (art) {
+    case PlanArt::beleuchtung:
+        return u"L"_s;
+    case PlanArt::elektro:
+        return u"E"_s;
+    case PlanArt::sensor:
+        return u"S"_s;
+    case PlanArt::fluchtRettung:
+        return u"R"_s;
+    case PlanArt::brandschutz:
+        return u"B"_s;
+    case PlanArt::notleuchten:
+        return u"N"_s;
+    }
+    return {};
+}
+
+} // namespace planblatt

@@ -1,0 +1,151 @@
+#include "logik/planblatt/PlanZeichnen.h"
+
+#include "logik/pdf/Schrift.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainter>
+
+using namespace Qt::StringLiterals;
+
+namespace planblatt {
+
+namespace {
+
+constexpr double zeilenHoehePt = 16;
+
+QFont blattSchrift(double pt, bool fett)
+{
+    QFont f;
+    f.setFamilies(pdf::schriftFamilien());
+    f.setPointSizeF(pt);
+    f.setBold(fett);
+    return f;
+}
+
+} // namespace
+
+void kasten(
+    QPainter &m, const QRectF &r, const QColor &fuellung, const QColor &rand, double staerke)
+{
+    m.setPen(staerke > 0 ? QPen(rand, staerke) : QPen(Qt::NoPen));
+    m.setBrush(fuellung);
+    m.drawRect(r);
+    m.setBrush(Qt::NoBrush);
+}
+
+void schreibe(QPainter &m,
+              const QRectF &r,
+              const QString &text,
+              double pt,
+              bool fett,
+              const QColor &farbe,
+              Qt::Alignment ausrichtung)
+{
+    const QFont f = blattSchrift(pt, fett);
+    m.setFont(f);
+    m.setPen(farbe);
+    const QString gekuerzt = QFontMetricsF(f).elidedText(text, Qt::ElideRight, r.width());
+    m.drawText(r, ausrichtung | Qt::AlignVCenter | Qt::TextSingleLine, gekuerzt);
+}
+
+void legende(QPainter &m, const QRectF &r, const QList<LegendenEintrag> &eintraege)
+{
+    kasten(m, r, QColor(0xF5, 0xF7, 0xFA), QColor(0x1A, 0x1A, 0x1A), 0.6);
+    const QRectF innen = r.adjusted(8, 8, -8, -8);
+    schreibe(m, QRectF(innen.left(), innen.top(), innen.width(), 18), u"Legende"_s, 13, true);
+    double y = innen.top() + 22;
+    const int platz = std::max(0, int((innen.bottom() - y) / zeilenHoehePt));
+    const bool zuViele = eintraege.size() > platz;
+    const qsizetype zeigen = zuViele ? std::max(0, platz - 1) : eintraege.size();
+    for (qsizetype i = 0; i < zeigen; ++i) {
+        const LegendenEintrag &e = eintraege[i];
+        const QRectF zeile(innen.left(), y, innen.width(), zeilenHoehePt);
+        const QPointF mitte(zeile.left() + 9, zeile.center().y());
+        m.setPen(QPen(QColor(0x1A, 0x1A, 0x1A), 0.4));
+        m.setBrush(e.farbe);
+        switch (e.marke) {
+        case LegendenEintrag::Marke::punkt:
+            m.drawEllipse(mitte, 5, 5);
+            break;
+        case LegendenEintrag::Marke::linie:
+            m.drawRect(QRectF(mitte.x() - 7, mitte.y() - 2, 14, 4));
+            break;
+        case LegendenEintrag::Marke::quadrat:
+            m.drawRect(QRectF(mitte.x() - 6, mitte.y() - 6, 12, 12));
+            break;
+        }
+        m.setBrush(Qt::NoBrush);
+        schreibe(m, zeile.adjusted(24, 0, -40, 0), e.text, 9);
+        if (!e.code.isEmpty())
+            schreibe(m, zeile, e.code, 8, true, QColor(0x54, 0x6E, 0x7A), Qt::AlignRight);
+        y += zeilenHoehePt;
+    }
+    if (zuViele)
+        schreibe(m,
+                 QRectF(innen.left(), y, innen.width(), zeilenHoehePt),
+                 u"… und %1 weitere"_s.arg(eintraege.size() - zeigen),
+                 9,
+                 false,
+                 QColor(0x54, 0x6E, 0x7A));
+}
+
+void planverzeichnis(QPainter &m,
+                     const QSizeF &seitePt,
+                     const QString &projekt,
+                     const QDate &datum,
+                     const QList<QStringList> &zeilen,
+                     int blaetter)
+{
+    const QRectF innen(56.7, 42.5, seitePt.width() - 99.2, seitePt.height() - 85);
+    schreibe(m,
+             QRectF(innen.left(), innen.top(), innen.width(), 24),
+             u"Planverzeichnis"_s,
+             16,
+             true,
+             petrol);
+    schreibe(m, QRectF(innen.left(), innen.top() + 24, innen.width(), 16), projekt, 10);
+    const QList<double> breiten {0.18, 0.32, 0.30, 0.10, 0.10};
+    const QStringList kopf {
+        u"Plan-Nr."_s, u"Titel"_s, u"Gebäude / Etage"_s, u"Format"_s, u"Blatt"_s};
+    double y = innen.top() + 52;
+    const auto reihe = [&](const QStringList &texte, bool istKopf, bool zebra) {
+        const QRectF r(innen.left(), y, innen.width(), zeilenHoehePt);
+        if (istKopf || zebra)
+            kasten(m, r, istKopf ? orange : QColor(0xEC, 0xF0, 0xF1), Qt::transparent, 0);
+        double x = innen.left();
+        for (qsizetype i = 0; i < texte.size(); ++i) {
+            const double b = breiten[i] * innen.width();
+            schreibe(m,
+                     QRectF(x + 3, y, b - 6, zeilenHoehePt),
+                     texte[i],
+                     8.5,
+                     istKopf,
+                     istKopf ? Qt::white : QColor(0x1A, 0x1F, 0x2E));
+            x += b;
+        }
+        y += zeilenHoehePt;
+    };
+    reihe(kopf, true, false);
+    // a directory of more sheets than one page holds is closed by a count, never cut silently
+    const int platz = int((innen.bottom() - 20 - y) / zeilenHoehePt);
+    for (qsizetype i = 0; i < zeilen.size(); ++i) {
+        if (i >= platz - 1 && zeilen.size() > platz) {
+            schreibe(m,
+                     QRectF(innen.left(), y, innen.width(), zeilenHoehePt),
+                     u"… und %1 weitere Pläne"_s.arg(zeilen.size() - i),
+                     8.5);
+            break;
+        }
+        reihe(zeilen[i], false, i % 2 == 1);
+    }
+    schreibe(m,
+             QRectF(innen.left(), innen.bottom() - 14, innen.width(), 14),
+             u"Stand "_s + datum.toString(u"dd.MM.yyyy"_s) + u" · Blatt 1 / %1"_s.arg(blaetter),
+             8,
+             false,
+             QColor(0x54, 0x6E, 0x7A),
+             Qt::AlignRight);
+}
+
+} // namespace planblatt

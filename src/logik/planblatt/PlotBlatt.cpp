@@ -1,0 +1,262 @@
+#include "logik/planblatt/PlotBlatt.h"
+
+#include "kern/Datum.h"
+#include "logik/planblatt/PlanZeichnen.h"
+
+#include <QBuffer>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include <algorithm>
+#include <array>
+
+using namespace Qt::StringLiterals;
+
+namespace planblatt {
+
+namespace {
+
+constexpr double ptProMm = 72.0 / 25.4;
+constexpr double bindeRandMm = 20;
+constexpr double randMm = 10;
+constexpr double kopfBreiteMm = 130;
+constexpr double kopfHoeheMm = 62;
+constexpr std::array massstaebe {50, 100, 200, 250, 500, 1000};
+
+QString kurzVon(const QString &etage)
+{
+    QString k;
+    for (const QChar c : etage)
+        if (c.isLetterOrNumber())
+            k.append(c.toUpper());
+    return k.isEmpty() ? u"ET"_s : k;
+}
+
+// Points per drawing unit at 1:`massstab`.
+double ptJeEinheit(const EtageModel &e, int massstab)
+{
+    const double einheiten = e.pixelProMeter > 0 ? e.pixelProMeter : 50;
+    return 1000.0 / massstab * ptProMm / einheiten;
+}
+
+void schriftkopf(QPainter &m,
+                 const QRectF &r,
+                 const PlotSeite &s,
+                 const PlotAngaben &a,
+                 int massstab,
+                 int blatt,
+                 int blaetter)
+{
+    const QList<std::pair<QString, QString>> felder {
+        {u"Projekt"_s, a.projekt},
+        {u"Plan"_s, planTitel(s.art)},
+        {u"Gebäude / Etage"_s, s.gebaeude + u" / "_s + s.etage.bezeichnung},
+        {u"Plan-Nr."_s, s.planNr},
+        {u"Maßstab"_s, massstab > 0 ? u"1:%1"_s.arg(massstab) : u"nicht maßstäblich"_s},
+        {u"Format"_s, formatText(s.format)},
+        {u"Datum"_s, a.datum.toString(u"dd.MM.yyyy"_s)},
+        {u"Index"_s, a.index},
+        {u"Planer"_s, a.firma.isEmpty() ? u"–"_s : a.firma},
+        {u"Blatt"_s, u"%1 / %2"_s.arg(blatt).arg(blaetter)},
+    };
+    kasten(m, r, Qt::white, QColor(0x1A, 0x1A, 0x1A), 0.8);
+    const double zeile = r.height() / felder.size();
+    for (qsizetype i = 0; i < felder.size(); ++i) {
+        const QRectF z(r.left(), r.top() + i * zeile, r.width(), zeile);
+        if (i > 0) {
+            m.setPen(QPen(QColor(0xCF, 0xD8, 0xDC), 0.4));
+            m.drawLine(z.topLeft(), z.topRight());
+        }
+        schreibe(m,
+                 z.adjusted(4, 0, 0, 0).intersected(QRectF(z.left() + 4, z.top(), 90, zeile)),
+                 felder[i].first,
+                 7,
+                 false,
+                 QColor(0x54, 0x6E, 0x7A));
+        schreibe(m, z.adjusted(96, 0, -4, 0), felder[i].second, i == 3 ? 11 : 9, i <= 3);
+    }
+}
+
+// "Seite n / m" of the document the set is part of, under the frame.
+void seitenZahl(QPainter &m, const QSizeF &seitePt, const PlotAngaben &a, int versatz)
+{
+    if (a.seitenGesamt <= 0)
+        return;
+    schreibe(
+        m,
+        QRectF(bindeRandMm * ptProMm, seitePt.height() - randMm * ptProMm, 200, randMm * ptProMm),
+        u"Seite %1 / %2"_s.arg(a.ersteSeite + versatz).arg(a.seitenGesamt),
+        8,
+        false,
+        QColor(0x54, 0x6E, 0x7A));
+}
+
+} // namespace
+
+QPageSize::PageSizeId seitenGroesse(BlattFormat format)
+{
+    switch (format) {
+    case BlattFormat::a3:
+        return QPageSize::A3;
+    case BlattFormat::a2:
+        return QPageSize::A2;
+    case BlattFormat::a1:
+        return QPageSize::A1;
+    case BlattFormat::a0:
+        return QPageSize::A0;
+    }
+    return QPageSize::A3;
+}
+
+QString formatText(BlattFormat format)
+{
+    return QPageSize::name(seitenGroesse(format));
+}
+
+BlattFormat formatAus(const QString &text)
+{
+    for (BlattFormat f : {BlattFormat::a3, BlattFormat::a2, BlattFormat::a1, BlattFormat::a0})
+        if (text.trimmed().compare(formatText(f), Qt::CaseInsensitive) == 0)
+            return f;
+    return BlattFormat::a3;
+}
+
+QSizeF blattMm(BlattFormat format, bool quer)
+{
+    const QSizeF hoch = QPageSize(seitenGroesse(format)).size(QPageSize::Millimeter);
+    return quer ? hoch.transposed() : hoch;
+}
+
+QList<PlotSeite>
+plotSeiten(const ProjektModel &projekt, const QList<PlanArt> &arten, BlattFormat format)
+{
+    QList<PlotSeite> seiten;
+    for (const GrundstueckModel &g : projekt.grundstuecke)
+        for (const GebaeudeModel &b : g.gebaeude)
+            for (const EtageModel &e : b.etagen) {
+                if (!planGrenzen(e))
+                    continue;
+                for (PlanArt art : arten) {
+                    PlotSeite s;
+                    s.art = art;
+                    s.gebaeude = b.bezeichnung;
+                    s.etage = e;
+                    s.format = format;
+                    s.planNr = u"P-%1-%2"_s.arg(kurzVon(e.bezeichnung))
+                                   .arg(seiten.size() + 1, 3, 10, QChar(u'0'));
+                    seiten.append(s);
+                }
+            }
+    return seiten;
+}
+
+int massstabFuer(const EtageModel &etage, const QSizeF &flaechePt)
+{
+    const auto g = planGrenzen(etage);
+    if (!g)
+        return 0;
+    for (int m : massstaebe) {
+        const double s = ptJeEinheit(etage, m);
+        if (g->width() * s <= flaechePt.width() && g->height() * s <= flaechePt.height())
+            return m;
+    }
+    return 0;
+}
+
+void maleBlatt(QPainter &m,
+               const QSizeF &seitePt,
+               const PlotSeite &seite,
+               const PlotAngaben &angaben,
+               int blatt,
+               int blaetter)
+{
+    const QRectF rahmen(bindeRandMm * ptProMm,
+                        randMm * ptProMm,
+                        seitePt.width() - (bindeRandMm + randMm) * ptProMm,
+                        seitePt.height() - 2 * randMm * ptProMm);
+    m.setPen(QPen(Qt::black, 1));
+    m.setBrush(Qt::NoBrush);
+    m.drawRect(rahmen);
+    const double spalte = kopfBreiteMm * ptProMm;
+    const QRectF kopf(rahmen.right() - spalte,
+                      rahmen.bottom() - kopfHoeheMm * ptProMm,
+                      spalte,
+                      kopfHoeheMm * ptProMm);
+    const QRectF legendeBox(kopf.left(), rahmen.top(), spalte, kopf.top() - rahmen.top() - 6);
+    const QRectF planFlaeche =
+        QRectF(rahmen.left(), rahmen.top(), kopf.left() - rahmen.left(), rahmen.height())
+            .adjusted(12, 12, -12, -12);
+    const int massstab = massstabFuer(seite.etage, planFlaeche.size());
+    const auto renderer = rendererFuer(seite.art);
+    // a floor too large for every scale is fitted and said to be not to scale
+    double s = massstab > 0 ? ptJeEinheit(seite.etage, massstab) : 0;
+    if (s <= 0)
+        if (const auto g = planGrenzen(seite.etage))
+            s = std::min(planFlaeche.width() / g->width(), planFlaeche.height() / g->height());
+    if (const auto a = abbildungIn(seite.etage, planFlaeche, s)) {
+        m.save();
+        m.setClipRect(planFlaeche);
+        renderer->male(m, *a, seite.etage);
+        m.restore();
+    }
+    legende(m, legendeBox, renderer->legende(seite.etage));
+    schriftkopf(m, kopf, seite, angaben, massstab, blatt, blaetter);
+}
+
+Ergebnis<QByteArray> plotPdf(const QList<PlotSeite> &seiten, const PlotAngaben &angaben)
+{
+    if (seiten.isEmpty())
+        return Ergebnis<QByteArray>::fehlgeschlagen(
+            u"Keine Etage mit Raumumrissen für einen Plan."_s);
+    QByteArray daten;
+    QBuffer puffer(&daten);
+    if (!puffer.open(QIODevice::WriteOnly))
+        return Ergebnis<QByteArray>::fehlgeschlagen(u"PDF-Puffer nicht beschreibbar"_s);
+    QPdfWriter schreiber(&puffer);
+    schreiber.setTitle(u"Planverzeichnis – "_s + angaben.projekt);
+    schreiber.setCreator(u"Quorvane"_s);
+    schreiber.setResolution(72);
+    schreiber.setPageMargins(QMarginsF(0, 0, 0, 0));
+    schreiber.setPageSize(QPageSize(QPageSize::A4));
+    schreiber.setPageOrientation(QPageLayout::Portrait);
+    const int blaetter = int(seiten.size()) + 1;
+    QPainter m;
+    if (!m.begin(&schreiber))
+        return Ergebnis<QByteArray>::fehlgeschlagen(u"PDF-Schreiber startet nicht"_s);
+    {
+        QList<QStringList> zeilen;
+        for (qsizetype i = 0; i < seiten.size(); ++i) {
+            const PlotSeite &s = seiten[i];
+            zeilen.append({s.planNr,
+                           planTitel(s.art),
+                           s.gebaeude + u" / "_s + s.etage.bezeichnung,
+                           formatText(s.format),
+                           QString::number(i + 2)});
+        }
+        planverzeichnis(m,
+                        QPageSize(QPageSize::A4).size(QPageSize::Point),
+                        angaben.projekt,
+                        angaben.datum,
+                        zeilen,
+                        blaetter);
+        seitenZahl(m, QPageSize(QPageSize::A4).size(QPageSize::Point), angaben, 0);
+    }
+    for (qsizetype i = 0; i < seiten.size(); ++i) {
+        const PlotSeite &s = seiten[i];
+        schreiber.setPageSize(QPageSize(seitenGroesse(s.format)));
+        schreiber.setPageOrientation(s.quer ? QPageLayout::Landscape : QPageLayout::Portrait);
+        if (!schreiber.newPage()) {
+            m.end();
+            return Ergebnis<QByteArray>::fehlgeschlagen(u"Neue PDF-Seite fehlgeschlagen"_s);
+        }
+        const QSizeF mm = blattMm(s.format, s.quer);
+        maleBlatt(m, mm * ptProMm, s, angaben, int(i) + 2, blaetter);
+        seitenZahl(m, mm * ptProMm, angaben, int(i) + 1);
+    }
+    m.end();
+    Ergebnis<QByteArray> e;
+    e.wert = daten;
+    return e;
+}
+
+} // namespace planblatt

@@ -1,0 +1,404 @@
+#include "logik/bericht/AnlagenKapitel.h"
+#include "logik/bericht/BerichtKontext.h"
+#include "logik/bericht/BerichtText.h"
+#include "logik/bericht/PdfLesen.h"
+#include "logik/bericht/ProjektBericht.h"
+#include "logik/knx/KnxDaliWelt.h"
+#include "logik/normen/DinNormenDaten.h"
+#include "models/projekt/ProjektModel.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace berichtkapiteltest {
+
+constexpr int etagenAnzahl = 3;
+constexpr int raeumeJeEtage = 45;
+
+void kapitelBehalte(const QByteArray &pdf, const QString &name)
+{
+    const QString ordner = qEnvironmentVariable("QV_BILDSCHIRMFOTOS");
+    if (ordner.isEmpty())
+        return;
+    QFile f(QDir(ordner).filePath(name));
+    if (f.open(QIODevice::WriteOnly))
+        f.write(pdf);
+}
+
+QString raumName(int etage, int raum)
+{
+    return u"R%1.%2"_s.arg(etage).arg(raum, 2, 10, QChar(u'0'));
+}
+
+// The first task of the norm table whose glare limit is 19.
+QString buero()
+{
+    for (const NormBereich &b : DinNormenDaten::alleBereiche())
+        for (const NormAufgabe &a : b.aufgaben)
+            if (a.ugrMax == 19)
+                return normen::label(b, a);
+    return {};
+}
+
+// Three floors of offices, each room calculated and rated for glare; every tenth room above
+// its limit.
+ProjektModel dreiEtagen()
+{
+    QList<EtageModel> etagen;
+    for (int e = 0; e < etagenAnzahl; ++e) {
+        QList<RaumModel> raeume;
+        for (int i = 1; i <= raeumeJeEtage; ++i) {
+            RaumModel r = knxwelt::raum(raumName(e, i));
+            r.id = raumName(e, i);
+            r.flaeche = 12;
+            r.deckenhoehe = 2.8;
+            r.normBereich = buero();
+            r.emMittelwert = 520;
+            r.uniformitaet = 0.62;
+            r.ugrBerechnet = i % 10 == 0 ? 21.3 : 17.8;
+            r.leuchten = {knxwelt::leuchte(u"typ1"_s), knxwelt::leuchte(u"typ1"_s)};
+            r.steuerungsTyp = SteuerungsTyp::dali;
+            // 4 × 3 m offices side by side, in drawing units of 50 per metre
+            const double x = (i - 1) % 15 * 200.0;
+            const double y = (i - 1) / 15 * 150.0;
+            r.polygon = {
+                QPointF(x, y), QPointF(x + 200, y), QPointF(x + 200, y + 150), QPointF(x, y + 150)};
+            raeume.append(r);
+        }
+        EtageModel etage = knxwelt::etage(e == 0 ? u"EG"_s : u"%1. OG"_s.arg(e), raeume);
+        etage.id = u"e%1"_s.arg(e);
+        etagen.append(etage);
+    }
+    ProjektModel p = knxwelt::projektMit({{knxwelt::gebaeude(u"Haus A"_s, etagen)}});
+    p.id = u"p3"_s;
+    p.name = u"Verwaltung Süd"_s;
+    p.kundenname = u"Stadtwerke Muster"_s;
+    p.daliTopologie = DaliTopologie::zentral;
+    return p;
+}
+
+bericht::BerichtKontext kontextAlles(const ProjektModel &p)
+{
+    bericht::BerichtKontext k;
+    k.projekt = p;
+    LeuchteModel l;
+    l.id = u"typ1"_s;
+    l.hersteller = u"Lichtwerk"_s;
+    l.modellName = u"Panel 600"_s;
+    l.leistungW = 28;
+    k.katalog = {l};
+    k.erstelltAm = QDateTime(QDate(2025, 3, 7), QTime(9, 0), Qt::UTC);
+    k.firma = u"Elektro Muster GmbH"_s;
+    QHash<QString, bool> wahl;
+    for (const QString &s : {u"raeume"_s,
+                             u"wartungsplan"_s,
+                             u"daliKnx"_s,
+                             u"hak"_s,
+                             u"kabellaufplan"_s,
+                             u"kabelwege"_s,
+                             u"stuecklisteLeuchten"_s,
+                             u"stuecklisteElektro"_s,
+                             u"knxAdressplan"_s,
+                             u"plotBeleuchtung"_s,
+                             u"plotFluchtRettung"_s})
+        wahl.insert(s, true);
+    k.optionen = bericht::optionenAus(wahl, false);
+    return k;
+}
+
+QString kapitelZeileMit(const QStringList &seiten, const QString &was)
+{
+    for (const QString &seite : seiten)
+        for (const QString &zeile : seite.split(u'\n'))
+            if (zeile.contains(was))
+                return zeile;
+    return {};
+}
+
+// The contents' rows: title and page, from the pages before the first chapter.
+QList<std::pair<QString, int>> inhaltsZeilen(const QStringList &seiten)
+{
+    static const QRegularExpression zeile(u"^\\s*(\\S.*\\S)\\s{2,}(\\d+)\\s*$"_s);
+    QList<std::pair<QString, int>> zeilen;
+    for (qsizetype n = 1; n < seiten.size(); ++n) {
+        if (n > 1 && !seiten[n].contains(u"Kapitel"_s))
+            break;
+        for (const QString &z : seiten[n].split(u'\n')) {
+            const auto t = zeile.match(z);
+            if (t.hasMatch() && !z.contains(u"Seite "_s))
+                zeilen.append({t.captured(1), t.captured(2).toInt()});
+        }
+    }
+    return zeilen;
+}
+
+} // namespace berichtkapiteltest
+
+using namespace berichtkapiteltest;
+
+// Characters the embedded fonts hold print as typed; the rest never reach the PDF as boxes.
+TEST(BerichtText, BehaeltDruckbaresUndErsetztDenRest)
+{
+    const struct
+    {
+        QString ein;
+        QString aus;
+    } faelle[] = {
+        {u"Küche, Maß 5 µm, 20 °C, § 3"_s, u"Küche, Maß 5 µm, 20 °C, § 3"_s},
+        {u"12 m² für 3 €"_s, u"12 m² für 3 €"_s},
+        {u"Hoch (≥5 %) → Treppe"_s, u"Hoch (≥5 %) → Treppe"_s},
+        {u"Licht 💡 an"_s, u"Licht ? an"_s},
+        {u"Raum 会议室"_s, u"Raum ???"_s},
+        {u"a"_s + QChar(0xD83D) + u"b"_s, u"a?b"_s},
+        {QString(), QString()},
+    };
+    for (const auto &f : faelle)
+        EXPECT_EQ(bericht::bereinigt(f.ein), f.aus) << f.ein.toStdString();
+}
+
+// A circuit cable too thin for its breaker is printed as such, never as if it were fine.
+TEST(BerichtAnlagen, KabelZuKleinFuerDieAbsicherung)
+{
+    const struct
+    {
+        int a;
+        bool drei;
+        QString kabel;
+        bool zuKlein;
+        QString zusatz;
+    } faelle[] = {
+        {16, false, u"NYM-J 3×1,5"_s, false, {}},
+        {20, false, u"NYM-J 3×1,5"_s, true, u"mind. 2,5 mm²"_s},
+        {32, false, u"NYM-J 3×2,5"_s, true, u"zu klein für 32 A, mind. 6 mm²"_s},
+        {32, false, u"NYM-J 3x6"_s, false, {}},
+        {20, true, u"NYM-J 5×2,5"_s, false, {}},
+        {63, true, u"NYM-J 5×10"_s, true, u"mind. 25 mm²"_s},
+        {100, true, u"NYM-J 5×25"_s, true, u"Bemessung im Einzelfall"_s},
+        {16, false, u"Bestand"_s, false, {}},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.kabel.toStdString() + " B" + std::to_string(f.a));
+        bericht::Stromkreis s;
+        s.absicherungA = f.a;
+        s.dreiphasig = f.drei;
+        s.kabel = f.kabel;
+        bool zuKlein = !f.zuKlein;
+        const QString text = bericht::kabelUrteil(s, &zuKlein);
+        EXPECT_EQ(zuKlein, f.zuKlein);
+        EXPECT_TRUE(text.startsWith(f.kabel));
+        EXPECT_TRUE(text.contains(f.zusatz)) << text.toStdString();
+    }
+}
+
+namespace berichtkapiteltest {
+
+class Anlagen final : public bericht::AnlagenQuelle
+{
+public:
+    QList<bericht::HakAngabe> hak(const ProjektModel &) const override
+    {
+        return {{u"Netzform"_s, u"TN-C-S"_s}};
+    }
+    QList<bericht::Stromkreis> stromkreise(const ProjektModel &) const override
+    {
+        return {{u"UV-EG"_s, u"F7"_s, u"Garage Wallbox"_s, 32, false, u"NYM-J 3×2,5"_s}};
+    }
+    QList<bericht::AfddPflicht> afdd(const ProjektModel &) const override
+    {
+        return {{u"Schlafen"_s, true, u"Schlafraum"_s}};
+    }
+};
+
+} // namespace berichtkapiteltest
+
+// The report of three floors read back by independent tools: every room on its page and in
+// the glare table that runs over several pages, the contents pointing at the pages its
+// entries are on, every footer counting right, the file sound and its fonts embedded.
+TEST(ProjektBerichtGesamt, DreiEtagenVollstaendigUndRichtigGezaehlt)
+{
+    bericht::BerichtKontext k = kontextAlles(dreiEtagen());
+    // a logo that is no picture costs the cover its logo, not the report
+    QTemporaryDir ordner;
+    k.logoPfad = ordner.filePath(u"logo.png"_s);
+    {
+        QFile logo(k.logoPfad);
+        ASSERT_TRUE(logo.open(QIODevice::WriteOnly));
+        logo.write("\x89PNG\r\n\x1a\n kaputt");
+    }
+    QList<int> schritte;
+    const Ergebnis<QByteArray> pdf =
+        bericht::erstelleBericht(k, {}, [&](int erledigt, int gesamt, const QString &) {
+            EXPECT_LE(erledigt, gesamt);
+            schritte.append(erledigt);
+        });
+    ASSERT_TRUE(pdf.ok()) << pdf.fehler.toStdString();
+    kapitelBehalte(*pdf.wert, u"bericht_drei_etagen.pdf"_s);
+    EXPECT_TRUE(std::is_sorted(schritte.begin(), schritte.end()));
+    EXPECT_GE(schritte.size(), 10);
+
+    if (const auto pruefung = pdflesen::qpdfCheck(*pdf.wert)) {
+        EXPECT_EQ(*pruefung, 0);
+    }
+    if (const auto schriften = pdflesen::schriften(*pdf.wert)) {
+        ASSERT_FALSE(schriften->isEmpty());
+        // pdffonts columns: name type encoding emb sub uni object ID
+        static const QRegularExpression spalten(
+            u"\\s+(yes|no)\\s+(yes|no)\\s+(yes|no)\\s+\\d+\\s+\\d+\\s*$"_s);
+        for (const QString &zeile : *schriften) {
+            const auto t = spalten.match(zeile);
+            ASSERT_TRUE(t.hasMatch()) << zeile.toStdString();
+            EXPECT_EQ(t.captured(1), u"yes"_s) << zeile.toStdString();
+        }
+    }
+    const auto seiten = pdflesen::seiten(*pdf.wert);
+    if (!seiten)
+        GTEST_SKIP() << "pdftotext fehlt";
+    const QString alles = seiten->join(u"\n=====\n"_s);
+
+    static const QRegularExpression fuss(u"Seite (\\d+) / (\\d+)"_s);
+    for (qsizetype n = 0; n < seiten->size(); ++n) {
+        const auto t = fuss.match(seiten->at(n));
+        ASSERT_TRUE(t.hasMatch()) << n;
+        EXPECT_EQ(t.captured(1).toInt(), n + 1);
+        EXPECT_EQ(t.captured(2).toInt(), seiten->size());
+    }
+
+    EXPECT_TRUE(seiten->first().contains(u"Elektro Muster GmbH"_s));
+    EXPECT_TRUE(seiten->first().contains(u"Verwaltung Süd"_s));
+
+    const auto inhalt = inhaltsZeilen(*seiten);
+    ASSERT_GE(inhalt.size(), 12) << alles.toStdString();
+    for (const auto &[titel, seite] : inhalt) {
+        SCOPED_TRACE(titel.toStdString());
+        ASSERT_GE(seite, 2);
+        ASSERT_LE(seite, seiten->size());
+        // a plot sheet's line is "P-EG-001 Beleuchtungsplan"; the sheet prints its number
+        const QString gesucht = titel.startsWith(u"P-"_s) ? titel.section(u' ', 0, 0) : titel;
+        EXPECT_TRUE(seiten->at(seite - 1).contains(gesucht));
+    }
+    // the plan directory and a sheet per floor and chosen kind follow the imprint
+    const auto blaetter = std::count_if(
+        inhalt.begin(), inhalt.end(), [](const auto &z) { return z.first.startsWith(u"P-"_s); });
+    EXPECT_EQ(blaetter, 2 * etagenAnzahl);
+    EXPECT_TRUE(seiten->last().contains(u"P-2OG-006"_s));
+    for (const QString &kapitel : {u"Planverzeichnis"_s,
+                                   u"Projektübersicht"_s,
+                                   u"Berechnungsgrundlagen"_s,
+                                   u"Räume im Einzelnen"_s,
+                                   u"Wartungsplan"_s,
+                                   u"Blendungsbewertung (UGR)"_s,
+                                   u"DALI/KNX Busversorgung"_s,
+                                   u"Hausanschluss & Zählerplatz"_s,
+                                   u"Stromkreise"_s,
+                                   u"Impressum & Unterschrift"_s}) {
+        const bool gefunden = std::any_of(
+            inhalt.begin(), inhalt.end(), [&](const auto &z) { return z.first == kapitel; });
+        EXPECT_TRUE(gefunden) << kapitel.toStdString();
+    }
+
+    // every room: on its room page, in the result table and in the glare table
+    int ugrSeiten = 0;
+    for (const QString &seite : *seiten)
+        if (seite.contains(u"UGR"_s) && seite.contains(u"Grenzwert"_s))
+            ++ugrSeiten;
+    EXPECT_GE(ugrSeiten, 2);
+    for (int e = 0; e < etagenAnzahl; ++e)
+        for (int i = 1; i <= raeumeJeEtage; ++i) {
+            const QString name = raumName(e, i);
+            EXPECT_GE(alles.count(name + u" "_s) + alles.count(name + u"\n"_s), 3)
+                << name.toStdString();
+            const QString ugrZeile = [&] {
+                for (const QString &seite : *seiten)
+                    if (seite.contains(u"Grenzwert"_s))
+                        for (const QString &z : seite.split(u'\n'))
+                            if (z.trimmed().startsWith(name + u" "_s) && z.contains(u"≤"_s))
+                                return z;
+                return QString();
+            }();
+            ASSERT_FALSE(ugrZeile.isEmpty()) << name.toStdString();
+            EXPECT_TRUE(ugrZeile.trimmed().endsWith(i % 10 == 0 ? u"überschritten"_s : u"OK"_s))
+                << ugrZeile.toStdString();
+        }
+    // the bus rows of every floor, not the first floor's alone
+    for (const QString &etage : {u"Haus A – EG"_s, u"Haus A – 1. OG"_s, u"Haus A – 2. OG"_s}) {
+        bool busZeile = false;
+        for (const QString &seite : *seiten)
+            if (seite.contains(u"Busstrom"_s))
+                busZeile = busZeile || seite.contains(etage);
+        EXPECT_TRUE(busZeile) << etage.toStdString();
+    }
+    // the areas not built yet say so on their pages and in the closing note
+    EXPECT_GE(alles.count(u"Keine Daten vorhanden"_s), 3);
+    const QString schluss = kapitelZeileMit(*seiten, u"Ohne Daten in diesem Bericht:"_s);
+    for (const QString &fehlt :
+         {u"Hausanschluss"_s, u"Stromkreise"_s, u"Stückliste Leuchten"_s, u"Kabelmengen"_s})
+        EXPECT_TRUE(alles.section(u"Ohne Daten in diesem Bericht:"_s, 1).left(400).contains(fehlt))
+            << schluss.toStdString();
+}
+
+// Circuits the electrical planning delivers are printed, a cable too thin for its breaker in
+// the verdict's red words.
+TEST(ProjektBerichtGesamt, StromkreiseAusDerElektroplanung)
+{
+    bericht::BerichtKontext k = kontextAlles(knxwelt::projektMit({}));
+    k.quellen.anlagen = std::make_shared<Anlagen>();
+    const Ergebnis<QByteArray> pdf = bericht::erstelleBericht(k);
+    ASSERT_TRUE(pdf.ok()) << pdf.fehler.toStdString();
+    const auto seiten = pdflesen::seiten(*pdf.wert);
+    if (!seiten)
+        GTEST_SKIP() << "pdftotext fehlt";
+    const QString kreis = kapitelZeileMit(*seiten, u"Garage Wallbox"_s);
+    EXPECT_TRUE(kreis.contains(u"zu klein für 32 A"_s)) << kreis.toStdString();
+    EXPECT_FALSE(kapitelZeileMit(*seiten, u"TN-C-S"_s).isEmpty());
+    EXPECT_TRUE(kapitelZeileMit(*seiten, u"Schlafen"_s).contains(u"erforderlich"_s));
+    EXPECT_FALSE(
+        kapitelZeileMit(*seiten, u"Ohne Daten in diesem Bericht:"_s).contains(u"Stromkreise"_s));
+}
+
+// Cancelling while the chapters are built ends without a result, whatever step it hits.
+TEST(ProjektBerichtGesamt, AbbruchInJedemSchritt)
+{
+    const bericht::BerichtKontext k = kontextAlles(dreiEtagen());
+    for (int nach : {1, 5, 12}) {
+        int gefragt = 0;
+        const Ergebnis<QByteArray> pdf =
+            bericht::erstelleBericht(k, [&] { return ++gefragt > nach; });
+        EXPECT_FALSE(pdf.ok()) << nach;
+        EXPECT_EQ(pdf.fehler, bericht::abgebrochenText);
+    }
+}
+
+// A logo that decodes is on the cover at print size, not at the size it was scanned at.
+TEST(ProjektBerichtGesamt, LogoAufDemDeckblattInDruckgroesse)
+{
+    QTemporaryDir ordner;
+    bericht::BerichtKontext k = kontextAlles(knxwelt::projektMit({}));
+    k.logoPfad = ordner.filePath(u"logo.png"_s);
+    QImage logo(3000, 1000, QImage::Format_RGB32);
+    logo.fill(QColor(0x00, 0x83, 0x8F));
+    ASSERT_TRUE(logo.save(k.logoPfad));
+    const Ergebnis<QByteArray> pdf = bericht::erstelleBericht(k);
+    ASSERT_TRUE(pdf.ok()) << pdf.fehler.toStdString();
+    const auto bilder = pdflesen::lauf(
+        u"pdfimages"_s, {u"-list"_s, u"-f"_s, u"1"_s, u"-l"_s, u"1"_s}, {}, *pdf.wert);
+    if (!bilder)
+        GTEST_SKIP() << "pdfimages fehlt";
+    // head, rule, then one row per image: page num type width height …
+    const QStringList zeilen = bilder->text.split(u'\n', Qt::SkipEmptyParts).mid(2);
+    ASSERT_EQ(zeilen.size(), 1) << bilder->text.toStdString();
+    const QStringList spalten = zeilen[0].simplified().split(u' ');
+    ASSERT_GE(spalten.size(), 5);
+    EXPECT_LE(spalten[3].toInt(), 600);
+    EXPECT_GT(spalten[3].toInt(), 0);
+    // the company name stands beside the cover's facts, not in the logo's place
+    const auto seiten = pdflesen::seiten(*pdf.wert);
+    ASSERT_TRUE(seiten);
+    EXPECT_FALSE(seiten->first().trimmed().startsWith(u"Elektro Muster GmbH"_s));
+}

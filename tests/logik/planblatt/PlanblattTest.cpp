@@ -1,0 +1,309 @@
+#include "logik/bericht/PdfLesen.h"
+#include "logik/planblatt/Fluchtplan.h"
+#include "logik/planblatt/PlanRenderer.h"
+#include "logik/planblatt/PlotBlatt.h"
+#include "models/elemente/BrandschutzSymbolInstanz.h"
+#include "models/projekt/ProjektModel.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPainter>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace planblatttest {
+
+constexpr double einheiten = 50;
+
+RaumModel rechteck(const QString &name, double x, double y, double breiteM, double tiefeM)
+{
+    RaumModel r;
+    r.id = name;
+    r.bezeichnung = name;
+    r.polygon = {QPointF(x, y) * einheiten,
+                 QPointF(x + breiteM, y) * einheiten,
+                 QPointF(x + breiteM, y + tiefeM) * einheiten,
+                 QPointF(x, y + tiefeM) * einheiten};
+    return r;
+}
+
+EtageModel etageMit(const QString &name, QList<RaumModel> raeume)
+{
+    EtageModel e;
+    e.id = name;
+    e.bezeichnung = name;
+    e.raeume = std::move(raeume);
+    return e;
+}
+
+void planBehalte(const QByteArray &pdf, const QString &name)
+{
+    const QString ordner = qEnvironmentVariable("QV_BILDSCHIRMFOTOS");
+    if (ordner.isEmpty())
+        return;
+    QFile f(QDir(ordner).filePath(name));
+    if (f.open(QIODevice::WriteOnly))
+        f.write(pdf);
+}
+
+RettungswegModel weg(QPointF a, QPointF b)
+{
+    RettungswegModel w;
+    w.id = u"w"_s;
+    w.bezeichnung = u"Weg"_s;
+    RettungswegAst ast;
+    ast.punkte = {a * einheiten, b * einheiten};
+    w.aeste = {ast};
+    return w;
+}
+
+} // namespace planblatttest
+
+using namespace planblatttest;
+
+// The raster fits the floor's longer side and never leaves 2400 × 3000 px, whatever its shape.
+TEST(PlanRaster, GroesseBleibtBegrenzt)
+{
+    const struct
+    {
+        QString fall;
+        double breiteM;
+        double tiefeM;
+        QSize erwartet;
+    } faelle[] = {
+        {u"Büro 10 × 5 m"_s, 10, 5, QSize(2400, 1280)},
+        {u"Halle 200 × 100 m"_s, 200, 100, QSize(2400, 1280)},
+        {u"Flur 2 × 100 m"_s, 2, 100, QSize(59, 3000)},
+        {u"Flur 100 × 2 m"_s, 100, 2, QSize(2400, 128)},
+        {u"Quadrat 1 × 1 m"_s, 1, 1, QSize(2400, 2480)},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.fall.toStdString());
+        const EtageModel e = etageMit(u"EG"_s, {rechteck(u"R"_s, 0, 0, f.breiteM, f.tiefeM)});
+        const auto a = planblatt::rasterAbbildung(e);
+        ASSERT_TRUE(a);
+        EXPECT_LE(a->groesse.width(), 2400);
+        EXPECT_LE(a->groesse.height(), 3000);
+        EXPECT_NEAR(a->groesse.width(), f.erwartet.width(), 1);
+        EXPECT_NEAR(a->groesse.height(), f.erwartet.height(), 1);
+        const QImage bild = planblatt::rendererFuer(planblatt::PlanArt::beleuchtung)->alsBild(e);
+        EXPECT_EQ(bild.size(), a->groesse);
+    }
+    // no outline of three points, or none wider than a drawing unit: no plan
+    RaumModel linie = rechteck(u"L"_s, 0, 0, 4, 3);
+    linie.polygon.resize(2);
+    EXPECT_FALSE(planblatt::rasterAbbildung(etageMit(u"EG"_s, {linie})));
+    EXPECT_FALSE(planblatt::rasterAbbildung(etageMit(u"EG"_s, {rechteck(u"R"_s, 0, 0, 0.01, 3)})));
+    EXPECT_TRUE(planblatt::rendererFuer(planblatt::PlanArt::notleuchten)
+                    ->alsBild(etageMit(u"EG"_s, {}))
+                    .isNull());
+}
+
+// Every plan kind paints the same floor through one mapping: a luminaire lands where the
+// mapping puts it, in its kind's colour.
+TEST(PlanRaster, JedeArtMaltUeberDieEineAbbildung)
+{
+    EtageModel e = etageMit(u"EG"_s, {rechteck(u"Büro"_s, 0, 0, 10, 5)});
+    LeuchtenInstanz allgemein;
+    allgemein.leuchtenId = u"t"_s;
+    allgemein.position = QPointF(2, 2);
+    LeuchtenInstanz not_;
+    not_.leuchtenId = u"n"_s;
+    not_.position = QPointF(8, 3);
+    not_.kontext = LeuchtenKontext::notbeleuchtung;
+    e.raeume[0].leuchten = {allgemein, not_};
+    const auto a = planblatt::rasterAbbildung(e);
+    ASSERT_TRUE(a);
+    const QPoint p = a->ausMetern(QPointF(2, 2)).toPoint();
+    const QImage licht = planblatt::rendererFuer(planblatt::PlanArt::beleuchtung)->alsBild(e);
+    EXPECT_EQ(licht.pixelColor(p), planblatt::orange);
+    const QImage notlicht = planblatt::rendererFuer(planblatt::PlanArt::notleuchten)->alsBild(e);
+    EXPECT_NE(notlicht.pixelColor(p), planblatt::orange) << "nur Notleuchten";
+    // right of the "N" inside the 14 px disc
+    const QPoint n = a->ausMetern(QPointF(8, 3)).toPoint() + QPoint(11, 0);
+    EXPECT_EQ(notlicht.pixelColor(n), planblatt::gruen);
+    for (auto art : {planblatt::PlanArt::elektro,
+                     planblatt::PlanArt::sensor,
+                     planblatt::PlanArt::fluchtRettung,
+                     planblatt::PlanArt::brandschutz})
+        EXPECT_EQ(planblatt::rendererFuer(art)->alsBild(e).size(), a->groesse);
+}
+
+// Two kinds that print the same sign code keep a legend row each.
+TEST(PlanLegende, JeArtEineZeileAuchBeiGleichemCode)
+{
+    EtageModel e = etageMit(u"EG"_s, {rechteck(u"Flur"_s, 0, 0, 20, 3)});
+    e.rettungswege = {weg(QPointF(1, 1.5), QPointF(19, 1.5))};
+    e.brandschutzSymbole = {
+        BrandschutzSymbolInstanz::neu(QPointF(2, 1), BrandschutzSymbol::krankentrage),
+        BrandschutzSymbolInstanz::neu(QPointF(4, 1), BrandschutzSymbol::rettungswegPfeilOben),
+        BrandschutzSymbolInstanz::neu(QPointF(5, 1), BrandschutzSymbol::feuerloescher),
+        BrandschutzSymbolInstanz::neu(QPointF(6, 1), BrandschutzSymbol::feuerloescher),
+        BrandschutzSymbolInstanz::neu(QPointF(7, 1), BrandschutzSymbol::notausgangLinks),
+    };
+    const auto zeilen = planblatt::rendererFuer(planblatt::PlanArt::fluchtRettung)->legende(e);
+    // the route's line, then one row per kind sorted by code, a kind seen twice listed once
+    ASSERT_EQ(zeilen.size(), 5);
+    EXPECT_EQ(zeilen[0].text, u"Flucht-/Rettungsweg"_s);
+    EXPECT_EQ(zeilen[0].marke, planblatt::LegendenEintrag::Marke::linie);
+    for (BrandschutzSymbol art : {BrandschutzSymbol::krankentrage,
+                                  BrandschutzSymbol::rettungswegPfeilOben,
+                                  BrandschutzSymbol::feuerloescher,
+                                  BrandschutzSymbol::notausgangLinks}) {
+        const QString label = elemente::anzeige(art);
+        const auto gleich = std::count_if(zeilen.begin(), zeilen.end(), [&](const auto &z) {
+            return label.startsWith(z.text) && label.endsWith(u"("_s + z.code + u")"_s);
+        });
+        EXPECT_EQ(gleich, 1) << label.toStdString();
+    }
+    for (qsizetype i = 2; i < zeilen.size(); ++i)
+        EXPECT_LE(zeilen[i - 1].code, zeilen[i].code);
+    EXPECT_EQ(zeilen.back().farbe, planblatt::rot);
+}
+
+TEST(PlotBlatt, FormateUndMassstab)
+{
+    EXPECT_EQ(planblatt::formatAus(u"A1"_s), planblatt::BlattFormat::a1);
+    EXPECT_EQ(planblatt::formatAus(u"a0"_s), planblatt::BlattFormat::a0);
+    EXPECT_EQ(planblatt::formatAus(u"Letter"_s), planblatt::BlattFormat::a3);
+    EXPECT_NEAR(planblatt::blattMm(planblatt::BlattFormat::a3, true).width(), 420, 0.5);
+    EXPECT_NEAR(planblatt::blattMm(planblatt::BlattFormat::a3, true).height(), 297, 0.5);
+    EXPECT_NEAR(planblatt::blattMm(planblatt::BlattFormat::a0, false).height(), 1189, 0.5);
+    // 10 m at 1:100 are 100 mm = 283.5 pt
+    const EtageModel e = etageMit(u"EG"_s, {rechteck(u"R"_s, 0, 0, 10, 5)});
+    EXPECT_EQ(planblatt::massstabFuer(e, QSizeF(320, 200)), 100);
+    EXPECT_EQ(planblatt::massstabFuer(e, QSizeF(200, 200)), 200);
+    EXPECT_EQ(planblatt::massstabFuer(e, QSizeF(1, 1)), 0);
+}
+
+// A plot set of A3 to A0 sheets: numbered through the project, every page counted in the
+// directory and on the sheets, fonts embedded, the file sound.
+TEST(PlotBlatt, PlotsatzMitVerzeichnis)
+{
+    GebaeudeModel haus;
+    haus.id = u"h"_s;
+    haus.bezeichnung = u"Haus A"_s;
+    haus.etagen = {etageMit(u"EG"_s, {rechteck(u"Foyer"_s, 0, 0, 30, 12)}),
+                   etageMit(u"1. OG"_s, {rechteck(u"Büro"_s, 0, 0, 30, 12)}),
+                   etageMit(u"Dach"_s, {})};
+    GrundstueckModel gs;
+    gs.gebaeude = {haus};
+    ProjektModel p;
+    p.grundstuecke = {gs};
+    QList<planblatt::PlotSeite> seiten =
+        planblatt::plotSeiten(p,
+                              {planblatt::PlanArt::beleuchtung, planblatt::PlanArt::elektro},
+                              planblatt::BlattFormat::a3);
+    ASSERT_EQ(seiten.size(), 4);
+    EXPECT_EQ(seiten[0].planNr, u"P-EG-001"_s);
+    EXPECT_EQ(seiten[1].planNr, u"P-EG-002"_s);
+    EXPECT_EQ(seiten[2].planNr, u"P-1OG-003"_s);
+    EXPECT_EQ(seiten[3].planNr, u"P-1OG-004"_s);
+    seiten[1].format = planblatt::BlattFormat::a2;
+    seiten[2].format = planblatt::BlattFormat::a1;
+    seiten[3].format = planblatt::BlattFormat::a0;
+    const auto pdf =
+        planblatt::plotPdf(seiten, {u"Rathaus"_s, u"Elektro Muster"_s, QDate(2025, 3, 7), u"a"_s});
+    ASSERT_TRUE(pdf.ok()) << pdf.fehler.toStdString();
+    planBehalte(*pdf.wert, u"plotsatz.pdf"_s);
+    if (const auto c = pdflesen::qpdfCheck(*pdf.wert)) {
+        EXPECT_EQ(*c, 0);
+    }
+    if (const auto schriften = pdflesen::schriften(*pdf.wert)) {
+        ASSERT_FALSE(schriften->isEmpty());
+        for (const QString &z : *schriften)
+            EXPECT_TRUE(
+                z.contains(QRegularExpression(u"\\s+yes\\s+(yes|no)\\s+(yes|no)\\s+\\d+"_s)))
+                << z.toStdString();
+    }
+    const auto text = pdflesen::seiten(*pdf.wert);
+    if (!text)
+        GTEST_SKIP() << "pdftotext fehlt";
+    ASSERT_EQ(text->size(), 5);
+    EXPECT_TRUE(text->at(0).contains(u"Planverzeichnis"_s));
+    EXPECT_TRUE(text->at(0).contains(u"Blatt 1 / 5"_s));
+    for (qsizetype i = 0; i < seiten.size(); ++i) {
+        SCOPED_TRACE(seiten[i].planNr.toStdString());
+        EXPECT_TRUE(text->at(0).contains(seiten[i].planNr));
+        EXPECT_TRUE(text->at(i + 1).contains(seiten[i].planNr));
+        EXPECT_TRUE(
+            text->at(i + 1).contains(QRegularExpression(u"Blatt\\s+%1\\s*/\\s*5"_s.arg(i + 2))));
+        EXPECT_TRUE(text->at(i + 1).contains(planblatt::formatText(seiten[i].format)));
+        EXPECT_TRUE(text->at(i + 1).contains(u"Legende"_s));
+    }
+    // 30 m do not fit 1:100 beside an A3 sheet's title block; an A0 sheet takes them at 1:50
+    EXPECT_TRUE(text->at(1).contains(u"1:200"_s));
+    EXPECT_TRUE(text->at(4).contains(u"1:50"_s));
+    const auto info =
+        pdflesen::lauf(u"pdfinfo"_s, {u"-f"_s, u"1"_s, u"-l"_s, u"5"_s}, {}, *pdf.wert);
+    if (info) {
+        // A0 landscape: 3370 × 2384 pt
+        EXPECT_TRUE(info->text.contains(QRegularExpression(u"Page\\s+5 size:\\s+3370 x 2384"_s)))
+            << info->text.toStdString();
+    }
+}
+
+// Three floors in two buildings become R-01 to R-03; a floor with signs but no outline and
+// one with fire walls alone make no page and take no number.
+TEST(Fluchtplan, DreiEtagenNummeriert)
+{
+    const auto flur = [](const QString &name) {
+        EtageModel e = etageMit(name, {rechteck(u"Flur "_s + name, 0, 0, 24, 4)});
+        e.rettungswege = {weg(QPointF(1, 2), QPointF(23, 2))};
+        e.brandschutzSymbole = {
+            BrandschutzSymbolInstanz::neu(QPointF(3, 1), BrandschutzSymbol::feuerloescher),
+            BrandschutzSymbolInstanz::neu(QPointF(23, 2), BrandschutzSymbol::notausgangLinks)};
+        return e;
+    };
+    EtageModel ohneUmriss = etageMit(u"Keller"_s, {});
+    ohneUmriss.brandschutzSymbole = {
+        BrandschutzSymbolInstanz::neu(QPointF(1, 1), BrandschutzSymbol::feuerloescher)};
+    EtageModel nurBrandwand = etageMit(u"Technik"_s, {rechteck(u"T"_s, 0, 0, 5, 5)});
+    Brandwand wand;
+    wand.punkteM = {QPointF(0, 0), QPointF(5, 0)};
+    nurBrandwand.brandwaende = {wand};
+    GebaeudeModel a;
+    a.bezeichnung = u"Haus A"_s;
+    a.etagen = {ohneUmriss, flur(u"EG"_s), nurBrandwand, flur(u"1. OG"_s)};
+    GebaeudeModel b;
+    b.bezeichnung = u"Haus B"_s;
+    b.etagen = {flur(u"EG"_s)};
+    GrundstueckModel gs;
+    gs.gebaeude = {a, b};
+    ProjektModel p;
+    p.grundstuecke = {gs};
+
+    EXPECT_EQ(planblatt::fluchtplanNummer(1), u"R-01"_s);
+    EXPECT_EQ(planblatt::fluchtplanNummer(100), u"R-100"_s);
+    EXPECT_FALSE(planblatt::fluchtplanPdf(ProjektModel {}, QDate(2025, 3, 7)));
+
+    const auto pdf = planblatt::fluchtplanPdf(p, QDate(2025, 3, 7));
+    ASSERT_TRUE(pdf);
+    planBehalte(*pdf, u"fluchtplan.pdf"_s);
+    if (const auto c = pdflesen::qpdfCheck(*pdf)) {
+        EXPECT_EQ(*c, 0);
+    }
+    const auto text = pdflesen::seiten(*pdf);
+    if (!text)
+        GTEST_SKIP() << "pdftotext fehlt";
+    ASSERT_EQ(text->size(), 3);
+    const QStringList erwartet[] = {{u"R-01"_s, u"Haus A"_s, u"EG"_s},
+                                    {u"R-02"_s, u"Haus A"_s, u"1. OG"_s},
+                                    {u"R-03"_s, u"Haus B"_s, u"EG"_s}};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        for (const QString &w : erwartet[i])
+            EXPECT_TRUE(text->at(i).contains(w)) << text->at(i).toStdString();
+        EXPECT_TRUE(text->at(i).contains(u"Plan %1 von 3"_s.arg(i + 1)));
+        EXPECT_TRUE(text->at(i).contains(u"Flucht-/Rettungsweg"_s));
+        EXPECT_TRUE(text->at(i).contains(u"Feuerlöscher"_s));
+        EXPECT_TRUE(text->at(i).contains(u"VERHALTEN IM BRANDFALL"_s));
+        // the longest rule wraps instead of losing its end
+        EXPECT_TRUE(text->at(i).contains(u"Aufzüge!"_s));
+        EXPECT_FALSE(text->at(i).contains(u"Keller"_s) || text->at(i).contains(u"Technik"_s));
+    }
+}
