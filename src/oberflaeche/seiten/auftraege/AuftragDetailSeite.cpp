@@ -135,7 +135,12 @@ AuftragDetailSeite::AuftragDetailSeite(const AuftragSeitenDienste &dienste,
     m_angebot = aktion(design::konturKnopf(u"Angebot"_s, this, u"description"_s), u"Angebot"_s);
     m_bearbeiten =
         aktion(design::konturKnopf(u"Positionen bearbeiten"_s, this, u"edit"_s), u"Bearbeiten"_s);
-    baueEmpfaenger();
+    m_empfaengerKarte = baueEmpfaenger();
+    m_fehlt = design::text(u"Auftrag nicht gefunden"_s, TextStil::titel, this);
+    m_fehlt->setObjectName(u"auftragFehlt"_s);
+    m_fehlt->setAlignment(Qt::AlignCenter);
+    m_fehlt->hide();
+    inhalt()->addWidget(m_fehlt);
 
     Karte *zeilenKarte = bauePositionen(u"Auftrag (eingefroren)"_s, u"lock"_s, true);
     m_zeilenKarte = zeilenKarte;
@@ -206,9 +211,11 @@ void AuftragDetailSeite::aktualisiere()
     const auto a = m_dienste.auftraege.auftrag(m_id);
     m_zeilenKarte->setVisible(a.has_value());
     m_angebot->setVisible(a && !a->referenzAngebotId.isEmpty());
+    // an unknown order shows only that
+    statusKopf()->setVisible(a.has_value());
+    m_empfaengerKarte->setVisible(a.has_value());
+    m_fehlt->setVisible(!a);
     if (!a) {
-        statusKopf()->setze({u"Auftrag"_s, {}, u"nicht gefunden"_s, Ton::fehler, {}, {}, {}});
-        zeigeEmpfaenger({}, u"Auftrag nicht gefunden"_s, {});
         m_rechnung->setVisible(false);
         m_editor->setVisible(false);
         m_bearbeiten->setVisible(false);

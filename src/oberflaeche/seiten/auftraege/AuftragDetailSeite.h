@@ -67,6 +67,8 @@ private:
     QString m_id;
     Router *m_router = nullptr;
     QWidget *m_zeilenKarte = nullptr;
+    QWidget *m_empfaengerKarte = nullptr;
+    QLabel *m_fehlt = nullptr;
     QTableWidget *m_zeilen = nullptr;
     QLabel *m_summen = nullptr;
     QPushButton *m_rechnung = nullptr;
