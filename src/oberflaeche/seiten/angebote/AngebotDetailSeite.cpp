@@ -25,7 +25,6 @@
 #include "oberflaeche/seiten/belege/BelegMailVersand.h"
 #include "oberflaeche/seiten/belege/BelegStatusKopf.h"
 #include "oberflaeche/seiten/belege/NotizenEditor.h"
-#include "oberflaeche/seiten/belege/StornoDialog.h"
 #include "plattform/Fortsetzung.h"
 #include "plattform/Teilen.h"
 #include "plattform/Uhr.h"
@@ -574,9 +573,7 @@ void AngebotDetailSeite::inAuftrag()
 
 void AngebotDetailSeite::storniere()
 {
-    auto *dialog = new StornoDialog(u"Angebot "_s + m_angebot.nummer, this);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    connect(dialog, &StornoDialog::bestaetigt, this, [this](const QString &grund) {
+    stornoFragen(u"Angebot "_s + m_angebot.nummer, {}, [this](const QString &grund) {
         (void)fortsetzung::wennFertig(m_dienste.angebote.angebotStornieren(m_id, grund),
                                       this,
                                       [this](const QFuture<void> &f) {
@@ -587,7 +584,6 @@ void AngebotDetailSeite::storniere()
                                           }
                                       });
     });
-    dialog->open();
 }
 
 void AngebotDetailSeite::statusWaehlen()
