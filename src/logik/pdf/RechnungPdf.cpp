@@ -246,6 +246,12 @@ QList<Block> rpHinweise(const RechnungModel &r)
         h << u"Anzahlung auf noch zu erbringende Leistung. Die Steuer entsteht mit Vereinnahmung "
              u"des "
              "Entgelts (§ 13 Abs. 1 Nr. 1 Buchst. a Satz 4 UStG)."_s;
+    if (r.belegArt == RechnungBelegart::schlussrechnung)
+        h << u"Schlussrechnung — bereits geleistete Anzahlungen werden verrechnet (§ 14 Abs. 5 "
+             u"S. 2 UStG)."_s;
+    // an invoice up to 250 € may leave out what § 33 UStDV spares it, and says so
+    if (rechnungsbetrag::istKleinbetrag(r))
+        h << u"Kleinbetragsrechnung (§ 33 UStDV)."_s;
     for (const BelegNotiz &n : belegnotiz::fuer(r.kopfNotizen, BelegNotizZielgruppe::kundeRechnung))
         h << n.text;
     QList<Block> bloecke;

@@ -52,6 +52,23 @@ std::optional<QString> stornoVerbot(const AngebotModel &angebot)
         + u"\" nicht storniert werden."_s;
 }
 
+QList<AngebotStatus> naechsteStatus(AngebotStatus status)
+{
+    switch (status) {
+    case AngebotStatus::entwurf:
+        return {AngebotStatus::versendet};
+    case AngebotStatus::versendet:
+        return {AngebotStatus::angenommen, AngebotStatus::abgelehnt};
+    case AngebotStatus::abgelehnt:
+    case AngebotStatus::storniert:
+        return {AngebotStatus::archiviert};
+    case AngebotStatus::angenommen:
+    case AngebotStatus::archiviert:
+        break;
+    }
+    return {};
+}
+
 } // namespace angebot
 
 BereichsArt<AngebotModel> AngebotListeNotifier::art()
@@ -189,6 +206,12 @@ QFuture<void> AngebotListeNotifier::angebotStornieren(const QString &id, const Q
 
 QFuture<void> AngebotListeNotifier::angebotLoeschen(const QString &id)
 {
+    try {
+        if (m_dienste.verlange)
+            m_dienste.verlange(Modul::angebote, Recht::loeschen);
+    } catch (const Fehler &f) {
+        return beleg::fehlschlag<void>(f.meldung());
+    }
     const auto a = m_liste->store().finde(id);
     if (a && a->status != AngebotStatus::entwurf)
         return beleg::fehlschlag<void>(

@@ -6,6 +6,7 @@
 #include "provider/bereich/BereichsStore.h"
 
 #include <QFuture>
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -94,5 +95,8 @@ private:
 namespace angebot {
 // "Angebot AN-2025-0000001 kann im Status "Entwurf" nicht storniert werden."
 [[nodiscard]] std::optional<QString> stornoVerbot(const AngebotModel &angebot);
+// The states a quote may be moved to by hand from `status`, in the order they are offered; a
+// quote is cancelled only with its reason, so `storniert` is never among them.
+[[nodiscard]] QList<AngebotStatus> naechsteStatus(AngebotStatus status);
 inline const QString stornoGrundPflicht = QStringLiteral("Storno-Grund ist Pflicht.");
 } // namespace angebot

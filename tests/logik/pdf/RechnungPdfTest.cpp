@@ -332,6 +332,59 @@ TEST_F(RechnungPdf, UeberschriftBleibtUeberschrift)
     EXPECT_EQ(rechnungsbetrag::netto(r), 2 * 24690);
 }
 
+// The legal notes stand on the paper where their condition holds and nowhere else: up to
+// 250,00 € gross (the boundary included) or with the flag an invoice is a small-amount one;
+// construction work for a private customer names his duty to keep it; a final invoice says
+// that down payments are set off.
+TEST_F(RechnungPdf, GesetzlicheHinweise)
+{
+    const QString klein = u"Kleinbetragsrechnung (§ 33 UStDV)."_s;
+    const QString aufbewahren = u"diese Rechnung 2 Jahre lang aufzubewahren (§ 14b Abs. 1 S. 5 "
+                                u"UStG)."_s;
+    const QString schluss = u"bereits geleistete Anzahlungen werden verrechnet"_s;
+    const auto mitNetto = [](qint64 netto) {
+        RechnungModel r = rpdfRechnung(1);
+        r.mehrwertsteuerProzent = 19;
+        r.positionen = {RechnungPosition::neu(u"Prüfung Notbeleuchtung"_s, 1, u"Stk"_s, netto)};
+        return r;
+    };
+    struct Fall
+    {
+        const char *name;
+        RechnungModel rechnung;
+        bool kleinbetrag;
+        bool aufbewahren;
+        bool schluss;
+    };
+    RechnungModel gross = mitNetto(21009);
+    ASSERT_EQ(rechnungsbetrag::brutto(mitNetto(21008)), 25000);
+    ASSERT_EQ(rechnungsbetrag::brutto(gross), 25001);
+    RechnungModel markiert = gross;
+    markiert.kleinbetragsrechnung = true;
+    RechnungModel privat = gross;
+    privat.istBauleistung = true;
+    privat.bauleistungPrivat = true;
+    RechnungModel schlussrechnung = gross;
+    schlussrechnung.belegArt = RechnungBelegart::schlussrechnung;
+    const Fall faelle[] = {
+        {"250,00 € brutto", mitNetto(21008), true, false, false},
+        {"250,01 € brutto", gross, false, false, false},
+        {"als Kleinbetrag markiert", markiert, true, false, false},
+        {"Bauleistung an Privat", privat, false, true, false},
+        {"Schlussrechnung", schlussrechnung, false, false, true},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.name);
+        const QString t =
+            textVon(schreibe(pdf::rechnungDokument(f.rechnung, rpdfAbsender()), u"hinweis"_s));
+        if (t.isEmpty())
+            GTEST_SKIP() << "pdftotext fehlt";
+        EXPECT_EQ(t.contains(klein), f.kleinbetrag) << t.toStdString();
+        EXPECT_EQ(t.contains(aufbewahren), f.aufbewahren);
+        EXPECT_EQ(t.contains(schluss), f.schluss);
+    }
+}
+
 } // namespace rechnungpdftest
 
 namespace rechnungpdftest {

@@ -57,6 +57,7 @@ struct AngebotsGeraet
     TestUhr uhr {QDateTime(QDate(2025, 7, 3), QTime(9, 0))};
     std::unique_ptr<Datenbank> db;
     bool darfAuftraege = true;
+    bool darfLoeschen = true;
     AngebotListeNotifier angebote;
 
     AngebotsGeraet(Dokumente &dokumente, AuftragsAblage &auftraege)
@@ -69,7 +70,12 @@ struct AngebotsGeraet
                         return BereichsNutzer {u"U1"_s, u"K1"_s, u"F1"_s};
                     },
                     auftraege,
-                    [this](Modul, Recht) {
+                    [this](Modul, Recht recht) {
+                        if (recht == Recht::loeschen) {
+                            if (!darfLoeschen)
+                                throw Fehler(u"Keine Berechtigung zum Löschen."_s);
+                            return;
+                        }
                         if (!darfAuftraege)
                             throw Fehler(u"Keine Berechtigung: Aufträge anlegen"_s);
                     }})
@@ -188,6 +194,22 @@ TEST(AngebotListeNotifier, InAuftragWandelnMitRegeln)
     EXPECT_EQ(fehlerVon(g.angebote.angebotStornieren(u"A1"_s, u"nochmal"_s)),
               u"Angebot AN-2025-0000001 kann im Status \"Storniert\" nicht storniert werden."_s);
     EXPECT_TRUE(fehlerVon(g.angebote.angebotLoeschen(u"A1"_s)).contains(u"Aufbewahrungspflicht"_s));
+}
+
+// A draft is deleted only by whoever holds the delete right; without it the store refuses
+// and keeps the quote, whatever a page offers.
+TEST(AngebotListeNotifier, LoeschenNurMitRecht)
+{
+    ProtokollDokumente dokumente;
+    TestAuftraege auftraege;
+    AngebotsGeraet g(dokumente, auftraege);
+    cloudtest::warte(g.angebote.angebotSpeichern(dreiZeilen(u"A1"_s, g.uhr.jetzt())));
+    g.darfLoeschen = false;
+    EXPECT_EQ(fehlerVon(g.angebote.angebotLoeschen(u"A1"_s)), u"Keine Berechtigung zum Löschen."_s);
+    EXPECT_TRUE(g.angebote.angebot(u"A1"_s).has_value());
+    g.darfLoeschen = true;
+    EXPECT_EQ(fehlerVon(g.angebote.angebotLoeschen(u"A1"_s)), QString());
+    EXPECT_FALSE(g.angebote.angebot(u"A1"_s).has_value());
 }
 
 // Saves per change: one in flight, the newest waiting copy wins, a failure is told.

@@ -10,13 +10,12 @@
 #include "logik/pdf/AngebotPdf.h"
 #include "logik/projektseiten/KabelSchaetzung.h"
 #include "logik/projektseiten/Stueckliste.h"
-#include "oberflaeche/design/Abschnitt.h"
 #include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/DialogRahmen.h"
 #include "oberflaeche/design/Formular.h"
 #include "oberflaeche/design/Hinweise.h"
-#include "oberflaeche/design/SpaltenPaar.h"
+#include "oberflaeche/design/Karte.h"
 #include "oberflaeche/design/UmbruchReihe.h"
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/angebote/NeuerArtikelDialog.h"
@@ -27,7 +26,6 @@
 #include "oberflaeche/seiten/belege/BelegStatusKopf.h"
 #include "oberflaeche/seiten/belege/BelegflussKnopf.h"
 #include "oberflaeche/seiten/belege/NotizenEditor.h"
-#include "oberflaeche/seiten/belege/StornoDialog.h"
 #include "plattform/Fortsetzung.h"
 #include "plattform/Teilen.h"
 #include "plattform/Uhr.h"
@@ -77,96 +75,61 @@ AngebotDetailSeite::AngebotDetailSeite(const AngebotSeitenDienste &dienste,
                                        const QString &id,
                                        Router *router,
                                        QWidget *parent)
-    : SeitenRahmen({u"Angebot"_s,
-                    angebotDetailBreite,
-                    [router] {
-                        if (router)
-                            router->pop();
-                    },
-                    true},
-                   parent)
+    : BelegEditor(
+        {u"Angebot"_s, u"description"_s, Ton::primaer, angebotDetailBreite, router, u"angebot"_s},
+        parent)
     , m_dienste(dienste)
     , m_id(id)
     , m_router(router)
 {
     setObjectName(u"angebotDetailSeite"_s);
-    setzeSymbol(u"description"_s, Ton::primaer);
     const auto gespeichert = m_dienste.angebote.angebot(id);
     if (!gespeichert) {
+        statusKopf()->hide();
         inhalt()->addWidget(design::text(u"Angebot nicht gefunden."_s, TextStil::koerper, this));
         return;
     }
     m_gefunden = true;
     m_angebot = *gespeichert;
+    m_kopf = statusKopf();
 
-    m_kopf = new BelegStatusKopf(this);
-    inhalt()->addWidget(m_kopf);
-
-    // the row breaks onto a second line in a narrow window instead of widening the page
-    auto *aktionen = new design::UmbruchReihe(abstaende::normal);
-    m_pdf = design::konturKnopf(u"PDF öffnen"_s, this, u"picture_as_pdf"_s);
-    m_pdf->setObjectName(u"angebotPdf"_s);
-    m_import = design::konturKnopf(u"Projekt importieren"_s, this, u"move_to_inbox"_s);
-    m_import->setObjectName(u"angebotProjektImport"_s);
-    m_mail = design::konturKnopf(u"Per E-Mail senden"_s, this, u"mail"_s);
-    m_mail->setObjectName(u"angebotMail"_s);
-    m_mail->setToolTip(u"Per E-Mail an Kunden senden"_s);
-    m_versendet = design::konturKnopf(u"Als versendet markieren"_s, this, u"send"_s);
-    m_versendet->setObjectName(u"angebotVersendet"_s);
-    m_auftrag = design::primaerKnopf(u"In Auftrag wandeln"_s, this, u"assignment_turned_in"_s);
-    m_auftrag->setObjectName(u"angebotInAuftrag"_s);
+    bauePapiere(m_dienste.teilen != nullptr);
+    m_pdf = pdfKnopf();
+    m_mail = mailKnopf();
+    if (m_mail)
+        m_mail->setToolTip(u"Per E-Mail an Kunden senden"_s);
+    m_import = aktion(design::konturKnopf(u"Projekt importieren"_s, this, u"move_to_inbox"_s),
+                      u"ProjektImport"_s);
+    m_versendet =
+        aktion(design::konturKnopf(u"Als versendet markieren"_s, this, u"send"_s), u"Versendet"_s);
+    m_auftrag =
+        aktion(design::primaerKnopf(u"In Auftrag wandeln"_s, this, u"assignment_turned_in"_s),
+               u"InAuftrag"_s);
     m_auftrag->setToolTip(u"Erzeugt einen Auftrag (AB)"_s);
-    m_storno = design::textKnopf(u"Stornieren"_s, this);
-    m_storno->setObjectName(u"angebotStornieren"_s);
-    aktionen->addWidget(m_pdf);
-    aktionen->addWidget(m_mail);
-    aktionen->addWidget(m_import);
-    aktionen->addWidget(m_versendet);
-    aktionen->addWidget(m_auftrag);
-    aktionen->addWidget(belegfluss::anzeigenKnopf(this, router, u"angebot"_s, m_id));
+    m_statusAendern =
+        aktion(design::konturKnopf(u"Status ändern"_s, this, u"swap_horiz"_s), u"StatusAendern"_s);
+    aktionen()->addWidget(belegfluss::anzeigenKnopf(this, router, u"angebot"_s, m_id));
     m_speicherStand = design::text(QString(), TextStil::klein, this);
     m_speicherStand->setObjectName(u"angebotSpeicherStand"_s);
-    aktionen->addWidget(m_speicherStand);
-    aktionen->addWidget(m_storno);
-    inhalt()->addLayout(aktionen);
+    aktionen()->addWidget(m_speicherStand);
+    m_storno = aktion(design::textKnopf(u"Stornieren"_s, this), u"Stornieren"_s);
+    m_loeschen = aktion(design::textKnopf(u"Angebot löschen"_s, this), u"Loeschen"_s);
+    design::setzeTon(m_loeschen, Ton::fehler);
     connect(m_pdf, &QPushButton::clicked, this, &AngebotDetailSeite::drucke);
     connect(m_versendet, &QPushButton::clicked, this, &AngebotDetailSeite::alsVersendet);
-    connect(m_mail, &QPushButton::clicked, this, &AngebotDetailSeite::perMail);
+    if (m_mail)
+        connect(m_mail, &QPushButton::clicked, this, &AngebotDetailSeite::perMail);
     connect(m_import, &QPushButton::clicked, this, &AngebotDetailSeite::projektImportieren);
-    m_mail->setVisible(m_dienste.teilen != nullptr);
     connect(m_auftrag, &QPushButton::clicked, this, &AngebotDetailSeite::inAuftrag);
     connect(m_storno, &QPushButton::clicked, this, &AngebotDetailSeite::storniere);
+    connect(m_statusAendern, &QPushButton::clicked, this, &AngebotDetailSeite::statusWaehlen);
+    connect(m_loeschen, &QPushButton::clicked, this, &AngebotDetailSeite::loesche);
 
-    auto *kunde = new Abschnitt(u"Kunde"_s, this);
-    m_kunde = new Formular(
-        {{u"Name"_s, u"kundenname"_s, FeldArt::text, m_angebot.kundenname},
-         {u"Adresse"_s, u"kundenAdresse"_s, FeldArt::mehrzeilig, m_angebot.kundenAdresse},
-         {u"Ansprechpartner"_s,
-          u"kundenAnsprechpartner"_s,
-          FeldArt::text,
-          m_angebot.kundenAnsprechpartner},
-         {u"E-Mail"_s, u"kundenEmail"_s, FeldArt::text, m_angebot.kundenEmail}},
-        kunde);
-    kunde->fuegeHinzu(m_kunde);
-    auto *daten = new Abschnitt(u"Geschäftsdaten"_s, this);
-    m_daten = new Formular(
-        {{u"Kommission"_s, u"kommission"_s, FeldArt::text, m_angebot.kommission},
-         {u"Ihre Bestellnummer"_s,
-          u"kundenBestellnummer"_s,
-          FeldArt::text,
-          m_angebot.kundenBestellnummer},
-         {u"Unsere Referenz"_s, u"unsereReferenz"_s, FeldArt::text, m_angebot.unsereReferenz},
-         {u"Zahlungsziel (Tage)"_s,
-          u"zahlungszielTage"_s,
-          FeldArt::zahl,
-          static_cast<double>(m_angebot.zahlungszielTage)}},
-        daten);
-    daten->fuegeHinzu(m_daten);
-    auto *spalten = new design::SpaltenPaar(kunde, daten, abstaende::abschnitt, this);
-    spalten->setObjectName(u"angebotKopfSpalten"_s);
-    inhalt()->addWidget(spalten);
+    baueKopfFormular(m_angebot);
+    m_kunde = kopfFormulare().value(0);
+    m_daten = kopfFormulare().value(1);
 
-    auto *texte = new Abschnitt(u"Texte"_s, this);
+    Karte *texte = abschnitt(u"Texte"_s, u"notes"_s);
     m_notiz = new Formular(
         {{u"Einleitung"_s,
           u"einleitungsText"_s,
@@ -185,9 +148,8 @@ AngebotDetailSeite::AngebotDetailSeite(const AngebotSeitenDienste &dienste,
         m_angebot.kopfNotizen = n;
         speichere();
     });
-    inhalt()->addWidget(texte);
 
-    auto *positionen = new Abschnitt(u"Positionen"_s, this);
+    Karte *positionen = abschnitt(u"Positionen"_s, u"list"_s);
     m_positionen = new PositionsEditor(positionen);
     m_positionen->setzePositionen(m_angebot.positionen);
     if (m_dienste.artikel) {
@@ -232,13 +194,7 @@ AngebotDetailSeite::AngebotDetailSeite(const AngebotSeitenDienste &dienste,
             m_neuerArtikel, &QPushButton::clicked, this, &AngebotDetailSeite::neuenArtikelAnlegen);
     }
     positionen->spalte()->addLayout(zeilenKnoepfe);
-    // the sums on a line of their own, so no button beside them cuts them short
-    m_summen = design::text(QString(), TextStil::abschnitt, positionen);
-    m_summen->setObjectName(u"angebotSummen"_s);
-    m_summen->setAlignment(Qt::AlignRight);
-    m_summen->setWordWrap(true);
-    positionen->fuegeHinzu(m_summen);
-    inhalt()->addWidget(positionen);
+    m_summen = baueSummen(positionen, TextStil::abschnitt);
     connect(ueberschrift, &QPushButton::clicked, this, [this] {
         m_positionen->fuegeHinzu(AngebotPosition::ueberschrift(u"Neuer Abschnitt"_s));
     });
@@ -389,6 +345,11 @@ void AngebotDetailSeite::zeigeKopf()
                           || (!angebot::auftragsVerbot(a)
                               && m_dienste.rechte.darf(Modul::auftraege, Recht::anlegen)));
     m_storno->setVisible(!angebot::stornoVerbot(a));
+    m_statusAendern->setVisible(!angebot::naechsteStatus(a.status).isEmpty()
+                                && m_dienste.rechte.darf(Modul::angebote, Recht::freigeben));
+    // only a draft is no business letter yet; a sent quote is kept and cancelled instead
+    m_loeschen->setVisible(a.status == AngebotStatus::entwurf
+                           && m_dienste.rechte.darf(Modul::angebote, Recht::loeschen));
     m_positionen->setzeBearbeitbar(offen && darfBearbeiten);
     m_positionBearbeiten->setEnabled(offen && darfBearbeiten);
     if (m_artikelZeile)
@@ -409,17 +370,8 @@ void AngebotDetailSeite::zeigeSummen()
 
 void AngebotDetailSeite::uebernimmFormulare()
 {
-    const auto k = m_kunde->werte();
-    m_angebot.kundenname = k.value(u"kundenname"_s).toString();
-    m_angebot.kundenAdresse = k.value(u"kundenAdresse"_s).toString();
-    m_angebot.kundenAnsprechpartner = k.value(u"kundenAnsprechpartner"_s).toString();
-    m_angebot.kundenEmail = k.value(u"kundenEmail"_s).toString();
-    const auto d = m_daten->werte();
-    m_angebot.kommission = d.value(u"kommission"_s).toString();
-    m_angebot.kundenBestellnummer = d.value(u"kundenBestellnummer"_s).toString();
-    m_angebot.unsereReferenz = d.value(u"unsereReferenz"_s).toString();
-    if (d.contains(u"zahlungszielTage"_s))
-        m_angebot.zahlungszielTage = qRound64(d.value(u"zahlungszielTage"_s).toDouble());
+    belegeditor::uebernimm(m_angebot, m_kunde->werte());
+    belegeditor::uebernimm(m_angebot, m_daten->werte());
     const auto t = m_notiz->werte();
     m_angebot.einleitungsText = t.value(u"einleitungsText"_s).toString();
     m_angebot.schlussText = t.value(u"schlussText"_s).toString();
@@ -623,9 +575,7 @@ void AngebotDetailSeite::inAuftrag()
 
 void AngebotDetailSeite::storniere()
 {
-    auto *dialog = new StornoDialog(u"Angebot "_s + m_angebot.nummer, this);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    connect(dialog, &StornoDialog::bestaetigt, this, [this](const QString &grund) {
+    stornoFragen(u"Angebot "_s + m_angebot.nummer, {}, [this](const QString &grund) {
         (void)fortsetzung::wennFertig(m_dienste.angebote.angebotStornieren(m_id, grund),
                                       this,
                                       [this](const QFuture<void> &f) {
@@ -636,7 +586,83 @@ void AngebotDetailSeite::storniere()
                                           }
                                       });
     });
+}
+
+void AngebotDetailSeite::statusWaehlen()
+{
+    const QList<AngebotStatus> naechste = angebot::naechsteStatus(m_angebot.status);
+    if (naechste.isEmpty()) {
+        Hinweisleiste::zeigeIn(this,
+                               u"Aus Status \""_s + bezeichnung(m_angebot.status)
+                                   + u"\" gibt es keinen weiteren Schritt. Storno bzw. Archiv "
+                                     u"über das Aktions-Menü."_s,
+                               Hinweisleiste::Art::info);
+        return;
+    }
+    auto *dialog = new DialogRahmen(
+        {u"Nächster Status (aktuell: "_s + bezeichnung(m_angebot.status) + u")"_s, {}, 380}, this);
+    dialog->setObjectName(u"angebotStatusDialog"_s);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->primaerKnopf()->hide();
+    for (const AngebotStatus status : naechste) {
+        auto *wahl = design::konturKnopf(bezeichnung(status), dialog, u"arrow_forward"_s);
+        wahl->setObjectName(u"angebotStatus_"_s + bezeichnung(status));
+        dialog->koerper()->addWidget(wahl);
+        connect(wahl, &QPushButton::clicked, dialog, [this, dialog, status] {
+            dialog->accept();
+            statusSetzen(status);
+        });
+    }
     dialog->open();
+}
+
+void AngebotDetailSeite::statusSetzen(AngebotStatus status)
+{
+    if (!m_dienste.rechte.darf(Modul::angebote, Recht::freigeben)) {
+        Hinweisleiste::zeigeIn(
+            this, u"Keine Berechtigung zum Ändern des Status."_s, Hinweisleiste::Art::fehler, 4000);
+        return;
+    }
+    m_angebot.status = status;
+    if (status == AngebotStatus::versendet && !m_angebot.versendetAm)
+        m_angebot.versendetAm = m_dienste.uhr.jetzt();
+    speichere();
+}
+
+void AngebotDetailSeite::loesche()
+{
+    QMessageBox frage(QMessageBox::Question,
+                      u"Angebot löschen?"_s,
+                      u"Das Angebot wird unwiderruflich gelöscht. Alle Positionen gehen "
+                      u"verloren."_s,
+                      QMessageBox::NoButton,
+                      this);
+    frage.setObjectName(u"angebotLoeschenFrage"_s);
+    frage.addButton(u"Abbrechen"_s, QMessageBox::RejectRole);
+    QPushButton *ja = frage.addButton(u"Löschen"_s, QMessageBox::DestructiveRole);
+    ja->setObjectName(u"angebotLoeschenJa"_s);
+    design::setzeTon(ja, Ton::fehler);
+    frage.exec();
+    if (frage.clickedButton() != ja)
+        return;
+    (void)fortsetzung::wennFertig(
+        m_dienste.angebote.angebotLoeschen(m_id), this, [this](const QFuture<void> &f) {
+            try {
+                QFuture<void>(f).waitForFinished();
+            } catch (...) {
+                Hinweisleiste::zeigeIn(this,
+                                       u"Fehler beim Löschen: "_s
+                                           + fehlerText(std::current_exception()),
+                                       Hinweisleiste::Art::fehler);
+                return;
+            }
+            if (!m_router)
+                return;
+            if (m_router->kannZurueck())
+                m_router->pop();
+            else
+                m_router->gehe(u"/angebote"_s);
+        });
 }
 
 void AngebotDetailSeite::fehler(const QString &text)

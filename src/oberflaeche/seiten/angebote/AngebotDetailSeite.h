@@ -1,8 +1,8 @@
 #pragma once
 
 #include "models/belege/AngebotModel.h"
-#include "oberflaeche/design/SeitenRahmen.h"
 #include "oberflaeche/seiten/angebote/AngebotSeitenDienste.h"
+#include "oberflaeche/seiten/belege/BelegEditor.h"
 
 #include <QPointer>
 
@@ -17,9 +17,9 @@ class Router;
 
 // One quote as the contractor works on it: the status header, customer and business data,
 // the header note for the customer, the lines with their sums, and the actions — print,
-// mark as sent, turn into an order, cancel. Every change is saved at once through the
-// store's coalescing save; a failed save is shown on the page.
-class AngebotDetailSeite final : public SeitenRahmen
+// mark as sent, turn into an order, change its state, cancel, delete a draft. Every change is saved
+// at once through the store's coalescing save; a failed save is shown on the page.
+class AngebotDetailSeite final : public BelegEditor
 {
 public:
     AngebotDetailSeite(const AngebotSeitenDienste &dienste,
@@ -44,6 +44,10 @@ private:
     void alsVersendet();
     void inAuftrag();
     void storniere();
+    // the next states the quote may take, chosen in a small dialog; a draft is deleted
+    void statusWaehlen();
+    void statusSetzen(AngebotStatus status);
+    void loesche();
     void fehler(const QString &text);
 
     AngebotSeitenDienste m_dienste;
@@ -69,4 +73,6 @@ private:
     QPushButton *m_versendet = nullptr;
     QPushButton *m_auftrag = nullptr;
     QPushButton *m_storno = nullptr;
+    QPushButton *m_statusAendern = nullptr;
+    QPushButton *m_loeschen = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "kern/Datum.h"
 #include "kern/Geld.h"
 #include "kern/Id.h"
+#include "kern/Zahl.h"
 #include "logik/belege/AngebotZuAuftrag.h"
 #include "models/belege/AuftragModel.h"
 #include "models/belege/BestellEinheit.h"
@@ -11,6 +12,7 @@
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/Karte.h"
 #include "oberflaeche/router/Router.h"
+#include "oberflaeche/seiten/belege/BelegStatusKopf.h"
 #include "oberflaeche/seiten/belege/NotizenEditor.h"
 #include "oberflaeche/seiten/belege/PositionEditorCard.h"
 #include "plattform/Fortsetzung.h"
@@ -26,7 +28,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
 #include <QSet>
 #include <QTableWidget>
@@ -69,9 +70,20 @@ bool adAenderbar(const AuftragModel &a)
     return a.status == AuftragStatus::entwurf || a.status == AuftragStatus::bestaetigt;
 }
 
-QString adTitel(const AuftragModel &a)
+Ton adTon(AuftragStatus s)
 {
-    return u"Auftrag "_s + (a.nummer.isEmpty() ? u"(Entwurf ohne Nummer)"_s : a.nummer);
+    switch (s) {
+    case AuftragStatus::storniert:
+        return Ton::fehler;
+    case AuftragStatus::abgerechnet:
+        return Ton::erfolg;
+    case AuftragStatus::bestaetigt:
+        return Ton::primaer;
+    case AuftragStatus::entwurf:
+    case AuftragStatus::archiviert:
+        break;
+    }
+    return Ton::neutral;
 }
 
 QString adSummen(const AuftragModel &a)
@@ -82,8 +94,10 @@ QString adSummen(const AuftragModel &a)
     else if (a.reverseCharge)
         z << u"Steuerschuldnerschaft des Leistungsempfängers (§13b UStG)"_s;
     else
-        z << u"MwSt %1 %: %2"_s.arg(QLocale(QLocale::German).toString(a.mehrwertsteuerProzent),
-                                    geld::formatiere(a.mwstInCent()));
+        z << u"MwSt "_s
+                + zahl::anzeige(a.mehrwertsteuerProzent,
+                                a.mehrwertsteuerProzent == qRound(a.mehrwertsteuerProzent) ? 0 : 1)
+                + u" %: "_s + geld::formatiere(a.mwstInCent());
     z << u"Brutto: "_s + geld::formatiere(a.bruttoSummeInCent());
     return z.join(u'\n');
 }
@@ -106,60 +120,31 @@ AuftragDetailSeite::AuftragDetailSeite(const AuftragSeitenDienste &dienste,
                                        QString id,
                                        Router *router,
                                        QWidget *parent)
-    : SeitenRahmen({u"Auftrag"_s,
-                    1100,
-                    [router] {
-                        if (router)
-                            router->pop();
-                    }},
-                   parent)
+    : BelegEditor(
+        {u"Auftrag"_s, u"assignment_turned_in"_s, Ton::primaer, 1100, router, u"auftrag"_s}, parent)
     , m_dienste(dienste)
     , m_id(std::move(id))
     , m_router(router)
 {
     setObjectName(u"auftragDetailSeite"_s);
-    setzeSymbol(u"assignment_turned_in"_s, Ton::primaer);
-
-    auto *kopfKarte = new Karte(this);
-    m_kopf = design::text(QString(), TextStil::titel, kopfKarte);
-    m_kopf->setObjectName(u"auftragKopf"_s);
-    m_kunde = design::text(QString(), TextStil::koerper, kopfKarte);
-    m_kunde->setObjectName(u"auftragKunde"_s);
-    m_kunde->setWordWrap(true);
-    kopfKarte->fuegeHinzu(m_kopf);
-    kopfKarte->fuegeHinzu(m_kunde);
-    inhalt()->addWidget(kopfKarte);
-
-    auto *aktionen = new QHBoxLayout;
-    m_rechnung = design::primaerKnopf(u"Rechnung erstellen"_s, this, u"receipt_long"_s);
-    m_rechnung->setObjectName(u"auftragRechnung"_s);
+    m_rechnung = aktion(design::primaerKnopf(u"Rechnung erstellen"_s, this, u"receipt_long"_s),
+                        u"Rechnung"_s);
     // the editor adds time and material, surcharges, discount and service dates
-    m_editor = design::konturKnopf(u"Rechnungseditor"_s, this, u"edit_note"_s);
-    m_editor->setObjectName(u"auftragRechnungseditor"_s);
-    m_angebot = design::konturKnopf(u"Angebot"_s, this, u"description"_s);
-    m_angebot->setObjectName(u"auftragAngebot"_s);
-    aktionen->addWidget(m_rechnung);
-    aktionen->addWidget(m_editor);
-    aktionen->addWidget(m_angebot);
-    m_bearbeiten = design::konturKnopf(u"Positionen bearbeiten"_s, this, u"edit"_s);
-    m_bearbeiten->setObjectName(u"auftragBearbeiten"_s);
-    aktionen->addWidget(m_bearbeiten);
-    aktionen->addStretch();
-    inhalt()->addLayout(aktionen);
+    m_editor = aktion(design::konturKnopf(u"Rechnungseditor"_s, this, u"edit_note"_s),
+                      u"Rechnungseditor"_s);
+    m_angebot = aktion(design::konturKnopf(u"Angebot"_s, this, u"description"_s), u"Angebot"_s);
+    m_bearbeiten =
+        aktion(design::konturKnopf(u"Positionen bearbeiten"_s, this, u"edit"_s), u"Bearbeiten"_s);
+    m_empfaengerKarte = baueEmpfaenger();
+    m_fehlt = design::text(u"Auftrag nicht gefunden"_s, TextStil::titel, this);
+    m_fehlt->setObjectName(u"auftragFehlt"_s);
+    m_fehlt->setAlignment(Qt::AlignCenter);
+    m_fehlt->hide();
+    inhalt()->addWidget(m_fehlt);
 
-    auto *zeilenKarte = new Karte(Karte::Optionen {u"Auftrag (eingefroren)"_s, u"lock"_s}, this);
+    Karte *zeilenKarte = bauePositionen(u"Auftrag (eingefroren)"_s, u"lock"_s, true);
     m_zeilenKarte = zeilenKarte;
-    m_zeilen = new QTableWidget(0, 6, zeilenKarte);
-    m_zeilen->setObjectName(u"auftragPositionen"_s);
-    m_zeilen->setHorizontalHeaderLabels(
-        {u"Pos."_s, u"Bezeichnung"_s, u"Menge"_s, u"Einheit"_s, u"Einzelpreis"_s, u"Gesamt"_s});
-    m_zeilen->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
-    m_zeilen->verticalHeader()->setVisible(false);
-    m_zeilen->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_zeilen->setSelectionMode(QAbstractItemView::NoSelection);
-    m_zeilen->setFrameShape(QFrame::NoFrame);
-    m_zeilen->setMinimumHeight(160);
-    zeilenKarte->fuegeHinzu(m_zeilen);
+    m_zeilen = positionsTabelle();
 
     m_bearbeitung = new QWidget(zeilenKarte);
     m_bearbeitung->setObjectName(u"auftragBearbeitung"_s);
@@ -186,11 +171,7 @@ AuftragDetailSeite::AuftragDetailSeite(const AuftragSeitenDienste &dienste,
     m_bearbeitung->hide();
     zeilenKarte->fuegeHinzu(m_bearbeitung);
 
-    m_summen = design::text(QString(), TextStil::koerper, zeilenKarte);
-    m_summen->setObjectName(u"auftragSummen"_s);
-    m_summen->setAlignment(Qt::AlignRight);
-    zeilenKarte->fuegeHinzu(m_summen);
-    inhalt()->addWidget(zeilenKarte);
+    m_summen = baueSummen(zeilenKarte);
     inhalt()->addStretch();
 
     connect(m_rechnung, &QPushButton::clicked, this, [this] { rechnungSchreiben(); });
@@ -230,54 +211,45 @@ void AuftragDetailSeite::aktualisiere()
     const auto a = m_dienste.auftraege.auftrag(m_id);
     m_zeilenKarte->setVisible(a.has_value());
     m_angebot->setVisible(a && !a->referenzAngebotId.isEmpty());
+    // an unknown order shows only that
+    statusKopf()->setVisible(a.has_value());
+    m_empfaengerKarte->setVisible(a.has_value());
+    m_fehlt->setVisible(!a);
     if (!a) {
-        m_kopf->setText(u"Auftrag nicht gefunden"_s);
-        m_kunde->clear();
         m_rechnung->setVisible(false);
         m_editor->setVisible(false);
+        m_bearbeiten->setVisible(false);
         return;
     }
-    m_kopf->setText(adTitel(*a) + u"  ·  "_s + bezeichnung(a->status));
-    QStringList kunde {a->kundenname, a->kundenAdresse};
-    QString daten = u"Bestätigt "_s + datum::anzeige(a->stand().date());
+    QStringList fakten {u"Bestätigt "_s + datum::anzeige(a->stand().date())};
     if (!a->referenzAngebotsnummer.isEmpty())
-        daten += u"  ·  aus Angebot "_s + a->referenzAngebotsnummer;
+        fakten << u"aus Angebot "_s + a->referenzAngebotsnummer;
     if (!a->kundenBestellnummer.isEmpty())
-        daten += u"  ·  Bestellnummer "_s + a->kundenBestellnummer;
-    kunde << daten;
-    kunde.removeAll(QString());
-    m_kunde->setText(kunde.join(u'\n'));
+        fakten << u"Bestellnummer "_s + a->kundenBestellnummer;
+    statusKopf()->setze({u"Auftrag"_s,
+                         a->nummer.isEmpty() ? u"(Entwurf ohne Nummer)"_s : a->nummer,
+                         bezeichnung(a->status),
+                         adTon(a->status),
+                         fakten,
+                         geld::formatiere(a->bruttoSummeInCent()) + u" brutto"_s,
+                         {}});
+    zeigeEmpfaenger(*a, u"Kein Kunde hinterlegt"_s, {});
 
-    m_zeilen->setRowCount(int(a->positionen.size()));
-    const QLocale de(QLocale::German);
-    for (int i = 0; i < a->positionen.size(); ++i) {
-        const AuftragPosition &p = a->positionen[i];
+    QList<BelegTabellenZeile> zeilen;
+    for (const AuftragPosition &p : a->positionen) {
         const bool betrag = p.traegtBetrag();
-        const QStringList werte {QString::number(p.positionsNummer),
-                                 p.bezeichnung,
-                                 betrag ? de.toString(p.menge, 'g', 10) : QString(),
-                                 betrag ? p.einheit : QString(),
-                                 adPreis(p),
-                                 betrag && !p.storniert && !p.istNaturalrabatt
-                                     ? geld::formatiere(p.gesamtSummeInCent())
-                                     : QString()};
-        for (int s = 0; s < werte.size(); ++s) {
-            auto *zelle = new QTableWidgetItem(werte[s]);
-            if (s != 1 && s != 3)
-                zelle->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            if (!betrag) {
-                QFont f = zelle->font();
-                f.setBold(true);
-                zelle->setFont(f);
-            }
-            if (p.storniert) {
-                QFont f = zelle->font();
-                f.setStrikeOut(true);
-                zelle->setFont(f);
-            }
-            m_zeilen->setItem(i, s, zelle);
-        }
+        zeilen << BelegTabellenZeile {QString::number(p.positionsNummer),
+                                      p.bezeichnung,
+                                      p.menge,
+                                      p.einheit,
+                                      p.vkProEinheitInCent,
+                                      p.gesamtSummeInCent(),
+                                      !betrag,
+                                      p.storniert,
+                                      betrag && (p.storniert || p.istNaturalrabatt) ? adPreis(p)
+                                                                                    : QString()};
     }
+    zeigePositionen(zeilen);
     m_summen->setText(adSummen(m_arbeitskopie ? *m_arbeitskopie : *a));
     const bool darfAendern = adAenderbar(*a)
         && (!m_dienste.rechte || m_dienste.rechte->darf(Modul::auftraege, Recht::bearbeiten));

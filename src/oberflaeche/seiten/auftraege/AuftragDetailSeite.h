@@ -1,8 +1,8 @@
 #pragma once
 
 #include "models/belege/AuftragModel.h"
-#include "oberflaeche/design/SeitenRahmen.h"
 #include "oberflaeche/seiten/auftraege/AuftragSeiten.h"
+#include "oberflaeche/seiten/belege/BelegEditor.h"
 
 #include <QHash>
 #include <QString>
@@ -45,7 +45,7 @@ class QWidget;
 // its totals; from here the order's invoice is written or brought up to date. While the order
 // is not billed, whoever may edit orders changes its lines in a working copy, one card per line,
 // and stores them with "Speichern".
-class AuftragDetailSeite final : public SeitenRahmen
+class AuftragDetailSeite final : public BelegEditor
 {
 public:
     AuftragDetailSeite(const AuftragSeitenDienste &dienste,
@@ -67,8 +67,8 @@ private:
     QString m_id;
     Router *m_router = nullptr;
     QWidget *m_zeilenKarte = nullptr;
-    QLabel *m_kopf = nullptr;
-    QLabel *m_kunde = nullptr;
+    QWidget *m_empfaengerKarte = nullptr;
+    QLabel *m_fehlt = nullptr;
     QTableWidget *m_zeilen = nullptr;
     QLabel *m_summen = nullptr;
     QPushButton *m_rechnung = nullptr;

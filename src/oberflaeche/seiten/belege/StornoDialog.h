@@ -2,16 +2,37 @@
 
 #include "oberflaeche/design/DialogRahmen.h"
 
+#include <QString>
+
 class Formular;
 
-// Asks why a document is cancelled; the reason is required and is kept with the document.
-// Any kind uses it: the caller names the document and cancels on `bestaetigt`.
+// Asks why a document is cancelled, blocked or credited; the reason is required and is kept
+// with the document. Any kind uses it: the caller names the document and acts on `bestaetigt`.
 class StornoDialog final : public DialogRahmen
 {
     Q_OBJECT
 
 public:
-    StornoDialog(const QString &beleg, QWidget *parent = nullptr);
+    // What the dialog says; the plain cancellation fills what is left empty.
+    struct Texte
+    {
+        QString titel;
+        // the button that confirms ("Stornieren", "Sperren", "Gutschrift anlegen")
+        QString aktion;
+        QString beschreibung;
+        QString feld;
+        QString platzhalter;
+        // under the field: what stays booked, whom to tell
+        QString hinweis = {};
+        QString fehlt = {};
+        QString name = {};
+    };
+
+    // the plain cancellation of `beleg` ("Angebot AN-…")
+    [[nodiscard]] static Texte stornoTexte(const QString &beleg);
+
+    explicit StornoDialog(const QString &beleg, QWidget *parent = nullptr);
+    StornoDialog(const Texte &texte, QWidget *parent = nullptr);
 
     [[nodiscard]] QString grund() const;
 
@@ -22,5 +43,6 @@ protected:
     std::optional<QString> pruefen() override;
 
 private:
-    Formular *m_formular;
+    Formular *m_formular = nullptr;
+    QString m_fehlt;
 };

@@ -58,15 +58,6 @@ QString reEuro(double euro)
     return geld::formatiere(geld::ausEuro(euro));
 }
 
-void reLeere(QVBoxLayout *spalte)
-{
-    while (QLayoutItem *teil = spalte->takeAt(0)) {
-        if (QWidget *w = teil->widget())
-            w->deleteLater();
-        delete teil;
-    }
-}
-
 // The service date fields: a date, or "—" for none (the invoice date counts then).
 class reDatumFeld final : public QWidget
 {
@@ -250,19 +241,14 @@ RechnungsEditorSeite::RechnungsEditorSeite(const RechnungsSeitenDienste &dienste
                                            Ziel ziel,
                                            Router *router,
                                            QWidget *parent)
-    : SeitenRahmen({u"Rechnung"_s,
-                    1500,
-                    [router] {
-                        if (router)
-                            router->pop();
-                    }},
-                   parent)
+    : BelegEditor({u"Rechnung"_s, u"receipt_long"_s, Ton::erfolg, 1500, router, u"editor"_s},
+                  parent)
     , m_dienste(dienste)
     , m_ziel(std::move(ziel))
     , m_router(router)
 {
     setObjectName(u"rechnungsEditorSeite"_s);
-    setzeSymbol(u"receipt_long"_s, Ton::erfolg);
+    statusKopf()->setObjectName(u"editorStatus"_s);
 
     m_belegfluss = design::textKnopf(u"Belegfluss"_s, this);
     m_belegfluss->setObjectName(u"editorBelegfluss"_s);
@@ -279,17 +265,8 @@ RechnungsEditorSeite::RechnungsEditorSeite(const RechnungsSeitenDienste &dienste
     m_tor->setAlignment(Qt::AlignCenter);
     inhalt()->addWidget(m_tor);
 
-    m_editor = new QWidget(this);
-    auto *spalte = new QVBoxLayout(m_editor);
-    spalte->setContentsMargins(0, 0, 0, 0);
-    m_status = new BelegStatusKopf(m_editor);
-    m_status->setObjectName(u"editorStatus"_s);
-    spalte->addWidget(m_status);
-
-    m_kopfKarte = new Karte(Karte::Optionen {u"Rechnungsempfänger"_s, u"person"_s}, m_editor);
-    m_empfaenger = design::text(QString(), TextStil::koerper, m_kopfKarte);
-    m_empfaenger->setObjectName(u"editorEmpfaenger"_s);
-    m_kopfKarte->fuegeHinzu(m_empfaenger);
+    m_kopfKarte = baueEmpfaenger(u"Rechnungsempfänger"_s);
+    m_kopfKarte->findChild<QLabel *>(u"editorKunde"_s)->setObjectName(u"editorEmpfaenger"_s);
     m_kopfKarte->fuegeHinzu(design::trenner(m_kopfKarte));
     auto *konditionen = new QHBoxLayout;
     m_konditionenZeile = design::text(QString(), TextStil::hinweis, m_kopfKarte);
@@ -299,28 +276,24 @@ RechnungsEditorSeite::RechnungsEditorSeite(const RechnungsSeitenDienste &dienste
     konditionen->addWidget(m_konditionenZeile, 1);
     konditionen->addWidget(bearbeiten);
     m_kopfKarte->spalte()->addLayout(konditionen);
-    spalte->addWidget(m_kopfKarte);
 
     m_banner = new Karte(
         Karte::Optionen {
             u"Vorhandene Rechnung"_s, u"receipt"_s, Ton::erfolg, Karte::Grund::getoent},
-        m_editor);
+        this);
     m_banner->setObjectName(u"editorBanner"_s);
     m_bannerText = design::text(QString(), TextStil::koerper, m_banner);
     m_bannerText->setObjectName(u"editorBannerText"_s);
     m_banner->fuegeHinzu(m_bannerText);
-    spalte->addWidget(m_banner);
+    inhalt()->addWidget(m_banner);
 
-    auto *auftragKarte =
-        new Karte(Karte::Optionen {u"Auftrag (eingefroren)"_s, u"lock"_s}, m_editor);
+    Karte *auftragKarte = abschnitt(u"Auftrag (eingefroren)"_s, u"lock"_s);
     m_auftragText = design::text(QString(), TextStil::koerper, auftragKarte);
     m_auftragText->setObjectName(u"editorAuftrag"_s);
     auftragKarte->fuegeHinzu(m_auftragText);
-    spalte->addWidget(auftragKarte);
 
-    auto *lieferscheinKarte = new Karte(
-        Karte::Optionen {u"Lieferscheine zu dieser Rechnung"_s, u"local_shipping"_s, Ton::akzent},
-        m_editor);
+    Karte *lieferscheinKarte =
+        abschnitt(u"Lieferscheine zu dieser Rechnung"_s, u"local_shipping"_s, Ton::akzent);
     auto *lieferscheinZeilen = new QWidget(lieferscheinKarte);
     lieferscheinZeilen->setObjectName(u"editorLieferscheine"_s);
     m_lieferscheinZeilen = new QVBoxLayout(lieferscheinZeilen);
@@ -333,11 +306,8 @@ RechnungsEditorSeite::RechnungsEditorSeite(const RechnungsSeitenDienste &dienste
     verknuepfenZeile->addStretch();
     verknuepfenZeile->addWidget(m_lieferscheinVerknuepfen);
     lieferscheinKarte->spalte()->addLayout(verknuepfenZeile);
-    spalte->addWidget(lieferscheinKarte);
 
-    auto *regieKarte =
-        new Karte(Karte::Optionen {u"Regie (Stunden + Material)"_s, u"engineering"_s, Ton::warnung},
-                  m_editor);
+    Karte *regieKarte = abschnitt(u"Regie (Stunden + Material)"_s, u"engineering"_s, Ton::warnung);
     m_inklAbgerechnet =
         new QCheckBox(u"Auch bereits abgerechnete Stempel/Material einblenden"_s, regieKarte);
     m_inklAbgerechnet->setObjectName(u"editorInklAbgerechnet"_s);
@@ -352,10 +322,8 @@ RechnungsEditorSeite::RechnungsEditorSeite(const RechnungsSeitenDienste &dienste
     m_regieZeilen = new QVBoxLayout(regieZeilen);
     m_regieZeilen->setContentsMargins(0, 0, 0, 0);
     regieKarte->fuegeHinzu(regieZeilen);
-    spalte->addWidget(regieKarte);
 
-    auto *zuschlagKarte =
-        new Karte(Karte::Optionen {u"Zuschläge"_s, u"percent"_s, Ton::fehler}, m_editor);
+    Karte *zuschlagKarte = abschnitt(u"Zuschläge"_s, u"percent"_s, Ton::fehler);
     auto *zuschlagZeilen = new QWidget(zuschlagKarte);
     m_zuschlagZeilen = new QVBoxLayout(zuschlagZeilen);
     m_zuschlagZeilen->setContentsMargins(0, 0, 0, 0);
@@ -363,10 +331,8 @@ RechnungsEditorSeite::RechnungsEditorSeite(const RechnungsSeitenDienste &dienste
     m_zuschlagSummen = design::text(QString(), TextStil::hinweis, zuschlagKarte);
     m_zuschlagSummen->setObjectName(u"editorZuschlagSummen"_s);
     zuschlagKarte->fuegeHinzu(m_zuschlagSummen);
-    spalte->addWidget(zuschlagKarte);
 
-    auto *anfahrtKarte =
-        new Karte(Karte::Optionen {u"Anfahrt"_s, u"directions_car"_s, Ton::erfolg}, m_editor);
+    Karte *anfahrtKarte = abschnitt(u"Anfahrt"_s, u"directions_car"_s, Ton::erfolg);
     auto *anfahrtZeile = new QHBoxLayout;
     m_anfahrtText = design::text(QString(), TextStil::koerper, anfahrtKarte);
     m_anfahrtText->setObjectName(u"editorAnfahrt"_s);
@@ -389,16 +355,13 @@ RechnungsEditorSeite::RechnungsEditorSeite(const RechnungsSeitenDienste &dienste
     anfahrtKnopfZeile->addStretch();
     anfahrtKnopfZeile->addWidget(m_anfahrtKnopf);
     anfahrtKarte->spalte()->addLayout(anfahrtKnopfZeile);
-    spalte->addWidget(anfahrtKarte);
 
-    auto *summenKarte = new Karte(Karte::Optionen {u"Summen"_s, u"functions"_s}, m_editor);
-    m_summen = design::text(QString(), TextStil::koerper, summenKarte);
-    m_summen->setObjectName(u"editorSummen"_s);
-    m_summen->setAlignment(Qt::AlignRight);
-    summenKarte->fuegeHinzu(m_summen);
-    spalte->addWidget(summenKarte);
-    inhalt()->addWidget(m_editor);
+    baueSummen(abschnitt(u"Summen"_s, u"functions"_s));
     inhalt()->addStretch();
+    // everything but the gate is the invoice, shown or hidden as one
+    for (QWidget *teil : inhaltsWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (teil != m_tor)
+            m_editorTeile << teil;
 
     connect(m_speichern, &QPushButton::clicked, this, [this] { speichern(); });
     connect(bearbeiten, &QPushButton::clicked, this, [this] { konditionenBearbeiten(); });
@@ -608,8 +571,9 @@ void RechnungsEditorSeite::aktualisiere()
 {
     const auto a = auftrag();
     const bool projektFehlt = !m_ziel.projektId.isEmpty() && m_dienste.projekte && !projekt();
-    m_editor->setVisible(a.has_value() && !projektFehlt);
-    m_tor->setVisible(!m_editor->isVisible());
+    for (QWidget *teil : std::as_const(m_editorTeile))
+        teil->setVisible(a.has_value() && !projektFehlt);
+    m_tor->setVisible(!a || projektFehlt);
     for (QPushButton *k : {m_speichern, m_oeffnen, m_belegfluss})
         k->setVisible(false);
     if (projektFehlt) {
@@ -661,18 +625,12 @@ void RechnungsEditorSeite::fuelleKopf(const AuftragModel &a,
     const bool kleinunternehmer = a.kleinunternehmer
         || (m_dienste.profil && m_dienste.profil->profil()
             && m_dienste.profil->profil()->kleinunternehmer);
-    if (k.kundenname.trimmed().isEmpty()) {
-        m_empfaenger->setText(u"Kein Rechnungsempfänger — am Projekt/Auftrag hinterlegen"_s);
-        design::setzeTon(m_empfaenger, Ton::fehler);
-    } else {
-        QStringList z {k.kundenname, k.kundenAdresse};
-        if (!k.kundenAnsprechpartner.isEmpty())
-            z << u"z.Hd. "_s + k.kundenAnsprechpartner;
-        z << k.kundenEmail;
-        z.removeAll(QString());
-        m_empfaenger->setText(z.join(u'\n'));
-        design::setzeTon(m_empfaenger, Ton::neutral);
-    }
+    BelegKopf empfaenger;
+    empfaenger.kundenname = k.kundenname;
+    empfaenger.kundenAdresse = k.kundenAdresse;
+    empfaenger.kundenAnsprechpartner = k.kundenAnsprechpartner;
+    empfaenger.kundenEmail = k.kundenEmail;
+    zeigeEmpfaenger(empfaenger, u"Kein Rechnungsempfänger — am Projekt/Auftrag hinterlegen"_s, {});
     // a stored invoice keeps the tax treatment it was written with
     const bool rc = bestehend ? bestehend->reverseCharge : rechnungausauftrag::reverseCharge(k);
     m_konditionenZeile->setText(
@@ -707,340 +665,7 @@ void RechnungsEditorSeite::fuelleKopf(const AuftragModel &a,
             angaben.hinweis = u"Ausgestellt: die Positionen werden nicht mehr aus dem Auftrag "
                               u"neu geschrieben."_s;
     }
-    m_status->setze(angaben);
-}
-
-void RechnungsEditorSeite::fuelleBanner(const std::optional<RechnungModel> &bestehend)
-{
-    m_banner->setVisible(bestehend.has_value());
-    if (!bestehend)
-        return;
-    const QDateTime jetzt = m_dienste.uhr.jetzt();
-    const bool ueberfaellig = rechnungsbetrag::istUeberfaellig(*bestehend, jetzt);
-    const qint64 brutto = rechnungsbetrag::brutto(*bestehend);
-    const qint64 bezahlt = rechnungsbetrag::bezahlt(*bestehend);
-    const qint64 offen = rechnungsbetrag::offen(*bestehend);
-    QStringList z {
-        u"Rechnung "_s + (bestehend->nummer.isEmpty() ? u"(Entwurf)"_s : bestehend->nummer),
-        u"Status: "_s + bezeichnung(rechnungsbetrag::effektiverStatus(*bestehend, jetzt)) + u" · "_s
-            + geld::formatiere(brutto) + u" brutto · "_s
-            + zahl::anzahl(
-                rechnungsposition::anzahl(bestehend->positionen), u"Position"_s, u"Positionen"_s)};
-    if (bezahlt > 0)
-        z << (offen > 0
-                  ? u"Bezahlt: "_s + geld::formatiere(bezahlt) + u"  ·  Offen: "_s
-                      + geld::formatiere(offen)
-                  : u"Bezahlt am "_s + datum::anzeige(bestehend->bezahltAm.value_or(jetzt).date()));
-    if (bestehend->faelligAm)
-        z << (ueberfaellig ? u"Fällig war "_s + datum::anzeige(bestehend->faelligAm->date())
-                      + u" — überfällig"_s
-                           : u"Fällig "_s + datum::anzeige(bestehend->faelligAm->date()));
-    for (const MahnungModel &m : bestehend->mahnungen)
-        z << (m.stufe <= 1 ? u"Zahlungserinnerung"_s
-                           : QString::number(m.stufe - 1) + u". Mahnung"_s)
-                + (m.nummer.isEmpty() ? QString() : u" ("_s + m.nummer + u')') + u" · "_s
-                + datum::anzeige(m.datum.date())
-                + (m.gebuehrInCent >= 1 ? u"  ·  +"_s + geld::formatiere(m.gebuehrInCent)
-                                        : QString());
-    if (bestehend->mahnSperre)
-        z << u"Mahnsperre: "_s
-                + (bestehend->mahnSperreGrund.isEmpty() ? u"kein Grund hinterlegt"_s
-                                                        : bestehend->mahnSperreGrund);
-    m_bannerText->setText(z.join(u'\n'));
-    design::setzeTon(m_banner, ueberfaellig ? Ton::fehler : Ton::erfolg);
-}
-
-void RechnungsEditorSeite::fuelleRegie(const AuftragModel &a)
-{
-    const auto liste = regie(a);
-    QStringList schluessel;
-    // a fresh read may bring more hours to a group the page already shows
-    for (const auto &e : liste)
-        schluessel << e.id + (e.inRechnung ? u"+"_s : u"-"_s) + QString::number(e.menge) + u'/'
-                + QString::number(e.quellIds.size());
-    if (schluessel == m_regieSchluessel && m_regieZeilen->count() > 0)
-        return;
-    m_regieSchluessel = schluessel;
-    reLeere(m_regieZeilen);
-    if (liste.isEmpty()) {
-        m_regieZeilen->addWidget(
-            design::text(u"Noch keine Stempelzeiten oder Material-Nachträge synchronisiert."_s,
-                         TextStil::hinweis));
-        return;
-    }
-    for (const auto &e : liste) {
-        auto *zeile = new QWidget;
-        auto *reihe = new QHBoxLayout(zeile);
-        reihe->setContentsMargins(0, 0, 0, 0);
-        auto *wahl =
-            new QCheckBox(e.bezeichnung + (e.kurz.isEmpty() ? QString() : u"\n"_s + e.kurz), zeile);
-        wahl->setObjectName(u"regie_"_s + e.id);
-        wahl->setChecked(e.inRechnung);
-        reihe->addWidget(wahl, 1);
-        if (!e.stunden && e.inRechnung) {
-            auto *preis = new QLineEdit(
-                e.einzelpreisEuro > 0 ? QLocale(QLocale::German).toString(e.einzelpreisEuro, 'f', 2)
-                                      : QString(),
-                zeile);
-            preis->setObjectName(u"preis_"_s + e.id);
-            preis->setPlaceholderText(u"€/Stk"_s);
-            preis->setAlignment(Qt::AlignRight);
-            preis->setFixedWidth(96);
-            reihe->addWidget(preis);
-            connect(preis, &QLineEdit::textChanged, this, [this, e](const QString &text) {
-                bool ok = false;
-                const double wert = QString(text).replace(u',', u'.').trimmed().toDouble(&ok);
-                rechnungausauftrag::RegieEintrag neu = m_regieAenderungen.value(e.id, e);
-                neu.einzelpreisEuro = ok && std::isfinite(wert) ? wert : 0.0;
-                m_regieAenderungen.insert(e.id, neu);
-                aktualisiereSummen();
-            });
-        } else {
-            auto *betrag =
-                design::text(reEuro(e.menge * e.einzelpreisEuro), TextStil::koerper, zeile);
-            design::setzeTon(betrag, e.inRechnung ? Ton::warnung : Ton::neutral);
-            reihe->addWidget(betrag);
-        }
-        connect(wahl, &QCheckBox::toggled, this, [this, e](bool an) {
-            rechnungausauftrag::RegieEintrag neu = m_regieAenderungen.value(e.id, e);
-            neu.inRechnung = an;
-            m_regieAenderungen.insert(e.id, neu);
-            aktualisiere();
-        });
-        m_regieZeilen->addWidget(zeile);
-    }
-}
-
-void RechnungsEditorSeite::fuelleZuschlaege(const AuftragModel &)
-{
-    const auto liste = aktiveZuschlaege();
-    QStringList schluessel;
-    for (const auto &z : liste)
-        schluessel << z.id + zuschlaege::anzeigeKurz(z)
-                + (m_zuschlagIds.contains(z.id) ? u"+"_s : u"-"_s);
-    if (schluessel == m_zuschlagSchluessel && m_zuschlagZeilen->count() > 0)
-        return;
-    m_zuschlagSchluessel = schluessel;
-    reLeere(m_zuschlagZeilen);
-    if (liste.isEmpty()) {
-        m_zuschlagZeilen->addWidget(
-            design::text(u"Keine Zuschläge in den Einstellungen angelegt."_s, TextStil::hinweis));
-        return;
-    }
-    for (const auto &z : liste) {
-        auto *wahl = new QCheckBox(z.bezeichnung + u"\n"_s + zuschlaege::anzeigeKurz(z));
-        wahl->setObjectName(u"zuschlag_"_s + z.id);
-        wahl->setChecked(m_zuschlagIds.contains(z.id));
-        connect(wahl, &QCheckBox::toggled, this, [this, id = z.id](bool an) {
-            if (an)
-                m_zuschlagIds.insert(id);
-            else
-                m_zuschlagIds.remove(id);
-            aktualisiere();
-        });
-        m_zuschlagZeilen->addWidget(wahl);
-    }
-}
-
-void RechnungsEditorSeite::fuelleLieferscheine(const std::optional<RechnungModel> &bestehend)
-{
-    const QString rechnungId = bestehend ? bestehend->id : QString();
-    const QList<LieferscheinVerweis> verknuepft = lieferscheine::zuRechnung(
-        m_dienste.lieferscheine ? m_dienste.lieferscheine->liste() : QList<LieferscheinVerweis> {},
-        rechnungId);
-    QStringList schluessel {rechnungId};
-    for (const LieferscheinVerweis &l : verknuepft)
-        schluessel << l.id + l.nummer + l.kundenname;
-    m_lieferscheinVerknuepfen->setVisible(bestehend.has_value());
-    if (schluessel == m_lieferscheinSchluessel && m_lieferscheinZeilen->count() > 0)
-        return;
-    m_lieferscheinSchluessel = schluessel;
-    reLeere(m_lieferscheinZeilen);
-    if (!bestehend) {
-        m_lieferscheinZeilen->addWidget(design::text(u"Lieferscheine können erst nach dem ersten "
-                                                     u"Speichern der Rechnung verknüpft werden."_s,
-                                                     TextStil::hinweis));
-        return;
-    }
-    if (verknuepft.isEmpty()) {
-        m_lieferscheinZeilen->addWidget(
-            design::text(u"Noch keine Lieferscheine verknüpft."_s, TextStil::hinweis));
-        return;
-    }
-    for (const LieferscheinVerweis &l : verknuepft) {
-        auto *zeile = new QWidget;
-        zeile->setObjectName(u"lieferschein_"_s + l.id);
-        auto *reihe = new QHBoxLayout(zeile);
-        reihe->setContentsMargins(0, 0, 0, 0);
-        reihe->addWidget(design::symbolBild(u"receipt"_s, Ton::akzent, 20, zeile));
-        reihe->addWidget(design::text(l.nummer + u" — "_s + l.kundenname, TextStil::koerper, zeile),
-                         1);
-        auto *oeffnen = design::textKnopf(u"Lieferschein öffnen"_s, zeile);
-        auto *loesen = design::textKnopf(u"Verknüpfung entfernen"_s, zeile);
-        loesen->setObjectName(u"lieferscheinLoesen_"_s + l.id);
-        reihe->addWidget(oeffnen);
-        reihe->addWidget(loesen);
-        connect(oeffnen, &QPushButton::clicked, this, [this, id = l.id] {
-            if (m_router)
-                m_router->push(u"/ausgangslieferschein/"_s + id);
-        });
-        connect(loesen, &QPushButton::clicked, this, [this, id = l.id] {
-            fortsetzung::frage(
-                this,
-                u"Lieferscheine"_s,
-                [this, id] {
-                    return fortsetzung::wennFertig(
-                        m_dienste.lieferscheine->rechnungSetzen(id, QString()), this, [] {
-                            return true;
-                        });
-                },
-                [](bool) {},
-                [this](const QString &fehler) {
-                    Hinweisleiste::zeigeIn(this,
-                                           u"Verknüpfung nicht entfernt: "_s + fehler,
-                                           Hinweisleiste::Art::fehler);
-                });
-        });
-        m_lieferscheinZeilen->addWidget(zeile);
-    }
-}
-
-void RechnungsEditorSeite::lieferscheinWaehlen()
-{
-    const auto a = auftrag();
-    const auto r = a ? bestehende(*a) : std::nullopt;
-    if (!r)
-        return;
-    const QList<LieferscheinVerweis> angebot = lieferscheine::kandidaten(
-        m_dienste.lieferscheine ? m_dienste.lieferscheine->liste() : QList<LieferscheinVerweis> {},
-        r->id);
-    if (angebot.isEmpty()) {
-        Hinweisleiste::zeigeIn(
-            this, u"Keine weiteren Lieferscheine verfügbar."_s, Hinweisleiste::Art::info, 4000);
-        return;
-    }
-    DialogRahmen dialog({u"Lieferschein verknüpfen"_s, u"Verknüpfen"_s, 480}, this);
-    dialog.setObjectName(u"lieferscheinPicker"_s);
-    dialog.primaerKnopf()->hide();
-    auto *flaeche = new QScrollArea(&dialog);
-    flaeche->setWidgetResizable(true);
-    flaeche->setFrameShape(QFrame::NoFrame);
-    flaeche->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    flaeche->setMinimumHeight(480);
-    auto *liste = new QWidget(flaeche);
-    auto *spalte = new QVBoxLayout(liste);
-    spalte->setContentsMargins(0, 0, 0, 0);
-    std::optional<LieferscheinVerweis> gewaehlt;
-    for (const LieferscheinVerweis &l : angebot) {
-        QStringList unter;
-        if (!l.rechnungId.isEmpty())
-            unter << u"⚠ aktuell andere Rechnung"_s;
-        unter << QString::number(l.positionen) + u" Pos."_s;
-        auto *zeile = new ListenZeile(
-            {u"local_shipping"_s, l.nummer + u" — "_s + l.kundenname, unter.join(u" · "_s)}, liste);
-        zeile->setObjectName(u"lieferscheinWahl_"_s + l.id);
-        connect(zeile, &ListenZeile::geklickt, &dialog, [&dialog, &gewaehlt, l] {
-            gewaehlt = l;
-            dialog.accept();
-        });
-        spalte->addWidget(zeile);
-    }
-    spalte->addStretch();
-    flaeche->setWidget(liste);
-    dialog.koerper()->addWidget(flaeche);
-    if (dialog.exec() != QDialog::Accepted || !gewaehlt)
-        return;
-    const QString nummer = gewaehlt->nummer;
-    const QString rechnung = r->nummer.isEmpty() ? u"(Entwurf)"_s : r->nummer;
-    fortsetzung::frage(
-        this,
-        u"Lieferscheine"_s,
-        [this, id = gewaehlt->id, rechnungId = r->id] {
-            return fortsetzung::wennFertig(
-                m_dienste.lieferscheine->rechnungSetzen(id, rechnungId), this, [] { return true; });
-        },
-        [this, nummer, rechnung](bool) {
-            Hinweisleiste::zeigeIn(this,
-                                   u"Lieferschein "_s + nummer + u" mit Rechnung "_s + rechnung
-                                       + u" verknüpft."_s,
-                                   Hinweisleiste::Art::erfolg);
-        },
-        [this](const QString &fehler) {
-            Hinweisleiste::zeigeIn(
-                this, u"Lieferschein nicht verknüpft: "_s + fehler, Hinweisleiste::Art::fehler);
-        });
-}
-
-void RechnungsEditorSeite::fuelleAnfahrt()
-{
-    if (m_anfahrt) {
-        const rechnungausauftrag::Anfahrt &f = *m_anfahrt;
-        m_anfahrtText->setText(u"<b>"_s + zahl::anzeige(f.kilometerEinfach, 1) + u" km × "_s
-                               + QString::number(f.anzahlFahrten) + u" = "_s
-                               + zahl::anzeige(f.kilometerEinfach * f.anzahlFahrten, 1)
-                               + u" km</b><br>"_s + f.berechnungsdetails.toHtmlEscaped());
-        m_anfahrtBetrag->setText(reEuro(f.gesamtEuro));
-    } else {
-        m_anfahrtText->setText(u"Noch nicht berechnet. Tippen Sie auf „Berechnen\" — die App "
-                               u"ruft OpenRouteService auf (oder Luftlinie als Fallback)."_s);
-        m_anfahrtBetrag->clear();
-    }
-    // a failed recalculation keeps the earlier travel and says nothing over it
-    m_anfahrtMeldung->setText(m_anfahrtFehler);
-    m_anfahrtMeldung->setVisible(!m_anfahrt && !m_anfahrtFehler.isEmpty());
-    m_anfahrtKnopf->setText(m_anfahrt             ? u"Neu berechnen"_s
-                                : m_anfahrtLaeuft ? u"Berechne …"_s
-                                                  : u"Anfahrt berechnen"_s);
-    m_anfahrtKnopf->setEnabled(m_anfahrt || !m_anfahrtLaeuft);
-}
-
-void RechnungsEditorSeite::anfahrtBerechnen()
-{
-    if (!m_dienste.profil || !m_dienste.profil->profil())
-        return;
-    const NutzerprofilModel profil = *m_dienste.profil->profil();
-    const auto p = projekt();
-    const auto fertig = [this](const QString &fehler) {
-        m_anfahrtLaeuft = false;
-        m_anfahrtFehler = fehler;
-        fuelleAnfahrt();
-        aktualisiereSummen();
-    };
-    if (!p || !p->breitengrad || !p->laengengrad) {
-        fertig(u"Projekt hat keine GPS-Koordinaten. Bitte in Projektanlage hinterlegen."_s);
-        return;
-    }
-    const QString adresse = anfahrt::firmenAdresse(profil);
-    if (adresse.isEmpty()) {
-        fertig(u"Firmenadresse fehlt. Bitte Straße, PLZ und Ort im Profil hinterlegen."_s);
-        return;
-    }
-    if (!m_dienste.firmenstandort) {
-        fertig(u"Firmenstandort kann nicht ermittelt werden: keine Adresssuche verfügbar."_s);
-        return;
-    }
-    const anfahrt::Ort ziel {*p->breitengrad, *p->laengengrad};
-    m_anfahrtLaeuft = true;
-    m_anfahrtFehler.clear();
-    fuelleAnfahrt();
-    fortsetzung::frage(
-        this,
-        u"Anfahrt"_s,
-        [this, adresse] { return m_dienste.firmenstandort->ort(adresse); },
-        [this, adresse, ziel, profil, fertig](const std::optional<anfahrt::Ort> &start) {
-            if (!start) {
-                fertig(u"Firmenadresse nicht gefunden: "_s + adresse
-                       + u". Bitte im Profil prüfen."_s);
-                return;
-            }
-            fortsetzung::wennFertig(anfahrt::routeBerechnen(m_dienste.routen, *start, ziel, this),
-                                    this,
-                                    [this, profil, fertig](const anfahrt::RouteErgebnis &route) {
-                                        m_anfahrt = rechnungausauftrag::anfahrtAus(route, profil);
-                                        fertig({});
-                                    });
-        },
-        [fertig](const QString &fehler) { fertig(u"Fehler: "_s + fehler); });
+    statusKopf()->setze(angaben);
 }
 
 void RechnungsEditorSeite::aktualisiereSummen()
@@ -1069,7 +694,7 @@ void RechnungsEditorSeite::aktualisiereSummen()
         z << u"MwSt "_s + QString::number(qRound(a->mehrwertsteuerProzent)) + u" %: "_s
                 + geld::formatiere(mwst)
           << u"Gesamt brutto: "_s + geld::formatiere(netto + mwst);
-    m_summen->setText(z.join(u'\n'));
+    zeigeSummen(z);
 }
 
 RechnungModel RechnungsEditorSeite::summenVorschau(const AuftragModel &a) const

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "oberflaeche/design/SeitenRahmen.h"
+#include "oberflaeche/seiten/belege/BelegEditor.h"
 #include "oberflaeche/seiten/rechnungen/RechnungsSeiten.h"
 #include "provider/rechnungen/RechnungAusAuftrag.h"
 
@@ -12,7 +12,6 @@
 #include <optional>
 
 struct AuftragModel;
-class BelegStatusKopf;
 class Karte;
 struct ProjektModel;
 class QCheckBox;
@@ -25,7 +24,7 @@ class Router;
 // time-and-material entries not yet billed, the ticked surcharges, with discount and service
 // dates from the conditions sheet. The first save writes a draft; later saves bring the draft up
 // to date. An issued invoice is shown, never rewritten from here.
-class RechnungsEditorSeite final : public SeitenRahmen
+class RechnungsEditorSeite final : public BelegEditor
 {
 public:
     // The project whose newest order is billed, or one order of its own (orders without a
@@ -80,10 +79,9 @@ private:
     Router *m_router = nullptr;
 
     QLabel *m_tor = nullptr;
-    QWidget *m_editor = nullptr;
-    BelegStatusKopf *m_status = nullptr;
+    // every part of the page but the gate
+    QList<QWidget *> m_editorTeile;
     Karte *m_kopfKarte = nullptr;
-    QLabel *m_empfaenger = nullptr;
     QLabel *m_konditionenZeile = nullptr;
     Karte *m_banner = nullptr;
     QLabel *m_bannerText = nullptr;
@@ -99,7 +97,6 @@ private:
     QLabel *m_anfahrtBetrag = nullptr;
     QLabel *m_anfahrtMeldung = nullptr;
     QPushButton *m_anfahrtKnopf = nullptr;
-    QLabel *m_summen = nullptr;
     QPushButton *m_speichern = nullptr;
     QPushButton *m_oeffnen = nullptr;
     QPushButton *m_belegfluss = nullptr;

@@ -4,6 +4,7 @@
 #include "../../SeitenUmgebung.h"
 #include "hilfen/TestHilfen.h"
 #include "logik/pdf/Absender.h"
+#include "oberflaeche/design/DialogRahmen.h"
 #include "oberflaeche/design/ListenAnsicht.h"
 #include "oberflaeche/seiten/angebote/AngebotDetailSeite.h"
 #include "oberflaeche/seiten/angebote/AngebotSeitenDienste.h"
@@ -27,6 +28,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -190,6 +192,97 @@ TEST(AngebotSeiten, VomAuftragZurueckZumAngebotUndZurListe)
     zurueck();
     EXPECT_EQ(u.router->ort(), u"/angebote"_s);
     EXPECT_EQ(u.router->aktuelleSeite()->objectName(), u"angebotListeSeite"_s);
+}
+
+// "Status ändern" offers only the next states: a sent quote is rejected, then archived, and
+// then offers nothing; "Angebot löschen" is there for a draft alone and takes it away after
+// the question.
+TEST(AngebotSeiten, StatusAendernUndEntwurfLoeschen)
+{
+    SeitenUmgebung u;
+    cloudtest::warte(u.kontext->anmeldung().registrieren(u"anna@licht.de"_s, u"geheim123"_s));
+    cloudtest::warteBis(
+        [&] { return u.kontext->firma().rechte().darf(Modul::angebote, Recht::loeschen); });
+    AngebotListeNotifier &angebote = u.kontext->angebote().angebote();
+    angebotseiten::registriereSeiten(*u.router,
+                                     {angebote,
+                                      u.kontext->firma().rechte(),
+                                      u.kontext->uhr(),
+                                      nullptr,
+                                      [] { return pdf::Absender {}; },
+                                      {}});
+    AngebotModel gesendet = AngebotModel::entwurf(false, false, u.kontext->uhr().jetzt());
+    gesendet.kundenname = u"Huber GmbH"_s;
+    gesendet = cloudtest::warte(angebote.angebotSpeichern(gesendet));
+    gesendet.status = AngebotStatus::versendet;
+    gesendet = cloudtest::warte(angebote.angebotSpeichern(gesendet));
+    AngebotModel entwurf = AngebotModel::entwurf(false, false, u.kontext->uhr().jetzt());
+    entwurf.kundenname = u"Maier KG"_s;
+    entwurf = cloudtest::warte(angebote.angebotSpeichern(entwurf));
+
+    u.router->gehe(u"/angebote"_s);
+    u.router->push(u"/angebot/"_s + gesendet.id);
+    QWidget *seite = u.router->aktuelleSeite();
+    u.zeige(seite, 1280, 900);
+    EXPECT_FALSE(seite->findChild<QPushButton *>(u"angebotLoeschen"_s)->isVisibleTo(seite));
+    const auto waehle = [&](const QString &status) -> QStringList {
+        auto *knopf = seite->findChild<QPushButton *>(u"angebotStatusAendern"_s);
+        if (!knopf || !knopf->isVisibleTo(seite))
+            return {u"kein Knopf"_s};
+        fenstereingabe::klicke(knopf);
+        DialogRahmen *dialog = nullptr;
+        (void)cloudtest::warteBisHoechstens([&] {
+            dialog = seite->findChild<DialogRahmen *>(u"angebotStatusDialog"_s);
+            return dialog && dialog->isVisible();
+        });
+        if (!dialog)
+            return {u"kein Dialog"_s};
+        QStringList angeboten;
+        for (QPushButton *k : dialog->findChildren<QPushButton *>())
+            if (k->objectName().startsWith(u"angebotStatus_"_s))
+                angeboten << k->text();
+        fenstereingabe::klicke(dialog->findChild<QPushButton *>(u"angebotStatus_"_s + status));
+        return angeboten;
+    };
+    EXPECT_EQ(waehle(u"Abgelehnt"_s), (QStringList {u"Angenommen"_s, u"Abgelehnt"_s}));
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return angebote.angebot(gesendet.id)->status == AngebotStatus::abgelehnt; }));
+    EXPECT_EQ(waehle(u"Archiviert"_s), QStringList {u"Archiviert"_s});
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return angebote.angebot(gesendet.id)->status == AngebotStatus::archiviert; }));
+    EXPECT_TRUE(cloudtest::warteBisHoechstens([&] {
+        return !seite->findChild<QPushButton *>(u"angebotStatusAendern"_s)->isVisibleTo(seite);
+    }));
+
+    u.router->gehe(u"/angebote"_s);
+    u.router->push(u"/angebot/"_s + entwurf.id);
+    seite = u.router->aktuelleSeite();
+    u.zeige(seite, 1280, 900);
+    auto *loeschen = seite->findChild<QPushButton *>(u"angebotLoeschen"_s);
+    ASSERT_TRUE(loeschen && loeschen->isVisibleTo(seite));
+    // the question runs its own loop; "Löschen" is pressed in it as the user would
+    bool gefragt = false;
+    QTimer::singleShot(0, qApp, [&] {
+        (void)cloudtest::warteBisHoechstens([&] {
+            return QApplication::activeModalWidget()
+                && QApplication::activeModalWidget()->objectName() == u"angebotLoeschenFrage"_s;
+        });
+        QWidget *frage = QApplication::activeModalWidget();
+        if (!frage)
+            return;
+        gefragt = true;
+        fenstereingabe::klicke(frage->findChild<QPushButton *>(u"angebotLoeschenJa"_s));
+    });
+    QTimer::singleShot(20000, qApp, [] {
+        if (QWidget *modal = QApplication::activeModalWidget())
+            modal->close();
+    });
+    fenstereingabe::klicke(loeschen);
+    EXPECT_TRUE(gefragt);
+    ASSERT_TRUE(
+        cloudtest::warteBisHoechstens([&] { return !angebote.angebot(entwurf.id).has_value(); }));
+    EXPECT_TRUE(cloudtest::warteBisHoechstens([&] { return u.router->ort() == u"/angebote"_s; }));
+    EXPECT_TRUE(angebote.angebot(gesendet.id).has_value());
 }
 
 } // namespace angebotseitentest

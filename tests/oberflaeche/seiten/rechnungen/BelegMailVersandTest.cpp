@@ -1,8 +1,10 @@
 #include "oberflaeche/seiten/belege/BelegMailVersand.h"
 
+#include "../../FensterEingabe.h"
 #include "../../SeitenUmgebung.h"
 #include "hilfen/TestHilfen.h"
 #include "logik/belege/Rechnungsbetraege.h"
+#include "oberflaeche/seiten/belege/StornoDialog.h"
 #include "oberflaeche/seiten/rechnungen/RechnungsSeiten.h"
 #include "plattform/Teilen.h"
 #include "plattform/cloud/Anmeldung.h"
@@ -17,9 +19,9 @@
 #include <QDialog>
 #include <QFile>
 #include <QFileInfo>
-#include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -325,22 +327,38 @@ TEST(BelegMailVersand, MahnsperreMitGrund)
     auto *sperre = seite->findChild<QPushButton *>(u"rechnungMahnsperre"_s);
     ASSERT_TRUE(sperre && sperre->isVisibleTo(seite));
     EXPECT_TRUE(seite->findChild<QPushButton *>(u"rechnungMahnung"_s)->isVisibleTo(seite));
-    QTimer::singleShot(0, [] {
-        auto *frage = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
-        ASSERT_TRUE(frage);
-        frage->setTextValue(u"  Reklamation offen "_s);
-        frage->accept();
+    // the reason is required: an empty one keeps the dialog open and blocks nothing
+    QTimer::singleShot(20000, qApp, [] {
+        if (QWidget *modal = QApplication::activeModalWidget())
+            modal->close();
     });
-    sperre->click();
+    fenstereingabe::klicke(sperre);
+    StornoDialog *dialog = nullptr;
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
+        dialog = seite->findChild<StornoDialog *>(u"mahnsperreDialog"_s);
+        return dialog && dialog->isVisible();
+    }));
+    EXPECT_EQ(dialog->windowTitle(), u"Mahnsperre setzen"_s);
+    auto *sperren = dialog->findChild<QPushButton *>(u"dialogPrimaer"_s);
+    EXPECT_EQ(sperren->text(), u"Sperren"_s);
+    fenstereingabe::klicke(sperren);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->findChild<QLabel *>(u"dialogFehler"_s)->text(), u"Grund ist Pflicht."_s);
+    EXPECT_FALSE(liste.rechnung(r.id)->mahnSperre);
+    fenstereingabe::tippe(dialog->findChild<QPlainTextEdit *>(u"stornoGrund"_s),
+                          u"  Reklamation offen "_s);
+    fenstereingabe::klicke(sperren);
     ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return liste.rechnung(r.id)->mahnSperre; }));
     EXPECT_EQ(liste.rechnung(r.id)->mahnSperreGrund, u"Reklamation offen"_s);
+    EXPECT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return bmHinweis(u) == u"Mahnsperre gesetzt: Reklamation offen"_s; }));
     QApplication::processEvents();
     EXPECT_EQ(sperre->text(), u"Mahnsperre aufheben"_s);
     EXPECT_FALSE(seite->findChild<QPushButton *>(u"rechnungMahnung"_s)->isVisibleTo(seite));
     EXPECT_TRUE(seite->findChild<QLabel *>(u"rechnungZahlungen"_s)
                     ->text()
                     .contains(u"Mahnsperre: Reklamation offen"_s));
-    sperre->click();
+    fenstereingabe::klicke(sperre);
     ASSERT_TRUE(
         cloudtest::warteBisHoechstens([&] { return bmHinweis(u) == u"Mahnsperre aufgehoben"_s; }));
     EXPECT_FALSE(liste.rechnung(r.id)->mahnSperre);

@@ -1,3 +1,4 @@
+#include "../../FensterEingabe.h"
 #include "../../SeitenUmgebung.h"
 #include "hilfen/TestHilfen.h"
 #include "kern/Id.h"
@@ -40,9 +41,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
+#include <string>
 
 namespace rechnungseditortest {
 
@@ -236,6 +239,18 @@ TEST(RechnungsEditor, QuellenKonditionenUndKeineDoppelteAbrechnung)
     seite->findChild<QLineEdit *>(u"preis_material:1"_s)->setText(u"12,5"_s);
     EXPECT_TRUE(reText(seite, u"editorSummen"_s).contains(u"497,50 €"_s))
         << reText(seite, u"editorSummen"_s).toStdString();
+    // a unit price typed in the German thousands form counts in full, not as nothing
+    auto *preis = seite->findChild<QLineEdit *>(u"preis_material:1"_s);
+    fenstereingabe::klicke(preis);
+    QTest::keyClick(preis->window()->windowHandle(), Qt::Key_A, Qt::ControlModifier);
+    for (const char c : std::string("1.234,5"))
+        QTest::keyClick(preis->window()->windowHandle(), c);
+    QApplication::processEvents();
+    EXPECT_EQ(preis->text(), u"1.234,5"_s);
+    // 200 € + 260 € + 3 × 1.234,50 €
+    EXPECT_TRUE(reText(seite, u"editorSummen"_s).contains(u"4.163,50 €"_s))
+        << reText(seite, u"editorSummen"_s).toStdString();
+    preis->setText(u"12,5"_s);
     seite->findChild<QCheckBox *>(u"zuschlag_z1"_s)->click();
     EXPECT_TRUE(reText(seite, u"editorZuschlagSummen"_s).contains(u"Gesamt-Zuschläge: 49,75 €"_s));
     EXPECT_TRUE(reText(seite, u"editorSummen"_s).contains(u"547,25 €"_s));

@@ -1,0 +1,282 @@
+#include "oberflaeche/seiten/belege/BelegEditor.h"
+
+#include "kern/Geld.h"
+#include "kern/Zahl.h"
+#include "models/belege/BelegKopf.h"
+#include "oberflaeche/design/Abstaende.h"
+#include "oberflaeche/design/Bausteine.h"
+#include "oberflaeche/design/Hinweise.h"
+#include "oberflaeche/design/Karte.h"
+#include "oberflaeche/design/SpaltenPaar.h"
+#include "oberflaeche/design/UmbruchReihe.h"
+#include "oberflaeche/router/Router.h"
+#include "oberflaeche/seiten/belege/BelegStatusKopf.h"
+#include "plattform/Fortsetzung.h"
+
+#include <QFont>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <cmath>
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+namespace belegeditor {
+
+QList<FormularZeile> kundenZeilen(const BelegKopf &k)
+{
+    return {
+        {u"Name"_s, u"kundenname"_s, FeldArt::text, k.kundenname},
+        {u"Adresse"_s, u"kundenAdresse"_s, FeldArt::mehrzeilig, k.kundenAdresse},
+        {u"Ansprechpartner"_s, u"kundenAnsprechpartner"_s, FeldArt::text, k.kundenAnsprechpartner},
+        {u"E-Mail"_s, u"kundenEmail"_s, FeldArt::text, k.kundenEmail}};
+}
+
+QList<FormularZeile> geschaeftsZeilen(const BelegKopf &k)
+{
+    return {
+        {u"Kommission"_s, u"kommission"_s, FeldArt::text, k.kommission},
+        {u"Ihre Bestellnummer"_s, u"kundenBestellnummer"_s, FeldArt::text, k.kundenBestellnummer},
+        {u"Unsere Referenz"_s, u"unsereReferenz"_s, FeldArt::text, k.unsereReferenz},
+        {u"Zahlungsziel (Tage)"_s,
+         u"zahlungszielTage"_s,
+         FeldArt::zahl,
+         static_cast<double>(k.zahlungszielTage)}};
+}
+
+void uebernimm(BelegKopf &k, const QHash<QString, QVariant> &w)
+{
+    const auto text = [&w](const char16_t *name, QString &feld) {
+        const QString schluessel = QString::fromUtf16(name);
+        if (w.contains(schluessel))
+            feld = w.value(schluessel).toString();
+    };
+    text(u"kundenname", k.kundenname);
+    text(u"kundenAdresse", k.kundenAdresse);
+    text(u"kundenAnsprechpartner", k.kundenAnsprechpartner);
+    text(u"kundenEmail", k.kundenEmail);
+    text(u"kommission", k.kommission);
+    text(u"kundenBestellnummer", k.kundenBestellnummer);
+    text(u"unsereReferenz", k.unsereReferenz);
+    // an unreadable number is missing from the form's values and keeps the stored term
+    if (w.contains(u"zahlungszielTage"_s))
+        k.zahlungszielTage = qRound64(w.value(u"zahlungszielTage"_s).toDouble());
+}
+
+QString menge(double m)
+{
+    return m == std::floor(m) ? QString::number(qint64(m)) : zahl::anzeige(m, 2);
+}
+
+QString empfaenger(const BelegKopf &k)
+{
+    QStringList z {k.kundenname, k.kundenAdresse};
+    if (!k.kundenAnsprechpartner.isEmpty())
+        z << u"z.Hd. "_s + k.kundenAnsprechpartner;
+    QStringList kontakt {k.kundenEmail, k.kundenTelefon};
+    kontakt.removeAll(QString());
+    z << kontakt.join(u"  ·  "_s);
+    z.removeAll(QString());
+    return z.join(u'\n');
+}
+
+} // namespace belegeditor
+
+BelegEditor::BelegEditor(const Optionen &optionen, QWidget *parent)
+    : SeitenRahmen({optionen.titel,
+                    optionen.maxBreite,
+                    [router = QPointer<Router>(optionen.router)] {
+                        if (router)
+                            router->pop();
+                    }},
+                   parent)
+    , m_name(optionen.name)
+    , m_router(optionen.router)
+{
+    setzeSymbol(optionen.symbol, optionen.ton);
+    m_status = new BelegStatusKopf(this);
+    inhalt()->addWidget(m_status);
+    m_aktionen = new design::UmbruchReihe(abstaende::normal);
+    inhalt()->addLayout(m_aktionen);
+}
+
+QPushButton *BelegEditor::aktion(QPushButton *knopf, const QString &suffix)
+{
+    knopf->setObjectName(m_name + suffix);
+    m_aktionen->addWidget(knopf);
+    return knopf;
+}
+
+void BelegEditor::bauePapiere(bool mitMail)
+{
+    m_pdf = aktion(design::konturKnopf(u"PDF öffnen"_s, this, u"picture_as_pdf"_s), u"Pdf"_s);
+    if (mitMail)
+        m_mail = aktion(design::konturKnopf(u"Per E-Mail versenden"_s, this, u"mail"_s), u"Mail"_s);
+}
+
+void BelegEditor::baueKopfFormular(const BelegKopf &kopf, const QList<FormularZeile> &zusatz)
+{
+    auto *kunde = new Karte(Karte::Optionen {u"Kunde"_s, u"person"_s}, this);
+    auto *kundenFormular = new Formular(belegeditor::kundenZeilen(kopf), kunde);
+    kunde->fuegeHinzu(kundenFormular);
+    auto *daten = new Karte(Karte::Optionen {u"Geschäftsdaten"_s, u"work"_s}, this);
+    auto *datenFormular = new Formular(belegeditor::geschaeftsZeilen(kopf) + zusatz, daten);
+    daten->fuegeHinzu(datenFormular);
+    auto *spalten = new design::SpaltenPaar(kunde, daten, abstaende::abschnitt, this);
+    spalten->setObjectName(m_name + u"KopfSpalten"_s);
+    inhalt()->addWidget(spalten);
+    m_kopfFormulare = {kundenFormular, datenFormular};
+}
+
+Karte *BelegEditor::baueEmpfaenger(const QString &titel)
+{
+    auto *karte = abschnitt(titel, u"person"_s);
+    m_empfaenger = design::text(QString(), TextStil::koerper, karte);
+    m_empfaenger->setObjectName(m_name + u"Kunde"_s);
+    m_empfaenger->setWordWrap(true);
+    karte->fuegeHinzu(m_empfaenger);
+    m_kopfFakten = design::text(QString(), TextStil::hinweis, karte);
+    m_kopfFakten->setObjectName(m_name + u"KopfFakten"_s);
+    m_kopfFakten->setWordWrap(true);
+    m_kopfFakten->hide();
+    karte->fuegeHinzu(m_kopfFakten);
+    return karte;
+}
+
+void BelegEditor::zeigeEmpfaenger(const BelegKopf &kopf,
+                                  const QString &ohneEmpfaenger,
+                                  QString fakten)
+{
+    if (!m_empfaenger)
+        return;
+    const bool leer = kopf.kundenname.trimmed().isEmpty();
+    m_empfaenger->setText(leer ? ohneEmpfaenger : belegeditor::empfaenger(kopf));
+    design::setzeTon(m_empfaenger, leer ? Ton::fehler : Ton::neutral);
+    m_kopfFakten->setText(fakten);
+    m_kopfFakten->setVisible(!fakten.isEmpty());
+}
+
+Karte *BelegEditor::abschnitt(const QString &titel, const QString &symbol, Ton ton)
+{
+    auto *karte = new Karte(Karte::Optionen {titel, symbol, ton}, this);
+    inhalt()->addWidget(karte);
+    return karte;
+}
+
+Karte *BelegEditor::bauePositionen(const QString &titel, const QString &symbol, bool mitNummer)
+{
+    auto *karte = abschnitt(titel, symbol);
+    m_mitNummer = mitNummer;
+    m_tabelle = new QTableWidget(0, mitNummer ? 6 : 5, karte);
+    m_tabelle->setObjectName(m_name + u"Positionen"_s);
+    QStringList kopf {u"Bezeichnung"_s, u"Menge"_s, u"Einheit"_s, u"Einzelpreis"_s, u"Gesamt"_s};
+    if (mitNummer)
+        kopf.prepend(u"Pos."_s);
+    m_tabelle->setHorizontalHeaderLabels(kopf);
+    m_tabelle->horizontalHeader()->setSectionResizeMode(mitNummer ? 1 : 0, QHeaderView::Stretch);
+    m_tabelle->verticalHeader()->setVisible(false);
+    m_tabelle->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_tabelle->setSelectionMode(QAbstractItemView::NoSelection);
+    m_tabelle->setFrameShape(QFrame::NoFrame);
+    m_tabelle->setMinimumHeight(160);
+    karte->fuegeHinzu(m_tabelle);
+    return karte;
+}
+
+void BelegEditor::zeigePositionen(const QList<BelegTabellenZeile> &zeilen)
+{
+    if (!m_tabelle)
+        return;
+    m_tabelle->setRowCount(int(zeilen.size()));
+    for (int i = 0; i < zeilen.size(); ++i) {
+        const BelegTabellenZeile &z = zeilen[i];
+        const bool betrag = !z.ueberschrift;
+        const bool ohnePreis = !z.preisText.isEmpty();
+        QStringList werte {z.bezeichnung,
+                           betrag ? belegeditor::menge(z.menge) : QString(),
+                           betrag ? z.einheit : QString(),
+                           !betrag         ? QString()
+                               : ohnePreis ? z.preisText
+                                           : geld::formatiere(z.einzelpreisInCent),
+                           betrag && !ohnePreis ? geld::formatiere(z.gesamtInCent) : QString()};
+        if (m_mitNummer)
+            werte.prepend(z.nummer);
+        const int textSpalte = m_mitNummer ? 1 : 0;
+        for (int s = 0; s < werte.size(); ++s) {
+            auto *zelle = new QTableWidgetItem(werte[s]);
+            if (s != textSpalte && s != textSpalte + 2)
+                zelle->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            QFont schrift = zelle->font();
+            schrift.setBold(z.ueberschrift);
+            schrift.setStrikeOut(z.storniert);
+            zelle->setFont(schrift);
+            m_tabelle->setItem(i, s, zelle);
+        }
+    }
+}
+
+QLabel *BelegEditor::baueSummen(Karte *karte, TextStil stil, QString name)
+{
+    m_summen = design::text(QString(), stil, karte);
+    m_summen->setObjectName(name.isEmpty() ? m_name + u"Summen"_s : std::move(name));
+    m_summen->setAlignment(Qt::AlignRight);
+    m_summen->setWordWrap(true);
+    karte->fuegeHinzu(m_summen);
+    return m_summen;
+}
+
+void BelegEditor::zeigeSummen(const QStringList &zeilen)
+{
+    if (m_summen)
+        m_summen->setText(zeilen.join(u'\n'));
+}
+
+void BelegEditor::grundFragen(const StornoDialog::Texte &texte, std::function<void(QString)> weiter)
+{
+    auto *dialog = new StornoDialog(texte, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &StornoDialog::bestaetigt, this, std::move(weiter));
+    dialog->open();
+}
+
+void BelegEditor::stornoFragen(const QString &beleg,
+                               const QString &hinweis,
+                               std::function<void(QString)> weiter)
+{
+    StornoDialog::Texte texte = StornoDialog::stornoTexte(beleg);
+    texte.hinweis = hinweis;
+    grundFragen(texte, std::move(weiter));
+}
+
+bool BelegEditor::pruefeRecht(bool darf, const QString &bereich, const QString &tun)
+{
+    if (!darf)
+        fehler(u"Keine Berechtigung: "_s + bereich + u' ' + tun);
+    return darf;
+}
+
+void BelegEditor::erfolg(const QString &text)
+{
+    Hinweisleiste::zeigeIn(this, text, Hinweisleiste::Art::erfolg);
+}
+
+void BelegEditor::fehler(const QString &text)
+{
+    Hinweisleiste::zeigeIn(this, text, Hinweisleiste::Art::fehler);
+}
+
+void BelegEditor::meldeEnde(QFuture<void> zukunft, const QString &erfolgText)
+{
+    fortsetzung::wennFertig(zukunft, this, [this, erfolgText](const QFuture<void> &f) {
+        try {
+            QFuture<void>(f).waitForFinished();
+            erfolg(erfolgText);
+        } catch (...) {
+            fehler(u"Fehler: "_s + fortsetzung::fehlerTextVon(std::current_exception()));
+        }
+    });
+}

@@ -1,0 +1,134 @@
+#pragma once
+
+#include "oberflaeche/design/Formular.h"
+#include "oberflaeche/design/SeitenRahmen.h"
+#include "oberflaeche/seiten/belege/StornoDialog.h"
+
+#include <QFuture>
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class BelegStatusKopf;
+struct BelegKopf;
+class Karte;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+class Router;
+namespace design {
+class UmbruchReihe;
+}
+
+// One line of the positions table as a document shows it, whatever its kind stores.
+struct BelegTabellenZeile
+{
+    // "10"; the column is left out where the kind numbers nothing
+    QString nummer;
+    QString bezeichnung;
+    double menge = 0;
+    QString einheit;
+    qint64 einzelpreisInCent = 0;
+    qint64 gesamtInCent = 0;
+    // a heading or subtotal: bold, without amounts
+    bool ueberschrift = false;
+    bool storniert = false;
+    // shown instead of the unit price and without a total ("Naturalrabatt", "storniert")
+    QString preisText = {};
+};
+
+namespace belegeditor {
+
+// The customer rows and the business-data rows of the head form, filled from the head.
+[[nodiscard]] QList<FormularZeile> kundenZeilen(const BelegKopf &kopf);
+[[nodiscard]] QList<FormularZeile> geschaeftsZeilen(const BelegKopf &kopf);
+// Writes what the two forms read back into the head; keys a form does not hold stay.
+void uebernimm(BelegKopf &kopf, const QHash<QString, QVariant> &werte);
+// "3" for whole quantities, "2,5" otherwise: the German form the papers print
+[[nodiscard]] QString menge(double menge);
+// The recipient as the head card shows it: name, address, "z.Hd. …", contacts.
+[[nodiscard]] QString empfaenger(const BelegKopf &kopf);
+
+} // namespace belegeditor
+
+// The frame every document page is built on: the status head, a row of actions with PDF and
+// mail, the head (a form built from rows, or the recipient read-only), the kind's own
+// sections, the positions and the sums. Cancelling and blocking ask for their reason in the
+// one StornoDialog; a missing right and a failed store call are reported the same way on every
+// kind. Each kind adds only what is its own.
+class BelegEditor : public SeitenRahmen
+{
+public:
+    struct Optionen
+    {
+        QString titel;
+        QString symbol;
+        Ton ton = Ton::primaer;
+        int maxBreite = 1100;
+        Router *router = nullptr;
+        // the prefix of the frame's object names: "rechnung" names rechnungPdf,
+        // rechnungMail, rechnungPositionen and rechnungSummen
+        QString name;
+    };
+
+    explicit BelegEditor(const Optionen &optionen, QWidget *parent = nullptr);
+
+protected:
+    [[nodiscard]] BelegStatusKopf *statusKopf() const { return m_status; }
+    [[nodiscard]] design::UmbruchReihe *aktionen() const { return m_aktionen; }
+    [[nodiscard]] Router *router() const { return m_router; }
+    // "PDF öffnen" and the mail hand-over in the action row; the kind connects them
+    void bauePapiere(bool mitMail);
+    [[nodiscard]] QPushButton *pdfKnopf() const { return m_pdf; }
+    [[nodiscard]] QPushButton *mailKnopf() const { return m_mail; }
+    // a button of the action row, named `<name><suffix>`
+    QPushButton *aktion(QPushButton *knopf, const QString &suffix);
+
+    // The editable head: customer and business data side by side, each a form from rows;
+    // `zusatz` are rows of the kind's own below the business data.
+    void baueKopfFormular(const BelegKopf &kopf, const QList<FormularZeile> &zusatz = {});
+    [[nodiscard]] QList<Formular *> kopfFormulare() const { return m_kopfFormulare; }
+    // The read-only head of a stored document: the recipient and one line of facts.
+    Karte *baueEmpfaenger(const QString &titel = QStringLiteral("Empfänger"));
+    void zeigeEmpfaenger(const BelegKopf &kopf, const QString &ohneEmpfaenger, QString fakten);
+
+    // A titled section of the kind's own, added below what is there.
+    Karte *abschnitt(const QString &titel, const QString &symbol, Ton ton = Ton::primaer);
+    // The card of the positions with the read-only table (`mitNummer`: a "Pos." column) and
+    // the sums under it.
+    Karte *bauePositionen(const QString &titel, const QString &symbol, bool mitNummer);
+    [[nodiscard]] QTableWidget *positionsTabelle() const { return m_tabelle; }
+    void zeigePositionen(const QList<BelegTabellenZeile> &zeilen);
+    // the sums on a line of their own, right-aligned, so no button beside them cuts them
+    QLabel *baueSummen(Karte *karte, TextStil stil = TextStil::koerper, QString name = {});
+    void zeigeSummen(const QStringList &zeilen);
+
+    // Asks for the reason and hands it to `weiter`; nothing happens on "Abbrechen".
+    void grundFragen(const StornoDialog::Texte &texte, std::function<void(QString)> weiter);
+    void
+    stornoFragen(const QString &beleg, const QString &hinweis, std::function<void(QString)> weiter);
+
+    // True when the right is held; else the notice "Keine Berechtigung: <bereich> <tun>".
+    bool pruefeRecht(bool darf, const QString &bereich, const QString &tun);
+    void erfolg(const QString &text);
+    void fehler(const QString &text);
+    // The end of a store call: its notice when it worked, "Fehler: " and the reason when not.
+    void meldeEnde(QFuture<void> zukunft, const QString &erfolgText);
+
+private:
+    QString m_name;
+    QPointer<Router> m_router;
+    BelegStatusKopf *m_status = nullptr;
+    design::UmbruchReihe *m_aktionen = nullptr;
+    QPushButton *m_pdf = nullptr;
+    QPushButton *m_mail = nullptr;
+    QList<Formular *> m_kopfFormulare;
+    QLabel *m_empfaenger = nullptr;
+    QLabel *m_kopfFakten = nullptr;
+    QTableWidget *m_tabelle = nullptr;
+    bool m_mitNummer = false;
+    QLabel *m_summen = nullptr;
+};

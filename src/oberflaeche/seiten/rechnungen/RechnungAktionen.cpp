@@ -1,0 +1,366 @@
+#include "kern/DateiName.h"
+#include "kern/Datum.h"
+#include "kern/Geld.h"
+#include "logik/belege/Rechnungsbetraege.h"
+#include "logik/belege/Rechnungspflicht.h"
+#include "logik/pdf/Absender.h"
+#include "logik/pdf/Ausgabe.h"
+#include "logik/pdf/RechnungPdf.h"
+#include "logik/pdf/Seiten.h"
+#include "models/kunden/KundeModel.h"
+#include "models/profil/NutzerprofilModel.h"
+#include "oberflaeche/design/Bausteine.h"
+#include "oberflaeche/design/Hinweise.h"
+#include "oberflaeche/router/Router.h"
+#include "oberflaeche/seiten/belege/BelegMailVersand.h"
+#include "oberflaeche/seiten/planung/ErgebnisDialog.h"
+#include "oberflaeche/seiten/rechnungen/AusstellenDialog.h"
+#include "oberflaeche/seiten/rechnungen/MahnungDialog.h"
+#include "oberflaeche/seiten/rechnungen/RechnungDetailSeite.h"
+#include "plattform/BelegAblage.h"
+#include "plattform/Fortsetzung.h"
+#include "plattform/Teilen.h"
+#include "plattform/Uhr.h"
+#include "plattform/UrlOeffner.h"
+#include "provider/belege/BelegStore.h"
+#include "provider/firma/RechteStore.h"
+#include "provider/kunden/KundenListeNotifier.h"
+#include "provider/profil/NutzerprofilNotifier.h"
+#include "provider/rechnungen/RechnungListeNotifier.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QUrl>
+
+// The actions of the invoice page, each behind the right it needs.
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString raTitel(const RechnungModel &r)
+{
+    return pdf::rechnungTitel(r) + u' ' + (r.nummer.isEmpty() ? u"(Entwurf)"_s : r.nummer);
+}
+
+} // namespace
+
+void RechnungDetailSeite::zahlungErfassen(const RechnungModel &r)
+{
+    if (!verlange(Recht::bearbeiten))
+        return;
+    QDialog dialog(this);
+    dialog.setWindowTitle(u"Zahlung erfassen"_s);
+    auto *form = new QFormLayout(&dialog);
+    form->addRow(design::text(
+        u"Offen: "_s + geld::formatiere(rechnungsbetrag::offen(r)), TextStil::hinweis, &dialog));
+    auto *betrag = new QLineEdit(geld::formatiereOhneZeichen(rechnungsbetrag::offen(r)), &dialog);
+    betrag->setObjectName(u"zahlungBetrag"_s);
+    form->addRow(u"Betrag (€)"_s, betrag);
+    auto *tag = new QDateEdit(m_dienste.uhr.jetzt().date(), &dialog);
+    tag->setCalendarPopup(true);
+    tag->setDisplayFormat(u"dd.MM.yyyy"_s);
+    form->addRow(u"Zahlungsdatum"_s, tag);
+    QCheckBox *skonto = nullptr;
+    if (r.skontoProzent > 0) {
+        skonto = new QCheckBox(u"Skonto ziehen (%1 % vom Bruttobetrag = %2)"_s.arg(
+                                   QLocale(QLocale::German).toString(r.skontoProzent),
+                                   geld::formatiere(rechnungsbetrag::skonto(r))),
+                               &dialog);
+        skonto->setObjectName(u"zahlungSkonto"_s);
+        form->addRow(skonto);
+    }
+    auto *knoepfe =
+        new QDialogButtonBox(QDialogButtonBox::Cancel | QDialogButtonBox::Save, &dialog);
+    knoepfe->button(QDialogButtonBox::Save)->setText(u"Speichern"_s);
+    knoepfe->button(QDialogButtonBox::Cancel)->setText(u"Abbrechen"_s);
+    form->addRow(knoepfe);
+    connect(knoepfe, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    connect(knoepfe, &QDialogButtonBox::accepted, &dialog, [&] {
+        const auto cent = geld::lies(betrag->text());
+        if (cent && *cent > 0)
+            dialog.accept();
+        else
+            betrag->setFocus();
+    });
+    if (dialog.exec() != QDialog::Accepted || !verlange(Recht::bearbeiten))
+        return;
+    const rechnungsbuchung::Zahlungseingang z {
+        *geld::lies(betrag->text()), tag->date(), skonto && skonto->isChecked(), {}};
+    meldeEnde(m_dienste.rechnungen.zahlungErfassen(r.id, z), u"Zahlung erfasst"_s);
+}
+
+void RechnungDetailSeite::mahnen(const RechnungModel &r)
+{
+    if (!verlange(Recht::freigeben))
+        return;
+    const int stufe = int(r.mahnstufe) + 1;
+    const QDateTime jetzt = m_dienste.uhr.jetzt();
+    MahnungDialog dialog({stufe,
+                          r.nummer,
+                          rechnungsbetrag::offen(r),
+                          rechnungsbetrag::mahnGebuehrVorschlag(stufe),
+                          jetzt.date(),
+                          rechnungsbetrag::mahnFristVorschlag(jetzt).date()},
+                         this);
+    if (dialog.exec() != QDialog::Accepted || !verlange(Recht::freigeben))
+        return;
+    const MahnungDialog::Wahl wahl = dialog.wahl();
+    const QDateTime frist = jetzt.addDays(jetzt.date().daysTo(wahl.frist));
+    const auto z = m_dienste.rechnungen.mahnungAnlegen(r.id, stufe, frist, wahl.gebuehrInCent);
+    fortsetzung::wennFertig(z, this, [this](const QFuture<MahnungModel> &f) {
+        try {
+            const MahnungModel m = f.result();
+            Hinweisleiste::zeigeIn(
+                this, pdf::mahnstufenName(m.stufe) + u" erstellt"_s, Hinweisleiste::Art::erfolg);
+            if (const auto r = m_dienste.rechnungen.rechnung(m_id)) {
+                const pdf::Absender a = m_dienste.profil && m_dienste.profil->profil()
+                    ? pdf::absenderAus(*m_dienste.profil->profil())
+                    : pdf::Absender {};
+                const auto pdfDaten =
+                    pdf::alsPdf(pdf::setze(pdf::mahnungDokument(*r, m, a)), {m.nummer, {}, {}, {}});
+                if (pdfDaten.ok())
+                    drucke(u"Mahnung_"_s + m.nummer, *pdfDaten.wert);
+            }
+        } catch (...) {
+            Hinweisleiste::zeigeIn(this,
+                                   u"Fehler: "_s
+                                       + fortsetzung::fehlerTextVon(std::current_exception()),
+                                   Hinweisleiste::Art::fehler);
+        }
+    });
+}
+
+void RechnungDetailSeite::zahlungKorrigieren(const RechnungModel &r, const RechnungZahlung &z)
+{
+    const auto antwort = QMessageBox::question(
+        this,
+        u"Zahlung stornieren"_s,
+        u"Die Zahlung vom %1 über %2 wird durch eine Gegenbuchung aufgehoben. Der offene Betrag "
+        u"steigt entsprechend; die richtige Zahlung danach neu erfassen."_s.arg(
+            datum::anzeige(z.datum), geld::formatiere(z.betragInCent)),
+        QMessageBox::Yes | QMessageBox::Cancel,
+        QMessageBox::Cancel);
+    if (antwort != QMessageBox::Yes)
+        return;
+    meldeEnde(m_dienste.rechnungen.zahlungStornieren(r.id, z.id), u"Zahlung storniert"_s);
+}
+
+void RechnungDetailSeite::perMail(const RechnungModel &r)
+{
+    if (!m_dienste.teilen)
+        return;
+    const pdf::Absender a = m_dienste.profil && m_dienste.profil->profil()
+        ? pdf::absenderAus(*m_dienste.profil->profil())
+        : pdf::Absender {};
+    const auto pdfDaten =
+        pdf::alsPdf(pdf::setze(pdf::rechnungDokument(r, a)), {raTitel(r), {}, {}, {}});
+    if (!pdfDaten.ok()) {
+        Hinweisleiste::zeigeIn(
+            this, u"Fehler beim Mail-Versand: "_s + pdfDaten.fehler, Hinweisleiste::Art::fehler);
+        return;
+    }
+    const QString titel = pdf::rechnungTitel(r);
+    const belegmail::Sendung sendung {
+        titel + u' ' + r.nummer,
+        belegmail::anschreiben(u"unsere "_s + titel + u' ' + r.nummer),
+        titel + u'_' + r.nummer,
+        r.kundenEmail,
+        *pdfDaten.wert};
+    if (!belegmail::versende(
+            *m_dienste.teilen, this, belegablage::ordner(m_dienste.dokumentenOrdner), sendung))
+        return;
+    // Only an issued invoice becomes sent, and only for whoever may edit invoices.
+    if (r.status != RechnungStatus::erstellt
+        || (m_dienste.rechte && !m_dienste.rechte->darf(Modul::rechnungen, Recht::bearbeiten)))
+        return;
+    meldeEnde(m_dienste.rechnungen.alsVersendetMarkieren(r.id),
+              u"Rechnung als „Versendet\" markiert"_s);
+}
+
+void RechnungDetailSeite::mahnSperre(const RechnungModel &r)
+{
+    if (!verlange(Recht::bearbeiten))
+        return;
+    if (r.mahnSperre) {
+        meldeEnde(m_dienste.rechnungen.mahnSperreSetzen(r.id, false, {}),
+                  u"Mahnsperre aufgehoben"_s);
+        return;
+    }
+    // The block keeps an invoice out of every dunning run, so its reason is kept for the audit.
+    grundFragen({u"Mahnsperre setzen"_s,
+                 u"Sperren"_s,
+                 u"Diese Rechnung wird vom Mahnwesen ausgenommen. Bitte den Grund angeben "
+                 u"(Pflicht für Audit)."_s,
+                 u"Grund"_s,
+                 u"z.B. Kulanz-Verhandlung, Insolvenz, Stornierung in Vorbereitung"_s,
+                 {},
+                 u"Grund ist Pflicht."_s,
+                 u"mahnsperreDialog"_s},
+                [this, id = r.id](const QString &grund) {
+                    if (verlange(Recht::bearbeiten))
+                        meldeEnde(m_dienste.rechnungen.mahnSperreSetzen(id, true, grund),
+                                  u"Mahnsperre gesetzt: "_s + grund);
+                });
+}
+
+void RechnungDetailSeite::stornieren(const RechnungModel &r)
+{
+    if (!verlange(Recht::freigeben))
+        return;
+    grundFragen({u"Rechnung stornieren"_s,
+                 u"Storno anlegen"_s,
+                 u"Eine Storno-Rechnung wird angelegt (Schema SR-YYYY-NNNNNNN), die alle "
+                 u"Positionen mit umgekehrtem Vorzeichen ausweist. Die Original-Rechnung "_s
+                     + r.nummer + u" wird auf Status \"storniert\" gesetzt."_s,
+                 u"Stornogrund (Pflicht)"_s,
+                 u"z.B. Kundenwunsch, Falschberechnung"_s,
+                 u"Die Rechnung bleibt erhalten (Aufbewahrungspflicht); gebuchte Zahlungen "
+                 u"bleiben an ihr stehen."_s,
+                 u"Grund ist Pflicht."_s},
+                [this, id = r.id](const QString &grund) {
+                    if (verlange(Recht::freigeben))
+                        oeffneNeue(m_dienste.rechnungen.stornieren(id, grund),
+                                   u"Storno-Rechnung "_s);
+                });
+}
+
+void RechnungDetailSeite::gutschrift(const RechnungModel &r)
+{
+    if (!verlange(Recht::freigeben))
+        return;
+    grundFragen({u"Gutschrift erstellen"_s,
+                 u"Gutschrift anlegen"_s,
+                 u"Eine Gutschrift wird zu Rechnung "_s + r.nummer
+                     + u" angelegt (Schema GU-YYYY-NNNNNNN). Sie übernimmt alle Positionen der "
+                       u"Original-Rechnung — anschließend im Editor anpassbar."_s,
+                 u"Grund (Pflicht)"_s,
+                 u"z.B. Kulanz, Mängel, Falschberechnung"_s,
+                 {},
+                 u"Grund ist Pflicht."_s,
+                 u"gutschriftDialog"_s},
+                [this, r](const QString &grund) {
+                    if (!verlange(Recht::freigeben))
+                        return;
+                    RechnungModel::Entwurf e;
+                    e.projektId = r.projektId;
+                    e.kundenname = r.kundenname;
+                    e.kundenAdresse = r.kundenAdresse;
+                    e.kundenEmail = r.kundenEmail;
+                    e.bearbeiterName = r.bearbeiterName;
+                    e.bearbeiterFirma = r.bearbeiterFirma;
+                    e.positionen = r.positionen;
+                    // the store takes VAT and its exemptions from the invoice the note answers
+                    if (m_dienste.profil && m_dienste.profil->profil()) {
+                        e.kleinunternehmer = m_dienste.profil->profil()->kleinunternehmer;
+                        e.reverseCharge = m_dienste.profil->profil()->reverseChargeStandard;
+                    }
+                    oeffneNeue(m_dienste.rechnungen.gutschriftErstellen(r.id, e, grund),
+                               u"Gutschrift "_s);
+                });
+}
+
+void RechnungDetailSeite::oeffneNeue(QFuture<RechnungModel> zukunft, const QString &art)
+{
+    fortsetzung::wennFertig(zukunft, this, [this, art](const QFuture<RechnungModel> &f) {
+        try {
+            const RechnungModel neu = f.result();
+            erfolg(art + neu.nummer + u" angelegt"_s);
+            // on the stack, so that "Zurück" leads to the invoice it answers
+            if (router())
+                router()->push(u"/rechnung/"_s + neu.id);
+        } catch (...) {
+            fehler(u"Fehler: "_s + fortsetzung::fehlerTextVon(std::current_exception()));
+        }
+    });
+}
+
+void RechnungDetailSeite::ausstellenFragen(const RechnungModel &r, Router *wohin)
+{
+    const NutzerprofilModel *profil =
+        m_dienste.profil && m_dienste.profil->profil() ? &*m_dienste.profil->profil() : nullptr;
+    AusstellenDialog::Angaben angaben {
+        rechnungspflicht::fehlend(profil, r.kundenname, r.kundenAdresse),
+        m_dienste.uhr.jetzt().date(),
+        r.kundenname,
+        r.kundenAdresse,
+        [wohin = QPointer<Router>(wohin)] {
+            if (wohin)
+                wohin->push(u"/einstellungen"_s);
+        }};
+    // an invoice without the address takes the customer record's, for the user to confirm
+    if (!rechnungspflicht::vollstaendigeAnschrift(r.kundenAdresse) && m_dienste.kunden)
+        for (const KundeModel &k : m_dienste.kunden->liste())
+            if (!r.kundenname.isEmpty() && k.firma.trimmed() == r.kundenname.trimmed()
+                && rechnungspflicht::vollstaendigeAnschrift(k.adressBlock()))
+                angaben.kundenAdresse = k.adressBlock();
+    ergebnisdialog::oeffne(
+        new AusstellenDialog(angaben, this),
+        this,
+        [](const AusstellenDialog &d) { return d.wahl(); },
+        [this, alt = r.kundenAdresse](const AusstellenDialog::Wahl &w) {
+            stelleAus(w.rechnungsdatum,
+                      w.kundenAdresse == alt ? std::nullopt : std::optional(w.kundenAdresse));
+        });
+}
+
+void RechnungDetailSeite::stelleAus(const QDate &datum, const std::optional<QString> &adresse)
+{
+    auto z = m_dienste.rechnungen.ausstellen(m_id, datum, adresse);
+    fortsetzung::wennFertig(z, this, [this](const QFuture<BelegGespeichert<RechnungModel>> &f) {
+        try {
+            const auto g = f.result();
+            Hinweisleiste::zeigeIn(this,
+                                   g.ohneNummer ? beleg::ohneNummerHinweis
+                                                : u"Rechnung "_s + g.beleg.nummer + u" erstellt"_s,
+                                   g.ohneNummer ? Hinweisleiste::Art::fehler
+                                                : Hinweisleiste::Art::erfolg);
+        } catch (...) {
+            Hinweisleiste::zeigeIn(this,
+                                   u"Fehler: "_s
+                                       + fortsetzung::fehlerTextVon(std::current_exception()),
+                                   Hinweisleiste::Art::fehler);
+        }
+    });
+}
+
+void RechnungDetailSeite::druckeRechnung(const RechnungModel &r)
+{
+    const pdf::Absender a = m_dienste.profil && m_dienste.profil->profil()
+        ? pdf::absenderAus(*m_dienste.profil->profil())
+        : pdf::Absender {};
+    const auto pdfDaten =
+        pdf::alsPdf(pdf::setze(pdf::rechnungDokument(r, a)), {raTitel(r), {}, {}, {}});
+    if (!pdfDaten.ok()) {
+        Hinweisleiste::zeigeIn(this, u"Fehler: "_s + pdfDaten.fehler, Hinweisleiste::Art::fehler);
+        return;
+    }
+    drucke(pdf::rechnungTitel(r) + u'_' + (r.nummer.isEmpty() ? u"Entwurf"_s : r.nummer),
+           *pdfDaten.wert);
+}
+
+void RechnungDetailSeite::drucke(const QString &name, const QByteArray &pdfDaten)
+{
+    const belegablage::Abgelegt abgelegt =
+        belegablage::lege(belegablage::ordner(m_dienste.dokumentenOrdner),
+                          dateiname::fuerExport(name, m_dienste.uhr.jetzt().date(), u".pdf"_s),
+                          pdfDaten);
+    if (abgelegt.pfad.isEmpty()) {
+        Hinweisleiste::zeigeIn(this,
+                               u"PDF konnte nicht gespeichert werden: "_s + abgelegt.fehler,
+                               Hinweisleiste::Art::fehler);
+        return;
+    }
+    const QString &pfad = abgelegt.pfad;
+    if (!m_dienste.oeffner.oeffne(QUrl::fromLocalFile(pfad)))
+        Hinweisleiste::zeigeIn(this, u"PDF gespeichert: "_s + pfad, Hinweisleiste::Art::info);
+}
