@@ -50,12 +50,13 @@ struct Suche
 using Suchfunktion = std::function<std::optional<Suche>(
     const Gitter &, const std::vector<char> &, const std::vector<char> &)>;
 
+template <typename Eintragen>
 void nachbarnEntspannen(const Gitter &g,
                         const std::vector<char> &imBaum,
                         int p,
                         std::vector<double> &dist,
                         std::vector<int> &vorher,
-                        const std::function<void(int)> &eintragen)
+                        const Eintragen &eintragen)
 {
     const int ny = g.ny();
     const int i = p / ny;
