@@ -120,23 +120,26 @@ TEST(AutoRouting, GerouteteKabelBleibenImAufmass)
     const auto e = flurEtage();
     const auto straenge = kabel::autoRouteEtage(e);
     ASSERT_FALSE(straenge.isEmpty());
-    double trunk = 0;
-    double zuleitung = 0;
-    for (const auto &s : straenge) {
-        for (const auto &a : s.aeste) {
-            if (s.bezeichnung.startsWith(u"Leuchten-Trunk"_s))
-                trunk += kabel::grundrissLaengeM(a.punkte);
-            if (s.bezeichnung.startsWith(u"Zuleitung"_s))
-                zuleitung += kabel::grundrissLaengeM(a.punkte);
+    const auto plan = [&straenge](const QString &name) {
+        double summe = 0;
+        for (const auto &s : straenge) {
+            if (s.bezeichnung.startsWith(name))
+                for (const auto &a : s.aeste)
+                    summe += kabel::grundrissLaengeM(a.punkte);
         }
-    }
-    ASSERT_GT(trunk, 0);
-    ASSERT_GT(zuleitung, 0);
+        return summe;
+    };
+    ASSERT_GT(plan(u"Zuleitung"_s), 10);
     const auto m = kabel::berechneEtageAusKabelstraengen(e, straenge);
-    // trunk segments ending at a bend and the feeders between rooms carry cable too; read
-    // strand by strand they counted nothing and the take-off fell to little more than conduit
-    EXPECT_GE(m.gesamt.wert(kabel::nym5x15), trunk * 1.15 - 1e-9);
-    EXPECT_GE(m.gesamt.wert(kabel::nymSteckdose), zuleitung * 1.15 - 1e-9);
+    // Each socket is fed from the board through the feeders of the rooms before it, and the
+    // luminaires of X through its outlet, its chain and its feeder. Read strand by strand the
+    // feeders, the outlet feed and trunk segments ending at a bend carried no cable at all.
+    EXPECT_GE(m.gesamt.wert(kabel::nymSteckdose),
+              1.15 * (plan(u"WA-Routing"_s) + plan(u"Zuleitung"_s)));
+    EXPECT_GE(m.gesamt.wert(kabel::nym5x15),
+              1.15
+                  * (plan(u"Leuchten-Trunk"_s) + plan(u"Leuchten-Zuleitung"_s)
+                     + plan(u"WA-Routing X"_s) + plan(u"Zuleitung X"_s)));
 }
 
 TEST(AutoRouting, SchalterKetteUndHeizkreisverteiler)
