@@ -9,6 +9,7 @@
 #include "models/projekt/GebaeudeModel.h"
 #include "models/projekt/GrundstueckModel.h"
 #include "models/projekt/ProjektModel.h"
+#include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/seiten/planung/PlanungsSeiten.h"
 #include "provider/anmeldung/AuthNotifier.h"
 #include "provider/firma/FirmaBereich.h"
@@ -158,6 +159,13 @@ TEST(KabellaengeSeite, EtagenMitQuelleUndRaeumenAufDruck)
     EXPECT_TRUE(laengen[0].contains(u"Leuchtenkreis (NYM-J 5×1,5): "_s))
         << laengen[0].toStdString();
     EXPECT_FALSE(laengen[0].contains(u'.')) << laengen[0].toStdString();
+
+    for (const bool dunkel : {true, false}) {
+        AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+        u.foto(dunkel ? u"kabellaenge_dunkel"_s : u"kabellaenge_hell"_s);
+    }
 }
 
 } // namespace kabellaengeseitetest
