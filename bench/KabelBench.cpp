@@ -4,6 +4,13 @@
 // thread's longest stall ("max_stockung_ms": the longest gap between two ticks of a 5-ms timer
 // while the routing runs and lands as one undo step) at most 50 ms. Each at two sizes, to see
 // how the cost grows; "cpu_ms" is the process's CPU time per run, all threads.
+//
+// CI build (-Og), 15 shared cores at load 11–13:
+//   steinerBaum 25 / 50 terminals   heap 1.6–2.1 / 11.6–15.4 ms, linear 1.7–2.6 / 23.5–34.4 ms,
+//                                    identical edges (125 / 321)
+//   aufmass 1,000 / 2,000 branches  9.0–16.5 / 18.3–28.2 ms
+//   routing 20 / 40 rooms           2.8–3.2 / 6.2–6.8 ms wall, 5.4–6.4 / 11.8–12.4 ms CPU,
+//                                    max_stockung_ms 0–5, 252 / 496 strands
 #include "logik/kabel/Aufmass.h"
 #include "logik/kabel/AutoRouting.h"
 #include "logik/kabel/SteinerBaum.h"
