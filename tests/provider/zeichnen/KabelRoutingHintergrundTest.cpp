@@ -1,3 +1,5 @@
+#include "kern/json/Json.h"
+#include "kern/json/Schema.h"
 #include "models/elemente/WandauslassFeldTyp.h"
 #include "provider/zeichnen/KabelOperationen.h"
 #include "provider/zeichnen/ZeichenTestUmgebung.h"
@@ -63,6 +65,11 @@ TEST(KabelRoutingHintergrund, EinSchrittUndRueckgaengig)
     EXPECT_TRUE(namen.contains(u"WA-Routing r1"_s)) << namen.join(u", "_s).toStdString();
     EXPECT_TRUE(namen.contains(u"Leuchten-Zuleitung r1"_s)) << namen.join(u", "_s).toStdString();
     EXPECT_EQ(u.n.commandStack().groesse(), 1u);
+    // what is stored reads back as the next start reads it
+    for (const auto &strang : erste)
+        EXPECT_EQ(json::lese<KabelstrangModel>(json::lies(json::schreibe(json::schreibe(strang)))),
+                  strang)
+            << strang.bezeichnung.toStdString();
 
     u.n.undo();
     u.abwarten();
