@@ -3,10 +3,15 @@
 #include "kern/Fehler.h"
 #include "kern/Id.h"
 #include "kern/Log.h"
+#include "logik/kabel/AutoRouting.h"
 #include "logik/zeichnen/ZeichenGeometrie.h"
+#include "provider/projekte/ProjektBaum.h"
 #include "provider/zeichnen/KabelRouting.h"
 #include "provider/zeichnen/PaarCommand.h"
 #include "provider/zeichnen/ZeichenZustandNotifier.h"
+
+#include <QFutureWatcher>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <cmath>
@@ -392,13 +397,64 @@ void KabelOperationen::strangWiederherstellenIntern(const CadPolyline &strang)
 
 void KabelOperationen::kabelAutoGenerieren(const EtageModel &etage, KabelRouting &routing)
 {
-    KabelRoutingDaten d;
+    QList<KabelstrangModel> modelle;
     try {
-        d.modelle = routing.autoRouteEtage(etage);
+        modelle = routing.autoRouteEtage(etage);
     } catch (const std::exception &e) {
         m_n.melde(u"Die automatische Verkabelung ist fehlgeschlagen: "_s + fehlerText(e));
         return;
     }
+    routingUebernehmen(std::move(modelle));
+}
+
+void KabelOperationen::kabelAutoGenerierenImHintergrund()
+{
+    if (m_routingLaeuft)
+        return;
+    const ProjektModel *p = m_n.projekt();
+    const auto pfad = m_n.etagenKontext();
+    const QList<ProjektModel> liste = p ? QList<ProjektModel> {*p} : QList<ProjektModel> {};
+    const EtageModel *etage = pfad ? projekte::findeEtage(liste, *pfad) : nullptr;
+    if (!etage) {
+        m_n.melde(u"Bitte zuerst eine Etage öffnen."_s);
+        return;
+    }
+    if (etage->unterverteilungen.isEmpty()) {
+        m_n.melde(u"Für die automatische Verkabelung bitte zuerst eine Unterverteilung "
+                  u"platzieren."_s);
+        return;
+    }
+    m_routingLaeuft = true;
+    // the worker gets its own copy of the floor and hands back plain records
+    auto arbeit = QtConcurrent::run([kopie = *etage]() -> std::optional<QList<KabelstrangModel>> {
+        try {
+            return kabel::autoRouteEtage(kopie);
+        } catch (...) {
+            return std::nullopt;
+        }
+    });
+    // the watcher dies with the notifier, so a result after the canvas closed goes nowhere
+    auto *beobachter = new QFutureWatcher<std::optional<QList<KabelstrangModel>>>(&m_n);
+    QObject::connect(
+        beobachter, &QFutureWatcherBase::finished, &m_n, [this, beobachter, vorher = *pfad] {
+            beobachter->deleteLater();
+            m_routingLaeuft = false;
+            auto ergebnis = beobachter->result();
+            if (m_n.etagenKontext() != vorher)
+                return;
+            if (!ergebnis) {
+                m_n.melde(u"Die automatische Verkabelung ist fehlgeschlagen."_s);
+                return;
+            }
+            routingUebernehmen(std::move(*ergebnis));
+        });
+    beobachter->setFuture(arbeit);
+}
+
+void KabelOperationen::routingUebernehmen(QList<KabelstrangModel> modelle)
+{
+    KabelRoutingDaten d;
+    d.modelle = std::move(modelle);
     schraegeSegmenteMelden(d.modelle);
     const ZeichenZustand &z = m_n.zustand();
     d.alt = z.kabelstrangPolylines;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "models/elemente/KabelstrangModel.h"
 #include "provider/zeichnen/ZeichenZustand.h"
 
+#include <QList>
 #include <QPointF>
 #include <QString>
 
@@ -41,6 +43,13 @@ public:
     // Replaces the floor's strands by routed ones, in the drawing and the project, as one undo
     // step that brings the drawn strands back.
     void kabelAutoGenerieren(const EtageModel &etage, KabelRouting &routing);
+    // The same for the open floor with the built-in routing, computed on a worker so the canvas
+    // keeps answering; the result arrives as one step. While a run is going a second call is
+    // ignored; when the floor changes meanwhile the result is dropped.
+    void kabelAutoGenerierenImHintergrund();
+    [[nodiscard]] bool routingLaeuft() const { return m_routingLaeuft; }
+    // Replaces the floor's strands by these, in the drawing and the project, as one undo step.
+    void routingUebernehmen(QList<KabelstrangModel> modelle);
 
     void punktAnhaengenIntern(QPointF punkt);
     void letztenPunktLoeschenIntern();
@@ -60,4 +69,5 @@ private:
     void auswahlLeeren();
 
     ZeichenZustandNotifier &m_n;
+    bool m_routingLaeuft = false;
 };

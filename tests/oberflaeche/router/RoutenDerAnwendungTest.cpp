@@ -87,6 +87,7 @@ TEST(RoutenDerAnwendung, AbgleichInReihenfolge)
          u"WohnflaechenSeite"_s,
          u"/projekt/:projektId/wohnflaechen"_s},
         {u"/projekt/p1/energie"_s, u"EnergiebewertungSeite"_s, u"/projekt/:id/energie"_s},
+        {u"/projekt/p1/kabellaenge"_s, u"KabellaengeSeite"_s, u"/projekt/:id/kabellaenge"_s},
         {u"/werkzeuge-rechner/flaechen-beleuchtung"_s,
          u"FlaechenBeleuchtungSeite"_s,
          u"/werkzeuge-rechner/flaechen-beleuchtung"_s},

@@ -6,9 +6,9 @@
 #include "kern/Id.h"
 #include "kern/Zahl.h"
 #include "logik/belege/ProjektZuAngebot.h"
+#include "logik/kabel/KabelmengenQuelle.h"
 #include "logik/pdf/Absender.h"
 #include "logik/pdf/AngebotPdf.h"
-#include "logik/projektseiten/KabelSchaetzung.h"
 #include "logik/projektseiten/Stueckliste.h"
 #include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/Bausteine.h"
@@ -485,7 +485,7 @@ void AngebotDetailSeite::projektImportieren()
     const QList<AngebotPosition> neu = projektzuangebot::positionen(
         projektseiten::stueckliste(p,
                                    m_dienste.katalog ? m_dienste.katalog() : QList<LeuchteModel> {},
-                                   projektseiten::GeraeteKabelSchaetzung {}));
+                                   kabel::KabelmengenQuelle {}));
     m_angebot.projektId = p.id;
     if (m_angebot.kundenname.isEmpty())
         m_angebot.kundenname = p.kundenname;

@@ -1234,6 +1234,10 @@ werkzeugleiste::LeistenHost LeinwandSeite::werkzeugHost()
     if (m_dienste.berechnung)
         h.berechnen = [this] { berechnen(); };
     h.etageKopieren = [this] { etageKopieren(); };
+    h.kabelAutoGenerieren = [this] {
+        if (m_notifier)
+            m_notifier->kabel().kabelAutoGenerierenImHintergrund();
+    };
     h.dachAktion = [this] {
         if (const auto id = dachInfo().gebaeudeId)
             dachKonfigurieren(*id);

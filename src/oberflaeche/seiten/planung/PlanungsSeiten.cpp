@@ -4,6 +4,7 @@
 #include "oberflaeche/seiten/knx/KnxSeiten.h"
 #include "oberflaeche/seiten/planung/EnergiebewertungSeite.h"
 #include "oberflaeche/seiten/planung/FlaechenBeleuchtungSeite.h"
+#include "oberflaeche/seiten/planung/KabellaengeSeite.h"
 #include "oberflaeche/seiten/planung/NotbeleuchtungCheckSeite.h"
 #include "oberflaeche/seiten/planung/SchnellRaumplanungSeite.h"
 #include "oberflaeche/seiten/planung/TageslichtProSeite.h"
@@ -34,6 +35,11 @@ void registriereSeiten(Router &router,
                                                             a.router,
                                                             nullptr,
                                                             operationen);
+                       });
+    router.registriere(Route {u"/projekt/:id/kabellaenge"_s, u"KabellaengeSeite"_s, {}, {}},
+                       [l](const SeitenAufruf &a) {
+                           return new KabellaengeSeite(
+                               *l, a.treffer.pfadParameter.value(u"id"_s), a.router);
                        });
     router.registriere(
         Route {u"/projekt/:id/schnell-raumplanung"_s, u"SchnellRaumplanungSeite"_s, {}, {}},

@@ -2,7 +2,7 @@
 
 #include "kern/Fehler.h"
 #include "logik/belege/ProjektZuAngebot.h"
-#include "logik/projektseiten/KabelSchaetzung.h"
+#include "logik/kabel/KabelmengenQuelle.h"
 #include "logik/projektseiten/Stueckliste.h"
 #include "models/belege/AngebotModel.h"
 #include "models/leuchte/LeuchteModel.h"
@@ -39,7 +39,7 @@ void erstellen(QWidget *seite,
     a.kundenAnsprechpartner = projekt.kundenAnsprechpartner;
     a.kundenEmail = projekt.kundenEmail;
     a.positionen = projektzuangebot::positionen(
-        projektseiten::stueckliste(projekt, katalog, projektseiten::GeraeteKabelSchaetzung {}));
+        projektseiten::stueckliste(projekt, katalog, kabel::KabelmengenQuelle {}));
     const int anzahl = projektzuangebot::anzahlPositionen(a.positionen);
     // The notice area and the router are the window's: they answer even if the page closed.
     QPointer<QWidget> fenster(seite->window());

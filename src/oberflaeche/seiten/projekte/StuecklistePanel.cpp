@@ -1,6 +1,6 @@
 #include "oberflaeche/seiten/projekte/StuecklistePanel.h"
 
-#include "logik/projektseiten/KabelSchaetzung.h"
+#include "logik/kabel/KabelmengenQuelle.h"
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Bausteine.h"
 
@@ -383,7 +383,7 @@ StuecklistePanel::StuecklistePanel(const ProjektModel &projekt,
 {
     setObjectName(u"stuecklistePanel"_s);
     const projektseiten::Stueckliste s =
-        projektseiten::stueckliste(projekt, katalog, projektseiten::GeraeteKabelSchaetzung {});
+        projektseiten::stueckliste(projekt, katalog, kabel::KabelmengenQuelle {});
     if (s.leer()) {
         auto *leer = design::text(u"Noch keine Materialien erfasst."_s, TextStil::hinweis, this);
         leer->setObjectName(u"stuecklisteLeer"_s);

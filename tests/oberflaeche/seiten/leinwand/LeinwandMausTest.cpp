@@ -48,6 +48,7 @@
 #include "provider/projekte/ProjekteBereich.h"
 #include "provider/zeichnen/CommandStack.h"
 #include "provider/zeichnen/InstallationsOperationen.h"
+#include "provider/zeichnen/KabelOperationen.h"
 #include "provider/zeichnen/PolygonOperationen.h"
 #include "provider/zeichnen/WerkzeugOperationen.h"
 #include "provider/zeichnen/ZeichenZustand.h"
@@ -245,13 +246,28 @@ QAbstractButton *flyoutEintrag(LeinwandSeite *seite, const QString &name)
 using namespace leinwandmaus;
 
 // The toolbar's "Import" asks for a file once a floor is open and says so; the cable step's
-// "Auto" stays dimmed and names why: no automatic routing is built in. Before, "Import" was
-// dimmed on an open floor with a tooltip that no floor was chosen.
+// "Auto" routes the floor from its board on a worker and lands as one step that "Undo" takes
+// back. Before, "Import" was dimmed on an open floor with a tooltip that no floor was chosen,
+// and "Auto" stayed dimmed.
 TEST(LeinwandMaus, ImportUndAutoSagenWasSieTun)
 {
     Umgebung u;
-    LeinwandSeite *seite = u.oeffne(u.projekt());
+    const QString id = u.projekt([](EtageModel &e) {
+        UnterverteilungInstanz uv;
+        uv.id = u"uv"_s;
+        uv.position = {0.5, 0.2};
+        e.unterverteilungen = {uv};
+        LeuchtenInstanz l;
+        l.id = u"l1"_s;
+        l.position = {3, 2};
+        l.montagehoeheM = 2.5;
+        e.raeume[0].leuchten = {l};
+    });
+    LeinwandSeite *seite = u.oeffne(id);
     ASSERT_TRUE(seite && seite->leinwand());
+    const auto gespeichert = [&] {
+        return projekte::findeEtage(u.liste().liste(), {id, u"g"_s, u"b"_s, u"eg"_s});
+    };
     QToolButton *import = knopf(seite, u"werkzeugImport"_s);
     ASSERT_TRUE(import);
     EXPECT_TRUE(import->isEnabled());
@@ -265,12 +281,30 @@ TEST(LeinwandMaus, ImportUndAutoSagenWasSieTun)
     warte();
     QToolButton *automatik = knopf(seite, u"installationAuto"_s);
     ASSERT_TRUE(automatik);
-    EXPECT_FALSE(automatik->isEnabled());
-    EXPECT_TRUE(automatik->toolTip().contains(u"nicht verfügbar"_s))
-        << automatik->toolTip().toStdString();
+    EXPECT_TRUE(automatik->isEnabled());
+    EXPECT_EQ(automatik->toolTip(), u"Kabel automatisch generieren"_s);
     const std::size_t schritte = n->commandStack().groesse();
+    const auto vorher = n->zustand().kabelstrangPolylines;
+    const auto geroutet = [&] {
+        cloudtest::warteBis([&] { return !n->kabel().routingLaeuft() && !n->schreibtNoch(); });
+        warte();
+    };
     klick(automatik);
+    geroutet();
+    EXPECT_EQ(n->commandStack().groesse(), schritte + 1);
+    const qsizetype straenge = n->zustand().kabelstrangPolylines.size();
+    EXPECT_GT(straenge, 0);
+    ASSERT_TRUE(gespeichert());
+    EXPECT_EQ(gespeichert()->kabelstraenge.size(), straenge);
+
+    QToolButton *undo = knopf(seite, u"werkzeugUndo"_s);
+    ASSERT_TRUE(undo);
+    EXPECT_TRUE(undo->isEnabled()) << undo->toolTip().toStdString();
+    klick(undo);
+    geroutet();
     EXPECT_EQ(n->commandStack().groesse(), schritte);
+    EXPECT_EQ(n->zustand().kabelstrangPolylines, vorher);
+    EXPECT_TRUE(gespeichert()->kabelstraenge.isEmpty());
 }
 
 // In the cable step a wall outlet tapped with "Wählen" opens its cable card; before, nothing

@@ -861,15 +861,18 @@ TEST(ProjektSeiten, StuecklisteAlsGemalteZeilen)
                            Art::abschnitt,
                            Art::position,
                            Art::abschnitt,
+                           Art::position,
                            Art::position}));
     EXPECT_EQ(titel.first(), u"Leuchten|2 Pos."_s);
     EXPECT_EQ(titel[3], u"Notleuchten|1 Pos."_s);
     EXPECT_EQ(titel[6], u"Lichtband 3 m|1×"_s);
     EXPECT_EQ(titel[13], u"Gesamt Leuchten|3 Stk."_s);
     EXPECT_EQ(titel[15], u"Deckensensoren|2×"_s);
-    // the floor's estimated luminaire cable last
-    EXPECT_EQ(titel[16], u"Kabel und Verlegematerial (gesamt)|1 Pos."_s);
-    EXPECT_TRUE(titel.last().startsWith(u"Leuchtenkreis (NYM-J 5×1,5)|"_s));
+    // the floor's estimated luminaire cable and its conduit last
+    EXPECT_EQ(titel[16], u"Kabel und Verlegematerial (gesamt)|2 Pos."_s);
+    EXPECT_TRUE(titel[17].startsWith(u"Leerrohr M25|"_s)) << titel[17].toStdString();
+    EXPECT_TRUE(titel.last().startsWith(u"Leuchtenkreis (NYM-J 5×1,5)|"_s))
+        << titel.last().toStdString();
     // one painted widget for all lines, as high as they are at any width
     auto *liste = panel.findChild<QWidget *>(u"stuecklisteZeilen"_s);
     ASSERT_TRUE(liste);

@@ -1,0 +1,2 @@
+quorvane_benchmark(bench_kabel KabelBench.cpp)
+target_link_libraries(bench_kabel PRIVATE provider)
