@@ -5,6 +5,7 @@
 #include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Karte.h"
+#include "oberflaeche/design/ListenZeile.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -142,12 +143,14 @@ NetzbetreiberAuswahl::NetzbetreiberAuswahl(const std::optional<QString> &aktuell
     zeilen->setSpacing(abstaende::eng);
     for (const auto &b : elektro::netzbetreiber()) {
         const bool gewaehlt = aktuell && *aktuell == b.id;
-        auto *zeile = design::segmentKnopf(
-            (gewaehlt ? u"✓ "_s : QString()) + b.name + u"\n"_s + b.gebiet, liste);
+        auto *zeile = new ListenZeile({gewaehlt ? u"check_circle"_s : u"electrical_services"_s,
+                                       b.name,
+                                       b.gebiet,
+                                       gewaehlt ? Ton::primaer : Ton::neutral},
+                                      liste);
         zeile->setObjectName(u"betreiber_"_s + b.id);
-        zeile->setChecked(gewaehlt);
-        zeile->setAccessibleName(b.name);
-        connect(zeile, &QPushButton::clicked, this, [this, id = b.id] {
+        zeile->setProperty("gewaehlt", gewaehlt);
+        connect(zeile, &ListenZeile::geklickt, this, [this, id = b.id] {
             m_gewaehlt = id;
             accept();
         });

@@ -4,6 +4,7 @@
 #include "../../SeitenUmgebung.h"
 #include "hilfen/TestHilfen.h"
 #include "models/projekt/ProjektModel.h"
+#include "oberflaeche/design/ListenZeile.h"
 #include "oberflaeche/seiten/elektro/EinschaltstromSeite.h"
 #include "oberflaeche/seiten/elektro/ElektroToolboxSeite.h"
 #include "oberflaeche/seiten/elektro/HakDialoge.h"
@@ -121,6 +122,20 @@ template <typename T = QWidget> T *sichtbar(QWidget *wurzel, const QString &name
     return nullptr;
 }
 
+// Pictures in both themes when the developer asks for them; the environment puts the theme
+// back at its end.
+void fotos(SeitenUmgebung &u, const QString &name)
+{
+    if (qEnvironmentVariableIsEmpty("QV_BILDSCHIRMFOTOS"))
+        return;
+    for (const bool dunkel : {true, false}) {
+        AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+        u.foto(name + (dunkel ? u"_dunkel"_s : u"_hell"_s));
+    }
+}
+
 QString text(QWidget *wurzel, const QString &name)
 {
     auto *l = sichtbar<QLabel>(wurzel, name);
@@ -142,7 +157,7 @@ TEST(ElektroSeiten, ToolboxVomHubMitStandardwertenUndUngueltigerEingabe)
     EXPECT_EQ(text(seite, u"spannungsfallProzent"_s), u"0,88 %"_s);
     EXPECT_EQ(text(seite, u"maxLaenge"_s), u"68,0 m"_s);
     EXPECT_EQ(text(seite, u"rechnerisch"_s), u"Rechnerisch: 0,44 mm²"_s);
-    u.foto(u"elektro_toolbox"_s);
+    fotos(u, u"elektro_toolbox"_s);
 
     // "NaN" and "Infinity" are no lengths: the hint card, no result
     for (const QString &falsch : {u"NaN"_s, u"Infinity"_s, u"inf"_s}) {
@@ -198,7 +213,7 @@ TEST(ElektroSeiten, EinschaltstromStandardUndWinzigerSpitzenstrom)
     EXPECT_FALSE(sichtbar(seite, u"empfehlung"_s));
     EXPECT_TRUE(seite->findChild<QPushButton *>(u"lss_C16"_s)->isChecked());
     EXPECT_FALSE(seite->findChild<QPushButton *>(u"lss_B16"_s)->isChecked());
-    u.foto(u"einschaltstrom"_s);
+    fotos(u, u"einschaltstrom"_s);
 
     // a peak this small made trip / peak infinite, and its cast to int undefined
     ersetze(seite->findChild<QLineEdit *>(u"iPeak"_s), u"1e-300"_s);
@@ -258,7 +273,9 @@ TEST(ElektroSeiten, HakErsterBesuchFragtNachNetzbetreiber)
     cloudtest::warte(u.liste().projektHinzufuegen(p));
     QWidget *seite = u.gehe(u"/projekt/"_s + p.id + u"/hak"_s);
     ASSERT_EQ(seite->objectName(), u"HakPlanungSeite"_s);
-    QWidget *karte = sichtbar(seite, u"hakKarte_haus"_s);
+    // the list's first sync may still redraw the page
+    QWidget *karte = nullptr;
+    cloudtest::warteBis([&] { return (karte = sichtbar(seite, u"hakKarte_haus"_s)) != nullptr; });
     ASSERT_TRUE(karte);
     EXPECT_EQ(text(karte, u"statusChip"_s), u"Automatisch"_s);
     EXPECT_EQ(text(karte, u"chipPhasen"_s), u"3~ 400 V"_s);
@@ -268,8 +285,8 @@ TEST(ElektroSeiten, HakErsterBesuchFragtNachNetzbetreiber)
         return sheet && sheet->isVisible();
     });
     ASSERT_TRUE(sheet);
-    EXPECT_EQ(sheet->findChildren<QPushButton *>().size(), 12);
-    druecke(sheet->findChild<QPushButton *>(u"betreiber_stromnetz_berlin"_s));
+    EXPECT_EQ(sheet->findChildren<ListenZeile *>().size(), 12);
+    druecke(sheet->findChild<ListenZeile *>(u"betreiber_stromnetz_berlin"_s));
     cloudtest::warteBis([&] { return u.grundstueck(p.id).hakKonfiguration.has_value(); });
     HakKonfiguration erwartet;
     erwartet.netzbetreiberId = u"stromnetz_berlin"_s;
@@ -288,7 +305,9 @@ TEST(ElektroSeiten, HakZaehlerPvUndEditor)
     cloudtest::warte(u.liste().projektHinzufuegen(p));
     auto *seite = dynamic_cast<HakPlanungSeite *>(u.gehe(u"/projekt/"_s + p.id + u"/hak"_s));
     ASSERT_TRUE(seite);
-    QWidget *karte = sichtbar(seite, u"hakKarte_haus"_s);
+    // the list's first sync may still redraw the page
+    QWidget *karte = nullptr;
+    cloudtest::warteBis([&] { return (karte = sichtbar(seite, u"hakKarte_haus"_s)) != nullptr; });
     ASSERT_TRUE(karte);
     EXPECT_FALSE(seite->findChild<NetzbetreiberAuswahl *>());
     QWidget *info = sichtbar(seite, u"hakInfo"_s);
@@ -340,11 +359,24 @@ TEST(ElektroSeiten, HakZaehlerPvUndEditor)
     EXPECT_EQ(gebaeudeKonfig()->pvLeistungKWp, 10.5);
     EXPECT_EQ(sichtbar<QPushButton>(sichtbar(seite, u"hakKarte_haus"_s), u"chipPv"_s)->text(),
               u"☀ 10,5 kWp"_s);
-    u.foto(u"hak_planung"_s);
+    fotos(u, u"hak_planung"_s);
 
     // only the changed card is built again: the parts around it stay
     EXPECT_EQ(sichtbar(seite, u"hakInfo"_s), info);
     EXPECT_LE(seite->neuGebaut(), 1);
+
+    // the building's sheet marks the operator in force and writes the building only
+    druecke(sichtbar<QPushButton>(sichtbar(seite, u"hakKarte_haus"_s), u"chipNetzbetreiber"_s));
+    auto *sheet = seite->findChild<NetzbetreiberAuswahl *>();
+    ASSERT_TRUE(sheet);
+    cloudtest::warteBis([&] { return sheet->isVisible(); });
+    EXPECT_TRUE(
+        sheet->findChild<ListenZeile *>(u"betreiber_westnetz"_s)->property("gewaehlt").toBool());
+    druecke(sheet->findChild<ListenZeile *>(u"betreiber_bayernwerk"_s));
+    cloudtest::warteBis([&] { return gebaeudeKonfig()->netzbetreiberId == u"bayernwerk"_s; });
+    EXPECT_EQ(u.grundstueck(p.id).hakKonfiguration->netzbetreiberId, u"westnetz"_s);
+    cloudtest::warteBis([&] { return u.hinweis().contains(u"gewählt"_s); });
+    EXPECT_EQ(u.hinweis(), u"Netzbetreiber \"Bayernwerk Netz\" gewählt — Wohnhaus"_s);
 
     druecke(sichtbar<QPushButton>(sichtbar(seite, u"hakKarte_haus"_s),
                                   u"schaltschrankKonfigurieren"_s));
