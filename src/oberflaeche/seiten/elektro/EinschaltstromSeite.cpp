@@ -7,6 +7,7 @@
 #include "oberflaeche/design/UmbruchReihe.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -67,6 +68,10 @@ protected:
         p.setPen(farbe);
         p.drawText(rect().adjusted(0, 0, 0, -12), Qt::AlignCenter, text());
         QFont klein = AppDesign::schrift(TextStil::klein, font());
+        // the caption keeps inside the ring's stroke
+        while (klein.pointSizeF() > 5
+               && QFontMetrics(klein).horizontalAdvance(u"Auslastung"_s) > seite - 2 * strich - 4)
+            klein.setPointSizeF(klein.pointSizeF() - 0.5);
         p.setFont(klein);
         p.setPen(AppDesign::textSekundaer(this));
         p.drawText(rect().adjusted(0, 22, 0, 0), Qt::AlignCenter, u"Auslastung"_s);
@@ -106,8 +111,8 @@ EinschaltstromSeite::EinschaltstromSeite(Router *router, QWidget *parent)
         for (qsizetype i = 0; i < typen.size(); ++i) {
             if (typen[i].charakteristik != kennlinie)
                 continue;
-            QPushButton *k = design::segmentKnopf(typen[i].bezeichnung, lss);
-            k->setObjectName(u"lss_"_s + typen[i].bezeichnung);
+            QPushButton *k =
+                rechner::chip(typen[i].bezeichnung, u"lss_"_s + typen[i].bezeichnung, lss);
             connect(k, &QPushButton::clicked, this, [this, i] {
                 m_lss = i;
                 berechnen();

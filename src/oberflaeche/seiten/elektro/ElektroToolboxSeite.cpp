@@ -33,8 +33,7 @@ QString querschnittText(double q)
 
 QPushButton *chip(const QString &text, const QString &name, QWidget *eltern, QLayout *ziel)
 {
-    QPushButton *k = design::segmentKnopf(text, eltern);
-    k->setObjectName(name);
+    QPushButton *k = rechner::chip(text, name, eltern);
     ziel->addWidget(k);
     return k;
 }

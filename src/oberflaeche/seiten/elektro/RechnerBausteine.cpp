@@ -6,11 +6,14 @@
 #include "oberflaeche/design/Karte.h"
 
 #include <QBoxLayout>
+#include <QFont>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
 #include <initializer_list>
 
 using namespace Qt::StringLiterals;
@@ -71,6 +74,20 @@ std::optional<int> ganzzahlAus(const QLineEdit *feld)
         if (!c.isDigit())
             return std::nullopt;
     return t.toInt();
+}
+
+QPushButton *chip(const QString &text, const QString &name, QWidget *eltern)
+{
+    QPushButton *k = design::segmentKnopf(text, eltern);
+    k->setObjectName(name);
+    k->ensurePolished();
+    QFont fett = k->font();
+    fett.setBold(true);
+    const int mehr = QFontMetrics(fett).horizontalAdvance(text)
+        - QFontMetrics(k->font()).horizontalAdvance(text);
+    // the chosen chip's bold text would otherwise be cut at the width of the plain one
+    k->setMinimumWidth(k->sizeHint().width() + std::max(0, mehr) + abstaende::normal);
+    return k;
 }
 
 void waehle(std::initializer_list<QPushButton *> knoepfe, QPushButton *gewaehlt)

@@ -33,6 +33,9 @@ QLabel *kennwert(QBoxLayout *ziel, QWidget *eltern, const QString &label, const 
 // A whole count: digits only; none for "2,5" or "1e3".
 [[nodiscard]] std::optional<int> ganzzahlAus(const QLineEdit *feld);
 
+// A chip of a choice, wide enough for its text in bold, as it shows when chosen.
+QPushButton *chip(const QString &text, const QString &name, QWidget *eltern);
+
 // The chips of one choice: the chosen one checked, the others not.
 void waehle(std::initializer_list<QPushButton *> knoepfe, QPushButton *gewaehlt);
 
