@@ -9,6 +9,15 @@
 //   zaehlerAenderung one building's meter count changed: the site changed, so its suggestion
 //                    is computed again once (not once per card), and only that card is built
 //   oeffnen          the page opened: "max_ms" its build, "max_runde_ms" its first layout
+// With QV_VERSTECKT set the page is not shown: the turns then hold no layout and painting.
+// ci build (-Og), 15 shared cores at a load average of 12–13, 2 runs:
+//   andereAenderung  answer 2.1–2.2 ms (slowest 2.7 ms), longest turn 1.7–4.0 ms
+//   nameAenderung    answer 2.2–2.4 ms (slowest 3.0 ms), longest turn 93–111 ms shown,
+//                    4.9–12.6 ms hidden
+//   zaehlerAenderung answer 8.0–9.8 ms (slowest 11.0 ms), longest turn 104–110 ms shown,
+//                    2.7 ms hidden; one suggestion per change (10 in 10)
+//   oeffnen          build 230–293 ms (slowest 348 ms), first layout 0.96–1.06 s
+// The answer stays within 16 ms; the layout of the 20 cards after one card changed does not.
 // Run: build/<preset>/bench/bench_hausanschluss
 #include "models/elemente/HakKonfiguration.h"
 #include "models/elemente/LeuchtenInstanz.h"
