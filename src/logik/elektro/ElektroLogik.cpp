@@ -59,8 +59,11 @@ double querschnittErforderlich(
 
 double naechsterStandardquerschnitt(double querschnittMm2)
 {
+    // A run that needs exactly 35 mm² in decimal arithmetic comes out at 35.00000000000001
+    // in binary (9 m, 160 W, 12 V DC, 1 %); without the slack it would get 50 mm².
+    constexpr double rundungsSpielraum = 1e-9;
     for (const double q : standardQuerschnitte())
-        if (q >= querschnittMm2)
+        if (q >= querschnittMm2 * (1 - rundungsSpielraum))
             return q;
     return standardQuerschnitte().last();
 }

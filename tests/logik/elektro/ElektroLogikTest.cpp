@@ -93,6 +93,11 @@ TEST(ElektroLogik, GrenzenUndUngueltiges)
     EXPECT_EQ(naechsterStandardquerschnitt(2.5), 2.5);
     EXPECT_EQ(naechsterStandardquerschnitt(2.3), 2.5);
     EXPECT_EQ(naechsterStandardquerschnitt(500), 120);
+    // exactly 35 mm² by the decimal figures, 35.00000000000001 in binary
+    const auto genau = berechnen(true, Stromart::dc, 9, 160, 12, 1);
+    ASSERT_TRUE(genau);
+    EXPECT_GT(genau->querschnittErforderlichMm2, 35.0);
+    EXPECT_EQ(genau->querschnittMm2, 35);
     const auto gross = berechnen(true, Stromart::ac1ph, 500, 30000, 230, 1);
     ASSERT_TRUE(gross);
     EXPECT_EQ(gross->querschnittMm2, 120);
