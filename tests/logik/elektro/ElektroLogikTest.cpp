@@ -80,7 +80,7 @@ TEST(ElektroLogik, GegenLehrbuchformel)
                     f.u * f.prozent / 100,
                     1e-9);
     }
-    // the spec's three-phase worked values: 16.71 A, 2.5 mm², 10.13 V, 2.53 %, 59.2 m
+    // the published three-phase example: 16.71 A, 2.5 mm², 10.13 V, 2.53 %, 59.2 m
     const auto d = berechnen(true, Stromart::ac3ph, 50, 11000, 400, 3);
     EXPECT_NEAR(d->stromA, 16.71, anzeigeToleranz);
     EXPECT_EQ(d->querschnittMm2, 2.5);
