@@ -15,6 +15,7 @@
 #include "oberflaeche/seiten/bibliothek/BibliotheksSeiten.h"
 #include "oberflaeche/seiten/daten/DatenSeiten.h"
 #include "oberflaeche/seiten/einstellungen/EinstellungenSeiten.h"
+#include "oberflaeche/seiten/elektro/ElektroSeiten.h"
 #include "oberflaeche/seiten/firma/FirmenSeiten.h"
 #include "oberflaeche/seiten/kunden/KundenSeiten.h"
 #include "oberflaeche/seiten/leuchten/LeuchtenSeiten.h"
@@ -189,6 +190,10 @@ HauptFenster::HauptFenster(AppKontext &kontext,
                                       kontext.projekte().liste(),
                                       &kontext.leuchten().store(),
                                       &kontext.projekte().operationen());
+    elektroseiten::registriereSeiten(*m_router,
+                                     kontext.projekte().liste(),
+                                     &kontext.leuchten().store(),
+                                     &kontext.projekte().operationen());
     datenseiten::registriereSeiten(*m_router, kontext);
     firmenseiten::registriereSeiten(*m_router, kontext, *urlOeffner);
     einstellungsseiten::registriereSeiten(

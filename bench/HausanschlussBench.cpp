@@ -1,0 +1,298 @@
+// The house-connection page of a project of 20 buildings × 10 floors × 50 rooms (10,000 rooms,
+// a board and luminaires on every floor, a consumer in every tenth room) while the project
+// list changes. Goal: a redraw ≤ 16 ms. "max_ms" is the page's answer to the list's signal
+// (from the first listener to the last), "max_runde_ms" the longest turn of the event loop
+// from the write until it is answered and the page is laid out and painted again.
+//   andereAenderung  another project of the list stored anew: nothing to build
+//   nameAenderung    the shown project's name changed: the site's suggestion from the memo,
+//                    the cards compared and kept, the name line built anew
+//   zaehlerAenderung one building's meter count changed: the site changed, so its suggestion
+//                    is computed again once (not once per card), and only that card is built
+//   oeffnen          the page opened: "max_ms" its build, "max_runde_ms" its first layout
+// With QV_VERSTECKT set the page is not shown: the turns then hold no layout and painting.
+// ci build (-Og), 15 shared cores at a load average of 12–13, 2 runs:
+//   andereAenderung  answer 2.1–2.2 ms (slowest 2.7 ms), longest turn 1.7–4.0 ms
+//   nameAenderung    answer 2.2–2.4 ms (slowest 3.0 ms), longest turn 93–111 ms shown,
+//                    4.9–12.6 ms hidden
+//   zaehlerAenderung answer 8.0–9.8 ms (slowest 11.0 ms), longest turn 104–110 ms shown,
+//                    2.7 ms hidden; one suggestion per change (10 in 10)
+//   oeffnen          build 230–293 ms (slowest 348 ms), first layout 0.96–1.06 s
+// The answer stays within 16 ms; the layout of the 20 cards after one card changed does not.
+// Run: build/<preset>/bench/bench_hausanschluss
+#include "models/elemente/HakKonfiguration.h"
+#include "models/elemente/LeuchtenInstanz.h"
+#include "models/elemente/SonderverbraucherInstanz.h"
+#include "models/elemente/UnterverteilungInstanz.h"
+#include "models/leuchte/LeuchteModel.h"
+#include "models/projekt/EtageModel.h"
+#include "models/projekt/GebaeudeModel.h"
+#include "models/projekt/GrundstueckModel.h"
+#include "models/projekt/ProjektModel.h"
+#include "models/projekt/RaumModel.h"
+#include "oberflaeche/router/Router.h"
+#include "oberflaeche/seiten/elektro/HakPlanungSeite.h"
+#include "plattform/TestUhr.h"
+#include "provider/AppKontext.h"
+#include "provider/leuchten/LeuchtenBibliothek.h"
+#include "provider/leuchten/LeuchtenStore.h"
+#include "provider/projekte/ProjektBaum.h"
+#include "provider/projekte/ProjektListeNotifier.h"
+#include "provider/projekte/ProjekteBereich.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFuture>
+#include <QObject>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int gebaeudeAnzahl = 20;
+constexpr int etagenAnzahl = 10;
+constexpr int raeumeJeEtage = 50;
+
+ProjektModel grossesProjekt()
+{
+    GrundstueckModel g;
+    g.id = u"g"_s;
+    g.bezeichnung = u"Quartier"_s;
+    HakKonfiguration k;
+    k.netzbetreiberId = u"westnetz"_s;
+    g.hakKonfiguration = k;
+    for (int b = 0; b < gebaeudeAnzahl; ++b) {
+        GebaeudeModel geb;
+        geb.id = u"b%1"_s.arg(b);
+        geb.bezeichnung = u"Haus %1"_s.arg(b + 1);
+        for (int e = 0; e < etagenAnzahl; ++e) {
+            EtageModel etage;
+            etage.id = u"b%1e%2"_s.arg(b).arg(e);
+            etage.bezeichnung = u"%1. OG"_s.arg(e);
+            etage.etageNummer = e;
+            UnterverteilungInstanz uv;
+            uv.id = etage.id + u"uv"_s;
+            uv.bezeichnung = u"UV %1"_s.arg(e);
+            etage.unterverteilungen = {uv};
+            for (int r = 0; r < raeumeJeEtage; ++r) {
+                RaumModel raum;
+                raum.id = etage.id + u"r%1"_s.arg(r);
+                raum.bezeichnung = u"Raum %1"_s.arg(r);
+                raum.normBereich = u"Büro"_s;
+                raum.flaeche = 20;
+                LeuchtenInstanz l;
+                l.id = raum.id + u"l"_s;
+                l.leuchtenId = u"dl"_s;
+                raum.leuchten = {l, l};
+                if (r % 10 == 0) {
+                    auto sv =
+                        SonderverbraucherInstanz::neu(raum.id, SonderverbraucherTyp::klimaanlage);
+                    sv.id = raum.id + u"sv"_s;
+                    raum.sonderverbraucher = {sv};
+                }
+                etage.raeume.append(raum);
+            }
+            geb.etagen.append(etage);
+        }
+        g.gebaeude.append(geb);
+    }
+    ProjektModel p;
+    p.id = u"gross"_s;
+    p.name = u"Quartier Nord"_s;
+    p.grundstuecke = {g};
+    return p;
+}
+
+struct Umgebung
+{
+    QTemporaryDir tmp;
+    std::unique_ptr<AppKontext> kontext;
+
+    Umgebung()
+    {
+        kontext = std::make_unique<AppKontext>(
+            AppKontextOptionen::unter(tmp.path(), std::make_unique<TestUhr>()));
+        ProjektListeNotifier &liste = kontext->projekte().liste();
+        while (!liste.listeGehalten())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        LeuchtenStore &store = kontext->leuchten().store();
+        while (store.laedt())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        LeuchteModel l;
+        l.id = u"dl"_s;
+        l.modellName = u"Downlight"_s;
+        l.leistungW = 40;
+        store.leuchteInState(l);
+        ProjektModel klein;
+        klein.id = u"klein"_s;
+        klein.name = u"Nebenprojekt"_s;
+        warte(liste.projektHinzufuegen(klein));
+        warte(liste.projektHinzufuegen(grossesProjekt()));
+    }
+
+    static void warte(QFuture<void> f)
+    {
+        while (!f.isFinished())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+};
+
+Umgebung *g_umgebung = nullptr;
+
+// The time from the list's first listener to its last, around the page's own answer.
+class Stoppuhr
+{
+public:
+    explicit Stoppuhr(const ProjektListeNotifier &liste)
+        : m_vorher(
+            QObject::connect(&liste, &ProjektListeNotifier::geaendert, [this] { m_uhr.start(); }))
+    {}
+    void hinten(const ProjektListeNotifier &liste)
+    {
+        m_nachher = QObject::connect(&liste, &ProjektListeNotifier::geaendert, [this] {
+            m_letzteNs = m_uhr.nsecsElapsed();
+        });
+    }
+    ~Stoppuhr()
+    {
+        QObject::disconnect(m_vorher);
+        QObject::disconnect(m_nachher);
+    }
+    [[nodiscard]] qint64 letzteNs() const { return m_letzteNs; }
+
+private:
+    QElapsedTimer m_uhr;
+    qint64 m_letzteNs = 0;
+    QMetaObject::Connection m_vorher;
+    QMetaObject::Connection m_nachher;
+};
+
+enum class Was { anderes, name, zaehler };
+
+void aenderung(benchmark::State &state, Was was)
+{
+    Umgebung &u = *g_umgebung;
+    ProjektListeNotifier &liste = u.kontext->projekte().liste();
+    Stoppuhr uhr(liste);
+    HakPlanungSeite seite(liste,
+                          &u.kontext->leuchten().store(),
+                          &u.kontext->projekte().operationen(),
+                          u"gross"_s,
+                          nullptr);
+    uhr.hinten(liste);
+    seite.resize(1000, 900);
+    if (!qEnvironmentVariableIsSet("QV_VERSTECKT"))
+        seite.show();
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    state.counters["karten"] = static_cast<double>(
+        seite.findChildren<QWidget *>(QRegularExpression(u"^hakKarte_"_s)).size());
+    const int vorher = seite.vorschlaege().berechnungen();
+    qint64 maxNs = 0;
+    qint64 rundeNs = 0;
+    int neu = 0;
+    int i = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ProjektModel p =
+            *projekte::findeProjekt(liste.liste(), was == Was::anderes ? u"klein"_s : u"gross"_s);
+        ++i;
+        if (was == Was::zaehler) {
+            HakKonfiguration k;
+            k.zaehlerAnzahl = 1 + i;
+            p.grundstuecke[0].gebaeude[i % gebaeudeAnzahl].hakKonfiguration = k;
+        } else {
+            p.name = u"Name %1"_s.arg(i);
+        }
+        QFuture<void> f = liste.projektAktualisieren(p);
+        for (int nach = 0; !f.isFinished() || nach < 3; nach += f.isFinished() ? 1 : 0) {
+            QElapsedTimer runde;
+            runde.start();
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            rundeNs = std::max(rundeNs, runde.nsecsElapsed());
+        }
+        neu = std::max(neu, seite.neuGebaut());
+        state.ResumeTiming();
+        maxNs = std::max(maxNs, uhr.letzteNs());
+        state.SetIterationTime(static_cast<double>(uhr.letzteNs()) / 1e9);
+    }
+    state.counters["max_ms"] = static_cast<double>(maxNs) / 1e6;
+    state.counters["max_runde_ms"] = static_cast<double>(rundeNs) / 1e6;
+    state.counters["neu_gebaut"] = neu;
+    state.counters["vorschlaege"] = seite.vorschlaege().berechnungen() - vorher;
+}
+
+void oeffnen(benchmark::State &state)
+{
+    Umgebung &u = *g_umgebung;
+    ProjektListeNotifier &liste = u.kontext->projekte().liste();
+    qint64 maxNs = 0;
+    qint64 rundeNs = 0;
+    for (auto _ : state) {
+        QElapsedTimer uhr;
+        uhr.start();
+        auto seite = std::make_unique<HakPlanungSeite>(liste,
+                                                       &u.kontext->leuchten().store(),
+                                                       &u.kontext->projekte().operationen(),
+                                                       u"gross"_s,
+                                                       nullptr);
+        const qint64 bau = uhr.nsecsElapsed();
+        state.SetIterationTime(static_cast<double>(bau) / 1e9);
+        maxNs = std::max(maxNs, bau);
+        state.PauseTiming();
+        seite->resize(1000, 900);
+        seite->show();
+        for (int i = 0; i < 5; ++i) {
+            QElapsedTimer runde;
+            runde.start();
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            rundeNs = std::max(rundeNs, runde.nsecsElapsed());
+        }
+        seite.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+    state.counters["max_ms"] = static_cast<double>(maxNs) / 1e6;
+    state.counters["max_runde_ms"] = static_cast<double>(rundeNs) / 1e6;
+}
+BENCHMARK(oeffnen)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+void andereAenderung(benchmark::State &state)
+{
+    aenderung(state, Was::anderes);
+}
+BENCHMARK(andereAenderung)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+
+void nameAenderung(benchmark::State &state)
+{
+    aenderung(state, Was::name);
+}
+BENCHMARK(nameAenderung)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+
+void zaehlerAenderung(benchmark::State &state)
+{
+    aenderung(state, Was::zaehler);
+}
+BENCHMARK(zaehlerAenderung)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    auto u = std::make_unique<Umgebung>();
+    g_umgebung = u.get();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    g_umgebung = nullptr;
+    u.reset();
+    return 0;
+}

@@ -1,0 +1,2 @@
+quorvane_benchmark(bench_hausanschluss HausanschlussBench.cpp)
+target_link_libraries(bench_hausanschluss PRIVATE oberflaeche)

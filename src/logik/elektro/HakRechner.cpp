@@ -1,0 +1,247 @@
+#include "logik/elektro/HakRechner.h"
+
+#include "logik/elektro/HakInKraft.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <initializer_list>
+
+using namespace Qt::StringLiterals;
+
+namespace elektro {
+
+namespace {
+
+// cross-section range a 100 A connection cable keeps
+constexpr int kabel100AMinMm2 = 35;
+constexpr int kabel100AMaxMm2 = 120;
+
+bool istSteuerbar(SonderverbraucherTyp typ)
+{
+    using T = SonderverbraucherTyp;
+    return typ == T::wallbox || typ == T::durchlauferhitzer || typ == T::klimaanlage
+        || typ == T::waermepumpe;
+}
+
+double raumFlaeche(const RaumModel &raum)
+{
+    return raum.flaeche > 0 ? raum.flaeche : raum.laengeM * raum.breiteM;
+}
+
+bool istPvName(const QString &bezeichnung)
+{
+    const QString t = bezeichnung.toLower();
+    return t.contains(u"wechselrichter"_s) || t.contains(u"photovoltaik"_s) || t.contains(u" pv"_s)
+        || t.contains(u"solar"_s) || t.startsWith(u"pv"_s);
+}
+
+double leuchtenLeistungW(const RaumModel &raum, const LeuchtenLeistungen &leistungen)
+{
+    double w = 0;
+    for (const auto &l : raum.leuchten)
+        w += leistungen.value(l.leuchtenId, 0.0);
+    return w;
+}
+
+template <typename F> void jederRaum(const GrundstueckModel &g, F f)
+{
+    for (const auto &geb : g.gebaeude)
+        for (const auto &etage : geb.etagen)
+            for (const auto &raum : etage.raeume)
+                f(raum);
+}
+
+} // namespace
+
+double sonderverbraucherLeistungW(const SonderverbraucherInstanz &v)
+{
+    return v.absicherungA * (v.drehstrom ? drehstromFaktorV : wechselstromV) * v.anzahl;
+}
+
+HakNennstrom snapNennstrom(int stromA, const QList<HakNennstrom> &zulaessig)
+{
+    using N = HakNennstrom;
+    const QList<N> liste =
+        zulaessig.isEmpty() ? QList<N> {N::a35, N::a50, N::a63, N::a100} : zulaessig;
+    for (const N n : liste)
+        if (elemente::hakNennstromWert(n) >= stromA)
+            return n;
+    return liste.last();
+}
+
+int snapHlakAmpere(double stromA)
+{
+    for (const int stufe : {35, 50, 63})
+        if (stromA <= stufe)
+            return stufe;
+    return 100;
+}
+
+double fallbackWattProQm(const QString &normBereich)
+{
+    struct Regel
+    {
+        std::initializer_list<const char16_t *> woerter;
+        double wattProQm;
+    };
+    // order matters: "Wohnküche" is a kitchen, "Kellerbüro" an office
+    static const std::array<Regel, 8> regeln {{
+        {{u"labor", u"werkstatt", u"produktion"}, 12},
+        {{u"büro", u"buro", u"office", u"besprechung", u"konferenz"}, 8},
+        {{u"verkauf", u"ausstellung", u"handel"}, 10},
+        {{u"küche", u"kueche"}, 8},
+        {{u"flur", u"gang", u"treppenhaus", u"korridor"}, 4},
+        {{u"lager", u"archiv", u"keller", u"abstellraum"}, 4},
+        {{u"wohn", u"schlaf", u"kind", u"bad", u"wc"}, 5},
+        {{u"außen", u"aussen", u"parkplatz", u"zufahrt"}, 3},
+    }};
+    constexpr double sonst = 7;
+    const QString t = normBereich.toLower();
+    for (const auto &r : regeln)
+        for (const char16_t *w : r.woerter)
+            if (t.contains(QStringView(w)))
+                return r.wattProQm;
+    return sonst;
+}
+
+HakVorschlag berechneVorschlag(bool dreiPhasigVorgabe,
+                               bool pvErkannt,
+                               const NetzbetreiberDaten *betreiber,
+                               const QList<SonderverbraucherInstanz> &sonderverbraucher,
+                               double grundlastW)
+{
+    const NetzbetreiberDaten &b = betreiber ? *betreiber : bdewStandard();
+    double last = grundlastW;
+    bool verbraucherDrehstrom = false;
+    double steuerbar = 0;
+    for (const auto &v : sonderverbraucher) {
+        const double w = sonderverbraucherLeistungW(v);
+        last += w;
+        verbraucherDrehstrom = verbraucherDrehstrom || v.drehstrom;
+        if (istSteuerbar(v.typ))
+            steuerbar += w;
+    }
+    const bool ueberSchwelle = last / 1000 > b.drehstromSchwelleKw;
+    const bool dreiPhasig = verbraucherDrehstrom || ueberSchwelle || dreiPhasigVorgabe;
+    const double spannung = dreiPhasig ? drehstromFaktorV : wechselstromV;
+    const int benoetigtA = int(std::ceil(gleichzeitigkeitsFaktor * last / spannung));
+    const HakNennstrom nennstrom = snapNennstrom(benoetigtA, b.nennstroeme);
+
+    HakVorschlag v;
+    v.konfiguration.nennstrom = nennstrom;
+    v.konfiguration.dreiPhasig = dreiPhasig;
+    v.konfiguration.zaehlerAnzahl = 1;
+    v.konfiguration.zaehlerTyp =
+        b.zaehlerTypen.contains(ZaehlerTyp::ehz) || b.zaehlerTypen.isEmpty()
+        ? ZaehlerTyp::ehz
+        : b.zaehlerTypen.first();
+    v.konfiguration.spdTyp = b.spdTyp;
+    v.konfiguration.netzbetreiberId = b.id;
+    v.gesamtLastW = last;
+    v.drehstromWegenLast = ueberSchwelle && !verbraucherDrehstrom;
+    if (v.drehstromWegenLast)
+        v.drehstromSchwelleKw = b.drehstromSchwelleKw;
+    v.steuerbareLeistungW = steuerbar;
+    v.hatSteuerbareVerbraucher = steuerbar >= steuerbarGrenzeW;
+    v.hakKabelQuerschnittMm2 = nennstrom == HakNennstrom::a100
+        ? std::clamp(b.hakKabelMm2, kabel100AMinMm2, kabel100AMaxMm2)
+        : b.hakKabelMm2;
+    v.pvErkannt = pvErkannt;
+    return v;
+}
+
+HakVorschlag berechneVorschlagAusGrundstueck(const GrundstueckModel &g,
+                                             const LeuchtenLeistungen &leistungen)
+{
+    bool hatUv = false;
+    for (const auto &geb : g.gebaeude)
+        for (const auto &etage : geb.etagen)
+            hatUv = hatUv || !etage.unterverteilungen.isEmpty();
+
+    QStringList ohneLeuchten;
+    QList<SonderverbraucherInstanz> alleVerbraucher;
+    bool pv = false;
+    jederRaum(g, [&](const RaumModel &raum) {
+        for (const auto &v : raum.sonderverbraucher) {
+            alleVerbraucher.append(v);
+            pv = pv || istPvName(v.bezeichnung);
+        }
+    });
+
+    double grundlast = 0;
+    if (hatUv) {
+        for (const auto &geb : g.gebaeude) {
+            const QList<UvRaeume> zuordnung = zuordnungRaumZuUv(geb);
+            // boards of the building by id, for their feed size
+            QHash<QString, const UnterverteilungInstanz *> uvs;
+            for (const auto &etage : geb.etagen)
+                for (const auto &uv : etage.unterverteilungen)
+                    if (!uvs.contains(uv.id))
+                        uvs.insert(uv.id, &uv);
+            for (const auto &eintrag : zuordnung) {
+                const UnterverteilungInstanz *uv = uvs.value(eintrag.uvId);
+                if (uv && uv->konfiguration && uv->konfiguration->hlakGroesse) {
+                    grundlast += *uv->konfiguration->hlakGroesse * drehstromFaktorV;
+                    continue;
+                }
+                double summe = 0;
+                for (const RaumModel *raum : eintrag.raeume) {
+                    if (!raum->leuchten.isEmpty()) {
+                        summe += leuchtenLeistungW(*raum, leistungen);
+                    } else if (raum->emMittelwert) {
+                        summe += raumFlaeche(*raum) * fallbackWattProQm(raum->normBereich);
+                        ohneLeuchten.append(raum->bezeichnung);
+                    }
+                    for (const auto &v : raum->sonderverbraucher)
+                        summe += sonderverbraucherLeistungW(v);
+                }
+                grundlast += gleichzeitigkeitsFaktor * summe;
+            }
+        }
+    } else {
+        jederRaum(g, [&](const RaumModel &raum) {
+            if (raum.leuchten.isEmpty())
+                ohneLeuchten.append(raum.bezeichnung);
+            else
+                grundlast += leuchtenLeistungW(raum, leistungen);
+        });
+    }
+
+    const NetzbetreiberDaten *betreiber =
+        g.hakKonfiguration ? netzbetreiberById(g.hakKonfiguration->netzbetreiberId) : nullptr;
+    HakVorschlag v = berechneVorschlag(hatUv,
+                                       pv,
+                                       betreiber,
+                                       hatUv ? QList<SonderverbraucherInstanz> {} : alleVerbraucher,
+                                       grundlast);
+    double steuerbar = 0;
+    for (const auto &sv : std::as_const(alleVerbraucher))
+        if (istSteuerbar(sv.typ))
+            steuerbar += sonderverbraucherLeistungW(sv);
+    v.steuerbareLeistungW = steuerbar;
+    v.hatSteuerbareVerbraucher = steuerbar >= steuerbarGrenzeW;
+    v.raeumeOhneLeuchten = ohneLeuchten;
+    v.pvErkannt = pv;
+    return v;
+}
+
+int berechneUvHlakAmpere(const QList<RaumModel> &raeume, const QString &uvId)
+{
+    double last = 0;
+    bool einer = false;
+    for (const auto &raum : raeume) {
+        if (raum.zustaendigeUvId != uvId)
+            continue;
+        einer = true;
+        if (raum.emMittelwert)
+            last += raumFlaeche(raum) * fallbackWattProQm(raum.normBereich);
+        for (const auto &v : raum.sonderverbraucher)
+            last += sonderverbraucherLeistungW(v);
+    }
+    if (!einer)
+        return 35;
+    return snapHlakAmpere(gleichzeitigkeitsFaktor * last / drehstromFaktorV);
+}
+
+} // namespace elektro

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "logik/elektro/Netzbetreiber.h"
+#include "models/elemente/HakKonfiguration.h"
+#include "models/elemente/SonderverbraucherInstanz.h"
+#include "models/projekt/GrundstueckModel.h"
+#include "models/projekt/RaumModel.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace elektro {
+
+// A proposed house connection for a site and what it was derived from.
+struct HakVorschlag
+{
+    HakKonfiguration konfiguration;
+    // connected load before the simultaneity factor
+    double gesamtLastW = 0;
+    // three-phase because the load is over the operator's threshold, not because of a consumer
+    bool drehstromWegenLast = false;
+    // present exactly when `drehstromWegenLast`
+    std::optional<double> drehstromSchwelleKw;
+    // controllable consumers (grid operator may dim them) reach the legal limit together
+    bool hatSteuerbareVerbraucher = false;
+    double steuerbareLeistungW = 0;
+    int hakKabelQuerschnittMm2 = 0;
+    bool pvErkannt = false;
+    // rooms whose load was estimated or left out for want of luminaires
+    QStringList raeumeOhneLeuchten;
+
+    bool operator==(const HakVorschlag &) const = default;
+};
+
+// catalogue luminaire id → W
+using LeuchtenLeistungen = QHash<QString, double>;
+
+// Gleichzeitigkeit of a dwelling's loads.
+inline constexpr double gleichzeitigkeitsFaktor = 0.6;
+// Phase voltage times √3 as the connection rules round it (not 692.8).
+inline constexpr double drehstromFaktorV = 692;
+inline constexpr double wechselstromV = 230;
+// From this sum the controllable consumers fall under the grid operator's dimming rule.
+inline constexpr double steuerbarGrenzeW = 4200;
+
+// W of a special consumer: fuse × phase factor × count.
+[[nodiscard]] double sonderverbraucherLeistungW(const SonderverbraucherInstanz &verbraucher);
+
+// The core rule for a load and its consumers; no operator counts as the BDEW standard.
+[[nodiscard]] HakVorschlag
+berechneVorschlag(bool dreiPhasigVorgabe,
+                  bool pvErkannt,
+                  const NetzbetreiberDaten *betreiber,
+                  const QList<SonderverbraucherInstanz> &sonderverbraucher,
+                  double grundlastW);
+
+// The suggestion of a whole site; never fails.
+[[nodiscard]] HakVorschlag berechneVorschlagAusGrundstueck(const GrundstueckModel &grundstueck,
+                                                           const LeuchtenLeistungen &leistungen);
+
+// Feed current of one board from the rooms of its floor that name it: 35, 50, 63 or 100 A.
+[[nodiscard]] int berechneUvHlakAmpere(const QList<RaumModel> &raeume, const QString &uvId);
+
+// The first admissible rated current at least `stromA`, else the last; none admitted counts
+// as all four.
+[[nodiscard]] HakNennstrom snapNennstrom(int stromA, const QList<HakNennstrom> &zulaessig);
+[[nodiscard]] int snapHlakAmpere(double stromA);
+// Load estimate per m² from the room's use, first keyword hit wins.
+[[nodiscard]] double fallbackWattProQm(const QString &normBereich);
+
+} // namespace elektro

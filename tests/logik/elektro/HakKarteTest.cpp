@@ -1,0 +1,127 @@
+#include "logik/elektro/HakKarte.h"
+
+#include "hilfen/TestHilfen.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace hakkartetest {
+
+using namespace elektro;
+
+UnterverteilungInstanz uv(const QString &id, const QString &name, bool ersatz = false)
+{
+    UnterverteilungInstanz u;
+    u.id = id;
+    if (!name.isEmpty())
+        u.bezeichnung = name;
+    u.istHakErsatz = ersatz;
+    return u;
+}
+
+GebaeudeModel gebaeude(const QString &id, QList<UnterverteilungInstanz> uvs)
+{
+    EtageModel e;
+    e.id = id + u"-eg"_s;
+    e.bezeichnung = u"EG"_s;
+    e.unterverteilungen = std::move(uvs);
+    GebaeudeModel b;
+    b.id = id;
+    b.bezeichnung = u"Haus "_s + id;
+    b.etagen = {e};
+    return b;
+}
+
+TEST(HakKarte, VorschlagOhneKonfigurationUndHinweise)
+{
+    GrundstueckModel g;
+    g.gebaeude = {gebaeude(u"a"_s, {uv(u"b1"_s, u"Keller-UV"_s, true), uv(u"b2"_s, {})})};
+    g.gebaeude[0].etagen[0].unterverteilungen[1].montageArt = UvMontageArt::aufputz;
+    UnterverteilungKonfiguration k;
+    k.hlakGroesse = 50;
+    k.knxNetzteil = true;
+    g.gebaeude[0].etagen[0].unterverteilungen[1].konfiguration = k;
+    HakVorschlag v;
+    v.konfiguration.dreiPhasig = true;
+    v.konfiguration.nennstrom = HakNennstrom::a63;
+    v.konfiguration.apzFeld = false;
+    v.konfiguration.netzbetreiberId = u"sonstiger"_s;
+    v.gesamtLastW = 15049;
+    v.drehstromWegenLast = true;
+    v.drehstromSchwelleKw = 14;
+    v.hatSteuerbareVerbraucher = true;
+    v.steuerbareLeistungW = 11072;
+    v.pvErkannt = true;
+    v.raeumeOhneLeuchten = {u"Flur"_s, u"Bad"_s};
+    v.hakKabelQuerschnittMm2 = 25;
+    const HakKarte karte = hakKarte(g, g.gebaeude[0], v);
+    EXPECT_FALSE(karte.konfiguriert);
+    EXPECT_EQ(karte.aktuell, HakKonfiguration {});
+    EXPECT_TRUE(karte.angezeigt.apzFeld);
+    EXPECT_EQ(karte.netzbetreiberName, u"Sonstiger / Unbekannt"_s);
+    EXPECT_EQ(karte.nennstromText, u"63 A"_s);
+    EXPECT_EQ(karte.phasenText, u"3~ 400 V"_s);
+    EXPECT_EQ(karte.lastText, u"15,0 kW"_s);
+    EXPECT_EQ(karte.pvText, u"☀ keine PV"_s);
+    EXPECT_EQ(karte.kabelText, u"25 mm² Cu"_s);
+    // three-phase shown: no "Drehstrom nötig"
+    ASSERT_EQ(karte.hinweise.size(), 4);
+    EXPECT_EQ(karte.hinweise[0].text, u"HAK + UV \"Keller-UV\" kombiniert"_s);
+    EXPECT_EQ(karte.hinweise[1].text, u"§14a EnWG: 11,1 kW steuerbare Verbraucher"_s);
+    EXPECT_EQ(karte.hinweise[3].text, u"2 Räume ohne Leuchten — Last geschätzt"_s);
+    EXPECT_EQ(karte.uvKopfBadge, u"2 UVs"_s);
+    EXPECT_EQ(karte.uvZeileHak, u"HAK kombiniert mit Unterverteilung \"Keller-UV\""_s);
+    ASSERT_EQ(karte.uvZeilen.size(), 2);
+    EXPECT_TRUE(karte.uvZeilen[0].istHakErsatz);
+    EXPECT_EQ(karte.uvZeilen[1].titel, u"UV EG"_s);
+    EXPECT_EQ(karte.uvZeilen[1].unterzeile, u"EG · AP · HLAK 50 A · 2× FI · 12× LS · KNX-PSU"_s);
+
+    // a stored single-phase configuration shows the three-phase hint
+    HakKonfiguration einphasig;
+    einphasig.pvVorhanden = true;
+    einphasig.pvLeistungKWp = 10.5;
+    g.gebaeude[0].etagen[0].unterverteilungen[0].hakKonfiguration = einphasig;
+    const HakKarte gespeichert = hakKarte(g, g.gebaeude[0], v);
+    EXPECT_TRUE(gespeichert.konfiguriert);
+    EXPECT_EQ(gespeichert.phasenText, u"1~ 230 V"_s);
+    EXPECT_FALSE(gespeichert.netzbetreiberName);
+    EXPECT_EQ(gespeichert.pvText, u"☀ 10,5 kWp"_s);
+    EXPECT_EQ(gespeichert.hinweise[1].text, u"Drehstrom nötig: Last 15,0 kW > 14 kW"_s);
+}
+
+TEST(HakKarte, EditorListeOhneKombinierteUvs)
+{
+    ProjektModel p;
+    GrundstueckModel g;
+    g.gebaeude = {gebaeude(u"G1"_s, {uv(u"B1"_s, u"B1"_s, true), uv(u"B2"_s, u"B2"_s)}),
+                  gebaeude(u"G2"_s, {uv(u"B3"_s, {})})};
+    p.grundstuecke = {g};
+    EXPECT_EQ(editorUvIds(p),
+              (QStringList {u"__zaehler__:G1"_s, u"B2"_s, u"__zaehler__:G2"_s, u"B3"_s}));
+
+    SonderverbraucherInstanz sv;
+    sv.id = u"sv"_s;
+    sv.bezeichnung = u"Wallbox"_s;
+    RaumModel r;
+    r.id = u"r"_s;
+    r.bezeichnung = u"Garage"_s;
+    r.sonderverbraucher = {sv};
+    g.gebaeude[1].etagen[0].raeume = {r};
+    const auto zeilen = sonderverbraucherZuordnungen(g);
+    ASSERT_EQ(zeilen.size(), 1);
+    EXPECT_EQ(zeilen[0].raumName, u"Garage"_s);
+    const auto ziele = sonderverbraucherZiele(g);
+    ASSERT_EQ(ziele.size(), 4);
+    EXPECT_EQ(ziele[0].text, u"Zählerschrank"_s);
+    EXPECT_FALSE(ziele[0].id);
+    EXPECT_EQ(ziele[3].text, u"UV"_s);
+
+    EXPECT_FALSE(betreiberBekannt(p));
+    HakKonfiguration k;
+    k.netzbetreiberId = u"westnetz"_s;
+    p.grundstuecke[0].gebaeude[1].hakKonfiguration = k;
+    EXPECT_TRUE(betreiberBekannt(p));
+}
+
+} // namespace hakkartetest

@@ -1,0 +1,198 @@
+#include "logik/elektro/HakRechner.h"
+
+#include "hilfen/TestHilfen.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace hakrechnertest {
+
+using namespace elektro;
+
+SonderverbraucherInstanz verbraucher(SonderverbraucherTyp typ,
+                                     int absicherungA,
+                                     bool drehstrom,
+                                     int anzahl = 1,
+                                     const QString &name = u"Verbraucher"_s)
+{
+    SonderverbraucherInstanz v;
+    v.typ = typ;
+    v.absicherungA = absicherungA;
+    v.drehstrom = drehstrom;
+    v.anzahl = anzahl;
+    v.bezeichnung = name;
+    return v;
+}
+
+GrundstueckModel grundstueckMitUv(std::optional<int> hlak)
+{
+    UnterverteilungInstanz uv;
+    uv.id = u"uv"_s;
+    uv.konfiguration = UnterverteilungKonfiguration {};
+    uv.konfiguration->hlakGroesse = hlak;
+    EtageModel e;
+    e.id = u"e"_s;
+    e.unterverteilungen = {uv};
+    GebaeudeModel b;
+    b.id = u"b"_s;
+    b.etagen = {e};
+    GrundstueckModel g;
+    g.gebaeude = {b};
+    return g;
+}
+
+TEST(HakRechner, HlakGroesse63AlleinGibt38AUnd50ADrehstrom)
+{
+    const auto v = berechneVorschlagAusGrundstueck(grundstueckMitUv(63), {});
+    EXPECT_DOUBLE_EQ(v.gesamtLastW, 43596);
+    // ceil(0.6 × 43596 / 692) = ceil(37.8) = 38 A → first admissible ≥ 38
+    EXPECT_EQ(int(std::ceil(0.6 * 43596 / 692)), 38);
+    EXPECT_EQ(v.konfiguration.nennstrom, HakNennstrom::a50);
+    EXPECT_TRUE(v.konfiguration.dreiPhasig);
+    // 43.6 kW is over the 14 kW of the default operator
+    EXPECT_TRUE(v.drehstromWegenLast);
+    EXPECT_EQ(v.konfiguration.netzbetreiberId, u"sonstiger"_s);
+    // any board makes it three-phase, whatever the load
+    EXPECT_TRUE(berechneVorschlagAusGrundstueck(grundstueckMitUv(std::nullopt), {})
+                    .konfiguration.dreiPhasig);
+}
+
+TEST(HakRechner, SchwelleIstNichtUeberschritten)
+{
+    struct Fall
+    {
+        double lastW;
+        bool ueber;
+    };
+    for (const Fall f : {Fall {14000, false}, Fall {14001, true}}) {
+        SCOPED_TRACE(f.lastW);
+        const auto v = berechneVorschlag(false, false, nullptr, {}, f.lastW);
+        EXPECT_EQ(v.drehstromWegenLast, f.ueber);
+        EXPECT_EQ(v.konfiguration.dreiPhasig, f.ueber);
+        EXPECT_EQ(v.drehstromSchwelleKw.has_value(), f.ueber);
+        if (f.ueber) {
+            EXPECT_EQ(*v.drehstromSchwelleKw, 14.0);
+        }
+    }
+    // a three-phase consumer makes it 3~, but not "because of the load"
+    const auto v = berechneVorschlag(
+        false, false, nullptr, {verbraucher(SonderverbraucherTyp::sauna, 32, true)}, 0);
+    EXPECT_TRUE(v.konfiguration.dreiPhasig);
+    EXPECT_FALSE(v.drehstromWegenLast);
+}
+
+TEST(HakRechner, NennstromKabelUndSteuerbare)
+{
+    using N = HakNennstrom;
+    EXPECT_EQ(snapNennstrom(80, {N::a35, N::a50, N::a63}), N::a63);
+    EXPECT_EQ(snapNennstrom(80, {}), N::a100);
+    EXPECT_EQ(snapNennstrom(0, {N::a35, N::a50, N::a63}), N::a35);
+
+    // 100 A with an operator cable of 25 → 35 mm²; 35 stays 35
+    NetzbetreiberDaten b = *netzbetreiberById(u"sonstiger_100a"_s);
+    b.hakKabelMm2 = 25;
+    const double fuer100A = 90 * 692 / 0.6;
+    EXPECT_EQ(berechneVorschlag(true, false, &b, {}, fuer100A).hakKabelQuerschnittMm2, 35);
+    b.hakKabelMm2 = 35;
+    EXPECT_EQ(berechneVorschlag(true, false, &b, {}, fuer100A).konfiguration.nennstrom, N::a100);
+    EXPECT_EQ(berechneVorschlag(true, false, &b, {}, fuer100A).hakKabelQuerschnittMm2, 35);
+
+    // one 16 A single-phase consumer ×2: 7360 W, ceil(0.6 × 7360 / 230) = 20 A → 35 A
+    const auto zwei = berechneVorschlag(
+        false, false, nullptr, {verbraucher(SonderverbraucherTyp::waschmaschine, 16, false, 2)}, 0);
+    EXPECT_DOUBLE_EQ(zwei.gesamtLastW, 7360);
+    EXPECT_EQ(zwei.konfiguration.nennstrom, N::a35);
+    EXPECT_FALSE(zwei.konfiguration.dreiPhasig);
+
+    const auto wallbox = berechneVorschlag(
+        false, false, nullptr, {verbraucher(SonderverbraucherTyp::wallbox, 32, true)}, 0);
+    EXPECT_DOUBLE_EQ(wallbox.steuerbareLeistungW, 22144);
+    EXPECT_TRUE(wallbox.hatSteuerbareVerbraucher);
+    EXPECT_FALSE(
+        berechneVorschlag(
+            false, false, nullptr, {verbraucher(SonderverbraucherTyp::klimaanlage, 16, false)}, 0)
+            .hatSteuerbareVerbraucher);
+}
+
+TEST(HakRechner, GrundstueckOhneUvZaehltLeuchtenUndErkenntPv)
+{
+    RaumModel mit;
+    mit.bezeichnung = u"Küche"_s;
+    LeuchtenInstanz l;
+    l.leuchtenId = u"dl"_s;
+    mit.leuchten = {l, l};
+    mit.sonderverbraucher = {
+        verbraucher(SonderverbraucherTyp::benutzerdefiniert, 16, false, 1, u"PV-Wechselrichter"_s)};
+    RaumModel ohne;
+    ohne.bezeichnung = u"Flur"_s;
+    EtageModel e;
+    e.raeume = {mit, ohne};
+    GebaeudeModel b;
+    b.etagen = {e};
+    GrundstueckModel g;
+    g.gebaeude = {b};
+    const auto v = berechneVorschlagAusGrundstueck(g, {{u"dl"_s, 50.0}});
+    EXPECT_DOUBLE_EQ(v.gesamtLastW, 100 + 16 * 230);
+    EXPECT_EQ(v.raeumeOhneLeuchten, QStringList {u"Flur"_s});
+    EXPECT_TRUE(v.pvErkannt);
+    EXPECT_FALSE(v.konfiguration.dreiPhasig);
+
+    for (const auto &[name, pv] : {std::pair {u"Solaranlage"_s, true},
+                                   std::pair {u"Sauna"_s, false},
+                                   std::pair {u"Spvx"_s, false},
+                                   std::pair {u"Dach pv"_s, true}}) {
+        SCOPED_TRACE(name.toStdString());
+        g.gebaeude[0].etagen[0].raeume[0].sonderverbraucher[0].bezeichnung = name;
+        EXPECT_EQ(berechneVorschlagAusGrundstueck(g, {}).pvErkannt, pv);
+    }
+
+    const auto leer = berechneVorschlagAusGrundstueck(GrundstueckModel {}, {});
+    EXPECT_EQ(leer.gesamtLastW, 0);
+    EXPECT_EQ(leer.konfiguration.nennstrom, HakNennstrom::a35);
+    EXPECT_EQ(leer.konfiguration.zaehlerTyp, ZaehlerTyp::ehz);
+    EXPECT_TRUE(leer.raeumeOhneLeuchten.isEmpty());
+}
+
+TEST(HakRechner, UvLastAusRaeumenUndFlaechenschaetzung)
+{
+    // rooms assigned to the board: 0.6 × (luminaires | area estimate + consumers)
+    GrundstueckModel g = grundstueckMitUv(std::nullopt);
+    RaumModel buero;
+    buero.bezeichnung = u"Büro 1"_s;
+    buero.normBereich = u"Büro"_s;
+    buero.flaeche = 30;
+    buero.emMittelwert = 500;
+    g.gebaeude[0].etagen[0].raeume = {buero};
+    const auto v = berechneVorschlagAusGrundstueck(g, {});
+    EXPECT_DOUBLE_EQ(v.gesamtLastW, 0.6 * 240);
+    EXPECT_EQ(v.raeumeOhneLeuchten, QStringList {u"Büro 1"_s});
+
+    buero.zustaendigeUvId = u"uv"_s;
+    EXPECT_EQ(berechneUvHlakAmpere({buero}, u"uv"_s), 35);
+    EXPECT_EQ(berechneUvHlakAmpere({buero}, u"andere"_s), 35);
+    RaumModel gross = buero;
+    gross.sonderverbraucher = {verbraucher(SonderverbraucherTyp::sauna, 63, true, 2)};
+    // 0.6 × (240 + 87192) / 692 = 75.8 A → 100
+    EXPECT_EQ(berechneUvHlakAmpere({gross}, u"uv"_s), 100);
+    EXPECT_EQ(snapHlakAmpere(35), 35);
+    EXPECT_EQ(snapHlakAmpere(35.01), 50);
+    EXPECT_EQ(snapHlakAmpere(63), 63);
+
+    struct Fall
+    {
+        QString bereich;
+        double w;
+    };
+    const Fall faelle[] = {{u"Eingang"_s, 4},
+                           {u"Wohnküche"_s, 8},
+                           {u"Kellerbüro"_s, 8},
+                           {u"Badezimmer"_s, 5},
+                           {u"LABOR"_s, 12},
+                           {u""_s, 7}};
+    for (const auto &f : faelle)
+        EXPECT_EQ(fallbackWattProQm(f.bereich), f.w) << f.bereich.toStdString();
+}
+
+} // namespace hakrechnertest
