@@ -209,3 +209,45 @@ TEST(SchaltschrankEditorSeite, WeiterBehaeltUndSpeichertAlleBoards)
 }
 
 } // namespace schaltschrankeditortest
+
+namespace schaltschrankeditortest {
+
+TEST(SchaltschrankEditorSeite, PlatzierungsListeBietetNurWasPasstUndGezeichnetWird)
+{
+    EditorUmgebung u;
+    ProjektModel p = haus(u.kontext->uhr());
+    auto &uv = p.grundstuecke[0].gebaeude[0].etagen[0].unterverteilungen[0];
+    for (int i = 0; i < 10; ++i) {
+        SchaltschrankElement e = SchaltschrankElement::neu(Typ::lssB16);
+        e.reiheIndex = 0;
+        e.slotIndex = i;
+        uv.besteckung.append(e);
+    }
+    cloudtest::warte(u.liste().projektHinzufuegen(p));
+    u.liste().schreibenAbwarten();
+    SchaltschrankEditorSeite *seite =
+        u.gehe(u"/projekt/"_s + p.id + u"/schaltschrank-editor?uv=uv1"_s);
+    ASSERT_TRUE(seite);
+    auto *leinwand = seite->findChild<SchrankLeinwand *>(u"schrankLeinwand"_s);
+    druecke(leinwand, *leinwand->slotMitte(0, 10));
+    EXPECT_EQ(seite->findChild<QLabel *>(u"platzierungsKopf"_s)->text(),
+              u"R1 / Slot 11 · 2 TE frei"_s);
+    auto *blatt = seite->findChild<QListWidget *>(u"platzierungsBlatt"_s);
+    ASSERT_GT(blatt->count(), 0);
+    for (int i = 0; i < blatt->count(); ++i) {
+        const auto typ = static_cast<Typ>(blatt->item(i)->data(Qt::UserRole + 1).toInt());
+        EXPECT_LE(SchaltschrankElement::standardTeGroesse(typ), 2)
+            << blatt->item(i)->text().toStdString();
+        EXPECT_FALSE(istZaehler(typ)) << blatt->item(i)->text().toStdString();
+    }
+    QListWidgetItem *fi =
+        blatt->findItems(SchaltschrankElement::bezeichnungLang(Typ::fiLs2pol), Qt::MatchExactly)
+            .value(0);
+    ASSERT_TRUE(fi);
+    druecke(blatt->viewport(), blatt->visualItemRect(fi).center());
+    const SchaltschrankElement *neu = an(seite->aktuell()->state().besteckung, 0, 10);
+    ASSERT_TRUE(neu);
+    EXPECT_EQ(neu->typ, Typ::fiLs2pol);
+}
+
+} // namespace schaltschrankeditortest
