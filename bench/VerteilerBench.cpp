@@ -6,6 +6,7 @@
 // run (the UI thread's longest gap for the paths the UI thread takes), beside wall and CPU time.
 // Run: build/<preset>/bench/bench_verteiler
 #include "logik/verteiler/Ablage.h"
+#include "logik/verteiler/Besteckung.h"
 #include "logik/verteiler/BesteckungLaden.h"
 #include "logik/verteiler/SchrankMaler.h"
 #include "logik/verteiler/Stromlaufplan.h"
@@ -34,6 +35,7 @@ RaumModel vbRaum(int i, const QString &uv)
     SchaltgruppeModel g;
     g.bezeichnung = u"Decke"_s;
     g.leuchtenInstanzIds = {u"l"_s};
+    g.steuerungsArt = SteuerungsArt::schaltausgang;
     r.schaltgruppen = {g, g};
     SonderverbraucherInstanz s;
     s.bezeichnung = u"Wallbox"_s;
@@ -96,11 +98,15 @@ void BM_PanelZeigerBewegung(benchmark::State &state)
     const SchaltschrankElement neu = SchaltschrankElement::neu(SchaltschrankElementTyp::fi4pol);
     QImage bild(900, 600, QImage::Format_ARGB32_Premultiplied);
     int x = 0;
+    // the panel's demand is taken once per board and kept while the editor shows it
+    const Besteckung soll = mindestausstattungFuer(p, board, {});
     messe(state, [&] {
-        // what one move does: the drop target, the panel's demand against the fitting, a repaint
+        // what one move does: the drop target, the panel's counts against the fitting, a repaint
         const AblageErgebnis a = ablegen(stand, neu, QPointF(20 + (x++ % 250), 100));
-        const Besteckung soll = mindestausstattungFuer(p, board, {});
-        benchmark::DoNotOptimize(soll.size());
+        int erfuellt = 0;
+        for (const SchaltschrankElement &e : soll)
+            erfuellt += anzahlTyp(stand.besteckung, e.typ) > 0 ? 1 : 0;
+        benchmark::DoNotOptimize(erfuellt);
         stand.dragElement = neu;
         if (a.element)
             stand.dragZiel = ReiheSlot {a.element->reiheIndex, a.element->slotIndex};

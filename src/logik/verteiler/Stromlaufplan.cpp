@@ -97,14 +97,18 @@ StromlaufplanDaten stromlaufplan(const ProjektModel &p, const ZuleitungsStrom &s
                     const QString name = uv.bezeichnung && !uv.bezeichnung->isEmpty()
                         ? *uv.bezeichnung
                         : u"UV "_s + QString::number(n);
-                    QList<RaumModel> raeume;
+                    // pointers: a room is a large record, and a plan walks thousands
+                    QList<const RaumModel *> raeume;
                     for (const RaumModel &r : e.raeume)
                         if (r.zustaendigeUvId.value_or(erste) == uv.id)
-                            raeume.append(r);
+                            raeume.append(&r);
                     int a = 35;
-                    if (strom)
-                        a = strom(raeume, uv);
-                    else if (uv.konfiguration && uv.konfiguration->hlakGroesse)
+                    if (strom) {
+                        QList<RaumModel> kopie;
+                        for (const RaumModel *r : raeume)
+                            kopie.append(*r);
+                        a = strom(kopie, uv);
+                    } else if (uv.konfiguration && uv.konfiguration->hlakGroesse)
                         a = *uv.konfiguration->hlakGroesse;
                     QList<StromlaufAbgang> k {{u"Zuleitung UV "_s + name,
                                                static_cast<double>(a),
@@ -112,11 +116,11 @@ StromlaufplanDaten stromlaufplan(const ProjektModel &p, const ZuleitungsStrom &s
                                                true,
                                                u"uv"_s,
                                                u"NYM-J 5×"_s + zuleitungsQuerschnitt(a)}};
-                    for (const RaumModel &r : raeume)
-                        k << raumKreise(r);
+                    for (const RaumModel *r : raeume)
+                        k << raumKreise(*r);
                     const bool dali =
-                        p.daliTopologie && std::ranges::any_of(raeume, [](const RaumModel &r) {
-                            return std::ranges::any_of(r.schaltgruppen,
+                        p.daliTopologie && std::ranges::any_of(raeume, [](const RaumModel *r) {
+                            return std::ranges::any_of(r->schaltgruppen,
                                                        [](const SchaltgruppeModel &s) {
                                                            return istDali(s.steuerungsArt);
                                                        });
@@ -128,8 +132,8 @@ StromlaufplanDaten stromlaufplan(const ProjektModel &p, const ZuleitungsStrom &s
                                   false,
                                   u"dali"_s,
                                   u"NYM-J 3×1,5"_s});
-                    for (const RaumModel &r : raeume)
-                        k << sonderKreise(r);
+                    for (const RaumModel *r : raeume)
+                        k << sonderKreise(*r);
                     d.verteiler.append({name, e.bezeichnung, k, uv.besteckung});
                 }
             }

@@ -7,6 +7,7 @@
 #include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Hinweise.h"
+#include "oberflaeche/design/UmbruchReihe.h"
 #include "oberflaeche/seiten/verteiler/SchrankLeinwand.h"
 #include "provider/projekte/ProjektOperationen.h"
 #include "provider/verteiler/SchaltschrankSitzung.h"
@@ -103,9 +104,13 @@ void SchaltschrankEditorSeite::aufbauen()
     sichern->setObjectName(u"speichern"_s);
     kopf->addWidget(m_vorherige);
     kopf->addWidget(m_titel, 1);
-    for (QPushButton *k : {m_undo, m_redo, auto_, sichern, m_weiter})
-        kopf->addWidget(k);
     inhalt()->addLayout(kopf);
+    // the actions break onto further lines in a narrow window instead of being squeezed
+    auto *aktionen = new QWidget(w);
+    auto *reihe = new design::UmbruchReihe(abstaende::normal, aktionen);
+    for (QPushButton *k : {m_undo, m_redo, auto_, sichern, m_weiter})
+        reihe->addWidget(k);
+    inhalt()->addWidget(aktionen);
 
     auto *mitte = new QHBoxLayout;
     mitte->setSpacing(abstaende::abschnitt);
@@ -241,7 +246,11 @@ void SchaltschrankEditorSeite::neuZeichnen()
 void SchaltschrankEditorSeite::panelFuellen()
 {
     SchaltschrankNotifier *n = aktuell();
-    const Besteckung soll = n->mindestausstattung();
+    // the demand depends on the rooms, not on the fitting: taken once per board, not per move
+    const QString schluessel = n->board().text();
+    if (!m_soll.contains(schluessel))
+        m_soll.insert(schluessel, n->mindestausstattung());
+    const Besteckung soll = m_soll.value(schluessel);
     const Besteckung &ist = n->state().besteckung;
     m_panel->clear();
     QList<Typ> arten;

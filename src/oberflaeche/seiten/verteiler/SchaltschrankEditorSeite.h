@@ -4,6 +4,7 @@
 #include "logik/verteiler/BoardRef.h"
 #include "oberflaeche/seiten/planung/PlanungsSeite.h"
 
+#include <QHash>
 #include <QPointer>
 #include <QStringList>
 
@@ -73,4 +74,6 @@ private:
     std::optional<SchaltschrankElement> m_getragen;
     std::optional<verteiler::ReiheSlot> m_blattZiel;
     bool m_verschoben = false;
+    // the minimum equipment per board id
+    QHash<QString, verteiler::Besteckung> m_soll;
 };
