@@ -103,6 +103,16 @@ QList<SpeedDialEintrag> speedDialEintraege(const SpeedDialLage &lage)
     if (lage.hatRaeume && !lage.hatUnterverteilung)
         hak.hinweis = u"Zuerst eine Unterverteilung platzieren"_s;
     liste << hak;
+    SpeedDialEintrag schrank = brauchtRaeume(eintrag(u"Verteiler bestücken"_s,
+                                                     u"view_module"_s,
+                                                     speedDialPetrol,
+                                                     u"fab_sd_schaltschrank"_s,
+                                                     route,
+                                                     u"/schaltschrank-editor"_s),
+                                             lage.hatUnterverteilung);
+    if (lage.hatRaeume && !lage.hatUnterverteilung)
+        schrank.hinweis = u"Zuerst eine Unterverteilung platzieren"_s;
+    liste << schrank;
     liste << brauchtRaeume(eintrag(u"5 · Anfragen (Lieferant/Hersteller)"_s,
                                    u"outgoing_mail"_s,
                                    speedDialOrange,

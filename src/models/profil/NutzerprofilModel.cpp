@@ -338,8 +338,9 @@ const json::Schema<NutzerprofilModel> &jsonSchema(const NutzerprofilModel *)
         s.feld("anfahrtHinUndZurueck", &NutzerprofilModel::anfahrtHinUndZurueck).standard(true);
         s.feld<QMap<QString, QString>,
                json::FormAus<QMap<QString, QString>, &leseZuordnung, &schreibeZuordnung>>(
-             "schaltschrankArtikelMapping", &NutzerprofilModel::schaltschrankArtikelMapping)
-            .nurWennAnders();
+            "schaltschrankArtikelMapping", &NutzerprofilModel::schaltschrankArtikelMapping);
+        // written empty too: the cloud merges the profile's keys, so leaving it out would keep
+        // the last mapping the user removed
         // account numbers and day counts take whole numbers only: 1400.5 is refused, not cut
         const auto ganz = [&s](const char *k, qint64 NutzerprofilModel::*m) {
             s.feld(k, m).nurGanzzahl();

@@ -23,7 +23,6 @@ const QList<Route> &routenTabelle()
         {u"/projekt/:id/sonderverbraucher"_s, u"SonderverbrauchAufnahmeSeite"_s, {}, {}},
         {u"/projekt/:id/stueckliste"_s, u"StuecklisteSeite"_s, {u"raumId"_s}, {}},
         {u"/projekt/:id/rechnung"_s, u"RechnungsEditorSeite"_s, {}, {}},
-        {u"/projekt/:id/schaltschrank-editor"_s, u"SchaltschrankEditorSeite"_s, {}, {}},
         {u"/projekt/:id/notizen"_s, u"BesprechungsNotizenSeite"_s, {}, {}},
         {u"/projekt/:id/planer-doku"_s, u"PlanerDokuSeite"_s, {}, {}},
         {u"/werkzeuge-rechner/schnellcheck"_s, u"SchnellcheckSeite"_s, {}, {}},

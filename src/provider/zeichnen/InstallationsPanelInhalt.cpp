@@ -540,6 +540,9 @@ uvInhalt(const Kontext &k, ZeichenZustandNotifier &n, const InstallationsRueckru
                 return a;
             });
         };
+    Absicht bestuecken;
+    if (r.uvBestuecken)
+        bestuecken.leinwand = [r, uvId] { r.uvBestuecken(uvId); };
     return QList<PanelZeile> {
         {u"Objekt"_s,
          {textFeld(u"panelUv"_s,
@@ -547,6 +550,7 @@ uvInhalt(const Kontext &k, ZeichenZustandNotifier &n, const InstallationsRueckru
                    u"electrical_services"_s)}},
         {u"Aktion"_s,
          {taste(u"panelUvKonfigurieren"_s, u"Konfigurieren"_s, u"settings"_s, konfigurieren),
+          taste(u"panelUvBestuecken"_s, u"Bestücken"_s, u"view_module"_s, bestuecken),
           loeschTaste(u"panelUvLoeschen"_s, [r, uvId] {
               if (r.uvLoeschen)
                   r.uvLoeschen(uvId);

@@ -57,6 +57,8 @@ struct InstallationsRueckrufe
     std::function<void(const AuswahlFrage &)> auswahl;
     // the canvas's deletes of a floor's board and heating-circuit distributor, by id
     std::function<void(const QString &)> uvLoeschen;
+    // opens the board editor on the board with that id
+    std::function<void(const QString &)> uvBestuecken;
     std::function<void(const QString &)> hkvLoeschen;
     // opens the board's configuration dialog; its "Speichern" runs the intent made of the result
     std::function<void(const UvKonfigEingabe &, std::function<Absicht(const UvKonfigErgebnis &)>)>

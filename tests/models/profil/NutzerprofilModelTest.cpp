@@ -197,8 +197,19 @@ TEST(NutzerprofilModel, LeereListenWerdenNichtGeschrieben)
     EXPECT_FALSE(form.contains(u"profil_qualifikation"_s));
     const json::Json j = nutzerprofil::toJson(p);
     EXPECT_FALSE(j.contains("zuschlaege"));
-    EXPECT_FALSE(j.contains("schaltschrankArtikelMapping"));
     EXPECT_FALSE(j.contains("logoStorageUrl"));
+}
+
+TEST(NutzerprofilModel, LetzteZuordnungEntferntUeberschreibtDieWolke)
+{
+    // the cloud merges keys: an omitted map would bring the removed mapping back
+    NutzerprofilModel p;
+    p.schaltschrankArtikelMapping = {{u"fi4pol"_s, u"A1"_s}};
+    p.schaltschrankArtikelMapping.clear();
+    const json::Json j = nutzerprofil::toJson(p);
+    ASSERT_TRUE(j.contains("schaltschrankArtikelMapping"));
+    EXPECT_TRUE(j.at("schaltschrankArtikelMapping").empty());
+    EXPECT_TRUE(nutzerprofil::fromJson(j).schaltschrankArtikelMapping.isEmpty());
 }
 
 TEST(NutzerprofilModel, JsonLeserIstStrengBeiDenArten)

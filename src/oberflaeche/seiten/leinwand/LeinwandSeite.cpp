@@ -322,7 +322,7 @@ LeinwandSeite::LeinwandSeite(const ProjektListeNotifier &projekte,
     // the property panel of the selected element, beside the plan
     // the installation rows stand before and after the luminaire rows in their order of
     // precedence: six before, the cable strand after
-    const panel::InstallationsRueckrufe rueckrufe = installationsRueckrufe(
+    panel::InstallationsRueckrufe rueckrufe = installationsRueckrufe(
         this,
         notifier,
         [this](const panel::Absicht &a) {
@@ -332,6 +332,13 @@ LeinwandSeite::LeinwandSeite(const ProjektListeNotifier &projekte,
         [leuchten = dienste.leuchten] {
             return leuchten ? leuchten->liste() : QList<LeuchteModel>();
         });
+    rueckrufe.uvBestuecken = [this](const QString &uvId) {
+        QPointer<Router> router = m_router;
+        if (!router)
+            return;
+        const QString ort = u"/projekt/%1/schaltschrank-editor?uv=%2"_s.arg(m_projektId, uvId);
+        QTimer::singleShot(0, router, [router, ort] { router->push(ort); });
+    };
     const QList<panel::Eintrag> installation = panel::installationsEintraege(notifier, rueckrufe);
     panel::AnnotationsDienste annotationen;
     annotationen.masszahlBearbeiten = [this](const QString &id, const QString &bisher) {

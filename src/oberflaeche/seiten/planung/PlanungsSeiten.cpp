@@ -9,6 +9,7 @@
 #include "oberflaeche/seiten/planung/SchnellRaumplanungSeite.h"
 #include "oberflaeche/seiten/planung/TageslichtProSeite.h"
 #include "oberflaeche/seiten/planung/WerkzeugeRechnerSeite.h"
+#include "oberflaeche/seiten/verteiler/VerteilerSeiten.h"
 
 using namespace Qt::StringLiterals;
 
@@ -22,6 +23,7 @@ void registriereSeiten(Router &router,
 {
     const ProjektListeNotifier *l = &liste;
     knxseiten::registriereSeiten(router, liste, operationen, leuchten);
+    verteilerseiten::registriereSeiten(router, liste, operationen);
     router.registriere(Route {u"/werkzeuge-rechner"_s, u"WerkzeugeRechnerSeite"_s, {}, {}},
                        [](const SeitenAufruf &a) { return new WerkzeugeRechnerSeite(a.router); });
     router.registriere(

@@ -1,0 +1,203 @@
+// The distribution-board editor's hot paths at size. Goals: one pointer move over the board
+// (drop target, panel of the minimum equipment, repaint) of a project of 30 boards × 60 rooms
+// < 4 ms; a proposal of 2,000 elements taken over < 50 ms; the circuit diagram of 200 boards ×
+// 300 rooms < 100 ms and its PDF of 10,000 rows < 3 s and < 200 MB; the cabinet PNG < 150 ms
+// (it runs in a worker), a cabinet repaint < 4 ms. Each reports "max_ms", the longest single
+// run (the UI thread's longest gap for the paths the UI thread takes), beside wall and CPU time.
+// Run: build/<preset>/bench/bench_verteiler
+#include "logik/verteiler/Ablage.h"
+#include "logik/verteiler/Besteckung.h"
+#include "logik/verteiler/BesteckungLaden.h"
+#include "logik/verteiler/SchrankMaler.h"
+#include "logik/verteiler/Stromlaufplan.h"
+#include "logik/verteiler/VorschlagUebernahme.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+using namespace Qt::StringLiterals;
+using namespace verteiler;
+
+namespace {
+
+RaumModel vbRaum(int i, const QString &uv)
+{
+    RaumModel r;
+    r.id = u"r"_s + QString::number(i);
+    r.bezeichnung = (i % 5 == 0 ? u"Bad "_s : u"Zimmer "_s) + QString::number(i);
+    r.zustaendigeUvId = uv;
+    SchaltgruppeModel g;
+    g.bezeichnung = u"Decke"_s;
+    g.leuchtenInstanzIds = {u"l"_s};
+    g.steuerungsArt = SteuerungsArt::schaltausgang;
+    r.schaltgruppen = {g, g};
+    SonderverbraucherInstanz s;
+    s.bezeichnung = u"Wallbox"_s;
+    s.absicherungA = 32;
+    s.drehstrom = true;
+    if (i % 7 == 0)
+        r.sonderverbraucher = {s};
+    return r;
+}
+
+ProjektModel vbProjekt(int boards, int raeumeJeBoard)
+{
+    ProjektModel p;
+    p.id = u"p"_s;
+    p.name = u"Quartier"_s;
+    GrundstueckModel g;
+    GebaeudeModel b;
+    b.id = u"b"_s;
+    for (int u = 0; u < boards; ++u) {
+        EtageModel e;
+        e.bezeichnung = u"Etage "_s + QString::number(u);
+        UnterverteilungInstanz uv;
+        uv.id = u"uv"_s + QString::number(u);
+        for (int i = 0; i < 24; ++i) {
+            SchaltschrankElement el =
+                SchaltschrankElement::neu(SchaltschrankElementTyp::lssB16, true);
+            el.reiheIndex = i / 12;
+            el.slotIndex = i % 12;
+            uv.besteckung.append(el);
+        }
+        e.unterverteilungen = {uv};
+        for (int i = 0; i < raeumeJeBoard; ++i)
+            e.raeume.append(vbRaum(i, uv.id));
+        b.etagen.append(e);
+    }
+    g.gebaeude = {b};
+    p.grundstuecke = {g};
+    return p;
+}
+
+template <typename F> void messe(benchmark::State &state, F arbeit)
+{
+    double hoechstens = 0;
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        arbeit();
+        hoechstens = std::max(hoechstens, t.nsecsElapsed() / 1e6);
+    }
+    state.counters["max_ms"] = hoechstens;
+}
+
+void BM_PanelZeigerBewegung(benchmark::State &state)
+{
+    const ProjektModel p = vbProjekt(30, 60);
+    const BoardRef board = BoardRef::unterverteilung(u"uv15"_s);
+    const GeladeneBesteckung g = besteckungLaden(p, board, {});
+    MalEingaben stand;
+    stand.besteckung = g.besteckung;
+    const SchaltschrankElement neu = SchaltschrankElement::neu(SchaltschrankElementTyp::fi4pol);
+    QImage bild(900, 600, QImage::Format_ARGB32_Premultiplied);
+    int x = 0;
+    // the panel's demand is taken once per board and kept while the editor shows it
+    const Besteckung soll = mindestausstattungFuer(p, board, {});
+    messe(state, [&] {
+        // what one move does: the drop target, the panel's counts against the fitting, a repaint
+        const AblageErgebnis a = ablegen(stand, neu, QPointF(20 + (x++ % 250), 100));
+        int erfuellt = 0;
+        for (const SchaltschrankElement &e : soll)
+            erfuellt += anzahlTyp(stand.besteckung, e.typ) > 0 ? 1 : 0;
+        benchmark::DoNotOptimize(erfuellt);
+        stand.dragElement = neu;
+        if (a.element)
+            stand.dragZiel = ReiheSlot {a.element->reiheIndex, a.element->slotIndex};
+        QPainter maler(&bild);
+        maler.scale(2, 2);
+        malen(maler, stand);
+    });
+}
+BENCHMARK(BM_PanelZeigerBewegung)->Unit(benchmark::kMillisecond);
+
+void BM_VorschlagUebernahme(benchmark::State &state)
+{
+    Besteckung vorschlag;
+    for (int i = 0; i < 2000; ++i)
+        vorschlag.append(SchaltschrankElement::neu(
+            i % 9 == 0 ? SchaltschrankElementTyp::fi4pol : SchaltschrankElementTyp::lssB16, true));
+    messe(state,
+          [&] { benchmark::DoNotOptimize(vorschlagUebernehmen({}, vorschlag, 5, true).size()); });
+}
+BENCHMARK(BM_VorschlagUebernahme)->Unit(benchmark::kMillisecond);
+
+void BM_Stromlaufplan(benchmark::State &state)
+{
+    const ProjektModel p = vbProjekt(200, 300);
+    messe(state, [&] { benchmark::DoNotOptimize(stromlaufplan(p).verteiler.size()); });
+}
+BENCHMARK(BM_Stromlaufplan)->Unit(benchmark::kMillisecond);
+
+void BM_StromlaufplanPdf(benchmark::State &state)
+{
+    // 100 boards of 100 circuits: 10,000 rows
+    StromlaufplanDaten d = stromlaufplan(vbProjekt(100, 49));
+    qsizetype zeilen = 0;
+    for (const StromlaufUv &uv : d.verteiler)
+        zeilen += uv.abgaenge.size();
+    messe(state, [&] { benchmark::DoNotOptimize(stromlaufplanPdf(d).wert->size()); });
+    rusage r {};
+    getrusage(RUSAGE_SELF, &r);
+    state.counters["zeilen"] = static_cast<double>(zeilen);
+    state.counters["hoechst_rss_mb"] = static_cast<double>(r.ru_maxrss) / 1024.0;
+}
+BENCHMARK(BM_StromlaufplanPdf)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+MalEingaben vbKasten()
+{
+    MalEingaben e;
+    e.istZaehlerkasten = true;
+    e.reihenAnzahl = 5;
+    for (int i = 0; i < 4; ++i) {
+        SchaltschrankElement z = SchaltschrankElement::neu(SchaltschrankElementTyp::zaehlerPlatz);
+        z.reiheIndex = reiheZaehler;
+        z.slotIndex = i;
+        e.besteckung.append(z);
+    }
+    for (int i = 0; i < 50; ++i) {
+        SchaltschrankElement el = SchaltschrankElement::neu(SchaltschrankElementTyp::lssB16, true);
+        el.reiheIndex = i / 12;
+        el.slotIndex = i % 12;
+        e.besteckung.append(el);
+    }
+    e.besteckung.append(SchaltschrankElement::neu(SchaltschrankElementTyp::verteilerFeldOhneApz));
+    return e;
+}
+
+void BM_SchrankPng(benchmark::State &state)
+{
+    const MalEingaben e = vbKasten();
+    messe(state, [&] { benchmark::DoNotOptimize(schrankPng(e)->size()); });
+}
+BENCHMARK(BM_SchrankPng)->Unit(benchmark::kMillisecond);
+
+void BM_SchrankNeuZeichnen(benchmark::State &state)
+{
+    const MalEingaben e = vbKasten();
+    QImage bild(1200, 700, QImage::Format_ARGB32_Premultiplied);
+    messe(state, [&] {
+        QPainter p(&bild);
+        p.scale(1.2, 1.2);
+        malen(p, e);
+    });
+}
+BENCHMARK(BM_SchrankNeuZeichnen)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

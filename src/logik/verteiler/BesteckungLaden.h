@@ -1,0 +1,49 @@
+#pragma once
+
+#include "logik/verteiler/Besteckung.h"
+#include "logik/verteiler/BoardRef.h"
+#include "logik/verteiler/Mindestausstattung.h"
+#include "models/projekt/ProjektModel.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// Reading a board's fitting from the project tree and gathering the inputs of its minimum
+// equipment, shared by the board state, the side panel and the auto-fill.
+namespace verteiler {
+
+struct GeladeneBesteckung
+{
+    Besteckung besteckung;
+    int reihenAnzahl = reihenUv;
+    // false: the project or the board is not there
+    bool gefunden = false;
+};
+
+[[nodiscard]] const ProjektModel *projektMitId(const QList<ProjektModel> &liste, const QString &id);
+[[nodiscard]] const UnterverteilungInstanz *unterverteilung(const ProjektModel &p,
+                                                            const QString &id);
+
+// An empty cabinet gets its generated minimum equipment; a stored one keeps its meters and is
+// topped up to the configured count; every cabinet has its APZ field.
+[[nodiscard]] GeladeneBesteckung
+besteckungLaden(const ProjektModel &projekt, const BoardRef &board, const AfddPruefung &afdd);
+
+// The minimum equipment of a board; empty when the board or its rooms are not there.
+[[nodiscard]] Besteckung mindestausstattungFuer(const ProjektModel &projekt,
+                                                const BoardRef &board,
+                                                const AfddPruefung &afdd);
+
+// The boards of the editor in order: per building its cabinet and its boards (a combined
+// board is part of its cabinet).
+[[nodiscard]] QStringList editorBoardIds(const ProjektModel &projekt);
+
+// The house-connection configuration of a building: its own, the combined board's or its
+// site's, else the first site's that has one.
+[[nodiscard]] std::optional<HakKonfiguration> hakKonfigurationFuer(const ProjektModel &projekt,
+                                                                   const GebaeudeModel *gebaeude);
+
+} // namespace verteiler

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "logik/verteiler/Besteckung.h"
+#include "models/elemente/HakKonfiguration.h"
+#include "models/elemente/SonderverbraucherInstanz.h"
+#include "models/projekt/RaumModel.h"
+
+#include <QList>
+
+#include <functional>
+#include <optional>
+
+// The modules a board must at least hold, from the rooms and consumers it supplies. Every
+// element is new, mandatory and unplaced unless its zone is fixed.
+namespace verteiler {
+
+// Whether a room's circuits need arc-fault protection; the rules live with the electrical
+// calculations, the board only asks.
+using AfddPruefung = std::function<bool(const RaumModel &)>;
+
+struct UvEingaben
+{
+    int anzahlSchaltgruppen = 0;
+    int heizKanaele = 0;
+    int jalousieKanaele = 0;
+    bool hatDali = false;
+    bool hatDaliKnxGateway = false;
+    bool hatKnx = false;
+    QList<RaumModel> raeume;
+    int anzahlKnxSchaltKanaele = 0;
+    bool gatewayHatDaliPsu = false;
+    int jalousieAktorKanaele = 0;
+    int knxPsuMa = 0;
+    int schaltaktorKanaele = 0;
+    QList<SonderverbraucherInstanz> sonderverbraucher;
+    AfddPruefung afdd;
+};
+
+struct ZaehlerkastenEingaben
+{
+    int anzahlUvs = 0;
+    // as stored; may be zero or negative in old projects
+    int anzahlZaehlerPlaetze = 1;
+    std::optional<SpdTyp> minSpdTyp;
+    int pvEinspeiseZaehlerAnzahl = 1;
+    bool pvVorhanden = false;
+    int hakNennstromA = 63;
+    double pvLeistungKWp = 0;
+};
+
+[[nodiscard]] bool istFeuchtraum(const RaumModel &raum);
+[[nodiscard]] Besteckung mindestmengeRaumKreise(const QList<RaumModel> &raeume,
+                                                const AfddPruefung &afdd);
+[[nodiscard]] Besteckung mindestmengeUv(const UvEingaben &e);
+[[nodiscard]] Besteckung mindestmengeZaehlerkasten(const ZaehlerkastenEingaben &e);
+// A meter cabinet; with a combined board it carries the building's distribution as well.
+[[nodiscard]] Besteckung mindestmengeKombiniert(const ZaehlerkastenEingaben &kasten,
+                                                const std::optional<UvEingaben> &kombiniert);
+
+} // namespace verteiler

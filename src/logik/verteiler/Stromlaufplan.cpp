@@ -1,0 +1,318 @@
+#include "logik/verteiler/Stromlaufplan.h"
+
+#include "logik/pdf/Ausgabe.h"
+#include "logik/pdf/Block.h"
+#include "logik/pdf/Seiten.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace verteiler {
+
+namespace {
+
+QString zuleitungsQuerschnitt(int a)
+{
+    return a <= 25 ? u"4,0"_s
+        : a <= 35  ? u"10,0"_s
+        : a <= 50  ? u"16,0"_s
+        : a <= 63  ? u"25,0"_s
+                   : u"35,0"_s;
+}
+
+QString verbraucherQuerschnitt(int a)
+{
+    return a <= 10 ? u"1,5"_s
+        : a <= 16  ? u"2,5"_s
+        : a <= 20  ? u"4,0"_s
+        : a <= 25  ? u"6,0"_s
+                   : u"10,0"_s;
+}
+
+bool istDali(SteuerungsArt s)
+{
+    return s == SteuerungsArt::daliKanal || s == SteuerungsArt::daliTwKanal;
+}
+
+QList<StromlaufAbgang> raumKreise(const RaumModel &r)
+{
+    QList<StromlaufAbgang> k;
+    for (const SchaltgruppeModel &g : r.schaltgruppen) {
+        if (g.leuchtenInstanzIds.isEmpty() || istDali(g.steuerungsArt))
+            continue;
+        const bool knx = g.steuerungsArt == SteuerungsArt::knxSchaltkanal
+            || g.steuerungsArt == SteuerungsArt::knxDimmkanal
+            || g.steuerungsArt == SteuerungsArt::knxTwKanal;
+        k.append({r.bezeichnung + u" – "_s + g.bezeichnung,
+                  10,
+                  false,
+                  false,
+                  knx ? u"knx"_s : u"leuchten"_s,
+                  u"NYM-J 3×1,5"_s});
+    }
+    return k;
+}
+
+QList<StromlaufAbgang> sonderKreise(const RaumModel &r)
+{
+    QList<StromlaufAbgang> k;
+    for (const SonderverbraucherInstanz &s : r.sonderverbraucher)
+        k.append({r.bezeichnung + u" – "_s + s.bezeichnung,
+                  static_cast<double>(s.absicherungA),
+                  s.rcdPflicht,
+                  s.drehstrom,
+                  u"sonder"_s,
+                  (s.drehstrom ? u"NYM-J 5×"_s : u"NYM-J 3×"_s)
+                      + verbraucherQuerschnitt(s.absicherungA)});
+    return k;
+}
+
+} // namespace
+
+QString positionsCode(int reihe, int slot)
+{
+    return u"R"_s + QString::number(reihe + 1) + u"/S"_s + QString::number(slot + 1);
+}
+
+StromlaufplanDaten stromlaufplan(const ProjektModel &p, const ZuleitungsStrom &strom)
+{
+    StromlaufplanDaten d;
+    d.projektName = p.name;
+    for (const GrundstueckModel &g : p.grundstuecke)
+        for (const GebaeudeModel &b : g.gebaeude)
+            for (const EtageModel &e : b.etagen) {
+                if (e.unterverteilungen.isEmpty()) {
+                    QList<StromlaufAbgang> k;
+                    for (const RaumModel &r : e.raeume)
+                        k << raumKreise(r) << sonderKreise(r);
+                    if (!k.isEmpty())
+                        d.verteiler.append(
+                            {e.bezeichnung + u" – Verteilung"_s, e.bezeichnung, k, {}});
+                    continue;
+                }
+                const QString erste = e.unterverteilungen.first().id;
+                for (const UnterverteilungInstanz &uv : e.unterverteilungen) {
+                    const int n = static_cast<int>(d.verteiler.size()) + 1;
+                    const QString name = uv.bezeichnung && !uv.bezeichnung->isEmpty()
+                        ? *uv.bezeichnung
+                        : u"UV "_s + QString::number(n);
+                    // pointers: a room is a large record, and a plan walks thousands
+                    QList<const RaumModel *> raeume;
+                    for (const RaumModel &r : e.raeume)
+                        if (r.zustaendigeUvId.value_or(erste) == uv.id)
+                            raeume.append(&r);
+                    int a = 35;
+                    if (strom) {
+                        QList<RaumModel> kopie;
+                        for (const RaumModel *r : raeume)
+                            kopie.append(*r);
+                        a = strom(kopie, uv);
+                    } else if (uv.konfiguration && uv.konfiguration->hlakGroesse)
+                        a = *uv.konfiguration->hlakGroesse;
+                    QList<StromlaufAbgang> k {{u"Zuleitung UV "_s + name,
+                                               static_cast<double>(a),
+                                               false,
+                                               true,
+                                               u"uv"_s,
+                                               u"NYM-J 5×"_s + zuleitungsQuerschnitt(a)}};
+                    for (const RaumModel *r : raeume)
+                        k << raumKreise(*r);
+                    const bool dali =
+                        p.daliTopologie && std::ranges::any_of(raeume, [](const RaumModel *r) {
+                            return std::ranges::any_of(r->schaltgruppen,
+                                                       [](const SchaltgruppeModel &s) {
+                                                           return istDali(s.steuerungsArt);
+                                                       });
+                        });
+                    if (dali)
+                        k.append({u"DALI-Stromversorgung"_s,
+                                  10,
+                                  false,
+                                  false,
+                                  u"dali"_s,
+                                  u"NYM-J 3×1,5"_s});
+                    for (const RaumModel *r : raeume)
+                        k << sonderKreise(*r);
+                    d.verteiler.append({name, e.bezeichnung, k, uv.besteckung});
+                }
+            }
+    return d;
+}
+
+namespace plandruck {
+
+const QColor teal = QColor::fromRgba(0xFF00838F);
+const QColor grau = QColor::fromRgba(0xFF546E7A);
+const QColor dunkel = QColor::fromRgba(0xFF1A1F2E);
+const QColor orange = QColor::fromRgba(0xFFF39C12);
+const QColor rot = QColor::fromRgba(0xFFE74C3C);
+const QColor cyan = QColor::fromRgba(0xFF00ACC1);
+const QColor hell = QColor::fromRgba(0xFFF5F7FA);
+const QColor zebra = QColor::fromRgba(0xFFECF0F1);
+const QColor linie = QColor::fromRgba(0xFFCFD8DC);
+const QColor fuss = QColor::fromRgba(0xFF90A4AE);
+
+pdf::Block text(const QString &t,
+                qreal pt,
+                const QColor &c,
+                bool fett = false,
+                pdf::Ausrichtung a = pdf::Ausrichtung::links)
+{
+    return pdf::Block {pdf::Text {{pdf::TextLauf {t, pdf::TextStil {pt, fett, false, c, 0}}}, a}};
+}
+
+pdf::Block kapitelKopf(const QString &titel)
+{
+    pdf::Box b;
+    b.inhalt = {text(titel, 16, Qt::white, true)};
+    b.innenPt = {10, 8, 10, 8};
+    b.fuellung = teal;
+    return pdf::Block {b};
+}
+
+pdf::TabellenZeile zeile(QList<pdf::Block> zellen, std::optional<QColor> fuellung = std::nullopt)
+{
+    pdf::TabellenZeile z;
+    for (pdf::Block &b : zellen)
+        z.zellen.append({std::move(b)});
+    z.fuellung = fuellung;
+    return z;
+}
+
+pdf::Block abgangsTabelle(const StromlaufUv &uv)
+{
+    pdf::Tabelle t;
+    t.spalten = {{pdf::Breite::festPt(30), pdf::Ausrichtung::links},
+                 {pdf::Breite::anteilig(4), pdf::Ausrichtung::links},
+                 {pdf::Breite::festPt(55), pdf::Ausrichtung::links},
+                 {pdf::Breite::anteilig(3), pdf::Ausrichtung::links},
+                 {pdf::Breite::festPt(55), pdf::Ausrichtung::links},
+                 {pdf::Breite::festPt(55), pdf::Ausrichtung::links}};
+    QList<pdf::Block> kopf;
+    for (const QString &k :
+         {u"Nr."_s, u"Bezeichnung"_s, u"Sicherung"_s, u"Kabel"_s, u"Schutz"_s, u"Verbraucher"_s})
+        kopf.append(text(k, 8.5, Qt::white, true));
+    t.kopf = zeile(kopf, teal);
+    t.zeilenLinie = {0.3, linie};
+    for (qsizetype i = 0; i < uv.abgaenge.size(); ++i) {
+        const StromlaufAbgang &a = uv.abgaenge[i];
+        const QString schutz = !a.rcdPflicht ? u"LS"_s : a.drehstrom ? u"FI/LS 3P"_s : u"FI/LS"_s;
+        const QString kat = a.kategorie == u"leuchten"_s ? u"Licht"_s
+            : a.kategorie == u"dali"_s                   ? u"DALI"_s
+            : a.kategorie == u"knx"_s                    ? u"KNX"_s
+            : a.kategorie == u"sonder"_s                 ? u"Sonder"_s
+                                                         : a.kategorie;
+        const QColor katFarbe = a.kategorie == u"dali"_s || a.kategorie == u"knx"_s ? cyan
+            : a.kategorie == u"sonder"_s                                            ? rot
+                                                                                    : dunkel;
+        t.zeilen.append(zeile({text(QString::number(i + 1), 8.5, grau),
+                               text(a.bezeichnung, 8.5, dunkel),
+                               text(QString::number(std::llround(a.absicherungA)) + u" A"_s
+                                        + (a.drehstrom ? u" 3P"_s : QString()),
+                                    8.5,
+                                    dunkel),
+                               text(a.kabel, 8.5, grau),
+                               text(schutz, 8.5, a.rcdPflicht ? orange : grau),
+                               text(kat, 8.5, katFarbe)},
+                              i % 2 == 1 ? std::optional<QColor>(zebra) : std::nullopt));
+    }
+    return pdf::Block {t};
+}
+
+std::optional<pdf::Block> besteckungsTabelle(const StromlaufUv &uv)
+{
+    QList<SchaltschrankElement> platziert;
+    for (const SchaltschrankElement &e : uv.besteckung)
+        if (e.reiheIndex >= 0)
+            platziert.append(e);
+    if (platziert.isEmpty())
+        return std::nullopt;
+    std::ranges::stable_sort(platziert, {}, [](const SchaltschrankElement &e) {
+        return std::pair(e.reiheIndex, e.slotIndex);
+    });
+    int te = 0;
+    for (const SchaltschrankElement &e : platziert)
+        te += e.teGroesse;
+    pdf::Tabelle t;
+    t.spalten = {{pdf::Breite::festPt(60), pdf::Ausrichtung::links},
+                 {pdf::Breite::anteilig(2), pdf::Ausrichtung::links},
+                 {pdf::Breite::festPt(40), pdf::Ausrichtung::links},
+                 {pdf::Breite::anteilig(3), pdf::Ausrichtung::links}};
+    t.kopf = zeile({text(u"Schaltschrank-Bestückung"_s, 8.5, Qt::white, true),
+                    text({}, 8.5, Qt::white),
+                    text({}, 8.5, Qt::white),
+                    text(QString::number(te) + u" TE belegt"_s,
+                         8.5,
+                         Qt::white,
+                         true,
+                         pdf::Ausrichtung::rechts)},
+                   orange);
+    for (qsizetype i = 0; i < platziert.size(); ++i) {
+        const SchaltschrankElement &e = platziert[i];
+        const auto h = e.parameter.find("hinweis");
+        const QString hinweis = h != e.parameter.end() && h->is_string()
+            ? QString::fromStdString(h->get<std::string>())
+            : QString();
+        t.zeilen.append(zeile({text(positionsCode(e.reiheIndex, e.slotIndex), 8.5, grau),
+                               text(SchaltschrankElement::bezeichnungFuerTyp(e.typ), 8.5, dunkel),
+                               text(QString::number(e.teGroesse) + u" TE"_s, 8.5, grau),
+                               text(hinweis, 8.5, grau)},
+                              i % 2 == 1 ? std::optional<QColor>(zebra) : std::nullopt));
+    }
+    return pdf::Block {t};
+}
+
+} // namespace plandruck
+
+Ergebnis<QByteArray> stromlaufplanPdf(const StromlaufplanDaten &daten, int ersteSeite)
+{
+    using namespace plandruck;
+    pdf::Dokument dok;
+    dok.format.raenderPt = {20, 15, 20, 15};
+    dok.inhalt.append(kapitelKopf(u"Stromlaufplan – "_s + daten.projektName));
+    if (daten.isEmpty()) {
+        dok.inhalt.append(pdf::Block {pdf::Abstand {8}});
+        dok.inhalt.append(text(u"Keine Unterverteilungen oder Schaltgruppen erfasst."_s, 10, grau));
+    } else {
+        for (const StromlaufUv &uv : daten.verteiler) {
+            pdf::Box titel;
+            pdf::Zeile z;
+            z.zellen = {{pdf::Breite::nachInhalt(), {text(uv.bezeichnung, 13, teal, true)}},
+                        {pdf::Breite::anteilig(), {text(uv.etage, 8.5, grau)}}};
+            z.lueckePt = 8;
+            titel.inhalt = {pdf::Block {z}};
+            titel.innenPt = {8, 6, 8, 6};
+            titel.fuellung = hell;
+            titel.rahmen = pdf::Rahmen::ringsum(0.8, teal);
+            dok.inhalt.append(pdf::Block {pdf::Abstand {10}});
+            dok.inhalt.append(pdf::Block {titel});
+            dok.inhalt.append(abgangsTabelle(uv));
+            if (auto b = besteckungsTabelle(uv)) {
+                dok.inhalt.append(pdf::Block {pdf::Abstand {6}});
+                dok.inhalt.append(*b);
+            }
+        }
+        const QString projekt = daten.projektName;
+        dok.fusszeile = [ersteSeite](const pdf::SeitenAngabe &s) {
+            pdf::Zeile z;
+            z.zellen = {{pdf::Breite::anteilig(), {text(u"Stromlaufplan"_s, 8, fuss)}},
+                        {pdf::Breite::anteilig(),
+                         {text(u"Seite "_s + QString::number(ersteSeite - 1 + s.nummer),
+                               8,
+                               fuss,
+                               false,
+                               pdf::Ausrichtung::rechts)}}};
+            pdf::Box b;
+            b.inhalt = {pdf::Block {z}};
+            b.innenPt = {0, 3, 0, 0};
+            b.rahmen.oben = {0.5, linie};
+            return pdf::Block {b};
+        };
+    }
+    pdf::PdfAngaben angaben;
+    angaben.titel = u"Stromlaufplan – "_s + daten.projektName;
+    return pdf::alsPdf(pdf::setze(dok), angaben);
+}
+
+} // namespace verteiler

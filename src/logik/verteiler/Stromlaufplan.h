@@ -1,0 +1,60 @@
+#pragma once
+
+#include "kern/Ergebnis.h"
+#include "models/projekt/ProjektModel.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+// The data of a single-line circuit diagram per board and its PDF pages.
+namespace verteiler {
+
+struct StromlaufAbgang
+{
+    QString bezeichnung;
+    double absicherungA = 0;
+    bool rcdPflicht = false;
+    bool drehstrom = false;
+    // "uv", "leuchten", "knx", "dali", "sonder"
+    QString kategorie;
+    QString kabel;
+    bool operator==(const StromlaufAbgang &) const = default;
+};
+
+struct StromlaufUv
+{
+    QString bezeichnung;
+    QString etage;
+    QList<StromlaufAbgang> abgaenge;
+    QList<SchaltschrankElement> besteckung;
+};
+
+struct StromlaufplanDaten
+{
+    QString projektName;
+    QList<StromlaufUv> verteiler;
+    [[nodiscard]] bool isEmpty() const { return verteiler.isEmpty(); }
+};
+
+// The feed current in A of a board from its rooms; the house-connection rules answer it.
+using ZuleitungsStrom =
+    std::function<int(const QList<RaumModel> &raeume, const UnterverteilungInstanz &uv)>;
+
+// Every board lists the circuits of the rooms it supplies (an unassigned room goes to its
+// floor's first board), so no circuit is printed twice. Without `strom` the board's stored
+// feed rating counts, else 35 A.
+[[nodiscard]] StromlaufplanDaten stromlaufplan(const ProjektModel &projekt,
+                                               const ZuleitungsStrom &strom = {});
+
+// "R1/S3" for row 0, slot 2.
+[[nodiscard]] QString positionsCode(int reihe, int slot);
+
+// The PDF: one page without boards, else a flowing section with a page number on every page,
+// counted on from `ersteSeite`.
+[[nodiscard]] Ergebnis<QByteArray> stromlaufplanPdf(const StromlaufplanDaten &daten,
+                                                    int ersteSeite = 1);
+
+} // namespace verteiler

@@ -1,0 +1,221 @@
+#include "logik/verteiler/VerteilerRechner.h"
+
+#include "models/elemente/KnxZusatzBedarf.h"
+#include "logik/verteiler/Stichworte.h"
+#include "models/elemente/WandauslassFeldTyp.h"
+#include "models/projekt/RaumModel.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+namespace verteiler {
+
+namespace {
+
+constexpr std::array standardGehaeuse {6, 9, 12, 24, 36, 48, 60, 72, 96, 144};
+
+bool hatFeld(const RaumModel &raum, std::initializer_list<WandauslassFeldTyp> arten)
+{
+    for (const WandauslassInstanz &w : raum.wandauslaesse)
+        for (const auto *felder : {&w.felderOben, &w.felderUnten})
+            for (WandauslassFeldTyp f : *felder)
+                if (std::ranges::find(arten, f) != arten.end())
+                    return true;
+    return false;
+}
+
+// (groups, with RCD) of a room's norm area; none for most rooms
+std::optional<std::pair<int, bool>> steckdosenPauschale(const RaumModel &raum)
+{
+    const QString n = raum.normBereich.toLower();
+    if (enthaeltEines(n, {u"küche", u"kueche"}))
+        return std::pair {2, true};
+    if (enthaeltEines(n, {u"bad", u"wc", u"dusch", u"wasch", u"hauswirtschaft", u"garage",
+                          u"carport", u"keller"}))
+        return std::pair {1, true};
+    if (enthaeltEines(n, {u"büro", u"buro", u"office"}))
+        return std::pair {1, false};
+    return std::nullopt;
+}
+
+QString knxZeile(KnxZusatzFunktion f, int &te)
+{
+    using K = KnxZusatzFunktion;
+    switch (f) {
+    case K::heizungAktor:
+        te = 4;
+        return u"Heizungsaktor (Ventil 24V)"_s;
+    case K::jalousieAktor:
+        te = 4;
+        return u"Jalousie-/Rolladen-Aktor"_s;
+    case K::steckdoseSchaltbar:
+        te = 2;
+        return u"Schaltbare Steckdose"_s;
+    case K::tuerOeffner:
+        te = 2;
+        return u"Türöffner-Aktor"_s;
+    case K::szenenbaustein:
+        te = 2;
+        return u"Szenen-/Logik-Modul"_s;
+    case K::klimaAktor:
+        te = 4;
+        return u"Klima-Aktor (FCU)"_s;
+    case K::audioSteuerung:
+        te = 4;
+        return u"Multiroom-Audio Gateway"_s;
+    case K::alarmEingang:
+        te = 2;
+        return u"Alarm-/Meldeeingang"_s;
+    case K::energiezaehler:
+        te = 4;
+        return u"Energiezähler (M-Bus/KNX)"_s;
+    case K::wetterstation:
+        break;
+    }
+    te = 0;
+    return {};
+}
+
+// adds to the position of the same line, or appends one
+void zusammenfassen(QList<VerteilerPosition> &liste, const QString &zeile, int anzahl, int te)
+{
+    for (VerteilerPosition &p : liste)
+        if (p.bezeichnung == zeile) {
+            p.anzahl += anzahl;
+            return;
+        }
+    liste.append({zeile, anzahl, te});
+}
+
+} // namespace
+
+VerteilerErgebnis gehaeuseFuer(int teNetto, QList<VerteilerPosition> positionen)
+{
+    VerteilerErgebnis e;
+    e.positionen = std::move(positionen);
+    e.teNetto = teNetto;
+    // a fifth in whole modules, rounded up, without the float error of 0.2 × n
+    e.teReserve = (teNetto + 4) / 5;
+    const int brutto = e.teBrutto();
+    const auto *it = std::ranges::find_if(standardGehaeuse, [brutto](int g) { return g >= brutto; });
+    e.gehaeuseTe = it != standardGehaeuse.end() ? *it : standardGehaeuse.back();
+    e.nichtNormiert = brutto > standardGehaeuse.back();
+    return e;
+}
+
+VerteilerErgebnis
+berechneEtage(const EtageModel &etage, const std::optional<BusBedarf> &bus,
+              const std::optional<QString> &uvId)
+{
+    QList<const RaumModel *> raeume;
+    for (const RaumModel &r : etage.raeume)
+        if (!uvId || r.zustaendigeUvId == uvId)
+            raeume.append(&r);
+
+    QList<VerteilerPosition> pos;
+    int licht = 0;
+    int steckdosenRaeume = 0;
+    for (const RaumModel *r : raeume) {
+        if (!r->leuchten.isEmpty())
+            licht += std::max<int>(static_cast<int>(r->schaltgruppen.size()), 1);
+        using W = WandauslassFeldTyp;
+        if (hatFeld(*r, {W::steckdose230V, W::steckdoseMitUsb, W::induktiveLadestation}))
+            ++steckdosenRaeume;
+    }
+    if (licht > 0)
+        pos.append({u"Lichtkreis LSS B16 (je Schaltgruppe)"_s, licht, 1});
+    if (steckdosenRaeume > 0)
+        pos.append({u"Steckdosen-Kreis LSS B16 (je Raum)"_s, steckdosenRaeume, 1});
+    for (const RaumModel *r : raeume)
+        if (const auto p = steckdosenPauschale(*r)) {
+            if (p->second)
+                pos.append({u"FI/LS 16A/30mA – Steckdosen-Gruppe ("_s + r->bezeichnung + u")"_s,
+                            p->first, 2});
+            else
+                pos.append({u"Steckdosen-Gruppe LSS B16 ("_s + r->bezeichnung + u")"_s, 1, 1});
+        }
+    for (const RaumModel *r : raeume) {
+        if (!istNassraum(*r))
+            continue;
+        pos.append({u"FI/LS 16A/30mA 2-pol – Lichtkreis "_s + r->bezeichnung,
+                    std::max<int>(static_cast<int>(r->schaltgruppen.size()), 1), 2});
+        const auto p = steckdosenPauschale(*r);
+        using W = WandauslassFeldTyp;
+        if (hatFeld(*r, {W::steckdose230V, W::steckdoseMitUsb}) && !(p && p->second))
+            pos.append({u"FI/LS 16A/30mA 2-pol – Steckdose "_s + r->bezeichnung, 1, 2});
+    }
+
+    QList<VerteilerPosition> verbraucher;
+    auto verbraucherZaehlen = [&](const SonderverbraucherInstanz &s) {
+        if (s.anzahl <= 0)
+            return;
+        QString zeile = s.bezeichnung + u" ("_s + QString::number(s.absicherungA) + u"A"_s;
+        if (s.drehstrom)
+            zeile += u", 3-ph"_s;
+        if (s.typ == SonderverbraucherTyp::wallbox && s.rcdPflicht)
+            zeile += u", FI/LS (Typ B/F)"_s;
+        else if (s.rcdPflicht)
+            zeile += u", FI/LS"_s;
+        zeile += u")"_s;
+        const int te = s.drehstrom ? (s.rcdPflicht ? 4 : 3) : (s.rcdPflicht ? 2 : 1);
+        zusammenfassen(verbraucher, zeile, s.anzahl, te);
+    };
+    for (const RaumModel *r : raeume)
+        for (const SonderverbraucherInstanz &s : r->sonderverbraucher)
+            verbraucherZaehlen(s);
+    for (const UnterverteilungInstanz &uv : etage.unterverteilungen)
+        for (const SonderverbraucherInstanz &s : uv.sonderverbraucher)
+            verbraucherZaehlen(s);
+    pos.append(verbraucher);
+
+    QList<VerteilerPosition> knx;
+    for (const RaumModel *r : raeume)
+        for (const KnxZusatzBedarf &k : r->knxZusatz) {
+            int te = 0;
+            const QString zeile = knxZeile(k.funktion, te);
+            if (!zeile.isEmpty())
+                zusammenfassen(knx, zeile, k.anzahl, te);
+        }
+    pos.append(knx);
+
+    if (bus) {
+        if (bus->daliNetzteile > 0) {
+            pos.append({u"DALI-Netzteil (je Segment)"_s, bus->daliNetzteile, 2});
+            if (bus->daliGateways > 0)
+                pos.append({u"DALI-KNX-Gateway"_s, bus->daliGateways, 4});
+        }
+        const auto klein = std::ranges::count_if(bus->knxLinienNetzteilMa, [](int ma) {
+            return ma <= 160;
+        });
+        const auto gross = bus->knxLinienNetzteilMa.size() - klein;
+        if (klein > 0)
+            pos.append({u"KNX-Netzteil 160 mA"_s, static_cast<int>(klein), 4});
+        if (gross > 0)
+            pos.append({u"KNX-Netzteil 320 mA"_s, static_cast<int>(gross), 4});
+        if (bus->knxLinienkoppler > 0)
+            pos.append({u"KNX-Linienkoppler"_s, bus->knxLinienkoppler, 2});
+        if (bus->schaltAktoren8 > 0)
+            pos.append({u"KNX 8-fach Schalt-Aktor"_s, bus->schaltAktoren8, 4});
+        if (bus->schaltAktoren4 > 0)
+            pos.append({u"KNX 4-fach Schalt-Aktor"_s, bus->schaltAktoren4, 4});
+        if (bus->dimmAktoren4 > 0)
+            pos.append({u"KNX 4-fach Dimm-Aktor"_s, bus->dimmAktoren4, 4});
+    }
+
+    int netto = 0;
+    for (const VerteilerPosition &p : pos)
+        netto += p.anzahl * p.teJe;
+    return gehaeuseFuer(netto, std::move(pos));
+}
+
+GehaeuseReihen gehaeuseReihen(int teBrutto)
+{
+    const int reihen = (std::max(teBrutto, 0) + 11) / 12;
+    return {std::clamp(reihen, 1, 5), reihen > 5};
+}
+
+} // namespace verteiler

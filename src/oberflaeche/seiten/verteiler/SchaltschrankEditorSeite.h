@@ -1,0 +1,79 @@
+#pragma once
+
+#include "logik/verteiler/Besteckung.h"
+#include "logik/verteiler/BoardRef.h"
+#include "oberflaeche/seiten/planung/PlanungsSeite.h"
+
+#include <QHash>
+#include <QPointer>
+#include <QStringList>
+
+#include <optional>
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+class ProjektOperationen;
+class SchaltschrankNotifier;
+class SchaltschrankSitzung;
+class SchrankLeinwand;
+
+// The board editor: steps through the project's cabinets and boards, places devices from the
+// palette, by drag or by the placement list, fills the minimum equipment in and saves every
+// board it touched.
+class SchaltschrankEditorSeite final : public PlanungsSeite
+{
+public:
+    SchaltschrankEditorSeite(const ProjektListeNotifier &liste,
+                             ProjektOperationen *operationen,
+                             const QString &projektId,
+                             const std::optional<QString> &boardId,
+                             Router *router,
+                             QWidget *parent = nullptr);
+    ~SchaltschrankEditorSeite() override;
+
+    [[nodiscard]] SchaltschrankSitzung *sitzung() const { return m_sitzung; }
+    [[nodiscard]] SchaltschrankNotifier *aktuell() const;
+
+protected:
+    [[nodiscard]] std::optional<VerwerfenFrage> verwerfenFrage() const override;
+    void uebernehmenUndSchliessen() override;
+    bool eventFilter(QObject *objekt, QEvent *ereignis) override;
+
+private:
+    void aufbauen();
+    void zeigeBoard(int index);
+    void neuZeichnen();
+    void panelFuellen();
+    void gedrueckt(QPointF p);
+    void gezogen(QPointF p);
+    void losgelassen(QPointF p);
+    void tragen(std::optional<SchaltschrankElement> e);
+    void ablegenBei(const SchaltschrankElement &e, QPointF p);
+    void platzierungZeigen(int reihe, int slot);
+    void speichern(bool danachSchliessen);
+    void hinweis(const QString &text, bool fehler);
+
+    ProjektOperationen *m_operationen = nullptr;
+    // a child of the page
+    SchaltschrankSitzung *m_sitzung = nullptr;
+    std::optional<BoardFolge> m_folge;
+    QString m_startBoard;
+    SchrankLeinwand *m_leinwand = nullptr;
+    QLabel *m_titel = nullptr;
+    QLabel *m_gehaeuse = nullptr;
+    QPushButton *m_vorherige = nullptr;
+    QPushButton *m_weiter = nullptr;
+    QPushButton *m_undo = nullptr;
+    QPushButton *m_redo = nullptr;
+    QListWidget *m_palette = nullptr;
+    QListWidget *m_panel = nullptr;
+    QListWidget *m_blatt = nullptr;
+    QLabel *m_blattKopf = nullptr;
+    // element held by a drag on the board or carried from the palette
+    std::optional<SchaltschrankElement> m_getragen;
+    std::optional<verteiler::ReiheSlot> m_blattZiel;
+    bool m_verschoben = false;
+    // the minimum equipment per board id
+    QHash<QString, verteiler::Besteckung> m_soll;
+};

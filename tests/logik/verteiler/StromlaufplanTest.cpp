@@ -1,0 +1,136 @@
+#include "logik/verteiler/Stromlaufplan.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace verteiler;
+
+namespace stromlaufplantest {
+
+std::optional<QString> slpLauf(const QString &programm, const QStringList &argumente, int *code)
+{
+    const QString pfad = QStandardPaths::findExecutable(programm);
+    if (pfad.isEmpty())
+        return std::nullopt;
+    QProcess p;
+    p.start(pfad, argumente);
+    p.waitForFinished(60000);
+    *code = p.exitCode();
+    return QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
+}
+
+ProjektModel slpProjekt(int boards)
+{
+    ProjektModel p;
+    p.name = u"Haus Ohm"_s;
+    GrundstueckModel g;
+    GebaeudeModel b;
+    EtageModel e;
+    e.bezeichnung = u"EG"_s;
+    for (int i = 0; i < boards; ++i) {
+        UnterverteilungInstanz uv;
+        uv.id = u"uv"_s + QString::number(i);
+        if (i == 0)
+            uv.bezeichnung = u"UV Küche"_s;
+        SchaltschrankElement fi = SchaltschrankElement::neu(SchaltschrankElementTyp::fi4pol, true);
+        fi.reiheIndex = 0;
+        fi.slotIndex = 2;
+        uv.besteckung = {fi};
+        e.unterverteilungen.append(uv);
+    }
+    RaumModel r;
+    r.bezeichnung = u"Küche"_s;
+    SonderverbraucherInstanz herd;
+    herd.bezeichnung = u"Herd"_s;
+    herd.absicherungA = 32;
+    herd.drehstrom = true;
+    herd.rcdPflicht = true;
+    r.sonderverbraucher = {herd};
+    SchaltgruppeModel licht;
+    licht.bezeichnung = u"Decke"_s;
+    licht.leuchtenInstanzIds = {u"l1"_s};
+    licht.steuerungsArt = SteuerungsArt::schaltausgang;
+    r.schaltgruppen = {licht};
+    e.raeume = {r};
+    b.etagen = {e};
+    g.gebaeude = {b};
+    p.grundstuecke = {g};
+    return p;
+}
+
+TEST(Stromlaufplan, DatenJeVerteiler)
+{
+    const StromlaufplanDaten d =
+        stromlaufplan(slpProjekt(2), [](const QList<RaumModel> &raeume, const auto &) {
+            return raeume.isEmpty() ? 35 : 63;
+        });
+    ASSERT_EQ(d.verteiler.size(), 2);
+    const StromlaufUv &erste = d.verteiler[0];
+    ASSERT_EQ(erste.abgaenge.size(), 3);
+    EXPECT_EQ(erste.abgaenge[0],
+              (StromlaufAbgang {
+                  u"Zuleitung UV UV Küche"_s, 63, false, true, u"uv"_s, u"NYM-J 5×25,0"_s}));
+    EXPECT_EQ(erste.abgaenge[2].kabel, u"NYM-J 5×10,0"_s);
+    // the unassigned kitchen is on the first board only
+    EXPECT_EQ(d.verteiler[1].bezeichnung, u"UV 2"_s);
+    EXPECT_EQ(d.verteiler[1].abgaenge.size(), 1);
+    EXPECT_EQ(d.verteiler[1].abgaenge[0].absicherungA, 35);
+    EXPECT_EQ(positionsCode(0, 2), u"R1/S3"_s);
+}
+
+TEST(Stromlaufplan, PdfIstGueltigMitEingebettetenSchriften)
+{
+    QTemporaryDir ordner;
+    auto schreibe = [&](const StromlaufplanDaten &d, const QString &name, int erste) {
+        const Ergebnis<QByteArray> pdf = stromlaufplanPdf(d, erste);
+        EXPECT_TRUE(pdf.ok()) << pdf.fehler.toStdString();
+        QFile f(ordner.filePath(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(pdf.wert.value_or(QByteArray()));
+        return f.fileName();
+    };
+    StromlaufplanDaten gross = stromlaufplan(slpProjekt(1));
+    for (int i = 0; i < 120; ++i)
+        gross.verteiler.first().abgaenge.append(
+            {u"Kreis "_s + QString::number(i), 16, false, false, u"leuchten"_s, u"NYM-J 3×1,5"_s});
+    const QString pfad = schreibe(gross, u"plan.pdf"_s, 7);
+    int code = -1;
+    const auto text = slpLauf(u"pdftotext"_s, {u"-layout"_s, pfad, u"-"_s}, &code);
+    if (!text)
+        GTEST_SKIP() << "pdftotext fehlt";
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(text->contains(u"Stromlaufplan – Haus Ohm"_s));
+    EXPECT_TRUE(text->contains(u"Küche – Herd"_s));
+    EXPECT_TRUE(text->contains(u"32 A 3P"_s));
+    EXPECT_TRUE(text->contains(u"FI/LS 3P"_s));
+    EXPECT_TRUE(text->contains(u"R1/S3"_s));
+    EXPECT_TRUE(text->contains(u"4 TE belegt"_s));
+    // the numbering goes on from the page given
+    EXPECT_TRUE(text->contains(u"Seite 7"_s));
+    EXPECT_TRUE(text->contains(u"Seite 8"_s));
+    if (const auto q = slpLauf(u"qpdf"_s, {u"--check"_s, pfad}, &code)) {
+        EXPECT_EQ(code, 0) << q->toStdString();
+    }
+    if (const auto f = slpLauf(u"pdffonts"_s, {pfad}, &code)) {
+        const QStringList zeilen = f->split(u'\n', Qt::SkipEmptyParts).mid(2);
+        ASSERT_FALSE(zeilen.isEmpty());
+        for (const QString &z : zeilen) {
+            const QStringList s = z.split(u' ', Qt::SkipEmptyParts);
+            ASSERT_GE(s.size(), 7);
+            EXPECT_EQ(s[s.size() - 5], u"yes"_s) << z.toStdString();
+        }
+    }
+
+    const QString leer = schreibe(StromlaufplanDaten {u"Leer"_s, {}}, u"leer.pdf"_s, 1);
+    const auto leerText = slpLauf(u"pdftotext"_s, {leer, u"-"_s}, &code);
+    ASSERT_TRUE(leerText);
+    EXPECT_TRUE(leerText->contains(u"Keine Unterverteilungen oder Schaltgruppen erfasst."_s));
+    EXPECT_FALSE(leerText->contains(u"Seite"_s));
+}
+
+} // namespace stromlaufplantest

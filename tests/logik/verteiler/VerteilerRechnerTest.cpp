@@ -1,0 +1,70 @@
+#include "logik/verteiler/VerteilerRechner.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace verteiler;
+
+namespace verteilerrechnertest {
+
+TEST(VerteilerRechner, ReserveUndGehaeuse)
+{
+    struct Fall
+    {
+        int netto, reserve, brutto, gehaeuse;
+        bool nichtNormiert;
+    };
+    for (const Fall &f : {Fall {0, 0, 0, 6, false}, Fall {10, 2, 12, 12, false},
+                          Fall {12, 3, 15, 24, false}, Fall {120, 24, 144, 144, false},
+                          Fall {121, 25, 146, 144, true}, Fall {5, 1, 6, 6, false}}) {
+        const VerteilerErgebnis e = gehaeuseFuer(f.netto);
+        EXPECT_EQ(e.teReserve, f.reserve) << f.netto;
+        EXPECT_EQ(e.teBrutto(), f.brutto) << f.netto;
+        EXPECT_EQ(e.gehaeuseTe, f.gehaeuse) << f.netto;
+        EXPECT_EQ(e.nichtNormiert, f.nichtNormiert) << f.netto;
+    }
+    EXPECT_EQ(gehaeuseReihen(61).reihen, 5);
+    EXPECT_TRUE(gehaeuseReihen(61).zweiteUvNoetig);
+    EXPECT_EQ(gehaeuseReihen(0).reihen, 1);
+}
+
+TEST(VerteilerRechner, RaeumeEinerEtage)
+{
+    EtageModel etage;
+    RaumModel kueche;
+    kueche.bezeichnung = u"Küche"_s;
+    kueche.normBereich = u"Küche"_s;
+    kueche.zustaendigeUvId = u"uv1"_s;
+    RaumModel wohnen;
+    wohnen.bezeichnung = u"Wohnen"_s;
+    wohnen.leuchten.append(LeuchtenInstanz {});
+    wohnen.schaltgruppen = {SchaltgruppeModel {}, SchaltgruppeModel {}, SchaltgruppeModel {}};
+    wohnen.zustaendigeUvId = u"uv2"_s;
+    etage.raeume = {kueche, wohnen};
+    SonderverbraucherInstanz wb;
+    wb.typ = SonderverbraucherTyp::wallbox;
+    wb.bezeichnung = u"Wallbox"_s;
+    wb.absicherungA = 11;
+    wb.drehstrom = true;
+    wb.rcdPflicht = true;
+    UnterverteilungInstanz uv;
+    uv.sonderverbraucher = {wb, wb};
+    etage.unterverteilungen = {uv};
+
+    const VerteilerErgebnis alle = berechneEtage(etage);
+    ASSERT_EQ(alle.positionen.size(), 3);
+    EXPECT_EQ(alle.positionen[0], (VerteilerPosition {u"Lichtkreis LSS B16 (je Schaltgruppe)"_s, 3, 1}));
+    EXPECT_EQ(alle.positionen[1],
+              (VerteilerPosition {u"FI/LS 16A/30mA – Steckdosen-Gruppe (Küche)"_s, 2, 2}));
+    EXPECT_EQ(alle.positionen[2],
+              (VerteilerPosition {u"Wallbox (11A, 3-ph, FI/LS (Typ B/F))"_s, 2, 4}));
+    EXPECT_EQ(alle.teNetto, 3 + 4 + 8);
+
+    // the board's own consumers stay when only its rooms count
+    const VerteilerErgebnis nurUv1 = berechneEtage(etage, std::nullopt, u"uv1"_s);
+    ASSERT_EQ(nurUv1.positionen.size(), 2);
+    EXPECT_EQ(nurUv1.teNetto, 12);
+    EXPECT_EQ(nurUv1.gehaeuseTe, 24);
+}
+
+} // namespace verteilerrechnertest

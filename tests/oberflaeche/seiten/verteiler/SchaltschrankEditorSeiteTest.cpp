@@ -1,0 +1,253 @@
+#include "oberflaeche/seiten/verteiler/SchaltschrankEditorSeite.h"
+
+#include "../../SeitenUmgebung.h"
+#include "logik/verteiler/BesteckungLaden.h"
+#include "logik/verteiler/ElementTypen.h"
+#include "oberflaeche/seiten/verteiler/SchrankLeinwand.h"
+#include "oberflaeche/seiten/verteiler/VerteilerSeiten.h"
+#include "provider/anmeldung/AuthNotifier.h"
+#include "provider/firma/FirmaBereich.h"
+#include "provider/firma/RechteStore.h"
+#include "provider/projekte/ProjektListeNotifier.h"
+#include "provider/projekte/ProjekteBereich.h"
+#include "provider/verteiler/SchaltschrankSitzung.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace verteiler;
+
+namespace schaltschrankeditortest {
+
+struct EditorUmgebung : SeitenUmgebung
+{
+    EditorUmgebung()
+    {
+        EXPECT_TRUE(cloudtest::warte(
+            kontext->konto().auth().registrieren(u"otto@strom.de"_s, u"geheim123"_s)));
+        cloudtest::warteBis(
+            [&] { return kontext->firma().rechte().darf(Modul::projekte, Recht::anlegen); });
+        cloudtest::warteBis([&] { return liste().listeGehalten(); });
+        verteilerseiten::registriereSeiten(*router, liste(), &kontext->projekte().operationen());
+    }
+    ~EditorUmgebung()
+    {
+        router.reset();
+        while (stapel->count() > 0)
+            delete stapel->widget(0);
+        liste().schreibenAbwarten();
+    }
+    ProjektListeNotifier &liste() const { return kontext->projekte().liste(); }
+
+    SchaltschrankEditorSeite *gehe(const QString &ort)
+    {
+        fenster.resize(1300, 800);
+        fenster.show();
+        router->push(ort);
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+        return dynamic_cast<SchaltschrankEditorSeite *>(router->aktuelleSeite());
+    }
+    const UnterverteilungInstanz *gespeichert(const QString &projektId, const QString &uv) const
+    {
+        const ProjektModel *p =
+            projektMitId(kontext->projekte().operationen().projekte(), projektId);
+        return p ? unterverteilung(*p, uv) : nullptr;
+    }
+};
+
+ProjektModel haus(const Uhr &uhr)
+{
+    ProjektModel p = neuesProjekt(u"Haus Ampere"_s, uhr.jetzt());
+    GrundstueckModel g;
+    g.id = u"g1"_s;
+    GebaeudeModel b;
+    b.id = u"b1"_s;
+    EtageModel e;
+    e.id = u"e1"_s;
+    e.bezeichnung = u"EG"_s;
+    for (const QString &id : {u"uv1"_s, u"uv2"_s}) {
+        UnterverteilungInstanz uv;
+        uv.id = id;
+        uv.bezeichnung = id.toUpper();
+        e.unterverteilungen.append(uv);
+    }
+    RaumModel bad;
+    bad.id = u"r1"_s;
+    bad.bezeichnung = u"Bad"_s;
+    e.raeume.append(bad);
+    b.etagen.append(e);
+    g.gebaeude.append(b);
+    p.grundstuecke.append(g);
+    return p;
+}
+
+void ruhe()
+{
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+}
+
+void druecke(QWidget *w, QPoint punkt = {-1, -1})
+{
+    ASSERT_TRUE(w && w->isVisible());
+    QWidget *fenster = w->window();
+    if (punkt == QPoint(-1, -1))
+        punkt = w->rect().center();
+    QTest::mouseClick(fenster->windowHandle(), Qt::LeftButton, {}, w->mapTo(fenster, punkt));
+    ruhe();
+}
+
+// a drag as the window system delivers it: press, moves, release on the top-level window
+void ziehe(QWidget *von, QPoint start, QWidget *nach, QPoint ende)
+{
+    QWidget *fenster = von->window();
+    QWindow *f = fenster->windowHandle();
+    const QPoint a = von->mapTo(fenster, start);
+    const QPoint b = nach->mapTo(fenster, ende);
+    QTest::mousePress(f, Qt::LeftButton, {}, a);
+    for (int i = 1; i <= 4; ++i)
+        QTest::mouseMove(f, a + (b - a) * i / 4);
+    QTest::mouseRelease(f, Qt::LeftButton, {}, b);
+    ruhe();
+}
+
+QString hinweis(SeitenUmgebung &u)
+{
+    return u.fenster.findChild<QLabel *>(u"hinweisText"_s)->text();
+}
+
+const SchaltschrankElement *an(const Besteckung &b, int reihe, int slot)
+{
+    for (const SchaltschrankElement &e : b)
+        if (e.reiheIndex == reihe && e.slotIndex == slot)
+            return &e;
+    return nullptr;
+}
+
+TEST(SchaltschrankEditorSeite, AutoFuellenZiehenRueckgaengigSpeichern)
+{
+    EditorUmgebung u;
+    const ProjektModel p = haus(u.kontext->uhr());
+    cloudtest::warte(u.liste().projektHinzufuegen(p));
+    u.liste().schreibenAbwarten();
+    SchaltschrankEditorSeite *seite =
+        u.gehe(u"/projekt/"_s + p.id + u"/schaltschrank-editor?uv=uv1"_s);
+    ASSERT_TRUE(seite);
+    auto *leinwand = seite->findChild<SchrankLeinwand *>(u"schrankLeinwand"_s);
+    ASSERT_TRUE(leinwand);
+    EXPECT_EQ(seite->findChild<QLabel *>(u"boardTitel"_s)->text(), u"UV1"_s);
+
+    druecke(seite->findChild<QPushButton *>(u"autoFuellen"_s));
+    const Besteckung &b = seite->aktuell()->state().besteckung;
+    ASSERT_EQ(b.size(), 2);
+    ASSERT_TRUE(an(b, 1, 0));
+    EXPECT_EQ(an(b, 1, 0)->typ, Typ::lssB16);
+
+    // drag the breaker to row 3, slot 6
+    ziehe(leinwand, *leinwand->slotMitte(1, 0), leinwand, *leinwand->slotMitte(2, 6));
+    EXPECT_FALSE(an(seite->aktuell()->state().besteckung, 1, 0));
+    ASSERT_TRUE(an(seite->aktuell()->state().besteckung, 2, 6));
+
+    // from the palette onto the board
+    auto *palette = seite->findChild<QListWidget *>(u"palette"_s);
+    QListWidgetItem *lss = palette->findItems(u"LSS B10"_s, Qt::MatchExactly).value(0);
+    ASSERT_TRUE(lss);
+    ziehe(palette->viewport(),
+          palette->visualItemRect(lss).center(),
+          leinwand,
+          *leinwand->slotMitte(0, 8));
+    ASSERT_TRUE(an(seite->aktuell()->state().besteckung, 0, 8));
+    EXPECT_EQ(an(seite->aktuell()->state().besteckung, 0, 8)->typ, Typ::lssB10);
+
+    druecke(seite->findChild<QPushButton *>(u"rueckgaengig"_s));
+    EXPECT_FALSE(an(seite->aktuell()->state().besteckung, 0, 8));
+    ASSERT_TRUE(an(seite->aktuell()->state().besteckung, 2, 6));
+
+    druecke(seite->findChild<QPushButton *>(u"speichern"_s));
+    cloudtest::warteBis([&] { return hinweis(u) == u"Bestückung gespeichert"_s; });
+    const UnterverteilungInstanz *uv = u.gespeichert(p.id, u"uv1"_s);
+    ASSERT_TRUE(uv);
+    EXPECT_EQ(uv->besteckung, seite->aktuell()->state().besteckung);
+    // nothing new: no claim of a save
+    druecke(seite->findChild<QPushButton *>(u"speichern"_s));
+    cloudtest::warteBis([&] { return hinweis(u) == u"Keine Änderungen zu speichern"_s; });
+}
+
+TEST(SchaltschrankEditorSeite, WeiterBehaeltUndSpeichertAlleBoards)
+{
+    EditorUmgebung u;
+    const ProjektModel p = haus(u.kontext->uhr());
+    cloudtest::warte(u.liste().projektHinzufuegen(p));
+    u.liste().schreibenAbwarten();
+    SchaltschrankEditorSeite *seite =
+        u.gehe(u"/projekt/"_s + p.id + u"/schaltschrank-editor?uv=uv1"_s);
+    ASSERT_TRUE(seite);
+    druecke(seite->findChild<QPushButton *>(u"autoFuellen"_s));
+    auto *weiter = seite->findChild<QPushButton *>(u"weiterUv"_s);
+    EXPECT_EQ(weiter->text(), u"Weiter →"_s);
+    druecke(weiter);
+    EXPECT_EQ(seite->findChild<QLabel *>(u"boardTitel"_s)->text(), u"UV2"_s);
+    EXPECT_EQ(weiter->text(), u"Fertig"_s);
+    // the second board supplies no room: auto-fill leaves it alone and says why
+    druecke(seite->findChild<QPushButton *>(u"autoFuellen"_s));
+    EXPECT_TRUE(hinweis(u).startsWith(u"Keine Mindestausstattung"_s));
+    // back again: the first board's unsaved fitting is still there
+    druecke(seite->findChild<QPushButton *>(u"vorherigeUv"_s));
+    EXPECT_EQ(seite->aktuell()->state().besteckung.size(), 2);
+    EXPECT_TRUE(seite->sitzung()->hatUngespeicherte());
+    druecke(weiter);
+    druecke(weiter);
+    cloudtest::warteBis([&] { return !seite->sitzung()->hatUngespeicherte(); });
+    EXPECT_EQ(u.gespeichert(p.id, u"uv1"_s)->besteckung.size(), 2);
+}
+
+} // namespace schaltschrankeditortest
+
+namespace schaltschrankeditortest {
+
+TEST(SchaltschrankEditorSeite, PlatzierungsListeBietetNurWasPasstUndGezeichnetWird)
+{
+    EditorUmgebung u;
+    ProjektModel p = haus(u.kontext->uhr());
+    auto &uv = p.grundstuecke[0].gebaeude[0].etagen[0].unterverteilungen[0];
+    for (int i = 0; i < 10; ++i) {
+        SchaltschrankElement e = SchaltschrankElement::neu(Typ::lssB16);
+        e.reiheIndex = 0;
+        e.slotIndex = i;
+        uv.besteckung.append(e);
+    }
+    cloudtest::warte(u.liste().projektHinzufuegen(p));
+    u.liste().schreibenAbwarten();
+    SchaltschrankEditorSeite *seite =
+        u.gehe(u"/projekt/"_s + p.id + u"/schaltschrank-editor?uv=uv1"_s);
+    ASSERT_TRUE(seite);
+    auto *leinwand = seite->findChild<SchrankLeinwand *>(u"schrankLeinwand"_s);
+    druecke(leinwand, *leinwand->slotMitte(0, 10));
+    EXPECT_EQ(seite->findChild<QLabel *>(u"platzierungsKopf"_s)->text(),
+              u"R1 / Slot 11 · 2 TE frei"_s);
+    auto *blatt = seite->findChild<QListWidget *>(u"platzierungsBlatt"_s);
+    ASSERT_GT(blatt->count(), 0);
+    for (int i = 0; i < blatt->count(); ++i) {
+        const auto typ = static_cast<Typ>(blatt->item(i)->data(Qt::UserRole + 1).toInt());
+        EXPECT_LE(SchaltschrankElement::standardTeGroesse(typ), 2)
+            << blatt->item(i)->text().toStdString();
+        EXPECT_FALSE(istZaehler(typ)) << blatt->item(i)->text().toStdString();
+    }
+    QListWidgetItem *fi =
+        blatt->findItems(SchaltschrankElement::bezeichnungLang(Typ::fiLs2pol), Qt::MatchExactly)
+            .value(0);
+    ASSERT_TRUE(fi);
+    druecke(blatt->viewport(), blatt->visualItemRect(fi).center());
+    const SchaltschrankElement *neu = an(seite->aktuell()->state().besteckung, 0, 10);
+    ASSERT_TRUE(neu);
+    EXPECT_EQ(neu->typ, Typ::fiLs2pol);
+}
+
+} // namespace schaltschrankeditortest
