@@ -15,7 +15,7 @@ constexpr qreal seitenBreite = 200;
 constexpr qreal seitenHoehe = 300;
 constexpr qreal koerperUnten = seitenHoehe - seitenRandPt;
 // Layout positions are sums of measured text heights.
-constexpr qreal lageToleranz = 0.01;
+constexpr qreal seitenLageToleranz = 0.01;
 
 pdf::TextStil zehnPunkt()
 {
@@ -82,7 +82,7 @@ TEST(Seitenumbruch, TabelleWiederholtKopfAufJederSeite)
         EXPECT_EQ(texte.count(u"KOPF"_s), 1);
         alleZeilen += texte.mid(1);
         for (const auto &e : a.texte(s))
-            EXPECT_LE(e.rechteck.bottom(), koerperUnten + lageToleranz);
+            EXPECT_LE(e.rechteck.bottom(), koerperUnten + seitenLageToleranz);
     }
     QStringList erwartet;
     for (int i = 1; i <= 30; ++i)
@@ -105,7 +105,7 @@ TEST(Seitenumbruch, ZeileHoeherAlsRestDerSeiteWandertGanz)
     // the row's area is drawn whole on the second page, right under the head row
     const auto hoch = a.finde(u"Hoch"_s);
     ASSERT_TRUE(hoch);
-    EXPECT_NEAR(hoch->rechteck.top(), seitenRandPt + zeilenHoehe(), lageToleranz);
+    EXPECT_NEAR(hoch->rechteck.top(), seitenRandPt + zeilenHoehe(), seitenLageToleranz);
 }
 
 TEST(Seitenumbruch, ZeileHoeherAlsSeiteTeiltZwischenTextzeilen)
@@ -124,8 +124,8 @@ TEST(Seitenumbruch, ZeileHoeherAlsSeiteTeiltZwischenTextzeilen)
         SCOPED_TRACE(s);
         for (const auto &e : a.texte(s)) {
             // no line is cut by the page end
-            EXPECT_GE(e.rechteck.top(), seitenRandPt - lageToleranz);
-            EXPECT_LE(e.rechteck.bottom(), koerperUnten + lageToleranz);
+            EXPECT_GE(e.rechteck.top(), seitenRandPt - seitenLageToleranz);
+            EXPECT_LE(e.rechteck.bottom(), koerperUnten + seitenLageToleranz);
             if (e.text.startsWith(u"Textzeile"_s))
                 gelesen.append(e.text);
         }
@@ -156,7 +156,7 @@ TEST(Seitenumbruch, ZusammenhaltenWandertGanzTextTeiltSich)
     ASSERT_EQ(zusammen.seiten(), 2);
     EXPECT_EQ(texteAuf(zusammen, 0), (QStringList {u"Start"_s}));
     EXPECT_EQ(texteAuf(zusammen, 1), (QStringList {u"A1"_s, u"A2"_s, u"A3"_s, u"A4"_s, u"A5"_s}));
-    EXPECT_NEAR(zusammen.finde(u"A1"_s)->rechteck.top(), seitenRandPt, lageToleranz);
+    EXPECT_NEAR(zusammen.finde(u"A1"_s)->rechteck.top(), seitenRandPt, seitenLageToleranz);
 }
 
 TEST(Seitenumbruch, ErzwungenerUmbruchOhneAbstandOben)
@@ -167,7 +167,7 @@ TEST(Seitenumbruch, ErzwungenerUmbruchOhneAbstandOben)
                                                                pdf::text(u"Zwei"_s, zehnPunkt())}));
     ASSERT_EQ(a.seiten(), 2);
     EXPECT_EQ(texteAuf(a, 1), QStringList {u"Zwei"_s});
-    EXPECT_NEAR(a.finde(u"Zwei"_s)->rechteck.top(), seitenRandPt, lageToleranz);
+    EXPECT_NEAR(a.finde(u"Zwei"_s)->rechteck.top(), seitenRandPt, seitenLageToleranz);
 }
 
 TEST(Seitenumbruch, FusszeileKenntSeitenzahl)
@@ -187,10 +187,10 @@ TEST(Seitenumbruch, FusszeileKenntSeitenzahl)
         ASSERT_FALSE(texte.isEmpty());
         const auto fuss = texte.last();
         EXPECT_EQ(fuss.text, u"Seite %1 / %2"_s.arg(s + 1).arg(a.seiten()));
-        EXPECT_NEAR(fuss.rechteck.bottom(), koerperUnten, lageToleranz);
+        EXPECT_NEAR(fuss.rechteck.bottom(), koerperUnten, seitenLageToleranz);
         for (qsizetype i = 0; i + 1 < texte.size(); ++i)
             EXPECT_LE(texte[i].rechteck.bottom(),
-                      fuss.rechteck.top() - d.fussAbstandPt + lageToleranz);
+                      fuss.rechteck.top() - d.fussAbstandPt + seitenLageToleranz);
     }
 }
 

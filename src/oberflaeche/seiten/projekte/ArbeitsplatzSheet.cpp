@@ -36,7 +36,7 @@ constexpr QRgb arbeitsplatzFarbe = 0xFFF39C12;
 constexpr QRgb etagenFarbe = 0xFF00ACC1;
 constexpr QRgb chipFarbe = 0xFF00838F;
 constexpr QRgb normWertFarbe = 0xFFE74C3C;
-constexpr QRgb grau = 0xFF95A5B5;
+constexpr QRgb arbeitsplatzGrau = 0xFF95A5B5;
 constexpr double standardNutzebeneM = 0.75;
 constexpr int listenHoehe = 300;
 constexpr int sheetBreite = 480;
@@ -90,7 +90,7 @@ public:
             text.adjusted(0, 0, 0, -halb),
             Qt::AlignLeft | Qt::AlignVCenter,
             fm.elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight, text.width()));
-        p->setPen(QColor::fromRgba(grau));
+        p->setPen(QColor::fromRgba(arbeitsplatzGrau));
         p->drawText(
             text.adjusted(0, halb, 0, 0),
             Qt::AlignLeft | Qt::AlignVCenter,
@@ -321,7 +321,7 @@ ArbeitsplatzSheet::ArbeitsplatzSheet(std::function<void(std::optional<Arbeitspla
     const std::array<std::pair<QString, QRgb>, 3> zonenArten {{
         {u"Arbeitsbereich"_s, arbeitsplatzFarbe},
         {u"Umgebungsbereich (+0,5 m)"_s, etagenFarbe},
-        {u"Hintergrundbereich (+3,0 m)"_s, grau},
+        {u"Hintergrundbereich (+3,0 m)"_s, arbeitsplatzGrau},
     }};
     for (int i = 0; i < 3; ++i) {
         auto *reihe = new QHBoxLayout;

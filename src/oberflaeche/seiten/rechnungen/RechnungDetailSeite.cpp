@@ -8,6 +8,7 @@
 #include "models/belege/RechnungModel.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Karte.h"
+#include "oberflaeche/design/UmbruchReihe.h"
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/belege/BelegStatusKopf.h"
 #include "oberflaeche/seiten/belege/BelegflussKnopf.h"
