@@ -18,6 +18,7 @@
 #include "oberflaeche/seiten/firma/FirmenSeiten.h"
 #include "oberflaeche/seiten/kunden/KundenSeiten.h"
 #include "oberflaeche/seiten/leuchten/LeuchtenSeiten.h"
+#include "oberflaeche/seiten/lieferanten/LieferantenSeiten.h"
 #include "oberflaeche/seiten/planung/PlanungsSeiten.h"
 #include "oberflaeche/seiten/projekte/ProjektSeiten.h"
 #include "oberflaeche/seiten/rechnungen/RechnungsSeiten.h"
@@ -38,6 +39,7 @@
 #include "provider/kunden/KundenBereich.h"
 #include "provider/leuchten/LeuchtenBibliothek.h"
 #include "provider/leuchten/LeuchtenStore.h"
+#include "provider/lieferanten/LieferantenBereich.h"
 #include "provider/material/MaterialBibliothek.h"
 #include "provider/normen/NormenKatalogService.h"
 #include "provider/profil/NutzerprofilNotifier.h"
@@ -211,6 +213,14 @@ HauptFenster::HauptFenster(AppKontext &kontext,
                                      &kontext.konto().nutzerprofil(),
                                      nullptr,
                                      &kontext.wartung().vertraege()});
+    lieferantenseiten::registriereSeiten(*m_router,
+                                         {kontext.lieferanten().liste(),
+                                          kontext.firma().rechte(),
+                                          kontext.uhr(),
+                                          kontext.lieferanten().zugaenge(),
+                                          nullptr,
+                                          nullptr,
+                                          kontext.pfade().dokumente});
     wartungsseiten::registriereSeiten(*m_router,
                                       {kontext.wartung().vertraege(),
                                        kontext.firma().rechte(),
