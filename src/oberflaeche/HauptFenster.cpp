@@ -273,7 +273,8 @@ HauptFenster::HauptFenster(AppKontext &kontext,
          &kontext.projekte().liste(),
          [k] { return k->leuchten().store().liste(); },
          &kontext.artikel(),
-         belegablage::ordner(kontext.pfade().dokumente)});
+         belegablage::ordner(kontext.pfade().dokumente),
+         &kontext.lieferanten().liste()});
     leuchtenseiten::registriereSeiten(*m_router, kontext.leuchten(), &kontext.projekte().liste());
     bibliotheksseiten::registriereSeiten(
         *m_router,

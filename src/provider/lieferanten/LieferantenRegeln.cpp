@@ -29,6 +29,18 @@ LieferantenAuswahlErgebnis LieferantenAuswahlErgebnis::aus(const LieferantModel 
 
 namespace lieferanten {
 
+QString anzeigeName(const QString &id, bool laedt, const QList<LieferantModel> &liste)
+{
+    if (id.isEmpty())
+        return u"— wählen —"_s;
+    if (laedt)
+        return u"…"_s;
+    for (const LieferantModel &l : liste)
+        if (l.id == id)
+            return l.archiviert ? u"?"_s : l.name;
+    return u"?"_s;
+}
+
 bool passtImPicker(const LieferantModel &l, const QString &suche)
 {
     const QString s = suche.trimmed().toLower();

@@ -34,6 +34,11 @@ struct LieferantenAuswahlErgebnis
 
 namespace lieferanten {
 
+// What a document line shows for its supplier id: "— wählen —" without one, "…" while the
+// list loads, "?" for an id the list does not hold (archived ones count), else the name.
+[[nodiscard]] QString
+anzeigeName(const QString &id, bool laedt, const QList<LieferantModel> &liste);
+
 // The picker's filter: name or number containing the trimmed search, in the given order.
 [[nodiscard]] bool passtImPicker(const LieferantModel &l, const QString &suche);
 

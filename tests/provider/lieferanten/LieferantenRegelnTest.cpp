@@ -84,6 +84,12 @@ TEST(LieferantenRegeln, PickerErgebnis)
     e = LieferantenAuswahlErgebnis::aus(l);
     EXPECT_EQ(e.email, u"info@nord.de"_s);
     EXPECT_EQ(e.adresse, u"frei"_s);
+    EXPECT_EQ(lieferanten::anzeigeName({}, false, {l}), u"— wählen —"_s);
+    EXPECT_EQ(lieferanten::anzeigeName(u"L1"_s, true, {}), u"…"_s);
+    EXPECT_EQ(lieferanten::anzeigeName(u"L1"_s, false, {l}), u"Nord"_s);
+    EXPECT_EQ(lieferanten::anzeigeName(u"L9"_s, false, {l}), u"?"_s);
+    l.archiviert = true;
+    EXPECT_EQ(lieferanten::anzeigeName(u"L1"_s, false, {l}), u"?"_s);
     l.kundennummer = u"KD-77"_s;
     EXPECT_TRUE(lieferanten::passtImPicker(l, u" kd-7 "_s));
     EXPECT_FALSE(lieferanten::passtImPicker(l, u"kiel"_s));

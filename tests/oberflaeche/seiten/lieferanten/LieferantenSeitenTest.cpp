@@ -5,6 +5,7 @@
 #include "hilfen/TestHilfen.h"
 #include "oberflaeche/design/Formular.h"
 #include "oberflaeche/design/ListenAnsicht.h"
+#include "oberflaeche/seiten/angebote/PositionBearbeitenDialog.h"
 #include "oberflaeche/seiten/lieferanten/LieferantBearbeitenDialog.h"
 #include "oberflaeche/seiten/lieferanten/LieferantDetailSeite.h"
 #include "oberflaeche/seiten/lieferanten/LieferantenListeSeite.h"
@@ -247,4 +248,38 @@ TEST(LieferantenSeiten, BoniZeigenUndExportieren)
     EXPECT_TRUE(datei.readAll().startsWith("\xEF\xBB\xBF"
                                            "Lieferantenboni"));
     EXPECT_EQ(datei.permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup), 0);
+}
+
+// A quote line's purchase names its supplier through the picker; "Entfernen" clears it.
+TEST(LieferantenSeiten, PositionWaehltLieferantImEinkauf)
+{
+    Umgebung e;
+    const LieferantModel a = e.lege(u"Alpha Licht"_s, u"Kiel"_s, true);
+    QWidget *seite = e.oeffne(u"/lieferanten"_s);
+    AngebotPosition p;
+    p.id = u"P1"_s;
+    p.bezeichnung = u"Leuchte"_s;
+    auto *dialog = new PositionBearbeitenDialog(p, &e.store, seite);
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+    ASSERT_TRUE(dialog->lieferantKnopf());
+    EXPECT_EQ(dialog->lieferantKnopf()->text(), u"— wählen —"_s);
+    fenstereingabe::klicke(dialog->lieferantKnopf());
+    auto *picker = dialog->findChild<LieferantenPickerDialog *>();
+    ASSERT_TRUE(picker);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(picker));
+    auto *liste = picker->findChild<QListWidget *>(u"lieferantenPickerListe"_s);
+    ASSERT_EQ(liste->count(), 1);
+    QWidget *fenster = liste->window();
+    QTest::mouseClick(
+        fenster->windowHandle(),
+        Qt::LeftButton,
+        {},
+        liste->viewport()->mapTo(fenster, liste->visualItemRect(liste->item(0)).center()));
+    QApplication::processEvents();
+    EXPECT_EQ(dialog->lieferantKnopf()->text(), u"Alpha Licht"_s);
+    EXPECT_EQ(dialog->ergebnis().lieferantId, a.id);
+    fenstereingabe::klicke(dialog->findChild<QPushButton *>(u"positionLieferantEntfernen"_s));
+    EXPECT_TRUE(dialog->ergebnis().lieferantId.isEmpty());
+    EXPECT_EQ(dialog->lieferantKnopf()->text(), u"— wählen —"_s);
 }
