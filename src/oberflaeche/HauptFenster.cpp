@@ -29,12 +29,15 @@
 #include "plattform/cloud/Anmeldung.h"
 #include "provider/AppKontext.h"
 #include "provider/angebote/AngebotBereich.h"
+#include "provider/angebote/AngebotListeNotifier.h"
 #include "provider/anmeldung/AnmeldeZustand.h"
 #include "provider/anmeldung/KontoBereich.h"
 #include "provider/anmeldung/PasswortPflichtNotifier.h"
 #include "provider/anmeldung/SyncAusloeser.h"
 #include "provider/artikel/SqliteAppArtikelService.h"
 #include "provider/auftraege/AuftraegeBereich.h"
+#include "provider/auftraege/AuftragListeNotifier.h"
+#include "provider/datenpflege/DsgvoBelege.h"
 #include "provider/firma/FirmaBereich.h"
 #include "provider/kunden/KundenBereich.h"
 #include "provider/leuchten/LeuchtenBibliothek.h"
@@ -46,6 +49,7 @@
 #include "provider/projekte/ProjekteBereich.h"
 #include "provider/rechnungen/FirmenRegie.h"
 #include "provider/rechnungen/Firmenstandort.h"
+#include "provider/rechnungen/RechnungListeNotifier.h"
 #include "provider/rechnungen/RechnungenBereich.h"
 #include "provider/sync/AusstehendUpload.h"
 #include "provider/sync/SyncRegister.h"
@@ -212,7 +216,13 @@ HauptFenster::HauptFenster(AppKontext &kontext,
                                      &kontext.firma().einladungen(),
                                      &kontext.konto().nutzerprofil(),
                                      nullptr,
-                                     &kontext.wartung().vertraege()});
+                                     &kontext.wartung().vertraege(),
+                                     [k] {
+                                         return datenpflege::belegeFuerAuskunft(
+                                             k->angebote().angebote().liste(),
+                                             k->auftraege().liste().liste(),
+                                             k->rechnungen().liste().liste());
+                                     }});
     lieferantenseiten::registriereSeiten(*m_router,
                                          {kontext.lieferanten().liste(),
                                           kontext.firma().rechte(),
