@@ -13,6 +13,7 @@
 
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -89,6 +90,18 @@ LieferantBearbeitenDialog::LieferantBearbeitenDialog(const LieferantenSeitenDien
     setObjectName(u"lieferantEditor"_s);
     const LieferantModel l = m_alt.value_or(LieferantModel {});
     const QStringList branchen = branchenAuswahl();
+    // The fields scroll inside the dialog: all of them would be taller than a laptop's
+    // screen, and the buttons below them must stay reachable.
+    auto *rolle = new QScrollArea(this);
+    rolle->setObjectName(u"lieferantEditorFelder"_s);
+    rolle->setWidgetResizable(true);
+    rolle->setFrameShape(QFrame::NoFrame);
+    rolle->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *felder = new QWidget(rolle);
+    auto *spalte = new QVBoxLayout(felder);
+    spalte->setContentsMargins(0, 0, 0, 0);
+    rolle->setWidget(felder);
+    koerper()->addWidget(rolle, 1);
     m_formular = new Formular(
         {{u"Name"_s, u"name"_s, FeldArt::text, l.name, {}, {}, true},
          {u"Eigene Kundennummer"_s, u"kundennummer"_s, FeldArt::text, l.kundennummer},
@@ -138,8 +151,8 @@ LieferantBearbeitenDialog::LieferantBearbeitenDialog(const LieferantenSeitenDien
           FeldArt::text,
           QStringList(l.tags).join(u", "_s)},
          {u"Notizen"_s, u"notizen"_s, FeldArt::mehrzeilig, l.notizen}},
-        this);
-    koerper()->addWidget(m_formular);
+        felder);
+    spalte->addWidget(m_formular);
 
     const auto zugang = m_dienste.zugaenge.finde(l.grosshandelZugangId);
     const LieferantKondition k = zugang ? zugang->globaleKondition : LieferantKondition {};
@@ -159,9 +172,10 @@ LieferantBearbeitenDialog::LieferantBearbeitenDialog(const LieferantenSeitenDien
                        u"verstecktAb"_s,
                        FeldArt::text,
                        euroFeld(k.versteckterBonusMindestumsatzEur)}},
-                     this);
+                     felder);
     m_konditionen->setObjectName(u"lieferantKonditionen"_s);
-    koerper()->addWidget(m_konditionen);
+    spalte->addWidget(m_konditionen);
+    spalte->addStretch();
     m_konditionen->setVisible(l.istGrosshandel);
     connect(m_formular, &Formular::geaendert, this, [this] {
         m_konditionen->setVisible(m_formular->werte().value(u"grosshandel"_s).toBool());

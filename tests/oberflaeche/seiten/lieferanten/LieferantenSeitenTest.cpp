@@ -27,6 +27,7 @@
 #include <QListView>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -90,9 +91,15 @@ void kreuze(QCheckBox *box)
     QApplication::processEvents();
 }
 
+// The field of the editor, scrolled into view as the user scrolls to it.
 QLineEdit *zeile(Formular *f, const char *name)
 {
-    return qobject_cast<QLineEdit *>(f->feld(QString::fromLatin1(name)));
+    auto *feld = qobject_cast<QLineEdit *>(f->feld(QString::fromLatin1(name)));
+    if (auto *rolle = f->window()->findChild<QScrollArea *>(u"lieferantEditorFelder"_s)) {
+        rolle->ensureWidgetVisible(feld);
+        QApplication::processEvents();
+    }
+    return feld;
 }
 
 } // namespace lieferantenseitentest
@@ -112,7 +119,9 @@ TEST(LieferantenSeiten, GrosshaendlerMitKonditionenAnlegen)
     ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return dialog->isVisible(); }));
     Formular *f = dialog->formular();
     fenstereingabe::tippe(lieferantenseitentest::zeile(f, "name"), u"Elektro Nord"_s);
-    lieferantenseitentest::kreuze(qobject_cast<QCheckBox *>(f->feld(u"grosshandel"_s)));
+    auto *gross = qobject_cast<QCheckBox *>(f->feld(u"grosshandel"_s));
+    f->window()->findChild<QScrollArea *>(u"lieferantEditorFelder"_s)->ensureWidgetVisible(gross);
+    lieferantenseitentest::kreuze(gross);
     ASSERT_TRUE(dialog->konditionen()->isVisible());
     fenstereingabe::tippe(lieferantenseitentest::zeile(f, "mindestbestellwert"), u"1.250,00"_s);
     fenstereingabe::tippe(lieferantenseitentest::zeile(f, "skonto"), u"2,5"_s);
