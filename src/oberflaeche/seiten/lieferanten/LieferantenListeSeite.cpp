@@ -75,6 +75,21 @@ LieferantenListeSeite::LieferantenListeSeite(const LieferantenSeitenDienste &die
     sortierung->setMenu(menue);
     fuegeAktionHinzu(sortierung);
 
+    // the yearly bonus of the purchases, for those who see the books
+    if (m_dienste.rechte.modulSichtbar(Modul::rechnungen)) {
+        auto *boni = new QToolButton(this);
+        boni->setObjectName(u"lieferantenBoni"_s);
+        boni->setToolTip(u"Lieferantenboni"_s);
+        boni->setAccessibleName(u"Lieferantenboni"_s);
+        boni->setAutoRaise(true);
+        boni->setIcon(symbol::icon(u"savings"_s, QColor(farbe::textAufDunkel)));
+        connect(boni, &QToolButton::clicked, this, [this] {
+            if (m_router)
+                m_router->push(u"/buchhaltung/lieferantenboni"_s);
+        });
+        fuegeAktionHinzu(boni);
+    }
+
     m_ansicht = new ListenAnsicht({u"lieferanten"_s,
                                    {u"local_shipping"_s,
                                     u"Noch keine Lieferanten."_s,

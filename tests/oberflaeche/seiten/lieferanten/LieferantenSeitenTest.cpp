@@ -244,8 +244,11 @@ TEST(LieferantenSeiten, BoniZeigenUndExportieren)
     const int jahr = e.u.kontext->uhr().jetzt().date().year();
     e.einkaeufe.liste = {{l.id, 10'000'000, QDate(jahr, 2, 1), false},
                          {l.id, 5'000'000, QDate(jahr - 2, 2, 1), false}};
-    auto *seite = static_cast<LieferantenboniSeite *>(e.oeffne(u"/buchhaltung/lieferantenboni"_s));
+    QWidget *liste = e.oeffne(u"/lieferanten"_s);
+    fenstereingabe::klicke(liste->findChild<QToolButton *>(u"lieferantenBoni"_s));
+    auto *seite = static_cast<LieferantenboniSeite *>(e.u.router->aktuelleSeite());
     ASSERT_EQ(seite->objectName(), u"lieferantenboniSeite"_s);
+    e.u.zeige(seite, 1280, 860);
     EXPECT_EQ(seite->findChild<QLabel *>(u"boniGesamt"_s)->text(), u"3000.00 €"_s);
     auto *jahre = seite->findChild<QComboBox *>(u"boniJahr"_s);
     ASSERT_EQ(jahre->count(), 2);
