@@ -2,6 +2,8 @@
 
 #include "kern/Runden.h"
 
+#include <QStringList>
+
 #include <algorithm>
 #include <cmath>
 
@@ -27,6 +29,56 @@ std::optional<double> lese(const QString &text)
     if (!ok || !std::isfinite(v))
         return std::nullopt;
     return v;
+}
+
+namespace {
+
+// "1.250.000": a group of one to three digits, then groups of exactly three after each point.
+bool sindTausenderGruppen(const QString &ganz)
+{
+    const QStringList gruppen = ganz.split(u'.');
+    if (gruppen.size() < 2)
+        return false;
+    QString erste = gruppen.first();
+    if (erste.startsWith(u'-') || erste.startsWith(u'+'))
+        erste.remove(0, 1);
+    if (erste.isEmpty() || erste.size() > 3)
+        return false;
+    for (qsizetype i = 0; i < gruppen.size(); ++i) {
+        const QString &g = i == 0 ? erste : gruppen[i];
+        if (i > 0 && g.size() != 3)
+            return false;
+        for (const QChar c : g)
+            if (!c.isDigit())
+                return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<double> leseDeutsch(const QString &text)
+{
+    QString t = text.trimmed();
+    t.replace(QChar(0x2212), u'-');
+    const qsizetype komma = t.indexOf(u',');
+    if (komma >= 0) {
+        if (t.indexOf(u',', komma + 1) >= 0 || t.indexOf(u'.', komma) >= 0)
+            return std::nullopt;
+        QString ganz = t.left(komma);
+        if (ganz.contains(u'.')) {
+            if (!sindTausenderGruppen(ganz))
+                return std::nullopt;
+            ganz.remove(u'.');
+        }
+        return lese(ganz + u'.' + t.mid(komma + 1));
+    }
+    if (t.count(u'.') > 1 || (t.contains(u'.') && sindTausenderGruppen(t))) {
+        if (!sindTausenderGruppen(t))
+            return std::nullopt;
+        t.remove(u'.');
+    }
+    return lese(t);
 }
 
 std::optional<double> winkel360(double grad)

@@ -15,6 +15,11 @@ namespace zahl {
 // "," becomes ".", white space around is dropped; none for empty text, letters, or a value that
 // is not finite.
 [[nodiscard]] std::optional<double> lese(const QString &text);
+// What a German user types into an amount field: a decimal comma and points between groups of
+// three digits ("1.250,00", "1.250" and "1250" are all 1250); a single point that separates no
+// such group stays a decimal point ("12.5"). Points at wrong places give none rather than a
+// value a hundred times off.
+[[nodiscard]] std::optional<double> leseDeutsch(const QString &text);
 // An angle in degrees brought into 0 ≤ v < 360; −0 becomes 0. Not finite gives none.
 [[nodiscard]] std::optional<double> winkel360(double grad);
 // Exactly `stellen` decimals, halves away from zero on the decimal value (0.125 → "0.13",

@@ -19,6 +19,7 @@
 #include "oberflaeche/seiten/firma/FirmenSeiten.h"
 #include "oberflaeche/seiten/kunden/KundenSeiten.h"
 #include "oberflaeche/seiten/leuchten/LeuchtenSeiten.h"
+#include "oberflaeche/seiten/lieferanten/LieferantenSeiten.h"
 #include "oberflaeche/seiten/planung/PlanungsSeiten.h"
 #include "oberflaeche/seiten/projekte/ProjektSeiten.h"
 #include "oberflaeche/seiten/rechnungen/RechnungsSeiten.h"
@@ -29,22 +30,27 @@
 #include "plattform/cloud/Anmeldung.h"
 #include "provider/AppKontext.h"
 #include "provider/angebote/AngebotBereich.h"
+#include "provider/angebote/AngebotListeNotifier.h"
 #include "provider/anmeldung/AnmeldeZustand.h"
 #include "provider/anmeldung/KontoBereich.h"
 #include "provider/anmeldung/PasswortPflichtNotifier.h"
 #include "provider/anmeldung/SyncAusloeser.h"
 #include "provider/artikel/SqliteAppArtikelService.h"
 #include "provider/auftraege/AuftraegeBereich.h"
+#include "provider/auftraege/AuftragListeNotifier.h"
+#include "provider/datenpflege/DsgvoBelege.h"
 #include "provider/firma/FirmaBereich.h"
 #include "provider/kunden/KundenBereich.h"
 #include "provider/leuchten/LeuchtenBibliothek.h"
 #include "provider/leuchten/LeuchtenStore.h"
+#include "provider/lieferanten/LieferantenBereich.h"
 #include "provider/material/MaterialBibliothek.h"
 #include "provider/normen/NormenKatalogService.h"
 #include "provider/profil/NutzerprofilNotifier.h"
 #include "provider/projekte/ProjekteBereich.h"
 #include "provider/rechnungen/FirmenRegie.h"
 #include "provider/rechnungen/Firmenstandort.h"
+#include "provider/rechnungen/RechnungListeNotifier.h"
 #include "provider/rechnungen/RechnungenBereich.h"
 #include "provider/sync/AusstehendUpload.h"
 #include "provider/sync/SyncRegister.h"
@@ -215,7 +221,21 @@ HauptFenster::HauptFenster(AppKontext &kontext,
                                      &kontext.firma().einladungen(),
                                      &kontext.konto().nutzerprofil(),
                                      nullptr,
-                                     &kontext.wartung().vertraege()});
+                                     &kontext.wartung().vertraege(),
+                                     [k] {
+                                         return datenpflege::belegeFuerAuskunft(
+                                             k->angebote().angebote().liste(),
+                                             k->auftraege().liste().liste(),
+                                             k->rechnungen().liste().liste());
+                                     }});
+    lieferantenseiten::registriereSeiten(*m_router,
+                                         {kontext.lieferanten().liste(),
+                                          kontext.firma().rechte(),
+                                          kontext.uhr(),
+                                          kontext.lieferanten().zugaenge(),
+                                          nullptr,
+                                          nullptr,
+                                          kontext.pfade().dokumente});
     wartungsseiten::registriereSeiten(*m_router,
                                       {kontext.wartung().vertraege(),
                                        kontext.firma().rechte(),
@@ -268,7 +288,8 @@ HauptFenster::HauptFenster(AppKontext &kontext,
          &kontext.projekte().liste(),
          [k] { return k->leuchten().store().liste(); },
          &kontext.artikel(),
-         belegablage::ordner(kontext.pfade().dokumente)});
+         belegablage::ordner(kontext.pfade().dokumente),
+         &kontext.lieferanten().liste()});
     leuchtenseiten::registriereSeiten(*m_router, kontext.leuchten(), &kontext.projekte().liste());
     bibliotheksseiten::registriereSeiten(
         *m_router,

@@ -30,6 +30,7 @@
 #include "provider/kollaboration/KollaborationsBereich.h"
 #include "provider/kunden/KundenBereich.h"
 #include "provider/leuchten/LeuchtenBibliothek.h"
+#include "provider/lieferanten/LieferantenBereich.h"
 #include "provider/material/MaterialBibliothek.h"
 #include "provider/profil/NutzerprofilNotifier.h"
 #include "provider/projekte/ProjektListeNotifier.h"
@@ -152,6 +153,7 @@ AppKontext::AppKontext(AppKontextOptionen optionen, QObject *parent)
     m_kollaboration = std::make_unique<KollaborationsBereich>(d, *m_projekte, *m_konto);
 
     m_kunden = std::make_unique<KundenBereich>(d, *m_konto, *m_firma);
+    m_lieferanten = std::make_unique<LieferantenBereich>(d, *m_konto, *m_firma);
     m_rechnungen = std::make_unique<RechnungenBereich>(d, *m_konto, *m_firma);
     m_wartung = std::make_unique<WartungBereich>(
         d, *m_konto, *m_firma, &m_rechnungen->wartung(), &m_kunden->liste());

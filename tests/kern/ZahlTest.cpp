@@ -37,6 +37,38 @@ TEST(Zahl, LeseNimmtKommaUndNurEndlicheWerte)
     }
 }
 
+// Amounts typed the German way: a thousands point must never shrink the value a thousandfold.
+TEST(Zahl, LeseDeutschNimmtTausenderpunkte)
+{
+    struct Fall
+    {
+        QString text;
+        std::optional<double> soll;
+    };
+    const Fall faelle[] = {
+        {u"1.250,00"_s, 1250.0},
+        {u"1.250"_s, 1250.0},
+        {u"1250"_s, 1250.0},
+        {u"12,5"_s, 12.5},
+        {u"12.5"_s, 12.5},
+        {u"1.25"_s, 1.25},
+        {u"1.250.000,5"_s, 1250000.5},
+        {u"1.250.000"_s, 1250000.0},
+        {u"-1.250,75"_s, -1250.75},
+        {u" 0,5 "_s, 0.5},
+        {u"12.50,0"_s, std::nullopt},
+        {u"1.2.3"_s, std::nullopt},
+        {u"1,250.00"_s, std::nullopt},
+        {u"1,2,3"_s, std::nullopt},
+        {u""_s, std::nullopt},
+        {u"abc"_s, std::nullopt},
+    };
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(fall.text.toStdString());
+        EXPECT_EQ(zahl::leseDeutsch(fall.text), fall.soll);
+    }
+}
+
 TEST(Zahl, Winkel360)
 {
     struct Fall

@@ -240,7 +240,8 @@ TEST(AppKontext, BereicheMeldenIhreSyncsAn)
                             u"Rechnungen"_s,
                             u"Wartungsverträge"_s,
                             u"Aufträge"_s,
-                            u"Angebote"_s}));
+                            u"Angebote"_s,
+                            u"Lieferanten"_s}));
     EXPECT_EQ(kontext.syncs().anmeldeSyncNamen(),
               (QStringList {u"Projekte"_s,
                             u"Kunden"_s,
@@ -248,11 +249,13 @@ TEST(AppKontext, BereicheMeldenIhreSyncsAn)
                             u"Wartungsverträge"_s,
                             u"Aufträge"_s,
                             u"Angebote"_s,
+                            u"Lieferanten"_s,
                             u"Leuchten"_s,
                             u"Profil"_s}));
     EXPECT_EQ(kontext.syncs().kontoLeerenNamen(),
               (QStringList {u"Profil"_s,
                             u"Kunden"_s,
+                            u"Lieferanten"_s,
                             u"Rechnungen"_s,
                             u"Wartungsverträge"_s,
                             u"Aufträge"_s,

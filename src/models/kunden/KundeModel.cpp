@@ -4,6 +4,7 @@
 #include "kern/json/IsoZeit.h"
 #include "kern/json/Schema.h"
 #include "kern/json/Tolerant.h"
+#include "models/kunden/PartnerFelder.h"
 
 #include <QStringList>
 
@@ -11,29 +12,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Roles are read by name in their stored order; unknown names are skipped and an empty
-// result is the customer role, so a partner always has one.
-QList<BpRolle> leseRollen(const json::Json &j, const json::LeseKontext &k)
-{
-    QList<BpRolle> rollen;
-    const QList<QString> namen = json::TextListeTolerant::lese(j, k);
-    for (const QString &name : namen)
-        if (const auto rolle = namensTabelle(BpRolle {}).finde(name))
-            rollen.append(*rolle);
-    if (rollen.isEmpty())
-        rollen.append(BpRolle::kunde);
-    return rollen;
-}
-
-json::Json schreibeRollen(const QList<BpRolle> &rollen)
-{
-    return json::ListeVon<BpRolle>::schreibe(rollen);
-}
-
-using RollenForm = json::FormAus<QList<BpRolle>, leseRollen, schreibeRollen>;
-constexpr unsigned kundeZeitform = json::isoUngueltigBeiFehler | json::isoLokal;
-using KundeZeit = json::IsoZeitForm<kundeZeitform>;
-using KundeOptZeit = json::OptionaleIsoZeit<kundeZeitform>;
+using KundeZeit = partner::Zeit;
+using KundeOptZeit = partner::OptZeit;
 
 } // namespace
 
@@ -131,9 +111,7 @@ const json::Schema<KundeModel> &jsonSchema(const KundeModel *)
         s.feld<QDateTime, KundeZeit>("geaendertAm", &K::geaendertAm);
         s.feld<QList<AnsprechpartnerModel>, json::AusText<QList<AnsprechpartnerModel>>>(
             "ansprechpartner", &K::ansprechpartner);
-        s.feld<QList<json::Json>,
-               json::AusText<QList<json::Json>, json::ListeVon<json::Json, json::Objekt>>>(
-            "besprechungsNotizen", &K::besprechungsNotizen);
+        partner::besprechungsNotizen(s);
         s.feld<QList<KundenLieferadresse>, json::AusText<QList<KundenLieferadresse>>>(
              "lieferadressen", &K::lieferadressen)
             .sonst({});
@@ -152,26 +130,7 @@ const json::Schema<KundeModel> &jsonSchema(const KundeModel *)
         s.feld<QList<QString>, json::TextListeTolerant>("tags", &K::tags);
         zeit("naechsterKontakt", &K::naechsterKontakt);
         s.feld<qint64, json::EuroAlsCent>("kreditlimit", &K::kreditlimitCent).sonst(0);
-        text("strasse", &K::strasse);
-        text("plz", &K::plz);
-        text("ort", &K::ort);
-        text("landIso", &K::landIso);
-        text("regionBundesland", &K::regionBundesland);
-        s.feld("bpKategorie", &K::bpKategorie).sonst(BpKategorie::organisation);
-        s.feld<QList<BpRolle>, RollenForm>("bpRollen", &K::bpRollen);
-        text("rechtsform", &K::rechtsform);
-        s.feld("umsatzsteuerStatus", &K::umsatzsteuerStatus)
-            .sonst(UmsatzsteuerStatus::regelbesteuert);
-        text("iban", &K::iban);
-        text("bic", &K::bic);
-        text("bankName", &K::bankName);
-        text("sepaMandatReferenz", &K::sepaMandatReferenz);
-        zeit("sepaMandatDatum", &K::sepaMandatDatum);
-        text("hrAbteilung", &K::hrAbteilung);
-        text("hrbNummer", &K::hrbNummer);
-        text("hrbAmtsgericht", &K::hrbAmtsgericht);
-        text("dunsNummer", &K::dunsNummer);
-        text("glnNummer", &K::glnNummer);
+        partner::adressUndRegister<K, BpRolle::kunde>(s);
         text("korrespondenzSprache", &K::korrespondenzSprache);
         s.feld("bevorzugterKontaktweg", &K::bevorzugterKontaktweg).sonst(KontaktWeg::email);
         text("sapBusinessPartnerId", &K::sapBusinessPartnerId);

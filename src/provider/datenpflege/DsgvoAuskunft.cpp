@@ -179,7 +179,9 @@ DsgvoAuskunft sammleFuerKunde(const KundeModel &kunde,
     for (const QString &gruppe : {u"angebote"_s, u"auftraege"_s, u"rechnungen"_s, u"anfragen"_s}) {
         QList<json::Json> zeilen;
         for (const DsgvoBeleg &b : belege)
-            if (b.gruppe == gruppe && gehoertIhm(b.kundenEmail, b.kundenname))
+            if (b.gruppe == gruppe
+                && (b.kundeId && !b.kundeId->isEmpty() ? *b.kundeId == kunde.id
+                                                       : gehoertIhm(b.kundenEmail, b.kundenname)))
                 zeilen.append(b.zeile);
         s.hinzufuegen(gruppe, zeilen);
         if (gruppe == u"rechnungen"_s && !zeilen.isEmpty())

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <utility>
 
 // The data-portability report (GDPR Art. 20) of one customer or one company member, built from
@@ -53,6 +54,8 @@ struct DsgvoBeleg
     QString kundenEmail;
     QString kundenname;
     json::Json zeile;
+    // the customer record the document names; where it names one, that alone decides
+    std::optional<QString> kundeId = std::nullopt;
 };
 
 namespace datenpflege {
@@ -62,7 +65,8 @@ namespace datenpflege {
 
 // The customer's master data and contacts, his projects by customer number, and the documents
 // and maintenance contracts addressed to one of his contacts' mail addresses or to exactly his
-// company name. A name merely contained in another customer's name links nothing: that
+// company name, or, where a document names its customer record, by that record alone. A name
+// merely contained in another customer's name links nothing: that
 // customer's documents are not his.
 [[nodiscard]] DsgvoAuskunft sammleFuerKunde(const KundeModel &kunde,
                                             const QList<ProjektModel> &projekte,

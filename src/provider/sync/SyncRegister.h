@@ -12,6 +12,7 @@
 namespace syncRang {
 inline constexpr int projekte = 10;
 inline constexpr int kunden = 20;
+inline constexpr int lieferanten = 25;
 inline constexpr int leuchten = 30;
 inline constexpr int profil = 40;
 inline constexpr int aufgaben = 50;

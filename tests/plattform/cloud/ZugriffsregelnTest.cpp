@@ -494,13 +494,22 @@ TEST_P(Zugriffsregeln, Tabelle)
              {},
              mit(eigenerSatz(u"XFAKE"_s, u"uF"_s), u"lizenzSchluessel"_s, u"K"_s),
              false},
+            // a module without a right of its own: membership is enough
             {"Mitglied legt einen Satz seiner Firma an",
+             mitglied,
+             Zugriff::anlegen,
+             u"beleg_anhaenge/K7"_s,
+             {},
+             mit(eigenerSatz(u"K7"_s, u"uM"_s), u"lizenzSchluessel"_s, u"K"_s),
+             true},
+            // the company's customers need the customer module's right to create
+            {"Mitglied ohne Kundenrecht legt keinen Kunden seiner Firma an",
              mitglied,
              Zugriff::anlegen,
              u"kunden/K7"_s,
              {},
              mit(eigenerSatz(u"K7"_s, u"uM"_s), u"lizenzSchluessel"_s, u"K"_s),
-             true},
+             false},
             {"Inhaber der zweiten Firma stempelt seinen Satz mit fremdem Schlüssel",
              zweiteFirma,
              Zugriff::aendern,
@@ -2123,6 +2132,111 @@ TEST_P(Zugriffsregeln, JedeBelegartLiestUndSchreibt)
             const auto antwort = richter->verweigert(f.fall, quelle);
             EXPECT_EQ(!antwort.has_value(), f.erlaubt) << antwort.value_or(QString()).toStdString();
         }
+    }
+}
+
+// Customers and suppliers are the company's partners: under the company's key a member
+// enters one only with the module's right to create and changes one only with the right to
+// edit, also his own; without the key the record is his alone.
+TEST_P(Zugriffsregeln, PartnerNachModulrecht)
+{
+    Quelle quelle = welt();
+    struct Partner
+    {
+        QString sammlung;
+        QString modul;
+    };
+    const Partner partner[] = {{u"kunden"_s, u"kunden"_s}, {u"lieferanten"_s, u"lieferanten"_s}};
+    const Aufrufer nurLesen {u"uP1"_s, u"p1@x.de"_s};
+    const Aufrufer anleger {u"uP2"_s, u"p2@x.de"_s};
+    const Aufrufer bearbeiter {u"uP3"_s, u"p3@x.de"_s};
+    const auto rechte = [&](std::initializer_list<QString> erlaubt) {
+        CloudMap r;
+        for (const QString &recht : erlaubt)
+            r.insert(recht, true);
+        CloudMap alle;
+        for (const Partner &p : partner)
+            alle.insert(p.modul, r);
+        return alle;
+    };
+    quelle.docs.insert(u"mitgliedsEintraege/K_31"_s,
+                       mit(mitgliedsSatz(nurLesen.email, u"eigene"_s),
+                           u"rechte"_s,
+                           rechte({heim::recht::ansehen})));
+    quelle.docs.insert(u"mitgliedsEintraege/K_32"_s,
+                       mit(mitgliedsSatz(anleger.email, u"eigene"_s),
+                           u"rechte"_s,
+                           rechte({heim::recht::ansehen, heim::recht::anlegen})));
+    quelle.docs.insert(u"mitgliedsEintraege/K_33"_s,
+                       mit(mitgliedsSatz(bearbeiter.email, u"eigene"_s),
+                           u"rechte"_s,
+                           rechte({heim::recht::ansehen, heim::recht::bearbeiten})));
+    const auto satz = [](const QString &id, const QString &uid, const QString &schluessel) {
+        return mit(eigenerSatz(id, uid), u"lizenzSchluessel"_s, schluessel);
+    };
+    const auto geaendert = [](CloudMap m) { return mit(std::move(m), u"notizen"_s, u"neu"_s); };
+    for (const Partner &p : partner) {
+        SCOPED_TRACE(p.sammlung.toStdString());
+        const QString pfad = p.sammlung + u"/P9"_s;
+        const CloudMap eigenerLeser = satz(u"P1"_s, u"uP1"_s, u"K"_s);
+        const CloudMap eigenerAnleger = satz(u"P2"_s, u"uP2"_s, u"K"_s);
+        const CloudMap eigenerBearbeiter = satz(u"P3"_s, u"uP3"_s, u"K"_s);
+        quelle.docs.insert(p.sammlung + u"/P1"_s, eigenerLeser);
+        quelle.docs.insert(p.sammlung + u"/P2"_s, eigenerAnleger);
+        quelle.docs.insert(p.sammlung + u"/P3"_s, eigenerBearbeiter);
+        pruefe(
+            {
+                {"Nur lesen legt keinen Partner der Firma an",
+                 nurLesen,
+                 Zugriff::anlegen,
+                 pfad,
+                 {},
+                 satz(u"P9"_s, u"uP1"_s, u"K"_s),
+                 false},
+                {"Ohne Firmenschlüssel ist der Partner der eigene",
+                 nurLesen,
+                 Zugriff::anlegen,
+                 pfad,
+                 {},
+                 satz(u"P9"_s, u"uP1"_s, QString()),
+                 true},
+                {"Recht anlegen legt an",
+                 anleger,
+                 Zugriff::anlegen,
+                 pfad,
+                 {},
+                 satz(u"P9"_s, u"uP2"_s, u"K"_s),
+                 true},
+                {"Eigentümer ohne Recht bearbeiten ändert nicht",
+                 nurLesen,
+                 Zugriff::aendern,
+                 p.sammlung + u"/P1"_s,
+                 eigenerLeser,
+                 geaendert(eigenerLeser),
+                 false},
+                {"Recht anlegen ändert nicht",
+                 anleger,
+                 Zugriff::aendern,
+                 p.sammlung + u"/P2"_s,
+                 eigenerAnleger,
+                 geaendert(eigenerAnleger),
+                 false},
+                {"Recht bearbeiten ändert",
+                 bearbeiter,
+                 Zugriff::aendern,
+                 p.sammlung + u"/P3"_s,
+                 eigenerBearbeiter,
+                 geaendert(eigenerBearbeiter),
+                 true},
+                {"Inhaber legt an",
+                 inhaber,
+                 Zugriff::anlegen,
+                 pfad,
+                 {},
+                 satz(u"P9"_s, u"uA"_s, u"K"_s),
+                 true},
+            },
+            quelle);
     }
 }
 

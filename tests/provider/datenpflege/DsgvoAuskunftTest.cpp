@@ -1,6 +1,14 @@
 #include "provider/datenpflege/DsgvoAuskunft.h"
 
 #include "hilfen/TestHilfen.h"
+#include "provider/datenpflege/DsgvoBelege.h"
+#include "provider/datenpflege/DsgvoExport.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -150,4 +158,71 @@ TEST(DsgvoAuskunft, MitarbeiterOhneVerwaltungsfelder)
     EXPECT_EQ(schluessel, (QStringList {u"eingetretenAm"_s, u"email"_s, u"vorname"_s}));
     EXPECT_TRUE(QString::fromStdString(zeile["eingetretenAm"].get<std::string>())
                     .startsWith(u"2025-05-01T08:00:00"_s));
+}
+
+// The report of customer "Bau", written as the customer page writes it and read back by Qt's
+// own JSON reader: exactly his quotes, orders and invoices — a document naming his record by
+// id, or his exact name without a record —, never those of "Bauer GmbH" nor one naming another
+// record under his name; the file is the user's alone.
+TEST(DsgvoAuskunft, ExportEnthaeltGenauDieBelegeDesKunden)
+{
+    KundeModel bau = KundeModel::neu(u"K-1"_s, u"Bau"_s, auskunftStand);
+    bau.id = u"KBAU"_s;
+    const auto angebot = [](const char *id, const QString &name, std::optional<QString> kunde) {
+        AngebotModel a;
+        a.id = QString::fromLatin1(id);
+        a.nummer = u"AN-"_s + a.id;
+        a.kundenname = name;
+        a.kundeId = std::move(kunde);
+        return a;
+    };
+    AuftragModel auftragFremd;
+    auftragFremd.id = u"AU1"_s;
+    auftragFremd.kundenname = u"Bau"_s;
+    auftragFremd.kundeId = u"KBAUER"_s;
+    AuftragModel auftragEigen;
+    auftragEigen.id = u"AU2"_s;
+    auftragEigen.kundenname = u"Bau AG (alt)"_s;
+    auftragEigen.kundeId = u"KBAU"_s;
+    RechnungModel rechnungEigen;
+    rechnungEigen.id = u"RE1"_s;
+    rechnungEigen.kundenname = u"bau"_s;
+    RechnungModel rechnungFremd;
+    rechnungFremd.id = u"RE2"_s;
+    rechnungFremd.kundenname = u"Bauer GmbH"_s;
+    const QList<DsgvoBeleg> belege =
+        datenpflege::belegeFuerAuskunft({angebot("A1", u"Bau"_s, u"KBAU"_s),
+                                         angebot("A2", u"Bauer GmbH"_s, {}),
+                                         angebot("A3", u"Bau"_s, {}),
+                                         angebot("A4", u"Bauer GmbH"_s, u"KBAUER"_s)},
+                                        {auftragFremd, auftragEigen},
+                                        {rechnungEigen, rechnungFremd});
+    const DsgvoAuskunft a = datenpflege::sammleFuerKunde(bau, {}, {}, belege, auskunftStand);
+
+    QTemporaryDir tmp;
+    const QString pfad = tmp.filePath(u"auskunft.json"_s);
+    datenpflege::schreibePrivat(pfad, a.alsJsonText());
+    EXPECT_EQ(QFile::permissions(pfad)
+                  & ~(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser
+                      | QFileDevice::WriteUser),
+              QFileDevice::Permissions());
+    QFile datei(pfad);
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    QJsonParseError fehler {};
+    const QJsonDocument doc = QJsonDocument::fromJson(datei.readAll(), &fehler);
+    ASSERT_EQ(fehler.error, QJsonParseError::NoError);
+    const QJsonObject daten = doc.object().value(u"daten"_s).toObject();
+    const auto ids = [&daten](const QString &gruppe) {
+        QStringList i;
+        for (const QJsonValue &z : daten.value(gruppe).toArray())
+            i << z.toObject().value(u"id"_s).toString();
+        return i;
+    };
+    EXPECT_EQ(ids(u"angebote"_s), (QStringList {u"A1"_s, u"A3"_s}));
+    EXPECT_EQ(ids(u"auftraege"_s), QStringList {u"AU2"_s});
+    EXPECT_EQ(ids(u"rechnungen"_s), QStringList {u"RE1"_s});
+    // the company's own figures stay out of the customer's report
+    const QJsonObject erstes = daten.value(u"angebote"_s).toArray().first().toObject();
+    EXPECT_FALSE(erstes.contains(u"positionen"_s));
+    EXPECT_EQ(erstes.value(u"kundenname"_s).toString(), u"Bau"_s);
 }

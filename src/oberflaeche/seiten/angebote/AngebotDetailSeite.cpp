@@ -262,7 +262,7 @@ void AngebotDetailSeite::positionBearbeiten()
     const auto position = m_positionen->gewaehltePosition();
     if (!position)
         return;
-    auto *dialog = new PositionBearbeitenDialog(*position, this);
+    auto *dialog = new PositionBearbeitenDialog(*position, m_dienste.lieferanten, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, this, [this, dialog] {
         const AngebotPosition neu = dialog->ergebnis();

@@ -9,6 +9,7 @@
 class AngebotListeNotifier;
 class AppArtikelService;
 class KundenListeNotifier;
+class LieferantenStore;
 class ProjektListeNotifier;
 struct LeuchteModel;
 class RechteStore;
@@ -49,4 +50,6 @@ struct AngebotSeitenDienste
     AppArtikelService *artikel = nullptr;
     // where the mail hand-over keeps the quote's PDF: the user's own papers folder
     QString belegOrdner = {};
+    // the suppliers a line is bought from; without them the line offers no supplier choice
+    const LieferantenStore *lieferanten = nullptr;
 };

@@ -1,12 +1,17 @@
 #include "oberflaeche/seiten/angebote/PositionBearbeitenDialog.h"
 
 #include "kern/Zahl.h"
+#include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Formular.h"
 #include "oberflaeche/seiten/belege/NotizenEditor.h"
+#include "oberflaeche/seiten/lieferanten/LieferantenPickerDialog.h"
 #include "provider/artikel/AppArtikel.h"
+#include "provider/lieferanten/LieferantenStore.h"
 
 #include <QCheckBox>
+#include <QHBoxLayout>
 #include <QLocale>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -47,9 +52,12 @@ QString text(const QHash<QString, QVariant> &werte, const QString &name)
 
 } // namespace
 
-PositionBearbeitenDialog::PositionBearbeitenDialog(AngebotPosition position, QWidget *parent)
+PositionBearbeitenDialog::PositionBearbeitenDialog(AngebotPosition position,
+                                                   const LieferantenStore *lieferanten,
+                                                   QWidget *parent)
     : DialogRahmen({u"Position bearbeiten"_s, u"Übernehmen"_s, positionsDialogBreite}, parent)
     , m_position(std::move(position))
+    , m_lieferantId(m_position.lieferantId)
 {
     setObjectName(u"positionBearbeitenDialog"_s);
     const AngebotPosition &p = m_position;
@@ -73,6 +81,8 @@ PositionBearbeitenDialog::PositionBearbeitenDialog(AngebotPosition position, QWi
     m_notiz = new Formular({{u"Notiz (intern)"_s, u"notiz"_s, FeldArt::mehrzeilig, p.notiz}}, this);
     koerper()->addWidget(m_formular);
     koerper()->addWidget(m_vk);
+    if (lieferanten)
+        baueLieferant(*lieferanten);
     koerper()->addWidget(m_notiz);
     // a new line note is internal until the user says on which papers it goes
     m_notizen = new NotizenEditor(u"Notizen"_s, {BelegNotizZielgruppe::intern}, this);
@@ -103,5 +113,43 @@ AngebotPosition PositionBearbeitenDialog::ergebnis() const
         p.vkProEinheitInCentOverride.reset();
     p.notiz = text(m_notiz->werte(), u"notiz"_s);
     p.notizen = m_notizen->notizen();
+    p.lieferantId = m_lieferantId;
     return p;
+}
+
+void PositionBearbeitenDialog::baueLieferant(const LieferantenStore &lieferanten)
+{
+    const LieferantenStore *store = &lieferanten;
+    koerper()->addWidget(design::text(u"Lieferant (Einkauf)"_s, TextStil::hinweis, this));
+    auto *reihe = new QHBoxLayout;
+    m_lieferantKnopf = design::konturKnopf(QString(), this, u"local_shipping"_s);
+    m_lieferantKnopf->setObjectName(u"positionLieferant"_s);
+    auto *leeren = design::textKnopf(u"Entfernen"_s, this);
+    leeren->setObjectName(u"positionLieferantEntfernen"_s);
+    reihe->addWidget(m_lieferantKnopf, 1);
+    reihe->addWidget(leeren);
+    koerper()->addLayout(reihe);
+    const auto zeige = [this, store, leeren] {
+        m_lieferantKnopf->setText(
+            lieferanten::anzeigeName(m_lieferantId, store->laedt(), store->liste()));
+        leeren->setVisible(!m_lieferantId.isEmpty());
+    };
+    zeige();
+    connect(leeren, &QPushButton::clicked, this, [this, zeige] {
+        m_lieferantId.clear();
+        zeige();
+    });
+    connect(m_lieferantKnopf, &QPushButton::clicked, this, [this, store, zeige] {
+        auto *picker = new LieferantenPickerDialog(store->aktive(), this);
+        // a line names a supplier of the master data; a typed one has no id to keep
+        connect(picker,
+                &LieferantenPickerDialog::gewaehlt,
+                this,
+                [this, zeige](const LieferantenAuswahlErgebnis &e) {
+                    if (e.lieferantId)
+                        m_lieferantId = *e.lieferantId;
+                    zeige();
+                });
+        picker->open();
+    });
 }

@@ -253,7 +253,7 @@ void KundeDetailSeite::auskunft()
                                            : QList<ProjektModel>(),
                 selbst->m_dienste.wartung ? selbst->m_dienste.wartung->liste()
                                           : QList<WartungsvertragModel>(),
-                {},
+                selbst->m_dienste.belege ? selbst->m_dienste.belege() : QList<DsgvoBeleg>(),
                 stand);
             try {
                 datenpflege::schreibePrivat(*pfad, bericht.alsJsonText());

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 #include <functional>
 
+struct DsgvoBeleg;
 class DateiWahl;
 class EinladungStore;
 class Geokodierung;
@@ -37,4 +39,6 @@ struct KundenSeitenDienste
     DateiWahl *dateiWahl = nullptr;
     // the maintenance contracts the report lists; may be missing
     const WartungsvertragNotifier *wartung = nullptr;
+    // the quotes, orders and invoices the report looks through; none when missing
+    std::function<QList<DsgvoBeleg>()> belege = {};
 };

@@ -23,7 +23,9 @@ BereichsRegel bereich(const QString &modulSchluessel,
     return {modulSchluessel, leseListeDarfSchreiben, unterSammlungenFuerLeser, false};
 }
 
-// Articles need the right a quote's lines are priced with.
+// Articles need the right a quote's lines are priced with; customers and suppliers are the
+// company's partners, which a member enters or changes only with the module's right, as the
+// client asks it before every write.
 BereichsRegel mitModulrecht(BereichsRegel regel)
 {
     regel.schreibenMitModulrecht = true;
@@ -38,8 +40,8 @@ const QHash<QString, BereichsRegel> &bereiche()
         QHash<QString, BereichsRegel> t = {
             {sammlungen::projekte, bereich(modul::projekte)},
             {sammlungen::projektMeta, bereich(modul::projekte)},
-            {sammlungen::kunden, bereich(modul::kunden)},
-            {sammlungen::lieferanten, bereich(modul::lieferanten)},
+            {sammlungen::kunden, mitModulrecht(bereich(modul::kunden))},
+            {sammlungen::lieferanten, mitModulrecht(bereich(modul::lieferanten))},
             {sammlungen::appArtikel, mitModulrecht(bereich(modul::artikel))},
             {sammlungen::lagerArtikel, bereich(modul::lager)},
             {sammlungen::belegAnhaenge, bereich({})},

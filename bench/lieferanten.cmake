@@ -1,0 +1,2 @@
+quorvane_benchmark(bench_lieferanten LieferantenBench.cpp)
+target_link_libraries(bench_lieferanten PRIVATE provider)

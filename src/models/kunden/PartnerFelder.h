@@ -1,0 +1,87 @@
+#pragma once
+
+#include "kern/json/IsoZeit.h"
+#include "kern/json/Schema.h"
+#include "kern/json/Tolerant.h"
+#include "models/kunden/KundenEnums.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// What customers and suppliers store alike: the business-partner roles, the times and the run of
+// address, category, tax, bank and register fields both tables hold in the same order. Each
+// record's schema adds them where its stored layout has always had them, so the two partner
+// kinds read and write these keys one way.
+namespace partner {
+
+constexpr unsigned zeitform = json::isoUngueltigBeiFehler | json::isoLokal;
+using Zeit = json::IsoZeitForm<zeitform>;
+using OptZeit = json::OptionaleIsoZeit<zeitform>;
+
+// Roles by name in their stored order; unknown names are skipped and an empty result is the
+// kind's own role, so a partner always has one.
+template <BpRolle Standard> struct Rollen
+{
+    static QList<BpRolle> lese(const json::Json &j, const json::LeseKontext &k)
+    {
+        QList<BpRolle> rollen;
+        for (const QString &name : json::TextListeTolerant::lese(j, k))
+            if (const auto rolle = namensTabelle(BpRolle {}).finde(name))
+                rollen.append(*rolle);
+        if (rollen.isEmpty())
+            rollen.append(Standard);
+        return rollen;
+    }
+    static json::Json schreibe(const QList<BpRolle> &rollen)
+    {
+        return json::ListeVon<BpRolle>::schreibe(rollen);
+    }
+};
+
+// strasse … glnNummer, in the order both tables keep them.
+template <typename R, BpRolle Standard> void adressUndRegister(json::Schema<R> &s)
+{
+    const auto text = [&s](const char *name, QString R::*feld) { s.feld(name, feld); };
+    text("strasse", &R::strasse);
+    text("plz", &R::plz);
+    text("ort", &R::ort);
+    text("landIso", &R::landIso);
+    text("regionBundesland", &R::regionBundesland);
+    s.feld("bpKategorie", &R::bpKategorie).sonst(BpKategorie::organisation);
+    s.template feld<QList<BpRolle>, Rollen<Standard>>("bpRollen", &R::bpRollen);
+    text("rechtsform", &R::rechtsform);
+    s.feld("umsatzsteuerStatus", &R::umsatzsteuerStatus).sonst(UmsatzsteuerStatus::regelbesteuert);
+    text("iban", &R::iban);
+    text("bic", &R::bic);
+    text("bankName", &R::bankName);
+    text("sepaMandatReferenz", &R::sepaMandatReferenz);
+    s.template feld<std::optional<QDateTime>, OptZeit>("sepaMandatDatum", &R::sepaMandatDatum);
+    text("hrAbteilung", &R::hrAbteilung);
+    text("hrbNummer", &R::hrbNummer);
+    text("hrbAmtsgericht", &R::hrbAmtsgericht);
+    text("dunsNummer", &R::dunsNummer);
+    text("glnNummer", &R::glnNummer);
+}
+
+// A meeting note as written; an element that is no object is kept as it is, so one note this
+// build cannot read keeps its place instead of emptying the list the next save writes back.
+struct NotizElement
+{
+    static json::Json lese(const json::Json &j, const json::LeseKontext &k)
+    {
+        return j.is_object() ? json::Objekt::lese(j, k) : j;
+    }
+    static json::Json schreibe(const json::Json &w) { return w; }
+};
+
+template <typename R> void besprechungsNotizen(json::Schema<R> &s)
+{
+    s.template feld<QList<json::Json>,
+                    json::AusText<QList<json::Json>, json::ListeVon<json::Json, NotizElement>>>(
+        "besprechungsNotizen", &R::besprechungsNotizen);
+}
+
+} // namespace partner

@@ -1,0 +1,300 @@
+#include "oberflaeche/seiten/lieferanten/LieferantBearbeitenDialog.h"
+
+#include "kern/Fehler.h"
+#include "kern/Geld.h"
+#include "kern/Id.h"
+#include "kern/Zahl.h"
+#include "oberflaeche/design/Formular.h"
+#include "plattform/Fortsetzung.h"
+#include "plattform/Uhr.h"
+#include "provider/lieferanten/GrosshandelZugaenge.h"
+#include "provider/lieferanten/LieferantenRegeln.h"
+#include "provider/lieferanten/LieferantenStore.h"
+
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int editorBreite = 560;
+const QString ohneBranche = u"— keine —"_s;
+
+QStringList branchenAuswahl()
+{
+    QStringList a {ohneBranche};
+    for (const LieferantenBranche b : lieferanten::alleBranchen())
+        a << bezeichnung(b);
+    return a;
+}
+
+QStringList zahlungsartAuswahl()
+{
+    QStringList a;
+    for (const LieferantZahlungsart z : lieferanten::alleZahlungsarten())
+        a << bezeichnung(z);
+    return a;
+}
+
+QString euroFeld(double euro)
+{
+    return euro == 0.0 ? QString() : geld::formatiereOhneZeichen(geld::ausEuro(euro));
+}
+
+QString prozentFeld(double p)
+{
+    return p == 0.0 ? QString() : zahl::anzeige(p, 2);
+}
+
+// An amount in euros as typed ("1.250,00", "1.250", "50"); empty is 0.
+std::variant<double, QString> euro(const QString &text, const QString &label)
+{
+    if (text.trimmed().isEmpty())
+        return 0.0;
+    if (const auto cent = geld::lies(text); cent && *cent >= 0)
+        return geld::inEuro(*cent);
+    return label + u": Betrag wie 1.250,00 eingeben"_s;
+}
+
+std::variant<double, QString> prozent(const QString &text, const QString &label)
+{
+    if (text.trimmed().isEmpty())
+        return 0.0;
+    if (const auto p = zahl::leseDeutsch(text); p && *p >= 0 && *p <= 100)
+        return *p;
+    return label + u": Prozent zwischen 0 und 100 eingeben"_s;
+}
+
+// Whole days; empty or unreadable text keeps the default of a new supplier.
+qint64 tage(const QString &text, qint64 standard)
+{
+    const auto t = zahl::leseDeutsch(text);
+    return t && *t >= 0 && *t <= 3650 ? static_cast<qint64>(*t) : standard;
+}
+
+} // namespace
+
+LieferantBearbeitenDialog::LieferantBearbeitenDialog(const LieferantenSeitenDienste &dienste,
+                                                     std::optional<LieferantModel> lieferant,
+                                                     QWidget *parent)
+    : DialogRahmen({lieferant ? u"Lieferant bearbeiten"_s : u"Neuer Lieferant"_s,
+                    u"Speichern"_s,
+                    editorBreite},
+                   parent)
+    , m_dienste(dienste)
+    , m_alt(std::move(lieferant))
+{
+    setObjectName(u"lieferantEditor"_s);
+    const LieferantModel l = m_alt.value_or(LieferantModel {});
+    const QStringList branchen = branchenAuswahl();
+    // The fields scroll inside the dialog: all of them would be taller than a laptop's
+    // screen, and the buttons below them must stay reachable.
+    auto *rolle = new QScrollArea(this);
+    rolle->setObjectName(u"lieferantEditorFelder"_s);
+    rolle->setWidgetResizable(true);
+    rolle->setFrameShape(QFrame::NoFrame);
+    rolle->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *felder = new QWidget(rolle);
+    auto *spalte = new QVBoxLayout(felder);
+    spalte->setContentsMargins(0, 0, 0, 0);
+    rolle->setWidget(felder);
+    koerper()->addWidget(rolle, 1);
+    m_formular = new Formular(
+        {{u"Name"_s, u"name"_s, FeldArt::text, l.name, {}, {}, true},
+         {u"Eigene Kundennummer"_s, u"kundennummer"_s, FeldArt::text, l.kundennummer},
+         {u"Branche"_s,
+          u"branche"_s,
+          FeldArt::auswahl,
+          l.branche ? bezeichnung(*l.branche) : ohneBranche,
+          {},
+          branchen},
+         {u"Elektrogroßhändler"_s, u"grosshandel"_s, FeldArt::schalter, l.istGrosshandel},
+         {u"Straße"_s, u"strasse"_s, FeldArt::text, l.strasse},
+         {u"PLZ"_s, u"plz"_s, FeldArt::text, l.plz},
+         {u"Ort"_s, u"ort"_s, FeldArt::text, l.ort},
+         {u"E-Mail"_s, u"email"_s, FeldArt::text, l.kontaktEmail},
+         {u"Telefon"_s, u"telefon"_s, FeldArt::text, l.kontaktTelefon},
+         {u"Zahlungsziel (Tage)"_s,
+          u"zahlungsziel"_s,
+          FeldArt::text,
+          QString::number(l.zahlungszielTageEinkauf)},
+         {u"Lieferzeit (Tage)"_s,
+          u"lieferzeit"_s,
+          FeldArt::text,
+          QString::number(l.lieferzeitTageStandard)},
+         {u"Zahlungsart"_s,
+          u"zahlungsart"_s,
+          FeldArt::auswahl,
+          bezeichnung(l.zahlungsart),
+          {},
+          zahlungsartAuswahl()},
+         {u"Mindestbestellwert (€)"_s,
+          u"mindestbestellwert"_s,
+          FeldArt::text,
+          euroFeld(l.mindestbestellwert),
+          {},
+          {},
+          false,
+          u"z.B. 1.250,00"_s},
+         {u"Frachtfrei ab (€)"_s, u"frachtfrei"_s, FeldArt::text, euroFeld(l.frachtfreiAbWert)},
+         {u"Skonto (%)"_s, u"skonto"_s, FeldArt::text, prozentFeld(l.skontoProzent)},
+         {u"Skontofrist (Tage)"_s,
+          u"skontoFrist"_s,
+          FeldArt::text,
+          l.skontoFristTage ? QString::number(l.skontoFristTage) : QString()},
+         {u"IBAN"_s, u"iban"_s, FeldArt::text, l.iban},
+         {u"Tags (durch Komma getrennt)"_s,
+          u"tags"_s,
+          FeldArt::text,
+          QStringList(l.tags).join(u", "_s)},
+         {u"Notizen"_s, u"notizen"_s, FeldArt::mehrzeilig, l.notizen}},
+        felder);
+    spalte->addWidget(m_formular);
+
+    const auto zugang = m_dienste.zugaenge.finde(l.grosshandelZugangId);
+    const LieferantKondition k = zugang ? zugang->globaleKondition : LieferantKondition {};
+    m_konditionen =
+        new Formular({{u"Rabatt 1 (%)"_s, u"rabatt1"_s, FeldArt::text, prozentFeld(k.rabatt1)},
+                      {u"Rabatt 2 (%)"_s, u"rabatt2"_s, FeldArt::text, prozentFeld(k.rabatt2)},
+                      {u"Bonus (%)"_s, u"bonus"_s, FeldArt::text, prozentFeld(k.bonus)},
+                      {u"Bonus ab Jahresumsatz (€)"_s,
+                       u"bonusAb"_s,
+                       FeldArt::text,
+                       euroFeld(k.bonusMindestumsatzEur)},
+                      {u"Versteckter Bonus (%)"_s,
+                       u"versteckt"_s,
+                       FeldArt::text,
+                       prozentFeld(k.versteckterBonus)},
+                      {u"Versteckter Bonus ab (€)"_s,
+                       u"verstecktAb"_s,
+                       FeldArt::text,
+                       euroFeld(k.versteckterBonusMindestumsatzEur)}},
+                     felder);
+    m_konditionen->setObjectName(u"lieferantKonditionen"_s);
+    spalte->addWidget(m_konditionen);
+    spalte->addStretch();
+    m_konditionen->setVisible(l.istGrosshandel);
+    connect(m_formular, &Formular::geaendert, this, [this] {
+        m_konditionen->setVisible(m_formular->werte().value(u"grosshandel"_s).toBool());
+    });
+}
+
+std::variant<LieferantModel, QString> LieferantBearbeitenDialog::gelesen() const
+{
+    const auto w = m_formular->werte();
+    const auto text = [&w](const char *name) {
+        return w.value(QString::fromLatin1(name)).toString().trimmed();
+    };
+    LieferantModel l = m_alt.value_or(LieferantModel::neu({}, false, m_dienste.uhr.jetzt()));
+    l.name = text("name");
+    if (l.name.isEmpty())
+        return u"Name: Pflichtfeld"_s;
+    l.kundennummer = text("kundennummer");
+    l.branche.reset();
+    for (const LieferantenBranche b : lieferanten::alleBranchen())
+        if (bezeichnung(b) == text("branche"))
+            l.branche = b;
+    l.istGrosshandel = w.value(u"grosshandel"_s).toBool();
+    if (l.istGrosshandel)
+        l.branche = LieferantenBranche::grosshandel;
+    l.strasse = text("strasse");
+    l.plz = text("plz");
+    l.ort = text("ort");
+    l.kontaktEmail = text("email");
+    l.kontaktTelefon = text("telefon");
+    l.zahlungszielTageEinkauf = tage(text("zahlungsziel"), 30);
+    l.lieferzeitTageStandard = tage(text("lieferzeit"), 7);
+    for (const LieferantZahlungsart z : lieferanten::alleZahlungsarten())
+        if (bezeichnung(z) == text("zahlungsart"))
+            l.zahlungsart = z;
+    const auto nimm = [](const std::variant<double, QString> &v, double &ziel) {
+        if (const auto *f = std::get_if<QString>(&v))
+            return std::optional<QString>(*f);
+        ziel = std::get<double>(v);
+        return std::optional<QString>();
+    };
+    if (auto f =
+            nimm(euro(text("mindestbestellwert"), u"Mindestbestellwert"_s), l.mindestbestellwert))
+        return *f;
+    if (auto f = nimm(euro(text("frachtfrei"), u"Frachtfrei ab"_s), l.frachtfreiAbWert))
+        return *f;
+    if (auto f = nimm(prozent(text("skonto"), u"Skonto"_s), l.skontoProzent))
+        return *f;
+    l.skontoFristTage = tage(text("skontoFrist"), 0);
+    l.iban = lieferanten::iban(text("iban"));
+    l.tags = lieferanten::tags(text("tags"));
+    l.notizen = w.value(u"notizen"_s).toString();
+    return l;
+}
+
+std::optional<QString> LieferantBearbeitenDialog::pruefen()
+{
+    if (m_speichert)
+        return u"Wird gespeichert …"_s;
+    auto gelesenOderFehler = gelesen();
+    if (const auto *f = std::get_if<QString>(&gelesenOderFehler))
+        return *f;
+    LieferantModel l = std::get<LieferantModel>(std::move(gelesenOderFehler));
+    if (l.istGrosshandel) {
+        const auto k = m_konditionen->werte();
+        const auto text = [&k](const char *name) {
+            return k.value(QString::fromLatin1(name)).toString();
+        };
+        LieferantKondition kondition;
+        for (const auto &[wert, name, label, istProzent] :
+             {std::tuple {&kondition.rabatt1, "rabatt1", u"Rabatt 1"_s, true},
+              std::tuple {&kondition.rabatt2, "rabatt2", u"Rabatt 2"_s, true},
+              std::tuple {&kondition.bonus, "bonus", u"Bonus"_s, true},
+              std::tuple {&kondition.bonusMindestumsatzEur, "bonusAb", u"Bonus ab"_s, false},
+              std::tuple {&kondition.versteckterBonus, "versteckt", u"Versteckter Bonus"_s, true},
+              std::tuple {&kondition.versteckterBonusMindestumsatzEur,
+                          "verstecktAb",
+                          u"Versteckter Bonus ab"_s,
+                          false}}) {
+            const auto v = istProzent ? prozent(text(name), label) : euro(text(name), label);
+            if (const auto *f = std::get_if<QString>(&v))
+                return *f;
+            *wert = std::get<double>(v);
+        }
+        GrosshandelZugang zugang =
+            m_dienste.zugaenge.finde(l.grosshandelZugangId).value_or(GrosshandelZugang {});
+        if (zugang.id.isEmpty())
+            zugang.id = ids::uuid();
+        zugang.anzeigename = l.name;
+        zugang.globaleKondition = kondition;
+        if (const auto fehler = m_dienste.zugaenge.speichere(zugang))
+            return u"Konditionen nicht gespeichert: "_s + *fehler;
+        l.grosshandelZugangId = zugang.id;
+    }
+    speichere(l);
+    // the store's answer closes the dialog
+    return u""_s;
+}
+
+void LieferantBearbeitenDialog::speichere(const LieferantModel &l)
+{
+    m_speichert = true;
+    primaerKnopf()->setEnabled(false);
+    const QString id = l.id;
+    QFuture<void> f = m_alt
+        ? m_dienste.lieferanten.aktualisieren(id, [neu = l](LieferantModel &x) { x = neu; })
+        : m_dienste.lieferanten.hinzufuegen(l);
+    QPointer<LieferantBearbeitenDialog> selbst(this);
+    (void)fortsetzung::wennFertig(f, this, [selbst, id](QFuture<void> ergebnis) {
+        if (!selbst)
+            return;
+        selbst->m_speichert = false;
+        selbst->primaerKnopf()->setEnabled(true);
+        try {
+            ergebnis.waitForFinished();
+        } catch (const std::exception &e) {
+            selbst->zeigeFehler(u"Speichern fehlgeschlagen: "_s + fehlerText(e));
+            return;
+        }
+        emit selbst->gespeichert(id);
+        selbst->accept();
+    });
+}

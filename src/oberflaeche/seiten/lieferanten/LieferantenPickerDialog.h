@@ -1,0 +1,42 @@
+#pragma once
+
+#include "provider/lieferanten/LieferantenRegeln.h"
+
+#include <QDialog>
+
+#include <optional>
+
+class QLineEdit;
+class QListWidget;
+class QStackedWidget;
+
+// Picks the supplier of a purchase: search the active suppliers by name or number and take
+// one, or type a supplier by hand who has no master record. The list is the store's as it was
+// when the dialog opened.
+class LieferantenPickerDialog final : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit LieferantenPickerDialog(QList<LieferantModel> aktive, QWidget *parent = nullptr);
+
+    [[nodiscard]] const std::optional<LieferantenAuswahlErgebnis> &ergebnis() const
+    {
+        return m_ergebnis;
+    }
+
+signals:
+    void gewaehlt(const LieferantenAuswahlErgebnis &ergebnis);
+
+private:
+    QWidget *baueSuche();
+    QWidget *baueManuell();
+    void filtere();
+    void nimm(const LieferantenAuswahlErgebnis &ergebnis);
+
+    QList<LieferantModel> m_lieferanten;
+    std::optional<LieferantenAuswahlErgebnis> m_ergebnis;
+    QStackedWidget *m_seiten = nullptr;
+    QLineEdit *m_suche = nullptr;
+    QListWidget *m_liste = nullptr;
+};

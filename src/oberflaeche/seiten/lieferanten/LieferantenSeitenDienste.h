@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+class ArtikelAustausch;
+class EinkaufsQuelle;
+class GrosshandelZugaenge;
+class LieferantenStore;
+class RechteStore;
+class Uhr;
+
+// What the supplier pages use; no page gets the whole context.
+struct LieferantenSeitenDienste
+{
+    LieferantenStore &lieferanten;
+    RechteStore &rechte;
+    Uhr &uhr;
+    GrosshandelZugaenge &zugaenge;
+    // the incoming invoices the bonus is reckoned from; none: no purchases yet
+    const EinkaufsQuelle *einkaeufe = nullptr;
+    // DATANORM export and BMEcat import; none: the tab says they are not available
+    ArtikelAustausch *austausch = nullptr;
+    // where exported files are written
+    QString dokumentenOrdner;
+};

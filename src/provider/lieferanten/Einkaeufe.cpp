@@ -1,0 +1,3 @@
+#include "provider/lieferanten/Einkaeufe.h"
+
+EinkaufsQuelle::~EinkaufsQuelle() = default;

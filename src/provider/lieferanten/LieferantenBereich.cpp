@@ -1,0 +1,56 @@
+#include "provider/lieferanten/LieferantenBereich.h"
+
+#include "plattform/Pfade.h"
+#include "provider/AppDienste.h"
+#include "provider/anmeldung/KontoBereich.h"
+#include "provider/bereich/BereichsModul.h"
+#include "provider/firma/FirmaBereich.h"
+#include "provider/firma/RechteStore.h"
+#include "provider/lieferanten/GrosshandelZugaenge.h"
+#include "provider/lieferanten/LieferantenDatenbank.h"
+#include "provider/lieferanten/LieferantenStore.h"
+#include "provider/sync/SyncRegister.h"
+
+#include <QDir>
+
+using namespace Qt::StringLiterals;
+
+LieferantenBereich::LieferantenBereich(const AppDienste &dienste,
+                                       const KontoBereich &konto,
+                                       const FirmaBereich &firma,
+                                       QObject *parent)
+    : QObject(parent)
+    , m_modul(std::make_unique<BereichsModul<LieferantModel>>(
+          lieferantendb::dateiName,
+          LieferantenStore::art(),
+          BereichsModulBasis::Dienste {dienste.pfade.dokumente,
+                                       dienste.dokumente,
+                                       dienste.uhr,
+                                       dienste.anmeldung,
+                                       konto,
+                                       firma}))
+{
+    const FirmaBereich *f = &firma;
+    m_liste = std::make_unique<LieferantenStore>(LieferantenStore::Dienste {
+        m_modul->store(),
+        m_modul->nutzer(),
+        [f](Modul modul, Recht recht) { f->rechte().verlange(modul, recht); },
+    });
+    m_modul->folgeNutzer();
+    m_zugaenge = std::make_unique<DateiGrosshandelZugaenge>(
+        QDir(dienste.pfade.dokumente).filePath(u"grosshandel_zugaenge.json"_s));
+
+    const auto sync = [this](const QString &) { (void)m_liste->synchronisiere(); };
+    dienste.syncs.registriereKurzSync(syncRang::lieferanten, u"Lieferanten"_s, sync);
+    dienste.syncs.registriereAnmeldeSync(syncRang::lieferanten, u"Lieferanten"_s, sync);
+    dienste.syncs.registriereVollSync(u"Lieferanten"_s,
+                                      [this] { return m_liste->synchronisiere(); });
+    dienste.syncs.registriereKontoLeeren(u"Lieferanten"_s, [this] { m_liste->leeren(); });
+}
+
+LieferantenBereich::~LieferantenBereich() = default;
+
+GrosshandelZugaenge &LieferantenBereich::zugaenge() const
+{
+    return *m_zugaenge;
+}

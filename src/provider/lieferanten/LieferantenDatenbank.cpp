@@ -1,0 +1,219 @@
+#include "provider/lieferanten/LieferantenDatenbank.h"
+
+#include "models/lieferanten/LieferantModel.h"
+#include "provider/bereich/BereichsSpalten.h"
+
+using namespace Qt::StringLiterals;
+
+namespace lieferantendb::detail {
+
+const QString textLeer = u"TEXT NOT NULL DEFAULT ''"_s;
+const QString textOffen = u"TEXT"_s;
+
+// The declarations files were made with where the schema would say otherwise.
+const bereich::SpaltenWahl &lieferantenWahl()
+{
+    static const bereich::SpaltenWahl w = [] {
+        bereich::SpaltenWahl w;
+        for (const QString &name : {u"name"_s, u"erstelltAm"_s, u"geaendertAm"_s})
+            w.definitionen.insert(name, u"TEXT NOT NULL"_s);
+        w.definitionen.insert(u"mindestbestellwert"_s, u"REAL NOT NULL DEFAULT 0"_s);
+        w.definitionen.insert(u"frachtfreiAbWert"_s, u"REAL NOT NULL DEFAULT 0"_s);
+        w.definitionen.insert(u"skontoProzent"_s, u"REAL NOT NULL DEFAULT 0"_s);
+        w.definitionen.insert(u"bpRollen"_s, u"TEXT NOT NULL DEFAULT '[\"lieferant\"]'"_s);
+        return w;
+    }();
+    return w;
+}
+
+const QList<Spalte> &lieferantenSpalten()
+{
+    static const QList<Spalte> s = bereich::spaltenVon<LieferantModel>(lieferantenWahl());
+    return s;
+}
+
+QString deklaration(const QString &name)
+{
+    for (const Spalte &s : lieferantenSpalten())
+        if (s.name == name)
+            return s.definition;
+    return textLeer;
+}
+
+void fuegeFehlendeHinzu(Datenbank &db, const QString &tabelle, const QList<Spalte> &spalten)
+{
+    const QStringList vorhanden = db.spalten(tabelle);
+    for (const Spalte &s : spalten)
+        if (!vorhanden.contains(s.name))
+            db.ausfuehren(u"ALTER TABLE "_s + tabelle + u" ADD COLUMN "_s + s.name + u' '
+                          + s.definition);
+}
+
+void fuegeLieferantenSpaltenHinzu(Datenbank &db, const QStringList &namen)
+{
+    QList<Spalte> spalten;
+    for (const QString &n : namen)
+        spalten.append({n, deklaration(n)});
+    fuegeFehlendeHinzu(db, u"lieferanten"_s, spalten);
+}
+
+const QList<Spalte> &aktivitaetSpalten()
+{
+    static const QList<Spalte> s {
+        {u"id"_s, u"TEXT PRIMARY KEY"_s},
+        {u"lieferantId"_s, u"TEXT NOT NULL"_s},
+        {u"typ"_s, u"TEXT NOT NULL"_s},
+        {u"datum"_s, u"TEXT NOT NULL"_s},
+        {u"beschreibung"_s, u"TEXT NOT NULL"_s},
+        {u"ergebnis"_s, textOffen},
+        {u"naechsteAktion"_s, textOffen},
+        {u"naechsteAktionAm"_s, textOffen},
+        {u"ansprechpartnerId"_s, textOffen},
+        {u"projektId"_s, textOffen},
+        {u"anhaenge"_s, u"TEXT NOT NULL DEFAULT '[]'"_s},
+        {u"nutzerUid"_s, textOffen},
+        {u"nutzerName"_s, textOffen},
+    };
+    return s;
+}
+
+const QList<Spalte> &aenderungSpalten()
+{
+    static const QList<Spalte> s {
+        {u"id"_s, u"TEXT PRIMARY KEY"_s},
+        {u"lieferantId"_s, u"TEXT NOT NULL"_s},
+        {u"zeitpunkt"_s, u"TEXT NOT NULL"_s},
+        {u"feld"_s, u"TEXT NOT NULL"_s},
+        {u"alterWert"_s, u"TEXT NOT NULL"_s},
+        {u"neuerWert"_s, u"TEXT NOT NULL"_s},
+        {u"nutzerUid"_s, textOffen},
+        {u"nutzerName"_s, textOffen},
+    };
+    return s;
+}
+
+void legeKindTabellenAn(Datenbank &db)
+{
+    db.ausfuehren(bereich::anlegeSql(
+        BereichsTabelle {u"lieferant_aktivitaeten"_s, aktivitaetSpalten(), u"datum DESC"_s, {}}));
+    db.ausfuehren(bereich::anlegeSql(
+        BereichsTabelle {u"lieferant_aenderungen"_s, aenderungSpalten(), u"zeitpunkt DESC"_s, {}}));
+    db.ausfuehren(u"CREATE INDEX IF NOT EXISTS idx_la_lieferant "
+                  "ON lieferant_aktivitaeten(lieferantId)"_s);
+    db.ausfuehren(u"CREATE INDEX IF NOT EXISTS idx_lae_lieferant "
+                  "ON lieferant_aenderungen(lieferantId)"_s);
+}
+
+QMap<int, std::function<void(Datenbank &)>> schritte()
+{
+    const auto spalten = [](QStringList namen) {
+        return [namen](Datenbank &db) { fuegeLieferantenSpaltenHinzu(db, namen); };
+    };
+    QMap<int, std::function<void(Datenbank &)>> s;
+    s.insert(2, [](Datenbank &db) {
+        fuegeLieferantenSpaltenHinzu(db,
+                                     {u"branche"_s,
+                                      u"umsatzsteuerId"_s,
+                                      u"steuernummer"_s,
+                                      u"zahlungszielTageEinkauf"_s,
+                                      u"lieferzeitTageStandard"_s,
+                                      u"mindestbestellwert"_s,
+                                      u"frachtfreiAbWert"_s,
+                                      u"zahlungsbedingungEinkauf"_s,
+                                      u"lieferantSeit"_s,
+                                      u"bewertung"_s,
+                                      u"tags"_s,
+                                      u"naechsterKontakt"_s,
+                                      u"archiviert"_s,
+                                      u"archivierungsgrund"_s,
+                                      u"adresseFreitext"_s,
+                                      u"strasse"_s,
+                                      u"plz"_s,
+                                      u"ort"_s,
+                                      u"landIso"_s,
+                                      u"regionBundesland"_s,
+                                      u"bpKategorie"_s,
+                                      u"bpRollen"_s,
+                                      u"rechtsform"_s,
+                                      u"umsatzsteuerStatus"_s,
+                                      u"iban"_s,
+                                      u"bic"_s,
+                                      u"bankName"_s,
+                                      u"sepaMandatReferenz"_s,
+                                      u"sepaMandatDatum"_s,
+                                      u"hrbNummer"_s,
+                                      u"hrbAmtsgericht"_s,
+                                      u"dunsNummer"_s,
+                                      u"korrespondenzSprache"_s,
+                                      u"bevorzugterKontaktweg"_s,
+                                      u"sapBusinessPartnerId"_s,
+                                      u"sapDebitorNummer"_s,
+                                      u"letzterSapSync"_s,
+                                      u"sapEtag"_s,
+                                      u"syncStatus"_s,
+                                      u"bestellsperre"_s,
+                                      u"zahlungssperre"_s,
+                                      u"wareneingangssperre"_s,
+                                      u"sperrgrund"_s,
+                                      u"werbeEinwilligung"_s,
+                                      u"werbeEinwilligungDatum"_s,
+                                      u"datenherkunft"_s,
+                                      u"dsgvoHinweisVersendetAm"_s,
+                                      u"dsgvoHinweisAnEmail"_s,
+                                      u"istGrosshandel"_s,
+                                      u"grosshandelZugangId"_s,
+                                      u"ansprechpartner"_s,
+                                      u"versandAdressen"_s,
+                                      u"besprechungsNotizen"_s,
+                                      u"eigentuemerId"_s,
+                                      u"freigegebeneUids"_s,
+                                      u"vollzugriffUids"_s});
+        legeKindTabellenAn(db);
+    });
+    s.insert(3, spalten({u"kontaktEmail"_s, u"kontaktTelefon"_s, u"uglDialekt"_s}));
+    s.insert(4, spalten({u"datevKreditorenkonto"_s, u"skontoProzent"_s, u"skontoFristTage"_s}));
+    s.insert(5, spalten({u"zahlungsart"_s}));
+    s.insert(6, spalten({u"hrAbteilung"_s}));
+    s.insert(7,
+             spalten({u"erbringtBauleistungen"_s,
+                      u"freistellungsBescheinigungNr"_s,
+                      u"freistellungsBescheinigungBis"_s}));
+    s.insert(8, spalten({u"glnNummer"_s, u"ilnNummer"_s}));
+    // The article table of earlier builds lives in this file too; a file without it has none.
+    s.insert(9, [](Datenbank &db) {
+        if (!db.spalten(u"artikel"_s).isEmpty())
+            fuegeFehlendeHinzu(db, u"artikel"_s, {{u"eigentuemerId"_s, textLeer}});
+    });
+    // No earlier step added the company key, yet every load and sync reads it: files of
+    // versions 1 to 9 got it only when they were made new.
+    s.insert(10, spalten({u"lizenzSchluessel"_s}));
+    return s;
+}
+
+} // namespace lieferantendb::detail
+
+namespace lieferantendb {
+
+using namespace detail;
+
+const BereichsTabelle &lieferantenTabelle()
+{
+    static const BereichsTabelle t {u"lieferanten"_s, lieferantenSpalten(), u"name ASC"_s, {}};
+    return t;
+}
+
+const DatenbankSchema &schema()
+{
+    static const DatenbankSchema s = [] {
+        DatenbankSchema s = bereich::dateiSchema(
+            lieferantenTabelle(), lieferantenWahl(), version, schritte(), false);
+        s.anlegen = [neu = s.anlegen](Datenbank &db) {
+            neu(db);
+            legeKindTabellenAn(db);
+        };
+        return s;
+    }();
+    return s;
+}
+
+} // namespace lieferantendb

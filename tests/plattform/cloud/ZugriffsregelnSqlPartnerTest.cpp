@@ -1,0 +1,81 @@
+#include "kern/json/Json.h"
+#include "plattform/cloud/PostgresTestServer.h"
+#include "plattform/cloud/ZugriffsregelnSql.h"
+#include "plattform/cloud/postgres/PostgresVerbindung.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace zugriffssql {
+
+// Customers and suppliers of company A under attack from a fitter of A who holds no right in
+// either module, from his own login role, and from the guest; A's owner beside them.
+TEST(ZugriffsregelnSql, AngriffeAufKundenUndLieferanten)
+{
+    QV_PG_TESTSERVER_ODER_UEBERSPRINGEN();
+    const ServerWelt w = baueWelt();
+    const QString c = registriere(w, u"mon@a.de"_s);
+    PostgresVerbindung p = sitzung(w, pruefer);
+    p.ausfuehren(u"SET ROLE qv_verwalter"_s);
+    p.ausfuehren(u"SELECT qv.server_setzen($1, $2::jsonb)"_s,
+                 {PgWert::text(u"mitgliedsEintraege/"_s + w.schluesselA + u"_1"_s),
+                  PgWert {json::schreibe({{"lizenzSchluessel", json::utf8(w.schluesselA)},
+                                          {"email", "mon@a.de"},
+                                          {"status", "aktiv"},
+                                          {"rolle", "monteur"},
+                                          {"rechte", json::Json::object()}}),
+                          false}});
+    PostgresVerbindung a = sitzung(w, w.a);
+    json::Json lieferant = kunde(u"LA1"_s, w.a, w.schluesselA);
+    lieferant["vollzugriffUids"] = json::Json::array({json::utf8(c)});
+    a.ausfuehren(schreibSql(u"lieferanten/LA1"_s, lieferant));
+    json::Json kundeA2 = kunde(u"KA2"_s, w.a, w.schluesselA);
+    kundeA2["vollzugriffUids"] = json::Json::array({json::utf8(c)});
+    a.ausfuehren(schreibSql(u"kunden/KA2"_s, kundeA2));
+
+    const auto aendern = [](const QString &pfad) {
+        return schreibSql(pfad, {{"notizen", "neu"}}, "aktualisieren");
+    };
+    const std::optional<QString> pd = u"permission-denied"_s;
+    const std::optional<QString> erlaubt = std::nullopt;
+    const QList<RohFall> faelle = {
+        {"Inhaber legt einen Lieferanten der Firma an",
+         w.a,
+         {schreibSql(u"lieferanten/LA2"_s, kunde(u"LA2"_s, w.a, w.schluesselA))},
+         erlaubt},
+        {"Monteur ohne Lieferantenrecht legt einen Lieferanten der Firma an",
+         c,
+         {schreibSql(u"lieferanten/LC1"_s, kunde(u"LC1"_s, c, w.schluesselA))},
+         pd},
+        {"Monteur ohne Kundenrecht legt einen Kunden der Firma an",
+         c,
+         {schreibSql(u"kunden/KC1"_s, kunde(u"KC1"_s, c, w.schluesselA))},
+         pd},
+        {"Monteur legt einen eigenen Lieferanten ohne Firmenschlüssel an",
+         c,
+         {schreibSql(u"lieferanten/LC2"_s, kunde(u"LC2"_s, c, {}))},
+         erlaubt},
+        {"Monteur auf der Vollzugriffsliste ändert den Lieferanten der Firma",
+         c,
+         {aendern(u"lieferanten/LA1"_s)},
+         pd},
+        {"Monteur auf der Vollzugriffsliste ändert den Kunden der Firma",
+         c,
+         {aendern(u"kunden/KA2"_s)},
+         pd},
+        {"Inhaber ändert seinen Lieferanten", w.a, {aendern(u"lieferanten/LA1"_s)}, erlaubt},
+        {"Monteur schreibt den Lieferanten an der Funktion vorbei",
+         c,
+         {u"UPDATE qv.dokumente SET daten = '{}'::jsonb WHERE pfad = 'lieferanten/LA1'"_s},
+         pd},
+        {"Gast legt einen Lieferanten an",
+         gast,
+         {schreibSql(u"lieferanten/LG1"_s, kunde(u"LG1"_s, w.a, w.schluesselA))},
+         pd},
+        {"Gast ändert den Lieferanten", gast, {aendern(u"lieferanten/LA1"_s)}, pd},
+    };
+    pruefeRoh(w, faelle);
+}
+
+} // namespace zugriffssql
