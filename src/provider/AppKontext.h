@@ -33,6 +33,7 @@ class AusstehendUpload;
 class KollaborationsBereich;
 class KontoBereich;
 class KundenBereich;
+class LagerBereich;
 class MaterialBibliothek;
 class LeuchtenBibliothek;
 class RechnungenBereich;
@@ -127,6 +128,7 @@ public:
     [[nodiscard]] ProjekteBereich &projekte() const { return *m_projekte; }
     [[nodiscard]] KollaborationsBereich &kollaboration() const { return *m_kollaboration; }
     [[nodiscard]] KundenBereich &kunden() const { return *m_kunden; }
+    [[nodiscard]] LagerBereich &lager() const { return *m_lager; }
     [[nodiscard]] LeuchtenBibliothek &leuchten() const { return *m_leuchten; }
     [[nodiscard]] MaterialBibliothek &materialien() const { return *m_materialien; }
     // the catalogues' 3D models, loaded for the 3D view
@@ -170,6 +172,7 @@ private:
     std::unique_ptr<ProjekteBereich> m_projekte;
     std::unique_ptr<KollaborationsBereich> m_kollaboration;
     std::unique_ptr<KundenBereich> m_kunden;
+    std::unique_ptr<LagerBereich> m_lager;
     std::unique_ptr<LeuchtenBibliothek> m_leuchten;
     std::unique_ptr<MaterialBibliothek> m_materialien;
     std::unique_ptr<GlbMeshLader> m_modelle;

@@ -23,7 +23,8 @@ BereichsRegel bereich(const QString &modulSchluessel,
     return {modulSchluessel, leseListeDarfSchreiben, unterSammlungenFuerLeser, false};
 }
 
-// Articles need the right a quote's lines are priced with.
+// Articles need the right a quote's lines are priced with, stock and its bookings the
+// stock's.
 BereichsRegel mitModulrecht(BereichsRegel regel)
 {
     regel.schreibenMitModulrecht = true;
@@ -41,7 +42,8 @@ const QHash<QString, BereichsRegel> &bereiche()
             {sammlungen::kunden, bereich(modul::kunden)},
             {sammlungen::lieferanten, bereich(modul::lieferanten)},
             {sammlungen::appArtikel, mitModulrecht(bereich(modul::artikel))},
-            {sammlungen::lagerArtikel, bereich(modul::lager)},
+            {sammlungen::lagerArtikel, mitModulrecht(bereich(modul::lager))},
+            {sammlungen::lagerBuchungen, mitModulrecht(bereich(modul::lager))},
             {sammlungen::belegAnhaenge, bereich({})},
             {sammlungen::materialKatalog, mitModulrecht(bereich(modul::artikel, true))},
             {sammlungen::moebelKatalogCustom, bereich({})},
