@@ -17,6 +17,7 @@
 #include "oberflaeche/seiten/einstellungen/EinstellungenSeiten.h"
 #include "oberflaeche/seiten/firma/FirmenSeiten.h"
 #include "oberflaeche/seiten/kunden/KundenSeiten.h"
+#include "oberflaeche/seiten/lager/LagerSeiten.h"
 #include "oberflaeche/seiten/leuchten/LeuchtenSeiten.h"
 #include "oberflaeche/seiten/planung/PlanungsSeiten.h"
 #include "oberflaeche/seiten/projekte/ProjektSeiten.h"
@@ -36,6 +37,7 @@
 #include "provider/auftraege/AuftraegeBereich.h"
 #include "provider/firma/FirmaBereich.h"
 #include "provider/kunden/KundenBereich.h"
+#include "provider/lager/LagerBereich.h"
 #include "provider/leuchten/LeuchtenBibliothek.h"
 #include "provider/leuchten/LeuchtenStore.h"
 #include "provider/material/MaterialBibliothek.h"
@@ -211,6 +213,8 @@ HauptFenster::HauptFenster(AppKontext &kontext,
                                      &kontext.konto().nutzerprofil(),
                                      nullptr,
                                      &kontext.wartung().vertraege()});
+    lagerseiten::registriereSeiten(
+        *m_router, kontext.lager(), kontext.artikel(), kontext.firma().rechte());
     wartungsseiten::registriereSeiten(*m_router,
                                       {kontext.wartung().vertraege(),
                                        kontext.firma().rechte(),
