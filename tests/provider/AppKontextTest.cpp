@@ -240,7 +240,8 @@ TEST(AppKontext, BereicheMeldenIhreSyncsAn)
                             u"Rechnungen"_s,
                             u"Wartungsverträge"_s,
                             u"Aufträge"_s,
-                            u"Angebote"_s}));
+                            u"Angebote"_s,
+                            u"Lager"_s}));
     EXPECT_EQ(kontext.syncs().anmeldeSyncNamen(),
               (QStringList {u"Projekte"_s,
                             u"Kunden"_s,
@@ -248,6 +249,7 @@ TEST(AppKontext, BereicheMeldenIhreSyncsAn)
                             u"Wartungsverträge"_s,
                             u"Aufträge"_s,
                             u"Angebote"_s,
+                            u"Lager"_s,
                             u"Leuchten"_s,
                             u"Profil"_s}));
     EXPECT_EQ(kontext.syncs().kontoLeerenNamen(),
@@ -257,6 +259,7 @@ TEST(AppKontext, BereicheMeldenIhreSyncsAn)
                             u"Wartungsverträge"_s,
                             u"Aufträge"_s,
                             u"Angebote"_s,
+                            u"Lager"_s,
                             u"Leuchten"_s}));
     // the company's hourly rates take part in the full sync from their own area
     QStringList voll;
