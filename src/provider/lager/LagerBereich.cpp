@@ -5,6 +5,7 @@
 #include "logik/lager/Bestand.h"
 #include "models/firma/Modul.h"
 #include "models/firma/Recht.h"
+#include "plattform/Datenbank.h"
 #include "plattform/Fortsetzung.h"
 #include "plattform/Pfade.h"
 #include "provider/AppDienste.h"
@@ -143,7 +144,12 @@ QFuture<LagerArtikelModel> LagerBereich::artikelAnlegen(const NeuerLagerArtikel 
     a.erstelltAm = m_modul->store().jetzt();
     a.geaendertAm = a.erstelltAm;
     const double anfang = neu.anfangsbestand;
-    return fortsetzung::wennFertig(m_modul->store().fuegeHinzu(a), this, [this, a, anfang] {
+    Datenbank *db = &m_modul->datenbank();
+    const auto pruefe = [db](const LagerArtikelModel &satz) {
+        if (db->eine(u"SELECT id FROM lager_artikel WHERE appArtikelId = ?"_s, {satz.appArtikelId}))
+            throw Fehler(u"Dieser Artikel ist bereits im Lager."_s);
+    };
+    return fortsetzung::wennFertig(m_modul->store().fuegeHinzu(a, pruefe), this, [this, a, anfang] {
         if (anfang != 0) {
             LagerBuchungsWunsch w;
             w.lagerArtikelId = a.id;

@@ -161,6 +161,11 @@ TEST_P(LagerZweiGeraete, BuchungOhneArtikelScheitertSichtbar)
     EXPECT_EQ(a->lager().buchungsAnzahl(artikel.id), 2);
 
     // one stock article per own article
-    EXPECT_THROW((void)cloudtest::warte(a->lager().artikelAnlegen(neu)), Fehler);
+    try {
+        (void)cloudtest::warte(a->lager().artikelAnlegen(neu));
+        ADD_FAILURE() << "ein zweiter Lagerartikel für denselben Artikel";
+    } catch (const Fehler &f) {
+        EXPECT_EQ(f.meldung(), u"Dieser Artikel ist bereits im Lager."_s);
+    }
     EXPECT_EQ(a->lager().artikel().size(), 1);
 }
