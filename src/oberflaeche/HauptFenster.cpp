@@ -18,6 +18,7 @@
 #include "oberflaeche/seiten/elektro/ElektroSeiten.h"
 #include "oberflaeche/seiten/firma/FirmenSeiten.h"
 #include "oberflaeche/seiten/kunden/KundenSeiten.h"
+#include "oberflaeche/seiten/lager/LagerSeiten.h"
 #include "oberflaeche/seiten/leuchten/LeuchtenSeiten.h"
 #include "oberflaeche/seiten/lieferanten/LieferantenSeiten.h"
 #include "oberflaeche/seiten/planung/PlanungsSeiten.h"
@@ -41,6 +42,7 @@
 #include "provider/datenpflege/DsgvoBelege.h"
 #include "provider/firma/FirmaBereich.h"
 #include "provider/kunden/KundenBereich.h"
+#include "provider/lager/LagerBereich.h"
 #include "provider/leuchten/LeuchtenBibliothek.h"
 #include "provider/leuchten/LeuchtenStore.h"
 #include "provider/lieferanten/LieferantenBereich.h"
@@ -236,6 +238,8 @@ HauptFenster::HauptFenster(AppKontext &kontext,
                                           nullptr,
                                           nullptr,
                                           kontext.pfade().dokumente});
+    lagerseiten::registriereSeiten(
+        *m_router, kontext.lager(), kontext.artikel(), kontext.firma().rechte());
     wartungsseiten::registriereSeiten(*m_router,
                                       {kontext.wartung().vertraege(),
                                        kontext.firma().rechte(),

@@ -5,6 +5,7 @@
 #include "kern/Stapel.h"
 
 #include <QFuture>
+#include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <type_traits>
@@ -19,12 +20,13 @@ inline void meldeAsyncFehler(const QString &fehler, const QString &stapel)
     logbuch::block(QStringLiteral("AsyncError"), fehler, stapel);
 }
 
-// Runs `arbeit` on the thread pool. An exception that escapes it is printed as the "AsyncError"
-// block and then kept in the future, where a continuation may still look at it; the process
-// goes on either way.
-template <typename F> auto lauf(F &&arbeit) -> QFuture<std::invoke_result_t<std::decay_t<F>>>
+// Runs `arbeit` on `pool` (a pool of one's own: one thread that keeps a connection). An
+// exception that escapes it is printed as the "AsyncError" block and then kept in the future,
+// where a continuation may still look at it; the process goes on either way.
+template <typename F>
+auto lauf(QThreadPool *pool, F &&arbeit) -> QFuture<std::invoke_result_t<std::decay_t<F>>>
 {
-    return QtConcurrent::run([arbeit = std::forward<F>(arbeit)]() mutable {
+    return QtConcurrent::run(pool, [arbeit = std::forward<F>(arbeit)]() mutable {
         try {
             return arbeit();
         } catch (const Fehler &f) {
@@ -38,6 +40,12 @@ template <typename F> auto lauf(F &&arbeit) -> QFuture<std::invoke_result_t<std:
             throw;
         }
     });
+}
+
+// The same on the global thread pool.
+template <typename F> auto lauf(F &&arbeit) -> QFuture<std::invoke_result_t<std::decay_t<F>>>
+{
+    return lauf(QThreadPool::globalInstance(), std::forward<F>(arbeit));
 }
 
 } // namespace hintergrund

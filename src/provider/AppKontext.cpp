@@ -29,6 +29,7 @@
 #include "provider/firma/FirmaBereich.h"
 #include "provider/kollaboration/KollaborationsBereich.h"
 #include "provider/kunden/KundenBereich.h"
+#include "provider/lager/LagerBereich.h"
 #include "provider/leuchten/LeuchtenBibliothek.h"
 #include "provider/lieferanten/LieferantenBereich.h"
 #include "provider/material/MaterialBibliothek.h"
@@ -170,6 +171,7 @@ AppKontext::AppKontext(AppKontextOptionen optionen, QObject *parent)
             m_auftraege->liste().abrechnungAbgleichen(m_rechnungen->liste().liste());
     });
     m_anhaenge = std::make_unique<AnhaengeBereich>(d, *m_konto, *m_firma);
+    m_lager = std::make_unique<LagerBereich>(d, *m_konto, *m_firma);
     m_leuchten = std::make_unique<LeuchtenBibliothek>(d, *m_konto);
     m_materialien = std::make_unique<MaterialBibliothek>(d);
     m_piktogramme = std::make_unique<PiktogrammCache>(std::make_unique<RessourcenQuelle>());

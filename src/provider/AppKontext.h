@@ -34,6 +34,7 @@ class KollaborationsBereich;
 class KontoBereich;
 class KundenBereich;
 class LieferantenBereich;
+class LagerBereich;
 class MaterialBibliothek;
 class LeuchtenBibliothek;
 class RechnungenBereich;
@@ -129,6 +130,7 @@ public:
     [[nodiscard]] KollaborationsBereich &kollaboration() const { return *m_kollaboration; }
     [[nodiscard]] KundenBereich &kunden() const { return *m_kunden; }
     [[nodiscard]] LieferantenBereich &lieferanten() const { return *m_lieferanten; }
+    [[nodiscard]] LagerBereich &lager() const { return *m_lager; }
     [[nodiscard]] LeuchtenBibliothek &leuchten() const { return *m_leuchten; }
     [[nodiscard]] MaterialBibliothek &materialien() const { return *m_materialien; }
     // the catalogues' 3D models, loaded for the 3D view
@@ -173,6 +175,7 @@ private:
     std::unique_ptr<KollaborationsBereich> m_kollaboration;
     std::unique_ptr<KundenBereich> m_kunden;
     std::unique_ptr<LieferantenBereich> m_lieferanten;
+    std::unique_ptr<LagerBereich> m_lager;
     std::unique_ptr<LeuchtenBibliothek> m_leuchten;
     std::unique_ptr<MaterialBibliothek> m_materialien;
     std::unique_ptr<GlbMeshLader> m_modelle;

@@ -241,7 +241,8 @@ TEST(AppKontext, BereicheMeldenIhreSyncsAn)
                             u"Wartungsverträge"_s,
                             u"Aufträge"_s,
                             u"Angebote"_s,
-                            u"Lieferanten"_s}));
+                            u"Lieferanten"_s,
+                            u"Lager"_s}));
     EXPECT_EQ(kontext.syncs().anmeldeSyncNamen(),
               (QStringList {u"Projekte"_s,
                             u"Kunden"_s,
@@ -250,6 +251,7 @@ TEST(AppKontext, BereicheMeldenIhreSyncsAn)
                             u"Aufträge"_s,
                             u"Angebote"_s,
                             u"Lieferanten"_s,
+                            u"Lager"_s,
                             u"Leuchten"_s,
                             u"Profil"_s}));
     EXPECT_EQ(kontext.syncs().kontoLeerenNamen(),
@@ -260,6 +262,7 @@ TEST(AppKontext, BereicheMeldenIhreSyncsAn)
                             u"Wartungsverträge"_s,
                             u"Aufträge"_s,
                             u"Angebote"_s,
+                            u"Lager"_s,
                             u"Leuchten"_s}));
     // the company's hourly rates take part in the full sync from their own area
     QStringList voll;

@@ -53,6 +53,8 @@ inline const QString wartungsvertraege = QStringLiteral("wartungsvertraege");
 inline const QString lieferanten = QStringLiteral("lieferanten");
 inline const QString appArtikel = QStringLiteral("app_artikel");
 inline const QString lagerArtikel = QStringLiteral("lager_artikel");
+// one document per stock movement; the stock follows from them
+inline const QString lagerBuchungen = QStringLiteral("lager_buchungen");
 inline const QString belegAnhaenge = QStringLiteral("beleg_anhaenge");
 inline const QString materialKatalog = QStringLiteral("material_katalog");
 inline const QString moebelKatalogCustom = QStringLiteral("moebel_katalog_custom");

@@ -4,7 +4,9 @@
 #include "plattform/Hintergrund.h"
 
 #include <QStringList>
+#include <QThreadPool>
 #include <QUuid>
+#include <QtConcurrent/QtConcurrentRun>
 
 using namespace Qt::StringLiterals;
 
@@ -18,6 +20,16 @@ const QString spaltenListe =
     "a.ean, a.mengen_einheit, a.bestell_einheit, a.verpackungsmenge, a.listenpreis_in_cent, "
     "a.manueller_ek_in_cent, a.rabatt_gruppe, a.ek_aus_kondition, a.standard_lieferant_id, "
     "a.notiz"_s;
+
+// The own numbers by their value, so that the next number is read from the index's end
+// instead of from every row: a price list taken over article by article would otherwise
+// take quadratic time.
+void legeNummernIndexAn(Datenbank &db)
+{
+    db.ausfuehren(u"CREATE INDEX IF NOT EXISTS app_artikel_qv_nummer ON app_artikel "
+                  "(CAST(substr(artikelnummer, 4) AS INTEGER)) "
+                  "WHERE artikelnummer GLOB 'QV-[0-9]*'"_s);
+}
 
 void legeAn(Datenbank &db)
 {
@@ -36,6 +48,7 @@ void legeAn(Datenbank &db)
                   "standard_lieferant_id TEXT NOT NULL DEFAULT '', "
                   "notiz TEXT NOT NULL DEFAULT '')"_s);
     db.ausfuehren(u"CREATE INDEX app_artikel_bezeichnung ON app_artikel (bezeichnung)"_s);
+    legeNummernIndexAn(db);
     db.ausfuehren(u"CREATE VIRTUAL TABLE app_artikel_fts USING fts5("
                   "artikelnummer, bezeichnung, ean, hersteller, hersteller_art_nr, "
                   "content='app_artikel', content_rowid='rowid', tokenize='trigram')"_s);
@@ -126,8 +139,9 @@ const DatenbankSchema &schema()
 {
     static const DatenbankSchema s = [] {
         DatenbankSchema d;
-        d.version = 1;
+        d.version = 2;
         d.anlegen = legeAn;
+        d.schritte.insert(2, legeNummernIndexAn);
         return d;
     }();
     return s;
@@ -135,9 +149,36 @@ const DatenbankSchema &schema()
 
 } // namespace appartikeldb
 
+struct SqliteAppArtikelService::Verbindung
+{
+    QString pfad;
+    QThreadPool faden;
+    // made and used only on `faden`'s thread
+    std::unique_ptr<Datenbank> db;
+
+    Datenbank &offen()
+    {
+        if (!db)
+            db = Datenbank::oeffne(pfad, appartikeldb::schema());
+        return *db;
+    }
+};
+
 SqliteAppArtikelService::SqliteAppArtikelService(QString pfad)
     : m_pfad(std::move(pfad))
-{}
+    , m_verbindung(std::make_unique<Verbindung>())
+{
+    m_verbindung->pfad = m_pfad;
+    m_verbindung->faden.setMaxThreadCount(1);
+    m_verbindung->faden.setExpiryTimeout(-1);
+}
+
+SqliteAppArtikelService::~SqliteAppArtikelService()
+{
+    Verbindung *v = m_verbindung.get();
+    QtConcurrent::run(&v->faden, [v] { v->db.reset(); }).waitForFinished();
+    v->faden.waitForDone();
+}
 
 void SqliteAppArtikelService::pruefe() const
 {
@@ -146,16 +187,16 @@ void SqliteAppArtikelService::pruefe() const
 
 QFuture<QList<AppArtikel>> SqliteAppArtikelService::suche(const QString &text, int grenze) const
 {
-    return hintergrund::lauf([pfad = m_pfad, text, grenze] {
-        const auto db = Datenbank::oeffne(pfad, appartikeldb::schema());
-        return suchen(*db, text, grenze);
-    });
+    Verbindung *v = m_verbindung.get();
+    return hintergrund::lauf(&v->faden,
+                             [v, text, grenze] { return suchen(v->offen(), text, grenze); });
 }
 
 QFuture<std::optional<AppArtikel>> SqliteAppArtikelService::artikel(const QString &id) const
 {
-    return hintergrund::lauf([pfad = m_pfad, id]() -> std::optional<AppArtikel> {
-        const auto db = Datenbank::oeffne(pfad, appartikeldb::schema());
+    Verbindung *v = m_verbindung.get();
+    return hintergrund::lauf(&v->faden, [v, id]() -> std::optional<AppArtikel> {
+        Datenbank *db = &v->offen();
         const auto zeile =
             db->eine(u"SELECT "_s + spaltenListe + u" FROM app_artikel a WHERE a.id = ?"_s, {id});
         if (!zeile)
@@ -166,9 +207,9 @@ QFuture<std::optional<AppArtikel>> SqliteAppArtikelService::artikel(const QStrin
 
 QFuture<AppArtikel> SqliteAppArtikelService::erstelleManuell(const NeuerAppArtikel &neu)
 {
-    return hintergrund::lauf([pfad = m_pfad, neu, sperre = m_schreiben] {
-        const std::scoped_lock halte(*sperre);
-        const auto db = Datenbank::oeffne(pfad, appartikeldb::schema());
+    Verbindung *v = m_verbindung.get();
+    return hintergrund::lauf(&v->faden, [v, neu] {
+        Datenbank *db = &v->offen();
         AppArtikel a;
         a.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
         a.bezeichnung = neu.bezeichnung;
@@ -180,8 +221,8 @@ QFuture<AppArtikel> SqliteAppArtikelService::erstelleManuell(const NeuerAppArtik
         db->transaktion([&] {
             const auto hoechste =
                 db->eine(u"SELECT MAX(CAST(substr(artikelnummer, 4) AS INTEGER)) AS n "
-                         "FROM app_artikel WHERE artikelnummer GLOB "
-                         "'QV-[0-9][0-9][0-9][0-9][0-9]'"_s);
+                         "FROM app_artikel INDEXED BY app_artikel_qv_nummer "
+                         "WHERE artikelnummer GLOB 'QV-[0-9]*'"_s);
             std::optional<qint64> n;
             if (hoechste && !hoechste->value(u"n"_s).isNull())
                 n = hoechste->value(u"n"_s).toLongLong();

@@ -3,18 +3,22 @@
 #include "provider/artikel/AppArtikel.h"
 
 #include <memory>
-#include <mutex>
 
 struct DatenbankSchema;
 
 // The own articles in the local file's table "app_artikel", searched through a trigram index
 // so that a part of a word ("kabel" in "Mantelkabel") is found without reading every row.
-// Each call opens its own connection on the worker thread: a connection belongs to the thread
-// that made it, and the worker threads of the pool change.
+// Every call runs on the service's one worker thread on the one connection it keeps: a
+// connection belongs to the thread that made it, opening one per call cost more than the
+// call, and one thread also keeps two creations from reading the same highest number.
 class SqliteAppArtikelService final : public AppArtikelService
 {
 public:
     explicit SqliteAppArtikelService(QString pfad);
+    // Waits for the calls under way and closes the connection on its thread.
+    ~SqliteAppArtikelService() override;
+    SqliteAppArtikelService(const SqliteAppArtikelService &) = delete;
+    SqliteAppArtikelService &operator=(const SqliteAppArtikelService &) = delete;
 
     [[nodiscard]] QFuture<QList<AppArtikel>> suche(const QString &text, int grenze) const override;
     [[nodiscard]] QFuture<std::optional<AppArtikel>> artikel(const QString &id) const override;
@@ -26,9 +30,10 @@ public:
     void pruefe() const;
 
 private:
+    struct Verbindung;
+
     QString m_pfad;
-    // two creations at once would read the same highest number
-    std::shared_ptr<std::mutex> m_schreiben = std::make_shared<std::mutex>();
+    std::unique_ptr<Verbindung> m_verbindung;
 };
 
 namespace appartikeldb {

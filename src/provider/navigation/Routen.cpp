@@ -46,7 +46,6 @@ const QList<Route> &routenTabelle()
         {u"/reklamation/:id"_s, u"ReklamationDetailSeite"_s, {}, {}},
         {u"/retouren"_s, u"RetourenListeSeite"_s, {}, {}},
         {u"/retoure/:id"_s, u"RetoureDetailSeite"_s, {}, {}},
-        {u"/lager"_s, u"LagerSeite"_s, {}, {}},
         {u"/bestellungen"_s, u"BestellListeSeite"_s, {}, {}},
         {u"/bestellung/:id"_s, u"BestellungDetailSeite"_s, {}, {}},
         {u"/auftraege"_s, u"AuftragListeSeite"_s, {}, {}},

@@ -104,6 +104,8 @@ HubInhalt einkauf(const BereichsZahlen &z, const Sichtbar &sichtbar)
           u"/retouren"_s,
           offenVorGesamt(z.retouren, u"Lieferanten-Retouren verwalten"_s),
           {}});
+    dazu(Modul::lager,
+         {u"store"_s, u"Lager"_s, teal, u"/lager"_s, u"Bestand aus Zu- und Abgängen"_s, {}});
     return h;
 }
 

@@ -66,6 +66,39 @@ TEST_F(SqliteAppArtikelServiceTest, NumberFollowsTheHighestOwnNumberNotTheCount)
     EXPECT_EQ(lege(u"Neu"_s).artikelnummer, u"QV-00042"_s);
 }
 
+// Past QV-99999 the numbers grow a digit and go on counting: a maximum of five-digit numbers
+// alone gave QV-100000 a second time, and every later creation failed on the unique number.
+// Numbers with letters never count.
+TEST_F(SqliteAppArtikelServiceTest, NumberGoesOnPastFiveDigits)
+{
+    const auto db = Datenbank::oeffne(dienst.pfad(), appartikeldb::schema());
+    db->ausfuehren(u"INSERT INTO app_artikel (id, artikelnummer, bezeichnung) VALUES "
+                   "('a', 'QV-00007', 'A'), ('b', 'QV-99999', 'B'), ('c', 'QV-ABC', 'C')"_s);
+    EXPECT_EQ(lege(u"Neu"_s).artikelnummer, u"QV-100000"_s);
+    EXPECT_EQ(lege(u"Neuer"_s).artikelnummer, u"QV-100001"_s);
+}
+
+// A file of the first version gets the index of the numbers and keeps numbering from its rows.
+TEST_F(SqliteAppArtikelServiceTest, FileOfTheFirstVersionKeepsNumbering)
+{
+    {
+        DatenbankSchema alt = appartikeldb::schema();
+        alt.version = 1;
+        alt.schritte.clear();
+        const auto anlegen = alt.anlegen;
+        alt.anlegen = [anlegen](Datenbank &db) {
+            anlegen(db);
+            db.ausfuehren(u"DROP INDEX app_artikel_qv_nummer"_s);
+        };
+        const auto db = Datenbank::oeffne(dienst.pfad(), alt);
+        db->ausfuehren(u"INSERT INTO app_artikel (id, artikelnummer, bezeichnung) VALUES "
+                       "('a', 'QV-00012', 'Alt')"_s);
+    }
+    EXPECT_EQ(lege(u"Neu"_s).artikelnummer, u"QV-00013"_s);
+    const auto db = Datenbank::oeffne(dienst.pfad(), appartikeldb::schema());
+    EXPECT_EQ(db->version(), 2);
+}
+
 TEST_F(SqliteAppArtikelServiceTest, SearchFindsPartsOfWordsInEveryColumnCaseBlind)
 {
     lege(u"NYM-J 3x1,5 Mantelleitung"_s, u"4012345678901"_s, u"Lapp"_s);

@@ -54,6 +54,7 @@ TEST(HubRegeln, KachelnNurFuerSichtbareModule)
               (QStringList {u"Bestellungen"_s, u"Retouren"_s}));
     EXPECT_EQ(hubTitel(hub::einkauf({}, nurModule({Modul::anfragen}))),
               QStringList {u"Lieferant-Angebote"_s});
+    EXPECT_EQ(hubTitel(hub::einkauf({}, nurModule({Modul::lager}))), QStringList {u"Lager"_s});
 }
 
 TEST(HubRegeln, StatuszeilenAusDenZahlen)

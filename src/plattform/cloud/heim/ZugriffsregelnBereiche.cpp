@@ -23,9 +23,9 @@ BereichsRegel bereich(const QString &modulSchluessel,
     return {modulSchluessel, leseListeDarfSchreiben, unterSammlungenFuerLeser, false};
 }
 
-// Articles need the right a quote's lines are priced with; customers and suppliers are the
-// company's partners, which a member enters or changes only with the module's right, as the
-// client asks it before every write.
+// Articles need the right a quote's lines are priced with, stock and its bookings the
+// stock's; customers and suppliers are the company's partners, which a member enters or
+// changes only with the module's right, as the client asks it before every write.
 BereichsRegel mitModulrecht(BereichsRegel regel)
 {
     regel.schreibenMitModulrecht = true;
@@ -43,7 +43,8 @@ const QHash<QString, BereichsRegel> &bereiche()
             {sammlungen::kunden, mitModulrecht(bereich(modul::kunden))},
             {sammlungen::lieferanten, mitModulrecht(bereich(modul::lieferanten))},
             {sammlungen::appArtikel, mitModulrecht(bereich(modul::artikel))},
-            {sammlungen::lagerArtikel, bereich(modul::lager)},
+            {sammlungen::lagerArtikel, mitModulrecht(bereich(modul::lager))},
+            {sammlungen::lagerBuchungen, mitModulrecht(bereich(modul::lager))},
             {sammlungen::belegAnhaenge, bereich({})},
             {sammlungen::materialKatalog, mitModulrecht(bereich(modul::artikel, true))},
             {sammlungen::moebelKatalogCustom, bereich({})},

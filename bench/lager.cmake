@@ -1,0 +1,2 @@
+quorvane_benchmark(bench_lager LagerBench.cpp)
+target_link_libraries(bench_lager PRIVATE provider)

@@ -1,0 +1,21 @@
+#include "oberflaeche/seiten/lager/LagerSeiten.h"
+
+#include "oberflaeche/router/Router.h"
+#include "oberflaeche/seiten/lager/LagerSeite.h"
+
+using namespace Qt::StringLiterals;
+
+namespace lagerseiten {
+
+void registriereSeiten(Router &router,
+                       LagerBereich &lager,
+                       AppArtikelService &artikel,
+                       const RechteStore &rechte)
+{
+    router.registriere(Route {u"/lager"_s, u"LagerSeite"_s, {}, {}},
+                       [&lager, &artikel, &rechte](const SeitenAufruf &a) {
+                           return new LagerSeite({lager, artikel, rechte}, a.router);
+                       });
+}
+
+} // namespace lagerseiten

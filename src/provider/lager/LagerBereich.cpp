@@ -1,0 +1,224 @@
+#include "provider/lager/LagerBereich.h"
+
+#include "kern/Fehler.h"
+#include "kern/Id.h"
+#include "logik/lager/Bestand.h"
+#include "models/firma/Modul.h"
+#include "models/firma/Recht.h"
+#include "plattform/Datenbank.h"
+#include "plattform/Fortsetzung.h"
+#include "plattform/Pfade.h"
+#include "provider/AppDienste.h"
+#include "provider/bereich/BereichsModul.h"
+#include "provider/bereich/BereichsStore.h"
+#include "provider/firma/FirmaBereich.h"
+#include "provider/firma/RechteStore.h"
+#include "provider/lager/LagerDatenbank.h"
+#include "provider/sync/SyncRegister.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+LagerBereich::LagerBereich(const AppDienste &dienste,
+                           const KontoBereich &konto,
+                           const FirmaBereich &firma,
+                           QObject *parent)
+    : QObject(parent)
+    , m_modul(std::make_unique<BereichsModul<LagerArtikelModel>>(
+          lagerdb::dateiName,
+          lagerdb::artikelArt(),
+          BereichsModulBasis::Dienste {dienste.pfade.dokumente,
+                                       dienste.dokumente,
+                                       dienste.uhr,
+                                       dienste.anmeldung,
+                                       konto,
+                                       firma}))
+    , m_buchungen(std::make_unique<BereichsStore<LagerBuchungModel>>(
+          lagerdb::buchungenArt(),
+          BereichsStore<LagerBuchungModel>::Dienste {
+              m_modul->datenbank(), dienste.dokumente, dienste.uhr, m_modul->nutzer()}))
+{
+    const FirmaBereich *f = &firma;
+    m_verlange = [f](Modul modul, Recht recht) { f->rechte().verlange(modul, recht); };
+    connect(&m_modul->store(), &BereichsStoreBasis::geaendert, this, &LagerBereich::geaendert);
+    connect(m_buchungen.get(), &BereichsStoreBasis::geaendert, this, [this] {
+        rechneBestaende();
+        emit geaendert();
+    });
+    m_modul->folgeNutzer([this] {
+        (void)m_modul->store().ladeNachGroesse();
+        (void)m_buchungen->ladeNachGroesse();
+    });
+
+    const auto sync = [this](const QString &) { (void)synchronisiere(); };
+    dienste.syncs.registriereKurzSync(syncRang::kunden, u"Lager"_s, sync);
+    dienste.syncs.registriereAnmeldeSync(syncRang::kunden, u"Lager"_s, sync);
+    dienste.syncs.registriereKontoLeeren(u"Lager"_s, [this] {
+        m_buchungen->leeren();
+        m_modul->store().leeren();
+    });
+}
+
+LagerBereich::~LagerBereich() = default;
+
+const QList<LagerArtikelModel> &LagerBereich::artikel() const
+{
+    return m_modul->store().liste();
+}
+
+const QList<LagerBuchungModel> &LagerBereich::buchungen() const
+{
+    return m_buchungen->liste();
+}
+
+bool LagerBereich::laedt() const
+{
+    return m_modul->store().laedt() || m_buchungen->laedt();
+}
+
+double LagerBereich::bestand(const QString &lagerArtikelId) const
+{
+    return m_bestaende.value(lagerArtikelId);
+}
+
+QList<LagerBuchungModel>
+LagerBereich::buchungsSeite(const QString &lagerArtikelId, qsizetype ab, qsizetype anzahl) const
+{
+    const QList<LagerBuchungModel> &alle = m_buchungen->liste();
+    if (lagerArtikelId.isEmpty())
+        return alle.mid(std::clamp<qsizetype>(ab, 0, alle.size()), anzahl);
+    QList<LagerBuchungModel> seite;
+    qsizetype uebersprungen = 0;
+    for (const LagerBuchungModel &b : alle) {
+        if (b.lagerArtikelId != lagerArtikelId)
+            continue;
+        if (uebersprungen++ < ab)
+            continue;
+        seite << b;
+        if (seite.size() >= anzahl)
+            break;
+    }
+    return seite;
+}
+
+qsizetype LagerBereich::buchungsAnzahl(const QString &lagerArtikelId) const
+{
+    return lagerArtikelId.isEmpty() ? m_buchungen->liste().size()
+                                    : m_anzahlen.value(lagerArtikelId);
+}
+
+QDateTime LagerBereich::letzteBekannte(const QString &lagerArtikelId) const
+{
+    QDateTime letzte;
+    for (const LagerBuchungModel &b : m_buchungen->liste())
+        if (b.lagerArtikelId == lagerArtikelId)
+            letzte = std::max({letzte, b.datum, b.erstelltAm});
+    return letzte;
+}
+
+void LagerBereich::rechneBestaende()
+{
+    m_bestaende = lager::bestaende(m_buchungen->liste());
+    m_anzahlen.clear();
+    for (const LagerBuchungModel &b : m_buchungen->liste())
+        ++m_anzahlen[b.lagerArtikelId];
+}
+
+QFuture<LagerArtikelModel> LagerBereich::artikelAnlegen(const NeuerLagerArtikel &neu)
+{
+    try {
+        m_verlange(Modul::lager, Recht::anlegen);
+        if (neu.appArtikelId.isEmpty())
+            throw Fehler(u"Bitte einen Artikel wählen."_s);
+    } catch (const Fehler &) {
+        return QtFuture::makeExceptionalFuture<LagerArtikelModel>(std::current_exception());
+    }
+    LagerArtikelModel a;
+    a.id = ids::uuid();
+    a.appArtikelId = neu.appArtikelId;
+    a.mindestbestand = neu.mindestbestand;
+    a.lagerort = neu.lagerort;
+    a.notiz = neu.notiz;
+    a.erstelltAm = m_modul->store().jetzt();
+    a.geaendertAm = a.erstelltAm;
+    const double anfang = neu.anfangsbestand;
+    Datenbank *db = &m_modul->datenbank();
+    const auto pruefe = [db](const LagerArtikelModel &satz) {
+        if (db->eine(u"SELECT id FROM lager_artikel WHERE appArtikelId = ?"_s, {satz.appArtikelId}))
+            throw Fehler(u"Dieser Artikel ist bereits im Lager."_s);
+    };
+    return fortsetzung::wennFertig(m_modul->store().fuegeHinzu(a, pruefe), this, [this, a, anfang] {
+        if (anfang != 0) {
+            LagerBuchungsWunsch w;
+            w.lagerArtikelId = a.id;
+            w.typ = LagerBuchungTyp::inventur;
+            w.menge = anfang;
+            w.quelle = LagerBuchungQuelle::inventur;
+            w.quelleText = u"Anfangsbestand"_s;
+            (void)buche(w);
+        }
+        return a;
+    });
+}
+
+QFuture<LagerBuchungModel> LagerBereich::buche(const LagerBuchungsWunsch &wunsch)
+{
+    try {
+        m_verlange(Modul::lager, Recht::bearbeiten);
+        const bool zaehlung = wunsch.typ == LagerBuchungTyp::inventur;
+        if (!std::isfinite(wunsch.menge) || wunsch.menge < 0 || (!zaehlung && wunsch.menge == 0))
+            throw Fehler(lager::ungueltigeMenge);
+    } catch (const Fehler &) {
+        return QtFuture::makeExceptionalFuture<LagerBuchungModel>(std::current_exception());
+    }
+    LagerBuchungModel b;
+    b.id = ids::uuid();
+    b.lagerArtikelId = wunsch.lagerArtikelId;
+    b.typ = wunsch.typ;
+    b.menge = wunsch.menge;
+    b.quelle = wunsch.quelle;
+    b.quelleId = wunsch.quelleId;
+    b.quelleText = wunsch.quelleText;
+    b.notiz = wunsch.notiz;
+    // Bookings of one instant fold in the order they were made here; across devices the
+    // times decide and ties go by id, the same way on every device.
+    QDateTime zeit = m_buchungen->jetzt();
+    const QDateTime letzte =
+        std::max(m_letzteBuchung.value(b.lagerArtikelId), letzteBekannte(b.lagerArtikelId));
+    if (letzte.isValid() && zeit <= letzte)
+        zeit = letzte.addMSecs(1);
+    m_letzteBuchung.insert(b.lagerArtikelId, zeit);
+    b.erstelltAm = zeit;
+    b.datum = zeit;
+    b.geaendertAm = b.erstelltAm;
+    Datenbank *db = &m_modul->datenbank();
+    // Asked of the file, not of the list: an article of a colleague's that the list does not
+    // show, or a list still loading, must not turn a booking into a silent no-op.
+    const auto pruefe = [db](const LagerBuchungModel &neu) {
+        if (!db->eine(u"SELECT id FROM lager_artikel WHERE id = ?"_s, {neu.lagerArtikelId}))
+            throw Fehler(u"Der Lagerartikel ist nicht (mehr) vorhanden. Die Buchung wurde "
+                         "nicht gespeichert."_s);
+    };
+    return fortsetzung::wennFertig(m_buchungen->fuegeHinzu(b, pruefe), this, [b] { return b; });
+}
+
+QFuture<void> LagerBereich::synchronisiere()
+{
+    // Bookings after articles, so that a pulled booking finds its article in the file.
+    return fortsetzung::wennFertig(m_modul->store().synchronisiere(),
+                                   this,
+                                   [this] { return m_buchungen->synchronisiere(); })
+        .unwrap();
+}
+
+BereichsStore<LagerArtikelModel> &LagerBereich::artikelStore() const
+{
+    return m_modul->store();
+}
+
+BereichsStore<LagerBuchungModel> &LagerBereich::buchungenStore() const
+{
+    return *m_buchungen;
+}

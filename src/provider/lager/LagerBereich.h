@@ -1,0 +1,99 @@
+#pragma once
+
+#include "models/lager/LagerModel.h"
+
+#include <QDateTime>
+#include <QFuture>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class FirmaBereich;
+class KontoBereich;
+struct AppDienste;
+enum class Modul;
+enum class Recht;
+template <typename T> class BereichsModul;
+template <typename T> class BereichsStore;
+
+// What a new stock article starts with.
+struct NeuerLagerArtikel
+{
+    QString appArtikelId;
+    double anfangsbestand = 0;
+    double mindestbestand = 0;
+    QString lagerort;
+    QString notiz;
+};
+
+// One booking as the sheet or a document asks for it.
+struct LagerBuchungsWunsch
+{
+    QString lagerArtikelId;
+    LagerBuchungTyp typ = LagerBuchungTyp::zugang;
+    double menge = 0;
+    LagerBuchungQuelle quelle = LagerBuchungQuelle::manuell;
+    QString quelleId;
+    QString quelleText;
+    QString notiz;
+};
+
+// The company's stock: the stock articles and their bookings in the stock file, each kind
+// synchronised on its own. The quantity on stock is folded from the bookings, never stored, so
+// a sync only ever adds bookings and two devices booking at once both count.
+class LagerBereich final : public QObject
+{
+    Q_OBJECT
+
+public:
+    // `verlange` throws Fehler when the user lacks the right; empty: everything is allowed.
+    using RechtPruefung = std::function<void(Modul, Recht)>;
+
+    LagerBereich(const AppDienste &dienste,
+                 const KontoBereich &konto,
+                 const FirmaBereich &firma,
+                 QObject *parent = nullptr);
+    ~LagerBereich() override;
+
+    [[nodiscard]] const QList<LagerArtikelModel> &artikel() const;
+    [[nodiscard]] const QList<LagerBuchungModel> &buchungen() const;
+    [[nodiscard]] bool laedt() const;
+    [[nodiscard]] double bestand(const QString &lagerArtikelId) const;
+    // A page of the article's bookings, newest first; all articles' for an empty id.
+    [[nodiscard]] QList<LagerBuchungModel>
+    buchungsSeite(const QString &lagerArtikelId, qsizetype ab, qsizetype anzahl) const;
+    [[nodiscard]] qsizetype buchungsAnzahl(const QString &lagerArtikelId) const;
+
+    // Takes an own article into stock; a starting stock other than 0 is booked as a count, so
+    // the bookings explain the stock from the start. Fails for an own article already on stock.
+    QFuture<LagerArtikelModel> artikelAnlegen(const NeuerLagerArtikel &neu);
+    // Books a movement. Fails with a message when the stock article is not in the stock file
+    // or the quantity is not valid for the kind, so no caller reads a booking that did not
+    // happen as done.
+    QFuture<LagerBuchungModel> buche(const LagerBuchungsWunsch &wunsch);
+
+    // Both kinds' two-way sync, articles first.
+    QFuture<void> synchronisiere();
+
+    [[nodiscard]] BereichsStore<LagerArtikelModel> &artikelStore() const;
+    [[nodiscard]] BereichsStore<LagerBuchungModel> &buchungenStore() const;
+
+signals:
+    void geaendert();
+
+private:
+    void rechneBestaende();
+    [[nodiscard]] QDateTime letzteBekannte(const QString &lagerArtikelId) const;
+
+    std::unique_ptr<BereichsModul<LagerArtikelModel>> m_modul;
+    std::unique_ptr<BereichsStore<LagerBuchungModel>> m_buchungen;
+    RechtPruefung m_verlange;
+    QHash<QString, double> m_bestaende;
+    QHash<QString, qsizetype> m_anzahlen;
+    // the time of the last booking made here, per stock article
+    QHash<QString, QDateTime> m_letzteBuchung;
+};

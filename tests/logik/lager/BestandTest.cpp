@@ -1,0 +1,90 @@
+#include "logik/lager/Bestand.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace bestandtest {
+
+LagerBuchungModel buchung(const QString &id,
+                          LagerBuchungTyp typ,
+                          double menge,
+                          int minute,
+                          const QString &artikel = u"L1"_s)
+{
+    LagerBuchungModel b;
+    b.id = id;
+    b.lagerArtikelId = artikel;
+    b.typ = typ;
+    b.menge = menge;
+    b.datum = QDateTime(QDate(2026, 3, 5), QTime(9, minute));
+    b.erstelltAm = b.datum;
+    return b;
+}
+
+} // namespace bestandtest
+
+using namespace bestandtest;
+
+// Each kind's effect on a stock of 3 or 7, whatever order the list holds the bookings in.
+TEST(LagerBestand, JedeArtWirktInBuchungsreihenfolge)
+{
+    using T = LagerBuchungTyp;
+    struct Fall
+    {
+        const char *name;
+        QList<LagerBuchungModel> buchungen;
+        double erwartet;
+    };
+    const QList<Fall> faelle = {
+        {"leer", {}, 0},
+        {"Abgang 5 auf 3",
+         {buchung(u"b"_s, T::abgang, 5, 2), buchung(u"a"_s, T::zugang, 3, 1)},
+         -2},
+        {"Inventur 12 auf 7",
+         {buchung(u"c"_s, T::inventur, 12, 3), buchung(u"a"_s, T::zugang, 7, 1)},
+         12},
+        {"Zugang nach Inventur",
+         {buchung(u"a"_s, T::inventur, 12, 1), buchung(u"c"_s, T::zugang, 2.5, 3)},
+         14.5},
+        {"Archivierung bleibt",
+         {buchung(u"a"_s, T::zugang, 7, 1), buchung(u"b"_s, T::archivierung, 4, 2)},
+         7},
+        {"Inventur 0", {buchung(u"a"_s, T::zugang, 7, 1), buchung(u"b"_s, T::inventur, 0, 2)}, 0},
+        {"gleichzeitig +5 und -3 auf 10",
+         {buchung(u"y"_s, T::abgang, 3, 2),
+          buchung(u"a"_s, T::inventur, 10, 1),
+          buchung(u"x"_s, T::zugang, 5, 2)},
+         12},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.name);
+        EXPECT_DOUBLE_EQ(lager::bestand(f.buchungen), f.erwartet);
+        EXPECT_DOUBLE_EQ(lager::bestaende(f.buchungen).value(u"L1"_s), f.erwartet);
+    }
+    const auto beide = lager::bestaende(
+        {buchung(u"a"_s, T::zugang, 2, 1, u"A"_s), buchung(u"b"_s, T::zugang, 3, 1, u"B"_s)});
+    EXPECT_EQ(beide.value(u"A"_s), 2);
+    EXPECT_EQ(beide.value(u"B"_s), 3);
+}
+
+TEST(LagerBestand, MindestbestandNurStrengDarunter)
+{
+    EXPECT_FALSE(lager::unterMindestbestand(0, -3));
+    EXPECT_FALSE(lager::unterMindestbestand(10, 10));
+    EXPECT_TRUE(lager::unterMindestbestand(10, 9.5));
+}
+
+// What the sheet reads from the quantity field, and the notice after booking.
+TEST(LagerBestand, MengeAusEingabeUndMeldung)
+{
+    using T = LagerBuchungTyp;
+    for (const QString &falsch : {u"0"_s, u"-1"_s, u"abc"_s, u"1.000,5"_s, u""_s, u"inf"_s})
+        EXPECT_FALSE(lager::mengeAusEingabe(falsch, T::zugang)) << falsch.toStdString();
+    EXPECT_EQ(lager::mengeAusEingabe(u" 2,5 "_s, T::abgang), 2.5);
+    EXPECT_EQ(lager::mengeAusEingabe(u"0"_s, T::inventur), 0.0);
+    EXPECT_FALSE(lager::mengeAusEingabe(u"-1"_s, T::inventur));
+    EXPECT_EQ(lager::gebuchtMeldung(T::zugang, 2.5, u"Stk"_s), u"Zugang gebucht: 2,50 Stk"_s);
+    EXPECT_EQ(lager::mengeText(12), u"12"_s);
+    EXPECT_EQ(lager::mengeText(-3), u"-3"_s);
+}

@@ -1,0 +1,171 @@
+#include "provider/lager/LagerBereich.h"
+
+#include "hilfen/TestHilfen.h"
+#include "kern/Fehler.h"
+#include "models/firma/Modul.h"
+#include "models/firma/Recht.h"
+#include "plattform/TestUhr.h"
+#include "plattform/cloud/Anmeldung.h"
+#include "plattform/cloud/CloudWarten.h"
+#include "plattform/cloud/Dokumente.h"
+#include "plattform/cloud/PostgresTestServer.h"
+#include "provider/AppKontext.h"
+#include "provider/firma/FirmaBereich.h"
+#include "provider/firma/RechteStore.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace lagerbereich {
+
+struct LagerBackend
+{
+    const char *name;
+    bool server;
+};
+
+class LagerZweiGeraete : public ::testing::TestWithParam<LagerBackend>
+{
+protected:
+    void SetUp() override
+    {
+        if (GetParam().server) {
+            QV_PG_TESTSERVER_ODER_UEBERSPRINGEN();
+            m_datenbank = cloudtest::pgNeueDatenbank();
+        }
+    }
+
+    std::unique_ptr<AppKontext> geraet(const QString &name)
+    {
+        auto optionen = AppKontextOptionen::unter(
+            m_tmp.filePath(name), std::make_unique<TestUhr>(), m_tmp.filePath(u"heim"_s));
+        if (GetParam().server) {
+            PostgresCloudOptionen server;
+            server.verbindung = m_datenbank;
+            server.passwortRunden = cloudtest::pgTestRunden;
+            optionen.server = server;
+        }
+        auto k = std::make_unique<AppKontext>(std::move(optionen));
+        bool bereit = false;
+        k->starteCloud([&] { bereit = true; });
+        EXPECT_TRUE(cloudtest::warteBisHoechstens([&] { return bereit; }));
+        return k;
+    }
+
+    QTemporaryDir m_tmp;
+    QString m_datenbank;
+};
+
+LagerBuchungsWunsch wunsch(const QString &artikelId, LagerBuchungTyp typ, double menge)
+{
+    LagerBuchungsWunsch w;
+    w.lagerArtikelId = artikelId;
+    w.typ = typ;
+    w.menge = menge;
+    return w;
+}
+
+bool darfBuchen(const AppKontext &k)
+{
+    return k.firma().rechte().darf(Modul::lager, Recht::anlegen)
+        && k.firma().rechte().darf(Modul::lager, Recht::bearbeiten);
+}
+
+} // namespace lagerbereich
+
+using lagerbereich::darfBuchen;
+using lagerbereich::LagerBackend;
+using lagerbereich::LagerZweiGeraete;
+using lagerbereich::wunsch;
+
+INSTANTIATE_TEST_SUITE_P(Backends,
+                         LagerZweiGeraete,
+                         ::testing::Values(LagerBackend {"Heim", false},
+                                           LagerBackend {"Postgres", true}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// A stock of 10; one device books a receipt of 5, the other an exit of 3 before either has
+// synced. A stored total would end at 15 or 7 by whichever copy came last; folded from the
+// bookings both devices end at 12 and list the starting count and both movements.
+TEST_P(LagerZweiGeraete, GleichzeitigeBuchungenZaehlenBeide)
+{
+    auto a = geraet(u"a"_s);
+    auto b = geraet(u"b"_s);
+    cloudtest::warte(a->anmeldung().registrieren(u"lager@licht.de"_s, u"geheim123"_s));
+    cloudtest::warte(b->anmeldung().anmelden(u"lager@licht.de"_s, u"geheim123"_s));
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
+        return !a->lager().laedt() && !b->lager().laedt() && darfBuchen(*a) && darfBuchen(*b);
+    }));
+
+    NeuerLagerArtikel neu;
+    neu.appArtikelId = u"QV-00001"_s;
+    neu.anfangsbestand = 10;
+    const LagerArtikelModel artikel = cloudtest::warte(a->lager().artikelAnlegen(neu));
+    ASSERT_TRUE(
+        cloudtest::warteBisHoechstens([&] { return a->lager().bestand(artikel.id) == 10; }));
+    cloudtest::warte(a->lager().synchronisiere());
+    cloudtest::warte(b->lager().synchronisiere());
+    ASSERT_EQ(b->lager().artikel().size(), 1);
+    EXPECT_EQ(b->lager().bestand(artikel.id), 10);
+
+    (void)cloudtest::warte(a->lager().buche(wunsch(artikel.id, LagerBuchungTyp::zugang, 5)));
+    (void)cloudtest::warte(b->lager().buche(wunsch(artikel.id, LagerBuchungTyp::abgang, 3)));
+    EXPECT_EQ(a->lager().bestand(artikel.id), 15);
+    EXPECT_EQ(b->lager().bestand(artikel.id), 7);
+
+    cloudtest::warte(a->lager().synchronisiere());
+    cloudtest::warte(b->lager().synchronisiere());
+    cloudtest::warte(a->lager().synchronisiere());
+    for (AppKontext *k : {a.get(), b.get()}) {
+        EXPECT_EQ(k->lager().bestand(artikel.id), 12);
+        QList<LagerBuchungTyp> typen;
+        for (const LagerBuchungModel &buchung : k->lager().buchungsSeite(artikel.id, 0, 10))
+            typen << buchung.typ;
+        std::sort(typen.begin(), typen.end());
+        EXPECT_EQ(typen,
+                  (QList<LagerBuchungTyp> {LagerBuchungTyp::zugang,
+                                           LagerBuchungTyp::abgang,
+                                           LagerBuchungTyp::inventur}));
+    }
+}
+
+// A booking whose stock article the file does not hold fails with a message and stores
+// nothing; a receipt or exit of 0 is refused, a count of 0 (an empty shelf) is booked.
+TEST_P(LagerZweiGeraete, BuchungOhneArtikelScheitertSichtbar)
+{
+    auto a = geraet(u"a"_s);
+    cloudtest::warte(a->anmeldung().registrieren(u"lager@licht.de"_s, u"geheim123"_s));
+    ASSERT_TRUE(
+        cloudtest::warteBisHoechstens([&] { return !a->lager().laedt() && darfBuchen(*a); }));
+
+    try {
+        (void)cloudtest::warte(a->lager().buche(wunsch(u"fehlt"_s, LagerBuchungTyp::zugang, 2)));
+        ADD_FAILURE() << "die Buchung ohne Artikel ist durchgegangen";
+    } catch (const Fehler &f) {
+        EXPECT_TRUE(f.meldung().contains(u"nicht gespeichert"_s)) << f.meldung().toStdString();
+    }
+    EXPECT_TRUE(a->lager().buchungen().isEmpty());
+
+    NeuerLagerArtikel neu;
+    neu.appArtikelId = u"QV-00002"_s;
+    neu.anfangsbestand = 4;
+    const LagerArtikelModel artikel = cloudtest::warte(a->lager().artikelAnlegen(neu));
+    EXPECT_THROW(
+        (void)cloudtest::warte(a->lager().buche(wunsch(artikel.id, LagerBuchungTyp::abgang, 0))),
+        Fehler);
+    (void)cloudtest::warte(a->lager().buche(wunsch(artikel.id, LagerBuchungTyp::inventur, 0)));
+    EXPECT_EQ(a->lager().bestand(artikel.id), 0);
+    EXPECT_EQ(a->lager().buchungsAnzahl(artikel.id), 2);
+
+    // one stock article per own article
+    try {
+        (void)cloudtest::warte(a->lager().artikelAnlegen(neu));
+        ADD_FAILURE() << "ein zweiter Lagerartikel für denselben Artikel";
+    } catch (const Fehler &f) {
+        EXPECT_EQ(f.meldung(), u"Dieser Artikel ist bereits im Lager."_s);
+    }
+    EXPECT_EQ(a->lager().artikel().size(), 1);
+}
