@@ -241,8 +241,8 @@ TEST(AppKontext, BereicheMeldenIhreSyncsAn)
                             u"Wartungsverträge"_s,
                             u"Aufträge"_s,
                             u"Angebote"_s,
-                            u"Lieferanten"_s,
-                            u"Lager"_s}));
+                            u"Lager"_s,
+                            u"Lieferanten"_s}));
     EXPECT_EQ(kontext.syncs().anmeldeSyncNamen(),
               (QStringList {u"Projekte"_s,
                             u"Kunden"_s,
@@ -250,8 +250,8 @@ TEST(AppKontext, BereicheMeldenIhreSyncsAn)
                             u"Wartungsverträge"_s,
                             u"Aufträge"_s,
                             u"Angebote"_s,
-                            u"Lieferanten"_s,
                             u"Lager"_s,
+                            u"Lieferanten"_s,
                             u"Leuchten"_s,
                             u"Profil"_s}));
     EXPECT_EQ(kontext.syncs().kontoLeerenNamen(),

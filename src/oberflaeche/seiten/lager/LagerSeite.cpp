@@ -26,7 +26,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int lagerSeiteBreite = 900;
-constexpr int verlaufZeilen = 5;
+constexpr int lagerVerlaufZeilen = 5;
 
 QString buchungsZeile(const LagerBuchungModel &b, const QString &einheit)
 {
@@ -182,7 +182,7 @@ void LagerSeite::fuelleKarte(const QString &lagerArtikelId, ArtikelKarte &k)
     design::setzeTon(k.bestand, knapp ? Ton::warnung : Ton::neutral);
     QStringList zeilen;
     for (const LagerBuchungModel &b :
-         m_dienste.lager.buchungsSeite(lagerArtikelId, 0, verlaufZeilen))
+         m_dienste.lager.buchungsSeite(lagerArtikelId, 0, lagerVerlaufZeilen))
         zeilen << buchungsZeile(b, einheit);
     const qsizetype alle = m_dienste.lager.buchungsAnzahl(lagerArtikelId);
     if (alle > zeilen.size())

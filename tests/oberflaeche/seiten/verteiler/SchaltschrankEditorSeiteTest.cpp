@@ -9,6 +9,7 @@
 #include "provider/firma/FirmaBereich.h"
 #include "provider/firma/RechteStore.h"
 #include "provider/projekte/ProjektListeNotifier.h"
+#include "provider/projekte/ProjektOperationen.h"
 #include "provider/projekte/ProjekteBereich.h"
 #include "provider/verteiler/SchaltschrankSitzung.h"
 
