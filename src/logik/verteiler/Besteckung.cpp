@@ -72,8 +72,8 @@ int zaehlerFeldAnzahl(const Besteckung &b)
         plaetze += e.typ == Typ::zaehlerPlatz3P ? 2 : 1;
         // a meter placed beyond the counted places still gets its field drawn
         if (e.reiheIndex == reiheZaehler && e.slotIndex >= 0)
-            hoechsterPlatz = std::max(hoechsterPlatz,
-                                      e.slotIndex + (e.typ == Typ::zaehlerPlatz3P ? 1 : 0));
+            hoechsterPlatz =
+                std::max(hoechsterPlatz, e.slotIndex + (e.typ == Typ::zaehlerPlatz3P ? 1 : 0));
     }
     return std::max((plaetze + 1) / 2, (hoechsterPlatz + 2) / 2);
 }
@@ -110,7 +110,9 @@ bool platzBelegt(const Besteckung &b, int platz, const QString &ohneId)
 
 } // namespace
 
-bool zaehlerPlatzFrei(const Besteckung &b, int platz, SchaltschrankElementTyp typ,
+bool zaehlerPlatzFrei(const Besteckung &b,
+                      int platz,
+                      SchaltschrankElementTyp typ,
                       const QString &ohneId)
 {
     if (platz < 0)
@@ -215,7 +217,8 @@ Besteckung feldMarkerEntfernen(Besteckung b, SchaltschrankElementTyp marker, int
     if (marker != Typ::medienverteiler) {
         // the field of the last marker of its kind
         const int mitApz = anzahlTyp(b, Typ::verteilerFeld);
-        const int index = marker == Typ::verteilerFeld ? mitApz : static_cast<int>(geo.felder().size()) - 1;
+        const int index =
+            marker == Typ::verteilerFeld ? mitApz : static_cast<int>(geo.felder().size()) - 1;
         const Feld entfernt = geo.felder()[index];
         reihenFreimachen(b, entfernt);
         // later fields move up: their elements keep their place within the field

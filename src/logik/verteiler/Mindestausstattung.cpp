@@ -53,8 +53,17 @@ int svStrom(WandauslassFeldTyp f)
 bool istFeuchtraum(const RaumModel &raum)
 {
     return enthaeltEines(raumText(raum),
-                         {u"bad", u"wc", u"dusch", u"sauna", u"waschküche", u"waschkueche",
-                          u"hauswirtschaft", u"hwr", u"sanitaer", u"sanitär", u"wellness",
+                         {u"bad",
+                          u"wc",
+                          u"dusch",
+                          u"sauna",
+                          u"waschküche",
+                          u"waschkueche",
+                          u"hauswirtschaft",
+                          u"hwr",
+                          u"sanitaer",
+                          u"sanitär",
+                          u"wellness",
                           u"pool"});
 }
 
@@ -78,10 +87,10 @@ Besteckung mindestmengeRaumKreise(const QList<RaumModel> &raeume, const AfddPrue
                 kreise.append({16, pflicht, false, gruppe, r.bezeichnung + u" Licht"_s});
             const bool steckdose = r.wandauslaesse.isEmpty()
                 || std::ranges::any_of(r.wandauslaesse, [](const WandauslassInstanz &w) {
-                       return std::ranges::any_of(w.felderUnten, [](W f) {
-                           return f == W::steckdose230V || f == W::steckdoseMitUsb;
-                       });
-                   });
+                                       return std::ranges::any_of(w.felderUnten, [](W f) {
+                                           return f == W::steckdose230V || f == W::steckdoseMitUsb;
+                                       });
+                                   });
             if (steckdose)
                 kreise.append({16, pflicht, false, gruppe, r.bezeichnung + u" Steckdosen"_s});
         }
@@ -114,10 +123,9 @@ Besteckung mindestmengeRaumKreise(const QList<RaumModel> &raeume, const AfddPrue
             QString name = gruppenName[g];
             if (fis > 1)
                 name += u' ' + QString::number(i + 1);
-            ergebnis.append(element(Typ::fi4pol, {{"nennstrom", 40},
-                                                  {"ma", 30},
-                                                  {"polig", 4},
-                                                  {"hinweis", name.toStdString()}}));
+            ergebnis.append(element(
+                Typ::fi4pol,
+                {{"nennstrom", 40}, {"ma", 30}, {"polig", 4}, {"hinweis", name.toStdString()}}));
         }
         for (const Kreis *k : inGruppe) {
             json::Json p {{"nennstrom", k->absicherungA}};
@@ -144,15 +152,16 @@ Besteckung mindestmengeUv(const UvEingaben &e)
         for (int i = 0; i < e.anzahlSchaltgruppen; ++i)
             b.append(element(Typ::lssB16, {{"nennstrom", 16}}));
         for (const SonderverbraucherInstanz &s : e.sonderverbraucher) {
-            json::Json fi {{"nennstrom", s.absicherungA}, {"ma", 30}, {"polig", s.drehstrom ? 4 : 2}};
+            json::Json fi {
+                {"nennstrom", s.absicherungA}, {"ma", 30}, {"polig", s.drehstrom ? 4 : 2}};
             if (s.typ == SonderverbraucherTyp::wallbox)
                 fi["hinweis"] = "Typ B/F erforderlich (VDE 0100-722)";
             if (s.rcdPflicht)
                 b.append(element(s.drehstrom ? Typ::fiLs4pol : Typ::fiLs2pol, fi));
             else
                 for (int n = 0; n < (s.drehstrom ? 3 : 1); ++n)
-                    b.append(element(lssFuerNennstrom(s.absicherungA),
-                                     {{"nennstrom", s.absicherungA}}));
+                    b.append(
+                        element(lssFuerNennstrom(s.absicherungA), {{"nennstrom", s.absicherungA}}));
         }
     }
     if (e.hatDali && !e.gatewayHatDaliPsu)
@@ -170,9 +179,11 @@ Besteckung mindestmengeUv(const UvEingaben &e)
         const int c = e.jalousieAktorKanaele < 1 ? 4 : e.jalousieAktorKanaele;
         const Typ aktor = c > 4 ? Typ::knxJalousieAktor8fach : Typ::knxJalousieAktor4fach;
         for (int i = 1; i <= (e.jalousieKanaele + c - 1) / c; ++i) {
-            b.append(element(Typ::lssB10,
-                             {{"bezeichnung", (u"Jalousie "_s + QString::number(i)).toStdString()}}));
-            b.append(element(aktor, {{"kanaele", begrenzt(e.jalousieKanaele - c * (i - 1), 1, c)}}));
+            b.append(
+                element(Typ::lssB10,
+                        {{"bezeichnung", (u"Jalousie "_s + QString::number(i)).toStdString()}}));
+            b.append(
+                element(aktor, {{"kanaele", begrenzt(e.jalousieKanaele - c * (i - 1), 1, c)}}));
         }
     }
     for (int n = e.heizKanaele; n > 0;) {
@@ -207,7 +218,8 @@ Besteckung mindestmengeZaehlerkasten(const ZaehlerkastenEingaben &e)
     const int zweirichtung = e.pvVorhanden ? begrenzt(e.pvEinspeiseZaehlerAnzahl, 0, plaetze) : 0;
     for (int i = 0; i < plaetze; ++i)
         b.append(anPlatz(element(i < zweirichtung ? Typ::zweirichtungsZaehler : Typ::zaehlerPlatz),
-                         reiheZaehler, i));
+                         reiheZaehler,
+                         i));
     if (e.pvVorhanden && e.pvLeistungKWp >= 30)
         b.append(element(Typ::naSchutz, {{"hinweis", "NA-Schutz VDE-AR-N 4105"}}));
     b.append(anPlatz(element(Typ::apzFeld), reiheApz, 0));

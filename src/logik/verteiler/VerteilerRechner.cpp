@@ -1,7 +1,7 @@
 #include "logik/verteiler/VerteilerRechner.h"
 
-#include "models/elemente/KnxZusatzBedarf.h"
 #include "logik/verteiler/Stichworte.h"
+#include "models/elemente/KnxZusatzBedarf.h"
 #include "models/elemente/WandauslassFeldTyp.h"
 #include "models/projekt/RaumModel.h"
 
@@ -34,8 +34,15 @@ std::optional<std::pair<int, bool>> steckdosenPauschale(const RaumModel &raum)
     const QString n = raum.normBereich.toLower();
     if (enthaeltEines(n, {u"küche", u"kueche"}))
         return std::pair {2, true};
-    if (enthaeltEines(n, {u"bad", u"wc", u"dusch", u"wasch", u"hauswirtschaft", u"garage",
-                          u"carport", u"keller"}))
+    if (enthaeltEines(n,
+                      {u"bad",
+                       u"wc",
+                       u"dusch",
+                       u"wasch",
+                       u"hauswirtschaft",
+                       u"garage",
+                       u"carport",
+                       u"keller"}))
         return std::pair {1, true};
     if (enthaeltEines(n, {u"büro", u"buro", u"office"}))
         return std::pair {1, false};
@@ -101,15 +108,16 @@ VerteilerErgebnis gehaeuseFuer(int teNetto, QList<VerteilerPosition> positionen)
     // a fifth in whole modules, rounded up, without the float error of 0.2 × n
     e.teReserve = (teNetto + 4) / 5;
     const int brutto = e.teBrutto();
-    const auto *it = std::ranges::find_if(standardGehaeuse, [brutto](int g) { return g >= brutto; });
+    const auto *it =
+        std::ranges::find_if(standardGehaeuse, [brutto](int g) { return g >= brutto; });
     e.gehaeuseTe = it != standardGehaeuse.end() ? *it : standardGehaeuse.back();
     e.nichtNormiert = brutto > standardGehaeuse.back();
     return e;
 }
 
-VerteilerErgebnis
-berechneEtage(const EtageModel &etage, const std::optional<BusBedarf> &bus,
-              const std::optional<QString> &uvId)
+VerteilerErgebnis berechneEtage(const EtageModel &etage,
+                                const std::optional<BusBedarf> &bus,
+                                const std::optional<QString> &uvId)
 {
     QList<const RaumModel *> raeume;
     for (const RaumModel &r : etage.raeume)
@@ -134,7 +142,8 @@ berechneEtage(const EtageModel &etage, const std::optional<BusBedarf> &bus,
         if (const auto p = steckdosenPauschale(*r)) {
             if (p->second)
                 pos.append({u"FI/LS 16A/30mA – Steckdosen-Gruppe ("_s + r->bezeichnung + u")"_s,
-                            p->first, 2});
+                            p->first,
+                            2});
             else
                 pos.append({u"Steckdosen-Gruppe LSS B16 ("_s + r->bezeichnung + u")"_s, 1, 1});
         }
@@ -142,7 +151,8 @@ berechneEtage(const EtageModel &etage, const std::optional<BusBedarf> &bus,
         if (!istNassraum(*r))
             continue;
         pos.append({u"FI/LS 16A/30mA 2-pol – Lichtkreis "_s + r->bezeichnung,
-                    std::max<int>(static_cast<int>(r->schaltgruppen.size()), 1), 2});
+                    std::max<int>(static_cast<int>(r->schaltgruppen.size()), 1),
+                    2});
         const auto p = steckdosenPauschale(*r);
         using W = WandauslassFeldTyp;
         if (hatFeld(*r, {W::steckdose230V, W::steckdoseMitUsb}) && !(p && p->second))
@@ -188,9 +198,8 @@ berechneEtage(const EtageModel &etage, const std::optional<BusBedarf> &bus,
             if (bus->daliGateways > 0)
                 pos.append({u"DALI-KNX-Gateway"_s, bus->daliGateways, 4});
         }
-        const auto klein = std::ranges::count_if(bus->knxLinienNetzteilMa, [](int ma) {
-            return ma <= 160;
-        });
+        const auto klein =
+            std::ranges::count_if(bus->knxLinienNetzteilMa, [](int ma) { return ma <= 160; });
         const auto gross = bus->knxLinienNetzteilMa.size() - klein;
         if (klein > 0)
             pos.append({u"KNX-Netzteil 160 mA"_s, static_cast<int>(klein), 4});

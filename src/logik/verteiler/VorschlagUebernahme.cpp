@@ -35,7 +35,9 @@ struct Vorlagen
 
 } // namespace
 
-Besteckung vorschlagUebernehmen(const Besteckung &besteckung, const Besteckung &vorschlag, int R,
+Besteckung vorschlagUebernehmen(const Besteckung &besteckung,
+                                const Besteckung &vorschlag,
+                                int R,
                                 bool istZaehlerkasten)
 {
     Vorlagen v;
@@ -53,8 +55,7 @@ Besteckung vorschlagUebernehmen(const Besteckung &besteckung, const Besteckung &
         const bool zone = e.reiheIndex < reiheUnplatziert;
         if (zone && v.fest(v.normTyp(e.typ)))
             liste.append(e);
-        else if (!zone
-                 && (e.typ == Typ::verteilerFeldOhneApz || e.typ == Typ::medienverteiler))
+        else if (!zone && (e.typ == Typ::verteilerFeldOhneApz || e.typ == Typ::medienverteiler))
             liste.append(e);
     }
 
@@ -101,8 +102,8 @@ Besteckung vorschlagUebernehmen(const Besteckung &besteckung, const Besteckung &
     for (qsizetype i = 0; i < liste.size(); ++i)
         if (liste[i].reiheIndex == reiheUnplatziert && !istFeldMarker(liste[i].typ))
             zuPlatzieren.append(i);
-    std::ranges::stable_sort(zuPlatzieren, {},
-                             [&](qsizetype i) { return info(liste[i].typ).dinPrio; });
+    std::ranges::stable_sort(
+        zuPlatzieren, {}, [&](qsizetype i) { return info(liste[i].typ).dinPrio; });
 
     // rows counted as the field geometry does: field 0, then R + 3 per field without APZ
     int verfuegbar = R + (R + 3) * anzahlTyp(liste, Typ::verteilerFeldOhneApz);

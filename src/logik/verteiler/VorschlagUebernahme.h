@@ -9,8 +9,9 @@ namespace verteiler {
 
 // `R` rows per field. A meter cabinet opens fields without APZ when its rows run out; a
 // sub-distribution board grows further rows, which its view shows.
-[[nodiscard]] Besteckung
-vorschlagUebernehmen(const Besteckung &besteckung, const Besteckung &vorschlag, int R,
-                     bool istZaehlerkasten);
+[[nodiscard]] Besteckung vorschlagUebernehmen(const Besteckung &besteckung,
+                                              const Besteckung &vorschlag,
+                                              int R,
+                                              bool istZaehlerkasten);
 
 } // namespace verteiler

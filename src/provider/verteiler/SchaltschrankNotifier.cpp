@@ -2,6 +2,7 @@
 
 #include "logik/verteiler/BesteckungLaden.h"
 #include "logik/verteiler/VorschlagUebernahme.h"
+#include "plattform/Fortsetzung.h"
 #include "provider/projekte/ProjektOperationen.h"
 #include "provider/projekte/TechnikOperationen.h"
 
@@ -212,7 +213,7 @@ QFuture<BesteckungsSpeicherung> SchaltschrankNotifier::speichern()
         break;
     }
     const quint64 revision = m_revision;
-    return schreiben.then(this, [this, revision](const Aenderung &a) {
+    return fortsetzung::wennFertig(schreiben, this, [this, revision](const Aenderung &a) {
         if (a.ausgang != Ausgang::angewendet) {
             const QString text = a.fehler.isEmpty()
                 ? u"Die Bestückung konnte nicht gespeichert werden."_s

@@ -1,5 +1,7 @@
 #include "provider/verteiler/SchaltschrankSitzung.h"
 
+#include "plattform/Fortsetzung.h"
+
 #include <QList>
 #include <QPointer>
 #include <QPromise>
@@ -52,7 +54,7 @@ void weiterSpeichern(const std::shared_ptr<Sammler> &s)
         QPointer<SchaltschrankNotifier> n = s->offen.takeFirst();
         if (!n)
             continue;
-        n->speichern().then(n.data(), [s](const BesteckungsSpeicherung &e) {
+        fortsetzung::wennFertig(n->speichern(), n.data(), [s](const BesteckungsSpeicherung &e) {
             if (e.ausgang == BesteckungsAusgang::fehlgeschlagen
                 && s->ergebnis.ausgang != BesteckungsAusgang::fehlgeschlagen)
                 s->ergebnis = e;

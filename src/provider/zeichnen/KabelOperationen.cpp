@@ -5,12 +5,12 @@
 #include "kern/Log.h"
 #include "logik/kabel/AutoRouting.h"
 #include "logik/zeichnen/ZeichenGeometrie.h"
+#include "plattform/Fortsetzung.h"
 #include "provider/projekte/ProjektBaum.h"
 #include "provider/zeichnen/KabelRouting.h"
 #include "provider/zeichnen/PaarCommand.h"
 #include "provider/zeichnen/ZeichenZustandNotifier.h"
 
-#include <QFutureWatcher>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
@@ -433,13 +433,10 @@ void KabelOperationen::kabelAutoGenerierenImHintergrund()
             return std::nullopt;
         }
     });
-    // the watcher dies with the notifier, so a result after the canvas closed goes nowhere
-    auto *beobachter = new QFutureWatcher<std::optional<QList<KabelstrangModel>>>(&m_n);
-    QObject::connect(
-        beobachter, &QFutureWatcherBase::finished, &m_n, [this, beobachter, vorher = *pfad] {
-            beobachter->deleteLater();
+    // the continuation dies with the notifier, so a result after the canvas closed goes nowhere
+    fortsetzung::wennFertig(
+        arbeit, &m_n, [this, vorher = *pfad](std::optional<QList<KabelstrangModel>> ergebnis) {
             m_routingLaeuft = false;
-            auto ergebnis = beobachter->result();
             if (m_n.etagenKontext() != vorher)
                 return;
             if (!ergebnis) {
@@ -448,7 +445,6 @@ void KabelOperationen::kabelAutoGenerierenImHintergrund()
             }
             routingUebernehmen(std::move(*ergebnis));
         });
-    beobachter->setFuture(arbeit);
 }
 
 void KabelOperationen::routingUebernehmen(QList<KabelstrangModel> modelle)

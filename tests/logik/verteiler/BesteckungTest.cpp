@@ -58,8 +58,10 @@ TEST(Besteckung, ErsteFreieStelleInDerReihe)
         int te;
         std::optional<ReiheSlot> erwartet;
     };
-    for (const Fall &f : {Fall {2, ReiheSlot {0, 4}}, Fall {3, ReiheSlot {0, 8}},
-                          Fall {6, ReiheSlot {1, 0}}, Fall {12, ReiheSlot {1, 0}},
+    for (const Fall &f : {Fall {2, ReiheSlot {0, 4}},
+                          Fall {3, ReiheSlot {0, 8}},
+                          Fall {6, ReiheSlot {1, 0}},
+                          Fall {12, ReiheSlot {1, 0}},
                           Fall {13, std::nullopt}})
         EXPECT_EQ(flowPlatzierung(b, 3, f.te, 0), f.erwartet) << f.te;
     EXPECT_EQ(flowPlatzierung({}, 3, 4, 0), (ReiheSlot {0, 0}));
@@ -70,7 +72,9 @@ TEST(Besteckung, ErsteFreieStelleInDerReihe)
 
 TEST(Besteckung, BelegungUndFreieModule)
 {
-    const Besteckung b {bei(Typ::lssB16, 0, 0), bei(Typ::lssB16, 0, 1), bei(Typ::fi4pol, 0, 2),
+    const Besteckung b {bei(Typ::lssB16, 0, 0),
+                        bei(Typ::lssB16, 0, 1),
+                        bei(Typ::fi4pol, 0, 2),
                         bei(Typ::medienverteiler, 0, 8)};
     EXPECT_EQ(belegteTe(b, 0), 6);
     EXPECT_EQ(freieTeBisNaechstesElement({bei(Typ::lssB16, 0, 5)}, 0, 2), 3);
@@ -82,10 +86,12 @@ TEST(Besteckung, ZaehlerFelderZaehlenWieSieGezeichnetWerden)
 {
     EXPECT_EQ(zaehlerFeldAnzahl({}), 0);
     EXPECT_EQ(zaehlerFeldAnzahl({bei(Typ::zaehlerPlatz, -30, 0)}), 1);
-    EXPECT_EQ(zaehlerFeldAnzahl({bei(Typ::zaehlerPlatz, -30, 0), bei(Typ::zweirichtungsZaehler, -30, 1),
+    EXPECT_EQ(zaehlerFeldAnzahl({bei(Typ::zaehlerPlatz, -30, 0),
+                                 bei(Typ::zweirichtungsZaehler, -30, 1),
                                  bei(Typ::zaehlerPlatz, -30, 2)}),
               2);
-    EXPECT_EQ(zaehlerFeldAnzahl({bei(Typ::zaehlerPlatz3P, -30, 0), bei(Typ::zaehlerPlatz, -30, 2)}), 2);
+    EXPECT_EQ(zaehlerFeldAnzahl({bei(Typ::zaehlerPlatz3P, -30, 0), bei(Typ::zaehlerPlatz, -30, 2)}),
+              2);
     // a three-phase meter moved onto place 4 still has its field
     EXPECT_EQ(zaehlerFeldAnzahl({bei(Typ::zaehlerPlatz3P, -30, 4)}), 3);
 }
@@ -124,8 +130,10 @@ TEST(Besteckung, FeldEntfernenRaeumtSeineReihenUndRueckt)
 {
     Besteckung b {SchaltschrankElement::neu(Typ::verteilerFeld),
                   SchaltschrankElement::neu(Typ::verteilerFeld),
-                  SchaltschrankElement::neu(Typ::verteilerFeldOhneApz), bei(Typ::lssB16, 12, 3),
-                  bei(Typ::lssB16, 15, 4), bei(Typ::lssB16, 2, 0)};
+                  SchaltschrankElement::neu(Typ::verteilerFeldOhneApz),
+                  bei(Typ::lssB16, 12, 3),
+                  bei(Typ::lssB16, 15, 4),
+                  bei(Typ::lssB16, 2, 0)};
     b = feldMarkerEntfernen(b, Typ::verteilerFeld, 5);
     EXPECT_EQ(anzahlTyp(b, Typ::verteilerFeld), 1);
     // rows 10..14 were the last field with APZ
@@ -147,9 +155,12 @@ TEST(Besteckung, ZaehlerFeldHinzufuegenNummeriertNachAllenPlaetzen)
 
 TEST(Besteckung, ZaehlerFeldEntfernenNimmtDieNarHaelftenMit)
 {
-    Besteckung b {bei(Typ::zaehlerPlatz, -30, 0), bei(Typ::zaehlerPlatz, -30, 1),
-                  bei(Typ::zaehlerPlatz, -30, 2), bei(Typ::zaehlerPlatz, -30, 3),
-                  bei(Typ::sls63, -20, 0), bei(Typ::sls63, -20, 2)};
+    Besteckung b {bei(Typ::zaehlerPlatz, -30, 0),
+                  bei(Typ::zaehlerPlatz, -30, 1),
+                  bei(Typ::zaehlerPlatz, -30, 2),
+                  bei(Typ::zaehlerPlatz, -30, 3),
+                  bei(Typ::sls63, -20, 0),
+                  bei(Typ::sls63, -20, 2)};
     const QString zweiter = b[5].id;
     b = zaehlerFeldEntfernen(b, 0);
     ASSERT_EQ(b.size(), 3);

@@ -56,7 +56,8 @@ TEST(Mindestausstattung, RaumKreiseUndFehlerstromGruppen)
     herd.felderUnten = {WandauslassFeldTyp::svHerdMitBackofen};
     kueche.wandauslaesse = {herd};
     const Besteckung k = mindestmengeRaumKreise({kueche}, {});
-    EXPECT_EQ(typen(k), (QList<Typ> {Typ::fi4pol, Typ::lssB16, Typ::lssB25, Typ::lssB25, Typ::lssB25}));
+    EXPECT_EQ(typen(k),
+              (QList<Typ> {Typ::fi4pol, Typ::lssB16, Typ::lssB25, Typ::lssB25, Typ::lssB25}));
 
     // a room with the duty: light and sockets get AFDD, a 32 A three-phase wallbox not
     RaumModel schlafen = raum(u"Schlafen"_s);
@@ -64,7 +65,8 @@ TEST(Mindestausstattung, RaumKreiseUndFehlerstromGruppen)
     wallbox.felderOben = {WandauslassFeldTyp::svWallbox};
     schlafen.wandauslaesse = {wallbox};
     const Besteckung s = mindestmengeRaumKreise({schlafen}, [](const RaumModel &) { return true; });
-    EXPECT_EQ(typen(s), (QList<Typ> {Typ::fi4pol, Typ::afddLsB16, Typ::lssB32, Typ::lssB32, Typ::lssB32}));
+    EXPECT_EQ(typen(s),
+              (QList<Typ> {Typ::fi4pol, Typ::afddLsB16, Typ::lssB32, Typ::lssB32, Typ::lssB32}));
     EXPECT_EQ(hinweis(s[1]), u"Schlafen Licht (AFDD-Pflicht)"_s);
 }
 
@@ -75,9 +77,13 @@ TEST(Mindestausstattung, AktorenDerUnterverteilung)
     e.jalousieAktorKanaele = 8;
     e.heizKanaele = 13;
     const Besteckung b = mindestmengeUv(e);
-    ASSERT_EQ(typen(b), (QList<Typ> {Typ::lssB10, Typ::knxJalousieAktor8fach, Typ::lssB10,
-                                     Typ::knxJalousieAktor8fach, Typ::knxHeizungsaktor12fach,
-                                     Typ::knxHeizungsaktor6fach}));
+    ASSERT_EQ(typen(b),
+              (QList<Typ> {Typ::lssB10,
+                           Typ::knxJalousieAktor8fach,
+                           Typ::lssB10,
+                           Typ::knxJalousieAktor8fach,
+                           Typ::knxHeizungsaktor12fach,
+                           Typ::knxHeizungsaktor6fach}));
     EXPECT_EQ(b[3].parameter["kanaele"], 2);
     EXPECT_EQ(b[4].parameter["kanaele"], 12);
     EXPECT_EQ(b[5].parameter["kanaele"], 1);
@@ -90,13 +96,23 @@ TEST(Mindestausstattung, Zaehlerkasten)
     e.anzahlZaehlerPlaetze = 2;
     e.anzahlUvs = 1;
     EXPECT_EQ(typen(mindestmengeZaehlerkasten(e)),
-              (QList<Typ> {Typ::sls63, Typ::spd3pol, Typ::zaehlerPlatz, Typ::zaehlerPlatz,
-                           Typ::apzFeld, Typ::fiLs4pol}));
+              (QList<Typ> {Typ::sls63,
+                           Typ::spd3pol,
+                           Typ::zaehlerPlatz,
+                           Typ::zaehlerPlatz,
+                           Typ::apzFeld,
+                           Typ::fiLs4pol}));
     e.pvVorhanden = true;
     e.pvLeistungKWp = 30;
     const Besteckung pv = mindestmengeZaehlerkasten(e);
-    EXPECT_EQ(typen(pv), (QList<Typ> {Typ::sls63, Typ::ussTyp1und2, Typ::zweirichtungsZaehler,
-                                      Typ::zaehlerPlatz, Typ::naSchutz, Typ::apzFeld, Typ::fiLs4pol}));
+    EXPECT_EQ(typen(pv),
+              (QList<Typ> {Typ::sls63,
+                           Typ::ussTyp1und2,
+                           Typ::zweirichtungsZaehler,
+                           Typ::zaehlerPlatz,
+                           Typ::naSchutz,
+                           Typ::apzFeld,
+                           Typ::fiLs4pol}));
     EXPECT_EQ(pv[2].slotIndex, 0);
     EXPECT_EQ(pv[3].slotIndex, 1);
     e.pvLeistungKWp = 29.9;
@@ -114,8 +130,14 @@ TEST(Mindestausstattung, KombiniertSortiertZonenZuerst)
     uv.raeume = {raum(u"Bad"_s)};
     uv.hatKnx = true;
     const Besteckung b = mindestmengeKombiniert(k, uv);
-    EXPECT_EQ(typen(b), (QList<Typ> {Typ::sls63, Typ::spd3pol, Typ::zaehlerPlatz, Typ::apzFeld,
-                                     Typ::lssB16, Typ::fi4pol, Typ::knxPsu}));
+    EXPECT_EQ(typen(b),
+              (QList<Typ> {Typ::sls63,
+                           Typ::spd3pol,
+                           Typ::zaehlerPlatz,
+                           Typ::apzFeld,
+                           Typ::lssB16,
+                           Typ::fi4pol,
+                           Typ::knxPsu}));
 }
 
 SchaltschrankElement bei(Typ typ, int reihe, int slot, bool pflicht = false)
@@ -175,11 +197,13 @@ TEST(VorschlagUebernahme, VolleReihenUndNeueFelder)
 
 TEST(VorschlagUebernahme, FesteZonenBleiben)
 {
-    const Besteckung alt {bei(Typ::sls50, -20, 0, true), bei(Typ::zaehlerPlatz, -30, 0, true),
+    const Besteckung alt {bei(Typ::sls50, -20, 0, true),
+                          bei(Typ::zaehlerPlatz, -30, 0, true),
                           bei(Typ::zaehlerPlatz, -30, 1, false),
                           SchaltschrankElement::neu(Typ::medienverteiler),
                           SchaltschrankElement::neu(Typ::verteilerFeld)};
-    const Besteckung vorschlag {bei(Typ::sls63, -20, 0, true), bei(Typ::zaehlerPlatz, -30, 0, true),
+    const Besteckung vorschlag {bei(Typ::sls63, -20, 0, true),
+                                bei(Typ::zaehlerPlatz, -30, 0, true),
                                 bei(Typ::zaehlerPlatz, -30, 1, true),
                                 bei(Typ::zaehlerPlatz, -30, 2, true)};
     const Besteckung b = vorschlagUebernehmen(alt, vorschlag, 5, true);

@@ -37,8 +37,10 @@ TEST(SchrankMaler, PositionZuReiheSlot)
         QPointF p;
         std::optional<ReiheSlot> erwartet;
     };
-    for (const Fall &f : {Fall {{12, 12}, ReiheSlot {0, 0}}, Fall {{300, 40}, std::nullopt},
-                          Fall {{100, 70}, std::nullopt}, Fall {{100, 72}, ReiheSlot {1, 3}},
+    for (const Fall &f : {Fall {{12, 12}, ReiheSlot {0, 0}},
+                          Fall {{300, 40}, std::nullopt},
+                          Fall {{100, 70}, std::nullopt},
+                          Fall {{100, 72}, ReiheSlot {1, 3}},
                           Fall {{5, 40}, std::nullopt}})
         EXPECT_EQ(board.positionZuReiheSlot(f.p), f.erwartet) << f.p.x() << "," << f.p.y();
 
@@ -65,7 +67,8 @@ TEST(SchrankMaler, SpaetereFelderSindTreffbar)
 TEST(SchrankMaler, ZonenUndFelderZaehlen)
 {
     // a three-phase meter is one whole field: beyond the single meter it needs a field of its own
-    const SchrankGeometrie k(kasten({bei(Typ::zaehlerPlatz, -30, 0), bei(Typ::zaehlerPlatz3P, -30, 2)}));
+    const SchrankGeometrie k(
+        kasten({bei(Typ::zaehlerPlatz, -30, 0), bei(Typ::zaehlerPlatz3P, -30, 2)}));
     EXPECT_EQ(k.zaehlerFelder(), 2);
     EXPECT_EQ(k.zoneAnPosition({104, 200}), (ZonenTreffer {ZonenTreffer::Art::zaehlerPlatz, 0}));
     EXPECT_EQ(k.zoneAnPosition({106, 200}), (ZonenTreffer {ZonenTreffer::Art::zaehlerPlatz, 1}));

@@ -14,9 +14,12 @@ TEST(VerteilerRechner, ReserveUndGehaeuse)
         int netto, reserve, brutto, gehaeuse;
         bool nichtNormiert;
     };
-    for (const Fall &f : {Fall {0, 0, 0, 6, false}, Fall {10, 2, 12, 12, false},
-                          Fall {12, 3, 15, 24, false}, Fall {120, 24, 144, 144, false},
-                          Fall {121, 25, 146, 144, true}, Fall {5, 1, 6, 6, false}}) {
+    for (const Fall &f : {Fall {0, 0, 0, 6, false},
+                          Fall {10, 2, 12, 12, false},
+                          Fall {12, 3, 15, 24, false},
+                          Fall {120, 24, 144, 144, false},
+                          Fall {121, 25, 146, 144, true},
+                          Fall {5, 1, 6, 6, false}}) {
         const VerteilerErgebnis e = gehaeuseFuer(f.netto);
         EXPECT_EQ(e.teReserve, f.reserve) << f.netto;
         EXPECT_EQ(e.teBrutto(), f.brutto) << f.netto;
@@ -53,7 +56,8 @@ TEST(VerteilerRechner, RaeumeEinerEtage)
 
     const VerteilerErgebnis alle = berechneEtage(etage);
     ASSERT_EQ(alle.positionen.size(), 3);
-    EXPECT_EQ(alle.positionen[0], (VerteilerPosition {u"Lichtkreis LSS B16 (je Schaltgruppe)"_s, 3, 1}));
+    EXPECT_EQ(alle.positionen[0],
+              (VerteilerPosition {u"Lichtkreis LSS B16 (je Schaltgruppe)"_s, 3, 1}));
     EXPECT_EQ(alle.positionen[1],
               (VerteilerPosition {u"FI/LS 16A/30mA – Steckdosen-Gruppe (Küche)"_s, 2, 2}));
     EXPECT_EQ(alle.positionen[2],

@@ -9,6 +9,7 @@
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/UmbruchReihe.h"
 #include "oberflaeche/seiten/verteiler/SchrankLeinwand.h"
+#include "plattform/Fortsetzung.h"
 #include "provider/projekte/ProjektOperationen.h"
 #include "provider/verteiler/SchaltschrankSitzung.h"
 
@@ -427,25 +428,26 @@ void SchaltschrankEditorSeite::speichern(bool danachSchliessen)
 {
     tragen(std::nullopt);
     QPointer<SchaltschrankEditorSeite> selbst(this);
-    m_sitzung->alleSpeichern().then(
-        m_sitzung, [selbst, danachSchliessen](const BesteckungsSpeicherung &e) {
-            if (!selbst)
-                return;
-            switch (e.ausgang) {
-            case BesteckungsAusgang::geschrieben:
-                selbst->hinweis(u"Bestückung gespeichert"_s, false);
-                break;
-            case BesteckungsAusgang::uebersprungen:
-                selbst->hinweis(u"Keine Änderungen zu speichern"_s, false);
-                break;
-            case BesteckungsAusgang::fehlgeschlagen:
-                selbst->hinweis(u"Nicht gespeichert: "_s + e.fehler, true);
-                return;
-            }
-            selbst->neuZeichnen();
-            if (danachSchliessen)
-                selbst->schliessen();
-        });
+    fortsetzung::wennFertig(m_sitzung->alleSpeichern(),
+                            m_sitzung,
+                            [selbst, danachSchliessen](const BesteckungsSpeicherung &e) {
+                                if (!selbst)
+                                    return;
+                                switch (e.ausgang) {
+                                case BesteckungsAusgang::geschrieben:
+                                    selbst->hinweis(u"Bestückung gespeichert"_s, false);
+                                    break;
+                                case BesteckungsAusgang::uebersprungen:
+                                    selbst->hinweis(u"Keine Änderungen zu speichern"_s, false);
+                                    break;
+                                case BesteckungsAusgang::fehlgeschlagen:
+                                    selbst->hinweis(u"Nicht gespeichert: "_s + e.fehler, true);
+                                    return;
+                                }
+                                selbst->neuZeichnen();
+                                if (danachSchliessen)
+                                    selbst->schliessen();
+                            });
 }
 
 std::optional<PlanungsSeite::VerwerfenFrage> SchaltschrankEditorSeite::verwerfenFrage() const

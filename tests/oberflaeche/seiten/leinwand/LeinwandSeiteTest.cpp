@@ -2342,6 +2342,8 @@ TEST(LeinwandSeite, RaumZeichnenLeuchteSetzenZiehenLoeschenUndZuruecknehmen)
     ASSERT_TRUE(n->zustand().auswahl.hat(ElementArt::leuchte));
     QTest::keyClick(l, Qt::Key_Delete);
     warteEreignisse();
+    // the notice follows the store's write, which a busy machine finishes later
+    cloudtest::warteBis([&] { return hinweis(u) == u"Leuchte gelöscht"_s; });
     EXPECT_EQ(hinweis(u), u"Leuchte gelöscht"_s);
     u.fotoInBeidenThemen(u"leuchte_geloescht"_s);
     auto *rueckgaengig = u.fenster.findChild<QPushButton *>(u"hinweisAktion"_s);
