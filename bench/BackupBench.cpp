@@ -1,4 +1,5 @@
 #include "BeispielProjekte.h"
+#include "BenchMessung.h"
 #include "kern/json/Schema.h"
 #include "models/kunden/AnsprechpartnerModel.h"
 #include "models/kunden/KundeModel.h"
@@ -214,16 +215,6 @@ template <typename T> void backupSchlafendWarten(const QFuture<T> &f)
         schleife.exec();
 }
 
-qint64 backupCpuNs()
-{
-    rusage r {};
-    getrusage(RUSAGE_SELF, &r);
-    const auto ns = [](const timeval &t) {
-        return qint64(t.tv_sec) * 1'000'000'000 + qint64(t.tv_usec) * 1000;
-    };
-    return ns(r.ru_utime) + ns(r.ru_stime);
-}
-
 // The restore as the application runs it, into empty stores of a started context; args:
 // customers, projects and the size of the largest project in MB (2,000 + 40 with 6 MB, and
 // 10,000 + 200 with 30 MB). Goal for the larger: <= 10 s and no stall of the UI thread over
@@ -249,12 +240,12 @@ void BM_BackupWiederherstellen(benchmark::State &state)
         state.PauseTiming();
         auto geraet = std::make_unique<LeeresGeraet>();
         state.ResumeTiming();
-        const qint64 cpuVorher = backupCpuNs();
+        const qint64 cpuVorher = benchmessung::cpuNs();
         const BackupStockung s;
         QFuture<WiederherstellErgebnis> f = geraet->kontext->backup().wiederherstellen(inhalt);
         backupSchlafendWarten(f);
         stockung = std::max(stockung, s.laengsteMs());
-        cpu += backupCpuNs() - cpuVorher;
+        cpu += benchmessung::cpuNs() - cpuVorher;
         const WiederherstellErgebnis e = f.result();
         state.PauseTiming();
         if (e.fehler || e.projekte != int(inhalt.projekte.size())

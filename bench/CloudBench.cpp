@@ -6,6 +6,7 @@
 // threads; "max_stockung_ms" the UI thread's longest gap between two ticks of a 5-ms timer, its
 // waits sleeping.
 
+#include "BenchMessung.h"
 #include "plattform/Fortsetzung.h"
 #include "plattform/SystemUhr.h"
 #include "plattform/cloud/Abfrage.h"
@@ -31,19 +32,6 @@ namespace {
 
 // Runs the event loop until the future ends, sleeping in between: processEvents with a time
 // limit never waits, and a spinning UI thread would count as the work's CPU time.
-template <typename T> T warte(QFuture<T> f)
-{
-    if (!f.isFinished()) {
-        QEventLoop schleife;
-        QObject kontext;
-        fortsetzung::wennFertig(f, &kontext, [&schleife](const QFuture<T> &) { schleife.quit(); });
-        schleife.exec();
-    }
-    QCoreApplication::processEvents();
-    if constexpr (!std::is_void_v<T>)
-        return f.result();
-}
-
 struct Auftrag
 {
     QString id;
@@ -58,10 +46,11 @@ void pullUndMerge(benchmark::State &state)
     QTemporaryDir tmp;
     SystemUhr uhr;
     CloudHeim heim({tmp.filePath(u"heim"_s), 1000, 500}, uhr, nullptr);
-    warte(heim.starte());
-    const QString uid = warte(heim.anmeldung().registrieren(u"bench@x.de"_s, u"geheim123"_s)).uid;
+    benchmessung::warte(heim.starte());
+    const QString uid =
+        benchmessung::warte(heim.anmeldung().registrieren(u"bench@x.de"_s, u"geheim123"_s)).uid;
     const json::Json firma =
-        warte(heim.funktionen().aufrufen(u"firmaAnlegen"_s, {{"name", "Bench"}}));
+        benchmessung::warte(heim.funktionen().aufrufen(u"firmaAnlegen"_s, {{"name", "Bench"}}));
     const QString schluessel = json::textOder(firma, "lizenzSchluessel");
     const QString firmaId = json::textOder(firma, "firmaId");
 
@@ -82,7 +71,7 @@ void pullUndMerge(benchmark::State &state)
         stapel.setze(u"auftraege/"_s + id, daten, Schreibart::ersetzen);
         stapel.setze(u"firmen/"_s + firmaId + u"/auftraege/"_s + id, daten, Schreibart::ersetzen);
     }
-    warte(heim.dokumente().schreibe(stapel));
+    benchmessung::warte(heim.dokumente().schreibe(stapel));
 
     QObject kontext;
     const FirmenMirrorSyncHelper::Quelle quelle {
@@ -101,20 +90,21 @@ void pullUndMerge(benchmark::State &state)
         });
         uhrUi.start();
         takt.start();
-        const auto ergebnis = warte(FirmenMirrorSyncHelper::ladeRemoteEintraege<Auftrag>(
-            heim.dokumente(),
-            uid,
-            quelle,
-            &kontext,
-            [](const json::Json &j) {
-                return Auftrag {
-                    json::textOder(j, "id"),
-                    QDateTime::fromString(json::textOder(j, "geaendertAm"), Qt::ISODateWithMs),
-                    json::textOder(j, "kunde"),
-                    json::ganzOder(j, "summeInCent", 0)};
-            },
-            [](const Auftrag &a) { return a.geaendertAm; },
-            [](const Auftrag &a) { return a.id; }));
+        const auto ergebnis =
+            benchmessung::warte(FirmenMirrorSyncHelper::ladeRemoteEintraege<Auftrag>(
+                heim.dokumente(),
+                uid,
+                quelle,
+                &kontext,
+                [](const json::Json &j) {
+                    return Auftrag {
+                        json::textOder(j, "id"),
+                        QDateTime::fromString(json::textOder(j, "geaendertAm"), Qt::ISODateWithMs),
+                        json::textOder(j, "kunde"),
+                        json::ganzOder(j, "summeInCent", 0)};
+                },
+                [](const Auftrag &a) { return a.geaendertAm; },
+                [](const Auftrag &a) { return a.id; }));
         stockung = std::max(stockung, double(std::max(laengste, uhrUi.elapsed() - letzter)));
         if (ergebnis.size() != anzahl)
             state.SkipWithError("falsche Anzahl");
@@ -133,8 +123,9 @@ void BM_HeimKundenAbfragenAlsText(benchmark::State &state)
     QTemporaryDir tmp;
     SystemUhr uhr;
     CloudHeim heim({tmp.filePath(u"heim"_s), 1000, 500}, uhr, nullptr);
-    warte(heim.starte());
-    const QString uid = warte(heim.anmeldung().registrieren(u"bench@x.de"_s, u"geheim123"_s)).uid;
+    benchmessung::warte(heim.starte());
+    const QString uid =
+        benchmessung::warte(heim.anmeldung().registrieren(u"bench@x.de"_s, u"geheim123"_s)).uid;
     SchreibStapel stapel;
     for (int i = 0; i < kunden; ++i) {
         const QString id = u"K"_s + QString::number(i);
@@ -157,16 +148,17 @@ void BM_HeimKundenAbfragenAlsText(benchmark::State &state)
                      },
                      Schreibart::ersetzen);
     }
-    warte(heim.dokumente().schreibe(stapel));
+    benchmessung::warte(heim.dokumente().schreibe(stapel));
     const Abfrage basis = Abfrage::auf(u"kunden"_s);
     for (auto _ : state) {
-        qsizetype gefunden = warte(heim.dokumente().abfragenText(
-                                       basis.wo(u"eigentuemerId"_s, Vergleich::gleich, uid)))
-                                 .size();
+        qsizetype gefunden =
+            benchmessung::warte(
+                heim.dokumente().abfragenText(basis.wo(u"eigentuemerId"_s, Vergleich::gleich, uid)))
+                .size();
         for (const QString &liste : {u"freigegebeneUids"_s, u"vollzugriffUids"_s})
-            gefunden +=
-                warte(heim.dokumente().abfragenText(basis.wo(liste, Vergleich::enthaelt, uid)))
-                    .size();
+            gefunden += benchmessung::warte(heim.dokumente().abfragenText(
+                                                basis.wo(liste, Vergleich::enthaelt, uid)))
+                            .size();
         if (gefunden != kunden)
             state.SkipWithError("falsche Anzahl");
     }

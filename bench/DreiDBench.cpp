@@ -24,6 +24,7 @@
 // the turned bodies, 2.1 billion, unchanged). Cores 5–8 at load 14–17, old and new alternately:
 // Release 192–319 ms → 86–110 ms; CI build 128–151 ms with the first two steps, 90–107 ms with
 // all three (goal ≤ 150 ms).
+#include "BenchMessung.h"
 #include "kern/Log.h"
 #include "logik/beleuchtung/BeleuchtungsEngine.h"
 #include "logik/lichtansicht/LightmapTexturBauer.h"
@@ -54,30 +55,6 @@ constexpr int zeilen = 5;
 constexpr double raumBreiteM = 4;
 constexpr double raumTiefeM = 3;
 constexpr double ppm = 50;
-
-// The UI thread's longest stall: the longest gap between two ticks of a 5-ms timer.
-class Stockung
-{
-public:
-    Stockung()
-    {
-        m_takt.setInterval(5);
-        QObject::connect(&m_takt, &QTimer::timeout, [this] {
-            const qint64 jetzt = m_uhr.elapsed();
-            m_laengste = std::max(m_laengste, jetzt - m_letzter);
-            m_letzter = jetzt;
-        });
-        m_uhr.start();
-        m_takt.start();
-    }
-    [[nodiscard]] double laengsteMs() const { return double(m_laengste); }
-
-private:
-    QElapsedTimer m_uhr;
-    QTimer m_takt;
-    qint64 m_letzter = 0;
-    qint64 m_laengste = 0;
-};
 
 // 30 rooms of 4 × 3 m in a 6 × 5 grid with a door and a window each, walls on every grid line,
 // 200 luminaires (six or seven a room) and 150 furniture pieces (five a room).
@@ -190,7 +167,7 @@ void szenenBau(benchmark::State &state)
             },
             [&] { fertig = true; },
         });
-        const Stockung s;
+        const benchmessung::UiStockung s;
         uhr.start();
         QElapsedTimer aufruf;
         aufruf.start();

@@ -1,3 +1,4 @@
+#include "BenchMessung.h"
 #include "kern/Datum.h"
 #include "kern/Id.h"
 #include "kern/json/Json.h"
@@ -102,16 +103,6 @@ KundenDatei &datei(int anzahl = anzahlKunden)
 
 // The process's CPU time, all threads and the kernel's share: beside the wall time, steadier
 // on a busy machine.
-qint64 kundenCpuNs()
-{
-    rusage r {};
-    getrusage(RUSAGE_SELF, &r);
-    const auto ns = [](const timeval &t) {
-        return qint64(t.tv_sec) * 1'000'000'000 + qint64(t.tv_usec) * 1000;
-    };
-    return ns(r.ru_utime) + ns(r.ru_stime);
-}
-
 // The `sqlite3` tool reading and printing the same rows of the same file, as the peer of a
 // load; its own CPU time comes from the child's usage. Nothing when the tool is missing.
 std::optional<std::pair<double, double>> sqlite3Lesen(const QString &pfad, const QString &tabelle)
@@ -207,45 +198,8 @@ void BM_KundenAbgleich(benchmark::State &state)
 }
 BENCHMARK(BM_KundenAbgleich)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// The UI thread's longest stall: the longest gap between two ticks of a 5-ms timer.
-class Stockung
-{
-public:
-    Stockung()
-    {
-        m_takt.setInterval(5);
-        QObject::connect(&m_takt, &QTimer::timeout, [this] {
-            const qint64 jetzt = m_uhr.elapsed();
-            m_laengste = std::max(m_laengste, jetzt - m_letzter);
-            m_letzter = jetzt;
-        });
-        m_uhr.start();
-        m_takt.start();
-    }
-    [[nodiscard]] double laengsteMs() const { return double(m_laengste); }
-
-private:
-    QElapsedTimer m_uhr;
-    QTimer m_takt;
-    qint64 m_letzter = 0;
-    qint64 m_laengste = 0;
-};
-
 // Runs the event loop until the future ends, sleeping in between: processEvents with a time
 // limit never waits, and a spinning UI thread would count as the work's CPU time.
-template <typename T> T warte(QFuture<T> f)
-{
-    if (!f.isFinished()) {
-        QEventLoop schleife;
-        QObject kontext;
-        fortsetzung::wennFertig(f, &kontext, [&schleife](const QFuture<T> &) { schleife.quit(); });
-        schleife.exec();
-    }
-    QCoreApplication::processEvents();
-    if constexpr (!std::is_void_v<T>)
-        return f.result();
-}
-
 class StillerBenachrichtiger final : public Benachrichtiger
 {
 public:
@@ -271,11 +225,13 @@ struct KundenWolke
     // in the company's mirror too, so the sync is offered every record three times.
     explicit KundenWolke(int anzahl, bool firma = false)
     {
-        warte(heim.starte());
-        uid = warte(heim.anmeldung().registrieren(u"bench@licht.de"_s, u"geheim123"_s)).uid;
+        benchmessung::warte(heim.starte());
+        uid =
+            benchmessung::warte(heim.anmeldung().registrieren(u"bench@licht.de"_s, u"geheim123"_s))
+                .uid;
         if (firma) {
-            const json::Json f =
-                warte(heim.funktionen().aufrufen(u"firmaAnlegen"_s, {{"name", "Bench"}}));
+            const json::Json f = benchmessung::warte(
+                heim.funktionen().aufrufen(u"firmaAnlegen"_s, {{"name", "Bench"}}));
             schluessel = json::textOder(f, "lizenzSchluessel");
             firmaId = json::textOder(f, "firmaId");
         }
@@ -290,7 +246,7 @@ struct KundenWolke
                              codec.cloud(k),
                              Schreibart::ersetzen);
         }
-        warte(heim.dokumente().schreibe(stapel));
+        benchmessung::warte(heim.dokumente().schreibe(stapel));
         neueDatei();
     }
 
@@ -352,10 +308,10 @@ void BM_KundenSyncInLeereDatei(benchmark::State &state)
         state.PauseTiming();
         w.neueDatei();
         state.ResumeTiming();
-        const qint64 cpuVorher = kundenCpuNs();
-        const Stockung s;
-        warte(w.liste->synchronisiere());
-        cpu += kundenCpuNs() - cpuVorher;
+        const qint64 cpuVorher = benchmessung::cpuNs();
+        const benchmessung::UiStockung s;
+        benchmessung::warte(w.liste->synchronisiere());
+        cpu += benchmessung::cpuNs() - cpuVorher;
         stockung = std::max(stockung, s.laengsteMs());
         if (w.liste->liste().size() != anzahl)
             state.SkipWithError("nicht alle Kunden angekommen");
@@ -385,10 +341,10 @@ void BM_KundenPullMergeFirma(benchmark::State &state)
         state.PauseTiming();
         w.neueDatei();
         state.ResumeTiming();
-        const qint64 cpuVorher = kundenCpuNs();
-        const Stockung s;
-        warte(w.liste->synchronisiere());
-        cpu += kundenCpuNs() - cpuVorher;
+        const qint64 cpuVorher = benchmessung::cpuNs();
+        const benchmessung::UiStockung s;
+        benchmessung::warte(w.liste->synchronisiere());
+        cpu += benchmessung::cpuNs() - cpuVorher;
         stockung = std::max(stockung, s.laengsteMs());
         if (w.liste->liste().size() != anzahl)
             state.SkipWithError("nicht alle Kunden angekommen");
@@ -409,16 +365,16 @@ void BM_KundenSyncUnveraendert(benchmark::State &state)
     const int anzahl = static_cast<int>(state.range(0));
     KundenWolke &w = wolke(anzahl);
     if (w.liste->liste().size() != anzahl)
-        warte(w.liste->synchronisiere());
+        benchmessung::warte(w.liste->synchronisiere());
     (void)w.geschrieben();
     double stockung = 0;
     int schreibvorgaenge = 0;
     qint64 cpu = 0;
     for (auto _ : state) {
-        const qint64 cpuVorher = kundenCpuNs();
-        const Stockung s;
-        warte(w.liste->synchronisiere());
-        cpu += kundenCpuNs() - cpuVorher;
+        const qint64 cpuVorher = benchmessung::cpuNs();
+        const benchmessung::UiStockung s;
+        benchmessung::warte(w.liste->synchronisiere());
+        cpu += benchmessung::cpuNs() - cpuVorher;
         stockung = std::max(stockung, s.laengsteMs());
         schreibvorgaenge += w.geschrieben() ? 1 : 0;
     }
@@ -448,7 +404,7 @@ void BM_KundenLadenAmStart(benchmark::State &state)
     QTemporaryDir tmp;
     SystemUhr uhr;
     CloudHeim heim {{tmp.filePath(u"heim"_s), 1000, 500}, uhr, nullptr};
-    warte(heim.starte());
+    benchmessung::warte(heim.starte());
     const auto db = Datenbank::oeffne(pfad, art.schema);
     double stockung = 0;
     qint64 wand = 0;
@@ -464,11 +420,11 @@ void BM_KundenLadenAmStart(benchmark::State &state)
         state.ResumeTiming();
         QElapsedTimer t;
         t.start();
-        const qint64 cpuVorher = kundenCpuNs();
-        const Stockung s;
-        warte(store->ladeNachGroesse());
+        const qint64 cpuVorher = benchmessung::cpuNs();
+        const benchmessung::UiStockung s;
+        benchmessung::warte(store->ladeNachGroesse());
         wand += t.nsecsElapsed();
-        cpu += kundenCpuNs() - cpuVorher;
+        cpu += benchmessung::cpuNs() - cpuVorher;
         stockung = std::max(stockung, s.laengsteMs());
         if (store->liste().size() != anzahl)
             state.SkipWithError("nicht alle Kunden geladen");

@@ -1,3 +1,4 @@
+#include "BenchMessung.h"
 #include "kern/Datum.h"
 #include "kern/Id.h"
 #include "logik/lager/Bestand.h"
@@ -27,53 +28,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int artikelAnzahl = 1000;
-
-qint64 lagerCpuNs()
-{
-    rusage r {};
-    getrusage(RUSAGE_SELF, &r);
-    const auto ns = [](const timeval &t) {
-        return qint64(t.tv_sec) * 1'000'000'000 + qint64(t.tv_usec) * 1000;
-    };
-    return ns(r.ru_utime) + ns(r.ru_stime);
-}
-
-// The UI thread's longest stall: the longest gap between two ticks of a 5-ms timer.
-class LagerStockung
-{
-public:
-    LagerStockung()
-    {
-        m_takt.setInterval(5);
-        QObject::connect(&m_takt, &QTimer::timeout, [this] {
-            const qint64 jetzt = m_uhr.elapsed();
-            m_laengste = std::max(m_laengste, jetzt - m_letzter);
-            m_letzter = jetzt;
-        });
-        m_uhr.start();
-        m_takt.start();
-    }
-    [[nodiscard]] double laengsteMs() const { return double(m_laengste); }
-
-private:
-    QElapsedTimer m_uhr;
-    QTimer m_takt;
-    qint64 m_letzter = 0;
-    qint64 m_laengste = 0;
-};
-
-template <typename T> T lagerWarte(QFuture<T> f)
-{
-    if (!f.isFinished()) {
-        QEventLoop schleife;
-        QObject kontext;
-        fortsetzung::wennFertig(f, &kontext, [&schleife](const QFuture<T> &) { schleife.quit(); });
-        schleife.exec();
-    }
-    QCoreApplication::processEvents();
-    if constexpr (!std::is_void_v<T>)
-        return f.result();
-}
 
 QList<LagerBuchungModel> buchungen(int anzahl, const QString &eigentuemer)
 {
@@ -106,7 +60,7 @@ void BM_LagerBuchungenAbgleich(benchmark::State &state)
     for (const LagerBuchungModel &b : buchungen(int(state.range(0)), u"U1"_s))
         remote.insert(b.id, {b, false});
     const QDateTime jetzt(QDate(2026, 3, 1), QTime(12, 0));
-    const qint64 cpuVorher = lagerCpuNs();
+    const qint64 cpuVorher = benchmessung::cpuNs();
     for (auto _ : state) {
         state.PauseTiming();
         QTemporaryDir tmp;
@@ -121,7 +75,7 @@ void BM_LagerBuchungenAbgleich(benchmark::State &state)
             state.SkipWithError("nicht alle Buchungen gespeichert");
         benchmark::DoNotOptimize(lauf.geschrieben);
     }
-    state.counters["cpu_ms"] = benchmark::Counter(double(lagerCpuNs() - cpuVorher) / 1e6,
+    state.counters["cpu_ms"] = benchmark::Counter(double(benchmessung::cpuNs() - cpuVorher) / 1e6,
                                                   benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_LagerBuchungenAbgleich)->Arg(50'000)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -190,19 +144,19 @@ void BM_AppArtikelAnlegen(benchmark::State &state)
         QTemporaryDir tmp;
         SqliteAppArtikelService dienst(tmp.filePath(appartikeldb::dateiName));
         dienst.pruefe();
-        LagerStockung stockung;
-        const qint64 cpuVorher = lagerCpuNs();
+        benchmessung::UiStockung stockung;
+        const qint64 cpuVorher = benchmessung::cpuNs();
         state.ResumeTiming();
         QString letzte;
         for (int i = 0; i < state.range(0); ++i) {
             NeuerAppArtikel neu;
             neu.bezeichnung = u"Mantelleitung NYM-J 3x1,5 Nr. %1"_s.arg(i);
-            letzte = lagerWarte(dienst.erstelleManuell(neu)).artikelnummer;
+            letzte = benchmessung::warte(dienst.erstelleManuell(neu)).artikelnummer;
         }
         state.PauseTiming();
         if (letzte != appartikel::naechsteNummer(state.range(0) - 1))
             state.SkipWithError("Nummern nicht fortlaufend");
-        state.counters["cpu_ms"] = double(lagerCpuNs() - cpuVorher) / 1e6;
+        state.counters["cpu_ms"] = double(benchmessung::cpuNs() - cpuVorher) / 1e6;
         state.counters["ui_luecke_ms"] = stockung.laengsteMs();
         state.ResumeTiming();
     }

@@ -1,3 +1,4 @@
+#include "BenchMessung.h"
 #include "kern/json/Json.h"
 #include "models/lieferanten/LieferantModel.h"
 #include "plattform/Fortsetzung.h"
@@ -30,53 +31,6 @@ namespace {
 
 constexpr int anzahlLieferanten = 5'000;
 
-qint64 lieferantenCpuNs()
-{
-    rusage r {};
-    getrusage(RUSAGE_SELF, &r);
-    const auto ns = [](const timeval &t) {
-        return qint64(t.tv_sec) * 1'000'000'000 + qint64(t.tv_usec) * 1000;
-    };
-    return ns(r.ru_utime) + ns(r.ru_stime);
-}
-
-// The UI thread's longest stall: the longest gap between two ticks of a 5-ms timer.
-class LieferantenStockung
-{
-public:
-    LieferantenStockung()
-    {
-        m_takt.setInterval(5);
-        QObject::connect(&m_takt, &QTimer::timeout, [this] {
-            const qint64 jetzt = m_uhr.elapsed();
-            m_laengste = std::max(m_laengste, jetzt - m_letzter);
-            m_letzter = jetzt;
-        });
-        m_uhr.start();
-        m_takt.start();
-    }
-    [[nodiscard]] double laengsteMs() const { return double(m_laengste); }
-
-private:
-    QElapsedTimer m_uhr;
-    QTimer m_takt;
-    qint64 m_letzter = 0;
-    qint64 m_laengste = 0;
-};
-
-template <typename T> T lieferantenWarte(QFuture<T> f)
-{
-    if (!f.isFinished()) {
-        QEventLoop schleife;
-        QObject kontext;
-        fortsetzung::wennFertig(f, &kontext, [&schleife](const QFuture<T> &) { schleife.quit(); });
-        schleife.exec();
-    }
-    QCoreApplication::processEvents();
-    if constexpr (!std::is_void_v<T>)
-        return f.result();
-}
-
 LieferantModel beispiel(int i, const QDateTime &zeit)
 {
     LieferantModel l = LieferantModel::neu(u"Lieferant %1 Elektro GmbH"_s.arg(i), i % 4 == 0, zeit);
@@ -108,11 +62,12 @@ struct LieferantenWolke
 
     LieferantenWolke()
     {
-        lieferantenWarte(heim.starte());
-        uid = lieferantenWarte(heim.anmeldung().registrieren(u"bench@licht.de"_s, u"geheim123"_s))
-                  .uid;
+        benchmessung::warte(heim.starte());
+        uid =
+            benchmessung::warte(heim.anmeldung().registrieren(u"bench@licht.de"_s, u"geheim123"_s))
+                .uid;
         const json::Json f =
-            lieferantenWarte(heim.funktionen().aufrufen(u"firmaAnlegen"_s, {{"name", "Bench"}}));
+            benchmessung::warte(heim.funktionen().aufrufen(u"firmaAnlegen"_s, {{"name", "Bench"}}));
         schluessel = json::textOder(f, "lizenzSchluessel");
         firmaId = json::textOder(f, "firmaId");
         const BereichsCodec<LieferantModel> codec(
@@ -128,7 +83,7 @@ struct LieferantenWolke
                          codec.cloud(l),
                          Schreibart::ersetzen);
         }
-        lieferantenWarte(heim.dokumente().schreibe(stapel));
+        benchmessung::warte(heim.dokumente().schreibe(stapel));
         neueDatei();
     }
 
@@ -168,10 +123,10 @@ void BM_LieferantenPullMerge(benchmark::State &state)
         state.PauseTiming();
         w.neueDatei();
         state.ResumeTiming();
-        const qint64 vorher = lieferantenCpuNs();
-        const LieferantenStockung s;
-        lieferantenWarte(w.store->synchronisiere());
-        cpu += lieferantenCpuNs() - vorher;
+        const qint64 vorher = benchmessung::cpuNs();
+        const benchmessung::UiStockung s;
+        benchmessung::warte(w.store->synchronisiere());
+        cpu += benchmessung::cpuNs() - vorher;
         stockung = std::max(stockung, s.laengsteMs());
         if (w.store->liste().size() != anzahlLieferanten)
             state.SkipWithError("nicht alle Lieferanten angekommen");
@@ -186,14 +141,14 @@ void BM_LieferantenPullUnveraendert(benchmark::State &state)
 {
     LieferantenWolke &w = wolke();
     if (w.store->liste().size() != anzahlLieferanten)
-        lieferantenWarte(w.store->synchronisiere());
-    lieferantenWarte(w.store->synchronisiere());
+        benchmessung::warte(w.store->synchronisiere());
+    benchmessung::warte(w.store->synchronisiere());
     double stockung = 0;
     int geschrieben = 0;
     for (auto _ : state) {
         const qint64 v = w.datenVersion();
-        const LieferantenStockung s;
-        lieferantenWarte(w.store->synchronisiere());
+        const benchmessung::UiStockung s;
+        benchmessung::warte(w.store->synchronisiere());
         stockung = std::max(stockung, s.laengsteMs());
         geschrieben += w.datenVersion() != v;
     }
@@ -210,15 +165,15 @@ void BM_LieferantenLaden(benchmark::State &state)
 {
     LieferantenWolke &w = wolke();
     if (w.store->liste().size() != anzahlLieferanten)
-        lieferantenWarte(w.store->synchronisiere());
+        benchmessung::warte(w.store->synchronisiere());
     const auto art = LieferantenStore::art();
     const QString pfad = w.db->pfad();
     qint64 cpu = 0;
     for (auto _ : state) {
-        const qint64 vorher = lieferantenCpuNs();
+        const qint64 vorher = benchmessung::cpuNs();
         const auto ladung =
             BereichsStore<LieferantModel>::lade(art, pfad, {w.uid, w.schluessel, w.firmaId});
-        cpu += lieferantenCpuNs() - vorher;
+        cpu += benchmessung::cpuNs() - vorher;
         if (ladung.liste.size() != anzahlLieferanten)
             state.SkipWithError("nicht alle Lieferanten geladen");
     }
@@ -231,11 +186,11 @@ void BM_LieferantSpeichern(benchmark::State &state)
 {
     LieferantenWolke &w = wolke();
     if (w.store->liste().size() != anzahlLieferanten)
-        lieferantenWarte(w.store->synchronisiere());
+        benchmessung::warte(w.store->synchronisiere());
     const QString id = w.store->liste().first().id;
     int n = 0;
     for (auto _ : state) {
-        lieferantenWarte(w.store->aktualisieren(
+        benchmessung::warte(w.store->aktualisieren(
             id, [n](LieferantModel &l) { l.notizen = u"Notiz %1"_s.arg(n); }));
         ++n;
     }

@@ -7,6 +7,7 @@
 // time over the same span, all threads; "max_stockung_ms" the UI thread's longest gap between
 // two ticks of a 5-ms timer until then, its waits sleeping in the event loop.
 #include "BeispielProjekte.h"
+#include "BenchMessung.h"
 #include "plattform/TestUhr.h"
 #include "plattform/cloud/Anmeldung.h"
 #include "provider/AppKontext.h"
@@ -26,16 +27,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-qint64 listeCpuNs()
-{
-    rusage r {};
-    getrusage(RUSAGE_SELF, &r);
-    const auto ns = [](const timeval &t) {
-        return qint64(t.tv_sec) * 1'000'000'000 + qint64(t.tv_usec) * 1000;
-    };
-    return ns(r.ru_utime) + ns(r.ru_stime);
-}
 
 void listeWarteBis(const std::function<bool()> &bedingung)
 {
@@ -89,14 +80,14 @@ void BM_ListeAmStart(benchmark::State &state)
             laengste = std::max(laengste, jetzt - letzter);
             letzter = jetzt;
         });
-        const qint64 cpu = listeCpuNs();
+        const qint64 cpu = benchmessung::cpuNs();
         uhr.start();
         takt.start();
         auto kontext = listeKontext(wurzel);
         ProjektListeNotifier &liste = kontext->projekte().liste();
         listeWarteBis([&] { return liste.liste().size() == projekte.size(); });
         listeMs += double(uhr.elapsed());
-        cpuMs += double(listeCpuNs() - cpu) / 1e6;
+        cpuMs += double(benchmessung::cpuNs() - cpu) / 1e6;
         stockungMs = std::max(stockungMs, double(std::max(laengste, uhr.elapsed() - letzter)));
         takt.stop();
         state.PauseTiming();

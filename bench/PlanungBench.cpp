@@ -15,6 +15,7 @@
 // The big room's stall is the scheduler starving the interface thread while every other core
 // of the loaded machine is busy; the worker leaves one core free.
 
+#include "BenchMessung.h"
 #include "kern/Log.h"
 #include "logik/beleuchtung/BeleuchtungsEngine.h"
 #include "logik/beleuchtung/ModellEingaben.h"
@@ -65,30 +66,6 @@ LeuchteModel planungsDownlight()
     return l;
 }
 
-// The UI thread's longest stall: the longest gap between two ticks of a 5-ms timer.
-class PlanungsStockung
-{
-public:
-    PlanungsStockung()
-    {
-        m_takt.setInterval(5);
-        QObject::connect(&m_takt, &QTimer::timeout, [this] {
-            const qint64 jetzt = m_uhr.elapsed();
-            m_laengste = std::max(m_laengste, jetzt - m_letzter);
-            m_letzter = jetzt;
-        });
-        m_uhr.start();
-        m_takt.start();
-    }
-    [[nodiscard]] double laengsteMs() const { return double(m_laengste); }
-
-private:
-    QElapsedTimer m_uhr;
-    QTimer m_takt;
-    qint64 m_letzter = 0;
-    qint64 m_laengste = 0;
-};
-
 // A room of `breite` × `laenge` m with `nx` × `ny` luminaires in a grid.
 beleuchtung::RaumEingabe rasterRaum(double breite, double laenge, int nx, int ny)
 {
@@ -124,7 +101,7 @@ void raumRechnungImHintergrund(benchmark::State &state)
     const beleuchtung::Katalog katalog {{u"dl"_s, planungsDownlight()}};
     double stockung = 0;
     for (auto _ : state) {
-        const PlanungsStockung s;
+        const benchmessung::UiStockung s;
         // one core stays with the interface thread
         beleuchtung::RechenOptionen optionen;
         optionen.threads = std::max(1, QThread::idealThreadCount() - 1);
@@ -150,7 +127,7 @@ void schnellplanung(benchmark::State &state)
     double stockung = 0;
     int anzahl = 0;
     for (auto _ : state) {
-        const PlanungsStockung s;
+        const benchmessung::UiStockung s;
         auto f = SchnellRaumplanungLogik::imHintergrund(p);
         while (!f.isFinished())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);

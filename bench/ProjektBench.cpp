@@ -1,4 +1,5 @@
 #include "BeispielProjekte.h"
+#include "BenchMessung.h"
 #include "kern/json/Schema.h"
 #include "models/projekt/EtageAbleitung.h"
 #include "models/projekt/ProjektModel.h"
@@ -119,16 +120,6 @@ BENCHMARK(projektLesen)->Unit(benchmark::kMillisecond);
 // the process's CPU time of each, all threads and the kernel's page faults included: steadier
 // than wall time on a busy machine. The read runs on the benchmark's thread, as it does in the
 // loader's workers: no UI thread waits for it.
-qint64 prozessCpuNs()
-{
-    rusage r {};
-    getrusage(RUSAGE_SELF, &r);
-    const auto ns = [](const timeval &t) {
-        return qint64(t.tv_sec) * 1'000'000'000 + qint64(t.tv_usec) * 1000;
-    };
-    return ns(r.ru_utime) + ns(r.ru_stime);
-}
-
 void grossesProjektOeffnen(benchmark::State &state)
 {
     const QByteArray text = json::schreibe(
@@ -148,30 +139,30 @@ void grossesProjektOeffnen(benchmark::State &state)
     for (auto _ : state) {
         QElapsedTimer t;
         t.start();
-        qint64 cpu = prozessCpuNs();
+        qint64 cpu = benchmessung::cpuNs();
         {
             simdjson::dom::parser parser;
             const auto geparst = parser.parse(text.constData(), size_t(text.size()), true);
             benchmark::DoNotOptimize(geparst.error());
         }
         parseNs += t.nsecsElapsed();
-        cpuParse += prozessCpuNs() - cpu;
+        cpuParse += benchmessung::cpuNs() - cpu;
         t.restart();
-        cpu = prozessCpuNs();
+        cpu = benchmessung::cpuNs();
         benchmark::DoNotOptimize(warm.parse(text.constData(), size_t(text.size()), true).error());
         warmNs += t.nsecsElapsed();
-        cpuWarm += prozessCpuNs() - cpu;
+        cpuWarm += benchmessung::cpuNs() - cpu;
         t.restart();
-        cpu = prozessCpuNs();
+        cpu = benchmessung::cpuNs();
         const ProjektModel p = json::leseText<ProjektModel>(text);
         lesenNs += t.nsecsElapsed();
-        cpuLesen += prozessCpuNs() - cpu;
+        cpuLesen += benchmessung::cpuNs() - cpu;
         state.PauseTiming();
         t.restart();
-        cpu = prozessCpuNs();
+        cpu = benchmessung::cpuNs();
         const ProjektModel b = json::lese<ProjektModel>(json::lies(text));
         baumNs += t.nsecsElapsed();
-        cpuBaum += prozessCpuNs() - cpu;
+        cpuBaum += benchmessung::cpuNs() - cpu;
         benchmark::DoNotOptimize(p.id.size() + b.id.size());
         state.ResumeTiming();
     }

@@ -1,3 +1,4 @@
+#include "BenchMessung.h"
 #include "kern/Datum.h"
 #include "kern/json/Json.h"
 #include "kern/json/Schema.h"
@@ -149,19 +150,6 @@ BENCHMARK(BM_MahnEskalation)->Unit(benchmark::kMillisecond);
 
 // Runs the event loop until the future ends, sleeping in between, so the waiting is not
 // counted as the UI thread's work.
-template <typename T> T rbWarte(QFuture<T> f)
-{
-    if (!f.isFinished()) {
-        QEventLoop schleife;
-        QObject kontext;
-        fortsetzung::wennFertig(f, &kontext, [&schleife](const QFuture<T> &) { schleife.quit(); });
-        schleife.exec();
-    }
-    QCoreApplication::processEvents();
-    if constexpr (!std::is_void_v<T>)
-        return f.result();
-}
-
 // The next invoice number of a company member beside 100,000 stored invoices: drawn from the
 // company's counter on the embedded cloud home, so the stored rows are never scanned.
 void BM_NaechsteNummer(benchmark::State &state)
@@ -169,10 +157,11 @@ void BM_NaechsteNummer(benchmark::State &state)
     QTemporaryDir tmp;
     SystemUhr uhr;
     CloudHeim heim({tmp.filePath(u"heim"_s), 1000, 500}, uhr, nullptr);
-    rbWarte(heim.starte());
-    const QString uid = rbWarte(heim.anmeldung().registrieren(u"bench@x.de"_s, u"geheim123"_s)).uid;
+    benchmessung::warte(heim.starte());
+    const QString uid =
+        benchmessung::warte(heim.anmeldung().registrieren(u"bench@x.de"_s, u"geheim123"_s)).uid;
     const json::Json firma =
-        rbWarte(heim.funktionen().aufrufen(u"firmaAnlegen"_s, {{"name", "Bench"}}));
+        benchmessung::warte(heim.funktionen().aufrufen(u"firmaAnlegen"_s, {{"name", "Bench"}}));
     const BereichsNutzer nutzer {
         uid, json::textOder(firma, "lizenzSchluessel"), json::textOder(firma, "firmaId")};
     auto db = Datenbank::oeffne(tmp.filePath(rechnung::definition().dateiName),
@@ -184,7 +173,7 @@ void BM_NaechsteNummer(benchmark::State &state)
     db->stapel(bereich::upsertSql(rechnung::definition().bereich.tabelle), zeilen);
     Nummernkreis nummern({*db, heim.dokumente(), uhr, [nutzer] { return nutzer; }});
     for (auto _ : state) {
-        const auto nummer = rbWarte(nummern.naechste(u"RE"_s));
+        const auto nummer = benchmessung::warte(nummern.naechste(u"RE"_s));
         if (!nummer)
             state.SkipWithError("keine Nummer");
         benchmark::DoNotOptimize(nummer);

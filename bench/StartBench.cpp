@@ -2,6 +2,7 @@
 // the page, laying it out and painting it once must stay under 100 ms. The counter "max_ms" is
 // the slowest of all measured frames.
 #include "BeispielProjekte.h"
+#include "BenchMessung.h"
 #include "oberflaeche/HauptFenster.h"
 #include "oberflaeche/seiten/start/StartBildschirm.h"
 #include "oberflaeche/seiten/start/StartSeiten.h"
@@ -150,16 +151,6 @@ void StartErstesBild(benchmark::State &state)
 }
 BENCHMARK(StartErstesBild)->Unit(benchmark::kMillisecond);
 
-qint64 startCpuNs()
-{
-    rusage r {};
-    getrusage(RUSAGE_SELF, &r);
-    const auto ns = [](const timeval &t) {
-        return qint64(t.tv_sec) * 1'000'000'000 + qint64(t.tv_usec) * 1000;
-    };
-    return ns(r.ru_utime) + ns(r.ru_stime);
-}
-
 // Tells when the window painted for the first time.
 class ErstesBildFilter final : public QObject
 {
@@ -208,7 +199,7 @@ void StartBisErstesBild(benchmark::State &state)
     double cpuMs = 0;
     for (auto _ : state) {
         QElapsedTimer uhr;
-        const qint64 cpu = startCpuNs();
+        const qint64 cpu = benchmessung::cpuNs();
         uhr.start();
         auto kontext = std::make_unique<AppKontext>(
             AppKontextOptionen::unter(wurzel, std::make_unique<TestUhr>()));
@@ -240,7 +231,7 @@ void StartBisErstesBild(benchmark::State &state)
         fensterMs = std::max(fensterMs, double(gezeigt));
         bildMs = std::max(bildMs, double(gemalt));
         stockungMs = std::max(stockungMs, double(laengste));
-        cpuMs = std::max(cpuMs, double(startCpuNs() - cpu) / 1e6);
+        cpuMs = std::max(cpuMs, double(benchmessung::cpuNs() - cpu) / 1e6);
         state.PauseTiming();
         kontext->projekte().liste().schreibenAbwarten();
         fenster.reset();

@@ -1,0 +1,70 @@
+#pragma once
+
+// What a benchmark reports beside the wall time: the process's CPU time and the UI thread's
+// longest stall, and a wait for a future that keeps the event loop turning as the app's does.
+
+#include "plattform/Fortsetzung.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFuture>
+#include <QObject>
+#include <QTimer>
+
+#include <algorithm>
+#include <sys/resource.h>
+#include <sys/time.h>
+#include <type_traits>
+
+namespace benchmessung {
+
+// user and system time of the whole process, workers included
+inline qint64 cpuNs()
+{
+    rusage r {};
+    getrusage(RUSAGE_SELF, &r);
+    const auto ns = [](const timeval &t) {
+        return qint64(t.tv_sec) * 1'000'000'000 + qint64(t.tv_usec) * 1000;
+    };
+    return ns(r.ru_utime) + ns(r.ru_stime);
+}
+
+// The UI thread's longest stall: the longest gap between two ticks of a 5-ms timer.
+class UiStockung
+{
+public:
+    UiStockung()
+    {
+        m_takt.setInterval(5);
+        QObject::connect(&m_takt, &QTimer::timeout, [this] {
+            const qint64 jetzt = m_uhr.elapsed();
+            m_laengste = std::max(m_laengste, jetzt - m_letzter);
+            m_letzter = jetzt;
+        });
+        m_uhr.start();
+        m_takt.start();
+    }
+    [[nodiscard]] double laengsteMs() const { return double(m_laengste); }
+
+private:
+    QElapsedTimer m_uhr;
+    QTimer m_takt;
+    qint64 m_letzter = 0;
+    qint64 m_laengste = 0;
+};
+
+template <typename T> T warte(QFuture<T> f)
+{
+    if (!f.isFinished()) {
+        QEventLoop schleife;
+        QObject kontext;
+        fortsetzung::wennFertig(f, &kontext, [&schleife](const QFuture<T> &) { schleife.quit(); });
+        schleife.exec();
+    }
+    QCoreApplication::processEvents();
+    if constexpr (!std::is_void_v<T>)
+        return f.result();
+}
+
+} // namespace benchmessung
