@@ -459,9 +459,11 @@ void ProjektDetailSeite::fuelle(const ProjektModel &p)
     m_spaltenArt = faktenVon(p).raeume ? m_spaltenNachBreite : projektseiten::SeitenSpalten::eine;
     using projektseiten::SeitenSpalten;
     auto *zeile = qobject_cast<QHBoxLayout *>(m_inhalt->layout());
-    const int stretchMitte = m_spaltenArt == SeitenSpalten::eine ? 0 : 3;
+    // the tree, three levels deep with four buttons a row, is where the user works: it gets
+    // the widest share, or a floor's name shrinks to "…"
+    const int stretchMitte = m_spaltenArt == SeitenSpalten::eine ? 0 : 2;
     const int stretchRechts = m_spaltenArt == SeitenSpalten::drei ? 2 : 0;
-    zeile->setStretch(0, m_spaltenArt == SeitenSpalten::eine ? 1 : 2);
+    zeile->setStretch(0, m_spaltenArt == SeitenSpalten::eine ? 1 : 3);
     zeile->setStretch(1, stretchMitte);
     zeile->setStretch(2, stretchRechts);
     // one column keeps the width its cards need; side by side they share it by their stretch

@@ -1,5 +1,6 @@
 #include "oberflaeche/seiten/projekte/StuecklistePanel.h"
 
+#include "kern/Zahl.h"
 #include "logik/kabel/KabelmengenQuelle.h"
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Bausteine.h"
@@ -368,7 +369,7 @@ QList<Zeile> zeilenVon(const projektseiten::Stueckliste &s)
             zeilen.append({Art::position,
                            projektseiten::kabelBezeichnung(k.name),
                            {},
-                           QString::number(k.meter, 'f', 1) + u" m"_s,
+                           zahl::mitEinheit(k.meter, 1, u"m"_s),
                            petrol});
     }
     return zeilen;
