@@ -1,5 +1,6 @@
 #include "logik/projektseiten/EPlanungStart.h"
 
+#include "kern/Zahl.h"
 #include "models/projekt/ProjektModel.h"
 
 #include <algorithm>
@@ -56,9 +57,10 @@ EPlanungDialog ePlanungDialog(const EPlanungEtage &etage, std::optional<qint64> 
     if (mitFortschritt)
         d.text = u"Zuletzt bei Raum %1 von %2 aufgehört."_s.arg(*fortschritt + 1).arg(n);
     else if (etage.installation)
-        d.text = u"%1 Räume mit Leuchten. Bestehende Installation vorhanden."_s.arg(n);
+        d.text = zahl::anzahl(n, u"Raum"_s, u"Räume"_s)
+            + u" mit Leuchten. Bestehende Installation vorhanden."_s;
     else
-        d.text = u"%1 Räume mit Leuchten."_s.arg(n);
+        d.text = zahl::anzahl(n, u"Raum"_s, u"Räume"_s) + u" mit Leuchten."_s;
     if (etage.installation || mitFortschritt)
         d.knoepfe.append({u"Zurücksetzen"_s, 2});
     d.knoepfe.append({etage.installation ? u"Neu starten"_s : u"Starten"_s, 0});

@@ -86,6 +86,11 @@ TEST(EPlanungStart, DialogJeFortschrittUndInstallation)
     e.installation = true;
     const auto mitInstallation = projektseiten::ePlanungDialog(e, std::nullopt);
     EXPECT_EQ(mitInstallation.text, u"3 Räume mit Leuchten. Bestehende Installation vorhanden."_s);
+    // one room is one "Raum", not "1 Räume"
+    EPlanungEtage einer = e;
+    einer.raumIds = {einer.raumIds.first()};
+    einer.installation = false;
+    EXPECT_EQ(projektseiten::ePlanungDialog(einer, std::nullopt).text, u"1 Raum mit Leuchten."_s);
     EXPECT_EQ(knoepfe(mitInstallation),
               (QStringList {u"Zurücksetzen=2"_s, u"Neu starten=0"_s, u"Behalten + weiter=3"_s}));
 }
