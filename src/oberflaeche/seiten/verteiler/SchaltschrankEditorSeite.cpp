@@ -1,5 +1,6 @@
 #include "oberflaeche/seiten/verteiler/SchaltschrankEditorSeite.h"
 
+#include "kern/Zahl.h"
 #include "logik/verteiler/Ablage.h"
 #include "logik/verteiler/BesteckungLaden.h"
 #include "logik/verteiler/ElementTypen.h"
@@ -278,12 +279,13 @@ void SchaltschrankEditorSeite::panelFuellen()
         const VerteilerErgebnis g = gehaeuseFuer(std::max(netto, 0));
         const GehaeuseReihen r = gehaeuseReihen(g.teBrutto());
         m_gehaeuse->setText(u"Gehäuse: "_s + QString::number(r.reihen * 12) + u" TE ("_s
-                            + QString::number(r.reihen) + u" Reihen)"_s
+                            + zahl::anzahl(r.reihen, u"Reihe"_s, u"Reihen"_s) + u")"_s
                             + (r.zweiteUvNoetig ? u"\n→ 2. UV nötig"_s : QString()));
     } else {
         m_gehaeuse->setText(u"Zählerschrank mit "_s
-                            + QString::number(std::max(zaehlerFeldAnzahl(ist), 1))
-                            + u" Zählerfeld(ern)"_s);
+                            + zahl::anzahl(std::max(zaehlerFeldAnzahl(ist), 1),
+                                           u"Zählerfeld"_s,
+                                           u"Zählerfeldern"_s));
     }
 }
 
