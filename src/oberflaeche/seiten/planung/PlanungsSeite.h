@@ -1,6 +1,7 @@
 #pragma once
 
 #include "oberflaeche/design/SeitenRahmen.h"
+#include "oberflaeche/router/Router.h"
 
 #include <QPointer>
 #include <QString>
@@ -8,7 +9,6 @@
 #include <optional>
 
 class ProjektListeNotifier;
-class Router;
 struct ProjektModel;
 
 // The frame the lighting planning pages share: the project of the route looked up in the
