@@ -152,7 +152,8 @@ TEST(AngebotSeiten, PdfEntstehtOhneDieSeiteAnzuhalten)
                                       &u.kontext->kunden().liste(),
                                       [] { return pdf::Absender {}; },
                                       [&](const QByteArray &pdf, const QString &name) {
-                                          takteBeimDruck = takte;
+                                          if (gedruckt.isEmpty())
+                                              takteBeimDruck = takte;
                                           gedruckt << pdf;
                                           return PdfAblage {u.tmp.filePath(name), true};
                                       }});
