@@ -4,6 +4,13 @@
 //   seite/N        the page's path: the PDF set in a worker, the page answering meanwhile
 //   imUiFaden/N    the same quote set on the UI thread, as the page did before: the stall the
 //                  user felt
+// ci build, 15 shared cores (load average 9), two runs, 8 builds each:
+//   seite/100      70–75 ms, CPU 73–76 ms, longest stall 6 ms
+//   seite/500      243–251 ms, CPU 248–253 ms, longest stall 6–8 ms
+//   imUiFaden/100  67–72 ms, longest stall 74–78 ms
+//   imUiFaden/500  285–299 ms, longest stall 291–312 ms
+// The build grows with the lines (about 0.45 ms each above a fixed 25 ms); the page's stall
+// does not, it stays at the timer's own tick.
 // Run: build/<preset>/bench/bench_angebotseite
 #include "BenchMessung.h"
 #include "logik/pdf/Absender.h"
