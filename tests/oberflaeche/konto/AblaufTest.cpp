@@ -456,7 +456,10 @@ TEST(Ablauf, VomKundenBisZurMahnung)
             && angebote.angebot(angebotId)->nettoSummeInCent() == 31250;
     }));
     EXPECT_EQ(angebote.angebot(angebotId)->kundenname, u"Huber GmbH"_s);
+    const auto ohneAngebotsPdf = f.oeffner.geoeffnet.size();
     f.klicke(u"angebotPdf"_s);
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return f.oeffner.geoeffnet.size() > ohneAngebotsPdf; }));
     EXPECT_TRUE(ablaufLetztesPdf(f.oeffner).startsWith("%PDF"));
     // the viewer knows the file by its extension
     EXPECT_EQ(f.oeffner.geoeffnet.last().fileName(), u"Angebot_AN-2026-0000001.pdf"_s);
@@ -487,7 +490,10 @@ TEST(Ablauf, VomKundenBisZurMahnung)
     ASSERT_TRUE(cloudtest::warteBisHoechstens(
         [&] { return rechnungen.rechnung(rechnungId)->nummer.startsWith(u"RE-"_s); }));
     EXPECT_EQ(rechnungsbetrag::brutto(*rechnungen.rechnung(rechnungId)), 37188);
+    const auto vorherGeoeffnet = f.oeffner.geoeffnet.size();
     f.klicke(u"rechnungPdf"_s);
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return f.oeffner.geoeffnet.size() > vorherGeoeffnet; }));
     EXPECT_TRUE(ablaufLetztesPdf(f.oeffner).startsWith("%PDF"));
 
     // a part payment through the payment dialog

@@ -392,23 +392,26 @@ void AngebotDetailSeite::speichere()
 
 void AngebotDetailSeite::drucke()
 {
-    const auto pdf =
-        pdf::angebotPdf(m_angebot, m_dienste.absender ? m_dienste.absender() : pdf::Absender {});
-    if (!pdf.ok()) {
-        fehler(pdf.fehler);
-        return;
-    }
-    if (!m_dienste.pdfOeffnen)
-        return;
-    const PdfAblage ablage = m_dienste.pdfOeffnen(
-        *pdf.wert,
-        u"Angebot_"_s + (m_angebot.nummer.isEmpty() ? m_angebot.id : m_angebot.nummer) + u".pdf"_s);
-    // without a viewer the user still has to find the file
-    if (ablage.pfad.isEmpty())
-        fehler(u"PDF konnte nicht gespeichert werden."_s);
-    else if (!ablage.geoeffnet)
-        Hinweisleiste::zeigeIn(
-            this, u"PDF gespeichert: "_s + ablage.pfad, Hinweisleiste::Art::info);
+    const QString name =
+        u"Angebot_"_s + (m_angebot.nummer.isEmpty() ? m_angebot.id : m_angebot.nummer) + u".pdf"_s;
+    papierBauen(
+        m_pdf,
+        [angebot = m_angebot,
+         absender = m_dienste.absender ? m_dienste.absender() : pdf::Absender {}] {
+            return pdf::angebotPdf(angebot, absender);
+        },
+        [this, name](const QByteArray &pdf) {
+            if (!m_dienste.pdfOeffnen)
+                return;
+            const PdfAblage ablage = m_dienste.pdfOeffnen(pdf, name);
+            // without a viewer the user still has to find the file
+            if (ablage.pfad.isEmpty())
+                fehler(u"PDF konnte nicht gespeichert werden."_s);
+            else if (!ablage.geoeffnet)
+                Hinweisleiste::zeigeIn(
+                    this, u"PDF gespeichert: "_s + ablage.pfad, Hinweisleiste::Art::info);
+        },
+        u"Fehler: PDF konnte nicht erstellt werden"_s);
 }
 
 void AngebotDetailSeite::projektImportieren()
@@ -517,29 +520,37 @@ void AngebotDetailSeite::perMail()
 {
     if (!m_dienste.teilen)
         return;
-    const auto pdf =
-        pdf::angebotPdf(m_angebot, m_dienste.absender ? m_dienste.absender() : pdf::Absender {});
-    if (!pdf.ok()) {
-        fehler(u"Fehler beim Mail-Versand: "_s + pdf.fehler);
-        return;
-    }
     const QString nummer = m_angebot.nummer.isEmpty() ? m_angebot.id : m_angebot.nummer;
-    const belegmail::Sendung sendung {
+    belegmail::Sendung sendung {
         u"Angebot "_s + nummer
             + (m_angebot.kommission.isEmpty() ? QString() : u" — "_s + m_angebot.kommission),
         belegmail::anschreiben(u"unser Angebot "_s + nummer),
         u"Angebot_"_s + nummer,
         m_angebot.kundenEmail,
-        *pdf.wert};
-    if (!belegmail::versende(*m_dienste.teilen, this, m_dienste.belegOrdner, sendung))
-        return;
-    // Sent, a numbered draft is marked so by whoever may release quotes; nothing else changes.
-    if (m_angebot.status == AngebotStatus::entwurf && !m_angebot.nummer.isEmpty()
-        && m_dienste.rechte.darf(Modul::angebote, Recht::freigeben)) {
-        alsVersendet();
-        Hinweisleiste::zeigeIn(
-            this, u"Angebot als „Versendet\" markiert."_s, Hinweisleiste::Art::erfolg, 4000);
-    }
+        {}};
+    papierBauen(
+        m_mail,
+        [angebot = m_angebot,
+         absender = m_dienste.absender ? m_dienste.absender() : pdf::Absender {}] {
+            return pdf::angebotPdf(angebot, absender);
+        },
+        [this, sendung](const QByteArray &pdf) mutable {
+            sendung.pdf = pdf;
+            if (!m_dienste.teilen
+                || !belegmail::versende(*m_dienste.teilen, this, m_dienste.belegOrdner, sendung))
+                return;
+            // Sent, a numbered draft is marked so by whoever may release quotes; nothing else
+            // changes.
+            if (m_angebot.status == AngebotStatus::entwurf && !m_angebot.nummer.isEmpty()
+                && m_dienste.rechte.darf(Modul::angebote, Recht::freigeben)) {
+                alsVersendet();
+                Hinweisleiste::zeigeIn(this,
+                                       u"Angebot als „Versendet\" markiert."_s,
+                                       Hinweisleiste::Art::erfolg,
+                                       4000);
+            }
+        },
+        u"Fehler beim Mail-Versand"_s);
 }
 
 void AngebotDetailSeite::alsVersendet()

@@ -19,8 +19,10 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <QtConcurrent>
 
 #include <cmath>
+#include <exception>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -116,6 +118,53 @@ void BelegEditor::bauePapiere(bool mitMail)
     m_pdf = aktion(design::konturKnopf(u"PDF öffnen"_s, this, u"picture_as_pdf"_s), u"Pdf"_s);
     if (mitMail)
         m_mail = aktion(design::konturKnopf(u"Per E-Mail versenden"_s, this, u"mail"_s), u"Mail"_s);
+}
+
+void BelegEditor::papierBauen(QPushButton *knopf,
+                              std::function<Ergebnis<QByteArray>()> bauen,
+                              std::function<void(const QByteArray &)> fertig,
+                              const QString &fehlerText)
+{
+    QPointer<QPushButton> wartet(knopf);
+    QString knopfText;
+    if (wartet) {
+        if (!wartet->isEnabled())
+            return;
+        knopfText = wartet->text();
+        wartet->setEnabled(false);
+        wartet->setText(u"PDF wird erstellt …"_s);
+    }
+    auto arbeit = QtConcurrent::run([bauen = std::move(bauen)]() -> Ergebnis<QByteArray> {
+        try {
+            return bauen();
+        } catch (...) {
+            return Ergebnis<QByteArray>::fehlgeschlagen(
+                fortsetzung::fehlerTextVon(std::current_exception()));
+        }
+    });
+    (void)fortsetzung::wennFertig(
+        arbeit,
+        this,
+        [this, wartet, knopfText, fertig = std::move(fertig), fehlerText](
+            const QFuture<Ergebnis<QByteArray>> &f) {
+            if (wartet) {
+                wartet->setText(knopfText);
+                wartet->setEnabled(true);
+            }
+            Ergebnis<QByteArray> pdf;
+            try {
+                pdf = f.result();
+            } catch (...) {
+                pdf = Ergebnis<QByteArray>::fehlgeschlagen(
+                    fortsetzung::fehlerTextVon(std::current_exception()));
+            }
+            if (!pdf.ok()) {
+                fehler(fehlerText + u": "_s
+                       + (pdf.fehler.isEmpty() ? u"unbekannter Fehler"_s : pdf.fehler));
+                return;
+            }
+            fertig(*pdf.wert);
+        });
 }
 
 void BelegEditor::baueKopfFormular(const BelegKopf &kopf, const QList<FormularZeile> &zusatz)

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "kern/Ergebnis.h"
 #include "oberflaeche/design/Formular.h"
 #include "oberflaeche/design/SeitenRahmen.h"
 #include "oberflaeche/seiten/belege/StornoDialog.h"
 
+#include <QByteArray>
 #include <QFuture>
 #include <QList>
 #include <QPointer>
@@ -84,6 +86,15 @@ protected:
     void bauePapiere(bool mitMail);
     [[nodiscard]] QPushButton *pdfKnopf() const { return m_pdf; }
     [[nodiscard]] QPushButton *mailKnopf() const { return m_mail; }
+    // Builds a paper in a worker, so the page goes on answering while hundreds of lines are
+    // set: `bauen` gets only copies and runs there; `fertig` gets the bytes on the page's
+    // thread, never once the page is gone. The pressed `knopf` (may be null) waits greyed
+    // meanwhile, so a second press builds nothing twice. A failure, also one thrown, is shown
+    // as "<fehlerText>: <reason>".
+    void papierBauen(QPushButton *knopf,
+                     std::function<Ergebnis<QByteArray>()> bauen,
+                     std::function<void(const QByteArray &)> fertig,
+                     const QString &fehlerText);
     // a button of the action row, named `<name><suffix>`
     QPushButton *aktion(QPushButton *knopf, const QString &suffix);
 

@@ -126,10 +126,16 @@ void RechnungDetailSeite::mahnen(const RechnungModel &r)
                 const pdf::Absender a = m_dienste.profil && m_dienste.profil->profil()
                     ? pdf::absenderAus(*m_dienste.profil->profil())
                     : pdf::Absender {};
-                const auto pdfDaten =
-                    pdf::alsPdf(pdf::setze(pdf::mahnungDokument(*r, m, a)), {m.nummer, {}, {}, {}});
-                if (pdfDaten.ok())
-                    drucke(u"Mahnung_"_s + m.nummer, *pdfDaten.wert);
+                papierBauen(
+                    nullptr,
+                    [r = *r, m, a] {
+                        return pdf::alsPdf(pdf::setze(pdf::mahnungDokument(r, m, a)),
+                                           {m.nummer, {}, {}, {}});
+                    },
+                    [this, name = u"Mahnung_"_s + m.nummer](const QByteArray &pdfDaten) {
+                        drucke(name, pdfDaten);
+                    },
+                    u"Fehler: PDF der Mahnung konnte nicht erstellt werden"_s);
             }
         } catch (...) {
             Hinweisleiste::zeigeIn(this,
@@ -162,29 +168,34 @@ void RechnungDetailSeite::perMail(const RechnungModel &r)
     const pdf::Absender a = m_dienste.profil && m_dienste.profil->profil()
         ? pdf::absenderAus(*m_dienste.profil->profil())
         : pdf::Absender {};
-    const auto pdfDaten =
-        pdf::alsPdf(pdf::setze(pdf::rechnungDokument(r, a)), {raTitel(r), {}, {}, {}});
-    if (!pdfDaten.ok()) {
-        Hinweisleiste::zeigeIn(
-            this, u"Fehler beim Mail-Versand: "_s + pdfDaten.fehler, Hinweisleiste::Art::fehler);
-        return;
-    }
     const QString titel = pdf::rechnungTitel(r);
-    const belegmail::Sendung sendung {
-        titel + u' ' + r.nummer,
-        belegmail::anschreiben(u"unsere "_s + titel + u' ' + r.nummer),
-        titel + u'_' + r.nummer,
-        r.kundenEmail,
-        *pdfDaten.wert};
-    if (!belegmail::versende(
-            *m_dienste.teilen, this, belegablage::ordner(m_dienste.dokumentenOrdner), sendung))
-        return;
-    // Only an issued invoice becomes sent, and only for whoever may edit invoices.
-    if (r.status != RechnungStatus::erstellt
-        || (m_dienste.rechte && !m_dienste.rechte->darf(Modul::rechnungen, Recht::bearbeiten)))
-        return;
-    meldeEnde(m_dienste.rechnungen.alsVersendetMarkieren(r.id),
-              u"Rechnung als „Versendet\" markiert"_s);
+    belegmail::Sendung sendung {titel + u' ' + r.nummer,
+                                belegmail::anschreiben(u"unsere "_s + titel + u' ' + r.nummer),
+                                titel + u'_' + r.nummer,
+                                r.kundenEmail,
+                                {}};
+    papierBauen(
+        mailKnopf(),
+        [r, a] {
+            return pdf::alsPdf(pdf::setze(pdf::rechnungDokument(r, a)), {raTitel(r), {}, {}, {}});
+        },
+        [this, sendung, r](const QByteArray &pdfDaten) mutable {
+            sendung.pdf = pdfDaten;
+            if (!m_dienste.teilen
+                || !belegmail::versende(*m_dienste.teilen,
+                                        this,
+                                        belegablage::ordner(m_dienste.dokumentenOrdner),
+                                        sendung))
+                return;
+            // Only an issued invoice becomes sent, and only for whoever may edit invoices.
+            if (r.status != RechnungStatus::erstellt
+                || (m_dienste.rechte
+                    && !m_dienste.rechte->darf(Modul::rechnungen, Recht::bearbeiten)))
+                return;
+            meldeEnde(m_dienste.rechnungen.alsVersendetMarkieren(r.id),
+                      u"Rechnung als „Versendet\" markiert"_s);
+        },
+        u"Fehler beim Mail-Versand"_s);
 }
 
 void RechnungDetailSeite::mahnSperre(const RechnungModel &r)
@@ -338,14 +349,15 @@ void RechnungDetailSeite::druckeRechnung(const RechnungModel &r)
     const pdf::Absender a = m_dienste.profil && m_dienste.profil->profil()
         ? pdf::absenderAus(*m_dienste.profil->profil())
         : pdf::Absender {};
-    const auto pdfDaten =
-        pdf::alsPdf(pdf::setze(pdf::rechnungDokument(r, a)), {raTitel(r), {}, {}, {}});
-    if (!pdfDaten.ok()) {
-        Hinweisleiste::zeigeIn(this, u"Fehler: "_s + pdfDaten.fehler, Hinweisleiste::Art::fehler);
-        return;
-    }
-    drucke(pdf::rechnungTitel(r) + u'_' + (r.nummer.isEmpty() ? u"Entwurf"_s : r.nummer),
-           *pdfDaten.wert);
+    papierBauen(
+        pdfKnopf(),
+        [r, a] {
+            return pdf::alsPdf(pdf::setze(pdf::rechnungDokument(r, a)), {raTitel(r), {}, {}, {}});
+        },
+        [this,
+         name = pdf::rechnungTitel(r) + u'_' + (r.nummer.isEmpty() ? u"Entwurf"_s : r.nummer)](
+            const QByteArray &pdfDaten) { drucke(name, pdfDaten); },
+        u"Fehler: PDF konnte nicht erstellt werden"_s);
 }
 
 void RechnungDetailSeite::drucke(const QString &name, const QByteArray &pdfDaten)

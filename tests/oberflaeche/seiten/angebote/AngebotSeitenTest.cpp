@@ -104,6 +104,7 @@ TEST(AngebotSeiten, ListeDetailPositionenUndPdf)
     EXPECT_TRUE(angebote.angebot(a.id)->positionen[3].istLeerSkelett());
 
     fenstereingabe::klicke(seite->findChild<QPushButton *>(u"angebotPdf"_s));
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return !gedruckt.isEmpty(); }));
     EXPECT_TRUE(gedruckt.startsWith("%PDF"));
     // without a viewer the notice says where the file lies, as the invoice's does
     EXPECT_EQ(u.fenster.findChild<Hinweisleiste *>(u"hinweisleiste"_s)->text(),
@@ -131,6 +132,65 @@ TEST(AngebotSeiten, ListeDetailPositionenUndPdf)
         QApplication::processEvents();
         u.foto(dunkel ? u"angebot-liste-dunkel"_s : u"angebot-liste-hell"_s);
     }
+}
+
+// A quote of 500 lines is set in a worker: the page keeps answering its timer while it is
+// built, the pressed button waits greyed so a second press builds nothing, and the one file is
+// handed over afterwards.
+TEST(AngebotSeiten, PdfEntstehtOhneDieSeiteAnzuhalten)
+{
+    SeitenUmgebung u;
+    cloudtest::warte(u.kontext->anmeldung().registrieren(u"anna@licht.de"_s, u"geheim123"_s));
+    AngebotListeNotifier &angebote = u.kontext->angebote().angebote();
+    int takte = 0;
+    int takteBeimDruck = -1;
+    QList<QByteArray> gedruckt;
+    angebotseiten::registriereSeiten(*u.router,
+                                     {angebote,
+                                      u.kontext->firma().rechte(),
+                                      u.kontext->uhr(),
+                                      &u.kontext->kunden().liste(),
+                                      [] { return pdf::Absender {}; },
+                                      [&](const QByteArray &pdf, const QString &name) {
+                                          if (gedruckt.isEmpty())
+                                              takteBeimDruck = takte;
+                                          gedruckt << pdf;
+                                          return PdfAblage {u.tmp.filePath(name), true};
+                                      }});
+    AngebotModel a = AngebotModel::entwurf(false, false, u.kontext->uhr().jetzt());
+    a.kundenname = u"Huber GmbH"_s;
+    for (int i = 0; i < 500; ++i) {
+        AngebotPosition p = AngebotPosition::neu(
+            u"Panel LED 60x60 4000 K %1"_s.arg(i), AngebotKategorie::leuchten, 2);
+        p.beschreibung = u"Einlegeleuchte für Rasterdecken, UGR < 19, 3600 lm"_s;
+        p.ekProEinheitInCent = 8000 + i;
+        p.aufschlagProzent = 25;
+        a.positionen << p;
+    }
+    a = cloudtest::warte(angebote.angebotSpeichern(a));
+    u.router->gehe(u"/angebot/"_s + a.id);
+    QWidget *seite = u.router->aktuelleSeite();
+    u.zeige(seite, 1280, 900);
+    auto *knopf = seite->findChild<QPushButton *>(u"angebotPdf"_s);
+    ASSERT_TRUE(knopf);
+    const QString knopfText = knopf->text();
+
+    QTimer takt;
+    takt.setInterval(5);
+    QObject::connect(&takt, &QTimer::timeout, [&] { ++takte; });
+    takt.start();
+    fenstereingabe::klicke(knopf);
+    EXPECT_FALSE(knopf->isEnabled());
+    EXPECT_EQ(knopf->text(), u"PDF wird erstellt …"_s);
+    fenstereingabe::klicke(knopf);
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return !gedruckt.isEmpty(); }));
+    EXPECT_GT(takteBeimDruck, 0) << "the timer stood still while the PDF was built";
+    EXPECT_TRUE(gedruckt.first().startsWith("%PDF"));
+    EXPECT_TRUE(knopf->isEnabled());
+    EXPECT_EQ(knopf->text(), knopfText);
+    // the second press met the waiting button: no second build comes after
+    QApplication::processEvents();
+    EXPECT_EQ(gedruckt.size(), 1);
 }
 
 // From the list to the quote, "In Auftrag wandeln" to the new order, and "Zurück" twice leads

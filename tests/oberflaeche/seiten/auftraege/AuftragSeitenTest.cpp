@@ -92,6 +92,7 @@ TEST(AuftragSeiten, VomAngebotBisZurMahnung)
     QWidget *seite = u.router->aktuelleSeite();
     u.zeige(seite, 1280, 900);
     seite->findChild<QPushButton *>(u"angebotPdf"_s)->click();
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return !angebotsPdf.isEmpty(); }));
     EXPECT_TRUE(angebotsPdf.startsWith("%PDF"));
     seite->findChild<QPushButton *>(u"angebotInAuftrag"_s)->click();
     ASSERT_TRUE(cloudtest::warteBisHoechstens(
@@ -166,6 +167,8 @@ TEST(AuftragSeiten, VomAngebotBisZurMahnung)
     seite->findChild<QPushButton *>(u"rechnungPdf"_s)->click();
     // the papers folder below the documents
     const QDir papiere(ordner + u"/Quorvane"_s);
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return !papiere.entryList({u"*.pdf"_s}, QDir::Files).isEmpty(); }));
     const QStringList gedruckt = papiere.entryList({u"*.pdf"_s}, QDir::Files);
     ASSERT_EQ(gedruckt.size(), 1);
     QFile rechnungsPdf(papiere.filePath(gedruckt.first()));

@@ -4,6 +4,7 @@
 #include "../../SeitenUmgebung.h"
 #include "hilfen/TestHilfen.h"
 #include "logik/belege/Rechnungsbetraege.h"
+#include "oberflaeche/seiten/belege/BelegEditor.h"
 #include "oberflaeche/seiten/belege/StornoDialog.h"
 #include "oberflaeche/seiten/rechnungen/RechnungsSeiten.h"
 #include "plattform/Teilen.h"
@@ -27,7 +28,9 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 namespace belegmailversandtest {
 
@@ -61,7 +64,56 @@ QString bmHinweis(SeitenUmgebung &u)
     return leiste ? leiste->text() : QString();
 }
 
+// The frame alone with its PDF button, building what the test hands it.
+class bmPapierSeite final : public BelegEditor
+{
+public:
+    explicit bmPapierSeite(std::function<Ergebnis<QByteArray>()> bauen)
+        : BelegEditor({u"Probe"_s, u"description"_s, Ton::primaer, 900, nullptr, u"probe"_s})
+    {
+        bauePapiere(false);
+        connect(pdfKnopf(), &QPushButton::clicked, this, [this, bauen] {
+            papierBauen(
+                pdfKnopf(),
+                bauen,
+                [this](const QByteArray &pdf) { fertig << pdf; },
+                u"PDF konnte nicht erstellt werden"_s);
+        });
+    }
+    QList<QByteArray> fertig;
+};
+
 } // namespace
+
+// A paper that cannot be built says why where the user looks, also when its builder throws,
+// and the button is free again for the next try; nothing is handed on.
+TEST(BelegMailVersand, PapierFehlerWirdGenannt)
+{
+    const struct
+    {
+        std::function<Ergebnis<QByteArray>()> bauen;
+        QString hinweis;
+    } faelle[] = {
+        {[] { return Ergebnis<QByteArray>::fehlgeschlagen(u"Schrift fehlt"_s); },
+         u"PDF konnte nicht erstellt werden: Schrift fehlt"_s},
+        {[]() -> Ergebnis<QByteArray> { throw std::runtime_error("Speicher voll"); },
+         u"PDF konnte nicht erstellt werden: Speicher voll"_s},
+    };
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(fall.hinweis.toStdString());
+        SeitenUmgebung u;
+        auto *seite = new bmPapierSeite(fall.bauen);
+        u.zeige(seite, 900, 600);
+        auto *knopf = seite->findChild<QPushButton *>(u"probePdf"_s);
+        ASSERT_TRUE(knopf);
+        fenstereingabe::klicke(knopf);
+        ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return bmHinweis(u) == fall.hinweis; }))
+            << bmHinweis(u).toStdString();
+        EXPECT_TRUE(seite->fertig.isEmpty());
+        EXPECT_TRUE(knopf->isEnabled());
+        EXPECT_EQ(knopf->text(), u"PDF öffnen"_s);
+    }
+}
 
 // The file is written under a safe name, the address goes to the clipboard with its notice,
 // and only a dismissed share, an unwritable folder or a page that is gone answers false.
@@ -148,6 +200,8 @@ TEST(BelegMailVersand, RechnungWirdVersendet)
 
     teilen.antwort = Teilen::Ausgang::abgelehnt;
     mail->click();
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return teilen.aufrufe.size() == 1; }));
+    QApplication::processEvents();
     EXPECT_EQ(liste.rechnung(r.id)->status, RechnungStatus::erstellt);
     ASSERT_EQ(teilen.aufrufe.size(), 1);
     EXPECT_EQ(teilen.aufrufe[0].betreff, u"Rechnung "_s + r.nummer);
@@ -187,6 +241,7 @@ TEST(BelegMailVersand, PdfLiegtNurFuerDenNutzerImBelegOrdner)
     ASSERT_TRUE(pdf);
     QTest::mouseClick(
         u.fenster.windowHandle(), Qt::LeftButton, {}, pdf->mapTo(&u.fenster, pdf->rect().center()));
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return !u.oeffner.geoeffnet.isEmpty(); }));
     ASSERT_EQ(u.oeffner.geoeffnet.size(), 1);
     const QString pfad = u.oeffner.geoeffnet.front().toLocalFile();
     const QFileInfo datei(pfad);

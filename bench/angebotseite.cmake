@@ -1,0 +1,2 @@
+quorvane_benchmark(bench_angebotseite AngebotSeiteBench.cpp)
+target_link_libraries(bench_angebotseite PRIVATE oberflaeche)
