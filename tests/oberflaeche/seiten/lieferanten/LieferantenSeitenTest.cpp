@@ -20,6 +20,7 @@
 #include "provider/lieferanten/LieferantenStore.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
