@@ -238,8 +238,14 @@ HauptFenster::HauptFenster(AppKontext &kontext,
                                           nullptr,
                                           nullptr,
                                           kontext.pfade().dokumente});
-    lagerseiten::registriereSeiten(
-        *m_router, kontext.lager(), kontext.artikel(), kontext.firma().rechte());
+    lagerseiten::registriereSeiten(*m_router,
+                                   kontext.lager(),
+                                   kontext.artikel(),
+                                   kontext.firma().rechte(),
+                                   [anmeldung = &kontext.anmeldung()] {
+                                       const auto nutzer = anmeldung->nutzer();
+                                       return nutzer ? nutzer->uid : QString();
+                                   });
     wartungsseiten::registriereSeiten(*m_router,
                                       {kontext.wartung().vertraege(),
                                        kontext.firma().rechte(),

@@ -25,6 +25,7 @@ AppArtikel AppArtikel::fromRow(const QVariantMap &zeile)
     a.ekAusKondition = zeile.value(u"ek_aus_kondition"_s).toInt() != 0;
     a.standardLieferantId = zeile.value(u"standard_lieferant_id"_s).toString();
     a.notiz = zeile.value(u"notiz"_s).toString();
+    a.besitzerUid = zeile.value(u"besitzer_uid"_s).toString();
     return a;
 }
 

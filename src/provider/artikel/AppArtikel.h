@@ -27,6 +27,8 @@ struct AppArtikel
     bool ekAusKondition = false;
     QString standardLieferantId;
     QString notiz;
+    // who created the article; a catalogue emptied by one user keeps the others' articles
+    QString besitzerUid;
 
     // The purchase price a line takes over when it links the article.
     [[nodiscard]] qint64 aktuellerEkInCent() const { return manuellerEkInCent; }
@@ -46,6 +48,9 @@ struct NeuerAppArtikel
     QString herstellerArtNr;
     qint64 manuellerEkInCent = 0;
     QString notiz;
+    QString mengenEinheit = QStringLiteral("Stk");
+    QString bestellEinheit = QStringLiteral("stueck");
+    QString besitzerUid;
 };
 
 // The own-article catalogue as the document pages use it. Searches and writes run off the
@@ -63,6 +68,13 @@ public:
     [[nodiscard]] virtual QFuture<std::optional<AppArtikel>> artikel(const QString &id) const = 0;
     // Gives the article the next free own number and stores it.
     [[nodiscard]] virtual QFuture<AppArtikel> erstelleManuell(const NeuerAppArtikel &neu) = 0;
+    // Every article, ordered by number, for the catalogue page.
+    [[nodiscard]] virtual QFuture<QList<AppArtikel>> alle() const = 0;
+    // Stores the article's fields under its id; number and owner stay as stored.
+    [[nodiscard]] virtual QFuture<AppArtikel> aktualisiere(const AppArtikel &artikel) = 0;
+    // Deletes the articles that `besitzerUid` created, in one transaction, and gives how many
+    // rows it deleted; other users' articles stay.
+    [[nodiscard]] virtual QFuture<int> alleLoeschen(const QString &besitzerUid) = 0;
 };
 
 namespace appartikel {

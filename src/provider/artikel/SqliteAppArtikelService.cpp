@@ -1,5 +1,6 @@
 #include "provider/artikel/SqliteAppArtikelService.h"
 
+#include "kern/Fehler.h"
 #include "plattform/Datenbank.h"
 #include "plattform/Hintergrund.h"
 
@@ -19,7 +20,7 @@ const QString spaltenListe =
     u"a.id, a.artikelnummer, a.bezeichnung, a.beschreibung, a.hersteller, a.hersteller_art_nr, "
     "a.ean, a.mengen_einheit, a.bestell_einheit, a.verpackungsmenge, a.listenpreis_in_cent, "
     "a.manueller_ek_in_cent, a.rabatt_gruppe, a.ek_aus_kondition, a.standard_lieferant_id, "
-    "a.notiz"_s;
+    "a.notiz, a.besitzer_uid"_s;
 
 // The own numbers by their value, so that the next number is read from the index's end
 // instead of from every row: a price list taken over article by article would otherwise
@@ -29,6 +30,19 @@ void legeNummernIndexAn(Datenbank &db)
     db.ausfuehren(u"CREATE INDEX IF NOT EXISTS app_artikel_qv_nummer ON app_artikel "
                   "(CAST(substr(artikelnummer, 4) AS INTEGER)) "
                   "WHERE artikelnummer GLOB 'QV-[0-9]*'"_s);
+}
+
+// Older files have no owner column: their articles keep an empty owner, which no user's
+// emptying of the catalogue counts as his own.
+void legeBesitzerAn(Datenbank &db)
+{
+    const auto da = db.eine(u"SELECT COUNT(*) AS n FROM pragma_table_info('app_artikel') "
+                            "WHERE name = 'besitzer_uid'"_s);
+    if (!da || da->value(u"n"_s).toInt() == 0)
+        db.ausfuehren(
+            u"ALTER TABLE app_artikel ADD COLUMN besitzer_uid TEXT NOT NULL DEFAULT ''"_s);
+    db.ausfuehren(
+        u"CREATE INDEX IF NOT EXISTS app_artikel_besitzer ON app_artikel (besitzer_uid)"_s);
 }
 
 void legeAn(Datenbank &db)
@@ -49,6 +63,7 @@ void legeAn(Datenbank &db)
                   "notiz TEXT NOT NULL DEFAULT '')"_s);
     db.ausfuehren(u"CREATE INDEX app_artikel_bezeichnung ON app_artikel (bezeichnung)"_s);
     legeNummernIndexAn(db);
+    legeBesitzerAn(db);
     db.ausfuehren(u"CREATE VIRTUAL TABLE app_artikel_fts USING fts5("
                   "artikelnummer, bezeichnung, ean, hersteller, hersteller_art_nr, "
                   "content='app_artikel', content_rowid='rowid', tokenize='trigram')"_s);
@@ -139,9 +154,10 @@ const DatenbankSchema &schema()
 {
     static const DatenbankSchema s = [] {
         DatenbankSchema d;
-        d.version = 2;
+        d.version = 3;
         d.anlegen = legeAn;
         d.schritte.insert(2, legeNummernIndexAn);
+        d.schritte.insert(3, legeBesitzerAn);
         return d;
     }();
     return s;
@@ -218,6 +234,9 @@ QFuture<AppArtikel> SqliteAppArtikelService::erstelleManuell(const NeuerAppArtik
         a.herstellerArtNr = neu.herstellerArtNr;
         a.manuellerEkInCent = neu.manuellerEkInCent;
         a.notiz = neu.notiz;
+        a.mengenEinheit = neu.mengenEinheit.isEmpty() ? u"Stk"_s : neu.mengenEinheit;
+        a.bestellEinheit = neu.bestellEinheit.isEmpty() ? u"stueck"_s : neu.bestellEinheit;
+        a.besitzerUid = neu.besitzerUid;
         db->transaktion([&] {
             const auto hoechste =
                 db->eine(u"SELECT MAX(CAST(substr(artikelnummer, 4) AS INTEGER)) AS n "
@@ -231,8 +250,8 @@ QFuture<AppArtikel> SqliteAppArtikelService::erstelleManuell(const NeuerAppArtik
                            "beschreibung, hersteller, hersteller_art_nr, ean, mengen_einheit, "
                            "bestell_einheit, verpackungsmenge, listenpreis_in_cent, "
                            "manueller_ek_in_cent, rabatt_gruppe, ek_aus_kondition, "
-                           "standard_lieferant_id, notiz) "
-                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
+                           "standard_lieferant_id, notiz, besitzer_uid) "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
                            {a.id,
                             a.artikelnummer,
                             text(a.bezeichnung),
@@ -248,8 +267,81 @@ QFuture<AppArtikel> SqliteAppArtikelService::erstelleManuell(const NeuerAppArtik
                             text(a.rabattGruppe),
                             a.ekAusKondition ? 1 : 0,
                             text(a.standardLieferantId),
-                            text(a.notiz)});
+                            text(a.notiz),
+                            text(a.besitzerUid)});
         });
         return a;
+    });
+}
+
+QFuture<QList<AppArtikel>> SqliteAppArtikelService::alle() const
+{
+    Verbindung *v = m_verbindung.get();
+    return hintergrund::lauf(&v->faden, [v] {
+        QList<AppArtikel> liste;
+        for (const QVariantMap &zeile : v->offen().abfrage(
+                 u"SELECT "_s + spaltenListe + u" FROM app_artikel a ORDER BY a.artikelnummer"_s))
+            liste << AppArtikel::fromRow(zeile);
+        return liste;
+    });
+}
+
+QFuture<AppArtikel> SqliteAppArtikelService::aktualisiere(const AppArtikel &artikel)
+{
+    Verbindung *v = m_verbindung.get();
+    return hintergrund::lauf(&v->faden, [v, artikel] {
+        Datenbank *db = &v->offen();
+        std::optional<AppArtikel> gespeichert;
+        db->transaktion([&] {
+            db->ausfuehren(u"UPDATE app_artikel SET bezeichnung = ?, beschreibung = ?, "
+                           "hersteller = ?, hersteller_art_nr = ?, ean = ?, mengen_einheit = ?, "
+                           "bestell_einheit = ?, verpackungsmenge = ?, listenpreis_in_cent = ?, "
+                           "manueller_ek_in_cent = ?, rabatt_gruppe = ?, ek_aus_kondition = ?, "
+                           "standard_lieferant_id = ?, notiz = ? WHERE id = ?"_s,
+                           {text(artikel.bezeichnung),
+                            text(artikel.beschreibung),
+                            text(artikel.hersteller),
+                            text(artikel.herstellerArtNr),
+                            text(artikel.ean),
+                            text(artikel.mengenEinheit),
+                            text(artikel.bestellEinheit),
+                            artikel.verpackungsmenge,
+                            artikel.listenpreisInCent,
+                            artikel.manuellerEkInCent,
+                            text(artikel.rabattGruppe),
+                            artikel.ekAusKondition ? 1 : 0,
+                            text(artikel.standardLieferantId),
+                            text(artikel.notiz),
+                            artikel.id});
+            const auto zeile =
+                db->eine(u"SELECT "_s + spaltenListe + u" FROM app_artikel a WHERE a.id = ?"_s,
+                         {artikel.id});
+            if (zeile)
+                gespeichert = AppArtikel::fromRow(*zeile);
+        });
+        if (!gespeichert)
+            throw Fehler(u"Der Artikel %1 ist nicht mehr im Katalog."_s.arg(artikel.artikelnummer));
+        return *gespeichert;
+    });
+}
+
+QFuture<int> SqliteAppArtikelService::alleLoeschen(const QString &besitzerUid)
+{
+    Verbindung *v = m_verbindung.get();
+    return hintergrund::lauf(&v->faden, [v, besitzerUid] {
+        // without a signed-in user nothing is anyone's own; an empty owner would match the
+        // articles whose creator is unknown
+        if (besitzerUid.isEmpty())
+            throw Fehler(u"Zum Leeren des Katalogs bitte anmelden."_s);
+        Datenbank *db = &v->offen();
+        int geloescht = 0;
+        // the count is read inside the deleting transaction, so it is the number deleted
+        db->transaktion([&] {
+            const auto zahl = db->eine(
+                u"SELECT COUNT(*) AS n FROM app_artikel WHERE besitzer_uid = ?"_s, {besitzerUid});
+            geloescht = zahl ? zahl->value(u"n"_s).toInt() : 0;
+            db->ausfuehren(u"DELETE FROM app_artikel WHERE besitzer_uid = ?"_s, {besitzerUid});
+        });
+        return geloescht;
     });
 }

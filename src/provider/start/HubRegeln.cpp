@@ -109,4 +109,25 @@ HubInhalt einkauf(const BereichsZahlen &z, const Sichtbar &sichtbar)
     return h;
 }
 
+HubInhalt lager(const Sichtbar &sichtbar)
+{
+    using namespace akzentFarbe;
+    HubInhalt h {u"Lager"_s, u"Bestand · Artikelkatalog"_s, {}};
+    if (sichtbar(Modul::lager))
+        h.kacheln.append({u"warehouse"_s,
+                          u"Lager"_s,
+                          teal,
+                          u"/lager"_s,
+                          u"Bestand aus Zu- und Abgängen"_s,
+                          u"tile_lager"_s});
+    if (sichtbar(Modul::artikel))
+        h.kacheln.append({u"inventory_2"_s,
+                          u"Mein Artikelkatalog"_s,
+                          teal,
+                          u"/artikel-katalog"_s,
+                          u"Eigene Artikel mit QV-Nummern und Preisen"_s,
+                          u"tile_artikel_katalog"_s});
+    return h;
+}
+
 } // namespace hub

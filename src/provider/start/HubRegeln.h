@@ -23,5 +23,7 @@ struct HubInhalt
 
 [[nodiscard]] HubInhalt vertrieb(const BereichsZahlen &zahlen, const Sichtbar &sichtbar);
 [[nodiscard]] HubInhalt einkauf(const BereichsZahlen &zahlen, const Sichtbar &sichtbar);
+// The stock area: the stock page and the own article catalogue.
+[[nodiscard]] HubInhalt lager(const Sichtbar &sichtbar);
 
 } // namespace hub

@@ -89,6 +89,8 @@ TEST_F(SqliteAppArtikelServiceTest, FileOfTheFirstVersionKeepsNumbering)
         alt.anlegen = [anlegen](Datenbank &db) {
             anlegen(db);
             db.ausfuehren(u"DROP INDEX app_artikel_qv_nummer"_s);
+            db.ausfuehren(u"DROP INDEX app_artikel_besitzer"_s);
+            db.ausfuehren(u"ALTER TABLE app_artikel DROP COLUMN besitzer_uid"_s);
         };
         const auto db = Datenbank::oeffne(dienst.pfad(), alt);
         db->ausfuehren(u"INSERT INTO app_artikel (id, artikelnummer, bezeichnung) VALUES "
@@ -96,7 +98,8 @@ TEST_F(SqliteAppArtikelServiceTest, FileOfTheFirstVersionKeepsNumbering)
     }
     EXPECT_EQ(lege(u"Neu"_s).artikelnummer, u"QV-00013"_s);
     const auto db = Datenbank::oeffne(dienst.pfad(), appartikeldb::schema());
-    EXPECT_EQ(db->version(), 2);
+    EXPECT_EQ(db->version(), 3);
+    EXPECT_EQ(dienst.artikel(u"a"_s).result()->besitzerUid, QString());
 }
 
 TEST_F(SqliteAppArtikelServiceTest, SearchFindsPartsOfWordsInEveryColumnCaseBlind)
@@ -140,4 +143,58 @@ TEST(AppArtikelPreis, ReadsTypedPurchasePrices)
     };
     for (const auto &[text, cent] : faelle)
         EXPECT_EQ(appartikel::preisAusEingabe(text), cent) << text.toStdString();
+}
+
+// Emptying the catalogue deletes exactly the user's own articles, however many there are, and
+// says how many it deleted; another user's articles and those without a known creator stay in
+// the file, also as the next start reads it.
+TEST_F(SqliteAppArtikelServiceTest, DeleteAllRemovesOnlyOwnRowsAndCountsThemTruly)
+{
+    constexpr int eigene = 1200;
+    for (int i = 0; i < eigene; ++i) {
+        NeuerAppArtikel n;
+        n.bezeichnung = u"Eigen %1"_s.arg(i);
+        n.besitzerUid = u"ich"_s;
+        (void)dienst.erstelleManuell(n).result();
+    }
+    NeuerAppArtikel fremd;
+    fremd.bezeichnung = u"Geteilt von Kollegin"_s;
+    fremd.besitzerUid = u"kollegin"_s;
+    const AppArtikel geteilt = dienst.erstelleManuell(fremd).result();
+    const AppArtikel ohneBesitzer = lege(u"Ohne Besitzer"_s);
+
+    EXPECT_EQ(dienst.alleLoeschen(u"ich"_s).result(), eigene);
+    EXPECT_EQ(dienst.alleLoeschen(u"ich"_s).result(), 0);
+    // without a signed-in user the articles of unknown creator would count as his
+    EXPECT_ANY_THROW((void)dienst.alleLoeschen(QString()).result());
+
+    SqliteAppArtikelService neuStart {dienst.pfad()};
+    QStringList uebrig;
+    for (const AppArtikel &a : neuStart.alle().result())
+        uebrig << a.id;
+    EXPECT_EQ(uebrig, (QStringList {geteilt.id, ohneBesitzer.id}));
+}
+
+// An edited price, unit and order unit are what the next start reads; number and owner stay.
+TEST_F(SqliteAppArtikelServiceTest, UpdateKeepsNumberAndOwner)
+{
+    NeuerAppArtikel n;
+    n.bezeichnung = u"Abzweigdose"_s;
+    n.besitzerUid = u"ich"_s;
+    AppArtikel a = dienst.erstelleManuell(n).result();
+    a.manuellerEkInCent = 123450;
+    a.mengenEinheit = u"m"_s;
+    a.bestellEinheit = u"karton"_s;
+    a.artikelnummer = u"QV-99999"_s;
+    a.besitzerUid = u"jemand"_s;
+    (void)dienst.aktualisiere(a).result();
+
+    SqliteAppArtikelService neuStart {dienst.pfad()};
+    const auto gelesen = neuStart.artikel(a.id).result();
+    ASSERT_TRUE(gelesen);
+    EXPECT_EQ(gelesen->manuellerEkInCent, 123450);
+    EXPECT_EQ(gelesen->mengenEinheit, u"m"_s);
+    EXPECT_EQ(gelesen->bestellEinheit, u"karton"_s);
+    EXPECT_EQ(gelesen->artikelnummer, u"QV-00001"_s);
+    EXPECT_EQ(gelesen->besitzerUid, u"ich"_s);
 }

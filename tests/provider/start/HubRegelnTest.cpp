@@ -55,6 +55,11 @@ TEST(HubRegeln, KachelnNurFuerSichtbareModule)
     EXPECT_EQ(hubTitel(hub::einkauf({}, nurModule({Modul::anfragen}))),
               QStringList {u"Lieferant-Angebote"_s});
     EXPECT_EQ(hubTitel(hub::einkauf({}, nurModule({Modul::lager}))), QStringList {u"Lager"_s});
+    EXPECT_EQ(hubTitel(hub::lager(alleModuleSichtbar)),
+              (QStringList {u"Lager"_s, u"Mein Artikelkatalog"_s}));
+    EXPECT_EQ(hubTitel(hub::lager(nurModule({Modul::artikel}))),
+              QStringList {u"Mein Artikelkatalog"_s});
+    EXPECT_EQ(hubTitel(hub::lager(nurModule({}))), QStringList {});
 }
 
 TEST(HubRegeln, StatuszeilenAusDenZahlen)

@@ -1,6 +1,7 @@
 #include "oberflaeche/seiten/lager/LagerSeiten.h"
 
 #include "oberflaeche/router/Router.h"
+#include "oberflaeche/seiten/lager/ArtikelKatalogSeite.h"
 #include "oberflaeche/seiten/lager/LagerSeite.h"
 
 using namespace Qt::StringLiterals;
@@ -10,11 +11,16 @@ namespace lagerseiten {
 void registriereSeiten(Router &router,
                        LagerBereich &lager,
                        AppArtikelService &artikel,
-                       const RechteStore &rechte)
+                       const RechteStore &rechte,
+                       std::function<QString()> nutzerUid)
 {
     router.registriere(Route {u"/lager"_s, u"LagerSeite"_s, {}, {}},
                        [&lager, &artikel, &rechte](const SeitenAufruf &a) {
                            return new LagerSeite({lager, artikel, rechte}, a.router);
+                       });
+    router.registriere(Route {u"/artikel-katalog"_s, u"AppArtikelKatalogSeite"_s, {}, {}},
+                       [&artikel, &rechte, nutzerUid](const SeitenAufruf &a) {
+                           return new ArtikelKatalogSeite({artikel, rechte, nutzerUid}, a.router);
                        });
 }
 

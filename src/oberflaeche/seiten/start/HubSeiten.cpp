@@ -15,7 +15,9 @@ HandelsHubSeite::HandelsHubSeite(Art art,
                                  RechteStore &rechte,
                                  Router *router)
     : HubGeruest(
-        art == Art::vertrieb ? u"Vertrieb"_s : u"Einkauf"_s,
+        art == Art::vertrieb      ? u"Vertrieb"_s
+            : art == Art::einkauf ? u"Einkauf"_s
+                                  : u"Lager"_s,
         [r = QPointer<Router>(router)] { konto::zurueckOder(r, u"/"_s); },
         [r = QPointer<Router>(router)](const QString &ziel) {
             if (r)
@@ -25,8 +27,13 @@ HandelsHubSeite::HandelsHubSeite(Art art,
     , m_nachbarn(nachbarn)
     , m_rechte(rechte)
 {
-    setObjectName(art == Art::vertrieb ? u"vertriebsHubSeite"_s : u"einkaufsHubSeite"_s);
-    setzeSymbol(art == Art::vertrieb ? u"point_of_sale"_s : u"shopping_cart"_s, Ton::primaer);
+    setObjectName(art == Art::vertrieb      ? u"vertriebsHubSeite"_s
+                      : art == Art::einkauf ? u"einkaufsHubSeite"_s
+                                            : u"lagerHubSeite"_s);
+    setzeSymbol(art == Art::vertrieb      ? u"point_of_sale"_s
+                    : art == Art::einkauf ? u"shopping_cart"_s
+                                          : u"warehouse"_s,
+                Ton::primaer);
     connect(&nachbarn, &StartNachbarn::geaendert, this, &HandelsHubSeite::zeige);
     connect(&rechte, &RechteStore::geaendert, this, &HandelsHubSeite::zeige);
     zeige();
@@ -37,7 +44,8 @@ void HandelsHubSeite::zeige()
     const auto sichtbar = [this](Modul m) { return m_rechte.modulSichtbar(m); };
     const hub::HubInhalt inhalt = m_art == Art::vertrieb
         ? hub::vertrieb(m_nachbarn.zahlen(), sichtbar)
-        : hub::einkauf(m_nachbarn.zahlen(), sichtbar);
+        : m_art == Art::einkauf ? hub::einkauf(m_nachbarn.zahlen(), sichtbar)
+                                : hub::lager(sichtbar);
     setzeUntertitel(inhalt.untertitel);
     setzeKacheln(inhalt.kacheln);
 }

@@ -6,11 +6,11 @@ class RechteStore;
 class Router;
 class StartNachbarn;
 
-// The hub of sales or purchasing: its tiles follow the user's rights and the areas' counts.
+// The hub of sales, purchasing or stock: its tiles follow the user's rights and the areas' counts.
 class HandelsHubSeite final : public HubGeruest
 {
 public:
-    enum class Art { vertrieb, einkauf };
+    enum class Art { vertrieb, einkauf, lager };
 
     HandelsHubSeite(Art art, StartNachbarn &nachbarn, RechteStore &rechte, Router *router);
 

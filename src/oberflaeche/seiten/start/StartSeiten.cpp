@@ -73,6 +73,11 @@ void registriereSeiten(Router &router, const StartSeitenDienste &dienste)
             return new HandelsHubSeite(
                 HandelsHubSeite::Art::einkauf, dienste.nachbarn, dienste.rechte, a.router);
         });
+    router.registriere(
+        Route {u"/hub-lager"_s, u"LagerHubSeite"_s, {}, {}}, [dienste](const SeitenAufruf &a) {
+            return new HandelsHubSeite(
+                HandelsHubSeite::Art::lager, dienste.nachbarn, dienste.rechte, a.router);
+        });
     router.registriere(Route {u"/hilfe"_s, u"HilfeSeite"_s, {}, {}},
                        [dienste](const SeitenAufruf &a) {
                            return new HilfeSeite({dienste.konto.anmeldeZustand(),

@@ -60,6 +60,16 @@ public:
                 return QtFuture::makeReadyFuture(std::optional(a));
         return QtFuture::makeReadyFuture(std::optional<AppArtikel>());
     }
+    QFuture<QList<AppArtikel>> alle() const override
+    {
+        QList<AppArtikel> kopie = artikelListe;
+        return QtFuture::makeReadyFuture(std::move(kopie));
+    }
+    QFuture<AppArtikel> aktualisiere(const AppArtikel &artikel) override
+    {
+        return QtFuture::makeReadyFuture(artikel);
+    }
+    QFuture<int> alleLoeschen(const QString &) override { return QtFuture::makeReadyFuture(0); }
     QFuture<AppArtikel> erstelleManuell(const NeuerAppArtikel &neu) override
     {
         AppArtikel a;

@@ -60,7 +60,7 @@ TEST(LagerSeite, AufnehmenZugangUndAbgangBuchen)
     eigen.bezeichnung = u"Abzweigdose AP 100"_s;
     const AppArtikel artikel = cloudtest::warte(u.kontext->artikel().erstelleManuell(eigen));
     lagerseiten::registriereSeiten(
-        *u.router, lager, u.kontext->artikel(), u.kontext->firma().rechte());
+        *u.router, lager, u.kontext->artikel(), u.kontext->firma().rechte(), {});
     u.router->gehe(u"/lager"_s);
     auto *seite = u.stapel->findChild<LagerSeite *>(u"lagerSeite"_s);
     ASSERT_NE(seite, nullptr);

@@ -1,0 +1,439 @@
+#include "oberflaeche/seiten/lager/ArtikelKatalogSeite.h"
+
+#include "kern/Geld.h"
+#include "models/belege/BestellEinheit.h"
+#include "models/firma/Modul.h"
+#include "models/firma/Recht.h"
+#include "oberflaeche/design/Abstaende.h"
+#include "oberflaeche/design/AppDesign.h"
+#include "oberflaeche/design/Bausteine.h"
+#include "oberflaeche/design/Formular.h"
+#include "oberflaeche/design/Hinweise.h"
+#include "oberflaeche/design/Karte.h"
+#include "oberflaeche/router/Router.h"
+#include "plattform/Fortsetzung.h"
+#include "provider/firma/RechteStore.h"
+
+#include <QAbstractButton>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStringList>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int katalogBreite = 1500;
+constexpr int bearbeitenBreite = 520;
+
+// the price field's text for a stored price; empty for none, so the field shows its example
+QString preisText(qint64 cent)
+{
+    return cent == 0 ? QString() : geld::formatiereOhneZeichen(cent);
+}
+
+QStringList bestellEinheiten()
+{
+    QStringList namen;
+    for (const bestelleinheit::Eintrag &e : bestelleinheit::eintraege)
+        namen << QString::fromUtf16(e.lang);
+    return namen;
+}
+
+QString bestellKey(const QString &lang)
+{
+    for (const bestelleinheit::Eintrag &e : bestelleinheit::eintraege)
+        if (lang == QString::fromUtf16(e.lang))
+            return QString::fromUtf16(e.key);
+    return bestelleinheit::key(BestellEinheit::stueck);
+}
+
+// An empty field is no price; anything else must read as an amount, so that a typing slip
+// is shown instead of being stored as 0 €.
+std::optional<qint64> preisAusFeld(const QString &text)
+{
+    if (text.trimmed().isEmpty())
+        return 0;
+    return geld::lies(text);
+}
+
+QString zweiteZeile(const AppArtikel &a)
+{
+    QStringList teile;
+    if (!a.hersteller.isEmpty())
+        teile << a.hersteller;
+    const qint64 ek = a.aktuellerEkInCent();
+    teile << (ek == 0 ? u"— € EK"_s : geld::formatiere(ek) + u" EK"_s);
+    if (a.listenpreisInCent != 0)
+        teile << geld::formatiere(a.listenpreisInCent) + u" VK"_s;
+    const BestellEinheit einheit = bestelleinheit::vonKey(a.bestellEinheit);
+    if (einheit != BestellEinheit::stueck) {
+        const QString hinweis =
+            bestelleinheit::verpackungsHinweis(einheit, a.verpackungsmenge, a.mengenEinheit);
+        teile << (hinweis.isEmpty() ? bestelleinheit::lang(einheit) : hinweis);
+    }
+    teile << a.mengenEinheit;
+    return teile.join(u" · "_s);
+}
+
+} // namespace
+
+ArtikelBearbeitenDialog::ArtikelBearbeitenDialog(const QString &nummer,
+                                                 const AppArtikel &artikel,
+                                                 QWidget *parent)
+    : DialogRahmen({artikel.id.isEmpty() ? u"Neuer Artikel"_s : u"Artikel bearbeiten"_s,
+                    artikel.id.isEmpty() ? u"Anlegen"_s : u"Speichern"_s,
+                    bearbeitenBreite},
+                   parent)
+    , m_vorlage(artikel)
+    , m_formular(new Formular(
+          {{u"Bezeichnung *"_s, u"bezeichnung"_s, FeldArt::text, artikel.bezeichnung, {}, {}, true},
+           {u"Einheit"_s, u"einheit"_s, FeldArt::text, artikel.mengenEinheit},
+           {u"EK netto €"_s,
+            u"ek"_s,
+            FeldArt::text,
+            preisText(artikel.manuellerEkInCent),
+            {},
+            {},
+            false,
+            u"z.B. 1.234,50"_s},
+           {u"VK netto €"_s,
+            u"vk"_s,
+            FeldArt::text,
+            preisText(artikel.listenpreisInCent),
+            {},
+            {},
+            false,
+            u"z.B. 1.499,00"_s},
+           {u"Bestelleinheit"_s,
+            u"bestellEinheit"_s,
+            FeldArt::auswahl,
+            bestelleinheit::lang(bestelleinheit::vonKey(artikel.bestellEinheit)),
+            {},
+            bestellEinheiten()}},
+          this))
+{
+    setObjectName(u"artikelBearbeitenDialog"_s);
+    auto *nummerZeile = design::text(u"Artikelnummer: "_s + nummer, TextStil::hinweis, this);
+    nummerZeile->setObjectName(u"artikelNummer"_s);
+    koerper()->addWidget(nummerZeile);
+    koerper()->addWidget(m_formular);
+}
+
+AppArtikel ArtikelBearbeitenDialog::ergebnis() const
+{
+    const auto werte = m_formular->werte();
+    AppArtikel a = m_vorlage;
+    a.bezeichnung = werte.value(u"bezeichnung"_s).toString().trimmed();
+    const QString einheit = werte.value(u"einheit"_s).toString().trimmed();
+    a.mengenEinheit = einheit.isEmpty() ? u"Stk"_s : einheit;
+    a.manuellerEkInCent = preisAusFeld(werte.value(u"ek"_s).toString()).value_or(0);
+    a.listenpreisInCent = preisAusFeld(werte.value(u"vk"_s).toString()).value_or(0);
+    a.bestellEinheit = bestellKey(werte.value(u"bestellEinheit"_s).toString());
+    // a piece is its own pack
+    if (a.bestellEinheit == bestelleinheit::key(BestellEinheit::stueck))
+        a.verpackungsmenge = 1;
+    return a;
+}
+
+std::optional<QString> ArtikelBearbeitenDialog::pruefen()
+{
+    const auto werte = m_formular->werte();
+    if (werte.value(u"bezeichnung"_s).toString().trimmed().isEmpty())
+        return u"Bitte eine Bezeichnung eingeben."_s;
+    if (!preisAusFeld(werte.value(u"ek"_s).toString()))
+        return u"Der Einkaufspreis ist kein Betrag (z.B. 1.234,50)."_s;
+    if (!preisAusFeld(werte.value(u"vk"_s).toString()))
+        return u"Der Verkaufspreis ist kein Betrag (z.B. 1.499,00)."_s;
+    return std::nullopt;
+}
+
+ArtikelKatalogSeite::ArtikelKatalogSeite(const Dienste &dienste, Router *router, QWidget *parent)
+    : SeitenRahmen({u"Mein Artikelkatalog"_s,
+                    katalogBreite,
+                    [router] {
+                        if (router)
+                            router->pop();
+                    },
+                    true},
+                   parent)
+    , m_dienste(dienste)
+{
+    setObjectName(u"artikelKatalogSeite"_s);
+    setzeSymbol(u"inventory_2"_s, Ton::primaer);
+
+    m_zaehler = design::text(u"wird geladen …"_s, TextStil::hinweis, this);
+    m_zaehler->setObjectName(u"artikelZaehler"_s);
+    inhalt()->addWidget(m_zaehler);
+
+    auto *reihe = new QHBoxLayout;
+    reihe->setSpacing(abstaende::normal);
+    m_suche = new QLineEdit(this);
+    m_suche->setObjectName(u"artikelSuche"_s);
+    m_suche->setPlaceholderText(u"Artikelnummer, Bezeichnung, Hersteller, EAN …"_s);
+    m_suche->setClearButtonEnabled(true);
+    m_neu = design::primaerKnopf(u"Neuer Artikel"_s, this, u"add"_s);
+    m_neu->setObjectName(u"artikelNeu"_s);
+    m_leeren = design::konturKnopf(u"Katalog komplett leeren"_s, this, u"delete_sweep"_s);
+    m_leeren->setObjectName(u"katalogLeeren"_s);
+    reihe->addWidget(m_suche, 1);
+    reihe->addWidget(m_neu);
+    reihe->addWidget(m_leeren);
+    inhalt()->addLayout(reihe);
+
+    m_leer = design::text({}, TextStil::hinweis, this);
+    m_leer->setObjectName(u"artikelLeer"_s);
+    m_leer->setWordWrap(true);
+    inhalt()->addWidget(m_leer);
+    m_listenFlaeche = new QWidget(this);
+    m_liste = new QVBoxLayout(m_listenFlaeche);
+    m_liste->setContentsMargins(0, 0, 0, 0);
+    m_liste->setSpacing(abstaende::normal);
+    inhalt()->addWidget(m_listenFlaeche);
+    inhalt()->addStretch(1);
+
+    connect(m_suche, &QLineEdit::textChanged, this, &ArtikelKatalogSeite::zeige);
+    connect(m_neu, &QPushButton::clicked, this, &ArtikelKatalogSeite::neuAnlegen);
+    connect(m_leeren, &QPushButton::clicked, this, &ArtikelKatalogSeite::alleLoeschenBestaetigen);
+    connect(&m_dienste.rechte, &RechteStore::geaendert, this, &ArtikelKatalogSeite::zeige);
+    lade();
+}
+
+void ArtikelKatalogSeite::lade()
+{
+    fortsetzung::frage(
+        this,
+        u"Artikelkatalog"_s,
+        [this] { return m_dienste.artikel.alle(); },
+        [this](const QList<AppArtikel> &liste) {
+            m_artikel = liste;
+            m_geladen = true;
+            zeige();
+        },
+        [this](const QString &meldung) {
+            m_geladen = false;
+            m_zaehler->setText(u"wird geladen …"_s);
+            m_leer->setText(u"Fehler: "_s + meldung);
+        });
+}
+
+QList<AppArtikel> ArtikelKatalogSeite::gefiltert() const
+{
+    const QString q = m_suche->text().trimmed().toLower();
+    if (q.isEmpty())
+        return m_artikel;
+    QList<AppArtikel> treffer;
+    for (const AppArtikel &a : m_artikel)
+        for (const QString &feld :
+             {a.artikelnummer, a.bezeichnung, a.hersteller, a.herstellerArtNr, a.ean})
+            if (feld.toLower().contains(q)) {
+                treffer << a;
+                break;
+            }
+    return treffer;
+}
+
+QString ArtikelKatalogSeite::ich() const
+{
+    return m_dienste.nutzerUid ? m_dienste.nutzerUid() : QString();
+}
+
+int ArtikelKatalogSeite::eigeneAnzahl() const
+{
+    const QString uid = ich();
+    if (uid.isEmpty())
+        return 0;
+    int n = 0;
+    for (const AppArtikel &a : m_artikel)
+        if (a.besitzerUid == uid)
+            ++n;
+    return n;
+}
+
+void ArtikelKatalogSeite::zeige()
+{
+    const bool sichtbar = m_dienste.rechte.modulSichtbar(Modul::artikel);
+    m_suche->setVisible(sichtbar);
+    m_neu->setVisible(sichtbar && m_dienste.rechte.darf(Modul::artikel, Recht::anlegen));
+    m_leeren->setVisible(sichtbar && m_geladen && eigeneAnzahl() > 0
+                         && m_dienste.rechte.darf(Modul::artikel, Recht::loeschen));
+    if (!sichtbar) {
+        m_zaehler->clear();
+        m_leer->setText(u"Kein Zugriff auf den Artikelkatalog."_s);
+        m_leer->show();
+        m_listenFlaeche->hide();
+        return;
+    }
+    if (!m_geladen)
+        return;
+    m_zaehler->setText(
+        u"%1 Artikel · %2 selbst angelegt"_s.arg(m_artikel.size()).arg(eigeneAnzahl()));
+
+    while (QLayoutItem *alt = m_liste->takeAt(0)) {
+        if (QWidget *w = alt->widget())
+            w->deleteLater();
+        delete alt;
+    }
+    const QList<AppArtikel> liste = gefiltert();
+    if (m_artikel.isEmpty())
+        m_leer->setText(u"Noch keine eigenen Artikel. Tippe auf „Neuer Artikel\" — die Nummer "
+                        "wird automatisch fortlaufend vergeben (QV-00001, QV-00002, …)."_s);
+    else if (liste.isEmpty())
+        m_leer->setText(u"Keine Treffer für „"_s + m_suche->text() + u"\"."_s);
+    m_leer->setVisible(liste.isEmpty());
+    m_listenFlaeche->setVisible(!liste.isEmpty());
+    for (const AppArtikel &a : liste) {
+        auto *karte = new Karte(m_listenFlaeche);
+        karte->setObjectName(u"artikelKachel_"_s + a.artikelnummer);
+        auto *zeile = new QHBoxLayout;
+        zeile->setSpacing(abstaende::normal);
+        auto *nummer = design::text(a.artikelnummer, TextStil::abschnitt, karte);
+        auto *mitte = new QVBoxLayout;
+        auto *titel =
+            design::text(a.bezeichnung.isEmpty() ? u"— ohne Bezeichnung —"_s : a.bezeichnung,
+                         TextStil::koerper,
+                         karte);
+        auto *details = design::text(zweiteZeile(a), TextStil::klein, karte);
+        details->setObjectName(u"artikelDetails_"_s + a.artikelnummer);
+        mitte->addWidget(titel);
+        mitte->addWidget(details);
+        auto *oeffnen = design::textKnopf(u"Bearbeiten"_s, karte);
+        oeffnen->setObjectName(u"artikelBearbeiten_"_s + a.artikelnummer);
+        zeile->addWidget(nummer);
+        zeile->addLayout(mitte, 1);
+        zeile->addWidget(oeffnen);
+        karte->spalte()->addLayout(zeile);
+        connect(oeffnen, &QPushButton::clicked, this, [this, a] { bearbeiten(a); });
+        m_liste->addWidget(karte);
+    }
+}
+
+void ArtikelKatalogSeite::neuAnlegen()
+{
+    // the number the store will give, shown only; it counts again when it saves
+    std::optional<qint64> hoechste;
+    for (const AppArtikel &a : std::as_const(m_artikel))
+        if (a.artikelnummer.startsWith(u"QV-"_s)) {
+            bool ok = false;
+            const qint64 n = a.artikelnummer.mid(3).toLongLong(&ok);
+            if (ok && (!hoechste || n > *hoechste))
+                hoechste = n;
+        }
+    const QString naechste = appartikel::naechsteNummer(hoechste);
+    auto *dialog = new ArtikelBearbeitenDialog(naechste, AppArtikel {}, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, [this, dialog] {
+        const AppArtikel e = dialog->ergebnis();
+        NeuerAppArtikel neu;
+        neu.bezeichnung = e.bezeichnung;
+        neu.mengenEinheit = e.mengenEinheit;
+        neu.bestellEinheit = e.bestellEinheit;
+        neu.manuellerEkInCent = e.manuellerEkInCent;
+        neu.besitzerUid = ich();
+        const qint64 vk = e.listenpreisInCent;
+        fortsetzung::frage(
+            this,
+            u"Artikelkatalog"_s,
+            [this, neu] {
+                m_dienste.rechte.verlange(Modul::artikel, Recht::anlegen);
+                return m_dienste.artikel.erstelleManuell(neu);
+            },
+            [this, vk](AppArtikel a) {
+                Hinweisleiste::zeigeIn(
+                    this, u"✓ "_s + a.artikelnummer + u" angelegt"_s, Hinweisleiste::Art::erfolg);
+                if (vk == 0) {
+                    lade();
+                    return;
+                }
+                // the sales price is not part of a creation; it follows as the first edit
+                a.listenpreisInCent = vk;
+                fortsetzung::frage(
+                    this,
+                    u"Artikelkatalog"_s,
+                    [this, a] { return m_dienste.artikel.aktualisiere(a); },
+                    [this](const AppArtikel &) { lade(); },
+                    [this](const QString &meldung) {
+                        Hinweisleiste::zeigeIn(
+                            this, u"Fehler: "_s + meldung, Hinweisleiste::Art::fehler);
+                        lade();
+                    });
+            },
+            [this](const QString &meldung) {
+                Hinweisleiste::zeigeIn(this, u"Fehler: "_s + meldung, Hinweisleiste::Art::fehler);
+            });
+    });
+    dialog->open();
+}
+
+void ArtikelKatalogSeite::bearbeiten(const AppArtikel &artikel)
+{
+    auto *dialog = new ArtikelBearbeitenDialog(artikel.artikelnummer, artikel, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, [this, dialog] {
+        const AppArtikel geaendert = dialog->ergebnis();
+        fortsetzung::frage(
+            this,
+            u"Artikelkatalog"_s,
+            [this, geaendert] {
+                m_dienste.rechte.verlange(Modul::artikel, Recht::bearbeiten);
+                return m_dienste.artikel.aktualisiere(geaendert);
+            },
+            [this](const AppArtikel &a) {
+                Hinweisleiste::zeigeIn(this,
+                                       u"✓ "_s + a.artikelnummer + u" aktualisiert"_s,
+                                       Hinweisleiste::Art::erfolg);
+                lade();
+            },
+            [this](const QString &meldung) {
+                Hinweisleiste::zeigeIn(this, u"Fehler: "_s + meldung, Hinweisleiste::Art::fehler);
+            });
+    });
+    dialog->open();
+}
+
+void ArtikelKatalogSeite::alleLoeschenBestaetigen()
+{
+    const int eigene = eigeneAnzahl();
+    const int fremde = static_cast<int>(m_artikel.size()) - eigene;
+    auto *frage = new QMessageBox(this);
+    frage->setObjectName(u"katalogLeerenFrage"_s);
+    frage->setAttribute(Qt::WA_DeleteOnClose);
+    frage->setWindowTitle(u"Artikelkatalog leeren?"_s);
+    frage->setText(u"Artikelkatalog leeren?"_s);
+    QString text =
+        u"Deine %1 selbst angelegten Artikel werden unwiderruflich gelöscht."_s.arg(eigene);
+    if (fremde > 0)
+        text += u" Die %1 Artikel anderer Nutzer bleiben."_s.arg(fremde);
+    text += u"\n\nBestehende Angebote behalten ihre Verknüpfung — der Picker zeigt dann „?\" "
+            "als Nummer."_s;
+    frage->setInformativeText(text);
+    frage->addButton(u"Abbrechen"_s, QMessageBox::RejectRole);
+    auto *ja = frage->addButton(u"Alle löschen"_s, QMessageBox::DestructiveRole);
+    ja->setObjectName(u"katalogLeerenJa"_s);
+    design::setzeTon(ja, Ton::fehler);
+    connect(frage, &QMessageBox::buttonClicked, this, [this, ja](QAbstractButton *b) {
+        if (b != ja)
+            return;
+        fortsetzung::frage(
+            this,
+            u"Artikelkatalog"_s,
+            [this] {
+                m_dienste.rechte.verlange(Modul::artikel, Recht::loeschen);
+                return m_dienste.artikel.alleLoeschen(ich());
+            },
+            [this](int geloescht) {
+                Hinweisleiste::zeigeIn(
+                    this, u"✓ %1 Artikel gelöscht"_s.arg(geloescht), Hinweisleiste::Art::erfolg);
+                lade();
+            },
+            [this](const QString &meldung) {
+                Hinweisleiste::zeigeIn(
+                    this, u"Fehler beim Leeren: "_s + meldung, Hinweisleiste::Art::fehler);
+            });
+    });
+    frage->open();
+}

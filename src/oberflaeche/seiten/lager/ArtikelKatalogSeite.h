@@ -1,0 +1,72 @@
+#pragma once
+
+#include "oberflaeche/design/DialogRahmen.h"
+#include "oberflaeche/design/SeitenRahmen.h"
+#include "provider/artikel/AppArtikel.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+class Formular;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QVBoxLayout;
+class RechteStore;
+class Router;
+
+// One own article's fields as the user types them; the number is shown, never edited.
+class ArtikelBearbeitenDialog final : public DialogRahmen
+{
+public:
+    ArtikelBearbeitenDialog(const QString &nummer, const AppArtikel &artikel, QWidget *parent);
+
+    // `vorlage` with the typed fields; only valid once `pruefen` passed.
+    [[nodiscard]] AppArtikel ergebnis() const;
+
+protected:
+    std::optional<QString> pruefen() override;
+
+private:
+    AppArtikel m_vorlage;
+    Formular *m_formular;
+};
+
+// The company's own article catalogue: search, create and edit an article, and empty the
+// catalogue of the articles the user created.
+class ArtikelKatalogSeite final : public SeitenRahmen
+{
+public:
+    struct Dienste
+    {
+        AppArtikelService &artikel;
+        const RechteStore &rechte;
+        // the signed-in user's id; empty when nobody is signed in
+        std::function<QString()> nutzerUid;
+    };
+
+    ArtikelKatalogSeite(const Dienste &dienste, Router *router, QWidget *parent = nullptr);
+
+private:
+    void lade();
+    void zeige();
+    void neuAnlegen();
+    void bearbeiten(const AppArtikel &artikel);
+    void alleLoeschenBestaetigen();
+    [[nodiscard]] QList<AppArtikel> gefiltert() const;
+    [[nodiscard]] int eigeneAnzahl() const;
+    [[nodiscard]] QString ich() const;
+
+    Dienste m_dienste;
+    QLabel *m_zaehler;
+    QLineEdit *m_suche;
+    QPushButton *m_neu;
+    QPushButton *m_leeren;
+    QLabel *m_leer;
+    QWidget *m_listenFlaeche;
+    QVBoxLayout *m_liste;
+    QList<AppArtikel> m_artikel;
+    bool m_geladen = false;
+};

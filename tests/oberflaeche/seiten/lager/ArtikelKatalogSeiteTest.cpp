@@ -1,0 +1,164 @@
+#include "oberflaeche/seiten/lager/ArtikelKatalogSeite.h"
+
+#include "../../FensterEingabe.h"
+#include "../../SeitenUmgebung.h"
+#include "hilfen/TestHilfen.h"
+#include "models/firma/Modul.h"
+#include "models/firma/Recht.h"
+#include "oberflaeche/design/Hinweise.h"
+#include "oberflaeche/seiten/lager/LagerSeiten.h"
+#include "plattform/cloud/Anmeldung.h"
+#include "provider/artikel/SqliteAppArtikelService.h"
+#include "provider/firma/FirmaBereich.h"
+#include "provider/firma/RechteStore.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace artikelkatalogtest {
+
+QString hinweis(SeitenUmgebung &u)
+{
+    auto *leiste = u.fenster.findChild<Hinweisleiste *>(u"hinweisleiste"_s);
+    return leiste ? leiste->text() : QString();
+}
+
+template <typename T> T *offenesFenster(const QString &name)
+{
+    T *gefunden = nullptr;
+    cloudtest::warteBis([&] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *t = qobject_cast<T *>(w); t && t->objectName() == name && t->isVisible())
+                gefunden = t;
+        return gefunden != nullptr;
+    });
+    return gefunden;
+}
+
+void leereUndTippe(QLineEdit *feld, const QString &text)
+{
+    fenstereingabe::klicke(feld);
+    QTest::keyClick(feld->window()->windowHandle(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(feld->window()->windowHandle(), Qt::Key_Backspace);
+    fenstereingabe::tippe(feld, text);
+}
+
+} // namespace artikelkatalogtest
+
+// From the stock hub a contractor opens the catalogue, creates an article, types its purchase
+// price as "1.234,50", finds it with the search as the next start reads it, and empties the
+// catalogue after confirming: only his own article goes, a colleague's stays, and the notice
+// names the number actually deleted.
+TEST(ArtikelKatalogSeite, AnlegenPreisAendernUndEigeneLeeren)
+{
+    SeitenUmgebung u;
+    const CloudNutzer ich =
+        cloudtest::warte(u.kontext->anmeldung().registrieren(u"lager@licht.de"_s, u"geheim123"_s));
+    cloudtest::warteBis(
+        [&] { return u.kontext->firma().rechte().darf(Modul::artikel, Recht::loeschen); });
+    NeuerAppArtikel fremd;
+    fremd.bezeichnung = u"Geteilt von Kollegin"_s;
+    fremd.besitzerUid = u"kollegin"_s;
+    (void)cloudtest::warte(u.kontext->artikel().erstelleManuell(fremd));
+    Anmeldung *anmeldung = &u.kontext->anmeldung();
+    lagerseiten::registriereSeiten(*u.router,
+                                   u.kontext->lager(),
+                                   u.kontext->artikel(),
+                                   u.kontext->firma().rechte(),
+                                   [anmeldung] {
+                                       const auto n = anmeldung->nutzer();
+                                       return n ? n->uid : QString();
+                                   });
+    u.fenster.resize(1100, 800);
+    u.fenster.show();
+    u.router->gehe(u"/hub-lager"_s);
+    QApplication::processEvents();
+    QWidget *kachel = nullptr;
+    cloudtest::warteBis([&] {
+        kachel = u.stapel->findChild<QWidget *>(u"tile_artikel_katalog"_s);
+        return kachel && kachel->isVisible();
+    });
+    fenstereingabe::klicke(kachel);
+    ArtikelKatalogSeite *seite = nullptr;
+    cloudtest::warteBis([&] {
+        seite = u.stapel->findChild<ArtikelKatalogSeite *>(u"artikelKatalogSeite"_s);
+        return seite && seite->isVisible();
+    });
+    auto *zaehler = seite->findChild<QLabel *>(u"artikelZaehler"_s);
+    cloudtest::warteBis([&] { return zaehler->text() == u"1 Artikel · 0 selbst angelegt"_s; });
+    // nothing of the user's own to delete yet
+    EXPECT_FALSE(seite->findChild<QPushButton *>(u"katalogLeeren"_s)->isVisible());
+
+    fenstereingabe::klicke(seite->findChild<QPushButton *>(u"artikelNeu"_s));
+    auto *dialog = artikelkatalogtest::offenesFenster<QDialog>(u"artikelBearbeitenDialog"_s);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->findChild<QLabel *>(u"artikelNummer"_s)->text(),
+              u"Artikelnummer: QV-00002"_s);
+    fenstereingabe::tippe(dialog->findChild<QLineEdit *>(u"bezeichnung"_s), u"Abzweigdose"_s);
+    fenstereingabe::tippe(dialog->findChild<QLineEdit *>(u"ek"_s), u"2,5"_s);
+    fenstereingabe::klicke(static_cast<DialogRahmen *>(dialog)->primaerKnopf());
+    cloudtest::warteBis([&] { return zaehler->text() == u"2 Artikel · 1 selbst angelegt"_s; });
+    EXPECT_EQ(artikelkatalogtest::hinweis(u), u"✓ QV-00002 angelegt"_s);
+
+    QPushButton *bearbeiten = nullptr;
+    cloudtest::warteBis([&] {
+        bearbeiten = seite->findChild<QPushButton *>(u"artikelBearbeiten_QV-00002"_s);
+        return bearbeiten && bearbeiten->isVisible();
+    });
+    fenstereingabe::klicke(bearbeiten);
+    dialog = artikelkatalogtest::offenesFenster<QDialog>(u"artikelBearbeitenDialog"_s);
+    ASSERT_NE(dialog, nullptr);
+    auto *ek = dialog->findChild<QLineEdit *>(u"ek"_s);
+    EXPECT_EQ(ek->text(), u"2,50"_s);
+    // a slip is shown, not stored as 0 €
+    artikelkatalogtest::leereUndTippe(ek, u"12,3x"_s);
+    fenstereingabe::klicke(static_cast<DialogRahmen *>(dialog)->primaerKnopf());
+    EXPECT_TRUE(dialog->isVisible());
+    artikelkatalogtest::leereUndTippe(ek, u"1.234,50"_s);
+    fenstereingabe::klicke(static_cast<DialogRahmen *>(dialog)->primaerKnopf());
+    cloudtest::warteBis(
+        [&] { return artikelkatalogtest::hinweis(u) == u"✓ QV-00002 aktualisiert"_s; });
+
+    {
+        SqliteAppArtikelService neuStart {u.kontext->artikel().pfad()};
+        const QList<AppArtikel> treffer = neuStart.suche(u"Abzweig"_s, 10).result();
+        ASSERT_EQ(treffer.size(), 1);
+        EXPECT_EQ(treffer.first().manuellerEkInCent, 123450);
+        EXPECT_EQ(treffer.first().besitzerUid, ich.uid);
+    }
+
+    fenstereingabe::tippe(seite->findChild<QLineEdit *>(u"artikelSuche"_s), u"abzweig"_s);
+    QLabel *details = nullptr;
+    cloudtest::warteBis([&] {
+        details = seite->findChild<QLabel *>(u"artikelDetails_QV-00002"_s);
+        return details && details->isVisible();
+    });
+    EXPECT_TRUE(details->text().startsWith(u"1.234,50 € EK"_s)) << details->text().toStdString();
+    EXPECT_EQ(seite->findChild<QWidget *>(u"artikelKachel_QV-00001"_s), nullptr);
+
+    auto *leeren = seite->findChild<QPushButton *>(u"katalogLeeren"_s);
+    ASSERT_TRUE(leeren->isVisible());
+    fenstereingabe::klicke(leeren);
+    auto *frage = artikelkatalogtest::offenesFenster<QMessageBox>(u"katalogLeerenFrage"_s);
+    ASSERT_NE(frage, nullptr);
+    EXPECT_TRUE(frage->informativeText().startsWith(
+        u"Deine 1 selbst angelegten Artikel werden unwiderruflich gelöscht. Die 1 Artikel "
+        "anderer Nutzer bleiben."_s))
+        << frage->informativeText().toStdString();
+    fenstereingabe::klicke(frage->findChild<QPushButton *>(u"katalogLeerenJa"_s));
+    cloudtest::warteBis([&] { return zaehler->text() == u"1 Artikel · 0 selbst angelegt"_s; });
+    EXPECT_EQ(artikelkatalogtest::hinweis(u), u"✓ 1 Artikel gelöscht"_s);
+    const QList<AppArtikel> rest = cloudtest::warte(u.kontext->artikel().alle());
+    ASSERT_EQ(rest.size(), 1);
+    EXPECT_EQ(rest.first().bezeichnung, u"Geteilt von Kollegin"_s);
+}
