@@ -191,7 +191,8 @@ HauptFenster::HauptFenster(AppKontext &kontext,
                                                   &kontext.geheimnisse(),
                                                   urlOeffner,
                                                   &kontext.modelle(),
-                                                  &kontext.angebote().angebote()},
+                                                  &kontext.angebote().angebote(),
+                                                  kontext.pfade().dokumente},
                                                  m_router);
     projektseiten::registriereSeiten(*m_router, projektSeiten->dienste());
     planungsseiten::registriereSeiten(*m_router,

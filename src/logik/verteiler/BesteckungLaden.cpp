@@ -1,5 +1,6 @@
 #include "logik/verteiler/BesteckungLaden.h"
 
+#include "logik/elektro/HakKarte.h"
 #include "logik/verteiler/ElementTypen.h"
 
 #include <algorithm>
@@ -223,18 +224,15 @@ mindestausstattungFuer(const ProjektModel &p, const BoardRef &board, const AfddP
     return {};
 }
 
-QStringList editorBoardIds(const ProjektModel &p)
+SchaltschrankEditorParams editorParamsAuf(const ProjektModel &p, const QString &boardId)
 {
-    QStringList ids;
-    for (const GrundstueckModel &g : p.grundstuecke)
-        for (const GebaeudeModel &b : g.gebaeude) {
-            ids.append(BoardRef::gebaeudeZaehlerkasten(b.id).text());
-            for (const EtageModel &e : b.etagen)
-                for (const UnterverteilungInstanz &uv : e.unterverteilungen)
-                    if (!uv.istHakErsatz)
-                        ids.append(uv.id);
-        }
-    return ids;
+    SchaltschrankEditorParams params {p.id, elektro::editorUvIds(p), 0};
+    const qsizetype i = params.uvIds.indexOf(boardId);
+    if (i >= 0)
+        params.index = static_cast<int>(i);
+    else
+        params.uvIds.prepend(boardId);
+    return params;
 }
 
 } // namespace verteiler

@@ -37,9 +37,10 @@ besteckungLaden(const ProjektModel &projekt, const BoardRef &board, const AfddPr
                                                 const BoardRef &board,
                                                 const AfddPruefung &afdd);
 
-// The boards of the editor in order: per building its cabinet and its boards (a combined
-// board is part of its cabinet).
-[[nodiscard]] QStringList editorBoardIds(const ProjektModel &projekt);
+// The editor opened on one board: the project's boards in the editor's order, standing on that
+// board; a board the list leaves out (a combined board) comes first.
+[[nodiscard]] SchaltschrankEditorParams editorParamsAuf(const ProjektModel &projekt,
+                                                        const QString &boardId);
 
 // The house-connection configuration of a building: its own, the combined board's or its
 // site's, else the first site's that has one.

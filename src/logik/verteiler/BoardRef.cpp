@@ -56,3 +56,21 @@ bool BoardFolge::zu(int index)
     m_index = index;
     return true;
 }
+
+SchaltschrankEditorParams SchaltschrankEditorParams::aus(const QVariant &wert,
+                                                         const QString &pfadId)
+{
+    const QVariantMap m = wert.toMap();
+    SchaltschrankEditorParams p;
+    p.id = pfadId;
+    p.uvIds = m.value(u"uvIds"_s).toStringList();
+    bool zahl = false;
+    const int index = m.value(u"index"_s).toInt(&zahl);
+    p.index = zahl ? index : 0;
+    return p;
+}
+
+QVariantMap SchaltschrankEditorParams::alsWert() const
+{
+    return {{u"id"_s, id}, {u"uvIds"_s, uvIds}, {u"index"_s, index}};
+}

@@ -2,6 +2,8 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariant>
+#include <QVariantMap>
 
 #include <optional>
 
@@ -50,4 +52,21 @@ public:
 private:
     QStringList m_ids;
     int m_index = 0;
+};
+
+// What the board editor opens with: the project, the boards it steps through in order and the
+// position of the one shown first. Every page that opens the editor hands it over as the
+// navigation value in its map form.
+struct SchaltschrankEditorParams
+{
+    QString id;
+    QStringList uvIds;
+    int index = 0;
+
+    // The navigation value read as a map ("uvIds", "index"; an absent or foreign value counts
+    // as an empty map); the project id is the route's.
+    [[nodiscard]] static SchaltschrankEditorParams aus(const QVariant &wert, const QString &pfadId);
+    [[nodiscard]] QVariantMap alsWert() const;
+
+    bool operator==(const SchaltschrankEditorParams &) const = default;
 };

@@ -197,4 +197,33 @@ TEST(BoardRef, IdsUndFolge)
     EXPECT_TRUE(drei.hatNaechste());
 }
 
+// The navigation value of the editor as the pages hand it over and as the route reads it back;
+// what a map does not hold counts as absent, the project id is the route's.
+TEST(BoardRef, EditorParameterAusDemNavigationswert)
+{
+    const SchaltschrankEditorParams voll {u"p1"_s, {u"__zaehler__:b1"_s, u"uv1"_s}, 1};
+    EXPECT_EQ(SchaltschrankEditorParams::aus(voll.alsWert(), u"p1"_s), voll);
+
+    struct Fall
+    {
+        const char *name;
+        QVariant wert;
+        QStringList uvIds;
+        int index;
+    };
+    const Fall faelle[] = {
+        {"kein Wert", QVariant(), {}, 0},
+        {"kein Verzeichnis", QVariant(u"uv1"_s), {}, 0},
+        {"ohne Index", QVariantMap {{u"uvIds"_s, QStringList {u"a"_s}}}, {u"a"_s}, 0},
+        {"Index kein Zahlwert", QVariantMap {{u"index"_s, u"zwei"_s}}, {}, 0},
+        {"Index als Text", QVariantMap {{u"index"_s, u"2"_s}}, {}, 2},
+    };
+    for (const Fall &f : faelle) {
+        const SchaltschrankEditorParams p = SchaltschrankEditorParams::aus(f.wert, u"p9"_s);
+        EXPECT_EQ(p.id, u"p9"_s) << f.name;
+        EXPECT_EQ(p.uvIds, f.uvIds) << f.name;
+        EXPECT_EQ(p.index, f.index) << f.name;
+    }
+}
+
 } // namespace besteckungtest

@@ -4,6 +4,7 @@
 #include "logik/plan/Ansicht.h"
 #include "logik/plan/Beschriftung.h"
 #include "logik/plan/PiktogrammCache.h"
+#include "logik/verteiler/BesteckungLaden.h"
 #include "models/elemente/DachData.h"
 #include "models/leuchte/LeuchteModel.h"
 #include "models/projekt/GebaeudeModel.h"
@@ -116,6 +117,7 @@
 #include <QSpacerItem>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QVariantMap>
 
 #include <array>
 #include <functional>
@@ -334,10 +336,13 @@ LeinwandSeite::LeinwandSeite(const ProjektListeNotifier &projekte,
         });
     rueckrufe.uvBestuecken = [this](const QString &uvId) {
         QPointer<Router> router = m_router;
-        if (!router)
+        const ProjektModel *p =
+            m_projekte ? verteiler::projektMitId(m_projekte->liste(), m_projektId) : nullptr;
+        if (!router || !p)
             return;
-        const QString ort = u"/projekt/%1/schaltschrank-editor?uv=%2"_s.arg(m_projektId, uvId);
-        QTimer::singleShot(0, router, [router, ort] { router->push(ort); });
+        const QString ort = u"/projekt/%1/schaltschrank-editor"_s.arg(m_projektId);
+        const QVariantMap wert = verteiler::editorParamsAuf(*p, uvId).alsWert();
+        QTimer::singleShot(0, router, [router, ort, wert] { router->push(ort, wert); });
     };
     const QList<panel::Eintrag> installation = panel::installationsEintraege(notifier, rueckrufe);
     panel::AnnotationsDienste annotationen;

@@ -27,6 +27,7 @@
 #include "oberflaeche/seiten/projekte/RaumErgebnisZeile.h"
 #include "oberflaeche/seiten/projekte/RundeTeile.h"
 #include "oberflaeche/seiten/projekte/SchnelldokuDialog.h"
+#include "oberflaeche/seiten/projekte/StromlaufplanDruck.h"
 #include "oberflaeche/seiten/projekte/StuecklistePanel.h"
 #include "oberflaeche/seiten/sperren/DokumentLockBanner.h"
 #include "oberflaeche/seiten/sperren/KonfliktWaechter.h"
@@ -602,6 +603,7 @@ void ProjektDetailSeite::fuelle(const ProjektModel &p)
         ergebnisSpalte->addWidget(ergebnisseDerAuswahl(p, mitAuswahl));
         stuecklistenSpalte->addWidget(new StuecklistePanel(
             p, m_dienste.leuchten ? m_dienste.leuchten->liste() : QList<LeuchteModel> {}));
+        stuecklistenSpalte->addWidget(stromlaufplanKnopf(p, m_dienste, this));
     }
     m_spalte->addWidget(projektbaum::schnellzugriff(
         zusaetze, p, m_dienste.leuchten ? m_dienste.leuchten->liste() : QList<LeuchteModel> {}));

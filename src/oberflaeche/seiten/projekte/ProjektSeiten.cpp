@@ -105,7 +105,8 @@ ProjektSeitenModul::ProjektSeitenModul(const Quellen &quellen, QObject *parent)
                               quellen.urlOeffner,
                               quellen.modelle,
                               nullptr,
-                              quellen.angebote});
+                              quellen.angebote,
+                              quellen.dokumentenOrdner});
 }
 
 ProjektSeitenModul::~ProjektSeitenModul() = default;

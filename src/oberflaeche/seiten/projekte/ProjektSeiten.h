@@ -72,6 +72,8 @@ public:
         GlbMeshLader *modelle = nullptr;
         // none: the speed dial's quote stays dimmed
         AngebotListeNotifier *angebote = nullptr;
+        // the user's documents folder; empty: nothing is printed
+        QString dokumentenOrdner {};
     };
 
     // Preference keys of the outside services the pages use.

@@ -81,4 +81,6 @@ struct ProjektSeitenDienste
     const projektseiten::KabelSchaetzung *kabel = nullptr;
     // The quotes "Angebot erstellen" stores a draft in; none: the entry stays dimmed.
     AngebotListeNotifier *angebote = nullptr;
+    // The user's documents folder the printed documents go to; empty: nothing is printed.
+    QString dokumentenOrdner {};
 };

@@ -1,6 +1,7 @@
 #include "oberflaeche/seiten/verteiler/SchaltschrankEditorSeite.h"
 
 #include "kern/Zahl.h"
+#include "logik/elektro/HakKarte.h"
 #include "logik/verteiler/Ablage.h"
 #include "logik/verteiler/BesteckungLaden.h"
 #include "logik/verteiler/ElementTypen.h"
@@ -48,17 +49,16 @@ QString boardName(const ProjektModel *p, const BoardRef &b)
 
 SchaltschrankEditorSeite::SchaltschrankEditorSeite(const ProjektListeNotifier &liste,
                                                    ProjektOperationen *operationen,
-                                                   const QString &projektId,
-                                                   const std::optional<QString> &boardId,
+                                                   const SchaltschrankEditorParams &params,
                                                    Router *router,
                                                    QWidget *parent)
     : PlanungsSeite({.titel = u"Schaltschrank-Editor"_s, .maxBreite = 1400, .scrollen = false},
                     &liste,
-                    projektId,
+                    params.id,
                     router,
                     parent)
     , m_operationen(operationen)
-    , m_startBoard(boardId.value_or(QString()))
+    , m_params(params)
 {
     setObjectName(u"SchaltschrankEditorSeite"_s);
     aufbauen();
@@ -80,13 +80,11 @@ void SchaltschrankEditorSeite::aufbauen()
         return;
     // the boards are taken once: the editor keeps its own sessions of them
     m_sitzung = new SchaltschrankSitzung(*m_operationen, projektId(), {}, this);
-    QStringList ids = editorBoardIds(*p);
-    int start = std::max(0, static_cast<int>(ids.indexOf(m_startBoard)));
-    if (!m_startBoard.isEmpty() && !ids.contains(m_startBoard)) {
-        ids.prepend(m_startBoard);
-        start = 0;
-    }
-    m_folge.emplace(ids, start);
+    // opened without a list (the project's quick actions): every board of the project
+    QStringList ids = m_params.uvIds;
+    if (ids.isEmpty())
+        ids = elektro::editorUvIds(*p);
+    m_folge.emplace(ids, m_params.index);
 
     QWidget *w = inhaltsWidget();
     auto *kopf = new QHBoxLayout;

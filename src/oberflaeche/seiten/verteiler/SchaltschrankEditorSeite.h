@@ -26,8 +26,7 @@ class SchaltschrankEditorSeite final : public PlanungsSeite
 public:
     SchaltschrankEditorSeite(const ProjektListeNotifier &liste,
                              ProjektOperationen *operationen,
-                             const QString &projektId,
-                             const std::optional<QString> &boardId,
+                             const SchaltschrankEditorParams &params,
                              Router *router,
                              QWidget *parent = nullptr);
     ~SchaltschrankEditorSeite() override;
@@ -58,7 +57,7 @@ private:
     // a child of the page
     SchaltschrankSitzung *m_sitzung = nullptr;
     std::optional<BoardFolge> m_folge;
-    QString m_startBoard;
+    SchaltschrankEditorParams m_params;
     SchrankLeinwand *m_leinwand = nullptr;
     QLabel *m_titel = nullptr;
     QLabel *m_gehaeuse = nullptr;

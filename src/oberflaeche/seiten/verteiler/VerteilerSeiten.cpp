@@ -1,5 +1,6 @@
 #include "oberflaeche/seiten/verteiler/VerteilerSeiten.h"
 
+#include "logik/verteiler/BoardRef.h"
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/verteiler/SchaltschrankEditorSeite.h"
 
@@ -13,15 +14,13 @@ void registriereSeiten(Router &router,
 {
     const ProjektListeNotifier *l = &liste;
     router.registriere(
-        Route {
-            u"/projekt/:id/schaltschrank-editor"_s, u"SchaltschrankEditorSeite"_s, {u"uv"_s}, {}},
+        Route {u"/projekt/:id/schaltschrank-editor"_s, u"SchaltschrankEditorSeite"_s, {}, {}},
         [l, operationen](const SeitenAufruf &a) {
-            const auto &abfrage = a.treffer.abfrageParameter;
-            std::optional<QString> board;
-            if (abfrage.contains(u"uv"_s))
-                board = abfrage.value(u"uv"_s);
             return new SchaltschrankEditorSeite(
-                *l, operationen, a.treffer.pfadParameter.value(u"id"_s), board, a.router);
+                *l,
+                operationen,
+                SchaltschrankEditorParams::aus(a.wert, a.treffer.pfadParameter.value(u"id"_s)),
+                a.router);
         });
 }
 

@@ -111,7 +111,10 @@ struct ProjektUmgebung : SeitenUmgebung
                                          nullptr,
                                          nullptr,
                                          nullptr,
-                                         &oeffner});
+                                         &oeffner,
+                                         nullptr,
+                                         nullptr,
+                                         tmp.filePath(u"dokumente"_s)});
         projektseiten::registriereSeiten(*router, modul->dienste());
     }
     ~ProjektUmgebung()

@@ -3,11 +3,16 @@
 #include "../../SeitenUmgebung.h"
 #include "logik/verteiler/BesteckungLaden.h"
 #include "logik/verteiler/ElementTypen.h"
+#include "models/elemente/HakKonfiguration.h"
+#include "oberflaeche/seiten/elektro/ElektroSeiten.h"
+#include "oberflaeche/seiten/elektro/HakPlanungSeite.h"
 #include "oberflaeche/seiten/verteiler/SchrankLeinwand.h"
 #include "oberflaeche/seiten/verteiler/VerteilerSeiten.h"
 #include "provider/anmeldung/AuthNotifier.h"
 #include "provider/firma/FirmaBereich.h"
 #include "provider/firma/RechteStore.h"
+#include "provider/leuchten/LeuchtenBibliothek.h"
+#include "provider/leuchten/LeuchtenStore.h"
 #include "provider/projekte/ProjektListeNotifier.h"
 #include "provider/projekte/ProjektOperationen.h"
 #include "provider/projekte/ProjekteBereich.h"
@@ -46,11 +51,11 @@ struct EditorUmgebung : SeitenUmgebung
     }
     ProjektListeNotifier &liste() const { return kontext->projekte().liste(); }
 
-    SchaltschrankEditorSeite *gehe(const QString &ort)
+    SchaltschrankEditorSeite *gehe(const QString &ort, const QVariant &wert = {})
     {
         fenster.resize(1300, 800);
         fenster.show();
-        router->push(ort);
+        router->push(ort, wert);
         for (int i = 0; i < 5; ++i)
             QApplication::processEvents();
         return dynamic_cast<SchaltschrankEditorSeite *>(router->aktuelleSeite());
@@ -138,8 +143,8 @@ TEST(SchaltschrankEditorSeite, AutoFuellenZiehenRueckgaengigSpeichern)
     const ProjektModel p = haus(u.kontext->uhr());
     cloudtest::warte(u.liste().projektHinzufuegen(p));
     u.liste().schreibenAbwarten();
-    SchaltschrankEditorSeite *seite =
-        u.gehe(u"/projekt/"_s + p.id + u"/schaltschrank-editor?uv=uv1"_s);
+    SchaltschrankEditorSeite *seite = u.gehe(u"/projekt/"_s + p.id + u"/schaltschrank-editor"_s,
+                                             editorParamsAuf(p, u"uv1"_s).alsWert());
     ASSERT_TRUE(seite);
     auto *leinwand = seite->findChild<SchrankLeinwand *>(u"schrankLeinwand"_s);
     ASSERT_TRUE(leinwand);
@@ -187,8 +192,8 @@ TEST(SchaltschrankEditorSeite, WeiterBehaeltUndSpeichertAlleBoards)
     const ProjektModel p = haus(u.kontext->uhr());
     cloudtest::warte(u.liste().projektHinzufuegen(p));
     u.liste().schreibenAbwarten();
-    SchaltschrankEditorSeite *seite =
-        u.gehe(u"/projekt/"_s + p.id + u"/schaltschrank-editor?uv=uv1"_s);
+    SchaltschrankEditorSeite *seite = u.gehe(u"/projekt/"_s + p.id + u"/schaltschrank-editor"_s,
+                                             editorParamsAuf(p, u"uv1"_s).alsWert());
     ASSERT_TRUE(seite);
     druecke(seite->findChild<QPushButton *>(u"autoFuellen"_s));
     auto *weiter = seite->findChild<QPushButton *>(u"weiterUv"_s);
@@ -226,8 +231,8 @@ TEST(SchaltschrankEditorSeite, PlatzierungsListeBietetNurWasPasstUndGezeichnetWi
     }
     cloudtest::warte(u.liste().projektHinzufuegen(p));
     u.liste().schreibenAbwarten();
-    SchaltschrankEditorSeite *seite =
-        u.gehe(u"/projekt/"_s + p.id + u"/schaltschrank-editor?uv=uv1"_s);
+    SchaltschrankEditorSeite *seite = u.gehe(u"/projekt/"_s + p.id + u"/schaltschrank-editor"_s,
+                                             editorParamsAuf(p, u"uv1"_s).alsWert());
     ASSERT_TRUE(seite);
     auto *leinwand = seite->findChild<SchrankLeinwand *>(u"schrankLeinwand"_s);
     druecke(leinwand, *leinwand->slotMitte(0, 10));
@@ -249,6 +254,64 @@ TEST(SchaltschrankEditorSeite, PlatzierungsListeBietetNurWasPasstUndGezeichnetWi
     const SchaltschrankElement *neu = an(seite->aktuell()->state().besteckung, 0, 10);
     ASSERT_TRUE(neu);
     EXPECT_EQ(neu->typ, Typ::fiLs2pol);
+}
+
+// The house-connection page hands its board list over; the editor steps through exactly that
+// list and "Fertig" on its last board leads back to the house-connection page.
+TEST(SchaltschrankEditorSeite, VomHausanschlussInDenEditorUndZurueck)
+{
+    EditorUmgebung u;
+    elektroseiten::registriereSeiten(
+        *u.router, u.liste(), &u.kontext->leuchten().store(), &u.kontext->projekte().operationen());
+    ProjektModel p = haus(u.kontext->uhr());
+    // an operator in force: the page asks for none on its first visit
+    HakKonfiguration k;
+    k.netzbetreiberId = u"westnetz"_s;
+    p.grundstuecke[0].hakKonfiguration = k;
+    cloudtest::warte(u.liste().projektHinzufuegen(p));
+    u.liste().schreibenAbwarten();
+    u.fenster.resize(1300, 800);
+    u.fenster.show();
+    u.router->push(u"/projekt/"_s + p.id + u"/hak"_s);
+    ruhe();
+    auto *hak = dynamic_cast<HakPlanungSeite *>(u.router->aktuelleSeite());
+    ASSERT_TRUE(hak);
+    QPushButton *knopf = nullptr;
+    cloudtest::warteBis([&] {
+        for (auto *k : hak->findChildren<QPushButton *>(u"schaltschrankKonfigurieren"_s))
+            if (k->isVisible())
+                knopf = k;
+        return knopf != nullptr;
+    });
+    ASSERT_TRUE(knopf);
+    druecke(knopf);
+
+    auto *seite = dynamic_cast<SchaltschrankEditorSeite *>(u.router->aktuelleSeite());
+    ASSERT_TRUE(seite);
+    const auto titel = [&] { return seite->findChild<QLabel *>(u"boardTitel"_s)->text(); };
+    // the building's meter cabinet first, then its boards in floor order
+    EXPECT_EQ(seite->aktuell()->board(), BoardRef::gebaeudeZaehlerkasten(u"b1"_s));
+    EXPECT_EQ(titel(), u"Zählerschrank"_s);
+    auto *weiter = seite->findChild<QPushButton *>(u"weiterUv"_s);
+    druecke(weiter);
+    EXPECT_EQ(titel(), u"UV1"_s);
+    druecke(weiter);
+    EXPECT_EQ(titel(), u"UV2"_s);
+    EXPECT_EQ(weiter->text(), u"Fertig"_s);
+    druecke(seite->findChild<QPushButton *>(u"vorherigeUv"_s));
+    EXPECT_EQ(titel(), u"UV1"_s);
+    druecke(weiter);
+    druecke(weiter);
+    cloudtest::warteBis([&] { return dynamic_cast<HakPlanungSeite *>(u.router->aktuelleSeite()); });
+    EXPECT_EQ(u.router->aktuelleSeite(), hak);
+    EXPECT_EQ(u.router->ort(), u"/projekt/"_s + p.id + u"/hak"_s);
+
+    // the list and the position are the handed-over ones, not the editor's own order
+    auto *zweite = u.gehe(u"/projekt/"_s + p.id + u"/schaltschrank-editor"_s,
+                          SchaltschrankEditorParams {p.id, {u"uv2"_s, u"uv1"_s}, 1}.alsWert());
+    ASSERT_TRUE(zweite);
+    EXPECT_EQ(zweite->findChild<QLabel *>(u"boardTitel"_s)->text(), u"UV1"_s);
+    EXPECT_EQ(zweite->findChild<QPushButton *>(u"weiterUv"_s)->text(), u"Fertig"_s);
 }
 
 } // namespace schaltschrankeditortest

@@ -1,0 +1,109 @@
+#include "oberflaeche/seiten/projekte/StromlaufplanDruck.h"
+
+#include "../../FensterEingabe.h"
+#include "../../SeitenUmgebung.h"
+#include "ProjektUmgebung.h"
+#include "hilfen/TestHilfen.h"
+#include "models/projekt/ProjektModel.h"
+#include "oberflaeche/seiten/projekte/ProjektDetailSeite.h"
+#include "plattform/BelegAblage.h"
+#include "provider/projekte/ProjektListeNotifier.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPointer>
+#include <QProcess>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace projektumgebung;
+
+namespace stromlaufplandrucktest {
+
+// A press on "Stromlaufplan drucken" writes the PDF into the documents folder, as the quotes
+// and invoices go there, and opens it; its text is read back by an independent reader.
+TEST(StromlaufplanDruck, LegtPdfImDokumentenordnerAbUndOeffnetEs)
+{
+    const QString pdftotext = QStandardPaths::findExecutable(u"pdftotext"_s);
+    if (pdftotext.isEmpty())
+        GTEST_SKIP() << "pdftotext fehlt";
+    ProjektUmgebung u;
+    ProjektModel p = neuesProjekt(u"Haus Ohm"_s, u.kontext->uhr().jetzt());
+    GrundstueckModel g;
+    g.id = u"g"_s;
+    GebaeudeModel b;
+    b.id = u"b"_s;
+    EtageModel e;
+    e.id = u"e"_s;
+    e.bezeichnung = u"EG"_s;
+    UnterverteilungInstanz uv;
+    uv.id = u"uv1"_s;
+    uv.bezeichnung = u"UV Keller"_s;
+    e.unterverteilungen.append(uv);
+    RaumModel k;
+    k.id = u"r1"_s;
+    k.bezeichnung = u"Küche"_s;
+    SonderverbraucherInstanz herd;
+    herd.id = u"herd"_s;
+    herd.bezeichnung = u"Herd"_s;
+    herd.absicherungA = 16;
+    herd.drehstrom = true;
+    herd.rcdPflicht = true;
+    k.sonderverbraucher.append(herd);
+    e.raeume.append(k);
+    b.etagen.append(e);
+    g.gebaeude.append(b);
+    p.grundstuecke.append(g);
+    cloudtest::warte(u.liste().projektHinzufuegen(p));
+    u.zeigeSeite(u"/projekt/"_s + p.id, 1000, 1400);
+    auto *seite = qobject_cast<ProjektDetailSeite *>(u.router->aktuelleSeite());
+    ASSERT_TRUE(seite);
+    // the list's first sync may still build the columns anew
+    QPointer<QPushButton> knopf;
+    cloudtest::warteBis([&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (auto *k : seite->findChildren<QPushButton *>(u"stromlaufplanDrucken"_s))
+            if (k->isVisible())
+                knopf = k;
+        return !knopf.isNull();
+    });
+    ASSERT_TRUE(knopf);
+    for (QWidget *w = knopf->parentWidget(); w; w = w->parentWidget())
+        if (auto *flaeche = qobject_cast<QScrollArea *>(w))
+            flaeche->ensureWidgetVisible(knopf);
+    QApplication::processEvents();
+    fenstereingabe::klicke(knopf);
+
+    // the file is written in a worker; a failure shows as a notice instead
+    const auto hinweis = [&] {
+        auto *l = u.fenster.findChild<QLabel *>(u"hinweisText"_s);
+        return l && l->isVisible() ? l->text() : QString();
+    };
+    cloudtest::warteBis([&] { return !u.oeffner.geoeffnet.isEmpty() || !hinweis().isEmpty(); });
+    ASSERT_EQ(hinweis(), QString());
+    ASSERT_EQ(u.oeffner.geoeffnet.size(), 1);
+    const QString pfad = u.oeffner.geoeffnet.first().toLocalFile();
+    EXPECT_EQ(QFileInfo(pfad).absolutePath(),
+              QDir(belegablage::ordner(u.tmp.filePath(u"dokumente"_s))).absolutePath());
+    EXPECT_TRUE(pfad.endsWith(u".pdf"_s));
+    QProcess leser;
+    leser.start(pdftotext, {u"-layout"_s, pfad, u"-"_s});
+    ASSERT_TRUE(leser.waitForFinished(60000));
+    const QString text = QString::fromUtf8(leser.readAllStandardOutput());
+    EXPECT_TRUE(text.contains(u"Stromlaufplan – Haus Ohm"_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"UV Keller"_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"Küche – Herd"_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"16 A 3P"_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"FI/LS 3P"_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"Seite 1"_s)) << text.toStdString();
+    if (knopf) {
+        EXPECT_TRUE(knopf->isEnabled());
+    }
+}
+
+} // namespace stromlaufplandrucktest
