@@ -91,7 +91,7 @@ ArtikelBearbeitenDialog::ArtikelBearbeitenDialog(const QString &nummer,
                    parent)
     , m_vorlage(artikel)
     , m_formular(new Formular(
-          {{u"Bezeichnung *"_s, u"bezeichnung"_s, FeldArt::text, artikel.bezeichnung, {}, {}, true},
+          {{u"Bezeichnung"_s, u"bezeichnung"_s, FeldArt::text, artikel.bezeichnung, {}, {}, true},
            {u"Einheit"_s, u"einheit"_s, FeldArt::text, artikel.mengenEinheit},
            {u"EK netto €"_s,
             u"ek"_s,
