@@ -67,4 +67,18 @@ template <typename T> T warte(QFuture<T> f)
         return f.result();
 }
 
+// Turns the event loop `runden` times, each for at most 10 ms of pending work, and returns the
+// longest turn: what a page's first frames cost the UI thread once it is shown.
+inline qint64 laengsteRundeNs(int runden)
+{
+    qint64 laengste = 0;
+    for (int i = 0; i < runden; ++i) {
+        QElapsedTimer runde;
+        runde.start();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        laengste = std::max(laengste, runde.nsecsElapsed());
+    }
+    return laengste;
+}
+
 } // namespace benchmessung

@@ -17,6 +17,7 @@
 // answer, the 2,000 cards asking the height of their wrapped texts for the width. Before that,
 // every change of the list (of any project) built all 2,000 cards anew: an answer of 346 ms.
 // Run: build/<preset>/bench/bench_energieseite
+#include "BenchMessung.h"
 #include "models/elemente/LeuchtenInstanz.h"
 #include "models/leuchte/LeuchteModel.h"
 #include "models/projekt/EtageModel.h"
@@ -116,14 +117,8 @@ struct Umgebung
         ProjektModel klein;
         klein.id = u"klein"_s;
         klein.name = u"Nebenprojekt"_s;
-        warte(liste.projektHinzufuegen(klein));
-        warte(liste.projektHinzufuegen(grossesProjekt()));
-    }
-
-    static void warte(QFuture<void> f)
-    {
-        while (!f.isFinished())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        benchmessung::warte(liste.projektHinzufuegen(klein));
+        benchmessung::warte(liste.projektHinzufuegen(grossesProjekt()));
     }
 };
 
@@ -231,12 +226,7 @@ void oeffnen(benchmark::State &state)
         state.PauseTiming();
         seite->resize(1000, 800);
         seite->show();
-        for (int i = 0; i < 5; ++i) {
-            QElapsedTimer runde;
-            runde.start();
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-            rundeNs = std::max(rundeNs, runde.nsecsElapsed());
-        }
+        rundeNs = std::max(rundeNs, benchmessung::laengsteRundeNs(5));
         seite.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         state.ResumeTiming();

@@ -19,6 +19,7 @@
 //   oeffnen          build 230–293 ms (slowest 348 ms), first layout 0.96–1.06 s
 // The answer stays within 16 ms; the layout of the 20 cards after one card changed does not.
 // Run: build/<preset>/bench/bench_hausanschluss
+#include "BenchMessung.h"
 #include "models/elemente/HakKonfiguration.h"
 #include "models/elemente/LeuchtenInstanz.h"
 #include "models/elemente/SonderverbraucherInstanz.h"
@@ -132,14 +133,8 @@ struct Umgebung
         ProjektModel klein;
         klein.id = u"klein"_s;
         klein.name = u"Nebenprojekt"_s;
-        warte(liste.projektHinzufuegen(klein));
-        warte(liste.projektHinzufuegen(grossesProjekt()));
-    }
-
-    static void warte(QFuture<void> f)
-    {
-        while (!f.isFinished())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        benchmessung::warte(liste.projektHinzufuegen(klein));
+        benchmessung::warte(liste.projektHinzufuegen(grossesProjekt()));
     }
 };
 
@@ -248,12 +243,7 @@ void oeffnen(benchmark::State &state)
         state.PauseTiming();
         seite->resize(1000, 900);
         seite->show();
-        for (int i = 0; i < 5; ++i) {
-            QElapsedTimer runde;
-            runde.start();
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-            rundeNs = std::max(rundeNs, runde.nsecsElapsed());
-        }
+        rundeNs = std::max(rundeNs, benchmessung::laengsteRundeNs(5));
         seite.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         state.ResumeTiming();
