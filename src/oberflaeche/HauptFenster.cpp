@@ -39,6 +39,7 @@
 #include "provider/artikel/SqliteAppArtikelService.h"
 #include "provider/auftraege/AuftraegeBereich.h"
 #include "provider/auftraege/AuftragListeNotifier.h"
+#include "provider/belege/AppVerfuegbarkeitsQuelle.h"
 #include "provider/datenpflege/DsgvoBelege.h"
 #include "provider/firma/FirmaBereich.h"
 #include "provider/kunden/KundenBereich.h"
@@ -239,14 +240,18 @@ HauptFenster::HauptFenster(AppKontext &kontext,
                                           nullptr,
                                           nullptr,
                                           kontext.pfade().dokumente});
-    lagerseiten::registriereSeiten(*m_router,
-                                   kontext.lager(),
-                                   kontext.artikel(),
-                                   kontext.firma().rechte(),
-                                   [anmeldung = &kontext.anmeldung()] {
-                                       const auto nutzer = anmeldung->nutzer();
-                                       return nutzer ? nutzer->uid : QString();
-                                   });
+    m_verfuegbarkeit = std::make_unique<AppVerfuegbarkeitsQuelle>(
+        kontext.lieferanten().zugaenge(), kontext.lieferanten().liste(), kontext.artikel(), this);
+    lagerseiten::registriereSeiten(
+        *m_router,
+        kontext.lager(),
+        kontext.artikel(),
+        kontext.firma().rechte(),
+        [anmeldung = &kontext.anmeldung()] {
+            const auto nutzer = anmeldung->nutzer();
+            return nutzer ? nutzer->uid : QString();
+        },
+        m_verfuegbarkeit.get());
     wartungsseiten::registriereSeiten(*m_router,
                                       {kontext.wartung().vertraege(),
                                        kontext.firma().rechte(),
@@ -300,7 +305,8 @@ HauptFenster::HauptFenster(AppKontext &kontext,
          [k] { return k->leuchten().store().liste(); },
          &kontext.artikel(),
          belegablage::ordner(kontext.pfade().dokumente),
-         &kontext.lieferanten().liste()});
+         &kontext.lieferanten().liste(),
+         m_verfuegbarkeit.get()});
     leuchtenseiten::registriereSeiten(*m_router, kontext.leuchten(), &kontext.projekte().liste());
     bibliotheksseiten::registriereSeiten(
         *m_router,

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class AppVerfuegbarkeitsQuelle;
 class AppKontext;
 class Hinweisleiste;
 class KontoBereich;
@@ -43,6 +44,7 @@ private:
     std::unique_ptr<UrlOeffner> m_eigenerUrlOeffner;
     std::unique_ptr<Teilen> m_eigenesTeilen;
     std::unique_ptr<Firmenstandort> m_firmenstandort;
+    std::unique_ptr<AppVerfuegbarkeitsQuelle> m_verfuegbarkeit;
     QStackedWidget *m_wurzel;
     QStackedWidget *m_seiten;
     Hinweisleiste *m_hinweise;

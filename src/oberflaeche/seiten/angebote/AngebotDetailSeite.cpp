@@ -26,12 +26,14 @@
 #include "oberflaeche/seiten/belege/BelegStatusKopf.h"
 #include "oberflaeche/seiten/belege/BelegflussKnopf.h"
 #include "oberflaeche/seiten/belege/NotizenEditor.h"
+#include "oberflaeche/seiten/belege/VerfuegbarkeitDialog.h"
 #include "plattform/Fortsetzung.h"
 #include "plattform/Teilen.h"
 #include "plattform/Uhr.h"
 #include "provider/angebote/AngebotListeNotifier.h"
 #include "provider/angebote/AuftragsAblage.h"
 #include "provider/artikel/AppArtikel.h"
+#include "provider/belege/AppVerfuegbarkeitsQuelle.h"
 #include "provider/firma/RechteStore.h"
 #include "provider/projekte/ProjektListeNotifier.h"
 
@@ -192,6 +194,23 @@ AngebotDetailSeite::AngebotDetailSeite(const AngebotSeitenDienste &dienste,
         zeilenKnoepfe->addWidget(m_neuerArtikel);
         connect(
             m_neuerArtikel, &QPushButton::clicked, this, &AngebotDetailSeite::neuenArtikelAnlegen);
+        if (m_dienste.verfuegbarkeit) {
+            // only a line linked to an own article can be looked up
+            m_verfuegbarkeit = design::textKnopf(u"Verfügbarkeit prüfen"_s, positionen);
+            m_verfuegbarkeit->setObjectName(u"verfuegbarkeitPruefen"_s);
+            zeilenKnoepfe->addWidget(m_verfuegbarkeit);
+            const auto zeigeKnopf = [this] {
+                const auto p = m_positionen->gewaehltePosition();
+                m_verfuegbarkeit->setVisible(p && p->appArtikelId && !p->appArtikelId->isEmpty());
+            };
+            zeigeKnopf();
+            connect(m_positionen, &QTableWidget::currentCellChanged, this, zeigeKnopf);
+            connect(m_positionen, &PositionsEditor::geaendert, this, zeigeKnopf);
+            connect(m_verfuegbarkeit,
+                    &QPushButton::clicked,
+                    this,
+                    &AngebotDetailSeite::verfuegbarkeitPruefen);
+        }
     }
     positionen->spalte()->addLayout(zeilenKnoepfe);
     m_summen = baueSummen(positionen, TextStil::abschnitt);
@@ -302,6 +321,32 @@ void AngebotDetailSeite::neuenArtikelAnlegen()
             });
     });
     dialog->open();
+}
+
+void AngebotDetailSeite::verfuegbarkeitPruefen()
+{
+    const auto p = m_positionen->gewaehltePosition();
+    if (!p || !p->appArtikelId || p->appArtikelId->isEmpty() || !m_dienste.artikel
+        || !m_dienste.verfuegbarkeit)
+        return;
+    fortsetzung::frage(
+        this,
+        u"Angebot"_s,
+        [this, id = *p->appArtikelId] { return m_dienste.artikel->artikel(id); },
+        [this](const std::optional<AppArtikel> &artikel) {
+            if (!artikel) {
+                Hinweisleiste::zeigeIn(
+                    this, u"Artikel noch nicht geladen."_s, Hinweisleiste::Art::info, 4000);
+                return;
+            }
+            auto *dialog = new VerfuegbarkeitDialog(
+                *m_dienste.verfuegbarkeit, AppVerfuegbarkeitsQuelle::artikelFuer(*artikel), this);
+            dialog->setAttribute(Qt::WA_DeleteOnClose);
+            dialog->open();
+        },
+        [this](const QString &meldung) {
+            Hinweisleiste::zeigeIn(this, meldung, Hinweisleiste::Art::fehler);
+        });
 }
 
 void AngebotDetailSeite::zeige()

@@ -39,6 +39,7 @@ private:
     void projektImportieren();
     // an article of one's own for the master catalogue; changes no line
     void neuenArtikelAnlegen();
+    void verfuegbarkeitPruefen();
     // the chosen line as a whole in its dialog
     void positionBearbeiten();
     void alsVersendet();
@@ -65,6 +66,7 @@ private:
     ArtikelSuchZeile *m_artikelZeile = nullptr;
     QPushButton *m_neuerArtikel = nullptr;
     QPushButton *m_positionBearbeiten = nullptr;
+    QPushButton *m_verfuegbarkeit = nullptr;
     QLabel *m_summen = nullptr;
     QLabel *m_speicherStand = nullptr;
     QPushButton *m_pdf = nullptr;

@@ -15,6 +15,7 @@ struct LeuchteModel;
 class RechteStore;
 class Teilen;
 class Uhr;
+class VerfuegbarkeitsQuelle;
 namespace pdf {
 struct Absender;
 }
@@ -52,4 +53,6 @@ struct AngebotSeitenDienste
     QString belegOrdner = {};
     // the suppliers a line is bought from; without them the line offers no supplier choice
     const LieferantenStore *lieferanten = nullptr;
+    // where a line's own article can be bought; without it the line offers no check
+    VerfuegbarkeitsQuelle *verfuegbarkeit = nullptr;
 };

@@ -11,7 +11,9 @@
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/Karte.h"
 #include "oberflaeche/router/Router.h"
+#include "oberflaeche/seiten/belege/VerfuegbarkeitDialog.h"
 #include "plattform/Fortsetzung.h"
+#include "provider/belege/AppVerfuegbarkeitsQuelle.h"
 #include "provider/firma/RechteStore.h"
 
 #include <QAbstractButton>
@@ -308,6 +310,22 @@ void ArtikelKatalogSeite::zeige()
         zeile->addWidget(oeffnen);
         karte->spalte()->addLayout(zeile);
         connect(oeffnen, &QPushButton::clicked, this, [this, a] { bearbeiten(a); });
+        if (m_dienste.verfuegbarkeit) {
+            auto *pruefen = design::textKnopf(u"Verfügbarkeit prüfen"_s, karte);
+            pruefen->setObjectName(u"artikelVerfuegbarkeit_"_s + a.artikelnummer);
+            auto *unten = new QHBoxLayout;
+            unten->addStretch(1);
+            unten->addWidget(pruefen);
+            karte->spalte()->addLayout(unten);
+            connect(pruefen, &QPushButton::clicked, this, [this, a] {
+                // a standard supplier set there reaches the list through the store
+                auto *dialog = new VerfuegbarkeitDialog(
+                    *m_dienste.verfuegbarkeit, AppVerfuegbarkeitsQuelle::artikelFuer(a), this);
+                dialog->setAttribute(Qt::WA_DeleteOnClose);
+                connect(dialog, &QDialog::finished, this, &ArtikelKatalogSeite::lade);
+                dialog->open();
+            });
+        }
         m_liste->addWidget(karte);
     }
 }

@@ -9,6 +9,7 @@
 
 #include <functional>
 
+class VerfuegbarkeitsQuelle;
 class Formular;
 class QLabel;
 class QLineEdit;
@@ -45,6 +46,8 @@ public:
         const RechteStore &rechte;
         // the signed-in user's id; empty when nobody is signed in
         std::function<QString()> nutzerUid;
+        // where an article can be bought; without it the tiles offer no check
+        VerfuegbarkeitsQuelle *verfuegbarkeit = nullptr;
     };
 
     ArtikelKatalogSeite(const Dienste &dienste, Router *router, QWidget *parent = nullptr);

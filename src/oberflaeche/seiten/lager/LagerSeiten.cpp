@@ -12,16 +12,18 @@ void registriereSeiten(Router &router,
                        LagerBereich &lager,
                        AppArtikelService &artikel,
                        const RechteStore &rechte,
-                       std::function<QString()> nutzerUid)
+                       std::function<QString()> nutzerUid,
+                       VerfuegbarkeitsQuelle *verfuegbarkeit)
 {
     router.registriere(Route {u"/lager"_s, u"LagerSeite"_s, {}, {}},
                        [&lager, &artikel, &rechte](const SeitenAufruf &a) {
                            return new LagerSeite({lager, artikel, rechte}, a.router);
                        });
-    router.registriere(Route {u"/artikel-katalog"_s, u"AppArtikelKatalogSeite"_s, {}, {}},
-                       [&artikel, &rechte, nutzerUid](const SeitenAufruf &a) {
-                           return new ArtikelKatalogSeite({artikel, rechte, nutzerUid}, a.router);
-                       });
+    router.registriere(
+        Route {u"/artikel-katalog"_s, u"AppArtikelKatalogSeite"_s, {}, {}},
+        [&artikel, &rechte, nutzerUid, verfuegbarkeit](const SeitenAufruf &a) {
+            return new ArtikelKatalogSeite({artikel, rechte, nutzerUid, verfuegbarkeit}, a.router);
+        });
 }
 
 } // namespace lagerseiten

@@ -7,6 +7,7 @@
 class AppArtikelService;
 class LagerBereich;
 class RechteStore;
+class VerfuegbarkeitsQuelle;
 class Router;
 
 namespace lagerseiten {
@@ -17,6 +18,7 @@ void registriereSeiten(Router &router,
                        LagerBereich &lager,
                        AppArtikelService &artikel,
                        const RechteStore &rechte,
-                       std::function<QString()> nutzerUid);
+                       std::function<QString()> nutzerUid,
+                       VerfuegbarkeitsQuelle *verfuegbarkeit = nullptr);
 
 } // namespace lagerseiten

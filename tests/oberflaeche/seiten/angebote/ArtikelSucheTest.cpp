@@ -1,5 +1,6 @@
 #include "oberflaeche/seiten/belege/ArtikelSuche.h"
 
+#include "../../FensterEingabe.h"
 #include "../../SeitenUmgebung.h"
 #include "hilfen/TestHilfen.h"
 #include "logik/pdf/Absender.h"
@@ -14,17 +15,21 @@
 #include "plattform/cloud/Anmeldung.h"
 #include "provider/angebote/AngebotBereich.h"
 #include "provider/angebote/AngebotListeNotifier.h"
+#include "provider/belege/AppVerfuegbarkeitsQuelle.h"
 #include "provider/firma/FirmaBereich.h"
 #include "provider/kunden/KundenBereich.h"
+#include "provider/lieferanten/LieferantenBereich.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCompleter>
+#include <QDialog>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStyleHints>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -266,6 +271,77 @@ TEST(ArtikelSuche, NeuerArtikelVomAngebotUndVerknuepfen)
             zeile->suche()->vorschlagListe()->popup()->grab().save(QDir(ordner).filePath(
                 dunkel ? u"artikel-vorschlaege-dunkel.png"_s : u"artikel-vorschlaege-hell.png"_s));
     }
+}
+
+} // namespace artikelsuchetest
+
+namespace artikelsuchetest {
+
+// The availability check is offered for a line linked to an own article only; pressing it opens
+// the dialog for that article.
+TEST(ArtikelSuche, VerfuegbarkeitNurFuerVerknuepftePosition)
+{
+    SeitenUmgebung u;
+    cloudtest::warte(u.kontext->anmeldung().registrieren(u"anna@licht.de"_s, u"geheim123"_s));
+    AngebotListeNotifier &angebote = u.kontext->angebote().angebote();
+    FakeArtikel katalog;
+    katalog.artikelListe << artikel(u"QV-00001"_s, u"Abzweigdose AP"_s, u"4012345678901"_s);
+    AppVerfuegbarkeitsQuelle quelle(
+        u.kontext->lieferanten().zugaenge(), u.kontext->lieferanten().liste(), katalog, &u.fenster);
+    AngebotSeitenDienste dienste {angebote,
+                                  u.kontext->firma().rechte(),
+                                  u.kontext->uhr(),
+                                  &u.kontext->kunden().liste(),
+                                  [] { return pdf::Absender {}; },
+                                  [](const QByteArray &, const QString &) { return PdfAblage {}; }};
+    dienste.artikel = &katalog;
+    dienste.verfuegbarkeit = &quelle;
+    angebotseiten::registriereSeiten(*u.router, dienste);
+    AngebotModel a = AngebotModel::entwurf(false, false, u.kontext->uhr().jetzt());
+    a.kundenname = u"Huber GmbH"_s;
+    AngebotPosition frei = AngebotPosition::neu(u"Montage"_s, AngebotKategorie::sonstiges, 1);
+    AngebotPosition dose =
+        AngebotPosition::neu(u"Abzweigdose AP"_s, AngebotKategorie::sonstiges, 4);
+    dose.appArtikelId = u"id-QV-00001"_s;
+    a.positionen = {frei, dose};
+    a = cloudtest::warte(angebote.angebotSpeichern(a));
+
+    u.router->gehe(u"/angebot/"_s + a.id);
+    QWidget *seite = u.router->aktuelleSeite();
+    u.zeige(seite, 1280, 900);
+    auto *editor = seite->findChild<PositionsEditor *>();
+    auto *pruefen = seite->findChild<QPushButton *>(u"verfuegbarkeitPruefen"_s);
+    ASSERT_TRUE(editor && pruefen);
+    const auto waehleZeile = [&](int zeile) {
+        seite->findChild<QScrollArea *>()->ensureWidgetVisible(editor);
+        QApplication::processEvents();
+        const QRect r = editor->visualRect(editor->model()->index(zeile, PositionsEditor::menge));
+        QWidget *vp = editor->viewport();
+        QTest::mouseClick(u.fenster.windowHandle(),
+                          Qt::LeftButton,
+                          {},
+                          vp->mapTo(&u.fenster, r.center()),
+                          QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+        QApplication::processEvents();
+    };
+    waehleZeile(0);
+    EXPECT_EQ(editor->currentRow(), 0);
+    EXPECT_FALSE(pruefen->isVisible());
+    waehleZeile(1);
+    EXPECT_EQ(editor->currentRow(), 1);
+    ASSERT_TRUE(pruefen->isVisible());
+    seite->findChild<QScrollArea *>()->ensureWidgetVisible(pruefen);
+    QApplication::processEvents();
+    fenstereingabe::klicke(pruefen);
+    QDialog *dialog = nullptr;
+    cloudtest::warteBis([&] {
+        dialog = seite->findChild<QDialog *>(u"verfuegbarkeitDialog"_s);
+        return dialog && dialog->isVisible();
+    });
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(dialog->findChild<QLabel *>(u"verfuegbarkeitArtikel"_s)
+                    ->text()
+                    .contains(u"Abzweigdose AP"_s));
 }
 
 } // namespace artikelsuchetest

@@ -9,8 +9,12 @@
 #include "oberflaeche/seiten/lager/LagerSeiten.h"
 #include "plattform/cloud/Anmeldung.h"
 #include "provider/artikel/SqliteAppArtikelService.h"
+#include "provider/belege/AppVerfuegbarkeitsQuelle.h"
 #include "provider/firma/FirmaBereich.h"
 #include "provider/firma/RechteStore.h"
+#include "provider/lager/LagerBereich.h"
+#include "provider/lieferanten/LieferantenBereich.h"
+#include "provider/lieferanten/LieferantenStore.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -161,4 +165,95 @@ TEST(ArtikelKatalogSeite, AnlegenPreisAendernUndEigeneLeeren)
     const QList<AppArtikel> rest = cloudtest::warte(u.kontext->artikel().alle());
     ASSERT_EQ(rest.size(), 1);
     EXPECT_EQ(rest.first().bezeichnung, u"Geteilt von Kollegin"_s);
+}
+
+// "Verfügbarkeit prüfen" on a tile lists the article's hand-kept supplier price under the
+// supplier's name, cheapest first; an article without EAN or maker number says that it cannot be
+// looked up automatically. Taking a supplier as standard writes the article as stored, so a
+// name changed meanwhile stays.
+TEST(ArtikelKatalogSeite, VerfuegbarkeitPruefenZeigtQuellenUndSetztStandard)
+{
+    SeitenUmgebung u;
+    cloudtest::warte(u.kontext->anmeldung().registrieren(u"lager@licht.de"_s, u"geheim123"_s));
+    LieferantenStore &lieferanten = u.kontext->lieferanten().liste();
+    cloudtest::warteBis([&] { return !lieferanten.laedt() && lieferanten.darf(Recht::anlegen); });
+    const LieferantModel gross =
+        LieferantModel::neu(u"Elektro Groß"_s, false, u.kontext->uhr().jetzt());
+    cloudtest::warte(lieferanten.hinzufuegen(gross));
+    NeuerAppArtikel ohne;
+    ohne.bezeichnung = u"Kabelbinder"_s;
+    (void)cloudtest::warte(u.kontext->artikel().erstelleManuell(ohne));
+    NeuerAppArtikel mit;
+    mit.bezeichnung = u"Abzweigdose"_s;
+    mit.ean = u"4012345678901"_s;
+    AppArtikel dose = cloudtest::warte(u.kontext->artikel().erstelleManuell(mit));
+    dose.standardLieferantId = gross.id;
+    dose.manuellerEkInCent = 312;
+    dose = cloudtest::warte(u.kontext->artikel().aktualisiere(dose));
+
+    AppVerfuegbarkeitsQuelle quelle(
+        u.kontext->lieferanten().zugaenge(), lieferanten, u.kontext->artikel(), &u.fenster);
+    Anmeldung *anmeldung = &u.kontext->anmeldung();
+    lagerseiten::registriereSeiten(
+        *u.router,
+        u.kontext->lager(),
+        u.kontext->artikel(),
+        u.kontext->firma().rechte(),
+        [anmeldung] {
+            const auto n = anmeldung->nutzer();
+            return n ? n->uid : QString();
+        },
+        &quelle);
+    u.fenster.resize(1100, 800);
+    u.fenster.show();
+    u.router->gehe(u"/artikel-katalog"_s);
+    const auto knopf = [&](const QString &nummer) {
+        QPushButton *k = nullptr;
+        cloudtest::warteBis([&] {
+            k = u.stapel->findChild<QPushButton *>(u"artikelVerfuegbarkeit_"_s + nummer);
+            return k && k->isVisible();
+        });
+        return k;
+    };
+
+    fenstereingabe::klicke(knopf(u"QV-00001"_s));
+    auto *dialog = artikelkatalogtest::offenesFenster<QDialog>(u"verfuegbarkeitDialog"_s);
+    ASSERT_NE(dialog, nullptr);
+    QLabel *meldung = nullptr;
+    cloudtest::warteBis([&] {
+        meldung = dialog->findChild<QLabel *>(u"verfuegbarkeitMeldung"_s);
+        return meldung != nullptr;
+    });
+    EXPECT_EQ(meldung->text(),
+              u"Kein EAN/Hersteller-Artnr. am Artikel — keine automatische Abfrage möglich."_s);
+    fenstereingabe::klicke(dialog->findChild<QPushButton *>(u"verfuegbarkeitSchliessen"_s));
+    cloudtest::warteBis([&] { return !dialog || !dialog->isVisible(); });
+
+    fenstereingabe::klicke(knopf(u"QV-00002"_s));
+    dialog = artikelkatalogtest::offenesFenster<QDialog>(u"verfuegbarkeitDialog"_s);
+    ASSERT_NE(dialog, nullptr);
+    QWidget *zeile = nullptr;
+    cloudtest::warteBis([&] {
+        zeile = dialog->findChild<QWidget *>(u"verfuegbarkeitGuenstigster"_s);
+        return zeile != nullptr;
+    });
+    QStringList texte;
+    for (const QLabel *l : zeile->findChildren<QLabel *>())
+        texte << l->text();
+    EXPECT_TRUE(texte.contains(u"Elektro Groß"_s)) << texte.join(u" | "_s).toStdString();
+    EXPECT_TRUE(texte.contains(u"EK 3.12 €"_s)) << texte.join(u" | "_s).toStdString();
+    EXPECT_EQ(zeile->findChild<QPushButton *>(u"verfuegbarkeitStern"_s)->text(), u"★"_s);
+
+    // the standard goes through the article as stored now
+    AppArtikel umbenannt = *cloudtest::warte(u.kontext->artikel().artikel(dose.id));
+    umbenannt.bezeichnung = u"Abzweigdose AP"_s;
+    (void)cloudtest::warte(u.kontext->artikel().aktualisiere(umbenannt));
+    cloudtest::warte(quelle.standardSetzen(
+        dose.id, verfuegbarkeit::StandardLieferant {gross.id, 290, 400, u"A1"_s, true}));
+    const AppArtikel gespeichert = *cloudtest::warte(u.kontext->artikel().artikel(dose.id));
+    EXPECT_EQ(gespeichert.bezeichnung, u"Abzweigdose AP"_s);
+    EXPECT_EQ(gespeichert.manuellerEkInCent, 290);
+    EXPECT_EQ(gespeichert.listenpreisInCent, 400);
+    EXPECT_EQ(gespeichert.rabattGruppe, u"A1"_s);
+    EXPECT_TRUE(gespeichert.ekAusKondition);
 }
