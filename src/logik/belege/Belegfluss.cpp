@@ -1,6 +1,7 @@
 #include "logik/belege/Belegfluss.h"
 
 #include "kern/Datum.h"
+#include "kern/Geld.h"
 
 #include <QSet>
 
@@ -179,10 +180,8 @@ Ansicht ansicht(const QList<BelegArt> &arten,
 
 QString betragText(qint64 cent)
 {
-    const QString vorzeichen = cent < 0 ? u"-"_s : QString();
-    const qint64 betrag = cent < 0 ? -cent : cent;
-    return vorzeichen + QString::number(betrag / 100) + u'.'
-        + QStringLiteral("%1").arg(betrag % 100, 2, 10, QChar(u'0')) + u" €"_s;
+    // the same form as every other amount on the user's screen
+    return geld::formatiere(cent);
 }
 
 } // namespace belegfluss

@@ -102,7 +102,7 @@ struct Auswahl
                               const QHash<QString, QString> &projektNamen,
                               const Auswahl &auswahl);
 
-// "123.45 €": a decimal point and no thousands separator, as the flow page writes amounts.
+// "1.234,45 €", as every amount the user reads.
 [[nodiscard]] QString betragText(qint64 cent);
 
 } // namespace belegfluss

@@ -94,9 +94,9 @@ struct StandardLieferant
                                      const QList<Zugang> &zugaenge,
                                      const QList<Lieferant> &lieferanten);
 
-// "19.99 €": a decimal point, as the dialog shows prices.
+// "19,99 €", as every amount the user reads.
 [[nodiscard]] QString preisText(qint64 cent);
-// "Liste 100.00 € · RG A1 · Art. 4711 · manuell", each part only where it applies.
+// "Liste 100,00 € · RG A1 · Art. 4711 · manuell", each part only where it applies.
 [[nodiscard]] QString detailZeile(const Treffer &t);
 
 } // namespace verfuegbarkeit

@@ -24,7 +24,7 @@ BelegKnoten aus(const AngebotModel &a)
     k.nummer = a.nummer;
     k.partner = a.kundenname;
     k.datum = a.geaendertAm;
-    k.status = namensTabelle(AngebotStatus {}).name(a.status);
+    k.status = bezeichnung(a.status);
     k.betragInCent = a.bruttoSummeInCent();
     k.projektId = a.projektId.value_or(QString());
     return k;
@@ -36,7 +36,7 @@ BelegKnoten aus(const AuftragModel &a)
     k.nummer = a.nummer;
     k.partner = a.kundenname;
     k.datum = a.stand();
-    k.status = namensTabelle(AuftragStatus {}).name(a.status);
+    k.status = bezeichnung(a.status);
     k.betragInCent = a.bruttoSummeInCent();
     k.projektId = a.projektId.value_or(QString());
     return k;
@@ -52,7 +52,7 @@ BelegKnoten aus(const RechnungModel &r)
     k.nummer = r.nummer;
     k.partner = r.kundenname;
     k.datum = r.versendetAm.value_or(r.erstelltAm);
-    k.status = namensTabelle(RechnungStatus {}).name(r.status);
+    k.status = bezeichnung(r.status);
     k.betragInCent = rechnungsbetrag::brutto(r);
     k.projektId = r.projektId;
     k.variante = namensTabelle(RechnungBelegart {}).name(r.belegArt);
@@ -65,7 +65,7 @@ BelegKnoten aus(const WartungsvertragModel &v)
     k.nummer = v.nummer;
     k.partner = v.kundenname;
     k.datum = v.geaendertAm;
-    k.status = namensTabelle(VertragsStatus {}).name(v.status);
+    k.status = bezeichnung(v.status);
     k.betragInCent = v.nettoSummeInCent();
     k.projektId = v.projektId;
     return k;

@@ -186,7 +186,7 @@ TEST(Belegfluss, AnsichtBelegUndProjekt)
     const auto ohneName = belegfluss::ansicht(arten, belege, projekte, {{}, {}, u"P2"_s});
     EXPECT_EQ(nummern(ohneName), QStringList {u"X1"_s});
     EXPECT_EQ(ohneName.untertitel, u"Projekt"_s);
-    EXPECT_EQ(belegfluss::betragText(12345), u"123.45 €"_s);
+    EXPECT_EQ(belegfluss::betragText(12345), u"123,45 €"_s);
 }
 
 // A commercial kind names its collection's row, where its module and retention sit; trips are

@@ -60,9 +60,9 @@ TEST(Verfuegbarkeit, TrefferNachKonditionUndQuelle)
     EXPECT_EQ(t[4].quelle, u"Unbekannter Großhändler"_s);
     EXPECT_EQ(t[4].ekInCent, 9500);
     EXPECT_EQ(t[5].ekInCent, 10000);
-    EXPECT_EQ(detailZeile(t[3]), u"Liste 100.00 € · RG A · Art. 112"_s);
+    EXPECT_EQ(detailZeile(t[3]), u"Liste 100,00 € · RG A · Art. 112"_s);
     EXPECT_EQ(detailZeile(t[0]), u"manuell"_s);
-    EXPECT_EQ(preisText(1999), u"19.99 €"_s);
+    EXPECT_EQ(preisText(1999), u"19,99 €"_s);
 }
 
 } // namespace verfuegbarkeittest

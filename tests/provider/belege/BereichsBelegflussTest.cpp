@@ -78,7 +78,8 @@ TEST(BereichsBelegfluss, VertragGutschriftUndAngebotVerbunden)
               (QSet<QString> {u"RE-2"_s, u"AB-1"_s, u"AN-1"_s}));
 
     const BelegKnoten k = belegflussknoten::aus(periode);
-    EXPECT_EQ(k.status, u"versendet"_s);
+    // the word the user reads, not the stored identifier
+    EXPECT_EQ(k.status, u"Versendet"_s);
     EXPECT_EQ(k.betragInCent, rechnungsbetrag::brutto(periode));
     EXPECT_EQ(belegflussknoten::aus(gutschrift).variante, u"gutschrift"_s);
 }

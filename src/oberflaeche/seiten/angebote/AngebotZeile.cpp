@@ -2,6 +2,7 @@
 
 #include "kern/Datum.h"
 #include "kern/Geld.h"
+#include "kern/Zahl.h"
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/ListenKachel.h"
 #include "oberflaeche/seiten/angebote/AngebotListenModell.h"
@@ -109,7 +110,8 @@ void AngebotZeile::paint(QPainter *maler,
     for (const AngebotPosition &p : a->positionen)
         zeilen += (p.traegtBetrag() && !p.istLeerSkelett()) ? 1 : 0;
     const QString datum = datum::anzeige(a->erstelltAm.date())
-        + (zeilen == 0 ? QString() : u" · %1 Positionen"_s.arg(zeilen));
+        + (zeilen == 0 ? QString()
+                       : u" · "_s + zahl::anzahl(zeilen, u"Position"_s, u"Positionen"_s));
     maler->drawText(QRectF(rechts - angebotBetragBreite, y, angebotBetragBreite, angebotTextHoehe),
                     Qt::AlignRight | Qt::AlignVCenter,
                     datum);

@@ -241,7 +241,7 @@ TEST(ArtikelKatalogSeite, VerfuegbarkeitPruefenZeigtQuellenUndSetztStandard)
     for (const QLabel *l : zeile->findChildren<QLabel *>())
         texte << l->text();
     EXPECT_TRUE(texte.contains(u"Elektro Groß"_s)) << texte.join(u" | "_s).toStdString();
-    EXPECT_TRUE(texte.contains(u"EK 3.12 €"_s)) << texte.join(u" | "_s).toStdString();
+    EXPECT_TRUE(texte.contains(u"EK 3,12 €"_s)) << texte.join(u" | "_s).toStdString();
     EXPECT_EQ(zeile->findChild<QPushButton *>(u"verfuegbarkeitStern"_s)->text(), u"★"_s);
 
     // the standard goes through the article as stored now
