@@ -318,11 +318,11 @@ void ArtikelKatalogSeite::zeige()
             unten->addWidget(pruefen);
             karte->spalte()->addLayout(unten);
             connect(pruefen, &QPushButton::clicked, this, [this, a] {
-                // a standard supplier set there reaches the list through the store
+                // the page does nothing when it closes: a standard supplier set there is in the
+                // store and shows at the next load
                 auto *dialog = new VerfuegbarkeitDialog(
                     *m_dienste.verfuegbarkeit, AppVerfuegbarkeitsQuelle::artikelFuer(a), this);
                 dialog->setAttribute(Qt::WA_DeleteOnClose);
-                connect(dialog, &QDialog::finished, this, &ArtikelKatalogSeite::lade);
                 dialog->open();
             });
         }

@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -226,8 +227,10 @@ TEST(ArtikelKatalogSeite, VerfuegbarkeitPruefenZeigtQuellenUndSetztStandard)
     });
     EXPECT_EQ(meldung->text(),
               u"Kein EAN/Hersteller-Artnr. am Artikel — keine automatische Abfrage möglich."_s);
+    // the dialog deletes itself once closed
+    QPointer<QDialog> erster = dialog;
     fenstereingabe::klicke(dialog->findChild<QPushButton *>(u"verfuegbarkeitSchliessen"_s));
-    cloudtest::warteBis([&] { return !dialog || !dialog->isVisible(); });
+    cloudtest::warteBis([&] { return !erster || !erster->isVisible(); });
 
     fenstereingabe::klicke(knopf(u"QV-00002"_s));
     dialog = artikelkatalogtest::offenesFenster<QDialog>(u"verfuegbarkeitDialog"_s);
