@@ -1,5 +1,6 @@
 #include "oberflaeche/seiten/knx/KnxWizardSchritte.h"
 
+#include "kern/Zahl.h"
 #include "logik/knx/DaliController.h"
 #include "logik/knx/KnxBemessung.h"
 #include "logik/knx/KnxHardwareKatalog.h"
@@ -49,7 +50,12 @@ QWidget *kachel(const QString &titel, int anzahl, const QString &einheit, Ton to
     auto *zeile = new QHBoxLayout;
     QLabel *t = design::text(titel, TextStil::abschnitt, k);
     zeile->addWidget(t, 1);
-    QLabel *wert = design::text(QString::number(anzahl) + u' ' + einheit, TextStil::abschnitt, k);
+    // "1 Raum", "1 Kanal": the unit follows the count
+    const QString wort = anzahl != 1 ? einheit
+        : einheit == u"Räume"_s      ? u"Raum"_s
+        : einheit == u"Kanäle"_s     ? u"Kanal"_s
+                                     : einheit;
+    QLabel *wert = design::text(QString::number(anzahl) + u' ' + wort, TextStil::abschnitt, k);
     wert->setObjectName(u"knxKachelWert"_s);
     design::setzeTon(wert, anzahl >= 1 ? ton : Ton::neutral);
     zeile->addWidget(wert);
@@ -207,7 +213,7 @@ QWidget *analyseSchritt(const Kontext &k, QWidget *eltern)
                              + u": KNX-Taster, aber keine Schaltgruppen definiert"_s);
     }
     QLabel *kopf = design::text(u"Gebäude: "_s + g->bezeichnung + u" · "_s
-                                    + QString::number(raeume.size()) + u" Räume"_s,
+                                    + zahl::anzahl(raeume.size(), u"Raum"_s, u"Räume"_s),
                                 TextStil::hinweis,
                                 w);
     kopf->setObjectName(u"knxAnalyseGebaeude"_s);

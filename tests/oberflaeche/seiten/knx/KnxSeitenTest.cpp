@@ -440,7 +440,7 @@ TEST(KnxSeiten, AssistentSchreibtGruppenJalousienUndTasten)
     ASSERT_EQ(seite->objectName(), u"KnxWizardSeite"_s);
     auto *wizard = static_cast<KnxWizardSeite *>(seite);
     EXPECT_EQ(text(seite, u"knxSchritt"_s), u"Schritt 1 von 3"_s);
-    EXPECT_EQ(text(seite, u"knxAnalyseGebaeude"_s), u"Gebäude: Haus · 1 Räume"_s);
+    EXPECT_EQ(text(seite, u"knxAnalyseGebaeude"_s), u"Gebäude: Haus · 1 Raum"_s);
 
     // the weather station is written into the building at once
     auto *wetter = sichtbar<QCheckBox>(seite, u"knxWetterstation"_s);
