@@ -4,6 +4,9 @@
 #include "logik/bericht/BerichtKontext.h"
 #include "logik/bericht/ProjektGang.h"
 #include "logik/knx/DaliBemessung.h"
+#include "logik/knx/KnxBemessung.h"
+#include "models/elemente/WandauslassFeldTyp.h"
+#include "models/projekt/WandauslassInstanz.h"
 
 #include <QRegularExpression>
 
@@ -90,37 +93,103 @@ QString kabelUrteil(const Stromkreis &kreis, bool *zuKlein)
 
 Kapitel busversorgungKapitel(const BerichtKontext &k)
 {
-    Kapitel kap = anlagenKapitel(u"DALI/KNX Busversorgung"_s, u"Busversorgung"_s);
+    Kapitel kap = anlagenKapitel(u"DALI / KNX Busversorgung"_s, u"DALI/KNX Topologie"_s);
     const DaliTopologie topologie = k.projekt.daliTopologie.value_or(DaliTopologie::zentral);
-    kap.inhalt.append(
-        hinweis(u"DALI-Topologie: "_s + knx::topologieText(topologie)
-                + u" · je Bus höchstens %1 Adressen und %2 mA"_s.arg(knx::daliAdressenJeBus)
-                      .arg(knx::daliBusStromMaxMa)));
-    QList<QList<BerichtZelle>> zeilen;
-    // every floor of every building: the bus needs of upper floors are as real as the first's
+    struct DaliEintrag
+    {
+        QString etage;
+        knx::DaliBusErgebnis ergebnis;
+    };
+    struct KnxEintrag
+    {
+        QString etage;
+        knx::KnxBusErgebnis ergebnis;
+    };
+    QList<DaliEintrag> dali;
+    QList<KnxEintrag> knxBus;
+    // A floor is shown when it plans the bus: DALI or KNX rooms, a KNX push-button, or luminaires
+    // under a topology the project chose. A floor of plain switches has no bus to size.
     fuerJedeEtage(k.projekt, [&](const GebaeudeModel &b, const EtageModel &e) {
-        const knx::DaliBusErgebnis ergebnis = knx::daliBusFuerEtage(e, topologie);
-        for (const knx::DaliSegment &s : ergebnis.segmente) {
-            const bool zuViel =
-                s.adressen > knx::daliAdressenJeBus || s.busStromMa > knx::daliBusStromMaxMa;
-            zeilen.append({etagenTitel(b, e),
-                           s.segmentName,
-                           QString::number(s.adressen),
-                           zahlText(s.busStromMa, 0) + u" mA"_s,
-                           zuViel ? BerichtZelle(u"mehrere Busse nötig"_s, schlechtRot)
-                                  : BerichtZelle(u"OK"_s, gutGruen)});
+        bool leuchten = false, taster = false, daliRaum = false, knxRaum = false;
+        for (const RaumModel &r : e.raeume) {
+            leuchten = leuchten || !r.leuchten.isEmpty();
+            for (const WandauslassInstanz &w : r.wandauslaesse)
+                taster = taster || w.felderOben.contains(WandauslassFeldTyp::knxTaster)
+                    || w.felderUnten.contains(WandauslassFeldTyp::knxTaster);
+            daliRaum = daliRaum || r.steuerungsTyp == SteuerungsTyp::dali
+                || r.steuerungsTyp == SteuerungsTyp::daliMitKnxGateway;
+            knxRaum = knxRaum || r.steuerungsTyp == SteuerungsTyp::knx
+                || r.steuerungsTyp == SteuerungsTyp::daliMitKnxGateway;
         }
+        if (daliRaum || (k.projekt.daliTopologie && leuchten))
+            dali.append({etagenTitel(b, e), knx::daliBusFuerEtage(e, topologie)});
+        if (taster || knxRaum
+            || (k.projekt.daliTopologie == DaliTopologie::daliMitKnxGateway && leuchten))
+            knxBus.append({etagenTitel(b, e), knx::busFuerEtage(e)});
     });
-    if (zeilen.isEmpty()) {
-        kap.inhalt.append(fehlendeDaten(u"Keine Räume mit DALI-Steuerung."_s));
+    if (dali.isEmpty() && knxBus.isEmpty()) {
+        kap.inhalt.append(fehlendeDaten(u"Kein DALI/KNX-System im Projekt geplant."_s));
         return kap;
     }
-    kap.inhalt.append(tabelle({{u"Etage"_s, 120, pdf::Ausrichtung::links},
-                               {u"Segment"_s, {}, pdf::Ausrichtung::links},
-                               {u"Adressen"_s, 55, pdf::Ausrichtung::rechts},
-                               {u"Busstrom"_s, 60, pdf::Ausrichtung::rechts},
-                               {u"Bewertung"_s, 95, pdf::Ausrichtung::links}},
-                              zeilen));
+    if (!dali.isEmpty()) {
+        kap.inhalt.append(abschnittKopf(u"DALI-Bus"_s));
+        kap.inhalt.append(hinweis(u"Topologie: "_s + knx::topologieText(topologie)));
+        for (const DaliEintrag &d : std::as_const(dali)) {
+            kap.inhalt.append(abschnittKopf(d.etage));
+            QList<QList<BerichtZelle>> zeilen;
+            for (const knx::DaliSegment &s : d.ergebnis.segmente)
+                zeilen.append({s.segmentName,
+                               QString::number(s.adressen) + u"/64"_s,
+                               zahlText(s.busStromMa, 0),
+                               QString::number(s.evg),
+                               QString::number(s.sensoren),
+                               QString::number(s.taster),
+                               s.upDaliGeraete < 1 ? u"-"_s : QString::number(s.upDaliGeraete)});
+            kap.inhalt.append(tabelle({{u"Segment"_s, {}, pdf::Ausrichtung::links},
+                                       {u"Adressen"_s, 55, pdf::Ausrichtung::rechts},
+                                       {u"Strom [mA]"_s, 60, pdf::Ausrichtung::rechts},
+                                       {u"EVG"_s, 40, pdf::Ausrichtung::rechts},
+                                       {u"Sensoren"_s, 50, pdf::Ausrichtung::rechts},
+                                       {u"Taster"_s, 40, pdf::Ausrichtung::rechts},
+                                       {u"UP-DALI"_s, 45, pdf::Ausrichtung::rechts}},
+                                      zeilen));
+            QString info = u"Netzteile benötigt: %1"_s.arg(d.ergebnis.anzahlNetzteile());
+            if (d.ergebnis.topologie == DaliTopologie::daliMitKnxGateway)
+                info += u" · DALI-KNX-Gateways: %1"_s.arg(d.ergebnis.anzahlGateways());
+            kap.inhalt.append(hinweis(info));
+            if (d.ergebnis.hatUeberschreitung())
+                kap.inhalt.append(
+                    fehlendeDaten(u"Segment-Limit überschritten! Bitte Segmente aufteilen."_s));
+        }
+    }
+    if (!knxBus.isEmpty()) {
+        kap.inhalt.append(abschnittKopf(u"KNX-Bus"_s));
+        for (const KnxEintrag &e : std::as_const(knxBus)) {
+            kap.inhalt.append(abschnittKopf(e.etage));
+            QList<QList<BerichtZelle>> zeilen;
+            for (const knx::KnxLinie &l : e.ergebnis.linien)
+                zeilen.append({u"Linie %1"_s.arg(l.nummer),
+                               QString::number(l.aktoren),
+                               QString::number(l.sensoren),
+                               QString::number(l.aktoren + l.sensoren),
+                               QString::number(l.bedarfMa()),
+                               QString::number(l.empfohlenesNetzteilMa())});
+            kap.inhalt.append(tabelle({{u"Linie"_s, 45, pdf::Ausrichtung::links},
+                                       {u"Aktoren"_s, 50, pdf::Ausrichtung::rechts},
+                                       {u"Sensoren"_s, 55, pdf::Ausrichtung::rechts},
+                                       {u"TN"_s, 40, pdf::Ausrichtung::rechts},
+                                       {u"Strom [mA]"_s, 60, pdf::Ausrichtung::rechts},
+                                       {u"Netzteil [mA]"_s, {}, pdf::Ausrichtung::rechts}},
+                                      zeilen));
+            kap.inhalt.append(hinweis(u"Linienkoppler: %1 · Netzteile gesamt: %2× · %3 mA"_s
+                                          .arg(e.ergebnis.anzahlLinienkoppler())
+                                          .arg(e.ergebnis.linien.size())
+                                          .arg(zahlText(e.ergebnis.gesamtNetzteilstromMa(), 0))));
+            if (e.ergebnis.hatUeberschreitung())
+                kap.inhalt.append(fehlendeDaten(
+                    u"Teilnehmer-Limit überschritten! Bitte weitere Linie einplanen."_s));
+        }
+    }
     return kap;
 }
 

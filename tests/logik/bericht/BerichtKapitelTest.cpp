@@ -294,7 +294,7 @@ TEST(ProjektBerichtGesamt, DreiEtagenVollstaendigUndRichtigGezaehlt)
                                    u"Räume im Einzelnen"_s,
                                    u"Wartungsplan"_s,
                                    u"Blendungsbewertung (UGR)"_s,
-                                   u"DALI/KNX Busversorgung"_s,
+                                   u"DALI / KNX Busversorgung"_s,
                                    u"Hausanschluss & Zählerplatz"_s,
                                    u"Stromkreise"_s,
                                    u"Impressum & Unterschrift"_s}) {
@@ -330,7 +330,7 @@ TEST(ProjektBerichtGesamt, DreiEtagenVollstaendigUndRichtigGezaehlt)
     for (const QString &etage : {u"Haus A – EG"_s, u"Haus A – 1. OG"_s, u"Haus A – 2. OG"_s}) {
         bool busZeile = false;
         for (const QString &seite : *seiten)
-            if (seite.contains(u"Busstrom"_s))
+            if (seite.contains(u"DALI-Bus"_s))
                 busZeile = busZeile || seite.contains(etage);
         EXPECT_TRUE(busZeile) << etage.toStdString();
     }
@@ -401,4 +401,63 @@ TEST(ProjektBerichtGesamt, LogoAufDemDeckblattInDruckgroesse)
     const auto seiten = pdflesen::seiten(*pdf.wert);
     ASSERT_TRUE(seiten);
     EXPECT_FALSE(seiten->first().trimmed().startsWith(u"Elektro Muster GmbH"_s));
+}
+
+// Which floors the bus page lists, read back with pdftotext: a KNX push-button alone brings
+// the floor under "KNX-Bus" and no DALI segment; luminaires without a chosen topology bring
+// nothing; the gateway topology lists the floor under both with its gateway.
+TEST(BerichtAnlagen, BusseiteZeigtNurGeplanteBusse)
+{
+    using namespace knxwelt;
+    RaumModel taster = raum(u"Flur"_s);
+    taster.leuchten = {leuchte(), leuchte()};
+    taster.wandauslaesse = {auslass({WandauslassFeldTyp::knxTaster})};
+    RaumModel schlicht = raum(u"Abstellraum"_s);
+    schlicht.leuchten = {leuchte()};
+    const struct
+    {
+        const char *name;
+        RaumModel raum;
+        std::optional<DaliTopologie> topologie;
+        QStringList enthalten;
+        QStringList fehlt;
+    } faelle[] = {
+        {"nur KNX-Taster",
+         taster,
+         std::nullopt,
+         {u"KNX-Bus"_s, u"Linie 1"_s, u"Linienkoppler: 0"_s},
+         {u"DALI-Bus"_s, u"Kein DALI/KNX-System"_s}},
+        {"nur Schalter",
+         schlicht,
+         std::nullopt,
+         {u"Kein DALI/KNX-System im Projekt geplant."_s},
+         {u"DALI-Bus"_s, u"KNX-Bus"_s}},
+        {"Gateway",
+         schlicht,
+         DaliTopologie::daliMitKnxGateway,
+         {u"DALI-Bus"_s, u"KNX-Bus"_s, u"DALI-KNX-Gateways: 1"_s, u"/64"_s},
+         {u"Kein DALI/KNX-System"_s}},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.name);
+        ProjektModel p = projektMit({{gebaeude(u"Haus"_s, {etage(u"EG"_s, {f.raum})})}});
+        p.daliTopologie = f.topologie;
+        bericht::BerichtKontext k = kontextAlles(p);
+        QHash<QString, bool> wahl {{u"daliKnx"_s, true}};
+        k.optionen = bericht::optionenAus(wahl, false);
+        const auto pdf = bericht::erstelleBericht(k);
+        ASSERT_TRUE(pdf.ok());
+        const auto seiten = pdflesen::seiten(*pdf.wert);
+        if (!seiten)
+            GTEST_SKIP() << "pdftotext fehlt";
+        QString seite;
+        for (const QString &s : *seiten)
+            if (s.contains(u"DALI / KNX Busversorgung"_s) && s.contains(u"DALI/KNX Topologie"_s))
+                seite = s;
+        ASSERT_FALSE(seite.isEmpty());
+        for (const QString &t : f.enthalten)
+            EXPECT_TRUE(seite.contains(t)) << t.toStdString() << "\n" << seite.toStdString();
+        for (const QString &t : f.fehlt)
+            EXPECT_FALSE(seite.contains(t)) << t.toStdString() << "\n" << seite.toStdString();
+    }
 }

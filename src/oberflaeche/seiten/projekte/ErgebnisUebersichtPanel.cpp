@@ -1,5 +1,6 @@
 #include "oberflaeche/seiten/projekte/ErgebnisUebersichtPanel.h"
 
+#include "kern/Zahl.h"
 #include "oberflaeche/design/Bausteine.h"
 
 #include <QFrame>
@@ -140,9 +141,10 @@ ErgebnisUebersichtPanel::ErgebnisUebersichtPanel(const QList<projektseiten::Erge
             [ePlanung = g.ePlanung](qsizetype i, QWidget *in) -> QWidget * {
                 const projektseiten::ErgebnisZeile &z = ePlanung[i];
                 return design::text(
-                    z.gebBez + u" · "_s + z.etageBez + u" · "_s + z.raum.bezeichnung
-                        + u" – %1 Auslässe, %2 Sensoren"_s.arg(z.raum.wandauslaesse.size())
-                              .arg(z.raum.sensoren.size()),
+                    z.gebBez + u" · "_s + z.etageBez + u" · "_s + z.raum.bezeichnung + u" – "_s
+                        + zahl::anzahl(z.raum.wandauslaesse.size(), u"Auslass"_s, u"Auslässe"_s)
+                        + u", "_s
+                        + zahl::anzahl(z.raum.sensoren.size(), u"Sensor"_s, u"Sensoren"_s),
                     TextStil::koerper,
                     in);
             },
