@@ -11,6 +11,7 @@ BerichtOptionen optionenAus(const QHash<QString, bool> &wahl, bool querformat)
     BerichtOptionen o;
     o.raeume = wahl.value(u"raeume"_s, false);
     o.wartungsplan = wahl.value(u"wartungsplan"_s, false);
+    o.energie = wahl.value(u"energie"_s, false);
     o.daliKnx = wahl.value(u"daliKnx"_s, false);
     o.hak = wahl.value(u"hak"_s, false);
     o.kabellaufplan = wahl.value(u"kabellaufplan"_s, false);

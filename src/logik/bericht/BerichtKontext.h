@@ -22,6 +22,7 @@ struct BerichtOptionen
 {
     bool raeume = true;
     bool wartungsplan = false;
+    bool energie = false;
     bool daliKnx = false;
     bool hak = false;
     bool kabellaufplan = false;

@@ -4,6 +4,7 @@
 #include "logik/bericht/AnlagenKapitel.h"
 #include "logik/bericht/BerichtBausteine.h"
 #include "logik/bericht/BerichtKontext.h"
+#include "logik/bericht/EnergieKapitel.h"
 #include "logik/bericht/KnxAdressplanKapitel.h"
 #include "logik/bericht/NotbeleuchtungKapitel.h"
 #include "logik/bericht/RaumKapitel.h"
@@ -52,10 +53,10 @@ Bericht stelleZusammen(const BerichtKontext &kontext,
     const bool anlagenLeer = kontext.quellen.anlagen->hak(kontext.projekt).isEmpty();
     const std::optional<Kapitel> doku = planerDokuKapitel(kontext);
     const int gesamt = 2 + (o.raeume ? 2 : 0) + (o.wartungsplan ? 1 : 0) + (ugr ? 1 : 0)
-        + (doku ? 1 : 0) + (notlicht ? 1 : 0) + (o.daliKnx ? 1 : 0) + (o.knxAdressplan ? 1 : 0)
-        + (o.hak ? 2 : 0) + (o.kabellaufplan ? 1 : 0) + (o.kabelwege || o.stuecklisteKabel ? 1 : 0)
-        + (o.stuecklisteLeuchten ? 1 : 0) + (o.stuecklisteElektro ? 1 : 0) + 1
-        + schritteNachKapiteln;
+        + (doku ? 1 : 0) + (o.energie ? 1 : 0) + (notlicht ? 1 : 0) + (o.daliKnx ? 1 : 0)
+        + (o.knxAdressplan ? 1 : 0) + (o.hak ? 2 : 0) + (o.kabellaufplan ? 1 : 0)
+        + (o.kabelwege || o.stuecklisteKabel ? 1 : 0) + (o.stuecklisteLeuchten ? 1 : 0)
+        + (o.stuecklisteElektro ? 1 : 0) + 1 + schritteNachKapiteln;
     QStringList ohneDaten;
     int erledigt = 0;
     const auto frage = [&](const QString &schritt) {
@@ -84,6 +85,8 @@ Bericht stelleZusammen(const BerichtKontext &kontext,
         weiter([&] { return *doku; });
     else if (o.planerDoku)
         ohneDaten << u"Planer-Dokumentation"_s;
+    if (o.energie)
+        weiter([&] { return energieKapitel(kontext); });
     if (notlicht)
         weiter([&] { return notbeleuchtungKapitel(kontext); });
     if (o.daliKnx)

@@ -461,3 +461,49 @@ TEST(BerichtAnlagen, BusseiteZeigtNurGeplanteBusse)
             EXPECT_FALSE(seite.contains(t)) << t.toStdString() << "\n" << seite.toStdString();
     }
 }
+
+// The energy page: a rated office lists its room with class and limit mark under the project's
+// figures; a project whose rooms have no catalogue luminaire rates nothing and shows the empty
+// figures with the sum row alone.
+TEST(BerichtAnlagen, EnergieseiteMitUndOhneBewertung)
+{
+    using namespace knxwelt;
+    RaumModel buero = raum(u"Büro 1"_s);
+    buero.flaeche = 20;
+    buero.leuchten = {leuchte(u"typ1"_s), leuchte(u"typ1"_s), leuchte(u"typ1"_s)};
+    RaumModel ohne = raum(u"Lager"_s);
+    ohne.flaeche = 15;
+    ohne.leuchten = {leuchte(u"unbekannt"_s)};
+    for (const bool bewertet : {true, false}) {
+        SCOPED_TRACE(bewertet);
+        ProjektModel p =
+            projektMit({{gebaeude(u"Haus"_s, {etage(u"EG"_s, {bewertet ? buero : ohne})})}});
+        bericht::BerichtKontext k = kontextAlles(p);
+        k.optionen = bericht::optionenAus({{u"energie"_s, true}}, false);
+        const auto pdf = bericht::erstelleBericht(k);
+        ASSERT_TRUE(pdf.ok());
+        const auto seiten = pdflesen::seiten(*pdf.wert);
+        if (!seiten)
+            GTEST_SKIP() << "pdftotext fehlt";
+        QString seite;
+        for (const QString &s : *seiten)
+            if (s.contains(u"Energiebewertung (DIN EN 15193-1)"_s)
+                && s.contains(u"Ergebnisse je Raum"_s))
+                seite = s;
+        ASSERT_FALSE(seite.isEmpty());
+        EXPECT_TRUE(seite.contains(u"LENI Gesamt"_s));
+        EXPECT_TRUE(seite.contains(u"Formel: LENI"_s));
+        EXPECT_FALSE(seite.contains(u"Tageslichtbonus"_s));
+        EXPECT_EQ(seite.contains(u"Büro 1"_s), bewertet) << seite.toStdString();
+        if (!bewertet) {
+            EXPECT_TRUE(seite.contains(u"0,00 kWh/(m²·a)"_s)) << seite.toStdString();
+            EXPECT_TRUE(seite.contains(u"0,00 kW"_s));
+            EXPECT_TRUE(seite.contains(u"0,0 m²"_s));
+            EXPECT_FALSE(seite.contains(u"Lager"_s));
+        } else {
+            // three 28 W luminaires
+            EXPECT_TRUE(seite.contains(u"0,08 kW"_s)) << seite.toStdString();
+            EXPECT_TRUE(seite.contains(u"20,0 m²"_s));
+        }
+    }
+}
