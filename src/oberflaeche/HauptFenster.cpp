@@ -230,6 +230,12 @@ HauptFenster::HauptFenster(AppKontext &kontext,
                                              k->angebote().angebote().liste(),
                                              k->auftraege().liste().liste(),
                                              k->rechnungen().liste().liste());
+                                     },
+                                     [k] { return k->neuerAudiorekorder(); },
+                                     nullptr,
+                                     kontext.pfade().anwendungsdaten,
+                                     [router = m_router](const QString &id) {
+                                         router->push(u"/projekt/"_s + id);
                                      }});
     lieferantenseiten::registriereSeiten(*m_router,
                                          {kontext.lieferanten().liste(),
