@@ -286,20 +286,21 @@ QWidget *KundeDetailSeite::kontaktZeile(const AnsprechpartnerModel &a, bool darf
                                       TextStil::klein, chips));
     spalte->addWidget(chips);
     if (darf) {
-        auto *knoepfe = new design::AktionsReihe({}, rahmen);
-        auto *bearbeiten = design::textKnopf(u"Bearbeiten"_s, knoepfe);
+        auto *knoepfe = new QHBoxLayout;
+        auto *bearbeiten = design::textKnopf(u"Bearbeiten"_s, rahmen);
         bearbeiten->setObjectName(u"ansprechpartnerBearbeiten"_s);
         connect(bearbeiten, &QPushButton::clicked, this, [this, a] { kontaktDialog(a); });
-        knoepfe->fuegeHinzu(bearbeiten);
-        auto *loeschen = design::textKnopf(u"Löschen"_s, knoepfe);
+        knoepfe->addWidget(bearbeiten);
+        auto *loeschen = design::textKnopf(u"Löschen"_s, rahmen);
         loeschen->setObjectName(u"ansprechpartnerLoeschen"_s);
         connect(loeschen, &QPushButton::clicked, this, [this, a] {
             frageLoeschen(u"Ansprechpartner löschen?"_s, a.name + u" wird entfernt."_s, [this, a] {
                 return m_dienste.kunden.ansprechpartnerLoeschen(m_id, a.id);
             });
         });
-        knoepfe->fuegeHinzu(loeschen);
-        spalte->addWidget(knoepfe);
+        knoepfe->addWidget(loeschen);
+        knoepfe->addStretch();
+        spalte->addLayout(knoepfe);
     }
     return rahmen;
 }
@@ -307,12 +308,16 @@ QWidget *KundeDetailSeite::kontaktZeile(const AnsprechpartnerModel &a, bool darf
 QWidget *KundeDetailSeite::adressZeile(const KundenLieferadresse &l, bool darf)
 {
     auto *rahmen = kundeRahmen(m_koerper, u"lieferadresse_"_s + l.id);
-    if (l.istStandard)
-        design::setzeTon(rahmen, Ton::erfolg);
     auto *spalte = new QVBoxLayout(rahmen);
-    auto *name = new KurzText(l.anzeigeLabel() + (l.istStandard ? u"  · Standard"_s : QString()), rahmen);
+    auto *name = new KurzText(l.anzeigeLabel(), rahmen);
     name->setObjectName(u"lieferadresseName"_s);
     spalte->addWidget(name);
+    if (l.istStandard) {
+        auto *standard = design::text(u"Standard"_s, TextStil::klein, rahmen);
+        standard->setObjectName(u"lieferadresseStandard"_s);
+        design::setzeTon(standard, Ton::erfolg);
+        spalte->addWidget(standard, 0, Qt::AlignLeft);
+    }
     if (const QString z = l.adresseFormatiert(); !z.isEmpty()) {
         auto *t = design::text(z, TextStil::klein, rahmen);
         t->setWordWrap(true);
@@ -335,20 +340,21 @@ QWidget *KundeDetailSeite::adressZeile(const KundenLieferadresse &l, bool darf)
         spalte->addWidget(h);
     }
     if (darf) {
-        auto *knoepfe = new design::AktionsReihe({}, rahmen);
-        auto *bearbeiten = design::textKnopf(u"Bearbeiten"_s, knoepfe);
+        auto *knoepfe = new QHBoxLayout;
+        auto *bearbeiten = design::textKnopf(u"Bearbeiten"_s, rahmen);
         bearbeiten->setObjectName(u"lieferadresseBearbeiten"_s);
         connect(bearbeiten, &QPushButton::clicked, this, [this, l] { adressDialog(l); });
-        knoepfe->fuegeHinzu(bearbeiten);
-        auto *loeschen = design::textKnopf(u"Löschen"_s, knoepfe);
+        knoepfe->addWidget(bearbeiten);
+        auto *loeschen = design::textKnopf(u"Löschen"_s, rahmen);
         loeschen->setObjectName(u"lieferadresseLoeschen"_s);
         connect(loeschen, &QPushButton::clicked, this, [this, l] {
             frageLoeschen(u"Lieferadresse löschen?"_s, l.anzeigeLabel() + u" wird entfernt."_s, [this, l] {
                 return m_dienste.kunden.lieferadresseLoeschen(m_id, l.id);
             });
         });
-        knoepfe->fuegeHinzu(loeschen);
-        spalte->addWidget(knoepfe);
+        knoepfe->addWidget(loeschen);
+        knoepfe->addStretch();
+        spalte->addLayout(knoepfe);
     }
     return rahmen;
 }
