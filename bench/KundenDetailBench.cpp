@@ -40,9 +40,12 @@ json::Json stundenNotiz(int i, const QDateTime &zeit)
     n.audioPfad = u"/daten/besprechung_%1.m4a"_s.arg(i);
     n.sprecher = {{u"a"_s, u"Anna Berg"_s}, {u"b"_s, u"Bernd Maier"_s}};
     for (int s = 0; s < 200; ++s)
-        n.segmente << TranskriptSegment {u"seg%1"_s.arg(s), s * 18'000, s * 18'000 + 17'000,
-                                         s % 2 ? u"a"_s : u"b"_s,
-                                         u"Wir brauchen in Halle %1 mindestens 500 lx am Arbeitsplatz."_s.arg(s)};
+        n.segmente << TranskriptSegment {
+            u"seg%1"_s.arg(s),
+            s * 18'000,
+            s * 18'000 + 17'000,
+            s % 2 ? u"a"_s : u"b"_s,
+            u"Wir brauchen in Halle %1 mindestens 500 lx am Arbeitsplatz."_s.arg(s)};
     n.status = NotizenStatus::abgeschlossen;
     return n.zuJson();
 }
@@ -63,14 +66,18 @@ struct KundenDetailWolke
     explicit KundenDetailWolke(int notizen)
     {
         benchmessung::warte(heim.starte());
-        uid = benchmessung::warte(heim.anmeldung().registrieren(u"bench@licht.de"_s, u"geheim123"_s)).uid;
+        uid =
+            benchmessung::warte(heim.anmeldung().registrieren(u"bench@licht.de"_s, u"geheim123"_s))
+                .uid;
         db = Datenbank::oeffne(tmp.filePath(u"crm.db"_s), kundendb::schema());
         liste = std::make_unique<KundenListeNotifier>(KundenListeNotifier::Dienste {
             *db,
             heim.dokumente(),
             uhr,
             benachrichtiger,
-            [this] { return BereichsNutzer {uid, {}, {}}; },
+            [this] {
+                return BereichsNutzer {uid, {}, {}};
+            },
             [this] { return heim.anmeldung().nutzer(); },
             [] { return std::optional<QString>(u"Bench"_s); },
             [](Modul, Recht) {},
@@ -81,7 +88,8 @@ struct KundenDetailWolke
         for (int i = 0; i < 200; ++i) {
             KundeModel k = KundeModel::neu(u"K-%1"_s.arg(i), u"Firma %1 GmbH"_s.arg(i), jetzt);
             k.eigentuemerId = uid;
-            k.ansprechpartner = {AnsprechpartnerModel::neu(u"Anna %1"_s.arg(i), u"a%1@licht.de"_s.arg(i), {})};
+            k.ansprechpartner = {
+                AnsprechpartnerModel::neu(u"Anna %1"_s.arg(i), u"a%1@licht.de"_s.arg(i), {})};
             if (i == 0)
                 for (int n = 0; n < notizen; ++n)
                     k.besprechungsNotizen << stundenNotiz(n, jetzt);
@@ -113,9 +121,14 @@ void BM_KundeSpeichernMitBesprechungen(benchmark::State &state)
     state.counters["cpu_ms"] = double(cpu) / 1e6 / double(state.iterations());
     state.counters["max_stockung_ms"] = stockung;
     state.counters["notiz_kib"] =
-        double(json::schreibe(json::Json(w.liste->kunde(w.kundeId)->besprechungsNotizen)).size()) / 1024.0;
+        double(json::schreibe(json::Json(w.liste->kunde(w.kundeId)->besprechungsNotizen)).size())
+        / 1024.0;
 }
-BENCHMARK(BM_KundeSpeichernMitBesprechungen)->Arg(5)->Arg(50)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_KundeSpeichernMitBesprechungen)
+    ->Arg(5)
+    ->Arg(50)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // The timeline tab's work on the UI thread once the store's lists are read (the reads are the
 // store's in-memory lists, left out): merge, sort newest first and the day headings of `arg`

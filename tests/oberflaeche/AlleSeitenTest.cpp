@@ -322,9 +322,8 @@ TEST_P(SeitenGestaltRouten, KundenseiteJederReiter)
     n.segmente = {{u"g1"_s, 0, 4000, u"s1"_s, u"Wir brauchen 500 lx in der Halle."_s}};
     n.status = NotizenStatus::abgeschlossen;
     cloudtest::warte(kunden.besprechungsNotizHinzufuegen(f.kundeId, n.zuJson()));
-    cloudtest::warte(kunden.kundeAktualisieren(f.kundeId, [](KundeModel &k) {
-        k.webseite = u"https://www.huber-elektro.de"_s;
-    }));
+    cloudtest::warte(kunden.kundeAktualisieren(
+        f.kundeId, [](KundeModel &k) { k.webseite = u"https://www.huber-elektro.de"_s; }));
     f.fenster->resize(b.breite, b.hoehe);
     f.fenster->router().gehe(u"/kunden/"_s + f.kundeId);
     warteEinwenig();

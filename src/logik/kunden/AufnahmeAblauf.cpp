@@ -89,8 +89,8 @@ void AufnahmeAblauf::gestoppt(const std::optional<QString> &pfad)
     }
     m_pfad = pfad;
     if (!m_transkription.verfuegbar()) {
-        m_hinweis = KeineTranskription::meldung
-                    + u" Die Aufnahme wird ohne Transkript gespeichert."_s;
+        m_hinweis =
+            KeineTranskription::meldung + u" Die Aufnahme wird ohne Transkript gespeichert."_s;
         setzePhase(Phase::zuordnung);
         return;
     }
@@ -124,13 +124,13 @@ void AufnahmeAblauf::transkriptFertig(int lauf,
         m_ergebnis = *e;
         m_transkribiert = true;
         m_hinweis = e->sprecher.isEmpty() && e->segmente.isEmpty()
-                        ? u"Keine Sprecher erkannt – die Aufnahme wird ohne Transkript gespeichert."_s
-                        : QString();
+            ? u"Keine Sprecher erkannt – die Aufnahme wird ohne Transkript gespeichert."_s
+            : QString();
     } else {
         logbuch::eintrag(u"Besprechung"_s, u"Transkriptions-Fehler: "_s + std::get<QString>(a));
         m_ergebnis = {};
         m_hinweis = u"Transkription fehlgeschlagen: "_s + std::get<QString>(a)
-                    + u" – die Aufnahme wird ohne Transkript gespeichert."_s;
+            + u" – die Aufnahme wird ohne Transkript gespeichert."_s;
     }
     setzePhase(Phase::zuordnung);
 }

@@ -52,9 +52,8 @@ QList<BesprechungsNotizenModel> aufgenommene(const QList<json::Json> &liste, con
     for (const auto &e : liste)
         if (auto n = BesprechungsNotizenModel::versuche(e, jetzt); n && !n->istTextNotiz)
             aus.append(std::move(*n));
-    std::stable_sort(aus.begin(), aus.end(), [](const auto &a, const auto &b) {
-        return a.datum > b.datum;
-    });
+    std::stable_sort(
+        aus.begin(), aus.end(), [](const auto &a, const auto &b) { return a.datum > b.datum; });
     return aus;
 }
 

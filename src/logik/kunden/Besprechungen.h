@@ -32,7 +32,8 @@ namespace besprechungen {
 // Whole minutes with at least two digits, a colon, the seconds: 3 725 000 ms → "62:05".
 [[nodiscard]] QString zeit(qint64 ms);
 // "Besprechung 05.03.26" for an empty title.
-[[nodiscard]] QString titelOder(const QString &titel, const QString &praefix, const QDateTime &datum);
+[[nodiscard]] QString
+titelOder(const QString &titel, const QString &praefix, const QDateTime &datum);
 
 // The first three contacts' names, or one empty field for a customer without contacts.
 [[nodiscard]] QStringList startTeilnehmer(const KundeModel &kunde);

@@ -68,7 +68,8 @@ PdfAngebotsErgebnis analysiereText(const QString &text)
                 e.betragCent = c;
     if (!e.betragCent)
         for (const QString &z : zeilen)
-            if (const auto c = angebotLetzterBetrag(z, true); c && (!e.betragCent || *c > *e.betragCent))
+            if (const auto c = angebotLetzterBetrag(z, true);
+                c && (!e.betragCent || *c > *e.betragCent))
                 e.betragCent = c;
     static const QRegularExpression datum(uR"(\b(\d{1,2})\.(\d{1,2})\.(\d{4})\b)"_s);
     for (auto it = datum.globalMatch(text); it.hasNext();) {

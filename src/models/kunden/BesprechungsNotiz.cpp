@@ -53,7 +53,8 @@ const json::Json &notizListe(const json::Json &m, const char *k)
         throw Fehler(u"Besprechung: %1 ist keine Liste"_s.arg(QString::fromLatin1(k)));
     for (const auto &e : *it)
         if (!e.is_object())
-            throw Fehler(u"Besprechung: Element von %1 ist keine Map"_s.arg(QString::fromLatin1(k)));
+            throw Fehler(
+                u"Besprechung: Element von %1 ist keine Map"_s.arg(QString::fromLatin1(k)));
     return *it;
 }
 

@@ -61,8 +61,8 @@ struct BesprechungsNotizenModel
     [[nodiscard]] static BesprechungsNotizenModel ausJson(const json::Json &map,
                                                           const QDateTime &jetzt);
     // The same, none instead of the error: the owner keeps such an element as it stands.
-    [[nodiscard]] static std::optional<BesprechungsNotizenModel>
-    versuche(const json::Json &map, const QDateTime &jetzt);
+    [[nodiscard]] static std::optional<BesprechungsNotizenModel> versuche(const json::Json &map,
+                                                                          const QDateTime &jetzt);
 
     // The speaker a segment names; none when no speaker has that id.
     [[nodiscard]] std::optional<SprecherInfo> sprecherVon(const TranskriptSegment &s) const;

@@ -1,8 +1,8 @@
 #include "provider/kunden/KundenListeNotifier.h"
 
 #include "kern/Id.h"
-#include "logik/kunden/Besprechungen.h"
 #include "kern/json/Schema.h"
+#include "logik/kunden/Besprechungen.h"
 #include "models/kunden/KundenVergleich.h"
 #include "plattform/Benachrichtiger.h"
 #include "plattform/Fortsetzung.h"

@@ -92,7 +92,8 @@ TEST(AufnahmeAblauf, AufnahmeMitTranskript)
     r.segmente = {{u"S1"_s, u"Hallo"_s, 0, 500}};
     e.transkription.offen(r);
     ASSERT_EQ(e.ablauf->phase(), Phase::zuordnung);
-    const auto n = e.ablauf->notiz({}, QDateTime(QDate(2026, 3, 5), QTime(9, 0)), {u"Anna"_s}, u"Besprechung"_s);
+    const auto n = e.ablauf->notiz(
+        {}, QDateTime(QDate(2026, 3, 5), QTime(9, 0)), {u"Anna"_s}, u"Besprechung"_s);
     EXPECT_EQ(n.titel, u"Besprechung 05.03.26"_s);
     EXPECT_EQ(n.dauerSekunden, 61);
     EXPECT_EQ(n.status, NotizenStatus::abgeschlossen);

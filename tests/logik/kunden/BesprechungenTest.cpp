@@ -1,9 +1,9 @@
 #include "logik/kunden/Besprechungen.h"
-#include "logik/kunden/KundenVerlauf.h"
-#include "logik/kunden/PdfAngebot.h"
 
 #include "kern/Fehler.h"
 #include "kern/json/Json.h"
+#include "logik/kunden/KundenVerlauf.h"
+#include "logik/kunden/PdfAngebot.h"
 #include "models/kunden/BesprechungsNotiz.h"
 #include "models/kunden/KundeModel.h"
 
@@ -25,7 +25,8 @@ json::Json notizMap(const char *text)
 // The reader's defaults, its tolerance for reals and its refusals.
 TEST(Besprechungsnotiz, LesenUndSchreiben)
 {
-    const auto nur = BesprechungsNotizenModel::ausJson(notizMap(R"({"projektId":"p1"})"), besprechungJetzt);
+    const auto nur =
+        BesprechungsNotizenModel::ausJson(notizMap(R"({"projektId":"p1"})"), besprechungJetzt);
     EXPECT_FALSE(nur.id.isEmpty());
     EXPECT_EQ(nur.datum, besprechungJetzt);
     EXPECT_EQ(nur.titel, u"Besprechung"_s);
@@ -67,10 +68,11 @@ TEST(Besprechungsnotiz, LesenUndSchreiben)
 // next save writes it back unchanged.
 TEST(Besprechungsnotiz, UnlesbareNotizBleibtInDerListe)
 {
-    const QList<json::Json> liste {notizMap(R"({"id":"a","titel":"Alt","datum":"2026-01-01T10:00:00"})"),
-                                   notizMap(R"({"id":"b","status":"kaputt"})"),
-                                   notizMap(R"({"id":"c","titel":"Neu","datum":"2026-02-01T10:00:00"})"),
-                                   notizMap(R"({"id":"d","istTextNotiz":true})")};
+    const QList<json::Json> liste {
+        notizMap(R"({"id":"a","titel":"Alt","datum":"2026-01-01T10:00:00"})"),
+        notizMap(R"({"id":"b","status":"kaputt"})"),
+        notizMap(R"({"id":"c","titel":"Neu","datum":"2026-02-01T10:00:00"})"),
+        notizMap(R"({"id":"d","istTextNotiz":true})")};
     const auto gezeigt = besprechungen::aufgenommene(liste, besprechungJetzt);
     ASSERT_EQ(gezeigt.size(), 2);
     EXPECT_EQ(gezeigt[0].id, u"c"_s);
@@ -146,7 +148,8 @@ TEST(Besprechungsnotiz, Protokolltext)
     EXPECT_TRUE(t.contains(QString(40, u'─')));
     EXPECT_TRUE(t.contains(u"[01:05] Anna: Passt."_s));
     EXPECT_TRUE(t.contains(u"Unbekannt: Ja."_s));
-    EXPECT_EQ(besprechungen::protokollDateiName(besprechungJetzt), u"protokoll_20260305_1407.txt"_s);
+    EXPECT_EQ(besprechungen::protokollDateiName(besprechungJetzt),
+              u"protokoll_20260305_1407.txt"_s);
 }
 
 TEST(KundenKopf, Texte)
@@ -155,7 +158,8 @@ TEST(KundenKopf, Texte)
     EXPECT_EQ(kundenkopf::lieferadressenAnzahl(0), u"0 Lieferadressen"_s);
     EXPECT_EQ(kundenkopf::lieferadressenAnzahl(1), u"1 Lieferadresse"_s);
     EXPECT_EQ(kundenkopf::lieferadressenAnzahl(2), u"2 Lieferadressen"_s);
-    EXPECT_EQ(kundenkopf::einzeilig(u"Hauptstr. 5\n\n12345 Berlin"_s), u"Hauptstr. 5 · 12345 Berlin"_s);
+    EXPECT_EQ(kundenkopf::einzeilig(u"Hauptstr. 5\n\n12345 Berlin"_s),
+              u"Hauptstr. 5 · 12345 Berlin"_s);
     EXPECT_EQ(kundenkopf::teileName(u" Hans Peter  Müller "_s),
               (std::pair {u"Hans"_s, u"Peter Müller"_s}));
     EXPECT_EQ(kundenkopf::teileName(u"Stade"_s), (std::pair {u"Stade"_s, QString()}));
@@ -181,7 +185,8 @@ TEST(KundenVerlauf, SortiertGruppiertFiltert)
     const auto alle = kundenverlauf::eintraege(aenderungen, aktivitaeten, std::nullopt);
     ASSERT_EQ(alle.size(), 3);
     EXPECT_EQ(alle[0].art, kundenverlauf::Art::aktivitaet);
-    EXPECT_EQ(kundenverlauf::text(alle[1], aenderungen, aktivitaeten), u"09:00  Firma: Alt → Neu"_s);
+    EXPECT_EQ(kundenverlauf::text(alle[1], aenderungen, aktivitaeten),
+              u"09:00  Firma: Alt → Neu"_s);
     const auto zeilen = kundenverlauf::zeilen(alle);
     ASSERT_EQ(zeilen.size(), 5);
     EXPECT_EQ(zeilen[0].eintrag, -1);
@@ -191,7 +196,9 @@ TEST(KundenVerlauf, SortiertGruppiertFiltert)
     EXPECT_EQ(kundenverlauf::tagesKopf(QDate(2026, 3, 4), QDate(2026, 3, 5)), u"Gestern"_s);
     EXPECT_EQ(kundenverlauf::tagesKopf(QDate(2026, 3, 3), QDate(2026, 3, 5)),
               u"Dienstag, 03.03.2026"_s);
-    EXPECT_EQ(kundenverlauf::eintraege(aenderungen, aktivitaeten, kundenverlauf::Art::aktivitaet).size(), 1);
+    EXPECT_EQ(
+        kundenverlauf::eintraege(aenderungen, aktivitaeten, kundenverlauf::Art::aktivitaet).size(),
+        1);
     EXPECT_TRUE(kundenverlauf::eintraege({}, {}, std::nullopt).isEmpty());
     EXPECT_TRUE(kundenverlauf::zeilen({}).isEmpty());
 }
@@ -208,7 +215,8 @@ TEST(PdfAngebot, TextAuslesen)
     const Fall faelle[] = {
         {"Elektro Nord GmbH\nAngebot Nr. 4711\nDatum: 05.03.2026\nNetto 1.050,42 €\n"
          "Gesamtbetrag brutto 1.250,00 €",
-         125000, "4711"},
+         125000,
+         "4711"},
         {"Angebotsnummer: A-26/17\nSumme 1.250 EUR", 125000, "A-26/17"},
         {"Leistung 3 Stück\nPosition 1 12,50 €\nPosition 2 980,00 €", 98000, ""},
         {"Kein Betrag hier, nur 12 Leuchten", std::nullopt, ""},

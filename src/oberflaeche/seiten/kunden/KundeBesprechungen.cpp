@@ -177,8 +177,7 @@ BesprechungsDetailDialog::BesprechungsDetailDialog(const KundenSeitenDienste &di
     setMaximumWidth(560);
     auto *spalte = new QVBoxLayout(this);
     spalte->addWidget(besprechungKopf(m_notiz.titel, this));
-    spalte->addWidget(
-        design::text(besprechungUntertitel(m_notiz), TextStil::hinweis, this));
+    spalte->addWidget(design::text(besprechungUntertitel(m_notiz), TextStil::hinweis, this));
     if (m_notiz.audioPfad)
         spalte->addWidget(design::text(
             u"Aufnahme: %1 · %2"_s.arg(besprechungen::zeit(m_notiz.dauerSekunden * 1000),
@@ -191,7 +190,8 @@ BesprechungsDetailDialog::BesprechungsDetailDialog(const KundenSeitenDienste &di
     protokoll->setMinimumHeight(160);
     spalte->addWidget(protokoll, 1);
     auto *reihe = new design::AktionsReihe(u"besprechungMehr"_s, this);
-    auto *exportieren = design::konturKnopf(u"Protokoll exportieren (.txt)"_s, reihe, u"download"_s);
+    auto *exportieren =
+        design::konturKnopf(u"Protokoll exportieren (.txt)"_s, reihe, u"download"_s);
     exportieren->setObjectName(u"besprechungExportieren"_s);
     connect(exportieren, &QPushButton::clicked, this, &BesprechungsDetailDialog::exportieren);
     reihe->fuegeHinzu(exportieren);
@@ -212,8 +212,8 @@ BesprechungsDetailDialog::BesprechungsDetailDialog(const KundenSeitenDienste &di
 void BesprechungsDetailDialog::exportieren()
 {
     // The minutes go where the user keeps documents, whole or not at all, readable by him only.
-    const QString pfad = QDir(m_dienste.dokumentenOrdner)
-                             .filePath(besprechungen::protokollDateiName(m_notiz.datum));
+    const QString pfad =
+        QDir(m_dienste.dokumentenOrdner).filePath(besprechungen::protokollDateiName(m_notiz.datum));
     try {
         QDir().mkpath(m_dienste.dokumentenOrdner);
         datenpflege::schreibePrivat(pfad, besprechungen::protokollText(m_notiz).toUtf8());

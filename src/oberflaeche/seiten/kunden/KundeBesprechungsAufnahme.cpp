@@ -56,8 +56,11 @@ KundeBesprechungsAufnahmeDialog::KundeBesprechungsAufnahmeDialog(const KundenSei
     setWindowTitle(u"Besprechung aufnehmen"_s);
     static KeineTranskription keine;
     Transkription &transkription = m_dienste.transkription ? *m_dienste.transkription : keine;
-    m_ablauf = std::make_unique<AufnahmeAblauf>(
-        *m_rekorder, transkription, m_dienste.uhr, AufnahmeAblauf::Optionen {m_dienste.aufnahmeOrdner});
+    m_ablauf =
+        std::make_unique<AufnahmeAblauf>(*m_rekorder,
+                                         transkription,
+                                         m_dienste.uhr,
+                                         AufnahmeAblauf::Optionen {m_dienste.aufnahmeOrdner});
     auto *spalte = new QVBoxLayout(this);
     m_stapel = new QStackedWidget(this);
     spalte->addWidget(m_stapel);
@@ -69,7 +72,8 @@ KundeBesprechungsAufnahmeDialog::KundeBesprechungsAufnahmeDialog(const KundenSei
     m_zeit->setObjectName(u"aufnahmeZeit"_s);
     s->addWidget(m_zeit, 0, Qt::AlignHCenter);
     auto *reihe = new design::AktionsReihe({}, m_stapel);
-    auto *verwerfen1 = aufnahmeKnopf(design::konturKnopf(u"Verwerfen"_s, reihe), u"aufnahmeAbbrechen"_s);
+    auto *verwerfen1 =
+        aufnahmeKnopf(design::konturKnopf(u"Verwerfen"_s, reihe), u"aufnahmeAbbrechen"_s);
     connect(verwerfen1, &QPushButton::clicked, this, &QDialog::reject);
     reihe->fuegeHinzu(verwerfen1);
     auto *stopp = aufnahmeKnopf(
@@ -140,12 +144,13 @@ void KundeBesprechungsAufnahmeDialog::baueVorbereitung()
     s->addWidget(mehr, 0, Qt::AlignLeft);
     s->addStretch();
     auto *reihe = new design::AktionsReihe({}, m_stapel);
-    auto *ab = aufnahmeKnopf(design::konturKnopf(u"Abbrechen"_s, reihe), u"aufnahmeAbbrechenVorher"_s);
+    auto *ab =
+        aufnahmeKnopf(design::konturKnopf(u"Abbrechen"_s, reihe), u"aufnahmeAbbrechenVorher"_s);
     connect(ab, &QPushButton::clicked, this, &QDialog::reject);
     reihe->fuegeHinzu(ab);
-    auto *start = aufnahmeKnopf(
-        design::primaerKnopf(u"Aufnahme starten"_s, reihe, u"mic"_s, Ton::fehler),
-        u"aufnahmeStarten"_s);
+    auto *start =
+        aufnahmeKnopf(design::primaerKnopf(u"Aufnahme starten"_s, reihe, u"mic"_s, Ton::fehler),
+                      u"aufnahmeStarten"_s);
     connect(start, &QPushButton::clicked, this, [this] {
         if (const auto nein = m_ablauf->starte())
             Hinweisleiste::zeigeIn(this, *nein, Hinweisleiste::Art::fehler, 4000);
@@ -209,8 +214,9 @@ void KundeBesprechungsAufnahmeDialog::baueZuordnung()
         s->addWidget(f);
     }
     if (m_ablauf->audioPfad())
-        s->addWidget(design::text(
-            u"Dauer: "_s + besprechungen::zeit(m_ablauf->sekunden() * 1000), TextStil::klein, m_zuordnung));
+        s->addWidget(design::text(u"Dauer: "_s + besprechungen::zeit(m_ablauf->sekunden() * 1000),
+                                  TextStil::klein,
+                                  m_zuordnung));
     s->addStretch();
     auto *reihe = new design::AktionsReihe({}, m_zuordnung);
     auto *weg = aufnahmeKnopf(design::konturKnopf(u"Verwerfen"_s, reihe), u"aufnahmeVerwerfen"_s);

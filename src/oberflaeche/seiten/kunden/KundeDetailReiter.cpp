@@ -71,16 +71,16 @@ public:
         setObjectName(u"angebotAblegenDialog"_s);
         koerper()->addWidget(
             design::text(u"Automatisch erkannt – bitte prüfen"_s, TextStil::hinweis, this));
-        const QDate datum = std::clamp(e.datum.value_or(jetzt.date()), QDate(2000, 1, 1), QDate(2100, 1, 1));
-        m_formular = new Formular(
-            {{u"Bezeichnung"_s, u"titel"_s, FeldArt::text, e.titelText},
-             {u"Angebots-Nr."_s, u"nummer"_s, FeldArt::text, e.nummer},
-             {u"Betrag (€)"_s,
-              u"betrag"_s,
-              FeldArt::geld,
-              e.betragCent ? QVariant(*e.betragCent) : QVariant()},
-             {u"Angebotsdatum"_s, u"datum"_s, FeldArt::datum, datum}},
-            this);
+        const QDate datum =
+            std::clamp(e.datum.value_or(jetzt.date()), QDate(2000, 1, 1), QDate(2100, 1, 1));
+        m_formular = new Formular({{u"Bezeichnung"_s, u"titel"_s, FeldArt::text, e.titelText},
+                                   {u"Angebots-Nr."_s, u"nummer"_s, FeldArt::text, e.nummer},
+                                   {u"Betrag (€)"_s,
+                                    u"betrag"_s,
+                                    FeldArt::geld,
+                                    e.betragCent ? QVariant(*e.betragCent) : QVariant()},
+                                   {u"Angebotsdatum"_s, u"datum"_s, FeldArt::datum, datum}},
+                                  this);
         static_cast<QDateEdit *>(m_formular->feld(u"datum"_s))
             ->setDateRange(QDate(2000, 1, 1), QDate(2100, 1, 1));
         koerper()->addWidget(m_formular);
@@ -134,9 +134,10 @@ QWidget *belege(const KundenSeitenDienste &d, const KundeModel &k)
             ++anzahl;
             const QString nummer = json::textOder(b.zeile, "nummer", QString());
             const QString status = json::textOder(b.zeile, "status", QString());
-            const QString datum = QDateTime::fromString(json::textOder(b.zeile, "erstelltAm", QString()),
-                                                        Qt::ISODateWithMs)
-                                      .toString(u"dd.MM.yyyy"_s);
+            const QString datum =
+                QDateTime::fromString(json::textOder(b.zeile, "erstelltAm", QString()),
+                                      Qt::ISODateWithMs)
+                    .toString(u"dd.MM.yyyy"_s);
             auto *z = new ListenZeile({u"description"_s,
                                        reiterGruppe(b.gruppe) + u" "_s + nummer,
                                        QStringList {datum, status}.join(u" · "_s),
@@ -166,10 +167,12 @@ QWidget *aktivitaeten(const KundenSeitenDienste &d, const KundeModel &k)
             unter << *a.ergebnis;
         if (a.naechsteAktion && !a.naechsteAktion->isEmpty())
             unter << u"Nächster Schritt: "_s + *a.naechsteAktion;
-        s->addWidget(new ListenZeile(
-            {u"timeline"_s, bezeichnung(a.typ) + u": "_s + a.beschreibung, unter.join(u" · "_s),
-             Ton::neutral, true},
-            w));
+        s->addWidget(new ListenZeile({u"timeline"_s,
+                                      bezeichnung(a.typ) + u": "_s + a.beschreibung,
+                                      unter.join(u" · "_s),
+                                      Ton::neutral,
+                                      true},
+                                     w));
     }
     s->addStretch();
     return w;
@@ -208,12 +211,13 @@ KundeAngeboteReiter::KundeAngeboteReiter(const KundenSeitenDienste &dienste,
             unter += u"  ·  "_s + a.beschreibung;
         if (!a.anhaenge.isEmpty() && a.anhaenge.first().wertCent)
             unter += u"  ·  "_s + geld::formatiere(*a.anhaenge.first().wertCent);
-        auto *z = new ListenZeile({u"request_quote"_s,
-                                   a.ergebnis && !a.ergebnis->isEmpty() ? *a.ergebnis : a.beschreibung,
-                                   unter,
-                                   Ton::akzent,
-                                   true},
-                                  this);
+        auto *z =
+            new ListenZeile({u"request_quote"_s,
+                             a.ergebnis && !a.ergebnis->isEmpty() ? *a.ergebnis : a.beschreibung,
+                             unter,
+                             Ton::akzent,
+                             true},
+                            this);
         z->setObjectName(u"kundeAngebot_"_s + a.id);
         s->addWidget(z);
     }
@@ -225,19 +229,21 @@ void KundeAngeboteReiter::hinzufuegen()
     if (!m_dienste.dateiWahl)
         return;
     QPointer<KundeAngeboteReiter> selbst(this);
-    m_dienste.dateiWahl->oeffnen(
-        this, u"PDF-Angebot einlesen"_s, u"PDF-Dateien (*.pdf *.PDF)"_s,
-        [selbst](const std::optional<QString> &pfad) {
-            if (selbst && pfad)
-                selbst->ablegen(*pfad);
-        });
+    m_dienste.dateiWahl->oeffnen(this,
+                                 u"PDF-Angebot einlesen"_s,
+                                 u"PDF-Dateien (*.pdf *.PDF)"_s,
+                                 [selbst](const std::optional<QString> &pfad) {
+                                     if (selbst && pfad)
+                                         selbst->ablegen(*pfad);
+                                 });
 }
 
 void KundeAngeboteReiter::ablegen(const QString &pfad)
 {
     const auto gelesen = pdfangebot::analysiere(pfad);
     if (const auto *fehler = std::get_if<QString>(&gelesen)) {
-        Hinweisleiste::zeigeIn(this, u"Fehler beim Einlesen: "_s + *fehler, Hinweisleiste::Art::fehler);
+        Hinweisleiste::zeigeIn(
+            this, u"Fehler beim Einlesen: "_s + *fehler, Hinweisleiste::Art::fehler);
         return;
     }
     const auto ergebnis = std::get<PdfAngebotsErgebnis>(gelesen);
@@ -279,11 +285,14 @@ void KundeAngeboteReiter::ablegen(const QString &pfad)
         an.hinzugefuegtAm = jetzt;
         a.anhaenge = {an};
         (void)fortsetzung::wennFertig(
-            dienste.kunden.aktivitaetHinzufuegen(a), &dienste.kunden, [fenster, ziel](QFuture<void> f) {
+            dienste.kunden.aktivitaetHinzufuegen(a),
+            &dienste.kunden,
+            [fenster, ziel](QFuture<void> f) {
                 try {
                     f.waitForFinished();
                     if (fenster)
-                        Hinweisleiste::zeigeIn(fenster, u"Angebot gespeichert"_s, Hinweisleiste::Art::erfolg);
+                        Hinweisleiste::zeigeIn(
+                            fenster, u"Angebot gespeichert"_s, Hinweisleiste::Art::erfolg);
                 } catch (const std::exception &e) {
                     QFile::remove(ziel);
                     if (fenster)

@@ -68,11 +68,13 @@ QFrame *kundeRahmen(QWidget *eltern, const QString &name)
 }
 
 // A phone number or address as a link; the platform's answer is not the page's concern.
-QPushButton *kundeChip(const QString &text, const QString &url, UrlOeffner &oeffner, QWidget *eltern)
+QPushButton *
+kundeChip(const QString &text, const QString &url, UrlOeffner &oeffner, QWidget *eltern)
 {
     auto *k = design::textKnopf(text, eltern);
     k->setToolTip(url);
-    QObject::connect(k, &QPushButton::clicked, k, [&oeffner, url] { (void)oeffner.oeffne(QUrl(url)); });
+    QObject::connect(
+        k, &QPushButton::clicked, k, [&oeffner, url] { (void)oeffner.oeffne(QUrl(url)); });
     return k;
 }
 
@@ -156,7 +158,9 @@ void KundeDetailSeite::aktualisiere()
 
     auto *aktionen = new design::AktionsReihe(u"kundeMehr"_s, m_koerper);
     aktionen->setObjectName(u"kundeAktionen"_s);
-    const auto knopf = [&](const QString &text, const QString &symbol, const QString &name,
+    const auto knopf = [&](const QString &text,
+                           const QString &symbol,
+                           const QString &name,
                            void (KundeDetailSeite::*tun)()) {
         auto *k = design::konturKnopf(text, aktionen, symbol);
         k->setObjectName(name);
@@ -164,12 +168,16 @@ void KundeDetailSeite::aktualisiere()
         aktionen->fuegeHinzu(k);
     };
     if (darf && m_dienste.dateiWahl)
-        knopf(u"PDF-Angebot einlesen"_s, u"picture_as_pdf"_s, u"kundePdfAngebot"_s,
+        knopf(u"PDF-Angebot einlesen"_s,
+              u"picture_as_pdf"_s,
+              u"kundePdfAngebot"_s,
               &KundeDetailSeite::pdfAngebot);
     if (darf)
         knopf(u"Bearbeiten"_s, u"edit"_s, u"kundeBearbeiten"_s, &KundeDetailSeite::bearbeiten);
     if (darf && kunde->archiviert)
-        knopf(u"Reaktivieren"_s, u"unarchive"_s, u"kundeReaktivieren"_s,
+        knopf(u"Reaktivieren"_s,
+              u"unarchive"_s,
+              u"kundeReaktivieren"_s,
               &KundeDetailSeite::reaktivieren);
     // The cloud decides who may share the record; the dialog shows its refusal.
     if (m_dienste.einladungen)
@@ -183,8 +191,10 @@ void KundeDetailSeite::aktualisiere()
     spalte->addWidget(aktionen);
 
     if (kunde->archiviert) {
-        auto *banner = new Karte({u"Archiviert: "_s + kunde->archivierungsgrund, u"archive"_s,
-                                  Ton::warnung, Karte::Grund::getoent},
+        auto *banner = new Karte({u"Archiviert: "_s + kunde->archivierungsgrund,
+                                  u"archive"_s,
+                                  Ton::warnung,
+                                  Karte::Grund::getoent},
                                  m_koerper);
         banner->setObjectName(u"kundeArchivBanner"_s);
         spalte->addWidget(banner);
@@ -196,7 +206,8 @@ void KundeDetailSeite::aktualisiere()
     m_reiter->setUsesScrollButtons(true);
     m_reiter->setElideMode(Qt::ElideNone);
     m_reiter->tabBar()->setExpanding(false);
-    m_reiter->addTab(kundeRollend(kundenreiter::projekte(m_dienste, *kunde), m_reiter), u"Projekte"_s);
+    m_reiter->addTab(kundeRollend(kundenreiter::projekte(m_dienste, *kunde), m_reiter),
+                     u"Projekte"_s);
     m_reiter->addTab(kundeRollend(kundenreiter::belege(m_dienste, *kunde), m_reiter), u"Belege"_s);
     m_angebote = new KundeAngeboteReiter(m_dienste, *kunde, darf);
     m_reiter->addTab(kundeRollend(m_angebote, m_reiter), u"Angebote"_s);
@@ -216,12 +227,13 @@ QWidget *KundeDetailSeite::kopf(const KundeModel &k, bool darf)
     QString zusammen = kundenkopf::ansprechpartnerAnzahl(k.ansprechpartner.size());
     if (const QString adresse = kundenkopf::einzeilig(k.adresseFormatiert()); !adresse.isEmpty())
         zusammen += u" · "_s + adresse;
-    auto *umschalter = new ListenZeile(
-        {u"people"_s, zusammen,
-         m_offen ? u"Ansprechpartner und Lieferadressen ausblenden"_s
-                 : u"Ansprechpartner und Lieferadressen anzeigen"_s,
-         Ton::primaer, true},
-        karte);
+    auto *umschalter = new ListenZeile({u"people"_s,
+                                        zusammen,
+                                        m_offen ? u"Ansprechpartner und Lieferadressen ausblenden"_s
+                                                : u"Ansprechpartner und Lieferadressen anzeigen"_s,
+                                        Ton::primaer,
+                                        true},
+                                       karte);
     umschalter->setObjectName(u"kundeKopfUmschalten"_s);
     connect(umschalter, &ListenZeile::geklickt, this, [this] {
         m_offen = !m_offen;
@@ -282,8 +294,8 @@ QWidget *KundeDetailSeite::kontaktZeile(const AnsprechpartnerModel &a, bool darf
     if (!a.email.isEmpty())
         reihe->addWidget(kundeChip(a.email, u"mailto:"_s + a.email, m_dienste.urlOeffner, chips));
     if (a.geburtstag)
-        reihe->addWidget(design::text(u"🎂 "_s + a.geburtstag->toString(u"dd.MM.yyyy"_s),
-                                      TextStil::klein, chips));
+        reihe->addWidget(design::text(
+            u"🎂 "_s + a.geburtstag->toString(u"dd.MM.yyyy"_s), TextStil::klein, chips));
     spalte->addWidget(chips);
     if (darf) {
         auto *knoepfe = new QHBoxLayout;
@@ -348,9 +360,9 @@ QWidget *KundeDetailSeite::adressZeile(const KundenLieferadresse &l, bool darf)
         auto *loeschen = design::textKnopf(u"Löschen"_s, rahmen);
         loeschen->setObjectName(u"lieferadresseLoeschen"_s);
         connect(loeschen, &QPushButton::clicked, this, [this, l] {
-            frageLoeschen(u"Lieferadresse löschen?"_s, l.anzeigeLabel() + u" wird entfernt."_s, [this, l] {
-                return m_dienste.kunden.lieferadresseLoeschen(m_id, l.id);
-            });
+            frageLoeschen(u"Lieferadresse löschen?"_s,
+                          l.anzeigeLabel() + u" wird entfernt."_s,
+                          [this, l] { return m_dienste.kunden.lieferadresseLoeschen(m_id, l.id); });
         });
         knoepfe->addWidget(loeschen);
         knoepfe->addStretch();
@@ -432,8 +444,8 @@ void KundeDetailSeite::frageLoeschen(const QString &titel,
                                      const QString &text,
                                      std::function<QFuture<void>()> tun)
 {
-    auto *frage = new QMessageBox(QMessageBox::Question, titel, text,
-                                  QMessageBox::Cancel | QMessageBox::Yes, this);
+    auto *frage = new QMessageBox(
+        QMessageBox::Question, titel, text, QMessageBox::Cancel | QMessageBox::Yes, this);
     frage->setObjectName(u"kundeLoeschenFrage"_s);
     frage->button(QMessageBox::Cancel)->setText(u"Abbrechen"_s);
     frage->button(QMessageBox::Yes)->setText(u"Löschen"_s);

@@ -39,7 +39,8 @@ private:
     QWidget *dsgvoHinweis(const KundeModel &k);
     void kontaktDialog(std::optional<AnsprechpartnerModel> a);
     void adressDialog(std::optional<KundenLieferadresse> l);
-    void frageLoeschen(const QString &titel, const QString &text, std::function<QFuture<void>()> tun);
+    void
+    frageLoeschen(const QString &titel, const QString &text, std::function<QFuture<void>()> tun);
     void bearbeiten();
     void reaktivieren();
     void teilen();

@@ -73,22 +73,60 @@ AnsprechpartnerDialog::AnsprechpartnerDialog(std::optional<AnsprechpartnerModel>
     const QDate geburtstag = a.geburtstag ? a.geburtstag->date() : QDate(heute.year() - 30, 1, 1);
     m_formular = new Formular(
         {
-            {u"Anrede"_s, u"anrede"_s, FeldArt::auswahl,
-             kontaktAnreden.value(static_cast<int>(a.anrede)), {}, kontaktAnreden},
-            {u"Titel"_s, u"titel"_s, FeldArt::text, a.akademischerTitel, {}, {}, false, u"Dr., Prof."_s},
+            {u"Anrede"_s,
+             u"anrede"_s,
+             FeldArt::auswahl,
+             kontaktAnreden.value(static_cast<int>(a.anrede)),
+             {},
+             kontaktAnreden},
+            {u"Titel"_s,
+             u"titel"_s,
+             FeldArt::text,
+             a.akademischerTitel,
+             {},
+             {},
+             false,
+             u"Dr., Prof."_s},
             {u"Vorname"_s, u"vorname"_s, FeldArt::text, a.vorname},
             {u"Nachname *"_s, u"nachname"_s, FeldArt::text, a.nachname},
-            {u"Oder Vollname (alter Stil)"_s, u"vollname"_s, FeldArt::text, a.name,
+            {u"Oder Vollname (alter Stil)"_s,
+             u"vollname"_s,
+             FeldArt::text,
+             a.name,
              u"wenn nicht in Vor-/Nachname aufgeteilt"_s},
-            {u"Funktion / Rolle"_s, u"rolle"_s, FeldArt::text, a.rolle, {}, {}, false, u"z.B. Einkauf"_s},
-            {u"Abteilung"_s, u"abteilung"_s, FeldArt::text, a.abteilung, {}, {}, false, u"optional"_s},
+            {u"Funktion / Rolle"_s,
+             u"rolle"_s,
+             FeldArt::text,
+             a.rolle,
+             {},
+             {},
+             false,
+             u"z.B. Einkauf"_s},
+            {u"Abteilung"_s,
+             u"abteilung"_s,
+             FeldArt::text,
+             a.abteilung,
+             {},
+             {},
+             false,
+             u"optional"_s},
             {u"Telefon"_s, u"telefon"_s, FeldArt::text, a.telefon},
             {u"Mobil"_s, u"mobil"_s, FeldArt::text, a.mobil},
             {u"E-Mail"_s, u"email"_s, FeldArt::text, a.email},
             {u"Adresse (falls abweichend)"_s, u"adresse"_s, FeldArt::text, a.adresse},
-            {u"Geburtstag angeben"_s, u"hatGeburtstag"_s, FeldArt::schalter, a.geburtstag.has_value()},
+            {u"Geburtstag angeben"_s,
+             u"hatGeburtstag"_s,
+             FeldArt::schalter,
+             a.geburtstag.has_value()},
             {u"Geburtstag"_s, u"geburtstag"_s, FeldArt::datum, geburtstag},
-            {u"Sprache (ISO)"_s, u"sprache"_s, FeldArt::text, a.sprache, {}, {}, false, u"de / en / fr"_s},
+            {u"Sprache (ISO)"_s,
+             u"sprache"_s,
+             FeldArt::text,
+             a.sprache,
+             {},
+             {},
+             false,
+             u"de / en / fr"_s},
         },
         inhalt);
     // A stored birthday outside the picker's range is shown at its edge, never refused.
@@ -113,7 +151,7 @@ void AnsprechpartnerDialog::splitten()
 void AnsprechpartnerDialog::sichtbarkeit()
 {
     const bool ohneTeile = kontaktTextVon(m_formular, u"vorname"_s).isEmpty()
-                           && kontaktTextVon(m_formular, u"nachname"_s).isEmpty();
+        && kontaktTextVon(m_formular, u"nachname"_s).isEmpty();
     m_formular->feld(u"vollname"_s)->setVisible(ohneTeile);
     if (m_bestand)
         m_bestand->setVisible(ohneTeile);
@@ -159,8 +197,7 @@ std::optional<AnsprechpartnerModel> AnsprechpartnerDialog::ergebnis() const
     return a;
 }
 
-LieferadresseDialog::LieferadresseDialog(std::optional<KundenLieferadresse> bisher,
-                                         QWidget *parent)
+LieferadresseDialog::LieferadresseDialog(std::optional<KundenLieferadresse> bisher, QWidget *parent)
     : DialogRahmen({bisher ? u"Lieferadresse bearbeiten"_s : u"Lieferadresse hinzufügen"_s,
                     bisher ? u"Speichern"_s : u"Hinzufügen"_s,
                     460},
@@ -174,7 +211,13 @@ LieferadresseDialog::LieferadresseDialog(std::optional<KundenLieferadresse> bish
     spalte->setContentsMargins(0, 0, 0, 0);
     m_formular = new Formular(
         {
-            {u"Bezeichnung"_s, u"bezeichnung"_s, FeldArt::text, l.bezeichnung, {}, {}, false,
+            {u"Bezeichnung"_s,
+             u"bezeichnung"_s,
+             FeldArt::text,
+             l.bezeichnung,
+             {},
+             {},
+             false,
              u"z.B. Baustelle Berlin, Außenlager"_s},
             {u"Empfänger-Name (optional)"_s, u"name"_s, FeldArt::text, l.name},
             {u"Straße & Hausnummer *"_s, u"strasse"_s, FeldArt::text, l.strasse},
@@ -185,9 +228,18 @@ LieferadresseDialog::LieferadresseDialog(std::optional<KundenLieferadresse> bish
             {u"Telefon"_s, u"telefon"_s, FeldArt::text, l.telefon},
             {u"Mobil"_s, u"mobil"_s, FeldArt::text, l.mobil},
             {u"E-Mail"_s, u"email"_s, FeldArt::text, l.email},
-            {u"Anlieferungs-Hinweis"_s, u"hinweis"_s, FeldArt::mehrzeilig, l.hinweis, {}, {}, false,
+            {u"Anlieferungs-Hinweis"_s,
+             u"hinweis"_s,
+             FeldArt::mehrzeilig,
+             l.hinweis,
+             {},
+             {},
+             false,
              u"z.B. Tor 3, Mo–Fr 7–15 Uhr"_s},
-            {u"Als Standard-Lieferadresse"_s, u"standard"_s, FeldArt::schalter, l.istStandard,
+            {u"Als Standard-Lieferadresse"_s,
+             u"standard"_s,
+             FeldArt::schalter,
+             l.istStandard,
              u"Wird in neuen Angeboten/Aufträgen automatisch vorausgewählt"_s},
         },
         inhalt);

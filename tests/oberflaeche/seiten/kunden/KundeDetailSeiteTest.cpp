@@ -116,7 +116,8 @@ struct Umgebung
     {
         cloudtest::warte(u.kontext->anmeldung().registrieren(u"anna@licht.de"_s, u"geheim123"_s));
         cloudtest::warteBis([&] {
-            return !kunden.laedt() && u.kontext->firma().rechte().darf(Modul::kunden, Recht::bearbeiten);
+            return !kunden.laedt()
+                && u.kontext->firma().rechte().darf(Modul::kunden, Recht::bearbeiten);
         });
         KundenSeitenDienste d {kunden,
                                u.kontext->firma().rechte(),
@@ -210,7 +211,6 @@ QStringList texteIn(QWidget *w)
 
 } // namespace kundedetailtest
 
-
 // The header opens; a contact and a delivery address are added through their dialogs and show
 // in the header as the store saved them.
 TEST(KundeDetailSeite, AnsprechpartnerUndLieferadresseHinzufuegen)
@@ -223,18 +223,23 @@ TEST(KundeDetailSeite, AnsprechpartnerUndLieferadresseHinzufuegen)
     auto *neu = kundedetailtest::kind<QPushButton>(seite, "ansprechpartnerHinzufuegen");
     ASSERT_TRUE(neu);
     fenstereingabe::klicke(neu);
-    auto *dialog = kundedetailtest::warteAufKind<AnsprechpartnerDialog>(seite, u"ansprechpartnerDialog"_s);
+    auto *dialog =
+        kundedetailtest::warteAufKind<AnsprechpartnerDialog>(seite, u"ansprechpartnerDialog"_s);
     ASSERT_TRUE(dialog);
-    fenstereingabe::tippe(kundedetailtest::sichtbar(dialog->formular()->feld(u"vorname"_s)), u"Hans"_s);
-    fenstereingabe::tippe(kundedetailtest::sichtbar(dialog->formular()->feld(u"nachname"_s)), u"Peter Meier"_s);
-    fenstereingabe::tippe(kundedetailtest::sichtbar(dialog->formular()->feld(u"rolle"_s)), u"Einkauf"_s);
+    fenstereingabe::tippe(kundedetailtest::sichtbar(dialog->formular()->feld(u"vorname"_s)),
+                          u"Hans"_s);
+    fenstereingabe::tippe(kundedetailtest::sichtbar(dialog->formular()->feld(u"nachname"_s)),
+                          u"Peter Meier"_s);
+    fenstereingabe::tippe(kundedetailtest::sichtbar(dialog->formular()->feld(u"rolle"_s)),
+                          u"Einkauf"_s);
     auto *sprache = static_cast<QLineEdit *>(dialog->formular()->feld(u"sprache"_s));
     fenstereingabe::klicke(kundedetailtest::sichtbar(sprache));
     QTest::keyClick(sprache->window()->windowHandle(), Qt::Key_A, Qt::ControlModifier);
     for (const char c : std::string(" EN "))
         QTest::keyClick(sprache->window()->windowHandle(), c);
     fenstereingabe::klicke(dialog->primaerKnopf());
-    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return e.kunde().ansprechpartner.size() == 2; }));
+    ASSERT_TRUE(
+        cloudtest::warteBisHoechstens([&] { return e.kunde().ansprechpartner.size() == 2; }));
     const AnsprechpartnerModel a = e.kunde().ansprechpartner[1];
     EXPECT_EQ(a.name, u"Hans Peter Meier"_s);
     EXPECT_EQ(a.rolle, u"Einkauf"_s);
@@ -245,19 +250,25 @@ TEST(KundeDetailSeite, AnsprechpartnerUndLieferadresseHinzufuegen)
         [&] { return seite->findChild<QWidget *>(u"ansprechpartner_"_s + a.id) != nullptr; }));
 
     fenstereingabe::klicke(kundedetailtest::kind<QPushButton>(seite, "lieferadresseHinzufuegen"));
-    auto *adresse = kundedetailtest::warteAufKind<LieferadresseDialog>(seite, u"lieferadresseDialog"_s);
+    auto *adresse =
+        kundedetailtest::warteAufKind<LieferadresseDialog>(seite, u"lieferadresseDialog"_s);
     ASSERT_TRUE(adresse);
     EXPECT_FALSE(adresse->primaerKnopf()->isEnabled());
-    fenstereingabe::tippe(kundedetailtest::sichtbar(adresse->formular()->feld(u"strasse"_s)), u"Werkstr. 1"_s);
+    fenstereingabe::tippe(kundedetailtest::sichtbar(adresse->formular()->feld(u"strasse"_s)),
+                          u"Werkstr. 1"_s);
     EXPECT_FALSE(adresse->primaerKnopf()->isEnabled()) << "without a town";
-    fenstereingabe::tippe(kundedetailtest::sichtbar(adresse->formular()->feld(u"ort"_s)), u"Stade"_s);
-    fenstereingabe::tippe(kundedetailtest::sichtbar(adresse->formular()->feld(u"plz"_s)), u"21680"_s);
+    fenstereingabe::tippe(kundedetailtest::sichtbar(adresse->formular()->feld(u"ort"_s)),
+                          u"Stade"_s);
+    fenstereingabe::tippe(kundedetailtest::sichtbar(adresse->formular()->feld(u"plz"_s)),
+                          u"21680"_s);
     ASSERT_TRUE(adresse->primaerKnopf()->isEnabled());
     fenstereingabe::klicke(adresse->primaerKnopf());
-    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return e.kunde().lieferadressen.size() == 1; }));
+    ASSERT_TRUE(
+        cloudtest::warteBisHoechstens([&] { return e.kunde().lieferadressen.size() == 1; }));
     EXPECT_EQ(e.kunde().lieferadressen[0].adresseFormatiert(), u"Werkstr. 1, 21680 Stade"_s);
     ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
-        return kundedetailtest::texteIn(seite).contains(u"1 Lieferadresse (abweichend zur Rechnungsadresse)"_s);
+        return kundedetailtest::texteIn(seite).contains(
+            u"1 Lieferadresse (abweichend zur Rechnungsadresse)"_s);
     }));
     EXPECT_TRUE(kundedetailtest::kind<QPushButton>(seite, "ansprechpartnerHinzufuegen"))
         << "the header stays open after the redraw";
@@ -268,14 +279,20 @@ TEST(KundeDetailSeite, AnsprechpartnerUndLieferadresseHinzufuegen)
 TEST(KundeDetailSeite, BelegeUndDatenauskunft)
 {
     kundedetailtest::Umgebung e;
-    const auto beleg = [](const char *gruppe, const char *nummer, const char *name,
-                          const char *email, std::optional<QString> id) {
+    const auto beleg = [](const char *gruppe,
+                          const char *nummer,
+                          const char *name,
+                          const char *email,
+                          std::optional<QString> id) {
         json::Json z = json::Json::object();
         z["nummer"] = nummer;
         z["status"] = "offen";
         z["erstelltAm"] = "2026-01-10T09:00:00";
-        return DsgvoBeleg {QString::fromLatin1(gruppe), QString::fromLatin1(email),
-                           QString::fromLatin1(name), z, std::move(id)};
+        return DsgvoBeleg {QString::fromLatin1(gruppe),
+                           QString::fromLatin1(email),
+                           QString::fromLatin1(name),
+                           z,
+                           std::move(id)};
     };
     e.belege = {beleg("angebote", "A-1", "Jemand", "", e.kundeId),
                 beleg("auftraege", "AU-2", "Sonstwer", "eva@bau.de", std::nullopt),
@@ -297,7 +314,8 @@ TEST(KundeDetailSeite, BelegeUndDatenauskunft)
     ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
     EXPECT_EQ(datei.permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteOther), 0);
     // read by Qt's own JSON reader, not the one that wrote it
-    const QJsonObject daten = QJsonDocument::fromJson(datei.readAll()).object()[u"daten"_s].toObject();
+    const QJsonObject daten =
+        QJsonDocument::fromJson(datei.readAll()).object()[u"daten"_s].toObject();
     QStringList nummern;
     for (const QString &gruppe : {u"angebote"_s, u"auftraege"_s, u"rechnungen"_s})
         for (const auto &z : daten[gruppe].toArray())
@@ -310,7 +328,8 @@ TEST(KundeDetailSeite, BelegeUndDatenauskunft)
 TEST(KundeDetailSeite, VerlaufMitFilter)
 {
     kundedetailtest::Umgebung e;
-    cloudtest::warte(e.kunden.kundeAktualisieren(e.kundeId, [](KundeModel &k) { k.ort = u"Stade"_s; }));
+    cloudtest::warte(
+        e.kunden.kundeAktualisieren(e.kundeId, [](KundeModel &k) { k.ort = u"Stade"_s; }));
     AktivitaetModel a;
     a.id = u"a1"_s;
     a.kundeId = e.kundeId;
@@ -320,7 +339,8 @@ TEST(KundeDetailSeite, VerlaufMitFilter)
     cloudtest::warte(e.kunden.aktivitaetHinzufuegen(a));
     auto *seite = e.oeffne();
     kundedetailtest::waehleReiter(seite, u"Verlauf"_s);
-    auto *verlauf = dynamic_cast<KundeVerlaufReiter *>(kundedetailtest::kind<QWidget>(seite, "kundeVerlauf"));
+    auto *verlauf =
+        dynamic_cast<KundeVerlaufReiter *>(kundedetailtest::kind<QWidget>(seite, "kundeVerlauf"));
     ASSERT_TRUE(verlauf);
     const auto texte = [&] {
         QStringList t;
@@ -345,12 +365,15 @@ TEST(KundeDetailSeite, BesprechungAufnehmenOhneTranskription)
     kundedetailtest::Umgebung e;
     auto *seite = e.oeffne();
     kundedetailtest::waehleReiter(seite, u"Besprechung"_s);
-    EXPECT_TRUE(kundedetailtest::texteIn(seite->reiter()->currentWidget()).contains(u"Noch keine Besprechungen."_s));
+    EXPECT_TRUE(kundedetailtest::texteIn(seite->reiter()->currentWidget())
+                    .contains(u"Noch keine Besprechungen."_s));
     fenstereingabe::klicke(kundedetailtest::kind<QPushButton>(seite, "besprechungAufnehmen"));
-    auto *dialog = kundedetailtest::warteAufKind<KundeBesprechungsAufnahmeDialog>(seite, u"besprechungAufnahmeDialog"_s);
+    auto *dialog = kundedetailtest::warteAufKind<KundeBesprechungsAufnahmeDialog>(
+        seite, u"besprechungAufnahmeDialog"_s);
     ASSERT_TRUE(dialog);
     EXPECT_EQ(kundedetailtest::kind<QLineEdit>(dialog, "teilnehmer0")->text(), u"Eva Bau"_s);
-    fenstereingabe::tippe(kundedetailtest::kind<QLineEdit>(dialog, "besprechungTitel"), u"Abnahme"_s);
+    fenstereingabe::tippe(kundedetailtest::kind<QLineEdit>(dialog, "besprechungTitel"),
+                          u"Abnahme"_s);
     fenstereingabe::klicke(kundedetailtest::kind<QPushButton>(dialog, "aufnahmeStarten"));
     ASSERT_EQ(dialog->ablauf()->phase(), AufnahmeAblauf::Phase::aufnahme);
     e.uhr().vorspulen(61'000);
@@ -366,7 +389,8 @@ TEST(KundeDetailSeite, BesprechungAufnehmenOhneTranskription)
     // a second press while the first save runs stores nothing more
     if (nochDa)
         fenstereingabe::klicke(nochDa);
-    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return !e.kunde().besprechungsNotizen.isEmpty(); }));
+    ASSERT_TRUE(
+        cloudtest::warteBisHoechstens([&] { return !e.kunde().besprechungsNotizen.isEmpty(); }));
     ASSERT_EQ(e.kunde().besprechungsNotizen.size(), 1);
     const auto n = BesprechungsNotizenModel::ausJson(e.kunde().besprechungsNotizen[0], {});
     EXPECT_EQ(n.titel, u"Abnahme"_s);
@@ -377,14 +401,19 @@ TEST(KundeDetailSeite, BesprechungAufnehmenOhneTranskription)
 
     kundedetailtest::waehleReiter(seite, u"Besprechung"_s);
     QWidget *zeile = nullptr;
-    ASSERT_TRUE(cloudtest::warteBisHoechstens(
-        [&] { return (zeile = seite->findChild<QWidget *>(u"besprechung_"_s + n.id)) != nullptr; }));
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
+        return (zeile = seite->findChild<QWidget *>(u"besprechung_"_s + n.id)) != nullptr;
+    }));
     fenstereingabe::klicke(zeile);
-    auto *detail = kundedetailtest::warteAufKind<BesprechungsDetailDialog>(seite, u"besprechungDetail"_s);
+    auto *detail =
+        kundedetailtest::warteAufKind<BesprechungsDetailDialog>(seite, u"besprechungDetail"_s);
     ASSERT_TRUE(detail);
-    EXPECT_TRUE(kundedetailtest::kind<QPlainTextEdit>(detail, "besprechungProtokoll")->toPlainText().contains(u"Dauer: 1 min"_s));
+    EXPECT_TRUE(kundedetailtest::kind<QPlainTextEdit>(detail, "besprechungProtokoll")
+                    ->toPlainText()
+                    .contains(u"Dauer: 1 min"_s));
     fenstereingabe::klicke(kundedetailtest::kind<QPushButton>(detail, "besprechungExportieren"));
-    QFile protokoll(QDir(e.u.tmp.filePath(u"dokumente"_s)).filePath(besprechungen::protokollDateiName(n.datum)));
+    QFile protokoll(QDir(e.u.tmp.filePath(u"dokumente"_s))
+                        .filePath(besprechungen::protokollDateiName(n.datum)));
     ASSERT_TRUE(protokoll.open(QIODevice::ReadOnly));
     EXPECT_TRUE(QString::fromUtf8(protokoll.readAll()).startsWith(u"Abnahme\n"_s));
 }
@@ -397,7 +426,8 @@ TEST(KundeDetailSeite, BesprechungMitTranskriptUndVerwerfen)
     auto *seite = e.oeffne();
     kundedetailtest::waehleReiter(seite, u"Besprechung"_s);
     fenstereingabe::klicke(kundedetailtest::kind<QPushButton>(seite, "besprechungAufnehmen"));
-    auto *dialog = kundedetailtest::warteAufKind<KundeBesprechungsAufnahmeDialog>(seite, u"besprechungAufnahmeDialog"_s);
+    auto *dialog = kundedetailtest::warteAufKind<KundeBesprechungsAufnahmeDialog>(
+        seite, u"besprechungAufnahmeDialog"_s);
     ASSERT_TRUE(dialog);
     fenstereingabe::klicke(kundedetailtest::kind<QPushButton>(dialog, "aufnahmeStarten"));
     fenstereingabe::klicke(kundedetailtest::kind<QPushButton>(dialog, "aufnahmeStoppen"));
@@ -405,7 +435,8 @@ TEST(KundeDetailSeite, BesprechungMitTranskriptUndVerwerfen)
     ASSERT_EQ(kundedetailtest::kind<QLineEdit>(dialog, "sprecherName0")->text(), u"Eva Bau"_s);
     fenstereingabe::tippe(kundedetailtest::kind<QLineEdit>(dialog, "sprecherName1"), u"X"_s);
     fenstereingabe::klicke(kundedetailtest::kind<QPushButton>(dialog, "protokollSpeichern"));
-    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return e.kunde().besprechungsNotizen.size() == 1; }));
+    ASSERT_TRUE(
+        cloudtest::warteBisHoechstens([&] { return e.kunde().besprechungsNotizen.size() == 1; }));
     const auto n = BesprechungsNotizenModel::ausJson(e.kunde().besprechungsNotizen[0], {});
     EXPECT_EQ(n.status, NotizenStatus::abgeschlossen);
     ASSERT_EQ(n.sprecher.size(), 2);
@@ -416,10 +447,12 @@ TEST(KundeDetailSeite, BesprechungMitTranskriptUndVerwerfen)
     kundedetailtest::waehleReiter(seite, u"Besprechung"_s);
     QPushButton *aufnehmen = nullptr;
     ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
-        return (aufnehmen = kundedetailtest::kind<QPushButton>(seite, "besprechungAufnehmen")) && aufnehmen->isVisible();
+        return (aufnehmen = kundedetailtest::kind<QPushButton>(seite, "besprechungAufnehmen"))
+            && aufnehmen->isVisible();
     }));
     fenstereingabe::klicke(aufnehmen);
-    auto *zweiter = kundedetailtest::warteAufKind<KundeBesprechungsAufnahmeDialog>(seite, u"besprechungAufnahmeDialog"_s);
+    auto *zweiter = kundedetailtest::warteAufKind<KundeBesprechungsAufnahmeDialog>(
+        seite, u"besprechungAufnahmeDialog"_s);
     ASSERT_TRUE(zweiter);
     fenstereingabe::klicke(kundedetailtest::kind<QPushButton>(zweiter, "aufnahmeStarten"));
     const QString ziel = e.rekorder->ziel;
@@ -440,7 +473,9 @@ TEST(KundeDetailSeite, PdfAngebotAblegen)
         QPainter maler(&schreiber);
         maler.setFont(QFont(u"DejaVu Sans"_s, 12));
         int y = 400;
-        for (const QString &z : {u"Elektro Nord GmbH"_s, u"Angebot Nr. 4711"_s, u"Datum: 05.03.2026"_s,
+        for (const QString &z : {u"Elektro Nord GmbH"_s,
+                                 u"Angebot Nr. 4711"_s,
+                                 u"Datum: 05.03.2026"_s,
                                  u"Gesamtbetrag brutto 1.250,00 EUR"_s}) {
             maler.drawText(400, y, z);
             y += 400;
@@ -453,7 +488,8 @@ TEST(KundeDetailSeite, PdfAngebotAblegen)
     auto *dialog = kundedetailtest::warteAufKind<DialogRahmen>(seite, u"angebotAblegenDialog"_s);
     ASSERT_TRUE(dialog);
     fenstereingabe::klicke(dialog->primaerKnopf());
-    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return !e.kunden.aktivitaetenFuerKunde(e.kundeId).isEmpty(); }));
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return !e.kunden.aktivitaetenFuerKunde(e.kundeId).isEmpty(); }));
     const AktivitaetModel a = e.kunden.aktivitaetenFuerKunde(e.kundeId).first();
     EXPECT_EQ(a.typ, AktivitaetTyp::angebot);
     EXPECT_EQ(a.beschreibung, u"Nr. 4711"_s);
