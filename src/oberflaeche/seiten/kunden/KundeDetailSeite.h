@@ -3,6 +3,9 @@
 #include "oberflaeche/design/SeitenRahmen.h"
 #include "oberflaeche/seiten/kunden/KundenSeitenDienste.h"
 
+#include <QFuture>
+
+#include <functional>
 #include <optional>
 
 class KundeAngeboteReiter;

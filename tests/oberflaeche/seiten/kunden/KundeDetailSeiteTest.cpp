@@ -14,6 +14,7 @@
 #include "plattform/geo/Geokodierung.h"
 #include "provider/datenpflege/DsgvoAuskunft.h"
 #include "provider/firma/FirmaBereich.h"
+#include "provider/firma/RechteStore.h"
 #include "provider/kunden/KundenBereich.h"
 #include "provider/kunden/KundenListeNotifier.h"
 #include "provider/projekte/ProjektListeNotifier.h"
