@@ -417,6 +417,23 @@ TEST(KundeDetailSeite, BesprechungAufnehmenOhneTranskription)
                         .filePath(besprechungen::protokollDateiName(n.datum)));
     ASSERT_TRUE(protokoll.open(QIODevice::ReadOnly));
     EXPECT_TRUE(QString::fromUtf8(protokoll.readAll()).startsWith(u"Abnahme\n"_s));
+
+    // deleting the meeting takes its recording with it; the minutes open again for it, as the
+    // notice of the export lies over this dialog's buttons
+    QTest::keyClick(detail->windowHandle(), Qt::Key_Escape);
+    QApplication::processEvents();
+    fenstereingabe::klicke(
+        kundedetailtest::kind<QWidget>(seite, ("besprechung_" + n.id.toStdString()).c_str()));
+    auto *wieder =
+        kundedetailtest::warteAufKind<BesprechungsDetailDialog>(seite, u"besprechungDetail"_s);
+    ASSERT_TRUE(wieder);
+    fenstereingabe::klicke(kundedetailtest::kind<QPushButton>(wieder, "besprechungLoeschen"));
+    auto *ja = kundedetailtest::warteAufKind<QPushButton>(wieder, u"besprechungLoeschenJa"_s);
+    ASSERT_TRUE(ja);
+    fenstereingabe::klicke(ja);
+    ASSERT_TRUE(
+        cloudtest::warteBisHoechstens([&] { return e.kunde().besprechungsNotizen.isEmpty(); }));
+    EXPECT_TRUE(cloudtest::warteBisHoechstens([&] { return !QFile::exists(*n.audioPfad); }));
 }
 
 // With a transcription: the speakers take the participants' names, the note is finished.
