@@ -132,7 +132,8 @@ AnsprechpartnerDialog::AnsprechpartnerDialog(std::optional<AnsprechpartnerModel>
     // A stored birthday outside the picker's range is shown at its edge, never refused.
     auto *datum = static_cast<QDateEdit *>(m_formular->feld(u"geburtstag"_s));
     datum->setDateRange(QDate(1900, 1, 1), heute);
-    datum->setDate(std::clamp(geburtstag, QDate(1900, 1, 1), heute));
+    m_geburtstagGezeigt = std::clamp(geburtstag, QDate(1900, 1, 1), heute);
+    datum->setDate(m_geburtstagGezeigt);
     spalte->addWidget(m_formular);
     spalte->addStretch();
     kontaktRollend(this, inhalt);
@@ -190,9 +191,12 @@ std::optional<AnsprechpartnerModel> AnsprechpartnerDialog::ergebnis() const
     a.email = kontaktTextVon(m_formular, u"email"_s);
     a.adresse = kontaktTextVon(m_formular, u"adresse"_s);
     a.sprache = kundenkopf::sprache(kontaktTextVon(m_formular, u"sprache"_s));
-    if (m_formular->werte().value(u"hatGeburtstag"_s).toBool())
-        a.geburtstag = m_formular->werte().value(u"geburtstag"_s).toDate().startOfDay();
-    else
+    if (m_formular->werte().value(u"hatGeburtstag"_s).toBool()) {
+        // A date the user left as shown keeps what was stored, also outside the picker's range.
+        const QDate gewaehlt = m_formular->werte().value(u"geburtstag"_s).toDate();
+        if (!a.geburtstag || gewaehlt != m_geburtstagGezeigt)
+            a.geburtstag = gewaehlt.startOfDay();
+    } else
         a.geburtstag.reset();
     return a;
 }

@@ -4,6 +4,8 @@
 #include "models/kunden/KundenLieferadresse.h"
 #include "oberflaeche/design/DialogRahmen.h"
 
+#include <QDate>
+
 #include <optional>
 
 class Formular;
@@ -30,6 +32,7 @@ private:
     Formular *m_formular;
     QFrame *m_bestand = nullptr;
     QString m_bestandsname;
+    QDate m_geburtstagGezeigt;
 };
 
 // Adds or edits one delivery address; street and town are required.

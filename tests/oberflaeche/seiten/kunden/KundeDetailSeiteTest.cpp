@@ -517,3 +517,27 @@ TEST(KundeDetailSeite, PdfAngebotAblegen)
     EXPECT_TRUE(QFileInfo(a.anhaenge[0].dateipfad).fileName().startsWith(u"angebot_"_s));
     EXPECT_TRUE(QFile::exists(a.anhaenge[0].dateipfad));
 }
+
+// A legacy single name is split by "Splitten"; a stored birthday outside the picker's range is
+// shown at its edge and kept as stored when the user leaves it.
+TEST(KundeDetailSeite, KontaktDialogSplittetUndBehaeltGeburtstag)
+{
+    SeitenUmgebung u;
+    AnsprechpartnerModel alt = AnsprechpartnerModel::neu(u"Hans Peter Müller"_s, {}, {});
+    alt.geburtstag = QDateTime(QDate(1890, 5, 1), QTime(0, 0));
+    auto *d = new AnsprechpartnerDialog(alt, QDate(2026, 3, 5), &u.fenster);
+    d->show();
+    QApplication::processEvents();
+    auto *splitten = kundedetailtest::kind<QPushButton>(d, "splitten");
+    fenstereingabe::klicke(kundedetailtest::sichtbar(splitten));
+    EXPECT_EQ(static_cast<QLineEdit *>(d->formular()->feld(u"vorname"_s))->text(), u"Hans"_s);
+    EXPECT_EQ(static_cast<QLineEdit *>(d->formular()->feld(u"nachname"_s))->text(),
+              u"Peter Müller"_s);
+    EXPECT_FALSE(d->formular()->feld(u"vollname"_s)->isVisible());
+    const auto a = d->ergebnis();
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->name, u"Hans Peter Müller"_s);
+    EXPECT_EQ(a->vorname, u"Hans"_s);
+    EXPECT_EQ(a->geburtstag, alt.geburtstag);
+    delete d;
+}
