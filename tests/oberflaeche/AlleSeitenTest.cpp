@@ -344,6 +344,13 @@ TEST_P(SeitenGestaltRouten, KundenseiteJederReiter)
         reiter = seite->findChild<QTabWidget *>(u"kundeReiter"_s);
         reiter->setCurrentIndex(i);
         warteEinwenig();
+        // the page scrolled to the tab, as the user scrolls to read it
+        for (QWidget *w = reiter->parentWidget(); w; w = w->parentWidget())
+            if (auto *rolle = qobject_cast<QScrollArea *>(w)) {
+                rolle->verticalScrollBar()->setValue(reiter->mapTo(rolle->widget(), QPoint()).y());
+                break;
+            }
+        warteEinwenig();
         const QString bezeichnung = u"kunde_%1_%2_%3"_s.arg(
             reiter->tabText(i), dunkel ? u"dunkel"_s : u"hell"_s, QString::number(b.breite));
         SCOPED_TRACE(bezeichnung.toStdString());
