@@ -214,24 +214,28 @@ HauptFenster::HauptFenster(AppKontext &kontext,
             if (modul)
                 modul->kiSchluesselSetzen(schluessel);
         });
-    kundenseiten::registriereSeiten(*m_router,
-                                    {kontext.kunden().liste(),
-                                     kontext.firma().rechte(),
-                                     kontext.uhr(),
-                                     *urlOeffner,
-                                     projektSeiten->dienste().geo,
-                                     &kontext.projekte().liste(),
-                                     kontext.pfade().dokumente,
-                                     &kontext.firma().einladungen(),
-                                     &kontext.konto().nutzerprofil(),
-                                     nullptr,
-                                     &kontext.wartung().vertraege(),
-                                     [k] {
-                                         return datenpflege::belegeFuerAuskunft(
-                                             k->angebote().angebote().liste(),
-                                             k->auftraege().liste().liste(),
-                                             k->rechnungen().liste().liste());
-                                     }});
+    kundenseiten::registriereSeiten(
+        *m_router,
+        {kontext.kunden().liste(),
+         kontext.firma().rechte(),
+         kontext.uhr(),
+         *urlOeffner,
+         projektSeiten->dienste().geo,
+         &kontext.projekte().liste(),
+         kontext.pfade().dokumente,
+         &kontext.firma().einladungen(),
+         &kontext.konto().nutzerprofil(),
+         nullptr,
+         &kontext.wartung().vertraege(),
+         [k] {
+             return datenpflege::belegeFuerAuskunft(k->angebote().angebote().liste(),
+                                                    k->auftraege().liste().liste(),
+                                                    k->rechnungen().liste().liste());
+         },
+         [k] { return k->neuerAudiorekorder(); },
+         nullptr,
+         kontext.pfade().anwendungsdaten,
+         [router = m_router](const QString &id) { router->push(u"/projekt/"_s + id); }});
     lieferantenseiten::registriereSeiten(*m_router,
                                          {kontext.lieferanten().liste(),
                                           kontext.firma().rechte(),

@@ -7,6 +7,8 @@
 #include "GestaltPruefung.h"
 #include "hilfen/TestHilfen.h"
 #include "kern/Log.h"
+#include "logik/kunden/Besprechungen.h"
+#include "models/kunden/BesprechungsNotiz.h"
 #include "models/kunden/KundeModel.h"
 #include "models/projekt/EtageModel.h"
 #include "models/projekt/GebaeudeModel.h"
@@ -35,6 +37,8 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -288,6 +292,79 @@ INSTANTIATE_TEST_SUITE_P(SeitenGestalt,
                              return std::string(info.param.dunkel ? "dunkel_" : "hell_")
                                  + std::to_string(info.param.breite.breite);
                          });
+
+// The customer page with its header open and every tab shown, in both themes at every width:
+// contacts, delivery addresses, meetings and the timeline reflow rather than widen the page.
+TEST_P(SeitenGestaltRouten, KundenseiteJederReiter)
+{
+    const bool dunkel = GetParam().dunkel;
+    const Breite b = GetParam().breite;
+    const logbuch::Mitschnitt still;
+    AngemeldetesFenster f;
+    f.kontext->konto().nutzerprofil().themeModeAendern(dunkel ? ThemeMode::dark : ThemeMode::light);
+    warteEinwenig();
+    KundenListeNotifier &kunden = f.kontext->kunden().liste();
+    KundenLieferadresse l;
+    l.id = u"l1"_s;
+    l.bezeichnung = u"Baustelle Neubau Verwaltungsgebäude Nord"_s;
+    l.strasse = u"Industriestraße 140"_s;
+    l.plz = u"89079"_s;
+    l.ort = u"Ulm-Donautal"_s;
+    l.ansprechpartner = u"Polier Bernd Maier"_s;
+    l.telefon = u"0731 123456789"_s;
+    l.email = u"bauleitung.nord@huber-elektro.de"_s;
+    l.hinweis = u"Tor 3, Mo–Fr 7–15 Uhr, Anlieferung nur nach Anmeldung"_s;
+    l.istStandard = true;
+    cloudtest::warte(kunden.lieferadresseHinzufuegen(f.kundeId, l));
+    BesprechungsNotizenModel n = BesprechungsNotizenModel::neu(f.kontext->uhr().jetzt());
+    n.titel = u"Angebotsgespräch Beleuchtung Halle 2 mit Bauherr und Planer"_s;
+    n.sprecher = {{u"s1"_s, u"Anna Berg"_s}};
+    n.segmente = {{u"g1"_s, 0, 4000, u"s1"_s, u"Wir brauchen 500 lx in der Halle."_s}};
+    n.status = NotizenStatus::abgeschlossen;
+    cloudtest::warte(kunden.besprechungsNotizHinzufuegen(f.kundeId, n.zuJson()));
+    cloudtest::warte(kunden.kundeAktualisieren(
+        f.kundeId, [](KundeModel &k) { k.webseite = u"https://www.huber-elektro.de"_s; }));
+    f.fenster->resize(b.breite, b.hoehe);
+    f.fenster->router().gehe(u"/kunden/"_s + f.kundeId);
+    warteEinwenig();
+    QWidget *seite = f.fenster->router().aktuelleSeite();
+    auto *umschalten = seite->findChild<QWidget *>(u"kundeKopfUmschalten"_s);
+    ASSERT_TRUE(umschalten);
+    QWidget *fenster = umschalten->window();
+    QTest::mouseClick(fenster->windowHandle(),
+                      Qt::LeftButton,
+                      {},
+                      umschalten->mapTo(fenster, umschalten->rect().center()));
+    warteEinwenig();
+    ASSERT_TRUE(seite->findChild<QWidget *>(u"lieferadresse_l1"_s));
+    const QColor seitenFarbe = f.fenster->palette().color(QPalette::Window);
+    auto *reiter = seite->findChild<QTabWidget *>(u"kundeReiter"_s);
+    ASSERT_TRUE(reiter);
+    for (int i = 0; i < reiter->count(); ++i) {
+        reiter = seite->findChild<QTabWidget *>(u"kundeReiter"_s);
+        reiter->setCurrentIndex(i);
+        warteEinwenig();
+        // the page scrolled to the tab, as the user scrolls to read it
+        for (QWidget *w = reiter->parentWidget(); w; w = w->parentWidget())
+            if (auto *rolle = qobject_cast<QScrollArea *>(w)) {
+                rolle->verticalScrollBar()->setValue(reiter->mapTo(rolle->widget(), QPoint()).y());
+                break;
+            }
+        warteEinwenig();
+        const QString bezeichnung = u"kunde_%1_%2_%3"_s.arg(
+            reiter->tabText(i), dunkel ? u"dunkel"_s : u"hell"_s, QString::number(b.breite));
+        SCOPED_TRACE(bezeichnung.toStdString());
+        EXPECT_EQ(f.fenster->width(), b.breite) << "die Seite braucht mehr Breite";
+        EXPECT_EQ(seitwaerts(seite), QStringList {});
+        EXPECT_EQ(abgeschnitten(seite), QStringList {});
+        EXPECT_EQ(ueberlappend(seite), QStringList {});
+        EXPECT_EQ(unlesbar(seite, seitenFarbe), QStringList {});
+        if (const QString ordner = qEnvironmentVariable("QV_BILDSCHIRMFOTOS"); !ordner.isEmpty()) {
+            QDir().mkpath(ordner);
+            f.fenster->grab().save(QDir(ordner).filePath(bezeichnung + u".png"_s));
+        }
+    }
+}
 
 // The new-project form while the customer suggestions are open, at every width: the fields
 // below move down, none is cut in half; "weissbrot" style spellings find the customer.

@@ -92,6 +92,19 @@ QString auskunftIso(const QDateTime &zeit)
     return zeit.toString(u"yyyy-MM-ddTHH:mm:ss.zzz"_s);
 }
 
+bool belegGehoertZu(const DsgvoBeleg &b, const KundeModel &kunde)
+{
+    if (b.kundeId && !b.kundeId->isEmpty())
+        return *b.kundeId == kunde.id;
+    const QString email = auskunftKlein(b.kundenEmail);
+    if (!email.isEmpty())
+        for (const auto &a : kunde.ansprechpartner)
+            if (auskunftKlein(a.email) == email)
+                return true;
+    const QString firma = auskunftKlein(kunde.firma);
+    return !firma.isEmpty() && auskunftKlein(b.kundenname) == firma;
+}
+
 DsgvoAuskunft sammleFuerKunde(const KundeModel &kunde,
                               const QList<ProjektModel> &projekte,
                               const QList<WartungsvertragModel> &wartungsvertraege,
@@ -179,9 +192,7 @@ DsgvoAuskunft sammleFuerKunde(const KundeModel &kunde,
     for (const QString &gruppe : {u"angebote"_s, u"auftraege"_s, u"rechnungen"_s, u"anfragen"_s}) {
         QList<json::Json> zeilen;
         for (const DsgvoBeleg &b : belege)
-            if (b.gruppe == gruppe
-                && (b.kundeId && !b.kundeId->isEmpty() ? *b.kundeId == kunde.id
-                                                       : gehoertIhm(b.kundenEmail, b.kundenname)))
+            if (b.gruppe == gruppe && belegGehoertZu(b, kunde))
                 zeilen.append(b.zeile);
         s.hinzufuegen(gruppe, zeilen);
         if (gruppe == u"rechnungen"_s && !zeilen.isEmpty())

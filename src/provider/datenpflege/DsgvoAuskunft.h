@@ -63,6 +63,10 @@ namespace datenpflege {
 // Local date and time to the millisecond, the microseconds only when there are any, no zone.
 [[nodiscard]] QString auskunftIso(const QDateTime &zeit);
 
+// Whether a document is the customer's: where it names its customer record, that alone
+// decides; else one of his contacts' mail addresses or exactly his company name (ignoring case).
+[[nodiscard]] bool belegGehoertZu(const DsgvoBeleg &beleg, const KundeModel &kunde);
+
 // The customer's master data and contacts, his projects by customer number, and the documents
 // and maintenance contracts addressed to one of his contacts' mail addresses or to exactly his
 // company name, or, where a document names its customer record, by that record alone. A name

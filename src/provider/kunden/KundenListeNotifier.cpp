@@ -2,6 +2,7 @@
 
 #include "kern/Id.h"
 #include "kern/json/Schema.h"
+#include "logik/kunden/Besprechungen.h"
 #include "models/kunden/KundenVergleich.h"
 #include "plattform/Benachrichtiger.h"
 #include "plattform/Fortsetzung.h"
@@ -304,16 +305,16 @@ QFuture<void> KundenListeNotifier::lieferadresseLoeschen(const QString &kundeId,
 QFuture<void> KundenListeNotifier::besprechungsNotizHinzufuegen(const QString &kundeId,
                                                                 json::Json notiz)
 {
-    return aendere(kundeId, [notiz](KundeModel &k) { k.besprechungsNotizen.append(notiz); });
+    return aendere(kundeId, [notiz](KundeModel &k) {
+        k.besprechungsNotizen = besprechungen::anhaengen(std::move(k.besprechungsNotizen), notiz);
+    });
 }
 
 QFuture<void> KundenListeNotifier::besprechungsNotizAktualisieren(const QString &kundeId,
                                                                   json::Json notiz)
 {
     return aendere(kundeId, [notiz](KundeModel &k) {
-        for (auto &n : k.besprechungsNotizen)
-            if (besprechung::id(n) == besprechung::id(notiz))
-                n = notiz;
+        k.besprechungsNotizen = besprechungen::ersetzen(std::move(k.besprechungsNotizen), notiz);
     });
 }
 
@@ -321,8 +322,7 @@ QFuture<void> KundenListeNotifier::besprechungsNotizLoeschen(const QString &kund
                                                              const QString &id)
 {
     return aendere(kundeId, [id](KundeModel &k) {
-        k.besprechungsNotizen.removeIf(
-            [&](const json::Json &n) { return besprechung::id(n) == id; });
+        k.besprechungsNotizen = besprechungen::entfernen(std::move(k.besprechungsNotizen), id);
     });
 }
 

@@ -1,17 +1,26 @@
 #include "oberflaeche/seiten/kunden/KundeDetailSeite.h"
 
-#include "kern/Geld.h"
+#include "kern/Fehler.h"
+#include "logik/kunden/Besprechungen.h"
 #include "models/kunden/KundeModel.h"
+#include "oberflaeche/design/AktionsReihe.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/Karte.h"
+#include "oberflaeche/design/KurzText.h"
 #include "oberflaeche/design/ListenZeile.h"
+#include "oberflaeche/design/UmbruchReihe.h"
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/daten/DateiWahl.h"
 #include "oberflaeche/seiten/datenpflege/DsgvoHinweisWidget.h"
 #include "oberflaeche/seiten/firma/EinladenDialog.h"
 #include "oberflaeche/seiten/kunden/KundeBearbeitenDialog.h"
+#include "oberflaeche/seiten/kunden/KundeBesprechungen.h"
+#include "oberflaeche/seiten/kunden/KundeDetailReiter.h"
+#include "oberflaeche/seiten/kunden/KundenKontaktDialoge.h"
+#include "plattform/Fortsetzung.h"
 #include "plattform/Uhr.h"
+#include "plattform/UrlOeffner.h"
 #include "provider/datenpflege/DsgvoAuskunft.h"
 #include "provider/datenpflege/DsgvoExport.h"
 #include "provider/firma/RechteStore.h"
@@ -20,25 +29,53 @@
 #include "provider/projekte/ProjektListeNotifier.h"
 #include "provider/wartung/WartungsvertragNotifier.h"
 
-#include <QFormLayout>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QUrl>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int detailSeiteBreite = 1100;
-constexpr int verlaufZeilen = 8;
+constexpr int detailSeiteBreite = 1500;
 
-QLabel *wert(const QString &text, QWidget *eltern)
+// A tab's content scrolls on its own, so a narrow window never widens the page.
+QWidget *kundeRollend(QWidget *inhalt, QWidget *eltern)
 {
-    auto *l = design::text(text.isEmpty() ? u"–"_s : text, TextStil::koerper, eltern);
-    l->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    return l;
+    auto *f = new QScrollArea(eltern);
+    f->setWidgetResizable(true);
+    f->setFrameShape(QFrame::NoFrame);
+    f->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    f->setWidget(inhalt);
+    f->setMinimumHeight(320);
+    return f;
+}
+
+QFrame *kundeRahmen(QWidget *eltern, const QString &name)
+{
+    auto *f = new QFrame(eltern);
+    f->setObjectName(name);
+    f->setFrameShape(QFrame::StyledPanel);
+    return f;
+}
+
+// A phone number or address as a link; the platform's answer is not the page's concern.
+QPushButton *
+kundeChip(const QString &text, const QString &url, UrlOeffner &oeffner, QWidget *eltern)
+{
+    auto *k = design::textKnopf(text, eltern);
+    k->setToolTip(url);
+    QObject::connect(
+        k, &QPushButton::clicked, k, [&oeffner, url] { (void)oeffner.oeffne(QUrl(url)); });
+    return k;
 }
 
 } // namespace
@@ -61,62 +98,277 @@ KundeDetailSeite::KundeDetailSeite(const KundenSeitenDienste &dienste,
     setObjectName(u"kundeDetailSeite"_s);
     setzeSymbol(u"business"_s, Ton::primaer);
     connect(&m_dienste.kunden, &KundenListeNotifier::geaendert, this, [this] { aktualisiere(); });
+    connect(&m_dienste.rechte, &RechteStore::geaendert, this, [this] { aktualisiere(); });
     aktualisiere();
+}
+
+void KundeDetailSeite::zeigeText(Zustand zustand, const QString &text)
+{
+    m_zustand = zustand;
+    auto *t = design::text(text, TextStil::hinweis, m_koerper);
+    t->setObjectName(u"kundeZustand"_s);
+    t->setAlignment(Qt::AlignCenter);
+    t->setWordWrap(true);
+    auto *spalte = static_cast<QVBoxLayout *>(m_koerper->layout());
+    spalte->addStretch();
+    spalte->addWidget(t);
+    spalte->addStretch();
 }
 
 void KundeDetailSeite::aktualisiere()
 {
+    if (m_reiter)
+        m_reiterIndex = m_reiter->currentIndex();
     if (m_koerper) {
         m_koerper->hide();
         m_koerper->deleteLater();
     }
+    m_reiter = nullptr;
+    m_angebote = nullptr;
     m_koerper = new QWidget(inhaltsWidget());
     auto *spalte = new QVBoxLayout(m_koerper);
     spalte->setContentsMargins(0, 0, 0, 0);
-    spalte->setSpacing(16);
+    spalte->setSpacing(12);
+    inhalt()->insertWidget(0, m_koerper, 1);
+
     const auto kunde = m_dienste.kunden.kunde(m_id);
     if (!kunde) {
-        spalte->addWidget(design::text(m_dienste.kunden.laedt() ? u"Kunde wird geladen …"_s
-                                                                : u"Kunde nicht gefunden."_s,
-                                       TextStil::hinweis,
-                                       m_koerper));
-        inhalt()->insertWidget(0, m_koerper);
+        // Only a loaded list knows that a customer is gone.
+        if (m_dienste.kunden.laedt())
+            zeigeText(Zustand::laedt, u"Kunde wird geladen …"_s);
+        else if (!m_dienste.kunden.ladeFehler().isEmpty())
+            zeigeText(Zustand::fehler, u"Fehler: "_s + m_dienste.kunden.ladeFehler());
+        else
+            zeigeText(Zustand::nichtGefunden, u"Kunde nicht gefunden."_s);
         return;
     }
-    // The name above its actions: beside them a long company name left a narrow window
-    // scrolling sideways.
+    if (!m_dienste.rechte.modulSichtbar(Modul::kunden)) {
+        zeigeText(Zustand::keinRecht, u"Kein Zugriff auf das Kundenmodul."_s);
+        return;
+    }
+    m_zustand = Zustand::inhalt;
+    const bool darf = m_dienste.rechte.darf(Modul::kunden, Recht::bearbeiten);
+
     auto *titel = design::text(kunde->firma, TextStil::titel, m_koerper);
     titel->setObjectName(u"kundeTitel"_s);
+    titel->setWordWrap(true);
     spalte->addWidget(titel);
-    auto *kopf = new QHBoxLayout;
-    if (m_dienste.rechte.darf(Modul::kunden, Recht::bearbeiten)) {
-        auto *knopf = design::konturKnopf(u"Bearbeiten"_s, m_koerper, u"edit"_s);
-        knopf->setObjectName(u"kundeBearbeiten"_s);
-        connect(knopf, &QPushButton::clicked, this, &KundeDetailSeite::bearbeiten);
-        kopf->addWidget(knopf);
+    if (!kunde->kundennummer.isEmpty())
+        spalte->addWidget(design::text(kunde->kundennummer, TextStil::hinweis, m_koerper));
+
+    auto *aktionen = new design::AktionsReihe(u"kundeMehr"_s, m_koerper);
+    aktionen->setObjectName(u"kundeAktionen"_s);
+    const auto knopf = [&](const QString &text,
+                           const QString &symbol,
+                           const QString &name,
+                           void (KundeDetailSeite::*tun)()) {
+        auto *k = design::konturKnopf(text, aktionen, symbol);
+        k->setObjectName(name);
+        connect(k, &QPushButton::clicked, this, tun);
+        aktionen->fuegeHinzu(k);
+    };
+    if (darf && m_dienste.dateiWahl)
+        knopf(u"PDF-Angebot einlesen"_s,
+              u"picture_as_pdf"_s,
+              u"kundePdfAngebot"_s,
+              &KundeDetailSeite::pdfAngebot);
+    if (darf)
+        knopf(u"Bearbeiten"_s, u"edit"_s, u"kundeBearbeiten"_s, &KundeDetailSeite::bearbeiten);
+    if (darf && kunde->archiviert)
+        knopf(u"Reaktivieren"_s,
+              u"unarchive"_s,
+              u"kundeReaktivieren"_s,
+              &KundeDetailSeite::reaktivieren);
+    // The cloud decides who may share the record; the dialog shows its refusal.
+    if (m_dienste.einladungen)
+        knopf(u"Teilen"_s, u"person_add"_s, u"kundeTeilen"_s, &KundeDetailSeite::teilen);
+    // Personal data leave the program only for a user who may change them.
+    if (darf && m_dienste.dateiWahl) {
+        knopf(u"Datenauskunft"_s, u"download"_s, u"kundeAuskunft"_s, &KundeDetailSeite::auskunft);
+        aktionen->findChild<QPushButton *>(u"kundeAuskunft"_s)
+            ->setToolTip(u"Datenexport (DSGVO Art. 20) — JSON"_s);
     }
-    if (m_dienste.einladungen) {
-        // The cloud decides who may share the record; the dialog shows its refusal.
-        auto *teilen = design::konturKnopf(u"Teilen"_s, m_koerper, u"person_add"_s);
-        teilen->setObjectName(u"kundeTeilen"_s);
-        connect(teilen, &QPushButton::clicked, this, &KundeDetailSeite::teilen);
-        kopf->addWidget(teilen);
+    spalte->addWidget(aktionen);
+
+    if (kunde->archiviert) {
+        auto *banner = new Karte({u"Archiviert: "_s + kunde->archivierungsgrund,
+                                  u"archive"_s,
+                                  Ton::warnung,
+                                  Karte::Grund::getoent},
+                                 m_koerper);
+        banner->setObjectName(u"kundeArchivBanner"_s);
+        spalte->addWidget(banner);
     }
-    if (m_dienste.dateiWahl) {
-        auto *auskunft = design::konturKnopf(u"Datenauskunft"_s, m_koerper, u"download"_s);
-        auskunft->setObjectName(u"kundeAuskunft"_s);
-        auskunft->setToolTip(u"Datenportabilität (DSGVO Art. 20) — JSON-Export"_s);
-        connect(auskunft, &QPushButton::clicked, this, &KundeDetailSeite::auskunft);
-        kopf->addWidget(auskunft);
+    spalte->addWidget(kopf(*kunde, darf));
+
+    m_reiter = new QTabWidget(m_koerper);
+    m_reiter->setObjectName(u"kundeReiter"_s);
+    m_reiter->setUsesScrollButtons(true);
+    m_reiter->setElideMode(Qt::ElideNone);
+    m_reiter->tabBar()->setExpanding(false);
+    m_reiter->addTab(kundeRollend(kundenreiter::projekte(m_dienste, *kunde), m_reiter),
+                     u"Projekte"_s);
+    m_reiter->addTab(kundeRollend(kundenreiter::belege(m_dienste, *kunde), m_reiter), u"Belege"_s);
+    m_angebote = new KundeAngeboteReiter(m_dienste, *kunde, darf);
+    m_reiter->addTab(kundeRollend(m_angebote, m_reiter), u"Angebote"_s);
+    m_reiter->addTab(kundeRollend(new KundeBesprechungsReiter(m_dienste, *kunde, darf), m_reiter),
+                     u"Besprechung"_s);
+    m_reiter->addTab(kundeRollend(kundenreiter::aktivitaeten(m_dienste, *kunde), m_reiter),
+                     u"Aktivität"_s);
+    m_reiter->addTab(new KundeVerlaufReiter(m_dienste, kunde->id, m_reiter), u"Verlauf"_s);
+    m_reiter->setCurrentIndex(std::clamp(m_reiterIndex, 0, m_reiter->count() - 1));
+    spalte->addWidget(m_reiter, 1);
+}
+
+QWidget *KundeDetailSeite::kopf(const KundeModel &k, bool darf)
+{
+    auto *karte = new Karte({{}, {}, Ton::primaer, Karte::Grund::flaeche}, m_koerper);
+    karte->setObjectName(u"kundeKopf"_s);
+    QString zusammen = kundenkopf::ansprechpartnerAnzahl(k.ansprechpartner.size());
+    if (const QString adresse = kundenkopf::einzeilig(k.adresseFormatiert()); !adresse.isEmpty())
+        zusammen += u" · "_s + adresse;
+    auto *umschalter = new ListenZeile({u"people"_s,
+                                        zusammen,
+                                        m_offen ? u"Ansprechpartner und Lieferadressen ausblenden"_s
+                                                : u"Ansprechpartner und Lieferadressen anzeigen"_s,
+                                        Ton::primaer,
+                                        true},
+                                       karte);
+    umschalter->setObjectName(u"kundeKopfUmschalten"_s);
+    connect(umschalter, &ListenZeile::geklickt, this, [this] {
+        m_offen = !m_offen;
+        aktualisiere();
+    });
+    karte->fuegeHinzu(umschalter);
+    karte->fuegeHinzu(dsgvoHinweis(k));
+    if (!m_offen)
+        return karte;
+    karte->fuegeHinzu(design::trenner(karte));
+    for (const auto &a : k.ansprechpartner)
+        karte->fuegeHinzu(kontaktZeile(a, darf));
+    if (darf) {
+        auto *neu = design::konturKnopf(u"Ansprechpartner hinzufügen"_s, karte, u"person_add"_s);
+        neu->setObjectName(u"ansprechpartnerHinzufuegen"_s);
+        connect(neu, &QPushButton::clicked, this, [this] { kontaktDialog(std::nullopt); });
+        karte->spalte()->addWidget(neu, 0, Qt::AlignLeft);
     }
-    kopf->addStretch();
-    spalte->addLayout(kopf);
-    spalte->addWidget(dsgvoHinweis(*kunde));
-    spalte->addWidget(stammdaten(*kunde));
-    spalte->addWidget(kontakte(*kunde));
-    spalte->addWidget(verlauf(*kunde));
-    spalte->addStretch();
-    inhalt()->insertWidget(0, m_koerper);
+    karte->fuegeHinzu(design::trenner(karte));
+    auto *titel = design::text(kundenkopf::lieferadressenAnzahl(k.lieferadressen.size())
+                                   + u" (abweichend zur Rechnungsadresse)"_s,
+                               TextStil::abschnitt,
+                               karte);
+    titel->setObjectName(u"lieferadressenTitel"_s);
+    titel->setWordWrap(true);
+    karte->fuegeHinzu(titel);
+    for (const auto &l : k.lieferadressen)
+        karte->fuegeHinzu(adressZeile(l, darf));
+    if (darf) {
+        auto *neu = design::konturKnopf(u"Lieferadresse hinzufügen"_s, karte, u"add_location"_s);
+        neu->setObjectName(u"lieferadresseHinzufuegen"_s);
+        connect(neu, &QPushButton::clicked, this, [this] { adressDialog(std::nullopt); });
+        karte->spalte()->addWidget(neu, 0, Qt::AlignLeft);
+    }
+    return karte;
+}
+
+QWidget *KundeDetailSeite::kontaktZeile(const AnsprechpartnerModel &a, bool darf)
+{
+    auto *rahmen = kundeRahmen(m_koerper, u"ansprechpartner_"_s + a.id);
+    auto *spalte = new QVBoxLayout(rahmen);
+    QString erste = a.name;
+    if (!a.rolle.isEmpty())
+        erste += u"  ·  "_s + a.rolle;
+    const QDate heute = m_dienste.uhr.jetzt().date();
+    if (a.geburtstag && a.geburtstag->date().month() == heute.month()
+        && a.geburtstag->date().day() == heute.day())
+        erste += u"  🎂"_s;
+    auto *name = new KurzText(erste, rahmen);
+    name->setObjectName(u"ansprechpartnerName"_s);
+    spalte->addWidget(name);
+    auto *chips = new QWidget(rahmen);
+    auto *reihe = new design::UmbruchReihe(8, chips);
+    if (!a.telefon.isEmpty())
+        reihe->addWidget(kundeChip(a.telefon, u"tel:"_s + a.telefon, m_dienste.urlOeffner, chips));
+    if (!a.mobil.isEmpty())
+        reihe->addWidget(kundeChip(a.mobil, u"tel:"_s + a.mobil, m_dienste.urlOeffner, chips));
+    if (!a.email.isEmpty())
+        reihe->addWidget(kundeChip(a.email, u"mailto:"_s + a.email, m_dienste.urlOeffner, chips));
+    if (a.geburtstag)
+        reihe->addWidget(design::text(
+            u"🎂 "_s + a.geburtstag->toString(u"dd.MM.yyyy"_s), TextStil::klein, chips));
+    spalte->addWidget(chips);
+    if (darf) {
+        auto *knoepfe = new QHBoxLayout;
+        auto *bearbeiten = design::textKnopf(u"Bearbeiten"_s, rahmen);
+        bearbeiten->setObjectName(u"ansprechpartnerBearbeiten"_s);
+        connect(bearbeiten, &QPushButton::clicked, this, [this, a] { kontaktDialog(a); });
+        knoepfe->addWidget(bearbeiten);
+        auto *loeschen = design::textKnopf(u"Löschen"_s, rahmen);
+        loeschen->setObjectName(u"ansprechpartnerLoeschen"_s);
+        connect(loeschen, &QPushButton::clicked, this, [this, a] {
+            frageLoeschen(u"Ansprechpartner löschen?"_s, a.name + u" wird entfernt."_s, [this, a] {
+                return m_dienste.kunden.ansprechpartnerLoeschen(m_id, a.id);
+            });
+        });
+        knoepfe->addWidget(loeschen);
+        knoepfe->addStretch();
+        spalte->addLayout(knoepfe);
+    }
+    return rahmen;
+}
+
+QWidget *KundeDetailSeite::adressZeile(const KundenLieferadresse &l, bool darf)
+{
+    auto *rahmen = kundeRahmen(m_koerper, u"lieferadresse_"_s + l.id);
+    auto *spalte = new QVBoxLayout(rahmen);
+    auto *name = new KurzText(l.anzeigeLabel(), rahmen);
+    name->setObjectName(u"lieferadresseName"_s);
+    spalte->addWidget(name);
+    if (l.istStandard) {
+        auto *standard = design::text(u"Standard"_s, TextStil::klein, rahmen);
+        standard->setObjectName(u"lieferadresseStandard"_s);
+        design::setzeTon(standard, Ton::erfolg);
+        spalte->addWidget(standard, 0, Qt::AlignLeft);
+    }
+    if (const QString z = l.adresseFormatiert(); !z.isEmpty()) {
+        auto *t = design::text(z, TextStil::klein, rahmen);
+        t->setWordWrap(true);
+        spalte->addWidget(t);
+    }
+    auto *chips = new QWidget(rahmen);
+    auto *reihe = new design::UmbruchReihe(8, chips);
+    if (!l.ansprechpartner.isEmpty())
+        reihe->addWidget(design::text(l.ansprechpartner, TextStil::klein, chips));
+    if (!l.telefon.isEmpty())
+        reihe->addWidget(kundeChip(l.telefon, u"tel:"_s + l.telefon, m_dienste.urlOeffner, chips));
+    if (!l.mobil.isEmpty())
+        reihe->addWidget(kundeChip(l.mobil, u"tel:"_s + l.mobil, m_dienste.urlOeffner, chips));
+    if (!l.email.isEmpty())
+        reihe->addWidget(kundeChip(l.email, u"mailto:"_s + l.email, m_dienste.urlOeffner, chips));
+    spalte->addWidget(chips);
+    if (!l.hinweis.isEmpty()) {
+        auto *h = design::text(l.hinweis, TextStil::hinweis, rahmen);
+        h->setWordWrap(true);
+        spalte->addWidget(h);
+    }
+    if (darf) {
+        auto *knoepfe = new QHBoxLayout;
+        auto *bearbeiten = design::textKnopf(u"Bearbeiten"_s, rahmen);
+        bearbeiten->setObjectName(u"lieferadresseBearbeiten"_s);
+        connect(bearbeiten, &QPushButton::clicked, this, [this, l] { adressDialog(l); });
+        knoepfe->addWidget(bearbeiten);
+        auto *loeschen = design::textKnopf(u"Löschen"_s, rahmen);
+        loeschen->setObjectName(u"lieferadresseLoeschen"_s);
+        connect(loeschen, &QPushButton::clicked, this, [this, l] {
+            frageLoeschen(u"Lieferadresse löschen?"_s,
+                          l.anzeigeLabel() + u" wird entfernt."_s,
+                          [this, l] { return m_dienste.kunden.lieferadresseLoeschen(m_id, l.id); });
+        });
+        knoepfe->addWidget(loeschen);
+        knoepfe->addStretch();
+        spalte->addLayout(knoepfe);
+    }
+    return rahmen;
 }
 
 QWidget *KundeDetailSeite::dsgvoHinweis(const KundeModel &k)
@@ -144,68 +396,66 @@ QWidget *KundeDetailSeite::dsgvoHinweis(const KundeModel &k)
                                   m_koerper);
 }
 
-QWidget *KundeDetailSeite::stammdaten(const KundeModel &k)
+void KundeDetailSeite::melde(QFuture<void> f, const QString &erfolg)
 {
-    auto *karte =
-        new Karte({u"Stammdaten"_s, u"badge"_s, Ton::primaer, Karte::Grund::flaeche}, m_koerper);
-    karte->setObjectName(u"kundeStammdaten"_s);
-    auto *form = new QFormLayout;
-    const auto zeile = [&](const QString &label, const QString &text) {
-        form->addRow(design::text(label, TextStil::hinweis, karte), wert(text, karte));
-    };
-    zeile(u"Kundennummer"_s, k.kundennummer);
-    zeile(u"Adresse"_s, k.adresseFormatiert());
-    zeile(u"Branche"_s, k.branche ? bezeichnung(*k.branche) : QString());
-    zeile(u"Webseite"_s, k.webseite);
-    zeile(u"USt-ID"_s, k.umsatzsteuerId);
-    zeile(u"Zahlungsziel"_s, QString::number(k.zahlungszielTage) + u" Tage"_s);
-    zeile(u"Kreditlimit"_s,
-          k.kreditlimitCent > 0 ? geld::formatiere(k.kreditlimitCent) : u"kein Limit"_s);
-    if (k.archiviert)
-        zeile(u"Archiviert"_s, k.archivierungsgrund);
-    karte->spalte()->addLayout(form);
-    return karte;
+    QPointer<KundeDetailSeite> selbst(this);
+    (void)fortsetzung::wennFertig(f, this, [selbst, erfolg](QFuture<void> e) {
+        try {
+            e.waitForFinished();
+            if (selbst && !erfolg.isEmpty())
+                Hinweisleiste::zeigeIn(selbst, erfolg, Hinweisleiste::Art::erfolg);
+        } catch (const std::exception &fehler) {
+            if (selbst)
+                Hinweisleiste::zeigeIn(
+                    selbst, u"Fehler: "_s + fehlerText(fehler), Hinweisleiste::Art::fehler);
+        }
+    });
 }
 
-QWidget *KundeDetailSeite::kontakte(const KundeModel &k)
+void KundeDetailSeite::kontaktDialog(std::optional<AnsprechpartnerModel> a)
 {
-    auto *karte = new Karte({u"Ansprechpartner"_s, u"people"_s, Ton::akzent, Karte::Grund::flaeche},
-                            m_koerper);
-    karte->setObjectName(u"kundeKontakte"_s);
-    if (k.ansprechpartner.isEmpty())
-        karte->fuegeHinzu(
-            design::text(u"Noch kein Ansprechpartner erfasst."_s, TextStil::hinweis, karte));
-    for (const auto &a : k.ansprechpartner) {
-        QStringList teile;
-        for (const QString &t : {a.rolle, a.telefon, a.mobil, a.email})
-            if (!t.isEmpty())
-                teile << t;
-        karte->fuegeHinzu(new ListenZeile(
-            {u"person"_s, a.anzeigeName(), teile.join(u" · "_s), Ton::akzent}, karte));
-    }
-    return karte;
+    const bool neu = !a;
+    auto *d = new AnsprechpartnerDialog(std::move(a), m_dienste.uhr.jetzt().date(), this);
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    connect(d, &QDialog::accepted, this, [this, d, neu] {
+        const auto ergebnis = d->ergebnis();
+        if (!ergebnis)
+            return;
+        melde(neu ? m_dienste.kunden.ansprechpartnerHinzufuegen(m_id, *ergebnis)
+                  : m_dienste.kunden.ansprechpartnerAktualisieren(m_id, *ergebnis));
+    });
+    d->open();
 }
 
-QWidget *KundeDetailSeite::verlauf(const KundeModel &k)
+void KundeDetailSeite::adressDialog(std::optional<KundenLieferadresse> l)
 {
-    auto *karte =
-        new Karte({u"Verlauf"_s, u"history"_s, Ton::neutral, Karte::Grund::flaeche}, m_koerper);
-    karte->setObjectName(u"kundeVerlauf"_s);
-    const auto aktivitaeten = m_dienste.kunden.aktivitaetenFuerKunde(k.id);
-    const auto aenderungen = m_dienste.kunden.aenderungenFuerKunde(k.id);
-    if (aktivitaeten.isEmpty() && aenderungen.isEmpty())
-        karte->fuegeHinzu(design::text(u"Noch keine Einträge."_s, TextStil::hinweis, karte));
-    for (const auto &a : aktivitaeten.mid(0, verlaufZeilen))
-        karte->fuegeHinzu(design::text(a.datum.toString(u"dd.MM.yyyy"_s) + u"  "_s
-                                           + bezeichnung(a.typ) + u": "_s + a.beschreibung,
-                                       TextStil::koerper,
-                                       karte));
-    for (const auto &a : aenderungen.mid(0, verlaufZeilen)) {
-        QString text = a.zeitpunkt.toString(u"dd.MM.yyyy HH:mm"_s) + u"  "_s + a.feld + u": "_s;
-        text += a.alterWert.isEmpty() ? a.neuerWert : a.alterWert + u" → "_s + a.neuerWert;
-        karte->fuegeHinzu(design::text(text, TextStil::klein, karte));
-    }
-    return karte;
+    const bool neu = !l;
+    auto *d = new LieferadresseDialog(std::move(l), this);
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    connect(d, &QDialog::accepted, this, [this, d, neu] {
+        const auto ergebnis = d->ergebnis();
+        melde(neu ? m_dienste.kunden.lieferadresseHinzufuegen(m_id, ergebnis)
+                  : m_dienste.kunden.lieferadresseAktualisieren(m_id, ergebnis));
+    });
+    d->open();
+}
+
+void KundeDetailSeite::frageLoeschen(const QString &titel,
+                                     const QString &text,
+                                     std::function<QFuture<void>()> tun)
+{
+    auto *frage = new QMessageBox(
+        QMessageBox::Question, titel, text, QMessageBox::Cancel | QMessageBox::Yes, this);
+    frage->setObjectName(u"kundeLoeschenFrage"_s);
+    frage->button(QMessageBox::Cancel)->setText(u"Abbrechen"_s);
+    frage->button(QMessageBox::Yes)->setText(u"Löschen"_s);
+    frage->button(QMessageBox::Yes)->setObjectName(u"kundeLoeschenJa"_s);
+    frage->setAttribute(Qt::WA_DeleteOnClose);
+    connect(frage, &QMessageBox::finished, this, [this, tun](int antwort) {
+        if (antwort == QMessageBox::Yes)
+            melde(tun());
+    });
+    frage->open();
 }
 
 void KundeDetailSeite::bearbeiten()
@@ -215,6 +465,21 @@ void KundeDetailSeite::bearbeiten()
         return;
     auto *dialog = new KundeBearbeitenDialog(m_dienste, *kunde, this);
     dialog->open();
+}
+
+void KundeDetailSeite::reaktivieren()
+{
+    const auto kunde = m_dienste.kunden.kunde(m_id);
+    if (kunde)
+        melde(m_dienste.kunden.kundeReaktivieren(m_id), kunde->firma + u" wurde reaktiviert."_s);
+}
+
+void KundeDetailSeite::pdfAngebot()
+{
+    if (m_reiter)
+        m_reiter->setCurrentIndex(2);
+    if (m_angebote)
+        m_angebote->hinzufuegen();
 }
 
 void KundeDetailSeite::teilen()
@@ -227,7 +492,6 @@ void KundeDetailSeite::teilen()
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->open();
 }
-
 void KundeDetailSeite::auskunft()
 {
     const auto kunde = m_dienste.kunden.kunde(m_id);

@@ -3,30 +3,60 @@
 #include "oberflaeche/design/SeitenRahmen.h"
 #include "oberflaeche/seiten/kunden/KundenSeitenDienste.h"
 
-class QVBoxLayout;
-struct KundeModel;
+#include <QFuture>
 
-// One customer: master data, contacts, recent activities and the change history; editing
-// opens the editor, which writes through the store's queue.
+#include <functional>
+#include <optional>
+
+class KundeAngeboteReiter;
+class QTabWidget;
+class QVBoxLayout;
+struct AnsprechpartnerModel;
+struct KundeModel;
+struct KundenLieferadresse;
+
+// One customer as the store holds it: while the list loads, failed, has no such customer or
+// the user may not see customers, the page says so; else the name and number, the actions,
+// an archive banner, the header with contacts, delivery addresses and the data-protection
+// notice, and the tabs. Every change of the store redraws it; the chosen tab and whether the
+// header is open stay.
 class KundeDetailSeite final : public SeitenRahmen
 {
 public:
+    enum class Zustand { laedt, fehler, nichtGefunden, keinRecht, inhalt };
+
     KundeDetailSeite(const KundenSeitenDienste &dienste,
                      QString kundeId,
                      Router *router,
                      QWidget *parent = nullptr);
 
+    [[nodiscard]] Zustand zustand() const { return m_zustand; }
+    [[nodiscard]] QTabWidget *reiter() const { return m_reiter; }
+
 private:
     void aktualisiere();
-    QWidget *stammdaten(const KundeModel &k);
+    void zeigeText(Zustand zustand, const QString &text);
+    QWidget *kopf(const KundeModel &k, bool darf);
+    QWidget *kontaktZeile(const AnsprechpartnerModel &a, bool darf);
+    QWidget *adressZeile(const KundenLieferadresse &l, bool darf);
     QWidget *dsgvoHinweis(const KundeModel &k);
-    QWidget *kontakte(const KundeModel &k);
-    QWidget *verlauf(const KundeModel &k);
+    void kontaktDialog(std::optional<AnsprechpartnerModel> a);
+    void adressDialog(std::optional<KundenLieferadresse> l);
+    void
+    frageLoeschen(const QString &titel, const QString &text, std::function<QFuture<void>()> tun);
     void bearbeiten();
+    void reaktivieren();
     void teilen();
     void auskunft();
+    void pdfAngebot();
+    void melde(QFuture<void> f, const QString &erfolg = {});
 
     KundenSeitenDienste m_dienste;
     QString m_id;
     QWidget *m_koerper = nullptr;
+    QTabWidget *m_reiter = nullptr;
+    KundeAngeboteReiter *m_angebote = nullptr;
+    int m_reiterIndex = 0;
+    bool m_offen = false;
+    Zustand m_zustand = Zustand::laedt;
 };

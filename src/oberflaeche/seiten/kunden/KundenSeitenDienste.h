@@ -4,8 +4,11 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 struct DsgvoBeleg;
+class Audiorekorder;
+class Transkription;
 class DateiWahl;
 class EinladungStore;
 class Geokodierung;
@@ -41,4 +44,12 @@ struct KundenSeitenDienste
     const WartungsvertragNotifier *wartung = nullptr;
     // the quotes, orders and invoices the report looks through; none when missing
     std::function<QList<DsgvoBeleg>()> belege = {};
+    // a new microphone recorder per meeting; without it the page records nothing
+    std::function<std::unique_ptr<Audiorekorder>()> neuerRekorder = {};
+    // the transcription of recorded meetings; none: "nicht verfügbar"
+    Transkription *transkription = nullptr;
+    // where meeting recordings are kept (the application's own folder)
+    QString aufnahmeOrdner = {};
+    // opens a project of the customer's projects tab; may be missing
+    std::function<void(const QString &projektId)> oeffneProjekt = {};
 };

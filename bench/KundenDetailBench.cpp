@@ -1,0 +1,208 @@
+#include "BenchMessung.h"
+#include "kern/Datum.h"
+#include "kern/json/Json.h"
+#include "logik/kunden/KundenVerlauf.h"
+#include "models/kunden/BesprechungsNotiz.h"
+#include "models/kunden/KundeModel.h"
+#include "plattform/Benachrichtiger.h"
+#include "plattform/SystemUhr.h"
+#include "plattform/cloud/Anmeldung.h"
+#include "plattform/cloud/heim/CloudHeim.h"
+#include "provider/datenpflege/DsgvoAuskunft.h"
+#include "provider/datenpflege/DsgvoExport.h"
+#include "provider/kunden/KundenDatenbank.h"
+#include "provider/kunden/KundenListeNotifier.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class KundenDetailStillerBenachrichtiger final : public Benachrichtiger
+{
+public:
+    void zeige(const QString &, const QString &) override {}
+    void alleZurueckziehen() override {}
+};
+
+// A meeting of an hour: 200 transcript segments of two speakers.
+json::Json stundenNotiz(int i, const QDateTime &zeit)
+{
+    BesprechungsNotizenModel n = BesprechungsNotizenModel::neu(zeit.addDays(-i));
+    n.titel = u"Besprechung %1"_s.arg(i);
+    n.dauerSekunden = 3600;
+    n.audioPfad = u"/daten/besprechung_%1.m4a"_s.arg(i);
+    n.sprecher = {{u"a"_s, u"Anna Berg"_s}, {u"b"_s, u"Bernd Maier"_s}};
+    for (int s = 0; s < 200; ++s)
+        n.segmente << TranskriptSegment {
+            u"seg%1"_s.arg(s),
+            s * 18'000,
+            s * 18'000 + 17'000,
+            s % 2 ? u"a"_s : u"b"_s,
+            u"Wir brauchen in Halle %1 mindestens 500 lx am Arbeitsplatz."_s.arg(s)};
+    n.status = NotizenStatus::abgeschlossen;
+    return n.zuJson();
+}
+
+// One signed-in user with 200 customers, one of them holding `notizen` meetings, and his
+// customer store on this machine over the embedded cloud home.
+struct KundenDetailWolke
+{
+    QTemporaryDir tmp;
+    SystemUhr uhr;
+    CloudHeim heim {{tmp.filePath(u"heim"_s), 1000, 500}, uhr, nullptr};
+    QString uid;
+    std::unique_ptr<Datenbank> db;
+    KundenDetailStillerBenachrichtiger benachrichtiger;
+    std::unique_ptr<KundenListeNotifier> liste;
+    QString kundeId;
+
+    explicit KundenDetailWolke(int notizen)
+    {
+        benchmessung::warte(heim.starte());
+        uid =
+            benchmessung::warte(heim.anmeldung().registrieren(u"bench@licht.de"_s, u"geheim123"_s))
+                .uid;
+        db = Datenbank::oeffne(tmp.filePath(u"crm.db"_s), kundendb::schema());
+        liste = std::make_unique<KundenListeNotifier>(KundenListeNotifier::Dienste {
+            *db,
+            heim.dokumente(),
+            uhr,
+            benachrichtiger,
+            [this] {
+                return BereichsNutzer {uid, {}, {}};
+            },
+            [this] { return heim.anmeldung().nutzer(); },
+            [] { return std::optional<QString>(u"Bench"_s); },
+            [](Modul, Recht) {},
+        });
+        liste->ladeJetzt();
+        const QDateTime jetzt = uhr.jetzt();
+        QList<KundeModel> kunden;
+        for (int i = 0; i < 200; ++i) {
+            KundeModel k = KundeModel::neu(u"K-%1"_s.arg(i), u"Firma %1 GmbH"_s.arg(i), jetzt);
+            k.eigentuemerId = uid;
+            k.ansprechpartner = {
+                AnsprechpartnerModel::neu(u"Anna %1"_s.arg(i), u"a%1@licht.de"_s.arg(i), {})};
+            if (i == 0)
+                for (int n = 0; n < notizen; ++n)
+                    k.besprechungsNotizen << stundenNotiz(n, jetzt);
+            kunden << k;
+        }
+        kundeId = kunden.first().id;
+        benchmessung::warte(liste->kundenHinzufuegen(kunden));
+    }
+};
+
+// The store's whole path of one contact edit on a customer holding `arg` one-hour meetings:
+// the queue, the change log against the stored copy, the row write, the cloud mirror and the
+// list's reload. Goal at 50 meetings: < 50 ms.
+void BM_KundeSpeichernMitBesprechungen(benchmark::State &state)
+{
+    KundenDetailWolke w(int(state.range(0)));
+    qint64 cpu = 0;
+    double stockung = 0;
+    int runde = 0;
+    for (auto _ : state) {
+        const qint64 vorher = benchmessung::cpuNs();
+        benchmessung::UiStockung messer;
+        benchmessung::warte(w.liste->kundeAktualisieren(w.kundeId, [&](KundeModel &k) {
+            k.ansprechpartner[0].telefon = u"0731 %1"_s.arg(++runde);
+        }));
+        stockung = std::max(stockung, messer.laengsteMs());
+        cpu += benchmessung::cpuNs() - vorher;
+    }
+    state.counters["cpu_ms"] = double(cpu) / 1e6 / double(state.iterations());
+    state.counters["max_stockung_ms"] = stockung;
+    state.counters["notiz_kib"] =
+        double(json::schreibe(json::Json(w.liste->kunde(w.kundeId)->besprechungsNotizen)).size())
+        / 1024.0;
+}
+BENCHMARK(BM_KundeSpeichernMitBesprechungen)
+    ->Arg(5)
+    ->Arg(50)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The timeline tab's work on the UI thread once the store's lists are read (the reads are the
+// store's in-memory lists, left out): merge, sort newest first and the day headings of `arg`
+// entries, half changes and half activities over a year. Goal at 10,000: < 50 ms.
+void BM_KundenVerlaufOhneLesen(benchmark::State &state)
+{
+    const int n = int(state.range(0));
+    const QDateTime basis(QDate(2026, 1, 1), QTime(8, 0));
+    QList<KundeAenderungModel> aenderungen;
+    QList<AktivitaetModel> aktivitaeten;
+    for (int i = 0; i < n / 2; ++i) {
+        KundeAenderungModel a;
+        a.zeitpunkt = basis.addSecs(-qint64(i) * 3137);
+        a.feld = u"Telefon"_s;
+        a.alterWert = u"alt"_s;
+        a.neuerWert = u"neu"_s;
+        aenderungen << a;
+        AktivitaetModel b;
+        b.datum = basis.addSecs(-qint64(i) * 2711);
+        b.beschreibung = u"Anruf %1"_s.arg(i);
+        aktivitaeten << b;
+    }
+    qint64 cpu = 0;
+    for (auto _ : state) {
+        const qint64 vorher = benchmessung::cpuNs();
+        const auto e = kundenverlauf::eintraege(aenderungen, aktivitaeten, std::nullopt);
+        const auto z = kundenverlauf::zeilen(e);
+        benchmark::DoNotOptimize(z.size());
+        cpu += benchmessung::cpuNs() - vorher;
+    }
+    state.counters["cpu_ms"] = double(cpu) / 1e6 / double(state.iterations());
+    // synchronous on the UI thread: its stall is the wall time of one run
+}
+BENCHMARK(BM_KundenVerlaufOhneLesen)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The data export from the documents the areas hand over (their conversion from quote, order
+// and invoice records left out): the customer's documents found among `arg`, the report built,
+// written owner-only and whole. Goal at 50,000: < 1 s.
+void BM_Art20ExportAusBelegzeilen(benchmark::State &state)
+{
+    const int n = int(state.range(0));
+    QTemporaryDir tmp;
+    KundeModel k = KundeModel::neu(u"K-1"_s, u"Bau"_s, QDateTime(QDate(2026, 1, 1), QTime(8, 0)));
+    k.ansprechpartner = {AnsprechpartnerModel::neu(u"Eva"_s, u"eva@bau.de"_s, {})};
+    QList<DsgvoBeleg> belege;
+    for (int i = 0; i < n; ++i) {
+        json::Json z = json::Json::object();
+        z["nummer"] = json::utf8(u"R-%1"_s.arg(i));
+        z["kundenname"] = i % 100 ? "Bauer GmbH" : "Bau";
+        belege << DsgvoBeleg {i % 3 ? u"rechnungen"_s : u"angebote"_s,
+                              i % 100 ? u"info@bauer.de"_s : u"eva@bau.de"_s,
+                              i % 100 ? u"Bauer GmbH"_s : u"Bau"_s,
+                              z,
+                              std::nullopt};
+    }
+    qint64 cpu = 0;
+    for (auto _ : state) {
+        const qint64 vorher = benchmessung::cpuNs();
+        const auto bericht = datenpflege::sammleFuerKunde(k, {}, {}, belege, k.erstelltAm);
+        datenpflege::schreibePrivat(tmp.filePath(u"auskunft.json"_s), bericht.alsJsonText());
+        cpu += benchmessung::cpuNs() - vorher;
+    }
+    state.counters["cpu_ms"] = double(cpu) / 1e6 / double(state.iterations());
+}
+BENCHMARK(BM_Art20ExportAusBelegzeilen)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    lokaleZeitzoneFesthalten();
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

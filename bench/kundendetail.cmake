@@ -1,0 +1,2 @@
+quorvane_benchmark(bench_kundendetail KundenDetailBench.cpp)
+target_link_libraries(bench_kundendetail PRIVATE provider)

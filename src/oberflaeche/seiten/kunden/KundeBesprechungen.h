@@ -1,0 +1,107 @@
+#pragma once
+
+#include "logik/kunden/AufnahmeAblauf.h"
+#include "models/kunden/BesprechungsNotiz.h"
+#include "oberflaeche/design/DialogRahmen.h"
+#include "oberflaeche/seiten/kunden/KundenSeitenDienste.h"
+
+#include <QDialog>
+#include <QWidget>
+
+#include <memory>
+
+class Formular;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QStackedWidget;
+class QVBoxLayout;
+struct KundeModel;
+
+// The meetings of one customer: record one, type a protocol, open the minutes, delete.
+class KundeBesprechungsReiter final : public QWidget
+{
+public:
+    KundeBesprechungsReiter(const KundenSeitenDienste &dienste,
+                            const KundeModel &kunde,
+                            bool darfBearbeiten,
+                            QWidget *parent = nullptr);
+
+private:
+    void aufnehmen();
+    void textprotokoll();
+    void zeigeDetail(const BesprechungsNotizenModel &n);
+
+    KundenSeitenDienste m_dienste;
+    QString m_kundeId;
+    bool m_darf;
+};
+
+// The typed protocol of a meeting without recording.
+class TextprotokollDialog final : public DialogRahmen
+{
+public:
+    TextprotokollDialog(const QDateTime &jetzt, QWidget *parent = nullptr);
+    [[nodiscard]] Formular *formular() const { return m_formular; }
+    // none when the protocol text is empty
+    [[nodiscard]] std::optional<BesprechungsNotizenModel> ergebnis(const QDateTime &jetzt) const;
+
+private:
+    Formular *m_formular;
+};
+
+// The minutes of one meeting: speakers, transcript or protocol text, export and delete.
+class BesprechungsDetailDialog final : public QDialog
+{
+public:
+    BesprechungsDetailDialog(const KundenSeitenDienste &dienste,
+                             QString kundeId,
+                             BesprechungsNotizenModel notiz,
+                             bool darfLoeschen,
+                             QWidget *parent = nullptr);
+
+private:
+    void exportieren();
+    void loeschen();
+
+    KundenSeitenDienste m_dienste;
+    QString m_kundeId;
+    BesprechungsNotizenModel m_notiz;
+};
+
+// Leads through one recorded meeting with a customer: prepare, record, transcribe, names.
+class KundeBesprechungsAufnahmeDialog final : public QDialog
+{
+public:
+    KundeBesprechungsAufnahmeDialog(const KundenSeitenDienste &dienste,
+                                    const KundeModel &kunde,
+                                    QWidget *parent = nullptr);
+    ~KundeBesprechungsAufnahmeDialog() override;
+
+    [[nodiscard]] AufnahmeAblauf *ablauf() const { return m_ablauf.get(); }
+
+protected:
+    void reject() override;
+
+private:
+    void baueVorbereitung();
+    void baueZuordnung();
+    void phase(AufnahmeAblauf::Phase p);
+    void fuegeTeilnehmerHinzu(const QString &name);
+    void speichern();
+
+    KundenSeitenDienste m_dienste;
+    QString m_kundeId;
+    QDateTime m_datum;
+    std::unique_ptr<Audiorekorder> m_rekorder;
+    std::unique_ptr<AufnahmeAblauf> m_ablauf;
+    QStackedWidget *m_stapel;
+    QLineEdit *m_titel = nullptr;
+    QVBoxLayout *m_teilnehmerSpalte = nullptr;
+    QList<QLineEdit *> m_teilnehmer;
+    QList<QLineEdit *> m_namen;
+    QLabel *m_zeit = nullptr;
+    QWidget *m_zuordnung = nullptr;
+    QPushButton *m_speichern = nullptr;
+    bool m_speichert = false;
+};

@@ -1,0 +1,543 @@
+#include "oberflaeche/seiten/kunden/KundeDetailSeite.h"
+
+#include "../../FensterEingabe.h"
+#include "../../SeitenUmgebung.h"
+#include "../daten/FakeDateiWahl.h"
+#include "kern/json/Json.h"
+#include "logik/kunden/Besprechungen.h"
+#include "models/kunden/BesprechungsNotiz.h"
+#include "oberflaeche/design/Formular.h"
+#include "oberflaeche/seiten/kunden/KundeBesprechungen.h"
+#include "oberflaeche/seiten/kunden/KundeDetailReiter.h"
+#include "oberflaeche/seiten/kunden/KundenKontaktDialoge.h"
+#include "oberflaeche/seiten/kunden/KundenSeiten.h"
+#include "plattform/geo/Geokodierung.h"
+#include "provider/datenpflege/DsgvoAuskunft.h"
+#include "provider/firma/FirmaBereich.h"
+#include "provider/firma/RechteStore.h"
+#include "provider/kunden/KundenBereich.h"
+#include "provider/kunden/KundenListeNotifier.h"
+#include "provider/projekte/ProjektListeNotifier.h"
+#include "provider/projekte/ProjekteBereich.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QNetworkAccessManager>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTabBar>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace kundedetailtest {
+
+// What the recorders of one test did; the dialog owns and drops them.
+struct RekorderProtokoll
+{
+    bool berechtigung = true;
+    bool antwortet = true;
+    QString ziel;
+    int stopps = 0;
+};
+
+class ProbeRekorder final : public Audiorekorder
+{
+public:
+    explicit ProbeRekorder(std::shared_ptr<RekorderProtokoll> p)
+        : m_p(std::move(p))
+    {}
+    bool hatBerechtigung() override { return m_p->berechtigung; }
+    bool starte(const AufnahmeKonfiguration &, const QString &ziel) override
+    {
+        m_p->ziel = ziel;
+        return true;
+    }
+    void stoppe() override
+    {
+        ++m_p->stopps;
+        if (!m_p->antwortet)
+            return;
+        QDir().mkpath(QFileInfo(m_p->ziel).path());
+        QFile f(m_p->ziel);
+        if (f.open(QIODevice::WriteOnly))
+            f.write("m4a");
+        f.close();
+        emit gestoppt(m_p->ziel);
+    }
+
+private:
+    std::shared_ptr<RekorderProtokoll> m_p;
+};
+
+// A transcription that answers at once with two speakers.
+class ProbeTranskription final : public Transkription
+{
+public:
+    bool verfuegbar() const override { return true; }
+    void transkribiere(const QString &, const QStringList &teilnehmer, Antwort antwort) override
+    {
+        gesehen = teilnehmer;
+        AudioTranskriptionsErgebnis e;
+        e.sprecher = {u"Sprecher A"_s, u"Sprecher B"_s};
+        e.segmente = {{u"Sprecher A"_s, u"Wir brauchen mehr Licht."_s, 0, 3000},
+                      {u"Sprecher B"_s, u"Dann planen wir 500 lx."_s, 3000, 6000}};
+        antwort(e);
+    }
+    QStringList gesehen;
+};
+
+struct Umgebung
+{
+    SeitenUmgebung u;
+    QNetworkAccessManager netz;
+    Geokodierung geo {netz, u.kontext->uhr(), {u"http://127.0.0.1:9"_s, {}}};
+    FakeDateiWahl dateiWahl;
+    std::shared_ptr<RekorderProtokoll> rekorder = std::make_shared<RekorderProtokoll>();
+    ProbeTranskription transkription;
+    bool mitTranskription = false;
+    QList<DsgvoBeleg> belege;
+    KundenListeNotifier &kunden = u.kontext->kunden().liste();
+    QString kundeId;
+
+    explicit Umgebung(bool transkribieren = false)
+        : mitTranskription(transkribieren)
+    {
+        cloudtest::warte(u.kontext->anmeldung().registrieren(u"anna@licht.de"_s, u"geheim123"_s));
+        cloudtest::warteBis([&] {
+            return !kunden.laedt()
+                && u.kontext->firma().rechte().darf(Modul::kunden, Recht::bearbeiten);
+        });
+        KundenSeitenDienste d {kunden,
+                               u.kontext->firma().rechte(),
+                               u.kontext->uhr(),
+                               u.oeffner,
+                               geo,
+                               &u.kontext->projekte().liste(),
+                               u.tmp.filePath(u"dokumente"_s)};
+        d.dateiWahl = &dateiWahl;
+        d.belege = [this] { return belege; };
+        d.neuerRekorder = [p = rekorder] { return std::make_unique<ProbeRekorder>(p); };
+        d.transkription = mitTranskription ? &transkription : nullptr;
+        d.aufnahmeOrdner = u.tmp.filePath(u"aufnahmen"_s);
+        kundenseiten::registriereSeiten(*u.router, d);
+        KundeModel k = KundeModel::neu(u"K-7"_s, u"Bau"_s, u.kontext->uhr().jetzt());
+        k.ansprechpartner = {AnsprechpartnerModel::neu(u"Eva Bau"_s, u"eva@bau.de"_s, {})};
+        cloudtest::warte(kunden.kundeHinzufuegen(k));
+        kundeId = k.id;
+    }
+    KundeDetailSeite *oeffne()
+    {
+        u.router->gehe(u"/kunden/"_s + kundeId);
+        auto *seite = static_cast<KundeDetailSeite *>(u.router->aktuelleSeite());
+        u.zeige(seite, 1280, 900);
+        return seite;
+    }
+    TestUhr &uhr() { return static_cast<TestUhr &>(u.kontext->uhr()); }
+    KundeModel kunde() const { return *kunden.kunde(kundeId); }
+};
+
+void waehleReiter(KundeDetailSeite *seite, const QString &name)
+{
+    QTabWidget *reiter = seite->reiter();
+    ASSERT_TRUE(reiter);
+    int i = 0;
+    while (i < reiter->count() && reiter->tabText(i) != name)
+        ++i;
+    ASSERT_LT(i, reiter->count()) << name.toStdString();
+    QTabBar *leiste = reiter->tabBar();
+    QWidget *fenster = leiste->window();
+    QTest::mouseClick(fenster->windowHandle(),
+                      Qt::LeftButton,
+                      {},
+                      leiste->mapTo(fenster, leiste->tabRect(i).center()));
+    QApplication::processEvents();
+    ASSERT_EQ(reiter->currentIndex(), i);
+}
+
+// The visible dialog of that name, once it shows.
+template <typename T> T *warteAufKind(QWidget *in, const QString &name)
+{
+    T *w = nullptr;
+    (void)cloudtest::warteBisHoechstens([&] {
+        for (QWidget *k : in->window()->findChildren<QWidget *>(name))
+            if (k->isVisible())
+                w = dynamic_cast<T *>(k);
+        return w != nullptr;
+    });
+    return w;
+}
+
+// A field of a scrolling dialog, scrolled into view as the user scrolls to it.
+QWidget *sichtbar(QWidget *feld)
+{
+    for (QWidget *w = feld->parentWidget(); w; w = w->parentWidget())
+        if (auto *rolle = qobject_cast<QScrollArea *>(w)) {
+            rolle->ensureWidgetVisible(feld);
+            QApplication::processEvents();
+            break;
+        }
+    return feld;
+}
+
+// A named child that must be there; the test stops at the first missing one.
+template <typename T> T *kind(QWidget *in, const char *name)
+{
+    auto *w = in ? in->findChild<T *>(QString::fromUtf8(name)) : nullptr;
+    if (!w)
+        throw std::runtime_error(std::string("fehlt: ") + name);
+    return w;
+}
+
+QStringList texteIn(QWidget *w)
+{
+    QStringList t;
+    for (const QLabel *l : w->findChildren<QLabel *>())
+        if (l->isVisibleTo(w))
+            t << l->text();
+    return t;
+}
+
+} // namespace kundedetailtest
+
+// The header opens; a contact and a delivery address are added through their dialogs and show
+// in the header as the store saved them.
+TEST(KundeDetailSeite, AnsprechpartnerUndLieferadresseHinzufuegen)
+{
+    kundedetailtest::Umgebung e;
+    auto *seite = e.oeffne();
+    EXPECT_EQ(seite->zustand(), KundeDetailSeite::Zustand::inhalt);
+    EXPECT_FALSE(seite->findChild<QPushButton *>(u"ansprechpartnerHinzufuegen"_s));
+    fenstereingabe::klicke(kundedetailtest::kind<QWidget>(seite, "kundeKopfUmschalten"));
+    auto *neu = kundedetailtest::kind<QPushButton>(seite, "ansprechpartnerHinzufuegen");
+    ASSERT_TRUE(neu);
+    fenstereingabe::klicke(neu);
+    auto *dialog =
+        kundedetailtest::warteAufKind<AnsprechpartnerDialog>(seite, u"ansprechpartnerDialog"_s);
+    ASSERT_TRUE(dialog);
+    fenstereingabe::tippe(kundedetailtest::sichtbar(dialog->formular()->feld(u"vorname"_s)),
+                          u"Hans"_s);
+    fenstereingabe::tippe(kundedetailtest::sichtbar(dialog->formular()->feld(u"nachname"_s)),
+                          u"Peter Meier"_s);
+    fenstereingabe::tippe(kundedetailtest::sichtbar(dialog->formular()->feld(u"rolle"_s)),
+                          u"Einkauf"_s);
+    auto *sprache = static_cast<QLineEdit *>(dialog->formular()->feld(u"sprache"_s));
+    fenstereingabe::klicke(kundedetailtest::sichtbar(sprache));
+    QTest::keyClick(sprache->window()->windowHandle(), Qt::Key_A, Qt::ControlModifier);
+    for (const char c : std::string(" EN "))
+        QTest::keyClick(sprache->window()->windowHandle(), c);
+    fenstereingabe::klicke(dialog->primaerKnopf());
+    ASSERT_TRUE(
+        cloudtest::warteBisHoechstens([&] { return e.kunde().ansprechpartner.size() == 2; }));
+    const AnsprechpartnerModel a = e.kunde().ansprechpartner[1];
+    EXPECT_EQ(a.name, u"Hans Peter Meier"_s);
+    EXPECT_EQ(a.rolle, u"Einkauf"_s);
+    EXPECT_EQ(a.funktion, u"Einkauf"_s);
+    EXPECT_EQ(a.sprache, u"en"_s);
+    EXPECT_FALSE(a.geburtstag);
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return seite->findChild<QWidget *>(u"ansprechpartner_"_s + a.id) != nullptr; }));
+
+    fenstereingabe::klicke(kundedetailtest::kind<QPushButton>(seite, "lieferadresseHinzufuegen"));
+    auto *adresse =
+        kundedetailtest::warteAufKind<LieferadresseDialog>(seite, u"lieferadresseDialog"_s);
+    ASSERT_TRUE(adresse);
+    EXPECT_FALSE(adresse->primaerKnopf()->isEnabled());
+    fenstereingabe::tippe(kundedetailtest::sichtbar(adresse->formular()->feld(u"strasse"_s)),
+                          u"Werkstr. 1"_s);
+    EXPECT_FALSE(adresse->primaerKnopf()->isEnabled()) << "without a town";
+    fenstereingabe::tippe(kundedetailtest::sichtbar(adresse->formular()->feld(u"ort"_s)),
+                          u"Stade"_s);
+    fenstereingabe::tippe(kundedetailtest::sichtbar(adresse->formular()->feld(u"plz"_s)),
+                          u"21680"_s);
+    ASSERT_TRUE(adresse->primaerKnopf()->isEnabled());
+    fenstereingabe::klicke(adresse->primaerKnopf());
+    ASSERT_TRUE(
+        cloudtest::warteBisHoechstens([&] { return e.kunde().lieferadressen.size() == 1; }));
+    EXPECT_EQ(e.kunde().lieferadressen[0].adresseFormatiert(), u"Werkstr. 1, 21680 Stade"_s);
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
+        return kundedetailtest::texteIn(seite).contains(
+            u"1 Lieferadresse (abweichend zur Rechnungsadresse)"_s);
+    }));
+    EXPECT_TRUE(kundedetailtest::kind<QPushButton>(seite, "ansprechpartnerHinzufuegen"))
+        << "the header stays open after the redraw";
+}
+
+// The documents tab shows the customer's documents: by record, by contact mail, by exactly his
+// name; "Bauer GmbH" is not customer "Bau". The data export holds exactly these.
+TEST(KundeDetailSeite, BelegeUndDatenauskunft)
+{
+    kundedetailtest::Umgebung e;
+    const auto beleg = [](const char *gruppe,
+                          const char *nummer,
+                          const char *name,
+                          const char *email,
+                          std::optional<QString> id) {
+        json::Json z = json::Json::object();
+        z["nummer"] = nummer;
+        z["status"] = "offen";
+        z["erstelltAm"] = "2026-01-10T09:00:00";
+        return DsgvoBeleg {QString::fromLatin1(gruppe),
+                           QString::fromLatin1(email),
+                           QString::fromLatin1(name),
+                           z,
+                           std::move(id)};
+    };
+    e.belege = {beleg("angebote", "A-1", "Jemand", "", e.kundeId),
+                beleg("auftraege", "AU-2", "Sonstwer", "eva@bau.de", std::nullopt),
+                beleg("rechnungen", "R-3", "bau", "", std::nullopt),
+                beleg("rechnungen", "R-4", "Bauer GmbH", "", std::nullopt),
+                beleg("angebote", "A-5", "Bau", "", u"anderer"_s)};
+    auto *seite = e.oeffne();
+    kundedetailtest::waehleReiter(seite, u"Belege"_s);
+    QStringList gezeigt;
+    for (QWidget *w : seite->reiter()->currentWidget()->findChildren<QWidget *>())
+        if (w->objectName().startsWith(u"kundeBeleg_"_s))
+            gezeigt << w->objectName().mid(11);
+    EXPECT_EQ(gezeigt, (QStringList {u"A-1"_s, u"AU-2"_s, u"R-3"_s}));
+
+    QTemporaryDir tmp;
+    e.dateiWahl.speichernAntwort = tmp.filePath(u"auskunft.json"_s);
+    fenstereingabe::klicke(kundedetailtest::kind<QPushButton>(seite, "kundeAuskunft"));
+    QFile datei(*e.dateiWahl.speichernAntwort);
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    EXPECT_EQ(datei.permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteOther), 0);
+    // read by Qt's own JSON reader, not the one that wrote it
+    const QJsonObject daten =
+        QJsonDocument::fromJson(datei.readAll()).object()[u"daten"_s].toObject();
+    QStringList nummern;
+    for (const QString &gruppe : {u"angebote"_s, u"auftraege"_s, u"rechnungen"_s})
+        for (const auto &z : daten[gruppe].toArray())
+            nummern << z.toObject()[u"nummer"_s].toString();
+    EXPECT_EQ(nummern, (QStringList {u"A-1"_s, u"AU-2"_s, u"R-3"_s}));
+}
+
+// The timeline lists the change just made and the activity, a day heading first; the filter
+// chips narrow it to one kind.
+TEST(KundeDetailSeite, VerlaufMitFilter)
+{
+    kundedetailtest::Umgebung e;
+    cloudtest::warte(
+        e.kunden.kundeAktualisieren(e.kundeId, [](KundeModel &k) { k.ort = u"Stade"_s; }));
+    AktivitaetModel a;
+    a.id = u"a1"_s;
+    a.kundeId = e.kundeId;
+    a.typ = AktivitaetTyp::anruf;
+    a.datum = e.uhr().jetzt().addSecs(-3600);
+    a.beschreibung = u"Rückruf vereinbart"_s;
+    cloudtest::warte(e.kunden.aktivitaetHinzufuegen(a));
+    auto *seite = e.oeffne();
+    kundedetailtest::waehleReiter(seite, u"Verlauf"_s);
+    auto *verlauf =
+        dynamic_cast<KundeVerlaufReiter *>(kundedetailtest::kind<QWidget>(seite, "kundeVerlauf"));
+    ASSERT_TRUE(verlauf);
+    const auto texte = [&] {
+        QStringList t;
+        for (int i = 0; i < verlauf->modell()->rowCount(); ++i)
+            t << verlauf->modell()->text(i);
+        return t;
+    };
+    const QStringList alle = texte();
+    ASSERT_GE(alle.size(), 3);
+    EXPECT_EQ(alle[0], u"Heute"_s);
+    EXPECT_TRUE(alle.join(u'|').contains(u"Stade"_s)) << alle.join(u'|').toStdString();
+    EXPECT_TRUE(alle.join(u'|').contains(u"Anruf: Rückruf vereinbart"_s));
+    fenstereingabe::klicke(kundedetailtest::kind<QPushButton>(verlauf, "verlaufFilterAktivitäten"));
+    EXPECT_EQ(texte().size(), 2);
+    EXPECT_TRUE(texte()[1].contains(u"Rückruf"_s));
+}
+
+// A meeting recorded with the stand-in recorder: 61 s counted, no transcription service on this
+// machine ("nicht verfügbar"), saved once with its audio; the minutes open and export to a file.
+TEST(KundeDetailSeite, BesprechungAufnehmenOhneTranskription)
+{
+    kundedetailtest::Umgebung e;
+    auto *seite = e.oeffne();
+    kundedetailtest::waehleReiter(seite, u"Besprechung"_s);
+    EXPECT_TRUE(kundedetailtest::texteIn(seite->reiter()->currentWidget())
+                    .contains(u"Noch keine Besprechungen."_s));
+    fenstereingabe::klicke(kundedetailtest::kind<QPushButton>(seite, "besprechungAufnehmen"));
+    auto *dialog = kundedetailtest::warteAufKind<KundeBesprechungsAufnahmeDialog>(
+        seite, u"besprechungAufnahmeDialog"_s);
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(kundedetailtest::kind<QLineEdit>(dialog, "teilnehmer0")->text(), u"Eva Bau"_s);
+    fenstereingabe::tippe(kundedetailtest::kind<QLineEdit>(dialog, "besprechungTitel"),
+                          u"Abnahme"_s);
+    fenstereingabe::klicke(kundedetailtest::kind<QPushButton>(dialog, "aufnahmeStarten"));
+    ASSERT_EQ(dialog->ablauf()->phase(), AufnahmeAblauf::Phase::aufnahme);
+    e.uhr().vorspulen(61'000);
+    EXPECT_EQ(kundedetailtest::kind<QLabel>(dialog, "aufnahmeZeit")->text(), u"01:01"_s);
+    fenstereingabe::klicke(kundedetailtest::kind<QPushButton>(dialog, "aufnahmeStoppen"));
+    ASSERT_EQ(dialog->ablauf()->phase(), AufnahmeAblauf::Phase::zuordnung);
+    auto *hinweis = kundedetailtest::kind<QLabel>(dialog, "aufnahmeHinweis");
+    ASSERT_TRUE(hinweis);
+    EXPECT_TRUE(hinweis->text().contains(u"nicht verfügbar"_s)) << hinweis->text().toStdString();
+    auto *speichern = kundedetailtest::kind<QPushButton>(dialog, "protokollSpeichern");
+    QPointer<QPushButton> nochDa(speichern);
+    fenstereingabe::klicke(speichern);
+    // a second press while the first save runs stores nothing more
+    if (nochDa)
+        fenstereingabe::klicke(nochDa);
+    ASSERT_TRUE(
+        cloudtest::warteBisHoechstens([&] { return !e.kunde().besprechungsNotizen.isEmpty(); }));
+    ASSERT_EQ(e.kunde().besprechungsNotizen.size(), 1);
+    const auto n = BesprechungsNotizenModel::ausJson(e.kunde().besprechungsNotizen[0], {});
+    EXPECT_EQ(n.titel, u"Abnahme"_s);
+    EXPECT_EQ(n.dauerSekunden, 61);
+    EXPECT_EQ(n.status, NotizenStatus::aufnahme) << "without a transcript it is not finished";
+    ASSERT_TRUE(n.audioPfad);
+    EXPECT_TRUE(QFile::exists(*n.audioPfad));
+
+    kundedetailtest::waehleReiter(seite, u"Besprechung"_s);
+    QWidget *zeile = nullptr;
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
+        return (zeile = seite->findChild<QWidget *>(u"besprechung_"_s + n.id)) != nullptr;
+    }));
+    fenstereingabe::klicke(zeile);
+    auto *detail =
+        kundedetailtest::warteAufKind<BesprechungsDetailDialog>(seite, u"besprechungDetail"_s);
+    ASSERT_TRUE(detail);
+    EXPECT_TRUE(kundedetailtest::kind<QPlainTextEdit>(detail, "besprechungProtokoll")
+                    ->toPlainText()
+                    .contains(u"Dauer: 1 min"_s));
+    fenstereingabe::klicke(kundedetailtest::kind<QPushButton>(detail, "besprechungExportieren"));
+    QFile protokoll(QDir(e.u.tmp.filePath(u"dokumente"_s))
+                        .filePath(besprechungen::protokollDateiName(n.datum)));
+    ASSERT_TRUE(protokoll.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(protokoll.readAll()).startsWith(u"Abnahme\n"_s));
+
+    // deleting the meeting takes its recording with it; the minutes open again for it, as the
+    // notice of the export lies over this dialog's buttons
+    QTest::keyClick(detail->windowHandle(), Qt::Key_Escape);
+    QApplication::processEvents();
+    fenstereingabe::klicke(
+        kundedetailtest::kind<QWidget>(seite, ("besprechung_" + n.id.toStdString()).c_str()));
+    auto *wieder =
+        kundedetailtest::warteAufKind<BesprechungsDetailDialog>(seite, u"besprechungDetail"_s);
+    ASSERT_TRUE(wieder);
+    fenstereingabe::klicke(kundedetailtest::kind<QPushButton>(wieder, "besprechungLoeschen"));
+    auto *ja = kundedetailtest::warteAufKind<QPushButton>(wieder, u"besprechungLoeschenJa"_s);
+    ASSERT_TRUE(ja);
+    fenstereingabe::klicke(ja);
+    ASSERT_TRUE(
+        cloudtest::warteBisHoechstens([&] { return e.kunde().besprechungsNotizen.isEmpty(); }));
+    EXPECT_TRUE(cloudtest::warteBisHoechstens([&] { return !QFile::exists(*n.audioPfad); }));
+}
+
+// With a transcription: the speakers take the participants' names, the note is finished.
+// Discarding another recording while it runs removes its file.
+TEST(KundeDetailSeite, BesprechungMitTranskriptUndVerwerfen)
+{
+    kundedetailtest::Umgebung e(true);
+    auto *seite = e.oeffne();
+    kundedetailtest::waehleReiter(seite, u"Besprechung"_s);
+    fenstereingabe::klicke(kundedetailtest::kind<QPushButton>(seite, "besprechungAufnehmen"));
+    auto *dialog = kundedetailtest::warteAufKind<KundeBesprechungsAufnahmeDialog>(
+        seite, u"besprechungAufnahmeDialog"_s);
+    ASSERT_TRUE(dialog);
+    fenstereingabe::klicke(kundedetailtest::kind<QPushButton>(dialog, "aufnahmeStarten"));
+    fenstereingabe::klicke(kundedetailtest::kind<QPushButton>(dialog, "aufnahmeStoppen"));
+    EXPECT_EQ(e.transkription.gesehen, QStringList {u"Eva Bau"_s});
+    ASSERT_EQ(kundedetailtest::kind<QLineEdit>(dialog, "sprecherName0")->text(), u"Eva Bau"_s);
+    fenstereingabe::tippe(kundedetailtest::kind<QLineEdit>(dialog, "sprecherName1"), u"X"_s);
+    fenstereingabe::klicke(kundedetailtest::kind<QPushButton>(dialog, "protokollSpeichern"));
+    ASSERT_TRUE(
+        cloudtest::warteBisHoechstens([&] { return e.kunde().besprechungsNotizen.size() == 1; }));
+    const auto n = BesprechungsNotizenModel::ausJson(e.kunde().besprechungsNotizen[0], {});
+    EXPECT_EQ(n.status, NotizenStatus::abgeschlossen);
+    ASSERT_EQ(n.sprecher.size(), 2);
+    EXPECT_EQ(n.sprecher[0].name, u"Eva Bau"_s);
+    EXPECT_EQ(n.sprecher[1].name, u"Sprecher BX"_s);
+    EXPECT_EQ(n.segmente.size(), 2);
+
+    kundedetailtest::waehleReiter(seite, u"Besprechung"_s);
+    QPushButton *aufnehmen = nullptr;
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
+        return (aufnehmen = kundedetailtest::kind<QPushButton>(seite, "besprechungAufnehmen"))
+            && aufnehmen->isVisible();
+    }));
+    fenstereingabe::klicke(aufnehmen);
+    auto *zweiter = kundedetailtest::warteAufKind<KundeBesprechungsAufnahmeDialog>(
+        seite, u"besprechungAufnahmeDialog"_s);
+    ASSERT_TRUE(zweiter);
+    fenstereingabe::klicke(kundedetailtest::kind<QPushButton>(zweiter, "aufnahmeStarten"));
+    const QString ziel = e.rekorder->ziel;
+    fenstereingabe::klicke(kundedetailtest::kind<QPushButton>(zweiter, "aufnahmeAbbrechen"));
+    QApplication::processEvents();
+    EXPECT_FALSE(QFile::exists(ziel));
+    EXPECT_EQ(e.kunde().besprechungsNotizen.size(), 1);
+}
+
+// A quote PDF is read on this machine and filed as a quote activity with its amount, number
+// and a copy of the file.
+TEST(KundeDetailSeite, PdfAngebotAblegen)
+{
+    kundedetailtest::Umgebung e;
+    const QString pdf = e.u.tmp.filePath(u"angebot.pdf"_s);
+    {
+        QPdfWriter schreiber(pdf);
+        QPainter maler(&schreiber);
+        maler.setFont(QFont(u"DejaVu Sans"_s, 12));
+        int y = 400;
+        for (const QString &z : {u"Elektro Nord GmbH"_s,
+                                 u"Angebot Nr. 4711"_s,
+                                 u"Datum: 05.03.2026"_s,
+                                 u"Gesamtbetrag brutto 1.250,00 EUR"_s}) {
+            maler.drawText(400, y, z);
+            y += 400;
+        }
+    }
+    e.dateiWahl.oeffnenAntwort = pdf;
+    auto *seite = e.oeffne();
+    fenstereingabe::klicke(kundedetailtest::kind<QPushButton>(seite, "kundePdfAngebot"));
+    EXPECT_EQ(seite->reiter()->tabText(seite->reiter()->currentIndex()), u"Angebote"_s);
+    auto *dialog = kundedetailtest::warteAufKind<DialogRahmen>(seite, u"angebotAblegenDialog"_s);
+    ASSERT_TRUE(dialog);
+    fenstereingabe::klicke(dialog->primaerKnopf());
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return !e.kunden.aktivitaetenFuerKunde(e.kundeId).isEmpty(); }));
+    const AktivitaetModel a = e.kunden.aktivitaetenFuerKunde(e.kundeId).first();
+    EXPECT_EQ(a.typ, AktivitaetTyp::angebot);
+    EXPECT_EQ(a.beschreibung, u"Nr. 4711"_s);
+    EXPECT_EQ(a.datum.date(), QDate(2026, 3, 5));
+    ASSERT_EQ(a.anhaenge.size(), 1);
+    EXPECT_EQ(a.anhaenge[0].wertCent, 125000);
+    EXPECT_TRUE(QFileInfo(a.anhaenge[0].dateipfad).fileName().startsWith(u"angebot_"_s));
+    EXPECT_TRUE(QFile::exists(a.anhaenge[0].dateipfad));
+}
+
+// A legacy single name is split by "Splitten"; a stored birthday outside the picker's range is
+// shown at its edge and kept as stored when the user leaves it.
+TEST(KundeDetailSeite, KontaktDialogSplittetUndBehaeltGeburtstag)
+{
+    SeitenUmgebung u;
+    AnsprechpartnerModel alt = AnsprechpartnerModel::neu(u"Hans Peter Müller"_s, {}, {});
+    alt.geburtstag = QDateTime(QDate(1890, 5, 1), QTime(0, 0));
+    auto *d = new AnsprechpartnerDialog(alt, QDate(2026, 3, 5), &u.fenster);
+    d->show();
+    QApplication::processEvents();
+    auto *splitten = kundedetailtest::kind<QPushButton>(d, "splitten");
+    fenstereingabe::klicke(kundedetailtest::sichtbar(splitten));
+    EXPECT_EQ(static_cast<QLineEdit *>(d->formular()->feld(u"vorname"_s))->text(), u"Hans"_s);
+    EXPECT_EQ(static_cast<QLineEdit *>(d->formular()->feld(u"nachname"_s))->text(),
+              u"Peter Müller"_s);
+    EXPECT_FALSE(d->formular()->feld(u"vollname"_s)->isVisible());
+    const auto a = d->ergebnis();
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->name, u"Hans Peter Müller"_s);
+    EXPECT_EQ(a->vorname, u"Hans"_s);
+    EXPECT_EQ(a->geburtstag, alt.geburtstag);
+    delete d;
+}
