@@ -2,6 +2,7 @@
 
 #include "kern/Geld.h"
 #include "models/kunden/KundeModel.h"
+#include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/Karte.h"
@@ -73,7 +74,7 @@ void KundeDetailSeite::aktualisiere()
     m_koerper = new QWidget(inhaltsWidget());
     auto *spalte = new QVBoxLayout(m_koerper);
     spalte->setContentsMargins(0, 0, 0, 0);
-    spalte->setSpacing(16);
+    spalte->setSpacing(abstaende::abschnitt);
     const auto kunde = m_dienste.kunden.kunde(m_id);
     if (!kunde) {
         spalte->addWidget(design::text(m_dienste.kunden.laedt() ? u"Kunde wird geladen …"_s

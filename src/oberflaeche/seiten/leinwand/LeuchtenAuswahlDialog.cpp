@@ -7,6 +7,7 @@
 #include "logik/eulumdat/LdtParser.h"
 #include "logik/leuchten/KatalogRegeln.h"
 #include "logik/leuchten/LdtImport.h"
+#include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Hinweise.h"
@@ -501,7 +502,7 @@ LeuchtenAuswahlDialog::LeuchtenAuswahlDialog(Dienste dienste,
     setWindowTitle(u"Leuchte wählen"_s);
     m_filter.art = m_eingabe.art;
     auto *l = new QVBoxLayout(this);
-    l->setSpacing(10);
+    l->setSpacing(abstaende::normal);
     l->addWidget(baueKopf());
     m_suche = new QLineEdit(this);
     m_suche->setObjectName(u"leuchtenAuswahlSuche"_s);
@@ -710,7 +711,7 @@ QWidget *LeuchtenAuswahlDialog::baueFilterPanel()
     m_chipFlaeche = new QWidget(rollen);
     m_chipFlaeche->setObjectName(u"leuchtenAuswahlChips"_s);
     new QVBoxLayout(m_chipFlaeche);
-    m_chipFlaeche->layout()->setContentsMargins(0, 0, 8, 0);
+    m_chipFlaeche->layout()->setContentsMargins(0, 0, abstaende::normal, 0);
     rollen->setWidget(m_chipFlaeche);
     rollen->hide();
     l->addWidget(rollen);
