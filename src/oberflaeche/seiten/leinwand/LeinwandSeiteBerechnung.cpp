@@ -81,6 +81,7 @@
 #include <QCheckBox>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <array>
