@@ -39,6 +39,8 @@
 #include <cmath>
 #include <variant>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr QRgb auswahlOrange = 0xFFF39C12;

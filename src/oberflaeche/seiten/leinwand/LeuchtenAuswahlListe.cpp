@@ -5,6 +5,7 @@
 #include "logik/eulumdat/LdtParser.h"
 #include "logik/leuchten/KatalogRegeln.h"
 #include "logik/leuchten/LdtImport.h"
+#include "logik/leuchten/LeuchtenAuswahl.h"
 #include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Bausteine.h"
@@ -26,6 +27,8 @@
 
 #include <cmath>
 #include <variant>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 

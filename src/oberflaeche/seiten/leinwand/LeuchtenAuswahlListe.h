@@ -38,7 +38,8 @@ public:
         if (!z || (rolle != Qt::DisplayRole && rolle != Qt::AccessibleTextRole))
             return {};
         if (const auto *k = std::get_if<AuswahlKopf>(z))
-            return k->katalog ? u"Katalog (Cloud)"_s : u"Meine Leuchten"_s;
+            return k->katalog ? QStringLiteral("Katalog (Cloud)")
+                              : QStringLiteral("Meine Leuchten");
         if (const auto *l = std::get_if<LeuchteModel>(z))
             return l->modellName;
         const auto &e = std::get<KatalogIndexEintrag>(*z);
