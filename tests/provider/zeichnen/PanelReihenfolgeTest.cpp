@@ -16,9 +16,8 @@
 #include <QSet>
 #include <QStringList>
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 
 namespace panelreihenfolgetest {
 
@@ -49,10 +48,9 @@ panel::Eintrag leer(const QString &name)
 TEST(PanelReihenfolge, NenntJedenInhaltDerLeinwandEinmal)
 {
     ZeichenUmgebung u;
-    const QList<panel::Eintrag> alle =
-        panel::installationsEintraege(u.n, {}) + panel::annotationsEintraege({})
-        + panel::moebelEintraege({}) + panel::architekturEintraege({})
-        + panel::rettungsEintraege() + panel::bauwerkEintraege({})
+    const QList<panel::Eintrag> alle = panel::installationsEintraege(u.n, {})
+        + panel::annotationsEintraege({}) + panel::moebelEintraege({})
+        + panel::architekturEintraege({}) + panel::rettungsEintraege() + panel::bauwerkEintraege({})
         + panel::inhaltsTabelle({}, {}, &u.n)
         + QList<panel::Eintrag> {panel::schildEintrag({}),
                                  panel::dachEintrag({}),
