@@ -17,10 +17,7 @@ DialogRahmen::DialogRahmen(const Optionen &optionen, QWidget *parent)
     setModal(true);
     setMinimumWidth(optionen.breite);
     auto *spalte = new QVBoxLayout(this);
-    spalte->setContentsMargins(abstaende::seite,
-                               abstaende::abschnitt + abstaende::eng,
-                               abstaende::seite,
-                               abstaende::abschnitt);
+    spalte->setContentsMargins(abstaende::dialogRand);
     spalte->setSpacing(abstaende::normal);
     spalte->addWidget(design::text(optionen.titel, TextStil::untertitel, this));
     m_koerper = new QVBoxLayout;

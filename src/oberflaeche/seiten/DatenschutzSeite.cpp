@@ -1,6 +1,7 @@
 #include "oberflaeche/seiten/DatenschutzSeite.h"
 
 #include "kern/Betreiber.h"
+#include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/InfoKarte.h"
@@ -80,7 +81,7 @@ DatenschutzSeite::DatenschutzSeite(UrlOeffner &oeffner,
     inhalt()->addWidget(karteCloud());
     inhalt()->addWidget(karteVollstaendig());
     inhalt()->addWidget(karteKontakt());
-    inhalt()->addSpacing(80);
+    inhalt()->addSpacing(abstaende::fussFreiraum);
 }
 
 QWidget *DatenschutzSeite::karteVollstaendig()

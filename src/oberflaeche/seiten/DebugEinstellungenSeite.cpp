@@ -1,5 +1,6 @@
 #include "oberflaeche/seiten/DebugEinstellungenSeite.h"
 
+#include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Karte.h"
 #include "provider/DebugFlags.h"
@@ -57,13 +58,13 @@ QWidget *DebugEinstellungenSeite::baueSchalterZeile(const DebugFlagDef &def)
     constexpr int balkenBreite = 4;
     auto *karte = new Karte;
     auto *zeile = new QHBoxLayout;
-    zeile->setSpacing(12);
+    zeile->setSpacing(abstaende::weit);
     auto *balken = new QFrame(karte);
     balken->setObjectName(u"balken_"_s + def.schluessel);
     balken->setFixedWidth(balkenBreite);
     zeile->addWidget(balken);
     auto *texte = new QVBoxLayout;
-    texte->setSpacing(4);
+    texte->setSpacing(abstaende::eng);
     texte->addWidget(design::text(def.titel, TextStil::abschnitt, karte));
     texte->addWidget(design::text(def.beschreibung, TextStil::klein, karte));
     zeile->addLayout(texte, 1);

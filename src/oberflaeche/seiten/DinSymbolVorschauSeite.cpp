@@ -1,6 +1,7 @@
 #include "oberflaeche/seiten/DinSymbolVorschauSeite.h"
 
 #include "logik/plan/DinSymbole.h"
+#include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/Bausteine.h"
 
 #include <QFontMetricsF>
@@ -262,7 +263,7 @@ DinSymbolVorschauSeite::DinSymbolVorschauSeite(std::function<void()> zurueck, QW
                                     QLabel *&wert,
                                     const QString &name) {
         auto *zeile = new QHBoxLayout;
-        zeile->setSpacing(12);
+        zeile->setSpacing(abstaende::weit);
         auto *beschriftung = design::text(titel, TextStil::koerper, this);
         beschriftung->setFixedWidth(110);
         zeile->addWidget(beschriftung);
@@ -286,13 +287,13 @@ DinSymbolVorschauSeite::DinSymbolVorschauSeite(std::function<void()> zurueck, QW
     inhalt()->addWidget(design::trenner(this));
 
     const auto kategorie = [this](const QString &titel, QList<Kachel> kacheln) {
-        inhalt()->addSpacing(8);
+        inhalt()->addSpacing(abstaende::normal);
         inhalt()->addWidget(design::text(titel, TextStil::abschnitt, this));
         auto *flaeche = new SymbolKachelFlaeche(std::move(kacheln), this);
         flaeche->setObjectName(u"kacheln_"_s + titel);
         inhalt()->addWidget(flaeche);
         m_flaechen.append(flaeche);
-        inhalt()->addSpacing(16);
+        inhalt()->addSpacing(abstaende::abschnitt);
     };
     for (const Kategorie &k : wandKategorien()) {
         QList<Kachel> kacheln;

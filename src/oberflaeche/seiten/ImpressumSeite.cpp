@@ -1,6 +1,7 @@
 #include "oberflaeche/seiten/ImpressumSeite.h"
 
 #include "kern/Betreiber.h"
+#include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/InfoKarte.h"
 #include "oberflaeche/design/Karte.h"
@@ -127,5 +128,5 @@ ImpressumSeite::ImpressumSeite(std::function<void()> zurueck, QWidget *parent)
     inhalt()->addWidget(karteMarken());
     inhalt()->addWidget(karteNutzungskreis());
     inhalt()->addWidget(haftungsHinweis());
-    inhalt()->addSpacing(80);
+    inhalt()->addSpacing(abstaende::fussFreiraum);
 }

@@ -40,6 +40,9 @@ struct ZeichenZustand;
 
 namespace zeichnen {
 
+// the ceiling height of a floor that has none stored
+inline constexpr double standardDeckenhoeheM = 2.8;
+
 // What a tap of a tool does in the plan view.
 enum class TapAktion {
     auswaehlen,

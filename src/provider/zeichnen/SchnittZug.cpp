@@ -5,15 +5,12 @@
 #include "models/elemente/LeuchtenInstanz.h"
 #include "models/elemente/MoebelInstanz.h"
 #include "models/elemente/SanitaerInstanz.h"
-#include "models/elemente/SchornsteinInstanz.h"
-#include "models/elemente/StuetzeInstanz.h"
 #include "models/projekt/EtageModel.h"
 #include "models/projekt/RaumModel.h"
 #include "provider/zeichnen/CadFormen.h"
 #include "provider/zeichnen/LeuchtenEigenschaften.h"
-#include "provider/zeichnen/OeffnungsOperationen.h"
 #include "provider/zeichnen/PaarCommand.h"
-#include "provider/zeichnen/ZeichenEnums.h"
+#include "provider/zeichnen/SchnittZugTeile.h"
 #include "provider/zeichnen/ZeichenZustand.h"
 #include "provider/zeichnen/ZeichenZustandNotifier.h"
 
@@ -32,198 +29,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-struct Hoehe
-{
-    QString raumId;
-    QString id;
-    double vorher = 0;
-    double nachher = 0;
-    QPointF vorherM;
-    QPointF nachherM;
-    // held by a floor the drawing does not hold: written to its room in the project
-    bool andereEtage = false;
-};
-
-void leuchteSetzen(ZeichenZustandNotifier &n, const Hoehe &h, double hoeheM, QPointF positionM)
-{
-    if (h.andereEtage) {
-        n.schreibeRaum(h.raumId, [id = h.id, hoeheM, positionM](RaumModel &r) {
-            for (LeuchtenInstanz &l : r.leuchten) {
-                if (l.id != id || (l.montagehoeheM == hoeheM && l.position == positionM))
-                    continue;
-                l.montagehoeheM = hoeheM;
-                l.position = positionM;
-                // the light changed: a calculated result no longer holds
-                if (r.emMittelwert || r.luxGitterDaten)
-                    r.ergebnisVeraltet = true;
-            }
-        });
-        return;
-    }
-    n.leuchtenEigenschaften().leuchteMontagehoeheSetzen(h.raumId, h.id, hoeheM);
-    if (h.vorherM != h.nachherM)
-        n.leuchtenEigenschaften().aendereLeuchte(
-            h.raumId, h.id, [positionM](LeuchtenInstanz &l) { l.position = positionM; });
-}
-
-struct Neigung
-{
-    QString id;
-    double vorherGrad = 0;
-    double nachherGrad = 0;
-    double vorherDrehung = 0;
-    double nachherDrehung = 0;
-};
-
-struct Decke
-{
-    projekte::KnotenPfad etage;
-    double vorher = 0;
-    double nachher = 0;
-};
-
-// The edge an opening sits on: start, unit direction and length in drawing units.
-struct Kante
-{
-    QPointF start;
-    QPointF richtung;
-    double laenge = 0;
-};
-
-std::optional<Kante> kanteVon(const QList<QPointF> &umriss, int kanteIndex)
-{
-    const qsizetype n = umriss.size();
-    if (n < 2)
-        return std::nullopt;
-    const qsizetype i = ((kanteIndex % n) + n) % n;
-    const QPointF a = umriss[i];
-    const QPointF b = umriss[(i + 1) % n];
-    const double l = QLineF(a, b).length();
-    return Kante {a, l > 1 ? (b - a) / l : QPointF(), l};
-}
-
-struct KoerperNeigung
-{
-    projekte::KnotenPfad etage;
-    ElementArt art = ElementArt::moebel;
-    QString id;
-    // about x (seen from east or west), else about y
-    bool umX = false;
-    double vorherGrad = 0;
-    double nachherGrad = 0;
-};
-
-// Calls `f` with the body of kind `art` named `id` among the bodies a section turns and sizes:
-// furniture and sanitary objects in `moebel` and `sanitaer`, columns and chimneys on `etage`.
-template <typename M, typename S, typename E, typename F>
-void mitKoerper(M &moebel, S &sanitaer, E *etage, ElementArt art, const QString &id, F &&f)
-{
-    const auto in = [&](auto &liste) {
-        for (auto &x : liste)
-            if (x.id == id)
-                f(x);
-    };
-    if (art == ElementArt::moebel)
-        in(moebel);
-    else if (art == ElementArt::sanitaer)
-        in(sanitaer);
-    else if (etage && art == ElementArt::stuetze)
-        in(etage->stuetzen);
-    else if (etage && art == ElementArt::schornstein)
-        in(etage->schornsteine);
-}
-
-template <typename F> void mitKoerper(EtageModel &e, ElementArt art, const QString &id, F &&f)
-{
-    mitKoerper(e.moebel, e.sanitaer, &e, art, id, std::forward<F>(f));
-}
-
-template <typename Ein, typename F>
-void mitKoerperImSchnitt(Ein &e, ElementArt art, const QString &id, F &&f)
-{
-    mitKoerper(e.moebel, e.sanitaer, e.etage ? &*e.etage : nullptr, art, id, std::forward<F>(f));
-}
-
-void neigungSetzen(auto &x, bool umX, double grad)
-{
-    (umX ? x.rotationXGrad : x.rotationYGrad) = grad;
-}
-
-void koerperNeigungSetzen(ZeichenZustandNotifier &n, const KoerperNeigung &k, double grad)
-{
-    n.schreibeEtage(k.etage, [k, grad](EtageModel &e) {
-        mitKoerper(e, k.art, k.id, [&](auto &x) { neigungSetzen(x, k.umX, grad); });
-    });
-}
-
-// Seen from east or west a body tilts about x, else about y.
-bool kipptUmX(schnitt::Richtung r)
-{
-    return r == schnitt::Richtung::ost || r == schnitt::Richtung::west;
-}
-
-// A chimney stands on the floor and, without a height of its own, reaches the ceiling.
-template <typename T> constexpr bool stehtAmBoden = requires(const T &x)
-{
-    x.aussenBreiteM;
-};
-
-template <typename T> SchnittZug::Koerper koerperVon(const T &x, double decke)
-{
-    if constexpr (stehtAmBoden<T>)
-        return {x.positionM, x.aussenBreiteM, x.aussenTiefeM, x.hoeheM.value_or(decke), 0};
-    else
-        return {x.positionM, x.breiteM, x.tiefeM, x.hoeheM, x.bodenabstandM};
-}
-
-// `ohneHoehe`: the chimney had no height of its own and gets none back
-template <typename T> void koerperSetzen(T &x, const SchnittZug::Koerper &k, bool ohneHoehe)
-{
-    if constexpr (stehtAmBoden<T>) {
-        x.positionM = k.positionM;
-        x.aussenBreiteM = k.breiteM;
-        x.aussenTiefeM = k.tiefeM;
-        x.hoeheM = ohneHoehe ? std::nullopt : std::optional<double>(k.hoeheM);
-    } else if constexpr (requires { x.bodenabstandM; }) {
-        x.positionM = k.positionM;
-        x.breiteM = k.breiteM;
-        x.tiefeM = k.tiefeM;
-        x.hoeheM = k.hoeheM;
-        x.bodenabstandM = k.bodenabstandM;
-    }
-}
-
-struct KoerperGroesse
-{
-    // a body of a building's floor carries only its floor's id, found in the project at the write
-    projekte::KnotenPfad etage;
-    ElementArt art = ElementArt::moebel;
-    QString id;
-    SchnittZug::Koerper vorher;
-    SchnittZug::Koerper nachher;
-    bool vorherOhneHoehe = false;
-};
-
-// The floor a step writes: the open floor as named, a building's floor where the project holds
-// it (one it no longer holds answers that there is nothing to write to).
-projekte::KnotenPfad etageAmOrt(const ZeichenZustandNotifier &n, const projekte::KnotenPfad &etage)
-{
-    if (!etage.projektId.isEmpty() || !etage.etageId)
-        return etage;
-    return n.etagePfad(*etage.etageId)
-        .value_or(projekte::KnotenPfad {n.projektId(), {}, {}, etage.etageId});
-}
-
-void koerperSetzen(ZeichenZustandNotifier &n,
-                   const KoerperGroesse &g,
-                   const SchnittZug::Koerper &k,
-                   bool ohneHoehe)
-{
-    n.schreibeEtage(etageAmOrt(n, g.etage), [art = g.art, id = g.id, k, ohneHoehe](EtageModel &e) {
-        mitKoerper(e, art, id, [&](auto &x) { koerperSetzen(x, k, ohneHoehe); });
-    });
-}
 
 // the kinds a section turns (`drehen`) or sizes, in the order of the kinds; the first selected
 // one has the handles
@@ -245,23 +50,6 @@ std::optional<QRectF> kastenVon(const schnitt::Eingabe &e, const ElementRef &ref
         if (o.instanzId == ref.id && o.art == ref.art)
             return o.rect;
     return std::nullopt;
-}
-
-struct Gelaende
-{
-    projekte::KnotenPfad gebaeude;
-    double vorher = 0;
-    double nachher = 0;
-};
-
-void gelaendeSetzen(ZeichenZustandNotifier &n, const Gelaende &g, double versatzM)
-{
-    n.schreibeGebaeude(g.gebaeude, [versatzM](GebaeudeModel &b) { b.gelaendeversatzM = versatzM; });
-}
-
-void deckeSetzen(ZeichenZustandNotifier &n, const projekte::KnotenPfad &etage, double hoeheM)
-{
-    n.schreibeEtage(etage, [hoeheM](EtageModel &e) { e.deckenhoehe = hoeheM; });
 }
 
 } // namespace
@@ -458,20 +246,20 @@ bool SchnittZug::objektGreifen(SchnittZug &zug,
     const auto koerper = [&](const QList<MoebelInstanz> &moebel,
                              const QList<SanitaerInstanz> &sanitaer,
                              double hoehe) {
-        mitKoerper(moebel,
-                   sanitaer,
-                   static_cast<const EtageModel *>(nullptr),
-                   o.art,
-                   o.instanzId,
-                   [&](const auto &k) {
-                       if constexpr (requires { k.bodenabstandM; }) {
-                           zug.m_art = Art::koerper;
-                           zug.m_koerperStart = koerperVon(k, hoehe);
-                           zug.m_koerperJetzt = zug.m_koerperStart;
-                           zug.m_unten = 0;
-                           zug.m_oben = std::max(0.0, hoehe - k.hoeheM);
-                       }
-                   });
+        schnittzug::mitKoerper(moebel,
+                               sanitaer,
+                               static_cast<const EtageModel *>(nullptr),
+                               o.art,
+                               o.instanzId,
+                               [&](const auto &k) {
+                                   if constexpr (requires { k.bodenabstandM; }) {
+                                       zug.m_art = Art::koerper;
+                                       zug.m_koerperStart = schnittzug::koerperVon(k, hoehe);
+                                       zug.m_koerperJetzt = zug.m_koerperStart;
+                                       zug.m_unten = 0;
+                                       zug.m_oben = std::max(0.0, hoehe - k.hoeheM);
+                                   }
+                               });
     };
     if (!e.gebaeudeEtagen) {
         koerper(e.moebel, e.sanitaer, decke);
@@ -524,9 +312,9 @@ std::optional<SchnittZug> SchnittZug::neigungGreifen(
     const auto kasten = ref ? kastenVon(e, *ref) : std::nullopt;
     if (!kasten)
         return std::nullopt;
-    const bool seitlich = kipptUmX(e.richtung);
+    const bool seitlich = schnittzug::kipptUmX(e.richtung);
     std::optional<double> winkel;
-    mitKoerperImSchnitt(e, ref->art, ref->id, [&](const auto &k) {
+    schnittzug::mitKoerperImSchnitt(e, ref->art, ref->id, [&](const auto &k) {
         winkel = seitlich ? k.rotationXGrad : k.rotationYGrad;
     });
     if (!winkel || !amGriff(kasten->center(), *winkel))
@@ -560,9 +348,9 @@ std::optional<SchnittZug> SchnittZug::groesseGreifen(const ZeichenZustand &z,
         if (QLineF(ecken[i], q).length() * skala >= groessenGriffPx)
             continue;
         std::optional<SchnittZug> zug;
-        mitKoerperImSchnitt(e, ref->art, ref->id, [&](const auto &k) {
+        schnittzug::mitKoerperImSchnitt(e, ref->art, ref->id, [&](const auto &k) {
             using K = std::remove_cvref_t<decltype(k)>;
-            if constexpr (stehtAmBoden<K> || requires { k.bodenabstandM; }) {
+            if constexpr (schnittzug::stehtAmBoden<K> || requires { k.bodenabstandM; }) {
                 SchnittZug g;
                 g.m_art = Art::groesse;
                 g.m_neigungsArt = ref->art;
@@ -574,14 +362,14 @@ std::optional<SchnittZug> SchnittZug::groesseGreifen(const ZeichenZustand &z,
                 // a body turned mostly across the section shows its depth along it; a chimney's
                 // box does not turn
                 double w = 0;
-                if constexpr (!stehtAmBoden<K>)
+                if constexpr (!schnittzug::stehtAmBoden<K>)
                     w = k.winkelGrad * std::numbers::pi / 180;
-                g.m_entlangBreite =
-                    (std::abs(std::cos(w)) >= std::abs(std::sin(w))) != kipptUmX(e.richtung);
-                g.m_amBoden = stehtAmBoden<K>;
-                if constexpr (stehtAmBoden<K>)
+                g.m_entlangBreite = (std::abs(std::cos(w)) >= std::abs(std::sin(w)))
+                    != schnittzug::kipptUmX(e.richtung);
+                g.m_amBoden = schnittzug::stehtAmBoden<K>;
+                if constexpr (schnittzug::stehtAmBoden<K>)
                     g.m_ohneHoehe = !k.hoeheM.has_value();
-                g.m_koerperStart = koerperVon(k, schnitt::effRaumHoeheM(e));
+                g.m_koerperStart = schnittzug::koerperVon(k, schnitt::effRaumHoeheM(e));
                 g.m_koerperJetzt = g.m_koerperStart;
                 zug = g;
             }
@@ -666,8 +454,8 @@ bool SchnittZug::bewegen(QPointF q)
     if (m_art == Art::oeffnung) {
         const double ds = (q.x() - m_druck.x()) / plan::einheitenProMeter;
         const auto o = std::ranges::find(m_oeffnungen, m_leuchteId, &WandOeffnung::id);
-        const auto kante =
-            o != m_oeffnungen.cend() ? kanteVon(m_umriss, o->kanteIndex) : std::optional<Kante>();
+        const auto kante = o != m_oeffnungen.cend() ? schnittzug::kanteVon(m_umriss, o->kanteIndex)
+                                                    : std::optional<schnittzug::Kante>();
         if (!kante) {
             position = m_startPosition + ds;
         } else {
@@ -699,19 +487,19 @@ bool SchnittZug::bewegen(QPointF q)
 void SchnittZug::zeigeIn(schnitt::Eingabe &e) const
 {
     if (m_art == Art::groesse || m_art == Art::koerper) {
-        const auto setze = [&](auto &x) { koerperSetzen(x, m_koerperJetzt, false); };
-        mitKoerperImSchnitt(e, m_neigungsArt, m_leuchteId, setze);
+        const auto setze = [&](auto &x) { schnittzug::koerperSetzen(x, m_koerperJetzt, false); };
+        schnittzug::mitKoerperImSchnitt(e, m_neigungsArt, m_leuchteId, setze);
         if (e.gebaeudeEtagen && !m_etageId.isEmpty())
             for (EtageModel &etage : *e.gebaeudeEtagen)
                 if (etage.id == m_etageId)
-                    mitKoerper(etage, m_neigungsArt, m_leuchteId, setze);
+                    schnittzug::mitKoerper(etage, m_neigungsArt, m_leuchteId, setze);
         return;
     }
     if (m_art != Art::neigung)
         return;
     if (m_neigungsArt != ElementArt::leuchte) {
-        mitKoerperImSchnitt(e, m_neigungsArt, m_leuchteId, [&](auto &x) {
-            neigungSetzen(x, kipptUmX(e.richtung), m_jetzt);
+        schnittzug::mitKoerperImSchnitt(e, m_neigungsArt, m_leuchteId, [&](auto &x) {
+            schnittzug::neigungSetzen(x, schnittzug::kipptUmX(e.richtung), m_jetzt);
         });
         return;
     }
@@ -751,125 +539,4 @@ QList<WandOeffnung> SchnittZug::oeffnungenJetzt() const
             o.bruestungshoeheM = m_jetzt;
         }
     return liste;
-}
-
-std::unique_ptr<CanvasCommand>
-SchnittZug::schritt(const std::optional<projekte::KnotenPfad> &etage) const
-{
-    if (m_art == Art::oeffnung)
-        return oeffnungsSchritt();
-    if (m_art == Art::objekt)
-        return nullptr;
-    if (m_art == Art::gelaende) {
-        if (!m_bewegt || m_jetzt == m_start || !m_gebaeude)
-            return nullptr;
-        return paarCommand<Gelaende>(
-            u"GelaendeversatzImSchnittCommand"_s,
-            {*m_gebaeude, m_start, m_jetzt},
-            [](ZeichenZustandNotifier &n, const Gelaende &g) { gelaendeSetzen(n, g, g.nachher); },
-            [](ZeichenZustandNotifier &n, const Gelaende &g) { gelaendeSetzen(n, g, g.vorher); });
-    }
-    if (m_art == Art::groesse || m_art == Art::koerper) {
-        const std::optional<projekte::KnotenPfad> ziel = !m_etageId.isEmpty()
-            ? std::optional(projekte::KnotenPfad {{}, {}, {}, m_etageId})
-            : etage;
-        if (!m_bewegt || m_koerperJetzt == m_koerperStart || !ziel)
-            return nullptr;
-        return paarCommand<KoerperGroesse>(
-            m_art == Art::koerper ? u"KoerperVerschiebenImSchnittCommand"_s
-                                  : u"KoerperGroesseImSchnittCommand"_s,
-            {*ziel, m_neigungsArt, m_leuchteId, m_koerperStart, m_koerperJetzt, m_ohneHoehe},
-            [](ZeichenZustandNotifier &n, const KoerperGroesse &k) {
-                koerperSetzen(n, k, k.nachher, false);
-            },
-            [](ZeichenZustandNotifier &n, const KoerperGroesse &k) {
-                koerperSetzen(n, k, k.vorher, k.vorherOhneHoehe);
-            });
-    }
-    if (m_art == Art::neigung) {
-        if (!m_bewegt || (m_jetzt == m_start && m_jetztDrehung == m_startDrehung))
-            return nullptr;
-        if (m_neigungsArt != ElementArt::leuchte) {
-            if (!etage)
-                return nullptr;
-            return paarCommand<KoerperNeigung>(
-                u"KoerperNeigenImSchnittCommand"_s,
-                {*etage, m_neigungsArt, m_leuchteId, kipptUmX(m_richtung), m_start, m_jetzt},
-                [](ZeichenZustandNotifier &n, const KoerperNeigung &k) {
-                    koerperNeigungSetzen(n, k, k.nachherGrad);
-                },
-                [](ZeichenZustandNotifier &n, const KoerperNeigung &k) {
-                    koerperNeigungSetzen(n, k, k.vorherGrad);
-                });
-        }
-        return paarCommand<Neigung>(
-            u"LeuchteNeigenImSchnittCommand"_s,
-            {m_leuchteId, m_start, m_jetzt, m_startDrehung, m_jetztDrehung},
-            [](ZeichenZustandNotifier &n, const Neigung &x) {
-                n.leuchtenEigenschaften().leuchtenInstanzDrehungSetzen(
-                    x.id, x.nachherDrehung, x.nachherGrad, std::nullopt);
-            },
-            [](ZeichenZustandNotifier &n, const Neigung &x) {
-                n.leuchtenEigenschaften().leuchtenInstanzDrehungSetzen(
-                    x.id, x.vorherDrehung, x.vorherGrad, std::nullopt);
-            });
-    }
-    if (m_art == Art::leuchte) {
-        if (!m_bewegt
-            || (m_jetzt == m_start && m_koerperJetzt.positionM == m_koerperStart.positionM))
-            return nullptr;
-        return paarCommand<Hoehe>(
-            u"LeuchteHoeheImSchnittCommand"_s,
-            {m_raumId,
-             m_leuchteId,
-             m_gespeichertM,
-             m_jetzt,
-             m_koerperStart.positionM,
-             m_koerperJetzt.positionM,
-             m_andereEtage},
-            [](ZeichenZustandNotifier &n, const Hoehe &h) {
-                leuchteSetzen(n, h, h.nachher, h.nachherM);
-            },
-            [](ZeichenZustandNotifier &n, const Hoehe &h) {
-                leuchteSetzen(n, h, h.vorher, h.vorherM);
-            });
-    }
-    if (!m_bewegt || m_jetzt == m_start)
-        return nullptr;
-    if (!etage)
-        return nullptr;
-    return paarCommand<Decke>(
-        u"DeckenhoeheImSchnittCommand"_s,
-        {*etage, m_start, m_jetzt},
-        [](ZeichenZustandNotifier &n, const Decke &d) { deckeSetzen(n, d.etage, d.nachher); },
-        [](ZeichenZustandNotifier &n, const Decke &d) { deckeSetzen(n, d.etage, d.vorher); });
-}
-
-std::unique_ptr<CanvasCommand> SchnittZug::oeffnungsSchritt() const
-{
-    if (!m_bewegt || (m_jetzt == m_start && m_position == m_startPosition))
-        return nullptr;
-    OeffnungsAenderung a;
-    a.raumId = m_raumId;
-    a.vorher = m_oeffnungen;
-    a.nachher = oeffnungenJetzt();
-    const auto o = std::ranges::find(a.nachher, m_leuchteId, &WandOeffnung::id);
-    const auto kante = o != a.nachher.cend() ? kanteVon(m_umriss, o->kanteIndex) : std::nullopt;
-    if (m_partnerRaumId && kante) {
-        constexpr double e = plan::einheitenProMeter;
-        const QPointF mitte = kante->start + kante->richtung * m_position * e;
-        QList<WandOeffnung> partner = m_partnerOeffnungen;
-        for (WandOeffnung &x : partner) {
-            if (x.kopplungsId != o->kopplungsId)
-                continue;
-            if (const auto k = kanteVon(m_partnerUmriss, x.kanteIndex))
-                x.positionEntlangM = std::clamp(
-                    QPointF::dotProduct(mitte - k->start, k->richtung) / e, 0.0, k->laenge / e);
-            x.bruestungshoeheM = o->bruestungshoeheM;
-        }
-        a.nachbarRaumId = m_partnerRaumId;
-        a.nachbarVorher = m_partnerOeffnungen;
-        a.nachbarNachher = partner;
-    }
-    return OeffnungsOperationen::command(a);
 }

@@ -1,6 +1,7 @@
 #include "oberflaeche/seiten/bibliothek/EinreichenFormular.h"
 
 #include "logik/material/EinreichungsRegeln.h"
+#include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/FormularTextfeld.h"
@@ -171,7 +172,8 @@ void baueEinreichenBlatt(QDialog *blatt, const QString &titel, EinreichenFormula
     blatt->setWindowTitle(titel);
     blatt->setModal(true);
     auto *spalte = new QVBoxLayout(blatt);
-    spalte->setContentsMargins(16, 12, 16, 16);
+    spalte->setContentsMargins(
+        abstaende::abschnitt, abstaende::weit, abstaende::abschnitt, abstaende::abschnitt);
     auto *kopf = new QHBoxLayout;
     kopf->addWidget(design::text(titel, TextStil::titel, blatt), 1);
     auto *schliessen = new QToolButton(blatt);

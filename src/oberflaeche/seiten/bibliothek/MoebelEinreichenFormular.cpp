@@ -1,6 +1,7 @@
 #include "oberflaeche/seiten/bibliothek/MoebelEinreichenFormular.h"
 
 #include "logik/material/EinreichungsRegeln.h"
+#include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/FormularTextfeld.h"
@@ -82,7 +83,7 @@ MoebelEinreichenFormular::MoebelEinreichenFormular(Gastgeber gastgeber,
     setObjectName(u"moebelEinreichenFormular"_s);
     auto *spalte = new QVBoxLayout(this);
     spalte->setContentsMargins(0, 0, 0, 0);
-    spalte->setSpacing(12);
+    spalte->setSpacing(abstaende::weit);
 
     m_dateiKnopf = design::konturKnopf(u"Datei(en) wählen"_s, this, u"folder_open"_s);
     m_dateiKnopf->setObjectName(u"dateienWaehlen"_s);
@@ -92,7 +93,7 @@ MoebelEinreichenFormular::MoebelEinreichenFormular(Gastgeber gastgeber,
     m_dateiBox->setObjectName(u"dateiBox"_s);
     m_dateiBox->setProperty("karte", true);
     m_dateiZeilen = new QVBoxLayout(m_dateiBox);
-    m_dateiZeilen->setSpacing(4);
+    m_dateiZeilen->setSpacing(abstaende::eng);
     m_dateiBox->hide();
     spalte->addWidget(m_dateiBox);
 

@@ -1,6 +1,7 @@
 #include "oberflaeche/seiten/bibliothek/TexturEinreichenSheet.h"
 
 #include "logik/material/EinreichungsRegeln.h"
+#include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/FormularTextfeld.h"
@@ -49,7 +50,7 @@ TexturEinreichenFormular::TexturEinreichenFormular(TexturEinreichung::Dienste di
     setObjectName(u"texturEinreichenFormular"_s);
     auto *spalte = new QVBoxLayout(this);
     spalte->setContentsMargins(0, 0, 0, 0);
-    spalte->setSpacing(12);
+    spalte->setSpacing(abstaende::weit);
 
     m_dateiKnopf = design::konturKnopf(u"Bild wählen"_s, this, u"image"_s);
     m_dateiKnopf->setObjectName(u"bildWaehlen"_s);

@@ -1,5 +1,6 @@
 #include "oberflaeche/seiten/daten/AktionsKachel.h"
 
+#include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/Bausteine.h"
 
 #include <QHBoxLayout>
@@ -22,10 +23,10 @@ AktionsKachel::AktionsKachel(const Optionen &optionen, QWidget *parent)
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(optionen.titel);
     m_reihe = new QHBoxLayout;
-    m_reihe->setSpacing(14);
+    m_reihe->setSpacing(abstaende::weit);
     setzeSymbol(optionen.symbolName);
     auto *texte = new QVBoxLayout;
-    texte->setSpacing(2);
+    texte->setSpacing(abstaende::haar);
     auto *titel = design::text(optionen.titel, TextStil::abschnitt, this);
     design::setzeTon(titel, optionen.ton);
     texte->addWidget(titel);

@@ -1,5 +1,6 @@
 #include "oberflaeche/seiten/daten/CloudBackupEditor.h"
 
+#include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/FormularTextfeld.h"
 #include "oberflaeche/design/Symbol.h"
@@ -39,11 +40,11 @@ CloudBackupEditor::CloudBackupEditor(BackupCloudService &dienst,
     setModal(true);
     setMinimumWidth(editorBreite);
     auto *spalte = new QVBoxLayout(this);
-    spalte->setContentsMargins(24, 20, 24, 20);
-    spalte->setSpacing(12);
+    spalte->setContentsMargins(abstaende::dialogRand);
+    spalte->setSpacing(abstaende::weit);
 
     auto *kopf = new QHBoxLayout;
-    kopf->setSpacing(10);
+    kopf->setSpacing(abstaende::normal);
     kopf->addWidget(design::symbolBild(u"cloud_upload"_s, Ton::primaer, editorSymbolGroesse, this));
     kopf->addWidget(design::text(u"Cloud-Backup einrichten"_s, TextStil::untertitel, this), 1);
     spalte->addLayout(kopf);
@@ -66,7 +67,7 @@ CloudBackupEditor::CloudBackupEditor(BackupCloudService &dienst,
     m_url->setObjectName(u"webdavUrl"_s);
     spalte->addWidget(m_url);
     auto *zugang = new QHBoxLayout;
-    zugang->setSpacing(12);
+    zugang->setSpacing(abstaende::weit);
     m_benutzer = new FormularTextfeld({u"Benutzer"_s,
                                        {},
                                        false,
@@ -134,7 +135,7 @@ CloudBackupEditor::CloudBackupEditor(BackupCloudService &dienst,
     spalte->addWidget(m_meldung);
 
     auto *aktionen = new QHBoxLayout;
-    aktionen->setSpacing(12);
+    aktionen->setSpacing(abstaende::weit);
     m_testen = design::konturKnopf(u"Verbindung testen"_s, this, u"wifi_tethering"_s);
     m_testen->setObjectName(u"webdavTesten"_s);
     m_hochladenKnopf = design::konturKnopf(u"Letztes hochladen"_s, this, u"cloud_upload"_s);
@@ -144,7 +145,7 @@ CloudBackupEditor::CloudBackupEditor(BackupCloudService &dienst,
     spalte->addLayout(aktionen);
 
     auto *fuss = new QHBoxLayout;
-    fuss->setSpacing(12);
+    fuss->setSpacing(abstaende::weit);
     if (m_start.istAktiv()) {
         auto *aus = design::textKnopf(
             u"Cloud-Backup deaktivieren"_s, this, design::TextKnopfArt::akzent, TextStil::koerper);

@@ -1,5 +1,6 @@
 #include "oberflaeche/seiten/daten/CloudBackupStatusZeile.h"
 
+#include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/Bausteine.h"
 
 #include <QHBoxLayout>
@@ -20,11 +21,11 @@ CloudBackupStatusZeile::CloudBackupStatusZeile(QWidget *parent)
     setObjectName(u"cloudBackupStatus"_s);
     auto *zeile = new QHBoxLayout;
     m_reihe = zeile;
-    zeile->setSpacing(14);
+    zeile->setSpacing(abstaende::weit);
     m_symbol = design::symbolBild(u"cloud_off"_s, Ton::neutral, statusSymbolGroesse, this);
     zeile->addWidget(m_symbol);
     auto *texte = new QVBoxLayout;
-    texte->setSpacing(2);
+    texte->setSpacing(abstaende::haar);
     m_titel = design::text({}, TextStil::abschnitt, this);
     m_titel->setObjectName(u"cloudStatusTitel"_s);
     m_zeile = design::text({}, TextStil::klein, this);

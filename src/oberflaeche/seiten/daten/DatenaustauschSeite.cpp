@@ -2,6 +2,7 @@
 
 #include "kern/Fehler.h"
 #include "oberflaeche/design/Abschnitt.h"
+#include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/FortschrittsKarte.h"
 #include "oberflaeche/design/Hinweise.h"
@@ -92,7 +93,7 @@ QWidget *infoZeile(QLabel *&text, const QString &symbolName, QWidget *eltern)
     auto *zeile = new QWidget(eltern);
     auto *l = new QHBoxLayout(zeile);
     l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(8);
+    l->setSpacing(abstaende::normal);
     l->addWidget(design::symbolBild(symbolName, Ton::neutral, 18, zeile));
     text = design::text({}, TextStil::hinweis, zeile);
     l->addWidget(text, 1);
@@ -133,7 +134,7 @@ DatenaustauschSeite::DatenaustauschSeite(const DatenSeitenDienste &dienste,
     auto *statistik = new Karte({u"Gerätespeicher"_s, u"storage"_s, Ton::akzent}, this);
     statistik->setObjectName(u"geraetespeicher"_s);
     auto *chips = new QHBoxLayout;
-    chips->setSpacing(12);
+    chips->setSpacing(abstaende::weit);
     chips->addWidget(statChip(m_projekte, u"Projekte"_s, Ton::primaer, statistik), 1);
     chips->addWidget(statChip(m_leuchten, u"Leuchten"_s, Ton::warnung, statistik), 1);
     statistik->spalte()->addLayout(chips);
@@ -182,7 +183,7 @@ DatenaustauschSeite::DatenaustauschSeite(const DatenSeitenDienste &dienste,
     listenFlaeche->setObjectName(u"backupListe"_s);
     m_liste = new QVBoxLayout(listenFlaeche);
     m_liste->setContentsMargins(0, 0, 0, 0);
-    m_liste->setSpacing(8);
+    m_liste->setSpacing(abstaende::normal);
     vorhanden->fuegeHinzu(listenFlaeche);
     inhalt()->addWidget(vorhanden);
 
@@ -206,7 +207,7 @@ DatenaustauschSeite::DatenaustauschSeite(const DatenSeitenDienste &dienste,
     wieder->fuegeHinzu(m_ifc);
     auto *tipp = new Karte({{}, {}, Ton::primaer, Karte::Grund::getoent}, wieder);
     auto *tippZeile = new QHBoxLayout;
-    tippZeile->setSpacing(10);
+    tippZeile->setSpacing(abstaende::normal);
     tippZeile->addWidget(
         design::symbolBild(u"info_outline"_s, Ton::akzent, zeilenSymbol, tipp), 0, Qt::AlignTop);
     tippZeile->addWidget(
@@ -247,7 +248,7 @@ DatenaustauschSeite::DatenaustauschSeite(const DatenSeitenDienste &dienste,
     connect(m_zuruecksetzen, &AktionsKachel::ausgeloest, this, &DatenaustauschSeite::zuruecksetzen);
     reset->fuegeHinzu(m_zuruecksetzen);
     inhalt()->addWidget(reset);
-    inhalt()->addSpacing(80);
+    inhalt()->addSpacing(abstaende::fussFreiraum);
 
     ladeEinstellungen();
     ladeCloudKonfig();
@@ -308,10 +309,10 @@ void DatenaustauschSeite::zeigeListe(const QList<BackupDateiInfo> &liste)
         auto *kachel = new Karte(flaeche);
         kachel->setObjectName(u"backupEintrag"_s);
         auto *zeile = new QHBoxLayout;
-        zeile->setSpacing(12);
+        zeile->setSpacing(abstaende::weit);
         zeile->addWidget(design::symbolBild(u"inventory_2"_s, Ton::primaer, zeilenSymbol, kachel));
         auto *texte = new QVBoxLayout;
-        texte->setSpacing(2);
+        texte->setSpacing(abstaende::haar);
         texte->addWidget(design::text(info.name, TextStil::abschnitt, kachel));
         texte->addWidget(
             design::text(u"%1 · %2 KB"_s.arg(info.datum.toString(u"dd.MM.yyyy  HH:mm"_s),

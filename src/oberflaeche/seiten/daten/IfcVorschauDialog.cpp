@@ -1,5 +1,6 @@
 #include "oberflaeche/seiten/daten/IfcVorschauDialog.h"
 
+#include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "provider/backup/IfcImport.h"
 
@@ -25,8 +26,8 @@ IfcVorschauDialog::IfcVorschauDialog(const IfcImportErgebnis &ergebnis, QWidget 
     setModal(true);
     setMinimumWidth(ifcVorschauBreite);
     auto *spalte = new QVBoxLayout(this);
-    spalte->setContentsMargins(24, 20, 24, 16);
-    spalte->setSpacing(12);
+    spalte->setContentsMargins(abstaende::dialogRand);
+    spalte->setSpacing(abstaende::weit);
     spalte->addWidget(design::text(titel, TextStil::untertitel, this));
 
     // Long warning lists scroll; the buttons stay in view.
@@ -37,7 +38,7 @@ IfcVorschauDialog::IfcVorschauDialog(const IfcImportErgebnis &ergebnis, QWidget 
     auto *inhalt = new QWidget(rolle);
     auto *zeilen = new QVBoxLayout(inhalt);
     zeilen->setContentsMargins(0, 0, 0, 0);
-    zeilen->setSpacing(4);
+    zeilen->setSpacing(abstaende::eng);
     const ifcimport::Zaehlung z = ifcimport::zaehle(ergebnis.statistik);
     const std::pair<QString, int> anzahlen[] = {{u"Räume: "_s, z.raeume},
                                                 {u"Wände: "_s, z.waende},
@@ -47,7 +48,7 @@ IfcVorschauDialog::IfcVorschauDialog(const IfcImportErgebnis &ergebnis, QWidget 
     for (const auto &[name, anzahl] : anzahlen)
         zeilen->addWidget(design::text(name + QString::number(anzahl), TextStil::koerper, inhalt));
     if (!ergebnis.warnungen.isEmpty()) {
-        zeilen->addSpacing(8);
+        zeilen->addSpacing(abstaende::normal);
         auto *kopf = design::text(
             u"Warnungen (%1):"_s.arg(ergebnis.warnungen.size()), TextStil::abschnitt, inhalt);
         kopf->setObjectName(u"ifcWarnungenKopf"_s);

@@ -1,5 +1,6 @@
 #include "oberflaeche/seiten/datenpflege/BegruendungDialog.h"
 
+#include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/Bausteine.h"
 
 #include <QHBoxLayout>
@@ -25,8 +26,8 @@ BegruendungDialog::BegruendungDialog(const QString &titel,
     setModal(true);
     setMinimumWidth(begruendungBreite);
     auto *spalte = new QVBoxLayout(this);
-    spalte->setContentsMargins(24, 20, 24, 20);
-    spalte->setSpacing(12);
+    spalte->setContentsMargins(abstaende::dialogRand);
+    spalte->setSpacing(abstaende::weit);
     spalte->addWidget(design::text(titel, TextStil::untertitel, this));
     spalte->addWidget(design::text(erklaerung, TextStil::klein, this));
     spalte->addWidget(design::text(u"Begründung"_s, TextStil::hinweis, this));

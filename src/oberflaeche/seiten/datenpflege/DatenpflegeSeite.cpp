@@ -1,6 +1,7 @@
 #include "oberflaeche/seiten/datenpflege/DatenpflegeSeite.h"
 
 #include "kern/Zahl.h"
+#include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/Karte.h"
@@ -55,7 +56,7 @@ QVBoxLayout *neueSpalte(QWidget *flaeche)
 {
     auto *spalte = new QVBoxLayout(flaeche);
     spalte->setContentsMargins(0, 0, 0, 0);
-    spalte->setSpacing(8);
+    spalte->setSpacing(abstaende::normal);
     return spalte;
 }
 
@@ -141,7 +142,7 @@ void DatenpflegeSeite::baue()
     m_tabs = nullptr;
     auto *spalte = new QVBoxLayout(m_koerper);
     spalte->setContentsMargins(0, 0, 0, 0);
-    spalte->setSpacing(12);
+    spalte->setSpacing(abstaende::weit);
     if (!berechtigt) {
         m_artAbfragen.clear();
         m_personenAbfrage.reset();
@@ -162,7 +163,7 @@ void DatenpflegeSeite::baue()
     spalte->addWidget(
         design::text(u"DSGVO Art. 17 · Aufbewahrungsfristen"_s, TextStil::hinweis, m_koerper));
     auto *reiter = new QHBoxLayout;
-    reiter->setSpacing(8);
+    reiter->setSpacing(abstaende::normal);
     m_tabKnoepfe = new QButtonGroup(m_koerper);
     const QList<std::pair<QString, QString>> tabs = {{u"Belege"_s, u"inventory_2"_s},
                                                      {u"Personen"_s, u"people"_s},
@@ -334,9 +335,9 @@ void DatenpflegeSeite::zeigeArtListe(const Belegsammlung &art)
             auto *zeile = new QWidget(karte);
             zeile->setObjectName(u"beleg_"_s + e.belegId);
             auto *l = new QHBoxLayout(zeile);
-            l->setContentsMargins(0, 4, 0, 4);
+            l->setContentsMargins(0, abstaende::eng, 0, abstaende::eng);
             auto *texte = new QVBoxLayout;
-            texte->setSpacing(2);
+            texte->setSpacing(abstaende::haar);
             texte->addWidget(
                 design::text(anzeigeTitel(e.daten, e.belegId), TextStil::koerper, zeile));
             texte->addWidget(design::text(pflegeDatumText(e.datum), TextStil::klein, zeile));
@@ -396,7 +397,7 @@ void DatenpflegeSeite::zeigePersonen()
     leereSpalte(m_personenListe);
     QWidget *flaeche = m_personenListe->parentWidget();
     auto *kopf = new QHBoxLayout;
-    kopf->setSpacing(8);
+    kopf->setSpacing(abstaende::normal);
     auto *gruppe = new QButtonGroup(flaeche);
     for (const auto &[typ, text, symbol] :
          {std::tuple {u"kunden"_s, u"Kunden"_s, u"person"_s},
@@ -588,7 +589,7 @@ void DatenpflegeSeite::zeigePersonDetail(const QString &personTyp, const Dokumen
         }
     }
     auto *aktionen = new QHBoxLayout;
-    aktionen->setSpacing(12);
+    aktionen->setSpacing(abstaende::weit);
     auto *export_ = design::konturKnopf(u"JSON-Export (Art. 20)"_s, flaeche, u"download"_s);
     export_->setObjectName(u"personExport"_s);
     export_->setToolTip(u"Datenportabilität (DSGVO Art. 20) — JSON-Export"_s);
@@ -702,7 +703,7 @@ void DatenpflegeSeite::zeigeAudit()
         auto *karte = new Karte(flaeche);
         karte->setObjectName(u"auditEintrag"_s);
         auto *zeile = new QHBoxLayout;
-        zeile->setSpacing(12);
+        zeile->setSpacing(abstaende::weit);
         zeile->addWidget(design::symbolBild(loeschen ? u"delete"_s : u"privacy_tip"_s,
                                             loeschen ? Ton::fehler : Ton::warnung,
                                             pflegeSymbol,
@@ -710,7 +711,7 @@ void DatenpflegeSeite::zeigeAudit()
                          0,
                          Qt::AlignTop);
         auto *texte = new QVBoxLayout;
-        texte->setSpacing(2);
+        texte->setSpacing(abstaende::haar);
         texte->addWidget(design::text(auditTitel(d.daten), TextStil::abschnitt, karte));
         texte->addWidget(design::text(auditUntertitel(d.daten), TextStil::klein, karte));
         zeile->addLayout(texte, 1);

@@ -1,5 +1,6 @@
 #include "oberflaeche/seiten/datenpflege/DsgvoHinweisWidget.h"
 
+#include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/seiten/datenpflege/DsgvoMailVersand.h"
 #include "oberflaeche/seiten/datenpflege/DsgvoMustertextDialog.h"
@@ -28,7 +29,7 @@ DsgvoHinweisWidget::DsgvoHinweisWidget(Werte werte, UrlOeffner &oeffner, QWidget
     const bool versendet = m_werte.versendetAm.has_value();
     const Ton ton = hinweisTon(m_werte.versendetAm);
     auto *zeile = new QHBoxLayout;
-    zeile->setSpacing(10);
+    zeile->setSpacing(abstaende::normal);
     spalte()->addLayout(zeile);
     zeile->addWidget(design::symbolBild(versendet ? u"verified"_s : u"shield"_s, ton, 20, this));
     auto *text =

@@ -1,5 +1,6 @@
 #include "oberflaeche/seiten/datenpflege/DsgvoMustertextDialog.h"
 
+#include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Hinweise.h"
 
@@ -29,10 +30,10 @@ DsgvoMustertextDialog::DsgvoMustertextDialog(const QString &text,
     setWindowTitle(u"DSGVO-Mustertext"_s);
     setModal(true);
     auto *spalte = new QVBoxLayout(this);
-    spalte->setContentsMargins(24, 20, 24, 20);
-    spalte->setSpacing(12);
+    spalte->setContentsMargins(abstaende::dialogRand);
+    spalte->setSpacing(abstaende::weit);
     auto *kopf = new QHBoxLayout;
-    kopf->setSpacing(8);
+    kopf->setSpacing(abstaende::normal);
     kopf->addWidget(design::symbolBild(u"shield"_s, Ton::akzent, 22, this));
     kopf->addWidget(design::text(u"DSGVO-Mustertext"_s, TextStil::untertitel, this), 1);
     spalte->addLayout(kopf);

@@ -1,6 +1,7 @@
 #include "oberflaeche/seiten/einstellungen/EinstellungenSeite.h"
 
 #include "kern/Fehler.h"
+#include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/FormularTextfeld.h"
 #include "oberflaeche/design/Hinweise.h"
@@ -97,7 +98,7 @@ void EinstellungenSeite::baue()
     reiterFlaeche->setObjectName(u"einstellungenReiterFlaeche"_s);
     auto *zeile = new QHBoxLayout(reiterFlaeche);
     zeile->setContentsMargins(0, 0, 0, 0);
-    zeile->setSpacing(8);
+    zeile->setSpacing(abstaende::normal);
     m_reiter = new QButtonGroup(this);
     m_tabs = new QStackedWidget(inhaltsWidget());
     m_tabs->setObjectName(u"einstellungenTabs"_s);

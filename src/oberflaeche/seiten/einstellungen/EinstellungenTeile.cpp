@@ -1,5 +1,6 @@
 #include "oberflaeche/seiten/einstellungen/EinstellungenTeile.h"
 
+#include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/FormularSektion.h"
 #include "oberflaeche/design/Symbol.h"
@@ -31,7 +32,7 @@ QWidget *feld(const QString &label,
     auto *box = new QWidget(eltern);
     auto *spalte = new QVBoxLayout(box);
     spalte->setContentsMargins(0, 0, 0, 0);
-    spalte->setSpacing(4);
+    spalte->setSpacing(abstaende::eng);
     spalte->addWidget(design::text(label, TextStil::hinweis, box));
     auto *e = new QLineEdit(box);
     e->setPlaceholderText(hinweis);
@@ -62,8 +63,8 @@ QWidget *tabFlaeche(QVBoxLayout **spalte, QWidget *eltern)
 {
     auto *flaeche = new QWidget(eltern);
     auto *s = new QVBoxLayout(flaeche);
-    s->setContentsMargins(0, 8, 0, 32);
-    s->setSpacing(16);
+    s->setContentsMargins(0, abstaende::normal, 0, abstaende::seite + abstaende::normal);
+    s->setSpacing(abstaende::abschnitt);
     *spalte = s;
     return flaeche;
 }
@@ -73,7 +74,7 @@ QWidget *nebeneinander(QWidget *links, QWidget *rechts, QWidget *eltern, int ers
     auto *zeile = new QWidget(eltern);
     auto *l = new QHBoxLayout(zeile);
     l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(12);
+    l->setSpacing(abstaende::weit);
     l->addWidget(links, ersterAnteil);
     l->addWidget(rechts, 1);
     return zeile;

@@ -1,5 +1,6 @@
 #include "logik/belege/Anfahrt.h"
 #include "models/firma/FirmenDokument.h"
+#include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/FormularSektion.h"
 #include "oberflaeche/design/Hinweise.h"
@@ -88,7 +89,7 @@ public:
         setObjectName(u"geschaeftsModell"_s);
         m_spalte = new QVBoxLayout(this);
         m_spalte->setContentsMargins(0, 0, 0, 0);
-        m_spalte->setSpacing(10);
+        m_spalte->setSpacing(abstaende::normal);
         zeige();
     }
 
@@ -107,7 +108,7 @@ private:
         auto *rollen = new QWidget(this);
         auto *raster = new QGridLayout(rollen);
         raster->setContentsMargins(0, 0, 0, 0);
-        raster->setSpacing(8);
+        raster->setSpacing(abstaende::normal);
         int i = 0;
         for (NutzerRolle r : einstellungen::alleNutzerRollen()) {
             const bool gewaehlt = r == f.rolle;

@@ -1,5 +1,6 @@
 #include "oberflaeche/seiten/einstellungen/KontoSektion.h"
 
+#include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/FormularSektion.h"
 #include "oberflaeche/design/Hinweise.h"
@@ -41,8 +42,8 @@ neuerKontoDialog(const QString &titel, const QString &name, QWidget *eltern, QVB
     d->setMinimumWidth(kontoDialogBreite);
     d->setAttribute(Qt::WA_DeleteOnClose);
     auto *s = new QVBoxLayout(d);
-    s->setContentsMargins(24, 20, 24, 20);
-    s->setSpacing(12);
+    s->setContentsMargins(abstaende::dialogRand);
+    s->setSpacing(abstaende::weit);
     s->addWidget(design::text(titel, TextStil::untertitel, d));
     *spalte = s;
     return d;
@@ -75,8 +76,8 @@ KontoLoeschenWarnung::KontoLoeschenWarnung(const QString &email, QWidget *parent
     setModal(true);
     setMinimumWidth(kontoDialogBreite);
     auto *spalte = new QVBoxLayout(this);
-    spalte->setContentsMargins(24, 20, 24, 20);
-    spalte->setSpacing(8);
+    spalte->setContentsMargins(abstaende::dialogRand);
+    spalte->setSpacing(abstaende::normal);
     auto *kopf = new QHBoxLayout;
     kopf->addWidget(design::symbolBild(u"warning"_s, Ton::fehler, 24, this));
     kopf->addWidget(design::text(u"Konto endgültig löschen?"_s, TextStil::untertitel, this), 1);

@@ -1,5 +1,6 @@
 #include "kern/Version.h"
 #include "logik/projektseiten/ErgebnisUebersicht.h"
+#include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/FormularSektion.h"
 #include "oberflaeche/design/Hinweise.h"
@@ -48,7 +49,7 @@ QWidget *segmente(const QStringList &namen,
     zeile->setObjectName(objektName);
     auto *l = new QHBoxLayout(zeile);
     l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(6);
+    l->setSpacing(abstaende::eng);
     auto *gruppe = new QButtonGroup(zeile);
     for (int i = 0; i < namen.size(); ++i) {
         auto *k = i == gewaehlt ? design::primaerKnopf(namen[i], zeile)
@@ -247,7 +248,7 @@ public:
     {
         m_spalte = new QVBoxLayout(this);
         m_spalte->setContentsMargins(0, 0, 0, 0);
-        m_spalte->setSpacing(8);
+        m_spalte->setSpacing(abstaende::normal);
         connect(&m_profil, &NutzerprofilNotifier::geaendert, this, [this] { zeige(); });
         zeige();
     }

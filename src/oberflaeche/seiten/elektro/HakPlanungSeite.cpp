@@ -49,7 +49,7 @@ QWidget *zelle(const QString &label, QWidget *wert, QWidget *eltern)
     auto *z = new QWidget(eltern);
     auto *s = new QVBoxLayout(z);
     s->setContentsMargins(0, 0, 0, 0);
-    s->setSpacing(2);
+    s->setSpacing(abstaende::haar);
     s->addWidget(design::text(label, TextStil::klein, z));
     wert->setParent(z);
     s->addWidget(wert);

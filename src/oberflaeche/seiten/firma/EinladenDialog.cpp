@@ -1,5 +1,6 @@
 #include "oberflaeche/seiten/firma/EinladenDialog.h"
 
+#include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/FehlerBox.h"
 #include "plattform/Fortsetzung.h"
@@ -38,8 +39,8 @@ EinladenDialog::EinladenDialog(EinladungStore &einladungen,
     setModal(true);
     setMinimumWidth(einladenBreite);
     auto *spalte = new QVBoxLayout(this);
-    spalte->setContentsMargins(24, 20, 24, 20);
-    spalte->setSpacing(12);
+    spalte->setContentsMargins(abstaende::dialogRand);
+    spalte->setSpacing(abstaende::weit);
     auto *kopf = new QHBoxLayout;
     kopf->addWidget(design::symbolBild(u"person_add"_s, Ton::primaer, 24, this));
     kopf->addWidget(design::text(titel, TextStil::untertitel, this), 1);
@@ -49,7 +50,7 @@ EinladenDialog::EinladenDialog(EinladungStore &einladungen,
     auto *formular = new QWidget(m_ansichten);
     auto *f = new QVBoxLayout(formular);
     f->setContentsMargins(0, 0, 0, 0);
-    f->setSpacing(8);
+    f->setSpacing(abstaende::normal);
     f->addWidget(design::text(ressourceName, TextStil::hinweis, formular));
     f->addWidget(design::text(u"E-Mail des Kollegen"_s, TextStil::hinweis, formular));
     m_email = new QLineEdit(formular);
@@ -73,8 +74,8 @@ EinladenDialog::EinladenDialog(EinladungStore &einladungen,
     m_bestaetigung = new QWidget(formular);
     m_bestaetigung->setObjectName(u"einladenBestaetigung"_s);
     auto *b = new QVBoxLayout(m_bestaetigung);
-    b->setContentsMargins(0, 8, 0, 0);
-    b->setSpacing(6);
+    b->setContentsMargins(0, abstaende::normal, 0, 0);
+    b->setSpacing(abstaende::eng);
     b->addWidget(
         design::text(u"Warten auf Ihre Bestätigung"_s, TextStil::abschnitt, m_bestaetigung));
     auto *erklaerung = design::text(
@@ -85,7 +86,7 @@ EinladenDialog::EinladenDialog(EinladungStore &einladungen,
     erklaerung->setWordWrap(true);
     b->addWidget(erklaerung);
     m_bestaetigungsListe = new QVBoxLayout;
-    m_bestaetigungsListe->setSpacing(4);
+    m_bestaetigungsListe->setSpacing(abstaende::eng);
     b->addLayout(m_bestaetigungsListe);
     m_bestaetigung->hide();
     f->addWidget(m_bestaetigung);

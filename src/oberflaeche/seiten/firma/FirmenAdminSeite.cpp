@@ -4,6 +4,7 @@
 #include "kern/Geld.h"
 #include "kern/Runden.h"
 #include "models/profil/NutzerprofilModel.h"
+#include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/InhaltsBegrenzung.h"
@@ -115,7 +116,7 @@ FirmenAdminSeite::FirmenAdminSeite(const FirmenSeitenDienste &dienste,
     m_koerper = new QWidget(this);
     m_koerperSpalte = new QVBoxLayout(m_koerper);
     m_koerperSpalte->setContentsMargins(0, 0, 0, 0);
-    m_koerperSpalte->setSpacing(12);
+    m_koerperSpalte->setSpacing(abstaende::weit);
     inhalt()->addWidget(m_koerper);
     inhalt()->addStretch();
     connect(&m_dienste.firma.firmenDokument(),
@@ -188,7 +189,7 @@ void FirmenAdminSeite::zeige()
     m_listenFlaeche = new QWidget(m_koerper);
     m_listenSpalte = new QVBoxLayout(m_listenFlaeche);
     m_listenSpalte->setContentsMargins(0, 0, 0, 0);
-    m_listenSpalte->setSpacing(8);
+    m_listenSpalte->setSpacing(abstaende::normal);
     m_koerperSpalte->addWidget(m_listenFlaeche);
     zeigeListe();
 }
@@ -199,7 +200,7 @@ QWidget *FirmenAdminSeite::filterLeiste()
     leiste->setObjectName(u"firmenAdminFilter"_s);
     auto *spalte = new QVBoxLayout(leiste);
     spalte->setContentsMargins(0, 0, 0, 0);
-    spalte->setSpacing(8);
+    spalte->setSpacing(abstaende::normal);
     m_suche = new QLineEdit(leiste);
     m_suche->setObjectName(u"firmenAdminSuche"_s);
     m_suche->setPlaceholderText(u"Suche (Name, E-Mail, Personalnr.) …"_s);
@@ -215,7 +216,7 @@ QWidget *FirmenAdminSeite::filterLeiste()
     auto *rollenZeile = new QHBoxLayout;
     rollenZeile->addWidget(design::text(u"Rolle:"_s, TextStil::hinweis, leiste), 0, Qt::AlignTop);
     auto *rollen = new QGridLayout;
-    rollen->setSpacing(6);
+    rollen->setSpacing(abstaende::eng);
     auto *alleRollen = chip(u"Alle"_s, !m_filter.rolle, Ton::primaer, leiste);
     alleRollen->setObjectName(u"filterRolleAlle"_s);
     connect(alleRollen, &QPushButton::clicked, this, [this] {
@@ -238,7 +239,7 @@ QWidget *FirmenAdminSeite::filterLeiste()
     spalte->addLayout(rollenZeile);
 
     auto *status = new QHBoxLayout;
-    status->setSpacing(6);
+    status->setSpacing(abstaende::eng);
     status->addWidget(design::text(u"Status:"_s, TextStil::hinweis, leiste));
     struct StatusChip
     {

@@ -1,6 +1,7 @@
 #include "oberflaeche/seiten/firma/MitarbeiterDialog.h"
 
 #include "models/profil/NutzerprofilModel.h"
+#include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/FehlerBox.h"
 #include "oberflaeche/design/Hinweise.h"
@@ -44,7 +45,7 @@ QWidget *beschriftet(const QString &label, QWidget *feld, QWidget *eltern)
     auto *box = new QWidget(eltern);
     auto *spalte = new QVBoxLayout(box);
     spalte->setContentsMargins(0, 0, 0, 0);
-    spalte->setSpacing(4);
+    spalte->setSpacing(abstaende::eng);
     spalte->addWidget(design::text(label, TextStil::hinweis, box));
     spalte->addWidget(feld);
     return box;
@@ -95,8 +96,8 @@ MitarbeiterDialog::MitarbeiterDialog(const Dienste &dienste,
         m_satzId = eintrag->stundensatzId;
 
     auto *aussen = new QVBoxLayout(this);
-    aussen->setContentsMargins(0, 0, 0, 20);
-    aussen->setSpacing(12);
+    aussen->setContentsMargins(0, 0, 0, abstaende::abschnitt + abstaende::eng);
+    aussen->setSpacing(abstaende::weit);
     // On a low screen the form scrolls instead of squeezing its hints into half lines; the
     // buttons stay in sight below it.
     auto *flaeche = new QScrollArea(this);
@@ -109,8 +110,9 @@ MitarbeiterDialog::MitarbeiterDialog(const Dienste &dienste,
     auto *innen = new QWidget(flaeche);
     innen->setAutoFillBackground(false);
     auto *spalte = new QVBoxLayout(innen);
-    spalte->setContentsMargins(24, 20, 24, 0);
-    spalte->setSpacing(12);
+    spalte->setContentsMargins(
+        abstaende::seite, abstaende::abschnitt + abstaende::eng, abstaende::seite, 0);
+    spalte->setSpacing(abstaende::weit);
     spalte->addWidget(design::text(titel, TextStil::untertitel, this));
 
     m_email = eingabe(u"mitarbeiterEmail"_s, u"monteur@firma.de"_s, this);
@@ -214,7 +216,7 @@ MitarbeiterDialog::MitarbeiterDialog(const Dienste &dienste,
     aussen->addWidget(flaeche, 1);
 
     auto *knoepfe = new QHBoxLayout;
-    knoepfe->setContentsMargins(24, 0, 24, 0);
+    knoepfe->setContentsMargins(abstaende::seite, 0, abstaende::seite, 0);
     knoepfe->addStretch();
     m_abbrechen = design::textKnopf(u"Abbrechen"_s, this);
     m_abbrechen->setObjectName(u"mitarbeiterAbbrechen"_s);
@@ -326,8 +328,8 @@ EinladungVersendenDialog::EinladungVersendenDialog(const QString &betreff,
     setModal(true);
     setMinimumWidth(mitarbeiterDialogBreite);
     auto *spalte = new QVBoxLayout(this);
-    spalte->setContentsMargins(24, 20, 24, 20);
-    spalte->setSpacing(12);
+    spalte->setContentsMargins(abstaende::dialogRand);
+    spalte->setSpacing(abstaende::weit);
     spalte->addWidget(design::text(u"Mitarbeiter angelegt"_s, TextStil::untertitel, this));
     spalte->addWidget(design::text(u"Der Zugang für "_s + empfaenger
                                        + u" ist eingerichtet. Bitte senden Sie ihm die Einladung "

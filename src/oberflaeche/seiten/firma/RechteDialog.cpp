@@ -1,5 +1,6 @@
 #include "oberflaeche/seiten/firma/RechteDialog.h"
 
+#include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "provider/firma/FirmenAdminStore.h"
@@ -49,8 +50,8 @@ RechteDialog::RechteDialog(const MitgliedsEintrag &eintrag,
     setModal(true);
     setMinimumWidth(rechteDialogBreite);
     auto *spalte = new QVBoxLayout(this);
-    spalte->setContentsMargins(24, 20, 24, 20);
-    spalte->setSpacing(12);
+    spalte->setContentsMargins(abstaende::dialogRand);
+    spalte->setSpacing(abstaende::weit);
 
     auto *kopf = new QHBoxLayout;
     kopf->addWidget(design::symbolBild(u"shield"_s, Ton::primaer, rechteSymbol, this));
@@ -79,8 +80,8 @@ RechteDialog::RechteDialog(const MitgliedsEintrag &eintrag,
     flaeche->setFrameShape(QFrame::NoFrame);
     auto *innen = new QWidget(flaeche);
     m_matrix = new QGridLayout(innen);
-    m_matrix->setHorizontalSpacing(16);
-    m_matrix->setVerticalSpacing(6);
+    m_matrix->setHorizontalSpacing(abstaende::abschnitt);
+    m_matrix->setVerticalSpacing(abstaende::eng);
     flaeche->setWidget(innen);
     spalte->addWidget(flaeche, 1);
 

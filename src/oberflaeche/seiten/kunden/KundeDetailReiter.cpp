@@ -7,6 +7,7 @@
 #include "logik/kunden/PdfAngebot.h"
 #include "models/kunden/KundeModel.h"
 #include "models/projekt/ProjektModel.h"
+#include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/DialogRahmen.h"
 #include "oberflaeche/design/Formular.h"
@@ -39,7 +40,7 @@ namespace {
 QVBoxLayout *reiterSpalte(QWidget *w)
 {
     auto *s = new QVBoxLayout(w);
-    s->setSpacing(8);
+    s->setSpacing(abstaende::normal);
     return s;
 }
 

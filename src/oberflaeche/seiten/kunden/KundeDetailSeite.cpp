@@ -3,6 +3,7 @@
 #include "kern/Fehler.h"
 #include "logik/kunden/Besprechungen.h"
 #include "models/kunden/KundeModel.h"
+#include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/AktionsReihe.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Hinweise.h"
@@ -128,7 +129,7 @@ void KundeDetailSeite::aktualisiere()
     m_koerper = new QWidget(inhaltsWidget());
     auto *spalte = new QVBoxLayout(m_koerper);
     spalte->setContentsMargins(0, 0, 0, 0);
-    spalte->setSpacing(12);
+    spalte->setSpacing(abstaende::weit);
     inhalt()->insertWidget(0, m_koerper, 1);
 
     const auto kunde = m_dienste.kunden.kunde(m_id);

@@ -1,5 +1,6 @@
 #include "oberflaeche/seiten/leinwand/BestaetigungsDialog.h"
 
+#include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/Bausteine.h"
 
 #include <QHBoxLayout>
@@ -53,8 +54,11 @@ BestaetigungsDialog::BestaetigungsDialog(const Text &text,
     setModal(true);
     setAttribute(Qt::WA_DeleteOnClose);
     auto *spalte = new QVBoxLayout(this);
-    spalte->setContentsMargins(24, 20, 16, 12);
-    spalte->setSpacing(12);
+    spalte->setContentsMargins(abstaende::seite,
+                               abstaende::abschnitt + abstaende::eng,
+                               abstaende::abschnitt,
+                               abstaende::weit);
+    spalte->setSpacing(abstaende::weit);
     setMinimumWidth(420);
     spalte->addWidget(design::text(text.titel, TextStil::untertitel, this));
     spalte->addWidget(design::text(text.nachricht, TextStil::koerper, this));

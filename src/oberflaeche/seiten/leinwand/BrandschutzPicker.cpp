@@ -254,7 +254,7 @@ BrandschutzPicker::BrandschutzPicker(QWidget *parent)
     for (const plan::ZeichenGruppe &g : plan::zeichenGruppen()) {
         spalte->addSpacing(abstaende::weit);
         spalte->addWidget(design::text(g.titel, TextStil::klein, inhalt));
-        spalte->addSpacing(6);
+        spalte->addSpacing(abstaende::eng);
         auto *raster = new BrandschutzKachelRaster(g.arten, inhalt);
         raster->setObjectName(u"brandschutzGruppe"_s + g.buchstabe);
         raster->setAccessibleName(g.titel);

@@ -1,5 +1,6 @@
 #include "oberflaeche/seiten/leinwand/DxfImportDialog.h"
 
+#include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/Bausteine.h"
 
 #include <QCheckBox>
@@ -127,7 +128,7 @@ DxfImportDialog::DxfImportDialog(const QString &dateiName,
         l->addWidget(r);
         auto *t = design::text(text, TextStil::klein, inhalt);
         t->setWordWrap(true);
-        t->setContentsMargins(24, 0, 0, 0);
+        t->setContentsMargins(abstaende::seite, 0, 0, 0);
         l->addWidget(t);
         connect(r, &QRadioButton::toggled, this, [this](bool an) {
             if (!an)

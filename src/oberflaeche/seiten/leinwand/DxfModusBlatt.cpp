@@ -1,5 +1,6 @@
 #include "oberflaeche/seiten/leinwand/DxfModusBlatt.h"
 
+#include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/seiten/daten/AktionsKachel.h"
 
@@ -24,8 +25,11 @@ DxfModusBlatt::DxfModusBlatt(QWidget *parent)
     setModal(true);
     setFixedWidth(blattBreite);
     auto *l = new QVBoxLayout(this);
-    l->setContentsMargins(20, 20, 20, 12);
-    l->setSpacing(12);
+    l->setContentsMargins(abstaende::abschnitt + abstaende::eng,
+                          abstaende::abschnitt + abstaende::eng,
+                          abstaende::abschnitt + abstaende::eng,
+                          abstaende::weit);
+    l->setSpacing(abstaende::weit);
     l->addWidget(design::text(u"DXF-Datei wie importieren?"_s, TextStil::titel, this));
 
     const struct

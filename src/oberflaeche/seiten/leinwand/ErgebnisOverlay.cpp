@@ -3,6 +3,7 @@
 #include "kern/Zahl.h"
 #include "models/leuchte/LeuchteModel.h"
 #include "models/projekt/ProjektModel.h"
+#include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/Symbol.h"
 #include "oberflaeche/seiten/planung/PlanungModusBanner.h"
 #include "oberflaeche/seiten/planung/TageslichtPanel.h"
@@ -806,8 +807,8 @@ void ErgebnisOverlay::kopfBauen(const ergebnispanel::Inhalt &in)
 
     auto *tabs = new QWidget(m_kopf);
     auto *tabZeile = new QHBoxLayout(tabs);
-    tabZeile->setContentsMargins(6, 6, 6, 6);
-    tabZeile->setSpacing(6);
+    tabZeile->setContentsMargins(abstaende::eng, abstaende::eng, abstaende::eng, abstaende::eng);
+    tabZeile->setSpacing(abstaende::eng);
     struct Tab
     {
         Reiter reiter;

@@ -1,5 +1,6 @@
 #include "oberflaeche/seiten/leinwand/HintergrundBildPanel.h"
 
+#include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/Symbol.h"
 #include "oberflaeche/seiten/leinwand/BestaetigungsDialog.h"
 #include "provider/zeichnen/HintergrundBildOperationen.h"
@@ -47,7 +48,8 @@ HintergrundBildPanel::HintergrundBildPanel(ZeichenZustandNotifier &notifier, QWi
                   u"solid #27AE60; border-radius: 10px; } QLabel { color: #ECF0F1; background: "
                   u"transparent; border: none; }"_s);
     auto *spalte = new QVBoxLayout(this);
-    spalte->setContentsMargins(12, 8, 8, 10);
+    spalte->setContentsMargins(
+        abstaende::weit, abstaende::normal, abstaende::normal, abstaende::normal);
     auto *kopf = new QHBoxLayout;
     kopf->addWidget(symbol::label(u"image"_s, QColor::fromRgba(bildGruen), 16, this));
     auto *titel = new QLabel(u"Hintergrund-Bild"_s, this);

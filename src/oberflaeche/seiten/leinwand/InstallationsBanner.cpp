@@ -1,6 +1,7 @@
 #include "oberflaeche/seiten/leinwand/InstallationsBanner.h"
 
 #include "logik/plan/InstallationsAbschluss.h"
+#include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/KurzText.h"
@@ -126,8 +127,11 @@ void installationsFrage(QWidget *eltern,
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setMinimumWidth(440);
     auto *spalte = new QVBoxLayout(dialog);
-    spalte->setContentsMargins(24, 20, 16, 12);
-    spalte->setSpacing(12);
+    spalte->setContentsMargins(abstaende::seite,
+                               abstaende::abschnitt + abstaende::eng,
+                               abstaende::abschnitt,
+                               abstaende::weit);
+    spalte->setSpacing(abstaende::weit);
     spalte->addWidget(design::text(titel, TextStil::untertitel, dialog));
     spalte->addWidget(design::text(text, TextStil::koerper, dialog));
     if (!zeilen.isEmpty()) {
@@ -187,15 +191,16 @@ InstallationsBanner::InstallationsBanner(ZeichenZustandNotifier &notifier,
     m_rahmen->setObjectName(u"installationsBannerRahmen"_s);
     aussen->addWidget(m_rahmen);
     auto *zeile = new QHBoxLayout(m_rahmen);
-    zeile->setContentsMargins(14, 8, 10, 8);
-    zeile->setSpacing(8);
+    zeile->setContentsMargins(
+        abstaende::weit, abstaende::normal, abstaende::normal, abstaende::normal);
+    zeile->setSpacing(abstaende::normal);
     auto *texte = new QVBoxLayout;
-    texte->setSpacing(2);
+    texte->setSpacing(abstaende::haar);
     // the guided planning's small header
     m_installationsKopf = new QWidget(m_rahmen);
     auto *iKopf = new QHBoxLayout(m_installationsKopf);
     iKopf->setContentsMargins(0, 0, 0, 0);
-    iKopf->setSpacing(6);
+    iKopf->setSpacing(abstaende::eng);
     iKopf->addWidget(symbol::label(
         u"electrical_services"_s, QColor::fromRgba(installationsTuerkis), 14, m_installationsKopf));
     auto *iTitel = new QLabel(u"Installation"_s, m_installationsKopf);
@@ -208,7 +213,7 @@ InstallationsBanner::InstallationsBanner(ZeichenZustandNotifier &notifier,
     m_kabelKopf = new QWidget(m_rahmen);
     auto *kopf = new QHBoxLayout(m_kabelKopf);
     kopf->setContentsMargins(0, 0, 0, 0);
-    kopf->setSpacing(6);
+    kopf->setSpacing(abstaende::eng);
     kopf->addWidget(symbol::label(u"cable"_s, QColor::fromRgba(kabelCyan), 14, m_kabelKopf));
     auto *kabelTitel = new QLabel(u"E-Plan Kabelführung"_s, m_kabelKopf);
     kabelTitel->setStyleSheet(u"color: #00ACC1; font-size: 11px; font-weight: 600;"_s);

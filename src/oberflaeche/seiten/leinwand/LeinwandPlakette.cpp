@@ -1,5 +1,6 @@
 #include "oberflaeche/seiten/leinwand/LeinwandPlakette.h"
 
+#include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Symbol.h"
@@ -58,7 +59,7 @@ LeinwandPlakette::LeinwandPlakette(const QString &name, QWidget *parent)
     setObjectName(name);
     setAttribute(Qt::WA_TranslucentBackground);
     m_spalte->setContentsMargins(plaketteRandH, plaketteRandV, plaketteRandH, plaketteRandV);
-    m_spalte->setSpacing(2);
+    m_spalte->setSpacing(abstaende::haar);
     hide();
 }
 

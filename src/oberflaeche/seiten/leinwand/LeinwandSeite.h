@@ -9,11 +9,13 @@
 #include "provider/zeichnen/GruppenPanelInhalt.h"
 #include "provider/zeichnen/NotlichtPanelInhalt.h"
 #include "provider/zeichnen/ObjektPanelInhalt.h"
+#include "provider/zeichnen/PanelInhalt.h"
 #include "provider/zeichnen/RzlPanelInhalt.h"
 #include "provider/zeichnen/TextPanelInhalt.h"
 #include "provider/zeichnen/WerkzeugLeistenModell.h"
 
 #include <QFuture>
+#include <QList>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -39,6 +41,8 @@ struct LeuchteModel;
 class GlbMeshLader;
 class NutzerprofilNotifier;
 class PanelAnsicht;
+class QHBoxLayout;
+class SeitenRahmen;
 class SpaltenAnordnung;
 class ProjektListeNotifier;
 class QPushButton;
@@ -52,6 +56,9 @@ class ZeichenEbenenLeiste;
 class ZeichenZustandNotifier;
 class ZeichenZustandRegister;
 class PiktogrammCache;
+namespace design {
+class AktionsReihe;
+}
 
 // A floor of a project on the drawing canvas, with the switch between plan and sections, the
 // floor's lock badge and a button that fits the floor into view. Opening it loads the floor into
@@ -128,6 +135,40 @@ public:
     [[nodiscard]] KiPlacementNotifier *kiAssistent() const { return m_ki; }
 
 private:
+    // The constructor's parts, in the order it builds them (`LeinwandSeiteAufbau.cpp`).
+    struct SichtTeile;
+    QHBoxLayout *planZeileBauen(ZeichenZustandNotifier &notifier,
+                                const ProjektListeNotifier &projekte,
+                                QWidget *rahmen);
+    [[nodiscard]] QList<panel::Eintrag> panelInhalte(ZeichenZustandNotifier &notifier,
+                                                     const ProjektListeNotifier &projekte,
+                                                     const projekte::KnotenPfad &pfad);
+    void kiEinrichten(ZeichenZustandNotifier &notifier,
+                      const ProjektListeNotifier &projekte,
+                      const projekte::KnotenPfad &pfad,
+                      panel::BauwerkDienste &bauwerk);
+    void panelBauen(ZeichenZustandNotifier &notifier,
+                    const ProjektListeNotifier &projekte,
+                    const projekte::KnotenPfad &pfad,
+                    QHBoxLayout *mitte,
+                    QWidget *rahmen);
+    void ergebnisSpalteBauen(QHBoxLayout *mitte, QWidget *rahmen);
+    void kontextBauen(const ProjektListeNotifier &projekte,
+                      ZeichenZustandNotifier &notifier,
+                      SeitenRahmen *rahmen);
+    void leinwandVerbinden(const ProjektListeNotifier &projekte);
+    void katalogeVerbinden();
+    void notifierVerbinden(ZeichenZustandNotifier &notifier);
+    SichtTeile sichtLeisteBauen(QHBoxLayout *leiste, QWidget *rahmen);
+    design::AktionsReihe *aktionenBauen(ZeichenZustandNotifier &notifier,
+                                        QHBoxLayout *leiste,
+                                        QWidget *kopf,
+                                        QWidget *rahmen);
+    void kopfBreiteVerbinden(QWidget *kopf,
+                             QHBoxLayout *leiste,
+                             design::AktionsReihe *aktionen,
+                             const SichtTeile &sicht);
+
     void berechnungStarten();
     void berechnungBeendet(const QFuture<ProjektBerechnungsErgebnis> &lauf);
     // The floor's results beside the plan, rebuilt from the project while they are shown.

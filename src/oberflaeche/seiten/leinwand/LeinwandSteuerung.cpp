@@ -1,6 +1,7 @@
 #include "oberflaeche/seiten/leinwand/LeinwandSteuerung.h"
 
 #include "logik/plan/Ansicht.h"
+#include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/seiten/leinwand/ZeichenLeinwand.h"
@@ -143,7 +144,7 @@ LeinwandSteuerung::LeinwandSteuerung(ZeichenLeinwand &leinwand, QWidget *parent)
     m_zoom->setToolTip(u"Zoom"_s);
     auto *reihe = new QHBoxLayout(this);
     reihe->setContentsMargins(0, 0, 0, 0);
-    reihe->setSpacing(8);
+    reihe->setSpacing(abstaende::normal);
     reihe->addWidget(m_zoom);
     reihe->addWidget(m_kompass);
     connect(&leinwand, &ZeichenLeinwand::ansichtGeaendert, this, &LeinwandSteuerung::aktualisieren);

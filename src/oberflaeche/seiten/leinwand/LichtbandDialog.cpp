@@ -1,6 +1,7 @@
 #include "oberflaeche/seiten/leinwand/LichtbandDialog.h"
 
 #include "kern/Zahl.h"
+#include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Symbol.h"
@@ -111,7 +112,7 @@ LichtbandDialog::LichtbandDialog(Eingabe eingabe, Antwort antwort, QWidget *pare
     rollen->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_inhalt = new QWidget(rollen);
     m_inhaltLayout = new QVBoxLayout(m_inhalt);
-    m_inhaltLayout->setContentsMargins(0, 0, 6, 0);
+    m_inhaltLayout->setContentsMargins(0, 0, abstaende::eng, 0);
     rollen->setWidget(m_inhalt);
     l->addWidget(rollen, 1);
 

@@ -1,6 +1,7 @@
 #include "oberflaeche/seiten/leinwand/OeffnungsDialog.h"
 
 #include "kern/Zahl.h"
+#include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/Bausteine.h"
 
 #include <QButtonGroup>
@@ -149,7 +150,7 @@ OeffnungsDialog::OeffnungsDialog(WandOeffnungsTyp typ, QWidget *parent)
             design::text(u"Jalousieaktor in UV, KNX-Bus zum Taster"_s, TextStil::klein, this);
         auto *knxBlock = new QWidget(this);
         auto *knxSpalte = new QVBoxLayout(knxBlock);
-        knxSpalte->setContentsMargins(24, 0, 0, 0);
+        knxSpalte->setContentsMargins(abstaende::seite, 0, 0, 0);
         knx->setParent(knxBlock);
         knxText->setParent(knxBlock);
         knxSpalte->addWidget(knx);

@@ -1,6 +1,7 @@
 #include "oberflaeche/seiten/leinwand/PanelAnsicht.h"
 
 #include "kern/Zahl.h"
+#include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Symbol.h"
@@ -111,8 +112,9 @@ PanelAnsicht::PanelAnsicht(ZeichenZustandNotifier &notifier,
     rollen->setWidget(inhalt);
     aussen->addWidget(rollen);
     m_zeilen = new QVBoxLayout(inhalt);
-    m_zeilen->setContentsMargins(12, 12, 12, 12);
-    m_zeilen->setSpacing(8);
+    m_zeilen->setContentsMargins(
+        abstaende::weit, abstaende::weit, abstaende::weit, abstaende::weit);
+    m_zeilen->setSpacing(abstaende::normal);
     // Rebuilt after the input that changed the state, once per burst of changes: building the
     // controls inside a press would stretch the press past the long-press time.
     connect(
@@ -170,7 +172,7 @@ void PanelAnsicht::aktualisieren()
         auto *zeile = new QWidget(m_zeilen->parentWidget());
         auto *l = new QVBoxLayout(zeile);
         l->setContentsMargins(0, 0, 0, 0);
-        l->setSpacing(4);
+        l->setSpacing(abstaende::eng);
         auto *titel = design::text(m_gezeigt[i].titel, TextStil::klein, zeile);
         titel->setWordWrap(false);
         l->addWidget(titel);
@@ -190,7 +192,7 @@ void PanelAnsicht::aktualisieren()
             }
             if (!strecke) {
                 strecke = new QHBoxLayout;
-                strecke->setSpacing(6);
+                strecke->setSpacing(abstaende::eng);
                 l->addLayout(strecke);
             }
             strecke->addWidget(w);

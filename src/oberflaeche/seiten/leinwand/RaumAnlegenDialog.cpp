@@ -3,6 +3,7 @@
 #include "kern/Id.h"
 #include "kern/Zahl.h"
 #include "logik/projektseiten/RaumBearbeiten.h"
+#include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/FormularTextfeld.h"
 #include "oberflaeche/seiten/projekte/NormAuswahl.h"
@@ -41,8 +42,8 @@ RaumAnlegenDialog::RaumAnlegenDialog(double deckenhoeheM,
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedWidth(raumDialogBreite);
     auto *spalte = new QVBoxLayout(this);
-    spalte->setContentsMargins(20, 16, 20, 16);
-    spalte->setSpacing(12);
+    spalte->setContentsMargins(abstaende::dialogRand);
+    spalte->setSpacing(abstaende::weit);
 
     auto *kopf = new QHBoxLayout;
     kopf->addWidget(design::symbolBild(u"meeting_room"_s, Ton::primaer, 22, this));

@@ -1,6 +1,7 @@
 #include "oberflaeche/seiten/leinwand/ReihenDialog.h"
 
 #include "logik/plan/Ansicht.h"
+#include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/Bausteine.h"
 
 #include <QCheckBox>
@@ -66,8 +67,8 @@ ReihenDialog::ReihenDialog(const PlanBedienung::ReihenFrage &frage,
     setMinimumWidth(reihenDialogBreite);
 
     auto *spalte = new QVBoxLayout(this);
-    spalte->setContentsMargins(20, 16, 20, 16);
-    spalte->setSpacing(10);
+    spalte->setContentsMargins(abstaende::dialogRand);
+    spalte->setSpacing(abstaende::normal);
     const Ton ton = sicherheit ? Ton::erfolg : Ton::warnung;
 
     auto *kopf = new QHBoxLayout;
@@ -128,7 +129,7 @@ ReihenDialog::ReihenDialog(const PlanBedienung::ReihenFrage &frage,
     fuss->addWidget(abbrechen);
     fuss->addStretch();
     fuss->addWidget(m_setzen);
-    spalte->addSpacing(6);
+    spalte->addSpacing(abstaende::eng);
     spalte->addLayout(fuss);
 
     connect(m_weniger, &QPushButton::clicked, this, [this] {

@@ -1,6 +1,7 @@
 #include "oberflaeche/seiten/leinwand/RzlKonfigDialog.h"
 
 #include "logik/leuchten/LeuchtenAuswahl.h"
+#include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "provider/zeichnen/LeuchtenOperationen.h"
 #include "provider/zeichnen/RzlPanelInhalt.h"
@@ -113,7 +114,8 @@ RzlKonfigDialog::RzlKonfigDialog(QWidget *parent)
         u"#rzlZentralbatterieHinweis { background: rgba(243,156,18,31); border: 1px solid "
         "rgba(243,156,18,102); border-radius: 6px; }"_s);
     auto *hinweisZeile = new QHBoxLayout(hinweis);
-    hinweisZeile->setContentsMargins(10, 8, 10, 8);
+    hinweisZeile->setContentsMargins(
+        abstaende::normal, abstaende::normal, abstaende::normal, abstaende::normal);
     hinweisZeile->addWidget(design::symbolBild(u"info_outline"_s, Ton::warnung, 18, hinweis));
     auto *hinweisText = design::text(
         u"Zentralbatterie: Anschlussart vor Ort prüfen – Einzelbatterie oder Zentralversorgung?"_s,

@@ -1,6 +1,7 @@
 #include "oberflaeche/seiten/leinwand/SensorDialog.h"
 
 #include "oberflaeche/design/Abschnitt.h"
+#include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/InfoKarte.h"
 
@@ -44,10 +45,11 @@ SensorDialog::SensorDialog(double montagehoeheM,
     setMaximumSize(sensorDialogBreite, sensorDialogHoehe);
     resize(sensorDialogBreite, sensorDialogHoehe);
     auto *spalte = new QVBoxLayout(this);
-    spalte->setContentsMargins(0, 0, 0, 12);
+    spalte->setContentsMargins(0, 0, 0, abstaende::weit);
 
     auto *kopf = new QHBoxLayout;
-    kopf->setContentsMargins(16, 12, 8, 4);
+    kopf->setContentsMargins(
+        abstaende::abschnitt, abstaende::weit, abstaende::normal, abstaende::eng);
     kopf->addWidget(design::symbolBild(u"sensors"_s, Ton::primaer, 22, this));
     kopf->addWidget(design::text(u"Sensor konfigurieren"_s, TextStil::untertitel, this), 1);
     auto *schliessen = design::textKnopf(u"Schließen"_s, this, design::TextKnopfArt::leise);
@@ -62,8 +64,9 @@ SensorDialog::SensorDialog(double montagehoeheM,
     rollen->setFrameShape(QFrame::NoFrame);
     auto *koerper = new QWidget(rollen);
     auto *inhalt = new QVBoxLayout(koerper);
-    inhalt->setContentsMargins(16, 8, 16, 8);
-    inhalt->setSpacing(12);
+    inhalt->setContentsMargins(
+        abstaende::abschnitt, abstaende::normal, abstaende::abschnitt, abstaende::normal);
+    inhalt->setSpacing(abstaende::weit);
     rollen->setWidget(koerper);
     spalte->addWidget(rollen, 1);
 
@@ -75,7 +78,7 @@ SensorDialog::SensorDialog(double montagehoeheM,
                                const auto &beschriftung) {
         auto *a = new Abschnitt(titel, koerper);
         auto *raster = new QGridLayout;
-        raster->setSpacing(8);
+        raster->setSpacing(abstaende::normal);
         int i = 0;
         for (const auto wert : werte) {
             auto *knopf = design::konturKnopf(beschriftung(wert), a);
@@ -147,7 +150,7 @@ SensorDialog::SensorDialog(double montagehoeheM,
     });
 
     auto *fuss = new QHBoxLayout;
-    fuss->setContentsMargins(16, 4, 16, 0);
+    fuss->setContentsMargins(abstaende::abschnitt, abstaende::eng, abstaende::abschnitt, 0);
     auto *abbrechen = design::textKnopf(u"Abbrechen"_s, this, design::TextKnopfArt::leise);
     abbrechen->setObjectName(u"sensorAbbrechen"_s);
     auto *setzen = design::primaerKnopf(u"Sensor setzen"_s, this, u"check"_s);

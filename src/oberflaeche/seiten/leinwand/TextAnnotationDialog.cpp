@@ -1,5 +1,6 @@
 #include "oberflaeche/seiten/leinwand/TextAnnotationDialog.h"
 
+#include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/Bausteine.h"
 
 #include <QFontMetrics>
@@ -30,8 +31,8 @@ TextAnnotationDialog::TextAnnotationDialog(const QString &anfang, Antwort antwor
     setAttribute(Qt::WA_DeleteOnClose);
     setMinimumWidth(textDialogBreite);
     auto *spalte = new QVBoxLayout(this);
-    spalte->setContentsMargins(20, 16, 20, 16);
-    spalte->setSpacing(12);
+    spalte->setContentsMargins(abstaende::dialogRand);
+    spalte->setSpacing(abstaende::weit);
     spalte->addWidget(design::text(u"Text-Annotation"_s, TextStil::untertitel, this));
     m_feld = new QPlainTextEdit(anfang, this);
     m_feld->setObjectName(u"textAnnotationFeld"_s);

@@ -1,5 +1,6 @@
 #include "oberflaeche/seiten/leinwand/TransformModeChip.h"
 
+#include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Symbol.h"
 
@@ -42,8 +43,8 @@ TransformModeChip::TransformModeChip(QWidget *parent)
     setAttribute(Qt::WA_TranslucentBackground);
     setFixedSize(breite, hoehe);
     auto *zeile = new QHBoxLayout(this);
-    zeile->setContentsMargins(4, 4, 4, 4);
-    zeile->setSpacing(2);
+    zeile->setContentsMargins(abstaende::eng, abstaende::eng, abstaende::eng, abstaende::eng);
+    zeile->setSpacing(abstaende::haar);
     for (const ChipWahl &w : chipWahlen) {
         auto *k = new QToolButton(this);
         k->setObjectName(w.name);

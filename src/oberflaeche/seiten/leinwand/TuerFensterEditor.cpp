@@ -291,7 +291,7 @@ TuerFensterEditor::TuerFensterEditor(const WandOeffnung &oeffnung, QWidget *pare
         einheit->setObjectName(u"einheit"_s);
         feldText->setTextMargins(0, 0, 22, 0);
         auto *zeile = new QHBoxLayout(feldText);
-        zeile->setContentsMargins(0, 0, 8, 0);
+        zeile->setContentsMargins(0, 0, abstaende::normal, 0);
         zeile->addStretch();
         zeile->addWidget(einheit);
         connect(feldText, &QLineEdit::textEdited, this, [this, feld](const QString &t) {

@@ -1,5 +1,6 @@
 #include "oberflaeche/seiten/leinwand/WaKabelKonfigPanel.h"
 
+#include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/Symbol.h"
 
 #include <QComboBox>
@@ -43,8 +44,9 @@ WaKabelKonfigPanel::WaKabelKonfigPanel(QWidget *parent)
         u"solid #E74C3C; border-radius: 8px; padding: 6px; } QToolButton#waKabelSchliessen { "
         u"border: none; background: transparent; }"_s);
     auto *spalte = new QVBoxLayout(this);
-    spalte->setContentsMargins(14, 10, 10, 12);
-    spalte->setSpacing(8);
+    spalte->setContentsMargins(
+        abstaende::weit, abstaende::normal, abstaende::normal, abstaende::weit);
+    spalte->setSpacing(abstaende::normal);
 
     auto *kopf = new QHBoxLayout;
     kopf->addWidget(symbol::label(u"power"_s, QColor::fromRgba(kabelCyan), 18, this));
@@ -98,7 +100,7 @@ WaKabelKonfigPanel::WaKabelKonfigPanel(QWidget *parent)
     spalte->addWidget(m_abgang);
 
     auto *unten = new QHBoxLayout;
-    unten->setSpacing(8);
+    unten->setSpacing(abstaende::normal);
     m_loeschen = new QToolButton(this);
     m_loeschen->setObjectName(u"waKabelLoeschen"_s);
     m_loeschen->setToolTip(u"Wandauslass löschen"_s);

@@ -1,5 +1,6 @@
 #include "oberflaeche/seiten/leinwand/ZeichenEbenenLeiste.h"
 
+#include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/Symbol.h"
 #include "provider/zeichnen/HintergrundBildOperationen.h"
 #include "provider/zeichnen/WerkzeugOperationen.h"
@@ -148,7 +149,8 @@ EbenenFlyout::EbenenFlyout(QWidget *knopf, int breite, bool mitHoehenGrenze)
                   + u"; border-radius: 10px; }"
                     u" QLabel { background: transparent; border: none; }"_s);
     auto *rahmen = new QVBoxLayout(this);
-    rahmen->setContentsMargins(8, 8, 8, 8);
+    rahmen->setContentsMargins(
+        abstaende::normal, abstaende::normal, abstaende::normal, abstaende::normal);
     auto *scroll = new QScrollArea(this);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
@@ -233,7 +235,7 @@ ZeichenEbenenLeiste::ZeichenEbenenLeiste(ZeichenZustandNotifier &notifier,
                           u"transparent; }"_s);
     m_innen = new QWidget;
     m_spalte = new QVBoxLayout(m_innen);
-    m_spalte->setContentsMargins(0, 8, 0, 8);
+    m_spalte->setContentsMargins(0, abstaende::normal, 0, abstaende::normal);
     m_spalte->setSpacing(0);
     scroll->setWidget(m_innen);
     rahmen->addWidget(scroll);
@@ -261,7 +263,7 @@ ZeichenEbenenLeiste::ZeichenEbenenLeiste(ZeichenZustandNotifier &notifier,
     m_labelKnopf->setFixedSize(36, 36);
     connect(m_labelKnopf, &QToolButton::clicked, this, &ZeichenEbenenLeiste::labelFlyoutUmschalten);
     m_spalte->addWidget(m_labelKnopf, 0, Qt::AlignHCenter);
-    m_spalte->addSpacing(4);
+    m_spalte->addSpacing(abstaende::eng);
     m_spalte->addWidget(linie(m_innen));
     m_snap = knopf(u"snapKnopf"_s, {});
     connect(m_snap, &QToolButton::clicked, this, [this] { m_n.werkzeuge().snapAktivUmschalten(); });
@@ -269,7 +271,7 @@ ZeichenEbenenLeiste::ZeichenEbenenLeiste(ZeichenZustandNotifier &notifier,
     m_ergebnis = new ErgebnisPanelButton(ergebnisse, m_innen);
     m_spalte->addWidget(m_ergebnis, 0, Qt::AlignHCenter);
     m_haken = new QVBoxLayout;
-    m_haken->setSpacing(2);
+    m_haken->setSpacing(abstaende::haar);
     m_spalte->addLayout(m_haken);
     m_spalte->addStretch();
 

@@ -1,5 +1,6 @@
 #include "oberflaeche/seiten/leinwand/ZeichenWerkzeugLeiste.h"
 
+#include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/Symbol.h"
 #include "provider/zeichnen/ZeichenZustandNotifier.h"
@@ -264,7 +265,7 @@ void ZeichenWerkzeugLeiste::zeigeFlyout(QToolButton *k,
     f->setStyleSheet(u"#werkzeugFlyout{background:rgba(0,0,0,0.9);border:1px solid %1;"
                      u"border-radius:10px;}"_s.arg(farbeCss(farbe, 0.35)));
     auto *spalte = new QVBoxLayout(f);
-    spalte->setContentsMargins(4, 4, 4, 4);
+    spalte->setContentsMargins(abstaende::eng, abstaende::eng, abstaende::eng, abstaende::eng);
     spalte->setSpacing(0);
     QToolButton *erster = nullptr;
     for (qsizetype i = 0; i < eintraege.size(); ++i) {
@@ -417,7 +418,7 @@ void ZeichenWerkzeugLeiste::aufbauen()
         flaeche->setStyleSheet(u"background:transparent;"_s);
         auto *innen = new QWidget(flaeche);
         auto *l = new QVBoxLayout(innen);
-        l->setContentsMargins(0, 0, 0, 8);
+        l->setContentsMargins(0, 0, 0, abstaende::normal);
         l->setSpacing(0);
         if (!titel.isEmpty())
             l->addWidget(ueberschrift(titel, innen));
@@ -444,15 +445,15 @@ void ZeichenWerkzeugLeiste::aufbauen()
     };
     if (m_modell.installation) {
         setFixedWidth(installationsBreite);
-        haupt->addSpacing(8);
+        haupt->addSpacing(abstaende::normal);
         haupt->addWidget(spalte({}, m_modell.werkzeuge, installationsBreite), 1);
         return;
     }
     setFixedWidth(leistenBreite);
     if (!m_modell.berechnung.isEmpty()) {
         auto *reihe = new QHBoxLayout;
-        reihe->setContentsMargins(4, 6, 4, 0);
-        reihe->setSpacing(2);
+        reihe->setContentsMargins(abstaende::eng, abstaende::eng, abstaende::eng, 0);
+        reihe->setSpacing(abstaende::haar);
         for (TasteModell t : m_modell.berechnung) {
             auto *k = baueKnopf(t, m_inhalt);
             k->setFixedWidth((leistenBreite - 10) / 2);

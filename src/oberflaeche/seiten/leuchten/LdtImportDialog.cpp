@@ -2,6 +2,7 @@
 
 #include "logik/leuchten/LeuchtenBeschriftung.h"
 #include "oberflaeche/design/Abschnitt.h"
+#include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/FormularTextfeld.h"
@@ -75,7 +76,7 @@ QWidget *ldtBeschriftet(const QString &label, QWidget *teil, QWidget *eltern)
     auto *box = new QWidget(eltern);
     auto *l = new QVBoxLayout(box);
     l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(4);
+    l->setSpacing(abstaende::eng);
     l->addWidget(design::text(label, TextStil::klein, box));
     l->addWidget(teil);
     return box;
@@ -107,7 +108,7 @@ LdtImportDialog::LdtImportDialog(const LdtParseErgebnis &ergebnis,
     auto *koerper = new QWidget(flaeche);
     koerper->setObjectName(u"ldtImportKoerper"_s);
     auto *spalte = new QVBoxLayout(koerper);
-    spalte->setSpacing(16);
+    spalte->setSpacing(abstaende::abschnitt);
 
     if (!m_warnungen.isEmpty()) {
         auto *banner = new Karte({u"Heuristik-Treffer – bitte prüfen"_s,

@@ -2,6 +2,7 @@
 
 #include "logik/leuchten/LeuchtenDatenblatt.h"
 #include "models/leuchte/LeuchteModel.h"
+#include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/InfoKarte.h"
 #include "oberflaeche/design/Karte.h"
@@ -84,7 +85,7 @@ LeuchteDatenblattDialog::LeuchteDatenblattDialog(const LeuchteModel &leuchte, QW
     auto *koerper = new QWidget(flaeche);
     koerper->setObjectName(u"datenblattKoerper"_s);
     auto *spalte = new QVBoxLayout(koerper);
-    spalte->setSpacing(12);
+    spalte->setSpacing(abstaende::weit);
 
     spalte->addWidget(new LvkPolarBild(leuchte, false, koerper));
     auto *titel = design::text(blatt.titel, TextStil::titel, koerper);

@@ -5,6 +5,7 @@
 #include "logik/leuchten/KatalogRegeln.h"
 #include "logik/leuchten/LdtImport.h"
 #include "logik/leuchten/LeuchtenBeschriftung.h"
+#include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Hinweise.h"
@@ -286,8 +287,8 @@ QWidget *LeuchtenDatenbankSeite::baueFilterLeiste()
     m_chips = new QWidget(flaeche);
     m_chips->setObjectName(u"leuchtenChips"_s);
     auto *zeile = new QHBoxLayout(m_chips);
-    zeile->setContentsMargins(0, 4, 0, 8);
-    zeile->setSpacing(6);
+    zeile->setContentsMargins(0, abstaende::eng, 0, abstaende::normal);
+    zeile->setSpacing(abstaende::eng);
     flaeche->setWidget(m_chips);
     fuelleFilterLeiste();
     flaeche->setFixedHeight(m_chips->sizeHint().height()
@@ -355,7 +356,7 @@ QWidget *LeuchtenDatenbankSeite::baueInhalt()
     m_listenSeite->setObjectName(u"leuchtenListenSeite"_s);
     auto *spalte = new QVBoxLayout(m_listenSeite);
     spalte->setContentsMargins(0, 0, 0, leuchtenListenFuss);
-    spalte->setSpacing(8);
+    spalte->setSpacing(abstaende::normal);
     m_kopf = design::text({}, TextStil::abschnitt, m_listenSeite);
     m_kopf->setObjectName(u"leuchtenKopf"_s);
     spalte->addWidget(m_kopf);
@@ -413,12 +414,12 @@ QWidget *LeuchtenDatenbankSeite::baueKatalogTeil(QWidget *eltern)
     teil->setObjectName(u"katalogTeil"_s);
     auto *spalte = new QVBoxLayout(teil);
     spalte->setContentsMargins(0, 0, 0, 0);
-    spalte->setSpacing(8);
+    spalte->setSpacing(abstaende::normal);
 
     m_katalogLaedt = new QWidget(teil);
     m_katalogLaedt->setObjectName(u"katalogLaedt"_s);
     auto *laedt = new QHBoxLayout(m_katalogLaedt);
-    laedt->setContentsMargins(0, 16, 0, 16);
+    laedt->setContentsMargins(0, abstaende::abschnitt, 0, abstaende::abschnitt);
     laedt->addStretch();
     laedt->addWidget(new LeuchtenLadeRing(20, m_katalogLaedt));
     laedt->addWidget(
@@ -453,7 +454,7 @@ QWidget *LeuchtenDatenbankSeite::baueKatalogTeil(QWidget *eltern)
 
     m_katalogKopfZeile = new QWidget(teil);
     auto *kopf = new QHBoxLayout(m_katalogKopfZeile);
-    kopf->setContentsMargins(0, 8, 0, 0);
+    kopf->setContentsMargins(0, abstaende::normal, 0, 0);
     m_katalogKopf = design::text({}, TextStil::abschnitt, m_katalogKopfZeile);
     m_katalogKopf->setObjectName(u"katalogKopf"_s);
     kopf->addWidget(m_katalogKopf);

@@ -4,6 +4,7 @@
 #include "kern/Geld.h"
 #include "kern/Zahl.h"
 #include "models/lieferanten/LieferantModel.h"
+#include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/Karte.h"
@@ -128,7 +129,7 @@ void LieferantDetailSeite::aktualisiere()
     m_koerper = new QWidget(inhaltsWidget());
     auto *spalte = new QVBoxLayout(m_koerper);
     spalte->setContentsMargins(0, 0, 0, 0);
-    spalte->setSpacing(16);
+    spalte->setSpacing(abstaende::abschnitt);
     inhalt()->insertWidget(0, m_koerper, 1);
 
     if (!m_dienste.rechte.darf(Modul::lieferanten, Recht::ansehen)) {

@@ -4,6 +4,7 @@
 #include "logik/planung/EnergiebewertungEngine.h"
 #include "models/leuchte/LeuchteModel.h"
 #include "models/projekt/ProjektModel.h"
+#include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/Karte.h"
@@ -250,7 +251,7 @@ void EnergiebewertungSeite::gesamtKarte(const ProjektEnergieergebnis &e)
     karte->spalte()->addLayout(zahlen);
 
     auto *skala = new QHBoxLayout;
-    skala->setSpacing(2);
+    skala->setSpacing(abstaende::haar);
     for (const QString &k : {u"A"_s, u"B"_s, u"C"_s, u"D"_s, u"E"_s, u"F"_s, u"G"_s}) {
         auto *zelle = new QLabel(k, karte);
         zelle->setAlignment(Qt::AlignCenter);

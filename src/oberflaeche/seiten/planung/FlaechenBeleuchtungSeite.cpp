@@ -5,6 +5,7 @@
 #include "kern/json/Json.h"
 #include "models/elemente/AkzentflaecheInstanz.h"
 #include "models/projekt/ProjektModel.h"
+#include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/Karte.h"
@@ -67,7 +68,8 @@ public:
         if (m_angetippt)
             setCursor(Qt::PointingHandCursor);
         auto *spalte = new QVBoxLayout(this);
-        spalte->setContentsMargins(12, 10, 12, 10);
+        spalte->setContentsMargins(
+            abstaende::weit, abstaende::normal, abstaende::weit, abstaende::normal);
         auto *kopf = new QHBoxLayout;
         auto *badge = new QLabel(QString::number(v.anzahlStrahler) + u"×"_s, this);
         badge->setFixedSize(40, 40);
@@ -190,10 +192,10 @@ FlaechenBeleuchtungSeite::FlaechenBeleuchtungSeite(const ProjektListeNotifier &l
 
     auto *flaeche = new Karte({u"Zu beleuchtende Fläche"_s, u"crop_landscape"_s, Ton::warnung}, w);
     auto *raster = new QGridLayout;
-    raster->setHorizontalSpacing(12);
+    raster->setHorizontalSpacing(abstaende::weit);
     const auto zelle = [&](int zeile, int spalte) {
         auto *z = new QVBoxLayout;
-        z->setSpacing(2);
+        z->setSpacing(abstaende::haar);
         raster->addLayout(z, zeile, spalte);
         return z;
     };

@@ -1,5 +1,6 @@
 #include "oberflaeche/seiten/planung/PlanungModusBanner.h"
 
+#include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Symbol.h"
 
@@ -25,8 +26,9 @@ PlanungModusBanner::PlanungModusBanner(const QString &text,
         u"QFrame#planungModusBanner { background: %1; border: none;"
         " border-bottom: 1px solid %2; }"_s.arg(farbe::css(farbe, 0.10), farbe::css(farbe, 0.25)));
     auto *zeile = new QHBoxLayout(this);
-    zeile->setContentsMargins(16, 6, 16, 6);
-    zeile->setSpacing(6);
+    zeile->setContentsMargins(
+        abstaende::abschnitt, abstaende::eng, abstaende::abschnitt, abstaende::eng);
+    zeile->setSpacing(abstaende::eng);
     m_symbol = new QLabel(this);
     zeile->addWidget(m_symbol);
     m_text = new QLabel(text, this);

@@ -3,6 +3,7 @@
 #include "kern/Zahl.h"
 #include "logik/planung/SchnellRaumSkizze.h"
 #include "models/projekt/ProjektModel.h"
+#include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/Karte.h"
@@ -156,10 +157,10 @@ QWidget *SchnellRaumplanungSeite::raumKarte()
     s->addWidget(m_nameFehler);
 
     auto *raster = new QGridLayout;
-    raster->setHorizontalSpacing(12);
+    raster->setHorizontalSpacing(abstaende::weit);
     const auto zelle = [&](int zeile, int spalte) {
         auto *z = new QVBoxLayout;
-        z->setSpacing(2);
+        z->setSpacing(abstaende::haar);
         raster->addLayout(z, zeile, spalte);
         return z;
     };
@@ -437,7 +438,8 @@ void SchnellRaumplanungSeite::ergebnisZeigen()
     box->setStyleSheet(u"QFrame#ergebnisBox { border: 2px solid %1; border-radius: 12px;"
                        " background: %2; }"_s.arg(farbe::css(rahmen), farbe::css(rahmen, 0.06)));
     auto *spalte = new QVBoxLayout(box);
-    spalte->setContentsMargins(16, 14, 16, 14);
+    spalte->setContentsMargins(
+        abstaende::abschnitt, abstaende::weit, abstaende::abschnitt, abstaende::weit);
     auto *kopf = new QHBoxLayout;
     kopf->addWidget(
         design::symbolBild(e.normErfuellt ? u"check_circle"_s : u"warning"_s, ton, 22, box));

@@ -6,6 +6,7 @@
 #include "models/projekt/GebaeudeModel.h"
 #include "models/projekt/GrundstueckModel.h"
 #include "models/projekt/ProjektModel.h"
+#include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Karte.h"
 #include "oberflaeche/router/Router.h"
@@ -43,7 +44,7 @@ QWidget *raumZeile(const QString &name,
     auto *zeile = new QWidget(eltern);
     zeile->setObjectName(u"raumZeile"_s);
     auto *spalte = new QVBoxLayout(zeile);
-    spalte->setContentsMargins(0, 4, 0, 4);
+    spalte->setContentsMargins(0, abstaende::eng, 0, abstaende::eng);
     auto *kopf = new QHBoxLayout;
     kopf->addWidget(design::symbolBild(symbol, ton, 20, zeile));
     kopf->addWidget(design::text(name, TextStil::abschnitt, zeile), 1);

@@ -1,5 +1,6 @@
 #include "oberflaeche/seiten/planung/WandauslassKonfigDialog.h"
 
+#include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "provider/zeichnen/InstallationsPanelInhalt.h"
 
@@ -143,7 +144,7 @@ QWidget *WandauslassKonfigDialog::hoehe(bool oben, QWidget *eltern)
     auto *teil = new QWidget(eltern);
     teil->setObjectName(oben ? u"hoeheOben"_s : u"hoeheUnten"_s);
     auto *spalte = new QVBoxLayout(teil);
-    spalte->setContentsMargins(0, 8, 0, 0);
+    spalte->setContentsMargins(0, abstaende::normal, 0, 0);
     spalte->addWidget(
         design::text(oben ? u"1,10 M – SCHALTER / STECKDOSEN"_s : u"0,30 M – STECKDOSEN / DATEN"_s,
                      TextStil::abschnitt,

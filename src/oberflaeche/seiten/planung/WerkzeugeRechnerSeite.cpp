@@ -1,5 +1,6 @@
 #include "oberflaeche/seiten/planung/WerkzeugeRechnerSeite.h"
 
+#include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Karte.h"
 #include "oberflaeche/router/Router.h"
@@ -36,10 +37,10 @@ public:
         setFocusPolicy(Qt::StrongFocus);
         setAccessibleName(w.titel);
         auto *zeile = new QHBoxLayout;
-        zeile->setSpacing(14);
+        zeile->setSpacing(abstaende::weit);
         zeile->addWidget(design::symbolBild(w.symbol, w.ton, kachelSymbolGroesse, this));
         auto *texte = new QVBoxLayout;
-        texte->setSpacing(2);
+        texte->setSpacing(abstaende::haar);
         auto *kopf = new QHBoxLayout;
         QLabel *titel = design::text(w.titel, TextStil::abschnitt, this);
         titel->setObjectName(u"kachelTitel"_s);
@@ -142,13 +143,13 @@ WerkzeugeRechnerSeite::WerkzeugeRechnerSeite(Router *router, QWidget *parent)
     QWidget *w = inhaltsWidget();
 
     auto *kopf = new QHBoxLayout;
-    kopf->setSpacing(14);
+    kopf->setSpacing(abstaende::weit);
     auto *symbolKarte = new Karte({{}, {}, Ton::warnung, Karte::Grund::getoent}, w);
     symbolKarte->fuegeHinzu(
         design::symbolBild(u"construction"_s, Ton::warnung, hubSymbolGroesse, symbolKarte));
     kopf->addWidget(symbolKarte);
     auto *kopfTexte = new QVBoxLayout;
-    kopfTexte->setSpacing(2);
+    kopfTexte->setSpacing(abstaende::haar);
     kopfTexte->addWidget(design::text(u"Werkzeuge & Rechner"_s, TextStil::titel, w));
     kopfTexte->addWidget(
         design::text(u"Schnelle numerische Hilfe vor Ort"_s, TextStil::hinweis, w));

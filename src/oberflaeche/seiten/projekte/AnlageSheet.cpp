@@ -1,5 +1,6 @@
 #include "oberflaeche/seiten/projekte/AnlageSheet.h"
 
+#include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/FehlerBox.h"
 #include "oberflaeche/design/FormularTextfeld.h"
@@ -38,7 +39,7 @@ QWidget *AnlageSheet::kopfZeile(const QString &titelText,
     auto *zeile = new QWidget(sheet);
     auto *l = new QHBoxLayout(zeile);
     l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(12);
+    l->setSpacing(abstaende::weit);
     auto *kasten = new QLabel(zeile);
     kasten->setObjectName(u"anlageSheetSymbol"_s);
     const QColor farbe = QColor::fromRgba(farbeArgb);
@@ -75,8 +76,8 @@ AnlageSheet::AnlageSheet(const Optionen &o, Bestaetigen bestaetigen, QWidget *pa
     setModal(true);
     setMinimumWidth(anlageSheetBreite);
     auto *spalte = new QVBoxLayout(this);
-    spalte->setContentsMargins(24, 20, 24, 20);
-    spalte->setSpacing(12);
+    spalte->setContentsMargins(abstaende::dialogRand);
+    spalte->setSpacing(abstaende::weit);
     spalte->addWidget(kopfZeile(o.titel, o.symbol, o.farbe, this));
     spalte->addWidget(design::trenner(this));
     for (const Feld &f : o.felder) {
@@ -99,7 +100,7 @@ AnlageSheet::AnlageSheet(const Optionen &o, Bestaetigen bestaetigen, QWidget *pa
             einheit->setObjectName(u"anlageSheetEinheit"_s);
             feld->eingabe()->setTextMargins(0, 0, 24, 0);
             auto *el = new QHBoxLayout(feld->eingabe());
-            el->setContentsMargins(0, 0, 8, 0);
+            el->setContentsMargins(0, 0, abstaende::normal, 0);
             el->addStretch();
             el->addWidget(einheit);
         }
@@ -107,7 +108,7 @@ AnlageSheet::AnlageSheet(const Optionen &o, Bestaetigen bestaetigen, QWidget *pa
         spalte->addWidget(feld);
     }
     m_zusatz = new QVBoxLayout;
-    m_zusatz->setSpacing(8);
+    m_zusatz->setSpacing(abstaende::normal);
     spalte->addLayout(m_zusatz);
     m_fehler = new FehlerBox(this);
     m_fehler->setObjectName(u"anlageSheetFehler"_s);

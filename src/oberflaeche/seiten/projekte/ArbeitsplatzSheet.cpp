@@ -2,6 +2,7 @@
 
 #include "kern/Zahl.h"
 #include "logik/normen/DinNormenDaten.h"
+#include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/FormularTextfeld.h"
@@ -105,7 +106,7 @@ QWidget *normWert(const QString &label, QLabel **wert, int nummer, QWidget *elte
     auto *kachel = new QWidget(eltern);
     auto *spalte = new QVBoxLayout(kachel);
     spalte->setContentsMargins(0, 0, 0, 0);
-    spalte->setSpacing(2);
+    spalte->setSpacing(abstaende::haar);
     spalte->addWidget(design::text(label, TextStil::klein, kachel), 0, Qt::AlignHCenter);
     *wert = new QLabel(kachel);
     (*wert)->setObjectName(u"arbeitsplatzNormWert%1"_s.arg(nummer));
@@ -124,15 +125,15 @@ NormAuswahlDialog::NormAuswahlDialog(QWidget *parent)
     setModal(true);
     setMinimumWidth(sheetBreite);
     auto *spalte = new QVBoxLayout(this);
-    spalte->setContentsMargins(24, 20, 24, 16);
-    spalte->setSpacing(12);
+    spalte->setContentsMargins(abstaende::dialogRand);
+    spalte->setSpacing(abstaende::weit);
     spalte->addWidget(design::text(u"Tätigkeit wählen"_s, TextStil::untertitel, this));
 
     // the chips scroll sideways on a narrow window instead of widening the dialog
     auto *chipFlaeche = new QWidget;
     auto *chipReihe = new QHBoxLayout(chipFlaeche);
     chipReihe->setContentsMargins(0, 0, 0, 0);
-    chipReihe->setSpacing(8);
+    chipReihe->setSpacing(abstaende::normal);
     m_chips = new QButtonGroup(this);
     m_chips->setExclusive(true);
     const std::array<std::pair<QString, std::optional<NormSystem>>, 4> chips {{
@@ -254,8 +255,8 @@ ArbeitsplatzSheet::ArbeitsplatzSheet(std::function<void(std::optional<Arbeitspla
         }
 
     auto *spalte = new QVBoxLayout(this);
-    spalte->setContentsMargins(24, 20, 24, 20);
-    spalte->setSpacing(12);
+    spalte->setContentsMargins(abstaende::dialogRand);
+    spalte->setSpacing(abstaende::weit);
     spalte->addWidget(
         AnlageSheet::kopfZeile(u"Arbeitsplatz anlegen"_s, u"work"_s, arbeitsplatzFarbe, this));
     auto *unterzeile = design::text(u"3 Zonen nach DIN EN 12464-1"_s, TextStil::hinweis, this);
@@ -281,7 +282,8 @@ ArbeitsplatzSheet::ArbeitsplatzSheet(std::function<void(std::optional<Arbeitspla
         u"QPushButton#arbeitsplatzTaetigkeit:hover { border-color: %1; }"_s.arg(
             hex(arbeitsplatzFarbe)));
     auto *boxReihe = new QHBoxLayout(m_taetigkeit);
-    boxReihe->setContentsMargins(12, 6, 8, 6);
+    boxReihe->setContentsMargins(
+        abstaende::weit, abstaende::eng, abstaende::normal, abstaende::eng);
     auto *gewaehlt = design::text({}, TextStil::koerper, m_taetigkeit);
     gewaehlt->setObjectName(u"arbeitsplatzTaetigkeitText"_s);
     gewaehlt->setWordWrap(true);
@@ -316,8 +318,9 @@ ArbeitsplatzSheet::ArbeitsplatzSheet(std::function<void(std::optional<Arbeitspla
     zonen->setStyleSheet(u"#arbeitsplatzZonen { background: %1; border-radius: 8px; }"_s.arg(
         ::farbe::css(arbeitsplatzFarbe, 0.1)));
     auto *zonenSpalte = new QVBoxLayout(zonen);
-    zonenSpalte->setContentsMargins(12, 10, 12, 10);
-    zonenSpalte->setSpacing(6);
+    zonenSpalte->setContentsMargins(
+        abstaende::weit, abstaende::normal, abstaende::weit, abstaende::normal);
+    zonenSpalte->setSpacing(abstaende::eng);
     const std::array<std::pair<QString, QRgb>, 3> zonenArten {{
         {u"Arbeitsbereich"_s, arbeitsplatzFarbe},
         {u"Umgebungsbereich (+0,5 m)"_s, etagenFarbe},
@@ -325,14 +328,14 @@ ArbeitsplatzSheet::ArbeitsplatzSheet(std::function<void(std::optional<Arbeitspla
     }};
     for (int i = 0; i < 3; ++i) {
         auto *reihe = new QHBoxLayout;
-        reihe->setSpacing(8);
+        reihe->setSpacing(abstaende::normal);
         auto *punkt = new QLabel(u"●"_s, zonen);
         punkt->setStyleSheet(u"color: %1;"_s.arg(hex(zonenArten[i].second)));
         reihe->addWidget(punkt);
         auto *titel = new QLabel(zonenArten[i].first, zonen);
         titel->setStyleSheet(u"color: %1; font-weight: 600;"_s.arg(hex(zonenArten[i].second)));
         reihe->addWidget(titel);
-        reihe->addSpacing(8);
+        reihe->addSpacing(abstaende::normal);
         m_zonenTexte[i] = design::text({}, TextStil::hinweis, zonen);
         m_zonenTexte[i]->setObjectName(u"arbeitsplatzZone%1"_s.arg(i));
         reihe->addWidget(m_zonenTexte[i], 1);

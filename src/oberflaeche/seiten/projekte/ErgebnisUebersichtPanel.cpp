@@ -1,6 +1,7 @@
 #include "oberflaeche/seiten/projekte/ErgebnisUebersichtPanel.h"
 
 #include "kern/Zahl.h"
+#include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/Bausteine.h"
 
 #include <QFrame>
@@ -30,7 +31,7 @@ schubweise(qsizetype anzahl, std::function<QWidget *(qsizetype, QWidget *)> zeil
     auto *liste = new QWidget(eltern);
     auto *l = new QVBoxLayout(liste);
     l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(4);
+    l->setSpacing(abstaende::eng);
     auto *mehr = design::textKnopf(QString(), liste);
     mehr->setObjectName(u"ergebnisWeitere"_s);
     l->addWidget(mehr, 0, Qt::AlignLeft);
@@ -72,8 +73,8 @@ QWidget *ergebnisZeile(const projektseiten::ErgebnisZeile &z, QWidget *eltern)
     auto *zeile = new QWidget(eltern);
     zeile->setObjectName(u"ergebnis_"_s + z.raum.id);
     auto *l = new QHBoxLayout(zeile);
-    l->setContentsMargins(0, 4, 0, 4);
-    l->setSpacing(12);
+    l->setContentsMargins(0, abstaende::eng, 0, abstaende::eng);
+    l->setSpacing(abstaende::weit);
     const bool veraltet = z.raum.ergebnisVeraltet;
     auto *balken = new QFrame(zeile);
     balken->setFixedWidth(statusBalkenBreite);
@@ -89,7 +90,7 @@ QWidget *ergebnisZeile(const projektseiten::ErgebnisZeile &z, QWidget *eltern)
     namen->addWidget(design::text(z.raum.bezeichnung, TextStil::abschnitt, zeile));
     l->addLayout(namen, 1);
     auto *werte = new QVBoxLayout;
-    werte->setSpacing(2);
+    werte->setSpacing(abstaende::haar);
     if (veraltet) {
         auto *hinweis = farbText(
             u"Änderungen seit letzter Berechnung"_s, Ton::warnung, TextStil::hinweis, zeile);

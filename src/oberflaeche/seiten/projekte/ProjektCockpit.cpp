@@ -2,6 +2,7 @@
 
 #include "logik/projektseiten/Meilensteine.h"
 #include "logik/projektseiten/ProjektZeitstrahl.h"
+#include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Hinweise.h"
@@ -64,11 +65,11 @@ QWidget *cockpitZeile(ProjektAktivitaetTyp typ,
     auto *z = new QFrame(eltern);
     z->setProperty("listenZeile", true);
     auto *l = new QHBoxLayout(z);
-    l->setContentsMargins(12, 8, 12, 8);
+    l->setContentsMargins(abstaende::weit, abstaende::normal, abstaende::weit, abstaende::normal);
     l->addWidget(symbol::label(
         projektseiten::symbolName(typ), QColor::fromRgba(projektseiten::farbe(typ)), 20, z));
     auto *text = new QVBoxLayout;
-    text->setSpacing(2);
+    text->setSpacing(abstaende::haar);
     text->addWidget(design::text(titel, TextStil::abschnitt, z));
     for (const QString &u : unter)
         text->addWidget(design::text(u, TextStil::klein, z));

@@ -5,6 +5,7 @@
 #include "logik/projektseiten/GebaeudeAnlage.h"
 #include "logik/projektseiten/ProjektListenLogik.h"
 #include "logik/projektseiten/ProjektSeitenTexte.h"
+#include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Hinweise.h"
@@ -117,7 +118,7 @@ QWidget *infoZeile(const InfoZeile &z, UrlOeffner *oeffner, QWidget *eltern)
     auto *w = new QWidget(eltern);
     auto *l = new QHBoxLayout(w);
     l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(8);
+    l->setSpacing(abstaende::normal);
     l->addWidget(
         symbol::label(z.symbolName, QColor::fromRgba(link ? linkFarbe : symbolFarbe), 18, w),
         0,
@@ -199,7 +200,7 @@ ProjektDetailSeite::ProjektDetailSeite(const ProjektSeitenDienste &dienste,
     m_aktionen = new QWidget;
     auto *al = new QHBoxLayout(m_aktionen);
     al->setContentsMargins(0, 0, 0, 0);
-    al->setSpacing(4);
+    al->setSpacing(abstaende::eng);
     auto *ausgabe = detailKnopf(u"btn_ausgabe"_s, u"ios_share"_s, u"Ausgabe"_s, m_aktionen);
     auto *cockpit = detailKnopf(u"btn_cockpit"_s,
                                 u"dashboard"_s,
@@ -278,7 +279,7 @@ ProjektDetailSeite::ProjektDetailSeite(const ProjektSeitenDienste &dienste,
     m_inhalt = new QWidget;
     auto *spaltenZeile = new QHBoxLayout(m_inhalt);
     spaltenZeile->setContentsMargins(0, 0, 0, 0);
-    spaltenZeile->setSpacing(16);
+    spaltenZeile->setSpacing(abstaende::abschnitt);
     const auto neueSpalte = [&](const QString &name) {
         auto *w = new QWidget(m_inhalt);
         w->setObjectName(name);
@@ -286,7 +287,7 @@ ProjektDetailSeite::ProjektDetailSeite(const ProjektSeitenDienste &dienste,
         w->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         auto *l = new QVBoxLayout(w);
         l->setContentsMargins(0, 0, 0, 0);
-        l->setSpacing(16);
+        l->setSpacing(abstaende::abschnitt);
         spaltenZeile->addWidget(w, 1, Qt::AlignTop);
         return std::pair {w, l};
     };
@@ -529,7 +530,7 @@ void ProjektDetailSeite::fuelle(const ProjektModel &p)
     auto *phasen = new Karte({u"Projektphasen"_s, u"flag"_s, Ton::warnung, Karte::Grund::flaeche});
     phasen->setObjectName(u"projektPhasen"_s);
     auto *pr = new QGridLayout;
-    pr->setHorizontalSpacing(24);
+    pr->setHorizontalSpacing(abstaende::seite);
     pr->setColumnStretch(1, 1);
     const QPair<QString, std::optional<QDateTime>> daten[] = {
         {u"Planungsabschluss"_s, p.planungsAbschluss},

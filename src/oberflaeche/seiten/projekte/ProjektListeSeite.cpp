@@ -3,6 +3,7 @@
 #include "kern/Fehler.h"
 #include "logik/projektseiten/ProjektListenLogik.h"
 #include "models/leuchte/LeuchteModel.h"
+#include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Hinweise.h"
@@ -102,7 +103,7 @@ ProjektListeSeite::ProjektListeSeite(const ProjektSeitenDienste &dienste,
     auto *aktionen = new QWidget;
     auto *al = new QHBoxLayout(aktionen);
     al->setContentsMargins(0, 0, 0, 0);
-    al->setSpacing(4);
+    al->setSpacing(abstaende::eng);
     m_aktualisieren = appBarKnopf(u"refresh"_s, u"Liste aktualisieren"_s, aktionen);
     m_aktualisieren->setObjectName(u"btn_aktualisieren"_s);
     connect(m_aktualisieren, &QToolButton::clicked, this, &ProjektListeSeite::standortLaden);

@@ -1,5 +1,6 @@
 #include "oberflaeche/seiten/projekte/ProjektSpeedDial.h"
 
+#include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Symbol.h"
 #include "oberflaeche/seiten/projekte/RundeTeile.h"
@@ -61,12 +62,12 @@ void ProjektSpeedDial::baueEintraege()
     delete m_spalte->layout();
     auto *l = new QVBoxLayout(m_spalte);
     l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(8);
+    l->setSpacing(abstaende::normal);
     for (const SpeedDialEintrag &e : projektseiten::speedDialEintraege(m_lage)) {
         auto *zeile = new QWidget(m_spalte);
         auto *z = new QHBoxLayout(zeile);
         z->setContentsMargins(0, 0, e.kopf ? 0 : (hauptGroesse - eintragGroesse) / 2, 0);
-        z->setSpacing(10);
+        z->setSpacing(abstaende::normal);
         z->addStretch();
         auto *chip = new projektseiten::DunklerChip(e.kopf ? e.text.toUpper() : e.text, zeile);
         if (e.kopf || !e.aktiv)

@@ -6,6 +6,7 @@
 #include "logik/projektseiten/Cie97Auswahl.h"
 #include "logik/projektseiten/GebaeudeAnlage.h"
 #include "models/normen/NormBereich.h"
+#include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/FehlerBox.h"
@@ -135,8 +136,8 @@ RaumBearbeitenSheet::RaumBearbeitenSheet(ProjektOperationen &rahmen,
     m_heizkreise = anfang.heizkreise;
 
     auto *aussen = new QVBoxLayout(this);
-    aussen->setContentsMargins(24, 20, 24, 20);
-    aussen->setSpacing(12);
+    aussen->setContentsMargins(abstaende::dialogRand);
+    aussen->setSpacing(abstaende::weit);
     aussen->addWidget(
         AnlageSheet::kopfZeile(u"Raum bearbeiten"_s, u"meeting_room"_s, raumSheetFarbe, this));
     aussen->addWidget(design::trenner(this));
@@ -147,8 +148,8 @@ RaumBearbeitenSheet::RaumBearbeitenSheet(ProjektOperationen &rahmen,
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto *inhalt = new QWidget(scroll);
     auto *spalte = new QVBoxLayout(inhalt);
-    spalte->setContentsMargins(0, 0, 8, 0);
-    spalte->setSpacing(10);
+    spalte->setContentsMargins(0, 0, abstaende::normal, 0);
+    spalte->setSpacing(abstaende::normal);
     scroll->setWidget(inhalt);
     aussen->addWidget(scroll, 1);
 
@@ -192,7 +193,7 @@ RaumBearbeitenSheet::RaumBearbeitenSheet(ProjektOperationen &rahmen,
         for (int i = 0; i < anfang.waende; ++i) {
             // the wall's name and its material, below them its reflectance
             auto *kopf = new QHBoxLayout;
-            kopf->setSpacing(6);
+            kopf->setSpacing(abstaende::eng);
             auto *name = design::text(projektseiten::wandName(i), TextStil::hinweis, inhalt);
             name->setFixedWidth(raumNamenSpalte);
             kopf->addWidget(name);
@@ -252,7 +253,7 @@ RaumBearbeitenSheet::RaumBearbeitenSheet(ProjektOperationen &rahmen,
         zeile->addWidget(name);
         // ceiling and floor: their material above their reflectance, as on the walls
         if (m_materialien && i != 1) {
-            zeile->setSpacing(6);
+            zeile->setSpacing(abstaende::eng);
             m_flaechenMaterial[i] = baueMaterialZeile(zeile, materialNamen[i], {});
             connect(m_flaechenMaterial[i].entfernen, &QToolButton::clicked, this, [this, i] {
                 // the reflectance stays as it is

@@ -3,6 +3,7 @@
 #include "kern/Zahl.h"
 #include "logik/belege/Wartungsplan.h"
 #include "logik/projektseiten/RaumDetail.h"
+#include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Hinweise.h"
@@ -113,8 +114,8 @@ void wertZeile(QGridLayout *raster,
 QGridLayout *wertRaster()
 {
     auto *raster = new QGridLayout;
-    raster->setHorizontalSpacing(16);
-    raster->setVerticalSpacing(6);
+    raster->setHorizontalSpacing(abstaende::abschnitt);
+    raster->setVerticalSpacing(abstaende::eng);
     raster->setColumnStretch(0, 2);
     raster->setColumnStretch(1, 3);
     return raster;
@@ -180,8 +181,8 @@ RaumDetailSeite::RaumDetailSeite(const ProjektSeitenDienste &dienste,
 
     m_karten = new QWidget;
     m_spalte = new QVBoxLayout(m_karten);
-    m_spalte->setContentsMargins(0, 0, 0, 80);
-    m_spalte->setSpacing(16);
+    m_spalte->setContentsMargins(0, 0, 0, abstaende::fussFreiraum);
+    m_spalte->setSpacing(abstaende::abschnitt);
     inhalt()->addWidget(m_karten);
 
     connect(&dienste.liste, &ProjektListeNotifier::geaendert, this, &RaumDetailSeite::zeigen);
@@ -208,11 +209,11 @@ QWidget *RaumDetailSeite::checklistenKarte(const RaumModel &raum)
     kopf->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     auto *kl = new QHBoxLayout(kopf);
     kl->setContentsMargins(0, 0, 0, 0);
-    kl->setSpacing(10);
+    kl->setSpacing(abstaende::normal);
     kl->addWidget(
         design::symbolBild(vollstaendig ? u"check_circle"_s : u"assignment"_s, kopfTon, 22, kopf));
     auto *texte = new QVBoxLayout;
-    texte->setSpacing(2);
+    texte->setSpacing(abstaende::haar);
     auto *titel = design::text(u"Übergabe-Checkliste"_s, TextStil::abschnitt, kopf);
     titel->setObjectName(u"checklisteTitel"_s);
     design::setzeTon(titel, kopfTon);
@@ -235,7 +236,7 @@ QWidget *RaumDetailSeite::checklistenKarte(const RaumModel &raum)
     inhalt->setObjectName(u"checklistePunkte"_s);
     auto *il = new QVBoxLayout(inhalt);
     il->setContentsMargins(0, 0, 0, 0);
-    il->setSpacing(8);
+    il->setSpacing(abstaende::normal);
     il->addWidget(design::trenner(inhalt));
     for (const projektseiten::CheckPunkt &p : punkte) {
         const Ton ton = p.erfuellt ? Ton::erfolg : p.kritisch ? Ton::fehler : Ton::warnung;
@@ -243,7 +244,7 @@ QWidget *RaumDetailSeite::checklistenKarte(const RaumModel &raum)
         zeile->setObjectName(u"checklistePunkt"_s);
         auto *zl = new QHBoxLayout(zeile);
         zl->setContentsMargins(0, 0, 0, 0);
-        zl->setSpacing(8);
+        zl->setSpacing(abstaende::normal);
         zl->addWidget(design::symbolBild(p.erfuellt       ? u"check_circle"_s
                                              : p.kritisch ? u"cancel"_s
                                                           : u"radio_button_unchecked"_s,
@@ -253,7 +254,7 @@ QWidget *RaumDetailSeite::checklistenKarte(const RaumModel &raum)
                       0,
                       Qt::AlignTop);
         auto *spalte = new QVBoxLayout;
-        spalte->setSpacing(2);
+        spalte->setSpacing(abstaende::haar);
         auto *t = design::text(p.titel, TextStil::koerper, zeile);
         t->setObjectName(u"checklistePunktTitel"_s);
         design::setzeTon(t, ton);
@@ -324,7 +325,7 @@ gefunden:
     auto *pfad = new QWidget(m_karten);
     auto *pl = new QHBoxLayout(pfad);
     pl->setContentsMargins(0, 0, 0, 0);
-    pl->setSpacing(6);
+    pl->setSpacing(abstaende::eng);
     pl->addWidget(design::symbolBild(u"account_tree"_s, Ton::neutral, 16, pfad));
     auto *pfadText = design::text(
         projektseiten::raumPfad(m_ort->projekt, m_ort->gebaeude, m_ort->etage, raum.bezeichnung),
@@ -515,7 +516,7 @@ gefunden:
     geometrie->fuegeHinzu(design::trenner(geometrie));
     geometrie->fuegeHinzu(design::text(u"Reflexionsgrade"_s, TextStil::abschnitt, geometrie));
     auto *reflexion = new QGridLayout;
-    reflexion->setHorizontalSpacing(12);
+    reflexion->setHorizontalSpacing(abstaende::weit);
     reflexion->setColumnStretch(2, 1);
     const struct
     {

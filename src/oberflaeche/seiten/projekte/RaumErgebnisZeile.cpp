@@ -3,6 +3,7 @@
 #include "kern/Zahl.h"
 #include "logik/projektseiten/Notbeleuchtung.h"
 #include "logik/projektseiten/RaumErgebnis.h"
+#include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Symbol.h"
@@ -73,7 +74,7 @@ QWidget *mitSymbol(const QString &symbolName, const QString &text, Ton ton, QWid
     auto *w = new QWidget(eltern);
     auto *l = new QHBoxLayout(w);
     l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(6);
+    l->setSpacing(abstaende::eng);
     l->addWidget(design::symbolBild(symbolName, ton, 16, w));
     auto *t = getoent(text, ton, TextStil::hinweis, w);
     t->setObjectName(u"raumZeileText"_s);
@@ -94,10 +95,10 @@ QWidget *notGruppenKarte(const projektseiten::NotGruppe &g,
         u"QFrame#raumZeileNotGruppe { background: %1; border: 1px solid %2; "
         u"border-radius: 8px; }"_s.arg(::farbe::css(notFarbe, 0.07), ::farbe::css(notFarbe, 0.2)));
     auto *l = new QVBoxLayout(karte);
-    l->setContentsMargins(10, 6, 10, 6);
-    l->setSpacing(3);
+    l->setContentsMargins(abstaende::normal, abstaende::eng, abstaende::normal, abstaende::eng);
+    l->setSpacing(abstaende::haar);
     auto *kopf = new QHBoxLayout;
-    kopf->setSpacing(8);
+    kopf->setSpacing(abstaende::normal);
     kopf->addWidget(symbol::label(
         g.antipanik ? u"directions_run"_s : u"emergency"_s, QColor::fromRgba(notFarbe), 14, karte));
     auto *titel = new QLabel(g.titel, karte);
@@ -120,8 +121,8 @@ QWidget *notGruppenKarte(const projektseiten::NotGruppe &g,
         l->addWidget(offen);
     } else {
         auto *raster = new QGridLayout;
-        raster->setHorizontalSpacing(16);
-        raster->setVerticalSpacing(2);
+        raster->setHorizontalSpacing(abstaende::abschnitt);
+        raster->setVerticalSpacing(abstaende::haar);
         raster->setColumnStretch(3, 1);
         // one verdict for the whole group; a mean without minimum is not rated
         const Ton ton = g.urteil.gesamt == ergebnisstatus::Status::erfuellt ? Ton::erfolg
@@ -187,9 +188,9 @@ QWidget *rettungszeichenBlock(const projektseiten::NotbeleuchtungAbschnitt &a, Q
     block->setObjectName(u"raumZeileRettungszeichen"_s);
     auto *l = new QVBoxLayout(block);
     l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(4);
+    l->setSpacing(abstaende::eng);
     auto *kopf = new QHBoxLayout;
-    kopf->setSpacing(6);
+    kopf->setSpacing(abstaende::eng);
     kopf->addWidget(symbol::label(u"exit_to_app"_s, QColor::fromRgba(rzlFarbe), 14, block));
     const QString rot = u"color: %1; font-weight: 600;"_s.arg(QColor::fromRgba(rzlFarbe).name());
     auto *titel = new QLabel(u"Rettungszeichen"_s, block);
@@ -248,10 +249,11 @@ RaumErgebnisZeile::RaumErgebnisZeile(const RaumModel &raum,
     const projektseiten::RaumErgebnis e = projektseiten::raumErgebnis(raum, veraltet);
 
     auto *spalte = new QVBoxLayout(this);
-    spalte->setContentsMargins(12, 8, 12, 10);
-    spalte->setSpacing(6);
+    spalte->setContentsMargins(
+        abstaende::weit, abstaende::normal, abstaende::weit, abstaende::normal);
+    spalte->setSpacing(abstaende::eng);
     auto *kopf = new QHBoxLayout;
-    kopf->setSpacing(8);
+    kopf->setSpacing(abstaende::normal);
     kopf->addWidget(symbol::label(u"meeting_room"_s, QColor::fromRgba(raumFarbe), 16, this));
     auto *name = design::text(raum.bezeichnung, TextStil::abschnitt, this);
     name->setObjectName(u"raumZeileName"_s);
@@ -295,7 +297,7 @@ RaumErgebnisZeile::RaumErgebnisZeile(const RaumModel &raum,
                 u"color: %1; font-weight: 600;"_s.arg(QColor::fromRgba(ePlanungFarbe).name()));
             spalte->addWidget(ep);
             auto *chips = new QHBoxLayout;
-            chips->setSpacing(8);
+            chips->setSpacing(abstaende::normal);
             for (const QString &c : e.ePlanung) {
                 auto *chip = new QLabel(c, this);
                 chip->setObjectName(u"raumZeileEPlanung"_s);
@@ -326,8 +328,8 @@ RaumErgebnisZeile::RaumErgebnisZeile(const RaumModel &raum,
         tabelle->setObjectName(u"raumZeileTabelle"_s);
         auto *raster = new QGridLayout(tabelle);
         raster->setContentsMargins(0, 0, 0, 0);
-        raster->setHorizontalSpacing(16);
-        raster->setVerticalSpacing(2);
+        raster->setHorizontalSpacing(abstaende::abschnitt);
+        raster->setVerticalSpacing(abstaende::haar);
         raster->setColumnStretch(3, 1);
         for (int i = 0; i < e.zeilen.size(); ++i) {
             const projektseiten::IstSollZeile &z = e.zeilen[i];

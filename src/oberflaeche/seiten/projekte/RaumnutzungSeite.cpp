@@ -2,6 +2,7 @@
 
 #include "kern/Id.h"
 #include "kern/Zahl.h"
+#include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/FormularTextfeld.h"
@@ -130,7 +131,7 @@ void ProfilEditor::aufbauen()
     layout()->addWidget(m_inhalt);
     auto *s = new QVBoxLayout(m_inhalt);
     s->setContentsMargins(0, 0, 0, 0);
-    s->setSpacing(10);
+    s->setSpacing(abstaende::normal);
     const RaumModel &r = m_raum.raum;
     s->addWidget(design::text(r.bezeichnung, TextStil::untertitel, m_inhalt));
     if (r.flaeche > 0)
@@ -317,7 +318,7 @@ RaumnutzungSeite::RaumnutzungSeite(const ProjektSeitenDienste &dienste,
     m_fehlt->setAlignment(Qt::AlignCenter);
     inhalt()->addWidget(m_fehlt);
     auto *koerper = new QHBoxLayout;
-    koerper->setSpacing(12);
+    koerper->setSpacing(abstaende::weit);
     auto *listeScroll = new QScrollArea(this);
     m_listeRahmen = listeScroll;
     listeScroll->setObjectName(u"raumnutzungListe"_s);

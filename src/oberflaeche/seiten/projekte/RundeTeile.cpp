@@ -1,5 +1,6 @@
 #include "oberflaeche/seiten/projekte/RundeTeile.h"
 
+#include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/Symbol.h"
 
 #include <QPainter>
@@ -99,7 +100,7 @@ void FarbigerText::paintEvent(QPaintEvent *)
 DunklerChip::DunklerChip(const QString &text, QWidget *parent)
     : FarbigerText(text, Qt::white, parent)
 {
-    setContentsMargins(10, 4, 10, 4);
+    setContentsMargins(abstaende::normal, abstaende::eng, abstaende::normal, abstaende::eng);
     setAlignment(Qt::AlignCenter);
 }
 

@@ -3,6 +3,7 @@
 #include "kern/Id.h"
 #include "kern/Zahl.h"
 #include "logik/normen/DinNormenDaten.h"
+#include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/FormularTextfeld.h"
@@ -53,7 +54,7 @@ MesshoehenWahl::MesshoehenWahl(double hoeheM, QRgb farbe, QWidget *parent)
     spalte->setContentsMargins(0, 0, 0, 0);
     spalte->addWidget(design::text(u"Messhöhe (Nutzebene)"_s, TextStil::hinweis, this));
     auto *reihe = new QHBoxLayout;
-    reihe->setSpacing(8);
+    reihe->setSpacing(abstaende::normal);
     const QString hex = QColor::fromRgba(farbe).name();
     for (const MesshoehenKachel &m : messhoehenKacheln) {
         auto *k = new QPushButton(m.label + u"\n"_s + m.hinweis, this);
@@ -110,8 +111,8 @@ ZonenSheet::ZonenSheet(Vorgabe vorgabe,
     setModal(true);
     setMinimumWidth(zonenSheetBreite);
     auto *spalte = new QVBoxLayout(this);
-    spalte->setContentsMargins(24, 20, 24, 20);
-    spalte->setSpacing(12);
+    spalte->setContentsMargins(abstaende::dialogRand);
+    spalte->setSpacing(abstaende::weit);
     spalte->addWidget(AnlageSheet::kopfZeile(titel, u"grid_on"_s, zonenSheetFarbe, this));
     if (neu && m_vorgabe.flaecheM2 > 0)
         spalte->addWidget(design::text(u"Fläche aus Zeichnung: "_s

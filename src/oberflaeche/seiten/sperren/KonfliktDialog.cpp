@@ -1,5 +1,6 @@
 #include "oberflaeche/seiten/sperren/KonfliktDialog.h"
 
+#include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Karte.h"
 #include "provider/kollaboration/KollaborationsNotifier.h"
@@ -24,8 +25,8 @@ KonfliktDialog::KonfliktDialog(const KonfliktInfo &konflikt, QWidget *parent)
     setModal(true);
     setMinimumWidth(konfliktBreite);
     auto *spalte = new QVBoxLayout(this);
-    spalte->setContentsMargins(24, 20, 24, 20);
-    spalte->setSpacing(12);
+    spalte->setContentsMargins(abstaende::dialogRand);
+    spalte->setSpacing(abstaende::weit);
 
     auto *kopf = new QHBoxLayout;
     kopf->addWidget(design::symbolBild(u"warning"_s, Ton::warnung, konfliktSymbolGroesse, this));

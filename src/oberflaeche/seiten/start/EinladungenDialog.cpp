@@ -1,5 +1,6 @@
 #include "oberflaeche/seiten/start/EinladungenDialog.h"
 
+#include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "plattform/Fortsetzung.h"
@@ -20,7 +21,7 @@ EinladungenDialog::EinladungenDialog(StartNachbarn &nachbarn, QWidget *parent)
     setObjectName(u"einladungenDialog"_s);
     setWindowTitle(u"Einladungen"_s);
     auto *spalte = new QVBoxLayout(this);
-    spalte->setContentsMargins(24, 20, 24, 16);
+    spalte->setContentsMargins(abstaende::dialogRand);
     m_titel = design::text({}, TextStil::untertitel, this);
     spalte->addWidget(m_titel);
     m_liste = new QVBoxLayout;

@@ -1,6 +1,7 @@
 #include "oberflaeche/seiten/start/HilfeSeite.h"
 
 #include "kern/Betreiber.h"
+#include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/Karte.h"
@@ -72,7 +73,8 @@ public:
         fuegeHinzu(m_kopf);
         m_inhalt = new QWidget(this);
         auto *spalte = new QVBoxLayout(m_inhalt);
-        spalte->setContentsMargins(14, 4, 14, 4);
+        spalte->setContentsMargins(
+            abstaende::weit, abstaende::eng, abstaende::weit, abstaende::eng);
         auto *text = design::text(wissensHtml(o.inhalt), TextStil::hinweis, m_inhalt);
         text->setTextFormat(Qt::RichText);
         text->setObjectName(u"wissensText"_s);
@@ -284,7 +286,7 @@ FehlerMeldenDialog::FehlerMeldenDialog(QWidget *parent)
     setObjectName(u"fehlerMeldenDialog"_s);
     setWindowTitle(u"Fehler melden"_s);
     auto *spalte = new QVBoxLayout(this);
-    spalte->setContentsMargins(24, 20, 24, 16);
+    spalte->setContentsMargins(abstaende::dialogRand);
     spalte->addWidget(design::text(u"Fehler melden"_s, TextStil::untertitel, this));
     spalte->addWidget(design::text(u"Kategorie"_s, TextStil::klein, this));
     m_kategorie = new QComboBox(this);
@@ -292,7 +294,7 @@ FehlerMeldenDialog::FehlerMeldenDialog(QWidget *parent)
     m_kategorie->addItems(fehlerbericht::kategorien());
     m_kategorie->setCurrentText(u"Sonstiges"_s);
     spalte->addWidget(m_kategorie);
-    spalte->addSpacing(12);
+    spalte->addSpacing(abstaende::weit);
     spalte->addWidget(design::text(u"Beschreibung"_s, TextStil::klein, this));
     m_beschreibung = new QPlainTextEdit(this);
     m_beschreibung->setObjectName(u"fehlerBeschreibung"_s);

@@ -2,6 +2,7 @@
 
 #include "kern/json/Json.h"
 #include "oberflaeche/design/Abschnitt.h"
+#include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/FehlerBox.h"
 #include "oberflaeche/design/FormularTextfeld.h"
@@ -58,7 +59,7 @@ QWidget *MeinProfilSeite::baueFormular()
     auto *formular = new QWidget(this);
     auto *spalte = new QVBoxLayout(formular);
     spalte->setContentsMargins(0, 0, 0, 0);
-    spalte->setSpacing(12);
+    spalte->setSpacing(abstaende::weit);
     m_offenerAntrag = design::text(
         u"Du hast einen offenen Änderungsantrag — wartet auf Freigabe durch HR-Admin."_s,
         TextStil::koerper,

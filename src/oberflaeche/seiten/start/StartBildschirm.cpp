@@ -1,6 +1,7 @@
 #include "oberflaeche/seiten/start/StartBildschirm.h"
 
 #include "kern/Log.h"
+#include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/Symbol.h"
@@ -207,7 +208,7 @@ QWidget *StartBildschirm::baueGruss(QWidget *eltern)
     auto *gruss = new QWidget(eltern);
     gruss->setObjectName(u"startGrussZeile"_s);
     auto *zeile = new QHBoxLayout(gruss);
-    zeile->setContentsMargins(startRasterRand, 0, startRasterRand, 4);
+    zeile->setContentsMargins(startRasterRand, 0, startRasterRand, abstaende::eng);
     auto *texte = new QVBoxLayout;
     texte->setSpacing(0);
     m_gruss = design::text({}, TextStil::titel, gruss);
@@ -279,8 +280,9 @@ QWidget *StartBildschirm::baueFuss()
     auto *fuss = new QWidget(this);
     fuss->setObjectName(u"startFuss"_s);
     auto *zeile = new QHBoxLayout(fuss);
-    zeile->setContentsMargins(16, 6, 16, 8);
-    zeile->setSpacing(12);
+    zeile->setContentsMargins(
+        abstaende::abschnitt, abstaende::eng, abstaende::abschnitt, abstaende::normal);
+    zeile->setSpacing(abstaende::weit);
     zeile->addStretch();
     zeile->addWidget(new SyncIndikator(m_dienste.uhr, m_dienste.synchronAnmelden, fuss));
     const std::pair<QString, QString> verweise[] = {

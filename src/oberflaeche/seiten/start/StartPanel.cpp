@@ -2,6 +2,7 @@
 
 #include "models/kunden/KundeModel.h"
 #include "models/projekt/ProjektModel.h"
+#include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/ListenKachel.h"
@@ -226,8 +227,8 @@ SeitenPanel::SeitenPanel(std::function<void(const QString &ziel)> oeffnen, QWidg
 {
     setObjectName(u"seitenPanel"_s);
     auto *spalte = new QVBoxLayout(this);
-    spalte->setContentsMargins(12, 12, 12, 12);
-    spalte->setSpacing(8);
+    spalte->setContentsMargins(abstaende::weit, abstaende::weit, abstaende::weit, abstaende::weit);
+    spalte->setSpacing(abstaende::normal);
     m_banner = design::konturKnopf({}, this, u"person_add"_s);
     m_banner->setObjectName(u"einladungsBanner"_s);
     design::setzeTon(m_banner, Ton::warnung);
@@ -297,8 +298,8 @@ QWidget *SeitenPanel::baueListe(PanelModell *modell, QLabel *leer, QLabel *fehle
 {
     auto *seite = new QWidget(this);
     auto *spalte = new QVBoxLayout(seite);
-    spalte->setContentsMargins(0, 4, 0, 0);
-    spalte->setSpacing(8);
+    spalte->setContentsMargins(0, abstaende::eng, 0, 0);
+    spalte->setSpacing(abstaende::normal);
     if (kopf)
         spalte->addWidget(kopf);
     // The list, or in its place what says why there is none.
@@ -319,7 +320,7 @@ QWidget *SeitenPanel::baueListe(PanelModell *modell, QLabel *leer, QLabel *fehle
     wechsel->addWidget(liste);
     auto *hinweise = new QWidget(wechsel);
     auto *hinweisSpalte = new QVBoxLayout(hinweise);
-    hinweisSpalte->setContentsMargins(0, 24, 0, 0);
+    hinweisSpalte->setContentsMargins(0, abstaende::seite, 0, 0);
     leer->setParent(hinweise);
     hinweisSpalte->addWidget(leer);
     if (fehler) {
@@ -368,8 +369,8 @@ AufgabenVorschau::AufgabenVorschau(std::function<void(const QString &ziel)> oeff
 {
     setObjectName(u"aufgabenVorschau"_s);
     m_spalte = new QVBoxLayout(this);
-    m_spalte->setContentsMargins(0, 8, 0, 0);
-    m_spalte->setSpacing(6);
+    m_spalte->setContentsMargins(0, abstaende::normal, 0, 0);
+    m_spalte->setSpacing(abstaende::eng);
 }
 
 void AufgabenVorschau::setze(const Ladestand<StartAufgabe> &aufgaben, const QDateTime &jetzt)

@@ -1,6 +1,7 @@
 #include "oberflaeche/seiten/start/SyncErgebnisDialog.h"
 
 #include "kern/Zahl.h"
+#include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/Bausteine.h"
 
 #include <QHBoxLayout>
@@ -31,7 +32,7 @@ SyncErgebnisDialog::SyncErgebnisDialog(const SyncErgebnis &ergebnis, QWidget *pa
     setWindowTitle(komplett ? u"Synchronisiert"_s : u"Teilweise erfolgreich"_s);
     setMaximumSize(ergebnisBreite + 48, ergebnisHoehe + 120);
     auto *spalte = new QVBoxLayout(this);
-    spalte->setContentsMargins(24, 20, 24, 16);
+    spalte->setContentsMargins(abstaende::dialogRand);
 
     auto *kopf = new QHBoxLayout;
     kopf->addWidget(design::symbolBild(komplett ? u"check_circle"_s : u"warning"_s,
@@ -51,7 +52,7 @@ SyncErgebnisDialog::SyncErgebnisDialog(const SyncErgebnis &ergebnis, QWidget *pa
     flaeche->setFrameShape(QFrame::NoFrame);
     auto *liste = new QWidget(flaeche);
     auto *zeilen = new QVBoxLayout(liste);
-    zeilen->setContentsMargins(0, 8, 0, 8);
+    zeilen->setContentsMargins(0, abstaende::normal, 0, abstaende::normal);
     for (const SyncModulErgebnis &m : ergebnis.ergebnisse) {
         auto *zeile = new QHBoxLayout;
         zeile->addWidget(design::symbolBild(m.erfolg ? u"check_circle"_s : u"error"_s,
@@ -65,7 +66,7 @@ SyncErgebnisDialog::SyncErgebnisDialog(const SyncErgebnis &ergebnis, QWidget *pa
         zeilen->addLayout(zeile);
     }
     if (ergebnis.fehlgeschlagen() > 0) {
-        zeilen->addSpacing(8);
+        zeilen->addSpacing(abstaende::normal);
         zeilen->addWidget(design::text(u"Fehler-Details:"_s, TextStil::abschnitt, liste));
         for (const SyncModulErgebnis &m : ergebnis.ergebnisse) {
             if (m.erfolg)

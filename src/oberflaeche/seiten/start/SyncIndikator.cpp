@@ -1,5 +1,6 @@
 #include "oberflaeche/seiten/start/SyncIndikator.h"
 
+#include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Symbol.h"
@@ -42,8 +43,9 @@ SyncIndikator::SyncIndikator(Uhr &uhr,
 {
     setObjectName(u"syncIndikator"_s);
     auto *zeile = new QHBoxLayout(this);
-    zeile->setContentsMargins(10, 3, 10, 3);
-    zeile->setSpacing(6);
+    zeile->setContentsMargins(
+        abstaende::normal, abstaende::haar, abstaende::normal, abstaende::haar);
+    zeile->setSpacing(abstaende::eng);
     m_symbol = new QLabel(this);
     m_text = design::text({}, TextStil::klein, this);
     m_text->setWordWrap(false);

@@ -3,6 +3,7 @@
 #include "kern/Datum.h"
 #include "logik/belege/WartungsAnzeige.h"
 #include "models/projekt/ProjektModel.h"
+#include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/FormularTextfeld.h"
 #include "oberflaeche/design/Hinweise.h"
@@ -156,7 +157,7 @@ void WartungsvertragDetailSeite::initialisiere(const WartungsvertragModel &vertr
     m_koerper = new QWidget(inhaltsWidget());
     auto *spalte = new QVBoxLayout(m_koerper);
     spalte->setContentsMargins(0, 0, 0, 0);
-    spalte->setSpacing(16);
+    spalte->setSpacing(abstaende::abschnitt);
     for (QWidget *k : {statusKarte(),
                        stammdatenKarte(),
                        intervallKarte(),

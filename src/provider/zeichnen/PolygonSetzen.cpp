@@ -1,0 +1,212 @@
+// Drawing outlines by tap: a room's corners until it closes, then the room stored with the
+// building and site outlines around the first room of a floor.
+
+#include "kern/Id.h"
+#include "kern/Zahl.h"
+#include "logik/plan/BemassungRenderer.h"
+#include "logik/plan/ElementArten.h"
+#include "logik/zeichnen/ZeichenGeometrie.h"
+#include "models/elemente/DachData.h"
+#include "models/elemente/HeizkreisverteilerInstanz.h"
+#include "models/elemente/KabelstrangModel.h"
+#include "models/elemente/PfeilLinieInstanz.h"
+#include "models/elemente/SensorInstanz.h"
+#include "models/elemente/UnterverteilungInstanz.h"
+#include "models/leuchte/LeuchteEnums.h"
+#include "models/projekt/EtageModel.h"
+#include "models/projekt/GebaeudeModel.h"
+#include "models/projekt/ProjektModel.h"
+#include "plattform/Fortsetzung.h"
+#include "provider/projekte/ProjektBaum.h"
+#include "provider/zeichnen/AnnotationsOperationen.h"
+#include "provider/zeichnen/CadFormen.h"
+#include "provider/zeichnen/ElementSchritte.h"
+#include "provider/zeichnen/EntfernenOperationen.h"
+#include "provider/zeichnen/FangOperationen.h"
+#include "provider/zeichnen/GeraeteOperationen.h"
+#include "provider/zeichnen/InstallationsOperationen.h"
+#include "provider/zeichnen/KabelOperationen.h"
+#include "provider/zeichnen/LeuchtenEigenschaften.h"
+#include "provider/zeichnen/LeuchtenOperationen.h"
+#include "provider/zeichnen/LeuchtenZugOperationen.h"
+#include "provider/zeichnen/ObjektAuswahlOperationen.h"
+#include "provider/zeichnen/OeffnungsOperationen.h"
+#include "provider/zeichnen/PaarCommand.h"
+#include "provider/zeichnen/PlanBedienung.h"
+#include "provider/zeichnen/PolygonOperationen.h"
+#include "provider/zeichnen/PunktOperationen.h"
+#include "provider/zeichnen/RettungswegOperationen.h"
+#include "provider/zeichnen/SicherheitsOperationen.h"
+#include "provider/zeichnen/StripeOperationen.h"
+#include "provider/zeichnen/WerkzeugOperationen.h"
+#include "provider/zeichnen/ZeichenZustand.h"
+#include "provider/zeichnen/ZeichenZustandNotifier.h"
+
+#include <QFuture>
+#include <QPointer>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+using namespace Qt::StringLiterals;
+
+namespace zeichnen {
+
+namespace {
+
+// the building outline 0.5 m around the first room, the site outline 5 m around the building
+constexpr double gebaeudeAbstand = 25;
+constexpr double gelaendeAbstand = 250;
+
+} // namespace
+
+} // namespace zeichnen
+
+void PlanBedienung::polygonTap(QPointF punkt)
+{
+    const ZeichenZustand &z = m_n.zustand();
+    const ZeichenEbene ebene = z.aktiveEbene;
+    if (ebene == ZeichenEbene::kabelstrang) {
+        kabelTap(punkt);
+        return;
+    }
+    if (ebene == ZeichenEbene::rettungsweg) {
+        // an escape route runs through rooms; a point set on a wall line (6 cm) still counts
+        constexpr double wandRand = 3;
+        if (std::ranges::any_of(z.raumPolygone, [&](const CadPolygon &p) {
+                return zeichnen::punktInOderAmPolygon(punkt, p.punkte, wandRand);
+            }))
+            m_n.rettungswege().rettungswegPunktHinzufuegen(punkt);
+        else
+            m_d.melden(u"Rettungsweg nur innerhalb von Räumen möglich."_s, HinweisArt::fehler, {});
+        return;
+    }
+    if (ebene == ZeichenEbene::notleuchten) {
+        // a tap in a room switches its anti-panic area; beside every room nothing happens
+        for (const CadPolygon &p : z.raumPolygone)
+            if (zeichnen::punktInPolygon(punkt, p.punkte)) {
+                m_n.rettungswege().antipanikBereichSetzenOderEntfernen(p.id, p.punkte);
+                return;
+            }
+        return;
+    }
+    const QPointer<ZeichenZustandNotifier> n(&m_n);
+    m_n.polygone().punktHinzufuegen(
+        punkt,
+        [this, n, ebene] {
+            if (!n)
+                return;
+            switch (ebene) {
+            case ZeichenEbene::raum:
+                raumAbgeschlossen();
+                break;
+            case ZeichenEbene::gelaende:
+                gelaendeAbgeschlossen();
+                break;
+            case ZeichenEbene::gebaeude:
+                gebaeudeAbgeschlossen();
+                break;
+            case ZeichenEbene::zone:
+                zoneAbgeschlossen();
+                break;
+            case ZeichenEbene::arbeitsplatz:
+                arbeitsplatzAbgeschlossen();
+                break;
+            default:
+                // other layers keep their points: the outline stays open
+                break;
+            }
+        },
+        ansicht().scale);
+}
+
+void PlanBedienung::raumAbgeschlossen()
+{
+    const ZeichenZustand &z = m_n.zustand();
+    const QList<QPointF> punkte = z.aktivePunkte;
+    if (punkte.size() < 3)
+        return;
+    const auto pfad = m_n.etagenKontext();
+    const ProjektModel *p = m_n.projekt();
+    const EtageModel *etage = nullptr;
+    bool andereEtageMitRaeumen = false;
+    if (p && pfad)
+        for (const auto &g : p->grundstuecke)
+            for (const auto &b : g.gebaeude)
+                for (const auto &e : b.etagen)
+                    if (e.id == pfad->etageId && g.id == pfad->grundstueckId
+                        && b.id == pfad->gebaeudeId) {
+                        etage = &e;
+                        for (const auto &andere : b.etagen)
+                            if (andere.id != e.id && !andere.raeume.isEmpty())
+                                andereEtageMitRaeumen = true;
+                    }
+    if (!etage) {
+        // without a floor the room would live on the canvas alone and be lost on closing
+        m_d.melden(u"Bitte zuerst eine Etage öffnen."_s, HinweisArt::fehler, {});
+        return;
+    }
+    const double deckenhoehe =
+        etage->deckenhoehe > 0 ? etage->deckenhoehe : zeichnen::standardDeckenhoeheM;
+    const bool autoUmriss = etage->etageNummer == 0 && !andereEtageMitRaeumen;
+    const double flaeche = z.berechneAktiveFlaeche();
+    const projekte::KnotenPfad ort = *pfad;
+    const QPointer<ZeichenZustandNotifier> n(&m_n);
+    m_d.raumFragen(
+        deckenhoehe,
+        flaeche,
+        [this, n, ort, punkte, autoUmriss, flaeche](std::optional<RaumModel> raum) {
+            if (!n)
+                return;
+            if (!raum) {
+                m_n.polygone().aktivesPolygonVerwerfen();
+                return;
+            }
+            if (raum->id.isEmpty())
+                raum->id = ids::uuid();
+            QList<QFuture<Aenderung>> schreiben {m_n.polygone().raumAnlegen(
+                *ort.grundstueckId, *ort.gebaeudeId, *ort.etageId, *raum, punkte)};
+            const ZeichenZustand &jetzt = m_n.zustand();
+            const auto hat = [](const QList<CadPolygon> &liste, const QString &id) {
+                return std::ranges::any_of(liste, [&](const CadPolygon &c) { return c.id == id; });
+            };
+            if (autoUmriss && !hat(jetzt.gebaeudePolygone, *ort.gebaeudeId)) {
+                const bool gelaendeFehlt = !hat(jetzt.gelaendePolygone, *ort.grundstueckId);
+                const QList<QPointF> gebaeude =
+                    zeichnen::polygonExpandieren(punkte, zeichnen::gebaeudeAbstand);
+                // the floor takes the first room's height, not undone with it
+                m_n.schreibeEtage(ort, [h = raum->deckenhoehe](EtageModel &e) {
+                    if (h > 0)
+                        e.deckenhoehe = h;
+                });
+                // stored with the building and the site, so a floor opened again shows them
+                schreiben.append(m_n.polygone().umrissAnlegen(
+                    ort, ZeichenEbene::gebaeude, u"Gebäude"_s, gebaeude));
+                if (gelaendeFehlt)
+                    schreiben.append(m_n.polygone().umrissAnlegen(
+                        ort,
+                        ZeichenEbene::gelaende,
+                        u"Grundstück"_s,
+                        zeichnen::polygonExpandieren(gebaeude, zeichnen::gelaendeAbstand)));
+            }
+            // the tick only once the room and its outlines are stored: a skipped write is told
+            // by the drawing state, and a success beside it would contradict it
+            const std::weak_ptr<int> lebt = m_leben;
+            const QString text = u"✓ \"%1\" angelegt – %2 m²"_s.arg(raum->bezeichnung)
+                                     .arg(zahl::anzeige(flaeche, 1));
+            (void)fortsetzung::wennFertig(
+                QtFuture::whenAll(schreiben.begin(), schreiben.end()),
+                &m_n,
+                [this, lebt, text](const QList<QFuture<Aenderung>> &fertig) {
+                    if (lebt.expired())
+                        return;
+                    const bool alle = std::ranges::all_of(fertig, [](const QFuture<Aenderung> &f) {
+                        return f.resultCount() > 0 && f.result().ausgang == Ausgang::angewendet;
+                    });
+                    if (alle)
+                        m_d.melden(text, HinweisArt::erfolg, {});
+                });
+        });
+}
