@@ -19,6 +19,7 @@
 #include "oberflaeche/seiten/firma/FirmenSeiten.h"
 #include "oberflaeche/seiten/kunden/KundenSeiten.h"
 #include "oberflaeche/seiten/lager/LagerSeiten.h"
+#include "oberflaeche/seiten/lieferscheine/LieferscheinSeiten.h"
 #include "oberflaeche/seiten/leuchten/LeuchtenSeiten.h"
 #include "oberflaeche/seiten/lieferanten/LieferantenSeiten.h"
 #include "oberflaeche/seiten/planung/PlanungsSeiten.h"
@@ -43,6 +44,8 @@
 #include "provider/firma/FirmaBereich.h"
 #include "provider/kunden/KundenBereich.h"
 #include "provider/lager/LagerBereich.h"
+#include "provider/lager/LieferscheinListeNotifier.h"
+#include "provider/lager/LieferscheinZuRechnung.h"
 #include "provider/leuchten/LeuchtenBibliothek.h"
 #include "provider/leuchten/LeuchtenStore.h"
 #include "provider/lieferanten/LieferantenBereich.h"
@@ -268,7 +271,27 @@ HauptFenster::HauptFenster(AppKontext &kontext,
                                         &kontext.kunden().liste(),
                                         &kontext.rechnungen().regie(),
                                         teilen,
-                                        m_firmenstandort.get()});
+                                        m_firmenstandort.get(),
+                                        nullptr,
+                                        new LieferscheinZuRechnung(kontext.lager().lieferscheine(),
+                                                                   this)});
+    lieferscheinseiten::registriereSeiten(
+        *m_router,
+        {kontext.lager().lieferscheine(),
+         kontext.auftraege().liste(),
+         kontext.uhr(),
+         &kontext.firma().rechte(),
+         &kontext.kollaboration(),
+         [profil = &kontext.konto().nutzerprofil()] {
+             return profil->profil() ? pdf::absenderAus(*profil->profil()) : pdf::Absender {};
+         },
+         [urlOeffner, ordner = belegablage::ordner(kontext.pfade().dokumente)](
+             const QByteArray &pdf, const QString &name) {
+             // The viewer reads the file after this returns, so it outlives the call.
+             const belegablage::Abgelegt abgelegt = belegablage::lege(ordner, name, pdf);
+             if (!abgelegt.pfad.isEmpty())
+                 (void)urlOeffner->oeffne(QUrl::fromLocalFile(abgelegt.pfad));
+         }});
     auftragseiten::registriereSeiten(*m_router,
                                      {kontext.auftraege().liste(),
                                       kontext.rechnungen().liste(),
