@@ -93,6 +93,12 @@ AusgangsLieferscheinModel note(const QString &id, AusgangsLieferscheinStatus sta
     return n;
 }
 
+// what a user does a moment later: the change times decide every merge
+void spaeter(AppKontext &k, qint64 ms = 1000)
+{
+    static_cast<TestUhr &>(k.uhr()).vorspulen(ms);
+}
+
 // the stock of an own article, 0 while it is not on stock
 double bestand(const AppKontext &k, const QString &appArtikelId)
 {
@@ -125,9 +131,11 @@ template <typename T> QString fehlerVon(QFuture<T> f)
 int speichereUndBuche(AppKontext &k, const AusgangsLieferscheinModel &n)
 {
     LieferscheinListeNotifier &l = k.lager().lieferscheine();
+    const qsizetype vorher = abgaenge(k, n.id);
     (void)cloudtest::warte(l.speichern(n));
     // queued behind the booking the save started
-    return cloudtest::warte(l.lagerAbgangBuchen(n.id));
+    (void)cloudtest::warte(l.lagerAbgangBuchen(n.id));
+    return int(abgaenge(k, n.id) - vorher);
 }
 
 } // namespace lieferscheinlistetest
@@ -299,40 +307,32 @@ TEST_P(LieferscheinGeraete, AutoEntwuerfeEinmal)
     }
 }
 
-// Two devices make notes without reaching the cloud (signed out), then sign in and save them:
-// every note has its own number once both synced. Both devices then ship the same note at
-// once, before either synced: each books its exit, and after syncing the line has left the
-// stock once on both.
+// Two devices make notes at the same moment, neither having seen the other's: every note has
+// its own number once both synced, and a copy saved again keeps its number. Both devices then
+// ship the same note at once, before either synced: each books its exit, and after syncing the
+// line has left the stock once on both.
 TEST_P(LieferscheinGeraete, ZweiGeraeteNummernUndEinAbgang)
 {
     using namespace lieferscheinlistetest;
     auto a = geraet(u"a"_s);
     auto b = geraet(u"b"_s);
-    ASSERT_TRUE(cloudtest::warteBisHoechstens(
-        [&] { return !a->lager().lieferscheine().laedt() && !b->lager().lieferscheine().laedt(); }));
-    for (int i = 0; i < 2; ++i) {
-        (void)cloudtest::warte(a->lager().lieferscheine().speichern(
-            note(u"A%1"_s.arg(i), AusgangsLieferscheinStatus::entwurf)));
-        (void)cloudtest::warte(b->lager().lieferscheine().speichern(
-            note(u"B%1"_s.arg(i), AusgangsLieferscheinStatus::entwurf)));
-    }
-    EXPECT_TRUE(a->lager().lieferscheine().finde(u"A0"_s)->nummer.isEmpty());
-
     cloudtest::warte(a->anmeldung().registrieren(u"ls@licht.de"_s, u"geheim123"_s));
     cloudtest::warte(b->anmeldung().anmelden(u"ls@licht.de"_s, u"geheim123"_s));
-    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
-        return bereit(*a) && bereit(*b) && a->lager().lieferscheine().finde(u"A1"_s)
-            && b->lager().lieferscheine().finde(u"B1"_s);
-    }));
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return bereit(*a) && bereit(*b); }));
     QList<QFuture<AusgangsLieferscheinModel>> laeufe;
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < 3; ++i) {
         laeufe << a->lager().lieferscheine().speichern(
-            *a->lager().lieferscheine().finde(u"A%1"_s.arg(i)));
+            note(u"A%1"_s.arg(i), AusgangsLieferscheinStatus::entwurf));
         laeufe << b->lager().lieferscheine().speichern(
-            *b->lager().lieferscheine().finde(u"B%1"_s.arg(i)));
+            note(u"B%1"_s.arg(i), AusgangsLieferscheinStatus::entwurf));
     }
     for (auto &f : laeufe)
         (void)cloudtest::warte(f);
+    // saved again before any sync: the number stays
+    const QString nummerA0 = a->lager().lieferscheine().finde(u"A0"_s)->nummer;
+    (void)cloudtest::warte(
+        a->lager().lieferscheine().speichern(*a->lager().lieferscheine().finde(u"A0"_s)));
+    EXPECT_EQ(a->lager().lieferscheine().finde(u"A0"_s)->nummer, nummerA0);
     for (int runde = 0; runde < 2; ++runde)
         for (AppKontext *k : {a.get(), b.get()})
             cloudtest::warte(k->lager().lieferscheine().synchronisiere());
@@ -342,14 +342,16 @@ TEST_P(LieferscheinGeraete, ZweiGeraeteNummernUndEinAbgang)
             EXPECT_TRUE(n.nummer.startsWith(u"LS-2026-"_s)) << n.nummer.toStdString();
             nummern.insert(n.nummer);
         }
-        EXPECT_EQ(k->lager().lieferscheine().liste().size(), 4);
-        EXPECT_EQ(nummern.size(), 4);
+        EXPECT_EQ(k->lager().lieferscheine().liste().size(), 6);
+        EXPECT_EQ(nummern.size(), 6);
     }
 
     NeuerLagerArtikel neu;
     neu.appArtikelId = u"QV-1"_s;
     neu.anfangsbestand = 10;
     (void)cloudtest::warte(a->lager().artikelAnlegen(neu));
+    spaeter(*a);
+    spaeter(*b);
     AusgangsLieferscheinModel n = *a->lager().lieferscheine().finde(u"A0"_s);
     n.positionen = {zeile(u"p1"_s, u"QV-1"_s, 3)};
     (void)cloudtest::warte(a->lager().lieferscheine().speichern(n));
@@ -364,6 +366,8 @@ TEST_P(LieferscheinGeraete, ZweiGeraeteNummernUndEinAbgang)
     AusgangsLieferscheinModel vonB = *b->lager().lieferscheine().finde(u"A0"_s);
     vonA.status = AusgangsLieferscheinStatus::versendet;
     vonB.status = AusgangsLieferscheinStatus::versendet;
+    spaeter(*a);
+    spaeter(*b, 2000);
     EXPECT_EQ(speichereUndBuche(*a, vonA), 1);
     EXPECT_EQ(speichereUndBuche(*b, vonB), 1);
     for (int runde = 0; runde < 2; ++runde)
