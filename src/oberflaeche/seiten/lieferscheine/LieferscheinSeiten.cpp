@@ -15,21 +15,23 @@ void registriereSeiten(Router &router, const LieferscheinSeitenDienste &dienste)
                        [dienste](const SeitenAufruf &a) {
                            return new LieferscheinListeSeite(dienste, a.router);
                        });
-    // listed before the id's path, so "neu" is never taken for an id
+    // Both paths build the one page kind (the router keeps one factory per page name): without
+    // an id it starts a new note, from the order named by "auftrag" when there is one. "neu" is
+    // listed first, so it is never taken for an id.
+    const auto editor = [dienste](const SeitenAufruf &a) {
+        return new LieferscheinEditorSeite(dienste,
+                                           a.treffer.pfadParameter.value(u"id"_s),
+                                           a.treffer.abfrageParameter.value(u"auftrag"_s),
+                                           a.router);
+    };
     router.registriere(Route {u"/ausgangslieferschein/neu"_s,
                               u"AusgangsLieferscheinEditorSeite"_s,
                               {u"auftrag"_s},
                               {}},
-                       [dienste](const SeitenAufruf &a) {
-                           return new LieferscheinEditorSeite(
-                               dienste, {}, a.treffer.abfrageParameter.value(u"auftrag"_s), a.router);
-                       });
+                       editor);
     router.registriere(
         Route {u"/ausgangslieferschein/:id"_s, u"AusgangsLieferscheinEditorSeite"_s, {}, {}},
-        [dienste](const SeitenAufruf &a) {
-            return new LieferscheinEditorSeite(
-                dienste, a.treffer.pfadParameter.value(u"id"_s), {}, a.router);
-        });
+        editor);
 }
 
 } // namespace lieferscheinseiten
