@@ -5,6 +5,7 @@
 #include "BenchMessung.h"
 #include "kern/Id.h"
 #include "logik/pdf/Absender.h"
+#include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/lieferscheine/LieferscheinEditorSeite.h"
 #include "plattform/TestUhr.h"
 #include "plattform/cloud/Anmeldung.h"

@@ -232,9 +232,7 @@ void LieferscheinEditorSeite::laden()
                        n.versandDienstleister, {}, {}, false, u"z.B. DHL, DPD, Spedition Müller"_s),
          FormularZeile(u"Tracking-Nr"_s, u"versandTrackingNummer"_s, FeldArt::text,
                        n.versandTrackingNummer),
-         FormularZeile(u"Status"_s, u"status"_s, FeldArt::auswahl, bezeichnung(n.status),
-                       u"Ab „Kommissioniert“ erzeugen Positionen mit App-Artikel-Zuordnung eine "
-                       u"Lager-Abgangs-Buchung — der Bestand wird automatisch reduziert."_s,
+         FormularZeile(u"Status"_s, u"status"_s, FeldArt::auswahl, bezeichnung(n.status), {},
                        gesperrt() ? QStringList {bezeichnung(n.status)} : leStatusWahl()),
          FormularZeile(u"Abweichende Lieferadresse"_s, u"lieferadresseAbweichend"_s,
                        FeldArt::schalter, n.lieferadresseAbweichend),
@@ -255,6 +253,16 @@ void LieferscheinEditorSeite::laden()
         m_koerper);
     m_kopf->setObjectName(u"lieferscheinKopf"_s);
     m_koerper->layout()->addWidget(m_kopf);
+    if (!m_info) {
+        m_info = design::text(u"ℹ Ab „Kommissioniert“ erzeugen Positionen mit App-Artikel-"
+                              u"Zuordnung eine Lager-Abgangs-Buchung — der Bestand wird "
+                              u"automatisch reduziert."_s,
+                              TextStil::hinweis,
+                              m_koerper);
+        m_info->setWordWrap(true);
+    }
+    m_koerper->layout()->removeWidget(m_info);
+    m_koerper->layout()->addWidget(m_info);
     connect(m_kopf, &Formular::geaendert, this, [this] {
         uebernimmFormulare();
         zeige();
@@ -360,7 +368,7 @@ void LieferscheinEditorSeite::zeige()
     if (!n.auftragNummer.isEmpty())
         fakten << u"Auftrag "_s + n.auftragNummer;
     statusKopf()->setze({u"Lieferschein"_s,
-                         n.nummer.isEmpty() ? u"Neuer Lieferschein"_s : n.nummer,
+                         n.nummer.isEmpty() ? u"(neu)"_s : n.nummer,
                          bezeichnung(n.status),
                          leTon(n.status),
                          fakten,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/belege/AusgangsLieferscheinModel.h"
+#include "models/firma/Recht.h"
 #include "oberflaeche/seiten/belege/BelegEditor.h"
 #include "oberflaeche/seiten/lieferscheine/LieferscheinSeiten.h"
 
@@ -50,6 +51,7 @@ private:
     bool m_speichert = false;
 
     QLabel *m_fehlt = nullptr;
+    QLabel *m_info = nullptr;
     Karte *m_kopfKarte = nullptr;
     Karte *m_mengenKarte = nullptr;
     Karte *m_positionenKarte = nullptr;

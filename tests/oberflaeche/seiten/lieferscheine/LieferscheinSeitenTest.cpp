@@ -207,3 +207,4 @@ TEST(LieferscheinSeiten, TeillieferungAusAuftragSenktBestand)
     EXPECT_EQ(liste->findChild<QLabel *>(u"lieferscheinUntertitel"_s)->text(),
               u"1 Lieferscheine"_s);
 }
+
