@@ -45,7 +45,8 @@ struct LsKontext
         benchmessung::warte(kontext->anmeldung().registrieren(u"ls@licht.de"_s, u"geheim123"_s));
         const RechteStore &r = kontext->firma().rechte();
         while (kontext->lager().laedt() || kontext->lager().lieferscheine().laedt()
-               || !r.darf(Modul::lager, Recht::bearbeiten) || !r.darf(Modul::auftraege, Recht::anlegen))
+               || !r.darf(Modul::lager, Recht::bearbeiten)
+               || !r.darf(Modul::auftraege, Recht::anlegen))
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
     }
 };

@@ -19,9 +19,9 @@
 #include "oberflaeche/seiten/firma/FirmenSeiten.h"
 #include "oberflaeche/seiten/kunden/KundenSeiten.h"
 #include "oberflaeche/seiten/lager/LagerSeiten.h"
-#include "oberflaeche/seiten/lieferscheine/LieferscheinSeiten.h"
 #include "oberflaeche/seiten/leuchten/LeuchtenSeiten.h"
 #include "oberflaeche/seiten/lieferanten/LieferantenSeiten.h"
+#include "oberflaeche/seiten/lieferscheine/LieferscheinSeiten.h"
 #include "oberflaeche/seiten/planung/PlanungsSeiten.h"
 #include "oberflaeche/seiten/projekte/ProjektSeiten.h"
 #include "oberflaeche/seiten/rechnungen/RechnungsSeiten.h"
@@ -258,23 +258,23 @@ HauptFenster::HauptFenster(AppKontext &kontext,
                                        &kontext.projekte().liste()});
     // the travel line starts at the company, found with the project pages' address search
     m_firmenstandort = std::make_unique<GeoFirmenstandort>(projektSeiten->dienste().geo);
-    rechnungsseiten::registriereSeiten(*m_router,
-                                       {kontext.rechnungen().liste(),
-                                        kontext.uhr(),
-                                        *urlOeffner,
-                                        kontext.pfade().dokumente,
-                                        &kontext.konto().nutzerprofil(),
-                                        &kontext.firma().rechte(),
-                                        nullptr,
-                                        &kontext.auftraege().liste(),
-                                        &kontext.projekte().liste(),
-                                        &kontext.kunden().liste(),
-                                        &kontext.rechnungen().regie(),
-                                        teilen,
-                                        m_firmenstandort.get(),
-                                        nullptr,
-                                        new LieferscheinZuRechnung(kontext.lager().lieferscheine(),
-                                                                   this)});
+    rechnungsseiten::registriereSeiten(
+        *m_router,
+        {kontext.rechnungen().liste(),
+         kontext.uhr(),
+         *urlOeffner,
+         kontext.pfade().dokumente,
+         &kontext.konto().nutzerprofil(),
+         &kontext.firma().rechte(),
+         nullptr,
+         &kontext.auftraege().liste(),
+         &kontext.projekte().liste(),
+         &kontext.kunden().liste(),
+         &kontext.rechnungen().regie(),
+         teilen,
+         m_firmenstandort.get(),
+         nullptr,
+         new LieferscheinZuRechnung(kontext.lager().lieferscheine(), this)});
     lieferscheinseiten::registriereSeiten(
         *m_router,
         {kontext.lager().lieferscheine(),

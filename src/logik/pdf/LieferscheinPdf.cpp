@@ -62,15 +62,13 @@ Block lsTitel(const AusgangsLieferscheinModel &n)
     // The number and date column stands at the right; the title's larger type makes its line
     // the taller one, so the right column is pushed down to share its foot.
     Zeile z;
-    z.zellen = {{Breite::anteilig(),
-                 {text(u"Lieferschein"_s, lsStil(titelPt, hausTuerkis, true))}},
-                {Breite::nachInhalt(),
-                 {abstand(4),
-                  text(n.nummer, lsStil(13, QColor(0, 0, 0), true), Ausrichtung::rechts),
-                  abstand(2),
-                  text(u"Lieferdatum: "_s + lsTag(n.lieferdatum),
-                       lsStil(kleinPt),
-                       Ausrichtung::rechts)}}};
+    z.zellen = {
+        {Breite::anteilig(), {text(u"Lieferschein"_s, lsStil(titelPt, hausTuerkis, true))}},
+        {Breite::nachInhalt(),
+         {abstand(4),
+          text(n.nummer, lsStil(13, QColor(0, 0, 0), true), Ausrichtung::rechts),
+          abstand(2),
+          text(u"Lieferdatum: "_s + lsTag(n.lieferdatum), lsStil(kleinPt), Ausrichtung::rechts)}}};
     Rahmen linie;
     linie.unten = {1.5, hausTuerkis};
     return Box {{z}, QMarginsF(0, 0, 0, 6), std::nullopt, linie, std::nullopt};
@@ -123,9 +121,8 @@ Block lsEinleitung(const AusgangsLieferscheinModel &n)
         ? u"wir liefern Ihnen heute die nachfolgenden Positionen. Bitte prüfen Sie die Ware bei "
           u"Erhalt auf Vollständigkeit und Unversehrtheit."_s
         : n.einleitungsText;
-    return Spalte {{text(anredeText, lsStil(grundPt)),
-                    abstand(6),
-                    text(einleitungText, lsStil(grundPt))}};
+    return Spalte {
+        {text(anredeText, lsStil(grundPt)), abstand(6), text(einleitungText, lsStil(grundPt))}};
 }
 
 Block lsTabelle(const AusgangsLieferscheinModel &n)
@@ -224,8 +221,8 @@ Block lsFuss(const SeitenAngabe &seite, const Absender &a)
 
 Dokument lieferscheinDokument(const AusgangsLieferscheinModel &n, const Absender &absender)
 {
-    QList<Block> fluss {lsBriefkopf(n, absender), abstand(22), lsTitel(n), abstand(10),
-                        lsVersand(n)};
+    QList<Block> fluss {
+        lsBriefkopf(n, absender), abstand(22), lsTitel(n), abstand(10), lsVersand(n)};
     if (n.lieferadresseAbweichend)
         fluss << abstand(12) << lsLieferadresse(n);
     fluss << abstand(16) << lsEinleitung(n) << abstand(14) << lsTabelle(n) << abstand(18)

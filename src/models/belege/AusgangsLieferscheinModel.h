@@ -107,8 +107,10 @@ const json::Schema<AusgangsLieferscheinModel> &jsonSchema(const AusgangsLiefersc
 namespace lieferschein {
 
 inline const QList<AusgangsLieferscheinStatus> alleStatus = {
-    AusgangsLieferscheinStatus::entwurf,    AusgangsLieferscheinStatus::kommissioniert,
-    AusgangsLieferscheinStatus::versendet,  AusgangsLieferscheinStatus::zugestellt,
+    AusgangsLieferscheinStatus::entwurf,
+    AusgangsLieferscheinStatus::kommissioniert,
+    AusgangsLieferscheinStatus::versendet,
+    AusgangsLieferscheinStatus::zugestellt,
     AusgangsLieferscheinStatus::storniert,
 };
 inline const QList<AusgangsVersandart> alleVersandarten = {

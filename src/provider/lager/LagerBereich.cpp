@@ -65,8 +65,8 @@ LagerBereich::LagerBereich(const AppDienste &dienste,
         (void)m_lieferscheine->ladeNachGroesse();
     });
 
-    m_lieferscheinListe = std::make_unique<LieferscheinListeNotifier>(
-        LieferscheinListeNotifier::Dienste {
+    m_lieferscheinListe =
+        std::make_unique<LieferscheinListeNotifier>(LieferscheinListeNotifier::Dienste {
             *this, dienste.dokumente, dienste.uhr, m_modul->nutzer(), m_verlange});
 
     const auto sync = [this](const QString &) { (void)synchronisiere(); };

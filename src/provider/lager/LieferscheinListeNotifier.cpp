@@ -107,7 +107,8 @@ bool LieferscheinListeNotifier::darf(Recht recht) const
     }
 }
 
-QFuture<AusgangsLieferscheinModel> LieferscheinListeNotifier::speichern(AusgangsLieferscheinModel note)
+QFuture<AusgangsLieferscheinModel>
+LieferscheinListeNotifier::speichern(AusgangsLieferscheinModel note)
 {
     const std::optional<AusgangsLieferscheinModel> gespeichert = finde(note.id);
     try {
@@ -127,14 +128,13 @@ QFuture<AusgangsLieferscheinModel> LieferscheinListeNotifier::speichern(Ausgangs
         return beleg::fehlschlag<AusgangsLieferscheinModel>(
             u"Ein stornierter Lieferschein bleibt storniert."_s);
     m_liste->stempele(note);
-    return fortsetzung::wennFertig(
-        m_liste->belege().speichern(std::move(note)),
-        this,
-        [this](const BelegGespeichert<AusgangsLieferscheinModel> &g) {
-            if (g.beleg.bucht())
-                (void)lagerAbgangBuchen(g.beleg.id);
-            return g.beleg;
-        });
+    return fortsetzung::wennFertig(m_liste->belege().speichern(std::move(note)),
+                                   this,
+                                   [this](const BelegGespeichert<AusgangsLieferscheinModel> &g) {
+                                       if (g.beleg.bucht())
+                                           (void)lagerAbgangBuchen(g.beleg.id);
+                                       return g.beleg;
+                                   });
 }
 
 QFuture<void> LieferscheinListeNotifier::stornieren(const QString &id, const QString &grund)
@@ -162,13 +162,14 @@ QFuture<void> LieferscheinListeNotifier::stornieren(const QString &id, const QSt
     if (abgelehnt(*note))
         return beleg::fehlschlag<void>(meldung(*note));
     const QDate heute = m_liste->store().jetzt().date();
-    return m_liste->store().aendere(id, [heute, g, abgelehnt, meldung](AusgangsLieferscheinModel &n) {
-        // another save may have come first
-        if (abgelehnt(n))
-            throw Fehler(meldung(n));
-        n.status = AusgangsLieferscheinStatus::storniert;
-        n.interneNotiz = beleg::mitStorno(n.interneNotiz, heute, g);
-    });
+    return m_liste->store().aendere(id,
+                                    [heute, g, abgelehnt, meldung](AusgangsLieferscheinModel &n) {
+                                        // another save may have come first
+                                        if (abgelehnt(n))
+                                            throw Fehler(meldung(n));
+                                        n.status = AusgangsLieferscheinStatus::storniert;
+                                        n.interneNotiz = beleg::mitStorno(n.interneNotiz, heute, g);
+                                    });
 }
 
 QFuture<int> LieferscheinListeNotifier::lagerAbgangBuchen(const QString &id)
@@ -178,10 +179,9 @@ QFuture<int> LieferscheinListeNotifier::lagerAbgangBuchen(const QString &id)
     const QFuture<int> vorher =
         m_buchungen.contains(id) ? m_buchungen.value(id).zukunft : QtFuture::makeReadyFuture(0);
     const quint64 nummer = ++m_naechsteBuchung;
-    QFuture<int> diese =
-        fortsetzung::wennFertig(vorher, this, [this, id](const QFuture<int> &) {
-            return bucheNote(id);
-        }).unwrap();
+    QFuture<int> diese = fortsetzung::wennFertig(vorher, this, [this, id](const QFuture<int> &) {
+                             return bucheNote(id);
+                         }).unwrap();
     m_buchungen.insert(id, Buchung {nummer, diese});
     return fortsetzung::wennFertig(diese, this, [this, id, nummer](const QFuture<int> &f) {
         if (m_buchungen.value(id).nummer == nummer)
@@ -198,8 +198,7 @@ QFuture<int> LieferscheinListeNotifier::bucheNote(const QString &id)
         return QtFuture::makeReadyFuture(0);
     auto lauf = std::make_shared<AbgangsLauf>();
     lauf->note = *note;
-    const QSet<QString> schon(note->gebuchtePositionIds.cbegin(),
-                              note->gebuchtePositionIds.cend());
+    const QSet<QString> schon(note->gebuchtePositionIds.cbegin(), note->gebuchtePositionIds.cend());
     for (const AusgangsLieferscheinPosition &p : note->positionen)
         if (p.buchtLager() && !schon.contains(p.id))
             lauf->offen << p;
@@ -254,14 +253,16 @@ void LieferscheinListeNotifier::naechsterAbgang(const std::shared_ptr<AbgangsLau
     w.quelleId = note.id;
     w.quelleText = note.nummer;
     w.notiz = u"Versand an "_s + note.kundenname;
-    const QFuture<bool> gebucht = fortsetzung::wennFertig(
-        lager->lagerArtikelFuer(*p.appArtikelId,
-                                u"Auto-angelegt durch Lieferschein "_s + note.nummer),
-        this,
-        [lager, w](const QString &artikelId) mutable {
-            w.lagerArtikelId = artikelId;
-            return lager->bucheEinmal(w);
-        }).unwrap();
+    const QFuture<bool> gebucht =
+        fortsetzung::wennFertig(
+            lager->lagerArtikelFuer(*p.appArtikelId,
+                                    u"Auto-angelegt durch Lieferschein "_s + note.nummer),
+            this,
+            [lager, w](const QString &artikelId) mutable {
+                w.lagerArtikelId = artikelId;
+                return lager->bucheEinmal(w);
+            })
+            .unwrap();
     (void)fortsetzung::wennFertig(gebucht, this, [this, lauf, p](const QFuture<bool> &f) {
         try {
             if (f.result())
@@ -283,9 +284,8 @@ QFuture<int> LieferscheinListeNotifier::autoEntwuerfe(const QList<AuftragModel> 
     if (m_gezogen)
         return autoEntwuerfeJetzt(auftraege);
     // Another device's drafts must be here before we decide which orders still lack one.
-    return fortsetzung::wennFertig(synchronisiere(), this, [this, auftraege] {
-               return autoEntwuerfeJetzt(auftraege);
-           })
+    return fortsetzung::wennFertig(
+               synchronisiere(), this, [this, auftraege] { return autoEntwuerfeJetzt(auftraege); })
         .unwrap();
 }
 
@@ -339,17 +339,17 @@ QFuture<void> LieferscheinListeNotifier::rechnungSetzen(const QString &id,
     } catch (const Fehler &f) {
         return beleg::fehlschlag<void>(f.meldung());
     }
-    return m_liste->store().aendere(id, [rechnungId, rechnungsnummer](AusgangsLieferscheinModel &n) {
-        n.rechnungId = rechnungId;
-        n.rechnungsnummer = rechnungId.isEmpty() ? QString() : rechnungsnummer;
-    });
+    return m_liste->store().aendere(
+        id, [rechnungId, rechnungsnummer](AusgangsLieferscheinModel &n) {
+            n.rechnungId = rechnungId;
+            n.rechnungsnummer = rechnungId.isEmpty() ? QString() : rechnungsnummer;
+        });
 }
 
 QFuture<void> LieferscheinListeNotifier::synchronisiere()
 {
-    return fortsetzung::wennFertig(m_liste->store().synchronisiere(), this, [this] {
-        m_gezogen = true;
-    });
+    return fortsetzung::wennFertig(
+        m_liste->store().synchronisiere(), this, [this] { m_gezogen = true; });
 }
 
 void LieferscheinListeNotifier::leeren()

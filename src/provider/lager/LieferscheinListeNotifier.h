@@ -65,8 +65,8 @@ public:
     // device's drafts count; answers with the number made.
     QFuture<int> autoEntwuerfe(const QList<AuftragModel> &auftraege);
     // An invoice links the note, or unlinks it with an empty id.
-    QFuture<void> rechnungSetzen(const QString &id, const QString &rechnungId,
-                                 const QString &rechnungsnummer);
+    QFuture<void>
+    rechnungSetzen(const QString &id, const QString &rechnungId, const QString &rechnungsnummer);
 
     QFuture<void> synchronisiere();
     void leeren();

@@ -6,10 +6,7 @@ LieferscheinZuRechnung::LieferscheinZuRechnung(LieferscheinListeNotifier &notes,
     : LieferscheinQuelle(parent)
     , m_notes(notes)
 {
-    connect(&m_notes,
-            &LieferscheinListeNotifier::geaendert,
-            this,
-            &LieferscheinQuelle::geaendert);
+    connect(&m_notes, &LieferscheinListeNotifier::geaendert, this, &LieferscheinQuelle::geaendert);
 }
 
 QList<LieferscheinVerweis> LieferscheinZuRechnung::liste() const

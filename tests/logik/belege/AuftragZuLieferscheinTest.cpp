@@ -114,7 +114,8 @@ TEST(AuftragZuLieferschein, FaelligeAuftraege)
     AusgangsLieferscheinModel auto_;
     auto_.id = lieferschein::autoEntwurfId(u"hatAuto"_s);
     QStringList ids;
-    for (const AuftragModel &a : lieferschein::faelligeAuftraege(auftraege, {storniert, auto_}, heute))
+    for (const AuftragModel &a :
+         lieferschein::faelligeAuftraege(auftraege, {storniert, auto_}, heute))
         ids << a.id;
     EXPECT_EQ(ids, (QStringList {u"heute"_s, u"gestern"_s}));
     EXPECT_EQ(lieferschein::autoEntwurfId(u"heute"_s), lieferschein::autoEntwurfId(u"heute"_s));

@@ -77,7 +77,9 @@ QString schreibe(const QByteArray &pdf, QTemporaryDir &ordner)
     return datei;
 }
 
-QString text(const AusgangsLieferscheinModel &n, const pdf::Absender &absender, QString *datei,
+QString text(const AusgangsLieferscheinModel &n,
+             const pdf::Absender &absender,
+             QString *datei,
              QTemporaryDir &ordner)
 {
     const auto pdf = pdf::lieferscheinPdf(n, absender);
@@ -131,8 +133,8 @@ TEST(LieferscheinPdf, TextOhnePreiseUndDatei)
     EXPECT_FALSE(t.contains(u"4,00"_s));
     EXPECT_FALSE(t.contains(u"Baustelle Nord"_s));
     EXPECT_FALSE(t.contains(u"Abweichende Lieferadresse"_s));
-    for (const QString &fehlt : {u"Dienstleister:"_s, u"Tracking:"_s, u"Kommission:"_s,
-                                 u"Auftrag:"_s, u"€"_s})
+    for (const QString &fehlt :
+         {u"Dienstleister:"_s, u"Tracking:"_s, u"Kommission:"_s, u"Auftrag:"_s, u"€"_s})
         EXPECT_FALSE(t.contains(fehlt)) << fehlt.toStdString();
 
     const auto check = rufe(u"qpdf"_s, {u"--check"_s, datei});
@@ -176,12 +178,21 @@ TEST(LieferscheinPdf, AbsenderAdresseLeerUndViele)
     QTemporaryDir ordner;
     QString datei;
     const QString t = text(n, absender, &datei, ordner);
-    for (const QString &erwartet :
-         {u"Lichtwerk Elektro GmbH"_s, u"Am Ring 4"_s, u"90402 Nürnberg"_s,
-          u"Dienstleister: DHL"_s, u"Tracking: 00340434"_s, u"Kommission: Halle 3"_s,
-          u"Auftrag: AB-2026-0000003"_s, u"Abweichende Lieferadresse"_s, u"Baustelle Nord"_s,
-          u"Hinweis: Tor 2"_s, u"z.Hd. Frau Huber"_s, u"Sehr geehrte/r Frau Huber,"_s,
-          u"Keine Positionen."_s, u"Danke für Ihren Auftrag."_s, u"Datum, Empfänger"_s}) {
+    for (const QString &erwartet : {u"Lichtwerk Elektro GmbH"_s,
+                                    u"Am Ring 4"_s,
+                                    u"90402 Nürnberg"_s,
+                                    u"Dienstleister: DHL"_s,
+                                    u"Tracking: 00340434"_s,
+                                    u"Kommission: Halle 3"_s,
+                                    u"Auftrag: AB-2026-0000003"_s,
+                                    u"Abweichende Lieferadresse"_s,
+                                    u"Baustelle Nord"_s,
+                                    u"Hinweis: Tor 2"_s,
+                                    u"z.Hd. Frau Huber"_s,
+                                    u"Sehr geehrte/r Frau Huber,"_s,
+                                    u"Keine Positionen."_s,
+                                    u"Danke für Ihren Auftrag."_s,
+                                    u"Datum, Empfänger"_s}) {
         SCOPED_TRACE(erwartet.toStdString());
         EXPECT_TRUE(t.contains(erwartet)) << t.toStdString();
     }

@@ -140,8 +140,8 @@ int speichereUndBuche(AppKontext &k, const AusgangsLieferscheinModel &n)
 
 } // namespace lieferscheinlistetest
 
-using lieferscheinlistetest::LsBackend;
 using lieferscheinlistetest::LieferscheinGeraete;
+using lieferscheinlistetest::LsBackend;
 
 INSTANTIATE_TEST_SUITE_P(Backends,
                          LieferscheinGeraete,
@@ -167,8 +167,8 @@ TEST_P(LieferscheinGeraete, LagerAbgangGenauEinmal)
     LieferscheinListeNotifier &l = a->lager().lieferscheine();
 
     AusgangsLieferscheinModel n = note(u"L1"_s, AusgangsLieferscheinStatus::versendet);
-    n.positionen = {zeile(u"p1"_s, u"QV-1"_s, 2), zeile(u"p2"_s, u"QV-2"_s, 1.5),
-                    zeile(u"p3"_s, {}, 4)};
+    n.positionen = {
+        zeile(u"p1"_s, u"QV-1"_s, 2), zeile(u"p2"_s, u"QV-2"_s, 1.5), zeile(u"p3"_s, {}, 4)};
     const AusgangsLieferscheinModel alt = n;
     EXPECT_EQ(speichereUndBuche(*a, n), 2);
     const auto gespeichert = l.finde(u"L1"_s);
@@ -251,8 +251,9 @@ TEST_P(LieferscheinGeraete, StornoNurMitGrund)
     EXPECT_EQ(storniert->status, AusgangsLieferscheinStatus::storniert);
     EXPECT_EQ(storniert->interneNotiz, u"Rampe 2\nSTORNO am 05.03.2026: Ware beschädigt"_s);
     EXPECT_EQ(bestand(*a, u"QV-1"_s), -2);
-    EXPECT_EQ(fehlerVon(l.stornieren(u"L1"_s, u"nochmal"_s)),
-              u"Lieferschein LS-2026-0000001 kann im Status \"Storniert\" nicht storniert werden."_s);
+    EXPECT_EQ(
+        fehlerVon(l.stornieren(u"L1"_s, u"nochmal"_s)),
+        u"Lieferschein LS-2026-0000001 kann im Status \"Storniert\" nicht storniert werden."_s);
     AusgangsLieferscheinModel zurueck = *storniert;
     zurueck.status = AusgangsLieferscheinStatus::versendet;
     EXPECT_FALSE(fehlerVon(l.speichern(zurueck)).isEmpty());
@@ -262,8 +263,9 @@ TEST_P(LieferscheinGeraete, StornoNurMitGrund)
 
     AusgangsLieferscheinModel zu = note(u"L2"_s, AusgangsLieferscheinStatus::zugestellt);
     (void)cloudtest::warte(l.speichern(zu));
-    EXPECT_EQ(fehlerVon(l.stornieren(u"L2"_s, u"Grund"_s)),
-              u"Lieferschein LS-2026-0000002 kann im Status \"Zugestellt\" nicht storniert werden."_s);
+    EXPECT_EQ(
+        fehlerVon(l.stornieren(u"L2"_s, u"Grund"_s)),
+        u"Lieferschein LS-2026-0000002 kann im Status \"Zugestellt\" nicht storniert werden."_s);
 }
 
 // Due orders get one draft each, only after the cloud's notes were read, and a rerun makes
@@ -279,8 +281,8 @@ TEST_P(LieferscheinGeraete, AutoEntwuerfeEinmal)
     ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return bereit(*a) && bereit(*b); }));
     const QDate heute(2026, 3, 5);
     QList<AuftragModel> auftraege;
-    for (const auto &[id, tage] : {std::pair {u"o1"_s, 0}, std::pair {u"o2"_s, -3},
-                                   std::pair {u"o3"_s, 1}}) {
+    for (const auto &[id, tage] :
+         {std::pair {u"o1"_s, 0}, std::pair {u"o2"_s, -3}, std::pair {u"o3"_s, 1}}) {
         AuftragModel o;
         o.id = id;
         o.nummer = u"AB-2026-"_s + id;

@@ -74,9 +74,9 @@ LieferscheinEditorSeite::LieferscheinEditorSeite(const LieferscheinSeitenDienste
                                                  QString auftragId,
                                                  Router *router,
                                                  QWidget *parent)
-    : BelegEditor({u"Lieferschein"_s, u"local_shipping"_s, Ton::primaer, 1100, router,
-                   u"lieferschein"_s},
-                  parent)
+    : BelegEditor(
+        {u"Lieferschein"_s, u"local_shipping"_s, Ton::primaer, 1100, router, u"lieferschein"_s},
+        parent)
     , m_dienste(dienste)
     , m_id(std::move(id))
     , m_auftragId(std::move(auftragId))
@@ -89,8 +89,8 @@ LieferscheinEditorSeite::LieferscheinEditorSeite(const LieferscheinSeitenDienste
     bauePapiere(false);
     m_speichern = aktion(design::primaerKnopf(u"Speichern"_s, this, u"save"_s), u"Speichern"_s);
     m_storno = aktion(design::konturKnopf(u"Stornieren …"_s, this, u"cancel"_s), u"Stornieren"_s);
-    m_fluss = aktion(design::konturKnopf(u"Belegfluss"_s, this, u"account_tree"_s),
-                     u"Belegfluss"_s);
+    m_fluss =
+        aktion(design::konturKnopf(u"Belegfluss"_s, this, u"account_tree"_s), u"Belegfluss"_s);
 
     m_kopfKarte = abschnitt(u"Empfänger und Versand"_s, u"local_shipping"_s);
     m_koerper = new QWidget(this);
@@ -102,8 +102,7 @@ LieferscheinEditorSeite::LieferscheinEditorSeite(const LieferscheinSeitenDienste
     for (const AuftragModel &a : m_dienste.auftraege.liste()) {
         if (a.status == AuftragStatus::storniert || a.status == AuftragStatus::archiviert)
             continue;
-        auftraege << (a.nummer.isEmpty() ? u"(ohne Nummer)"_s : a.nummer) + u" — "_s
-                + a.kundenname;
+        auftraege << (a.nummer.isEmpty() ? u"(ohne Nummer)"_s : a.nummer) + u" — "_s + a.kundenname;
         m_auftragIds << a.id;
     }
     m_auftragWahl = new Formular({FormularZeile(u"Quell-Auftrag"_s,
@@ -160,9 +159,8 @@ LieferscheinEditorSeite::LieferscheinEditorSeite(const LieferscheinSeitenDienste
         if (m_kopie && this->router())
             this->router()->push(u"/belegfluss/beleg/ausgangslieferschein/"_s + m_kopie->id);
     });
-    connect(&m_dienste.lieferscheine, &LieferscheinListeNotifier::geaendert, this, [this] {
-        laden();
-    });
+    connect(
+        &m_dienste.lieferscheine, &LieferscheinListeNotifier::geaendert, this, [this] { laden(); });
     connect(&m_dienste.auftraege, &AuftragListeNotifier::geaendert, this, [this] { laden(); });
     if (m_dienste.rechte)
         connect(m_dienste.rechte, &RechteStore::geaendert, this, [this] { zeige(); });
@@ -223,33 +221,61 @@ void LieferscheinEditorSeite::laden()
     m_kopf = new Formular(
         {FormularZeile(u"Empfänger"_s, u"kundenname"_s, FeldArt::text, n.kundenname, {}, {}, true),
          FormularZeile(u"Adresse"_s, u"kundenAdresse"_s, FeldArt::mehrzeilig, n.kundenAdresse),
-         FormularZeile(u"Ansprechpartner"_s, u"kundenAnsprechpartner"_s, FeldArt::text,
+         FormularZeile(u"Ansprechpartner"_s,
+                       u"kundenAnsprechpartner"_s,
+                       FeldArt::text,
                        n.kundenAnsprechpartner),
          FormularZeile(u"Lieferdatum"_s, u"lieferdatum"_s, FeldArt::datum, n.lieferdatum.date()),
-         FormularZeile(u"Versandart"_s, u"versandart"_s, FeldArt::auswahl,
-                       bezeichnung(n.versandart), {}, leVersandWahl()),
-         FormularZeile(u"Dienstleister"_s, u"versandDienstleister"_s, FeldArt::text,
-                       n.versandDienstleister, {}, {}, false, u"z.B. DHL, DPD, Spedition Müller"_s),
-         FormularZeile(u"Tracking-Nr"_s, u"versandTrackingNummer"_s, FeldArt::text,
-                       n.versandTrackingNummer),
-         FormularZeile(u"Status"_s, u"status"_s, FeldArt::auswahl, bezeichnung(n.status), {},
+         FormularZeile(u"Versandart"_s,
+                       u"versandart"_s,
+                       FeldArt::auswahl,
+                       bezeichnung(n.versandart),
+                       {},
+                       leVersandWahl()),
+         FormularZeile(u"Dienstleister"_s,
+                       u"versandDienstleister"_s,
+                       FeldArt::text,
+                       n.versandDienstleister,
+                       {},
+                       {},
+                       false,
+                       u"z.B. DHL, DPD, Spedition Müller"_s),
+         FormularZeile(
+             u"Tracking-Nr"_s, u"versandTrackingNummer"_s, FeldArt::text, n.versandTrackingNummer),
+         FormularZeile(u"Status"_s,
+                       u"status"_s,
+                       FeldArt::auswahl,
+                       bezeichnung(n.status),
+                       {},
                        gesperrt() ? QStringList {bezeichnung(n.status)} : leStatusWahl()),
-         FormularZeile(u"Abweichende Lieferadresse"_s, u"lieferadresseAbweichend"_s,
-                       FeldArt::schalter, n.lieferadresseAbweichend),
-         FormularZeile(u"Empfänger-Name"_s, u"lieferadresseName"_s, FeldArt::text,
-                       n.lieferadresseName),
-         FormularZeile(u"Adresse (Straße + PLZ Ort)"_s, u"lieferadresseAdresse"_s,
-                       FeldArt::mehrzeilig, n.lieferadresseAdresse),
-         FormularZeile(u"Ansprechpartner vor Ort"_s, u"lieferadresseAnsprechpartner"_s,
-                       FeldArt::text, n.lieferadresseAnsprechpartner),
-         FormularZeile(u"Hinweis (z.B. Zugang/Tor)"_s, u"lieferadresseHinweis"_s, FeldArt::text,
+         FormularZeile(u"Abweichende Lieferadresse"_s,
+                       u"lieferadresseAbweichend"_s,
+                       FeldArt::schalter,
+                       n.lieferadresseAbweichend),
+         FormularZeile(
+             u"Empfänger-Name"_s, u"lieferadresseName"_s, FeldArt::text, n.lieferadresseName),
+         FormularZeile(u"Adresse (Straße + PLZ Ort)"_s,
+                       u"lieferadresseAdresse"_s,
+                       FeldArt::mehrzeilig,
+                       n.lieferadresseAdresse),
+         FormularZeile(u"Ansprechpartner vor Ort"_s,
+                       u"lieferadresseAnsprechpartner"_s,
+                       FeldArt::text,
+                       n.lieferadresseAnsprechpartner),
+         FormularZeile(u"Hinweis (z.B. Zugang/Tor)"_s,
+                       u"lieferadresseHinweis"_s,
+                       FeldArt::text,
                        n.lieferadresseHinweis),
-         FormularZeile(u"Kommission / Bauvorhaben"_s, u"kommission"_s, FeldArt::text,
-                       n.kommission),
-         FormularZeile(u"PDF-Pfad"_s, u"pdfPfad"_s, FeldArt::text, n.pdfPfad, {}, {}, false,
+         FormularZeile(u"Kommission / Bauvorhaben"_s, u"kommission"_s, FeldArt::text, n.kommission),
+         FormularZeile(u"PDF-Pfad"_s,
+                       u"pdfPfad"_s,
+                       FeldArt::text,
+                       n.pdfPfad,
+                       {},
+                       {},
+                       false,
                        u"wird beim Drucken gesetzt"_s),
-         FormularZeile(u"Interne Notiz"_s, u"interneNotiz"_s, FeldArt::mehrzeilig,
-                       n.interneNotiz)},
+         FormularZeile(u"Interne Notiz"_s, u"interneNotiz"_s, FeldArt::mehrzeilig, n.interneNotiz)},
         m_koerper);
     m_kopf->setObjectName(u"lieferscheinKopf"_s);
     m_koerper->layout()->addWidget(m_kopf);
@@ -269,10 +295,10 @@ void LieferscheinEditorSeite::laden()
     });
     if (!n.auftragId.isEmpty())
         if (const qsizetype i = m_auftragIds.indexOf(n.auftragId); i > 0)
-            m_auftragWahl->setzeWert(u"lieferscheinAuftrag"_s,
-                                     static_cast<QComboBox *>(m_auftragWahl->feld(
-                                                                  u"lieferscheinAuftrag"_s))
-                                         ->itemText(int(i)));
+            m_auftragWahl->setzeWert(
+                u"lieferscheinAuftrag"_s,
+                static_cast<QComboBox *>(m_auftragWahl->feld(u"lieferscheinAuftrag"_s))
+                    ->itemText(int(i)));
     baueMengen();
     zeige();
 }
@@ -310,7 +336,9 @@ void LieferscheinEditorSeite::uebernimmFormulare()
         return;
     const QHash<QString, QVariant> w = m_kopf->werte();
     AusgangsLieferscheinModel &n = *m_kopie;
-    const auto text = [&w](const char *name) { return w.value(QString::fromLatin1(name)).toString().trimmed(); };
+    const auto text = [&w](const char *name) {
+        return w.value(QString::fromLatin1(name)).toString().trimmed();
+    };
     n.kundenname = text("kundenname");
     n.kundenAdresse = text("kundenAdresse");
     n.kundenAnsprechpartner = text("kundenAnsprechpartner");
@@ -377,8 +405,15 @@ void LieferscheinEditorSeite::zeige()
                          {}});
     QList<BelegTabellenZeile> zeilen;
     for (const AusgangsLieferscheinPosition &p : n.positionen)
-        zeilen << BelegTabellenZeile {QString::number(p.positionsNummer), p.bezeichnung, p.menge,
-                                      p.einheit, 0, 0, false, false, u"—"_s};
+        zeilen << BelegTabellenZeile {QString::number(p.positionsNummer),
+                                      p.bezeichnung,
+                                      p.menge,
+                                      p.einheit,
+                                      0,
+                                      0,
+                                      false,
+                                      false,
+                                      u"—"_s};
     zeigePositionen(zeilen);
     zeigeSummen({u"Positionen "_s + QString::number(n.anzahlPositionen()),
                  u"Gesamtmenge "_s + lieferschein::menge(n.gesamtMenge())});
@@ -445,25 +480,24 @@ void LieferscheinEditorSeite::speichern()
         return;
     m_speichert = true;
     zeige();
-    fortsetzung::wennFertig(
-        m_dienste.lieferscheine.speichern(*m_kopie),
-        this,
-        [this](const QFuture<AusgangsLieferscheinModel> &f) {
-            m_speichert = false;
-            try {
-                const AusgangsLieferscheinModel n = f.result();
-                m_gespeichert = true;
-                erfolg(u"Ausgangslieferschein gespeichert."_s);
-                if (router())
-                    router()->pop();
-                else
-                    m_kopie = n;
-            } catch (...) {
-                fehler(u"Speichern fehlgeschlagen: "_s
-                       + fortsetzung::fehlerTextVon(std::current_exception()));
-            }
-            zeige();
-        });
+    fortsetzung::wennFertig(m_dienste.lieferscheine.speichern(*m_kopie),
+                            this,
+                            [this](const QFuture<AusgangsLieferscheinModel> &f) {
+                                m_speichert = false;
+                                try {
+                                    const AusgangsLieferscheinModel n = f.result();
+                                    m_gespeichert = true;
+                                    erfolg(u"Ausgangslieferschein gespeichert."_s);
+                                    if (router())
+                                        router()->pop();
+                                    else
+                                        m_kopie = n;
+                                } catch (...) {
+                                    fehler(u"Speichern fehlgeschlagen: "_s
+                                           + fortsetzung::fehlerTextVon(std::current_exception()));
+                                }
+                                zeige();
+                            });
 }
 
 void LieferscheinEditorSeite::stornieren()
@@ -471,25 +505,24 @@ void LieferscheinEditorSeite::stornieren()
     if (!m_kopie || fremdGesperrt())
         return;
     const QString id = m_kopie->id;
-    stornoFragen(u"Lieferschein "_s + m_kopie->nummer,
-                 u"Bereits gebuchte Lager-Abgänge bleiben bestehen — bitte ggf. eine Retoure "
-                 u"separat anlegen."_s,
-                 [this, id](const QString &grund) {
-                     fortsetzung::wennFertig(
-                         m_dienste.lieferscheine.stornieren(id, grund),
-                         this,
-                         [this, id](QFuture<void> f) {
-                             try {
-                                 f.waitForFinished();
-                             } catch (...) {
-                                 fehler(u"Storno fehlgeschlagen: "_s
-                                        + fortsetzung::fehlerTextVon(std::current_exception()));
-                                 return;
-                             }
-                             const auto n = m_dienste.lieferscheine.finde(id);
-                             fehler((n ? n->nummer : QString()) + u" storniert."_s);
-                             m_kopie.reset();
-                             laden();
-                         });
-                 });
+    stornoFragen(
+        u"Lieferschein "_s + m_kopie->nummer,
+        u"Bereits gebuchte Lager-Abgänge bleiben bestehen — bitte ggf. eine Retoure "
+        u"separat anlegen."_s,
+        [this, id](const QString &grund) {
+            fortsetzung::wennFertig(
+                m_dienste.lieferscheine.stornieren(id, grund), this, [this, id](QFuture<void> f) {
+                    try {
+                        f.waitForFinished();
+                    } catch (...) {
+                        fehler(u"Storno fehlgeschlagen: "_s
+                               + fortsetzung::fehlerTextVon(std::current_exception()));
+                        return;
+                    }
+                    const auto n = m_dienste.lieferscheine.finde(id);
+                    fehler((n ? n->nummer : QString()) + u" storniert."_s);
+                    m_kopie.reset();
+                    laden();
+                });
+        });
 }

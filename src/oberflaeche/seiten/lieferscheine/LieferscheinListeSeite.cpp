@@ -166,10 +166,10 @@ public:
             unter << u"Tracking "_s + n->versandTrackingNummer;
         maler->setFont(AppDesign::schrift(TextStil::klein, option.font));
         maler->setPen(sekundaer);
-        maler->drawText(QRectF(links, y, breite, llZeile),
-                        Qt::AlignLeft | Qt::AlignVCenter,
-                        maler->fontMetrics().elidedText(
-                            unter.join(u" · "_s), Qt::ElideRight, int(breite)));
+        maler->drawText(
+            QRectF(links, y, breite, llZeile),
+            Qt::AlignLeft | Qt::AlignVCenter,
+            maler->fontMetrics().elidedText(unter.join(u" · "_s), Qt::ElideRight, int(breite)));
         maler->setFont(AppDesign::schrift(TextStil::koerper, option.font));
         maler->setPen(primaer);
         maler->drawText(QRectF(rechts - llRechts, karte.top(), llRechts, karte.height()),
@@ -231,9 +231,8 @@ LieferscheinListeSeite::LieferscheinListeSeite(const LieferscheinSeitenDienste &
         m_modell->neu();
         aktualisiere();
     });
-    connect(&m_dienste.auftraege, &AuftragListeNotifier::geaendert, this, [this] {
-        aktualisiere();
-    });
+    connect(
+        &m_dienste.auftraege, &AuftragListeNotifier::geaendert, this, [this] { aktualisiere(); });
     if (m_dienste.rechte)
         connect(m_dienste.rechte, &RechteStore::geaendert, this, [this] { aktualisiere(); });
     m_modell->neu();

@@ -73,11 +73,8 @@ void registriere(SeitenUmgebung &u)
                                            &u.kontext->kollaboration(),
                                            [] { return pdf::Absender {}; },
                                            {}});
-    lagerseiten::registriereSeiten(*u.router,
-                                   u.kontext->lager(),
-                                   u.kontext->artikel(),
-                                   u.kontext->firma().rechte(),
-                                   {});
+    lagerseiten::registriereSeiten(
+        *u.router, u.kontext->lager(), u.kontext->artikel(), u.kontext->firma().rechte(), {});
 }
 
 bool darfAlles(const AppKontext &k)
@@ -166,8 +163,7 @@ TEST(LieferscheinSeiten, TeillieferungAusAuftragSenktBestand)
 
     LieferscheinListeNotifier &notes = u.kontext->lager().lieferscheine();
     cloudtest::warteBis([&] {
-        return notes.liste().size() == 1
-            && u.kontext->lager().bestand(lagerArtikel.id) == 6;
+        return notes.liste().size() == 1 && u.kontext->lager().bestand(lagerArtikel.id) == 6;
     });
     const AusgangsLieferscheinModel n = notes.liste().first();
     EXPECT_TRUE(n.nummer.startsWith(u"LS-"_s)) << n.nummer.toStdString();
@@ -207,4 +203,3 @@ TEST(LieferscheinSeiten, TeillieferungAusAuftragSenktBestand)
     EXPECT_EQ(liste->findChild<QLabel *>(u"lieferscheinUntertitel"_s)->text(),
               u"1 Lieferscheine"_s);
 }
-
