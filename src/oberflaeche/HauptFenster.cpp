@@ -21,6 +21,7 @@
 #include "oberflaeche/seiten/lager/LagerSeiten.h"
 #include "oberflaeche/seiten/leuchten/LeuchtenSeiten.h"
 #include "oberflaeche/seiten/lieferanten/LieferantenSeiten.h"
+#include "oberflaeche/seiten/lieferscheine/LieferscheinSeiten.h"
 #include "oberflaeche/seiten/planung/PlanungsSeiten.h"
 #include "oberflaeche/seiten/projekte/ProjektSeiten.h"
 #include "oberflaeche/seiten/rechnungen/RechnungsSeiten.h"
@@ -44,6 +45,8 @@
 #include "provider/firma/FirmaBereich.h"
 #include "provider/kunden/KundenBereich.h"
 #include "provider/lager/LagerBereich.h"
+#include "provider/lager/LieferscheinListeNotifier.h"
+#include "provider/lager/LieferscheinZuRechnung.h"
 #include "provider/leuchten/LeuchtenBibliothek.h"
 #include "provider/leuchten/LeuchtenStore.h"
 #include "provider/lieferanten/LieferantenBereich.h"
@@ -264,20 +267,40 @@ HauptFenster::HauptFenster(AppKontext &kontext,
                                        &kontext.projekte().liste()});
     // the travel line starts at the company, found with the project pages' address search
     m_firmenstandort = std::make_unique<GeoFirmenstandort>(projektSeiten->dienste().geo);
-    rechnungsseiten::registriereSeiten(*m_router,
-                                       {kontext.rechnungen().liste(),
-                                        kontext.uhr(),
-                                        *urlOeffner,
-                                        kontext.pfade().dokumente,
-                                        &kontext.konto().nutzerprofil(),
-                                        &kontext.firma().rechte(),
-                                        nullptr,
-                                        &kontext.auftraege().liste(),
-                                        &kontext.projekte().liste(),
-                                        &kontext.kunden().liste(),
-                                        &kontext.rechnungen().regie(),
-                                        teilen,
-                                        m_firmenstandort.get()});
+    rechnungsseiten::registriereSeiten(
+        *m_router,
+        {kontext.rechnungen().liste(),
+         kontext.uhr(),
+         *urlOeffner,
+         kontext.pfade().dokumente,
+         &kontext.konto().nutzerprofil(),
+         &kontext.firma().rechte(),
+         nullptr,
+         &kontext.auftraege().liste(),
+         &kontext.projekte().liste(),
+         &kontext.kunden().liste(),
+         &kontext.rechnungen().regie(),
+         teilen,
+         m_firmenstandort.get(),
+         nullptr,
+         new LieferscheinZuRechnung(kontext.lager().lieferscheine(), this)});
+    lieferscheinseiten::registriereSeiten(
+        *m_router,
+        {kontext.lager().lieferscheine(),
+         kontext.auftraege().liste(),
+         kontext.uhr(),
+         &kontext.firma().rechte(),
+         &kontext.kollaboration(),
+         [profil = &kontext.konto().nutzerprofil()] {
+             return profil->profil() ? pdf::absenderAus(*profil->profil()) : pdf::Absender {};
+         },
+         [urlOeffner, ordner = belegablage::ordner(kontext.pfade().dokumente)](
+             const QByteArray &pdf, const QString &name) {
+             // The viewer reads the file after this returns, so it outlives the call.
+             const belegablage::Abgelegt abgelegt = belegablage::lege(ordner, name, pdf);
+             if (!abgelegt.pfad.isEmpty())
+                 (void)urlOeffner->oeffne(QUrl::fromLocalFile(abgelegt.pfad));
+         }});
     auftragseiten::registriereSeiten(*m_router,
                                      {kontext.auftraege().liste(),
                                       kontext.rechnungen().liste(),

@@ -30,6 +30,7 @@
 #include "provider/kollaboration/KollaborationsBereich.h"
 #include "provider/kunden/KundenBereich.h"
 #include "provider/lager/LagerBereich.h"
+#include "provider/lager/LieferscheinListeNotifier.h"
 #include "provider/leuchten/LeuchtenBibliothek.h"
 #include "provider/lieferanten/LieferantenBereich.h"
 #include "provider/material/MaterialBibliothek.h"
@@ -191,6 +192,10 @@ AppKontext::AppKontext(AppKontextOptionen optionen, QObject *parent)
     AuftragListeNotifier *auftraege = &m_auftraege->liste();
     fluss->nimmAuf(auftraege, &AuftragListeNotifier::geaendert, [auftraege] {
         return belegflussknoten::alle(auftraege->liste());
+    });
+    LieferscheinListeNotifier *lieferscheine = &m_lager->lieferscheine();
+    fluss->nimmAuf(lieferscheine, &LieferscheinListeNotifier::geaendert, [lieferscheine] {
+        return belegflussknoten::alle(lieferscheine->liste());
     });
     RechnungListeNotifier *rechnungen = &m_rechnungen->liste();
     fluss->nimmAuf(rechnungen, &RechnungListeNotifier::geaendert, [rechnungen] {

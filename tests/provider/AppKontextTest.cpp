@@ -242,6 +242,7 @@ TEST(AppKontext, BereicheMeldenIhreSyncsAn)
                             u"Aufträge"_s,
                             u"Angebote"_s,
                             u"Lager"_s,
+                            u"Lieferscheine"_s,
                             u"Lieferanten"_s}));
     EXPECT_EQ(kontext.syncs().anmeldeSyncNamen(),
               (QStringList {u"Projekte"_s,
@@ -251,6 +252,7 @@ TEST(AppKontext, BereicheMeldenIhreSyncsAn)
                             u"Aufträge"_s,
                             u"Angebote"_s,
                             u"Lager"_s,
+                            u"Lieferscheine"_s,
                             u"Lieferanten"_s,
                             u"Leuchten"_s,
                             u"Profil"_s}));
@@ -269,6 +271,7 @@ TEST(AppKontext, BereicheMeldenIhreSyncsAn)
     for (const auto &[modul, sync] : kontext.syncs().vollSyncs())
         voll << modul;
     EXPECT_TRUE(voll.contains(u"Stundensätze"_s)) << voll.join(u", "_s).toStdString();
+    EXPECT_TRUE(voll.contains(u"Lieferscheine"_s)) << voll.join(u", "_s).toStdString();
 }
 
 // The membership search runs through the cloud's access rules: the member finds his company

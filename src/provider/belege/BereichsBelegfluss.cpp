@@ -3,6 +3,7 @@
 #include "logik/belege/Rechnungsbetraege.h"
 #include "models/belege/AngebotModel.h"
 #include "models/belege/AuftragModel.h"
+#include "models/belege/AusgangsLieferscheinModel.h"
 #include "models/belege/RechnungModel.h"
 #include "models/belege/WartungsvertragModel.h"
 
@@ -39,6 +40,21 @@ BelegKnoten aus(const AuftragModel &a)
     k.status = bezeichnung(a.status);
     k.betragInCent = a.bruttoSummeInCent();
     k.projektId = a.projektId.value_or(QString());
+    return k;
+}
+
+BelegKnoten aus(const AusgangsLieferscheinModel &l)
+{
+    BelegKnoten k {u"ausgangslieferschein"_s,
+                   l.id,
+                   {{u"auftragId"_s, l.auftragId},
+                    {u"bestellungId"_s, l.bestellungId},
+                    {u"rechnungId"_s, l.rechnungId}}};
+    k.nummer = l.nummer;
+    k.partner = l.kundenname;
+    k.datum = l.lieferdatum;
+    k.status = namensTabelle(AusgangsLieferscheinStatus {}).name(l.status);
+    k.projektId = l.projektId;
     return k;
 }
 

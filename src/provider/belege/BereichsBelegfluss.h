@@ -9,6 +9,7 @@
 
 struct AngebotModel;
 struct AuftragModel;
+struct AusgangsLieferscheinModel;
 struct RechnungModel;
 struct WartungsvertragModel;
 
@@ -41,6 +42,7 @@ namespace belegflussknoten {
 
 [[nodiscard]] BelegKnoten aus(const AngebotModel &a);
 [[nodiscard]] BelegKnoten aus(const AuftragModel &a);
+[[nodiscard]] BelegKnoten aus(const AusgangsLieferscheinModel &l);
 [[nodiscard]] BelegKnoten aus(const RechnungModel &r);
 [[nodiscard]] BelegKnoten aus(const WartungsvertragModel &v);
 

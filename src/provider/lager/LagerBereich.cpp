@@ -14,12 +14,20 @@
 #include "provider/firma/FirmaBereich.h"
 #include "provider/firma/RechteStore.h"
 #include "provider/lager/LagerDatenbank.h"
+#include "provider/lager/LieferscheinDefinition.h"
+#include "provider/lager/LieferscheinListeNotifier.h"
 #include "provider/sync/SyncRegister.h"
 
 #include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString lagerBereichSchonGebucht = u"Diese Buchung ist bereits erfasst."_s;
+
+} // namespace
 
 LagerBereich::LagerBereich(const AppDienste &dienste,
                            const KontoBereich &konto,
@@ -39,6 +47,10 @@ LagerBereich::LagerBereich(const AppDienste &dienste,
           lagerdb::buchungenArt(),
           BereichsStore<LagerBuchungModel>::Dienste {
               m_modul->datenbank(), dienste.dokumente, dienste.uhr, m_modul->nutzer()}))
+    , m_lieferscheine(std::make_unique<BereichsStore<AusgangsLieferscheinModel>>(
+          lieferschein::definition().bereich,
+          BereichsStore<AusgangsLieferscheinModel>::Dienste {
+              m_modul->datenbank(), dienste.dokumente, dienste.uhr, m_modul->nutzer()}))
 {
     const FirmaBereich *f = &firma;
     m_verlange = [f](Modul modul, Recht recht) { f->rechte().verlange(modul, recht); };
@@ -50,12 +62,25 @@ LagerBereich::LagerBereich(const AppDienste &dienste,
     m_modul->folgeNutzer([this] {
         (void)m_modul->store().ladeNachGroesse();
         (void)m_buchungen->ladeNachGroesse();
+        (void)m_lieferscheine->ladeNachGroesse();
     });
+
+    m_lieferscheinListe =
+        std::make_unique<LieferscheinListeNotifier>(LieferscheinListeNotifier::Dienste {
+            *this, dienste.dokumente, dienste.uhr, m_modul->nutzer(), m_verlange});
 
     const auto sync = [this](const QString &) { (void)synchronisiere(); };
     dienste.syncs.registriereKurzSync(syncRang::kunden, u"Lager"_s, sync);
     dienste.syncs.registriereAnmeldeSync(syncRang::kunden, u"Lager"_s, sync);
+    const auto lieferscheinSync = [this](const QString &) {
+        (void)m_lieferscheinListe->synchronisiere();
+    };
+    dienste.syncs.registriereKurzSync(syncRang::kunden, u"Lieferscheine"_s, lieferscheinSync);
+    dienste.syncs.registriereAnmeldeSync(syncRang::kunden, u"Lieferscheine"_s, lieferscheinSync);
+    dienste.syncs.registriereVollSync(u"Lieferscheine"_s,
+                                      [this] { return m_lieferscheinListe->synchronisiere(); });
     dienste.syncs.registriereKontoLeeren(u"Lager"_s, [this] {
+        m_lieferscheinListe->leeren();
         m_buchungen->leeren();
         m_modul->store().leeren();
     });
@@ -174,10 +199,10 @@ QFuture<LagerBuchungModel> LagerBereich::buche(const LagerBuchungsWunsch &wunsch
         return QtFuture::makeExceptionalFuture<LagerBuchungModel>(std::current_exception());
     }
     LagerBuchungModel b;
-    b.id = ids::uuid();
     b.lagerArtikelId = wunsch.lagerArtikelId;
     b.typ = wunsch.typ;
     b.menge = wunsch.menge;
+    b.id = wunsch.id.isEmpty() ? ids::uuid() : wunsch.id;
     b.quelle = wunsch.quelle;
     b.quelleId = wunsch.quelleId;
     b.quelleText = wunsch.quelleText;
@@ -197,6 +222,8 @@ QFuture<LagerBuchungModel> LagerBereich::buche(const LagerBuchungsWunsch &wunsch
     // Asked of the file, not of the list: an article of a colleague's that the list does not
     // show, or a list still loading, must not turn a booking into a silent no-op.
     const auto pruefe = [db](const LagerBuchungModel &neu) {
+        if (db->eine(u"SELECT id FROM lager_buchungen WHERE id = ?"_s, {neu.id}))
+            throw Fehler(lagerBereichSchonGebucht);
         if (!db->eine(u"SELECT id FROM lager_artikel WHERE id = ?"_s, {neu.lagerArtikelId}))
             throw Fehler(u"Der Lagerartikel ist nicht (mehr) vorhanden. Die Buchung wurde "
                          "nicht gespeichert."_s);
@@ -211,6 +238,43 @@ QFuture<void> LagerBereich::synchronisiere()
                                    this,
                                    [this] { return m_buchungen->synchronisiere(); })
         .unwrap();
+}
+
+QFuture<bool> LagerBereich::bucheEinmal(const LagerBuchungsWunsch &wunsch)
+{
+    Q_ASSERT(!wunsch.id.isEmpty());
+    return fortsetzung::wennFertig(buche(wunsch), this, [](const QFuture<LagerBuchungModel> &f) {
+        try {
+            (void)f.result();
+            return true;
+        } catch (const Fehler &e) {
+            if (e.meldung() == lagerBereichSchonGebucht)
+                return false;
+            throw;
+        }
+    });
+}
+
+QFuture<QString> LagerBereich::lagerArtikelFuer(const QString &appArtikelId, const QString &notiz)
+{
+    for (const LagerArtikelModel &a : m_modul->store().liste())
+        if (a.appArtikelId == appArtikelId && !a.archiviert)
+            return QtFuture::makeReadyFuture(a.id);
+    NeuerLagerArtikel neu;
+    neu.appArtikelId = appArtikelId;
+    neu.notiz = notiz;
+    return fortsetzung::wennFertig(
+        artikelAnlegen(neu), this, [](const LagerArtikelModel &a) { return a.id; });
+}
+
+BereichsStore<AusgangsLieferscheinModel> &LagerBereich::lieferscheinStore() const
+{
+    return *m_lieferscheine;
+}
+
+Datenbank &LagerBereich::datenbank() const
+{
+    return m_modul->datenbank();
 }
 
 BereichsStore<LagerArtikelModel> &LagerBereich::artikelStore() const

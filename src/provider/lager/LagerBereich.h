@@ -13,8 +13,11 @@
 #include <memory>
 
 class FirmaBereich;
+class Datenbank;
 class KontoBereich;
+class LieferscheinListeNotifier;
 struct AppDienste;
+struct AusgangsLieferscheinModel;
 enum class Modul;
 enum class Recht;
 template <typename T> class BereichsModul;
@@ -37,6 +40,9 @@ struct LagerBuchungsWunsch
     LagerBuchungTyp typ = LagerBuchungTyp::zugang;
     double menge = 0;
     LagerBuchungQuelle quelle = LagerBuchungQuelle::manuell;
+    // A document's booking names itself, so that it happens once however often the document is
+    // saved and on however many devices; empty: a new booking every time.
+    QString id;
     QString quelleId;
     QString quelleText;
     QString notiz;
@@ -75,12 +81,21 @@ public:
     // or the quantity is not valid for the kind, so no caller reads a booking that did not
     // happen as done.
     QFuture<LagerBuchungModel> buche(const LagerBuchungsWunsch &wunsch);
+    // Books a wish with its own id once: false when the file already holds that booking
+    // (booked before, here or on a device the sync brought it from).
+    QFuture<bool> bucheEinmal(const LagerBuchungsWunsch &wunsch);
+    // The stock article of an own article, taken into stock at 0 when there is none yet.
+    QFuture<QString> lagerArtikelFuer(const QString &appArtikelId, const QString &notiz);
 
     // Both kinds' two-way sync, articles first.
     QFuture<void> synchronisiere();
 
     [[nodiscard]] BereichsStore<LagerArtikelModel> &artikelStore() const;
     [[nodiscard]] BereichsStore<LagerBuchungModel> &buchungenStore() const;
+    // The outgoing delivery notes, kept in the stock file beside the bookings they cause.
+    [[nodiscard]] BereichsStore<AusgangsLieferscheinModel> &lieferscheinStore() const;
+    [[nodiscard]] Datenbank &datenbank() const;
+    [[nodiscard]] LieferscheinListeNotifier &lieferscheine() const { return *m_lieferscheinListe; }
 
 signals:
     void geaendert();
@@ -91,6 +106,8 @@ private:
 
     std::unique_ptr<BereichsModul<LagerArtikelModel>> m_modul;
     std::unique_ptr<BereichsStore<LagerBuchungModel>> m_buchungen;
+    std::unique_ptr<BereichsStore<AusgangsLieferscheinModel>> m_lieferscheine;
+    std::unique_ptr<LieferscheinListeNotifier> m_lieferscheinListe;
     RechtPruefung m_verlange;
     QHash<QString, double> m_bestaende;
     QHash<QString, qsizetype> m_anzahlen;

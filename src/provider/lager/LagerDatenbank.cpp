@@ -1,5 +1,6 @@
 #include "provider/lager/LagerDatenbank.h"
 
+#include "models/belege/AusgangsLieferscheinModel.h"
 #include "models/lager/LagerModel.h"
 #include "plattform/cloud/Sammlungen.h"
 #include "provider/bereich/BereichsSpalten.h"
@@ -25,6 +26,33 @@ bereich::SpaltenWahl buchungenWahl()
 } // namespace
 
 namespace lagerdb {
+
+const bereich::SpaltenWahl &lieferscheinWahl()
+{
+    static const bereich::SpaltenWahl w = [] {
+        bereich::SpaltenWahl w;
+        w.definitionen.insert(u"lieferdatum"_s, u"TEXT NOT NULL"_s);
+        w.definitionen.insert(u"erstelltAm"_s, u"TEXT NOT NULL"_s);
+        w.definitionen.insert(u"geaendertAm"_s, u"TEXT NOT NULL"_s);
+        w.indizes = {{u"idx_ausgangs_lieferscheine_kunde"_s, u"kundeId"_s},
+                     {u"idx_ausgangs_lieferscheine_auftrag"_s, u"auftragId"_s},
+                     {u"idx_ausgangs_lieferscheine_status"_s, u"status"_s}};
+        return w;
+    }();
+    return w;
+}
+
+const BereichsTabelle &lieferscheinTabelle()
+{
+    // Numbers come from the company's counter, so a unique index may guard them.
+    static const BereichsTabelle t {
+        u"ausgangs_lieferscheine"_s,
+        bereich::spaltenVon<AusgangsLieferscheinModel>(lieferscheinWahl()),
+        u"lieferdatum DESC, id ASC"_s,
+        u"nummer"_s,
+        false};
+    return t;
+}
 
 const BereichsTabelle &artikelTabelle()
 {
@@ -52,14 +80,19 @@ const DatenbankSchema &schema()
         const DatenbankSchema a = bereich::dateiSchema(artikelTabelle(), artikelWahl(), version);
         const DatenbankSchema b =
             bereich::dateiSchema(buchungenTabelle(), buchungenWahl(), version);
-        DatenbankSchema beide = a;
-        beide.anlegen = [a, b](Datenbank &db) {
+        const DatenbankSchema c =
+            bereich::dateiSchema(lieferscheinTabelle(), lieferscheinWahl(), version);
+        DatenbankSchema alle = a;
+        alle.anlegen = [a, b, c](Datenbank &db) {
             a.anlegen(db);
             b.anlegen(db);
+            c.anlegen(db);
         };
-        beide.pflichtSpalten << b.pflichtSpalten;
-        beide.grabsteinArten << b.grabsteinArten;
-        return beide;
+        // A file of the first build has no delivery notes yet.
+        alle.schritte.insert(2, [c](Datenbank &db) { c.anlegen(db); });
+        alle.pflichtSpalten << b.pflichtSpalten << c.pflichtSpalten;
+        alle.grabsteinArten << b.grabsteinArten << c.grabsteinArten;
+        return alle;
     }();
     return s;
 }

@@ -4,18 +4,26 @@
 #include "provider/bereich/BereichsArt.h"
 #include "provider/bereich/BereichsTabelle.h"
 
+struct AusgangsLieferscheinModel;
 struct LagerArtikelModel;
 struct LagerBuchungModel;
 
-// The stock file "torvalumen_lager.db": stock articles, one per own article, and their
-// bookings, each with its tombstones.
+namespace bereich {
+struct SpaltenWahl;
+}
+
+// The stock file "torvalumen_lager.db": stock articles, one per own article, their bookings and
+// the outgoing delivery notes that book goods out, each with its tombstones.
 namespace lagerdb {
 
-inline constexpr int version = 1;
+// 2: the delivery notes
+inline constexpr int version = 2;
 inline const QString dateiName = QStringLiteral("torvalumen_lager.db");
 
 [[nodiscard]] const BereichsTabelle &artikelTabelle();
 [[nodiscard]] const BereichsTabelle &buchungenTabelle();
+[[nodiscard]] const BereichsTabelle &lieferscheinTabelle();
+[[nodiscard]] const bereich::SpaltenWahl &lieferscheinWahl();
 [[nodiscard]] const DatenbankSchema &schema();
 
 [[nodiscard]] const BereichsArt<LagerArtikelModel> &artikelArt();

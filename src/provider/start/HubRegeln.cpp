@@ -48,6 +48,13 @@ HubInhalt vertrieb(const BereichsZahlen &z, const Sichtbar &sichtbar)
     dazu(Modul::angebote, {u"description"_s, u"Angebote"_s, orange, u"/angebote"_s, angebote, {}});
     dazu(Modul::auftraege,
          {u"assignment_turned_in"_s, u"Aufträge"_s, cyan, u"/auftraege"_s, auftraege, {}});
+    dazu(Modul::auftraege,
+         {u"local_shipping"_s,
+          u"Ausgangslieferscheine"_s,
+          cyan,
+          u"/ausgangslieferscheine"_s,
+          u"Lieferungen an Kunden, Lager-Abgang inklusive"_s,
+          {}});
     dazu(Modul::rechnungen,
          {u"euro_symbol"_s,
           u"Rechnungen"_s,

@@ -13,6 +13,7 @@
 #include "provider/auftraege/AuftragDefinition.h"
 #include "provider/belege/Nummernkreis.h"
 #include "provider/firma/ProtokollDokumente.h"
+#include "provider/lager/LieferscheinDefinition.h"
 #include "provider/rechnungen/RechnungDefinition.h"
 #include "provider/wartung/WartungsvertragDefinition.h"
 
@@ -125,6 +126,21 @@ QList<Pruefling> prueflinge()
                 RechnungPosition p;
                 p.id = u"p%1"_s.arg(i);
                 r.positionen << p;
+            }),
+        pruefling<AusgangsLieferscheinModel, AusgangsLieferscheinPosition>(
+            u"Lieferschein"_s,
+            lieferschein::definition(),
+            [] {
+                AusgangsLieferscheinModel l;
+                l.id = u"L1"_s;
+                l.lieferdatum = montag;
+                l.erstelltAm = montag;
+                return l;
+            },
+            [](AusgangsLieferscheinModel &l, int i) {
+                AusgangsLieferscheinPosition p;
+                p.id = u"p%1"_s.arg(i);
+                l.positionen << p;
             }),
         pruefling<WartungsvertragModel, RechnungPosition>(
             u"Wartungsvertrag"_s,

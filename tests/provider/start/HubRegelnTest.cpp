@@ -43,6 +43,7 @@ TEST(HubRegeln, KachelnNurFuerSichtbareModule)
               (QStringList {u"Anfragen"_s,
                             u"Angebote"_s,
                             u"Aufträge"_s,
+                            u"Ausgangslieferscheine"_s,
                             u"Rechnungen"_s,
                             u"Wartungsverträge"_s,
                             u"Reklamationen"_s}));

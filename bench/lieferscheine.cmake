@@ -1,0 +1,2 @@
+quorvane_benchmark(bench_lieferscheine LieferscheinBench.cpp)
+target_link_libraries(bench_lieferscheine PRIVATE oberflaeche)

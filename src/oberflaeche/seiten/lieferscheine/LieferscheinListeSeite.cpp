@@ -1,0 +1,282 @@
+#include "oberflaeche/seiten/lieferscheine/LieferscheinListeSeite.h"
+
+#include "kern/Datum.h"
+#include "kern/Zahl.h"
+#include "oberflaeche/design/AppDesign.h"
+#include "oberflaeche/design/Bausteine.h"
+#include "oberflaeche/design/Hinweise.h"
+#include "oberflaeche/design/ListenAnsicht.h"
+#include "oberflaeche/design/ListenKachel.h"
+#include "oberflaeche/design/Symbol.h"
+#include "oberflaeche/router/Router.h"
+#include "plattform/Fortsetzung.h"
+#include "provider/auftraege/AuftragListeNotifier.h"
+#include "provider/firma/RechteStore.h"
+#include "provider/lager/LieferscheinListeNotifier.h"
+
+#include <QAbstractListModel>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointer>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QTimer>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+// The notes the search leaves, newest delivery first.
+class LieferscheinListenModell final : public QAbstractListModel
+{
+public:
+    LieferscheinListenModell(LieferscheinListeNotifier &notes, QObject *parent)
+        : QAbstractListModel(parent)
+        , m_notes(notes)
+    {}
+
+    void setzeSuche(const QString &text)
+    {
+        m_suche = text.trimmed().toLower();
+        neu();
+    }
+    void neu()
+    {
+        beginResetModel();
+        m_zeilen.clear();
+        for (const AusgangsLieferscheinModel &n : m_notes.liste())
+            if (m_suche.isEmpty() || n.nummer.toLower().contains(m_suche)
+                || n.kundenname.toLower().contains(m_suche)
+                || n.versandTrackingNummer.toLower().contains(m_suche))
+                m_zeilen << n;
+        std::stable_sort(m_zeilen.begin(), m_zeilen.end(), [](const auto &x, const auto &y) {
+            return x.lieferdatum > y.lieferdatum;
+        });
+        endResetModel();
+    }
+    int rowCount(const QModelIndex &eltern = {}) const override
+    {
+        return eltern.isValid() ? 0 : int(m_zeilen.size());
+    }
+    QVariant data(const QModelIndex &index, int rolle) const override
+    {
+        const AusgangsLieferscheinModel *n = note(index.row());
+        if (!n || rolle != Qt::AccessibleTextRole)
+            return {};
+        return (n->nummer.isEmpty() ? u"ohne Nummer"_s : n->nummer) + u", "_s + n->kundenname;
+    }
+    const AusgangsLieferscheinModel *note(int zeile) const
+    {
+        return zeile >= 0 && zeile < m_zeilen.size() ? &m_zeilen[zeile] : nullptr;
+    }
+
+private:
+    LieferscheinListeNotifier &m_notes;
+    QString m_suche;
+    QList<AusgangsLieferscheinModel> m_zeilen;
+};
+
+namespace {
+
+constexpr int llKachelHoehe = 64;
+constexpr int llKachelAbstand = 8;
+constexpr int llRand = 14;
+constexpr int llZeile = 22;
+constexpr int llRechts = 70;
+
+QColor llStatusFarbe(AusgangsLieferscheinStatus s, bool dunkel)
+{
+    switch (s) {
+    case AusgangsLieferscheinStatus::kommissioniert:
+        return QColor(0x00, 0xAC, 0xC1);
+    case AusgangsLieferscheinStatus::versendet:
+        return QColor(0xF3, 0x9C, 0x12);
+    case AusgangsLieferscheinStatus::zugestellt:
+        return QColor(0x2E, 0xCC, 0x71);
+    case AusgangsLieferscheinStatus::storniert:
+        return AppDesign::tonFarbe(Ton::neutral, dunkel).darker(130);
+    case AusgangsLieferscheinStatus::entwurf:
+        break;
+    }
+    return AppDesign::tonFarbe(Ton::neutral, dunkel);
+}
+
+class LieferscheinKachel final : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const override
+    {
+        return {option.rect.width(), llKachelHoehe + llKachelAbstand};
+    }
+
+    void paint(QPainter *maler,
+               const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override
+    {
+        const auto *modell = dynamic_cast<const LieferscheinListenModell *>(index.model());
+        const AusgangsLieferscheinModel *n = modell ? modell->note(index.row()) : nullptr;
+        if (!n)
+            return;
+        const bool dunkel = AppDesign::istDunkel(option.widget ? option.widget->window() : nullptr);
+        const QColor farbe = llStatusFarbe(n->status, dunkel);
+        QColor rand = farbe;
+        rand.setAlphaF(0.25F);
+        maler->save();
+        maler->setRenderHint(QPainter::Antialiasing);
+        const QRectF karte =
+            design::maleKachel(*maler, option, {12, llKachelAbstand, rand, 1.5, false});
+        qreal links = karte.left() + llRand;
+        const qreal rechts = karte.right() - llRand;
+        maler->setFont(AppDesign::schrift(TextStil::klein, option.font));
+        const QString label = bezeichnung(n->status);
+        const QRectF marke(links,
+                           karte.center().y() - llZeile / 2.0,
+                           maler->fontMetrics().horizontalAdvance(label) + 16,
+                           llZeile - 2);
+        QPainterPath pfad;
+        pfad.addRoundedRect(marke, 10, 10);
+        QColor tint = farbe;
+        tint.setAlphaF(0.15F);
+        maler->fillPath(pfad, tint);
+        maler->setPen(farbe);
+        maler->drawText(marke, Qt::AlignCenter, label);
+        links = marke.right() + 12;
+        const qreal breite = std::max<qreal>(0, rechts - llRechts - links);
+        const QColor primaer = AppDesign::textFarbe(TextStil::abschnitt, dunkel);
+        const QColor sekundaer = AppDesign::textFarbe(TextStil::hinweis, dunkel);
+        qreal y = karte.top() + 8;
+        QFont fett = AppDesign::schrift(TextStil::koerper, option.font);
+        fett.setBold(true);
+        maler->setFont(fett);
+        maler->setPen(primaer);
+        maler->drawText(QRectF(links, y, breite, llZeile),
+                        Qt::AlignLeft | Qt::AlignVCenter,
+                        maler->fontMetrics().elidedText(
+                            n->kundenname.isEmpty() ? u"— ohne Kunde —"_s : n->kundenname,
+                            Qt::ElideRight,
+                            int(breite)));
+        y += llZeile;
+        QStringList unter {n->nummer.isEmpty() ? u"ohne Nummer"_s : n->nummer,
+                           datum::anzeige(n->lieferdatum.date()),
+                           bezeichnung(n->versandart)};
+        if (!n->versandTrackingNummer.isEmpty())
+            unter << u"Tracking "_s + n->versandTrackingNummer;
+        maler->setFont(AppDesign::schrift(TextStil::klein, option.font));
+        maler->setPen(sekundaer);
+        maler->drawText(
+            QRectF(links, y, breite, llZeile),
+            Qt::AlignLeft | Qt::AlignVCenter,
+            maler->fontMetrics().elidedText(unter.join(u" · "_s), Qt::ElideRight, int(breite)));
+        maler->setFont(AppDesign::schrift(TextStil::koerper, option.font));
+        maler->setPen(primaer);
+        maler->drawText(QRectF(rechts - llRechts, karte.top(), llRechts, karte.height()),
+                        Qt::AlignRight | Qt::AlignVCenter,
+                        QString::number(n->anzahlPositionen()) + u" Pos."_s);
+        maler->restore();
+    }
+};
+
+} // namespace
+
+LieferscheinListeSeite::LieferscheinListeSeite(const LieferscheinSeitenDienste &dienste,
+                                               Router *router,
+                                               QWidget *parent)
+    : SeitenRahmen({u"Ausgangslieferscheine"_s,
+                    1500,
+                    [router] {
+                        if (router)
+                            router->pop();
+                    },
+                    false},
+                   parent)
+    , m_dienste(dienste)
+    , m_router(router)
+    , m_modell(new LieferscheinListenModell(dienste.lieferscheine, this))
+{
+    setObjectName(u"lieferscheinListeSeite"_s);
+    setzeSymbol(u"local_shipping"_s, Ton::primaer);
+    m_neu = design::primaerKnopf(u"Neuer Lieferschein"_s, this, u"add"_s);
+    m_neu->setObjectName(u"lieferscheinNeu"_s);
+    connect(m_neu, &QPushButton::clicked, this, [this] {
+        if (m_router)
+            m_router->push(u"/ausgangslieferschein/neu"_s);
+    });
+    fuegeAktionHinzu(m_neu);
+    m_untertitel = design::text(QString(), TextStil::hinweis, this);
+    m_untertitel->setObjectName(u"lieferscheinUntertitel"_s);
+    inhalt()->addWidget(m_untertitel);
+    m_ansicht = new ListenAnsicht({u"lieferschein"_s,
+                                   {u"local_shipping"_s,
+                                    u"Noch keine Ausgangslieferscheine."_s,
+                                    u"Lieferscheine entstehen aus Aufträgen."_s},
+                                   u"Lieferscheine werden geladen …"_s,
+                                   u"Nummer, Kunde, Tracking-Nr suchen …"_s,
+                                   {}},
+                                  m_modell,
+                                  new LieferscheinKachel(this),
+                                  this);
+    connect(m_ansicht, &ListenAnsicht::aktiviert, this, [this](int zeile) {
+        if (const AusgangsLieferscheinModel *n = m_modell->note(zeile); n && m_router)
+            m_router->push(u"/ausgangslieferschein/"_s + n->id);
+    });
+    connect(m_ansicht, &ListenAnsicht::suchtextGeaendert, this, [this](const QString &text) {
+        m_modell->setzeSuche(text);
+        aktualisiere();
+    });
+    inhalt()->addWidget(m_ansicht, 1);
+    connect(&m_dienste.lieferscheine, &LieferscheinListeNotifier::geaendert, this, [this] {
+        m_modell->neu();
+        aktualisiere();
+    });
+    connect(
+        &m_dienste.auftraege, &AuftragListeNotifier::geaendert, this, [this] { aktualisiere(); });
+    if (m_dienste.rechte)
+        connect(m_dienste.rechte, &RechteStore::geaendert, this, [this] { aktualisiere(); });
+    m_modell->neu();
+    aktualisiere();
+}
+
+void LieferscheinListeSeite::aktualisiere()
+{
+    const auto &alle = m_dienste.lieferscheine.liste();
+    m_untertitel->setText(QString::number(alle.size()) + u" Lieferscheine"_s);
+    m_neu->setVisible(!m_dienste.rechte
+                      || m_dienste.rechte->darf(Modul::auftraege, Recht::anlegen));
+    m_ansicht->setzeZustand(m_dienste.lieferscheine.laedt() && alle.isEmpty(),
+                            alle.isEmpty() ? m_dienste.lieferscheine.ladeFehler() : QString());
+    autoEntwuerfe();
+}
+
+void LieferscheinListeSeite::autoEntwuerfe()
+{
+    // Only once both lists are known: a list still loading would make drafts twice.
+    if (m_autoGestartet || m_dienste.lieferscheine.laedt() || m_dienste.auftraege.laedt())
+        return;
+    m_autoGestartet = true;
+    const QList<AuftragModel> auftraege = m_dienste.auftraege.liste();
+    QTimer::singleShot(0, this, [this, auftraege] {
+        fortsetzung::wennFertig(
+            m_dienste.lieferscheine.autoEntwuerfe(auftraege), this, [this](QFuture<int> f) {
+                int anzahl = 0;
+                try {
+                    anzahl = f.result();
+                } catch (...) {
+                    return;
+                }
+                if (anzahl == 1)
+                    Hinweisleiste::zeigeIn(
+                        this,
+                        u"1 Lieferschein-Entwurf automatisch erstellt (Liefertermin erreicht)."_s,
+                        Hinweisleiste::Art::info);
+                else if (anzahl > 1)
+                    Hinweisleiste::zeigeIn(this,
+                                           QString::number(anzahl)
+                                               + u" Lieferschein-Entwürfe automatisch erstellt "
+                                                 u"(Liefertermin erreicht)."_s,
+                                           Hinweisleiste::Art::info);
+            });
+    });
+}

@@ -1,0 +1,35 @@
+#include "oberflaeche/seiten/lieferscheine/LieferscheinSeiten.h"
+
+#include "oberflaeche/router/Router.h"
+#include "oberflaeche/seiten/lieferscheine/LieferscheinEditorSeite.h"
+#include "oberflaeche/seiten/lieferscheine/LieferscheinListeSeite.h"
+
+using namespace Qt::StringLiterals;
+
+namespace lieferscheinseiten {
+
+void registriereSeiten(Router &router, const LieferscheinSeitenDienste &dienste)
+{
+    router.registriere(
+        Route {u"/ausgangslieferscheine"_s, u"AusgangsLieferscheineListeSeite"_s, {}, {}},
+        [dienste](const SeitenAufruf &a) { return new LieferscheinListeSeite(dienste, a.router); });
+    // Both paths build the one page kind (the router keeps one factory per page name): without
+    // an id it starts a new note, from the order named by "auftrag" when there is one. "neu" is
+    // listed first, so it is never taken for an id.
+    const auto editor = [dienste](const SeitenAufruf &a) {
+        return new LieferscheinEditorSeite(dienste,
+                                           a.treffer.pfadParameter.value(u"id"_s),
+                                           a.treffer.abfrageParameter.value(u"auftrag"_s),
+                                           a.router);
+    };
+    router.registriere(Route {u"/ausgangslieferschein/neu"_s,
+                              u"AusgangsLieferscheinEditorSeite"_s,
+                              {u"auftrag"_s},
+                              {}},
+                       editor);
+    router.registriere(
+        Route {u"/ausgangslieferschein/:id"_s, u"AusgangsLieferscheinEditorSeite"_s, {}, {}},
+        editor);
+}
+
+} // namespace lieferscheinseiten

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+class AuftragListeNotifier;
+class KollaborationsBereich;
+class LieferscheinListeNotifier;
+class RechteStore;
+class Router;
+class Uhr;
+namespace pdf {
+struct Absender;
+}
+
+// What the delivery-note pages use; no page gets the whole context.
+struct LieferscheinSeitenDienste
+{
+    LieferscheinListeNotifier &lieferscheine;
+    AuftragListeNotifier &auftraege;
+    Uhr &uhr;
+    // without one (pages built alone) the store's own checks still refuse
+    const RechteStore *rechte = nullptr;
+    // the edit lock of a stored note; none: no lock
+    KollaborationsBereich *kollaboration = nullptr;
+    // the sender printed on the paper
+    std::function<pdf::Absender()> absender;
+    // hands a built paper to the viewer; none: the paper is only built
+    std::function<void(const QByteArray &pdf, const QString &name)> pdfZeigen;
+};
+
+namespace lieferscheinseiten {
+
+// "/ausgangslieferscheine", "/ausgangslieferschein/neu" (with "auftrag=<id>": a note drawn from
+// that order) and "/ausgangslieferschein/:id".
+void registriereSeiten(Router &router, const LieferscheinSeitenDienste &dienste);
+
+} // namespace lieferscheinseiten
