@@ -192,7 +192,8 @@ HauptFenster::HauptFenster(AppKontext &kontext,
                                                   urlOeffner,
                                                   &kontext.modelle(),
                                                   &kontext.angebote().angebote(),
-                                                  kontext.pfade().dokumente},
+                                                  kontext.pfade().dokumente,
+                                                  &kontext.artikel()},
                                                  m_router);
     projektseiten::registriereSeiten(*m_router, projektSeiten->dienste());
     planungsseiten::registriereSeiten(*m_router,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "logik/projektseiten/Stueckliste.h"
+#include "logik/stueckliste/Zeilen.h"
 #include "oberflaeche/design/Karte.h"
 
 #include <QColor>
@@ -14,25 +15,7 @@ class StuecklistePanel final : public Karte
 {
 public:
     // One painted line of the bill, in the order shown.
-    struct Zeile
-    {
-        enum class Art {
-            // a section's head: the kind in its colour and the number of positions
-            abschnitt,
-            // a card line: title, detail below it (may be empty), count at the right
-            position,
-            // a small line of a light band's or strip's parts
-            teil,
-            // the total of luminaires
-            summe,
-        };
-        Art art;
-        QString titel;
-        QString detail;
-        // "3×", "12 Pos.", "40 Stk."
-        QString wert;
-        QRgb farbe = 0;
-    };
+    using Zeile = stueckliste::Zeile;
 
     StuecklistePanel(const ProjektModel &projekt,
                      const QList<LeuchteModel> &katalog,
