@@ -1,3 +1,4 @@
+#include "BenchMessung.h"
 #include "plattform/Datenbank.h"
 #include "provider/artikel/SqliteAppArtikelService.h"
 
@@ -121,6 +122,45 @@ BENCHMARK(BM_ArtikelInlineSuche500k)
                             return *std::max_element(v.begin(), v.end());
                         })
     ->ReportAggregatesOnly(true);
+
+// A price list taken over article by article, each creation awaited as the import awaits it,
+// on a fresh file: the numbering, the insert with its search index and the commit. The UI
+// thread only hands each call over and waits in its event loop; its longest gap is reported.
+void BM_ArtikelAnlegen(benchmark::State &state)
+{
+    const int anzahl = static_cast<int>(state.range(0));
+    double uiMax = 0;
+    qint64 cpu = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QTemporaryDir ordner;
+        auto dienst = std::make_unique<SqliteAppArtikelService>(
+            ordner.filePath(appartikeldb::dateiName));
+        dienst->pruefe();
+        state.ResumeTiming();
+        const qint64 cpu0 = benchmessung::cpuNs();
+        benchmessung::UiStockung stockung;
+        for (int i = 0; i < anzahl; ++i) {
+            NeuerAppArtikel neu;
+            neu.bezeichnung = u"Mantelleitung NYM-J %1x1,5"_s.arg(i % 7 + 2);
+            neu.hersteller = u"Lapp"_s;
+            neu.herstellerArtNr = u"LP-%1"_s.arg(i);
+            neu.ean = u"40%1"_s.arg(i, 11, 10, QChar(u'0'));
+            neu.manuellerEkInCent = 100 + i % 900;
+            neu.besitzerUid = u"anna"_s;
+            (void)benchmessung::warte(dienst->erstelleManuell(neu));
+        }
+        cpu += benchmessung::cpuNs() - cpu0;
+        uiMax = std::max(uiMax, stockung.laengsteMs());
+        state.PauseTiming();
+        dienst.reset();
+        state.ResumeTiming();
+    }
+    state.counters["cpu_ms"] = benchmark::Counter(static_cast<double>(cpu) / 1e6,
+                                                  benchmark::Counter::kAvgIterations);
+    state.counters["ui_max_ms"] = uiMax;
+}
+BENCHMARK(BM_ArtikelAnlegen)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 
