@@ -1,4 +1,5 @@
 #include "logik/stueckliste/AngebotPositionen.h"
+#include "logik/stueckliste/BerichtStueckliste.h"
 #include "logik/stueckliste/Tabs.h"
 #include "models/elemente/LeuchtenInstanz.h"
 #include "models/elemente/SonderverbraucherInstanz.h"
@@ -197,6 +198,34 @@ TEST(StuecklisteTabs, SchaltplanBestueckung)
     EXPECT_EQ(kopf->wert, u"5 TE belegt"_s);
     EXPECT_EQ(mitTitel(z, u"1  Küche"_s)->wert, u"16 A 3P"_s);
     EXPECT_EQ(mitTitel(z, u"1  Küche"_s)->detail, u"FI/LS 3P · Sonder"_s);
+}
+
+// The report's chapter lists what the quote counts: luminaires apart from the electrical parts.
+TEST(StuecklisteTabs, BerichtZaehltWieDasAngebot)
+{
+    RaumModel r;
+    for (int i = 0; i < 3; ++i) {
+        LeuchtenInstanz l;
+        l.leuchtenId = u"typ"_s;
+        r.leuchten << l;
+    }
+    SonderverbraucherInstanz v;
+    v.bezeichnung = u"Herd"_s;
+    r.sonderverbraucher = {v};
+    LeuchteModel m;
+    m.id = u"typ"_s;
+    m.hersteller = u"Lumo"_s;
+    m.modellName = u"Panel"_s;
+    const BerichtStueckliste bericht({m});
+    const ProjektModel p = projektMit({r});
+    const QList<bericht::StuecklistenPosition> leuchten = bericht.leuchten(p);
+    ASSERT_EQ(leuchten.size(), 1);
+    EXPECT_EQ(leuchten[0].bezeichnung, u"Lumo Panel"_s);
+    EXPECT_EQ(leuchten[0].menge, 3);
+    const QList<bericht::StuecklistenPosition> elektro = bericht.elektro(p);
+    ASSERT_EQ(elektro.size(), 1);
+    EXPECT_EQ(elektro[0].bezeichnung, u"Herd"_s);
+    EXPECT_FALSE(bericht.mengen(p).isEmpty()) << "a room with luminaires has its cable";
 }
 
 } // namespace stuecklistetabstest
