@@ -301,7 +301,8 @@ HauptFenster::HauptFenster(AppKontext &kontext,
          [k] { return k->leuchten().store().liste(); },
          &kontext.artikel(),
          belegablage::ordner(kontext.pfade().dokumente),
-         &kontext.lieferanten().liste()});
+         &kontext.lieferanten().liste(),
+         &kontext.konto().nutzerprofil()});
     leuchtenseiten::registriereSeiten(*m_router, kontext.leuchten(), &kontext.projekte().liste());
     bibliotheksseiten::registriereSeiten(
         *m_router,

@@ -10,6 +10,7 @@ class AngebotListeNotifier;
 class AppArtikelService;
 class KundenListeNotifier;
 class LieferantenStore;
+class NutzerprofilNotifier;
 class ProjektListeNotifier;
 struct LeuchteModel;
 class RechteStore;
@@ -52,4 +53,6 @@ struct AngebotSeitenDienste
     QString belegOrdner = {};
     // the suppliers a line is bought from; without them the line offers no supplier choice
     const LieferantenStore *lieferanten = nullptr;
+    // the markups and board mapping of a project's import; none: the standard markups
+    const NutzerprofilNotifier *profil = nullptr;
 };
