@@ -134,8 +134,8 @@ void BM_ArtikelAnlegen(benchmark::State &state)
     for (auto _ : state) {
         state.PauseTiming();
         QTemporaryDir ordner;
-        auto dienst = std::make_unique<SqliteAppArtikelService>(
-            ordner.filePath(appartikeldb::dateiName));
+        auto dienst =
+            std::make_unique<SqliteAppArtikelService>(ordner.filePath(appartikeldb::dateiName));
         dienst->pruefe();
         state.ResumeTiming();
         const qint64 cpu0 = benchmessung::cpuNs();
@@ -156,8 +156,8 @@ void BM_ArtikelAnlegen(benchmark::State &state)
         dienst.reset();
         state.ResumeTiming();
     }
-    state.counters["cpu_ms"] = benchmark::Counter(static_cast<double>(cpu) / 1e6,
-                                                  benchmark::Counter::kAvgIterations);
+    state.counters["cpu_ms"] =
+        benchmark::Counter(static_cast<double>(cpu) / 1e6, benchmark::Counter::kAvgIterations);
     state.counters["ui_max_ms"] = uiMax;
 }
 BENCHMARK(BM_ArtikelAnlegen)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);

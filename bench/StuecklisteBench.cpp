@@ -71,7 +71,8 @@ Planung planung(int etagen, int artikelAnzahl)
             for (int w = 0; w < 2; ++w) {
                 WandauslassInstanz wa;
                 wa.id = raum.id + u"-w%1"_s.arg(w);
-                wa.felderOben = {WandauslassFeldTyp::wippschalter, WandauslassFeldTyp::steckdose230V};
+                wa.felderOben = {WandauslassFeldTyp::wippschalter,
+                                 WandauslassFeldTyp::steckdose230V};
                 wa.felderUnten = {WandauslassFeldTyp::netzwerkdoseRj45};
                 raum.wandauslaesse << wa;
             }
@@ -136,14 +137,15 @@ void BM_ProjektZuAngebotOhneSpeichern(benchmark::State &state)
         const qint64 c0 = benchmessung::cpuNs();
         QElapsedTimer t;
         t.start();
-        const QList<AngebotPosition> pos =
-            stueckliste::stuecklisteZuAngebotPositionen(p.artikel, p.katalog, std::nullopt, p.projekt);
+        const QList<AngebotPosition> pos = stueckliste::stuecklisteZuAngebotPositionen(
+            p.artikel, p.katalog, std::nullopt, p.projekt);
         laengste = std::max(laengste, t.nsecsElapsed());
         cpu += benchmessung::cpuNs() - c0;
         positionen = static_cast<std::size_t>(pos.size());
         benchmark::DoNotOptimize(pos);
     }
-    state.counters["cpu_ms"] = benchmark::Counter(double(cpu) / 1e6, benchmark::Counter::kAvgIterations);
+    state.counters["cpu_ms"] =
+        benchmark::Counter(double(cpu) / 1e6, benchmark::Counter::kAvgIterations);
     state.counters["ui_max_ms"] = double(laengste) / 1e6;
     state.counters["positionen"] = double(positionen);
 }
@@ -153,17 +155,21 @@ BENCHMARK(BM_ProjektZuAngebotOhneSpeichern)->Arg(2)->Arg(20)->Unit(benchmark::kM
 // built and laid out, all on the UI thread.
 void BM_StuecklisteTab(benchmark::State &state)
 {
-    static const QList<std::pair<const char *, std::function<stueckliste::Zeilen(const Planung &)>>> tabs {
-        {"leuchten", [](const Planung &p) { return stueckliste::leuchtenTab(p.projekt, p.katalog); }},
-        {"elektro", [](const Planung &p) { return stueckliste::elektroTab(p.projekt); }},
-        {"steuerung", [](const Planung &p) { return stueckliste::steuerungTab(p.projekt); }},
-        {"verteilung", [](const Planung &p) { return stueckliste::verteilungTab(p.projekt); }},
-        {"anschluss", [](const Planung &p) { return stueckliste::anschlussTab(p.projekt, p.katalog); }},
-        {"kabel", [](const Planung &p) { return stueckliste::kabelTab(p.projekt); }},
-        {"schaltplan", [](const Planung &p) {
-             return stueckliste::schaltplanTab(stueckliste::schaltplanDaten(p.projekt));
-         }},
-    };
+    static const QList<std::pair<const char *, std::function<stueckliste::Zeilen(const Planung &)>>>
+        tabs {
+            {"leuchten",
+             [](const Planung &p) { return stueckliste::leuchtenTab(p.projekt, p.katalog); }},
+            {"elektro", [](const Planung &p) { return stueckliste::elektroTab(p.projekt); }},
+            {"steuerung", [](const Planung &p) { return stueckliste::steuerungTab(p.projekt); }},
+            {"verteilung", [](const Planung &p) { return stueckliste::verteilungTab(p.projekt); }},
+            {"anschluss",
+             [](const Planung &p) { return stueckliste::anschlussTab(p.projekt, p.katalog); }},
+            {"kabel", [](const Planung &p) { return stueckliste::kabelTab(p.projekt); }},
+            {"schaltplan",
+             [](const Planung &p) {
+                 return stueckliste::schaltplanTab(stueckliste::schaltplanDaten(p.projekt));
+             }},
+        };
     const auto &[name, tab] = tabs[state.range(0)];
     const Planung &p = groesse(static_cast<int>(state.range(1)));
     state.SetLabel(name);
@@ -178,7 +184,8 @@ void BM_StuecklisteTab(benchmark::State &state)
         laengste = std::max(laengste, t.nsecsElapsed());
         cpu += benchmessung::cpuNs() - c0;
     }
-    state.counters["cpu_ms"] = benchmark::Counter(double(cpu) / 1e6, benchmark::Counter::kAvgIterations);
+    state.counters["cpu_ms"] =
+        benchmark::Counter(double(cpu) / 1e6, benchmark::Counter::kAvgIterations);
     state.counters["ui_max_ms"] = double(laengste) / 1e6;
 }
 BENCHMARK(BM_StuecklisteTab)

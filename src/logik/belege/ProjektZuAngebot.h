@@ -1,7 +1,7 @@
 #pragma once
 
-#include "models/projekt/ProjektModel.h"
 #include "models/belege/AngebotModel.h"
+#include "models/projekt/ProjektModel.h"
 
 #include <QList>
 

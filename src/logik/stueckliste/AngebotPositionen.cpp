@@ -68,10 +68,10 @@ double apEineStelle(double x)
 }
 
 AngebotPosition apPosition(const QString &bezeichnung,
-                         AngebotKategorie kategorie,
-                         double menge,
-                         double aufschlag,
-                         const QString &einheit = u"Stk"_s)
+                           AngebotKategorie kategorie,
+                           double menge,
+                           double aufschlag,
+                           const QString &einheit = u"Stk"_s)
 {
     AngebotPosition p = AngebotPosition::neu(bezeichnung, kategorie, menge);
     p.einheit = einheit;
@@ -80,9 +80,9 @@ AngebotPosition apPosition(const QString &bezeichnung,
 }
 
 void apAbschnitt(QList<AngebotPosition> &ziel,
-               const QString &titel,
-               AngebotKategorie kategorie,
-               const QList<AngebotPosition> &positionen)
+                 const QString &titel,
+                 AngebotKategorie kategorie,
+                 const QList<AngebotPosition> &positionen)
 {
     if (positionen.isEmpty())
         return;
@@ -350,13 +350,13 @@ stuecklisteZuAngebotPositionen(const QList<EigenerArtikel> &artikel,
         return liste;
     };
     apAbschnitt(ergebnis,
-              u"Leuchten"_s,
-              AngebotKategorie::leuchten,
-              leuchtenPositionen(allgemein, AngebotKategorie::leuchten, false));
+                u"Leuchten"_s,
+                AngebotKategorie::leuchten,
+                leuchtenPositionen(allgemein, AngebotKategorie::leuchten, false));
     apAbschnitt(ergebnis,
-              u"Notbeleuchtung"_s,
-              AngebotKategorie::notbeleuchtung,
-              leuchtenPositionen(not_, AngebotKategorie::notbeleuchtung, true));
+                u"Notbeleuchtung"_s,
+                AngebotKategorie::notbeleuchtung,
+                leuchtenPositionen(not_, AngebotKategorie::notbeleuchtung, true));
 
     {
         QList<AngebotPosition> liste;
@@ -381,7 +381,8 @@ stuecklisteZuAngebotPositionen(const QList<EigenerArtikel> &artikel,
         });
         for (const ApArtikel &e : std::as_const(sortiert))
             ausArtikel(*e.artikel, e.anzahl, true);
-        apAbschnitt(ergebnis, u"Wandauslässe / Steckdosen"_s, AngebotKategorie::wandauslaesse, liste);
+        apAbschnitt(
+            ergebnis, u"Wandauslässe / Steckdosen"_s, AngebotKategorie::wandauslaesse, liste);
     }
     {
         QList<AngebotPosition> liste;
@@ -390,9 +391,9 @@ stuecklisteZuAngebotPositionen(const QList<EigenerArtikel> &artikel,
         apAbschnitt(ergebnis, u"Sensoren"_s, AngebotKategorie::sensoren, liste);
     }
     apAbschnitt(ergebnis,
-              u"Verteilung"_s,
-              AngebotKategorie::verteiler,
-              verteilungPositionen(projekt, aufElektro, pr.schaltschrankArtikelMapping, index));
+                u"Verteilung"_s,
+                AngebotKategorie::verteiler,
+                verteilungPositionen(projekt, aufElektro, pr.schaltschrankArtikelMapping, index));
     {
         QList<AngebotPosition> liste;
         for (const auto &[schluessel, e] : verbraucher.eintraege()) {
@@ -410,9 +411,8 @@ stuecklisteZuAngebotPositionen(const QList<EigenerArtikel> &artikel,
     }
     {
         QList<std::pair<QString, double>> sortiert = kabel.eintraege();
-        std::ranges::stable_sort(sortiert, [](const auto &a, const auto &b) {
-            return a.first < b.first;
-        });
+        std::ranges::stable_sort(sortiert,
+                                 [](const auto &a, const auto &b) { return a.first < b.first; });
         QList<AngebotPosition> liste;
         for (const auto &[name, meter] : std::as_const(sortiert)) {
             AngebotPosition p =
@@ -444,13 +444,16 @@ stuecklisteZuAngebotPositionen(const QList<EigenerArtikel> &artikel,
             p.quellArtikelnummer = v ? v->artikelNummer : QString();
             liste << p;
             AngebotPosition profil = apPosition(u"Aluminium-U-Profil (Alt. Profil auswählen)"_s,
-                                              AngebotKategorie::leuchten,
-                                              laenge,
-                                              aufLeuchten,
-                                              u"m"_s);
+                                                AngebotKategorie::leuchten,
+                                                laenge,
+                                                aufLeuchten,
+                                                u"m"_s);
             profil.beschreibung = u"Aufnahmeprofil für LED-Stripe Gruppe %1"_s.arg(i);
-            AngebotPosition abdeckung = apPosition(
-                u"Abdeckung Acryl (optional)"_s, AngebotKategorie::leuchten, laenge, aufLeuchten, u"m"_s);
+            AngebotPosition abdeckung = apPosition(u"Abdeckung Acryl (optional)"_s,
+                                                   AngebotKategorie::leuchten,
+                                                   laenge,
+                                                   aufLeuchten,
+                                                   u"m"_s);
             abdeckung.beschreibung = u"Diffusor-Abdeckung für U-Profil Gruppe %1"_s.arg(i);
             AngebotPosition kappen = apPosition(
                 u"Endkappen für U-Profil (optional)"_s, AngebotKategorie::leuchten, 2, aufLeuchten);

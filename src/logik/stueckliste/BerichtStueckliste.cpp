@@ -23,8 +23,7 @@ QList<bericht::StuecklistenPosition> bsPositionen(const QList<AngebotPosition> &
 
 BerichtStueckliste::BerichtStueckliste(QList<LeuchteModel> katalog)
     : m_katalog(std::move(katalog))
-{
-}
+{}
 
 QList<bericht::StuecklistenPosition> BerichtStueckliste::leuchten(const ProjektModel &p) const
 {
@@ -44,8 +43,9 @@ QList<bericht::StuecklistenPosition> BerichtStueckliste::elektro(const ProjektMo
 QList<bericht::Kabelmenge> BerichtStueckliste::mengen(const ProjektModel &p) const
 {
     QList<bericht::Kabelmenge> liste;
-    for (const auto &pos : bsPositionen(stuecklisteZuAngebotPositionen({}, m_katalog, std::nullopt, p),
-                                        {AngebotKategorie::kabel}))
+    for (const auto &pos :
+         bsPositionen(stuecklisteZuAngebotPositionen({}, m_katalog, std::nullopt, p),
+                      {AngebotKategorie::kabel}))
         liste.append({pos.bezeichnung, pos.menge});
     return liste;
 }

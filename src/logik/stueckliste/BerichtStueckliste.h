@@ -9,13 +9,16 @@
 // the report, the page and the quote list the same quantities.
 namespace stueckliste {
 
-class BerichtStueckliste final : public bericht::StuecklistenQuelle, public bericht::KabelmengenQuelle
+class BerichtStueckliste final : public bericht::StuecklistenQuelle,
+                                 public bericht::KabelmengenQuelle
 {
 public:
     explicit BerichtStueckliste(QList<LeuchteModel> katalog);
 
-    [[nodiscard]] QList<bericht::StuecklistenPosition> leuchten(const ProjektModel &p) const override;
-    [[nodiscard]] QList<bericht::StuecklistenPosition> elektro(const ProjektModel &p) const override;
+    [[nodiscard]] QList<bericht::StuecklistenPosition>
+    leuchten(const ProjektModel &p) const override;
+    [[nodiscard]] QList<bericht::StuecklistenPosition>
+    elektro(const ProjektModel &p) const override;
     [[nodiscard]] QList<bericht::Kabelmenge> mengen(const ProjektModel &p) const override;
 
 private:

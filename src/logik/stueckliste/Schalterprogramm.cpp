@@ -27,7 +27,8 @@ SchalterArtikel wippe()
 
 SchalterArtikel drehAbdeckung()
 {
-    return jung(u"A 1540 WW"_s, u"Drehdimmer-Abdeckung alpinweiß"_s, u"Jung AS 500 mit Drehknopf"_s);
+    return jung(
+        u"A 1540 WW"_s, u"Drehdimmer-Abdeckung alpinweiß"_s, u"Jung AS 500 mit Drehknopf"_s);
 }
 
 SchalterArtikel tastdimmerAufsatz()
@@ -125,7 +126,9 @@ QList<SchalterArtikel> jungAS500ArtikelFuer(WandauslassFeldTyp typ)
         return {jung(u"4072 TSM"_s,
                      u"KNX-Tastsensor-Modul Standard, 2-fach"_s,
                      u"Jung — Bus-Ankopplung integriert (4 Tasten)"_s),
-                jung(u"A 402 TSA WW"_s, u"KNX-Tastensatz 2-fach alpinweiß"_s, u"Jung AS 500 / A 500"_s)};
+                jung(u"A 402 TSA WW"_s,
+                     u"KNX-Tastensatz 2-fach alpinweiß"_s,
+                     u"Jung AS 500 / A 500"_s)};
     case F::raumthermostat:
         return {jung(u"TR D A 1790 WW"_s,
                      u"LB-Management Raumthermostat-Set alpinweiß"_s,
@@ -209,7 +212,9 @@ QList<SchalterArtikel> jungAS500ArtikelFuer(WandauslassFeldTyp typ)
         return {jung(u"4071 TSM"_s,
                      u"KNX-Tastsensor-Modul Standard, 1-fach"_s,
                      u"Jung — Jalousie-Funktion programmiert"_s),
-                jung(u"A 401 TSA WW"_s, u"KNX-Tastensatz 1-fach alpinweiß"_s, u"Jung AS 500 / A 500"_s)};
+                jung(u"A 401 TSA WW"_s,
+                     u"KNX-Tastensatz 1-fach alpinweiß"_s,
+                     u"Jung AS 500 / A 500"_s)};
     default:
         return {};
     }

@@ -1,5 +1,4 @@
 #include "logik/stueckliste/Tabs.h"
-
 #include "models/elemente/SensorInstanz.h"
 #include "models/elemente/SonderverbraucherInstanz.h"
 #include "models/projekt/WandauslassInstanz.h"
@@ -61,7 +60,8 @@ Zeilen elektroTab(const ProjektModel &projekt, const std::optional<QString> &rau
         auto it = vIndex.constFind(schluessel);
         if (it == vIndex.cend()) {
             it = vIndex.insert(schluessel, verbraucher.size());
-            verbraucher.append({v.bezeichnung.section(u'|', 0, 0), v.absicherungA, v.drehstrom, v.rcdPflicht, 0});
+            verbraucher.append(
+                {v.bezeichnung.section(u'|', 0, 0), v.absicherungA, v.drehstrom, v.rcdPflicht, 0});
         }
         verbraucher[*it].anzahl += v.anzahl;
     };
@@ -110,7 +110,8 @@ Zeilen elektroTab(const ProjektModel &projekt, const std::optional<QString> &rau
         return z;
     }
     if (!verbraucher.isEmpty()) {
-        z << abschnittKopf(u"Sonderverbraucher"_s, static_cast<int>(verbraucher.size()), farbe::rot);
+        z << abschnittKopf(
+            u"Sonderverbraucher"_s, static_cast<int>(verbraucher.size()), farbe::rot);
         for (const ElVerbraucher &v : std::as_const(verbraucher))
             z << zeile(v.bezeichnung,
                        QString::number(v.absicherungA) + u" A"_s
@@ -124,9 +125,13 @@ Zeilen elektroTab(const ProjektModel &projekt, const std::optional<QString> &rau
         for (const int n : std::as_const(einsaetze))
             summe += n;
         z << abschnittKopf(u"Wandauslässe"_s, summe, farbe::cyan);
-        z << zeile(u"Wandauslass-Rahmen"_s, u"Universelles Rahmen-System"_s, auslaesse, farbe::cyan);
+        z << zeile(
+            u"Wandauslass-Rahmen"_s, u"Universelles Rahmen-System"_s, auslaesse, farbe::cyan);
         for (auto it = einsaetze.cbegin(); it != einsaetze.cend(); ++it)
-            z << zeile(wandauslassBezeichnung(it.key()), u"Wandauslass-Einsatz"_s, it.value(), farbe::cyan);
+            z << zeile(wandauslassBezeichnung(it.key()),
+                       u"Wandauslass-Einsatz"_s,
+                       it.value(),
+                       farbe::cyan);
         if (const int pillen = einsaetze.value(WandauslassFeldTyp::daliTasterMitPille); pillen > 0)
             z << zeile(u"DALI-Pille (UP-Versorgungseinheit)"_s,
                        u"Netzteil für DALI-Taster mit Pille"_s,

@@ -1,6 +1,5 @@
-#include "logik/stueckliste/Tabs.h"
-
 #include "logik/projektseiten/Stueckliste.h"
+#include "logik/stueckliste/Tabs.h"
 #include "models/elemente/LeuchtenInstanz.h"
 #include "models/elemente/StripeGruppeModel.h"
 
@@ -156,7 +155,9 @@ Zeilen leuchtenTab(const ProjektModel &projekt,
                         const double laenge = s.gesamtlaengeM();
                         if (!(laenge >= 0.01))
                             continue;
-                        const QString art = s.tunableWhite ? u"tw"_s : s.rgbw ? u"rgbw"_s : u"einf"_s;
+                        const QString art = s.tunableWhite ? u"tw"_s
+                            : s.rgbw                       ? u"rgbw"_s
+                                                           : u"einf"_s;
                         const QString schluessel = s.varianteLeuchtenId + u'_'
                             + QString::number(s.cctK) + u'_' + art + u'_'
                             + (s.mitAbdeckung ? u"a"_s : u"o"_s) + u'_'
@@ -176,7 +177,8 @@ Zeilen leuchtenTab(const ProjektModel &projekt,
         return z;
     }
     std::ranges::stable_sort(typen, [](const LtTyp &a, const LtTyp &b) {
-        return (a.leuchte ? a.leuchte->modellName : a.id) < (b.leuchte ? b.leuchte->modellName : b.id);
+        return (a.leuchte ? a.leuchte->modellName : a.id)
+            < (b.leuchte ? b.leuchte->modellName : b.id);
     });
     z << abschnittKopf(u"Leuchten"_s, static_cast<int>(typen.size()), farbe::orange);
     int gesamt = 0;
@@ -191,25 +193,28 @@ Zeilen leuchtenTab(const ProjektModel &projekt,
         }
         const QString titel =
             t.leuchte ? ltName(t.leuchte) : u"Leuchte (ID: "_s + t.id.left(8) + u"…)"_s;
-        const QString menge = t.anzahlNot >= 1
-            ? u"%1× Normal + %2× Not"_s.arg(t.anzahl).arg(t.anzahlNot)
-            : QString();
+        const QString menge =
+            t.anzahlNot >= 1 ? u"%1× Normal + %2× Not"_s.arg(t.anzahl).arg(t.anzahlNot) : QString();
         z << zeile(titel, detail, t.anzahl + t.anzahlNot, farbe::orange, menge);
         gesamt += t.anzahl + t.anzahlNot;
     }
     z << summeFuss(u"Gesamt Leuchten"_s, QString::number(gesamt) + u" Stk."_s);
     if (!halterBaender.isEmpty()) {
-        z << abschnittKopf(u"Montagehalterungen"_s, (decke > 0) + (ketten > 0) + (seile > 0), farbe::orange);
+        z << abschnittKopf(
+            u"Montagehalterungen"_s, (decke > 0) + (ketten > 0) + (seile > 0), farbe::orange);
         if (decke > 0)
-            z << zeile(u"Montageklammer Deckenmontage"_s, u"Direktanbau an Decke"_s, decke, farbe::orange);
+            z << zeile(
+                u"Montageklammer Deckenmontage"_s, u"Direktanbau an Decke"_s, decke, farbe::orange);
         if (ketten > 0)
             z << zeile(u"Montageklammer Kettenabhängung"_s,
-                       u"Kette gesamt ≈ %1 m (%2× Zug)"_s.arg(QString::number(kettenM, 'f', 1)).arg(ketten),
+                       u"Kette gesamt ≈ %1 m (%2× Zug)"_s.arg(QString::number(kettenM, 'f', 1))
+                           .arg(ketten),
                        ketten,
                        farbe::orange);
         if (seile > 0)
             z << zeile(u"Montageklammer Seilabhängung"_s,
-                       u"Stahlseil gesamt ≈ %1 m (%2× Zug)"_s.arg(QString::number(seileM, 'f', 1)).arg(seile),
+                       u"Stahlseil gesamt ≈ %1 m (%2× Zug)"_s.arg(QString::number(seileM, 'f', 1))
+                           .arg(seile),
                        seile,
                        farbe::orange);
     }
@@ -227,12 +232,24 @@ Zeilen leuchtenTab(const ProjektModel &projekt,
         if (paar[1] > 0)
             z << zeile(einbau, u"Unterputz / Einbau"_s, paar[1], f);
     };
-    montage(u"Allgemeine Leuchten (Montage-Art)"_s, allg, u"Anbau-Leuchte"_s,
-            u"Aufputz / Anbau an Decke oder Wand"_s, u"Einbau-Leuchte"_s, farbe::orange);
-    montage(u"Notleuchten (Montage-Art)"_s, notl, u"Anbau-Notleuchte"_s,
-            u"Aufputz / Anbau an Decke oder Wand"_s, u"Einbau-Notleuchte"_s, farbe::gruen);
-    montage(u"Rettungszeichenleuchten"_s, rzl, u"Anbau-Rettungszeichenleuchte"_s,
-            u"Anbau an Wand/Decke"_s, u"Einbau-Rettungszeichenleuchte"_s, farbe::rot);
+    montage(u"Allgemeine Leuchten (Montage-Art)"_s,
+            allg,
+            u"Anbau-Leuchte"_s,
+            u"Aufputz / Anbau an Decke oder Wand"_s,
+            u"Einbau-Leuchte"_s,
+            farbe::orange);
+    montage(u"Notleuchten (Montage-Art)"_s,
+            notl,
+            u"Anbau-Notleuchte"_s,
+            u"Aufputz / Anbau an Decke oder Wand"_s,
+            u"Einbau-Notleuchte"_s,
+            farbe::gruen);
+    montage(u"Rettungszeichenleuchten"_s,
+            rzl,
+            u"Anbau-Rettungszeichenleuchte"_s,
+            u"Anbau an Wand/Decke"_s,
+            u"Einbau-Rettungszeichenleuchte"_s,
+            farbe::rot);
 
     QList<LtBandSystem> systeme;
     QHash<QString, qsizetype> systemIndex;
@@ -247,7 +264,13 @@ Zeilen leuchtenTab(const ProjektModel &projekt,
             ++systeme[*it].anzahl;
             continue;
         }
-        LtBandSystem s {1, m, n, segmente, projektseiten::lichtbandSchienen(segmente, m ? m->schienensystem : std::nullopt, modul), 0};
+        LtBandSystem s {
+            1,
+            m,
+            n,
+            segmente,
+            projektseiten::lichtbandSchienen(segmente, m ? m->schienensystem : std::nullopt, modul),
+            0};
         int stuecke = 0;
         for (const auto &[l, k] : std::as_const(s.schienen))
             stuecke += k;
@@ -262,7 +285,8 @@ Zeilen leuchtenTab(const ProjektModel &projekt,
         z << abschnittKopf(u"Lichtbänder"_s, summe, farbe::orange);
         for (const LtBandSystem &s : std::as_const(systeme)) {
             z << Zeile {Zeile::Art::teil,
-                        u"%1× Lichtband – %2"_s.arg(s.anzahl).arg(s.leuchte ? ltName(s.leuchte) : u"Lichtband"_s),
+                        u"%1× Lichtband – %2"_s.arg(s.anzahl).arg(s.leuchte ? ltName(s.leuchte)
+                                                                            : u"Lichtband"_s),
                         u"je Lichtband:"_s,
                         {},
                         farbe::orange,
@@ -274,10 +298,13 @@ Zeilen leuchtenTab(const ProjektModel &projekt,
                        s.leuchten,
                        farbe::orange);
             if (s.segmente > s.leuchten)
-                z << zeile(u"Blindabdeckung"_s, u"Leermodul"_s, s.segmente - s.leuchten, farbe::orange);
+                z << zeile(
+                    u"Blindabdeckung"_s, u"Leermodul"_s, s.segmente - s.leuchten, farbe::orange);
             for (const auto &[l, k] : std::as_const(s.schienen))
-                z << zeile(u"Schiene "_s + ltLaengeText(l) + u" m"_s, u"Geräteträger"_s, k, farbe::orange);
-            z << zeile(u"Verbinder"_s, u"je Stoß zwischen Schienenteilen"_s, s.verbinder, farbe::orange);
+                z << zeile(
+                    u"Schiene "_s + ltLaengeText(l) + u" m"_s, u"Geräteträger"_s, k, farbe::orange);
+            z << zeile(
+                u"Verbinder"_s, u"je Stoß zwischen Schienenteilen"_s, s.verbinder, farbe::orange);
             z << zeile(u"Einspeisung"_s, u"je Zug (Stromanschluss)"_s, 1, farbe::orange);
             z << zeile(u"Endkappen"_s, u"2× je Zugende"_s, 2, farbe::orange);
         }
@@ -292,7 +319,8 @@ Zeilen leuchtenTab(const ProjektModel &projekt,
                 : s.stripe->rgbw                       ? u"RGB-W"_s
                                                        : u"Einfarbig"_s;
             z << Zeile {Zeile::Art::teil,
-                        u"%1× LED-Stripe – %2"_s.arg(s.anzahl).arg(s.variante ? ltName(s.variante) : u"LED-Stripe"_s),
+                        u"%1× LED-Stripe – %2"_s.arg(s.anzahl).arg(s.variante ? ltName(s.variante)
+                                                                              : u"LED-Stripe"_s),
                         QString::number(s.stripe->cctK) + u" K · "_s + art + u" · je Stripe:"_s,
                         {},
                         farbe::cyan,
@@ -306,7 +334,8 @@ Zeilen leuchtenTab(const ProjektModel &projekt,
                        1,
                        farbe::cyan,
                        laenge);
-            z << zeile(u"U-Profil"_s, u"Aluminium · Alt. Profil auswählen"_s, 1, farbe::cyan, laenge);
+            z << zeile(
+                u"U-Profil"_s, u"Aluminium · Alt. Profil auswählen"_s, 1, farbe::cyan, laenge);
             if (s.stripe->mitAbdeckung)
                 z << zeile(u"Abdeckung"_s, u"klar oder milchig"_s, 1, farbe::cyan, laenge);
             z << zeile(u"Endkappen"_s, u"2× je Stripe-Ende"_s, 2, farbe::cyan);

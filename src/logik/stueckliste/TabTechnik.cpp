@@ -1,9 +1,8 @@
-#include "logik/stueckliste/Tabs.h"
-
 #include "logik/elektro/HakRechner.h"
 #include "logik/elektro/Netzbetreiber.h"
 #include "logik/kabel/MengenSchaetzung.h"
 #include "logik/projektseiten/Stueckliste.h"
+#include "logik/stueckliste/Tabs.h"
 #include "models/elemente/LeuchtenInstanz.h"
 
 #include <algorithm>
@@ -51,9 +50,10 @@ Zeilen kabelTab(const ProjektModel &projekt)
     z << hinweis(u"NYM-J 5×1,5 mm² wird als Standard für alle 230V-Stromkreise verwendet (Licht, "
                  u"Steckdosen, Schalter). NYM-J 3×1,5 ist nicht mehr zeitgemäß."_s);
     if (zentralbatterie)
-        z << warnung(u"Achtung: Bei Zentralbatterieanlagen ist E30 Funktionserhalt-Verkabelung (DIN "
-                     u"4102-12) erforderlich. Kabellängen hierfür sind nicht berechenbar, da der "
-                     u"Standort der Zentralbatterieanlage nicht bekannt ist."_s);
+        z << warnung(
+            u"Achtung: Bei Zentralbatterieanlagen ist E30 Funktionserhalt-Verkabelung (DIN "
+            u"4102-12) erforderlich. Kabellängen hierfür sind nicht berechenbar, da der "
+            u"Standort der Zentralbatterieanlage nicht bekannt ist."_s);
     kabel::Kabelmengen gesamt;
     for (const auto &[pfad, e] : std::as_const(etagen)) {
         z << etageKopf(pfad);
@@ -64,7 +64,11 @@ Zeilen kabelTab(const ProjektModel &projekt)
             continue;
         }
         for (const auto &[name, m] : mengen.gesamt.eintraege) {
-            z << zeile(projektseiten::kabelBezeichnung(name), u"inkl. 15 % Aufmaß"_s, 1, farbe::petrol, ttMeter(m));
+            z << zeile(projektseiten::kabelBezeichnung(name),
+                       u"inkl. 15 % Aufmaß"_s,
+                       1,
+                       farbe::petrol,
+                       ttMeter(m));
             gesamt.add(name, m);
         }
         for (const kabel::RaumKabelmengen &r : mengen.raeume)
@@ -108,16 +112,18 @@ Zeilen anschlussTab(const ProjektModel &projekt, const QList<LeuchteModel> &kata
     for (const GrundstueckModel &g : projekt.grundstuecke) {
         z << etageKopf(g.bezeichnung);
         if (!g.hakKonfiguration) {
-            z << hinweis(u"HAK noch nicht geplant.\nBitte „Hausanschlusskasten planen\" aufrufen."_s);
+            z << hinweis(
+                u"HAK noch nicht geplant.\nBitte „Hausanschlusskasten planen\" aufrufen."_s);
             continue;
         }
         const HakKonfiguration &k = *g.hakKonfiguration;
         const int querschnitt =
             elektro::berechneVorschlagAusGrundstueck(g, leistungen).hakKabelQuerschnittMm2;
-        const elektro::NetzbetreiberDaten *betreiber = elektro::netzbetreiberById(k.netzbetreiberId);
+        const elektro::NetzbetreiberDaten *betreiber =
+            elektro::netzbetreiberById(k.netzbetreiberId);
         z << zeile(u"Hausanschlusskabel"_s,
-                   u"mind. %1 mm² Cu – %2"_s.arg(querschnitt).arg(k.dreiPhasig ? u"5-adrig (400 V)"_s
-                                                                              : u"3-adrig (230 V)"_s),
+                   u"mind. %1 mm² Cu – %2"_s.arg(querschnitt)
+                       .arg(k.dreiPhasig ? u"5-adrig (400 V)"_s : u"3-adrig (230 V)"_s),
                    1,
                    farbe::rot);
         z << zeile(u"Hauptsicherung (SLS)"_s,
@@ -130,7 +136,8 @@ Zeilen anschlussTab(const ProjektModel &projekt, const QList<LeuchteModel> &kata
                        + (k.zaehlerAnzahl >= 2 ? u" (%1×)"_s.arg(k.zaehlerAnzahl) : QString()),
                    k.zaehlerAnzahl,
                    farbe::rot);
-        z << zeile(u"Überspannungsschutz (SPD)"_s, elemente::spdTypBezeichnung(k.spdTyp), 1, farbe::rot);
+        z << zeile(
+            u"Überspannungsschutz (SPD)"_s, elemente::spdTypBezeichnung(k.spdTyp), 1, farbe::rot);
         if (k.apzFeld)
             z << zeile(u"APZ-Anschlussfeld"_s,
                        u"laut TAB "_s + (betreiber ? betreiber->tabVersion : u"2019"_s),
@@ -154,13 +161,15 @@ Zeilen schaltplanTab(const verteiler::StromlaufplanDaten &daten)
         z << etageKopf(uv.bezeichnung + (uv.etage.isEmpty() ? QString() : u" · "_s + uv.etage));
         int nr = 0;
         for (const verteiler::StromlaufAbgang &a : uv.abgaenge) {
-            const QString schutz = !a.rcdPflicht ? u"LS"_s : a.drehstrom ? u"FI/LS 3P"_s : u"FI/LS"_s;
+            const QString schutz = !a.rcdPflicht ? u"LS"_s
+                : a.drehstrom                    ? u"FI/LS 3P"_s
+                                                 : u"FI/LS"_s;
             const QString typ = a.kategorie == u"leuchten"_s ? u"Licht"_s
                 : a.kategorie == u"dali"_s                   ? u"DALI"_s
                 : a.kategorie == u"knx"_s                    ? u"KNX"_s
                 : a.kategorie == u"sonder"_s                 ? u"Sonder"_s
                                                              : a.kategorie;
-            const QRgb f = a.kategorie == u"sonder"_s ? farbe::rot
+            const QRgb f = a.kategorie == u"sonder"_s                   ? farbe::rot
                 : (a.kategorie == u"dali"_s || a.kategorie == u"knx"_s) ? farbe::cyan
                                                                         : farbe::grau;
             z << Zeile {Zeile::Art::position,
@@ -183,14 +192,20 @@ Zeilen schaltplanTab(const verteiler::StromlaufplanDaten &daten)
         std::ranges::stable_sort(platziert, [](const auto &a, const auto &b) {
             return std::pair(a.reiheIndex, a.slotIndex) < std::pair(b.reiheIndex, b.slotIndex);
         });
-        z << Zeile {Zeile::Art::abschnitt, u"Schaltschrank-Bestückung"_s, {}, u"%1 TE belegt"_s.arg(te), farbe::orange, {}};
+        z << Zeile {Zeile::Art::abschnitt,
+                    u"Schaltschrank-Bestückung"_s,
+                    {},
+                    u"%1 TE belegt"_s.arg(te),
+                    farbe::orange,
+                    {}};
         for (const SchaltschrankElement &e : std::as_const(platziert))
-            z << Zeile {Zeile::Art::teil,
-                        SchaltschrankElement::bezeichnungFuerTyp(e.typ),
-                        u"%1 TE · R%2/S%3"_s.arg(e.teGroesse).arg(e.reiheIndex + 1).arg(e.slotIndex + 1),
-                        {},
-                        0,
-                        {}};
+            z << Zeile {
+                Zeile::Art::teil,
+                SchaltschrankElement::bezeichnungFuerTyp(e.typ),
+                u"%1 TE · R%2/S%3"_s.arg(e.teGroesse).arg(e.reiheIndex + 1).arg(e.slotIndex + 1),
+                {},
+                0,
+                {}};
     }
     return z;
 }

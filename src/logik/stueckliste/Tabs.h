@@ -16,9 +16,8 @@ namespace stueckliste {
 
 // "Haus · EG" when the building has more than one floor or the site more than one building,
 // else the floor's name alone.
-[[nodiscard]] QString etagenPfad(const GrundstueckModel &g,
-                                 const GebaeudeModel &b,
-                                 const EtageModel &e);
+[[nodiscard]] QString
+etagenPfad(const GrundstueckModel &g, const GebaeudeModel &b, const EtageModel &e);
 
 // Every placement counts, also each member of a luminaire group: the quote counts them so,
 // and a group of twelve is twelve luminaires to order.

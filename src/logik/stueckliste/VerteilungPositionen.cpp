@@ -67,8 +67,8 @@ VpTyp vpUssFuer(SpdTyp s)
 
 // What a combined board must hold of the house connection and its equipment lacks.
 void vpHakErgaenzen(const HakKonfiguration &k,
-                             const QList<SchaltschrankElement> &besteckung,
-                             QMap<VpTyp, int> &zaehler)
+                    const QList<SchaltschrankElement> &besteckung,
+                    QMap<VpTyp, int> &zaehler)
 {
     const auto enthaelt = [&besteckung](VpTyp t) {
         return std::ranges::any_of(besteckung,
@@ -87,9 +87,8 @@ void vpHakErgaenzen(const HakKonfiguration &k,
         dazu(VpTyp::apzFeld);
 }
 
-QList<SchaltschrankElement> vpAutoBestueckung(const QList<RaumModel> &raeume,
-                                            int anzahlUvs,
-                                            const UnterverteilungInstanz &uv)
+QList<SchaltschrankElement>
+vpAutoBestueckung(const QList<RaumModel> &raeume, int anzahlUvs, const UnterverteilungInstanz &uv)
 {
     verteiler::ZaehlerkastenEingaben kasten;
     kasten.anzahlUvs = anzahlUvs;

@@ -1,4 +1,5 @@
 #include "logik/stueckliste/AngebotPositionen.h"
+
 #include "logik/stueckliste/Schalterprogramm.h"
 #include "models/elemente/LeuchtenInstanz.h"
 #include "models/elemente/SensorInstanz.h"
@@ -63,7 +64,9 @@ const AngebotPosition *mitNr(const QList<AngebotPosition> &p, const QString &nr)
 TEST(StuecklisteZuAngebot, AufschlaegeUndLeuchten)
 {
     RaumModel r;
-    r.leuchten = {leuchte(u"lum-1"_s), leuchte(u"lum-1"_s), leuchte(u"unbekannt-42"_s),
+    r.leuchten = {leuchte(u"lum-1"_s),
+                  leuchte(u"lum-1"_s),
+                  leuchte(u"unbekannt-42"_s),
                   leuchte(u"lum-1"_s, LeuchtenKontext::notbeleuchtung),
                   leuchte(u"lum-1"_s, LeuchtenKontext::rettungszeichen)};
     SensorInstanz s;
@@ -112,8 +115,12 @@ TEST(StuecklisteZuAngebot, AufschlaegeUndLeuchten)
 TEST(StuecklisteZuAngebot, WandauslaesseUndSchalterprogramm)
 {
     WandauslassInstanz sechs;
-    sechs.felderOben = {F::wippschalter, F::wechselschalter, F::steckdose230V,
-                        F::steckdose230V, F::steckdose230V, F::steckdose230V};
+    sechs.felderOben = {F::wippschalter,
+                        F::wechselschalter,
+                        F::steckdose230V,
+                        F::steckdose230V,
+                        F::steckdose230V,
+                        F::steckdose230V};
     sechs.felderUnten = {F::svKochfeld, F::leer};
     WandauslassInstanz daten;
     daten.felderOben = {F::doppelNetzwerkdoseRj45};
@@ -257,8 +264,11 @@ TEST(StuecklisteZuAngebot, KabelSuchbegriff)
 // name wins otherwise; headings and linked positions stay as they are.
 TEST(StuecklisteZuAngebot, EigeneArtikelZuordnen)
 {
-    const auto artikel = [](const QString &id, const QString &name, const QString &nr,
-                            const QString &ean, const QString &bestell = u"stueck"_s) {
+    const auto artikel = [](const QString &id,
+                            const QString &name,
+                            const QString &nr,
+                            const QString &ean,
+                            const QString &bestell = u"stueck"_s) {
         EigenerArtikel a;
         a.id = id;
         a.bezeichnung = name;
@@ -269,11 +279,12 @@ TEST(StuecklisteZuAngebot, EigeneArtikelZuordnen)
         a.verpackungsmenge = 10;
         return a;
     };
-    const ArtikelIndex index({artikel(u"ean"_s, u"Irgendwas"_s, u""_s, u"ab 123"_s),
-                              artikel(u"nr"_s, u"Anderes"_s, u"AB 123"_s, u""_s),
-                              artikel(u"ring"_s, u"NYM-J 5 2,5 Ring"_s, u""_s, u""_s, u"rolle"_s),
-                              artikel(u"lose"_s, u"NYM-J 5 2,5 lose Ware"_s, u""_s, u""_s),
-                              artikel(u"trommel"_s, u"NYM-J 5 2,5 Trommel 500m"_s, u""_s, u""_s, u"trommel"_s)});
+    const ArtikelIndex index(
+        {artikel(u"ean"_s, u"Irgendwas"_s, u""_s, u"ab 123"_s),
+         artikel(u"nr"_s, u"Anderes"_s, u"AB 123"_s, u""_s),
+         artikel(u"ring"_s, u"NYM-J 5 2,5 Ring"_s, u""_s, u""_s, u"rolle"_s),
+         artikel(u"lose"_s, u"NYM-J 5 2,5 lose Ware"_s, u""_s, u""_s),
+         artikel(u"trommel"_s, u"NYM-J 5 2,5 Trommel 500m"_s, u""_s, u""_s, u"trommel"_s)});
     const struct
     {
         QString begriff;
@@ -288,8 +299,9 @@ TEST(StuecklisteZuAngebot, EigeneArtikelZuordnen)
         const EigenerArtikel *a = index.finde(f.meter, f.begriff);
         EXPECT_EQ(a ? a->id : QString(), f.soll) << f.begriff.toStdString();
     }
-    const ArtikelIndex kabel({artikel(u"lose"_s, u"NYM-J 5 2,5"_s, u""_s, u""_s),
-                              artikel(u"trommel"_s, u"NYM-J 5 2,5 Trommel 500 m"_s, u""_s, u""_s, u"trommel"_s)});
+    const ArtikelIndex kabel(
+        {artikel(u"lose"_s, u"NYM-J 5 2,5"_s, u""_s, u""_s),
+         artikel(u"trommel"_s, u"NYM-J 5 2,5 Trommel 500 m"_s, u""_s, u""_s, u"trommel"_s)});
     EXPECT_EQ(kabel.finde(true, u"NYM-J 5 2,5"_s)->id, u"trommel"_s);
 
     AngebotPosition p = AngebotPosition::neu(u"Kabel"_s, AngebotKategorie::kabel, 12.5);

@@ -167,7 +167,9 @@ TEST(StuecklisteTabs, AnschlussOhneUndMitKonfiguration)
     zweites.hakKonfiguration = k;
     p.grundstuecke << zweites;
     const Zeilen z = anschlussTab(p, {});
-    EXPECT_NE(mitTitel(z, u"HAK noch nicht geplant.\nBitte „Hausanschlusskasten planen\" aufrufen."_s), nullptr);
+    EXPECT_NE(
+        mitTitel(z, u"HAK noch nicht geplant.\nBitte „Hausanschlusskasten planen\" aufrufen."_s),
+        nullptr);
     EXPECT_TRUE(mitTitel(z, u"Hausanschlusskabel"_s)->detail.endsWith(u"3-adrig (230 V)"_s));
     EXPECT_EQ(mitTitel(z, u"Hauptsicherung (SLS)"_s)->detail, u"63 A – Einphasig"_s);
     EXPECT_EQ(mitTitel(z, u"Stromzähler"_s)->wert, u"3×"_s);

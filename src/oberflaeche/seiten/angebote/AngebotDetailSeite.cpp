@@ -32,8 +32,8 @@
 #include "provider/angebote/AuftragsAblage.h"
 #include "provider/artikel/AppArtikel.h"
 #include "provider/artikel/StuecklistenArtikel.h"
-#include "provider/profil/NutzerprofilNotifier.h"
 #include "provider/firma/RechteStore.h"
+#include "provider/profil/NutzerprofilNotifier.h"
 #include "provider/projekte/ProjektListeNotifier.h"
 
 #include <QHBoxLayout>

@@ -96,8 +96,8 @@ void erstellen(QWidget *seite,
                const Uhr &uhr)
 {
     // The notice area and the router are the window's: they answer even if the page closed.
-    auto a = std::make_shared<Auftrag>(
-        Auftrag {seite->window(), router, &angebote, projekt, katalog, profil.profil(), uhr.jetzt()});
+    auto a = std::make_shared<Auftrag>(Auftrag {
+        seite->window(), router, &angebote, projekt, katalog, profil.profil(), uhr.jetzt()});
     if (!artikel) {
         speichern(a, {});
         return;

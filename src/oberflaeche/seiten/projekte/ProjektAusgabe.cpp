@@ -2,8 +2,8 @@
 
 #include "logik/austausch/ProjektMappe.h"
 #include "logik/bericht/BerichtKontext.h"
-#include "logik/stueckliste/BerichtStueckliste.h"
 #include "logik/planblatt/PlotBlatt.h"
+#include "logik/stueckliste/BerichtStueckliste.h"
 #include "models/leuchte/LeuchteModel.h"
 #include "models/projekt/ProjektModel.h"
 #include "oberflaeche/design/AppDesign.h"

@@ -57,26 +57,38 @@ StuecklisteSeite::StuecklisteSeite(const ProjektSeitenDienste &dienste,
     if (m_raumId) {
         const QString raum = *m_raumId;
         m_tabDefinitionen = {
-            {u"Leuchten"_s, u"leuchten"_s, [katalog, raum](const ProjektModel &p) {
+            {u"Leuchten"_s,
+             u"leuchten"_s,
+             [katalog, raum](const ProjektModel &p) {
                  return stueckliste::leuchtenTab(p, katalog(), raum);
              }},
-            {u"Elektro"_s, u"elektro"_s, [raum](const ProjektModel &p) {
-                 return stueckliste::elektroTab(p, raum);
-             }},
+            {u"Elektro"_s,
+             u"elektro"_s,
+             [raum](const ProjektModel &p) { return stueckliste::elektroTab(p, raum); }},
         };
     } else {
         m_tabDefinitionen = {
-            {u"Leuchten"_s, u"leuchten"_s, [katalog](const ProjektModel &p) {
-                 return stueckliste::leuchtenTab(p, katalog());
-             }},
-            {u"Elektro"_s, u"elektro"_s, [](const ProjektModel &p) { return stueckliste::elektroTab(p); }},
-            {u"Steuerung"_s, u"steuerung"_s, [](const ProjektModel &p) { return stueckliste::steuerungTab(p); }},
-            {u"Verteilung"_s, u"verteilung"_s, [](const ProjektModel &p) { return stueckliste::verteilungTab(p); }},
-            {u"Anschluss"_s, u"anschluss"_s, [katalog](const ProjektModel &p) {
-                 return stueckliste::anschlussTab(p, katalog());
-             }},
-            {u"Kabel"_s, u"kabel"_s, [](const ProjektModel &p) { return stueckliste::kabelTab(p); }},
-            {u"Schaltplan"_s, u"schaltplan"_s, [](const ProjektModel &p) {
+            {u"Leuchten"_s,
+             u"leuchten"_s,
+             [katalog](const ProjektModel &p) { return stueckliste::leuchtenTab(p, katalog()); }},
+            {u"Elektro"_s,
+             u"elektro"_s,
+             [](const ProjektModel &p) { return stueckliste::elektroTab(p); }},
+            {u"Steuerung"_s,
+             u"steuerung"_s,
+             [](const ProjektModel &p) { return stueckliste::steuerungTab(p); }},
+            {u"Verteilung"_s,
+             u"verteilung"_s,
+             [](const ProjektModel &p) { return stueckliste::verteilungTab(p); }},
+            {u"Anschluss"_s,
+             u"anschluss"_s,
+             [katalog](const ProjektModel &p) { return stueckliste::anschlussTab(p, katalog()); }},
+            {u"Kabel"_s,
+             u"kabel"_s,
+             [](const ProjektModel &p) { return stueckliste::kabelTab(p); }},
+            {u"Schaltplan"_s,
+             u"schaltplan"_s,
+             [](const ProjektModel &p) {
                  return stueckliste::schaltplanTab(stueckliste::schaltplanDaten(p));
              }},
         };
@@ -93,8 +105,8 @@ StuecklisteSeite::StuecklisteSeite(const ProjektSeitenDienste &dienste,
     m_untertitel = design::text({}, TextStil::hinweis, m_koerper);
     m_untertitel->setObjectName(u"stuecklisteProjekt"_s);
     l->addWidget(m_untertitel);
-    l->addWidget(m_raumId ? PlanungModusBanner::schnell(
-                                u"Schnellplanung · Einzelraum-Stückliste"_s, m_koerper)
+    l->addWidget(m_raumId ? PlanungModusBanner::schnell(u"Schnellplanung · Einzelraum-Stückliste"_s,
+                                                        m_koerper)
                           : new PlanungModusBanner(u"Detaillierte Planung · Gesamtprojekt"_s,
                                                    PlanungModusBanner::detailFarbe,
                                                    u"account_tree"_s,
@@ -210,9 +222,10 @@ QPushButton *stuecklisteKnopf(Router *router, const QString &projektId, QWidget 
 {
     QPushButton *knopf = design::konturKnopf(u"Stückliste öffnen"_s, parent, u"open_in_new"_s);
     knopf->setObjectName(u"stuecklisteOeffnen"_s);
-    QObject::connect(knopf, &QPushButton::clicked, knopf, [r = QPointer<Router>(router), projektId] {
-        if (r)
-            r->push(u"/projekt/"_s + projektId + u"/stueckliste"_s);
-    });
+    QObject::connect(
+        knopf, &QPushButton::clicked, knopf, [r = QPointer<Router>(router), projektId] {
+            if (r)
+                r->push(u"/projekt/"_s + projektId + u"/stueckliste"_s);
+        });
     return knopf;
 }

@@ -67,4 +67,5 @@ private:
 
 // "Stückliste öffnen" under the project page's bill of materials: its tabs by trade, the circuit
 // diagram's print among them.
-[[nodiscard]] QPushButton *stuecklisteKnopf(Router *router, const QString &projektId, QWidget *parent);
+[[nodiscard]] QPushButton *
+stuecklisteKnopf(Router *router, const QString &projektId, QWidget *parent);

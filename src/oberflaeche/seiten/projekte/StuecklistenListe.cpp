@@ -214,9 +214,10 @@ void StuecklistenListe::male(QPainter &maler,
         if (!z.mengeText.isEmpty()) {
             maler.setFont(m_klein);
             maler.setPen(leise);
-            maler.drawText(QRect(innen.left(), innen.top() + zm.height(), innen.width(), km.height()),
-                           Qt::AlignRight | Qt::AlignVCenter,
-                           z.mengeText);
+            maler.drawText(
+                QRect(innen.left(), innen.top() + zm.height(), innen.width(), km.height()),
+                Qt::AlignRight | Qt::AlignVCenter,
+                z.mengeText);
         }
         const int textB = std::max(0, innen.width() - zahlB - 8);
         const QFontMetrics tm(m_titel);
@@ -244,9 +245,10 @@ void StuecklistenListe::male(QPainter &maler,
                        km.elidedText(z.titel, Qt::ElideRight, zeile.width()));
         if (!z.detail.isEmpty()) {
             maler.setPen(leise);
-            maler.drawText(QRect(zeile.left(), zeile.top() + km.height(), zeile.width(), km.height()),
-                           Qt::AlignLeft | Qt::AlignVCenter,
-                           km.elidedText(z.detail, Qt::ElideRight, zeile.width()));
+            maler.drawText(
+                QRect(zeile.left(), zeile.top() + km.height(), zeile.width(), km.height()),
+                Qt::AlignLeft | Qt::AlignVCenter,
+                km.elidedText(z.detail, Qt::ElideRight, zeile.width()));
         }
         return;
     }

@@ -26,8 +26,9 @@ using namespace projektumgebung;
 
 namespace stromlaufplandrucktest {
 
-// A press on "Stromlaufplan drucken" in the circuit-diagram tab writes the PDF into the documents folder, as the quotes
-// and invoices go there, and opens it; its text is read back by an independent reader.
+// A press on "Stromlaufplan drucken" in the circuit-diagram tab writes the PDF into the documents
+// folder, as the quotes and invoices go there, and opens it; its text is read back by an
+// independent reader.
 TEST(StromlaufplanDruck, LegtPdfImDokumentenordnerAbUndOeffnetEs)
 {
     const QString pdftotext = QStandardPaths::findExecutable(u"pdftotext"_s);

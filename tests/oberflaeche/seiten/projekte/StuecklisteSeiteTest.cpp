@@ -75,7 +75,8 @@ QPoint mitteDesTabs(QTabBar *leiste, int index)
 
 void klickeTab(QTabBar *leiste, int index)
 {
-    QTest::mouseClick(leiste->window()->windowHandle(), Qt::LeftButton, {}, mitteDesTabs(leiste, index));
+    QTest::mouseClick(
+        leiste->window()->windowHandle(), Qt::LeftButton, {}, mitteDesTabs(leiste, index));
     QApplication::processEvents();
 }
 
@@ -111,17 +112,28 @@ TEST(StuecklisteSeite, VomProjektZuTabsUndAngebot)
             flaeche->ensureWidgetVisible(oeffnen);
     QApplication::processEvents();
     fenstereingabe::klicke(oeffnen);
-    cloudtest::warteBis([&] { return dynamic_cast<StuecklisteSeite *>(u.router->aktuelleSeite()); });
+    cloudtest::warteBis(
+        [&] { return dynamic_cast<StuecklisteSeite *>(u.router->aktuelleSeite()); });
     auto *seite = dynamic_cast<StuecklisteSeite *>(u.router->aktuelleSeite());
     ASSERT_TRUE(seite);
     EXPECT_EQ(seite->tabs(),
-              (QStringList {u"Leuchten"_s, u"Elektro"_s, u"Steuerung"_s, u"Verteilung"_s,
-                            u"Anschluss"_s, u"Kabel"_s, u"Schaltplan"_s}));
+              (QStringList {u"Leuchten"_s,
+                            u"Elektro"_s,
+                            u"Steuerung"_s,
+                            u"Verteilung"_s,
+                            u"Anschluss"_s,
+                            u"Kabel"_s,
+                            u"Schaltplan"_s}));
     QTabBar *leiste = seite->tabLeiste();
     auto *stapel = seite->findChild<QStackedWidget *>();
     ASSERT_TRUE(stapel);
-    const QStringList schluessel {u"leuchten"_s, u"elektro"_s, u"steuerung"_s, u"verteilung"_s,
-                                  u"anschluss"_s, u"kabel"_s, u"schaltplan"_s};
+    const QStringList schluessel {u"leuchten"_s,
+                                  u"elektro"_s,
+                                  u"steuerung"_s,
+                                  u"verteilung"_s,
+                                  u"anschluss"_s,
+                                  u"kabel"_s,
+                                  u"schaltplan"_s};
     for (int i = 0; i < leiste->count(); ++i) {
         klickeTab(leiste, i);
         EXPECT_EQ(leiste->currentIndex(), i);
