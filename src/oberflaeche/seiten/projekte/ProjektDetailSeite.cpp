@@ -28,7 +28,6 @@
 #include "oberflaeche/seiten/projekte/RundeTeile.h"
 #include "oberflaeche/seiten/projekte/SchnelldokuDialog.h"
 #include "oberflaeche/seiten/projekte/StuecklistePanel.h"
-#include "oberflaeche/seiten/projekte/StuecklisteSeite.h"
 #include "oberflaeche/seiten/sperren/DokumentLockBanner.h"
 #include "oberflaeche/seiten/sperren/KonfliktWaechter.h"
 #include "oberflaeche/seiten/sperren/LockGuard.h"

@@ -4,10 +4,13 @@
 #include "logik/kabel/KabelmengenQuelle.h"
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Bausteine.h"
+#include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/projekte/StuecklistenListe.h"
 
 #include <QColor>
 #include <QLabel>
+#include <QPointer>
+#include <QPushButton>
 
 #include <algorithm>
 #include <cmath>
@@ -184,4 +187,16 @@ QStringList StuecklistePanel::texte(Zeile::Art art) const
         if (z.art == art)
             t << (art == Zeile::Art::summe ? z.wert : z.titel);
     return t;
+}
+
+QPushButton *stuecklisteKnopf(Router *router, const QString &projektId, QWidget *parent)
+{
+    QPushButton *knopf = design::konturKnopf(u"Stückliste öffnen"_s, parent, u"open_in_new"_s);
+    knopf->setObjectName(u"stuecklisteOeffnen"_s);
+    QObject::connect(
+        knopf, &QPushButton::clicked, knopf, [r = QPointer<Router>(router), projektId] {
+            if (r)
+                r->push(u"/projekt/"_s + projektId + u"/stueckliste"_s);
+        });
+    return knopf;
 }

@@ -9,6 +9,9 @@
 #include <QString>
 #include <QWidget>
 
+class QPushButton;
+class Router;
+
 // The live bill of materials of a whole project: a section per kind with its lines and counts,
 // and the total of luminaires. Built from the project and the catalogue; writes nothing.
 class StuecklistePanel final : public Karte
@@ -28,3 +31,8 @@ public:
 private:
     QList<Zeile> m_zeilen;
 };
+
+// "Stückliste öffnen" under the project page's bill of materials: its tabs by trade, the circuit
+// diagram's print among them.
+[[nodiscard]] QPushButton *
+stuecklisteKnopf(Router *router, const QString &projektId, QWidget *parent);

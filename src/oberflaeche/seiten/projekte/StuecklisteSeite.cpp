@@ -217,15 +217,3 @@ void StuecklisteSeite::zuAngebot()
                                  m_dienste.profil,
                                  m_dienste.uhr);
 }
-
-QPushButton *stuecklisteKnopf(Router *router, const QString &projektId, QWidget *parent)
-{
-    QPushButton *knopf = design::konturKnopf(u"Stückliste öffnen"_s, parent, u"open_in_new"_s);
-    knopf->setObjectName(u"stuecklisteOeffnen"_s);
-    QObject::connect(
-        knopf, &QPushButton::clicked, knopf, [r = QPointer<Router>(router), projektId] {
-            if (r)
-                r->push(u"/projekt/"_s + projektId + u"/stueckliste"_s);
-        });
-    return knopf;
-}

@@ -13,7 +13,6 @@
 #include <optional>
 
 class QLabel;
-class QPushButton;
 class QStackedWidget;
 class QTabBar;
 class Router;
@@ -64,8 +63,3 @@ private:
     QWidget *m_koerper = nullptr;
     QLabel *m_nichtGefunden = nullptr;
 };
-
-// "Stückliste öffnen" under the project page's bill of materials: its tabs by trade, the circuit
-// diagram's print among them.
-[[nodiscard]] QPushButton *
-stuecklisteKnopf(Router *router, const QString &projektId, QWidget *parent);
