@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -161,6 +163,49 @@ void BM_ArtikelAnlegen(benchmark::State &state)
     state.counters["ui_max_ms"] = uiMax;
 }
 BENCHMARK(BM_ArtikelAnlegen)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The peer: the same creations, one transaction each with the number read from the index in
+// the insert, written by the sqlite3 tool into a file of the same schema and journal settings.
+void BM_ArtikelAnlegenSqlite3Werkzeug(benchmark::State &state)
+{
+    const QString werkzeug = QStandardPaths::findExecutable(u"sqlite3"_s);
+    if (werkzeug.isEmpty()) {
+        state.SkipWithError("sqlite3 fehlt");
+        return;
+    }
+    const int anzahl = static_cast<int>(state.range(0));
+    QByteArray skript = "PRAGMA synchronous = NORMAL;\n";
+    for (int i = 0; i < anzahl; ++i)
+        skript += u"BEGIN; INSERT INTO app_artikel (id, artikelnummer, bezeichnung, hersteller, "
+                  "hersteller_art_nr, ean, manueller_ek_in_cent, besitzer_uid) SELECT 'id-%1', "
+                  "printf('QV-%05d', COALESCE(MAX(CAST(substr(artikelnummer, 4) AS INTEGER)), 0) "
+                  "+ 1), 'Mantelleitung NYM-J %2x1,5', 'Lapp', 'LP-%1', '40%3', %4, 'anna' FROM "
+                  "app_artikel INDEXED BY app_artikel_qv_nummer WHERE artikelnummer GLOB "
+                  "'QV-[0-9]*'; COMMIT;\n"_s.arg(i)
+                      .arg(i % 7 + 2)
+                      .arg(i, 11, 10, QChar(u'0'))
+                      .arg(100 + i % 900)
+                      .toUtf8();
+    for (auto _ : state) {
+        state.PauseTiming();
+        QTemporaryDir ordner;
+        const QString pfad = ordner.filePath(appartikeldb::dateiName);
+        (void)Datenbank::oeffne(pfad, appartikeldb::schema());
+        state.ResumeTiming();
+        QProcess p;
+        p.start(werkzeug, {pfad});
+        p.write(skript);
+        p.closeWriteChannel();
+        p.waitForFinished(-1);
+        if (p.exitCode() != 0)
+            state.SkipWithError(p.readAllStandardError().constData());
+    }
+}
+BENCHMARK(BM_ArtikelAnlegenSqlite3Werkzeug)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 } // namespace
 
