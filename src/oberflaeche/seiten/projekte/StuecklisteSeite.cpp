@@ -28,6 +28,18 @@ QList<LeuchteModel> katalogVon(const ProjektSeitenDienste &d)
     return d.leuchten ? d.leuchten->liste() : QList<LeuchteModel> {};
 }
 
+bool hatKnxRaum(const ProjektModel &p)
+{
+    for (const GrundstueckModel &g : p.grundstuecke)
+        for (const GebaeudeModel &b : g.gebaeude)
+            for (const EtageModel &e : b.etagen)
+                for (const RaumModel &r : e.raeume)
+                    if (r.steuerungsTyp == SteuerungsTyp::knx
+                        || r.steuerungsTyp == SteuerungsTyp::daliMitKnxGateway)
+                        return true;
+    return false;
+}
+
 } // namespace
 
 StuecklisteSeite::StuecklisteSeite(const ProjektSeitenDienste &dienste,
@@ -194,6 +206,16 @@ void StuecklisteSeite::tabZeigen(int index)
     if (m_tabDefinitionen[index].schluessel == u"schaltplan"_s
         && !stueckliste::schaltplanDaten(*m_projekt).isEmpty())
         l->addWidget(stromlaufplanKnopf(*m_projekt, m_dienste, this));
+    if (m_tabDefinitionen[index].schluessel == u"steuerung"_s && hatKnxRaum(*m_projekt)) {
+        QPushButton *plan =
+            design::konturKnopf(u"KNX-Adressplan öffnen (GA-Tabelle + CSV)"_s, huelle, u"list"_s);
+        plan->setObjectName(u"knxAdressplanOeffnen"_s);
+        connect(plan, &QPushButton::clicked, this, [this] {
+            if (m_router)
+                m_router->push(u"/projekt/"_s + m_id + u"/knx-adressplan"_s);
+        });
+        l->insertWidget(0, plan, 0, Qt::AlignLeft);
+    }
     l->addStretch();
     flaeche->setWidget(huelle);
 }

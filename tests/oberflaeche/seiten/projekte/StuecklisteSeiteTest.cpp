@@ -192,11 +192,28 @@ TEST(StuecklisteSeite, EinzelraumUndUnbekannt)
     ProjektUmgebung u;
     ProjektModel p = geplant(u);
     cloudtest::warte(u.liste().projektHinzufuegen(p));
-    u.zeigeSeite(u"/projekt/"_s + p.id + u"/stueckliste?raumId=r1"_s, 480, 900);
+    // from the room's page, as the quick planning opens it
+    u.zeigeSeite(u"/projekt/"_s + p.id + u"/raum/r1"_s, 480, 900);
+    QPointer<QPushButton> raumKnopf;
+    cloudtest::warteBis([&] {
+        raumKnopf = u.router->aktuelleSeite()->findChild<QPushButton *>(u"raumDetailStueckliste"_s);
+        return !raumKnopf.isNull();
+    });
+    ASSERT_TRUE(raumKnopf);
+    for (QWidget *w = raumKnopf->parentWidget(); w; w = w->parentWidget())
+        if (auto *flaeche = qobject_cast<QScrollArea *>(w))
+            flaeche->ensureWidgetVisible(raumKnopf);
+    QApplication::processEvents();
+    fenstereingabe::klicke(raumKnopf);
+    cloudtest::warteBis(
+        [&] { return dynamic_cast<StuecklisteSeite *>(u.router->aktuelleSeite()) != nullptr; });
     auto *seite = dynamic_cast<StuecklisteSeite *>(u.router->aktuelleSeite());
     ASSERT_TRUE(seite);
     EXPECT_EQ(seite->tabs(), (QStringList {u"Leuchten"_s, u"Elektro"_s}));
     EXPECT_FALSE(seite->findChild<QPushButton *>(u"projektZuAngebot"_s));
+    const stueckliste::Zeilen leuchten = seite->zeilenDesTabs(0);
+    ASSERT_GE(leuchten.size(), 2);
+    EXPECT_EQ(leuchten[1].wert, u"4×"_s) << "the room's own luminaires";
     u.inBeidenThemen(u"stueckliste_einzelraum"_s, [] {});
 
     u.zeigeSeite(u"/projekt/gibtsnicht/stueckliste"_s, 1000, 800);
