@@ -26,7 +26,7 @@ namespace angebotausprojekt {
 
 namespace {
 
-struct Auftrag
+struct AapAuftrag
 {
     QPointer<QWidget> fenster;
     QPointer<Router> router;
@@ -37,7 +37,7 @@ struct Auftrag
     QDateTime jetzt;
 };
 
-void speichern(const std::shared_ptr<Auftrag> &a, const QList<AppArtikel> &artikel)
+void aapSpeichern(const std::shared_ptr<AapAuftrag> &a, const QList<AppArtikel> &artikel)
 {
     const auto &p = a->profil;
     AngebotModel angebot =
@@ -96,10 +96,10 @@ void erstellen(QWidget *seite,
                const Uhr &uhr)
 {
     // The notice area and the router are the window's: they answer even if the page closed.
-    auto a = std::make_shared<Auftrag>(Auftrag {
+    auto a = std::make_shared<AapAuftrag>(AapAuftrag {
         seite->window(), router, &angebote, projekt, katalog, profil.profil(), uhr.jetzt()});
     if (!artikel) {
-        speichern(a, {});
+        aapSpeichern(a, {});
         return;
     }
     QObject *kontext = router ? static_cast<QObject *>(router) : static_cast<QObject *>(seite);
@@ -117,7 +117,7 @@ void erstellen(QWidget *seite,
                                                + fehlerText(e),
                                            Hinweisleiste::Art::fehler);
             }
-            speichern(a, liste);
+            aapSpeichern(a, liste);
         });
 }
 

@@ -23,12 +23,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QList<LeuchteModel> katalogVon(const ProjektSeitenDienste &d)
+QList<LeuchteModel> slsKatalogVon(const ProjektSeitenDienste &d)
 {
     return d.leuchten ? d.leuchten->liste() : QList<LeuchteModel> {};
 }
 
-bool hatKnxRaum(const ProjektModel &p)
+bool slsHatKnxRaum(const ProjektModel &p)
 {
     for (const GrundstueckModel &g : p.grundstuecke)
         for (const GebaeudeModel &b : g.gebaeude)
@@ -65,7 +65,7 @@ StuecklisteSeite::StuecklisteSeite(const ProjektSeitenDienste &dienste,
     setObjectName(u"stuecklisteSeite"_s);
     setzeSymbol(u"list_alt"_s, Ton::warnung);
     const ProjektSeitenDienste *d = &m_dienste;
-    const auto katalog = [d] { return katalogVon(*d); };
+    const auto katalog = [d] { return slsKatalogVon(*d); };
     if (m_raumId) {
         const QString raum = *m_raumId;
         m_tabDefinitionen = {
@@ -206,7 +206,7 @@ void StuecklisteSeite::tabZeigen(int index)
     if (m_tabDefinitionen[index].schluessel == u"schaltplan"_s
         && !stueckliste::schaltplanDaten(*m_projekt).isEmpty())
         l->addWidget(stromlaufplanKnopf(*m_projekt, m_dienste, this));
-    if (m_tabDefinitionen[index].schluessel == u"steuerung"_s && hatKnxRaum(*m_projekt)) {
+    if (m_tabDefinitionen[index].schluessel == u"steuerung"_s && slsHatKnxRaum(*m_projekt)) {
         QPushButton *plan =
             design::konturKnopf(u"KNX-Adressplan öffnen (GA-Tabelle + CSV)"_s, huelle, u"list"_s);
         plan->setObjectName(u"knxAdressplanOeffnen"_s);
@@ -235,7 +235,7 @@ void StuecklisteSeite::zuAngebot()
                                  *m_dienste.angebote,
                                  m_dienste.artikel,
                                  *m_projekt,
-                                 katalogVon(m_dienste),
+                                 slsKatalogVon(m_dienste),
                                  m_dienste.profil,
                                  m_dienste.uhr);
 }
