@@ -74,12 +74,22 @@ TEST(StromlaufplanDruck, LegtPdfImDokumentenordnerAbUndOeffnetEs)
                       {},
                       leiste->mapTo(leiste->window(), leiste->tabRect(schaltplan).center()));
     QApplication::processEvents();
-    QPointer<QPushButton> knopf = seite->findChild<QPushButton *>(u"stromlaufplanDrucken"_s);
+    // the list's first sync may compute the tab anew: the button is looked up again until it
+    // outlives bringing it into view
+    QPointer<QPushButton> knopf;
+    cloudtest::warteBis([&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        knopf = seite->findChild<QPushButton *>(u"stromlaufplanDrucken"_s);
+        if (!knopf)
+            return false;
+        for (QWidget *w = knopf->parentWidget(); w; w = w->parentWidget())
+            if (auto *flaeche = qobject_cast<QScrollArea *>(w))
+                flaeche->ensureWidgetVisible(knopf);
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return !knopf.isNull();
+    });
     ASSERT_TRUE(knopf);
-    for (QWidget *w = knopf->parentWidget(); w; w = w->parentWidget())
-        if (auto *flaeche = qobject_cast<QScrollArea *>(w))
-            flaeche->ensureWidgetVisible(knopf);
-    QApplication::processEvents();
     fenstereingabe::klicke(knopf);
 
     // the file is written in a worker; a failure shows as a notice instead

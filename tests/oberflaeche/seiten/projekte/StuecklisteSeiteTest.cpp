@@ -98,19 +98,25 @@ TEST(StuecklisteSeite, VomProjektZuTabsUndAngebot)
     u.zeigeSeite(u"/projekt/"_s + p.id, 1000, 1400);
     auto *projektSeite = qobject_cast<ProjektDetailSeite *>(u.router->aktuelleSeite());
     ASSERT_TRUE(projektSeite);
+    // the list's first sync may build the page's columns anew: the button is looked up again
+    // until it outlives bringing it into view
     QPointer<QPushButton> oeffnen;
     cloudtest::warteBis([&] {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        oeffnen = nullptr;
         for (auto *k : projektSeite->findChildren<QPushButton *>(u"stuecklisteOeffnen"_s))
             if (k->isVisible())
                 oeffnen = k;
-        return !oeffnen.isNull();
+        if (!oeffnen)
+            return false;
+        for (QWidget *w = oeffnen->parentWidget(); w; w = w->parentWidget())
+            if (auto *flaeche = qobject_cast<QScrollArea *>(w))
+                flaeche->ensureWidgetVisible(oeffnen);
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return !oeffnen.isNull() && oeffnen->isVisible();
     });
     ASSERT_TRUE(oeffnen);
-    for (QWidget *w = oeffnen->parentWidget(); w; w = w->parentWidget())
-        if (auto *flaeche = qobject_cast<QScrollArea *>(w))
-            flaeche->ensureWidgetVisible(oeffnen);
-    QApplication::processEvents();
     fenstereingabe::klicke(oeffnen);
     cloudtest::warteBis(
         [&] { return dynamic_cast<StuecklisteSeite *>(u.router->aktuelleSeite()); });
