@@ -1,8 +1,11 @@
+#include "BenchMessung.h"
 #include "plattform/Datenbank.h"
 #include "provider/artikel/SqliteAppArtikelService.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -121,6 +124,88 @@ BENCHMARK(BM_ArtikelInlineSuche500k)
                             return *std::max_element(v.begin(), v.end());
                         })
     ->ReportAggregatesOnly(true);
+
+// A price list taken over article by article, each creation awaited as the import awaits it,
+// on a fresh file: the numbering, the insert with its search index and the commit. The UI
+// thread only hands each call over and waits in its event loop; its longest gap is reported.
+void BM_ArtikelAnlegen(benchmark::State &state)
+{
+    const int anzahl = static_cast<int>(state.range(0));
+    double uiMax = 0;
+    qint64 cpu = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QTemporaryDir ordner;
+        auto dienst =
+            std::make_unique<SqliteAppArtikelService>(ordner.filePath(appartikeldb::dateiName));
+        dienst->pruefe();
+        state.ResumeTiming();
+        const qint64 cpu0 = benchmessung::cpuNs();
+        benchmessung::UiStockung stockung;
+        for (int i = 0; i < anzahl; ++i) {
+            NeuerAppArtikel neu;
+            neu.bezeichnung = u"Mantelleitung NYM-J %1x1,5"_s.arg(i % 7 + 2);
+            neu.hersteller = u"Lapp"_s;
+            neu.herstellerArtNr = u"LP-%1"_s.arg(i);
+            neu.ean = u"40%1"_s.arg(i, 11, 10, QChar(u'0'));
+            neu.manuellerEkInCent = 100 + i % 900;
+            neu.besitzerUid = u"anna"_s;
+            (void)benchmessung::warte(dienst->erstelleManuell(neu));
+        }
+        cpu += benchmessung::cpuNs() - cpu0;
+        uiMax = std::max(uiMax, stockung.laengsteMs());
+        state.PauseTiming();
+        dienst.reset();
+        state.ResumeTiming();
+    }
+    state.counters["cpu_ms"] =
+        benchmark::Counter(static_cast<double>(cpu) / 1e6, benchmark::Counter::kAvgIterations);
+    state.counters["ui_max_ms"] = uiMax;
+}
+BENCHMARK(BM_ArtikelAnlegen)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The peer: the same creations, one transaction each with the number read from the index in
+// the insert, written by the sqlite3 tool into a file of the same schema and journal settings.
+void BM_ArtikelAnlegenSqlite3Werkzeug(benchmark::State &state)
+{
+    const QString werkzeug = QStandardPaths::findExecutable(u"sqlite3"_s);
+    if (werkzeug.isEmpty()) {
+        state.SkipWithError("sqlite3 fehlt");
+        return;
+    }
+    const int anzahl = static_cast<int>(state.range(0));
+    QByteArray skript = "PRAGMA synchronous = NORMAL;\n";
+    for (int i = 0; i < anzahl; ++i)
+        skript += u"BEGIN; INSERT INTO app_artikel (id, artikelnummer, bezeichnung, hersteller, "
+                  "hersteller_art_nr, ean, manueller_ek_in_cent, besitzer_uid) SELECT 'id-%1', "
+                  "printf('QV-%05d', COALESCE(MAX(CAST(substr(artikelnummer, 4) AS INTEGER)), 0) "
+                  "+ 1), 'Mantelleitung NYM-J %2x1,5', 'Lapp', 'LP-%1', '40%3', %4, 'anna' FROM "
+                  "app_artikel INDEXED BY app_artikel_qv_nummer WHERE artikelnummer GLOB "
+                  "'QV-[0-9]*'; COMMIT;\n"_s.arg(i)
+                      .arg(i % 7 + 2)
+                      .arg(i, 11, 10, QChar(u'0'))
+                      .arg(100 + i % 900)
+                      .toUtf8();
+    for (auto _ : state) {
+        state.PauseTiming();
+        QTemporaryDir ordner;
+        const QString pfad = ordner.filePath(appartikeldb::dateiName);
+        (void)Datenbank::oeffne(pfad, appartikeldb::schema());
+        state.ResumeTiming();
+        QProcess p;
+        p.start(werkzeug, {pfad});
+        p.write(skript);
+        p.closeWriteChannel();
+        p.waitForFinished(-1);
+        if (p.exitCode() != 0)
+            state.SkipWithError(p.readAllStandardError().constData());
+    }
+}
+BENCHMARK(BM_ArtikelAnlegenSqlite3Werkzeug)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 } // namespace
 

@@ -196,7 +196,8 @@ HauptFenster::HauptFenster(AppKontext &kontext,
                                                   urlOeffner,
                                                   &kontext.modelle(),
                                                   &kontext.angebote().angebote(),
-                                                  kontext.pfade().dokumente},
+                                                  kontext.pfade().dokumente,
+                                                  &kontext.artikel()},
                                                  m_router);
     projektseiten::registriereSeiten(*m_router, projektSeiten->dienste());
     planungsseiten::registriereSeiten(*m_router,
@@ -333,7 +334,8 @@ HauptFenster::HauptFenster(AppKontext &kontext,
          &kontext.artikel(),
          belegablage::ordner(kontext.pfade().dokumente),
          &kontext.lieferanten().liste(),
-         m_verfuegbarkeit.get()});
+         m_verfuegbarkeit.get(),
+         &kontext.konto().nutzerprofil()});
     leuchtenseiten::registriereSeiten(*m_router, kontext.leuchten(), &kontext.projekte().liste());
     bibliotheksseiten::registriereSeiten(
         *m_router,

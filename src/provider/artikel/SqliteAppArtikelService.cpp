@@ -174,8 +174,15 @@ struct SqliteAppArtikelService::Verbindung
 
     Datenbank &offen()
     {
-        if (!db)
+        if (!db) {
             db = Datenbank::oeffne(pfad, appartikeldb::schema());
+            // A price list is taken over one article per transaction; a disk flush on every
+            // commit made that wait on the disk, not on the work (13 s for 10,000 articles).
+            // In the write-ahead journal a commit without the flush still survives a crash of
+            // the application and never corrupts the file; only a power cut may lose the
+            // last commits, which the checkpoint's flush then bounds.
+            db->ausfuehren(u"PRAGMA synchronous = NORMAL"_s);
+        }
         return *db;
     }
 };

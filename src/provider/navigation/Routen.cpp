@@ -21,7 +21,6 @@ const QList<Route> &routenTabelle()
     static const QList<Route> tabelle {
         {u"/projekt/:id/kabellaenge"_s, u"KabellaengeSeite"_s, {}, {}},
         {u"/projekt/:id/sonderverbraucher"_s, u"SonderverbrauchAufnahmeSeite"_s, {}, {}},
-        {u"/projekt/:id/stueckliste"_s, u"StuecklisteSeite"_s, {u"raumId"_s}, {}},
         {u"/projekt/:id/rechnung"_s, u"RechnungsEditorSeite"_s, {}, {}},
         {u"/projekt/:id/notizen"_s, u"BesprechungsNotizenSeite"_s, {}, {}},
         {u"/projekt/:id/planer-doku"_s, u"PlanerDokuSeite"_s, {}, {}},

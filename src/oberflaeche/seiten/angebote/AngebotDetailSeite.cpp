@@ -6,10 +6,9 @@
 #include "kern/Id.h"
 #include "kern/Zahl.h"
 #include "logik/belege/ProjektZuAngebot.h"
-#include "logik/kabel/KabelmengenQuelle.h"
 #include "logik/pdf/Absender.h"
 #include "logik/pdf/AngebotPdf.h"
-#include "logik/projektseiten/Stueckliste.h"
+#include "logik/stueckliste/AngebotPositionen.h"
 #include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/DialogRahmen.h"
@@ -33,8 +32,10 @@
 #include "provider/angebote/AngebotListeNotifier.h"
 #include "provider/angebote/AuftragsAblage.h"
 #include "provider/artikel/AppArtikel.h"
+#include "provider/artikel/StuecklistenArtikel.h"
 #include "provider/belege/AppVerfuegbarkeitsQuelle.h"
 #include "provider/firma/RechteStore.h"
+#include "provider/profil/NutzerprofilNotifier.h"
 #include "provider/projekte/ProjektListeNotifier.h"
 
 #include <QHBoxLayout>
@@ -529,36 +530,60 @@ void AngebotDetailSeite::projektImportieren()
         projekte.cbegin(), projekte.cend(), [&](const auto &p) { return p.id == projektId; });
     if (gewaehlt == projekte.cend())
         return;
-    const ProjektModel &p = *gewaehlt;
-    const QList<AngebotPosition> neu = projektzuangebot::positionen(
-        projektseiten::stueckliste(p,
-                                   m_dienste.katalog ? m_dienste.katalog() : QList<LeuchteModel> {},
-                                   kabel::KabelmengenQuelle {}));
-    m_angebot.projektId = p.id;
-    if (m_angebot.kundenname.isEmpty())
-        m_angebot.kundenname = p.kundenname;
-    if (m_angebot.kundenAdresse.isEmpty())
-        m_angebot.kundenAdresse = projektzuangebot::adresse(p);
-    if (m_angebot.kundenAnsprechpartner.isEmpty())
-        m_angebot.kundenAnsprechpartner = p.kundenAnsprechpartner;
-    if (m_angebot.kundenEmail.isEmpty())
-        m_angebot.kundenEmail = p.kundenEmail;
-    m_angebot.positionen = neu;
-    m_angebot.positionen << AngebotPosition::neu({}, AngebotKategorie::sonstiges, 1);
-    // the form shows what the import filled in; its echo would read half-filled fields back
-    const QSignalBlocker sperre(m_kunde);
-    m_kunde->setzeWert(u"kundenname"_s, m_angebot.kundenname);
-    m_kunde->setzeWert(u"kundenAdresse"_s, m_angebot.kundenAdresse);
-    m_kunde->setzeWert(u"kundenAnsprechpartner"_s, m_angebot.kundenAnsprechpartner);
-    m_kunde->setzeWert(u"kundenEmail"_s, m_angebot.kundenEmail);
-    m_positionen->setzePositionen(m_angebot.positionen);
-    speichere();
-    Hinweisleiste::zeigeIn(
-        this,
-        u"✓ "_s
-            + zahl::anzahl(projektzuangebot::anzahlPositionen(neu), u"Position"_s, u"Positionen"_s)
-            + u" aus „"_s + p.name + u"\" übernommen — 0 automatisch verknüpft"_s,
-        Hinweisleiste::Art::erfolg);
+    const ProjektModel p = *gewaehlt;
+    const QList<LeuchteModel> katalog =
+        m_dienste.katalog ? m_dienste.katalog() : QList<LeuchteModel> {};
+    // the positions link the own articles they match, as "Projekt → Angebot" does
+    const auto uebernimm = [this, p, katalog](const QList<AppArtikel> &artikel) {
+        const std::optional<NutzerprofilModel> profil =
+            m_dienste.profil ? m_dienste.profil->profil() : std::nullopt;
+        const QList<AngebotPosition> neu = stueckliste::stuecklisteZuAngebotPositionen(
+            appartikel::fuerStueckliste(artikel), katalog, profil, p);
+        int verknuepft = 0;
+        for (const AngebotPosition &pos : neu)
+            verknuepft += pos.appArtikelId && !pos.appArtikelId->isEmpty();
+        m_angebot.projektId = p.id;
+        if (m_angebot.kundenname.isEmpty())
+            m_angebot.kundenname = p.kundenname;
+        if (m_angebot.kundenAdresse.isEmpty())
+            m_angebot.kundenAdresse = projektzuangebot::adresse(p);
+        if (m_angebot.kundenAnsprechpartner.isEmpty())
+            m_angebot.kundenAnsprechpartner = p.kundenAnsprechpartner;
+        if (m_angebot.kundenEmail.isEmpty())
+            m_angebot.kundenEmail = p.kundenEmail;
+        m_angebot.positionen = neu;
+        m_angebot.positionen << AngebotPosition::neu({}, AngebotKategorie::sonstiges, 1);
+        // the form shows what the import filled in; its echo would read half-filled fields back
+        const QSignalBlocker sperre(m_kunde);
+        m_kunde->setzeWert(u"kundenname"_s, m_angebot.kundenname);
+        m_kunde->setzeWert(u"kundenAdresse"_s, m_angebot.kundenAdresse);
+        m_kunde->setzeWert(u"kundenAnsprechpartner"_s, m_angebot.kundenAnsprechpartner);
+        m_kunde->setzeWert(u"kundenEmail"_s, m_angebot.kundenEmail);
+        m_positionen->setzePositionen(m_angebot.positionen);
+        speichere();
+        Hinweisleiste::zeigeIn(this,
+                               u"✓ "_s
+                                   + zahl::anzahl(projektzuangebot::anzahlPositionen(neu),
+                                                  u"Position"_s,
+                                                  u"Positionen"_s)
+                                   + u" aus „"_s + p.name + u"\" übernommen — "_s
+                                   + QString::number(verknuepft) + u" automatisch verknüpft"_s,
+                               Hinweisleiste::Art::erfolg);
+    };
+    if (!m_dienste.artikel) {
+        uebernimm({});
+        return;
+    }
+    (void)fortsetzung::wennFertig(
+        m_dienste.artikel->alle(), this, [uebernimm](const QFuture<QList<AppArtikel>> &f) {
+            QList<AppArtikel> artikel;
+            try {
+                artikel = f.result();
+            } catch (const std::exception &) {
+                // an unreadable catalogue leaves the positions unlinked, the import goes on
+            }
+            uebernimm(artikel);
+        });
 }
 
 void AngebotDetailSeite::perMail()

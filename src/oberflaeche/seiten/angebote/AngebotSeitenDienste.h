@@ -10,6 +10,7 @@ class AngebotListeNotifier;
 class AppArtikelService;
 class KundenListeNotifier;
 class LieferantenStore;
+class NutzerprofilNotifier;
 class ProjektListeNotifier;
 struct LeuchteModel;
 class RechteStore;
@@ -55,4 +56,6 @@ struct AngebotSeitenDienste
     const LieferantenStore *lieferanten = nullptr;
     // where a line's own article can be bought; without it the line offers no check
     VerfuegbarkeitsQuelle *verfuegbarkeit = nullptr;
+    // the markups and board mapping of a project's import; none: the standard markups
+    const NutzerprofilNotifier *profil = nullptr;
 };

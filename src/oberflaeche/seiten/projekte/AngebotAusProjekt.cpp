@@ -2,8 +2,7 @@
 
 #include "kern/Fehler.h"
 #include "logik/belege/ProjektZuAngebot.h"
-#include "logik/kabel/KabelmengenQuelle.h"
-#include "logik/projektseiten/Stueckliste.h"
+#include "logik/stueckliste/AngebotPositionen.h"
 #include "models/belege/AngebotModel.h"
 #include "models/leuchte/LeuchteModel.h"
 #include "models/projekt/ProjektModel.h"
@@ -12,57 +11,113 @@
 #include "plattform/Fortsetzung.h"
 #include "plattform/Uhr.h"
 #include "provider/angebote/AngebotListeNotifier.h"
+#include "provider/artikel/StuecklistenArtikel.h"
 #include "provider/profil/NutzerprofilNotifier.h"
 
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 
+#include <memory>
+
 using namespace Qt::StringLiterals;
 
 namespace angebotausprojekt {
 
+namespace {
+
+struct AapAuftrag
+{
+    QPointer<QWidget> fenster;
+    QPointer<Router> router;
+    AngebotListeNotifier *angebote;
+    ProjektModel projekt;
+    QList<LeuchteModel> katalog;
+    std::optional<NutzerprofilModel> profil;
+    QDateTime jetzt;
+};
+
+void aapSpeichern(const std::shared_ptr<AapAuftrag> &a, const QList<AppArtikel> &artikel)
+{
+    const auto &p = a->profil;
+    AngebotModel angebot =
+        AngebotModel::entwurf(p && p->kleinunternehmer, p && p->reverseChargeStandard, a->jetzt);
+    angebot.projektId = a->projekt.id;
+    angebot.kundenname = a->projekt.kundenname;
+    angebot.kundenAdresse = projektzuangebot::adresse(a->projekt);
+    angebot.kundenAnsprechpartner = a->projekt.kundenAnsprechpartner;
+    angebot.kundenEmail = a->projekt.kundenEmail;
+    angebot.positionen = stueckliste::stuecklisteZuAngebotPositionen(
+        appartikel::fuerStueckliste(artikel), a->katalog, a->profil, a->projekt);
+    qint64 nummer = 0;
+    int verknuepft = 0;
+    for (AngebotPosition &pos : angebot.positionen) {
+        pos.positionsNummer = (nummer += 10);
+        verknuepft += pos.appArtikelId && !pos.appArtikelId->isEmpty();
+    }
+    const int anzahl = projektzuangebot::anzahlPositionen(angebot.positionen);
+    QObject *kontext = a->router ? static_cast<QObject *>(a->router.data())
+                                 : static_cast<QObject *>(a->fenster.data());
+    if (!kontext)
+        return;
+    (void)fortsetzung::wennFertig(
+        a->angebote->angebotSpeichern(std::move(angebot)),
+        kontext,
+        [a, anzahl, verknuepft](const QFuture<AngebotModel> &f) {
+            try {
+                const AngebotModel gespeichert = f.result();
+                if (a->fenster)
+                    Hinweisleiste::zeigeIn(
+                        a->fenster,
+                        u"✓ Angebot erstellt — %1 Positionen aus „%2\" übernommen, %3 mit "
+                        u"eigenen Artikeln verknüpft."_s.arg(anzahl)
+                            .arg(a->projekt.name)
+                            .arg(verknuepft),
+                        Hinweisleiste::Art::erfolg);
+                if (a->router)
+                    a->router->push(u"/angebot/"_s + gespeichert.id);
+            } catch (const std::exception &e) {
+                if (a->fenster)
+                    Hinweisleiste::zeigeIn(
+                        a->fenster, u"Fehler: "_s + fehlerText(e), Hinweisleiste::Art::fehler);
+            }
+        });
+}
+
+} // namespace
+
 void erstellen(QWidget *seite,
                Router *router,
                AngebotListeNotifier &angebote,
+               AppArtikelService *artikel,
                const ProjektModel &projekt,
                const QList<LeuchteModel> &katalog,
                const NutzerprofilNotifier &profil,
                const Uhr &uhr)
 {
-    const auto &p = profil.profil();
-    AngebotModel a =
-        AngebotModel::entwurf(p && p->kleinunternehmer, p && p->reverseChargeStandard, uhr.jetzt());
-    a.projektId = projekt.id;
-    a.kundenname = projekt.kundenname;
-    a.kundenAdresse = projektzuangebot::adresse(projekt);
-    a.kundenAnsprechpartner = projekt.kundenAnsprechpartner;
-    a.kundenEmail = projekt.kundenEmail;
-    a.positionen = projektzuangebot::positionen(
-        projektseiten::stueckliste(projekt, katalog, kabel::KabelmengenQuelle {}));
-    const int anzahl = projektzuangebot::anzahlPositionen(a.positionen);
     // The notice area and the router are the window's: they answer even if the page closed.
-    QPointer<QWidget> fenster(seite->window());
-    QPointer<Router> r(router);
+    auto a = std::make_shared<AapAuftrag>(AapAuftrag {
+        seite->window(), router, &angebote, projekt, katalog, profil.profil(), uhr.jetzt()});
+    if (!artikel) {
+        aapSpeichern(a, {});
+        return;
+    }
+    QObject *kontext = router ? static_cast<QObject *>(router) : static_cast<QObject *>(seite);
     (void)fortsetzung::wennFertig(
-        angebote.angebotSpeichern(std::move(a)),
-        router ? static_cast<QObject *>(router) : seite,
-        [fenster, r, anzahl, name = projekt.name](const QFuture<AngebotModel> &f) {
+        artikel->alle(), kontext, [a](const QFuture<QList<AppArtikel>> &f) {
+            QList<AppArtikel> liste;
             try {
-                const AngebotModel gespeichert = f.result();
-                if (fenster)
-                    Hinweisleiste::zeigeIn(fenster,
-                                           u"✓ Angebot erstellt — %1 Positionen aus „%2“ "
-                                           u"übernommen, Preise im Editor ergänzen."_s.arg(anzahl)
-                                               .arg(name),
-                                           Hinweisleiste::Art::erfolg);
-                if (r)
-                    r->push(u"/angebot/"_s + gespeichert.id);
+                liste = f.result();
             } catch (const std::exception &e) {
-                if (fenster)
-                    Hinweisleiste::zeigeIn(
-                        fenster, u"Fehler: "_s + fehlerText(e), Hinweisleiste::Art::fehler);
+                // the quote is still worth having; its lines only stay unlinked
+                if (a->fenster)
+                    Hinweisleiste::zeigeIn(a->fenster,
+                                           u"Eigene Artikel nicht lesbar, Positionen bleiben "
+                                           u"unverknüpft: "_s
+                                               + fehlerText(e),
+                                           Hinweisleiste::Art::fehler);
             }
+            aapSpeichern(a, liste);
         });
 }
 

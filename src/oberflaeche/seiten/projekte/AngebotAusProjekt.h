@@ -3,6 +3,7 @@
 #include <QList>
 
 class AngebotListeNotifier;
+class AppArtikelService;
 class NutzerprofilNotifier;
 class QWidget;
 class Router;
@@ -10,14 +11,16 @@ class Uhr;
 struct LeuchteModel;
 struct ProjektModel;
 
-// "Angebot erstellen" of a planned project: a draft quote for the project's customer whose lines
-// are the project's bill of materials, stored and then opened on its own page. Prices and articles
-// stay for the user to fill in.
+// "Projekt → Angebot" of a planned project: a draft quote for the project's customer whose lines
+// are the project's bill of materials in trade sections, each line linked to the own article
+// that matches it and priced from it, stored and then opened on its own page.
 namespace angebotausprojekt {
 
+// `artikel` none: the lines stay unlinked.
 void erstellen(QWidget *seite,
                Router *router,
                AngebotListeNotifier &angebote,
+               AppArtikelService *artikel,
                const ProjektModel &projekt,
                const QList<LeuchteModel> &katalog,
                const NutzerprofilNotifier &profil,

@@ -3,6 +3,7 @@
 #include "logik/austausch/ProjektMappe.h"
 #include "logik/bericht/BerichtKontext.h"
 #include "logik/planblatt/PlotBlatt.h"
+#include "logik/stueckliste/BerichtStueckliste.h"
 #include "models/leuchte/LeuchteModel.h"
 #include "models/projekt/ProjektModel.h"
 #include "oberflaeche/design/AppDesign.h"
@@ -34,6 +35,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -337,6 +339,11 @@ void zeigeAusgabe(QWidget *seite, const ProjektSeitenDienste &dienste, const Pro
                     bericht::BerichtKontext kontext;
                     kontext.projekt = projekt;
                     kontext.katalog = leuchten ? leuchten->liste() : QList<LeuchteModel>();
+                    // the bill of materials and cables as the page and the quote count them
+                    const auto zaehlung =
+                        std::make_shared<stueckliste::BerichtStueckliste>(kontext.katalog);
+                    kontext.quellen.stueckliste = zaehlung;
+                    kontext.quellen.kabel = zaehlung;
                     kontext.erstelltAm = uhr->jetzt();
                     if (profil->profil()) {
                         kontext.firma = profil->profil()->firma;

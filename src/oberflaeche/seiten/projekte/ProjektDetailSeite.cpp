@@ -28,7 +28,6 @@
 #include "oberflaeche/seiten/projekte/RaumErgebnisZeile.h"
 #include "oberflaeche/seiten/projekte/RundeTeile.h"
 #include "oberflaeche/seiten/projekte/SchnelldokuDialog.h"
-#include "oberflaeche/seiten/projekte/StromlaufplanDruck.h"
 #include "oberflaeche/seiten/projekte/StuecklistePanel.h"
 #include "oberflaeche/seiten/sperren/DokumentLockBanner.h"
 #include "oberflaeche/seiten/sperren/KonfliktWaechter.h"
@@ -604,7 +603,7 @@ void ProjektDetailSeite::fuelle(const ProjektModel &p)
         ergebnisSpalte->addWidget(ergebnisseDerAuswahl(p, mitAuswahl));
         stuecklistenSpalte->addWidget(new StuecklistePanel(
             p, m_dienste.leuchten ? m_dienste.leuchten->liste() : QList<LeuchteModel> {}));
-        stuecklistenSpalte->addWidget(stromlaufplanKnopf(p, m_dienste, this));
+        stuecklistenSpalte->addWidget(stuecklisteKnopf(m_router, m_id, this));
     }
     m_spalte->addWidget(projektbaum::schnellzugriff(
         zusaetze, p, m_dienste.leuchten ? m_dienste.leuchten->liste() : QList<LeuchteModel> {}));
@@ -731,6 +730,7 @@ void ProjektDetailSeite::speedDialGewaehlt(const SpeedDialEintrag &eintrag)
             angebotausprojekt::erstellen(this,
                                          m_router,
                                          *m_dienste.angebote,
+                                         m_dienste.artikel,
                                          *p,
                                          m_dienste.leuchten ? m_dienste.leuchten->liste()
                                                             : QList<LeuchteModel> {},

@@ -10,6 +10,7 @@
 #include "oberflaeche/seiten/projekte/ProjektListeSeite.h"
 #include "oberflaeche/seiten/projekte/RaumDetailSeite.h"
 #include "oberflaeche/seiten/projekte/RaumnutzungSeite.h"
+#include "oberflaeche/seiten/projekte/StuecklisteSeite.h"
 #include "plattform/Einstellungen.h"
 #include "plattform/Geheimnisspeicher.h"
 #include "plattform/geo/Geokodierung.h"
@@ -106,7 +107,8 @@ ProjektSeitenModul::ProjektSeitenModul(const Quellen &quellen, QObject *parent)
                               quellen.modelle,
                               nullptr,
                               quellen.angebote,
-                              quellen.dokumentenOrdner});
+                              quellen.dokumentenOrdner,
+                              quellen.artikel});
 }
 
 ProjektSeitenModul::~ProjektSeitenModul() = default;
@@ -172,6 +174,17 @@ void registriereSeiten(Router &router, const ProjektSeitenDienste &dienste)
                                                       a.treffer.pfadParameter.value(u"raumId"_s),
                                                       a.router);
                        });
+    router.registriere(
+        Route {u"/projekt/:id/stueckliste"_s, u"StuecklisteSeite"_s, {u"raumId"_s}, {}},
+        [d](const SeitenAufruf &a) {
+            const auto &abfrage = a.treffer.abfrageParameter;
+            return new StuecklisteSeite(*d,
+                                        a.treffer.pfadParameter.value(u"id"_s),
+                                        abfrage.contains(u"raumId"_s)
+                                            ? std::optional(abfrage.value(u"raumId"_s))
+                                            : std::nullopt,
+                                        a.router);
+        });
     router.registriere(Route {u"/raumnutzung/:projektId"_s, u"RaumnutzungWizardSeite"_s, {}, {}},
                        [d](const SeitenAufruf &a) {
                            return new RaumnutzungSeite(

@@ -8,6 +8,7 @@
 #include <memory>
 
 class AngebotListeNotifier;
+class AppArtikelService;
 class AuftragListeNotifier;
 class UrlOeffner;
 class DateiWahl;
@@ -74,6 +75,8 @@ public:
         AngebotListeNotifier *angebote = nullptr;
         // the user's documents folder; empty: nothing is printed
         QString dokumentenOrdner {};
+        // none: quote positions from a project stay unlinked
+        AppArtikelService *artikel = nullptr;
     };
 
     // Preference keys of the outside services the pages use.

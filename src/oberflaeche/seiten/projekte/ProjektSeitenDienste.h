@@ -3,6 +3,7 @@
 #include <QString>
 
 class AngebotListeNotifier;
+class AppArtikelService;
 class AufgabenDienst;
 class AuftragListeNotifier;
 class BelegQuelle;
@@ -83,4 +84,6 @@ struct ProjektSeitenDienste
     AngebotListeNotifier *angebote = nullptr;
     // The user's documents folder the printed documents go to; empty: nothing is printed.
     QString dokumentenOrdner {};
+    // The own articles "Projekt → Angebot" links its positions to; none: they stay unlinked.
+    AppArtikelService *artikel = nullptr;
 };

@@ -31,6 +31,7 @@
 #include <QPushButton>
 #include <QSizePolicy>
 #include <QToolButton>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -398,6 +399,15 @@ gefunden:
         leuchten->fuegeHinzu(knopf);
     }
     m_spalte->addWidget(leuchten);
+    // the quick planning's bill of materials: luminaires and electrical parts of this room
+    auto *stueckliste = design::konturKnopf(u"Stückliste des Raums"_s, m_karten, u"list_alt"_s);
+    stueckliste->setObjectName(u"raumDetailStueckliste"_s);
+    connect(stueckliste, &QPushButton::clicked, this, [this, raumId = raum.id] {
+        if (m_router)
+            m_router->push(u"/projekt/"_s + m_projektId + u"/stueckliste?raumId="_s
+                           + QString::fromLatin1(QUrl::toPercentEncoding(raumId)));
+    });
+    m_spalte->addWidget(stueckliste, 0, Qt::AlignLeft);
 
     if (!raum.leuchten.isEmpty()) {
         const RaumWartungsplan plan =

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "logik/projektseiten/Stueckliste.h"
+#include "logik/stueckliste/Zeilen.h"
 #include "oberflaeche/design/Karte.h"
 
 #include <QColor>
@@ -8,31 +9,16 @@
 #include <QString>
 #include <QWidget>
 
+class QPushButton;
+class Router;
+
 // The live bill of materials of a whole project: a section per kind with its lines and counts,
 // and the total of luminaires. Built from the project and the catalogue; writes nothing.
 class StuecklistePanel final : public Karte
 {
 public:
     // One painted line of the bill, in the order shown.
-    struct Zeile
-    {
-        enum class Art {
-            // a section's head: the kind in its colour and the number of positions
-            abschnitt,
-            // a card line: title, detail below it (may be empty), count at the right
-            position,
-            // a small line of a light band's or strip's parts
-            teil,
-            // the total of luminaires
-            summe,
-        };
-        Art art;
-        QString titel;
-        QString detail;
-        // "3×", "12 Pos.", "40 Stk."
-        QString wert;
-        QRgb farbe = 0;
-    };
+    using Zeile = stueckliste::Zeile;
 
     StuecklistePanel(const ProjektModel &projekt,
                      const QList<LeuchteModel> &katalog,
@@ -45,3 +31,8 @@ public:
 private:
     QList<Zeile> m_zeilen;
 };
+
+// "Stückliste öffnen" under the project page's bill of materials: its tabs by trade, the circuit
+// diagram's print among them.
+[[nodiscard]] QPushButton *
+stuecklisteKnopf(Router *router, const QString &projektId, QWidget *parent);

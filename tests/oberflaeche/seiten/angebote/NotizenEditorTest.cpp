@@ -215,7 +215,8 @@ TEST(AngebotProjektImport, StuecklisteWirdZuPositionen)
     for (const AngebotPosition &z : neu.positionen)
         EXPECT_NE(z.bezeichnung, u"Alt"_s);
     EXPECT_EQ(u.fenster.findChild<Hinweisleiste *>(u"hinweisleiste"_s)->text(),
-              u"✓ 1 Position aus „Halle Nord\" übernommen — 0 automatisch verknüpft"_s);
+              u"✓ 3 Positionen aus „Halle Nord\" übernommen — 0 automatisch verknüpft"_s)
+        << "the luminaires and the two cables of their room; no own articles to link";
 }
 
 } // namespace notizeneditortest

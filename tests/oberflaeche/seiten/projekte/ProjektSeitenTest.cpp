@@ -1659,7 +1659,8 @@ TEST(ProjektSeiten, SchnellzugriffUndAbschnitteUnterDemBaum)
     klick(u"klappe_energie"_s);
     EXPECT_EQ(texte(u"energieKlasse"_s), (QStringList {u"Energieklasse"_s, u"–"_s}));
     EXPECT_EQ(texte(u"energieLeni"_s), (QStringList {u"LENI"_s, u"0,0 kWh/m²a"_s}));
-    EXPECT_FALSE(seite->findChild<QPushButton *>(u"kachelSeite_stueckliste"_s)->isEnabled());
+    // the bill of materials' own page is built, so its tile leads there
+    EXPECT_TRUE(seite->findChild<QPushButton *>(u"kachelSeite_stueckliste"_s)->isEnabled());
     // the pages this test registers: the project pages, not the planning pages
     EXPECT_EQ(seite->findChild<QPushButton *>(u"kachelSeite_energie"_s)->isEnabled(),
               u.router->fuehrtZuSeite(u"/projekt/"_s + p.id + u"/energie"_s));

@@ -9,7 +9,9 @@
 #include "plattform/Einstellungen.h"
 #include "plattform/UrlOeffner.h"
 #include "plattform/geo/GeoPosition.h"
+#include "provider/angebote/AngebotBereich.h"
 #include "provider/anmeldung/AuthNotifier.h"
+#include "provider/artikel/SqliteAppArtikelService.h"
 #include "provider/firma/FirmaBereich.h"
 #include "provider/firma/RechteStore.h"
 #include "provider/leuchten/LeuchtenBibliothek.h"
@@ -113,8 +115,9 @@ struct ProjektUmgebung : SeitenUmgebung
                                          nullptr,
                                          &oeffner,
                                          nullptr,
-                                         nullptr,
-                                         tmp.filePath(u"dokumente"_s)});
+                                         &kontext->angebote().angebote(),
+                                         tmp.filePath(u"dokumente"_s),
+                                         &kontext->artikel()});
         projektseiten::registriereSeiten(*router, modul->dienste());
     }
     ~ProjektUmgebung()

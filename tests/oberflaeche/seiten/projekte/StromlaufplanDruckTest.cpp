@@ -5,7 +5,7 @@
 #include "ProjektUmgebung.h"
 #include "hilfen/TestHilfen.h"
 #include "models/projekt/ProjektModel.h"
-#include "oberflaeche/seiten/projekte/ProjektDetailSeite.h"
+#include "oberflaeche/seiten/projekte/StuecklisteSeite.h"
 #include "plattform/BelegAblage.h"
 #include "provider/projekte/ProjektListeNotifier.h"
 
@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStandardPaths>
+#include <QTabBar>
 
 #include <gtest/gtest.h>
 
@@ -25,8 +26,9 @@ using namespace projektumgebung;
 
 namespace stromlaufplandrucktest {
 
-// A press on "Stromlaufplan drucken" writes the PDF into the documents folder, as the quotes
-// and invoices go there, and opens it; its text is read back by an independent reader.
+// A press on "Stromlaufplan drucken" in the circuit-diagram tab writes the PDF into the documents
+// folder, as the quotes and invoices go there, and opens it; its text is read back by an
+// independent reader.
 TEST(StromlaufplanDruck, LegtPdfImDokumentenordnerAbUndOeffnetEs)
 {
     const QString pdftotext = QStandardPaths::findExecutable(u"pdftotext"_s);
@@ -60,23 +62,34 @@ TEST(StromlaufplanDruck, LegtPdfImDokumentenordnerAbUndOeffnetEs)
     g.gebaeude.append(b);
     p.grundstuecke.append(g);
     cloudtest::warte(u.liste().projektHinzufuegen(p));
-    u.zeigeSeite(u"/projekt/"_s + p.id, 1000, 1400);
-    auto *seite = qobject_cast<ProjektDetailSeite *>(u.router->aktuelleSeite());
+    u.zeigeSeite(u"/projekt/"_s + p.id + u"/stueckliste"_s, 1000, 1400);
+    auto *seite = dynamic_cast<StuecklisteSeite *>(u.router->aktuelleSeite());
     ASSERT_TRUE(seite);
-    // the list's first sync may still build the columns anew
+    // the print sits in the bill of materials' circuit-diagram tab
+    QTabBar *leiste = seite->tabLeiste();
+    const int schaltplan = static_cast<int>(seite->tabs().indexOf(u"Schaltplan"_s));
+    ASSERT_GE(schaltplan, 0);
+    QTest::mouseClick(leiste->window()->windowHandle(),
+                      Qt::LeftButton,
+                      {},
+                      leiste->mapTo(leiste->window(), leiste->tabRect(schaltplan).center()));
+    QApplication::processEvents();
+    // the list's first sync may compute the tab anew: the button is looked up again until it
+    // outlives bringing it into view
     QPointer<QPushButton> knopf;
     cloudtest::warteBis([&] {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        for (auto *k : seite->findChildren<QPushButton *>(u"stromlaufplanDrucken"_s))
-            if (k->isVisible())
-                knopf = k;
+        knopf = seite->findChild<QPushButton *>(u"stromlaufplanDrucken"_s);
+        if (!knopf)
+            return false;
+        for (QWidget *w = knopf->parentWidget(); w; w = w->parentWidget())
+            if (auto *flaeche = qobject_cast<QScrollArea *>(w))
+                flaeche->ensureWidgetVisible(knopf);
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return !knopf.isNull();
     });
     ASSERT_TRUE(knopf);
-    for (QWidget *w = knopf->parentWidget(); w; w = w->parentWidget())
-        if (auto *flaeche = qobject_cast<QScrollArea *>(w))
-            flaeche->ensureWidgetVisible(knopf);
-    QApplication::processEvents();
     fenstereingabe::klicke(knopf);
 
     // the file is written in a worker; a failure shows as a notice instead

@@ -1,0 +1,2 @@
+quorvane_benchmark(bench_stueckliste StuecklisteBench.cpp)
+target_link_libraries(bench_stueckliste PRIVATE oberflaeche)

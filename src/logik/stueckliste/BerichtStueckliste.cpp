@@ -1,0 +1,53 @@
+#include "logik/stueckliste/BerichtStueckliste.h"
+
+#include "logik/stueckliste/AngebotPositionen.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace stueckliste {
+
+namespace {
+
+QList<bericht::StuecklistenPosition> bsPositionen(const QList<AngebotPosition> &alle,
+                                                  std::initializer_list<AngebotKategorie> arten)
+{
+    QList<bericht::StuecklistenPosition> liste;
+    for (const AngebotPosition &p : alle)
+        if (p.traegtBetrag() && std::find(arten.begin(), arten.end(), p.kategorie) != arten.end())
+            liste.append({p.bezeichnung, p.menge, p.einheit});
+    return liste;
+}
+
+} // namespace
+
+BerichtStueckliste::BerichtStueckliste(QList<LeuchteModel> katalog)
+    : m_katalog(std::move(katalog))
+{}
+
+QList<bericht::StuecklistenPosition> BerichtStueckliste::leuchten(const ProjektModel &p) const
+{
+    return bsPositionen(stuecklisteZuAngebotPositionen({}, m_katalog, std::nullopt, p),
+                        {AngebotKategorie::leuchten, AngebotKategorie::notbeleuchtung});
+}
+
+QList<bericht::StuecklistenPosition> BerichtStueckliste::elektro(const ProjektModel &p) const
+{
+    return bsPositionen(stuecklisteZuAngebotPositionen({}, m_katalog, std::nullopt, p),
+                        {AngebotKategorie::wandauslaesse,
+                         AngebotKategorie::sensoren,
+                         AngebotKategorie::verteiler,
+                         AngebotKategorie::sonderverbraucher});
+}
+
+QList<bericht::Kabelmenge> BerichtStueckliste::mengen(const ProjektModel &p) const
+{
+    QList<bericht::Kabelmenge> liste;
+    for (const auto &pos :
+         bsPositionen(stuecklisteZuAngebotPositionen({}, m_katalog, std::nullopt, p),
+                      {AngebotKategorie::kabel}))
+        liste.append({pos.bezeichnung, pos.menge});
+    return liste;
+}
+
+} // namespace stueckliste

@@ -1,0 +1,162 @@
+#include "logik/stueckliste/VerteilungPositionen.h"
+
+#include "logik/stueckliste/AngebotPositionen.h"
+#include "logik/verteiler/Mindestausstattung.h"
+#include "models/elemente/SchaltschrankElement.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace stueckliste {
+
+namespace {
+
+using VpTyp = SchaltschrankElementTyp;
+
+bool vpNichtBestellbar(VpTyp t)
+{
+    switch (t) {
+    case VpTyp::leerStelle:
+    case VpTyp::sammelschiene:
+    case VpTyp::klemmeN:
+    case VpTyp::klemmePE:
+    case VpTyp::verteilerFeld:
+    case VpTyp::verteilerFeldOhneApz:
+    case VpTyp::medienverteiler:
+        return true;
+    default:
+        return false;
+    }
+}
+
+int vpNennstromA(const std::optional<HakKonfiguration> &k)
+{
+    if (!k)
+        return 63;
+    return elemente::hakNennstromWert(k->nennstrom);
+}
+
+VpTyp vpSlsFuer(HakNennstrom n)
+{
+    switch (n) {
+    case HakNennstrom::a35:
+        return VpTyp::sls35;
+    case HakNennstrom::a50:
+        return VpTyp::sls50;
+    case HakNennstrom::a63:
+        return VpTyp::sls63;
+    case HakNennstrom::a100:
+        return VpTyp::sls100;
+    }
+    return VpTyp::sls63;
+}
+
+VpTyp vpUssFuer(SpdTyp s)
+{
+    switch (s) {
+    case SpdTyp::typ1:
+        return VpTyp::ussTyp1;
+    case SpdTyp::typ2:
+        return VpTyp::ussTyp2;
+    case SpdTyp::typ1und2:
+        return VpTyp::ussTyp1und2;
+    }
+    return VpTyp::ussTyp2;
+}
+
+// What a combined board must hold of the house connection and its equipment lacks.
+void vpHakErgaenzen(const HakKonfiguration &k,
+                    const QList<SchaltschrankElement> &besteckung,
+                    QMap<VpTyp, int> &zaehler)
+{
+    const auto enthaelt = [&besteckung](VpTyp t) {
+        return std::ranges::any_of(besteckung,
+                                   [t](const SchaltschrankElement &e) { return e.typ == t; });
+    };
+    const auto dazu = [&](VpTyp t) {
+        if (!enthaelt(t))
+            ++zaehler[t];
+    };
+    dazu(vpSlsFuer(k.nennstrom));
+    if (!enthaelt(VpTyp::zaehlerPlatz) && !enthaelt(VpTyp::zaehlerPlatz3P)
+        && !enthaelt(VpTyp::zweirichtungsZaehler))
+        dazu(k.dreiPhasig ? VpTyp::zaehlerPlatz3P : VpTyp::zaehlerPlatz);
+    dazu(vpUssFuer(k.spdTyp));
+    if (k.apzFeld)
+        dazu(VpTyp::apzFeld);
+}
+
+QList<SchaltschrankElement>
+vpAutoBestueckung(const QList<RaumModel> &raeume, int anzahlUvs, const UnterverteilungInstanz &uv)
+{
+    verteiler::ZaehlerkastenEingaben kasten;
+    kasten.anzahlUvs = anzahlUvs;
+    kasten.hakNennstromA = uv.istHakErsatz ? vpNennstromA(uv.hakKonfiguration) : 63;
+    std::optional<verteiler::UvEingaben> kombiniert;
+    if (uv.istHakErsatz) {
+        verteiler::UvEingaben e;
+        e.raeume = raeume;
+        e.sonderverbraucher = uv.sonderverbraucher;
+        kombiniert = e;
+    }
+    return verteiler::mindestmengeKombiniert(kasten, kombiniert);
+}
+
+} // namespace
+
+QList<AngebotPosition> verteilungPositionen(const ProjektModel &projekt,
+                                            double aufschlag,
+                                            const QMap<QString, QString> &mapping,
+                                            const ArtikelIndex &index)
+{
+    QMap<VpTyp, int> zaehler;
+    for (const GrundstueckModel &g : projekt.grundstuecke)
+        for (const GebaeudeModel &b : g.gebaeude) {
+            int anzahlUvs = 0;
+            QList<RaumModel> raeume;
+            for (const EtageModel &e : b.etagen) {
+                raeume << e.raeume;
+                for (const UnterverteilungInstanz &uv : e.unterverteilungen)
+                    anzahlUvs += uv.istHakErsatz ? 0 : 1;
+            }
+            for (const EtageModel &e : b.etagen)
+                for (const UnterverteilungInstanz &uv : e.unterverteilungen) {
+                    const QList<SchaltschrankElement> besteckung = uv.besteckung.isEmpty()
+                        ? vpAutoBestueckung(raeume, anzahlUvs, uv)
+                        : uv.besteckung;
+                    for (const SchaltschrankElement &el : besteckung)
+                        if (!vpNichtBestellbar(el.typ))
+                            ++zaehler[el.typ];
+                    if (uv.istHakErsatz && uv.hakKonfiguration)
+                        vpHakErgaenzen(*uv.hakKonfiguration, besteckung, zaehler);
+                }
+        }
+    QList<std::pair<QString, VpTyp>> nachLabel;
+    for (auto it = zaehler.cbegin(); it != zaehler.cend(); ++it)
+        nachLabel.append({SchaltschrankElement::bezeichnungFuerTyp(it.key()), it.key()});
+    std::ranges::sort(nachLabel, [](const auto &a, const auto &b) { return a.first < b.first; });
+    QList<AngebotPosition> liste;
+    const auto &namen = namensTabelle(VpTyp {});
+    for (const auto &[label, typ] : std::as_const(nachLabel)) {
+        AngebotPosition p = AngebotPosition::neu(label, AngebotKategorie::verteiler, zaehler[typ]);
+        p.einheit = u"Stk"_s;
+        p.aufschlagProzent = aufschlag;
+        const QString id = mapping.value(namen.name(typ));
+        if (const EigenerArtikel *a = id.isEmpty() ? nullptr : index.nachId(id)) {
+            p.bezeichnung = (a->hersteller + u' ' + a->bezeichnung).trimmed();
+            p.beschreibung = label;
+            p.quellArtikelnummer = a->herstellerArtNr;
+            p.appArtikelId = a->id;
+            p.lieferantId = a->standardLieferantId;
+            // a linked position is not matched again, so it takes its article's price here
+            p.ekProEinheitInCent = a->aktuellerEkInCent;
+            p.bestellEinheit = a->bestellEinheit;
+            p.verpackungsmenge = a->verpackungsmenge;
+        }
+        liste << p;
+    }
+    return liste;
+}
+
+} // namespace stueckliste
