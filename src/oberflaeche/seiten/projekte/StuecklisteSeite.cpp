@@ -1,6 +1,7 @@
 #include "oberflaeche/seiten/projekte/StuecklisteSeite.h"
 
 #include "logik/stueckliste/Tabs.h"
+#include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/planung/PlanungModusBanner.h"
@@ -201,7 +202,7 @@ void StuecklisteSeite::tabZeigen(int index)
     auto *flaeche = static_cast<QScrollArea *>(m_stapel->widget(index));
     auto *huelle = new QWidget;
     auto *l = new QVBoxLayout(huelle);
-    l->setContentsMargins(0, 8, 0, 8);
+    l->setContentsMargins(0, abstaende::normal, 0, abstaende::normal);
     l->addWidget(new StuecklistenListe(m_zeilen[index], huelle));
     if (m_tabDefinitionen[index].schluessel == u"schaltplan"_s
         && !stueckliste::schaltplanDaten(*m_projekt).isEmpty())
