@@ -14,10 +14,6 @@
 #include <numeric>
 #include <type_traits>
 
-#ifdef __linux__
-#include <sys/mman.h>
-#endif
-
 using namespace Qt::StringLiterals;
 
 namespace beleuchtung {
@@ -286,38 +282,7 @@ QV_AUCH_AVX2 void fernKernFloat(const double *x,
     fernKern(x, y, z, xi, yi, zi, ni, nj, k, laenge);
 }
 
-// Uninitialised room for the kernel. On Linux a large kernel goes in 2 MiB pages where the
-// system offers them: the faults of 4 KiB pages on first touch cost more than filling the
-// matrix. A small one (an office) stays on the heap, which hands it out again without mapping
-// and clearing fresh pages for every room.
-std::unique_ptr<float[], RadiosityAustausch::Freigabe> kernSpeicher(std::size_t eintraege)
-{
-#ifdef __linux__
-    constexpr std::size_t seite = std::size_t {2} * 1024 * 1024;
-    constexpr std::size_t grosserKern = 8 * seite;
-    void *speicher = nullptr;
-    if (eintraege * sizeof(float) < grosserKern) {
-        speicher = std::malloc(eintraege * sizeof(float));
-    } else {
-        const std::size_t bytes = (eintraege * sizeof(float) + seite - 1) / seite * seite;
-        speicher = std::aligned_alloc(seite, bytes);
-        if (speicher)
-            (void)madvise(speicher, bytes, MADV_HUGEPAGE);
-    }
-#else
-    void *speicher = std::malloc(eintraege * sizeof(float));
-#endif
-    if (!speicher)
-        throw std::bad_alloc();
-    return std::unique_ptr<float[], RadiosityAustausch::Freigabe>(static_cast<float *>(speicher));
-}
-
 } // namespace
-
-void RadiosityAustausch::Freigabe::operator()(float *speicher) const
-{
-    std::free(speicher);
-}
 
 RadiosityAustausch::RadiosityAustausch(Eingabe eingabe)
     : m_e(std::move(eingabe))
@@ -356,6 +321,7 @@ RadiosityAustausch::RadiosityAustausch(Eingabe eingabe)
         m_flaeche[k] = p[k].flaeche;
         m_diagonale2[k] = diagonale2(p[k]);
     }
+    m_sichtTafel = SichtTafel(m_sicht, m_x, m_y);
     parallelFuer(static_cast<long long>(n), 64, m_threads, [this, &p](long long a, long long b) {
         for (auto k = static_cast<std::size_t>(a); k < static_cast<std::size_t>(b); ++k) {
             double summe = 0;
@@ -404,6 +370,11 @@ void RadiosityAustausch::baueGruppen()
         g.groessteDiagonale2 = std::max(g.groessteDiagonale2, m_diagonale2[k]);
         m_gruppeVon[k] = m_gruppen.size() - 1;
     }
+    if (m_sicht.pruefen)
+        for (Gruppe &g : m_gruppen) {
+            g.laufAnfang = m_laeufe.size();
+            laufBoxenAnhaengen(m_x, m_y, g.anfang, g.ende, sichtLauf, m_laeufe);
+        }
     // Patches with equal normals never see each other (cos θi = −cos θj), so such pairs of
     // groups have no block.
     for (std::size_t g = 0; g < m_gruppen.size(); ++g) {
@@ -467,19 +438,6 @@ bool RadiosityAustausch::nahMoeglich(std::size_t i, const Gruppe &g) const
         < 0.5 * nahFaktorPaar2 * (m_diagonale2[i] + g.groessteDiagonale2);
 }
 
-bool RadiosityAustausch::sichtbar(std::size_t i, std::size_t j) const
-{
-    const Patch &pi = m_gen.patches[i];
-    const Patch &pj = m_gen.patches[j];
-    if (!m_sicht.frei(pi.zentrum, pj.zentrum))
-        return false;
-    if (m_e.hindernisse.isEmpty())
-        return true;
-    const RadiosityHindernis *ausgenommen =
-        pi.moebelId && pj.moebelId && *pi.moebelId == *pj.moebelId ? eigeneBox(pi) : nullptr;
-    return !segmentTrifftHindernis(pi.zentrum, pj.zentrum, m_e.hindernisse, ausgenommen);
-}
-
 void RadiosityAustausch::baueMatrix()
 {
     const std::size_t n = m_gen.patches.size();
@@ -531,8 +489,13 @@ void RadiosityAustausch::baueMatrix()
                     for (const std::size_t h : gi.spaeter) {
                         const Gruppe &gj = m_gruppen[h];
                         const std::size_t laenge = gj.ende - gj.anfang;
-                        // most blocks: the centre rule alone, written as stored
-                        if (!m_sichtPruefen && !this->nahMoeglich(i, gj)) {
+                        // most blocks: the centre rule alone, written as stored; so too where
+                        // every plan sight line of the block is free and no obstacle stands
+                        const bool ohneTest = !m_sichtPruefen
+                            || (m_e.hindernisse.isEmpty()
+                                && alleFreiZu(
+                                    m_sicht, gj.minX, gj.maxX, gj.minY, gj.maxY, m_x[i], m_y[i]));
+                        if (ohneTest && !this->nahMoeglich(i, gj)) {
                             fernKernFloat(m_x.data() + gj.anfang,
                                           m_y.data() + gj.anfang,
                                           m_z.data() + gj.anfang,
@@ -547,7 +510,14 @@ void RadiosityAustausch::baueMatrix()
                             continue;
                         }
                         const bool nahMoeglich = geometrie(i, gj, puffer.data(), rueck.data());
+                        // plan sight free for the whole run: only the obstacles are tested
+                        bool planFrei = !m_sicht.pruefen;
                         for (std::size_t l = 0; l < laenge; ++l) {
+                            if (m_sicht.pruefen && l % sichtLauf == 0) {
+                                const PlanBox &b = m_laeufe[gj.laufAnfang + l / sichtLauf];
+                                planFrei = alleFreiZu(
+                                    m_sicht, b.minX, b.maxX, b.minY, b.maxY, m_x[i], m_y[i]);
+                            }
                             const double hinWert = puffer[l];
                             if (hinWert == 0) {
                                 zeile[l] = 0;
@@ -557,8 +527,8 @@ void RadiosityAustausch::baueMatrix()
                             const bool nah = nahMoeglich && rueck[l] != 0;
                             const double rueckWert = nah ? rueck[l] : hinWert;
                             const std::size_t j = gj.anfang + l;
-                            const bool hin = !m_sichtPruefen || sichtbar(i, j);
-                            const bool zurueck = !m_sichtPruefen || sichtbar(j, i);
+                            const bool hin = !m_sichtPruefen || sichtbar(i, j, planFrei);
+                            const bool zurueck = !m_sichtPruefen || sichtbar(j, i, planFrei);
                             if (hin && zurueck && !nah) {
                                 zeile[l] = static_cast<float>(hinWert);
                                 continue;
@@ -809,30 +779,6 @@ void RadiosityAustausch::loese(Stand &fruehesEnde, Stand *zwoelf) const
     }
     if (zwoelf)
         *zwoelf = s;
-}
-
-long long RadiosityAustausch::blockiertePatchpaare() const
-{
-    if (!m_e.mitFormfaktoren || m_e.hindernisse.isEmpty())
-        return 0;
-    const auto &p = m_gen.patches;
-    const std::size_t n = p.size();
-    std::vector<long long> jeZeile(n, 0);
-    parallelFuer(static_cast<long long>(n), 16, m_threads, [&](long long a, long long b) {
-        for (auto i = static_cast<std::size_t>(a); i < static_cast<std::size_t>(b); ++i)
-            for (std::size_t j = 0; j < n; ++j) {
-                if (j == i)
-                    continue;
-                const RadiosityHindernis *ausgenommen =
-                    p[i].moebelId && p[j].moebelId && *p[i].moebelId == *p[j].moebelId
-                    ? eigeneBox(p[i])
-                    : nullptr;
-                if (segmentTrifftHindernis(
-                        p[i].zentrum, p[j].zentrum, m_e.hindernisse, ausgenommen))
-                    ++jeZeile[i];
-            }
-    });
-    return std::accumulate(jeZeile.begin(), jeZeile.end(), 0LL);
 }
 
 } // namespace beleuchtung
