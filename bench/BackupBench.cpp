@@ -140,7 +140,7 @@ void BM_BackupLesen(benchmark::State &state)
             return;
         }
         benchmark::DoNotOptimize(inhalt.projekte.size());
-        benchmark::DoNotOptimize(inhalt.teil(u"kunden"_s).size());
+        benchmark::DoNotOptimize(inhalt.teil(u"kunden"_s)->size());
     }
 }
 BENCHMARK(BM_BackupLesen)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -219,6 +219,12 @@ template <typename T> void backupSchlafendWarten(const QFuture<T> &f)
 // customers, projects and the size of the largest project in MB (2,000 + 40 with 6 MB, and
 // 10,000 + 200 with 30 MB). Goal for the larger: <= 10 s and no stall of the UI thread over
 // 50 ms ("max_stockung_ms"); "cpu_ms" is the process's CPU time over the restore.
+// CI build, load 7 on 15 cores: 2,000 + 40 in 1.2 s, longest stall 52 ms; 10,000 + 200 in
+// 6.3 s, 337 ms, most of it copies of the customers' JSON tree on the UI thread (the part read
+// from the backup, the step's capture, its copies and their release). The parts are now shared
+// and read-only and released by the decoding worker: 1.7 s, 29 ms; 6.5 s, 51 ms, what is left
+// being the reminders worked out for every customer added (`KundenListeNotifier::erinnere`).
+// Five times the customers and projects: 3.8 to 5 times the time.
 void BM_BackupWiederherstellen(benchmark::State &state)
 {
     const int anzahl = static_cast<int>(state.range(0));

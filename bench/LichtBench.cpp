@@ -28,6 +28,10 @@
 #include "kern/Log.h"
 #include "logik/beleuchtung/BeleuchtungsEngine.h"
 
+#include <QElapsedTimer>
+#include <QPolygonF>
+
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cmath>
 #include <numbers>
@@ -74,6 +78,28 @@ RaumEingabe raum(double laenge, double breite, double hoehe, double raster)
     return r;
 }
 
+// A room of the given outline (metres, counter-clockwise), with luminaires on a `raster` grid
+// wherever the grid point lies inside the outline: the room page's path for a drawn room.
+RaumEingabe raumMitUmriss(const QList<QPointF> &umrissM, double hoehe, double raster)
+{
+    double maxX = 0;
+    double maxY = 0;
+    for (const QPointF &p : umrissM) {
+        maxX = std::max(maxX, p.x());
+        maxY = std::max(maxY, p.y());
+    }
+    RaumEingabe r = raum(maxX, maxY, hoehe, raster);
+    for (const QPointF &p : umrissM)
+        r.polygon.append(p * 50);
+    const QPolygonF flaeche(umrissM);
+    QList<LeuchtenInstanz> drinnen;
+    for (const LeuchtenInstanz &l : std::as_const(r.leuchten))
+        if (flaeche.containsPoint({l.posX, l.posY}, Qt::OddEvenFill))
+            drinnen.append(l);
+    r.leuchten = drinnen;
+    return r;
+}
+
 // Peak resident memory of the process so far, MB (Linux reports kB).
 double spitzeMB()
 {
@@ -114,6 +140,76 @@ void BM_Halle40x20x8EinKern(benchmark::State &state)
     raumBerechnen(state, raum(40, 20, 8, 5), 1);
 }
 
+// A non-convex room against a box of the same floor area and height, both in each iteration:
+// arg 0 the form, 0 the L of 10 × 10 m less a 5 × 5 m corner (75 m², against 10 × 7.5 m), 1 a
+// room of 10 × 7.5 m with a column of 0.5 × 0.5 m standing out of its long wall (against the
+// box of the same area); arg 1 the scale of both (1 and 2: four times the floor). Goal: each
+// room at most three times its box ("verhaeltnis", "cpu_verhaeltnis"). One thread, so the
+// ratio is the engine's and not the machine's.
+// The plan sight tests were most of a non-convex room (callgrind: 80 % of 1.6 G instructions
+// for the L), one test of every edge for every pair of patches and every work-plane point with
+// every patch. They now test only the edges off the convex hull, pass over edges whose box
+// lies apart, are remembered by plan position (`SichtTafel`), and a run of patches whose box
+// with the other point meets no such edge skips them (the exchange block then takes the
+// box's vector path). Same results bit for bit. CI build, one thread, load 7 on 15 cores:
+//   L, scale 1:       163.6 ms against a box of 12.1 ms (13.5×) → 37.6 ms against 13.3 (2.8×)
+//   L, scale 2:       1,466 ms against 96.2 (15.2×)              → 330 ms against 96.8 (3.4×)
+//   column, scale 1:  192.8 ms against 16.0 (12.1×)              → 30.5 ms against 16.3 (1.9×)
+//   column, scale 2:  1,722 ms against 100.2 (17.2×)             → 264 ms against 94.1 (2.8×)
+// Four times the floor costs the box 7.3×, the L 8.8× and the column room 8.6×: the exchange
+// grows with the square of the patches, and the sight tests left (pairs across the inner
+// corner) with it.
+void BM_NichtKonvexGegenQuader(benchmark::State &state)
+{
+    const logbuch::Mitschnitt still;
+    const Katalog katalog = {{u"iso"_s, isotrop()}};
+    const double s = double(state.range(1));
+    QList<QPointF> umriss;
+    if (state.range(0) == 0)
+        umriss = {{0, 0}, {10, 0}, {10, 5}, {5, 5}, {5, 10}, {0, 10}};
+    else
+        umriss = {
+            {0, 0}, {4.75, 0}, {4.75, 0.5}, {5.25, 0.5}, {5.25, 0}, {10, 0}, {10, 7.5}, {0, 7.5}};
+    for (QPointF &p : umriss)
+        p *= s;
+    const RaumEingabe form = raumMitUmriss(umriss, 3, 2);
+    const double flaeche = state.range(0) == 0 ? 75 : 75 - 0.25;
+    const RaumEingabe quader = raum(10 * s, flaeche * s / 10, 3, 2);
+    RechenOptionen rechnen;
+    rechnen.threads = 1;
+    qint64 formNs = 0;
+    qint64 quaderNs = 0;
+    double formCpu = 0;
+    double quaderCpu = 0;
+    const auto cpu = [] {
+        rusage r {};
+        getrusage(RUSAGE_SELF, &r);
+        return double(r.ru_utime.tv_sec + r.ru_stime.tv_sec) * 1e3
+            + double(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e3;
+    };
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        double c = cpu();
+        benchmark::DoNotOptimize(BeleuchtungsEngine::berechneRaum(katalog, form, rechnen));
+        formNs += t.nsecsElapsed();
+        formCpu += cpu() - c;
+        t.restart();
+        c = cpu();
+        benchmark::DoNotOptimize(BeleuchtungsEngine::berechneRaum(katalog, quader, rechnen));
+        quaderNs += t.nsecsElapsed();
+        quaderCpu += cpu() - c;
+    }
+    const double n = double(std::max<benchmark::IterationCount>(1, state.iterations()));
+    state.counters["raum_ms"] = double(formNs) / 1e6 / n;
+    state.counters["quader_ms"] = double(quaderNs) / 1e6 / n;
+    state.counters["cpu_raum_ms"] = formCpu / n;
+    state.counters["cpu_quader_ms"] = quaderCpu / n;
+    state.counters["verhaeltnis"] = double(formNs) / double(std::max<qint64>(1, quaderNs));
+    state.counters["cpu_verhaeltnis"] = formCpu / std::max(1e-6, quaderCpu);
+    state.counters["leuchten"] = double(form.leuchten.size());
+}
+
 } // namespace
 
 // Wall time, and CPU time of all threads of the process.
@@ -135,4 +231,12 @@ BENCHMARK(BM_Halle40x20x8VierKerne)
     ->MeasureProcessCPUTime()
     ->UseRealTime()
     ->Iterations(3);
+BENCHMARK(BM_NichtKonvexGegenQuader)
+    ->Args({0, 1})
+    ->Args({0, 2})
+    ->Args({1, 1})
+    ->Args({1, 2})
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 BENCHMARK_MAIN();

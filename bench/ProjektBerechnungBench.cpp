@@ -1,3 +1,4 @@
+#include "BenchMessung.h"
 #include "kern/Log.h"
 #include "plattform/Fortsetzung.h"
 #include "plattform/Hintergrund.h"
@@ -159,6 +160,7 @@ void BM_ProjektBerechnen50RaeumeUndHalle(benchmark::State &state)
         // application's does; polling it would take a core from the run's threads.
         // as the drawing page does: every room started moves the progress card
         int gemeldet = 0;
+        const qint64 cpuVorher = benchmessung::cpuNs();
         optionen.onFortschritt = [&gemeldet](int, int, const QString &) { ++gemeldet; };
         const QFuture<ProjektBerechnungsErgebnis> lauf =
             berechnung.projektBerechnen(u"p"_s, katalog, optionen);
@@ -185,6 +187,8 @@ void BM_ProjektBerechnen50RaeumeUndHalle(benchmark::State &state)
         schleife.exec();
         takt.stop();
         state.counters["ui_stau_max_ms"] = static_cast<double>(laengsterStau) / 1e6;
+        // the process's CPU time over the run, all its threads
+        state.counters["cpu_s"] = double(benchmessung::cpuNs() - cpuVorher) / 1e9;
         state.counters["fortschritt"] = gemeldet;
         const ProjektBerechnungsErgebnis e = lauf.result();
         if (e.ausgang != LaufAusgang::fertig || e.raeume.size() != 51)

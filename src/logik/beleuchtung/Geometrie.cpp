@@ -1,5 +1,8 @@
 #include "logik/beleuchtung/Geometrie.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace beleuchtung {
 namespace {
 
@@ -10,6 +13,9 @@ int orientierung(const QPointF &a, const QPointF &b, const QPointF &c)
         return 0;
     return wert > 0 ? 1 : 2;
 }
+
+// How far an edge's box must lie beside a sight line's box to be passed over, metres.
+constexpr double sichtRand = 1e-3;
 
 } // namespace
 
@@ -35,6 +41,32 @@ bool linienSchneidenSich(const QPointF &p1, const QPointF &p2, const QPointF &p3
         && orientierung(p3, p4, p1) != orientierung(p3, p4, p2);
 }
 
+std::vector<SichtKante> sichtKanten(const QList<QPointF> &umriss)
+{
+    std::vector<SichtKante> kanten;
+    const qsizetype n = umriss.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QPointF &p = umriss.at(i);
+        const QPointF &q = umriss.at((i + 1) % n);
+        bool links = false;
+        bool rechts = false;
+        for (const QPointF &r : umriss) {
+            const double kreuz =
+                (q.x() - p.x()) * (r.y() - p.y()) - (q.y() - p.y()) * (r.x() - p.x());
+            links = links || kreuz > 0;
+            rechts = rechts || kreuz < 0;
+        }
+        if (links && rechts)
+            kanten.push_back({p,
+                              q,
+                              std::min(p.x(), q.x()),
+                              std::max(p.x(), q.x()),
+                              std::min(p.y(), q.y()),
+                              std::max(p.y(), q.y())});
+    }
+    return kanten;
+}
+
 bool sichtlinieFreiXY(const Vec3 &a, const Vec3 &b, const QList<QPointF> &umriss)
 {
     const double dx = b.x - a.x;
@@ -49,6 +81,51 @@ bool sichtlinieFreiXY(const Vec3 &a, const Vec3 &b, const QList<QPointF> &umriss
     const qsizetype n = umriss.size();
     for (qsizetype i = 0; i < n; ++i)
         if (linienSchneidenSich(s, e, umriss.at(i), umriss.at((i + 1) % n)))
+            return false;
+    return true;
+}
+
+bool sichtlinieFreiXY(const Vec3 &a, const Vec3 &b, const std::vector<SichtKante> &kanten)
+{
+    const double dx = b.x - a.x;
+    const double dy = b.y - a.y;
+    // An edge whose box lies a millimetre or more beside the sight line's box cannot meet the
+    // line, not even within the orientation test's tolerance (1e-9 m² of cross product, well
+    // below a micrometre for edges and sight lines of a centimetre): it is passed over before
+    // the line is shortened and tested, and the answer stays that of testing every edge.
+    constexpr double rand = sichtRand;
+    const double minX = std::min(a.x, b.x) - rand;
+    const double maxX = std::max(a.x, b.x) + rand;
+    const double minY = std::min(a.y, b.y) - rand;
+    const double maxY = std::max(a.y, b.y) + rand;
+    bool gekuerzt = false;
+    QPointF s;
+    QPointF e;
+    for (const SichtKante &k : kanten) {
+        if ((k.maxX < minX) | (k.minX > maxX) | (k.maxY < minY) | (k.minY > maxY))
+            continue;
+        if (!gekuerzt) {
+            const double l = std::hypot(dx, dy);
+            if (l < 1e-6)
+                return true;
+            const double ux = dx / l * 0.001;
+            const double uy = dy / l * 0.001;
+            s = QPointF(a.x + ux, a.y + uy);
+            e = QPointF(b.x - ux, b.y - uy);
+            gekuerzt = true;
+        }
+        if (linienSchneidenSich(s, e, k.p, k.q))
+            return false;
+    }
+    return true;
+}
+
+bool boxFernVonKanten(
+    const std::vector<SichtKante> &kanten, double minX, double maxX, double minY, double maxY)
+{
+    for (const SichtKante &k : kanten)
+        if (!((k.maxX < minX - sichtRand) | (k.minX > maxX + sichtRand)
+              | (k.maxY < minY - sichtRand) | (k.minY > maxY + sichtRand)))
             return false;
     return true;
 }

@@ -4,6 +4,7 @@
 #include <QPointF>
 
 #include <cmath>
+#include <vector>
 
 // Plain vector geometry of the lighting engine: metres, z upwards from the floor.
 namespace beleuchtung {
@@ -34,6 +35,26 @@ linienSchneidenSich(const QPointF &p1, const QPointF &p2, const QPointF &p3, con
 
 // The plan-view line between a and b, shortened by 1 mm at each end, crosses no outline edge.
 [[nodiscard]] bool sichtlinieFreiXY(const Vec3 &a, const Vec3 &b, const QList<QPointF> &umriss);
+
+// An outline edge with its box, for testing many sight lines against one outline.
+struct SichtKante
+{
+    QPointF p;
+    QPointF q;
+    double minX = 0, maxX = 0, minY = 0, maxY = 0;
+};
+// The edges a sight line between two points of the room can cross: those off the outline's
+// convex hull. The hull lies on one side of each of its edges, so a line between two points
+// within it never crosses one; points on such an edge's line meet it only lying along it, as
+// two patches of one wall, which face the same way and are never tested against each other.
+[[nodiscard]] std::vector<SichtKante> sichtKanten(const QList<QPointF> &umriss);
+// The same answer as the test above on the outline the edges came from, for points of the room.
+[[nodiscard]] bool
+sichtlinieFreiXY(const Vec3 &a, const Vec3 &b, const std::vector<SichtKante> &kanten);
+// Every sight line within the plan box [minX, maxX] × [minY, maxY] is free: no edge comes near
+// it, so the test above passes over every edge for each of them.
+[[nodiscard]] bool boxFernVonKanten(
+    const std::vector<SichtKante> &kanten, double minX, double maxX, double minY, double maxY);
 
 // No interior angle above 180°: then every sight line between points of the room is free, and
 // the test above can be skipped without changing any value.

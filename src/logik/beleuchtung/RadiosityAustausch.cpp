@@ -14,10 +14,6 @@
 #include <numeric>
 #include <type_traits>
 
-#ifdef __linux__
-#include <sys/mman.h>
-#endif
-
 using namespace Qt::StringLiterals;
 
 namespace beleuchtung {
@@ -286,37 +282,59 @@ QV_AUCH_AVX2 void fernKernFloat(const double *x,
     fernKern(x, y, z, xi, yi, zi, ni, nj, k, laenge);
 }
 
-// Uninitialised room for the kernel. On Linux a large kernel goes in 2 MiB pages where the
-// system offers them: the faults of 4 KiB pages on first touch cost more than filling the
-// matrix. A small one (an office) stays on the heap, which hands it out again without mapping
-// and clearing fresh pages for every room.
-std::unique_ptr<float[], RadiosityAustausch::Freigabe> kernSpeicher(std::size_t eintraege)
-{
-#ifdef __linux__
-    constexpr std::size_t seite = std::size_t {2} * 1024 * 1024;
-    constexpr std::size_t grosserKern = 8 * seite;
-    void *speicher = nullptr;
-    if (eintraege * sizeof(float) < grosserKern) {
-        speicher = std::malloc(eintraege * sizeof(float));
-    } else {
-        const std::size_t bytes = (eintraege * sizeof(float) + seite - 1) / seite * seite;
-        speicher = std::aligned_alloc(seite, bytes);
-        if (speicher)
-            (void)madvise(speicher, bytes, MADV_HUGEPAGE);
-    }
-#else
-    void *speicher = std::malloc(eintraege * sizeof(float));
-#endif
-    if (!speicher)
-        throw std::bad_alloc();
-    return std::unique_ptr<float[], RadiosityAustausch::Freigabe>(static_cast<float *>(speicher));
-}
-
 } // namespace
 
-void RadiosityAustausch::Freigabe::operator()(float *speicher) const
+RadiosityAustausch::RadiosityAustausch(Eingabe eingabe)
+    : m_e(std::move(eingabe))
 {
-    std::free(speicher);
+    m_threads = m_e.threads > 0 ? m_e.threads : standardThreads();
+    verteilungenVorbereiten(m_e.paare);
+    m_gen = generierePatches(m_e.umriss,
+                             m_e.oeffnungen,
+                             m_e.kantenRho,
+                             m_e.hoeheM,
+                             m_e.reflexionDecke,
+                             m_e.reflexionWaende,
+                             m_e.reflexionBoden,
+                             m_e.moebelReflektoren,
+                             m_e.verfeinern ? verfeinertePatchGroessen(
+                                 m_e.paare, m_e.umriss, m_e.hoeheM, m_e.patchGroesseM)
+                                            : PatchGroessen::ueberall(m_e.patchGroesseM));
+    m_sicht = Sicht::fuer(m_e.umriss);
+    m_sichtPruefen = m_sicht.pruefen || !m_e.hindernisse.isEmpty();
+    for (const auto &box : std::as_const(m_e.moebelReflektoren))
+        m_eigeneBoxen.insert(box.id, box.alsHindernis());
+
+    const auto &p = m_gen.patches;
+    const std::size_t n = p.size();
+    // The exchange costs about n² steps per sweep.
+    m_threads = threadsFuer(static_cast<long long>(n) * static_cast<long long>(n), m_threads);
+    m_rho.resize(n);
+    m_ed.assign(n, 0.0);
+    for (auto *feld : {&m_x, &m_y, &m_z, &m_flaeche, &m_diagonale2})
+        feld->resize(n);
+    for (std::size_t k = 0; k < n; ++k) {
+        m_rho[k] = p[k].rho;
+        m_x[k] = p[k].zentrum.x;
+        m_y[k] = p[k].zentrum.y;
+        m_z[k] = p[k].zentrum.z;
+        m_flaeche[k] = p[k].flaeche;
+        m_diagonale2[k] = diagonale2(p[k]);
+    }
+    m_sichtTafel = SichtTafel(m_sicht, m_x, m_y);
+    parallelFuer(static_cast<long long>(n), 64, m_threads, [this, &p](long long a, long long b) {
+        for (auto k = static_cast<std::size_t>(a); k < static_cast<std::size_t>(b); ++k) {
+            double summe = 0;
+            for (const auto &paar : std::as_const(m_e.paare))
+                summe +=
+                    direktBeitragAufPatch(p[k], paar, m_sicht, m_e.hindernisse, eigeneBox(p[k]));
+            m_ed[k] = summe;
+        }
+    });
+    if (m_e.mitFormfaktoren && n > 0) {
+        baueGruppen();
+        baueMatrix();
+    }
 }
 
 const RadiosityHindernis *RadiosityAustausch::eigeneBox(const Patch &p) const
@@ -325,6 +343,48 @@ const RadiosityHindernis *RadiosityAustausch::eigeneBox(const Patch &p) const
         return nullptr;
     const auto it = m_eigeneBoxen.constFind(*p.moebelId);
     return it == m_eigeneBoxen.cend() ? nullptr : &it.value();
+}
+
+void RadiosityAustausch::baueGruppen()
+{
+    const auto &p = m_gen.patches;
+    m_gruppeVon.resize(p.size());
+    for (std::size_t k = 0; k < p.size(); ++k) {
+        if (m_gruppen.empty() || !(m_gruppen.back().normale == p[k].normale)) {
+            Gruppe g;
+            g.anfang = k;
+            g.normale = p[k].normale;
+            g.minX = g.maxX = m_x[k];
+            g.minY = g.maxY = m_y[k];
+            g.minZ = g.maxZ = m_z[k];
+            m_gruppen.push_back(g);
+        }
+        Gruppe &g = m_gruppen.back();
+        g.ende = k + 1;
+        g.minX = std::min(g.minX, m_x[k]);
+        g.maxX = std::max(g.maxX, m_x[k]);
+        g.minY = std::min(g.minY, m_y[k]);
+        g.maxY = std::max(g.maxY, m_y[k]);
+        g.minZ = std::min(g.minZ, m_z[k]);
+        g.maxZ = std::max(g.maxZ, m_z[k]);
+        g.groessteDiagonale2 = std::max(g.groessteDiagonale2, m_diagonale2[k]);
+        m_gruppeVon[k] = m_gruppen.size() - 1;
+    }
+    if (m_sicht.pruefen)
+        for (Gruppe &g : m_gruppen) {
+            g.laufAnfang = m_laeufe.size();
+            laufBoxenAnhaengen(m_x, m_y, g.anfang, g.ende, sichtLauf, m_laeufe);
+        }
+    // Patches with equal normals never see each other (cos θi = −cos θj), so such pairs of
+    // groups have no block.
+    for (std::size_t g = 0; g < m_gruppen.size(); ++g) {
+        m_groessteGruppe = std::max(m_groessteGruppe, m_gruppen[g].ende - m_gruppen[g].anfang);
+        for (std::size_t h = g + 1; h < m_gruppen.size(); ++h)
+            if (!(m_gruppen[g].normale == m_gruppen[h].normale)) {
+                m_gruppen[g].spaeter.push_back(h);
+                m_gruppen[h].frueher.push_back(g);
+            }
+    }
 }
 
 bool RadiosityAustausch::geometrie(std::size_t i, const Gruppe &g, double *k, double *rueck) const
@@ -378,19 +438,6 @@ bool RadiosityAustausch::nahMoeglich(std::size_t i, const Gruppe &g) const
         < 0.5 * nahFaktorPaar2 * (m_diagonale2[i] + g.groessteDiagonale2);
 }
 
-bool RadiosityAustausch::sichtbar(std::size_t i, std::size_t j) const
-{
-    const Patch &pi = m_gen.patches[i];
-    const Patch &pj = m_gen.patches[j];
-    if (!m_sicht.frei(pi.zentrum, pj.zentrum))
-        return false;
-    if (m_e.hindernisse.isEmpty())
-        return true;
-    const RadiosityHindernis *ausgenommen =
-        pi.moebelId && pj.moebelId && *pi.moebelId == *pj.moebelId ? eigeneBox(pi) : nullptr;
-    return !segmentTrifftHindernis(pi.zentrum, pj.zentrum, m_e.hindernisse, ausgenommen);
-}
-
 void RadiosityAustausch::baueMatrix()
 {
     const std::size_t n = m_gen.patches.size();
@@ -442,8 +489,13 @@ void RadiosityAustausch::baueMatrix()
                     for (const std::size_t h : gi.spaeter) {
                         const Gruppe &gj = m_gruppen[h];
                         const std::size_t laenge = gj.ende - gj.anfang;
-                        // most blocks: the centre rule alone, written as stored
-                        if (!m_sichtPruefen && !this->nahMoeglich(i, gj)) {
+                        // most blocks: the centre rule alone, written as stored; so too where
+                        // every plan sight line of the block is free and no obstacle stands
+                        const bool ohneTest = !m_sichtPruefen
+                            || (m_e.hindernisse.isEmpty()
+                                && alleFreiZu(
+                                    m_sicht, gj.minX, gj.maxX, gj.minY, gj.maxY, m_x[i], m_y[i]));
+                        if (ohneTest && !this->nahMoeglich(i, gj)) {
                             fernKernFloat(m_x.data() + gj.anfang,
                                           m_y.data() + gj.anfang,
                                           m_z.data() + gj.anfang,
@@ -458,7 +510,14 @@ void RadiosityAustausch::baueMatrix()
                             continue;
                         }
                         const bool nahMoeglich = geometrie(i, gj, puffer.data(), rueck.data());
+                        // plan sight free for the whole run: only the obstacles are tested
+                        bool planFrei = !m_sicht.pruefen;
                         for (std::size_t l = 0; l < laenge; ++l) {
+                            if (m_sicht.pruefen && l % sichtLauf == 0) {
+                                const PlanBox &b = m_laeufe[gj.laufAnfang + l / sichtLauf];
+                                planFrei = alleFreiZu(
+                                    m_sicht, b.minX, b.maxX, b.minY, b.maxY, m_x[i], m_y[i]);
+                            }
                             const double hinWert = puffer[l];
                             if (hinWert == 0) {
                                 zeile[l] = 0;
@@ -468,8 +527,8 @@ void RadiosityAustausch::baueMatrix()
                             const bool nah = nahMoeglich && rueck[l] != 0;
                             const double rueckWert = nah ? rueck[l] : hinWert;
                             const std::size_t j = gj.anfang + l;
-                            const bool hin = !m_sichtPruefen || sichtbar(i, j);
-                            const bool zurueck = !m_sichtPruefen || sichtbar(j, i);
+                            const bool hin = !m_sichtPruefen || sichtbar(i, j, planFrei);
+                            const bool zurueck = !m_sichtPruefen || sichtbar(j, i, planFrei);
                             if (hin && zurueck && !nah) {
                                 zeile[l] = static_cast<float>(hinWert);
                                 continue;
@@ -720,30 +779,6 @@ void RadiosityAustausch::loese(Stand &fruehesEnde, Stand *zwoelf) const
     }
     if (zwoelf)
         *zwoelf = s;
-}
-
-long long RadiosityAustausch::blockiertePatchpaare() const
-{
-    if (!m_e.mitFormfaktoren || m_e.hindernisse.isEmpty())
-        return 0;
-    const auto &p = m_gen.patches;
-    const std::size_t n = p.size();
-    std::vector<long long> jeZeile(n, 0);
-    parallelFuer(static_cast<long long>(n), 16, m_threads, [&](long long a, long long b) {
-        for (auto i = static_cast<std::size_t>(a); i < static_cast<std::size_t>(b); ++i)
-            for (std::size_t j = 0; j < n; ++j) {
-                if (j == i)
-                    continue;
-                const RadiosityHindernis *ausgenommen =
-                    p[i].moebelId && p[j].moebelId && *p[i].moebelId == *p[j].moebelId
-                    ? eigeneBox(p[i])
-                    : nullptr;
-                if (segmentTrifftHindernis(
-                        p[i].zentrum, p[j].zentrum, m_e.hindernisse, ausgenommen))
-                    ++jeZeile[i];
-            }
-    });
-    return std::accumulate(jeZeile.begin(), jeZeile.end(), 0LL);
 }
 
 } // namespace beleuchtung

@@ -3,6 +3,7 @@
 #include "logik/beleuchtung/Eingaben.h"
 #include "logik/beleuchtung/RadiosityPatches.h"
 #include "logik/beleuchtung/RadiosityTransfer.h"
+#include "logik/beleuchtung/SichtTafel.h"
 
 #include <cstddef>
 #include <memory>
@@ -71,6 +72,7 @@ public:
     [[nodiscard]] const std::vector<Patch> &patches() const { return m_gen.patches; }
     [[nodiscard]] const std::vector<double> &direkt() const { return m_ed; }
     [[nodiscard]] const Sicht &sicht() const { return m_sicht; }
+    [[nodiscard]] const SichtTafel &sichtTafel() const { return m_sichtTafel; }
     [[nodiscard]] bool matrixGespeichert() const { return m_kern != nullptr; }
     // Memory of the stored form factors and the sweeps' scratch; 0 when rows are recomputed.
     [[nodiscard]] std::size_t matrixBytes() const
@@ -96,6 +98,8 @@ public:
     {
         void operator()(float *speicher) const;
     };
+    // Uninitialised room for `eintraege` kernel values.
+    [[nodiscard]] static std::unique_ptr<float[], Freigabe> kernSpeicher(std::size_t eintraege);
 
 private:
     struct Gruppe
@@ -113,7 +117,11 @@ private:
         // box of the centres and the largest squared diagonal, for the near-pair test
         double minX = 0, maxX = 0, minY = 0, maxY = 0, minZ = 0, maxZ = 0;
         double groessteDiagonale2 = 0;
+        // its first run of `sichtLauf` patches in `m_laeufe`
+        std::size_t laufAnfang = 0;
     };
+    // patches per run of a group whose plan box decides the sight tests at once
+    static constexpr std::size_t sichtLauf = 16;
     // Rows [anfang, ende) of one group, worked as one piece.
     struct Stueck
     {
@@ -144,7 +152,8 @@ private:
     // returns the row's normaliser.
     double berechneZeile(std::size_t i, double *zeile, double *puffer) const;
     [[nodiscard]] std::size_t volleZeile(const Gruppe &g) const;
-    [[nodiscard]] bool sichtbar(std::size_t i, std::size_t j) const;
+    // `planFrei`: the plan sight line is known to be free.
+    [[nodiscard]] bool sichtbar(std::size_t i, std::size_t j, bool planFrei = false) const;
     // y = K · x; `spaltenTeile` is scratch of `m_teilGroesse` values when the matrix is stored.
     void produkt(const std::vector<double> &x, std::vector<double> &y, double *spaltenTeile) const;
     void sweep(const std::vector<double> &bAlt, Stand &neu, double *spaltenTeile) const;
@@ -152,6 +161,8 @@ private:
     Eingabe m_e;
     PatchGenerierung m_gen;
     Sicht m_sicht;
+    SichtTafel m_sichtTafel;
+    std::vector<PlanBox> m_laeufe;
     bool m_sichtPruefen = false;
     int m_threads = 1;
     std::vector<double> m_ed;

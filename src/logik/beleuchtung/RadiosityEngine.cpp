@@ -4,6 +4,7 @@
 #include "logik/beleuchtung/Doppelwert.h"
 #include "logik/beleuchtung/Messraster.h"
 #include "logik/beleuchtung/Parallel.h"
+#include "logik/beleuchtung/SichtTafel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -223,6 +224,7 @@ void addierePatchlicht(const Strahler &s,
                        const Vec3 &punkt,
                        const std::vector<Patch> &patches,
                        const Sicht &sicht,
+                       const SichtTafel &tafel,
                        const QList<RadiosityHindernis> &hindernisse,
                        Punktsumme &ps)
 {
@@ -247,29 +249,44 @@ void addierePatchlicht(const Strahler &s,
         ps.summe += summe;
         return;
     }
-    // With sight tests each patch in turn: they cost far more than the light.
+    // With sight tests each patch in turn: they cost far more than the light, and patches on
+    // one plan position share theirs.
+    thread_local PunktSicht punktSicht;
+    punktSicht.beginne(tafel);
     double summe = ps.summe;
     long long beitraege = ps.beitraege;
-    for (std::size_t k = 0; k < s.x.size(); ++k) {
-        const double vx = punkt.x - s.x[k];
-        const double vy = punkt.y - s.y[k];
-        const double vz = punkt.z - s.z[k];
-        const double r2 = vx * vx + vy * vy + vz * vz;
-        const double a = s.nx[k] * vx + s.ny[k] * vy + s.nz[k] * vz;
-        if (!(r2 >= 1e-4) || !(a > 0))
-            continue;
-        const bool nah = r2 < s.nahGrenze2[k];
-        if (!nah && !(vz < 0))
-            continue;
-        const Patch &p = patches[s.index[k]];
-        if (!sicht.frei(p.zentrum, punkt)
-            || (!hindernisse.isEmpty() && segmentTrifftHindernis(p.zentrum, punkt, hindernisse)))
-            continue;
-        const double beitrag =
-            nah ? nahlicht(s, k, punkt, p) : s.gewicht[k] * (a * -vz) / (r2 * r2);
-        summe += beitrag;
-        if (beitrag != 0)
-            ++beitraege;
+    for (const Strahler::Abschnitt &abschnitt : s.abschnitte) {
+        // A run whose every sight line to the point is free skips the tests; the sum keeps
+        // its order.
+        const bool alleFrei = alleFreiZu(sicht,
+                                         abschnitt.minX,
+                                         abschnitt.maxX,
+                                         abschnitt.minY,
+                                         abschnitt.maxY,
+                                         punkt.x,
+                                         punkt.y);
+        for (std::size_t k = abschnitt.anfang; k < abschnitt.ende; ++k) {
+            const double vx = punkt.x - s.x[k];
+            const double vy = punkt.y - s.y[k];
+            const double vz = punkt.z - s.z[k];
+            const double r2 = vx * vx + vy * vy + vz * vz;
+            const double a = s.nx[k] * vx + s.ny[k] * vy + s.nz[k] * vz;
+            if (!(r2 >= 1e-4) || !(a > 0))
+                continue;
+            const bool nah = r2 < s.nahGrenze2[k];
+            if (!nah && !(vz < 0))
+                continue;
+            const Patch &p = patches[s.index[k]];
+            if ((!alleFrei && !punktSicht.frei(sicht, s.index[k], p.zentrum, punkt))
+                || (!hindernisse.isEmpty()
+                    && segmentTrifftHindernis(p.zentrum, punkt, hindernisse)))
+                continue;
+            const double beitrag =
+                nah ? nahlicht(s, k, punkt, p) : s.gewicht[k] * (a * -vz) / (r2 * r2);
+            summe += beitrag;
+            if (beitrag != 0)
+                ++beitraege;
+        }
     }
     ps.summe = summe;
     ps.beitraege = beitraege;
@@ -394,7 +411,8 @@ RadiosityErgebnis RadiosityEngine::berechneMitAustausch(const RadiosityAustausch
         Punktsumme ps;
         for (const auto &paar : paare)
             ps.summe += direktBeitragAufPunkt(punkt, paar, sicht, optionen.hindernisse);
-        addierePatchlicht(s, punkt, patches, sicht, optionen.hindernisse, ps);
+        addierePatchlicht(
+            s, punkt, patches, sicht, austausch.sichtTafel(), optionen.hindernisse, ps);
         return ps;
     };
     const double faktor = parameter.wartungsfaktor * zusatzfaktor;

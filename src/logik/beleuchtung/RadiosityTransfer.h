@@ -4,6 +4,9 @@
 #include "logik/beleuchtung/PatchIntegral.h"
 #include "logik/beleuchtung/RadiosityTypen.h"
 
+#include <memory>
+#include <vector>
+
 // The point-to-point rules of the radiosity solver: direct light, patch light, form factors
 // and the two visibility tests.
 namespace beleuchtung {
@@ -14,14 +17,28 @@ struct Sicht
 {
     const QList<QPointF> *umriss = nullptr;
     bool pruefen = false;
+    // the outline's edges with their boxes, made once for the many tests of a room
+    std::shared_ptr<const std::vector<SichtKante>> kanten;
 
     [[nodiscard]] static Sicht fuer(const QList<QPointF> &umriss)
     {
-        return {&umriss, !istKonvex(umriss)};
+        const bool pruefen = !istKonvex(umriss);
+        return {&umriss,
+                pruefen,
+                pruefen ? std::make_shared<const std::vector<SichtKante>>(sichtKanten(umriss))
+                        : nullptr};
     }
     [[nodiscard]] bool frei(const Vec3 &a, const Vec3 &b) const
     {
-        return !pruefen || umriss == nullptr || sichtlinieFreiXY(a, b, *umriss);
+        if (!pruefen || umriss == nullptr)
+            return true;
+        return kanten ? sichtlinieFreiXY(a, b, *kanten) : sichtlinieFreiXY(a, b, *umriss);
+    }
+    // Every sight line within the plan box is free: `frei` would say so for each.
+    [[nodiscard]] bool boxFrei(double minX, double maxX, double minY, double maxY) const
+    {
+        return !pruefen || umriss == nullptr
+            || (kanten && boxFernVonKanten(*kanten, minX, maxX, minY, maxY));
     }
 };
 

@@ -5,6 +5,8 @@
 
 #include <QSet>
 
+#include <memory>
+
 using namespace Qt::StringLiterals;
 
 namespace backup {
@@ -35,7 +37,9 @@ void registriereAufgaben(BackupBereich &bereich, AufgabenBestand &aufgaben)
         }
     };
     eintrag.bezeichnung = u"Aufgabe(n)"_s;
-    eintrag.hinzufuegen = [bestand, b = &bereich](const json::Json &liste) {
+    eintrag.hinzufuegen = [bestand, b = &bereich](std::shared_ptr<const json::Json> teil) {
+        static const json::Json leer = json::Json::array();
+        const json::Json &liste = teil ? *teil : leer;
         QSet<QString> ids;
         for (const json::Json &a : bestand->aufgabenAlsJson())
             ids.insert(aufgabenSicherungId(a));

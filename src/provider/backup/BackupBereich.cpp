@@ -283,10 +283,12 @@ BackupBereich::wiederherstellen(const BackupInhalt &inhalt,
         ergebnis->teile.append({e.teil.schluessel, e.bezeichnung, 0});
         if (!e.hinzufuegen)
             continue;
-        const json::Json liste = inhalt.teil(e.teil.schluessel);
-        schritte.append([hinzufuegen = e.hinzufuegen, liste, ergebnis, platz] {
-            return hinzufuegen(liste).then(
-                [ergebnis, platz](int anzahl) { ergebnis->teile[platz].anzahl = anzahl; });
+        std::shared_ptr<const json::Json> liste = inhalt.teil(e.teil.schluessel);
+        schritte.append([hinzufuegen = e.hinzufuegen, liste, ergebnis, platz]() mutable {
+            // The step runs once: the list goes on to the area without a copy.
+            return hinzufuegen(std::move(liste)).then([ergebnis, platz](int anzahl) {
+                ergebnis->teile[platz].anzahl = anzahl;
+            });
         });
     }
     // Rooms of projects held already count too: their types may be what the library lacks.

@@ -63,8 +63,10 @@ struct BackupEintrag
     BackupTeil teil;
     // "Kunde(n)", for the notice after a restore
     QString bezeichnung;
-    // adds the list's missing records and answers how many; none: nothing of it is restored
-    std::function<QFuture<int>(const json::Json &liste)> hinzufuegen;
+    // adds the list's missing records and answers how many; none: nothing of it is restored.
+    // The list is shared and never changed: steps and workers pass it on without copying a
+    // tree of thousands of records on the UI thread.
+    std::function<QFuture<int>(std::shared_ptr<const json::Json> liste)> hinzufuegen;
     // none: the reset leaves the area's records
     std::function<QFuture<void>()> leeren;
 };

@@ -77,12 +77,12 @@ std::optional<QDateTime> zeitAusName(const QString &name)
 
 } // namespace
 
-json::Json BackupInhalt::teil(const QString &schluessel) const
+std::shared_ptr<const json::Json> BackupInhalt::teil(const QString &schluessel) const
 {
     for (const auto &[name, liste] : teile)
-        if (name == schluessel)
+        if (name == schluessel && liste)
             return liste;
-    return json::Json::array();
+    return std::make_shared<const json::Json>(json::Json::array());
 }
 
 BackupService::BackupService(Einstellungen &einstellungen, Uhr &uhr, QString dokumentenOrdner)
@@ -323,7 +323,8 @@ BackupInhalt BackupService::liesBackup(const QString &pfad,
                                                      : json::Json::array();
             if (t.pruefen)
                 t.pruefen(teil);
-            inhalt.teile.append({t.schluessel, std::move(teil)});
+            inhalt.teile.append(
+                {t.schluessel, std::make_shared<const json::Json>(std::move(teil))});
             melde(++erledigt, gesamt);
         }
     } catch (const std::exception &e) {

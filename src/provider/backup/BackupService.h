@@ -13,6 +13,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class Einstellungen;
@@ -70,10 +71,12 @@ struct BackupInhalt
     QList<ProjektModel> projekte;
     QList<LeuchteModel> leuchten;
     std::optional<NutzerprofilModel> nutzerprofil;
-    // the lists of the areas' parts, by key, each a JSON array
-    QList<std::pair<QString, json::Json>> teile;
+    // the lists of the areas' parts, by key, each a JSON array; shared and never changed, so a
+    // copy of the contents costs no copy of thousands of records
+    QList<std::pair<QString, std::shared_ptr<const json::Json>>> teile;
 
-    [[nodiscard]] json::Json teil(const QString &schluessel) const;
+    // never null: an empty array for a part the backup lacks
+    [[nodiscard]] std::shared_ptr<const json::Json> teil(const QString &schluessel) const;
 };
 
 // What the caller chooses to save.

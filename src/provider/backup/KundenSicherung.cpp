@@ -38,15 +38,18 @@ void registriereKunden(BackupBereich &bereich, KundenListeNotifier &kunden)
     // The customers are decoded on all threads in a worker and the missing ones go to the list
     // in one step, stored in one transaction off the UI thread: the UI thread only hands them
     // over. A customer the backup holds twice is taken once.
-    eintrag.hinzufuegen = [liste, b = &bereich](const json::Json &j) -> QFuture<int> {
-        auto roh = std::make_shared<const json::Json>(j);
-        QFuture<QList<KundeModel>> gelesen = QtConcurrent::run([roh] {
-            if (!roh->is_array())
-                return QList<KundeModel>();
-            QList<KundeModel> kunden(static_cast<qsizetype>(roh->size()));
-            json::detail::liesVerteilt(kunden.size(), [&](qsizetype i) {
-                kunden[i] = json::lese<KundeModel>((*roh)[static_cast<std::size_t>(i)]);
-            });
+    eintrag.hinzufuegen = [liste,
+                           b = &bereich](std::shared_ptr<const json::Json> roh) -> QFuture<int> {
+        QFuture<QList<KundeModel>> gelesen = QtConcurrent::run([roh = std::move(roh)]() mutable {
+            QList<KundeModel> kunden;
+            if (roh && roh->is_array()) {
+                kunden.resize(static_cast<qsizetype>(roh->size()));
+                json::detail::liesVerteilt(kunden.size(), [&](qsizetype i) {
+                    kunden[i] = json::lese<KundeModel>((*roh)[static_cast<std::size_t>(i)]);
+                });
+            }
+            // the backup's tree goes here, off the UI thread
+            roh.reset();
             return kunden;
         });
         return fortsetzung::wennFertig(
@@ -57,6 +60,7 @@ void registriereKunden(BackupBereich &bereich, KundenListeNotifier &kunden)
                        for (const KundeModel &k : liste->liste())
                            ids.insert(k.id);
                        QList<KundeModel> neue;
+                       neue.reserve(kunden.size());
                        for (const KundeModel &k : kunden) {
                            if (ids.contains(k.id))
                                continue;

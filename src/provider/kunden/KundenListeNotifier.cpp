@@ -175,8 +175,10 @@ QFuture<void> KundenListeNotifier::kundenHinzufuegen(QList<KundeModel> kunden)
                          + it.value() + u")."_s);
         (*nummern)->insert(neu.kundennummer, neu.firma);
     };
+    // one clock reading for the batch: thousands of customers land in one step
+    const QDateTime jetzt = m_dienste.uhr.jetzt();
     return m_store->fuegeAlleHinzu(
-        std::move(kunden), pruefe, [this](const KundeModel &k) { erinnere(k); });
+        std::move(kunden), pruefe, [this, jetzt](const KundeModel &k) { erinnere(k, jetzt); });
 }
 
 QFuture<void> KundenListeNotifier::aendere(const QString &id, Aenderung aenderung, bool kurz)
@@ -383,7 +385,12 @@ void KundenListeNotifier::schreibeAenderungen(const KundeModel &alt, const Kunde
 
 void KundenListeNotifier::erinnere(const KundeModel &kunde)
 {
-    for (const Erinnerung &e : kunden::erinnerungen(kunde, m_dienste.uhr.jetzt()))
+    erinnere(kunde, m_dienste.uhr.jetzt());
+}
+
+void KundenListeNotifier::erinnere(const KundeModel &kunde, const QDateTime &jetzt)
+{
+    for (const Erinnerung &e : kunden::erinnerungen(kunde, jetzt))
         m_dienste.benachrichtiger.zeige(e.titel, e.text);
 }
 

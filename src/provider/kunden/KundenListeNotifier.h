@@ -8,6 +8,7 @@
 #include "plattform/cloud/Anmeldung.h"
 #include "provider/bereich/BereichsStore.h"
 
+#include <QDateTime>
 #include <QFuture>
 #include <QObject>
 
@@ -108,6 +109,7 @@ signals:
 private:
     void schreibeAenderungen(const KundeModel &alt, const KundeModel &neu);
     void erinnere(const KundeModel &kunde);
+    void erinnere(const KundeModel &kunde, const QDateTime &jetzt);
     void speichereAktivitaet(const AktivitaetModel &a, bool neu);
     void sendeAktivitaet(const AktivitaetModel &a);
     void sendeAenderung(const KundeAenderungModel &a);

@@ -157,12 +157,12 @@ struct BackupFreierBereich
     }
 };
 
-json::Json alsListe(const QList<KundeModel> &kunden)
+std::shared_ptr<const json::Json> alsListe(const QList<KundeModel> &kunden)
 {
     json::Json j = json::Json::array();
     for (const KundeModel &k : kunden)
         j.push_back(json::schreibe(k));
-    return j;
+    return std::make_shared<const json::Json>(std::move(j));
 }
 
 } // namespace
@@ -182,7 +182,7 @@ TEST(BackupBereich, WiederherstellenFuegtNurHinzuUndEndetSauber)
     const KundeModel doppelt = u.kunde(u"K-1"_s, u"Fremd"_s);
     const KundeModel spaeter = u.kunde(u"K-3"_s, u"Später"_s);
     inhalt.teile = {{u"kunden"_s, alsListe({huber, doppelt, spaeter})},
-                    {u"todos"_s, json::Json::array()}};
+                    {u"todos"_s, std::make_shared<const json::Json>(json::Json::array())}};
     const WiederherstellErgebnis e = cloudtest::warte(u.backup().wiederherstellen(inhalt));
     ASSERT_TRUE(e.fehler);
     EXPECT_TRUE(e.fehler->contains(u"Kundennummer K-1 ist bereits vergeben"_s))
@@ -212,7 +212,7 @@ TEST(BackupBereich, WiederherstellenMitFortschrittUndAbbruch)
     BackupInhalt inhalt;
     inhalt.projekte = {u.projekt(u"Halle"_s), u.projekt(u"Turm"_s)};
     inhalt.teile = {{u"kunden"_s, alsListe({u.kunde(u"K-1"_s, u"Huber"_s)})},
-                    {u"todos"_s, json::Json::array()}};
+                    {u"todos"_s, std::make_shared<const json::Json>(json::Json::array())}};
     auto abbrechen = std::make_shared<std::atomic_bool>(false);
     QList<std::pair<int, int>> meldungen;
     const WiederherstellErgebnis e = cloudtest::warte(u.backup().wiederherstellen(
@@ -268,8 +268,8 @@ TEST(BackupBereich, AutomatischesBackupVollstaendigUndNieBlockiert)
     const BackupInhalt inhalt = dienst.ladeBackupInhalt(*e->pfad);
     ASSERT_FALSE(inhalt.fehler);
     EXPECT_EQ(inhalt.projekte.size(), 1);
-    ASSERT_EQ(inhalt.teil(u"kunden"_s).size(), 1u);
-    EXPECT_EQ(json::lese<KundeModel>(inhalt.teil(u"kunden"_s)[0]).firma, u"Seeblick"_s);
+    ASSERT_EQ(inhalt.teil(u"kunden"_s)->size(), 1u);
+    EXPECT_EQ(json::lese<KundeModel>((*inhalt.teil(u"kunden"_s))[0]).firma, u"Seeblick"_s);
     EXPECT_FALSE(cloudtest::warte(u.backup().automatischSichern()));
 }
 
@@ -327,7 +327,7 @@ TEST(BackupBereich, AufgabenMitEinemEintrag)
     ASSERT_TRUE(e.erfolg) << e.fehler.value_or(QString()).toStdString();
     const BackupInhalt inhalt = u.bereich.dienst().ladeBackupInhalt(*e.pfad);
     ASSERT_FALSE(inhalt.fehler);
-    EXPECT_EQ(inhalt.teil(u"todos"_s), aufgaben.aufgaben);
+    EXPECT_EQ(*inhalt.teil(u"todos"_s), aufgaben.aufgaben);
 
     aufgaben.aufgaben = {backupAufgabe("t1", "Angebot nachfassen")};
     const WiederherstellErgebnis zurueck = cloudtest::warte(u.bereich.wiederherstellen(inhalt));

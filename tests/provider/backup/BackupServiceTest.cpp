@@ -106,8 +106,8 @@ TEST(BackupService, SchreibenUndZuruecklesen)
     EXPECT_FALSE(inhalt.leuchten[0].isStandard);
     ASSERT_TRUE(inhalt.nutzerprofil);
     EXPECT_EQ(inhalt.nutzerprofil->name, u"Eva Huber"_s);
-    EXPECT_EQ(inhalt.teil(u"kunden"_s), kunden);
-    EXPECT_EQ(inhalt.teil(u"todos"_s), json::Json::array());
+    EXPECT_EQ(*inhalt.teil(u"kunden"_s), kunden);
+    EXPECT_EQ(*inhalt.teil(u"todos"_s), json::Json::array());
 }
 
 // Seven backups before a new one: the five with the greatest names stay. A cancelled choice of
@@ -159,7 +159,7 @@ TEST(BackupService, AeltereFremdeUndBeschaedigteDateien)
     ASSERT_FALSE(alt.fehler);
     EXPECT_EQ(alt.projekte.size(), 1);
     // version 1 knows no customers, whatever the file holds
-    EXPECT_EQ(alt.teil(u"kunden"_s), json::Json::array());
+    EXPECT_EQ(*alt.teil(u"kunden"_s), json::Json::array());
     EXPECT_FALSE(alt.nutzerprofil);
 
     const struct

@@ -1,0 +1,85 @@
+#include "logik/beleuchtung/RadiosityAustausch.h"
+
+#include "logik/beleuchtung/Parallel.h"
+
+#include <cstdlib>
+#include <new>
+#include <numeric>
+#include <vector>
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
+
+// The exchange's sight tests between patches and the memory of its kernel.
+namespace beleuchtung {
+
+// Uninitialised room for the kernel. On Linux a large kernel goes in 2 MiB pages where the
+// system offers them: the faults of 4 KiB pages on first touch cost more than filling the
+// matrix. A small one (an office) stays on the heap, which hands it out again without mapping
+// and clearing fresh pages for every room.
+std::unique_ptr<float[], RadiosityAustausch::Freigabe>
+RadiosityAustausch::kernSpeicher(std::size_t eintraege)
+{
+#ifdef __linux__
+    constexpr std::size_t seite = std::size_t {2} * 1024 * 1024;
+    constexpr std::size_t grosserKern = 8 * seite;
+    void *speicher = nullptr;
+    if (eintraege * sizeof(float) < grosserKern) {
+        speicher = std::malloc(eintraege * sizeof(float));
+    } else {
+        const std::size_t bytes = (eintraege * sizeof(float) + seite - 1) / seite * seite;
+        speicher = std::aligned_alloc(seite, bytes);
+        if (speicher)
+            (void)madvise(speicher, bytes, MADV_HUGEPAGE);
+    }
+#else
+    void *speicher = std::malloc(eintraege * sizeof(float));
+#endif
+    if (!speicher)
+        throw std::bad_alloc();
+    return std::unique_ptr<float[], RadiosityAustausch::Freigabe>(static_cast<float *>(speicher));
+}
+
+void RadiosityAustausch::Freigabe::operator()(float *speicher) const
+{
+    std::free(speicher);
+}
+
+bool RadiosityAustausch::sichtbar(std::size_t i, std::size_t j, bool planFrei) const
+{
+    const Patch &pi = m_gen.patches[i];
+    const Patch &pj = m_gen.patches[j];
+    if (!planFrei && !m_sichtTafel.frei(m_sicht, i, j, pi.zentrum, pj.zentrum))
+        return false;
+    if (m_e.hindernisse.isEmpty())
+        return true;
+    const RadiosityHindernis *ausgenommen =
+        pi.moebelId && pj.moebelId && *pi.moebelId == *pj.moebelId ? eigeneBox(pi) : nullptr;
+    return !segmentTrifftHindernis(pi.zentrum, pj.zentrum, m_e.hindernisse, ausgenommen);
+}
+
+long long RadiosityAustausch::blockiertePatchpaare() const
+{
+    if (!m_e.mitFormfaktoren || m_e.hindernisse.isEmpty())
+        return 0;
+    const auto &p = m_gen.patches;
+    const std::size_t n = p.size();
+    std::vector<long long> jeZeile(n, 0);
+    parallelFuer(static_cast<long long>(n), 16, m_threads, [&](long long a, long long b) {
+        for (auto i = static_cast<std::size_t>(a); i < static_cast<std::size_t>(b); ++i)
+            for (std::size_t j = 0; j < n; ++j) {
+                if (j == i)
+                    continue;
+                const RadiosityHindernis *ausgenommen =
+                    p[i].moebelId && p[j].moebelId && *p[i].moebelId == *p[j].moebelId
+                    ? eigeneBox(p[i])
+                    : nullptr;
+                if (segmentTrifftHindernis(
+                        p[i].zentrum, p[j].zentrum, m_e.hindernisse, ausgenommen))
+                    ++jeZeile[i];
+            }
+    });
+    return std::accumulate(jeZeile.begin(), jeZeile.end(), 0LL);
+}
+
+} // namespace beleuchtung

@@ -1,0 +1,102 @@
+#include "logik/beleuchtung/Geometrie.h"
+#include "logik/beleuchtung/RadiosityTransfer.h"
+#include "logik/beleuchtung/SichtTafel.h"
+
+#include <QList>
+#include <QPointF>
+#include <QPolygonF>
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <random>
+#include <vector>
+
+namespace sichttest {
+namespace {
+
+using namespace beleuchtung;
+
+struct Form
+{
+    const char *name;
+    QList<QPointF> umriss;
+};
+
+// Points of the room: inside, and on its edges as wall patch centres lie.
+std::vector<Vec3> punkteImRaum(const QList<QPointF> &umriss, std::mt19937 &zufall)
+{
+    double maxX = 0;
+    double maxY = 0;
+    for (const QPointF &p : umriss) {
+        maxX = std::max(maxX, p.x());
+        maxY = std::max(maxY, p.y());
+    }
+    std::uniform_real_distribution<double> x(0, maxX);
+    std::uniform_real_distribution<double> y(0, maxY);
+    std::uniform_real_distribution<double> t(0, 1);
+    const QPolygonF flaeche(umriss);
+    std::vector<Vec3> punkte;
+    while (punkte.size() < 150) {
+        const QPointF p(x(zufall), y(zufall));
+        if (flaeche.containsPoint(p, Qt::OddEvenFill))
+            punkte.push_back({p.x(), p.y(), 0});
+    }
+    for (qsizetype i = 0; i < umriss.size(); ++i) {
+        const QPointF a = umriss.at(i);
+        const QPointF b = umriss.at((i + 1) % umriss.size());
+        for (int k = 0; k < 6; ++k) {
+            const double s = (k + 0.5) / 6;
+            punkte.push_back({a.x() + (b.x() - a.x()) * s, a.y() + (b.y() - a.y()) * s, 1.5});
+        }
+        punkte.push_back({a.x(), a.y(), 0});
+    }
+    return punkte;
+}
+
+// The tests the room's calculation makes (its own edges, boxes, the table by plan position)
+// answer as the sight line tested against every edge of the outline, for every pair of
+// points of the room; and a box said to be free holds only free sight lines.
+TEST(Sicht, GleicheAntwortWieDerTestGegenJedeKante)
+{
+    const std::vector<Form> formen = {
+        {"L", {{0, 0}, {8, 0}, {8, 4}, {4, 4}, {4, 8}, {0, 8}}},
+        {"Stuetze an der Wand",
+         {{0, 0}, {4.75, 0}, {4.75, 0.5}, {5.25, 0.5}, {5.25, 0}, {10, 0}, {10, 7.5}, {0, 7.5}}},
+        {"U im Uhrzeigersinn", {{0, 0}, {0, 6}, {2, 6}, {2, 2}, {4, 2}, {4, 6}, {6, 6}, {6, 0}}},
+        {"schräges T", {{0, 0}, {9, 0.5}, {9, 3}, {5.5, 3.2}, {5, 9}, {3, 9}, {3.2, 3}, {0, 3}}},
+    };
+    std::mt19937 zufall(7);
+    for (const Form &form : formen) {
+        const Sicht sicht = Sicht::fuer(form.umriss);
+        ASSERT_TRUE(sicht.pruefen) << form.name;
+        const std::vector<Vec3> punkte = punkteImRaum(form.umriss, zufall);
+        std::vector<double> x;
+        std::vector<double> y;
+        for (const Vec3 &p : punkte) {
+            x.push_back(p.x);
+            y.push_back(p.y);
+        }
+        const SichtTafel tafel(sicht, x, y);
+        ASSERT_TRUE(tafel.aktiv()) << form.name;
+        int verdeckt = 0;
+        for (std::size_t i = 0; i < punkte.size(); ++i)
+            for (std::size_t j = 0; j < punkte.size(); ++j) {
+                const bool erwartet = sichtlinieFreiXY(punkte[i], punkte[j], form.umriss);
+                verdeckt += erwartet ? 0 : 1;
+                ASSERT_EQ(sicht.frei(punkte[i], punkte[j]), erwartet)
+                    << form.name << " " << i << " " << j;
+                ASSERT_EQ(tafel.frei(sicht, i, j, punkte[i], punkte[j]), erwartet)
+                    << form.name << " " << i << " " << j;
+                const bool box = sicht.boxFrei(std::min(x[i], x[j]),
+                                               std::max(x[i], x[j]),
+                                               std::min(y[i], y[j]),
+                                               std::max(y[i], y[j]));
+                ASSERT_TRUE(!box || erwartet) << form.name << " " << i << " " << j;
+            }
+        // the forms hide part of the room from part of it
+        EXPECT_GT(verdeckt, 100) << form.name;
+    }
+}
+
+} // namespace
+} // namespace sichttest
