@@ -20,6 +20,7 @@
 #include "provider/anmeldung/AnmeldeZustand.h"
 #include "provider/anmeldung/KontoBereich.h"
 #include "provider/artikel/SqliteAppArtikelService.h"
+#include "provider/anfragen/AnfragenBereich.h"
 #include "provider/auftraege/AuftraegeBereich.h"
 #include "provider/auftraege/AuftragListeNotifier.h"
 #include "provider/backup/BackupBereich.h"
@@ -161,6 +162,7 @@ AppKontext::AppKontext(AppKontextOptionen optionen, QObject *parent)
     m_rechnungen->wartung().setzeVertragsQuelle(
         [this](const QString &id) { return m_wartung->vertraege().vertrag(id); });
     m_auftraege = std::make_unique<AuftraegeBereich>(d, *m_konto, *m_firma);
+    m_anfragen = std::make_unique<AnfragenBereich>(d, *m_konto, *m_firma);
     m_angebote = std::make_unique<AngebotBereich>(d, *m_konto, *m_firma, &m_auftraege->liste());
     m_artikel = std::make_unique<SqliteAppArtikelService>(
         QDir(m_datenbanken.standardOrdner()).filePath(appartikeldb::dateiName));
