@@ -329,8 +329,10 @@ void AnfrageDetailSeite::zeigeZeilen()
     for (const AnfragePosition &p : std::as_const(m_kopie->positionen)) {
         gezeigt.insert(p.id);
         AnfragePositionsZeile *r = m_zeilenNachId.value(p.id);
-        if (r && (r->position().typ != p.typ || r->position().positionsNummer != p.positionsNummer)) {
+        if (r && (r->gebautFuer() != p.typ || r->position().positionsNummer != p.positionsNummer)) {
             m_zeilenNachId.remove(p.id);
+            // gone for every look-up at once, deleted once the event loop comes round
+            r->setObjectName(QString());
             r->hide();
             r->deleteLater();
             r = nullptr;
@@ -371,6 +373,7 @@ void AnfrageDetailSeite::zeigeZeilen()
     }
     for (auto it = m_zeilenNachId.begin(); it != m_zeilenNachId.end();) {
         if (!gezeigt.contains(it.key())) {
+            it.value()->setObjectName(QString());
             it.value()->hide();
             it.value()->deleteLater();
             it = m_zeilenNachId.erase(it);

@@ -74,6 +74,7 @@ QLineEdit *zeilenFeld(const QString &text, const QString &hinweis, QWidget *elte
 AnfragePositionsZeile::AnfragePositionsZeile(Angaben angaben, QWidget *parent)
     : QWidget(parent)
     , m_a(std::move(angaben))
+    , m_gebautFuer(m_a.position.typ)
 {
     const AnfragePosition &p = m_a.position;
     setObjectName(u"anfragePosition_"_s + p.id);

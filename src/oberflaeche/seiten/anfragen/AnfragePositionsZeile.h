@@ -39,11 +39,14 @@ public:
     explicit AnfragePositionsZeile(Angaben angaben, QWidget *parent = nullptr);
 
     [[nodiscard]] const AnfragePosition &position() const { return m_a.position; }
+    // the kind of line the row was built for; a row whose line changed its kind is rebuilt
+    [[nodiscard]] AnfragePositionsTyp gebautFuer() const { return m_gebautFuer; }
     void setzeZwischensumme(qint64 cent);
 
 private:
     void melde();
 
     Angaben m_a;
+    AnfragePositionsTyp m_gebautFuer;
     QLabel *m_summe = nullptr;
 };

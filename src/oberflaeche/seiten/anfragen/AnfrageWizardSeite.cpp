@@ -140,8 +140,11 @@ void AnfrageWizardSeite::baue()
 void AnfrageWizardSeite::zeigeZeilen()
 {
     while (QLayoutItem *e = m_zeilen->takeAt(0)) {
-        if (QWidget *w = e->widget())
+        if (QWidget *w = e->widget()) {
+            w->setObjectName(QString());
+            w->hide();
             w->deleteLater();
+        }
         delete e;
     }
     if (!m_zuordnung)
@@ -161,8 +164,11 @@ void AnfrageWizardSeite::zeigeZeilen()
     // bulk rows: every row without supplier to one, every assigned row also to one
     if (auto *alt = m_massen->layout()) {
         while (QLayoutItem *e = alt->takeAt(0)) {
-            if (QWidget *w = e->widget())
+            if (QWidget *w = e->widget()) {
+                w->setObjectName(QString());
+                w->hide();
                 w->deleteLater();
+            }
             delete e;
         }
         delete alt;
