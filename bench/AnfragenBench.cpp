@@ -7,7 +7,7 @@
 #include "provider/bereich/BereichsCodec.h"
 #include "provider/bereich/BereichsStore.h"
 #include "provider/bereich/BereichsTabelle.h"
-#include "provider/firma/ProtokollDokumente.h"
+#include "plattform/cloud/heim/CloudHeim.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -87,14 +87,16 @@ void BM_AnfragenListeLaden(benchmark::State &state)
     const int n = static_cast<int>(state.range(0));
     const QString pfad = afDatei(n).pfad;
     SystemUhr uhr;
-    ProtokollDokumente dokumente;
+    QTemporaryDir heimOrdner;
+    CloudHeim heim({heimOrdner.filePath(u"heim"_s), 1000, 500}, uhr, nullptr);
+    benchmessung::warte(heim.starte());
     double stockung = 0;
     qint64 cpu = 0;
     for (auto _ : state) {
         auto db = Datenbank::oeffne(pfad, anfrage::definition().bereich.schema);
         BereichsStore<AnfrageModel> store(
             anfrage::definition().bereich,
-            {*db, dokumente, uhr, [] { return BereichsNutzer {u"U1"_s, {}, {}}; }});
+            {*db, heim.dokumente(), uhr, [] { return BereichsNutzer {u"U1"_s, {}, {}}; }});
         const benchmessung::UiStockung s;
         const qint64 vorher = benchmessung::cpuNs();
         benchmessung::warte(store.ladeNachGroesse());
@@ -134,6 +136,7 @@ BENCHMARK(BM_AnfragePdf)->Arg(200)->Arg(500)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

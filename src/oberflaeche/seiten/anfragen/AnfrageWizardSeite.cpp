@@ -66,6 +66,8 @@ AnfrageWizardSeite::AnfrageWizardSeite(const AnfrageSeitenDienste &dienste,
     inhalt()->addWidget(m_stand);
     m_massen = new QWidget(this);
     m_massen->setObjectName(u"wizardMassen"_s);
+    auto *massenHalter = new QVBoxLayout(m_massen);
+    massenHalter->setContentsMargins(0, 0, 0, 0);
     inhalt()->addWidget(m_massen);
     m_zeilenHalter = new QWidget(this);
     m_zeilen = new QVBoxLayout(m_zeilenHalter);
@@ -116,11 +118,9 @@ void AnfrageWizardSeite::baue()
         m_banner->setText(u"Noch kein Lieferant angelegt."_s);
         m_stand->setText(u"Eine Anfrage geht immer an einen konkreten Großhändler. Lege zuerst "
                          "mindestens einen Lieferanten an."_s);
-        auto *l = new QHBoxLayout(m_massen);
         auto *k = design::primaerKnopf(u"Lieferanten anlegen"_s, m_massen);
         k->setObjectName(u"wizardLieferantenAnlegen"_s);
-        l->addWidget(k);
-        l->addStretch();
+        m_massen->layout()->addWidget(k);
         connect(k, &QPushButton::clicked, this, [this] {
             if (m_router)
                 m_router->push(u"/lieferanten"_s);
@@ -161,24 +161,22 @@ void AnfrageWizardSeite::zeigeZeilen()
     m_stand->setText(anfrageassistent::bannerStand(z));
     design::setzeTon(m_stand, z.anzahlOhneLieferant() > 0 ? Ton::warnung : Ton::erfolg);
 
-    // bulk rows: every row without supplier to one, every assigned row also to one
-    if (auto *alt = m_massen->layout()) {
-        while (QLayoutItem *e = alt->takeAt(0)) {
-            if (QWidget *w = e->widget()) {
-                w->setObjectName(QString());
-                w->hide();
-                w->deleteLater();
-            }
-            delete e;
-        }
-        delete alt;
+    // bulk rows: every row without supplier to one, every assigned row also to one; built
+    // anew in a container of their own
+    if (m_massenInhalt) {
+        // out of the page's look-ups at once; its menu may still be closing
+        m_massenInhalt->hide();
+        m_massenInhalt->setParent(nullptr);
+        m_massenInhalt->deleteLater();
     }
-    auto *massen = new QVBoxLayout(m_massen);
+    m_massenInhalt = new QWidget(m_massen);
+    m_massen->layout()->addWidget(m_massenInhalt);
+    auto *massen = new QVBoxLayout(m_massenInhalt);
     massen->setContentsMargins(0, 0, 0, 0);
     const auto massenReihe = [&](const QString &label, const QString &name, bool auchAn) {
         auto *reihe = new QHBoxLayout;
-        reihe->addWidget(design::text(label, TextStil::klein, m_massen));
-        auto *menue = new QToolButton(m_massen);
+        reihe->addWidget(design::text(label, TextStil::klein, m_massenInhalt));
+        auto *menue = new QToolButton(m_massenInhalt);
         menue->setObjectName(name);
         menue->setText(u"Lieferant wählen …"_s);
         menue->setPopupMode(QToolButton::InstantPopup);

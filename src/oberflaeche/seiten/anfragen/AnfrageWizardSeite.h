@@ -45,5 +45,6 @@ private:
     QWidget *m_zeilenHalter = nullptr;
     QVBoxLayout *m_zeilen = nullptr;
     QWidget *m_massen = nullptr;
+    QWidget *m_massenInhalt = nullptr;
     QPushButton *m_generieren = nullptr;
 };
