@@ -3,18 +3,17 @@
 #include "models/belege/AnfrageModel.h"
 #include "plattform/Datenbank.h"
 #include "plattform/SystemUhr.h"
+#include "plattform/cloud/heim/CloudHeim.h"
 #include "provider/anfragen/AnfrageDefinition.h"
 #include "provider/bereich/BereichsCodec.h"
 #include "provider/bereich/BereichsStore.h"
 #include "provider/bereich/BereichsTabelle.h"
-#include "plattform/cloud/heim/CloudHeim.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
-
 #include <map>
 #include <memory>
 
@@ -37,10 +36,10 @@ AnfrageModel afBeispiel(int i, int zeilen)
     a.eigentuemerId = u"U1"_s;
     a.kommission = u"Projekt %1"_s.arg(i % 200);
     for (int z = 0; z < zeilen; ++z) {
-        AnfragePosition p = AnfragePosition::neu(u"Panel LED 60x60 4000 K Typ %1"_s.arg(z),
-                                                 AnfragePositionsTyp::stueckliste,
-                                                 z % 2 ? AnfrageKategorie::kabel
-                                                       : AnfrageKategorie::leuchten);
+        AnfragePosition p =
+            AnfragePosition::neu(u"Panel LED 60x60 4000 K Typ %1"_s.arg(z),
+                                 AnfragePositionsTyp::stueckliste,
+                                 z % 2 ? AnfrageKategorie::kabel : AnfrageKategorie::leuchten);
         p.beschreibung = u"Einlegeleuchte für Rasterdecken, UGR < 19"_s;
         p.menge = 1 + z % 7;
         p.ean = u"40123456%1"_s.arg(z, 5, 10, QChar(u'0'));
@@ -94,9 +93,10 @@ void BM_AnfragenListeLaden(benchmark::State &state)
     qint64 cpu = 0;
     for (auto _ : state) {
         auto db = Datenbank::oeffne(pfad, anfrage::definition().bereich.schema);
-        BereichsStore<AnfrageModel> store(
-            anfrage::definition().bereich,
-            {*db, heim.dokumente(), uhr, [] { return BereichsNutzer {u"U1"_s, {}, {}}; }});
+        BereichsStore<AnfrageModel> store(anfrage::definition().bereich,
+                                          {*db, heim.dokumente(), uhr, [] {
+                                               return BereichsNutzer {u"U1"_s, {}, {}};
+                                           }});
         const benchmessung::UiStockung s;
         const qint64 vorher = benchmessung::cpuNs();
         benchmessung::warte(store.ladeNachGroesse());

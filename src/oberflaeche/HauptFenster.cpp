@@ -8,8 +8,8 @@
 #include "oberflaeche/konto/KontoSeiten.h"
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/AllgemeineSeiten.h"
-#include "oberflaeche/seiten/angebote/AngebotSeiten.h"
 #include "oberflaeche/seiten/anfragen/AnfrageSeiten.h"
+#include "oberflaeche/seiten/angebote/AngebotSeiten.h"
 #include "oberflaeche/seiten/angebote/AngebotSeitenDienste.h"
 #include "oberflaeche/seiten/auftraege/AuftragSeiten.h"
 #include "oberflaeche/seiten/belege/BelegSeiten.h"
@@ -292,7 +292,8 @@ HauptFenster::HauptFenster(AppKontext &kontext,
             const belegablage::Abgelegt abgelegt = belegablage::lege(ordner, name, pdf);
             if (abgelegt.pfad.isEmpty())
                 return PdfAblage {};
-            return PdfAblage {abgelegt.pfad, urlOeffner->oeffne(QUrl::fromLocalFile(abgelegt.pfad))};
+            return PdfAblage {abgelegt.pfad,
+                              urlOeffner->oeffne(QUrl::fromLocalFile(abgelegt.pfad))};
         };
         d.teilen = teilen;
         d.belegOrdner = belegablage::ordner(kontext.pfade().dokumente);

@@ -131,8 +131,8 @@ QString bannerStand(const AnfrageZuordnung &z)
     const int ohne = z.anzahlOhneLieferant();
     if (ohne > 0)
         return QString::number(ohne) + u" Position(en) noch ohne Lieferant"_s;
-    QString t = u"Alle zugeordnet → "_s + QString::number(z.gruppen().size())
-        + u" Anfrage(n) bereit"_s;
+    QString t =
+        u"Alle zugeordnet → "_s + QString::number(z.gruppen().size()) + u" Anfrage(n) bereit"_s;
     if (const int s = z.anzahlStreuanfragen(); s > 0)
         t += u" · "_s + QString::number(s) + u" Position(en) als Streuanfrage"_s;
     return t;
@@ -140,8 +140,8 @@ QString bannerStand(const AnfrageZuordnung &z)
 
 AnfragePosition zuPosition(const StuecklistenZeile &z)
 {
-    AnfragePosition p = AnfragePosition::neu(z.bezeichnung, AnfragePositionsTyp::stueckliste,
-                                             z.kategorie);
+    AnfragePosition p =
+        AnfragePosition::neu(z.bezeichnung, AnfragePositionsTyp::stueckliste, z.kategorie);
     p.menge = z.menge;
     p.einheit = z.einheit;
     p.ean = z.ean;
@@ -163,9 +163,8 @@ const LieferantModel *assistentLieferant(const QList<LieferantModel> &l, const Q
 
 } // namespace
 
-QList<VorschauZeile> vorschau(const AnfrageZuordnung &z,
-                              const QList<LieferantModel> &lieferanten,
-                              int *verworfen)
+QList<VorschauZeile>
+vorschau(const AnfrageZuordnung &z, const QList<LieferantModel> &lieferanten, int *verworfen)
 {
     QList<VorschauZeile> v;
     int weg = 0;

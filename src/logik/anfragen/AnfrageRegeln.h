@@ -59,7 +59,8 @@ struct ListenFilter
 };
 [[nodiscard]] QList<AnfrageModel> filtere(const QList<AnfrageModel> &liste, const ListenFilter &f);
 // "03.03. – 14.04.", or "Datum" without a range
-[[nodiscard]] QString zeitraumText(const std::optional<QDate> &von, const std::optional<QDate> &bis);
+[[nodiscard]] QString zeitraumText(const std::optional<QDate> &von,
+                                   const std::optional<QDate> &bis);
 
 // One price of a supplier's answer file, found by the line's EAN or supplier article number.
 struct AntwortPreis

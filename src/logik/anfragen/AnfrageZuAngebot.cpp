@@ -121,9 +121,8 @@ std::optional<AngebotModel> angebot(const QList<AnfrageModel> &anfragen,
     if (anfragen.isEmpty())
         return std::nullopt;
     const AnfrageModel &f = anfragen.first();
-    AngebotModel a = AngebotModel::entwurf(profil && profil->kleinunternehmer,
-                                           profil && profil->reverseChargeStandard,
-                                           jetzt);
+    AngebotModel a = AngebotModel::entwurf(
+        profil && profil->kleinunternehmer, profil && profil->reverseChargeStandard, jetzt);
     a.positionen = positionen(anfragen, profil);
     if (f.projektId && !f.projektId->isEmpty())
         a.projektId = f.projektId;
@@ -137,15 +136,15 @@ std::optional<AngebotModel> angebot(const QList<AnfrageModel> &anfragen,
     a.schlussText = f.schlussText;
     a.wunschtermin = f.wunschtermin;
     a.liefertermin = f.liefertermin;
-    for (auto [feld, wert] : {std::pair {&AngebotModel::unsereReferenz, f.unsereReferenz},
-                              {&AngebotModel::versandArt, f.versandArt},
-                              {&AngebotModel::incoterms, f.incoterms},
-                              {&AngebotModel::interneNotiz, f.interneNotiz},
-                              {&AngebotModel::lieferadresseName, f.lieferadresseName},
-                              {&AngebotModel::lieferadresseAdresse, f.lieferadresseAdresse},
-                              {&AngebotModel::lieferadresseAnsprechpartner,
-                               f.lieferadresseAnsprechpartner},
-                              {&AngebotModel::lieferadresseHinweis, f.lieferadresseHinweis}})
+    for (auto [feld, wert] :
+         {std::pair {&AngebotModel::unsereReferenz, f.unsereReferenz},
+          {&AngebotModel::versandArt, f.versandArt},
+          {&AngebotModel::incoterms, f.incoterms},
+          {&AngebotModel::interneNotiz, f.interneNotiz},
+          {&AngebotModel::lieferadresseName, f.lieferadresseName},
+          {&AngebotModel::lieferadresseAdresse, f.lieferadresseAdresse},
+          {&AngebotModel::lieferadresseAnsprechpartner, f.lieferadresseAnsprechpartner},
+          {&AngebotModel::lieferadresseHinweis, f.lieferadresseHinweis}})
         if (!wert.isEmpty())
             a.*feld = wert;
     if (f.lieferadresseAbweichend)

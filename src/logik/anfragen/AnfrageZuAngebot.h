@@ -22,7 +22,7 @@ namespace anfragezuangebot {
 
 // Lines of the quote. Subtotal lines of an inquiry are left out: the quote sums by its own.
 [[nodiscard]] QList<AngebotPosition> positionen(const QList<AnfrageModel> &anfragen,
-                                               const std::optional<NutzerprofilModel> &profil);
+                                                const std::optional<NutzerprofilModel> &profil);
 // The quote as a draft: customer, texts and head from the first inquiry, the lines above.
 // Nothing for an empty list.
 [[nodiscard]] std::optional<AngebotModel> angebot(const QList<AnfrageModel> &anfragen,

@@ -109,22 +109,23 @@ Block anfrageTabelle(const AnfrageModel &a)
         QList<Block> bez {pdf::text(p.bezeichnung, normal)};
         if (!p.beschreibung.isEmpty())
             bez << pdf::text(p.beschreibung, neben);
-        for (const BelegNotiz &n : belegnotiz::fuer(p.notizen, BelegNotizZielgruppe::lieferantAnfrage))
+        for (const BelegNotiz &n :
+             belegnotiz::fuer(p.notizen, BelegNotizZielgruppe::lieferantAnfrage))
             if (!n.text.isEmpty())
                 bez << pdf::text(u"› "_s + n.text, notiz);
         if (p.wunschZielpreisInCent > 0)
             bez << pdf::text(u"› Zielpreis: "_s + zielBetrag(p.wunschZielpreisInCent) + u" €/"_s
                                  + p.einheit,
                              ziel);
-        z.zellen = {{pdf::text(QString::number(p.positionsNummer), normal, Ausrichtung::rechts)},
-                    {pdf::text(p.ean.isEmpty() ? u"–"_s : p.ean, klein)},
-                    {pdf::text(p.lieferantenArtikelnummer.isEmpty() ? u"–"_s
-                                                                    : p.lieferantenArtikelnummer,
-                               klein)},
-                    bez,
-                    {pdf::text(anfrageMenge(p.menge), normal, Ausrichtung::rechts)},
-                    {pdf::text(p.einheit, normal)},
-                    {pdf::text(bestelleinheit::lang(p.bestellEinheit), normal)}};
+        z.zellen = {
+            {pdf::text(QString::number(p.positionsNummer), normal, Ausrichtung::rechts)},
+            {pdf::text(p.ean.isEmpty() ? u"–"_s : p.ean, klein)},
+            {pdf::text(p.lieferantenArtikelnummer.isEmpty() ? u"–"_s : p.lieferantenArtikelnummer,
+                       klein)},
+            bez,
+            {pdf::text(anfrageMenge(p.menge), normal, Ausrichtung::rechts)},
+            {pdf::text(p.einheit, normal)},
+            {pdf::text(bestelleinheit::lang(p.bestellEinheit), normal)}};
         if (gestreift)
             z.fuellung = flaecheHell;
         gestreift = !gestreift;
@@ -155,10 +156,10 @@ std::optional<Block> anfrageHinweise(const AnfrageModel &a)
     if (n == 0)
         return std::nullopt;
     return Block {Box {{s},
-                QMarginsF(8, 8, 8, 8),
-                QColor(0xFF, 0xF8, 0xE1),
-                Rahmen::ringsum(0.5, angebotOrange),
-                std::nullopt}};
+                       QMarginsF(8, 8, 8, 8),
+                       QColor(0xFF, 0xF8, 0xE1),
+                       Rahmen::ringsum(0.5, angebotOrange),
+                       std::nullopt}};
 }
 
 } // namespace

@@ -110,8 +110,9 @@ QString bezeichnung(AnfrageStatus wert)
     return anfrageStatusTabelle().bezeichnung(wert);
 }
 
-AnfragePosition
-AnfragePosition::neu(const QString &bezeichnung, AnfragePositionsTyp typ, AnfrageKategorie kategorie)
+AnfragePosition AnfragePosition::neu(const QString &bezeichnung,
+                                     AnfragePositionsTyp typ,
+                                     AnfrageKategorie kategorie)
 {
     AnfragePosition p;
     p.id = ids::uuid();

@@ -26,7 +26,13 @@ enum class AnfrageStatus {
     storniert,
     archiviert,
 };
-enum class AnfragePositionsTyp { stueckliste, manuell, dienstleistung, ueberschrift, zwischensumme };
+enum class AnfragePositionsTyp {
+    stueckliste,
+    manuell,
+    dienstleistung,
+    ueberschrift,
+    zwischensumme
+};
 // The trade a line belongs to; a quote made from inquiries takes its markup by it.
 enum class AnfrageKategorie {
     leuchten,
@@ -72,18 +78,23 @@ struct AnfragePosition
     bool operator==(const AnfragePosition &) const = default;
 
     // A new line with a fresh id, asked for.
-    [[nodiscard]] static AnfragePosition neu(const QString &bezeichnung,
-                                             AnfragePositionsTyp typ = AnfragePositionsTyp::stueckliste,
-                                             AnfrageKategorie kategorie = AnfrageKategorie::sonstiges);
+    [[nodiscard]] static AnfragePosition
+    neu(const QString &bezeichnung,
+        AnfragePositionsTyp typ = AnfragePositionsTyp::stueckliste,
+        AnfrageKategorie kategorie = AnfrageKategorie::sonstiges);
 
     [[nodiscard]] bool istStruktur() const
     {
-        return typ == AnfragePositionsTyp::ueberschrift || typ == AnfragePositionsTyp::zwischensumme;
+        return typ == AnfragePositionsTyp::ueberschrift
+            || typ == AnfragePositionsTyp::zwischensumme;
     }
     // the blank row an editable inquiry ends with: nothing typed, nothing linked
     [[nodiscard]] bool istLeerSkelett() const;
     // a line that is asked for and counts: no heading, subtotal or blank row
-    [[nodiscard]] bool zaehlt() const { return !istStruktur() && !istLeerSkelett() && wirdAngefragt; }
+    [[nodiscard]] bool zaehlt() const
+    {
+        return !istStruktur() && !istLeerSkelett() && wirdAngefragt;
+    }
 };
 
 // A request to one supplier for prices and delivery terms of a list of lines, usually a

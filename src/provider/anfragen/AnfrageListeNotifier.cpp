@@ -101,9 +101,9 @@ QFuture<AnfrageModel> AnfrageListeNotifier::anfrageAnlegen(AnfrageModel a)
         a.erstelltAm = m_liste->store().jetzt();
     m_liste->stempele(a);
     // The continuation only unpacks a value: no context needed, nothing touched.
-    return m_liste->belege().speichern(std::move(a)).then([](const BelegGespeichert<AnfrageModel> &g) {
-        return g.beleg;
-    });
+    return m_liste->belege()
+        .speichern(std::move(a))
+        .then([](const BelegGespeichert<AnfrageModel> &g) { return g.beleg; });
 }
 
 QFuture<AnfrageModel> AnfrageListeNotifier::anfrageAktualisieren(AnfrageModel a)
@@ -115,9 +115,9 @@ QFuture<AnfrageModel> AnfrageListeNotifier::anfrageAktualisieren(AnfrageModel a)
     if (!m_liste->store().finde(a.id))
         return beleg::fehlschlag<AnfrageModel>(
             u"Die Anfrage ist nicht (mehr) gespeichert — Änderungen nicht übernommen."_s);
-    return m_liste->belege().speichern(std::move(a)).then([](const BelegGespeichert<AnfrageModel> &g) {
-        return g.beleg;
-    });
+    return m_liste->belege()
+        .speichern(std::move(a))
+        .then([](const BelegGespeichert<AnfrageModel> &g) { return g.beleg; });
 }
 
 QFuture<void> AnfrageListeNotifier::markiere(const QString &id,
@@ -145,7 +145,9 @@ QFuture<void> AnfrageListeNotifier::alsVersendetMarkieren(const QString &id)
     return markiere(
         id,
         Recht::bearbeiten,
-        [](AnfrageStatus s) { return s == AnfrageStatus::entwurf || s == AnfrageStatus::versendet; },
+        [](AnfrageStatus s) {
+            return s == AnfrageStatus::entwurf || s == AnfrageStatus::versendet;
+        },
         [jetzt](AnfrageModel &a) {
             a.status = AnfrageStatus::versendet;
             a.versendetAm = jetzt;
@@ -263,8 +265,7 @@ QFuture<void> AnfrageListeNotifier::anfrageLoeschen(const QString &id)
     // An id the list does not hold (still loading, or not visible) cannot be checked against
     // the retention rule, so it is not deleted.
     if (!a)
-        return beleg::fehlschlag<void>(
-            u"Anfrage nicht gefunden — es wurde nichts gelöscht."_s);
+        return beleg::fehlschlag<void>(u"Anfrage nicht gefunden — es wurde nichts gelöscht."_s);
     if (a->status != AnfrageStatus::entwurf)
         return beleg::fehlschlag<void>(u"Anfrage "_s + a->nummer
                                        + u" kann nicht gelöscht werden — Aufbewahrungspflicht 6 "

@@ -1,7 +1,7 @@
-#include "logik/anfragen/AnfrageAssistent.h"
 #include "logik/anfragen/AnfrageRegeln.h"
 
 #include "hilfen/TestHilfen.h"
+#include "logik/anfragen/AnfrageAssistent.h"
 
 #include <gtest/gtest.h>
 
@@ -79,12 +79,8 @@ TEST(AnfrageRegeln, Zwischensumme)
     AnfragePosition z0 = AnfragePosition::neu(QString(), AnfragePositionsTyp::zwischensumme);
     AnfragePosition aus = arZeile(u"C"_s, 100, 3);
     aus.wirdAngefragt = false;
-    const QList<AnfragePosition> l = {z0,
-                                      arZeile(u"A"_s, 1000, 2),
-                                      arZeile(u"B"_s, 250, 1),
-                                      z1,
-                                      aus,
-                                      z2};
+    const QList<AnfragePosition> l = {
+        z0, arZeile(u"A"_s, 1000, 2), arZeile(u"B"_s, 250, 1), z1, aus, z2};
     EXPECT_EQ(anfragen::zwischensumme(l, z0.id), 0);
     EXPECT_EQ(anfragen::zwischensumme(l, z1.id), 2250);
     EXPECT_EQ(anfragen::zwischensumme(l, z2.id), 300);
@@ -143,7 +139,9 @@ TEST(AnfrageRegeln, Kanalreihenfolge)
          {Kanal::oci, Kanal::manuell, Kanal::ugl}},
         {"nichts eingerichtet", std::nullopt, false, {Kanal::manuell}},
         {"nur UGL ohne Mail", Z {true, false, false, Kanal::manuell}, false, {Kanal::ugl}},
-        {"bevorzugt nicht aktiv", Z {true, false, true, Kanal::oci}, true,
+        {"bevorzugt nicht aktiv",
+         Z {true, false, true, Kanal::oci},
+         true,
          {Kanal::manuell, Kanal::ugl, Kanal::ids}},
         {"Zugang ohne Kanal und ohne Mail", Z {}, false, {Kanal::manuell}},
     };
@@ -151,8 +149,9 @@ TEST(AnfrageRegeln, Kanalreihenfolge)
         SCOPED_TRACE(f.name);
         EXPECT_EQ(anfragen::aktiveKanaele(f.zugang, f.email), f.erwartet);
     }
-    EXPECT_TRUE(anfragen::nichtVerfuegbar(Kanal::oci).startsWith(u"OCI Punch-Out ist auf diesem "
-                                                                  "Rechner nicht verfügbar"_s));
+    EXPECT_TRUE(anfragen::nichtVerfuegbar(Kanal::oci)
+                    .startsWith(u"OCI Punch-Out ist auf diesem "
+                                "Rechner nicht verfügbar"_s));
 }
 
 // The range keeps what was made strictly after midnight of the start day and before the
@@ -214,8 +213,8 @@ TEST(AnfrageRegeln, AntwortMitNullpreisen)
     y.lieferantenArtikelnummer = u"K-50"_s;
     y.positionsNummer = 20;
     a.positionen = {x, y};
-    const auto nichts = anfragen::antwortAnwenden(
-        a, {{u"111"_s, {}, 0}, {{}, u"K-50"_s, -1}, {u"999"_s, {}, 500}});
+    const auto nichts =
+        anfragen::antwortAnwenden(a, {{u"111"_s, {}, 0}, {{}, u"K-50"_s, -1}, {u"999"_s, {}, 500}});
     EXPECT_EQ(nichts.uebernommen, 0);
     EXPECT_EQ(nichts.anfrage.status, AnfrageStatus::versendet);
     EXPECT_EQ(nichts.anfrage.anzahlOffenerPreise(), 2);
@@ -264,9 +263,11 @@ TEST(AnfrageAssistent, ZuordnungUndTexte)
     StuecklistenZeile kopf;
     kopf.bezeichnung = u"Leuchten"_s;
     kopf.ueberschrift = true;
-    StuecklistenZeile a = szZeile(u"QV-1"_s, u"Panel"_s, 4, u"Stk"_s, AnfrageKategorie::leuchten, 5000);
+    StuecklistenZeile a =
+        szZeile(u"QV-1"_s, u"Panel"_s, 4, u"Stk"_s, AnfrageKategorie::leuchten, 5000);
     StuecklistenZeile b = szZeile(u"QV-2"_s, u"NYM-J"_s, 100, u"m"_s, AnfrageKategorie::kabel, 0);
-    StuecklistenZeile c = szZeile({}, u"Schalter"_s, 3, u"Stk"_s, AnfrageKategorie::schaltstellen, 0);
+    StuecklistenZeile c =
+        szZeile({}, u"Schalter"_s, 3, u"Stk"_s, AnfrageKategorie::schaltstellen, 0);
     AnfrageZuordnung z({kopf, a, b, c}, {{u"QV-1"_s, u"L1"_s}, {u"QV-2"_s, QString()}});
     EXPECT_EQ(z.anzahlEchte(), 3);
     EXPECT_EQ(z.anzahlOhneLieferant(), 2);

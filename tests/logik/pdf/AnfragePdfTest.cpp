@@ -45,9 +45,11 @@ AnfrageModel pdfAnfrage(int zeilen)
     a.lieferantenAdresse = u"Hafenstr. 4\n20457 Hamburg"_s;
     a.lieferantenAnsprechpartner = u"Frau Kaya"_s;
     a.kommission = u"Neubau Halle 3"_s;
-    a.kopfNotizen = {{u"n1"_s, {BelegNotizZielgruppe::lieferantAnfrage}, u"Lieferung frei Baustelle"_s},
-                     {u"n2"_s, {BelegNotizZielgruppe::intern}, u"Zielpreis knapp"_s}};
-    AnfragePosition kopf = AnfragePosition::neu(u"Beleuchtung"_s, AnfragePositionsTyp::ueberschrift);
+    a.kopfNotizen = {
+        {u"n1"_s, {BelegNotizZielgruppe::lieferantAnfrage}, u"Lieferung frei Baustelle"_s},
+        {u"n2"_s, {BelegNotizZielgruppe::intern}, u"Zielpreis knapp"_s}};
+    AnfragePosition kopf =
+        AnfragePosition::neu(u"Beleuchtung"_s, AnfragePositionsTyp::ueberschrift);
     a.positionen << kopf;
     for (int i = 0; i < zeilen; ++i) {
         AnfragePosition p = AnfragePosition::neu(u"Kabel NYM-J Rolle %1"_s.arg(i + 1));
@@ -111,8 +113,7 @@ TEST(AnfragePdf, TextUndDatei)
         SCOPED_TRACE(erwartet.toStdString());
         EXPECT_TRUE(text.contains(erwartet)) << text.toStdString();
     }
-    for (const QString &nicht :
-         {u"Nicht gefragt"_s, u"für den Kunden"_s, u"Zielpreis knapp"_s}) {
+    for (const QString &nicht : {u"Nicht gefragt"_s, u"für den Kunden"_s, u"Zielpreis knapp"_s}) {
         SCOPED_TRACE(nicht.toStdString());
         EXPECT_FALSE(text.contains(nicht));
     }

@@ -31,7 +31,9 @@ struct AnGeraet
         , anfragen({*db,
                     dokumente,
                     uhr,
-                    [] { return BereichsNutzer {u"U1"_s, u"K1"_s, u"F1"_s}; },
+                    [] {
+                        return BereichsNutzer {u"U1"_s, u"K1"_s, u"F1"_s};
+                    },
                     [this](Modul m, Recht r) {
                         if (!recht)
                             throw Fehler(u"Keine Berechtigung: Anfragen "_s
@@ -97,10 +99,8 @@ TEST(AnfrageListeNotifier, NummernVomZaehlerUndOffline)
     EXPECT_EQ(offA.status, AnfrageStatus::entwurf);
 
     dokumente.stoerung = {};
-    EXPECT_EQ(cloudtest::warte(b.anfragen.anfrageAktualisieren(offB)).nummer,
-              u"AF-2026-0000003"_s);
-    EXPECT_EQ(cloudtest::warte(a.anfragen.anfrageAktualisieren(offA)).nummer,
-              u"AF-2026-0000004"_s);
+    EXPECT_EQ(cloudtest::warte(b.anfragen.anfrageAktualisieren(offB)).nummer, u"AF-2026-0000003"_s);
+    EXPECT_EQ(cloudtest::warte(a.anfragen.anfrageAktualisieren(offA)).nummer, u"AF-2026-0000004"_s);
     // a stored number is never replaced
     AnfrageModel anders = *a.anfragen.anfrage(u"A1"_s);
     anders.nummer = u"AF-1999-0000001"_s;
@@ -181,11 +181,14 @@ TEST(AnfrageListeNotifier, StornoLoeschenUndRechte)
         QString meldung;
     };
     const QList<Fall> faelle = {
-        {"leerer Grund", [&] { return g.anfragen.anfrageStornieren(u"X"_s, u"  "_s); },
+        {"leerer Grund",
+         [&] { return g.anfragen.anfrageStornieren(u"X"_s, u"  "_s); },
          u"Storno-Grund ist Pflicht."_s},
-        {"Entwurf stornieren", [&] { return g.anfragen.anfrageStornieren(u"A1"_s, u"x"_s); },
+        {"Entwurf stornieren",
+         [&] { return g.anfragen.anfrageStornieren(u"A1"_s, u"x"_s); },
          u"Anfrage AF-2026-0000001 kann im Status \"Entwurf\" nicht storniert werden."_s},
-        {"unbekannte Id löschen", [&] { return g.anfragen.anfrageLoeschen(u"NICHT-GELADEN"_s); },
+        {"unbekannte Id löschen",
+         [&] { return g.anfragen.anfrageLoeschen(u"NICHT-GELADEN"_s); },
          u"Anfrage nicht gefunden — es wurde nichts gelöscht."_s},
         {"versendet löschen",
          [&] {

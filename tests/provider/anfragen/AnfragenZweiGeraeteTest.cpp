@@ -1,5 +1,3 @@
-#include "provider/anfragen/AnfragenBereich.h"
-
 #include "hilfen/TestHilfen.h"
 #include "models/firma/Modul.h"
 #include "models/firma/Recht.h"
@@ -9,6 +7,7 @@
 #include "plattform/cloud/PostgresTestServer.h"
 #include "provider/AppKontext.h"
 #include "provider/anfragen/AnfrageListeNotifier.h"
+#include "provider/anfragen/AnfragenBereich.h"
 #include "provider/firma/FirmaBereich.h"
 #include "provider/firma/RechteStore.h"
 

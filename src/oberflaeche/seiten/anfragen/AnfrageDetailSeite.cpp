@@ -79,10 +79,11 @@ AnfrageDetailSeite::AnfrageDetailSeite(const AnfrageSeitenDienste &dienste,
     setObjectName(u"anfrageDetailSeite"_s);
     m_speichern = aktion(design::primaerKnopf(u"Speichern"_s, this, u"save"_s), u"Speichern"_s);
     bauePapiere(false);
-    m_senden = aktion(design::konturKnopf(u"An Lieferant versenden"_s, this, u"send"_s),
-                      u"Versenden"_s);
-    m_versendet = aktion(design::konturKnopf(u"Als versendet markieren"_s, this, u"mark_email_read"_s),
-                         u"AlsVersendet"_s);
+    m_senden =
+        aktion(design::konturKnopf(u"An Lieferant versenden"_s, this, u"send"_s), u"Versenden"_s);
+    m_versendet =
+        aktion(design::konturKnopf(u"Als versendet markieren"_s, this, u"mark_email_read"_s),
+               u"AlsVersendet"_s);
     m_antwort = aktion(design::konturKnopf(u"Antwort erhalten"_s, this, u"inbox"_s), u"Antwort"_s);
     m_angebot = aktion(design::konturKnopf(u"In Angebot übernehmen"_s, this, u"description"_s),
                        u"InAngebot"_s);
@@ -145,7 +146,8 @@ AnfrageDetailSeite::AnfrageDetailSeite(const AnfrageSeitenDienste &dienste,
     koerper->addWidget(zeilenKarte);
 
     if (m_dienste.kollaboration) {
-        m_guard = new LockGuard(*m_dienste.kollaboration, DokumentArt::anfrage, m_id, m_koerper, this);
+        m_guard =
+            new LockGuard(*m_dienste.kollaboration, DokumentArt::anfrage, m_id, m_koerper, this);
         inhalt()->addWidget(m_guard);
     } else {
         inhalt()->addWidget(m_koerper);
@@ -241,8 +243,15 @@ void AnfrageDetailSeite::zeige()
     m_fehlt->setVisible(!da);
     statusKopf()->setVisible(da);
     (m_guard ? static_cast<QWidget *>(m_guard) : m_koerper)->setVisible(da);
-    for (QPushButton *k : {m_speichern, pdfKnopf(), m_senden, m_versendet, m_antwort, m_angebot,
-                           m_storno, m_archiv, m_loeschen})
+    for (QPushButton *k : {m_speichern,
+                           pdfKnopf(),
+                           m_senden,
+                           m_versendet,
+                           m_antwort,
+                           m_angebot,
+                           m_storno,
+                           m_archiv,
+                           m_loeschen})
         k->setVisible(da);
     m_ungespeichert->setVisible(da && m_geaendert);
     if (!da)
@@ -289,7 +298,8 @@ void AnfrageDetailSeite::zeige()
     m_angebot->setEnabled(bearbeiten && darf(Recht::anlegen));
     m_storno->setVisible(a.status != AnfrageStatus::entwurf && anfrage::istBearbeitbar(a.status));
     m_storno->setEnabled(bearbeiten);
-    m_archiv->setVisible(a.status != AnfrageStatus::archiviert && a.status != AnfrageStatus::entwurf);
+    m_archiv->setVisible(a.status != AnfrageStatus::archiviert
+                         && a.status != AnfrageStatus::entwurf);
     m_archiv->setEnabled(bearbeiten);
     m_loeschen->setVisible(a.status == AnfrageStatus::entwurf);
     m_loeschen->setEnabled(frei && darf(Recht::loeschen));
@@ -359,7 +369,8 @@ void AnfrageDetailSeite::zeigeZeilen()
             g.entfernen = [this, id] {
                 if (!m_kopie)
                     return;
-                m_kopie->positionen.removeIf([&id](const AnfragePosition &q) { return q.id == id; });
+                m_kopie->positionen.removeIf(
+                    [&id](const AnfragePosition &q) { return q.id == id; });
                 markiereGeaendert();
                 zeigeZeilen();
             };
@@ -410,21 +421,20 @@ void AnfrageDetailSeite::speichern()
         a.gueltigBis = QDateTime(d, QTime(0, 0));
     m_speichert = true;
     zeige();
-    fortsetzung::wennFertig(m_dienste.anfragen.anfrageAktualisieren(a),
-                            this,
-                            [this](const QFuture<AnfrageModel> &f) {
-                                m_speichert = false;
-                                try {
-                                    m_kopie = f.result();
-                                    m_geaendert = false;
-                                    erfolg(u"✓ Anfrage gespeichert"_s);
-                                } catch (...) {
-                                    fehler(u"Speichern fehlgeschlagen: "_s
-                                           + fortsetzung::fehlerTextVon(std::current_exception()));
-                                }
-                                zeige();
-                                zeigeZeilen();
-                            });
+    fortsetzung::wennFertig(
+        m_dienste.anfragen.anfrageAktualisieren(a), this, [this](const QFuture<AnfrageModel> &f) {
+            m_speichert = false;
+            try {
+                m_kopie = f.result();
+                m_geaendert = false;
+                erfolg(u"✓ Anfrage gespeichert"_s);
+            } catch (...) {
+                fehler(u"Speichern fehlgeschlagen: "_s
+                       + fortsetzung::fehlerTextVon(std::current_exception()));
+            }
+            zeige();
+            zeigeZeilen();
+        });
 }
 
 void AnfrageDetailSeite::ende(QFuture<void> zukunft, const QString &erfolgText)
@@ -440,8 +450,8 @@ void AnfrageDetailSeite::drucke()
 {
     if (!m_kopie)
         return;
-    const QString name = pdf::anfrageDateiname(m_kopie->nummer.isEmpty() ? m_kopie->id
-                                                                         : m_kopie->nummer);
+    const QString name =
+        pdf::anfrageDateiname(m_kopie->nummer.isEmpty() ? m_kopie->id : m_kopie->nummer);
     papierBauen(
         pdfKnopf(),
         [a = *m_kopie, absender = m_dienste.absender ? m_dienste.absender() : pdf::Absender {}] {
@@ -470,7 +480,8 @@ void AnfrageDetailSeite::versenden()
             l = &x;
     // Wholesaler channels (UGL, OCI, IDS) are not set up on this installation: the way that
     // always exists is the PDF by e-mail.
-    const bool hatEmail = !m_kopie->lieferantenEmail.isEmpty() || (l && !anfragen::emailWahl(*l).isEmpty());
+    const bool hatEmail =
+        !m_kopie->lieferantenEmail.isEmpty() || (l && !anfragen::emailWahl(*l).isEmpty());
     const QList<anfragen::Kanal> kanaele = anfragen::aktiveKanaele(std::nullopt, hatEmail);
     anfragen::Kanal k = kanaele.first();
     if (kanaele.size() > 1) {
@@ -548,17 +559,16 @@ void AnfrageDetailSeite::loeschen()
     frage.exec();
     if (frage.clickedButton() != ja)
         return;
-    fortsetzung::wennFertig(m_dienste.anfragen.anfrageLoeschen(m_id),
-                            this,
-                            [this](QFuture<void> f) {
-                                try {
-                                    f.waitForFinished();
-                                    if (router())
-                                        router()->pop();
-                                } catch (...) {
-                                    fehler(fortsetzung::fehlerTextVon(std::current_exception()));
-                                }
-                            });
+    fortsetzung::wennFertig(
+        m_dienste.anfragen.anfrageLoeschen(m_id), this, [this](QFuture<void> f) {
+            try {
+                f.waitForFinished();
+                if (router())
+                    router()->pop();
+            } catch (...) {
+                fehler(fortsetzung::fehlerTextVon(std::current_exception()));
+            }
+        });
 }
 
 void AnfrageDetailSeite::inAngebot()
@@ -580,19 +590,18 @@ void AnfrageDetailSeite::inAngebot()
     QStringList ids;
     for (const AnfrageModel &a : liste)
         ids << a.id;
-    fortsetzung::wennFertig(
-        m_dienste.angebote->angebotSpeichern(*angebot),
-        this,
-        [this, ids](const QFuture<AngebotModel> &f) {
-            try {
-                const AngebotModel neu = f.result();
-                for (const QString &id : ids)
-                    (void)m_dienste.anfragen.alsImAngebotMarkieren(id, neu.id);
-                if (router())
-                    router()->push(u"/angebot/"_s + neu.id);
-            } catch (...) {
-                fehler(u"Konvertierung fehlgeschlagen: "_s
-                       + fortsetzung::fehlerTextVon(std::current_exception()));
-            }
-        });
+    fortsetzung::wennFertig(m_dienste.angebote->angebotSpeichern(*angebot),
+                            this,
+                            [this, ids](const QFuture<AngebotModel> &f) {
+                                try {
+                                    const AngebotModel neu = f.result();
+                                    for (const QString &id : ids)
+                                        (void)m_dienste.anfragen.alsImAngebotMarkieren(id, neu.id);
+                                    if (router())
+                                        router()->push(u"/angebot/"_s + neu.id);
+                                } catch (...) {
+                                    fehler(u"Konvertierung fehlgeschlagen: "_s
+                                           + fortsetzung::fehlerTextVon(std::current_exception()));
+                                }
+                            });
 }

@@ -11,8 +11,8 @@
 
 using namespace Qt::StringLiterals;
 
-AnfragenVorschauDialog::AnfragenVorschauDialog(
-    const QList<anfrageassistent::VorschauZeile> &zeilen, QWidget *parent)
+AnfragenVorschauDialog::AnfragenVorschauDialog(const QList<anfrageassistent::VorschauZeile> &zeilen,
+                                               QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(u"anfragenVorschau"_s);
@@ -26,9 +26,8 @@ AnfragenVorschauDialog::AnfragenVorschauDialog(
     for (const auto &z : zeilen) {
         auto *zeile = new QHBoxLayout;
         auto *name = design::text(z.name, TextStil::koerper, this);
-        auto *mail = design::text(z.email.isEmpty() ? u"⚠ keine E-Mail hinterlegt"_s : z.email,
-                                  TextStil::klein,
-                                  this);
+        auto *mail = design::text(
+            z.email.isEmpty() ? u"⚠ keine E-Mail hinterlegt"_s : z.email, TextStil::klein, this);
         if (z.email.isEmpty()) {
             design::setzeTon(mail, Ton::fehler);
             ++ohneMail;
@@ -146,11 +145,12 @@ AnfragenVersandDialog::AnfragenVersandDialog(QList<AnfrageModel> anfragen,
         m_symbole << symbol;
         zeile->addWidget(symbol);
         auto *spalte = new QVBoxLayout;
-        spalte->addWidget(design::text(a.nummer + u" · "_s + a.lieferantenname, TextStil::koerper, this));
-        auto *mail = design::text(a.lieferantenEmail.isEmpty() ? u"⚠ keine E-Mail"_s
-                                                              : a.lieferantenEmail,
-                                  TextStil::klein,
-                                  this);
+        spalte->addWidget(
+            design::text(a.nummer + u" · "_s + a.lieferantenname, TextStil::koerper, this));
+        auto *mail =
+            design::text(a.lieferantenEmail.isEmpty() ? u"⚠ keine E-Mail"_s : a.lieferantenEmail,
+                         TextStil::klein,
+                         this);
         if (a.lieferantenEmail.isEmpty())
             design::setzeTon(mail, Ton::fehler);
         spalte->addWidget(mail);

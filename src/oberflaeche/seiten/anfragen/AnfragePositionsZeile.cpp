@@ -145,8 +145,10 @@ AnfragePositionsZeile::AnfragePositionsZeile(Angaben angaben, QWidget *parent)
     auto *ziel =
         zeilenFeld(anfragezeile::geldText(p.wunschZielpreisInCent), u"Ziel €"_s, this, 110);
     ziel->setObjectName(u"ziel"_s);
-    for (QWidget *w : {static_cast<QWidget *>(menge), static_cast<QWidget *>(einheit),
-                       static_cast<QWidget *>(ek), static_cast<QWidget *>(ziel)})
+    for (QWidget *w : {static_cast<QWidget *>(menge),
+                       static_cast<QWidget *>(einheit),
+                       static_cast<QWidget *>(ek),
+                       static_cast<QWidget *>(ziel)})
         unten->addWidget(w);
     auto *angefragt = new QCheckBox(u"angefragt"_s, this);
     angefragt->setObjectName(u"angefragt"_s);

@@ -11,10 +11,9 @@ namespace anfrageseiten {
 
 void registriereSeiten(Router &router, const AnfrageSeitenDienste &dienste)
 {
-    router.registriere(Route {u"/anfragen"_s, u"AnfragenListeSeite"_s, {}, {}},
-                       [dienste](const SeitenAufruf &a) {
-                           return new AnfragenListeSeite(dienste, a.router);
-                       });
+    router.registriere(
+        Route {u"/anfragen"_s, u"AnfragenListeSeite"_s, {}, {}},
+        [dienste](const SeitenAufruf &a) { return new AnfragenListeSeite(dienste, a.router); });
     router.registriere(Route {u"/anfrage/:id"_s, u"AnfrageDetailSeite"_s, {}, {}},
                        [dienste](const SeitenAufruf &a) {
                            return new AnfrageDetailSeite(

@@ -22,7 +22,6 @@ class StuecklistenQuelle;
 class Teilen;
 class Uhr;
 
-
 // What the inquiry pages use; no page gets the whole context.
 struct AnfrageSeitenDienste
 {

@@ -82,21 +82,19 @@ AnfrageWizardSeite::AnfrageWizardSeite(const AnfrageSeitenDienste &dienste,
     connect(m_generieren, &QPushButton::clicked, this, [this] { generiere(); });
 
     if (m_dienste.artikel) {
-        fortsetzung::wennFertig(m_dienste.artikel->alle(),
-                                this,
-                                [this](const QFuture<QList<AppArtikel>> &f) {
-                                    QHash<QString, QString> vorschlag;
-                                    try {
-                                        for (const AppArtikel &a : f.result())
-                                            if (!a.standardLieferantId.isEmpty())
-                                                vorschlag.insert(a.id, a.standardLieferantId);
-                                    } catch (...) {
-                                        // without articles the rows start unassigned
-                                    }
-                                    m_zuordnung.emplace(
-                                        m_dienste.stueckliste.zeilen(m_projektId), vorschlag);
-                                    baue();
-                                });
+        fortsetzung::wennFertig(
+            m_dienste.artikel->alle(), this, [this](const QFuture<QList<AppArtikel>> &f) {
+                QHash<QString, QString> vorschlag;
+                try {
+                    for (const AppArtikel &a : f.result())
+                        if (!a.standardLieferantId.isEmpty())
+                            vorschlag.insert(a.id, a.standardLieferantId);
+                } catch (...) {
+                    // without articles the rows start unassigned
+                }
+                m_zuordnung.emplace(m_dienste.stueckliste.zeilen(m_projektId), vorschlag);
+                baue();
+            });
     } else {
         m_zuordnung.emplace(m_dienste.stueckliste.zeilen(m_projektId), QHash<QString, QString> {});
         baue();
@@ -267,9 +265,8 @@ void AnfrageWizardSeite::zeigeZeilen()
             cl->addWidget(chip);
         }
         if (von.size() > 1)
-            cl->addWidget(design::text(u"→ "_s + QString::number(von.size()) + u" Anfragen"_s,
-                                       TextStil::klein,
-                                       chips));
+            cl->addWidget(design::text(
+                u"→ "_s + QString::number(von.size()) + u" Anfragen"_s, TextStil::klein, chips));
         cl->addStretch();
         karte->fuegeHinzu(chips);
         m_zeilen->addWidget(karte);
@@ -332,11 +329,14 @@ void AnfrageWizardSeite::generiere()
                                5000);
     m_beschaeftigt = true;
     aktualisiereLeiste();
-    legeAn(std::move(entwuerfe), {}, d.entscheidung() == VorschauEntscheidung::erstellenUndVersenden);
+    legeAn(
+        std::move(entwuerfe), {}, d.entscheidung() == VorschauEntscheidung::erstellenUndVersenden);
 }
 
 // One after the other, so the numbers follow the order of the suppliers.
-void AnfrageWizardSeite::legeAn(QList<AnfrageModel> entwuerfe, QList<AnfrageModel> angelegt, bool senden)
+void AnfrageWizardSeite::legeAn(QList<AnfrageModel> entwuerfe,
+                                QList<AnfrageModel> angelegt,
+                                bool senden)
 {
     if (entwuerfe.isEmpty()) {
         fertig(angelegt, senden);
@@ -400,7 +400,8 @@ void AnfrageWizardSeite::fertig(const QList<AnfrageModel> &angelegt, bool senden
                     pdf::anfrageDateiname(a.nummer).chopped(4),
                     a.lieferantenEmail,
                     *bytes.wert};
-                const bool ok = belegmail::versende(*m_dienste.teilen, this, m_dienste.belegOrdner, s);
+                const bool ok =
+                    belegmail::versende(*m_dienste.teilen, this, m_dienste.belegOrdner, s);
                 if (ok)
                     (void)m_dienste.anfragen.alsVersendetMarkieren(a.id);
                 ende(ok);

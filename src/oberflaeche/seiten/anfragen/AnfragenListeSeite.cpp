@@ -100,17 +100,24 @@ void AnfrageKachel::paint(QPainter *maler,
     const QColor statusFarbe = AppDesign::tonFarbe(anfrageListenTon(a->status), dunkel);
     maler->save();
     maler->setRenderHint(QPainter::Antialiasing);
-    const QRectF karte = design::maleKachel(*maler, option, {12, anfrageKachelAbstand, {}, 1.0, false});
+    const QRectF karte =
+        design::maleKachel(*maler, option, {12, anfrageKachelAbstand, {}, 1.0, false});
     const QColor primaer = AppDesign::textFarbe(TextStil::abschnitt, dunkel);
     const QColor sekundaer = AppDesign::textFarbe(TextStil::hinweis, dunkel);
     const qreal links = karte.left() + anfrageKachelRand;
     const qreal rechts = karte.right() - anfrageKachelRand;
     const qreal breite = std::max<qreal>(40, rechts - anfrageBetragBreite - links);
-    const auto schreibe = [&](const QString &text, TextStil stil, const QColor &farbe, qreal x,
-                              qreal y, qreal w, Qt::Alignment aus = Qt::AlignLeft) {
+    const auto schreibe = [&](const QString &text,
+                              TextStil stil,
+                              const QColor &farbe,
+                              qreal x,
+                              qreal y,
+                              qreal w,
+                              Qt::Alignment aus = Qt::AlignLeft) {
         maler->setFont(AppDesign::schrift(stil, option.font));
         maler->setPen(farbe);
-        const QString kurz = maler->fontMetrics().elidedText(text, Qt::ElideRight, static_cast<int>(w));
+        const QString kurz =
+            maler->fontMetrics().elidedText(text, Qt::ElideRight, static_cast<int>(w));
         maler->drawText(QRectF(x, y, w, anfrageZeile), aus | Qt::AlignVCenter, kurz);
         return static_cast<qreal>(maler->fontMetrics().horizontalAdvance(kurz));
     };
@@ -120,11 +127,14 @@ void AnfrageKachel::paint(QPainter *maler,
     maler->setFont(fett);
     maler->setPen(AppDesign::tonFarbe(Ton::primaer, dunkel));
     const QString nummer = a->nummer.isEmpty() ? u"(ohne Nummer)"_s : a->nummer;
-    maler->drawText(QRectF(links, y, breite, anfrageZeile), Qt::AlignLeft | Qt::AlignVCenter, nummer);
+    maler->drawText(
+        QRectF(links, y, breite, anfrageZeile), Qt::AlignLeft | Qt::AlignVCenter, nummer);
     const qreal nb = maler->fontMetrics().horizontalAdvance(nummer);
     maler->setFont(AppDesign::schrift(TextStil::klein, option.font));
     const QString label = bezeichnung(a->status);
-    const QRectF marke(links + nb + 10, y + 1, maler->fontMetrics().horizontalAdvance(label) + 16,
+    const QRectF marke(links + nb + 10,
+                       y + 1,
+                       maler->fontMetrics().horizontalAdvance(label) + 16,
                        anfrageZeile - 2);
     QPainterPath pfad;
     pfad.addRoundedRect(marke, 9, 9);
@@ -135,26 +145,52 @@ void AnfrageKachel::paint(QPainter *maler,
     maler->drawText(marke, Qt::AlignCenter, label);
     y += anfrageZeile;
     schreibe(a->lieferantenname.isEmpty() ? u"— ohne Lieferant —"_s : a->lieferantenname,
-             TextStil::koerper, primaer, links, y, breite);
+             TextStil::koerper,
+             primaer,
+             links,
+             y,
+             breite);
     y += anfrageZeile;
     schreibe(datum::anzeige(a->erstelltAm.date()) + u" · "_s
                  + QString::number(a->anzahlEchterPositionen()) + u" Positionen"_s
                  + (a->kommission.isEmpty() ? QString() : u" · BV: "_s + a->kommission),
-             TextStil::klein, sekundaer, links, y, breite);
+             TextStil::klein,
+             sekundaer,
+             links,
+             y,
+             breite);
     y += anfrageZeile;
     if (a->status != AnfrageStatus::entwurf && a->anzahlOffenerPreise() > 0)
         schreibe(u"⚠ "_s + QString::number(a->anzahlOffenerPreise())
                      + u" Position(en) ohne Preisantwort"_s,
-                 TextStil::klein, AppDesign::tonFarbe(Ton::fehler, dunkel), links, y, breite);
+                 TextStil::klein,
+                 AppDesign::tonFarbe(Ton::fehler, dunkel),
+                 links,
+                 y,
+                 breite);
     const qreal mitte = karte.center().y();
     if (a->nettoSummeInCent() >= 1) {
-        schreibe(anfragen::punktBetrag(a->nettoSummeInCent()), TextStil::abschnitt, primaer,
-                 rechts - anfrageBetragBreite, mitte - anfrageZeile, anfrageBetragBreite,
+        schreibe(anfragen::punktBetrag(a->nettoSummeInCent()),
+                 TextStil::abschnitt,
+                 primaer,
+                 rechts - anfrageBetragBreite,
+                 mitte - anfrageZeile,
+                 anfrageBetragBreite,
                  Qt::AlignRight);
-        schreibe(u"EK netto"_s, TextStil::klein, sekundaer, rechts - anfrageBetragBreite, mitte,
-                 anfrageBetragBreite, Qt::AlignRight);
+        schreibe(u"EK netto"_s,
+                 TextStil::klein,
+                 sekundaer,
+                 rechts - anfrageBetragBreite,
+                 mitte,
+                 anfrageBetragBreite,
+                 Qt::AlignRight);
     } else {
-        schreibe(u"›"_s, TextStil::titel, sekundaer, rechts - 20, mitte - anfrageZeile / 2.0, 20,
+        schreibe(u"›"_s,
+                 TextStil::titel,
+                 sekundaer,
+                 rechts - 20,
+                 mitte - anfrageZeile / 2.0,
+                 20,
                  Qt::AlignRight);
     }
     maler->restore();
@@ -211,9 +247,8 @@ AnfragenListeSeite::AnfragenListeSeite(const AnfrageSeitenDienste &dienste,
     inhalt()->addWidget(m_neu, 0, Qt::AlignRight);
 
     connect(m_ansicht, &ListenAnsicht::filterGeaendert, this, [this](const QString &name) {
-        m_filter.status = name == u"alle"_s
-            ? std::nullopt
-            : namensTabelle(AnfrageStatus::entwurf).finde(name);
+        m_filter.status =
+            name == u"alle"_s ? std::nullopt : namensTabelle(AnfrageStatus::entwurf).finde(name);
         aktualisiere();
     });
     connect(m_ansicht, &ListenAnsicht::suchtextGeaendert, this, [this](const QString &t) {
@@ -236,7 +271,8 @@ AnfragenListeSeite::AnfragenListeSeite(const AnfrageSeitenDienste &dienste,
         aktualisiere();
     });
     connect(m_neu, &QPushButton::clicked, this, [this] { neueAnfrage(); });
-    connect(&m_dienste.anfragen, &AnfrageListeNotifier::geaendert, this, [this] { aktualisiere(); });
+    connect(
+        &m_dienste.anfragen, &AnfrageListeNotifier::geaendert, this, [this] { aktualisiere(); });
     if (m_dienste.rechte)
         connect(m_dienste.rechte, &RechteStore::geaendert, this, [this] { aktualisiere(); });
     aktualisiere();
@@ -329,19 +365,17 @@ void AnfragenListeSeite::neueAnfrage()
     if (m_dienste.profil)
         if (const auto p = m_dienste.profil())
             a.incoterms = p->incotermsStandard;
-    fortsetzung::wennFertig(m_dienste.anfragen.anfrageAnlegen(a),
-                            this,
-                            [this](const QFuture<AnfrageModel> &f) {
-                                try {
-                                    const AnfrageModel neu = f.result();
-                                    if (m_router)
-                                        m_router->push(u"/anfrage/"_s + neu.id);
-                                } catch (...) {
-                                    Hinweisleiste::zeigeIn(
-                                        this,
-                                        u"Anlegen fehlgeschlagen: "_s
-                                            + fortsetzung::fehlerTextVon(std::current_exception()),
-                                        Hinweisleiste::Art::fehler);
-                                }
-                            });
+    fortsetzung::wennFertig(
+        m_dienste.anfragen.anfrageAnlegen(a), this, [this](const QFuture<AnfrageModel> &f) {
+            try {
+                const AnfrageModel neu = f.result();
+                if (m_router)
+                    m_router->push(u"/anfrage/"_s + neu.id);
+            } catch (...) {
+                Hinweisleiste::zeigeIn(this,
+                                       u"Anlegen fehlgeschlagen: "_s
+                                           + fortsetzung::fehlerTextVon(std::current_exception()),
+                                       Hinweisleiste::Art::fehler);
+            }
+        });
 }

@@ -43,7 +43,9 @@ public:
 class AnfragenListeSeite final : public SeitenRahmen
 {
 public:
-    AnfragenListeSeite(const AnfrageSeitenDienste &dienste, Router *router, QWidget *parent = nullptr);
+    AnfragenListeSeite(const AnfrageSeitenDienste &dienste,
+                       Router *router,
+                       QWidget *parent = nullptr);
 
     [[nodiscard]] anfragen::ListenFilter &filter() { return m_filter; }
     void aktualisiere();

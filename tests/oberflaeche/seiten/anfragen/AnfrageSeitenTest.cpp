@@ -40,10 +40,8 @@ void waehleImMenue(QToolButton *knopf, const QString &text)
             return;
         for (QAction *a : menue->actions())
             if (a->text() == text) {
-                QTest::mouseClick(menue->windowHandle(),
-                                  Qt::LeftButton,
-                                  {},
-                                  menue->actionGeometry(a).center());
+                QTest::mouseClick(
+                    menue->windowHandle(), Qt::LeftButton, {}, menue->actionGeometry(a).center());
                 return;
             }
     });
@@ -112,7 +110,8 @@ struct AnfrageUmgebung : SeitenUmgebung
         stueckliste.setze(
             u"P1"_s,
             {kopf,
-             stZeile(u"QV-1"_s, u"Panel LED 60x60"_s, 12, u"Stk"_s, AnfrageKategorie::leuchten, 8900),
+             stZeile(
+                 u"QV-1"_s, u"Panel LED 60x60"_s, 12, u"Stk"_s, AnfrageKategorie::leuchten, 8900),
              stZeile({}, u"NYM-J 3x1,5"_s, 250, u"m"_s, AnfrageKategorie::kabel, 0)});
         AnfrageSeitenDienste d {kontext->anfragen().liste(),
                                 kontext->lieferanten().liste(),
@@ -220,9 +219,8 @@ TEST(AnfrageSeiten, VonDerStuecklisteZurAnfrage)
     ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return !seite->istGeaendert(); }));
     EXPECT_EQ(anfragen.anfrage(nord.id)->kommission, u"Halle 3"_s);
     EXPECT_EQ(anfragen.anfrage(nord.id)->positionen.size(), 3);
-    EXPECT_TRUE(seite->findChild<QLabel *>(u"anfrageSummen"_s)
-                    ->text()
-                    .contains(u"1 Preis(e) offen"_s));
+    EXPECT_TRUE(
+        seite->findChild<QLabel *>(u"anfrageSummen"_s)->text().contains(u"1 Preis(e) offen"_s));
     u.fotos(u"anfrage-detail"_s);
 
     fenstereingabe::klicke(seite->findChild<QPushButton *>(u"anfrageAlsVersendet"_s));
@@ -267,11 +265,13 @@ TEST(AnfrageSeiten, PositionWirdZwischensumme)
     fenstereingabe::klicke(typ);
     // the open list: down three times to "Zwischensumme"
     for (int i = 0; i < 3; ++i)
-        QTest::keyClick(QApplication::activePopupWidget() ? QApplication::activePopupWidget()->windowHandle()
-                                                          : seite->window()->windowHandle(),
+        QTest::keyClick(QApplication::activePopupWidget()
+                            ? QApplication::activePopupWidget()->windowHandle()
+                            : seite->window()->windowHandle(),
                         Qt::Key_Down);
-    QTest::keyClick(QApplication::activePopupWidget() ? QApplication::activePopupWidget()->windowHandle()
-                                                      : seite->window()->windowHandle(),
+    QTest::keyClick(QApplication::activePopupWidget()
+                        ? QApplication::activePopupWidget()->windowHandle()
+                        : seite->window()->windowHandle(),
                     Qt::Key_Return);
     QApplication::processEvents();
     const AnfragePosition &neu = seite->arbeitskopie()->positionen[1];
