@@ -76,6 +76,7 @@ AnfrageModel entwurf(const LieferantModel &l, const QDateTime &jetzt)
     a.lieferantenKundennummer = l.kundennummer;
     a.erstelltAm = jetzt;
     a.geaendertAm = jetzt;
+    a.gueltigBis = QDateTime(jetzt.date().addDays(antwortFristTage), QTime(0, 0));
     return a;
 }
 

@@ -23,7 +23,10 @@ namespace anfragen {
 [[nodiscard]] QString adresseSchnipsel(const LieferantModel &l);
 // wholesalers first, then by name regardless of case
 [[nodiscard]] QList<LieferantModel> sortiert(QList<LieferantModel> lieferanten);
-// A new draft to one supplier, its data copied as they are now.
+// the answer asked for within four weeks
+inline constexpr int antwortFristTage = 28;
+// A new draft to one supplier, its data copied as they are now, the answer asked for within
+// `antwortFristTage`.
 [[nodiscard]] AnfrageModel entwurf(const LieferantModel &l, const QDateTime &jetzt);
 
 // A line's type changed in its menu: a heading or subtotal carries no quantity or prices.

@@ -1,5 +1,6 @@
 #include "provider/anfragen/AnfragenBereich.h"
 
+#include "plattform/Pfade.h"
 #include "provider/AppDienste.h"
 #include "provider/anfragen/AnfrageDefinition.h"
 #include "provider/anfragen/AnfrageListeNotifier.h"

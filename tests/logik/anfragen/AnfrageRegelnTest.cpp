@@ -245,6 +245,7 @@ TEST(AnfrageRegeln, LieferantenWahl)
     EXPECT_EQ(a.lieferantenAnsprechpartner, u"Frau Kaya"_s);
     EXPECT_EQ(a.status, AnfrageStatus::entwurf);
     EXPECT_TRUE(a.nummer.isEmpty());
+    EXPECT_EQ(a.gueltigBis, QDateTime(QDate(2026, 2, 2), QTime(0, 0)));
 
     LieferantModel gross = arLieferant(u"L2"_s, u"zeta Großhandel"_s, {});
     gross.istGrosshandel = true;

@@ -49,7 +49,7 @@ Ton adTonVon(AnfrageStatus s)
     }
 }
 
-QList<FormularZeile> adKopfZeilen(const AnfrageModel &a)
+QList<FormularZeile> adKopfZeilen(const AnfrageModel &a, const QDate &heute = {})
 {
     return {{u"Kommission (BV)"_s, u"kommission"_s, FeldArt::text, a.kommission},
             {u"Unsere Referenz"_s, u"unsereReferenz"_s, FeldArt::text, a.unsereReferenz},
@@ -59,7 +59,9 @@ QList<FormularZeile> adKopfZeilen(const AnfrageModel &a)
             {u"Antwort erbeten bis"_s,
              u"gueltigBis"_s,
              FeldArt::datum,
-             a.gueltigBis ? QVariant(a.gueltigBis->date()) : QVariant()},
+             // without a date the field offers four weeks from today, as a new draft has
+             a.gueltigBis ? QVariant(a.gueltigBis->date())
+                          : QVariant(heute.addDays(anfragen::antwortFristTage))},
             {u"Einleitungstext"_s, u"einleitungsText"_s, FeldArt::mehrzeilig, a.einleitungsText},
             {u"Schlusstext"_s, u"schlussText"_s, FeldArt::mehrzeilig, a.schlussText},
             {u"Interne Notiz"_s, u"interneNotiz"_s, FeldArt::mehrzeilig, a.interneNotiz}};
@@ -216,7 +218,7 @@ void AnfrageDetailSeite::ausStore()
     const bool neu = !m_kopie;
     if (neu || !m_geaendert) {
         m_kopie = *a;
-        for (const FormularZeile &z : adKopfZeilen(*a))
+        for (const FormularZeile &z : adKopfZeilen(*a, m_dienste.uhr.jetzt().date()))
             m_kopf->setzeWert(z.name, z.wert);
         m_geaendert = false;
     } else {
