@@ -240,6 +240,7 @@ TEST(AppKontext, BereicheMeldenIhreSyncsAn)
                             u"Rechnungen"_s,
                             u"Wartungsverträge"_s,
                             u"Aufträge"_s,
+                            u"Anfragen"_s,
                             u"Angebote"_s,
                             u"Lager"_s,
                             u"Lieferanten"_s}));
@@ -249,6 +250,7 @@ TEST(AppKontext, BereicheMeldenIhreSyncsAn)
                             u"Rechnungen"_s,
                             u"Wartungsverträge"_s,
                             u"Aufträge"_s,
+                            u"Anfragen"_s,
                             u"Angebote"_s,
                             u"Lager"_s,
                             u"Lieferanten"_s,
@@ -261,6 +263,7 @@ TEST(AppKontext, BereicheMeldenIhreSyncsAn)
                             u"Rechnungen"_s,
                             u"Wartungsverträge"_s,
                             u"Aufträge"_s,
+                            u"Anfragen"_s,
                             u"Angebote"_s,
                             u"Lager"_s,
                             u"Leuchten"_s}));

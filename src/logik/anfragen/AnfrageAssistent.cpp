@@ -1,5 +1,6 @@
 #include "logik/anfragen/AnfrageAssistent.h"
 
+#include "kern/Zahl.h"
 #include "logik/anfragen/AnfrageRegeln.h"
 
 using namespace Qt::StringLiterals;
@@ -123,7 +124,7 @@ QString ohneEmailHinweis(int anzahl)
 
 QString bannerZeile(int echte)
 {
-    return QString::number(echte) + u" Positionen aus Stückliste"_s;
+    return zahl::anzahl(echte, u"Position"_s, u"Positionen"_s) + u" aus Stückliste"_s;
 }
 
 QString bannerStand(const AnfrageZuordnung &z)

@@ -1,6 +1,7 @@
 #include "oberflaeche/seiten/anfragen/AnfragenListeSeite.h"
 
 #include "kern/Datum.h"
+#include "kern/Zahl.h"
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Hinweise.h"
@@ -152,7 +153,7 @@ void AnfrageKachel::paint(QPainter *maler,
              breite);
     y += anfrageZeile;
     schreibe(datum::anzeige(a->erstelltAm.date()) + u" · "_s
-                 + QString::number(a->anzahlEchterPositionen()) + u" Positionen"_s
+                 + zahl::anzahl(a->anzahlEchterPositionen(), u"Position"_s, u"Positionen"_s)
                  + (a->kommission.isEmpty() ? QString() : u" · BV: "_s + a->kommission),
              TextStil::klein,
              sekundaer,
