@@ -8,6 +8,7 @@
 #include "oberflaeche/konto/KontoSeiten.h"
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/AllgemeineSeiten.h"
+#include "oberflaeche/seiten/anfragen/AnfrageSeiten.h"
 #include "oberflaeche/seiten/angebote/AngebotSeiten.h"
 #include "oberflaeche/seiten/angebote/AngebotSeitenDienste.h"
 #include "oberflaeche/seiten/auftraege/AuftragSeiten.h"
@@ -31,6 +32,7 @@
 #include "plattform/audio/Audiorekorder.h"
 #include "plattform/cloud/Anmeldung.h"
 #include "provider/AppKontext.h"
+#include "provider/anfragen/AnfragenBereich.h"
 #include "provider/angebote/AngebotBereich.h"
 #include "provider/angebote/AngebotListeNotifier.h"
 #include "provider/anmeldung/AnmeldeZustand.h"
@@ -302,6 +304,39 @@ HauptFenster::HauptFenster(AppKontext &kontext,
              if (!abgelegt.pfad.isEmpty())
                  (void)urlOeffner->oeffne(QUrl::fromLocalFile(abgelegt.pfad));
          }});
+    {
+        AnfrageSeitenDienste d {kontext.anfragen().liste(),
+                                kontext.lieferanten().liste(),
+                                kontext.anfragen().stueckliste(),
+                                kontext.uhr()};
+        d.rechte = &kontext.firma().rechte();
+        d.kollaboration = &kontext.kollaboration();
+        d.angebote = &kontext.angebote().angebote();
+        d.projekte = &kontext.projekte().liste();
+        d.absender = [profil = &kontext.konto().nutzerprofil()] {
+            return profil->profil() ? pdf::absenderAus(*profil->profil()) : pdf::Absender {};
+        };
+        d.profil = [profil = &kontext.konto().nutzerprofil()] {
+            return profil->profil() ? std::optional<NutzerprofilModel>(*profil->profil())
+                                    : std::nullopt;
+        };
+        d.pdfOeffnen = [urlOeffner, ordner = belegablage::ordner(kontext.pfade().dokumente)](
+                           const QByteArray &pdf, const QString &name) {
+            const belegablage::Abgelegt abgelegt = belegablage::lege(ordner, name, pdf);
+            if (abgelegt.pfad.isEmpty())
+                return PdfAblage {};
+            return PdfAblage {abgelegt.pfad,
+                              urlOeffner->oeffne(QUrl::fromLocalFile(abgelegt.pfad))};
+        };
+        d.teilen = teilen;
+        d.belegOrdner = belegablage::ordner(kontext.pfade().dokumente);
+        d.nutzerId = [anmeldung = &kontext.anmeldung()] {
+            const auto nutzer = anmeldung->nutzer();
+            return nutzer ? nutzer->uid : QString();
+        };
+        d.artikel = &kontext.artikel();
+        anfrageseiten::registriereSeiten(*m_router, d);
+    }
     auftragseiten::registriereSeiten(*m_router,
                                      {kontext.auftraege().liste(),
                                       kontext.rechnungen().liste(),

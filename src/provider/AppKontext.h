@@ -40,6 +40,7 @@ class LeuchtenBibliothek;
 class RechnungenBereich;
 class WartungBereich;
 class AngebotBereich;
+class AnfragenBereich;
 class AuftraegeBereich;
 class MitgliedschaftsQuelle;
 class ProjekteBereich;
@@ -140,6 +141,7 @@ public:
     // the own articles of the master catalogue that document lines link to
     [[nodiscard]] SqliteAppArtikelService &artikel() const { return *m_artikel; }
     [[nodiscard]] AuftraegeBereich &auftraege() const { return *m_auftraege; }
+    [[nodiscard]] AnfragenBereich &anfragen() const { return *m_anfragen; }
     [[nodiscard]] RechnungenBereich &rechnungen() const { return *m_rechnungen; }
     [[nodiscard]] AnhaengeBereich &anhaenge() const { return *m_anhaenge; }
     [[nodiscard]] StundensatzStore &stundensaetze() const;
@@ -183,6 +185,7 @@ private:
     std::unique_ptr<RechnungenBereich> m_rechnungen;
     std::unique_ptr<WartungBereich> m_wartung;
     std::unique_ptr<AuftraegeBereich> m_auftraege;
+    std::unique_ptr<AnfragenBereich> m_anfragen;
     std::unique_ptr<AngebotBereich> m_angebote;
     std::unique_ptr<SqliteAppArtikelService> m_artikel;
     std::unique_ptr<AnhaengeBereich> m_anhaenge;

@@ -240,6 +240,7 @@ TEST(AppKontext, BereicheMeldenIhreSyncsAn)
                             u"Rechnungen"_s,
                             u"Wartungsverträge"_s,
                             u"Aufträge"_s,
+                            u"Anfragen"_s,
                             u"Angebote"_s,
                             u"Lager"_s,
                             u"Lieferscheine"_s,
@@ -250,6 +251,7 @@ TEST(AppKontext, BereicheMeldenIhreSyncsAn)
                             u"Rechnungen"_s,
                             u"Wartungsverträge"_s,
                             u"Aufträge"_s,
+                            u"Anfragen"_s,
                             u"Angebote"_s,
                             u"Lager"_s,
                             u"Lieferscheine"_s,
@@ -263,6 +265,7 @@ TEST(AppKontext, BereicheMeldenIhreSyncsAn)
                             u"Rechnungen"_s,
                             u"Wartungsverträge"_s,
                             u"Aufträge"_s,
+                            u"Anfragen"_s,
                             u"Angebote"_s,
                             u"Lager"_s,
                             u"Leuchten"_s}));

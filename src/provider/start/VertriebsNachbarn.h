@@ -4,8 +4,10 @@
 
 #include <QList>
 
+class AnfrageListeNotifier;
 class AngebotListeNotifier;
 class AuftragListeNotifier;
+struct AnfrageModel;
 struct AuftragModel;
 
 // The start screen's and the sales hub's neighbours: the pending invitations, and the quotes
@@ -17,18 +19,22 @@ public:
     VertriebsNachbarn(EinladungStore &einladungen,
                       const AngebotListeNotifier &angebote,
                       const AuftragListeNotifier &auftraege,
-                      QObject *parent = nullptr);
+                      QObject *parent = nullptr,
+                      const AnfrageListeNotifier *anfragen = nullptr);
 
     [[nodiscard]] BereichsZahlen zahlen() const override;
 
 private:
     const AngebotListeNotifier &m_angebote;
     const AuftragListeNotifier &m_auftraege;
+    const AnfrageListeNotifier *m_anfragen;
 };
 
 namespace vertriebsnachbarn {
 
 // All orders and the open ones: every order not invoiced, archived or cancelled.
 [[nodiscard]] Zaehlung auftraege(const QList<AuftragModel> &liste);
+// All inquiries and the open ones: drafts and those sent without an answer yet.
+[[nodiscard]] Zaehlung anfragen(const QList<AnfrageModel> &liste);
 
 } // namespace vertriebsnachbarn

@@ -9,6 +9,7 @@
 #include "plattform/TestUhr.h"
 #include "plattform/cloud/Belegsammlung.h"
 #include "plattform/cloud/CloudWarten.h"
+#include "provider/anfragen/AnfrageDefinition.h"
 #include "provider/angebote/AngebotDefinition.h"
 #include "provider/auftraege/AuftragDefinition.h"
 #include "provider/belege/Nummernkreis.h"
@@ -141,6 +142,18 @@ QList<Pruefling> prueflinge()
                 AusgangsLieferscheinPosition p;
                 p.id = u"p%1"_s.arg(i);
                 l.positionen << p;
+            }),
+        pruefling<AnfrageModel, AnfragePosition>(
+            u"Anfrage"_s,
+            anfrage::definition(),
+            [] {
+                AnfrageModel a;
+                a.id = u"AF1"_s;
+                a.erstelltAm = montag;
+                return a;
+            },
+            [](AnfrageModel &a, int i) {
+                a.positionen << AnfragePosition::neu(u"Zeile %1"_s.arg(i));
             }),
         pruefling<WartungsvertragModel, RechnungPosition>(
             u"Wartungsvertrag"_s,

@@ -7,6 +7,7 @@
 #include "oberflaeche/seiten/start/StartBildschirm.h"
 #include "plattform/cloud/Dokumente.h"
 #include "provider/AppKontext.h"
+#include "provider/anfragen/AnfragenBereich.h"
 #include "provider/angebote/AngebotBereich.h"
 #include "provider/anmeldung/AnmeldeZustand.h"
 #include "provider/anmeldung/KontoBereich.h"
@@ -28,7 +29,9 @@ StartSeitenModul::StartSeitenModul(AppKontext &kontext, UrlOeffner &urlOeffner, 
     : QObject(parent)
     , m_nachbarn(std::make_unique<VertriebsNachbarn>(kontext.firma().einladungen(),
                                                      kontext.angebote().angebote(),
-                                                     kontext.auftraege().liste()))
+                                                     kontext.auftraege().liste(),
+                                                     nullptr,
+                                                     &kontext.anfragen().liste()))
     , m_backup(std::make_unique<BackupService>(
           kontext.einstellungen(), kontext.uhr(), kontext.pfade().dokumente))
 {

@@ -1,0 +1,2 @@
+quorvane_benchmark(bench_anfragen AnfragenBench.cpp)
+target_link_libraries(bench_anfragen PRIVATE provider)

@@ -1,0 +1,174 @@
+#include "logik/anfragen/AnfrageZuAngebot.h"
+
+#include "kern/Id.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace anfragezuangebot {
+
+double aufschlag(AnfrageKategorie k, const std::optional<NutzerprofilModel> &profil)
+{
+    const NutzerprofilModel standard;
+    const NutzerprofilModel &p = profil ? *profil : standard;
+    switch (k) {
+    case AnfrageKategorie::leuchten:
+    case AnfrageKategorie::notbeleuchtung:
+        return p.aufschlagLeuchten;
+    case AnfrageKategorie::kabel:
+        return p.aufschlagKabel;
+    case AnfrageKategorie::steuerung:
+        return p.aufschlagSteuerung;
+    default:
+        return p.aufschlagElektro;
+    }
+}
+
+AngebotKategorie kategorie(AnfrageKategorie k)
+{
+    const QString name = namensTabelle(k).name(k);
+    const auto &t = namensTabelle(AngebotKategorie::sonstiges);
+    return t.aus(name, AngebotKategorie::sonstiges);
+}
+
+QString kategorieLabel(AngebotKategorie k)
+{
+    switch (k) {
+    case AngebotKategorie::leuchten:
+        return u"Leuchten"_s;
+    case AngebotKategorie::notbeleuchtung:
+        return u"Notbeleuchtung"_s;
+    case AngebotKategorie::schaltstellen:
+        return u"Schaltstellen"_s;
+    case AngebotKategorie::wandauslaesse:
+        return u"Wandauslässe / Steckdosen"_s;
+    case AngebotKategorie::sensoren:
+        return u"Sensoren"_s;
+    case AngebotKategorie::steuerung:
+        return u"Steuerungstechnik"_s;
+    case AngebotKategorie::verteiler:
+        return u"Verteilung"_s;
+    case AngebotKategorie::kabel:
+        return u"Kabel & Leitungen"_s;
+    case AngebotKategorie::sonderverbraucher:
+        return u"Sonderverbraucher"_s;
+    case AngebotKategorie::service:
+        return u"Montage / Service"_s;
+    case AngebotKategorie::sonstiges:
+        return u"Sonstiges"_s;
+    }
+    return {};
+}
+
+namespace {
+
+AngebotPosition zuAngebotUeberschrift(const QString &text, AngebotKategorie k)
+{
+    AngebotPosition p = AngebotPosition::ueberschrift(text);
+    p.kategorie = k;
+    return p;
+}
+
+} // namespace
+
+QList<AngebotPosition> positionen(const QList<AnfrageModel> &anfragen,
+                                  const std::optional<NutzerprofilModel> &profil)
+{
+    QList<AngebotPosition> l;
+    for (const AnfrageModel &a : anfragen) {
+        l << zuAngebotUeberschrift(a.lieferantenname.isEmpty()
+                                       ? u"Anfrage "_s + a.nummer
+                                       : a.lieferantenname + u" (Anfrage "_s + a.nummer + u")"_s,
+                                   AngebotKategorie::sonstiges);
+        QList<AnfragePosition> zeilen;
+        for (const AnfragePosition &p : a.positionen)
+            if (!p.istLeerSkelett() && p.typ != AnfragePositionsTyp::zwischensumme)
+                zeilen << p;
+        // by trade, keeping the inquiry's order within one, however long the list
+        std::stable_sort(zeilen.begin(), zeilen.end(), [](const auto &x, const auto &y) {
+            return static_cast<int>(x.kategorie) < static_cast<int>(y.kategorie);
+        });
+        std::optional<AnfrageKategorie> vorige;
+        for (const AnfragePosition &p : zeilen) {
+            const AngebotKategorie k = kategorie(p.kategorie);
+            if (p.typ == AnfragePositionsTyp::ueberschrift) {
+                l << zuAngebotUeberschrift(p.bezeichnung, k);
+                continue;
+            }
+            if (vorige != p.kategorie)
+                l << zuAngebotUeberschrift(u"  "_s + kategorieLabel(k), k);
+            vorige = p.kategorie;
+            AngebotPosition q = AngebotPosition::neu(p.bezeichnung, k, p.menge);
+            q.beschreibung = p.beschreibung;
+            q.einheit = p.einheit;
+            q.appArtikelId = p.appArtikelId;
+            q.quellArtikelnummer = p.quellArtikelnummer;
+            q.bestellEinheit = bestelleinheit::key(p.bestellEinheit);
+            q.verpackungsmenge = p.verpackungsmenge;
+            q.ekProEinheitInCent = p.ekProEinheitInCent;
+            q.aufschlagProzent = aufschlag(p.kategorie, profil);
+            l << q;
+        }
+    }
+    return l;
+}
+
+std::optional<AngebotModel> angebot(const QList<AnfrageModel> &anfragen,
+                                    const std::optional<NutzerprofilModel> &profil,
+                                    const QDateTime &jetzt)
+{
+    if (anfragen.isEmpty())
+        return std::nullopt;
+    const AnfrageModel &f = anfragen.first();
+    AngebotModel a = AngebotModel::entwurf(
+        profil && profil->kleinunternehmer, profil && profil->reverseChargeStandard, jetzt);
+    a.positionen = positionen(anfragen, profil);
+    if (f.projektId && !f.projektId->isEmpty())
+        a.projektId = f.projektId;
+    if (!f.kundeId.isEmpty())
+        a.kundeId = f.kundeId;
+    a.kundenname = f.kundenname;
+    a.kundenAdresse = f.kundenAdresse;
+    a.kundenAnsprechpartner = f.kundenAnsprechpartner;
+    a.kundenEmail = f.kundenEmail;
+    a.einleitungsText = f.einleitungsText;
+    a.schlussText = f.schlussText;
+    a.wunschtermin = f.wunschtermin;
+    a.liefertermin = f.liefertermin;
+    for (auto [feld, wert] :
+         {std::pair {&AngebotModel::unsereReferenz, f.unsereReferenz},
+          {&AngebotModel::versandArt, f.versandArt},
+          {&AngebotModel::incoterms, f.incoterms},
+          {&AngebotModel::interneNotiz, f.interneNotiz},
+          {&AngebotModel::lieferadresseName, f.lieferadresseName},
+          {&AngebotModel::lieferadresseAdresse, f.lieferadresseAdresse},
+          {&AngebotModel::lieferadresseAnsprechpartner, f.lieferadresseAnsprechpartner},
+          {&AngebotModel::lieferadresseHinweis, f.lieferadresseHinweis}})
+        if (!wert.isEmpty())
+            a.*feld = wert;
+    if (f.lieferadresseAbweichend)
+        a.lieferadresseAbweichend = true;
+    a.kommission = f.kommission;
+    a.verkaeuferIntern = profil ? profil->name : QString();
+    // only what the customer is meant to read travels
+    for (const BelegNotiz &n : f.kopfNotizen) {
+        BelegNotiz k {ids::uuid(), {}, n.text};
+        for (BelegNotizZielgruppe z : n.tags)
+            if (belegnotiz::kategorie(z) == BelegNotizKategorie::kunde)
+                k.tags << z;
+        if (!k.tags.isEmpty())
+            a.kopfNotizen << k;
+    }
+    return a;
+}
+
+bool istKonvertierungsbereit(const AnfrageModel &a)
+{
+    const bool status = a.status == AnfrageStatus::antwortErhalten
+        || a.status == AnfrageStatus::inBestellungUebernommen
+        || a.status == AnfrageStatus::inLieferantAngebotUebernommen;
+    return status && a.anzahlOffenerPreise() == 0;
+}
+
+} // namespace anfragezuangebot

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "kern/Ergebnis.h"
+#include "logik/pdf/Absender.h"
+#include "logik/pdf/BelegKopfDaten.h"
+#include "logik/pdf/Seiten.h"
+#include "models/belege/AnfrageModel.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace pdf {
+
+// The letterhead data of a supplier inquiry: the supplier as recipient, the answer date, the
+// order data and the letter's texts.
+[[nodiscard]] BelegKopfDaten kopfAusAnfrage(const AnfrageModel &anfrage);
+
+// The printed inquiry: letterhead, the requested lines with EAN, supplier article number and
+// order unit, target prices, the notes meant for the supplier, closing and footer.
+[[nodiscard]] Dokument anfrageDokument(const AnfrageModel &anfrage, const Absender &absender);
+
+[[nodiscard]] Ergebnis<QByteArray> anfragePdf(const AnfrageModel &anfrage,
+                                              const Absender &absender);
+
+// "Anfrage_AF-2026-0000012.pdf"; anything but letters, digits, "_" and "-" becomes "_".
+[[nodiscard]] QString anfrageDateiname(const QString &nummer);
+
+} // namespace pdf

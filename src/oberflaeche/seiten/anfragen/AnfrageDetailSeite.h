@@ -1,0 +1,77 @@
+#pragma once
+
+#include "models/belege/AnfrageModel.h"
+#include "models/firma/Recht.h"
+#include "oberflaeche/seiten/anfragen/AnfrageSeiten.h"
+#include "oberflaeche/seiten/belege/BelegEditor.h"
+
+#include <QHash>
+#include <QString>
+
+#include <optional>
+
+class AnfragePositionsZeile;
+class Formular;
+class LockGuard;
+class QLabel;
+class QPushButton;
+class QVBoxLayout;
+
+// One supplier inquiry: supplier, business data and texts, its lines with purchase and target
+// prices, the sums and the way it goes out. The page works on a copy and stores it with
+// "Speichern"; the store puts the copy onto the inquiry as stored, so a state the inquiry
+// reached meanwhile (sent, answered, taken over) is never wound back. While someone else holds
+// the inquiry's lock nothing is editable and no action runs.
+class AnfrageDetailSeite final : public BelegEditor
+{
+public:
+    AnfrageDetailSeite(const AnfrageSeitenDienste &dienste,
+                       QString id,
+                       Router *router,
+                       QWidget *parent = nullptr);
+
+    [[nodiscard]] bool istGeaendert() const { return m_geaendert; }
+    [[nodiscard]] const std::optional<AnfrageModel> &arbeitskopie() const { return m_kopie; }
+
+private:
+    void ausStore();
+    void zeige();
+    void zeigeZeilen();
+    void zeigeSummen();
+    void markiereGeaendert();
+    [[nodiscard]] bool darfBearbeiten() const;
+    [[nodiscard]] bool darf(Recht recht) const;
+    [[nodiscard]] bool gesperrt() const;
+    void speichern();
+    void versenden();
+    void perMail();
+    void drucke();
+    void stornieren();
+    void loeschen();
+    void inAngebot();
+    void ende(QFuture<void> zukunft, const QString &erfolgText);
+
+    AnfrageSeitenDienste m_dienste;
+    QString m_id;
+    std::optional<AnfrageModel> m_kopie;
+    bool m_geaendert = false;
+    bool m_speichert = false;
+    QLabel *m_fehlt = nullptr;
+    QLabel *m_lieferant = nullptr;
+    QLabel *m_ungespeichert = nullptr;
+    Formular *m_kopf = nullptr;
+    QWidget *m_koerper = nullptr;
+    LockGuard *m_guard = nullptr;
+    QVBoxLayout *m_zeilen = nullptr;
+    QPushButton *m_neu = nullptr;
+    QLabel *m_summen = nullptr;
+    QPushButton *m_speichern = nullptr;
+    QPushButton *m_senden = nullptr;
+    QPushButton *m_versendet = nullptr;
+    QPushButton *m_antwort = nullptr;
+    QPushButton *m_angebot = nullptr;
+    QPushButton *m_storno = nullptr;
+    QPushButton *m_archiv = nullptr;
+    QPushButton *m_loeschen = nullptr;
+    QHash<QString, AnfragePositionsZeile *> m_zeilenNachId;
+};

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "models/belege/AnfrageModel.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+class QLabel;
+
+namespace anfragezeile {
+
+// The texts the fields start with: whole quantities without decimals, else with a point;
+// money as cents / 100 with two decimals and a point, empty for 0.
+[[nodiscard]] QString mengeText(double menge);
+[[nodiscard]] QString geldText(qint64 cent);
+// A money field's text as cents, "," or "." as the decimal point; 0 for empty, unreadable or
+// too large text.
+[[nodiscard]] qint64 cent(const QString &text);
+
+} // namespace anfragezeile
+
+// One line of an inquiry on its page: type menu, designation, quantity, unit, purchase and
+// target price and whether it is asked for; a heading has only its text, a subtotal shows its
+// sum. Every edit reports at once from the line the row holds.
+class AnfragePositionsZeile final : public QWidget
+{
+public:
+    struct Angaben
+    {
+        AnfragePosition position;
+        qint64 zwischensumme = 0;
+        // only a draft's lines may be switched off the request
+        bool anfrageSchaltbar = true;
+        std::function<void(const AnfragePosition &)> geaendert;
+        std::function<void()> entfernen;
+    };
+    explicit AnfragePositionsZeile(Angaben angaben, QWidget *parent = nullptr);
+
+    [[nodiscard]] const AnfragePosition &position() const { return m_a.position; }
+    // the kind of line the row was built for; a row whose line changed its kind is rebuilt
+    [[nodiscard]] AnfragePositionsTyp gebautFuer() const { return m_gebautFuer; }
+    void setzeZwischensumme(qint64 cent);
+
+private:
+    void melde();
+
+    Angaben m_a;
+    AnfragePositionsTyp m_gebautFuer;
+    QLabel *m_summe = nullptr;
+};

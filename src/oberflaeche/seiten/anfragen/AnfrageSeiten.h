@@ -1,0 +1,57 @@
+#pragma once
+
+#include "logik/pdf/Absender.h"
+#include "models/profil/NutzerprofilModel.h"
+#include "oberflaeche/seiten/angebote/AngebotSeitenDienste.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class AnfrageListeNotifier;
+class AppArtikelService;
+class AngebotListeNotifier;
+class KollaborationsBereich;
+class LieferantenStore;
+class ProjektListeNotifier;
+class RechteStore;
+class Router;
+class StuecklistenQuelle;
+class Teilen;
+class Uhr;
+
+// What the inquiry pages use; no page gets the whole context.
+struct AnfrageSeitenDienste
+{
+    AnfrageListeNotifier &anfragen;
+    const LieferantenStore &lieferanten;
+    const StuecklistenQuelle &stueckliste;
+    Uhr &uhr;
+    // without one (pages built alone) the store's own checks still refuse
+    const RechteStore *rechte = nullptr;
+    // the edit lock of an open inquiry; without one nobody else is asked
+    KollaborationsBereich *kollaboration = nullptr;
+    // the quote an answered inquiry becomes; without it the page offers no conversion
+    AngebotListeNotifier *angebote = nullptr;
+    // the project's name becomes the inquiry's commission
+    const ProjektListeNotifier *projekte = nullptr;
+    std::function<pdf::Absender()> absender = {};
+    std::function<std::optional<NutzerprofilModel>()> profil = {};
+    std::function<PdfAblage(const QByteArray &pdf, const QString &name)> pdfOeffnen = {};
+    // the mail program's hand-over; without one the e-mail way says it is not available
+    Teilen *teilen = nullptr;
+    QString belegOrdner = {};
+    // the signed-in user's id, for "Nur meine"
+    std::function<QString()> nutzerId = {};
+    // the own articles whose standard supplier the wizard suggests; none: no suggestions
+    const AppArtikelService *artikel = nullptr;
+};
+
+namespace anfrageseiten {
+
+// "/anfragen", "/anfrage/:id" and "/projekt/:id/anfragen-erstellen".
+void registriereSeiten(Router &router, const AnfrageSeitenDienste &dienste);
+
+} // namespace anfrageseiten

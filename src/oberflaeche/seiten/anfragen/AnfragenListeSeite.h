@@ -1,0 +1,67 @@
+#pragma once
+
+#include "logik/anfragen/AnfrageRegeln.h"
+#include "oberflaeche/design/SeitenRahmen.h"
+#include "oberflaeche/seiten/anfragen/AnfrageSeiten.h"
+
+#include <QAbstractListModel>
+#include <QStyledItemDelegate>
+
+class ListenAnsicht;
+class QLabel;
+class QPushButton;
+
+// The inquiries the filters leave, in the store's order.
+class AnfragenListenModell final : public QAbstractListModel
+{
+public:
+    using QAbstractListModel::QAbstractListModel;
+    void setze(QList<AnfrageModel> anfragen);
+    [[nodiscard]] int rowCount(const QModelIndex &eltern = {}) const override;
+    [[nodiscard]] QVariant data(const QModelIndex &index, int rolle) const override;
+    [[nodiscard]] const AnfrageModel *anfrage(int zeile) const;
+
+private:
+    QList<AnfrageModel> m_anfragen;
+};
+
+// One inquiry: number with its state, supplier, date and lines, commission, open prices once
+// sent, and the purchase sum.
+class AnfrageKachel final : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter *maler,
+               const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override;
+    [[nodiscard]] QSize sizeHint(const QStyleOptionViewItem &option,
+                                 const QModelIndex &index) const override;
+};
+
+// "/anfragen": every inquiry the user may see, filtered by state, owner, creation range and
+// search, and the way to a new one for a chosen supplier.
+class AnfragenListeSeite final : public SeitenRahmen
+{
+public:
+    AnfragenListeSeite(const AnfrageSeitenDienste &dienste,
+                       Router *router,
+                       QWidget *parent = nullptr);
+
+    [[nodiscard]] anfragen::ListenFilter &filter() { return m_filter; }
+    void aktualisiere();
+
+private:
+    void neueAnfrage();
+    void waehleZeitraum();
+
+    AnfrageSeitenDienste m_dienste;
+    Router *m_router;
+    anfragen::ListenFilter m_filter;
+    AnfragenListenModell *m_modell;
+    ListenAnsicht *m_ansicht = nullptr;
+    QLabel *m_anzahl = nullptr;
+    QPushButton *m_nurMeine = nullptr;
+    QPushButton *m_datum = nullptr;
+    QPushButton *m_datumWeg = nullptr;
+    QPushButton *m_neu = nullptr;
+};

@@ -1,0 +1,54 @@
+#include "provider/anfragen/AnfragenBereich.h"
+
+#include "plattform/Pfade.h"
+#include "provider/AppDienste.h"
+#include "provider/anfragen/AnfrageDefinition.h"
+#include "provider/anfragen/AnfrageListeNotifier.h"
+#include "provider/anfragen/StuecklistenQuelle.h"
+#include "provider/bereich/BereichsModul.h"
+#include "provider/firma/FirmaBereich.h"
+#include "provider/firma/RechteStore.h"
+#include "provider/sync/SyncRegister.h"
+
+using namespace Qt::StringLiterals;
+
+AnfragenBereich::AnfragenBereich(const AppDienste &dienste,
+                                 const KontoBereich &konto,
+                                 const FirmaBereich &firma,
+                                 QObject *parent)
+    : QObject(parent)
+    , m_modul(std::make_unique<BereichsModul<AnfrageModel>>(
+          anfrage::definition().dateiName,
+          AnfrageListeNotifier::art(),
+          BereichsModulBasis::Dienste {dienste.pfade.dokumente,
+                                       dienste.dokumente,
+                                       dienste.uhr,
+                                       dienste.anmeldung,
+                                       konto,
+                                       firma}))
+    , m_feste(std::make_unique<FesteStueckliste>())
+{
+    const FirmaBereich *f = &firma;
+    m_liste = std::make_unique<AnfrageListeNotifier>(AnfrageListeNotifier::Dienste {
+        m_modul->datenbank(),
+        dienste.dokumente,
+        dienste.uhr,
+        m_modul->nutzer(),
+        [f](Modul modul, Recht recht) { f->rechte().verlange(modul, recht); },
+        &m_modul->store(),
+    });
+    m_modul->folgeNutzer();
+
+    const auto sync = [this](const QString &) { (void)m_liste->synchronisiere(); };
+    dienste.syncs.registriereKurzSync(syncRang::kunden, u"Anfragen"_s, sync);
+    dienste.syncs.registriereAnmeldeSync(syncRang::kunden, u"Anfragen"_s, sync);
+    dienste.syncs.registriereVollSync(u"Anfragen"_s, [this] { return m_liste->synchronisiere(); });
+    dienste.syncs.registriereKontoLeeren(u"Anfragen"_s, [this] { m_liste->leeren(); });
+}
+
+AnfragenBereich::~AnfragenBereich() = default;
+
+const StuecklistenQuelle &AnfragenBereich::stueckliste() const
+{
+    return m_quelle ? *m_quelle : *m_feste;
+}

@@ -1,0 +1,288 @@
+#include "oberflaeche/seiten/anfragen/AnfrageSeiten.h"
+
+#include "../../FensterEingabe.h"
+#include "../../SeitenUmgebung.h"
+#include "hilfen/TestHilfen.h"
+#include "oberflaeche/seiten/anfragen/AnfrageDetailSeite.h"
+#include "oberflaeche/seiten/anfragen/AnfrageWizardSeite.h"
+#include "plattform/cloud/Anmeldung.h"
+#include "provider/anfragen/AnfrageListeNotifier.h"
+#include "provider/anfragen/AnfragenBereich.h"
+#include "provider/anfragen/StuecklistenQuelle.h"
+#include "provider/firma/FirmaBereich.h"
+#include "provider/firma/RechteStore.h"
+#include "provider/lieferanten/LieferantenBereich.h"
+#include "provider/lieferanten/LieferantenStore.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace anfrageseitentest {
+
+using namespace Qt::StringLiterals;
+
+// Presses an action of a drop-down menu where the user sees it: on the menu's own window.
+void waehleImMenue(QToolButton *knopf, const QString &text)
+{
+    QTimer::singleShot(0, knopf, [knopf, text] {
+        QMenu *menue = knopf->menu();
+        if (!menue || !menue->isVisible())
+            return;
+        for (QAction *a : menue->actions())
+            if (a->text() == text) {
+                QTest::mouseClick(
+                    menue->windowHandle(), Qt::LeftButton, {}, menue->actionGeometry(a).center());
+                return;
+            }
+    });
+    fenstereingabe::klicke(knopf);
+    QApplication::processEvents();
+}
+
+// Clicks, in the next modal dialog, the button of that name.
+void imDialog(const QString &knopf)
+{
+    QTimer::singleShot(0, qApp, [knopf] {
+        QWidget *d = QApplication::activeModalWidget();
+        if (!d)
+            return;
+        if (auto *k = d->findChild<QPushButton *>(knopf))
+            fenstereingabe::klicke(k);
+    });
+}
+
+LieferantModel stLieferant(const QString &id, const QString &name, const QString &mail)
+{
+    LieferantModel l;
+    l.id = id;
+    l.name = name;
+    l.kontaktEmail = mail;
+    l.istGrosshandel = true;
+    l.erstelltAm = QDateTime(QDate(2026, 1, 2), QTime(8, 0));
+    l.geaendertAm = l.erstelltAm;
+    return l;
+}
+
+StuecklistenZeile stZeile(const QString &artikel,
+                          const QString &text,
+                          double menge,
+                          const QString &einheit,
+                          AnfrageKategorie k,
+                          qint64 ek)
+{
+    StuecklistenZeile z;
+    z.artikelId = artikel;
+    z.bezeichnung = text;
+    z.menge = menge;
+    z.einheit = einheit;
+    z.kategorie = k;
+    z.ekProEinheitInCent = ek;
+    return z;
+}
+
+struct AnfrageUmgebung : SeitenUmgebung
+{
+    FesteStueckliste stueckliste;
+
+    AnfrageUmgebung()
+    {
+        cloudtest::warte(kontext->anmeldung().registrieren(u"anna@licht.de"_s, u"geheim123"_s));
+        (void)cloudtest::warteBisHoechstens([&] {
+            return kontext->firma().rechte().darf(Modul::anfragen, Recht::anlegen)
+                && !kontext->anfragen().liste().laedt();
+        });
+        LieferantenStore &l = kontext->lieferanten().liste();
+        cloudtest::warte(l.hinzufuegen(stLieferant(u"L1"_s, u"Elektro Nord"_s, u"nord@x.de"_s)));
+        cloudtest::warte(l.hinzufuegen(stLieferant(u"L2"_s, u"Licht Süd"_s, {})));
+        StuecklistenZeile kopf;
+        kopf.bezeichnung = u"Leuchten"_s;
+        kopf.ueberschrift = true;
+        stueckliste.setze(
+            u"P1"_s,
+            {kopf,
+             stZeile(
+                 u"QV-1"_s, u"Panel LED 60x60"_s, 12, u"Stk"_s, AnfrageKategorie::leuchten, 8900),
+             stZeile({}, u"NYM-J 3x1,5"_s, 250, u"m"_s, AnfrageKategorie::kabel, 0)});
+        AnfrageSeitenDienste d {kontext->anfragen().liste(),
+                                kontext->lieferanten().liste(),
+                                stueckliste,
+                                kontext->uhr()};
+        d.rechte = &kontext->firma().rechte();
+        d.kollaboration = &kontext->kollaboration();
+        anfrageseiten::registriereSeiten(*router, d);
+    }
+
+    void fotos(const QString &name)
+    {
+        for (const bool dunkel : {false, true}) {
+            AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+            QApplication::processEvents();
+            foto(name + (dunkel ? u"-dunkel"_s : u"-hell"_s));
+        }
+        AppDesign::anwenden(*qApp, AppDesign::hellTheme());
+    }
+};
+
+// The contractor's way from the bill of materials to inquiries: both rows to one supplier,
+// the panel also to a second (scatter), the preview names the supplier without e-mail, two
+// drafts are made with their numbers and the list shows them; on one inquiry a typed
+// commission is saved, and once marked as sent the head is closed.
+TEST(AnfrageSeiten, VonDerStuecklisteZurAnfrage)
+{
+    AnfrageUmgebung u;
+    AnfrageListeNotifier &anfragen = u.kontext->anfragen().liste();
+    u.router->gehe(u"/projekt/P1/anfragen-erstellen"_s);
+    auto *wizard = dynamic_cast<AnfrageWizardSeite *>(u.router->aktuelleSeite());
+    ASSERT_TRUE(wizard);
+    u.zeige(wizard, 1000, 820);
+    auto *generieren = wizard->findChild<QPushButton *>(u"wizardGenerieren"_s);
+    EXPECT_EQ(generieren->text(), u"Bitte mindestens einer Position einen Lieferanten zuweisen"_s);
+    EXPECT_FALSE(generieren->isEnabled());
+    EXPECT_EQ(wizard->findChild<QLabel *>(u"wizardBanner"_s)->text(),
+              u"2 Positionen aus Stückliste"_s);
+
+    waehleImMenue(wizard->findChild<QToolButton *>(u"wizardAlleOhne"_s), u"Elektro Nord"_s);
+    ASSERT_TRUE(wizard->zuordnung());
+    EXPECT_EQ(generieren->text(), u"1 Anfrage generieren"_s);
+    auto *zeile = wizard->findChild<QWidget *>(u"wizardZeile_1"_s);
+    ASSERT_TRUE(zeile);
+    waehleImMenue(zeile->findChild<QToolButton *>(u"zuordnen"_s), u"Licht Süd"_s);
+    EXPECT_EQ(generieren->text(), u"2 Anfragen generieren"_s);
+    EXPECT_TRUE(wizard->findChild<QLabel *>(u"wizardStand"_s)
+                    ->text()
+                    .contains(u"1 Position(en) als Streuanfrage"_s));
+    u.fotos(u"anfrage-wizard"_s);
+
+    // the preview first: cancelling creates nothing
+    QString titel;
+    QString ohneMail;
+    QTimer::singleShot(0, qApp, [&] {
+        if (QWidget *d = QApplication::activeModalWidget()) {
+            titel = d->windowTitle();
+            if (auto *h = d->findChild<QLabel *>(u"vorschauOhneMail"_s))
+                ohneMail = h->text();
+            fenstereingabe::klicke(d->findChild<QPushButton *>(u"vorschauAbbrechen"_s));
+        }
+    });
+    fenstereingabe::klicke(generieren);
+    EXPECT_EQ(titel, u"Vorschau · 2 Anfragen"_s);
+    EXPECT_TRUE(ohneMail.startsWith(u"1 Lieferant ohne hinterlegte E-Mail"_s));
+    EXPECT_TRUE(anfragen.liste().isEmpty());
+
+    imDialog(u"vorschauNurErstellen"_s);
+    fenstereingabe::klicke(generieren);
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
+        return u.router->aktuelleSeite()
+            && u.router->aktuelleSeite()->objectName() == u"anfragenListeSeite"_s;
+    }));
+    ASSERT_EQ(anfragen.liste().size(), 2);
+    QStringList nummern;
+    for (const AnfrageModel &a : anfragen.liste()) {
+        nummern << a.nummer;
+        EXPECT_EQ(a.status, AnfrageStatus::entwurf);
+        EXPECT_EQ(a.projektId, u"P1"_s);
+    }
+    EXPECT_NE(nummern[0], nummern[1]);
+    QWidget *liste = u.router->aktuelleSeite();
+    u.zeige(liste, 1000, 820);
+    EXPECT_EQ(liste->findChild<QLabel *>(u"anfragenAnzahl"_s)->text(), u"2 insgesamt"_s);
+    u.fotos(u"anfragen-liste"_s);
+
+    AnfrageModel nord;
+    for (const AnfrageModel &a : anfragen.liste())
+        if (a.lieferantId == u"L1"_s)
+            nord = a;
+    ASSERT_EQ(nord.positionen.size(), 2);
+    EXPECT_EQ(nord.positionen[0].ekProEinheitInCent, 8900);
+    u.router->push(u"/anfrage/"_s + nord.id);
+    auto *seite = dynamic_cast<AnfrageDetailSeite *>(u.router->aktuelleSeite());
+    ASSERT_TRUE(seite);
+    u.zeige(seite, 1000, 900);
+    // an editable inquiry ends with a blank line to type into, which counts as a change
+    EXPECT_EQ(seite->arbeitskopie()->positionen.size(), 3);
+    EXPECT_TRUE(seite->istGeaendert());
+    auto *kommission = qobject_cast<QLineEdit *>(
+        seite->findChild<QWidget *>(u"anfrageKopf"_s)->findChild<QLineEdit *>());
+    ASSERT_TRUE(kommission);
+    fenstereingabe::tippe(kommission, u"Halle 3"_s);
+    fenstereingabe::klicke(seite->findChild<QPushButton *>(u"anfrageSpeichern"_s));
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return !seite->istGeaendert(); }));
+    EXPECT_EQ(anfragen.anfrage(nord.id)->kommission, u"Halle 3"_s);
+    EXPECT_EQ(anfragen.anfrage(nord.id)->positionen.size(), 3);
+    EXPECT_TRUE(
+        seite->findChild<QLabel *>(u"anfrageSummen"_s)->text().contains(u"1 Preis(e) offen"_s));
+    u.fotos(u"anfrage-detail"_s);
+
+    fenstereingabe::klicke(seite->findChild<QPushButton *>(u"anfrageAlsVersendet"_s));
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return anfragen.anfrage(nord.id)->status == AnfrageStatus::versendet; }));
+    EXPECT_EQ(seite->arbeitskopie()->status, AnfrageStatus::versendet);
+    EXPECT_FALSE(seite->findChild<QWidget *>(u"anfrageKopf"_s)->isEnabled());
+    EXPECT_FALSE(seite->findChild<QPushButton *>(u"anfrageLoeschen"_s)->isVisible());
+}
+
+// Typing into a line's price and switching it to a subtotal: quantity and prices go to 0 in
+// the same change, and the subtotal shows the sum of the lines above it.
+TEST(AnfrageSeiten, PositionWirdZwischensumme)
+{
+    AnfrageUmgebung u;
+    AnfrageListeNotifier &anfragen = u.kontext->anfragen().liste();
+    AnfrageModel a;
+    a.id = u"A1"_s;
+    a.lieferantId = u"L1"_s;
+    a.lieferantenname = u"Elektro Nord"_s;
+    AnfragePosition p1 = AnfragePosition::neu(u"Panel"_s);
+    p1.menge = 2;
+    AnfragePosition p2 = AnfragePosition::neu(u"Summe"_s);
+    p2.ekProEinheitInCent = 700;
+    a.positionen = {p1, p2};
+    a = cloudtest::warte(anfragen.anfrageAnlegen(a));
+    u.router->gehe(u"/anfrage/A1"_s);
+    auto *seite = dynamic_cast<AnfrageDetailSeite *>(u.router->aktuelleSeite());
+    ASSERT_TRUE(seite);
+    u.zeige(seite, 1000, 900);
+    QWidget *erste = seite->findChild<QWidget *>(u"anfragePosition_"_s + p1.id);
+    ASSERT_TRUE(erste);
+    // scrolled down to the lines, as the user does
+    auto *rollen = seite->findChild<QScrollArea *>();
+    ASSERT_TRUE(rollen);
+    rollen->ensureWidgetVisible(erste, 0, 200);
+    QApplication::processEvents();
+    fenstereingabe::tippe(erste->findChild<QLineEdit *>(u"ek"_s), u"12,50"_s);
+    EXPECT_EQ(seite->arbeitskopie()->positionen[0].ekProEinheitInCent, 1250);
+    QWidget *zweite = seite->findChild<QWidget *>(u"anfragePosition_"_s + p2.id);
+    auto *typ = zweite->findChild<QComboBox *>(u"typ"_s);
+    fenstereingabe::klicke(typ);
+    // the open list: down three times to "Zwischensumme"
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(QApplication::activePopupWidget()
+                            ? QApplication::activePopupWidget()->windowHandle()
+                            : seite->window()->windowHandle(),
+                        Qt::Key_Down);
+    QTest::keyClick(QApplication::activePopupWidget()
+                        ? QApplication::activePopupWidget()->windowHandle()
+                        : seite->window()->windowHandle(),
+                    Qt::Key_Return);
+    QApplication::processEvents();
+    const AnfragePosition &neu = seite->arbeitskopie()->positionen[1];
+    EXPECT_EQ(neu.typ, AnfragePositionsTyp::zwischensumme);
+    EXPECT_EQ(neu.menge, 0);
+    EXPECT_EQ(neu.ekProEinheitInCent, 0);
+    QWidget *summe = seite->findChild<QWidget *>(u"anfragePosition_"_s + p2.id);
+    ASSERT_TRUE(summe);
+    auto *text = summe->findChild<QLabel *>(u"zwischensumme"_s);
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->text(), u"Zwischensumme 25.00 €"_s);
+}
+
+} // namespace anfrageseitentest
