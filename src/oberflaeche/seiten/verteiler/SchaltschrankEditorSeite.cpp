@@ -10,6 +10,7 @@
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/UmbruchReihe.h"
+#include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/verteiler/SchrankLeinwand.h"
 #include "plattform/Fortsetzung.h"
 #include "provider/projekte/ProjektOperationen.h"
@@ -51,6 +52,7 @@ SchaltschrankEditorSeite::SchaltschrankEditorSeite(const ProjektListeNotifier &l
                                                    ProjektOperationen *operationen,
                                                    const SchaltschrankEditorParams &params,
                                                    Router *router,
+                                                   Uhr *uhr,
                                                    QWidget *parent)
     : PlanungsSeite({.titel = u"Schaltschrank-Editor"_s, .maxBreite = 1400, .scrollen = false},
                     &liste,
@@ -58,6 +60,7 @@ SchaltschrankEditorSeite::SchaltschrankEditorSeite(const ProjektListeNotifier &l
                     router,
                     parent)
     , m_operationen(operationen)
+    , m_uhr(uhr)
     , m_params(params)
 {
     setObjectName(u"SchaltschrankEditorSeite"_s);
@@ -100,6 +103,9 @@ void SchaltschrankEditorSeite::aufbauen()
     m_redo->setObjectName(u"wiederholen"_s);
     auto *auto_ = design::konturKnopf(u"Mindestausstattung"_s, w, u"auto_fix_high"_s);
     auto_->setObjectName(u"autoFuellen"_s);
+    // which own article each device type stands for in the bill of materials
+    auto *artikel = design::konturKnopf(u"Standardartikel"_s, w, u"inventory_2"_s);
+    artikel->setObjectName(u"standardArtikel"_s);
     auto *sichern = design::primaerKnopf(u"Speichern"_s, w, u"save"_s);
     sichern->setObjectName(u"speichern"_s);
     kopf->addWidget(m_vorherige);
@@ -108,7 +114,7 @@ void SchaltschrankEditorSeite::aufbauen()
     // the actions break onto further lines in a narrow window instead of being squeezed
     auto *aktionen = new QWidget(w);
     auto *reihe = new design::UmbruchReihe(abstaende::normal, aktionen);
-    for (QPushButton *k : {m_undo, m_redo, auto_, sichern, m_weiter})
+    for (QPushButton *k : {m_undo, m_redo, auto_, artikel, sichern, m_weiter})
         reihe->addWidget(k);
     inhalt()->addWidget(aktionen);
 
@@ -119,7 +125,7 @@ void SchaltschrankEditorSeite::aufbauen()
     m_palette->setFixedWidth(190);
     m_palette->viewport()->installEventFilter(this);
     mitte->addWidget(m_palette);
-    m_leinwand = new SchrankLeinwand(w);
+    m_leinwand = new SchrankLeinwand(m_uhr, w);
     mitte->addWidget(m_leinwand, 1);
     auto *rechts = new QVBoxLayout;
     m_gehaeuse = design::text({}, TextStil::hinweis, w);
@@ -171,6 +177,10 @@ void SchaltschrankEditorSeite::aufbauen()
                                             });
     });
     connect(sichern, &QPushButton::clicked, this, [this] { speichern(false); });
+    connect(artikel, &QPushButton::clicked, this, [this] {
+        if (router())
+            router()->push(u"/schaltschrank-artikel-mapping"_s);
+    });
     connect(m_blatt, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
         if (!m_blattZiel)
             return;
@@ -240,7 +250,12 @@ void SchaltschrankEditorSeite::neuZeichnen()
     m_titel->setText(boardName(projekt(), n->board()) + (s.istGespeichert ? QString() : u" •"_s));
     m_undo->setEnabled(n->kannRueckgaengig());
     m_redo->setEnabled(n->kannWiederherstellen());
-    panelFuellen();
+    // a drag's preview moves on every pointer move; the panel follows only the fitting
+    if (m_panelBoard != n->board().text() || m_panelStand != s.besteckung) {
+        m_panelBoard = n->board().text();
+        m_panelStand = s.besteckung;
+        panelFuellen();
+    }
 }
 
 void SchaltschrankEditorSeite::panelFuellen()
@@ -385,12 +400,15 @@ bool SchaltschrankEditorSeite::eventFilter(QObject *objekt, QEvent *ereignis)
             return true;
         }
         if (maus && m_getragen && ereignis->type() == QEvent::MouseMove) {
+            // held at the canvas's edge, the cabinet turns to the next field
+            m_leinwand->randScrollPruefen(maus->globalPosition().toPoint());
             const QPoint aufLeinwand = m_leinwand->mapFromGlobal(maus->globalPosition().toPoint());
             if (m_leinwand->rect().contains(aufLeinwand))
                 gezogen(m_leinwand->zuMaler(aufLeinwand));
             return true;
         }
         if (maus && m_getragen && ereignis->type() == QEvent::MouseButtonRelease) {
+            m_leinwand->randScrollAbbrechen();
             const QPoint aufLeinwand = m_leinwand->mapFromGlobal(maus->globalPosition().toPoint());
             // released over the palette: the element stays carried for a tap on the board
             if (m_leinwand->rect().contains(aufLeinwand))

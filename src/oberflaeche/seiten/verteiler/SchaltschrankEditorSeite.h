@@ -17,6 +17,7 @@ class ProjektOperationen;
 class SchaltschrankNotifier;
 class SchaltschrankSitzung;
 class SchrankLeinwand;
+class Uhr;
 
 // The board editor: steps through the project's cabinets and boards, places devices from the
 // palette, by drag or by the placement list, fills the minimum equipment in and saves every
@@ -28,6 +29,7 @@ public:
                              ProjektOperationen *operationen,
                              const SchaltschrankEditorParams &params,
                              Router *router,
+                             Uhr *uhr = nullptr,
                              QWidget *parent = nullptr);
     ~SchaltschrankEditorSeite() override;
 
@@ -54,6 +56,7 @@ private:
     void hinweis(const QString &text, bool fehler);
 
     ProjektOperationen *m_operationen = nullptr;
+    Uhr *m_uhr = nullptr;
     // a child of the page
     SchaltschrankSitzung *m_sitzung = nullptr;
     std::optional<BoardFolge> m_folge;
@@ -75,4 +78,7 @@ private:
     bool m_verschoben = false;
     // the minimum equipment per board id
     QHash<QString, verteiler::Besteckung> m_soll;
+    // what the panel was last filled for
+    QString m_panelBoard;
+    verteiler::Besteckung m_panelStand;
 };

@@ -8,6 +8,7 @@
 #include "oberflaeche/seiten/elektro/HakPlanungSeite.h"
 #include "oberflaeche/seiten/verteiler/SchrankLeinwand.h"
 #include "oberflaeche/seiten/verteiler/VerteilerSeiten.h"
+#include "plattform/TestUhr.h"
 #include "provider/anmeldung/AuthNotifier.h"
 #include "provider/firma/FirmaBereich.h"
 #include "provider/firma/RechteStore.h"
@@ -40,7 +41,8 @@ struct EditorUmgebung : SeitenUmgebung
         cloudtest::warteBis(
             [&] { return kontext->firma().rechte().darf(Modul::projekte, Recht::anlegen); });
         cloudtest::warteBis([&] { return liste().listeGehalten(); });
-        verteilerseiten::registriereSeiten(*router, liste(), &kontext->projekte().operationen());
+        verteilerseiten::registriereSeiten(
+            *router, liste(), &kontext->projekte().operationen(), &kontext->uhr());
     }
     ~EditorUmgebung()
     {
@@ -312,6 +314,85 @@ TEST(SchaltschrankEditorSeite, VomHausanschlussInDenEditorUndZurueck)
     ASSERT_TRUE(zweite);
     EXPECT_EQ(zweite->findChild<QLabel *>(u"boardTitel"_s)->text(), u"UV1"_s);
     EXPECT_EQ(zweite->findChild<QPushButton *>(u"weiterUv"_s)->text(), u"Fertig"_s);
+}
+
+} // namespace schaltschrankeditortest
+
+namespace schaltschrankeditortest {
+
+// A device held at the canvas's edge while dragged from the palette turns the meter cabinet one
+// field per wait; away from the edge the pending turn is dropped. Pressed, moved and released
+// through the window system.
+TEST(SchaltschrankEditorSeite, RandScrollBlaettertZaehlerschrank)
+{
+    EditorUmgebung u;
+    auto &uhr = dynamic_cast<TestUhr &>(u.kontext->uhr());
+    ProjektModel p = haus(u.kontext->uhr());
+    // two meter fields: pages meter 1, meter 2, distribution field, add-field module
+    for (int platz = 0; platz < 4; ++platz) {
+        SchaltschrankElement z = SchaltschrankElement::neu(Typ::zaehlerPlatz);
+        z.reiheIndex = reiheZaehler;
+        z.slotIndex = platz;
+        p.grundstuecke[0].gebaeude[0].zaehlerKastBesteckung.append(z);
+    }
+    cloudtest::warte(u.liste().projektHinzufuegen(p));
+    u.liste().schreibenAbwarten();
+    SchaltschrankEditorSeite *seite = u.gehe(
+        u"/projekt/"_s + p.id + u"/schaltschrank-editor"_s,
+        SchaltschrankEditorParams {p.id, {BoardRef::gebaeudeZaehlerkasten(u"b1"_s).text()}, 0}
+            .alsWert());
+    ASSERT_TRUE(seite);
+    auto *leinwand = seite->findChild<SchrankLeinwand *>(u"schrankLeinwand"_s);
+    ASSERT_TRUE(leinwand);
+    EXPECT_EQ(leinwand->seitenAnzahl(), 4);
+    EXPECT_EQ(leinwand->seite(), 0);
+    auto *vor = leinwand->findChild<QPushButton *>(u"feldVor"_s);
+    auto *zurueck = leinwand->findChild<QPushButton *>(u"feldZurueck"_s);
+    EXPECT_FALSE(zurueck->isVisible());
+    druecke(vor);
+    druecke(vor);
+    EXPECT_EQ(leinwand->seite(), 2);
+    // the distribution field is on screen: a rail slot can be reached
+    EXPECT_TRUE(leinwand->slotMitte(0, 0).has_value());
+
+    auto *palette = seite->findChild<QListWidget *>(u"palette"_s);
+    QListWidgetItem *lss = palette->findItems(u"LSS B10"_s, Qt::MatchExactly).value(0);
+    ASSERT_TRUE(lss);
+    QWidget *fenster = leinwand->window();
+    QWindow *f = fenster->windowHandle();
+    const QPoint start = palette->viewport()->mapTo(fenster, palette->visualItemRect(lss).center());
+    const QPoint links = leinwand->mapTo(fenster, QPoint(20, leinwand->height() / 2));
+    const QPoint mitte = leinwand->mapTo(fenster, leinwand->rect().center());
+    const QPoint rechts = leinwand->mapTo(fenster, QPoint(leinwand->width() - 20, 100));
+    QTest::mousePress(f, Qt::LeftButton, {}, start);
+    QTest::mouseMove(f, links);
+    ruhe();
+    EXPECT_TRUE(leinwand->randScrollWartet());
+    uhr.vorspulen(399);
+    EXPECT_EQ(leinwand->seite(), 2);
+    uhr.vorspulen(1);
+    EXPECT_EQ(leinwand->seite(), 1);
+    // still in the zone: the next field after the next wait, then nothing beyond the first
+    QTest::mouseMove(f, links + QPoint(2, 0));
+    uhr.vorspulen(400);
+    EXPECT_EQ(leinwand->seite(), 0);
+    QTest::mouseMove(f, links + QPoint(4, 0));
+    EXPECT_FALSE(leinwand->randScrollWartet());
+    uhr.vorspulen(400);
+    EXPECT_EQ(leinwand->seite(), 0);
+    // leaving the zone drops a pending turn
+    QTest::mouseMove(f, rechts);
+    EXPECT_TRUE(leinwand->randScrollWartet());
+    QTest::mouseMove(f, mitte);
+    EXPECT_FALSE(leinwand->randScrollWartet());
+    uhr.vorspulen(400);
+    EXPECT_EQ(leinwand->seite(), 0);
+    QTest::mouseMove(f, rechts);
+    uhr.vorspulen(400);
+    EXPECT_EQ(leinwand->seite(), 1);
+    QTest::mouseRelease(f, Qt::LeftButton, {}, rechts);
+    ruhe();
+    EXPECT_FALSE(leinwand->randScrollWartet());
 }
 
 } // namespace schaltschrankeditortest
