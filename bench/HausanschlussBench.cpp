@@ -10,14 +10,14 @@
 //                    is computed again once (not once per card), and only that card is built
 //   oeffnen          the page opened: "max_ms" its build, "max_runde_ms" its first layout
 // With QV_VERSTECKT set the page is not shown: the turns then hold no layout and painting.
-// ci build (-Og), 15 shared cores at a load average of 12–13, 2 runs:
-//   andereAenderung  answer 2.1–2.2 ms (slowest 2.7 ms), longest turn 1.7–4.0 ms
-//   nameAenderung    answer 2.2–2.4 ms (slowest 3.0 ms), longest turn 93–111 ms shown,
-//                    4.9–12.6 ms hidden
-//   zaehlerAenderung answer 8.0–9.8 ms (slowest 11.0 ms), longest turn 104–110 ms shown,
-//                    2.7 ms hidden; one suggestion per change (10 in 10)
-//   oeffnen          build 230–293 ms (slowest 348 ms), first layout 0.96–1.06 s
-// The answer stays within 16 ms; the layout of the 20 cards after one card changed does not.
+// ci build (-Og), 15 shared cores at a load average of 10–25, cards kept with their heights:
+//   andereAenderung  answer 0.6 ms (slowest 1.1 ms), longest turn 0.08 ms
+//   nameAenderung    answer 1.5 ms (slowest 1.6 ms), longest turn 0.9 ms shown (93–111 ms before
+//                    the cards kept their heights: every change measured the texts of all 20)
+//   zaehlerAenderung answer 6.2 ms (slowest 7.1 ms), longest turn 24 ms shown (104–110 ms
+//                    before); what is left is styling and showing the one new card
+//   oeffnen          build 179 ms (slowest 185 ms), first layout 0.50 s (0.96–1.06 s before)
+// The answer stays within 16 ms; showing a rebuilt card does not yet.
 // Run: build/<preset>/bench/bench_hausanschluss
 #include "BenchMessung.h"
 #include "models/elemente/HakKonfiguration.h"

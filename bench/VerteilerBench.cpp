@@ -3,7 +3,18 @@
 // < 4 ms; a proposal of 2,000 elements taken over < 50 ms; the circuit diagram of 200 boards ×
 // 300 rooms < 100 ms and its PDF of 10,000 rows < 3 s and < 200 MB; the cabinet PNG < 150 ms
 // (it runs in a worker), a cabinet repaint < 4 ms. Each reports "max_ms", the longest single
-// run (the UI thread's longest gap for the paths the UI thread takes), beside wall and CPU time.
+// run (the UI thread's longest gap for the paths the UI thread takes), beside wall and CPU time
+// ("cpu_ms", the whole process per run: Qt fills large areas on helper threads).
+// ci build (-Og), 15 shared cores at a load average of 10–25 (mean wall / cpu / longest run):
+//   PanelZeigerBewegung 30 | 120 boards   0.19 / 0.21 / 8.4 ms | 0.18 / 0.20 / 8.3 ms
+//                                         (before the kept drawing: 3.9 / 5.8 / 5.5–6.4 ms)
+//   SchrankNeuZeichnen 4 | 12 meters      0.02 / 0.02 / 6–16 ms (one field, kept drawing)
+//   SchrankNachAenderung 4 | 12 meters    7.5 / 10.8 / 18 ms | 9.5 / 10.9 / 21 ms
+//   SchrankGanz 4 | 12 meters             3.5 / 5.5 / 6.3 ms | 4.9 / 6.6 / 14 ms (a 400 px window;
+//                                         the whole cabinet at 1200 px before: 10.6 / 18.3 ms)
+//   SchrankPngImHintergrund 4 | 12        114 / 115 / 136 ms | 65 / 65 / 90 ms, UI gap 8–9 ms
+// The longest runs are the machine's load: the means hold the goals except the field drawn
+// anew after a change, which stays above 4 ms.
 // Run: build/<preset>/bench/bench_verteiler
 #include "BenchMessung.h"
 #include "logik/verteiler/Ablage.h"
