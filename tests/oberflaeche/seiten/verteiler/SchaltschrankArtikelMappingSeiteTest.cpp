@@ -2,6 +2,7 @@
 
 #include "../../FensterEingabe.h"
 #include "../../SeitenUmgebung.h"
+#include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/ListenZeile.h"
 #include "oberflaeche/seiten/verteiler/VerteilerSeiten.h"
 #include "plattform/Einstellungen.h"

@@ -4,6 +4,7 @@
 #include "logik/verteiler/BesteckungLaden.h"
 #include "logik/verteiler/ElementTypen.h"
 #include "models/elemente/HakKonfiguration.h"
+#include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/seiten/elektro/ElektroSeiten.h"
 #include "oberflaeche/seiten/elektro/HakPlanungSeite.h"
 #include "oberflaeche/seiten/verteiler/SchrankLeinwand.h"
@@ -22,9 +23,11 @@
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QPalette>
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -52,6 +55,23 @@ struct EditorUmgebung : SeitenUmgebung
         liste().schreibenAbwarten();
     }
     ProjektListeNotifier &liste() const { return kontext->projekte().liste(); }
+
+    // pictures in both themes when the developer asks for them
+    void fotos(const QString &name)
+    {
+        if (qEnvironmentVariableIsEmpty("QV_BILDSCHIRMFOTOS"))
+            return;
+        const QPalette palette = QApplication::palette();
+        const QString blatt = qApp->styleSheet();
+        for (const bool dunkel : {true, false}) {
+            AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+            for (int i = 0; i < 3; ++i)
+                QApplication::processEvents();
+            foto(name + (dunkel ? u"_dunkel"_s : u"_hell"_s));
+        }
+        QApplication::setPalette(palette);
+        qApp->setStyleSheet(blatt);
+    }
 
     SchaltschrankEditorSeite *gehe(const QString &ort, const QVariant &wert = {})
     {
@@ -158,10 +178,28 @@ TEST(SchaltschrankEditorSeite, AutoFuellenZiehenRueckgaengigSpeichern)
     ASSERT_TRUE(an(b, 1, 0));
     EXPECT_EQ(an(b, 1, 0)->typ, Typ::lssB16);
 
-    // drag the breaker to row 3, slot 6
+    u.fotos(u"editor_1_befuellt"_s);
+
+    // two devices moved: the breaker to row 3, slot 6, the other one to row 3, slot 0; one
+    // undo takes back only the second move
+    const auto andere = std::ranges::find_if(
+        b, [](const SchaltschrankElement &e) { return e.reiheIndex >= 0 && e.reiheIndex != 1; });
+    ASSERT_NE(andere, b.end());
+    const SchaltschrankElement zweites = *andere;
     ziehe(leinwand, *leinwand->slotMitte(1, 0), leinwand, *leinwand->slotMitte(2, 6));
     EXPECT_FALSE(an(seite->aktuell()->state().besteckung, 1, 0));
     ASSERT_TRUE(an(seite->aktuell()->state().besteckung, 2, 6));
+    ziehe(leinwand,
+          *leinwand->slotMitte(zweites.reiheIndex, zweites.slotIndex),
+          leinwand,
+          *leinwand->slotMitte(2, 0));
+    ASSERT_TRUE(an(seite->aktuell()->state().besteckung, 2, 0));
+    u.fotos(u"editor_2_zwei_verschoben"_s);
+    druecke(seite->findChild<QPushButton *>(u"rueckgaengig"_s));
+    EXPECT_FALSE(an(seite->aktuell()->state().besteckung, 2, 0));
+    ASSERT_TRUE(an(seite->aktuell()->state().besteckung, zweites.reiheIndex, zweites.slotIndex));
+    ASSERT_TRUE(an(seite->aktuell()->state().besteckung, 2, 6));
+    u.fotos(u"editor_3_einmal_zurueck"_s);
 
     // from the palette onto the board
     auto *palette = seite->findChild<QListWidget *>(u"palette"_s);
@@ -352,6 +390,7 @@ TEST(SchaltschrankEditorSeite, RandScrollBlaettertZaehlerschrank)
     druecke(vor);
     druecke(vor);
     EXPECT_EQ(leinwand->seite(), 2);
+    u.fotos(u"zaehlerschrank_feld_3"_s);
     // the distribution field is on screen: a rail slot can be reached
     EXPECT_TRUE(leinwand->slotMitte(0, 0).has_value());
 
