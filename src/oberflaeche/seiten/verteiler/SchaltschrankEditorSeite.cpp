@@ -103,6 +103,8 @@ void SchaltschrankEditorSeite::aufbauen()
     m_redo->setObjectName(u"wiederholen"_s);
     auto *auto_ = design::konturKnopf(u"Mindestausstattung"_s, w, u"auto_fix_high"_s);
     auto_->setObjectName(u"autoFuellen"_s);
+    m_wischen = design::konturKnopf(u"Wisch-Löschen"_s, w, u"auto_delete"_s);
+    m_wischen->setObjectName(u"wischLoeschen"_s);
     // which own article each device type stands for in the bill of materials
     auto *artikel = design::konturKnopf(u"Standardartikel"_s, w, u"inventory_2"_s);
     artikel->setObjectName(u"standardArtikel"_s);
@@ -114,7 +116,7 @@ void SchaltschrankEditorSeite::aufbauen()
     // the actions break onto further lines in a narrow window instead of being squeezed
     auto *aktionen = new QWidget(w);
     auto *reihe = new design::UmbruchReihe(abstaende::normal, aktionen);
-    for (QPushButton *k : {m_undo, m_redo, auto_, artikel, sichern, m_weiter})
+    for (QPushButton *k : {m_undo, m_redo, m_wischen, auto_, artikel, sichern, m_weiter})
         reihe->addWidget(k);
     inhalt()->addWidget(aktionen);
 
@@ -177,6 +179,7 @@ void SchaltschrankEditorSeite::aufbauen()
                                             });
     });
     connect(sichern, &QPushButton::clicked, this, [this] { speichern(false); });
+    connect(m_wischen, &QPushButton::clicked, this, &SchaltschrankEditorSeite::wischenUmschalten);
     connect(artikel, &QPushButton::clicked, this, [this] {
         if (router())
             router()->push(u"/schaltschrank-artikel-mapping"_s);
@@ -243,7 +246,7 @@ void SchaltschrankEditorSeite::neuZeichnen()
     e.besteckung = s.besteckung;
     e.reihenAnzahl = s.reihenAnzahl;
     e.istZaehlerkasten = n->board().istZaehlerkasten();
-    e.ausgewaehltId = m_getragen ? std::nullopt : s.ausgewaehltId;
+    e.ausgewaehltId = m_getragen || m_wischLoeschen ? std::nullopt : s.ausgewaehltId;
     e.dragElement = s.dragElement;
     e.dragZiel = s.dragZiel;
     m_leinwand->setzeStand(std::move(e));
@@ -334,27 +337,56 @@ void SchaltschrankEditorSeite::ablegenBei(const SchaltschrankElement &e, QPointF
     aktuell()->elementAuswaehlen(a.element->id);
 }
 
-void SchaltschrankEditorSeite::gedrueckt(QPointF p)
+void SchaltschrankEditorSeite::wischenUmschalten()
 {
-    SchaltschrankNotifier *n = aktuell();
-    if (m_getragen) {
-        // a carried element from the palette lands where the board is tapped
-        ablegenBei(*m_getragen, p);
-        return;
-    }
+    // a carried device goes back where it came from: it was never taken out of the fitting
+    tragen(std::nullopt);
+    platzierungZeigen(-1, -1);
+    m_wischLoeschen = !m_wischLoeschen;
+    m_wischen->setText(m_wischLoeschen ? u"Wisch-Löschen aktiv – tippen zum Deaktivieren"_s
+                                       : u"Wisch-Löschen"_s);
+    design::setzeTon(m_wischen, m_wischLoeschen ? Ton::fehler : Ton::neutral);
+    m_leinwand->setzeWischModus(m_wischLoeschen);
+    if (m_wischLoeschen)
+        aktuell()->elementAuswaehlen(std::nullopt);
+    neuZeichnen();
+}
+
+std::optional<SchaltschrankElement> SchaltschrankEditorSeite::elementAn(QPointF p) const
+{
     const SchrankGeometrie g(m_leinwand->stand());
-    for (const SchaltschrankElement &e : n->state().besteckung) {
+    for (const SchaltschrankElement &e : aktuell()->state().besteckung) {
         std::optional<QRectF> r;
         if (e.reiheIndex >= 0 && e.slotIndex >= 0)
             r = g.modulRechteck(e.reiheIndex, e.slotIndex, e.teGroesse);
         else if (e.reiheIndex == reiheZaehler && e.slotIndex >= 0)
             r = g.zaehlerBox(e.slotIndex, e.typ == Typ::zaehlerPlatz3P);
-        if (r && r->contains(p)) {
-            n->elementAuswaehlen(e.id);
-            tragen(e);
-            return;
-        }
+        if (r && r->contains(p))
+            return e;
     }
+    return std::nullopt;
+}
+
+void SchaltschrankEditorSeite::gedrueckt(QPointF p)
+{
+    SchaltschrankNotifier *n = aktuell();
+    if (m_wischLoeschen) {
+        // each device is taken off as its own step, so each can be brought back
+        if (const auto e = elementAn(p))
+            n->elementEntfernen(e->id);
+        return;
+    }
+    if (m_getragen) {
+        // a carried element from the palette lands where the board is tapped
+        ablegenBei(*m_getragen, p);
+        return;
+    }
+    if (const auto e = elementAn(p)) {
+        n->elementAuswaehlen(e->id);
+        tragen(*e);
+        return;
+    }
+    const SchrankGeometrie g(m_leinwand->stand());
     n->elementAuswaehlen(std::nullopt);
     if (const auto z = g.zoneAnPosition(p); z && z->art == ZonenTreffer::Art::leermodul) {
         n->zaehlerFeldHinzufuegen();
@@ -366,6 +398,11 @@ void SchaltschrankEditorSeite::gedrueckt(QPointF p)
 
 void SchaltschrankEditorSeite::gezogen(QPointF p)
 {
+    if (m_wischLoeschen) {
+        if (const auto e = elementAn(p))
+            aktuell()->elementEntfernen(e->id);
+        return;
+    }
     if (!m_getragen)
         return;
     m_verschoben = true;
@@ -392,7 +429,9 @@ bool SchaltschrankEditorSeite::eventFilter(QObject *objekt, QEvent *ereignis)
         auto *maus = dynamic_cast<QMouseEvent *>(ereignis);
         if (maus && ereignis->type() == QEvent::MouseButtonPress
             && maus->button() == Qt::LeftButton) {
-            if (QListWidgetItem *item = m_palette->itemAt(maus->position().toPoint())) {
+            // while wiping nothing new is taken from the palette
+            if (QListWidgetItem *item = m_palette->itemAt(maus->position().toPoint());
+                item && !m_wischLoeschen) {
                 platzierungZeigen(-1, -1);
                 tragen(SchaltschrankElement::neu(
                     static_cast<SchaltschrankElementTyp>(item->data(typRolle).toInt())));

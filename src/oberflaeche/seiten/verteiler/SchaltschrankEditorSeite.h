@@ -52,6 +52,9 @@ private:
     void tragen(std::optional<SchaltschrankElement> e);
     void ablegenBei(const SchaltschrankElement &e, QPointF p);
     void platzierungZeigen(int reihe, int slot);
+    void wischenUmschalten();
+    // the device under a point of the drawing, rails and meter places
+    [[nodiscard]] std::optional<SchaltschrankElement> elementAn(QPointF p) const;
     void speichern(bool danachSchliessen);
     void hinweis(const QString &text, bool fehler);
 
@@ -68,6 +71,7 @@ private:
     QPushButton *m_weiter = nullptr;
     QPushButton *m_undo = nullptr;
     QPushButton *m_redo = nullptr;
+    QPushButton *m_wischen = nullptr;
     QListWidget *m_palette = nullptr;
     QListWidget *m_panel = nullptr;
     QListWidget *m_blatt = nullptr;
@@ -76,6 +80,8 @@ private:
     std::optional<SchaltschrankElement> m_getragen;
     std::optional<verteiler::ReiheSlot> m_blattZiel;
     bool m_verschoben = false;
+    // every device the pointer passes over is taken off the board
+    bool m_wischLoeschen = false;
     // the minimum equipment per board id
     QHash<QString, verteiler::Besteckung> m_soll;
     // what the panel was last filled for

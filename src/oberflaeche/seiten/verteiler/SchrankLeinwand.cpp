@@ -174,6 +174,8 @@ void SchrankLeinwand::paintEvent(QPaintEvent *)
     abbildung.translate(-fensterLinksMaler(), 0);
     // a drag repaints on every move: only its preview is drawn anew
     m_puffer.malen(p, m_stand, abbildung, size(), devicePixelRatioF());
+    if (m_wischModus)
+        p.fillRect(f, QColor(0xE7, 0x4C, 0x3C, 10));
     p.restore();
     const int n = seitenAnzahl();
     if (n < 2)
@@ -222,6 +224,12 @@ void SchrankLeinwand::randScrollPruefen(QPoint global)
         m_randWartet = false;
         zeigeSeite(m_seite + richtung);
     });
+}
+
+void SchrankLeinwand::setzeWischModus(bool an)
+{
+    m_wischModus = an;
+    update();
 }
 
 void SchrankLeinwand::randScrollAbbrechen()

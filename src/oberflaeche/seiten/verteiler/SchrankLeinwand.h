@@ -45,6 +45,8 @@ public:
     // the page after a while, once per wait; anywhere else the pending turn is dropped.
     void randScrollPruefen(QPoint global);
     void randScrollAbbrechen();
+    // wipe-delete: the drawing is tinted red
+    void setzeWischModus(bool an);
     [[nodiscard]] bool randScrollWartet() const { return m_randWartet; }
     // how often the kept drawing was made again, for tests
     [[nodiscard]] int neuGemalt() const { return m_puffer.neuGemalt(); }
@@ -79,6 +81,7 @@ private:
     Uhr *m_uhr = nullptr;
     std::unique_ptr<Wecker> m_randWecker;
     bool m_randWartet = false;
+    bool m_wischModus = false;
     QPushButton *m_zurueck = nullptr;
     QPushButton *m_vor = nullptr;
 };

@@ -435,3 +435,46 @@ TEST(SchaltschrankEditorSeite, RandScrollBlaettertZaehlerschrank)
 }
 
 } // namespace schaltschrankeditortest
+
+namespace schaltschrankeditortest {
+
+// With wipe-delete on, a sweep over two devices takes both off the board, each as a step of
+// its own; a tap on an empty slot opens nothing and the palette hands out nothing.
+TEST(SchaltschrankEditorSeite, WischLoeschenNimmtJedesGeraetEinzelnAb)
+{
+    EditorUmgebung u;
+    ProjektModel p = haus(u.kontext->uhr());
+    auto &uv = p.grundstuecke[0].gebaeude[0].etagen[0].unterverteilungen[0];
+    for (int i = 0; i < 2; ++i) {
+        SchaltschrankElement e = SchaltschrankElement::neu(Typ::lssB16);
+        e.reiheIndex = 0;
+        e.slotIndex = 2 + 3 * i;
+        uv.besteckung.append(e);
+    }
+    cloudtest::warte(u.liste().projektHinzufuegen(p));
+    u.liste().schreibenAbwarten();
+    SchaltschrankEditorSeite *seite = u.gehe(u"/projekt/"_s + p.id + u"/schaltschrank-editor"_s,
+                                             editorParamsAuf(p, u"uv1"_s).alsWert());
+    ASSERT_TRUE(seite);
+    auto *leinwand = seite->findChild<SchrankLeinwand *>(u"schrankLeinwand"_s);
+    auto *wischen = seite->findChild<QPushButton *>(u"wischLoeschen"_s);
+    druecke(wischen);
+    EXPECT_EQ(wischen->text(), u"Wisch-Löschen aktiv – tippen zum Deaktivieren"_s);
+    ziehe(leinwand, *leinwand->slotMitte(0, 1), leinwand, *leinwand->slotMitte(0, 6));
+    EXPECT_FALSE(an(seite->aktuell()->state().besteckung, 0, 2));
+    EXPECT_FALSE(an(seite->aktuell()->state().besteckung, 0, 5));
+    // both stay in the fitting, unplaced
+    EXPECT_EQ(seite->aktuell()->state().besteckung.size(), 2);
+    druecke(leinwand, *leinwand->slotMitte(1, 4));
+    EXPECT_TRUE(seite->findChild<QLabel *>(u"platzierungsKopf"_s)->text().isEmpty());
+    auto *rueck = seite->findChild<QPushButton *>(u"rueckgaengig"_s);
+    druecke(rueck);
+    EXPECT_TRUE(an(seite->aktuell()->state().besteckung, 0, 5));
+    EXPECT_FALSE(an(seite->aktuell()->state().besteckung, 0, 2));
+    druecke(rueck);
+    EXPECT_TRUE(an(seite->aktuell()->state().besteckung, 0, 2));
+    druecke(wischen);
+    EXPECT_EQ(wischen->text(), u"Wisch-Löschen"_s);
+}
+
+} // namespace schaltschrankeditortest
