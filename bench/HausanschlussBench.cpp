@@ -10,14 +10,19 @@
 //                    is computed again once (not once per card), and only that card is built
 //   oeffnen          the page opened: "max_ms" its build, "max_runde_ms" its first layout
 // With QV_VERSTECKT set the page is not shown: the turns then hold no layout and painting.
-// ci build (-Og), 15 shared cores at a load average of 12–13, 2 runs:
-//   andereAenderung  answer 2.1–2.2 ms (slowest 2.7 ms), longest turn 1.7–4.0 ms
-//   nameAenderung    answer 2.2–2.4 ms (slowest 3.0 ms), longest turn 93–111 ms shown,
-//                    4.9–12.6 ms hidden
-//   zaehlerAenderung answer 8.0–9.8 ms (slowest 11.0 ms), longest turn 104–110 ms shown,
-//                    2.7 ms hidden; one suggestion per change (10 in 10)
-//   oeffnen          build 230–293 ms (slowest 348 ms), first layout 0.96–1.06 s
-// The answer stays within 16 ms; the layout of the 20 cards after one card changed does not.
+// Each change runs on the project of 20 buildings and on one of 5 ("/5"); "cpu_ms" is the whole
+// process per change, mostly the store writing the project in its worker.
+// ci build (-Og), 15 shared cores at a load average of 10–25, cards kept with their heights
+// (5 | 20 buildings):
+//   andereAenderung  answer 0.19 | 0.66 ms, longest turn 0.11 | 0.08 ms, CPU 6.0 | 5.6 ms
+//   nameAenderung    answer 0.52 | 1.4 ms, longest turn 0.77 | 0.84 ms shown (20: 93–111 ms
+//                    before the cards kept their heights: each change measured the texts of
+//                    all cards again), CPU 421 | 1,618 ms
+//   zaehlerAenderung answer 2.1 | 5.7 ms, longest turn 8.7 | 21 ms shown (20: 104–110 ms
+//                    before), CPU 475 | 2,214 ms; what is left is styling and showing the one
+//                    card built anew
+//   oeffnen          build 161 ms (slowest 184 ms), first layout 0.49 s (0.96–1.06 s before)
+// The answer stays within 16 ms; showing a rebuilt card of the large project does not yet.
 // Run: build/<preset>/bench/bench_hausanschluss
 #include "BenchMessung.h"
 #include "models/elemente/HakKonfiguration.h"
@@ -60,7 +65,7 @@ constexpr int gebaeudeAnzahl = 20;
 constexpr int etagenAnzahl = 10;
 constexpr int raeumeJeEtage = 50;
 
-ProjektModel grossesProjekt()
+ProjektModel grossesProjekt(int gebaeude, const QString &id)
 {
     GrundstueckModel g;
     g.id = u"g"_s;
@@ -68,7 +73,7 @@ ProjektModel grossesProjekt()
     HakKonfiguration k;
     k.netzbetreiberId = u"westnetz"_s;
     g.hakKonfiguration = k;
-    for (int b = 0; b < gebaeudeAnzahl; ++b) {
+    for (int b = 0; b < gebaeude; ++b) {
         GebaeudeModel geb;
         geb.id = u"b%1"_s.arg(b);
         geb.bezeichnung = u"Haus %1"_s.arg(b + 1);
@@ -104,7 +109,7 @@ ProjektModel grossesProjekt()
         g.gebaeude.append(geb);
     }
     ProjektModel p;
-    p.id = u"gross"_s;
+    p.id = id;
     p.name = u"Quartier Nord"_s;
     p.grundstuecke = {g};
     return p;
@@ -134,7 +139,8 @@ struct Umgebung
         klein.id = u"klein"_s;
         klein.name = u"Nebenprojekt"_s;
         benchmessung::warte(liste.projektHinzufuegen(klein));
-        benchmessung::warte(liste.projektHinzufuegen(grossesProjekt()));
+        benchmessung::warte(liste.projektHinzufuegen(grossesProjekt(gebaeudeAnzahl, u"gross"_s)));
+        benchmessung::warte(liste.projektHinzufuegen(grossesProjekt(5, u"mittel"_s)));
     }
 };
 
@@ -174,11 +180,13 @@ void aenderung(benchmark::State &state, Was was)
 {
     Umgebung &u = *g_umgebung;
     ProjektListeNotifier &liste = u.kontext->projekte().liste();
+    const int gebaeude = static_cast<int>(state.range(0));
+    const QString gezeigt = gebaeude == gebaeudeAnzahl ? u"gross"_s : u"mittel"_s;
     Stoppuhr uhr(liste);
     HakPlanungSeite seite(liste,
                           &u.kontext->leuchten().store(),
                           &u.kontext->projekte().operationen(),
-                          u"gross"_s,
+                          gezeigt,
                           nullptr);
     uhr.hinten(liste);
     seite.resize(1000, 900);
@@ -193,15 +201,16 @@ void aenderung(benchmark::State &state, Was was)
     qint64 rundeNs = 0;
     int neu = 0;
     int i = 0;
+    const qint64 cpuVorher = benchmessung::cpuNs();
     for (auto _ : state) {
         state.PauseTiming();
         ProjektModel p =
-            *projekte::findeProjekt(liste.liste(), was == Was::anderes ? u"klein"_s : u"gross"_s);
+            *projekte::findeProjekt(liste.liste(), was == Was::anderes ? u"klein"_s : gezeigt);
         ++i;
         if (was == Was::zaehler) {
             HakKonfiguration k;
             k.zaehlerAnzahl = 1 + i;
-            p.grundstuecke[0].gebaeude[i % gebaeudeAnzahl].hakKonfiguration = k;
+            p.grundstuecke[0].gebaeude[i % gebaeude].hakKonfiguration = k;
         } else {
             p.name = u"Name %1"_s.arg(i);
         }
@@ -219,6 +228,9 @@ void aenderung(benchmark::State &state, Was was)
     }
     state.counters["max_ms"] = static_cast<double>(maxNs) / 1e6;
     state.counters["max_runde_ms"] = static_cast<double>(rundeNs) / 1e6;
+    // the whole process per change, the store's write in its worker included
+    state.counters["cpu_ms"] = static_cast<double>(benchmessung::cpuNs() - cpuVorher) / 1e6
+        / static_cast<double>(state.iterations());
     state.counters["neu_gebaut"] = neu;
     state.counters["vorschlaege"] = seite.vorschlaege().berechnungen() - vorher;
 }
@@ -257,19 +269,34 @@ void andereAenderung(benchmark::State &state)
 {
     aenderung(state, Was::anderes);
 }
-BENCHMARK(andereAenderung)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(andereAenderung)
+    ->Arg(5)
+    ->Arg(gebaeudeAnzahl)
+    ->UseManualTime()
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond);
 
 void nameAenderung(benchmark::State &state)
 {
     aenderung(state, Was::name);
 }
-BENCHMARK(nameAenderung)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(nameAenderung)
+    ->Arg(5)
+    ->Arg(gebaeudeAnzahl)
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
 
 void zaehlerAenderung(benchmark::State &state)
 {
     aenderung(state, Was::zaehler);
 }
-BENCHMARK(zaehlerAenderung)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(zaehlerAenderung)
+    ->Arg(5)
+    ->Arg(gebaeudeAnzahl)
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

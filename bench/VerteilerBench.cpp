@@ -3,11 +3,24 @@
 // < 4 ms; a proposal of 2,000 elements taken over < 50 ms; the circuit diagram of 200 boards ×
 // 300 rooms < 100 ms and its PDF of 10,000 rows < 3 s and < 200 MB; the cabinet PNG < 150 ms
 // (it runs in a worker), a cabinet repaint < 4 ms. Each reports "max_ms", the longest single
-// run (the UI thread's longest gap for the paths the UI thread takes), beside wall and CPU time.
+// run (the UI thread's longest gap for the paths the UI thread takes), beside wall and CPU time
+// ("cpu_ms", the whole process per run: Qt fills large areas on helper threads).
+// ci build (-Og), 15 shared cores at a load average of 10–25 (mean wall / cpu / longest run):
+//   PanelZeigerBewegung 30 | 120 boards   0.19 / 0.21 / 8.4 ms | 0.18 / 0.20 / 8.3 ms
+//                                         (before the kept drawing: 3.9 / 5.8 / 5.5–6.4 ms)
+//   SchrankNeuZeichnen 4 | 12 meters      0.02 / 0.02 / 6–16 ms (one field, kept drawing)
+//   SchrankNachAenderung 4 | 12 meters    7.5 / 10.8 / 18 ms | 9.5 / 10.9 / 21 ms
+//   SchrankGanz 4 | 12 meters             3.5 / 5.5 / 6.3 ms | 4.9 / 6.6 / 14 ms (a 400 px window;
+//                                         the whole cabinet at 1200 px before: 10.6 / 18.3 ms)
+//   SchrankPngImHintergrund 4 | 12        114 / 115 / 136 ms | 65 / 65 / 90 ms, UI gap 8–9 ms
+// The longest runs are the machine's load: the means hold the goals except the field drawn
+// anew after a change, which stays above 4 ms.
 // Run: build/<preset>/bench/bench_verteiler
+#include "BenchMessung.h"
 #include "logik/verteiler/Ablage.h"
 #include "logik/verteiler/Besteckung.h"
 #include "logik/verteiler/BesteckungLaden.h"
+#include "logik/verteiler/SchrankBild.h"
 #include "logik/verteiler/SchrankMaler.h"
 #include "logik/verteiler/Stromlaufplan.h"
 #include "logik/verteiler/VorschlagUebernahme.h"
@@ -16,6 +29,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QTransform>
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -79,6 +93,7 @@ ProjektModel vbProjekt(int boards, int raeumeJeBoard)
 template <typename F> void messe(benchmark::State &state, F arbeit)
 {
     double hoechstens = 0;
+    const qint64 cpuVorher = benchmessung::cpuNs();
     for (auto _ : state) {
         QElapsedTimer t;
         t.start();
@@ -86,17 +101,20 @@ template <typename F> void messe(benchmark::State &state, F arbeit)
         hoechstens = std::max(hoechstens, t.nsecsElapsed() / 1e6);
     }
     state.counters["max_ms"] = hoechstens;
+    state.counters["cpu_ms"] = benchmark::Counter(
+        static_cast<double>(benchmessung::cpuNs() - cpuVorher) / 1e6 / state.iterations());
 }
 
 void BM_PanelZeigerBewegung(benchmark::State &state)
 {
-    const ProjektModel p = vbProjekt(30, 60);
-    const BoardRef board = BoardRef::unterverteilung(u"uv15"_s);
+    const ProjektModel p = vbProjekt(static_cast<int>(state.range(0)), 60);
+    const BoardRef board = BoardRef::unterverteilung(u"uv1"_s);
     const GeladeneBesteckung g = besteckungLaden(p, board, {});
     MalEingaben stand;
     stand.besteckung = g.besteckung;
     const SchaltschrankElement neu = SchaltschrankElement::neu(SchaltschrankElementTyp::fi4pol);
     QImage bild(900, 600, QImage::Format_ARGB32_Premultiplied);
+    SchrankPuffer puffer;
     int x = 0;
     // the panel's demand is taken once per board and kept while the editor shows it
     const Besteckung soll = mindestausstattungFuer(p, board, {});
@@ -110,12 +128,13 @@ void BM_PanelZeigerBewegung(benchmark::State &state)
         stand.dragElement = neu;
         if (a.element)
             stand.dragZiel = ReiheSlot {a.element->reiheIndex, a.element->slotIndex};
+        // as the canvas paints: the kept drawing and the preview on top
         QPainter maler(&bild);
-        maler.scale(2, 2);
-        malen(maler, stand);
+        puffer.malen(maler, stand, QTransform::fromScale(2, 2), bild.size());
     });
+    state.counters["neu_gemalt"] = puffer.neuGemalt();
 }
-BENCHMARK(BM_PanelZeigerBewegung)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PanelZeigerBewegung)->Arg(30)->Arg(120)->Unit(benchmark::kMillisecond);
 
 void BM_VorschlagUebernahme(benchmark::State &state)
 {
@@ -150,18 +169,19 @@ void BM_StromlaufplanPdf(benchmark::State &state)
 }
 BENCHMARK(BM_StromlaufplanPdf)->Unit(benchmark::kMillisecond)->Iterations(2);
 
-MalEingaben vbKasten()
+// `zaehler` meters, four MCBs per meter in the first distribution field, a field without APZ
+MalEingaben vbKasten(int zaehler)
 {
     MalEingaben e;
     e.istZaehlerkasten = true;
     e.reihenAnzahl = 5;
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < zaehler; ++i) {
         SchaltschrankElement z = SchaltschrankElement::neu(SchaltschrankElementTyp::zaehlerPlatz);
         z.reiheIndex = reiheZaehler;
         z.slotIndex = i;
         e.besteckung.append(z);
     }
-    for (int i = 0; i < 50; ++i) {
+    for (int i = 0; i < std::min(zaehler * 12, 60); ++i) {
         SchaltschrankElement el = SchaltschrankElement::neu(SchaltschrankElementTyp::lssB16, true);
         el.reiheIndex = i / 12;
         el.slotIndex = i % 12;
@@ -171,24 +191,67 @@ MalEingaben vbKasten()
     return e;
 }
 
-void BM_SchrankPng(benchmark::State &state)
+// In a worker, as the report takes it; "ui_max_ms" is the UI thread's longest gap meanwhile.
+void BM_SchrankPngImHintergrund(benchmark::State &state)
 {
-    const MalEingaben e = vbKasten();
-    messe(state, [&] { benchmark::DoNotOptimize(schrankPng(e)->size()); });
+    const MalEingaben e = vbKasten(static_cast<int>(state.range(0)));
+    benchmessung::UiStockung stockung;
+    messe(state, [&] {
+        benchmark::DoNotOptimize(
+            benchmessung::warte(zaehlerschrankPngImHintergrund(e.besteckung))->size());
+    });
+    state.counters["ui_max_ms"] = stockung.laengsteMs();
 }
-BENCHMARK(BM_SchrankPng)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SchrankPngImHintergrund)->Arg(4)->Arg(12)->Unit(benchmark::kMillisecond);
+
+// The editor shows one field of the cabinet at 1.2 ×. NeuZeichnen: a repaint with the fitting
+// unchanged (expose, preview move), the kept drawing copied; NachAenderung: the fitting changed
+// on every run, the field drawn anew; Ganz: the whole cabinet drawn without the kept image, as
+// every repaint did before. All on the UI thread: the wall time is its gap.
+enum class SchrankWeg { neuZeichnen, nachAenderung, ganz };
+
+void schrankMalen(benchmark::State &state, SchrankWeg weg)
+{
+    MalEingaben e = vbKasten(static_cast<int>(state.range(0)));
+    QImage bild(400, 700, QImage::Format_ARGB32_Premultiplied);
+    SchrankPuffer puffer;
+    // the first distribution field, as the canvas maps it
+    const double s = 1.2;
+    const double links = SchrankGeometrie(e).uvXOffset();
+    const QTransform abbildung = QTransform::fromTranslate(-links * s + 60, 4).scale(s, s);
+    int i = 0;
+    messe(state, [&] {
+        QPainter p(&bild);
+        if (weg == SchrankWeg::ganz) {
+            p.scale(s, s);
+            malen(p, e);
+            return;
+        }
+        if (weg == SchrankWeg::nachAenderung)
+            e.besteckung[0].slotIndex = i++ % 2;
+        p.setClipRect(QRectF(60, 4, 210 * s, 700));
+        puffer.malen(p, e, abbildung, bild.size());
+    });
+    state.counters["neu_gemalt"] = puffer.neuGemalt();
+}
 
 void BM_SchrankNeuZeichnen(benchmark::State &state)
 {
-    const MalEingaben e = vbKasten();
-    QImage bild(1200, 700, QImage::Format_ARGB32_Premultiplied);
-    messe(state, [&] {
-        QPainter p(&bild);
-        p.scale(1.2, 1.2);
-        malen(p, e);
-    });
+    schrankMalen(state, SchrankWeg::neuZeichnen);
 }
-BENCHMARK(BM_SchrankNeuZeichnen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SchrankNeuZeichnen)->Arg(4)->Arg(12)->Unit(benchmark::kMillisecond);
+
+void BM_SchrankNachAenderung(benchmark::State &state)
+{
+    schrankMalen(state, SchrankWeg::nachAenderung);
+}
+BENCHMARK(BM_SchrankNachAenderung)->Arg(4)->Arg(12)->Unit(benchmark::kMillisecond);
+
+void BM_SchrankGanz(benchmark::State &state)
+{
+    schrankMalen(state, SchrankWeg::ganz);
+}
+BENCHMARK(BM_SchrankGanz)->Arg(4)->Arg(12)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

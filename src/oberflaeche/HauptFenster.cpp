@@ -27,6 +27,7 @@
 #include "oberflaeche/seiten/projekte/ProjektSeiten.h"
 #include "oberflaeche/seiten/rechnungen/RechnungsSeiten.h"
 #include "oberflaeche/seiten/start/StartSeiten.h"
+#include "oberflaeche/seiten/verteiler/VerteilerSeiten.h"
 #include "oberflaeche/seiten/wartung/WartungsSeiten.h"
 #include "plattform/BelegAblage.h"
 #include "plattform/audio/Audiorekorder.h"
@@ -206,6 +207,8 @@ HauptFenster::HauptFenster(AppKontext &kontext,
                                       kontext.projekte().liste(),
                                       &kontext.leuchten().store(),
                                       &kontext.projekte().operationen());
+    verteilerseiten::registriereArtikelZuordnung(
+        *m_router, kontext.konto().nutzerprofil(), kontext.artikel());
     elektroseiten::registriereSeiten(*m_router,
                                      kontext.projekte().liste(),
                                      &kontext.leuchten().store(),

@@ -5,9 +5,13 @@
 #include "logik/bericht/ProjektGang.h"
 #include "logik/knx/DaliBemessung.h"
 #include "logik/knx/KnxBemessung.h"
+#include "logik/verteiler/SchrankBild.h"
 #include "models/elemente/WandauslassFeldTyp.h"
+#include "models/projekt/ProjektModel.h"
 #include "models/projekt/WandauslassInstanz.h"
 
+#include <QHash>
+#include <QImage>
 #include <QRegularExpression>
 
 #include <array>
@@ -197,16 +201,32 @@ Kapitel hakKapitel(const BerichtKontext &k)
 {
     Kapitel kap = anlagenKapitel(u"Hausanschluss & Zählerplatz"_s, u"HAK"_s);
     const QList<HakAngabe> angaben = k.quellen.anlagen->hak(k.projekt);
-    if (angaben.isEmpty()) {
+    const QHash<QString, QImage> bilder = verteiler::zaehlerschrankBilder(k.projekt);
+    if (angaben.isEmpty() && bilder.isEmpty()) {
         kap.inhalt.append(fehlendeDaten(anlagenFehltText));
         return kap;
     }
-    QList<QList<BerichtZelle>> zeilen;
-    for (const HakAngabe &a : angaben)
-        zeilen.append({a.bezeichnung, a.wert});
-    kap.inhalt.append(tabelle(
-        {{u"Angabe"_s, 180, pdf::Ausrichtung::links}, {u"Wert"_s, {}, pdf::Ausrichtung::links}},
-        zeilen));
+    if (!angaben.isEmpty()) {
+        QList<QList<BerichtZelle>> zeilen;
+        for (const HakAngabe &a : angaben)
+            zeilen.append({a.bezeichnung, a.wert});
+        kap.inhalt.append(tabelle(
+            {{u"Angabe"_s, 180, pdf::Ausrichtung::links}, {u"Wert"_s, {}, pdf::Ausrichtung::links}},
+            zeilen));
+    }
+    // one page per fitted meter cabinet, in the project's order of buildings
+    for (const GrundstueckModel &g : k.projekt.grundstuecke)
+        for (const GebaeudeModel &geb : g.gebaeude) {
+            const auto bild = bilder.constFind(geb.id);
+            if (bild == bilder.cend())
+                continue;
+            const QString titel = u"Zählerschrank – "_s
+                + (geb.bezeichnung.isEmpty() ? u"Gebäude"_s : geb.bezeichnung);
+            kap.inhalt.append(pdf::Seitenumbruch {});
+            kap.inhalt.append(abschnittKopf(titel));
+            kap.unterEintraege.append(titel);
+            kap.inhalt.append(pdf::Bild {*bild, 515, 700});
+        }
     return kap;
 }
 

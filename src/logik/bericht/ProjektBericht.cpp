@@ -14,7 +14,9 @@
 #include "logik/pdf/Anhang.h"
 #include "logik/pdf/Ausgabe.h"
 #include "logik/planblatt/PlotBlatt.h"
+#include "models/projekt/ProjektModel.h"
 
+#include <algorithm>
 #include <exception>
 #include <optional>
 
@@ -94,7 +96,13 @@ Bericht stelleZusammen(const BerichtKontext &kontext,
     if (o.knxAdressplan)
         weiter([&] { return knxAdressplanKapitel(kontext.projekt); });
     if (o.hak) {
-        if (anlagenLeer)
+        // a fitted meter cabinet is shown as its picture, so the chapter is not empty
+        const bool schrankBild =
+            std::ranges::any_of(kontext.projekt.grundstuecke, [](const auto &g) {
+                return std::ranges::any_of(
+                    g.gebaeude, [](const auto &b) { return !b.zaehlerKastBesteckung.isEmpty(); });
+            });
+        if (anlagenLeer && !schrankBild)
             ohneDaten << u"Hausanschluss"_s;
         weiter([&] { return hakKapitel(kontext); });
         if (kontext.quellen.anlagen->afdd(kontext.projekt).isEmpty())

@@ -2,14 +2,13 @@
 
 #include "logik/verteiler/ElementTypen.h"
 
-#include <QBuffer>
 #include <QColor>
 #include <QFont>
 #include <QHash>
-#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
+#include <QTransform>
 
 #include <algorithm>
 #include <cmath>
@@ -265,8 +264,16 @@ void zaehlerkastenMalen(QPainter &p, const MalEingaben &e, const SchrankGeometri
 {
     const double H = g.groesse().height();
     const Besteckung &b = e.besteckung;
+    // the editor shows one field: columns outside the clip are not drawn at all
+    const std::optional<QRectF> sicht =
+        p.hasClipping() ? std::optional<QRectF>(p.clipBoundingRect()) : std::nullopt;
+    const auto verdeckt = [&](double x) {
+        return sicht && !sicht->intersects(QRectF(x, 0, 210, H));
+    };
     for (int k = 0; k < g.zaehlerFelder(); ++k) {
         const double x = g.spaltenLinks(k);
+        if (verdeckt(x))
+            continue;
         rechteck(p, QRectF(x, 0, 210, H), 6, farbe(0xFF2D3550), farbe(0xFFB8860B, 0.6), 2);
         p.fillRect(QRectF(x + 8, 12, 194, 72), farbe(0xFF0E1117));
         const std::uint32_t schienen[] = {
@@ -324,6 +331,8 @@ void zaehlerkastenMalen(QPainter &p, const MalEingaben &e, const SchrankGeometri
     const auto &felder = g.felder().felder();
     for (int f = 0; f < felder.size(); ++f) {
         const double x = g.spaltenLinks(g.zaehlerFelder() + f);
+        if (verdeckt(x))
+            continue;
         const bool apz = felder[f].mitApz;
         rechteck(p,
                  QRectF(x, 0, 210, H),
@@ -360,6 +369,8 @@ void zaehlerkastenMalen(QPainter &p, const MalEingaben &e, const SchrankGeometri
     }
     for (int m = 0; m < g.medienverteiler(); ++m) {
         const double x = g.spaltenLinks(g.zaehlerFelder() + static_cast<int>(felder.size()) + m);
+        if (verdeckt(x))
+            continue;
         rechteck(p, QRectF(x, 0, 210, H), 6, farbe(0xFF2D3550), farbe(0xFFF39C12, 0.5), 2);
         text(p, u"Medienverteiler"_s, {x + 12, 14}, farbe(0xFFF39C12), 8, 600);
     }
@@ -370,7 +381,7 @@ void zaehlerkastenMalen(QPainter &p, const MalEingaben &e, const SchrankGeometri
 
 } // namespace
 
-void malen(QPainter &p, const MalEingaben &e)
+void malenBasis(QPainter &p, const MalEingaben &e)
 {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
@@ -379,6 +390,16 @@ void malen(QPainter &p, const MalEingaben &e)
         zaehlerkastenMalen(p, e, g);
     else
         boardMalen(p, e, g);
+    p.restore();
+}
+
+void malenVorschau(QPainter &p, const MalEingaben &e)
+{
+    if (!(e.dragElement && e.dragZiel) && !(e.getragenesElement && e.tragePosition))
+        return;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    const SchrankGeometrie g(e);
     if (e.dragElement && e.dragZiel && e.dragZiel->reihe >= 0)
         if (const auto r =
                 g.modulRechteck(e.dragZiel->reihe, e.dragZiel->slot, e.dragElement->teGroesse))
@@ -401,28 +422,56 @@ void malen(QPainter &p, const MalEingaben &e)
     p.restore();
 }
 
-std::optional<QByteArray> schrankPng(const MalEingaben &e, int breite)
+void malen(QPainter &p, const MalEingaben &e)
 {
-    if (e.besteckung.isEmpty() || breite < 1)
-        return std::nullopt;
-    const QSizeF g = SchrankGeometrie(e).groesse();
-    const double massstab = breite / g.width();
-    QImage bild(breite,
-                static_cast<int>(std::ceil(g.height() * massstab)),
-                QImage::Format_ARGB32_Premultiplied);
-    bild.fill(QColor::fromRgba(0xFF1A1F2E));
-    {
-        QPainter p(&bild);
-        p.scale(massstab, massstab);
-        malen(p, e);
+    malenBasis(p, e);
+    malenVorschau(p, e);
+}
+
+bool SchrankPuffer::gleicheBasis(const MalEingaben &a, const MalEingaben &b)
+{
+    return a.istZaehlerkasten == b.istZaehlerkasten && a.reihenAnzahl == b.reihenAnzahl
+        && a.ausgewaehltId == b.ausgewaehltId && a.besteckung == b.besteckung;
+}
+
+void SchrankPuffer::malen(QPainter &p,
+                          const MalEingaben &e,
+                          const QTransform &abbildung,
+                          QSize geraet,
+                          qreal pixelVerhaeltnis)
+{
+    // only the window that is shown is kept, opaque, so that showing it is a plain copy
+    const QRect ziel =
+        p.hasClipping() ? p.clipBoundingRect().toAlignedRect() : QRect(QPoint(0, 0), geraet);
+    const bool gueltig = !m_bild.isNull() && m_abbildung == abbildung && m_geraet == geraet
+        && m_ziel == ziel && m_bild.devicePixelRatio() == pixelVerhaeltnis
+        && gleicheBasis(m_basis, e);
+    if (!gueltig) {
+        ++m_neuGemalt;
+        m_basis = e;
+        m_abbildung = abbildung;
+        m_geraet = geraet;
+        m_ziel = ziel;
+        m_bild = QImage(ziel.size() * pixelVerhaeltnis, QImage::Format_RGB32);
+        m_bild.setDevicePixelRatio(pixelVerhaeltnis);
+        m_bild.fill(QColor::fromRgba(schrankHintergrund));
+        QPainter b(&m_bild);
+        b.translate(-ziel.topLeft());
+        b.setClipRect(ziel);
+        b.setTransform(abbildung, true);
+        malenBasis(b, e);
     }
-    QByteArray png;
-    QBuffer puffer(&png);
-    puffer.open(QIODevice::WriteOnly);
-    // light compression: the image is for the screen and the report, not for archiving
-    if (!bild.save(&puffer, "PNG", 100))
-        return std::nullopt;
-    return png;
+    p.save();
+    p.resetTransform();
+    p.drawImage(ziel.topLeft(), m_bild);
+    p.setTransform(abbildung);
+    malenVorschau(p, e);
+    p.restore();
+}
+
+void SchrankPuffer::verwerfen()
+{
+    m_bild = QImage();
 }
 
 } // namespace verteiler

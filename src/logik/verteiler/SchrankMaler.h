@@ -2,12 +2,16 @@
 
 #include "logik/verteiler/Besteckung.h"
 
-#include <QByteArray>
+#include <QImage>
 #include <QPointF>
+#include <QRect>
 #include <QRectF>
+#include <QSize>
 #include <QSizeF>
 #include <QString>
+#include <QTransform>
 
+#include <cstdint>
 #include <optional>
 
 class QPainter;
@@ -87,9 +91,39 @@ struct TeAnzeige
 [[nodiscard]] TeAnzeige teAnzeige(const Besteckung &b, int reihe);
 
 void malen(QPainter &p, const MalEingaben &e);
+// behind the drawing on screen and in the picture
+inline constexpr std::uint32_t schrankHintergrund = 0xFF0E1117;
 
-// The drawing scaled to `breite` pixels as PNG bytes; none for an empty fitting. Pure, so it
-// runs in a worker.
-[[nodiscard]] std::optional<QByteArray> schrankPng(const MalEingaben &e, int breite = 2400);
+// what stays while a drag moves: housing, rows, modules, selection
+void malenBasis(QPainter &p, const MalEingaben &e);
+// the drop preview and the carried element
+void malenVorschau(QPainter &p, const MalEingaben &e);
+
+// Keeps the drawing of what does not move during a drag as an image: a pointer move, an expose
+// or a page's repaint copies it and draws only the preview anew. Drawn again when the fitting,
+// the selection, the mapping or the size changed.
+class SchrankPuffer
+{
+public:
+    // `abbildung` maps painter units onto `p`'s device of `geraet` logical pixels
+    void malen(QPainter &p,
+               const MalEingaben &e,
+               const QTransform &abbildung,
+               QSize geraet,
+               qreal pixelVerhaeltnis = 1);
+    void verwerfen();
+    // how often the kept image was drawn again
+    [[nodiscard]] int neuGemalt() const { return m_neuGemalt; }
+
+private:
+    [[nodiscard]] static bool gleicheBasis(const MalEingaben &a, const MalEingaben &b);
+
+    MalEingaben m_basis;
+    QTransform m_abbildung;
+    QSize m_geraet;
+    QRect m_ziel;
+    QImage m_bild;
+    int m_neuGemalt = 0;
+};
 
 } // namespace verteiler

@@ -197,6 +197,38 @@ TEST(BerichtAnlagen, KabelZuKleinFuerDieAbsicherung)
     }
 }
 
+// A fitted meter cabinet is the chapter's content even while the house-connection figures
+// come from nowhere yet: one page per fitted building with its picture, in building order.
+TEST(BerichtAnlagen, ZaehlerschrankBildJeGebaeude)
+{
+    bericht::BerichtKontext k;
+    GrundstueckModel g;
+    for (const QString &name : {u"Haus A"_s, u"Haus B"_s, u"Haus C"_s}) {
+        GebaeudeModel b;
+        b.id = name;
+        b.bezeichnung = name;
+        if (name != u"Haus B"_s) {
+            SchaltschrankElement z =
+                SchaltschrankElement::neu(SchaltschrankElementTyp::zaehlerPlatz);
+            z.reiheIndex = -30;
+            z.slotIndex = 0;
+            b.zaehlerKastBesteckung = {z};
+        }
+        g.gebaeude.append(b);
+    }
+    k.projekt.grundstuecke = {g};
+    const bericht::Kapitel kap = bericht::hakKapitel(k);
+    EXPECT_EQ(kap.unterEintraege,
+              (QStringList {u"Zählerschrank – Haus A"_s, u"Zählerschrank – Haus C"_s}));
+    int bilder = 0;
+    for (const pdf::Block &b : kap.inhalt)
+        if (const auto *bild = std::get_if<pdf::Bild>(&b.art)) {
+            ++bilder;
+            EXPECT_EQ(bild->bild.width(), 2400);
+        }
+    EXPECT_EQ(bilder, 2);
+}
+
 namespace berichtkapiteltest {
 
 class Anlagen final : public bericht::AnlagenQuelle

@@ -1,6 +1,8 @@
 #include "logik/verteiler/SchrankMaler.h"
 
 #include "logik/verteiler/ElementTypen.h"
+#include "logik/verteiler/SchrankBild.h"
+#include "models/projekt/ProjektModel.h"
 
 #include <QImage>
 #include <QPainter>
@@ -112,14 +114,54 @@ TEST(SchrankMaler, ReihenZaehlerUndGewachseneReihen)
     EXPECT_NE(bild.pixelColor(modul.center().toPoint()), QColor(Qt::black));
 }
 
-TEST(SchrankMaler, BildIst2400BreitUndLeerKeines)
+TEST(SchrankMaler, ZaehlerschrankBildIst2400BreitUndLeerKeines)
 {
-    EXPECT_FALSE(schrankPng(kasten({})).has_value());
-    const auto png = schrankPng(kasten({bei(Typ::zaehlerPlatz, -30, 0)}));
+    EXPECT_FALSE(zaehlerschrankPng({}).has_value());
+    EXPECT_FALSE(zaehlerschrankPngImHintergrund({}).result().has_value());
+    // one meter on place 0: 654 + 50 units wide, 464 high
+    const Besteckung einer = {bei(Typ::zaehlerPlatz, -30, 0)};
+    const auto png = zaehlerschrankPngImHintergrund(einer).result();
     ASSERT_TRUE(png.has_value());
     const QImage bild = QImage::fromData(*png, "PNG");
     EXPECT_EQ(bild.width(), 2400);
-    EXPECT_EQ(bild.height(), static_cast<int>(std::ceil(448 * 2400.0 / 654)));
+    EXPECT_EQ(bild.height(), 1582);
+    // the left place holds the meter, the right one is drawn empty
+    const double s = 2400.0 / 704;
+    const SchrankGeometrie g(kasten(einer));
+    const auto oben = [&](int platz) {
+        const QRectF r = g.zaehlerBox(platz, false);
+        return QPointF(r.center().x(), r.top() + 30) * s;
+    };
+    EXPECT_NE(bild.pixelColor(oben(0).toPoint()), bild.pixelColor(oben(1).toPoint()));
+    EXPECT_EQ(bild.pixelColor(5, bild.height() - 5), QColor(0xFF0E1117));
+}
+
+TEST(SchrankMaler, ZaehlerschrankBildZeigtFuenfReihenAuchUnplatziert)
+{
+    // unplaced elements still give a picture; two unplaced meters count as one field
+    const auto b = zaehlerschrankBild({bei(Typ::zaehlerPlatz, -1, -1), bei(Typ::lssB16, -1, -1)});
+    ASSERT_TRUE(b.has_value());
+    EXPECT_EQ(b->width(), 2400);
+    // a row beyond five of the distribution column is never drawn
+    const auto mitSechster = zaehlerschrankBild({bei(Typ::lssB16, 5, 0)});
+    ASSERT_TRUE(mitSechster.has_value());
+    EXPECT_EQ(mitSechster->height(), 1582);
+}
+
+// Every fitted building cabinet of a project gets its picture, under the building's id.
+TEST(SchrankMaler, BilderJeGebaeude)
+{
+    ProjektModel p;
+    GrundstueckModel g;
+    GebaeudeModel a;
+    a.id = u"a"_s;
+    a.zaehlerKastBesteckung = {bei(Typ::zaehlerPlatz, -30, 0)};
+    GebaeudeModel b;
+    b.id = u"b"_s;
+    g.gebaeude = {a, b};
+    p.grundstuecke = {g};
+    const QHash<QString, QImage> bilder = zaehlerschrankBilder(p);
+    EXPECT_EQ(bilder.keys(), QList<QString> {u"a"_s});
 }
 
 } // namespace schrankmalertest

@@ -6,6 +6,7 @@
 #include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Hinweise.h"
+#include "oberflaeche/design/HoehenSpeicher.h"
 #include "oberflaeche/design/Karte.h"
 #include "oberflaeche/design/UmbruchReihe.h"
 #include "oberflaeche/router/Router.h"
@@ -62,6 +63,15 @@ void zweiSpalten(QVBoxLayout *ziel, QWidget *links, QWidget *rechts)
     zeile->addWidget(links, 1);
     zeile->addWidget(rechts, 1);
     ziel->addLayout(zeile);
+}
+
+// 20 cards of wrapped texts: each keeps its heights, so one changed card does not measure the
+// others' texts again
+QWidget *gemerkt(QWidget *teil)
+{
+    auto *halter = new HoehenSpeicher(teil, teil->parentWidget());
+    halter->setObjectName(u"halter_"_s + teil->objectName());
+    return halter;
 }
 
 Ton hinweisTon(elektro::HakHinweisArt art)
@@ -157,7 +167,7 @@ void HakPlanungSeite::aktualisieren()
                 t.widget->deleteLater();
             }
         for (Teil &t : neu) {
-            t.widget = baue(t);
+            t.widget = gemerkt(baue(t));
             m_spalte->addWidget(t.widget);
             ++m_neuGebaut;
         }
@@ -172,7 +182,7 @@ void HakPlanungSeite::aktualisieren()
                 alt->hide();
                 alt->deleteLater();
             }
-            neu[i].widget = baue(neu[i]);
+            neu[i].widget = gemerkt(baue(neu[i]));
             m_spalte->insertWidget(int(i), neu[i].widget);
             ++m_neuGebaut;
         }

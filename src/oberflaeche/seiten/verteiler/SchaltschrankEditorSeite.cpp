@@ -10,6 +10,7 @@
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/UmbruchReihe.h"
+#include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/verteiler/SchrankLeinwand.h"
 #include "plattform/Fortsetzung.h"
 #include "provider/projekte/ProjektOperationen.h"
@@ -51,6 +52,7 @@ SchaltschrankEditorSeite::SchaltschrankEditorSeite(const ProjektListeNotifier &l
                                                    ProjektOperationen *operationen,
                                                    const SchaltschrankEditorParams &params,
                                                    Router *router,
+                                                   Uhr *uhr,
                                                    QWidget *parent)
     : PlanungsSeite({.titel = u"Schaltschrank-Editor"_s, .maxBreite = 1400, .scrollen = false},
                     &liste,
@@ -58,6 +60,7 @@ SchaltschrankEditorSeite::SchaltschrankEditorSeite(const ProjektListeNotifier &l
                     router,
                     parent)
     , m_operationen(operationen)
+    , m_uhr(uhr)
     , m_params(params)
 {
     setObjectName(u"SchaltschrankEditorSeite"_s);
@@ -100,6 +103,11 @@ void SchaltschrankEditorSeite::aufbauen()
     m_redo->setObjectName(u"wiederholen"_s);
     auto *auto_ = design::konturKnopf(u"Mindestausstattung"_s, w, u"auto_fix_high"_s);
     auto_->setObjectName(u"autoFuellen"_s);
+    m_wischen = design::konturKnopf(u"Wisch-Löschen"_s, w, u"auto_delete"_s);
+    m_wischen->setObjectName(u"wischLoeschen"_s);
+    // which own article each device type stands for in the bill of materials
+    auto *artikel = design::konturKnopf(u"Standardartikel"_s, w, u"inventory_2"_s);
+    artikel->setObjectName(u"standardArtikel"_s);
     auto *sichern = design::primaerKnopf(u"Speichern"_s, w, u"save"_s);
     sichern->setObjectName(u"speichern"_s);
     kopf->addWidget(m_vorherige);
@@ -108,7 +116,7 @@ void SchaltschrankEditorSeite::aufbauen()
     // the actions break onto further lines in a narrow window instead of being squeezed
     auto *aktionen = new QWidget(w);
     auto *reihe = new design::UmbruchReihe(abstaende::normal, aktionen);
-    for (QPushButton *k : {m_undo, m_redo, auto_, sichern, m_weiter})
+    for (QPushButton *k : {m_undo, m_redo, m_wischen, auto_, artikel, sichern, m_weiter})
         reihe->addWidget(k);
     inhalt()->addWidget(aktionen);
 
@@ -119,7 +127,7 @@ void SchaltschrankEditorSeite::aufbauen()
     m_palette->setFixedWidth(190);
     m_palette->viewport()->installEventFilter(this);
     mitte->addWidget(m_palette);
-    m_leinwand = new SchrankLeinwand(w);
+    m_leinwand = new SchrankLeinwand(m_uhr, w);
     mitte->addWidget(m_leinwand, 1);
     auto *rechts = new QVBoxLayout;
     m_gehaeuse = design::text({}, TextStil::hinweis, w);
@@ -171,6 +179,11 @@ void SchaltschrankEditorSeite::aufbauen()
                                             });
     });
     connect(sichern, &QPushButton::clicked, this, [this] { speichern(false); });
+    connect(m_wischen, &QPushButton::clicked, this, &SchaltschrankEditorSeite::wischenUmschalten);
+    connect(artikel, &QPushButton::clicked, this, [this] {
+        if (router())
+            router()->push(u"/schaltschrank-artikel-mapping"_s);
+    });
     connect(m_blatt, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
         if (!m_blattZiel)
             return;
@@ -233,14 +246,19 @@ void SchaltschrankEditorSeite::neuZeichnen()
     e.besteckung = s.besteckung;
     e.reihenAnzahl = s.reihenAnzahl;
     e.istZaehlerkasten = n->board().istZaehlerkasten();
-    e.ausgewaehltId = m_getragen ? std::nullopt : s.ausgewaehltId;
+    e.ausgewaehltId = m_getragen || m_wischLoeschen ? std::nullopt : s.ausgewaehltId;
     e.dragElement = s.dragElement;
     e.dragZiel = s.dragZiel;
     m_leinwand->setzeStand(std::move(e));
     m_titel->setText(boardName(projekt(), n->board()) + (s.istGespeichert ? QString() : u" •"_s));
     m_undo->setEnabled(n->kannRueckgaengig());
     m_redo->setEnabled(n->kannWiederherstellen());
-    panelFuellen();
+    // a drag's preview moves on every pointer move; the panel follows only the fitting
+    if (m_panelBoard != n->board().text() || m_panelStand != s.besteckung) {
+        m_panelBoard = n->board().text();
+        m_panelStand = s.besteckung;
+        panelFuellen();
+    }
 }
 
 void SchaltschrankEditorSeite::panelFuellen()
@@ -319,27 +337,56 @@ void SchaltschrankEditorSeite::ablegenBei(const SchaltschrankElement &e, QPointF
     aktuell()->elementAuswaehlen(a.element->id);
 }
 
-void SchaltschrankEditorSeite::gedrueckt(QPointF p)
+void SchaltschrankEditorSeite::wischenUmschalten()
 {
-    SchaltschrankNotifier *n = aktuell();
-    if (m_getragen) {
-        // a carried element from the palette lands where the board is tapped
-        ablegenBei(*m_getragen, p);
-        return;
-    }
+    // a carried device goes back where it came from: it was never taken out of the fitting
+    tragen(std::nullopt);
+    platzierungZeigen(-1, -1);
+    m_wischLoeschen = !m_wischLoeschen;
+    m_wischen->setText(m_wischLoeschen ? u"Wisch-Löschen aktiv – tippen zum Deaktivieren"_s
+                                       : u"Wisch-Löschen"_s);
+    design::setzeTon(m_wischen, m_wischLoeschen ? Ton::fehler : Ton::neutral);
+    m_leinwand->setzeWischModus(m_wischLoeschen);
+    if (m_wischLoeschen)
+        aktuell()->elementAuswaehlen(std::nullopt);
+    neuZeichnen();
+}
+
+std::optional<SchaltschrankElement> SchaltschrankEditorSeite::elementAn(QPointF p) const
+{
     const SchrankGeometrie g(m_leinwand->stand());
-    for (const SchaltschrankElement &e : n->state().besteckung) {
+    for (const SchaltschrankElement &e : aktuell()->state().besteckung) {
         std::optional<QRectF> r;
         if (e.reiheIndex >= 0 && e.slotIndex >= 0)
             r = g.modulRechteck(e.reiheIndex, e.slotIndex, e.teGroesse);
         else if (e.reiheIndex == reiheZaehler && e.slotIndex >= 0)
             r = g.zaehlerBox(e.slotIndex, e.typ == Typ::zaehlerPlatz3P);
-        if (r && r->contains(p)) {
-            n->elementAuswaehlen(e.id);
-            tragen(e);
-            return;
-        }
+        if (r && r->contains(p))
+            return e;
     }
+    return std::nullopt;
+}
+
+void SchaltschrankEditorSeite::gedrueckt(QPointF p)
+{
+    SchaltschrankNotifier *n = aktuell();
+    if (m_wischLoeschen) {
+        // each device is taken off as its own step, so each can be brought back
+        if (const auto e = elementAn(p))
+            n->elementEntfernen(e->id);
+        return;
+    }
+    if (m_getragen) {
+        // a carried element from the palette lands where the board is tapped
+        ablegenBei(*m_getragen, p);
+        return;
+    }
+    if (const auto e = elementAn(p)) {
+        n->elementAuswaehlen(e->id);
+        tragen(*e);
+        return;
+    }
+    const SchrankGeometrie g(m_leinwand->stand());
     n->elementAuswaehlen(std::nullopt);
     if (const auto z = g.zoneAnPosition(p); z && z->art == ZonenTreffer::Art::leermodul) {
         n->zaehlerFeldHinzufuegen();
@@ -351,6 +398,11 @@ void SchaltschrankEditorSeite::gedrueckt(QPointF p)
 
 void SchaltschrankEditorSeite::gezogen(QPointF p)
 {
+    if (m_wischLoeschen) {
+        if (const auto e = elementAn(p))
+            aktuell()->elementEntfernen(e->id);
+        return;
+    }
     if (!m_getragen)
         return;
     m_verschoben = true;
@@ -377,7 +429,9 @@ bool SchaltschrankEditorSeite::eventFilter(QObject *objekt, QEvent *ereignis)
         auto *maus = dynamic_cast<QMouseEvent *>(ereignis);
         if (maus && ereignis->type() == QEvent::MouseButtonPress
             && maus->button() == Qt::LeftButton) {
-            if (QListWidgetItem *item = m_palette->itemAt(maus->position().toPoint())) {
+            // while wiping nothing new is taken from the palette
+            if (QListWidgetItem *item = m_palette->itemAt(maus->position().toPoint());
+                item && !m_wischLoeschen) {
                 platzierungZeigen(-1, -1);
                 tragen(SchaltschrankElement::neu(
                     static_cast<SchaltschrankElementTyp>(item->data(typRolle).toInt())));
@@ -385,12 +439,15 @@ bool SchaltschrankEditorSeite::eventFilter(QObject *objekt, QEvent *ereignis)
             return true;
         }
         if (maus && m_getragen && ereignis->type() == QEvent::MouseMove) {
+            // held at the canvas's edge, the cabinet turns to the next field
+            m_leinwand->randScrollPruefen(maus->globalPosition().toPoint());
             const QPoint aufLeinwand = m_leinwand->mapFromGlobal(maus->globalPosition().toPoint());
             if (m_leinwand->rect().contains(aufLeinwand))
                 gezogen(m_leinwand->zuMaler(aufLeinwand));
             return true;
         }
         if (maus && m_getragen && ereignis->type() == QEvent::MouseButtonRelease) {
+            m_leinwand->randScrollAbbrechen();
             const QPoint aufLeinwand = m_leinwand->mapFromGlobal(maus->globalPosition().toPoint());
             // released over the palette: the element stays carried for a tap on the board
             if (m_leinwand->rect().contains(aufLeinwand))

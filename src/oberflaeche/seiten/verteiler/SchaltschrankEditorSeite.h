@@ -17,6 +17,7 @@ class ProjektOperationen;
 class SchaltschrankNotifier;
 class SchaltschrankSitzung;
 class SchrankLeinwand;
+class Uhr;
 
 // The board editor: steps through the project's cabinets and boards, places devices from the
 // palette, by drag or by the placement list, fills the minimum equipment in and saves every
@@ -28,6 +29,7 @@ public:
                              ProjektOperationen *operationen,
                              const SchaltschrankEditorParams &params,
                              Router *router,
+                             Uhr *uhr = nullptr,
                              QWidget *parent = nullptr);
     ~SchaltschrankEditorSeite() override;
 
@@ -50,10 +52,14 @@ private:
     void tragen(std::optional<SchaltschrankElement> e);
     void ablegenBei(const SchaltschrankElement &e, QPointF p);
     void platzierungZeigen(int reihe, int slot);
+    void wischenUmschalten();
+    // the device under a point of the drawing, rails and meter places
+    [[nodiscard]] std::optional<SchaltschrankElement> elementAn(QPointF p) const;
     void speichern(bool danachSchliessen);
     void hinweis(const QString &text, bool fehler);
 
     ProjektOperationen *m_operationen = nullptr;
+    Uhr *m_uhr = nullptr;
     // a child of the page
     SchaltschrankSitzung *m_sitzung = nullptr;
     std::optional<BoardFolge> m_folge;
@@ -65,6 +71,7 @@ private:
     QPushButton *m_weiter = nullptr;
     QPushButton *m_undo = nullptr;
     QPushButton *m_redo = nullptr;
+    QPushButton *m_wischen = nullptr;
     QListWidget *m_palette = nullptr;
     QListWidget *m_panel = nullptr;
     QListWidget *m_blatt = nullptr;
@@ -73,6 +80,11 @@ private:
     std::optional<SchaltschrankElement> m_getragen;
     std::optional<verteiler::ReiheSlot> m_blattZiel;
     bool m_verschoben = false;
+    // every device the pointer passes over is taken off the board
+    bool m_wischLoeschen = false;
     // the minimum equipment per board id
     QHash<QString, verteiler::Besteckung> m_soll;
+    // what the panel was last filled for
+    QString m_panelBoard;
+    verteiler::Besteckung m_panelStand;
 };

@@ -4,10 +4,12 @@
 #include "logik/verteiler/BesteckungLaden.h"
 #include "logik/verteiler/ElementTypen.h"
 #include "models/elemente/HakKonfiguration.h"
+#include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/seiten/elektro/ElektroSeiten.h"
 #include "oberflaeche/seiten/elektro/HakPlanungSeite.h"
 #include "oberflaeche/seiten/verteiler/SchrankLeinwand.h"
 #include "oberflaeche/seiten/verteiler/VerteilerSeiten.h"
+#include "plattform/TestUhr.h"
 #include "provider/anmeldung/AuthNotifier.h"
 #include "provider/firma/FirmaBereich.h"
 #include "provider/firma/RechteStore.h"
@@ -21,9 +23,11 @@
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QPalette>
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -40,7 +44,8 @@ struct EditorUmgebung : SeitenUmgebung
         cloudtest::warteBis(
             [&] { return kontext->firma().rechte().darf(Modul::projekte, Recht::anlegen); });
         cloudtest::warteBis([&] { return liste().listeGehalten(); });
-        verteilerseiten::registriereSeiten(*router, liste(), &kontext->projekte().operationen());
+        verteilerseiten::registriereSeiten(
+            *router, liste(), &kontext->projekte().operationen(), &kontext->uhr());
     }
     ~EditorUmgebung()
     {
@@ -50,6 +55,23 @@ struct EditorUmgebung : SeitenUmgebung
         liste().schreibenAbwarten();
     }
     ProjektListeNotifier &liste() const { return kontext->projekte().liste(); }
+
+    // pictures in both themes when the developer asks for them
+    void fotos(const QString &name)
+    {
+        if (qEnvironmentVariableIsEmpty("QV_BILDSCHIRMFOTOS"))
+            return;
+        const QPalette palette = QApplication::palette();
+        const QString blatt = qApp->styleSheet();
+        for (const bool dunkel : {true, false}) {
+            AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+            for (int i = 0; i < 3; ++i)
+                QApplication::processEvents();
+            foto(name + (dunkel ? u"_dunkel"_s : u"_hell"_s));
+        }
+        QApplication::setPalette(palette);
+        qApp->setStyleSheet(blatt);
+    }
 
     SchaltschrankEditorSeite *gehe(const QString &ort, const QVariant &wert = {})
     {
@@ -156,10 +178,28 @@ TEST(SchaltschrankEditorSeite, AutoFuellenZiehenRueckgaengigSpeichern)
     ASSERT_TRUE(an(b, 1, 0));
     EXPECT_EQ(an(b, 1, 0)->typ, Typ::lssB16);
 
-    // drag the breaker to row 3, slot 6
+    u.fotos(u"editor_1_befuellt"_s);
+
+    // two devices moved: the breaker to row 3, slot 6, the other one to row 3, slot 0; one
+    // undo takes back only the second move
+    const auto andere = std::ranges::find_if(
+        b, [](const SchaltschrankElement &e) { return e.reiheIndex >= 0 && e.reiheIndex != 1; });
+    ASSERT_NE(andere, b.end());
+    const SchaltschrankElement zweites = *andere;
     ziehe(leinwand, *leinwand->slotMitte(1, 0), leinwand, *leinwand->slotMitte(2, 6));
     EXPECT_FALSE(an(seite->aktuell()->state().besteckung, 1, 0));
     ASSERT_TRUE(an(seite->aktuell()->state().besteckung, 2, 6));
+    ziehe(leinwand,
+          *leinwand->slotMitte(zweites.reiheIndex, zweites.slotIndex),
+          leinwand,
+          *leinwand->slotMitte(2, 0));
+    ASSERT_TRUE(an(seite->aktuell()->state().besteckung, 2, 0));
+    u.fotos(u"editor_2_zwei_verschoben"_s);
+    druecke(seite->findChild<QPushButton *>(u"rueckgaengig"_s));
+    EXPECT_FALSE(an(seite->aktuell()->state().besteckung, 2, 0));
+    ASSERT_TRUE(an(seite->aktuell()->state().besteckung, zweites.reiheIndex, zweites.slotIndex));
+    ASSERT_TRUE(an(seite->aktuell()->state().besteckung, 2, 6));
+    u.fotos(u"editor_3_einmal_zurueck"_s);
 
     // from the palette onto the board
     auto *palette = seite->findChild<QListWidget *>(u"palette"_s);
@@ -312,6 +352,129 @@ TEST(SchaltschrankEditorSeite, VomHausanschlussInDenEditorUndZurueck)
     ASSERT_TRUE(zweite);
     EXPECT_EQ(zweite->findChild<QLabel *>(u"boardTitel"_s)->text(), u"UV1"_s);
     EXPECT_EQ(zweite->findChild<QPushButton *>(u"weiterUv"_s)->text(), u"Fertig"_s);
+}
+
+} // namespace schaltschrankeditortest
+
+namespace schaltschrankeditortest {
+
+// A device held at the canvas's edge while dragged from the palette turns the meter cabinet one
+// field per wait; away from the edge the pending turn is dropped. Pressed, moved and released
+// through the window system.
+TEST(SchaltschrankEditorSeite, RandScrollBlaettertZaehlerschrank)
+{
+    EditorUmgebung u;
+    auto &uhr = dynamic_cast<TestUhr &>(u.kontext->uhr());
+    ProjektModel p = haus(u.kontext->uhr());
+    // two meter fields: pages meter 1, meter 2, distribution field, add-field module
+    for (int platz = 0; platz < 4; ++platz) {
+        SchaltschrankElement z = SchaltschrankElement::neu(Typ::zaehlerPlatz);
+        z.reiheIndex = reiheZaehler;
+        z.slotIndex = platz;
+        p.grundstuecke[0].gebaeude[0].zaehlerKastBesteckung.append(z);
+    }
+    cloudtest::warte(u.liste().projektHinzufuegen(p));
+    u.liste().schreibenAbwarten();
+    SchaltschrankEditorSeite *seite = u.gehe(
+        u"/projekt/"_s + p.id + u"/schaltschrank-editor"_s,
+        SchaltschrankEditorParams {p.id, {BoardRef::gebaeudeZaehlerkasten(u"b1"_s).text()}, 0}
+            .alsWert());
+    ASSERT_TRUE(seite);
+    auto *leinwand = seite->findChild<SchrankLeinwand *>(u"schrankLeinwand"_s);
+    ASSERT_TRUE(leinwand);
+    EXPECT_EQ(leinwand->seitenAnzahl(), 4);
+    EXPECT_EQ(leinwand->seite(), 0);
+    auto *vor = leinwand->findChild<QPushButton *>(u"feldVor"_s);
+    auto *zurueck = leinwand->findChild<QPushButton *>(u"feldZurueck"_s);
+    EXPECT_FALSE(zurueck->isVisible());
+    druecke(vor);
+    druecke(vor);
+    EXPECT_EQ(leinwand->seite(), 2);
+    u.fotos(u"zaehlerschrank_feld_3"_s);
+    // the distribution field is on screen: a rail slot can be reached
+    EXPECT_TRUE(leinwand->slotMitte(0, 0).has_value());
+
+    auto *palette = seite->findChild<QListWidget *>(u"palette"_s);
+    QListWidgetItem *lss = palette->findItems(u"LSS B10"_s, Qt::MatchExactly).value(0);
+    ASSERT_TRUE(lss);
+    QWidget *fenster = leinwand->window();
+    QWindow *f = fenster->windowHandle();
+    const QPoint start = palette->viewport()->mapTo(fenster, palette->visualItemRect(lss).center());
+    const QPoint links = leinwand->mapTo(fenster, QPoint(20, leinwand->height() / 2));
+    const QPoint mitte = leinwand->mapTo(fenster, leinwand->rect().center());
+    const QPoint rechts = leinwand->mapTo(fenster, QPoint(leinwand->width() - 20, 100));
+    QTest::mousePress(f, Qt::LeftButton, {}, start);
+    QTest::mouseMove(f, links);
+    ruhe();
+    EXPECT_TRUE(leinwand->randScrollWartet());
+    uhr.vorspulen(399);
+    EXPECT_EQ(leinwand->seite(), 2);
+    uhr.vorspulen(1);
+    EXPECT_EQ(leinwand->seite(), 1);
+    // still in the zone: the next field after the next wait, then nothing beyond the first
+    QTest::mouseMove(f, links + QPoint(2, 0));
+    uhr.vorspulen(400);
+    EXPECT_EQ(leinwand->seite(), 0);
+    QTest::mouseMove(f, links + QPoint(4, 0));
+    EXPECT_FALSE(leinwand->randScrollWartet());
+    uhr.vorspulen(400);
+    EXPECT_EQ(leinwand->seite(), 0);
+    // leaving the zone drops a pending turn
+    QTest::mouseMove(f, rechts);
+    EXPECT_TRUE(leinwand->randScrollWartet());
+    QTest::mouseMove(f, mitte);
+    EXPECT_FALSE(leinwand->randScrollWartet());
+    uhr.vorspulen(400);
+    EXPECT_EQ(leinwand->seite(), 0);
+    QTest::mouseMove(f, rechts);
+    uhr.vorspulen(400);
+    EXPECT_EQ(leinwand->seite(), 1);
+    QTest::mouseRelease(f, Qt::LeftButton, {}, rechts);
+    ruhe();
+    EXPECT_FALSE(leinwand->randScrollWartet());
+}
+
+} // namespace schaltschrankeditortest
+
+namespace schaltschrankeditortest {
+
+// With wipe-delete on, a sweep over two devices takes both off the board, each as a step of
+// its own; a tap on an empty slot opens nothing and the palette hands out nothing.
+TEST(SchaltschrankEditorSeite, WischLoeschenNimmtJedesGeraetEinzelnAb)
+{
+    EditorUmgebung u;
+    ProjektModel p = haus(u.kontext->uhr());
+    auto &uv = p.grundstuecke[0].gebaeude[0].etagen[0].unterverteilungen[0];
+    for (int i = 0; i < 2; ++i) {
+        SchaltschrankElement e = SchaltschrankElement::neu(Typ::lssB16);
+        e.reiheIndex = 0;
+        e.slotIndex = 2 + 3 * i;
+        uv.besteckung.append(e);
+    }
+    cloudtest::warte(u.liste().projektHinzufuegen(p));
+    u.liste().schreibenAbwarten();
+    SchaltschrankEditorSeite *seite = u.gehe(u"/projekt/"_s + p.id + u"/schaltschrank-editor"_s,
+                                             editorParamsAuf(p, u"uv1"_s).alsWert());
+    ASSERT_TRUE(seite);
+    auto *leinwand = seite->findChild<SchrankLeinwand *>(u"schrankLeinwand"_s);
+    auto *wischen = seite->findChild<QPushButton *>(u"wischLoeschen"_s);
+    druecke(wischen);
+    EXPECT_EQ(wischen->text(), u"Wisch-Löschen aktiv – tippen zum Deaktivieren"_s);
+    ziehe(leinwand, *leinwand->slotMitte(0, 1), leinwand, *leinwand->slotMitte(0, 6));
+    EXPECT_FALSE(an(seite->aktuell()->state().besteckung, 0, 2));
+    EXPECT_FALSE(an(seite->aktuell()->state().besteckung, 0, 5));
+    // both stay in the fitting, unplaced
+    EXPECT_EQ(seite->aktuell()->state().besteckung.size(), 2);
+    druecke(leinwand, *leinwand->slotMitte(1, 4));
+    EXPECT_TRUE(seite->findChild<QLabel *>(u"platzierungsKopf"_s)->text().isEmpty());
+    auto *rueck = seite->findChild<QPushButton *>(u"rueckgaengig"_s);
+    druecke(rueck);
+    EXPECT_TRUE(an(seite->aktuell()->state().besteckung, 0, 5));
+    EXPECT_FALSE(an(seite->aktuell()->state().besteckung, 0, 2));
+    druecke(rueck);
+    EXPECT_TRUE(an(seite->aktuell()->state().besteckung, 0, 2));
+    druecke(wischen);
+    EXPECT_EQ(wischen->text(), u"Wisch-Löschen"_s);
 }
 
 } // namespace schaltschrankeditortest
