@@ -269,38 +269,46 @@ HauptFenster::HauptFenster(AppKontext &kontext,
                                         &kontext.rechnungen().regie(),
                                         teilen,
                                         m_firmenstandort.get()});
+    // the sender printed on quotes and orders, and where their PDFs are put and opened
+    const std::function<pdf::Absender()> belegAbsender = [profil =
+                                                              &kontext.konto().nutzerprofil()] {
+        return profil->profil() ? pdf::absenderAus(*profil->profil()) : pdf::Absender {};
+    };
+    const std::function<PdfAblage(const QByteArray &, const QString &)> belegPdfOeffnen =
+        [urlOeffner, ordner = belegablage::ordner(kontext.pfade().dokumente)](const QByteArray &pdf,
+                                                                              const QString &name) {
+            // The viewer reads the file after this returns, so it outlives the call.
+            const belegablage::Abgelegt abgelegt = belegablage::lege(ordner, name, pdf);
+            if (abgelegt.pfad.isEmpty())
+                return PdfAblage {};
+            return PdfAblage {abgelegt.pfad,
+                              urlOeffner->oeffne(QUrl::fromLocalFile(abgelegt.pfad))};
+        };
     auftragseiten::registriereSeiten(*m_router,
                                      {kontext.auftraege().liste(),
                                       kontext.rechnungen().liste(),
                                       kontext.uhr(),
                                       &kontext.firma().rechte(),
                                       &kontext.kunden().liste(),
-                                      &kontext.artikel()});
+                                      &kontext.artikel(),
+                                      &kontext.konto().nutzerprofil(),
+                                      belegAbsender,
+                                      belegPdfOeffnen,
+                                      &kontext.kollaboration()});
     belegseiten::registriereSeiten(*m_router, {kontext.belegfluss(), &kontext.projekte().liste()});
-    angebotseiten::registriereSeiten(
-        *m_router,
-        {kontext.angebote().angebote(),
-         kontext.firma().rechte(),
-         kontext.uhr(),
-         &kontext.kunden().liste(),
-         [profil = &kontext.konto().nutzerprofil()] {
-             return profil->profil() ? pdf::absenderAus(*profil->profil()) : pdf::Absender {};
-         },
-         [urlOeffner, ordner = belegablage::ordner(kontext.pfade().dokumente)](
-             const QByteArray &pdf, const QString &name) {
-             // The viewer reads the file after this returns, so it outlives the call.
-             const belegablage::Abgelegt abgelegt = belegablage::lege(ordner, name, pdf);
-             if (abgelegt.pfad.isEmpty())
-                 return PdfAblage {};
-             return PdfAblage {abgelegt.pfad,
-                               urlOeffner->oeffne(QUrl::fromLocalFile(abgelegt.pfad))};
-         },
-         teilen,
-         &kontext.projekte().liste(),
-         [k] { return k->leuchten().store().liste(); },
-         &kontext.artikel(),
-         belegablage::ordner(kontext.pfade().dokumente),
-         &kontext.lieferanten().liste()});
+    angebotseiten::registriereSeiten(*m_router,
+                                     {kontext.angebote().angebote(),
+                                      kontext.firma().rechte(),
+                                      kontext.uhr(),
+                                      &kontext.kunden().liste(),
+                                      belegAbsender,
+                                      belegPdfOeffnen,
+                                      teilen,
+                                      &kontext.projekte().liste(),
+                                      [k] { return k->leuchten().store().liste(); },
+                                      &kontext.artikel(),
+                                      belegablage::ordner(kontext.pfade().dokumente),
+                                      &kontext.lieferanten().liste()});
     leuchtenseiten::registriereSeiten(*m_router, kontext.leuchten(), &kontext.projekte().liste());
     bibliotheksseiten::registriereSeiten(
         *m_router,

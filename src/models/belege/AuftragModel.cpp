@@ -79,9 +79,10 @@ QString bezeichnung(AuftragStatus wert)
 
 bool AuftragPosition::istLeerSkelett() const
 {
+    // A priced line without a text is still billed: dropping it would lose money silently.
     return traegtBetrag() && bezeichnung.trimmed().isEmpty()
         && (!appArtikelId || appArtikelId->isEmpty()) && quellArtikelnummer.isEmpty()
-        && artikelNummer.isEmpty();
+        && artikelNummer.isEmpty() && vkProEinheitInCent == 0 && portoFrachtInCent == 0;
 }
 
 qint64 AuftragPosition::gesamtSummeInCent() const
@@ -97,6 +98,16 @@ qint64 AuftragModel::nettoSummeInCent() const
     for (const AuftragPosition &p : positionen)
         summe += p.gesamtSummeInCent();
     return summe;
+}
+
+int AuftragModel::anzahlOffenerZuordnungen() const
+{
+    int n = 0;
+    for (const AuftragPosition &p : positionen)
+        if (p.traegtBetrag() && !p.istLeerSkelett() && !p.storniert
+            && (!p.appArtikelId || p.appArtikelId->isEmpty()) && p.ekProEinheitInCent == 0)
+            ++n;
+    return n;
 }
 
 qint64 AuftragModel::mwstInCent() const

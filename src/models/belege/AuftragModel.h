@@ -66,6 +66,7 @@ struct AuftragPosition
         return typ != AuftragPositionsTyp::ueberschrift
             && typ != AuftragPositionsTyp::zwischensumme;
     }
+    // the blank row kept ready for typing: no text, no article, no price
     [[nodiscard]] bool istLeerSkelett() const;
     // sale price times quantity, rounded, plus carriage; 0 for a line that is not billed
     [[nodiscard]] qint64 gesamtSummeInCent() const;
@@ -99,6 +100,9 @@ struct AuftragModel : BelegKopf
     // one rate on the net total; none for small businesses and reverse charge
     [[nodiscard]] qint64 mwstInCent() const;
     [[nodiscard]] qint64 bruttoSummeInCent() const { return nettoSummeInCent() + mwstInCent(); }
+    // Lines for which neither an own article nor a purchase price is known yet; the blank row
+    // kept ready for typing and cancelled lines are no such lines.
+    [[nodiscard]] int anzahlOffenerZuordnungen() const;
     // confirmation time, else creation time: which order of a project is the newest
     [[nodiscard]] QDateTime stand() const { return bestaetigtAm.value_or(erstelltAm); }
 };

@@ -64,6 +64,11 @@ QList<AuftragModel> AuftragListeNotifier::fuerProjekt(const QString &projektId) 
     return l;
 }
 
+QString AuftragListeNotifier::nutzerUid() const
+{
+    return m_dienste.nutzer ? m_dienste.nutzer().uid : QString();
+}
+
 bool AuftragListeNotifier::laedt() const
 {
     return m_liste->store().laedt();
@@ -99,6 +104,32 @@ QFuture<AuftragModel> AuftragListeNotifier::auftragSpeichern(AuftragModel auftra
     return m_liste->belege()
         .speichern(std::move(auftrag))
         .then([](const BelegGespeichert<AuftragModel> &g) { return g.beleg; });
+}
+
+namespace auftragliste {
+const QString nichtMehrAenderbar = QStringLiteral(
+    "Der Auftrag ist inzwischen abgerechnet oder geschlossen und bleibt, wie er ist.");
+} // namespace auftragliste
+
+QFuture<void> AuftragListeNotifier::positionenSpeichern(const QString &id,
+                                                        QList<AuftragPosition> positionen)
+{
+    try {
+        if (m_dienste.verlange)
+            m_dienste.verlange(Modul::auftraege, Recht::bearbeiten);
+    } catch (const Fehler &f) {
+        return beleg::fehlschlag<void>(f.meldung());
+    }
+    beleg::nummeriere(positionen, &AuftragPosition::positionsNummer);
+    return m_liste->store().aendere(
+        id,
+        [positionen = std::move(positionen)](AuftragModel &a) {
+            if (a.status != AuftragStatus::entwurf && a.status != AuftragStatus::bestaetigt)
+                throw Fehler(auftragliste::nichtMehrAenderbar);
+            a.positionen = positionen;
+        },
+        {},
+        QStringLiteral("Der Auftrag ist nicht mehr vorhanden."));
 }
 
 QFuture<void> AuftragListeNotifier::alsAbgerechnetMarkieren(const QString &id)
