@@ -310,8 +310,15 @@ void AuftragDetailSeite::aktualisiere()
     m_summen->setText(adSummen(m_arbeitskopie ? *m_arbeitskopie : *a));
     const bool darfAendern = adAenderbar(*a)
         && (!m_dienste.rechte || m_dienste.rechte->darf(Modul::auftraege, Recht::bearbeiten));
-    if (m_arbeitskopie && !darfAendern)
+    if (m_arbeitskopie && !darfAendern) {
+        // billed, closed or the right gone meanwhile: the lines stay as stored, and the user
+        // learns why his typing went
+        Hinweisleiste::zeigeIn(this,
+                               u"Die Positionen sind nicht mehr änderbar (abgerechnet, geschlossen "
+                               "oder ohne Recht); die Änderungen wurden nicht gespeichert."_s,
+                               Hinweisleiste::Art::info);
         bearbeitenBeenden();
+    }
     // a lock lost meanwhile keeps the typed lines on screen, only saving waits for it
     m_bearbeiten->setVisible(sperre && darfAendern && !m_arbeitskopie);
     m_speichern->setEnabled(sperre && !m_speichert);
