@@ -278,7 +278,9 @@ void AuftragDetailSeite::aktualisiere()
     m_lieferschein->setVisible(
         sperre && a->status == AuftragStatus::bestaetigt
         && (!m_dienste.rechte || m_dienste.rechte->darf(Modul::lager, Recht::anlegen)));
-    QStringList fakten {u"Bestätigt "_s + datum::anzeige(a->stand().date())};
+    // a draft nobody confirmed yet shows when it was made
+    QStringList fakten {(a->bestaetigtAm ? u"Bestätigt "_s : u"Erstellt "_s)
+                        + datum::anzeige(a->stand().date())};
     if (!a->referenzAngebotsnummer.isEmpty())
         fakten << u"aus Angebot "_s + a->referenzAngebotsnummer;
     if (!a->kundenBestellnummer.isEmpty())
