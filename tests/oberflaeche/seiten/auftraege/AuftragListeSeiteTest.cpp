@@ -13,11 +13,15 @@
 #include "plattform/cloud/Anmeldung.h"
 #include "provider/angebote/AngebotBereich.h"
 #include "provider/angebote/AngebotListeNotifier.h"
+#include "provider/anmeldung/AuthNotifier.h"
+#include "provider/anmeldung/KontoBereich.h"
 #include "provider/auftraege/AuftraegeBereich.h"
 #include "provider/auftraege/AuftragListeNotifier.h"
 #include "provider/belege/BelegStore.h"
 #include "provider/firma/FirmaBereich.h"
 #include "provider/firma/RechteStore.h"
+#include "provider/kollaboration/DokumentSperre.h"
+#include "provider/kollaboration/KollaborationsBereich.h"
 #include "provider/kunden/KundenBereich.h"
 #include "provider/profil/NutzerprofilNotifier.h"
 #include "provider/projekte/ProjektListeNotifier.h"
@@ -331,6 +335,44 @@ TEST(AuftragSeiten, AngebotAuftragRegieRechnungMitDerMaus)
     EXPECT_FALSE(alt->findChild<QWidget *>(u"auftragBearbeitung"_s)->isVisibleTo(alt));
     EXPECT_EQ(auftraege.auftrag(auftrag.id)->status, AuftragStatus::abgerechnet);
     EXPECT_EQ(auftraege.auftrag(auftrag.id)->positionen, auftrag.positionen);
+}
+
+// The page writes only while it holds the order's lock: before the lock's answer has come, no
+// writing action is offered and the invoice button does nothing; once granted, the lines can
+// be edited and the invoice written.
+TEST(AuftragSeiten, SchreibenErstMitEigenerSperre)
+{
+    SeitenUmgebung u;
+    EXPECT_TRUE(cloudtest::warte(
+        u.kontext->konto().auth().registrieren(u"anna@licht.de"_s, u"geheim123"_s)));
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return u.kontext->firma().rechte().darf(Modul::rechnungen, Recht::anlegen); }));
+    AuftragSeitenDienste d = alDienste(u);
+    d.kollaboration = &u.kontext->kollaboration();
+    auftragseiten::registriereSeiten(*u.router, d);
+    const AuftragModel auftrag = alAuftrag(u, u"Huber GmbH"_s, AuftragStatus::bestaetigt);
+
+    u.router->gehe(u"/auftrag/"_s + auftrag.id);
+    QWidget *seite = u.router->aktuelleSeite();
+    DokumentSperre *sperre =
+        u.kontext->kollaboration().dokumentSperre(DokumentArt::auftrag, auftrag.id);
+    ASSERT_TRUE(sperre);
+    ASSERT_FALSE(sperre->zustand().hatLock);
+    EXPECT_FALSE(seite->findChild<QPushButton *>(u"auftragBearbeiten"_s)->isVisibleTo(seite));
+    EXPECT_FALSE(seite->findChild<QPushButton *>(u"auftragRechnung"_s)->isEnabled());
+    EXPECT_FALSE(seite->findChild<QPushButton *>(u"auftragLieferschein"_s)->isVisibleTo(seite));
+    EXPECT_TRUE(seite->findChild<QLabel *>(u"auftragGesperrt"_s)->isVisibleTo(seite));
+
+    u.zeige(seite, 1100, 800);
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return sperre->zustand().hatLock; }));
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
+        return seite->findChild<QPushButton *>(u"auftragBearbeiten"_s)->isVisibleTo(seite);
+    }));
+    EXPECT_FALSE(seite->findChild<QLabel *>(u"auftragGesperrt"_s)->isVisibleTo(seite));
+    EXPECT_TRUE(seite->findChild<QPushButton *>(u"auftragLieferschein"_s)->isVisibleTo(seite));
+    alKlicke(seite->findChild<QPushButton *>(u"auftragRechnung"_s));
+    EXPECT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return u.kontext->rechnungen().liste().liste().size() == 1; }));
 }
 
 } // namespace auftraglisteseitetest
