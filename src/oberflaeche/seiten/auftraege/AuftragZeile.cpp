@@ -1,6 +1,7 @@
 #include "oberflaeche/seiten/auftraege/AuftragZeile.h"
 
 #include "kern/Datum.h"
+#include "kern/Zahl.h"
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/ListenKachel.h"
 #include "oberflaeche/seiten/auftraege/AuftragListenModell.h"
@@ -112,7 +113,7 @@ void AuftragZeile::paint(QPainter *maler,
         maler->fontMetrics().elidedText(kunde, Qt::ElideRight, static_cast<int>(breite)));
     y += auftragTextHoehe;
     QString dritte = datum::anzeige(a->erstelltAm.date()) + u" · "_s
-        + QString::number(a->positionen.size()) + u" Positionen"_s;
+        + zahl::anzahl(a->positionen.size(), u"Position"_s, u"Positionen"_s);
     if (!a->kundenBestellnummer.isEmpty())
         dritte += u" · Best.-Nr. "_s + a->kundenBestellnummer;
     maler->drawText(
