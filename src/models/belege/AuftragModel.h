@@ -16,7 +16,15 @@ namespace json {
 template <typename R> class Schema;
 }
 
-enum class AuftragStatus { entwurf, bestaetigt, abgerechnet, storniert, archiviert };
+enum class AuftragStatus {
+    entwurf,
+    bestaetigt,
+    inAusfuehrung,
+    geliefert,
+    abgerechnet,
+    storniert,
+    archiviert
+};
 enum class AuftragPositionsTyp {
     uebernommen,
     manuell,
@@ -115,3 +123,14 @@ const json::Schema<AuftragModel> &jsonSchema(const AuftragModel *);
 
 // "Bestätigt", "Abgerechnet"
 [[nodiscard]] QString bezeichnung(AuftragStatus wert);
+
+namespace auftragstatus {
+// The ordinary road: draft, confirmed, in progress, delivered, billed; nothing after billed,
+// cancelled or archived.
+[[nodiscard]] std::optional<AuftragStatus> naechster(AuftragStatus s);
+// Whether the order's lines may still change: not once it is billed, cancelled or archived.
+[[nodiscard]] bool aenderbar(AuftragStatus s);
+// The order with the next status and, on the way, the date it was confirmed or delivered,
+// where it has none yet.
+void schritt(AuftragModel &auftrag, AuftragStatus neu, const QDateTime &jetzt);
+} // namespace auftragstatus

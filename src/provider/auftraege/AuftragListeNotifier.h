@@ -68,6 +68,9 @@ public:
     // page never showed (an invoice billing the order, a synced header edit) stays. Fails with
     // the notice when the order is billed, cancelled or archived meanwhile, or gone.
     QFuture<void> positionenSpeichern(const QString &id, QList<AuftragPosition> positionen);
+    // The next status on the ordinary road, stamping the confirmation or delivery date on the
+    // way; needs the approve right. Fails with the notice when there is no next status.
+    QFuture<void> statusWeiter(const QString &id);
     // An invoice was issued for the order; a cancelled or archived order stays as it is.
     QFuture<void> alsAbgerechnetMarkieren(const QString &id);
     // Follows the invoices: a confirmed order with an issued invoice is billed; a billed order

@@ -290,3 +290,47 @@ TEST(AuftragListeNotifier, StornoMitGrund)
     EXPECT_EQ(g.auftraege.auftrag(id)->status, AuftragStatus::storniert);
     EXPECT_EQ(g.auftraege.auftrag(id)->interneNotiz, u"alt\nSTORNO am 05.03.2026: Grund"_s);
 }
+
+// The ordinary road one step per call, on the order as stored: confirmed, in progress,
+// delivered (stamped once), billed, and no step after that; the approve right is needed. An
+// invoice bills an order in progress or delivered as well.
+TEST(AuftragListeNotifier, StatusSchritte)
+{
+    ProtokollDokumente dokumente;
+    AuGeraet g(dokumente);
+    const AuftragsEntwurf entwurf =
+        angebot::auftragAusAngebot(auAngebot(u"A1"_s, g.uhr.jetzt()), g.uhr.jetzt());
+    const QString id = cloudtest::warte(g.auftraege.auftragAnlegen(entwurf)).id;
+    const QDateTime bestaetigt = *g.auftraege.auftrag(id)->bestaetigtAm;
+    const struct
+    {
+        AuftragStatus danach;
+        bool geliefertGestempelt;
+    } schritte[] = {{AuftragStatus::inAusfuehrung, false},
+                    {AuftragStatus::geliefert, true},
+                    {AuftragStatus::abgerechnet, true}};
+    for (const auto &s : schritte) {
+        g.uhr.vorspulen(3600 * 1000);
+        cloudtest::warte(g.auftraege.statusWeiter(id));
+        const AuftragModel a = *g.auftraege.auftrag(id);
+        EXPECT_EQ(a.status, s.danach);
+        EXPECT_EQ(a.bestaetigtAm, bestaetigt);
+        EXPECT_EQ(a.geliefertAm.has_value(), s.geliefertGestempelt);
+    }
+    EXPECT_EQ(g.auftraege.auftrag(id)->geliefertAm, bestaetigt.addSecs(2 * 3600));
+    EXPECT_EQ(auFehlerVon(g.auftraege.statusWeiter(id)),
+              u"Der Auftrag hat keinen nächsten Status."_s);
+    g.darfAuftraege = false;
+    EXPECT_EQ(auFehlerVon(g.auftraege.statusWeiter(id)), u"Keine Berechtigung: Aufträge anlegen"_s);
+    g.darfAuftraege = true;
+
+    const QString zweiter = cloudtest::warte(g.auftraege.auftragAnlegen(entwurf)).id;
+    cloudtest::warte(g.auftraege.statusWeiter(zweiter));
+    RechnungModel::Entwurf e;
+    e.auftragId = zweiter;
+    RechnungModel r = RechnungModel::entwurf(e, g.uhr.jetzt());
+    r.status = RechnungStatus::erstellt;
+    g.auftraege.abrechnungAbgleichen({r});
+    EXPECT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return g.auftraege.auftrag(zweiter)->status == AuftragStatus::abgerechnet; }));
+}

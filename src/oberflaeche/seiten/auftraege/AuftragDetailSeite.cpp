@@ -71,7 +71,13 @@ namespace {
 // Orders stay open to changes of their lines until they are billed or closed.
 bool adAenderbar(const AuftragModel &a)
 {
-    return a.status == AuftragStatus::entwurf || a.status == AuftragStatus::bestaetigt;
+    return auftragstatus::aenderbar(a.status);
+}
+
+// Goods leave for an order that is confirmed and not yet delivered in full.
+bool adLieferbar(const AuftragModel &a)
+{
+    return a.status == AuftragStatus::bestaetigt || a.status == AuftragStatus::inAusfuehrung;
 }
 
 Ton adTon(AuftragStatus s)
@@ -80,8 +86,10 @@ Ton adTon(AuftragStatus s)
     case AuftragStatus::storniert:
         return Ton::fehler;
     case AuftragStatus::abgerechnet:
+    case AuftragStatus::geliefert:
         return Ton::erfolg;
     case AuftragStatus::bestaetigt:
+    case AuftragStatus::inAusfuehrung:
         return Ton::primaer;
     case AuftragStatus::entwurf:
     case AuftragStatus::archiviert:
@@ -139,6 +147,9 @@ AuftragDetailSeite::AuftragDetailSeite(const AuftragSeitenDienste &dienste,
     m_angebot = aktion(design::konturKnopf(u"Angebot"_s, this, u"description"_s), u"Angebot"_s);
     m_bearbeiten =
         aktion(design::konturKnopf(u"Positionen bearbeiten"_s, this, u"edit"_s), u"Bearbeiten"_s);
+    m_statusWeiter = aktion(design::konturKnopf({}, this, u"arrow_forward"_s), u"StatusWeiter"_s);
+    m_stornieren =
+        aktion(design::konturKnopf(u"Auftrag stornieren"_s, this, u"block"_s), u"Stornieren"_s);
     // The delivery note's editor takes the order's lines; it opens with the order named.
     m_lieferschein =
         aktion(design::konturKnopf(u"Lieferschein erstellen"_s, this, u"local_shipping"_s),
@@ -216,9 +227,30 @@ AuftragDetailSeite::AuftragDetailSeite(const AuftragSeitenDienste &dienste,
         if (m_router)
             m_router->push(u"/auftrag/"_s + m_id + u"/rechnung"_s);
     });
+    connect(m_statusWeiter, &QPushButton::clicked, this, [this] {
+        if (!haeltSperre() || m_arbeitskopie)
+            return;
+        meldeEnde(m_dienste.auftraege.statusWeiter(m_id), u"Status geändert"_s);
+    });
+    connect(m_stornieren, &QPushButton::clicked, this, [this] {
+        const auto a = m_dienste.auftraege.auftrag(m_id);
+        if (!a || !haeltSperre())
+            return;
+        const bool spaet =
+            a->status == AuftragStatus::geliefert || a->status == AuftragStatus::abgerechnet;
+        stornoFragen(u"Auftrag "_s + a->nummer,
+                     spaet ? u"Hinweis: Bei bereits geliefertem/abgerechnetem Auftrag ist eine "
+                             "Stornorechnung (Kreditnote) sauberer als ein Storno des Auftrags."_s
+                           : QString(),
+                     [this, nummer = a->nummer](const QString &grund) {
+                         bearbeitenBeenden();
+                         meldeEnde(m_dienste.auftraege.auftragStornieren(m_id, grund),
+                                   nummer + u" storniert."_s);
+                     });
+    });
     connect(m_lieferschein, &QPushButton::clicked, this, [this] {
         const auto a = m_dienste.auftraege.auftrag(m_id);
-        if (a && m_router && a->status == AuftragStatus::bestaetigt)
+        if (a && m_router && adLieferbar(*a) && haeltSperre())
             m_router->push(u"/ausgangslieferschein/neu?auftrag="_s + m_id);
     });
     connect(m_angebot, &QPushButton::clicked, this, [this] {
@@ -268,15 +300,28 @@ void AuftragDetailSeite::aktualisiere()
         m_editor->setVisible(false);
         m_bearbeiten->setVisible(false);
         m_lieferschein->setVisible(false);
+        m_statusWeiter->setVisible(false);
+        m_stornieren->setVisible(false);
         if (m_pdf)
             m_pdf->setVisible(false);
         return;
     }
     if (m_pdf)
         m_pdf->setVisible(true);
+    const bool freigeben =
+        !m_dienste.rechte || m_dienste.rechte->darf(Modul::auftraege, Recht::freigeben);
+    const auto naechster = auftragstatus::naechster(a->status);
+    // billing is the invoice's step, not a press here
+    m_statusWeiter->setVisible(sperre && freigeben && naechster && !m_arbeitskopie
+                               && *naechster != AuftragStatus::abgerechnet);
+    if (naechster)
+        m_statusWeiter->setText(u"Status → "_s + bezeichnung(*naechster));
+    m_stornieren->setVisible(sperre && freigeben && a->status != AuftragStatus::entwurf
+                             && a->status != AuftragStatus::storniert
+                             && a->status != AuftragStatus::archiviert);
     // Goods leave only for a confirmed order, and only for whoever may book stock.
     m_lieferschein->setVisible(
-        sperre && a->status == AuftragStatus::bestaetigt
+        sperre && adLieferbar(*a)
         && (!m_dienste.rechte || m_dienste.rechte->darf(Modul::lager, Recht::anlegen)));
     // a draft nobody confirmed yet shows when it was made
     QStringList fakten {(a->bestaetigtAm ? u"Bestätigt "_s : u"Erstellt "_s)

@@ -89,6 +89,8 @@ private:
     QPushButton *m_editor = nullptr;
     QPushButton *m_angebot = nullptr;
     QPushButton *m_lieferschein = nullptr;
+    QPushButton *m_statusWeiter = nullptr;
+    QPushButton *m_stornieren = nullptr;
     QPushButton *m_pdf = nullptr;
     bool m_speichert = false;
 

@@ -39,6 +39,8 @@ QList<ListenAnsicht::Filter> auftragListeChips()
     QList<ListenAnsicht::Filter> l {{u"alle"_s, u"Alle"_s}};
     for (const AuftragStatus s : {AuftragStatus::entwurf,
                                   AuftragStatus::bestaetigt,
+                                  AuftragStatus::inAusfuehrung,
+                                  AuftragStatus::geliefert,
                                   AuftragStatus::abgerechnet,
                                   AuftragStatus::storniert,
                                   AuftragStatus::archiviert})

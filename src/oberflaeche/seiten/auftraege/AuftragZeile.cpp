@@ -24,7 +24,9 @@ Ton auftragTon(AuftragStatus status)
 {
     switch (status) {
     case AuftragStatus::bestaetigt:
+    case AuftragStatus::inAusfuehrung:
         return Ton::primaer;
+    case AuftragStatus::geliefert:
     case AuftragStatus::abgerechnet:
         return Ton::erfolg;
     case AuftragStatus::storniert:

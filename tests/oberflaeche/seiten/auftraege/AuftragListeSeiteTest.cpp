@@ -376,3 +376,36 @@ TEST(AuftragSeiten, SchreibenErstMitEigenerSperre)
 }
 
 } // namespace auftraglisteseitetest
+
+namespace auftraglisteseitetest {
+
+// The status steps with the mouse: confirmed → in progress → delivered; billing is left to the
+// invoice, so no step is offered after delivery, and a delivered order offers no delivery note.
+TEST(AuftragSeiten, StatusSchritteMitDerMaus)
+{
+    SeitenUmgebung u;
+    alAnmelden(u);
+    auftragseiten::registriereSeiten(*u.router, alDienste(u));
+    AuftragListeNotifier &auftraege = u.kontext->auftraege().liste();
+    const AuftragModel a = alAuftrag(u, u"Huber GmbH"_s, AuftragStatus::bestaetigt);
+    u.router->gehe(u"/auftrag/"_s + a.id);
+    QWidget *seite = u.router->aktuelleSeite();
+    u.zeige(seite, 1200, 800);
+    auto *weiter = seite->findChild<QPushButton *>(u"auftragStatusWeiter"_s);
+    ASSERT_TRUE(weiter && weiter->isVisible());
+    EXPECT_EQ(weiter->text(), u"Status → In Ausführung"_s);
+    EXPECT_TRUE(seite->findChild<QPushButton *>(u"auftragLieferschein"_s)->isVisible());
+    alKlicke(weiter);
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return auftraege.auftrag(a.id)->status == AuftragStatus::inAusfuehrung; }));
+    EXPECT_EQ(weiter->text(), u"Status → Geliefert"_s);
+    alKlicke(weiter);
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return auftraege.auftrag(a.id)->status == AuftragStatus::geliefert; }));
+    EXPECT_TRUE(auftraege.auftrag(a.id)->geliefertAm.has_value());
+    EXPECT_FALSE(weiter->isVisible());
+    EXPECT_FALSE(seite->findChild<QPushButton *>(u"auftragLieferschein"_s)->isVisible());
+    EXPECT_TRUE(seite->findChild<QPushButton *>(u"auftragStornieren"_s)->isVisible());
+}
+
+} // namespace auftraglisteseitetest
