@@ -273,6 +273,21 @@ HauptFenster::HauptFenster(AppKontext &kontext,
                                        &kontext.projekte().liste()});
     // the travel line starts at the company, found with the project pages' address search
     m_firmenstandort = std::make_unique<GeoFirmenstandort>(projektSeiten->dienste().geo);
+    // the sender printed on quotes and orders, and where their PDFs are put and opened
+    const std::function<pdf::Absender()> belegAbsender = [profil =
+                                                              &kontext.konto().nutzerprofil()] {
+        return profil->profil() ? pdf::absenderAus(*profil->profil()) : pdf::Absender {};
+    };
+    const std::function<PdfAblage(const QByteArray &, const QString &)> belegPdfOeffnen =
+        [urlOeffner, ordner = belegablage::ordner(kontext.pfade().dokumente)](const QByteArray &pdf,
+                                                                              const QString &name) {
+            // The viewer reads the file after this returns, so it outlives the call.
+            const belegablage::Abgelegt abgelegt = belegablage::lege(ordner, name, pdf);
+            if (abgelegt.pfad.isEmpty())
+                return PdfAblage {};
+            return PdfAblage {abgelegt.pfad,
+                              urlOeffner->oeffne(QUrl::fromLocalFile(abgelegt.pfad))};
+        };
     rechnungsseiten::registriereSeiten(
         *m_router,
         {kontext.rechnungen().liste(),
@@ -297,15 +312,9 @@ HauptFenster::HauptFenster(AppKontext &kontext,
          kontext.uhr(),
          &kontext.firma().rechte(),
          &kontext.kollaboration(),
-         [profil = &kontext.konto().nutzerprofil()] {
-             return profil->profil() ? pdf::absenderAus(*profil->profil()) : pdf::Absender {};
-         },
-         [urlOeffner, ordner = belegablage::ordner(kontext.pfade().dokumente)](
-             const QByteArray &pdf, const QString &name) {
-             // The viewer reads the file after this returns, so it outlives the call.
-             const belegablage::Abgelegt abgelegt = belegablage::lege(ordner, name, pdf);
-             if (!abgelegt.pfad.isEmpty())
-                 (void)urlOeffner->oeffne(QUrl::fromLocalFile(abgelegt.pfad));
+         belegAbsender,
+         [belegPdfOeffnen](const QByteArray &pdf, const QString &name) {
+             (void)belegPdfOeffnen(pdf, name);
          }});
     {
         AnfrageSeitenDienste d {kontext.anfragen().liste(),
@@ -316,21 +325,12 @@ HauptFenster::HauptFenster(AppKontext &kontext,
         d.kollaboration = &kontext.kollaboration();
         d.angebote = &kontext.angebote().angebote();
         d.projekte = &kontext.projekte().liste();
-        d.absender = [profil = &kontext.konto().nutzerprofil()] {
-            return profil->profil() ? pdf::absenderAus(*profil->profil()) : pdf::Absender {};
-        };
+        d.absender = belegAbsender;
         d.profil = [profil = &kontext.konto().nutzerprofil()] {
             return profil->profil() ? std::optional<NutzerprofilModel>(*profil->profil())
                                     : std::nullopt;
         };
-        d.pdfOeffnen = [urlOeffner, ordner = belegablage::ordner(kontext.pfade().dokumente)](
-                           const QByteArray &pdf, const QString &name) {
-            const belegablage::Abgelegt abgelegt = belegablage::lege(ordner, name, pdf);
-            if (abgelegt.pfad.isEmpty())
-                return PdfAblage {};
-            return PdfAblage {abgelegt.pfad,
-                              urlOeffner->oeffne(QUrl::fromLocalFile(abgelegt.pfad))};
-        };
+        d.pdfOeffnen = belegPdfOeffnen;
         d.teilen = teilen;
         d.belegOrdner = belegablage::ordner(kontext.pfade().dokumente);
         d.nutzerId = [anmeldung = &kontext.anmeldung()] {
@@ -346,34 +346,27 @@ HauptFenster::HauptFenster(AppKontext &kontext,
                                       kontext.uhr(),
                                       &kontext.firma().rechte(),
                                       &kontext.kunden().liste(),
-                                      &kontext.artikel()});
+                                      &kontext.artikel(),
+                                      &kontext.konto().nutzerprofil(),
+                                      belegAbsender,
+                                      belegPdfOeffnen,
+                                      &kontext.kollaboration()});
     belegseiten::registriereSeiten(*m_router, {kontext.belegfluss(), &kontext.projekte().liste()});
-    angebotseiten::registriereSeiten(
-        *m_router,
-        {kontext.angebote().angebote(),
-         kontext.firma().rechte(),
-         kontext.uhr(),
-         &kontext.kunden().liste(),
-         [profil = &kontext.konto().nutzerprofil()] {
-             return profil->profil() ? pdf::absenderAus(*profil->profil()) : pdf::Absender {};
-         },
-         [urlOeffner, ordner = belegablage::ordner(kontext.pfade().dokumente)](
-             const QByteArray &pdf, const QString &name) {
-             // The viewer reads the file after this returns, so it outlives the call.
-             const belegablage::Abgelegt abgelegt = belegablage::lege(ordner, name, pdf);
-             if (abgelegt.pfad.isEmpty())
-                 return PdfAblage {};
-             return PdfAblage {abgelegt.pfad,
-                               urlOeffner->oeffne(QUrl::fromLocalFile(abgelegt.pfad))};
-         },
-         teilen,
-         &kontext.projekte().liste(),
-         [k] { return k->leuchten().store().liste(); },
-         &kontext.artikel(),
-         belegablage::ordner(kontext.pfade().dokumente),
-         &kontext.lieferanten().liste(),
-         m_verfuegbarkeit.get(),
-         &kontext.konto().nutzerprofil()});
+    angebotseiten::registriereSeiten(*m_router,
+                                     {kontext.angebote().angebote(),
+                                      kontext.firma().rechte(),
+                                      kontext.uhr(),
+                                      &kontext.kunden().liste(),
+                                      belegAbsender,
+                                      belegPdfOeffnen,
+                                      teilen,
+                                      &kontext.projekte().liste(),
+                                      [k] { return k->leuchten().store().liste(); },
+                                      &kontext.artikel(),
+                                      belegablage::ordner(kontext.pfade().dokumente),
+                                      &kontext.lieferanten().liste(),
+                                      m_verfuegbarkeit.get(),
+                                      &kontext.konto().nutzerprofil()});
     leuchtenseiten::registriereSeiten(*m_router, kontext.leuchten(), &kontext.projekte().liste());
     bibliotheksseiten::registriereSeiten(
         *m_router,

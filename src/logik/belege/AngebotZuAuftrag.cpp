@@ -155,7 +155,8 @@ AuftragModel ausEntwurf(const AuftragsEntwurf &e, const QString &id)
     for (const AuftragsZeile &z : e.zeilen) {
         const AngebotPosition &p = z.position;
         AuftragPosition o;
-        o.id = p.id.isEmpty() ? ids::uuid() : p.id;
+        // Fresh ids: a second order from the same quote must not share its lines' ids.
+        o.id = ids::uuid();
         o.typ = typAus(p.typ);
         o.kategorie = p.kategorie;
         o.positionsNummer = p.positionsNummer;
@@ -215,6 +216,8 @@ AuftragsEntwurf alsEntwurf(const AuftragModel &a)
     k.rechnungsempfaengerEmail = a.rechnungsempfaengerEmail;
     e.kopfNotizen = a.kopfNotizen;
     for (const AuftragPosition &o : a.positionen) {
+        if (o.istLeerSkelett())
+            continue;
         AuftragsZeile z;
         AngebotPosition &p = z.position;
         p.id = o.id;
@@ -222,6 +225,9 @@ AuftragsEntwurf alsEntwurf(const AuftragModel &a)
         p.kategorie = o.kategorie;
         p.positionsNummer = o.positionsNummer;
         p.bezeichnung = o.bezeichnung;
+        // a priced line nobody named is billed all the same, under a name that asks for one
+        if (o.traegtBetrag() && p.bezeichnung.trimmed().isEmpty())
+            p.bezeichnung = QStringLiteral("(ohne Bezeichnung)");
         p.beschreibung = o.beschreibung;
         p.menge = o.menge;
         p.einheit = o.einheit;

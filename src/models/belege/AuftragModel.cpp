@@ -21,6 +21,8 @@ const EnumTabelle<AuftragStatus> &auftragStatusTabelle()
     static const EnumTabelle<T> t {
         {enumWert<T::entwurf>, u"Entwurf"_s},
         {enumWert<T::bestaetigt>, u"Bestätigt"_s},
+        {enumWert<T::inAusfuehrung>, u"In Ausführung"_s},
+        {enumWert<T::geliefert>, u"Geliefert"_s},
         {enumWert<T::abgerechnet>, u"Abgerechnet"_s},
         {enumWert<T::storniert>, u"Storniert"_s},
         {enumWert<T::archiviert>, u"Archiviert"_s},
@@ -77,11 +79,50 @@ QString bezeichnung(AuftragStatus wert)
     return auftragStatusTabelle().bezeichnung(wert);
 }
 
+namespace auftragstatus {
+
+std::optional<AuftragStatus> naechster(AuftragStatus s)
+{
+    switch (s) {
+    case AuftragStatus::entwurf:
+        return AuftragStatus::bestaetigt;
+    case AuftragStatus::bestaetigt:
+        return AuftragStatus::inAusfuehrung;
+    case AuftragStatus::inAusfuehrung:
+        return AuftragStatus::geliefert;
+    case AuftragStatus::geliefert:
+        return AuftragStatus::abgerechnet;
+    case AuftragStatus::abgerechnet:
+    case AuftragStatus::storniert:
+    case AuftragStatus::archiviert:
+        break;
+    }
+    return std::nullopt;
+}
+
+bool aenderbar(AuftragStatus s)
+{
+    return s == AuftragStatus::entwurf || s == AuftragStatus::bestaetigt
+        || s == AuftragStatus::inAusfuehrung || s == AuftragStatus::geliefert;
+}
+
+void schritt(AuftragModel &auftrag, AuftragStatus neu, const QDateTime &jetzt)
+{
+    auftrag.status = neu;
+    if (neu == AuftragStatus::bestaetigt && !auftrag.bestaetigtAm)
+        auftrag.bestaetigtAm = jetzt;
+    if (neu == AuftragStatus::geliefert && !auftrag.geliefertAm)
+        auftrag.geliefertAm = jetzt;
+}
+
+} // namespace auftragstatus
+
 bool AuftragPosition::istLeerSkelett() const
 {
+    // A priced line without a text is still billed: dropping it would lose money silently.
     return traegtBetrag() && bezeichnung.trimmed().isEmpty()
         && (!appArtikelId || appArtikelId->isEmpty()) && quellArtikelnummer.isEmpty()
-        && artikelNummer.isEmpty();
+        && artikelNummer.isEmpty() && vkProEinheitInCent == 0 && portoFrachtInCent == 0;
 }
 
 qint64 AuftragPosition::gesamtSummeInCent() const
@@ -97,6 +138,16 @@ qint64 AuftragModel::nettoSummeInCent() const
     for (const AuftragPosition &p : positionen)
         summe += p.gesamtSummeInCent();
     return summe;
+}
+
+int AuftragModel::anzahlOffenerZuordnungen() const
+{
+    int n = 0;
+    for (const AuftragPosition &p : positionen)
+        if (p.traegtBetrag() && !p.istLeerSkelett() && !p.storniert
+            && (!p.appArtikelId || p.appArtikelId->isEmpty()) && p.ekProEinheitInCent == 0)
+            ++n;
+    return n;
 }
 
 qint64 AuftragModel::mwstInCent() const

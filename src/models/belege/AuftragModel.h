@@ -16,7 +16,15 @@ namespace json {
 template <typename R> class Schema;
 }
 
-enum class AuftragStatus { entwurf, bestaetigt, abgerechnet, storniert, archiviert };
+enum class AuftragStatus {
+    entwurf,
+    bestaetigt,
+    inAusfuehrung,
+    geliefert,
+    abgerechnet,
+    storniert,
+    archiviert
+};
 enum class AuftragPositionsTyp {
     uebernommen,
     manuell,
@@ -66,6 +74,7 @@ struct AuftragPosition
         return typ != AuftragPositionsTyp::ueberschrift
             && typ != AuftragPositionsTyp::zwischensumme;
     }
+    // the blank row kept ready for typing: no text, no article, no price
     [[nodiscard]] bool istLeerSkelett() const;
     // sale price times quantity, rounded, plus carriage; 0 for a line that is not billed
     [[nodiscard]] qint64 gesamtSummeInCent() const;
@@ -99,6 +108,9 @@ struct AuftragModel : BelegKopf
     // one rate on the net total; none for small businesses and reverse charge
     [[nodiscard]] qint64 mwstInCent() const;
     [[nodiscard]] qint64 bruttoSummeInCent() const { return nettoSummeInCent() + mwstInCent(); }
+    // Lines for which neither an own article nor a purchase price is known yet; the blank row
+    // kept ready for typing and cancelled lines are no such lines.
+    [[nodiscard]] int anzahlOffenerZuordnungen() const;
     // confirmation time, else creation time: which order of a project is the newest
     [[nodiscard]] QDateTime stand() const { return bestaetigtAm.value_or(erstelltAm); }
 };
@@ -111,3 +123,14 @@ const json::Schema<AuftragModel> &jsonSchema(const AuftragModel *);
 
 // "Bestätigt", "Abgerechnet"
 [[nodiscard]] QString bezeichnung(AuftragStatus wert);
+
+namespace auftragstatus {
+// The ordinary road: draft, confirmed, in progress, delivered, billed; nothing after billed,
+// cancelled or archived.
+[[nodiscard]] std::optional<AuftragStatus> naechster(AuftragStatus s);
+// Whether the order's lines may still change: not once it is billed, cancelled or archived.
+[[nodiscard]] bool aenderbar(AuftragStatus s);
+// The order with the next status and, on the way, the date it was confirmed or delivered,
+// where it has none yet.
+void schritt(AuftragModel &auftrag, AuftragStatus neu, const QDateTime &jetzt);
+} // namespace auftragstatus

@@ -64,6 +64,11 @@ QList<AuftragModel> AuftragListeNotifier::fuerProjekt(const QString &projektId) 
     return l;
 }
 
+QString AuftragListeNotifier::nutzerUid() const
+{
+    return m_dienste.nutzer ? m_dienste.nutzer().uid : QString();
+}
+
 bool AuftragListeNotifier::laedt() const
 {
     return m_liste->store().laedt();
@@ -101,6 +106,54 @@ QFuture<AuftragModel> AuftragListeNotifier::auftragSpeichern(AuftragModel auftra
         .then([](const BelegGespeichert<AuftragModel> &g) { return g.beleg; });
 }
 
+namespace auftragliste {
+const QString nichtMehrAenderbar = QStringLiteral(
+    "Der Auftrag ist inzwischen abgerechnet oder geschlossen und bleibt, wie er ist.");
+} // namespace auftragliste
+
+QFuture<void> AuftragListeNotifier::positionenSpeichern(const QString &id,
+                                                        QList<AuftragPosition> positionen)
+{
+    try {
+        if (m_dienste.verlange)
+            m_dienste.verlange(Modul::auftraege, Recht::bearbeiten);
+    } catch (const Fehler &f) {
+        return beleg::fehlschlag<void>(f.meldung());
+    }
+    beleg::nummeriere(positionen, &AuftragPosition::positionsNummer);
+    return m_liste->store().aendere(
+        id,
+        [positionen = std::move(positionen)](AuftragModel &a) {
+            if (!auftragstatus::aenderbar(a.status))
+                throw Fehler(auftragliste::nichtMehrAenderbar);
+            a.positionen = positionen;
+        },
+        {},
+        QStringLiteral("Der Auftrag ist nicht mehr vorhanden."));
+}
+
+QFuture<void> AuftragListeNotifier::statusWeiter(const QString &id)
+{
+    try {
+        if (m_dienste.verlange)
+            m_dienste.verlange(Modul::auftraege, Recht::freigeben);
+    } catch (const Fehler &f) {
+        return beleg::fehlschlag<void>(f.meldung());
+    }
+    const QDateTime jetzt = m_liste->store().jetzt();
+    // decided on the order as stored when the write runs, so two presses step once each
+    return m_liste->store().aendere(
+        id,
+        [jetzt](AuftragModel &a) {
+            const auto neu = auftragstatus::naechster(a.status);
+            if (!neu)
+                throw Fehler(QStringLiteral("Der Auftrag hat keinen nächsten Status."));
+            auftragstatus::schritt(a, *neu, jetzt);
+        },
+        {},
+        QStringLiteral("Der Auftrag ist nicht mehr vorhanden."));
+}
+
 QFuture<void> AuftragListeNotifier::alsAbgerechnetMarkieren(const QString &id)
 {
     const auto a = m_liste->store().finde(id);
@@ -127,7 +180,9 @@ void AuftragListeNotifier::abrechnungAbgleichen(const QList<RechnungModel> &rech
     }
     for (const AuftragModel &a : m_liste->store().liste()) {
         const bool faktura = abgerechnet.contains(a.id);
-        if (faktura && a.status == AuftragStatus::bestaetigt)
+        if (faktura
+            && (a.status == AuftragStatus::bestaetigt || a.status == AuftragStatus::inAusfuehrung
+                || a.status == AuftragStatus::geliefert))
             (void)alsAbgerechnetMarkieren(a.id);
         else if (!faktura && a.status == AuftragStatus::abgerechnet && storniert.contains(a.id))
             (void)m_liste->store().aendere(a.id, [](AuftragModel &x) {

@@ -52,6 +52,8 @@ public:
     // newest first by confirmation (else creation) time
     [[nodiscard]] QList<AuftragModel> fuerProjekt(const QString &projektId) const;
     [[nodiscard]] bool laedt() const;
+    // the signed-in user's id, empty while nobody is signed in
+    [[nodiscard]] QString nutzerUid() const;
     [[nodiscard]] const QString &ladeFehler() const;
     [[nodiscard]] BereichsStore<AuftragModel> &store() const;
 
@@ -62,6 +64,13 @@ public:
     // lines 10, 20, 30 …; owner and company key stamped. A stored number is never replaced.
     // A new order needs the right to create orders, a stored one the right to edit them.
     QFuture<AuftragModel> auftragSpeichern(AuftragModel auftrag);
+    // Writes the page's lines onto the order as it is stored when the write runs, so what the
+    // page never showed (an invoice billing the order, a synced header edit) stays. Fails with
+    // the notice when the order is billed, cancelled or archived meanwhile, or gone.
+    QFuture<void> positionenSpeichern(const QString &id, QList<AuftragPosition> positionen);
+    // The next status on the ordinary road, stamping the confirmation or delivery date on the
+    // way; needs the approve right. Fails with the notice when there is no next status.
+    QFuture<void> statusWeiter(const QString &id);
     // An invoice was issued for the order; a cancelled or archived order stays as it is.
     QFuture<void> alsAbgerechnetMarkieren(const QString &id);
     // Follows the invoices: a confirmed order with an issued invoice is billed; a billed order

@@ -96,8 +96,9 @@ Stempel stempelAus(const CloudMap &daten)
     s.id = text(daten, u"id"_s);
     s.projektId = text(daten, u"projektId"_s);
     s.projektName = text(daten, u"projektName"_s);
-    // an unreadable start counts from the epoch, so the stamp still shows and can be checked
-    s.start = zeit(daten, u"start"_s).value_or(QDateTime::fromMSecsSinceEpoch(0).toLocalTime());
+    // An unreadable start stays unreadable: counted from the epoch it would bill some
+    // 490,000 hours.
+    s.start = zeit(daten, u"start"_s).value_or(QDateTime());
     s.ende = zeit(daten, u"ende"_s);
     s.stundensatzArtikelNummer = text(daten, u"stundensatzArtikelNummer"_s);
     s.stundensatzVk = zahl(daten, u"stundensatzVk"_s);
@@ -136,8 +137,10 @@ bool gehoertZu(const QString &projektId,
                const QString &eintragProjektId,
                const QString &eintragProjektName)
 {
-    if (!eintragProjektId.isEmpty() && eintragProjektId == projektId)
-        return true;
+    // An entry that names its project belongs to that one alone, even when another project
+    // bears the same name.
+    if (!eintragProjektId.isEmpty())
+        return eintragProjektId == projektId;
     const QString name = eintragProjektName.trimmed().toLower();
     return !name.isEmpty() && name == projektName.trimmed().toLower();
 }
@@ -166,6 +169,9 @@ QList<rechnungausauftrag::RegieEintrag> positionen(const QList<Stempel> &stempel
     for (const Stempel &s : stempel) {
         if (!s.ende || !gehoertZu(projektId, projektName, s.projektId, s.projektName)
             || !nimm(s.id, s.abgerechnetInRechnungId))
+            continue;
+        // a stamp without a readable start, or one ending before it began, bills nothing
+        if (!s.start.isValid() || !s.ende->isValid() || *s.ende < s.start)
             continue;
         const QString schluessel =
             s.stundensatzArtikelNummer.isEmpty() ? ohneArtikel : s.stundensatzArtikelNummer;

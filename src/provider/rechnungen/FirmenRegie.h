@@ -48,17 +48,17 @@ struct Material
     QString abgerechnetInRechnungId;
 };
 
-// One cloud document to one entry; missing fields take their defaults, unreadable times the
-// epoch (start) or none (end). Throws Fehler for a field of the wrong kind, which fails the
-// read of the whole collection rather than billing a half-read entry.
+// One cloud document to one entry; missing fields take their defaults, unreadable times an
+// invalid start or no end, and such a stamp bills nothing. Throws Fehler for a field of the wrong
+// kind, which fails the read of the whole collection rather than billing a half-read entry.
 [[nodiscard]] Stempel stempelAus(const CloudMap &daten);
 [[nodiscard]] Material materialAus(const CloudMap &daten);
 
 // "Meister", "Techniker", "Geselle", "Lehrling", "Helfer", else "Mitarbeiter".
 [[nodiscard]] QString qualifikationLabel(const QString &name);
 
-// An entry belongs to the project by its id, or else by its name, blanks at the ends and
-// letter case aside.
+// An entry belongs to the project by its id; only an entry without a project id belongs to
+// it by its name, blanks at the ends and letter case aside.
 [[nodiscard]] bool gehoertZu(const QString &projektId,
                              const QString &projektName,
                              const QString &eintragProjektId,

@@ -11,6 +11,7 @@
 #include "provider/firma/ProtokollDokumente.h"
 
 #include <QCoreApplication>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -209,4 +210,127 @@ TEST(AuftragListeNotifier, AbrechnungFolgtDenRechnungen)
     // cancelled and not yet billed anew: confirmed again
     g.auftraege.abrechnungAbgleichen({rechnung(id, RechnungStatus::storniert)});
     EXPECT_TRUE(wird(id, AuftragStatus::bestaetigt));
+}
+
+// The page's lines are written onto the order as it is stored: a header edit another device
+// synced meanwhile stays, the lines are numbered 10, 20; an order an invoice billed after the
+// page took its copy keeps its state and lines, and the save says why. Without the right
+// nothing is written.
+TEST(AuftragListeNotifier, ZeilenAufDenGespeichertenStand)
+{
+    ProtokollDokumente dokumente;
+    AuGeraet g(dokumente);
+    const AuftragsEntwurf entwurf =
+        angebot::auftragAusAngebot(auAngebot(u"A1"_s, g.uhr.jetzt()), g.uhr.jetzt());
+    const QString id = cloudtest::warte(g.auftraege.auftragAnlegen(entwurf)).id;
+    const AuftragModel seite = *g.auftraege.auftrag(id);
+    cloudtest::warte(g.auftraege.store().aendere(
+        id, [](AuftragModel &a) { a.kundenBestellnummer = u"PO-77"_s; }));
+
+    QList<AuftragPosition> zeilen = seite.positionen.mid(0, 2);
+    zeilen[1].bezeichnung = u"Leuchte geändert"_s;
+    cloudtest::warte(g.auftraege.positionenSpeichern(id, zeilen));
+    const AuftragModel nachher = *g.auftraege.auftrag(id);
+    EXPECT_EQ(nachher.kundenBestellnummer, u"PO-77"_s);
+    ASSERT_EQ(nachher.positionen.size(), 2);
+    EXPECT_EQ(nachher.positionen[1].bezeichnung, u"Leuchte geändert"_s);
+    EXPECT_EQ(nachher.positionen[1].positionsNummer, 20);
+
+    cloudtest::warte(g.auftraege.alsAbgerechnetMarkieren(id));
+    EXPECT_EQ(auFehlerVon(g.auftraege.positionenSpeichern(id, seite.positionen)),
+              u"Der Auftrag ist inzwischen abgerechnet oder geschlossen und bleibt, wie er ist."_s);
+    EXPECT_EQ(g.auftraege.auftrag(id)->status, AuftragStatus::abgerechnet);
+    EXPECT_EQ(g.auftraege.auftrag(id)->positionen.size(), 2);
+
+    g.darfAuftraege = false;
+    EXPECT_EQ(auFehlerVon(g.auftraege.positionenSpeichern(id, {})),
+              u"Keine Berechtigung: Aufträge anlegen"_s);
+    EXPECT_EQ(g.auftraege.auftrag(id)->positionen.size(), 2);
+}
+
+// Every order from a quote gets lines of its own: two orders of one quote share no line id,
+// with each other or with the quote, and both save their lines again.
+TEST(AuftragListeNotifier, JederAuftragHatEigeneZeilenIds)
+{
+    ProtokollDokumente dokumente;
+    AuGeraet g(dokumente);
+    const AngebotModel angebot = auAngebot(u"A1"_s, g.uhr.jetzt());
+    const AuftragsEntwurf entwurf = angebot::auftragAusAngebot(angebot, g.uhr.jetzt());
+    const QString erster = cloudtest::warte(g.auftraege.auftragAnlegen(entwurf)).id;
+    const QString zweiter = cloudtest::warte(g.auftraege.auftragAnlegen(entwurf)).id;
+    QSet<QString> ids;
+    for (const AngebotPosition &p : angebot.positionen)
+        ids.insert(p.id);
+    for (const QString &auftrag : {erster, zweiter})
+        for (const AuftragPosition &p : g.auftraege.auftrag(auftrag)->positionen) {
+            EXPECT_FALSE(ids.contains(p.id)) << p.id.toStdString();
+            ids.insert(p.id);
+        }
+    for (const QString &auftrag : {erster, zweiter})
+        EXPECT_EQ(auFehlerVon(g.auftraege.positionenSpeichern(
+                      auftrag, g.auftraege.auftrag(auftrag)->positionen)),
+                  QString());
+}
+
+// A cancellation needs a reason, trimmed, and keeps when and why below the remark.
+TEST(AuftragListeNotifier, StornoMitGrund)
+{
+    ProtokollDokumente dokumente;
+    AuGeraet g(dokumente);
+    // from 3 July to 5 March of the next year
+    g.uhr.vorspulen(qint64(245) * 24 * 3600 * 1000);
+    const AuftragsEntwurf entwurf =
+        angebot::auftragAusAngebot(auAngebot(u"A1"_s, g.uhr.jetzt()), g.uhr.jetzt());
+    const QString id = cloudtest::warte(g.auftraege.auftragAnlegen(entwurf)).id;
+    cloudtest::warte(
+        g.auftraege.store().aendere(id, [](AuftragModel &a) { a.interneNotiz = u"alt"_s; }));
+    EXPECT_EQ(auFehlerVon(g.auftraege.auftragStornieren(id, u"   "_s)), beleg::grundPflicht);
+    EXPECT_EQ(g.auftraege.auftrag(id)->status, AuftragStatus::bestaetigt);
+    cloudtest::warte(g.auftraege.auftragStornieren(id, u" Grund "_s));
+    EXPECT_EQ(g.auftraege.auftrag(id)->status, AuftragStatus::storniert);
+    EXPECT_EQ(g.auftraege.auftrag(id)->interneNotiz, u"alt\nSTORNO am 05.03.2026: Grund"_s);
+}
+
+// The ordinary road one step per call, on the order as stored: confirmed, in progress,
+// delivered (stamped once), billed, and no step after that; the approve right is needed. An
+// invoice bills an order in progress or delivered as well.
+TEST(AuftragListeNotifier, StatusSchritte)
+{
+    ProtokollDokumente dokumente;
+    AuGeraet g(dokumente);
+    const AuftragsEntwurf entwurf =
+        angebot::auftragAusAngebot(auAngebot(u"A1"_s, g.uhr.jetzt()), g.uhr.jetzt());
+    const QString id = cloudtest::warte(g.auftraege.auftragAnlegen(entwurf)).id;
+    const QDateTime bestaetigt = *g.auftraege.auftrag(id)->bestaetigtAm;
+    const struct
+    {
+        AuftragStatus danach;
+        bool geliefertGestempelt;
+    } schritte[] = {{AuftragStatus::inAusfuehrung, false},
+                    {AuftragStatus::geliefert, true},
+                    {AuftragStatus::abgerechnet, true}};
+    for (const auto &s : schritte) {
+        g.uhr.vorspulen(3600 * 1000);
+        cloudtest::warte(g.auftraege.statusWeiter(id));
+        const AuftragModel a = *g.auftraege.auftrag(id);
+        EXPECT_EQ(a.status, s.danach);
+        EXPECT_EQ(a.bestaetigtAm, bestaetigt);
+        EXPECT_EQ(a.geliefertAm.has_value(), s.geliefertGestempelt);
+    }
+    EXPECT_EQ(g.auftraege.auftrag(id)->geliefertAm, bestaetigt.addSecs(2 * 3600));
+    EXPECT_EQ(auFehlerVon(g.auftraege.statusWeiter(id)),
+              u"Der Auftrag hat keinen nächsten Status."_s);
+    g.darfAuftraege = false;
+    EXPECT_EQ(auFehlerVon(g.auftraege.statusWeiter(id)), u"Keine Berechtigung: Aufträge anlegen"_s);
+    g.darfAuftraege = true;
+
+    const QString zweiter = cloudtest::warte(g.auftraege.auftragAnlegen(entwurf)).id;
+    cloudtest::warte(g.auftraege.statusWeiter(zweiter));
+    RechnungModel::Entwurf e;
+    e.auftragId = zweiter;
+    RechnungModel r = RechnungModel::entwurf(e, g.uhr.jetzt());
+    r.status = RechnungStatus::erstellt;
+    g.auftraege.abrechnungAbgleichen({r});
+    EXPECT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return g.auftraege.auftrag(zweiter)->status == AuftragStatus::abgerechnet; }));
 }

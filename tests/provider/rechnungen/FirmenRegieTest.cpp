@@ -53,7 +53,7 @@ QList<frZeile> frZeilen(const QList<rechnungausauftrag::RegieEintrag> &liste)
 
 // The hours of a project's finished stamps are summed per hourly-rate article at the group's
 // highest rate, rounded to a tenth; material follows at price 0; the project is matched by id,
-// else by its name.
+// and only an entry without one by its name.
 TEST(FirmenRegie, PositionenAusStempelnUndMaterial)
 {
     Stempel laeuft = frStempel(u"s9"_s, u"STD-M"_s, 36000);
@@ -66,6 +66,14 @@ TEST(FirmenRegie, PositionenAusStempelnUndMaterial)
     Stempel fremd = frStempel(u"s5"_s, u"STD-M"_s, 3600);
     fremd.projektId = u"p2"_s;
     fremd.projektName = u"Anderes"_s;
+    // another project that bears the same name is another project
+    Stempel namensvetter = frStempel(u"s6"_s, u"STD-M"_s, 3600);
+    namensvetter.projektId = u"p3"_s;
+    namensvetter.projektName = u"Halle Nord"_s;
+    // a start nobody could read, and an end before the start, bill no hours
+    Stempel ohneStart = frStempel(u"s7"_s, u"STD-M"_s, 3600);
+    ohneStart.start = QDateTime();
+    Stempel rueckwaerts = frStempel(u"s8"_s, u"STD-M"_s, -3600);
     firmenregie::Material kabel;
     kabel.id = u"m1"_s;
     kabel.projektId = u"p1"_s;
@@ -76,6 +84,9 @@ TEST(FirmenRegie, PositionenAusStempelnUndMaterial)
                                   laeuft,
                                   perName,
                                   fremd,
+                                  namensvetter,
+                                  ohneStart,
+                                  rueckwaerts,
                                   frStempel(u"s3"_s, {}, 30 * 60),
                                   // 59.9 s count as 59 s; two minutes still give a line
                                   frStempel(u"s4"_s, u"STD-H"_s, 120)};
@@ -130,7 +141,7 @@ TEST(FirmenRegie, PositionenAusStempelnUndMaterial)
 }
 
 // Cloud documents as the time clock and the site records write them: missing fields take their
-// defaults, unreadable times the epoch or none, and a field of the wrong kind fails the read.
+// defaults, unreadable times none, and a field of the wrong kind fails the read.
 TEST(FirmenRegie, DokumenteLesen)
 {
     const Stempel s = firmenregie::stempelAus({{u"id"_s, u"s1"_s},
@@ -141,7 +152,7 @@ TEST(FirmenRegie, DokumenteLesen)
                                                {sammlungen::abgerechnetInRechnungId, u"r1"_s}});
     EXPECT_EQ(s.id, u"s1"_s);
     EXPECT_TRUE(s.projektId.isEmpty());
-    EXPECT_EQ(s.start.toMSecsSinceEpoch(), 0);
+    EXPECT_FALSE(s.start.isValid());
     ASSERT_TRUE(s.ende.has_value());
     EXPECT_EQ(*s.ende, QDateTime(QDate(2026, 3, 2), QTime(10, 30)));
     EXPECT_DOUBLE_EQ(s.stundensatzVk, 58);

@@ -409,6 +409,33 @@ TEST(RechnungAusAuftrag, AusGespeichertemAuftrag)
     EXPECT_EQ(rechnungsbetrag::netto(r), 2500);
 }
 
+// A priced line nobody named is billed under a name that asks for one; the blank row kept
+// for typing gives no invoice line.
+TEST(RechnungAusAuftrag, UnbenannteZeileMitPreisWirdBerechnet)
+{
+    AuftragModel a;
+    a.id = u"AU2"_s;
+    a.mehrwertsteuerProzent = 19;
+    AuftragPosition ohneText;
+    ohneText.id = u"p1"_s;
+    ohneText.typ = AuftragPositionsTyp::manuell;
+    ohneText.vkProEinheitInCent = 2500;
+    AuftragPosition leer;
+    leer.id = u"p2"_s;
+    leer.typ = AuftragPositionsTyp::manuell;
+    a.positionen = {ohneText, leer};
+    EXPECT_EQ(a.nettoSummeInCent(), 2500);
+
+    Quellen q;
+    q.auftrag = auftrag::alsEntwurf(a);
+    q.mwstProzent = a.mehrwertsteuerProzent;
+    const QList<RechnungPosition> z = zeilen(q);
+    ASSERT_EQ(z.size(), 1);
+    EXPECT_EQ(z[0].bezeichnung, u"(ohne Bezeichnung)"_s);
+    EXPECT_EQ(z[0].gesamtInCent, 2500);
+    EXPECT_DOUBLE_EQ(summen(q).auftragNetto, 25.0);
+}
+
 } // namespace rechnungausauftragtest
 
 namespace rechnungausauftragtest {

@@ -5,6 +5,7 @@
 #include "kern/Id.h"
 #include "kern/Zahl.h"
 #include "logik/belege/AngebotZuAuftrag.h"
+#include "logik/pdf/AuftragPdf.h"
 #include "models/belege/AuftragModel.h"
 #include "models/belege/BestellEinheit.h"
 #include "oberflaeche/design/Abstaende.h"
@@ -21,6 +22,9 @@
 #include "provider/auftraege/AuftragListeNotifier.h"
 #include "provider/belege/BelegStore.h"
 #include "provider/firma/RechteStore.h"
+#include "provider/kollaboration/DokumentSperre.h"
+#include "provider/kollaboration/KollaborationsBereich.h"
+#include "provider/kollaboration/OeffnungsHalt.h"
 #include "provider/kunden/KundenListeNotifier.h"
 #include "provider/rechnungen/RechnungAusAuftrag.h"
 #include "provider/rechnungen/RechnungListeNotifier.h"
@@ -67,7 +71,13 @@ namespace {
 // Orders stay open to changes of their lines until they are billed or closed.
 bool adAenderbar(const AuftragModel &a)
 {
-    return a.status == AuftragStatus::entwurf || a.status == AuftragStatus::bestaetigt;
+    return auftragstatus::aenderbar(a.status);
+}
+
+// Goods leave for an order that is confirmed and not yet delivered in full.
+bool adLieferbar(const AuftragModel &a)
+{
+    return a.status == AuftragStatus::bestaetigt || a.status == AuftragStatus::inAusfuehrung;
 }
 
 Ton adTon(AuftragStatus s)
@@ -76,8 +86,10 @@ Ton adTon(AuftragStatus s)
     case AuftragStatus::storniert:
         return Ton::fehler;
     case AuftragStatus::abgerechnet:
+    case AuftragStatus::geliefert:
         return Ton::erfolg;
     case AuftragStatus::bestaetigt:
+    case AuftragStatus::inAusfuehrung:
         return Ton::primaer;
     case AuftragStatus::entwurf:
     case AuftragStatus::archiviert:
@@ -135,7 +147,30 @@ AuftragDetailSeite::AuftragDetailSeite(const AuftragSeitenDienste &dienste,
     m_angebot = aktion(design::konturKnopf(u"Angebot"_s, this, u"description"_s), u"Angebot"_s);
     m_bearbeiten =
         aktion(design::konturKnopf(u"Positionen bearbeiten"_s, this, u"edit"_s), u"Bearbeiten"_s);
+    m_statusWeiter = aktion(design::konturKnopf({}, this, u"arrow_forward"_s), u"StatusWeiter"_s);
+    m_stornieren =
+        aktion(design::konturKnopf(u"Auftrag stornieren"_s, this, u"block"_s), u"Stornieren"_s);
+    // The delivery note's editor takes the order's lines; it opens with the order named.
+    m_lieferschein =
+        aktion(design::konturKnopf(u"Lieferschein erstellen"_s, this, u"local_shipping"_s),
+               u"Lieferschein"_s);
+    if (m_dienste.pdfOeffnen) {
+        bauePapiere(false);
+        m_pdf = pdfKnopf();
+        connect(m_pdf, &QPushButton::clicked, this, [this] { drucke(); });
+    }
     m_empfaengerKarte = baueEmpfaenger();
+    m_gesperrt = design::text({}, TextStil::hinweis, this);
+    m_gesperrt->setObjectName(u"auftragGesperrt"_s);
+    m_gesperrt->setWordWrap(true);
+    m_gesperrt->hide();
+    inhalt()->addWidget(m_gesperrt);
+    if (m_dienste.kollaboration && !m_id.isEmpty()) {
+        m_halt = m_dienste.kollaboration->dokumentOeffnen(DokumentArt::auftrag, m_id);
+        m_sperre = m_dienste.kollaboration->dokumentSperre(DokumentArt::auftrag, m_id);
+        if (m_sperre)
+            connect(m_sperre, &DokumentSperre::geaendert, this, [this] { aktualisiere(); });
+    }
     m_fehlt = design::text(u"Auftrag nicht gefunden"_s, TextStil::titel, this);
     m_fehlt->setObjectName(u"auftragFehlt"_s);
     m_fehlt->setAlignment(Qt::AlignCenter);
@@ -192,6 +227,32 @@ AuftragDetailSeite::AuftragDetailSeite(const AuftragSeitenDienste &dienste,
         if (m_router)
             m_router->push(u"/auftrag/"_s + m_id + u"/rechnung"_s);
     });
+    connect(m_statusWeiter, &QPushButton::clicked, this, [this] {
+        if (!haeltSperre() || m_arbeitskopie)
+            return;
+        meldeEnde(m_dienste.auftraege.statusWeiter(m_id), u"Status geändert"_s);
+    });
+    connect(m_stornieren, &QPushButton::clicked, this, [this] {
+        const auto a = m_dienste.auftraege.auftrag(m_id);
+        if (!a || !haeltSperre())
+            return;
+        const bool spaet =
+            a->status == AuftragStatus::geliefert || a->status == AuftragStatus::abgerechnet;
+        stornoFragen(u"Auftrag "_s + a->nummer,
+                     spaet ? u"Hinweis: Bei bereits geliefertem/abgerechnetem Auftrag ist eine "
+                             "Stornorechnung (Kreditnote) sauberer als ein Storno des Auftrags."_s
+                           : QString(),
+                     [this, nummer = a->nummer](const QString &grund) {
+                         bearbeitenBeenden();
+                         meldeEnde(m_dienste.auftraege.auftragStornieren(m_id, grund),
+                                   nummer + u" storniert."_s);
+                     });
+    });
+    connect(m_lieferschein, &QPushButton::clicked, this, [this] {
+        const auto a = m_dienste.auftraege.auftrag(m_id);
+        if (a && m_router && adLieferbar(*a) && haeltSperre())
+            m_router->push(u"/ausgangslieferschein/neu?auftrag="_s + m_id);
+    });
     connect(m_angebot, &QPushButton::clicked, this, [this] {
         const auto a = m_dienste.auftraege.auftrag(m_id);
         if (a && m_router && !a->referenzAngebotId.isEmpty())
@@ -206,9 +267,28 @@ AuftragDetailSeite::AuftragDetailSeite(const AuftragSeitenDienste &dienste,
     aktualisiere();
 }
 
+AuftragDetailSeite::~AuftragDetailSeite() = default;
+
+bool AuftragDetailSeite::haeltSperre() const
+{
+    if (!m_dienste.kollaboration || m_dienste.auftraege.nutzerUid().isEmpty())
+        return true;
+    return m_sperre && m_sperre->zustand().hatLock && !m_sperre->zustand().lockVerloren;
+}
+
 void AuftragDetailSeite::aktualisiere()
 {
     const auto a = m_dienste.auftraege.auftrag(m_id);
+    const bool sperre = haeltSperre();
+    m_gesperrt->setVisible(a && !sperre);
+    if (a && !sperre) {
+        const LockOwnerInfo info = m_sperre ? m_sperre->ownerInfo() : LockOwnerInfo {};
+        m_gesperrt->setText(info.gehaltenVonName && !info.istEigen
+                                ? *info.gehaltenVonName
+                                    + u" bearbeitet diesen Auftrag. Er ist nur zum Lesen offen."_s
+                                : u"Der Auftrag ist nur zum Lesen offen, bis seine Sperre "
+                                  "gewährt ist."_s);
+    }
     m_zeilenKarte->setVisible(a.has_value());
     m_angebot->setVisible(a && !a->referenzAngebotId.isEmpty());
     // an unknown order shows only that
@@ -219,9 +299,33 @@ void AuftragDetailSeite::aktualisiere()
         m_rechnung->setVisible(false);
         m_editor->setVisible(false);
         m_bearbeiten->setVisible(false);
+        m_lieferschein->setVisible(false);
+        m_statusWeiter->setVisible(false);
+        m_stornieren->setVisible(false);
+        if (m_pdf)
+            m_pdf->setVisible(false);
         return;
     }
-    QStringList fakten {u"Bestätigt "_s + datum::anzeige(a->stand().date())};
+    if (m_pdf)
+        m_pdf->setVisible(true);
+    const bool freigeben =
+        !m_dienste.rechte || m_dienste.rechte->darf(Modul::auftraege, Recht::freigeben);
+    const auto naechster = auftragstatus::naechster(a->status);
+    // billing is the invoice's step, not a press here
+    m_statusWeiter->setVisible(sperre && freigeben && naechster && !m_arbeitskopie
+                               && *naechster != AuftragStatus::abgerechnet);
+    if (naechster)
+        m_statusWeiter->setText(u"Status → "_s + bezeichnung(*naechster));
+    m_stornieren->setVisible(sperre && freigeben && a->status != AuftragStatus::entwurf
+                             && a->status != AuftragStatus::storniert
+                             && a->status != AuftragStatus::archiviert);
+    // Goods leave only for a confirmed order, and only for whoever may book stock.
+    m_lieferschein->setVisible(
+        sperre && adLieferbar(*a)
+        && (!m_dienste.rechte || m_dienste.rechte->darf(Modul::lager, Recht::anlegen)));
+    // a draft nobody confirmed yet shows when it was made
+    QStringList fakten {(a->bestaetigtAm ? u"Bestätigt "_s : u"Erstellt "_s)
+                        + datum::anzeige(a->stand().date())};
     if (!a->referenzAngebotsnummer.isEmpty())
         fakten << u"aus Angebot "_s + a->referenzAngebotsnummer;
     if (!a->kundenBestellnummer.isEmpty())
@@ -253,9 +357,18 @@ void AuftragDetailSeite::aktualisiere()
     m_summen->setText(adSummen(m_arbeitskopie ? *m_arbeitskopie : *a));
     const bool darfAendern = adAenderbar(*a)
         && (!m_dienste.rechte || m_dienste.rechte->darf(Modul::auftraege, Recht::bearbeiten));
-    if (m_arbeitskopie && !darfAendern)
+    if (m_arbeitskopie && !darfAendern) {
+        // billed, closed or the right gone meanwhile: the lines stay as stored, and the user
+        // learns why his typing went
+        Hinweisleiste::zeigeIn(this,
+                               u"Die Positionen sind nicht mehr änderbar (abgerechnet, geschlossen "
+                               "oder ohne Recht); die Änderungen wurden nicht gespeichert."_s,
+                               Hinweisleiste::Art::info);
         bearbeitenBeenden();
-    m_bearbeiten->setVisible(darfAendern && !m_arbeitskopie);
+    }
+    // a lock lost meanwhile keeps the typed lines on screen, only saving waits for it
+    m_bearbeiten->setVisible(sperre && darfAendern && !m_arbeitskopie);
+    m_speichern->setEnabled(sperre && !m_speichert);
     m_zeilen->setVisible(!m_arbeitskopie);
     m_bearbeitung->setVisible(m_arbeitskopie.has_value());
     if (auto *titel = m_zeilenKarte->findChild<QLabel *>(u"kartenTitel"_s))
@@ -272,8 +385,10 @@ void AuftragDetailSeite::aktualisiere()
                             ? u"Rechnung aktualisieren"_s
                             : u"Rechnung öffnen"_s);
     m_rechnung->setVisible(a->status != AuftragStatus::storniert && (darf || bestehend));
-    m_rechnung->setEnabled(!m_speichert);
-    m_editor->setVisible(a->status != AuftragStatus::storniert && darf
+    // opening an issued invoice writes nothing; writing one needs the order's lock
+    m_rechnung->setEnabled(
+        !m_speichert && (sperre || (bestehend && bestehend->status != RechnungStatus::entwurf)));
+    m_editor->setVisible(sperre && a->status != AuftragStatus::storniert && darf
                          && (!bestehend || bestehend->status == RechnungStatus::entwurf));
 }
 
@@ -283,6 +398,8 @@ void AuftragDetailSeite::rechnungSchreiben()
     if (!a || m_speichert)
         return;
     const auto bestehend = rechnungausauftrag::bestehende(m_dienste.rechnungen.liste(), a->id);
+    if (!haeltSperre() && !(bestehend && bestehend->status != RechnungStatus::entwurf))
+        return;
     // An issued invoice is a business record: it is opened, never rewritten from the order.
     if (bestehend && bestehend->status != RechnungStatus::entwurf) {
         if (m_router)
@@ -499,16 +616,24 @@ void AuftragDetailSeite::speichern()
 {
     if (!m_arbeitskopie || m_speichert)
         return;
+    if (!haeltSperre()) {
+        Hinweisleiste::zeigeIn(this,
+                               u"Auftrag nicht gespeichert: Ein anderer bearbeitet ihn gerade."_s,
+                               Hinweisleiste::Art::fehler);
+        return;
+    }
     m_speichert = true;
     m_speichern->setEnabled(false);
+    // Only the lines are the page's: the header and state are written onto the order as
+    // stored, so an invoice that billed it meanwhile is not undone.
     fortsetzung::wennFertig(
-        m_dienste.auftraege.auftragSpeichern(*m_arbeitskopie),
+        m_dienste.auftraege.positionenSpeichern(m_id, m_arbeitskopie->positionen),
         this,
-        [this](const QFuture<AuftragModel> &f) {
+        [this](QFuture<void> f) {
             m_speichert = false;
             m_speichern->setEnabled(true);
             try {
-                (void)f.result();
+                f.waitForFinished();
                 Hinweisleiste::zeigeIn(this, u"Auftrag gespeichert"_s, Hinweisleiste::Art::erfolg);
                 bearbeitenBeenden();
             } catch (...) {
@@ -519,4 +644,28 @@ void AuftragDetailSeite::speichern()
                                        Hinweisleiste::Art::fehler);
             }
         });
+}
+
+void AuftragDetailSeite::drucke()
+{
+    const auto a = m_dienste.auftraege.auftrag(m_id);
+    if (!a || !m_dienste.pdfOeffnen)
+        return;
+    const QString name =
+        u"Auftragsbestaetigung_"_s + (a->nummer.isEmpty() ? a->id : a->nummer) + u".pdf"_s;
+    papierBauen(
+        m_pdf,
+        [auftrag = *a, absender = m_dienste.absender ? m_dienste.absender() : pdf::Absender {}] {
+            return pdf::auftragPdf(auftrag, absender);
+        },
+        [this, name](const QByteArray &pdf) {
+            const PdfAblage ablage = m_dienste.pdfOeffnen(pdf, name);
+            if (ablage.pfad.isEmpty())
+                Hinweisleiste::zeigeIn(
+                    this, u"PDF konnte nicht gespeichert werden."_s, Hinweisleiste::Art::fehler);
+            else if (!ablage.geoeffnet)
+                Hinweisleiste::zeigeIn(
+                    this, u"PDF gespeichert: "_s + ablage.pfad, Hinweisleiste::Art::info);
+        },
+        u"Fehler: PDF konnte nicht erstellt werden"_s);
 }

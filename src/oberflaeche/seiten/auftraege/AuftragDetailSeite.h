@@ -5,11 +5,15 @@
 #include "oberflaeche/seiten/belege/BelegEditor.h"
 
 #include <QHash>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
+class DokumentSperre;
+class OeffnungsHalt;
 class PositionEditorCard;
 
 namespace auftragseite {
@@ -52,6 +56,12 @@ public:
                        QString id,
                        Router *router,
                        QWidget *parent = nullptr);
+    ~AuftragDetailSeite() override;
+
+    // Whether this page may write: signed out there is nothing shared to lock; signed in, only
+    // while the page holds the order's lock itself. A lock still loading or not granted keeps
+    // every writing action shut.
+    [[nodiscard]] bool haeltSperre() const;
 
 private:
     void aktualisiere();
@@ -62,8 +72,12 @@ private:
     void aendere(const QString &positionId,
                  const std::function<void(AuftragPosition &)> &aenderung);
     void speichern();
+    void drucke();
 
     AuftragSeitenDienste m_dienste;
+    std::unique_ptr<OeffnungsHalt> m_halt;
+    QPointer<DokumentSperre> m_sperre;
+    QLabel *m_gesperrt = nullptr;
     QString m_id;
     Router *m_router = nullptr;
     QWidget *m_zeilenKarte = nullptr;
@@ -74,6 +88,10 @@ private:
     QPushButton *m_rechnung = nullptr;
     QPushButton *m_editor = nullptr;
     QPushButton *m_angebot = nullptr;
+    QPushButton *m_lieferschein = nullptr;
+    QPushButton *m_statusWeiter = nullptr;
+    QPushButton *m_stornieren = nullptr;
+    QPushButton *m_pdf = nullptr;
     bool m_speichert = false;
 
     QPushButton *m_bearbeiten = nullptr;

@@ -2,6 +2,7 @@
 
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/auftraege/AuftragDetailSeite.h"
+#include "oberflaeche/seiten/auftraege/AuftragListeSeite.h"
 
 using namespace Qt::StringLiterals;
 
@@ -9,6 +10,9 @@ namespace auftragseiten {
 
 void registriereSeiten(Router &router, const AuftragSeitenDienste &dienste)
 {
+    router.registriere(
+        Route {u"/auftraege"_s, u"AuftragListeSeite"_s, {}, {}},
+        [dienste](const SeitenAufruf &a) { return new AuftragListeSeite(dienste, a.router); });
     router.registriere(Route {u"/auftrag/:id"_s, u"AuftragDetailSeite"_s, {}, {}},
                        [dienste](const SeitenAufruf &a) {
                            return new AuftragDetailSeite(

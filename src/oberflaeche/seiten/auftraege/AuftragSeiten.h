@@ -1,8 +1,18 @@
 #pragma once
 
+#include "logik/pdf/Absender.h"
+#include "oberflaeche/seiten/angebote/AngebotSeitenDienste.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
 class AppArtikelService;
 class AuftragListeNotifier;
+class KollaborationsBereich;
 class KundenListeNotifier;
+class NutzerprofilNotifier;
 class RechnungListeNotifier;
 class RechteStore;
 class Router;
@@ -20,11 +30,20 @@ struct AuftragSeitenDienste
     const KundenListeNotifier *kunden = nullptr;
     // the own articles a line finds while its designation is typed; none: no suggestions
     const AppArtikelService *artikel = nullptr;
+    // what a new order takes from the user's profile (Incoterms, small business, reverse
+    // charge); none: the record's defaults
+    const NutzerprofilNotifier *profil = nullptr;
+    // the sender printed on the order confirmation, and where its PDF goes; without them the
+    // page offers no PDF
+    std::function<pdf::Absender()> absender = {};
+    std::function<PdfAblage(const QByteArray &pdf, const QString &name)> pdfOeffnen = {};
+    // the document locks; without them (pages built alone) no lock is taken
+    KollaborationsBereich *kollaboration = nullptr;
 };
 
 namespace auftragseiten {
 
-// The order page at "/auftrag/:id".
+// The order list at "/auftraege" and the order page at "/auftrag/:id".
 void registriereSeiten(Router &router, const AuftragSeitenDienste &dienste);
 
 } // namespace auftragseiten

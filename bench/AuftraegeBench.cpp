@@ -1,0 +1,243 @@
+#include "BenchMessung.h"
+#include "kern/Datum.h"
+#include "kern/Id.h"
+#include "kern/json/Json.h"
+#include "kern/json/Schema.h"
+#include "logik/pdf/AuftragPdf.h"
+#include "logik/pdf/Ausgabe.h"
+#include "logik/pdf/Seiten.h"
+#include "models/belege/AuftragModel.h"
+#include "plattform/Datenbank.h"
+#include "plattform/SystemUhr.h"
+#include "plattform/cloud/Anmeldung.h"
+#include "plattform/cloud/Funktionen.h"
+#include "plattform/cloud/heim/CloudHeim.h"
+#include "provider/auftraege/AuftragDefinition.h"
+#include "provider/auftraege/AuftragListeNotifier.h"
+#include "provider/bereich/BereichsAbgleich.h"
+#include "provider/bereich/BereichsCodec.h"
+#include "provider/bereich/BereichsStore.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <benchmark/benchmark.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QDateTime abZeit(QDate(2026, 3, 2), QTime(9, 0));
+
+AuftragModel abBeispiel(int i, int zeilen)
+{
+    AuftragModel a;
+    a.id = u"auftrag-%1"_s.arg(i);
+    a.nummer = u"AB-2026-%1"_s.arg(qint64(i + 1), 7, 10, QChar(u'0'));
+    a.kundenname = u"Kunde %1 GmbH"_s.arg(i);
+    a.kundenAdresse = u"Hauptstraße %1\n10115 Berlin"_s.arg(i % 300);
+    a.status = i % 3 ? AuftragStatus::bestaetigt : AuftragStatus::abgerechnet;
+    a.erstelltAm = abZeit.addSecs(-i * 3600);
+    a.geaendertAm = a.erstelltAm;
+    a.bestaetigtAm = a.erstelltAm;
+    a.eigentuemerId = u"U1"_s;
+    for (int z = 0; z < zeilen; ++z) {
+        AuftragPosition p;
+        p.id = u"%1-%2"_s.arg(i).arg(z);
+        p.typ = AuftragPositionsTyp::uebernommen;
+        p.bezeichnung = u"Leuchte Typ %1 montiert"_s.arg(z);
+        p.beschreibung = u"Einlegeleuchte für Rasterdecken, UGR < 19"_s;
+        p.menge = 1 + z % 5;
+        p.vkProEinheitInCent = 1990 + z;
+        p.ekProEinheitInCent = 1500 + z;
+        p.positionsNummer = (z + 1) * 10;
+        a.positionen << p;
+    }
+    return a;
+}
+
+// Orders of twenty lines in one file per size, written once per process.
+struct AuftragsDatei
+{
+    QTemporaryDir tmp;
+    QString pfad;
+    QList<AuftragModel> auftraege;
+
+    explicit AuftragsDatei(int anzahl)
+        : pfad(tmp.filePath(auftrag::definition().dateiName))
+    {
+        auto db = Datenbank::oeffne(pfad, auftrag::definition().bereich.schema);
+        const BereichsCodec<AuftragModel> codec(
+            auftrag::definition().bereich.tabelle.spaltenNamen());
+        QList<QVariantList> zeilen;
+        for (int i = 0; i < anzahl; ++i) {
+            auftraege << abBeispiel(i, 20);
+            zeilen << codec.zeile(auftraege.last());
+        }
+        db->stapel(bereich::upsertSql(auftrag::definition().bereich.tabelle), zeilen);
+    }
+};
+
+AuftragsDatei &abDatei(int anzahl)
+{
+    static std::map<int, std::unique_ptr<AuftragsDatei>> dateien;
+    auto &d = dateien[anzahl];
+    if (!d)
+        d = std::make_unique<AuftragsDatei>(anzahl);
+    return *d;
+}
+
+// The store's load as its worker runs it: read and decode the orders with their lines. The UI
+// thread only swaps the finished list in, so no stall is measured here.
+void BM_AuftraegeLadenImArbeiter(benchmark::State &state)
+{
+    const int anzahl = static_cast<int>(state.range(0));
+    const auto art = auftrag::definition().bereich;
+    const QString pfad = abDatei(anzahl).pfad;
+    const qint64 cpu0 = benchmessung::cpuNs();
+    for (auto _ : state) {
+        const auto ladung = BereichsStore<AuftragModel>::lade(art, pfad, {u"U1"_s, {}, {}});
+        if (ladung.liste.size() != anzahl)
+            state.SkipWithError("nicht alle Aufträge gelesen");
+        benchmark::DoNotOptimize(ladung.liste.size());
+    }
+    state.counters["cpu_ms"] = benchmark::Counter(double(benchmessung::cpuNs() - cpu0) / 1e6,
+                                                  benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_AuftraegeLadenImArbeiter)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+// Only opening the file as the load does, to tell its fixed cost from the reading.
+void BM_AuftragsDateiOeffnenNurOeffnen(benchmark::State &state)
+{
+    const QString pfad = abDatei(1000).pfad;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Datenbank::oeffne(pfad, auftrag::definition().bereich.schema));
+}
+BENCHMARK(BM_AuftragsDateiOeffnenNurOeffnen)->Unit(benchmark::kMillisecond);
+
+// A sync of unchanged orders: the cloud copies decoded and merged, which must decide to write
+// nothing and send nothing.
+void BM_AuftraegeSyncUnveraendert(benchmark::State &state)
+{
+    const int anzahl = static_cast<int>(state.range(0));
+    const auto art = auftrag::definition().bereich;
+    const QList<AuftragModel> lokal = abDatei(5000).auftraege.mid(0, anzahl);
+    QHash<QString, QString> zeiten;
+    QList<json::Json> wolke;
+    for (const AuftragModel &a : lokal) {
+        zeiten.insert(a.id, datum::isoText(a.geaendertAm));
+        wolke << json::schreibe(a);
+    }
+    const qint64 cpu0 = benchmessung::cpuNs();
+    for (auto _ : state) {
+        QHash<QString, Fassung<AuftragModel>> remote;
+        for (const json::Json &j : wolke) {
+            AuftragModel a = json::lese<AuftragModel>(j);
+            const QString id = a.id;
+            remote.insert(id, {std::move(a), false});
+        }
+        const auto abgleich =
+            bereich::gleicheAb(art, lokal, zeiten, remote, {}, {u"U1"_s, {}, {}}, abZeit);
+        if (!abgleich.lokalSchreiben.isEmpty() || !abgleich.hochladen.isEmpty()
+            || !abgleich.gestempelt.isEmpty())
+            state.SkipWithError("ein unveränderter Abgleich schreibt");
+    }
+    state.counters["cpu_ms"] = benchmark::Counter(double(benchmessung::cpuNs() - cpu0) / 1e6,
+                                                  benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_AuftraegeSyncUnveraendert)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+// One save of the order page's lines as the application makes it: through the order store on
+// the embedded cloud home (rights, the record as stored, renumbering, the row, the list, the
+// cloud copy handed off), beside the given number of stored orders. Each iteration is one
+// save; the repetitions give the p95.
+void BM_AuftragZeilenSpeichern(benchmark::State &state)
+{
+    const int anzahl = static_cast<int>(state.range(0));
+    QTemporaryDir tmp;
+    SystemUhr uhr;
+    CloudHeim heim({tmp.filePath(u"heim"_s), 1000, 500}, uhr, nullptr);
+    benchmessung::warte(heim.starte());
+    const QString uid =
+        benchmessung::warte(heim.anmeldung().registrieren(u"bench@x.de"_s, u"geheim123"_s)).uid;
+    const json::Json firma =
+        benchmessung::warte(heim.funktionen().aufrufen(u"firmaAnlegen"_s, {{"name", "Bench"}}));
+    const BereichsNutzer nutzer {
+        uid, json::textOder(firma, "lizenzSchluessel"), json::textOder(firma, "firmaId")};
+    auto db = Datenbank::oeffne(tmp.filePath(auftrag::definition().dateiName),
+                                auftrag::definition().bereich.schema);
+    const BereichsCodec<AuftragModel> codec(auftrag::definition().bereich.tabelle.spaltenNamen());
+    QList<QVariantList> zeilen;
+    for (int i = 0; i < anzahl; ++i) {
+        AuftragModel a = abBeispiel(i, 20);
+        a.eigentuemerId = uid;
+        a.lizenzSchluessel = nutzer.lizenzSchluessel;
+        zeilen << codec.zeile(a);
+    }
+    db->stapel(bereich::upsertSql(auftrag::definition().bereich.tabelle), zeilen);
+    AuftragListeNotifier auftraege({*db, heim.dokumente(), uhr, [nutzer] { return nutzer; }, {}});
+    auftraege.ladeJetzt();
+    while (auftraege.laedt())
+        QCoreApplication::processEvents();
+    const QString id = u"auftrag-7"_s;
+    QList<AuftragPosition> positionen = auftraege.auftrag(id)->positionen;
+    benchmessung::UiStockung stockung;
+    const qint64 cpu0 = benchmessung::cpuNs();
+    int n = 0;
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        positionen[0].bezeichnung = u"Fassung %1"_s.arg(++n);
+        benchmessung::warte(auftraege.positionenSpeichern(id, positionen));
+        state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
+    }
+    state.counters["cpu_ms"] = benchmark::Counter(double(benchmessung::cpuNs() - cpu0) / 1e6,
+                                                  benchmark::Counter::kAvgIterations);
+    state.counters["ui_stockung_ms"] = stockung.laengsteMs();
+}
+BENCHMARK(BM_AuftragZeilenSpeichern)
+    ->Arg(500)
+    ->Arg(5000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(40)
+    ->ComputeStatistics("p95",
+                        [](const std::vector<double> &v) {
+                            std::vector<double> s = v;
+                            std::sort(s.begin(), s.end());
+                            return s[std::min(s.size() - 1, size_t(double(s.size()) * 0.95))];
+                        })
+    ->ReportAggregatesOnly(true);
+
+// An order confirmation to PDF bytes: layout, pages, writer and the font pass.
+void BM_AuftragPdf(benchmark::State &state)
+{
+    const AuftragModel a = abBeispiel(7, static_cast<int>(state.range(0)));
+    pdf::Absender absender;
+    absender.firma = u"Lichtwerk Elektrotechnik GmbH"_s;
+    const qint64 cpu0 = benchmessung::cpuNs();
+    for (auto _ : state) {
+        const auto bytes = pdf::auftragPdf(a, absender);
+        if (!bytes.ok())
+            state.SkipWithError("PDF nicht gebaut");
+        benchmark::DoNotOptimize(bytes.ok());
+    }
+    state.counters["cpu_ms"] = benchmark::Counter(double(benchmessung::cpuNs() - cpu0) / 1e6,
+                                                  benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_AuftragPdf)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

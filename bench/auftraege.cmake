@@ -1,0 +1,2 @@
+quorvane_benchmark(bench_auftraege AuftraegeBench.cpp)
+target_link_libraries(bench_auftraege PRIVATE provider)

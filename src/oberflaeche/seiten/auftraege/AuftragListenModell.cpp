@@ -1,0 +1,92 @@
+#include "oberflaeche/seiten/auftraege/AuftragListenModell.h"
+
+#include "provider/auftraege/AuftragListeNotifier.h"
+
+#include <QTime>
+
+using namespace Qt::StringLiterals;
+
+namespace auftragliste {
+
+bool passt(const AuftragModel &a, const Filter &f)
+{
+    if (f.status && a.status != *f.status)
+        return false;
+    if (f.nurMeine && !f.uid.isEmpty() && a.eigentuemerId != f.uid)
+        return false;
+    if (f.von && f.bis) {
+        const QDateTime start(*f.von, QTime(0, 0));
+        const QDateTime ende(f.bis->addDays(1), QTime(0, 0));
+        if (!(a.erstelltAm > start && a.erstelltAm < ende))
+            return false;
+    }
+    const QString suche = f.suche.trimmed();
+    if (suche.isEmpty())
+        return true;
+    return a.nummer.contains(suche, Qt::CaseInsensitive)
+        || a.kundenname.contains(suche, Qt::CaseInsensitive)
+        || a.kundenBestellnummer.contains(suche, Qt::CaseInsensitive);
+}
+
+Spanne spanne(const QDate &heute)
+{
+    return {QDate(heute.year() - 5, 1, 1), QDate(heute.year() + 1, 1, 1)};
+}
+
+QDate eingepasst(const QDate &tag, const Spanne &s)
+{
+    if (!tag.isValid() || tag < s.frueheste)
+        return s.frueheste;
+    return tag > s.spaeteste ? s.spaeteste : tag;
+}
+
+QString betrag(const AuftragModel &a)
+{
+    const qint64 c = a.bruttoSummeInCent();
+    const qint64 b = c < 0 ? -c : c;
+    return (c < 0 ? u"-"_s : QString()) + QString::number(b / 100) + u'.'
+        + u"%1"_s.arg(b % 100, 2, 10, QLatin1Char('0')) + u" €"_s;
+}
+
+} // namespace auftragliste
+
+AuftragListenModell::AuftragListenModell(const AuftragListeNotifier &auftraege, QObject *parent)
+    : QAbstractListModel(parent)
+    , m_auftraege(auftraege)
+{
+    aktualisiere();
+}
+
+int AuftragListenModell::rowCount(const QModelIndex &eltern) const
+{
+    return eltern.isValid() ? 0 : static_cast<int>(m_zeilen.size());
+}
+
+QVariant AuftragListenModell::data(const QModelIndex &index, int rolle) const
+{
+    const AuftragModel *a = auftrag(index.row());
+    if (!a || rolle != Qt::DisplayRole)
+        return {};
+    return a->nummer.isEmpty() ? u"— neu —"_s : a->nummer;
+}
+
+const AuftragModel *AuftragListenModell::auftrag(int zeile) const
+{
+    return zeile >= 0 && zeile < m_zeilen.size() ? &m_zeilen[zeile] : nullptr;
+}
+
+void AuftragListenModell::setzeFilter(auftragliste::Filter filter)
+{
+    m_filter = std::move(filter);
+    aktualisiere();
+}
+
+void AuftragListenModell::aktualisiere()
+{
+    beginResetModel();
+    m_zeilen.clear();
+    for (const AuftragModel &a : m_auftraege.liste())
+        if (auftragliste::passt(a, m_filter))
+            m_zeilen << a;
+    endResetModel();
+}
