@@ -34,6 +34,7 @@
 #include "plattform/cloud/Anmeldung.h"
 #include "provider/AppKontext.h"
 #include "provider/anfragen/AnfragenBereich.h"
+#include "provider/anfragen/ProjektStueckliste.h"
 #include "provider/angebote/AngebotBereich.h"
 #include "provider/angebote/AngebotListeNotifier.h"
 #include "provider/anmeldung/AnmeldeZustand.h"
@@ -316,6 +317,13 @@ HauptFenster::HauptFenster(AppKontext &kontext,
          [belegPdfOeffnen](const QByteArray &pdf, const QString &name) {
              (void)belegPdfOeffnen(pdf, name);
          }});
+    m_anfrageStueckliste = std::make_unique<ProjektStueckliste>(
+        kontext.projekte().liste(),
+        kontext.artikel(),
+        [k] { return k->leuchten().store().liste(); },
+        [profil = &kontext.konto().nutzerprofil()] { return profil->profil(); });
+    m_anfragen = &kontext.anfragen();
+    m_anfragen->setzeStueckliste(m_anfrageStueckliste.get());
     {
         AnfrageSeitenDienste d {kontext.anfragen().liste(),
                                 kontext.lieferanten().liste(),
@@ -418,7 +426,12 @@ HauptFenster::HauptFenster(AppKontext &kontext,
     anmeldungGeaendert();
 }
 
-HauptFenster::~HauptFenster() = default;
+HauptFenster::~HauptFenster()
+{
+    // the inquiry area outlives the window and must not keep asking its bill of materials
+    if (m_anfragen)
+        m_anfragen->setzeStueckliste(nullptr);
+}
 
 void HauptFenster::anmeldungGeaendert()
 {

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+class AnfragenBereich;
+class ProjektStueckliste;
 class AppVerfuegbarkeitsQuelle;
 class AppKontext;
 class Hinweisleiste;
@@ -45,6 +47,8 @@ private:
     std::unique_ptr<Teilen> m_eigenesTeilen;
     std::unique_ptr<Firmenstandort> m_firmenstandort;
     std::unique_ptr<AppVerfuegbarkeitsQuelle> m_verfuegbarkeit;
+    std::unique_ptr<ProjektStueckliste> m_anfrageStueckliste;
+    AnfragenBereich *m_anfragen = nullptr;
     QStackedWidget *m_wurzel;
     QStackedWidget *m_seiten;
     Hinweisleiste *m_hinweise;
