@@ -1,6 +1,5 @@
-#include "logik/beleuchtung/RadiosityAustausch.h"
-
 #include "logik/beleuchtung/Parallel.h"
+#include "logik/beleuchtung/RadiosityAustausch.h"
 
 #include <cstdlib>
 #include <new>
