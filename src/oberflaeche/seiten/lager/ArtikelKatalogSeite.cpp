@@ -10,6 +10,7 @@
 #include "oberflaeche/design/Formular.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/Karte.h"
+#include "oberflaeche/design/UmbruchReihe.h"
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/belege/VerfuegbarkeitDialog.h"
 #include "plattform/Fortsetzung.h"
@@ -172,8 +173,9 @@ ArtikelKatalogSeite::ArtikelKatalogSeite(const Dienste &dienste, Router *router,
     m_zaehler->setObjectName(u"artikelZaehler"_s);
     inhalt()->addWidget(m_zaehler);
 
-    auto *reihe = new QHBoxLayout;
-    reihe->setSpacing(abstaende::normal);
+    // the search takes the row; the actions wrap below it in a narrow window rather than
+    // widen the page
+    auto *reihe = new design::UmbruchReihe(abstaende::normal);
     m_suche = new QLineEdit(this);
     m_suche->setObjectName(u"artikelSuche"_s);
     m_suche->setPlaceholderText(u"Artikelnummer, Bezeichnung, Hersteller, EAN …"_s);
@@ -182,7 +184,8 @@ ArtikelKatalogSeite::ArtikelKatalogSeite(const Dienste &dienste, Router *router,
     m_neu->setObjectName(u"artikelNeu"_s);
     m_leeren = design::konturKnopf(u"Katalog komplett leeren"_s, this, u"delete_sweep"_s);
     m_leeren->setObjectName(u"katalogLeeren"_s);
-    reihe->addWidget(m_suche, 1);
+    m_suche->setMinimumWidth(0);
+    inhalt()->addWidget(m_suche);
     reihe->addWidget(m_neu);
     reihe->addWidget(m_leeren);
     inhalt()->addLayout(reihe);
