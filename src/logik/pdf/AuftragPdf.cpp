@@ -1,5 +1,7 @@
 #include "logik/pdf/AuftragPdf.h"
 
+#include "kern/Geld.h"
+#include "kern/Zahl.h"
 #include "logik/pdf/Ausgabe.h"
 #include "logik/pdf/BelegKopf.h"
 #include "logik/pdf/BelegThema.h"
@@ -225,18 +227,18 @@ Block auftragHinweis(const AuftragModel &a)
 
 } // namespace
 
+// The same German forms as the quote, the invoice and the screen: the customer reads one paper
+// after the other.
 QString auftragBetrag(qint64 cent)
 {
-    const qint64 betrag = cent < 0 ? -cent : cent;
-    return (cent < 0 ? u"-"_s : QString()) + QString::number(betrag / 100) + u'.'
-        + QStringLiteral("%1").arg(betrag % 100, 2, 10, QLatin1Char('0'));
+    return geld::formatiereOhneZeichen(cent);
 }
 
 QString auftragMenge(double menge)
 {
     if (menge == std::floor(menge) && std::abs(menge) < 1e15)
         return QString::number(static_cast<qint64>(menge));
-    return QString::number(menge, 'f', 2);
+    return zahl::anzeige(menge, 2);
 }
 
 BelegKopfDaten kopfAusAuftrag(const AuftragModel &a)

@@ -97,8 +97,8 @@ QString apText(const QByteArray &pdf, QTemporaryDir &ordner)
 } // namespace
 
 // The confirmation as independent readers see it: title, dates, lines with quantities and
-// amounts written with a point, the cancelled line with its reason and no amount, notes for the
-// confirmation only, the sums with VAT; the file is sound and its fonts embedded.
+// amounts written as on every other paper, the cancelled line with its reason and no amount, notes
+// for the confirmation only, the sums with VAT; the file is sound and its fonts embedded.
 TEST(AuftragPdf, TextSummenUndDatei)
 {
     if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty())
@@ -114,21 +114,21 @@ TEST(AuftragPdf, TextSummenUndDatei)
                                     u"06.03.2025"_s,
                                     u"Beleuchtung"_s,
                                     u"Panel LED"_s,
-                                    u"100.00"_s,
-                                    u"300.00"_s,
-                                    u"1.50"_s,
-                                    u"12.50"_s,
-                                    u"18.75"_s,
+                                    u"100,00"_s,
+                                    u"300,00"_s,
+                                    u"1,50"_s,
+                                    u"12,50"_s,
+                                    u"18,75"_s,
                                     u"DL-100"_s,
                                     u"› Farbe weiß"_s,
                                     u"STORNIERT: Kunde verzichtet"_s,
                                     u"Zwischensumme"_s,
                                     u"Zwischensumme (netto)"_s,
-                                    u"318.75 €"_s,
+                                    u"318,75 €"_s,
                                     u"zzgl. MwSt 19 %"_s,
-                                    u"60.56 €"_s,
+                                    u"60,56 €"_s,
                                     u"Auftragssumme"_s,
-                                    u"379.31 €"_s,
+                                    u"379,31 €"_s,
                                     u"Seite 1 / 1"_s}) {
         SCOPED_TRACE(erwartet.toStdString());
         EXPECT_TRUE(text.contains(erwartet)) << text.toStdString();
@@ -136,8 +136,8 @@ TEST(AuftragPdf, TextSummenUndDatei)
     EXPECT_FALSE(text.contains(u"Nur für den Lieferanten"_s));
     EXPECT_FALSE(text.contains(u"§ 13b"_s));
     // the cancelled line keeps its price but adds nothing: 2 × 99.00 appears nowhere
-    EXPECT_TRUE(text.contains(u"99.00"_s));
-    EXPECT_FALSE(text.contains(u"198.00"_s));
+    EXPECT_TRUE(text.contains(u"99,00"_s));
+    EXPECT_FALSE(text.contains(u"198,00"_s));
 
     const QString datei = ordner.filePath(u"auftrag.pdf"_s);
     const auto check = apStarte(u"qpdf"_s, {u"--check"_s, datei});
@@ -218,18 +218,18 @@ TEST(AuftragPdf, SteuerTexte)
     QTemporaryDir ordner;
     const QString text = apText(*pdf.wert, ordner);
     EXPECT_TRUE(text.contains(u"Keine Positionen."_s));
-    EXPECT_TRUE(text.contains(u"0.00 €"_s));
+    EXPECT_TRUE(text.contains(u"0,00 €"_s));
 }
 
-// Quantities whole without decimals, else with two; amounts with a point, no thousands mark.
+// Quantities whole without decimals, else with two; amounts with a decimal comma.
 TEST(AuftragPdf, ZahlenFormen)
 {
     EXPECT_EQ(pdf::auftragMenge(3), u"3"_s);
-    EXPECT_EQ(pdf::auftragMenge(1.5), u"1.50"_s);
-    EXPECT_EQ(pdf::auftragBetrag(1250), u"12.50"_s);
-    EXPECT_EQ(pdf::auftragBetrag(123456789), u"1234567.89"_s);
-    EXPECT_EQ(pdf::auftragBetrag(-5), u"-0.05"_s);
-    EXPECT_EQ(pdf::auftragBetrag(0), u"0.00"_s);
+    EXPECT_EQ(pdf::auftragMenge(1.5), u"1,50"_s);
+    EXPECT_EQ(pdf::auftragBetrag(1250), u"12,50"_s);
+    EXPECT_EQ(pdf::auftragBetrag(123456789), u"1.234.567,89"_s);
+    EXPECT_EQ(pdf::auftragBetrag(-5), u"-0,05"_s);
+    EXPECT_EQ(pdf::auftragBetrag(0), u"0,00"_s);
 }
 
 } // namespace auftragpdftest

@@ -1,5 +1,6 @@
 #include "oberflaeche/seiten/auftraege/AuftragListenModell.h"
 
+#include "kern/Geld.h"
 #include "provider/auftraege/AuftragListeNotifier.h"
 
 #include <QTime>
@@ -42,10 +43,7 @@ QDate eingepasst(const QDate &tag, const Spanne &s)
 
 QString betrag(const AuftragModel &a)
 {
-    const qint64 c = a.bruttoSummeInCent();
-    const qint64 b = c < 0 ? -c : c;
-    return (c < 0 ? u"-"_s : QString()) + QString::number(b / 100) + u'.'
-        + u"%1"_s.arg(b % 100, 2, 10, QLatin1Char('0')) + u" €"_s;
+    return geld::formatiere(a.bruttoSummeInCent());
 }
 
 } // namespace auftragliste

@@ -242,7 +242,7 @@ LieferscheinListeSeite::LieferscheinListeSeite(const LieferscheinSeitenDienste &
 void LieferscheinListeSeite::aktualisiere()
 {
     const auto &alle = m_dienste.lieferscheine.liste();
-    m_untertitel->setText(QString::number(alle.size()) + u" Lieferscheine"_s);
+    m_untertitel->setText(zahl::anzahl(alle.size(), u"Lieferschein"_s, u"Lieferscheine"_s));
     m_neu->setVisible(!m_dienste.rechte
                       || m_dienste.rechte->darf(Modul::auftraege, Recht::anlegen));
     m_ansicht->setzeZustand(m_dienste.lieferscheine.laedt() && alle.isEmpty(),

@@ -224,7 +224,7 @@ TEST(AuftragListeSeite, FilterRegeln)
     }
     a.kundenname.clear();
     a.positionen = {};
-    EXPECT_EQ(auftragliste::betrag(a), u"0.00 €"_s);
+    EXPECT_EQ(auftragliste::betrag(a), u"0,00 €"_s);
 }
 
 // A contractor's day with the mouse: the quote becomes an order, the invoice editor of the

@@ -201,5 +201,5 @@ TEST(LieferscheinSeiten, TeillieferungAusAuftragSenktBestand)
     ASSERT_NE(liste, nullptr);
     fenstereingabe::tippe(liste->findChild<QLineEdit *>(u"lieferscheinSuche"_s), u" HUBER "_s);
     EXPECT_EQ(liste->findChild<QLabel *>(u"lieferscheinUntertitel"_s)->text(),
-              u"1 Lieferscheine"_s);
+              u"1 Lieferschein"_s);
 }
