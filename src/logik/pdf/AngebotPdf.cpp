@@ -50,11 +50,6 @@ QString mengenText(double menge)
     return zahl::fest(menge, 2, u',');
 }
 
-std::optional<QDate> tagVon(const std::optional<QDateTime> &zeit)
-{
-    return zeit ? std::optional(zeit->date()) : std::nullopt;
-}
-
 Block zelle(const QString &text, const TextStil &stil, Ausrichtung a = Ausrichtung::links)
 {
     return pdf::text(text, stil, a);
@@ -218,7 +213,7 @@ Block kopfNotizen(const AngebotModel &a)
 
 BelegKopfDaten kopfAusAngebot(const AngebotModel &a)
 {
-    BelegKopfDaten k;
+    BelegKopfDaten k = kopfDatenAus(a);
     k.typ = BelegTyp::angebot;
     k.nummer = a.nummer;
     k.datum = a.erstelltAm.date();
@@ -226,34 +221,6 @@ BelegKopfDaten kopfAusAngebot(const AngebotModel &a)
         k.zusatzDatumLabel = u"Gültig bis"_s;
         k.zusatzDatumText = a.gueltigBis->date().toString(u"dd.MM.yyyy"_s);
     }
-    k.kundenname = a.kundenname;
-    k.kundenAdresse = a.kundenAdresse;
-    k.kundenAnsprechpartner = a.kundenAnsprechpartner;
-    k.rechnungsempfaengerAbweichend = a.rechnungsempfaengerAbweichend;
-    k.rechnungsempfaengerName = a.rechnungsempfaengerName;
-    k.rechnungsempfaengerAdresse = a.rechnungsempfaengerAdresse;
-    k.rechnungsempfaengerAnsprechpartner = a.rechnungsempfaengerAnsprechpartner;
-    k.leistungsempfaengerAbweichend = a.leistungsempfaengerAbweichend;
-    k.leistungsempfaengerName = a.leistungsempfaengerName;
-    k.leistungsempfaengerAdresse = a.leistungsempfaengerAdresse;
-    k.lieferadresseAbweichend = a.lieferadresseAbweichend;
-    k.lieferadresseName = a.lieferadresseName;
-    k.lieferadresseAdresse = a.lieferadresseAdresse;
-    k.lieferadresseAnsprechpartner = a.lieferadresseAnsprechpartner;
-    k.lieferadresseHinweis = a.lieferadresseHinweis;
-    k.kundenBestellnummer = a.kundenBestellnummer;
-    k.kundenBestelldatum = tagVon(a.kundenBestelldatum);
-    k.kommission = a.kommission;
-    k.unsereReferenz = a.unsereReferenz;
-    k.wunschtermin = tagVon(a.wunschtermin);
-    k.liefertermin = tagVon(a.liefertermin);
-    k.zahlungszielTage = static_cast<int>(a.zahlungszielTage);
-    k.skontoProzent = a.skontoProzent;
-    k.skontoTage = static_cast<int>(a.skontoTage);
-    k.versandArt = a.versandArt;
-    k.incoterms = a.incoterms;
-    k.einleitungsText = a.einleitungsText;
-    k.schlussText = a.schlussText;
     return k;
 }
 

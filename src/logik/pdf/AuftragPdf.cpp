@@ -39,11 +39,6 @@ Block auftragZelle(const QString &text, const TextStil &stil, Ausrichtung a = Au
     return pdf::text(text, stil, a);
 }
 
-std::optional<QDate> auftragTag(const std::optional<QDateTime> &zeit)
-{
-    return zeit ? std::optional(zeit->date()) : std::nullopt;
-}
-
 QString auftragPos(const AuftragPosition &p)
 {
     return p.positionsNummer >= 1 ? QString::number(p.positionsNummer) : QString();
@@ -243,7 +238,7 @@ QString auftragMenge(double menge)
 
 BelegKopfDaten kopfAusAuftrag(const AuftragModel &a)
 {
-    BelegKopfDaten k;
+    BelegKopfDaten k = kopfDatenAus(a);
     k.typ = BelegTyp::auftrag;
     k.nummer = a.nummer;
     k.datum = a.stand().date();
@@ -251,34 +246,6 @@ BelegKopfDaten kopfAusAuftrag(const AuftragModel &a)
         k.zusatzDatumLabel = u"Liefertermin"_s;
         k.zusatzDatumText = a.liefertermin->date().toString(u"dd.MM.yyyy"_s);
     }
-    k.kundenname = a.kundenname;
-    k.kundenAdresse = a.kundenAdresse;
-    k.kundenAnsprechpartner = a.kundenAnsprechpartner;
-    k.rechnungsempfaengerAbweichend = a.rechnungsempfaengerAbweichend;
-    k.rechnungsempfaengerName = a.rechnungsempfaengerName;
-    k.rechnungsempfaengerAdresse = a.rechnungsempfaengerAdresse;
-    k.rechnungsempfaengerAnsprechpartner = a.rechnungsempfaengerAnsprechpartner;
-    k.leistungsempfaengerAbweichend = a.leistungsempfaengerAbweichend;
-    k.leistungsempfaengerName = a.leistungsempfaengerName;
-    k.leistungsempfaengerAdresse = a.leistungsempfaengerAdresse;
-    k.lieferadresseAbweichend = a.lieferadresseAbweichend;
-    k.lieferadresseName = a.lieferadresseName;
-    k.lieferadresseAdresse = a.lieferadresseAdresse;
-    k.lieferadresseAnsprechpartner = a.lieferadresseAnsprechpartner;
-    k.lieferadresseHinweis = a.lieferadresseHinweis;
-    k.kundenBestellnummer = a.kundenBestellnummer;
-    k.kundenBestelldatum = auftragTag(a.kundenBestelldatum);
-    k.kommission = a.kommission;
-    k.unsereReferenz = a.unsereReferenz;
-    k.wunschtermin = auftragTag(a.wunschtermin);
-    k.liefertermin = auftragTag(a.liefertermin);
-    k.zahlungszielTage = static_cast<int>(a.zahlungszielTage);
-    k.skontoProzent = a.skontoProzent;
-    k.skontoTage = static_cast<int>(a.skontoTage);
-    k.versandArt = a.versandArt;
-    k.incoterms = a.incoterms;
-    k.einleitungsText = a.einleitungsText;
-    k.schlussText = a.schlussText;
     return k;
 }
 

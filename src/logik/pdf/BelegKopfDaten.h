@@ -5,6 +5,8 @@
 
 #include <optional>
 
+struct BelegKopf;
+
 namespace pdf {
 
 // The kind of a business document as its letterhead prints it.
@@ -63,5 +65,9 @@ struct BelegKopfDaten
 
     bool operator==(const BelegKopfDaten &) const = default;
 };
+
+// The recipient, addresses, business data and texts of a customer document's shared head, as
+// its paper prints them; the kind adds its type, number and dates.
+[[nodiscard]] BelegKopfDaten kopfDatenAus(const BelegKopf &kopf);
 
 } // namespace pdf
