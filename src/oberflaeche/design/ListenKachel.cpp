@@ -48,4 +48,39 @@ QRectF maleKachel(QPainter &maler, const QStyleOptionViewItem &option, const Kac
     return karte;
 }
 
+void maleBelegKopfzeile(QPainter &maler,
+                        const QStyleOptionViewItem &option,
+                        const QRectF &zeile,
+                        const BelegKopfzeile &kopf,
+                        bool dunkel)
+{
+    QFont fett = AppDesign::schrift(TextStil::abschnitt, option.font);
+    fett.setBold(true);
+    maler.setFont(fett);
+    maler.setPen(AppDesign::textFarbe(TextStil::abschnitt, dunkel));
+    const QRectF links(
+        zeile.left(), zeile.top(), zeile.width() - kopf.betragBreite, zeile.height());
+    maler.drawText(links, Qt::AlignLeft | Qt::AlignVCenter, kopf.nummer);
+    const qreal nummerBreite = maler.fontMetrics().horizontalAdvance(kopf.nummer);
+    maler.setFont(AppDesign::schrift(TextStil::klein, option.font));
+    const QRectF marke(zeile.left() + nummerBreite + 10,
+                       zeile.top() + 1,
+                       maler.fontMetrics().horizontalAdvance(kopf.status) + 16,
+                       zeile.height() - 2);
+    QPainterPath pfad;
+    pfad.addRoundedRect(marke, 10, 10);
+    QColor tint = kopf.statusFarbe;
+    tint.setAlphaF(0.15F);
+    maler.fillPath(pfad, tint);
+    maler.setPen(kopf.statusFarbe);
+    maler.drawText(marke, Qt::AlignCenter, kopf.status);
+
+    maler.setFont(fett);
+    maler.setPen(AppDesign::textFarbe(TextStil::abschnitt, dunkel));
+    maler.drawText(
+        QRectF(zeile.right() - kopf.betragBreite, zeile.top(), kopf.betragBreite, zeile.height()),
+        Qt::AlignRight | Qt::AlignVCenter,
+        kopf.betrag);
+}
+
 } // namespace design

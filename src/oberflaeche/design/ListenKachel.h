@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QRectF>
+#include <QString>
 
 #include <optional>
 
@@ -26,5 +27,21 @@ struct KachelForm
 // Paints the card of `option`'s row and gives its rectangle. The theme is read from the list's
 // window: a styled list keeps the palette it was polished with.
 QRectF maleKachel(QPainter &maler, const QStyleOptionViewItem &option, const KachelForm &form);
+
+// A document's first line on its card: the number in bold, its state as a tinted chip beside
+// it, the amount at the right edge in `betragBreite`.
+struct BelegKopfzeile
+{
+    QString nummer;
+    QString status;
+    QColor statusFarbe;
+    QString betrag;
+    qreal betragBreite = 120;
+};
+void maleBelegKopfzeile(QPainter &maler,
+                        const QStyleOptionViewItem &option,
+                        const QRectF &zeile,
+                        const BelegKopfzeile &kopf,
+                        bool dunkel);
 
 } // namespace design

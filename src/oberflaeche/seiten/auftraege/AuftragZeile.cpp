@@ -72,35 +72,15 @@ void AuftragZeile::paint(QPainter *maler,
     const qreal breite = rechts - auftragBetragBreite - links;
     qreal y = karte.top() + 10;
 
-    QFont fett = AppDesign::schrift(TextStil::abschnitt, option.font);
-    fett.setBold(true);
-    maler->setFont(fett);
-    maler->setPen(AppDesign::textFarbe(TextStil::abschnitt, dunkel));
-    const QString nummer = a->nummer.isEmpty() ? u"— neu —"_s : a->nummer;
-    maler->drawText(
-        QRectF(links, y, breite, auftragTextHoehe), Qt::AlignLeft | Qt::AlignVCenter, nummer);
-    const qreal nummerBreite = maler->fontMetrics().horizontalAdvance(nummer);
-    maler->setFont(AppDesign::schrift(TextStil::klein, option.font));
-    const QString label = bezeichnung(a->status);
-    const QRectF marke(links + nummerBreite + 10,
-                       y + 1,
-                       maler->fontMetrics().horizontalAdvance(label) + 16,
-                       auftragTextHoehe - 2);
-    QPainterPath pfad;
-    pfad.addRoundedRect(marke, 10, 10);
-    QColor tint = statusFarbe;
-    tint.setAlphaF(0.15F);
-    maler->fillPath(pfad, tint);
-    maler->setPen(statusFarbe);
-    maler->drawText(marke, Qt::AlignCenter, label);
-
-    QFont betrag = AppDesign::schrift(TextStil::abschnitt, option.font);
-    betrag.setBold(true);
-    maler->setFont(betrag);
-    maler->setPen(AppDesign::textFarbe(TextStil::abschnitt, dunkel));
-    maler->drawText(QRectF(rechts - auftragBetragBreite, y, auftragBetragBreite, auftragTextHoehe),
-                    Qt::AlignRight | Qt::AlignVCenter,
-                    auftragliste::betrag(*a));
+    design::maleBelegKopfzeile(*maler,
+                               option,
+                               QRectF(links, y, rechts - links, auftragTextHoehe),
+                               {a->nummer.isEmpty() ? u"— neu —"_s : a->nummer,
+                                bezeichnung(a->status),
+                                statusFarbe,
+                                auftragliste::betrag(*a),
+                                auftragBetragBreite},
+                               dunkel);
 
     y += auftragTextHoehe + 2;
     maler->setFont(AppDesign::schrift(TextStil::hinweis, option.font));

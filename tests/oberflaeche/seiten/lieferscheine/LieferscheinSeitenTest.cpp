@@ -200,6 +200,5 @@ TEST(LieferscheinSeiten, TeillieferungAusAuftragSenktBestand)
     QWidget *liste = u.stapel->currentWidget();
     ASSERT_NE(liste, nullptr);
     fenstereingabe::tippe(liste->findChild<QLineEdit *>(u"lieferscheinSuche"_s), u" HUBER "_s);
-    EXPECT_EQ(liste->findChild<QLabel *>(u"lieferscheinUntertitel"_s)->text(),
-              u"1 Lieferschein"_s);
+    EXPECT_EQ(liste->findChild<QLabel *>(u"lieferscheinUntertitel"_s)->text(), u"1 Lieferschein"_s);
 }
