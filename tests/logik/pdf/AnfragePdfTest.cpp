@@ -108,7 +108,7 @@ TEST(AnfragePdf, TextUndDatei)
                                     u"4012345678901"_s,
                                     u"Rolle"_s,
                                     u"Bestelleinheit"_s,
-                                    u"2.5"_s,
+                                    u"2,5"_s,
                                     u"Kommission"_s}) {
         SCOPED_TRACE(erwartet.toStdString());
         EXPECT_TRUE(text.contains(erwartet)) << text.toStdString();
