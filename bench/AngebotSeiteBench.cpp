@@ -13,6 +13,7 @@
 // does not, it stays at the timer's own tick.
 // Run: build/<preset>/bench/bench_angebotseite
 #include "BenchMessung.h"
+#include "PdfKnopfMessung.h"
 #include "logik/pdf/Absender.h"
 #include "logik/pdf/AngebotPdf.h"
 #include "models/belege/AngebotModel.h"
@@ -100,32 +101,7 @@ void seite(benchmark::State &state)
     detail.show();
     QCoreApplication::processEvents();
     auto *knopf = detail.findChild<QPushButton *>(u"angebotPdf"_s);
-    double uiMax = 0;
-    qint64 cpu = 0;
-    for (auto _ : state) {
-        QEventLoop schleife;
-        warten = &schleife;
-        bytes = 0;
-        const qint64 cpuVorher = benchmessung::cpuNs();
-        QElapsedTimer uhr;
-        uhr.start();
-        {
-            benchmessung::UiStockung stockung;
-            QCoreApplication::processEvents();
-            knopf->click();
-            if (bytes == 0)
-                schleife.exec();
-            uiMax = std::max(uiMax, stockung.laengsteMs());
-        }
-        state.SetIterationTime(double(uhr.nsecsElapsed()) / 1e9);
-        cpu += benchmessung::cpuNs() - cpuVorher;
-        warten = nullptr;
-        if (bytes == 0)
-            state.SkipWithError("kein PDF");
-    }
-    state.counters["ui_max_ms"] = uiMax;
-    state.counters["cpu_ms"] = double(cpu) / 1e6 / double(state.iterations());
-    state.counters["kb"] = double(bytes) / 1024;
+    benchmessung::pdfKnopfMessen(state, knopf, bytes, warten);
 }
 BENCHMARK(seite)->Arg(100)->Arg(500)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(8);
 

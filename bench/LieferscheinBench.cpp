@@ -3,6 +3,7 @@
 // stall (the longest gap between two ticks of a 5-ms timer), "cpu_ms" the process's CPU time
 // per run, workers included.
 #include "BenchMessung.h"
+#include "PdfKnopfMessung.h"
 #include "kern/Id.h"
 #include "logik/pdf/Absender.h"
 #include "oberflaeche/router/Router.h"
@@ -105,32 +106,7 @@ void BM_LieferscheinPdfAusEditor(benchmark::State &state)
         state.SkipWithError("kein PDF-Knopf");
         return;
     }
-    double uiMax = 0;
-    qint64 cpu = 0;
-    for (auto _ : state) {
-        QEventLoop schleife;
-        warten = &schleife;
-        bytes = 0;
-        const qint64 cpuVorher = benchmessung::cpuNs();
-        QElapsedTimer uhr;
-        uhr.start();
-        {
-            benchmessung::UiStockung stockung;
-            QCoreApplication::processEvents();
-            knopf->click();
-            if (bytes == 0)
-                schleife.exec();
-            uiMax = std::max(uiMax, stockung.laengsteMs());
-        }
-        state.SetIterationTime(double(uhr.nsecsElapsed()) / 1e9);
-        cpu += benchmessung::cpuNs() - cpuVorher;
-        warten = nullptr;
-        if (bytes == 0)
-            state.SkipWithError("kein PDF");
-    }
-    state.counters["ui_max_ms"] = uiMax;
-    state.counters["cpu_ms"] = double(cpu) / 1e6 / double(state.iterations());
-    state.counters["kb"] = double(bytes) / 1024;
+    benchmessung::pdfKnopfMessen(state, knopf, bytes, warten);
 }
 BENCHMARK(BM_LieferscheinPdfAusEditor)
     ->Arg(200)
