@@ -48,6 +48,25 @@ QRectF maleKachel(QPainter &maler, const QStyleOptionViewItem &option, const Kac
     return karte;
 }
 
+QRectF maleStatusMarke(QPainter &maler,
+                       const QStyleOptionViewItem &option,
+                       const QPointF &obenLinks,
+                       qreal hoehe,
+                       const QString &text,
+                       const QColor &farbe)
+{
+    maler.setFont(AppDesign::schrift(TextStil::klein, option.font));
+    const QRectF marke(obenLinks, QSizeF(maler.fontMetrics().horizontalAdvance(text) + 16, hoehe));
+    QPainterPath pfad;
+    pfad.addRoundedRect(marke, 10, 10);
+    QColor tint = farbe;
+    tint.setAlphaF(0.15F);
+    maler.fillPath(pfad, tint);
+    maler.setPen(farbe);
+    maler.drawText(marke, Qt::AlignCenter, text);
+    return marke;
+}
+
 void maleBelegKopfzeile(QPainter &maler,
                         const QStyleOptionViewItem &option,
                         const QRectF &zeile,
@@ -62,18 +81,12 @@ void maleBelegKopfzeile(QPainter &maler,
         zeile.left(), zeile.top(), zeile.width() - kopf.betragBreite, zeile.height());
     maler.drawText(links, Qt::AlignLeft | Qt::AlignVCenter, kopf.nummer);
     const qreal nummerBreite = maler.fontMetrics().horizontalAdvance(kopf.nummer);
-    maler.setFont(AppDesign::schrift(TextStil::klein, option.font));
-    const QRectF marke(zeile.left() + nummerBreite + 10,
-                       zeile.top() + 1,
-                       maler.fontMetrics().horizontalAdvance(kopf.status) + 16,
-                       zeile.height() - 2);
-    QPainterPath pfad;
-    pfad.addRoundedRect(marke, 10, 10);
-    QColor tint = kopf.statusFarbe;
-    tint.setAlphaF(0.15F);
-    maler.fillPath(pfad, tint);
-    maler.setPen(kopf.statusFarbe);
-    maler.drawText(marke, Qt::AlignCenter, kopf.status);
+    (void)maleStatusMarke(maler,
+                          option,
+                          {zeile.left() + nummerBreite + 10, zeile.top() + 1},
+                          zeile.height() - 2,
+                          kopf.status,
+                          kopf.statusFarbe);
 
     maler.setFont(fett);
     maler.setPen(AppDesign::textFarbe(TextStil::abschnitt, dunkel));

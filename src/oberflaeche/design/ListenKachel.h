@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPointF>
 #include <QRectF>
 #include <QString>
 
@@ -27,6 +28,15 @@ struct KachelForm
 // Paints the card of `option`'s row and gives its rectangle. The theme is read from the list's
 // window: a styled list keeps the palette it was polished with.
 QRectF maleKachel(QPainter &maler, const QStyleOptionViewItem &option, const KachelForm &form);
+
+// A state as a tinted, rounded chip in the small text style whose left edge and height are
+// given; returns the chip's rectangle, so what follows it can start beside it.
+QRectF maleStatusMarke(QPainter &maler,
+                       const QStyleOptionViewItem &option,
+                       const QPointF &obenLinks,
+                       qreal hoehe,
+                       const QString &text,
+                       const QColor &farbe);
 
 // A document's first line on its card: the number in bold, its state as a tinted chip beside
 // it, the amount at the right edge in `betragBreite`.

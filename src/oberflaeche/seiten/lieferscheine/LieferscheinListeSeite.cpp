@@ -130,19 +130,12 @@ public:
             design::maleKachel(*maler, option, {12, llKachelAbstand, rand, 1.5, false});
         qreal links = karte.left() + llRand;
         const qreal rechts = karte.right() - llRand;
-        maler->setFont(AppDesign::schrift(TextStil::klein, option.font));
-        const QString label = bezeichnung(n->status);
-        const QRectF marke(links,
-                           karte.center().y() - llZeile / 2.0,
-                           maler->fontMetrics().horizontalAdvance(label) + 16,
-                           llZeile - 2);
-        QPainterPath pfad;
-        pfad.addRoundedRect(marke, 10, 10);
-        QColor tint = farbe;
-        tint.setAlphaF(0.15F);
-        maler->fillPath(pfad, tint);
-        maler->setPen(farbe);
-        maler->drawText(marke, Qt::AlignCenter, label);
+        const QRectF marke = design::maleStatusMarke(*maler,
+                                                     option,
+                                                     {links, karte.center().y() - llZeile / 2.0},
+                                                     llZeile - 2,
+                                                     bezeichnung(n->status),
+                                                     farbe);
         links = marke.right() + 12;
         const qreal breite = std::max<qreal>(0, rechts - llRechts - links);
         const QColor primaer = AppDesign::textFarbe(TextStil::abschnitt, dunkel);

@@ -147,18 +147,12 @@ public:
             titel = bezeichnung(r->belegArt) + u' ' + titel;
         maler->drawText(QRectF(links, y, breite, rlZeile), Qt::AlignLeft | Qt::AlignVCenter, titel);
         const qreal titelBreite = maler->fontMetrics().horizontalAdvance(titel);
-        maler->setFont(AppDesign::schrift(TextStil::klein, option.font));
-        const QString label = bezeichnung(status);
-        const QRectF marke(links + titelBreite + 10,
-                           y + 1,
-                           maler->fontMetrics().horizontalAdvance(label) + 16,
-                           rlZeile - 2);
-        QPainterPath pfad;
-        pfad.addRoundedRect(marke, 10, 10);
-        QColor tint = tonFarbe;
-        tint.setAlphaF(0.15F);
-        maler->fillPath(pfad, tint);
-        maler->drawText(marke, Qt::AlignCenter, label);
+        (void)design::maleStatusMarke(*maler,
+                                      option,
+                                      {links + titelBreite + 10, y + 1},
+                                      rlZeile - 2,
+                                      bezeichnung(status),
+                                      tonFarbe);
 
         y += rlZeile + 2;
         maler->setFont(AppDesign::schrift(TextStil::koerper, option.font));

@@ -86,17 +86,12 @@ void VertragsKachel::paint(QPainter *maler,
     maler->drawText(
         QRectF(links, y, breite, vertragsZeilenHoehe), Qt::AlignLeft | Qt::AlignVCenter, nummer);
     const qreal nummerBreite = maler->fontMetrics().horizontalAdvance(nummer);
-    maler->setFont(AppDesign::schrift(TextStil::klein, option.font));
-    const QString label = bezeichnung(v->status);
-    const qreal markeBreite = maler->fontMetrics().horizontalAdvance(label) + 16;
-    const QRectF marke(links + nummerBreite + 10, y + 1, markeBreite, vertragsZeilenHoehe - 2);
-    QPainterPath markePfad;
-    markePfad.addRoundedRect(marke, 10, 10);
-    QColor tint = statusFarbe;
-    tint.setAlphaF(0.15F);
-    maler->fillPath(markePfad, tint);
-    maler->setPen(statusFarbe);
-    maler->drawText(marke, Qt::AlignCenter, label);
+    (void)design::maleStatusMarke(*maler,
+                                  option,
+                                  {links + nummerBreite + 10, y + 1},
+                                  vertragsZeilenHoehe - 2,
+                                  bezeichnung(v->status),
+                                  statusFarbe);
 
     y += vertragsZeilenHoehe + 2;
     schreibe(v->bezeichnung.isEmpty() ? u"— ohne Bezeichnung —"_s : v->bezeichnung,
