@@ -5,6 +5,8 @@
 #include "plattform/cloud/Anmeldung.h"
 #include "plattform/cloud/CloudFehler.h"
 
+#include <QList>
+
 using namespace Qt::StringLiterals;
 
 AuthNotifier::AuthNotifier(Anmeldung &anmeldung,
@@ -163,8 +165,15 @@ QFuture<void> AuthNotifier::abmelden()
             setze({});
         });
     };
-    QFuture<void> vorher =
-        leer([&] { return m_vorAbmelden ? m_vorAbmelden() : QtFuture::makeReadyFuture(); });
+    QList<QFuture<void>> laeufe;
+    for (const auto &vorAbmelden : m_vorAbmelden) {
+        QFuture<void> lauf = leer([&] { return vorAbmelden(); });
+        if (!lauf.isFinished())
+            laeufe.append(lauf.onFailed([] {}));
+    }
+    QFuture<void> vorher = laeufe.isEmpty()
+        ? QtFuture::makeReadyFuture()
+        : QtFuture::whenAll(laeufe.begin(), laeufe.end()).then([](const QList<QFuture<void>> &) {});
     if (vorher.isFinished())
         return abmeldenJetzt();
     return fortsetzung::wennFertig(vorher.onFailed(this, [] {}), this, abmeldenJetzt).unwrap();

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 class Anmeldung;
 
@@ -44,9 +45,9 @@ public:
     QFuture<void> abmelden();
     // Work that needs the account and must end before the sign-out, such as releasing locks;
     // its failure does not keep the user from signing out.
-    void setzeVorAbmelden(std::function<QFuture<void>()> vorAbmelden)
+    void vorAbmeldenAnhaengen(std::function<QFuture<void>()> vorAbmelden)
     {
-        m_vorAbmelden = std::move(vorAbmelden);
+        m_vorAbmelden.push_back(std::move(vorAbmelden));
     }
 
     // The German message for an error code of the identity service (compared in lower case).
@@ -61,6 +62,6 @@ private:
 
     Anmeldung &m_anmeldung;
     std::function<void()> m_lokaleDatenLoeschen;
-    std::function<QFuture<void>()> m_vorAbmelden;
+    std::vector<std::function<QFuture<void>()>> m_vorAbmelden;
     AuthAktionZustand m_zustand;
 };

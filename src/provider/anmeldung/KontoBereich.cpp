@@ -55,6 +55,8 @@ KontoBereich::KontoBereich(const AppDienste &dienste,
         m_nutzerprofil->firestoreSyncAusfuehren();
     });
     NutzerprofilNotifier *profil = m_nutzerprofil.get();
+    // A profile or scheme changed just before the sign-out still reaches the account.
+    m_auth->vorAbmeldenAnhaengen([profil] { return profil->schreibenBeendet(); });
     dienste.sicherung.setzeProfilQuelle([profil] { return profil->profil(); });
     m_syncs.registriereVollSync(u"Profil"_s, [this] {
         auto fertig = std::make_shared<QPromise<void>>();

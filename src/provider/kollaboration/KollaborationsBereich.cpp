@@ -54,7 +54,7 @@ KollaborationsBereich::KollaborationsBereich(const AppDienste &dienste,
     , m_projektDateien(std::make_unique<ProjektSyncService>(
           dienste.dokumente, dienste.dateien, dienste.anmeldung))
 {
-    konto.auth().setzeVorAbmelden([bereich = QPointer(this)] {
+    konto.auth().vorAbmeldenAnhaengen([bereich = QPointer(this)] {
         return bereich ? bereich->allesFreigeben() : QtFuture::makeReadyFuture();
     });
 }

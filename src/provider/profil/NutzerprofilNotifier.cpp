@@ -12,8 +12,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFuture>
 #include <QPointer>
+#include <QPromise>
+#include <QTimer>
 #include <QUrl>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -25,6 +30,7 @@ const auto stimmSchluessel = u"profil_stimm_snippet_pfad"_s;
 const auto profilSyncTag = u"NutzerprofilSync"_s;
 const auto themeSchluessel = u"profil_theme_mode"_s;
 const auto themeFeld = u"themeMode"_s;
+constexpr int schreibFristMs = 5000;
 
 } // namespace
 
@@ -60,28 +66,49 @@ QString NutzerprofilNotifier::reisendePfad(const QString &uid)
     return sammlungen::nutzer + u'/' + uid + u'/' + sammlungen::nutzerDaten + u"/einstellungen"_s;
 }
 
-void NutzerprofilNotifier::reisendeHolen(const QString &nutzer)
+void NutzerprofilNotifier::mitReisenden(const QString &nutzer,
+                                        NutzerprofilModel p,
+                                        std::function<void(const NutzerprofilModel &)> weiter)
 {
-    const quint64 konto = m_kontoNummer;
     fortsetzung::wennFertig(
-        m_d.dokumente.lies(reisendePfad(nutzer)), this, [this, konto, nutzer](QFuture<Dokument> f) {
+        m_d.dokumente.lies(reisendePfad(nutzer)),
+        this,
+        [p, weiter = std::move(weiter)](QFuture<Dokument> f) mutable {
             try {
                 const Dokument d = f.result();
-                const auto theme = d.daten.value(themeFeld).text();
-                if (!d.existiert || !theme || konto != m_kontoNummer || uid() != nutzer
-                    || !m_profil)
-                    return;
-                const ThemeMode t = namensTabelle(ThemeMode {}).aus(*theme, m_profil->themeMode);
-                if (t == m_profil->themeMode)
-                    return;
-                NutzerprofilModel neu = *m_profil;
-                neu.themeMode = t;
-                m_d.einstellungen.setzeText(themeSchluessel, namensTabelle(t).name(t));
-                setze(neu);
+                if (const auto theme = d.daten.value(themeFeld).text(); d.existiert && theme)
+                    p.themeMode = namensTabelle(ThemeMode {}).aus(*theme, p.themeMode);
             } catch (...) {
                 // Unreachable cloud: the device keeps its own scheme.
             }
+            weiter(p);
         });
+}
+
+void NutzerprofilNotifier::schreibend(QFuture<void> schreiben)
+{
+    m_schreibend.removeIf([](const QFuture<void> &f) { return f.isFinished(); });
+    m_schreibend.append(std::move(schreiben));
+}
+
+QFuture<void> NutzerprofilNotifier::schreibenBeendet()
+{
+    m_schreibend.removeIf([](const QFuture<void> &f) { return f.isFinished(); });
+    if (m_schreibend.isEmpty())
+        return QtFuture::makeReadyFuture();
+    // A cloud that never answers must not keep the user from signing out: after a few seconds
+    // the sign-out goes ahead, as it did before it waited at all.
+    auto ende = std::make_shared<QPromise<void>>();
+    ende->start();
+    const auto beenden = [ende] {
+        if (!ende->future().isFinished())
+            ende->finish();
+    };
+    fortsetzung::wennFertig(QtFuture::whenAll(m_schreibend.begin(), m_schreibend.end()),
+                            this,
+                            [beenden](const QFuture<QList<QFuture<void>>> &) { beenden(); });
+    QTimer::singleShot(schreibFristMs, this, beenden);
+    return ende->future();
 }
 
 void NutzerprofilNotifier::setze(const NutzerprofilModel &p)
@@ -162,10 +189,20 @@ void NutzerprofilNotifier::laden(std::function<void()> fertig)
                             NutzerprofilModel wolke =
                                 nutzerprofil::fromJson(cloud::zuJson(d.daten));
                             wolke.orsApiKey = p.orsApiKey;
-                            schreibePrefs(wolke);
-                            abschliessen(wolke);
-                            logoHerunterladen(wolke);
-                            reisendeHolen(uid());
+                            mitReisenden(uid(),
+                                         std::move(wolke),
+                                         [this, abschliessen, p](const NutzerprofilModel &w) {
+                                             try {
+                                                 schreibePrefs(w);
+                                             } catch (...) {
+                                                 // Unwritable preferences: the local profile
+                                                 // stands, as when the cloud is unreachable.
+                                                 abschliessen(p);
+                                                 return;
+                                             }
+                                             abschliessen(w);
+                                             logoHerunterladen(w);
+                                         });
                             return;
                         }
                     } catch (...) {
@@ -210,11 +247,11 @@ void NutzerprofilNotifier::cloudSchreiben(const NutzerprofilModel &p, const QStr
     json::Json j = nutzerprofil::toJson(p);
     j.erase("logoPfad");
     const QString pfad = cloudPfad(nutzer);
-    m_d.dokumente.setze(pfad, cloud::mapAusJson(j), Schreibart::zusammenfuehren)
-        .onFailed([nutzer](const std::exception &e) {
-            firestoreFehlerLoggen(
-                e, u"Upload"_s, sammlungen::nutzer + u'/' + nutzer, profilSyncTag);
-        });
+    schreibend(m_d.dokumente.setze(pfad, cloud::mapAusJson(j), Schreibart::zusammenfuehren)
+                   .onFailed([nutzer](const std::exception &e) {
+                       firestoreFehlerLoggen(
+                           e, u"Upload"_s, sammlungen::nutzer + u'/' + nutzer, profilSyncTag);
+                   }));
 }
 
 void NutzerprofilNotifier::logoHochladen(const NutzerprofilModel &p, const QString &nutzer)
@@ -280,30 +317,43 @@ void NutzerprofilNotifier::firestoreSyncAusfuehren(std::function<void()> fertig)
     }
     const quint64 konto = m_kontoNummer;
     const quint64 gespeichert = m_speicherNummer;
-    fortsetzung::wennFertig(m_d.dokumente.lies(cloudPfad(nutzer)),
-                            this,
-                            [this, konto, gespeichert, nutzer, fertig](QFuture<Dokument> f) {
-                                try {
-                                    const Dokument d = f.result();
-                                    if (d.existiert && konto == m_kontoNummer && uid() == nutzer
-                                        && gespeichert == m_speicherNummer
-                                        && !(m_profil && !m_profil->name.isEmpty())) {
-                                        NutzerprofilModel wolke =
-                                            nutzerprofil::fromJson(cloud::zuJson(d.daten));
-                                        wolke.orsApiKey =
-                                            m_profil ? m_profil->orsApiKey : QString();
-                                        schreibePrefs(wolke);
-                                        setze(wolke);
-                                        logoHerunterladen(wolke);
-                                        reisendeHolen(nutzer);
-                                    }
-                                } catch (...) {
-                                    // Unreachable cloud, no data or a value of the wrong type: the
-                                    // profile stays.
+    fortsetzung::wennFertig(
+        m_d.dokumente.lies(cloudPfad(nutzer)),
+        this,
+        [this, konto, gespeichert, nutzer, fertig](QFuture<Dokument> f) {
+            try {
+                const Dokument d = f.result();
+                if (d.existiert && konto == m_kontoNummer && uid() == nutzer
+                    && gespeichert == m_speicherNummer
+                    && !(m_profil && !m_profil->name.isEmpty())) {
+                    NutzerprofilModel wolke = nutzerprofil::fromJson(cloud::zuJson(d.daten));
+                    wolke.orsApiKey = m_profil ? m_profil->orsApiKey : QString();
+                    mitReisenden(
+                        nutzer,
+                        std::move(wolke),
+                        [this, konto, gespeichert, nutzer, fertig](const NutzerprofilModel &w) {
+                            try {
+                                if (konto == m_kontoNummer && uid() == nutzer
+                                    && gespeichert == m_speicherNummer) {
+                                    schreibePrefs(w);
+                                    setze(w);
+                                    logoHerunterladen(w);
                                 }
-                                if (fertig)
-                                    fertig();
-                            });
+                            } catch (...) {
+                                // Unwritable preferences: the profile stays.
+                            }
+                            if (fertig)
+                                fertig();
+                        });
+                    return;
+                }
+            } catch (...) {
+                // Unreachable cloud, no data or a value of the wrong type: the
+                // profile stays.
+            }
+            if (fertig)
+                fertig();
+        });
 }
 
 void NutzerprofilNotifier::einzeln(const std::function<void(NutzerprofilModel &)> &aendern,
@@ -342,14 +392,14 @@ void NutzerprofilNotifier::themeModeAendern(ThemeMode t)
     const QString nutzer = uid();
     if (nutzer.isEmpty())
         return;
-    m_d.dokumente
-        .setze(reisendePfad(nutzer),
-               CloudMap {{themeFeld, CloudWert(namensTabelle(t).name(t))}},
-               Schreibart::zusammenfuehren)
-        .onFailed([nutzer](const std::exception &e) {
-            firestoreFehlerLoggen(
-                e, u"Upload"_s, sammlungen::nutzer + u'/' + nutzer, profilSyncTag);
-        });
+    schreibend(m_d.dokumente
+                   .setze(reisendePfad(nutzer),
+                          CloudMap {{themeFeld, CloudWert(namensTabelle(t).name(t))}},
+                          Schreibart::zusammenfuehren)
+                   .onFailed([nutzer](const std::exception &e) {
+                       firestoreFehlerLoggen(
+                           e, u"Upload"_s, sammlungen::nutzer + u'/' + nutzer, profilSyncTag);
+                   }));
 }
 
 void NutzerprofilNotifier::onboardingZuruecksetzen()

@@ -3,6 +3,7 @@
 #include "models/profil/NutzerprofilModel.h"
 #include "provider/sync/StorageService.h"
 
+#include <QFuture>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -63,6 +64,9 @@ public:
     void onboardingZuruecksetzen();
     // Removes the logo file, every `profil_` preference and the routing key, then reloads.
     void accountDatenLoeschen();
+    // Finishes once every cloud write begun so far has ended (either way): a sign-out waits for
+    // it, or the change made just before it would go with the account's token.
+    [[nodiscard]] QFuture<void> schreibenBeendet();
 
     static constexpr auto orsSchluessel = u"profil_ors_api_key";
 
@@ -79,8 +83,12 @@ private:
                  const QString &schluessel,
                  const QString &wert);
     // The settings that travel with the account rather than the device (the colour scheme):
-    // the profile's cloud form leaves them out, so they have a document of their own.
-    void reisendeHolen(const QString &uid);
+    // the profile's cloud form leaves them out, so they have a document of their own. They are
+    // read into `p` before it is shown, so a sign-in does not show the device's scheme first.
+    void mitReisenden(const QString &uid,
+                      NutzerprofilModel p,
+                      std::function<void(const NutzerprofilModel &)> weiter);
+    void schreibend(QFuture<void> schreiben);
     [[nodiscard]] QString uid() const;
     [[nodiscard]] static QString cloudPfad(const QString &uid);
     [[nodiscard]] static QString reisendePfad(const QString &uid);
@@ -100,4 +108,5 @@ private:
     quint64 m_speicherNummer = 0;
     quint64 m_kontoNummer = 0;
     QList<std::pair<QPointer<QObject>, std::function<void()>>> m_wartende;
+    QList<QFuture<void>> m_schreibend;
 };

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -77,11 +78,23 @@ TEST(NutzerprofilNotifier, CloudKopieNurOhneLokalenNamen)
             .existiert;
     });
 
-    // A second device of the same user without a profile takes the cloud copy.
+    // The scheme changed just before signing out still reaches the account: the sign-out waits
+    // for the write instead of taking the token from under it.
+    erstes->konto().nutzerprofil().themeModeAendern(ThemeMode::light);
+    cloudtest::warte(erstes->konto().auth().abmelden());
+
+    // A second device of the same user without a profile takes the cloud copy, with the scheme
+    // that travels with the account already in it when the load reports back (not a moment
+    // later, which showed the device's scheme first).
     auto zweites = gestarteterKontext(tmp.filePath(u"b"_s), heim);
     ASSERT_TRUE(
         cloudtest::warte(zweites->konto().auth().anmelden(u"anna@licht.de"_s, u"geheim1"_s)));
-    neuLaden(*zweites);
+    std::optional<ThemeMode> schemaBeimLaden;
+    zweites->konto().nutzerprofil().laden(
+        [&] { schemaBeimLaden = zweites->konto().nutzerprofil().profil()->themeMode; });
+    cloudtest::warteBis([&] { return schemaBeimLaden.has_value(); });
+    EXPECT_EQ(schemaBeimLaden, ThemeMode::light);
+    EXPECT_EQ(zweites->einstellungen().text(u"profil_theme_mode"_s), u"light"_s);
     EXPECT_EQ(zweites->konto().nutzerprofil().profil()->firma, u"Licht GmbH"_s);
     EXPECT_EQ(zweites->einstellungen().text(u"profil_name"_s), u"Anna"_s);
 
