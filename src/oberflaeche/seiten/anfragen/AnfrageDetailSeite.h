@@ -13,6 +13,7 @@
 class AnfragePositionsZeile;
 class Formular;
 class LockGuard;
+class NotizenEditor;
 class QLabel;
 class QPushButton;
 class QVBoxLayout;
@@ -73,5 +74,8 @@ private:
     QPushButton *m_storno = nullptr;
     QPushButton *m_archiv = nullptr;
     QPushButton *m_loeschen = nullptr;
+    QPushButton *m_fluss = nullptr;
+    QPushButton *m_stammdaten = nullptr;
+    NotizenEditor *m_notizen = nullptr;
     QHash<QString, AnfragePositionsZeile *> m_zeilenNachId;
 };

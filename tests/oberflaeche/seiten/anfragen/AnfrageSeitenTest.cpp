@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTimer>
@@ -283,6 +284,65 @@ TEST(AnfrageSeiten, PositionWirdZwischensumme)
     auto *text = summe->findChild<QLabel *>(u"zwischensumme"_s);
     ASSERT_TRUE(text);
     EXPECT_EQ(text->text(), u"Zwischensumme 25.00 €"_s);
+}
+
+// A head note typed on the page is stored with the inquiry on saving, for the office only; the
+// supplier card leads to the supplier's master data.
+TEST(AnfrageSeiten, KopfNotizUndLieferantenStammdaten)
+{
+    AnfrageUmgebung u;
+    AnfrageListeNotifier &anfragen = u.kontext->anfragen().liste();
+    AnfrageModel a;
+    a.id = u"A2"_s;
+    a.lieferantId = u"L1"_s;
+    a.lieferantenname = u"Elektro Nord"_s;
+    a.positionen = {AnfragePosition::neu(u"Panel"_s)};
+    a = cloudtest::warte(anfragen.anfrageAnlegen(a));
+    u.router->gehe(u"/anfrage/A2"_s);
+    auto *seite = dynamic_cast<AnfrageDetailSeite *>(u.router->aktuelleSeite());
+    ASSERT_TRUE(seite);
+    u.zeige(seite, 1000, 900);
+    auto *notizen = seite->findChild<QWidget *>(u"anfrageKopfNotizen"_s);
+    ASSERT_TRUE(notizen);
+    auto *rollen = seite->findChild<QScrollArea *>();
+    ASSERT_TRUE(rollen);
+    const auto sichtbar = [&](QWidget *w) {
+        rollen->ensureWidgetVisible(w, 0, 100);
+        QApplication::processEvents();
+    };
+    auto *neu = notizen->findChild<QPushButton *>(u"notizHinzufuegen"_s);
+    ASSERT_TRUE(neu);
+    if (!neu->isVisible())
+        if (auto *klappe = notizen->findChild<QToolButton *>(u"notizenKlappe"_s)) {
+            sichtbar(klappe);
+            fenstereingabe::klicke(klappe);
+        }
+    sichtbar(neu);
+    fenstereingabe::klicke(neu);
+    QApplication::processEvents();
+    auto *text = notizen->findChild<QPlainTextEdit *>(u"notizText"_s);
+    ASSERT_TRUE(text);
+    sichtbar(text);
+    fenstereingabe::tippe(text, u"Nur Markenware"_s);
+    EXPECT_TRUE(seite->istGeaendert());
+    auto *speichern = seite->findChild<QPushButton *>(u"anfrageSpeichern"_s);
+    ASSERT_TRUE(speichern);
+    EXPECT_TRUE(speichern->isVisible() && speichern->isEnabled());
+    sichtbar(speichern);
+    fenstereingabe::klicke(speichern);
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return !seite->istGeaendert(); }));
+    const auto gespeichert = anfragen.anfrage(u"A2"_s);
+    ASSERT_TRUE(gespeichert);
+    ASSERT_EQ(gespeichert->kopfNotizen.size(), 1);
+    EXPECT_EQ(gespeichert->kopfNotizen[0].text, u"Nur Markenware"_s);
+    EXPECT_EQ(gespeichert->kopfNotizen[0].tags, BelegNotizTags {BelegNotizZielgruppe::intern});
+
+    auto *stamm = seite->findChild<QPushButton *>(u"anfrageLieferantOeffnen"_s);
+    ASSERT_TRUE(stamm);
+    sichtbar(stamm);
+    ASSERT_TRUE(stamm->isVisible());
+    fenstereingabe::klicke(stamm);
+    EXPECT_EQ(u.router->ort(), u"/lieferanten/L1"_s);
 }
 
 } // namespace anfrageseitentest
