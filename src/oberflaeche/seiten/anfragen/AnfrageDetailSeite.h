@@ -34,6 +34,9 @@ public:
     [[nodiscard]] bool istGeaendert() const { return m_geaendert; }
     [[nodiscard]] const std::optional<AnfrageModel> &arbeitskopie() const { return m_kopie; }
 
+protected:
+    [[nodiscard]] bool hatUngespeicherte() const override { return m_kopie && m_geaendert; }
+
 private:
     void ausStore();
     void zeige();

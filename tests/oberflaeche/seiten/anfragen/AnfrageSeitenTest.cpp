@@ -337,12 +337,58 @@ TEST(AnfrageSeiten, KopfNotizUndLieferantenStammdaten)
     EXPECT_EQ(gespeichert->kopfNotizen[0].text, u"Nur Markenware"_s);
     EXPECT_EQ(gespeichert->kopfNotizen[0].tags, BelegNotizTags {BelegNotizZielgruppe::intern});
 
+    sichtbar(notizen);
+    u.fotos(u"anfrage-kopfnotiz"_s);
     auto *stamm = seite->findChild<QPushButton *>(u"anfrageLieferantOeffnen"_s);
     ASSERT_TRUE(stamm);
     sichtbar(stamm);
     ASSERT_TRUE(stamm->isVisible());
     fenstereingabe::klicke(stamm);
     EXPECT_EQ(u.router->ort(), u"/lieferanten/L1"_s);
+}
+
+// With unsaved changes the back arrow asks first: "Bleiben" keeps the page and its typing,
+// "Verwerfen" leaves without storing.
+TEST(AnfrageSeiten, ZurueckFragtVorUngespeichertem)
+{
+    AnfrageUmgebung u;
+    AnfrageListeNotifier &anfragen = u.kontext->anfragen().liste();
+    AnfrageModel a;
+    a.id = u"A3"_s;
+    a.lieferantenname = u"Elektro Nord"_s;
+    AnfragePosition leer = AnfragePosition::neu(QString(), AnfragePositionsTyp::manuell);
+    a.positionen = {AnfragePosition::neu(u"Panel"_s), leer};
+    a = cloudtest::warte(anfragen.anfrageAnlegen(a));
+    u.router->gehe(u"/anfragen"_s);
+    u.router->push(u"/anfrage/A3"_s);
+    auto *seite = dynamic_cast<AnfrageDetailSeite *>(u.router->aktuelleSeite());
+    ASSERT_TRUE(seite);
+    u.zeige(seite, 1000, 900);
+    auto *kommission = seite->findChild<QWidget *>(u"anfrageKopf"_s)->findChild<QLineEdit *>();
+    ASSERT_TRUE(kommission);
+    fenstereingabe::tippe(kommission, u"Halle 4"_s);
+    ASSERT_TRUE(seite->istGeaendert());
+    auto *zurueck = seite->findChild<QToolButton *>(u"zurueckKnopf"_s);
+    ASSERT_TRUE(zurueck);
+
+    QString titel;
+    QTimer::singleShot(0, qApp, [&] {
+        if (QWidget *d = QApplication::activeModalWidget()) {
+            titel = d->windowTitle();
+            fenstereingabe::klicke(d->findChild<QPushButton *>(u"frageBleiben"_s));
+        }
+    });
+    fenstereingabe::klicke(zurueck);
+    QApplication::processEvents();
+    EXPECT_EQ(titel, u"Ungespeicherte Änderungen"_s);
+    EXPECT_EQ(u.router->aktuelleSeite(), seite);
+    EXPECT_TRUE(seite->istGeaendert());
+
+    imDialog(u"frageVerwerfen"_s);
+    fenstereingabe::klicke(zurueck);
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return u.router->aktuelleSeite() && u.router->ort() == u"/anfragen"_s; }));
+    EXPECT_EQ(anfragen.anfrage(u"A3"_s)->kommission, QString()) << "nothing stored";
 }
 
 } // namespace anfrageseitentest

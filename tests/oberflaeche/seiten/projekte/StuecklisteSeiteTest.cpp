@@ -256,6 +256,7 @@ TEST(StuecklisteSeite, CsvInDieZwischenablage)
     auto *hinweis = u.fenster.findChild<QLabel *>(u"hinweisText"_s);
     ASSERT_TRUE(hinweis);
     EXPECT_EQ(hinweis->text(), u"CSV in Zwischenablage kopiert"_s);
+    u.inBeidenThemen(u"stueckliste_csv"_s, [] {});
 }
 
 } // namespace stuecklisteseitetest
