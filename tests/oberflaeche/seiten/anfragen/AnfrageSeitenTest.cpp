@@ -5,6 +5,7 @@
 #include "hilfen/TestHilfen.h"
 #include "oberflaeche/seiten/anfragen/AnfrageDetailSeite.h"
 #include "oberflaeche/seiten/anfragen/AnfrageWizardSeite.h"
+#include "plattform/Teilen.h"
 #include "plattform/cloud/Anmeldung.h"
 #include "provider/anfragen/AnfrageListeNotifier.h"
 #include "provider/anfragen/AnfragenBereich.h"
@@ -21,8 +22,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QToolButton>
 
@@ -91,9 +94,24 @@ StuecklistenZeile stZeile(const QString &artikel,
     return z;
 }
 
+// The mail program as a recording fake: every hand-over is sent.
+struct AsTeilen final : Teilen
+{
+    QStringList dateien;
+    QStringList betreffe;
+    Ausgang teile(const QString &datei, const QString &betreff, const QString &) override
+    {
+        dateien << datei;
+        betreffe << betreff;
+        return Ausgang::geteilt;
+    }
+    void inZwischenablage(const QString &) override {}
+};
+
 struct AnfrageUmgebung : SeitenUmgebung
 {
     FesteStueckliste stueckliste;
+    AsTeilen teilen;
 
     AnfrageUmgebung()
     {
@@ -120,6 +138,8 @@ struct AnfrageUmgebung : SeitenUmgebung
                                 kontext->uhr()};
         d.rechte = &kontext->firma().rechte();
         d.kollaboration = &kontext->kollaboration();
+        d.teilen = &teilen;
+        d.belegOrdner = tmp.filePath(u"belege"_s);
         anfrageseiten::registriereSeiten(*router, d);
     }
 
@@ -389,6 +409,66 @@ TEST(AnfrageSeiten, ZurueckFragtVorUngespeichertem)
     ASSERT_TRUE(cloudtest::warteBisHoechstens(
         [&] { return u.router->aktuelleSeite() && u.router->ort() == u"/anfragen"_s; }));
     EXPECT_EQ(anfragen.anfrage(u"A3"_s)->kommission, QString()) << "nothing stored";
+}
+
+// From the bill of materials to two suppliers by mail: each inquiry's PDF goes to the mail
+// program, reads back with an independent reader, and both are marked as sent.
+TEST(AnfrageSeiten, ZweiLieferantenPerMail)
+{
+    const QString pdftotext = QStandardPaths::findExecutable(u"pdftotext"_s);
+    if (pdftotext.isEmpty())
+        GTEST_SKIP() << "pdftotext fehlt";
+    AnfrageUmgebung u;
+    AnfrageListeNotifier &anfragen = u.kontext->anfragen().liste();
+    u.router->gehe(u"/projekt/P1/anfragen-erstellen"_s);
+    auto *wizard = dynamic_cast<AnfrageWizardSeite *>(u.router->aktuelleSeite());
+    ASSERT_TRUE(wizard);
+    u.zeige(wizard, 1000, 820);
+    waehleImMenue(wizard->findChild<QToolButton *>(u"wizardAlleOhne"_s), u"Elektro Nord"_s);
+    auto *zeile = wizard->findChild<QWidget *>(u"wizardZeile_1"_s);
+    ASSERT_TRUE(zeile);
+    waehleImMenue(zeile->findChild<QToolButton *>(u"zuordnen"_s), u"Licht Süd"_s);
+
+    // the preview sends; then, in the sending dialog, one press per supplier and close
+    imDialog(u"vorschauErstellenSenden"_s);
+    int gedrueckt = 0;
+    QTimer schritt;
+    QObject::connect(&schritt, &QTimer::timeout, qApp, [&] {
+        QWidget *d = QApplication::activeModalWidget();
+        if (!d || d->objectName() != u"anfragenVersand"_s)
+            return;
+        const QString name =
+            gedrueckt < 2 ? u"versandMail_%1"_s.arg(gedrueckt) : u"versandSchliessen"_s;
+        if (auto *k = d->findChild<QPushButton *>(name); k && k->isEnabled()) {
+            ++gedrueckt;
+            fenstereingabe::klicke(k);
+        }
+    });
+    schritt.start(20);
+    fenstereingabe::klicke(wizard->findChild<QPushButton *>(u"wizardGenerieren"_s));
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return gedrueckt == 3; }));
+    schritt.stop();
+    ASSERT_EQ(u.teilen.dateien.size(), 2);
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
+        int versendet = 0;
+        for (const AnfrageModel &a : anfragen.liste())
+            versendet += a.status == AnfrageStatus::versendet ? 1 : 0;
+        return versendet == 2;
+    }));
+    QStringList lieferanten;
+    for (const QString &datei : std::as_const(u.teilen.dateien)) {
+        QProcess leser;
+        leser.start(pdftotext, {u"-layout"_s, datei, u"-"_s});
+        ASSERT_TRUE(leser.waitForFinished(60000));
+        const QString text = QString::fromUtf8(leser.readAllStandardOutput());
+        EXPECT_TRUE(text.contains(u"Panel LED 60x60"_s)) << text.toStdString();
+        EXPECT_TRUE(text.contains(u"Seite 1 / 1"_s)) << text.toStdString();
+        for (const QString &name : {u"Elektro Nord"_s, u"Licht Süd"_s})
+            if (text.contains(name))
+                lieferanten << name;
+    }
+    lieferanten.sort();
+    EXPECT_EQ(lieferanten, (QStringList {u"Elektro Nord"_s, u"Licht Süd"_s}));
 }
 
 } // namespace anfrageseitentest
