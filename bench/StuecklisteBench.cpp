@@ -1,5 +1,6 @@
 #include "BenchMessung.h"
 #include "logik/stueckliste/AngebotPositionen.h"
+#include "logik/stueckliste/StuecklisteCsv.h"
 #include "logik/stueckliste/Tabs.h"
 #include "models/elemente/LeuchtenInstanz.h"
 #include "models/elemente/SensorInstanz.h"
@@ -150,6 +151,31 @@ void BM_ProjektZuAngebotOhneSpeichern(benchmark::State &state)
     state.counters["positionen"] = double(positionen);
 }
 BENCHMARK(BM_ProjektZuAngebotOhneSpeichern)->Arg(2)->Arg(20)->Unit(benchmark::kMillisecond);
+
+// "Als CSV exportieren": the whole text is built on the UI thread before it goes to the
+// clipboard, so its time is the UI's gap. Without the clipboard itself.
+void BM_StuecklisteCsvOhneZwischenablage(benchmark::State &state)
+{
+    const Planung &p = groesse(static_cast<int>(state.range(0)));
+    qint64 cpu = 0;
+    qint64 laengste = 0;
+    std::size_t zeichen = 0;
+    for (auto _ : state) {
+        const qint64 c0 = benchmessung::cpuNs();
+        QElapsedTimer t;
+        t.start();
+        const QString csv = stueckliste::erstelleStuecklisteCsv(p.projekt, p.katalog);
+        laengste = std::max(laengste, t.nsecsElapsed());
+        cpu += benchmessung::cpuNs() - c0;
+        zeichen = static_cast<std::size_t>(csv.size());
+        benchmark::DoNotOptimize(csv);
+    }
+    state.counters["cpu_ms"] =
+        benchmark::Counter(double(cpu) / 1e6, benchmark::Counter::kAvgIterations);
+    state.counters["ui_max_ms"] = double(laengste) / 1e6;
+    state.counters["zeichen"] = double(zeichen);
+}
+BENCHMARK(BM_StuecklisteCsvOhneZwischenablage)->Arg(2)->Arg(20)->Unit(benchmark::kMillisecond);
 
 // One tab as the page shows it on its first visit: its lines computed and the painted list
 // built and laid out, all on the UI thread.

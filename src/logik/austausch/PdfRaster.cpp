@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPdfDocument>
+#include <QTemporaryFile>
 
 #include <algorithm>
 #include <cmath>
@@ -87,6 +88,33 @@ PdfRasterErgebnis rasterePdfSeite(const QString &pfad)
     }
     e.groesse = bild.size();
     return e;
+}
+
+std::optional<QString> pdfSeitenMalen(const QByteArray &pdf,
+                                      double dpi,
+                                      const std::function<bool(int, const QImage &)> &maler)
+{
+    // a file loads at once; from a device Qt's reader may load later
+    QTemporaryFile datei;
+    if (!datei.open() || datei.write(pdf) != pdf.size() || !datei.flush())
+        return u"PDF konnte nicht zwischengespeichert werden."_s;
+    QPdfDocument dokument;
+    if (const auto fehler = dokument.load(datei.fileName()); fehler != QPdfDocument::Error::None)
+        return u"PDF konnte nicht gelesen werden: "_s + ladeFehlerText(fehler);
+    for (int i = 0; i < dokument.pageCount(); ++i) {
+        const QSizeF punkte = dokument.pagePointSize(i);
+        const QSize groesse(std::max(1, int(std::lround(punkte.width() * dpi / 72.0))),
+                            std::max(1, int(std::lround(punkte.height() * dpi / 72.0))));
+        QImage bild(groesse, QImage::Format_RGB32);
+        bild.fill(Qt::white);
+        {
+            QPainter p(&bild);
+            p.drawImage(0, 0, dokument.render(i, groesse));
+        }
+        if (!maler(i, bild))
+            break;
+    }
+    return std::nullopt;
 }
 
 } // namespace austausch

@@ -4,7 +4,10 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
 #include <optional>
+
+class QImage;
 
 // The first page of a PDF plan as an underlay picture: rendered at 200 dpi straight to its
 // final size, the longer side at most 2000 px, on white, as PNG.
@@ -27,5 +30,12 @@ inline constexpr int pdfLaengsteSeitePx = 2000;
 
 // Runs in a worker: the document lives and dies inside the call.
 [[nodiscard]] PdfRasterErgebnis rasterePdfSeite(const QString &pfad);
+
+// Every page of a PDF held in memory, rendered at `dpi` on white and handed to `maler` in
+// order; `maler` returns false to stop. The message when the document cannot be read.
+[[nodiscard]] std::optional<QString>
+pdfSeitenMalen(const QByteArray &pdf,
+               double dpi,
+               const std::function<bool(int seite, const QImage &bild)> &maler);
 
 } // namespace austausch

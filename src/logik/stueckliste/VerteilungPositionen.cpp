@@ -1,8 +1,12 @@
 #include "logik/stueckliste/VerteilungPositionen.h"
 
 #include "logik/stueckliste/AngebotPositionen.h"
+#include "logik/verteiler/FTronicSchrank.h"
 #include "logik/verteiler/Mindestausstattung.h"
+#include "logik/verteiler/SchrankStandard.h"
 #include "models/elemente/SchaltschrankElement.h"
+
+#include <QStringList>
 
 #include <algorithm>
 
@@ -103,6 +107,49 @@ vpAutoBestueckung(const QList<RaumModel> &raeume, int anzahlUvs, const Untervert
     return verteiler::mindestmengeKombiniert(kasten, kombiniert);
 }
 
+AngebotPosition vpPosition(const QString &bezeichnung,
+                           const QString &beschreibung,
+                           double menge,
+                           const QString &einheit,
+                           const QString &quelle,
+                           double aufschlag)
+{
+    AngebotPosition p = AngebotPosition::neu(bezeichnung, AngebotKategorie::verteiler, menge);
+    p.beschreibung = beschreibung;
+    p.einheit = einheit;
+    p.quellArtikelnummer = quelle;
+    p.aufschlagProzent = aufschlag;
+    return p;
+}
+
+// The housing, its field modules and accessories of one board's proposed cabinet; prices come
+// from the wholesaler once the lines are matched to own articles.
+void vpSchrankPositionen(bool autoVorschlag,
+                         const verteiler::FTronicZusammenstellung &z,
+                         const QString &zusatz,
+                         const QString &name,
+                         QList<AngebotPosition> &positionen,
+                         double aufschlag)
+{
+    QStringList teile {zusatz,
+                       u"Maße: "_s + z.gehaeuse.masse
+                           + (autoVorschlag ? u" (auto-Vorschlag)"_s : QString()),
+                       z.warnungen.join(u" · "_s)};
+    teile.removeAll(QString());
+    positionen << vpPosition(name + u" — "_s + z.gehaeuse.anzeigeName(),
+                             teile.join(u" · "_s),
+                             1,
+                             u"Stk"_s,
+                             z.gehaeuse.typ,
+                             aufschlag);
+    for (const verteiler::FTronicModul &m : z.module)
+        positionen << vpPosition(
+            u"F-Tronic "_s + m.code + u" — "_s + m.bezeichnung, {}, 1, u"Stk"_s, m.code, aufschlag);
+    for (const verteiler::FTronicZubehoer &zu : z.zubehoer)
+        positionen << vpPosition(
+            zu.bezeichnung, zu.hinweis, zu.menge, zu.einheit, zu.suchbegriff, aufschlag);
+}
+
 } // namespace
 
 QList<AngebotPosition> verteilungPositionen(const ProjektModel &projekt,
@@ -111,6 +158,7 @@ QList<AngebotPosition> verteilungPositionen(const ProjektModel &projekt,
                                             const ArtikelIndex &index)
 {
     QMap<VpTyp, int> zaehler;
+    QList<AngebotPosition> liste;
     for (const GrundstueckModel &g : projekt.grundstuecke)
         for (const GebaeudeModel &b : g.gebaeude) {
             int anzahlUvs = 0;
@@ -122,9 +170,20 @@ QList<AngebotPosition> verteilungPositionen(const ProjektModel &projekt,
             }
             for (const EtageModel &e : b.etagen)
                 for (const UnterverteilungInstanz &uv : e.unterverteilungen) {
-                    const QList<SchaltschrankElement> besteckung = uv.besteckung.isEmpty()
-                        ? vpAutoBestueckung(raeume, anzahlUvs, uv)
-                        : uv.besteckung;
+                    QString name = uv.bezeichnung.value_or(QString()).trimmed();
+                    if (name.isEmpty())
+                        name = uv.istHakErsatz ? u"HAK + UV (kombiniert)"_s : u"Unterverteilung"_s;
+                    const bool auto_ = uv.besteckung.isEmpty();
+                    const QList<SchaltschrankElement> besteckung =
+                        auto_ ? vpAutoBestueckung(raeume, anzahlUvs, uv) : uv.besteckung;
+                    UnterverteilungInstanz bestueckt = uv;
+                    bestueckt.besteckung = besteckung;
+                    vpSchrankPositionen(auto_,
+                                        verteiler::waehleFTronicSchrank(bestueckt),
+                                        uv.istHakErsatz ? u"mit Hausanschlusskasten"_s : QString(),
+                                        name,
+                                        liste,
+                                        aufschlag);
                     for (const SchaltschrankElement &el : besteckung)
                         if (!vpNichtBestellbar(el.typ))
                             ++zaehler[el.typ];
@@ -136,7 +195,6 @@ QList<AngebotPosition> verteilungPositionen(const ProjektModel &projekt,
     for (auto it = zaehler.cbegin(); it != zaehler.cend(); ++it)
         nachLabel.append({SchaltschrankElement::bezeichnungFuerTyp(it.key()), it.key()});
     std::ranges::sort(nachLabel, [](const auto &a, const auto &b) { return a.first < b.first; });
-    QList<AngebotPosition> liste;
     const auto &namen = namensTabelle(VpTyp {});
     for (const auto &[label, typ] : std::as_const(nachLabel)) {
         AngebotPosition p = AngebotPosition::neu(label, AngebotKategorie::verteiler, zaehler[typ]);
@@ -153,6 +211,14 @@ QList<AngebotPosition> verteilungPositionen(const ProjektModel &projekt,
             p.ekProEinheitInCent = a->aktuellerEkInCent;
             p.bestellEinheit = a->bestellEinheit;
             p.verpackungsmenge = a->verpackungsmenge;
+        } else if (const auto standard = verteiler::schrankStandardFuer(typ)) {
+            p.bezeichnung = standard->anzeigeName();
+            p.beschreibung = standard->beschreibung.isEmpty() ? label : standard->beschreibung;
+            p.quellArtikelnummer = standard->datanormSuchbegriff();
+        } else if (const auto such = verteiler::fTronicSuchbegriffFuer(typ)) {
+            p.bezeichnung = u"F-Tronic "_s + label;
+            p.beschreibung = u"Fabrikat F-Tronic — Bestellung über Großhändler"_s;
+            p.quellArtikelnummer = *such;
         }
         liste << p;
     }

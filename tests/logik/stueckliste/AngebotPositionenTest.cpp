@@ -211,18 +211,27 @@ TEST(StuecklisteZuAngebot, VerteilungUndZuordnung)
     lss.herstellerArtNr = u"MBN116"_s;
     lss.aktuellerEkInCent = 289;
     lss.standardLieferantId = u"lief-1"_s;
-    const QList<AngebotPosition> pos =
+    const QList<AngebotPosition> alle =
         stuecklisteZuAngebotPositionen({lss}, {}, profil, mitRaeumen({}, {a, b}));
-    ASSERT_EQ(pos.size(), 4);
-    EXPECT_EQ(pos[0].bezeichnung, u"Verteilung"_s);
-    EXPECT_EQ(pos[1].bezeichnung, u"AFDD"_s);
-    EXPECT_EQ(pos[2].bezeichnung, u"APZ"_s) << "a mapped id not among the articles";
-    EXPECT_EQ(pos[3].bezeichnung, u"Hager LS-Schalter B16 1p"_s);
-    EXPECT_EQ(pos[3].beschreibung, u"LSS B16"_s);
-    EXPECT_EQ(pos[3].menge, 8);
-    EXPECT_EQ(pos[3].appArtikelId, u"art-lss"_s);
-    EXPECT_EQ(pos[3].lieferantId, u"lief-1"_s);
-    EXPECT_EQ(pos[3].ekProEinheitInCent, 289) << "a mapped device is quoted at its price";
+    // heading, two unnamed boards' empty housings with their six accessories, three devices
+    ASSERT_EQ(alle.size(), 1 + 2 * 7 + 3);
+    EXPECT_EQ(alle[0].bezeichnung, u"Verteilung"_s);
+    EXPECT_EQ(alle[1].bezeichnung, u"Unterverteilung — F-Tronic ZA111 — Leergehäuse 1-feldrig"_s);
+    EXPECT_EQ(alle[1].beschreibung, u"Maße: 300×1100×210"_s) << "equipped: no auto proposal";
+    EXPECT_EQ(alle[1].quellArtikelnummer, u"ZA111"_s);
+    EXPECT_EQ(alle[8].bezeichnung, alle[1].bezeichnung);
+    const QList<AngebotPosition> pos = alle.mid(15);
+    EXPECT_EQ(pos[0].bezeichnung, u"Hager ARC900D"_s) << "the standard part of AFDD";
+    EXPECT_EQ(pos[0].beschreibung, u"AFDD Brandschutzschalter, hinter LS, 16A"_s);
+    EXPECT_EQ(pos[0].quellArtikelnummer, u"Hager ARC900D"_s);
+    EXPECT_EQ(pos[1].bezeichnung, u"F-Tronic APZ-Feld V17APZ"_s)
+        << "a mapped id not among the articles falls back to the standard part";
+    EXPECT_EQ(pos[2].bezeichnung, u"Hager LS-Schalter B16 1p"_s);
+    EXPECT_EQ(pos[2].beschreibung, u"LSS B16"_s);
+    EXPECT_EQ(pos[2].menge, 8);
+    EXPECT_EQ(pos[2].appArtikelId, u"art-lss"_s);
+    EXPECT_EQ(pos[2].lieferantId, u"lief-1"_s);
+    EXPECT_EQ(pos[2].ekProEinheitInCent, 289) << "a mapped device is quoted at its price";
 }
 
 // Consumers differing only in their RCD duty stay apart, so the duty reaches the quote.

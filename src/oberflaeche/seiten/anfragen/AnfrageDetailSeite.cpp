@@ -14,6 +14,8 @@
 #include "oberflaeche/seiten/anfragen/AnfragePositionsZeile.h"
 #include "oberflaeche/seiten/belege/BelegMailVersand.h"
 #include "oberflaeche/seiten/belege/BelegStatusKopf.h"
+#include "oberflaeche/seiten/belege/BelegflussKnopf.h"
+#include "oberflaeche/seiten/belege/NotizenEditor.h"
 #include "oberflaeche/seiten/sperren/LockGuard.h"
 #include "plattform/Fortsetzung.h"
 #include "plattform/Uhr.h"
@@ -26,6 +28,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -92,6 +95,7 @@ AnfrageDetailSeite::AnfrageDetailSeite(const AnfrageSeitenDienste &dienste,
     m_storno = aktion(design::konturKnopf(u"Stornieren"_s, this, u"cancel"_s), u"Stornieren"_s);
     m_archiv = aktion(design::konturKnopf(u"Archivieren"_s, this, u"archive"_s), u"Archivieren"_s);
     m_loeschen = aktion(design::konturKnopf(u"Löschen"_s, this, u"delete"_s), u"Loeschen"_s);
+    m_fluss = aktion(belegfluss::anzeigenKnopf(this, router, u"anfrage"_s, m_id), u"Belegfluss"_s);
 
     m_fehlt = design::text(u"Anfrage nicht gefunden"_s, TextStil::titel, this);
     m_fehlt->setObjectName(u"anfrageFehlt"_s);
@@ -117,6 +121,9 @@ AnfrageDetailSeite::AnfrageDetailSeite(const AnfrageSeitenDienste &dienste,
     m_lieferant->setObjectName(u"anfrageLieferant"_s);
     m_lieferant->setWordWrap(true);
     lieferantKarte->fuegeHinzu(m_lieferant);
+    m_stammdaten = design::textKnopf(u"Lieferanten-Stammdaten öffnen"_s, lieferantKarte);
+    m_stammdaten->setObjectName(u"anfrageLieferantOeffnen"_s);
+    lieferantKarte->fuegeHinzu(m_stammdaten);
     koerper->addWidget(lieferantKarte);
 
     auto *kopfKarte = new Karte(m_koerper);
@@ -125,6 +132,10 @@ AnfrageDetailSeite::AnfrageDetailSeite(const AnfrageSeitenDienste &dienste,
     m_kopf = new Formular(adKopfZeilen(AnfrageModel {}), kopfKarte);
     m_kopf->setObjectName(u"anfrageKopf"_s);
     kopfKarte->fuegeHinzu(m_kopf);
+    // notes of the head are the office's own until someone tags them for the supplier
+    m_notizen = new NotizenEditor(u"Kopf-Notizen"_s, {BelegNotizZielgruppe::intern}, kopfKarte);
+    m_notizen->setObjectName(u"anfrageKopfNotizen"_s);
+    kopfKarte->fuegeHinzu(m_notizen);
     koerper->addWidget(kopfKarte);
 
     auto *zeilenKarte = new Karte(m_koerper);
@@ -159,6 +170,16 @@ AnfrageDetailSeite::AnfrageDetailSeite(const AnfrageSeitenDienste &dienste,
     connect(m_kopf, &Formular::geaendert, this, [this] {
         if (m_kopie && darfBearbeiten())
             markiereGeaendert();
+    });
+    connect(m_notizen, &NotizenEditor::geaendert, this, [this](const QList<BelegNotiz> &n) {
+        if (!m_kopie || !darfBearbeiten())
+            return;
+        m_kopie->kopfNotizen = n;
+        markiereGeaendert();
+    });
+    connect(m_stammdaten, &QPushButton::clicked, this, [this] {
+        if (m_kopie && !m_kopie->lieferantId.isEmpty() && this->router())
+            this->router()->push(u"/lieferanten/"_s + m_kopie->lieferantId);
     });
     connect(m_neu, &QPushButton::clicked, this, [this] {
         if (!m_kopie || !darfBearbeiten())
@@ -220,6 +241,11 @@ void AnfrageDetailSeite::ausStore()
         m_kopie = *a;
         for (const FormularZeile &z : adKopfZeilen(*a, m_dienste.uhr.jetzt().date()))
             m_kopf->setzeWert(z.name, z.wert);
+        if (m_notizen->notizen() != a->kopfNotizen) {
+            // the stored notes shown again are no change of the user's
+            const QSignalBlocker still(m_notizen);
+            m_notizen->setzeNotizen(a->kopfNotizen);
+        }
         m_geaendert = false;
     } else {
         m_kopie->status = a->status;
@@ -253,7 +279,8 @@ void AnfrageDetailSeite::zeige()
                            m_angebot,
                            m_storno,
                            m_archiv,
-                           m_loeschen})
+                           m_loeschen,
+                           m_fluss})
         k->setVisible(da);
     m_ungespeichert->setVisible(da && m_geaendert);
     if (!da)
@@ -283,11 +310,13 @@ void AnfrageDetailSeite::zeige()
             l << u"Kundennr. "_s + a.lieferantenKundennummer;
     }
     m_lieferant->setText(l.join(u'\n'));
+    m_stammdaten->setVisible(!a.lieferantId.isEmpty());
 
     const bool bearbeitbar = darfBearbeiten();
     const bool frei = !gesperrt();
     // the head is a draft's; once sent the letter is what the supplier holds
     m_kopf->setEnabled(bearbeitbar && a.status == AnfrageStatus::entwurf);
+    m_notizen->setEnabled(bearbeitbar && a.status == AnfrageStatus::entwurf);
     m_neu->setEnabled(bearbeitbar);
     m_speichern->setEnabled(bearbeitbar && !m_speichert);
     const bool bearbeiten = darf(Recht::bearbeiten) && frei;

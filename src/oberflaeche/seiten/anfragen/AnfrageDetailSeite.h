@@ -13,6 +13,7 @@
 class AnfragePositionsZeile;
 class Formular;
 class LockGuard;
+class NotizenEditor;
 class QLabel;
 class QPushButton;
 class QVBoxLayout;
@@ -32,6 +33,9 @@ public:
 
     [[nodiscard]] bool istGeaendert() const { return m_geaendert; }
     [[nodiscard]] const std::optional<AnfrageModel> &arbeitskopie() const { return m_kopie; }
+
+protected:
+    [[nodiscard]] bool hatUngespeicherte() const override { return m_kopie && m_geaendert; }
 
 private:
     void ausStore();
@@ -73,5 +77,8 @@ private:
     QPushButton *m_storno = nullptr;
     QPushButton *m_archiv = nullptr;
     QPushButton *m_loeschen = nullptr;
+    QPushButton *m_fluss = nullptr;
+    QPushButton *m_stammdaten = nullptr;
+    NotizenEditor *m_notizen = nullptr;
     QHash<QString, AnfragePositionsZeile *> m_zeilenNachId;
 };

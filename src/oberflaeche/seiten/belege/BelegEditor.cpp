@@ -16,6 +16,7 @@
 #include <QFont>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -91,10 +92,8 @@ QString empfaenger(const BelegKopf &k)
 BelegEditor::BelegEditor(const Optionen &optionen, QWidget *parent)
     : SeitenRahmen({optionen.titel,
                     optionen.maxBreite,
-                    [router = QPointer<Router>(optionen.router)] {
-                        if (router)
-                            router->pop();
-                    }},
+                    // the arrow lives in this page's app bar: it cannot outlast the page
+                    [this] { zurueck(); }},
                    parent)
     , m_name(optionen.name)
     , m_router(optionen.router)
@@ -328,4 +327,31 @@ void BelegEditor::meldeEnde(QFuture<void> zukunft, const QString &erfolgText)
             fehler(u"Fehler: "_s + fortsetzung::fehlerTextVon(std::current_exception()));
         }
     });
+}
+
+void BelegEditor::zurueck()
+{
+    if (!m_router)
+        return;
+    if (!hatUngespeicherte()) {
+        m_router->pop();
+        return;
+    }
+    auto *frage = new QMessageBox(
+        QMessageBox::Question,
+        u"Ungespeicherte Änderungen"_s,
+        u"Du hast Änderungen, die noch nicht gespeichert wurden. Trotzdem zurück?"_s,
+        QMessageBox::NoButton,
+        this);
+    frage->setObjectName(u"ungespeichertFrage"_s);
+    frage->setAttribute(Qt::WA_DeleteOnClose);
+    frage->addButton(u"Bleiben"_s, QMessageBox::RejectRole)->setObjectName(u"frageBleiben"_s);
+    QPushButton *verwerfen = frage->addButton(u"Verwerfen"_s, QMessageBox::DestructiveRole);
+    verwerfen->setObjectName(u"frageVerwerfen"_s);
+    design::setzeTon(verwerfen, Ton::fehler);
+    connect(frage, &QMessageBox::buttonClicked, this, [this, verwerfen](QAbstractButton *k) {
+        if (k == verwerfen && m_router)
+            m_router->pop();
+    });
+    frage->open();
 }

@@ -78,7 +78,12 @@ public:
 
     explicit BelegEditor(const Optionen &optionen, QWidget *parent = nullptr);
 
+    // The back arrow: leaves at once, or asks "Bleiben" or "Verwerfen" while work is unsaved.
+    void zurueck();
+
 protected:
+    // Typed work the page has not stored; the back arrow asks before dropping it.
+    [[nodiscard]] virtual bool hatUngespeicherte() const { return false; }
     [[nodiscard]] BelegStatusKopf *statusKopf() const { return m_status; }
     [[nodiscard]] design::UmbruchReihe *aktionen() const { return m_aktionen; }
     [[nodiscard]] Router *router() const { return m_router; }

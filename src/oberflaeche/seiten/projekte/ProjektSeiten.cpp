@@ -1,5 +1,6 @@
 #include "oberflaeche/seiten/projekte/ProjektSeiten.h"
 
+#include "oberflaeche/DesktopDrucken.h"
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/daten/DialogDateiWahl.h"
 #include "oberflaeche/seiten/leinwand/LeinwandSeite.h"
@@ -61,6 +62,8 @@ ProjektSeitenModul::ProjektSeitenModul(const Quellen &quellen, QObject *parent)
     m_belege = std::make_unique<KeineBelege>();
     if (!quellen.dateiWahl)
         m_dateiWahl = std::make_unique<DialogDateiWahl>();
+    if (!quellen.drucken)
+        m_drucken = std::make_unique<DesktopDrucken>();
     KiTextDienst *ki = quellen.ki;
     if (!ki) {
         // no key is built in: the user's own one comes from the secret store, or none at all
@@ -108,7 +111,8 @@ ProjektSeitenModul::ProjektSeitenModul(const Quellen &quellen, QObject *parent)
                               nullptr,
                               quellen.angebote,
                               quellen.dokumentenOrdner,
-                              quellen.artikel});
+                              quellen.artikel,
+                              quellen.drucken ? quellen.drucken : m_drucken.get()});
 }
 
 ProjektSeitenModul::~ProjektSeitenModul() = default;

@@ -77,6 +77,8 @@ public:
         QString dokumentenOrdner {};
         // none: quote positions from a project stay unlinked
         AppArtikelService *artikel = nullptr;
+        // none: the system's print dialog
+        Drucken *drucken = nullptr;
     };
 
     // Preference keys of the outside services the pages use.
@@ -104,6 +106,7 @@ private:
     std::unique_ptr<class BelegQuelle> m_belege;
     std::unique_ptr<class KundenDienst> m_kunden;
     std::unique_ptr<DateiWahl> m_dateiWahl;
+    std::unique_ptr<Drucken> m_drucken;
     std::unique_ptr<GeminiTextDienst> m_ki;
     std::unique_ptr<ProjektSeitenDienste> m_dienste;
 };

@@ -8,6 +8,7 @@ class AufgabenDienst;
 class AuftragListeNotifier;
 class BelegQuelle;
 class DateiWahl;
+class Drucken;
 class Einstellungen;
 class Geokodierung;
 class GlbMeshLader;
@@ -86,4 +87,6 @@ struct ProjektSeitenDienste
     QString dokumentenOrdner {};
     // The own articles "Projekt → Angebot" links its positions to; none: they stay unlinked.
     AppArtikelService *artikel = nullptr;
+    // The print dialog the circuit diagram goes to; none: no print button.
+    Drucken *drucken = nullptr;
 };

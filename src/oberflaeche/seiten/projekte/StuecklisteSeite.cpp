@@ -1,8 +1,12 @@
 #include "oberflaeche/seiten/projekte/StuecklisteSeite.h"
 
+#include "logik/stueckliste/StuecklisteCsv.h"
 #include "logik/stueckliste/Tabs.h"
 #include "oberflaeche/design/Abstaende.h"
+#include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Bausteine.h"
+#include "oberflaeche/design/Hinweise.h"
+#include "oberflaeche/design/Symbol.h"
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/planung/PlanungModusBanner.h"
 #include "oberflaeche/seiten/projekte/AngebotAusProjekt.h"
@@ -12,12 +16,15 @@
 #include "provider/projekte/ProjektBaum.h"
 #include "provider/projekte/ProjektListeNotifier.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QTabBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -65,6 +72,19 @@ StuecklisteSeite::StuecklisteSeite(const ProjektSeitenDienste &dienste,
 {
     setObjectName(u"stuecklisteSeite"_s);
     setzeSymbol(u"list_alt"_s, Ton::warnung);
+    if (!m_raumId) {
+        auto *csv = new QToolButton(appBar());
+        csv->setObjectName(u"stuecklisteCsv"_s);
+        // the app bar is dark in both themes
+        csv->setIcon(symbol::icon(u"download"_s, QColor::fromRgba(farbe::textAufDunkel), 22));
+        csv->setIconSize(QSize(22, 22));
+        csv->setFixedSize(40, 40);
+        csv->setToolTip(u"Als CSV exportieren"_s);
+        csv->setAccessibleName(u"Als CSV exportieren"_s);
+        csv->setCursor(Qt::PointingHandCursor);
+        connect(csv, &QToolButton::clicked, this, &StuecklisteSeite::csvKopieren);
+        fuegeAktionHinzu(csv);
+    }
     const ProjektSeitenDienste *d = &m_dienste;
     const auto katalog = [d] { return slsKatalogVon(*d); };
     if (m_raumId) {
@@ -206,7 +226,8 @@ void StuecklisteSeite::tabZeigen(int index)
     l->addWidget(new StuecklistenListe(m_zeilen[index], huelle));
     if (m_tabDefinitionen[index].schluessel == u"schaltplan"_s
         && !stueckliste::schaltplanDaten(*m_projekt).isEmpty())
-        l->addWidget(stromlaufplanKnopf(*m_projekt, m_dienste, this));
+        if (QPushButton *drucken = stromlaufplanKnopf(*m_projekt, m_dienste, this))
+            l->addWidget(drucken);
     if (m_tabDefinitionen[index].schluessel == u"steuerung"_s && slsHatKnxRaum(*m_projekt)) {
         QPushButton *plan =
             design::konturKnopf(u"KNX-Adressplan öffnen (GA-Tabelle + CSV)"_s, huelle, u"list"_s);
@@ -239,4 +260,14 @@ void StuecklisteSeite::zuAngebot()
                                  slsKatalogVon(m_dienste),
                                  m_dienste.profil,
                                  m_dienste.uhr);
+}
+
+void StuecklisteSeite::csvKopieren()
+{
+    if (!m_projekt)
+        return;
+    QGuiApplication::clipboard()->setText(
+        stueckliste::erstelleStuecklisteCsv(*m_projekt, slsKatalogVon(m_dienste)));
+    Hinweisleiste::zeigeIn(
+        this, u"CSV in Zwischenablage kopiert"_s, Hinweisleiste::Art::erfolg, 2000);
 }

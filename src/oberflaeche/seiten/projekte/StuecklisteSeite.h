@@ -46,6 +46,7 @@ private:
     void zeigen();
     void tabZeigen(int index);
     void zuAngebot();
+    void csvKopieren();
 
     ProjektSeitenDienste m_dienste;
     QString m_id;

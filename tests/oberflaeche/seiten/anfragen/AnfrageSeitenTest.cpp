@@ -5,6 +5,7 @@
 #include "hilfen/TestHilfen.h"
 #include "oberflaeche/seiten/anfragen/AnfrageDetailSeite.h"
 #include "oberflaeche/seiten/anfragen/AnfrageWizardSeite.h"
+#include "plattform/Teilen.h"
 #include "plattform/cloud/Anmeldung.h"
 #include "provider/anfragen/AnfrageListeNotifier.h"
 #include "provider/anfragen/AnfragenBereich.h"
@@ -20,8 +21,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QToolButton>
 
@@ -90,9 +94,24 @@ StuecklistenZeile stZeile(const QString &artikel,
     return z;
 }
 
+// The mail program as a recording fake: every hand-over is sent.
+struct AsTeilen final : Teilen
+{
+    QStringList dateien;
+    QStringList betreffe;
+    Ausgang teile(const QString &datei, const QString &betreff, const QString &) override
+    {
+        dateien << datei;
+        betreffe << betreff;
+        return Ausgang::geteilt;
+    }
+    void inZwischenablage(const QString &) override {}
+};
+
 struct AnfrageUmgebung : SeitenUmgebung
 {
     FesteStueckliste stueckliste;
+    AsTeilen teilen;
 
     AnfrageUmgebung()
     {
@@ -119,6 +138,8 @@ struct AnfrageUmgebung : SeitenUmgebung
                                 kontext->uhr()};
         d.rechte = &kontext->firma().rechte();
         d.kollaboration = &kontext->kollaboration();
+        d.teilen = &teilen;
+        d.belegOrdner = tmp.filePath(u"belege"_s);
         anfrageseiten::registriereSeiten(*router, d);
     }
 
@@ -283,6 +304,171 @@ TEST(AnfrageSeiten, PositionWirdZwischensumme)
     auto *text = summe->findChild<QLabel *>(u"zwischensumme"_s);
     ASSERT_TRUE(text);
     EXPECT_EQ(text->text(), u"Zwischensumme 25.00 €"_s);
+}
+
+// A head note typed on the page is stored with the inquiry on saving, for the office only; the
+// supplier card leads to the supplier's master data.
+TEST(AnfrageSeiten, KopfNotizUndLieferantenStammdaten)
+{
+    AnfrageUmgebung u;
+    AnfrageListeNotifier &anfragen = u.kontext->anfragen().liste();
+    AnfrageModel a;
+    a.id = u"A2"_s;
+    a.lieferantId = u"L1"_s;
+    a.lieferantenname = u"Elektro Nord"_s;
+    a.positionen = {AnfragePosition::neu(u"Panel"_s)};
+    a = cloudtest::warte(anfragen.anfrageAnlegen(a));
+    u.router->gehe(u"/anfrage/A2"_s);
+    auto *seite = dynamic_cast<AnfrageDetailSeite *>(u.router->aktuelleSeite());
+    ASSERT_TRUE(seite);
+    u.zeige(seite, 1000, 900);
+    auto *notizen = seite->findChild<QWidget *>(u"anfrageKopfNotizen"_s);
+    ASSERT_TRUE(notizen);
+    auto *rollen = seite->findChild<QScrollArea *>();
+    ASSERT_TRUE(rollen);
+    const auto sichtbar = [&](QWidget *w) {
+        rollen->ensureWidgetVisible(w, 0, 100);
+        QApplication::processEvents();
+    };
+    auto *neu = notizen->findChild<QPushButton *>(u"notizHinzufuegen"_s);
+    ASSERT_TRUE(neu);
+    if (!neu->isVisible())
+        if (auto *klappe = notizen->findChild<QToolButton *>(u"notizenKlappe"_s)) {
+            sichtbar(klappe);
+            fenstereingabe::klicke(klappe);
+        }
+    sichtbar(neu);
+    fenstereingabe::klicke(neu);
+    QApplication::processEvents();
+    auto *text = notizen->findChild<QPlainTextEdit *>(u"notizText"_s);
+    ASSERT_TRUE(text);
+    sichtbar(text);
+    fenstereingabe::tippe(text, u"Nur Markenware"_s);
+    EXPECT_TRUE(seite->istGeaendert());
+    auto *speichern = seite->findChild<QPushButton *>(u"anfrageSpeichern"_s);
+    ASSERT_TRUE(speichern);
+    EXPECT_TRUE(speichern->isVisible() && speichern->isEnabled());
+    sichtbar(speichern);
+    fenstereingabe::klicke(speichern);
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return !seite->istGeaendert(); }));
+    const auto gespeichert = anfragen.anfrage(u"A2"_s);
+    ASSERT_TRUE(gespeichert);
+    ASSERT_EQ(gespeichert->kopfNotizen.size(), 1);
+    EXPECT_EQ(gespeichert->kopfNotizen[0].text, u"Nur Markenware"_s);
+    EXPECT_EQ(gespeichert->kopfNotizen[0].tags, BelegNotizTags {BelegNotizZielgruppe::intern});
+
+    sichtbar(notizen);
+    u.fotos(u"anfrage-kopfnotiz"_s);
+    auto *stamm = seite->findChild<QPushButton *>(u"anfrageLieferantOeffnen"_s);
+    ASSERT_TRUE(stamm);
+    sichtbar(stamm);
+    ASSERT_TRUE(stamm->isVisible());
+    fenstereingabe::klicke(stamm);
+    EXPECT_EQ(u.router->ort(), u"/lieferanten/L1"_s);
+}
+
+// With unsaved changes the back arrow asks first: "Bleiben" keeps the page and its typing,
+// "Verwerfen" leaves without storing.
+TEST(AnfrageSeiten, ZurueckFragtVorUngespeichertem)
+{
+    AnfrageUmgebung u;
+    AnfrageListeNotifier &anfragen = u.kontext->anfragen().liste();
+    AnfrageModel a;
+    a.id = u"A3"_s;
+    a.lieferantenname = u"Elektro Nord"_s;
+    AnfragePosition leer = AnfragePosition::neu(QString(), AnfragePositionsTyp::manuell);
+    a.positionen = {AnfragePosition::neu(u"Panel"_s), leer};
+    a = cloudtest::warte(anfragen.anfrageAnlegen(a));
+    u.router->gehe(u"/anfragen"_s);
+    u.router->push(u"/anfrage/A3"_s);
+    auto *seite = dynamic_cast<AnfrageDetailSeite *>(u.router->aktuelleSeite());
+    ASSERT_TRUE(seite);
+    u.zeige(seite, 1000, 900);
+    auto *kommission = seite->findChild<QWidget *>(u"anfrageKopf"_s)->findChild<QLineEdit *>();
+    ASSERT_TRUE(kommission);
+    fenstereingabe::tippe(kommission, u"Halle 4"_s);
+    ASSERT_TRUE(seite->istGeaendert());
+    auto *zurueck = seite->findChild<QToolButton *>(u"zurueckKnopf"_s);
+    ASSERT_TRUE(zurueck);
+
+    QString titel;
+    QTimer::singleShot(0, qApp, [&] {
+        if (QWidget *d = QApplication::activeModalWidget()) {
+            titel = d->windowTitle();
+            fenstereingabe::klicke(d->findChild<QPushButton *>(u"frageBleiben"_s));
+        }
+    });
+    fenstereingabe::klicke(zurueck);
+    QApplication::processEvents();
+    EXPECT_EQ(titel, u"Ungespeicherte Änderungen"_s);
+    EXPECT_EQ(u.router->aktuelleSeite(), seite);
+    EXPECT_TRUE(seite->istGeaendert());
+
+    imDialog(u"frageVerwerfen"_s);
+    fenstereingabe::klicke(zurueck);
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return u.router->aktuelleSeite() && u.router->ort() == u"/anfragen"_s; }));
+    EXPECT_EQ(anfragen.anfrage(u"A3"_s)->kommission, QString()) << "nothing stored";
+}
+
+// From the bill of materials to two suppliers by mail: each inquiry's PDF goes to the mail
+// program, reads back with an independent reader, and both are marked as sent.
+TEST(AnfrageSeiten, ZweiLieferantenPerMail)
+{
+    const QString pdftotext = QStandardPaths::findExecutable(u"pdftotext"_s);
+    if (pdftotext.isEmpty())
+        GTEST_SKIP() << "pdftotext fehlt";
+    AnfrageUmgebung u;
+    AnfrageListeNotifier &anfragen = u.kontext->anfragen().liste();
+    u.router->gehe(u"/projekt/P1/anfragen-erstellen"_s);
+    auto *wizard = dynamic_cast<AnfrageWizardSeite *>(u.router->aktuelleSeite());
+    ASSERT_TRUE(wizard);
+    u.zeige(wizard, 1000, 820);
+    waehleImMenue(wizard->findChild<QToolButton *>(u"wizardAlleOhne"_s), u"Elektro Nord"_s);
+    auto *zeile = wizard->findChild<QWidget *>(u"wizardZeile_1"_s);
+    ASSERT_TRUE(zeile);
+    waehleImMenue(zeile->findChild<QToolButton *>(u"zuordnen"_s), u"Licht Süd"_s);
+
+    // the preview sends; then, in the sending dialog, one press per supplier and close
+    imDialog(u"vorschauErstellenSenden"_s);
+    int gedrueckt = 0;
+    QTimer schritt;
+    QObject::connect(&schritt, &QTimer::timeout, qApp, [&] {
+        QWidget *d = QApplication::activeModalWidget();
+        if (!d || d->objectName() != u"anfragenVersand"_s)
+            return;
+        const QString name =
+            gedrueckt < 2 ? u"versandMail_%1"_s.arg(gedrueckt) : u"versandSchliessen"_s;
+        if (auto *k = d->findChild<QPushButton *>(name); k && k->isEnabled()) {
+            ++gedrueckt;
+            fenstereingabe::klicke(k);
+        }
+    });
+    schritt.start(20);
+    fenstereingabe::klicke(wizard->findChild<QPushButton *>(u"wizardGenerieren"_s));
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return gedrueckt == 3; }));
+    schritt.stop();
+    ASSERT_EQ(u.teilen.dateien.size(), 2);
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
+        int versendet = 0;
+        for (const AnfrageModel &a : anfragen.liste())
+            versendet += a.status == AnfrageStatus::versendet ? 1 : 0;
+        return versendet == 2;
+    }));
+    QStringList lieferanten;
+    for (const QString &datei : std::as_const(u.teilen.dateien)) {
+        QProcess leser;
+        leser.start(pdftotext, {u"-layout"_s, datei, u"-"_s});
+        ASSERT_TRUE(leser.waitForFinished(60000));
+        const QString text = QString::fromUtf8(leser.readAllStandardOutput());
+        EXPECT_TRUE(text.contains(u"Panel LED 60x60"_s)) << text.toStdString();
+        EXPECT_TRUE(text.contains(u"Seite 1 / 1"_s)) << text.toStdString();
+        for (const QString &name : {u"Elektro Nord"_s, u"Licht Süd"_s})
+            if (text.contains(name))
+                lieferanten << name;
+    }
+    lieferanten.sort();
+    EXPECT_EQ(lieferanten, (QStringList {u"Elektro Nord"_s, u"Licht Süd"_s}));
 }
 
 } // namespace anfrageseitentest

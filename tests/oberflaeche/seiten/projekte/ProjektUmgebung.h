@@ -6,6 +6,7 @@
 #include "hilfen/TestHilfen.h"
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/seiten/projekte/ProjektSeiten.h"
+#include "plattform/Drucken.h"
 #include "plattform/Einstellungen.h"
 #include "plattform/UrlOeffner.h"
 #include "plattform/geo/GeoPosition.h"
@@ -82,6 +83,20 @@ struct ProjektUmgebung : SeitenUmgebung
             return true;
         }
     } oeffner;
+    // what went to the print dialog
+    struct MerkDrucker final : Drucken
+    {
+        struct Auftrag
+        {
+            QString name;
+            QByteArray pdf;
+        };
+        QList<Auftrag> auftraege;
+        void drucke(const QString &auftrag, const QByteArray &pdf) override
+        {
+            auftraege.append({auftrag, pdf});
+        }
+    } drucker;
 
     ProjektUmgebung()
     {
@@ -117,7 +132,8 @@ struct ProjektUmgebung : SeitenUmgebung
                                          nullptr,
                                          &kontext->angebote().angebote(),
                                          tmp.filePath(u"dokumente"_s),
-                                         &kontext->artikel()});
+                                         &kontext->artikel(),
+                                         &drucker});
         projektseiten::registriereSeiten(*router, modul->dienste());
     }
     ~ProjektUmgebung()

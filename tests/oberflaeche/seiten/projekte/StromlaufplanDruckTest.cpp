@@ -10,6 +10,7 @@
 #include "provider/projekte/ProjektListeNotifier.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPointer>
@@ -18,6 +19,7 @@
 #include <QScrollArea>
 #include <QStandardPaths>
 #include <QTabBar>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -26,10 +28,10 @@ using namespace projektumgebung;
 
 namespace stromlaufplandrucktest {
 
-// A press on "Stromlaufplan drucken" in the circuit-diagram tab writes the PDF into the documents
-// folder, as the quotes and invoices go there, and opens it; its text is read back by an
+// A press on "Als PDF exportieren" in the circuit-diagram tab hands the PDF to the print dialog
+// under the project's name, blanks kept, and writes nothing to disk; its text is read back by an
 // independent reader.
-TEST(StromlaufplanDruck, LegtPdfImDokumentenordnerAbUndOeffnetEs)
+TEST(StromlaufplanDruck, GibtPdfAnDenDruckdialog)
 {
     const QString pdftotext = QStandardPaths::findExecutable(u"pdftotext"_s);
     if (pdftotext.isEmpty())
@@ -97,13 +99,22 @@ TEST(StromlaufplanDruck, LegtPdfImDokumentenordnerAbUndOeffnetEs)
         auto *l = u.fenster.findChild<QLabel *>(u"hinweisText"_s);
         return l && l->isVisible() ? l->text() : QString();
     };
-    cloudtest::warteBis([&] { return !u.oeffner.geoeffnet.isEmpty() || !hinweis().isEmpty(); });
+    cloudtest::warteBis([&] { return !u.drucker.auftraege.isEmpty() || !hinweis().isEmpty(); });
     ASSERT_EQ(hinweis(), QString());
-    ASSERT_EQ(u.oeffner.geoeffnet.size(), 1);
-    const QString pfad = u.oeffner.geoeffnet.first().toLocalFile();
-    EXPECT_EQ(QFileInfo(pfad).absolutePath(),
-              QDir(belegablage::ordner(u.tmp.filePath(u"dokumente"_s))).absolutePath());
-    EXPECT_TRUE(pfad.endsWith(u".pdf"_s));
+    ASSERT_EQ(u.drucker.auftraege.size(), 1);
+    EXPECT_EQ(u.drucker.auftraege.first().name, u"Schaltplan_Haus Ohm.pdf"_s);
+    EXPECT_TRUE(u.oeffner.geoeffnet.isEmpty());
+    EXPECT_FALSE(QDir(belegablage::ordner(u.tmp.filePath(u"dokumente"_s))).exists()
+                 && !QDir(belegablage::ordner(u.tmp.filePath(u"dokumente"_s)))
+                         .entryList(QDir::Files)
+                         .isEmpty());
+    QTemporaryDir lesen;
+    const QString pfad = lesen.filePath(u"plan.pdf"_s);
+    {
+        QFile f(pfad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(u.drucker.auftraege.first().pdf);
+    }
     QProcess leser;
     leser.start(pdftotext, {u"-layout"_s, pfad, u"-"_s});
     ASSERT_TRUE(leser.waitForFinished(60000));

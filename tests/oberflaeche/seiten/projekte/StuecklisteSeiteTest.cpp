@@ -11,12 +11,14 @@
 #include "provider/angebote/AngebotListeNotifier.h"
 #include "provider/projekte/ProjektListeNotifier.h"
 
+#include <QClipboard>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QTabBar>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -217,6 +219,7 @@ TEST(StuecklisteSeite, EinzelraumUndUnbekannt)
     ASSERT_TRUE(seite);
     EXPECT_EQ(seite->tabs(), (QStringList {u"Leuchten"_s, u"Elektro"_s}));
     EXPECT_FALSE(seite->findChild<QPushButton *>(u"projektZuAngebot"_s));
+    EXPECT_FALSE(seite->findChild<QToolButton *>(u"stuecklisteCsv"_s)) << "no CSV for one room";
     const stueckliste::Zeilen leuchten = seite->zeilenDesTabs(0);
     ASSERT_GE(leuchten.size(), 2);
     EXPECT_EQ(leuchten[1].wert, u"4×"_s) << "the room's own luminaires";
@@ -229,6 +232,31 @@ TEST(StuecklisteSeite, EinzelraumUndUnbekannt)
     ASSERT_TRUE(hinweis);
     EXPECT_TRUE(hinweis->isVisible());
     EXPECT_EQ(hinweis->text(), u"Projekt nicht gefunden."_s);
+}
+
+// The app bar's download symbol puts the whole project's bill of materials on the clipboard
+// and says so.
+TEST(StuecklisteSeite, CsvInDieZwischenablage)
+{
+    ProjektUmgebung u;
+    ProjektModel p = geplant(u);
+    cloudtest::warte(u.liste().projektHinzufuegen(p));
+    QGuiApplication::clipboard()->clear();
+    u.zeigeSeite(u"/projekt/"_s + p.id + u"/stueckliste"_s, 480, 900);
+    auto *seite = dynamic_cast<StuecklisteSeite *>(u.router->aktuelleSeite());
+    ASSERT_TRUE(seite);
+    auto *csv = seite->findChild<QToolButton *>(u"stuecklisteCsv"_s);
+    ASSERT_TRUE(csv);
+    EXPECT_EQ(csv->toolTip(), u"Als CSV exportieren"_s);
+    fenstereingabe::klicke(csv);
+    const QString text = QGuiApplication::clipboard()->text();
+    EXPECT_TRUE(text.startsWith(u"sep=;\nStückliste;Haus Ohm\n"_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"\n;panel-600;;;;4;0\n"_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"\nHaus · EG;UV EG;Unterverteilung;"_s)) << text.toStdString();
+    auto *hinweis = u.fenster.findChild<QLabel *>(u"hinweisText"_s);
+    ASSERT_TRUE(hinweis);
+    EXPECT_EQ(hinweis->text(), u"CSV in Zwischenablage kopiert"_s);
+    u.inBeidenThemen(u"stueckliste_csv"_s, [] {});
 }
 
 } // namespace stuecklisteseitetest

@@ -1,0 +1,308 @@
+#include "logik/stueckliste/StuecklisteCsv.h"
+
+#include "kern/NamensTabelle.h"
+#include "logik/beleuchtung/RzlBezeichnung.h"
+#include "logik/kabel/MengenSchaetzung.h"
+#include "models/elemente/HakKonfiguration.h"
+#include "models/elemente/WandauslassFeldTyp.h"
+#include "models/leuchte/LeuchteEnums.h"
+
+#include <QHash>
+#include <QStringList>
+
+#include <cmath>
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+namespace stueckliste {
+
+namespace {
+
+// Rows come out in the order their key first turned up while walking the project.
+template <typename Wert> class CsvTally
+{
+public:
+    Wert &operator[](const QString &schluessel)
+    {
+        const auto it = m_index.constFind(schluessel);
+        if (it != m_index.cend())
+            return m_werte[*it].second;
+        m_index.insert(schluessel, m_werte.size());
+        m_werte.append({schluessel, Wert {}});
+        return m_werte.last().second;
+    }
+    [[nodiscard]] const QList<std::pair<QString, Wert>> &eintraege() const { return m_werte; }
+
+private:
+    QHash<QString, qsizetype> m_index;
+    QList<std::pair<QString, Wert>> m_werte;
+};
+
+struct CsvLeuchte
+{
+    int anzahl = 0;
+    int anzahlNot = 0;
+    const LeuchteModel *leuchte = nullptr;
+};
+
+struct CsvSonder
+{
+    QString name;
+    int absicherungA = 0;
+    int anzahl = 0;
+    bool drehstrom = false;
+    bool rcd = false;
+    int teBedarf = 0;
+};
+
+QString csvJaNein(bool b)
+{
+    return b ? u"ja"_s : u"nein"_s;
+}
+
+QString csvGanz(double wert)
+{
+    // halves away from zero, as std::round does
+    return QString::number(static_cast<qint64>(std::round(wert)));
+}
+
+int csvTeJeStueck(const SonderverbraucherInstanz &s)
+{
+    return (s.drehstrom ? 3 : 1) + (s.rcdPflicht ? 1 : 0);
+}
+
+QString csvSensorTyp(SensorTyp t)
+{
+    switch (t) {
+    case SensorTyp::bewegungsmelder:
+        return u"Bewegungsmelder"_s;
+    case SensorTyp::praesenzmelder:
+        return u"Präsenzmelder"_s;
+    case SensorTyp::multisensor:
+        return u"Multisensor"_s;
+    }
+    return {};
+}
+
+QString csvSensorMontage(SensorMontageArt m)
+{
+    return m == SensorMontageArt::einbau ? u"Einbau (Decke)"_s : u"Anbau (Aufputz)"_s;
+}
+
+QString csvSensorProtokoll(SensorProtokoll p)
+{
+    switch (p) {
+    case SensorProtokoll::schaltausgang:
+        return u"Schaltausgang"_s;
+    case SensorProtokoll::dali:
+        return u"DALI"_s;
+    case SensorProtokoll::knx:
+        return u"KNX"_s;
+    }
+    return {};
+}
+
+bool csvEtageHatGeraete(const EtageModel &e)
+{
+    for (const RaumModel &r : e.raeume)
+        if (!r.leuchten.isEmpty() || !r.wandauslaesse.isEmpty() || !r.sensoren.isEmpty())
+            return true;
+    return false;
+}
+
+const LeuchteModel *csvImKatalog(const QList<LeuchteModel> &katalog, const QString &id)
+{
+    for (const LeuchteModel &l : katalog)
+        if (l.id == id)
+            return &l;
+    return nullptr;
+}
+
+} // namespace
+
+QString erstelleStuecklisteCsv(const ProjektModel &projekt, const QList<LeuchteModel> &katalog)
+{
+    QStringList z;
+    z << u"sep=;"_s << u"Stückliste;"_s + projekt.name << QString();
+
+    CsvTally<CsvLeuchte> leuchten;
+    // per context: surface, built-in
+    int montage[3][2] = {{0, 0}, {0, 0}, {0, 0}};
+    CsvTally<CsvSonder> sonder;
+    QList<std::pair<WandauslassFeldTyp, int>> felder;
+    CsvTally<int> sensoren;
+    const auto sonderZaehlen = [&sonder](const SonderverbraucherInstanz &s) {
+        const QString schluessel = s.bezeichnung + u'|' + QString::number(s.absicherungA) + u'|'
+            + (s.drehstrom ? u"true"_s : u"false"_s) + u'|'
+            + (s.rcdPflicht ? u"true"_s : u"false"_s);
+        CsvSonder &t = sonder[schluessel];
+        t.name = schluessel.section(u'|', 0, 0);
+        t.absicherungA = s.absicherungA;
+        t.drehstrom = s.drehstrom;
+        t.rcd = s.rcdPflicht;
+        t.teBedarf = csvTeJeStueck(s);
+        t.anzahl += s.anzahl;
+    };
+
+    for (const GrundstueckModel &g : projekt.grundstuecke)
+        for (const GebaeudeModel &b : g.gebaeude)
+            for (const EtageModel &e : b.etagen) {
+                for (const RaumModel &r : e.raeume) {
+                    for (const LeuchtenInstanz &l : r.leuchten) {
+                        // Every member of a group is a luminaire to order, as the tab and the
+                        // quote count it; a strip's support points are its metres, not
+                        // luminaires.
+                        if (l.istStripeStuetzstelle)
+                            continue;
+                        CsvLeuchte &t = leuchten[l.leuchtenId];
+                        if (!t.leuchte)
+                            t.leuchte = csvImKatalog(katalog, l.leuchtenId);
+                        const bool not_ = l.kontext != LeuchtenKontext::allgemein;
+                        ++(not_ ? t.anzahlNot : t.anzahl);
+                        const bool einbau = l.montageArtInstanz == MontageArt::einbau;
+                        ++montage[static_cast<int>(l.kontext)][einbau ? 1 : 0];
+                    }
+                    for (const WandauslassInstanz &w : r.wandauslaesse)
+                        for (const QList<WandauslassFeldTyp> *reihe :
+                             {&w.felderOben, &w.felderUnten})
+                            for (WandauslassFeldTyp f : *reihe) {
+                                if (f == WandauslassFeldTyp::leer)
+                                    continue;
+                                auto it = std::find_if(felder.begin(),
+                                                       felder.end(),
+                                                       [f](const auto &p) { return p.first == f; });
+                                if (it == felder.end())
+                                    felder.append({f, 1});
+                                else
+                                    ++it->second;
+                            }
+                    for (const SensorInstanz &s : r.sensoren)
+                        ++sensoren[csvSensorTyp(s.typ) + u';' + csvSensorMontage(s.montageArt)
+                                   + u';' + csvSensorProtokoll(s.protokoll)];
+                }
+                for (const RaumModel &r : e.raeume)
+                    for (const SonderverbraucherInstanz &s : r.sonderverbraucher)
+                        sonderZaehlen(s);
+                for (const UnterverteilungInstanz &uv : e.unterverteilungen)
+                    for (const SonderverbraucherInstanz &s : uv.sonderverbraucher)
+                        sonderZaehlen(s);
+            }
+
+    z << u"LEUCHTEN"_s
+      << u"Hersteller;Modell;Leistung W;Lichtstrom lm;Dimm-Typ;Anzahl Normal;Anzahl Not"_s;
+    for (const auto &[id, t] : leuchten.eintraege()) {
+        const QString zahlen = QString::number(t.anzahl) + u';' + QString::number(t.anzahlNot);
+        if (t.leuchte)
+            z << QStringList {t.leuchte->hersteller,
+                              t.leuchte->modellName,
+                              csvGanz(t.leuchte->leistungW),
+                              csvGanz(t.leuchte->lichtstromLm),
+                              namensTabelle(DimmTyp {}).name(t.leuchte->dimmTyp),
+                              zahlen}
+                     .join(u';');
+        else
+            z << u";"_s + id + u";;;;"_s + zahlen;
+    }
+
+    z << QString() << u"LEUCHTEN NACH MONTAGE-ART"_s << u"Typ;Montage;Anzahl"_s;
+    const LeuchtenKontext kontexte[] = {LeuchtenKontext::allgemein,
+                                        LeuchtenKontext::notbeleuchtung,
+                                        LeuchtenKontext::rettungszeichen};
+    for (LeuchtenKontext k : kontexte)
+        for (int einbau = 0; einbau < 2; ++einbau) {
+            const int n = montage[static_cast<int>(k)][einbau];
+            if (n <= 0)
+                continue;
+            const MontageArt art = einbau ? MontageArt::einbau : MontageArt::anbau;
+            const QString typ = k == LeuchtenKontext::rettungszeichen
+                ? beleuchtung::rzlTypBezeichnung(art)
+                : beleuchtung::leuchtenTypBezeichnung(k, art);
+            z << typ + (einbau ? u";Einbau;"_s : u";Anbau;"_s) + QString::number(n);
+        }
+
+    z << QString() << u"SONDERVERBRAUCHER"_s
+      << u"Bezeichnung;Absicherung A;Drehstrom;RCD;TE-Bedarf je Stk.;Anzahl"_s;
+    for (const auto &[schluessel, t] : sonder.eintraege())
+        z << QStringList {t.name,
+                          QString::number(t.absicherungA),
+                          csvJaNein(t.drehstrom),
+                          csvJaNein(t.rcd),
+                          QString::number(t.teBedarf),
+                          QString::number(t.anzahl)}
+                 .join(u';');
+
+    z << QString() << u"WANDAUSLÄSSE"_s << u"Typ;Anzahl"_s;
+    int pillen = 0;
+    for (const auto &[typ, n] : std::as_const(felder)) {
+        z << wandauslassBezeichnung(typ) + u';' + QString::number(n);
+        if (typ == WandauslassFeldTyp::daliTasterMitPille)
+            pillen = n;
+    }
+
+    z << QString() << u"SENSOREN"_s << u"Typ;Montageort;Protokoll;Anzahl"_s;
+    for (const auto &[schluessel, n] : sensoren.eintraege())
+        z << schluessel + u';' + QString::number(n);
+    if (pillen > 0)
+        z << u"DALI-Pille (UP-Versorgungseinheit);Wand;-;"_s + QString::number(pillen);
+
+    z << QString() << u"KABEL"_s << u"Etage;Kabeltyp;Länge m"_s;
+    for (const GrundstueckModel &g : projekt.grundstuecke)
+        for (const GebaeudeModel &b : g.gebaeude)
+            for (const EtageModel &e : b.etagen) {
+                if (!csvEtageHatGeraete(e))
+                    continue;
+                // the take-off off the drawn strands where there are any, else the estimate
+                const kabel::EtageKabelmengen mengen = kabel::etageKabelmengen(e);
+                for (const auto &[typ, m] : mengen.gesamt.eintraege)
+                    z << b.bezeichnung + u" · "_s + e.bezeichnung + u';' + typ + u';'
+                            + QString::number(m, 'f', 1);
+            }
+
+    z << QString() << u"HAK / ANSCHLUSS"_s
+      << u"Grundstück;Nennstrom A;Dreiphasig;Zähleranzahl;Zählertyp;SPD;APZ;Verdrahtungssatz;"
+         u"Netzbetreiber-ID"_s;
+    for (const GrundstueckModel &g : projekt.grundstuecke) {
+        if (!g.hakKonfiguration)
+            continue;
+        const HakKonfiguration &k = *g.hakKonfiguration;
+        z << QStringList {g.bezeichnung,
+                          QString::number(elemente::hakNennstromWert(k.nennstrom)),
+                          csvJaNein(k.dreiPhasig),
+                          QString::number(k.zaehlerAnzahl),
+                          elemente::zaehlerTypBezeichnung(k.zaehlerTyp),
+                          elemente::spdTypBezeichnung(k.spdTyp),
+                          csvJaNein(k.apzFeld),
+                          csvJaNein(k.verdrahtungssatz),
+                          k.netzbetreiberId.value_or(QString())}
+                 .join(u';');
+    }
+
+    z << QString() << u"UNTERVERTEILUNGEN"_s
+      << u"Etage;Bezeichnung;Typ;Montage;TE-Netto;TE-Reserve;TE-Gehäuse"_s;
+    for (const GrundstueckModel &g : projekt.grundstuecke)
+        for (const GebaeudeModel &b : g.gebaeude)
+            for (const EtageModel &e : b.etagen)
+                for (const UnterverteilungInstanz &uv : e.unterverteilungen) {
+                    int netto = uv.konfiguration ? uv.konfiguration->anzahlFiSchutzschalter * 4
+                            + uv.konfiguration->anzahlLsSchalter
+                                                 : 0;
+                    for (const SonderverbraucherInstanz &s : uv.sonderverbraucher)
+                        netto += csvTeJeStueck(s) * s.anzahl;
+                    // a fifth in reserve, whole modules; housings come in 24-module steps
+                    const int reserve = (netto * 20 + 99) / 100;
+                    const int gehaeuse = (netto + reserve + 23) / 24 * 24;
+                    z << QStringList {b.bezeichnung + u" · "_s + e.bezeichnung,
+                                      uv.bezeichnung.value_or(u"UV"_s),
+                                      u"Unterverteilung"_s,
+                                      uv.montageArt == UvMontageArt::unterputz ? u"Unterputz (UP)"_s
+                                                                               : u"Aufputz (AP)"_s,
+                                      QString::number(netto),
+                                      QString::number(reserve),
+                                      QString::number(gehaeuse)}
+                             .join(u';');
+                }
+    return z.join(u'\n') + u'\n';
+}
+
+} // namespace stueckliste

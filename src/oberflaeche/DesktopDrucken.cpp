@@ -1,0 +1,46 @@
+#include "oberflaeche/DesktopDrucken.h"
+
+#include "kern/Log.h"
+#include "logik/austausch/PdfRaster.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPageSize>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+void DesktopDrucken::drucke(const QString &auftrag, const QByteArray &pdf)
+{
+    // the dialog outlives this call: it owns what it prints through its closure
+    auto drucker = std::make_shared<QPrinter>(QPrinter::HighResolution);
+    drucker->setDocName(auftrag);
+    drucker->setPageSize(QPageSize(QPageSize::A4));
+    auto *dialog = new QPrintDialog(drucker.get(), QApplication::activeWindow());
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowTitle(auftrag);
+    QObject::connect(dialog, &QDialog::accepted, dialog, [drucker, pdf] {
+        QPainter maler;
+        if (!maler.begin(drucker.get())) {
+            logbuch::eintrag(u"Drucken"_s, u"✗ Drucker nicht bereit: "_s + drucker->printerName());
+            return;
+        }
+        const QRect ziel = drucker->pageLayout().paintRectPixels(drucker->resolution());
+        const auto fehler = austausch::pdfSeitenMalen(
+            pdf, drucker->resolution(), [&](int seite, const QImage &bild) {
+                if (seite > 0 && !drucker->newPage())
+                    return false;
+                const QSize groesse = bild.size().scaled(ziel.size(), Qt::KeepAspectRatio);
+                maler.drawImage(QRect(QPoint(0, 0), groesse), bild);
+                return true;
+            });
+        maler.end();
+        if (fehler)
+            logbuch::eintrag(u"Drucken"_s, u"✗ "_s + *fehler);
+    });
+    dialog->open();
+}
