@@ -42,7 +42,7 @@ struct ElementTypInfo
     // may be set onto a rail by the placement sheet; meters and fields never are, since the
     // rails would not draw them
     bool aufSchiene;
-    // group of the circuit-diagram module table
+    // type group of the circuit-diagram module table ("—" for none)
     const char *planGruppe;
 };
 

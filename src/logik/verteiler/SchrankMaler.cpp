@@ -126,6 +126,9 @@ QSizeF SchrankGeometrie::groesse() const
 
 std::optional<QRectF> SchrankGeometrie::modulRechteck(int reihe, int slot, int te) const
 {
+    // rows beyond the drawn housing have no place on screen
+    if (!m_zaehlerkasten && (reihe < 0 || reihe >= m_boardReihen))
+        return std::nullopt;
     if (!m_zaehlerkasten)
         return QRectF(reiheOben + moduleBoard * slot + 1,
                       reiheOben + reihenAbstand * reihe + 4,
@@ -176,7 +179,7 @@ std::optional<ReiheSlot> SchrankGeometrie::positionZuReiheSlot(QPointF p) const
             return std::nullopt;
         const int reihe = static_cast<int>(v / reihenAbstand);
         const int slot = static_cast<int>(u / moduleBoard);
-        if (v - reihenAbstand * reihe > 54 || slot >= teProReihe)
+        if (v - reihenAbstand * reihe > 54 || slot >= teProReihe || reihe >= m_boardReihen)
             return std::nullopt;
         return ReiheSlot {reihe, slot};
     }

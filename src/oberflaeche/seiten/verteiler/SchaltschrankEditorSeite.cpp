@@ -288,15 +288,16 @@ void SchaltschrankEditorSeite::panelFuellen()
         item->setForeground(QColor::fromRgba(hat >= brauch ? 0xFF2ECC71 : 0xFFE74C3C));
     }
     if (!n->board().istZaehlerkasten() && projekt()) {
-        int netto = 0;
-        for (const SchaltschrankElement &e : ist)
-            if (e.reiheIndex >= 0)
-                netto += e.teGroesse;
-        const VerteilerErgebnis g = gehaeuseFuer(std::max(netto, 0));
-        const GehaeuseReihen r = gehaeuseReihen(g.teBrutto());
-        m_gehaeuse->setText(u"Gehäuse: "_s + QString::number(r.reihen * 12) + u" TE ("_s
-                            + zahl::anzahl(r.reihen, u"Reihe"_s, u"Reihen"_s) + u")"_s
-                            + (r.zweiteUvNoetig ? u"\n→ 2. UV nötig"_s : QString()));
+        // the rows named here are the rows drawn: both come from the fitting's housing
+        const UvGehaeuse g = uvGehaeuse(ist);
+        const int reihen = n->state().reihenAnzahl;
+        m_gehaeuse->setText(u"Gehäuse: "_s + QString::number(reihen * teProReihe) + u" TE ("_s
+                            + zahl::anzahl(reihen, u"Reihe"_s, u"Reihen"_s) + u")"_s
+                            + (g.reihen.zweiteUvNoetig
+                                   ? u"\n→ 2. UV nötig"_s
+                                   : u"\n"_s + QString::number(g.ergebnis.teNetto)
+                                         + u" TE netto · +"_s
+                                         + QString::number(g.ergebnis.teReserve) + u" Reserve"_s));
     } else {
         m_gehaeuse->setText(u"Zählerschrank mit "_s
                             + zahl::anzahl(std::max(zaehlerFeldAnzahl(ist), 1),
@@ -407,7 +408,10 @@ void SchaltschrankEditorSeite::gezogen(QPointF p)
         return;
     m_verschoben = true;
     const AblageErgebnis a = ablegen(m_leinwand->stand(), *m_getragen, p);
-    if (a.element && a.element->reiheIndex >= 0)
+    // a row the board grows by only on the drop is not drawn yet, so it has no preview
+    const bool neueReihe = !m_leinwand->stand().istZaehlerkasten && a.element
+        && a.element->reiheIndex >= SchrankGeometrie(m_leinwand->stand()).boardReihen();
+    if (a.element && a.element->reiheIndex >= 0 && !neueReihe)
         aktuell()->dragAktualisieren(a.element->reiheIndex, a.element->slotIndex);
 }
 

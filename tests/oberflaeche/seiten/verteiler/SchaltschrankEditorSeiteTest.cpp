@@ -180,25 +180,32 @@ TEST(SchaltschrankEditorSeite, AutoFuellenZiehenRueckgaengigSpeichern)
 
     u.fotos(u"editor_1_befuellt"_s);
 
-    // two devices moved: the breaker to row 3, slot 6, the other one to row 3, slot 0; one
+    // the housing named beside the board is the one drawn: the fitting's two rows
+    EXPECT_TRUE(seite->findChild<QLabel *>(u"gehaeuseInfo"_s)
+                    ->text()
+                    .startsWith(u"Gehäuse: 24 TE (2 Reihen)"_s));
+    EXPECT_TRUE(leinwand->slotMitte(1, 11).has_value());
+    EXPECT_FALSE(leinwand->slotMitte(2, 0).has_value());
+
+    // two devices moved: the breaker to row 2, slot 7, the other one to row 2, slot 0; one
     // undo takes back only the second move
     const auto andere = std::ranges::find_if(
         b, [](const SchaltschrankElement &e) { return e.reiheIndex >= 0 && e.reiheIndex != 1; });
     ASSERT_NE(andere, b.end());
     const SchaltschrankElement zweites = *andere;
-    ziehe(leinwand, *leinwand->slotMitte(1, 0), leinwand, *leinwand->slotMitte(2, 6));
+    ziehe(leinwand, *leinwand->slotMitte(1, 0), leinwand, *leinwand->slotMitte(1, 6));
     EXPECT_FALSE(an(seite->aktuell()->state().besteckung, 1, 0));
-    ASSERT_TRUE(an(seite->aktuell()->state().besteckung, 2, 6));
+    ASSERT_TRUE(an(seite->aktuell()->state().besteckung, 1, 6));
     ziehe(leinwand,
           *leinwand->slotMitte(zweites.reiheIndex, zweites.slotIndex),
           leinwand,
-          *leinwand->slotMitte(2, 0));
-    ASSERT_TRUE(an(seite->aktuell()->state().besteckung, 2, 0));
+          *leinwand->slotMitte(1, 0));
+    ASSERT_TRUE(an(seite->aktuell()->state().besteckung, 1, 0));
     u.fotos(u"editor_2_zwei_verschoben"_s);
     druecke(seite->findChild<QPushButton *>(u"rueckgaengig"_s));
-    EXPECT_FALSE(an(seite->aktuell()->state().besteckung, 2, 0));
+    EXPECT_FALSE(an(seite->aktuell()->state().besteckung, 1, 0));
     ASSERT_TRUE(an(seite->aktuell()->state().besteckung, zweites.reiheIndex, zweites.slotIndex));
-    ASSERT_TRUE(an(seite->aktuell()->state().besteckung, 2, 6));
+    ASSERT_TRUE(an(seite->aktuell()->state().besteckung, 1, 6));
     u.fotos(u"editor_3_einmal_zurueck"_s);
 
     // from the palette onto the board
@@ -214,7 +221,7 @@ TEST(SchaltschrankEditorSeite, AutoFuellenZiehenRueckgaengigSpeichern)
 
     druecke(seite->findChild<QPushButton *>(u"rueckgaengig"_s));
     EXPECT_FALSE(an(seite->aktuell()->state().besteckung, 0, 8));
-    ASSERT_TRUE(an(seite->aktuell()->state().besteckung, 2, 6));
+    ASSERT_TRUE(an(seite->aktuell()->state().besteckung, 1, 6));
 
     druecke(seite->findChild<QPushButton *>(u"speichern"_s));
     cloudtest::warteBis([&] { return hinweis(u) == u"Bestückung gespeichert"_s; });
