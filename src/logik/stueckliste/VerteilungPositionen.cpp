@@ -2,9 +2,13 @@
 
 #include "logik/stueckliste/AngebotPositionen.h"
 #include "logik/verteiler/Mindestausstattung.h"
+#include "logik/verteiler/SchrankKatalog.h"
 #include "models/elemente/SchaltschrankElement.h"
 
+#include <QStringList>
+
 #include <algorithm>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -103,6 +107,36 @@ vpAutoBestueckung(const QList<RaumModel> &raeume, int anzahlUvs, const Untervert
     return verteiler::mindestmengeKombiniert(kasten, kombiniert);
 }
 
+QList<AngebotPosition>
+vpSchrankPositionen(const QString &name, const UnterverteilungInstanz &uv, double aufschlag)
+{
+    const verteiler::FTronicZusammenstellung z = verteiler::waehleFTronicSchrank(uv);
+    const auto zeile = [aufschlag](const QString &bezeichnung,
+                                   int menge,
+                                   const QString &einheit,
+                                   const QString &beschreibung,
+                                   const QString &artikelnummer) {
+        AngebotPosition p = AngebotPosition::neu(bezeichnung, AngebotKategorie::verteiler, menge);
+        p.einheit = einheit;
+        p.beschreibung = beschreibung;
+        p.quellArtikelnummer = artikelnummer;
+        p.aufschlagProzent = aufschlag;
+        return p;
+    };
+    QStringList text {u"Maße: "_s + z.gehaeuse.masse};
+    text << z.warnungen;
+    QList<AngebotPosition> liste {zeile(name + u" — "_s + z.gehaeuse.anzeigeName(),
+                                        1,
+                                        u"Stk"_s,
+                                        text.join(u" · "_s),
+                                        z.gehaeuse.typ)};
+    for (const verteiler::FTronicModul &m : z.module)
+        liste << zeile(u"F-Tronic "_s + m.code + u" — "_s + m.bezeichnung, 1, u"Stk"_s, {}, m.code);
+    for (const verteiler::FTronicZubehoer &a : z.zubehoer)
+        liste << zeile(a.bezeichnung, a.menge, a.einheit, a.hinweis, a.suchbegriff);
+    return liste;
+}
+
 } // namespace
 
 QList<AngebotPosition> verteilungPositionen(const ProjektModel &projekt,
@@ -111,6 +145,9 @@ QList<AngebotPosition> verteilungPositionen(const ProjektModel &projekt,
                                             const ArtikelIndex &index)
 {
     QMap<VpTyp, int> zaehler;
+    // every board gets its ready-made cabinet, in the project's order
+    QList<std::pair<QString, UnterverteilungInstanz>> schraenke;
+    int nummer = 0;
     for (const GrundstueckModel &g : projekt.grundstuecke)
         for (const GebaeudeModel &b : g.gebaeude) {
             int anzahlUvs = 0;
@@ -125,6 +162,11 @@ QList<AngebotPosition> verteilungPositionen(const ProjektModel &projekt,
                     const QList<SchaltschrankElement> besteckung = uv.besteckung.isEmpty()
                         ? vpAutoBestueckung(raeume, anzahlUvs, uv)
                         : uv.besteckung;
+                    UnterverteilungInstanz mitBesteckung = uv;
+                    mitBesteckung.besteckung = besteckung;
+                    schraenke.append(
+                        {uv.bezeichnung.value_or(u"UV "_s + QString::number(++nummer)),
+                         std::move(mitBesteckung)});
                     for (const SchaltschrankElement &el : besteckung)
                         if (!vpNichtBestellbar(el.typ))
                             ++zaehler[el.typ];
@@ -153,9 +195,20 @@ QList<AngebotPosition> verteilungPositionen(const ProjektModel &projekt,
             p.ekProEinheitInCent = a->aktuellerEkInCent;
             p.bestellEinheit = a->bestellEinheit;
             p.verpackungsmenge = a->verpackungsmenge;
+        } else if (const auto s = verteiler::schrankStandardFuer(typ)) {
+            // a mapping to an article that is gone falls through to the standard part
+            p.bezeichnung = s->anzeigeName();
+            p.beschreibung = s->beschreibung.isEmpty() ? label : s->beschreibung;
+            p.quellArtikelnummer = s->datanormSuchbegriff();
+        } else if (const auto begriff = verteiler::fTronicSuchbegriffFuer(typ)) {
+            p.bezeichnung = u"F-Tronic "_s + label;
+            p.beschreibung = u"Fabrikat F-Tronic — Bestellung über Großhändler"_s;
+            p.quellArtikelnummer = *begriff;
         }
         liste << p;
     }
+    for (const auto &[name, board] : std::as_const(schraenke))
+        liste << vpSchrankPositionen(name, board, aufschlag);
     return liste;
 }
 

@@ -9,7 +9,8 @@
 
 // The quote's "Verteilung" section: the devices of every board counted by type, house-connection
 // parts a combined board lacks added, each type one position priced from the user's own-article
-// mapping or named by its short label.
+// mapping, else from the standard part or the cabinet maker's search term; then per board its
+// ready-made cabinet with field modules and accessories.
 namespace stueckliste {
 
 class ArtikelIndex;

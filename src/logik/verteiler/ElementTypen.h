@@ -26,6 +26,16 @@ enum class Familie : std::uint8_t {
     feldMarker,
 };
 
+// The manufacturer article a bill of materials names for a kind when the user mapped none.
+struct StandardTeil
+{
+    const char *hersteller;
+    const char *typ;
+    // may be empty
+    const char *bestellnummer;
+    const char *beschreibung;
+};
+
 struct ElementTypInfo
 {
     Typ typ;
@@ -44,6 +54,10 @@ struct ElementTypInfo
     bool aufSchiene;
     // type group of the circuit-diagram module table ("—" for none)
     const char *planGruppe;
+    // the meter-cabinet maker's wholesaler search term; nullptr: none
+    const char *fTronicSuchbegriff;
+    // nullptr: the kind has no standard part
+    const StandardTeil *standard;
 };
 
 inline constexpr std::size_t anzahlTypen = 47;

@@ -213,15 +213,28 @@ TEST(StuecklisteZuAngebot, VerteilungUndZuordnung)
     lss.standardLieferantId = u"lief-1"_s;
     const QList<AngebotPosition> pos =
         stuecklisteZuAngebotPositionen({lss}, {}, profil, mitRaeumen({}, {a, b}));
-    ASSERT_EQ(pos.size(), 4);
+    // a heading, three device kinds, then per board its housing and six accessories
+    ASSERT_EQ(pos.size(), 4 + 2 * 7);
     EXPECT_EQ(pos[0].bezeichnung, u"Verteilung"_s);
-    EXPECT_EQ(pos[1].bezeichnung, u"AFDD"_s);
-    EXPECT_EQ(pos[2].bezeichnung, u"APZ"_s) << "a mapped id not among the articles";
+    // unmapped: the standard part, found again by its maker's type
+    EXPECT_EQ(pos[1].bezeichnung, u"Hager ARC900D"_s);
+    EXPECT_EQ(pos[1].beschreibung, u"AFDD Brandschutzschalter, hinter LS, 16A"_s);
+    EXPECT_EQ(pos[1].quellArtikelnummer, u"Hager ARC900D"_s);
+    EXPECT_EQ(pos[2].bezeichnung, u"F-Tronic APZ-Feld V17APZ"_s)
+        << "a mapped id not among the articles falls through to the standard part";
     EXPECT_EQ(pos[3].bezeichnung, u"Hager LS-Schalter B16 1p"_s);
     EXPECT_EQ(pos[3].beschreibung, u"LSS B16"_s);
     EXPECT_EQ(pos[3].menge, 8);
+    EXPECT_EQ(pos[3].quellArtikelnummer, u"MBN116"_s);
     EXPECT_EQ(pos[3].appArtikelId, u"art-lss"_s);
     EXPECT_EQ(pos[3].lieferantId, u"lief-1"_s);
+    // no device in a row: the one-field housing with the six standard accessories
+    EXPECT_EQ(pos[4].bezeichnung, u"UV 1 — F-Tronic ZA111 — Leergehäuse 1-feldrig"_s);
+    EXPECT_EQ(pos[4].beschreibung, u"Maße: 300×1100×210"_s);
+    EXPECT_EQ(pos[4].quellArtikelnummer, u"ZA111"_s);
+    EXPECT_EQ(pos[5].quellArtikelnummer, u"Sammelschiene 5-polig 40 eHZ"_s);
+    EXPECT_EQ(pos[7].menge, 2);
+    EXPECT_EQ(pos[11].bezeichnung, u"UV 2 — F-Tronic ZA111 — Leergehäuse 1-feldrig"_s);
     EXPECT_EQ(pos[3].ekProEinheitInCent, 289) << "a mapped device is quoted at its price";
 }
 
