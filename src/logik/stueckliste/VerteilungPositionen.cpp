@@ -164,9 +164,8 @@ QList<AngebotPosition> verteilungPositionen(const ProjektModel &projekt,
                         : uv.besteckung;
                     UnterverteilungInstanz mitBesteckung = uv;
                     mitBesteckung.besteckung = besteckung;
-                    schraenke.append(
-                        {uv.bezeichnung.value_or(u"UV "_s + QString::number(++nummer)),
-                         std::move(mitBesteckung)});
+                    schraenke.append({uv.bezeichnung.value_or(u"UV "_s + QString::number(++nummer)),
+                                      std::move(mitBesteckung)});
                     for (const SchaltschrankElement &el : besteckung)
                         if (!vpNichtBestellbar(el.typ))
                             ++zaehler[el.typ];

@@ -205,8 +205,8 @@ FTronicZusammenstellung waehleFTronicSchrank(const UnterverteilungInstanz &board
     const std::optional<HakKonfiguration> &k = board.hakKonfiguration;
     if (board.istHakErsatz)
         // the configured meter count does not change the field
-        z.module.append(fTronicModul(k && k->zaehlerTyp == ZaehlerTyp::dreiPunkt ? M::e216
-                                                                                 : M::e316));
+        z.module.append(
+            fTronicModul(k && k->zaehlerTyp == ZaehlerTyp::dreiPunkt ? M::e216 : M::e316));
     int reihen = katBenoetigteReihen(board.besteckung);
     if (board.istHakErsatz && (!k || k->apzFeld)) {
         z.module.append(fTronicModul(M::v17apz));

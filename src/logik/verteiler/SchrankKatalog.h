@@ -73,6 +73,7 @@ struct SchrankStandardArtikel
     [[nodiscard]] QString datanormSuchbegriff() const;
 };
 
-[[nodiscard]] std::optional<SchrankStandardArtikel> schrankStandardFuer(SchaltschrankElementTyp typ);
+[[nodiscard]] std::optional<SchrankStandardArtikel>
+schrankStandardFuer(SchaltschrankElementTyp typ);
 
 } // namespace verteiler

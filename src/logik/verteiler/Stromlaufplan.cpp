@@ -189,7 +189,8 @@ pdf::TabellenZeile zeile(QList<pdf::Block> zellen, std::optional<QColor> fuellun
 pdf::Breite kopfBreite(const pdf::Block &kopf, qreal mindestPt, const pdf::Tabelle &t)
 {
     const qreal innen = t.zellenInnenPt.left() + t.zellenInnenPt.right();
-    return pdf::Breite::festPt(std::max(mindestPt, std::ceil(pdf::natuerlicheBreite(kopf, 400) + innen)));
+    return pdf::Breite::festPt(
+        std::max(mindestPt, std::ceil(pdf::natuerlicheBreite(kopf, 400) + innen)));
 }
 
 pdf::Block abgangsTabelle(const StromlaufUv &uv)
@@ -202,17 +203,17 @@ pdf::Block abgangsTabelle(const StromlaufUv &uv)
         qreal anteil;
     };
     const std::array<KopfSpalte, 6> spalten {{{u"Nr."_s, 30, 0},
-                                          {u"Bezeichnung"_s, std::nullopt, 4},
-                                          {u"Sicherung"_s, 55, 0},
-                                          {u"Kabel"_s, std::nullopt, 3},
-                                          {u"Schutz"_s, 55, 0},
-                                          {u"Verbraucher"_s, 55, 0}}};
+                                              {u"Bezeichnung"_s, std::nullopt, 4},
+                                              {u"Sicherung"_s, 55, 0},
+                                              {u"Kabel"_s, std::nullopt, 3},
+                                              {u"Schutz"_s, 55, 0},
+                                              {u"Verbraucher"_s, 55, 0}}};
     QList<pdf::Block> kopf;
     for (const KopfSpalte &s : spalten) {
         kopf.append(text(s.kopf, 8.5, Qt::white, true));
-        t.spalten.append({s.festPt ? kopfBreite(kopf.last(), *s.festPt, t)
-                                   : pdf::Breite::anteilig(s.anteil),
-                          pdf::Ausrichtung::links});
+        t.spalten.append(
+            {s.festPt ? kopfBreite(kopf.last(), *s.festPt, t) : pdf::Breite::anteilig(s.anteil),
+             pdf::Ausrichtung::links});
     }
     t.kopf = zeile(kopf, teal);
     t.zeilenLinie = {0.3, linie};
@@ -270,13 +271,14 @@ QList<pdf::Block> besteckungsTabelle(const StromlaufUv &uv)
         te += e.teGroesse;
     // the bar runs across the whole width above the columns, so its title has room
     pdf::Zeile leiste;
-    leiste.zellen = {{pdf::Breite::anteilig(), {text(u"Schaltschrank-Bestückung"_s, 8.5, Qt::white, true)}},
-                     {pdf::Breite::nachInhalt(),
-                      {text(QString::number(te) + u" TE belegt"_s,
-                            8.5,
-                            Qt::white,
-                            true,
-                            pdf::Ausrichtung::rechts)}}};
+    leiste.zellen = {
+        {pdf::Breite::anteilig(), {text(u"Schaltschrank-Bestückung"_s, 8.5, Qt::white, true)}},
+        {pdf::Breite::nachInhalt(),
+         {text(QString::number(te) + u" TE belegt"_s,
+               8.5,
+               Qt::white,
+               true,
+               pdf::Ausrichtung::rechts)}}};
     pdf::Box balken;
     balken.inhalt = {pdf::Block {leiste}};
     balken.innenPt = {4, 3, 4, 3};

@@ -75,10 +75,8 @@ TEST(SchrankKatalog, SchrankAusDerBestueckung)
         QString gehaeuse;
         QList<int> zubehoer;
     };
-    QList<SchaltschrankElement> mitMedien = {skIn(T::lssB16, 0),
-                                             skIn(T::lssB16, 1),
-                                             skIn(T::lssB16, 3),
-                                             skIn(T::medienverteiler, -1)};
+    QList<SchaltschrankElement> mitMedien = {
+        skIn(T::lssB16, 0), skIn(T::lssB16, 1), skIn(T::lssB16, 3), skIn(T::medienverteiler, -1)};
     // marker kinds in a row add no row
     QList<SchaltschrankElement> marker = {skIn(T::verteilerFeld, 0),
                                           skIn(T::leerStelle, 1),

@@ -112,10 +112,8 @@ TEST(Stromlaufplan, PdfIstGueltigMitEingebettetenSchriften)
     EXPECT_TRUE(text->contains(u"R1/S3"_s));
     EXPECT_TRUE(text->contains(u"4 TE belegt"_s));
     // every head word stays whole: a column narrower than its head breaks it inside the word
-    for (const QString &kopf : {u"Verbraucher"_s,
-                                u"Sicherung"_s,
-                                u"Schaltschrank-Bestückung"_s,
-                                u"Reihe/Slot"_s})
+    for (const QString &kopf :
+         {u"Verbraucher"_s, u"Sicherung"_s, u"Schaltschrank-Bestückung"_s, u"Reihe/Slot"_s})
         EXPECT_TRUE(text->contains(kopf)) << kopf.toStdString();
     // the module table's type group column
     EXPECT_TRUE(text->contains(QRegularExpression(u"FI 4p\\s+4\\s+R1/S3\\s+FI"_s)))

@@ -55,19 +55,18 @@ TEST(VerteilerRechner, UvGehaeuseAusDerBestueckung)
         int reihen, netto, reserve;
         bool zweiteUv;
     };
-    for (const Fall &f :
-         {Fall {"leer", {}, 1, 0, 0, false},
-          // unplaced devices and field markers take no module
-          Fall {"unplatziert",
-                {SchaltschrankElement::neu(T::fi4pol), bei(T::verteilerFeld, 0, 0)},
-                1,
-                0,
-                0,
-                false},
-          Fall {"eine volle Reihe", zwoelf, 2, 12, 3, false},
-          // a device the planner put in the fourth row keeps that row drawn
-          Fall {"vierte Reihe", {bei(T::lssB16, 3, 0)}, 4, 1, 1, false},
-          Fall {"sechs Reihen", voll, 5, 72, 15, true}}) {
+    for (const Fall &f : {Fall {"leer", {}, 1, 0, 0, false},
+                          // unplaced devices and field markers take no module
+                          Fall {"unplatziert",
+                                {SchaltschrankElement::neu(T::fi4pol), bei(T::verteilerFeld, 0, 0)},
+                                1,
+                                0,
+                                0,
+                                false},
+                          Fall {"eine volle Reihe", zwoelf, 2, 12, 3, false},
+                          // a device the planner put in the fourth row keeps that row drawn
+                          Fall {"vierte Reihe", {bei(T::lssB16, 3, 0)}, 4, 1, 1, false},
+                          Fall {"sechs Reihen", voll, 5, 72, 15, true}}) {
         const UvGehaeuse g = uvGehaeuse(f.besteckung);
         EXPECT_EQ(g.reihen.reihen, f.reihen) << f.name;
         EXPECT_EQ(g.ergebnis.teNetto, f.netto) << f.name;

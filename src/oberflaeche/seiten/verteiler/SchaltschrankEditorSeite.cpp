@@ -11,12 +11,16 @@
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/UmbruchReihe.h"
 #include "oberflaeche/router/Router.h"
+#include "oberflaeche/seiten/verteiler/MindestbedarfPanel.h"
 #include "oberflaeche/seiten/verteiler/SchrankLeinwand.h"
 #include "plattform/Fortsetzung.h"
+#include "provider/projekte/ProjektListeNotifier.h"
 #include "provider/projekte/ProjektOperationen.h"
 #include "provider/verteiler/SchaltschrankSitzung.h"
 
 #include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
@@ -27,6 +31,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 using namespace verteiler;
@@ -134,11 +139,16 @@ void SchaltschrankEditorSeite::aufbauen()
     m_gehaeuse->setObjectName(u"gehaeuseInfo"_s);
     m_gehaeuse->setWordWrap(true);
     rechts->addWidget(m_gehaeuse);
-    rechts->addWidget(design::text(u"Mindestausstattung"_s, TextStil::abschnitt, w));
-    m_panel = new QListWidget(w);
-    m_panel->setObjectName(u"mindestPanel"_s);
+    // a tap on another board's section shows that board; its edits stay in the session
+    m_panel = new MindestbedarfPanel(
+        *m_sitzung, m_folge->ids(), [this](int i) { zeigeBoard(i); }, w);
     m_panel->setFixedWidth(240);
     rechts->addWidget(m_panel, 1);
+    if (liste())
+        connect(liste(),
+                &ProjektListeNotifier::geaendert,
+                m_panel,
+                &MindestbedarfPanel::bedarfVergessen);
     m_blattKopf = design::text({}, TextStil::abschnitt, w);
     m_blattKopf->setObjectName(u"platzierungsKopf"_s);
     m_blatt = new QListWidget(w);
@@ -146,6 +156,8 @@ void SchaltschrankEditorSeite::aufbauen()
     m_blatt->setFixedWidth(240);
     rechts->addWidget(m_blattKopf);
     rechts->addWidget(m_blatt, 1);
+    feldBlattBauen(w);
+    rechts->addWidget(m_feldBlatt);
     mitte->addLayout(rechts);
     inhalt()->addLayout(mitte, 1);
 
@@ -264,40 +276,18 @@ void SchaltschrankEditorSeite::neuZeichnen()
 void SchaltschrankEditorSeite::panelFuellen()
 {
     SchaltschrankNotifier *n = aktuell();
-    // the demand depends on the rooms, not on the fitting: taken once per board, not per move
-    const QString schluessel = n->board().text();
-    if (!m_soll.contains(schluessel))
-        m_soll.insert(schluessel, n->mindestausstattung());
-    const Besteckung soll = m_soll.value(schluessel);
     const Besteckung &ist = n->state().besteckung;
-    m_panel->clear();
-    QList<Typ> arten;
-    for (const SchaltschrankElement &e : soll)
-        if (!arten.contains(e.typ))
-            arten.append(e.typ);
-    for (Typ t : arten) {
-        const int brauch = anzahlTyp(soll, t);
-        const int hat =
-            static_cast<int>(std::ranges::count_if(ist, [t](const SchaltschrankElement &e) {
-                return e.typ == t && e.reiheIndex != reiheUnplatziert;
-            }));
-        auto *item =
-            new QListWidgetItem(SchaltschrankElement::bezeichnungFuerTyp(t) + u"   "_s
-                                    + QString::number(hat) + u"/"_s + QString::number(brauch),
-                                m_panel);
-        item->setForeground(QColor::fromRgba(hat >= brauch ? 0xFF2ECC71 : 0xFFE74C3C));
-    }
+    m_panel->aktualisieren(n->board());
     if (!n->board().istZaehlerkasten() && projekt()) {
         // the rows named here are the rows drawn: both come from the fitting's housing
         const UvGehaeuse g = uvGehaeuse(ist);
         const int reihen = n->state().reihenAnzahl;
         m_gehaeuse->setText(u"Gehäuse: "_s + QString::number(reihen * teProReihe) + u" TE ("_s
                             + zahl::anzahl(reihen, u"Reihe"_s, u"Reihen"_s) + u")"_s
-                            + (g.reihen.zweiteUvNoetig
-                                   ? u"\n→ 2. UV nötig"_s
-                                   : u"\n"_s + QString::number(g.ergebnis.teNetto)
-                                         + u" TE netto · +"_s
-                                         + QString::number(g.ergebnis.teReserve) + u" Reserve"_s));
+                            + (g.reihen.zweiteUvNoetig ? u"\n→ 2. UV nötig"_s
+                                                       : u"\n"_s
+                                       + QString::number(g.ergebnis.teNetto) + u" TE netto · +"_s
+                                       + QString::number(g.ergebnis.teReserve) + u" Reserve"_s));
     } else {
         m_gehaeuse->setText(u"Zählerschrank mit "_s
                             + zahl::anzahl(std::max(zaehlerFeldAnzahl(ist), 1),
@@ -390,7 +380,8 @@ void SchaltschrankEditorSeite::gedrueckt(QPointF p)
     const SchrankGeometrie g(m_leinwand->stand());
     n->elementAuswaehlen(std::nullopt);
     if (const auto z = g.zoneAnPosition(p); z && z->art == ZonenTreffer::Art::leermodul) {
-        n->zaehlerFeldHinzufuegen();
+        platzierungZeigen(-1, -1);
+        m_feldBlatt->show();
         return;
     }
     if (const auto ziel = g.positionZuReiheSlot(p))
@@ -462,8 +453,77 @@ bool SchaltschrankEditorSeite::eventFilter(QObject *objekt, QEvent *ereignis)
     return PlanungsSeite::eventFilter(objekt, ereignis);
 }
 
+void SchaltschrankEditorSeite::feldBlattBauen(QWidget *w)
+{
+    m_feldBlatt = new QFrame(w);
+    m_feldBlatt->setObjectName(u"feldHinzufuegenBlatt"_s);
+    m_feldBlatt->setFixedWidth(240);
+    m_feldBlatt->setStyleSheet(u"#feldHinzufuegenBlatt { background: #242B3E; "
+                               u"border-top-left-radius: 16px; border-top-right-radius: 16px; }"_s);
+    auto *spalte = new QVBoxLayout(m_feldBlatt);
+    auto *titel = new QLabel(u"Feld hinzufügen"_s, m_feldBlatt);
+    titel->setStyleSheet(u"color: #ECF0F1; font-weight: 600;"_s);
+    spalte->addWidget(titel);
+    auto *raster = new QGridLayout;
+    raster->setSpacing(abstaende::normal);
+    struct Art
+    {
+        const char16_t *name;
+        QString titel;
+        QString unter;
+        QRgb farbe;
+        std::function<void(SchaltschrankNotifier &)> tun;
+    };
+    const QList<Art> arten {
+        {u"feldVerteiler",
+         u"Verteilerfeld"_s,
+         u"+5 Reihen + APZ"_s,
+         0xFF00838F,
+         [](SchaltschrankNotifier &n) { n.feldMarkerHinzufuegen(Typ::verteilerFeld); }},
+        {u"feldVerteilerOhneApz",
+         u"Verteilerfeld o. APZ"_s,
+         u"+8 Reihen, kein APZ"_s,
+         0xFF00ACC1,
+         [](SchaltschrankNotifier &n) { n.feldMarkerHinzufuegen(Typ::verteilerFeldOhneApz); }},
+        {u"feldZaehler",
+         u"Zählerfeld"_s,
+         u"+2 Zählerplätze"_s,
+         0xFFF39C12,
+         [](SchaltschrankNotifier &n) { n.zaehlerFeldHinzufuegen(); }},
+        {u"feldMedien",
+         u"Medienverteiler"_s,
+         u"Lochplatte, ganz rechts"_s,
+         0xFFE74C3C,
+         [](SchaltschrankNotifier &n) { n.feldMarkerHinzufuegen(Typ::medienverteiler); }},
+    };
+    for (qsizetype i = 0; i < arten.size(); ++i) {
+        const Art &a = arten[i];
+        auto *k = new QPushButton(a.titel + u'\n' + a.unter, m_feldBlatt);
+        k->setObjectName(QString::fromUtf16(a.name));
+        const QColor c = QColor::fromRgba(a.farbe);
+        const auto rgba = [&c](double alpha) {
+            return u"rgba(%1, %2, %3, %4)"_s.arg(c.red()).arg(c.green()).arg(c.blue()).arg(alpha);
+        };
+        k->setStyleSheet(u"QPushButton { color: %1; background: %2; border: 1px solid %3; "
+                         u"border-radius: 8px; padding: 6px; text-align: left; }"_s.arg(
+                             c.name(), rgba(0.1), rgba(0.5)));
+        k->setMinimumHeight(48);
+        raster->addWidget(k, static_cast<int>(i / 2), static_cast<int>(i % 2));
+        // the sheet closes first, then the field is added as one step to undo
+        connect(k, &QPushButton::clicked, this, [this, tun = a.tun] {
+            m_feldBlatt->hide();
+            if (SchaltschrankNotifier *n = aktuell())
+                tun(*n);
+        });
+    }
+    spalte->addLayout(raster);
+    m_feldBlatt->hide();
+}
+
 void SchaltschrankEditorSeite::platzierungZeigen(int reihe, int slot)
 {
+    if (m_feldBlatt)
+        m_feldBlatt->hide();
     m_blatt->clear();
     if (reihe < 0) {
         m_blattZiel.reset();

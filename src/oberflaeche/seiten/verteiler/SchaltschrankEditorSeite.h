@@ -10,7 +10,9 @@
 
 #include <optional>
 
+class QFrame;
 class QLabel;
+class MindestbedarfPanel;
 class QListWidget;
 class QPushButton;
 class ProjektOperationen;
@@ -52,6 +54,7 @@ private:
     void tragen(std::optional<SchaltschrankElement> e);
     void ablegenBei(const SchaltschrankElement &e, QPointF p);
     void platzierungZeigen(int reihe, int slot);
+    void feldBlattBauen(QWidget *w);
     void wischenUmschalten();
     // the device under a point of the drawing, rails and meter places
     [[nodiscard]] std::optional<SchaltschrankElement> elementAn(QPointF p) const;
@@ -73,17 +76,17 @@ private:
     QPushButton *m_redo = nullptr;
     QPushButton *m_wischen = nullptr;
     QListWidget *m_palette = nullptr;
-    QListWidget *m_panel = nullptr;
+    MindestbedarfPanel *m_panel = nullptr;
     QListWidget *m_blatt = nullptr;
     QLabel *m_blattKopf = nullptr;
+    // the add-field sheet of the meter cabinet's empty module
+    QFrame *m_feldBlatt = nullptr;
     // element held by a drag on the board or carried from the palette
     std::optional<SchaltschrankElement> m_getragen;
     std::optional<verteiler::ReiheSlot> m_blattZiel;
     bool m_verschoben = false;
     // every device the pointer passes over is taken off the board
     bool m_wischLoeschen = false;
-    // the minimum equipment per board id
-    QHash<QString, verteiler::Besteckung> m_soll;
     // what the panel was last filled for
     QString m_panelBoard;
     verteiler::Besteckung m_panelStand;

@@ -485,3 +485,125 @@ TEST(SchaltschrankEditorSeite, WischLoeschenNimmtJedesGeraetEinzelnAb)
 }
 
 } // namespace schaltschrankeditortest
+
+namespace schaltschrankeditortest {
+
+QListWidgetItem *panelZeile(QListWidget *panel, const QString &anfang)
+{
+    for (int i = 0; i < panel->count(); ++i)
+        if (panel->item(i)->text().contains(anfang))
+            return panel->item(i);
+    return nullptr;
+}
+
+// The panel shows the meter cabinet and every board of the list with its own counts; a tap on
+// another board's section shows that board, and its edits stay when stepping back.
+TEST(SchaltschrankEditorSeite, MindestbedarfJeVerteilerUndWechselPerTipp)
+{
+    EditorUmgebung u;
+    const ProjektModel p = haus(u.kontext->uhr());
+    cloudtest::warte(u.liste().projektHinzufuegen(p));
+    u.liste().schreibenAbwarten();
+    const SchaltschrankEditorParams params {
+        p.id, {BoardRef::gebaeudeZaehlerkasten(u"b1"_s).text(), u"uv1"_s, u"uv2"_s}, 1};
+    SchaltschrankEditorSeite *seite =
+        u.gehe(u"/projekt/"_s + p.id + u"/schaltschrank-editor"_s, params.alsWert());
+    ASSERT_TRUE(seite);
+    auto *panel = seite->findChild<QListWidget *>(u"mindestPanel"_s);
+    ASSERT_TRUE(panel);
+    ASSERT_TRUE(panelZeile(panel, u"Zählerkasten"_s));
+    QListWidgetItem *uv1 = panelZeile(panel, u"UV 1"_s);
+    ASSERT_TRUE(uv1);
+    // nothing placed yet on the board on screen: its section is not fulfilled and not tappable
+    EXPECT_TRUE(uv1->text().startsWith(u"⚠"_s));
+    EXPECT_FALSE(uv1->text().contains(u"›"_s));
+    ASSERT_TRUE(panelZeile(panel, u"UV 2"_s));
+    EXPECT_TRUE(panelZeile(panel, u"UV 2"_s)->text().contains(u"›"_s));
+
+    druecke(seite->findChild<QPushButton *>(u"autoFuellen"_s));
+    uv1 = panelZeile(panel, u"UV 1"_s);
+    ASSERT_TRUE(uv1);
+    EXPECT_TRUE(uv1->text().startsWith(u"✓"_s)) << uv1->text().toStdString();
+    QListWidgetItem *lss = panelZeile(panel, SchaltschrankElement::bezeichnungLang(Typ::lssB16));
+    ASSERT_TRUE(lss);
+    EXPECT_TRUE(lss->text().endsWith(u"1/1"_s)) << lss->text().toStdString();
+
+    // the breaker taken off its place stops counting at once; undo brings it back
+    auto *leinwand = seite->findChild<SchrankLeinwand *>(u"schrankLeinwand"_s);
+    druecke(seite->findChild<QPushButton *>(u"wischLoeschen"_s));
+    druecke(leinwand, *leinwand->slotMitte(1, 0));
+    druecke(seite->findChild<QPushButton *>(u"wischLoeschen"_s));
+    lss = panelZeile(panel, SchaltschrankElement::bezeichnungLang(Typ::lssB16));
+    ASSERT_TRUE(lss);
+    EXPECT_TRUE(lss->text().endsWith(u"0/1"_s)) << lss->text().toStdString();
+    EXPECT_TRUE(panelZeile(panel, u"UV 1"_s)->text().startsWith(u"⚠"_s));
+    druecke(seite->findChild<QPushButton *>(u"rueckgaengig"_s));
+    EXPECT_TRUE(panelZeile(panel, SchaltschrankElement::bezeichnungLang(Typ::lssB16))
+                    ->text()
+                    .endsWith(u"1/1"_s));
+
+    // a tap on the meter cabinet's section shows the cabinet; the board keeps its edits
+    QListWidgetItem *kasten = panelZeile(panel, u"Zählerkasten"_s);
+    druecke(panel->viewport(), panel->visualItemRect(kasten).center());
+    EXPECT_EQ(seite->findChild<QLabel *>(u"boardTitel"_s)->text(), u"Zählerschrank"_s);
+    EXPECT_EQ(seite->aktuell()->board(), BoardRef::gebaeudeZaehlerkasten(u"b1"_s));
+    EXPECT_FALSE(panelZeile(panel, u"Zählerkasten"_s)->text().contains(u"›"_s));
+    QListWidgetItem *zurueck = panelZeile(panel, u"UV 1"_s);
+    druecke(panel->viewport(), panel->visualItemRect(zurueck).center());
+    EXPECT_EQ(seite->aktuell()->board(), BoardRef::unterverteilung(u"uv1"_s));
+    EXPECT_EQ(seite->aktuell()->state().besteckung.size(), 2);
+    EXPECT_TRUE(seite->sitzung()->hatUngespeicherte());
+}
+
+// The empty module at the meter cabinet's right end opens the add-field sheet; each of its
+// buttons adds its field as one step to undo and closes the sheet.
+TEST(SchaltschrankEditorSeite, FeldHinzufuegenBlatt)
+{
+    EditorUmgebung u;
+    const ProjektModel p = haus(u.kontext->uhr());
+    cloudtest::warte(u.liste().projektHinzufuegen(p));
+    u.liste().schreibenAbwarten();
+    SchaltschrankEditorSeite *seite = u.gehe(
+        u"/projekt/"_s + p.id + u"/schaltschrank-editor"_s,
+        SchaltschrankEditorParams {p.id, {BoardRef::gebaeudeZaehlerkasten(u"b1"_s).text()}, 0}
+            .alsWert());
+    ASSERT_TRUE(seite);
+    auto *leinwand = seite->findChild<SchrankLeinwand *>(u"schrankLeinwand"_s);
+    auto *blatt = seite->findChild<QWidget *>(u"feldHinzufuegenBlatt"_s);
+    ASSERT_TRUE(leinwand && blatt);
+    const auto leermodulAntippen = [&] {
+        auto *vor = leinwand->findChild<QPushButton *>(u"feldVor"_s);
+        while (vor->isVisible())
+            druecke(vor);
+        const QRectF m = SchrankGeometrie(leinwand->stand()).leermodul();
+        druecke(leinwand, leinwand->zuWidget(m.center()).toPoint());
+    };
+    struct Fall
+    {
+        QString knopf;
+        std::function<int(const Besteckung &)> zahl;
+    };
+    for (const Fall &f :
+         {Fall {u"feldZaehler"_s, [](const Besteckung &b) { return zaehlerFeldAnzahl(b); }},
+          Fall {u"feldVerteiler"_s,
+                [](const Besteckung &b) { return anzahlTyp(b, Typ::verteilerFeld); }},
+          Fall {u"feldVerteilerOhneApz"_s,
+                [](const Besteckung &b) { return anzahlTyp(b, Typ::verteilerFeldOhneApz); }},
+          Fall {u"feldMedien"_s,
+                [](const Besteckung &b) { return anzahlTyp(b, Typ::medienverteiler); }}}) {
+        const int vorher = f.zahl(seite->aktuell()->state().besteckung);
+        const int seiten = leinwand->seitenAnzahl();
+        leermodulAntippen();
+        ASSERT_TRUE(blatt->isVisible()) << f.knopf.toStdString();
+        u.fotos(u"feld_hinzufuegen"_s);
+        druecke(blatt->findChild<QPushButton *>(f.knopf));
+        EXPECT_FALSE(blatt->isVisible());
+        EXPECT_EQ(f.zahl(seite->aktuell()->state().besteckung), vorher + 1)
+            << f.knopf.toStdString();
+        EXPECT_EQ(leinwand->seitenAnzahl(), seiten + 1) << f.knopf.toStdString();
+        druecke(seite->findChild<QPushButton *>(u"rueckgaengig"_s));
+        EXPECT_EQ(f.zahl(seite->aktuell()->state().besteckung), vorher) << f.knopf.toStdString();
+    }
+}
+
+} // namespace schaltschrankeditortest
