@@ -11,19 +11,21 @@
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/UmbruchReihe.h"
 #include "oberflaeche/router/Router.h"
+#include "oberflaeche/seiten/verteiler/FeldHinzufuegenBlatt.h"
 #include "oberflaeche/seiten/verteiler/MindestbedarfPanel.h"
 #include "oberflaeche/seiten/verteiler/SchrankLeinwand.h"
 #include "plattform/Fortsetzung.h"
+#include "plattform/SystemUhr.h"
+#include "plattform/Uhr.h"
 #include "provider/projekte/ProjektListeNotifier.h"
 #include "provider/projekte/ProjektOperationen.h"
 #include "provider/verteiler/SchaltschrankSitzung.h"
 
 #include <QEvent>
-#include <QFrame>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLineF>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -39,6 +41,9 @@ using namespace verteiler;
 namespace {
 
 constexpr int typRolle = Qt::UserRole + 1;
+constexpr int langDruckMs = 500;
+// drawing units a press may wander and still count as held still
+constexpr double langDruckSpielraum = 6;
 
 QString boardName(const ProjektModel *p, const BoardRef &b)
 {
@@ -69,6 +74,10 @@ SchaltschrankEditorSeite::SchaltschrankEditorSeite(const ProjektListeNotifier &l
     , m_params(params)
 {
     setObjectName(u"SchaltschrankEditorSeite"_s);
+    if (!m_uhr) {
+        m_eigeneUhr = std::make_unique<SystemUhr>();
+        m_uhr = m_eigeneUhr.get();
+    }
     aufbauen();
 }
 
@@ -124,6 +133,23 @@ void SchaltschrankEditorSeite::aufbauen()
     for (QPushButton *k : {m_undo, m_redo, m_wischen, auto_, artikel, sichern, m_weiter})
         reihe->addWidget(k);
     inhalt()->addWidget(aktionen);
+    m_trageBanner = new QWidget(w);
+    m_trageBanner->setObjectName(u"trageBanner"_s);
+    m_trageBanner->setStyleSheet(u"#trageBanner { background: rgba(243, 156, 18, 0.15); }"_s);
+    auto *banner = new QHBoxLayout(m_trageBanner);
+    m_trageText = new QLabel(m_trageBanner);
+    m_trageText->setObjectName(u"trageText"_s);
+    m_trageText->setStyleSheet(u"color: #F39C12;"_s);
+    m_trageText->setWordWrap(true);
+    auto *abbrechen = new QPushButton(u"Abbrechen"_s, m_trageBanner);
+    abbrechen->setObjectName(u"trageAbbrechen"_s);
+    abbrechen->setFlat(true);
+    abbrechen->setStyleSheet(u"color: #E74C3C;"_s);
+    banner->addWidget(m_trageText, 1);
+    banner->addWidget(abbrechen);
+    m_trageBanner->hide();
+    inhalt()->addWidget(m_trageBanner);
+    connect(abbrechen, &QPushButton::clicked, this, &SchaltschrankEditorSeite::trageAbbrechen);
 
     auto *mitte = new QHBoxLayout;
     mitte->setSpacing(abstaende::abschnitt);
@@ -134,7 +160,9 @@ void SchaltschrankEditorSeite::aufbauen()
     mitte->addWidget(m_palette);
     m_leinwand = new SchrankLeinwand(m_uhr, w);
     mitte->addWidget(m_leinwand, 1);
-    auto *rechts = new QVBoxLayout;
+    m_rechts = new QWidget(w);
+    auto *rechts = new QVBoxLayout(m_rechts);
+    rechts->setContentsMargins({});
     m_gehaeuse = design::text({}, TextStil::hinweis, w);
     m_gehaeuse->setObjectName(u"gehaeuseInfo"_s);
     m_gehaeuse->setWordWrap(true);
@@ -156,9 +184,36 @@ void SchaltschrankEditorSeite::aufbauen()
     m_blatt->setFixedWidth(240);
     rechts->addWidget(m_blattKopf);
     rechts->addWidget(m_blatt, 1);
-    feldBlattBauen(w);
+    m_feldBlatt = new FeldHinzufuegenBlatt(
+        [this](const std::function<void(SchaltschrankNotifier &)> &tun) {
+            if (SchaltschrankNotifier *n = aktuell())
+                tun(*n);
+        },
+        w);
     rechts->addWidget(m_feldBlatt);
-    mitte->addLayout(rechts);
+    // what the selected device can do
+    m_entfernen = design::konturKnopf(u"Entfernen"_s, w, u"delete"_s);
+    m_entfernen->setObjectName(u"entfernen"_s);
+    design::setzeTon(m_entfernen, Ton::fehler);
+    m_verschiebenKopf = design::text(u"Verschieben nach …"_s, TextStil::hinweis, w);
+    m_verschieben = new QListWidget(w);
+    m_verschieben->setObjectName(u"verschiebenNach"_s);
+    m_verschieben->setFixedWidth(240);
+    m_verschieben->setMaximumHeight(120);
+    m_verschieben->setToolTip(u"Ziel wählen …"_s);
+    rechts->addWidget(m_entfernen);
+    rechts->addWidget(m_verschiebenKopf);
+    rechts->addWidget(m_verschieben);
+    mitte->addWidget(m_rechts);
+    connect(m_entfernen, &QPushButton::clicked, this, [this] {
+        SchaltschrankNotifier *n = aktuell();
+        if (const auto id = n->state().ausgewaehltId)
+            n->elementEntfernen(*id);
+        n->elementAuswaehlen(std::nullopt);
+    });
+    connect(m_verschieben, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
+        verschiebenNach(item->data(Qt::UserRole).toString());
+    });
     inhalt()->addLayout(mitte, 1);
 
     connect(m_leinwand, &SchrankLeinwand::gedrueckt, this, &SchaltschrankEditorSeite::gedrueckt);
@@ -172,9 +227,16 @@ void SchaltschrankEditorSeite::aufbauen()
         else
             speichern(true);
     });
-    connect(m_undo, &QPushButton::clicked, this, [this] { aktuell()->undo(); });
-    connect(m_redo, &QPushButton::clicked, this, [this] { aktuell()->redo(); });
+    connect(m_undo, &QPushButton::clicked, this, [this] {
+        if (!m_trage)
+            aktuell()->undo();
+    });
+    connect(m_redo, &QPushButton::clicked, this, [this] {
+        if (!m_trage)
+            aktuell()->redo();
+    });
     connect(auto_, &QPushButton::clicked, this, [this] {
+        trageAbbrechen();
         tragen(std::nullopt);
         SchaltschrankNotifier *n = aktuell();
         if (!n->vorschlagUebernehmen(n->mindestausstattung()))
@@ -207,9 +269,15 @@ void SchaltschrankEditorSeite::aufbauen()
         platzierungZeigen(-1, -1);
     });
     auto *undoKurz = new QShortcut(QKeySequence::Undo, this);
-    connect(undoKurz, &QShortcut::activated, this, [this] { aktuell()->undo(); });
+    connect(undoKurz, &QShortcut::activated, this, [this] {
+        if (!m_trage)
+            aktuell()->undo();
+    });
     auto *redoKurz = new QShortcut(QKeySequence::Redo, this);
-    connect(redoKurz, &QShortcut::activated, this, [this] { aktuell()->redo(); });
+    connect(redoKurz, &QShortcut::activated, this, [this] {
+        if (!m_trage)
+            aktuell()->redo();
+    });
     auto *entf = new QShortcut(QKeySequence::Delete, this);
     connect(entf, &QShortcut::activated, this, [this] {
         SchaltschrankNotifier *n = aktuell();
@@ -222,10 +290,12 @@ void SchaltschrankEditorSeite::aufbauen()
 
 void SchaltschrankEditorSeite::zeigeBoard(int index)
 {
-    if (!m_folge || !m_folge->zu(index))
+    if (!m_folge || index < 0 || index >= m_folge->ids().size())
         return;
-    // a carried element belongs to the board it came from
+    // a carried or dragged element goes back onto the board it came from, before the switch
+    trageAbbrechen();
     tragen(std::nullopt);
+    m_folge->zu(index);
     platzierungZeigen(-1, -1);
     SchaltschrankNotifier *n = aktuell();
     for (SchaltschrankNotifier *alt : m_sitzung->findChildren<SchaltschrankNotifier *>())
@@ -261,10 +331,15 @@ void SchaltschrankEditorSeite::neuZeichnen()
     e.ausgewaehltId = m_getragen || m_wischLoeschen ? std::nullopt : s.ausgewaehltId;
     e.dragElement = s.dragElement;
     e.dragZiel = s.dragZiel;
+    if (m_trage) {
+        e.getragenesElement = m_trage->element;
+        e.tragePosition = m_tragePosition;
+    }
     m_leinwand->setzeStand(std::move(e));
     m_titel->setText(boardName(projekt(), n->board()) + (s.istGespeichert ? QString() : u" •"_s));
-    m_undo->setEnabled(n->kannRueckgaengig());
-    m_redo->setEnabled(n->kannWiederherstellen());
+    m_undo->setEnabled(n->kannRueckgaengig() && !m_trage);
+    m_redo->setEnabled(n->kannWiederherstellen() && !m_trage);
+    auswahlAktionen();
     // a drag's preview moves on every pointer move; the panel follows only the fitting
     if (m_panelBoard != n->board().text() || m_panelStand != s.besteckung) {
         m_panelBoard = n->board().text();
@@ -330,7 +405,8 @@ void SchaltschrankEditorSeite::ablegenBei(const SchaltschrankElement &e, QPointF
 
 void SchaltschrankEditorSeite::wischenUmschalten()
 {
-    // a carried device goes back where it came from: it was never taken out of the fitting
+    // a carried device goes back where it came from
+    trageAbbrechen();
     tragen(std::nullopt);
     platzierungZeigen(-1, -1);
     m_wischLoeschen = !m_wischLoeschen;
@@ -367,6 +443,11 @@ void SchaltschrankEditorSeite::gedrueckt(QPointF p)
             n->elementEntfernen(e->id);
         return;
     }
+    if (m_trage) {
+        // a carried device lands where the board is tapped
+        trageAblegen(p);
+        return;
+    }
     if (m_getragen) {
         // a carried element from the palette lands where the board is tapped
         ablegenBei(*m_getragen, p);
@@ -375,6 +456,9 @@ void SchaltschrankEditorSeite::gedrueckt(QPointF p)
     if (const auto e = elementAn(p)) {
         n->elementAuswaehlen(e->id);
         tragen(*e);
+        // held still, the press picks the device up to be carried
+        m_druckPunkt = p;
+        m_langDruck = m_uhr->einmal(langDruckMs, [this, el = *e, p] { trageBeginnen(el, p); });
         return;
     }
     const SchrankGeometrie g(m_leinwand->stand());
@@ -395,6 +479,20 @@ void SchaltschrankEditorSeite::gezogen(QPointF p)
             aktuell()->elementEntfernen(e->id);
         return;
     }
+    // a press that moves is a drag, not a long press
+    if (m_langDruck && QLineF(m_druckPunkt, p).length() > langDruckSpielraum)
+        m_langDruck.reset();
+    if (m_trage) {
+        m_trageBewegt = m_trageBewegt || QLineF(m_druckPunkt, p).length() > langDruckSpielraum;
+        m_tragePosition = p;
+        const AblageErgebnis a = ablegen(m_leinwand->stand(), m_trage->element, p);
+        if (a.element && a.element->reiheIndex >= 0
+            && a.element->reiheIndex < SchrankGeometrie(m_leinwand->stand()).boardReihen())
+            aktuell()->dragAktualisieren(a.element->reiheIndex, a.element->slotIndex);
+        else
+            neuZeichnen();
+        return;
+    }
     if (!m_getragen)
         return;
     m_verschoben = true;
@@ -408,6 +506,13 @@ void SchaltschrankEditorSeite::gezogen(QPointF p)
 
 void SchaltschrankEditorSeite::losgelassen(QPointF p)
 {
+    m_langDruck.reset();
+    if (m_trage) {
+        // released where it was picked up, it stays carried for a tap on its target
+        if (m_trageBewegt)
+            trageAblegen(p);
+        return;
+    }
     if (!m_getragen)
         return;
     if (!m_verschoben) {
@@ -427,6 +532,7 @@ bool SchaltschrankEditorSeite::eventFilter(QObject *objekt, QEvent *ereignis)
             // while wiping nothing new is taken from the palette
             if (QListWidgetItem *item = m_palette->itemAt(maus->position().toPoint());
                 item && !m_wischLoeschen) {
+                trageAbbrechen();
                 platzierungZeigen(-1, -1);
                 tragen(SchaltschrankElement::neu(
                     static_cast<SchaltschrankElementTyp>(item->data(typRolle).toInt())));
@@ -451,73 +557,6 @@ bool SchaltschrankEditorSeite::eventFilter(QObject *objekt, QEvent *ereignis)
         }
     }
     return PlanungsSeite::eventFilter(objekt, ereignis);
-}
-
-void SchaltschrankEditorSeite::feldBlattBauen(QWidget *w)
-{
-    m_feldBlatt = new QFrame(w);
-    m_feldBlatt->setObjectName(u"feldHinzufuegenBlatt"_s);
-    m_feldBlatt->setFixedWidth(240);
-    m_feldBlatt->setStyleSheet(u"#feldHinzufuegenBlatt { background: #242B3E; "
-                               u"border-top-left-radius: 16px; border-top-right-radius: 16px; }"_s);
-    auto *spalte = new QVBoxLayout(m_feldBlatt);
-    auto *titel = new QLabel(u"Feld hinzufügen"_s, m_feldBlatt);
-    titel->setStyleSheet(u"color: #ECF0F1; font-weight: 600;"_s);
-    spalte->addWidget(titel);
-    auto *raster = new QGridLayout;
-    raster->setSpacing(abstaende::normal);
-    struct Art
-    {
-        const char16_t *name;
-        QString titel;
-        QString unter;
-        QRgb farbe;
-        std::function<void(SchaltschrankNotifier &)> tun;
-    };
-    const QList<Art> arten {
-        {u"feldVerteiler",
-         u"Verteilerfeld"_s,
-         u"+5 Reihen + APZ"_s,
-         0xFF00838F,
-         [](SchaltschrankNotifier &n) { n.feldMarkerHinzufuegen(Typ::verteilerFeld); }},
-        {u"feldVerteilerOhneApz",
-         u"Verteilerfeld o. APZ"_s,
-         u"+8 Reihen, kein APZ"_s,
-         0xFF00ACC1,
-         [](SchaltschrankNotifier &n) { n.feldMarkerHinzufuegen(Typ::verteilerFeldOhneApz); }},
-        {u"feldZaehler",
-         u"Zählerfeld"_s,
-         u"+2 Zählerplätze"_s,
-         0xFFF39C12,
-         [](SchaltschrankNotifier &n) { n.zaehlerFeldHinzufuegen(); }},
-        {u"feldMedien",
-         u"Medienverteiler"_s,
-         u"Lochplatte, ganz rechts"_s,
-         0xFFE74C3C,
-         [](SchaltschrankNotifier &n) { n.feldMarkerHinzufuegen(Typ::medienverteiler); }},
-    };
-    for (qsizetype i = 0; i < arten.size(); ++i) {
-        const Art &a = arten[i];
-        auto *k = new QPushButton(a.titel + u'\n' + a.unter, m_feldBlatt);
-        k->setObjectName(QString::fromUtf16(a.name));
-        const QColor c = QColor::fromRgba(a.farbe);
-        const auto rgba = [&c](double alpha) {
-            return u"rgba(%1, %2, %3, %4)"_s.arg(c.red()).arg(c.green()).arg(c.blue()).arg(alpha);
-        };
-        k->setStyleSheet(u"QPushButton { color: %1; background: %2; border: 1px solid %3; "
-                         u"border-radius: 8px; padding: 6px; text-align: left; }"_s.arg(
-                             c.name(), rgba(0.1), rgba(0.5)));
-        k->setMinimumHeight(48);
-        raster->addWidget(k, static_cast<int>(i / 2), static_cast<int>(i % 2));
-        // the sheet closes first, then the field is added as one step to undo
-        connect(k, &QPushButton::clicked, this, [this, tun = a.tun] {
-            m_feldBlatt->hide();
-            if (SchaltschrankNotifier *n = aktuell())
-                tun(*n);
-        });
-    }
-    spalte->addLayout(raster);
-    m_feldBlatt->hide();
 }
 
 void SchaltschrankEditorSeite::platzierungZeigen(int reihe, int slot)
@@ -547,6 +586,8 @@ void SchaltschrankEditorSeite::platzierungZeigen(int reihe, int slot)
 
 void SchaltschrankEditorSeite::speichern(bool danachSchliessen)
 {
+    // a carried device is saved where it was taken from
+    trageAbbrechen();
     tragen(std::nullopt);
     QPointer<SchaltschrankEditorSeite> selbst(this);
     fortsetzung::wennFertig(m_sitzung->alleSpeichern(),

@@ -26,6 +26,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -604,6 +605,157 @@ TEST(SchaltschrankEditorSeite, FeldHinzufuegenBlatt)
         druecke(seite->findChild<QPushButton *>(u"rueckgaengig"_s));
         EXPECT_EQ(f.zahl(seite->aktuell()->state().besteckung), vorher) << f.knopf.toStdString();
     }
+}
+
+} // namespace schaltschrankeditortest
+
+namespace schaltschrankeditortest {
+
+ProjektModel hausMitGeraeten(const Uhr &uhr)
+{
+    ProjektModel p = haus(uhr);
+    auto &uv = p.grundstuecke[0].gebaeude[0].etagen[0].unterverteilungen[0];
+    SchaltschrankElement lss = SchaltschrankElement::neu(Typ::lssB16, true);
+    lss.reiheIndex = 0;
+    lss.slotIndex = 0;
+    SchaltschrankElement fi = SchaltschrankElement::neu(Typ::fi2pol);
+    fi.reiheIndex = 1;
+    fi.slotIndex = 0;
+    uv.besteckung = {lss, fi};
+    return p;
+}
+
+// A press held still for half a second picks the device up: the banner names it, undo and the
+// side columns rest, a back request or a board change puts it back; a later tap puts it down,
+// and picking up and putting down are two steps to undo.
+TEST(SchaltschrankEditorSeite, LangDruckTraegtGeraet)
+{
+    EditorUmgebung u;
+    auto &uhr = dynamic_cast<TestUhr &>(u.kontext->uhr());
+    const ProjektModel p = hausMitGeraeten(u.kontext->uhr());
+    const QString lssId =
+        p.grundstuecke[0].gebaeude[0].etagen[0].unterverteilungen[0].besteckung[0].id;
+    cloudtest::warte(u.liste().projektHinzufuegen(p));
+    u.liste().schreibenAbwarten();
+    SchaltschrankEditorSeite *seite = u.gehe(u"/projekt/"_s + p.id + u"/schaltschrank-editor"_s,
+                                             editorParamsAuf(p, u"uv1"_s).alsWert());
+    ASSERT_TRUE(seite);
+    auto *leinwand = seite->findChild<SchrankLeinwand *>(u"schrankLeinwand"_s);
+    auto *banner = seite->findChild<QWidget *>(u"trageBanner"_s);
+    auto *undo = seite->findChild<QPushButton *>(u"rueckgaengig"_s);
+    auto *palette = seite->findChild<QListWidget *>(u"palette"_s);
+    QWindow *f = u.fenster.windowHandle();
+    const auto punkt = [&](int reihe, int slot) {
+        return leinwand->mapTo(&u.fenster, *leinwand->slotMitte(reihe, slot));
+    };
+    const auto wo = [&] {
+        const Besteckung &b = seite->aktuell()->state().besteckung;
+        const qsizetype i = indexVon(b, lssId);
+        return i < 0 ? ReiheSlot {-9, -9} : ReiheSlot {b[i].reiheIndex, b[i].slotIndex};
+    };
+    const auto hochheben = [&] {
+        QTest::mousePress(f, Qt::LeftButton, {}, punkt(0, 0));
+        uhr.vorspulen(499);
+        ruhe();
+        EXPECT_FALSE(banner->isVisible()) << "not yet a long press";
+        uhr.vorspulen(1);
+        ruhe();
+        QTest::mouseRelease(f, Qt::LeftButton, {}, punkt(0, 0));
+        ruhe();
+    };
+
+    // a short tap only selects
+    druecke(leinwand, *leinwand->slotMitte(0, 0));
+    EXPECT_EQ(seite->aktuell()->state().ausgewaehltId, lssId);
+    EXPECT_FALSE(banner->isVisible());
+
+    hochheben();
+    ASSERT_TRUE(banner->isVisible());
+    EXPECT_EQ(seite->findChild<QLabel *>(u"trageText"_s)->text(),
+              u"LSS B16 wird getragen – Zielfeld antippen zum Ablegen"_s);
+    EXPECT_EQ(wo().reihe, reiheUnplatziert);
+    EXPECT_FALSE(undo->isEnabled());
+    EXPECT_FALSE(palette->isEnabled());
+    u.fotos(u"editor_4_getragen"_s);
+
+    // back goes nowhere while carrying: the device is put back instead
+    druecke(seite->findChild<QToolButton *>(u"zurueckKnopf"_s));
+    EXPECT_EQ(u.router->aktuelleSeite(), seite);
+    EXPECT_FALSE(banner->isVisible());
+    EXPECT_EQ(wo(), (ReiheSlot {0, 0}));
+
+    // carried to another board's turn: it stays on its own board, back in its place
+    hochheben();
+    druecke(seite->findChild<QPushButton *>(u"weiterUv"_s));
+    EXPECT_EQ(seite->aktuell()->board(), BoardRef::unterverteilung(u"uv2"_s));
+    EXPECT_FALSE(banner->isVisible());
+    EXPECT_EQ(indexVon(seite->aktuell()->state().besteckung, lssId), -1);
+    druecke(seite->findChild<QPushButton *>(u"vorherigeUv"_s));
+    EXPECT_EQ(wo(), (ReiheSlot {0, 0}));
+
+    // a tap on a full place gives it back; a tap on a free one puts it down
+    hochheben();
+    druecke(leinwand, *leinwand->slotMitte(0, 5));
+    EXPECT_FALSE(banner->isVisible());
+    EXPECT_EQ(wo(), (ReiheSlot {0, 5}));
+    EXPECT_TRUE(undo->isEnabled());
+    druecke(undo);
+    EXPECT_EQ(wo().reihe, reiheUnplatziert);
+    druecke(undo);
+    EXPECT_EQ(wo(), (ReiheSlot {0, 0}));
+
+    // held and moved on: let go over the target
+    QTest::mousePress(f, Qt::LeftButton, {}, punkt(0, 0));
+    uhr.vorspulen(500);
+    ruhe();
+    ASSERT_TRUE(banner->isVisible());
+    for (int slot : {2, 5, 8})
+        QTest::mouseMove(f, punkt(0, slot));
+    QTest::mouseRelease(f, Qt::LeftButton, {}, punkt(0, 8));
+    ruhe();
+    EXPECT_FALSE(banner->isVisible());
+    EXPECT_EQ(wo(), (ReiheSlot {0, 8}));
+}
+
+// A selected device on a rail moves to another board of the list: gone here, an unplaced copy
+// of its own there, both boards unsaved until the session saves them.
+TEST(SchaltschrankEditorSeite, VerschiebenNachAnderemVerteiler)
+{
+    EditorUmgebung u;
+    const ProjektModel p = hausMitGeraeten(u.kontext->uhr());
+    const SchaltschrankElement lss =
+        p.grundstuecke[0].gebaeude[0].etagen[0].unterverteilungen[0].besteckung[0];
+    cloudtest::warte(u.liste().projektHinzufuegen(p));
+    u.liste().schreibenAbwarten();
+    SchaltschrankEditorSeite *seite = u.gehe(u"/projekt/"_s + p.id + u"/schaltschrank-editor"_s,
+                                             editorParamsAuf(p, u"uv1"_s).alsWert());
+    ASSERT_TRUE(seite);
+    auto *leinwand = seite->findChild<SchrankLeinwand *>(u"schrankLeinwand"_s);
+    auto *ziele = seite->findChild<QListWidget *>(u"verschiebenNach"_s);
+    EXPECT_FALSE(ziele->isVisible()) << "nothing selected";
+    druecke(leinwand, *leinwand->slotMitte(0, 0));
+    ASSERT_TRUE(ziele->isVisible());
+    // the other boards of the list: the building's cabinet and the second board
+    ASSERT_EQ(ziele->count(), 2);
+    EXPECT_EQ(ziele->item(0)->text(), u"→ Zählerkasten"_s);
+    EXPECT_EQ(ziele->item(1)->text(), u"→ UV 2"_s);
+    druecke(ziele->viewport(), ziele->visualItemRect(ziele->item(1)).center());
+
+    EXPECT_EQ(indexVon(seite->aktuell()->state().besteckung, lss.id), -1);
+    EXPECT_EQ(seite->aktuell()->state().besteckung.size(), 1);
+    const Besteckung &dort =
+        seite->sitzung()->notifier(BoardRef::unterverteilung(u"uv2"_s)).state().besteckung;
+    ASSERT_EQ(dort.size(), 1);
+    EXPECT_EQ(dort[0].typ, Typ::lssB16);
+    EXPECT_NE(dort[0].id, lss.id);
+    EXPECT_FALSE(dort[0].istPflicht);
+    EXPECT_EQ(dort[0].reiheIndex, reiheUnplatziert);
+    EXPECT_FALSE(ziele->isVisible());
+
+    druecke(seite->findChild<QPushButton *>(u"speichern"_s));
+    cloudtest::warteBis([&] { return !seite->sitzung()->hatUngespeicherte(); });
+    EXPECT_EQ(u.gespeichert(p.id, u"uv2"_s)->besteckung, dort);
+    EXPECT_EQ(u.gespeichert(p.id, u"uv1"_s)->besteckung.size(), 1);
 }
 
 } // namespace schaltschrankeditortest
