@@ -68,8 +68,9 @@ FeldHinzufuegenBlatt::FeldHinzufuegenBlatt(std::function<void(const Aktion &)> a
         k->setStyleSheet(u"QPushButton { color: %1; background: %2; border: 1px solid %3; "
                          u"border-radius: 8px; padding: 6px; text-align: left; }"_s.arg(
                              c.name(), rgba(0.1), rgba(0.5)));
-        k->setMinimumHeight(48);
-        raster->addWidget(k, static_cast<int>(i / 2), static_cast<int>(i % 2));
+        k->setMinimumHeight(44);
+        // one under the other: the side column is too narrow for two titles side by side
+        raster->addWidget(k, static_cast<int>(i), 0);
         // the sheet closes first, then the field is added as one step to undo
         connect(k, &QPushButton::clicked, this, [this, ausfuehren, tun = a.tun] {
             hide();

@@ -15,7 +15,6 @@ constexpr int mbIndexRolle = Qt::UserRole + 7;
 constexpr QRgb mbGruen = 0xFF2ECC71;
 constexpr QRgb mbOrange = 0xFFF39C12;
 constexpr QRgb mbGrau = 0xFF95A5B5;
-constexpr QRgb mbHell = 0xFFECF0F1;
 constexpr QRgb mbTuerkisHintergrund = 0x1F00838F;
 
 } // namespace
@@ -114,8 +113,8 @@ void MindestbedarfPanel::abschnitt(const QString &titel,
         kopf->setBackground(QColor::fromRgba(mbTuerkisHintergrund));
         QFont f = font();
         f.setWeight(QFont::DemiBold);
+        // the theme's own text colour stays readable on the tint in both themes
         kopf->setFont(f);
-        kopf->setForeground(QColor::fromRgba(mbHell));
     } else {
         kopf->setData(mbIndexRolle, index);
         kopf->setForeground(QColor::fromRgba(mbGrau));

@@ -141,10 +141,8 @@ void SchaltschrankEditorSeite::aufbauen()
     m_trageText->setObjectName(u"trageText"_s);
     m_trageText->setStyleSheet(u"color: #F39C12;"_s);
     m_trageText->setWordWrap(true);
-    auto *abbrechen = new QPushButton(u"Abbrechen"_s, m_trageBanner);
+    auto *abbrechen = design::konturKnopf(u"Abbrechen"_s, m_trageBanner, u"close"_s);
     abbrechen->setObjectName(u"trageAbbrechen"_s);
-    abbrechen->setFlat(true);
-    abbrechen->setStyleSheet(u"color: #E74C3C;"_s);
     banner->addWidget(m_trageText, 1);
     banner->addWidget(abbrechen);
     m_trageBanner->hide();
@@ -194,7 +192,6 @@ void SchaltschrankEditorSeite::aufbauen()
     // what the selected device can do
     m_entfernen = design::konturKnopf(u"Entfernen"_s, w, u"delete"_s);
     m_entfernen->setObjectName(u"entfernen"_s);
-    design::setzeTon(m_entfernen, Ton::fehler);
     m_verschiebenKopf = design::text(u"Verschieben nach …"_s, TextStil::hinweis, w);
     m_verschieben = new QListWidget(w);
     m_verschieben->setObjectName(u"verschiebenNach"_s);

@@ -7,7 +7,6 @@
 #include "oberflaeche/seiten/verteiler/SchrankLeinwand.h"
 #include "provider/verteiler/SchaltschrankSitzung.h"
 
-#include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -82,17 +81,9 @@ void SchaltschrankEditorSeite::trageZeigen()
     if (traegt)
         m_trageText->setText(SchaltschrankElement::bezeichnungFuerTyp(m_trage->element.typ)
                              + u" wird getragen – Zielfeld antippen zum Ablegen"_s);
-    // palette and side column take no input while a device is carried
-    for (QWidget *w : {static_cast<QWidget *>(m_palette), m_rechts}) {
-        w->setEnabled(!traegt);
-        if (traegt) {
-            auto *blass = new QGraphicsOpacityEffect(w);
-            blass->setOpacity(0.35);
-            w->setGraphicsEffect(blass);
-        } else {
-            w->setGraphicsEffect(nullptr);
-        }
-    }
+    // palette and side column rest, drawn disabled, while a device is carried
+    m_palette->setEnabled(!traegt);
+    m_rechts->setEnabled(!traegt);
     neuZeichnen();
 }
 
