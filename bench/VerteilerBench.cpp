@@ -9,12 +9,14 @@
 //   PanelZeigerBewegung 30 | 120 boards   0.19 / 0.21 / 8.4 ms | 0.18 / 0.20 / 8.3 ms
 //                                         (before the kept drawing: 3.9 / 5.8 / 5.5–6.4 ms)
 //   SchrankNeuZeichnen 4 | 12 meters      0.02 / 0.02 / 6–16 ms (one field, kept drawing)
-//   SchrankNachAenderung 4 | 12 meters    7.5 / 10.8 / 18 ms | 9.5 / 10.9 / 21 ms
+//   SchrankNachAenderung 4 | 12 meters    1.4–2.0 / 2.2 / 11 ms | 1.6–2.4 / 2.5 / 12 ms (modules
+//                                         copied from tiles drawn once per look; before: 7.5 /
+//                                         10.8 / 18 ms | 9.5 / 10.9 / 21 ms)
 //   SchrankGanz 4 | 12 meters             3.5 / 5.5 / 6.3 ms | 4.9 / 6.6 / 14 ms (a 400 px window;
 //                                         the whole cabinet at 1200 px before: 10.6 / 18.3 ms)
 //   SchrankPngImHintergrund 4 | 12        114 / 115 / 136 ms | 65 / 65 / 90 ms, UI gap 8–9 ms
-// The longest runs are the machine's load: the means hold the goals except the field drawn
-// anew after a change, which stays above 4 ms.
+// The longest runs are the machine's load: the means hold the goals, the field drawn anew after
+// a change included (goal: a cabinet repaint < 4 ms).
 // Run: build/<preset>/bench/bench_verteiler
 #include "BenchMessung.h"
 #include "logik/verteiler/Ablage.h"

@@ -1,9 +1,8 @@
 #include "logik/stueckliste/VerteilungPositionen.h"
 
 #include "logik/stueckliste/AngebotPositionen.h"
-#include "logik/verteiler/FTronicSchrank.h"
 #include "logik/verteiler/Mindestausstattung.h"
-#include "logik/verteiler/SchrankStandard.h"
+#include "logik/verteiler/SchrankKatalog.h"
 #include "models/elemente/SchaltschrankElement.h"
 
 #include <QStringList>

@@ -59,6 +59,9 @@ AblageErgebnis ablegen(const MalEingaben &stand, const SchaltschrankElement &e, 
         platz = ziel;
     else
         platz = flowPlatzierung(ohne, bis, e.teGroesse, std::max(ziel->reihe, erste));
+    // a full sub-distribution board grows by a row, as its housing would
+    if (!platz && !stand.istZaehlerkasten && bis < uvReihenHoechstens)
+        platz = flowPlatzierung(ohne, uvReihenHoechstens, e.teGroesse, bis);
     if (!platz)
         return {std::nullopt,
                 u"Kein freier Platz für "_s + QString::number(e.teGroesse)

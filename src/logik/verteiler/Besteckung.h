@@ -23,6 +23,8 @@ inline constexpr int reiheApz = -40;
 // rows per field: a board keeps 3, a meter cabinet 5
 inline constexpr int reihenUv = 3;
 inline constexpr int reihenZaehlerkasten = 5;
+// the rows of the largest sub-distribution housing: more mean a second board
+inline constexpr int uvReihenHoechstens = 5;
 
 struct ReiheSlot
 {

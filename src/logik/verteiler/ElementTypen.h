@@ -26,6 +26,16 @@ enum class Familie : std::uint8_t {
     feldMarker,
 };
 
+// The manufacturer article a bill of materials names for a kind when the user mapped none.
+struct StandardTeil
+{
+    const char *hersteller;
+    const char *typ;
+    // may be empty
+    const char *bestellnummer;
+    const char *beschreibung;
+};
+
 struct ElementTypInfo
 {
     Typ typ;
@@ -42,8 +52,12 @@ struct ElementTypInfo
     // may be set onto a rail by the placement sheet; meters and fields never are, since the
     // rails would not draw them
     bool aufSchiene;
-    // group of the circuit-diagram module table
+    // type group of the circuit-diagram module table ("—" for none)
     const char *planGruppe;
+    // the meter-cabinet maker's wholesaler search term; nullptr: none
+    const char *fTronicSuchbegriff;
+    // nullptr: the kind has no standard part
+    const StandardTeil *standard;
 };
 
 inline constexpr std::size_t anzahlTypen = 47;

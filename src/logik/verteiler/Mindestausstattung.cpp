@@ -251,4 +251,44 @@ Besteckung mindestmengeKombiniert(const ZaehlerkastenEingaben &kasten,
     return b;
 }
 
+QList<Erfuellung> erfuellung(const Besteckung &ist, const Besteckung &soll)
+{
+    QList<Erfuellung> liste;
+    const auto eintrag = [&liste](Typ t) -> Erfuellung * {
+        for (Erfuellung &e : liste)
+            if (e.typ == t)
+                return &e;
+        return nullptr;
+    };
+    for (const SchaltschrankElement &e : soll) {
+        if (Erfuellung *x = eintrag(e.typ))
+            ++x->benoetigt;
+        else
+            liste.append({e.typ, 1, 0});
+    }
+    const auto ersteAus = [&liste](bool (*familie)(Typ)) -> Erfuellung * {
+        for (Erfuellung &e : liste)
+            if (familie(e.typ))
+                return &e;
+        return nullptr;
+    };
+    for (const SchaltschrankElement &e : ist) {
+        Erfuellung *x = nullptr;
+        if (istSls(e.typ) || istUss(e.typ)) {
+            if (e.reiheIndex == reiheNar)
+                x = ersteAus(istSls(e.typ) ? &istSls : &istUss);
+        } else if (e.reiheIndex != reiheUnplatziert) {
+            x = eintrag(e.typ);
+        }
+        if (x)
+            ++x->platziert;
+    }
+    return liste;
+}
+
+bool ganzErfuellt(const QList<Erfuellung> &e)
+{
+    return !e.isEmpty() && std::ranges::all_of(e, &Erfuellung::erfuellt);
+}
+
 } // namespace verteiler

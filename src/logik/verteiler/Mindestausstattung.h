@@ -57,4 +57,19 @@ struct ZaehlerkastenEingaben
 [[nodiscard]] Besteckung mindestmengeKombiniert(const ZaehlerkastenEingaben &kasten,
                                                 const std::optional<UvEingaben> &kombiniert);
 
+// How far a fitting covers a minimum equipment, per kind the minimum demands, in the order of
+// its first occurrence there. A main breaker or surge protection counts only in the meter
+// cabinet's main-breaker zone, for the first such kind demanded, whatever its own rating.
+struct Erfuellung
+{
+    SchaltschrankElementTyp typ = SchaltschrankElementTyp::lssB16;
+    int benoetigt = 0;
+    int platziert = 0;
+    [[nodiscard]] bool erfuellt() const { return platziert >= benoetigt; }
+    bool operator==(const Erfuellung &) const = default;
+};
+[[nodiscard]] QList<Erfuellung> erfuellung(const Besteckung &ist, const Besteckung &soll);
+// nothing demanded counts as not fulfilled: the board has no minimum yet
+[[nodiscard]] bool ganzErfuellt(const QList<Erfuellung> &e);
+
 } // namespace verteiler

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QFont>
 #include <QHash>
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
@@ -63,7 +64,8 @@ void rechteck(
     p.drawRoundedRect(r, radius, radius);
 }
 
-void modul(QPainter &p, const SchaltschrankElement &e, const QRectF &r, double m, bool gewaehlt)
+void modulDirekt(
+    QPainter &p, const SchaltschrankElement &e, const QRectF &r, double m, bool gewaehlt)
 {
     const QColor c = farbe(info(e.typ).farbe);
     rechteck(p,
@@ -85,6 +87,64 @@ void modul(QPainter &p, const SchaltschrankElement &e, const QRectF &r, double m
         p.setBrush(farbe(0xFF2ECC71));
         p.drawEllipse(QPointF(r.left() - 1 + e.teGroesse * m - 5, r.top() + 4), 3, 3);
     }
+}
+
+// A module drawn once per look and scale and then copied: a full cabinet field is sixty
+// rounded, outlined, labelled modules, and drawing each one costs more than a frame allows.
+void modul(QPainter &p, const SchaltschrankElement &e, const QRectF &r, double m, bool gewaehlt)
+{
+    const QTransform d = p.deviceTransform();
+    if (d.type() > QTransform::TxScale || r.width() <= 0 || r.height() <= 0) {
+        modulDirekt(p, e, r, m, gewaehlt);
+        return;
+    }
+    constexpr double rand = 3;
+    const qreal dpr = p.device() ? p.device()->devicePixelRatio() : 1.0;
+    struct Schluessel
+    {
+        int typ, te, breite, hoehe, m100, sx, sy, dpr;
+        bool gewaehlt, pflicht;
+        bool operator==(const Schluessel &) const = default;
+    };
+    const Schluessel k {static_cast<int>(e.typ),
+                        e.teGroesse,
+                        static_cast<int>(std::lround(r.width() * 100)),
+                        static_cast<int>(std::lround(r.height() * 100)),
+                        static_cast<int>(std::lround(m * 100)),
+                        static_cast<int>(std::lround(d.m11() * 1000)),
+                        static_cast<int>(std::lround(d.m22() * 1000)),
+                        static_cast<int>(std::lround(dpr * 100)),
+                        gewaehlt,
+                        e.istPflicht};
+    static thread_local QList<std::pair<Schluessel, QImage>> kacheln;
+    const auto it = std::ranges::find(kacheln, k, &std::pair<Schluessel, QImage>::first);
+    QImage kachel;
+    if (it != kacheln.end()) {
+        kachel = it->second;
+    } else {
+        const QSize px(static_cast<int>(std::ceil((r.width() + 2 * rand) * d.m11())),
+                       static_cast<int>(std::ceil((r.height() + 2 * rand) * d.m22())));
+        kachel = QImage(px, QImage::Format_ARGB32_Premultiplied);
+        kachel.fill(Qt::transparent);
+        {
+            QPainter q(&kachel);
+            q.setRenderHint(QPainter::Antialiasing);
+            q.setRenderHint(QPainter::TextAntialiasing);
+            q.scale(d.m11(), d.m22());
+            q.translate(rand - r.left(), rand - r.top());
+            modulDirekt(q, e, r, m, gewaehlt);
+        }
+        kachel.setDevicePixelRatio(dpr);
+        // a few dozen looks at most; a runaway set is dropped rather than kept growing
+        if (kacheln.size() > 400)
+            kacheln.clear();
+        kacheln.append({k, kachel});
+    }
+    const QPointF geraet = d.map(QPointF(r.left() - rand, r.top() - rand));
+    p.save();
+    p.resetTransform();
+    p.drawImage(QPointF(std::round(geraet.x()) / dpr, std::round(geraet.y()) / dpr), kachel);
+    p.restore();
 }
 
 const SchaltschrankElement *inZone(const Besteckung &b, int reihe, int platz, auto passt)
@@ -126,6 +186,9 @@ QSizeF SchrankGeometrie::groesse() const
 
 std::optional<QRectF> SchrankGeometrie::modulRechteck(int reihe, int slot, int te) const
 {
+    // rows beyond the drawn housing have no place on screen
+    if (!m_zaehlerkasten && (reihe < 0 || reihe >= m_boardReihen))
+        return std::nullopt;
     if (!m_zaehlerkasten)
         return QRectF(reiheOben + moduleBoard * slot + 1,
                       reiheOben + reihenAbstand * reihe + 4,
@@ -176,7 +239,7 @@ std::optional<ReiheSlot> SchrankGeometrie::positionZuReiheSlot(QPointF p) const
             return std::nullopt;
         const int reihe = static_cast<int>(v / reihenAbstand);
         const int slot = static_cast<int>(u / moduleBoard);
-        if (v - reihenAbstand * reihe > 54 || slot >= teProReihe)
+        if (v - reihenAbstand * reihe > 54 || slot >= teProReihe || reihe >= m_boardReihen)
             return std::nullopt;
         return ReiheSlot {reihe, slot};
     }
@@ -452,8 +515,11 @@ void SchrankPuffer::malen(QPainter &p,
         m_abbildung = abbildung;
         m_geraet = geraet;
         m_ziel = ziel;
-        m_bild = QImage(ziel.size() * pixelVerhaeltnis, QImage::Format_RGB32);
-        m_bild.setDevicePixelRatio(pixelVerhaeltnis);
+        // the same window again (an edit, not a resize): the image is drawn over, not made anew
+        if (m_bild.size() != ziel.size() * pixelVerhaeltnis) {
+            m_bild = QImage(ziel.size() * pixelVerhaeltnis, QImage::Format_RGB32);
+            m_bild.setDevicePixelRatio(pixelVerhaeltnis);
+        }
         m_bild.fill(QColor::fromRgba(schrankHintergrund));
         QPainter b(&m_bild);
         b.translate(-ziel.topLeft());

@@ -2,9 +2,14 @@
 
 #include "logik/pdf/Ausgabe.h"
 #include "logik/pdf/Block.h"
+#include "logik/pdf/Satz.h"
 #include "logik/pdf/Seiten.h"
+#include "logik/verteiler/ElementTypen.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -180,19 +185,36 @@ pdf::TabellenZeile zeile(QList<pdf::Block> zellen, std::optional<QColor> fuellun
     return z;
 }
 
+// A column at least as wide as its head, so no head word breaks inside.
+pdf::Breite kopfBreite(const pdf::Block &kopf, qreal mindestPt, const pdf::Tabelle &t)
+{
+    const qreal innen = t.zellenInnenPt.left() + t.zellenInnenPt.right();
+    return pdf::Breite::festPt(
+        std::max(mindestPt, std::ceil(pdf::natuerlicheBreite(kopf, 400) + innen)));
+}
+
 pdf::Block abgangsTabelle(const StromlaufUv &uv)
 {
     pdf::Tabelle t;
-    t.spalten = {{pdf::Breite::festPt(30), pdf::Ausrichtung::links},
-                 {pdf::Breite::anteilig(4), pdf::Ausrichtung::links},
-                 {pdf::Breite::festPt(55), pdf::Ausrichtung::links},
-                 {pdf::Breite::anteilig(3), pdf::Ausrichtung::links},
-                 {pdf::Breite::festPt(55), pdf::Ausrichtung::links},
-                 {pdf::Breite::festPt(55), pdf::Ausrichtung::links}};
+    struct KopfSpalte
+    {
+        QString kopf;
+        std::optional<qreal> festPt;
+        qreal anteil;
+    };
+    const std::array<KopfSpalte, 6> spalten {{{u"Nr."_s, 30, 0},
+                                              {u"Bezeichnung"_s, std::nullopt, 4},
+                                              {u"Sicherung"_s, 55, 0},
+                                              {u"Kabel"_s, std::nullopt, 3},
+                                              {u"Schutz"_s, 55, 0},
+                                              {u"Verbraucher"_s, 55, 0}}};
     QList<pdf::Block> kopf;
-    for (const QString &k :
-         {u"Nr."_s, u"Bezeichnung"_s, u"Sicherung"_s, u"Kabel"_s, u"Schutz"_s, u"Verbraucher"_s})
-        kopf.append(text(k, 8.5, Qt::white, true));
+    for (const KopfSpalte &s : spalten) {
+        kopf.append(text(s.kopf, 8.5, Qt::white, true));
+        t.spalten.append(
+            {s.festPt ? kopfBreite(kopf.last(), *s.festPt, t) : pdf::Breite::anteilig(s.anteil),
+             pdf::Ausrichtung::links});
+    }
     t.kopf = zeile(kopf, teal);
     t.zeilenLinie = {0.3, linie};
     for (qsizetype i = 0; i < uv.abgaenge.size(); ++i) {
@@ -220,47 +242,68 @@ pdf::Block abgangsTabelle(const StromlaufUv &uv)
     return pdf::Block {t};
 }
 
-std::optional<pdf::Block> besteckungsTabelle(const StromlaufUv &uv)
+QColor gruppenFarbe(const QString &gruppe)
+{
+    if (gruppe == u"LSS"_s || gruppe == u"SLS"_s)
+        return teal;
+    if (gruppe == u"FI/LS"_s)
+        return orange;
+    if (gruppe == u"FI"_s)
+        return rot;
+    if (gruppe == u"DALI"_s || gruppe == u"KNX"_s)
+        return cyan;
+    return grau;
+}
+
+QList<pdf::Block> besteckungsTabelle(const StromlaufUv &uv)
 {
     QList<SchaltschrankElement> platziert;
     for (const SchaltschrankElement &e : uv.besteckung)
         if (e.reiheIndex >= 0)
             platziert.append(e);
     if (platziert.isEmpty())
-        return std::nullopt;
+        return {};
     std::ranges::stable_sort(platziert, {}, [](const SchaltschrankElement &e) {
         return std::pair(e.reiheIndex, e.slotIndex);
     });
     int te = 0;
     for (const SchaltschrankElement &e : platziert)
         te += e.teGroesse;
+    // the bar runs across the whole width above the columns, so its title has room
+    pdf::Zeile leiste;
+    leiste.zellen = {
+        {pdf::Breite::anteilig(), {text(u"Schaltschrank-Bestückung"_s, 8.5, Qt::white, true)}},
+        {pdf::Breite::nachInhalt(),
+         {text(QString::number(te) + u" TE belegt"_s,
+               8.5,
+               Qt::white,
+               true,
+               pdf::Ausrichtung::rechts)}}};
+    pdf::Box balken;
+    balken.inhalt = {pdf::Block {leiste}};
+    balken.innenPt = {4, 3, 4, 3};
+    balken.fuellung = orange;
+
     pdf::Tabelle t;
-    t.spalten = {{pdf::Breite::festPt(60), pdf::Ausrichtung::links},
-                 {pdf::Breite::anteilig(2), pdf::Ausrichtung::links},
-                 {pdf::Breite::festPt(40), pdf::Ausrichtung::links},
-                 {pdf::Breite::anteilig(3), pdf::Ausrichtung::links}};
-    t.kopf = zeile({text(u"Schaltschrank-Bestückung"_s, 8.5, Qt::white, true),
-                    text({}, 8.5, Qt::white),
-                    text({}, 8.5, Qt::white),
-                    text(QString::number(te) + u" TE belegt"_s,
-                         8.5,
-                         Qt::white,
-                         true,
-                         pdf::Ausrichtung::rechts)},
-                   orange);
+    QList<pdf::Block> kopf;
+    for (const QString &k : {u"Bezeichnung"_s, u"TE"_s, u"Reihe/Slot"_s, u"Typ"_s})
+        kopf.append(text(k, 8.5, grau, true));
+    t.spalten = {{pdf::Breite::anteilig(5), pdf::Ausrichtung::links},
+                 {kopfBreite(kopf[1], 35, t), pdf::Ausrichtung::links},
+                 {kopfBreite(kopf[2], 70, t), pdf::Ausrichtung::links},
+                 {kopfBreite(kopf[3], 50, t), pdf::Ausrichtung::links}};
+    t.kopf = zeile(kopf, hell);
+    t.zeilenLinie = {0.3, linie};
     for (qsizetype i = 0; i < platziert.size(); ++i) {
         const SchaltschrankElement &e = platziert[i];
-        const auto h = e.parameter.find("hinweis");
-        const QString hinweis = h != e.parameter.end() && h->is_string()
-            ? QString::fromStdString(h->get<std::string>())
-            : QString();
-        t.zeilen.append(zeile({text(positionsCode(e.reiheIndex, e.slotIndex), 8.5, grau),
-                               text(SchaltschrankElement::bezeichnungFuerTyp(e.typ), 8.5, dunkel),
-                               text(QString::number(e.teGroesse) + u" TE"_s, 8.5, grau),
-                               text(hinweis, 8.5, grau)},
+        const QString gruppe = QString::fromUtf8(info(e.typ).planGruppe);
+        t.zeilen.append(zeile({text(SchaltschrankElement::bezeichnungFuerTyp(e.typ), 8.5, dunkel),
+                               text(QString::number(e.teGroesse), 8.5, dunkel),
+                               text(positionsCode(e.reiheIndex, e.slotIndex), 8.5, grau),
+                               text(gruppe, 8.5, gruppenFarbe(gruppe))},
                               i % 2 == 1 ? std::optional<QColor>(zebra) : std::nullopt));
     }
-    return pdf::Block {t};
+    return QList<pdf::Block> {pdf::Block {balken}, pdf::Block {t}};
 }
 
 } // namespace plandruck
@@ -288,9 +331,9 @@ Ergebnis<QByteArray> stromlaufplanPdf(const StromlaufplanDaten &daten, int erste
             dok.inhalt.append(pdf::Block {pdf::Abstand {10}});
             dok.inhalt.append(pdf::Block {titel});
             dok.inhalt.append(abgangsTabelle(uv));
-            if (auto b = besteckungsTabelle(uv)) {
+            if (const QList<pdf::Block> b = besteckungsTabelle(uv); !b.isEmpty()) {
                 dok.inhalt.append(pdf::Block {pdf::Abstand {6}});
-                dok.inhalt.append(*b);
+                dok.inhalt.append(b);
             }
         }
         const QString projekt = daten.projektName;

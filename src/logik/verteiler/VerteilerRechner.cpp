@@ -1,5 +1,6 @@
 #include "logik/verteiler/VerteilerRechner.h"
 
+#include "logik/verteiler/ElementTypen.h"
 #include "logik/verteiler/Stichworte.h"
 #include "models/elemente/KnxZusatzBedarf.h"
 #include "models/elemente/WandauslassFeldTyp.h"
@@ -224,7 +225,24 @@ VerteilerErgebnis berechneEtage(const EtageModel &etage,
 GehaeuseReihen gehaeuseReihen(int teBrutto)
 {
     const int reihen = (std::max(teBrutto, 0) + 11) / 12;
-    return {std::clamp(reihen, 1, 5), reihen > 5};
+    return {std::clamp(reihen, 1, uvReihenHoechstens), reihen > uvReihenHoechstens};
+}
+
+UvGehaeuse uvGehaeuse(const QList<SchaltschrankElement> &besteckung)
+{
+    int netto = 0;
+    int belegt = 0;
+    for (const SchaltschrankElement &e : besteckung)
+        if (e.reiheIndex >= 0 && e.slotIndex >= 0 && !istFeldMarker(e.typ)) {
+            netto += e.teGroesse;
+            belegt = std::max(belegt, e.reiheIndex + 1);
+        }
+    UvGehaeuse g {gehaeuseFuer(netto), gehaeuseReihen(0)};
+    g.reihen = gehaeuseReihen(g.ergebnis.teBrutto());
+    // a row the planner filled is part of the housing, whatever the count says
+    g.reihen.reihen = std::max(g.reihen.reihen, std::min(belegt, uvReihenHoechstens));
+    g.reihen.zweiteUvNoetig = g.reihen.zweiteUvNoetig || belegt > uvReihenHoechstens;
+    return g;
 }
 
 } // namespace verteiler

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "logik/verteiler/Besteckung.h"
 #include "models/projekt/EtageModel.h"
 
 #include <QList>
@@ -57,5 +58,14 @@ struct GehaeuseReihen
     bool zweiteUvNoetig = false;
 };
 [[nodiscard]] GehaeuseReihen gehaeuseReihen(int teBrutto);
+
+// The housing a sub-distribution board's fitting needs, with its reserve. The editor draws these
+// rows and the side panel names them; rows in use count even beyond the housing's size.
+struct UvGehaeuse
+{
+    VerteilerErgebnis ergebnis;
+    GehaeuseReihen reihen;
+};
+[[nodiscard]] UvGehaeuse uvGehaeuse(const QList<SchaltschrankElement> &besteckung);
 
 } // namespace verteiler

@@ -1,6 +1,7 @@
 #include "provider/verteiler/SchaltschrankNotifier.h"
 
 #include "logik/verteiler/BesteckungLaden.h"
+#include "logik/verteiler/VerteilerRechner.h"
 #include "logik/verteiler/VorschlagUebernahme.h"
 #include "plattform/Fortsetzung.h"
 #include "provider/projekte/ProjektOperationen.h"
@@ -31,11 +32,21 @@ SchaltschrankNotifier::SchaltschrankNotifier(ProjektOperationen &operationen,
         m_state.reihenAnzahl = g.reihenAnzahl;
         m_geladen = g.gefunden;
     }
+    reihenNachfuehren();
+}
+
+void SchaltschrankNotifier::reihenNachfuehren()
+{
+    // a sub-distribution board is drawn with the rows of the housing its fitting needs, the same
+    // the side panel names; a meter cabinet keeps its fields' rows
+    if (!m_board.istZaehlerkasten())
+        m_state.reihenAnzahl = uvGehaeuse(m_state.besteckung).reihen.reihen;
 }
 
 void SchaltschrankNotifier::veroeffentlichen(Besteckung neu)
 {
     m_state.besteckung = std::move(neu);
+    reihenNachfuehren();
     ++m_revision;
     m_state.istGespeichert = m_revision == m_gespeicherteRevision;
     auswahlPruefen();

@@ -98,6 +98,7 @@ private:
     void ersetzen(verteiler::Besteckung neu);
     void veroeffentlichen(verteiler::Besteckung neu);
     void auswahlPruefen();
+    void reihenNachfuehren();
 
     ProjektOperationen &m_operationen;
     QString m_projektId;

@@ -94,6 +94,9 @@ bool SchaltschrankSitzung::verschieben(const QString &elementId,
     if (i < 0)
         return false;
     SchaltschrankElement e = quelle.state().besteckung[i];
+    // a copy of its own there, not demanded by that board's rules
+    e.id = SchaltschrankElement::neu(e.typ).id;
+    e.istPflicht = false;
     e.reiheIndex = reiheUnplatziert;
     e.slotIndex = -1;
     notifier(nach).elementPlatzieren(e);

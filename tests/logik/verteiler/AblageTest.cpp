@@ -71,4 +71,26 @@ TEST(Ablage, ZaehlerNurAufZaehlerfelderUndSchieneNeuGesucht)
     EXPECT_EQ(c.element->slotIndex, 3);
 }
 
+// A one-row board whose row has no room for the device grows by a row as the housing would;
+// the largest housing's fifth row is the last one.
+TEST(Ablage, VolleUvWaechstUmEineReihe)
+{
+    MalEingaben uv;
+    uv.reihenAnzahl = 1;
+    for (int i = 0; i < 10; ++i)
+        uv.besteckung.append(abBei(Typ::lssB16, 0, i));
+    const AblageErgebnis a = ablegen(uv, SchaltschrankElement::neu(Typ::fi4pol), {12 + 5, 20});
+    ASSERT_TRUE(a.element);
+    EXPECT_EQ(a.element->reiheIndex, 1);
+    EXPECT_EQ(a.element->slotIndex, 0);
+
+    MalEingaben fuenf;
+    fuenf.reihenAnzahl = 5;
+    for (int r = 0; r < 5; ++r)
+        for (int i = 0; i < 12; ++i)
+            fuenf.besteckung.append(abBei(Typ::lssB16, r, i));
+    const AblageErgebnis b = ablegen(fuenf, SchaltschrankElement::neu(Typ::lssB10), {12 + 5, 20});
+    EXPECT_FALSE(b.element);
+}
+
 } // namespace ablagetest

@@ -1,8 +1,7 @@
-#include "logik/verteiler/FTronicSchrank.h"
+#include "logik/verteiler/SchrankKatalog.h"
 
 #include "logik/stueckliste/AngebotPositionen.h"
 #include "logik/stueckliste/VerteilungPositionen.h"
-#include "logik/verteiler/SchrankStandard.h"
 
 #include <gtest/gtest.h>
 

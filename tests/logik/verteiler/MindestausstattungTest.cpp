@@ -216,4 +216,57 @@ TEST(VorschlagUebernahme, FesteZonenBleiben)
     EXPECT_EQ(b.back().slotIndex, 2);
 }
 
+// What counts as placed for the panel: a main breaker or surge protection only in the cabinet's
+// main-breaker zone, whatever its rating, for the first such kind demanded; others anywhere but
+// unplaced; kinds not demanded are not listed.
+TEST(Mindestausstattung, ErfuellungJeTyp)
+{
+    const Besteckung soll {SchaltschrankElement::neu(Typ::sls63),
+                           SchaltschrankElement::neu(Typ::ussTyp1und2),
+                           SchaltschrankElement::neu(Typ::lssB16),
+                           SchaltschrankElement::neu(Typ::lssB16)};
+    struct Fall
+    {
+        const char *name;
+        Besteckung ist;
+        QList<int> platziert;
+        bool ganz;
+    };
+    for (const Fall &f : {
+             Fall {"nichts", {}, {0, 0, 0}, false},
+             Fall {"SLS 50 in der NAR-Zone deckt SLS 63",
+                   {bei(Typ::sls50, reiheNar, 0)},
+                   {1, 0, 0},
+                   false},
+             Fall {"SLS 50 auf der Schiene zählt nicht", {bei(Typ::sls50, 0, 0)}, {0, 0, 0}, false},
+             Fall {"jeder Überspannungsschutz in der Zone",
+                   {bei(Typ::spd2pol, reiheNar, 1), bei(Typ::ussTyp2, 0, 0)},
+                   {0, 1, 0},
+                   false},
+             Fall {"drei von zwei, unplatziert zählt nicht",
+                   {bei(Typ::lssB16, 0, 0),
+                    bei(Typ::lssB16, 0, 1),
+                    bei(Typ::lssB16, reiheZaehler, 2),
+                    bei(Typ::lssB16, reiheUnplatziert, -1),
+                    bei(Typ::sls100, reiheNar, 0),
+                    bei(Typ::ussTyp1, reiheNar, 1),
+                    bei(Typ::fi4pol, 1, 0)},
+                   {1, 1, 3},
+                   true},
+         }) {
+        const QList<Erfuellung> e = erfuellung(f.ist, soll);
+        ASSERT_EQ(e.size(), 3) << f.name;
+        EXPECT_EQ(e[0].typ, Typ::sls63);
+        EXPECT_EQ(e[1].typ, Typ::ussTyp1und2);
+        EXPECT_EQ(e[2].typ, Typ::lssB16);
+        EXPECT_EQ(e[2].benoetigt, 2);
+        EXPECT_EQ((QList<int> {e[0].platziert, e[1].platziert, e[2].platziert}), f.platziert)
+            << f.name;
+        EXPECT_EQ(ganzErfuellt(e), f.ganz) << f.name;
+    }
+    // a board without a minimum is not called fulfilled
+    EXPECT_FALSE(ganzErfuellt(erfuellung({bei(Typ::lssB16, 0, 0)}, {})));
+    EXPECT_TRUE(erfuellung({bei(Typ::lssB16, 0, 0)}, {}).isEmpty());
+}
+
 } // namespace mindestausstattungtest

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -110,6 +111,13 @@ TEST(Stromlaufplan, PdfIstGueltigMitEingebettetenSchriften)
     EXPECT_TRUE(text->contains(u"FI/LS 3P"_s));
     EXPECT_TRUE(text->contains(u"R1/S3"_s));
     EXPECT_TRUE(text->contains(u"4 TE belegt"_s));
+    // every head word stays whole: a column narrower than its head breaks it inside the word
+    for (const QString &kopf :
+         {u"Verbraucher"_s, u"Sicherung"_s, u"Schaltschrank-Bestückung"_s, u"Reihe/Slot"_s})
+        EXPECT_TRUE(text->contains(kopf)) << kopf.toStdString();
+    // the module table's type group column
+    EXPECT_TRUE(text->contains(QRegularExpression(u"FI 4p\\s+4\\s+R1/S3\\s+FI"_s)))
+        << text->toStdString();
     // the numbering goes on from the page given
     EXPECT_TRUE(text->contains(u"Seite 7"_s));
     EXPECT_TRUE(text->contains(u"Seite 8"_s));

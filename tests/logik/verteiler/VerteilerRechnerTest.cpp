@@ -31,6 +31,50 @@ TEST(VerteilerRechner, ReserveUndGehaeuse)
     EXPECT_EQ(gehaeuseReihen(0).reihen, 1);
 }
 
+// The rows the editor draws and the side panel names, from one fitting.
+TEST(VerteilerRechner, UvGehaeuseAusDerBestueckung)
+{
+    const auto bei = [](SchaltschrankElementTyp t, int reihe, int slot) {
+        SchaltschrankElement e = SchaltschrankElement::neu(t);
+        e.reiheIndex = reihe;
+        e.slotIndex = slot;
+        return e;
+    };
+    using T = SchaltschrankElementTyp;
+    QList<SchaltschrankElement> zwoelf;
+    for (int i = 0; i < 12; ++i)
+        zwoelf.append(bei(T::lssB16, 0, i));
+    QList<SchaltschrankElement> voll;
+    for (int r = 0; r < 6; ++r)
+        for (int i = 0; i < 12; ++i)
+            voll.append(bei(T::lssB16, r, i));
+    struct Fall
+    {
+        const char *name;
+        QList<SchaltschrankElement> besteckung;
+        int reihen, netto, reserve;
+        bool zweiteUv;
+    };
+    for (const Fall &f : {Fall {"leer", {}, 1, 0, 0, false},
+                          // unplaced devices and field markers take no module
+                          Fall {"unplatziert",
+                                {SchaltschrankElement::neu(T::fi4pol), bei(T::verteilerFeld, 0, 0)},
+                                1,
+                                0,
+                                0,
+                                false},
+                          Fall {"eine volle Reihe", zwoelf, 2, 12, 3, false},
+                          // a device the planner put in the fourth row keeps that row drawn
+                          Fall {"vierte Reihe", {bei(T::lssB16, 3, 0)}, 4, 1, 1, false},
+                          Fall {"sechs Reihen", voll, 5, 72, 15, true}}) {
+        const UvGehaeuse g = uvGehaeuse(f.besteckung);
+        EXPECT_EQ(g.reihen.reihen, f.reihen) << f.name;
+        EXPECT_EQ(g.ergebnis.teNetto, f.netto) << f.name;
+        EXPECT_EQ(g.ergebnis.teReserve, f.reserve) << f.name;
+        EXPECT_EQ(g.reihen.zweiteUvNoetig, f.zweiteUv) << f.name;
+    }
+}
+
 TEST(VerteilerRechner, RaeumeEinerEtage)
 {
     EtageModel etage;

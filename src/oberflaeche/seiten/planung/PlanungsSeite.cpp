@@ -108,6 +108,8 @@ void PlanungsSeite::schliessen()
 
 void PlanungsSeite::zurueck()
 {
+    if (zurueckAbfangen())
+        return;
     const std::optional<VerwerfenFrage> f = verwerfenFrage();
     if (!f) {
         schliessen();

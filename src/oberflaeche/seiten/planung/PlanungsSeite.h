@@ -67,6 +67,8 @@ protected:
     [[nodiscard]] virtual std::optional<VerwerfenFrage> verwerfenFrage() const { return {}; }
     // The third answer of the question: save and then leave.
     virtual void uebernehmenUndSchliessen() {}
+    // True when the page dealt with the back request itself and stays.
+    virtual bool zurueckAbfangen() { return false; }
 
     [[nodiscard]] Router *router() const { return m_router; }
     [[nodiscard]] const QString &projektId() const { return m_projektId; }

@@ -11,8 +11,13 @@
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/UmbruchReihe.h"
 #include "oberflaeche/router/Router.h"
+#include "oberflaeche/seiten/verteiler/FeldHinzufuegenBlatt.h"
+#include "oberflaeche/seiten/verteiler/MindestbedarfPanel.h"
 #include "oberflaeche/seiten/verteiler/SchrankLeinwand.h"
 #include "plattform/Fortsetzung.h"
+#include "plattform/SystemUhr.h"
+#include "plattform/Uhr.h"
+#include "provider/projekte/ProjektListeNotifier.h"
 #include "provider/projekte/ProjektOperationen.h"
 #include "provider/verteiler/SchaltschrankSitzung.h"
 
@@ -20,6 +25,7 @@
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLineF>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -27,6 +33,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 using namespace verteiler;
@@ -34,6 +41,9 @@ using namespace verteiler;
 namespace {
 
 constexpr int typRolle = Qt::UserRole + 1;
+constexpr int langDruckMs = 500;
+// drawing units a press may wander and still count as held still
+constexpr double langDruckSpielraum = 6;
 
 QString boardName(const ProjektModel *p, const BoardRef &b)
 {
@@ -64,6 +74,10 @@ SchaltschrankEditorSeite::SchaltschrankEditorSeite(const ProjektListeNotifier &l
     , m_params(params)
 {
     setObjectName(u"SchaltschrankEditorSeite"_s);
+    if (!m_uhr) {
+        m_eigeneUhr = std::make_unique<SystemUhr>();
+        m_uhr = m_eigeneUhr.get();
+    }
     aufbauen();
 }
 
@@ -119,6 +133,21 @@ void SchaltschrankEditorSeite::aufbauen()
     for (QPushButton *k : {m_undo, m_redo, m_wischen, auto_, artikel, sichern, m_weiter})
         reihe->addWidget(k);
     inhalt()->addWidget(aktionen);
+    m_trageBanner = new QWidget(w);
+    m_trageBanner->setObjectName(u"trageBanner"_s);
+    m_trageBanner->setStyleSheet(u"#trageBanner { background: rgba(243, 156, 18, 0.15); }"_s);
+    auto *banner = new QHBoxLayout(m_trageBanner);
+    m_trageText = new QLabel(m_trageBanner);
+    m_trageText->setObjectName(u"trageText"_s);
+    m_trageText->setStyleSheet(u"color: #F39C12;"_s);
+    m_trageText->setWordWrap(true);
+    auto *abbrechen = design::konturKnopf(u"Abbrechen"_s, m_trageBanner, u"close"_s);
+    abbrechen->setObjectName(u"trageAbbrechen"_s);
+    banner->addWidget(m_trageText, 1);
+    banner->addWidget(abbrechen);
+    m_trageBanner->hide();
+    inhalt()->addWidget(m_trageBanner);
+    connect(abbrechen, &QPushButton::clicked, this, &SchaltschrankEditorSeite::trageAbbrechen);
 
     auto *mitte = new QHBoxLayout;
     mitte->setSpacing(abstaende::abschnitt);
@@ -129,16 +158,23 @@ void SchaltschrankEditorSeite::aufbauen()
     mitte->addWidget(m_palette);
     m_leinwand = new SchrankLeinwand(m_uhr, w);
     mitte->addWidget(m_leinwand, 1);
-    auto *rechts = new QVBoxLayout;
+    m_rechts = new QWidget(w);
+    auto *rechts = new QVBoxLayout(m_rechts);
+    rechts->setContentsMargins({});
     m_gehaeuse = design::text({}, TextStil::hinweis, w);
     m_gehaeuse->setObjectName(u"gehaeuseInfo"_s);
     m_gehaeuse->setWordWrap(true);
     rechts->addWidget(m_gehaeuse);
-    rechts->addWidget(design::text(u"Mindestausstattung"_s, TextStil::abschnitt, w));
-    m_panel = new QListWidget(w);
-    m_panel->setObjectName(u"mindestPanel"_s);
+    // a tap on another board's section shows that board; its edits stay in the session
+    m_panel = new MindestbedarfPanel(
+        *m_sitzung, m_folge->ids(), [this](int i) { zeigeBoard(i); }, w);
     m_panel->setFixedWidth(240);
     rechts->addWidget(m_panel, 1);
+    if (liste())
+        connect(liste(),
+                &ProjektListeNotifier::geaendert,
+                m_panel,
+                &MindestbedarfPanel::bedarfVergessen);
     m_blattKopf = design::text({}, TextStil::abschnitt, w);
     m_blattKopf->setObjectName(u"platzierungsKopf"_s);
     m_blatt = new QListWidget(w);
@@ -146,7 +182,35 @@ void SchaltschrankEditorSeite::aufbauen()
     m_blatt->setFixedWidth(240);
     rechts->addWidget(m_blattKopf);
     rechts->addWidget(m_blatt, 1);
-    mitte->addLayout(rechts);
+    m_feldBlatt = new FeldHinzufuegenBlatt(
+        [this](const std::function<void(SchaltschrankNotifier &)> &tun) {
+            if (SchaltschrankNotifier *n = aktuell())
+                tun(*n);
+        },
+        w);
+    rechts->addWidget(m_feldBlatt);
+    // what the selected device can do
+    m_entfernen = design::konturKnopf(u"Entfernen"_s, w, u"delete"_s);
+    m_entfernen->setObjectName(u"entfernen"_s);
+    m_verschiebenKopf = design::text(u"Verschieben nach …"_s, TextStil::hinweis, w);
+    m_verschieben = new QListWidget(w);
+    m_verschieben->setObjectName(u"verschiebenNach"_s);
+    m_verschieben->setFixedWidth(240);
+    m_verschieben->setMaximumHeight(120);
+    m_verschieben->setToolTip(u"Ziel wählen …"_s);
+    rechts->addWidget(m_entfernen);
+    rechts->addWidget(m_verschiebenKopf);
+    rechts->addWidget(m_verschieben);
+    mitte->addWidget(m_rechts);
+    connect(m_entfernen, &QPushButton::clicked, this, [this] {
+        SchaltschrankNotifier *n = aktuell();
+        if (const auto id = n->state().ausgewaehltId)
+            n->elementEntfernen(*id);
+        n->elementAuswaehlen(std::nullopt);
+    });
+    connect(m_verschieben, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
+        verschiebenNach(item->data(Qt::UserRole).toString());
+    });
     inhalt()->addLayout(mitte, 1);
 
     connect(m_leinwand, &SchrankLeinwand::gedrueckt, this, &SchaltschrankEditorSeite::gedrueckt);
@@ -160,9 +224,16 @@ void SchaltschrankEditorSeite::aufbauen()
         else
             speichern(true);
     });
-    connect(m_undo, &QPushButton::clicked, this, [this] { aktuell()->undo(); });
-    connect(m_redo, &QPushButton::clicked, this, [this] { aktuell()->redo(); });
+    connect(m_undo, &QPushButton::clicked, this, [this] {
+        if (!m_trage)
+            aktuell()->undo();
+    });
+    connect(m_redo, &QPushButton::clicked, this, [this] {
+        if (!m_trage)
+            aktuell()->redo();
+    });
     connect(auto_, &QPushButton::clicked, this, [this] {
+        trageAbbrechen();
         tragen(std::nullopt);
         SchaltschrankNotifier *n = aktuell();
         if (!n->vorschlagUebernehmen(n->mindestausstattung()))
@@ -195,9 +266,15 @@ void SchaltschrankEditorSeite::aufbauen()
         platzierungZeigen(-1, -1);
     });
     auto *undoKurz = new QShortcut(QKeySequence::Undo, this);
-    connect(undoKurz, &QShortcut::activated, this, [this] { aktuell()->undo(); });
+    connect(undoKurz, &QShortcut::activated, this, [this] {
+        if (!m_trage)
+            aktuell()->undo();
+    });
     auto *redoKurz = new QShortcut(QKeySequence::Redo, this);
-    connect(redoKurz, &QShortcut::activated, this, [this] { aktuell()->redo(); });
+    connect(redoKurz, &QShortcut::activated, this, [this] {
+        if (!m_trage)
+            aktuell()->redo();
+    });
     auto *entf = new QShortcut(QKeySequence::Delete, this);
     connect(entf, &QShortcut::activated, this, [this] {
         SchaltschrankNotifier *n = aktuell();
@@ -210,10 +287,12 @@ void SchaltschrankEditorSeite::aufbauen()
 
 void SchaltschrankEditorSeite::zeigeBoard(int index)
 {
-    if (!m_folge || !m_folge->zu(index))
+    if (!m_folge || index < 0 || index >= m_folge->ids().size())
         return;
-    // a carried element belongs to the board it came from
+    // a carried or dragged element goes back onto the board it came from, before the switch
+    trageAbbrechen();
     tragen(std::nullopt);
+    m_folge->zu(index);
     platzierungZeigen(-1, -1);
     SchaltschrankNotifier *n = aktuell();
     for (SchaltschrankNotifier *alt : m_sitzung->findChildren<SchaltschrankNotifier *>())
@@ -249,10 +328,15 @@ void SchaltschrankEditorSeite::neuZeichnen()
     e.ausgewaehltId = m_getragen || m_wischLoeschen ? std::nullopt : s.ausgewaehltId;
     e.dragElement = s.dragElement;
     e.dragZiel = s.dragZiel;
+    if (m_trage) {
+        e.getragenesElement = m_trage->element;
+        e.tragePosition = m_tragePosition;
+    }
     m_leinwand->setzeStand(std::move(e));
     m_titel->setText(boardName(projekt(), n->board()) + (s.istGespeichert ? QString() : u" •"_s));
-    m_undo->setEnabled(n->kannRueckgaengig());
-    m_redo->setEnabled(n->kannWiederherstellen());
+    m_undo->setEnabled(n->kannRueckgaengig() && !m_trage);
+    m_redo->setEnabled(n->kannWiederherstellen() && !m_trage);
+    auswahlAktionen();
     // a drag's preview moves on every pointer move; the panel follows only the fitting
     if (m_panelBoard != n->board().text() || m_panelStand != s.besteckung) {
         m_panelBoard = n->board().text();
@@ -264,39 +348,18 @@ void SchaltschrankEditorSeite::neuZeichnen()
 void SchaltschrankEditorSeite::panelFuellen()
 {
     SchaltschrankNotifier *n = aktuell();
-    // the demand depends on the rooms, not on the fitting: taken once per board, not per move
-    const QString schluessel = n->board().text();
-    if (!m_soll.contains(schluessel))
-        m_soll.insert(schluessel, n->mindestausstattung());
-    const Besteckung soll = m_soll.value(schluessel);
     const Besteckung &ist = n->state().besteckung;
-    m_panel->clear();
-    QList<Typ> arten;
-    for (const SchaltschrankElement &e : soll)
-        if (!arten.contains(e.typ))
-            arten.append(e.typ);
-    for (Typ t : arten) {
-        const int brauch = anzahlTyp(soll, t);
-        const int hat =
-            static_cast<int>(std::ranges::count_if(ist, [t](const SchaltschrankElement &e) {
-                return e.typ == t && e.reiheIndex != reiheUnplatziert;
-            }));
-        auto *item =
-            new QListWidgetItem(SchaltschrankElement::bezeichnungFuerTyp(t) + u"   "_s
-                                    + QString::number(hat) + u"/"_s + QString::number(brauch),
-                                m_panel);
-        item->setForeground(QColor::fromRgba(hat >= brauch ? 0xFF2ECC71 : 0xFFE74C3C));
-    }
+    m_panel->aktualisieren(n->board());
     if (!n->board().istZaehlerkasten() && projekt()) {
-        int netto = 0;
-        for (const SchaltschrankElement &e : ist)
-            if (e.reiheIndex >= 0)
-                netto += e.teGroesse;
-        const VerteilerErgebnis g = gehaeuseFuer(std::max(netto, 0));
-        const GehaeuseReihen r = gehaeuseReihen(g.teBrutto());
-        m_gehaeuse->setText(u"Gehäuse: "_s + QString::number(r.reihen * 12) + u" TE ("_s
-                            + zahl::anzahl(r.reihen, u"Reihe"_s, u"Reihen"_s) + u")"_s
-                            + (r.zweiteUvNoetig ? u"\n→ 2. UV nötig"_s : QString()));
+        // the rows named here are the rows drawn: both come from the fitting's housing
+        const UvGehaeuse g = uvGehaeuse(ist);
+        const int reihen = n->state().reihenAnzahl;
+        m_gehaeuse->setText(u"Gehäuse: "_s + QString::number(reihen * teProReihe) + u" TE ("_s
+                            + zahl::anzahl(reihen, u"Reihe"_s, u"Reihen"_s) + u")"_s
+                            + (g.reihen.zweiteUvNoetig ? u"\n→ 2. UV nötig"_s
+                                                       : u"\n"_s
+                                       + QString::number(g.ergebnis.teNetto) + u" TE netto · +"_s
+                                       + QString::number(g.ergebnis.teReserve) + u" Reserve"_s));
     } else {
         m_gehaeuse->setText(u"Zählerschrank mit "_s
                             + zahl::anzahl(std::max(zaehlerFeldAnzahl(ist), 1),
@@ -339,7 +402,8 @@ void SchaltschrankEditorSeite::ablegenBei(const SchaltschrankElement &e, QPointF
 
 void SchaltschrankEditorSeite::wischenUmschalten()
 {
-    // a carried device goes back where it came from: it was never taken out of the fitting
+    // a carried device goes back where it came from
+    trageAbbrechen();
     tragen(std::nullopt);
     platzierungZeigen(-1, -1);
     m_wischLoeschen = !m_wischLoeschen;
@@ -376,6 +440,11 @@ void SchaltschrankEditorSeite::gedrueckt(QPointF p)
             n->elementEntfernen(e->id);
         return;
     }
+    if (m_trage) {
+        // a carried device lands where the board is tapped
+        trageAblegen(p);
+        return;
+    }
     if (m_getragen) {
         // a carried element from the palette lands where the board is tapped
         ablegenBei(*m_getragen, p);
@@ -384,12 +453,16 @@ void SchaltschrankEditorSeite::gedrueckt(QPointF p)
     if (const auto e = elementAn(p)) {
         n->elementAuswaehlen(e->id);
         tragen(*e);
+        // held still, the press picks the device up to be carried
+        m_druckPunkt = p;
+        m_langDruck = m_uhr->einmal(langDruckMs, [this, el = *e, p] { trageBeginnen(el, p); });
         return;
     }
     const SchrankGeometrie g(m_leinwand->stand());
     n->elementAuswaehlen(std::nullopt);
     if (const auto z = g.zoneAnPosition(p); z && z->art == ZonenTreffer::Art::leermodul) {
-        n->zaehlerFeldHinzufuegen();
+        platzierungZeigen(-1, -1);
+        m_feldBlatt->show();
         return;
     }
     if (const auto ziel = g.positionZuReiheSlot(p))
@@ -403,16 +476,40 @@ void SchaltschrankEditorSeite::gezogen(QPointF p)
             aktuell()->elementEntfernen(e->id);
         return;
     }
+    // a press that moves is a drag, not a long press
+    if (m_langDruck && QLineF(m_druckPunkt, p).length() > langDruckSpielraum)
+        m_langDruck.reset();
+    if (m_trage) {
+        m_trageBewegt = m_trageBewegt || QLineF(m_druckPunkt, p).length() > langDruckSpielraum;
+        m_tragePosition = p;
+        const AblageErgebnis a = ablegen(m_leinwand->stand(), m_trage->element, p);
+        if (a.element && a.element->reiheIndex >= 0
+            && a.element->reiheIndex < SchrankGeometrie(m_leinwand->stand()).boardReihen())
+            aktuell()->dragAktualisieren(a.element->reiheIndex, a.element->slotIndex);
+        else
+            neuZeichnen();
+        return;
+    }
     if (!m_getragen)
         return;
     m_verschoben = true;
     const AblageErgebnis a = ablegen(m_leinwand->stand(), *m_getragen, p);
-    if (a.element && a.element->reiheIndex >= 0)
+    // a row the board grows by only on the drop is not drawn yet, so it has no preview
+    const bool neueReihe = !m_leinwand->stand().istZaehlerkasten && a.element
+        && a.element->reiheIndex >= SchrankGeometrie(m_leinwand->stand()).boardReihen();
+    if (a.element && a.element->reiheIndex >= 0 && !neueReihe)
         aktuell()->dragAktualisieren(a.element->reiheIndex, a.element->slotIndex);
 }
 
 void SchaltschrankEditorSeite::losgelassen(QPointF p)
 {
+    m_langDruck.reset();
+    if (m_trage) {
+        // released where it was picked up, it stays carried for a tap on its target
+        if (m_trageBewegt)
+            trageAblegen(p);
+        return;
+    }
     if (!m_getragen)
         return;
     if (!m_verschoben) {
@@ -432,6 +529,7 @@ bool SchaltschrankEditorSeite::eventFilter(QObject *objekt, QEvent *ereignis)
             // while wiping nothing new is taken from the palette
             if (QListWidgetItem *item = m_palette->itemAt(maus->position().toPoint());
                 item && !m_wischLoeschen) {
+                trageAbbrechen();
                 platzierungZeigen(-1, -1);
                 tragen(SchaltschrankElement::neu(
                     static_cast<SchaltschrankElementTyp>(item->data(typRolle).toInt())));
@@ -460,6 +558,8 @@ bool SchaltschrankEditorSeite::eventFilter(QObject *objekt, QEvent *ereignis)
 
 void SchaltschrankEditorSeite::platzierungZeigen(int reihe, int slot)
 {
+    if (m_feldBlatt)
+        m_feldBlatt->hide();
     m_blatt->clear();
     if (reihe < 0) {
         m_blattZiel.reset();
@@ -483,6 +583,8 @@ void SchaltschrankEditorSeite::platzierungZeigen(int reihe, int slot)
 
 void SchaltschrankEditorSeite::speichern(bool danachSchliessen)
 {
+    // a carried device is saved where it was taken from
+    trageAbbrechen();
     tragen(std::nullopt);
     QPointer<SchaltschrankEditorSeite> selbst(this);
     fortsetzung::wennFertig(m_sitzung->alleSpeichern(),
