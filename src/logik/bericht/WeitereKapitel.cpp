@@ -4,6 +4,10 @@
 #include "logik/bericht/BerichtBausteine.h"
 #include "logik/bericht/BerichtKontext.h"
 
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
+
 using namespace Qt::StringLiterals;
 
 namespace bericht {
@@ -37,7 +41,46 @@ Kapitel stueckliste(const QString &titel, const QList<StuecklistenPosition> &pos
     return k;
 }
 
+// Two photos a row, 250 pt wide each: 700 px are 200 dpi on paper, and a camera's 4000 px
+// picture is never held whole.
+constexpr int fotoPixelHoechstens = 700;
+constexpr qreal fotoBreitePt = 250;
+constexpr qreal fotoHoehePt = 190;
+constexpr qint64 fotoBytesHoechstens = 40LL * 1024 * 1024;
+
+pdf::Block fotoZeile(const QList<QImage> &bilder)
+{
+    pdf::Zeile z;
+    z.lueckePt = 12;
+    for (const QImage &b : bilder)
+        z.zellen.append(pdf::Zelle {pdf::Breite::festPt(fotoBreitePt),
+                                    {pdf::Bild {b, fotoBreitePt, fotoHoehePt}}});
+    return pdf::Spalte {{z, pdf::abstand(8)}};
+}
+
 } // namespace
+
+QImage ladeFoto(const QString &pfad)
+{
+    if (pfad.isEmpty() || QFileInfo(pfad).size() > fotoBytesHoechstens)
+        return {};
+    QImageReader leser(pfad);
+    leser.setAutoTransform(true);
+    const QSize groesse = leser.size();
+    if (groesse.isValid() && std::max(groesse.width(), groesse.height()) > fotoPixelHoechstens)
+        leser.setScaledSize(
+            groesse.scaled(fotoPixelHoechstens, fotoPixelHoechstens, Qt::KeepAspectRatio));
+    QImage bild = leser.read();
+    if (bild.isNull() || bild.width() <= 0 || bild.height() <= 0)
+        return {};
+    // an odd orientation tag may turn the picture after scaling: hold it to the bound anyway
+    if (std::max(bild.width(), bild.height()) > fotoPixelHoechstens)
+        bild = bild.scaled(fotoPixelHoechstens,
+                           fotoPixelHoechstens,
+                           Qt::KeepAspectRatio,
+                           Qt::SmoothTransformation);
+    return bild.convertToFormat(QImage::Format_RGB32);
+}
 
 Kapitel stuecklisteLeuchtenKapitel(const BerichtKontext &kontext)
 {
@@ -85,7 +128,33 @@ std::optional<Kapitel> planerDokuKapitel(const BerichtKontext &kontext)
     for (const DokuEintrag &e : eintraege) {
         k.unterEintraege.append(e.bezeichnung);
         k.inhalt.append(abschnittKopf(e.bezeichnung));
-        k.inhalt.append(fliesstext(e.text));
+        if (!e.text.isEmpty())
+            k.inhalt.append(fliesstext(e.text));
+        QList<QImage> reihe;
+        int fehlend = 0;
+        for (const QString &pfad : e.fotoPfade) {
+            QImage bild = ladeFoto(pfad);
+            if (bild.isNull()) {
+                ++fehlend;
+                continue;
+            }
+            reihe.append(std::move(bild));
+            if (reihe.size() == 2) {
+                k.inhalt.append(pdf::abstand(6));
+                k.inhalt.append(fotoZeile(reihe));
+                reihe.clear();
+            }
+        }
+        if (!reihe.isEmpty()) {
+            k.inhalt.append(pdf::abstand(6));
+            k.inhalt.append(fotoZeile(reihe));
+        }
+        if (fehlend > 0)
+            k.inhalt.append(
+                hinweis(fehlend == 1 ? u"1 Foto war nicht lesbar und fehlt."_s
+                                     : u"%1 Fotos waren nicht lesbar und fehlen."_s.arg(fehlend)));
+        if (e.text.isEmpty() && e.fotoPfade.isEmpty())
+            k.inhalt.append(hinweis(u"Keine Notizen und keine Fotos erfasst."_s));
     }
     return k;
 }

@@ -2,6 +2,8 @@
 
 #include "logik/bericht/BerichtDokument.h"
 
+#include <QImage>
+#include <QString>
 #include <QStringList>
 
 #include <optional>
@@ -16,6 +18,9 @@ struct BerichtKontext;
 [[nodiscard]] Kapitel stuecklisteLeuchtenKapitel(const BerichtKontext &kontext);
 [[nodiscard]] Kapitel stuecklisteElektroKapitel(const BerichtKontext &kontext);
 [[nodiscard]] Kapitel kabelmengenKapitel(const BerichtKontext &kontext);
+// A photo as printed: read at print size, turned as its camera says; null when it cannot be
+// read.
+[[nodiscard]] QImage ladeFoto(const QString &pfad);
 // none when the documentation holds no entry
 [[nodiscard]] std::optional<Kapitel> planerDokuKapitel(const BerichtKontext &kontext);
 // `ohneDaten`: the chapters chosen that had nothing to print
