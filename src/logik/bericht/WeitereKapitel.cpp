@@ -4,9 +4,12 @@
 #include "logik/bericht/BerichtBausteine.h"
 #include "logik/bericht/BerichtKontext.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -48,17 +51,35 @@ constexpr qreal fotoBreitePt = 250;
 constexpr qreal fotoHoehePt = 190;
 constexpr qint64 fotoBytesHoechstens = 40LL * 1024 * 1024;
 
-pdf::Block fotoZeile(const QList<QImage> &bilder)
+pdf::Block fotoZeile(const QList<pdf::Bild> &bilder)
 {
     pdf::Zeile z;
     z.lueckePt = 12;
-    for (const QImage &b : bilder)
-        z.zellen.append(pdf::Zelle {pdf::Breite::festPt(fotoBreitePt),
-                                    {pdf::Bild {b, fotoBreitePt, fotoHoehePt}}});
+    for (const pdf::Bild &b : bilder)
+        z.zellen.append(pdf::Zelle {pdf::Breite::festPt(fotoBreitePt), {b}});
     return pdf::Spalte {{z, pdf::abstand(8)}};
 }
 
 } // namespace
+
+// The photo at print size, kept as JPEG until its page is painted: forty photos then cost a
+// few megabytes, not forty decoded pictures.
+std::optional<pdf::Bild> druckFoto(const QString &pfad)
+{
+    const QImage bild = ladeFoto(pfad);
+    if (bild.isNull())
+        return std::nullopt;
+    pdf::Bild b;
+    b.maxBreitePt = fotoBreitePt;
+    b.maxHoehePt = fotoHoehePt;
+    b.pixel = bild.size();
+    QBuffer puffer(&b.kodiert);
+    if (!puffer.open(QIODevice::WriteOnly) || !bild.save(&puffer, "JPG", 90)) {
+        b.kodiert.clear();
+        b.bild = bild;
+    }
+    return b;
+}
 
 QImage ladeFoto(const QString &pfad)
 {
@@ -130,15 +151,15 @@ std::optional<Kapitel> planerDokuKapitel(const BerichtKontext &kontext)
         k.inhalt.append(abschnittKopf(e.bezeichnung));
         if (!e.text.isEmpty())
             k.inhalt.append(fliesstext(e.text));
-        QList<QImage> reihe;
+        QList<pdf::Bild> reihe;
         int fehlend = 0;
         for (const QString &pfad : e.fotoPfade) {
-            QImage bild = ladeFoto(pfad);
-            if (bild.isNull()) {
+            std::optional<pdf::Bild> bild = druckFoto(pfad);
+            if (!bild) {
                 ++fehlend;
                 continue;
             }
-            reihe.append(std::move(bild));
+            reihe.append(*std::move(bild));
             if (reihe.size() == 2) {
                 k.inhalt.append(pdf::abstand(6));
                 k.inhalt.append(fotoZeile(reihe));
