@@ -333,3 +333,37 @@ TEST(PlanerDokuFotos, DruckgroesseUndDefekteDatei)
             << z.toStdString();
     }
 }
+
+// The project's title picture stands on the cover at print size; one that does not decode is
+// left out and the report is written all the same.
+TEST(PlanerDokuFotos, TitelbildAufDemDeckblatt)
+{
+    QTemporaryDir ordner;
+    QImage titel(3000, 2000, QImage::Format_RGB32);
+    titel.fill(QColor(0x20, 0x80, 0x40));
+    const QString gut = ordner.filePath(u"titel.png"_s);
+    ASSERT_TRUE(titel.save(gut, "PNG"));
+    const QString kaputt = ordner.filePath(u"kaputt.png"_s);
+    {
+        QFile f(kaputt);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("\x89PNG\r\n\x1a\n kaputt");
+    }
+    for (const QString &pfad : {gut, kaputt}) {
+        SCOPED_TRACE(pfad.toStdString());
+        bericht::BerichtKontext k = elektroKontext(elektroProjekt(1));
+        k.projekt.titelbildPfad = pfad;
+        const Ergebnis<QByteArray> pdf = bericht::erstelleBericht(k);
+        ASSERT_TRUE(pdf.ok()) << pdf.fehler.toStdString();
+        const auto bilder = pdflesen::lauf(
+            u"pdfimages"_s, {u"-list"_s, u"-f"_s, u"1"_s, u"-l"_s, u"1"_s}, {}, *pdf.wert);
+        if (!bilder)
+            GTEST_SKIP() << "pdfimages fehlt";
+        const QStringList zeilen = bilder->text.split(u'\n', Qt::SkipEmptyParts).mid(2);
+        ASSERT_EQ(zeilen.size(), pfad == gut ? 1 : 0) << bilder->text.toStdString();
+        if (pfad == gut) {
+            const QStringList felder = zeilen[0].simplified().split(u' ');
+            EXPECT_LE(felder.value(3).toInt(), 700) << zeilen[0].toStdString();
+        }
+    }
+}
