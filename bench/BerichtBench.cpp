@@ -252,7 +252,12 @@ void BM_Plaene3x20Parallel(benchmark::State &state)
 
 BENCHMARK(BM_Bericht20Etagen300Raeume)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_KnxPlanZeilen)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_Bericht100RaeumeFotos)->Arg(20)->Arg(40)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Bericht100RaeumeFotos)
+    ->Arg(0)
+    ->Arg(20)
+    ->Arg(40)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 BENCHMARK(BM_Plaene3x20Parallel)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char **argv)

@@ -44,9 +44,9 @@ Kapitel stueckliste(const QString &titel, const QList<StuecklistenPosition> &pos
     return k;
 }
 
-// Two photos a row, 250 pt wide each: 700 px are 200 dpi on paper, and a camera's 4000 px
-// picture is never held whole.
-constexpr int fotoPixelHoechstens = 700;
+// Two photos a row, 250 pt wide each: 600 px are 170 dpi on paper, sharp for a picture this
+// size, and a camera's 4000 px picture is never held whole.
+constexpr int fotoPixelHoechstens = 600;
 constexpr qreal fotoBreitePt = 250;
 constexpr qreal fotoHoehePt = 190;
 constexpr qint64 fotoBytesHoechstens = 40LL * 1024 * 1024;

@@ -329,7 +329,7 @@ TEST(PlanerDokuFotos, DruckgroesseUndDefekteDatei)
     ASSERT_EQ(zeilen.size(), 2) << bilder->text.toStdString();
     for (const QString &z : zeilen) {
         const QStringList felder = z.simplified().split(u' ');
-        EXPECT_LE(std::max(felder.value(3).toInt(), felder.value(4).toInt()), 700)
+        EXPECT_LE(std::max(felder.value(3).toInt(), felder.value(4).toInt()), 600)
             << z.toStdString();
     }
 }
@@ -363,7 +363,7 @@ TEST(PlanerDokuFotos, TitelbildAufDemDeckblatt)
         ASSERT_EQ(zeilen.size(), pfad == gut ? 1 : 0) << bilder->text.toStdString();
         if (pfad == gut) {
             const QStringList felder = zeilen[0].simplified().split(u' ');
-            EXPECT_LE(felder.value(3).toInt(), 700) << zeilen[0].toStdString();
+            EXPECT_LE(felder.value(3).toInt(), 600) << zeilen[0].toStdString();
         }
     }
 }
