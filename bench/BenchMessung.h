@@ -5,14 +5,17 @@
 
 #include "plattform/Fortsetzung.h"
 
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QFuture>
 #include <QObject>
 #include <QTimer>
 
 #include <algorithm>
+#include <malloc.h>
 #include <sys/resource.h>
 #include <sys/time.h>
 #include <type_traits>
@@ -79,6 +82,30 @@ inline qint64 laengsteRundeNs(int runden)
         laengste = std::max(laengste, runde.nsecsElapsed());
     }
     return laengste;
+}
+
+// The process's resident memory in MB as /proc reports it: `feld` "VmRSS" now, "VmHWM" the
+// peak since the last `spitzeZuruecksetzen`. 0 where /proc has no such line.
+inline double speicherMb(const char *feld)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly | QIODevice::Text))
+        return 0;
+    const QByteArray name = QByteArray(feld) + ':';
+    for (const QByteArray &zeile : status.readAll().split('\n'))
+        if (zeile.startsWith(name))
+            return zeile.mid(name.size()).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return 0;
+}
+
+// Hands freed heap back and sets the peak to what is resident now, so one run's peak is its own and
+// not the largest of the whole process (Linux: "5" to clear_refs). False where that is refused.
+inline bool spitzeZuruecksetzen()
+{
+    // heap an earlier run freed but kept would be reused unseen
+    malloc_trim(0);
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    return f.open(QIODevice::WriteOnly) && f.write("5") == 1;
 }
 
 } // namespace benchmessung

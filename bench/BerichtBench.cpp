@@ -2,6 +2,7 @@
 // while the UI thread keeps turning its event loop. Reports wall time, the UI thread's longest
 // gap, the process's CPU time and its peak memory.
 
+#include "BenchMessung.h"
 #include "logik/bericht/BerichtKontext.h"
 #include "logik/bericht/ProjektBericht.h"
 #include "logik/knx/KnxDaliWelt.h"
@@ -10,11 +11,14 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QImage>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QtConcurrent>
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <memory>
 #include <sys/resource.h>
 
 using namespace Qt::StringLiterals;
@@ -137,19 +141,83 @@ void BM_Bericht20Etagen300Raeume(benchmark::State &state)
     state.counters["max_rss_mb"] = maxRssMb();
 }
 
-// 10,000 group addresses: 5,000 rooms of two each.
-void BM_KnxPlan10000Zeilen(benchmark::State &state)
+// n group addresses: n / 2 rooms of two each, 100 rooms a floor. The peak is the run's own:
+// resident memory at its start, then the highest mark above it while the worker sets and
+// writes the plan.
+void BM_KnxPlanZeilen(benchmark::State &state)
 {
-    const bericht::BerichtKontext k = kontext(buerohaus(50, 100), {u"knxAdressplan"_s});
+    const int zeilen = int(state.range(0));
+    const bericht::BerichtKontext k = kontext(buerohaus(zeilen / 200, 100), {u"knxAdressplan"_s});
     for (auto _ : state) {
-        const double cpu0 = cpuSekunden();
+        const bool spitzeEigen = benchmessung::spitzeZuruecksetzen();
+        const double rssVorher = benchmessung::speicherMb("VmRSS");
+        const qint64 cpu0 = benchmessung::cpuNs();
+        const benchmessung::UiStockung stockung;
         const Ergebnis<QByteArray> pdf =
-            imHintergrund(state, QtConcurrent::run([k] { return bericht::erstelleBericht(k); }))
-                .result();
-        benchmark::DoNotOptimize(pdf.wert);
-        state.counters["cpu_s"] = cpuSekunden() - cpu0;
+            benchmessung::warte(QtConcurrent::run([k] { return bericht::erstelleBericht(k); }));
+        if (!pdf.ok()) {
+            state.SkipWithError(pdf.fehler.toStdString().c_str());
+            return;
+        }
+        state.counters["cpu_s"] = double(benchmessung::cpuNs() - cpu0) / 1e9;
+        state.counters["ui_stau_ms"] = stockung.laengsteMs();
+        state.counters["pdf_mb"] = double(pdf.wert->size()) / 1e6;
+        state.counters["spitze_mb"] =
+            spitzeEigen ? benchmessung::speicherMb("VmHWM") - rssVorher : maxRssMb() - rssVorher;
     }
-    state.counters["max_rss_mb"] = maxRssMb();
+}
+
+// 100 rooms and n documentation photos of 4000 × 3000 px, as a phone delivers them: the
+// report reads each at print size. The peak is the run's own as above.
+void BM_Bericht100RaeumeFotos(benchmark::State &state)
+{
+    const int fotos = int(state.range(0));
+    QTemporaryDir ordner;
+    QImage kamera(4000, 3000, QImage::Format_RGB32);
+    for (int y = 0; y < kamera.height(); ++y) {
+        auto *zeile = reinterpret_cast<QRgb *>(kamera.scanLine(y));
+        for (int x = 0; x < kamera.width(); ++x)
+            zeile[x] = qRgb(x % 256, y % 256, (x + y) % 256);
+    }
+    QStringList pfade;
+    for (int i = 0; i < fotos; ++i) {
+        pfade.append(ordner.filePath(u"foto%1.jpg"_s.arg(i)));
+        kamera.save(pfade.last(), "JPG", 85);
+    }
+    kamera = QImage();
+    class Fotodoku final : public bericht::FelddokuQuelle
+    {
+    public:
+        QList<bericht::DokuEintrag> liste;
+        QList<bericht::DokuEintrag> eintraege(const ProjektModel &) const override { return liste; }
+    };
+    auto doku = std::make_shared<Fotodoku>();
+    for (int i = 0; i < fotos; i += 4) {
+        bericht::DokuEintrag e;
+        e.bezeichnung = u"Begehung %1"_s.arg(i / 4 + 1);
+        e.text = u"Bestand aufgenommen."_s;
+        e.fotoPfade = pfade.mid(i, 4);
+        doku->liste.append(e);
+    }
+    bericht::BerichtKontext k = kontext(buerohaus(5, 20), {u"raeume"_s, u"planerDoku"_s});
+    k.quellen.felddoku = doku;
+    for (auto _ : state) {
+        const bool spitzeEigen = benchmessung::spitzeZuruecksetzen();
+        const double rssVorher = benchmessung::speicherMb("VmRSS");
+        const qint64 cpu0 = benchmessung::cpuNs();
+        const benchmessung::UiStockung stockung;
+        const Ergebnis<QByteArray> pdf =
+            benchmessung::warte(QtConcurrent::run([k] { return bericht::erstelleBericht(k); }));
+        if (!pdf.ok()) {
+            state.SkipWithError(pdf.fehler.toStdString().c_str());
+            return;
+        }
+        state.counters["cpu_s"] = double(benchmessung::cpuNs() - cpu0) / 1e9;
+        state.counters["ui_stau_ms"] = stockung.laengsteMs();
+        state.counters["pdf_mb"] = double(pdf.wert->size()) / 1e6;
+        state.counters["spitze_mb"] =
+            spitzeEigen ? benchmessung::speicherMb("VmHWM") - rssVorher : maxRssMb() - rssVorher;
+    }
 }
 
 // Three plan kinds of twenty floors painted side by side, each within the raster bound.
@@ -183,7 +251,13 @@ void BM_Plaene3x20Parallel(benchmark::State &state)
 } // namespace
 
 BENCHMARK(BM_Bericht20Etagen300Raeume)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_KnxPlan10000Zeilen)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_KnxPlanZeilen)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Bericht100RaeumeFotos)
+    ->Arg(0)
+    ->Arg(20)
+    ->Arg(40)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 BENCHMARK(BM_Plaene3x20Parallel)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char **argv)

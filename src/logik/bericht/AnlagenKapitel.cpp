@@ -257,6 +257,77 @@ Kapitel stromkreisKapitel(const BerichtKontext &k)
     return kap;
 }
 
+QString sonderverbraucherTypText(SonderverbraucherTyp typ)
+{
+    using T = SonderverbraucherTyp;
+    switch (typ) {
+    case T::waschmaschine:
+        return u"Waschmaschine"_s;
+    case T::trockner:
+        return u"Trockner"_s;
+    case T::geschirrspueler:
+        return u"Geschirrspüler"_s;
+    case T::kochfeld:
+        return u"Kochfeld (Drehstrom)"_s;
+    case T::herdMitBackofen:
+        return u"Herd mit Backofen (Drehstrom)"_s;
+    case T::backofen:
+        return u"Backofen (einzeln)"_s;
+    case T::durchlauferhitzer:
+        return u"Durchlauferhitzer"_s;
+    case T::warmwasserspeicher:
+        return u"Warmwasserspeicher"_s;
+    case T::wallbox:
+        return u"Wallbox / E-Ladestation"_s;
+    case T::klimaanlage:
+        return u"Klimaanlage"_s;
+    case T::sauna:
+        return u"Sauna"_s;
+    case T::waermepumpe:
+        return u"Wärmepumpe"_s;
+    case T::benutzerdefiniert:
+        break;
+    }
+    return u"Benutzerdefiniert"_s;
+}
+
+QString sonderverbraucherLeistungText(const SonderverbraucherInstanz &v)
+{
+    const double kw =
+        v.drehstrom ? v.absicherungA * 400 * 1.732 / 1000 : v.absicherungA * 230 / 1000.0;
+    return QString::number(kw, 'f', 1);
+}
+
+std::optional<Kapitel> sonderverbraucherKapitel(const BerichtKontext &k)
+{
+    QList<QList<BerichtZelle>> zeilen;
+    fuerJedeEtage(k.projekt, [&](const GebaeudeModel &, const EtageModel &e) {
+        for (const RaumModel &r : e.raeume)
+            for (const SonderverbraucherInstanz &v : r.sonderverbraucher)
+                zeilen.append({r.bezeichnung,
+                               sonderverbraucherTypText(v.typ),
+                               sonderverbraucherLeistungText(v),
+                               QString::number(v.absicherungA) + u" A"_s,
+                               v.drehstrom ? u"Ja"_s : u"Nein"_s,
+                               v.rcdPflicht ? u"Ja (VDE)"_s : u"Nein"_s});
+    });
+    if (zeilen.isEmpty())
+        return std::nullopt;
+    Kapitel kap =
+        anlagenKapitel(u"Dokumentation geplante Sonderverbraucher"_s, u"Sonderverbraucher"_s);
+    kap.inhalt.append(hinweis(u"Die folgenden Sonderverbraucher wurden bei der Planung erfasst "
+                              u"und dienen als Planungsgrundlage für die Elektroinstallation."_s));
+    kap.inhalt.append(pdf::abstand(6));
+    kap.inhalt.append(tabelle({{u"Raum"_s, {}, pdf::Ausrichtung::links},
+                               {u"Typ"_s, {}, pdf::Ausrichtung::links},
+                               {u"Leistung [kW]"_s, {}, pdf::Ausrichtung::links},
+                               {u"Absicherung"_s, {}, pdf::Ausrichtung::links},
+                               {u"Drehstrom"_s, {}, pdf::Ausrichtung::links},
+                               {u"RCD"_s, {}, pdf::Ausrichtung::links}},
+                              zeilen));
+    return kap;
+}
+
 Kapitel afddKapitel(const BerichtKontext &k)
 {
     Kapitel kap = anlagenKapitel(u"Brandschutzschalter (AFDD)"_s, u"AFDD"_s);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "logik/bericht/BerichtDokument.h"
+#include "models/elemente/SonderverbraucherInstanz.h"
 
 #include <QString>
 
@@ -18,6 +19,13 @@ struct Stromkreis;
 [[nodiscard]] Kapitel hakKapitel(const BerichtKontext &kontext);
 [[nodiscard]] Kapitel stromkreisKapitel(const BerichtKontext &kontext);
 [[nodiscard]] Kapitel afddKapitel(const BerichtKontext &kontext);
+// Every special consumer of the rooms with the power its fuse allows; none when no room
+// holds one.
+[[nodiscard]] std::optional<Kapitel> sonderverbraucherKapitel(const BerichtKontext &kontext);
+// "Wallbox / E-Ladestation"
+[[nodiscard]] QString sonderverbraucherTypText(SonderverbraucherTyp typ);
+// kW from the fuse, one decimal with a point: 16 A → "3.7", 16 A three-phase → "11.1"
+[[nodiscard]] QString sonderverbraucherLeistungText(const SonderverbraucherInstanz &verbraucher);
 
 // The copper cross-section in mm² a sheathed cable laid in a wall needs behind a breaker of
 // `absicherungA` (DIN VDE 0298-4, method B2): none above 63 A.

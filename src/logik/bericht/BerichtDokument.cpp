@@ -27,6 +27,8 @@ struct Stand
     QList<InhaltsZeile> inhalt;
     // per page from 0: the footer's middle
     QStringList fussTitel;
+    // the set page (from 0) the inserted pages go in front of; -1 for none
+    int einschubVor = -1;
 
     bool operator==(const Stand &) const = default;
 };
@@ -34,7 +36,11 @@ struct Stand
 QList<InhaltsZeile> leereZeilen(const Bericht &bericht)
 {
     QList<InhaltsZeile> zeilen;
-    for (const Kapitel &k : bericht.kapitel) {
+    for (qsizetype i = 0; i < bericht.kapitel.size(); ++i) {
+        const Kapitel &k = bericht.kapitel[i];
+        if (i == bericht.einschubVorKapitel)
+            for (const InhaltsZeile &e : bericht.einschub)
+                zeilen.append(InhaltsZeile {e.titel, e.ebene, 0});
         zeilen.append(InhaltsZeile {k.titel, 0, 0});
         for (const QString &u : k.unterEintraege)
             zeilen.append(InhaltsZeile {u, 1, 0});
@@ -71,9 +77,12 @@ pdf::Dokument dokumentVon(const Bericht &bericht, const Stand &stand)
     }
     const QStringList fuss = stand.fussTitel;
     const QString datum = bericht.datum;
-    const int anhang = int(bericht.anhang.size());
-    d.fusszeile = [fuss, datum, anhang](const pdf::SeitenAngabe &a) {
-        return fusszeile(datum, fuss.value(a.nummer - 1), a.nummer, a.anzahl + anhang);
+    const int anhang = int(bericht.anhang.size()) + bericht.einschubSeiten;
+    const int einschubVor = stand.einschubVor;
+    const int einschub = bericht.einschubSeiten;
+    d.fusszeile = [fuss, datum, anhang, einschubVor, einschub](const pdf::SeitenAngabe &a) {
+        const int nummer = a.nummer + (einschubVor >= 0 && a.nummer > einschubVor ? einschub : 0);
+        return fusszeile(datum, fuss.value(a.nummer - 1), nummer, a.anzahl + anhang);
     };
     return d;
 }
@@ -101,14 +110,27 @@ Stand finde(const Bericht &bericht, const pdf::GesetztesDokument &d)
     QList<int> kapitelAnfang;
     // the cover and the contents are never a chapter's pages
     int ab = std::max(0, seiteMitKopf(d, 0, inhaltTitel, kapitelPt) + 1);
-    for (const Kapitel &k : bericht.kapitel) {
+    // a set page's number in the report: the inserted pages stand in front of `einschubVor`
+    const auto nummer = [&](int seite) {
+        if (seite < 0)
+            return 0;
+        return seite + 1
+            + (stand.einschubVor >= 0 && seite >= stand.einschubVor ? bericht.einschubSeiten : 0);
+    };
+    for (qsizetype i = 0; i < bericht.kapitel.size(); ++i) {
+        const Kapitel &k = bericht.kapitel[i];
         const int seite = seiteMitKopf(d, ab, k.titel, kapitelPt);
-        stand.inhalt.append(InhaltsZeile {k.titel, 0, seite + 1});
+        if (i == bericht.einschubVorKapitel) {
+            stand.einschubVor = seite >= 0 ? seite : int(d.seiten.size());
+            for (const InhaltsZeile &e : bericht.einschub)
+                stand.inhalt.append(InhaltsZeile {e.titel, e.ebene, stand.einschubVor + e.seite});
+        }
+        stand.inhalt.append(InhaltsZeile {k.titel, 0, nummer(seite)});
         kapitelAnfang.append(seite);
         int unterAb = std::max(seite, ab);
         for (const QString &u : k.unterEintraege) {
             const int s = seiteMitKopf(d, unterAb, u, abschnittPt);
-            stand.inhalt.append(InhaltsZeile {u, 1, s + 1});
+            stand.inhalt.append(InhaltsZeile {u, 1, nummer(s)});
             if (s >= 0)
                 unterAb = s;
         }
@@ -116,8 +138,10 @@ Stand finde(const Bericht &bericht, const pdf::GesetztesDokument &d)
             ab = seite;
     }
     for (qsizetype i = 0; i < bericht.anhang.size(); ++i)
-        stand.inhalt.append(InhaltsZeile {
-            bericht.anhang[i].titel, bericht.anhang[i].ebene, int(d.seiten.size() + 1 + i)});
+        stand.inhalt.append(
+            InhaltsZeile {bericht.anhang[i].titel,
+                          bericht.anhang[i].ebene,
+                          int(d.seiten.size()) + bericht.einschubSeiten + 1 + int(i)});
     for (int n = 0; n < d.seiten.size(); ++n) {
         QString titel = u"Projektbericht"_s;
         for (qsizetype k = 0; k < bericht.kapitel.size(); ++k)
@@ -148,6 +172,8 @@ GesetzterBericht setze(const Bericht &bericht, const std::function<bool()> &abbr
             ergebnis.dokument = pdf::setze(dokumentVon(bericht, stand));
     }
     ergebnis.inhalt = stand.inhalt;
+    if (stand.einschubVor >= 0 && bericht.einschubSeiten > 0)
+        ergebnis.einschubAb = stand.einschubVor + 1;
     return ergebnis;
 }
 

@@ -44,6 +44,12 @@ struct Bericht
     // pages appended behind the set ones (the plot sheets), one contents line each: they
     // count in every footer and the contents points at them
     QList<InhaltsZeile> anhang;
+    // pages set apart (the cable plan sheets, always landscape) that go in front of chapter
+    // `einschubVorKapitel`: one contents line each, `seite` its first page counted from 1
+    // within them; they count in every footer like the appended ones
+    QList<InhaltsZeile> einschub;
+    int einschubSeiten = 0;
+    int einschubVorKapitel = -1;
     bool querformat = false;
 };
 
@@ -51,6 +57,8 @@ struct GesetzterBericht
 {
     pdf::GesetztesDokument dokument;
     QList<InhaltsZeile> inhalt;
+    // the report's page (from 1) the inserted pages begin on; 0 without any
+    int einschubAb = 0;
 };
 
 inline const QString inhaltTitel = QStringLiteral("Inhalt");

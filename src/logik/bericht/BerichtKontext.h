@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -64,6 +65,8 @@ struct DokuEintrag
 {
     QString bezeichnung;
     QString text;
+    // photos on disk, printed in this order; one that cannot be read is left out
+    QStringList fotoPfade;
 
     bool operator==(const DokuEintrag &) const = default;
 };

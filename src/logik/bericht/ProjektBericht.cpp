@@ -5,6 +5,7 @@
 #include "logik/bericht/BerichtBausteine.h"
 #include "logik/bericht/BerichtKontext.h"
 #include "logik/bericht/EnergieKapitel.h"
+#include "logik/bericht/KabellaufplanBlatt.h"
 #include "logik/bericht/KnxAdressplanKapitel.h"
 #include "logik/bericht/NotbeleuchtungKapitel.h"
 #include "logik/bericht/RaumKapitel.h"
@@ -54,11 +55,12 @@ Bericht stelleZusammen(const BerichtKontext &kontext,
     const bool ugr = hatUgrDaten(kontext);
     const bool anlagenLeer = kontext.quellen.anlagen->hak(kontext.projekt).isEmpty();
     const std::optional<Kapitel> doku = planerDokuKapitel(kontext);
+    const std::optional<Kapitel> verbraucher = sonderverbraucherKapitel(kontext);
     const int gesamt = 2 + (o.raeume ? 2 : 0) + (o.wartungsplan ? 1 : 0) + (ugr ? 1 : 0)
         + (doku ? 1 : 0) + (o.energie ? 1 : 0) + (notlicht ? 1 : 0) + (o.daliKnx ? 1 : 0)
         + (o.knxAdressplan ? 1 : 0) + (o.hak ? 2 : 0) + (o.kabellaufplan ? 1 : 0)
         + (o.kabelwege || o.stuecklisteKabel ? 1 : 0) + (o.stuecklisteLeuchten ? 1 : 0)
-        + (o.stuecklisteElektro ? 1 : 0) + 1 + schritteNachKapiteln;
+        + (o.stuecklisteElektro ? 1 : 0) + 1 + schritteNachKapiteln + (verbraucher ? 1 : 0);
     QStringList ohneDaten;
     int erledigt = 0;
     const auto frage = [&](const QString &schritt) {
@@ -105,14 +107,32 @@ Bericht stelleZusammen(const BerichtKontext &kontext,
         if (anlagenLeer && !schrankBild)
             ohneDaten << u"Hausanschluss"_s;
         weiter([&] { return hakKapitel(kontext); });
-        if (kontext.quellen.anlagen->afdd(kontext.projekt).isEmpty())
-            ohneDaten << u"Brandschutzschalter (AFDD)"_s;
-        weiter([&] { return afddKapitel(kontext); });
     }
+    if (verbraucher)
+        weiter([&] { return *verbraucher; });
     if (o.kabellaufplan) {
         if (kontext.quellen.anlagen->stromkreise(kontext.projekt).isEmpty())
             ohneDaten << u"Stromkreise"_s;
         weiter([&] { return stromkreisKapitel(kontext); });
+        const QList<kabellauf::Baum> baeume = kabellaufBaeume(kontext.projekt);
+        if (baeume.isEmpty()) {
+            ohneDaten << u"Kabellaufplan"_s;
+        } else {
+            const KabellaufSeiten blaetter =
+                setzeKabellaufplan(baeume, kontext.projekt.name, !o.querformat, 1, 1);
+            for (qsizetype i = 0; i < baeume.size(); ++i)
+                b.einschub.append(InhaltsZeile {u"Kabellaufplan – "_s + baeume[i].gebaeudeName,
+                                                0,
+                                                blaetter.ersteSeiten[i] + 1});
+            b.einschubSeiten = int(blaetter.dokument.seiten.size());
+            // in front of the chapter that follows the circuits
+            b.einschubVorKapitel = int(b.kapitel.size());
+        }
+    }
+    if (o.hak) {
+        if (kontext.quellen.anlagen->afdd(kontext.projekt).isEmpty())
+            ohneDaten << u"Brandschutzschalter (AFDD)"_s;
+        weiter([&] { return afddKapitel(kontext); });
     }
     if (o.kabelwege || o.stuecklisteKabel) {
         if (kontext.quellen.kabel->mengen(kontext.projekt).isEmpty())
@@ -157,14 +177,26 @@ Ergebnis<QByteArray> erstelleBericht(const BerichtKontext &kontext,
         angaben.autor = kontext.firma;
         angaben.erstelltAm = kontext.erstelltAm;
         Ergebnis<QByteArray> bericht = pdf::alsPdf(gesetzt.dokument, angaben);
+        const int seiten = int(gesetzt.dokument.seiten.size()) + b.einschubSeiten;
+        if (bericht.ok() && gesetzt.einschubAb > 0) {
+            const KabellaufSeiten blaetter = setzeKabellaufplan(kabellaufBaeume(kontext.projekt),
+                                                                kontext.projekt.name,
+                                                                !kontext.optionen.querformat,
+                                                                gesetzt.einschubAb,
+                                                                seiten + int(b.anhang.size()));
+            const Ergebnis<QByteArray> einschub = pdf::alsPdf(blaetter.dokument, angaben);
+            if (!einschub.ok())
+                return einschub;
+            bericht = pdf::mitEinschub(*bericht.wert, *einschub.wert, gesetzt.einschubAb - 1);
+        }
         if (!bericht.ok() || b.anhang.isEmpty())
             return bericht;
         planblatt::PlotAngaben plotAngaben;
         plotAngaben.projekt = kontext.projekt.name;
         plotAngaben.firma = kontext.firma;
         plotAngaben.datum = kontext.erstelltAm.date();
-        plotAngaben.ersteSeite = int(gesetzt.dokument.seiten.size()) + 1;
-        plotAngaben.seitenGesamt = int(gesetzt.dokument.seiten.size() + b.anhang.size());
+        plotAngaben.ersteSeite = seiten + 1;
+        plotAngaben.seitenGesamt = seiten + int(b.anhang.size());
         const Ergebnis<QByteArray> plots = planblatt::plotPdf(plotSeitenFuer(kontext), plotAngaben);
         if (!plots.ok())
             return Ergebnis<QByteArray>::fehlgeschlagen(plots.fehler);

@@ -5,6 +5,7 @@
 #include "logik/bericht/BerichtKontext.h"
 #include "logik/bericht/BerichtText.h"
 #include "logik/bericht/ProjektGang.h"
+#include "logik/bericht/WeitereKapitel.h"
 
 #include <QFileInfo>
 #include <QHash>
@@ -116,6 +117,11 @@ QList<pdf::Block> deckblatt(const BerichtKontext &k, const QImage &logo)
     if (!k.firma.isEmpty())
         bloecke.append(uebersichtInfo(u"Firma"_s, k.firma));
     bloecke.append(uebersichtInfo(u"Stand"_s, datum::anzeige(k.erstelltAm)));
+    // the project's title picture; one that cannot be read is left out
+    if (const QImage titel = ladeFoto(p.titelbildPfad.value_or(QString())); !titel.isNull()) {
+        bloecke.append(pdf::abstand(24));
+        bloecke.append(pdf::Bild {titel, 515, 300});
+    }
     return bloecke;
 }
 

@@ -4,6 +4,13 @@
 #include "logik/bericht/BerichtBausteine.h"
 #include "logik/bericht/BerichtKontext.h"
 
+#include <QBuffer>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
+
+#include <optional>
+
 using namespace Qt::StringLiterals;
 
 namespace bericht {
@@ -37,7 +44,64 @@ Kapitel stueckliste(const QString &titel, const QList<StuecklistenPosition> &pos
     return k;
 }
 
+// Two photos a row, 250 pt wide each: 600 px are 170 dpi on paper, sharp for a picture this
+// size, and a camera's 4000 px picture is never held whole.
+constexpr int fotoPixelHoechstens = 600;
+constexpr qreal fotoBreitePt = 250;
+constexpr qreal fotoHoehePt = 190;
+constexpr qint64 fotoBytesHoechstens = 40LL * 1024 * 1024;
+
+pdf::Block fotoZeile(const QList<pdf::Bild> &bilder)
+{
+    pdf::Zeile z;
+    z.lueckePt = 12;
+    for (const pdf::Bild &b : bilder)
+        z.zellen.append(pdf::Zelle {pdf::Breite::festPt(fotoBreitePt), {b}});
+    return pdf::Spalte {{z, pdf::abstand(8)}};
+}
+
 } // namespace
+
+// The photo at print size, kept as JPEG until its page is painted: forty photos then cost a
+// few megabytes, not forty decoded pictures.
+std::optional<pdf::Bild> druckFoto(const QString &pfad)
+{
+    const QImage bild = ladeFoto(pfad);
+    if (bild.isNull())
+        return std::nullopt;
+    pdf::Bild b;
+    b.maxBreitePt = fotoBreitePt;
+    b.maxHoehePt = fotoHoehePt;
+    b.pixel = bild.size();
+    QBuffer puffer(&b.kodiert);
+    if (!puffer.open(QIODevice::WriteOnly) || !bild.save(&puffer, "JPG", 90)) {
+        b.kodiert.clear();
+        b.bild = bild;
+    }
+    return b;
+}
+
+QImage ladeFoto(const QString &pfad)
+{
+    if (pfad.isEmpty() || QFileInfo(pfad).size() > fotoBytesHoechstens)
+        return {};
+    QImageReader leser(pfad);
+    leser.setAutoTransform(true);
+    const QSize groesse = leser.size();
+    if (groesse.isValid() && std::max(groesse.width(), groesse.height()) > fotoPixelHoechstens)
+        leser.setScaledSize(
+            groesse.scaled(fotoPixelHoechstens, fotoPixelHoechstens, Qt::KeepAspectRatio));
+    QImage bild = leser.read();
+    if (bild.isNull() || bild.width() <= 0 || bild.height() <= 0)
+        return {};
+    // an odd orientation tag may turn the picture after scaling: hold it to the bound anyway
+    if (std::max(bild.width(), bild.height()) > fotoPixelHoechstens)
+        bild = bild.scaled(fotoPixelHoechstens,
+                           fotoPixelHoechstens,
+                           Qt::KeepAspectRatio,
+                           Qt::SmoothTransformation);
+    return bild.convertToFormat(QImage::Format_RGB32);
+}
 
 Kapitel stuecklisteLeuchtenKapitel(const BerichtKontext &kontext)
 {
@@ -85,7 +149,33 @@ std::optional<Kapitel> planerDokuKapitel(const BerichtKontext &kontext)
     for (const DokuEintrag &e : eintraege) {
         k.unterEintraege.append(e.bezeichnung);
         k.inhalt.append(abschnittKopf(e.bezeichnung));
-        k.inhalt.append(fliesstext(e.text));
+        if (!e.text.isEmpty())
+            k.inhalt.append(fliesstext(e.text));
+        QList<pdf::Bild> reihe;
+        int fehlend = 0;
+        for (const QString &pfad : e.fotoPfade) {
+            std::optional<pdf::Bild> bild = druckFoto(pfad);
+            if (!bild) {
+                ++fehlend;
+                continue;
+            }
+            reihe.append(*std::move(bild));
+            if (reihe.size() == 2) {
+                k.inhalt.append(pdf::abstand(6));
+                k.inhalt.append(fotoZeile(reihe));
+                reihe.clear();
+            }
+        }
+        if (!reihe.isEmpty()) {
+            k.inhalt.append(pdf::abstand(6));
+            k.inhalt.append(fotoZeile(reihe));
+        }
+        if (fehlend > 0)
+            k.inhalt.append(
+                hinweis(fehlend == 1 ? u"1 Foto war nicht lesbar und fehlt."_s
+                                     : u"%1 Fotos waren nicht lesbar und fehlen."_s.arg(fehlend)));
+        if (e.text.isEmpty() && e.fotoPfade.isEmpty())
+            k.inhalt.append(hinweis(u"Keine Notizen und keine Fotos erfasst."_s));
     }
     return k;
 }

@@ -2,6 +2,8 @@
 
 #include "logik/bericht/BerichtDokument.h"
 
+#include <QImage>
+#include <QString>
 #include <QStringList>
 
 #include <optional>
@@ -16,6 +18,11 @@ struct BerichtKontext;
 [[nodiscard]] Kapitel stuecklisteLeuchtenKapitel(const BerichtKontext &kontext);
 [[nodiscard]] Kapitel stuecklisteElektroKapitel(const BerichtKontext &kontext);
 [[nodiscard]] Kapitel kabelmengenKapitel(const BerichtKontext &kontext);
+// A photo as printed: read at print size, turned as its camera says; null when it cannot be
+// read.
+[[nodiscard]] QImage ladeFoto(const QString &pfad);
+// The same as a picture block that stays encoded until painted; none when it cannot be read.
+[[nodiscard]] std::optional<pdf::Bild> druckFoto(const QString &pfad);
 // none when the documentation holds no entry
 [[nodiscard]] std::optional<Kapitel> planerDokuKapitel(const BerichtKontext &kontext);
 // `ohneDaten`: the chapters chosen that had nothing to print

@@ -15,6 +15,11 @@ namespace pdf {
 
 Ergebnis<QByteArray> mitAnhang(const QByteArray &haupt, const QByteArray &anhang)
 {
+    return mitEinschub(haupt, anhang, -1);
+}
+
+Ergebnis<QByteArray> mitEinschub(const QByteArray &haupt, const QByteArray &anhang, int vorSeite)
+{
     try {
         QPDF ziel;
         ziel.setSuppressWarnings(true);
@@ -23,8 +28,14 @@ Ergebnis<QByteArray> mitAnhang(const QByteArray &haupt, const QByteArray &anhang
         quelle.setSuppressWarnings(true);
         quelle.processMemoryFile("anhang.pdf", anhang.constData(), size_t(anhang.size()));
         QPDFPageDocumentHelper seiten(ziel);
-        for (QPDFPageObjectHelper &seite : QPDFPageDocumentHelper(quelle).getAllPages())
-            seiten.addPage(seite, false);
+        const std::vector<QPDFPageObjectHelper> vorhanden = seiten.getAllPages();
+        const bool mittendrin = vorSeite >= 0 && size_t(vorSeite) < vorhanden.size();
+        for (QPDFPageObjectHelper &seite : QPDFPageDocumentHelper(quelle).getAllPages()) {
+            if (mittendrin)
+                seiten.addPageAt(seite, true, vorhanden[size_t(vorSeite)]);
+            else
+                seiten.addPage(seite, false);
+        }
         QPDFWriter schreiber(ziel);
         schreiber.setOutputMemory();
         schreiber.setDeterministicID(true);

@@ -27,14 +27,26 @@ QByteArray malePdf(const GesetztesDokument &dokument, const PdfAngaben &angaben)
     puffer.open(QIODevice::WriteOnly);
     QPdfWriter schreiber(&puffer);
     schreiber.setResolution(72);
-    schreiber.setPageSize(QPageSize(dokument.groessePt, QPageSize::Point));
+    const QSizeF papier = dokument.gedreht ? dokument.groessePt.transposed() : dokument.groessePt;
+    schreiber.setPageSize(QPageSize(papier, QPageSize::Point));
     schreiber.setPageMargins(QMarginsF(0, 0, 0, 0));
     schreiber.setTitle(angaben.titel);
     schreiber.setCreator(u"Quorvane"_s);
     QPainter maler;
     if (!maler.begin(&schreiber))
         return {};
-    QPainterMaler pinsel(maler, [&schreiber] { schreiber.newPage(); });
+    const auto drehe = [&] {
+        if (!dokument.gedreht)
+            return;
+        maler.resetTransform();
+        maler.translate(papier.width(), 0);
+        maler.rotate(90);
+    };
+    drehe();
+    QPainterMaler pinsel(maler, [&] {
+        schreiber.newPage();
+        drehe();
+    });
     male(dokument, pinsel);
     maler.end();
     return daten;

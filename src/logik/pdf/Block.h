@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QByteArray>
 #include <QColor>
 #include <QImage>
 #include <QList>
 #include <QMarginsF>
+#include <QSize>
 #include <QString>
 
 #include <optional>
@@ -140,6 +142,10 @@ struct Bild
     QImage bild;
     qreal maxBreitePt = 0;
     qreal maxHoehePt = 0;
+    // Instead of `bild`: the encoded file (JPEG, PNG) of `pixel` size, decoded only while its
+    // page is painted, so a chapter of photos never holds them all decoded at once.
+    QByteArray kodiert {};
+    QSize pixel {};
 
     bool operator==(const Bild &) const = default;
 };

@@ -1,5 +1,6 @@
 #include "logik/pdf/QPainterMaler.h"
 
+#include <QImage>
 #include <QPainter>
 
 namespace pdf {
@@ -50,7 +51,13 @@ void QPainterMaler::zeichne(const TextElement &text)
 
 void QPainterMaler::zeichne(const BildElement &bild)
 {
-    m_maler.drawImage(bild.rechteck, bild.bild);
+    if (!bild.bild.isNull() || bild.kodiert.isEmpty()) {
+        m_maler.drawImage(bild.rechteck, bild.bild);
+        return;
+    }
+    const QImage entpackt = QImage::fromData(bild.kodiert);
+    if (!entpackt.isNull())
+        m_maler.drawImage(bild.rechteck, entpackt);
 }
 
 } // namespace pdf

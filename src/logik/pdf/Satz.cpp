@@ -306,10 +306,11 @@ Gesetzt setzeBox(const Box &box, qreal breitePt)
 
 QSizeF bildGroesse(const Bild &bild, qreal breitePt)
 {
-    if (bild.bild.isNull())
+    const QSize pixel = bild.bild.isNull() ? bild.pixel : bild.bild.size();
+    if (pixel.isEmpty() || (bild.bild.isNull() && bild.kodiert.isEmpty()))
         return {};
-    const qreal w = bild.bild.width();
-    const qreal h = bild.bild.height();
+    const qreal w = pixel.width();
+    const qreal h = pixel.height();
     qreal faktor = breitePt / w;
     if (bild.maxBreitePt > 0)
         faktor = std::min(faktor, bild.maxBreitePt / w);
@@ -326,11 +327,16 @@ Gesetzt setzeBild(const Bild &bild, qreal breitePt)
     satz.hoehePt = groesse.height();
     if (groesse.isEmpty())
         return satz;
+    if (bild.bild.isNull()) {
+        // the caller made it at print size; it stays encoded until painted
+        satz.elemente.append(BildElement {QRectF(QPointF(0, 0), groesse), QImage(), bild.kodiert});
+        return satz;
+    }
     QImage pixel = bild.bild;
     const QSize hoechstens = (groesse * bildAufloesungDpi / 72).toSize();
     if (pixel.width() > hoechstens.width() || pixel.height() > hoechstens.height())
         pixel = pixel.scaled(hoechstens, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    satz.elemente.append(BildElement {QRectF(QPointF(0, 0), groesse), pixel});
+    satz.elemente.append(BildElement {QRectF(QPointF(0, 0), groesse), pixel, {}});
     return satz;
 }
 

@@ -2,6 +2,7 @@
 
 #include "logik/pdf/Block.h"
 
+#include <QByteArray>
 #include <QGlyphRun>
 #include <QHash>
 #include <QImage>
@@ -44,6 +45,8 @@ struct BildElement
 {
     QRectF rechteck;
     QImage bild;
+    // set instead of `bild` for a picture decoded at painting
+    QByteArray kodiert {};
 };
 
 using Element = std::variant<FlaechenElement, TextElement, BildElement>;

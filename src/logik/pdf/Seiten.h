@@ -49,6 +49,9 @@ struct GesetztesDokument
 {
     QSizeF groessePt;
     QList<GesetzteSeite> seiten;
+    // painted turned by +90° on paper of the transposed size: a landscape sheet bound into a
+    // portrait document
+    bool gedreht = false;
 };
 
 [[nodiscard]] GesetztesDokument setze(const Dokument &dokument);

@@ -371,7 +371,10 @@ TEST(ProjektBerichtGesamt, DreiEtagenVollstaendigUndRichtigGezaehlt)
     const QString schluss = kapitelZeileMit(*seiten, u"Ohne Daten in diesem Bericht:"_s);
     for (const QString &fehlt :
          {u"Hausanschluss"_s, u"Stromkreise"_s, u"Stückliste Leuchten"_s, u"Kabelmengen"_s})
-        EXPECT_TRUE(alles.section(u"Ohne Daten in diesem Bericht:"_s, 1).left(400).contains(fehlt))
+        EXPECT_TRUE(alles.section(u"Ohne Daten in diesem Bericht:"_s, 1)
+                        .left(400)
+                        .simplified()
+                        .contains(fehlt))
             << schluss.toStdString();
 }
 

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "models/elemente/HakKonfiguration.h"
+#include "models/elemente/UnterverteilungInstanz.h"
+#include "models/elemente/WandauslassFeldTyp.h"
+#include "models/projekt/GebaeudeModel.h"
+#include "models/projekt/GrundstueckModel.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+// The cable plan of one building: house connection, boards, their RCD groups and the final
+// circuits proposed for the rooms. Derived afresh for every report; nothing of it is stored
+// and it does not follow the board editor's equipment.
+namespace bericht::kabellauf {
+
+struct Unterposten
+{
+    QString text;
+    QString kabel;
+
+    bool operator==(const Unterposten &) const = default;
+};
+
+struct LsKreis
+{
+    // "F1"
+    QString nummer;
+    // "B16", "B32/3p", "—" for bus and data lines
+    QString absicherung;
+    QString bezeichnung;
+    QString kabel;
+    double laengeM = 0;
+    // a special consumer's circuit of its own
+    bool eigenerKreis = false;
+    QList<Unterposten> unterposten;
+
+    bool operator==(const LsKreis &) const = default;
+};
+
+struct FiGruppe
+{
+    QString titel;
+    // never empty
+    QList<LsKreis> kreise;
+
+    bool operator==(const FiGruppe &) const = default;
+};
+
+struct UvKnoten
+{
+    UnterverteilungInstanz uv;
+    QString etageName;
+    QList<FiGruppe> fiGruppen;
+};
+
+struct Baum
+{
+    QString grundstueckName;
+    QString gebaeudeName;
+    std::optional<HakKonfiguration> hakKonfiguration;
+    std::optional<QString> hakErsatzUvId;
+    QList<UvKnoten> knoten;
+};
+
+inline const QString gruppeAllgemein = QStringLiteral("FI 40A / 0,03A · Typ A");
+inline const QString gruppeFeucht = QStringLiteral("FI 40A / 0,03A · Typ A (Feuchtraum)");
+inline const QString gruppeEigene = QStringLiteral("Eigene Kreise (Sonderverbraucher)");
+
+[[nodiscard]] Baum baueBaum(const GrundstueckModel &grundstueck, const GebaeudeModel &gebaeude);
+
+// The board's RCD groups for the rooms it supplies; `pixelProMeter` of the rooms' floor. The
+// board's own consumers and, given, the manifolds it feeds join the groups as well.
+[[nodiscard]] QList<FiGruppe>
+generiereFiGruppen(const UnterverteilungInstanz &uv,
+                   const QList<const RaumModel *> &raeume,
+                   double pixelProMeter,
+                   const QList<HeizkreisverteilerInstanz> &verteiler = {},
+                   const QString &etageName = {});
+
+// The circuits of one consumer, one per unit; `nummer` gives the next number on each call.
+[[nodiscard]] QList<LsKreis> sonderverbraucherKreise(const std::function<QString()> &nummer,
+                                                     const RaumModel *raum,
+                                                     const QString &ort,
+                                                     const SonderverbraucherInstanz &verbraucher,
+                                                     const UnterverteilungInstanz &uv,
+                                                     double pixelProMeter);
+
+// The cable of a consumer's home run: never thinner than its breaker needs ("NYM-J 3×6" for
+// a single-phase B32).
+[[nodiscard]] QString verbraucherKabel(int absicherungA, bool drehstrom);
+
+// The label of the most frequent field type, the first one on a tie; "Leer" for none.
+[[nodiscard]] QString waHaupttyp(const QList<WandauslassFeldTyp> &felder);
+
+// Metres: rectilinear from the board to the room's centre, plus 15 %, plus 2.8 m.
+[[nodiscard]] double
+schaetzeKabellaenge(const UnterverteilungInstanz &uv, const RaumModel &raum, double pixelProMeter);
+[[nodiscard]] double schaetzeHkvKabellaenge(const UnterverteilungInstanz &uv,
+                                            const HeizkreisverteilerInstanz &verteiler);
+
+[[nodiscard]] bool istFeuchtraum(const RaumModel &raum);
+
+} // namespace bericht::kabellauf

@@ -1,0 +1,249 @@
+#include "logik/bericht/Kabellaufplan.h"
+
+#include "logik/knx/KnxDaliWelt.h"
+#include "models/elemente/HeizkreisverteilerInstanz.h"
+#include "models/projekt/ProjektModel.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace bericht::kabellauf;
+
+namespace kabellaufplantest {
+
+UnterverteilungInstanz uv(const QString &id)
+{
+    UnterverteilungInstanz u;
+    u.id = id;
+    return u;
+}
+
+SonderverbraucherInstanz verbraucher(SonderverbraucherTyp typ, int a, bool drei, int anzahl = 1)
+{
+    SonderverbraucherInstanz v;
+    v.typ = typ;
+    v.bezeichnung = u"SV"_s;
+    v.absicherungA = a;
+    v.drehstrom = drei;
+    v.anzahl = anzahl;
+    return v;
+}
+
+QStringList nummern(const FiGruppe &g)
+{
+    QStringList n;
+    for (const LsKreis &k : g.kreise)
+        n << k.nummer;
+    return n;
+}
+
+QStringList texte(const LsKreis &k)
+{
+    QStringList t;
+    for (const Unterposten &u : k.unterposten)
+        t << u.text + u" ["_s + u.kabel + u"]"_s;
+    return t;
+}
+
+} // namespace kabellaufplantest
+
+using namespace kabellaufplantest;
+
+// One counter over all groups of a board: room circuits in room order, consumers behind them,
+// each group listing its own in creation order.
+TEST(Kabellaufplan, GruppenTeilenEinenZaehler)
+{
+    RaumModel a = knxwelt::raum(u"Wohnen"_s);
+    a.wandauslaesse = {knxwelt::auslass({WandauslassFeldTyp::steckdose230V})};
+    a.sonderverbraucher = {verbraucher(SonderverbraucherTyp::kochfeld, 16, true)};
+    RaumModel b = knxwelt::raum(u"Bad"_s);
+    RaumModel c = knxwelt::raum(u"Flur"_s);
+    const QList<FiGruppe> g = generiereFiGruppen(uv(u"u"_s), {&a, &b, &c}, 50);
+    ASSERT_EQ(g.size(), 3);
+    EXPECT_EQ(g[0].titel, gruppeAllgemein);
+    EXPECT_EQ(nummern(g[0]), (QStringList {u"F1"_s, u"F2"_s, u"F4"_s}));
+    EXPECT_EQ(g[1].titel, gruppeFeucht);
+    EXPECT_EQ(nummern(g[1]), QStringList {u"F3"_s});
+    EXPECT_EQ(g[1].kreise[0].bezeichnung, u"Bad · Licht + Steckdose"_s);
+    EXPECT_EQ(g[2].titel, gruppeEigene);
+    EXPECT_EQ(nummern(g[2]), QStringList {u"F5"_s});
+    EXPECT_EQ(g[2].kreise[0].absicherung, u"B16/3p"_s);
+    EXPECT_TRUE(g[2].kreise[0].eigenerKreis);
+    // a bare room still gets its light circuit
+    EXPECT_EQ(g[0].kreise[2].bezeichnung, u"Flur · Licht"_s);
+    EXPECT_EQ(g[0].kreise[2].kabel, u"NYM-J 5×1,5"_s);
+    EXPECT_TRUE(g[0].kreise[2].unterposten.isEmpty());
+    EXPECT_TRUE(generiereFiGruppen(uv(u"leer"_s), {}, 50).isEmpty());
+}
+
+// A consumer's cable carries its breaker (DIN VDE 0298-4, B2): the old rule gave every
+// single-phase consumer 3×2,5 and every three-phase one above 32 A 5×10.
+TEST(Kabellaufplan, VerbraucherKabelTraegtDieAbsicherung)
+{
+    const struct
+    {
+        int a;
+        bool drei;
+        QString kabel;
+    } faelle[] = {
+        {16, false, u"NYM-J 3×2,5"_s},
+        {20, false, u"NYM-J 3×2,5"_s},
+        {25, false, u"NYM-J 3×4"_s},
+        {32, false, u"NYM-J 3×6"_s},
+        {16, true, u"NYM-J 5×2,5"_s},
+        {20, true, u"NYM-J 5×4"_s},
+        {32, true, u"NYM-J 5×6"_s},
+        {35, true, u"NYM-J 5×10"_s},
+        {50, true, u"NYM-J 5×16"_s},
+        {63, true, u"NYM-J 5×25"_s},
+        {100, true, u"NYM-J 5×? (Bemessung im Einzelfall)"_s},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.a);
+        EXPECT_EQ(verbraucherKabel(f.a, f.drei), f.kabel);
+    }
+}
+
+TEST(Kabellaufplan, VerbraucherKreiseJeEinheitMitZusatz)
+{
+    int n = 1;
+    const auto nummer = [&n] { return u"F"_s + QString::number(n++); };
+    RaumModel garage = knxwelt::raum(u"Garage"_s);
+    const QList<LsKreis> wallbox =
+        sonderverbraucherKreise(nummer,
+                                &garage,
+                                u"Garage"_s,
+                                verbraucher(SonderverbraucherTyp::wallbox, 32, true, 2),
+                                uv(u"u"_s),
+                                50);
+    ASSERT_EQ(wallbox.size(), 2);
+    EXPECT_EQ(wallbox[0].bezeichnung, u"SV (Garage) [1] · FI Typ B"_s);
+    EXPECT_EQ(wallbox[1].bezeichnung, u"SV (Garage) [2] · FI Typ B"_s);
+    EXPECT_EQ(wallbox[1].nummer, u"F2"_s);
+    const QList<LsKreis> wp =
+        sonderverbraucherKreise(nummer,
+                                nullptr,
+                                u"direkt an UV"_s,
+                                verbraucher(SonderverbraucherTyp::waermepumpe, 16, false),
+                                uv(u"u"_s),
+                                50);
+    ASSERT_EQ(wp.size(), 1);
+    EXPECT_EQ(wp[0].bezeichnung, u"SV (direkt an UV) · §14a EnWG"_s);
+    EXPECT_DOUBLE_EQ(wp[0].laengeM, 2.0);
+    EXPECT_TRUE(sonderverbraucherKreise(nummer,
+                                        nullptr,
+                                        u"x"_s,
+                                        verbraucher(SonderverbraucherTyp::sauna, 16, true, 0),
+                                        uv(u"u"_s),
+                                        50)
+                    .isEmpty());
+}
+
+// Sub-items: luminaires of general use only, the DALI bus of a DALI room, one item per
+// outlet and class with the outlet's most frequent field, coaxial data on RG-6.
+TEST(Kabellaufplan, UnterpostenDerRaumkreise)
+{
+    using F = WandauslassFeldTyp;
+    RaumModel r = knxwelt::raum(u"Büro"_s);
+    r.leuchten = {knxwelt::leuchte(),
+                  knxwelt::leuchte(u"n"_s, LeuchtenKontext::notbeleuchtung),
+                  knxwelt::leuchte(u"r"_s, LeuchtenKontext::rettungszeichen)};
+    r.steuerungsTyp = SteuerungsTyp::daliMitKnxGateway;
+    r.wandauslaesse = {knxwelt::auslass({F::steckdoseMitUsb, F::steckdose230V}, {F::knxTaster}),
+                       knxwelt::auslass({F::netzwerkdoseRj45, F::koaxAnschluss}),
+                       knxwelt::auslass({F::jalousieMotorKnx})};
+    const QList<FiGruppe> g = generiereFiGruppen(uv(u"u"_s), {&r}, 50);
+    ASSERT_EQ(g.size(), 1);
+    QStringList namen;
+    for (const LsKreis &k : g[0].kreise)
+        namen << k.bezeichnung;
+    EXPECT_EQ(namen,
+              (QStringList {u"Büro · Licht"_s,
+                            u"Büro · Steckdose"_s,
+                            u"Büro · Jalousie"_s,
+                            u"Büro · KNX-Bus"_s,
+                            u"Büro · Daten"_s}));
+    EXPECT_EQ(texte(g[0].kreise[0]),
+              (QStringList {u"1 Leuchte [NYM-J 5×1,5]"_s, u"DALI-Bus [YCYM 2×0,5]"_s}));
+    // a tie between the two sockets: the first one's label wins
+    EXPECT_EQ(texte(g[0].kreise[1]),
+              QStringList {u"WA1 (2× "_s + wandauslassBezeichnung(F::steckdoseMitUsb)
+                           + u") [NYM-J 5×2,5]"_s});
+    EXPECT_EQ(texte(g[0].kreise[2]), QStringList {u"WA3 · Jalousie (KNX) [NYM-J 5×1,5]"_s});
+    EXPECT_EQ(g[0].kreise[2].absicherung, u"B10"_s);
+    ASSERT_EQ(g[0].kreise[3].unterposten.size(), 1);
+    EXPECT_TRUE(g[0].kreise[3].unterposten[0].text.startsWith(u"WA1 (1× "_s));
+    EXPECT_EQ(g[0].kreise[3].unterposten[0].kabel, u"YCYM 2×0,5"_s);
+    EXPECT_EQ(g[0].kreise[3].absicherung, u"—"_s);
+    EXPECT_EQ(g[0].kreise[4].kabel, u"RG-6"_s);
+
+    EXPECT_EQ(waHaupttyp({}), u"Leer"_s);
+    EXPECT_EQ(waHaupttyp({F::steckdose230V, F::steckdose230V, F::steckdoseMitUsb}),
+              wandauslassBezeichnung(F::steckdose230V));
+}
+
+TEST(Kabellaufplan, LaengeUndFeuchtraum)
+{
+    UnterverteilungInstanz u = uv(u"u"_s);
+    u.position = QPointF(1, 1);
+    RaumModel r = knxwelt::raum(u"R"_s);
+    EXPECT_DOUBLE_EQ(schaetzeKabellaenge(u, r, 50), 5.0);
+    // centre (4 m, 5 m): 3 m along x and 4 m along y from the board
+    r.polygon = {QPointF(150, 200), QPointF(250, 200), QPointF(250, 300), QPointF(150, 300)};
+    EXPECT_NEAR(schaetzeKabellaenge(u, r, 50), 10.85, 1e-9);
+    HeizkreisverteilerInstanz h;
+    EXPECT_DOUBLE_EQ(schaetzeHkvKabellaenge(u, h), 5.0);
+    h.position = QPointF(3, 1);
+    EXPECT_NEAR(schaetzeHkvKabellaenge(u, h), 2 * 1.15 + 1.5, 1e-9);
+
+    const struct
+    {
+        QString name;
+        QString norm;
+        bool nass;
+    } faelle[] = {
+        {u"Gäste-WC"_s, {}, true},
+        {u"Abstellraum"_s, u"Sanitärraum"_s, true},
+        {u"Duschbad"_s, {}, true},
+        {u"Badminton"_s, {}, true},
+        {u"Küche"_s, u"Wohnen"_s, false},
+    };
+    for (const auto &f : faelle) {
+        RaumModel raum = knxwelt::raum(f.name);
+        raum.normBereich = f.norm;
+        EXPECT_EQ(istFeuchtraum(raum), f.nass) << f.name.toStdString();
+    }
+}
+
+// Circuits the rules always built but no group showed: a wet room's blinds, the floor's heating
+// manifolds and the consumers wired to the board itself.
+TEST(Kabellaufplan, KeinKreisBleibtUnsichtbar)
+{
+    RaumModel bad = knxwelt::raum(u"Bad"_s);
+    bad.wandauslaesse = {knxwelt::auslass({WandauslassFeldTyp::jalousieMotor})};
+    EtageModel eg = knxwelt::etage(u"EG"_s, {bad});
+    UnterverteilungInstanz u = uv(u"uv-eg"_s);
+    u.sonderverbraucher = {verbraucher(SonderverbraucherTyp::wallbox, 32, true)};
+    eg.unterverteilungen = {u, uv(u"uv-zwei"_s)};
+    HeizkreisverteilerInstanz h;
+    eg.heizkreisverteiler = {h};
+    GebaeudeModel geb = knxwelt::gebaeude(u"Haus"_s, {eg});
+    GrundstueckModel gs;
+    gs.bezeichnung = u"Grund"_s;
+    gs.gebaeude = {geb};
+    const Baum b = baueBaum(gs, geb);
+    ASSERT_EQ(b.knoten.size(), 2);
+    QStringList alle;
+    for (const FiGruppe &g : b.knoten[0].fiGruppen)
+        for (const LsKreis &k : g.kreise)
+            alle << g.titel + u": "_s + k.nummer + u" "_s + k.bezeichnung;
+    EXPECT_EQ(alle,
+              (QStringList {gruppeAllgemein + u": H1 HKV 1 (EG)"_s,
+                            gruppeFeucht + u": F1 Bad · Licht + Steckdose"_s,
+                            gruppeFeucht + u": F2 Bad · Jalousie"_s,
+                            gruppeEigene + u": S1000 SV (direkt an UV) · FI Typ B"_s}));
+    // the manifold is fed once, from the floor's first board
+    EXPECT_TRUE(b.knoten[1].fiGruppen.isEmpty());
+    EXPECT_EQ(b.grundstueckName, u"Grund"_s);
+    EXPECT_FALSE(b.hakErsatzUvId.has_value());
+}

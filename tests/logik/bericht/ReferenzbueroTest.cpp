@@ -1,0 +1,190 @@
+#include "hilfen/TestHilfen.h"
+#include "kern/json/Schema.h"
+#include "logik/bericht/BerichtKontext.h"
+#include "logik/bericht/PdfLesen.h"
+#include "logik/bericht/ProjektBericht.h"
+#include "models/projekt/ProjektModel.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace referenzbuerotest {
+
+// The reference office: two floors, seven rooms of stored length and width, a combined meter
+// cabinet on EG, a board on
+// 1. OG and two special consumers, as a stored project file.
+ProjektModel referenzBuero()
+{
+    QFile f(testDatei(u"bericht/referenzbuero.json"_s));
+    if (!f.open(QIODevice::ReadOnly))
+        throw std::runtime_error("Testdatei fehlt: referenzbuero.json");
+    return json::lese<ProjektModel>(json::lies(f.readAll()));
+}
+
+bericht::BerichtKontext referenzKontext()
+{
+    bericht::BerichtKontext k;
+    k.projekt = referenzBuero();
+    LeuchteModel panel;
+    panel.id = u"panel-36"_s;
+    panel.leistungW = 36;
+    k.katalog = {panel};
+    k.erstelltAm = QDateTime(QDate(2025, 3, 7), QTime(9, 0), Qt::UTC);
+    k.firma = u"Elektro Muster GmbH"_s;
+    k.optionen.raeume = true;
+    k.optionen.hak = true;
+    k.optionen.kabellaufplan = true;
+    k.optionen.plots = {planblatt::PlanArt::beleuchtung};
+    return k;
+}
+
+// The contents' entry and the page number it names.
+QList<std::pair<QString, int>> referenzInhalt(const QString &inhaltSeite)
+{
+    static const QRegularExpression zeile(u"^\\s*(\\S.*\\S)\\s{2,}(\\d+)\\s*$"_s);
+    QList<std::pair<QString, int>> eintraege;
+    for (const QString &z : inhaltSeite.split(u'\n')) {
+        const auto t = zeile.match(z);
+        if (t.hasMatch())
+            eintraege.append({t.captured(1), t.captured(2).toInt()});
+    }
+    return eintraege;
+}
+
+// The line of `seite` that begins with `anfang`, whitespace squeezed.
+QString referenzZeile(const QString &seite, const QString &anfang)
+{
+    for (const QString &z : seite.split(u'\n'))
+        if (z.simplified().startsWith(anfang))
+            return z.simplified();
+    return {};
+}
+
+} // namespace referenzbuerotest
+
+using namespace referenzbuerotest;
+
+// The reference office's report read back page by page by poppler, against values worked out
+// by hand from the project file (see the comments): contents and footers agree with the
+// pages, every room and circuit is where it belongs, qpdf finds no fault and every font is
+// embedded.
+TEST(Referenzbuero, BerichtSeiteFuerSeite)
+{
+    const Ergebnis<QByteArray> pdf = bericht::erstelleBericht(referenzKontext());
+    ASSERT_TRUE(pdf.ok()) << pdf.fehler.toStdString();
+    if (const QString ordner = qEnvironmentVariable("QV_BILDSCHIRMFOTOS"); !ordner.isEmpty()) {
+        QFile f(QDir(ordner).filePath(u"referenzbuero.pdf"_s));
+        if (f.open(QIODevice::WriteOnly))
+            f.write(*pdf.wert);
+    }
+    const auto seiten = pdflesen::seiten(*pdf.wert);
+    if (!seiten)
+        GTEST_SKIP() << "pdftotext fehlt";
+    EXPECT_EQ(pdflesen::qpdfCheck(*pdf.wert).value_or(0), 0);
+    if (const auto schriften = pdflesen::schriften(*pdf.wert)) {
+        ASSERT_FALSE(schriften->isEmpty());
+        for (const QString &s : *schriften)
+            EXPECT_TRUE(s.simplified().split(u' ').contains(u"yes"_s)) << s.toStdString();
+    }
+
+    // every footer: its own position and the file's count, plot sheets included
+    static const QRegularExpression fuss(u"Seite (\\d+) / (\\d+)"_s);
+    for (qsizetype n = 0; n < seiten->size(); ++n) {
+        const auto t = fuss.match((*seiten)[n]);
+        ASSERT_TRUE(t.hasMatch()) << n + 1;
+        EXPECT_EQ(t.captured(1).toInt(), n + 1);
+        EXPECT_EQ(t.captured(2).toInt(), seiten->size());
+    }
+
+    // the contents points at the page that carries each head
+    const auto inhalt = referenzInhalt((*seiten)[1]);
+    QHash<QString, int> seiteVon;
+    for (const auto &[titel, seite] : inhalt) {
+        seiteVon.insert(titel, seite);
+        ASSERT_GE(seite, 3) << titel.toStdString();
+        ASSERT_LE(seite, seiten->size()) << titel.toStdString();
+        QString kopf = titel;
+        if (kopf.startsWith(u"Kabellaufplan – "_s))
+            kopf = u"KABELLAUFPLAN"_s;
+        else if (kopf.startsWith(u"P-"_s))
+            kopf = kopf.section(u' ', 0, 0);
+        EXPECT_TRUE((*seiten)[seite - 1].contains(kopf)) << titel.toStdString() << " → " << seite;
+    }
+    for (const QString &t : {u"Projektübersicht"_s,
+                             u"Bürogebäude – EG"_s,
+                             u"Bürogebäude – 1. OG"_s,
+                             u"Dokumentation geplante Sonderverbraucher"_s,
+                             u"Kabellaufplan – Bürogebäude"_s,
+                             u"Planverzeichnis"_s,
+                             u"Impressum & Unterschrift"_s})
+        EXPECT_TRUE(seiteVon.contains(t)) << t.toStdString();
+
+    // overview: 20 + 20 + 4 + 9 + 30 + 20 + 6 = 109 m²; 23 luminaires of 36 W = 0,83 kW
+    const QString uebersicht = (*seiten)[seiteVon.value(u"Projektübersicht"_s) - 1];
+    EXPECT_TRUE(uebersicht.contains(u"109,0 m²"_s));
+    EXPECT_TRUE(uebersicht.contains(u"0,83 kW"_s));
+    EXPECT_TRUE(referenzZeile(uebersicht, u"1 1 2 7"_s).startsWith(u"1 1 2 7"_s))
+        << uebersicht.toStdString();
+
+    // the room list: every room with its stored figures
+    const QString eg = (*seiten)[seiteVon.value(u"Bürogebäude – EG"_s) - 1];
+    EXPECT_EQ(referenzZeile(eg, u"Empfang"_s), u"Empfang 20,0 320 210 410 0,66 18,2 aktuell"_s);
+    EXPECT_EQ(referenzZeile(eg, u"Büro 0.01"_s), u"Büro 0.01 20,0 512 330 640 0,64 17,6 aktuell"_s);
+    EXPECT_EQ(referenzZeile(eg, u"WC"_s), u"WC 4,0 210 150 260 0,71 – aktuell"_s);
+    EXPECT_EQ(referenzZeile(eg, u"Teeküche"_s).left(13), u"Teeküche 9,0 "_s);
+    const QString og = (*seiten)[seiteVon.value(u"Bürogebäude – 1. OG"_s) - 1];
+    for (const QString &r : {u"Besprechung 30,0"_s, u"Büro 1.01 20,0"_s, u"Serverraum 6,0"_s})
+        EXPECT_FALSE(referenzZeile(og, r).isEmpty()) << r.toStdString();
+
+    // consumers: 16 A · 230 V = 3.7 kW; 16 A · 400 V · √3 = 11.1 kW
+    const QString sv = (*seiten)[seiteVon.value(u"Dokumentation geplante Sonderverbraucher"_s) - 1];
+    EXPECT_EQ(referenzZeile(sv, u"Teeküche"_s), u"Teeküche Geschirrspüler 3.7 16 A Nein Nein"_s);
+    EXPECT_TRUE(referenzZeile(sv, u"Serverraum"_s)
+                    .startsWith(u"Serverraum Klimaanlage 11.1 16 A Ja Ja (VDE)"_s));
+
+    // the cable plan: lengths (|Δx| + |Δy|) · 1.15 + 2.8 m from the board at (1 m, 0 m)
+    const QString kabel = (*seiten)[seiteVon.value(u"Kabellaufplan – Bürogebäude"_s) - 1];
+    EXPECT_EQ(kabel.count(u"(= HAK)"_s), 1);
+    const struct
+    {
+        QString nummer;
+        QString zeile;
+    } kreise[] = {
+        // centre (2.5, 2): 3.5 · 1.15 + 2.8 = 6.825
+        {u"F1"_s, u"F1 B16 → Empfang · Licht NYM-J 5×1,5 6,8 m"_s},
+        // centre (7, 2.5): 8.5 · 1.15 + 2.8 = 12.575
+        {u"F2"_s, u"F2 B16 → Büro 0.01 · Licht NYM-J 5×1,5 12,6 m"_s},
+        {u"F3"_s, u"F3 B16 → Büro 0.01 · Steckdose NYM-J 5×2,5 12,6 m"_s},
+        // wet by its name; centre (10, 1): 10 · 1.15 + 2.8 = 14.3
+        {u"F4"_s, u"F4 B16 → WC · Licht + Steckdose NYM-J 5×2,5 14,3 m"_s},
+        // centre (1.5, 5.5): 6 · 1.15 + 2.8 = 9.7
+        {u"F5"_s, u"F5 B16 → Teeküche · Licht NYM-J 5×1,5 9,7 m"_s},
+        {u"F6"_s, u"F6 B16 → Geschirrspüler (Teeküche) NYM-J 3×2,5 9,7 m"_s},
+    };
+    // read in drawing order: the left column shares the lines with the circuits
+    const int kabelSeite = seiteVon.value(u"Kabellaufplan – Bürogebäude"_s);
+    const auto roh = pdflesen::lauf(
+        u"pdftotext"_s,
+        {u"-raw"_s, u"-f"_s, QString::number(kabelSeite), u"-l"_s, QString::number(kabelSeite + 1)},
+        {u"-"_s},
+        *pdf.wert);
+    ASSERT_TRUE(roh);
+    const QString kabelRoh = roh->text.simplified();
+    for (const auto &k : kreise)
+        EXPECT_TRUE(kabelRoh.contains(k.zeile)) << k.zeile.toStdString();
+    EXPECT_TRUE(kabel.contains(u"50 A · 3-phasig"_s));
+    EXPECT_TRUE(kabel.contains(u"1× eHZ (Einheitliche Haushaltszähler)"_s));
+    EXPECT_TRUE(kabel.contains(u"Hafenstraße 5 — Bürogebäude"_s));
+    // 1. OG: centre (3, 2.5) → 7.975; (8, 2.5) → 13.725; (11, 1.5) → 16.025
+    for (const QString &z : {u"F1 B16 → Besprechung · Licht NYM-J 5×1,5 8,0 m"_s,
+                             u"F2 B16 → Büro 1.01 · Licht NYM-J 5×1,5 13,7 m"_s,
+                             u"F3 B16 → Serverraum · Licht NYM-J 5×1,5 16,0 m"_s,
+                             u"F4 B16/3p → Klimaanlage (Serverraum) NYM-J 5×2,5 16,0 m"_s})
+        EXPECT_TRUE(kabelRoh.contains(z)) << z.toStdString();
+    EXPECT_TRUE(kabelRoh.contains(u"Aufputz · 1. OG"_s));
+}
