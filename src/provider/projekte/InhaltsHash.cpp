@@ -30,7 +30,10 @@ TextMitHash mitHash(const ProjektModel &projekt)
     TextMitHash t {json::schreibe(baum), {}};
     try {
         const ProjektModel gelesen = json::leseText<ProjektModel>(t.text);
-        if (!(gelesen == projekt)) {
+        // The models' equality is not enough: points compare with a tolerance, so a wall the
+        // reading derived anew can differ in its last digits and still be "equal", and the text
+        // of the read form, which the next start hashes, would not be this one.
+        if (!(gelesen == projekt) || json::schreibe(gelesen) != baum) {
             t.hash = gelesenHash(gelesen);
             return t;
         }

@@ -4,7 +4,9 @@
 #include "hilfen/TestHilfen.h"
 #include "kern/Datum.h"
 #include "kern/Log.h"
+#include "kern/json/Json.h"
 #include "kern/json/Schema.h"
+#include "logik/austausch/ProjektDateiLeser.h"
 #include "plattform/Einstellungen.h"
 #include "plattform/TestUhr.h"
 #include "plattform/cloud/Anmeldung.h"
@@ -931,4 +933,28 @@ TEST(ProjektListeNotifier, OffenerEigentuemerIstKeineLokaleAenderung)
     cloudtest::warte(l1.einzelnesProjektSyncen(p.id));
     EXPECT_EQ(namen(l1.liste()), QStringList {u"Schule Nord"_s});
     EXPECT_EQ(konflikte, 0);
+}
+
+// A project read from a file and uploaded is, after a restart, the cloud's copy of itself: the
+// next sync takes nothing over and makes no conflict copy.
+TEST(ProjektListeNotifier, EingelesenesProjektNachNeustartOhneKonfliktkopie)
+{
+    QTemporaryDir heim;
+    Rechner eins(heim.path());
+    eins.registriere(u"a@b.de"_s);
+    QFile datei(testDatei(u"bericht/referenzbuero.json"_s));
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    const ProjektModel gelesen = json::lese<ProjektModel>(json::lies(datei.readAll()));
+    const ProjektModel neu = austausch::alsNeuesProjekt(gelesen, u"import-1"_s, eins.uhr().jetzt());
+    cloudtest::warte(eins.liste().projektHinzufuegen(neu));
+    cloudtest::warteBis([&] { return eins.liste().liste()[0].serverVersion > 0; });
+    eins.store->schreibenAbwarten();
+
+    eins.store.reset();
+    ProjektListeNotifier &nachStart = eins.liste();
+    int konflikte = 0;
+    QObject::connect(&nachStart, &ProjektListeNotifier::konfliktErkannt, [&] { ++konflikte; });
+    cloudtest::warte(nachStart.firestoreSyncAusfuehren());
+    EXPECT_EQ(konflikte, 0);
+    EXPECT_EQ(namen(nachStart.liste()), QStringList {gelesen.name});
 }
