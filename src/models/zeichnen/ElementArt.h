@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <cstdint>
 #include <initializer_list>
 #include <optional>
 #include <utility>
@@ -31,6 +32,37 @@ enum class ElementArt {
     heizkreisverteiler,
     textAnnotation,
     rettungszeichen,
+};
+
+// A set of kinds, small enough to be a column of the kind table.
+class ArtMenge
+{
+public:
+    constexpr ArtMenge() = default;
+    constexpr ArtMenge(std::initializer_list<ElementArt> arten)
+    {
+        for (const ElementArt art : arten)
+            m_bits |= bit(art);
+    }
+
+    [[nodiscard]] constexpr bool enthaelt(ElementArt art) const { return (m_bits & bit(art)) != 0; }
+    [[nodiscard]] constexpr bool leer() const { return m_bits == 0; }
+    [[nodiscard]] constexpr ArtMenge operator|(ArtMenge andere) const
+    {
+        ArtMenge summe;
+        summe.m_bits = m_bits | andere.m_bits;
+        return summe;
+    }
+
+    constexpr bool operator==(const ArtMenge &) const = default;
+
+private:
+    static constexpr std::uint64_t bit(ElementArt art)
+    {
+        return std::uint64_t {1} << static_cast<unsigned>(art);
+    }
+
+    std::uint64_t m_bits = 0;
 };
 
 // One placed element: its kind, its id and the room or floor that holds it (`ortId`, empty for
@@ -101,6 +133,10 @@ public:
     void leere(ElementArt art)
     {
         m_elemente.removeIf([art](const ElementRef &e) { return e.art == art; });
+    }
+    void leere(ArtMenge arten)
+    {
+        m_elemente.removeIf([arten](const ElementRef &e) { return arten.enthaelt(e.art); });
     }
     template <typename Bedingung> void leereWenn(Bedingung bedingung)
     {

@@ -417,7 +417,7 @@ void PlanBedienung::trefferWaehlen(const QList<zeichnen::Treffer> &treffer, QPoi
         // while cables are drawn, the outlet tapped is the one whose cable is set up next
         const bool kabelKarte =
             gewaehlt.ref.art == ElementArt::wandauslass && z.kabelmodusAktiv && z.kabelSchritt == 1;
-        m_n.objekte().elementAuswaehlen(gewaehlt.ref);
+        m_n.objekte().elementAlleinAuswaehlen(gewaehlt.ref);
         if (kabelKarte)
             m_n.installation().kabelKonfigWaAuswaehlen(id);
         break;

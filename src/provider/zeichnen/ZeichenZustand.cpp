@@ -146,6 +146,29 @@ void leereUmrissAuswahlen(ZeichenZustand &z)
     plan::leere(z.auswahl, plan::Abwahl::mitUmrissen);
 }
 
+void waehle(ZeichenZustand &z, const ElementRef &element)
+{
+    switch (plan::elementArt(element.art).mitnahme) {
+    case plan::Mitnahme::nichts:
+        break;
+    case plan::Mitnahme::objekteUndRaum:
+        leereAuswaehlung(z);
+        z.ausgewaehltesRaumPolygonId.reset();
+        break;
+    case plan::Mitnahme::objekteUndBauwerk:
+        leereAuswaehlung(z);
+        z.ausgewaehltesRaumPolygonId.reset();
+        z.ausgewaehltesGebaeudePolygonId.reset();
+        z.ausgewaehltesGelaendePolygonId.reset();
+        break;
+    case plan::Mitnahme::objekteUndUmrisse:
+        leereUmrissAuswahlen(z);
+        z.ausgewaehlteLeuchtenIds.clear();
+        break;
+    }
+    plan::waehle(z.auswahl, element);
+}
+
 void leereZug(ZeichenZustand &z, ElementArt art)
 {
     if (z.zug && z.zug->ziel.art == art)

@@ -444,6 +444,9 @@ void leereObjektFang(ZeichenZustand &z);
 void leereUmrissAuswahlen(ZeichenZustand &z);
 // Ends the element drag when it is one of `art`.
 void leereZug(ZeichenZustand &z, ElementArt art);
+// A tap's selection of the element: what its kind's row takes along goes, outlines and the
+// multi-selection included, and it becomes its kind's selection.
+void waehle(ZeichenZustand &z, const ElementRef &element);
 
 // The installation's sub-step in which the outlets' push-buttons are configured.
 inline constexpr int knxUnterSchritt = 2;
