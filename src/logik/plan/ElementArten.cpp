@@ -247,7 +247,7 @@ constexpr std::array<ElementArtZeile, elementArtAnzahl> zeilen {{
      .name = "leuchte",
      .ablage = O::raum,
      .abwahl = W::mitObjekten,
-     .mitnahme = M::objekteUndUmrisse,
+     .mitnahme = M::umrisseUndMehrfachwahl,
      .nimmtMit = {A::rettungszeichen},
      .mitSchnittTippen = true,
      .skalierbarImPlan = false,
@@ -549,11 +549,19 @@ constexpr std::array<ElementArtZeile, elementArtAnzahl> zeilen {{
      .name = "rettungszeichen",
      .ablage = O::raum,
      .abwahl = W::mitAllen,
-     .mitnahme = M::objekteUndUmrisse,
+     .mitnahme = M::umrisseUndMehrfachwahl,
      .nimmtMit = {A::leuchte},
      .trefferPlan = arten::leuchtenTreffer<true>,
      .rangTreffer = 8,
      .ebene = ZeichenEbene::rettungsweg},
+    // a building's roof, by the building's id; the roof tool and the building's panel select it
+    {.art = A::dach,
+     .name = "dach",
+     .ablage = O::bauwerk,
+     .abwahl = W::mitAllen,
+     .mitnahme = M::objekteUndUmrisse,
+     .nimmtMit = {A::rettungszeichen},
+     .mitEbenenwechsel = true},
 }};
 
 consteval bool inDerReihe()
@@ -714,7 +722,7 @@ void leere(ElementAuswahl &auswahl, AbwahlAnlass anlass)
 void waehle(ElementAuswahl &auswahl, const ElementRef &element)
 {
     const ElementArtZeile &zeile = elementArt(element.art);
-    if (zeile.mitnahme == Mitnahme::objekteUndUmrisse)
+    if (zeile.mitnahme >= Mitnahme::objekteUndUmrisse)
         leere(auswahl, Abwahl::mitUmrissen);
     else if (zeile.mitnahme != Mitnahme::nichts)
         leere(auswahl, Abwahl::mitObjekten);

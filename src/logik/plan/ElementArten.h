@@ -70,8 +70,10 @@ enum class Mitnahme {
     objekteUndRaum,
     // the object selections and the room, building and site outlines
     objekteUndBauwerk,
-    // the object selections, every outline and the multi-selection
+    // the object selections and every outline
     objekteUndUmrisse,
+    // the object selections, every outline and the multi-selection
+    umrisseUndMehrfachwahl,
 };
 
 // Occasions that empty the selections of some kinds, whatever their `Abwahl`.
@@ -186,8 +188,7 @@ struct ElementArtZeile
     const char *loeschHinweis = nullptr;
 };
 
-inline constexpr std::size_t elementArtAnzahl =
-    static_cast<std::size_t>(ElementArt::rettungszeichen) + 1;
+inline constexpr std::size_t elementArtAnzahl = static_cast<std::size_t>(ElementArt::dach) + 1;
 static_assert(elementArtAnzahl <= 64, "ArtMenge holds at most 64 kinds");
 
 // The rows in the order of the kinds: the order the chip looks for a selection and the

@@ -9,7 +9,7 @@
 #include <optional>
 #include <utility>
 
-// The kinds of placed element the canvas selects, drags and draws one by one. What a kind means
+// The kinds of element the canvas selects, drags and draws one by one. What a kind means
 // (where it is stored, its centre, turn and scale, its painters) is its row in the element-kind
 // table of the plan painters; the drawing state only names kinds and ids.
 enum class ElementArt {
@@ -32,6 +32,8 @@ enum class ElementArt {
     heizkreisverteiler,
     textAnnotation,
     rettungszeichen,
+    // outlines and what stands on them, by the id of their holder
+    dach,
 };
 
 // A set of kinds, small enough to be a column of the kind table.

@@ -66,15 +66,6 @@ void ObjektAuswahlOperationen::elementAlleinAuswaehlen(const ElementRef &element
     });
 }
 
-void ObjektAuswahlOperationen::dachAuswaehlen(const std::optional<QString> &gebaeudeId)
-{
-    m_n.aendere([&](ZeichenZustand &z) {
-        zeichnen::leereUmrissAuswahlen(z);
-        z.auswahl.leere(ElementArt::rettungszeichen);
-        z.ausgewaehltesDachGebaeudeId = gebaeudeId;
-    });
-}
-
 void ObjektAuswahlOperationen::etagenElementDragStarten(ElementArt art,
                                                         const QString &etageId,
                                                         const QString &id,

@@ -29,8 +29,6 @@ public:
     void elementAbwaehlen(ElementArt art);
     // The picker's choice among overlapping elements: every other selection goes.
     void elementAlleinAuswaehlen(const ElementRef &element);
-    // The outline selections go, with a roof and without.
-    void dachAuswaehlen(const std::optional<QString> &gebaeudeId);
 
     void moebelDragStarten(const QString &etageId, const QString &id, QPointF startPosM);
     void moebelDragBeenden();

@@ -448,7 +448,7 @@ void PlanBedienung::trefferWaehlen(const QList<zeichnen::Treffer> &treffer, QPoi
         m_n.rettungswege().antipanikBereichAuswaehlen(id);
         break;
     case A::dach:
-        m_n.objekte().dachAuswaehlen(id);
+        m_n.objekte().elementAuswaehlen({ElementArt::dach, id});
         break;
     case A::grundstueck:
         m_n.polygone().gelaendePolygonAuswaehlen(grundstueckWarGewaehlt ? std::nullopt

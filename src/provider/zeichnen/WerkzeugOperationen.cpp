@@ -35,7 +35,6 @@ void WerkzeugOperationen::werkzeugWaehlen(ZeichenWerkzeug werkzeug)
         leereUmrissAuswahlen(z);
         // every element selection goes with a new tool
         z.auswahl = {};
-        z.ausgewaehltesDachGebaeudeId.reset();
         z.ausgewaehlterKabelstrangId.reset();
         z.ausgewaehlterKabelstrangAstId.reset();
         z.linearStartpunkt.reset();
@@ -75,7 +74,6 @@ void WerkzeugOperationen::ebeneWechseln(ZeichenEbene ebene)
         z.cursorPosition.reset();
         leereFang(z);
         leereUmrissAuswahlen(z);
-        z.ausgewaehltesDachGebaeudeId.reset();
         plan::leere(z.auswahl, plan::AbwahlAnlass::ebenenwechsel);
         z.ausgewaehlterKabelstrangId.reset();
     });

@@ -68,7 +68,6 @@ void leereAlleAuswahlen(ZeichenZustand &z)
     leereAuswaehlung(z);
     leereUmrissAuswahlen(z);
     plan::leere(z.auswahl, plan::Abwahl::mitAllen);
-    z.ausgewaehltesDachGebaeudeId.reset();
     z.ausgewaehlterKabelstrangId.reset();
     z.ausgewaehlterKabelstrangAstId.reset();
     z.ausgewaehlteStripeGruppe.reset();
@@ -162,6 +161,9 @@ void waehle(ZeichenZustand &z, const ElementRef &element)
         z.ausgewaehltesGelaendePolygonId.reset();
         break;
     case plan::Mitnahme::objekteUndUmrisse:
+        leereUmrissAuswahlen(z);
+        break;
+    case plan::Mitnahme::umrisseUndMehrfachwahl:
         leereUmrissAuswahlen(z);
         z.ausgewaehlteLeuchtenIds.clear();
         break;

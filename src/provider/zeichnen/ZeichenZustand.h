@@ -336,7 +336,6 @@ struct ZeichenZustand
     std::optional<QString> ausgewaehltesZonenPolygonId;
     std::optional<int> dragZonenPunktIndex;
     std::optional<QString> ausgewaehltesGebaeudePolygonId;
-    std::optional<QString> ausgewaehltesDachGebaeudeId;
     std::optional<int> dragPunktIndex;
     std::optional<int> dragGebaeudePunktIndex;
     std::optional<QString> ausgewaehltesGelaendePolygonId;

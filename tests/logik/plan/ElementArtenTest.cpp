@@ -84,7 +84,7 @@ TEST(ElementArten, TippNimmtWasSeineZeileSagt)
         return arten;
     };
     const QList<A> geraeteUndTexte {
-        A::unterverteilung, A::heizkreisverteiler, A::textAnnotation, A::rettungszeichen};
+        A::unterverteilung, A::heizkreisverteiler, A::textAnnotation, A::rettungszeichen, A::dach};
     struct Fall
     {
         A gewaehlt;
@@ -99,7 +99,8 @@ TEST(ElementArten, TippNimmtWasSeineZeileSagt)
           A::verteilerdose,
           A::unterverteilung,
           A::heizkreisverteiler,
-          A::textAnnotation}},
+          A::textAnnotation,
+          A::dach}},
         // an object: the objects, the devices of a room and the openings
         {A::treppe, QList<A> {A::treppe} + geraeteUndTexte},
         {A::wandauslass, QList<A> {A::wandauslass} + geraeteUndTexte},
@@ -111,12 +112,13 @@ TEST(ElementArten, TippNimmtWasSeineZeileSagt)
           A::verteilerdose,
           A::unterverteilung,
           A::heizkreisverteiler,
-          A::textAnnotation}},
+          A::textAnnotation,
+          A::dach}},
         // a junction box joins what is selected
         {A::verteilerdose, {}},
         // a board: the objects, the other boards, the outlets, the sensors and the openings
         {A::unterverteilung,
-         {A::verteilerdose, A::unterverteilung, A::textAnnotation, A::rettungszeichen}},
+         {A::verteilerdose, A::unterverteilung, A::textAnnotation, A::rettungszeichen, A::dach}},
         {A::textAnnotation,
          {A::wandauslass,
           A::sensor,
@@ -124,7 +126,17 @@ TEST(ElementArten, TippNimmtWasSeineZeileSagt)
           A::unterverteilung,
           A::heizkreisverteiler,
           A::textAnnotation,
-          A::rettungszeichen}},
+          A::rettungszeichen,
+          A::dach}},
+        // a roof: the objects, the openings and the exit sign
+        {A::dach,
+         {A::wandauslass,
+          A::sensor,
+          A::verteilerdose,
+          A::unterverteilung,
+          A::heizkreisverteiler,
+          A::textAnnotation,
+          A::dach}},
     };
     for (const Fall &f : faelle) {
         SCOPED_TRACE(plan::elementArt(f.gewaehlt).name);
@@ -139,9 +151,10 @@ TEST(ElementArten, TippNimmtWasSeineZeileSagt)
 
     ElementAuswahl ebene = voll;
     plan::leere(ebene, plan::AbwahlAnlass::ebenenwechsel);
-    for (const A art : {A::wandauslass, A::sensor, A::unterverteilung, A::heizkreisverteiler})
+    for (const A art :
+         {A::wandauslass, A::sensor, A::unterverteilung, A::heizkreisverteiler, A::dach})
         EXPECT_FALSE(ebene.hat(art)) << plan::elementArt(art).name;
-    EXPECT_EQ(ebene.elemente().size(), voll.elemente().size() - 4);
+    EXPECT_EQ(ebene.elemente().size(), voll.elemente().size() - 5);
 
     ElementAuswahl schnitt = voll;
     plan::leere(schnitt, plan::AbwahlAnlass::schnittTippen);
@@ -152,7 +165,8 @@ TEST(ElementArten, TippNimmtWasSeineZeileSagt)
                          A::unterverteilung,
                          A::heizkreisverteiler,
                          A::textAnnotation,
-                         A::rettungszeichen}));
+                         A::rettungszeichen,
+                         A::dach}));
 }
 
 TEST(ElementArten, ZeilenRegeln)

@@ -291,12 +291,12 @@ TEST(LinienTreffer, AuswahlTapsWaehlenJedeArtAllein)
          }},
         {"Dach",
          [](const ZeichenZustand &z) {
-             return z.ausgewaehltesDachGebaeudeId == u"b"_s && !z.ausgewaehltesGebaeudePolygonId;
+             return z.auswahl.id(ElementArt::dach) == u"b"_s && !z.ausgewaehltesGebaeudePolygonId;
          }},
         {"Grundstück",
          [](const ZeichenZustand &z) {
              return z.ausgewaehltesGelaendePolygonId == u"gelaende"_s
-                 && !z.ausgewaehltesDachGebaeudeId;
+                 && !z.auswahl.hat(ElementArt::dach);
          }},
         {"wieder die Gruppe",
          [](const ZeichenZustand &z) {

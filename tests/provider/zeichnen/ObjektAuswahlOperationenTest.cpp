@@ -51,8 +51,8 @@ TEST(ZeichenObjekte, AuswahlLeertAndereObjekteUndBehaeltUmrisse)
         z.ausgewaehltesGelaendePolygonId = u"g"_s;
         z.auswahl.setze(ElementArt::rettungszeichen, u"rz"_s);
     });
-    u.n.objekte().dachAuswaehlen(std::nullopt);
-    EXPECT_FALSE(u.z().ausgewaehltesDachGebaeudeId);
+    u.n.objekte().elementAuswaehlen({ElementArt::dach, u"b"_s});
+    EXPECT_EQ(u.z().auswahl.id(ElementArt::dach), u"b"_s);
     EXPECT_FALSE(u.z().ausgewaehltesRaumPolygonId);
     EXPECT_FALSE(u.z().ausgewaehltesZonenPolygonId);
     EXPECT_FALSE(u.z().ausgewaehltesGelaendePolygonId);

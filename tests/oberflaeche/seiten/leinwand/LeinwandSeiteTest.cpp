@@ -3518,7 +3518,7 @@ TEST(LeinwandSeite, DachLoeschenFragtUndIstEinSchritt)
     };
     n->schreibeGebaeude({id, u"g"_s, u"b"_s}, [](GebaeudeModel &b) { b.dach = DachData {}; });
     cloudtest::warteBis([&] { return !n->schreibtNoch() && dach().has_value(); });
-    n->objekte().dachAuswaehlen(u"b"_s);
+    n->objekte().elementAuswaehlen({ElementArt::dach, u"b"_s});
     warteEreignisse();
     auto *loeschen = seite->panel()->findChild<QPushButton *>(u"panelLoeschen"_s);
     ASSERT_TRUE(loeschen);
@@ -5156,7 +5156,7 @@ TEST(LeinwandSeite, DachDialogAusWerkzeugleisteUndPanel)
     EXPECT_EQ(dach()->form, DachForm::walmdach);
     EXPECT_DOUBLE_EQ(dach()->firstWinkelGrad, 90);
 
-    n->objekte().dachAuswaehlen(u"b"_s);
+    n->objekte().elementAuswaehlen({ElementArt::dach, u"b"_s});
     warteEreignisse();
     auto *bearbeiten = seite->panel()->findChild<QAbstractButton *>(u"panelBearbeiten"_s);
     ASSERT_TRUE(bearbeiten);
@@ -5167,7 +5167,7 @@ TEST(LeinwandSeite, DachDialogAusWerkzeugleisteUndPanel)
     dialog()->findChild<QPushButton *>(u"dachEntfernen"_s)->click();
     cloudtest::warteBis([&] { return !dach().has_value(); });
     EXPECT_FALSE(dach());
-    EXPECT_FALSE(n->zustand().ausgewaehltesDachGebaeudeId);
+    EXPECT_FALSE(n->zustand().auswahl.hat(ElementArt::dach));
 }
 // The door and window editor from the opening's panel: "Details…" opens it on the door as
 // stored, "Abbrechen" writes nothing, "Übernehmen" stores the edited door as one undo step.
