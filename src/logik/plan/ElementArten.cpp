@@ -558,10 +558,17 @@ constexpr std::array<ElementArtZeile, elementArtAnzahl> zeilen {{
     {.art = A::dach,
      .name = "dach",
      .ablage = O::bauwerk,
-     .abwahl = W::mitAllen,
+     .abwahl = W::mitBauwerken,
      .mitnahme = M::objekteUndUmrisse,
      .nimmtMit = {A::rettungszeichen},
      .mitEbenenwechsel = true},
+    // an escape route of the open floor; its vertices are dragged as its parts
+    {.art = A::rettungsweg,
+     .name = "rettungsweg",
+     .ablage = O::etage,
+     .abwahl = W::mitBauwerken,
+     .mitnahme = M::objekteUndUmrisse,
+     .nimmtMit = {A::rettungszeichen}},
 }};
 
 consteval bool inDerReihe()

@@ -57,9 +57,16 @@ enum class ElementAblage {
 };
 
 // Which emptying takes a kind's selection with it: the object selections go before every
-// other selection, the outline selections take the openings on their walls along, the rest
-// goes only when everything is emptied.
-enum class Abwahl { mitObjekten, mitUmrissen, mitAllen };
+// other selection, the outline selections take the openings on their walls along, the devices,
+// texts and signs go when every element is let go.
+enum class Abwahl {
+    mitObjekten,
+    mitUmrissen,
+    mitAllen,
+    // roofs and routes stay when every element is let go, and go with the drawing's whole
+    // selection
+    mitBauwerken,
+};
 
 // Which of the selections outside the kind table go when a tap selects an element of the kind;
 // the kinds it takes along are the row's `nimmtMit`.
@@ -188,7 +195,8 @@ struct ElementArtZeile
     const char *loeschHinweis = nullptr;
 };
 
-inline constexpr std::size_t elementArtAnzahl = static_cast<std::size_t>(ElementArt::dach) + 1;
+inline constexpr std::size_t elementArtAnzahl =
+    static_cast<std::size_t>(ElementArt::rettungsweg) + 1;
 static_assert(elementArtAnzahl <= 64, "ArtMenge holds at most 64 kinds");
 
 // The rows in the order of the kinds: the order the chip looks for a selection and the

@@ -34,6 +34,8 @@ enum class ElementArt {
     rettungszeichen,
     // outlines and what stands on them, by the id of their holder
     dach,
+    // routes, by their own id; a vertex is a part
+    rettungsweg,
 };
 
 // A set of kinds, small enough to be a column of the kind table.
@@ -67,13 +69,23 @@ private:
     std::uint64_t m_bits = 0;
 };
 
+// A part of an element: one vertex of a route, by its branch and its index on it.
+struct ElementTeil
+{
+    int ast = 0;
+    int punkt = 0;
+
+    bool operator==(const ElementTeil &) const = default;
+};
+
 // One placed element: its kind, its id and the room or floor that holds it (`ortId`, empty for
-// kinds found by id alone).
+// kinds found by id alone), and where it addresses one part of it, that part.
 struct ElementRef
 {
     ElementArt art = ElementArt::leuchte;
     QString id;
     QString ortId {};
+    std::optional<ElementTeil> teil {};
 
     bool operator==(const ElementRef &) const = default;
 };

@@ -40,7 +40,6 @@ void WerkzeugOperationen::werkzeugWaehlen(ZeichenWerkzeug werkzeug)
         z.linearStartpunkt.reset();
         z.dragStripeAnker.reset();
         z.dragStripeBody.reset();
-        z.ausgewaehlterRettungswegId.reset();
         z.ausgewaehlterAntipanikRaumId.reset();
         z.ausgewaehlteLeuchtenIds.clear();
         if (werkzeug != W::leuchteSetzen) {

@@ -67,11 +67,10 @@ void leereAlleAuswahlen(ZeichenZustand &z)
 {
     leereAuswaehlung(z);
     leereUmrissAuswahlen(z);
-    plan::leere(z.auswahl, plan::Abwahl::mitAllen);
+    plan::leere(z.auswahl, plan::Abwahl::mitBauwerken);
     z.ausgewaehlterKabelstrangId.reset();
     z.ausgewaehlterKabelstrangAstId.reset();
     z.ausgewaehlteStripeGruppe.reset();
-    z.ausgewaehlterRettungswegId.reset();
     z.ausgewaehlterAntipanikRaumId.reset();
 }
 
@@ -120,13 +119,6 @@ void leereEinzelraum(ZeichenZustand &z)
 {
     z.einzelraumModus = false;
     z.einzelraumId.reset();
-}
-
-void leereDragRettungsweg(ZeichenZustand &z)
-{
-    z.dragRettungswegId.reset();
-    z.dragRettungswegAstIdx.reset();
-    z.dragRettungswegPunktIdx.reset();
 }
 
 void leereObjektFang(ZeichenZustand &z)

@@ -277,7 +277,6 @@ struct ZeichenZustand
     std::optional<WandSnap> wandSnap;
     ElementAuswahl auswahl;
     std::optional<QString> ausgewaehlteGruppenId;
-    std::optional<QString> ausgewaehlterRettungswegId;
 
     // cable strands
     QList<CadPolyline> kabelstrangPolylines;
@@ -340,9 +339,8 @@ struct ZeichenZustand
     std::optional<int> dragGebaeudePunktIndex;
     std::optional<QString> ausgewaehltesGelaendePolygonId;
     std::optional<int> dragGelaendePunktIndex;
-    std::optional<QString> dragRettungswegId;
-    std::optional<int> dragRettungswegAstIdx;
-    std::optional<int> dragRettungswegPunktIdx;
+    // a route's vertex being dragged, as the route's part
+    std::optional<ElementRef> punktZug;
 
     // element drags; where they started is kept by the notifier's drag recorders
     std::optional<ElementZug> zug;
@@ -437,7 +435,6 @@ void leereKabelmodus(ZeichenZustand &z);
 void leereKabelstrangAst(ZeichenZustand &z);
 void leereFang(ZeichenZustand &z);
 void leereEinzelraum(ZeichenZustand &z);
-void leereDragRettungsweg(ZeichenZustand &z);
 void leereObjektFang(ZeichenZustand &z);
 // Before a new outline: object selection and the outline and opening selections.
 void leereUmrissAuswahlen(ZeichenZustand &z);

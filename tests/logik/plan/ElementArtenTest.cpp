@@ -83,8 +83,12 @@ TEST(ElementArten, TippNimmtWasSeineZeileSagt)
             arten.append(e.art);
         return arten;
     };
-    const QList<A> geraeteUndTexte {
-        A::unterverteilung, A::heizkreisverteiler, A::textAnnotation, A::rettungszeichen, A::dach};
+    const QList<A> geraeteUndTexte {A::unterverteilung,
+                                    A::heizkreisverteiler,
+                                    A::textAnnotation,
+                                    A::rettungszeichen,
+                                    A::dach,
+                                    A::rettungsweg};
     struct Fall
     {
         A gewaehlt;
@@ -100,7 +104,8 @@ TEST(ElementArten, TippNimmtWasSeineZeileSagt)
           A::unterverteilung,
           A::heizkreisverteiler,
           A::textAnnotation,
-          A::dach}},
+          A::dach,
+          A::rettungsweg}},
         // an object: the objects, the devices of a room and the openings
         {A::treppe, QList<A> {A::treppe} + geraeteUndTexte},
         {A::wandauslass, QList<A> {A::wandauslass} + geraeteUndTexte},
@@ -113,12 +118,18 @@ TEST(ElementArten, TippNimmtWasSeineZeileSagt)
           A::unterverteilung,
           A::heizkreisverteiler,
           A::textAnnotation,
-          A::dach}},
+          A::dach,
+          A::rettungsweg}},
         // a junction box joins what is selected
         {A::verteilerdose, {}},
         // a board: the objects, the other boards, the outlets, the sensors and the openings
         {A::unterverteilung,
-         {A::verteilerdose, A::unterverteilung, A::textAnnotation, A::rettungszeichen, A::dach}},
+         {A::verteilerdose,
+          A::unterverteilung,
+          A::textAnnotation,
+          A::rettungszeichen,
+          A::dach,
+          A::rettungsweg}},
         {A::textAnnotation,
          {A::wandauslass,
           A::sensor,
@@ -127,7 +138,18 @@ TEST(ElementArten, TippNimmtWasSeineZeileSagt)
           A::heizkreisverteiler,
           A::textAnnotation,
           A::rettungszeichen,
-          A::dach}},
+          A::dach,
+          A::rettungsweg}},
+        // a route: the objects, the openings and the exit sign, as a roof
+        {A::rettungsweg,
+         {A::wandauslass,
+          A::sensor,
+          A::verteilerdose,
+          A::unterverteilung,
+          A::heizkreisverteiler,
+          A::textAnnotation,
+          A::dach,
+          A::rettungsweg}},
         // a roof: the objects, the openings and the exit sign
         {A::dach,
          {A::wandauslass,
@@ -136,7 +158,8 @@ TEST(ElementArten, TippNimmtWasSeineZeileSagt)
           A::unterverteilung,
           A::heizkreisverteiler,
           A::textAnnotation,
-          A::dach}},
+          A::dach,
+          A::rettungsweg}},
     };
     for (const Fall &f : faelle) {
         SCOPED_TRACE(plan::elementArt(f.gewaehlt).name);
@@ -154,6 +177,7 @@ TEST(ElementArten, TippNimmtWasSeineZeileSagt)
     for (const A art :
          {A::wandauslass, A::sensor, A::unterverteilung, A::heizkreisverteiler, A::dach})
         EXPECT_FALSE(ebene.hat(art)) << plan::elementArt(art).name;
+    EXPECT_TRUE(ebene.hat(A::rettungsweg));
     EXPECT_EQ(ebene.elemente().size(), voll.elemente().size() - 5);
 
     ElementAuswahl schnitt = voll;
@@ -166,7 +190,8 @@ TEST(ElementArten, TippNimmtWasSeineZeileSagt)
                          A::heizkreisverteiler,
                          A::textAnnotation,
                          A::rettungszeichen,
-                         A::dach}));
+                         A::dach,
+                         A::rettungsweg}));
 }
 
 TEST(ElementArten, ZeilenRegeln)
