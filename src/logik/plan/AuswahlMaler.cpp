@@ -85,7 +85,7 @@ void zeichneRettungswegHandles(QPainter &m,
                                const Ansicht &a,
                                const QList<Fluchtweg> &wege,
                                const QString &id,
-                               std::optional<ZugPunkt> dragPunkt)
+                               std::optional<ElementTeil> dragPunkt)
 {
     for (const Fluchtweg &w : wege) {
         if (w.id != id)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "models/zeichnen/ElementArt.h"
+
 #include <QList>
 #include <QPointF>
 #include <QRectF>
@@ -15,7 +17,6 @@ namespace plan {
 struct Ansicht;
 struct Fluchtweg;
 struct Umriss;
-struct ZugPunkt;
 
 // Grips on a selected outline: a circle on every vertex (the dragged one larger), a halo along
 // the outline and, where the kind allows inserting points, a smaller circle on every edge
@@ -32,7 +33,7 @@ void zeichneRettungswegHandles(QPainter &maler,
                                const Ansicht &ansicht,
                                const QList<Fluchtweg> &wege,
                                const QString &id,
-                               std::optional<ZugPunkt> dragPunkt);
+                               std::optional<ElementTeil> dragPunkt);
 void zeichneAuswahlRahmen(QPainter &maler, const Ansicht &ansicht, const QRectF &rahmen);
 // Where a luminaire's turning knob sits, in drawing units: 0.3 m beyond half its size
 // (`groesseM`, its longest side) from its centre, in the direction it is turned to.

@@ -234,12 +234,22 @@ void gelaenderImSchnitt(const schnitt::Eingabe &e,
 using A = ElementArt;
 using O = ElementAblage;
 using W = Abwahl;
+using M = Mitnahme;
+
+// Selecting an object or one of these devices lets the devices of a room and the openings go;
+// selecting a board lets the other boards, those devices and the openings go.
+constexpr ArtMenge artenGeraeteAmRaum {A::wandauslass, A::sensor, A::verteilerdose, A::oeffnung};
+constexpr ArtMenge artenVerteiler {
+    A::wandauslass, A::sensor, A::unterverteilung, A::heizkreisverteiler, A::oeffnung};
 
 constexpr std::array<ElementArtZeile, elementArtAnzahl> zeilen {{
     {.art = A::leuchte,
      .name = "leuchte",
      .ablage = O::raum,
      .abwahl = W::mitObjekten,
+     .mitnahme = M::umrisseUndMehrfachwahl,
+     .nimmtMit = {A::rettungszeichen},
+     .mitSchnittTippen = true,
      .skalierbarImPlan = false,
      .imSchnitt = {true, false},
      .rahmtSchnitt = true,
@@ -256,6 +266,8 @@ constexpr std::array<ElementArtZeile, elementArtAnzahl> zeilen {{
      .name = "moebel",
      .ablage = O::etage,
      .abwahl = W::mitObjekten,
+     .nimmtMit = artenGeraeteAmRaum,
+     .mitSchnittTippen = true,
      .imSchnitt = {true, true},
      .rahmtSchnitt = true,
      .zentrumPlan = arten::koerperPlan<MoebelInstanz, &EtageModel::moebel>,
@@ -273,6 +285,8 @@ constexpr std::array<ElementArtZeile, elementArtAnzahl> zeilen {{
      .name = "sanitaer",
      .ablage = O::etage,
      .abwahl = W::mitObjekten,
+     .nimmtMit = artenGeraeteAmRaum,
+     .mitSchnittTippen = true,
      .imSchnitt = {true, true},
      .rahmtSchnitt = true,
      .zentrumPlan = arten::koerperPlan<SanitaerInstanz, &EtageModel::sanitaer>,
@@ -290,6 +304,8 @@ constexpr std::array<ElementArtZeile, elementArtAnzahl> zeilen {{
      .name = "schacht",
      .ablage = O::etage,
      .abwahl = W::mitObjekten,
+     .nimmtMit = artenGeraeteAmRaum,
+     .mitSchnittTippen = true,
      .rahmtSchnitt = true,
      .zentrumPlan = arten::schachtPlan,
      .zentrumSchnitt = arten::schachtSchnitt,
@@ -309,6 +325,8 @@ constexpr std::array<ElementArtZeile, elementArtAnzahl> zeilen {{
      .name = "stuetze",
      .ablage = O::bauwerk,
      .abwahl = W::mitObjekten,
+     .nimmtMit = artenGeraeteAmRaum,
+     .mitSchnittTippen = true,
      .imSchnitt = {true, false},
      .rahmtSchnitt = true,
      .zentrumPlan = arten::stuetzePlan,
@@ -329,6 +347,8 @@ constexpr std::array<ElementArtZeile, elementArtAnzahl> zeilen {{
      .name = "aufzug",
      .ablage = O::etage,
      .abwahl = W::mitObjekten,
+     .nimmtMit = artenGeraeteAmRaum,
+     .mitSchnittTippen = true,
      .rahmtSchnitt = true,
      .zentrumPlan = arten::aufzugPlan,
      .zentrumSchnitt = arten::aufzugSchnitt,
@@ -348,6 +368,8 @@ constexpr std::array<ElementArtZeile, elementArtAnzahl> zeilen {{
      .name = "treppe",
      .ablage = O::etage,
      .abwahl = W::mitObjekten,
+     .nimmtMit = artenGeraeteAmRaum,
+     .mitSchnittTippen = true,
      .zentrumPlan = arten::treppePlan,
      .planMaler = zeichneTreppen,
      .trefferPlan = arten::treppenTreffer,
@@ -365,6 +387,8 @@ constexpr std::array<ElementArtZeile, elementArtAnzahl> zeilen {{
      .name = "schornstein",
      .ablage = O::etage,
      .abwahl = W::mitObjekten,
+     .nimmtMit = artenGeraeteAmRaum,
+     .mitSchnittTippen = true,
      .imSchnitt = {true, true},
      .rahmtSchnitt = true,
      .zentrumPlan = arten::schornsteinPlan,
@@ -387,6 +411,8 @@ constexpr std::array<ElementArtZeile, elementArtAnzahl> zeilen {{
      .name = "gelaender",
      .ablage = O::etage,
      .abwahl = W::mitObjekten,
+     .nimmtMit = artenGeraeteAmRaum,
+     .mitSchnittTippen = true,
      .zentrumPlan = arten::gelaenderPlan,
      .planMaler = zeichneGelaender,
      .trefferPlan = arten::gelaenderTreffer,
@@ -404,6 +430,8 @@ constexpr std::array<ElementArtZeile, elementArtAnzahl> zeilen {{
      .name = "brandschutzSymbol",
      .ablage = O::etage,
      .abwahl = W::mitObjekten,
+     .nimmtMit = artenGeraeteAmRaum,
+     .mitSchnittTippen = true,
      .trefferPlan = arten::brandschutzSymbolTreffer,
      .rangTreffer = 3,
      .nurAuswahl = true,
@@ -419,6 +447,9 @@ constexpr std::array<ElementArtZeile, elementArtAnzahl> zeilen {{
      .name = "oeffnung",
      .ablage = O::raum,
      .abwahl = W::mitUmrissen,
+     .mitnahme = M::objekteUndBauwerk,
+     .nimmtMit = {A::rettungszeichen},
+     .mitSchnittTippen = true,
      .imSchnitt = {false, true},
      .zentrumSchnitt = arten::oeffnungSchnitt,
      .trefferPlan = arten::oeffnungsTreffer,
@@ -429,6 +460,8 @@ constexpr std::array<ElementArtZeile, elementArtAnzahl> zeilen {{
      .name = "wandauslass",
      .ablage = O::raum,
      .abwahl = W::mitAllen,
+     .nimmtMit = artenGeraeteAmRaum,
+     .mitEbenenwechsel = true,
      .trefferPlan =
          arten::raumGeraetTreffer<WandauslassInstanz, &RaumModel::wandauslaesse, A::wandauslass>,
      .rangTreffer = 10,
@@ -442,6 +475,8 @@ constexpr std::array<ElementArtZeile, elementArtAnzahl> zeilen {{
      .name = "sensor",
      .ablage = O::raum,
      .abwahl = W::mitAllen,
+     .nimmtMit = artenGeraeteAmRaum,
+     .mitEbenenwechsel = true,
      .trefferPlan = arten::raumGeraetTreffer<SensorInstanz, &RaumModel::sensoren, A::sensor>,
      .rangTreffer = 10,
      .ebene = ZeichenEbene::sensor,
@@ -455,6 +490,7 @@ constexpr std::array<ElementArtZeile, elementArtAnzahl> zeilen {{
      .name = "verteilerdose",
      .ablage = O::raum,
      .abwahl = W::mitAllen,
+     .mitnahme = M::nichts,
      .trefferPlan = arten::
          raumGeraetTreffer<VerteilerdoseInstanz, &RaumModel::verteilerdosen, A::verteilerdose>,
      .rangTreffer = 11,
@@ -471,6 +507,8 @@ constexpr std::array<ElementArtZeile, elementArtAnzahl> zeilen {{
      .name = "unterverteilung",
      .ablage = O::etage,
      .abwahl = W::mitAllen,
+     .nimmtMit = artenVerteiler,
+     .mitEbenenwechsel = true,
      .trefferPlan = arten::uvTreffer,
      .rangTreffer = 11,
      .ebene = ZeichenEbene::unterverteilung,
@@ -485,6 +523,8 @@ constexpr std::array<ElementArtZeile, elementArtAnzahl> zeilen {{
      .name = "heizkreisverteiler",
      .ablage = O::etage,
      .abwahl = W::mitAllen,
+     .nimmtMit = artenVerteiler,
+     .mitEbenenwechsel = true,
      .trefferPlan = arten::hkvTreffer,
      .rangTreffer = 11,
      .ebene = ZeichenEbene::heizkreisverteiler},
@@ -493,6 +533,7 @@ constexpr std::array<ElementArtZeile, elementArtAnzahl> zeilen {{
      .name = "textAnnotation",
      .ablage = O::etage,
      .abwahl = W::mitAllen,
+     .nimmtMit = {A::oeffnung},
      .trefferPlan = arten::textTreffer,
      .rangTreffer = 1,
      .nurAuswahl = true,
@@ -508,9 +549,26 @@ constexpr std::array<ElementArtZeile, elementArtAnzahl> zeilen {{
      .name = "rettungszeichen",
      .ablage = O::raum,
      .abwahl = W::mitAllen,
+     .mitnahme = M::umrisseUndMehrfachwahl,
+     .nimmtMit = {A::leuchte},
      .trefferPlan = arten::leuchtenTreffer<true>,
      .rangTreffer = 8,
      .ebene = ZeichenEbene::rettungsweg},
+    // a building's roof, by the building's id; the roof tool and the building's panel select it
+    {.art = A::dach,
+     .name = "dach",
+     .ablage = O::bauwerk,
+     .abwahl = W::mitBauwerken,
+     .mitnahme = M::objekteUndUmrisse,
+     .nimmtMit = {A::rettungszeichen},
+     .mitEbenenwechsel = true},
+    // an escape route of the open floor; its vertices are dragged as its parts
+    {.art = A::rettungsweg,
+     .name = "rettungsweg",
+     .ablage = O::etage,
+     .abwahl = W::mitBauwerken,
+     .mitnahme = M::objekteUndUmrisse,
+     .nimmtMit = {A::rettungszeichen}},
 }};
 
 consteval bool inDerReihe()
@@ -657,6 +715,26 @@ std::optional<QString> schnittRahmenId(const ElementAuswahl &auswahl)
 void leere(ElementAuswahl &auswahl, Abwahl abwahl)
 {
     auswahl.leereWenn([abwahl](ElementArt art) { return elementArt(art).abwahl <= abwahl; });
+}
+
+void leere(ElementAuswahl &auswahl, AbwahlAnlass anlass)
+{
+    auswahl.leereWenn([anlass](ElementArt art) {
+        const ElementArtZeile &zeile = elementArt(art);
+        return anlass == AbwahlAnlass::ebenenwechsel ? zeile.mitEbenenwechsel
+                                                     : zeile.mitSchnittTippen;
+    });
+}
+
+void waehle(ElementAuswahl &auswahl, const ElementRef &element)
+{
+    const ElementArtZeile &zeile = elementArt(element.art);
+    if (zeile.mitnahme >= Mitnahme::objekteUndUmrisse)
+        leere(auswahl, Abwahl::mitUmrissen);
+    else if (zeile.mitnahme != Mitnahme::nichts)
+        leere(auswahl, Abwahl::mitObjekten);
+    auswahl.leere(zeile.nimmtMit);
+    auswahl.setze(element);
 }
 
 } // namespace plan

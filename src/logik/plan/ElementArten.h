@@ -57,9 +57,39 @@ enum class ElementAblage {
 };
 
 // Which emptying takes a kind's selection with it: the object selections go before every
-// other selection, the outline selections take the openings on their walls along, the rest
-// goes only when everything is emptied.
-enum class Abwahl { mitObjekten, mitUmrissen, mitAllen };
+// other selection, the outline selections take the openings on their walls along, the devices,
+// texts and signs go when every element is let go.
+enum class Abwahl {
+    mitObjekten,
+    mitUmrissen,
+    mitAllen,
+    // roofs and routes stay when every element is let go, and go with the drawing's whole
+    // selection
+    mitBauwerken,
+};
+
+// Which of the selections outside the kind table go when a tap selects an element of the kind;
+// the kinds it takes along are the row's `nimmtMit`.
+enum class Mitnahme {
+    // nothing: the element joins what is selected
+    nichts,
+    // the object selections and the room outline
+    objekteUndRaum,
+    // the object selections and the room, building and site outlines
+    objekteUndBauwerk,
+    // the object selections and every outline
+    objekteUndUmrisse,
+    // the object selections, every outline and the multi-selection
+    umrisseUndMehrfachwahl,
+};
+
+// Occasions that empty the selections of some kinds, whatever their `Abwahl`.
+enum class AbwahlAnlass {
+    // another layer becomes the one drawn on: the devices of the old one go with the outlines
+    ebenenwechsel,
+    // a tap in a section beside every element: what a section shows goes
+    schnittTippen,
+};
 
 // What the plan's hit tests look at: the open floor as stored, and the luminaires as the drawing
 // state holds them by room (a luminaire placed or moved is on the canvas before its room is
@@ -99,6 +129,10 @@ struct ElementArtZeile
     const char *name;
     ElementAblage ablage;
     Abwahl abwahl;
+    Mitnahme mitnahme = Mitnahme::objekteUndRaum;
+    ArtMenge nimmtMit {};
+    bool mitEbenenwechsel = false;
+    bool mitSchnittTippen = false;
     // In the plan everything turns; this says whether the chip also offers scaling.
     bool skalierbarImPlan = true;
     // In a section only what has a body there turns or stretches.
@@ -162,7 +196,8 @@ struct ElementArtZeile
 };
 
 inline constexpr std::size_t elementArtAnzahl =
-    static_cast<std::size_t>(ElementArt::rettungszeichen) + 1;
+    static_cast<std::size_t>(ElementArt::rettungsweg) + 1;
+static_assert(elementArtAnzahl <= 64, "ArtMenge holds at most 64 kinds");
 
 // The rows in the order of the kinds: the order the chip looks for a selection and the
 // architecture step draws.
@@ -198,5 +233,9 @@ naechsterTreffer(ElementArt art, const TrefferQuelle &quelle, QPointF punkt, dou
 [[nodiscard]] std::optional<ElementRef> entfZiel(const ElementAuswahl &auswahl);
 // Empties the selections of the kinds `abwahl` takes along, and of those before it.
 void leere(ElementAuswahl &auswahl, Abwahl abwahl);
+void leere(ElementAuswahl &auswahl, AbwahlAnlass anlass);
+// A tap's selection of the element: the kinds its row takes along go (the object kinds unless
+// it takes nothing, the outline kinds with the outlines), then it takes its kind's place.
+void waehle(ElementAuswahl &auswahl, const ElementRef &element);
 
 } // namespace plan

@@ -67,15 +67,6 @@ struct PlatzierungsReihe
     bool operator==(const PlatzierungsReihe &) const = default;
 };
 
-// A vertex being dragged on a selected outline: (branch, point) for escape routes.
-struct ZugPunkt
-{
-    int ast = 0;
-    int punkt = 0;
-
-    bool operator==(const ZugPunkt &) const = default;
-};
-
 // The loaded 3D model of a furniture piece's catalogue entry: its address, the key its
 // outlines are kept under, and the mesh.
 struct MoebelModell
@@ -126,6 +117,8 @@ struct PlanEingabe
     // the selected elements and the one being dragged, by kind and id
     ElementAuswahl auswahl;
     std::optional<ElementRef> zug;
+    // the vertex being dragged on a selected route, as its part
+    std::optional<ElementRef> punktZug;
     // luminaires also count as selected through their group or a multi-selection
     std::optional<QString> ausgewaehlteGruppenId;
     QSet<QString> ausgewaehlteLeuchtenIds;
@@ -203,8 +196,6 @@ struct PlanEingabe
     std::optional<int> dragGebaeudePunktIndex;
     std::optional<QString> ausgewaehltesGelaendeId;
     std::optional<int> dragGelaendePunktIndex;
-    std::optional<QString> ausgewaehlterRettungswegId;
-    std::optional<ZugPunkt> dragRettungswegPunkt;
 
     [[nodiscard]] bool sichtbar(Ebene e) const { return !ausgeblendet.contains(e); }
     // The snap point while snapping found one, else the pointer.

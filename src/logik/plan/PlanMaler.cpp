@@ -251,8 +251,9 @@ PlanEingabe ohneZeiger(const PlanEingabe &e)
     fest.dragGebaeudePunktIndex.reset();
     fest.ausgewaehltesGelaendeId.reset();
     fest.dragGelaendePunktIndex.reset();
-    fest.ausgewaehlterRettungswegId.reset();
-    fest.dragRettungswegPunkt.reset();
+    // a route's handles are drawn over the kept picture
+    fest.auswahl.leere(ElementArt::rettungsweg);
+    fest.punktZug.reset();
     return fest;
 }
 

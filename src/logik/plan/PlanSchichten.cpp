@@ -481,8 +481,10 @@ void gelaendeHandles(PlanMaler &, QPainter &m, const PlanEingabe &e, const QSize
 
 void rettungswegHandles(PlanMaler &, QPainter &m, const PlanEingabe &e, const QSizeF &)
 {
+    const std::optional<ElementTeil> zug =
+        e.punktZug && e.punktZug->art == ElementArt::rettungsweg ? e.punktZug->teil : std::nullopt;
     zeichneRettungswegHandles(
-        m, e.ansicht, e.rettungswege, *e.ausgewaehlterRettungswegId, e.dragRettungswegPunkt);
+        m, e.ansicht, e.rettungswege, *e.auswahl.id(ElementArt::rettungsweg), zug);
 }
 
 void auswahlRahmen(PlanMaler &, QPainter &m, const PlanEingabe &e, const QSizeF &)
@@ -589,7 +591,7 @@ const std::array<PlanSchritt, 38> schrittTabelle {{
      gelaendeHandles,
      true},
     {"rettungswegHandles",
-     [](const PlanEingabe &e) { return e.ausgewaehlterRettungswegId.has_value(); },
+     [](const PlanEingabe &e) { return e.auswahl.hat(ElementArt::rettungsweg); },
      rettungswegHandles,
      true},
     {"auswahlRahmen",

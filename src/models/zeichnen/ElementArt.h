@@ -4,11 +4,12 @@
 #include <QString>
 
 #include <algorithm>
+#include <cstdint>
 #include <initializer_list>
 #include <optional>
 #include <utility>
 
-// The kinds of placed element the canvas selects, drags and draws one by one. What a kind means
+// The kinds of element the canvas selects, drags and draws one by one. What a kind means
 // (where it is stored, its centre, turn and scale, its painters) is its row in the element-kind
 // table of the plan painters; the drawing state only names kinds and ids.
 enum class ElementArt {
@@ -31,15 +32,60 @@ enum class ElementArt {
     heizkreisverteiler,
     textAnnotation,
     rettungszeichen,
+    // outlines and what stands on them, by the id of their holder
+    dach,
+    // routes, by their own id; a vertex is a part
+    rettungsweg,
+};
+
+// A set of kinds, small enough to be a column of the kind table.
+class ArtMenge
+{
+public:
+    constexpr ArtMenge() = default;
+    constexpr ArtMenge(std::initializer_list<ElementArt> arten)
+    {
+        for (const ElementArt art : arten)
+            m_bits |= bit(art);
+    }
+
+    [[nodiscard]] constexpr bool enthaelt(ElementArt art) const { return (m_bits & bit(art)) != 0; }
+    [[nodiscard]] constexpr bool leer() const { return m_bits == 0; }
+    [[nodiscard]] constexpr ArtMenge operator|(ArtMenge andere) const
+    {
+        ArtMenge summe;
+        summe.m_bits = m_bits | andere.m_bits;
+        return summe;
+    }
+
+    constexpr bool operator==(const ArtMenge &) const = default;
+
+private:
+    static constexpr std::uint64_t bit(ElementArt art)
+    {
+        return std::uint64_t {1} << static_cast<unsigned>(art);
+    }
+
+    std::uint64_t m_bits = 0;
+};
+
+// A part of an element: one vertex of a route, by its branch and its index on it.
+struct ElementTeil
+{
+    int ast = 0;
+    int punkt = 0;
+
+    bool operator==(const ElementTeil &) const = default;
 };
 
 // One placed element: its kind, its id and the room or floor that holds it (`ortId`, empty for
-// kinds found by id alone).
+// kinds found by id alone), and where it addresses one part of it, that part.
 struct ElementRef
 {
     ElementArt art = ElementArt::leuchte;
     QString id;
     QString ortId {};
+    std::optional<ElementTeil> teil {};
 
     bool operator==(const ElementRef &) const = default;
 };
@@ -101,6 +147,10 @@ public:
     void leere(ElementArt art)
     {
         m_elemente.removeIf([art](const ElementRef &e) { return e.art == art; });
+    }
+    void leere(ArtMenge arten)
+    {
+        m_elemente.removeIf([arten](const ElementRef &e) { return arten.enthaelt(e.art); });
     }
     template <typename Bedingung> void leereWenn(Bedingung bedingung)
     {

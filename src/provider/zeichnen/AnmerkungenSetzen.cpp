@@ -14,6 +14,7 @@
 #include "provider/projekte/ProjektBaum.h"
 #include "provider/zeichnen/AnnotationsOperationen.h"
 #include "provider/zeichnen/FangOperationen.h"
+#include "provider/zeichnen/ObjektAuswahlOperationen.h"
 #include "provider/zeichnen/PaarCommand.h"
 #include "provider/zeichnen/PlanBedienung.h"
 #include "provider/zeichnen/WerkzeugOperationen.h"
@@ -268,6 +269,6 @@ void PlanBedienung::textTap(QPointF punkt)
                                                      textWegnehmen));
         // moved or edited at once: the select tool with the new text chosen
         m_n.werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::auswaehlen);
-        m_n.annotationen().textAnnotationAuswaehlen(id);
+        m_n.objekte().elementAuswaehlen({ElementArt::textAnnotation, id});
     });
 }

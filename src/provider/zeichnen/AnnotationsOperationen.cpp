@@ -207,18 +207,6 @@ void AnnotationsOperationen::pfeilLinieDickeAktualisieren(const QString &id, dou
     pfeilLinieAendern(id, [mm](PfeilLinieInstanz &l) { l.dickeMm = mm; });
 }
 
-void AnnotationsOperationen::textAnnotationAuswaehlen(const std::optional<QString> &id)
-{
-    m_n.aendere([&](ZeichenZustand &z) {
-        if (id) {
-            zeichnen::leereAuswaehlung(z);
-            z.auswahl.leere(ElementArt::oeffnung);
-            z.ausgewaehltesRaumPolygonId.reset();
-        }
-        z.auswahl.setze(ElementArt::textAnnotation, id);
-    });
-}
-
 // The whole working list goes to the open floor: it is the floor's list, edits included that
 // only changed the working copy.
 void AnnotationsOperationen::bemassungenSchreiben()

@@ -49,8 +49,6 @@ public:
     void pfeilLinieIstPfeilAktualisieren(const QString &id, bool istPfeil);
     void pfeilLinieDickeAktualisieren(const QString &id, double dickeMm);
 
-    void textAnnotationAuswaehlen(const std::optional<QString> &id);
-
 private:
     void bemassungAendern(const QString &id, const std::function<void(BemassungInstanz &)> &f);
     void pfeilLinieAendern(const QString &id, const std::function<void(PfeilLinieInstanz &)> &f);

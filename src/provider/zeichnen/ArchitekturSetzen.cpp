@@ -169,7 +169,7 @@ void PlanBedienung::architekturTap(ElementArt art, QPointF punkt)
     const ElementRef ref {art, id, etage->id};
     m_n.commandAusfuehren(paarCommand<ArchitekturDaten>(
         u"ArchitekturSetzenCommand"_s, {*pfad, ref, std::move(mit)}, setzen, wegnehmen));
-    m_n.objekte().architekturAuswaehlen(art, id);
+    m_n.objekte().elementAuswaehlen({art, id});
 }
 
 void PlanBedienung::architekturAufEbeneTap(ElementArt art,
@@ -203,7 +203,7 @@ void PlanBedienung::architekturAufEbeneTap(ElementArt art,
             n.aendere([&](ZeichenZustand &neu) { neu.auswahl.leere(ElementArt::stuetze); });
             stuetzeAufEbene(n, x, false);
         }));
-    m_n.objekte().architekturAuswaehlen(art, id);
+    m_n.objekte().elementAuswaehlen({art, id});
 }
 
 void PlanBedienung::moebelTap(bool sanitaer, QPointF punkt)
@@ -240,8 +240,5 @@ void PlanBedienung::moebelTap(bool sanitaer, QPointF punkt)
                                                         {*pfad, ref, std::move(mit)},
                                                         setzen,
                                                         wegnehmen));
-    if (sanitaer)
-        m_n.objekte().sanitaerAuswaehlen(etageId, id);
-    else
-        m_n.objekte().moebelAuswaehlen(etageId, id);
+    m_n.objekte().elementAuswaehlen(ref);
 }

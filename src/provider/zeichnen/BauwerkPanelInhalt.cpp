@@ -302,9 +302,10 @@ std::optional<QList<PanelZeile>> zonenInhalt(const Kontext &k, const BauwerkDien
 
 std::optional<QList<PanelZeile>> dachInhalt(const Kontext &k, const BauwerkDienste &d)
 {
-    if (!k.zustand.ausgewaehltesDachGebaeudeId)
+    const std::optional<QString> dachId = k.zustand.auswahl.id(ElementArt::dach);
+    if (!dachId)
         return std::nullopt;
-    const QString id = *k.zustand.ausgewaehltesDachGebaeudeId;
+    const QString id = *dachId;
     const GebaeudeModel *b = findeGebaeude(projektVon(d), id);
     if (!b || !b->dach)
         return std::nullopt;
@@ -326,7 +327,8 @@ std::optional<QList<PanelZeile>> dachInhalt(const Kontext &k, const BauwerkDiens
                 u"edit"_s,
                 akzent::orange,
                 leinwand(d.dachBearbeiten, id)),
-          schliessen([](ZeichenZustandNotifier &n) { n.objekte().dachAuswaehlen(std::nullopt); }),
+          schliessen(
+              [](ZeichenZustandNotifier &n) { n.objekte().elementAbwaehlen(ElementArt::dach); }),
           loeschen(leinwand(d.dachLoeschen, id))}}};
 }
 
@@ -411,7 +413,7 @@ std::optional<QList<PanelZeile>> grundstueckInhalt(const Kontext &k, const Bauwe
 Eintrag dachEintrag(BauwerkDienste dienste)
 {
     return {u"dach"_s,
-            [](const Kontext &k) { return k.zustand.ausgewaehltesDachGebaeudeId.has_value(); },
+            [](const Kontext &k) { return k.zustand.auswahl.hat(ElementArt::dach); },
             [dienste](const Kontext &k) { return dachInhalt(k, dienste); }};
 }
 

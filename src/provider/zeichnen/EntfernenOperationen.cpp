@@ -134,7 +134,7 @@ void etageHin(ZeichenZustandNotifier &n, const EtageEntfernenDaten &d)
         zeichnen::leereAuswaehlung(z);
         z.ausgewaehltesRaumPolygonId.reset();
         z.ausgewaehltesZonenPolygonId.reset();
-        z.ausgewaehlterRettungswegId.reset();
+        z.auswahl.leere(ElementArt::rettungsweg);
     });
 }
 

@@ -208,7 +208,7 @@ void EtageLaden::canvasAusEtageModellLaden(const EtageModel &etage,
             zeichnen::leereInstallationsModus(z);
         }
         zeichnen::leereAuswaehlung(z);
-        z.ausgewaehlterRettungswegId.reset();
+        z.auswahl.leere(ElementArt::rettungsweg);
         z.ausgewaehlterKabelstrangId.reset();
         z.ausgewaehlterAntipanikRaumId.reset();
         z.auswahl.leere(ElementArt::rettungszeichen);

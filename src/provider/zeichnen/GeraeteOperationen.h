@@ -28,13 +28,6 @@ public:
         : m_n(notifier)
     {}
 
-    // A missing room (or board) id empties only that kind's selection.
-    void wandauslassAuswaehlen(const std::optional<QString> &raumId, const QString &id);
-    void sensorAuswaehlen(const std::optional<QString> &raumId, const QString &id);
-    void vdAuswaehlen(const std::optional<QString> &raumId, const QString &id);
-    void uvAuswaehlen(const std::optional<QString> &id);
-    void hkvAuswaehlen(const std::optional<QString> &id);
-
     // A drag of a device that is not found ends without a step.
     void wandauslassDragStarten(const QString &raumId, const QString &id);
     // A wall outlet moves only to a wall: without a wall snap it stays.

@@ -13,6 +13,7 @@
 #include "provider/projekte/ProjektBaum.h"
 #include "provider/zeichnen/CadFormen.h"
 #include "provider/zeichnen/GeraeteOperationen.h"
+#include "provider/zeichnen/ObjektAuswahlOperationen.h"
 #include "provider/zeichnen/PlanBedienung.h"
 #include "provider/zeichnen/StripeOperationen.h"
 #include "provider/zeichnen/UvKonfiguration.h"
@@ -95,7 +96,7 @@ void PlanBedienung::uvTap(QPointF punkt)
     const double toleranz = zeichnen::pickToleranz(ansicht().scale);
     for (const UnterverteilungInstanz &uv : offen->etage->unterverteilungen)
         if (QLineF(uv.position * plan::einheitenProMeter, punkt).length() < toleranz) {
-            m_n.geraete().uvAuswaehlen(uv.id);
+            m_n.objekte().elementAuswaehlen({ElementArt::unterverteilung, uv.id});
             return;
         }
     if (!m_d.uvFragen)
@@ -141,7 +142,7 @@ void PlanBedienung::hkvTap(QPointF punkt)
         // one without a place is drawn at the origin, so it is picked there
         if (QLineF(h.position.value_or(QPointF()) * plan::einheitenProMeter, punkt).length()
             < toleranz) {
-            m_n.geraete().hkvAuswaehlen(h.id);
+            m_n.objekte().elementAuswaehlen({ElementArt::heizkreisverteiler, h.id});
             return;
         }
     HeizkreisverteilerInstanz hkv;

@@ -5,9 +5,9 @@
 #include "models/elemente/WandauslassFeldTyp.h"
 #include "models/projekt/RaumModel.h"
 #include "models/zeichnen/ElementArt.h"
-#include "provider/zeichnen/GeraeteOperationen.h"
 #include "provider/zeichnen/InstallationsOperationen.h"
 #include "provider/zeichnen/InstallationsPanelInhalt.h"
+#include "provider/zeichnen/ObjektAuswahlOperationen.h"
 #include "provider/zeichnen/ZeichenZustand.h"
 #include "provider/zeichnen/ZeichenZustandNotifier.h"
 
@@ -190,7 +190,7 @@ void knxKonfigurationStarten(ZeichenZustandNotifier &n, const QString &raumId, c
         if (raum->wandauslaesse[i].id == waId)
             index = int(i);
     // selected first: the step lasts only while an outlet is
-    n.geraete().wandauslassAuswaehlen(raumId, waId);
+    n.objekte().elementAuswaehlen({ElementArt::wandauslass, waId, raumId});
     n.aendere([](ZeichenZustand &z) { z.installationsUnterSchritt = knxSchritt; });
     n.installation().installationsWaKonfigIndexSetzen(index, waId);
 }
@@ -294,7 +294,7 @@ std::optional<QList<PanelZeile>> knxTasterInhalt(const Kontext &k, ZeichenZustan
         Absicht a;
         a.zustand = [raumId, id = ziel.id, index](ZeichenZustandNotifier &x) {
             x.installation().installationsWaKonfigIndexSetzen(index, id);
-            x.geraete().wandauslassAuswaehlen(raumId, id);
+            x.objekte().elementAuswaehlen({ElementArt::wandauslass, id, raumId});
         };
         return a;
     };
@@ -319,7 +319,7 @@ std::optional<QList<PanelZeile>> knxTasterInhalt(const Kontext &k, ZeichenZustan
                 z.installationsUnterSchritt = 0;
                 z.hervorgehobenerWaId.reset();
             });
-            x.geraete().wandauslassAuswaehlen(std::nullopt, {});
+            x.objekte().elementAbwaehlen(ElementArt::wandauslass);
         };
         aktion.kinder.append(taste(u"panelKnxFertig"_s, u"Fertig"_s, u"check"_s, gruen, fertig));
     }

@@ -185,22 +185,6 @@ QFuture<Aenderung> LeuchtenOperationen::leuchteEntfernen(const QString &raumId,
         Aenderung {Ausgang::keinZiel, u"Die Leuchte ist nicht mehr im Raum."_s});
 }
 
-void LeuchtenOperationen::leuchteAuswaehlen(const std::optional<QString> &raumId,
-                                            const QString &leuchteId)
-{
-    m_n.aendere([&](ZeichenZustand &z) {
-        if (!raumId) {
-            zeichnen::leereAuswaehlung(z);
-            z.ausgewaehlteLeuchtenIds.clear();
-            return;
-        }
-        zeichnen::leereUmrissAuswahlen(z);
-        z.ausgewaehlteLeuchtenIds.clear();
-        z.auswahl.leere(ElementArt::rettungszeichen);
-        z.auswahl.setze({ElementArt::leuchte, leuchteId, *raumId});
-    });
-}
-
 void LeuchtenOperationen::leuchteVerschieben(const QString &leuchteId,
                                              QPointF neuM,
                                              const QString &raumId)

@@ -47,7 +47,6 @@ public:
     // Answers how the removal was stored; a placement not in the room answers `keinZiel` and
     // records nothing, so a notice of success waits for `angewendet`.
     QFuture<Aenderung> leuchteEntfernen(const QString &raumId, const QString &leuchteId);
-    void leuchteAuswaehlen(const std::optional<QString> &raumId, const QString &leuchteId);
     // Moves one placement as one undo step.
     void leuchteVerschieben(const QString &leuchteId, QPointF neuM, const QString &raumId);
 

@@ -44,10 +44,11 @@ std::optional<Gefunden> ausgewaehlteNotleuchte(const ZeichenZustand &z)
 
 const CadPolyline *ausgewaehlterWeg(const ZeichenZustand &z)
 {
-    if (!z.ausgewaehlterRettungswegId)
+    const std::optional<QString> wegId = z.auswahl.id(ElementArt::rettungsweg);
+    if (!wegId)
         return nullptr;
     for (const CadPolyline &w : z.rettungswegPolylines)
-        if (w.id == *z.ausgewaehlterRettungswegId)
+        if (w.id == *wegId)
             return &w;
     return nullptr;
 }
@@ -239,7 +240,7 @@ Eintrag notleuchtenEintrag(NotlichtDienste dienste)
 QList<Eintrag> rettungsEintraege()
 {
     return {{u"rettungsweg"_s,
-             [](const Kontext &k) { return k.zustand.ausgewaehlterRettungswegId.has_value(); },
+             [](const Kontext &k) { return k.zustand.auswahl.hat(ElementArt::rettungsweg); },
              [](const Kontext &k) { return rettungswegInhalt(k); }},
             {u"antipanik"_s,
              [](const Kontext &k) { return k.zustand.ausgewaehlterAntipanikRaumId.has_value(); },

@@ -11,18 +11,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Selecting an object takes away every other single selection a tap could have made.
-void objektAuswahlVorbereiten(ZeichenZustand &z)
-{
-    zeichnen::leereAuswaehlung(z);
-    z.ausgewaehltesRaumPolygonId.reset();
-    for (const ElementArt art : {ElementArt::wandauslass,
-                                 ElementArt::sensor,
-                                 ElementArt::verteilerdose,
-                                 ElementArt::oeffnung})
-        z.auswahl.leere(art);
-}
-
 struct ObjektVerschiebung
 {
     ElementArt art = ElementArt::wandauslass;
@@ -61,59 +49,20 @@ void objektPositionSetzen(ZeichenZustandNotifier &n,
 
 void ObjektAuswahlOperationen::elementAuswaehlen(const ElementRef &element)
 {
+    m_n.aendere([&](ZeichenZustand &z) { zeichnen::waehle(z, element); });
+}
+
+void ObjektAuswahlOperationen::elementAbwaehlen(ElementArt art)
+{
+    m_n.aendere([art](ZeichenZustand &z) { z.auswahl.leere(art); });
+}
+
+void ObjektAuswahlOperationen::elementAlleinAuswaehlen(const ElementRef &element)
+{
     m_n.aendere([&](ZeichenZustand &z) {
         zeichnen::leereAlleAuswahlen(z);
         z.ausgewaehlteLeuchtenIds.clear();
         z.auswahl.setze(element);
-    });
-}
-
-void ObjektAuswahlOperationen::architekturAuswaehlen(ElementArt art,
-                                                     const std::optional<QString> &id)
-{
-    m_n.aendere([&](ZeichenZustand &z) {
-        if (id)
-            objektAuswahlVorbereiten(z);
-        z.auswahl.setze(art, id);
-    });
-}
-
-void ObjektAuswahlOperationen::etagenElementAuswaehlen(ElementArt art,
-                                                       const QString &etageId,
-                                                       const QString &id)
-{
-    m_n.aendere([&](ZeichenZustand &z) {
-        if (etageId.isEmpty()) {
-            z.auswahl.leere(art);
-            return;
-        }
-        objektAuswahlVorbereiten(z);
-        z.auswahl.setze({art, id, etageId});
-    });
-}
-
-void ObjektAuswahlOperationen::moebelAuswaehlen(const QString &etageId, const QString &id)
-{
-    etagenElementAuswaehlen(ElementArt::moebel, etageId, id);
-}
-
-void ObjektAuswahlOperationen::sanitaerAuswaehlen(const QString &etageId, const QString &id)
-{
-    etagenElementAuswaehlen(ElementArt::sanitaer, etageId, id);
-}
-
-void ObjektAuswahlOperationen::brandschutzSymbolAuswaehlen(const QString &etageId,
-                                                           const QString &id)
-{
-    etagenElementAuswaehlen(ElementArt::brandschutzSymbol, etageId, id);
-}
-
-void ObjektAuswahlOperationen::dachAuswaehlen(const std::optional<QString> &gebaeudeId)
-{
-    m_n.aendere([&](ZeichenZustand &z) {
-        zeichnen::leereUmrissAuswahlen(z);
-        z.auswahl.leere(ElementArt::rettungszeichen);
-        z.ausgewaehltesDachGebaeudeId = gebaeudeId;
     });
 }
 

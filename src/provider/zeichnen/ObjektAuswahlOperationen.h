@@ -24,15 +24,11 @@ public:
         : m_n(notifier)
     {}
 
-    // A tap's pick: every other selection goes and the element alone is selected.
+    // Selects the element as a tap on it does: what its kind takes along goes, the rest stays.
     void elementAuswaehlen(const ElementRef &element);
-    // With an element the other object selections go; without one only that kind's.
-    void architekturAuswaehlen(ElementArt art, const std::optional<QString> &id);
-    void moebelAuswaehlen(const QString &etageId, const QString &id);
-    void sanitaerAuswaehlen(const QString &etageId, const QString &id);
-    void brandschutzSymbolAuswaehlen(const QString &etageId, const QString &id);
-    // Outline selections go in both cases.
-    void dachAuswaehlen(const std::optional<QString> &gebaeudeId);
+    void elementAbwaehlen(ElementArt art);
+    // The picker's choice among overlapping elements: every other selection goes.
+    void elementAlleinAuswaehlen(const ElementRef &element);
 
     void moebelDragStarten(const QString &etageId, const QString &id, QPointF startPosM);
     void moebelDragBeenden();
@@ -85,7 +81,6 @@ public:
     void aktuellesBrandschutzSymbolSetzen(const std::optional<BrandschutzSymbol> &symbol);
 
 private:
-    void etagenElementAuswaehlen(ElementArt art, const QString &etageId, const QString &id);
     void etagenElementDragStarten(ElementArt art,
                                   const QString &etageId,
                                   const QString &id,

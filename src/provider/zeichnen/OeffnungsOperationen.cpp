@@ -11,23 +11,6 @@
 
 using namespace Qt::StringLiterals;
 
-void OeffnungsOperationen::oeffnungAuswaehlen(const std::optional<QString> &raumId,
-                                              const std::optional<QString> &oeffnungId)
-{
-    m_n.aendere([&](ZeichenZustand &z) {
-        if (!raumId) {
-            z.auswahl.leere(ElementArt::oeffnung);
-            return;
-        }
-        z.auswahl.setze({ElementArt::oeffnung, oeffnungId.value_or(QString()), *raumId});
-        z.ausgewaehltesRaumPolygonId.reset();
-        z.ausgewaehltesGebaeudePolygonId.reset();
-        z.ausgewaehltesGelaendePolygonId.reset();
-        zeichnen::leereAuswaehlung(z);
-        z.auswahl.leere(ElementArt::rettungszeichen);
-    });
-}
-
 void OeffnungsOperationen::oeffnungDragStarten(const QString &raumId, const QString &oeffnungId)
 {
     m_n.aendere([&](ZeichenZustand &z) {
@@ -151,6 +134,6 @@ std::optional<QFuture<Aenderung>> OeffnungsOperationen::oeffnungEntfernen(const 
             break;
         }
     QFuture<Aenderung> gespeichert = oeffnungenAendern(aenderung);
-    oeffnungAuswaehlen(std::nullopt, std::nullopt);
+    m_n.aendere([](ZeichenZustand &z) { z.auswahl.leere(ElementArt::oeffnung); });
     return gespeichert;
 }

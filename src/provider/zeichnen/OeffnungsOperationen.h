@@ -50,8 +50,6 @@ public:
         : m_n(notifier)
     {}
 
-    void oeffnungAuswaehlen(const std::optional<QString> &raumId,
-                            const std::optional<QString> &oeffnungId);
     void oeffnungDragStarten(const QString &raumId, const QString &oeffnungId);
     void oeffnungDragBeenden();
     void oeffnungsTypWaehlen(WandOeffnungsTyp typ);

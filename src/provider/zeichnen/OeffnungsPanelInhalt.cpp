@@ -4,6 +4,7 @@
 #include "models/projekt/ProjektModel.h"
 #include "provider/projekte/ProjektBaum.h"
 #include "provider/projekte/ProjektOperationen.h"
+#include "provider/zeichnen/ObjektAuswahlOperationen.h"
 #include "provider/zeichnen/OeffnungsOperationen.h"
 #include "provider/zeichnen/ZeichenZustand.h"
 #include "provider/zeichnen/ZeichenZustandNotifier.h"
@@ -407,7 +408,7 @@ std::optional<QList<PanelZeile>> oeffnungsInhalt(const Kontext &k, const Oeffnun
 
     Absicht schliessen;
     schliessen.zustand = [](ZeichenZustandNotifier &n) {
-        n.oeffnungen().oeffnungAuswaehlen(std::nullopt, std::nullopt);
+        n.objekte().elementAbwaehlen(ElementArt::oeffnung);
     };
     Absicht weg;
     if (d.loeschen)

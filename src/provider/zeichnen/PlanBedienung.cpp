@@ -417,7 +417,7 @@ void PlanBedienung::trefferWaehlen(const QList<zeichnen::Treffer> &treffer, QPoi
         // while cables are drawn, the outlet tapped is the one whose cable is set up next
         const bool kabelKarte =
             gewaehlt.ref.art == ElementArt::wandauslass && z.kabelmodusAktiv && z.kabelSchritt == 1;
-        m_n.objekte().elementAuswaehlen(gewaehlt.ref);
+        m_n.objekte().elementAlleinAuswaehlen(gewaehlt.ref);
         if (kabelKarte)
             m_n.installation().kabelKonfigWaAuswaehlen(id);
         break;
@@ -448,7 +448,7 @@ void PlanBedienung::trefferWaehlen(const QList<zeichnen::Treffer> &treffer, QPoi
         m_n.rettungswege().antipanikBereichAuswaehlen(id);
         break;
     case A::dach:
-        m_n.objekte().dachAuswaehlen(id);
+        m_n.objekte().elementAuswaehlen({ElementArt::dach, id});
         break;
     case A::grundstueck:
         m_n.polygone().gelaendePolygonAuswaehlen(grundstueckWarGewaehlt ? std::nullopt

@@ -205,7 +205,7 @@ ZugZielErgebnis PlanBedienung::zugZielErkennen(QPointF punkt)
     if (!treffer.isEmpty() && treffer.first().art == zeichnen::TrefferArt::element
         && treffer.first().ref.art == ElementArt::leuchte) {
         const ElementRef &ref = treffer.first().ref;
-        m_n.leuchten().leuchteAuswaehlen(ref.ortId, ref.id);
+        m_n.objekte().elementAuswaehlen(ref);
         m_sitzung = LeuchteZiehen {ref.ortId, ref.id};
         m_n.leuchtenZug().leuchtenDragStarten(ref.ortId, ref.id, punkt);
         return ZugZielErgebnis::gegriffen;

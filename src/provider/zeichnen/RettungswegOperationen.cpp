@@ -26,8 +26,8 @@ void wegHin(ZeichenZustandNotifier &n, const WegEntfernenDaten &d)
 {
     n.aendere([&](ZeichenZustand &z) {
         z.rettungswegPolylines.removeIf([&](const CadPolyline &p) { return p.id == d.linie.id; });
-        if (z.ausgewaehlterRettungswegId == d.linie.id)
-            z.ausgewaehlterRettungswegId.reset();
+        if (z.auswahl.ist(ElementArt::rettungsweg, d.linie.id))
+            z.auswahl.leere(ElementArt::rettungsweg);
     });
     for (auto it = d.leuchten.cbegin(); it != d.leuchten.cend(); ++it) {
         QSet<QString> ids;
@@ -217,7 +217,7 @@ void RettungswegOperationen::rettungswegAbzweigStarten(const QString &rettungswe
         z.pendingAbzweigRettungswegId = rettungswegId;
         z.aktiverRettungswegAst.clear();
         zeichnen::leereAuswaehlung(z);
-        z.ausgewaehlterRettungswegId.reset();
+        z.auswahl.leere(ElementArt::rettungsweg);
     });
 }
 
@@ -326,21 +326,20 @@ void RettungswegOperationen::rettungswegPunktDragStarten(const QString &rettungs
         break;
     }
     m_n.aendere([&](ZeichenZustand &z) {
-        z.dragRettungswegId = rettungswegId;
-        z.dragRettungswegAstIdx = astIndex;
-        z.dragRettungswegPunktIdx = punktIndex;
+        z.punktZug = ElementRef {
+            ElementArt::rettungsweg, rettungswegId, {}, ElementTeil {astIndex, punktIndex}};
     });
 }
 
 void RettungswegOperationen::rettungswegPunktDragBewegen(QPointF punkt)
 {
-    const ZeichenZustand &jetzt = m_n.zustand();
-    if (!jetzt.dragRettungswegId || !jetzt.dragRettungswegAstIdx || !jetzt.dragRettungswegPunktIdx)
+    const std::optional<ElementRef> zug = m_n.zustand().punktZug;
+    if (!zug || zug->art != ElementArt::rettungsweg || !zug->teil)
         return;
-    m_n.aendere([punkt](ZeichenZustand &z) {
-        const int ast = *z.dragRettungswegAstIdx;
-        const int idx = *z.dragRettungswegPunktIdx;
-        wegeAendern(z, *z.dragRettungswegId, [&](CadPolyline &p) {
+    m_n.aendere([punkt, &zug](ZeichenZustand &z) {
+        const int ast = zug->teil->ast;
+        const int idx = zug->teil->punkt;
+        wegeAendern(z, zug->id, [&](CadPolyline &p) {
             if (ast >= 0 && ast < p.aeste.size() && idx >= 0 && idx < p.aeste[ast].size())
                 p.aeste[ast][idx] = punkt;
         });
@@ -351,9 +350,10 @@ void RettungswegOperationen::rettungswegPunktDragBeenden()
 {
     const ZeichenZustand &z = m_n.zustand();
     std::optional<QPointF> jetzt;
-    const std::optional<QString> id = z.dragRettungswegId;
-    const int ast = z.dragRettungswegAstIdx.value_or(-1);
-    const int idx = z.dragRettungswegPunktIdx.value_or(-1);
+    const bool wegZug = z.punktZug && z.punktZug->art == ElementArt::rettungsweg;
+    const std::optional<QString> id = wegZug ? std::optional(z.punktZug->id) : std::nullopt;
+    const int ast = wegZug && z.punktZug->teil ? z.punktZug->teil->ast : -1;
+    const int idx = wegZug && z.punktZug->teil ? z.punktZug->teil->punkt : -1;
     if (id)
         for (const CadPolyline &p : z.rettungswegPolylines)
             if (p.id == *id) {
@@ -395,7 +395,7 @@ void RettungswegOperationen::rettungswegPunktDragBeenden()
         });
     }
     m_punktZug.abbrechen();
-    m_n.aendere([](ZeichenZustand &z) { zeichnen::leereDragRettungsweg(z); });
+    m_n.aendere([](ZeichenZustand &z) { z.punktZug.reset(); });
 }
 
 void RettungswegOperationen::rettungswegBreiteSetzen(const QString &rettungswegId, double breiteM)
@@ -428,6 +428,6 @@ void RettungswegOperationen::rettungswegAuswaehlen(const QString &rettungswegId)
         z.auswahl.leere(ElementArt::rettungszeichen);
         z.auswahl.leere(ElementArt::oeffnung);
         z.ausgewaehlterAntipanikRaumId.reset();
-        z.ausgewaehlterRettungswegId = rettungswegId;
+        z.auswahl.setze({ElementArt::rettungsweg, rettungswegId});
     });
 }

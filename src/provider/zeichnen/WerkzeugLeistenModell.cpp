@@ -179,17 +179,17 @@ TasteModell dachTaste(Zeiger n, const ZeichenZustand &z, const DachInfo &d, cons
     const QString tooltip = !angeboten ? u"Dach nur verfügbar in der obersten Etage"_s
         : d.hatDach                    ? u"Dach auswählen — bearbeiten oder löschen"_s
                                        : u"Dach konfigurieren (Form, Höhe, First)"_s;
-    const bool aktiv = d.gebaeudeId && z.ausgewaehltesDachGebaeudeId == d.gebaeudeId;
+    const bool aktiv = d.gebaeudeId && z.auswahl.id(ElementArt::dach) == d.gebaeudeId;
     std::function<void()> aktion;
     if (angeboten && !d.hatDach)
         aktion = h.dachAktion;
     else if (angeboten && aktiv)
-        aktion =
-            mitN(n, [](ZeichenZustandNotifier &x) { x.objekte().dachAuswaehlen(std::nullopt); });
+        aktion = mitN(
+            n, [](ZeichenZustandNotifier &x) { x.objekte().elementAbwaehlen(ElementArt::dach); });
     else if (angeboten)
         aktion = mitN(n, [id = *d.gebaeudeId](ZeichenZustandNotifier &x) {
             x.werkzeuge().werkzeugWaehlen(W::auswaehlen);
-            x.objekte().dachAuswaehlen(id);
+            x.objekte().elementAuswaehlen({ElementArt::dach, id});
         });
     return taste(TastenArt::werkzeug,
                  u"werkzeugDach"_s,

@@ -1,10 +1,7 @@
 #include "provider/zeichnen/WerkzeugOperationen.h"
 
 #include "logik/plan/ElementArten.h"
-#include "provider/zeichnen/AnnotationsOperationen.h"
-#include "provider/zeichnen/GeraeteOperationen.h"
 #include "provider/zeichnen/KabelOperationen.h"
-#include "provider/zeichnen/ObjektAuswahlOperationen.h"
 #include "provider/zeichnen/ZeichenZustandNotifier.h"
 
 using namespace zeichnen;
@@ -38,13 +35,11 @@ void WerkzeugOperationen::werkzeugWaehlen(ZeichenWerkzeug werkzeug)
         leereUmrissAuswahlen(z);
         // every element selection goes with a new tool
         z.auswahl = {};
-        z.ausgewaehltesDachGebaeudeId.reset();
         z.ausgewaehlterKabelstrangId.reset();
         z.ausgewaehlterKabelstrangAstId.reset();
         z.linearStartpunkt.reset();
         z.dragStripeAnker.reset();
         z.dragStripeBody.reset();
-        z.ausgewaehlterRettungswegId.reset();
         z.ausgewaehlterAntipanikRaumId.reset();
         z.ausgewaehlteLeuchtenIds.clear();
         if (werkzeug != W::leuchteSetzen) {
@@ -78,12 +73,7 @@ void WerkzeugOperationen::ebeneWechseln(ZeichenEbene ebene)
         z.cursorPosition.reset();
         leereFang(z);
         leereUmrissAuswahlen(z);
-        z.ausgewaehltesDachGebaeudeId.reset();
-        for (const ElementArt art : {ElementArt::wandauslass,
-                                     ElementArt::sensor,
-                                     ElementArt::unterverteilung,
-                                     ElementArt::heizkreisverteiler})
-            z.auswahl.leere(art);
+        plan::leere(z.auswahl, plan::AbwahlAnlass::ebenenwechsel);
         z.ausgewaehlterKabelstrangId.reset();
     });
 }
@@ -137,27 +127,13 @@ void WerkzeugOperationen::allesAbwaehlen()
     m_n.aendere([](ZeichenZustand &z) {
         zeichnen::leereUmrissAuswahlen(z);
         z.ausgewaehlteLeuchtenIds.clear();
-        z.auswahl.leere(ElementArt::rettungszeichen);
+        plan::leere(z.auswahl, plan::Abwahl::mitAllen);
         z.rahmenStart.reset();
         z.rahmenEnde.reset();
     });
-    // Then each kind through its own selection, as a tap on nothing would.
-    GeraeteOperationen &g = m_n.geraete();
-    g.wandauslassAuswaehlen(std::nullopt, {});
-    g.sensorAuswaehlen(std::nullopt, {});
-    g.uvAuswaehlen(std::nullopt);
-    g.hkvAuswaehlen(std::nullopt);
-    g.vdAuswaehlen(std::nullopt, {});
-    ObjektAuswahlOperationen &o = m_n.objekte();
-    o.brandschutzSymbolAuswaehlen({}, {});
+    // Then the cables through their own selection, as a tap on nothing would.
     m_n.kabel().kabelstrangAuswaehlen();
     m_n.kabel().kabelstrangAstAuswaehlen(std::nullopt, std::nullopt);
-    o.moebelAuswaehlen({}, {});
-    o.sanitaerAuswaehlen({}, {});
-    m_n.annotationen().textAnnotationAuswaehlen(std::nullopt);
-    for (const plan::ElementArtZeile &art : plan::elementArten())
-        if (art.planMaler)
-            o.architekturAuswaehlen(art.art, std::nullopt);
 }
 
 void WerkzeugOperationen::ebeneSichtbarSetzen()

@@ -67,12 +67,10 @@ void leereAlleAuswahlen(ZeichenZustand &z)
 {
     leereAuswaehlung(z);
     leereUmrissAuswahlen(z);
-    plan::leere(z.auswahl, plan::Abwahl::mitAllen);
-    z.ausgewaehltesDachGebaeudeId.reset();
+    plan::leere(z.auswahl, plan::Abwahl::mitBauwerken);
     z.ausgewaehlterKabelstrangId.reset();
     z.ausgewaehlterKabelstrangAstId.reset();
     z.ausgewaehlteStripeGruppe.reset();
-    z.ausgewaehlterRettungswegId.reset();
     z.ausgewaehlterAntipanikRaumId.reset();
 }
 
@@ -123,13 +121,6 @@ void leereEinzelraum(ZeichenZustand &z)
     z.einzelraumId.reset();
 }
 
-void leereDragRettungsweg(ZeichenZustand &z)
-{
-    z.dragRettungswegId.reset();
-    z.dragRettungswegAstIdx.reset();
-    z.dragRettungswegPunktIdx.reset();
-}
-
 void leereObjektFang(ZeichenZustand &z)
 {
     z.objektSnapId.reset();
@@ -144,6 +135,32 @@ void leereUmrissAuswahlen(ZeichenZustand &z)
     z.ausgewaehltesGebaeudePolygonId.reset();
     z.ausgewaehltesGelaendePolygonId.reset();
     plan::leere(z.auswahl, plan::Abwahl::mitUmrissen);
+}
+
+void waehle(ZeichenZustand &z, const ElementRef &element)
+{
+    switch (plan::elementArt(element.art).mitnahme) {
+    case plan::Mitnahme::nichts:
+        break;
+    case plan::Mitnahme::objekteUndRaum:
+        leereAuswaehlung(z);
+        z.ausgewaehltesRaumPolygonId.reset();
+        break;
+    case plan::Mitnahme::objekteUndBauwerk:
+        leereAuswaehlung(z);
+        z.ausgewaehltesRaumPolygonId.reset();
+        z.ausgewaehltesGebaeudePolygonId.reset();
+        z.ausgewaehltesGelaendePolygonId.reset();
+        break;
+    case plan::Mitnahme::objekteUndUmrisse:
+        leereUmrissAuswahlen(z);
+        break;
+    case plan::Mitnahme::umrisseUndMehrfachwahl:
+        leereUmrissAuswahlen(z);
+        z.ausgewaehlteLeuchtenIds.clear();
+        break;
+    }
+    plan::waehle(z.auswahl, element);
 }
 
 void leereZug(ZeichenZustand &z, ElementArt art)

@@ -277,7 +277,6 @@ struct ZeichenZustand
     std::optional<WandSnap> wandSnap;
     ElementAuswahl auswahl;
     std::optional<QString> ausgewaehlteGruppenId;
-    std::optional<QString> ausgewaehlterRettungswegId;
 
     // cable strands
     QList<CadPolyline> kabelstrangPolylines;
@@ -336,14 +335,12 @@ struct ZeichenZustand
     std::optional<QString> ausgewaehltesZonenPolygonId;
     std::optional<int> dragZonenPunktIndex;
     std::optional<QString> ausgewaehltesGebaeudePolygonId;
-    std::optional<QString> ausgewaehltesDachGebaeudeId;
     std::optional<int> dragPunktIndex;
     std::optional<int> dragGebaeudePunktIndex;
     std::optional<QString> ausgewaehltesGelaendePolygonId;
     std::optional<int> dragGelaendePunktIndex;
-    std::optional<QString> dragRettungswegId;
-    std::optional<int> dragRettungswegAstIdx;
-    std::optional<int> dragRettungswegPunktIdx;
+    // a route's vertex being dragged, as the route's part
+    std::optional<ElementRef> punktZug;
 
     // element drags; where they started is kept by the notifier's drag recorders
     std::optional<ElementZug> zug;
@@ -438,12 +435,14 @@ void leereKabelmodus(ZeichenZustand &z);
 void leereKabelstrangAst(ZeichenZustand &z);
 void leereFang(ZeichenZustand &z);
 void leereEinzelraum(ZeichenZustand &z);
-void leereDragRettungsweg(ZeichenZustand &z);
 void leereObjektFang(ZeichenZustand &z);
 // Before a new outline: object selection and the outline and opening selections.
 void leereUmrissAuswahlen(ZeichenZustand &z);
 // Ends the element drag when it is one of `art`.
 void leereZug(ZeichenZustand &z, ElementArt art);
+// A tap's selection of the element: what its kind's row takes along goes, outlines and the
+// multi-selection included, and it becomes its kind's selection.
+void waehle(ZeichenZustand &z, const ElementRef &element);
 
 // The installation's sub-step in which the outlets' push-buttons are configured.
 inline constexpr int knxUnterSchritt = 2;

@@ -74,7 +74,7 @@ TEST(AuswahlMaler, RettungswegGriffeOhneHalo)
 {
     const QList<plan::Fluchtweg> wege {{u"w"_s, {{{0, 0}, {50, 0}}, {{50, 0}, {50, 50}, {0, 50}}}}};
     const auto z = zeichneAuf([&](QPainter &p) {
-        plan::zeichneRettungswegHandles(p, plan::Ansicht {}, wege, u"w"_s, plan::ZugPunkt {1, 2});
+        plan::zeichneRettungswegHandles(p, plan::Ansicht {}, wege, u"w"_s, ElementTeil {1, 2});
     });
     const auto griffe = z.pfadeIn(0xFF2ECC71);
     ASSERT_EQ(griffe.size(), 5);

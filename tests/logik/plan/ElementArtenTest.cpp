@@ -69,6 +69,131 @@ TEST(ElementArten, AbwahlNimmtIhreGruppeUndDieDavor)
     }
 }
 
+// What a tap on one element lets go of a selection that holds one of each kind, and what a
+// layer change and a tap beside everything in a section let go.
+TEST(ElementArten, TippNimmtWasSeineZeileSagt)
+{
+    using A = ElementArt;
+    ElementAuswahl voll;
+    for (const plan::ElementArtZeile &zeile : plan::elementArten())
+        voll.setze({zeile.art, u"alt"_s});
+    const auto bleiben = [](const ElementAuswahl &a) {
+        QList<A> arten;
+        for (const ElementRef &e : a.elemente())
+            arten.append(e.art);
+        return arten;
+    };
+    const QList<A> geraeteUndTexte {A::unterverteilung,
+                                    A::heizkreisverteiler,
+                                    A::textAnnotation,
+                                    A::rettungszeichen,
+                                    A::dach,
+                                    A::rettungsweg};
+    struct Fall
+    {
+        A gewaehlt;
+        QList<A> bleiben;
+    };
+    const Fall faelle[] = {
+        // a luminaire: every object, the openings and the exit sign
+        {A::leuchte,
+         {A::leuchte,
+          A::wandauslass,
+          A::sensor,
+          A::verteilerdose,
+          A::unterverteilung,
+          A::heizkreisverteiler,
+          A::textAnnotation,
+          A::dach,
+          A::rettungsweg}},
+        // an object: the objects, the devices of a room and the openings
+        {A::treppe, QList<A> {A::treppe} + geraeteUndTexte},
+        {A::wandauslass, QList<A> {A::wandauslass} + geraeteUndTexte},
+        // an opening: the objects and the exit sign, the devices stay
+        {A::oeffnung,
+         {A::oeffnung,
+          A::wandauslass,
+          A::sensor,
+          A::verteilerdose,
+          A::unterverteilung,
+          A::heizkreisverteiler,
+          A::textAnnotation,
+          A::dach,
+          A::rettungsweg}},
+        // a junction box joins what is selected
+        {A::verteilerdose, {}},
+        // a board: the objects, the other boards, the outlets, the sensors and the openings
+        {A::unterverteilung,
+         {A::verteilerdose,
+          A::unterverteilung,
+          A::textAnnotation,
+          A::rettungszeichen,
+          A::dach,
+          A::rettungsweg}},
+        {A::textAnnotation,
+         {A::wandauslass,
+          A::sensor,
+          A::verteilerdose,
+          A::unterverteilung,
+          A::heizkreisverteiler,
+          A::textAnnotation,
+          A::rettungszeichen,
+          A::dach,
+          A::rettungsweg}},
+        // a route: the objects, the openings and the exit sign, as a roof
+        {A::rettungsweg,
+         {A::wandauslass,
+          A::sensor,
+          A::verteilerdose,
+          A::unterverteilung,
+          A::heizkreisverteiler,
+          A::textAnnotation,
+          A::dach,
+          A::rettungsweg}},
+        // a roof: the objects, the openings and the exit sign
+        {A::dach,
+         {A::wandauslass,
+          A::sensor,
+          A::verteilerdose,
+          A::unterverteilung,
+          A::heizkreisverteiler,
+          A::textAnnotation,
+          A::dach,
+          A::rettungsweg}},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(plan::elementArt(f.gewaehlt).name);
+        ElementAuswahl a = voll;
+        plan::waehle(a, {f.gewaehlt, u"neu"_s});
+        EXPECT_EQ(a.id(f.gewaehlt), u"neu"_s);
+        if (f.bleiben.isEmpty())
+            EXPECT_EQ(a.elemente().size(), voll.elemente().size());
+        else
+            EXPECT_EQ(bleiben(a), f.bleiben);
+    }
+
+    ElementAuswahl ebene = voll;
+    plan::leere(ebene, plan::AbwahlAnlass::ebenenwechsel);
+    for (const A art :
+         {A::wandauslass, A::sensor, A::unterverteilung, A::heizkreisverteiler, A::dach})
+        EXPECT_FALSE(ebene.hat(art)) << plan::elementArt(art).name;
+    EXPECT_TRUE(ebene.hat(A::rettungsweg));
+    EXPECT_EQ(ebene.elemente().size(), voll.elemente().size() - 5);
+
+    ElementAuswahl schnitt = voll;
+    plan::leere(schnitt, plan::AbwahlAnlass::schnittTippen);
+    EXPECT_EQ(bleiben(schnitt),
+              (QList<A> {A::wandauslass,
+                         A::sensor,
+                         A::verteilerdose,
+                         A::unterverteilung,
+                         A::heizkreisverteiler,
+                         A::textAnnotation,
+                         A::rettungszeichen,
+                         A::dach,
+                         A::rettungsweg}));
+}
+
 TEST(ElementArten, ZeilenRegeln)
 {
     // a row per kind, in the order of the kinds

@@ -128,7 +128,7 @@ TEST(BauwerkPanelInhalt, RaumDachUndGebaeude)
 
     u.gespeicherteEtage();
     u.store.liste[0].grundstuecke[0].gebaeude[0].bezeichnung.clear();
-    u.n.aendere([](ZeichenZustand &z) { z.ausgewaehltesDachGebaeudeId = u"b"_s; });
+    u.n.aendere([](ZeichenZustand &z) { z.auswahl.setze(ElementArt::dach, u"b"_s); });
     EXPECT_FALSE(panel::waehle(tabelle, {u.z()}));
     DachData dach;
     dach.traufhoeheM = 3;
@@ -142,7 +142,7 @@ TEST(BauwerkPanelInhalt, RaumDachUndGebaeude)
               u"Traufe 3,00 m · First +2,50 m"_s);
 
     u.n.aendere([](ZeichenZustand &z) {
-        z.ausgewaehltesDachGebaeudeId.reset();
+        z.auswahl.leere(ElementArt::dach);
         z.ausgewaehltesGebaeudePolygonId = u"b"_s;
     });
     a = panel::waehle(tabelle, {u.z()});

@@ -1,6 +1,7 @@
 #include "provider/zeichnen/GeraeteOperationen.h"
 
 #include "hilfen/TestHilfen.h"
+#include "provider/zeichnen/ObjektAuswahlOperationen.h"
 #include "provider/zeichnen/ZeichenTestUmgebung.h"
 
 #include <gtest/gtest.h>
@@ -194,11 +195,11 @@ TEST(ZeichenGeraete, AuswahlenLeerenIhreArten)
         z.auswahl.setze({ElementArt::moebel, u"m"_s, u"e"_s});
         z.ausgewaehltesZonenPolygonId = u"z"_s;
     });
-    u.n.geraete().vdAuswaehlen(u"r1"_s, u"vd"_s);
+    u.n.objekte().elementAuswaehlen({ElementArt::verteilerdose, u"vd"_s, u"r1"_s});
     EXPECT_TRUE(u.z().auswahl.hat(ElementArt::sensor));
     EXPECT_TRUE(u.z().auswahl.hat(ElementArt::moebel));
 
-    u.n.geraete().uvAuswaehlen(u"uv"_s);
+    u.n.objekte().elementAuswaehlen({ElementArt::unterverteilung, u"uv"_s});
     EXPECT_EQ(u.z().auswahl.id(ElementArt::unterverteilung), u"uv"_s);
     EXPECT_FALSE(u.z().auswahl.hat(ElementArt::sensor));
     EXPECT_FALSE(u.z().auswahl.hat(ElementArt::heizkreisverteiler));
@@ -206,10 +207,10 @@ TEST(ZeichenGeraete, AuswahlenLeerenIhreArten)
     EXPECT_TRUE(u.z().auswahl.hat(ElementArt::verteilerdose));
     EXPECT_EQ(u.z().ausgewaehltesZonenPolygonId, u"z"_s);
 
-    u.n.geraete().wandauslassAuswaehlen(u"r1"_s, u"wa"_s);
+    u.n.objekte().elementAuswaehlen({ElementArt::wandauslass, u"wa"_s, u"r1"_s});
     EXPECT_FALSE(u.z().auswahl.hat(ElementArt::verteilerdose));
     EXPECT_EQ(u.z().auswahl.id(ElementArt::unterverteilung), u"uv"_s);
-    u.n.geraete().wandauslassAuswaehlen(std::nullopt, u"wa"_s);
+    u.n.objekte().elementAbwaehlen(ElementArt::wandauslass);
     EXPECT_FALSE(u.z().auswahl.hat(ElementArt::wandauslass));
     EXPECT_EQ(u.z().auswahl.id(ElementArt::unterverteilung), u"uv"_s);
 }

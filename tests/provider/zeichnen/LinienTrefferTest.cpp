@@ -291,12 +291,12 @@ TEST(LinienTreffer, AuswahlTapsWaehlenJedeArtAllein)
          }},
         {"Dach",
          [](const ZeichenZustand &z) {
-             return z.ausgewaehltesDachGebaeudeId == u"b"_s && !z.ausgewaehltesGebaeudePolygonId;
+             return z.auswahl.id(ElementArt::dach) == u"b"_s && !z.ausgewaehltesGebaeudePolygonId;
          }},
         {"Grundstück",
          [](const ZeichenZustand &z) {
              return z.ausgewaehltesGelaendePolygonId == u"gelaende"_s
-                 && !z.ausgewaehltesDachGebaeudeId;
+                 && !z.auswahl.hat(ElementArt::dach);
          }},
         {"wieder die Gruppe",
          [](const ZeichenZustand &z) {
@@ -323,14 +323,14 @@ TEST(LinienTreffer, AuswahlTapsWaehlenJedeArtAllein)
     EXPECT_EQ(u.z().pfeilLinieAusgewaehltId, u"pfeil"_s);
     EXPECT_FALSE(u.z().bemassungAusgewaehltId);
     u.bedienung.tippen({94.9, 75});
-    EXPECT_EQ(u.z().ausgewaehlterRettungswegId, u"weg"_s);
+    EXPECT_EQ(u.z().auswahl.id(ElementArt::rettungsweg), u"weg"_s);
     EXPECT_FALSE(u.z().pfeilLinieAusgewaehltId);
     // the cable in installation mode, where the select tool picks devices
     u.n.aendere([](ZeichenZustand &z) { z.installationsModus = true; });
     u.bedienung.tippen({135, 75});
     EXPECT_EQ(u.z().ausgewaehlterKabelstrangId, u"kabel"_s);
     EXPECT_EQ(u.z().ausgewaehlterKabelstrangAstId, u"ast0"_s);
-    EXPECT_FALSE(u.z().ausgewaehlterRettungswegId);
+    EXPECT_FALSE(u.z().auswahl.hat(ElementArt::rettungsweg));
     u.n.aendere([](ZeichenZustand &z) { z.installationsModus = false; });
     u.bedienung.tippen({440, 50});
     EXPECT_EQ(u.z().ausgewaehlterAntipanikRaumId, u"r2"_s);

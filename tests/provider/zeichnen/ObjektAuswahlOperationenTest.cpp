@@ -24,7 +24,7 @@ TEST(ZeichenObjekte, AuswahlLeertAndereObjekteUndBehaeltUmrisse)
         });
     };
     vorbereiten();
-    u.n.objekte().architekturAuswaehlen(ElementArt::treppe, u"t"_s);
+    u.n.objekte().elementAuswaehlen({ElementArt::treppe, u"t"_s});
     EXPECT_EQ(u.z().auswahl.id(ElementArt::treppe), u"t"_s);
     EXPECT_FALSE(u.z().auswahl.hat(ElementArt::moebel));
     EXPECT_FALSE(u.z().auswahl.hat(ElementArt::wandauslass));
@@ -33,15 +33,15 @@ TEST(ZeichenObjekte, AuswahlLeertAndereObjekteUndBehaeltUmrisse)
     EXPECT_EQ(u.z().auswahl.id(ElementArt::unterverteilung), u"uv"_s);
     EXPECT_EQ(u.z().ausgewaehlteLeuchtenIds, QSet<QString> {u"l"_s});
 
-    // another kind takes the staircase away; none clears that kind only
-    u.n.objekte().architekturAuswaehlen(ElementArt::schacht, u"s"_s);
+    // another kind takes the staircase away; letting one kind go leaves the others
+    u.n.objekte().elementAuswaehlen({ElementArt::schacht, u"s"_s});
     EXPECT_FALSE(u.z().auswahl.hat(ElementArt::treppe));
     vorbereiten();
-    u.n.objekte().architekturAuswaehlen(ElementArt::schacht, std::nullopt);
+    u.n.objekte().elementAbwaehlen(ElementArt::schacht);
     EXPECT_FALSE(u.z().auswahl.hat(ElementArt::schacht));
     EXPECT_TRUE(u.z().auswahl.hat(ElementArt::moebel));
 
-    u.n.objekte().moebelAuswaehlen(QString {}, u"m"_s);
+    u.n.objekte().elementAbwaehlen(ElementArt::moebel);
     EXPECT_FALSE(u.z().auswahl.hat(ElementArt::moebel));
     EXPECT_TRUE(u.z().auswahl.hat(ElementArt::wandauslass));
     EXPECT_EQ(u.z().aktiverTransformMode, TransformMode::rotate);
@@ -51,8 +51,8 @@ TEST(ZeichenObjekte, AuswahlLeertAndereObjekteUndBehaeltUmrisse)
         z.ausgewaehltesGelaendePolygonId = u"g"_s;
         z.auswahl.setze(ElementArt::rettungszeichen, u"rz"_s);
     });
-    u.n.objekte().dachAuswaehlen(std::nullopt);
-    EXPECT_FALSE(u.z().ausgewaehltesDachGebaeudeId);
+    u.n.objekte().elementAuswaehlen({ElementArt::dach, u"b"_s});
+    EXPECT_EQ(u.z().auswahl.id(ElementArt::dach), u"b"_s);
     EXPECT_FALSE(u.z().ausgewaehltesRaumPolygonId);
     EXPECT_FALSE(u.z().ausgewaehltesZonenPolygonId);
     EXPECT_FALSE(u.z().ausgewaehltesGelaendePolygonId);

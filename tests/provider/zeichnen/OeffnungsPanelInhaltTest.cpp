@@ -1,5 +1,6 @@
 #include "provider/zeichnen/OeffnungsPanelInhalt.h"
 
+#include "provider/zeichnen/ObjektAuswahlOperationen.h"
 #include "provider/zeichnen/OeffnungsOperationen.h"
 #include "provider/zeichnen/ZeichenTestUmgebung.h"
 
@@ -65,7 +66,7 @@ struct Panel
 
     std::optional<QList<panel::PanelZeile>> inhalt(const QString &id)
     {
-        u.n.oeffnungen().oeffnungAuswaehlen(u"r1"_s, id);
+        u.n.objekte().elementAuswaehlen({ElementArt::oeffnung, id, u"r1"_s});
         return panel::oeffnungsInhalt({u.z()}, {&u.n, {}, {}});
     }
     const panel::Steuerung &teil(const QString &id, const QString &name)

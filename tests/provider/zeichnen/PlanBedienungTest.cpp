@@ -599,7 +599,7 @@ TEST(PlanBedienung, AbgebrochenerZugKehrtZurueckOhneSchritt)
 TEST(PlanBedienung, DrehenImDrehmodusIstEinSchritt)
 {
     MitLeuchte u;
-    u.n.leuchten().leuchteAuswaehlen(u"r1"_s, u"l1"_s);
+    u.n.objekte().elementAuswaehlen({ElementArt::leuchte, u"l1"_s, u"r1"_s});
     u.n.werkzeuge().transformModeSetzen(TransformMode::rotate);
     // grabbed east of the centre, turned to south: a quarter turn in y-down drawing units
     ASSERT_EQ(u.bedienung.zugZielErkennen({60, 50}), ZugZielErgebnis::gegriffen);
@@ -628,7 +628,7 @@ TEST(PlanBedienung, DrehgriffGreiftUnter30PixelnSonstNichtsUndKeinRahmen)
         u.a = {{}, f.skala};
         u.n.leuchtenEigenschaften().leuchtenInstanzDrehungSetzen(
             u"l1"_s, 90, std::nullopt, std::nullopt);
-        u.n.leuchten().leuchteAuswaehlen(u"r1"_s, u"l1"_s);
+        u.n.objekte().elementAuswaehlen({ElementArt::leuchte, u"l1"_s, u"r1"_s});
         u.n.werkzeuge().transformModeSetzen(TransformMode::rotate);
         // turned to the south, 1.2 m long: the knob is 0.9 m below the centre at (50, 95)
         const QPointF griff(50, 95);
@@ -1879,7 +1879,7 @@ TEST(PlanBedienung, TischGriffeSchreibenEinmalAmEnde)
     tisch.winkelGrad = 30;
     u.gespeicherteEtage().moebel = {tisch};
     u.n.etageOeffnen(BedienUmgebung::etagenPfad());
-    u.n.objekte().moebelAuswaehlen(u"e"_s, u"tisch"_s);
+    u.n.objekte().elementAuswaehlen({ElementArt::moebel, u"tisch"_s, u"e"_s});
     const QPointF mitte = tisch.positionM * 50;
 
     u.n.werkzeuge().transformModeSetzen(TransformMode::rotate);

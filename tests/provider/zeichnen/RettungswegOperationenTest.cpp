@@ -92,7 +92,7 @@ TEST(ZeichenRettungswegAeste, PunktzugBreiteUndBezeichnung)
     EXPECT_EQ(u.n.commandStack().groesse(), schritte + 1);
     EXPECT_EQ(u.z().rettungswegPolylines[0].aeste[0][1], QPointF(120, 40));
     EXPECT_EQ(u.etage().rettungswege[0].aeste[0].punkte[1], QPointF(120, 40));
-    EXPECT_FALSE(u.z().dragRettungswegId);
+    EXPECT_FALSE(u.z().punktZug);
 
     // a fork's point stays where dragged, without a step
     u.n.rettungswege().rettungswegPunktDragStarten(id, 1, 1);
@@ -126,7 +126,7 @@ TEST(ZeichenRettungswegAeste, PunktzugBreiteUndBezeichnung)
 
     u.n.aendere([](ZeichenZustand &z) { z.ausgewaehlterAntipanikRaumId = u"r1"_s; });
     u.n.rettungswege().rettungswegAuswaehlen(id);
-    EXPECT_EQ(u.z().ausgewaehlterRettungswegId, id);
+    EXPECT_EQ(u.z().auswahl.id(ElementArt::rettungsweg), id);
     EXPECT_FALSE(u.z().ausgewaehlterAntipanikRaumId);
 }
 

@@ -3,6 +3,7 @@
 #include "models/projekt/WandauslassInstanz.h"
 #include "provider/zeichnen/CommandStack.h"
 #include "provider/zeichnen/GeraeteOperationen.h"
+#include "provider/zeichnen/ObjektAuswahlOperationen.h"
 #include "provider/zeichnen/PlanBedienung.h"
 #include "provider/zeichnen/WerkzeugOperationen.h"
 #include "provider/zeichnen/ZeichenTestUmgebung.h"
@@ -58,7 +59,7 @@ TEST(TippVerschieben, AuslassAufEineAndereWandMitIhrerRichtungAlsEinSchritt)
 {
     TippUmgebung u;
     u.n.werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::auswaehlen);
-    u.n.geraete().wandauslassAuswaehlen(u"r1"_s, u"wa"_s);
+    u.n.objekte().elementAuswaehlen({ElementArt::wandauslass, u"wa"_s, u"r1"_s});
 
     // a tap far from the outlet marks it; nothing moves yet
     u.bedienung.tippen({100, 10});
@@ -117,7 +118,7 @@ TEST(TippVerschieben, NaheTippsWaehlenGesperrteUndKabelmodusVerschiebenNicht)
             z.installationsModus = f.installation;
             z.kabelmodusAktiv = f.kabel;
         });
-        u.n.geraete().sensorAuswaehlen(u"r1"_s, u"s"_s);
+        u.n.objekte().elementAuswaehlen({ElementArt::sensor, u"s"_s, u"r1"_s});
         u.sperre = f.gesperrt;
         u.bedienung.tippen(f.tipp);
         EXPECT_EQ(u.z().tapVerschieben.has_value(), f.markiert) << f.name;
@@ -137,7 +138,7 @@ TEST(TippVerschieben, NaheTippsWaehlenGesperrteUndKabelmodusVerschiebenNicht)
         z.installationsModus = false;
         z.kabelmodusAktiv = false;
     });
-    u.n.geraete().sensorAuswaehlen(u"r1"_s, u"s"_s);
+    u.n.objekte().elementAuswaehlen({ElementArt::sensor, u"s"_s, u"r1"_s});
     u.bedienung.tippen({150, 100});
     ASSERT_TRUE(u.z().tapVerschieben);
     u.bedienung.tippen({150, 100});

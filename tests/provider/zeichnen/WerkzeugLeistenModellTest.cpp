@@ -131,12 +131,12 @@ TEST(WerkzeugLeistenModell, DachNurAufDerOberstenEtage)
     LeistenModell m = baue(u.n, mitDach, host, 800);
     EXPECT_EQ(finde(m, u"werkzeugDach"_s)->tooltip, u"Dach auswählen — bearbeiten oder löschen"_s);
     finde(m, u"werkzeugDach"_s)->aktion();
-    EXPECT_EQ(u.z().ausgewaehltesDachGebaeudeId, u"b"_s);
+    EXPECT_EQ(u.z().auswahl.id(ElementArt::dach), u"b"_s);
     EXPECT_EQ(u.z().aktivesWerkzeug, ZeichenWerkzeug::auswaehlen);
     m = baue(u.n, mitDach, host, 800);
     EXPECT_TRUE(finde(m, u"werkzeugDach"_s)->aktiv);
     finde(m, u"werkzeugDach"_s)->aktion();
-    EXPECT_FALSE(u.z().ausgewaehltesDachGebaeudeId);
+    EXPECT_FALSE(u.z().auswahl.hat(ElementArt::dach));
     EXPECT_EQ(dialoge, 1);
 }
 

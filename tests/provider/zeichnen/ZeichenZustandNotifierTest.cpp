@@ -788,7 +788,7 @@ TEST(ZeichenWerkzeuge, AllesAbwaehlen)
     u.n.aendere([](ZeichenZustand &z) {
         z.ausgewaehlterKabelstrangId = u"s"_s;
         z.ausgewaehlterKabelstrangAstId = u"a"_s;
-        z.ausgewaehlterRettungswegId = u"w"_s;
+        z.auswahl.setze(ElementArt::rettungsweg, u"w"_s);
         z.ausgewaehlteStripeGruppe = StripeOrt {u"st"_s, u"r1"_s};
         z.ausgewaehlteLeuchtenIds = {u"l"_s};
         z.auswahl.setze(ElementArt::schacht, u"sch"_s);
@@ -802,7 +802,7 @@ TEST(ZeichenWerkzeuge, AllesAbwaehlen)
     EXPECT_FALSE(u.z().auswahl.hat(ElementArt::verteilerdose));
     EXPECT_FALSE(u.z().rahmenStart);
     EXPECT_TRUE(u.z().ausgewaehlteLeuchtenIds.isEmpty());
-    EXPECT_EQ(u.z().ausgewaehlterRettungswegId, u"w"_s);
+    EXPECT_EQ(u.z().auswahl.id(ElementArt::rettungsweg), u"w"_s);
     EXPECT_TRUE(u.z().ausgewaehlteStripeGruppe);
 
     u.n.werkzeuge().ebeneSichtbarSetzen();

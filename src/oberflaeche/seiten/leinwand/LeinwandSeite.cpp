@@ -454,7 +454,7 @@ void LeinwandSeite::dachKonfigurieren(const QString &gebaeudeId)
                     if (!n)
                         return;
                     if (e.entfernen)
-                        n->objekte().dachAuswaehlen(std::nullopt);
+                        n->objekte().elementAbwaehlen(ElementArt::dach);
                     n->schreibeGebaeude(ort, [dach = e.dach](GebaeudeModel &x) { x.dach = dach; });
                 });
             return;

@@ -466,7 +466,7 @@ panel::BauwerkDienste LeinwandSeite::bauwerkDienste(ZeichenZustandNotifier &n)
                                           u"DachEntfernenCommand"_s,
                                           weg,
                                           [](ZeichenZustandNotifier &z, const DachWeg &w) {
-                                              z.objekte().dachAuswaehlen(std::nullopt);
+                                              z.objekte().elementAbwaehlen(ElementArt::dach);
                                               z.schreibeGebaeude(w.gebaeude, [](GebaeudeModel &x) {
                                                   x.dach.reset();
                                               });

@@ -129,7 +129,7 @@ void ZeichenLeinwand::mousePressEvent(QMouseEvent *ereignis)
         m_schnittZug =
             SchnittZug::greifen(m_n->zustand(), s.geometrie, q, m_ansicht.scale, &m_schnittZyklus);
         if (m_schnittZug && m_schnittZug->auswahl())
-            m_n->objekte().elementAuswaehlen(*m_schnittZug->auswahl());
+            m_n->objekte().elementAlleinAuswaehlen(*m_schnittZug->auswahl());
         else if (!m_schnittZug)
             m_schnittLeer = pos;
     }
@@ -224,8 +224,7 @@ void ZeichenLeinwand::mouseReleaseEvent(QMouseEvent *ereignis)
         const QPointF druck = *std::exchange(m_schnittLeer, std::nullopt);
         if (QLineF(druck, pos).length() < SchnittZug::schwellePx)
             m_n->aendere([](ZeichenZustand &z) {
-                plan::leere(z.auswahl, plan::Abwahl::mitObjekten);
-                z.auswahl.leere(ElementArt::oeffnung);
+                plan::leere(z.auswahl, plan::AbwahlAnlass::schnittTippen);
             });
         return;
     }

@@ -179,10 +179,7 @@ plan::PlanEingabe ZeichenLeinwand::planEingabe() const
     e.dragGebaeudePunktIndex = z.dragGebaeudePunktIndex;
     e.ausgewaehltesGelaendeId = z.ausgewaehltesGelaendePolygonId;
     e.dragGelaendePunktIndex = z.dragGelaendePunktIndex;
-    e.ausgewaehlterRettungswegId = z.ausgewaehlterRettungswegId;
-    if (z.dragRettungswegAstIdx && z.dragRettungswegPunktIdx)
-        e.dragRettungswegPunkt =
-            plan::ZugPunkt {*z.dragRettungswegAstIdx, *z.dragRettungswegPunktIdx};
+    e.punktZug = z.punktZug;
     if (const auto etage = this->etage()) {
         for (const RaumModel &r : etage->raeume) {
             if (!r.oeffnungen.isEmpty())

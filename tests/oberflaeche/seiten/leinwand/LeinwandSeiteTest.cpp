@@ -1138,7 +1138,7 @@ TEST(LeinwandSeite, EinfuegenAufAndererEtageUndInAnderemProjekt)
     ASSERT_TRUE(seite && seite->leinwand());
     ZeichenZustandNotifier *n = seite->leinwand()->notifier();
     const LeuchtenInstanz quelle = n->zustand().leuchtenProRaum.value(u"buero1"_s).first();
-    n->leuchten().leuchteAuswaehlen(u"buero1"_s, quelle.id);
+    n->objekte().elementAuswaehlen({ElementArt::leuchte, quelle.id, u"buero1"_s});
     QTest::keyClick(seite->leinwand(), Qt::Key_C, Qt::ControlModifier);
 
     // pasted while the upper floor is open: the copy goes to the office it was copied from and
@@ -1299,10 +1299,10 @@ TEST(LeinwandSeite, BrandschutzSchilder)
     EXPECT_NEAR(gespeichert()[1].positionM.x(), 1.0, leinwandToleranz);
 
     // a selection from another floor deletes nothing; its own floor's does
-    n->objekte().brandschutzSymbolAuswaehlen(u"og"_s, liste[1].id);
+    n->objekte().elementAuswaehlen({ElementArt::brandschutzSymbol, liste[1].id, u"og"_s});
     schilder.ausgewaehltesLoeschen();
     EXPECT_EQ(gespeichert().size(), 3);
-    n->objekte().brandschutzSymbolAuswaehlen(u"eg"_s, liste[1].id);
+    n->objekte().elementAuswaehlen({ElementArt::brandschutzSymbol, liste[1].id, u"eg"_s});
     schilder.ausgewaehltesLoeschen();
     EXPECT_EQ(gespeichert().size(), 2);
 
@@ -1388,7 +1388,7 @@ TEST(LeinwandSeite, BrandschutzPickerAusLeisteUndTap)
     n->undo();
     EXPECT_EQ(gespeichert().size(), 1);
     // the selected sign's panel shows the sign small beside its name
-    n->objekte().brandschutzSymbolAuswaehlen(u"eg"_s, liste[0].id);
+    n->objekte().elementAuswaehlen({ElementArt::brandschutzSymbol, liste[0].id, u"eg"_s});
     cloudtest::warteBis([&] { return seite->findChild<QWidget *>(u"panelSchildTitelVorschau"_s); });
     EXPECT_TRUE(seite->findChild<QWidget *>(u"panelSchildTitelVorschau"_s));
     if (qEnvironmentVariableIsEmpty("QV_BILDSCHIRMFOTOS"))
@@ -1460,7 +1460,7 @@ TEST(LeinwandSeite, BestaetigungVorDemLoeschen)
     ZeichenLeinwand *l = seite->leinwand();
     ZeichenZustandNotifier *n = l->notifier();
     const auto tuerBuero1 = u"o2_1.5"_s;
-    n->oeffnungen().oeffnungAuswaehlen(u"buero1"_s, tuerBuero1);
+    n->objekte().elementAuswaehlen({ElementArt::oeffnung, tuerBuero1, u"buero1"_s});
     const std::size_t schritte = n->commandStack().groesse();
     QTest::keyClick(l, Qt::Key_Delete);
     warteEreignisse();
@@ -1811,7 +1811,7 @@ TEST(LeinwandSeite, UeberlagerungenUndTransformChip)
 
     // a selected luminaire: its type in the strip, the chip above it without scaling
     const LeuchtenInstanz leuchte = n->zustand().leuchtenProRaum.value(u"buero2"_s).first();
-    n->leuchten().leuchteAuswaehlen(u"buero2"_s, leuchte.id);
+    n->objekte().elementAuswaehlen({ElementArt::leuchte, leuchte.id, u"buero2"_s});
     ASSERT_TRUE(o.leuchteInfo()->isVisible());
     EXPECT_EQ(o.leuchteInfo()->texte(),
               (QStringList {u"Panel 600 LED"_s, u"LED-Panel · Einbau / Anbau"_s}));
@@ -2535,7 +2535,7 @@ TEST(LeinwandSeite, DreiDGriffSenktDieLeuchte)
     DreiDAnsicht &d = l->dreiD();
     ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return !d.bild().isNull(); }));
     const LeuchtenInstanz ziel = n->zustand().leuchtenProRaum.value(u"buero1"_s).first();
-    n->leuchten().leuchteAuswaehlen(u"buero1"_s, ziel.id);
+    n->objekte().elementAuswaehlen({ElementArt::leuchte, ziel.id, u"buero1"_s});
     warteEreignisse();
     // on the up handle, two thirds of the way from its foot
     const geo3d::Vec3 fuss {ziel.position.x(), ziel.position.y(), 2.78};
@@ -2586,7 +2586,7 @@ TEST(LeinwandSeite, DreiDGriffZeigtDieLeuchteBeimZiehen)
     DreiDAnsicht &d = l->dreiD();
     ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return !d.bild().isNull(); }));
     const LeuchtenInstanz ziel = n->zustand().leuchtenProRaum.value(u"buero1"_s).first();
-    n->leuchten().leuchteAuswaehlen(u"buero1"_s, ziel.id);
+    n->objekte().elementAuswaehlen({ElementArt::leuchte, ziel.id, u"buero1"_s});
     warteEreignisse();
     const geo3d::Vec3 fuss {ziel.position.x(), ziel.position.y(), 2.78};
     const auto unten = d.kamera().projiziere(fuss, l->size());
@@ -3425,7 +3425,7 @@ TEST(LeinwandSeite, PanelDerAusgewaehltenLeuchte)
                 return x;
         return LeuchtenInstanz();
     };
-    n->leuchten().leuchteAuswaehlen(u"buero1"_s, leuchte);
+    n->objekte().elementAuswaehlen({ElementArt::leuchte, leuchte, u"buero1"_s});
     warteEreignisse();
     ASSERT_TRUE(p->isVisible());
     EXPECT_FALSE(p->findChild<QWidget *>(u"panelLeer"_s));
@@ -3485,7 +3485,7 @@ TEST(LeinwandSeite, PanelAendertNichtsAufFremdGesperrterEtage)
     ZeichenZustandNotifier *n = seite->leinwand()->notifier();
     PanelAnsicht *p = seite->panel();
     const QString leuchte = n->zustand().leuchtenProRaum.value(u"buero1"_s).first().id;
-    n->leuchten().leuchteAuswaehlen(u"buero1"_s, leuchte);
+    n->objekte().elementAuswaehlen({ElementArt::leuchte, leuchte, u"buero1"_s});
     warteEreignisse();
     const double vorher = n->zustand().leuchtenProRaum.value(u"buero1"_s).first().rotationZ;
     p->setzeSperrAbfrage([] { return true; });
@@ -3518,7 +3518,7 @@ TEST(LeinwandSeite, DachLoeschenFragtUndIstEinSchritt)
     };
     n->schreibeGebaeude({id, u"g"_s, u"b"_s}, [](GebaeudeModel &b) { b.dach = DachData {}; });
     cloudtest::warteBis([&] { return !n->schreibtNoch() && dach().has_value(); });
-    n->objekte().dachAuswaehlen(u"b"_s);
+    n->objekte().elementAuswaehlen({ElementArt::dach, u"b"_s});
     warteEreignisse();
     auto *loeschen = seite->panel()->findChild<QPushButton *>(u"panelLoeschen"_s);
     ASSERT_TRUE(loeschen);
@@ -3614,7 +3614,7 @@ TEST(LeinwandSeite, RettungszeichenPanel)
     zeichen.position = {1, 1};
     zeichen.montagehoeheM = 2.2;
     n->leuchten().leuchtenMassenSetzen(u"buero1"_s, {zeichen});
-    n->leuchten().leuchteAuswaehlen(u"buero1"_s, u"rzl1"_s);
+    n->objekte().elementAuswaehlen({ElementArt::leuchte, u"rzl1"_s, u"buero1"_s});
     warteEreignisse();
     EXPECT_EQ(p->inhalt(), u"rettungszeichen"_s);
     u.fotoInBeidenThemen(u"panel_rettungszeichen"_s);
@@ -3654,7 +3654,7 @@ TEST(LeinwandSeite, OeffnungsPanel)
         return projekte::findeEtage(u.liste().liste(), pfad)->raeume[0].oeffnungen[0];
     };
     const QString raumId = projekte::findeEtage(u.liste().liste(), pfad)->raeume[0].id;
-    n->oeffnungen().oeffnungAuswaehlen(raumId, fenster().id);
+    n->objekte().elementAuswaehlen({ElementArt::oeffnung, fenster().id, raumId});
     warteEreignisse();
     EXPECT_EQ(p->inhalt(), u"oeffnung"_s);
     u.fotoInBeidenThemen(u"panel_oeffnung"_s);
@@ -3778,7 +3778,7 @@ TEST(LeinwandSeite, TextPanelDrehtGroesseFarbeUndLoescht)
         return e && !e->textAnnotationen.isEmpty() ? std::optional(e->textAnnotationen.first())
                                                    : std::nullopt;
     };
-    n->annotationen().textAnnotationAuswaehlen(t.id);
+    n->objekte().elementAuswaehlen({ElementArt::textAnnotation, t.id});
     warteEreignisse();
     ASSERT_TRUE(p->isVisible());
     EXPECT_EQ(p->inhalt(), u"text"_s);
@@ -5156,7 +5156,7 @@ TEST(LeinwandSeite, DachDialogAusWerkzeugleisteUndPanel)
     EXPECT_EQ(dach()->form, DachForm::walmdach);
     EXPECT_DOUBLE_EQ(dach()->firstWinkelGrad, 90);
 
-    n->objekte().dachAuswaehlen(u"b"_s);
+    n->objekte().elementAuswaehlen({ElementArt::dach, u"b"_s});
     warteEreignisse();
     auto *bearbeiten = seite->panel()->findChild<QAbstractButton *>(u"panelBearbeiten"_s);
     ASSERT_TRUE(bearbeiten);
@@ -5167,7 +5167,7 @@ TEST(LeinwandSeite, DachDialogAusWerkzeugleisteUndPanel)
     dialog()->findChild<QPushButton *>(u"dachEntfernen"_s)->click();
     cloudtest::warteBis([&] { return !dach().has_value(); });
     EXPECT_FALSE(dach());
-    EXPECT_FALSE(n->zustand().ausgewaehltesDachGebaeudeId);
+    EXPECT_FALSE(n->zustand().auswahl.hat(ElementArt::dach));
 }
 // The door and window editor from the opening's panel: "Details…" opens it on the door as
 // stored, "Abbrechen" writes nothing, "Übernehmen" stores the edited door as one undo step.
@@ -5205,7 +5205,7 @@ TEST(LeinwandSeite, TuerFensterEditorAusDemPanel)
     };
     const WandOeffnung vorher = tuer();
     ASSERT_EQ(vorher.typ, WandOeffnungsTyp::tuer);
-    n->oeffnungen().oeffnungAuswaehlen(u"buero1"_s, vorher.id);
+    n->objekte().elementAuswaehlen({ElementArt::oeffnung, vorher.id, u"buero1"_s});
     warteEreignisse();
 
     oeffneEditor();
@@ -5267,7 +5267,7 @@ TEST(LeinwandSeite, KnxTasterAusDemWandauslassPanel)
         return r.wandauslaesse.isEmpty() ? WandauslassInstanz {} : r.wandauslaesse[0];
     };
     ASSERT_EQ(gespeichert().id, u"wa1"_s);
-    n->geraete().wandauslassAuswaehlen(u"buero1"_s, u"wa1"_s);
+    n->objekte().elementAuswaehlen({ElementArt::wandauslass, u"wa1"_s, u"buero1"_s});
     warteEreignisse();
     const auto knopf = [&](const QString &name) {
         return seite->panel()->findChild<QAbstractButton *>(name);
@@ -5324,7 +5324,7 @@ TEST(LeinwandSeite, MoebelGriffeMitDerMausUndDieEtageDarunter)
         return projekte::findeEtage(u.liste().liste(), pfad)->moebel[0];
     };
     EXPECT_TRUE(l->planEingabe().geister.isEmpty());
-    n->objekte().moebelAuswaehlen(u"eg"_s, u"t1"_s);
+    n->objekte().elementAuswaehlen({ElementArt::moebel, u"t1"_s, u"eg"_s});
     TransformModeChip *chip = l->overlays().transformChip();
     ASSERT_TRUE(chip->isVisible() && chip->knopf(TransformMode::rotate));
     chip->knopf(TransformMode::rotate)->click();
@@ -7717,7 +7717,7 @@ TEST(LeinwandSeite, ErgebnisSpalteLiegtImSchmalenFensterUeberDemPlan)
             EXPECT_EQ(ergebnisse.width(), 340);
         }
         // a selection brings the property panel; both stay inside the window
-        n->leuchten().leuchteAuswaehlen(u"buero1"_s, leuchte);
+        n->objekte().elementAuswaehlen({ElementArt::leuchte, leuchte, u"buero1"_s});
         warteEreignisse();
         ASSERT_EQ(seite->panel()->inhalt(), u"leuchte"_s);
         const QRect panel = rechteck(seite->panel());
@@ -8740,7 +8740,7 @@ TEST(LeinwandSeite, PanelLiegtImSchmalenFensterUeberDemPlan)
     for (const int breite : {800, 640, 480}) {
         SCOPED_TRACE(breite);
         fensterZiehen(u.fenster, breite, 700);
-        n->leuchten().leuchteAuswaehlen(u"buero1"_s, leuchte);
+        n->objekte().elementAuswaehlen({ElementArt::leuchte, leuchte, u"buero1"_s});
         warteEreignisse();
         EXPECT_EQ(u.fenster.width(), breite);
         EXPECT_LE(u.fenster.minimumSizeHint().width(), breite);
@@ -8779,7 +8779,7 @@ TEST(LeinwandSeite, PanelLiegtImSchmalenFensterUeberDemPlan)
     // a wide window has it back in its column
     u.fenster.resize(1280, 700);
     warteEreignisse();
-    n->leuchten().leuchteAuswaehlen(u"buero1"_s, leuchte);
+    n->objekte().elementAuswaehlen({ElementArt::leuchte, leuchte, u"buero1"_s});
     warteEreignisse();
     EXPECT_FALSE(p->schwebend());
     EXPECT_NE(p->parentWidget(), l);

@@ -76,10 +76,10 @@ TEST(LinienAuswahl, KlicksAufDerLeinwandWaehlenLinienFlaechenUndUmrisse)
     EXPECT_EQ(z.pfeilLinieAusgewaehltId, u"pfeil"_s);
     EXPECT_FALSE(z.bemassungAusgewaehltId);
     klick({70, 75});
-    EXPECT_EQ(z.ausgewaehlterRettungswegId, u"weg"_s);
+    EXPECT_EQ(z.auswahl.id(ElementArt::rettungsweg), u"weg"_s);
     klick({355, 120});
     EXPECT_EQ(z.ausgewaehlteStripeGruppe, (StripeOrt {u"streifen"_s, u"r2"_s}));
-    EXPECT_FALSE(z.ausgewaehlterRettungswegId);
+    EXPECT_FALSE(z.auswahl.hat(ElementArt::rettungsweg));
     if (const QString ordner = qEnvironmentVariable("QV_BILDSCHIRMFOTOS"); !ordner.isEmpty()) {
         QDir().mkpath(ordner);
         for (const bool dunkel : {true, false}) {
