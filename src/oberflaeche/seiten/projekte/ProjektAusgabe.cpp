@@ -355,18 +355,29 @@ void zeigeAusgabe(QWidget *seite, const ProjektSeitenDienste &dienste, const Pro
                             return;
                         kontext.optionen = bericht::optionenAus(a.wahl, a.querformat);
                         kontext.optionen.plotFormat = planblatt::formatAus(a.papierformat);
+                        auto begonnen = std::make_shared<bool>(false);
                         projektbericht::exportiere(
                             s,
                             *wahl,
                             kontext,
-                            [s] {
+                            [s, begonnen] {
+                                *begonnen = true;
                                 if (s)
                                     Hinweisleiste::zeigeIn(s,
                                                            u"PDF-Bericht wird erstellt …"_s,
                                                            Hinweisleiste::Art::info);
                             },
-                            [s](const ExportErgebnis &e) {
-                                if (s)
+                            [s, begonnen](const ExportErgebnis &e) {
+                                if (!s)
+                                    return;
+                                // The notice of the start would otherwise stand for seconds
+                                // after the user stopped the report.
+                                if (e.istAbgebrochen() && *begonnen)
+                                    Hinweisleiste::zeigeIn(
+                                        s,
+                                        u"PDF-Bericht abgebrochen – nichts gespeichert."_s,
+                                        Hinweisleiste::Art::info);
+                                else
                                     projektexport::zeigeErgebnis(s, e);
                             });
                     });

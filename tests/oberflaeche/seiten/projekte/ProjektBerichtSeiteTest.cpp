@@ -157,12 +157,14 @@ TEST(ProjektBerichtSeite, AbbrechenSchreibtNichtsDannGanzerBericht)
     druecke(karte->findChild<QAbstractButton *>(u"fortschrittAbbrechen"_s));
     cloudtest::warteBis([&] { return !seite->findChild<QWidget *>(u"berichtFortschritt"_s); });
     EXPECT_FALSE(QFile::exists(pfad));
+    auto *leiste = u.fenster.findChild<Hinweisleiste *>(u"hinweisleiste"_s);
+    ASSERT_TRUE(leiste);
+    EXPECT_EQ(leiste->text(), u"PDF-Bericht abgebrochen – nichts gespeichert."_s)
+        << "the start's notice does not stand after the cancel";
 
     starte();
     QPointer<QWidget> zweite = seite->findChild<QWidget *>(u"berichtFortschritt"_s);
     ASSERT_TRUE(zweite);
-    auto *leiste = u.fenster.findChild<Hinweisleiste *>(u"hinweisleiste"_s);
-    ASSERT_TRUE(leiste);
     cloudtest::warteBis([&] { return leiste->text().startsWith(u"Gespeichert: "_s); });
     EXPECT_FALSE(zweite);
     const QString text = pdfText(pfad);
