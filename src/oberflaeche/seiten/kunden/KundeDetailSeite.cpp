@@ -513,7 +513,7 @@ void KundeDetailSeite::auskunft()
             if (!k)
                 return;
             const DsgvoAuskunft bericht = datenpflege::sammleFuerKunde(
-                *k,
+                selbst->m_dienste.kunden.mitInhalten(*k),
                 selbst->m_dienste.projekte ? selbst->m_dienste.projekte->liste()
                                            : QList<ProjektModel>(),
                 selbst->m_dienste.wartung ? selbst->m_dienste.wartung->liste()

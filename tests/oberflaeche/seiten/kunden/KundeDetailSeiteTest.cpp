@@ -455,7 +455,10 @@ TEST(KundeDetailSeite, BesprechungMitTranskriptUndVerwerfen)
     fenstereingabe::klicke(kundedetailtest::kind<QPushButton>(dialog, "protokollSpeichern"));
     ASSERT_TRUE(
         cloudtest::warteBisHoechstens([&] { return e.kunde().besprechungsNotizen.size() == 1; }));
-    const auto n = BesprechungsNotizenModel::ausJson(e.kunde().besprechungsNotizen[0], {});
+    // the record keeps the head, the transcript is stored beside it
+    EXPECT_FALSE(e.kunde().besprechungsNotizen[0].contains("segmente"));
+    const auto n =
+        BesprechungsNotizenModel::ausJson(e.kunden.besprechungsNotizen(e.kundeId)[0], {});
     EXPECT_EQ(n.status, NotizenStatus::abgeschlossen);
     ASSERT_EQ(n.sprecher.size(), 2);
     EXPECT_EQ(n.sprecher[0].name, u"Eva Bau"_s);
@@ -463,6 +466,20 @@ TEST(KundeDetailSeite, BesprechungMitTranskriptUndVerwerfen)
     EXPECT_EQ(n.segmente.size(), 2);
 
     kundedetailtest::waehleReiter(seite, u"Besprechung"_s);
+    QWidget *zeile = nullptr;
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
+        return (zeile = seite->findChild<QWidget *>(u"besprechung_"_s + n.id)) != nullptr;
+    }));
+    fenstereingabe::klicke(zeile);
+    auto *detail =
+        kundedetailtest::warteAufKind<BesprechungsDetailDialog>(seite, u"besprechungDetail"_s);
+    ASSERT_TRUE(detail);
+    EXPECT_TRUE(kundedetailtest::kind<QPlainTextEdit>(detail, "besprechungProtokoll")
+                    ->toPlainText()
+                    .contains(u"Dann planen wir 500 lx."_s));
+    fenstereingabe::klicke(kundedetailtest::kind<QPushButton>(detail, "besprechungSchliessen"));
+    QApplication::processEvents();
+
     QPushButton *aufnehmen = nullptr;
     ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
         return (aufnehmen = kundedetailtest::kind<QPushButton>(seite, "besprechungAufnehmen"))
