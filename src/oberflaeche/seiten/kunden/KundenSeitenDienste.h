@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QFuture>
 #include <QList>
 #include <QString>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 struct DsgvoBeleg;
 class Audiorekorder;
@@ -52,4 +54,8 @@ struct KundenSeitenDienste
     QString aufnahmeOrdner = {};
     // opens a project of the customer's projects tab; may be missing
     std::function<void(const QString &projektId)> oeffneProjekt = {};
+    // uploads a meeting's audio file to the signed-in user's cloud folder and gives its
+    // download address, or none (nobody signed in, no file, the upload failed); without it
+    // recordings stay on this device
+    std::function<QFuture<std::optional<QString>>(const QString &lokalerPfad)> audioHochladen = {};
 };

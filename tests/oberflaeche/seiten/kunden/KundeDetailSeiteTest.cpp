@@ -3,6 +3,7 @@
 #include "../../FensterEingabe.h"
 #include "../../SeitenUmgebung.h"
 #include "../daten/FakeDateiWahl.h"
+#include "kern/Log.h"
 #include "kern/json/Json.h"
 #include "logik/kunden/Besprechungen.h"
 #include "models/kunden/BesprechungsNotiz.h"
@@ -33,6 +34,7 @@
 #include <QPdfWriter>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPromise>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabBar>
@@ -109,6 +111,9 @@ struct Umgebung
     ProbeTranskription transkription;
     bool mitTranskription = false;
     QList<DsgvoBeleg> belege;
+    // each upload the page starts, answered by the test
+    QStringList hochgeladen;
+    QList<std::shared_ptr<QPromise<std::optional<QString>>>> uploads;
     KundenListeNotifier &kunden = u.kontext->kunden().liste();
     QString kundeId;
 
@@ -132,6 +137,13 @@ struct Umgebung
         d.neuerRekorder = [p = rekorder] { return std::make_unique<ProbeRekorder>(p); };
         d.transkription = mitTranskription ? &transkription : nullptr;
         d.aufnahmeOrdner = u.tmp.filePath(u"aufnahmen"_s);
+        d.audioHochladen = [this](const QString &pfad) {
+            hochgeladen << pfad;
+            auto p = std::make_shared<QPromise<std::optional<QString>>>();
+            p->start();
+            uploads << p;
+            return p->future();
+        };
         kundenseiten::registriereSeiten(*u.router, d);
         KundeModel k = KundeModel::neu(u"K-7"_s, u"Bau"_s, u.kontext->uhr().jetzt());
         k.ansprechpartner = {AnsprechpartnerModel::neu(u"Eva Bau"_s, u"eva@bau.de"_s, {})};
@@ -495,6 +507,66 @@ TEST(KundeDetailSeite, BesprechungMitTranskriptUndVerwerfen)
     QApplication::processEvents();
     EXPECT_FALSE(QFile::exists(ziel));
     EXPECT_EQ(e.kunde().besprechungsNotizen.size(), 1);
+}
+
+// The audio goes up after the dialog has closed: its address reaches the stored note with the
+// transcript intact; an upload that ends after its note was deleted brings nothing back; an
+// upload without an address is logged and the note keeps its local file.
+TEST(KundeDetailSeite, BesprechungsAudioNachDemSchliessenHochgeladen)
+{
+    kundedetailtest::Umgebung e(true);
+    logbuch::Mitschnitt mitschnitt;
+    auto *seite = e.oeffne();
+    const auto nimmAuf = [&] {
+        kundedetailtest::waehleReiter(seite, u"Besprechung"_s);
+        QPushButton *aufnehmen = nullptr;
+        ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
+            return (aufnehmen = kundedetailtest::kind<QPushButton>(seite, "besprechungAufnehmen"))
+                && aufnehmen->isVisible();
+        }));
+        fenstereingabe::klicke(aufnehmen);
+        auto *dialog = kundedetailtest::warteAufKind<KundeBesprechungsAufnahmeDialog>(
+            seite, u"besprechungAufnahmeDialog"_s);
+        ASSERT_TRUE(dialog);
+        fenstereingabe::klicke(kundedetailtest::kind<QPushButton>(dialog, "aufnahmeStarten"));
+        fenstereingabe::klicke(kundedetailtest::kind<QPushButton>(dialog, "aufnahmeStoppen"));
+        fenstereingabe::klicke(kundedetailtest::kind<QPushButton>(dialog, "protokollSpeichern"));
+    };
+    nimmAuf();
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return e.uploads.size() == 1; }));
+    const QString erste = besprechung::id(e.kunde().besprechungsNotizen[0]);
+    e.uploads[0]->addResult(std::optional<QString>(u"https://ablage/erste.m4a"_s));
+    e.uploads[0]->finish();
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
+        return e.kunde().besprechungsNotizen[0].value("audioStorageUrl", json::Json())
+            == json::Json("https://ablage/erste.m4a");
+    }));
+    const auto n =
+        BesprechungsNotizenModel::ausJson(e.kunden.besprechungsNotizen(e.kundeId)[0], {});
+    EXPECT_EQ(n.segmente.size(), 2);
+    EXPECT_TRUE(mitschnitt.enthaelt(u"✓ Audio hochgeladen: https://ablage/erste.m4a"_s));
+
+    nimmAuf();
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return e.uploads.size() == 2; }));
+    e.uploads[1]->addResult(std::optional<QString>());
+    e.uploads[1]->finish();
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return mitschnitt.enthaelt(u"✗ Audio-Upload lieferte null"_s); }));
+    const QList<json::Json> nachNull = e.kunde().besprechungsNotizen;
+    ASSERT_EQ(nachNull.size(), 2);
+    EXPECT_TRUE(nachNull[1].value("audioStorageUrl", json::Json()).is_null());
+
+    nimmAuf();
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return e.uploads.size() == 3; }));
+    ASSERT_EQ(e.kunde().besprechungsNotizen.size(), 3);
+    const QString zweite = besprechung::id(e.kunde().besprechungsNotizen[2]);
+    cloudtest::warte(e.kunden.besprechungsNotizLoeschen(e.kundeId, zweite));
+    e.uploads[2]->addResult(std::optional<QString>(u"https://ablage/zweite.m4a"_s));
+    e.uploads[2]->finish();
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return mitschnitt.enthaelt(u"✓ Audio hochgeladen: https://ablage/zweite.m4a"_s); }));
+    QApplication::processEvents();
+    ASSERT_EQ(e.kunde().besprechungsNotizen.size(), 2);
 }
 
 // A quote PDF is read on this machine and filed as a quote activity with its amount, number
