@@ -9,6 +9,7 @@
 #include <optional>
 
 struct DsgvoBeleg;
+class AufgabenDienst;
 class Audiorekorder;
 class Transkription;
 class DateiWahl;
@@ -58,4 +59,9 @@ struct KundenSeitenDienste
     // download address, or none (nobody signed in, no file, the upload failed); without it
     // recordings stay on this device
     std::function<QFuture<std::optional<QString>>(const QString &lokalerPfad)> audioHochladen = {};
+    // the task list for the tasks tab; without it the tab says the tasks are not available
+    const AufgabenDienst *aufgaben = nullptr;
+    // the task editor: a new task for the customer, an existing task; may be missing
+    std::function<void(const QString &kundeId)> neueAufgabe = {};
+    std::function<void(const QString &aufgabeId)> oeffneAufgabe = {};
 };

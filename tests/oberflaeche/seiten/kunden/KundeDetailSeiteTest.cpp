@@ -6,8 +6,10 @@
 #include "kern/Log.h"
 #include "kern/json/Json.h"
 #include "logik/kunden/Besprechungen.h"
+#include "logik/kunden/KundenAufgaben.h"
 #include "models/kunden/BesprechungsNotiz.h"
 #include "oberflaeche/design/Formular.h"
+#include "oberflaeche/design/ListenZeile.h"
 #include "oberflaeche/seiten/kunden/KundeBesprechungen.h"
 #include "oberflaeche/seiten/kunden/KundeDetailReiter.h"
 #include "oberflaeche/seiten/kunden/KundenKontaktDialoge.h"
@@ -20,6 +22,7 @@
 #include "provider/kunden/KundenListeNotifier.h"
 #include "provider/projekte/ProjektListeNotifier.h"
 #include "provider/projekte/ProjekteBereich.h"
+#include "provider/projektseiten/ProjektSeitenFakes.h"
 
 #include <QDir>
 #include <QFile>
@@ -114,6 +117,8 @@ struct Umgebung
     // each upload the page starts, answered by the test
     QStringList hochgeladen;
     QList<std::shared_ptr<QPromise<std::optional<QString>>>> uploads;
+    FakeAufgaben aufgaben;
+    QStringList aufgabenWege;
     KundenListeNotifier &kunden = u.kontext->kunden().liste();
     QString kundeId;
 
@@ -144,6 +149,9 @@ struct Umgebung
             uploads << p;
             return p->future();
         };
+        d.aufgaben = &aufgaben;
+        d.neueAufgabe = [this](const QString &id) { aufgabenWege << u"neu:"_s + id; };
+        d.oeffneAufgabe = [this](const QString &id) { aufgabenWege << u"öffne:"_s + id; };
         kundenseiten::registriereSeiten(*u.router, d);
         KundeModel k = KundeModel::neu(u"K-7"_s, u"Bau"_s, u.kontext->uhr().jetzt());
         k.ansprechpartner = {AnsprechpartnerModel::neu(u"Eva Bau"_s, u"eva@bau.de"_s, {})};
@@ -567,6 +575,73 @@ TEST(KundeDetailSeite, BesprechungsAudioNachDemSchliessenHochgeladen)
         [&] { return mitschnitt.enthaelt(u"✓ Audio hochgeladen: https://ablage/zweite.m4a"_s); }));
     QApplication::processEvents();
     ASSERT_EQ(e.kunde().besprechungsNotizen.size(), 2);
+}
+
+// Overdue means open and due before now: a task due earlier today is, a done or undated one
+// never is.
+TEST(KundenAufgaben, UeberfaelligNurOffenUndFaellig)
+{
+    const QDateTime jetzt(QDate(2026, 3, 5), QTime(14, 0));
+    struct Fall
+    {
+        const char *name;
+        bool erledigt;
+        std::optional<QDateTime> faellig;
+        bool ueberfaellig;
+    };
+    const Fall faelle[] = {
+        {"offen, heute früher fällig", false, QDateTime(QDate(2026, 3, 5), QTime(9, 0)), true},
+        {"offen, morgen fällig", false, QDateTime(QDate(2026, 3, 6), QTime(9, 0)), false},
+        {"offen ohne Datum", false, std::nullopt, false},
+        {"erledigt, lange fällig", true, QDateTime(QDate(2025, 1, 1), QTime(9, 0)), false},
+    };
+    for (const Fall &f : faelle) {
+        TodoAufgabe a;
+        a.erledigt = f.erledigt;
+        a.faelligAm = f.faellig;
+        EXPECT_EQ(kundenaufgaben::istUeberfaellig(a, jetzt), f.ueberfaellig) << f.name;
+    }
+}
+
+// The tasks tab lists this customer's tasks only, marks the done and the overdue one, and
+// leads to the task editor for a task and for a new task of the customer.
+TEST(KundeDetailSeite, AufgabenDesKunden)
+{
+    kundedetailtest::Umgebung e;
+    const QDateTime jetzt = e.u.kontext->uhr().jetzt();
+    const auto aufgabe =
+        [&](const char *id, const char *titel, bool erledigt, qint64 tage, const QString &kunde) {
+            TodoAufgabe a;
+            a.id = QString::fromUtf8(id);
+            a.titel = QString::fromUtf8(titel);
+            a.erledigt = erledigt;
+            a.faelligAm = jetzt.addDays(tage);
+            a.kundeId = kunde;
+            return a;
+        };
+    e.aufgaben.liste = {aufgabe("t1", "Angebot nachfassen", false, -1, e.kundeId),
+                        aufgabe("t2", "Aufmaß", true, -10, e.kundeId),
+                        aufgabe("t3", "Fremd", false, 2, u"anderer"_s)};
+    auto *seite = e.oeffne();
+    kundedetailtest::waehleReiter(seite, u"Aufgaben"_s);
+    ListenZeile *offen = nullptr;
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
+        return (offen = seite->findChild<ListenZeile *>(u"kundeAufgabe_t1"_s)) != nullptr;
+    }));
+    EXPECT_TRUE(seite->findChild<ListenZeile *>(u"kundeAufgabe_t2"_s));
+    EXPECT_FALSE(seite->findChild<ListenZeile *>(u"kundeAufgabe_t3"_s));
+    const auto texte = [](QWidget *w) {
+        QStringList t;
+        for (const QLabel *l : w->findChildren<QLabel *>())
+            t << l->text();
+        return t.join(u' ');
+    };
+    EXPECT_TRUE(texte(offen).contains(u"überfällig"_s));
+    EXPECT_TRUE(
+        texte(seite->findChild<ListenZeile *>(u"kundeAufgabe_t2"_s)).contains(u"erledigt"_s));
+    fenstereingabe::klicke(offen);
+    fenstereingabe::klicke(kundedetailtest::kind<QPushButton>(seite, "kundeNeueAufgabe"));
+    EXPECT_EQ(e.aufgabenWege, (QStringList {u"öffne:t1"_s, u"neu:"_s + e.kundeId}));
 }
 
 // A quote PDF is read on this machine and filed as a quote activity with its amount, number
