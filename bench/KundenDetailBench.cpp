@@ -90,19 +90,20 @@ struct KundenDetailWolke
             k.eigentuemerId = uid;
             k.ansprechpartner = {
                 AnsprechpartnerModel::neu(u"Anna %1"_s.arg(i), u"a%1@licht.de"_s.arg(i), {})};
-            if (i == 0)
-                for (int n = 0; n < notizen; ++n)
-                    k.besprechungsNotizen << stundenNotiz(n, jetzt);
             kunden << k;
         }
         kundeId = kunden.first().id;
         benchmessung::warte(liste->kundenHinzufuegen(kunden));
+        // as the recording dialog saves them: the transcripts go beside the record
+        for (int n = 0; n < notizen; ++n)
+            benchmessung::warte(
+                liste->besprechungsNotizHinzufuegen(kundeId, stundenNotiz(n, jetzt)));
     }
 };
 
-// The store's whole path of one contact edit on a customer holding `arg` one-hour meetings:
-// the queue, the change log against the stored copy, the row write, the cloud mirror and the
-// list's reload. Goal at 50 meetings: < 50 ms.
+// The store's whole path of one contact edit on a customer holding `arg` one-hour meetings
+// (their transcripts stored beside the record): the queue, the change log against the stored
+// copy, the row write, the cloud mirror and the list's reload. Goal at 50 meetings: < 50 ms.
 void BM_KundeSpeichernMitBesprechungen(benchmark::State &state)
 {
     KundenDetailWolke w(int(state.range(0)));
@@ -120,9 +121,12 @@ void BM_KundeSpeichernMitBesprechungen(benchmark::State &state)
     }
     state.counters["cpu_ms"] = double(cpu) / 1e6 / double(state.iterations());
     state.counters["max_stockung_ms"] = stockung;
-    state.counters["notiz_kib"] =
+    // the record as stored and sent, and the transcripts beside it
+    state.counters["satz_notizen_kib"] =
         double(json::schreibe(json::Json(w.liste->kunde(w.kundeId)->besprechungsNotizen)).size())
         / 1024.0;
+    state.counters["transkripte_kib"] =
+        double(json::schreibe(json::Json(w.liste->besprechungsNotizen(w.kundeId))).size()) / 1024.0;
 }
 BENCHMARK(BM_KundeSpeichernMitBesprechungen)
     ->Arg(5)

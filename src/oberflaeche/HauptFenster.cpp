@@ -63,10 +63,13 @@
 #include "provider/rechnungen/RechnungListeNotifier.h"
 #include "provider/rechnungen/RechnungenBereich.h"
 #include "provider/sync/AusstehendUpload.h"
+#include "provider/sync/StorageService.h"
 #include "provider/sync/SyncRegister.h"
 #include "provider/wartung/WartungBereich.h"
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QFuture>
 #include <QPainter>
 #include <QPointer>
 #include <QStackedWidget>
@@ -224,6 +227,15 @@ HauptFenster::HauptFenster(AppKontext &kontext,
             if (modul)
                 modul->kiSchluesselSetzen(schluessel);
         });
+    m_ablage = std::make_unique<StorageService>(kontext.dateien(), kontext.anmeldung());
+    const auto audioHochladen = [ablage = m_ablage.get(), anmeldung = &kontext.anmeldung()](
+                                    const QString &pfad) -> QFuture<std::optional<QString>> {
+        const auto nutzer = anmeldung->nutzer();
+        if (!nutzer || nutzer->uid.isEmpty())
+            return QtFuture::makeReadyFuture(std::optional<QString>());
+        return ablage->hochladen(
+            pfad, u"besprechungen/"_s + nutzer->uid + u'/' + QFileInfo(pfad).fileName());
+    };
     kundenseiten::registriereSeiten(
         *m_router,
         {kontext.kunden().liste(),
@@ -245,7 +257,8 @@ HauptFenster::HauptFenster(AppKontext &kontext,
          [k] { return k->neuerAudiorekorder(); },
          nullptr,
          kontext.pfade().anwendungsdaten,
-         [router = m_router](const QString &id) { router->push(u"/projekt/"_s + id); }});
+         [router = m_router](const QString &id) { router->push(u"/projekt/"_s + id); },
+         audioHochladen});
     lieferantenseiten::registriereSeiten(*m_router,
                                          {kontext.lieferanten().liste(),
                                           kontext.firma().rechte(),

@@ -12,6 +12,7 @@ class Hinweisleiste;
 class KontoBereich;
 class QStackedWidget;
 class Router;
+class StorageService;
 class SyncAusloeser;
 class Teilen;
 class Firmenstandort;
@@ -47,6 +48,8 @@ private:
     std::unique_ptr<Teilen> m_eigenesTeilen;
     std::unique_ptr<Firmenstandort> m_firmenstandort;
     std::unique_ptr<AppVerfuegbarkeitsQuelle> m_verfuegbarkeit;
+    // the customer meetings' audio uploads
+    std::unique_ptr<StorageService> m_ablage;
     std::unique_ptr<ProjektStueckliste> m_anfrageStueckliste;
     AnfragenBereich *m_anfragen = nullptr;
     QStackedWidget *m_wurzel;

@@ -46,6 +46,61 @@ QList<json::Json> entfernen(QList<json::Json> liste, const QString &id)
     return liste;
 }
 
+namespace {
+
+const char *const inhaltsSchluessel[] = {"segmente", "textInhalt"};
+
+} // namespace
+
+bool hatInhalt(const json::Json &notiz)
+{
+    if (!notiz.is_object())
+        return false;
+    const auto s = notiz.find("segmente");
+    const auto t = notiz.find("textInhalt");
+    return (s != notiz.end() && s->is_array() && !s->empty())
+        || (t != notiz.end() && t->is_string() && !t->get_ref<const std::string &>().empty());
+}
+
+NotizTeile teile(const json::Json &notiz, const QString &stand)
+{
+    NotizTeile t {notiz, std::nullopt};
+    if (!notiz.is_object())
+        return t;
+    if (hatInhalt(notiz)) {
+        json::Json inhalt = json::Json::object();
+        inhalt["id"] = notiz.value("id", json::Json(""));
+        inhalt["stand"] = json::utf8(stand);
+        for (const char *k : inhaltsSchluessel)
+            inhalt[k] = notiz.contains(k) ? notiz[k] : json::Json(nullptr);
+        t.inhalt = std::move(inhalt);
+        t.kopf[inhaltStandSchluessel] = json::utf8(stand);
+    }
+    for (const char *k : inhaltsSchluessel)
+        t.kopf.erase(k);
+    return t;
+}
+
+json::Json mitInhalt(json::Json kopf, const json::Json &inhalt)
+{
+    if (!kopf.is_object() || !inhalt.is_object())
+        return kopf;
+    for (const char *k : inhaltsSchluessel)
+        if (const auto it = inhalt.find(k); it != inhalt.end() && !it->is_null())
+            kopf[k] = *it;
+    return kopf;
+}
+
+QString inhaltStand(const json::Json &notiz)
+{
+    if (!notiz.is_object())
+        return {};
+    const auto it = notiz.find(inhaltStandSchluessel);
+    return it != notiz.end() && it->is_string()
+        ? QString::fromStdString(it->get_ref<const std::string &>())
+        : QString();
+}
+
 QList<BesprechungsNotizenModel> aufgenommene(const QList<json::Json> &liste, const QDateTime &jetzt)
 {
     QList<BesprechungsNotizenModel> aus;

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 struct KundeModel;
 
 // Meeting notes as the customer and project pages handle them: the list operations every
@@ -23,6 +25,27 @@ namespace besprechungen {
 // while its upload ran).
 [[nodiscard]] QList<json::Json> ersetzen(QList<json::Json> liste, const json::Json &notiz);
 [[nodiscard]] QList<json::Json> entfernen(QList<json::Json> liste, const QString &id);
+
+// A note's transcript and typed protocol are its body; they live beside the owner's record
+// (one hour of transcript is some 20 KiB, and a record has to stay small enough to sync and
+// cheap to save). The record keeps the head: every other key plus `inhaltStand`, the version
+// of the body it goes with.
+inline constexpr const char *inhaltStandSchluessel = "inhaltStand";
+// A transcript segment or protocol text in the note itself: a note written by an earlier
+// build or one just recorded. Empty lists and texts count as none, as earlier builds write
+// every key of a head they read.
+[[nodiscard]] bool hatInhalt(const json::Json &notiz);
+struct NotizTeile
+{
+    json::Json kopf;
+    // {id, stand, segmente, textInhalt}; none when the note carries no body
+    std::optional<json::Json> inhalt;
+};
+// The head without the body's keys; with a body, both stamped with `stand`.
+[[nodiscard]] NotizTeile teile(const json::Json &notiz, const QString &stand);
+// The head with the body's keys put back.
+[[nodiscard]] json::Json mitInhalt(json::Json kopf, const json::Json &inhalt);
+[[nodiscard]] QString inhaltStand(const json::Json &notiz);
 
 // The recorded notes a customer's meetings tab lists, newest first. An element the reader
 // refuses stays in the stored list untouched and is only left out here.

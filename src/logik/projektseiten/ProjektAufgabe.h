@@ -32,6 +32,7 @@ struct TodoAufgabe
     QString projektId;
     std::optional<QString> kundeId;
     QList<TodoUnterpunkt> unterpunkte;
+    bool erledigt = false;
 
     bool operator==(const TodoAufgabe &) const = default;
 };

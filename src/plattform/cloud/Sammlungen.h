@@ -38,6 +38,8 @@ inline const QString hrPraefix = QStringLiteral("hr_");
 inline const QString projekte = QStringLiteral("projekte");
 inline const QString projektMeta = QStringLiteral("projekt_meta");
 inline const QString kunden = QStringLiteral("kunden");
+// below a customer: kunden/{K}/besprechungen/{note id}, the body of one meeting note
+inline const QString besprechungen = QStringLiteral("besprechungen");
 inline const QString angebote = QStringLiteral("angebote");
 inline const QString auftraege = QStringLiteral("auftraege");
 inline const QString ausgangsLieferscheine = QStringLiteral("ausgangs_lieferscheine");

@@ -26,7 +26,8 @@ void registriereKunden(BackupBereich &bereich, KundenListeNotifier &kunden)
     teil.abVersion = 2;
     teil.sammeln = [liste] {
         json::Json j = json::Json::array();
-        for (const KundeModel &k : liste->liste())
+        // a backup holds each meeting's transcript in its note, as earlier builds wrote it
+        for (const KundeModel &k : liste->alleMitInhalten())
             j.push_back(json::schreibe(k));
         return j;
     };

@@ -86,6 +86,17 @@ void fuegeKundenSpaltenHinzu(Datenbank &db, const QStringList &namen, bool pruef
             db.ausfuehren(u"ALTER TABLE kunden ADD COLUMN "_s + n + u' ' + kundenDeklaration(n));
 }
 
+// Meeting bodies beside the customer row: `stand` is the version the customer's note head
+// names, `daten` the body as JSON text, `hochgeladen` whether the cloud has this version.
+void legeInhaltsTabelleAn(Datenbank &db)
+{
+    db.ausfuehren(u"CREATE TABLE IF NOT EXISTS besprechungs_inhalte (id TEXT PRIMARY KEY, "
+                  "kundeId TEXT NOT NULL, stand TEXT NOT NULL, daten TEXT NOT NULL, "
+                  "hochgeladen INTEGER NOT NULL DEFAULT 0)"_s);
+    db.ausfuehren(u"CREATE INDEX IF NOT EXISTS idx_besprechungs_inhalte_kunde "
+                  "ON besprechungs_inhalte(kundeId)"_s);
+}
+
 void legeKindTabellenAn(Datenbank &db, bool mitAnhaengen)
 {
     BereichsTabelle a = kundendb::aktivitaetenTabelle();
@@ -197,6 +208,7 @@ QMap<int, std::function<void(Datenbank &)>> schritte()
         15, mitPruefung({u"bauleistungsEmpfaenger"_s, u"freistellungsBescheinigungVorliegtBis"_s}));
     s.insert(16, mitPruefung({u"glnNummer"_s}));
     s.insert(17, mitPruefung({u"lizenzSchluessel"_s}));
+    s.insert(18, legeInhaltsTabelleAn);
     return s;
 }
 
@@ -232,6 +244,7 @@ const DatenbankSchema &schema()
         s.anlegen = [](Datenbank &db) {
             db.ausfuehren(bereich::anlegeSql(kundenTabelle()));
             legeKindTabellenAn(db, true);
+            legeInhaltsTabelleAn(db);
             bereich::legeEindeutigenIndexAn(db, kundenTabelle());
         };
         s.schritte = schritte();

@@ -3,11 +3,11 @@
 #include "plattform/Datenbank.h"
 #include "provider/bereich/BereichsTabelle.h"
 
-// The customer file "torvalumen_crm.db": customers, their activities and the change log, at
-// schema version 17, and every upgrade step from version 1.
+// The customer file "torvalumen_crm.db": customers, their activities, the change log and the
+// bodies of their meeting notes, at schema version 18, and every upgrade step from version 1.
 namespace kundendb {
 
-inline constexpr int version = 17;
+inline constexpr int version = 18;
 inline const QString dateiName = QStringLiteral("torvalumen_crm.db");
 
 [[nodiscard]] const BereichsTabelle &kundenTabelle();

@@ -17,6 +17,7 @@
 #include <optional>
 
 class Benachrichtiger;
+class BesprechungsInhalte;
 
 // The customer store: the visible customers as state and every operation that changes a
 // customer, its contacts, delivery addresses and meeting notes, its activities and its
@@ -83,9 +84,16 @@ public:
     QFuture<void> lieferadresseHinzufuegen(const QString &kundeId, KundenLieferadresse l);
     QFuture<void> lieferadresseAktualisieren(const QString &kundeId, KundenLieferadresse l);
     QFuture<void> lieferadresseLoeschen(const QString &kundeId, const QString &id);
+    // A note's transcript and protocol are stored beside the customer record; the record keeps
+    // the head (see besprechungen::teile).
     QFuture<void> besprechungsNotizHinzufuegen(const QString &kundeId, json::Json notiz);
     QFuture<void> besprechungsNotizAktualisieren(const QString &kundeId, json::Json notiz);
     QFuture<void> besprechungsNotizLoeschen(const QString &kundeId, const QString &id);
+    // The customer's notes with their transcripts and protocols.
+    [[nodiscard]] QList<json::Json> besprechungsNotizen(const QString &kundeId) const;
+    // Copies with the bodies of their notes put back (backup, data export).
+    [[nodiscard]] KundeModel mitInhalten(KundeModel kunde) const;
+    [[nodiscard]] QList<KundeModel> alleMitInhalten() const;
     QFuture<void> kundeDsgvoHinweisVermerken(const QString &kundeId, const QString &email);
 
     QFuture<void> aktivitaetHinzufuegen(AktivitaetModel aktivitaet);
@@ -115,8 +123,14 @@ private:
     void sendeAenderung(const KundeAenderungModel &a);
     void sendeOffene();
     QFuture<void> aendere(const QString &id, Aenderung aenderung, bool archivNachricht = false);
+    QFuture<void> speichereNotiz(const QString &kundeId, json::Json notiz, bool neu);
+    // Moves the bodies still held in customer records (files and cloud copies of earlier
+    // builds, restored backups) beside them.
+    void lagereInhalteAus();
 
     Dienste m_dienste;
     std::unique_ptr<BereichsStore<KundeModel>> m_eigenerStore;
     BereichsStore<KundeModel> *m_store;
+    std::unique_ptr<BesprechungsInhalte> m_inhalte;
+    bool m_auslagerungLaeuft = false;
 };

@@ -70,6 +70,34 @@ TEST_P(CloudVertrag, AenderungenHoertNurWerSieLesenDarf)
     EXPECT_EQ(beiA.size(), 2);
 }
 
+// A meeting transcript below company A's customer through the client API: A's owner writes
+// and reads it, B's owner neither reads, overwrites nor deletes it, and a client that never
+// signed in reads nothing; the transcript is still A's afterwards.
+TEST_P(CloudVertrag, BesprechungsinhaltBleibtBeimKunden)
+{
+    auto a = neu();
+    auto b = neu();
+    const QString uidA = registriere(*a, u"chef@a.de"_s);
+    registriere(*b, u"chef@b.de"_s);
+    const QString ka = cloudtest::firmaAnlegen(a->funktionen(), "A").lizenzSchluessel;
+    warte(a->dokumente().setze(
+        u"kunden/KA1"_s, cloudtest::kundeVon(u"KA1"_s, uidA, ka), Schreibart::ersetzen));
+    const QString pfad = u"kunden/KA1/besprechungen/N1"_s;
+    const CloudMap inhalt {{u"id"_s, u"N1"_s},
+                           {u"stand"_s, u"s1"_s},
+                           {u"segmente"_s, CloudListe {CloudMap {{u"text"_s, u"500 lx"_s}}}}};
+    warte(a->dokumente().setze(pfad, inhalt, Schreibart::ersetzen));
+    EXPECT_EQ(warte(a->dokumente().lies(pfad)).daten, inhalt);
+
+    EXPECT_EQ(vertragsFehlerCode(b->dokumente().lies(pfad)), u"permission-denied"_s);
+    EXPECT_EQ(vertragsFehlerCode(
+                  b->dokumente().setze(pfad, CloudMap {{u"id"_s, u"N1"_s}}, Schreibart::ersetzen)),
+              u"permission-denied"_s);
+    EXPECT_EQ(vertragsFehlerCode(b->dokumente().loesche(pfad)), u"permission-denied"_s);
+    EXPECT_EQ(vertragsFehlerCode(neu()->dokumente().lies(pfad)), u"permission-denied"_s);
+    EXPECT_EQ(warte(a->dokumente().lies(pfad)).daten, inhalt);
+}
+
 // Eight clients guess one account's password at once, three times each: every wrong password
 // is counted, exactly five are judged before the block, every later try is refused unjudged,
 // and the right password is refused while the block lasts. Another account signs in meanwhile.

@@ -602,6 +602,10 @@ TEST_P(CloudVertrag, DatenpflegePersonMitVerknuepftenBelegen)
           u"kunden/k1"_s,
           vertragsBeleg(
               u"k1"_s, chefUid, k, {{u"firma"_s, u"Huber"_s}, {u"kundennummer"_s, u"K-1"_s}}));
+    // a meeting transcript below him is personal data through and through
+    setze(*chef,
+          u"kunden/k1/besprechungen/n1"_s,
+          {{u"id"_s, u"n1"_s}, {u"textInhalt"_s, u"Herr Huber wünscht 500 lx"_s}});
     setze(*chef,
           u"angebote/a1"_s,
           vertragsBeleg(
@@ -634,6 +638,7 @@ TEST_P(CloudVertrag, DatenpflegePersonMitVerknuepftenBelegen)
     const CloudMap kunde = warte(chef->dokumente().lies(u"kunden/k1"_s)).daten;
     EXPECT_EQ(kunde.value(u"firma"_s), CloudWert(u"[anonymisiert]"_s));
     EXPECT_EQ(kunde.value(u"kundennummer"_s), CloudWert(u"K-1"_s));
+    EXPECT_FALSE(warte(chef->dokumente().lies(u"kunden/k1/besprechungen/n1"_s)).existiert);
     EXPECT_EQ(warte(chef->dokumente().lies(u"rechnungen/r1"_s)).daten.value(u"kundeName"_s),
               CloudWert(u"[anonymisiert]"_s));
     EXPECT_FALSE(warte(fremd->dokumente().lies(u"angebote/f1"_s))

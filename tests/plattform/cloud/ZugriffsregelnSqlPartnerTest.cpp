@@ -78,4 +78,73 @@ TEST(ZugriffsregelnSql, AngriffeAufKundenUndLieferanten)
     pruefeRoh(w, faelle);
 }
 
+// A meeting transcript below company A's customer, attacked by a fitter of A on the customer's
+// full-access list but without the customer right, by B's owner, from their own login roles
+// and as the guest: only A's owner writes it, and nobody passes the functions.
+TEST(ZugriffsregelnSql, AngriffeAufBesprechungsinhalte)
+{
+    QV_PG_TESTSERVER_ODER_UEBERSPRINGEN();
+    const ServerWelt w = baueWelt();
+    const QString c = registriere(w, u"mon2@a.de"_s);
+    PostgresVerbindung p = sitzung(w, pruefer);
+    p.ausfuehren(u"SET ROLE qv_verwalter"_s);
+    p.ausfuehren(u"SELECT qv.server_setzen($1, $2::jsonb)"_s,
+                 {PgWert::text(u"mitgliedsEintraege/"_s + w.schluesselA + u"_1"_s),
+                  PgWert {json::schreibe({{"lizenzSchluessel", json::utf8(w.schluesselA)},
+                                          {"email", "mon2@a.de"},
+                                          {"status", "aktiv"},
+                                          {"rolle", "monteur"},
+                                          {"rechte", json::Json::object()}}),
+                          false}});
+    PostgresVerbindung a = sitzung(w, w.a);
+    json::Json kundeA = kunde(u"KA9"_s, w.a, w.schluesselA);
+    kundeA["vollzugriffUids"] = json::Json::array({json::utf8(c)});
+    a.ausfuehren(schreibSql(u"kunden/KA9"_s, kundeA));
+    const auto inhalt = [](const char *id) {
+        return json::Json {{"id", id},
+                           {"stand", "s1"},
+                           {"segmente", json::Json::array({{{"text", "Preis 1.250,00 €"}}})}};
+    };
+    a.ausfuehren(schreibSql(u"kunden/KA9/besprechungen/N1"_s, inhalt("N1")));
+
+    const std::optional<QString> pd = u"permission-denied"_s;
+    const std::optional<QString> erlaubt = std::nullopt;
+    const QList<RohFall> faelle = {
+        {"Inhaber schreibt ein Transkript seines Kunden",
+         w.a,
+         {schreibSql(u"kunden/KA9/besprechungen/N2"_s, inhalt("N2"))},
+         erlaubt},
+        {"Monteur mit Vollzugriff, ohne Kundenrecht, überschreibt das Transkript",
+         c,
+         {schreibSql(u"kunden/KA9/besprechungen/N1"_s, inhalt("N1"))},
+         pd},
+        {"Monteur mit Vollzugriff, ohne Kundenrecht, löscht das Transkript",
+         c,
+         {schreibSql(u"kunden/KA9/besprechungen/N1"_s, json::Json::object(), "loeschen")},
+         pd},
+        {"Monteur ändert das Transkript an der Funktion vorbei",
+         c,
+         {u"UPDATE qv.dokumente SET daten = '{}'::jsonb "
+          "WHERE pfad = 'kunden/KA9/besprechungen/N1'"_s},
+         pd},
+        {"Inhaber von B liest das Transkript",
+         w.b,
+         {u"SELECT qv.lesen('kunden/KA9/besprechungen/N1')::text"_s},
+         pd},
+        {"Inhaber von B schreibt ein Transkript unter den Kunden von A",
+         w.b,
+         {schreibSql(u"kunden/KA9/besprechungen/N3"_s, inhalt("N3"))},
+         pd},
+        {"Gast liest das Transkript",
+         gast,
+         {u"SELECT qv.lesen('kunden/KA9/besprechungen/N1')::text"_s},
+         pd},
+        {"Gast liest die Tabelle",
+         gast,
+         {u"SELECT daten::text FROM qv.dokumente WHERE pfad LIKE 'kunden/%/besprechungen/%'"_s},
+         pd},
+    };
+    pruefeRoh(w, faelle);
+}
+
 } // namespace zugriffssql

@@ -2240,6 +2240,138 @@ TEST_P(Zugriffsregeln, PartnerNachModulrecht)
     }
 }
 
+// A meeting's transcript below a customer follows the customer: read by whoever reads it,
+// written and deleted by whoever writes it, and under the company's key only with the right to
+// change customers, also by the customer's own owner.
+TEST_P(Zugriffsregeln, BesprechungsinhalteFolgenDemKunden)
+{
+    Quelle quelle = welt();
+    const Aufrufer nurLesen {u"uP1"_s, u"p1@x.de"_s};
+    const Aufrufer anleger {u"uP2"_s, u"p2@x.de"_s};
+    const Aufrufer bearbeiter {u"uP3"_s, u"p3@x.de"_s};
+    const auto rechte = [](std::initializer_list<QString> erlaubt) {
+        CloudMap r;
+        for (const QString &recht : erlaubt)
+            r.insert(recht, true);
+        return CloudMap {{u"kunden"_s, r}};
+    };
+    quelle.docs.insert(u"mitgliedsEintraege/K_31"_s,
+                       mit(mitgliedsSatz(nurLesen.email, u"eigene"_s),
+                           u"rechte"_s,
+                           rechte({heim::recht::ansehen})));
+    quelle.docs.insert(u"mitgliedsEintraege/K_32"_s,
+                       mit(mitgliedsSatz(anleger.email, u"eigene"_s),
+                           u"rechte"_s,
+                           rechte({heim::recht::ansehen, heim::recht::anlegen})));
+    quelle.docs.insert(u"mitgliedsEintraege/K_33"_s,
+                       mit(mitgliedsSatz(bearbeiter.email, u"eigene"_s),
+                           u"rechte"_s,
+                           rechte({heim::recht::ansehen, heim::recht::bearbeiten})));
+    const auto satz = [](const QString &id, const QString &uid, const QString &schluessel) {
+        return mit(eigenerSatz(id, uid), u"lizenzSchluessel"_s, schluessel);
+    };
+    quelle.docs.insert(u"kunden/P1"_s, satz(u"P1"_s, u"uP1"_s, u"K"_s));
+    quelle.docs.insert(u"kunden/P2"_s, satz(u"P2"_s, u"uP2"_s, u"K"_s));
+    quelle.docs.insert(u"kunden/P3"_s, satz(u"P3"_s, u"uP3"_s, u"K"_s));
+    quelle.docs.insert(u"kunden/P4"_s, satz(u"P4"_s, u"uP1"_s, QString()));
+    const CloudMap inhalt {{u"id"_s, u"N1"_s},
+                           {u"stand"_s, u"s1"_s},
+                           {u"segmente"_s, CloudListe {CloudMap {{u"text"_s, u"Hallo"_s}}}}};
+    const auto unter = [](const QString &kunde) {
+        return u"kunden/"_s + kunde + u"/besprechungen/N1"_s;
+    };
+    for (const QString &k : {u"P1"_s, u"P3"_s, u"P4"_s})
+        quelle.docs.insert(unter(k), inhalt);
+    pruefe(
+        {
+            {"Eigentümer ohne Recht bearbeiten schreibt kein Transkript der Firma",
+             nurLesen,
+             Zugriff::anlegen,
+             unter(u"P1"_s),
+             {},
+             inhalt,
+             false},
+            {"Eigentümer ohne Recht bearbeiten löscht kein Transkript der Firma",
+             nurLesen,
+             Zugriff::loeschen,
+             unter(u"P1"_s),
+             inhalt,
+             {},
+             false},
+            {"Recht anlegen schreibt kein Transkript",
+             anleger,
+             Zugriff::anlegen,
+             unter(u"P2"_s),
+             {},
+             inhalt,
+             false},
+            {"Recht bearbeiten schreibt das Transkript seines Kunden",
+             bearbeiter,
+             Zugriff::anlegen,
+             unter(u"P3"_s),
+             {},
+             inhalt,
+             true},
+            {"Recht bearbeiten löscht das Transkript seines Kunden",
+             bearbeiter,
+             Zugriff::loeschen,
+             unter(u"P3"_s),
+             inhalt,
+             {},
+             true},
+            {"Recht bearbeiten schreibt nicht unter dem Kunden eines anderen",
+             bearbeiter,
+             Zugriff::aendern,
+             unter(u"P1"_s),
+             inhalt,
+             mit(inhalt, u"stand"_s, u"s2"_s),
+             false},
+            {"Ohne Firmenschlüssel schreibt der Eigentümer sein Transkript",
+             nurLesen,
+             Zugriff::aendern,
+             unter(u"P4"_s),
+             inhalt,
+             mit(inhalt, u"stand"_s, u"s2"_s),
+             true},
+            {"Die Firma liest mit dem Recht ansehen",
+             nurLesen,
+             Zugriff::lesen,
+             unter(u"P3"_s),
+             inhalt,
+             {},
+             true},
+            {"Eine andere Firma liest nicht",
+             zweiteFirma,
+             Zugriff::lesen,
+             unter(u"P3"_s),
+             inhalt,
+             {},
+             false},
+            {"Ein Fremder liest das Transkript des eigenen Kunden eines anderen nicht",
+             bearbeiter,
+             Zugriff::lesen,
+             unter(u"P4"_s),
+             inhalt,
+             {},
+             false},
+            {"Abgemeldet liest nicht",
+             Aufrufer {},
+             Zugriff::lesen,
+             unter(u"P3"_s),
+             inhalt,
+             {},
+             false},
+            {"Kein Transkript unter einem fehlenden Kunden",
+             bearbeiter,
+             Zugriff::anlegen,
+             unter(u"P9"_s),
+             {},
+             inhalt,
+             false},
+        },
+        quelle);
+}
+
 // Invoices are the company's books: under the company's key a member creates one only with
 // the right to create and changes one only with the right to edit, whoever owns the record;
 // without the key the record is his own, and a non-member on the full-access list keeps it.

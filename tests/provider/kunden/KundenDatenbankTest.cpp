@@ -30,11 +30,11 @@ const QString kundenV1 =
 
 } // namespace
 
-TEST(KundenDatenbank, NeueDateiHatVersion17UndAlleSpalten)
+TEST(KundenDatenbank, NeueDateiHatDieAktuelleVersionUndAlleSpalten)
 {
     QTemporaryDir tmp;
     const auto db = Datenbank::oeffne(tmp.filePath(u"crm.db"_s), kundendb::schema());
-    EXPECT_EQ(db->version(), 17);
+    EXPECT_EQ(db->version(), kundendb::version);
     EXPECT_EQ(db->spalten(u"kunden"_s), kundendb::kundenTabelle().spaltenNamen());
     EXPECT_EQ(db->spalten(u"kunden"_s).size(), 67);
     // the stored 13 and 8 columns and the mark of rows already sent
@@ -42,7 +42,7 @@ TEST(KundenDatenbank, NeueDateiHatVersion17UndAlleSpalten)
     EXPECT_EQ(db->spalten(u"kunde_aenderungen"_s).size(), 9);
 }
 
-TEST(KundenDatenbank, Version1WirdAufVersion17Gebracht)
+TEST(KundenDatenbank, Version1WirdAufDieAktuelleVersionGebracht)
 {
     QTemporaryDir tmp;
     const QString pfad = tmp.filePath(u"crm.db"_s);
@@ -53,7 +53,7 @@ TEST(KundenDatenbank, Version1WirdAufVersion17Gebracht)
                         "'2020-01-01T00:00:00.000')"_s);
     }
     const auto db = Datenbank::oeffne(pfad, kundendb::schema());
-    EXPECT_EQ(db->version(), 17);
+    EXPECT_EQ(db->version(), kundendb::version);
     QStringList soll = kundendb::kundenTabelle().spaltenNamen();
     QStringList ist = db->spalten(u"kunden"_s);
     soll.sort();
@@ -63,7 +63,10 @@ TEST(KundenDatenbank, Version1WirdAufVersion17Gebracht)
     EXPECT_EQ(aktivitaeten.indexOf(u"anhaenge"_s), 12);
     const auto indizes = db->abfrage(
         u"SELECT name FROM sqlite_master WHERE type = 'index' AND name LIKE 'idx_%' ORDER BY name"_s);
-    EXPECT_EQ(indizes.size(), 3);
+    // the activities', the change log's and the meeting bodies' customer index
+    EXPECT_EQ(indizes.size(), 4);
+    EXPECT_EQ(db->spalten(u"besprechungs_inhalte"_s),
+              (QStringList {u"id"_s, u"kundeId"_s, u"stand"_s, u"daten"_s, u"hochgeladen"_s}));
     const auto zeile = db->eine(u"SELECT hrAbteilung, skontoProzent, landIso FROM kunden"_s);
     EXPECT_EQ(zeile->value(u"hrAbteilung"_s).toString(), u"HRB"_s);
     EXPECT_EQ(zeile->value(u"landIso"_s).toString(), u"DE"_s);

@@ -121,7 +121,13 @@ void KundeBesprechungsReiter::textprotokoll()
 
 void KundeBesprechungsReiter::zeigeDetail(const BesprechungsNotizenModel &n)
 {
-    auto *d = new BesprechungsDetailDialog(m_dienste, m_kundeId, n, m_darf, window());
+    // the list shows the heads; the minutes need the transcript stored beside the record
+    BesprechungsNotizenModel voll = n;
+    for (const json::Json &j : m_dienste.kunden.besprechungsNotizen(m_kundeId))
+        if (besprechung::id(j) == n.id)
+            if (auto v = BesprechungsNotizenModel::versuche(j, m_dienste.uhr.jetzt()))
+                voll = std::move(*v);
+    auto *d = new BesprechungsDetailDialog(m_dienste, m_kundeId, voll, m_darf, window());
     d->setAttribute(Qt::WA_DeleteOnClose);
     d->open();
 }

@@ -89,6 +89,7 @@ private:
     void phase(AufnahmeAblauf::Phase p);
     void fuegeTeilnehmerHinzu(const QString &name);
     void speichern();
+    void ladeAudioHoch(const BesprechungsNotizenModel &notiz);
 
     KundenSeitenDienste m_dienste;
     QString m_kundeId;

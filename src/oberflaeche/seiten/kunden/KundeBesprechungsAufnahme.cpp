@@ -1,4 +1,6 @@
 #include "kern/Fehler.h"
+#include "kern/Log.h"
+#include "kern/json/Json.h"
 #include "logik/kunden/Besprechungen.h"
 #include "models/kunden/KundeModel.h"
 #include "oberflaeche/design/AktionsReihe.h"
@@ -246,7 +248,7 @@ void KundeBesprechungsAufnahmeDialog::speichern()
     (void)fortsetzung::wennFertig(
         m_dienste.kunden.besprechungsNotizHinzufuegen(m_kundeId, n.zuJson()),
         this,
-        [selbst](QFuture<void> f) {
+        [selbst, n](QFuture<void> f) {
             try {
                 f.waitForFinished();
             } catch (const std::exception &e) {
@@ -260,9 +262,52 @@ void KundeBesprechungsAufnahmeDialog::speichern()
                 return;
             }
             selbst->m_ablauf->uebergeben();
+            selbst->ladeAudioHoch(n);
             Hinweisleiste::zeigeIn(
                 selbst->parentWidget(), u"Besprechung gespeichert"_s, Hinweisleiste::Art::erfolg);
             selbst->accept();
+        });
+}
+
+// The upload outlives the dialog: it answers to the customer store, which writes the address
+// into the note as it is stored by then (a note deleted meanwhile stays deleted).
+void KundeBesprechungsAufnahmeDialog::ladeAudioHoch(const BesprechungsNotizenModel &notiz)
+{
+    if (!notiz.audioPfad || !m_dienste.audioHochladen)
+        return;
+    KundenListeNotifier *kunden = &m_dienste.kunden;
+    const QString kundeId = m_kundeId;
+    const QString notizId = notiz.id;
+    fortsetzung::wennFertig(
+        m_dienste.audioHochladen(*notiz.audioPfad),
+        kunden,
+        [kunden, kundeId, notizId](QFuture<std::optional<QString>> f) {
+            std::optional<QString> adresse;
+            try {
+                f.waitForFinished();
+                // a cancelled upload (the application ends) has no result
+                if (f.resultCount() > 0)
+                    adresse = f.result();
+            } catch (const std::exception &e) {
+                logbuch::eintrag(u"Besprechung"_s,
+                                 u"✗ Audio-Upload fehlgeschlagen: "_s + fehlerText(e));
+                return;
+            }
+            if (!adresse) {
+                logbuch::eintrag(u"Besprechung"_s, u"✗ Audio-Upload lieferte null"_s);
+                return;
+            }
+            logbuch::eintrag(u"Besprechung"_s, u"✓ Audio hochgeladen: "_s + *adresse);
+            for (json::Json n : kunden->besprechungsNotizen(kundeId)) {
+                if (besprechung::id(n) != notizId)
+                    continue;
+                n["audioStorageUrl"] = json::utf8(*adresse);
+                kunden->besprechungsNotizAktualisieren(kundeId, n)
+                    .onFailed([](const std::exception &e) {
+                        logbuch::eintrag(u"Besprechung"_s,
+                                         u"✗ Notiz-Update nach Upload: "_s + fehlerText(e));
+                    });
+            }
         });
 }
 

@@ -4,6 +4,7 @@
 #include "kern/Geld.h"
 #include "kern/Id.h"
 #include "kern/json/Json.h"
+#include "logik/kunden/KundenAufgaben.h"
 #include "logik/kunden/PdfAngebot.h"
 #include "models/kunden/KundeModel.h"
 #include "models/projekt/ProjektModel.h"
@@ -20,8 +21,10 @@
 #include "provider/datenpflege/DsgvoAuskunft.h"
 #include "provider/kunden/KundenListeNotifier.h"
 #include "provider/projekte/ProjektListeNotifier.h"
+#include "provider/projektseiten/ProjektUmfeld.h"
 
 #include <QDateEdit>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -116,6 +119,57 @@ QWidget *projekte(const KundenSeitenDienste &d, const KundeModel &k)
         z->setObjectName(u"kundeProjekt_"_s + p.id);
         if (d.oeffneProjekt)
             QObject::connect(z, &ListenZeile::geklickt, w, [d, id = p.id] { d.oeffneProjekt(id); });
+        s->addWidget(z);
+    }
+    s->addStretch();
+    return w;
+}
+
+QWidget *aufgaben(const KundenSeitenDienste &d, const KundeModel &k)
+{
+    auto *w = new QWidget;
+    w->setObjectName(u"kundeAufgaben"_s);
+    auto *s = reiterSpalte(w);
+    if (!d.aufgaben) {
+        reiterLeer(s, u"Aufgaben sind in dieser Version nicht verfügbar."_s, w);
+        s->addStretch();
+        return w;
+    }
+    if (!d.aufgaben->geladen()) {
+        reiterLeer(s, u"Aufgaben werden geladen …"_s, w);
+        s->addStretch();
+        return w;
+    }
+    if (d.neueAufgabe) {
+        auto *neu = design::konturKnopf(u"Neue Aufgabe"_s, w, u"add"_s);
+        neu->setObjectName(u"kundeNeueAufgabe"_s);
+        QObject::connect(neu, &QPushButton::clicked, w, [d, id = k.id] { d.neueAufgabe(id); });
+        s->addWidget(neu);
+    }
+    const QList<TodoAufgabe> eigene = kundenaufgaben::fuerKunde(d.aufgaben->aufgaben(), k.id);
+    if (eigene.isEmpty())
+        reiterLeer(s, u"Keine Aufgaben für diesen Kunden."_s, w);
+    const QDateTime jetzt = d.uhr.jetzt();
+    for (const TodoAufgabe &a : eigene) {
+        const bool ueberfaellig = kundenaufgaben::istUeberfaellig(a, jetzt);
+        QStringList unter;
+        if (a.faelligAm)
+            unter << a.faelligAm->toString(u"dd.MM.yyyy"_s);
+        if (a.erledigt)
+            unter << u"erledigt"_s;
+        else if (ueberfaellig)
+            unter << u"überfällig"_s;
+        auto *z = new ListenZeile({a.erledigt ? u"check_circle"_s : u"radio_button_unchecked"_s,
+                                   a.titel,
+                                   unter.join(u" · "_s),
+                                   a.erledigt         ? Ton::erfolg
+                                       : ueberfaellig ? Ton::fehler
+                                                      : Ton::warnung,
+                                   true},
+                                  w);
+        z->setObjectName(u"kundeAufgabe_"_s + a.id);
+        if (d.oeffneAufgabe)
+            QObject::connect(z, &ListenZeile::geklickt, w, [d, id = a.id] { d.oeffneAufgabe(id); });
         s->addWidget(z);
     }
     s->addStretch();

@@ -13,10 +13,11 @@ class QListView;
 class QPushButton;
 struct KundeModel;
 
-// The tabs of the customer page that only list: projects, documents, activities.
+// The tabs of the customer page that only list: projects, tasks, documents, activities.
 namespace kundenreiter {
 
 [[nodiscard]] QWidget *projekte(const KundenSeitenDienste &d, const KundeModel &k);
+[[nodiscard]] QWidget *aufgaben(const KundenSeitenDienste &d, const KundeModel &k);
 [[nodiscard]] QWidget *belege(const KundenSeitenDienste &d, const KundeModel &k);
 [[nodiscard]] QWidget *aktivitaeten(const KundenSeitenDienste &d, const KundeModel &k);
 

@@ -209,6 +209,8 @@ void KundeDetailSeite::aktualisiere()
     m_reiter->tabBar()->setExpanding(false);
     m_reiter->addTab(kundeRollend(kundenreiter::projekte(m_dienste, *kunde), m_reiter),
                      u"Projekte"_s);
+    m_reiter->addTab(kundeRollend(kundenreiter::aufgaben(m_dienste, *kunde), m_reiter),
+                     u"Aufgaben"_s);
     m_reiter->addTab(kundeRollend(kundenreiter::belege(m_dienste, *kunde), m_reiter), u"Belege"_s);
     m_angebote = new KundeAngeboteReiter(m_dienste, *kunde, darf);
     m_reiter->addTab(kundeRollend(m_angebote, m_reiter), u"Angebote"_s);
@@ -478,7 +480,9 @@ void KundeDetailSeite::reaktivieren()
 void KundeDetailSeite::pdfAngebot()
 {
     if (m_reiter)
-        m_reiter->setCurrentIndex(2);
+        for (int i = 0; i < m_reiter->count(); ++i)
+            if (m_reiter->tabText(i) == u"Angebote"_s)
+                m_reiter->setCurrentIndex(i);
     if (m_angebote)
         m_angebote->hinzufuegen();
 }
@@ -513,7 +517,7 @@ void KundeDetailSeite::auskunft()
             if (!k)
                 return;
             const DsgvoAuskunft bericht = datenpflege::sammleFuerKunde(
-                *k,
+                selbst->m_dienste.kunden.mitInhalten(*k),
                 selbst->m_dienste.projekte ? selbst->m_dienste.projekte->liste()
                                            : QList<ProjektModel>(),
                 selbst->m_dienste.wartung ? selbst->m_dienste.wartung->liste()

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <QFuture>
 #include <QList>
 #include <QString>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 struct DsgvoBeleg;
+class AufgabenDienst;
 class Audiorekorder;
 class Transkription;
 class DateiWahl;
@@ -52,4 +55,13 @@ struct KundenSeitenDienste
     QString aufnahmeOrdner = {};
     // opens a project of the customer's projects tab; may be missing
     std::function<void(const QString &projektId)> oeffneProjekt = {};
+    // uploads a meeting's audio file to the signed-in user's cloud folder and gives its
+    // download address, or none (nobody signed in, no file, the upload failed); without it
+    // recordings stay on this device
+    std::function<QFuture<std::optional<QString>>(const QString &lokalerPfad)> audioHochladen = {};
+    // the task list for the tasks tab; without it the tab says the tasks are not available
+    const AufgabenDienst *aufgaben = nullptr;
+    // the task editor: a new task for the customer, an existing task; may be missing
+    std::function<void(const QString &kundeId)> neueAufgabe = {};
+    std::function<void(const QString &aufgabeId)> oeffneAufgabe = {};
 };

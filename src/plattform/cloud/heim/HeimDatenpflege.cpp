@@ -126,6 +126,8 @@ QStringList unterSammlungen(const QString &typ)
 {
     if (typ == sammlungen::rechnungen)
         return {sammlungen::mahnungen};
+    if (typ == sammlungen::kunden)
+        return {sammlungen::besprechungen};
     return {};
 }
 
@@ -343,6 +345,13 @@ json::Json HeimFunktionsdienste::personAktion(const json::Json &argumente,
                                {u"id"_s, id},
                                {u"geloeschtAm"_s, CloudWert::serverZeit()}}});
         } else {
+            // the transcripts are personal data through and through: they go with the names
+            if (typ == sammlungen::kunden)
+                for (const Dokument &d :
+                     m_dokumente.abfragen(heim::Aufrufer::alsServer(),
+                                          Abfrage::auf(pfad + u'/' + sammlungen::besprechungen),
+                                          jetzt))
+                    vorgaenge.append({Schreibvorgang::Art::loeschen, d.pfad, {}});
             vorgaenge.append({Schreibvorgang::Art::ersetzen, pfad, anonymisiert(daten, felder)});
             if (!spiegel.isEmpty())
                 if (const auto kopie = m_dokumente.regelQuelle().dokument(spiegel))

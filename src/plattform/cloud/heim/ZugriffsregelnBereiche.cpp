@@ -241,8 +241,17 @@ Antwort unterSatz(const RegelFall &fall, const QStringList &teile, const RegelQu
     if (fall.zugriff == Zugriff::lesen
         || bereiche().value(sammlung).unterSammlungenFuerLeser.contains(teile[2]))
         return wenn(lesen, u"Kein Zugriff auf den übergeordneten Datensatz"_s);
-    return wenn(darfSchreiben(eltern, sammlung, fall.wer),
-                u"Kein Schreibzugriff auf den übergeordneten Datensatz"_s);
+    if (!darfSchreiben(eltern, sammlung, fall.wer))
+        return nein(u"Kein Schreibzugriff auf den übergeordneten Datensatz"_s);
+    // A meeting's transcript is part of the partner it is stored below: under the company's
+    // key it is written, changed and deleted only with the right to change that partner.
+    const BereichsRegel &regel = bereiche().value(sammlung);
+    const QString schluessel = text(eltern, lizenzSchluessel);
+    if (teile[2] == sammlungen::besprechungen && !schluessel.isEmpty()
+        && regel.schreibenMitModulrecht && istMitglied(schluessel, fall.wer, quelle)
+        && !darf(schluessel, fall.wer, regel.modul, recht::bearbeiten, quelle))
+        return nein(u"Kein Recht \"bearbeiten\" im Modul "_s + regel.modul);
+    return erlaubt;
 }
 
 // The company mirror: firmen/{F}/<area>/{id}. Read by the company with the module's view

@@ -3,10 +3,13 @@
 #include "../../FensterEingabe.h"
 #include "../../SeitenUmgebung.h"
 #include "../daten/FakeDateiWahl.h"
+#include "kern/Log.h"
 #include "kern/json/Json.h"
 #include "logik/kunden/Besprechungen.h"
+#include "logik/kunden/KundenAufgaben.h"
 #include "models/kunden/BesprechungsNotiz.h"
 #include "oberflaeche/design/Formular.h"
+#include "oberflaeche/design/ListenZeile.h"
 #include "oberflaeche/seiten/kunden/KundeBesprechungen.h"
 #include "oberflaeche/seiten/kunden/KundeDetailReiter.h"
 #include "oberflaeche/seiten/kunden/KundenKontaktDialoge.h"
@@ -19,6 +22,7 @@
 #include "provider/kunden/KundenListeNotifier.h"
 #include "provider/projekte/ProjektListeNotifier.h"
 #include "provider/projekte/ProjekteBereich.h"
+#include "provider/projektseiten/ProjektSeitenFakes.h"
 
 #include <QDir>
 #include <QFile>
@@ -33,6 +37,7 @@
 #include <QPdfWriter>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPromise>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabBar>
@@ -109,6 +114,11 @@ struct Umgebung
     ProbeTranskription transkription;
     bool mitTranskription = false;
     QList<DsgvoBeleg> belege;
+    // each upload the page starts, answered by the test
+    QStringList hochgeladen;
+    QList<std::shared_ptr<QPromise<std::optional<QString>>>> uploads;
+    FakeAufgaben aufgaben;
+    QStringList aufgabenWege;
     KundenListeNotifier &kunden = u.kontext->kunden().liste();
     QString kundeId;
 
@@ -132,6 +142,16 @@ struct Umgebung
         d.neuerRekorder = [p = rekorder] { return std::make_unique<ProbeRekorder>(p); };
         d.transkription = mitTranskription ? &transkription : nullptr;
         d.aufnahmeOrdner = u.tmp.filePath(u"aufnahmen"_s);
+        d.audioHochladen = [this](const QString &pfad) {
+            hochgeladen << pfad;
+            auto p = std::make_shared<QPromise<std::optional<QString>>>();
+            p->start();
+            uploads << p;
+            return p->future();
+        };
+        d.aufgaben = &aufgaben;
+        d.neueAufgabe = [this](const QString &id) { aufgabenWege << u"neu:"_s + id; };
+        d.oeffneAufgabe = [this](const QString &id) { aufgabenWege << u"öffne:"_s + id; };
         kundenseiten::registriereSeiten(*u.router, d);
         KundeModel k = KundeModel::neu(u"K-7"_s, u"Bau"_s, u.kontext->uhr().jetzt());
         k.ansprechpartner = {AnsprechpartnerModel::neu(u"Eva Bau"_s, u"eva@bau.de"_s, {})};
@@ -455,7 +475,10 @@ TEST(KundeDetailSeite, BesprechungMitTranskriptUndVerwerfen)
     fenstereingabe::klicke(kundedetailtest::kind<QPushButton>(dialog, "protokollSpeichern"));
     ASSERT_TRUE(
         cloudtest::warteBisHoechstens([&] { return e.kunde().besprechungsNotizen.size() == 1; }));
-    const auto n = BesprechungsNotizenModel::ausJson(e.kunde().besprechungsNotizen[0], {});
+    // the record keeps the head, the transcript is stored beside it
+    EXPECT_FALSE(e.kunde().besprechungsNotizen[0].contains("segmente"));
+    const auto n =
+        BesprechungsNotizenModel::ausJson(e.kunden.besprechungsNotizen(e.kundeId)[0], {});
     EXPECT_EQ(n.status, NotizenStatus::abgeschlossen);
     ASSERT_EQ(n.sprecher.size(), 2);
     EXPECT_EQ(n.sprecher[0].name, u"Eva Bau"_s);
@@ -463,6 +486,20 @@ TEST(KundeDetailSeite, BesprechungMitTranskriptUndVerwerfen)
     EXPECT_EQ(n.segmente.size(), 2);
 
     kundedetailtest::waehleReiter(seite, u"Besprechung"_s);
+    QWidget *zeile = nullptr;
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
+        return (zeile = seite->findChild<QWidget *>(u"besprechung_"_s + n.id)) != nullptr;
+    }));
+    fenstereingabe::klicke(zeile);
+    auto *detail =
+        kundedetailtest::warteAufKind<BesprechungsDetailDialog>(seite, u"besprechungDetail"_s);
+    ASSERT_TRUE(detail);
+    EXPECT_TRUE(kundedetailtest::kind<QPlainTextEdit>(detail, "besprechungProtokoll")
+                    ->toPlainText()
+                    .contains(u"Dann planen wir 500 lx."_s));
+    fenstereingabe::klicke(kundedetailtest::kind<QPushButton>(detail, "besprechungSchliessen"));
+    QApplication::processEvents();
+
     QPushButton *aufnehmen = nullptr;
     ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
         return (aufnehmen = kundedetailtest::kind<QPushButton>(seite, "besprechungAufnehmen"))
@@ -478,6 +515,133 @@ TEST(KundeDetailSeite, BesprechungMitTranskriptUndVerwerfen)
     QApplication::processEvents();
     EXPECT_FALSE(QFile::exists(ziel));
     EXPECT_EQ(e.kunde().besprechungsNotizen.size(), 1);
+}
+
+// The audio goes up after the dialog has closed: its address reaches the stored note with the
+// transcript intact; an upload that ends after its note was deleted brings nothing back; an
+// upload without an address is logged and the note keeps its local file.
+TEST(KundeDetailSeite, BesprechungsAudioNachDemSchliessenHochgeladen)
+{
+    kundedetailtest::Umgebung e(true);
+    logbuch::Mitschnitt mitschnitt;
+    auto *seite = e.oeffne();
+    const auto nimmAuf = [&] {
+        kundedetailtest::waehleReiter(seite, u"Besprechung"_s);
+        QPushButton *aufnehmen = nullptr;
+        ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
+            return (aufnehmen = kundedetailtest::kind<QPushButton>(seite, "besprechungAufnehmen"))
+                && aufnehmen->isVisible();
+        }));
+        fenstereingabe::klicke(aufnehmen);
+        auto *dialog = kundedetailtest::warteAufKind<KundeBesprechungsAufnahmeDialog>(
+            seite, u"besprechungAufnahmeDialog"_s);
+        ASSERT_TRUE(dialog);
+        fenstereingabe::klicke(kundedetailtest::kind<QPushButton>(dialog, "aufnahmeStarten"));
+        fenstereingabe::klicke(kundedetailtest::kind<QPushButton>(dialog, "aufnahmeStoppen"));
+        fenstereingabe::klicke(kundedetailtest::kind<QPushButton>(dialog, "protokollSpeichern"));
+    };
+    nimmAuf();
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return e.uploads.size() == 1; }));
+    const QString erste = besprechung::id(e.kunde().besprechungsNotizen[0]);
+    e.uploads[0]->addResult(std::optional<QString>(u"https://ablage/erste.m4a"_s));
+    e.uploads[0]->finish();
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
+        return e.kunde().besprechungsNotizen[0].value("audioStorageUrl", json::Json())
+            == json::Json("https://ablage/erste.m4a");
+    }));
+    const auto n =
+        BesprechungsNotizenModel::ausJson(e.kunden.besprechungsNotizen(e.kundeId)[0], {});
+    EXPECT_EQ(n.segmente.size(), 2);
+    EXPECT_TRUE(mitschnitt.enthaelt(u"✓ Audio hochgeladen: https://ablage/erste.m4a"_s));
+
+    nimmAuf();
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return e.uploads.size() == 2; }));
+    e.uploads[1]->addResult(std::optional<QString>());
+    e.uploads[1]->finish();
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return mitschnitt.enthaelt(u"✗ Audio-Upload lieferte null"_s); }));
+    const QList<json::Json> nachNull = e.kunde().besprechungsNotizen;
+    ASSERT_EQ(nachNull.size(), 2);
+    EXPECT_TRUE(nachNull[1].value("audioStorageUrl", json::Json()).is_null());
+
+    nimmAuf();
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return e.uploads.size() == 3; }));
+    ASSERT_EQ(e.kunde().besprechungsNotizen.size(), 3);
+    const QString zweite = besprechung::id(e.kunde().besprechungsNotizen[2]);
+    cloudtest::warte(e.kunden.besprechungsNotizLoeschen(e.kundeId, zweite));
+    e.uploads[2]->addResult(std::optional<QString>(u"https://ablage/zweite.m4a"_s));
+    e.uploads[2]->finish();
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return mitschnitt.enthaelt(u"✓ Audio hochgeladen: https://ablage/zweite.m4a"_s); }));
+    QApplication::processEvents();
+    ASSERT_EQ(e.kunde().besprechungsNotizen.size(), 2);
+}
+
+// Overdue means open and due before now: a task due earlier today is, a done or undated one
+// never is.
+TEST(KundenAufgaben, UeberfaelligNurOffenUndFaellig)
+{
+    const QDateTime jetzt(QDate(2026, 3, 5), QTime(14, 0));
+    struct Fall
+    {
+        const char *name;
+        bool erledigt;
+        std::optional<QDateTime> faellig;
+        bool ueberfaellig;
+    };
+    const Fall faelle[] = {
+        {"offen, heute früher fällig", false, QDateTime(QDate(2026, 3, 5), QTime(9, 0)), true},
+        {"offen, morgen fällig", false, QDateTime(QDate(2026, 3, 6), QTime(9, 0)), false},
+        {"offen ohne Datum", false, std::nullopt, false},
+        {"erledigt, lange fällig", true, QDateTime(QDate(2025, 1, 1), QTime(9, 0)), false},
+    };
+    for (const Fall &f : faelle) {
+        TodoAufgabe a;
+        a.erledigt = f.erledigt;
+        a.faelligAm = f.faellig;
+        EXPECT_EQ(kundenaufgaben::istUeberfaellig(a, jetzt), f.ueberfaellig) << f.name;
+    }
+}
+
+// The tasks tab lists this customer's tasks only, marks the done and the overdue one, and
+// leads to the task editor for a task and for a new task of the customer.
+TEST(KundeDetailSeite, AufgabenDesKunden)
+{
+    kundedetailtest::Umgebung e;
+    const QDateTime jetzt = e.u.kontext->uhr().jetzt();
+    const auto aufgabe =
+        [&](const char *id, const char *titel, bool erledigt, qint64 tage, const QString &kunde) {
+            TodoAufgabe a;
+            a.id = QString::fromUtf8(id);
+            a.titel = QString::fromUtf8(titel);
+            a.erledigt = erledigt;
+            a.faelligAm = jetzt.addDays(tage);
+            a.kundeId = kunde;
+            return a;
+        };
+    e.aufgaben.liste = {aufgabe("t1", "Angebot nachfassen", false, -1, e.kundeId),
+                        aufgabe("t2", "Aufmaß", true, -10, e.kundeId),
+                        aufgabe("t3", "Fremd", false, 2, u"anderer"_s)};
+    auto *seite = e.oeffne();
+    kundedetailtest::waehleReiter(seite, u"Aufgaben"_s);
+    ListenZeile *offen = nullptr;
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
+        return (offen = seite->findChild<ListenZeile *>(u"kundeAufgabe_t1"_s)) != nullptr;
+    }));
+    EXPECT_TRUE(seite->findChild<ListenZeile *>(u"kundeAufgabe_t2"_s));
+    EXPECT_FALSE(seite->findChild<ListenZeile *>(u"kundeAufgabe_t3"_s));
+    const auto texte = [](QWidget *w) {
+        QStringList t;
+        for (const QLabel *l : w->findChildren<QLabel *>())
+            t << l->text();
+        return t.join(u' ');
+    };
+    EXPECT_TRUE(texte(offen).contains(u"überfällig"_s));
+    EXPECT_TRUE(
+        texte(seite->findChild<ListenZeile *>(u"kundeAufgabe_t2"_s)).contains(u"erledigt"_s));
+    fenstereingabe::klicke(offen);
+    fenstereingabe::klicke(kundedetailtest::kind<QPushButton>(seite, "kundeNeueAufgabe"));
+    EXPECT_EQ(e.aufgabenWege, (QStringList {u"öffne:t1"_s, u"neu:"_s + e.kundeId}));
 }
 
 // A quote PDF is read on this machine and filed as a quote activity with its amount, number

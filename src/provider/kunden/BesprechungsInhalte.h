@@ -1,0 +1,58 @@
+#pragma once
+
+#include "kern/json/Json.h"
+#include "provider/bereich/BereichsArt.h"
+
+#include <QFuture>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class Datenbank;
+class Dokumente;
+struct KundeModel;
+
+// The bodies of the customers' meeting notes (transcripts, typed protocols) beside the
+// customer rows, in the customer file and in the cloud below the customer
+// (kunden/{K}/besprechungen/{note id}), so a customer record stays small however long its
+// meetings were. The note head in the record names the body's version (`inhaltStand`); a
+// body travels only when that version changes.
+class BesprechungsInhalte : public QObject
+{
+    Q_OBJECT
+
+public:
+    BesprechungsInhalte(Datenbank &datenbank,
+                        Dokumente &dokumente,
+                        std::function<BereichsNutzer()> nutzer,
+                        QObject *parent = nullptr);
+
+    // Stores the body {id, stand, segmente, textInhalt} of a note of the customer, as sent or
+    // not yet sent. Throws Fehler when the file refuses it.
+    void schreibe(const QString &kundeId, const json::Json &inhalt, bool gesendet = false);
+    // Sends the stored version to the cloud without waiting; marks it sent once the cloud has
+    // it. Nothing without a signed-in user: the next sync sends it.
+    void sende(const QString &kundeId, const json::Json &inhalt);
+    void entferne(const QString &kundeId, const QString &notizId);
+
+    // note id → body
+    [[nodiscard]] QHash<QString, json::Json> von(const QString &kundeId) const;
+    [[nodiscard]] QHash<QString, json::Json> alle() const;
+    // The notes with their bodies put back where the head has none of its own.
+    [[nodiscard]] static QList<json::Json> zusammen(const QList<json::Json> &notizen,
+                                                    const QHash<QString, json::Json> &inhalte);
+
+    // Sends the bodies not sent yet of these customers (their records are in the cloud by
+    // now), then fetches those whose version the heads name and this file lacks. Never fails.
+    QFuture<void> gleicheAb(const QList<KundeModel> &kunden);
+    // Another account signs in: the bodies already in the cloud go, unsent ones stay.
+    void leeren();
+
+private:
+    Datenbank &m_datenbank;
+    Dokumente &m_dokumente;
+    std::function<BereichsNutzer()> m_nutzer;
+};

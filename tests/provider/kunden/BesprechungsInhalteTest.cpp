@@ -1,0 +1,202 @@
+#include "provider/kunden/BesprechungsInhalte.h"
+
+#include "hilfen/TestHilfen.h"
+#include "kern/json/Json.h"
+#include "logik/kunden/Besprechungen.h"
+#include "models/kunden/BesprechungsNotiz.h"
+#include "plattform/TestUhr.h"
+#include "plattform/cloud/CloudWarten.h"
+#include "provider/firma/ProtokollDokumente.h"
+#include "provider/kunden/KundenDatenbank.h"
+#include "provider/kunden/KundenListeNotifier.h"
+#include "provider/kunden/KundenTestHilfen.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+json::Json inhaltAlteNotiz()
+{
+    QFile f(testDatei(u"kunden/besprechung_alt.json"_s));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    return json::lies(f.readAll());
+}
+
+// The customer store on one file and a cloud front that records what it is asked.
+struct InhaltsUmgebung
+{
+    explicit InhaltsUmgebung(const QString &datei)
+        : db(Datenbank::oeffne(datei, kundendb::schema()))
+        , liste({*db,
+                 dokumente,
+                 uhr,
+                 benachrichtiger,
+                 [this] { return nutzer; },
+                 [] { return std::nullopt; },
+                 [] { return std::optional<QString>(u"Anna"_s); },
+                 [](Modul, Recht) {}})
+    {
+        liste.ladeJetzt();
+    }
+
+    std::unique_ptr<Datenbank> db;
+    ProtokollDokumente dokumente;
+    TestUhr uhr {QDateTime(QDate(2025, 3, 7), QTime(9, 0))};
+    MerkenderBenachrichtiger benachrichtiger;
+    BereichsNutzer nutzer {u"U1"_s, QString(), QString()};
+    KundenListeNotifier liste;
+
+    QString zeilenText(const QString &kundeId)
+    {
+        return db->eine(u"SELECT besprechungsNotizen FROM kunden WHERE id = ?"_s, {kundeId})
+            ->value(u"besprechungsNotizen"_s)
+            .toString();
+    }
+};
+
+json::Json stunde(const QString &id)
+{
+    BesprechungsNotizenModel n = BesprechungsNotizenModel::neu(QDateTime(QDate(2025, 3, 7), {}));
+    n.id = id;
+    n.dauerSekunden = 3600;
+    n.status = NotizenStatus::abgeschlossen;
+    n.sprecher = {{u"a"_s, u"Anna"_s}};
+    for (int i = 0; i < 200; ++i)
+        n.segmente << TranskriptSegment {
+            u"s%1"_s.arg(i), i * 18'000, i * 18'000 + 17'000, u"a"_s, u"Satz %1"_s.arg(i)};
+    return n.zuJson();
+}
+
+} // namespace
+
+// The record keeps the head and names the body's version; the body is a table row and a
+// cloud document of its own below the customer; the page reads the whole note back; a
+// deleted note leaves no body behind, here or in the cloud.
+TEST(BesprechungsInhalte, TranskriptLiegtNebenDemKunden)
+{
+    QTemporaryDir tmp;
+    InhaltsUmgebung u(tmp.filePath(u"crm.db"_s));
+    KundeModel k = KundeModel::neu(u"K-1"_s, u"Halle GmbH"_s, u.uhr.jetzt());
+    cloudtest::warte(u.liste.kundeHinzufuegen(k));
+    const json::Json notiz = stunde(u"n1"_s);
+    cloudtest::warte(u.liste.besprechungsNotizHinzufuegen(k.id, notiz));
+
+    const QString zeile = u.zeilenText(k.id);
+    EXPECT_FALSE(zeile.contains(u"segmente"_s));
+    EXPECT_TRUE(zeile.contains(u"inhaltStand"_s));
+    EXPECT_LT(zeile.size(), 1000);
+    const QList<json::Json> voll = u.liste.besprechungsNotizen(k.id);
+    ASSERT_EQ(voll.size(), 1);
+    EXPECT_EQ(voll[0]["segmente"], notiz["segmente"]);
+    EXPECT_EQ(voll[0]["titel"], notiz["titel"]);
+
+    const QString pfad = u"kunden/"_s + k.id + u"/besprechungen/n1"_s;
+    cloudtest::warteBis([&] { return u.dokumente.daten(pfad).has_value(); });
+    EXPECT_EQ(u.dokumente.daten(pfad)->value(u"segmente"_s).liste().size(), 200);
+    EXPECT_EQ(u.dokumente.daten(pfad)->value(u"kundeId"_s), CloudWert(k.id));
+    cloudtest::warteBis([&] {
+        const auto d = u.dokumente.daten(u"kunden/"_s + k.id);
+        return d && d->value(u"besprechungsNotizen"_s).liste().size() == 1;
+    });
+    const CloudMap kopf =
+        u.dokumente.daten(u"kunden/"_s + k.id)->value(u"besprechungsNotizen"_s).liste()[0].map();
+    EXPECT_FALSE(kopf.contains(u"segmente"_s));
+    EXPECT_EQ(kopf.value(u"titel"_s), CloudWert(u"Besprechung"_s));
+
+    cloudtest::warte(u.liste.besprechungsNotizLoeschen(k.id, u"n1"_s));
+    EXPECT_FALSE(u.db->eine(u"SELECT 1 FROM besprechungs_inhalte"_s));
+    cloudtest::warteBis([&] { return !u.dokumente.daten(pfad).has_value(); });
+    EXPECT_TRUE(u.liste.besprechungsNotizen(k.id).isEmpty());
+}
+
+// A file of the previous version whose customer holds a meeting inline, as earlier builds
+// wrote it: it opens, the body moves beside the record without losing a character, the cloud
+// gets the small record and the body, and the next start reads the same note.
+TEST(BesprechungsInhalte, AlteDateiMitBesprechungZiehtUm)
+{
+    QTemporaryDir tmp;
+    const QString datei = tmp.filePath(u"crm.db"_s);
+    const json::Json alt = inhaltAlteNotiz();
+    ASSERT_TRUE(besprechungen::hatInhalt(alt));
+    {
+        const auto db = Datenbank::oeffne(datei, kundendb::schema());
+        db->ausfuehren(u"INSERT INTO kunden (id, kundennummer, firma, erstelltAm, geaendertAm, "
+                       "besprechungsNotizen) VALUES ('k-alt', 'K-7', 'Alt GmbH', "
+                       "'2025-01-01T00:00:00.000', '2025-02-03T11:00:00.000', ?)"_s,
+                       {QString::fromUtf8(json::schreibe(json::Json::array({alt})))});
+        db->ausfuehren(u"DROP TABLE besprechungs_inhalte"_s);
+        db->ausfuehren(u"PRAGMA user_version = 17"_s);
+    }
+    {
+        InhaltsUmgebung u(datei);
+        EXPECT_EQ(u.db->version(), kundendb::version);
+        ASSERT_TRUE(cloudtest::warteBisHoechstens(
+            [&] { return !u.zeilenText(u"k-alt"_s).contains(u"segmente"_s); }));
+        const QList<json::Json> voll = u.liste.besprechungsNotizen(u"k-alt"_s);
+        ASSERT_EQ(voll.size(), 1);
+        // every key and value as it was (the body's keys come after the head's)
+        EXPECT_EQ(voll[0].size(), alt.size() + 1);
+        for (const auto &[schluessel, wert] : alt.items())
+            EXPECT_EQ(voll[0][schluessel], wert) << schluessel;
+        cloudtest::warteBis([&] {
+            return u.dokumente.daten(u"kunden/k-alt/besprechungen/n-alt-1"_s).has_value();
+        });
+        EXPECT_EQ(u.dokumente.daten(u"kunden/k-alt/besprechungen/n-alt-1"_s)
+                      ->value(u"segmente"_s)
+                      .liste()
+                      .size(),
+                  3);
+        cloudtest::warteBis(
+            [&] { return u.dokumente.daten(u"kunden/k-alt"_s).has_value(); });
+        const CloudMap kopf = u.dokumente.daten(u"kunden/k-alt"_s)
+                                  ->value(u"besprechungsNotizen"_s)
+                                  .liste()[0]
+                                  .map();
+        EXPECT_FALSE(kopf.contains(u"segmente"_s));
+        // the backup holds the note whole, as earlier builds restore it
+        const QList<KundeModel> gesichert = u.liste.alleMitInhalten();
+        ASSERT_EQ(gesichert.size(), 1);
+        EXPECT_EQ(gesichert[0].besprechungsNotizen[0]["segmente"], alt["segmente"]);
+    }
+    InhaltsUmgebung wieder(datei);
+    const QList<json::Json> voll = wieder.liste.besprechungsNotizen(u"k-alt"_s);
+    ASSERT_EQ(voll.size(), 1);
+    EXPECT_EQ(voll[0]["segmente"], alt["segmente"]);
+    EXPECT_EQ(voll[0]["titel"], alt["titel"]);
+}
+
+// A second device: the customer arrives with the heads, then the bodies the heads name; a
+// body copy that names another note is not taken.
+TEST(BesprechungsInhalte, ZweitesGeraetHoltDieInhalte)
+{
+    QTemporaryDir tmp;
+    InhaltsUmgebung a(tmp.filePath(u"a.db"_s));
+    KundeModel k = KundeModel::neu(u"K-1"_s, u"Halle GmbH"_s, a.uhr.jetzt());
+    k.eigentuemerId = u"U1"_s;
+    cloudtest::warte(a.liste.kundeHinzufuegen(k));
+    cloudtest::warte(a.liste.besprechungsNotizHinzufuegen(k.id, stunde(u"n1"_s)));
+    cloudtest::warte(a.liste.besprechungsNotizHinzufuegen(k.id, stunde(u"n2"_s)));
+    const QString pfad2 = u"kunden/"_s + k.id + u"/besprechungen/n2"_s;
+    cloudtest::warteBis([&] { return a.dokumente.daten(pfad2).has_value(); });
+
+    InhaltsUmgebung b(tmp.filePath(u"b.db"_s));
+    // both fronts answer from their own home: hand B the cloud's documents
+    for (const QString &p : {u"kunden/"_s + k.id,
+                             u"kunden/"_s + k.id + u"/besprechungen/n1"_s,
+                             pfad2})
+        b.dokumente.lege(p, *a.dokumente.daten(p));
+    CloudMap falsch = *a.dokumente.daten(pfad2);
+    falsch.insert(u"id"_s, u"n1"_s);
+    b.dokumente.lege(pfad2, falsch);
+    cloudtest::warte(b.liste.synchronisiere());
+    const QList<json::Json> voll = b.liste.besprechungsNotizen(k.id);
+    ASSERT_EQ(voll.size(), 2);
+    EXPECT_EQ(BesprechungsNotizenModel::ausJson(voll[0], {}).segmente,
+              BesprechungsNotizenModel::ausJson(stunde(u"n1"_s), {}).segmente);
+    EXPECT_FALSE(voll[1].contains("segmente"));
+}
