@@ -43,19 +43,36 @@ using namespace Qt::StringLiterals;
 
 namespace auftragseite {
 
+namespace {
+
+// A quantity or markup as the user typed it: decimal comma, no trailing zeros ("2", "0,5",
+// "1,25"); the fields read it back through the same decimal parser.
+QString adOhneNullen(double wert, int stellen)
+{
+    QString text = zahl::anzeige(wert, stellen);
+    if (text.contains(u',')) {
+        while (text.endsWith(u'0'))
+            text.chop(1);
+        if (text.endsWith(u','))
+            text.chop(1);
+    }
+    return text;
+}
+
+} // namespace
+
 FeldTexte feldTexte(const AuftragPosition &p)
 {
+    // "3,12": money with two decimals after a comma, and no thousands dot the reader refuses
     const auto euro = [](qint64 c) {
-        return c == 0 ? QString() : QString::number(static_cast<double>(c) / 100.0, 'f', 2);
+        return c == 0 ? QString() : zahl::anzeige(static_cast<double>(c) / 100.0, 2);
     };
     FeldTexte t;
-    t.menge = p.menge == std::floor(p.menge) ? QString::number(p.menge, 'f', 0)
-                                             : QString::number(p.menge, 'g', 12);
+    t.menge = adOhneNullen(p.menge, 6);
     t.ek = euro(p.ekProEinheitInCent);
     t.vk = euro(p.vkProEinheitInCent);
     t.porto = euro(p.portoFrachtInCent);
-    t.aufschlag = p.aufschlagProzent == 0 ? QString()
-                                          : QString::number(std::round(p.aufschlagProzent), 'f', 0);
+    t.aufschlag = p.aufschlagProzent == 0 ? QString() : adOhneNullen(p.aufschlagProzent, 2);
     return t;
 }
 
@@ -273,7 +290,9 @@ bool AuftragDetailSeite::haeltSperre() const
 {
     if (!m_dienste.kollaboration || m_dienste.auftraege.nutzerUid().isEmpty())
         return true;
-    return m_sperre && m_sperre->zustand().hatLock && !m_sperre->zustand().lockVerloren;
+    // Held offline counts too; a holder seen in the cloud never lets two edit.
+    return m_sperre && m_sperre->zustand().hatLock && !m_sperre->zustand().lockVerloren
+        && m_sperre->darfBearbeiten();
 }
 
 void AuftragDetailSeite::aktualisiere()

@@ -53,6 +53,43 @@ bool sichtbar(const PositionEditorCard &karte, const QString &name)
 
 } // namespace
 
+// The order's fields show numbers as a German user writes them, and each text reads back to the
+// stored value: a point would read as a decimal point but look like a thousands dot.
+TEST(AuftragSeiten, FeldtexteDeutschUndZurueckGelesen)
+{
+    const struct
+    {
+        double menge;
+        qint64 vkInCent;
+        double aufschlag;
+        QString mengeText;
+        QString vkText;
+        QString aufschlagText;
+    } faelle[] = {
+        {3, 312, 0, u"3"_s, u"3,12"_s, QString()},
+        {0.5, 125000, 12.5, u"0,5"_s, u"1250,00"_s, u"12,5"_s},
+        {1.25, 5, 25, u"1,25"_s, u"0,05"_s, u"25"_s},
+        {2.000001, 0, 33.33, u"2,000001"_s, QString(), u"33,33"_s},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.mengeText.toStdString());
+        AuftragPosition p;
+        p.menge = f.menge;
+        p.vkProEinheitInCent = f.vkInCent;
+        p.ekProEinheitInCent = f.vkInCent;
+        p.portoFrachtInCent = f.vkInCent;
+        p.aufschlagProzent = f.aufschlag;
+        const auftragseite::FeldTexte t = auftragseite::feldTexte(p);
+        EXPECT_EQ(t.menge, f.mengeText);
+        EXPECT_EQ(t.vk, f.vkText);
+        EXPECT_EQ(t.ek, f.vkText);
+        EXPECT_EQ(t.porto, f.vkText);
+        EXPECT_EQ(t.aufschlag, f.aufschlagText);
+        EXPECT_EQ(auftragseite::cent(t.vk), f.vkInCent);
+        EXPECT_DOUBLE_EQ(positioneditor::zahl(t.menge), f.menge);
+    }
+}
+
 // The hints the card works out from the texts in its fields, as the user sees them.
 TEST(PositionEditorCard, HinweiseAusDenFeldtexten)
 {
@@ -247,7 +284,7 @@ TEST(AuftragSeiten, PositionenInKartenBearbeiten)
     auto *erste =
         seite->findChild<PositionEditorCard *>(u"auftragPosition_"_s + a.positionen[0].id);
     ASSERT_TRUE(erste);
-    EXPECT_EQ(erste->findChild<QLineEdit *>(u"positionVk"_s)->text(), u"100.00"_s);
+    EXPECT_EQ(erste->findChild<QLineEdit *>(u"positionVk"_s)->text(), u"100,00"_s);
     EXPECT_EQ(erste->findChild<QLabel *>(u"positionSumme"_s)->text(), u"Σ 200,00 €"_s);
 
     auto *vk = erste->findChild<QLineEdit *>(u"positionVk"_s);
