@@ -85,6 +85,9 @@ qint64 cent(const QString &text)
 
 namespace {
 
+// Typing pauses this long before the lines are stored, so a burst of keys is one write.
+constexpr int adAutosaveMs = 600;
+
 // Orders stay open to changes of their lines until they are billed or closed.
 bool adAenderbar(const AuftragModel &a)
 {
@@ -284,7 +287,58 @@ AuftragDetailSeite::AuftragDetailSeite(const AuftragSeitenDienste &dienste,
     aktualisiere();
 }
 
-AuftragDetailSeite::~AuftragDetailSeite() = default;
+AuftragDetailSeite::~AuftragDetailSeite()
+{
+    // A change younger than the timer is stored, not dropped with the page; the store outlives
+    // it and finishes the write.
+    if (m_autosave && m_arbeitskopie && darfZeilenSchreiben())
+        (void)m_dienste.auftraege.positionenSpeichern(m_id, m_arbeitskopie->positionen);
+}
+
+bool AuftragDetailSeite::darfZeilenSchreiben() const
+{
+    const auto a = m_dienste.auftraege.auftrag(m_id);
+    return a && adAenderbar(*a) && haeltSperre()
+        && (!m_dienste.rechte || m_dienste.rechte->darf(Modul::auftraege, Recht::bearbeiten));
+}
+
+void AuftragDetailSeite::planeAutosave()
+{
+    m_autosave = m_dienste.uhr.einmal(adAutosaveMs, [this] { autosave(); });
+}
+
+// Saves the working copy of this moment onto the order as stored; a save still running takes
+// the newer copy after it, so writes never overtake each other.
+void AuftragDetailSeite::autosave()
+{
+    m_autosave.reset();
+    if (!m_arbeitskopie || !darfZeilenSchreiben())
+        return;
+    if (m_autosaveLaeuft) {
+        m_autosaveNochmal = true;
+        return;
+    }
+    m_autosaveLaeuft = true;
+    fortsetzung::wennFertig(
+        m_dienste.auftraege.positionenSpeichern(m_id, m_arbeitskopie->positionen),
+        this,
+        [this](QFuture<void> f) {
+            m_autosaveLaeuft = false;
+            try {
+                f.waitForFinished();
+            } catch (...) {
+                // the working copy stays on the page, and the next change tries again
+                Hinweisleiste::zeigeIn(this,
+                                       u"Auftrag nicht gespeichert: "_s
+                                           + fortsetzung::fehlerTextVon(std::current_exception()),
+                                       Hinweisleiste::Art::fehler);
+            }
+            if (m_autosaveNochmal) {
+                m_autosaveNochmal = false;
+                autosave();
+            }
+        });
+}
 
 bool AuftragDetailSeite::haeltSperre() const
 {
@@ -468,6 +522,7 @@ void AuftragDetailSeite::bearbeitenBeginnen()
 
 void AuftragDetailSeite::bearbeitenBeenden()
 {
+    m_autosave.reset();
     m_arbeitskopie.reset();
     m_texte.clear();
     for (PositionEditorCard *karte : std::as_const(m_kartenNachId)) {
@@ -490,6 +545,7 @@ void AuftragDetailSeite::aendere(const QString &positionId,
         }
     zeigeKarten();
     m_summen->setText(adSummen(*m_arbeitskopie));
+    planeAutosave();
 }
 
 // One card per line that is not cancelled, kept by the line's id so that a card keeps its
@@ -614,6 +670,7 @@ void AuftragDetailSeite::zeigeKarten()
                 [&](const AuftragPosition &q) { return q.id == id; });
             zeigeKarten();
             m_summen->setText(adSummen(*m_arbeitskopie));
+            planeAutosave();
         };
         karte->setze(std::move(g));
     }
@@ -635,6 +692,7 @@ void AuftragDetailSeite::speichern()
 {
     if (!m_arbeitskopie || m_speichert)
         return;
+    m_autosave.reset();
     if (!haeltSperre()) {
         Hinweisleiste::zeigeIn(this,
                                u"Auftrag nicht gespeichert: Ein anderer bearbeitet ihn gerade."_s,

@@ -40,6 +40,7 @@ struct FeldTexte
 } // namespace auftragseite
 
 class QLabel;
+class Wecker;
 class QPushButton;
 class QTableWidget;
 class QVBoxLayout;
@@ -47,8 +48,9 @@ class QWidget;
 
 // One confirmed order: its head, the quote it came from, its lines at their frozen prices and
 // its totals; from here the order's invoice is written or brought up to date. While the order
-// is not billed, whoever may edit orders changes its lines in a working copy, one card per line,
-// and stores them with "Speichern".
+// is not billed, whoever may edit orders changes its lines in a working copy, one card per line;
+// the lines are stored 600 ms after the last change (changes in between are coalesced), with
+// "Speichern", and when the page closes with a change not yet stored.
 class AuftragDetailSeite final : public BelegEditor
 {
 public:
@@ -73,6 +75,9 @@ private:
                  const std::function<void(AuftragPosition &)> &aenderung);
     void speichern();
     void drucke();
+    void planeAutosave();
+    void autosave();
+    [[nodiscard]] bool darfZeilenSchreiben() const;
 
     AuftragSeitenDienste m_dienste;
     std::unique_ptr<OeffnungsHalt> m_halt;
@@ -101,4 +106,8 @@ private:
     std::optional<AuftragModel> m_arbeitskopie;
     QHash<QString, PositionEditorCard *> m_kartenNachId;
     QHash<QString, auftragseite::FeldTexte> m_texte;
+    // pending while a change waits for its timed save
+    std::unique_ptr<Wecker> m_autosave;
+    bool m_autosaveLaeuft = false;
+    bool m_autosaveNochmal = false;
 };

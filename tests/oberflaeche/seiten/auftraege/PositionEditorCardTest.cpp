@@ -1,5 +1,6 @@
 #include "oberflaeche/seiten/belege/PositionEditorCard.h"
 
+#include "../../FensterEingabe.h"
 #include "../../SeitenUmgebung.h"
 #include "hilfen/TestHilfen.h"
 #include "kern/Id.h"
@@ -7,6 +8,7 @@
 #include "oberflaeche/seiten/auftraege/AuftragSeiten.h"
 #include "oberflaeche/seiten/belege/ArtikelSuche.h"
 #include "oberflaeche/seiten/belege/NotizenEditor.h"
+#include "plattform/TestUhr.h"
 #include "plattform/cloud/Anmeldung.h"
 #include "plattform/cloud/FirmaAufbau.h"
 #include "plattform/cloud/Funktionen.h"
@@ -22,10 +24,12 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
+#include <QWindow>
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -308,7 +312,7 @@ TEST(AuftragSeiten, PositionenInKartenBearbeiten)
     QTest::keyClicks(neu->suchZeile()->suche(), u"Montage"_s);
     auto *neuVk = neu->findChild<QLineEdit *>(u"positionVk"_s);
     QTest::keyClicks(neuVk, u"45"_s);
-    // nothing is stored before "Speichern"
+    // nothing is stored before "Speichern" or the pause the timed save waits for
     EXPECT_EQ(auftraege.auftrag(a.id)->positionen.size(), 2);
     for (const bool dunkel : {false, true}) {
         AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
@@ -346,6 +350,67 @@ TEST(AuftragSeiten, PositionenInKartenBearbeiten)
     seite->findChild<QPushButton *>(u"auftragVerwerfen"_s)->click();
     QApplication::processEvents();
     EXPECT_EQ(*auftraege.auftrag(a.id), gespeichert);
+}
+
+// Typing is stored on its own: five keys 500 ms apart are one write, 600 ms after the last;
+// a key younger than that is stored when the page closes, not dropped with it.
+TEST(AuftragSeiten, AutosaveNachPauseUndBeimSchliessen)
+{
+    SeitenUmgebung u;
+    cloudtest::warte(u.kontext->anmeldung().registrieren(u"anna@licht.de"_s, u"geheim123"_s));
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return u.kontext->firma().rechte().darf(Modul::auftraege, Recht::bearbeiten); }));
+    AuftragListeNotifier &auftraege = u.kontext->auftraege().liste();
+    auftragseiten::registriereSeiten(*u.router,
+                                     {auftraege,
+                                      u.kontext->rechnungen().liste(),
+                                      u.kontext->uhr(),
+                                      &u.kontext->firma().rechte()});
+    auto &uhr = static_cast<TestUhr &>(u.kontext->uhr());
+    AuftragModel a;
+    a.id = u"auftrag-autosave"_s;
+    a.kundenname = u"Huber GmbH"_s;
+    a.status = AuftragStatus::bestaetigt;
+    a.erstelltAm = uhr.jetzt();
+    AuftragPosition p;
+    p.id = ids::uuid();
+    p.bezeichnung = u"Panel LED"_s;
+    p.vkProEinheitInCent = 100;
+    a.positionen << p;
+    a = cloudtest::warte(auftraege.auftragSpeichern(a));
+    const auto vk = [&] { return auftraege.auftrag(a.id)->positionen.value(0).vkProEinheitInCent; };
+
+    u.router->gehe(u"/auftrag/"_s + a.id);
+    QPointer<QWidget> seite = u.router->aktuelleSeite();
+    u.zeige(seite, 1100, 900);
+    fenstereingabe::klicke(seite->findChild<QPushButton *>(u"auftragBearbeiten"_s));
+    QApplication::processEvents();
+    auto *feld = seite->findChild<PositionEditorCard *>(u"auftragPosition_"_s + p.id)
+                     ->findChild<QLineEdit *>(u"positionVk"_s);
+    ASSERT_TRUE(feld);
+    // "1,00" becomes "12345": each key restarts the wait, nothing is written in between
+    QWindow *fenster = feld->window()->windowHandle();
+    fenstereingabe::klicke(feld);
+    QTest::keyClick(fenster, Qt::Key_A, Qt::ControlModifier);
+    for (const QChar c : u"12345"_s) {
+        QTest::keyClick(fenster, c.toLatin1());
+        uhr.vorspulen(500);
+        QApplication::processEvents();
+        EXPECT_EQ(vk(), 100);
+    }
+    EXPECT_EQ(feld->text(), u"12345"_s);
+    uhr.vorspulen(100);
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return vk() == 1234500; }));
+
+    // One more key, and the page closes 300 ms later: the key is not lost.
+    QTest::keyClick(fenster, '6');
+    uhr.vorspulen(300);
+    QApplication::processEvents();
+    EXPECT_EQ(vk(), 1234500);
+    u.router->gehe(u"/auftraege"_s);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(seite);
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return vk() == 12345600; }));
 }
 
 // A bookkeeper may look at the company's orders but not change them: the order page offers no
