@@ -433,6 +433,12 @@ TEST(AuftragSeiten, FremdeSperreNurLesenBisSieFreiIst)
     QApplication::processEvents();
     EXPECT_TRUE(u.kontext->rechnungen().liste().liste().isEmpty());
     EXPECT_EQ(u.kontext->auftraege().liste().auftrag(a.id)->status, status);
+    for (const bool dunkel : {false, true}) {
+        AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+        QApplication::processEvents();
+        u.foto(dunkel ? u"auftrag-fremde-sperre-dunkel"_s : u"auftrag-fremde-sperre-hell"_s);
+    }
+    AppDesign::anwenden(*qApp, AppDesign::hellTheme());
 
     cloudtest::warte(bernd->kollaboration().service().dokumentLockFreigeben(
         DokumentArt::auftrag, a.id, berndUid));
