@@ -13,6 +13,7 @@
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/Karte.h"
 #include "oberflaeche/router/Router.h"
+#include "oberflaeche/seiten/auftraege/AuftragKopfBogen.h"
 #include "oberflaeche/seiten/belege/BelegStatusKopf.h"
 #include "oberflaeche/seiten/belege/NotizenEditor.h"
 #include "oberflaeche/seiten/belege/PositionEditorCard.h"
@@ -174,6 +175,9 @@ AuftragDetailSeite::AuftragDetailSeite(const AuftragSeitenDienste &dienste,
     m_lieferschein =
         aktion(design::konturKnopf(u"Lieferschein erstellen"_s, this, u"local_shipping"_s),
                u"Lieferschein"_s);
+    m_kopfBearbeiten = aktion(design::konturKnopf(u"Auftragskopf bearbeiten"_s, this, u"work"_s),
+                              u"KopfBearbeiten"_s);
+    connect(m_kopfBearbeiten, &QPushButton::clicked, this, [this] { kopfBearbeiten(); });
     if (m_dienste.pdfOeffnen) {
         bauePapiere(false);
         m_pdf = pdfKnopf();
@@ -293,6 +297,55 @@ AuftragDetailSeite::~AuftragDetailSeite()
     // it and finishes the write.
     if (m_autosave && m_arbeitskopie && darfZeilenSchreiben())
         (void)m_dienste.auftraege.positionenSpeichern(m_id, m_arbeitskopie->positionen);
+    if (m_kopfAutosave && m_kopfKopie && haeltSperre() && darfKopfSchreiben())
+        (void)m_dienste.auftraege.kopfSpeichern(m_id, *m_kopfKopie);
+}
+
+bool AuftragDetailSeite::darfKopfSchreiben() const
+{
+    return !m_dienste.rechte || m_dienste.rechte->darf(Modul::auftraege, Recht::bearbeiten);
+}
+
+// The sheet opens on the order as shown; each change restarts the wait, and closing it stores
+// what waits.
+void AuftragDetailSeite::kopfBearbeiten()
+{
+    const auto a = m_dienste.auftraege.auftrag(m_id);
+    if (!a || m_kopfBogen || !haeltSperre() || !darfKopfSchreiben())
+        return;
+    auto *bogen = new AuftragKopfBogen(
+        m_kopfKopie.value_or(*a),
+        [this](const AuftragModel &kopf) {
+            m_kopfKopie = kopf;
+            m_kopfAutosave = m_dienste.uhr.einmal(adAutosaveMs, [this] { kopfSichern(); });
+        },
+        this);
+    bogen->setAttribute(Qt::WA_DeleteOnClose);
+    connect(bogen, &QDialog::finished, this, [this] {
+        if (m_kopfAutosave)
+            kopfSichern();
+        m_kopfKopie.reset();
+    });
+    m_kopfBogen = bogen;
+    bogen->open();
+}
+
+void AuftragDetailSeite::kopfSichern()
+{
+    m_kopfAutosave.reset();
+    if (!m_kopfKopie || !haeltSperre() || !darfKopfSchreiben())
+        return;
+    fortsetzung::wennFertig(
+        m_dienste.auftraege.kopfSpeichern(m_id, *m_kopfKopie), this, [this](QFuture<void> f) {
+            try {
+                f.waitForFinished();
+            } catch (...) {
+                Hinweisleiste::zeigeIn(this,
+                                       u"Auftragskopf nicht gespeichert: "_s
+                                           + fortsetzung::fehlerTextVon(std::current_exception()),
+                                       Hinweisleiste::Art::fehler);
+            }
+        });
 }
 
 bool AuftragDetailSeite::darfZeilenSchreiben() const
@@ -373,6 +426,7 @@ void AuftragDetailSeite::aktualisiere()
         m_editor->setVisible(false);
         m_bearbeiten->setVisible(false);
         m_lieferschein->setVisible(false);
+        m_kopfBearbeiten->setVisible(false);
         m_statusWeiter->setVisible(false);
         m_stornieren->setVisible(false);
         if (m_pdf)
@@ -392,6 +446,8 @@ void AuftragDetailSeite::aktualisiere()
     m_stornieren->setVisible(sperre && freigeben && a->status != AuftragStatus::entwurf
                              && a->status != AuftragStatus::storniert
                              && a->status != AuftragStatus::archiviert);
+    // The header is open in every status, to whoever may edit orders and holds the lock.
+    m_kopfBearbeiten->setVisible(sperre && darfKopfSchreiben());
     // Goods leave only for a confirmed order, and only for whoever may book stock.
     m_lieferschein->setVisible(
         sperre && adLieferbar(*a)

@@ -77,7 +77,10 @@ private:
     void drucke();
     void planeAutosave();
     void autosave();
+    void kopfBearbeiten();
+    void kopfSichern();
     [[nodiscard]] bool darfZeilenSchreiben() const;
+    [[nodiscard]] bool darfKopfSchreiben() const;
 
     AuftragSeitenDienste m_dienste;
     std::unique_ptr<OeffnungsHalt> m_halt;
@@ -108,6 +111,11 @@ private:
     QHash<QString, auftragseite::FeldTexte> m_texte;
     // pending while a change waits for its timed save
     std::unique_ptr<Wecker> m_autosave;
+    // the header sheet's copy while it is open, saved on the same timer's rule
+    QPushButton *m_kopfBearbeiten = nullptr;
+    QPointer<QWidget> m_kopfBogen;
+    std::optional<AuftragModel> m_kopfKopie;
+    std::unique_ptr<Wecker> m_kopfAutosave;
     bool m_autosaveLaeuft = false;
     bool m_autosaveNochmal = false;
 };
