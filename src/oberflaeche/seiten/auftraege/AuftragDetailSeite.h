@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/belege/AuftragModel.h"
+#include "oberflaeche/seiten/auftraege/AuftragFeldTexte.h"
 #include "oberflaeche/seiten/auftraege/AuftragSeiten.h"
 #include "oberflaeche/seiten/belege/BelegEditor.h"
 
@@ -15,29 +16,6 @@
 class DokumentSperre;
 class OeffnungsHalt;
 class PositionEditorCard;
-
-namespace auftragseite {
-
-// What the fields of a line's card show: written when the card is first built and when an
-// article is taken over, never reformatted while the user types.
-struct FeldTexte
-{
-    QString menge;
-    QString ek;
-    QString aufschlag;
-    QString vk;
-    QString porto;
-};
-
-// The texts a line's fields start with: whole quantities without decimals, else with a point
-// (2.5); money as cents / 100 with two decimals and a point, empty for 0; the markup whole,
-// empty for 0.
-[[nodiscard]] FeldTexte feldTexte(const AuftragPosition &p);
-// A money field's text as cents: "," or "." as the decimal point, half away from zero; 0 for
-// an empty or unreadable text.
-[[nodiscard]] qint64 cent(const QString &text);
-
-} // namespace auftragseite
 
 class QLabel;
 class Wecker;
