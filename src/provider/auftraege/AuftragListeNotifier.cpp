@@ -189,6 +189,25 @@ QFuture<void> AuftragListeNotifier::kopfSpeichern(const QString &id, AuftragMode
         QStringLiteral("Der Auftrag ist nicht mehr vorhanden."));
 }
 
+QFuture<void> AuftragListeNotifier::alsBestaetigtMarkieren(const QString &id)
+{
+    try {
+        if (m_dienste.verlange)
+            m_dienste.verlange(Modul::auftraege, Recht::bearbeiten);
+    } catch (const Fehler &f) {
+        return beleg::fehlschlag<void>(f.meldung());
+    }
+    const QDateTime jetzt = m_liste->store().jetzt();
+    return m_liste->store().aendere(
+        id,
+        [jetzt](AuftragModel &a) {
+            if (a.status == AuftragStatus::entwurf)
+                auftragstatus::schritt(a, AuftragStatus::bestaetigt, jetzt);
+        },
+        {},
+        QStringLiteral("Der Auftrag ist nicht mehr vorhanden."));
+}
+
 QFuture<void> AuftragListeNotifier::statusWeiter(const QString &id)
 {
     try {

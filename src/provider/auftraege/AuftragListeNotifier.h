@@ -76,6 +76,9 @@ public:
     // The next status on the ordinary road, stamping the confirmation or delivery date on the
     // way; needs the approve right. Fails with the notice when there is no next status.
     QFuture<void> statusWeiter(const QString &id);
+    // The confirmation went to the customer: a draft becomes confirmed (stamped now unless it
+    // has a date); any other status stays. Needs the right to edit orders.
+    QFuture<void> alsBestaetigtMarkieren(const QString &id);
     // An invoice was issued for the order; a cancelled or archived order stays as it is.
     QFuture<void> alsAbgerechnetMarkieren(const QString &id);
     // Follows the invoices: a confirmed order with an issued invoice is billed; a billed order

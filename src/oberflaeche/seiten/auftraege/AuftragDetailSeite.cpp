@@ -44,9 +44,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Typing pauses this long before the lines are stored, so a burst of keys is one write.
-constexpr int adAutosaveMs = 600;
-
 // Orders stay open to changes of their lines until they are billed or closed.
 bool adAenderbar(const AuftragModel &a)
 {
@@ -137,7 +134,9 @@ AuftragDetailSeite::AuftragDetailSeite(const AuftragSeitenDienste &dienste,
                               u"KopfBearbeiten"_s);
     connect(m_kopfBearbeiten, &QPushButton::clicked, this, [this] { kopfBearbeiten(); });
     if (m_dienste.pdfOeffnen) {
-        bauePapiere(false);
+        bauePapiere(m_dienste.teilen != nullptr);
+        if (mailKnopf())
+            connect(mailKnopf(), &QPushButton::clicked, this, [this] { perMail(); });
         m_pdf = pdfKnopf();
         connect(m_pdf, &QPushButton::clicked, this, [this] { drucke(); });
     }
@@ -259,53 +258,6 @@ AuftragDetailSeite::~AuftragDetailSeite()
         (void)m_dienste.auftraege.kopfSpeichern(m_id, *m_kopfKopie);
 }
 
-bool AuftragDetailSeite::darfKopfSchreiben() const
-{
-    return !m_dienste.rechte || m_dienste.rechte->darf(Modul::auftraege, Recht::bearbeiten);
-}
-
-// The sheet opens on the order as shown; each change restarts the wait, and closing it stores
-// what waits.
-void AuftragDetailSeite::kopfBearbeiten()
-{
-    const auto a = m_dienste.auftraege.auftrag(m_id);
-    if (!a || m_kopfBogen || !haeltSperre() || !darfKopfSchreiben())
-        return;
-    auto *bogen = new AuftragKopfBogen(
-        m_kopfKopie.value_or(*a),
-        [this](const AuftragModel &kopf) {
-            m_kopfKopie = kopf;
-            m_kopfAutosave = m_dienste.uhr.einmal(adAutosaveMs, [this] { kopfSichern(); });
-        },
-        this);
-    bogen->setAttribute(Qt::WA_DeleteOnClose);
-    connect(bogen, &QDialog::finished, this, [this] {
-        if (m_kopfAutosave)
-            kopfSichern();
-        m_kopfKopie.reset();
-    });
-    m_kopfBogen = bogen;
-    bogen->open();
-}
-
-void AuftragDetailSeite::kopfSichern()
-{
-    m_kopfAutosave.reset();
-    if (!m_kopfKopie || !haeltSperre() || !darfKopfSchreiben())
-        return;
-    fortsetzung::wennFertig(
-        m_dienste.auftraege.kopfSpeichern(m_id, *m_kopfKopie), this, [this](QFuture<void> f) {
-            try {
-                f.waitForFinished();
-            } catch (...) {
-                Hinweisleiste::zeigeIn(this,
-                                       u"Auftragskopf nicht gespeichert: "_s
-                                           + fortsetzung::fehlerTextVon(std::current_exception()),
-                                       Hinweisleiste::Art::fehler);
-            }
-        });
-}
-
 bool AuftragDetailSeite::darfZeilenSchreiben() const
 {
     const auto a = m_dienste.auftraege.auftrag(m_id);
@@ -313,9 +265,14 @@ bool AuftragDetailSeite::darfZeilenSchreiben() const
         && (!m_dienste.rechte || m_dienste.rechte->darf(Modul::auftraege, Recht::bearbeiten));
 }
 
+bool AuftragDetailSeite::darfKopfSchreiben() const
+{
+    return !m_dienste.rechte || m_dienste.rechte->darf(Modul::auftraege, Recht::bearbeiten);
+}
+
 void AuftragDetailSeite::planeAutosave()
 {
-    m_autosave = m_dienste.uhr.einmal(adAutosaveMs, [this] { autosave(); });
+    m_autosave = m_dienste.uhr.einmal(auftragseite::autosaveMs, [this] { autosave(); });
 }
 
 // Saves the working copy of this moment onto the order as stored; a save still running takes
@@ -389,10 +346,14 @@ void AuftragDetailSeite::aktualisiere()
         m_stornieren->setVisible(false);
         if (m_pdf)
             m_pdf->setVisible(false);
+        if (mailKnopf())
+            mailKnopf()->setVisible(false);
         return;
     }
     if (m_pdf)
         m_pdf->setVisible(true);
+    if (mailKnopf())
+        mailKnopf()->setVisible(true);
     const bool freigeben =
         !m_dienste.rechte || m_dienste.rechte->darf(Modul::auftraege, Recht::freigeben);
     const auto naechster = auftragstatus::naechster(a->status);

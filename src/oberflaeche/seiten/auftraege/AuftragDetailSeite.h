@@ -57,6 +57,7 @@ private:
     void autosave();
     void kopfBearbeiten();
     void kopfSichern();
+    void perMail();
     [[nodiscard]] bool darfZeilenSchreiben() const;
     [[nodiscard]] bool darfKopfSchreiben() const;
 

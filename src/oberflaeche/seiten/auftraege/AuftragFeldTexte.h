@@ -6,6 +6,9 @@
 
 namespace auftragseite {
 
+// Typing pauses this long before the order is stored, so a burst of keys is one write.
+constexpr int autosaveMs = 600;
+
 // What the fields of a line's card show: written when the card is first built and when an
 // article is taken over, never reformatted while the user types.
 struct FeldTexte
