@@ -1,5 +1,6 @@
 #include "logik/pdf/AuftragPdf.h"
 #include "oberflaeche/design/Hinweise.h"
+#include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/auftraege/AuftragDetailSeite.h"
 #include "oberflaeche/seiten/auftraege/AuftragKopfBogen.h"
 #include "oberflaeche/seiten/belege/BelegMailVersand.h"
