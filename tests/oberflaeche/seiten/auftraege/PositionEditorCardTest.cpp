@@ -460,6 +460,10 @@ TEST(AuftragSeiten, OhneBearbeitungsrechtKeinPositionenBearbeiten)
         return u.router->aktuelleSeite()->findChild<QPushButton *>(u"auftragBearbeiten"_s);
     };
     ASSERT_TRUE(bearbeitenKnopf() && bearbeitenKnopf()->isVisible());
+    const auto kopfKnopf = [&] {
+        return u.router->aktuelleSeite()->findChild<QPushButton *>(u"auftragKopfBearbeiten"_s);
+    };
+    EXPECT_TRUE(kopfKnopf()->isVisible());
 
     cloudtest::warte(anmeldung.abmelden());
     cloudtest::warte(anmeldung.anmelden(u"buchhaltung@lichtbau.de"_s, passwort));
@@ -474,6 +478,8 @@ TEST(AuftragSeiten, OhneBearbeitungsrechtKeinPositionenBearbeiten)
     QApplication::processEvents();
     ASSERT_TRUE(bearbeitenKnopf());
     EXPECT_FALSE(bearbeitenKnopf()->isVisible());
+    // nor the header sheet, whose typing would go nowhere
+    EXPECT_FALSE(kopfKnopf()->isVisible());
 }
 
 } // namespace positioneditorcardtest
