@@ -371,7 +371,9 @@ HauptFenster::HauptFenster(AppKontext &kontext,
                                       &kontext.konto().nutzerprofil(),
                                       belegAbsender,
                                       belegPdfOeffnen,
-                                      &kontext.kollaboration()});
+                                      &kontext.kollaboration(),
+                                      teilen,
+                                      belegablage::ordner(kontext.pfade().dokumente)});
     belegseiten::registriereSeiten(*m_router, {kontext.belegfluss(), &kontext.projekte().liste()});
     angebotseiten::registriereSeiten(*m_router,
                                      {kontext.angebote().angebote(),

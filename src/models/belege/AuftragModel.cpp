@@ -47,8 +47,10 @@ const EnumTabelle<AuftragBestelltyp> &bestelltypTabelle()
 {
     using T = AuftragBestelltyp;
     static const EnumTabelle<T> t {
-        {enumWert<T::standard>},
-        {enumWert<T::bauleistung>},
+        {enumWert<T::standard>, u"Standard (Lieferung + Service)"_s},
+        {enumWert<T::nurLieferung>, u"Nur Lieferung"_s},
+        {enumWert<T::nurDienstleistung>, u"Dienstleistung / Wartung"_s},
+        {enumWert<T::bauleistung>, u"Bauleistung (§13b)"_s},
     };
     return t;
 }
@@ -72,6 +74,11 @@ const NamensTabelle<AuftragPositionsTyp> &namensTabelle(AuftragPositionsTyp)
 const NamensTabelle<AuftragBestelltyp> &namensTabelle(AuftragBestelltyp)
 {
     return bestelltypTabelle().namen();
+}
+
+QString bezeichnung(AuftragBestelltyp wert)
+{
+    return bestelltypTabelle().bezeichnung(wert);
 }
 
 QString bezeichnung(AuftragStatus wert)

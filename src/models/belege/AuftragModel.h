@@ -33,7 +33,8 @@ enum class AuftragPositionsTyp {
     zwischensumme
 };
 // Construction work for another contractor may shift the tax to the customer (§13b).
-enum class AuftragBestelltyp { standard, bauleistung };
+// The business case; construction work is the one taxed by the recipient (§13b).
+enum class AuftragBestelltyp { standard, nurLieferung, nurDienstleistung, bauleistung };
 
 // One line of a customer order. The sale price per unit is a fixed number, frozen when the
 // order was confirmed; a cancelled line and free goods stay on the order for the record but
@@ -123,6 +124,8 @@ const json::Schema<AuftragModel> &jsonSchema(const AuftragModel *);
 
 // "Bestätigt", "Abgerechnet"
 [[nodiscard]] QString bezeichnung(AuftragStatus wert);
+// "Standard (Lieferung + Service)", …, "Bauleistung (§13b)"
+[[nodiscard]] QString bezeichnung(AuftragBestelltyp wert);
 
 namespace auftragstatus {
 // The ordinary road: draft, confirmed, in progress, delivered, billed; nothing after billed,

@@ -132,6 +132,82 @@ QFuture<void> AuftragListeNotifier::positionenSpeichern(const QString &id,
         QStringLiteral("Der Auftrag ist nicht mehr vorhanden."));
 }
 
+namespace auftragliste {
+
+void kopfUebernehmen(AuftragModel &ziel, const AuftragModel &k)
+{
+    ziel.kundenBestellnummer = k.kundenBestellnummer;
+    ziel.kundenBestelldatum = k.kundenBestelldatum;
+    ziel.kommission = k.kommission;
+    ziel.unsereReferenz = k.unsereReferenz;
+    ziel.verkaeuferIntern = k.verkaeuferIntern;
+    ziel.auftragsart = k.auftragsart;
+    ziel.bestelltyp = k.bestelltyp;
+    ziel.wunschtermin = k.wunschtermin;
+    ziel.liefertermin = k.liefertermin;
+    ziel.geliefertAm = k.geliefertAm;
+    ziel.zahlungszielTage = k.zahlungszielTage;
+    ziel.skontoProzent = k.skontoProzent;
+    ziel.skontoTage = k.skontoTage;
+    ziel.mehrwertsteuerProzent = k.mehrwertsteuerProzent;
+    ziel.kleinunternehmer = k.kleinunternehmer;
+    ziel.reverseCharge = k.reverseCharge;
+    ziel.versandArt = k.versandArt;
+    ziel.incoterms = k.incoterms;
+    ziel.rechnungsempfaengerAbweichend = k.rechnungsempfaengerAbweichend;
+    ziel.rechnungsempfaengerName = k.rechnungsempfaengerName;
+    ziel.rechnungsempfaengerAdresse = k.rechnungsempfaengerAdresse;
+    ziel.rechnungsempfaengerAnsprechpartner = k.rechnungsempfaengerAnsprechpartner;
+    ziel.rechnungsempfaengerEmail = k.rechnungsempfaengerEmail;
+    ziel.leistungsempfaengerAbweichend = k.leistungsempfaengerAbweichend;
+    ziel.leistungsempfaengerName = k.leistungsempfaengerName;
+    ziel.leistungsempfaengerAdresse = k.leistungsempfaengerAdresse;
+    ziel.lieferadresseAbweichend = k.lieferadresseAbweichend;
+    ziel.lieferadresseName = k.lieferadresseName;
+    ziel.lieferadresseAdresse = k.lieferadresseAdresse;
+    ziel.lieferadresseAnsprechpartner = k.lieferadresseAnsprechpartner;
+    ziel.lieferadresseHinweis = k.lieferadresseHinweis;
+    ziel.interneNotiz = k.interneNotiz;
+    ziel.einleitungsText = k.einleitungsText;
+    ziel.schlussText = k.schlussText;
+}
+
+} // namespace auftragliste
+
+QFuture<void> AuftragListeNotifier::kopfSpeichern(const QString &id, AuftragModel kopf)
+{
+    try {
+        if (m_dienste.verlange)
+            m_dienste.verlange(Modul::auftraege, Recht::bearbeiten);
+    } catch (const Fehler &f) {
+        return beleg::fehlschlag<void>(f.meldung());
+    }
+    return m_liste->store().aendere(
+        id,
+        [kopf = std::move(kopf)](AuftragModel &a) { auftragliste::kopfUebernehmen(a, kopf); },
+        {},
+        QStringLiteral("Der Auftrag ist nicht mehr vorhanden."));
+}
+
+QFuture<void> AuftragListeNotifier::alsBestaetigtMarkieren(const QString &id)
+{
+    try {
+        if (m_dienste.verlange)
+            m_dienste.verlange(Modul::auftraege, Recht::bearbeiten);
+    } catch (const Fehler &f) {
+        return beleg::fehlschlag<void>(f.meldung());
+    }
+    const QDateTime jetzt = m_liste->store().jetzt();
+    return m_liste->store().aendere(
+        id,
+        [jetzt](AuftragModel &a) {
+            if (a.status == AuftragStatus::entwurf)
+                auftragstatus::schritt(a, AuftragStatus::bestaetigt, jetzt);
+        },
+        {},
+        QStringLiteral("Der Auftrag ist nicht mehr vorhanden."));
+}
+
 QFuture<void> AuftragListeNotifier::statusWeiter(const QString &id)
 {
     try {

@@ -68,9 +68,17 @@ public:
     // page never showed (an invoice billing the order, a synced header edit) stays. Fails with
     // the notice when the order is billed, cancelled or archived meanwhile, or gone.
     QFuture<void> positionenSpeichern(const QString &id, QList<AuftragPosition> positionen);
+    // Writes the fields of the header sheet (business data, dates, terms, address roles, texts)
+    // from `kopf` onto the order as it is stored when the write runs: its customer, status,
+    // lines, numbers and sharing stay the store's. Open in every status, as the sheet is;
+    // needs the right to edit orders.
+    QFuture<void> kopfSpeichern(const QString &id, AuftragModel kopf);
     // The next status on the ordinary road, stamping the confirmation or delivery date on the
     // way; needs the approve right. Fails with the notice when there is no next status.
     QFuture<void> statusWeiter(const QString &id);
+    // The confirmation went to the customer: a draft becomes confirmed (stamped now unless it
+    // has a date); any other status stays. Needs the right to edit orders.
+    QFuture<void> alsBestaetigtMarkieren(const QString &id);
     // An invoice was issued for the order; a cancelled or archived order stays as it is.
     QFuture<void> alsAbgerechnetMarkieren(const QString &id);
     // Follows the invoices: a confirmed order with an issued invoice is billed; a billed order

@@ -70,8 +70,10 @@ std::optional<DokumentLock> DokumentSperre::lock() const
 
 LockOwnerInfo DokumentSperre::ownerInfo() const
 {
-    return kollaboration::berechneLockOwnerInfo(
+    LockOwnerInfo info = kollaboration::berechneLockOwnerInfo(
         m_gespeichert, kollaboration::angemeldeteUid(m_anmeldung), m_cloudUhr.jetzt());
+    info.abgelehnt = !info.istEigen && m_antwort == LockAntwort::abgelehnt;
+    return info;
 }
 
 void DokumentSperre::lockGelesen(const std::optional<DokumentLock> &lock)
@@ -79,6 +81,9 @@ void DokumentSperre::lockGelesen(const std::optional<DokumentLock> &lock)
     m_gespeichert = lock;
     ablaufPlanen();
     emit geaendert();
+    // The holder gave the document up: the user need not wait for the next round.
+    if (m_antwort == LockAntwort::abgelehnt && !this->lock())
+        nochmalAnfordern();
 }
 
 void DokumentSperre::ablaufPlanen()
@@ -94,6 +99,8 @@ void DokumentSperre::ablaufPlanen()
     m_ablauf = m_uhr.einmal(int(std::min<qint64>(restMs + 1, 24LL * 3600 * 1000)), [this] {
         m_ablauf.reset();
         emit geaendert();
+        if (m_antwort == LockAntwort::abgelehnt)
+            nochmalAnfordern();
     });
 }
 
@@ -108,21 +115,58 @@ void DokumentSperre::setzeZustand(ProjektLockZustand zustand)
 QFuture<void> DokumentSperre::erwerben()
 {
     const QString uid = kollaboration::angemeldeteUid(m_anmeldung);
-    if (uid.isEmpty())
+    if (uid.isEmpty() || m_fragt)
         return QtFuture::makeReadyFuture();
+    m_fragt = true;
     return fortsetzung::wennFertig(
         m_service.dokumentLockAnfordern(m_art, m_id, kollaboration::anzeigeName(m_anmeldung), uid),
         m_service.wache(),
         [self = QPointer(this), service = &m_service, art = m_art, id = m_id, uid](
-            const QFuture<bool> &antwort) {
-            if (!fortsetzung::wertOder(antwort, false))
-                return;
+            const QFuture<LockAntwort> &frage) {
+            const LockAntwort antwort = fortsetzung::wertOder(frage, LockAntwort::abgelehnt);
             // The page closed while the lock was being taken: it must not stay behind.
-            if (!self)
-                (void)service->dokumentLockFreigeben(art, id, uid);
-            else
-                self->gehalten(uid);
+            if (!self) {
+                if (antwort == LockAntwort::gewaehrt)
+                    (void)service->dokumentLockFreigeben(art, id, uid);
+                return;
+            }
+            self->m_fragt = false;
+            self->beantwortet(antwort, uid);
         });
+}
+
+void DokumentSperre::beantwortet(LockAntwort antwort, const QString &uid)
+{
+    // Signed out or another user meanwhile: the answer was for someone else.
+    if (kollaboration::angemeldeteUid(m_anmeldung) != uid) {
+        if (antwort == LockAntwort::gewaehrt)
+            (void)m_service.dokumentLockFreigeben(m_art, m_id, uid);
+        return;
+    }
+    m_antwort = antwort;
+    if (antwort == LockAntwort::gewaehrt) {
+        m_nochmal.reset();
+        gehalten(uid);
+        return;
+    }
+    if (!m_nochmal)
+        m_nochmal =
+            m_uhr.periodisch(kollaboration::lockErneuerungMs, [this] { nochmalAnfordern(); });
+    if (antwort == LockAntwort::ohneServer) {
+        setzeZustand({true, false});
+        return;
+    }
+    m_heartbeat.reset();
+    m_gehaltenFuer.clear();
+    m_zustand = {};
+    emit geaendert();
+}
+
+void DokumentSperre::nochmalAnfordern()
+{
+    if (m_antwort == LockAntwort::gewaehrt || m_fragt)
+        return;
+    (void)erwerben();
 }
 
 void DokumentSperre::gehalten(const QString &uid)
@@ -172,6 +216,8 @@ QFuture<void> DokumentSperre::uebernahmeAnfordern()
 QFuture<void> DokumentSperre::freigeben()
 {
     m_heartbeat.reset();
+    m_nochmal.reset();
+    m_antwort.reset();
     const QString uid = m_gehaltenFuer;
     m_gehaltenFuer.clear();
     m_zustand = {};

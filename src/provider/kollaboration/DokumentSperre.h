@@ -20,7 +20,9 @@ class Wecker;
 // The edit lock of one business document while a page of it is open: taken once when the page
 // opens, renewed every 30 s, given up when the last page of it closes. Its lock document is
 // watched, and expiry is judged again by the cloud's time when the validity runs out, so a lock
-// whose holder's program ended shows as free once it lapses.
+// whose holder's program ended shows as free once it lapses. Offline the lock counts as held and
+// is asked for again every 30 s; a refused lock leaves the document read-only and is asked for
+// again every 30 s and as soon as the holder's lock is seen to end.
 class DokumentSperre : public QObject
 {
     Q_OBJECT
@@ -37,12 +39,15 @@ public:
 
     [[nodiscard]] DokumentArt art() const { return m_art; }
     [[nodiscard]] const QString &id() const { return m_id; }
-    // (held, lost after a failed renewal)
+    // (held, lost after a failed renewal); held also while no server could be asked
     [[nodiscard]] const ProjektLockZustand &zustand() const { return m_zustand; }
+    // The last answer to the request; nothing before the first.
+    [[nodiscard]] std::optional<LockAntwort> antwort() const { return m_antwort; }
     // The valid lock at the cloud's time; nothing while none is known, free or expired.
     [[nodiscard]] std::optional<DokumentLock> lock() const;
     [[nodiscard]] LockOwnerInfo ownerInfo() const;
-    // Free or the user's own; also while the lock state is still loading or failed.
+    // Free or the user's own; also while the lock state is still loading, or offline. Not after
+    // the server refused the request.
     [[nodiscard]] bool darfBearbeiten() const { return ownerInfo().darfBearbeiten(); }
 
     // Takes the lock; done once by the page that opens the document.
@@ -65,6 +70,9 @@ private:
     void ablaufPlanen();
     void setzeZustand(ProjektLockZustand zustand);
     void gehalten(const QString &uid);
+    void beantwortet(LockAntwort antwort, const QString &uid);
+    // Asks again while the lock is not held: offline, or refused.
+    void nochmalAnfordern();
 
     DokumentArt m_art;
     QString m_id;
@@ -77,6 +85,9 @@ private:
     std::unique_ptr<Beobachtung> m_beobachtung;
     std::unique_ptr<Wecker> m_heartbeat;
     std::unique_ptr<Wecker> m_ablauf;
+    std::unique_ptr<Wecker> m_nochmal;
+    std::optional<LockAntwort> m_antwort;
+    bool m_fragt = false;
     // The uid the lock was taken for: a release after the user changed must not touch it.
     QString m_gehaltenFuer;
 };

@@ -70,11 +70,10 @@ KollaborationsService::KollaborationsService(Dokumente &dokumente, CloudUhr &clo
     , m_wache(std::make_unique<QObject>())
 {}
 
-QFuture<bool> KollaborationsService::anfordern(const QString &pfad,
-                                               const CloudMap &neu,
-                                               const QString &uid,
-                                               bool beiFehler,
-                                               const QString &operation)
+QFuture<LockAntwort> KollaborationsService::anfordern(const QString &pfad,
+                                                      const CloudMap &neu,
+                                                      const QString &uid,
+                                                      const QString &operation)
 {
     Dokumente *dokumente = &m_dokumente;
     CloudUhr *cloudUhr = &m_cloudUhr;
@@ -87,21 +86,23 @@ QFuture<bool> KollaborationsService::anfordern(const QString &pfad,
                      kollaboration::plusSek(jetzt,
                                             etage ? kollaboration::etagenLockGueltigSek
                                                   : kollaboration::dokumentLockGueltigSek));
-        return dokumente->transaktion<bool>([pfad, daten, uid, jetzt](Transaktion &t) {
+        return dokumente->transaktion<LockAntwort>([pfad, daten, uid, jetzt](Transaktion &t) {
             const QString halter = kollabGueltigerHalter(t.lies(pfad), jetzt);
             if (!halter.isEmpty() && halter != uid)
-                return false;
+                return LockAntwort::abgelehnt;
             // A full write: taking again restarts the time held and drops a request.
             t.setze(pfad, daten, Schreibart::ersetzen);
-            return true;
+            return LockAntwort::gewaehrt;
         });
     };
     return kollabNachAbgleich(m_cloudUhr.abgleichen(), m_wache.get(), nehmen)
-        .onFailed([operation, beiFehler](const std::exception &e) {
+        .onFailed([operation](const std::exception &e) {
             kollabProtokoll(operation, e);
-            // A refusal is the cloud's answer, not a missing connection: the lock is not ours.
+            // Only a server out of reach leaves the question open; a refused, conflicting or
+            // broken transaction was answered, and the lock is not the user's.
             const auto *c = dynamic_cast<const CloudFehler *>(&e);
-            return beiFehler && !(c && c->code() == u"permission-denied"_s);
+            return c && c->code() == u"unavailable"_s ? LockAntwort::ohneServer
+                                                      : LockAntwort::abgelehnt;
         });
 }
 
@@ -144,10 +145,10 @@ KollaborationsService::entfernen(const QString &pfad, const QString &uid, const 
         .onFailed([operation](const std::exception &e) { kollabProtokoll(operation, e); });
 }
 
-QFuture<bool> KollaborationsService::dokumentLockAnfordern(DokumentArt art,
-                                                           const QString &id,
-                                                           const QString &name,
-                                                           const QString &uid)
+QFuture<LockAntwort> KollaborationsService::dokumentLockAnfordern(DokumentArt art,
+                                                                  const QString &id,
+                                                                  const QString &name,
+                                                                  const QString &uid)
 {
     DokumentLock lock;
     lock.ressourceTyp = kollaboration::schluessel(art);
@@ -156,7 +157,7 @@ QFuture<bool> KollaborationsService::dokumentLockAnfordern(DokumentArt art,
     lock.gehaltenVonName = name;
     CloudMap neu = kollaboration::zuCloud(lock);
     return anfordern(
-        kollaboration::dokumentLockPfad(art, id), neu, uid, true, u"dokumentLockAnfordern"_s);
+        kollaboration::dokumentLockPfad(art, id), neu, uid, u"dokumentLockAnfordern"_s);
 }
 
 QFuture<bool>
@@ -246,8 +247,8 @@ QFuture<bool> KollaborationsService::etageLockAnfordern(const QString &name,
     return anfordern(kollaboration::etagenLockPfad(projektId, etageId),
                      kollaboration::zuCloud(lock),
                      uid,
-                     false,
-                     u"etageLockAnfordern"_s);
+                     u"etageLockAnfordern"_s)
+        .then([](LockAntwort antwort) { return antwort == LockAntwort::gewaehrt; });
 }
 
 QFuture<bool> KollaborationsService::etageLockHeartbeat(const QString &etageId,

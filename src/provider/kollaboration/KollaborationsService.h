@@ -36,12 +36,13 @@ public:
     // lives as long as the service, and they check a QPointer to themselves.
     [[nodiscard]] QObject *wache() const { return m_wache.get(); }
 
-    // Taking a document lock counts as done when the cloud cannot be reached, so nobody is kept
-    // from working offline; a floor lock then counts as refused.
-    QFuture<bool> dokumentLockAnfordern(DokumentArt art,
-                                        const QString &id,
-                                        const QString &name,
-                                        const QString &uid);
+    // Without a server to ask ("unavailable") the answer is `ohneServer`, so nobody is kept from
+    // working offline; any other failure is the cloud's refusal. A floor lock counts as refused
+    // in both cases.
+    QFuture<LockAntwort> dokumentLockAnfordern(DokumentArt art,
+                                               const QString &id,
+                                               const QString &name,
+                                               const QString &uid);
     QFuture<bool> dokumentLockHeartbeat(DokumentArt art, const QString &id, const QString &uid);
     QFuture<void> dokumentLockFreigeben(DokumentArt art, const QString &id, const QString &uid);
     QFuture<void> uebernahmeAnfordern(DokumentArt art,
@@ -101,11 +102,10 @@ public:
                                                                  Fehlerfall fehler);
 
 private:
-    QFuture<bool> anfordern(const QString &pfad,
-                            const CloudMap &neu,
-                            const QString &uid,
-                            bool beiFehler,
-                            const QString &operation);
+    QFuture<LockAntwort> anfordern(const QString &pfad,
+                                   const CloudMap &neu,
+                                   const QString &uid,
+                                   const QString &operation);
     QFuture<bool>
     erneuern(const QString &pfad, qint64 gueltigSek, const QString &uid, const QString &operation);
     QFuture<void> entfernen(const QString &pfad, const QString &uid, const QString &operation);

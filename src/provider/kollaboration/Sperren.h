@@ -21,6 +21,15 @@ enum class DokumentArt {
     projekt,
 };
 
+// The answer to a request for a document's lock.
+enum class LockAntwort {
+    gewaehrt,
+    // No server could be asked (offline): the user works on, and the lock is asked for again.
+    ohneServer,
+    // The cloud refused the request, or another user holds a valid lock.
+    abgelehnt,
+};
+
 // Who edits one business document. Times are the cloud's.
 struct DokumentLock
 {
@@ -58,7 +67,8 @@ struct EtagenLock
     bool operator==(const EtagenLock &) const = default;
 };
 
-// A document lock as the signed-in user sees it. He may edit when it is his or free.
+// A document lock as the signed-in user sees it. He may edit when it is his, or when it is free
+// and the server has not refused him the lock.
 struct LockOwnerInfo
 {
     bool istEigen = false;
@@ -68,8 +78,11 @@ struct LockOwnerInfo
     bool uebernahmeAngefordert = false;
     std::optional<QString> uebernahmeAnforderungName;
     bool istFrei = true;
+    // The server answered the user's last request with a refusal; a free-looking lock then
+    // only means its holder is not visible to him.
+    bool abgelehnt = false;
 
-    [[nodiscard]] bool darfBearbeiten() const { return istEigen || istFrei; }
+    [[nodiscard]] bool darfBearbeiten() const { return istEigen || (istFrei && !abgelehnt); }
     bool operator==(const LockOwnerInfo &) const = default;
 };
 

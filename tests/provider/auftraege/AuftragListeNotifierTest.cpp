@@ -2,6 +2,7 @@
 
 #include "hilfen/TestHilfen.h"
 #include "kern/Fehler.h"
+#include "kern/json/Schema.h"
 #include "plattform/TestUhr.h"
 #include "plattform/cloud/CloudFehler.h"
 #include "plattform/cloud/CloudWarten.h"
@@ -246,6 +247,64 @@ TEST(AuftragListeNotifier, ZeilenAufDenGespeichertenStand)
     EXPECT_EQ(auFehlerVon(g.auftraege.positionenSpeichern(id, {})),
               u"Keine Berechtigung: Aufträge anlegen"_s);
     EXPECT_EQ(g.auftraege.auftrag(id)->positionen.size(), 2);
+}
+
+// The header sheet's fields are written onto the order as stored: its customer, lines and
+// status stay the store's, also for a cancelled order, and every business case reads back as
+// written. Without the right nothing is written.
+TEST(AuftragListeNotifier, KopfAufDenGespeichertenStand)
+{
+    ProtokollDokumente dokumente;
+    AuGeraet g(dokumente);
+    const AuftragsEntwurf entwurf =
+        angebot::auftragAusAngebot(auAngebot(u"A1"_s, g.uhr.jetzt()), g.uhr.jetzt());
+    const QString id = cloudtest::warte(g.auftraege.auftragAnlegen(entwurf)).id;
+    AuftragModel seite = *g.auftraege.auftrag(id);
+    // meanwhile stored: another line set, a customer renamed, the order cancelled
+    cloudtest::warte(g.auftraege.store().aendere(id, [](AuftragModel &a) {
+        a.kundenname = u"Huber & Söhne"_s;
+        a.positionen.removeLast();
+        a.status = AuftragStatus::storniert;
+    }));
+    const AuftragModel gespeichert = *g.auftraege.auftrag(id);
+
+    seite.kundenname = u"veraltet"_s;
+    seite.kundenBestellnummer = u"PO-4711"_s;
+    seite.kundenBestelldatum = QDateTime(QDate(2026, 2, 3), QTime(0, 0));
+    seite.skontoProzent = 12.5;
+    seite.zahlungszielTage = 11;
+    seite.bestelltyp = AuftragBestelltyp::nurDienstleistung;
+    seite.lieferadresseAbweichend = true;
+    seite.lieferadresseName = u"Baustelle Nord"_s;
+    seite.schlussText = u"Danke."_s;
+    seite.status = AuftragStatus::bestaetigt;
+    cloudtest::warte(g.auftraege.kopfSpeichern(id, seite));
+    const AuftragModel nachher = *g.auftraege.auftrag(id);
+    EXPECT_EQ(nachher.kundenname, u"Huber & Söhne"_s);
+    EXPECT_EQ(nachher.status, AuftragStatus::storniert);
+    EXPECT_EQ(nachher.positionen, gespeichert.positionen);
+    EXPECT_EQ(nachher.kundenBestellnummer, u"PO-4711"_s);
+    EXPECT_EQ(nachher.kundenBestelldatum, seite.kundenBestelldatum);
+    EXPECT_DOUBLE_EQ(nachher.skontoProzent, 12.5);
+    EXPECT_EQ(nachher.zahlungszielTage, 11);
+    EXPECT_EQ(nachher.lieferadresseName, u"Baustelle Nord"_s);
+    EXPECT_EQ(nachher.schlussText, u"Danke."_s);
+
+    // each business case reads back as it was written
+    for (const AuftragBestelltyp typ : {AuftragBestelltyp::standard,
+                                        AuftragBestelltyp::nurLieferung,
+                                        AuftragBestelltyp::nurDienstleistung,
+                                        AuftragBestelltyp::bauleistung}) {
+        AuftragModel a = nachher;
+        a.bestelltyp = typ;
+        const AuftragModel gelesen = json::lese<AuftragModel>(json::schreibe(a));
+        EXPECT_EQ(gelesen.bestelltyp, typ) << bezeichnung(typ).toStdString();
+    }
+
+    g.darfAuftraege = false;
+    seite.schlussText = u"ohne Recht"_s;
+    EXPECT_FALSE(auFehlerVon(g.auftraege.kopfSpeichern(id, seite)).isEmpty());
+    EXPECT_EQ(g.auftraege.auftrag(id)->schlussText, u"Danke."_s);
 }
 
 // Every order from a quote gets lines of its own: two orders of one quote share no line id,

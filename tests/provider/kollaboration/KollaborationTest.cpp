@@ -124,11 +124,16 @@ TEST(Kollaboration, UebernahmeAngefragtUndAngenommen)
     EXPECT_EQ(r.dokument(*r.b, angebotsPfad(u"Q1"_s))->value(u"gehaltenVonUid"_s).textOder(),
               r.uidA);
 
+    // Given up, the lock goes to the one who was refused it: he asks again as soon as he sees
+    // it free, and the giver is left reading.
     cloudtest::warte(sa.uebernahmeAnnehmen());
-    r.bis([&] { return sb.ownerInfo().istFrei; });
+    r.bis([&] { return sb.ownerInfo().istEigen; });
     EXPECT_TRUE(sb.darfBearbeiten());
     EXPECT_EQ(sa.zustand(), ProjektLockZustand {});
-    EXPECT_FALSE(r.dokument(*r.b, angebotsPfad(u"Q1"_s)).has_value());
+    EXPECT_EQ(r.dokument(*r.b, angebotsPfad(u"Q1"_s))->value(u"gehaltenVonUid"_s).textOder(),
+              r.uidB);
+    r.bis([&] { return sa.ownerInfo().gehaltenVonUid == r.uidB; });
+    EXPECT_FALSE(sa.darfBearbeiten());
 }
 
 TEST(Kollaboration, VorgehendeUhrNimmtKeineFremdeSperre)
@@ -140,8 +145,9 @@ TEST(Kollaboration, VorgehendeUhrNimmtKeineFremdeSperre)
     cloudtest::warteBis([&] { return sb.zustand().hatLock; });
 
     KollaborationsService &serviceA = r.a->kollaboration().service();
-    EXPECT_FALSE(cloudtest::warte(
-        serviceA.dokumentLockAnfordern(DokumentArt::angebot, u"Q2"_s, u"Anna"_s, r.uidA)));
+    EXPECT_EQ(cloudtest::warte(
+                  serviceA.dokumentLockAnfordern(DokumentArt::angebot, u"Q2"_s, u"Anna"_s, r.uidA)),
+              LockAntwort::abgelehnt);
     EXPECT_EQ(r.dokument(*r.a, angebotsPfad(u"Q2"_s))->value(u"gehaltenVonUid"_s).textOder(),
               r.uidB);
 
@@ -164,8 +170,9 @@ TEST(Kollaboration, SperreEinesBeendetenProzessesWirdFrei)
 {
     ZweiRechner r;
     // Taken, then the program was killed: nobody renews or releases it.
-    EXPECT_TRUE(cloudtest::warte(r.a->kollaboration().service().dokumentLockAnfordern(
-        DokumentArt::angebot, u"Q4"_s, u"Anna"_s, r.uidA)));
+    EXPECT_EQ(cloudtest::warte(r.a->kollaboration().service().dokumentLockAnfordern(
+                  DokumentArt::angebot, u"Q4"_s, u"Anna"_s, r.uidA)),
+              LockAntwort::gewaehrt);
 
     std::vector<std::unique_ptr<OeffnungsHalt>> halte;
     DokumentSperre &sb = oeffne(*r.b, halte, u"Q4"_s);
@@ -178,11 +185,16 @@ TEST(Kollaboration, SperreEinesBeendetenProzessesWirdFrei)
     r.cloudZeit->vorspulen(61'000);
     QCoreApplication::processEvents();
     EXPECT_GE(geaendert, 1);
-    EXPECT_TRUE(sb.ownerInfo().istFrei);
-    EXPECT_TRUE(sb.darfBearbeiten());
     EXPECT_TRUE(r.dokument(*r.b, angebotsPfad(u"Q4"_s)).has_value()) << "das Dokument bleibt";
-    EXPECT_TRUE(cloudtest::warte(r.b->kollaboration().service().dokumentLockAnfordern(
-        DokumentArt::angebot, u"Q4"_s, u"Bernd"_s, r.uidB)));
+    // B was refused; the lapse makes him ask again at once, and he edits only once it is his.
+    r.bis([&] { return sb.zustand().hatLock; });
+    EXPECT_TRUE(sb.ownerInfo().istEigen || sb.ownerInfo().istFrei);
+    EXPECT_TRUE(sb.darfBearbeiten());
+    EXPECT_EQ(r.dokument(*r.b, angebotsPfad(u"Q4"_s))->value(u"gehaltenVonUid"_s).textOder(),
+              r.uidB);
+    EXPECT_EQ(cloudtest::warte(r.b->kollaboration().service().dokumentLockAnfordern(
+                  DokumentArt::angebot, u"Q4"_s, u"Bernd"_s, r.uidB)),
+              LockAntwort::gewaehrt);
 }
 
 TEST(Kollaboration, FreigabeBeimSchliessenAbmeldenUndProgrammende)
@@ -277,8 +289,9 @@ TEST(Kollaboration, OhneVerbindung)
     CloudUhr cloudUhr(dokumente, anmeldung, uhr);
     KollaborationsService service(dokumente, cloudUhr, uhr);
 
-    EXPECT_TRUE(cloudtest::warte(
-        service.dokumentLockAnfordern(DokumentArt::rechnung, u"R1"_s, u"U"_s, u"U1"_s)))
+    EXPECT_EQ(cloudtest::warte(
+                  service.dokumentLockAnfordern(DokumentArt::rechnung, u"R1"_s, u"U"_s, u"U1"_s)),
+              LockAntwort::ohneServer)
         << "ein Beleg bleibt offline bearbeitbar";
     EXPECT_FALSE(cloudtest::warte(service.etageLockAnfordern(u"U"_s, u"E1"_s, u"P1"_s, u"U1"_s)))
         << "eine Etage nicht";
@@ -288,26 +301,78 @@ TEST(Kollaboration, OhneVerbindung)
     EXPECT_TRUE(zeilen.filter(u"[Kollaboration] dokumentLockAnfordern Fehler: "_s).size() == 1);
     EXPECT_TRUE(zeilen.filter(u"[Kollaboration] etageLockAnfordern Fehler: "_s).size() == 1);
 
-    // A refusal is the cloud's answer: the document is not the user's.
-    dokumente.stoerung = [](const QString &zeile) -> std::optional<CloudFehler> {
-        if (zeile.startsWith(u"transaktion"_s))
-            return CloudFehler(u"permission-denied"_s);
-        return std::nullopt;
-    };
-    EXPECT_FALSE(cloudtest::warte(
-        service.dokumentLockAnfordern(DokumentArt::rechnung, u"R2"_s, u"U"_s, u"U1"_s)));
+    // Every answer of a reachable server that is not a grant is a refusal: it never counts as
+    // granted, whatever its code.
+    for (const QString &code :
+         {u"permission-denied"_s, u"aborted"_s, u"failed-precondition"_s, u"internal"_s}) {
+        SCOPED_TRACE(code.toStdString());
+        dokumente.stoerung = [code](const QString &zeile) -> std::optional<CloudFehler> {
+            if (zeile.startsWith(u"transaktion"_s))
+                return CloudFehler(code);
+            return std::nullopt;
+        };
+        EXPECT_EQ(cloudtest::warte(service.dokumentLockAnfordern(
+                      DokumentArt::rechnung, u"R2"_s, u"U"_s, u"U1"_s)),
+                  LockAntwort::abgelehnt);
+    }
+}
 
-    // The notifier after an offline take: held, then lost at the first renewal.
+// The page's view of the lock: offline it stays editable and asks again until the server
+// answers; a refused request leaves it read-only, also when no holder is in sight.
+TEST(Kollaboration, DokumentSperreOfflineUndAbgelehnt)
+{
+    ProtokollDokumente dokumente;
+    FakeAnmeldung anmeldung;
+    anmeldung.setzeNutzer(FakeAnmeldung::nutzerMit(u"U1"_s, u"u1@licht.de"_s));
+    TestUhr uhr;
+    CloudUhr cloudUhr(dokumente, anmeldung, uhr);
+    KollaborationsService service(dokumente, cloudUhr, uhr);
+    const QString pfad = kollaboration::dokumentLockPfad(DokumentArt::auftrag, u"A1"_s);
+    const auto gehaltenVon = [&]() -> QString {
+        const auto d = dokumente.daten(pfad);
+        return d ? d->value(u"gehaltenVonUid"_s).textOder() : QString();
+    };
+
     dokumente.stoerung = [](const QString &) {
         return std::optional(CloudFehler(u"unavailable"_s));
     };
-    DokumentSperre sperre(DokumentArt::rechnung, u"R3"_s, service, anmeldung, cloudUhr, uhr);
-    cloudtest::warte(sperre.erwerben());
-    EXPECT_EQ(sperre.zustand(), (ProjektLockZustand {true, false}));
-    EXPECT_TRUE(sperre.darfBearbeiten());
-    uhr.vorspulen(30'000);
-    cloudtest::warteBis([&] { return sperre.zustand().lockVerloren; });
-    EXPECT_EQ(sperre.zustand(), (ProjektLockZustand {false, true}));
+    DokumentSperre offline(DokumentArt::auftrag, u"A1"_s, service, anmeldung, cloudUhr, uhr);
+    cloudtest::warte(offline.erwerben());
+    EXPECT_EQ(offline.antwort(), LockAntwort::ohneServer);
+    EXPECT_EQ(offline.zustand(), (ProjektLockZustand {true, false}));
+    EXPECT_TRUE(offline.darfBearbeiten());
+    // Still offline after a round: still editable, nothing lost.
+    uhr.vorspulen(kollaboration::lockErneuerungMs);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(offline.zustand(), (ProjektLockZustand {true, false}));
+    EXPECT_TRUE(offline.darfBearbeiten());
+    // The server is back: the next round takes the lock for real.
+    dokumente.stoerung = nullptr;
+    uhr.vorspulen(kollaboration::lockErneuerungMs);
+    cloudtest::warteBis([&] { return offline.antwort() == LockAntwort::gewaehrt; });
+    EXPECT_EQ(gehaltenVon(), u"U1"_s);
+    EXPECT_EQ(offline.zustand(), (ProjektLockZustand {true, false}));
+    cloudtest::warte(offline.freigeben());
+
+    // The server refuses without a holder the user may see: read-only all the same.
+    dokumente.stoerung = [](const QString &zeile) -> std::optional<CloudFehler> {
+        if (zeile.startsWith(u"transaktion"_s))
+            return CloudFehler(u"aborted"_s);
+        return std::nullopt;
+    };
+    DokumentSperre abgelehnt(DokumentArt::auftrag, u"A2"_s, service, anmeldung, cloudUhr, uhr);
+    cloudtest::warte(abgelehnt.erwerben());
+    EXPECT_EQ(abgelehnt.antwort(), LockAntwort::abgelehnt);
+    EXPECT_EQ(abgelehnt.zustand(), (ProjektLockZustand {}));
+    EXPECT_TRUE(abgelehnt.ownerInfo().istFrei);
+    EXPECT_TRUE(abgelehnt.ownerInfo().abgelehnt);
+    EXPECT_FALSE(abgelehnt.darfBearbeiten());
+    // Once the server grants it on a later round, the page may edit.
+    dokumente.stoerung = nullptr;
+    uhr.vorspulen(kollaboration::lockErneuerungMs);
+    cloudtest::warteBis([&] { return abgelehnt.antwort() == LockAntwort::gewaehrt; });
+    EXPECT_TRUE(abgelehnt.darfBearbeiten());
+    EXPECT_EQ(abgelehnt.zustand(), (ProjektLockZustand {true, false}));
 }
 
 namespace {

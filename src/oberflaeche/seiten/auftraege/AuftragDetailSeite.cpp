@@ -13,6 +13,7 @@
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/Karte.h"
 #include "oberflaeche/router/Router.h"
+#include "oberflaeche/seiten/auftraege/AuftragKopfBogen.h"
 #include "oberflaeche/seiten/belege/BelegStatusKopf.h"
 #include "oberflaeche/seiten/belege/NotizenEditor.h"
 #include "oberflaeche/seiten/belege/PositionEditorCard.h"
@@ -40,31 +41,6 @@
 #include <cmath>
 
 using namespace Qt::StringLiterals;
-
-namespace auftragseite {
-
-FeldTexte feldTexte(const AuftragPosition &p)
-{
-    const auto euro = [](qint64 c) {
-        return c == 0 ? QString() : QString::number(static_cast<double>(c) / 100.0, 'f', 2);
-    };
-    FeldTexte t;
-    t.menge = p.menge == std::floor(p.menge) ? QString::number(p.menge, 'f', 0)
-                                             : QString::number(p.menge, 'g', 12);
-    t.ek = euro(p.ekProEinheitInCent);
-    t.vk = euro(p.vkProEinheitInCent);
-    t.porto = euro(p.portoFrachtInCent);
-    t.aufschlag = p.aufschlagProzent == 0 ? QString()
-                                          : QString::number(std::round(p.aufschlagProzent), 'f', 0);
-    return t;
-}
-
-qint64 cent(const QString &text)
-{
-    return geld::liesSkaliert(text.trimmed(), 2).value_or(0);
-}
-
-} // namespace auftragseite
 
 namespace {
 
@@ -154,8 +130,13 @@ AuftragDetailSeite::AuftragDetailSeite(const AuftragSeitenDienste &dienste,
     m_lieferschein =
         aktion(design::konturKnopf(u"Lieferschein erstellen"_s, this, u"local_shipping"_s),
                u"Lieferschein"_s);
+    m_kopfBearbeiten = aktion(design::konturKnopf(u"Auftragskopf bearbeiten"_s, this, u"work"_s),
+                              u"KopfBearbeiten"_s);
+    connect(m_kopfBearbeiten, &QPushButton::clicked, this, [this] { kopfBearbeiten(); });
     if (m_dienste.pdfOeffnen) {
-        bauePapiere(false);
+        bauePapiere(m_dienste.teilen != nullptr);
+        if (mailKnopf())
+            connect(mailKnopf(), &QPushButton::clicked, this, [this] { perMail(); });
         m_pdf = pdfKnopf();
         connect(m_pdf, &QPushButton::clicked, this, [this] { drucke(); });
     }
@@ -267,13 +248,73 @@ AuftragDetailSeite::AuftragDetailSeite(const AuftragSeitenDienste &dienste,
     aktualisiere();
 }
 
-AuftragDetailSeite::~AuftragDetailSeite() = default;
+AuftragDetailSeite::~AuftragDetailSeite()
+{
+    // A change younger than the timer is stored, not dropped with the page; the store outlives
+    // it and finishes the write.
+    if (m_autosave && m_arbeitskopie && darfZeilenSchreiben())
+        (void)m_dienste.auftraege.positionenSpeichern(m_id, m_arbeitskopie->positionen);
+    if (m_kopfAutosave && m_kopfKopie && haeltSperre() && darfKopfSchreiben())
+        (void)m_dienste.auftraege.kopfSpeichern(m_id, *m_kopfKopie);
+}
+
+bool AuftragDetailSeite::darfZeilenSchreiben() const
+{
+    const auto a = m_dienste.auftraege.auftrag(m_id);
+    return a && adAenderbar(*a) && haeltSperre()
+        && (!m_dienste.rechte || m_dienste.rechte->darf(Modul::auftraege, Recht::bearbeiten));
+}
+
+bool AuftragDetailSeite::darfKopfSchreiben() const
+{
+    return !m_dienste.rechte || m_dienste.rechte->darf(Modul::auftraege, Recht::bearbeiten);
+}
+
+void AuftragDetailSeite::planeAutosave()
+{
+    m_autosave = m_dienste.uhr.einmal(auftragseite::autosaveMs, [this] { autosave(); });
+}
+
+// Saves the working copy of this moment onto the order as stored; a save still running takes
+// the newer copy after it, so writes never overtake each other.
+void AuftragDetailSeite::autosave()
+{
+    m_autosave.reset();
+    if (!m_arbeitskopie || !darfZeilenSchreiben())
+        return;
+    if (m_autosaveLaeuft) {
+        m_autosaveNochmal = true;
+        return;
+    }
+    m_autosaveLaeuft = true;
+    fortsetzung::wennFertig(
+        m_dienste.auftraege.positionenSpeichern(m_id, m_arbeitskopie->positionen),
+        this,
+        [this](QFuture<void> f) {
+            m_autosaveLaeuft = false;
+            try {
+                f.waitForFinished();
+            } catch (...) {
+                // the working copy stays on the page, and the next change tries again
+                Hinweisleiste::zeigeIn(this,
+                                       u"Auftrag nicht gespeichert: "_s
+                                           + fortsetzung::fehlerTextVon(std::current_exception()),
+                                       Hinweisleiste::Art::fehler);
+            }
+            if (m_autosaveNochmal) {
+                m_autosaveNochmal = false;
+                autosave();
+            }
+        });
+}
 
 bool AuftragDetailSeite::haeltSperre() const
 {
     if (!m_dienste.kollaboration || m_dienste.auftraege.nutzerUid().isEmpty())
         return true;
-    return m_sperre && m_sperre->zustand().hatLock && !m_sperre->zustand().lockVerloren;
+    // Held offline counts too; a holder seen in the cloud never lets two edit.
+    return m_sperre && m_sperre->zustand().hatLock && !m_sperre->zustand().lockVerloren
+        && m_sperre->darfBearbeiten();
 }
 
 void AuftragDetailSeite::aktualisiere()
@@ -300,14 +341,19 @@ void AuftragDetailSeite::aktualisiere()
         m_editor->setVisible(false);
         m_bearbeiten->setVisible(false);
         m_lieferschein->setVisible(false);
+        m_kopfBearbeiten->setVisible(false);
         m_statusWeiter->setVisible(false);
         m_stornieren->setVisible(false);
         if (m_pdf)
             m_pdf->setVisible(false);
+        if (mailKnopf())
+            mailKnopf()->setVisible(false);
         return;
     }
     if (m_pdf)
         m_pdf->setVisible(true);
+    if (mailKnopf())
+        mailKnopf()->setVisible(true);
     const bool freigeben =
         !m_dienste.rechte || m_dienste.rechte->darf(Modul::auftraege, Recht::freigeben);
     const auto naechster = auftragstatus::naechster(a->status);
@@ -319,6 +365,8 @@ void AuftragDetailSeite::aktualisiere()
     m_stornieren->setVisible(sperre && freigeben && a->status != AuftragStatus::entwurf
                              && a->status != AuftragStatus::storniert
                              && a->status != AuftragStatus::archiviert);
+    // The header is open in every status, to whoever may edit orders and holds the lock.
+    m_kopfBearbeiten->setVisible(sperre && darfKopfSchreiben());
     // Goods leave only for a confirmed order, and only for whoever may book stock.
     m_lieferschein->setVisible(
         sperre && adLieferbar(*a)
@@ -449,6 +497,7 @@ void AuftragDetailSeite::bearbeitenBeginnen()
 
 void AuftragDetailSeite::bearbeitenBeenden()
 {
+    m_autosave.reset();
     m_arbeitskopie.reset();
     m_texte.clear();
     for (PositionEditorCard *karte : std::as_const(m_kartenNachId)) {
@@ -471,6 +520,7 @@ void AuftragDetailSeite::aendere(const QString &positionId,
         }
     zeigeKarten();
     m_summen->setText(adSummen(*m_arbeitskopie));
+    planeAutosave();
 }
 
 // One card per line that is not cancelled, kept by the line's id so that a card keeps its
@@ -595,6 +645,7 @@ void AuftragDetailSeite::zeigeKarten()
                 [&](const AuftragPosition &q) { return q.id == id; });
             zeigeKarten();
             m_summen->setText(adSummen(*m_arbeitskopie));
+            planeAutosave();
         };
         karte->setze(std::move(g));
     }
@@ -616,6 +667,7 @@ void AuftragDetailSeite::speichern()
 {
     if (!m_arbeitskopie || m_speichert)
         return;
+    m_autosave.reset();
     if (!haeltSperre()) {
         Hinweisleiste::zeigeIn(this,
                                u"Auftrag nicht gespeichert: Ein anderer bearbeitet ihn gerade."_s,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/belege/AuftragModel.h"
+#include "oberflaeche/seiten/auftraege/AuftragFeldTexte.h"
 #include "oberflaeche/seiten/auftraege/AuftragSeiten.h"
 #include "oberflaeche/seiten/belege/BelegEditor.h"
 
@@ -16,30 +17,8 @@ class DokumentSperre;
 class OeffnungsHalt;
 class PositionEditorCard;
 
-namespace auftragseite {
-
-// What the fields of a line's card show: written when the card is first built and when an
-// article is taken over, never reformatted while the user types.
-struct FeldTexte
-{
-    QString menge;
-    QString ek;
-    QString aufschlag;
-    QString vk;
-    QString porto;
-};
-
-// The texts a line's fields start with: whole quantities without decimals, else with a point
-// (2.5); money as cents / 100 with two decimals and a point, empty for 0; the markup whole,
-// empty for 0.
-[[nodiscard]] FeldTexte feldTexte(const AuftragPosition &p);
-// A money field's text as cents: "," or "." as the decimal point, half away from zero; 0 for
-// an empty or unreadable text.
-[[nodiscard]] qint64 cent(const QString &text);
-
-} // namespace auftragseite
-
 class QLabel;
+class Wecker;
 class QPushButton;
 class QTableWidget;
 class QVBoxLayout;
@@ -47,8 +26,9 @@ class QWidget;
 
 // One confirmed order: its head, the quote it came from, its lines at their frozen prices and
 // its totals; from here the order's invoice is written or brought up to date. While the order
-// is not billed, whoever may edit orders changes its lines in a working copy, one card per line,
-// and stores them with "Speichern".
+// is not billed, whoever may edit orders changes its lines in a working copy, one card per line;
+// the lines are stored 600 ms after the last change (changes in between are coalesced), with
+// "Speichern", and when the page closes with a change not yet stored.
 class AuftragDetailSeite final : public BelegEditor
 {
 public:
@@ -73,6 +53,13 @@ private:
                  const std::function<void(AuftragPosition &)> &aenderung);
     void speichern();
     void drucke();
+    void planeAutosave();
+    void autosave();
+    void kopfBearbeiten();
+    void kopfSichern();
+    void perMail();
+    [[nodiscard]] bool darfZeilenSchreiben() const;
+    [[nodiscard]] bool darfKopfSchreiben() const;
 
     AuftragSeitenDienste m_dienste;
     std::unique_ptr<OeffnungsHalt> m_halt;
@@ -101,4 +88,13 @@ private:
     std::optional<AuftragModel> m_arbeitskopie;
     QHash<QString, PositionEditorCard *> m_kartenNachId;
     QHash<QString, auftragseite::FeldTexte> m_texte;
+    // pending while a change waits for its timed save
+    std::unique_ptr<Wecker> m_autosave;
+    // the header sheet's copy while it is open, saved on the same timer's rule
+    QPushButton *m_kopfBearbeiten = nullptr;
+    QPointer<QWidget> m_kopfBogen;
+    std::optional<AuftragModel> m_kopfKopie;
+    std::unique_ptr<Wecker> m_kopfAutosave;
+    bool m_autosaveLaeuft = false;
+    bool m_autosaveNochmal = false;
 };

@@ -15,6 +15,7 @@ class KundenListeNotifier;
 class NutzerprofilNotifier;
 class RechnungListeNotifier;
 class RechteStore;
+class Teilen;
 class Router;
 class Uhr;
 
@@ -39,6 +40,9 @@ struct AuftragSeitenDienste
     std::function<PdfAblage(const QByteArray &pdf, const QString &name)> pdfOeffnen = {};
     // the document locks; without them (pages built alone) no lock is taken
     KollaborationsBereich *kollaboration = nullptr;
+    // the mail hand-over and the folder its files go to; without them no e-mail is offered
+    Teilen *teilen = nullptr;
+    QString belegOrdner = {};
 };
 
 namespace auftragseiten {

@@ -63,11 +63,11 @@ DokumentLockBanner::DokumentLockBanner(KollaborationsBereich &bereich,
     m_fremdText->setObjectName(u"fremdLockText"_s);
     auto *live = design::textKnopf(u"Live-Ansicht"_s, m_fremd);
     live->setObjectName(u"lockLiveAnsicht"_s);
-    auto *anfordern =
+    m_anfordern =
         design::primaerKnopf(u"Übernahme anfordern"_s, m_fremd, u"front_hand"_s, Ton::warnung);
-    anfordern->setObjectName(u"lockUebernahmeAnfordern"_s);
+    m_anfordern->setObjectName(u"lockUebernahmeAnfordern"_s);
     bannerZeile(m_fremd)->addWidget(live);
-    bannerZeile(m_fremd)->addWidget(anfordern);
+    bannerZeile(m_fremd)->addWidget(m_anfordern);
     spalte->addWidget(m_fremd);
 
     QLabel *eigenText = nullptr;
@@ -100,7 +100,7 @@ DokumentLockBanner::DokumentLockBanner(KollaborationsBereich &bereich,
                                Hinweisleiste::Art::info,
                                liveAnsichtHinweisMs);
     });
-    connect(anfordern, &QPushButton::clicked, this, &DokumentLockBanner::uebernahmeAnfordern);
+    connect(m_anfordern, &QPushButton::clicked, this, &DokumentLockBanner::uebernahmeAnfordern);
     connect(freigeben, &QPushButton::clicked, this, &DokumentLockBanner::freigeben);
     connect(anfrageFreigeben, &QPushButton::clicked, this, &DokumentLockBanner::freigeben);
     connect(schliessen, &QPushButton::clicked, m_anfrage, &QWidget::hide);
@@ -115,9 +115,16 @@ DokumentLockBanner::~DokumentLockBanner() = default;
 void DokumentLockBanner::aktualisieren()
 {
     const LockOwnerInfo info = m_sperre ? m_sperre->ownerInfo() : LockOwnerInfo {};
-    m_fremd->setVisible(!info.istEigen && !info.istFrei);
+    // Refused without a holder in sight: nobody to ask, the document is read-only all the same.
+    const bool abgelehnt = info.abgelehnt && info.istFrei;
+    m_fremd->setVisible(!info.istEigen && (!info.istFrei || abgelehnt));
+    m_anfordern->setVisible(!abgelehnt);
     m_eigen->setVisible(info.istEigen);
-    if (!info.istEigen && !info.istFrei) {
+    if (abgelehnt) {
+        const QString text = u"Die Sperre wurde nicht gewährt — nur Lesen, bis sie frei ist"_s;
+        m_fremdText->setText(text);
+        m_fremdText->setToolTip(text);
+    } else if (!info.istEigen && !info.istFrei) {
         QString text = info.gehaltenVonName.value_or(u"Jemand"_s) + u" bearbeitet dieses "_s
             + kollaboration::bezeichnung(m_art);
         if (info.gehaltenSeit)

@@ -13,6 +13,7 @@ class Karte;
 class KollaborationsBereich;
 class OeffnungsHalt;
 class QLabel;
+class QPushButton;
 
 // Above a document's page body: a red bar while someone else edits it (with "Übernahme
 // anfordern"), a green one while the user does (with "Freigeben"), nothing while it is free.
@@ -38,6 +39,7 @@ private:
     DokumentArt m_art;
     Karte *m_fremd;
     QLabel *m_fremdText;
+    QPushButton *m_anfordern;
     Karte *m_eigen;
     Karte *m_anfrage;
     QLabel *m_anfrageText;

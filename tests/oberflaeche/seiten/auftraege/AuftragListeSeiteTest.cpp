@@ -10,7 +10,9 @@
 #include "oberflaeche/seiten/auftraege/AuftragSeiten.h"
 #include "oberflaeche/seiten/belege/PositionEditorCard.h"
 #include "oberflaeche/seiten/rechnungen/RechnungsSeiten.h"
+#include "plattform/TestUhr.h"
 #include "plattform/cloud/Anmeldung.h"
+#include "plattform/cloud/Dokumente.h"
 #include "provider/angebote/AngebotBereich.h"
 #include "provider/angebote/AngebotListeNotifier.h"
 #include "provider/anmeldung/AuthNotifier.h"
@@ -22,6 +24,7 @@
 #include "provider/firma/RechteStore.h"
 #include "provider/kollaboration/DokumentSperre.h"
 #include "provider/kollaboration/KollaborationsBereich.h"
+#include "provider/kollaboration/KollaborationsService.h"
 #include "provider/kunden/KundenBereich.h"
 #include "provider/profil/NutzerprofilNotifier.h"
 #include "provider/projekte/ProjektListeNotifier.h"
@@ -373,6 +376,85 @@ TEST(AuftragSeiten, SchreibenErstMitEigenerSperre)
     alKlicke(seite->findChild<QPushButton *>(u"auftragRechnung"_s));
     EXPECT_TRUE(cloudtest::warteBisHoechstens(
         [&] { return u.kontext->rechnungen().liste().liste().size() == 1; }));
+}
+
+// Another user holds the order's lock: the server refuses the request, so the page stays
+// read-only and names him, however free the lock looks to it meanwhile. Once he lets go, the
+// page asks again at once and edits under its own lock.
+TEST(AuftragSeiten, FremdeSperreNurLesenBisSieFreiIst)
+{
+    SeitenUmgebung u;
+    alAnmelden(u);
+    // Bernd on a second machine of the same cloud, to whom Anna has shared the order.
+    auto bernd = std::make_unique<AppKontext>(AppKontextOptionen::unter(
+        u.tmp.filePath(u"b"_s), std::make_unique<TestUhr>(), u.tmp.filePath(u"heim"_s)));
+    bool bereit = false;
+    bernd->starteCloud([&] { bereit = true; });
+    cloudtest::warteBis([&] { return bereit; });
+    ASSERT_TRUE(
+        cloudtest::warte(bernd->konto().auth().registrieren(u"bernd@licht.de"_s, u"geheim123"_s)));
+    const QString berndUid = bernd->anmeldung().nutzer()->uid;
+
+    AuftragSeitenDienste d = alDienste(u);
+    d.kollaboration = &u.kontext->kollaboration();
+    auftragseiten::registriereSeiten(*u.router, d);
+    AuftragModel a;
+    a.id = ids::uuid();
+    a.kundenname = u"Huber GmbH"_s;
+    a.status = AuftragStatus::bestaetigt;
+    a.erstelltAm = u.kontext->uhr().jetzt();
+    a.freigegebeneUids = {berndUid};
+    a = cloudtest::warte(u.kontext->auftraege().liste().auftragSpeichern(a));
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
+        return cloudtest::warte(bernd->dokumente().lies(u"auftraege/"_s + a.id)).existiert;
+    }));
+    ASSERT_EQ(cloudtest::warte(bernd->kollaboration().service().dokumentLockAnfordern(
+                  DokumentArt::auftrag, a.id, u"Bernd"_s, berndUid)),
+              LockAntwort::gewaehrt);
+
+    u.router->gehe(u"/auftrag/"_s + a.id);
+    QWidget *seite = u.router->aktuelleSeite();
+    u.zeige(seite, 1100, 800);
+    DokumentSperre *sperre = u.kontext->kollaboration().dokumentSperre(DokumentArt::auftrag, a.id);
+    ASSERT_TRUE(sperre);
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
+        return sperre->antwort() == LockAntwort::abgelehnt
+            && sperre->ownerInfo().gehaltenVonUid == berndUid;
+    }));
+    QApplication::processEvents();
+    auto *gesperrt = seite->findChild<QLabel *>(u"auftragGesperrt"_s);
+    EXPECT_TRUE(gesperrt->isVisible());
+    EXPECT_EQ(gesperrt->text(), u"Bernd bearbeitet diesen Auftrag. Er ist nur zum Lesen offen."_s);
+    EXPECT_FALSE(seite->findChild<QPushButton *>(u"auftragBearbeiten"_s)->isVisible());
+    EXPECT_FALSE(seite->findChild<QPushButton *>(u"auftragStatusWeiter"_s)->isVisible());
+    EXPECT_FALSE(seite->findChild<QPushButton *>(u"auftragLieferschein"_s)->isVisible());
+    const auto status = u.kontext->auftraege().liste().auftrag(a.id)->status;
+    alKlicke(seite->findChild<QPushButton *>(u"auftragRechnung"_s));
+    QApplication::processEvents();
+    EXPECT_TRUE(u.kontext->rechnungen().liste().liste().isEmpty());
+    EXPECT_EQ(u.kontext->auftraege().liste().auftrag(a.id)->status, status);
+    for (const bool dunkel : {false, true}) {
+        AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+        QApplication::processEvents();
+        u.foto(dunkel ? u"auftrag-fremde-sperre-dunkel"_s : u"auftrag-fremde-sperre-hell"_s);
+    }
+    AppDesign::anwenden(*qApp, AppDesign::hellTheme());
+
+    cloudtest::warte(bernd->kollaboration().service().dokumentLockFreigeben(
+        DokumentArt::auftrag, a.id, berndUid));
+    // Anna's machine looks for the other's writes on its clock.
+    auto &uhr = static_cast<TestUhr &>(u.kontext->uhr());
+    const auto eigen = [&] {
+        return sperre->antwort() == LockAntwort::gewaehrt && sperre->ownerInfo().istEigen;
+    };
+    for (int runde = 0; runde < 100 && !eigen(); ++runde) {
+        uhr.vorspulen(100);
+        (void)cloudtest::warteBisHoechstens(eigen, std::chrono::milliseconds(20));
+    }
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(eigen));
+    QApplication::processEvents();
+    EXPECT_FALSE(gesperrt->isVisible());
+    EXPECT_TRUE(seite->findChild<QPushButton *>(u"auftragBearbeiten"_s)->isVisible());
 }
 
 } // namespace auftraglisteseitetest

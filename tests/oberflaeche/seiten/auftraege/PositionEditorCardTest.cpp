@@ -1,5 +1,6 @@
 #include "oberflaeche/seiten/belege/PositionEditorCard.h"
 
+#include "../../FensterEingabe.h"
 #include "../../SeitenUmgebung.h"
 #include "hilfen/TestHilfen.h"
 #include "kern/Id.h"
@@ -7,6 +8,7 @@
 #include "oberflaeche/seiten/auftraege/AuftragSeiten.h"
 #include "oberflaeche/seiten/belege/ArtikelSuche.h"
 #include "oberflaeche/seiten/belege/NotizenEditor.h"
+#include "plattform/TestUhr.h"
 #include "plattform/cloud/Anmeldung.h"
 #include "plattform/cloud/FirmaAufbau.h"
 #include "plattform/cloud/Funktionen.h"
@@ -22,10 +24,12 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
+#include <QWindow>
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -52,6 +56,43 @@ bool sichtbar(const PositionEditorCard &karte, const QString &name)
 }
 
 } // namespace
+
+// The order's fields show numbers as a German user writes them, and each text reads back to the
+// stored value: a point would read as a decimal point but look like a thousands dot.
+TEST(AuftragSeiten, FeldtexteDeutschUndZurueckGelesen)
+{
+    const struct
+    {
+        double menge;
+        qint64 vkInCent;
+        double aufschlag;
+        QString mengeText;
+        QString vkText;
+        QString aufschlagText;
+    } faelle[] = {
+        {3, 312, 0, u"3"_s, u"3,12"_s, QString()},
+        {0.5, 125000, 12.5, u"0,5"_s, u"1250,00"_s, u"12,5"_s},
+        {1.25, 5, 25, u"1,25"_s, u"0,05"_s, u"25"_s},
+        {2.000001, 0, 33.33, u"2,000001"_s, QString(), u"33,33"_s},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.mengeText.toStdString());
+        AuftragPosition p;
+        p.menge = f.menge;
+        p.vkProEinheitInCent = f.vkInCent;
+        p.ekProEinheitInCent = f.vkInCent;
+        p.portoFrachtInCent = f.vkInCent;
+        p.aufschlagProzent = f.aufschlag;
+        const auftragseite::FeldTexte t = auftragseite::feldTexte(p);
+        EXPECT_EQ(t.menge, f.mengeText);
+        EXPECT_EQ(t.vk, f.vkText);
+        EXPECT_EQ(t.ek, f.vkText);
+        EXPECT_EQ(t.porto, f.vkText);
+        EXPECT_EQ(t.aufschlag, f.aufschlagText);
+        EXPECT_EQ(auftragseite::cent(t.vk), f.vkInCent);
+        EXPECT_DOUBLE_EQ(positioneditor::zahl(t.menge), f.menge);
+    }
+}
 
 // The hints the card works out from the texts in its fields, as the user sees them.
 TEST(PositionEditorCard, HinweiseAusDenFeldtexten)
@@ -247,7 +288,7 @@ TEST(AuftragSeiten, PositionenInKartenBearbeiten)
     auto *erste =
         seite->findChild<PositionEditorCard *>(u"auftragPosition_"_s + a.positionen[0].id);
     ASSERT_TRUE(erste);
-    EXPECT_EQ(erste->findChild<QLineEdit *>(u"positionVk"_s)->text(), u"100.00"_s);
+    EXPECT_EQ(erste->findChild<QLineEdit *>(u"positionVk"_s)->text(), u"100,00"_s);
     EXPECT_EQ(erste->findChild<QLabel *>(u"positionSumme"_s)->text(), u"Σ 200,00 €"_s);
 
     auto *vk = erste->findChild<QLineEdit *>(u"positionVk"_s);
@@ -271,7 +312,7 @@ TEST(AuftragSeiten, PositionenInKartenBearbeiten)
     QTest::keyClicks(neu->suchZeile()->suche(), u"Montage"_s);
     auto *neuVk = neu->findChild<QLineEdit *>(u"positionVk"_s);
     QTest::keyClicks(neuVk, u"45"_s);
-    // nothing is stored before "Speichern"
+    // nothing is stored before "Speichern" or the pause the timed save waits for
     EXPECT_EQ(auftraege.auftrag(a.id)->positionen.size(), 2);
     for (const bool dunkel : {false, true}) {
         AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
@@ -309,6 +350,67 @@ TEST(AuftragSeiten, PositionenInKartenBearbeiten)
     seite->findChild<QPushButton *>(u"auftragVerwerfen"_s)->click();
     QApplication::processEvents();
     EXPECT_EQ(*auftraege.auftrag(a.id), gespeichert);
+}
+
+// Typing is stored on its own: five keys 500 ms apart are one write, 600 ms after the last;
+// a key younger than that is stored when the page closes, not dropped with it.
+TEST(AuftragSeiten, AutosaveNachPauseUndBeimSchliessen)
+{
+    SeitenUmgebung u;
+    cloudtest::warte(u.kontext->anmeldung().registrieren(u"anna@licht.de"_s, u"geheim123"_s));
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return u.kontext->firma().rechte().darf(Modul::auftraege, Recht::bearbeiten); }));
+    AuftragListeNotifier &auftraege = u.kontext->auftraege().liste();
+    auftragseiten::registriereSeiten(*u.router,
+                                     {auftraege,
+                                      u.kontext->rechnungen().liste(),
+                                      u.kontext->uhr(),
+                                      &u.kontext->firma().rechte()});
+    auto &uhr = static_cast<TestUhr &>(u.kontext->uhr());
+    AuftragModel a;
+    a.id = u"auftrag-autosave"_s;
+    a.kundenname = u"Huber GmbH"_s;
+    a.status = AuftragStatus::bestaetigt;
+    a.erstelltAm = uhr.jetzt();
+    AuftragPosition p;
+    p.id = ids::uuid();
+    p.bezeichnung = u"Panel LED"_s;
+    p.vkProEinheitInCent = 100;
+    a.positionen << p;
+    a = cloudtest::warte(auftraege.auftragSpeichern(a));
+    const auto vk = [&] { return auftraege.auftrag(a.id)->positionen.value(0).vkProEinheitInCent; };
+
+    u.router->gehe(u"/auftrag/"_s + a.id);
+    QPointer<QWidget> seite = u.router->aktuelleSeite();
+    u.zeige(seite, 1100, 900);
+    fenstereingabe::klicke(seite->findChild<QPushButton *>(u"auftragBearbeiten"_s));
+    QApplication::processEvents();
+    auto *feld = seite->findChild<PositionEditorCard *>(u"auftragPosition_"_s + p.id)
+                     ->findChild<QLineEdit *>(u"positionVk"_s);
+    ASSERT_TRUE(feld);
+    // "1,00" becomes "12345": each key restarts the wait, nothing is written in between
+    QWindow *fenster = feld->window()->windowHandle();
+    fenstereingabe::klicke(feld);
+    QTest::keyClick(fenster, Qt::Key_A, Qt::ControlModifier);
+    for (const QChar c : u"12345"_s) {
+        QTest::keyClick(fenster, c.toLatin1());
+        uhr.vorspulen(500);
+        QApplication::processEvents();
+        EXPECT_EQ(vk(), 100);
+    }
+    EXPECT_EQ(feld->text(), u"12345"_s);
+    uhr.vorspulen(100);
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return vk() == 1234500; }));
+
+    // One more key, and the page closes 300 ms later: the key is not lost.
+    QTest::keyClick(fenster, '6');
+    uhr.vorspulen(300);
+    QApplication::processEvents();
+    EXPECT_EQ(vk(), 1234500);
+    u.router->gehe(u"/auftraege"_s);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(seite);
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return vk() == 12345600; }));
 }
 
 // A bookkeeper may look at the company's orders but not change them: the order page offers no
@@ -358,6 +460,10 @@ TEST(AuftragSeiten, OhneBearbeitungsrechtKeinPositionenBearbeiten)
         return u.router->aktuelleSeite()->findChild<QPushButton *>(u"auftragBearbeiten"_s);
     };
     ASSERT_TRUE(bearbeitenKnopf() && bearbeitenKnopf()->isVisible());
+    const auto kopfKnopf = [&] {
+        return u.router->aktuelleSeite()->findChild<QPushButton *>(u"auftragKopfBearbeiten"_s);
+    };
+    EXPECT_TRUE(kopfKnopf()->isVisible());
 
     cloudtest::warte(anmeldung.abmelden());
     cloudtest::warte(anmeldung.anmelden(u"buchhaltung@lichtbau.de"_s, passwort));
@@ -372,6 +478,8 @@ TEST(AuftragSeiten, OhneBearbeitungsrechtKeinPositionenBearbeiten)
     QApplication::processEvents();
     ASSERT_TRUE(bearbeitenKnopf());
     EXPECT_FALSE(bearbeitenKnopf()->isVisible());
+    // nor the header sheet, whose typing would go nowhere
+    EXPECT_FALSE(kopfKnopf()->isVisible());
 }
 
 } // namespace positioneditorcardtest

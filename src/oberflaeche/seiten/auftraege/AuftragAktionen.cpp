@@ -1,0 +1,90 @@
+#include "logik/pdf/AuftragPdf.h"
+#include "oberflaeche/design/Hinweise.h"
+#include "oberflaeche/router/Router.h"
+#include "oberflaeche/seiten/auftraege/AuftragDetailSeite.h"
+#include "oberflaeche/seiten/auftraege/AuftragKopfBogen.h"
+#include "oberflaeche/seiten/belege/BelegMailVersand.h"
+#include "plattform/Fortsetzung.h"
+#include "plattform/Uhr.h"
+#include "provider/auftraege/AuftragListeNotifier.h"
+#include "provider/firma/RechteStore.h"
+
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+
+// The sheet opens on the order as shown; each change restarts the wait, and closing it stores
+// what waits.
+void AuftragDetailSeite::kopfBearbeiten()
+{
+    const auto a = m_dienste.auftraege.auftrag(m_id);
+    if (!a || m_kopfBogen || !haeltSperre() || !darfKopfSchreiben())
+        return;
+    auto *bogen = new AuftragKopfBogen(
+        m_kopfKopie.value_or(*a),
+        [this](const AuftragModel &kopf) {
+            m_kopfKopie = kopf;
+            m_kopfAutosave =
+                m_dienste.uhr.einmal(auftragseite::autosaveMs, [this] { kopfSichern(); });
+        },
+        this);
+    bogen->setAttribute(Qt::WA_DeleteOnClose);
+    connect(bogen, &QDialog::finished, this, [this] {
+        if (m_kopfAutosave)
+            kopfSichern();
+        m_kopfKopie.reset();
+    });
+    m_kopfBogen = bogen;
+    bogen->open();
+}
+
+void AuftragDetailSeite::kopfSichern()
+{
+    m_kopfAutosave.reset();
+    if (!m_kopfKopie || !haeltSperre() || !darfKopfSchreiben())
+        return;
+    fortsetzung::wennFertig(
+        m_dienste.auftraege.kopfSpeichern(m_id, *m_kopfKopie), this, [this](QFuture<void> f) {
+            try {
+                f.waitForFinished();
+            } catch (...) {
+                Hinweisleiste::zeigeIn(this,
+                                       u"Auftragskopf nicht gespeichert: "_s
+                                           + fortsetzung::fehlerTextVon(std::current_exception()),
+                                       Hinweisleiste::Art::fehler);
+            }
+        });
+}
+
+// The confirmation goes to the customer's mail program; once it was handed on, a draft
+// becomes confirmed, for whoever may edit orders.
+void AuftragDetailSeite::perMail()
+{
+    const auto a = m_dienste.auftraege.auftrag(m_id);
+    if (!a || !m_dienste.teilen || !mailKnopf())
+        return;
+    belegmail::Sendung sendung {
+        u"Auftragsbestätigung "_s + a->nummer
+            + (a->kommission.isEmpty() ? QString() : u" — "_s + a->kommission),
+        belegmail::anschreiben(u"unsere Auftragsbestätigung "_s + a->nummer),
+        u"Auftragsbestaetigung_"_s + a->nummer,
+        a->kundenEmail,
+        {}};
+    papierBauen(
+        mailKnopf(),
+        [auftrag = *a, absender = m_dienste.absender ? m_dienste.absender() : pdf::Absender {}] {
+            return pdf::auftragPdf(auftrag, absender);
+        },
+        [this, sendung](const QByteArray &pdfDaten) mutable {
+            sendung.pdf = pdfDaten;
+            if (!m_dienste.teilen
+                || !belegmail::versende(*m_dienste.teilen, this, m_dienste.belegOrdner, sendung))
+                return;
+            const auto jetzt = m_dienste.auftraege.auftrag(m_id);
+            if (!jetzt || jetzt->status != AuftragStatus::entwurf || !darfKopfSchreiben())
+                return;
+            meldeEnde(m_dienste.auftraege.alsBestaetigtMarkieren(m_id),
+                      u"Auftrag als „Bestätigt\" markiert."_s);
+        },
+        u"Fehler beim Mail-Versand"_s);
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "models/belege/AuftragModel.h"
+
+#include <QString>
+
+namespace auftragseite {
+
+// Typing pauses this long before the order is stored, so a burst of keys is one write.
+constexpr int autosaveMs = 600;
+
+// What the fields of a line's card show: written when the card is first built and when an
+// article is taken over, never reformatted while the user types.
+struct FeldTexte
+{
+    QString menge;
+    QString ek;
+    QString aufschlag;
+    QString vk;
+    QString porto;
+};
+
+// The texts a line's fields start with, as a German user writes them: quantities and markup
+// without trailing zeros ("2", "0,5", "12,5", empty for a markup of 0); money with two
+// decimals after a comma and no thousands dot ("1250,00"), empty for 0.
+[[nodiscard]] FeldTexte feldTexte(const AuftragPosition &p);
+// A money field's text as cents: "," or "." as the decimal point, half away from zero; 0 for
+// an empty or unreadable text.
+[[nodiscard]] qint64 cent(const QString &text);
+
+} // namespace auftragseite

@@ -1,0 +1,401 @@
+#include "oberflaeche/seiten/auftraege/AuftragKopfBogen.h"
+
+#include "oberflaeche/design/Abstaende.h"
+#include "oberflaeche/design/Bausteine.h"
+#include "oberflaeche/design/Formular.h"
+#include "oberflaeche/design/Karte.h"
+
+#include <QCalendarWidget>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QWidgetAction>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The picker's span: far enough back for old orders, far enough ahead for any term.
+const QDate akbErsterTag(2020, 1, 1);
+const QDate akbLetzterTag(2035, 1, 1);
+constexpr int akbBreite = 640;
+constexpr double akbHoeheAnteil = 0.92;
+
+constexpr std::array akbTypen {AuftragBestelltyp::standard,
+                               AuftragBestelltyp::nurLieferung,
+                               AuftragBestelltyp::nurDienstleistung,
+                               AuftragBestelltyp::bauleistung};
+
+QStringList akbTypNamen()
+{
+    QStringList namen;
+    for (const AuftragBestelltyp t : akbTypen)
+        namen << bezeichnung(t);
+    return namen;
+}
+
+AuftragBestelltyp akbTypAus(const QString &name, AuftragBestelltyp bisher)
+{
+    for (const AuftragBestelltyp t : akbTypen)
+        if (bezeichnung(t) == name)
+            return t;
+    return bisher;
+}
+
+// Whole days, halves away from zero; a number that cannot be read keeps the stored one.
+void akbTage(const QHash<QString, QVariant> &w, const QString &name, qint64 &feld)
+{
+    if (w.contains(name))
+        feld = static_cast<qint64>(std::llround(w.value(name).toDouble()));
+}
+
+void akbZahl(const QHash<QString, QVariant> &w, const QString &name, double &feld)
+{
+    if (w.contains(name))
+        feld = w.value(name).toDouble();
+}
+
+void akbText(const QHash<QString, QVariant> &w, const QString &name, QString &feld)
+{
+    if (w.contains(name))
+        feld = w.value(name).toString();
+}
+
+void akbSchalter(const QHash<QString, QVariant> &w, const QString &name, bool &feld)
+{
+    if (w.contains(name))
+        feld = w.value(name).toBool();
+}
+
+Karte *akbKarte(const QString &titel, const QString &symbol, QWidget *eltern)
+{
+    return new Karte(Karte::Optionen {titel, symbol, Ton::akzent}, eltern);
+}
+
+} // namespace
+
+AuftragDatumFeld::AuftragDatumFeld(const QString &label,
+                                   const std::optional<QDateTime> &wert,
+                                   QWidget *parent)
+    : QWidget(parent)
+    , m_wert(wert)
+{
+    auto *spalte = new QVBoxLayout(this);
+    spalte->setContentsMargins(0, 0, 0, 0);
+    spalte->setSpacing(abstaende::eng);
+    spalte->addWidget(design::text(label, TextStil::hinweis, this));
+    auto *zeile = new QHBoxLayout;
+    m_text = design::text({}, TextStil::koerper, this);
+    m_text->setObjectName(u"datumText"_s);
+    zeile->addWidget(m_text, 1);
+    m_knopf = new QToolButton(this);
+    m_knopf->setObjectName(u"datumKnopf"_s);
+    m_knopf->setAutoRaise(true);
+    zeile->addWidget(m_knopf);
+    spalte->addLayout(zeile);
+
+    auto *menue = new QMenu(this);
+    m_kalender = new QCalendarWidget(menue);
+    m_kalender->setObjectName(u"datumKalender"_s);
+    m_kalender->setDateRange(akbErsterTag, akbLetzterTag);
+    auto *eintrag = new QWidgetAction(menue);
+    eintrag->setDefaultWidget(m_kalender);
+    menue->addAction(eintrag);
+    connect(m_kalender, &QCalendarWidget::clicked, this, [this, menue](const QDate &tag) {
+        menue->close();
+        waehle(tag);
+    });
+    connect(m_kalender, &QCalendarWidget::activated, this, [this, menue](const QDate &tag) {
+        menue->close();
+        waehle(tag);
+    });
+    connect(m_knopf, &QToolButton::clicked, this, [this, menue] {
+        if (m_wert) {
+            m_wert.reset();
+            zeige();
+            emit geaendert();
+            return;
+        }
+        // today, or the nearest end of the span when today lies outside it
+        m_kalender->setSelectedDate(std::clamp(QDate::currentDate(), akbErsterTag, akbLetzterTag));
+        menue->popup(m_knopf->mapToGlobal(QPoint(0, m_knopf->height())));
+    });
+    zeige();
+}
+
+void AuftragDatumFeld::waehle(const QDate &tag)
+{
+    m_wert = QDateTime(tag, QTime(0, 0));
+    zeige();
+    emit geaendert();
+}
+
+void AuftragDatumFeld::zeige()
+{
+    m_text->setText(m_wert ? m_wert->date().toString(u"dd.MM.yyyy"_s) : u"— nicht gesetzt —"_s);
+    // greyed while unset, as a placeholder reads
+    m_text->setEnabled(m_wert.has_value());
+    m_knopf->setText(m_wert ? u"✕"_s : u"📅"_s);
+    m_knopf->setToolTip(m_wert ? u"Datum entfernen"_s : u"Datum wählen"_s);
+    m_knopf->setAccessibleName(m_knopf->toolTip());
+}
+
+AuftragKopfBogen::AuftragKopfBogen(const AuftragModel &auftrag,
+                                   std::function<void(const AuftragModel &)> aendern,
+                                   QWidget *parent)
+    : QDialog(parent)
+    , m_kopie(auftrag)
+    , m_aendern(std::move(aendern))
+{
+    setObjectName(u"auftragKopfBogen"_s);
+    setWindowTitle(u"Auftragskopf bearbeiten"_s);
+    auto *spalte = new QVBoxLayout(this);
+    auto *kopf = new QHBoxLayout;
+    kopf->addWidget(design::symbolBild(u"work"_s, Ton::akzent, 24, this));
+    kopf->addWidget(design::text(u"Auftragskopf bearbeiten"_s, TextStil::titel, this), 1);
+    auto *schliessen = new QToolButton(this);
+    schliessen->setObjectName(u"auftragKopfSchliessen"_s);
+    schliessen->setText(u"✓"_s);
+    schliessen->setToolTip(u"Schließen"_s);
+    schliessen->setAccessibleName(u"Schließen"_s);
+    connect(schliessen, &QToolButton::clicked, this, &QDialog::accept);
+    kopf->addWidget(schliessen);
+    spalte->addLayout(kopf);
+
+    auto *flaeche = new QScrollArea(this);
+    flaeche->setWidgetResizable(true);
+    flaeche->setFrameShape(QFrame::NoFrame);
+    flaeche->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *innen = new QWidget(flaeche);
+    auto *karten = new QVBoxLayout(innen);
+    karten->setSpacing(abstaende::normal);
+    flaeche->setWidget(innen);
+    spalte->addWidget(flaeche, 1);
+
+    const AuftragModel &a = m_kopie;
+    auto *geschaeft = akbKarte(u"Geschäftsdaten"_s, u"work"_s, innen);
+    m_geschaeft = new Formular(
+        {
+            {u"Bestell-Nr. Kunde"_s,
+             u"kundenBestellnummer"_s,
+             FeldArt::text,
+             a.kundenBestellnummer},
+            {u"Kommission / BV"_s, u"kommission"_s, FeldArt::text, a.kommission},
+            {u"Unsere Referenz"_s, u"unsereReferenz"_s, FeldArt::text, a.unsereReferenz},
+            {u"Verkäufer intern"_s, u"verkaeuferIntern"_s, FeldArt::text, a.verkaeuferIntern},
+            {u"Auftragsart"_s, u"auftragsart"_s, FeldArt::text, a.auftragsart},
+            {u"Geschäftsvorfall"_s,
+             u"bestelltyp"_s,
+             FeldArt::auswahl,
+             bezeichnung(a.bestelltyp),
+             {},
+             akbTypNamen()},
+        },
+        geschaeft);
+    geschaeft->fuegeHinzu(m_geschaeft);
+    m_termine.insert(u"kundenBestelldatum"_s,
+                     new AuftragDatumFeld(u"Bestelldatum"_s, a.kundenBestelldatum, geschaeft));
+    geschaeft->fuegeHinzu(m_termine.value(u"kundenBestelldatum"_s));
+    karten->addWidget(geschaeft);
+
+    auto *termine = akbKarte(u"Termine"_s, u"event"_s, innen);
+    m_termine.insert(u"wunschtermin"_s,
+                     new AuftragDatumFeld(u"Wunschtermin Kunde"_s, a.wunschtermin, termine));
+    m_termine.insert(u"liefertermin"_s,
+                     new AuftragDatumFeld(u"Bestätigter Liefertermin"_s, a.liefertermin, termine));
+    m_termine.insert(u"geliefertAm"_s,
+                     new AuftragDatumFeld(u"Tatsächlich geliefert am"_s, a.geliefertAm, termine));
+    for (const QString &name : {u"wunschtermin"_s, u"liefertermin"_s, u"geliefertAm"_s})
+        termine->fuegeHinzu(m_termine.value(name));
+    karten->addWidget(termine);
+    for (auto it = m_termine.cbegin(); it != m_termine.cend(); ++it) {
+        it.value()->setObjectName(it.key());
+        connect(it.value(), &AuftragDatumFeld::geaendert, this, [this] { uebernimm(); });
+    }
+
+    auto *konditionen = akbKarte(u"Konditionen"_s, u"payments"_s, innen);
+    m_konditionen = new Formular(
+        {
+            {u"Zahlungsziel (Tage)"_s,
+             u"zahlungszielTage"_s,
+             FeldArt::zahl,
+             static_cast<double>(a.zahlungszielTage)},
+            {u"Skonto (%)"_s, u"skontoProzent"_s, FeldArt::zahl, a.skontoProzent},
+            {u"Skonto-Tage"_s, u"skontoTage"_s, FeldArt::zahl, static_cast<double>(a.skontoTage)},
+            {u"MwSt (%)"_s, u"mehrwertsteuerProzent"_s, FeldArt::zahl, a.mehrwertsteuerProzent},
+            {u"Kleinunternehmer (§19 UStG)"_s,
+             u"kleinunternehmer"_s,
+             FeldArt::schalter,
+             a.kleinunternehmer,
+             u"Keine MwSt im Beleg"_s},
+            {u"Reverse-Charge (§13b UStG)"_s,
+             u"reverseCharge"_s,
+             FeldArt::schalter,
+             a.reverseCharge,
+             u"Steuerschuld beim Empfänger"_s},
+            {u"Versandart"_s, u"versandArt"_s, FeldArt::text, a.versandArt},
+            {u"Incoterms"_s, u"incoterms"_s, FeldArt::text, a.incoterms},
+        },
+        konditionen);
+    konditionen->fuegeHinzu(m_konditionen);
+    karten->addWidget(konditionen);
+
+    auto *rollen = akbKarte(u"Adress-Rollen"_s, u"location_on"_s, innen);
+    const auto rolle = [&](const QString &schalter,
+                           const QString &label,
+                           bool an,
+                           const QList<FormularZeile> &felder) {
+        auto *f = new Formular({{label, schalter, FeldArt::schalter, an}}, rollen);
+        rollen->fuegeHinzu(f);
+        auto *details = new Formular(felder, rollen);
+        details->setObjectName(schalter + u"Felder"_s);
+        rollen->fuegeHinzu(details);
+        m_rollenFelder.insert(schalter, details);
+        connect(f, &Formular::geaendert, this, [this] { uebernimm(); });
+        connect(details, &Formular::geaendert, this, [this] { uebernimm(); });
+        return f;
+    };
+    m_rollenSchalter = {
+        rolle(u"rechnungsempfaengerAbweichend"_s,
+              u"Rechnungsempfänger abweichend"_s,
+              a.rechnungsempfaengerAbweichend,
+              {{u"Name"_s, u"rechnungsempfaengerName"_s, FeldArt::text, a.rechnungsempfaengerName},
+               {u"Adresse"_s,
+                u"rechnungsempfaengerAdresse"_s,
+                FeldArt::mehrzeilig,
+                a.rechnungsempfaengerAdresse},
+               {u"Ansprechpartner"_s,
+                u"rechnungsempfaengerAnsprechpartner"_s,
+                FeldArt::text,
+                a.rechnungsempfaengerAnsprechpartner},
+               {u"E-Mail"_s,
+                u"rechnungsempfaengerEmail"_s,
+                FeldArt::text,
+                a.rechnungsempfaengerEmail}}),
+        rolle(u"leistungsempfaengerAbweichend"_s,
+              u"Leistungsempfänger abweichend (§13b)"_s,
+              a.leistungsempfaengerAbweichend,
+              {{u"Name"_s, u"leistungsempfaengerName"_s, FeldArt::text, a.leistungsempfaengerName},
+               {u"Adresse"_s,
+                u"leistungsempfaengerAdresse"_s,
+                FeldArt::mehrzeilig,
+                a.leistungsempfaengerAdresse}}),
+        rolle(
+            u"lieferadresseAbweichend"_s,
+            u"Lieferadresse abweichend"_s,
+            a.lieferadresseAbweichend,
+            {{u"Name"_s, u"lieferadresseName"_s, FeldArt::text, a.lieferadresseName},
+             {u"Adresse"_s, u"lieferadresseAdresse"_s, FeldArt::mehrzeilig, a.lieferadresseAdresse},
+             {u"Ansprechpartner"_s,
+              u"lieferadresseAnsprechpartner"_s,
+              FeldArt::text,
+              a.lieferadresseAnsprechpartner},
+             {u"Hinweis (Zugangscode, Hausmeister …)"_s,
+              u"lieferadresseHinweis"_s,
+              FeldArt::text,
+              a.lieferadresseHinweis}}),
+    };
+    karten->addWidget(rollen);
+
+    auto *notizen = akbKarte(u"Notizen"_s, u"notes"_s, innen);
+    m_notizen = new Formular(
+        {
+            {u"Interne Notiz"_s, u"interneNotiz"_s, FeldArt::mehrzeilig, a.interneNotiz},
+            {u"Einleitungstext (für Beleg)"_s,
+             u"einleitungsText"_s,
+             FeldArt::mehrzeilig,
+             a.einleitungsText},
+            {u"Schlusstext (für Beleg)"_s, u"schlussText"_s, FeldArt::mehrzeilig, a.schlussText},
+        },
+        notizen);
+    notizen->fuegeHinzu(m_notizen);
+    karten->addWidget(notizen);
+    karten->addStretch();
+
+    for (Formular *f : {m_geschaeft, m_konditionen, m_notizen})
+        connect(f, &Formular::geaendert, this, [this] { uebernimm(); });
+    zeigeRollen();
+    const int hoehe = parent ? static_cast<int>(parent->window()->height() * akbHoeheAnteil) : 720;
+    resize(akbBreite, hoehe);
+}
+
+// Only a role that is switched on shows its fields; switched off they keep what was typed.
+void AuftragKopfBogen::zeigeRollen()
+{
+    const QHash<QString, bool> an {
+        {u"rechnungsempfaengerAbweichend"_s, m_kopie.rechnungsempfaengerAbweichend},
+        {u"leistungsempfaengerAbweichend"_s, m_kopie.leistungsempfaengerAbweichend},
+        {u"lieferadresseAbweichend"_s, m_kopie.lieferadresseAbweichend},
+    };
+    for (auto it = m_rollenFelder.cbegin(); it != m_rollenFelder.cend(); ++it)
+        it.value()->setVisible(an.value(it.key()));
+}
+
+void AuftragKopfBogen::uebernimm()
+{
+    if (m_setzt)
+        return;
+    AuftragModel &k = m_kopie;
+    const auto g = m_geschaeft->werte();
+    akbText(g, u"kundenBestellnummer"_s, k.kundenBestellnummer);
+    akbText(g, u"kommission"_s, k.kommission);
+    akbText(g, u"unsereReferenz"_s, k.unsereReferenz);
+    akbText(g, u"verkaeuferIntern"_s, k.verkaeuferIntern);
+    akbText(g, u"auftragsart"_s, k.auftragsart);
+    const AuftragBestelltyp typ = akbTypAus(g.value(u"bestelltyp"_s).toString(), k.bestelltyp);
+    const auto c = m_konditionen->werte();
+    akbTage(c, u"zahlungszielTage"_s, k.zahlungszielTage);
+    akbZahl(c, u"skontoProzent"_s, k.skontoProzent);
+    akbTage(c, u"skontoTage"_s, k.skontoTage);
+    akbZahl(c, u"mehrwertsteuerProzent"_s, k.mehrwertsteuerProzent);
+    akbSchalter(c, u"kleinunternehmer"_s, k.kleinunternehmer);
+    akbSchalter(c, u"reverseCharge"_s, k.reverseCharge);
+    akbText(c, u"versandArt"_s, k.versandArt);
+    akbText(c, u"incoterms"_s, k.incoterms);
+    // The business case decides who owes the tax: construction work the recipient, every
+    // other case the seller. A switch set by hand stands until the case is chosen again.
+    if (typ != k.bestelltyp) {
+        k.bestelltyp = typ;
+        k.reverseCharge = typ == AuftragBestelltyp::bauleistung;
+        m_setzt = true;
+        m_konditionen->setzeWert(u"reverseCharge"_s, k.reverseCharge);
+        m_setzt = false;
+    }
+    QHash<QString, QVariant> r;
+    for (Formular *f : std::as_const(m_rollenSchalter))
+        r.insert(f->werte());
+    for (Formular *f : std::as_const(m_rollenFelder))
+        r.insert(f->werte());
+    akbSchalter(r, u"rechnungsempfaengerAbweichend"_s, k.rechnungsempfaengerAbweichend);
+    akbText(r, u"rechnungsempfaengerName"_s, k.rechnungsempfaengerName);
+    akbText(r, u"rechnungsempfaengerAdresse"_s, k.rechnungsempfaengerAdresse);
+    akbText(r, u"rechnungsempfaengerAnsprechpartner"_s, k.rechnungsempfaengerAnsprechpartner);
+    akbText(r, u"rechnungsempfaengerEmail"_s, k.rechnungsempfaengerEmail);
+    akbSchalter(r, u"leistungsempfaengerAbweichend"_s, k.leistungsempfaengerAbweichend);
+    akbText(r, u"leistungsempfaengerName"_s, k.leistungsempfaengerName);
+    akbText(r, u"leistungsempfaengerAdresse"_s, k.leistungsempfaengerAdresse);
+    akbSchalter(r, u"lieferadresseAbweichend"_s, k.lieferadresseAbweichend);
+    akbText(r, u"lieferadresseName"_s, k.lieferadresseName);
+    akbText(r, u"lieferadresseAdresse"_s, k.lieferadresseAdresse);
+    akbText(r, u"lieferadresseAnsprechpartner"_s, k.lieferadresseAnsprechpartner);
+    akbText(r, u"lieferadresseHinweis"_s, k.lieferadresseHinweis);
+    const auto n = m_notizen->werte();
+    akbText(n, u"interneNotiz"_s, k.interneNotiz);
+    akbText(n, u"einleitungsText"_s, k.einleitungsText);
+    akbText(n, u"schlussText"_s, k.schlussText);
+    k.kundenBestelldatum = m_termine.value(u"kundenBestelldatum"_s)->wert();
+    k.wunschtermin = m_termine.value(u"wunschtermin"_s)->wert();
+    k.liefertermin = m_termine.value(u"liefertermin"_s)->wert();
+    k.geliefertAm = m_termine.value(u"geliefertAm"_s)->wert();
+    zeigeRollen();
+    if (m_aendern)
+        m_aendern(m_kopie);
+}

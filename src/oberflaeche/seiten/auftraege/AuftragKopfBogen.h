@@ -1,0 +1,70 @@
+#pragma once
+
+#include "models/belege/AuftragModel.h"
+
+#include <QDateTime>
+#include <QDialog>
+#include <QHash>
+#include <QList>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class Formular;
+class QCalendarWidget;
+class QLabel;
+class QToolButton;
+
+// A date that may be unset: "dd.MM.yyyy" or a grey "— nicht gesetzt —"; beside it a cross that
+// clears it, or, without a date, a calendar that picks one (today preselected, 2020 to 2035).
+class AuftragDatumFeld final : public QWidget
+{
+    Q_OBJECT
+
+public:
+    AuftragDatumFeld(const QString &label,
+                     const std::optional<QDateTime> &wert,
+                     QWidget *parent = nullptr);
+
+    [[nodiscard]] const std::optional<QDateTime> &wert() const { return m_wert; }
+    // The picker's popup, shown while it is open.
+    [[nodiscard]] QCalendarWidget *kalender() const { return m_kalender; }
+
+signals:
+    void geaendert();
+
+private:
+    void zeige();
+    void waehle(const QDate &tag);
+
+    std::optional<QDateTime> m_wert;
+    QLabel *m_text;
+    QToolButton *m_knopf;
+    QCalendarWidget *m_kalender;
+};
+
+// The order's header in one sheet of five cards (business data, dates, terms, address roles,
+// texts). Every change goes at once into the copy handed to `aendern`; the sheet has nothing to
+// save, the page's timer does. Typed texts stay as typed while the sheet is open.
+class AuftragKopfBogen final : public QDialog
+{
+public:
+    AuftragKopfBogen(const AuftragModel &auftrag,
+                     std::function<void(const AuftragModel &)> aendern,
+                     QWidget *parent = nullptr);
+
+private:
+    void uebernimm();
+    void zeigeRollen();
+
+    AuftragModel m_kopie;
+    std::function<void(const AuftragModel &)> m_aendern;
+    Formular *m_geschaeft;
+    Formular *m_konditionen;
+    QList<Formular *> m_rollenSchalter;
+    QHash<QString, Formular *> m_rollenFelder;
+    Formular *m_notizen;
+    QHash<QString, AuftragDatumFeld *> m_termine;
+    bool m_setzt = false;
+};
