@@ -24,6 +24,8 @@
 #include <QList>
 #include <QPointer>
 #include <QPromise>
+#include <QHash>
+#include <QSet>
 #include <QThreadPool>
 #include <QUtf8StringView>
 #include <QtConcurrent/QtConcurrentRun>
@@ -201,9 +203,10 @@ public:
     // Stores many new records in one step and one transaction, in their order (a restore).
     // `pruefe` and the unique column are checked record by record; the first refusal stores
     // the records before it and fails the operation with it. The cloud copies go in batches.
+    // `danach` learns how many were stored: always the first ones of `saetze`.
     QFuture<void> fuegeAlleHinzu(QList<T> saetze,
                                  std::function<void(const T &)> pruefe = {},
-                                 std::function<void(const T &)> danach = {})
+                                 std::function<void(qsizetype)> danach = {})
     {
         auto fertig = std::make_shared<fortsetzung::GehaltenesVersprechen<void>>();
         QFuture<void> ergebnis = fertig->versprechen.future();
@@ -244,42 +247,50 @@ public:
                 beenden(abgelehnt);
                 return;
             }
-            // The rows, their one transaction and the cloud copies are made in a worker on a
-            // connection of its own while the queue waits: thousands of records at once (a
-            // restore) would hold the UI thread for seconds.
+            // The rows, their one transaction, the cloud copies and the list's order are made
+            // in a worker on a connection of its own while the queue waits: thousands of
+            // records at once (a restore) would hold the UI thread for seconds.
             m_schlange.halte();
             const BereichsNutzer n = nutzer();
-            auto arbeit = QtConcurrent::run(
-                [art = m_art, codec = m_codec, pfad = datenbank().pfad(), angenommen, n] {
-                    StapelSchreiben s;
-                    try {
-                        QList<QVariantList> zeilen;
-                        zeilen.reserve(angenommen.size());
-                        for (const T &satz : angenommen)
-                            zeilen << codec.zeile(satz);
-                        const auto db = Datenbank::oeffne(pfad, art.schema);
-                        db->stapel(bereich::upsertSql(art.tabelle), zeilen);
-                        s.cloud = cloudStapel(art, codec, angenommen, n);
-                    } catch (const std::exception &e) {
-                        s.fehler = fehlerText(e);
-                    }
-                    return s;
-                });
+            const qsizetype anzahl = angenommen.size();
+            auto arbeit = QtConcurrent::run([art = m_art,
+                                             codec = m_codec,
+                                             pfad = datenbank().pfad(),
+                                             angenommen = std::move(angenommen),
+                                             n]() mutable {
+                StapelSchreiben s;
+                try {
+                    QList<QVariantList> zeilen;
+                    zeilen.reserve(angenommen.size());
+                    for (const T &satz : std::as_const(angenommen))
+                        zeilen << codec.zeile(satz);
+                    const auto db = Datenbank::oeffne(pfad, art.schema);
+                    db->stapel(bereich::upsertSql(art.tabelle), zeilen);
+                    s.cloud = cloudStapel(art, codec, angenommen, n);
+                    for (const T &satz : std::as_const(angenommen))
+                        s.ids.insert(satz.*(art.id));
+                    if (art.vor)
+                        std::stable_sort(angenommen.begin(), angenommen.end(), art.vor);
+                    s.sortiert = std::move(angenommen);
+                } catch (const std::exception &e) {
+                    s.fehler = fehlerText(e);
+                }
+                return s;
+            });
             (void)fortsetzung::wennFertig(
                 arbeit,
                 this,
-                [this, angenommen, danach, abgelehnt, beenden](QFuture<StapelSchreiben> f) {
-                    const StapelSchreiben s = f.takeResult();
+                [this, anzahl, danach, abgelehnt, beenden](QFuture<StapelSchreiben> f) {
+                    StapelSchreiben s = f.takeResult();
                     if (s.fehler) {
                         m_schlange.gibFrei();
                         beenden(std::make_exception_ptr(Fehler(*s.fehler)));
                         return;
                     }
-                    setzeAlleInListe(angenommen);
+                    setzeAlleInListe(std::move(s.sortiert), s.ids);
                     sendeCloudStapel(s.cloud);
                     if (danach)
-                        for (const T &satz : std::as_const(angenommen))
-                            danach(satz);
+                        danach(anzahl);
                     m_schlange.gibFrei();
                     beenden(abgelehnt);
                 });
@@ -672,6 +683,8 @@ protected:
     {
         std::optional<QString> fehler;
         QList<SchreibStapel> cloud;
+        QList<T> sortiert;
+        QSet<QString> ids;
     };
 
     // The batches of cloud and company copies of `saetze` the user may upload; any thread.
@@ -720,25 +733,24 @@ protected:
     }
 
 private:
-    // Many records into the visible list at once: sorted once instead of one insertion each,
-    // in the order single insertions would have given.
-    void setzeAlleInListe(const QList<T> &saetze)
+    // Many records into the visible list at once, already in the list's order (stably sorted)
+    // with their ids: merged once instead of one insertion each, in the order single
+    // insertions would have given.
+    void setzeAlleInListe(QList<T> sortiert, const QSet<QString> &ids)
     {
-        if (saetze.isEmpty())
+        if (sortiert.isEmpty())
             return;
-        QSet<QString> ids;
-        for (const T &satz : saetze) {
-            ids.insert(satz.*(m_art.id));
-            if (m_laedt)
+        if (m_laedt)
+            for (const T &satz : std::as_const(sortiert))
                 m_waehrendLaden.insert(satz.*(m_art.id), std::make_shared<T>(satz));
-        }
         m_liste.removeIf([&](const T &s) { return ids.contains(s.*(m_art.id)); });
         const qsizetype alt = m_liste.size();
-        m_liste.append(saetze);
-        if (m_art.vor) {
-            std::stable_sort(m_liste.begin() + alt, m_liste.end(), m_art.vor);
+        if (alt == 0)
+            m_liste = std::move(sortiert);
+        else
+            m_liste.append(std::move(sortiert));
+        if (m_art.vor && alt > 0)
             std::inplace_merge(m_liste.begin(), m_liste.begin() + alt, m_liste.end(), m_art.vor);
-        }
         emit geaendert();
     }
 
