@@ -21,10 +21,10 @@
 #include <QDateTime>
 #include <QFuture>
 #include <QFutureWatcher>
+#include <QHash>
 #include <QList>
 #include <QPointer>
 #include <QPromise>
-#include <QHash>
 #include <QSet>
 #include <QThreadPool>
 #include <QUtf8StringView>

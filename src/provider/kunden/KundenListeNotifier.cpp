@@ -22,6 +22,9 @@ namespace {
 
 const QString kundenTag = u"KundenSync"_s;
 
+// the reminders of a batch, each with the position of its customer
+using FaelligeErinnerungen = QList<std::pair<qsizetype, Erinnerung>>;
+
 BereichsArt<KundeModel> kundenArt()
 {
     using K = KundeModel;
@@ -186,7 +189,7 @@ QFuture<void> KundenListeNotifier::kundenHinzufuegen(QList<KundeModel> kunden)
     // those of the customers taken, the first ones of the batch.
     const QDateTime jetzt = m_dienste.uhr.jetzt();
     auto erinnerungen = QtConcurrent::run([kunden, jetzt] {
-        QList<std::pair<qsizetype, Erinnerung>> alle;
+        FaelligeErinnerungen alle;
         for (qsizetype i = 0; i < kunden.size(); ++i)
             for (const Erinnerung &e : kunden::erinnerungen(kunden.at(i), jetzt))
                 alle.append({i, e});
@@ -208,8 +211,7 @@ QFuture<void> KundenListeNotifier::kundenHinzufuegen(QList<KundeModel> kunden)
             (void)fortsetzung::wennFertig(
                 erinnerungen,
                 this,
-                [this, genommen, fertig, fehler](
-                    const QList<std::pair<qsizetype, Erinnerung>> &alle) {
+                [this, genommen, fertig, fehler](const FaelligeErinnerungen &alle) {
                     for (const auto &[nr, e] : alle)
                         if (nr < *genommen)
                             m_dienste.benachrichtiger.zeige(e.titel, e.text);
