@@ -210,91 +210,97 @@ public:
     {
         auto fertig = std::make_shared<fortsetzung::GehaltenesVersprechen<void>>();
         QFuture<void> ergebnis = fertig->versprechen.future();
-        (void)m_schlange.einreihen([this, saetze = std::move(saetze), pruefe, danach, fertig] {
-            QHash<QString, QString> belegt;
-            if (m_art.eindeutig)
-                belegt = bereich::eindeutigeWerte(datenbank(), m_art.tabelle);
-            QList<T> angenommen;
-            angenommen.reserve(saetze.size());
-            std::exception_ptr abgelehnt;
-            for (const T &satz : saetze) {
-                try {
-                    if (pruefe)
-                        pruefe(satz);
-                    if (m_art.eindeutig) {
-                        const QString &wert = satz.*(m_art.eindeutig);
-                        const auto it = belegt.constFind(wert);
-                        if (!wert.isEmpty() && it != belegt.cend()
-                            && it.value() != satz.*(m_art.id))
-                            throw Fehler(QStringLiteral("Der Wert ") + wert
-                                         + QStringLiteral(" ist bereits vergeben."));
-                        if (!wert.isEmpty())
-                            belegt.insert(wert, satz.*(m_art.id));
+        (void)m_schlange.einreihen(
+            [this, saetze = std::move(saetze), pruefe, danach, fertig]() mutable {
+                QHash<QString, QString> belegt;
+                if (m_art.eindeutig)
+                    belegt = bereich::eindeutigeWerte(datenbank(), m_art.tabelle);
+                qsizetype genommen = 0;
+                std::exception_ptr abgelehnt;
+                for (const T &satz : std::as_const(saetze)) {
+                    try {
+                        if (pruefe)
+                            pruefe(satz);
+                        if (m_art.eindeutig) {
+                            const QString &wert = satz.*(m_art.eindeutig);
+                            const auto it = belegt.constFind(wert);
+                            if (!wert.isEmpty() && it != belegt.cend()
+                                && it.value() != satz.*(m_art.id))
+                                throw Fehler(QStringLiteral("Der Wert ") + wert
+                                             + QStringLiteral(" ist bereits vergeben."));
+                            if (!wert.isEmpty())
+                                belegt.insert(wert, satz.*(m_art.id));
+                        }
+                    } catch (...) {
+                        abgelehnt = std::current_exception();
+                        break;
                     }
-                } catch (...) {
-                    abgelehnt = std::current_exception();
-                    break;
+                    ++genommen;
                 }
-                angenommen.append(satz);
-            }
-            const auto beenden = [fertig](std::exception_ptr fehler) {
-                if (fehler)
-                    fertig->versprechen.setException(fehler);
-                fertig->gehalten = true;
-                fertig->versprechen.finish();
-            };
-            if (angenommen.isEmpty()) {
-                beenden(abgelehnt);
-                return;
-            }
-            // The rows, their one transaction, the cloud copies and the list's order are made
-            // in a worker on a connection of its own while the queue waits: thousands of
-            // records at once (a restore) would hold the UI thread for seconds.
-            m_schlange.halte();
-            const BereichsNutzer n = nutzer();
-            const qsizetype anzahl = angenommen.size();
-            auto arbeit = QtConcurrent::run([art = m_art,
-                                             codec = m_codec,
-                                             pfad = datenbank().pfad(),
-                                             angenommen = std::move(angenommen),
-                                             n]() mutable {
-                StapelSchreiben s;
-                try {
-                    QList<QVariantList> zeilen;
-                    zeilen.reserve(angenommen.size());
-                    for (const T &satz : std::as_const(angenommen))
-                        zeilen << codec.zeile(satz);
-                    const auto db = Datenbank::oeffne(pfad, art.schema);
-                    db->stapel(bereich::upsertSql(art.tabelle), zeilen);
-                    s.cloud = cloudStapel(art, codec, angenommen, n);
-                    for (const T &satz : std::as_const(angenommen))
-                        s.ids.insert(satz.*(art.id));
-                    if (art.vor)
-                        std::stable_sort(angenommen.begin(), angenommen.end(), art.vor);
-                    s.sortiert = std::move(angenommen);
-                } catch (const std::exception &e) {
-                    s.fehler = fehlerText(e);
-                }
-                return s;
-            });
-            (void)fortsetzung::wennFertig(
-                arbeit,
-                this,
-                [this, anzahl, danach, abgelehnt, beenden](QFuture<StapelSchreiben> f) {
-                    StapelSchreiben s = f.takeResult();
-                    if (s.fehler) {
-                        m_schlange.gibFrei();
-                        beenden(std::make_exception_ptr(Fehler(*s.fehler)));
-                        return;
-                    }
-                    setzeAlleInListe(std::move(s.sortiert), s.ids);
-                    sendeCloudStapel(s.cloud);
-                    if (danach)
-                        danach(anzahl);
-                    m_schlange.gibFrei();
+                // The records taken are the first ones: handed on whole, not copied one by one on
+                // this thread (and released here after the step).
+                QList<T> angenommen = genommen == saetze.size()
+                    ? std::exchange(saetze, {})
+                    : std::as_const(saetze).first(genommen);
+                saetze = {};
+                const auto beenden = [fertig](std::exception_ptr fehler) {
+                    if (fehler)
+                        fertig->versprechen.setException(fehler);
+                    fertig->gehalten = true;
+                    fertig->versprechen.finish();
+                };
+                if (angenommen.isEmpty()) {
                     beenden(abgelehnt);
+                    return;
+                }
+                // The rows, their one transaction, the cloud copies and the list's order are made
+                // in a worker on a connection of its own while the queue waits: thousands of
+                // records at once (a restore) would hold the UI thread for seconds.
+                m_schlange.halte();
+                const BereichsNutzer n = nutzer();
+                const qsizetype anzahl = angenommen.size();
+                auto arbeit = QtConcurrent::run([art = m_art,
+                                                 codec = m_codec,
+                                                 pfad = datenbank().pfad(),
+                                                 angenommen = std::move(angenommen),
+                                                 n]() mutable {
+                    StapelSchreiben s;
+                    try {
+                        QList<QVariantList> zeilen;
+                        zeilen.reserve(angenommen.size());
+                        for (const T &satz : std::as_const(angenommen))
+                            zeilen << codec.zeile(satz);
+                        const auto db = Datenbank::oeffne(pfad, art.schema);
+                        db->stapel(bereich::upsertSql(art.tabelle), zeilen);
+                        s.cloud = cloudStapel(art, codec, angenommen, n);
+                        for (const T &satz : std::as_const(angenommen))
+                            s.ids.insert(satz.*(art.id));
+                        if (art.vor)
+                            std::stable_sort(angenommen.begin(), angenommen.end(), art.vor);
+                        s.sortiert = std::move(angenommen);
+                    } catch (const std::exception &e) {
+                        s.fehler = fehlerText(e);
+                    }
+                    return s;
                 });
-        });
+                (void)fortsetzung::wennFertig(
+                    arbeit,
+                    this,
+                    [this, anzahl, danach, abgelehnt, beenden](QFuture<StapelSchreiben> f) {
+                        StapelSchreiben s = f.takeResult();
+                        if (s.fehler) {
+                            m_schlange.gibFrei();
+                            beenden(std::make_exception_ptr(Fehler(*s.fehler)));
+                            return;
+                        }
+                        setzeAlleInListe(std::move(s.sortiert), s.ids);
+                        sendeCloudStapel(s.cloud);
+                        if (danach)
+                            danach(anzahl);
+                        m_schlange.gibFrei();
+                        beenden(abgelehnt);
+                    });
+            });
         return ergebnis;
     }
 
