@@ -225,6 +225,12 @@ template <typename T> void backupSchlafendWarten(const QFuture<T> &f)
 // and read-only and released by the decoding worker: 1.7 s, 29 ms; 6.5 s, 51 ms, what is left
 // being the reminders worked out for every customer added (`KundenListeNotifier::erinnere`).
 // Five times the customers and projects: 3.8 to 5 times the time.
+// The customers' list order, their ids and their reminders are now worked out in workers, and
+// the batch taken is handed on whole instead of copied record by record; the UI thread merges
+// the sorted batch and shows the reminders due. Load 9-24 on 15 cores, several runs each:
+// 2,000 + 40 1.34 s → 1.07-1.16 s, stall 27 → 10-11 ms; 10,000 + 200 6.2-6.9 s → 5.2-6.5 s,
+// stall 51-54 → 24-34 ms (its UI thread's CPU time 238 → 177-213 ms). Five times the data cost
+// about five times the time.
 void BM_BackupWiederherstellen(benchmark::State &state)
 {
     const int anzahl = static_cast<int>(state.range(0));

@@ -5,6 +5,9 @@
 // per record); arg: records, 2,000 and 10,000 (goal < 1 s). The CPU column is the process's, all
 // threads; "max_stockung_ms" the UI thread's longest gap between two ticks of a 5-ms timer, its
 // waits sleeping.
+// CI build, load 14-24 on 15 cores: the decoding and merge on the UI thread, 2,000 in 133 ms
+// (stall 63 ms), 10,000 in 716 ms (stall 353 ms); in a worker, 144 ms (9 ms) and 722 ms (9 ms).
+// Five times the records cost five times the time; the UI thread only hands the reads on.
 
 #include "BenchMessung.h"
 #include "plattform/Fortsetzung.h"

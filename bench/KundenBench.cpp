@@ -298,6 +298,11 @@ KundenWolke &wolke(int anzahl, bool firma = false)
 // empty file (goal <= 0.1 ms of CPU per customer, "cpu_ms_pro_kunde"), then the same sync
 // again with nothing changed (goal <= 0.02 ms of CPU per customer, no local write). Goal for
 // both: no stall of the UI thread over 50 ms ("max_stockung_ms"), its waits sleeping.
+// Half the unchanged sync's CPU time is the cloud home's query; a tenth of that went to one
+// read call per page. Files are now read through a memory map (`Datenbank::oeffne`). CI build,
+// old and new binaries alternately, load 13-20 on 15 cores: unchanged sync 50,000 0.0199-0.0220
+// → 0.0190-0.0199 ms per customer, 10,000 0.0199 → 0.0166-0.0180; the pull into an empty file
+// is unchanged at 0.14-0.15 ms per customer (its time is decoding and writing, not reading).
 void BM_KundenSyncInLeereDatei(benchmark::State &state)
 {
     const int anzahl = static_cast<int>(state.range(0));

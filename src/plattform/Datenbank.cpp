@@ -23,6 +23,9 @@ namespace {
 
 constexpr int wartezeitGesperrtMs = 5000;
 constexpr unsigned long wartenZwischenVersuchenMs = 10;
+// How much of a file is read through a memory map: address space, not memory; the part of a
+// larger file beyond it is read by calls as before.
+constexpr qint64 abgebildeteBytes = 256LL * 1024 * 1024;
 
 [[noreturn]] void wirf(const QString &was, const QSqlError &fehler)
 {
@@ -167,6 +170,9 @@ std::unique_ptr<Datenbank> Datenbank::oeffne(const QString &pfad, const Datenban
     // references between tables that SQLite leaves off by default.
     db->schalteWalEin();
     db->ausfuehren(u"PRAGMA foreign_keys = ON"_s);
+    // Pages are read straight from the mapped file instead of one read call each: a query
+    // over tens of thousands of rows spent a tenth of its time in those calls.
+    db->ausfuehren(u"PRAGMA mmap_size = %1"_s.arg(abgebildeteBytes));
     db->migriere(schema);
     return db;
 }

@@ -21,9 +21,11 @@
 #include <QDateTime>
 #include <QFuture>
 #include <QFutureWatcher>
+#include <QHash>
 #include <QList>
 #include <QPointer>
 #include <QPromise>
+#include <QSet>
 #include <QThreadPool>
 #include <QUtf8StringView>
 #include <QtConcurrent/QtConcurrentRun>
@@ -201,89 +203,104 @@ public:
     // Stores many new records in one step and one transaction, in their order (a restore).
     // `pruefe` and the unique column are checked record by record; the first refusal stores
     // the records before it and fails the operation with it. The cloud copies go in batches.
+    // `danach` learns how many were stored: always the first ones of `saetze`.
     QFuture<void> fuegeAlleHinzu(QList<T> saetze,
                                  std::function<void(const T &)> pruefe = {},
-                                 std::function<void(const T &)> danach = {})
+                                 std::function<void(qsizetype)> danach = {})
     {
         auto fertig = std::make_shared<fortsetzung::GehaltenesVersprechen<void>>();
         QFuture<void> ergebnis = fertig->versprechen.future();
-        (void)m_schlange.einreihen([this, saetze = std::move(saetze), pruefe, danach, fertig] {
-            QHash<QString, QString> belegt;
-            if (m_art.eindeutig)
-                belegt = bereich::eindeutigeWerte(datenbank(), m_art.tabelle);
-            QList<T> angenommen;
-            angenommen.reserve(saetze.size());
-            std::exception_ptr abgelehnt;
-            for (const T &satz : saetze) {
-                try {
-                    if (pruefe)
-                        pruefe(satz);
-                    if (m_art.eindeutig) {
-                        const QString &wert = satz.*(m_art.eindeutig);
-                        const auto it = belegt.constFind(wert);
-                        if (!wert.isEmpty() && it != belegt.cend()
-                            && it.value() != satz.*(m_art.id))
-                            throw Fehler(QStringLiteral("Der Wert ") + wert
-                                         + QStringLiteral(" ist bereits vergeben."));
-                        if (!wert.isEmpty())
-                            belegt.insert(wert, satz.*(m_art.id));
+        (void)m_schlange.einreihen(
+            [this, saetze = std::move(saetze), pruefe, danach, fertig]() mutable {
+                QHash<QString, QString> belegt;
+                if (m_art.eindeutig)
+                    belegt = bereich::eindeutigeWerte(datenbank(), m_art.tabelle);
+                qsizetype genommen = 0;
+                std::exception_ptr abgelehnt;
+                for (const T &satz : std::as_const(saetze)) {
+                    try {
+                        if (pruefe)
+                            pruefe(satz);
+                        if (m_art.eindeutig) {
+                            const QString &wert = satz.*(m_art.eindeutig);
+                            const auto it = belegt.constFind(wert);
+                            if (!wert.isEmpty() && it != belegt.cend()
+                                && it.value() != satz.*(m_art.id))
+                                throw Fehler(QStringLiteral("Der Wert ") + wert
+                                             + QStringLiteral(" ist bereits vergeben."));
+                            if (!wert.isEmpty())
+                                belegt.insert(wert, satz.*(m_art.id));
+                        }
+                    } catch (...) {
+                        abgelehnt = std::current_exception();
+                        break;
                     }
-                } catch (...) {
-                    abgelehnt = std::current_exception();
-                    break;
+                    ++genommen;
                 }
-                angenommen.append(satz);
-            }
-            const auto beenden = [fertig](std::exception_ptr fehler) {
-                if (fehler)
-                    fertig->versprechen.setException(fehler);
-                fertig->gehalten = true;
-                fertig->versprechen.finish();
-            };
-            if (angenommen.isEmpty()) {
-                beenden(abgelehnt);
-                return;
-            }
-            // The rows, their one transaction and the cloud copies are made in a worker on a
-            // connection of its own while the queue waits: thousands of records at once (a
-            // restore) would hold the UI thread for seconds.
-            m_schlange.halte();
-            const BereichsNutzer n = nutzer();
-            auto arbeit = QtConcurrent::run(
-                [art = m_art, codec = m_codec, pfad = datenbank().pfad(), angenommen, n] {
+                // The records taken are the first ones: handed on whole, not copied one by one on
+                // this thread (and released here after the step).
+                QList<T> angenommen = genommen == saetze.size()
+                    ? std::exchange(saetze, {})
+                    : std::as_const(saetze).first(genommen);
+                saetze = {};
+                const auto beenden = [fertig](std::exception_ptr fehler) {
+                    if (fehler)
+                        fertig->versprechen.setException(fehler);
+                    fertig->gehalten = true;
+                    fertig->versprechen.finish();
+                };
+                if (angenommen.isEmpty()) {
+                    beenden(abgelehnt);
+                    return;
+                }
+                // The rows, their one transaction, the cloud copies and the list's order are made
+                // in a worker on a connection of its own while the queue waits: thousands of
+                // records at once (a restore) would hold the UI thread for seconds.
+                m_schlange.halte();
+                const BereichsNutzer n = nutzer();
+                const qsizetype anzahl = angenommen.size();
+                auto arbeit = QtConcurrent::run([art = m_art,
+                                                 codec = m_codec,
+                                                 pfad = datenbank().pfad(),
+                                                 angenommen = std::move(angenommen),
+                                                 n]() mutable {
                     StapelSchreiben s;
                     try {
                         QList<QVariantList> zeilen;
                         zeilen.reserve(angenommen.size());
-                        for (const T &satz : angenommen)
+                        for (const T &satz : std::as_const(angenommen))
                             zeilen << codec.zeile(satz);
                         const auto db = Datenbank::oeffne(pfad, art.schema);
                         db->stapel(bereich::upsertSql(art.tabelle), zeilen);
                         s.cloud = cloudStapel(art, codec, angenommen, n);
+                        for (const T &satz : std::as_const(angenommen))
+                            s.ids.insert(satz.*(art.id));
+                        if (art.vor)
+                            std::stable_sort(angenommen.begin(), angenommen.end(), art.vor);
+                        s.sortiert = std::move(angenommen);
                     } catch (const std::exception &e) {
                         s.fehler = fehlerText(e);
                     }
                     return s;
                 });
-            (void)fortsetzung::wennFertig(
-                arbeit,
-                this,
-                [this, angenommen, danach, abgelehnt, beenden](QFuture<StapelSchreiben> f) {
-                    const StapelSchreiben s = f.takeResult();
-                    if (s.fehler) {
+                (void)fortsetzung::wennFertig(
+                    arbeit,
+                    this,
+                    [this, anzahl, danach, abgelehnt, beenden](QFuture<StapelSchreiben> f) {
+                        StapelSchreiben s = f.takeResult();
+                        if (s.fehler) {
+                            m_schlange.gibFrei();
+                            beenden(std::make_exception_ptr(Fehler(*s.fehler)));
+                            return;
+                        }
+                        setzeAlleInListe(std::move(s.sortiert), s.ids);
+                        sendeCloudStapel(s.cloud);
+                        if (danach)
+                            danach(anzahl);
                         m_schlange.gibFrei();
-                        beenden(std::make_exception_ptr(Fehler(*s.fehler)));
-                        return;
-                    }
-                    setzeAlleInListe(angenommen);
-                    sendeCloudStapel(s.cloud);
-                    if (danach)
-                        for (const T &satz : std::as_const(angenommen))
-                            danach(satz);
-                    m_schlange.gibFrei();
-                    beenden(abgelehnt);
-                });
-        });
+                        beenden(abgelehnt);
+                    });
+            });
         return ergebnis;
     }
 
@@ -672,6 +689,8 @@ protected:
     {
         std::optional<QString> fehler;
         QList<SchreibStapel> cloud;
+        QList<T> sortiert;
+        QSet<QString> ids;
     };
 
     // The batches of cloud and company copies of `saetze` the user may upload; any thread.
@@ -720,25 +739,24 @@ protected:
     }
 
 private:
-    // Many records into the visible list at once: sorted once instead of one insertion each,
-    // in the order single insertions would have given.
-    void setzeAlleInListe(const QList<T> &saetze)
+    // Many records into the visible list at once, already in the list's order (stably sorted)
+    // with their ids: merged once instead of one insertion each, in the order single
+    // insertions would have given.
+    void setzeAlleInListe(QList<T> sortiert, const QSet<QString> &ids)
     {
-        if (saetze.isEmpty())
+        if (sortiert.isEmpty())
             return;
-        QSet<QString> ids;
-        for (const T &satz : saetze) {
-            ids.insert(satz.*(m_art.id));
-            if (m_laedt)
+        if (m_laedt)
+            for (const T &satz : std::as_const(sortiert))
                 m_waehrendLaden.insert(satz.*(m_art.id), std::make_shared<T>(satz));
-        }
         m_liste.removeIf([&](const T &s) { return ids.contains(s.*(m_art.id)); });
         const qsizetype alt = m_liste.size();
-        m_liste.append(saetze);
-        if (m_art.vor) {
-            std::stable_sort(m_liste.begin() + alt, m_liste.end(), m_art.vor);
+        if (alt == 0)
+            m_liste = std::move(sortiert);
+        else
+            m_liste.append(std::move(sortiert));
+        if (m_art.vor && alt > 0)
             std::inplace_merge(m_liste.begin(), m_liste.begin() + alt, m_liste.end(), m_art.vor);
-        }
         emit geaendert();
     }
 

@@ -12,15 +12,21 @@
 #include "provider/kunden/KundenErinnerungen.h"
 
 #include <QPointer>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
+#include <exception>
 #include <memory>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
 const QString kundenTag = u"KundenSync"_s;
+
+// the reminders of a batch, each with the position of its customer
+using FaelligeErinnerungen = QList<std::pair<qsizetype, Erinnerung>>;
 
 BereichsArt<KundeModel> kundenArt()
 {
@@ -184,10 +190,44 @@ QFuture<void> KundenListeNotifier::kundenHinzufuegen(QList<KundeModel> kunden)
                          + it.value() + u")."_s);
         (*nummern)->insert(neu.kundennummer, neu.firma);
     };
-    // one clock reading for the batch: thousands of customers land in one step
+    // One clock reading for the batch: thousands of customers land in one step. Their
+    // reminders are worked out in a worker while the store writes; the UI thread only shows
+    // those of the customers taken, the first ones of the batch.
     const QDateTime jetzt = m_dienste.uhr.jetzt();
-    return m_store->fuegeAlleHinzu(
-        std::move(kunden), pruefe, [this, jetzt](const KundeModel &k) { erinnere(k, jetzt); });
+    auto erinnerungen = QtConcurrent::run([kunden, jetzt] {
+        FaelligeErinnerungen alle;
+        for (qsizetype i = 0; i < kunden.size(); ++i)
+            for (const Erinnerung &e : kunden::erinnerungen(kunden.at(i), jetzt))
+                alle.append({i, e});
+        return alle;
+    });
+    auto genommen = std::make_shared<qsizetype>(0);
+    const QFuture<void> schritt = m_store->fuegeAlleHinzu(
+        std::move(kunden), pruefe, [genommen](qsizetype anzahl) { *genommen = anzahl; });
+    auto fertig = std::make_shared<fortsetzung::GehaltenesVersprechen<void>>();
+    QFuture<void> ergebnis = fertig->versprechen.future();
+    (void)fortsetzung::wennFertig(
+        schritt, this, [this, erinnerungen, genommen, fertig](QFuture<void> f) {
+            std::exception_ptr fehler;
+            try {
+                f.waitForFinished();
+            } catch (...) {
+                fehler = std::current_exception();
+            }
+            (void)fortsetzung::wennFertig(
+                erinnerungen,
+                this,
+                [this, genommen, fertig, fehler](const FaelligeErinnerungen &alle) {
+                    for (const auto &[nr, e] : alle)
+                        if (nr < *genommen)
+                            m_dienste.benachrichtiger.zeige(e.titel, e.text);
+                    if (fehler)
+                        fertig->versprechen.setException(fehler);
+                    fertig->gehalten = true;
+                    fertig->versprechen.finish();
+                });
+        });
+    return ergebnis;
 }
 
 QFuture<void> KundenListeNotifier::aendere(const QString &id, Aenderung aenderung, bool kurz)

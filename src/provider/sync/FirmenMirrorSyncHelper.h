@@ -2,6 +2,7 @@
 
 #include "kern/Zeitpunkt.h"
 #include "kern/json/Json.h"
+#include "plattform/Fortsetzung.h"
 #include "plattform/cloud/Dokumente.h"
 #include "plattform/cloud/SatzIdentitaet.h"
 
@@ -9,8 +10,11 @@
 #include <QFuture>
 #include <QHash>
 #include <QString>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <functional>
+#include <memory>
+#include <utility>
 
 class QObject;
 
@@ -82,7 +86,10 @@ public:
         return ergebnis;
     }
 
-    // Reads and merges: the map id → record. Never fails.
+    // Reads and merges: the map id → record. Never fails while `kontext` lives (after, it
+    // fails as every continuation of a gone context does). The decoding and merge run in a
+    // worker (`leser` and the two accessors must touch no QObject): ten thousand records
+    // would hold the UI thread for a third of a second.
     template <typename T>
     [[nodiscard]] static QFuture<QHash<QString, T>>
     ladeRemoteEintraege(Dokumente &dokumente,
@@ -93,10 +100,30 @@ public:
                         std::function<Zeitpunkt(const T &)> geaendertAm,
                         std::function<QString(const T &)> idVon)
     {
-        return ladeAngebote(dokumente, uid, quelle, kontext)
-            .then([leser, geaendertAm, idVon, tag = quelle.tag](const QList<Dokument> &angebote) {
-                return fuehreZusammen<T>(angebote, leser, geaendertAm, idVon, tag);
+        auto fertig = std::make_shared<fortsetzung::GehaltenesVersprechen<QHash<QString, T>>>();
+        QFuture<QHash<QString, T>> ergebnis = fertig->versprechen.future();
+        (void)fortsetzung::wennFertig(
+            ladeAngebote(dokumente, uid, quelle, kontext),
+            kontext,
+            [fertig, leser, geaendertAm, idVon, tag = quelle.tag](QFuture<QList<Dokument>> f) {
+                QList<Dokument> angebote;
+                if (!f.isCanceled() && f.resultCount() > 0)
+                    angebote = f.takeResult();
+                // handed on, not copied: the documents are freed in the worker too
+                (void)QtConcurrent::run([fertig,
+                                         angebote = std::move(angebote),
+                                         leser,
+                                         geaendertAm,
+                                         idVon,
+                                         tag]() mutable {
+                    fertig->versprechen.addResult(
+                        fuehreZusammen<T>(angebote, leser, geaendertAm, idVon, tag));
+                    angebote.clear();
+                    fertig->gehalten = true;
+                    fertig->versprechen.finish();
+                });
             });
+        return ergebnis;
     }
 
 private:

@@ -132,6 +132,42 @@ TEST(KundenListeNotifier, ArchivierenUndErinnerungen)
               u"Kunde nicht gefunden"_s);
 }
 
+// A batch (a restore) lands in the list's order among the customers there, stores the
+// customers before the first refusal, and shows the reminders of those taken only.
+TEST(KundenListeNotifier, StapelBisZurErstenAblehnung)
+{
+    KundenUmgebung u;
+    cloudtest::warte(u.liste.kundeHinzufuegen(u.kunde(u"K-1"_s, u"Mitte"_s)));
+    const QDateTime heute(QDate(2025, 3, 7), QTime(15, 0));
+    KundeModel zeta = u.kunde(u"K-2"_s, u"Zeta"_s);
+    zeta.naechsterKontakt = heute;
+    KundeModel alpha = u.kunde(u"K-3"_s, u"Alpha"_s);
+    alpha.naechsterKontakt = heute;
+    KundeModel doppelt = u.kunde(u"K-1"_s, u"Doppelt"_s);
+    doppelt.naechsterKontakt = heute;
+    KundeModel danach = u.kunde(u"K-4"_s, u"Beta"_s);
+    danach.naechsterKontakt = heute;
+    EXPECT_EQ(fehlerVon<void>(u.liste.kundenHinzufuegen({zeta, alpha, doppelt, danach})),
+              u"Kundennummer K-1 ist bereits vergeben (Mitte)."_s);
+    QStringList firmen;
+    for (const KundeModel &k : u.liste.liste())
+        firmen << k.firma;
+    EXPECT_EQ(firmen, (QStringList {u"Alpha"_s, u"Mitte"_s, u"Zeta"_s}));
+    EXPECT_EQ(u.benachrichtiger.gezeigt,
+              (QList<QString> {u"Wiedervorlage: Zeta|Für heute ist ein Kontakt geplant."_s,
+                               u"Wiedervorlage: Alpha|Für heute ist ein Kontakt geplant."_s}));
+    u.liste.ladeJetzt();
+    EXPECT_EQ(u.liste.liste().size(), 3);
+    EXPECT_TRUE(u.liste.kunde(alpha.id));
+
+    // all taken: every reminder, in the batch's order, once the future has ended
+    u.benachrichtiger.gezeigt.clear();
+    cloudtest::warte(u.liste.kundenHinzufuegen({danach}));
+    EXPECT_EQ(u.benachrichtiger.gezeigt,
+              QList<QString> {u"Wiedervorlage: Beta|Für heute ist ein Kontakt geplant."_s});
+    EXPECT_EQ(u.liste.liste().at(1).firma, u"Beta"_s);
+}
+
 TEST(KundenListeNotifier, LieferadressenBehaltenEinenStandard)
 {
     KundenUmgebung u;
