@@ -310,7 +310,8 @@ void boardMalen(QPainter &p, const MalEingaben &e, const SchrankGeometrie &g)
                  farbe(0xFF1A1F2E, 0.8),
                  farbe(0xFF00ACC1, 0.25),
                  1);
-        text(p, u"R"_s + QString::number(r + 1), {2, 26 + 60.0 * r}, farbe(0xFF95A5B5), 10, 600);
+        // the row name fits the margin left of the rail, so it never runs under a device
+        text(p, u"R"_s + QString::number(r + 1), {1, 30 + 60.0 * r}, farbe(0xFF95A5B5), 6, 600);
         for (const SchaltschrankElement &el : e.besteckung)
             if (el.reiheIndex == r && el.slotIndex >= 0)
                 modul(p,
