@@ -11,9 +11,13 @@ headers it read and their hashes; it is checked again only when one of them chan
 memory lies beside ccache's, so it survives clean clones as the compiler cache does.
 
 With --seit REF only what can have broken since REF is compiled: the files changed since then
-(a changed header brings its own .cpp), and every file that passed before but read a header
-that changed since. A file never checked and not changed is left out, so a cold cache costs
-only the changed files.
+(a changed header brings its own .cpp, which includes it first, so the header is checked once
+on its own), and every file that passed before and read a changed header that lost something
+a reader could lean on: an `#include` line, or a name (a word of its code, comments and
+strings aside) that the reader or another header it read still uses. A header that only
+gained, or changed what its readers do not name, leaves its readers alone: they compile alone
+as before, since everything they found in it is still there. A file never checked and not
+changed is left out, so a cold cache costs only the changed files.
 
 Usage: scripts/einzeln-pruefen.py build/ci [-j 2] [--seit origin/main]
 """
@@ -32,6 +36,12 @@ import tempfile
 import time
 
 INCLUDE = re.compile(r'^#include\s+"([^"]+)"', re.MULTILINE)
+JEDES_INCLUDE = re.compile(r'^\s*#\s*include\s*([<"][^>"\n]+[>"])', re.MULTILINE)
+# comments, then string and character literals: words in them declare nothing
+NICHT_CODE = re.compile(
+    r'//[^\n]*|/\*.*?\*/|R"([^(\s]*)\(.*?\)\1"|"(?:\\.|[^"\\\n])*"|\'(?:\\.|[^\'\\\n])*\'', re.S
+)
+WORT = re.compile(r"[A-Za-z_]\w*")
 
 
 def datei_hash(pfad, merker):
@@ -76,32 +86,93 @@ def auftraege(build):
     return ergebnis
 
 
+def woerter(text):
+    return set(WORT.findall(NICHT_CODE.sub(" ", text)))
+
+
+def verlust(alt, neu):
+    """What a reader of a header could lean on and the new text no longer gives: None when
+    nothing, ALLES when an include line went (what it brought is unknown here), else the names
+    that went."""
+    if set(JEDES_INCLUDE.findall(alt)) - set(JEDES_INCLUDE.findall(neu)):
+        return ALLES
+    return woerter(alt) - woerter(neu) or None
+
+
+ALLES = frozenset(["*"])
+
+
 def geaendert_seit(wurzel, ref):
-    """Absolute paths of the files changed since `ref`, committed or not; None without `ref`."""
+    """(files changed since `ref`, committed or not, as absolute paths; per changed header that
+    lost something, what it lost, as `verlust` says), or (None, {}) without `ref`."""
     if not ref:
-        return None
+        return None, {}
     basis = subprocess.run(
         ["git", "merge-base", ref, "HEAD"], cwd=wurzel, capture_output=True, text=True
     )
     if basis.returncode != 0:
-        return None
+        return None, {}
+    basis = basis.stdout.strip()
     namen = subprocess.run(
-        ["git", "diff", "--name-only", basis.stdout.strip()],
+        ["git", "diff", "--name-only", basis],
         cwd=wurzel,
         capture_output=True,
         text=True,
         check=True,
     ).stdout.split()
     dateien = set()
+    verloren = {}
     for n in namen:
         pfad = os.path.join(wurzel, n)
         dateien.add(pfad)
-        if pfad.endswith(".h"):
-            dateien.add(pfad[:-2] + ".cpp")
-    return dateien
+        if not pfad.endswith(".h"):
+            continue
+        dateien.add(pfad[:-2] + ".cpp")
+        alt = subprocess.run(
+            ["git", "show", f"{basis}:{n}"], cwd=wurzel, capture_output=True, text=True
+        )
+        if alt.returncode != 0:
+            continue  # new: nothing of it was there to lean on
+        try:
+            with open(pfad, encoding="utf-8") as f:
+                neu = f.read()
+        except OSError:
+            neu = ""  # removed
+        weg = verlust(alt.stdout, neu)
+        if weg:
+            verloren[pfad] = weg
+    return dateien, verloren
 
 
-def pruefe(auftrag, wurzel, speicher, merker, geaendert):
+def nennt(pfad, namen, wortmerker):
+    """Whether the file's code uses one of `namen`."""
+    worte = wortmerker.get(pfad)
+    if worte is None:
+        try:
+            with open(pfad, encoding="utf-8", errors="replace") as f:
+                worte = woerter(f.read())
+        except OSError:
+            worte = set()
+        wortmerker[pfad] = worte
+    return not worte.isdisjoint(namen)
+
+
+def liest_verlorenes(quelle, gelesen, wurzel, verloren, wortmerker):
+    """Whether a file that passed before read a header that lost what the file, or another
+    header of the project it read, still uses."""
+    koepfe = [p.replace("@", wurzel, 1) for p in gelesen if p.startswith("@")]
+    for kopf in koepfe:
+        weg = verloren.get(kopf)
+        if weg is None:
+            continue
+        if weg is ALLES:
+            return True
+        if any(nennt(p, weg, wortmerker) for p in [quelle] + koepfe if p != kopf):
+            return True
+    return False
+
+
+def pruefe(auftrag, wurzel, speicher, merker, geaendert, verloren, wortmerker):
     ordner, befehl, quelle = auftrag
     # Paths inside the clone are kept relative to it, so that another clone finds them.
     schluessel = ("\0".join(befehl) + "\0" + quelle).replace(wurzel, "@")
@@ -112,6 +183,12 @@ def pruefe(auftrag, wurzel, speicher, merker, geaendert):
         with open(eintrag, encoding="utf-8") as f:
             gelesen = json.load(f)
         if all(datei_hash(p.replace("@", wurzel, 1), merker) == h for p, h in gelesen.items()):
+            return quelle, True, "", 0.0
+        if (
+            geaendert is not None
+            and quelle not in geaendert
+            and not liest_verlorenes(quelle, gelesen, wurzel, verloren, wortmerker)
+        ):
             return quelle, True, "", 0.0
     except (OSError, ValueError):
         if geaendert is not None and quelle not in geaendert:
@@ -155,14 +232,15 @@ def main():
     speicher = os.path.join(os.path.dirname(cache.rstrip("/")), "quorvane-einzeln")
     wurzel = os.path.dirname(os.path.dirname(os.path.abspath(__file__))) + os.sep
     liste = auftraege(a.build)
-    geaendert = geaendert_seit(wurzel, a.seit)
+    geaendert, verloren = geaendert_seit(wurzel, a.seit)
     merker = {}
+    wortmerker = {}
     fehler = 0
     cpu = 0.0
     geprueft = 0
     with concurrent.futures.ThreadPoolExecutor(max_workers=a.j) as pool:
         for quelle, ok, ausgabe, dauer in pool.map(
-            lambda x: pruefe(x, wurzel, speicher, merker, geaendert), liste
+            lambda x: pruefe(x, wurzel, speicher, merker, geaendert, verloren, wortmerker), liste
         ):
             cpu += dauer
             geprueft += dauer > 0

@@ -28,5 +28,7 @@ else
     echo "PostgreSQL 15 fehlt: die Tests des Firmenservers werden übersprungen." >&2
 fi
 
-# One case per test, as many side by side as there are cores to run them on.
-QT_QPA_PLATFORM=offscreen ctest --preset "$preset" --output-on-failure --parallel "$(nproc)"
+# One case per test, twice as many side by side as there are cores: most cases spend much of
+# their time waiting (on workers, the event loop, the test cluster), so a core per case leaves
+# the cores idle for half of the run.
+QT_QPA_PLATFORM=offscreen ctest --preset "$preset" --output-on-failure --parallel "$(($(nproc) * 2))"

@@ -25,9 +25,13 @@ inline std::optional<QString> pgTestServer()
     return verbindung.isEmpty() ? std::nullopt : std::optional(verbindung);
 }
 
-// Without the cluster the server's tests are skipped, except in CI, where they must run.
+// Without the cluster the server's tests are skipped, except in CI, where they must run. ctest
+// runs the cases that use it, named by SPERRE_FAELLE in their layer's CMakeLists.txt, one at a
+// time; a case outside that filter would share the cluster with another and fails instead.
 #define QV_PG_TESTSERVER_ODER_UEBERSPRINGEN()                                                      \
     do {                                                                                           \
+        if (qEnvironmentVariableIsSet("QV_OHNE_SERVER_SPERRE"))                                    \
+            FAIL() << "Dieser Fall braucht den Test-Cluster: sein Name gehört in SPERRE_FAELLE";   \
         if (!cloudtest::pgTestServer()) {                                                          \
             if (qEnvironmentVariable("CI") == QStringLiteral("true"))                              \
                 FAIL() << "QV_PG_TEST fehlt: scripts/test.sh startet den Test-Cluster";            \

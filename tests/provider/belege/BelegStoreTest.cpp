@@ -4,6 +4,7 @@
 #include "kern/json/IsoZeit.h"
 #include "plattform/TestUhr.h"
 #include "plattform/cloud/CloudWarten.h"
+#include "provider/bereich/BereichsStoreInstanz.h"
 #include "provider/firma/ProtokollDokumente.h"
 
 #include <QTemporaryDir>

@@ -7,6 +7,7 @@
 #include "plattform/cloud/CloudWarten.h"
 #include "provider/anhaenge/BelegAnhaengeStore.h"
 #include "provider/bereich/BereichsStore.h"
+#include "provider/bereich/BereichsStoreInstanz.h"
 #include "provider/firma/ProtokollDokumente.h"
 #include "provider/kunden/KundenListeNotifier.h"
 #include "provider/wartung/WartungsvertragNotifier.h"

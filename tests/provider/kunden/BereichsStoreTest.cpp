@@ -7,6 +7,7 @@
 #include "plattform/TestUhr.h"
 #include "plattform/cloud/CloudWarten.h"
 #include "provider/bereich/BereichsCodec.h"
+#include "provider/bereich/BereichsStoreInstanz.h"
 #include "provider/bereich/BereichsTabelle.h"
 #include "provider/firma/ProtokollDokumente.h"
 

@@ -1,0 +1,464 @@
+#pragma once
+
+// How BereichsStore<T> merges with the cloud copies: decoding, merging, storing, tombstones.
+// Only BereichsStoreInstanz.h includes this.
+
+#include "kern/Datum.h"
+#include "kern/Fehler.h"
+#include "kern/Log.h"
+#include "kern/json/Json.h"
+#include "kern/json/Knoten.h"
+#include "plattform/Fortsetzung.h"
+#include "plattform/cloud/CloudFehler.h"
+#include "plattform/cloud/Sammlungen.h"
+#include "plattform/cloud/SatzIdentitaet.h"
+#include "plattform/cloud/SchreibStapel.h"
+#include "provider/bereich/BereichsStore.h"
+
+#include <QAnyStringView>
+#include <QFuture>
+#include <QList>
+#include <QPointer>
+#include <QPromise>
+#include <QThreadPool>
+#include <QUtf8StringView>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <algorithm>
+#include <cstddef>
+#include <exception>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+template <typename T> auto BereichsStore<T>::synchronisiere() -> QFuture<void>
+{
+    const BereichsNutzer n = nutzer();
+    if (n.uid.isEmpty())
+        return QtFuture::makeReadyFuture();
+    FirmenMirrorSyncHelper::Quelle quelle {
+        m_art.sammlung, n.firmaId, m_art.firmenSammlung, m_art.tag, n.lizenzSchluessel};
+    auto fertig = std::make_shared<fortsetzung::GehaltenesVersprechen<void>>();
+    QFuture<void> ergebnis = fertig->versprechen.future();
+    (void)fortsetzung::wennFertig(
+        FirmenMirrorSyncHelper::ladeAngeboteText(m_dienste.dokumente, n.uid, quelle, this),
+        this,
+        [this, n, fertig](QFuture<FirmenMirrorSyncHelper::AngeboteText> f) {
+            // Taken out of the future, so that the texts are freed by the worker and not by
+            // the UI thread when the last copy of the future goes.
+            auto angebote = std::make_shared<FirmenMirrorSyncHelper::AngeboteText>();
+            if (f.isValid() && f.resultCount() > 0)
+                *angebote = f.takeResult();
+            (void)inReihe(
+                [this, n, fertig, angebote] { starteAbgleich(std::move(*angebote), n, fertig); });
+        });
+    return ergebnis;
+}
+
+template <typename T>
+auto BereichsStore<T>::fuehreAbgleichAus(const QHash<QString, Fassung<T>> &remote,
+                                         const BereichsNutzer &n) -> void
+{
+    AbgleichLauf lauf = gleicheAbAuf(datenbank(), m_art, m_codec, m_liste, remote, n, jetzt());
+    for (const QString &zeile : std::as_const(lauf.protokoll))
+        logbuch::eintrag(m_art.tag, zeile);
+    for (const T &satz : std::as_const(lauf.abgleich.hochladen))
+        schreibeCloud(satz, n);
+    for (auto it = lauf.geloeschtAm.cbegin(); it != lauf.geloeschtAm.cend(); ++it)
+        meldeGrabstein(it.key(), it.value(), n);
+    if (lauf.geschrieben)
+        ladeJetzt();
+}
+
+template <typename T>
+auto BereichsStore<T>::fasseZusammen(const BereichsArt<T> &art,
+                                     const BereichsCodec<T> &codec,
+                                     const FirmenMirrorSyncHelper::AngeboteText &angebote,
+                                     const QString &lizenzSchluessel,
+                                     const QHash<QString, QString> &zeiten,
+                                     const QHash<QString, QDateTime> &lokaleZeiten,
+                                     QStringList &protokoll) -> Fassungen<T>
+{
+    // Each copy is read on the thread pool, in batches with a parser each; what is kept is
+    // then decided in the order offered.
+    struct Gelesen
+    {
+        typename Angebot::Art art = Angebot::Art::fremd;
+        // small, as there is one per copy: the record only where one was read
+        std::unique_ptr<Fassung<T>> fassung;
+        QDateTime zeit;
+        QString fehler;
+    };
+    const qsizetype eigene = angebote.eigene.size();
+    const qsizetype anzahl = eigene + angebote.weitere.size();
+    const auto dokument = [&](qsizetype i) -> const DokumentText & {
+        return i < eigene ? angebote.eigene[i] : angebote.weitere[i - eigene];
+    };
+    std::vector<Gelesen> gelesen(static_cast<std::size_t>(anzahl));
+    inStapeln(anzahl, [&](qsizetype anfang, qsizetype ende) {
+        json::Dokument band;
+        for (qsizetype i = anfang; i < ende; ++i) {
+            const DokumentText &d = dokument(i);
+            Gelesen &g = gelesen[static_cast<std::size_t>(i)];
+            try {
+                Angebot a =
+                    liesAngebot(codec, d, i < eigene ? &lizenzSchluessel : nullptr, zeiten, band);
+                if (a.art == Angebot::Art::unveraendert) {
+                    const auto l = lokaleZeiten.constFind(d.id);
+                    g.zeit = l != lokaleZeiten.cend()
+                        ? l.value()
+                        : datum::ausIso(zeiten.value(d.id)).value_or(QDateTime());
+                } else if (a.art == Angebot::Art::gelesen) {
+                    cloud::pruefeSatzId(d.id, a.fassung->satz.*(art.id));
+                    g.fassung = std::make_unique<Fassung<T>>(*std::move(a.fassung));
+                }
+                g.art = a.art;
+            } catch (const std::exception &e) {
+                g.art = Angebot::Art::fremd;
+                g.fehler = QStringLiteral("Parse-Fehler doc ") + d.id + QStringLiteral(": ")
+                    + fehlerText(e);
+            }
+        }
+    });
+
+    Fassungen<T> ergebnis;
+    ergebnis.unveraendert.reserve(anzahl);
+    // the time of the copy kept so far for the id, in either form
+    const auto bisher = [&](const QString &id) -> const QDateTime * {
+        if (const auto g = ergebnis.gelesen.constFind(id); g != ergebnis.gelesen.cend())
+            return &(g->satz.*(art.geaendertAm));
+        if (const auto u = ergebnis.unveraendert.constFind(id); u != ergebnis.unveraendert.cend())
+            return &u.value();
+        return nullptr;
+    };
+    for (qsizetype i = 0; i < anzahl; ++i) {
+        Gelesen &g = gelesen[static_cast<std::size_t>(i)];
+        if (!g.fehler.isEmpty())
+            protokoll << g.fehler;
+        if (g.art == Angebot::Art::fremd)
+            continue;
+        if (g.art == Angebot::Art::unveraendert) {
+            const QString &id = dokument(i).id;
+            const QDateTime *vorher = bisher(id);
+            if (vorher && !(g.zeit > *vorher))
+                continue;
+            ergebnis.gelesen.remove(id);
+            ergebnis.unveraendert.insert(id, g.zeit);
+            continue;
+        }
+        Fassung<T> &f = *g.fassung;
+        const QString id = f.satz.*(art.id);
+        const QDateTime *vorher = bisher(id);
+        if (vorher && !(f.satz.*(art.geaendertAm) > *vorher))
+            continue;
+        ergebnis.unveraendert.remove(id);
+        ergebnis.gelesen.emplace(id, std::move(f));
+    }
+    return ergebnis;
+}
+
+template <typename T>
+auto BereichsStore<T>::liesAngebot(const BereichsCodec<T> &codec,
+                                   const DokumentText &d,
+                                   const QString *lizenzSchluessel,
+                                   const QHash<QString, QString> &zeiten,
+                                   json::Dokument &band) -> Angebot
+{
+    if (!band.lies(d.text)) {
+        // Text the tape parser does not take: the tree, with the tree reader's errors.
+        const json::Json j = json::lies(d.text);
+        if (lizenzSchluessel) {
+            const auto s = j.is_object() ? j.find("lizenzSchluessel") : j.end();
+            if (j.is_object() && s != j.end() && s->is_string() && !s->get<std::string>().empty()
+                && json::text(s->get<std::string>()) != *lizenzSchluessel)
+                return {Angebot::Art::fremd, std::nullopt};
+        }
+        const auto it = j.is_object() ? j.find("geloescht") : j.end();
+        return {Angebot::Art::gelesen,
+                Fassung<T> {codec.ausJson(j),
+                            j.is_object() && it != j.end() && it->is_boolean()
+                                && it->template get<bool>()}};
+    }
+    const json::Knoten wurzel = band.wurzel();
+    bool tot = false;
+    if (wurzel.typ() == json::Knoten::Typ::objekt) {
+        // Three members decide before anything is decoded; of a repeated key the last
+        // counts, as for the record's reader.
+        std::optional<json::Knoten> s, g, zeit;
+        json::Knoten::Laeufer l = wurzel.laeufer();
+        std::string_view name;
+        json::Knoten wert;
+        while (l.naechstes(name, wert)) {
+            if (name == "geaendertAm")
+                zeit = wert;
+            else if (name == "geloescht")
+                g = wert;
+            else if (name == "lizenzSchluessel")
+                s = wert;
+        }
+        if (lizenzSchluessel && s && s->typ() == json::Knoten::Typ::text && !s->text().empty()
+            && json::text(std::string(s->text())) != *lizenzSchluessel)
+            return {Angebot::Art::fremd, std::nullopt};
+        tot = g && g->typ() == json::Knoten::Typ::wahrheitswert && g->wahrheitswert();
+        const auto z = zeiten.constFind(d.id);
+        if (!tot && zeit && zeit->typ() == json::Knoten::Typ::text && z != zeiten.cend()) {
+            const std::string_view t = zeit->text();
+            if (QAnyStringView::equal(z.value(), QUtf8StringView(t.data(), qsizetype(t.size()))))
+                return {Angebot::Art::unveraendert, std::nullopt};
+        }
+    }
+    return {Angebot::Art::gelesen, Fassung<T> {codec.ausKnoten(wurzel), tot}};
+}
+
+template <typename T>
+auto BereichsStore<T>::gleicheAbAuf(Datenbank &db,
+                                    const BereichsArt<T> &art,
+                                    const BereichsCodec<T> &codec,
+                                    const QList<T> &lokal,
+                                    const QHash<QString, Fassung<T>> &remote,
+                                    const BereichsNutzer &n,
+                                    const QDateTime &jetzt) -> AbgleichLauf
+{
+    return gleicheAbAuf(db,
+                        art,
+                        codec,
+                        lokal,
+                        Fassungen<T> {remote, {}},
+                        n,
+                        jetzt,
+                        bereich::aenderungsZeiten(db, art.tabelle));
+}
+
+template <typename T>
+auto BereichsStore<T>::gleicheAbAuf(Datenbank &db,
+                                    const BereichsArt<T> &art,
+                                    const BereichsCodec<T> &codec,
+                                    const QList<T> &lokal,
+                                    const Fassungen<T> &remote,
+                                    const BereichsNutzer &n,
+                                    const QDateTime &jetzt,
+                                    const QHash<QString, QString> &zeiten) -> AbgleichLauf
+{
+    AbgleichLauf lauf;
+    QSet<QString> grabsteine;
+    if (art.grabsteine) {
+        lauf.geloeschtAm = db.grabsteine(art.tabelle.tabelle);
+        for (auto it = lauf.geloeschtAm.cbegin(); it != lauf.geloeschtAm.cend(); ++it)
+            grabsteine.insert(it.key());
+    }
+    lauf.abgleich = bereich::gleicheAb(art, lokal, zeiten, remote, grabsteine, n, jetzt);
+    const Abgleich<T> &a = lauf.abgleich;
+    lauf.geschrieben =
+        !a.lokalSchreiben.isEmpty() || !a.lokalLoeschen.isEmpty() || !a.gestempelt.isEmpty();
+    if (lauf.geschrieben)
+        speichereAbgleich(db, art, codec, a, lauf.protokoll);
+    return lauf;
+}
+
+template <typename T>
+auto BereichsStore<T>::speichereAbgleich(Datenbank &db,
+                                         const BereichsArt<T> &art,
+                                         const BereichsCodec<T> &codec,
+                                         const Abgleich<T> &abgleich,
+                                         QStringList &protokoll) -> void
+{
+    QHash<QString, QString> belegt;
+    if (art.eindeutig)
+        belegt = bereich::eindeutigeWerte(db, art.tabelle);
+    QList<T> saetze;
+    saetze.reserve(abgleich.lokalSchreiben.size() + abgleich.gestempelt.size());
+    for (T satz : abgleich.lokalSchreiben) {
+        if (art.eindeutig)
+            macheEindeutig(art, satz, belegt, protokoll);
+        saetze << std::move(satz);
+    }
+    for (const T &satz : abgleich.hochladen)
+        if (abgleich.gestempelt.contains(satz.*(art.id)))
+            saetze << satz;
+    // Writing the rows' values is most of a large pull's work before the engine's; it runs
+    // in batches on the thread pool, in the records' order.
+    QList<QVariantList> zeilen(saetze.size());
+    QVariantList *ziel = zeilen.data();
+    inStapeln(saetze.size(), [&](qsizetype anfang, qsizetype ende) {
+        for (qsizetype i = anfang; i < ende; ++i)
+            ziel[i] = codec.zeile(saetze.at(i));
+    });
+    // The rows and the deletions of one merge are one transaction: a sync cut short leaves
+    // the file as it was.
+    db.transaktion([&] {
+        if (!zeilen.isEmpty())
+            db.stapel(bereich::upsertSql(art.tabelle), zeilen);
+        for (const QString &id : abgleich.lokalLoeschen)
+            bereich::loesche(db, art.tabelle, id);
+    });
+}
+
+template <typename T>
+template <typename F>
+auto BereichsStore<T>::inStapeln(qsizetype anzahl, const F &teil) -> void
+{
+    constexpr qsizetype stapelGroesse = 1000;
+    if (anzahl <= stapelGroesse) {
+        teil(0, anzahl);
+        return;
+    }
+    QList<QFuture<void>> laeufe;
+    for (qsizetype anfang = 0; anfang < anzahl; anfang += stapelGroesse)
+        laeufe.append(
+            QtConcurrent::run([&teil, anfang, ende = std::min(anfang + stapelGroesse, anzahl)] {
+                teil(anfang, ende);
+            }));
+    std::exception_ptr fehler;
+    for (QFuture<void> &lauf : laeufe) {
+        try {
+            lauf.waitForFinished();
+        } catch (...) {
+            if (!fehler)
+                fehler = std::current_exception();
+        }
+    }
+    if (fehler)
+        std::rethrow_exception(fehler);
+}
+
+template <typename T>
+auto BereichsStore<T>::macheEindeutig(const BereichsArt<T> &art,
+                                      T &satz,
+                                      QHash<QString, QString> &belegt,
+                                      QStringList &protokoll) -> void
+{
+    QString &wert = satz.*(art.eindeutig);
+    const QString &id = satz.*(art.id);
+    if (wert.isEmpty())
+        return;
+    const auto it = belegt.constFind(wert);
+    if (it != belegt.cend() && it.value() != id) {
+        const QString basis = wert;
+        int n = 2;
+        while (belegt.contains(basis + QStringLiteral(" (%1)").arg(n)))
+            ++n;
+        wert = basis + QStringLiteral(" (%1)").arg(n);
+        protokoll << QStringLiteral("Wert ") + basis + QStringLiteral(" doppelt, gespeichert als ")
+                + wert;
+    }
+    belegt.insert(wert, id);
+}
+
+template <typename T>
+auto BereichsStore<T>::starteAbgleich(
+    FirmenMirrorSyncHelper::AngeboteText angebote,
+    const BereichsNutzer &n,
+    const std::shared_ptr<fortsetzung::GehaltenesVersprechen<void>> &fertig) -> void
+{
+    m_schlange.halte();
+    auto arbeit = QtConcurrent::run([art = m_art,
+                                     codec = m_codec,
+                                     pfad = datenbank().pfad(),
+                                     lokal = m_liste,
+                                     angebote = std::move(angebote),
+                                     n,
+                                     jetzt = jetzt()]() mutable {
+        AbgleichLauf lauf;
+        try {
+            QHash<QString, QDateTime> lokaleZeiten;
+            lokaleZeiten.reserve(lokal.size());
+            for (const T &satz : std::as_const(lokal))
+                lokaleZeiten.insert(satz.*(art.id), satz.*(art.geaendertAm));
+            const auto db = Datenbank::oeffne(pfad, art.schema);
+            // read once: nothing writes to the file between the two uses
+            const QHash<QString, QString> zeiten = bereich::aenderungsZeiten(*db, art.tabelle);
+            Fassungen<T> remote;
+            {
+                // freed here, in the worker
+                const FirmenMirrorSyncHelper::AngeboteText texte = std::move(angebote);
+                remote = fasseZusammen(
+                    art, codec, texte, n.lizenzSchluessel, zeiten, lokaleZeiten, lauf.protokoll);
+            }
+            QStringList gelesen = std::move(lauf.protokoll);
+            lauf = gleicheAbAuf(*db, art, codec, lokal, remote, n, jetzt, zeiten);
+            gelesen.append(lauf.protokoll);
+            lauf.protokoll = std::move(gelesen);
+            if (lauf.geschrieben) {
+                BereichsLadung<T> ladung;
+                liesSichtbare(*db, art, codec, n, ladung);
+                lauf.ladung = std::move(ladung);
+            }
+            // Stored already; freed here rather than on the UI thread.
+            lauf.abgleich.lokalSchreiben.clear();
+            lauf.abgleich.lokalLoeschen.clear();
+        } catch (const std::exception &e) {
+            lauf.fehler = fehlerText(e);
+        }
+        return lauf;
+    });
+    (void)fortsetzung::wennFertig(arbeit, this, [this, n, fertig](QFuture<AbgleichLauf> f) {
+        AbgleichLauf lauf = f.takeResult();
+        for (const QString &zeile : std::as_const(lauf.protokoll))
+            logbuch::eintrag(m_art.tag, zeile);
+        if (!lauf.fehler.isEmpty()) {
+            logbuch::eintrag(m_art.tag, QStringLiteral("Abgleich fehlgeschlagen: ") + lauf.fehler);
+        } else {
+            // The worker read the list for the user the sync started for. When the account
+            // or its company key changed meanwhile, the load that change started may have
+            // read the table before the merge wrote to it; the list is read again for the
+            // user now signed in instead of showing the earlier user's rows.
+            const BereichsNutzer jetzt = nutzer();
+            if (jetzt.uid != n.uid || jetzt.lizenzSchluessel != n.lizenzSchluessel)
+                (void)laden();
+            else if (lauf.ladung)
+                uebernimmAbgleich(std::move(*lauf.ladung));
+            for (const T &satz : std::as_const(lauf.abgleich.hochladen))
+                schreibeCloud(satz, n);
+            for (auto it = lauf.geloeschtAm.cbegin(); it != lauf.geloeschtAm.cend(); ++it)
+                meldeGrabstein(it.key(), it.value(), n);
+        }
+        m_schlange.gibFrei();
+        fertig->gehalten = true;
+        fertig->versprechen.finish();
+    });
+}
+
+template <typename T> auto BereichsStore<T>::uebernimmAbgleich(BereichsLadung<T> ladung) -> void
+{
+    for (const QString &w : std::as_const(ladung.warnungen))
+        logbuch::eintrag(m_art.tag, QStringLiteral("Zeile übersprungen: ") + w);
+    m_uebersprungen = static_cast<int>(ladung.warnungen.size());
+    m_ladeFehler.clear();
+    m_liste = std::move(ladung.liste);
+    emit geaendert();
+}
+
+template <typename T>
+auto BereichsStore<T>::meldeGrabstein(const QString &id,
+                                      const QString &geloeschtAm,
+                                      const BereichsNutzer &n) -> void
+{
+    CloudMap daten;
+    daten.insert(QStringLiteral("id"), CloudWert(id));
+    daten.insert(QStringLiteral("geloescht"), CloudWert(true));
+    daten.insert(QStringLiteral("geaendertAm"), CloudWert(geloeschtAm));
+    daten.insert(QStringLiteral("eigentuemerId"), CloudWert(n.uid));
+    daten.insert(QStringLiteral("lizenzSchluessel"), CloudWert(n.lizenzSchluessel));
+    const QString pfad = m_art.sammlung + u'/' + id;
+    QPointer<BereichsStoreBasis> selbst(this);
+    Datenbank *db = &datenbank();
+    const QString art = m_art.tabelle.tabelle;
+    const QString tag = m_art.tag;
+    fortsetzung::wennFertig(m_dienste.dokumente.setze(pfad, daten, Schreibart::ersetzen),
+                            this,
+                            [selbst, db, art, id] {
+                                if (selbst)
+                                    db->entferneGrabstein(art, id);
+                            })
+        .onFailed([pfad, tag](const std::exception &e) {
+            firestoreFehlerLoggen(e, QStringLiteral("Delete"), pfad, tag);
+        });
+    if (!n.firmaId.isEmpty())
+        m_dienste.dokumente
+            .setze(sammlungen::firmen + u'/' + n.firmaId + u'/' + m_art.firmenSammlung + u'/' + id,
+                   daten,
+                   Schreibart::ersetzen)
+            .onFailed([](const std::exception &) {});
+}

@@ -1,0 +1,385 @@
+#pragma once
+
+// How BereichsStore<T> writes: its operations, the visible list and the cloud copies.
+// Only BereichsStoreInstanz.h includes this.
+
+#include "kern/Datum.h"
+#include "kern/Fehler.h"
+#include "kern/Log.h"
+#include "kern/json/Json.h"
+#include "kern/json/Knoten.h"
+#include "plattform/Fortsetzung.h"
+#include "plattform/cloud/CloudFehler.h"
+#include "plattform/cloud/Sammlungen.h"
+#include "plattform/cloud/SatzIdentitaet.h"
+#include "plattform/cloud/SchreibStapel.h"
+#include "provider/bereich/BereichsStore.h"
+
+#include <QAnyStringView>
+#include <QFuture>
+#include <QHash>
+#include <QList>
+#include <QPointer>
+#include <QPromise>
+#include <QSet>
+#include <QThreadPool>
+#include <QUtf8StringView>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <algorithm>
+#include <cstddef>
+#include <exception>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+template <typename T>
+BereichsStore<T>::BereichsStore(BereichsArt<T> art, Dienste dienste, QObject *parent)
+    : BereichsStoreBasis(parent)
+    , m_art(std::move(art))
+    , m_codec(m_art.tabelle.spaltenNamen())
+    , m_dienste(std::move(dienste))
+{}
+
+template <typename T> BereichsStore<T>::~BereichsStore()
+{
+    m_arbeit.waitForFinished();
+    if (m_ladeVersprechen && !m_ladeVersprechen->future().isFinished()) {
+        m_ladeVersprechen->future().cancel();
+        m_ladeVersprechen->finish();
+    }
+}
+
+template <typename T> auto BereichsStore<T>::finde(const QString &id) const -> std::optional<T>
+{
+    for (const T &s : m_liste)
+        if (s.*(m_art.id) == id)
+            return s;
+    return std::nullopt;
+}
+
+template <typename T>
+auto BereichsStore<T>::fuegeHinzu(T satz,
+                                  std::function<void(const T &)> pruefe,
+                                  std::function<void(const T &)> danach) -> QFuture<void>
+{
+    return m_schlange.einreihen([this, satz = std::move(satz), pruefe, danach]() mutable {
+        if (pruefe)
+            pruefe(satz);
+        pruefeEindeutig(satz);
+        bereich::schreibe(datenbank(), m_art.tabelle, m_codec.zeile(satz));
+        setzeInListe(satz);
+        schreibeCloud(satz);
+        if (danach)
+            danach(satz);
+    });
+}
+
+template <typename T>
+auto BereichsStore<T>::fuegeAlleHinzu(QList<T> saetze,
+                                      std::function<void(const T &)> pruefe,
+                                      std::function<void(qsizetype)> danach) -> QFuture<void>
+{
+    auto fertig = std::make_shared<fortsetzung::GehaltenesVersprechen<void>>();
+    QFuture<void> ergebnis = fertig->versprechen.future();
+    (void)m_schlange.einreihen(
+        [this, saetze = std::move(saetze), pruefe, danach, fertig]() mutable {
+            QHash<QString, QString> belegt;
+            if (m_art.eindeutig)
+                belegt = bereich::eindeutigeWerte(datenbank(), m_art.tabelle);
+            qsizetype genommen = 0;
+            std::exception_ptr abgelehnt;
+            for (const T &satz : std::as_const(saetze)) {
+                try {
+                    if (pruefe)
+                        pruefe(satz);
+                    if (m_art.eindeutig) {
+                        const QString &wert = satz.*(m_art.eindeutig);
+                        const auto it = belegt.constFind(wert);
+                        if (!wert.isEmpty() && it != belegt.cend()
+                            && it.value() != satz.*(m_art.id))
+                            throw Fehler(QStringLiteral("Der Wert ") + wert
+                                         + QStringLiteral(" ist bereits vergeben."));
+                        if (!wert.isEmpty())
+                            belegt.insert(wert, satz.*(m_art.id));
+                    }
+                } catch (...) {
+                    abgelehnt = std::current_exception();
+                    break;
+                }
+                ++genommen;
+            }
+            // The records taken are the first ones: handed on whole, not copied one by one on this
+            // thread (and released here after the step).
+            QList<T> angenommen = genommen == saetze.size() ? std::exchange(saetze, {})
+                                                            : std::as_const(saetze).first(genommen);
+            saetze = {};
+            const auto beenden = [fertig](std::exception_ptr fehler) {
+                if (fehler)
+                    fertig->versprechen.setException(fehler);
+                fertig->gehalten = true;
+                fertig->versprechen.finish();
+            };
+            if (angenommen.isEmpty()) {
+                beenden(abgelehnt);
+                return;
+            }
+            // The rows, their one transaction, the cloud copies and the list's order are made in a
+            // worker on a connection of its own while the queue waits: thousands of records at once
+            // (a restore) would hold the UI thread for seconds.
+            m_schlange.halte();
+            const BereichsNutzer n = nutzer();
+            const qsizetype anzahl = angenommen.size();
+            auto arbeit = QtConcurrent::run([art = m_art,
+                                             codec = m_codec,
+                                             pfad = datenbank().pfad(),
+                                             angenommen = std::move(angenommen),
+                                             n]() mutable {
+                StapelSchreiben s;
+                try {
+                    QList<QVariantList> zeilen;
+                    zeilen.reserve(angenommen.size());
+                    for (const T &satz : std::as_const(angenommen))
+                        zeilen << codec.zeile(satz);
+                    const auto db = Datenbank::oeffne(pfad, art.schema);
+                    db->stapel(bereich::upsertSql(art.tabelle), zeilen);
+                    s.cloud = cloudStapel(art, codec, angenommen, n);
+                    for (const T &satz : std::as_const(angenommen))
+                        s.ids.insert(satz.*(art.id));
+                    if (art.vor)
+                        std::stable_sort(angenommen.begin(), angenommen.end(), art.vor);
+                    s.sortiert = std::move(angenommen);
+                } catch (const std::exception &e) {
+                    s.fehler = fehlerText(e);
+                }
+                return s;
+            });
+            (void)fortsetzung::wennFertig(
+                arbeit,
+                this,
+                [this, anzahl, danach, abgelehnt, beenden](QFuture<StapelSchreiben> f) {
+                    StapelSchreiben s = f.takeResult();
+                    if (s.fehler) {
+                        m_schlange.gibFrei();
+                        beenden(std::make_exception_ptr(Fehler(*s.fehler)));
+                        return;
+                    }
+                    setzeAlleInListe(std::move(s.sortiert), s.ids);
+                    sendeCloudStapel(s.cloud);
+                    if (danach)
+                        danach(anzahl);
+                    m_schlange.gibFrei();
+                    beenden(abgelehnt);
+                });
+        });
+    return ergebnis;
+}
+
+template <typename T>
+auto BereichsStore<T>::aendere(const QString &id,
+                               Aenderung aenderung,
+                               std::function<void(const T &alt, const T &neu)> vorher,
+                               const QString &nichtGefunden,
+                               std::function<void(const T &)> danach) -> QFuture<void>
+{
+    return m_schlange.einreihen([this, id, aenderung, vorher, nichtGefunden, danach] {
+        const T alt = gespeichert(id, nichtGefunden);
+        T neu = alt;
+        aenderung(neu);
+        neu.*(m_art.geaendertAm) = jetzt();
+        pruefeEindeutig(neu);
+        if (vorher)
+            vorher(alt, neu);
+        bereich::schreibe(datenbank(), m_art.tabelle, m_codec.zeile(neu));
+        setzeInListe(neu);
+        schreibeCloud(neu);
+        if (danach)
+            danach(neu);
+    });
+}
+
+template <typename T>
+auto BereichsStore<T>::speichereNurLokal(const QString &id, Aenderung aenderung) -> QFuture<void>
+{
+    return m_schlange.einreihen([this, id, aenderung] {
+        T neu = gespeichert(id, {});
+        aenderung(neu);
+        bereich::schreibe(datenbank(), m_art.tabelle, m_codec.zeile(neu));
+        setzeInListe(neu);
+    });
+}
+
+template <typename T> auto BereichsStore<T>::entferne(const QString &id) -> QFuture<void>
+{
+    return m_schlange.einreihen([this, id] {
+        datenbank().transaktion([&] {
+            bereich::loesche(datenbank(), m_art.tabelle, id);
+            if (m_art.grabsteine)
+                datenbank().merkeGrabstein(m_art.tabelle.tabelle, id, jetzt());
+        });
+        entferneAusListe(id);
+    });
+}
+
+template <typename T> auto BereichsStore<T>::inReihe(std::function<void()> arbeit) -> QFuture<void>
+{
+    return m_schlange.einreihen(std::move(arbeit));
+}
+
+template <typename T> auto BereichsStore<T>::leeren() -> void
+{
+    (void)m_schlange.einreihen([this] {
+        datenbank().ausfuehren(QStringLiteral("DELETE FROM ") + m_art.tabelle.tabelle);
+        m_liste.clear();
+        emit geaendert();
+    });
+}
+
+template <typename T>
+auto BereichsStore<T>::gespeichert(const QString &id, const QString &nichtGefunden) const -> T
+{
+    const auto z = datenbank().eine(
+        QStringLiteral("SELECT * FROM %1 WHERE id = ?").arg(m_art.tabelle.tabelle), {id});
+    if (!z)
+        throw Fehler(nichtGefunden.isEmpty()
+                         ? QStringLiteral("Datensatz ") + id + QStringLiteral(" nicht gefunden")
+                         : nichtGefunden);
+    return m_codec.ausZeile(*z);
+}
+
+template <typename T> auto BereichsStore<T>::pruefeEindeutig(const T &satz) const -> void
+{
+    if (!m_art.eindeutig)
+        return;
+    if (const auto anderer = bereich::belegtVon(
+            datenbank(), m_art.tabelle, satz.*(m_art.eindeutig), satz.*(m_art.id)))
+        throw Fehler(QStringLiteral("Der Wert ") + satz.*(m_art.eindeutig)
+                     + QStringLiteral(" ist bereits vergeben."));
+}
+
+template <typename T>
+auto BereichsStore<T>::schreibeCloud(const T &satz, const BereichsNutzer &n) -> void
+{
+    if (n.uid.isEmpty() || !bereich::darfHochladen(m_art, satz, n.uid))
+        return;
+    T kopie = satz;
+    if ((kopie.*(m_art.eigentuemerId)).isEmpty())
+        kopie.*(m_art.eigentuemerId) = n.uid;
+    const CloudMap daten = m_codec.cloud(kopie);
+    const QString pfad = m_art.sammlung + u'/' + kopie.*(m_art.id);
+    const QString tag = m_art.tag;
+    auto erst = m_dienste.dokumente.setze(pfad, daten, Schreibart::zusammenfuehren);
+    erst.onFailed([pfad, tag](const std::exception &e) {
+        firestoreFehlerLoggen(e, QStringLiteral("Upload"), pfad, tag);
+    });
+    if (!n.firmaId.isEmpty()) {
+        const QString spiegel = sammlungen::firmen + u'/' + n.firmaId + u'/' + m_art.firmenSammlung
+            + u'/' + kopie.*(m_art.id);
+        m_dienste.dokumente.setze(spiegel, daten, Schreibart::zusammenfuehren)
+            .onFailed([spiegel, tag](const std::exception &e) {
+                firestoreFehlerLoggen(e, QStringLiteral("Firmen-Kopie"), spiegel, tag);
+            });
+    }
+}
+
+template <typename T>
+auto BereichsStore<T>::schreibeCloudStapel(const QList<T> &saetze, const BereichsNutzer &n) -> void
+{
+    sendeCloudStapel(cloudStapel(m_art, m_codec, saetze, n));
+}
+
+template <typename T>
+auto BereichsStore<T>::cloudStapel(const BereichsArt<T> &art,
+                                   const BereichsCodec<T> &codec,
+                                   const QList<T> &saetze,
+                                   const BereichsNutzer &n) -> QList<SchreibStapel>
+{
+    QList<SchreibStapel> alle;
+    if (n.uid.isEmpty())
+        return alle;
+    constexpr qsizetype stapelGroesse = 250;
+    SchreibStapel stapel;
+    qsizetype imStapel = 0;
+    for (const T &satz : saetze) {
+        if (!bereich::darfHochladen(art, satz, n.uid))
+            continue;
+        T kopie = satz;
+        if ((kopie.*(art.eigentuemerId)).isEmpty())
+            kopie.*(art.eigentuemerId) = n.uid;
+        const CloudMap daten = codec.cloud(kopie);
+        stapel.setze(art.sammlung + u'/' + kopie.*(art.id), daten, Schreibart::zusammenfuehren);
+        if (!n.firmaId.isEmpty())
+            stapel.setze(sammlungen::firmen + u'/' + n.firmaId + u'/' + art.firmenSammlung + u'/'
+                             + kopie.*(art.id),
+                         daten,
+                         Schreibart::zusammenfuehren);
+        if (++imStapel == stapelGroesse) {
+            alle.append(std::move(stapel));
+            stapel = SchreibStapel();
+            imStapel = 0;
+        }
+    }
+    if (!stapel.istLeer())
+        alle.append(std::move(stapel));
+    return alle;
+}
+
+template <typename T>
+auto BereichsStore<T>::sendeCloudStapel(const QList<SchreibStapel> &alle) -> void
+{
+    const QString tag = m_art.tag;
+    for (const SchreibStapel &stapel : alle)
+        m_dienste.dokumente.schreibe(stapel).onFailed([tag](const std::exception &e) {
+            firestoreFehlerLoggen(e, QStringLiteral("Upload"), QStringLiteral("Stapel"), tag);
+        });
+}
+
+template <typename T>
+auto BereichsStore<T>::setzeAlleInListe(QList<T> sortiert, const QSet<QString> &ids) -> void
+{
+    if (sortiert.isEmpty())
+        return;
+    if (m_laedt)
+        for (const T &satz : std::as_const(sortiert))
+            m_waehrendLaden.insert(satz.*(m_art.id), std::make_shared<T>(satz));
+    m_liste.removeIf([&](const T &s) { return ids.contains(s.*(m_art.id)); });
+    const qsizetype alt = m_liste.size();
+    if (alt == 0)
+        m_liste = std::move(sortiert);
+    else
+        m_liste.append(std::move(sortiert));
+    if (m_art.vor && alt > 0)
+        std::inplace_merge(m_liste.begin(), m_liste.begin() + alt, m_liste.end(), m_art.vor);
+    emit geaendert();
+}
+
+template <typename T> auto BereichsStore<T>::setzeInListe(const T &satz, bool melden) -> void
+{
+    const QString &id = satz.*(m_art.id);
+    if (m_laedt)
+        m_waehrendLaden.insert(id, std::make_shared<T>(satz));
+    entferneAusListe(id, false);
+    const auto pos = m_art.vor ? std::upper_bound(m_liste.begin(), m_liste.end(), satz, m_art.vor)
+                               : m_liste.end();
+    m_liste.insert(pos, satz);
+    if (melden)
+        emit geaendert();
+}
+
+template <typename T>
+auto BereichsStore<T>::entferneAusListe(const QString &id, bool melden) -> void
+{
+    if (m_laedt && melden)
+        m_waehrendLaden.insert(id, nullptr);
+    for (qsizetype i = 0; i < m_liste.size(); ++i) {
+        if (m_liste[i].*(m_art.id) == id) {
+            m_liste.removeAt(i);
+            break;
+        }
+    }
+    if (melden)
+        emit geaendert();
+}
