@@ -179,6 +179,9 @@ TEST(BereichsAbsturz, BestaetigtesBleibtUndNichtsHalbes)
         QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
         umgebung.insert(ordnerVariable, tmp.path());
         umgebung.insert(anfangVariable, QString::number(runde * 100'000));
+        // The child runs its one case whatever part of the cases this run was given.
+        umgebung.remove(u"GTEST_TOTAL_SHARDS"_s);
+        umgebung.remove(u"GTEST_SHARD_INDEX"_s);
         kind.setProcessEnvironment(umgebung);
         kind.setProcessChannelMode(QProcess::SeparateChannels);
         kind.start(QCoreApplication::applicationFilePath(),
