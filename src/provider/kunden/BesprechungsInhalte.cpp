@@ -24,8 +24,7 @@ const QString inhaltTag = u"KundenSync"_s;
 
 QString inhaltPfad(const QString &kundeId, const QString &notizId)
 {
-    return sammlungen::kunden + u'/' + kundeId + u'/' + sammlungen::besprechungen + u'/'
-        + notizId;
+    return sammlungen::kunden + u'/' + kundeId + u'/' + sammlungen::besprechungen + u'/' + notizId;
 }
 
 QString inhaltText(const json::Json &j, const char *schluessel)

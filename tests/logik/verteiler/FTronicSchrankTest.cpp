@@ -1,7 +1,6 @@
-#include "logik/verteiler/SchrankKatalog.h"
-
 #include "logik/stueckliste/AngebotPositionen.h"
 #include "logik/stueckliste/VerteilungPositionen.h"
+#include "logik/verteiler/SchrankKatalog.h"
 
 #include <gtest/gtest.h>
 

@@ -143,20 +143,16 @@ TEST(BesprechungsInhalte, AlteDateiMitBesprechungZiehtUm)
         EXPECT_EQ(voll[0].size(), alt.size() + 1);
         for (const auto &[schluessel, wert] : alt.items())
             EXPECT_EQ(voll[0][schluessel], wert) << schluessel;
-        cloudtest::warteBis([&] {
-            return u.dokumente.daten(u"kunden/k-alt/besprechungen/n-alt-1"_s).has_value();
-        });
+        cloudtest::warteBis(
+            [&] { return u.dokumente.daten(u"kunden/k-alt/besprechungen/n-alt-1"_s).has_value(); });
         EXPECT_EQ(u.dokumente.daten(u"kunden/k-alt/besprechungen/n-alt-1"_s)
                       ->value(u"segmente"_s)
                       .liste()
                       .size(),
                   3);
-        cloudtest::warteBis(
-            [&] { return u.dokumente.daten(u"kunden/k-alt"_s).has_value(); });
-        const CloudMap kopf = u.dokumente.daten(u"kunden/k-alt"_s)
-                                  ->value(u"besprechungsNotizen"_s)
-                                  .liste()[0]
-                                  .map();
+        cloudtest::warteBis([&] { return u.dokumente.daten(u"kunden/k-alt"_s).has_value(); });
+        const CloudMap kopf =
+            u.dokumente.daten(u"kunden/k-alt"_s)->value(u"besprechungsNotizen"_s).liste()[0].map();
         EXPECT_FALSE(kopf.contains(u"segmente"_s));
         // the backup holds the note whole, as earlier builds restore it
         const QList<KundeModel> gesichert = u.liste.alleMitInhalten();
@@ -186,9 +182,8 @@ TEST(BesprechungsInhalte, ZweitesGeraetHoltDieInhalte)
 
     InhaltsUmgebung b(tmp.filePath(u"b.db"_s));
     // both fronts answer from their own home: hand B the cloud's documents
-    for (const QString &p : {u"kunden/"_s + k.id,
-                             u"kunden/"_s + k.id + u"/besprechungen/n1"_s,
-                             pfad2})
+    for (const QString &p :
+         {u"kunden/"_s + k.id, u"kunden/"_s + k.id + u"/besprechungen/n1"_s, pfad2})
         b.dokumente.lege(p, *a.dokumente.daten(p));
     CloudMap falsch = *a.dokumente.daten(pfad2);
     falsch.insert(u"id"_s, u"n1"_s);
