@@ -1,6 +1,7 @@
 #include "logik/stueckliste/AngebotPositionen.h"
 
 #include "logik/stueckliste/Schalterprogramm.h"
+#include "logik/stueckliste/VerteilungPositionen.h"
 #include "models/elemente/LeuchtenInstanz.h"
 #include "models/elemente/SensorInstanz.h"
 #include "models/elemente/SonderverbraucherInstanz.h"
@@ -327,6 +328,64 @@ TEST(StuecklisteZuAngebot, EigeneArtikelZuordnen)
     kopf.quellArtikelnummer = u"AB 123"_s;
     EXPECT_EQ(mitEigenemArtikel(kopf, index), kopf);
     EXPECT_EQ(mitEigenemArtikel(p, ArtikelIndex({})), p);
+}
+
+// A combined board named by blanks only and an ordinary one without a name; the empty combined
+// one is proposed automatically, and its meter place is the cabinet maker's.
+TEST(StuecklisteZuAngebot, SchrankPositionenJeVerteiler)
+{
+    UnterverteilungInstanz hakUv;
+    hakUv.bezeichnung = u"   "_s;
+    hakUv.istHakErsatz = true;
+    HakKonfiguration k;
+    k.zaehlerTyp = ZaehlerTyp::ehz;
+    k.apzFeld = true;
+    k.nennstrom = HakNennstrom::a50;
+    hakUv.hakKonfiguration = k;
+    UnterverteilungInstanz uv;
+    SchaltschrankElement lss = SchaltschrankElement::neu(SchaltschrankElementTyp::lssB16);
+    lss.reiheIndex = 0;
+    lss.slotIndex = 0;
+    uv.besteckung = {lss};
+    EtageModel e;
+    e.unterverteilungen = {hakUv, uv};
+    GebaeudeModel b;
+    b.etagen = {e};
+    GrundstueckModel g;
+    g.gebaeude = {b};
+    ProjektModel p;
+    p.grundstuecke = {g};
+    const QList<AngebotPosition> pos = verteilungPositionen(p, 30, {}, ArtikelIndex({}));
+    ASSERT_GE(pos.size(), 3);
+    EXPECT_EQ(pos[0].bezeichnung,
+              u"HAK + UV (kombiniert) — F-Tronic ZA112 — Leergehäuse 2-feldrig"_s);
+    EXPECT_EQ(pos[0].beschreibung,
+              u"mit Hausanschlusskasten · Maße: 550×1100×210 (auto-Vorschlag)"_s);
+    EXPECT_EQ(pos[1].bezeichnung, u"F-Tronic E316 — eHZ-Doppelfeld (2 Zähler)"_s);
+    EXPECT_EQ(pos[1].quellArtikelnummer, u"E316"_s);
+    EXPECT_EQ(pos[2].bezeichnung,
+              u"F-Tronic V17APZ — Verteilerfeld 5-reihig + APZ-Anschlussraum"_s);
+    const auto mit = [&pos](const QString &anfang) {
+        for (const AngebotPosition &x : pos)
+            if (x.bezeichnung.startsWith(anfang))
+                return &x;
+        return static_cast<const AngebotPosition *>(nullptr);
+    };
+    const AngebotPosition *zweite = mit(u"Unterverteilung — F-Tronic ZA111"_s);
+    ASSERT_TRUE(zweite);
+    EXPECT_EQ(zweite->beschreibung, u"Maße: 300×1100×210"_s);
+    const AngebotPosition *endkappen = mit(u"Sammelschienen-Endkappen-Set"_s);
+    ASSERT_TRUE(endkappen);
+    EXPECT_EQ(endkappen->menge, 2);
+    EXPECT_EQ(endkappen->beschreibung, u"links + rechts, fingersicherer Abschluss IP2X"_s);
+    for (const AngebotPosition &x : pos) {
+        EXPECT_EQ(x.kategorie, AngebotKategorie::verteiler);
+        EXPECT_EQ(x.aufschlagProzent, 30);
+    }
+    const AngebotPosition *zaehler = mit(u"F-Tronic Zähler"_s);
+    ASSERT_TRUE(zaehler) << "the automatic equipment's meter place";
+    EXPECT_EQ(zaehler->quellArtikelnummer, u"F-TRONIC eHZ-Zählerplatz"_s);
+    EXPECT_EQ(zaehler->beschreibung, u"Fabrikat F-Tronic — Bestellung über Großhändler"_s);
 }
 
 } // namespace angebotpositionentest
