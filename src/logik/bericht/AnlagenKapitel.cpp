@@ -2,6 +2,7 @@
 
 #include "logik/bericht/BerichtBausteine.h"
 #include "logik/bericht/BerichtKontext.h"
+#include "logik/bericht/HakUebersicht.h"
 #include "logik/bericht/ProjektGang.h"
 #include "logik/knx/DaliBemessung.h"
 #include "logik/knx/KnxBemessung.h"
@@ -202,10 +203,10 @@ Kapitel hakKapitel(const BerichtKontext &k)
     Kapitel kap = anlagenKapitel(u"Hausanschluss & Zählerplatz"_s, u"HAK"_s);
     const QList<HakAngabe> angaben = k.quellen.anlagen->hak(k.projekt);
     const QHash<QString, QImage> bilder = verteiler::zaehlerschrankBilder(k.projekt);
-    if (angaben.isEmpty() && bilder.isEmpty()) {
-        kap.inhalt.append(fehlendeDaten(anlagenFehltText));
-        return kap;
-    }
+    const QList<pdf::Block> uebersicht = hakUebersicht(k.projekt);
+    kap.inhalt.append(uebersicht);
+    if (uebersicht.isEmpty() && angaben.isEmpty())
+        kap.inhalt.append(hinweis(u"Keine HAK-Konfiguration hinterlegt."_s));
     if (!angaben.isEmpty()) {
         QList<QList<BerichtZelle>> zeilen;
         for (const HakAngabe &a : angaben)

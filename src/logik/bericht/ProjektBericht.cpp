@@ -5,6 +5,7 @@
 #include "logik/bericht/BerichtBausteine.h"
 #include "logik/bericht/BerichtKontext.h"
 #include "logik/bericht/EnergieKapitel.h"
+#include "logik/bericht/HakUebersicht.h"
 #include "logik/bericht/KabellaufplanBlatt.h"
 #include "logik/bericht/KnxAdressplanKapitel.h"
 #include "logik/bericht/NotbeleuchtungKapitel.h"
@@ -104,7 +105,7 @@ Bericht stelleZusammen(const BerichtKontext &kontext,
                 return std::ranges::any_of(
                     g.gebaeude, [](const auto &b) { return !b.zaehlerKastBesteckung.isEmpty(); });
             });
-        if (anlagenLeer && !schrankBild)
+        if (anlagenLeer && !schrankBild && hakUebersicht(kontext.projekt).isEmpty())
             ohneDaten << u"Hausanschluss"_s;
         weiter([&] { return hakKapitel(kontext); });
     }

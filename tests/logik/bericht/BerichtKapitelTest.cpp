@@ -367,7 +367,8 @@ TEST(ProjektBerichtGesamt, DreiEtagenVollstaendigUndRichtigGezaehlt)
         EXPECT_TRUE(busZeile) << etage.toStdString();
     }
     // the areas not built yet say so on their pages and in the closing note
-    EXPECT_GE(alles.count(u"Keine Daten vorhanden"_s), 3);
+    EXPECT_GE(alles.count(u"Keine Daten vorhanden"_s), 2);
+    EXPECT_TRUE(alles.contains(u"Keine HAK-Konfiguration hinterlegt."_s));
     const QString schluss = kapitelZeileMit(*seiten, u"Ohne Daten in diesem Bericht:"_s);
     for (const QString &fehlt :
          {u"Hausanschluss"_s, u"Stromkreise"_s, u"Stückliste Leuchten"_s, u"Kabelmengen"_s})

@@ -147,6 +147,21 @@ TEST(Referenzbuero, BerichtSeiteFuerSeite)
     EXPECT_TRUE(referenzZeile(sv, u"Serverraum"_s)
                     .startsWith(u"Serverraum Klimaanlage 11.1 16 A Ja Ja (VDE)"_s));
 
+    // the grid connection: the combined board's configuration is the one in force (50 A, three
+    // phases) over the site's (35 A, one phase); the boards and the consumers it is fitted for
+    const QString hak = (*seiten)[seiteVon.value(u"Hausanschluss & Zählerplatz"_s) - 1];
+    EXPECT_EQ(referenzZeile(hak, u"Typ"_s),
+              u"Typ Kombinierter Zählerschrank (HAK + Unterverteilung)"_s);
+    EXPECT_EQ(referenzZeile(hak, u"Nennstrom"_s), u"Nennstrom 50 A"_s);
+    EXPECT_EQ(referenzZeile(hak, u"Phasigkeit"_s), u"Phasigkeit Drehstrom (3L+N+PE)"_s);
+    EXPECT_EQ(referenzZeile(hak, u"APZ-Feld"_s), u"APZ-Feld Ja"_s);
+    EXPECT_EQ(referenzZeile(hak, u"[HAK+UV]"_s), u"[HAK+UV] UV EG EG Unterputz - - - - -"_s);
+    EXPECT_EQ(referenzZeile(hak, u"UV 1. OG"_s), u"UV 1. OG 1. OG Aufputz - - - - -"_s);
+    EXPECT_EQ(referenzZeile(hak, u"Teeküche"_s),
+              u"Teeküche Geschirrspüler 16 A - - LSS einpolig"_s);
+    EXPECT_EQ(referenzZeile(hak, u"Serverraum"_s),
+              u"Serverraum Klimaanlage 16 A Ja Ja FI/LS 4-polig"_s);
+
     // the cable plan: lengths (|Δx| + |Δy|) · 1.15 + 2.8 m from the board at (1 m, 0 m)
     const QString kabel = (*seiten)[seiteVon.value(u"Kabellaufplan – Bürogebäude"_s) - 1];
     EXPECT_EQ(kabel.count(u"(= HAK)"_s), 1);

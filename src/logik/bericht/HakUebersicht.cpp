@@ -1,0 +1,156 @@
+#include "logik/bericht/HakUebersicht.h"
+
+#include "logik/bericht/BerichtBausteine.h"
+#include "logik/bericht/BerichtText.h"
+#include "logik/elektro/HakInKraft.h"
+#include "models/elemente/SchaltschrankElement.h"
+#include "models/elemente/SonderverbraucherInstanz.h"
+#include "models/elemente/UnterverteilungInstanz.h"
+
+#include <QString>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace bericht {
+
+namespace {
+
+QString huNennstrom(HakNennstrom n)
+{
+    switch (n) {
+    case HakNennstrom::a35:
+        return u"35 A"_s;
+    case HakNennstrom::a50:
+        return u"50 A"_s;
+    case HakNennstrom::a63:
+        return u"63 A"_s;
+    case HakNennstrom::a100:
+        return u"100 A"_s;
+    }
+    return {};
+}
+
+QString huSpd(SpdTyp s)
+{
+    switch (s) {
+    case SpdTyp::typ1:
+        return u"Typ 1"_s;
+    case SpdTyp::typ2:
+        return u"Typ 2"_s;
+    case SpdTyp::typ1und2:
+        return u"Typ 1+2 (kombiniert)"_s;
+    }
+    return {};
+}
+
+bool huHatApz(const QList<SchaltschrankElement> &besteckung)
+{
+    return std::ranges::any_of(besteckung, [](const SchaltschrankElement &e) {
+        return e.typ == SchaltschrankElementTyp::apzFeld;
+    });
+}
+
+QString huTitel(const GrundstueckModel &g, const GebaeudeModel &b)
+{
+    return g.gebaeude.size() == 1 ? g.bezeichnung : g.bezeichnung + u" – "_s + b.bezeichnung;
+}
+
+QString huSchutzorgan(const SonderverbraucherInstanz &s)
+{
+    if (s.drehstrom)
+        return s.rcdPflicht ? u"FI/LS 4-polig"_s : u"3× LSS (je Phase)"_s;
+    return s.rcdPflicht ? u"FI/LS 2-polig"_s : u"LSS einpolig"_s;
+}
+
+void huGebaeude(QList<pdf::Block> &bloecke,
+                const ProjektModel &projekt,
+                const GrundstueckModel &g,
+                const GebaeudeModel &b)
+{
+    const std::optional<HakKonfiguration> k = elektro::effektiveHakKonfiguration(g, b);
+    if (!k)
+        return;
+    bloecke.append(abschnittKopf(bereinigt(huTitel(g, b))));
+    QList<QList<BerichtZelle>> zeilen;
+    if (elektro::findeHakErsatzUv(b))
+        zeilen.append({u"Typ"_s, u"Kombinierter Zählerschrank (HAK + Unterverteilung)"_s});
+    zeilen.append({u"Nennstrom"_s, huNennstrom(k->nennstrom)});
+    zeilen.append(
+        {u"Phasigkeit"_s, k->dreiPhasig ? u"Drehstrom (3L+N+PE)"_s : u"Wechselstrom (1L+N+PE)"_s});
+    zeilen.append({u"Zahleranzahl"_s, QString::number(k->zaehlerAnzahl)});
+    zeilen.append({u"Zahlertyp"_s,
+                   k->zaehlerTyp == ZaehlerTyp::ehz ? u"eHZ (Einheitliche Haushaltszähler)"_s
+                                                    : u"3-Punkt-Befestigung"_s});
+    zeilen.append({u"SPD-Typ"_s, huSpd(k->spdTyp)});
+    const bool apz =
+        k->apzFeld || huHatApz(b.zaehlerKastBesteckung) || huHatApz(projekt.zaehlerKastBesteckung);
+    zeilen.append({u"APZ-Feld"_s, apz ? u"Ja"_s : u"Nein"_s});
+    bloecke.append(tabelle(
+        {{u"Angabe"_s, 180, pdf::Ausrichtung::links}, {u"Wert"_s, {}, pdf::Ausrichtung::links}},
+        zeilen));
+
+    QList<QList<BerichtZelle>> verteiler;
+    QList<QList<BerichtZelle>> verbraucher;
+    for (const EtageModel &e : b.etagen) {
+        for (const UnterverteilungInstanz &uv : e.unterverteilungen) {
+            const auto &kf = uv.konfiguration;
+            const QString name = uv.bezeichnung.value_or(u"UV "_s + e.bezeichnung);
+            verteiler.append(
+                {bereinigt((uv.istHakErsatz ? u"[HAK+UV] "_s : QString()) + name),
+                 bereinigt(e.bezeichnung),
+                 uv.montageArt == UvMontageArt::aufputz ? u"Aufputz"_s : u"Unterputz"_s,
+                 kf && kf->hlakGroesse ? QString::number(*kf->hlakGroesse) + u" A"_s : u"-"_s,
+                 kf ? QString::number(kf->anzahlFiSchutzschalter) : u"-"_s,
+                 kf ? QString::number(kf->anzahlLsSchalter) : u"-"_s,
+                 kf && kf->daliNetzteil ? u"Ja"_s : u"-"_s,
+                 kf && kf->knxNetzteil ? u"Ja"_s : u"-"_s});
+        }
+        for (const RaumModel &r : e.raeume)
+            for (const SonderverbraucherInstanz &s : r.sonderverbraucher)
+                verbraucher.append({bereinigt(r.bezeichnung),
+                                    elemente::anzeige(s.typ),
+                                    QString::number(s.absicherungA) + u" A"_s,
+                                    s.drehstrom ? u"Ja"_s : u"-"_s,
+                                    s.rcdPflicht ? u"Ja"_s : u"-"_s,
+                                    huSchutzorgan(s)});
+    }
+    if (!verteiler.isEmpty()) {
+        bloecke.append(abschnittKopf(u"Unterverteilungen"_s));
+        bloecke.append(tabelle({{u"UV / Bezeichnung"_s, {}, pdf::Ausrichtung::links},
+                                {u"Etage"_s, 55, pdf::Ausrichtung::links},
+                                {u"Montage"_s, 50, pdf::Ausrichtung::links},
+                                {u"HLAK [A]"_s, 50, pdf::Ausrichtung::links},
+                                {u"FI"_s, 30, pdf::Ausrichtung::links},
+                                {u"LS"_s, 30, pdf::Ausrichtung::links},
+                                {u"DALI-PSU"_s, 48, pdf::Ausrichtung::links},
+                                {u"KNX-PSU"_s, 48, pdf::Ausrichtung::links}},
+                               verteiler));
+    }
+    if (!verbraucher.isEmpty()) {
+        bloecke.append(abschnittKopf(u"Sonderverbraucher – Bestückung"_s));
+        bloecke.append(hinweis(bereinigt(
+            u"Planungsgrundlage für die Zählerschrank-/UV-Bestückung nach DIN VDE 0100-410."_s)));
+        bloecke.append(tabelle({{u"Raum"_s, {}, pdf::Ausrichtung::links},
+                                {u"Typ"_s, 75, pdf::Ausrichtung::links},
+                                {u"Absich."_s, 55, pdf::Ausrichtung::links},
+                                {u"3-ph."_s, 40, pdf::Ausrichtung::links},
+                                {u"RCD"_s, 40, pdf::Ausrichtung::links},
+                                {u"Schutzorgan"_s, {}, pdf::Ausrichtung::links}},
+                               verbraucher));
+    }
+}
+
+} // namespace
+
+QList<pdf::Block> hakUebersicht(const ProjektModel &projekt)
+{
+    QList<pdf::Block> bloecke;
+    for (const GrundstueckModel &g : projekt.grundstuecke)
+        for (const GebaeudeModel &b : g.gebaeude)
+            huGebaeude(bloecke, projekt, g, b);
+    return bloecke;
+}
+
+} // namespace bericht
