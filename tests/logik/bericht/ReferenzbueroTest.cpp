@@ -2,6 +2,7 @@
 #include "kern/json/Schema.h"
 #include "logik/bericht/BerichtKontext.h"
 #include "logik/bericht/PdfLesen.h"
+#include "logik/bericht/PlanungsAnlagen.h"
 #include "logik/bericht/ProjektBericht.h"
 #include "models/projekt/ProjektModel.h"
 
@@ -40,6 +41,7 @@ bericht::BerichtKontext referenzKontext()
     k.optionen.hak = true;
     k.optionen.kabellaufplan = true;
     k.optionen.plots = {planblatt::PlanArt::beleuchtung};
+    k.quellen.anlagen = std::make_shared<bericht::PlanungsAnlagen>();
     return k;
 }
 
@@ -161,6 +163,12 @@ TEST(Referenzbuero, BerichtSeiteFuerSeite)
               u"Teeküche Geschirrspüler 16 A - - LSS einpolig"_s);
     EXPECT_EQ(referenzZeile(hak, u"Serverraum"_s),
               u"Serverraum Klimaanlage 16 A Ja Ja FI/LS 4-polig"_s);
+
+    // the circuits chapter lists the cable plan's final circuits with their breakers
+    const QString kreisSeite = (*seiten)[seiteVon.value(u"Stromkreise"_s) - 1];
+    EXPECT_TRUE(
+        referenzZeile(kreisSeite, u"UV EG F1"_s).startsWith(u"UV EG F1 Empfang · Licht B16"_s))
+        << kreisSeite.toStdString();
 
     // the cable plan: lengths (|Δx| + |Δy|) · 1.15 + 2.8 m from the board at (1 m, 0 m)
     const QString kabel = (*seiten)[seiteVon.value(u"Kabellaufplan – Bürogebäude"_s) - 1];

@@ -2,6 +2,7 @@
 
 #include "logik/austausch/ProjektMappe.h"
 #include "logik/bericht/BerichtKontext.h"
+#include "logik/bericht/PlanungsAnlagen.h"
 #include "logik/planblatt/PlotBlatt.h"
 #include "logik/stueckliste/BerichtStueckliste.h"
 #include "models/leuchte/LeuchteModel.h"
@@ -344,6 +345,7 @@ void zeigeAusgabe(QWidget *seite, const ProjektSeitenDienste &dienste, const Pro
                         std::make_shared<stueckliste::BerichtStueckliste>(kontext.katalog);
                     kontext.quellen.stueckliste = zaehlung;
                     kontext.quellen.kabel = zaehlung;
+                    kontext.quellen.anlagen = std::make_shared<bericht::PlanungsAnlagen>();
                     kontext.erstelltAm = uhr->jetzt();
                     if (profil->profil()) {
                         kontext.firma = profil->profil()->firma;
