@@ -156,6 +156,9 @@ public:
     [[nodiscard]] virtual QList<HakAngabe> hak(const ProjektModel &p) const = 0;
     [[nodiscard]] virtual QList<Stromkreis> stromkreise(const ProjektModel &p) const = 0;
     [[nodiscard]] virtual QList<AfddPflicht> afdd(const ProjektModel &p) const = 0;
+    // Whether the answers are the planning's own: an empty one then means "none", not "not
+    // known in this version".
+    [[nodiscard]] virtual bool ausDerPlanung() const { return false; }
 };
 
 class LeereAnlagen final : public AnlagenQuelle

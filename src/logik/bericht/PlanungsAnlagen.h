@@ -13,6 +13,7 @@ public:
     [[nodiscard]] QList<HakAngabe> hak(const ProjektModel &) const override { return {}; }
     [[nodiscard]] QList<Stromkreis> stromkreise(const ProjektModel &p) const override;
     [[nodiscard]] QList<AfddPflicht> afdd(const ProjektModel &p) const override;
+    [[nodiscard]] bool ausDerPlanung() const override { return true; }
 };
 
 } // namespace bericht

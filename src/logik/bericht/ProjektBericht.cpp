@@ -131,9 +131,13 @@ Bericht stelleZusammen(const BerichtKontext &kontext,
         }
     }
     if (o.hak) {
-        if (kontext.quellen.anlagen->afdd(kontext.projekt).isEmpty())
-            ohneDaten << u"Brandschutzschalter (AFDD)"_s;
-        weiter([&] { return afddKapitel(kontext); });
+        const bool keinRaum = kontext.quellen.anlagen->afdd(kontext.projekt).isEmpty();
+        // The planning found no room with a duty or a recommendation: nothing to prove, no page.
+        if (!keinRaum || !kontext.quellen.anlagen->ausDerPlanung()) {
+            if (keinRaum)
+                ohneDaten << u"Brandschutzschalter (AFDD)"_s;
+            weiter([&] { return afddKapitel(kontext); });
+        }
     }
     if (o.kabelwege || o.stuecklisteKabel) {
         if (kontext.quellen.kabel->mengen(kontext.projekt).isEmpty())

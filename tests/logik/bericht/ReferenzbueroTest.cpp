@@ -164,6 +164,10 @@ TEST(Referenzbuero, BerichtSeiteFuerSeite)
     EXPECT_EQ(referenzZeile(hak, u"Serverraum"_s),
               u"Serverraum Klimaanlage 16 A Ja Ja FI/LS 4-polig"_s);
 
+    // no room of the office needs an arc-fault device: no page, and nothing reported missing
+    EXPECT_FALSE(seiteVon.contains(u"Brandschutzschalter (AFDD)"_s));
+    EXPECT_FALSE(seiten->join(u'\n').contains(u"Keine Daten vorhanden"_s));
+
     // the circuits chapter lists the cable plan's final circuits with their breakers
     const QString kreisSeite = (*seiten)[seiteVon.value(u"Stromkreise"_s) - 1];
     EXPECT_TRUE(
