@@ -2,6 +2,7 @@
 
 #include "logik/bericht/BerichtBausteine.h"
 #include "logik/bericht/BerichtKontext.h"
+#include "logik/bericht/BerichtText.h"
 #include "logik/bericht/HakUebersicht.h"
 #include "logik/bericht/ProjektGang.h"
 #include "logik/knx/DaliBemessung.h"
@@ -15,6 +16,7 @@
 #include <QImage>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <utility>
@@ -331,23 +333,43 @@ std::optional<Kapitel> sonderverbraucherKapitel(const BerichtKontext &k)
 
 Kapitel afddKapitel(const BerichtKontext &k)
 {
-    Kapitel kap = anlagenKapitel(u"Brandschutzschalter (AFDD)"_s, u"AFDD"_s);
+    Kapitel kap = anlagenKapitel(u"Brandschutzschalter-Nachweis (AFDD)"_s, u"AFDD"_s);
     const QList<AfddPflicht> pflichten = k.quellen.anlagen->afdd(k.projekt);
     if (pflichten.isEmpty()) {
         kap.inhalt.append(fehlendeDaten(anlagenFehltText));
         return kap;
     }
-    kap.inhalt.append(hinweis(u"Nach DIN VDE 0100-420"_s));
+    kap.inhalt.append(hinweis(bereinigt(u"Nachweis der Brandschutzschalter-Pflicht gemäß DIN VDE "
+                                        u"0100-420:2019-10, Abschnitt 421.7."_s)));
+    const auto pflicht = std::ranges::count(pflichten, true, &AfddPflicht::erforderlich);
+    kap.inhalt.append(tabelle(
+        {{u"Angabe"_s, 180, pdf::Ausrichtung::links}, {u"Anzahl"_s, {}, pdf::Ausrichtung::links}},
+        {{u"Räume mit AFDD-Pflicht"_s, QString::number(pflicht)},
+         {u"Räume mit AFDD-Empfehlung"_s, QString::number(pflichten.size() - pflicht)}}));
     QList<QList<BerichtZelle>> zeilen;
     for (const AfddPflicht &p : pflichten)
-        zeilen.append({p.raum,
-                       p.erforderlich ? BerichtZelle(u"erforderlich"_s, schlechtRot)
-                                      : BerichtZelle(u"empfohlen"_s),
-                       p.begruendung});
-    kap.inhalt.append(tabelle({{u"Raum"_s, 150, pdf::Ausrichtung::links},
-                               {u"AFDD"_s, 70, pdf::Ausrichtung::links},
+        zeilen.append({bereinigt(p.gebaeude),
+                       bereinigt(p.etage),
+                       bereinigt(p.raum),
+                       p.erforderlich ? BerichtZelle(u"Pflicht"_s, schlechtRot)
+                                      : BerichtZelle(u"Empfohlen"_s),
+                       bereinigt(p.begruendung)});
+    kap.inhalt.append(tabelle({{u"Gebäude"_s, {}, pdf::Ausrichtung::links},
+                               {u"Etage"_s, 55, pdf::Ausrichtung::links},
+                               {u"Raum"_s, 70, pdf::Ausrichtung::links},
+                               {u"Status"_s, 55, pdf::Ausrichtung::links},
                                {u"Begründung"_s, {}, pdf::Ausrichtung::links}},
                               zeilen));
+    kap.inhalt.append(hinweis(bereinigt(u"Norm: DIN VDE 0100-420:2019-10, Abschnitt 421.7"_s)));
+    kap.inhalt.append(hinweis(bereinigt(
+        u"Brandschutzschalter (AFDD — Arc Fault Detection Device) sind in Endstromkreisen ≤16 A "
+        u"für die unten aufgeführten Räume zwingend vorgeschrieben. Sie erkennen serielle und "
+        u"parallele Fehlerlichtbögen in der festen Installation sowie in beweglichen Leitungen — "
+        u"die häufigste Ursache für Elektrobrände in Wohn- und Aufenthaltsräumen."_s)));
+    kap.inhalt.append(
+        hinweis(bereinigt(u"Die automatische Bestückungslogik plant für AFDD-pflichtige "
+                          u"Stromkreise eine AFDD/LS-Kombi "
+                          u"(2 TE) hinter dem Gruppen-Fehlerstrom-Schutzschalter ein."_s)));
     return kap;
 }
 

@@ -141,8 +141,11 @@ struct Stromkreis
 struct AfddPflicht
 {
     QString raum;
+    // a duty; else a recommendation
     bool erforderlich = false;
     QString begruendung;
+    QString gebaeude;
+    QString etage;
 
     bool operator==(const AfddPflicht &) const = default;
 };

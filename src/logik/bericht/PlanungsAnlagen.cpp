@@ -39,20 +39,24 @@ QList<Stromkreis> PlanungsAnlagen::stromkreise(const ProjektModel &p) const
 
 QList<AfddPflicht> PlanungsAnlagen::afdd(const ProjektModel &p) const
 {
-    QHash<QString, QString> namen;
+    QHash<QString, elektro::AfddEntscheidung> entscheidungen;
+    for (const elektro::AfddRaumErgebnis &e : elektro::bewerteProjekt(p))
+        entscheidungen.insert(e.raumId, e.entscheidung);
+    QList<AfddPflicht> liste;
     for (const GrundstueckModel &g : p.grundstuecke)
         for (const GebaeudeModel &b : g.gebaeude)
             for (const EtageModel &e : b.etagen)
-                for (const RaumModel &r : e.raeume)
-                    namen.insert(r.id, r.bezeichnung);
-    QList<AfddPflicht> liste;
-    for (const elektro::AfddRaumErgebnis &e : elektro::bewerteProjekt(p)) {
-        if (e.entscheidung.pflicht == elektro::AfddPflicht::nichtErforderlich)
-            continue;
-        liste.append({namen.value(e.raumId),
-                      e.entscheidung.pflicht == elektro::AfddPflicht::pflicht,
-                      e.entscheidung.begruendung});
-    }
+                for (const RaumModel &r : e.raeume) {
+                    const auto it = entscheidungen.constFind(r.id);
+                    if (it == entscheidungen.cend()
+                        || it->pflicht == elektro::AfddPflicht::nichtErforderlich)
+                        continue;
+                    liste.append({r.bezeichnung,
+                                  it->pflicht == elektro::AfddPflicht::pflicht,
+                                  it->begruendung,
+                                  b.bezeichnung,
+                                  e.bezeichnung});
+                }
     return liste;
 }
 

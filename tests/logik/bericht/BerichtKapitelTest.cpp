@@ -2,6 +2,7 @@
 #include "logik/bericht/BerichtKontext.h"
 #include "logik/bericht/BerichtText.h"
 #include "logik/bericht/PdfLesen.h"
+#include "logik/bericht/PlanungsAnlagen.h"
 #include "logik/bericht/ProjektBericht.h"
 #include "logik/knx/KnxDaliWelt.h"
 #include "logik/normen/DinNormenDaten.h"
@@ -14,6 +15,7 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -244,7 +246,7 @@ public:
     }
     QList<bericht::AfddPflicht> afdd(const ProjektModel &) const override
     {
-        return {{u"Schlafen"_s, true, u"Schlafraum"_s}};
+        return {{u"Schlafen"_s, true, u"Schlafraum"_s, u"Haus A"_s, u"EG"_s}};
     }
 };
 
@@ -393,7 +395,11 @@ TEST(ProjektBerichtGesamt, StromkreiseAusDerElektroplanung)
     const QString kreis = kapitelZeileMit(*seiten, u"Garage Wallbox"_s);
     EXPECT_TRUE(kreis.contains(u"zu klein für 32 A"_s)) << kreis.toStdString();
     EXPECT_FALSE(kapitelZeileMit(*seiten, u"TN-C-S"_s).isEmpty());
-    EXPECT_TRUE(kapitelZeileMit(*seiten, u"Schlafen"_s).contains(u"erforderlich"_s));
+    EXPECT_TRUE(kapitelZeileMit(*seiten, u"Schlafen"_s).contains(u"Pflicht"_s));
+    EXPECT_TRUE(
+        kapitelZeileMit(*seiten, u"Räume mit AFDD-Pflicht"_s).simplified().endsWith(u" 1"_s));
+    EXPECT_TRUE(
+        kapitelZeileMit(*seiten, u"Räume mit AFDD-Empfehlung"_s).simplified().endsWith(u" 0"_s));
     EXPECT_FALSE(
         kapitelZeileMit(*seiten, u"Ohne Daten in diesem Bericht:"_s).contains(u"Stromkreise"_s));
 }
@@ -542,4 +548,62 @@ TEST(BerichtAnlagen, EnergieseiteMitUndOhneBewertung)
             EXPECT_TRUE(seite.contains(u"20,0 m²"_s));
         }
     }
+}
+
+// The planning's own arc-fault duty: one bedroom of a house is a recommendation, so the page
+// counts no duty and one recommendation; a project of offices gets no page at all.
+TEST(ProjektBerichtGesamt, AfddAusDerPlanung)
+{
+    ProjektModel p;
+    p.id = u"p-afdd"_s;
+    p.name = u"Haus Sommer"_s;
+    RaumModel schlafen;
+    schlafen.id = u"r-schlaf"_s;
+    schlafen.bezeichnung = u"Schlafzimmer"_s;
+    RaumModel bad;
+    bad.id = u"r-bad"_s;
+    bad.bezeichnung = u"Bad"_s;
+    EtageModel og;
+    og.id = u"og"_s;
+    og.bezeichnung = u"OG"_s;
+    og.raeume = {schlafen, bad};
+    GebaeudeModel haus;
+    haus.id = u"h"_s;
+    haus.bezeichnung = u"Wohnhaus"_s;
+    haus.nutzungstyp = GebaeudeNutzungstyp::efh;
+    haus.etagen = {og};
+    GrundstueckModel g;
+    g.id = u"g"_s;
+    g.gebaeude = {haus};
+    p.grundstuecke = {g};
+
+    bericht::BerichtKontext k = kontextAlles(p);
+    k.quellen.anlagen = std::make_shared<bericht::PlanungsAnlagen>();
+    const QList<bericht::AfddPflicht> pflichten = k.quellen.anlagen->afdd(p);
+    ASSERT_EQ(pflichten.size(), 1);
+    EXPECT_EQ(pflichten[0].gebaeude, u"Wohnhaus"_s);
+    EXPECT_EQ(pflichten[0].etage, u"OG"_s);
+    EXPECT_FALSE(pflichten[0].erforderlich);
+    const Ergebnis<QByteArray> pdf = bericht::erstelleBericht(k);
+    ASSERT_TRUE(pdf.ok()) << pdf.fehler.toStdString();
+    const auto seiten = pdflesen::seiten(*pdf.wert);
+    if (!seiten)
+        GTEST_SKIP() << "pdftotext fehlt";
+    EXPECT_TRUE(
+        kapitelZeileMit(*seiten, u"Räume mit AFDD-Pflicht"_s).simplified().endsWith(u" 0"_s));
+    EXPECT_TRUE(
+        kapitelZeileMit(*seiten, u"Räume mit AFDD-Empfehlung"_s).simplified().endsWith(u" 1"_s));
+    const QString zeile = kapitelZeileMit(*seiten, u"Empfohlen"_s).simplified();
+    EXPECT_TRUE(zeile.startsWith(u"Wohnhaus OG Schlafzimmer Empfohlen"_s)) << zeile.toStdString();
+
+    bad.bezeichnung = u"Büro"_s;
+    schlafen.bezeichnung = u"Besprechung"_s;
+    p.grundstuecke[0].gebaeude[0].etagen[0].raeume = {schlafen, bad};
+    k.projekt = p;
+    EXPECT_TRUE(k.quellen.anlagen->afdd(p).isEmpty());
+    const Ergebnis<QByteArray> ohne = bericht::erstelleBericht(k);
+    ASSERT_TRUE(ohne.ok());
+    const auto ohneSeiten = pdflesen::seiten(*ohne.wert);
+    ASSERT_TRUE(ohneSeiten);
+    EXPECT_TRUE(kapitelZeileMit(*ohneSeiten, u"Brandschutzschalter-Nachweis"_s).isEmpty());
 }
