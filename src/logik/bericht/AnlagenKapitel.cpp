@@ -202,7 +202,7 @@ Kapitel busversorgungKapitel(const BerichtKontext &k)
 
 Kapitel hakKapitel(const BerichtKontext &k)
 {
-    Kapitel kap = anlagenKapitel(u"Hausanschluss & Zählerplatz"_s, u"HAK"_s);
+    Kapitel kap = anlagenKapitel(u"HAK & Zählerplatz-Übersicht"_s, u"HAK"_s);
     const QList<HakAngabe> angaben = k.quellen.anlagen->hak(k.projekt);
     const QHash<QString, QImage> bilder = verteiler::zaehlerschrankBilder(k.projekt);
     const QList<pdf::Block> uebersicht = hakUebersicht(k.projekt);

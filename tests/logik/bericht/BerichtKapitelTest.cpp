@@ -329,7 +329,7 @@ TEST(ProjektBerichtGesamt, DreiEtagenVollstaendigUndRichtigGezaehlt)
                                    u"Wartungsplan"_s,
                                    u"Blendungsbewertung (UGR)"_s,
                                    u"DALI / KNX Busversorgung"_s,
-                                   u"Hausanschluss & Zählerplatz"_s,
+                                   u"HAK & Zählerplatz-Übersicht"_s,
                                    u"Stromkreise"_s,
                                    u"Impressum & Unterschrift"_s}) {
         const bool gefunden = std::any_of(

@@ -151,7 +151,7 @@ TEST(Referenzbuero, BerichtSeiteFuerSeite)
 
     // the grid connection: the combined board's configuration is the one in force (50 A, three
     // phases) over the site's (35 A, one phase); the boards and the consumers it is fitted for
-    const QString hak = (*seiten)[seiteVon.value(u"Hausanschluss & Zählerplatz"_s) - 1];
+    const QString hak = (*seiten)[seiteVon.value(u"HAK & Zählerplatz-Übersicht"_s) - 1];
     EXPECT_EQ(referenzZeile(hak, u"Typ"_s),
               u"Typ Kombinierter Zählerschrank (HAK + Unterverteilung)"_s);
     EXPECT_EQ(referenzZeile(hak, u"Nennstrom"_s), u"Nennstrom 50 A"_s);
