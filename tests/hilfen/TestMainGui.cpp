@@ -1,5 +1,8 @@
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLocale>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -10,5 +13,10 @@ int main(int argc, char **argv)
     QGuiApplication anwendung(argc, argv);
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int ergebnis = RUN_ALL_TESTS();
+    // Work a test left running in the pool ends while what it reads still exists, not during
+    // the program's own tear-down.
+    QThreadPool::globalInstance()->waitForDone(30'000);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return ergebnis;
 }
