@@ -112,13 +112,28 @@ void waehleImMenue(QMenu *menue, const QString &text)
 
 // The shown one of a name: a page answers a late change of its project (the sync's stand) by
 // building its body anew, and the old parts wait hidden for their deletion.
+// The new parts show once the event loop came round, so it is given the turns it needs.
 template <typename T> T *sichtbar(QWidget *seite, const QString &name)
 {
+    T *gezeigt = nullptr;
+    (void)cloudtest::warteBisHoechstens([&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (auto *w : seite->findChildren<T *>(name))
+            if (!gezeigt && w->isVisible())
+                gezeigt = w;
+        return gezeigt != nullptr;
+    });
+    return gezeigt;
+}
+
+// Whether none of a name shows now, after the deletions due.
+bool keinesSichtbar(QWidget *seite, const QString &name)
+{
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    for (auto *w : seite->findChildren<T *>(name))
+    for (auto *w : seite->findChildren<QWidget *>(name))
         if (w->isVisible())
-            return w;
-    return nullptr;
+            return false;
+    return true;
 }
 
 QString text(QWidget *seite, const QString &name)
@@ -297,7 +312,7 @@ TEST(KnxSeiten, AdressplanJeGebaeudeKopierenUndWechseln)
     tabs = sichtbar<QTabBar>(seite, u"knxTabs"_s);
     ASSERT_TRUE(tabs);
     EXPECT_EQ(tabs->currentIndex(), 1);
-    EXPECT_FALSE(sichtbar<QWidget>(seite, u"knxRaeumeAusserhalb"_s));
+    EXPECT_TRUE(keinesSichtbar(seite, u"knxRaeumeAusserhalb"_s));
 
     // a row's address to the clipboard
     tabelle = sichtbar<QTreeView>(seite, u"knxTabelle"_s);
@@ -327,7 +342,7 @@ TEST(KnxSeiten, AdressplanJeGebaeudeKopierenUndWechseln)
         auto *t = sichtbar<QTreeView>(seite, u"knxTabelle"_s);
         return t && zeilen(t).value(1) == u"0/1/0 Küche (EG) – Decke – Ein/Aus"_s;
     });
-    EXPECT_FALSE(sichtbar<QWidget>(seite, u"knxRaeumeAusserhalb"_s));
+    EXPECT_TRUE(keinesSichtbar(seite, u"knxRaeumeAusserhalb"_s));
 
     // the plan follows a change of the project
     ProjektModel geaendert = *projekte::findeProjekt(*u.liste().zustand().daten, p.id);
