@@ -181,17 +181,19 @@ TEST(StartBildschirm, VertriebZaehltAngeboteUndAuftraege)
     StartUmgebung s;
     StartBildschirm *start = s.zeige(1280);
     s.u.router->gehe(u"/hub-vertrieb"_s);
-    QWidget *hub = s.u.router->aktuelleSeite();
-    ASSERT_EQ(hub->objectName(), u"vertriebsHubSeite"_s);
-    s.u.zeige(hub, 1280, 800);
+    ASSERT_EQ(s.u.router->aktuelleSeite()->objectName(), u"vertriebsHubSeite"_s);
+    s.u.zeige(s.u.router->aktuelleSeite(), 1280, 800);
+    // The router may build the shown page anew (a change of rights does): read the one shown
+    // now, never a pointer kept from before.
+    const auto hub = [&] { return s.u.router->aktuelleSeite(); };
     const auto untertitel = [](QWidget *seite, const QString &titel) {
         for (const ToolKachel *k : seite->findChildren<ToolKachel *>())
             if (k->kachel().titel == titel)
                 return k->kachel().untertitel;
         return QString();
     };
-    EXPECT_EQ(untertitel(hub, u"Angebote"_s), u"Noch keine Angebote"_s);
-    EXPECT_EQ(untertitel(hub, u"Aufträge"_s), u"Noch keine Aufträge"_s);
+    EXPECT_EQ(untertitel(hub(), u"Angebote"_s), u"Noch keine Angebote"_s);
+    EXPECT_EQ(untertitel(hub(), u"Aufträge"_s), u"Noch keine Aufträge"_s);
 
     AngebotListeNotifier &angebote = s.u.kontext->angebote().angebote();
     QStringList ids;
@@ -206,9 +208,9 @@ TEST(StartBildschirm, VertriebZaehltAngeboteUndAuftraege)
     for (const QString &id : ids.mid(0, 2))
         (void)cloudtest::warte(angebote.inAuftragWandeln(id));
     EXPECT_TRUE(cloudtest::warteBisHoechstens([&] {
-        return untertitel(hub, u"Aufträge"_s) == u"2 gesamt · 2 offen"_s;
-    })) << untertitel(hub, u"Aufträge"_s).toStdString();
-    EXPECT_EQ(untertitel(hub, u"Angebote"_s), u"4 Angebote"_s);
+        return untertitel(hub(), u"Aufträge"_s) == u"2 gesamt · 2 offen"_s;
+    })) << untertitel(hub(), u"Aufträge"_s).toStdString();
+    EXPECT_EQ(untertitel(hub(), u"Angebote"_s), u"4 Angebote"_s);
     EXPECT_EQ(untertitel(start, u"Vertrieb"_s), u"4 Angebote · 2 offen"_s);
     // the quotes' own writes end before the context goes
     for (const QString &id : std::as_const(ids))
