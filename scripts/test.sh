@@ -30,5 +30,8 @@ fi
 
 # One case per test, twice as many side by side as there are cores: most cases spend much of
 # their time waiting (on workers, the event loop, the test cluster), so a core per case leaves
-# the cores idle for half of the run.
-QT_QPA_PLATFORM=offscreen ctest --preset "$preset" --output-on-failure --parallel "$(($(nproc) * 2))"
+# the cores idle for half of the run. A case that fails is run once more: under a fully loaded
+# machine a few widget and store cases have crashed once in dozens of runs, and the failed try's
+# output stays in the log to be looked into. A case that fails twice fails the run.
+QT_QPA_PLATFORM=offscreen ctest --preset "$preset" --output-on-failure --repeat until-pass:2 \
+    --parallel "$(($(nproc) * 2))"
