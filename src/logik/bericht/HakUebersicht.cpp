@@ -3,6 +3,7 @@
 #include "logik/bericht/BerichtBausteine.h"
 #include "logik/bericht/BerichtText.h"
 #include "logik/elektro/HakInKraft.h"
+#include "models/elemente/HakKonfiguration.h"
 #include "models/elemente/SchaltschrankElement.h"
 #include "models/elemente/SonderverbraucherInstanz.h"
 #include "models/elemente/UnterverteilungInstanz.h"
@@ -16,34 +17,6 @@ using namespace Qt::StringLiterals;
 namespace bericht {
 
 namespace {
-
-QString huNennstrom(HakNennstrom n)
-{
-    switch (n) {
-    case HakNennstrom::a35:
-        return u"35 A"_s;
-    case HakNennstrom::a50:
-        return u"50 A"_s;
-    case HakNennstrom::a63:
-        return u"63 A"_s;
-    case HakNennstrom::a100:
-        return u"100 A"_s;
-    }
-    return {};
-}
-
-QString huSpd(SpdTyp s)
-{
-    switch (s) {
-    case SpdTyp::typ1:
-        return u"Typ 1"_s;
-    case SpdTyp::typ2:
-        return u"Typ 2"_s;
-    case SpdTyp::typ1und2:
-        return u"Typ 1+2 (kombiniert)"_s;
-    }
-    return {};
-}
 
 bool huHatApz(const QList<SchaltschrankElement> &besteckung)
 {
@@ -76,14 +49,13 @@ void huGebaeude(QList<pdf::Block> &bloecke,
     QList<QList<BerichtZelle>> zeilen;
     if (elektro::findeHakErsatzUv(b))
         zeilen.append({u"Typ"_s, u"Kombinierter Zählerschrank (HAK + Unterverteilung)"_s});
-    zeilen.append({u"Nennstrom"_s, huNennstrom(k->nennstrom)});
+    zeilen.append(
+        {u"Nennstrom"_s, QString::number(elemente::hakNennstromWert(k->nennstrom)) + u" A"_s});
     zeilen.append(
         {u"Phasigkeit"_s, k->dreiPhasig ? u"Drehstrom (3L+N+PE)"_s : u"Wechselstrom (1L+N+PE)"_s});
     zeilen.append({u"Zahleranzahl"_s, QString::number(k->zaehlerAnzahl)});
-    zeilen.append({u"Zahlertyp"_s,
-                   k->zaehlerTyp == ZaehlerTyp::ehz ? u"eHZ (Einheitliche Haushaltszähler)"_s
-                                                    : u"3-Punkt-Befestigung"_s});
-    zeilen.append({u"SPD-Typ"_s, huSpd(k->spdTyp)});
+    zeilen.append({u"Zahlertyp"_s, elemente::zaehlerTypBezeichnung(k->zaehlerTyp)});
+    zeilen.append({u"SPD-Typ"_s, elemente::spdTypBezeichnung(k->spdTyp)});
     const bool apz =
         k->apzFeld || huHatApz(b.zaehlerKastBesteckung) || huHatApz(projekt.zaehlerKastBesteckung);
     zeilen.append({u"APZ-Feld"_s, apz ? u"Ja"_s : u"Nein"_s});

@@ -4,6 +4,7 @@
 #include "logik/bericht/BerichtBausteine.h"
 #include "logik/bericht/BerichtText.h"
 #include "logik/pdf/Schrift.h"
+#include "models/elemente/HakKonfiguration.h"
 #include "models/projekt/EtageModel.h"
 
 #include <QFontMetricsF>
@@ -95,15 +96,10 @@ pdf::Block hakBox(const kabellauf::Baum &b)
         z.append(ktext(nennstromText(h->nennstrom) + u" · "_s
                            + (h->dreiPhasig ? u"3-phasig"_s : u"1-phasig"_s),
                        kstil(10, true)));
-        z.append(
-            ktext(QString::number(h->zaehlerAnzahl) + u"× "_s
-                      + (h->zaehlerTyp == ZaehlerTyp::ehz ? u"eHZ (Einheitliche Haushaltszähler)"_s
-                                                          : u"3-Punkt-Befestigung"_s),
-                  kstil(8.5)));
-        const QString spd = h->spdTyp == SpdTyp::typ1 ? u"Typ 1"_s
-            : h->spdTyp == SpdTyp::typ2               ? u"Typ 2"_s
-                                                      : u"Typ 1+2 (kombiniert)"_s;
-        z.append(ktext(u"SPD "_s + spd, kstil(8.5)));
+        z.append(ktext(QString::number(h->zaehlerAnzahl) + u"× "_s
+                           + elemente::zaehlerTypBezeichnung(h->zaehlerTyp),
+                       kstil(8.5)));
+        z.append(ktext(u"SPD "_s + elemente::spdTypBezeichnung(h->spdTyp), kstil(8.5)));
         if (h->apzFeld)
             z.append(ktext(u"APZ-Feld"_s, kstil(8.5)));
     } else {
