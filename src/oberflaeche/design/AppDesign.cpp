@@ -213,6 +213,11 @@ QString stilBlatt(bool dunkel)
     s += u"QLineEdit:focus, QPlainTextEdit:focus, QTextEdit:focus, QComboBox:focus {"
          " border: 2px solid %1; }"_s.arg(css(farbe::primaer));
     s += u"QLabel[feldLabel=\"true\"] { color: %1; }"_s.arg(css(w.label));
+    // An editor inside a table cell has a row's height, not a form field's: the form padding
+    // would leave no room for the text.
+    s += u"QAbstractItemView QLineEdit, QAbstractItemView QSpinBox, QAbstractItemView "
+         u"QDoubleSpinBox,"
+         " QAbstractItemView QComboBox { padding: 0px 4px; border-radius: 4px; }"_s;
     s += u"QPushButton { background: %1; color: %2; border: none; border-radius: 10px;"
          " padding: 14px 20px; font-weight: 600; }"_s.arg(css(farbe::primaer), css(farbe::weiss));
     s += u"QPushButton:disabled { background: %1; color: %2; }"_s.arg(css(farbe::primaer, 0.35),
@@ -236,6 +241,36 @@ QString stilBlatt(bool dunkel)
     s += u"QWidget#appBar QToolButton:hover { background: %1; }"_s.arg(css(farbe::weiss, 0.12));
     s += u"QScrollArea { background: transparent; border: none; }"_s;
     s += u"QScrollArea > QWidget > QWidget { background: transparent; }"_s;
+    // Slim bars in the theme's colours: the desktop's wide boxed bars with arrows look foreign on
+    // both themes' cards.
+    for (const QString &r : {u"vertical"_s, u"horizontal"_s}) {
+        const bool senkrecht = r == u"vertical"_s;
+        s +=
+            u"QScrollBar:%1 { %2: 8px; background: transparent; margin: 2px; border: none; }"_s.arg(
+                r, senkrecht ? u"width"_s : u"height"_s);
+        s += u"QScrollBar::handle:%1 { background: %2; border-radius: 3px; %3: 32px; }"_s.arg(
+            r, css(w.textSekundaer, 0.45), senkrecht ? u"min-height"_s : u"min-width"_s);
+        s += u"QScrollBar::handle:%1:hover { background: %2; }"_s.arg(r, css(farbe::primaer));
+        s +=
+            u"QScrollBar::add-line:%1, QScrollBar::sub-line:%1 { width: 0; height: 0; border: none; }"_s
+                .arg(r);
+        s += u"QScrollBar::add-page:%1, QScrollBar::sub-page:%1 { background: transparent; }"_s.arg(
+            r);
+    }
+    // Tabs as an underlined row on the page's own ground, not the desktop's raised boxes.
+    s += u"QTabWidget::pane { border: none; border-top: 1px solid %1; background: transparent; }"_s
+             .arg(w.trenner);
+    s += u"QTabBar::tab { background: transparent; color: %1; border: none;"
+         " border-bottom: 2px solid transparent; padding: 10px 16px; font-weight: 600; }"_s.arg(
+             css(w.textSekundaer));
+    s += u"QTabBar::tab:hover { color: %1; }"_s.arg(css(w.text));
+    s += u"QTabBar::tab:selected { color: %1; border-bottom: 2px solid %1; }"_s.arg(
+        css(farbe::primaer));
+    s += u"QHeaderView::section { background: %1; color: %2; border: none;"
+         " border-bottom: 1px solid %3; border-right: 1px solid %3; padding: 6px 8px;"
+         " font-weight: 600; }"_s.arg(css(w.flaecheErhoben), css(w.textSekundaer), w.trenner);
+    s += u"QTableView { background: %1; gridline-color: %2; border: 1px solid %2;"
+         " border-radius: 8px; }"_s.arg(css(w.flaeche), w.trenner);
     s += bausteinRegeln(dunkel, w);
     return s;
 }
