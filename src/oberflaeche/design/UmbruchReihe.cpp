@@ -3,6 +3,8 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace design {
 
@@ -86,6 +88,15 @@ int UmbruchReihe::ordne(const QRect &rechteck, bool setzen) const
     int x = innen.x();
     int y = innen.y();
     int zeilenHoehe = 0;
+    // A line is placed once its height is known, so a slim text button sits on the middle of
+    // its neighbours instead of on their top edge.
+    std::vector<std::pair<QLayoutItem *, QRect>> zeile;
+    const auto zeileSetzen = [&] {
+        if (setzen)
+            for (auto &[teil, feld] : zeile)
+                teil->setGeometry(feld.translated(0, (zeilenHoehe - feld.height()) / 2));
+        zeile.clear();
+    };
     for (QLayoutItem *teil : m_teile) {
         if (teil->isEmpty())
             continue;
@@ -93,15 +104,16 @@ int UmbruchReihe::ordne(const QRect &rechteck, bool setzen) const
                             .boundedTo(QSize(innen.width(), QWIDGETSIZE_MAX))
                             .expandedTo(teil->minimumSize());
         if (x > innen.x() && x + g.width() > innen.right() + 1) {
+            zeileSetzen();
             x = innen.x();
             y += zeilenHoehe + m_abstand;
             zeilenHoehe = 0;
         }
-        if (setzen)
-            teil->setGeometry(QRect(QPoint(x, y), g));
+        zeile.emplace_back(teil, QRect(QPoint(x, y), g));
         x += g.width() + m_abstand;
         zeilenHoehe = std::max(zeilenHoehe, g.height());
     }
+    zeileSetzen();
     const QMargins r = contentsMargins();
     return y + zeilenHoehe - rechteck.y() + r.bottom();
 }

@@ -3,6 +3,7 @@
 #include "oberflaeche/design/Formular.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/ListenAnsicht.h"
+#include "oberflaeche/design/UmbruchReihe.h"
 #include "oberflaeche/seiten/belege/StornoDialog.h"
 
 #include <QApplication>
@@ -187,3 +188,28 @@ TEST(Hinweisleiste, WarnungOrangeMitDunklerSchrift)
 }
 
 } // namespace seitenbausteinetest
+
+// A slim text button beside tall outlined ones sits on their middle line, in the first line and in
+// a wrapped one alike.
+TEST(UmbruchReihe, SchmalesTeilSitztAufDerMitteDerZeile)
+{
+    QWidget flaeche;
+    auto *reihe = new design::UmbruchReihe(8, &flaeche);
+    const auto teil = [&](int breite, int hoehe) {
+        auto *w = new QWidget(&flaeche);
+        w->setFixedSize(breite, hoehe);
+        reihe->addWidget(w);
+        return w;
+    };
+    QWidget *hoch = teil(120, 48);
+    QWidget *flach = teil(80, 20);
+    QWidget *hochZwei = teil(120, 48);
+    QWidget *flachZwei = teil(80, 20);
+    flaeche.resize(240, reihe->heightForWidth(240));
+    reihe->setGeometry(QRect(0, 0, 240, flaeche.height()));
+
+    EXPECT_EQ(flach->geometry().center().y(), hoch->geometry().center().y());
+    EXPECT_GT(hochZwei->y(), hoch->geometry().bottom());
+    EXPECT_EQ(flachZwei->geometry().center().y(), hochZwei->geometry().center().y());
+    EXPECT_EQ(flaeche.height(), 48 + 8 + 48);
+}
