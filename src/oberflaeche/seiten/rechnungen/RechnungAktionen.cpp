@@ -10,6 +10,7 @@
 #include "models/kunden/KundeModel.h"
 #include "models/profil/NutzerprofilModel.h"
 #include "oberflaeche/design/Bausteine.h"
+#include "oberflaeche/design/DialogRahmen.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/belege/BelegMailVersand.h"
@@ -31,7 +32,6 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QDialog>
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -40,6 +40,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QUrl>
+
+#include <optional>
 
 // The actions of the invoice page, each behind the right it needs.
 
@@ -52,20 +54,46 @@ QString raTitel(const RechnungModel &r)
     return pdf::rechnungTitel(r) + u' ' + (r.nummer.isEmpty() ? u"(Entwurf)"_s : r.nummer);
 }
 
+// A payment is only taken as a positive amount; anything else keeps the dialog open with the
+// field focused, as a mistyped amount is corrected rather than explained.
+class raZahlungsDialog : public DialogRahmen
+{
+public:
+    explicit raZahlungsDialog(QWidget *eltern)
+        : DialogRahmen({u"Zahlung erfassen"_s}, eltern)
+    {
+        design::setzeTon(primaerKnopf(), Ton::erfolg);
+    }
+    QLineEdit *betrag = nullptr;
+
+protected:
+    std::optional<QString> pruefen() override
+    {
+        const auto cent = geld::lies(betrag->text());
+        if (cent && *cent > 0)
+            return std::nullopt;
+        betrag->setFocus();
+        betrag->selectAll();
+        return QString();
+    }
+};
+
 } // namespace
 
 void RechnungDetailSeite::zahlungErfassen(const RechnungModel &r)
 {
     if (!verlange(Recht::bearbeiten))
         return;
-    QDialog dialog(this);
-    dialog.setWindowTitle(u"Zahlung erfassen"_s);
-    auto *form = new QFormLayout(&dialog);
+    raZahlungsDialog dialog(this);
+    auto *form = new QFormLayout;
+    form->setLabelAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    dialog.koerper()->addLayout(form);
     form->addRow(design::text(
         u"Offen: "_s + geld::formatiere(rechnungsbetrag::offen(r)), TextStil::hinweis, &dialog));
     auto *betrag = new QLineEdit(geld::formatiereOhneZeichen(rechnungsbetrag::offen(r)), &dialog);
     betrag->setObjectName(u"zahlungBetrag"_s);
     form->addRow(u"Betrag (€)"_s, betrag);
+    dialog.betrag = betrag;
     auto *tag = new QDateEdit(m_dienste.uhr.jetzt().date(), &dialog);
     tag->setCalendarPopup(true);
     tag->setDisplayFormat(u"dd.MM.yyyy"_s);
@@ -79,19 +107,7 @@ void RechnungDetailSeite::zahlungErfassen(const RechnungModel &r)
         skonto->setObjectName(u"zahlungSkonto"_s);
         form->addRow(skonto);
     }
-    auto *knoepfe =
-        new QDialogButtonBox(QDialogButtonBox::Cancel | QDialogButtonBox::Save, &dialog);
-    knoepfe->button(QDialogButtonBox::Save)->setText(u"Speichern"_s);
-    knoepfe->button(QDialogButtonBox::Cancel)->setText(u"Abbrechen"_s);
-    form->addRow(knoepfe);
-    connect(knoepfe, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    connect(knoepfe, &QDialogButtonBox::accepted, &dialog, [&] {
-        const auto cent = geld::lies(betrag->text());
-        if (cent && *cent > 0)
-            dialog.accept();
-        else
-            betrag->setFocus();
-    });
+    betrag->setFocus();
     if (dialog.exec() != QDialog::Accepted || !verlange(Recht::bearbeiten))
         return;
     const rechnungsbuchung::Zahlungseingang z {

@@ -2,6 +2,7 @@
 
 #include "kern/Datum.h"
 #include "kern/Geld.h"
+#include "kern/Zahl.h"
 #include "logik/belege/DatevExport.h"
 #include "logik/belege/Rechnungsbetraege.h"
 #include "oberflaeche/design/AppDesign.h"
@@ -318,7 +319,8 @@ void RechnungenListeSeite::aktualisiere()
             offen += std::max<qint64>(0, rechnungsbetrag::offen(r));
         ueberfaellig += s == RechnungStatus::ueberfaellig;
     }
-    m_untertitel->setText(u"%1 Belege  ·  offen %2  ·  %3 überfällig"_s.arg(liste.size())
+    m_untertitel->setText(u"%1  ·  offen %2  ·  %3 überfällig"_s
+                              .arg(zahl::anzahl(liste.size(), u"Beleg"_s, u"Belege"_s))
                               .arg(geld::formatiere(offen))
                               .arg(ueberfaellig));
     m_ansicht->setzeZustand(m_dienste.rechnungen.laedt(),
