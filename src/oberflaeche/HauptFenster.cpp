@@ -9,6 +9,7 @@
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/AllgemeineSeiten.h"
 #include "oberflaeche/seiten/anfragen/AnfrageSeiten.h"
+#include "oberflaeche/seiten/daten/DialogDateiWahl.h"
 #include "oberflaeche/seiten/angebote/AngebotSeiten.h"
 #include "oberflaeche/seiten/angebote/AngebotSeitenDienste.h"
 #include "oberflaeche/seiten/auftraege/AuftragSeiten.h"
@@ -359,6 +360,11 @@ HauptFenster::HauptFenster(AppKontext &kontext,
             return nutzer ? nutzer->uid : QString();
         };
         d.artikel = &kontext.artikel();
+        d.kunden = &kontext.kunden().liste();
+        // No wholesaler link and no supplier-quote store exist yet: the pages say so where
+        // UGL, OCI, IDS or the capture would be used.
+        m_anfrageDateiWahl = std::make_unique<DialogDateiWahl>();
+        d.dateiWahl = m_anfrageDateiWahl.get();
         anfrageseiten::registriereSeiten(*m_router, d);
     }
     auftragseiten::registriereSeiten(*m_router,

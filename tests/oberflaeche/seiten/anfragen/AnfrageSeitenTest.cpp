@@ -4,14 +4,19 @@
 #include "../../SeitenUmgebung.h"
 #include "hilfen/TestHilfen.h"
 #include "oberflaeche/seiten/anfragen/AnfrageDetailSeite.h"
+#include "oberflaeche/seiten/anfragen/AnfrageKopfBogen.h"
 #include "oberflaeche/seiten/anfragen/AnfrageWizardSeite.h"
+#include "../daten/FakeDateiWahl.h"
 #include "plattform/Teilen.h"
 #include "plattform/cloud/Anmeldung.h"
 #include "provider/anfragen/AnfrageListeNotifier.h"
 #include "provider/anfragen/AnfragenBereich.h"
+#include "provider/anfragen/GrosshandelAnbindung.h"
 #include "provider/anfragen/StuecklistenQuelle.h"
 #include "provider/firma/FirmaBereich.h"
 #include "provider/firma/RechteStore.h"
+#include "provider/kunden/KundenBereich.h"
+#include "provider/kunden/KundenListeNotifier.h"
 #include "provider/lieferanten/LieferantenBereich.h"
 #include "provider/lieferanten/LieferantenStore.h"
 
@@ -20,6 +25,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -65,6 +71,20 @@ void imDialog(const QString &knopf)
     });
 }
 
+// Opens the header sheet from the header card, as the user does.
+AnfrageKopfBogen *oeffneKopf(AnfrageDetailSeite *seite)
+{
+    auto *knopf = seite->findChild<QPushButton *>(u"anfrageGeschaeftKnopf"_s);
+    if (!knopf || !knopf->isEnabled())
+        return nullptr;
+    fenstereingabe::klicke(knopf);
+    auto *bogen = seite->findChild<AnfrageKopfBogen *>();
+    if (bogen)
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+    return bogen;
+}
+
 LieferantModel stLieferant(const QString &id, const QString &name, const QString &mail)
 {
     LieferantModel l;
@@ -108,12 +128,56 @@ struct AsTeilen final : Teilen
     void inZwischenablage(const QString &) override {}
 };
 
+// The wholesaler link as a fake: the accesses it is given, the files it is asked to write,
+// and an answer file holding the prices set here.
+struct AsGrosshandel final : GrosshandelAnbindung
+{
+    std::optional<GrosshandelKanaele> zugang;
+    QList<AnfrageModel> geschrieben;
+    QList<anfragen::AntwortPreis> antwort;
+    std::optional<GrosshandelKanaele> kanaele(const LieferantModel &) const override
+    {
+        return zugang;
+    }
+    QFuture<QString> uglSchreiben(const AnfrageModel &a,
+                                  const LieferantModel &,
+                                  const std::optional<NutzerprofilModel> &) override
+    {
+        geschrieben << a;
+        return QtFuture::makeReadyFuture(u"C:\\UGL\\Anfrage_X.UGL"_s);
+    }
+    QFuture<UglImportErgebnis> uglLesen(const QString &, const AnfrageModel &a) override
+    {
+        const anfragen::AntwortErgebnis r = anfragen::antwortAnwenden(a, antwort);
+        UglImportErgebnis e;
+        e.anfrage = r.anfrage;
+        e.preiseUebernommen = r.uebernommen;
+        e.warnungen = r.warnungen;
+        e.zeilenGelesen = static_cast<int>(antwort.size());
+        return QtFuture::makeReadyFuture(e);
+    }
+};
+
+struct AsAblage final : LieferantAngebotAblage
+{
+    QList<LieferantAngebotEntwurf> angelegt;
+    QFuture<QString> angebotAnlegen(const LieferantAngebotEntwurf &a) override
+    {
+        angelegt << a;
+        return QtFuture::makeReadyFuture(u"LA-1"_s);
+    }
+};
+
 struct AnfrageUmgebung : SeitenUmgebung
 {
     FesteStueckliste stueckliste;
     AsTeilen teilen;
+    AsGrosshandel grosshandel;
+    AsAblage ablage;
+    FakeDateiWahl dateiWahl;
 
-    AnfrageUmgebung()
+    // without the wholesaler link the pages run as the application does today
+    explicit AnfrageUmgebung(bool mitGrosshandel = true)
     {
         cloudtest::warte(kontext->anmeldung().registrieren(u"anna@licht.de"_s, u"geheim123"_s));
         (void)cloudtest::warteBisHoechstens([&] {
@@ -140,6 +204,12 @@ struct AnfrageUmgebung : SeitenUmgebung
         d.kollaboration = &kontext->kollaboration();
         d.teilen = &teilen;
         d.belegOrdner = tmp.filePath(u"belege"_s);
+        d.kunden = &kontext->kunden().liste();
+        if (mitGrosshandel) {
+            d.grosshandel = &grosshandel;
+            d.lieferantAngebote = &ablage;
+            d.dateiWahl = &dateiWahl;
+        }
         anfrageseiten::registriereSeiten(*router, d);
     }
 
@@ -149,6 +219,21 @@ struct AnfrageUmgebung : SeitenUmgebung
             AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
             QApplication::processEvents();
             foto(name + (dunkel ? u"-dunkel"_s : u"-hell"_s));
+        }
+        AppDesign::anwenden(*qApp, AppDesign::hellTheme());
+    }
+
+    // a dialog's own picture, in both themes
+    void fotosVon(QWidget *dialog, const QString &name)
+    {
+        const QString ordner = qEnvironmentVariable("QV_BILDSCHIRMFOTOS");
+        if (ordner.isEmpty())
+            return;
+        for (const bool dunkel : {false, true}) {
+            AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+            QApplication::processEvents();
+            dialog->grab().save(
+                QDir(ordner).filePath(name + (dunkel ? u"-dunkel.png"_s : u"-hell.png"_s)));
         }
         AppDesign::anwenden(*qApp, AppDesign::hellTheme());
     }
@@ -232,11 +317,10 @@ TEST(AnfrageSeiten, VonDerStuecklisteZurAnfrage)
     // an editable inquiry ends with a blank line to type into, which counts as a change
     EXPECT_EQ(seite->arbeitskopie()->positionen.size(), 3);
     EXPECT_TRUE(seite->istGeaendert());
-    auto *kommission = qobject_cast<QLineEdit *>(
-        seite->findChild<QWidget *>(u"anfrageKopf"_s)->findChild<QLineEdit *>());
-    ASSERT_TRUE(kommission);
-    fenstereingabe::tippe(kommission, u"Halle 3"_s);
-    fenstereingabe::klicke(seite->findChild<QPushButton *>(u"anfrageSpeichern"_s));
+    AnfrageKopfBogen *bogen = oeffneKopf(seite);
+    ASSERT_TRUE(bogen);
+    fenstereingabe::tippe(bogen->findChild<QWidget *>(u"kommission"_s), u"Halle 3"_s);
+    fenstereingabe::klicke(bogen->findChild<QToolButton *>(u"anfrageKopfSchliessen"_s));
     ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return !seite->istGeaendert(); }));
     EXPECT_EQ(anfragen.anfrage(nord.id)->kommission, u"Halle 3"_s);
     EXPECT_EQ(anfragen.anfrage(nord.id)->positionen.size(), 3);
@@ -248,7 +332,8 @@ TEST(AnfrageSeiten, VonDerStuecklisteZurAnfrage)
     ASSERT_TRUE(cloudtest::warteBisHoechstens(
         [&] { return anfragen.anfrage(nord.id)->status == AnfrageStatus::versendet; }));
     EXPECT_EQ(seite->arbeitskopie()->status, AnfrageStatus::versendet);
-    EXPECT_FALSE(seite->findChild<QWidget *>(u"anfrageKopf"_s)->isEnabled());
+    EXPECT_FALSE(seite->findChild<QPushButton *>(u"anfrageGeschaeftKnopf"_s)->isEnabled());
+    EXPECT_FALSE(seite->findChild<QPushButton *>(u"anfrageKundeKnopf"_s)->isEnabled());
     EXPECT_FALSE(seite->findChild<QPushButton *>(u"anfrageLoeschen"_s)->isVisible());
 }
 
@@ -322,9 +407,11 @@ TEST(AnfrageSeiten, KopfNotizUndLieferantenStammdaten)
     auto *seite = dynamic_cast<AnfrageDetailSeite *>(u.router->aktuelleSeite());
     ASSERT_TRUE(seite);
     u.zeige(seite, 1000, 900);
-    auto *notizen = seite->findChild<QWidget *>(u"anfrageKopfNotizen"_s);
+    AnfrageKopfBogen *bogen = oeffneKopf(seite);
+    ASSERT_TRUE(bogen);
+    auto *notizen = bogen->findChild<QWidget *>(u"anfrageKopfNotizen"_s);
     ASSERT_TRUE(notizen);
-    auto *rollen = seite->findChild<QScrollArea *>();
+    auto *rollen = bogen->findChild<QScrollArea *>();
     ASSERT_TRUE(rollen);
     const auto sichtbar = [&](QWidget *w) {
         rollen->ensureWidgetVisible(w, 0, 100);
@@ -345,11 +432,10 @@ TEST(AnfrageSeiten, KopfNotizUndLieferantenStammdaten)
     sichtbar(text);
     fenstereingabe::tippe(text, u"Nur Markenware"_s);
     EXPECT_TRUE(seite->istGeaendert());
-    auto *speichern = seite->findChild<QPushButton *>(u"anfrageSpeichern"_s);
-    ASSERT_TRUE(speichern);
-    EXPECT_TRUE(speichern->isVisible() && speichern->isEnabled());
-    sichtbar(speichern);
-    fenstereingabe::klicke(speichern);
+    sichtbar(notizen);
+    u.fotosVon(bogen, u"anfrage-kopfbogen"_s);
+    // the sheet closed another way than by its button stores all the same
+    QTest::keyClick(bogen->windowHandle(), Qt::Key_Escape);
     ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return !seite->istGeaendert(); }));
     const auto gespeichert = anfragen.anfrage(u"A2"_s);
     ASSERT_TRUE(gespeichert);
@@ -357,11 +443,8 @@ TEST(AnfrageSeiten, KopfNotizUndLieferantenStammdaten)
     EXPECT_EQ(gespeichert->kopfNotizen[0].text, u"Nur Markenware"_s);
     EXPECT_EQ(gespeichert->kopfNotizen[0].tags, BelegNotizTags {BelegNotizZielgruppe::intern});
 
-    sichtbar(notizen);
-    u.fotos(u"anfrage-kopfnotiz"_s);
     auto *stamm = seite->findChild<QPushButton *>(u"anfrageLieferantOeffnen"_s);
     ASSERT_TRUE(stamm);
-    sichtbar(stamm);
     ASSERT_TRUE(stamm->isVisible());
     fenstereingabe::klicke(stamm);
     EXPECT_EQ(u.router->ort(), u"/lieferanten/L1"_s);
@@ -384,9 +467,8 @@ TEST(AnfrageSeiten, ZurueckFragtVorUngespeichertem)
     auto *seite = dynamic_cast<AnfrageDetailSeite *>(u.router->aktuelleSeite());
     ASSERT_TRUE(seite);
     u.zeige(seite, 1000, 900);
-    auto *kommission = seite->findChild<QWidget *>(u"anfrageKopf"_s)->findChild<QLineEdit *>();
-    ASSERT_TRUE(kommission);
-    fenstereingabe::tippe(kommission, u"Halle 4"_s);
+    ASSERT_FALSE(seite->istGeaendert());
+    fenstereingabe::klicke(seite->findChild<QPushButton *>(u"anfragePositionNeu"_s));
     ASSERT_TRUE(seite->istGeaendert());
     auto *zurueck = seite->findChild<QToolButton *>(u"zurueckKnopf"_s);
     ASSERT_TRUE(zurueck);
@@ -408,7 +490,7 @@ TEST(AnfrageSeiten, ZurueckFragtVorUngespeichertem)
     fenstereingabe::klicke(zurueck);
     ASSERT_TRUE(cloudtest::warteBisHoechstens(
         [&] { return u.router->aktuelleSeite() && u.router->ort() == u"/anfragen"_s; }));
-    EXPECT_EQ(anfragen.anfrage(u"A3"_s)->kommission, QString()) << "nothing stored";
+    EXPECT_EQ(anfragen.anfrage(u"A3"_s)->positionen.size(), 2) << "nothing stored";
 }
 
 // From the bill of materials to two suppliers by mail: each inquiry's PDF goes to the mail
@@ -469,6 +551,214 @@ TEST(AnfrageSeiten, ZweiLieferantenPerMail)
     }
     lieferanten.sort();
     EXPECT_EQ(lieferanten, (QStringList {u"Elektro Nord"_s, u"Licht Süd"_s}));
+}
+
+// A draft's head: the sheet opened without a validity date asks for an answer within four
+// weeks and counts as a change; what is typed and switched there is stored when it closes. A
+// second opening with nothing changed stores nothing. The customer is picked from the
+// customers and stored at once.
+TEST(AnfrageSeiten, KopfBogenUndKunde)
+{
+    AnfrageUmgebung u;
+    AnfrageListeNotifier &anfragen = u.kontext->anfragen().liste();
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return u.kontext->firma().rechte().darf(Modul::kunden, Recht::anlegen); }));
+    KundeModel k = KundeModel::neu(u"K-12"_s, u"Bauhaus GmbH"_s, u.kontext->uhr().jetzt());
+    cloudtest::warte(u.kontext->kunden().liste().kundeHinzufuegen(k));
+    AnfrageModel a;
+    a.id = u"A4"_s;
+    a.lieferantId = u"L1"_s;
+    a.lieferantenname = u"Elektro Nord"_s;
+    a.positionen = {AnfragePosition::neu(u"Panel"_s),
+                    AnfragePosition::neu(QString(), AnfragePositionsTyp::manuell)};
+    a = cloudtest::warte(anfragen.anfrageAnlegen(a));
+    u.router->gehe(u"/anfrage/A4"_s);
+    auto *seite = dynamic_cast<AnfrageDetailSeite *>(u.router->aktuelleSeite());
+    ASSERT_TRUE(seite);
+    u.zeige(seite, 1000, 900);
+    ASSERT_FALSE(seite->istGeaendert());
+    EXPECT_EQ(seite->findChild<QLabel *>(u"anfrageKunde"_s)->text(),
+              u"Kunde auswählen — für wen ist die Anfrage?"_s);
+    EXPECT_EQ(seite->findChild<QLabel *>(u"anfrageGeschaeft"_s)->text(),
+              u"Geschäftsdaten / Termine / Texte"_s);
+
+    AnfrageKopfBogen *bogen = oeffneKopf(seite);
+    ASSERT_TRUE(bogen);
+    EXPECT_TRUE(seite->istGeaendert());
+    EXPECT_EQ(seite->arbeitskopie()->gueltigBis, u.kontext->uhr().jetzt().addDays(28));
+    fenstereingabe::tippe(bogen->findChild<QWidget *>(u"kommission"_s), u"Halle 5"_s);
+    auto *abweichend = bogen->findChild<QWidget *>(u"lieferadresseAbweichend"_s);
+    ASSERT_TRUE(abweichend);
+    auto *empfaenger = bogen->findChild<QWidget *>(u"lieferadresseName"_s);
+    ASSERT_TRUE(empfaenger);
+    EXPECT_FALSE(empfaenger->isVisible());
+    bogen->findChild<QScrollArea *>()->ensureWidgetVisible(abweichend);
+    QApplication::processEvents();
+    fenstereingabe::klicke(abweichend);
+    ASSERT_TRUE(empfaenger->isVisible());
+    bogen->findChild<QScrollArea *>()->ensureWidgetVisible(empfaenger);
+    QApplication::processEvents();
+    fenstereingabe::tippe(empfaenger, u"Baustelle Nord"_s);
+    fenstereingabe::klicke(bogen->findChild<QToolButton *>(u"anfrageKopfSchliessen"_s));
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return !seite->istGeaendert(); }));
+    auto gespeichert = anfragen.anfrage(u"A4"_s);
+    EXPECT_EQ(gespeichert->kommission, u"Halle 5"_s);
+    EXPECT_TRUE(gespeichert->lieferadresseAbweichend);
+    EXPECT_EQ(gespeichert->lieferadresseName, u"Baustelle Nord"_s);
+    EXPECT_EQ(gespeichert->gueltigBis, u.kontext->uhr().jetzt().addDays(28));
+    EXPECT_EQ(seite->findChild<QLabel *>(u"anfrageGeschaeft"_s)->text(),
+              u"BV Halle 5 · abw. Lieferadr. · gültig bis "_s
+                  + u.kontext->uhr().jetzt().addDays(28).date().toString(u"dd.MM.yyyy"_s));
+
+    int gesichert = 0;
+    QObject::connect(&anfragen, &AnfrageListeNotifier::geaendert, seite, [&] { ++gesichert; });
+    bogen = oeffneKopf(seite);
+    ASSERT_TRUE(bogen);
+    EXPECT_FALSE(seite->istGeaendert());
+    fenstereingabe::klicke(bogen->findChild<QToolButton *>(u"anfrageKopfSchliessen"_s));
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    EXPECT_EQ(gesichert, 0);
+
+    fenstereingabe::klicke(seite->findChild<QPushButton *>(u"anfrageKundeKnopf"_s));
+    auto *picker = seite->findChild<QDialog *>(u"kundenPicker"_s);
+    ASSERT_TRUE(picker);
+    QApplication::processEvents();
+    auto *liste = picker->findChild<QListWidget *>(u"pickerListe"_s);
+    ASSERT_TRUE(liste && liste->count() == 1);
+    const QPoint mitte = liste->visualItemRect(liste->item(0)).center();
+    QTest::mouseClick(picker->windowHandle(),
+                      Qt::LeftButton,
+                      {},
+                      liste->viewport()->mapTo(picker, mitte));
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return anfragen.anfrage(u"A4"_s)->kundenname == u"Bauhaus GmbH"_s; }));
+    gespeichert = anfragen.anfrage(u"A4"_s);
+    EXPECT_EQ(gespeichert->kundeId, k.id);
+    EXPECT_EQ(gespeichert->kundennummer, u"K-12"_s);
+    EXPECT_EQ(gespeichert->kommission, u"Halle 5"_s);
+    EXPECT_EQ(seite->findChild<QLabel *>(u"anfrageKunde"_s)->text(),
+              u"für Bauhaus GmbH · Kundennr. K-12"_s);
+    u.fotos(u"anfrage-kopfkarte"_s);
+}
+
+// Without the wholesaler link the UGL actions say that it is not set up and change nothing.
+// With it: the file is written and recorded, the supplier's answer fills the prices and marks
+// the inquiry answered, and the answer becomes a supplier quote that the inquiry points to.
+TEST(AnfrageSeiten, UglUndLieferantAngebot)
+{
+    for (const bool mit : {false, true}) {
+        SCOPED_TRACE(mit ? "mit Anbindung" : "ohne Anbindung");
+        AnfrageUmgebung u(mit);
+        AnfrageListeNotifier &anfragen = u.kontext->anfragen().liste();
+        AnfrageModel a;
+        a.id = u"A5"_s;
+        a.lieferantId = u"L1"_s;
+        a.lieferantenname = u"Elektro Nord"_s;
+        AnfragePosition kopf =
+            AnfragePosition::neu(u"Leuchten"_s, AnfragePositionsTyp::ueberschrift);
+        AnfragePosition panel = AnfragePosition::neu(u"Panel"_s);
+        panel.ean = u"4012345678901"_s;
+        panel.menge = 4;
+        a.positionen = {kopf, panel, AnfragePosition::neu(QString(), AnfragePositionsTyp::manuell)};
+        a = cloudtest::warte(anfragen.anfrageAnlegen(a));
+        u.grosshandel.antwort = {{u"4012345678901"_s, QString(), 7450}};
+        u.dateiWahl.oeffnenAntwort = u.tmp.filePath(u"antwort.ugl"_s);
+        u.router->gehe(u"/anfrage/A5"_s);
+        auto *seite = dynamic_cast<AnfrageDetailSeite *>(u.router->aktuelleSeite());
+        ASSERT_TRUE(seite);
+        u.zeige(seite, 1000, 900);
+        auto *leiste = u.fenster.findChild<Hinweisleiste *>(u"hinweisleiste"_s);
+        ASSERT_TRUE(leiste);
+
+        fenstereingabe::klicke(seite->findChild<QPushButton *>(u"anfrageUglExport"_s));
+        if (!mit) {
+            EXPECT_TRUE(leiste->text().startsWith(
+                u"Der UGL-Export ist auf diesem Rechner nicht verfügbar"_s))
+                << leiste->text().toStdString();
+            EXPECT_EQ(anfragen.anfrage(u"A5"_s)->uglExportPfad, QString());
+            continue;
+        }
+        ASSERT_TRUE(cloudtest::warteBisHoechstens(
+            [&] { return !anfragen.anfrage(u"A5"_s)->uglExportPfad.isEmpty(); }));
+        ASSERT_EQ(u.grosshandel.geschrieben.size(), 1);
+        EXPECT_EQ(anfragen.anfrage(u"A5"_s)->uglExportPfad, u"C:\\UGL\\Anfrage_X.UGL"_s);
+        EXPECT_EQ(leiste->text(), u"UGL geschrieben: Anfrage_X.UGL"_s);
+
+        fenstereingabe::klicke(seite->findChild<QPushButton *>(u"anfrageAlsVersendet"_s));
+        ASSERT_TRUE(cloudtest::warteBisHoechstens(
+            [&] { return seite->arbeitskopie()->status == AnfrageStatus::versendet; }));
+        auto *einlesen = seite->findChild<QPushButton *>(u"anfrageUglImport"_s);
+        ASSERT_TRUE(einlesen->isVisible());
+        fenstereingabe::klicke(einlesen);
+        ASSERT_TRUE(cloudtest::warteBisHoechstens(
+            [&] { return seite->findChild<QDialog *>(u"uglImportErgebnis"_s) != nullptr; }));
+        auto *ergebnis = seite->findChild<QDialog *>(u"uglImportErgebnis"_s);
+        EXPECT_EQ(ergebnis->windowTitle(), u"UGL-Import erfolgreich"_s);
+        fenstereingabe::klicke(ergebnis->findChild<QPushButton *>(u"uglImportOk"_s));
+        auto b = anfragen.anfrage(u"A5"_s);
+        EXPECT_EQ(b->status, AnfrageStatus::antwortErhalten);
+        EXPECT_EQ(b->positionen[1].ekProEinheitInCent, 7450);
+        EXPECT_EQ(b->uglAntwortPfad, *u.dateiWahl.oeffnenAntwort);
+        EXPECT_EQ(u.dateiWahl.letzterTitel, u"UGL-Antwortdatei wählen"_s);
+        EXPECT_EQ(seite->arbeitskopie()->positionen[1].ekProEinheitInCent, 7450);
+        EXPECT_TRUE(seite->findChild<QLabel *>(u"anfrageSummen"_s)->text().contains(u"298.00 €"_s));
+
+        fenstereingabe::klicke(seite->findChild<QPushButton *>(u"anfrageLieferantAngebot"_s));
+        ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
+            return anfragen.anfrage(u"A5"_s)->status
+                == AnfrageStatus::inLieferantAngebotUebernommen;
+        }));
+        EXPECT_EQ(anfragen.anfrage(u"A5"_s)->lieferantAngebotId, u"LA-1"_s);
+        ASSERT_EQ(u.ablage.angelegt.size(), 1);
+        const LieferantAngebotEntwurf &e = u.ablage.angelegt[0];
+        EXPECT_EQ(e.anfrageNummer, b->nummer);
+        ASSERT_EQ(e.positionen.size(), 3);
+        EXPECT_EQ(e.positionen[1].ekProEinheitInCent, 7450);
+        EXPECT_EQ(e.positionen[1].quellAnfragePositionId, panel.id);
+        u.fotos(u"anfrage-ugl"_s);
+    }
+}
+
+// The channels a wholesaler access switches on: the preferred one first, then the others in
+// their fixed order; OCI explains that it is not available yet, with "—" for a missing address.
+TEST(AnfrageSeiten, VersandKanaeleDesGrosshandels)
+{
+    AnfrageUmgebung u;
+    AnfrageListeNotifier &anfragen = u.kontext->anfragen().liste();
+    u.grosshandel.zugang =
+        GrosshandelKanaele {{true, true, false, anfragen::Kanal::oci}, QString(), QString()};
+    AnfrageModel a;
+    a.id = u"A6"_s;
+    a.lieferantId = u"L1"_s;
+    a.lieferantenname = u"Elektro Nord"_s;
+    a.lieferantenEmail = u"nord@x.de"_s;
+    a.positionen = {AnfragePosition::neu(u"Panel"_s)};
+    a = cloudtest::warte(anfragen.anfrageAnlegen(a));
+    u.router->gehe(u"/anfrage/A6"_s);
+    auto *seite = dynamic_cast<AnfrageDetailSeite *>(u.router->aktuelleSeite());
+    ASSERT_TRUE(seite);
+    u.zeige(seite, 1000, 900);
+    QStringList reihenfolge;
+    QTimer::singleShot(0, qApp, [&] {
+        QWidget *d = QApplication::activeModalWidget();
+        if (!d || d->objectName() != u"kanalWahl"_s)
+            return;
+        for (auto *k : d->findChildren<QPushButton *>())
+            reihenfolge << k->text();
+        fenstereingabe::klicke(d->findChild<QPushButton *>(u"kanal_2"_s));
+    });
+    fenstereingabe::klicke(seite->findChild<QPushButton *>(u"anfrageVersenden"_s));
+    EXPECT_EQ(reihenfolge,
+              (QStringList {u"OCI Punch-Out"_s, u"Manuell (PDF + E-Mail)"_s, u"UGL-Datei"_s}));
+    auto *hinweis = seite->findChild<QDialog *>(u"kanalNichtVerfuegbar"_s);
+    ASSERT_TRUE(hinweis);
+    EXPECT_EQ(hinweis->windowTitle(), u"OCI Punch-Out"_s);
+    EXPECT_EQ(hinweis->findChild<QLabel *>(u"kanalUrl"_s)->text(), u"—"_s);
+    u.fotosVon(hinweis, u"anfrage-oci"_s);
+    fenstereingabe::klicke(hinweis->findChild<QPushButton *>(u"kanalOk"_s));
+    EXPECT_EQ(anfragen.anfrage(u"A6"_s)->status, AnfrageStatus::entwurf);
+    EXPECT_TRUE(u.teilen.dateien.isEmpty());
 }
 
 } // namespace anfrageseitentest
