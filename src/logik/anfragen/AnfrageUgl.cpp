@@ -2,6 +2,8 @@
 
 #include <QUuid>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -60,6 +62,10 @@ LieferantAngebotEntwurf lieferantAngebot(const AnfrageModel &a,
     }
     qint64 nummer = 0;
     for (const AnfragePosition &p : a.positionen) {
+        // A supplier quote has item lines only: a heading, a subtotal, the blank row or a line
+        // never asked for would stand in it as an item of 1 × 0 €.
+        if (!p.zaehlt())
+            continue;
         LieferantAngebotPosition z;
         z.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
         z.positionsNummer = nummer += auNummernSchritt;

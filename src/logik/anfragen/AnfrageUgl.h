@@ -76,7 +76,7 @@ namespace anfrageugl {
 // The file's name: what follows the last separator, a Windows one included.
 [[nodiscard]] QString dateiname(const QString &pfad);
 
-// Every line of the inquiry, structure and blank lines included, numbered 10, 20, 30, …;
+// The lines asked for, numbered 10, 20, 30, …, each pointing back to its inquiry line;
 // terms of payment from the supplier when it is known.
 [[nodiscard]] LieferantAngebotEntwurf lieferantAngebot(const AnfrageModel &a,
                                                        const std::optional<LieferantModel> &l);

@@ -9,9 +9,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A heading, a priced line linked to an own article and a line not asked for: every line
-// becomes a quote line, numbered in steps of ten and pointing back to where it came from.
-TEST(AnfrageUgl, LieferantAngebotNimmtJedeZeile)
+// A supplier quote holds item lines only: of a heading, two asked-for lines, a line not asked
+// for and the blank row, the two lines come over, numbered in steps of ten and pointing back.
+TEST(AnfrageUgl, LieferantAngebotNimmtDieAngefragtenZeilen)
 {
     AnfrageModel a;
     a.id = u"A1"_s;
@@ -28,10 +28,11 @@ TEST(AnfrageUgl, LieferantAngebotNimmtJedeZeile)
     panel.ean = u"4012345678901"_s;
     panel.bestellEinheit = BestellEinheit::karton;
     panel.verpackungsmenge = 4;
-    AnfragePosition ohne = AnfragePosition::neu(u"Kabel"_s);
+    AnfragePosition kabel = AnfragePosition::neu(u"Kabel"_s);
+    AnfragePosition ohne = AnfragePosition::neu(u"Dübel"_s);
     ohne.wirdAngefragt = false;
-    ohne.positionsNummer = 70;
-    a.positionen = {kopf, panel, ohne};
+    const AnfragePosition leer = AnfragePosition::neu(QString(), AnfragePositionsTyp::manuell);
+    a.positionen = {kopf, panel, kabel, ohne, leer};
 
     LieferantModel l;
     l.id = u"L1"_s;
@@ -44,14 +45,13 @@ TEST(AnfrageUgl, LieferantAngebotNimmtJedeZeile)
     EXPECT_EQ(e.lieferantenEmail, u"nord@x.de"_s);
     EXPECT_EQ(e.skontoProzent, 2);
     EXPECT_EQ(e.skontoFristTage, 10);
-    ASSERT_EQ(e.positionen.size(), 3);
-    for (int i = 0; i < 3; ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(e.positionen[i].positionsNummer, 10 * (i + 1));
-        EXPECT_EQ(e.positionen[i].quellAnfragePositionId, a.positionen[i].id);
-        EXPECT_NE(e.positionen[i].id, a.positionen[i].id);
-    }
-    const LieferantAngebotPosition &p = e.positionen[1];
+    ASSERT_EQ(e.positionen.size(), 2);
+    EXPECT_EQ(e.positionen[0].positionsNummer, 10);
+    EXPECT_EQ(e.positionen[1].positionsNummer, 20);
+    EXPECT_EQ(e.positionen[0].quellAnfragePositionId, panel.id);
+    EXPECT_EQ(e.positionen[1].quellAnfragePositionId, kabel.id);
+    EXPECT_NE(e.positionen[0].id, panel.id);
+    const LieferantAngebotPosition &p = e.positionen[0];
     EXPECT_EQ(p.appArtikelId, u"QV-00001"_s);
     EXPECT_EQ(p.menge, 12);
     EXPECT_EQ(p.ekProEinheitInCent, 8900);

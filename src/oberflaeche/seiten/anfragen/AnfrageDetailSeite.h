@@ -6,6 +6,7 @@
 #include "oberflaeche/seiten/anfragen/AnfrageSeiten.h"
 #include "oberflaeche/seiten/belege/BelegEditor.h"
 
+#include <QDialog>
 #include <QHash>
 #include <QPointer>
 #include <QString>
@@ -16,7 +17,6 @@
 class AnfragePositionsZeile;
 struct LieferantModel;
 class LockGuard;
-class QDialog;
 class QLabel;
 class QPushButton;
 class QVBoxLayout;

@@ -9,6 +9,7 @@
 #include "../daten/FakeDateiWahl.h"
 #include "plattform/Teilen.h"
 #include "plattform/cloud/Anmeldung.h"
+#include "models/kunden/KundeModel.h"
 #include "provider/anfragen/AnfrageListeNotifier.h"
 #include "provider/anfragen/AnfragenBereich.h"
 #include "provider/anfragen/GrosshandelAnbindung.h"
@@ -713,9 +714,10 @@ TEST(AnfrageSeiten, UglUndLieferantAngebot)
         ASSERT_EQ(u.ablage.angelegt.size(), 1);
         const LieferantAngebotEntwurf &e = u.ablage.angelegt[0];
         EXPECT_EQ(e.anfrageNummer, b->nummer);
-        ASSERT_EQ(e.positionen.size(), 3);
-        EXPECT_EQ(e.positionen[1].ekProEinheitInCent, 7450);
-        EXPECT_EQ(e.positionen[1].quellAnfragePositionId, panel.id);
+        // the heading and the blank row are no items of the supplier's quote
+        ASSERT_EQ(e.positionen.size(), 1);
+        EXPECT_EQ(e.positionen[0].ekProEinheitInCent, 7450);
+        EXPECT_EQ(e.positionen[0].quellAnfragePositionId, panel.id);
         u.fotos(u"anfrage-ugl"_s);
     }
 }
