@@ -33,10 +33,9 @@ public:
     // the written file's path; a failure carries the German reason
     virtual QFuture<QString> uglSchreiben(const AnfrageModel &anfrage,
                                           const LieferantModel &lieferant,
-                                          const std::optional<NutzerprofilModel> &profil)
-        = 0;
-    virtual QFuture<UglImportErgebnis> uglLesen(const QString &pfad, const AnfrageModel &anfrage)
-        = 0;
+                                          const std::optional<NutzerprofilModel> &profil) = 0;
+    virtual QFuture<UglImportErgebnis> uglLesen(const QString &pfad,
+                                                const AnfrageModel &anfrage) = 0;
 };
 
 // Where a supplier quote captured from an inquiry is kept; it answers with the new quote's id.

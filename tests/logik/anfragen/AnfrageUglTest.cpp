@@ -73,12 +73,8 @@ TEST(AnfrageUgl, ErgebnisTexte)
     e.hinweise = {u"h1"_s, u"h2"_s, u"h3"_s, u"h4"_s, u"h5"_s, u"h6"_s, u"h7"_s};
     EXPECT_EQ(anfrageugl::importTitel(e), u"UGL-Import ohne Treffer"_s);
     EXPECT_EQ(anfrageugl::gezeigteHinweise(e.hinweise),
-              (QStringList {u"• h1"_s,
-                            u"• h2"_s,
-                            u"• h3"_s,
-                            u"• h4"_s,
-                            u"• h5"_s,
-                            u"… und 2 weitere"_s}));
+              (QStringList {
+                  u"• h1"_s, u"• h2"_s, u"• h3"_s, u"• h4"_s, u"• h5"_s, u"… und 2 weitere"_s}));
     EXPECT_EQ(anfrageugl::gezeigteHinweise({u"h1"_s}), QStringList {u"• h1"_s});
     e.preiseUebernommen = 1;
     EXPECT_EQ(anfrageugl::importTitel(e), u"UGL-Import erfolgreich"_s);
@@ -103,7 +99,8 @@ TEST(AnfrageUgl, KopfkartenZeilen)
     a.kommission = u"Halle 3"_s;
     a.lieferadresseAbweichend = true;
     a.gueltigBis = QDateTime(QDate(2026, 3, 5), QTime(9, 30));
-    EXPECT_EQ(anfragen::geschaeftsZeile(a), u"BV Halle 3 · abw. Lieferadr. · gültig bis 05.03.2026"_s);
+    EXPECT_EQ(anfragen::geschaeftsZeile(a),
+              u"BV Halle 3 · abw. Lieferadr. · gültig bis 05.03.2026"_s);
     a.unsereReferenz = u"R-7"_s;
     a.lieferadresseAbweichend = false;
     a.gueltigBis.reset();

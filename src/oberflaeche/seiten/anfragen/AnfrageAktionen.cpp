@@ -15,6 +15,7 @@
 #include "provider/angebote/AngebotListeNotifier.h"
 #include "provider/lieferanten/LieferantenStore.h"
 
+#include <QAbstractButton>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -72,8 +73,7 @@ void AnfrageDetailSeite::uglExportieren()
         const AnfrageModel a = *m_kopie;
         const auto profil = m_dienste.profil ? m_dienste.profil() : std::nullopt;
         const auto gescheitert = [this] {
-            fehler(u"UGL-Export-Fehler: "_s
-                   + fortsetzung::fehlerTextVon(std::current_exception()));
+            fehler(u"UGL-Export-Fehler: "_s + fortsetzung::fehlerTextVon(std::current_exception()));
         };
         fortsetzung::wennFertig(
             m_dienste.grosshandel->uglSchreiben(a, *l, profil),
@@ -176,9 +176,8 @@ void AnfrageDetailSeite::uglImportieren()
 void AnfrageDetailSeite::lieferantAngebotErfassen()
 {
     if (!m_kopie || gesperrt()
-        || !pruefeRecht(darf(Recht::anlegen) && darf(Recht::bearbeiten),
-                        u"Anfragen"_s,
-                        u"bearbeiten"_s))
+        || !pruefeRecht(
+            darf(Recht::anlegen) && darf(Recht::bearbeiten), u"Anfragen"_s, u"bearbeiten"_s))
         return;
     if (!m_dienste.lieferantAngebote) {
         fehler(u"Lieferanten-Angebote sind auf diesem Rechner noch nicht eingerichtet — die "
@@ -277,8 +276,8 @@ void AnfrageDetailSeite::versenden()
         l && m_dienste.grosshandel ? m_dienste.grosshandel->kanaele(*l) : std::nullopt;
     const bool hatEmail =
         !m_kopie->lieferantenEmail.isEmpty() || (l && !anfragen::emailWahl(*l).isEmpty());
-    const QList<anfragen::Kanal> liste = anfragen::aktiveKanaele(
-        kanaele ? std::optional(kanaele->zugang) : std::nullopt, hatEmail);
+    const QList<anfragen::Kanal> liste =
+        anfragen::aktiveKanaele(kanaele ? std::optional(kanaele->zugang) : std::nullopt, hatEmail);
     anfragen::Kanal k = liste.first();
     if (liste.size() > 1) {
         KanalWahlDialog d(liste, this);
@@ -396,6 +395,30 @@ void AnfrageDetailSeite::inAngebot()
     }
     if (liste.isEmpty())
         liste << *m_kopie;
+    if (liste.size() > 1) {
+        QMessageBox frage(QMessageBox::Question,
+                          u"Sammel-Konvertierung"_s,
+                          u"Im Projekt sind %1 Anfragen konvertierungsbereit. Soll daraus ein "
+                          "gemeinsames Endkunden-Angebot erzeugt werden?"_s.arg(liste.size()),
+                          QMessageBox::NoButton,
+                          this);
+        frage.setObjectName(u"sammelKonvertierung"_s);
+        auto *nurDiese = frage.addButton(u"Nur diese Anfrage"_s, QMessageBox::RejectRole);
+        nurDiese->setObjectName(u"nurDiese"_s);
+        auto *alle =
+            frage.addButton(u"Alle %1 zusammen"_s.arg(liste.size()), QMessageBox::AcceptRole);
+        alle->setObjectName(u"alleZusammen"_s);
+        frage.setDefaultButton(alle);
+        // closing the question by Escape or the window's cross converts nothing
+        QAbstractButton *weg = frage.addButton(QMessageBox::Cancel);
+        weg->hide();
+        frage.setEscapeButton(weg);
+        frage.exec();
+        if (frage.clickedButton() == nurDiese)
+            liste = {*m_kopie};
+        else if (frage.clickedButton() != alle)
+            return;
+    }
     const auto profil = m_dienste.profil ? m_dienste.profil() : std::nullopt;
     const auto angebot = anfragezuangebot::angebot(liste, profil, m_dienste.uhr.jetzt());
     if (!angebot)

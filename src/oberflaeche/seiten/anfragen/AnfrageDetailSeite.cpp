@@ -78,8 +78,8 @@ AnfrageDetailSeite::AnfrageDetailSeite(const AnfrageSeitenDienste &dienste,
     m_fluss = aktion(belegfluss::anzeigenKnopf(this, router, u"anfrage"_s, m_id), u"Belegfluss"_s);
     m_uglImport = aktion(design::konturKnopf(u"Antwort einlesen (UGL)"_s, this, u"file_open"_s),
                          u"UglImport"_s);
-    m_uglExport = aktion(design::konturKnopf(u"UGL exportieren"_s, this, u"file_download"_s),
-                         u"UglExport"_s);
+    m_uglExport =
+        aktion(design::konturKnopf(u"UGL exportieren"_s, this, u"file_download"_s), u"UglExport"_s);
     m_liefAngebot =
         aktion(design::konturKnopf(u"Lieferant-Angebot erfassen"_s, this, u"request_quote"_s),
                u"LieferantAngebot"_s);
@@ -181,7 +181,8 @@ AnfrageDetailSeite::AnfrageDetailSeite(const AnfrageSeitenDienste &dienste,
         ende(m_dienste.anfragen.alsVersendetMarkieren(m_id), u"Anfrage als versendet markiert."_s);
     });
     connect(m_antwort, &QPushButton::clicked, this, [this] {
-        ende(m_dienste.anfragen.alsAntwortMarkieren(m_id), u"Status auf \"Antwort erhalten\" gesetzt."_s);
+        ende(m_dienste.anfragen.alsAntwortMarkieren(m_id),
+             u"Status auf \"Antwort erhalten\" gesetzt."_s);
     });
     connect(m_angebot, &QPushButton::clicked, this, [this] { inAngebot(); });
     connect(m_storno, &QPushButton::clicked, this, [this] { stornieren(); });
@@ -316,8 +317,7 @@ void AnfrageDetailSeite::zeige()
     const QString kunde = anfragen::kundenZeile(a);
     m_kunde->setText(kunde.isEmpty() ? u"Kunde auswählen — für wen ist die Anfrage?"_s : kunde);
     design::setzeTon(m_kunde, kunde.isEmpty() ? Ton::fehler : Ton::neutral);
-    m_kundeKnopf->setText(kopfOffen ? (kunde.isEmpty() ? u"Auswählen ›"_s : u"Ändern"_s)
-                                    : u"🔒"_s);
+    m_kundeKnopf->setText(kopfOffen ? (kunde.isEmpty() ? u"Auswählen ›"_s : u"Ändern"_s) : u"🔒"_s);
     m_kundeKnopf->setAccessibleName(kopfOffen ? u"Kunde auswählen"_s : u"Gesperrt"_s);
     m_kundeKnopf->setEnabled(kopfOffen && m_dienste.kunden);
     m_geschaeft->setText(anfragen::geschaeftsZeile(a));
@@ -542,4 +542,3 @@ void AnfrageDetailSeite::speichern()
                 weiter();
         });
 }
-

@@ -61,7 +61,9 @@ private:
 class KanalNichtVerfuegbarDialog final : public QDialog
 {
 public:
-    KanalNichtVerfuegbarDialog(anfragen::Kanal kanal, const QString &url, QWidget *parent = nullptr);
+    KanalNichtVerfuegbarDialog(anfragen::Kanal kanal,
+                               const QString &url,
+                               QWidget *parent = nullptr);
 };
 
 // What reading a supplier's UGL answer found: the summary, its warnings and the first hints.

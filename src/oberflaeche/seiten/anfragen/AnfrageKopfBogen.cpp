@@ -140,12 +140,13 @@ AnfrageKopfBogen::AnfrageKopfBogen(const AnfrageModel &anfrage,
     karten->addWidget(termine);
 
     auto *adresse = akfKarte(u"Lieferadresse"_s, u"local_shipping"_s, innen);
-    m_abweichend = new Formular({{u"Abweichende Lieferadresse"_s,
-                                  u"lieferadresseAbweichend"_s,
-                                  FeldArt::schalter,
-                                  a.lieferadresseAbweichend,
-                                  u"Material wird zur Baustelle / abweichenden Adresse geliefert"_s}},
-                                adresse);
+    m_abweichend =
+        new Formular({{u"Abweichende Lieferadresse"_s,
+                       u"lieferadresseAbweichend"_s,
+                       FeldArt::schalter,
+                       a.lieferadresseAbweichend,
+                       u"Material wird zur Baustelle / abweichenden Adresse geliefert"_s}},
+                     adresse);
     m_abweichend->setObjectName(u"kopfAbweichend"_s);
     adresse->fuegeHinzu(m_abweichend);
     m_lieferadresse = new Formular(
@@ -205,8 +206,7 @@ AnfrageKopfBogen::AnfrageKopfBogen(const AnfrageModel &anfrage,
 
     auto *notizenKarte = akfKarte(u"Kopf-Notizen"_s, u"sticky_note_2"_s, innen);
     // notes of the head are the office's own until someone tags them for the supplier
-    m_notizen =
-        new NotizenEditor(u"Kopf-Notizen"_s, {BelegNotizZielgruppe::intern}, notizenKarte);
+    m_notizen = new NotizenEditor(u"Kopf-Notizen"_s, {BelegNotizZielgruppe::intern}, notizenKarte);
     m_notizen->setObjectName(u"anfrageKopfNotizen"_s);
     m_notizen->setzeNotizen(a.kopfNotizen);
     notizenKarte->fuegeHinzu(m_notizen);

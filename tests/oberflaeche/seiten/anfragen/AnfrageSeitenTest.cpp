@@ -2,14 +2,14 @@
 
 #include "../../FensterEingabe.h"
 #include "../../SeitenUmgebung.h"
+#include "../daten/FakeDateiWahl.h"
 #include "hilfen/TestHilfen.h"
+#include "models/kunden/KundeModel.h"
 #include "oberflaeche/seiten/anfragen/AnfrageDetailSeite.h"
 #include "oberflaeche/seiten/anfragen/AnfrageKopfBogen.h"
 #include "oberflaeche/seiten/anfragen/AnfrageWizardSeite.h"
-#include "../daten/FakeDateiWahl.h"
 #include "plattform/Teilen.h"
 #include "plattform/cloud/Anmeldung.h"
-#include "models/kunden/KundeModel.h"
 #include "provider/anfragen/AnfrageListeNotifier.h"
 #include "provider/anfragen/AnfragenBereich.h"
 #include "provider/anfragen/GrosshandelAnbindung.h"
@@ -628,10 +628,8 @@ TEST(AnfrageSeiten, KopfBogenUndKunde)
     auto *liste = picker->findChild<QListWidget *>(u"pickerListe"_s);
     ASSERT_TRUE(liste && liste->count() == 1);
     const QPoint mitte = liste->visualItemRect(liste->item(0)).center();
-    QTest::mouseClick(picker->windowHandle(),
-                      Qt::LeftButton,
-                      {},
-                      liste->viewport()->mapTo(picker, mitte));
+    QTest::mouseClick(
+        picker->windowHandle(), Qt::LeftButton, {}, liste->viewport()->mapTo(picker, mitte));
     ASSERT_TRUE(cloudtest::warteBisHoechstens(
         [&] { return anfragen.anfrage(u"A4"_s)->kundenname == u"Bauhaus GmbH"_s; }));
     gespeichert = anfragen.anfrage(u"A4"_s);
