@@ -595,7 +595,12 @@ TEST(AnfrageSeiten, KopfBogenUndKunde)
     EXPECT_FALSE(empfaenger->isVisible());
     bogen->findChild<QScrollArea *>()->ensureWidgetVisible(abweichend);
     QApplication::processEvents();
-    fenstereingabe::klicke(abweichend);
+    // on its box, where the user ticks it
+    QTest::mouseClick(bogen->windowHandle(),
+                      Qt::LeftButton,
+                      {},
+                      abweichend->mapTo(bogen, QPoint(8, abweichend->height() / 2)));
+    QApplication::processEvents();
     ASSERT_TRUE(empfaenger->isVisible());
     bogen->findChild<QScrollArea *>()->ensureWidgetVisible(empfaenger);
     QApplication::processEvents();
