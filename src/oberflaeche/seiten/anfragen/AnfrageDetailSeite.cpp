@@ -300,7 +300,11 @@ void AnfrageDetailSeite::zeige()
     if (a.lieferantenname.isEmpty())
         l << u"— kein Lieferant —"_s;
     else {
-        l << a.lieferantenAdresse;
+        // the address block of a supplier chosen from the list begins with its name
+        if (!a.lieferantenAdresse.startsWith(a.lieferantenname))
+            l << a.lieferantenname;
+        if (!a.lieferantenAdresse.isEmpty())
+            l << a.lieferantenAdresse;
         if (!a.lieferantenAnsprechpartner.isEmpty())
             l << u"z.Hd. "_s + a.lieferantenAnsprechpartner;
         l << (a.lieferantenEmail.isEmpty() ? u"⚠ keine E-Mail"_s : a.lieferantenEmail);
