@@ -275,6 +275,8 @@ void AnfrageDetailSeite::zeige()
                            m_uglImport,
                            m_liefAngebot})
         k->setVisible(da);
+    // only who may edit inquiries is offered to store one
+    m_speichern->setVisible(da && darf(Recht::bearbeiten));
     m_ungespeichert->setVisible(da && m_geaendert);
     if (!da)
         return;
