@@ -15,6 +15,7 @@
 #include "oberflaeche/seiten/belege/BelegSeiten.h"
 #include "oberflaeche/seiten/bibliothek/BibliotheksSeiten.h"
 #include "oberflaeche/seiten/daten/DatenSeiten.h"
+#include "oberflaeche/seiten/daten/DialogDateiWahl.h"
 #include "oberflaeche/seiten/einstellungen/EinstellungenSeiten.h"
 #include "oberflaeche/seiten/elektro/ElektroSeiten.h"
 #include "oberflaeche/seiten/firma/FirmenSeiten.h"
@@ -359,6 +360,11 @@ HauptFenster::HauptFenster(AppKontext &kontext,
             return nutzer ? nutzer->uid : QString();
         };
         d.artikel = &kontext.artikel();
+        d.kunden = &kontext.kunden().liste();
+        // No wholesaler link and no supplier-quote store exist yet: the pages say so where
+        // UGL, OCI, IDS or the capture would be used.
+        m_anfrageDateiWahl = std::make_unique<DialogDateiWahl>();
+        d.dateiWahl = m_anfrageDateiWahl.get();
         anfrageseiten::registriereSeiten(*m_router, d);
     }
     auftragseiten::registriereSeiten(*m_router,

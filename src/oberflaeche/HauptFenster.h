@@ -8,6 +8,7 @@ class AnfragenBereich;
 class ProjektStueckliste;
 class AppVerfuegbarkeitsQuelle;
 class AppKontext;
+class DateiWahl;
 class Hinweisleiste;
 class KontoBereich;
 class QStackedWidget;
@@ -51,6 +52,7 @@ private:
     // the customer meetings' audio uploads
     std::unique_ptr<StorageService> m_ablage;
     std::unique_ptr<ProjektStueckliste> m_anfrageStueckliste;
+    std::unique_ptr<DateiWahl> m_anfrageDateiWahl;
     AnfragenBereich *m_anfragen = nullptr;
     QStackedWidget *m_wurzel;
     QStackedWidget *m_seiten;

@@ -3,6 +3,8 @@
 #include "kern/Geld.h"
 #include "kern/Id.h"
 
+#include <QStringList>
+
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -206,6 +208,32 @@ QString punktBetrag(qint64 cent)
     const qint64 betrag = cent < 0 ? -cent : cent;
     return (cent < 0 ? u"-"_s : QString()) + QString::number(betrag / 100) + u'.'
         + QStringLiteral("%1").arg(betrag % 100, 2, 10, QLatin1Char('0')) + u" €"_s;
+}
+
+QString geschaeftsZeile(const AnfrageModel &a)
+{
+    QStringList teile;
+    if (!a.kommission.isEmpty())
+        teile << u"BV "_s + a.kommission;
+    if (!a.unsereReferenz.isEmpty())
+        teile << u"Ref. "_s + a.unsereReferenz;
+    if (a.lieferadresseAbweichend)
+        teile << u"abw. Lieferadr."_s;
+    if (a.gueltigBis)
+        teile << u"gültig bis "_s + a.gueltigBis->date().toString(u"dd.MM.yyyy"_s);
+    return teile.isEmpty() ? u"Geschäftsdaten / Termine / Texte"_s : teile.join(u" · "_s);
+}
+
+QString kundenZeile(const AnfrageModel &a)
+{
+    if (a.kundenname.isEmpty())
+        return {};
+    QStringList teile {u"für "_s + a.kundenname};
+    if (!a.kundennummer.isEmpty())
+        teile << u"Kundennr. "_s + a.kundennummer;
+    if (!a.kundenAnsprechpartner.isEmpty())
+        teile << u"z.Hd. "_s + a.kundenAnsprechpartner;
+    return teile.join(u" · "_s);
 }
 
 } // namespace anfragen

@@ -82,6 +82,12 @@ struct AntwortErgebnis
 // line stays open and a warning names it.
 [[nodiscard]] AntwortErgebnis antwortAnwenden(AnfrageModel a, const QList<AntwortPreis> &preise);
 
+// The header card's business row: commission, our reference, a deviating delivery address and
+// the validity, each only when present; "Geschäftsdaten / Termine / Texte" when none is.
+[[nodiscard]] QString geschaeftsZeile(const AnfrageModel &a);
+// "für <name> · Kundennr. <nr> · z.Hd. <contact>"; empty without a customer
+[[nodiscard]] QString kundenZeile(const AnfrageModel &a);
+
 // "1234.50 €": the page's sums
 [[nodiscard]] QString punktBetrag(qint64 cent);
 

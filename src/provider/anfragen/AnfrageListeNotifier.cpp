@@ -224,13 +224,28 @@ QFuture<void> AnfrageListeNotifier::antwortUebernehmen(const AnfrageModel &mitPr
         });
 }
 
+QFuture<void> AnfrageListeNotifier::uglExportVermerken(const QString &id, const QString &pfad)
+{
+    const QDateTime jetzt = m_liste->store().jetzt();
+    return markiere(
+        id,
+        Recht::bearbeiten,
+        [](AnfrageStatus) { return true; },
+        [pfad, jetzt](AnfrageModel &a) {
+            a.uglExportPfad = pfad;
+            a.uglExportiertAm = jetzt;
+            a.uglFehler.clear();
+        });
+}
+
 QFuture<void> AnfrageListeNotifier::anfrageStornieren(const QString &id, const QString &grund)
 {
     const QString g = grund.trimmed();
     if (g.isEmpty())
         return beleg::fehlschlag<void>(u"Storno-Grund ist Pflicht."_s);
+    // taking back a letter the supplier holds is an approval, not an edit
     QString meldung;
-    if (!darf(Recht::bearbeiten, &meldung))
+    if (!darf(Recht::freigeben, &meldung))
         return beleg::fehlschlag<void>(meldung);
     const auto a = m_liste->store().finde(id);
     if (!a)

@@ -62,6 +62,8 @@ public:
     QFuture<void> alsInLieferantAngebotMarkieren(const QString &id, const QString &angebotId);
     // The supplier's answer read from a file: prices of the lines, the file and its warnings.
     QFuture<void> antwortUebernehmen(const AnfrageModel &mitPreisen, int uebernommenePreise);
+    // The UGL file written for the inquiry: its path and time; an earlier error is cleared.
+    QFuture<void> uglExportVermerken(const QString &id, const QString &pfad);
     QFuture<void> anfrageStornieren(const QString &id, const QString &grund);
     QFuture<void> anfrageArchivieren(const QString &id);
     // Only a draft the list holds is deleted: a sent inquiry is a business letter (6 years).

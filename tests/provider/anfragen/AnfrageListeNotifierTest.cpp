@@ -23,6 +23,8 @@ struct AnGeraet
     TestUhr uhr {QDateTime(QDate(2026, 3, 5), QTime(9, 0))};
     std::unique_ptr<Datenbank> db;
     bool recht = true;
+    // one right the user lacks while holding the others
+    std::optional<Recht> ohne;
     AnfrageListeNotifier anfragen;
 
     explicit AnGeraet(Dokumente &dokumente)
@@ -35,7 +37,7 @@ struct AnGeraet
                         return BereichsNutzer {u"U1"_s, u"K1"_s, u"F1"_s};
                     },
                     [this](Modul m, Recht r) {
-                        if (!recht)
+                        if (!recht || ohne == r)
                             throw Fehler(u"Keine Berechtigung: Anfragen "_s
                                          + namensTabelle(r).name(r));
                         EXPECT_EQ(m, Modul::anfragen);
@@ -246,4 +248,55 @@ TEST(AnfrageListeNotifier, AntwortUebernehmen)
     EXPECT_EQ(b->status, AnfrageStatus::antwortErhalten);
     EXPECT_EQ(b->positionen[1].ekProEinheitInCent, 420);
     EXPECT_EQ(b->uglAntwortImportiertAm, g.uhr.jetzt());
+}
+
+// The UGL file written is recorded on the stored inquiry, clears an earlier error, and a
+// page's save from a copy opened before does not take the record back; without the right to
+// edit nothing is recorded.
+TEST(AnfrageListeNotifier, UglExportVermerken)
+{
+    ProtokollDokumente dokumente;
+    AnGeraet g(dokumente);
+    const AnfrageModel seite = cloudtest::warte(g.anfragen.anfrageAnlegen(anNeu(u"A1"_s)));
+    AnfrageModel fehler = seite;
+    fehler.uglFehler = u"alter Fehler"_s;
+    fehler.uglAntwortPfad = u"/tmp/a.ugl"_s;
+    cloudtest::warte(g.anfragen.alsVersendetMarkieren(u"A1"_s));
+    cloudtest::warte(g.anfragen.antwortUebernehmen(fehler, 0));
+    ASSERT_EQ(g.anfragen.anfrage(u"A1"_s)->uglFehler, u"alter Fehler"_s);
+
+    cloudtest::warte(g.anfragen.uglExportVermerken(u"A1"_s, u"/tmp/Anfrage_X.UGL"_s));
+    auto a = g.anfragen.anfrage(u"A1"_s);
+    EXPECT_EQ(a->uglExportPfad, u"/tmp/Anfrage_X.UGL"_s);
+    EXPECT_EQ(a->uglExportiertAm, g.uhr.jetzt());
+    EXPECT_EQ(a->uglFehler, QString());
+
+    AnfrageModel alt = seite;
+    alt.kommission = u"Halle 3"_s;
+    (void)cloudtest::warte(g.anfragen.anfrageAktualisieren(alt));
+    a = g.anfragen.anfrage(u"A1"_s);
+    EXPECT_EQ(a->kommission, u"Halle 3"_s);
+    EXPECT_EQ(a->uglExportPfad, u"/tmp/Anfrage_X.UGL"_s);
+
+    g.recht = false;
+    EXPECT_TRUE(anFehler(g.anfragen.uglExportVermerken(u"A1"_s, u"/tmp/B.UGL"_s))
+                    .startsWith(u"Keine Berechtigung"_s));
+    EXPECT_EQ(g.anfragen.anfrage(u"A1"_s)->uglExportPfad, u"/tmp/Anfrage_X.UGL"_s);
+}
+
+// Cancelling takes back a letter the supplier holds: it needs the right to approve, editing
+// alone is not enough.
+TEST(AnfrageListeNotifier, StornoVerlangtFreigabe)
+{
+    ProtokollDokumente dokumente;
+    AnGeraet g(dokumente);
+    (void)cloudtest::warte(g.anfragen.anfrageAnlegen(anNeu(u"A1"_s)));
+    cloudtest::warte(g.anfragen.alsVersendetMarkieren(u"A1"_s));
+    g.ohne = Recht::freigeben;
+    EXPECT_TRUE(anFehler(g.anfragen.anfrageStornieren(u"A1"_s, u"doppelt"_s))
+                    .startsWith(u"Keine Berechtigung"_s));
+    EXPECT_EQ(g.anfragen.anfrage(u"A1"_s)->status, AnfrageStatus::versendet);
+    g.ohne.reset();
+    cloudtest::warte(g.anfragen.anfrageStornieren(u"A1"_s, u"doppelt"_s));
+    EXPECT_EQ(g.anfragen.anfrage(u"A1"_s)->status, AnfrageStatus::storniert);
 }

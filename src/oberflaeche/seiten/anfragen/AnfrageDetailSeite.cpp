@@ -1,35 +1,33 @@
 #include "oberflaeche/seiten/anfragen/AnfrageDetailSeite.h"
 
-#include "kern/Datum.h"
 #include "logik/anfragen/AnfrageRegeln.h"
 #include "logik/anfragen/AnfrageZuAngebot.h"
-#include "logik/pdf/AnfragePdf.h"
 #include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/Bausteine.h"
-#include "oberflaeche/design/Formular.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/Karte.h"
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/anfragen/AnfrageDialoge.h"
+#include "oberflaeche/seiten/anfragen/AnfrageKopfBogen.h"
 #include "oberflaeche/seiten/anfragen/AnfragePositionsZeile.h"
-#include "oberflaeche/seiten/belege/BelegMailVersand.h"
 #include "oberflaeche/seiten/belege/BelegStatusKopf.h"
 #include "oberflaeche/seiten/belege/BelegflussKnopf.h"
-#include "oberflaeche/seiten/belege/NotizenEditor.h"
+#include "oberflaeche/seiten/kunden/KundenPickerDialog.h"
 #include "oberflaeche/seiten/sperren/LockGuard.h"
 #include "plattform/Fortsetzung.h"
 #include "plattform/Uhr.h"
 #include "provider/anfragen/AnfrageListeNotifier.h"
 #include "provider/angebote/AngebotListeNotifier.h"
 #include "provider/firma/RechteStore.h"
+#include "provider/kunden/KundenListeNotifier.h"
 #include "provider/lieferanten/LieferantenStore.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
+
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -50,24 +48,6 @@ Ton adTonVon(AnfrageStatus s)
     default:
         return Ton::neutral;
     }
-}
-
-QList<FormularZeile> adKopfZeilen(const AnfrageModel &a, const QDate &heute = {})
-{
-    return {{u"Kommission (BV)"_s, u"kommission"_s, FeldArt::text, a.kommission},
-            {u"Unsere Referenz"_s, u"unsereReferenz"_s, FeldArt::text, a.unsereReferenz},
-            {u"Bearbeiter"_s, u"verkaeuferIntern"_s, FeldArt::text, a.verkaeuferIntern},
-            {u"Versandart"_s, u"versandArt"_s, FeldArt::text, a.versandArt},
-            {u"Incoterms"_s, u"incoterms"_s, FeldArt::text, a.incoterms},
-            {u"Antwort erbeten bis"_s,
-             u"gueltigBis"_s,
-             FeldArt::datum,
-             // without a date the field offers four weeks from today, as a new draft has
-             a.gueltigBis ? QVariant(a.gueltigBis->date())
-                          : QVariant(heute.addDays(anfragen::antwortFristTage))},
-            {u"Einleitungstext"_s, u"einleitungsText"_s, FeldArt::mehrzeilig, a.einleitungsText},
-            {u"Schlusstext"_s, u"schlussText"_s, FeldArt::mehrzeilig, a.schlussText},
-            {u"Interne Notiz"_s, u"interneNotiz"_s, FeldArt::mehrzeilig, a.interneNotiz}};
 }
 
 } // namespace
@@ -96,6 +76,13 @@ AnfrageDetailSeite::AnfrageDetailSeite(const AnfrageSeitenDienste &dienste,
     m_archiv = aktion(design::konturKnopf(u"Archivieren"_s, this, u"archive"_s), u"Archivieren"_s);
     m_loeschen = aktion(design::konturKnopf(u"Löschen"_s, this, u"delete"_s), u"Loeschen"_s);
     m_fluss = aktion(belegfluss::anzeigenKnopf(this, router, u"anfrage"_s, m_id), u"Belegfluss"_s);
+    m_uglImport = aktion(design::konturKnopf(u"Antwort einlesen (UGL)"_s, this, u"file_open"_s),
+                         u"UglImport"_s);
+    m_uglExport =
+        aktion(design::konturKnopf(u"UGL exportieren"_s, this, u"file_download"_s), u"UglExport"_s);
+    m_liefAngebot =
+        aktion(design::konturKnopf(u"Lieferant-Angebot erfassen"_s, this, u"request_quote"_s),
+               u"LieferantAngebot"_s);
 
     m_fehlt = design::text(u"Anfrage nicht gefunden"_s, TextStil::titel, this);
     m_fehlt->setObjectName(u"anfrageFehlt"_s);
@@ -126,16 +113,23 @@ AnfrageDetailSeite::AnfrageDetailSeite(const AnfrageSeitenDienste &dienste,
     lieferantKarte->fuegeHinzu(m_stammdaten);
     koerper->addWidget(lieferantKarte);
 
+    // customer and head: the lines open what they show
     auto *kopfKarte = new Karte(m_koerper);
-    kopfKarte->fuegeHinzu(
-        design::text(u"Geschäftsdaten / Termine / Texte"_s, TextStil::abschnitt, kopfKarte));
-    m_kopf = new Formular(adKopfZeilen(AnfrageModel {}), kopfKarte);
-    m_kopf->setObjectName(u"anfrageKopf"_s);
-    kopfKarte->fuegeHinzu(m_kopf);
-    // notes of the head are the office's own until someone tags them for the supplier
-    m_notizen = new NotizenEditor(u"Kopf-Notizen"_s, {BelegNotizZielgruppe::intern}, kopfKarte);
-    m_notizen->setObjectName(u"anfrageKopfNotizen"_s);
-    kopfKarte->fuegeHinzu(m_notizen);
+    const auto kopfReihe = [&](QLabel *&text, QPushButton *&knopf, const QString &name) {
+        auto *reihe = new QWidget(kopfKarte);
+        auto *z = new QHBoxLayout(reihe);
+        z->setContentsMargins(0, 0, 0, 0);
+        text = design::text(QString(), TextStil::koerper, reihe);
+        text->setObjectName(name);
+        text->setWordWrap(true);
+        z->addWidget(text, 1);
+        knopf = design::textKnopf(QString(), reihe);
+        knopf->setObjectName(name + u"Knopf"_s);
+        z->addWidget(knopf);
+        kopfKarte->fuegeHinzu(reihe);
+    };
+    kopfReihe(m_kunde, m_kundeKnopf, u"anfrageKunde"_s);
+    kopfReihe(m_geschaeft, m_kopfKnopf, u"anfrageGeschaeft"_s);
     koerper->addWidget(kopfKarte);
 
     auto *zeilenKarte = new Karte(m_koerper);
@@ -167,16 +161,8 @@ AnfrageDetailSeite::AnfrageDetailSeite(const AnfrageSeitenDienste &dienste,
     }
     inhalt()->addStretch();
 
-    connect(m_kopf, &Formular::geaendert, this, [this] {
-        if (m_kopie && darfBearbeiten())
-            markiereGeaendert();
-    });
-    connect(m_notizen, &NotizenEditor::geaendert, this, [this](const QList<BelegNotiz> &n) {
-        if (!m_kopie || !darfBearbeiten())
-            return;
-        m_kopie->kopfNotizen = n;
-        markiereGeaendert();
-    });
+    connect(m_kundeKnopf, &QPushButton::clicked, this, [this] { kundeWaehlen(); });
+    connect(m_kopfKnopf, &QPushButton::clicked, this, [this] { kopfBearbeiten(); });
     connect(m_stammdaten, &QPushButton::clicked, this, [this] {
         if (m_kopie && !m_kopie->lieferantId.isEmpty() && this->router())
             this->router()->push(u"/lieferanten/"_s + m_kopie->lieferantId);
@@ -192,10 +178,11 @@ AnfrageDetailSeite::AnfrageDetailSeite(const AnfrageSeitenDienste &dienste,
     connect(pdfKnopf(), &QPushButton::clicked, this, [this] { drucke(); });
     connect(m_senden, &QPushButton::clicked, this, [this] { versenden(); });
     connect(m_versendet, &QPushButton::clicked, this, [this] {
-        ende(m_dienste.anfragen.alsVersendetMarkieren(m_id), u"Als versendet markiert."_s);
+        ende(m_dienste.anfragen.alsVersendetMarkieren(m_id), u"Anfrage als versendet markiert."_s);
     });
     connect(m_antwort, &QPushButton::clicked, this, [this] {
-        ende(m_dienste.anfragen.alsAntwortMarkieren(m_id), u"Antwort vermerkt."_s);
+        ende(m_dienste.anfragen.alsAntwortMarkieren(m_id),
+             u"Status auf \"Antwort erhalten\" gesetzt."_s);
     });
     connect(m_angebot, &QPushButton::clicked, this, [this] { inAngebot(); });
     connect(m_storno, &QPushButton::clicked, this, [this] { stornieren(); });
@@ -203,6 +190,9 @@ AnfrageDetailSeite::AnfrageDetailSeite(const AnfrageSeitenDienste &dienste,
         ende(m_dienste.anfragen.anfrageArchivieren(m_id), u"Anfrage archiviert."_s);
     });
     connect(m_loeschen, &QPushButton::clicked, this, [this] { loeschen(); });
+    connect(m_uglExport, &QPushButton::clicked, this, [this] { uglExportieren(); });
+    connect(m_uglImport, &QPushButton::clicked, this, [this] { uglImportieren(); });
+    connect(m_liefAngebot, &QPushButton::clicked, this, [this] { lieferantAngebotErfassen(); });
     connect(&m_dienste.anfragen, &AnfrageListeNotifier::geaendert, this, [this] { ausStore(); });
     if (m_dienste.rechte)
         connect(m_dienste.rechte, &RechteStore::geaendert, this, [this] { zeige(); });
@@ -239,19 +229,19 @@ void AnfrageDetailSeite::ausStore()
     const bool neu = !m_kopie;
     if (neu || !m_geaendert) {
         m_kopie = *a;
-        for (const FormularZeile &z : adKopfZeilen(*a, m_dienste.uhr.jetzt().date()))
-            m_kopf->setzeWert(z.name, z.wert);
-        if (m_notizen->notizen() != a->kopfNotizen) {
-            // the stored notes shown again are no change of the user's
-            const QSignalBlocker still(m_notizen);
-            m_notizen->setzeNotizen(a->kopfNotizen);
-        }
         m_geaendert = false;
     } else {
         m_kopie->status = a->status;
         m_kopie->versendetAm = a->versendetAm;
         m_kopie->antwortAm = a->antwortAm;
         m_kopie->angebotId = a->angebotId;
+        m_kopie->bestellungId = a->bestellungId;
+        m_kopie->lieferantAngebotId = a->lieferantAngebotId;
+        m_kopie->uglExportPfad = a->uglExportPfad;
+        m_kopie->uglExportiertAm = a->uglExportiertAm;
+        m_kopie->uglAntwortPfad = a->uglAntwortPfad;
+        m_kopie->uglAntwortImportiertAm = a->uglAntwortImportiertAm;
+        m_kopie->uglFehler = a->uglFehler;
         m_kopie->nummer = a->nummer;
     }
     zeige();
@@ -280,17 +270,27 @@ void AnfrageDetailSeite::zeige()
                            m_storno,
                            m_archiv,
                            m_loeschen,
-                           m_fluss})
+                           m_fluss,
+                           m_uglExport,
+                           m_uglImport,
+                           m_liefAngebot})
         k->setVisible(da);
+    // only who may edit inquiries is offered to store one
+    m_speichern->setVisible(da && darf(Recht::bearbeiten));
     m_ungespeichert->setVisible(da && m_geaendert);
     if (!da)
         return;
     const AnfrageModel &a = *m_kopie;
-    QStringList fakten {u"Erstellt "_s + datum::anzeige(a.erstelltAm.date())};
-    if (a.versendetAm)
-        fakten << u"versendet "_s + datum::anzeige(a.versendetAm->date());
-    if (!a.kommission.isEmpty())
-        fakten << u"BV "_s + a.kommission;
+    QStringList fakten;
+    for (const auto &[label, tag] : {std::pair {u"Versendet: "_s, a.versendetAm},
+                                     {u"Antwort: "_s, a.antwortAm},
+                                     {u"Wunsch: "_s, a.wunschtermin},
+                                     {u"Liefertermin: "_s, a.liefertermin}})
+        if (tag)
+            fakten << label + tag->date().toString(u"dd.MM.yyyy"_s);
+    // a draft's open prices are the inquiry's point; after sending they are the answer's gaps
+    if (const int offen = a.anzahlOffenerPreise(); offen > 0 && a.status != AnfrageStatus::entwurf)
+        fakten << QString::number(offen) + u" Position(en) ohne Preis"_s;
     statusKopf()->setze({u"Anfrage"_s,
                          a.nummer.isEmpty() ? u"(Entwurf ohne Nummer)"_s : a.nummer,
                          bezeichnung(a.status),
@@ -302,7 +302,11 @@ void AnfrageDetailSeite::zeige()
     if (a.lieferantenname.isEmpty())
         l << u"— kein Lieferant —"_s;
     else {
-        l << a.lieferantenAdresse;
+        // the address block of a supplier chosen from the list begins with its name
+        if (!a.lieferantenAdresse.startsWith(a.lieferantenname))
+            l << a.lieferantenname;
+        if (!a.lieferantenAdresse.isEmpty())
+            l << a.lieferantenAdresse;
         if (!a.lieferantenAnsprechpartner.isEmpty())
             l << u"z.Hd. "_s + a.lieferantenAnsprechpartner;
         l << (a.lieferantenEmail.isEmpty() ? u"⚠ keine E-Mail"_s : a.lieferantenEmail);
@@ -315,8 +319,17 @@ void AnfrageDetailSeite::zeige()
     const bool bearbeitbar = darfBearbeiten();
     const bool frei = !gesperrt();
     // the head is a draft's; once sent the letter is what the supplier holds
-    m_kopf->setEnabled(bearbeitbar && a.status == AnfrageStatus::entwurf);
-    m_notizen->setEnabled(bearbeitbar && a.status == AnfrageStatus::entwurf);
+    const bool kopfOffen = bearbeitbar && a.status == AnfrageStatus::entwurf;
+    const QString kunde = anfragen::kundenZeile(a);
+    m_kunde->setText(kunde.isEmpty() ? u"Kunde auswählen — für wen ist die Anfrage?"_s : kunde);
+    design::setzeTon(m_kunde, kunde.isEmpty() ? Ton::fehler : Ton::neutral);
+    m_kundeKnopf->setText(kopfOffen ? (kunde.isEmpty() ? u"Auswählen ›"_s : u"Ändern"_s) : u"🔒"_s);
+    m_kundeKnopf->setAccessibleName(kopfOffen ? u"Kunde auswählen"_s : u"Gesperrt"_s);
+    m_kundeKnopf->setEnabled(kopfOffen && m_dienste.kunden);
+    m_geschaeft->setText(anfragen::geschaeftsZeile(a));
+    m_kopfKnopf->setText(kopfOffen ? u"Bearbeiten"_s : u"🔒"_s);
+    m_kopfKnopf->setAccessibleName(kopfOffen ? u"Anfragekopf bearbeiten"_s : u"Gesperrt"_s);
+    m_kopfKnopf->setEnabled(kopfOffen);
     m_neu->setEnabled(bearbeitbar);
     m_speichern->setEnabled(bearbeitbar && !m_speichert);
     const bool bearbeiten = darf(Recht::bearbeiten) && frei;
@@ -328,12 +341,20 @@ void AnfrageDetailSeite::zeige()
     m_angebot->setVisible(m_dienste.angebote && anfragezuangebot::istKonvertierungsbereit(a));
     m_angebot->setEnabled(bearbeiten && darf(Recht::anlegen));
     m_storno->setVisible(a.status != AnfrageStatus::entwurf && anfrage::istBearbeitbar(a.status));
-    m_storno->setEnabled(bearbeiten);
+    m_storno->setEnabled(frei && darf(Recht::freigeben));
     m_archiv->setVisible(a.status != AnfrageStatus::archiviert
                          && a.status != AnfrageStatus::entwurf);
     m_archiv->setEnabled(bearbeiten);
     m_loeschen->setVisible(a.status == AnfrageStatus::entwurf);
     m_loeschen->setEnabled(frei && darf(Recht::loeschen));
+    const bool beantwortbar =
+        a.status == AnfrageStatus::versendet || a.status == AnfrageStatus::antwortErhalten;
+    m_uglImport->setVisible(beantwortbar);
+    m_uglImport->setEnabled(bearbeiten);
+    m_uglExport->setEnabled(bearbeiten);
+    m_liefAngebot->setVisible(a.status != AnfrageStatus::entwurf
+                              && anfrage::istBearbeitbar(a.status));
+    m_liefAngebot->setEnabled(bearbeiten && darf(Recht::anlegen));
     zeigeSummen();
 }
 
@@ -426,6 +447,74 @@ void AnfrageDetailSeite::zeigeZeilen()
     zeigeSummen();
 }
 
+void AnfrageDetailSeite::zeilenNeuBauen()
+{
+    for (AnfragePositionsZeile *r : std::as_const(m_zeilenNachId)) {
+        r->setObjectName(QString());
+        r->hide();
+        r->deleteLater();
+    }
+    m_zeilenNachId.clear();
+    zeigeZeilen();
+}
+
+// The sheet works on the head of the page's copy; closing it, by its button or otherwise,
+// stores what changed.
+void AnfrageDetailSeite::kopfBearbeiten()
+{
+    if (!m_kopie || m_kopfBogen || !darfBearbeiten() || m_kopie->status != AnfrageStatus::entwurf)
+        return;
+    // a head without validity asks for an answer within four weeks
+    if (!m_kopie->gueltigBis) {
+        m_kopie->gueltigBis = m_dienste.uhr.jetzt().addDays(anfragen::antwortFristTage);
+        markiereGeaendert();
+        zeige();
+    }
+    auto *bogen = new AnfrageKopfBogen(
+        *m_kopie,
+        true,
+        [this](const AnfrageModel &kopf) {
+            if (!m_kopie)
+                return;
+            AnfrageKopfBogen::uebernimmKopf(*m_kopie, kopf);
+            markiereGeaendert();
+            zeige();
+        },
+        this);
+    bogen->setAttribute(Qt::WA_DeleteOnClose);
+    connect(bogen, &QDialog::finished, this, [this] {
+        if (m_geaendert)
+            speichern();
+    });
+    m_kopfBogen = bogen;
+    bogen->open();
+}
+
+// The customer the inquiry is made for is stored at once, as it is chosen.
+void AnfrageDetailSeite::kundeWaehlen()
+{
+    if (!m_kopie || !m_dienste.kunden || !darfBearbeiten()
+        || m_kopie->status != AnfrageStatus::entwurf)
+        return;
+    auto *picker = new KundenPickerDialog(m_dienste.kunden->liste(), this);
+    picker->setAttribute(Qt::WA_DeleteOnClose);
+    connect(picker, &KundenPickerDialog::gewaehlt, this, [this](const KundenAuswahlErgebnis &e) {
+        if (!m_kopie)
+            return;
+        m_kopie->kundeId = e.kundeId.value_or(QString());
+        m_kopie->kundennummer = e.kundennummer;
+        m_kopie->kundenname = e.kundenname;
+        m_kopie->kundenAdresse = e.kundenAdresse;
+        m_kopie->kundenAnsprechpartner = e.kundenAnsprechpartner;
+        m_kopie->kundenEmail = e.kundenEmail;
+        m_kopie->kundenTelefon = e.kundenTelefon;
+        markiereGeaendert();
+        zeige();
+        speichern();
+    });
+    picker->open();
+}
+
 void AnfrageDetailSeite::speichern()
 {
     if (!m_kopie || m_speichert)
@@ -436,203 +525,26 @@ void AnfrageDetailSeite::speichern()
         fehler(u"Die Anfrage wird gerade von jemand anderem bearbeitet."_s);
         return;
     }
-    AnfrageModel a = *m_kopie;
-    const auto w = m_kopf->werte();
-    for (auto [feld, name] : {std::pair {&AnfrageModel::kommission, u"kommission"_s},
-                              {&AnfrageModel::unsereReferenz, u"unsereReferenz"_s},
-                              {&AnfrageModel::verkaeuferIntern, u"verkaeuferIntern"_s},
-                              {&AnfrageModel::versandArt, u"versandArt"_s},
-                              {&AnfrageModel::incoterms, u"incoterms"_s},
-                              {&AnfrageModel::einleitungsText, u"einleitungsText"_s},
-                              {&AnfrageModel::schlussText, u"schlussText"_s},
-                              {&AnfrageModel::interneNotiz, u"interneNotiz"_s}})
-        if (w.contains(name))
-            a.*feld = w.value(name).toString();
-    if (const QDate d = w.value(u"gueltigBis"_s).toDate(); d.isValid())
-        a.gueltigBis = QDateTime(d, QTime(0, 0));
+    const AnfrageModel a = *m_kopie;
     m_speichert = true;
     zeige();
     fortsetzung::wennFertig(
         m_dienste.anfragen.anfrageAktualisieren(a), this, [this](const QFuture<AnfrageModel> &f) {
             m_speichert = false;
+            auto weiter = std::exchange(m_nachSpeichern, {});
             try {
                 m_kopie = f.result();
                 m_geaendert = false;
                 erfolg(u"✓ Anfrage gespeichert"_s);
             } catch (...) {
+                // the action waiting for the save does not run on a copy the store lacks
+                weiter = {};
                 fehler(u"Speichern fehlgeschlagen: "_s
                        + fortsetzung::fehlerTextVon(std::current_exception()));
             }
             zeige();
             zeigeZeilen();
+            if (weiter)
+                weiter();
         });
-}
-
-void AnfrageDetailSeite::ende(QFuture<void> zukunft, const QString &erfolgText)
-{
-    if (gesperrt()) {
-        fehler(u"Die Anfrage wird gerade von jemand anderem bearbeitet."_s);
-        return;
-    }
-    meldeEnde(std::move(zukunft), erfolgText);
-}
-
-void AnfrageDetailSeite::drucke()
-{
-    if (!m_kopie)
-        return;
-    const QString name =
-        pdf::anfrageDateiname(m_kopie->nummer.isEmpty() ? m_kopie->id : m_kopie->nummer);
-    papierBauen(
-        pdfKnopf(),
-        [a = *m_kopie, absender = m_dienste.absender ? m_dienste.absender() : pdf::Absender {}] {
-            return pdf::anfragePdf(a, absender);
-        },
-        [this, name](const QByteArray &bytes) {
-            if (!m_dienste.pdfOeffnen)
-                return;
-            const PdfAblage ablage = m_dienste.pdfOeffnen(bytes, name);
-            if (ablage.pfad.isEmpty())
-                fehler(u"PDF konnte nicht gespeichert werden."_s);
-            else if (!ablage.geoeffnet)
-                Hinweisleiste::zeigeIn(
-                    this, u"PDF gespeichert: "_s + ablage.pfad, Hinweisleiste::Art::info);
-        },
-        u"Fehler: PDF konnte nicht erstellt werden"_s);
-}
-
-void AnfrageDetailSeite::versenden()
-{
-    if (!m_kopie || gesperrt())
-        return;
-    const LieferantModel *l = nullptr;
-    for (const LieferantModel &x : m_dienste.lieferanten.liste())
-        if (x.id == m_kopie->lieferantId)
-            l = &x;
-    // Wholesaler channels (UGL, OCI, IDS) are not set up on this installation: the way that
-    // always exists is the PDF by e-mail.
-    const bool hatEmail =
-        !m_kopie->lieferantenEmail.isEmpty() || (l && !anfragen::emailWahl(*l).isEmpty());
-    const QList<anfragen::Kanal> kanaele = anfragen::aktiveKanaele(std::nullopt, hatEmail);
-    anfragen::Kanal k = kanaele.first();
-    if (kanaele.size() > 1) {
-        KanalWahlDialog d(kanaele, this);
-        if (d.exec() != QDialog::Accepted || !d.gewaehlt())
-            return;
-        k = *d.gewaehlt();
-    }
-    if (k != anfragen::Kanal::manuell) {
-        fehler(anfragen::nichtVerfuegbar(k));
-        return;
-    }
-    perMail();
-}
-
-void AnfrageDetailSeite::perMail()
-{
-    if (!m_kopie)
-        return;
-    if (!m_dienste.teilen) {
-        fehler(anfragen::kanalLabel(anfragen::Kanal::manuell)
-               + u" ist auf diesem Rechner nicht verfügbar: kein Mail-Programm eingerichtet."_s);
-        return;
-    }
-    const AnfrageModel a = *m_kopie;
-    QString text = belegmail::anschreiben(u"unsere Anfrage "_s + a.nummer);
-    if (!a.lieferantenEmail.isEmpty())
-        text += u"\n\n— Empfänger-Adresse: "_s + a.lieferantenEmail;
-    belegmail::Sendung sendung {
-        u"Anfrage "_s + a.nummer + (a.kommission.isEmpty() ? QString() : u" — "_s + a.kommission),
-        text,
-        pdf::anfrageDateiname(a.nummer).chopped(4),
-        a.lieferantenEmail,
-        {}};
-    const bool warEntwurf = a.status == AnfrageStatus::entwurf;
-    papierBauen(
-        m_senden,
-        [a, absender = m_dienste.absender ? m_dienste.absender() : pdf::Absender {}] {
-            return pdf::anfragePdf(a, absender);
-        },
-        [this, sendung, warEntwurf](const QByteArray &bytes) mutable {
-            sendung.pdf = bytes;
-            if (!m_dienste.teilen
-                || !belegmail::versende(*m_dienste.teilen, this, m_dienste.belegOrdner, sendung))
-                return;
-            if (warEntwurf)
-                meldeEnde(m_dienste.anfragen.alsVersendetMarkieren(m_id),
-                          u"Anfrage als „Versendet\" markiert."_s);
-        },
-        u"Versand fehlgeschlagen"_s);
-}
-
-void AnfrageDetailSeite::stornieren()
-{
-    if (!m_kopie || gesperrt())
-        return;
-    stornoFragen(u"Anfrage "_s + m_kopie->nummer,
-                 u"Die Anfrage bleibt als Geschäftsbrief erhalten."_s,
-                 [this](const QString &grund) {
-                     meldeEnde(m_dienste.anfragen.anfrageStornieren(m_id, grund),
-                               u"Anfrage storniert."_s);
-                 });
-}
-
-void AnfrageDetailSeite::loeschen()
-{
-    if (!m_kopie || gesperrt())
-        return;
-    QMessageBox frage(QMessageBox::Question,
-                      u"Anfrage löschen?"_s,
-                      u"Der Entwurf wird gelöscht, auch auf deinen anderen Geräten."_s,
-                      QMessageBox::Cancel,
-                      this);
-    auto *ja = frage.addButton(u"Löschen"_s, QMessageBox::DestructiveRole);
-    frage.exec();
-    if (frage.clickedButton() != ja)
-        return;
-    fortsetzung::wennFertig(
-        m_dienste.anfragen.anfrageLoeschen(m_id), this, [this](QFuture<void> f) {
-            try {
-                f.waitForFinished();
-                if (router())
-                    router()->pop();
-            } catch (...) {
-                fehler(fortsetzung::fehlerTextVon(std::current_exception()));
-            }
-        });
-}
-
-void AnfrageDetailSeite::inAngebot()
-{
-    if (!m_kopie || !m_dienste.angebote || gesperrt())
-        return;
-    QList<AnfrageModel> liste;
-    if (m_kopie->projektId && !m_kopie->projektId->isEmpty()) {
-        for (const AnfrageModel &a : m_dienste.anfragen.fuerProjekt(*m_kopie->projektId))
-            if (anfragezuangebot::istKonvertierungsbereit(a))
-                liste << a;
-    }
-    if (liste.isEmpty())
-        liste << *m_kopie;
-    const auto profil = m_dienste.profil ? m_dienste.profil() : std::nullopt;
-    const auto angebot = anfragezuangebot::angebot(liste, profil, m_dienste.uhr.jetzt());
-    if (!angebot)
-        return;
-    QStringList ids;
-    for (const AnfrageModel &a : liste)
-        ids << a.id;
-    fortsetzung::wennFertig(m_dienste.angebote->angebotSpeichern(*angebot),
-                            this,
-                            [this, ids](const QFuture<AngebotModel> &f) {
-                                try {
-                                    const AngebotModel neu = f.result();
-                                    for (const QString &id : ids)
-                                        (void)m_dienste.anfragen.alsImAngebotMarkieren(id, neu.id);
-                                    if (router())
-                                        router()->push(u"/angebot/"_s + neu.id);
-                                } catch (...) {
-                                    fehler(u"Konvertierung fehlgeschlagen: "_s
-                                           + fortsetzung::fehlerTextVon(std::current_exception()));
-                                }
-                            });
 }

@@ -1,19 +1,22 @@
 #pragma once
 
+#include "logik/anfragen/AnfrageRegeln.h"
 #include "models/belege/AnfrageModel.h"
 #include "models/firma/Recht.h"
 #include "oberflaeche/seiten/anfragen/AnfrageSeiten.h"
 #include "oberflaeche/seiten/belege/BelegEditor.h"
 
+#include <QDialog>
 #include <QHash>
+#include <QPointer>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class AnfragePositionsZeile;
-class Formular;
+struct LieferantModel;
 class LockGuard;
-class NotizenEditor;
 class QLabel;
 class QPushButton;
 class QVBoxLayout;
@@ -41,15 +44,26 @@ private:
     void ausStore();
     void zeige();
     void zeigeZeilen();
+    // every row anew, for lines whose values came from elsewhere (a supplier's answer)
+    void zeilenNeuBauen();
     void zeigeSummen();
     void markiereGeaendert();
     [[nodiscard]] bool darfBearbeiten() const;
     [[nodiscard]] bool darf(Recht recht) const;
     [[nodiscard]] bool gesperrt() const;
     void speichern();
+    void kopfBearbeiten();
+    void kundeWaehlen();
+    [[nodiscard]] std::optional<LieferantModel> lieferant() const;
     void versenden();
+    void kanalNichtVerfuegbar(anfragen::Kanal k, const QString &url);
     void perMail();
     void drucke();
+    void uglExportieren();
+    void uglImportieren();
+    void lieferantAngebotErfassen();
+    // runs `weiter` once pending edits are stored, at once when there are none
+    void nachSpeichern(std::function<void()> weiter);
     void stornieren();
     void loeschen();
     void inAngebot();
@@ -60,10 +74,15 @@ private:
     std::optional<AnfrageModel> m_kopie;
     bool m_geaendert = false;
     bool m_speichert = false;
+    std::function<void()> m_nachSpeichern;
+    QPointer<QDialog> m_kopfBogen;
     QLabel *m_fehlt = nullptr;
     QLabel *m_lieferant = nullptr;
     QLabel *m_ungespeichert = nullptr;
-    Formular *m_kopf = nullptr;
+    QLabel *m_kunde = nullptr;
+    QPushButton *m_kundeKnopf = nullptr;
+    QLabel *m_geschaeft = nullptr;
+    QPushButton *m_kopfKnopf = nullptr;
     QWidget *m_koerper = nullptr;
     LockGuard *m_guard = nullptr;
     QVBoxLayout *m_zeilen = nullptr;
@@ -78,7 +97,9 @@ private:
     QPushButton *m_archiv = nullptr;
     QPushButton *m_loeschen = nullptr;
     QPushButton *m_fluss = nullptr;
+    QPushButton *m_uglExport = nullptr;
+    QPushButton *m_uglImport = nullptr;
+    QPushButton *m_liefAngebot = nullptr;
     QPushButton *m_stammdaten = nullptr;
-    NotizenEditor *m_notizen = nullptr;
     QHash<QString, AnfragePositionsZeile *> m_zeilenNachId;
 };

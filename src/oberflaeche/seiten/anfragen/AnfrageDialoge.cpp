@@ -3,10 +3,12 @@
 #include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/Bausteine.h"
 
+#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -117,6 +119,82 @@ KanalWahlDialog::KanalWahlDialog(const QList<anfragen::Kanal> &kanaele, QWidget 
         });
         l->addWidget(b);
     }
+}
+
+KanalNichtVerfuegbarDialog::KanalNichtVerfuegbarDialog(anfragen::Kanal kanal,
+                                                       const QString &url,
+                                                       QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(u"kanalNichtVerfuegbar"_s);
+    setWindowTitle(anfragen::kanalLabel(kanal));
+    setMinimumWidth(520);
+    auto *l = new QVBoxLayout(this);
+    auto *kopf = new QHBoxLayout;
+    kopf->addWidget(design::symbolBild(u"construction"_s, Ton::warnung, 24, this));
+    kopf->addWidget(design::text(windowTitle(), TextStil::titel, this), 1);
+    l->addLayout(kopf);
+    const auto absatz = [&](const QString &text, TextStil stil) {
+        auto *t = design::text(text, stil, this);
+        t->setWordWrap(true);
+        l->addWidget(t);
+        return t;
+    };
+    absatz(u"Dieser Kanal ist in den Lieferanten-Einstellungen aktiviert, aber die Übertragung "
+           "selbst ist noch nicht implementiert. Verfügbar wird sie sobald ein Test-Zugang vom "
+           "Händler vorliegt."_s,
+           TextStil::koerper);
+    absatz(u"Hinterlegte URL:"_s, TextStil::abschnitt);
+    auto *adresse = absatz(url.isEmpty() ? u"—"_s : url, TextStil::koerper);
+    adresse->setObjectName(u"kanalUrl"_s);
+    adresse->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    adresse->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    absatz(u"Nächste Schritte:"_s, TextStil::abschnitt);
+    absatz(u"· Dieser Bestellkanal (OCI-Punch-Out / IDS) ist noch nicht freigeschaltet. Bitte "
+           "kontaktieren Sie den Support, um den Zugang einzurichten."_s,
+           TextStil::koerper);
+    auto *ok = design::primaerKnopf(u"OK"_s, this);
+    ok->setObjectName(u"kanalOk"_s);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    l->addWidget(ok, 0, Qt::AlignRight);
+}
+
+UglImportErgebnisDialog::UglImportErgebnisDialog(const UglImportErgebnis &e, QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(u"uglImportErgebnis"_s);
+    setWindowTitle(anfrageugl::importTitel(e));
+    auto *l = new QVBoxLayout(this);
+    l->addWidget(design::text(windowTitle(), TextStil::titel, this));
+    auto *flaeche = new QScrollArea(this);
+    flaeche->setWidgetResizable(true);
+    flaeche->setFrameShape(QFrame::NoFrame);
+    auto *innen = new QWidget(flaeche);
+    auto *spalte = new QVBoxLayout(innen);
+    const auto zeile = [&](const QString &text, Ton ton) {
+        auto *t = design::text(text, TextStil::koerper, innen);
+        t->setWordWrap(true);
+        design::setzeTon(t, ton);
+        spalte->addWidget(t);
+    };
+    zeile(anfrageugl::zusammenfassung(e), Ton::neutral);
+    if (!e.warnungen.isEmpty()) {
+        zeile(u"Warnungen:"_s, Ton::fehler);
+        for (const QString &w : e.warnungen)
+            zeile(u"• "_s + w, Ton::neutral);
+    }
+    if (!e.hinweise.isEmpty()) {
+        zeile(u"Hinweise:"_s, Ton::neutral);
+        for (const QString &h : anfrageugl::gezeigteHinweise(e.hinweise))
+            zeile(h, Ton::neutral);
+    }
+    spalte->addStretch();
+    flaeche->setWidget(innen);
+    l->addWidget(flaeche, 1);
+    auto *ok = design::primaerKnopf(u"OK"_s, this);
+    ok->setObjectName(u"uglImportOk"_s);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    l->addWidget(ok, 0, Qt::AlignRight);
 }
 
 AnfragenVersandDialog::AnfragenVersandDialog(QList<AnfrageModel> anfragen,

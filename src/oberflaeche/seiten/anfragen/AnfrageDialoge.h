@@ -2,6 +2,7 @@
 
 #include "logik/anfragen/AnfrageAssistent.h"
 #include "logik/anfragen/AnfrageRegeln.h"
+#include "logik/anfragen/AnfrageUgl.h"
 #include "models/belege/AnfrageModel.h"
 #include "models/lieferanten/LieferantModel.h"
 
@@ -53,6 +54,23 @@ public:
 
 private:
     std::optional<anfragen::Kanal> m_gewaehlt;
+};
+
+// A channel the supplier's settings switch on whose transfer is not built yet: what it is,
+// the address stored for it and whom to ask. Nothing is sent or stored.
+class KanalNichtVerfuegbarDialog final : public QDialog
+{
+public:
+    KanalNichtVerfuegbarDialog(anfragen::Kanal kanal,
+                               const QString &url,
+                               QWidget *parent = nullptr);
+};
+
+// What reading a supplier's UGL answer found: the summary, its warnings and the first hints.
+class UglImportErgebnisDialog final : public QDialog
+{
+public:
+    explicit UglImportErgebnisDialog(const UglImportErgebnis &ergebnis, QWidget *parent = nullptr);
 };
 
 // "Anfragen versenden": the inquiries just made, each handed to the mail program on its own

@@ -13,6 +13,10 @@
 class AnfrageListeNotifier;
 class AppArtikelService;
 class AngebotListeNotifier;
+class DateiWahl;
+class GrosshandelAnbindung;
+class KundenListeNotifier;
+class LieferantAngebotAblage;
 class KollaborationsBereich;
 class LieferantenStore;
 class ProjektListeNotifier;
@@ -47,6 +51,15 @@ struct AnfrageSeitenDienste
     std::function<QString()> nutzerId = {};
     // the own articles whose standard supplier the wizard suggests; none: no suggestions
     const AppArtikelService *artikel = nullptr;
+    // the customers an inquiry is made for; without them no customer can be chosen
+    const KundenListeNotifier *kunden = nullptr;
+    // the wholesaler link (channels, UGL files); without it UGL, OCI and IDS say they are
+    // not set up here
+    GrosshandelAnbindung *grosshandel = nullptr;
+    // where captured supplier quotes go; without it the capture says it is not set up here
+    LieferantAngebotAblage *lieferantAngebote = nullptr;
+    // the system's file dialog, for the supplier's answer file
+    DateiWahl *dateiWahl = nullptr;
 };
 
 namespace anfrageseiten {

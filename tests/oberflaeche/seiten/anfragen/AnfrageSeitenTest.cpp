@@ -1,158 +1,12 @@
 #include "oberflaeche/seiten/anfragen/AnfrageSeiten.h"
 
-#include "../../FensterEingabe.h"
-#include "../../SeitenUmgebung.h"
-#include "hilfen/TestHilfen.h"
-#include "oberflaeche/seiten/anfragen/AnfrageDetailSeite.h"
-#include "oberflaeche/seiten/anfragen/AnfrageWizardSeite.h"
-#include "plattform/Teilen.h"
-#include "plattform/cloud/Anmeldung.h"
-#include "provider/anfragen/AnfrageListeNotifier.h"
-#include "provider/anfragen/AnfragenBereich.h"
-#include "provider/anfragen/StuecklistenQuelle.h"
-#include "provider/firma/FirmaBereich.h"
-#include "provider/firma/RechteStore.h"
-#include "provider/lieferanten/LieferantenBereich.h"
-#include "provider/lieferanten/LieferantenStore.h"
-
-#include <QApplication>
-#include <QComboBox>
-#include <QDialog>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMenu>
-#include <QPlainTextEdit>
-#include <QProcess>
-#include <QPushButton>
-#include <QScrollArea>
-#include <QStandardPaths>
-#include <QTimer>
-#include <QToolButton>
+#include "AnfrageUmgebung.h"
 
 #include <gtest/gtest.h>
 
 namespace anfrageseitentest {
 
 using namespace Qt::StringLiterals;
-
-// Presses an action of a drop-down menu where the user sees it: on the menu's own window.
-void waehleImMenue(QToolButton *knopf, const QString &text)
-{
-    QTimer::singleShot(0, knopf, [knopf, text] {
-        QMenu *menue = knopf->menu();
-        if (!menue || !menue->isVisible())
-            return;
-        for (QAction *a : menue->actions())
-            if (a->text() == text) {
-                QTest::mouseClick(
-                    menue->windowHandle(), Qt::LeftButton, {}, menue->actionGeometry(a).center());
-                return;
-            }
-    });
-    fenstereingabe::klicke(knopf);
-    QApplication::processEvents();
-}
-
-// Clicks, in the next modal dialog, the button of that name.
-void imDialog(const QString &knopf)
-{
-    QTimer::singleShot(0, qApp, [knopf] {
-        QWidget *d = QApplication::activeModalWidget();
-        if (!d)
-            return;
-        if (auto *k = d->findChild<QPushButton *>(knopf))
-            fenstereingabe::klicke(k);
-    });
-}
-
-LieferantModel stLieferant(const QString &id, const QString &name, const QString &mail)
-{
-    LieferantModel l;
-    l.id = id;
-    l.name = name;
-    l.kontaktEmail = mail;
-    l.istGrosshandel = true;
-    l.erstelltAm = QDateTime(QDate(2026, 1, 2), QTime(8, 0));
-    l.geaendertAm = l.erstelltAm;
-    return l;
-}
-
-StuecklistenZeile stZeile(const QString &artikel,
-                          const QString &text,
-                          double menge,
-                          const QString &einheit,
-                          AnfrageKategorie k,
-                          qint64 ek)
-{
-    StuecklistenZeile z;
-    z.artikelId = artikel;
-    z.bezeichnung = text;
-    z.menge = menge;
-    z.einheit = einheit;
-    z.kategorie = k;
-    z.ekProEinheitInCent = ek;
-    return z;
-}
-
-// The mail program as a recording fake: every hand-over is sent.
-struct AsTeilen final : Teilen
-{
-    QStringList dateien;
-    QStringList betreffe;
-    Ausgang teile(const QString &datei, const QString &betreff, const QString &) override
-    {
-        dateien << datei;
-        betreffe << betreff;
-        return Ausgang::geteilt;
-    }
-    void inZwischenablage(const QString &) override {}
-};
-
-struct AnfrageUmgebung : SeitenUmgebung
-{
-    FesteStueckliste stueckliste;
-    AsTeilen teilen;
-
-    AnfrageUmgebung()
-    {
-        cloudtest::warte(kontext->anmeldung().registrieren(u"anna@licht.de"_s, u"geheim123"_s));
-        (void)cloudtest::warteBisHoechstens([&] {
-            return kontext->firma().rechte().darf(Modul::anfragen, Recht::anlegen)
-                && !kontext->anfragen().liste().laedt();
-        });
-        LieferantenStore &l = kontext->lieferanten().liste();
-        cloudtest::warte(l.hinzufuegen(stLieferant(u"L1"_s, u"Elektro Nord"_s, u"nord@x.de"_s)));
-        cloudtest::warte(l.hinzufuegen(stLieferant(u"L2"_s, u"Licht Süd"_s, {})));
-        StuecklistenZeile kopf;
-        kopf.bezeichnung = u"Leuchten"_s;
-        kopf.ueberschrift = true;
-        stueckliste.setze(
-            u"P1"_s,
-            {kopf,
-             stZeile(
-                 u"QV-1"_s, u"Panel LED 60x60"_s, 12, u"Stk"_s, AnfrageKategorie::leuchten, 8900),
-             stZeile({}, u"NYM-J 3x1,5"_s, 250, u"m"_s, AnfrageKategorie::kabel, 0)});
-        AnfrageSeitenDienste d {kontext->anfragen().liste(),
-                                kontext->lieferanten().liste(),
-                                stueckliste,
-                                kontext->uhr()};
-        d.rechte = &kontext->firma().rechte();
-        d.kollaboration = &kontext->kollaboration();
-        d.teilen = &teilen;
-        d.belegOrdner = tmp.filePath(u"belege"_s);
-        anfrageseiten::registriereSeiten(*router, d);
-    }
-
-    void fotos(const QString &name)
-    {
-        for (const bool dunkel : {false, true}) {
-            AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
-            QApplication::processEvents();
-            foto(name + (dunkel ? u"-dunkel"_s : u"-hell"_s));
-        }
-        AppDesign::anwenden(*qApp, AppDesign::hellTheme());
-    }
-};
 
 // The contractor's way from the bill of materials to inquiries: both rows to one supplier,
 // the panel also to a second (scatter), the preview names the supplier without e-mail, two
@@ -232,11 +86,10 @@ TEST(AnfrageSeiten, VonDerStuecklisteZurAnfrage)
     // an editable inquiry ends with a blank line to type into, which counts as a change
     EXPECT_EQ(seite->arbeitskopie()->positionen.size(), 3);
     EXPECT_TRUE(seite->istGeaendert());
-    auto *kommission = qobject_cast<QLineEdit *>(
-        seite->findChild<QWidget *>(u"anfrageKopf"_s)->findChild<QLineEdit *>());
-    ASSERT_TRUE(kommission);
-    fenstereingabe::tippe(kommission, u"Halle 3"_s);
-    fenstereingabe::klicke(seite->findChild<QPushButton *>(u"anfrageSpeichern"_s));
+    AnfrageKopfBogen *bogen = oeffneKopf(seite);
+    ASSERT_TRUE(bogen);
+    fenstereingabe::tippe(bogen->findChild<QWidget *>(u"kommission"_s), u"Halle 3"_s);
+    fenstereingabe::klicke(bogen->findChild<QToolButton *>(u"anfrageKopfSchliessen"_s));
     ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return !seite->istGeaendert(); }));
     EXPECT_EQ(anfragen.anfrage(nord.id)->kommission, u"Halle 3"_s);
     EXPECT_EQ(anfragen.anfrage(nord.id)->positionen.size(), 3);
@@ -248,7 +101,8 @@ TEST(AnfrageSeiten, VonDerStuecklisteZurAnfrage)
     ASSERT_TRUE(cloudtest::warteBisHoechstens(
         [&] { return anfragen.anfrage(nord.id)->status == AnfrageStatus::versendet; }));
     EXPECT_EQ(seite->arbeitskopie()->status, AnfrageStatus::versendet);
-    EXPECT_FALSE(seite->findChild<QWidget *>(u"anfrageKopf"_s)->isEnabled());
+    EXPECT_FALSE(seite->findChild<QPushButton *>(u"anfrageGeschaeftKnopf"_s)->isEnabled());
+    EXPECT_FALSE(seite->findChild<QPushButton *>(u"anfrageKundeKnopf"_s)->isEnabled());
     EXPECT_FALSE(seite->findChild<QPushButton *>(u"anfrageLoeschen"_s)->isVisible());
 }
 
@@ -322,9 +176,11 @@ TEST(AnfrageSeiten, KopfNotizUndLieferantenStammdaten)
     auto *seite = dynamic_cast<AnfrageDetailSeite *>(u.router->aktuelleSeite());
     ASSERT_TRUE(seite);
     u.zeige(seite, 1000, 900);
-    auto *notizen = seite->findChild<QWidget *>(u"anfrageKopfNotizen"_s);
+    AnfrageKopfBogen *bogen = oeffneKopf(seite);
+    ASSERT_TRUE(bogen);
+    auto *notizen = bogen->findChild<QWidget *>(u"anfrageKopfNotizen"_s);
     ASSERT_TRUE(notizen);
-    auto *rollen = seite->findChild<QScrollArea *>();
+    auto *rollen = bogen->findChild<QScrollArea *>();
     ASSERT_TRUE(rollen);
     const auto sichtbar = [&](QWidget *w) {
         rollen->ensureWidgetVisible(w, 0, 100);
@@ -345,11 +201,10 @@ TEST(AnfrageSeiten, KopfNotizUndLieferantenStammdaten)
     sichtbar(text);
     fenstereingabe::tippe(text, u"Nur Markenware"_s);
     EXPECT_TRUE(seite->istGeaendert());
-    auto *speichern = seite->findChild<QPushButton *>(u"anfrageSpeichern"_s);
-    ASSERT_TRUE(speichern);
-    EXPECT_TRUE(speichern->isVisible() && speichern->isEnabled());
-    sichtbar(speichern);
-    fenstereingabe::klicke(speichern);
+    sichtbar(notizen);
+    u.fotosVon(bogen, u"anfrage-kopfbogen"_s);
+    // the sheet closed another way than by its button stores all the same
+    QTest::keyClick(bogen->windowHandle(), Qt::Key_Escape);
     ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return !seite->istGeaendert(); }));
     const auto gespeichert = anfragen.anfrage(u"A2"_s);
     ASSERT_TRUE(gespeichert);
@@ -357,11 +212,8 @@ TEST(AnfrageSeiten, KopfNotizUndLieferantenStammdaten)
     EXPECT_EQ(gespeichert->kopfNotizen[0].text, u"Nur Markenware"_s);
     EXPECT_EQ(gespeichert->kopfNotizen[0].tags, BelegNotizTags {BelegNotizZielgruppe::intern});
 
-    sichtbar(notizen);
-    u.fotos(u"anfrage-kopfnotiz"_s);
     auto *stamm = seite->findChild<QPushButton *>(u"anfrageLieferantOeffnen"_s);
     ASSERT_TRUE(stamm);
-    sichtbar(stamm);
     ASSERT_TRUE(stamm->isVisible());
     fenstereingabe::klicke(stamm);
     EXPECT_EQ(u.router->ort(), u"/lieferanten/L1"_s);
@@ -384,9 +236,8 @@ TEST(AnfrageSeiten, ZurueckFragtVorUngespeichertem)
     auto *seite = dynamic_cast<AnfrageDetailSeite *>(u.router->aktuelleSeite());
     ASSERT_TRUE(seite);
     u.zeige(seite, 1000, 900);
-    auto *kommission = seite->findChild<QWidget *>(u"anfrageKopf"_s)->findChild<QLineEdit *>();
-    ASSERT_TRUE(kommission);
-    fenstereingabe::tippe(kommission, u"Halle 4"_s);
+    ASSERT_FALSE(seite->istGeaendert());
+    fenstereingabe::klicke(seite->findChild<QPushButton *>(u"anfragePositionNeu"_s));
     ASSERT_TRUE(seite->istGeaendert());
     auto *zurueck = seite->findChild<QToolButton *>(u"zurueckKnopf"_s);
     ASSERT_TRUE(zurueck);
@@ -408,7 +259,7 @@ TEST(AnfrageSeiten, ZurueckFragtVorUngespeichertem)
     fenstereingabe::klicke(zurueck);
     ASSERT_TRUE(cloudtest::warteBisHoechstens(
         [&] { return u.router->aktuelleSeite() && u.router->ort() == u"/anfragen"_s; }));
-    EXPECT_EQ(anfragen.anfrage(u"A3"_s)->kommission, QString()) << "nothing stored";
+    EXPECT_EQ(anfragen.anfrage(u"A3"_s)->positionen.size(), 2) << "nothing stored";
 }
 
 // From the bill of materials to two suppliers by mail: each inquiry's PDF goes to the mail

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "models/belege/AnfrageModel.h"
+#include "models/belege/BestellEinheit.h"
+#include "models/lieferanten/LieferantModel.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// What reading a supplier's UGL answer against an inquiry found: the inquiry with the prices
+// put onto its lines, the counts, and what the user should look at.
+struct UglImportErgebnis
+{
+    AnfrageModel anfrage;
+    int preiseUebernommen = 0;
+    int zeilenGelesen = 0;
+    int ohneTreffer = 0;
+    QStringList warnungen;
+    QStringList hinweise;
+
+    bool operator==(const UglImportErgebnis &) const = default;
+};
+
+// One line of a supplier quote captured from an inquiry line; it points back to that line.
+struct LieferantAngebotPosition
+{
+    QString id;
+    qint64 positionsNummer = 0;
+    QString bezeichnung;
+    QString beschreibung;
+    double menge = 1.0;
+    QString einheit;
+    std::optional<QString> appArtikelId;
+    QString ean;
+    QString lieferantenArtikelnummer;
+    QString herstellerArtNr;
+    BestellEinheit bestellEinheit = BestellEinheit::stueck;
+    double verpackungsmenge = 1.0;
+    qint64 ekProEinheitInCent = 0;
+    QString mengenstaffelHinweis;
+    QString notiz;
+    QString quellAnfragePositionId;
+
+    bool operator==(const LieferantAngebotPosition &) const = default;
+};
+
+// A supplier quote as the inquiry page hands it to the supplier-quote store, which numbers it.
+struct LieferantAngebotEntwurf
+{
+    QString lieferantId;
+    QString lieferantenname;
+    QString lieferantenAdresse;
+    QString lieferantenKundennummer;
+    QString lieferantenAnsprechpartner;
+    QString lieferantenEmail;
+    QString anfrageId;
+    QString anfrageNummer;
+    QString projektId;
+    double skontoProzent = 0;
+    qint64 skontoFristTage = 0;
+    QList<LieferantAngebotPosition> positionen;
+
+    bool operator==(const LieferantAngebotEntwurf &) const = default;
+};
+
+namespace anfrageugl {
+
+// "UGL-Import erfolgreich" once a price was filled, else "UGL-Import ohne Treffer".
+[[nodiscard]] QString importTitel(const UglImportErgebnis &e);
+[[nodiscard]] QString zusammenfassung(const UglImportErgebnis &e);
+// The hints as the result dialog lists them: the first five, then "… und N weitere".
+[[nodiscard]] QStringList gezeigteHinweise(const QStringList &hinweise);
+// The file's name: what follows the last separator, a Windows one included.
+[[nodiscard]] QString dateiname(const QString &pfad);
+
+// The lines asked for, numbered 10, 20, 30, …, each pointing back to its inquiry line;
+// terms of payment from the supplier when it is known.
+[[nodiscard]] LieferantAngebotEntwurf lieferantAngebot(const AnfrageModel &a,
+                                                       const std::optional<LieferantModel> &l);
+
+} // namespace anfrageugl
