@@ -1,6 +1,7 @@
 #include "logik/belege/AuftragFolgebelege.h"
 
 #include "kern/Runden.h"
+#include "kern/Zahl.h"
 #include "logik/belege/Rechnungsbetraege.h"
 
 #include <algorithm>
@@ -44,7 +45,7 @@ QString ohneBestellGruppe(const BestellAufteilung &aufteilung)
 
 QString bestellungenText(qsizetype anzahl)
 {
-    return QString::number(anzahl) + (anzahl == 1 ? u" Bestellung"_s : u" Bestellungen"_s);
+    return zahl::anzahl(anzahl, u"Bestellung"_s, u"Bestellungen"_s);
 }
 
 ReklamationsEntwurf reklamationsEntwurf(const AuftragModel &auftrag,

@@ -1,4 +1,5 @@
 #include "kern/Geld.h"
+#include "kern/Zahl.h"
 #include "logik/belege/AuftragFolgebelege.h"
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Bausteine.h"
@@ -59,7 +60,7 @@ public:
             auto *texte = new QVBoxLayout;
             texte->addWidget(design::text(name, TextStil::koerper, inhalt));
             texte->addWidget(design::text(
-                QString::number(g.positionen.size()) + u" Positionen · "_s
+                zahl::anzahl(g.positionen.size(), u"Position"_s, u"Positionen"_s) + u" · "_s
                     + QString::number(static_cast<double>(g.ekWertInCent) / 100.0, 'f', 2)
                     + u" € EK"_s,
                 TextStil::hinweis,
@@ -77,8 +78,7 @@ public:
             design::setzeTon(box, Ton::fehler);
             auto *reihe = new QHBoxLayout(box);
             reihe->addWidget(design::symbolBild(u"warning_amber"_s, Ton::fehler, 20, box));
-            reihe->addWidget(design::text(QString::number(ohne)
-                                              + (ohne == 1 ? u" Position"_s : u" Positionen"_s)
+            reihe->addWidget(design::text(zahl::anzahl(ohne, u"Position"_s, u"Positionen"_s)
                                               + u" ohne Lieferant — werden übersprungen."_s,
                                           TextStil::koerper,
                                           box),
