@@ -8,6 +8,7 @@
 #include <QPromise>
 
 #include <memory>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -19,12 +20,6 @@ struct AsuLauf
     QList<QString> offen;
     int gemacht = 0;
 };
-
-void asuEnde(const std::shared_ptr<AsuLauf> &lauf)
-{
-    lauf->versprechen.addResult(lauf->gemacht);
-    lauf->versprechen.finish();
-}
 
 } // namespace
 
@@ -40,27 +35,40 @@ AuftragSnapshotUmwandlung::AuftragSnapshotUmwandlung(Dienste dienste, QObject *p
 
 QFuture<int> AuftragSnapshotUmwandlung::versuche()
 {
-    if (m_gestartet)
+    if (m_laeuft) {
+        m_nochmal = true;
         return m_lauf;
+    }
     AuftragListeNotifier &auftraege = m_dienste.auftraege;
     if (!m_dienste.projekteGeladen() || auftraege.laedt() || !auftraege.ladeFehler().isEmpty())
         return QtFuture::makeReadyFuture(0);
-    m_gestartet = true;
+    const auto offene = [this] {
+        QList<QString> ids;
+        for (const ProjektModel &p : m_dienste.projekte())
+            if (p.legacyAuftragSnapshotJson && !m_gescheitert.contains(p.id))
+                ids << p.id;
+        return ids;
+    };
+    // most changes of the project list carry no snapshot: nothing is started for them
+    if (offene().isEmpty())
+        return QtFuture::makeReadyFuture(0);
+    m_laeuft = true;
     auto lauf = std::make_shared<AsuLauf>();
     lauf->versprechen.start();
     m_lauf = lauf->versprechen.future();
-    const auto los = [this, lauf] {
-        // the list as it stands after the pull, in list order
-        for (const ProjektModel &p : m_dienste.projekte())
-            if (p.legacyAuftragSnapshotJson)
-                lauf->offen << p.id;
+    // the list as it stands after the pull, in list order
+    const auto los = [this, lauf, offene] {
+        lauf->offen = offene();
         weiter(Schritt {lauf});
     };
-    if (auftraege.nutzerUid().isEmpty())
+    const QString uid = auftraege.nutzerUid();
+    if (uid.isEmpty() || m_abgeglichenFuer == uid) {
         los();
-    else
+    } else {
+        m_abgeglichenFuer = uid;
         (void)fortsetzung::wennFertig(
             auftraege.synchronisiere(), this, [los](QFuture<void>) { los(); });
+    }
     return m_lauf;
 }
 
@@ -76,7 +84,7 @@ void AuftragSnapshotUmwandlung::weiter(const Schritt &schritt)
 {
     const std::shared_ptr<AsuLauf> &lauf = schritt.lauf;
     if (lauf->offen.isEmpty()) {
-        asuEnde(lauf);
+        ende(schritt);
         return;
     }
     const QString id = lauf->offen.takeFirst();
@@ -97,7 +105,7 @@ void AuftragSnapshotUmwandlung::weiter(const Schritt &schritt)
                                       try {
                                           f.waitForFinished();
                                       } catch (...) {
-                                          scheitere(std::current_exception(), schritt);
+                                          scheitere(id, std::current_exception(), schritt);
                                           return;
                                       }
                                       ++schritt.lauf->gemacht;
@@ -115,19 +123,31 @@ void AuftragSnapshotUmwandlung::snapshotLoeschen(const QString &id, const Schrit
     }
     p->legacyAuftragSnapshotJson.reset();
     (void)fortsetzung::wennFertig(
-        m_dienste.projektAktualisieren(*p), this, [this, schritt](QFuture<void> f) {
+        m_dienste.projektAktualisieren(*p), this, [this, id, schritt](QFuture<void> f) {
             try {
                 f.waitForFinished();
             } catch (...) {
-                scheitere(std::current_exception(), schritt);
+                scheitere(id, std::current_exception(), schritt);
                 return;
             }
             weiter(schritt);
         });
 }
 
-void AuftragSnapshotUmwandlung::scheitere(std::exception_ptr fehler, const Schritt &schritt)
+void AuftragSnapshotUmwandlung::scheitere(const QString &projektId,
+                                          std::exception_ptr fehler,
+                                          const Schritt &schritt)
 {
     logbuch::eintrag(u"AuftragMigration"_s, u"Fehler: "_s + fortsetzung::fehlerTextVon(fehler));
-    asuEnde(schritt.lauf);
+    m_gescheitert.insert(projektId);
+    ende(schritt);
+}
+
+void AuftragSnapshotUmwandlung::ende(const Schritt &schritt)
+{
+    schritt.lauf->versprechen.addResult(schritt.lauf->gemacht);
+    schritt.lauf->versprechen.finish();
+    m_laeuft = false;
+    if (std::exchange(m_nochmal, false))
+        (void)versuche();
 }

@@ -6,12 +6,21 @@
 #include "kern/json/Json.h"
 #include "plattform/Datenbank.h"
 #include "plattform/TestUhr.h"
+#include "plattform/cloud/Anmeldung.h"
 #include "plattform/cloud/CloudWarten.h"
+#include "provider/AppKontext.h"
+#include "provider/auftraege/AuftraegeBereich.h"
 #include "provider/auftraege/AuftragDefinition.h"
 #include "provider/auftraege/AuftragListeNotifier.h"
+#include "provider/firma/FirmaBereich.h"
 #include "provider/firma/ProtokollDokumente.h"
+#include "provider/firma/RechteStore.h"
+#include "provider/projekte/ProjektListeNotifier.h"
+#include "provider/projekte/ProjektListeTabelle.h"
+#include "provider/projekte/ProjekteBereich.h"
 
 #include <QCoreApplication>
+#include <QDirIterator>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -137,8 +146,8 @@ TEST(AuftragSnapshotUmwandlung, JedesProjektHoechstensEinmal)
     EXPECT_FALSE(g.projekt(u"P2"_s).legacyAuftragSnapshotJson);
     EXPECT_EQ(g.projektSchreibungen, 2);
 
-    // later calls of the same run do nothing more
-    EXPECT_EQ(g.lauf(), 1);
+    // later changes of the list and the next start find nothing more to convert
+    EXPECT_EQ(g.lauf(), 0);
     g.neueUmwandlung();
     EXPECT_EQ(g.lauf(), 0);
     EXPECT_EQ(g.auftraege.liste().size(), 2);
@@ -146,7 +155,7 @@ TEST(AuftragSnapshotUmwandlung, JedesProjektHoechstensEinmal)
 }
 
 // Nothing runs before the project list was read, and a refused save leaves the snapshot for a
-// later start, logged, with the list as the store holds it.
+// later start, logged once, with the list as the store holds it.
 TEST(AuftragSnapshotUmwandlung, WartetAufProjekteUndBehaeltSnapshotBeiFehler)
 {
     ProtokollDokumente dokumente;
@@ -154,15 +163,18 @@ TEST(AuftragSnapshotUmwandlung, WartetAufProjekteUndBehaeltSnapshotBeiFehler)
     g.projekte = {suProjekt(u"P1"_s, suDreiZeilen)};
     g.projekteGeladen = false;
     EXPECT_EQ(g.lauf(), 0);
-    EXPECT_FALSE(g.umwandlung->gestartet());
+    EXPECT_FALSE(g.umwandlung->laeuft());
 
     g.projekteGeladen = true;
     g.darfAnlegen = false;
     logbuch::Mitschnitt log;
     EXPECT_EQ(g.lauf(), 0);
-    EXPECT_TRUE(g.umwandlung->gestartet());
     EXPECT_TRUE(log.enthaelt(u"[AuftragMigration] Fehler: Keine Berechtigung: Aufträge anlegen"_s))
         << log.zeilen().join(u'\n').toStdString();
+    // the next change of the project list in this run does not try it again
+    const qsizetype zeilen = log.zeilen().size();
+    EXPECT_EQ(g.lauf(), 0);
+    EXPECT_EQ(log.zeilen().size(), zeilen);
     EXPECT_TRUE(g.auftraege.liste().isEmpty());
     EXPECT_TRUE(g.projekt(u"P1"_s).legacyAuftragSnapshotJson);
     EXPECT_EQ(g.projektSchreibungen, 0);
@@ -193,4 +205,66 @@ TEST(AuftragSnapshotUmwandlung, ZweitesGeraetFindetDenAuftragDesErsten)
     ASSERT_EQ(beiB.size(), 1);
     EXPECT_EQ(beiB[0].id, id);
     EXPECT_FALSE(b.projekt(u"P1"_s).legacyAuftragSnapshotJson);
+}
+
+// The application as a user starts it on a project row an older build wrote with its order
+// inside: that start turns it into an order of the project and the project loses the
+// snapshot; the start after that finds nothing more to convert.
+TEST(AuftragSnapshotUmwandlung, BeimNaechstenStartDerAnwendung)
+{
+    QTemporaryDir tmp;
+    const auto kontext = [&] {
+        auto k = std::make_unique<AppKontext>(AppKontextOptionen::unter(
+            tmp.filePath(u"a"_s), std::make_unique<TestUhr>(), tmp.filePath(u"heim"_s)));
+        bool bereit = false;
+        k->starteCloud([&] { bereit = true; });
+        EXPECT_TRUE(cloudtest::warteBisHoechstens([&] { return bereit; }));
+        return k;
+    };
+    QString uid;
+    {
+        auto k = kontext();
+        cloudtest::warte(k->anmeldung().registrieren(u"alt@licht.de"_s, u"geheim123"_s));
+        ASSERT_TRUE(cloudtest::warteBisHoechstens(
+            [&] { return k->firma().rechte().darf(Modul::auftraege, Recht::anlegen); }));
+        ASSERT_TRUE(
+            cloudtest::warteBisHoechstens([&] { return k->projekte().liste().listeGehalten(); }));
+        cloudtest::warte(k->projekte().liste().projektHinzufuegen(suProjekt(u"P1"_s, {})));
+        k->projekte().liste().schreibenAbwarten();
+        uid = k->anmeldung().nutzer()->uid;
+    }
+    QDirIterator dateien(tmp.path(), {u"projekte.db"_s}, QDir::Files, QDirIterator::Subdirectories);
+    ASSERT_TRUE(dateien.hasNext());
+    {
+        // the row as the older build left it
+        ProjektListeTabelle tabelle(dateien.next());
+        QList<ProjektListeTabelle::Zeile> zeilen = tabelle.zeilen(uid);
+        ASSERT_EQ(zeilen.size(), 1);
+        json::Json p = json::lies(zeilen[0].json);
+        p["auftragSnapshot"] = json::lies(suDreiZeilen);
+        zeilen[0].json = json::schreibe(p);
+        zeilen[0].hash.clear();
+        ProjektListeTabelle::Aenderung a;
+        a.schreiben = zeilen;
+        tabelle.anwenden(uid, a);
+    }
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start);
+        auto k = kontext();
+        // the signed-in user's projects arrive after the signed-out list; the order follows them
+        ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
+            const auto &p = k->projekte().liste().liste();
+            return !k->auftraege().liste().fuerProjekt(u"P1"_s).isEmpty()
+                && !k->auftraege().umwandlung()->laeuft() && p.size() == 1
+                && !p[0].legacyAuftragSnapshotJson;
+        }));
+        const QList<AuftragModel> auftraege = k->auftraege().liste().fuerProjekt(u"P1"_s);
+        ASSERT_EQ(auftraege.size(), 1);
+        EXPECT_EQ(auftraege[0].positionen.size(), 3);
+        EXPECT_EQ(auftraege[0].status, AuftragStatus::bestaetigt);
+        EXPECT_FALSE(auftraege[0].nummer.isEmpty());
+        ASSERT_EQ(k->projekte().liste().liste().size(), 1);
+        EXPECT_FALSE(k->projekte().liste().liste()[0].legacyAuftragSnapshotJson);
+        k->projekte().liste().schreibenAbwarten();
+    }
 }
