@@ -379,7 +379,8 @@ HauptFenster::HauptFenster(AppKontext &kontext,
                                       belegPdfOeffnen,
                                       &kontext.kollaboration(),
                                       teilen,
-                                      belegablage::ordner(kontext.pfade().dokumente)});
+                                      belegablage::ordner(kontext.pfade().dokumente),
+                                      &kontext.lieferanten().liste()});
     belegseiten::registriereSeiten(*m_router, {kontext.belegfluss(), &kontext.projekte().liste()});
     angebotseiten::registriereSeiten(*m_router,
                                      {kontext.angebote().angebote(),

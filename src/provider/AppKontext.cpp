@@ -163,6 +163,7 @@ AppKontext::AppKontext(AppKontextOptionen optionen, QObject *parent)
     m_rechnungen->wartung().setzeVertragsQuelle(
         [this](const QString &id) { return m_wartung->vertraege().vertrag(id); });
     m_auftraege = std::make_unique<AuftraegeBereich>(d, *m_konto, *m_firma);
+    m_auftraege->folgeProjekten(m_projekte->liste());
     m_anfragen = std::make_unique<AnfragenBereich>(d, *m_konto, *m_firma);
     m_angebote = std::make_unique<AngebotBereich>(d, *m_konto, *m_firma, &m_auftraege->liste());
     m_artikel = std::make_unique<SqliteAppArtikelService>(

@@ -4,9 +4,11 @@
 #include "provider/AppDienste.h"
 #include "provider/auftraege/AuftragDefinition.h"
 #include "provider/auftraege/AuftragListeNotifier.h"
+#include "provider/auftraege/AuftragSnapshotUmwandlung.h"
 #include "provider/bereich/BereichsModul.h"
 #include "provider/firma/FirmaBereich.h"
 #include "provider/firma/RechteStore.h"
+#include "provider/projekte/ProjektListeNotifier.h"
 #include "provider/sync/SyncRegister.h"
 
 using namespace Qt::StringLiterals;
@@ -25,6 +27,7 @@ AuftraegeBereich::AuftraegeBereich(const AppDienste &dienste,
                                        dienste.anmeldung,
                                        konto,
                                        firma}))
+    , m_uhr(&dienste.uhr)
 {
     const FirmaBereich *f = &firma;
     m_liste = std::make_unique<AuftragListeNotifier>(AuftragListeNotifier::Dienste {
@@ -45,3 +48,19 @@ AuftraegeBereich::AuftraegeBereich(const AppDienste &dienste,
 }
 
 AuftraegeBereich::~AuftraegeBereich() = default;
+
+void AuftraegeBereich::folgeProjekten(ProjektListeNotifier &projekte)
+{
+    ProjektListeNotifier *p = &projekte;
+    m_umwandlung = std::make_unique<AuftragSnapshotUmwandlung>(AuftragSnapshotUmwandlung::Dienste {
+        *m_liste,
+        [p] { return p->listeGehalten(); },
+        [p] { return p->liste(); },
+        [p](const ProjektModel &projekt) { return p->projektAktualisieren(projekt); },
+        [uhr = m_uhr] { return uhr->jetzt(); },
+    });
+    const auto versuche = [this] { (void)m_umwandlung->versuche(); };
+    connect(p, &ProjektListeNotifier::geaendert, m_umwandlung.get(), versuche);
+    connect(m_liste.get(), &AuftragListeNotifier::geaendert, m_umwandlung.get(), versuche);
+    versuche();
+}

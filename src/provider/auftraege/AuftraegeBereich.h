@@ -5,6 +5,9 @@
 #include <memory>
 
 class AuftragListeNotifier;
+class AuftragSnapshotUmwandlung;
+class ProjektListeNotifier;
+class Uhr;
 class FirmaBereich;
 class KontoBereich;
 struct AuftragModel;
@@ -23,8 +26,13 @@ public:
     ~AuftraegeBereich() override;
 
     [[nodiscard]] AuftragListeNotifier &liste() const { return *m_liste; }
+    // Orders frozen inside older project files become stored orders once both lists are read.
+    void folgeProjekten(ProjektListeNotifier &projekte);
+    [[nodiscard]] AuftragSnapshotUmwandlung *umwandlung() const { return m_umwandlung.get(); }
 
 private:
     std::unique_ptr<BereichsModul<AuftragModel>> m_modul;
     std::unique_ptr<AuftragListeNotifier> m_liste;
+    Uhr *m_uhr;
+    std::unique_ptr<AuftragSnapshotUmwandlung> m_umwandlung;
 };

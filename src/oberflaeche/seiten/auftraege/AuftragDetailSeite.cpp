@@ -14,6 +14,7 @@
 #include "oberflaeche/design/Karte.h"
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/auftraege/AuftragKopfBogen.h"
+#include "oberflaeche/seiten/auftraege/LieferantenChip.h"
 #include "oberflaeche/seiten/belege/BelegStatusKopf.h"
 #include "oberflaeche/seiten/belege/NotizenEditor.h"
 #include "oberflaeche/seiten/belege/PositionEditorCard.h"
@@ -132,6 +133,13 @@ AuftragDetailSeite::AuftragDetailSeite(const AuftragSeitenDienste &dienste,
                u"Lieferschein"_s);
     m_kopfBearbeiten = aktion(design::konturKnopf(u"Auftragskopf bearbeiten"_s, this, u"work"_s),
                               u"KopfBearbeiten"_s);
+    m_bestellungen = aktion(design::konturKnopf(u"Bestellungen erzeugen"_s, this, u"warehouse"_s),
+                            u"Bestellungen"_s);
+    connect(m_bestellungen, &QPushButton::clicked, this, [this] { bestellungenErzeugen(); });
+    m_reklamation =
+        aktion(design::konturKnopf(u"Reklamation erstellen …"_s, this, u"report_problem"_s),
+               u"Reklamation"_s);
+    connect(m_reklamation, &QPushButton::clicked, this, [this] { reklamationErstellen(); });
     connect(m_kopfBearbeiten, &QPushButton::clicked, this, [this] { kopfBearbeiten(); });
     if (m_dienste.pdfOeffnen) {
         bauePapiere(m_dienste.teilen != nullptr);
@@ -342,6 +350,8 @@ void AuftragDetailSeite::aktualisiere()
         m_bearbeiten->setVisible(false);
         m_lieferschein->setVisible(false);
         m_kopfBearbeiten->setVisible(false);
+        m_bestellungen->setVisible(false);
+        m_reklamation->setVisible(false);
         m_statusWeiter->setVisible(false);
         m_stornieren->setVisible(false);
         if (m_pdf)
@@ -365,6 +375,9 @@ void AuftragDetailSeite::aktualisiere()
     m_stornieren->setVisible(sperre && freigeben && a->status != AuftragStatus::entwurf
                              && a->status != AuftragStatus::storniert
                              && a->status != AuftragStatus::archiviert);
+    // Purchase orders and complaints follow the order as stored, by whoever holds its lock.
+    m_bestellungen->setVisible(sperre);
+    m_reklamation->setVisible(sperre);
     // The header is open in every status, to whoever may edit orders and holds the lock.
     m_kopfBearbeiten->setVisible(sperre && darfKopfSchreiben());
     // Goods leave only for a confirmed order, and only for whoever may book stock.
@@ -633,6 +646,19 @@ void AuftragDetailSeite::zeigeKarten()
         } else {
             g.notizenEditor = karte->findChild<NotizenEditor *>();
             g.kopf = karte->findChild<QLabel *>(u"positionNummer"_s);
+        }
+        if (m_dienste.lieferanten) {
+            auto *chip = neu ? new LieferantenChip(*m_dienste.lieferanten,
+                                                   [this, id](const QString &lieferantId) {
+                                                       aendere(id, [&](AuftragPosition &q) {
+                                                           q.lieferantId = lieferantId;
+                                                       });
+                                                   })
+                             : karte->findChild<LieferantenChip *>(u"lieferantChip"_s);
+            if (chip) {
+                chip->zeige(p.lieferantId);
+                g.zusatzAktion = chip;
+            }
         }
         if (auto *notizen = qobject_cast<NotizenEditor *>(g.notizenEditor))
             notizen->setzeNotizen(p.notizen);

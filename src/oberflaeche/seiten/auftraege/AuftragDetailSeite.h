@@ -58,6 +58,9 @@ private:
     void kopfBearbeiten();
     void kopfSichern();
     void perMail();
+    void bestellungenErzeugen();
+    void bestellungenVorschlagen(const AuftragModel &auftrag);
+    void reklamationErstellen();
     [[nodiscard]] bool darfZeilenSchreiben() const;
     [[nodiscard]] bool darfKopfSchreiben() const;
 
@@ -79,6 +82,8 @@ private:
     QPushButton *m_statusWeiter = nullptr;
     QPushButton *m_stornieren = nullptr;
     QPushButton *m_pdf = nullptr;
+    QPushButton *m_bestellungen = nullptr;
+    QPushButton *m_reklamation = nullptr;
     bool m_speichert = false;
 
     QPushButton *m_bearbeiten = nullptr;

@@ -1,6 +1,7 @@
 #include "oberflaeche/seiten/auftraege/AuftragFeldTexte.h"
 
 #include "kern/Geld.h"
+#include "kern/Runden.h"
 #include "kern/Zahl.h"
 
 using namespace Qt::StringLiterals;
@@ -9,7 +10,7 @@ namespace auftragseite {
 
 namespace {
 
-// A quantity or markup as the user typed it: decimal comma, no trailing zeros ("2", "0,5",
+// A quantity as the user typed it: decimal comma, no trailing zeros ("2", "0,5",
 // "1,25"); the fields read it back through the same decimal parser.
 QString aftOhneNullen(double wert, int stellen)
 {
@@ -36,7 +37,9 @@ FeldTexte feldTexte(const AuftragPosition &p)
     t.ek = euro(p.ekProEinheitInCent);
     t.vk = euro(p.vkProEinheitInCent);
     t.porto = euro(p.portoFrachtInCent);
-    t.aufschlag = p.aufschlagProzent == 0 ? QString() : aftOhneNullen(p.aufschlagProzent, 2);
+    // whole percent is what a markup is read as; the exact value stays stored until typed over
+    t.aufschlag =
+        p.aufschlagProzent == 0 ? QString() : QString::number(runden::ganz(p.aufschlagProzent));
     return t;
 }
 

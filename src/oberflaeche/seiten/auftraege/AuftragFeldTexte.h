@@ -20,9 +20,9 @@ struct FeldTexte
     QString porto;
 };
 
-// The texts a line's fields start with, as a German user writes them: quantities and markup
-// without trailing zeros ("2", "0,5", "12,5", empty for a markup of 0); money with two
-// decimals after a comma and no thousands dot ("1250,00"), empty for 0.
+// The texts a line's fields start with, as a German user writes them: quantities without
+// trailing zeros ("2", "0,5"), the markup in whole percent ("13" for 12.5, empty for 0); money
+// with two decimals after a comma and no thousands dot ("1250,00"), empty for 0.
 [[nodiscard]] FeldTexte feldTexte(const AuftragPosition &p);
 // A money field's text as cents: "," or "." as the decimal point, half away from zero; 0 for
 // an empty or unreadable text.

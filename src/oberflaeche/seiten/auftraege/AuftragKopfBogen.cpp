@@ -23,9 +23,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The picker's span: far enough back for old orders, far enough ahead for any term.
-const QDate akbErsterTag(2020, 1, 1);
-const QDate akbLetzterTag(2035, 1, 1);
+constexpr int akbJahreSpanne = 10;
 constexpr int akbBreite = 640;
 constexpr double akbHoeheAnteil = 0.92;
 
@@ -82,6 +80,16 @@ Karte *akbKarte(const QString &titel, const QString &symbol, QWidget *eltern)
 
 } // namespace
 
+namespace auftragkopf {
+
+std::pair<QDate, QDate> datumsSpanne(const QDate &heute)
+{
+    return {QDate(heute.year() - akbJahreSpanne, 1, 1),
+            QDate(heute.year() + akbJahreSpanne, 12, 31)};
+}
+
+} // namespace auftragkopf
+
 AuftragDatumFeld::AuftragDatumFeld(const QString &label,
                                    const std::optional<QDateTime> &wert,
                                    QWidget *parent)
@@ -105,7 +113,6 @@ AuftragDatumFeld::AuftragDatumFeld(const QString &label,
     auto *menue = new QMenu(this);
     m_kalender = new QCalendarWidget(menue);
     m_kalender->setObjectName(u"datumKalender"_s);
-    m_kalender->setDateRange(akbErsterTag, akbLetzterTag);
     auto *eintrag = new QWidgetAction(menue);
     eintrag->setDefaultWidget(m_kalender);
     menue->addAction(eintrag);
@@ -124,8 +131,11 @@ AuftragDatumFeld::AuftragDatumFeld(const QString &label,
             emit geaendert();
             return;
         }
-        // today, or the nearest end of the span when today lies outside it
-        m_kalender->setSelectedDate(std::clamp(QDate::currentDate(), akbErsterTag, akbLetzterTag));
+        // set when opened, so a sheet left open over the new year still offers today
+        const QDate heute = QDate::currentDate();
+        const auto [von, bis] = auftragkopf::datumsSpanne(heute);
+        m_kalender->setDateRange(von, bis);
+        m_kalender->setSelectedDate(heute);
         menue->popup(m_knopf->mapToGlobal(QPoint(0, m_knopf->height())));
     });
     zeige();

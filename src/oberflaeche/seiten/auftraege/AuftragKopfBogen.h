@@ -10,14 +10,21 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 class Formular;
 class QCalendarWidget;
 class QLabel;
 class QToolButton;
 
+namespace auftragkopf {
+// The picker's span around `heute`: ten years back for old orders, ten ahead for any term, so
+// today always lies inside it, whatever year it is.
+[[nodiscard]] std::pair<QDate, QDate> datumsSpanne(const QDate &heute);
+} // namespace auftragkopf
+
 // A date that may be unset: "dd.MM.yyyy" or a grey "— nicht gesetzt —"; beside it a cross that
-// clears it, or, without a date, a calendar that picks one (today preselected, 2020 to 2035).
+// clears it, or, without a date, a calendar that picks one (today preselected).
 class AuftragDatumFeld final : public QWidget
 {
     Q_OBJECT

@@ -10,6 +10,9 @@
 
 class AppArtikelService;
 class AuftragListeNotifier;
+class BestellungAblage;
+class LieferantenStore;
+class ReklamationAblage;
 class KollaborationsBereich;
 class KundenListeNotifier;
 class NutzerprofilNotifier;
@@ -43,6 +46,11 @@ struct AuftragSeitenDienste
     // the mail hand-over and the folder its files go to; without them no e-mail is offered
     Teilen *teilen = nullptr;
     QString belegOrdner = {};
+    // the suppliers a line is bought from; without them the lines show no supplier chip
+    const LieferantenStore *lieferanten = nullptr;
+    // the purchase orders and complaints made from an order; without them the page says so
+    BestellungAblage *bestellungen = nullptr;
+    ReklamationAblage *reklamationen = nullptr;
 };
 
 namespace auftragseiten {

@@ -18,6 +18,8 @@ using namespace Qt::StringLiterals;
 namespace {
 constexpr int lieferantenPickerBreite = 520;
 constexpr int lieferantenPickerHoehe = 600;
+// the list row that stands for no supplier at all
+constexpr qlonglong lieferantenPickerKeiner = -2;
 } // namespace
 
 LieferantenPickerDialog::LieferantenPickerDialog(QList<LieferantModel> aktive, QWidget *parent)
@@ -56,7 +58,11 @@ QWidget *LieferantenPickerDialog::baueSuche()
     m_liste->setObjectName(u"lieferantenPickerListe"_s);
     connect(m_liste, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) {
         const qsizetype i = item->data(Qt::UserRole).toLongLong();
-        if (i >= 0 && i < m_lieferanten.size())
+        if (i == lieferantenPickerKeiner) {
+            LieferantenAuswahlErgebnis keiner;
+            keiner.lieferantId = QString();
+            nimm(keiner);
+        } else if (i >= 0 && i < m_lieferanten.size())
             nimm(LieferantenAuswahlErgebnis::aus(m_lieferanten[i]));
     });
     connect(m_liste, &QListWidget::itemClicked, m_liste, &QListWidget::itemActivated);
@@ -112,9 +118,19 @@ QWidget *LieferantenPickerDialog::baueManuell()
     return seite;
 }
 
+void LieferantenPickerDialog::bieteKeinenLieferanten()
+{
+    m_keinerAngeboten = true;
+    filtere();
+}
+
 void LieferantenPickerDialog::filtere()
 {
     m_liste->clear();
+    if (m_keinerAngeboten) {
+        auto *keiner = new QListWidgetItem(u"— kein Lieferant —"_s, m_liste);
+        keiner->setData(Qt::UserRole, lieferantenPickerKeiner);
+    }
     const QString suche = m_suche->text();
     for (qsizetype i = 0; i < m_lieferanten.size(); ++i) {
         const LieferantModel &l = m_lieferanten[i];
@@ -129,7 +145,7 @@ void LieferantenPickerDialog::filtere()
             teile.isEmpty() ? l.name : l.name + u'\n' + teile.join(u" · "_s), m_liste);
         item->setData(Qt::UserRole, static_cast<qlonglong>(i));
     }
-    if (m_liste->count() == 0) {
+    if (m_liste->count() == (m_keinerAngeboten ? 1 : 0)) {
         auto *leer = new QListWidgetItem(u"Keine Lieferanten gefunden.\nDu kannst auch ohne "
                                          "Stamm-Eintrag manuell eingeben."_s,
                                          m_liste);

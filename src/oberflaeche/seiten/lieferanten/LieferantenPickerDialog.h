@@ -20,6 +20,10 @@ class LieferantenPickerDialog final : public QDialog
 public:
     explicit LieferantenPickerDialog(QList<LieferantModel> aktive, QWidget *parent = nullptr);
 
+    // Puts "— kein Lieferant —" first, which answers with an empty id: a line that has a
+    // supplier can lose it again.
+    void bieteKeinenLieferanten();
+
     [[nodiscard]] const std::optional<LieferantenAuswahlErgebnis> &ergebnis() const
     {
         return m_ergebnis;
@@ -36,6 +40,7 @@ private:
 
     QList<LieferantModel> m_lieferanten;
     std::optional<LieferantenAuswahlErgebnis> m_ergebnis;
+    bool m_keinerAngeboten = false;
     QStackedWidget *m_seiten = nullptr;
     QLineEdit *m_suche = nullptr;
     QListWidget *m_liste = nullptr;

@@ -190,3 +190,18 @@ TEST(AuftragKopfBogen, FelderMitDerTastaturUndGespeichertNachDerPause)
 }
 
 } // namespace auftragkopfbogentest
+
+// The calendar's span follows today: today, a term four weeks on and an order five years old
+// lie inside it in December 2029 and after 2035 as they do now.
+TEST(AuftragKopfBogen, DatumsSpanneFolgtDemHeutigenTag)
+{
+    for (const QDate heute :
+         {QDate(2026, 3, 5), QDate(2029, 12, 4), QDate(2034, 12, 31), QDate(2051, 6, 1)}) {
+        SCOPED_TRACE(heute.toString(Qt::ISODate).toStdString());
+        const auto [von, bis] = auftragkopf::datumsSpanne(heute);
+        for (const QDate tag : {heute, heute.addDays(28), heute.addYears(-5), heute.addYears(9)}) {
+            EXPECT_LE(von, tag);
+            EXPECT_GE(bis, tag);
+        }
+    }
+}

@@ -428,6 +428,8 @@ TEST(AuftragSeiten, FremdeSperreNurLesenBisSieFreiIst)
     EXPECT_FALSE(seite->findChild<QPushButton *>(u"auftragBearbeiten"_s)->isVisible());
     EXPECT_FALSE(seite->findChild<QPushButton *>(u"auftragStatusWeiter"_s)->isVisible());
     EXPECT_FALSE(seite->findChild<QPushButton *>(u"auftragLieferschein"_s)->isVisible());
+    EXPECT_FALSE(seite->findChild<QPushButton *>(u"auftragBestellungen"_s)->isVisible());
+    EXPECT_FALSE(seite->findChild<QPushButton *>(u"auftragReklamation"_s)->isVisible());
     const auto status = u.kontext->auftraege().liste().auftrag(a.id)->status;
     alKlicke(seite->findChild<QPushButton *>(u"auftragRechnung"_s));
     QApplication::processEvents();
@@ -455,6 +457,7 @@ TEST(AuftragSeiten, FremdeSperreNurLesenBisSieFreiIst)
     QApplication::processEvents();
     EXPECT_FALSE(gesperrt->isVisible());
     EXPECT_TRUE(seite->findChild<QPushButton *>(u"auftragBearbeiten"_s)->isVisible());
+    EXPECT_TRUE(seite->findChild<QPushButton *>(u"auftragBestellungen"_s)->isVisible());
 }
 
 } // namespace auftraglisteseitetest

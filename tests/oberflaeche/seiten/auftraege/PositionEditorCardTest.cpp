@@ -58,7 +58,8 @@ bool sichtbar(const PositionEditorCard &karte, const QString &name)
 } // namespace
 
 // The order's fields show numbers as a German user writes them, and each text reads back to the
-// stored value: a point would read as a decimal point but look like a thousands dot.
+// stored value: a point would read as a decimal point but look like a thousands dot. The markup
+// alone shows whole percent; its stored value changes only when the user edits that field.
 TEST(AuftragSeiten, FeldtexteDeutschUndZurueckGelesen)
 {
     const struct
@@ -71,9 +72,10 @@ TEST(AuftragSeiten, FeldtexteDeutschUndZurueckGelesen)
         QString aufschlagText;
     } faelle[] = {
         {3, 312, 0, u"3"_s, u"3,12"_s, QString()},
-        {0.5, 125000, 12.5, u"0,5"_s, u"1250,00"_s, u"12,5"_s},
+        {0.5, 125000, 12.5, u"0,5"_s, u"1250,00"_s, u"13"_s},
         {1.25, 5, 25, u"1,25"_s, u"0,05"_s, u"25"_s},
-        {2.000001, 0, 33.33, u"2,000001"_s, QString(), u"33,33"_s},
+        {2.000001, 0, 33.33, u"2,000001"_s, QString(), u"33"_s},
+        {1, 100, -12.5, u"1"_s, u"1,00"_s, u"-13"_s},
     };
     for (const auto &f : faelle) {
         SCOPED_TRACE(f.mengeText.toStdString());

@@ -1,0 +1,222 @@
+#include "kern/Geld.h"
+#include "kern/Zahl.h"
+#include "logik/belege/AuftragFolgebelege.h"
+#include "oberflaeche/design/AppDesign.h"
+#include "oberflaeche/design/Bausteine.h"
+#include "oberflaeche/design/DialogRahmen.h"
+#include "oberflaeche/design/Hinweise.h"
+#include "oberflaeche/design/Symbol.h"
+#include "oberflaeche/router/Router.h"
+#include "oberflaeche/seiten/auftraege/AuftragDetailSeite.h"
+#include "plattform/Fortsetzung.h"
+#include "provider/auftraege/AuftragListeNotifier.h"
+#include "provider/auftraege/FolgebelegAblagen.h"
+#include "provider/firma/RechteStore.h"
+#include "provider/kunden/KundenListeNotifier.h"
+#include "provider/lieferanten/LieferantenStore.h"
+#include "provider/rechnungen/RechnungListeNotifier.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// the success notice with its way to the list waits for the user
+constexpr int abBisWeggeklickt = 24 * 60 * 60 * 1000;
+
+// What the purchase orders will be, before any is made; accepted with "Erzeugen".
+class AbBestellVorschau final : public DialogRahmen
+{
+public:
+    AbBestellVorschau(const QString &nummer,
+                      const BestellAufteilung &aufteilung,
+                      const QHash<QString, LieferantModel> &lieferanten,
+                      QWidget *parent)
+        : DialogRahmen({u"Bestellungen erzeugen?"_s, u"Erzeugen"_s, 460}, parent)
+    {
+        setObjectName(u"bestellVorschau"_s);
+        primaerKnopf()->setObjectName(u"bestellVorschauErzeugen"_s);
+        primaerKnopf()->setIcon(symbol::icon(u"warehouse"_s, Qt::white, 18));
+        koerper()->addWidget(design::text(
+            u"Aus Auftrag "_s + nummer + u" werden "_s
+                + folgebeleg::bestellungenText(aufteilung.gruppen.size()) + u" angelegt:"_s,
+            TextStil::koerper,
+            this));
+        auto *flaeche = new QScrollArea(this);
+        flaeche->setWidgetResizable(true);
+        flaeche->setFrameShape(QFrame::NoFrame);
+        auto *inhalt = new QWidget(flaeche);
+        auto *spalte = new QVBoxLayout(inhalt);
+        for (const BestellGruppe &g : aufteilung.gruppen) {
+            const auto l = lieferanten.constFind(g.lieferantId);
+            const QString name = l == lieferanten.cend() || l->name.isEmpty() ? u"— ?"_s : l->name;
+            auto *reihe = new QHBoxLayout;
+            reihe->addWidget(design::symbolBild(u"warehouse"_s, Ton::primaer, 20, inhalt));
+            auto *texte = new QVBoxLayout;
+            texte->addWidget(design::text(name, TextStil::koerper, inhalt));
+            texte->addWidget(design::text(
+                zahl::anzahl(g.positionen.size(), u"Position"_s, u"Positionen"_s) + u" · "_s
+                    + QString::number(static_cast<double>(g.ekWertInCent) / 100.0, 'f', 2)
+                    + u" € EK"_s,
+                TextStil::hinweis,
+                inhalt));
+            reihe->addLayout(texte, 1);
+            spalte->addLayout(reihe);
+        }
+        spalte->addStretch();
+        flaeche->setWidget(inhalt);
+        koerper()->addWidget(flaeche, 1);
+        const qsizetype ohne = aufteilung.ohneLieferant.size();
+        if (ohne > 0) {
+            auto *box = new QFrame(this);
+            box->setObjectName(u"bestellVorschauOhneLieferant"_s);
+            design::setzeTon(box, Ton::fehler);
+            auto *reihe = new QHBoxLayout(box);
+            reihe->addWidget(design::symbolBild(u"warning_amber"_s, Ton::fehler, 20, box));
+            reihe->addWidget(design::text(zahl::anzahl(ohne, u"Position"_s, u"Positionen"_s)
+                                              + u" ohne Lieferant — werden übersprungen."_s,
+                                          TextStil::koerper,
+                                          box),
+                             1);
+            koerper()->addWidget(box);
+        }
+    }
+};
+
+} // namespace
+
+// The purchase orders follow the lines as stored, so a change still waiting for its timed
+// save is stored first.
+void AuftragDetailSeite::bestellungenErzeugen()
+{
+    if (!haeltSperre())
+        return;
+    if (!m_dienste.bestellungen) {
+        Hinweisleiste::zeigeIn(this,
+                               u"Bestellungen können hier noch nicht angelegt werden: Die "
+                               "Bestellverwaltung ist in dieser Version nicht enthalten."_s,
+                               Hinweisleiste::Art::warnung);
+        return;
+    }
+    if (m_dienste.rechte && !m_dienste.rechte->darf(Modul::bestellungen, Recht::anlegen)) {
+        Hinweisleiste::zeigeIn(this,
+                               u"Keine Berechtigung zum Anlegen von Bestellungen."_s,
+                               Hinweisleiste::Art::fehler);
+        return;
+    }
+    QFuture<void> gespeichert = QtFuture::makeReadyFuture();
+    if (m_autosave && m_arbeitskopie && darfZeilenSchreiben()) {
+        m_autosave.reset();
+        gespeichert = m_dienste.auftraege.positionenSpeichern(m_id, m_arbeitskopie->positionen);
+    }
+    (void)fortsetzung::wennFertig(gespeichert, this, [this](QFuture<void> f) {
+        try {
+            f.waitForFinished();
+        } catch (...) {
+            Hinweisleiste::zeigeIn(this,
+                                   u"Fehler beim Erzeugen: "_s
+                                       + fortsetzung::fehlerTextVon(std::current_exception()),
+                                   Hinweisleiste::Art::fehler);
+            return;
+        }
+        const auto a = m_dienste.auftraege.auftrag(m_id);
+        if (a)
+            bestellungenVorschlagen(*a);
+    });
+}
+
+void AuftragDetailSeite::bestellungenVorschlagen(const AuftragModel &auftrag)
+{
+    const BestellAufteilung aufteilung = folgebeleg::bestellGruppen(auftrag);
+    if (const QString warum = folgebeleg::ohneBestellGruppe(aufteilung); !warum.isEmpty()) {
+        Hinweisleiste::zeigeIn(this, warum, Hinweisleiste::Art::fehler);
+        return;
+    }
+    QHash<QString, LieferantModel> lieferanten;
+    if (m_dienste.lieferanten)
+        for (const LieferantModel &l : m_dienste.lieferanten->aktive())
+            lieferanten.insert(l.id, l);
+    auto *vorschau = new AbBestellVorschau(auftrag.nummer, aufteilung, lieferanten, this);
+    vorschau->setAttribute(Qt::WA_DeleteOnClose);
+    connect(vorschau,
+            &QDialog::accepted,
+            this,
+            [this, bestellung = BestellAuftrag {auftrag, aufteilung.gruppen, lieferanten}] {
+                if (!m_dienste.bestellungen)
+                    return;
+                (void)fortsetzung::wennFertig(
+                    m_dienste.bestellungen->erzeugeAusAuftrag(bestellung),
+                    this,
+                    [this](QFuture<int> f) {
+                        try {
+                            const int anzahl = f.result();
+                            Hinweisleiste::zeigeMitAktionIn(
+                                this,
+                                folgebeleg::bestellungenText(anzahl) + u" erzeugt."_s,
+                                Hinweisleiste::Art::erfolg,
+                                u"Anzeigen"_s,
+                                [router = QPointer<Router>(m_router)] {
+                                    if (router)
+                                        router->push(u"/bestellungen"_s);
+                                },
+                                abBisWeggeklickt);
+                        } catch (...) {
+                            Hinweisleiste::zeigeIn(
+                                this,
+                                u"Fehler beim Erzeugen: "_s
+                                    + fortsetzung::fehlerTextVon(std::current_exception()),
+                                Hinweisleiste::Art::fehler);
+                        }
+                    });
+            });
+    vorschau->open();
+}
+
+// A complaint refers to the order as stored and to its newest invoice; the complaint store
+// lets the user choose the lines and answers the complaint it made.
+void AuftragDetailSeite::reklamationErstellen()
+{
+    const auto a = m_dienste.auftraege.auftrag(m_id);
+    if (!a || !haeltSperre())
+        return;
+    if (!m_dienste.reklamationen) {
+        Hinweisleiste::zeigeIn(this,
+                               u"Reklamationen können hier noch nicht angelegt werden: Die "
+                               "Reklamationsverwaltung ist in dieser Version nicht enthalten."_s,
+                               Hinweisleiste::Art::warnung);
+        return;
+    }
+    if (m_dienste.rechte && !m_dienste.rechte->darf(Modul::auftraege, Recht::bearbeiten)) {
+        Hinweisleiste::zeigeIn(this,
+                               u"Keine Berechtigung zum Anlegen von Reklamationen."_s,
+                               Hinweisleiste::Art::fehler);
+        return;
+    }
+    QString kundennummer;
+    if (a->kundeId && m_dienste.kunden)
+        if (const auto k = m_dienste.kunden->kunde(*a->kundeId))
+            kundennummer = k->kundennummer;
+    const QList<RechnungModel> rechnungen =
+        m_dienste.rechnungen.laedt() ? QList<RechnungModel>() : m_dienste.rechnungen.liste();
+    (void)fortsetzung::wennFertig(
+        m_dienste.reklamationen->reklamationErstellen(
+            folgebeleg::reklamationsEntwurf(*a, rechnungen, kundennummer)),
+        this,
+        [this](QFuture<std::optional<QString>> f) {
+            try {
+                const std::optional<QString> id = f.result();
+                if (id && !id->isEmpty() && m_router)
+                    m_router->push(u"/reklamation/"_s + *id);
+            } catch (...) {
+                Hinweisleiste::zeigeIn(this,
+                                       u"Reklamation nicht angelegt: "_s
+                                           + fortsetzung::fehlerTextVon(std::current_exception()),
+                                       Hinweisleiste::Art::fehler);
+            }
+        });
+}

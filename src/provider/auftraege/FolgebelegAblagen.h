@@ -1,0 +1,41 @@
+#pragma once
+
+#include "logik/belege/AuftragFolgebelege.h"
+#include "models/belege/AuftragModel.h"
+#include "models/lieferanten/LieferantModel.h"
+
+#include <QFuture>
+#include <QHash>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// What an order hands to the purchase orders made from it: the order as stored, its groups and
+// the active suppliers by id.
+struct BestellAuftrag
+{
+    AuftragModel auftrag;
+    QList<BestellGruppe> gruppen;
+    QHash<QString, LieferantModel> lieferanten;
+};
+
+// The purchase-order store as the order pages need it: one new purchase order in draft per
+// supplier group. Answers how many were made.
+class BestellungAblage
+{
+public:
+    virtual ~BestellungAblage() = default;
+    virtual QFuture<int> erzeugeAusAuftrag(const BestellAuftrag &bestellung) = 0;
+};
+
+// The complaint store as the order pages need it. It lets the user choose the lines, their
+// quantities and reasons, and stores the complaint with its number; it answers the new
+// complaint's id, or nothing when the user chose no line.
+class ReklamationAblage
+{
+public:
+    virtual ~ReklamationAblage() = default;
+    virtual QFuture<std::optional<QString>>
+    reklamationErstellen(const ReklamationsEntwurf &entwurf) = 0;
+};

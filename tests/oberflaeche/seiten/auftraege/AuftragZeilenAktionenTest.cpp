@@ -1,0 +1,255 @@
+#include "../../FensterEingabe.h"
+#include "../../SeitenUmgebung.h"
+#include "hilfen/TestHilfen.h"
+#include "oberflaeche/design/Hinweise.h"
+#include "oberflaeche/seiten/auftraege/AuftragSeiten.h"
+#include "oberflaeche/seiten/belege/PositionEditorCard.h"
+#include "plattform/cloud/Anmeldung.h"
+#include "provider/auftraege/AuftraegeBereich.h"
+#include "provider/auftraege/AuftragListeNotifier.h"
+#include "provider/auftraege/FolgebelegAblagen.h"
+#include "provider/firma/FirmaBereich.h"
+#include "provider/firma/RechteStore.h"
+#include "provider/lieferanten/LieferantenBereich.h"
+#include "provider/lieferanten/LieferantenStore.h"
+#include "provider/rechnungen/RechnungListeNotifier.h"
+#include "provider/rechnungen/RechnungenBereich.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStyleHints>
+#include <QTest>
+#include <QToolButton>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+namespace auftragzeilenaktionentest {
+
+using namespace Qt::StringLiterals;
+using fenstereingabe::klicke;
+
+namespace {
+
+struct ZaBestellungen final : BestellungAblage
+{
+    QList<BestellAuftrag> auftraege;
+    QFuture<int> erzeugeAusAuftrag(const BestellAuftrag &b) override
+    {
+        auftraege << b;
+        return QtFuture::makeReadyFuture(static_cast<int>(b.gruppen.size()));
+    }
+};
+
+struct ZaReklamationen final : ReklamationAblage
+{
+    QList<ReklamationsEntwurf> entwuerfe;
+    QFuture<std::optional<QString>> reklamationErstellen(const ReklamationsEntwurf &e) override
+    {
+        entwuerfe << e;
+        return QtFuture::makeReadyFuture(std::optional<QString>());
+    }
+};
+
+// The page of one order with two lines, signed in with every right and the lock held.
+struct ZaSeite
+{
+    SeitenUmgebung u;
+    AuftragListeNotifier *auftraege = nullptr;
+    AuftragModel auftrag;
+    QWidget *seite = nullptr;
+
+    explicit ZaSeite(const std::function<void(AuftragSeitenDienste &)> &dienste = {})
+    {
+        cloudtest::warte(u.kontext->anmeldung().registrieren(u"zeile@licht.de"_s, u"geheim123"_s));
+        EXPECT_TRUE(cloudtest::warteBisHoechstens(
+            [&] { return u.kontext->firma().rechte().darf(Modul::auftraege, Recht::bearbeiten); }));
+        auftraege = &u.kontext->auftraege().liste();
+        AuftragSeitenDienste d {*auftraege,
+                                u.kontext->rechnungen().liste(),
+                                u.kontext->uhr(),
+                                &u.kontext->firma().rechte()};
+        d.lieferanten = &u.kontext->lieferanten().liste();
+        if (dienste)
+            dienste(d);
+        auftragseiten::registriereSeiten(*u.router, d);
+
+        auftrag.id = u"auftrag-zeilen"_s;
+        auftrag.kundenname = u"Huber GmbH"_s;
+        auftrag.status = AuftragStatus::bestaetigt;
+        auftrag.erstelltAm = u.kontext->uhr().jetzt();
+        AuftragPosition kopf;
+        kopf.id = u"z0"_s;
+        kopf.typ = AuftragPositionsTyp::ueberschrift;
+        kopf.bezeichnung = u"Beleuchtung"_s;
+        kopf.vkProEinheitInCent = 5000;
+        AuftragPosition p;
+        p.id = u"z1"_s;
+        p.bezeichnung = u"Panel LED"_s;
+        p.ekProEinheitInCent = 8000;
+        p.vkProEinheitInCent = 10000;
+        p.aufschlagProzent = 12.5;
+        auftrag.positionen = {kopf, p};
+        auftrag = cloudtest::warte(auftraege->auftragSpeichern(auftrag));
+        u.router->gehe(u"/auftrag/"_s + auftrag.id);
+        seite = u.router->aktuelleSeite();
+        u.zeige(seite, 1400, 1000);
+        EXPECT_TRUE(cloudtest::warteBisHoechstens([&] {
+            auto *b = seite->findChild<QPushButton *>(u"auftragBearbeiten"_s);
+            return b && b->isVisible();
+        }));
+    }
+
+    template <typename T> T *teil(const QString &name) const { return seite->findChild<T *>(name); }
+    PositionEditorCard *karte(const QString &id) const
+    {
+        return teil<PositionEditorCard>(u"auftragPosition_"_s + id);
+    }
+    QString hinweis() const
+    {
+        auto *leiste = u.fenster.findChild<Hinweisleiste *>(u"hinweisleiste"_s);
+        return leiste && leiste->isVisible() ? leiste->text() : QString();
+    }
+};
+
+// The open picker's row with `text`, pressed where a user presses it.
+void zaWaehleImPicker(const QString &text)
+{
+    QWidget *picker = nullptr;
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
+        picker = QApplication::activeModalWidget();
+        return picker && picker->objectName() == u"lieferantenPicker"_s;
+    }));
+    auto *liste = picker->findChild<QListWidget *>(u"lieferantenPickerListe"_s);
+    ASSERT_TRUE(liste);
+    const auto treffer = liste->findItems(text, Qt::MatchStartsWith);
+    ASSERT_EQ(treffer.size(), 1) << text.toStdString();
+    const QPoint mitte = liste->visualItemRect(treffer.first()).center();
+    QTest::mouseClick(picker->windowHandle(),
+                      Qt::LeftButton,
+                      {},
+                      liste->viewport()->mapTo(picker, mitte),
+                      QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+    QApplication::processEvents();
+}
+
+} // namespace
+
+// A line's card: the markup shows whole percent and keeps its exact value while other fields
+// are typed; a heading gets the same card with no total; the supplier chip names the supplier
+// chosen in the picker and "— kein Lieferant —" clears it again. What is saved is read back.
+TEST(AuftragZeile, AufschlagUndLieferantenChip)
+{
+    ZaSeite s;
+    LieferantModel l;
+    l.id = u"lief-1"_s;
+    l.name = u"Elektro Großhandel Nord"_s;
+    l.erstelltAm = l.geaendertAm = s.u.kontext->uhr().jetzt();
+    cloudtest::warte(s.u.kontext->lieferanten().liste().hinzufuegen(l));
+
+    klicke(s.teil<QPushButton>(u"auftragBearbeiten"_s));
+    PositionEditorCard *panel = s.karte(u"z1"_s);
+    PositionEditorCard *kopf = s.karte(u"z0"_s);
+    ASSERT_TRUE(panel && kopf);
+    EXPECT_TRUE(kopf->findChild<QLineEdit *>(u"positionVk"_s)->isVisibleTo(kopf));
+    EXPECT_TRUE(kopf->findChild<QLabel *>(u"positionSumme"_s)->text().isEmpty());
+    EXPECT_EQ(panel->findChild<QLineEdit *>(u"positionAufschlag"_s)->text(), u"13"_s);
+
+    auto *chip = panel->findChild<QToolButton *>(u"lieferantChip"_s);
+    ASSERT_TRUE(chip && chip->isVisibleTo(panel));
+    EXPECT_EQ(chip->text(), u"— wählen —"_s);
+    klicke(chip);
+    zaWaehleImPicker(u"Elektro Großhandel Nord"_s);
+    chip = s.karte(u"z1"_s)->findChild<QToolButton *>(u"lieferantChip"_s);
+    EXPECT_EQ(chip->text().left(8), u"Elektro "_s);
+    EXPECT_TRUE(chip->property("gesetzt").toBool());
+
+    QLineEdit *vk = panel->findChild<QLineEdit *>(u"positionVk"_s);
+    klicke(vk);
+    QWindow *fenster = vk->window()->windowHandle();
+    QTest::keyClick(fenster, Qt::Key_A, Qt::ControlModifier);
+    for (const char c : {'1', '2', '0'})
+        QTest::keyClick(fenster, c);
+    QApplication::processEvents();
+    EXPECT_EQ(vk->text(), u"120"_s);
+    klicke(s.teil<QPushButton>(u"auftragSpeichern"_s));
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return s.auftraege->auftrag(s.auftrag.id)->positionen[1].lieferantId == l.id; }));
+    s.auftraege->ladeJetzt();
+    AuftragPosition gespeichert = s.auftraege->auftrag(s.auftrag.id)->positionen[1];
+    EXPECT_EQ(gespeichert.aufschlagProzent, 12.5);
+    EXPECT_EQ(gespeichert.vkProEinheitInCent, 12000);
+    EXPECT_EQ(gespeichert.ekProEinheitInCent, 8000);
+
+    klicke(s.teil<QPushButton>(u"auftragBearbeiten"_s));
+    chip = s.karte(u"z1"_s)->findChild<QToolButton *>(u"lieferantChip"_s);
+    klicke(chip);
+    zaWaehleImPicker(u"— kein Lieferant —"_s);
+    EXPECT_EQ(chip->text(), u"— wählen —"_s);
+    klicke(s.teil<QPushButton>(u"auftragSpeichern"_s));
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return s.auftraege->auftrag(s.auftrag.id)->positionen[1].lieferantId.isEmpty(); }));
+}
+
+// Without the purchase-order and complaint stores the page says so instead of doing nothing.
+TEST(AuftragZeile, OhneBestellUndReklamationsAblageEinHinweis)
+{
+    ZaSeite s;
+    klicke(s.teil<QPushButton>(u"auftragBestellungen"_s));
+    EXPECT_TRUE(s.hinweis().startsWith(u"Bestellungen können hier noch nicht angelegt werden"_s))
+        << s.hinweis().toStdString();
+    klicke(s.teil<QPushButton>(u"auftragReklamation"_s));
+    EXPECT_TRUE(s.hinweis().startsWith(u"Reklamationen können hier noch nicht angelegt werden"_s))
+        << s.hinweis().toStdString();
+}
+
+// The preview counts the purchase orders and warns about the line without supplier; "Erzeugen"
+// hands the groups over and the notice counts what was made. The complaint gets the order as
+// its reference.
+TEST(AuftragZeile, BestellungenUndReklamationAusDemAuftrag)
+{
+    ZaBestellungen bestellungen;
+    ZaReklamationen reklamationen;
+    ZaSeite s([&](AuftragSeitenDienste &d) {
+        d.bestellungen = &bestellungen;
+        d.reklamationen = &reklamationen;
+    });
+    AuftragModel a = *s.auftraege->auftrag(s.auftrag.id);
+    a.positionen[1].lieferantId = u"L1"_s;
+    AuftragPosition zweite = a.positionen[1];
+    zweite.id = u"z2"_s;
+    zweite.lieferantId = u"L2"_s;
+    AuftragPosition ohne = zweite;
+    ohne.id = u"z3"_s;
+    ohne.lieferantId.clear();
+    a.positionen << zweite << ohne;
+    cloudtest::warte(s.auftraege->positionenSpeichern(a.id, a.positionen));
+
+    klicke(s.teil<QPushButton>(u"auftragBestellungen"_s));
+    QWidget *vorschau = nullptr;
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
+        vorschau = QApplication::activeModalWidget();
+        return vorschau && vorschau->objectName() == u"bestellVorschau"_s;
+    }));
+    EXPECT_TRUE(vorschau->findChild<QWidget *>(u"bestellVorschauOhneLieferant"_s));
+    auto *erzeugen = vorschau->findChild<QPushButton *>(u"bestellVorschauErzeugen"_s);
+    klicke(erzeugen);
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return bestellungen.auftraege.size() == 1; }));
+    EXPECT_EQ(bestellungen.auftraege[0].gruppen.size(), 2);
+    EXPECT_EQ(bestellungen.auftraege[0].auftrag.id, s.auftrag.id);
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
+        return s.hinweis() == u"2 Bestellungen erzeugt."_s;
+    })) << s.hinweis().toStdString();
+
+    klicke(s.teil<QPushButton>(u"auftragReklamation"_s));
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return reklamationen.entwuerfe.size() == 1; }));
+    EXPECT_EQ(reklamationen.entwuerfe[0].bezugAuftragId, s.auftrag.id);
+    EXPECT_EQ(reklamationen.entwuerfe[0].bezugAuftragsnummer, s.auftrag.nummer);
+    // the heading is not a line to complain about
+    EXPECT_EQ(reklamationen.entwuerfe[0].positionen.size(), 3);
+}
+
+} // namespace auftragzeilenaktionentest
