@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 #include <QtConcurrent>
 
 #include <algorithm>
@@ -92,6 +93,40 @@ bericht::BerichtKontext kontext(const ProjektModel &p, const QStringList &schlue
     k.optionen = bericht::optionenAus(wahl, false);
     return k;
 }
+
+// The highest anonymous (heap, stacks, image buffers) and file-backed (code and mapped fonts of
+// the libraries first touched, font caches) resident memory above the start, sampled on the UI
+// thread every 2 ms: where a peak comes from that VmHWM gives only as a sum.
+class SpeicherArten
+{
+public:
+    SpeicherArten()
+        : m_anonStart(benchmessung::speicherMb("RssAnon"))
+        , m_dateiStart(benchmessung::speicherMb("RssFile"))
+    {
+        m_takt.setInterval(2);
+        QObject::connect(&m_takt, &QTimer::timeout, [this] { miss(); });
+        m_takt.start();
+    }
+    void miss()
+    {
+        m_anon = std::max(m_anon, benchmessung::speicherMb("RssAnon") - m_anonStart);
+        m_datei = std::max(m_datei, benchmessung::speicherMb("RssFile") - m_dateiStart);
+    }
+    void melde(benchmark::State &state)
+    {
+        miss();
+        state.counters["anon_mb"] = m_anon;
+        state.counters["datei_mb"] = m_datei;
+    }
+
+private:
+    QTimer m_takt;
+    double m_anonStart;
+    double m_dateiStart;
+    double m_anon = 0;
+    double m_datei = 0;
+};
 
 template <typename T> QFuture<T> imHintergrund(benchmark::State &state, QFuture<T> f)
 {
@@ -206,6 +241,7 @@ void BM_Bericht100RaeumeFotos(benchmark::State &state)
         const double rssVorher = benchmessung::speicherMb("VmRSS");
         const qint64 cpu0 = benchmessung::cpuNs();
         const benchmessung::UiStockung stockung;
+        SpeicherArten arten;
         const Ergebnis<QByteArray> pdf =
             benchmessung::warte(QtConcurrent::run([k] { return bericht::erstelleBericht(k); }));
         if (!pdf.ok()) {
@@ -217,6 +253,7 @@ void BM_Bericht100RaeumeFotos(benchmark::State &state)
         state.counters["pdf_mb"] = double(pdf.wert->size()) / 1e6;
         state.counters["spitze_mb"] =
             spitzeEigen ? benchmessung::speicherMb("VmHWM") - rssVorher : maxRssMb() - rssVorher;
+        arten.melde(state);
     }
 }
 

@@ -200,6 +200,7 @@ void aenderung(benchmark::State &state, Was was)
     qint64 maxNs = 0;
     qint64 rundeNs = 0;
     int neu = 0;
+    int uebernommen = 0;
     int i = 0;
     const qint64 cpuVorher = benchmessung::cpuNs();
     for (auto _ : state) {
@@ -222,6 +223,7 @@ void aenderung(benchmark::State &state, Was was)
             rundeNs = std::max(rundeNs, runde.nsecsElapsed());
         }
         neu = std::max(neu, seite.neuGebaut());
+        uebernommen = std::max(uebernommen, seite.uebernommen());
         state.ResumeTiming();
         maxNs = std::max(maxNs, uhr.letzteNs());
         state.SetIterationTime(static_cast<double>(uhr.letzteNs()) / 1e9);
@@ -232,6 +234,7 @@ void aenderung(benchmark::State &state, Was was)
     state.counters["cpu_ms"] = static_cast<double>(benchmessung::cpuNs() - cpuVorher) / 1e6
         / static_cast<double>(state.iterations());
     state.counters["neu_gebaut"] = neu;
+    state.counters["uebernommen"] = uebernommen;
     state.counters["vorschlaege"] = seite.vorschlaege().berechnungen() - vorher;
 }
 
