@@ -9,7 +9,9 @@
 //   zaehlerAenderung one building's meter count changed: the site changed, so its suggestion
 //                    is computed again once (not once per card), and only that card is built
 //   oeffnen          the page opened: "max_ms" its build, "max_runde_ms" its first layout
-// With QV_VERSTECKT set the page is not shown: the turns then hold no layout and painting.
+// "max_runde_cpu_ms" is that turn's CPU time on the UI thread, free of the time the shared
+// machine took the core away. With QV_VERSTECKT set the page is not shown: the turns then hold
+// no layout and painting.
 // Each change runs on the project of 20 buildings and on one of 5 ("/5"); "cpu_ms" is the whole
 // process per change, mostly the store writing the project in its worker.
 // ci build (-Og), 15 shared cores at a load average of 10–25, cards kept with their heights
@@ -55,6 +57,7 @@
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <ctime>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -174,6 +177,15 @@ private:
     QMetaObject::Connection m_nachher;
 };
 
+// The UI thread's own CPU time: a turn's cost without the time the shared machine took the
+// core away.
+qint64 fadenCpuNs()
+{
+    timespec t {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return qint64(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+}
+
 enum class Was { anderes, name, zaehler };
 
 void aenderung(benchmark::State &state, Was was)
@@ -199,6 +211,7 @@ void aenderung(benchmark::State &state, Was was)
     const int vorher = seite.vorschlaege().berechnungen();
     qint64 maxNs = 0;
     qint64 rundeNs = 0;
+    qint64 rundeCpuNs = 0;
     int neu = 0;
     int uebernommen = 0;
     int i = 0;
@@ -219,8 +232,10 @@ void aenderung(benchmark::State &state, Was was)
         for (int nach = 0; !f.isFinished() || nach < 3; nach += f.isFinished() ? 1 : 0) {
             QElapsedTimer runde;
             runde.start();
+            const qint64 faden = fadenCpuNs();
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
             rundeNs = std::max(rundeNs, runde.nsecsElapsed());
+            rundeCpuNs = std::max(rundeCpuNs, fadenCpuNs() - faden);
         }
         neu = std::max(neu, seite.neuGebaut());
         uebernommen = std::max(uebernommen, seite.uebernommen());
@@ -230,6 +245,7 @@ void aenderung(benchmark::State &state, Was was)
     }
     state.counters["max_ms"] = static_cast<double>(maxNs) / 1e6;
     state.counters["max_runde_ms"] = static_cast<double>(rundeNs) / 1e6;
+    state.counters["max_runde_cpu_ms"] = static_cast<double>(rundeCpuNs) / 1e6;
     // the whole process per change, the store's write in its worker included
     state.counters["cpu_ms"] = static_cast<double>(benchmessung::cpuNs() - cpuVorher) / 1e6
         / static_cast<double>(state.iterations());

@@ -6,6 +6,7 @@
 #include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Hinweise.h"
+#include "oberflaeche/design/HoehenSpalte.h"
 #include "oberflaeche/design/HoehenSpeicher.h"
 #include "oberflaeche/design/Karte.h"
 #include "oberflaeche/router/Router.h"
@@ -103,7 +104,7 @@ void HakPlanungSeite::aktualisieren()
     }
     if (!m_koerper) {
         (void)projektOderZustand();
-        m_koerper = new QWidget(inhaltsWidget());
+        m_koerper = new HoehenSpalte(inhaltsWidget());
         m_koerper->setObjectName(u"hakKoerper"_s);
         m_spalte = new QVBoxLayout(m_koerper);
         m_spalte->setContentsMargins(0, 0, 0, 0);
