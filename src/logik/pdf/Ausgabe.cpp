@@ -1,5 +1,6 @@
 #include "logik/pdf/Ausgabe.h"
 
+#include "logik/pdf/KanonischSchreiben.h"
 #include "logik/pdf/QPainterMaler.h"
 #include "logik/pdf/Seiten.h"
 
@@ -10,7 +11,6 @@
 #include <qpdf/Buffer.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFObjectHandle.hh>
-#include <qpdf/QPDFWriter.hh>
 
 #include <exception>
 
@@ -153,16 +153,7 @@ QByteArray nachbearbeite(const QByteArray &roh, const PdfAngaben &angaben)
         QPDFObjectHandle::newArray(std::vector<QPDFObjectHandle> {
             QPDFObjectHandle::newString(idText), QPDFObjectHandle::newString(idText)}));
 
-    QPDFWriter schreiber(pdf);
-    schreiber.setOutputMemory();
-    schreiber.setDeterministicID(true);
-    // Without object streams: their members would follow the original numbering.
-    schreiber.setObjectStreamMode(qpdf_o_disable);
-    schreiber.setCompressStreams(true);
-    schreiber.write();
-    const std::shared_ptr<Buffer> ausgabe = schreiber.getBufferSharedPointer();
-    return QByteArray(reinterpret_cast<const char *>(ausgabe->getBuffer()),
-                      qsizetype(ausgabe->getSize()));
+    return schreibeKanonisch(pdf, roh.size());
 }
 
 } // namespace
