@@ -26,10 +26,10 @@ QStringList ladeSchriften()
         // Stored uncompressed in the program: FreeType reads each face where it lies instead of
         // a copy of two megabytes on the heap of every process that prints.
         const QResource eintrag(datei);
-        const int id = eintrag.isValid() && eintrag.compressionAlgorithm() == QResource::NoCompression
-            ? QFontDatabase::addApplicationFontFromData(
-                QByteArray::fromRawData(reinterpret_cast<const char *>(eintrag.data()),
-                                        qsizetype(eintrag.size())))
+        const int id =
+            eintrag.isValid() && eintrag.compressionAlgorithm() == QResource::NoCompression
+            ? QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
+                reinterpret_cast<const char *>(eintrag.data()), qsizetype(eintrag.size())))
             : QFontDatabase::addApplicationFont(datei);
         for (const QString &familie : QFontDatabase::applicationFontFamilies(id))
             if (!familien.contains(familie))
