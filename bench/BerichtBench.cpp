@@ -203,7 +203,12 @@ void BM_KnxPlanZeilen(benchmark::State &state)
 }
 
 // 100 rooms and n documentation photos of 4000 × 3000 px, as a phone delivers them: the
-// report reads each at print size. The peak is the run's own as above.
+// report reads each at print size. The peak is the run's own as above; "anon_mb" and "datei_mb"
+// split it into heap and file-backed pages. Run alone (--benchmark_filter=Fotos/40/) it is a
+// fresh process's: ci build, 20 | 40 photos, 0.44 | 0.81–0.86 s, 22.5 | 29.0–29.3 MB, of which
+// 7.1–7.4 MB file-backed (library code and fonts touched the first time, the same for 0 photos)
+// and 15.1 | 21.9 MB heap; 43.3 MB at 40 before qpdf wrote straight into the result and the
+// fonts were read in place (35.3 MB heap). After other runs of the process: 16.8 | 18.7–24.6 MB.
 void BM_Bericht100RaeumeFotos(benchmark::State &state)
 {
     const int fotos = int(state.range(0));

@@ -14,17 +14,17 @@
 // no layout and painting.
 // Each change runs on the project of 20 buildings and on one of 5 ("/5"); "cpu_ms" is the whole
 // process per change, mostly the store writing the project in its worker.
-// ci build (-Og), 15 shared cores at a load average of 10–25, cards kept with their heights
-// (5 | 20 buildings):
-//   andereAenderung  answer 0.19 | 0.66 ms, longest turn 0.11 | 0.08 ms, CPU 6.0 | 5.6 ms
-//   nameAenderung    answer 0.52 | 1.4 ms, longest turn 0.77 | 0.84 ms shown (20: 93–111 ms
-//                    before the cards kept their heights: each change measured the texts of
-//                    all cards again), CPU 421 | 1,618 ms
-//   zaehlerAenderung answer 2.1 | 5.7 ms, longest turn 8.7 | 21 ms shown (20: 104–110 ms
-//                    before), CPU 475 | 2,214 ms; what is left is styling and showing the one
-//                    card built anew
-//   oeffnen          build 161 ms (slowest 184 ms), first layout 0.49 s (0.96–1.06 s before)
-// The answer stays within 16 ms; showing a rebuilt card of the large project does not yet.
+// ci build (-Og), 15 shared cores at a load average of 20–30 (5 | 20 buildings, three runs):
+//   andereAenderung  answer 0.3 | 1.1 ms, longest turn 0.1–1.3 ms
+//   nameAenderung    answer 0.5 | 1.6–1.9 ms, longest turn's UI CPU 0.7–0.9 ms (wall 2.5–20 ms
+//                    as the machine lets the thread run), CPU 0.6 | 2.4 s
+//   zaehlerAenderung answer 1.7–2.9 | 5.3–5.7 ms, longest turn's UI CPU 2.1–2.5 | 1.9 ms
+//                    (wall 4–12 ms; 22–23.5 ms CPU and wall before the card kept its widgets and
+//                    the page its hinted height at its own width: each change built the card anew
+//                    and measured all 20 cards at the new widest hint), CPU 0.7 | 3.0 s
+//   oeffnen          build 143–191 ms, first layout 0.44–0.45 s
+// The cost of a meter change now grows with the site's suggestion (the answer), not with the
+// cards: 5 → 20 buildings is 1.7 → 5.5 ms answer, 2 ms UI CPU either way.
 // Run: build/<preset>/bench/bench_hausanschluss
 #include "BenchMessung.h"
 #include "models/elemente/HakKonfiguration.h"
