@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 #include <QtConcurrent>
 
 #include <algorithm>
@@ -93,6 +94,40 @@ bericht::BerichtKontext kontext(const ProjektModel &p, const QStringList &schlue
     return k;
 }
 
+// The highest anonymous (heap, stacks, image buffers) and file-backed (code and mapped fonts of
+// the libraries first touched, font caches) resident memory above the start, sampled on the UI
+// thread every 2 ms: where a peak comes from that VmHWM gives only as a sum.
+class SpeicherArten
+{
+public:
+    SpeicherArten()
+        : m_anonStart(benchmessung::speicherMb("RssAnon"))
+        , m_dateiStart(benchmessung::speicherMb("RssFile"))
+    {
+        m_takt.setInterval(2);
+        QObject::connect(&m_takt, &QTimer::timeout, [this] { miss(); });
+        m_takt.start();
+    }
+    void miss()
+    {
+        m_anon = std::max(m_anon, benchmessung::speicherMb("RssAnon") - m_anonStart);
+        m_datei = std::max(m_datei, benchmessung::speicherMb("RssFile") - m_dateiStart);
+    }
+    void melde(benchmark::State &state)
+    {
+        miss();
+        state.counters["anon_mb"] = m_anon;
+        state.counters["datei_mb"] = m_datei;
+    }
+
+private:
+    QTimer m_takt;
+    double m_anonStart;
+    double m_dateiStart;
+    double m_anon = 0;
+    double m_datei = 0;
+};
+
 template <typename T> QFuture<T> imHintergrund(benchmark::State &state, QFuture<T> f)
 {
     QElapsedTimer uhr;
@@ -168,7 +203,12 @@ void BM_KnxPlanZeilen(benchmark::State &state)
 }
 
 // 100 rooms and n documentation photos of 4000 × 3000 px, as a phone delivers them: the
-// report reads each at print size. The peak is the run's own as above.
+// report reads each at print size. The peak is the run's own as above; "anon_mb" and "datei_mb"
+// split it into heap and file-backed pages. Run alone (--benchmark_filter=Fotos/40/) it is a
+// fresh process's: ci build, 20 | 40 photos, 0.44 | 0.81–0.86 s, 22.5 | 29.0–29.3 MB, of which
+// 7.1–7.4 MB file-backed (library code and fonts touched the first time, the same for 0 photos)
+// and 15.1 | 21.9 MB heap; 43.3 MB at 40 before qpdf wrote straight into the result and the
+// fonts were read in place (35.3 MB heap). After other runs of the process: 16.8 | 18.7–24.6 MB.
 void BM_Bericht100RaeumeFotos(benchmark::State &state)
 {
     const int fotos = int(state.range(0));
@@ -206,6 +246,7 @@ void BM_Bericht100RaeumeFotos(benchmark::State &state)
         const double rssVorher = benchmessung::speicherMb("VmRSS");
         const qint64 cpu0 = benchmessung::cpuNs();
         const benchmessung::UiStockung stockung;
+        SpeicherArten arten;
         const Ergebnis<QByteArray> pdf =
             benchmessung::warte(QtConcurrent::run([k] { return bericht::erstelleBericht(k); }));
         if (!pdf.ok()) {
@@ -217,6 +258,7 @@ void BM_Bericht100RaeumeFotos(benchmark::State &state)
         state.counters["pdf_mb"] = double(pdf.wert->size()) / 1e6;
         state.counters["spitze_mb"] =
             spitzeEigen ? benchmessung::speicherMb("VmHWM") - rssVorher : maxRssMb() - rssVorher;
+        arten.melde(state);
     }
 }
 

@@ -9,20 +9,22 @@
 //   zaehlerAenderung one building's meter count changed: the site changed, so its suggestion
 //                    is computed again once (not once per card), and only that card is built
 //   oeffnen          the page opened: "max_ms" its build, "max_runde_ms" its first layout
-// With QV_VERSTECKT set the page is not shown: the turns then hold no layout and painting.
+// "max_runde_cpu_ms" is that turn's CPU time on the UI thread, free of the time the shared
+// machine took the core away. With QV_VERSTECKT set the page is not shown: the turns then hold
+// no layout and painting.
 // Each change runs on the project of 20 buildings and on one of 5 ("/5"); "cpu_ms" is the whole
 // process per change, mostly the store writing the project in its worker.
-// ci build (-Og), 15 shared cores at a load average of 10–25, cards kept with their heights
-// (5 | 20 buildings):
-//   andereAenderung  answer 0.19 | 0.66 ms, longest turn 0.11 | 0.08 ms, CPU 6.0 | 5.6 ms
-//   nameAenderung    answer 0.52 | 1.4 ms, longest turn 0.77 | 0.84 ms shown (20: 93–111 ms
-//                    before the cards kept their heights: each change measured the texts of
-//                    all cards again), CPU 421 | 1,618 ms
-//   zaehlerAenderung answer 2.1 | 5.7 ms, longest turn 8.7 | 21 ms shown (20: 104–110 ms
-//                    before), CPU 475 | 2,214 ms; what is left is styling and showing the one
-//                    card built anew
-//   oeffnen          build 161 ms (slowest 184 ms), first layout 0.49 s (0.96–1.06 s before)
-// The answer stays within 16 ms; showing a rebuilt card of the large project does not yet.
+// ci build (-Og), 15 shared cores at a load average of 20–30 (5 | 20 buildings, three runs):
+//   andereAenderung  answer 0.3 | 1.1 ms, longest turn 0.1–1.3 ms
+//   nameAenderung    answer 0.5 | 1.6–1.9 ms, longest turn's UI CPU 0.7–0.9 ms (wall 2.5–20 ms
+//                    as the machine lets the thread run), CPU 0.6 | 2.4 s
+//   zaehlerAenderung answer 1.7–2.9 | 5.3–5.7 ms, longest turn's UI CPU 2.1–2.5 | 1.9 ms
+//                    (wall 4–12 ms; 22–23.5 ms CPU and wall before the card kept its widgets and
+//                    the page its hinted height at its own width: each change built the card anew
+//                    and measured all 20 cards at the new widest hint), CPU 0.7 | 3.0 s
+//   oeffnen          build 143–191 ms, first layout 0.44–0.45 s
+// The cost of a meter change now grows with the site's suggestion (the answer), not with the
+// cards: 5 → 20 buildings is 1.7 → 5.5 ms answer, 2 ms UI CPU either way.
 // Run: build/<preset>/bench/bench_hausanschluss
 #include "BenchMessung.h"
 #include "models/elemente/HakKonfiguration.h"
@@ -55,6 +57,7 @@
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <ctime>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -174,6 +177,15 @@ private:
     QMetaObject::Connection m_nachher;
 };
 
+// The UI thread's own CPU time: a turn's cost without the time the shared machine took the
+// core away.
+qint64 fadenCpuNs()
+{
+    timespec t {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return qint64(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+}
+
 enum class Was { anderes, name, zaehler };
 
 void aenderung(benchmark::State &state, Was was)
@@ -199,7 +211,9 @@ void aenderung(benchmark::State &state, Was was)
     const int vorher = seite.vorschlaege().berechnungen();
     qint64 maxNs = 0;
     qint64 rundeNs = 0;
+    qint64 rundeCpuNs = 0;
     int neu = 0;
+    int uebernommen = 0;
     int i = 0;
     const qint64 cpuVorher = benchmessung::cpuNs();
     for (auto _ : state) {
@@ -218,20 +232,25 @@ void aenderung(benchmark::State &state, Was was)
         for (int nach = 0; !f.isFinished() || nach < 3; nach += f.isFinished() ? 1 : 0) {
             QElapsedTimer runde;
             runde.start();
+            const qint64 faden = fadenCpuNs();
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
             rundeNs = std::max(rundeNs, runde.nsecsElapsed());
+            rundeCpuNs = std::max(rundeCpuNs, fadenCpuNs() - faden);
         }
         neu = std::max(neu, seite.neuGebaut());
+        uebernommen = std::max(uebernommen, seite.uebernommen());
         state.ResumeTiming();
         maxNs = std::max(maxNs, uhr.letzteNs());
         state.SetIterationTime(static_cast<double>(uhr.letzteNs()) / 1e9);
     }
     state.counters["max_ms"] = static_cast<double>(maxNs) / 1e6;
     state.counters["max_runde_ms"] = static_cast<double>(rundeNs) / 1e6;
+    state.counters["max_runde_cpu_ms"] = static_cast<double>(rundeCpuNs) / 1e6;
     // the whole process per change, the store's write in its worker included
     state.counters["cpu_ms"] = static_cast<double>(benchmessung::cpuNs() - cpuVorher) / 1e6
         / static_cast<double>(state.iterations());
     state.counters["neu_gebaut"] = neu;
+    state.counters["uebernommen"] = uebernommen;
     state.counters["vorschlaege"] = seite.vorschlaege().berechnungen() - vorher;
 }
 

@@ -1,13 +1,13 @@
 #include "logik/pdf/Anhang.h"
 
-#include <qpdf/Buffer.hh>
+#include "logik/pdf/KanonischSchreiben.h"
+
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFPageObjectHelper.hh>
-#include <qpdf/QPDFWriter.hh>
 
 #include <exception>
-#include <memory>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -36,16 +36,8 @@ Ergebnis<QByteArray> mitEinschub(const QByteArray &haupt, const QByteArray &anha
             else
                 seiten.addPage(seite, false);
         }
-        QPDFWriter schreiber(ziel);
-        schreiber.setOutputMemory();
-        schreiber.setDeterministicID(true);
-        schreiber.setObjectStreamMode(qpdf_o_disable);
-        schreiber.setCompressStreams(true);
-        schreiber.write();
-        const std::shared_ptr<Buffer> aus = schreiber.getBufferSharedPointer();
         Ergebnis<QByteArray> e;
-        e.wert =
-            QByteArray(reinterpret_cast<const char *>(aus->getBuffer()), qsizetype(aus->getSize()));
+        e.wert = schreibeKanonisch(ziel, haupt.size() + anhang.size());
         return e;
     } catch (const std::exception &fehler) {
         return Ergebnis<QByteArray>::fehlgeschlagen(u"Pläne nicht anfügbar: "_s

@@ -1,5 +1,6 @@
 #include "logik/pdf/Ausgabe.h"
 
+#include "logik/pdf/KanonischSchreiben.h"
 #include "logik/pdf/QPainterMaler.h"
 #include "logik/pdf/Seiten.h"
 
@@ -10,7 +11,6 @@
 #include <qpdf/Buffer.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFObjectHandle.hh>
-#include <qpdf/QPDFWriter.hh>
 
 #include <exception>
 
@@ -20,6 +20,21 @@ namespace pdf {
 
 namespace {
 
+QSizeF papierPt(const GesetztesDokument &dokument)
+{
+    return dokument.gedreht ? dokument.groessePt.transposed() : dokument.groessePt;
+}
+
+// A turned sheet's top edge runs down the paper's right edge, as a landscape page bound into a
+// portrait file is read after turning it clockwise.
+void aufsPapier(QPainter &maler, const GesetztesDokument &dokument)
+{
+    if (!dokument.gedreht)
+        return;
+    maler.translate(papierPt(dokument).width(), 0);
+    maler.rotate(90);
+}
+
 QByteArray malePdf(const GesetztesDokument &dokument, const PdfAngaben &angaben)
 {
     QByteArray daten;
@@ -27,7 +42,7 @@ QByteArray malePdf(const GesetztesDokument &dokument, const PdfAngaben &angaben)
     puffer.open(QIODevice::WriteOnly);
     QPdfWriter schreiber(&puffer);
     schreiber.setResolution(72);
-    const QSizeF papier = dokument.gedreht ? dokument.groessePt.transposed() : dokument.groessePt;
+    const QSizeF papier = papierPt(dokument);
     schreiber.setPageSize(QPageSize(papier, QPageSize::Point));
     schreiber.setPageMargins(QMarginsF(0, 0, 0, 0));
     schreiber.setTitle(angaben.titel);
@@ -36,11 +51,8 @@ QByteArray malePdf(const GesetztesDokument &dokument, const PdfAngaben &angaben)
     if (!maler.begin(&schreiber))
         return {};
     const auto drehe = [&] {
-        if (!dokument.gedreht)
-            return;
         maler.resetTransform();
-        maler.translate(papier.width(), 0);
-        maler.rotate(90);
+        aufsPapier(maler, dokument);
     };
     drehe();
     QPainterMaler pinsel(maler, [&] {
@@ -141,16 +153,7 @@ QByteArray nachbearbeite(const QByteArray &roh, const PdfAngaben &angaben)
         QPDFObjectHandle::newArray(std::vector<QPDFObjectHandle> {
             QPDFObjectHandle::newString(idText), QPDFObjectHandle::newString(idText)}));
 
-    QPDFWriter schreiber(pdf);
-    schreiber.setOutputMemory();
-    schreiber.setDeterministicID(true);
-    // Without object streams: their members would follow the original numbering.
-    schreiber.setObjectStreamMode(qpdf_o_disable);
-    schreiber.setCompressStreams(true);
-    schreiber.write();
-    const std::shared_ptr<Buffer> ausgabe = schreiber.getBufferSharedPointer();
-    return QByteArray(reinterpret_cast<const char *>(ausgabe->getBuffer()),
-                      qsizetype(ausgabe->getSize()));
+    return schreibeKanonisch(pdf, roh.size());
 }
 
 } // namespace
@@ -175,7 +178,8 @@ QImage alsBild(const GesetztesDokument &dokument, int seite, qreal dpi)
     if (seite < 0 || seite >= dokument.seiten.size())
         return {};
     const qreal faktor = dpi / 72;
-    QImage bild((dokument.groessePt * faktor).toSize(), QImage::Format_RGB32);
+    // the page as the PDF holds it: a turned sheet on paper of the transposed size
+    QImage bild((papierPt(dokument) * faktor).toSize(), QImage::Format_RGB32);
     const int punkteProMeter = qRound(dpi / 0.0254);
     bild.setDotsPerMeterX(punkteProMeter);
     bild.setDotsPerMeterY(punkteProMeter);
@@ -184,9 +188,11 @@ QImage alsBild(const GesetztesDokument &dokument, int seite, qreal dpi)
     maler.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing
                          | QPainter::SmoothPixmapTransform);
     maler.scale(faktor, faktor);
+    aufsPapier(maler, dokument);
     QPainterMaler pinsel(maler, {});
     GesetztesDokument eineSeite;
     eineSeite.groessePt = dokument.groessePt;
+    eineSeite.gedreht = dokument.gedreht;
     eineSeite.seiten.append(dokument.seiten[seite]);
     male(eineSeite, pinsel);
     return bild;

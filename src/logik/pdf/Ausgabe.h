@@ -28,7 +28,8 @@ struct PdfAngaben
 [[nodiscard]] Ergebnis<QByteArray> alsPdf(const GesetztesDokument &dokument,
                                           const PdfAngaben &angaben);
 
-// One page (from 0) as a white image at `dpi`; a null image for a page that does not exist.
+// One page (from 0) as a white image at `dpi`, as the PDF shows it (a turned sheet lies turned
+// on its paper); a null image for a page that does not exist.
 [[nodiscard]] QImage alsBild(const GesetztesDokument &dokument, int seite, qreal dpi);
 
 } // namespace pdf

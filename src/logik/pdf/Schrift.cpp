@@ -2,7 +2,9 @@
 
 #include "logik/pdf/Block.h"
 
+#include <QByteArray>
 #include <QFontDatabase>
+#include <QResource>
 
 #include <mutex>
 
@@ -21,7 +23,14 @@ QStringList ladeSchriften()
                                u":/assets/fonts/DejaVuSans.ttf"_s};
     QStringList familien;
     for (const QString &datei : dateien) {
-        const int id = QFontDatabase::addApplicationFont(datei);
+        // Stored uncompressed in the program: FreeType reads each face where it lies instead of
+        // a copy of two megabytes on the heap of every process that prints.
+        const QResource eintrag(datei);
+        const int id =
+            eintrag.isValid() && eintrag.compressionAlgorithm() == QResource::NoCompression
+            ? QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
+                reinterpret_cast<const char *>(eintrag.data()), qsizetype(eintrag.size())))
+            : QFontDatabase::addApplicationFont(datei);
         for (const QString &familie : QFontDatabase::applicationFontFamilies(id))
             if (!familien.contains(familie))
                 familien.append(familie);

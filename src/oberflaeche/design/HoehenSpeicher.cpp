@@ -41,6 +41,12 @@ int HoehenSpeicher::heightForWidth(int breite) const
     return hoehe;
 }
 
+void HoehenSpeicher::inhaltGeaendert()
+{
+    m_hoehen.clear();
+    updateGeometry();
+}
+
 bool HoehenSpeicher::event(QEvent *ereignis)
 {
     // the held widget's hints changed (it has no layout above it to tell): heights anew

@@ -13,6 +13,8 @@ public:
     explicit HoehenSpeicher(QWidget *inhalt, QWidget *parent = nullptr);
 
     [[nodiscard]] QWidget *inhalt() const { return m_inhalt; }
+    // the held widget's texts were changed in place: its heights are measured anew
+    void inhaltGeaendert();
 
     [[nodiscard]] QSize sizeHint() const override;
     [[nodiscard]] QSize minimumSizeHint() const override;

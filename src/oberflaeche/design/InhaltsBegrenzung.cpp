@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QLayout>
 #include <QResizeEvent>
 #include <QScrollArea>
 
@@ -25,6 +26,12 @@ InhaltsBegrenzung::InhaltsBegrenzung(QWidget *inhalt, int maxBreite, QWidget *pa
 
 QSize InhaltsBegrenzung::sizeHint() const
 {
+    // Qt would take the body's hinted height at its hinted width, which follows the widest
+    // card: one card growing by a word measured every other text of the page again at a width
+    // nobody lays out. Once laid out, the height is the one at the width the body has.
+    const QLayout *l = m_inhalt->layout();
+    if (l && l->hasHeightForWidth() && testAttribute(Qt::WA_Resized) && width() > 0)
+        return {std::min(l->sizeHint().width(), m_maxBreite), heightForWidth(width())};
     const QSize s = m_inhalt->sizeHint();
     return {std::min(s.width(), m_maxBreite), s.height()};
 }

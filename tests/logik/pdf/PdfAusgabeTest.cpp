@@ -1,11 +1,16 @@
 #include "AngebotsFixture.h"
 #include "hilfen/TestHilfen.h"
 #include "logik/pdf/Ausgabe.h"
+#include "logik/pdf/Satz.h"
 #include "logik/pdf/Seiten.h"
 
+#include <QColor>
 #include <QFile>
 #include <QHashSeed>
+#include <QImage>
+#include <QPageSize>
 #include <QProcess>
+#include <QRectF>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -179,6 +184,44 @@ TEST(BildAusgabe, SeiteAlsBild)
             orange = bild.pixelColor(x, y) == QColor(0xF3, 0x9C, 0x12);
     EXPECT_TRUE(orange);
     EXPECT_TRUE(pdf::alsBild(dokument, 2, 72).isNull());
+}
+
+// A landscape sheet bound into a portrait file: the preview must show the page the PDF holds,
+// paper portrait and the sheet's top edge down its right side, as a reader renders it.
+TEST(BildAusgabe, GedrehtesBlattWieImPdf)
+{
+    pdf::GesetztesDokument dokument;
+    dokument.groessePt = QPageSize(QPageSize::A4).size(QPageSize::Point).transposed();
+    dokument.gedreht = true;
+    pdf::GesetzteSeite seite;
+    // a mark near the sheet's top left corner, 50 × 20 pt
+    seite.elemente.append(pdf::FlaechenElement {QRectF(10, 10, 50, 20), QColor(Qt::black), {}});
+    dokument.seiten = {seite};
+
+    const QImage vorschau = pdf::alsBild(dokument, 0, 72);
+    ASSERT_EQ(vorschau.size(), QSize(595, 842));
+    // (x, y) on the sheet lies at (595 − y, x) on the paper
+    const QPoint gedrehteMarke(595 - 20, 35);
+    const QPoint ungedrehteMarke(35, 20);
+    EXPECT_LT(qGray(vorschau.pixel(gedrehteMarke)), 64);
+    EXPECT_GT(qGray(vorschau.pixel(ungedrehteMarke)), 192);
+
+    const auto pdfDaten = pdf::alsPdf(dokument, angaben());
+    ASSERT_TRUE(pdfDaten.ok());
+    QTemporaryDir ordner;
+    QFile datei(ordner.filePath(u"blatt.pdf"_s));
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.write(*pdfDaten.wert);
+    datei.close();
+    const QString ziel = ordner.filePath(u"blatt"_s);
+    const auto lauf = pruefe(
+        u"pdftoppm"_s, {u"-r"_s, u"72"_s, u"-png"_s, u"-singlefile"_s, datei.fileName(), ziel});
+    PRUEFER_NOETIG(lauf, "pdftoppm", "poppler-utils");
+    ASSERT_EQ(lauf->code, 0) << lauf->ausgabe.toStdString();
+    const QImage gelesen(ziel + u".png"_s);
+    ASSERT_EQ(gelesen.size(), vorschau.size());
+    EXPECT_LT(qGray(gelesen.pixel(gedrehteMarke)), 64);
+    EXPECT_GT(qGray(gelesen.pixel(ungedrehteMarke)), 192);
 }
 
 } // namespace

@@ -2,15 +2,19 @@
 
 #include "hilfen/TestHilfen.h"
 #include "oberflaeche/design/Bausteine.h"
+#include "oberflaeche/design/HoehenSpalte.h"
+#include "oberflaeche/design/HoehenSpeicher.h"
 #include "oberflaeche/design/InhaltsBegrenzung.h"
 #include "oberflaeche/design/SeitenRahmen.h"
 
 #include <QApplication>
 #include <QKeySequence>
 #include <QLabel>
+#include <QList>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -67,6 +71,53 @@ TEST(AppDesign, SeiteWaechstMitIhremInhalt)
     EXPECT_GE(untertitel->height(), untertitel->heightForWidth(untertitel->width()));
     EXPECT_FALSE(untertitel->geometry().intersects(unten->geometry()));
     EXPECT_FALSE(untertitel->geometry().intersects(titel->geometry()));
+}
+
+// A card of wrapped text that records the widths it is measured at.
+class GemessenesTeil final : public QWidget
+{
+public:
+    int hinweisBreite = 300;
+    mutable QList<int> gefragt;
+
+    [[nodiscard]] QSize sizeHint() const override { return {hinweisBreite, 40}; }
+    [[nodiscard]] bool hasHeightForWidth() const override { return true; }
+    [[nodiscard]] int heightForWidth(int breite) const override
+    {
+        gefragt.append(breite);
+        return 12000 / std::max(breite, 1);
+    }
+};
+
+// One card of a long page growing wider (a longer operator name) measures that card again,
+// never the others at the new widest hint: the page is laid out at its own width only.
+TEST(AppDesign, BreitereKarteMisstDieAnderenNichtNeu)
+{
+    SeitenRahmen seite({u"Seite"_s, 900, {}, true});
+    auto *spalte = new HoehenSpalte;
+    auto *s = new QVBoxLayout(spalte);
+    QList<GemessenesTeil *> teile;
+    for (int i = 0; i < 3; ++i) {
+        teile.append(new GemessenesTeil);
+        s->addWidget(new HoehenSpeicher(teile.last(), spalte));
+    }
+    seite.inhalt()->addWidget(spalte);
+    seite.resize(1000, 700);
+    seite.show();
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    for (GemessenesTeil *t : teile)
+        t->gefragt.clear();
+
+    teile[0]->hinweisBreite = 520;
+    teile[0]->updateGeometry();
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    EXPECT_FALSE(teile[0]->gefragt.isEmpty());
+    EXPECT_TRUE(teile[1]->gefragt.isEmpty()) << teile[1]->gefragt.value(0);
+    EXPECT_TRUE(teile[2]->gefragt.isEmpty()) << teile[2]->gefragt.value(0);
+    // and the grown card has the height its width asks for
+    EXPECT_GE(teile[0]->height(), teile[0]->heightForWidth(teile[0]->width()));
 }
 
 // "&" in a button's text is shown, never turned into an underlined shortcut letter.

@@ -4,12 +4,18 @@
 #include "logik/verteiler/BesteckungLaden.h"
 #include "logik/verteiler/ElementTypen.h"
 #include "plattform/TestUhr.h"
+#include "plattform/cloud/Anmeldung.h"
 #include "plattform/cloud/CloudWarten.h"
+#include "provider/AppKontext.h"
+#include "provider/projekte/ProjektListeNotifier.h"
 #include "provider/projekte/ProjektListeZugang.h"
 #include "provider/projekte/ProjektOperationen.h"
+#include "provider/projekte/ProjekteBereich.h"
+#include "provider/sync/TestKontext.h"
 #include "provider/verteiler/SchaltschrankSitzung.h"
 
 #include <QCoreApplication>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -243,6 +249,40 @@ TEST(SchaltschrankNotifier, ZaehlerkastenLaden)
     EXPECT_EQ(anzahlTyp(kasten.state().besteckung, Typ::zaehlerPlatz3P), 1);
     EXPECT_EQ(anzahlTyp(kasten.state().besteckung, Typ::zaehlerPlatz), 1);
     EXPECT_TRUE(kasten.state().istGespeichert);
+}
+
+// What the editor saved is there after a restart: a new context on the same folders loads the
+// fitting, positions and all, from the project file the first one wrote.
+TEST(SchaltschrankNotifier, GespeichertNachNeustartWiederGeladen)
+{
+    QTemporaryDir tmp;
+    const QString wurzel = tmp.filePath(u"rechner"_s);
+    const QString heim = tmp.filePath(u"heim"_s);
+    Besteckung gespeichert;
+    {
+        auto kontext = gestarteterKontext(wurzel, heim);
+        cloudtest::warte(kontext->anmeldung().registrieren(u"otto@strom.de"_s, u"geheim123"_s));
+        ProjektListeNotifier &liste = kontext->projekte().liste();
+        cloudtest::warteBis([&] { return liste.listeGehalten(); });
+        cloudtest::warte(liste.projektHinzufuegen(projekt()));
+        SchaltschrankNotifier n(
+            kontext->projekte().operationen(), u"p"_s, BoardRef::unterverteilung(u"uv1"_s));
+        n.elementPlatzieren(bei(Typ::fi4pol, 0, 0));
+        n.elementPlatzieren(bei(Typ::lssB16, 0, 4));
+        n.elementPlatzieren(bei(Typ::lssB16, 1, 0));
+        EXPECT_EQ(cloudtest::warte(n.speichern()).ausgang, BesteckungsAusgang::geschrieben);
+        gespeichert = n.state().besteckung;
+        liste.schreibenAbwarten();
+    }
+    ASSERT_EQ(gespeichert.size(), 3);
+
+    auto kontext = gestarteterKontext(wurzel, heim);
+    ProjektListeNotifier &liste = kontext->projekte().liste();
+    cloudtest::warteBis([&] { return liste.listeGehalten() && !liste.liste().isEmpty(); });
+    SchaltschrankNotifier n(
+        kontext->projekte().operationen(), u"p"_s, BoardRef::unterverteilung(u"uv1"_s));
+    EXPECT_EQ(n.state().besteckung, gespeichert);
+    EXPECT_FALSE(n.kannRueckgaengig());
 }
 
 } // namespace schaltschranknotifiertest

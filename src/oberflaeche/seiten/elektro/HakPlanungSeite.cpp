@@ -6,11 +6,12 @@
 #include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Hinweise.h"
+#include "oberflaeche/design/HoehenSpalte.h"
 #include "oberflaeche/design/HoehenSpeicher.h"
 #include "oberflaeche/design/Karte.h"
-#include "oberflaeche/design/UmbruchReihe.h"
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/elektro/HakDialoge.h"
+#include "oberflaeche/seiten/elektro/HakKartenAnsicht.h"
 #include "oberflaeche/seiten/planung/ErgebnisDialog.h"
 #include "plattform/Fortsetzung.h"
 #include "provider/leuchten/LeuchtenStore.h"
@@ -37,34 +38,6 @@ constexpr int betreiberGebaeudeMs = 3000;
 const QString infoText = u"Automatisch berechnet aus Sonderverbrauchern und Lichtleistung. "
                          "Netzbetreiber hier wählen — Stückliste zeigt die Materialliste."_s;
 
-QLabel *wertLabel(const QString &text, const QString &name, QWidget *eltern)
-{
-    QLabel *l = design::text(text, TextStil::abschnitt, eltern);
-    l->setObjectName(name);
-    return l;
-}
-
-// One cell "label / value" of a two-column row.
-QWidget *zelle(const QString &label, QWidget *wert, QWidget *eltern)
-{
-    auto *z = new QWidget(eltern);
-    auto *s = new QVBoxLayout(z);
-    s->setContentsMargins(0, 0, 0, 0);
-    s->setSpacing(abstaende::haar);
-    s->addWidget(design::text(label, TextStil::klein, z));
-    wert->setParent(z);
-    s->addWidget(wert);
-    return z;
-}
-
-void zweiSpalten(QVBoxLayout *ziel, QWidget *links, QWidget *rechts)
-{
-    auto *zeile = new QHBoxLayout;
-    zeile->addWidget(links, 1);
-    zeile->addWidget(rechts, 1);
-    ziel->addLayout(zeile);
-}
-
 // 20 cards of wrapped texts: each keeps its heights, so one changed card does not measure the
 // others' texts again
 QWidget *gemerkt(QWidget *teil)
@@ -72,20 +45,6 @@ QWidget *gemerkt(QWidget *teil)
     auto *halter = new HoehenSpeicher(teil, teil->parentWidget());
     halter->setObjectName(u"halter_"_s + teil->objectName());
     return halter;
-}
-
-Ton hinweisTon(elektro::HakHinweisArt art)
-{
-    switch (art) {
-    case elektro::HakHinweisArt::kombiniert:
-    case elektro::HakHinweisArt::warnung:
-        return Ton::warnung;
-    case elektro::HakHinweisArt::pv:
-        return Ton::erfolg;
-    case elektro::HakHinweisArt::grau:
-        break;
-    }
-    return Ton::neutral;
 }
 
 } // namespace
@@ -145,7 +104,7 @@ void HakPlanungSeite::aktualisieren()
     }
     if (!m_koerper) {
         (void)projektOderZustand();
-        m_koerper = new QWidget(inhaltsWidget());
+        m_koerper = new HoehenSpalte(inhaltsWidget());
         m_koerper->setObjectName(u"hakKoerper"_s);
         m_spalte = new QVBoxLayout(m_koerper);
         m_spalte->setContentsMargins(0, 0, 0, 0);
@@ -157,6 +116,7 @@ void HakPlanungSeite::aktualisieren()
 
     QList<Teil> neu = plane(*p);
     m_neuGebaut = 0;
+    m_uebernommen = 0;
     bool gleicheFolge = neu.size() == m_teile.size();
     for (qsizetype i = 0; gleicheFolge && i < neu.size(); ++i)
         gleicheFolge = neu[i].schluessel == m_teile[i].schluessel;
@@ -177,6 +137,8 @@ void HakPlanungSeite::aktualisieren()
                 neu[i].widget = m_teile[i].widget;
                 continue;
             }
+            if (uebernimmKarte(m_teile[i], neu[i]))
+                continue;
             if (QWidget *alt = m_teile[i].widget) {
                 m_spalte->removeWidget(alt);
                 alt->hide();
@@ -189,6 +151,18 @@ void HakPlanungSeite::aktualisieren()
     }
     m_teile = std::move(neu);
     ersterBesuch(*p);
+}
+
+bool HakPlanungSeite::uebernimmKarte(const Teil &alt, Teil &neu)
+{
+    auto *halter = dynamic_cast<HoehenSpeicher *>(alt.widget.data());
+    auto *ansicht = halter ? dynamic_cast<HakKartenAnsicht *>(halter->inhalt()) : nullptr;
+    if (!ansicht || !neu.karte || !ansicht->uebernimm(*neu.karte))
+        return false;
+    halter->inhaltGeaendert();
+    neu.widget = alt.widget;
+    ++m_uebernommen;
+    return true;
 }
 
 QList<HakPlanungSeite::Teil> HakPlanungSeite::plane(const ProjektModel &p)
@@ -281,125 +255,20 @@ QWidget *HakPlanungSeite::baue(const Teil &t)
 
 QWidget *HakPlanungSeite::baueKarte(const QString &grundstueckId, const HakKarte &k)
 {
-    auto *karte = new Karte(
-        {{}, {}, k.konfiguriert ? Ton::erfolg : Ton::warnung, Karte::Grund::getoent}, m_koerper);
-    karte->setObjectName(u"hakKarte_"_s + k.gebaeudeId);
-    QVBoxLayout *s = karte->spalte();
-
-    auto *kopf = new QHBoxLayout;
-    QLabel *titel = design::text(k.titel, TextStil::abschnitt, karte);
-    titel->setObjectName(u"gebaeudeTitel"_s);
-    kopf->addWidget(titel, 1);
-    QLabel *status =
-        design::text(k.konfiguriert ? u"Konfiguriert"_s : u"Automatisch"_s, TextStil::klein, karte);
-    status->setObjectName(u"statusChip"_s);
-    design::setzeTon(status, k.konfiguriert ? Ton::erfolg : Ton::warnung);
-    kopf->addWidget(status);
-    s->addLayout(kopf);
-
-    auto *chips = new design::UmbruchReihe(abstaende::normal);
-    QPushButton *betreiber = design::konturKnopf(
-        k.netzbetreiberName.value_or(u"Netzbetreiber wählen"_s), karte, u"business"_s);
-    betreiber->setObjectName(u"chipNetzbetreiber"_s);
-    connect(betreiber, &QPushButton::clicked, this, [this, grundstueckId, k] {
-        waehleBetreiberFuerGebaeude(grundstueckId, k);
-    });
-    chips->addWidget(betreiber);
-    QLabel *strom = wertLabel(k.nennstromText, u"chipNennstrom"_s, karte);
-    chips->addWidget(strom);
-    QLabel *phasen = wertLabel(k.phasenText, u"chipPhasen"_s, karte);
-    design::setzeTon(phasen, k.angezeigt.dreiPhasig ? Ton::fehler : Ton::primaer);
-    chips->addWidget(phasen);
-    chips->addWidget(wertLabel(k.lastText, u"chipLast"_s, karte));
-    QPushButton *pv = design::konturKnopf(k.pvText, karte);
-    pv->setObjectName(u"chipPv"_s);
-    connect(pv, &QPushButton::clicked, this, [this, grundstueckId, k] {
-        zeigePvDialog(grundstueckId, k);
-    });
-    chips->addWidget(pv);
-    s->addLayout(chips);
-
-    for (const auto &h : k.hinweise) {
-        QLabel *l = design::text(h.text, TextStil::hinweis, karte);
-        l->setObjectName(u"hakHinweis"_s);
-        design::setzeTon(l, hinweisTon(h.art));
-        s->addWidget(l);
-    }
-
-    auto *zaehler = new QWidget(karte);
-    auto *zz = new QHBoxLayout(zaehler);
-    zz->setContentsMargins(0, 0, 0, 0);
-    QPushButton *minus = design::konturKnopf(u"−"_s, zaehler);
-    minus->setObjectName(u"zaehlerMinus"_s);
-    minus->setAccessibleName(u"Ein Zähler weniger"_s);
-    const int anzahl = k.angezeigt.zaehlerAnzahl;
-    minus->setEnabled(anzahl >= 2);
-    QLabel *wert = wertLabel(QString::number(anzahl), u"zaehlerAnzahl"_s, zaehler);
-    QPushButton *plus = design::konturKnopf(u"+"_s, zaehler);
-    plus->setObjectName(u"zaehlerPlus"_s);
-    plus->setAccessibleName(u"Ein Zähler mehr"_s);
-    zz->addWidget(minus);
-    zz->addWidget(wert);
-    zz->addWidget(plus);
-    zz->addStretch();
-    const auto zaehlerAendern = [this, grundstueckId, k](int n) {
-        HakKonfiguration neu = k.aktuell;
-        neu.zaehlerAnzahl = n;
-        speichere(grundstueckId, k.gebaeudeId, neu, {}, 0);
+    HakKartenAnsicht::Aktionen aktionen;
+    aktionen.betreiber = [this, grundstueckId](const HakKarte &karte) {
+        waehleBetreiberFuerGebaeude(grundstueckId, karte);
     };
-    connect(minus, &QPushButton::clicked, this, [zaehlerAendern, anzahl] {
-        zaehlerAendern(anzahl - 1);
-    });
-    connect(plus, &QPushButton::clicked, this, [zaehlerAendern, anzahl] {
-        zaehlerAendern(anzahl + 1);
-    });
-    zweiSpalten(s,
-                zelle(u"Zähleranzahl"_s, zaehler, karte),
-                zelle(u"Zählertyp"_s, wertLabel(k.zaehlerTypText, u"zaehlerTyp"_s, karte), karte));
-    zweiSpalten(s,
-                zelle(u"ÜSS-Typ"_s, wertLabel(k.spdText, u"spdTyp"_s, karte), karte),
-                zelle(u"APZ-Feld"_s, wertLabel(u"Ja"_s, u"apzFeld"_s, karte), karte));
-    zweiSpalten(s,
-                zelle(u"Verdrahtungssatz"_s, wertLabel(u"Ja"_s, u"verdrahtung"_s, karte), karte),
-                zelle(u"Kabel HAK"_s, wertLabel(k.kabelText, u"kabelHak"_s, karte), karte));
-
-    if (!k.uvZeilen.isEmpty()) {
-        s->addWidget(design::trenner(karte));
-        auto *uvKopf = new QHBoxLayout;
-        uvKopf->addWidget(design::text(k.titel, TextStil::abschnitt, karte), 1);
-        QLabel *badge = design::text(k.uvKopfBadge, TextStil::klein, karte);
-        badge->setObjectName(u"uvAnzahl"_s);
-        uvKopf->addWidget(badge);
-        s->addLayout(uvKopf);
-        QLabel *hak = design::text(k.uvZeileHak, TextStil::hinweis, karte);
-        hak->setObjectName(u"uvHakZeile"_s);
-        s->addWidget(hak);
-        for (const auto &z : k.uvZeilen) {
-            auto *zeile = new Karte(
-                {{}, {}, z.istHakErsatz ? Ton::warnung : Ton::neutral, Karte::Grund::getoent},
-                karte);
-            zeile->setObjectName(u"uvZeile_"_s + z.uvId);
-            auto *oben = new QHBoxLayout;
-            if (z.istHakErsatz)
-                oben->addWidget(design::symbolBild(u"star"_s, Ton::warnung, 16, zeile));
-            oben->addWidget(design::text(z.titel, TextStil::koerper, zeile), 1);
-            if (z.istHakErsatz) {
-                QLabel *b = design::text(u"HAK"_s, TextStil::klein, zeile);
-                b->setObjectName(u"hakBadge"_s);
-                design::setzeTon(b, Ton::warnung);
-                oben->addWidget(b);
-            }
-            zeile->spalte()->addLayout(oben);
-            zeile->spalte()->addWidget(design::text(z.unterzeile, TextStil::klein, zeile));
-            s->addWidget(zeile);
-        }
-    }
-    QPushButton *editor =
-        design::primaerKnopf(u"Schaltschrank konfigurieren"_s, karte, u"electrical_services"_s);
-    editor->setObjectName(u"schaltschrankKonfigurieren"_s);
-    connect(editor, &QPushButton::clicked, this, [this] { oeffneEditor(); });
-    s->addWidget(editor);
-    return karte;
+    aktionen.pv = [this, grundstueckId](const HakKarte &karte) {
+        zeigePvDialog(grundstueckId, karte);
+    };
+    aktionen.zaehler = [this, grundstueckId](const HakKarte &karte, int anzahl) {
+        HakKonfiguration neu = karte.aktuell;
+        neu.zaehlerAnzahl = anzahl;
+        speichere(grundstueckId, karte.gebaeudeId, neu, {}, 0);
+    };
+    aktionen.editor = [this] { oeffneEditor(); };
+    return new HakKartenAnsicht(k, std::move(aktionen), m_koerper);
 }
 
 QWidget *HakPlanungSeite::baueSvSektion(const Teil &t)

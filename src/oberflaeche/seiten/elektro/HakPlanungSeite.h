@@ -33,8 +33,10 @@ public:
 
     // Redraws from the list held now: what the list's and the catalogue's signals run.
     void aktualisieren();
-    // how many card and section widgets the last redraw built anew
+    // how many card and section widgets the last redraw built anew, and how many cards it
+    // brought up to date in place
     [[nodiscard]] int neuGebaut() const { return m_neuGebaut; }
+    [[nodiscard]] int uebernommen() const { return m_uebernommen; }
     [[nodiscard]] const HakVorschlagSpeicher &vorschlaege() const { return m_vorschlaege; }
 
 private:
@@ -58,6 +60,8 @@ private:
 
     [[nodiscard]] QList<Teil> plane(const ProjektModel &projekt);
     QWidget *baue(const Teil &teil);
+    // a card whose texts alone changed takes them over in its widgets
+    bool uebernimmKarte(const Teil &alt, Teil &neu);
     QWidget *baueKarte(const QString &grundstueckId, const elektro::HakKarte &karte);
     QWidget *baueSvSektion(const Teil &teil);
     [[nodiscard]] elektro::LeuchtenLeistungen leistungen() const;
@@ -83,4 +87,5 @@ private:
     QWidget *m_koerper = nullptr;
     bool m_frageGestellt = false;
     int m_neuGebaut = 0;
+    int m_uebernommen = 0;
 };

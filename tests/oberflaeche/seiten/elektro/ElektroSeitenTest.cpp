@@ -323,9 +323,19 @@ TEST(ElektroSeiten, HakZaehlerPvUndEditor)
     cloudtest::warteBis([&] { return gebaeudeKonfig().has_value(); });
     EXPECT_EQ(gebaeudeKonfig()->zaehlerAnzahl, 2);
     EXPECT_EQ(gebaeudeKonfig()->netzbetreiberId, u"westnetz"_s);
-    karte = sichtbar(seite, u"hakKarte_haus"_s);
+    // the card took the new count over in its own widgets
+    EXPECT_EQ(sichtbar(seite, u"hakKarte_haus"_s), karte);
+    EXPECT_EQ(seite->neuGebaut(), 0);
     EXPECT_EQ(text(karte, u"zaehlerAnzahl"_s), u"2"_s);
     EXPECT_TRUE(sichtbar<QPushButton>(karte, u"zaehlerMinus"_s)->isEnabled());
+    // the kept buttons count from what the card shows now, not from what it was built with
+    druecke(sichtbar<QPushButton>(karte, u"zaehlerPlus"_s));
+    cloudtest::warteBis([&] { return gebaeudeKonfig()->zaehlerAnzahl == 3; });
+    cloudtest::warteBis([&] { return text(karte, u"zaehlerAnzahl"_s) == u"3"_s; });
+    druecke(sichtbar<QPushButton>(karte, u"zaehlerMinus"_s));
+    cloudtest::warteBis([&] { return gebaeudeKonfig()->zaehlerAnzahl == 2; });
+    cloudtest::warteBis([&] { return text(karte, u"zaehlerAnzahl"_s) == u"2"_s; });
+    EXPECT_EQ(sichtbar(seite, u"hakKarte_haus"_s), karte);
 
     // a PV power typed as "NaN" is no power: PV without power, and the project still saves
     const auto pvSpeichern = [&](const QString &leistung) {
