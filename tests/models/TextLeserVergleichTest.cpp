@@ -23,7 +23,6 @@
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
-#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -49,18 +48,12 @@ struct Ausgang
     QStringList warnungen;
 };
 
-// `gelesen` keeps the record itself, for comparing fields that are never written.
-template <typename T>
-Ausgang auswerten(const std::function<T(Warnungen *)> &lies,
-                  bool nachsichtig,
-                  std::optional<T> *gelesen = nullptr)
+template <typename T> Ausgang auswerten(const std::function<T(Warnungen *)> &lies, bool nachsichtig)
 {
     Ausgang a;
     Warnungen warnungen;
     try {
         const T wert = lies(nachsichtig ? &warnungen : nullptr);
-        if (gelesen)
-            *gelesen = wert;
         a.geschrieben = json::schreibe(json::schreibe(wert));
         // Some records give a missing id a fresh one; those are compared by their place.
         static const QRegularExpression frischeId(
@@ -87,26 +80,20 @@ template <typename T> void vergleiche(const QByteArray &text, bool nachsichtig)
     const auto kontext = [](Warnungen *w) {
         return w ? json::LeseKontext(u"$"_s, w) : json::LeseKontext();
     };
-    std::optional<T> a;
-    std::optional<T> b;
-    const Ausgang baum =
-        auswerten<T>([&](Warnungen *w) { return json::lese<T>(json::lies(text), kontext(w)); },
-                     nachsichtig,
-                     nachsichtig ? nullptr : &a);
-    const Ausgang band =
-        auswerten<T>([&](Warnungen *w) { return json::leseText<T>(text, kontext(w)); },
-                     nachsichtig,
-                     nachsichtig ? nullptr : &b);
+    const Ausgang baum = auswerten<T>(
+        [&](Warnungen *w) { return json::lese<T>(json::lies(text), kontext(w)); }, nachsichtig);
+    const Ausgang band = auswerten<T>(
+        [&](Warnungen *w) { return json::leseText<T>(text, kontext(w)); }, nachsichtig);
     EXPECT_EQ(band.fehler, baum.fehler);
     EXPECT_EQ(band.geschrieben, baum.geschrieben);
     EXPECT_EQ(band.warnungen, baum.warnungen);
-    // Fields that are read but never written are compared on the records themselves (as both
-    // readers gave them above, read without warnings).
-    if (!nachsichtig && baum.fehler.isEmpty() && band.fehler.isEmpty() && baum.ohneFrischeWerte && a
-        && b) {
+    // Fields that are read but never written are compared on the records themselves.
+    if (!nachsichtig && baum.fehler.isEmpty() && band.fehler.isEmpty() && baum.ohneFrischeWerte) {
         // A record holding NaN is unequal to a second read of itself; its text was compared.
-        if (*a == json::lese<T>(json::lies(text))) {
-            EXPECT_TRUE(*a == *b);
+        const T a = json::lese<T>(json::lies(text));
+        const T b = json::leseText<T>(text);
+        if (a == json::lese<T>(json::lies(text))) {
+            EXPECT_TRUE(a == b);
         }
     }
 }
