@@ -3,6 +3,7 @@
 #include "hilfen/TestHilfen.h"
 #include "kern/Log.h"
 #include "kern/json/Json.h"
+#include "plattform/Warten.h"
 #include "plattform/cloud/CloudFehler.h"
 
 #include <QCoreApplication>
@@ -24,9 +25,7 @@ namespace {
 // Runs the event loop until the future is finished or two seconds passed.
 template <typename T> void warteAuf(const QFuture<T> &zukunft)
 {
-    const QDeadlineTimer frist(2000);
-    while (!zukunft.isFinished() && !frist.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    (void)warten::bis([&] { return zukunft.isFinished(); }, 2000);
 }
 
 void lassEreignisseLaufen()

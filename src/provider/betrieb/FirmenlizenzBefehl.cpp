@@ -2,6 +2,7 @@
 
 #include "kern/json/Json.h"
 #include "plattform/Einstellungen.h"
+#include "plattform/Warten.h"
 #include "plattform/cloud/CloudFehler.h"
 #include "plattform/cloud/heim/CloudHeim.h"
 #include "plattform/cloud/postgres/PostgresCloud.h"
@@ -10,7 +11,6 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
-#include <QEventLoop>
 #include <QFuture>
 
 #include <type_traits>
@@ -26,8 +26,8 @@ constexpr int standardPlaetze = 50;
 
 template <typename T> T abwarten(QFuture<T> zukunft)
 {
-    while (!zukunft.isFinished())
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+    // No limit of its own: the cloud's time-outs end every call.
+    while (!warten::bis([&] { return zukunft.isFinished(); }, 60'000)) {}
     QCoreApplication::processEvents();
     if constexpr (std::is_void_v<T>)
         zukunft.waitForFinished();

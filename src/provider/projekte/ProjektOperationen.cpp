@@ -3,11 +3,8 @@
 #include "kern/Fehler.h"
 #include "plattform/Fortsetzung.h"
 #include "plattform/Uhr.h"
+#include "plattform/Warten.h"
 #include "provider/projekte/ProjektListeZugang.h"
-
-#include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QEventLoop>
 
 #include <exception>
 
@@ -131,11 +128,7 @@ qsizetype ProjektOperationen::wartendInsgesamt() const
 
 bool ProjektOperationen::abwarten(int hoechstensMs)
 {
-    const QDeadlineTimer frist(hoechstensMs);
-    while (wartendInsgesamt() > 0 && !frist.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents,
-                                        static_cast<int>(qMax<qint64>(1, frist.remainingTime())));
-    return wartendInsgesamt() == 0;
+    return warten::bis([this] { return wartendInsgesamt() == 0; }, hoechstensMs);
 }
 
 QFuture<Aenderung> ProjektOperationen::aendereProjekt(const QString &projektId,

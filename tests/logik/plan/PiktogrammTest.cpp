@@ -3,6 +3,7 @@
 #include "logik/plan/PiktogrammCache.h"
 #include "logik/plan/Piktogramme.h"
 #include "logik/plan/PlanEingabe.h"
+#include "plattform/Warten.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -54,10 +55,7 @@ private:
 
 void warte(const QFuture<void> &f)
 {
-    QElapsedTimer uhr;
-    uhr.start();
-    while (!f.isFinished() && uhr.elapsed() < 10000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    (void)warten::bis([&] { return f.isFinished(); }, 10000);
     // the continuation that stores the pictures runs on this thread
     QCoreApplication::processEvents();
 }

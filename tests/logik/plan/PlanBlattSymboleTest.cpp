@@ -2,6 +2,7 @@
 
 #include "AufzeichnungsGeraet.h"
 #include "logik/plan/SymbolBilder.h"
+#include "plattform/Warten.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -57,10 +58,7 @@ private:
 
 void warteAuf(const QFuture<void> &f)
 {
-    QElapsedTimer uhr;
-    uhr.start();
-    while (!f.isFinished() && uhr.elapsed() < 10000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    (void)warten::bis([&] { return f.isFinished(); }, 10000);
     QCoreApplication::processEvents();
 }
 

@@ -8,6 +8,7 @@
 #include "logik/plan/PiktogrammCache.h"
 #include "logik/plan/PlanMaler.h"
 #include "logik/plan/SchnittMaler.h"
+#include "plattform/Warten.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -457,8 +458,7 @@ TEST(PlanGoldbild, SymbolBogen)
 {
     PiktogrammCache piktogramme(std::make_unique<RessourcenQuelle>());
     const QFuture<void> laden = piktogramme.preload();
-    while (!laden.isFinished())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_TRUE(warten::bis([&] { return laden.isFinished(); }, 60'000));
     QCoreApplication::processEvents();
     ASSERT_TRUE(piktogramme.geladen());
     const plan::PlanEingabe e = symbolBogen(piktogramme);

@@ -4,6 +4,7 @@
 // error and ends with 1.
 #include "kern/json/Json.h"
 #include "plattform/SystemUhr.h"
+#include "plattform/Warten.h"
 #include "plattform/cloud/Anmeldung.h"
 #include "plattform/cloud/CloudFehler.h"
 #include "plattform/cloud/Dokumente.h"
@@ -19,8 +20,7 @@ namespace {
 
 template <typename T> T warte(QFuture<T> zukunft)
 {
-    while (!zukunft.isFinished())
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+    while (!warten::bis([&] { return zukunft.isFinished(); }, 60'000)) {}
     QCoreApplication::processEvents();
     if constexpr (std::is_void_v<T>)
         zukunft.waitForFinished();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "plattform/Warten.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEventLoop>
@@ -30,13 +32,7 @@ inline constexpr int warteGrenzeMs = 120'000;
 warteBisHoechstens(const std::function<bool()> &fertig,
                    std::chrono::milliseconds grenze = std::chrono::seconds(20))
 {
-    const QDeadlineTimer frist(grenze);
-    while (!fertig()) {
-        if (frist.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
-    }
-    return true;
+    return warten::bis(fertig, static_cast<int>(grenze.count()));
 }
 
 // Spins the event loop until `fertig` holds.

@@ -273,8 +273,11 @@ TEST_F(PostgresCloudTest, TaktAuchOhneAenderungen)
     });
     const int amAnfang = takte;
     for (int i = 0; i < 5; ++i) {
+        const int vorher = takte;
         uhr.vorspulen(2000);
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        // the pulse's answer comes from the listening thread: waited for, not guessed
+        (void)cloudtest::warteBisHoechstens([&] { return takte > vorher; },
+                                            std::chrono::seconds(5));
     }
     EXPECT_GE(takte - amAnfang, 4);
 

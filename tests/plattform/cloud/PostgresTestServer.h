@@ -58,6 +58,9 @@ inline QString pgNeueDatenbank()
                              .arg(QCoreApplication::applicationPid())
                              .arg(zaehler.fetchAndAddRelaxed(1));
     PostgresVerbindung su(*pgTestServer());
+    // A database of this name is one an earlier run left on a cluster kept between runs: its
+    // process is gone, since no two running processes share an id.
+    su.ausfuehren(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(name));
     su.ausfuehren(QStringLiteral("CREATE DATABASE %1 TEMPLATE quorvane_vorlage").arg(name));
     const QString datenbank = pgServerTeil() + QStringLiteral(" dbname=") + name;
     // The copy's own rights on the database, as the migrations set them on a real one.

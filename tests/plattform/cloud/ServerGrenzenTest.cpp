@@ -14,13 +14,13 @@
 #include <QMap>
 #include <QRegularExpression>
 #include <QSet>
-#include <QThread>
 
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <poll.h>
 #include <thread>
 #include <vector>
 
@@ -155,13 +155,23 @@ template <typename T> QString codeVon(QFuture<T> zukunft)
     return {};
 }
 
-// Waits until the session is ended from outside; answers how long that took.
-std::optional<qint64> endetInnerhalb(PostgresVerbindung &s, int ms, const QString &sql = {})
+// Whether the server spoke on the session's socket within `ms`: a session it ends gets its
+// closing notice there, so the wait ends the moment the server acts, not on a guessed time.
+bool serverSprichtInnerhalb(const PostgresVerbindung &s, int ms)
+{
+    pollfd fd {s.socket(), POLLIN, 0};
+    return fd.fd >= 0 && ::poll(&fd, 1, ms) > 0;
+}
+
+// Sends a statement every `taktMs` until the session is ended from outside; answers how long
+// that took. Between the statements the session idles on its socket, woken by the server.
+std::optional<qint64>
+endetInnerhalb(PostgresVerbindung &s, int ms, int taktMs = 100, const QString &sql = {})
 {
     QElapsedTimer uhr;
     uhr.start();
     while (uhr.elapsed() < ms) {
-        QThread::msleep(100);
+        (void)serverSprichtInnerhalb(s, taktMs);
         if (fehlerVon(s, sql.isEmpty() ? u"SELECT 1"_s : sql) == u"unavailable"_s || !s.offen())
             return uhr.elapsed();
     }
@@ -252,7 +262,10 @@ TEST(ServerGrenzen, SperrenEndenMitDemAufruf)
     seit.start();
     EXPECT_EQ(nummerZiehen(*buero, w.zaehler), 8);
     EXPECT_LT(seit.elapsed(), 2000);
-    QThread::msleep(4500);
+    // The idle limit is the test cluster's three seconds; the session sends nothing meanwhile,
+    // which would count as activity.
+    ASSERT_TRUE(serverSprichtInnerhalb(angreifer, 20'000)) << "Die Sitzung blieb offen";
+    EXPECT_GE(seit.elapsed(), 2500);
     EXPECT_FALSE(angreifer.offen() && fehlerVon(angreifer, u"SELECT 1"_s).isEmpty());
     EXPECT_EQ(nummerZiehen(*buero, w.zaehler), 9);
 
@@ -484,7 +497,24 @@ TEST(ServerGrenzen, AnmeldesperreWieImHeim)
                      CloudFehler);
     EXPECT_NO_THROW(PostgresVerbindung(datenbank + u" user=qv_gast password=qv_gast"_s));
 
-    QThread::msleep(sperreMs + 300 - std::min<qint64>(seitSperre.elapsed(), sperreMs));
+    // The block is as long as set, counted from the fifth wrong password: no later guess moved
+    // its end. Its time then passes on the server's record instead of the test's clock.
+    const auto sperreVonAnna = [&](const QString &sql, const QList<PgWert> &werte = {}) {
+        return su.ausfuehren(sql
+                                 + u" WHERE uid = (SELECT uid FROM qv.konten WHERE email = "
+                                   "'anna@a.de')"_s,
+                             werte);
+    };
+    const PgZeilen sperre = sperreVonAnna(
+        u"SELECT round(extract(epoch FROM gesperrt_bis - zuletzt) * 1000)::bigint::text, "
+        "fehlversuche::text FROM qv.anmeldeversuche"_s);
+    ASSERT_EQ(sperre.zeilen.size(), 1);
+    EXPECT_EQ(sperre.text(0, 0), QString::number(sperreMs));
+    EXPECT_EQ(sperre.text(0, 1), u"5"_s);
+    (void)sperreVonAnna(u"UPDATE qv.anmeldeversuche SET gesperrt_bis = gesperrt_bis - "
+                        "make_interval(secs => $1::int), zuletzt = zuletzt - "
+                        "make_interval(secs => $1::int)"_s,
+                        {PgWert::text(QString::number(sperreMs / 1000 + 1))});
     EXPECT_EQ(codeVon(anmeldung.anmelden(u"anna@a.de"_s, u"geheim123"_s)), QString());
 
     // Eight clients guess at once: five guesses are judged, every later one is refused unjudged,

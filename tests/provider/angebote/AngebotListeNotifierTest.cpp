@@ -3,6 +3,7 @@
 #include "hilfen/TestHilfen.h"
 #include "kern/Fehler.h"
 #include "plattform/TestUhr.h"
+#include "plattform/Warten.h"
 #include "plattform/cloud/CloudFehler.h"
 #include "plattform/cloud/CloudWarten.h"
 #include "provider/angebote/AngebotDefinition.h"
@@ -231,8 +232,7 @@ TEST(AngebotListeNotifier, ArbeitskopieGebuendeltGespeichert)
         a.einleitungsText = u"Fassung %1"_s.arg(i);
         g.angebote.arbeitskopieSpeichern(a);
     }
-    for (int i = 0; i < 200 && g.angebote.speichertNoch(u"A1"_s); ++i)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    ASSERT_TRUE(warten::bis([&] { return !g.angebote.speichertNoch(u"A1"_s); }, 10000));
     EXPECT_LE(gespeichert, 2);
     EXPECT_EQ(g.angebote.angebot(u"A1"_s)->einleitungsText, u"Fassung 5"_s);
 
@@ -240,7 +240,6 @@ TEST(AngebotListeNotifier, ArbeitskopieGebuendeltGespeichert)
     AngebotModel doppelt = dreiZeilen(u"A9"_s, g.uhr.jetzt());
     doppelt.nummer = a.nummer;
     g.angebote.arbeitskopieSpeichern(doppelt);
-    for (int i = 0; i < 200 && g.angebote.speichertNoch(u"A9"_s); ++i)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    ASSERT_TRUE(warten::bis([&] { return !g.angebote.speichertNoch(u"A9"_s); }, 10000));
     EXPECT_EQ(fehler.size(), 1);
 }

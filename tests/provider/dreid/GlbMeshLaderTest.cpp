@@ -2,6 +2,7 @@
 
 #include "hilfen/TestHilfen.h"
 #include "plattform/TestUhr.h"
+#include "plattform/Warten.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -52,11 +53,7 @@ struct FalscheQuelle
 GlbMeshLader::Mesh warte(QFuture<GlbMeshLader::Mesh> f)
 {
     // the reading runs on the thread pool, its answer arrives through the event loop
-    for (int i = 0; i < 5000 && !f.isFinished(); ++i) {
-        QCoreApplication::processEvents();
-        QThread::msleep(1);
-    }
-    EXPECT_TRUE(f.isFinished());
+    EXPECT_TRUE(warten::bis([&] { return f.isFinished(); }, 5000));
     return f.isFinished() && f.resultCount() > 0 ? f.result() : GlbMeshLader::Mesh {};
 }
 
@@ -123,11 +120,7 @@ TEST(GlbMeshLader, UnbrauchbaresWirdNichtGespeichert)
 
     quelle.haengt = true;
     auto haengend = lader.lade(u"https://speicher.example/langsam.glb"_s);
-    for (int i = 0; i < 5000 && !quelle.offen; ++i) {
-        QCoreApplication::processEvents();
-        QThread::msleep(1);
-    }
-    ASSERT_TRUE(quelle.offen) << "the download was asked";
+    ASSERT_TRUE(warten::bis([&] { return bool(quelle.offen); }, 5000)) << "the download was asked";
     EXPECT_FALSE(haengend.isFinished());
     uhr.vorspulen(30000);
     EXPECT_FALSE(warte(haengend)) << "the time-out ends the load";

@@ -3,6 +3,7 @@
 #include "hilfen/LoopbackHttp.h"
 #include "hilfen/TestHilfen.h"
 #include "kern/Log.h"
+#include "plattform/Warten.h"
 #include "plattform/ki/GeminiTextDienst.h"
 
 #include <QCoreApplication>
@@ -82,10 +83,7 @@ struct KiUmgebung
     void frage(const QString &raumId = u"r"_s)
     {
         QFuture<void> f = notifier.vorschlagFuerRaum({u"p"_s, u"g"_s, u"b"_s, u"e"_s, raumId});
-        QElapsedTimer uhr;
-        uhr.start();
-        while (!f.isFinished() && uhr.elapsed() < 10000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        (void)warten::bis([&] { return f.isFinished(); }, 10000);
     }
 };
 

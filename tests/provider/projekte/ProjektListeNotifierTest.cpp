@@ -599,9 +599,11 @@ TEST(ProjektListeNotifier, TitelbildHochUndAufDemAnderenRechnerHerunter)
     f.close();
     ProjektModel p = eins.projekt(u"Mit Bild"_s);
     p.titelbildPfad = bild;
-    cloudtest::warte(l1.projektHinzufuegen(p));
-    // The address arrives later and makes a newer version.
+    const QFuture<void> hinzu = l1.projektHinzufuegen(p);
+    // The address arrives later and makes a newer version: the clock moves before the upload's
+    // answer can come back through the event loop, however fast the upload is.
     eins.uhr().vorspulen(1000);
+    cloudtest::warte(hinzu);
     cloudtest::warteBis([&] { return l1.liste()[0].titelbildStorageUrl.has_value(); });
     EXPECT_GT(l1.liste()[0].geaendertAm, p.geaendertAm);
     cloudtest::warteBis([&] {

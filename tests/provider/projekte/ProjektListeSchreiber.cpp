@@ -4,6 +4,7 @@
 #include "models/projekt/ProjektModel.h"
 #include "plattform/Einstellungen.h"
 #include "plattform/SystemUhr.h"
+#include "plattform/Warten.h"
 #include "provider/projekte/ProjektListeSpeicher.h"
 
 #include <QCoreApplication>
@@ -16,8 +17,7 @@ namespace {
 
 template <typename T> void warteAuf(const QFuture<T> &f)
 {
-    while (!f.isFinished())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    while (!warten::bis([&] { return f.isFinished(); }, 60'000)) {}
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "kern/json/Json.h"
 #include "kern/json/Schema.h"
 #include "models/elemente/WandauslassFeldTyp.h"
+#include "plattform/Warten.h"
 #include "provider/zeichnen/KabelOperationen.h"
 #include "provider/zeichnen/ZeichenTestUmgebung.h"
 #include "provider/zeichnen/ZeichenZustandNotifier.h"
@@ -20,9 +21,7 @@ namespace {
 
 void routingAbwarten(ZeichenUmgebung &u)
 {
-    QDeadlineTimer frist(10000);
-    while (u.n.kabel().routingLaeuft() && !frist.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    (void)warten::bis([&] { return !u.n.kabel().routingLaeuft(); }, 10000);
     u.abwarten();
 }
 

@@ -167,16 +167,20 @@ void ArtikelInlineSuche::suche()
     const QString text = this->text().trimmed();
     if (text.size() < mindestZeichen) {
         ++m_anfrage;
+        m_fragt = false;
         zeige({});
         return;
     }
     if (text == m_letzteSuche) {
+        ++m_anfrage;
+        m_fragt = false;
         zeige(m_letzteTreffer);
         return;
     }
     if (!m_dienst)
         return;
     const quint64 anfrage = ++m_anfrage;
+    m_fragt = true;
     fortsetzung::frage(
         this,
         u"Artikelsuche"_s,
@@ -185,13 +189,16 @@ void ArtikelInlineSuche::suche()
             // an answer to a text the user has typed past is dropped
             if (anfrage != m_anfrage)
                 return;
+            m_fragt = false;
             m_letzteSuche = text;
             m_letzteTreffer = treffer;
             zeige(treffer);
         },
         [this, anfrage](const QString &) {
-            if (anfrage == m_anfrage)
-                zeige({});
+            if (anfrage != m_anfrage)
+                return;
+            m_fragt = false;
+            zeige({});
         });
 }
 

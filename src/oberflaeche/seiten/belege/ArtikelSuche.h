@@ -30,6 +30,8 @@ public:
     [[nodiscard]] QCompleter *vorschlagListe() const { return m_liste; }
     // takes the suggestion as if the user had picked it
     void waehle(int zeile);
+    // whether a pause or a query is still running, so the suggestions may change
+    [[nodiscard]] bool suchtNoch() const { return m_pause.isActive() || m_fragt; }
 
 signals:
     void gewaehlt(const AppArtikel &artikel);
@@ -44,6 +46,7 @@ private:
     QList<AppArtikel> m_letzteTreffer;
     QList<AppArtikel> m_vorschlaege;
     quint64 m_anfrage = 0;
+    bool m_fragt = false;
     QCompleter *m_liste;
     QStandardItemModel *m_modell;
 };

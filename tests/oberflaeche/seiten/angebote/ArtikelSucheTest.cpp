@@ -108,9 +108,10 @@ void tippe(QLineEdit *feld, const QString &text)
     QTest::keyClicks(feld, text);
 }
 
-void warteSuche()
+// until the pause has run out and its query is answered
+void warteSuche(const ArtikelInlineSuche *suche)
 {
-    QTest::qWait(ArtikelInlineSuche::verzoegerungMs + 60);
+    cloudtest::warteBis([suche] { return !suche->suchtNoch(); });
     QApplication::processEvents();
 }
 
@@ -131,22 +132,23 @@ TEST(ArtikelSuche, TippenPauseZwischenspeicherUndWahl)
     ArtikelInlineSuche *suche = zeile->suche();
 
     tippe(suche, u"K"_s);
-    warteSuche();
+    EXPECT_TRUE(suche->suchtNoch());
+    warteSuche(suche);
     EXPECT_TRUE(katalog.abfragen.isEmpty());
     EXPECT_TRUE(suche->vorschlaege().isEmpty());
 
     // the second and third character within the pause: one query, for the three
     tippe(suche, u"ab"_s);
-    warteSuche();
+    warteSuche(suche);
     EXPECT_EQ(katalog.abfragen, QStringList {u"Kab"_s});
     EXPECT_EQ(suche->vorschlaege().size(), ArtikelInlineSuche::grenze);
     EXPECT_TRUE(suche->vorschlagListe()->popup()->isVisible());
 
     // a trailing blank typed and deleted again asks nothing new
     tippe(suche, u" "_s);
-    warteSuche();
+    warteSuche(suche);
     QTest::keyClick(suche, Qt::Key_Backspace);
-    warteSuche();
+    warteSuche(suche);
     EXPECT_EQ(katalog.abfragen.size(), 1);
 
     AppArtikel gewaehlt;
@@ -232,7 +234,7 @@ TEST(ArtikelSuche, NeuerArtikelVomAngebotUndVerknuepfen)
     editor->setCurrentCell(editor->rowCount() - 1, PositionsEditor::bezeichnung);
     seite->findChild<QScrollArea *>()->ensureWidgetVisible(editor);
     tippe(zeile->suche(), u"kabel"_s);
-    warteSuche();
+    warteSuche(zeile->suche());
     ASSERT_EQ(zeile->suche()->vorschlaege().size(), 1);
     zeile->suche()->waehle(0);
     ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return !angebote.speichertNoch(a.id); }));
@@ -262,7 +264,7 @@ TEST(ArtikelSuche, NeuerArtikelVomAngebotUndVerknuepfen)
     editor->setCurrentCell(editor->rowCount() - 1, PositionsEditor::bezeichnung);
     zeile->suche()->clear();
     tippe(zeile->suche(), u"qv-0"_s);
-    warteSuche();
+    warteSuche(zeile->suche());
     for (const bool dunkel : {false, true}) {
         AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
         QApplication::processEvents();

@@ -5868,8 +5868,7 @@ TEST(LeinwandSeite, DreiDGebaeudeUndGrundstueckAusDerLeiste)
     EXPECT_NEAR(*boden(u"werkstatt"_s), 0.6, 1e-6) << "Haus B stands on its terrain offset";
     EXPECT_FALSE(seite->findChild<QAbstractButton *>(u"kontextEtage"_s))
         << "on the site level the bar offers no floor until a building is picked";
-    QTest::qWait(500);
-    u.fotoInBeidenThemen(u"dreid_grundstueck"_s);
+    u.fotoInBeidenThemen(u"dreid_grundstueck"_s, nullptr, 500);
 
     // back on the open floor through the bar: its own picture again
     waehle(u"kontextGebaeudeMenue"_s, u"Haus A"_s);
@@ -6389,9 +6388,15 @@ TEST(LeinwandSeite, GezeichneterRaumBerechnetVeraltetNeuBerechnetUndNachNeustart
     // the panel lives in the window's layer: closed before the page is left, as a user would
     const auto planPanelZu = [&] {
         if (auto *ebenen = seite->findChild<ZeichenEbenenLeiste *>();
-            ebenen && ebenen->ergebnisKnopf()->overlay())
+            ebenen && ebenen->ergebnisKnopf()->overlay()) {
+            const QPointer<ErgebnisOverlay> panel = ebenen->ergebnisKnopf()->overlay();
             ebenen->ergebnisKnopf()->click();
-        QTest::qWait(300);
+            // its fade-out ends by deleting it
+            cloudtest::warteBis([&] {
+                QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                return panel.isNull();
+            });
+        }
         warteEreignisse();
     };
     const auto zurueck = [&] {

@@ -34,6 +34,7 @@
 #include "oberflaeche/seiten/wartung/WartungsSeiten.h"
 #include "plattform/Einstellungen.h"
 #include "plattform/UrlOeffner.h"
+#include "plattform/Warten.h"
 #include "plattform/archiv/ZipPaket.h"
 #include "provider/anmeldung/AuthNotifier.h"
 #include "provider/firma/FirmaBereich.h"
@@ -580,10 +581,8 @@ TEST(ProjektSeiten, KarteHoltKachelnEinmalDannAusDemCache)
         qsizetype n = -1;
         while (n != u.kachelServer.anfragen().size()) {
             n = u.kachelServer.anfragen().size();
-            QElapsedTimer still;
-            still.start();
-            while (still.elapsed() < 300)
-                QApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+            // 300 ms without a new request count as quiet
+            (void)warten::bis([] { return false; }, 300);
         }
     };
     seite->karte().repaint();
