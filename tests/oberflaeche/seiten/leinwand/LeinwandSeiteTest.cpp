@@ -5,6 +5,7 @@
 #include "oberflaeche/seiten/leinwand/LeinwandSeite.h"
 
 #include "../../../logik/austausch/PythonLeser.h"
+#include "../../FensterEingabe.h"
 #include "../../SeitenUmgebung.h"
 #include "../daten/FakeDateiWahl.h"
 #include "hilfen/TestHilfen.h"
@@ -2349,9 +2350,14 @@ TEST(LeinwandSeite, RaumZeichnenLeuchteSetzenZiehenLoeschenUndZuruecknehmen)
     auto *rueckgaengig = u.fenster.findChild<QPushButton *>(u"hinweisAktion"_s);
     ASSERT_TRUE(rueckgaengig && rueckgaengig->isVisible());
     EXPECT_EQ(rueckgaengig->text(), u"Rückgängig"_s);
-    rueckgaengig->click();
+    fenstereingabe::klicke(rueckgaengig);
     warteEreignisse();
-    u.liste().schreibenAbwarten();
+    // the undo's write is queued behind the delete's, which a busy machine finishes later
+    cloudtest::warteBis([&] {
+        u.liste().schreibenAbwarten();
+        const auto r = gespeicherterRaum(u.liste(), id, u"og"_s);
+        return r && r->leuchten.size() == 1;
+    });
     raum = gespeicherterRaum(u.liste(), id, u"og"_s);
     ASSERT_TRUE(raum);
     EXPECT_EQ(raum->leuchten.size(), 1);

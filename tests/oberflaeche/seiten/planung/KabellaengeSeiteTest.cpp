@@ -19,6 +19,8 @@
 #include "provider/projekte/ProjekteBereich.h"
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -149,8 +151,11 @@ TEST(KabellaengeSeite, EtagenMitQuelleUndRaeumenAufDruck)
               QStringList {u"Gezeichnete Kabelstränge (%1)"_s.arg(strangKarten.size())});
 
     fenstereingabe::klicke(karten[1]->findChild<QPushButton *>(u"etageKopf"_s));
-    for (int i = 0; i < 5; ++i)
-        QApplication::processEvents();
+    // the page rebuilds on the next turn and lets the old rows go later; count once they are gone
+    cloudtest::warteBis([&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return u.router->aktuelleSeite()->findChildren<QWidget *>(u"raumZeile"_s).size() == 1;
+    });
     seite = u.router->aktuelleSeite();
     const auto zeilen = seite->findChildren<QWidget *>(u"raumZeile"_s);
     ASSERT_EQ(zeilen.size(), 1);
