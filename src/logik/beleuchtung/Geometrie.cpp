@@ -57,12 +57,17 @@ std::vector<SichtKante> sichtKanten(const QList<QPointF> &umriss)
             rechts = rechts || kreuz < 0;
         }
         if (links && rechts)
-            kanten.push_back({p,
-                              q,
-                              std::min(p.x(), q.x()),
-                              std::max(p.x(), q.x()),
-                              std::min(p.y(), q.y()),
-                              std::max(p.y(), q.y())});
+            kanten.push_back(
+                {p,
+                 q,
+                 std::min(p.x(), q.x()),
+                 std::max(p.x(), q.x()),
+                 std::min(p.y(), q.y()),
+                 std::max(p.y(), q.y()),
+                 q.x() - p.x(),
+                 q.y() - p.y(),
+                 std::max(
+                     {std::abs(p.x()), std::abs(p.y()), std::abs(q.x()), std::abs(q.y()), 1.0})});
     }
     return kanten;
 }
@@ -85,10 +90,52 @@ bool sichtlinieFreiXY(const Vec3 &a, const Vec3 &b, const QList<QPointF> &umriss
     return true;
 }
 
+namespace {
+
+enum class SichtKantenLage { frei, trifft, unklar };
+
+// Where the sight line from a to b stands to the edge pq, told from four cross products without
+// the test's square root and division: free when a and b lie on one side of the edge's line, or
+// p and q on one side of the sight line; met when each pair lies on both sides. The test shortens
+// the line by a millimetre at each end and rounds cross products below 1e-9 to zero: the margin
+// `rand` lies far above both roundings and, for a met edge, clear of that millimetre, so where the
+// sides are told here the test gives the same answer. Only for lines of a centimetre or longer:
+// a shorter one shortened by two millimetres may point the other way.
+SichtKantenLage sichtKantenLage(const Vec3 &a, const Vec3 &b, double groesseAB, const SichtKante &k)
+{
+    const double ex = k.ex;
+    const double ey = k.ey;
+    const double bx = b.x - a.x;
+    const double by = b.y - a.y;
+    const double groesse = std::max(groesseAB, k.groesse);
+    const double rand = 1e-8 + 1e-12 * groesse * groesse;
+    const double seiteA = ex * (a.y - k.p.y()) - ey * (a.x - k.p.x());
+    const double seiteB = ex * (b.y - k.p.y()) - ey * (b.x - k.p.x());
+    if ((seiteA > rand && seiteB > rand) || (seiteA < -rand && seiteB < -rand))
+        return SichtKantenLage::frei;
+    const double seiteP = bx * (k.p.y() - a.y) - by * (k.p.x() - a.x);
+    const double seiteQ = bx * (k.q.y() - a.y) - by * (k.q.x() - a.x);
+    if ((seiteP > rand && seiteQ > rand) || (seiteP < -rand && seiteQ < -rand))
+        return SichtKantenLage::frei;
+    // the shortened ends lie a millimetre along the line: their cross products with the edge
+    // differ from a's and b's by at most a millimetre times the edge's length
+    const double randEnden = rand + 0.0011 * (std::abs(ex) + std::abs(ey));
+    const bool endenBeiderseits =
+        (seiteA > randEnden && seiteB < -randEnden) || (seiteA < -randEnden && seiteB > randEnden);
+    const bool eckenBeiderseits =
+        (seiteP > rand && seiteQ < -rand) || (seiteP < -rand && seiteQ > rand);
+    return endenBeiderseits && eckenBeiderseits ? SichtKantenLage::trifft : SichtKantenLage::unklar;
+}
+
+} // namespace
+
 bool sichtlinieFreiXY(const Vec3 &a, const Vec3 &b, const std::vector<SichtKante> &kanten)
 {
     const double dx = b.x - a.x;
     const double dy = b.y - a.y;
+    const bool vorab = dx * dx + dy * dy >= 1e-4;
+    const double groesseAB =
+        std::max({std::abs(a.x), std::abs(a.y), std::abs(b.x), std::abs(b.y), 1.0});
     // An edge whose box lies a millimetre or more beside the sight line's box cannot meet the
     // line, not even within the orientation test's tolerance (1e-9 m² of cross product, well
     // below a micrometre for edges and sight lines of a centimetre): it is passed over before
@@ -104,6 +151,13 @@ bool sichtlinieFreiXY(const Vec3 &a, const Vec3 &b, const std::vector<SichtKante
     for (const SichtKante &k : kanten) {
         if ((k.maxX < minX) | (k.minX > maxX) | (k.maxY < minY) | (k.minY > maxY))
             continue;
+        if (vorab) {
+            const SichtKantenLage lage = sichtKantenLage(a, b, groesseAB, k);
+            if (lage == SichtKantenLage::frei)
+                continue;
+            if (lage == SichtKantenLage::trifft)
+                return false;
+        }
         if (!gekuerzt) {
             const double l = std::hypot(dx, dy);
             if (l < 1e-6)

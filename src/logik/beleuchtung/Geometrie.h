@@ -42,6 +42,8 @@ struct SichtKante
     QPointF p;
     QPointF q;
     double minX = 0, maxX = 0, minY = 0, maxY = 0;
+    // q − p, and the largest coordinate's magnitude (at least 1), for the sides of a sight line
+    double ex = 0, ey = 0, groesse = 1;
 };
 // The edges a sight line between two points of the room can cross: those off the outline's
 // convex hull. The hull lies on one side of each of its edges, so a line between two points
