@@ -113,18 +113,26 @@ plan::PlanEingabe vieleSymbole()
 
 // Repaints the floor as the canvas does; each run selects another luminaire, so the kept
 // picture is drawn anew.
+// The repaint runs on the UI thread, which waits for the kept picture drawn on a pool thread:
+// its longest repaint is the UI thread's longest block ("ui_laengste_ms"); the CPU column counts
+// every thread of the process.
 void neuZeichnen(benchmark::State &state, plan::PlanEingabe e, plan::PlanMaler &maler)
 {
     QImage bild(1920, 1080, QImage::Format_ARGB32_Premultiplied);
     maler.setzeBildPuffer(true);
     int runde = 0;
+    qint64 laengste = 0;
     for (auto _ : state) {
+        QElapsedTimer uhr;
+        uhr.start();
         e.auswahl.setze({ElementArt::leuchte, e.leuchten[runde++ % 2].id});
         bild.fill(Qt::black);
         QPainter p(&bild);
         p.setRenderHint(QPainter::Antialiasing);
         maler.paint(p, e, bild.size());
+        laengste = std::max(laengste, uhr.nsecsElapsed());
     }
+    state.counters["ui_laengste_ms"] = double(laengste) / 1e6;
 }
 
 void symboleNeuZeichnen(benchmark::State &state)
@@ -134,6 +142,28 @@ void symboleNeuZeichnen(benchmark::State &state)
 }
 BENCHMARK(symboleNeuZeichnen)
     ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// The same repaint of a floor with two luminaires and nothing else: what every repaint of the
+// kept picture costs whatever the floor holds (the frame's fill, the grid, the hand-over to the
+// drawing thread, the blit of the picture).
+void leerNeuZeichnen(benchmark::State &state)
+{
+    plan::PlanEingabe e = vieleSymbole();
+    e.leuchten = e.leuchten.mid(0, 2);
+    e.etage.moebel.clear();
+    e.etage.brandschutzSymbole.clear();
+    e.wandauslaesseProRaum.clear();
+    plan::PlanMaler maler;
+    neuZeichnen(state, e, maler);
+}
+BENCHMARK(leerNeuZeichnen)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 

@@ -30,9 +30,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <numbers>
+#include <string_view>
 
 using namespace Qt::StringLiterals;
 
@@ -283,6 +285,20 @@ void aufPoolFaden(const std::function<void()> &arbeit)
         arbeit();
 }
 
+// Whether the grid is the first step the kept picture draws.
+bool planMalerRasterZuerst(const PlanEingabe &e)
+{
+    for (const PlanSchritt &schritt : planSchritte()) {
+        if (schritt.folgtZeiger)
+            continue;
+        if (std::string_view(schritt.name) == "raster")
+            return schritt.gate(e);
+        if (schritt.gate(e))
+            return false;
+    }
+    return false;
+}
+
 } // namespace
 
 const isolux::Bild &PlanMaler::isoluxBild(const isolux::LuxRaster &raster)
@@ -323,13 +339,27 @@ const QImage *PlanMaler::rasterBild(QPainter &maler, const Ansicht &ansicht, con
 {
     const QPaintEngine *motor = maler.paintEngine();
     const QTransform welt = maler.worldTransform();
-    const QTransform sicht = QTransform::fromTranslate(ansicht.offset.x(), ansicht.offset.y())
-                                 .scale(ansicht.scale, ansicht.scale);
-    if (!motor || motor->type() != QPaintEngine::Raster || !maler.device() || welt != sicht
-        || !groesse.isValid() || groesse.isEmpty())
+    if (!motor || motor->type() != QPaintEngine::Raster || !maler.device()
+        || welt != sichtTransform(ansicht))
         return nullptr;
-    const qreal dpr = maler.device()->devicePixelRatio();
-    const QPainter::RenderHints hinweise = maler.renderHints();
+    return rasterBildFuer(
+        maler.device()->devicePixelRatio(), maler.renderHints(), ansicht, groesse);
+}
+
+QTransform PlanMaler::sichtTransform(const Ansicht &ansicht)
+{
+    return QTransform::fromTranslate(ansicht.offset.x(), ansicht.offset.y())
+        .scale(ansicht.scale, ansicht.scale);
+}
+
+const QImage *PlanMaler::rasterBildFuer(qreal dpr,
+                                        QPainter::RenderHints hinweise,
+                                        const Ansicht &ansicht,
+                                        const QSizeF &groesse)
+{
+    if (!groesse.isValid() || groesse.isEmpty())
+        return nullptr;
+    const QTransform welt = sichtTransform(ansicht);
     if (!m_raster || m_raster->welt != welt || !(m_raster->ansicht == ansicht)
         || m_raster->groesse != groesse || m_raster->dpr != dpr || m_raster->hinweise != hinweise) {
         QImage bild(QSize(static_cast<int>(std::ceil(groesse.width() * dpr)),
@@ -359,7 +389,8 @@ void PlanMaler::setzeBildPuffer(bool an)
 void PlanMaler::zeichneSchritte(QPainter &maler,
                                 const PlanEingabe &eingabe,
                                 const QSizeF &groesse,
-                                std::optional<bool> folgtZeiger)
+                                std::optional<bool> folgtZeiger,
+                                bool rasterSchonImBild)
 {
     // only a painter on the plan's own surface knows which symbols lie off screen; a plan sheet
     // may place the plan anywhere
@@ -369,7 +400,8 @@ void PlanMaler::zeichneSchritte(QPainter &maler,
     maler.translate(eingabe.ansicht.offset);
     maler.scale(eingabe.ansicht.scale, eingabe.ansicht.scale);
     for (const PlanSchritt &schritt : planSchritte())
-        if ((!folgtZeiger || schritt.folgtZeiger == *folgtZeiger) && schritt.gate(eingabe))
+        if ((!folgtZeiger || schritt.folgtZeiger == *folgtZeiger) && schritt.gate(eingabe)
+            && !(rasterSchonImBild && std::string_view(schritt.name) == "raster"))
             schritt.zeichne(*this, maler, eingabe, groesse);
     maler.restore();
     m_stempel.setzeSichtbar(std::nullopt);
@@ -408,13 +440,24 @@ void PlanMaler::paint(QPainter &maler, const PlanEingabe &eingabe, const QSizeF 
             bild = QImage(pixel, QImage::Format_ARGB32_Premultiplied);
         m_puffer.reset();
         bild.setDevicePixelRatio(dpr);
-        bild.fill(Qt::transparent);
         const QPainter::RenderHints hinweise = maler.renderHints();
         // the caller waits, so the steps still have this painter's caches to themselves
         aufPoolFaden([&] {
+            // Where the grid is the first thing drawn, the picture starts as a copy of the
+            // grid's: the same pixels as the grid drawn over a cleared picture, without the
+            // clearing and the blend of a full screen on every repaint.
+            const QImage *grund = planMalerRasterZuerst(fest)
+                ? rasterBildFuer(dpr, hinweise, fest.ansicht, groesse)
+                : nullptr;
+            const bool kopiert = grund && grund->size() == bild.size()
+                && grund->format() == bild.format() && grund->bytesPerLine() == bild.bytesPerLine();
+            if (kopiert)
+                std::memcpy(bild.bits(), grund->constBits(), std::size_t(bild.sizeInBytes()));
+            else
+                bild.fill(Qt::transparent);
             QPainter p(&bild);
             p.setRenderHints(hinweise);
-            zeichneSchritte(p, fest, groesse, false);
+            zeichneSchritte(p, fest, groesse, false, kopiert);
         });
         m_puffer = Puffer {std::move(fest), groesse, maler.renderHints(), std::move(bild)};
         ++m_pufferZeichnungen;

@@ -110,10 +110,19 @@ private:
     };
     // Computes the lines of every new or changed grid at once, spread over the cores.
     void isoluxVorbereiten(const PlanEingabe &eingabe);
+    // `rasterSchonImBild`: the picture drawn on starts with the grid, so its step is left out
     void zeichneSchritte(QPainter &maler,
                          const PlanEingabe &eingabe,
                          const QSizeF &groesse,
-                         std::optional<bool> folgtZeiger);
+                         std::optional<bool> folgtZeiger,
+                         bool rasterSchonImBild = false);
+    // the plan's drawing units → surface pixels of a view
+    [[nodiscard]] static QTransform sichtTransform(const Ansicht &ansicht);
+    // the grid's picture for a raster surface of that ratio and those hints, through the view
+    const QImage *rasterBildFuer(qreal dpr,
+                                 QPainter::RenderHints hinweise,
+                                 const Ansicht &ansicht,
+                                 const QSizeF &groesse);
 
     struct RasterBild
     {
