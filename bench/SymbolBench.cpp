@@ -122,6 +122,12 @@ void neuZeichnen(benchmark::State &state, plan::PlanEingabe e, plan::PlanMaler &
     maler.setzeBildPuffer(true);
     int runde = 0;
     qint64 laengste = 0;
+    // the canvas has shown the floor before: its symbols' pictures are kept
+    {
+        QPainter p(&bild);
+        p.setRenderHint(QPainter::Antialiasing);
+        maler.paint(p, e, bild.size());
+    }
     for (auto _ : state) {
         QElapsedTimer uhr;
         uhr.start();

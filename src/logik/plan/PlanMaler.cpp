@@ -357,26 +357,52 @@ const QImage *PlanMaler::rasterBildFuer(qreal dpr,
                                         const Ansicht &ansicht,
                                         const QSizeF &groesse)
 {
-    if (!groesse.isValid() || groesse.isEmpty())
+    if (!groesse.isValid() || groesse.isEmpty() || !(dpr > 0))
         return nullptr;
-    const QTransform welt = sichtTransform(ansicht);
-    if (!m_raster || m_raster->welt != welt || !(m_raster->ansicht == ansicht)
-        || m_raster->groesse != groesse || m_raster->dpr != dpr || m_raster->hinweise != hinweise) {
-        QImage bild(QSize(static_cast<int>(std::ceil(groesse.width() * dpr)),
-                          static_cast<int>(std::ceil(groesse.height() * dpr))),
+    const QSize pixel(static_cast<int>(std::ceil(groesse.width() * dpr)),
+                      static_cast<int>(std::ceil(groesse.height() * dpr)));
+    // A pan by whole device pixels moves every line by as many pixels, so the grid is drawn
+    // with a margin and the view's part is cut from it where it now lies.
+    std::optional<QPoint> verschiebung = [&]() -> std::optional<QPoint> {
+        if (!m_raster || m_raster->ansicht.scale != ansicht.scale || m_raster->groesse != groesse
+            || m_raster->dpr != dpr || m_raster->hinweise != hinweise)
+            return std::nullopt;
+        const double dx = (ansicht.offset.x() - m_raster->ansicht.offset.x()) * dpr;
+        const double dy = (ansicht.offset.y() - m_raster->ansicht.offset.y()) * dpr;
+        if (!(std::abs(dx) <= rasterRandPx) || !(std::abs(dy) <= rasterRandPx)
+            || dx != std::round(dx) || dy != std::round(dy))
+            return std::nullopt;
+        return QPoint(static_cast<int>(dx), static_cast<int>(dy));
+    }();
+    if (!verschiebung) {
+        const double randLogisch = rasterRandPx / dpr;
+        const Ansicht gross {ansicht.offset + QPointF(randLogisch, randLogisch), ansicht.scale};
+        const QSizeF grossGroesse = groesse + QSizeF(2 * randLogisch, 2 * randLogisch);
+        QImage bild(pixel + QSize(2 * rasterRandPx, 2 * rasterRandPx),
                     QImage::Format_ARGB32_Premultiplied);
         bild.setDevicePixelRatio(dpr);
         bild.fill(Qt::transparent);
         {
             QPainter p(&bild);
             p.setRenderHints(hinweise);
-            p.setWorldTransform(welt);
-            zeichneRaster(p, ansicht, groesse);
+            p.setWorldTransform(sichtTransform(gross));
+            zeichneRaster(p, gross, grossGroesse);
         }
-        m_raster = RasterBild {welt, ansicht, groesse, dpr, hinweise, std::move(bild)};
+        m_raster = RasterBild {ansicht, groesse, dpr, hinweise, std::move(bild), {}};
         ++m_rasterZeichnungen;
+        verschiebung = QPoint(0, 0);
     }
-    return &m_raster->bild;
+    // the view's part of the picture, read in place
+    const QImage &ganz = m_raster->bild;
+    const int x = rasterRandPx - verschiebung->x();
+    const int y = rasterRandPx - verschiebung->y();
+    m_raster->ausschnitt = QImage(ganz.constBits() + qsizetype(y) * ganz.bytesPerLine() + x * 4,
+                                  pixel.width(),
+                                  pixel.height(),
+                                  ganz.bytesPerLine(),
+                                  ganz.format());
+    m_raster->ausschnitt.setDevicePixelRatio(dpr);
+    return &m_raster->ausschnitt;
 }
 
 void PlanMaler::setzeBildPuffer(bool an)
@@ -449,10 +475,13 @@ void PlanMaler::paint(QPainter &maler, const PlanEingabe &eingabe, const QSizeF 
             const QImage *grund = planMalerRasterZuerst(fest)
                 ? rasterBildFuer(dpr, hinweise, fest.ansicht, groesse)
                 : nullptr;
-            const bool kopiert = grund && grund->size() == bild.size()
-                && grund->format() == bild.format() && grund->bytesPerLine() == bild.bytesPerLine();
+            const bool kopiert =
+                grund && grund->size() == bild.size() && grund->format() == bild.format();
             if (kopiert)
-                std::memcpy(bild.bits(), grund->constBits(), std::size_t(bild.sizeInBytes()));
+                for (int zeile = 0; zeile < bild.height(); ++zeile)
+                    std::memcpy(bild.scanLine(zeile),
+                                grund->constScanLine(zeile),
+                                std::size_t(bild.width()) * 4);
             else
                 bild.fill(Qt::transparent);
             QPainter p(&bild);

@@ -89,9 +89,10 @@ public:
     [[nodiscard]] StempelSpeicher &stempel() { return m_stempel; }
     // The outlines of the furniture models, each projected once per model and size.
     [[nodiscard]] moebelprojektion::Projektion &moebelProjektion() { return m_moebelProjektion; }
-    // The grid of `ansicht` as a kept picture of the surface's size, drawn anew only when view,
-    // size or hints differ; null unless the painter draws on a raster surface through exactly
-    // that view (elsewhere the grid is drawn as lines).
+    // The grid of `ansicht` as a kept picture of the surface's size, drawn anew only when zoom,
+    // size or hints differ or the view moved by part of a device pixel or beyond the picture's
+    // margin; null unless the painter draws on a raster surface through exactly that view
+    // (elsewhere the grid is drawn as lines).
     const QImage *rasterBild(QPainter &maler, const Ansicht &ansicht, const QSizeF &groesse);
     [[nodiscard]] int rasterZeichnungen() const { return m_rasterZeichnungen; }
 
@@ -124,15 +125,18 @@ private:
                                  const Ansicht &ansicht,
                                  const QSizeF &groesse);
 
+    // The grid of `ansicht` with a margin of `rasterRandPx` device pixels on every side, and the
+    // part of it the view shows now.
     struct RasterBild
     {
-        QTransform welt;
         Ansicht ansicht;
         QSizeF groesse;
         qreal dpr = 1;
         QPainter::RenderHints hinweise;
         QImage bild;
+        QImage ausschnitt;
     };
+    static constexpr int rasterRandPx = 256;
     QHash<QString, IsoluxEintrag> m_isolux;
     std::optional<RasterBild> m_raster;
     int m_rasterZeichnungen = 0;

@@ -509,7 +509,13 @@ template <Werkzeug W> bool vorschauMitWerkzeug(const PlanEingabe &e)
 }
 
 const std::array<PlanSchritt, 38> schrittTabelle {{
-    {"hintergrundbild", sichtbar<Ebene::hintergrundBild>, hintergrundbild},
+    // without a picture the step paints nothing, and the kept picture may start with the grid
+    {"hintergrundbild",
+     [](const PlanEingabe &e) {
+         return e.sichtbar(Ebene::hintergrundBild) && e.hintergrundBild
+             && !e.hintergrundBildImage.isNull();
+     },
+     hintergrundbild},
     {"raster", immer, raster},
     {"geister", [](const PlanEingabe &e) { return !e.geister.isEmpty(); }, geister},
     {"gelaende", sichtbar<Ebene::gelaende>, gelaende},
