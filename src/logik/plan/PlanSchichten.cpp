@@ -276,7 +276,7 @@ void leuchtenSymbole(PlanMaler &maler, QPainter &m, const PlanEingabe &e)
             m,
             LeuchtenSymbolPainter::stempelSchluessel(l, d),
             l.position * einheitenProMeter,
-            LeuchtenSymbolPainter::huelle(e.ansicht, l, d),
+            [&] { return LeuchtenSymbolPainter::huelle(e.ansicht, l, d); },
             [&](QPainter &p) { LeuchtenSymbolPainter::zeichneInstanz(p, e.ansicht, l, d); });
         if (const auto gruppe = e.schaltgruppeJeLeuchte.constFind(l.id);
             gruppe != e.schaltgruppeJeLeuchte.cend())
