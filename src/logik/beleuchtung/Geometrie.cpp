@@ -174,6 +174,69 @@ bool sichtlinieFreiXY(const Vec3 &a, const Vec3 &b, const std::vector<SichtKante
     return true;
 }
 
+bool punktZuBoxFrei(const std::vector<SichtKante> &kanten,
+                    double x,
+                    double y,
+                    double minX,
+                    double maxX,
+                    double minY,
+                    double maxY)
+{
+    const double ecken[4][2] = {{minX, minY}, {maxX, minY}, {maxX, maxY}, {minX, maxY}};
+    const double groesseAB = std::max({std::abs(x),
+                                       std::abs(y),
+                                       std::abs(minX),
+                                       std::abs(maxX),
+                                       std::abs(minY),
+                                       std::abs(maxY),
+                                       1.0});
+    const double abstandX = std::max({minX - x, 0.0, x - maxX});
+    const double abstandY = std::max({minY - y, 0.0, y - maxY});
+    const bool weitWeg = abstandX * abstandX + abstandY * abstandY >= 1e-4;
+    const double bMinX = std::min(minX, x) - sichtRand, bMaxX = std::max(maxX, x) + sichtRand;
+    const double bMinY = std::min(minY, y) - sichtRand, bMaxY = std::max(maxY, y) + sichtRand;
+    for (const SichtKante &k : kanten) {
+        if ((k.maxX < bMinX) | (k.minX > bMaxX) | (k.maxY < bMinY) | (k.minY > bMaxY))
+            continue;
+        const double groesse = std::max(groesseAB, k.groesse);
+        const double rand = 1e-8 + 1e-12 * groesse * groesse;
+        // The sides are linear in the far end, so what holds at the box's corners holds in it.
+        // The point and the box on one side of the edge's line, by more than the millimetre the
+        // test moves the ends along a line that may be shorter than two millimetres:
+        const double randEnden = rand + 0.0011 * (std::abs(k.ex) + std::abs(k.ey));
+        const auto seite = [&k](double px, double py) {
+            return k.ex * (py - k.p.y()) - k.ey * (px - k.p.x());
+        };
+        const double seiteP = seite(x, y);
+        bool eineSeite = std::abs(seiteP) > randEnden;
+        for (const auto &c : ecken)
+            eineSeite = eineSeite
+                && (seiteP > 0 ? seite(c[0], c[1]) > randEnden : seite(c[0], c[1]) < -randEnden);
+        if (eineSeite)
+            continue;
+        // the edge's two corners on one side of every line from the point into the box, for a
+        // box a centimetre or more from the point (a shorter line shortened at both ends may
+        // turn round or shrink to nothing)
+        if (!weitWeg)
+            return false;
+        int rechts = 0;
+        int links = 0;
+        for (const auto &c : ecken) {
+            const double bx = c[0] - x;
+            const double by = c[1] - y;
+            for (const QPointF &e : {k.p, k.q}) {
+                const double s = bx * (e.y() - y) - by * (e.x() - x);
+                rechts += s > rand ? 1 : 0;
+                links += s < -rand ? 1 : 0;
+            }
+        }
+        if (rechts == 8 || links == 8)
+            continue;
+        return false;
+    }
+    return true;
+}
+
 bool boxFernVonKanten(
     const std::vector<SichtKante> &kanten, double minX, double maxX, double minY, double maxY)
 {

@@ -53,6 +53,16 @@ struct SichtKante
 // The same answer as the test above on the outline the edges came from, for points of the room.
 [[nodiscard]] bool
 sichtlinieFreiXY(const Vec3 &a, const Vec3 &b, const std::vector<SichtKante> &kanten);
+// Every sight line from (x, y) to a point of the plan box [minX, maxX] × [minY, maxY] is free:
+// each edge lies beside the lines' box, or the point and the box lie on one side of the edge's
+// line, or the edge lies on one side of every such line, each clear of the test's tolerances.
+[[nodiscard]] bool punktZuBoxFrei(const std::vector<SichtKante> &kanten,
+                                  double x,
+                                  double y,
+                                  double minX,
+                                  double maxX,
+                                  double minY,
+                                  double maxY);
 // Every sight line within the plan box [minX, maxX] × [minY, maxY] is free: no edge comes near
 // it, so the test above passes over every edge for each of them.
 [[nodiscard]] bool boxFernVonKanten(

@@ -99,6 +99,47 @@ TEST(Sicht, GleicheAntwortWieDerTestGegenJedeKante)
     }
 }
 
+// A point and a box said to see each other see each other from every point of the box: its
+// corners, its middle and points inside, for boxes all over the room and at its inner corners.
+TEST(Sicht, FreieBoxHaeltNurFreieSichtlinien)
+{
+    const std::vector<Form> formen = {
+        {"L", {{0, 0}, {8, 0}, {8, 4}, {4, 4}, {4, 8}, {0, 8}}},
+        {"U im Uhrzeigersinn", {{0, 0}, {0, 6}, {2, 6}, {2, 2}, {4, 2}, {4, 6}, {6, 6}, {6, 0}}},
+        {"schräges T", {{0, 0}, {9, 0.5}, {9, 3}, {5.5, 3.2}, {5, 9}, {3, 9}, {3.2, 3}, {0, 3}}},
+    };
+    std::mt19937 zufall(11);
+    std::uniform_real_distribution<double> t(0, 1);
+    std::uniform_real_distribution<double> seite(0.001, 1.5);
+    for (const Form &form : formen) {
+        const Sicht sicht = Sicht::fuer(form.umriss);
+        const std::vector<Vec3> punkte = punkteImRaum(form.umriss, zufall);
+        int frei = 0;
+        for (std::size_t n = 0; n < 4000; ++n) {
+            const Vec3 &von = punkte[n % punkte.size()];
+            const Vec3 &ecke = punkte[(n * 7 + 3) % punkte.size()];
+            const double minX = ecke.x, minY = ecke.y;
+            const double maxX = minX + seite(zufall), maxY = minY + seite(zufall);
+            if (!alleFreiZu(sicht, minX, maxX, minY, maxY, von.x, von.y))
+                continue;
+            ++frei;
+            std::vector<Vec3> ziele = {{minX, minY, 0},
+                                       {maxX, minY, 0},
+                                       {maxX, maxY, 0},
+                                       {minX, maxY, 0},
+                                       {(minX + maxX) / 2, (minY + maxY) / 2, 0}};
+            for (int k = 0; k < 6; ++k)
+                ziele.push_back(
+                    {minX + (maxX - minX) * t(zufall), minY + (maxY - minY) * t(zufall), 0});
+            for (const Vec3 &ziel : ziele)
+                ASSERT_TRUE(sicht.frei(von, ziel)) << form.name << " (" << von.x << ", " << von.y
+                                                   << ") (" << ziel.x << ", " << ziel.y << ")";
+        }
+        // most such boxes lie in sight
+        EXPECT_GT(frei, 1000) << form.name;
+    }
+}
+
 // The room's test edge by edge as it reads: an edge whose box lies a millimetre beside the
 // line's is passed over, the others are met by the line shortened a millimetre at each end.
 bool kanteFuerKante(const Vec3 &a, const Vec3 &b, const std::vector<SichtKante> &kanten)
