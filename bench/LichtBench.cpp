@@ -34,6 +34,8 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <numbers>
 #include <sys/resource.h>
 
@@ -187,6 +189,27 @@ void BM_NichtKonvexGegenQuader(benchmark::State &state)
         return double(r.ru_utime.tv_sec + r.ru_stime.tv_sec) * 1e3
             + double(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e3;
     };
+    // the form's grids bit for bit, to hold a change of the engine against the one before
+    {
+        const BerechnungsErgebnis e = BeleuchtungsEngine::berechneRaum(katalog, form, rechnen);
+        std::uint64_t h = 14695981039346656037ull;
+        const auto nimm = [&h](double wert) {
+            std::uint64_t bits = 0;
+            std::memcpy(&bits, &wert, sizeof bits);
+            h = (h ^ bits) * 1099511628211ull;
+        };
+        for (const auto &zeile : e.luxGitter)
+            for (const double wert : zeile)
+                nimm(wert);
+        for (const auto *gitter : {&e.deckenLuxGitter, &e.bodenLuxGitter})
+            if (*gitter)
+                for (const auto &zeile : **gitter)
+                    for (const double wert : zeile)
+                        nimm(wert);
+        nimm(e.emMittelwert);
+        // the lower 48 bits, which a double counter holds exactly
+        state.counters["ergebnis_hash"] = double(h & 0xFFFFFFFFFFFFull);
+    }
     for (auto _ : state) {
         QElapsedTimer t;
         t.start();

@@ -136,7 +136,9 @@ private:
         QImage bild;
         QImage ausschnitt;
     };
-    static constexpr int rasterRandPx = 256;
+    // A drag pans a few pixels a frame, so the lines are drawn about once per 64 px of travel;
+    // a wider margin costs the first picture of a floor more lines and pixels.
+    static constexpr int rasterRandPx = 64;
     QHash<QString, IsoluxEintrag> m_isolux;
     std::optional<RasterBild> m_raster;
     int m_rasterZeichnungen = 0;
