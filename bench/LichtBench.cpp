@@ -161,6 +161,14 @@ void BM_Halle40x20x8EinKern(benchmark::State &state)
 // Four times the floor costs the box 7.3×, the L 8.8× and the column room 8.6×: the exchange
 // grows with the square of the patches, and the sight tests left (pairs across the inner
 // corner) with it.
+// Each edge is now told free or met from four cross products where the sides lie clear of the
+// test's tolerances (no square root or division), and a block or run is in sight of a point when
+// every edge lies on one side of both or of every line between them. Same grids bit for bit
+// ("ergebnis_hash"). CI build, one thread, load 15-25, old and new alternately (CPU):
+//   L, scale 1:       33.6-34.9 ms against 12.0 (2.8×)  → 29.9-30.5 ms against 11.9 (2.5×)
+//   L, scale 2:       310-340 ms against 93-96 (3.3-3.6×) → 270-272 ms against 93 (2.9×)
+//   column, scale 1:  29.6-29.8 ms against 15.6 (1.9×)  → 26.5-26.7 ms against 15.5 (1.7×)
+//   column, scale 2:  259-268 ms against 91-100 (2.7-2.8×) → 224-225 ms against 93 (2.4×)
 void BM_NichtKonvexGegenQuader(benchmark::State &state)
 {
     const logbuch::Mitschnitt still;

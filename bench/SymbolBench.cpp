@@ -8,6 +8,13 @@
 // instructions remain on the drawing thread (callgrind): luminaires 32 M (key, hull, blit),
 // furniture 6 M, signs 5 M, outlets 3 M; and 17 M on the calling thread (the frame's fill and
 // the blit of the kept picture).
+// CI build, load 15-25 on 15 cores, old and new alternately: the repaint 9.3-10.3 ms wall and
+// 8.6-10.2 ms CPU → 5.8-9.0 ms and 5.8-7.9 ms, the floor without symbols 1.9-2.7 ms → 1.3-2.5 ms
+// (a kept look now brings its hull, so a luminaire's label sizes are not measured again). The
+// cost that did not depend on the symbols was the grid drawn anew whenever the view moved
+// (`eineArt` pans by a pixel): 23-31 ms → 2.2-4.1 ms, as the grid's picture now has a margin and
+// a pan by whole pixels cuts the view from it. Two sizes: no symbols 1.3-2.5 ms, 3,100 symbols
+// 5.8-9.0 ms, so about 1.5-2 µs per symbol on top of the frame's fixed 1.3-2.5 ms.
 // Also: a furniture model of 60,000 triangles projected to its outline ≤ 30 ms, and drawn from
 // the kept outline ≤ 2 ms; the same floor repainted with that model on every furniture piece.
 // Also: the 33 safety-sign pictures loaded from the program's resources, ≤ 300 ms in all with
