@@ -34,6 +34,8 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <numbers>
 #include <sys/resource.h>
 
@@ -159,6 +161,14 @@ void BM_Halle40x20x8EinKern(benchmark::State &state)
 // Four times the floor costs the box 7.3×, the L 8.8× and the column room 8.6×: the exchange
 // grows with the square of the patches, and the sight tests left (pairs across the inner
 // corner) with it.
+// Each edge is now told free or met from four cross products where the sides lie clear of the
+// test's tolerances (no square root or division), and a block or run is in sight of a point when
+// every edge lies on one side of both or of every line between them. Same grids bit for bit
+// ("ergebnis_hash"). CI build, one thread, load 15-25, old and new alternately (CPU):
+//   L, scale 1:       33.6-34.9 ms against 12.0 (2.8×)  → 29.9-30.5 ms against 11.9 (2.5×)
+//   L, scale 2:       310-340 ms against 93-96 (3.3-3.6×) → 270-272 ms against 93 (2.9×)
+//   column, scale 1:  29.6-29.8 ms against 15.6 (1.9×)  → 26.5-26.7 ms against 15.5 (1.7×)
+//   column, scale 2:  259-268 ms against 91-100 (2.7-2.8×) → 224-225 ms against 93 (2.4×)
 void BM_NichtKonvexGegenQuader(benchmark::State &state)
 {
     const logbuch::Mitschnitt still;
@@ -187,6 +197,27 @@ void BM_NichtKonvexGegenQuader(benchmark::State &state)
         return double(r.ru_utime.tv_sec + r.ru_stime.tv_sec) * 1e3
             + double(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e3;
     };
+    // the form's grids bit for bit, to hold a change of the engine against the one before
+    {
+        const BerechnungsErgebnis e = BeleuchtungsEngine::berechneRaum(katalog, form, rechnen);
+        std::uint64_t h = 14695981039346656037ull;
+        const auto nimm = [&h](double wert) {
+            std::uint64_t bits = 0;
+            std::memcpy(&bits, &wert, sizeof bits);
+            h = (h ^ bits) * 1099511628211ull;
+        };
+        for (const auto &zeile : e.luxGitter)
+            for (const double wert : zeile)
+                nimm(wert);
+        for (const auto *gitter : {&e.deckenLuxGitter, &e.bodenLuxGitter})
+            if (*gitter)
+                for (const auto &zeile : **gitter)
+                    for (const double wert : zeile)
+                        nimm(wert);
+        nimm(e.emMittelwert);
+        // the lower 48 bits, which a double counter holds exactly
+        state.counters["ergebnis_hash"] = double(h & 0xFFFFFFFFFFFFull);
+    }
     for (auto _ : state) {
         QElapsedTimer t;
         t.start();

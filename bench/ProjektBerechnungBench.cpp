@@ -44,8 +44,10 @@ using namespace Qt::StringLiterals;
 // not met under this load: the hall is most of the one-thread run, and its four threads got
 // between one and two cores (see bench_licht); it has to be checked on a quiet machine.
 // Release build, 15 shared cores, load 7 to 8, pinned to 4 cores: 1 thread 0.86 s, 4 threads
-// 0.29 s, longest stall 7 ms. The hall calculated alone from its page or card 138–167 ms,
-// longest stall 7–11 ms; the anti-panic step of 20 hall-sized areas 76 ms, stall 2–8 ms.
+// 0.29 s, longest stall 7 ms. CI build, load 20-25 on 15 cores: 1 thread 0.59 s and 0.62 s,
+// 4 threads 0.21 s and 0.19 s (2.9× and 3.3×), 0.60-0.62 s of CPU, longest stall 2-5 ms. The hall
+// calculated alone from its page or card 138–167 ms, longest stall 7–11 ms; the anti-panic step of
+// 20 hall-sized areas 76 ms, stall 2–8 ms.
 namespace {
 
 class BenchListe final : public ProjektListeZugang

@@ -8,6 +8,13 @@
 // instructions remain on the drawing thread (callgrind): luminaires 32 M (key, hull, blit),
 // furniture 6 M, signs 5 M, outlets 3 M; and 17 M on the calling thread (the frame's fill and
 // the blit of the kept picture).
+// CI build, load 15-25 on 15 cores, old and new alternately: the repaint 9.3-10.3 ms wall and
+// 8.6-10.2 ms CPU → 5.8-9.0 ms and 5.8-7.9 ms, the floor without symbols 1.9-2.7 ms → 1.3-2.5 ms
+// (a kept look now brings its hull, so a luminaire's label sizes are not measured again). The
+// cost that did not depend on the symbols was the grid drawn anew whenever the view moved
+// (`eineArt` pans by a pixel): 23-31 ms → 2.2-4.1 ms, as the grid's picture now has a margin and
+// a pan by whole pixels cuts the view from it. Two sizes: no symbols 1.3-2.5 ms, 3,100 symbols
+// 5.8-9.0 ms, so about 1.5-2 µs per symbol on top of the frame's fixed 1.3-2.5 ms.
 // Also: a furniture model of 60,000 triangles projected to its outline ≤ 30 ms, and drawn from
 // the kept outline ≤ 2 ms; the same floor repainted with that model on every furniture piece.
 // Also: the 33 safety-sign pictures loaded from the program's resources, ≤ 300 ms in all with
@@ -113,18 +120,32 @@ plan::PlanEingabe vieleSymbole()
 
 // Repaints the floor as the canvas does; each run selects another luminaire, so the kept
 // picture is drawn anew.
+// The repaint runs on the UI thread, which waits for the kept picture drawn on a pool thread:
+// its longest repaint is the UI thread's longest block ("ui_laengste_ms"); the CPU column counts
+// every thread of the process.
 void neuZeichnen(benchmark::State &state, plan::PlanEingabe e, plan::PlanMaler &maler)
 {
     QImage bild(1920, 1080, QImage::Format_ARGB32_Premultiplied);
     maler.setzeBildPuffer(true);
     int runde = 0;
+    qint64 laengste = 0;
+    // the canvas has shown the floor before: its symbols' pictures are kept
+    {
+        QPainter p(&bild);
+        p.setRenderHint(QPainter::Antialiasing);
+        maler.paint(p, e, bild.size());
+    }
     for (auto _ : state) {
+        QElapsedTimer uhr;
+        uhr.start();
         e.auswahl.setze({ElementArt::leuchte, e.leuchten[runde++ % 2].id});
         bild.fill(Qt::black);
         QPainter p(&bild);
         p.setRenderHint(QPainter::Antialiasing);
         maler.paint(p, e, bild.size());
+        laengste = std::max(laengste, uhr.nsecsElapsed());
     }
+    state.counters["ui_laengste_ms"] = double(laengste) / 1e6;
 }
 
 void symboleNeuZeichnen(benchmark::State &state)
@@ -134,6 +155,28 @@ void symboleNeuZeichnen(benchmark::State &state)
 }
 BENCHMARK(symboleNeuZeichnen)
     ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// The same repaint of a floor with two luminaires and nothing else: what every repaint of the
+// kept picture costs whatever the floor holds (the frame's fill, the grid, the hand-over to the
+// drawing thread, the blit of the picture).
+void leerNeuZeichnen(benchmark::State &state)
+{
+    plan::PlanEingabe e = vieleSymbole();
+    e.leuchten = e.leuchten.mid(0, 2);
+    e.etage.moebel.clear();
+    e.etage.brandschutzSymbole.clear();
+    e.wandauslaesseProRaum.clear();
+    plan::PlanMaler maler;
+    neuZeichnen(state, e, maler);
+}
+BENCHMARK(leerNeuZeichnen)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 

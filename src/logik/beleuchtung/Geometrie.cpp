@@ -57,12 +57,17 @@ std::vector<SichtKante> sichtKanten(const QList<QPointF> &umriss)
             rechts = rechts || kreuz < 0;
         }
         if (links && rechts)
-            kanten.push_back({p,
-                              q,
-                              std::min(p.x(), q.x()),
-                              std::max(p.x(), q.x()),
-                              std::min(p.y(), q.y()),
-                              std::max(p.y(), q.y())});
+            kanten.push_back(
+                {p,
+                 q,
+                 std::min(p.x(), q.x()),
+                 std::max(p.x(), q.x()),
+                 std::min(p.y(), q.y()),
+                 std::max(p.y(), q.y()),
+                 q.x() - p.x(),
+                 q.y() - p.y(),
+                 std::max(
+                     {std::abs(p.x()), std::abs(p.y()), std::abs(q.x()), std::abs(q.y()), 1.0})});
     }
     return kanten;
 }
@@ -85,10 +90,52 @@ bool sichtlinieFreiXY(const Vec3 &a, const Vec3 &b, const QList<QPointF> &umriss
     return true;
 }
 
+namespace {
+
+enum class SichtKantenLage { frei, trifft, unklar };
+
+// Where the sight line from a to b stands to the edge pq, told from four cross products without
+// the test's square root and division: free when a and b lie on one side of the edge's line, or
+// p and q on one side of the sight line; met when each pair lies on both sides. The test shortens
+// the line by a millimetre at each end and rounds cross products below 1e-9 to zero: the margin
+// `rand` lies far above both roundings and, for a met edge, clear of that millimetre, so where the
+// sides are told here the test gives the same answer. Only for lines of a centimetre or longer:
+// a shorter one shortened by two millimetres may point the other way.
+SichtKantenLage sichtKantenLage(const Vec3 &a, const Vec3 &b, double groesseAB, const SichtKante &k)
+{
+    const double ex = k.ex;
+    const double ey = k.ey;
+    const double bx = b.x - a.x;
+    const double by = b.y - a.y;
+    const double groesse = std::max(groesseAB, k.groesse);
+    const double rand = 1e-8 + 1e-12 * groesse * groesse;
+    const double seiteA = ex * (a.y - k.p.y()) - ey * (a.x - k.p.x());
+    const double seiteB = ex * (b.y - k.p.y()) - ey * (b.x - k.p.x());
+    if ((seiteA > rand && seiteB > rand) || (seiteA < -rand && seiteB < -rand))
+        return SichtKantenLage::frei;
+    const double seiteP = bx * (k.p.y() - a.y) - by * (k.p.x() - a.x);
+    const double seiteQ = bx * (k.q.y() - a.y) - by * (k.q.x() - a.x);
+    if ((seiteP > rand && seiteQ > rand) || (seiteP < -rand && seiteQ < -rand))
+        return SichtKantenLage::frei;
+    // the shortened ends lie a millimetre along the line: their cross products with the edge
+    // differ from a's and b's by at most a millimetre times the edge's length
+    const double randEnden = rand + 0.0011 * (std::abs(ex) + std::abs(ey));
+    const bool endenBeiderseits =
+        (seiteA > randEnden && seiteB < -randEnden) || (seiteA < -randEnden && seiteB > randEnden);
+    const bool eckenBeiderseits =
+        (seiteP > rand && seiteQ < -rand) || (seiteP < -rand && seiteQ > rand);
+    return endenBeiderseits && eckenBeiderseits ? SichtKantenLage::trifft : SichtKantenLage::unklar;
+}
+
+} // namespace
+
 bool sichtlinieFreiXY(const Vec3 &a, const Vec3 &b, const std::vector<SichtKante> &kanten)
 {
     const double dx = b.x - a.x;
     const double dy = b.y - a.y;
+    const bool vorab = dx * dx + dy * dy >= 1e-4;
+    const double groesseAB =
+        std::max({std::abs(a.x), std::abs(a.y), std::abs(b.x), std::abs(b.y), 1.0});
     // An edge whose box lies a millimetre or more beside the sight line's box cannot meet the
     // line, not even within the orientation test's tolerance (1e-9 m² of cross product, well
     // below a micrometre for edges and sight lines of a centimetre): it is passed over before
@@ -104,6 +151,13 @@ bool sichtlinieFreiXY(const Vec3 &a, const Vec3 &b, const std::vector<SichtKante
     for (const SichtKante &k : kanten) {
         if ((k.maxX < minX) | (k.minX > maxX) | (k.maxY < minY) | (k.minY > maxY))
             continue;
+        if (vorab) {
+            const SichtKantenLage lage = sichtKantenLage(a, b, groesseAB, k);
+            if (lage == SichtKantenLage::frei)
+                continue;
+            if (lage == SichtKantenLage::trifft)
+                return false;
+        }
         if (!gekuerzt) {
             const double l = std::hypot(dx, dy);
             if (l < 1e-6)
@@ -116,6 +170,69 @@ bool sichtlinieFreiXY(const Vec3 &a, const Vec3 &b, const std::vector<SichtKante
         }
         if (linienSchneidenSich(s, e, k.p, k.q))
             return false;
+    }
+    return true;
+}
+
+bool punktZuBoxFrei(const std::vector<SichtKante> &kanten,
+                    double x,
+                    double y,
+                    double minX,
+                    double maxX,
+                    double minY,
+                    double maxY)
+{
+    const double ecken[4][2] = {{minX, minY}, {maxX, minY}, {maxX, maxY}, {minX, maxY}};
+    const double groesseAB = std::max({std::abs(x),
+                                       std::abs(y),
+                                       std::abs(minX),
+                                       std::abs(maxX),
+                                       std::abs(minY),
+                                       std::abs(maxY),
+                                       1.0});
+    const double abstandX = std::max({minX - x, 0.0, x - maxX});
+    const double abstandY = std::max({minY - y, 0.0, y - maxY});
+    const bool weitWeg = abstandX * abstandX + abstandY * abstandY >= 1e-4;
+    const double bMinX = std::min(minX, x) - sichtRand, bMaxX = std::max(maxX, x) + sichtRand;
+    const double bMinY = std::min(minY, y) - sichtRand, bMaxY = std::max(maxY, y) + sichtRand;
+    for (const SichtKante &k : kanten) {
+        if ((k.maxX < bMinX) | (k.minX > bMaxX) | (k.maxY < bMinY) | (k.minY > bMaxY))
+            continue;
+        const double groesse = std::max(groesseAB, k.groesse);
+        const double rand = 1e-8 + 1e-12 * groesse * groesse;
+        // The sides are linear in the far end, so what holds at the box's corners holds in it.
+        // The point and the box on one side of the edge's line, by more than the millimetre the
+        // test moves the ends along a line that may be shorter than two millimetres:
+        const double randEnden = rand + 0.0011 * (std::abs(k.ex) + std::abs(k.ey));
+        const auto seite = [&k](double px, double py) {
+            return k.ex * (py - k.p.y()) - k.ey * (px - k.p.x());
+        };
+        const double seiteP = seite(x, y);
+        bool eineSeite = std::abs(seiteP) > randEnden;
+        for (const auto &c : ecken)
+            eineSeite = eineSeite
+                && (seiteP > 0 ? seite(c[0], c[1]) > randEnden : seite(c[0], c[1]) < -randEnden);
+        if (eineSeite)
+            continue;
+        // the edge's two corners on one side of every line from the point into the box, for a
+        // box a centimetre or more from the point (a shorter line shortened at both ends may
+        // turn round or shrink to nothing)
+        if (!weitWeg)
+            return false;
+        int rechts = 0;
+        int links = 0;
+        for (const auto &c : ecken) {
+            const double bx = c[0] - x;
+            const double by = c[1] - y;
+            for (const QPointF &e : {k.p, k.q}) {
+                const double s = bx * (e.y() - y) - by * (e.x() - x);
+                rechts += s > rand ? 1 : 0;
+                links += s < -rand ? 1 : 0;
+            }
+        }
+        if (rechts == 8 || links == 8)
+            continue;
+        return false;
     }
     return true;
 }

@@ -42,6 +42,8 @@ struct SichtKante
     QPointF p;
     QPointF q;
     double minX = 0, maxX = 0, minY = 0, maxY = 0;
+    // q − p, and the largest coordinate's magnitude (at least 1), for the sides of a sight line
+    double ex = 0, ey = 0, groesse = 1;
 };
 // The edges a sight line between two points of the room can cross: those off the outline's
 // convex hull. The hull lies on one side of each of its edges, so a line between two points
@@ -51,6 +53,16 @@ struct SichtKante
 // The same answer as the test above on the outline the edges came from, for points of the room.
 [[nodiscard]] bool
 sichtlinieFreiXY(const Vec3 &a, const Vec3 &b, const std::vector<SichtKante> &kanten);
+// Every sight line from (x, y) to a point of the plan box [minX, maxX] × [minY, maxY] is free:
+// each edge lies beside the lines' box, or the point and the box lie on one side of the edge's
+// line, or the edge lies on one side of every such line, each clear of the test's tolerances.
+[[nodiscard]] bool punktZuBoxFrei(const std::vector<SichtKante> &kanten,
+                                  double x,
+                                  double y,
+                                  double minX,
+                                  double maxX,
+                                  double minY,
+                                  double maxY);
 // Every sight line within the plan box [minX, maxX] × [minY, maxY] is free: no edge comes near
 // it, so the test above passes over every edge for each of them.
 [[nodiscard]] bool boxFernVonKanten(

@@ -57,8 +57,8 @@ void laufBoxenAnhaengen(const std::vector<double> &x,
 [[nodiscard]] inline bool alleFreiZu(
     const Sicht &sicht, double minX, double maxX, double minY, double maxY, double x, double y)
 {
-    return sicht.boxFrei(
-        std::min(minX, x), std::max(maxX, x), std::min(minY, y), std::max(maxY, y));
+    return !sicht.pruefen || sicht.umriss == nullptr
+        || (sicht.kanten && punktZuBoxFrei(*sicht.kanten, x, y, minX, maxX, minY, maxY));
 }
 
 // The sight tests from one point to the patches, remembered by the patches' plan positions

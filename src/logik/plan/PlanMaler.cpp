@@ -30,9 +30,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <numbers>
+#include <string_view>
 
 using namespace Qt::StringLiterals;
 
@@ -283,6 +285,20 @@ void aufPoolFaden(const std::function<void()> &arbeit)
         arbeit();
 }
 
+// Whether the grid is the first step the kept picture draws.
+bool planMalerRasterZuerst(const PlanEingabe &e)
+{
+    for (const PlanSchritt &schritt : planSchritte()) {
+        if (schritt.folgtZeiger)
+            continue;
+        if (std::string_view(schritt.name) == "raster")
+            return schritt.gate(e);
+        if (schritt.gate(e))
+            return false;
+    }
+    return false;
+}
+
 } // namespace
 
 const isolux::Bild &PlanMaler::isoluxBild(const isolux::LuxRaster &raster)
@@ -323,30 +339,70 @@ const QImage *PlanMaler::rasterBild(QPainter &maler, const Ansicht &ansicht, con
 {
     const QPaintEngine *motor = maler.paintEngine();
     const QTransform welt = maler.worldTransform();
-    const QTransform sicht = QTransform::fromTranslate(ansicht.offset.x(), ansicht.offset.y())
-                                 .scale(ansicht.scale, ansicht.scale);
-    if (!motor || motor->type() != QPaintEngine::Raster || !maler.device() || welt != sicht
-        || !groesse.isValid() || groesse.isEmpty())
+    if (!motor || motor->type() != QPaintEngine::Raster || !maler.device()
+        || welt != sichtTransform(ansicht))
         return nullptr;
-    const qreal dpr = maler.device()->devicePixelRatio();
-    const QPainter::RenderHints hinweise = maler.renderHints();
-    if (!m_raster || m_raster->welt != welt || !(m_raster->ansicht == ansicht)
-        || m_raster->groesse != groesse || m_raster->dpr != dpr || m_raster->hinweise != hinweise) {
-        QImage bild(QSize(static_cast<int>(std::ceil(groesse.width() * dpr)),
-                          static_cast<int>(std::ceil(groesse.height() * dpr))),
+    return rasterBildFuer(
+        maler.device()->devicePixelRatio(), maler.renderHints(), ansicht, groesse);
+}
+
+QTransform PlanMaler::sichtTransform(const Ansicht &ansicht)
+{
+    return QTransform::fromTranslate(ansicht.offset.x(), ansicht.offset.y())
+        .scale(ansicht.scale, ansicht.scale);
+}
+
+const QImage *PlanMaler::rasterBildFuer(qreal dpr,
+                                        QPainter::RenderHints hinweise,
+                                        const Ansicht &ansicht,
+                                        const QSizeF &groesse)
+{
+    if (!groesse.isValid() || groesse.isEmpty() || !(dpr > 0))
+        return nullptr;
+    const QSize pixel(static_cast<int>(std::ceil(groesse.width() * dpr)),
+                      static_cast<int>(std::ceil(groesse.height() * dpr)));
+    // A pan by whole device pixels moves every line by as many pixels, so the grid is drawn
+    // with a margin and the view's part is cut from it where it now lies.
+    std::optional<QPoint> verschiebung = [&]() -> std::optional<QPoint> {
+        if (!m_raster || m_raster->ansicht.scale != ansicht.scale || m_raster->groesse != groesse
+            || m_raster->dpr != dpr || m_raster->hinweise != hinweise)
+            return std::nullopt;
+        const double dx = (ansicht.offset.x() - m_raster->ansicht.offset.x()) * dpr;
+        const double dy = (ansicht.offset.y() - m_raster->ansicht.offset.y()) * dpr;
+        if (!(std::abs(dx) <= rasterRandPx) || !(std::abs(dy) <= rasterRandPx)
+            || dx != std::round(dx) || dy != std::round(dy))
+            return std::nullopt;
+        return QPoint(static_cast<int>(dx), static_cast<int>(dy));
+    }();
+    if (!verschiebung) {
+        const double randLogisch = rasterRandPx / dpr;
+        const Ansicht gross {ansicht.offset + QPointF(randLogisch, randLogisch), ansicht.scale};
+        const QSizeF grossGroesse = groesse + QSizeF(2 * randLogisch, 2 * randLogisch);
+        QImage bild(pixel + QSize(2 * rasterRandPx, 2 * rasterRandPx),
                     QImage::Format_ARGB32_Premultiplied);
         bild.setDevicePixelRatio(dpr);
         bild.fill(Qt::transparent);
         {
             QPainter p(&bild);
             p.setRenderHints(hinweise);
-            p.setWorldTransform(welt);
-            zeichneRaster(p, ansicht, groesse);
+            p.setWorldTransform(sichtTransform(gross));
+            zeichneRaster(p, gross, grossGroesse);
         }
-        m_raster = RasterBild {welt, ansicht, groesse, dpr, hinweise, std::move(bild)};
+        m_raster = RasterBild {ansicht, groesse, dpr, hinweise, std::move(bild), {}};
         ++m_rasterZeichnungen;
+        verschiebung = QPoint(0, 0);
     }
-    return &m_raster->bild;
+    // the view's part of the picture, read in place
+    const QImage &ganz = m_raster->bild;
+    const int x = rasterRandPx - verschiebung->x();
+    const int y = rasterRandPx - verschiebung->y();
+    m_raster->ausschnitt = QImage(ganz.constBits() + qsizetype(y) * ganz.bytesPerLine() + x * 4,
+                                  pixel.width(),
+                                  pixel.height(),
+                                  ganz.bytesPerLine(),
+                                  ganz.format());
+    m_raster->ausschnitt.setDevicePixelRatio(dpr);
+    return &m_raster->ausschnitt;
 }
 
 void PlanMaler::setzeBildPuffer(bool an)
@@ -359,7 +415,8 @@ void PlanMaler::setzeBildPuffer(bool an)
 void PlanMaler::zeichneSchritte(QPainter &maler,
                                 const PlanEingabe &eingabe,
                                 const QSizeF &groesse,
-                                std::optional<bool> folgtZeiger)
+                                std::optional<bool> folgtZeiger,
+                                bool rasterSchonImBild)
 {
     // only a painter on the plan's own surface knows which symbols lie off screen; a plan sheet
     // may place the plan anywhere
@@ -369,7 +426,8 @@ void PlanMaler::zeichneSchritte(QPainter &maler,
     maler.translate(eingabe.ansicht.offset);
     maler.scale(eingabe.ansicht.scale, eingabe.ansicht.scale);
     for (const PlanSchritt &schritt : planSchritte())
-        if ((!folgtZeiger || schritt.folgtZeiger == *folgtZeiger) && schritt.gate(eingabe))
+        if ((!folgtZeiger || schritt.folgtZeiger == *folgtZeiger) && schritt.gate(eingabe)
+            && !(rasterSchonImBild && std::string_view(schritt.name) == "raster"))
             schritt.zeichne(*this, maler, eingabe, groesse);
     maler.restore();
     m_stempel.setzeSichtbar(std::nullopt);
@@ -408,13 +466,27 @@ void PlanMaler::paint(QPainter &maler, const PlanEingabe &eingabe, const QSizeF 
             bild = QImage(pixel, QImage::Format_ARGB32_Premultiplied);
         m_puffer.reset();
         bild.setDevicePixelRatio(dpr);
-        bild.fill(Qt::transparent);
         const QPainter::RenderHints hinweise = maler.renderHints();
         // the caller waits, so the steps still have this painter's caches to themselves
         aufPoolFaden([&] {
+            // Where the grid is the first thing drawn, the picture starts as a copy of the
+            // grid's: the same pixels as the grid drawn over a cleared picture, without the
+            // clearing and the blend of a full screen on every repaint.
+            const QImage *grund = planMalerRasterZuerst(fest)
+                ? rasterBildFuer(dpr, hinweise, fest.ansicht, groesse)
+                : nullptr;
+            const bool kopiert =
+                grund && grund->size() == bild.size() && grund->format() == bild.format();
+            if (kopiert)
+                for (int zeile = 0; zeile < bild.height(); ++zeile)
+                    std::memcpy(bild.scanLine(zeile),
+                                grund->constScanLine(zeile),
+                                std::size_t(bild.width()) * 4);
+            else
+                bild.fill(Qt::transparent);
             QPainter p(&bild);
             p.setRenderHints(hinweise);
-            zeichneSchritte(p, fest, groesse, false);
+            zeichneSchritte(p, fest, groesse, false, kopiert);
         });
         m_puffer = Puffer {std::move(fest), groesse, maler.renderHints(), std::move(bild)};
         ++m_pufferZeichnungen;

@@ -89,9 +89,10 @@ public:
     [[nodiscard]] StempelSpeicher &stempel() { return m_stempel; }
     // The outlines of the furniture models, each projected once per model and size.
     [[nodiscard]] moebelprojektion::Projektion &moebelProjektion() { return m_moebelProjektion; }
-    // The grid of `ansicht` as a kept picture of the surface's size, drawn anew only when view,
-    // size or hints differ; null unless the painter draws on a raster surface through exactly
-    // that view (elsewhere the grid is drawn as lines).
+    // The grid of `ansicht` as a kept picture of the surface's size, drawn anew only when zoom,
+    // size or hints differ or the view moved by part of a device pixel or beyond the picture's
+    // margin; null unless the painter draws on a raster surface through exactly that view
+    // (elsewhere the grid is drawn as lines).
     const QImage *rasterBild(QPainter &maler, const Ansicht &ansicht, const QSizeF &groesse);
     [[nodiscard]] int rasterZeichnungen() const { return m_rasterZeichnungen; }
 
@@ -110,20 +111,34 @@ private:
     };
     // Computes the lines of every new or changed grid at once, spread over the cores.
     void isoluxVorbereiten(const PlanEingabe &eingabe);
+    // `rasterSchonImBild`: the picture drawn on starts with the grid, so its step is left out
     void zeichneSchritte(QPainter &maler,
                          const PlanEingabe &eingabe,
                          const QSizeF &groesse,
-                         std::optional<bool> folgtZeiger);
+                         std::optional<bool> folgtZeiger,
+                         bool rasterSchonImBild = false);
+    // the plan's drawing units → surface pixels of a view
+    [[nodiscard]] static QTransform sichtTransform(const Ansicht &ansicht);
+    // the grid's picture for a raster surface of that ratio and those hints, through the view
+    const QImage *rasterBildFuer(qreal dpr,
+                                 QPainter::RenderHints hinweise,
+                                 const Ansicht &ansicht,
+                                 const QSizeF &groesse);
 
+    // The grid of `ansicht` with a margin of `rasterRandPx` device pixels on every side, and the
+    // part of it the view shows now.
     struct RasterBild
     {
-        QTransform welt;
         Ansicht ansicht;
         QSizeF groesse;
         qreal dpr = 1;
         QPainter::RenderHints hinweise;
         QImage bild;
+        QImage ausschnitt;
     };
+    // A drag pans a few pixels a frame, so the lines are drawn about once per 64 px of travel;
+    // a wider margin costs the first picture of a floor more lines and pixels.
+    static constexpr int rasterRandPx = 64;
     QHash<QString, IsoluxEintrag> m_isolux;
     std::optional<RasterBild> m_raster;
     int m_rasterZeichnungen = 0;

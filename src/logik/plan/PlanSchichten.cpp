@@ -276,7 +276,7 @@ void leuchtenSymbole(PlanMaler &maler, QPainter &m, const PlanEingabe &e)
             m,
             LeuchtenSymbolPainter::stempelSchluessel(l, d),
             l.position * einheitenProMeter,
-            LeuchtenSymbolPainter::huelle(e.ansicht, l, d),
+            [&] { return LeuchtenSymbolPainter::huelle(e.ansicht, l, d); },
             [&](QPainter &p) { LeuchtenSymbolPainter::zeichneInstanz(p, e.ansicht, l, d); });
         if (const auto gruppe = e.schaltgruppeJeLeuchte.constFind(l.id);
             gruppe != e.schaltgruppeJeLeuchte.cend())
@@ -509,7 +509,13 @@ template <Werkzeug W> bool vorschauMitWerkzeug(const PlanEingabe &e)
 }
 
 const std::array<PlanSchritt, 38> schrittTabelle {{
-    {"hintergrundbild", sichtbar<Ebene::hintergrundBild>, hintergrundbild},
+    // without a picture the step paints nothing, and the kept picture may start with the grid
+    {"hintergrundbild",
+     [](const PlanEingabe &e) {
+         return e.sichtbar(Ebene::hintergrundBild) && e.hintergrundBild
+             && !e.hintergrundBildImage.isNull();
+     },
+     hintergrundbild},
     {"raster", immer, raster},
     {"geister", [](const PlanEingabe &e) { return !e.geister.isEmpty(); }, geister},
     {"gelaende", sichtbar<Ebene::gelaende>, gelaende},

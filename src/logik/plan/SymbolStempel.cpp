@@ -82,24 +82,35 @@ void StempelSpeicher::zeichne(QPainter &maler,
                               const QRectF &huelle,
                               const std::function<void(QPainter &)> &zeichne)
 {
+    const std::function<QRectF()> huelleVon = [&huelle] { return huelle; };
+    this->zeichne(maler, std::move(schluessel), ort, huelleVon, zeichne);
+}
+
+void StempelSpeicher::zeichne(QPainter &maler,
+                              StempelSchluessel schluessel,
+                              const QPointF &ort,
+                              const std::function<QRectF()> &huelleVon,
+                              const std::function<void(QPainter &)> &zeichne)
+{
     const QPaintEngine *motor = maler.paintEngine();
     const QTransform welt = maler.worldTransform();
     const bool stempelbar = motor && motor->type() == QPaintEngine::Raster && maler.device()
         && !maler.viewTransformEnabled() && welt.type() <= QTransform::TxScale && welt.m11() > 0
         && welt.m22() > 0 && maler.opacity() == 1
-        && maler.compositionMode() == QPainter::CompositionMode_SourceOver && huelle.isValid()
-        && std::isfinite(ort.x()) && std::isfinite(ort.y());
-    if (m_sichtbar && welt.type() <= QTransform::TxScale && huelle.isValid()
-        && !welt.mapRect(huelle.translated(ort)).adjusted(-2, -2, 2, 2).intersects(*m_sichtbar))
-        return;
-    const qreal dpr = stempelbar ? maler.device()->devicePixelRatio() : 1;
-    const double sx = welt.m11() * dpr, sy = welt.m22() * dpr;
-    const QSizeF seiten(huelle.width() * sx, huelle.height() * sy);
-    if (!stempelbar || !(seiten.width() + 2 * rand <= groessteSeite)
-        || !(seiten.height() + 2 * rand <= groessteSeite)) {
-        zeichne(maler);
+        && maler.compositionMode() == QPainter::CompositionMode_SourceOver && std::isfinite(ort.x())
+        && std::isfinite(ort.y());
+    const auto ausserSicht = [&](const QRectF &huelle) {
+        return m_sichtbar && welt.type() <= QTransform::TxScale && huelle.isValid()
+            && !welt.mapRect(huelle.translated(ort)).adjusted(-2, -2, 2, 2).intersects(*m_sichtbar);
+    };
+    if (!stempelbar) {
+        const QRectF huelle = huelleVon();
+        if (!ausserSicht(huelle))
+            zeichne(maler);
         return;
     }
+    const qreal dpr = maler.device()->devicePixelRatio();
+    const double sx = welt.m11() * dpr, sy = welt.m22() * dpr;
     if (m_skalierung != welt.m11() || m_dpr != dpr || m_bilder.size() >= bilderHoechstens) {
         m_bilder.clear();
         m_skalierung = welt.m11();
@@ -120,8 +131,22 @@ void StempelSpeicher::zeichne(QPainter &maler,
     anhaengen(k, ansicht, sizeof ansicht);
     k.append(static_cast<char>(px)).append(static_cast<char>(py));
 
+    // A kept look brings its hull: one key paints the same pixels, so the hull it was drawn
+    // with holds them, and the symbol's own need not be worked out again.
     auto it = m_bilder.constFind(k);
-    if (it == m_bilder.cend()) {
+    if (it != m_bilder.cend()) {
+        if (ausserSicht(it->huelle))
+            return;
+    } else {
+        const QRectF huelle = huelleVon();
+        if (ausserSicht(huelle))
+            return;
+        const QSizeF seiten(huelle.width() * sx, huelle.height() * sy);
+        if (!huelle.isValid() || !(seiten.width() + 2 * rand <= groessteSeite)
+            || !(seiten.height() + 2 * rand <= groessteSeite)) {
+            zeichne(maler);
+            return;
+        }
         // the hull's corner, in device pixels from the origin, and the picture around it
         const QPoint ecke(static_cast<int>(std::floor(huelle.left() * sx)) - rand,
                           static_cast<int>(std::floor(huelle.top() * sy)) - rand);
@@ -145,6 +170,7 @@ void StempelSpeicher::zeichne(QPainter &maler,
         ++m_bildZeichnungen;
         const QRect teil = bemalt(bild);
         Bild eintrag;
+        eintrag.huelle = huelle;
         if (!teil.isEmpty()) {
             eintrag.bild = bild.copy(teil);
             eintrag.bild.setDevicePixelRatio(dpr);

@@ -52,6 +52,12 @@ public:
                  const QPointF &ort,
                  const QRectF &huelle,
                  const std::function<void(QPainter &)> &zeichne);
+    // The same with the hull worked out only when the look is not kept yet.
+    void zeichne(QPainter &maler,
+                 StempelSchluessel schluessel,
+                 const QPointF &ort,
+                 const std::function<QRectF()> &huelleVon,
+                 const std::function<void(QPainter &)> &zeichne);
 
     // The part of the surface that is shown, in its logical pixels, while the painter draws on
     // it through nothing but the plan's view: a symbol whose hull lies wholly outside is left
@@ -68,6 +74,8 @@ private:
         QImage bild;
         // the picture's top left corner from the origin's whole pixel, device pixels
         QPoint versatz;
+        // the hull the look was drawn with, drawing units from its origin
+        QRectF huelle;
     };
     QHash<QByteArray, Bild> m_bilder;
     std::optional<QRectF> m_sichtbar;

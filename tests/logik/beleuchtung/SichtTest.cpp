@@ -7,6 +7,7 @@
 #include <QPolygonF>
 
 #include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <random>
 #include <vector>
@@ -94,6 +95,118 @@ TEST(Sicht, GleicheAntwortWieDerTestGegenJedeKante)
                 ASSERT_TRUE(!box || erwartet) << form.name << " " << i << " " << j;
             }
         // the forms hide part of the room from part of it
+        EXPECT_GT(verdeckt, 100) << form.name;
+    }
+}
+
+// A point and a box said to see each other see each other from every point of the box: its
+// corners, its middle and points inside, for boxes all over the room and at its inner corners.
+TEST(Sicht, FreieBoxHaeltNurFreieSichtlinien)
+{
+    const std::vector<Form> formen = {
+        {"L", {{0, 0}, {8, 0}, {8, 4}, {4, 4}, {4, 8}, {0, 8}}},
+        {"U im Uhrzeigersinn", {{0, 0}, {0, 6}, {2, 6}, {2, 2}, {4, 2}, {4, 6}, {6, 6}, {6, 0}}},
+        {"schräges T", {{0, 0}, {9, 0.5}, {9, 3}, {5.5, 3.2}, {5, 9}, {3, 9}, {3.2, 3}, {0, 3}}},
+    };
+    std::mt19937 zufall(11);
+    std::uniform_real_distribution<double> t(0, 1);
+    std::uniform_real_distribution<double> seite(0.001, 1.5);
+    for (const Form &form : formen) {
+        const Sicht sicht = Sicht::fuer(form.umriss);
+        const std::vector<Vec3> punkte = punkteImRaum(form.umriss, zufall);
+        int frei = 0;
+        for (std::size_t n = 0; n < 4000; ++n) {
+            const Vec3 &von = punkte[n % punkte.size()];
+            const Vec3 &ecke = punkte[(n * 7 + 3) % punkte.size()];
+            const double minX = ecke.x, minY = ecke.y;
+            const double maxX = minX + seite(zufall), maxY = minY + seite(zufall);
+            if (!alleFreiZu(sicht, minX, maxX, minY, maxY, von.x, von.y))
+                continue;
+            ++frei;
+            std::vector<Vec3> ziele = {{minX, minY, 0},
+                                       {maxX, minY, 0},
+                                       {maxX, maxY, 0},
+                                       {minX, maxY, 0},
+                                       {(minX + maxX) / 2, (minY + maxY) / 2, 0}};
+            for (int k = 0; k < 6; ++k)
+                ziele.push_back(
+                    {minX + (maxX - minX) * t(zufall), minY + (maxY - minY) * t(zufall), 0});
+            for (const Vec3 &ziel : ziele)
+                ASSERT_TRUE(sicht.frei(von, ziel)) << form.name << " (" << von.x << ", " << von.y
+                                                   << ") (" << ziel.x << ", " << ziel.y << ")";
+        }
+        // most such boxes lie in sight
+        EXPECT_GT(frei, 1000) << form.name;
+    }
+}
+
+// The room's test edge by edge as it reads: an edge whose box lies a millimetre beside the
+// line's is passed over, the others are met by the line shortened a millimetre at each end.
+bool kanteFuerKante(const Vec3 &a, const Vec3 &b, const std::vector<SichtKante> &kanten)
+{
+    const double l = std::hypot(b.x - a.x, b.y - a.y);
+    for (const SichtKante &k : kanten) {
+        if (k.maxX < std::min(a.x, b.x) - 1e-3 || k.minX > std::max(a.x, b.x) + 1e-3
+            || k.maxY < std::min(a.y, b.y) - 1e-3 || k.minY > std::max(a.y, b.y) + 1e-3)
+            continue;
+        if (l < 1e-6)
+            return true;
+        const QPointF u((b.x - a.x) / l * 0.001, (b.y - a.y) / l * 0.001);
+        if (linienSchneidenSich(QPointF(a.x, a.y) + u, QPointF(b.x, b.y) - u, k.p, k.q))
+            return false;
+    }
+    return true;
+}
+
+// Sight lines that graze an inner corner or run along the line of an edge off the hull, from
+// points a fraction of a millimetre to a few millimetres beside it: where the tolerances of the
+// test decide, the room's test answers as the edge-by-edge test.
+TEST(Sicht, AmInnerenEckGleicheAntwort)
+{
+    const std::vector<Form> formen = {
+        {"L", {{0, 0}, {8, 0}, {8, 4}, {4, 4}, {4, 8}, {0, 8}}},
+        {"U im Uhrzeigersinn", {{0, 0}, {0, 6}, {2, 6}, {2, 2}, {4, 2}, {4, 6}, {6, 6}, {6, 0}}},
+        {"L weit vom Ursprung",
+         {{900, 900}, {908, 900}, {908, 904}, {904, 904}, {904, 908}, {900, 908}}},
+    };
+    const double versaetze[] = {0, 1e-9, 1e-7, 5e-4, 9e-4, 1e-3, 1.1e-3, 2e-3, 5e-3, 0.02};
+    for (const Form &form : formen) {
+        const Sicht sicht = Sicht::fuer(form.umriss);
+        ASSERT_TRUE(sicht.pruefen) << form.name;
+        std::vector<Vec3> punkte;
+        // around every inner corner (both its edges off the hull), along the lines of both its
+        // edges and beyond it, all within the hull
+        const std::vector<SichtKante> kanten = sichtKanten(form.umriss);
+        for (qsizetype i = 0; i < form.umriss.size(); ++i) {
+            const QPointF ecke = form.umriss.at(i);
+            const auto an = std::count_if(kanten.begin(), kanten.end(), [&](const SichtKante &k) {
+                return k.p == ecke || k.q == ecke;
+            });
+            if (an < 2)
+                continue;
+            const QPointF vor = form.umriss.at((i + form.umriss.size() - 1) % form.umriss.size());
+            const QPointF nach = form.umriss.at((i + 1) % form.umriss.size());
+            for (const QPointF &nachbar : {vor, nach}) {
+                const QPointF d =
+                    (ecke - nachbar) / std::hypot(ecke.x() - nachbar.x(), ecke.y() - nachbar.y());
+                const QPointF quer(-d.y(), d.x());
+                for (const double v : versaetze)
+                    for (const double seite : {-1.0, 1.0})
+                        for (const double laengs : {-1.5, -0.3, 0.0, 0.3, 1.5}) {
+                            const QPointF p = ecke + d * laengs + quer * (seite * v);
+                            punkte.push_back({p.x(), p.y(), 0.75});
+                        }
+            }
+        }
+        ASSERT_GE(punkte.size(), 200u) << form.name;
+        int verdeckt = 0;
+        for (const Vec3 &a : punkte)
+            for (const Vec3 &b : punkte) {
+                const bool erwartet = kanteFuerKante(a, b, kanten);
+                verdeckt += erwartet ? 0 : 1;
+                ASSERT_EQ(sicht.frei(a, b), erwartet) << form.name << " (" << a.x << ", " << a.y
+                                                      << ") (" << b.x << ", " << b.y << ")";
+            }
         EXPECT_GT(verdeckt, 100) << form.name;
     }
 }

@@ -104,8 +104,9 @@ TEST(PlanMaler, SchrittTabelle)
     maler.paint(p, e, bild.size());
     EXPECT_TRUE(namen(maler.gelaufeneSchritte()).contains(u"uvVorschau"_s));
     EXPECT_FALSE(namen(maler.gelaufeneSchritte()).contains(u"hkvVorschau"_s));
-    // the tool bars and the selection frame are last
-    EXPECT_EQ(namen(maler.gelaufeneSchritte()).indexOf(u"raster"_s), 1);
+    // without a background picture the grid is the first step that runs
+    EXPECT_FALSE(namen(maler.gelaufeneSchritte()).contains(u"hintergrundbild"_s));
+    EXPECT_EQ(namen(maler.gelaufeneSchritte()).indexOf(u"raster"_s), 0);
 }
 
 TEST(PlanMaler, TuerFluegelAufgezeichnet)
@@ -487,7 +488,55 @@ TEST(PlanMaler, HintergrundBildUndSchaltgruppen)
 }
 
 // The grid is kept as a picture per view: blitted, it looks as drawn line by line (to the
-// rounding of one blend), and it is drawn anew only when the view moves.
+// rounding of one blend), and it is drawn anew only when the view moves by part of a pixel.
+// A pan by whole device pixels cuts the grid from the kept picture where it now lies: the
+// same pixels as a grid drawn for the new view, up to the picture's margin; past it, after a
+// fractional pan or a zoom, the grid is drawn anew.
+TEST(PlanMaler, RasterNachVerschiebenWieNeuGezeichnet)
+{
+    struct Fall
+    {
+        QPointF start;
+        double scale;
+        qreal dpr;
+        QPointF schritt;
+        int zeichnungen;
+    };
+    const Fall faelle[] = {
+        {{13.5, -7.25}, 0.9, 1, {1, 0}, 1},
+        {{13.5, -7.25}, 0.9, 1, {-37, 19}, 1},
+        {{40, 40}, 0.5, 1, {64, -64}, 1},
+        {{40, 40}, 0.5, 1, {65, 0}, 2},
+        {{0.3, 0.6}, 2.75, 2, {0.5, -3}, 1},
+        {{0.3, 0.6}, 2.75, 2, {0.25, 0}, 2},
+        {{5, 5}, 0.07, 1, {0.5, 0}, 2},
+    };
+    const QSize groesse(300, 180);
+    for (const Fall &fall : faelle) {
+        const auto male = [&](plan::PlanMaler &maler, const QPointF &offset) {
+            plan::PlanEingabe e;
+            e.ansicht = {offset, fall.scale};
+            QImage bild(groesse * fall.dpr, QImage::Format_ARGB32_Premultiplied);
+            bild.setDevicePixelRatio(fall.dpr);
+            bild.fill(QColor(0x1A, 0x1F, 0x2E));
+            QPainter p(&bild);
+            p.setRenderHint(QPainter::Antialiasing);
+            maler.setzeBildPuffer(true);
+            maler.paint(p, e, QSizeF(groesse));
+            p.end();
+            return bild;
+        };
+        plan::PlanMaler verschoben;
+        (void)male(verschoben, fall.start);
+        const QImage nachher = male(verschoben, fall.start + fall.schritt);
+        plan::PlanMaler frisch;
+        EXPECT_EQ(nachher, male(frisch, fall.start + fall.schritt))
+            << fall.scale << " " << fall.schritt.x() << " " << fall.schritt.y();
+        EXPECT_EQ(verschoben.rasterZeichnungen(), fall.zeichnungen)
+            << fall.scale << " " << fall.schritt.x() << " " << fall.schritt.y();
+    }
+}
+
 TEST(PlanMaler, RasterAlsBildWieGezeichnet)
 {
     plan::PlanEingabe e;
@@ -524,6 +573,9 @@ TEST(PlanMaler, RasterAlsBildWieGezeichnet)
     male(false);
     EXPECT_EQ(maler.rasterZeichnungen(), 1);
     e.ansicht.offset.rx() += 1;
+    male(false);
+    EXPECT_EQ(maler.rasterZeichnungen(), 1);
+    e.ansicht.offset.rx() += 0.5;
     male(false);
     EXPECT_EQ(maler.rasterZeichnungen(), 2);
     // on a vector device the lines are drawn
