@@ -569,6 +569,38 @@ constexpr std::array<ElementArtZeile, elementArtAnzahl> zeilen {{
      .abwahl = W::mitBauwerken,
      .mitnahme = M::objekteUndUmrisse,
      .nimmtMit = {A::rettungszeichen}},
+    // a cable strand of the open floor, or one of its branches as its part
+    {.art = A::kabelstrang,
+     .name = "kabelstrang",
+     .ablage = O::etage,
+     .abwahl = W::mitBauwerken,
+     .mitnahme = M::objekte,
+     .mitEbenenwechsel = true},
+    // the open floor's outlines; a corner being dragged is the outline's part
+    {.art = A::raum,
+     .name = "raum",
+     .ablage = O::etage,
+     .abwahl = W::mitUmrissen,
+     .mitnahme = M::objekteUndUmrisse,
+     .nimmtMit = {A::rettungszeichen}},
+    {.art = A::zone,
+     .name = "zone",
+     .ablage = O::etage,
+     .abwahl = W::mitUmrissen,
+     .mitnahme = M::objekteUndUmrisse,
+     .nimmtMit = {A::rettungszeichen}},
+    {.art = A::gebaeude,
+     .name = "gebaeude",
+     .ablage = O::etage,
+     .abwahl = W::mitUmrissen,
+     .mitnahme = M::objekteUndUmrisse,
+     .nimmtMit = {A::rettungszeichen}},
+    {.art = A::gelaende,
+     .name = "gelaende",
+     .ablage = O::bauwerk,
+     .abwahl = W::mitUmrissen,
+     .mitnahme = M::objekteUndUmrisse,
+     .nimmtMit = {A::rettungszeichen}},
 }};
 
 consteval bool inDerReihe()
@@ -733,6 +765,10 @@ void waehle(ElementAuswahl &auswahl, const ElementRef &element)
         leere(auswahl, Abwahl::mitUmrissen);
     else if (zeile.mitnahme != Mitnahme::nichts)
         leere(auswahl, Abwahl::mitObjekten);
+    if (zeile.mitnahme == Mitnahme::objekteUndRaum)
+        auswahl.leere(ElementArt::raum);
+    else if (zeile.mitnahme == Mitnahme::objekteUndBauwerk)
+        auswahl.leere({ElementArt::raum, ElementArt::gebaeude, ElementArt::gelaende});
     auswahl.leere(zeile.nimmtMit);
     auswahl.setze(element);
 }

@@ -63,8 +63,8 @@ enum class Abwahl {
     mitObjekten,
     mitUmrissen,
     mitAllen,
-    // roofs and routes stay when every element is let go, and go with the drawing's whole
-    // selection
+    // roofs, routes and cable strands stay when every element is let go, and go with the
+    // drawing's whole selection
     mitBauwerken,
 };
 
@@ -73,6 +73,8 @@ enum class Abwahl {
 enum class Mitnahme {
     // nothing: the element joins what is selected
     nichts,
+    // the object selections
+    objekte,
     // the object selections and the room outline
     objekteUndRaum,
     // the object selections and the room, building and site outlines
@@ -195,8 +197,7 @@ struct ElementArtZeile
     const char *loeschHinweis = nullptr;
 };
 
-inline constexpr std::size_t elementArtAnzahl =
-    static_cast<std::size_t>(ElementArt::rettungsweg) + 1;
+inline constexpr std::size_t elementArtAnzahl = static_cast<std::size_t>(ElementArt::gelaende) + 1;
 static_assert(elementArtAnzahl <= 64, "ArtMenge holds at most 64 kinds");
 
 // The rows in the order of the kinds: the order the chip looks for a selection and the

@@ -103,7 +103,6 @@ struct PlanEingabe
     // every luminaire's footprint; otherwise only the selected one's
     bool alleFootprints = false;
     QList<Kabelstrang> kabelstraenge;
-    std::optional<QString> ausgewaehlterKabelstrangId;
     // lengths and designations show while the cable layer is the one being edited
     bool kabelEbeneAktiv = false;
     // the branch being drawn on the cable layer
@@ -117,7 +116,7 @@ struct PlanEingabe
     // the selected elements and the one being dragged, by kind and id
     ElementAuswahl auswahl;
     std::optional<ElementRef> zug;
-    // the vertex being dragged on a selected route, as its part
+    // the vertex being dragged on a selected route or outline, as its part
     std::optional<ElementRef> punktZug;
     // luminaires also count as selected through their group or a multi-selection
     std::optional<QString> ausgewaehlteGruppenId;
@@ -186,16 +185,6 @@ struct PlanEingabe
     QList<BemassungInstanz> bemassungen;
     std::optional<QString> bemassungAusgewaehltId;
     std::optional<QPointF> bemassungVorschauP1;
-
-    // selected outlines and the vertex being dragged
-    std::optional<QString> ausgewaehltesRaumId;
-    std::optional<int> dragPunktIndex;
-    std::optional<QString> ausgewaehltesZonenId;
-    std::optional<int> dragZonenPunktIndex;
-    std::optional<QString> ausgewaehltesGebaeudeId;
-    std::optional<int> dragGebaeudePunktIndex;
-    std::optional<QString> ausgewaehltesGelaendeId;
-    std::optional<int> dragGelaendePunktIndex;
 
     [[nodiscard]] bool sichtbar(Ebene e) const { return !ausgeblendet.contains(e); }
     // The snap point while snapping found one, else the pointer.

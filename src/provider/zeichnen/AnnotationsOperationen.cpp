@@ -21,7 +21,7 @@ void annotationAuswahlVorbereiten(ZeichenZustand &z)
 {
     zeichnen::leereAuswaehlung(z);
     z.auswahl.leere(ElementArt::oeffnung);
-    z.ausgewaehltesRaumPolygonId.reset();
+    z.auswahl.leere(ElementArt::raum);
     z.auswahl.leere(ElementArt::wandauslass);
     z.auswahl.leere(ElementArt::sensor);
     z.auswahl.leere(ElementArt::verteilerdose);

@@ -209,7 +209,7 @@ void EtageLaden::canvasAusEtageModellLaden(const EtageModel &etage,
         }
         zeichnen::leereAuswaehlung(z);
         z.auswahl.leere(ElementArt::rettungsweg);
-        z.ausgewaehlterKabelstrangId.reset();
+        z.auswahl.leere(ElementArt::kabelstrang);
         z.ausgewaehlterAntipanikRaumId.reset();
         z.auswahl.leere(ElementArt::rettungszeichen);
         zeichnen::leereEinzelraum(z);

@@ -492,10 +492,7 @@ InstallationsRueckrufe mitLoeschSchritten(ZeichenZustandNotifier &n, Installatio
         };
     if (!r.kabelstrangLoeschen)
         r.kabelstrangLoeschen = [&n](const QString &id) {
-            n.aendere([](ZeichenZustand &z) {
-                z.ausgewaehlterKabelstrangId.reset();
-                z.ausgewaehlterKabelstrangAstId.reset();
-            });
+            n.aendere([](ZeichenZustand &z) { z.auswahl.leere(ElementArt::kabelstrang); });
             n.kabel().kabelstrangLoeschen(id);
         };
     return r;
@@ -523,7 +520,7 @@ QList<Eintrag> installationsEintraege(ZeichenZustandNotifier &n, const Installat
          [](const Kontext &k) { return k.zustand.auswahl.hat(ElementArt::heizkreisverteiler); },
          [&n, r](const Kontext &k) { return hkvInhalt(k, n, r); }},
         {u"kabelstrang"_s,
-         [](const Kontext &k) { return k.zustand.ausgewaehlterKabelstrangId.has_value(); },
+         [](const Kontext &k) { return k.zustand.auswahl.hat(ElementArt::kabelstrang); },
          [&n, r](const Kontext &k) { return kabelstrangInhalt(k, n, r); }},
     };
 }

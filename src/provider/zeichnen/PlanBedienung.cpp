@@ -385,10 +385,10 @@ void PlanBedienung::trefferWaehlen(const QList<zeichnen::Treffer> &treffer, QPoi
     m_letzterTap = punkt;
     const zeichnen::Treffer &gewaehlt = treffer[m_tapIndex];
     // the site is compared with the selection before this tap: a second tap lets it go
-    const bool grundstueckWarGewaehlt = z.ausgewaehltesGelaendePolygonId == gewaehlt.ref.id;
+    const bool grundstueckWarGewaehlt = z.auswahl.ist(ElementArt::gelaende, gewaehlt.ref.id);
     const auto &id = gewaehlt.ref.id;
     // a tap on the room already selected opens its editor; the canvas edits only rooms it draws
-    if (gewaehlt.art == zeichnen::TrefferArt::raum && z.ausgewaehltesRaumPolygonId == id
+    if (gewaehlt.art == zeichnen::TrefferArt::raum && z.auswahl.ist(ElementArt::raum, id)
         && m_d.raumBearbeiten
         && std::ranges::any_of(z.raumPolygone, [&](const CadPolygon &p) { return p.id == id; })) {
         m_d.raumBearbeiten(id);
@@ -400,12 +400,12 @@ void PlanBedienung::trefferWaehlen(const QList<zeichnen::Treffer> &treffer, QPoi
         m_n.aendere([](ZeichenZustand &neu) { zeichnen::leereAlleAuswahlen(neu); });
     switch (gewaehlt.art) {
     case A::raum:
-        m_n.polygone().raumPolygonAuswaehlen(id);
+        m_n.objekte().elementAuswaehlen({ElementArt::raum, id});
         break;
     case A::zone:
     case A::arbeitsplatz:
         // a workplace is stored as a zone of its room
-        m_n.polygone().zonenPolygonAuswaehlen(id);
+        m_n.objekte().elementAuswaehlen({ElementArt::zone, id});
         break;
     case A::notleuchteReihe:
         reiheNeuPlanen(LeuchtenKontext::notbeleuchtung, id);
@@ -435,8 +435,7 @@ void PlanBedienung::trefferWaehlen(const QList<zeichnen::Treffer> &treffer, QPoi
         m_n.rettungswege().rettungswegAuswaehlen(id);
         break;
     case A::kabelstrang:
-        m_n.kabel().kabelstrangAstAuswaehlen(
-            id, gewaehlt.ref.ortId.isEmpty() ? std::nullopt : std::optional(gewaehlt.ref.ortId));
+        m_n.objekte().elementAuswaehlen(gewaehlt.ref);
         break;
     case A::bemassung:
         m_n.annotationen().bemassungAuswaehlen(id);
@@ -451,11 +450,12 @@ void PlanBedienung::trefferWaehlen(const QList<zeichnen::Treffer> &treffer, QPoi
         m_n.objekte().elementAuswaehlen({ElementArt::dach, id});
         break;
     case A::grundstueck:
-        m_n.polygone().gelaendePolygonAuswaehlen(grundstueckWarGewaehlt ? std::nullopt
-                                                                        : std::optional(id));
+        // every selection went above, so a second tap leaves the site let go
+        if (!grundstueckWarGewaehlt)
+            m_n.objekte().elementAuswaehlen({ElementArt::gelaende, id});
         break;
     case A::gebaeude:
-        m_n.polygone().gebaeudePolygonAuswaehlen(id);
+        m_n.objekte().elementAuswaehlen({ElementArt::gebaeude, id});
         break;
     }
 }

@@ -85,10 +85,10 @@ bool PlanBedienung::eckeGreifen(QPointF punkt)
             }
             return false;
         };
-    return suche(z.ausgewaehltesRaumPolygonId, z.raumPolygone, UmrissArt::raum)
-        || suche(z.ausgewaehltesGebaeudePolygonId, z.gebaeudePolygone, UmrissArt::gebaeude)
-        || suche(z.ausgewaehltesGelaendePolygonId, z.gelaendePolygone, UmrissArt::gelaende)
-        || suche(z.ausgewaehltesZonenPolygonId, z.zonenPolygone, UmrissArt::zone);
+    return suche(z.auswahl.id(ElementArt::raum), z.raumPolygone, UmrissArt::raum)
+        || suche(z.auswahl.id(ElementArt::gebaeude), z.gebaeudePolygone, UmrissArt::gebaeude)
+        || suche(z.auswahl.id(ElementArt::gelaende), z.gelaendePolygone, UmrissArt::gelaende)
+        || suche(z.auswahl.id(ElementArt::zone), z.zonenPolygone, UmrissArt::zone);
 }
 
 bool PlanBedienung::langerDruck(QPointF punkt)

@@ -354,42 +354,11 @@ void PolygonOperationen::zonenBerechnungSetzen(const QString &zonenId,
     });
 }
 
-void PolygonOperationen::raumPolygonAuswaehlen(const std::optional<QString> &id)
+void PolygonOperationen::umrisseAbwaehlen()
 {
-    m_n.aendere([&](ZeichenZustand &z) {
+    m_n.aendere([](ZeichenZustand &z) {
         zeichnen::leereUmrissAuswahlen(z);
         z.auswahl.leere(ElementArt::rettungszeichen);
-        z.dragPunktIndex.reset();
-        z.ausgewaehltesRaumPolygonId = id;
-    });
-}
-
-void PolygonOperationen::zonenPolygonAuswaehlen(const std::optional<QString> &id)
-{
-    m_n.aendere([&](ZeichenZustand &z) {
-        zeichnen::leereUmrissAuswahlen(z);
-        z.auswahl.leere(ElementArt::rettungszeichen);
-        z.ausgewaehltesZonenPolygonId = id;
-    });
-}
-
-void PolygonOperationen::gebaeudePolygonAuswaehlen(const std::optional<QString> &id)
-{
-    m_n.aendere([&](ZeichenZustand &z) {
-        zeichnen::leereUmrissAuswahlen(z);
-        z.auswahl.leere(ElementArt::rettungszeichen);
-        z.dragPunktIndex.reset();
-        z.ausgewaehltesGebaeudePolygonId = id;
-    });
-}
-
-void PolygonOperationen::gelaendePolygonAuswaehlen(const std::optional<QString> &id)
-{
-    m_n.aendere([&](ZeichenZustand &z) {
-        zeichnen::leereUmrissAuswahlen(z);
-        z.auswahl.leere(ElementArt::rettungszeichen);
-        z.dragGelaendePunktIndex.reset();
-        z.ausgewaehltesGelaendePolygonId = id;
     });
 }
 
@@ -398,7 +367,7 @@ void PolygonOperationen::einzelraumAktivieren(const QString &raumId)
     m_n.aendere([&](ZeichenZustand &z) {
         z.einzelraumModus = true;
         z.einzelraumId = raumId;
-        z.ausgewaehltesRaumPolygonId = raumId;
+        z.auswahl.setze({ElementArt::raum, raumId});
     });
 }
 
@@ -406,6 +375,6 @@ void PolygonOperationen::einzelraumVerlassen()
 {
     m_n.aendere([](ZeichenZustand &z) {
         zeichnen::leereEinzelraum(z);
-        z.ausgewaehltesRaumPolygonId.reset();
+        z.auswahl.leere(ElementArt::raum);
     });
 }

@@ -421,10 +421,10 @@ void RettungswegOperationen::rettungswegAuswaehlen(const QString &rettungswegId)
 {
     m_n.aendere([&](ZeichenZustand &z) {
         zeichnen::leereAuswaehlung(z);
-        z.ausgewaehltesRaumPolygonId.reset();
-        z.ausgewaehltesZonenPolygonId.reset();
-        z.ausgewaehltesGebaeudePolygonId.reset();
-        z.ausgewaehltesGelaendePolygonId.reset();
+        z.auswahl.leere(ElementArt::raum);
+        z.auswahl.leere(ElementArt::zone);
+        z.auswahl.leere(ElementArt::gebaeude);
+        z.auswahl.leere(ElementArt::gelaende);
         z.auswahl.leere(ElementArt::rettungszeichen);
         z.auswahl.leere(ElementArt::oeffnung);
         z.ausgewaehlterAntipanikRaumId.reset();

@@ -159,10 +159,11 @@ verteilerdoseInhalt(const Kontext &k, ZeichenZustandNotifier &n, const Installat
 std::optional<QList<PanelZeile>>
 kabelstrangInhalt(const Kontext &k, ZeichenZustandNotifier &n, const InstallationsRueckrufe &r)
 {
-    const auto &strangId = k.zustand.ausgewaehlterKabelstrangId;
-    if (!strangId)
+    const std::optional<ElementRef> gewaehlt = k.zustand.auswahl.von(ElementArt::kabelstrang);
+    if (!gewaehlt)
         return std::nullopt;
-    const auto fund = installationsteile::findeAufEtage(n, &EtageModel::kabelstraenge, *strangId);
+    const auto fund =
+        installationsteile::findeAufEtage(n, &EtageModel::kabelstraenge, gewaehlt->id);
     if (!fund)
         return std::nullopt;
     const auto &[ort, strang] = *fund;
@@ -172,8 +173,7 @@ kabelstrangInhalt(const Kontext &k, ZeichenZustandNotifier &n, const Installatio
             r.kabelstrangLoeschen(id);
     });
 
-    const auto &astId = k.zustand.ausgewaehlterKabelstrangAstId;
-    if (!astId) {
+    if (!gewaehlt->teil) {
         double laenge = 0;
         for (const KabelstrangAst &a : strang->aeste)
             for (qsizetype i = 1; i < a.punkte.size(); ++i)
@@ -189,9 +189,11 @@ kabelstrangInhalt(const Kontext &k, ZeichenZustandNotifier &n, const Installatio
             {u"Aktion"_s, {loeschen}}};
     }
 
-    const KabelstrangAst *ast = installationsteile::findeNachId(strang->aeste, *astId);
-    if (!ast)
+    // the branch at the selected place of the strand as stored
+    const int astIndex = gewaehlt->teil->ast;
+    if (astIndex < 0 || astIndex >= strang->aeste.size())
         return std::nullopt;
+    const KabelstrangAst *ast = &strang->aeste[astIndex];
     const QString text = ast->verlegungsart
         ? kabelverlegung::artLabel(*ast->verlegungsart) + kabelverlegung::groesseLabel(*ast)
         : u"Keine Verlegungsart"_s;

@@ -35,8 +35,7 @@ void WerkzeugOperationen::werkzeugWaehlen(ZeichenWerkzeug werkzeug)
         leereUmrissAuswahlen(z);
         // every element selection goes with a new tool
         z.auswahl = {};
-        z.ausgewaehlterKabelstrangId.reset();
-        z.ausgewaehlterKabelstrangAstId.reset();
+        z.auswahl.leere(ElementArt::kabelstrang);
         z.linearStartpunkt.reset();
         z.dragStripeAnker.reset();
         z.dragStripeBody.reset();
@@ -74,7 +73,7 @@ void WerkzeugOperationen::ebeneWechseln(ZeichenEbene ebene)
         leereFang(z);
         leereUmrissAuswahlen(z);
         plan::leere(z.auswahl, plan::AbwahlAnlass::ebenenwechsel);
-        z.ausgewaehlterKabelstrangId.reset();
+        z.auswahl.leere(ElementArt::kabelstrang);
     });
 }
 
@@ -128,12 +127,11 @@ void WerkzeugOperationen::allesAbwaehlen()
         zeichnen::leereUmrissAuswahlen(z);
         z.ausgewaehlteLeuchtenIds.clear();
         plan::leere(z.auswahl, plan::Abwahl::mitAllen);
+        // the cables too, as a tap on nothing lets them go
+        z.auswahl.leere(ElementArt::kabelstrang);
         z.rahmenStart.reset();
         z.rahmenEnde.reset();
     });
-    // Then the cables through their own selection, as a tap on nothing would.
-    m_n.kabel().kabelstrangAuswaehlen();
-    m_n.kabel().kabelstrangAstAuswaehlen(std::nullopt, std::nullopt);
 }
 
 void WerkzeugOperationen::ebeneSichtbarSetzen()

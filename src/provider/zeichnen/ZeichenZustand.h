@@ -273,7 +273,7 @@ struct ZeichenZustand
 
     // wall snap and selections; the elements' own by kind and id (`ortId` the room of
     // luminaires, openings, devices and exit signs, the floor of furniture, sanitary objects and
-    // signs)
+    // signs), the outlines and cable strands among them
     std::optional<WandSnap> wandSnap;
     ElementAuswahl auswahl;
     std::optional<QString> ausgewaehlteGruppenId;
@@ -281,8 +281,6 @@ struct ZeichenZustand
     // cable strands
     QList<CadPolyline> kabelstrangPolylines;
     QList<QPointF> aktiverKabelstrangAst;
-    std::optional<QString> ausgewaehlterKabelstrangId;
-    std::optional<QString> ausgewaehlterKabelstrangAstId;
     std::optional<KabelVerlegungsart> letzteVerlegungsart;
     std::optional<LeerrohrDurchmesser> letzterLeerrohrDurchmesser;
     std::optional<KabelkanalGroesse> letzteKabelkanalGroesse;
@@ -330,16 +328,7 @@ struct ZeichenZustand
     bool leuchtenLabels = false;
     QList<LeuchtenInstanz> zwischenablage;
 
-    // outline selection and vertex drags
-    std::optional<QString> ausgewaehltesRaumPolygonId;
-    std::optional<QString> ausgewaehltesZonenPolygonId;
-    std::optional<int> dragZonenPunktIndex;
-    std::optional<QString> ausgewaehltesGebaeudePolygonId;
-    std::optional<int> dragPunktIndex;
-    std::optional<int> dragGebaeudePunktIndex;
-    std::optional<QString> ausgewaehltesGelaendePolygonId;
-    std::optional<int> dragGelaendePunktIndex;
-    // a route's vertex being dragged, as the route's part
+    // an outline's corner or a route's vertex being dragged, as the outline's or route's part
     std::optional<ElementRef> punktZug;
 
     // element drags; where they started is kept by the notifier's drag recorders

@@ -89,77 +89,75 @@ TEST(ElementArten, TippNimmtWasSeineZeileSagt)
                                     A::rettungszeichen,
                                     A::dach,
                                     A::rettungsweg};
+    // the cable strand goes only with the whole selection, a tap on an object takes the room
+    const QList<A> kabelUndUmrisseOhneRaum {A::kabelstrang, A::zone, A::gebaeude, A::gelaende};
+    const QList<A> geraeteBisWege {A::wandauslass,
+                                   A::sensor,
+                                   A::verteilerdose,
+                                   A::unterverteilung,
+                                   A::heizkreisverteiler,
+                                   A::textAnnotation,
+                                   A::dach,
+                                   A::rettungsweg};
     struct Fall
     {
         A gewaehlt;
         QList<A> bleiben;
     };
     const Fall faelle[] = {
-        // a luminaire: every object, the openings and the exit sign
-        {A::leuchte,
-         {A::leuchte,
-          A::wandauslass,
-          A::sensor,
-          A::verteilerdose,
-          A::unterverteilung,
-          A::heizkreisverteiler,
-          A::textAnnotation,
-          A::dach,
-          A::rettungsweg}},
-        // an object: the objects, the devices of a room and the openings
-        {A::treppe, QList<A> {A::treppe} + geraeteUndTexte},
-        {A::wandauslass, QList<A> {A::wandauslass} + geraeteUndTexte},
-        // an opening: the objects and the exit sign, the devices stay
-        {A::oeffnung,
-         {A::oeffnung,
-          A::wandauslass,
-          A::sensor,
-          A::verteilerdose,
-          A::unterverteilung,
-          A::heizkreisverteiler,
-          A::textAnnotation,
-          A::dach,
-          A::rettungsweg}},
+        // a luminaire: every object, every outline, the openings and the exit sign
+        {A::leuchte, QList<A> {A::leuchte} + geraeteBisWege + QList<A> {A::kabelstrang}},
+        // an object: the objects, the devices of a room, the openings and the room outline
+        {A::treppe, QList<A> {A::treppe} + geraeteUndTexte + kabelUndUmrisseOhneRaum},
+        {A::wandauslass, QList<A> {A::wandauslass} + geraeteUndTexte + kabelUndUmrisseOhneRaum},
+        // an opening: the objects, the exit sign and the outlines it stands in; devices and
+        // zones stay
+        {A::oeffnung, QList<A> {A::oeffnung} + geraeteBisWege + QList<A> {A::kabelstrang, A::zone}},
         // a junction box joins what is selected
         {A::verteilerdose, {}},
         // a board: the objects, the other boards, the outlets, the sensors and the openings
         {A::unterverteilung,
-         {A::verteilerdose,
-          A::unterverteilung,
-          A::textAnnotation,
-          A::rettungszeichen,
-          A::dach,
-          A::rettungsweg}},
+         QList<A> {A::verteilerdose,
+                   A::unterverteilung,
+                   A::textAnnotation,
+                   A::rettungszeichen,
+                   A::dach,
+                   A::rettungsweg}
+             + kabelUndUmrisseOhneRaum},
         {A::textAnnotation,
-         {A::wandauslass,
-          A::sensor,
-          A::verteilerdose,
-          A::unterverteilung,
-          A::heizkreisverteiler,
-          A::textAnnotation,
-          A::rettungszeichen,
-          A::dach,
-          A::rettungsweg}},
-        // a route: the objects, the openings and the exit sign, as a roof
-        {A::rettungsweg,
-         {A::wandauslass,
-          A::sensor,
-          A::verteilerdose,
-          A::unterverteilung,
-          A::heizkreisverteiler,
-          A::textAnnotation,
-          A::dach,
-          A::rettungsweg}},
-        // a roof: the objects, the openings and the exit sign
-        {A::dach,
-         {A::wandauslass,
-          A::sensor,
-          A::verteilerdose,
-          A::unterverteilung,
-          A::heizkreisverteiler,
-          A::textAnnotation,
-          A::dach,
-          A::rettungsweg}},
+         QList<A> {A::wandauslass,
+                   A::sensor,
+                   A::verteilerdose,
+                   A::unterverteilung,
+                   A::heizkreisverteiler,
+                   A::textAnnotation,
+                   A::rettungszeichen,
+                   A::dach,
+                   A::rettungsweg}
+             + kabelUndUmrisseOhneRaum},
+        // a route, a roof or an outline: the objects, every outline, the openings and the exit
+        // sign; the cable strand stays
+        {A::rettungsweg, geraeteBisWege + QList<A> {A::kabelstrang}},
+        {A::dach, geraeteBisWege + QList<A> {A::kabelstrang}},
+        {A::raum, geraeteBisWege + QList<A> {A::kabelstrang, A::raum}},
+        {A::gelaende, geraeteBisWege + QList<A> {A::kabelstrang, A::gelaende}},
+        // a cable strand: the objects alone
+        {A::kabelstrang,
+         QList<A> {A::oeffnung,
+                   A::wandauslass,
+                   A::sensor,
+                   A::verteilerdose,
+                   A::unterverteilung,
+                   A::heizkreisverteiler,
+                   A::textAnnotation,
+                   A::rettungszeichen,
+                   A::dach,
+                   A::rettungsweg,
+                   A::kabelstrang,
+                   A::raum,
+                   A::zone,
+                   A::gebaeude,
+                   A::gelaende}},
     };
     for (const Fall &f : faelle) {
         SCOPED_TRACE(plan::elementArt(f.gewaehlt).name);
@@ -174,11 +172,15 @@ TEST(ElementArten, TippNimmtWasSeineZeileSagt)
 
     ElementAuswahl ebene = voll;
     plan::leere(ebene, plan::AbwahlAnlass::ebenenwechsel);
-    for (const A art :
-         {A::wandauslass, A::sensor, A::unterverteilung, A::heizkreisverteiler, A::dach})
+    for (const A art : {A::wandauslass,
+                        A::sensor,
+                        A::unterverteilung,
+                        A::heizkreisverteiler,
+                        A::dach,
+                        A::kabelstrang})
         EXPECT_FALSE(ebene.hat(art)) << plan::elementArt(art).name;
     EXPECT_TRUE(ebene.hat(A::rettungsweg));
-    EXPECT_EQ(ebene.elemente().size(), voll.elemente().size() - 5);
+    EXPECT_EQ(ebene.elemente().size(), voll.elemente().size() - 6);
 
     ElementAuswahl schnitt = voll;
     plan::leere(schnitt, plan::AbwahlAnlass::schnittTippen);
@@ -191,7 +193,12 @@ TEST(ElementArten, TippNimmtWasSeineZeileSagt)
                          A::textAnnotation,
                          A::rettungszeichen,
                          A::dach,
-                         A::rettungsweg}));
+                         A::rettungsweg,
+                         A::kabelstrang,
+                         A::raum,
+                         A::zone,
+                         A::gebaeude,
+                         A::gelaende}));
 }
 
 TEST(ElementArten, ZeilenRegeln)

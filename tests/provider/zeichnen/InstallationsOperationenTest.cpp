@@ -30,7 +30,7 @@ TEST(ZeichenInstallation, RaumschritteUndEbenen)
     }
     u.n.installation().installationsRaumAktivieren(2);
     EXPECT_EQ(u.z().installationsSchritt, 2);
-    EXPECT_EQ(u.z().ausgewaehltesRaumPolygonId, u"r2"_s);
+    EXPECT_EQ(u.z().auswahl.id(ElementArt::raum), u"r2"_s);
     EXPECT_FALSE(u.z().ebeneIstSichtbar(ZeichenEbene::notleuchten));
     EXPECT_TRUE(u.z().ebeneIstSichtbar(ZeichenEbene::wandauslass));
     EXPECT_FALSE(u.z().ebeneIstSichtbar(ZeichenEbene::sensor));

@@ -130,7 +130,8 @@ struct Linien : ZeichenUmgebung
         for (const zeichnen::Treffer &t :
              zeichnen::trefferListe(z(), &etage(), punkt, skala, &haus))
             aus.append(t.label + u":"_s + t.ref.id
-                       + (t.ref.ortId.isEmpty() ? u""_s : u"@"_s + t.ref.ortId));
+                       + (t.ref.ortId.isEmpty() ? u""_s : u"@"_s + t.ref.ortId)
+                       + (t.ref.teil ? u"#"_s + QString::number(t.ref.teil->ast) : u""_s));
         return aus;
     }
 };
@@ -155,7 +156,8 @@ TEST(LinienTreffer, ToleranzenUndEintraegeJeArt)
         QString raum = u"r1"_s;
         QStringList hinten {};
     };
-    const QString kabel = u"Kabelstrang:kabel@ast0"_s;
+    // the branch by its place in the stored strand
+    const QString kabel = u"Kabelstrang:kabel#0"_s;
     const QString reihe = u"Leuchten-Linie:rg"_s;
     const QList<Fall> faelle {
         // dimension: within 10 units of its line, not of its points
@@ -236,7 +238,7 @@ TEST(LinienTreffer, EbenenWerkzeugUndDach)
         z.ebeneSichtbar.clear();
         z.kabelmodusAktiv = true;
     });
-    EXPECT_EQ(u.liste({167.4, 30}).first(), u"Kabelstrang:kabel@ast0"_s);
+    EXPECT_EQ(u.liste({167.4, 30}).first(), u"Kabelstrang:kabel#0"_s);
     EXPECT_FALSE(u.liste({94.9, 75}).contains(u"Rettungsweg:weg"_s));
     EXPECT_FALSE(u.liste({105, 130}, 4).contains(u"Leuchte (2 Stk.):gruppe"_s));
 
@@ -283,24 +285,25 @@ TEST(LinienTreffer, AuswahlTapsWaehlenJedeArtAllein)
          [](const ZeichenZustand &z) { return z.auswahl.ist(ElementArt::leuchte, u"g2"_s); }},
         {"Raum",
          [](const ZeichenZustand &z) {
-             return z.ausgewaehltesRaumPolygonId == u"r1"_s && z.auswahl.leer();
+             return z.auswahl == ElementAuswahl {{ElementArt::raum, u"r1"_s}};
          }},
         {"Etage",
          [](const ZeichenZustand &z) {
-             return z.ausgewaehltesGebaeudePolygonId == u"haus"_s && !z.ausgewaehltesRaumPolygonId;
+             return z.auswahl.id(ElementArt::gebaeude) == u"haus"_s
+                 && !z.auswahl.id(ElementArt::raum);
          }},
         {"Dach",
          [](const ZeichenZustand &z) {
-             return z.auswahl.id(ElementArt::dach) == u"b"_s && !z.ausgewaehltesGebaeudePolygonId;
+             return z.auswahl.id(ElementArt::dach) == u"b"_s && !z.auswahl.id(ElementArt::gebaeude);
          }},
         {"Grundstück",
          [](const ZeichenZustand &z) {
-             return z.ausgewaehltesGelaendePolygonId == u"gelaende"_s
+             return z.auswahl.id(ElementArt::gelaende) == u"gelaende"_s
                  && !z.auswahl.hat(ElementArt::dach);
          }},
         {"wieder die Gruppe",
          [](const ZeichenZustand &z) {
-             return z.ausgewaehlteGruppenId == u"gruppe"_s && !z.ausgewaehltesGelaendePolygonId;
+             return z.ausgewaehlteGruppenId == u"gruppe"_s && !z.auswahl.id(ElementArt::gelaende);
          }},
         {"wieder g1",
          [](const ZeichenZustand &z) { return z.auswahl.ist(ElementArt::leuchte, u"g1"_s); }},
@@ -328,13 +331,13 @@ TEST(LinienTreffer, AuswahlTapsWaehlenJedeArtAllein)
     // the cable in installation mode, where the select tool picks devices
     u.n.aendere([](ZeichenZustand &z) { z.installationsModus = true; });
     u.bedienung.tippen({135, 75});
-    EXPECT_EQ(u.z().ausgewaehlterKabelstrangId, u"kabel"_s);
-    EXPECT_EQ(u.z().ausgewaehlterKabelstrangAstId, u"ast0"_s);
+    EXPECT_EQ(u.z().auswahl.von(ElementArt::kabelstrang),
+              (ElementRef {ElementArt::kabelstrang, u"kabel"_s, {}, ElementTeil {0, 0}}));
     EXPECT_FALSE(u.z().auswahl.hat(ElementArt::rettungsweg));
     u.n.aendere([](ZeichenZustand &z) { z.installationsModus = false; });
     u.bedienung.tippen({440, 50});
     EXPECT_EQ(u.z().ausgewaehlterAntipanikRaumId, u"r2"_s);
-    EXPECT_FALSE(u.z().ausgewaehlterKabelstrangId);
+    EXPECT_FALSE(u.z().auswahl.hat(ElementArt::kabelstrang));
     u.bedienung.tippen({350, 110});
     EXPECT_EQ(u.z().ausgewaehlteStripeGruppe, (StripeOrt {u"streifen"_s, u"r2"_s}));
     EXPECT_FALSE(u.z().ausgewaehlterAntipanikRaumId);
@@ -348,9 +351,9 @@ TEST(LinienTreffer, AuswahlTapsWaehlenJedeArtAllein)
 
     // the site alone under the point: a second tap lets it go
     u.bedienung.tippen({550, 300});
-    EXPECT_EQ(u.z().ausgewaehltesGelaendePolygonId, u"gelaende"_s);
+    EXPECT_EQ(u.z().auswahl.id(ElementArt::gelaende), u"gelaende"_s);
     u.bedienung.tippen({550, 300});
-    EXPECT_FALSE(u.z().ausgewaehltesGelaendePolygonId);
+    EXPECT_FALSE(u.z().auswahl.id(ElementArt::gelaende));
 }
 
 // The delete tool asks about nothing it would not remove: no strip, group, line, area or
@@ -418,12 +421,12 @@ TEST(LinienTreffer, ArbeitsplaetzeReihenUndBemassungWieGezeichnet)
 
     // taps go from the top workplace to the one below, then to the room
     u.bedienung.tippen({160, 60});
-    EXPECT_EQ(u.z().ausgewaehltesZonenPolygonId, u"ap2"_s);
+    EXPECT_EQ(u.z().auswahl.id(ElementArt::zone), u"ap2"_s);
     u.bedienung.tippen({160, 60});
-    EXPECT_EQ(u.z().ausgewaehltesZonenPolygonId, u"ap1"_s);
+    EXPECT_EQ(u.z().auswahl.id(ElementArt::zone), u"ap1"_s);
     u.bedienung.tippen({160, 60});
-    EXPECT_EQ(u.z().ausgewaehltesRaumPolygonId, u"r1"_s);
-    EXPECT_FALSE(u.z().ausgewaehltesZonenPolygonId);
+    EXPECT_EQ(u.z().auswahl.id(ElementArt::raum), u"r1"_s);
+    EXPECT_FALSE(u.z().auswahl.id(ElementArt::zone));
 }
 
 } // namespace

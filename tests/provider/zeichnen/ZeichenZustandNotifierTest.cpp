@@ -15,6 +15,7 @@
 #include "provider/zeichnen/LeuchtenEigenschaften.h"
 #include "provider/zeichnen/LeuchtenOperationen.h"
 #include "provider/zeichnen/LeuchtenZugOperationen.h"
+#include "provider/zeichnen/ObjektAuswahlOperationen.h"
 #include "provider/zeichnen/OeffnungsOperationen.h"
 #include "provider/zeichnen/PolygonOperationen.h"
 #include "provider/zeichnen/PunktOperationen.h"
@@ -147,7 +148,7 @@ TEST(ZeichenPolygon, SchliessRadiusFolgtDerAnsicht)
 TEST(ZeichenPunkte, EckzugOhneBewegungZeichnetNichtsAuf)
 {
     ZeichenUmgebung u;
-    u.n.aendere([](ZeichenZustand &z) { z.ausgewaehltesRaumPolygonId = u"r1"_s; });
+    u.n.aendere([](ZeichenZustand &z) { z.auswahl.setze({ElementArt::raum, u"r1"_s}); });
     const int vorher = u.store.uebernahmen;
     u.n.punkte().dragStarten(UmrissArt::raum, 2);
     u.n.punkte().dragBewegen(UmrissArt::raum, {250, 180});
@@ -156,7 +157,7 @@ TEST(ZeichenPunkte, EckzugOhneBewegungZeichnetNichtsAuf)
     u.abwarten();
     EXPECT_FALSE(u.n.kannUndo());
     EXPECT_EQ(u.store.uebernahmen, vorher);
-    EXPECT_FALSE(u.z().dragPunktIndex);
+    EXPECT_FALSE(u.z().punktZug);
 
     u.n.punkte().dragStarten(UmrissArt::raum, 2);
     u.n.punkte().dragBewegen(UmrissArt::raum, {250, 180});
@@ -644,12 +645,12 @@ TEST(ZeichenPolygon, ZonenUndAuswahl)
     EXPECT_EQ(u.z().raumZonenZuordnung.value(u"r1"_s), QStringList {u"r1"_s});
     EXPECT_FALSE(u.z().zonenModelle.contains(u"z"_s));
 
-    u.n.polygone().zonenPolygonAuswaehlen(u"r2"_s);
-    u.n.polygone().raumPolygonAuswaehlen(u"r1"_s);
-    EXPECT_EQ(u.z().ausgewaehltesRaumPolygonId, u"r1"_s);
-    EXPECT_FALSE(u.z().ausgewaehltesZonenPolygonId);
-    u.n.polygone().raumPolygonAuswaehlen(std::nullopt);
-    EXPECT_FALSE(u.z().ausgewaehltesRaumPolygonId);
+    u.n.objekte().elementAuswaehlen({ElementArt::zone, u"r2"_s});
+    u.n.objekte().elementAuswaehlen({ElementArt::raum, u"r1"_s});
+    EXPECT_EQ(u.z().auswahl.id(ElementArt::raum), u"r1"_s);
+    EXPECT_FALSE(u.z().auswahl.id(ElementArt::zone));
+    u.n.polygone().umrisseAbwaehlen();
+    EXPECT_FALSE(u.z().auswahl.id(ElementArt::raum));
 }
 
 TEST(ZeichenSicherheit, EinzelneUndReihen)
@@ -765,20 +766,22 @@ TEST(ZeichenEntfernen, GrundstueckInSchritten)
     EXPECT_TRUE(u.z().gelaendePolygone.isEmpty());
 }
 
+// A strand's branch is selected as its part; the objects go, the outlines stay, and letting the
+// strand go takes its branch along.
 TEST(ZeichenKabel, AstAuswahl)
 {
     ZeichenUmgebung u;
-    u.n.aendere([](ZeichenZustand &z) { z.auswahl.setze({ElementArt::leuchte, u"l"_s, u"r1"_s}); });
-    u.n.kabel().kabelstrangAstAuswaehlen(u"s"_s, u"a"_s);
-    EXPECT_EQ(u.z().ausgewaehlterKabelstrangId, u"s"_s);
-    EXPECT_EQ(u.z().ausgewaehlterKabelstrangAstId, u"a"_s);
+    u.n.aendere([](ZeichenZustand &z) {
+        z.auswahl.setze({ElementArt::leuchte, u"l"_s, u"r1"_s});
+        z.auswahl.setze({ElementArt::raum, u"r1"_s});
+    });
+    const ElementRef ast {ElementArt::kabelstrang, u"s"_s, {}, ElementTeil {1, 0}};
+    u.n.objekte().elementAuswaehlen(ast);
+    EXPECT_EQ(u.z().auswahl.von(ElementArt::kabelstrang), ast);
     EXPECT_FALSE(u.z().auswahl.hat(ElementArt::leuchte));
-    u.n.kabel().kabelstrangAstAuswaehlen(std::nullopt, u"a"_s);
-    EXPECT_FALSE(u.z().ausgewaehlterKabelstrangId);
-    EXPECT_FALSE(u.z().ausgewaehlterKabelstrangAstId);
-    u.n.kabel().kabelstrangAstAuswaehlen(u"s"_s, u"a"_s);
-    u.n.kabel().kabelstrangAuswaehlen();
-    EXPECT_FALSE(u.z().ausgewaehlterKabelstrangAstId);
+    EXPECT_EQ(u.z().auswahl.id(ElementArt::raum), u"r1"_s);
+    u.n.werkzeuge().ebeneWechseln(ZeichenEbene::raum);
+    EXPECT_FALSE(u.z().auswahl.hat(ElementArt::kabelstrang));
 }
 
 // Deselecting everything empties the cable strand and its branch but keeps the escape route.
@@ -786,8 +789,7 @@ TEST(ZeichenWerkzeuge, AllesAbwaehlen)
 {
     ZeichenUmgebung u;
     u.n.aendere([](ZeichenZustand &z) {
-        z.ausgewaehlterKabelstrangId = u"s"_s;
-        z.ausgewaehlterKabelstrangAstId = u"a"_s;
+        z.auswahl.setze({ElementArt::kabelstrang, u"s"_s, {}, ElementTeil {0, 0}});
         z.auswahl.setze(ElementArt::rettungsweg, u"w"_s);
         z.ausgewaehlteStripeGruppe = StripeOrt {u"st"_s, u"r1"_s};
         z.ausgewaehlteLeuchtenIds = {u"l"_s};
@@ -796,8 +798,7 @@ TEST(ZeichenWerkzeuge, AllesAbwaehlen)
         z.rahmenStart = QPointF {1, 1};
     });
     u.n.werkzeuge().allesAbwaehlen();
-    EXPECT_FALSE(u.z().ausgewaehlterKabelstrangId);
-    EXPECT_FALSE(u.z().ausgewaehlterKabelstrangAstId);
+    EXPECT_FALSE(u.z().auswahl.hat(ElementArt::kabelstrang));
     EXPECT_FALSE(u.z().auswahl.hat(ElementArt::schacht));
     EXPECT_FALSE(u.z().auswahl.hat(ElementArt::verteilerdose));
     EXPECT_FALSE(u.z().rahmenStart);

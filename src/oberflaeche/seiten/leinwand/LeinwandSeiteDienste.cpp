@@ -432,7 +432,7 @@ panel::BauwerkDienste LeinwandSeite::bauwerkDienste(ZeichenZustandNotifier &n)
                 if (!ja || !notifier)
                     return;
                 notifier->polygone().zonenModellLoeschen(raumId, id);
-                notifier->polygone().zonenPolygonAuswaehlen(std::nullopt);
+                notifier->polygone().umrisseAbwaehlen();
                 if (!raumId.isEmpty())
                     notifier->schreibeRaum(raumId, [id](RaumModel &r) {
                         r.zusatzZonen.removeIf([&](const ZonenModel &x) { return x.id == id; });

@@ -69,9 +69,6 @@ plan::PlanEingabe ZeichenLeinwand::planEingabe() const
         e.bezeichnungenSichtbar = z.bezeichnungenSichtbar;
         e.piktogramme = m_piktogramme.data();
         e.auswahl = z.auswahl;
-        e.ausgewaehltesRaumId = z.ausgewaehltesRaumPolygonId;
-        e.ausgewaehltesGebaeudeId = z.ausgewaehltesGebaeudePolygonId;
-        e.ausgewaehltesGelaendeId = z.ausgewaehltesGelaendePolygonId;
         e.leuchtenTypen = m_leuchtenTypen;
         if (schnittebene::planFuellen(e, m_n->rahmen().projekte(), *m_uebersicht))
             return e;
@@ -115,7 +112,6 @@ plan::PlanEingabe ZeichenLeinwand::planEingabe() const
                                 k.bezeichnung.value_or(QString()),
                                 k.eintrittsAstIndizes,
                                 k.wandDurchbruchAstIndizes});
-    e.ausgewaehlterKabelstrangId = z.ausgewaehlterKabelstrangId;
     e.kabelEbeneAktiv = z.aktiveEbene == ZeichenEbene::kabelstrang;
     e.auswahl = z.auswahl;
     if (z.zug)
@@ -170,15 +166,6 @@ plan::PlanEingabe ZeichenLeinwand::planEingabe() const
     e.bemassungen = z.bemassungenAktuell;
     e.bemassungAusgewaehltId = z.bemassungAusgewaehltId;
     e.bemassungVorschauP1 = z.bemassungVorschauP1;
-    // selected outlines and dragged vertices
-    e.ausgewaehltesRaumId = z.ausgewaehltesRaumPolygonId;
-    e.dragPunktIndex = z.dragPunktIndex;
-    e.ausgewaehltesZonenId = z.ausgewaehltesZonenPolygonId;
-    e.dragZonenPunktIndex = z.dragZonenPunktIndex;
-    e.ausgewaehltesGebaeudeId = z.ausgewaehltesGebaeudePolygonId;
-    e.dragGebaeudePunktIndex = z.dragGebaeudePunktIndex;
-    e.ausgewaehltesGelaendeId = z.ausgewaehltesGelaendePolygonId;
-    e.dragGelaendePunktIndex = z.dragGelaendePunktIndex;
     e.punktZug = z.punktZug;
     if (const auto etage = this->etage()) {
         for (const RaumModel &r : etage->raeume) {

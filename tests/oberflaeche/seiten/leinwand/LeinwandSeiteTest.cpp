@@ -2914,7 +2914,7 @@ TEST(LeinwandSeite, RaumBearbeitenSheet)
     auto *knopf = seite->findChild<QPushButton *>(u"leinwandBearbeiten"_s);
     ASSERT_TRUE(knopf);
     EXPECT_FALSE(knopf->isEnabled());
-    n->aendere([](ZeichenZustand &z) { z.ausgewaehltesRaumPolygonId = u"buero1"_s; });
+    n->aendere([](ZeichenZustand &z) { z.auswahl.setze({ElementArt::raum, u"buero1"_s}); });
     ASSERT_TRUE(knopf->isEnabled());
     knopf->click();
     RaumBearbeitenSheet *sheet =
@@ -3010,7 +3010,7 @@ TEST(LeinwandSeite, ZoneSpeichernUndBearbeiten)
     cloudtest::warteBis([&] { return zonen().size() == 1; });
     EXPECT_EQ(zonen()[0], neu);
 
-    n->aendere([](ZeichenZustand &z) { z.ausgewaehltesZonenPolygonId = u"z1"_s; });
+    n->aendere([](ZeichenZustand &z) { z.auswahl.setze({ElementArt::zone, u"z1"_s}); });
     seite->findChild<QPushButton *>(u"leinwandBearbeiten"_s)->click();
     ZonenSheet *sheet = sichtbaresKind<ZonenSheet>(*seite, u"zonenSheet"_s);
     auto *name = sheet->findChild<FormularTextfeld *>(u"zonenName"_s);
@@ -3564,7 +3564,7 @@ TEST(LeinwandSeite, GebaeudeLoeschenFragtUndVerlaesstDieEtage)
         return qsizetype {-1};
     };
     const auto frageNachLoeschen = [&]() -> BestaetigungsDialog * {
-        n->polygone().gebaeudePolygonAuswaehlen(u"b"_s);
+        n->objekte().elementAuswaehlen({ElementArt::gebaeude, u"b"_s});
         warteEreignisse();
         auto *loeschen = seite->panel()->findChild<QPushButton *>(u"panelLoeschen"_s);
         if (!loeschen)
@@ -3905,7 +3905,7 @@ TEST(LeinwandSeite, PanelFuerBemassungLinieMoebelUndSchild)
     u.fotoInBeidenThemen(u"panel_treppe"_s);
 
     n->aendere([&](ZeichenZustand &z) { z.auswahl = {}; });
-    n->polygone().raumPolygonAuswaehlen(etage().raeume[0].id);
+    n->objekte().elementAuswaehlen({ElementArt::raum, etage().raeume[0].id});
     warteEreignisse();
     EXPECT_EQ(p->inhalt(), u"raum"_s);
     u.fotoInBeidenThemen(u"panel_raum"_s);
@@ -4474,7 +4474,7 @@ TEST(LeinwandSeite, KiVorschlagMitSechsLeuchtenUebernehmenRueckgaengigWiederhole
     const QList<LeuchtenInstanz> vorher = gespeichert();
     ASSERT_EQ(vorher.size(), 4);
 
-    n->polygone().raumPolygonAuswaehlen(u"buero1"_s);
+    n->objekte().elementAuswaehlen({ElementArt::raum, u"buero1"_s});
     warteEreignisse();
     auto *knopf = seite->panel()->findChild<QAbstractButton *>(u"panelKiVorschlag"_s);
     ASSERT_TRUE(knopf);
@@ -5551,7 +5551,7 @@ TEST(LeinwandSeite, RaumBearbeitenSheetJeWand)
     auto *seite = u.oeffne(id);
     ASSERT_TRUE(seite && seite->leinwand());
     ZeichenZustandNotifier *n = seite->leinwand()->notifier();
-    n->aendere([](ZeichenZustand &z) { z.ausgewaehltesRaumPolygonId = u"buero1"_s; });
+    n->aendere([](ZeichenZustand &z) { z.auswahl.setze({ElementArt::raum, u"buero1"_s}); });
     seite->findChild<QPushButton *>(u"leinwandBearbeiten"_s)->click();
     RaumBearbeitenSheet *sheet =
         sichtbaresKind<RaumBearbeitenSheet>(*seite, u"raumBearbeitenSheet"_s);
@@ -5609,7 +5609,7 @@ TEST(LeinwandSeite, RaumBearbeitenSheetWandMaterial)
     auto *seite = u.oeffne(id);
     ASSERT_TRUE(seite && seite->leinwand());
     ZeichenZustandNotifier *n = seite->leinwand()->notifier();
-    n->aendere([](ZeichenZustand &z) { z.ausgewaehltesRaumPolygonId = u"buero1"_s; });
+    n->aendere([](ZeichenZustand &z) { z.auswahl.setze({ElementArt::raum, u"buero1"_s}); });
     seite->findChild<QPushButton *>(u"leinwandBearbeiten"_s)->click();
     RaumBearbeitenSheet *sheet =
         sichtbaresKind<RaumBearbeitenSheet>(*seite, u"raumBearbeitenSheet"_s);
@@ -5723,7 +5723,7 @@ TEST(LeinwandSeite, GelaendeBeleuchtungAusDemGrundstuecksPanel)
     ASSERT_TRUE(seite && seite->leinwand());
     ZeichenZustandNotifier *n = seite->leinwand()->notifier();
     const auto berechnen = [&] {
-        n->polygone().gelaendePolygonAuswaehlen(u"g"_s);
+        n->objekte().elementAuswaehlen({ElementArt::gelaende, u"g"_s});
         warteEreignisse();
         auto *knopf = seite->panel()->findChild<QAbstractButton *>(u"panelGelaendeBerechnen"_s);
         EXPECT_TRUE(knopf);
@@ -6581,7 +6581,7 @@ TEST(LeinwandSeite, PlanGebaeudeUndGrundstueckAusDerLeiste)
 
     // a click on a room of the open floor picks nothing there
     klick({150, 100});
-    EXPECT_FALSE(n->zustand().ausgewaehltesRaumPolygonId);
+    EXPECT_FALSE(n->zustand().auswahl.id(ElementArt::raum));
     // a column stands on the building, in one step
     n->werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::stuetzeSetzen);
     klick({450, 300});
@@ -6612,7 +6612,7 @@ TEST(LeinwandSeite, PlanGebaeudeUndGrundstueckAusDerLeiste)
     EXPECT_FALSE(ids(l->planEingabe().raeume).contains(u"halle"_s));
     EXPECT_EQ(l->planEingabe().etage.moebel.size(), 4);
     klick({250, 150});
-    EXPECT_EQ(n->zustand().ausgewaehltesRaumPolygonId, u"buero1"_s);
+    EXPECT_EQ(n->zustand().auswahl.id(ElementArt::raum), u"buero1"_s);
 }
 
 // The page fits a laptop screen: the header row gives way before the window has to. At each
@@ -7078,7 +7078,7 @@ TEST(LeinwandSeite, InstallationsSchritteVonDerProjektseiteMitDerMaus)
     EXPECT_EQ(z().kabelSchritt, 1);
     EXPECT_EQ(z().kabelZielraumId, raeume[1]);
     // what the room step left: that room chosen
-    EXPECT_EQ(z().ausgewaehltesRaumPolygonId, raeume[1]);
+    EXPECT_EQ(z().auswahl.id(ElementArt::raum), raeume[1]);
     banner = seite->findChild<QWidget *>(u"installationsBanner"_s);
     ASSERT_TRUE(banner);
     auto *hinweisText = banner->findChild<QLabel *>(u"kabelBannerHinweis"_s);
@@ -7205,15 +7205,15 @@ TEST(LeinwandSeite, AussenleuchteUndUmrisseAufDemGrundstueckMitDerMaus)
 
     // the upper floor's hall lies on top of the office below it
     klick({150, 100});
-    EXPECT_EQ(n->zustand().ausgewaehltesRaumPolygonId, u"halle"_s);
+    EXPECT_EQ(n->zustand().auswahl.id(ElementArt::raum), u"halle"_s);
     EXPECT_TRUE(panelTexte().contains(u"Halle"_s));
     EXPECT_TRUE(panelKnopf(u"panelBearbeiten"_s));
     EXPECT_FALSE(panelKnopf(u"panelRaumKonfigurieren"_s)) << "the hall is not on the open floor";
     klick({150, 100});
-    EXPECT_EQ(n->zustand().ausgewaehltesGebaeudePolygonId, u"b"_s);
+    EXPECT_EQ(n->zustand().auswahl.id(ElementArt::gebaeude), u"b"_s);
     EXPECT_TRUE(panelTexte().contains(u"Haus A"_s));
     klick({150, 100});
-    EXPECT_EQ(n->zustand().ausgewaehltesGelaendePolygonId, u"g"_s);
+    EXPECT_EQ(n->zustand().auswahl.id(ElementArt::gelaende), u"g"_s);
     EXPECT_TRUE(panelTexte().contains(u"Liegenschaft Nord"_s));
     u.fotoInBeidenThemen(u"plan_grundstueck_auswahl"_s);
 
@@ -7257,7 +7257,7 @@ TEST(LeinwandSeite, AussenleuchteUndUmrisseAufDemGrundstueckMitDerMaus)
     // the site's calculation lights the terrain with it
     n->werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::auswaehlen);
     klick({1000, 500});
-    ASSERT_EQ(n->zustand().ausgewaehltesGelaendePolygonId, u"g"_s);
+    ASSERT_EQ(n->zustand().auswahl.id(ElementArt::gelaende), u"g"_s);
     auto *berechnen = panelKnopf(u"panelGelaendeBerechnen"_s);
     ASSERT_TRUE(berechnen);
     berechnen->click();
@@ -7278,18 +7278,18 @@ TEST(LeinwandSeite, AussenleuchteUndUmrisseAufDemGrundstueckMitDerMaus)
     gebaeudeChip->click();
     warteEreignisse();
     EXPECT_EQ(titel(), u"Haus A"_s);
-    EXPECT_FALSE(n->zustand().ausgewaehltesGelaendePolygonId);
+    EXPECT_FALSE(n->zustand().auswahl.id(ElementArt::gelaende));
     klick({150, 100});
-    EXPECT_EQ(n->zustand().ausgewaehltesRaumPolygonId, u"halle"_s);
+    EXPECT_EQ(n->zustand().auswahl.id(ElementArt::raum), u"halle"_s);
     u.fotoInBeidenThemen(u"plan_gebaeude_raum"_s);
 
     // the floor again
     waehle(u"kontextEtageMenue"_s, u"Erdgeschoss"_s);
     EXPECT_FALSE(l->uebersicht());
     EXPECT_EQ(titel(), u"Haus A · Erdgeschoss"_s);
-    EXPECT_FALSE(n->zustand().ausgewaehltesRaumPolygonId) << "the hall is not on this floor";
+    EXPECT_FALSE(n->zustand().auswahl.id(ElementArt::raum)) << "the hall is not on this floor";
     klick({250, 150});
-    EXPECT_EQ(n->zustand().ausgewaehltesRaumPolygonId, u"buero1"_s);
+    EXPECT_EQ(n->zustand().auswahl.id(ElementArt::raum), u"buero1"_s);
 }
 
 // In the section of the whole building, picked in the bar above the drawing, a luminaire of the
@@ -7633,12 +7633,12 @@ TEST(LeinwandSeite, KlickAufDenGewaehltenRaumOeffnetDenEditor)
         return s && s->isVisible() ? s : nullptr;
     };
     klick({250, 150});
-    ASSERT_EQ(n->zustand().ausgewaehltesRaumPolygonId, u"buero1"_s);
+    ASSERT_EQ(n->zustand().auswahl.id(ElementArt::raum), u"buero1"_s);
     EXPECT_FALSE(sheet()) << "the first click only selects";
     klick({252, 151});
     ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return sheet() != nullptr; }));
     EXPECT_EQ(sheet()->findChild<FormularTextfeld *>(u"raumName"_s)->text(), u"Büro 1"_s);
-    EXPECT_EQ(n->zustand().ausgewaehltesRaumPolygonId, u"buero1"_s);
+    EXPECT_EQ(n->zustand().auswahl.id(ElementArt::raum), u"buero1"_s);
 }
 
 // The results panel lies over the whole window, not over the canvas: a page pushed over the
@@ -7766,7 +7766,7 @@ TEST(LeinwandSeite, GebaeudeUndGrundstueckAusDemPanelBearbeiten)
     ASSERT_TRUE(ebene);
     ebene->click();
     warteEreignisse();
-    n->polygone().gebaeudePolygonAuswaehlen(u"b"_s);
+    n->objekte().elementAuswaehlen({ElementArt::gebaeude, u"b"_s});
     warteEreignisse();
     auto *bearbeiten = seite->panel()->findChild<QAbstractButton *>(u"panelBearbeiten"_s);
     ASSERT_TRUE(bearbeiten);
@@ -7789,8 +7789,8 @@ TEST(LeinwandSeite, GebaeudeUndGrundstueckAusDemPanelBearbeiten)
     EXPECT_EQ(projekt().grundstuecke[0].gebaeude[0].bezeichnung, u"Haus Nord"_s);
     EXPECT_EQ(projekt().grundstuecke[0].gebaeude[0].etagen[0].raeume.size(), 4);
 
-    n->polygone().gebaeudePolygonAuswaehlen(std::nullopt);
-    n->polygone().gelaendePolygonAuswaehlen(u"g"_s);
+    n->polygone().umrisseAbwaehlen();
+    n->objekte().elementAuswaehlen({ElementArt::gelaende, u"g"_s});
     warteEreignisse();
     bearbeiten = seite->panel()->findChild<QAbstractButton *>(u"panelBearbeiten"_s);
     ASSERT_TRUE(bearbeiten);

@@ -97,10 +97,10 @@ TEST(LinienAuswahl, KlicksAufDerLeinwandWaehlenLinienFlaechenUndUmrisse)
     EXPECT_TRUE(z.auswahl.ist(ElementArt::leuchte, u"g1"_s));
     // between the rooms the floor's building outline, then the site
     klick({250, 100});
-    EXPECT_EQ(z.ausgewaehltesGebaeudePolygonId, u"haus"_s);
+    EXPECT_EQ(z.auswahl.id(ElementArt::gebaeude), u"haus"_s);
     klick({250, 100});
-    EXPECT_EQ(z.ausgewaehltesGelaendePolygonId, u"gelaende"_s);
-    EXPECT_FALSE(z.ausgewaehltesGebaeudePolygonId);
+    EXPECT_EQ(z.auswahl.id(ElementArt::gelaende), u"gelaende"_s);
+    EXPECT_FALSE(z.auswahl.id(ElementArt::gebaeude));
 }
 
 // A selected dimension glows under its line, like a selected arrow line, and only while it is
@@ -174,14 +174,14 @@ TEST(LinienAuswahl, KlicksWaehlenArbeitsplaetzeUndDannDenRaum)
     const ZeichenZustand &z = u.n.zustand();
     QTest::mouseClick(&l, Qt::LeftButton, {}, hier);
     QApplication::processEvents();
-    EXPECT_EQ(z.ausgewaehltesZonenPolygonId, u"ap2"_s);
+    EXPECT_EQ(z.auswahl.id(ElementArt::zone), u"ap2"_s);
     QTest::mouseClick(&l, Qt::LeftButton, {}, hier);
     QApplication::processEvents();
-    EXPECT_EQ(z.ausgewaehltesZonenPolygonId, u"ap1"_s);
+    EXPECT_EQ(z.auswahl.id(ElementArt::zone), u"ap1"_s);
     QTest::mouseClick(&l, Qt::LeftButton, {}, hier);
     QApplication::processEvents();
-    EXPECT_EQ(z.ausgewaehltesRaumPolygonId, u"r1"_s);
-    EXPECT_FALSE(z.ausgewaehltesZonenPolygonId);
+    EXPECT_EQ(z.auswahl.id(ElementArt::raum), u"r1"_s);
+    EXPECT_FALSE(z.auswahl.id(ElementArt::zone));
 }
 
 } // namespace
