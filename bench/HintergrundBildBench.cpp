@@ -28,6 +28,7 @@
 #include "provider/projekte/ProjektListeNotifier.h"
 #include "provider/projekte/ProjekteBereich.h"
 #include "provider/zeichnen/HintergrundBildOperationen.h"
+#include "provider/zeichnen/ObjektAuswahlOperationen.h"
 #include "provider/zeichnen/ZeichenZustandNotifier.h"
 #include "provider/zeichnen/ZeichenZustandRegister.h"
 
@@ -129,7 +130,7 @@ void opazitaetZiehen(benchmark::State &state)
     ZeichenLeinwand leinwand(n);
     leinwand.resize(1400, 900);
     leinwand.show();
-    n.hintergrundBild().hintergrundBildAuswaehlen(true);
+    n.objekte().elementAuswaehlen({ElementArt::hintergrundBild, {}});
     QCoreApplication::processEvents();
     HintergrundBildPanel *panel = leinwand.overlays().hintergrundBild();
     if (!panel || !panel->isVisible()) {

@@ -197,8 +197,23 @@ struct ElementArtZeile
     const char *loeschHinweis = nullptr;
 };
 
-inline constexpr std::size_t elementArtAnzahl = static_cast<std::size_t>(ElementArt::gelaende) + 1;
+inline constexpr std::size_t elementArtAnzahl =
+    static_cast<std::size_t>(ElementArt::hintergrundBild) + 1;
 static_assert(elementArtAnzahl <= 64, "ArtMenge holds at most 64 kinds");
+
+// The kinds a pick of one element in the 3D view leaves selected: what the 3D view does not
+// show as an element (outlines, cable strands, annotations, areas, strips, groups, the image).
+inline constexpr ArtMenge artenNebenDenElementen {ElementArt::kabelstrang,
+                                                  ElementArt::raum,
+                                                  ElementArt::zone,
+                                                  ElementArt::gebaeude,
+                                                  ElementArt::gelaende,
+                                                  ElementArt::bemassung,
+                                                  ElementArt::pfeilLinie,
+                                                  ElementArt::antipanik,
+                                                  ElementArt::stripe,
+                                                  ElementArt::leuchtenGruppe,
+                                                  ElementArt::hintergrundBild};
 
 // The rows in the order of the kinds: the order the chip looks for a selection and the
 // architecture step draws.

@@ -119,7 +119,6 @@ struct PlanEingabe
     // the vertex being dragged on a selected route or outline, as its part
     std::optional<ElementRef> punktZug;
     // luminaires also count as selected through their group or a multi-selection
-    std::optional<QString> ausgewaehlteGruppenId;
     QSet<QString> ausgewaehlteLeuchtenIds;
     // in single-room mode: the number of the first switch group of its room that holds a
     // luminaire, by luminaire id; a luminaire in no group has no entry
@@ -158,7 +157,6 @@ struct PlanEingabe
     QList<PlatzierungsReihe> rzlReihen;
 
     // LED strips
-    std::optional<QString> ausgewaehlteStripeGruppeId;
     QList<QPointF> stripeAktivePunkte;
 
     // installation layer, rooms in map order
@@ -180,10 +178,8 @@ struct PlanEingabe
 
     // annotations
     QList<PfeilLinieInstanz> pfeilLinien;
-    std::optional<QString> pfeilLinieAusgewaehltId;
     std::optional<QPointF> pfeilLinieVorschauStartM;
     QList<BemassungInstanz> bemassungen;
-    std::optional<QString> bemassungAusgewaehltId;
     std::optional<QPointF> bemassungVorschauP1;
 
     [[nodiscard]] bool sichtbar(Ebene e) const { return !ausgeblendet.contains(e); }

@@ -257,7 +257,7 @@ void leuchtenSymbole(PlanMaler &maler, QPainter &m, const PlanEingabe &e)
         const bool istNot = l.kontext == LeuchtenKontext::notbeleuchtung;
         LeuchtenSymbolDaten d;
         d.ausgewaehlt = e.auswahl.ist(ElementArt::leuchte, l.id)
-            || (l.gruppenId && l.gruppenId == e.ausgewaehlteGruppenId)
+            || (l.gruppenId && e.auswahl.ist(ElementArt::leuchtenGruppe, *l.gruppenId))
             || e.ausgewaehlteLeuchtenIds.contains(l.id);
         if (istNot && !d.ausgewaehlt)
             d.farbe = malteile::farbeNotleuchte;

@@ -43,6 +43,15 @@ enum class ElementArt {
     zone,
     gebaeude,
     gelaende,
+    // annotations of the open floor by their own id
+    bemassung,
+    pfeilLinie,
+    // a room's anti-panic area, by the room's id
+    antipanik,
+    // a room's LED strip, a luminaire group by its group id, the floor's background image
+    stripe,
+    leuchtenGruppe,
+    hintergrundBild,
 };
 
 // A set of kinds, small enough to be a column of the kind table.

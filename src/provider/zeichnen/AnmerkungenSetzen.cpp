@@ -63,10 +63,9 @@ struct Anmerkung
         };
         n.aendere([&](ZeichenZustand &z) {
             ohne(z.*imZustand);
-            if (z.bemassungAusgewaehltId == d.element.id)
-                z.bemassungAusgewaehltId.reset();
-            if (z.pfeilLinieAusgewaehltId == d.element.id)
-                z.pfeilLinieAusgewaehltId.reset();
+            for (const ElementArt art : {ElementArt::bemassung, ElementArt::pfeilLinie})
+                if (z.auswahl.ist(art, d.element.id))
+                    z.auswahl.leere(art);
         });
         n.schreibeEtage(d.etage, [ohne](EtageModel &etage) { ohne(etage.*inEtage); });
     }

@@ -154,9 +154,10 @@ QString manuellerText(const ZeichenZustand &z, const QString &bemassungId)
 
 std::optional<QList<PanelZeile>> bemassungInhalt(const Kontext &k, const AnnotationsDienste &d)
 {
-    if (!k.zustand.bemassungAusgewaehltId)
+    const std::optional<QString> gewaehlt = k.zustand.auswahl.id(ElementArt::bemassung);
+    if (!gewaehlt)
         return std::nullopt;
-    const QString id = *k.zustand.bemassungAusgewaehltId;
+    const QString id = *gewaehlt;
     const BemassungInstanz *b = findeBemassung(k.zustand, id);
     // the straight distance from the first to the last point, not the sum of the spans
     const QString laenge = b && b->stuetzpunkteM.size() >= 2
@@ -254,9 +255,10 @@ std::optional<QList<PanelZeile>> bemassungInhalt(const Kontext &k, const Annotat
 
 std::optional<QList<PanelZeile>> pfeilLinieInhalt(const Kontext &k)
 {
-    if (!k.zustand.pfeilLinieAusgewaehltId)
+    const std::optional<QString> gewaehlt = k.zustand.auswahl.id(ElementArt::pfeilLinie);
+    if (!gewaehlt)
         return std::nullopt;
-    const QString id = *k.zustand.pfeilLinieAusgewaehltId;
+    const QString id = *gewaehlt;
     const PfeilLinieInstanz *l = findeLinie(k.zustand, id);
     const QString laenge =
         l ? zahl::anzeige(QLineF(l->startM, l->endM).length(), 2) + u" m"_s : u"– m"_s;
@@ -340,10 +342,10 @@ QList<Eintrag> annotationsEintraege(AnnotationsDienste dienste)
 {
     return {
         {u"bemassung"_s,
-         [](const Kontext &k) { return k.zustand.bemassungAusgewaehltId.has_value(); },
+         [](const Kontext &k) { return k.zustand.auswahl.hat(ElementArt::bemassung); },
          [dienste](const Kontext &k) { return bemassungInhalt(k, dienste); }},
         {u"pfeilLinie"_s,
-         [](const Kontext &k) { return k.zustand.pfeilLinieAusgewaehltId.has_value(); },
+         [](const Kontext &k) { return k.zustand.auswahl.hat(ElementArt::pfeilLinie); },
          [](const Kontext &k) { return pfeilLinieInhalt(k); }},
     };
 }

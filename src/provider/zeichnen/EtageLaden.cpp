@@ -210,11 +210,11 @@ void EtageLaden::canvasAusEtageModellLaden(const EtageModel &etage,
         zeichnen::leereAuswaehlung(z);
         z.auswahl.leere(ElementArt::rettungsweg);
         z.auswahl.leere(ElementArt::kabelstrang);
-        z.ausgewaehlterAntipanikRaumId.reset();
+        z.auswahl.leere(ElementArt::antipanik);
         z.auswahl.leere(ElementArt::rettungszeichen);
         zeichnen::leereEinzelraum(z);
         z.pfeilLinieVorschauStartM.reset();
-        z.pfeilLinieAusgewaehltId.reset();
+        z.auswahl.leere(ElementArt::pfeilLinie);
     });
     if (etage.hintergrundBild)
         m_n.hintergrundBild().hintergrundBildBytesLaden(etage.hintergrundBild->bytes);

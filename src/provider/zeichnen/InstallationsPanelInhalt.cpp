@@ -487,7 +487,7 @@ InstallationsRueckrufe mitLoeschSchritten(ZeichenZustandNotifier &n, Installatio
         };
     if (!r.stripeLoeschen)
         r.stripeLoeschen = [&n](const QString &raumId, const QString &id) {
-            n.aendere([](ZeichenZustand &z) { z.ausgewaehlteStripeGruppe.reset(); });
+            n.aendere([](ZeichenZustand &z) { z.auswahl.leere(ElementArt::stripe); });
             n.stripes().stripeLoeschen(raumId, id);
         };
     if (!r.kabelstrangLoeschen)
@@ -502,7 +502,7 @@ QList<Eintrag> installationsEintraege(ZeichenZustandNotifier &n, const Installat
 {
     return {
         {u"stripe"_s,
-         [](const Kontext &k) { return k.zustand.ausgewaehlteStripeGruppe.has_value(); },
+         [](const Kontext &k) { return k.zustand.auswahl.hat(ElementArt::stripe); },
          [&n, r](const Kontext &k) { return stripeInhalt(k, n, r); }},
         {u"wandauslass"_s,
          [](const Kontext &k) { return k.zustand.auswahl.hat(ElementArt::wandauslass); },

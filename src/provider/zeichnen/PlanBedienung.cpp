@@ -423,28 +423,28 @@ void PlanBedienung::trefferWaehlen(const QList<zeichnen::Treffer> &treffer, QPoi
         break;
     }
     case A::stripe:
-        m_n.stripes().stripeAuswaehlen(id, gewaehlt.ref.ortId);
+        m_n.objekte().elementAuswaehlen({ElementArt::stripe, id, gewaehlt.ref.ortId});
         m_d.melden(u"LED-Stripe ausgewählt — Anker-Punkte ziehen, um die Strecke zu verschieben."_s,
                    HinweisArt::info,
                    {});
         break;
     case A::leuchtenGruppe:
-        m_n.leuchtenZug().leuchtenGruppeAuswaehlen(id);
+        m_n.objekte().elementAuswaehlen({ElementArt::leuchtenGruppe, id});
         break;
     case A::rettungsweg:
-        m_n.rettungswege().rettungswegAuswaehlen(id);
+        m_n.objekte().elementAuswaehlen({ElementArt::rettungsweg, id});
         break;
     case A::kabelstrang:
         m_n.objekte().elementAuswaehlen(gewaehlt.ref);
         break;
     case A::bemassung:
-        m_n.annotationen().bemassungAuswaehlen(id);
+        m_n.objekte().elementAuswaehlen({ElementArt::bemassung, id});
         break;
     case A::pfeilLinie:
-        m_n.annotationen().pfeilLinieAuswaehlen(id);
+        m_n.objekte().elementAuswaehlen({ElementArt::pfeilLinie, id});
         break;
     case A::antipanik:
-        m_n.rettungswege().antipanikBereichAuswaehlen(id);
+        m_n.objekte().elementAuswaehlen({ElementArt::antipanik, id});
         break;
     case A::dach:
         m_n.objekte().elementAuswaehlen({ElementArt::dach, id});

@@ -135,14 +135,14 @@ bool PlanBedienung::mengeGreifen(QPointF punkt)
     if (z.installationsModus)
         return false;
     const bool mehrfach = !z.ausgewaehlteLeuchtenIds.isEmpty();
-    if (!mehrfach && !z.ausgewaehlteGruppenId)
+    const std::optional<QString> gruppe = z.auswahl.id(ElementArt::leuchtenGruppe);
+    if (!mehrfach && !gruppe)
         return false;
     // members are grabbed more generously than a single luminaire: the press lands on the set
     const double reichweite =
         2.5 * zeichnen::pickToleranz(ansicht().scale > 0 ? ansicht().scale : 1);
     const auto gehoertDazu = [&](const LeuchtenInstanz &l) {
-        return mehrfach ? z.ausgewaehlteLeuchtenIds.contains(l.id)
-                        : l.gruppenId == *z.ausgewaehlteGruppenId;
+        return mehrfach ? z.ausgewaehlteLeuchtenIds.contains(l.id) : l.gruppenId == gruppe;
     };
     for (const QList<LeuchtenInstanz> &liste : z.leuchtenProRaum)
         for (const LeuchtenInstanz &l : liste)
@@ -151,7 +151,7 @@ bool PlanBedienung::mengeGreifen(QPointF punkt)
                 if (mehrfach)
                     m_n.leuchtenZug().mehrfachLeuchtenDragStarten(punkt);
                 else
-                    m_n.leuchtenZug().leuchtenGruppeDragStarten(*z.ausgewaehlteGruppenId, punkt);
+                    m_n.leuchtenZug().leuchtenGruppeDragStarten(*gruppe, punkt);
                 m_sitzung = LeuchtenMengeZiehen {!mehrfach};
                 return true;
             }

@@ -231,8 +231,11 @@ QList<Treffer> trefferListe(const ZeichenZustand &z,
                         gespeichert = &m;
             for (qsizetype i = 0; i < k.aeste.size(); ++i) {
                 const QList<QPointF> &ast = k.aeste[i];
-                // the branch only where the floor stores it; else the strand as a whole
-                const std::optional<ElementTeil> teil = gespeichert && i < gespeichert->aeste.size()
+                // the branch only where the floor stores it under an id its writes can find;
+                // else the strand as a whole
+                const bool astGespeichert = gespeichert && i < gespeichert->aeste.size()
+                    && !gespeichert->aeste[i].id.isEmpty();
+                const std::optional<ElementTeil> teil = astGespeichert
                     ? std::optional(ElementTeil {static_cast<int>(i), 0})
                     : std::nullopt;
                 // a run is as many hits as it has segments near the point

@@ -245,12 +245,12 @@ kabelstrangInhalt(const Kontext &k, ZeichenZustandNotifier &n, const Installatio
 std::optional<QList<PanelZeile>>
 stripeInhalt(const Kontext &k, ZeichenZustandNotifier &n, const InstallationsRueckrufe &r)
 {
-    const auto &ort = k.zustand.ausgewaehlteStripeGruppe;
+    const std::optional<ElementRef> ort = k.zustand.auswahl.von(ElementArt::stripe);
     if (!ort)
         return std::nullopt;
-    const RaumModel *raum = installationsteile::gespeicherterRaum(n, ort->raumId);
+    const RaumModel *raum = installationsteile::gespeicherterRaum(n, ort->ortId);
     const StripeGruppeModel *g =
-        raum ? installationsteile::findeNachId(raum->stripeGruppen, ort->stripeId) : nullptr;
+        raum ? installationsteile::findeNachId(raum->stripeGruppen, ort->id) : nullptr;
     if (!g)
         return QList<PanelZeile> {
             {u"Objekt"_s,
@@ -281,7 +281,7 @@ stripeInhalt(const Kontext &k, ZeichenZustandNotifier &n, const InstallationsRue
                                      installationsteile::meterMitKomma(g->montagehoeheM),
                                      u"height"_s),
     };
-    const QString raumId = ort->raumId, id = g->id;
+    const QString raumId = ort->ortId, id = g->id;
     return QList<PanelZeile> {
         {u"Objekt"_s, objekt},
         {u"Aktion"_s, {installationsteile::loeschTaste(u"panelStripeLoeschen"_s, [r, raumId, id] {

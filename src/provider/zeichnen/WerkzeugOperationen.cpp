@@ -33,13 +33,16 @@ void WerkzeugOperationen::werkzeugWaehlen(ZeichenWerkzeug werkzeug)
         z.cursorPosition.reset();
         leereFang(z);
         leereUmrissAuswahlen(z);
-        // every element selection goes with a new tool
+        // every element selection goes with a new tool; the select tool keeps a strip
+        const std::optional<ElementRef> stripe =
+            werkzeug == W::auswaehlen ? z.auswahl.von(ElementArt::stripe) : std::nullopt;
         z.auswahl = {};
+        if (stripe)
+            z.auswahl.setze(*stripe);
         z.auswahl.leere(ElementArt::kabelstrang);
         z.linearStartpunkt.reset();
         z.dragStripeAnker.reset();
         z.dragStripeBody.reset();
-        z.ausgewaehlterAntipanikRaumId.reset();
         z.ausgewaehlteLeuchtenIds.clear();
         if (werkzeug != W::leuchteSetzen) {
             z.leuchtenAutomatikModus = false;
@@ -50,16 +53,12 @@ void WerkzeugOperationen::werkzeugWaehlen(ZeichenWerkzeug werkzeug)
             z.rzlLinearModus = false;
         if (werkzeug != W::notleuchteSetzen)
             z.notleuchteLinearModus = false;
-        if (werkzeug != W::pfeilLinie) {
-            z.pfeilLinieAusgewaehltId.reset();
+        if (werkzeug != W::pfeilLinie)
             z.pfeilLinieVorschauStartM.reset();
-        }
         if (werkzeug != W::ledStripeZeichnen) {
             z.stripeAktivePunkte.clear();
             z.stripeErweiternModus.reset();
         }
-        if (werkzeug != W::auswaehlen)
-            z.ausgewaehlteStripeGruppe.reset();
     });
 }
 

@@ -57,10 +57,6 @@ void leereAuswaehlung(ZeichenZustand &z)
 {
     plan::leere(z.auswahl, plan::Abwahl::mitObjekten);
     z.aktiverTransformMode = TransformMode::move;
-    z.ausgewaehlteGruppenId.reset();
-    z.bemassungAusgewaehltId.reset();
-    z.pfeilLinieAusgewaehltId.reset();
-    z.hintergrundBildAusgewaehlt = false;
 }
 
 void leereAlleAuswahlen(ZeichenZustand &z)
@@ -68,8 +64,6 @@ void leereAlleAuswahlen(ZeichenZustand &z)
     leereAuswaehlung(z);
     leereUmrissAuswahlen(z);
     plan::leere(z.auswahl, plan::Abwahl::mitBauwerken);
-    z.ausgewaehlteStripeGruppe.reset();
-    z.ausgewaehlterAntipanikRaumId.reset();
 }
 
 void leereInstallationsModus(ZeichenZustand &z)

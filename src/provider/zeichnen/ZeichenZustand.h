@@ -276,7 +276,6 @@ struct ZeichenZustand
     // signs), the outlines and cable strands among them
     std::optional<WandSnap> wandSnap;
     ElementAuswahl auswahl;
-    std::optional<QString> ausgewaehlteGruppenId;
 
     // cable strands
     QList<CadPolyline> kabelstrangPolylines;
@@ -306,7 +305,6 @@ struct ZeichenZustand
     std::optional<QString> kabelstrangFolgeSnapId;
 
     // placement modes, LED strips, labels and clipboard
-    std::optional<QString> ausgewaehlterAntipanikRaumId;
     std::optional<QString> pendingLeuchtenId;
     bool leuchtenAutomatikModus = false;
     bool leuchtenLinearModus = false;
@@ -319,7 +317,6 @@ struct ZeichenZustand
     std::optional<QString> pendingRzlLeuchtenId;
     QList<QPointF> stripeAktivePunkte;
     std::optional<QString> stripeAktiveVarianteId;
-    std::optional<StripeOrt> ausgewaehlteStripeGruppe;
     std::optional<StripeAnkerZug> dragStripeAnker;
     std::optional<StripeOrt> dragStripeBody;
     std::optional<StripeErweiterung> stripeErweiternModus;
@@ -383,10 +380,8 @@ struct ZeichenZustand
     QList<BemassungInstanz> bemassungenAktuell;
     bool tageslichtAktiv = false;
     std::optional<QDateTime> sonnenZeitpunkt;
-    std::optional<QString> bemassungAusgewaehltId;
     QList<PfeilLinieInstanz> pfeilLinienAktuell;
     std::optional<QPointF> pfeilLinieVorschauStartM;
-    std::optional<QString> pfeilLinieAusgewaehltId;
     bool pfeilLinieVorschauIstPfeil = true;
 
     // parked outline, undo notice and background image
@@ -397,7 +392,6 @@ struct ZeichenZustand
     std::optional<HintergrundBildModel> hintergrundBild;
     std::optional<QImage> hintergrundBildImage;
     std::optional<size_t> hintergrundBildHash;
-    bool hintergrundBildAusgewaehlt = false;
 
     // Area in m² of the outline being drawn.
     [[nodiscard]] double berechneAktiveFlaeche() const;

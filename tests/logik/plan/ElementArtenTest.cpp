@@ -89,8 +89,6 @@ TEST(ElementArten, TippNimmtWasSeineZeileSagt)
                                     A::rettungszeichen,
                                     A::dach,
                                     A::rettungsweg};
-    // the cable strand goes only with the whole selection, a tap on an object takes the room
-    const QList<A> kabelUndUmrisseOhneRaum {A::kabelstrang, A::zone, A::gebaeude, A::gelaende};
     const QList<A> geraeteBisWege {A::wandauslass,
                                    A::sensor,
                                    A::verteilerdose,
@@ -99,22 +97,33 @@ TEST(ElementArten, TippNimmtWasSeineZeileSagt)
                                    A::textAnnotation,
                                    A::dach,
                                    A::rettungsweg};
+    // a cable strand, an anti-panic area and a strip go only with the whole selection
+    const QList<A> nurMitAllem {A::antipanik, A::stripe};
+    // a tap on an object takes the room outline and leaves the others
+    const QList<A> kabelUndUmrisseOhneRaum {A::kabelstrang, A::zone, A::gebaeude, A::gelaende};
     struct Fall
     {
         A gewaehlt;
         QList<A> bleiben;
     };
     const Fall faelle[] = {
-        // a luminaire: every object, every outline, the openings and the exit sign
-        {A::leuchte, QList<A> {A::leuchte} + geraeteBisWege + QList<A> {A::kabelstrang}},
+        // a luminaire or a group: every object, every outline, the openings and the exit sign
+        {A::leuchte,
+         QList<A> {A::leuchte} + geraeteBisWege + QList<A> {A::kabelstrang} + nurMitAllem},
+        {A::leuchtenGruppe,
+         geraeteBisWege + QList<A> {A::kabelstrang} + nurMitAllem + QList<A> {A::leuchtenGruppe}},
         // an object: the objects, the devices of a room, the openings and the room outline
-        {A::treppe, QList<A> {A::treppe} + geraeteUndTexte + kabelUndUmrisseOhneRaum},
-        {A::wandauslass, QList<A> {A::wandauslass} + geraeteUndTexte + kabelUndUmrisseOhneRaum},
+        {A::treppe, QList<A> {A::treppe} + geraeteUndTexte + kabelUndUmrisseOhneRaum + nurMitAllem},
+        {A::wandauslass,
+         QList<A> {A::wandauslass} + geraeteUndTexte + kabelUndUmrisseOhneRaum + nurMitAllem},
         // an opening: the objects, the exit sign and the outlines it stands in; devices and
         // zones stay
-        {A::oeffnung, QList<A> {A::oeffnung} + geraeteBisWege + QList<A> {A::kabelstrang, A::zone}},
-        // a junction box joins what is selected
+        {A::oeffnung,
+         QList<A> {A::oeffnung} + geraeteBisWege + QList<A> {A::kabelstrang, A::zone}
+             + nurMitAllem},
+        // a junction box or an anti-panic area joins what is selected
         {A::verteilerdose, {}},
+        {A::antipanik, {}},
         // a board: the objects, the other boards, the outlets, the sensors and the openings
         {A::unterverteilung,
          QList<A> {A::verteilerdose,
@@ -123,7 +132,7 @@ TEST(ElementArten, TippNimmtWasSeineZeileSagt)
                    A::rettungszeichen,
                    A::dach,
                    A::rettungsweg}
-             + kabelUndUmrisseOhneRaum},
+             + kabelUndUmrisseOhneRaum + nurMitAllem},
         {A::textAnnotation,
          QList<A> {A::wandauslass,
                    A::sensor,
@@ -134,14 +143,17 @@ TEST(ElementArten, TippNimmtWasSeineZeileSagt)
                    A::rettungszeichen,
                    A::dach,
                    A::rettungsweg}
-             + kabelUndUmrisseOhneRaum},
+             + kabelUndUmrisseOhneRaum + nurMitAllem},
+        // a dimension: the objects, the room, its devices and the openings
+        {A::bemassung,
+         geraeteUndTexte + kabelUndUmrisseOhneRaum + QList<A> {A::bemassung} + nurMitAllem},
         // a route, a roof or an outline: the objects, every outline, the openings and the exit
-        // sign; the cable strand stays
-        {A::rettungsweg, geraeteBisWege + QList<A> {A::kabelstrang}},
-        {A::dach, geraeteBisWege + QList<A> {A::kabelstrang}},
-        {A::raum, geraeteBisWege + QList<A> {A::kabelstrang, A::raum}},
-        {A::gelaende, geraeteBisWege + QList<A> {A::kabelstrang, A::gelaende}},
-        // a cable strand: the objects alone
+        // sign; the cable strand stays, an anti-panic area goes with a route
+        {A::rettungsweg, geraeteBisWege + QList<A> {A::kabelstrang, A::stripe}},
+        {A::dach, geraeteBisWege + QList<A> {A::kabelstrang} + nurMitAllem},
+        {A::raum, geraeteBisWege + QList<A> {A::kabelstrang, A::raum} + nurMitAllem},
+        {A::gelaende, geraeteBisWege + QList<A> {A::kabelstrang, A::gelaende} + nurMitAllem},
+        // a cable strand or the background image: the objects alone
         {A::kabelstrang,
          QList<A> {A::oeffnung,
                    A::wandauslass,
@@ -157,7 +169,8 @@ TEST(ElementArten, TippNimmtWasSeineZeileSagt)
                    A::raum,
                    A::zone,
                    A::gebaeude,
-                   A::gelaende}},
+                   A::gelaende}
+             + nurMitAllem},
     };
     for (const Fall &f : faelle) {
         SCOPED_TRACE(plan::elementArt(f.gewaehlt).name);
@@ -198,7 +211,13 @@ TEST(ElementArten, TippNimmtWasSeineZeileSagt)
                          A::raum,
                          A::zone,
                          A::gebaeude,
-                         A::gelaende}));
+                         A::gelaende,
+                         A::bemassung,
+                         A::pfeilLinie,
+                         A::antipanik,
+                         A::stripe,
+                         A::leuchtenGruppe,
+                         A::hintergrundBild}));
 }
 
 TEST(ElementArten, ZeilenRegeln)

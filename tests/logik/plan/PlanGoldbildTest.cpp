@@ -130,7 +130,7 @@ plan::PlanEingabe notbeleuchtung()
         s.lichtbandGruppenId = u"stripe"_s;
         e.leuchten.append(s);
     }
-    e.ausgewaehlteStripeGruppeId = u"stripe"_s;
+    e.auswahl.setze({ElementArt::stripe, u"stripe"_s});
     e.leuchtenReihen = {{{40, 270}, {360, 270}}};
     e.notleuchteReihen = {{{430, 40}, {430, 260}}};
     return e;

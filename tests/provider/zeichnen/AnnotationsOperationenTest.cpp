@@ -1,6 +1,7 @@
 #include "provider/zeichnen/AnnotationsOperationen.h"
 
 #include "hilfen/TestHilfen.h"
+#include "provider/zeichnen/ObjektAuswahlOperationen.h"
 #include "provider/zeichnen/ZeichenTestUmgebung.h"
 
 #include <gtest/gtest.h>
@@ -68,14 +69,14 @@ TEST(ZeichenAnnotationen, BemassungGrenzenUndSchreiben)
         z.auswahl.setze({ElementArt::brandschutzSymbol, u"b"_s, u"e"_s});
         z.auswahl.setze(ElementArt::unterverteilung, u"uv"_s);
     });
-    u.n.annotationen().bemassungAuswaehlen(u"m"_s);
+    u.n.objekte().elementAuswaehlen({ElementArt::bemassung, u"m"_s});
     EXPECT_FALSE(u.z().auswahl.hat(ElementArt::leuchte));
     EXPECT_FALSE(u.z().auswahl.hat(ElementArt::verteilerdose));
     EXPECT_FALSE(u.z().auswahl.hat(ElementArt::brandschutzSymbol));
     EXPECT_EQ(u.z().auswahl.id(ElementArt::unterverteilung), u"uv"_s);
     u.n.annotationen().bemassungLoeschen(u"m"_s);
     EXPECT_TRUE(u.z().bemassungenAktuell.isEmpty());
-    EXPECT_FALSE(u.z().bemassungAusgewaehltId);
+    EXPECT_FALSE(u.z().auswahl.id(ElementArt::bemassung));
 }
 
 TEST(ZeichenAnnotationen, PfeilLinien)

@@ -293,9 +293,7 @@ TEST(InstallationsPanelInhalt, StripeKennzahlen)
     host.katalog = {v};
     const auto tabelle = panel::installationsEintraege(u.n, host.rueckrufe());
     const auto zeilen = [&](const QString &id) {
-        u.n.aendere([&](ZeichenZustand &z) {
-            z.ausgewaehlteStripeGruppe = StripeOrt {id, u"r1"_s};
-        });
+        u.n.aendere([&](ZeichenZustand &z) { z.auswahl.setze({ElementArt::stripe, id, u"r1"_s}); });
         return panel::waehle(tabelle, {u.z()})->zeilen;
     };
 

@@ -275,11 +275,12 @@ TEST(LinienTreffer, AuswahlTapsWaehlenJedeArtAllein)
     const QList<std::pair<const char *, Pruefung>> folge {
         {"Gruppe",
          [](const ZeichenZustand &z) {
-             return z.ausgewaehlteGruppenId == u"gruppe"_s && z.auswahl.leer();
+             return z.auswahl == ElementAuswahl {{ElementArt::leuchtenGruppe, u"gruppe"_s}};
          }},
         {"Leuchte g1",
          [](const ZeichenZustand &z) {
-             return z.auswahl.ist(ElementArt::leuchte, u"g1"_s) && !z.ausgewaehlteGruppenId;
+             return z.auswahl.ist(ElementArt::leuchte, u"g1"_s)
+                 && !z.auswahl.id(ElementArt::leuchtenGruppe);
          }},
         {"Leuchte g2",
          [](const ZeichenZustand &z) { return z.auswahl.ist(ElementArt::leuchte, u"g2"_s); }},
@@ -303,7 +304,8 @@ TEST(LinienTreffer, AuswahlTapsWaehlenJedeArtAllein)
          }},
         {"wieder die Gruppe",
          [](const ZeichenZustand &z) {
-             return z.ausgewaehlteGruppenId == u"gruppe"_s && !z.auswahl.id(ElementArt::gelaende);
+             return z.auswahl.id(ElementArt::leuchtenGruppe) == u"gruppe"_s
+                 && !z.auswahl.id(ElementArt::gelaende);
          }},
         {"wieder g1",
          [](const ZeichenZustand &z) { return z.auswahl.ist(ElementArt::leuchte, u"g1"_s); }},
@@ -314,20 +316,19 @@ TEST(LinienTreffer, AuswahlTapsWaehlenJedeArtAllein)
         EXPECT_TRUE(folge[i].second(u.z())) << folge[i].first;
     }
     u.bedienung.tippen(hier + QPointF(0, 5.01));
-    EXPECT_EQ(u.z().ausgewaehlteGruppenId, u"gruppe"_s);
-    EXPECT_TRUE(u.z().auswahl.leer());
+    EXPECT_EQ(u.z().auswahl, (ElementAuswahl {{ElementArt::leuchtenGruppe, u"gruppe"_s}}));
 
     // each line and area kind as the first of its spot, taking the one before away
     u.ansicht.scale = 1;
     u.bedienung.tippen({25, 39.9});
-    EXPECT_EQ(u.z().bemassungAusgewaehltId, u"mass"_s);
-    EXPECT_FALSE(u.z().ausgewaehlteGruppenId);
+    EXPECT_EQ(u.z().auswahl.id(ElementArt::bemassung), u"mass"_s);
+    EXPECT_FALSE(u.z().auswahl.id(ElementArt::leuchtenGruppe));
     u.bedienung.tippen({345, 23.9});
-    EXPECT_EQ(u.z().pfeilLinieAusgewaehltId, u"pfeil"_s);
-    EXPECT_FALSE(u.z().bemassungAusgewaehltId);
+    EXPECT_EQ(u.z().auswahl.id(ElementArt::pfeilLinie), u"pfeil"_s);
+    EXPECT_FALSE(u.z().auswahl.id(ElementArt::bemassung));
     u.bedienung.tippen({94.9, 75});
     EXPECT_EQ(u.z().auswahl.id(ElementArt::rettungsweg), u"weg"_s);
-    EXPECT_FALSE(u.z().pfeilLinieAusgewaehltId);
+    EXPECT_FALSE(u.z().auswahl.id(ElementArt::pfeilLinie));
     // the cable in installation mode, where the select tool picks devices
     u.n.aendere([](ZeichenZustand &z) { z.installationsModus = true; });
     u.bedienung.tippen({135, 75});
@@ -336,18 +337,19 @@ TEST(LinienTreffer, AuswahlTapsWaehlenJedeArtAllein)
     EXPECT_FALSE(u.z().auswahl.hat(ElementArt::rettungsweg));
     u.n.aendere([](ZeichenZustand &z) { z.installationsModus = false; });
     u.bedienung.tippen({440, 50});
-    EXPECT_EQ(u.z().ausgewaehlterAntipanikRaumId, u"r2"_s);
+    EXPECT_EQ(u.z().auswahl.id(ElementArt::antipanik), u"r2"_s);
     EXPECT_FALSE(u.z().auswahl.hat(ElementArt::kabelstrang));
     u.bedienung.tippen({350, 110});
-    EXPECT_EQ(u.z().ausgewaehlteStripeGruppe, (StripeOrt {u"streifen"_s, u"r2"_s}));
-    EXPECT_FALSE(u.z().ausgewaehlterAntipanikRaumId);
+    EXPECT_EQ(u.z().auswahl.von(ElementArt::stripe),
+              (ElementRef {ElementArt::stripe, u"streifen"_s, u"r2"_s}));
+    EXPECT_FALSE(u.z().auswahl.id(ElementArt::antipanik));
     EXPECT_EQ(u.meldungen.last(),
               u"LED-Stripe ausgewählt — Anker-Punkte ziehen, um die Strecke zu verschieben."_s);
     // the row line is the fifth entry of its spot: it selects its luminaires' group
     for (int i = 0; i < 5; ++i)
         u.bedienung.tippen({40, 131.9});
-    EXPECT_EQ(u.z().ausgewaehlteGruppenId, u"rg"_s);
-    EXPECT_FALSE(u.z().ausgewaehlteStripeGruppe);
+    EXPECT_EQ(u.z().auswahl.id(ElementArt::leuchtenGruppe), u"rg"_s);
+    EXPECT_FALSE(u.z().auswahl.hat(ElementArt::stripe));
 
     // the site alone under the point: a second tap lets it go
     u.bedienung.tippen({550, 300});

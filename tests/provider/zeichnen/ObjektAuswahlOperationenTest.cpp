@@ -113,7 +113,7 @@ TEST(ZeichenObjekte, RahmenHandlesUndVorlagen)
     ZeichenUmgebung u;
     u.n.aendere([](ZeichenZustand &z) {
         z.ausgewaehlteLeuchtenIds = {u"alt"_s};
-        z.ausgewaehlteGruppenId = u"g"_s;
+        z.auswahl.setze({ElementArt::leuchtenGruppe, u"g"_s});
     });
     u.n.objekte().rahmenAuswaehlenStarten({10, 10});
     EXPECT_TRUE(u.z().ausgewaehlteLeuchtenIds.isEmpty());
@@ -123,7 +123,7 @@ TEST(ZeichenObjekte, RahmenHandlesUndVorlagen)
     u.n.objekte().rahmenAbschliessen({u"a"_s, u"b"_s});
     EXPECT_EQ(u.z().ausgewaehlteLeuchtenIds, (QSet<QString> {u"a"_s, u"b"_s}));
     EXPECT_FALSE(u.z().rahmenStart);
-    EXPECT_FALSE(u.z().ausgewaehlteGruppenId);
+    EXPECT_FALSE(u.z().auswahl.id(ElementArt::leuchtenGruppe));
 
     u.n.objekte().pitchHandleDragStarten(
         u"e"_s, u"m"_s, Blickrichtung::ost, ElementArt::moebel, 15.0);

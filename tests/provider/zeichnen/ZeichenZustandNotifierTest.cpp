@@ -791,7 +791,7 @@ TEST(ZeichenWerkzeuge, AllesAbwaehlen)
     u.n.aendere([](ZeichenZustand &z) {
         z.auswahl.setze({ElementArt::kabelstrang, u"s"_s, {}, ElementTeil {0, 0}});
         z.auswahl.setze(ElementArt::rettungsweg, u"w"_s);
-        z.ausgewaehlteStripeGruppe = StripeOrt {u"st"_s, u"r1"_s};
+        z.auswahl.setze({ElementArt::stripe, u"st"_s, u"r1"_s});
         z.ausgewaehlteLeuchtenIds = {u"l"_s};
         z.auswahl.setze(ElementArt::schacht, u"sch"_s);
         z.auswahl.setze({ElementArt::verteilerdose, u"vd"_s, u"r1"_s});
@@ -804,7 +804,7 @@ TEST(ZeichenWerkzeuge, AllesAbwaehlen)
     EXPECT_FALSE(u.z().rahmenStart);
     EXPECT_TRUE(u.z().ausgewaehlteLeuchtenIds.isEmpty());
     EXPECT_EQ(u.z().auswahl.id(ElementArt::rettungsweg), u"w"_s);
-    EXPECT_TRUE(u.z().ausgewaehlteStripeGruppe);
+    EXPECT_TRUE(u.z().auswahl.hat(ElementArt::stripe));
 
     u.n.werkzeuge().ebeneSichtbarSetzen();
     EXPECT_TRUE(u.z().ebeneIstSichtbar(ZeichenEbene::lvkDraufsicht));

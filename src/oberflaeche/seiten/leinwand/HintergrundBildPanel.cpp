@@ -105,7 +105,7 @@ void HintergrundBildPanel::aktualisieren()
     }
     const ZeichenZustand &z = m_n->zustand();
     const bool zeigen = z.hintergrundBild && z.ebeneIstSichtbar(ZeichenEbene::hintergrundBild)
-        && z.hintergrundBildAusgewaehlt;
+        && z.auswahl.hat(ElementArt::hintergrundBild);
     setVisible(zeigen);
     if (!zeigen || m_opazitaet->isSliderDown() || m_drehung->isSliderDown() || m_wartet)
         return;

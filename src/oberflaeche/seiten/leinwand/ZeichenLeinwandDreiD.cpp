@@ -218,7 +218,8 @@ void ZeichenLeinwand::waehleIn3D(const std::optional<QString> &id)
                                           r.id};
     }
     m_n->aendere([&](ZeichenZustand &z) {
-        z.auswahl = {};
+        z.auswahl.leereWenn(
+            [](ElementArt art) { return !plan::artenNebenDenElementen.enthaelt(art); });
         if (treffer)
             z.auswahl.setze(*treffer);
     });

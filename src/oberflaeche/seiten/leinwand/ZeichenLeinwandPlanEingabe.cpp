@@ -86,7 +86,6 @@ plan::PlanEingabe ZeichenLeinwand::planEingabe() const
     e.piktogramme = m_piktogramme.data();
     // footprints of all luminaires only when the layer is switched on; no entry means off
     e.alleFootprints = z.ebeneSichtbar.value(ZeichenEbene::lvkDraufsicht, false);
-    e.ausgewaehlteGruppenId = z.ausgewaehlteGruppenId;
     e.ausgewaehlteLeuchtenIds = z.ausgewaehlteLeuchtenIds;
     e.leuchtenLabels = z.leuchtenLabels;
     // switch-group badges show in single-room mode only
@@ -105,7 +104,7 @@ plan::PlanEingabe ZeichenLeinwand::planEingabe() const
     e.hintergrundBild = z.hintergrundBild;
     if (z.hintergrundBildImage)
         e.hintergrundBildImage = *z.hintergrundBildImage;
-    e.hintergrundBildAusgewaehlt = z.hintergrundBildAusgewaehlt;
+    e.hintergrundBildAusgewaehlt = z.auswahl.hat(ElementArt::hintergrundBild);
     for (const CadPolyline &k : z.kabelstrangPolylines)
         e.kabelstraenge.append({k.id,
                                 k.aeste,
@@ -148,8 +147,6 @@ plan::PlanEingabe ZeichenLeinwand::planEingabe() const
         e.notleuchteReihen.append({r.startpunkt, r.endpunkt});
     for (const SicherheitsReihe &r : z.rzlReihen)
         e.rzlReihen.append({r.startpunkt, r.endpunkt});
-    if (z.ausgewaehlteStripeGruppe)
-        e.ausgewaehlteStripeGruppeId = z.ausgewaehlteStripeGruppe->stripeId;
     e.stripeAktivePunkte = z.stripeAktivePunkte;
     // installation devices
     e.hervorgehobenerWaId = z.hervorgehobenerWaId;
@@ -161,10 +158,8 @@ plan::PlanEingabe ZeichenLeinwand::planEingabe() const
     e.transformModus = z.aktiverTransformMode;
     e.skalierungLaeuft = z.dragScaleHandle.has_value();
     e.pfeilLinien = z.pfeilLinienAktuell;
-    e.pfeilLinieAusgewaehltId = z.pfeilLinieAusgewaehltId;
     e.pfeilLinieVorschauStartM = z.pfeilLinieVorschauStartM;
     e.bemassungen = z.bemassungenAktuell;
-    e.bemassungAusgewaehltId = z.bemassungAusgewaehltId;
     e.bemassungVorschauP1 = z.bemassungVorschauP1;
     e.punktZug = z.punktZug;
     if (const auto etage = this->etage()) {

@@ -780,7 +780,7 @@ TEST(LeinwandMaus, GruppeZiehenVerschiebtJedesMitglied)
     klick(knopf(seite, u"werkzeugAuswaehlen"_s));
     // the middle member, at 3 m × 3 m (150 × 150 drawing units)
     klick(l, bild(l, {150, 150}));
-    ASSERT_EQ(n->zustand().ausgewaehlteGruppenId, std::optional(u"raster"_s));
+    ASSERT_EQ(n->zustand().auswahl.id(ElementArt::leuchtenGruppe), std::optional(u"raster"_s));
     const std::size_t schritte = n->commandStack().groesse();
 
     QWindow *fenster = l->window()->windowHandle();

@@ -1095,7 +1095,7 @@ TEST(LeinwandSeite, KopierenUndEinfuegen)
         for (qsizetype i = 0; i < 3; ++i)
             liste[i].gruppenId = u"drei"_s;
         zeichnen::leereAuswaehlung(z);
-        z.ausgewaehlteGruppenId = u"drei"_s;
+        z.auswahl.setze({ElementArt::leuchtenGruppe, u"drei"_s});
     });
     const QList<LeuchtenInstanz> buero1 = gespeichertIn(u"buero1"_s);
     QTest::keyClick(l, Qt::Key_C, Qt::ControlModifier);
@@ -3364,7 +3364,8 @@ TEST(LeinwandSeite, LichtbandDialogSetztSegmenteUndMerktSich)
     // one step
     const QList<LeuchtenInstanz> band = leuchten().mid(vorher);
     ASSERT_TRUE(band.front().gruppenId);
-    n->leuchtenZug().leuchtenGruppeAuswaehlen(band.front().gruppenId);
+    n->objekte().elementAuswaehlen(
+        {ElementArt::leuchtenGruppe, band.front().gruppenId.value_or(QString())});
     warteEreignisse();
     ASSERT_EQ(seite->panel()->inhalt(), u"gruppe"_s);
     const auto konfigurieren = [&]() -> LichtbandDialog * {
@@ -3685,7 +3686,7 @@ TEST(LeinwandSeite, GruppenUndMehrfachPanel)
     for (LeuchtenInstanz &l : gruppe)
         l.gruppenId = u"raster"_s;
     n->leuchten().leuchtenMassenSetzen(u"buero1"_s, gruppe);
-    n->leuchtenZug().leuchtenGruppeAuswaehlen(u"raster"_s);
+    n->objekte().elementAuswaehlen({ElementArt::leuchtenGruppe, u"raster"_s});
     warteEreignisse();
     EXPECT_EQ(p->inhalt(), u"gruppe"_s);
     u.fotoInBeidenThemen(u"panel_gruppe"_s);
@@ -3700,7 +3701,7 @@ TEST(LeinwandSeite, GruppenUndMehrfachPanel)
     warteEreignisse();
     EXPECT_EQ(anzahl(), bisher);
 
-    n->leuchtenZug().leuchtenGruppeAuswaehlen(std::nullopt);
+    n->objekte().elementAbwaehlen(ElementArt::leuchtenGruppe);
     n->aendere([&](ZeichenZustand &z) {
         z.ausgewaehlteLeuchtenIds = {gruppe[0].id, gruppe[1].id};
     });
@@ -3835,7 +3836,7 @@ TEST(LeinwandSeite, PanelFuerBemassungLinieMoebelUndSchild)
 
     BemassungInstanz b = BemassungInstanz::zweiPunkte(u"mass"_s, true, {1, 1}, {4, 1}, 1);
     n->annotationen().bemassungHinzufuegenUndZuruecksetzen(b);
-    n->annotationen().bemassungAuswaehlen(u"mass"_s);
+    n->objekte().elementAuswaehlen({ElementArt::bemassung, u"mass"_s});
     warteEreignisse();
     EXPECT_EQ(p->inhalt(), u"bemassung"_s);
     u.fotoInBeidenThemen(u"panel_bemassung"_s);
@@ -3849,7 +3850,8 @@ TEST(LeinwandSeite, PanelFuerBemassungLinieMoebelUndSchild)
 
     n->annotationen().pfeilLinieStartSetzen({1, 3});
     n->annotationen().pfeilLinieEndSetzenUndHinzufuegen({5, 3});
-    n->annotationen().pfeilLinieAuswaehlen(n->zustand().pfeilLinienAktuell.last().id);
+    n->objekte().elementAuswaehlen(
+        {ElementArt::pfeilLinie, n->zustand().pfeilLinienAktuell.last().id});
     warteEreignisse();
     EXPECT_EQ(p->inhalt(), u"pfeilLinie"_s);
     u.fotoInBeidenThemen(u"panel_linie"_s);
@@ -3870,8 +3872,8 @@ TEST(LeinwandSeite, PanelFuerBemassungLinieMoebelUndSchild)
     ASSERT_EQ(etage().moebel.size(), 1);
     n->aendere([&](ZeichenZustand &z) {
         z.auswahl = {};
-        z.bemassungAusgewaehltId.reset();
-        z.pfeilLinieAusgewaehltId.reset();
+        z.auswahl.leere(ElementArt::bemassung);
+        z.auswahl.leere(ElementArt::pfeilLinie);
         z.auswahl.setze({ElementArt::brandschutzSymbol, u"loescher"_s, u"eg"_s});
     });
     warteEreignisse();
@@ -4754,11 +4756,11 @@ TEST(LeinwandSeite, EbenenLeisteMitErgebnisPanel)
     EXPECT_EQ(schloss()->toolTip(), u"Plan zur Bearbeitung freigeben (verschieben)"_s);
     schloss()->click();
     warteEreignisse();
-    EXPECT_TRUE(n->zustand().hintergrundBildAusgewaehlt);
+    EXPECT_TRUE(n->zustand().auswahl.hat(ElementArt::hintergrundBild));
     EXPECT_EQ(schloss()->toolTip(), u"Plan-Bearbeitung aktiv — tap zum Sperren"_s);
     schloss()->click();
     warteEreignisse();
-    EXPECT_FALSE(n->zustand().hintergrundBildAusgewaehlt);
+    EXPECT_FALSE(n->zustand().auswahl.hat(ElementArt::hintergrundBild));
     // a press on the plan closes the flyout
     QTest::mouseClick(seite->leinwand(), Qt::LeftButton, {}, QPoint(40, 40));
     warteEreignisse();
@@ -4860,7 +4862,7 @@ TEST(LeinwandSeite, HintergrundBildPanelSchreibtGedrosselt)
     ASSERT_TRUE(panel);
     // locked, the panel stays away
     EXPECT_FALSE(panel->isVisible());
-    n->hintergrundBild().hintergrundBildAuswaehlen(true);
+    n->objekte().elementAuswaehlen({ElementArt::hintergrundBild, {}});
     warteEreignisse();
     ASSERT_TRUE(panel->isVisible());
     EXPECT_EQ(panel->opazitaet()->value(), 60);
@@ -4951,7 +4953,8 @@ TEST(LeinwandSeite, PanelDerNotbeleuchtung)
     warteEreignisse();
     ASSERT_FALSE(n->zustand().rettungswegPolylines.isEmpty());
     n->werkzeuge().allesAbwaehlen();
-    n->rettungswege().rettungswegAuswaehlen(n->zustand().rettungswegPolylines.last().id);
+    n->objekte().elementAuswaehlen(
+        {ElementArt::rettungsweg, n->zustand().rettungswegPolylines.last().id});
     warteEreignisse();
     ASSERT_TRUE(p->findChild<QWidget *>(u"panelRettungswegKopf"_s));
     u.fotoInBeidenThemen(u"panel_rettungsweg"_s);
