@@ -126,7 +126,7 @@ void opazitaetZiehen(benchmark::State &state)
     bild.distanzM = 120;
     bild.zentrum = {60, 40};
     bild.opazitaet = 0.8;
-    warte(n.hintergrundBild().hintergrundBildSetzen(bild));
+    warte(HintergrundBildOperationen {n}.hintergrundBildSetzen(bild));
     ZeichenLeinwand leinwand(n);
     leinwand.resize(1400, 900);
     leinwand.show();

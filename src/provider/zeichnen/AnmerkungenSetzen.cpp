@@ -122,7 +122,7 @@ std::optional<projekte::KnotenPfad> PlanBedienung::offeneEtageOderMelden()
 
 void PlanBedienung::massbandTap(QPointF punkt)
 {
-    m_n.annotationen().massbandPunktSetzen(punkt);
+    AnnotationsOperationen {m_n}.massbandPunktSetzen(punkt);
     FangOperationen(m_n).cursorBewegen(punkt);
 }
 
@@ -132,7 +132,7 @@ void PlanBedienung::bemassungTap(QPointF punkt, BemassungEbene ebene)
     if (!z.bemassungVorschauP1) {
         if (!offeneEtageOderMelden())
             return;
-        m_n.annotationen().bemassungVorschauP1Setzen(punkt);
+        AnnotationsOperationen {m_n}.bemassungVorschauP1Setzen(punkt);
         FangOperationen(m_n).cursorBewegen(punkt);
         return;
     }
@@ -142,7 +142,7 @@ void PlanBedienung::bemassungTap(QPointF punkt, BemassungEbene ebene)
         // a double tap on one spot must not jump to the offset step
         if (d < bemassungMindestAbstand)
             return;
-        m_n.annotationen().massbandPunktSetzen(punkt);
+        AnnotationsOperationen {m_n}.massbandPunktSetzen(punkt);
         // where the line lies when the third tap comes without moving: 1 m beside the middle
         const QPointF delta = punkt - p1;
         const QPointF mitte = (p1 + punkt) / 2;
@@ -221,7 +221,7 @@ void PlanBedienung::pfeilLinieTap(QPointF punkt)
     const QPointF m = punkt / plan::einheitenProMeter;
     if (!z.pfeilLinieVorschauStartM) {
         if (offeneEtageOderMelden())
-            m_n.annotationen().pfeilLinieStartSetzen(m);
+            AnnotationsOperationen {m_n}.pfeilLinieStartSetzen(m);
         return;
     }
     PfeilLinieInstanz linie;

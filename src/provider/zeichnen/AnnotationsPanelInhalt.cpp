@@ -139,7 +139,7 @@ std::optional<QString> manuelleMasszahl(const QString &eingabe)
 Absicht masszahlSetzen(const QString &bemassungId, std::optional<QString> text)
 {
     return zustand([bemassungId, text = std::move(text)](ZeichenZustandNotifier &n) {
-        n.annotationen().bemassungManuelleMasszahlSetzen(bemassungId, text);
+        AnnotationsOperationen {n}.bemassungManuelleMasszahlSetzen(bemassungId, text);
         bemassungSpeichern(n, bemassungId);
     });
 }
@@ -172,7 +172,7 @@ std::optional<QList<PanelZeile>> bemassungInhalt(const Kontext &k, const Annotat
             stepper(u"panelAbstand"_s, u"Abstand"_s, zahl::anzeige(b->offsetM, 1) + u" m"_s);
         const auto abstandSetzen = [id](double m) {
             return zustand([id, m](ZeichenZustandNotifier &n) {
-                n.annotationen().bemassungOffsetAktualisieren(id, m);
+                AnnotationsOperationen {n}.bemassungOffsetAktualisieren(id, m);
                 bemassungSpeichern(n, id);
             });
         };
@@ -180,7 +180,7 @@ std::optional<QList<PanelZeile>> bemassungInhalt(const Kontext &k, const Annotat
         abstand.plus = abstandSetzen(b->offsetM + abstandSchrittM);
         const auto seite = [id](MasskettenSeite s) {
             return zustand([id, s](ZeichenZustandNotifier &n) {
-                n.annotationen().bemassungSeiteAktualisieren(id, s);
+                AnnotationsOperationen {n}.bemassungSeiteAktualisieren(id, s);
                 bemassungSpeichern(n, id);
             });
         };
@@ -201,14 +201,14 @@ std::optional<QList<PanelZeile>> bemassungInhalt(const Kontext &k, const Annotat
             stepper(u"panelSchrift"_s, u"Schrift"_s, zahl::anzeige(b->textgroesseMm, 2) + u" mm"_s);
         const auto schriftSetzen = [id](double mm) {
             return zustand([id, mm](ZeichenZustandNotifier &n) {
-                n.annotationen().bemassungTextgroesseAktualisieren(id, mm);
+                AnnotationsOperationen {n}.bemassungTextgroesseAktualisieren(id, mm);
             });
         };
         schrift.tippen = schriftSetzen(b->textgroesseMm - schriftSchrittMm);
         schrift.plus = schriftSetzen(b->textgroesseMm + schriftSchrittMm);
         const auto stil = [id](MasspfeilStil s) {
             return zustand([id, s](ZeichenZustandNotifier &n) {
-                n.annotationen().bemassungPfeilStilAktualisieren(id, s);
+                AnnotationsOperationen {n}.bemassungPfeilStilAktualisieren(id, s);
             });
         };
         const bool manuell = b->manuelleMasszahlen && b->manuelleMasszahlen->contains(0);
@@ -244,7 +244,7 @@ std::optional<QList<PanelZeile>> bemassungInhalt(const Kontext &k, const Annotat
     }
 
     zeilen.append(loeschZeile(u"panelBemassungLoeschen"_s, zustand([id](ZeichenZustandNotifier &n) {
-                                  n.annotationen().bemassungLoeschen(id);
+                                  AnnotationsOperationen {n}.bemassungLoeschen(id);
                                   n.schreibeEtage([id](EtageModel &e) {
                                       e.bemassungen.removeIf(
                                           [&](const BemassungInstanz &x) { return x.id == id; });
@@ -274,7 +274,7 @@ std::optional<QList<PanelZeile>> pfeilLinieInhalt(const Kontext &k)
                         x.startM.rx() += dx;
                         x.endM.rx() += dx;
                     }
-                n.annotationen().pfeilLinienLiveDragAktualisieren(linien);
+                AnnotationsOperationen {n}.pfeilLinienLiveDragAktualisieren(linien);
                 linieSpeichern(n, id);
             });
         };
@@ -294,14 +294,14 @@ std::optional<QList<PanelZeile>> pfeilLinieInhalt(const Kontext &k)
             stepper(u"panelDicke"_s, u"Dicke"_s, zahl::anzeige(l->dickeMm, 1) + u" mm"_s);
         const auto dickeSetzen = [id](double mm) {
             return zustand([id, mm](ZeichenZustandNotifier &n) {
-                n.annotationen().pfeilLinieDickeAktualisieren(id, mm);
+                AnnotationsOperationen {n}.pfeilLinieDickeAktualisieren(id, mm);
             });
         };
         dicke.tippen = dickeSetzen(l->dickeMm - dickeSchrittMm);
         dicke.plus = dickeSetzen(l->dickeMm + dickeSchrittMm);
         const auto pfeil = [id](bool ja) {
             return zustand([id, ja](ZeichenZustandNotifier &n) {
-                n.annotationen().pfeilLinieIstPfeilAktualisieren(id, ja);
+                AnnotationsOperationen {n}.pfeilLinieIstPfeilAktualisieren(id, ja);
             });
         };
         PanelZeile parameter {
@@ -321,7 +321,7 @@ std::optional<QList<PanelZeile>> pfeilLinieInhalt(const Kontext &k)
             punkt.farbe = f;
             punkt.aktiv = qint64(f) == l->farbeArgb;
             punkt.tippen = zustand([id, f](ZeichenZustandNotifier &n) {
-                n.annotationen().pfeilLinieFarbeAktualisieren(id, qint64(f));
+                AnnotationsOperationen {n}.pfeilLinieFarbeAktualisieren(id, qint64(f));
             });
             parameter.kinder.append(punkt);
         }
@@ -330,7 +330,7 @@ std::optional<QList<PanelZeile>> pfeilLinieInhalt(const Kontext &k)
 
     zeilen.append(loeschZeile(
         u"panelPfeilLinieLoeschen"_s, zustand([id](ZeichenZustandNotifier &n) {
-            n.annotationen().pfeilLinieLoeschen(id);
+            AnnotationsOperationen {n}.pfeilLinieLoeschen(id);
             n.schreibeEtage([id](EtageModel &e) {
                 e.pfeilLinien.removeIf([&](const PfeilLinieInstanz &x) { return x.id == id; });
             });

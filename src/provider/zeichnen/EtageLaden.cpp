@@ -217,7 +217,7 @@ void EtageLaden::canvasAusEtageModellLaden(const EtageModel &etage,
         z.auswahl.leere(ElementArt::pfeilLinie);
     });
     if (etage.hintergrundBild)
-        m_n.hintergrundBild().hintergrundBildBytesLaden(etage.hintergrundBild->bytes);
+        HintergrundBildOperationen {m_n}.hintergrundBildBytesLaden(etage.hintergrundBild->bytes);
 }
 
 void EtageLaden::raumZuordnungenVorladen(const QList<RaumModel> &raeume)

@@ -41,7 +41,7 @@ HintergrundBildOperationen::hintergrundBildSetzen(const std::optional<Hintergrun
                     z.hintergrundBildImage.reset();
             });
             if (bild)
-                n->hintergrundBild().hintergrundBildBytesLaden(bild->bytes);
+                HintergrundBildOperationen {*n}.hintergrundBildBytesLaden(bild->bytes);
             return ergebnis;
         });
 }

@@ -577,7 +577,7 @@ werkzeugSpalte(Zeiger n, const ZeichenZustand &z, const DachInfo &dach, const Le
                            orange,
                            z.pfeilLinieVorschauIstPfeil == pfeil,
                            mitN(n, [pfeil](ZeichenZustandNotifier &x) {
-                               x.annotationen().pfeilLinieVorschauIstPfeilSetzen(pfeil);
+                               AnnotationsOperationen {x}.pfeilLinieVorschauIstPfeilSetzen(pfeil);
                            })));
     }
     l.append(taste(TastenArt::werkzeug,

@@ -2,11 +2,9 @@
 
 #include "kern/Fehler.h"
 #include "plattform/Fortsetzung.h"
-#include "provider/zeichnen/AnnotationsOperationen.h"
 #include "provider/zeichnen/EntfernenOperationen.h"
 #include "provider/zeichnen/EtageLaden.h"
 #include "provider/zeichnen/GeraeteOperationen.h"
-#include "provider/zeichnen/HintergrundBildOperationen.h"
 #include "provider/zeichnen/InstallationsOperationen.h"
 #include "provider/zeichnen/KabelOperationen.h"
 #include "provider/zeichnen/LeuchtenEigenschaften.h"
@@ -48,7 +46,6 @@ ZeichenZustandNotifier::ZeichenZustandNotifier(QString projektId,
     , m_oeffnungen(std::make_unique<OeffnungsOperationen>(*this))
     , m_entfernen(std::make_unique<EntfernenOperationen>(*this))
     , m_punkte(std::make_unique<PunktOperationen>(*this))
-    , m_hintergrundBild(std::make_unique<HintergrundBildOperationen>(*this))
     , m_leuchten(std::make_unique<LeuchtenOperationen>(*this))
     , m_leuchtenZug(std::make_unique<LeuchtenZugOperationen>(*this))
     , m_leuchtenEigenschaften(std::make_unique<LeuchtenEigenschaften>(*this))
@@ -59,7 +56,6 @@ ZeichenZustandNotifier::ZeichenZustandNotifier(QString projektId,
     , m_objekte(std::make_unique<ObjektAuswahlOperationen>(*this))
     , m_installation(std::make_unique<InstallationsOperationen>(*this))
     , m_geraete(std::make_unique<GeraeteOperationen>(*this))
-    , m_annotationen(std::make_unique<AnnotationsOperationen>(*this))
 {}
 
 ZeichenZustandNotifier::~ZeichenZustandNotifier() = default;

@@ -15,11 +15,9 @@
 #include <optional>
 #include <vector>
 
-class AnnotationsOperationen;
 class EntfernenOperationen;
 class EtageLaden;
 class GeraeteOperationen;
-class HintergrundBildOperationen;
 class InstallationsOperationen;
 class KabelOperationen;
 class LeuchtenEigenschaften;
@@ -112,7 +110,6 @@ public:
     OeffnungsOperationen &oeffnungen() { return *m_oeffnungen; }
     EntfernenOperationen &entfernen() { return *m_entfernen; }
     PunktOperationen &punkte() { return *m_punkte; }
-    HintergrundBildOperationen &hintergrundBild() { return *m_hintergrundBild; }
     LeuchtenOperationen &leuchten() { return *m_leuchten; }
     LeuchtenZugOperationen &leuchtenZug() { return *m_leuchtenZug; }
     LeuchtenEigenschaften &leuchtenEigenschaften() { return *m_leuchtenEigenschaften; }
@@ -123,7 +120,6 @@ public:
     ObjektAuswahlOperationen &objekte() { return *m_objekte; }
     InstallationsOperationen &installation() { return *m_installation; }
     GeraeteOperationen &geraete() { return *m_geraete; }
-    AnnotationsOperationen &annotationen() { return *m_annotationen; }
 
     // A write whose answer has not arrived yet.
     [[nodiscard]] bool schreibtNoch() const { return m_offeneSchreiben > 0; }
@@ -165,7 +161,6 @@ private:
     std::unique_ptr<OeffnungsOperationen> m_oeffnungen;
     std::unique_ptr<EntfernenOperationen> m_entfernen;
     std::unique_ptr<PunktOperationen> m_punkte;
-    std::unique_ptr<HintergrundBildOperationen> m_hintergrundBild;
     std::unique_ptr<LeuchtenOperationen> m_leuchten;
     std::unique_ptr<LeuchtenZugOperationen> m_leuchtenZug;
     std::unique_ptr<LeuchtenEigenschaften> m_leuchtenEigenschaften;
@@ -176,5 +171,4 @@ private:
     std::unique_ptr<ObjektAuswahlOperationen> m_objekte;
     std::unique_ptr<InstallationsOperationen> m_installation;
     std::unique_ptr<GeraeteOperationen> m_geraete;
-    std::unique_ptr<AnnotationsOperationen> m_annotationen;
 };

@@ -1553,7 +1553,7 @@ TEST(PlanBedienung, LinieAusZweiTapsIstEinSchrittAufDerEtage)
 {
     BedienUmgebung u;
     u.werkzeug(ZeichenWerkzeug::pfeilLinie);
-    u.n.annotationen().pfeilLinieVorschauIstPfeilSetzen(true);
+    AnnotationsOperationen {u.n}.pfeilLinieVorschauIstPfeilSetzen(true);
     u.bedienung.tippen({0, 0});
     u.bedienung.tippen({100, 50});
     u.abwarten();

@@ -708,7 +708,7 @@ TEST(ZeichenHintergrundBild, SetzenDekodiertUndEntfernen)
     HintergrundBildModel modell;
     modell.bytes = png;
 
-    auto gesetzt = u.n.hintergrundBild().hintergrundBildSetzen(modell);
+    auto gesetzt = HintergrundBildOperationen {u.n}.hintergrundBildSetzen(modell);
     u.abwarten();
     ASSERT_TRUE(gesetzt.isFinished());
     EXPECT_EQ(gesetzt.result().ausgang, Ausgang::angewendet);
@@ -716,18 +716,18 @@ TEST(ZeichenHintergrundBild, SetzenDekodiertUndEntfernen)
     ASSERT_TRUE(u.z().hintergrundBildImage);
     EXPECT_EQ(u.z().hintergrundBildImage->size(), QSize(4, 3));
 
-    u.n.hintergrundBild().hintergrundBildTransformieren(std::nullopt, 0.3);
+    HintergrundBildOperationen {u.n}.hintergrundBildTransformieren(std::nullopt, 0.3);
     u.abwarten();
     EXPECT_EQ(u.etage().hintergrundBild->opazitaet, 0.3);
 
     // A failed write leaves the state as it was.
     u.store.scheitert = true;
-    auto fehlgeschlagen = u.n.hintergrundBild().hintergrundBildSetzen(std::nullopt);
+    auto fehlgeschlagen = HintergrundBildOperationen {u.n}.hintergrundBildSetzen(std::nullopt);
     u.abwarten();
     EXPECT_EQ(fehlgeschlagen.result().ausgang, Ausgang::fehlgeschlagen);
     EXPECT_TRUE(u.z().hintergrundBild);
     u.store.scheitert = false;
-    u.n.hintergrundBild().hintergrundBildSetzen(std::nullopt);
+    HintergrundBildOperationen {u.n}.hintergrundBildSetzen(std::nullopt);
     u.abwarten();
     EXPECT_FALSE(u.z().hintergrundBild);
     EXPECT_FALSE(u.z().hintergrundBildImage);

@@ -3835,7 +3835,7 @@ TEST(LeinwandSeite, PanelFuerBemassungLinieMoebelUndSchild)
     };
 
     BemassungInstanz b = BemassungInstanz::zweiPunkte(u"mass"_s, true, {1, 1}, {4, 1}, 1);
-    n->annotationen().bemassungHinzufuegenUndZuruecksetzen(b);
+    AnnotationsOperationen {*n}.bemassungHinzufuegenUndZuruecksetzen(b);
     n->objekte().elementAuswaehlen({ElementArt::bemassung, u"mass"_s});
     warteEreignisse();
     EXPECT_EQ(p->inhalt(), u"bemassung"_s);
@@ -3848,8 +3848,8 @@ TEST(LeinwandSeite, PanelFuerBemassungLinieMoebelUndSchild)
         return e.bemassungen.size() == 1 && e.bemassungen[0].seite == MasskettenSeite::links;
     });
 
-    n->annotationen().pfeilLinieStartSetzen({1, 3});
-    n->annotationen().pfeilLinieEndSetzenUndHinzufuegen({5, 3});
+    AnnotationsOperationen {*n}.pfeilLinieStartSetzen({1, 3});
+    AnnotationsOperationen {*n}.pfeilLinieEndSetzenUndHinzufuegen({5, 3});
     n->objekte().elementAuswaehlen(
         {ElementArt::pfeilLinie, n->zustand().pfeilLinienAktuell.last().id});
     warteEreignisse();
@@ -4856,7 +4856,7 @@ TEST(LeinwandSeite, HintergrundBildPanelSchreibtGedrosselt)
     bild.bildBreitePx = 800;
     bild.bildHoehePx = 600;
     bild.opazitaet = 0.6;
-    cloudtest::warte(n->hintergrundBild().hintergrundBildSetzen(bild));
+    cloudtest::warte(HintergrundBildOperationen {*n}.hintergrundBildSetzen(bild));
     warteEreignisse();
     HintergrundBildPanel *panel = seite->leinwand()->overlays().hintergrundBild();
     ASSERT_TRUE(panel);
