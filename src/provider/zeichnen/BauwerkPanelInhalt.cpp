@@ -244,12 +244,13 @@ std::optional<QList<PanelZeile>> raumInhalt(const Kontext &k, const BauwerkDiens
     // and the canvas focuses only rooms it draws
     if (std::ranges::any_of(k.zustand.raumPolygone,
                             [&](const CadPolygon &p) { return p.id == id; }))
-        aktion.kinder.append(taste(
-            u"panelRaumKonfigurieren"_s,
-            u"Raum konfigurieren"_s,
-            u"tune"_s,
-            akzent::orange,
-            zustand([id](ZeichenZustandNotifier &n) { n.polygone().einzelraumAktivieren(id); })));
+        aktion.kinder.append(taste(u"panelRaumKonfigurieren"_s,
+                                   u"Raum konfigurieren"_s,
+                                   u"tune"_s,
+                                   akzent::orange,
+                                   zustand([id](ZeichenZustandNotifier &n) {
+                                       PolygonOperationen {n}.einzelraumAktivieren(id);
+                                   })));
     // only a stored room has luminaires a proposal can take the place of
     if (d.kiVorschlag && r)
         aktion.kinder.append(taste(u"panelKiVorschlag"_s,
@@ -258,7 +259,7 @@ std::optional<QList<PanelZeile>> raumInhalt(const Kontext &k, const BauwerkDiens
                                    akzent::teal,
                                    leinwand(d.kiVorschlag, id)));
     aktion.kinder.append(
-        schliessen([](ZeichenZustandNotifier &n) { n.polygone().umrisseAbwaehlen(); }));
+        schliessen([](ZeichenZustandNotifier &n) { PolygonOperationen {n}.umrisseAbwaehlen(); }));
     aktion.kinder.append(loeschen(leinwand(d.raumLoeschen, id)));
     return QList<PanelZeile> {objekt, aktion};
 }
@@ -286,7 +287,7 @@ std::optional<QList<PanelZeile>> zonenInhalt(const Kontext &k, const BauwerkDien
                u"edit"_s,
                akzent::orange,
                leinwand(d.zoneBearbeiten, id)),
-         schliessen([](ZeichenZustandNotifier &n) { n.polygone().umrisseAbwaehlen(); })}};
+         schliessen([](ZeichenZustandNotifier &n) { PolygonOperationen {n}.umrisseAbwaehlen(); })}};
     const QString raumId = raumDerZone(k.zustand, p, id);
     // a room's base zone goes with its room, not on its own
     if (!(zone && raumId == id)) {
@@ -373,7 +374,7 @@ std::optional<QList<PanelZeile>> gebaeudeInhalt(const Kontext &k, const BauwerkD
                                    leinwand(d.gebaeudeBearbeiten, id)));
     }
     aktion.kinder.append(
-        schliessen([](ZeichenZustandNotifier &n) { n.polygone().umrisseAbwaehlen(); }));
+        schliessen([](ZeichenZustandNotifier &n) { PolygonOperationen {n}.umrisseAbwaehlen(); }));
     aktion.kinder.append(loeschen(leinwand(d.gebaeudeLoeschen, id)));
     return QList<PanelZeile> {objekt, aktion};
 }
@@ -398,7 +399,7 @@ std::optional<QList<PanelZeile>> grundstueckInhalt(const Kontext &k, const Bauwe
                 u"edit"_s,
                 gruen,
                 leinwand(d.grundstueckBearbeiten, id)),
-          schliessen([](ZeichenZustandNotifier &n) { n.polygone().umrisseAbwaehlen(); }),
+          schliessen([](ZeichenZustandNotifier &n) { PolygonOperationen {n}.umrisseAbwaehlen(); }),
           loeschen(leinwand(d.grundstueckLoeschen, id))}}};
     if (d.grundstueckBerechnen)
         zeilen[1].kinder.insert(1,

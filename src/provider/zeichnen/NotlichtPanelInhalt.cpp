@@ -151,7 +151,7 @@ std::optional<QList<PanelZeile>> notleuchtenInhalt(const Kontext &k, const Notli
                                        u"delete_sweep"_s,
                                        akzent::rot,
                                        zustand([g = *l.gruppenId](ZeichenZustandNotifier &n) {
-                                           n.sicherheit().notleuchtenGruppeEntfernen(g);
+                                           SicherheitsOperationen {n}.notleuchtenGruppeEntfernen(g);
                                        })));
         }
     }

@@ -419,7 +419,7 @@ void PlanBedienung::trefferWaehlen(const QList<zeichnen::Treffer> &treffer, QPoi
             gewaehlt.ref.art == ElementArt::wandauslass && z.kabelmodusAktiv && z.kabelSchritt == 1;
         m_n.objekte().elementAlleinAuswaehlen(gewaehlt.ref);
         if (kabelKarte)
-            m_n.installation().kabelKonfigWaAuswaehlen(id);
+            InstallationsOperationen {m_n}.kabelKonfigWaAuswaehlen(id);
         break;
     }
     case A::stripe:
@@ -553,11 +553,11 @@ void PlanBedienung::loeschenTap(QPointF punkt)
         if (!ja || !n)
             return;
         if (erster.art == zeichnen::TrefferArt::raum) {
-            m_n.entfernen().raumEntfernen(erster.ref.id);
+            EntfernenOperationen {m_n}.raumEntfernen(erster.ref.id);
             return;
         }
         if (erster.ref.art == ElementArt::oeffnung) {
-            if (m_n.oeffnungen().oeffnungEntfernen(erster.ref.ortId, erster.ref.id))
+            if (OeffnungsOperationen {m_n}.oeffnungEntfernen(erster.ref.ortId, erster.ref.id))
                 loeschHinweis(erster.label + u" entfernt"_s);
             return;
         }

@@ -163,10 +163,10 @@ void PolygonOperationen::polygonSpeichern(const QString &id,
         u"PolygonSpeichernCommand"_s,
         {id, ebene, bezeichnung, ecken},
         [](ZeichenZustandNotifier &n, const PolygonDaten &d) {
-            n.polygone().polygonSpeichernIntern(d.id, d.ebene, d.bezeichnung, d.punkte);
+            PolygonOperationen {n}.polygonSpeichernIntern(d.id, d.ebene, d.bezeichnung, d.punkte);
         },
         [](ZeichenZustandNotifier &n, const PolygonDaten &d) {
-            n.polygone().polygonEntfernenIntern(d.id, d.ebene);
+            PolygonOperationen {n}.polygonEntfernenIntern(d.id, d.ebene);
         }));
     aktivesPolygonVerwerfen();
 }
@@ -185,11 +185,11 @@ QFuture<Aenderung> PolygonOperationen::umrissAnlegen(const projekte::KnotenPfad 
         u"UmrissAnlegenCommand"_s,
         {ort, *id, ebene, bezeichnung, punkte},
         [](ZeichenZustandNotifier &n, const UmrissDaten &d) {
-            n.polygone().polygonSpeichernIntern(d.id, d.ebene, d.bezeichnung, d.punkte);
+            PolygonOperationen {n}.polygonSpeichernIntern(d.id, d.ebene, d.bezeichnung, d.punkte);
             umrissSchreiben(n, d, true);
         },
         [](ZeichenZustandNotifier &n, const UmrissDaten &d) {
-            n.polygone().polygonEntfernenIntern(d.id, d.ebene);
+            PolygonOperationen {n}.polygonEntfernenIntern(d.id, d.ebene);
             umrissSchreiben(n, d, false);
         }));
     aktivesPolygonVerwerfen();
@@ -216,12 +216,12 @@ QFuture<Aenderung> PolygonOperationen::raumAnlegen(const QString &grundstueckId,
                     projekte::waendeNeuBerechnen(e);
                 }
             });
-            n.polygone().polygonSpeichernIntern(
+            PolygonOperationen {n}.polygonSpeichernIntern(
                 d.raum.id, ZeichenEbene::raum, d.raum.bezeichnung, d.punkte);
-            n.polygone().aktivesPolygonVerwerfen();
+            PolygonOperationen {n}.aktivesPolygonVerwerfen();
         },
         [](ZeichenZustandNotifier &n, const RaumAnlegenDaten &d) {
-            n.polygone().polygonEntfernenIntern(d.raum.id, ZeichenEbene::raum);
+            PolygonOperationen {n}.polygonEntfernenIntern(d.raum.id, ZeichenEbene::raum);
             n.schreibeEtage(d.etage,
                             [id = d.raum.id](EtageModel &e) { projekte::raumEntfernen(e, id); });
         }));

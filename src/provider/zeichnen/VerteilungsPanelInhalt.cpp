@@ -315,7 +315,7 @@ std::optional<QList<Steuerung>> twHclSteuerungen(const Kontext &k,
         a.zustand = [raumId, id, f](ZeichenZustandNotifier &m) {
             QList<SchaltgruppeModel> liste = m.zustand().schaltgruppenProRaum.value(raumId);
             if (installationsteile::ersetzeNachId<SchaltgruppeModel>(liste, id, f))
-                m.installation().raumSchaltgruppenImZustandAktualisieren(raumId, liste);
+                InstallationsOperationen {m}.raumSchaltgruppenImZustandAktualisieren(raumId, liste);
         };
         a.speicher = [&n, raumId, id, f] {
             QFuture<SchreibErgebnis> s = schreibeInRaum(n, raumId, [id, f](RaumModel &raum) {
@@ -327,7 +327,7 @@ std::optional<QList<Steuerung>> twHclSteuerungen(const Kontext &k,
                     e.resultCount() > 0 && e.result() == SchreibErgebnis::geschrieben;
                 if (!geschrieben) {
                     const RaumModel *raum = installationsteile::gespeicherterRaum(n, raumId);
-                    n.installation().raumSchaltgruppenImZustandAktualisieren(
+                    InstallationsOperationen {n}.raumSchaltgruppenImZustandAktualisieren(
                         raumId, raum ? raum->schaltgruppen : QList<SchaltgruppeModel> {});
                 }
                 // passes a failure on as it came

@@ -337,7 +337,8 @@ TEST(InstallationsPanelInhalt, TunableWhiteSpeichernUndZuruecknehmen)
     einfach.leuchtenInstanzIds = {u"l2"_s};
     raum.schaltgruppen = {tw, einfach};
     ZeichenUmgebung u({raum});
-    u.n.installation().raumSchaltgruppenImZustandAktualisieren(u"r1"_s, raum.schaltgruppen);
+    InstallationsOperationen {u.n}.raumSchaltgruppenImZustandAktualisieren(u"r1"_s,
+                                                                           raum.schaltgruppen);
     IpHost host;
     LeuchteModel ww;
     ww.id = u"ww"_s;
@@ -619,7 +620,8 @@ TEST(InstallationsPanelInhalt, TunableWhiteImParameterDerLeuchte)
     tw.leuchtenInstanzIds = {u"l1"_s};
     raum.schaltgruppen = {tw};
     ZeichenUmgebung u({raum});
-    u.n.installation().raumSchaltgruppenImZustandAktualisieren(u"r1"_s, raum.schaltgruppen);
+    InstallationsOperationen {u.n}.raumSchaltgruppenImZustandAktualisieren(u"r1"_s,
+                                                                           raum.schaltgruppen);
     IpHost host;
     const auto r = host.rueckrufe();
     const auto tabelle = panel::inhaltsTabelle(

@@ -43,10 +43,10 @@ TEST(ZeichenCommandStack, KapazitaetUndUndoReihenfolge)
 {
     ZeichenUmgebung u;
     for (int i = 0; i < 51; ++i)
-        u.n.polygone().polygonSpeichern(QString::number(i),
-                                        ZeichenEbene::zone,
-                                        std::nullopt,
-                                        QList<QPointF> {{0, 0}, {10, 0}, {10, 10}});
+        PolygonOperationen {u.n}.polygonSpeichern(QString::number(i),
+                                                  ZeichenEbene::zone,
+                                                  std::nullopt,
+                                                  QList<QPointF> {{0, 0}, {10, 0}, {10, 10}});
     EXPECT_EQ(u.n.commandStack().groesse(), 50u);
     EXPECT_EQ(u.z().zonenPolygone.size(), 51 + 2);
 
@@ -68,7 +68,7 @@ TEST(ZeichenCommandStack, KapazitaetUndUndoReihenfolge)
     ASSERT_EQ(u.z().zonenPolygone.size(), 3);
     EXPECT_EQ(u.z().zonenPolygone.last().id, u"0"_s);
 
-    u.n.polygone().polygonSpeichern(
+    PolygonOperationen {u.n}.polygonSpeichern(
         u"x"_s, ZeichenEbene::zone, std::nullopt, QList<QPointF> {{0, 0}, {1, 0}, {1, 1}});
     const int sequenz = u.z().commandStackVerwurfSequenz;
     u.n.commandStackLeeren();
@@ -138,7 +138,7 @@ TEST(ZeichenPolygon, SchliessRadiusFolgtDerAnsicht)
         ZeichenUmgebung u;
         u.n.aendere([&](ZeichenZustand &z) { z.aktivePunkte = f.vorher; });
         bool geschlossen = false;
-        u.n.polygone().punktHinzufuegen(
+        PolygonOperationen {u.n}.punktHinzufuegen(
             f.tipp, [&] { geschlossen = true; }, f.skala);
         EXPECT_EQ(geschlossen, f.schliesst);
         EXPECT_EQ(u.z().aktivePunkte.size(), f.vorher.size() + (f.schliesst ? 0 : 1));
@@ -405,7 +405,7 @@ TEST(ZeichenEntfernen, RaumUndoStelltProjektWiederHer)
     RaumModel r1 = zeichenRaum(u"r1"_s, 0);
     r1.leuchten = {zeichenLeuchte(u"l"_s, {1, 1})};
     ZeichenUmgebung u({r1, zeichenRaum(u"r2"_s, 300)});
-    u.n.entfernen().raumEntfernen(u"r1"_s);
+    EntfernenOperationen {u.n}.raumEntfernen(u"r1"_s);
     u.abwarten();
     EXPECT_EQ(u.etage().raeume.size(), 1);
     EXPECT_EQ(u.z().raumPolygone.size(), 1);
@@ -447,11 +447,13 @@ TEST(ZeichenEntfernen, GebaeudeUndGrundstueckAlsEinSchritt)
         return f.isFinished() ? f.result() : Aenderung {Ausgang::fehlgeschlagen, u"offen"_s};
     };
 
-    EXPECT_EQ(warte(u.n.entfernen().gebaeudeLoeschen(u"fehlt"_s)).ausgang, Ausgang::keinZiel);
+    EXPECT_EQ(warte(EntfernenOperationen {u.n}.gebaeudeLoeschen(u"fehlt"_s)).ausgang,
+              Ausgang::keinZiel);
     EXPECT_EQ(u.n.commandStack().groesse(), 0u);
 
     // another building: the open floor keeps its rooms and its building's outline
-    EXPECT_EQ(warte(u.n.entfernen().gebaeudeLoeschen(u"b2"_s)).ausgang, Ausgang::angewendet);
+    EXPECT_EQ(warte(EntfernenOperationen {u.n}.gebaeudeLoeschen(u"b2"_s)).ausgang,
+              Ausgang::angewendet);
     u.abwarten();
     ASSERT_EQ(gebaeude().size(), 1);
     EXPECT_EQ(u.z().raumPolygone.size(), 2);
@@ -459,7 +461,7 @@ TEST(ZeichenEntfernen, GebaeudeUndGrundstueckAlsEinSchritt)
     EXPECT_EQ(u.n.commandStack().groesse(), 1u);
 
     // the open floor's building: its rooms and outline leave the canvas too
-    warte(u.n.entfernen().gebaeudeLoeschen(u"b"_s));
+    warte(EntfernenOperationen {u.n}.gebaeudeLoeschen(u"b"_s));
     u.abwarten();
     EXPECT_TRUE(gebaeude().isEmpty());
     EXPECT_TRUE(u.z().raumPolygone.isEmpty());
@@ -479,7 +481,7 @@ TEST(ZeichenEntfernen, GebaeudeUndGrundstueckAlsEinSchritt)
     EXPECT_EQ(gebaeude()[1].id, u"b2"_s);
 
     // the site takes both buildings along, and comes back whole
-    warte(u.n.entfernen().grundstueckLoeschen(u"g"_s));
+    warte(EntfernenOperationen {u.n}.grundstueckLoeschen(u"g"_s));
     u.abwarten();
     EXPECT_TRUE(u.store.liste[0].grundstuecke.isEmpty());
     EXPECT_TRUE(u.z().raumPolygone.isEmpty());
@@ -501,7 +503,7 @@ TEST(ZeichenSicherheit, GruppeAusMehrerenRaeumen)
     u.n.aendere([](ZeichenZustand &z) {
         z.notleuchteReihen = {{u"reihe"_s, {}, {}, u"w"_s, u"NG"_s}};
     });
-    u.n.sicherheit().notleuchtenGruppeEntfernen(u"NG"_s);
+    SicherheitsOperationen {u.n}.notleuchtenGruppeEntfernen(u"NG"_s);
     u.abwarten();
     EXPECT_EQ(u.n.commandStack().groesse(), 1u);
     EXPECT_EQ(idsIn(u.raum(0).leuchten), QStringList {u"x"_s});
@@ -576,7 +578,8 @@ TEST(ZeichenOeffnungen, AenderungUndUndoSchreibenDieListen)
     ZeichenUmgebung u;
     WandOeffnung tuer;
     tuer.id = u"t"_s;
-    u.n.oeffnungen().oeffnungenAendern({u"r1"_s, {}, {tuer}, u"r2"_s, std::nullopt, {{tuer}}});
+    OeffnungsOperationen {u.n}.oeffnungenAendern(
+        {u"r1"_s, {}, {tuer}, u"r2"_s, std::nullopt, {{tuer}}});
     u.abwarten();
     EXPECT_EQ(u.raum(0).oeffnungen.size(), 1);
     // Without the neighbour's list before, undo leaves the neighbour as it is.
@@ -586,8 +589,8 @@ TEST(ZeichenOeffnungen, AenderungUndUndoSchreibenDieListen)
     EXPECT_TRUE(u.raum(0).oeffnungen.isEmpty());
     EXPECT_EQ(u.raum(1).oeffnungen.size(), 1);
 
-    u.n.oeffnungen().oeffnungsmasseSetzen({.durchbruchHoeheM = 2.1});
-    u.n.oeffnungen().oeffnungsmasseSetzen({});
+    OeffnungsOperationen {u.n}.oeffnungsmasseSetzen({.durchbruchHoeheM = 2.1});
+    OeffnungsOperationen {u.n}.oeffnungsmasseSetzen({});
     EXPECT_FALSE(u.z().pendingOeffnungsDurchbruchHoeheM);
 }
 
@@ -636,12 +639,12 @@ TEST(ZeichenPolygon, ZonenUndAuswahl)
     ZeichenUmgebung u;
     ZonenModel zone;
     zone.id = u"z"_s;
-    u.n.polygone().weitereZoneRegistrieren(u"r1"_s, u"z"_s, zone);
+    PolygonOperationen {u.n}.weitereZoneRegistrieren(u"r1"_s, u"z"_s, zone);
     zone.name = u"zweite"_s;
-    u.n.polygone().weitereZoneRegistrieren(u"r1"_s, u"z"_s, zone);
+    PolygonOperationen {u.n}.weitereZoneRegistrieren(u"r1"_s, u"z"_s, zone);
     EXPECT_EQ(u.z().raumZonenZuordnung.value(u"r1"_s), (QStringList {u"r1"_s, u"z"_s}));
     EXPECT_EQ(u.z().zonenModelle.value(u"z"_s).name, u"zweite"_s);
-    u.n.polygone().zonenModellLoeschen(u"r1"_s, u"z"_s);
+    PolygonOperationen {u.n}.zonenModellLoeschen(u"r1"_s, u"z"_s);
     EXPECT_EQ(u.z().raumZonenZuordnung.value(u"r1"_s), QStringList {u"r1"_s});
     EXPECT_FALSE(u.z().zonenModelle.contains(u"z"_s));
 
@@ -649,7 +652,7 @@ TEST(ZeichenPolygon, ZonenUndAuswahl)
     u.n.objekte().elementAuswaehlen({ElementArt::raum, u"r1"_s});
     EXPECT_EQ(u.z().auswahl.id(ElementArt::raum), u"r1"_s);
     EXPECT_FALSE(u.z().auswahl.id(ElementArt::zone));
-    u.n.polygone().umrisseAbwaehlen();
+    PolygonOperationen {u.n}.umrisseAbwaehlen();
     EXPECT_FALSE(u.z().auswahl.id(ElementArt::raum));
 }
 
@@ -658,11 +661,11 @@ TEST(ZeichenSicherheit, EinzelneUndReihen)
     ZeichenUmgebung u;
     LeuchtenInstanz rz = zeichenLeuchte(u"rz"_s, {1, 1});
     rz.kontext = LeuchtenKontext::rettungszeichen;
-    u.n.sicherheit().rettungszeichenEinzelSetzen(u"r2"_s, rz);
+    SicherheitsOperationen {u.n}.rettungszeichenEinzelSetzen(u"r2"_s, rz);
     u.n.aendere([](ZeichenZustand &z) { z.auswahl.setze(ElementArt::rettungszeichen, u"rz"_s); });
-    u.n.sicherheit().rettungszeichenEntfernen(u"unbekannt"_s);
+    SicherheitsOperationen {u.n}.rettungszeichenEntfernen(u"unbekannt"_s);
     EXPECT_EQ(u.z().auswahl.id(ElementArt::rettungszeichen), u"rz"_s);
-    u.n.sicherheit().rettungszeichenEntfernen(u"rz"_s);
+    SicherheitsOperationen {u.n}.rettungszeichenEntfernen(u"rz"_s);
     u.abwarten();
     EXPECT_FALSE(u.z().auswahl.hat(ElementArt::rettungszeichen));
     EXPECT_TRUE(u.raum(1).leuchten.isEmpty());
@@ -671,8 +674,8 @@ TEST(ZeichenSicherheit, EinzelneUndReihen)
     EXPECT_EQ(idsIn(u.raum(1).leuchten), QStringList {u"rz"_s});
 
     const std::size_t schritte = u.n.commandStack().groesse();
-    u.n.sicherheit().notleuchteReiheHinzufuegen({u"a"_s, {}, {}, u"w"_s, u"g"_s});
-    u.n.sicherheit().notleuchteReiheEntfernen(u"fehlt"_s);
+    SicherheitsOperationen {u.n}.notleuchteReiheHinzufuegen({u"a"_s, {}, {}, u"w"_s, u"g"_s});
+    SicherheitsOperationen {u.n}.notleuchteReiheEntfernen(u"fehlt"_s);
     EXPECT_EQ(u.n.commandStack().groesse(), schritte + 1);
     u.n.undo();
     EXPECT_TRUE(u.z().notleuchteReihen.isEmpty());
@@ -745,7 +748,8 @@ TEST(ZeichenEntfernen, GrundstueckInSchritten)
         z.gelaendePolygone = {{u"s"_s, {}, CadLayer::referenz, std::nullopt, 0}};
         z.rettungswegPolylines = {CadPolyline {}};
     });
-    u.n.entfernen().grundstueckAusCanvasEntfernen({u"b1"_s, u"b2"_s}, {u"r1"_s, u"r2"_s}, {u"s"_s});
+    EntfernenOperationen {u.n}.grundstueckAusCanvasEntfernen(
+        {u"b1"_s, u"b2"_s}, {u"r1"_s, u"r2"_s}, {u"s"_s});
     EXPECT_TRUE(u.z().gelaendePolygone.isEmpty());
     EXPECT_TRUE(u.z().gebaeudePolygone.isEmpty());
     EXPECT_TRUE(u.z().raumPolygone.isEmpty());
@@ -942,7 +946,7 @@ TEST(ZeichenSchreiben, LeuchteImNochNichtGespeichertenRaum)
     RaumModel neu;
     neu.id = u"r3"_s;
     neu.bezeichnung = u"Lager"_s;
-    u.n.polygone().raumAnlegen(
+    PolygonOperationen {u.n}.raumAnlegen(
         u"g"_s, u"b"_s, u"e"_s, neu, {{600, 0}, {800, 0}, {800, 150}, {600, 150}});
     u.n.leuchten().leuchteSetzen(u"r3"_s, {700, 75}, u"kat"_s, 2.5);
     EXPECT_EQ(u.etage().raeume.size(), 2);
@@ -968,7 +972,7 @@ TEST(ZeichenEntfernen, RaumEinerAnderenEtageAusDerUebersicht)
     };
     const auto umrisse = u.z().raumPolygone;
     const auto schritte = u.n.commandStack().groesse();
-    u.n.entfernen().raumEntfernen(u"r9"_s);
+    EntfernenOperationen {u.n}.raumEntfernen(u"r9"_s);
     u.abwarten();
     ASSERT_EQ(obergeschoss().raeume.size(), 1);
     EXPECT_EQ(obergeschoss().raeume[0].id, u"r8"_s);
@@ -981,7 +985,7 @@ TEST(ZeichenEntfernen, RaumEinerAnderenEtageAusDerUebersicht)
     EXPECT_EQ(obergeschoss().raeume[0].id, u"r9"_s);
     EXPECT_EQ(u.z().raumPolygone, umrisse) << "undo draws no room of another floor here";
 
-    u.n.entfernen().raumEntfernen(u"nirgends"_s);
+    EntfernenOperationen {u.n}.raumEntfernen(u"nirgends"_s);
     u.abwarten();
     EXPECT_EQ(u.n.commandStack().groesse(), schritte);
 }

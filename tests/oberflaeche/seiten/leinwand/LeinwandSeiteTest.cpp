@@ -637,7 +637,7 @@ TEST(LeinwandSeite, DreiDRettungszeichenMitAchseHeben)
     rz.position = {4.5, 0.05};
     rz.montagehoeheM = 2.2;
     rz.erkennungsweiteM = 30;
-    n->sicherheit().rettungszeichenEinzelSetzen(u"buero1"_s, rz);
+    SicherheitsOperationen {*n}.rettungszeichenEinzelSetzen(u"buero1"_s, rz);
     auto gespeichert = [&]() -> std::optional<LeuchtenInstanz> {
         const ProjektModel &p = u.liste().liste()[projekte::finde(u.liste().liste(), projektId)];
         for (const RaumModel &r : p.grundstuecke[0].gebaeude[0].etagen[0].raeume)
@@ -1535,7 +1535,7 @@ TEST(LeinwandSeite, UnterverteilungUndHeizkreisverteilerPerKlick)
     };
 
     // the installation toolbar's buttons choose the layer with the tool
-    n->installation().installationsModusStarten({u"buero1"_s, u"buero2"_s});
+    InstallationsOperationen {*n}.installationsModusStarten({u"buero1"_s, u"buero2"_s});
     n->werkzeuge().ebeneWechseln(ZeichenEbene::unterverteilung);
     n->werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::uvSetzen);
     klick({400, 150});
@@ -1686,7 +1686,7 @@ TEST(LeinwandSeite, InstallationsBannerBisZumAbschluss)
     Einstellungen &einstellungen = u.kontext->einstellungen();
     const QString fortschritt = InstallationsBanner::fortschrittSchluessel(id);
     einstellungen.setzeGanz(fortschritt, 2);
-    n->installation().installationsModusStarten({u"buero1"_s, u"buero2"_s});
+    InstallationsOperationen {*n}.installationsModusStarten({u"buero1"_s, u"buero2"_s});
     warteEreignisse();
     ASSERT_TRUE(banner->isVisible());
     // the first step only goes forward
@@ -1745,7 +1745,7 @@ TEST(LeinwandSeite, InstallationsAbschlussOhneEtageZaehltNichts)
     auto *seite = u.oeffne(id);
     ASSERT_TRUE(seite && seite->leinwand());
     ZeichenZustandNotifier *n = seite->leinwand()->notifier();
-    n->installation().installationsModusStarten({u"buero1"_s});
+    InstallationsOperationen {*n}.installationsModusStarten({u"buero1"_s});
     Einstellungen &einstellungen = u.kontext->einstellungen();
     einstellungen.setzeGanz(InstallationsBanner::fortschrittSchluessel(id), 1);
     // a floor the list does not hold was never checked: the mode and the progress stay
@@ -1804,7 +1804,7 @@ TEST(LeinwandSeite, UeberlagerungenUndTransformChip)
               l->ansicht().zuBildschirm({1050, 200}).toPoint() + QPoint(18, 12));
     // the display lets the pointer through to the drawing
     EXPECT_TRUE(o.winkelAnzeige()->testAttribute(Qt::WA_TransparentForMouseEvents));
-    n->polygone().aktivesPolygonVerwerfen();
+    PolygonOperationen {*n}.aktivesPolygonVerwerfen();
     n->werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::auswaehlen);
     EXPECT_FALSE(o.winkelAnzeige()->isVisible());
     EXPECT_FALSE(o.punkteAnzeige()->isVisible());
@@ -1829,7 +1829,7 @@ TEST(LeinwandSeite, UeberlagerungenUndTransformChip)
         z.snapPosition = QPointF(-160, 250);
     });
     u.fotoInBeidenThemen(u"ueberlagerungen"_s);
-    n->polygone().aktivesPolygonVerwerfen();
+    PolygonOperationen {*n}.aktivesPolygonVerwerfen();
     chip->knopf(TransformMode::rotate)->click();
     EXPECT_EQ(n->zustand().aktiverTransformMode, TransformMode::rotate);
     EXPECT_TRUE(chip->knopf(TransformMode::rotate)->isChecked());
@@ -1994,7 +1994,7 @@ TEST(LeinwandSeite, NeuesProjektBisZurBerechnung)
     halle.deckenhoehe = 4.5;
     halle.normBereich = u"Industrie – Montage, grob (200 lx)"_s;
     const double f = 50;
-    n->polygone().raumAnlegen(
+    PolygonOperationen {*n}.raumAnlegen(
         g.id, g.gebaeude[0].id, eg.id, halle, {{0, 0}, {8 * f, 0}, {8 * f, 6 * f}, {0, 6 * f}});
     n->leuchten().leuchteSetzen(u"halle"_s, {2 * f, 3 * f}, typ.id, 4.0);
     n->leuchten().leuchteSetzen(u"halle"_s, {6 * f, 3 * f}, typ.id, 4.0);
@@ -3006,7 +3006,7 @@ TEST(LeinwandSeite, ZoneSpeichernUndBearbeiten)
 
     ZonenModel neu = projektseiten::zoneAusEingaben(
         {u"Schreibtisch"_s, {}, 0.75}, id, {}, {}, {{50, 50}, {100, 50}, {100, 100}}, u"z1"_s);
-    n->polygone().zoneSpeichern(u"buero1"_s, neu);
+    PolygonOperationen {*n}.zoneSpeichern(u"buero1"_s, neu);
     cloudtest::warteBis([&] { return zonen().size() == 1; });
     EXPECT_EQ(zonen()[0], neu);
 
@@ -4924,7 +4924,7 @@ TEST(LeinwandSeite, PanelDerNotbeleuchtung)
     nl.kontext = LeuchtenKontext::notbeleuchtung;
     nl.position = {3, 2.5};
     nl.montagehoeheM = 2.5;
-    n->sicherheit().notleuchteEinzelSetzen(u"buero1"_s, nl);
+    SicherheitsOperationen {*n}.notleuchteEinzelSetzen(u"buero1"_s, nl);
     u.liste().schreibenAbwarten();
     n->aendere([](ZeichenZustand &z) {
         z.auswahl.setze({ElementArt::leuchte, u"nl_panel"_s, u"buero1"_s});
@@ -6105,8 +6105,8 @@ TEST(LeinwandSeite, WaKabelKonfigAusDemKabelmodus)
         return *projekte::findeEtage(u.liste().liste(), pfad);
     };
     ASSERT_EQ(etage().raeume[0].wandauslaesse.size(), 3);
-    n->installation().installationsModusStarten({u"buero1"_s});
-    n->installation().installationsKabelPfadAktivieren(u"buero1"_s);
+    InstallationsOperationen {*n}.installationsModusStarten({u"buero1"_s});
+    InstallationsOperationen {*n}.installationsKabelPfadAktivieren(u"buero1"_s);
     warteEreignisse();
     const auto hauptAeste = [&] {
         for (const KabelstrangModel &s : etage().kabelstraenge)
@@ -6214,7 +6214,8 @@ TEST(LeinwandSeite, LeistenAufBreitemFensterOhneGriffe)
         EXPECT_FALSE(griff->isVisible());
     }
     // in installation mode the toolbar narrows, and its column with it
-    seite->leinwand()->notifier()->installation().installationsModusStarten({u"buero1"_s});
+    InstallationsOperationen {*seite->leinwand()->notifier()}.installationsModusStarten(
+        {u"buero1"_s});
     warteEreignisse();
     EXPECT_EQ(links->width(), werkzeuge->width());
     EXPECT_LT(links->width(), 128);
@@ -6748,8 +6749,8 @@ TEST(LeinwandSeite, KabelstrangMitDerMausZeichnenUndZielraumWaehlen)
     ASSERT_EQ(etage().raeume[0].wandauslaesse.size(), 1);
 
     // step 0 of cable mode with no target yet: the forward button lists the rooms
-    n->installation().installationsModusStarten({u"buero1"_s});
-    n->installation().installationsKabelPfadAktivieren();
+    InstallationsOperationen {*n}.installationsModusStarten({u"buero1"_s});
+    InstallationsOperationen {*n}.installationsKabelPfadAktivieren();
     n->aendere([](ZeichenZustand &z) {
         z.kabelSchritt = 0;
         z.kabelZielraumId.reset();
@@ -7792,7 +7793,7 @@ TEST(LeinwandSeite, GebaeudeUndGrundstueckAusDemPanelBearbeiten)
     EXPECT_EQ(projekt().grundstuecke[0].gebaeude[0].bezeichnung, u"Haus Nord"_s);
     EXPECT_EQ(projekt().grundstuecke[0].gebaeude[0].etagen[0].raeume.size(), 4);
 
-    n->polygone().umrisseAbwaehlen();
+    PolygonOperationen {*n}.umrisseAbwaehlen();
     n->objekte().elementAuswaehlen({ElementArt::gelaende, u"g"_s});
     warteEreignisse();
     bearbeiten = seite->panel()->findChild<QAbstractButton *>(u"panelBearbeiten"_s);
@@ -8556,7 +8557,7 @@ QList<PanelFall> panelFaelle()
                    },
                    true};
     // the installation's outlet step, which the banner's "Weiter" opens: the outlets are drawn
-    knx.vorher = [](N &n) { n.installation().installationsWaPhaseAktivieren(); };
+    knx.vorher = [](N &n) { InstallationsOperationen {n}.installationsWaPhaseAktivieren(); };
     knx.waehlen = [](S &seite, QPointF wo) {
         planKlick(seite, wo);
         panelKlicke(*seite.panel(), u"panelKnxTasten"_s);
@@ -8676,7 +8677,7 @@ TEST_P(LeinwandPanelArt, OeffnetSichUndSchreibtEinmal)
                               : fall.gespeichert(e);
     };
     if (fall.installation)
-        n->installation().installationsModusStarten({u"buero1"_s});
+        InstallationsOperationen {*n}.installationsModusStarten({u"buero1"_s});
     if (fall.vorher)
         fall.vorher(*n);
     // the select tool, as a user takes it before clicking
