@@ -103,7 +103,7 @@ std::optional<QList<PanelZeile>> notleuchtenInhalt(const Kontext &k, const Notli
         if (!h)
             return Absicht {};
         return zustand([id, h = *h](ZeichenZustandNotifier &n) {
-            n.leuchtenEigenschaften().leuchtenHoeheSetzen(id, h);
+            LeuchtenEigenschaften {n}.leuchtenHoeheSetzen(id, h);
         });
     };
     zeilen.append({u"Lage"_s,

@@ -285,11 +285,11 @@ bool PlanBedienung::zugBeenden(bool bewegt)
                     u"LeuchteDrehenCommand"_s,
                     {d->raumId, d->id, vorher, nachher},
                     [](ZeichenZustandNotifier &n, const Drehung &x) {
-                        n.leuchtenEigenschaften().leuchtenInstanzDrehungSetzen(
+                        LeuchtenEigenschaften {n}.leuchtenInstanzDrehungSetzen(
                             x.id, x.nachher, std::nullopt, std::nullopt);
                     },
                     [](ZeichenZustandNotifier &n, const Drehung &x) {
-                        n.leuchtenEigenschaften().leuchtenInstanzDrehungSetzen(
+                        LeuchtenEigenschaften {n}.leuchtenInstanzDrehungSetzen(
                             x.id, x.vorher, std::nullopt, std::nullopt);
                     }));
             });

@@ -5,7 +5,6 @@
 #include "provider/zeichnen/EtageLaden.h"
 #include "provider/zeichnen/GeraeteOperationen.h"
 #include "provider/zeichnen/KabelOperationen.h"
-#include "provider/zeichnen/LeuchtenEigenschaften.h"
 #include "provider/zeichnen/LeuchtenOperationen.h"
 #include "provider/zeichnen/LeuchtenZugOperationen.h"
 #include "provider/zeichnen/ObjektAuswahlOperationen.h"
@@ -40,7 +39,6 @@ ZeichenZustandNotifier::ZeichenZustandNotifier(QString projektId,
     , m_punkte(std::make_unique<PunktOperationen>(*this))
     , m_leuchten(std::make_unique<LeuchtenOperationen>(*this))
     , m_leuchtenZug(std::make_unique<LeuchtenZugOperationen>(*this))
-    , m_leuchtenEigenschaften(std::make_unique<LeuchtenEigenschaften>(*this))
     , m_stripes(std::make_unique<StripeOperationen>(*this))
     , m_kabel(std::make_unique<KabelOperationen>(*this))
     , m_rettungswege(std::make_unique<RettungswegOperationen>(*this))

@@ -18,7 +18,6 @@
 class EtageLaden;
 class GeraeteOperationen;
 class KabelOperationen;
-class LeuchtenEigenschaften;
 class LeuchtenOperationen;
 class LeuchtenZugOperationen;
 class NormKatalog;
@@ -104,7 +103,6 @@ public:
     PunktOperationen &punkte() { return *m_punkte; }
     LeuchtenOperationen &leuchten() { return *m_leuchten; }
     LeuchtenZugOperationen &leuchtenZug() { return *m_leuchtenZug; }
-    LeuchtenEigenschaften &leuchtenEigenschaften() { return *m_leuchtenEigenschaften; }
     StripeOperationen &stripes() { return *m_stripes; }
     KabelOperationen &kabel() { return *m_kabel; }
     RettungswegOperationen &rettungswege() { return *m_rettungswege; }
@@ -150,7 +148,6 @@ private:
     std::unique_ptr<PunktOperationen> m_punkte;
     std::unique_ptr<LeuchtenOperationen> m_leuchten;
     std::unique_ptr<LeuchtenZugOperationen> m_leuchtenZug;
-    std::unique_ptr<LeuchtenEigenschaften> m_leuchtenEigenschaften;
     std::unique_ptr<StripeOperationen> m_stripes;
     std::unique_ptr<KabelOperationen> m_kabel;
     std::unique_ptr<RettungswegOperationen> m_rettungswege;

@@ -626,7 +626,7 @@ TEST(PlanBedienung, DrehgriffGreiftUnter30PixelnSonstNichtsUndKeinRahmen)
         MitLeuchte u;
         u.leuchtenGroesse = 1.2;
         u.a = {{}, f.skala};
-        u.n.leuchtenEigenschaften().leuchtenInstanzDrehungSetzen(
+        LeuchtenEigenschaften {u.n}.leuchtenInstanzDrehungSetzen(
             u"l1"_s, 90, std::nullopt, std::nullopt);
         u.n.objekte().elementAuswaehlen({ElementArt::leuchte, u"l1"_s, u"r1"_s});
         u.n.werkzeuge().transformModeSetzen(TransformMode::rotate);

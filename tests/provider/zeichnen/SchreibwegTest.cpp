@@ -137,7 +137,7 @@ TEST(Schreibweg, ZufallsfolgeEndetWieDieZeichnung)
                 break;
             case 5:
                 if (const auto id = irgendeine(raum)) {
-                    u.n.leuchtenEigenschaften().leuchtenInstanzDrehungSetzen(
+                    LeuchtenEigenschaften {u.n}.leuchtenInstanzDrehungSetzen(
                         *id, 15.0 * wurf(24), std::nullopt, std::nullopt);
                     ++schritte;
                 }

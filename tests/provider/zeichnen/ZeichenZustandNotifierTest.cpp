@@ -372,10 +372,10 @@ TEST(ZeichenSchreiben, MontagehoeheBleibtImRaum)
     ASSERT_EQ(u.raum(0).leuchten.size(), 1);
     EXPECT_EQ(u.raum(0).leuchten[0].montagehoeheM, 2.8);
     const QString id = u.raum(0).leuchten[0].id;
-    u.n.leuchtenEigenschaften().leuchteMontagehoeheSetzen(u"r1"_s, id, 2.5);
+    LeuchtenEigenschaften {u.n}.leuchteMontagehoeheSetzen(u"r1"_s, id, 2.5);
     u.abwarten();
     EXPECT_EQ(u.raum(0).leuchten[0].montagehoeheM, 2.5);
-    u.n.leuchtenEigenschaften().leuchteMontagehoeheSetzen(u"r1"_s, id, 4);
+    LeuchtenEigenschaften {u.n}.leuchteMontagehoeheSetzen(u"r1"_s, id, 4);
     u.abwarten();
     EXPECT_EQ(u.raum(0).leuchten[0].montagehoeheM, 2.8);
     EXPECT_EQ(u.z().leuchtenProRaum.value(u"r1"_s).first().montagehoeheM, 2.8);
@@ -606,8 +606,8 @@ TEST(ZeichenLeuchten, EigenschaftenUndGruppenpanel)
     }
     ZeichenUmgebung u({r1, r2});
 
-    u.n.leuchtenEigenschaften().leuchtenHoeheSetzen(u"g0"_s, 7.5);
-    u.n.leuchtenEigenschaften().leuchtenInstanzDrehungSetzen(
+    LeuchtenEigenschaften {u.n}.leuchtenHoeheSetzen(u"g0"_s, 7.5);
+    LeuchtenEigenschaften {u.n}.leuchtenInstanzDrehungSetzen(
         u"g0"_s, std::nullopt, 15, std::nullopt);
     u.n.leuchtenZug().gruppeRotieren(u"G"_s, 90);
     u.n.leuchtenZug().gruppeQuerAusrichtenToggle(u"G"_s);
@@ -857,10 +857,10 @@ TEST(ZeichenVeraltet, MarkeWirdGespeichertGelesenUndGeloescht)
 
     // A property edit outdates the result as well; one that changes nothing does not.
     u.n.aendere([](ZeichenZustand &z) { z.veralteteRaumIds.remove(u"r1"_s); });
-    u.n.leuchtenEigenschaften().leuchtenInstanzDrehungSetzen(
+    LeuchtenEigenschaften {u.n}.leuchtenInstanzDrehungSetzen(
         u"b"_s, u.z().leuchtenProRaum.value(u"r1"_s).first().rotationZ, std::nullopt, std::nullopt);
     EXPECT_FALSE(u.z().veralteteRaumIds.contains(u"r1"_s));
-    u.n.leuchtenEigenschaften().leuchteMontagehoeheSetzen(u"r1"_s, u"b"_s, 2.1);
+    LeuchtenEigenschaften {u.n}.leuchteMontagehoeheSetzen(u"r1"_s, u"b"_s, 2.1);
     EXPECT_TRUE(u.z().veralteteRaumIds.contains(u"r1"_s));
     u.abwarten();
 

@@ -265,7 +265,7 @@ void ZeichenLeinwand::gizmoGezogen(const raster::GizmoGriff &griff,
                 u"LeuchteGizmoCommand"_s,
                 schritt,
                 [](ZeichenZustandNotifier &n, const Lage &x) {
-                    n.leuchtenEigenschaften().aendereLeuchte(
+                    LeuchtenEigenschaften {n}.aendereLeuchte(
                         // by value: the project's write may run after the step is gone
                         x.raumId,
                         x.id,
@@ -275,7 +275,7 @@ void ZeichenLeinwand::gizmoGezogen(const raster::GizmoGriff &griff,
                         });
                 },
                 [](ZeichenZustandNotifier &n, const Lage &x) {
-                    n.leuchtenEigenschaften().aendereLeuchte(
+                    LeuchtenEigenschaften {n}.aendereLeuchte(
                         // by value: the project's write may run after the step is gone
                         x.raumId,
                         x.id,
