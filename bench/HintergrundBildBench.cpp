@@ -28,6 +28,7 @@
 #include "provider/projekte/ProjektListeNotifier.h"
 #include "provider/projekte/ProjekteBereich.h"
 #include "provider/zeichnen/HintergrundBildOperationen.h"
+#include "provider/zeichnen/ObjektAuswahlOperationen.h"
 #include "provider/zeichnen/ZeichenZustandNotifier.h"
 #include "provider/zeichnen/ZeichenZustandRegister.h"
 
@@ -125,11 +126,11 @@ void opazitaetZiehen(benchmark::State &state)
     bild.distanzM = 120;
     bild.zentrum = {60, 40};
     bild.opazitaet = 0.8;
-    warte(n.hintergrundBild().hintergrundBildSetzen(bild));
+    warte(HintergrundBildOperationen {n}.hintergrundBildSetzen(bild));
     ZeichenLeinwand leinwand(n);
     leinwand.resize(1400, 900);
     leinwand.show();
-    n.hintergrundBild().hintergrundBildAuswaehlen(true);
+    n.objekte().elementAuswaehlen({ElementArt::hintergrundBild, {}});
     QCoreApplication::processEvents();
     HintergrundBildPanel *panel = leinwand.overlays().hintergrundBild();
     if (!panel || !panel->isVisible()) {

@@ -88,7 +88,7 @@ void zeichnePfeilLinien(QPainter &m, const PlanEingabe &e)
         if (!(laenge >= 1))
             continue;
         const double w = std::max(l.dickeMm * 2.5, 1.5);
-        if (e.pfeilLinieAusgewaehltId == l.id) {
+        if (e.auswahl.ist(ElementArt::pfeilLinie, l.id)) {
             m.setPen(pxStift(a, annoAkzent, 0.4, w + 6));
             m.drawLine(QLineF(p, q));
         }
@@ -150,7 +150,7 @@ void zeichneBemassungen(QPainter &m, const PlanEingabe &e)
         if (b.schnitt != BemassungEbene::draufsicht)
             continue;
         // the selected one glows under its line like a selected arrow line
-        if (e.bemassungAusgewaehltId == b.id)
+        if (e.auswahl.ist(ElementArt::bemassung, b.id))
             if (const auto linie = masslinieImPlan(b)) {
                 m.setPen(pxStift(a, annoAkzent, 0.4, 7));
                 m.drawLine(*linie);

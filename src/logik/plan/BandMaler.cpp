@@ -155,7 +155,7 @@ void zeichneStripes(QPainter &m, const PlanEingabe &e)
             m.setBrush(Qt::NoBrush);
             bandScheibe(m, zug[i], r);
         }
-        if (e.ausgewaehlteStripeGruppeId == s.id)
+        if (e.auswahl.ist(ElementArt::stripe, s.id))
             zeichneStripeAnker(m, a, punkteM);
     }
 }

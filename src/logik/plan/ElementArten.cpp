@@ -568,7 +568,75 @@ constexpr std::array<ElementArtZeile, elementArtAnzahl> zeilen {{
      .ablage = O::etage,
      .abwahl = W::mitBauwerken,
      .mitnahme = M::objekteUndUmrisse,
+     .nimmtMit = {A::rettungszeichen, A::antipanik}},
+    // a cable strand of the open floor, or one of its branches as its part
+    {.art = A::kabelstrang,
+     .name = "kabelstrang",
+     .ablage = O::etage,
+     .abwahl = W::mitBauwerken,
+     .mitnahme = M::objekte,
+     .mitEbenenwechsel = true},
+    // the open floor's outlines; a corner being dragged is the outline's part
+    {.art = A::raum,
+     .name = "raum",
+     .ablage = O::etage,
+     .abwahl = W::mitUmrissen,
+     .mitnahme = M::objekteUndUmrisse,
      .nimmtMit = {A::rettungszeichen}},
+    {.art = A::zone,
+     .name = "zone",
+     .ablage = O::etage,
+     .abwahl = W::mitUmrissen,
+     .mitnahme = M::objekteUndUmrisse,
+     .nimmtMit = {A::rettungszeichen}},
+    {.art = A::gebaeude,
+     .name = "gebaeude",
+     .ablage = O::etage,
+     .abwahl = W::mitUmrissen,
+     .mitnahme = M::objekteUndUmrisse,
+     .nimmtMit = {A::rettungszeichen}},
+    {.art = A::gelaende,
+     .name = "gelaende",
+     .ablage = O::bauwerk,
+     .abwahl = W::mitUmrissen,
+     .mitnahme = M::objekteUndUmrisse,
+     .nimmtMit = {A::rettungszeichen}},
+    // a dimension or an arrow line takes the room, its devices and the openings along
+    {.art = A::bemassung,
+     .name = "bemassung",
+     .ablage = O::etage,
+     .abwahl = W::mitObjekten,
+     .nimmtMit = artenGeraeteAmRaum},
+    {.art = A::pfeilLinie,
+     .name = "pfeilLinie",
+     .ablage = O::etage,
+     .abwahl = W::mitObjekten,
+     .nimmtMit = artenGeraeteAmRaum},
+    // joins what is selected; a route takes it along
+    {.art = A::antipanik,
+     .name = "antipanik",
+     .ablage = O::etage,
+     .abwahl = W::mitBauwerken,
+     .mitnahme = M::nichts},
+    // a strip, by its room; it joins what is selected
+    {.art = A::stripe,
+     .name = "stripe",
+     .ablage = O::raum,
+     .abwahl = W::mitBauwerken,
+     .mitnahme = M::nichts},
+    // a group selects its luminaires as a luminaire does
+    {.art = A::leuchtenGruppe,
+     .name = "leuchtenGruppe",
+     .ablage = O::etage,
+     .abwahl = W::mitObjekten,
+     .mitnahme = M::umrisseUndMehrfachwahl,
+     .nimmtMit = {A::rettungszeichen}},
+    // the background image, unlocked for moving
+    {.art = A::hintergrundBild,
+     .name = "hintergrundBild",
+     .ablage = O::etage,
+     .abwahl = W::mitObjekten,
+     .mitnahme = M::objekte},
 }};
 
 consteval bool inDerReihe()
@@ -590,151 +658,6 @@ const std::array<ElementArtZeile, elementArtAnzahl> &elementArten()
 const ElementArtZeile &elementArt(ElementArt art)
 {
     return zeilen[static_cast<std::size_t>(art)];
-}
-
-namespace {
-
-std::optional<ElementRef> ersteNachRang(const ElementAuswahl &auswahl, int ElementArtZeile::*rang)
-{
-    std::optional<ElementRef> bestes;
-    int besterRang = 0;
-    for (const ElementRef &e : auswahl.elemente()) {
-        const int r = elementArt(e.art).*rang;
-        if (r > 0 && (besterRang == 0 || r < besterRang)) {
-            bestes = e;
-            besterRang = r;
-        }
-    }
-    return bestes;
-}
-
-} // namespace
-
-QList<PlanTreffer> planTreffer(const TrefferQuelle &quelle,
-                               QPointF punkt,
-                               double toleranz,
-                               const std::function<bool(const PlanTreffer &)> &zugelassen)
-{
-    QList<PlanTreffer> liste;
-    for (const ElementArtZeile &z : zeilen) {
-        if (!z.trefferPlan)
-            continue;
-        const qsizetype anfang = liste.size();
-        z.trefferPlan(quelle, punkt, toleranz, liste);
-        for (qsizetype i = anfang; i < liste.size(); ++i) {
-            PlanTreffer &t = liste[i];
-            if (t.rang == 0)
-                t.rang = z.rangTreffer;
-            if (!t.ebene)
-                t.ebene = z.ebene;
-        }
-    }
-    if (zugelassen)
-        liste.removeIf([&](const PlanTreffer &t) { return !zugelassen(t); });
-    std::ranges::stable_sort(liste, [](const PlanTreffer &a, const PlanTreffer &b) {
-        return a.rang != b.rang ? a.rang < b.rang : a.abstand < b.abstand;
-    });
-    return liste;
-}
-
-std::optional<ElementRef>
-naechsterTreffer(ElementArt art, const TrefferQuelle &quelle, QPointF punkt, double toleranz)
-{
-    const auto f = elementArt(art).trefferPlan;
-    if (!f)
-        return std::nullopt;
-    QList<PlanTreffer> liste;
-    f(quelle, punkt, toleranz, liste);
-    // the first of equal distances: a sign over another is the one stored first
-    const auto it = std::ranges::min_element(liste, {}, &PlanTreffer::abstand);
-    return it != liste.cend() ? std::optional(it->ref) : std::nullopt;
-}
-
-std::optional<ElementRef> pfeilZiel(const ElementAuswahl &auswahl)
-{
-    return ersteNachRang(auswahl, &ElementArtZeile::rangPfeil);
-}
-
-std::optional<ElementRef> entfZiel(const ElementAuswahl &auswahl)
-{
-    return ersteNachRang(auswahl, &ElementArtZeile::rangEntf);
-}
-
-std::optional<ObjektZentrum> objektZentrumPlan(const ElementAuswahl &auswahl,
-                                               const ProjektModel *projekt)
-{
-    if (!projekt)
-        return std::nullopt;
-    for (const ElementRef &ref : auswahl.elemente())
-        if (const auto f = elementArt(ref.art).zentrumPlan)
-            if (auto c = f(*projekt, ref))
-                return c;
-    return std::nullopt;
-}
-
-std::optional<ObjektZentrum> objektZentrumSchnitt(const ElementAuswahl &auswahl,
-                                                  const ProjektModel *projekt,
-                                                  schnitt::Richtung richtung,
-                                                  const Ansicht &ansicht)
-{
-    if (!projekt)
-        return std::nullopt;
-    for (const ElementRef &ref : auswahl.elemente())
-        if (const auto f = elementArt(ref.art).zentrumSchnitt)
-            if (auto c = f(*projekt, ref, richtung, ansicht))
-                return c;
-    return std::nullopt;
-}
-
-TransformWahl transformWahlPlan(const ElementAuswahl &auswahl)
-{
-    TransformWahl wahl {true, true};
-    for (const ElementRef &ref : auswahl.elemente())
-        wahl.skalieren = wahl.skalieren && elementArt(ref.art).skalierbarImPlan;
-    return wahl;
-}
-
-TransformWahl transformWahlSchnitt(const ElementAuswahl &auswahl)
-{
-    TransformWahl wahl;
-    for (const ElementRef &ref : auswahl.elemente()) {
-        wahl.drehen = wahl.drehen || elementArt(ref.art).imSchnitt.drehen;
-        wahl.skalieren = wahl.skalieren || elementArt(ref.art).imSchnitt.skalieren;
-    }
-    return wahl;
-}
-
-std::optional<QString> schnittRahmenId(const ElementAuswahl &auswahl)
-{
-    for (const ElementRef &ref : auswahl.elemente())
-        if (elementArt(ref.art).rahmtSchnitt)
-            return ref.id;
-    return std::nullopt;
-}
-
-void leere(ElementAuswahl &auswahl, Abwahl abwahl)
-{
-    auswahl.leereWenn([abwahl](ElementArt art) { return elementArt(art).abwahl <= abwahl; });
-}
-
-void leere(ElementAuswahl &auswahl, AbwahlAnlass anlass)
-{
-    auswahl.leereWenn([anlass](ElementArt art) {
-        const ElementArtZeile &zeile = elementArt(art);
-        return anlass == AbwahlAnlass::ebenenwechsel ? zeile.mitEbenenwechsel
-                                                     : zeile.mitSchnittTippen;
-    });
-}
-
-void waehle(ElementAuswahl &auswahl, const ElementRef &element)
-{
-    const ElementArtZeile &zeile = elementArt(element.art);
-    if (zeile.mitnahme >= Mitnahme::objekteUndUmrisse)
-        leere(auswahl, Abwahl::mitUmrissen);
-    else if (zeile.mitnahme != Mitnahme::nichts)
-        leere(auswahl, Abwahl::mitObjekten);
-    auswahl.leere(zeile.nimmtMit);
-    auswahl.setze(element);
 }
 
 } // namespace plan

@@ -63,8 +63,8 @@ enum class Abwahl {
     mitObjekten,
     mitUmrissen,
     mitAllen,
-    // roofs and routes stay when every element is let go, and go with the drawing's whole
-    // selection
+    // roofs, routes and cable strands stay when every element is let go, and go with the
+    // drawing's whole selection
     mitBauwerken,
 };
 
@@ -73,6 +73,8 @@ enum class Abwahl {
 enum class Mitnahme {
     // nothing: the element joins what is selected
     nichts,
+    // the object selections
+    objekte,
     // the object selections and the room outline
     objekteUndRaum,
     // the object selections and the room, building and site outlines
@@ -196,8 +198,22 @@ struct ElementArtZeile
 };
 
 inline constexpr std::size_t elementArtAnzahl =
-    static_cast<std::size_t>(ElementArt::rettungsweg) + 1;
+    static_cast<std::size_t>(ElementArt::hintergrundBild) + 1;
 static_assert(elementArtAnzahl <= 64, "ArtMenge holds at most 64 kinds");
+
+// The kinds a pick of one element in the 3D view leaves selected: what the 3D view does not
+// show as an element (outlines, cable strands, annotations, areas, strips, groups, the image).
+inline constexpr ArtMenge artenNebenDenElementen {ElementArt::kabelstrang,
+                                                  ElementArt::raum,
+                                                  ElementArt::zone,
+                                                  ElementArt::gebaeude,
+                                                  ElementArt::gelaende,
+                                                  ElementArt::bemassung,
+                                                  ElementArt::pfeilLinie,
+                                                  ElementArt::antipanik,
+                                                  ElementArt::stripe,
+                                                  ElementArt::leuchtenGruppe,
+                                                  ElementArt::hintergrundBild};
 
 // The rows in the order of the kinds: the order the chip looks for a selection and the
 // architecture step draws.

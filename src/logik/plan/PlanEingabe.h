@@ -103,7 +103,6 @@ struct PlanEingabe
     // every luminaire's footprint; otherwise only the selected one's
     bool alleFootprints = false;
     QList<Kabelstrang> kabelstraenge;
-    std::optional<QString> ausgewaehlterKabelstrangId;
     // lengths and designations show while the cable layer is the one being edited
     bool kabelEbeneAktiv = false;
     // the branch being drawn on the cable layer
@@ -117,10 +116,9 @@ struct PlanEingabe
     // the selected elements and the one being dragged, by kind and id
     ElementAuswahl auswahl;
     std::optional<ElementRef> zug;
-    // the vertex being dragged on a selected route, as its part
+    // the vertex being dragged on a selected route or outline, as its part
     std::optional<ElementRef> punktZug;
     // luminaires also count as selected through their group or a multi-selection
-    std::optional<QString> ausgewaehlteGruppenId;
     QSet<QString> ausgewaehlteLeuchtenIds;
     // in single-room mode: the number of the first switch group of its room that holds a
     // luminaire, by luminaire id; a luminaire in no group has no entry
@@ -159,7 +157,6 @@ struct PlanEingabe
     QList<PlatzierungsReihe> rzlReihen;
 
     // LED strips
-    std::optional<QString> ausgewaehlteStripeGruppeId;
     QList<QPointF> stripeAktivePunkte;
 
     // installation layer, rooms in map order
@@ -181,21 +178,9 @@ struct PlanEingabe
 
     // annotations
     QList<PfeilLinieInstanz> pfeilLinien;
-    std::optional<QString> pfeilLinieAusgewaehltId;
     std::optional<QPointF> pfeilLinieVorschauStartM;
     QList<BemassungInstanz> bemassungen;
-    std::optional<QString> bemassungAusgewaehltId;
     std::optional<QPointF> bemassungVorschauP1;
-
-    // selected outlines and the vertex being dragged
-    std::optional<QString> ausgewaehltesRaumId;
-    std::optional<int> dragPunktIndex;
-    std::optional<QString> ausgewaehltesZonenId;
-    std::optional<int> dragZonenPunktIndex;
-    std::optional<QString> ausgewaehltesGebaeudeId;
-    std::optional<int> dragGebaeudePunktIndex;
-    std::optional<QString> ausgewaehltesGelaendeId;
-    std::optional<int> dragGelaendePunktIndex;
 
     [[nodiscard]] bool sichtbar(Ebene e) const { return !ausgeblendet.contains(e); }
     // The snap point while snapping found one, else the pointer.

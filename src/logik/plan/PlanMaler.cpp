@@ -245,16 +245,12 @@ PlanEingabe ohneZeiger(const PlanEingabe &e)
     fest.linearStartpunkt.reset();
     fest.wandSnapPunkt.reset();
     fest.auswahlRahmen.reset();
-    fest.ausgewaehltesRaumId.reset();
-    fest.dragPunktIndex.reset();
-    fest.ausgewaehltesZonenId.reset();
-    fest.dragZonenPunktIndex.reset();
-    fest.ausgewaehltesGebaeudeId.reset();
-    fest.dragGebaeudePunktIndex.reset();
-    fest.ausgewaehltesGelaendeId.reset();
-    fest.dragGelaendePunktIndex.reset();
-    // a route's handles are drawn over the kept picture
-    fest.auswahl.leere(ElementArt::rettungsweg);
+    // outlines' and routes' handles are drawn over the kept picture
+    fest.auswahl.leere({ElementArt::rettungsweg,
+                        ElementArt::raum,
+                        ElementArt::zone,
+                        ElementArt::gebaeude,
+                        ElementArt::gelaende});
     fest.punktZug.reset();
     return fest;
 }

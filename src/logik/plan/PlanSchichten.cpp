@@ -257,7 +257,7 @@ void leuchtenSymbole(PlanMaler &maler, QPainter &m, const PlanEingabe &e)
         const bool istNot = l.kontext == LeuchtenKontext::notbeleuchtung;
         LeuchtenSymbolDaten d;
         d.ausgewaehlt = e.auswahl.ist(ElementArt::leuchte, l.id)
-            || (l.gruppenId && l.gruppenId == e.ausgewaehlteGruppenId)
+            || (l.gruppenId && e.auswahl.ist(ElementArt::leuchtenGruppe, *l.gruppenId))
             || e.ausgewaehlteLeuchtenIds.contains(l.id);
         if (istNot && !d.ausgewaehlt)
             d.farbe = malteile::farbeNotleuchte;
@@ -323,7 +323,7 @@ void leuchten(PlanMaler &maler, QPainter &m, const PlanEingabe &e, const QSizeF 
 void kabelstraenge(PlanMaler &, QPainter &m, const PlanEingabe &e, const QSizeF &)
 {
     zeichneKabelstraenge(
-        m, e.ansicht, e.kabelstraenge, e.ausgewaehlterKabelstrangId, e.kabelEbeneAktiv);
+        m, e.ansicht, e.kabelstraenge, e.auswahl.id(ElementArt::kabelstrang), e.kabelEbeneAktiv);
     if (e.kabelEbeneAktiv)
         zeichneKabelAstEntwurf(
             m, e.ansicht, e.aktiverKabelstrangAst, e.snapAktiv ? e.snapPosition : e.cursorPosition);
@@ -435,13 +435,21 @@ void wandfang(PlanMaler &, QPainter &m, const PlanEingabe &e, const QSizeF &)
     zeichneWandSnapIndikator(m, e);
 }
 
+// The corner being dragged on the selected outline of `art`.
+std::optional<int> planschichtenEckZug(const PlanEingabe &e, ElementArt art)
+{
+    return e.punktZug && e.punktZug->art == art && e.punktZug->teil
+        ? std::optional(e.punktZug->teil->punkt)
+        : std::nullopt;
+}
+
 void raumHandles(PlanMaler &, QPainter &m, const PlanEingabe &e, const QSizeF &)
 {
     zeichneUmrissHandles(m,
                          e.ansicht,
                          e.raeume,
-                         *e.ausgewaehltesRaumId,
-                         e.dragPunktIndex,
+                         *e.auswahl.id(ElementArt::raum),
+                         planschichtenEckZug(e, ElementArt::raum),
                          malteile::farbeRaum,
                          true);
 }
@@ -451,8 +459,8 @@ void zonenHandles(PlanMaler &, QPainter &m, const PlanEingabe &e, const QSizeF &
     zeichneUmrissHandles(m,
                          e.ansicht,
                          e.zonen,
-                         *e.ausgewaehltesZonenId,
-                         e.dragZonenPunktIndex,
+                         *e.auswahl.id(ElementArt::zone),
+                         planschichtenEckZug(e, ElementArt::zone),
                          malteile::farbeZone,
                          false);
 }
@@ -462,8 +470,8 @@ void gebaeudeHandles(PlanMaler &, QPainter &m, const PlanEingabe &e, const QSize
     zeichneUmrissHandles(m,
                          e.ansicht,
                          e.gebaeude,
-                         *e.ausgewaehltesGebaeudeId,
-                         e.dragGebaeudePunktIndex,
+                         *e.auswahl.id(ElementArt::gebaeude),
+                         planschichtenEckZug(e, ElementArt::gebaeude),
                          malteile::farbeGebaeude,
                          true);
 }
@@ -473,8 +481,8 @@ void gelaendeHandles(PlanMaler &, QPainter &m, const PlanEingabe &e, const QSize
     zeichneUmrissHandles(m,
                          e.ansicht,
                          e.gelaende,
-                         *e.ausgewaehltesGelaendeId,
-                         e.dragGelaendePunktIndex,
+                         *e.auswahl.id(ElementArt::gelaende),
+                         planschichtenEckZug(e, ElementArt::gelaende),
                          malteile::farbeGelaende,
                          true);
 }
@@ -581,19 +589,19 @@ const std::array<PlanSchritt, 38> schrittTabelle {{
      wandfang,
      true},
     {"raumHandles",
-     [](const PlanEingabe &e) { return e.ausgewaehltesRaumId.has_value(); },
+     [](const PlanEingabe &e) { return e.auswahl.hat(ElementArt::raum); },
      raumHandles,
      true},
     {"zonenHandles",
-     [](const PlanEingabe &e) { return e.ausgewaehltesZonenId.has_value(); },
+     [](const PlanEingabe &e) { return e.auswahl.hat(ElementArt::zone); },
      zonenHandles,
      true},
     {"gebaeudeHandles",
-     [](const PlanEingabe &e) { return e.ausgewaehltesGebaeudeId.has_value(); },
+     [](const PlanEingabe &e) { return e.auswahl.hat(ElementArt::gebaeude); },
      gebaeudeHandles,
      true},
     {"gelaendeHandles",
-     [](const PlanEingabe &e) { return e.ausgewaehltesGelaendeId.has_value(); },
+     [](const PlanEingabe &e) { return e.auswahl.hat(ElementArt::gelaende); },
      gelaendeHandles,
      true},
     {"rettungswegHandles",

@@ -36,6 +36,22 @@ enum class ElementArt {
     dach,
     // routes, by their own id; a vertex is a part
     rettungsweg,
+    // a cable strand by its own id; a branch is a part
+    kabelstrang,
+    // the outlines of the open floor by their own id; a corner is a part
+    raum,
+    zone,
+    gebaeude,
+    gelaende,
+    // annotations of the open floor by their own id
+    bemassung,
+    pfeilLinie,
+    // a room's anti-panic area, by the room's id
+    antipanik,
+    // a room's LED strip, a luminaire group by its group id, the floor's background image
+    stripe,
+    leuchtenGruppe,
+    hintergrundBild,
 };
 
 // A set of kinds, small enough to be a column of the kind table.
@@ -69,7 +85,8 @@ private:
     std::uint64_t m_bits = 0;
 };
 
-// A part of an element: one vertex of a route, by its branch and its index on it.
+// A part of an element: one vertex of a route, by its branch and its index on it; one corner of
+// an outline, by its index (`ast` 0); one branch of a cable strand, by `ast` alone.
 struct ElementTeil
 {
     int ast = 0;

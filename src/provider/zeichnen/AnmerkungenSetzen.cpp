@@ -63,10 +63,9 @@ struct Anmerkung
         };
         n.aendere([&](ZeichenZustand &z) {
             ohne(z.*imZustand);
-            if (z.bemassungAusgewaehltId == d.element.id)
-                z.bemassungAusgewaehltId.reset();
-            if (z.pfeilLinieAusgewaehltId == d.element.id)
-                z.pfeilLinieAusgewaehltId.reset();
+            for (const ElementArt art : {ElementArt::bemassung, ElementArt::pfeilLinie})
+                if (z.auswahl.ist(art, d.element.id))
+                    z.auswahl.leere(art);
         });
         n.schreibeEtage(d.etage, [ohne](EtageModel &etage) { ohne(etage.*inEtage); });
     }
@@ -123,7 +122,7 @@ std::optional<projekte::KnotenPfad> PlanBedienung::offeneEtageOderMelden()
 
 void PlanBedienung::massbandTap(QPointF punkt)
 {
-    m_n.annotationen().massbandPunktSetzen(punkt);
+    AnnotationsOperationen {m_n}.massbandPunktSetzen(punkt);
     FangOperationen(m_n).cursorBewegen(punkt);
 }
 
@@ -133,7 +132,7 @@ void PlanBedienung::bemassungTap(QPointF punkt, BemassungEbene ebene)
     if (!z.bemassungVorschauP1) {
         if (!offeneEtageOderMelden())
             return;
-        m_n.annotationen().bemassungVorschauP1Setzen(punkt);
+        AnnotationsOperationen {m_n}.bemassungVorschauP1Setzen(punkt);
         FangOperationen(m_n).cursorBewegen(punkt);
         return;
     }
@@ -143,7 +142,7 @@ void PlanBedienung::bemassungTap(QPointF punkt, BemassungEbene ebene)
         // a double tap on one spot must not jump to the offset step
         if (d < bemassungMindestAbstand)
             return;
-        m_n.annotationen().massbandPunktSetzen(punkt);
+        AnnotationsOperationen {m_n}.massbandPunktSetzen(punkt);
         // where the line lies when the third tap comes without moving: 1 m beside the middle
         const QPointF delta = punkt - p1;
         const QPointF mitte = (p1 + punkt) / 2;
@@ -222,7 +221,7 @@ void PlanBedienung::pfeilLinieTap(QPointF punkt)
     const QPointF m = punkt / plan::einheitenProMeter;
     if (!z.pfeilLinieVorschauStartM) {
         if (offeneEtageOderMelden())
-            m_n.annotationen().pfeilLinieStartSetzen(m);
+            AnnotationsOperationen {m_n}.pfeilLinieStartSetzen(m);
         return;
     }
     PfeilLinieInstanz linie;

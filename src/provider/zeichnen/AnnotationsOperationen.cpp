@@ -16,17 +16,6 @@ constexpr double linienDickeMaxMm = 12.0;
 // A new line is drawn a little stronger than the record's default, so it reads on a plan.
 constexpr double neueLinieDickeMm = 2.0;
 
-// Selecting an annotation takes away the selections a tap on the plan could have made.
-void annotationAuswahlVorbereiten(ZeichenZustand &z)
-{
-    zeichnen::leereAuswaehlung(z);
-    z.auswahl.leere(ElementArt::oeffnung);
-    z.ausgewaehltesRaumPolygonId.reset();
-    z.auswahl.leere(ElementArt::wandauslass);
-    z.auswahl.leere(ElementArt::sensor);
-    z.auswahl.leere(ElementArt::verteilerdose);
-}
-
 } // namespace
 
 void AnnotationsOperationen::massbandPunktSetzen(QPointF punkt)
@@ -66,19 +55,11 @@ void AnnotationsOperationen::bemassungHinzufuegenUndZuruecksetzen(const Bemassun
     });
 }
 
-void AnnotationsOperationen::bemassungAuswaehlen(const QString &id)
-{
-    m_n.aendere([&](ZeichenZustand &z) {
-        annotationAuswahlVorbereiten(z);
-        z.bemassungAusgewaehltId = id;
-    });
-}
-
 void AnnotationsOperationen::bemassungLoeschen(const QString &id)
 {
     m_n.aendere([&](ZeichenZustand &z) {
         z.bemassungenAktuell.removeIf([&](const BemassungInstanz &b) { return b.id == id; });
-        z.bemassungAusgewaehltId.reset();
+        z.auswahl.leere(ElementArt::bemassung);
     });
 }
 
@@ -158,19 +139,11 @@ void AnnotationsOperationen::pfeilLinieEndSetzenUndHinzufuegen(QPointF punktM)
     });
 }
 
-void AnnotationsOperationen::pfeilLinieAuswaehlen(const QString &id)
-{
-    m_n.aendere([&](ZeichenZustand &z) {
-        annotationAuswahlVorbereiten(z);
-        z.pfeilLinieAusgewaehltId = id;
-    });
-}
-
 void AnnotationsOperationen::pfeilLinieLoeschen(const QString &id)
 {
     m_n.aendere([&](ZeichenZustand &z) {
         z.pfeilLinienAktuell.removeIf([&](const PfeilLinieInstanz &l) { return l.id == id; });
-        z.pfeilLinieAusgewaehltId.reset();
+        z.auswahl.leere(ElementArt::pfeilLinie);
     });
 }
 

@@ -29,7 +29,6 @@ public:
     void bemassungVorschauP1Setzen(const std::optional<QPointF> &punkt);
     void bemassungHinzufuegenUndZuruecksetzen(const BemassungInstanz &bemassung);
 
-    void bemassungAuswaehlen(const QString &id);
     void bemassungLoeschen(const QString &id);
     // The text shown instead of the first segment's measure; none gives the measure back.
     void bemassungManuelleMasszahlSetzen(const QString &id, const std::optional<QString> &text);
@@ -42,7 +41,6 @@ public:
     void pfeilLinieStartSetzen(QPointF punktM);
     // Without a start point nothing is added.
     void pfeilLinieEndSetzenUndHinzufuegen(QPointF punktM);
-    void pfeilLinieAuswaehlen(const QString &id);
     void pfeilLinieLoeschen(const QString &id);
     void pfeilLinienLiveDragAktualisieren(const QList<PfeilLinieInstanz> &linien);
     void pfeilLinieFarbeAktualisieren(const QString &id, qint64 farbeArgb);

@@ -139,7 +139,7 @@ std::optional<QString> manuelleMasszahl(const QString &eingabe)
 Absicht masszahlSetzen(const QString &bemassungId, std::optional<QString> text)
 {
     return zustand([bemassungId, text = std::move(text)](ZeichenZustandNotifier &n) {
-        n.annotationen().bemassungManuelleMasszahlSetzen(bemassungId, text);
+        AnnotationsOperationen {n}.bemassungManuelleMasszahlSetzen(bemassungId, text);
         bemassungSpeichern(n, bemassungId);
     });
 }
@@ -154,9 +154,10 @@ QString manuellerText(const ZeichenZustand &z, const QString &bemassungId)
 
 std::optional<QList<PanelZeile>> bemassungInhalt(const Kontext &k, const AnnotationsDienste &d)
 {
-    if (!k.zustand.bemassungAusgewaehltId)
+    const std::optional<QString> gewaehlt = k.zustand.auswahl.id(ElementArt::bemassung);
+    if (!gewaehlt)
         return std::nullopt;
-    const QString id = *k.zustand.bemassungAusgewaehltId;
+    const QString id = *gewaehlt;
     const BemassungInstanz *b = findeBemassung(k.zustand, id);
     // the straight distance from the first to the last point, not the sum of the spans
     const QString laenge = b && b->stuetzpunkteM.size() >= 2
@@ -171,7 +172,7 @@ std::optional<QList<PanelZeile>> bemassungInhalt(const Kontext &k, const Annotat
             stepper(u"panelAbstand"_s, u"Abstand"_s, zahl::anzeige(b->offsetM, 1) + u" m"_s);
         const auto abstandSetzen = [id](double m) {
             return zustand([id, m](ZeichenZustandNotifier &n) {
-                n.annotationen().bemassungOffsetAktualisieren(id, m);
+                AnnotationsOperationen {n}.bemassungOffsetAktualisieren(id, m);
                 bemassungSpeichern(n, id);
             });
         };
@@ -179,7 +180,7 @@ std::optional<QList<PanelZeile>> bemassungInhalt(const Kontext &k, const Annotat
         abstand.plus = abstandSetzen(b->offsetM + abstandSchrittM);
         const auto seite = [id](MasskettenSeite s) {
             return zustand([id, s](ZeichenZustandNotifier &n) {
-                n.annotationen().bemassungSeiteAktualisieren(id, s);
+                AnnotationsOperationen {n}.bemassungSeiteAktualisieren(id, s);
                 bemassungSpeichern(n, id);
             });
         };
@@ -200,14 +201,14 @@ std::optional<QList<PanelZeile>> bemassungInhalt(const Kontext &k, const Annotat
             stepper(u"panelSchrift"_s, u"Schrift"_s, zahl::anzeige(b->textgroesseMm, 2) + u" mm"_s);
         const auto schriftSetzen = [id](double mm) {
             return zustand([id, mm](ZeichenZustandNotifier &n) {
-                n.annotationen().bemassungTextgroesseAktualisieren(id, mm);
+                AnnotationsOperationen {n}.bemassungTextgroesseAktualisieren(id, mm);
             });
         };
         schrift.tippen = schriftSetzen(b->textgroesseMm - schriftSchrittMm);
         schrift.plus = schriftSetzen(b->textgroesseMm + schriftSchrittMm);
         const auto stil = [id](MasspfeilStil s) {
             return zustand([id, s](ZeichenZustandNotifier &n) {
-                n.annotationen().bemassungPfeilStilAktualisieren(id, s);
+                AnnotationsOperationen {n}.bemassungPfeilStilAktualisieren(id, s);
             });
         };
         const bool manuell = b->manuelleMasszahlen && b->manuelleMasszahlen->contains(0);
@@ -243,7 +244,7 @@ std::optional<QList<PanelZeile>> bemassungInhalt(const Kontext &k, const Annotat
     }
 
     zeilen.append(loeschZeile(u"panelBemassungLoeschen"_s, zustand([id](ZeichenZustandNotifier &n) {
-                                  n.annotationen().bemassungLoeschen(id);
+                                  AnnotationsOperationen {n}.bemassungLoeschen(id);
                                   n.schreibeEtage([id](EtageModel &e) {
                                       e.bemassungen.removeIf(
                                           [&](const BemassungInstanz &x) { return x.id == id; });
@@ -254,9 +255,10 @@ std::optional<QList<PanelZeile>> bemassungInhalt(const Kontext &k, const Annotat
 
 std::optional<QList<PanelZeile>> pfeilLinieInhalt(const Kontext &k)
 {
-    if (!k.zustand.pfeilLinieAusgewaehltId)
+    const std::optional<QString> gewaehlt = k.zustand.auswahl.id(ElementArt::pfeilLinie);
+    if (!gewaehlt)
         return std::nullopt;
-    const QString id = *k.zustand.pfeilLinieAusgewaehltId;
+    const QString id = *gewaehlt;
     const PfeilLinieInstanz *l = findeLinie(k.zustand, id);
     const QString laenge =
         l ? zahl::anzeige(QLineF(l->startM, l->endM).length(), 2) + u" m"_s : u"– m"_s;
@@ -272,7 +274,7 @@ std::optional<QList<PanelZeile>> pfeilLinieInhalt(const Kontext &k)
                         x.startM.rx() += dx;
                         x.endM.rx() += dx;
                     }
-                n.annotationen().pfeilLinienLiveDragAktualisieren(linien);
+                AnnotationsOperationen {n}.pfeilLinienLiveDragAktualisieren(linien);
                 linieSpeichern(n, id);
             });
         };
@@ -292,14 +294,14 @@ std::optional<QList<PanelZeile>> pfeilLinieInhalt(const Kontext &k)
             stepper(u"panelDicke"_s, u"Dicke"_s, zahl::anzeige(l->dickeMm, 1) + u" mm"_s);
         const auto dickeSetzen = [id](double mm) {
             return zustand([id, mm](ZeichenZustandNotifier &n) {
-                n.annotationen().pfeilLinieDickeAktualisieren(id, mm);
+                AnnotationsOperationen {n}.pfeilLinieDickeAktualisieren(id, mm);
             });
         };
         dicke.tippen = dickeSetzen(l->dickeMm - dickeSchrittMm);
         dicke.plus = dickeSetzen(l->dickeMm + dickeSchrittMm);
         const auto pfeil = [id](bool ja) {
             return zustand([id, ja](ZeichenZustandNotifier &n) {
-                n.annotationen().pfeilLinieIstPfeilAktualisieren(id, ja);
+                AnnotationsOperationen {n}.pfeilLinieIstPfeilAktualisieren(id, ja);
             });
         };
         PanelZeile parameter {
@@ -319,7 +321,7 @@ std::optional<QList<PanelZeile>> pfeilLinieInhalt(const Kontext &k)
             punkt.farbe = f;
             punkt.aktiv = qint64(f) == l->farbeArgb;
             punkt.tippen = zustand([id, f](ZeichenZustandNotifier &n) {
-                n.annotationen().pfeilLinieFarbeAktualisieren(id, qint64(f));
+                AnnotationsOperationen {n}.pfeilLinieFarbeAktualisieren(id, qint64(f));
             });
             parameter.kinder.append(punkt);
         }
@@ -328,7 +330,7 @@ std::optional<QList<PanelZeile>> pfeilLinieInhalt(const Kontext &k)
 
     zeilen.append(loeschZeile(
         u"panelPfeilLinieLoeschen"_s, zustand([id](ZeichenZustandNotifier &n) {
-            n.annotationen().pfeilLinieLoeschen(id);
+            AnnotationsOperationen {n}.pfeilLinieLoeschen(id);
             n.schreibeEtage([id](EtageModel &e) {
                 e.pfeilLinien.removeIf([&](const PfeilLinieInstanz &x) { return x.id == id; });
             });
@@ -340,10 +342,10 @@ QList<Eintrag> annotationsEintraege(AnnotationsDienste dienste)
 {
     return {
         {u"bemassung"_s,
-         [](const Kontext &k) { return k.zustand.bemassungAusgewaehltId.has_value(); },
+         [](const Kontext &k) { return k.zustand.auswahl.hat(ElementArt::bemassung); },
          [dienste](const Kontext &k) { return bemassungInhalt(k, dienste); }},
         {u"pfeilLinie"_s,
-         [](const Kontext &k) { return k.zustand.pfeilLinieAusgewaehltId.has_value(); },
+         [](const Kontext &k) { return k.zustand.auswahl.hat(ElementArt::pfeilLinie); },
          [](const Kontext &k) { return pfeilLinieInhalt(k); }},
     };
 }

@@ -220,9 +220,10 @@ QString raumDerZone(const ZeichenZustand &z, const ProjektModel *p, const QStrin
 
 std::optional<QList<PanelZeile>> raumInhalt(const Kontext &k, const BauwerkDienste &d)
 {
-    if (!k.zustand.ausgewaehltesRaumPolygonId)
+    const std::optional<QString> gewaehlt = k.zustand.auswahl.id(ElementArt::raum);
+    if (!gewaehlt)
         return std::nullopt;
-    const QString id = *k.zustand.ausgewaehltesRaumPolygonId;
+    const QString id = *gewaehlt;
     const RaumModel *r = findeRaum(projektVon(d), id).raum;
     PanelZeile objekt {
         u"Objekt"_s,
@@ -243,12 +244,13 @@ std::optional<QList<PanelZeile>> raumInhalt(const Kontext &k, const BauwerkDiens
     // and the canvas focuses only rooms it draws
     if (std::ranges::any_of(k.zustand.raumPolygone,
                             [&](const CadPolygon &p) { return p.id == id; }))
-        aktion.kinder.append(taste(
-            u"panelRaumKonfigurieren"_s,
-            u"Raum konfigurieren"_s,
-            u"tune"_s,
-            akzent::orange,
-            zustand([id](ZeichenZustandNotifier &n) { n.polygone().einzelraumAktivieren(id); })));
+        aktion.kinder.append(taste(u"panelRaumKonfigurieren"_s,
+                                   u"Raum konfigurieren"_s,
+                                   u"tune"_s,
+                                   akzent::orange,
+                                   zustand([id](ZeichenZustandNotifier &n) {
+                                       PolygonOperationen {n}.einzelraumAktivieren(id);
+                                   })));
     // only a stored room has luminaires a proposal can take the place of
     if (d.kiVorschlag && r)
         aktion.kinder.append(taste(u"panelKiVorschlag"_s,
@@ -256,17 +258,18 @@ std::optional<QList<PanelZeile>> raumInhalt(const Kontext &k, const BauwerkDiens
                                    u"auto_awesome"_s,
                                    akzent::teal,
                                    leinwand(d.kiVorschlag, id)));
-    aktion.kinder.append(schliessen(
-        [](ZeichenZustandNotifier &n) { n.polygone().raumPolygonAuswaehlen(std::nullopt); }));
+    aktion.kinder.append(
+        schliessen([](ZeichenZustandNotifier &n) { PolygonOperationen {n}.umrisseAbwaehlen(); }));
     aktion.kinder.append(loeschen(leinwand(d.raumLoeschen, id)));
     return QList<PanelZeile> {objekt, aktion};
 }
 
 std::optional<QList<PanelZeile>> zonenInhalt(const Kontext &k, const BauwerkDienste &d)
 {
-    if (!k.zustand.ausgewaehltesZonenPolygonId)
+    const std::optional<QString> gewaehlt = k.zustand.auswahl.id(ElementArt::zone);
+    if (!gewaehlt)
         return std::nullopt;
-    const QString id = *k.zustand.ausgewaehltesZonenPolygonId;
+    const QString id = *gewaehlt;
     const ProjektModel *p = projektVon(d);
     const std::optional<ZonenModel> zone = p ? findeZone(*p, id) : std::nullopt;
     PanelZeile objekt {
@@ -277,15 +280,14 @@ std::optional<QList<PanelZeile>> zonenInhalt(const Kontext &k, const BauwerkDien
     objekt.kinder.append(text(
         u"panelZoneSoll"_s, QString::number(zone ? zone->emSoll : 500) + u" lx"_s, akzent::rot));
 
-    PanelZeile aktion {u"Aktion"_s,
-                       {taste(u"panelBearbeiten"_s,
-                              u"Bearbeiten"_s,
-                              u"edit"_s,
-                              akzent::orange,
-                              leinwand(d.zoneBearbeiten, id)),
-                        schliessen([](ZeichenZustandNotifier &n) {
-                            n.polygone().zonenPolygonAuswaehlen(std::nullopt);
-                        })}};
+    PanelZeile aktion {
+        u"Aktion"_s,
+        {taste(u"panelBearbeiten"_s,
+               u"Bearbeiten"_s,
+               u"edit"_s,
+               akzent::orange,
+               leinwand(d.zoneBearbeiten, id)),
+         schliessen([](ZeichenZustandNotifier &n) { PolygonOperationen {n}.umrisseAbwaehlen(); })}};
     const QString raumId = raumDerZone(k.zustand, p, id);
     // a room's base zone goes with its room, not on its own
     if (!(zone && raumId == id)) {
@@ -334,11 +336,11 @@ std::optional<QList<PanelZeile>> dachInhalt(const Kontext &k, const BauwerkDiens
 
 std::optional<QList<PanelZeile>> gebaeudeInhalt(const Kontext &k, const BauwerkDienste &d)
 {
-    if (!k.zustand.ausgewaehltesGebaeudePolygonId)
+    const std::optional<QString> umriss = k.zustand.auswahl.id(ElementArt::gebaeude);
+    if (!umriss)
         return std::nullopt;
-    const GebaeudeModel *b =
-        gebaeudeZumUmriss(projektVon(d), *k.zustand.ausgewaehltesGebaeudePolygonId);
-    const QString id = b ? b->id : *k.zustand.ausgewaehltesGebaeudePolygonId;
+    const GebaeudeModel *b = gebaeudeZumUmriss(projektVon(d), *umriss);
+    const QString id = b ? b->id : *umriss;
     const QString name = b && !b->bezeichnung.isEmpty() ? b->bezeichnung : u"Gebäude"_s;
     const std::optional<QString> offen = d.offeneEtage ? d.offeneEtage() : std::nullopt;
     const EtageModel *etage = nullptr;
@@ -371,35 +373,34 @@ std::optional<QList<PanelZeile>> gebaeudeInhalt(const Kontext &k, const BauwerkD
                                    akzent::cyan,
                                    leinwand(d.gebaeudeBearbeiten, id)));
     }
-    aktion.kinder.append(schliessen(
-        [](ZeichenZustandNotifier &n) { n.polygone().gebaeudePolygonAuswaehlen(std::nullopt); }));
+    aktion.kinder.append(
+        schliessen([](ZeichenZustandNotifier &n) { PolygonOperationen {n}.umrisseAbwaehlen(); }));
     aktion.kinder.append(loeschen(leinwand(d.gebaeudeLoeschen, id)));
     return QList<PanelZeile> {objekt, aktion};
 }
 
 std::optional<QList<PanelZeile>> grundstueckInhalt(const Kontext &k, const BauwerkDienste &d)
 {
-    if (!k.zustand.ausgewaehltesGelaendePolygonId)
+    const std::optional<QString> umriss = k.zustand.auswahl.id(ElementArt::gelaende);
+    if (!umriss)
         return std::nullopt;
-    const GrundstueckModel *g =
-        grundstueckZumUmriss(projektVon(d), *k.zustand.ausgewaehltesGelaendePolygonId);
-    const QString id = g ? g->id : *k.zustand.ausgewaehltesGelaendePolygonId;
+    const GrundstueckModel *g = grundstueckZumUmriss(projektVon(d), *umriss);
+    const QString id = g ? g->id : *umriss;
     const QString name = g ? g->bezeichnung : QString();
-    QList<PanelZeile> zeilen {{u"Objekt"_s,
-                               {symbol(u"panelGrundstueckTitel"_s,
-                                       u"landscape"_s,
-                                       gruen,
-                                       name.isEmpty() ? u"Grundstück"_s : name)}},
-                              {u"Aktion"_s,
-                               {taste(u"panelBearbeiten"_s,
-                                      u"Bearbeiten"_s,
-                                      u"edit"_s,
-                                      gruen,
-                                      leinwand(d.grundstueckBearbeiten, id)),
-                                schliessen([](ZeichenZustandNotifier &n) {
-                                    n.polygone().gelaendePolygonAuswaehlen(std::nullopt);
-                                }),
-                                loeschen(leinwand(d.grundstueckLoeschen, id))}}};
+    QList<PanelZeile> zeilen {
+        {u"Objekt"_s,
+         {symbol(u"panelGrundstueckTitel"_s,
+                 u"landscape"_s,
+                 gruen,
+                 name.isEmpty() ? u"Grundstück"_s : name)}},
+        {u"Aktion"_s,
+         {taste(u"panelBearbeiten"_s,
+                u"Bearbeiten"_s,
+                u"edit"_s,
+                gruen,
+                leinwand(d.grundstueckBearbeiten, id)),
+          schliessen([](ZeichenZustandNotifier &n) { PolygonOperationen {n}.umrisseAbwaehlen(); }),
+          loeschen(leinwand(d.grundstueckLoeschen, id))}}};
     if (d.grundstueckBerechnen)
         zeilen[1].kinder.insert(1,
                                 taste(u"panelGelaendeBerechnen"_s,
@@ -421,16 +422,16 @@ QList<Eintrag> bauwerkEintraege(BauwerkDienste dienste)
 {
     return {
         {u"grundstueck"_s,
-         [](const Kontext &k) { return k.zustand.ausgewaehltesGelaendePolygonId.has_value(); },
+         [](const Kontext &k) { return k.zustand.auswahl.hat(ElementArt::gelaende); },
          [dienste](const Kontext &k) { return grundstueckInhalt(k, dienste); }},
         {u"gebaeude"_s,
-         [](const Kontext &k) { return k.zustand.ausgewaehltesGebaeudePolygonId.has_value(); },
+         [](const Kontext &k) { return k.zustand.auswahl.hat(ElementArt::gebaeude); },
          [dienste](const Kontext &k) { return gebaeudeInhalt(k, dienste); }},
         {u"raum"_s,
-         [](const Kontext &k) { return k.zustand.ausgewaehltesRaumPolygonId.has_value(); },
+         [](const Kontext &k) { return k.zustand.auswahl.hat(ElementArt::raum); },
          [dienste](const Kontext &k) { return raumInhalt(k, dienste); }},
         {u"zone"_s,
-         [](const Kontext &k) { return k.zustand.ausgewaehltesZonenPolygonId.has_value(); },
+         [](const Kontext &k) { return k.zustand.auswahl.hat(ElementArt::zone); },
          [dienste](const Kontext &k) { return zonenInhalt(k, dienste); }},
     };
 }

@@ -52,8 +52,8 @@ void entfernenHin(ZeichenZustandNotifier &n, const RaumEntfernenDaten &d)
         z.zonenPolygone.removeIf(
             [&](const CadPolygon &p) { return p.id == d.raumId || zonen.contains(p.id); });
         zeichnen::leereAuswaehlung(z);
-        z.ausgewaehltesRaumPolygonId.reset();
-        z.ausgewaehltesZonenPolygonId.reset();
+        z.auswahl.leere(ElementArt::raum);
+        z.auswahl.leere(ElementArt::zone);
     });
     if (!d.etage)
         return;
@@ -132,8 +132,8 @@ void etageHin(ZeichenZustandNotifier &n, const EtageEntfernenDaten &d)
         if (d.mitRettungswegen)
             z.rettungswegPolylines.clear();
         zeichnen::leereAuswaehlung(z);
-        z.ausgewaehltesRaumPolygonId.reset();
-        z.ausgewaehltesZonenPolygonId.reset();
+        z.auswahl.leere(ElementArt::raum);
+        z.auswahl.leere(ElementArt::zone);
         z.auswahl.leere(ElementArt::rettungsweg);
     });
 }
@@ -195,8 +195,8 @@ void umrisseHin(ZeichenZustandNotifier &n, const BauwerkUmrisse &d)
         };
         z.gebaeudePolygone.removeIf(enthalten(d.gebaeude));
         z.gelaendePolygone.removeIf(enthalten(d.gelaende));
-        z.ausgewaehltesGebaeudePolygonId.reset();
-        z.ausgewaehltesGelaendePolygonId.reset();
+        z.auswahl.leere(ElementArt::gebaeude);
+        z.auswahl.leere(ElementArt::gelaende);
     });
 }
 

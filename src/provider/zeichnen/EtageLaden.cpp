@@ -209,15 +209,15 @@ void EtageLaden::canvasAusEtageModellLaden(const EtageModel &etage,
         }
         zeichnen::leereAuswaehlung(z);
         z.auswahl.leere(ElementArt::rettungsweg);
-        z.ausgewaehlterKabelstrangId.reset();
-        z.ausgewaehlterAntipanikRaumId.reset();
+        z.auswahl.leere(ElementArt::kabelstrang);
+        z.auswahl.leere(ElementArt::antipanik);
         z.auswahl.leere(ElementArt::rettungszeichen);
         zeichnen::leereEinzelraum(z);
         z.pfeilLinieVorschauStartM.reset();
-        z.pfeilLinieAusgewaehltId.reset();
+        z.auswahl.leere(ElementArt::pfeilLinie);
     });
     if (etage.hintergrundBild)
-        m_n.hintergrundBild().hintergrundBildBytesLaden(etage.hintergrundBild->bytes);
+        HintergrundBildOperationen {m_n}.hintergrundBildBytesLaden(etage.hintergrundBild->bytes);
 }
 
 void EtageLaden::raumZuordnungenVorladen(const QList<RaumModel> &raeume)

@@ -409,15 +409,15 @@ QFuture<Aenderung> gruppeEntfernen(ZeichenZustandNotifier &n, const QString &gru
     const QString gruppenId = gruppenIdText;
     auto weg = gruppeProRaum(n.zustand(), gruppenId);
     n.aendere([&](ZeichenZustand &z) {
-        if (z.ausgewaehlteGruppenId == gruppenId)
-            z.ausgewaehlteGruppenId.reset();
+        if (z.auswahl.ist(ElementArt::leuchtenGruppe, gruppenId))
+            z.auswahl.leere(ElementArt::leuchtenGruppe);
     });
     return entfernen(n, std::move(weg), u"LeuchtenGruppeEntfernenCommand"_s);
 }
 
 std::optional<QList<PanelZeile>> gruppenInhalt(const Kontext &k, const GruppenDienste &d)
 {
-    const auto gid = k.zustand.ausgewaehlteGruppenId;
+    const auto gid = k.zustand.auswahl.id(ElementArt::leuchtenGruppe);
     if (!gid)
         return std::nullopt;
     const QString gruppenId = *gid;
@@ -604,7 +604,7 @@ std::optional<QList<PanelZeile>> mehrfachInhalt(const Kontext &k, const Mehrfach
 Eintrag gruppenEintrag(GruppenDienste dienste)
 {
     return {u"gruppe"_s,
-            [](const Kontext &k) { return k.zustand.ausgewaehlteGruppenId.has_value(); },
+            [](const Kontext &k) { return k.zustand.auswahl.hat(ElementArt::leuchtenGruppe); },
             [dienste](const Kontext &k) { return gruppenInhalt(k, dienste); }};
 }
 

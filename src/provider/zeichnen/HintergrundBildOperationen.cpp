@@ -18,17 +18,6 @@ QFuture<Aenderung> ohneEtage()
 
 } // namespace
 
-void HintergrundBildOperationen::hintergrundBildAuswaehlen(bool ausgewaehlt)
-{
-    if (ausgewaehlt == m_n.zustand().hintergrundBildAusgewaehlt)
-        return;
-    m_n.aendere([ausgewaehlt](ZeichenZustand &z) {
-        if (ausgewaehlt)
-            zeichnen::leereAuswaehlung(z);
-        z.hintergrundBildAusgewaehlt = ausgewaehlt;
-    });
-}
-
 QFuture<Aenderung>
 HintergrundBildOperationen::hintergrundBildSetzen(const std::optional<HintergrundBildModel> &bild)
 {
@@ -52,7 +41,7 @@ HintergrundBildOperationen::hintergrundBildSetzen(const std::optional<Hintergrun
                     z.hintergrundBildImage.reset();
             });
             if (bild)
-                n->hintergrundBild().hintergrundBildBytesLaden(bild->bytes);
+                HintergrundBildOperationen {*n}.hintergrundBildBytesLaden(bild->bytes);
             return ergebnis;
         });
 }

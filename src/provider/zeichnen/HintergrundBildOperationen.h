@@ -20,7 +20,6 @@ public:
         : m_n(notifier)
     {}
 
-    void hintergrundBildAuswaehlen(bool ausgewaehlt);
     // Stored at once and queued for the cloud; the state follows only a write that happened.
     // Without an open floor nothing happens and the answer is `fehlgeschlagen`.
     QFuture<Aenderung> hintergrundBildSetzen(const std::optional<HintergrundBildModel> &bild);

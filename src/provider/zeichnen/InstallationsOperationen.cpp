@@ -81,7 +81,7 @@ void InstallationsOperationen::installationsRaumAktivieren(int n)
         z.installationsUnterSchritt = 0;
         z.installationsWaKonfigIndex = 0;
         zeichnen::leereEinzelraum(z);
-        z.ausgewaehltesRaumPolygonId = z.installationsRaumIds[n - 1];
+        z.auswahl.setze({ElementArt::raum, z.installationsRaumIds[n - 1]});
         z.hervorgehobenerWaId.reset();
         z.ebeneSichtbar = installationsEbenen(InstallationsPhase::raum);
         z.aktiveEbene = ZeichenEbene::wandauslass;
@@ -170,7 +170,7 @@ void InstallationsOperationen::installationsModusBeenden()
         z.auswahl.leere(ElementArt::heizkreisverteiler);
         z.auswahl.leere(ElementArt::wandauslass);
         z.auswahl.leere(ElementArt::sensor);
-        z.ausgewaehlterKabelstrangId.reset();
+        z.auswahl.leere(ElementArt::kabelstrang);
         z.ebeneSichtbar = installationsEbenen(InstallationsPhase::ende);
         z.aktivesWerkzeug = ZeichenWerkzeug::auswaehlen;
     });

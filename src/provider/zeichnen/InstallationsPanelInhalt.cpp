@@ -487,15 +487,12 @@ InstallationsRueckrufe mitLoeschSchritten(ZeichenZustandNotifier &n, Installatio
         };
     if (!r.stripeLoeschen)
         r.stripeLoeschen = [&n](const QString &raumId, const QString &id) {
-            n.aendere([](ZeichenZustand &z) { z.ausgewaehlteStripeGruppe.reset(); });
+            n.aendere([](ZeichenZustand &z) { z.auswahl.leere(ElementArt::stripe); });
             n.stripes().stripeLoeschen(raumId, id);
         };
     if (!r.kabelstrangLoeschen)
         r.kabelstrangLoeschen = [&n](const QString &id) {
-            n.aendere([](ZeichenZustand &z) {
-                z.ausgewaehlterKabelstrangId.reset();
-                z.ausgewaehlterKabelstrangAstId.reset();
-            });
+            n.aendere([](ZeichenZustand &z) { z.auswahl.leere(ElementArt::kabelstrang); });
             n.kabel().kabelstrangLoeschen(id);
         };
     return r;
@@ -505,7 +502,7 @@ QList<Eintrag> installationsEintraege(ZeichenZustandNotifier &n, const Installat
 {
     return {
         {u"stripe"_s,
-         [](const Kontext &k) { return k.zustand.ausgewaehlteStripeGruppe.has_value(); },
+         [](const Kontext &k) { return k.zustand.auswahl.hat(ElementArt::stripe); },
          [&n, r](const Kontext &k) { return stripeInhalt(k, n, r); }},
         {u"wandauslass"_s,
          [](const Kontext &k) { return k.zustand.auswahl.hat(ElementArt::wandauslass); },
@@ -523,7 +520,7 @@ QList<Eintrag> installationsEintraege(ZeichenZustandNotifier &n, const Installat
          [](const Kontext &k) { return k.zustand.auswahl.hat(ElementArt::heizkreisverteiler); },
          [&n, r](const Kontext &k) { return hkvInhalt(k, n, r); }},
         {u"kabelstrang"_s,
-         [](const Kontext &k) { return k.zustand.ausgewaehlterKabelstrangId.has_value(); },
+         [](const Kontext &k) { return k.zustand.auswahl.hat(ElementArt::kabelstrang); },
          [&n, r](const Kontext &k) { return kabelstrangInhalt(k, n, r); }},
     };
 }

@@ -137,12 +137,12 @@ void KabelOperationen::auswahlLeeren()
     m_n.aendere([](ZeichenZustand &z) {
         zeichnen::leereAuswaehlung(z);
         z.auswahl.leere(ElementArt::oeffnung);
-        z.ausgewaehltesRaumPolygonId.reset();
+        z.auswahl.leere(ElementArt::raum);
         z.auswahl.leere(ElementArt::wandauslass);
         z.auswahl.leere(ElementArt::sensor);
         z.auswahl.leere(ElementArt::unterverteilung);
         z.auswahl.leere(ElementArt::heizkreisverteiler);
-        z.ausgewaehlterKabelstrangId.reset();
+        z.auswahl.leere(ElementArt::kabelstrang);
     });
 }
 
@@ -383,10 +383,8 @@ void KabelOperationen::strangEntfernenIntern(const QString &strangId)
     m_n.aendere([&](ZeichenZustand &z) {
         z.kabelstrangSnapIds.remove(strangId);
         z.kabelstrangPolylines.removeIf([&](const CadPolyline &s) { return s.id == strangId; });
-        if (z.ausgewaehlterKabelstrangId == strangId) {
-            z.ausgewaehlterKabelstrangId.reset();
-            z.ausgewaehlterKabelstrangAstId.reset();
-        }
+        if (z.auswahl.ist(ElementArt::kabelstrang, strangId))
+            z.auswahl.leere(ElementArt::kabelstrang);
     });
 }
 
@@ -502,29 +500,5 @@ void KabelOperationen::straengeSetzenIntern(const QList<CadPolyline> &straenge,
     m_n.aendere([&](ZeichenZustand &z) {
         z.kabelstrangPolylines = straenge;
         z.kabelstrangSnapIds = snapIds;
-    });
-}
-
-void KabelOperationen::kabelstrangAstAuswaehlen(const std::optional<QString> &strangId,
-                                                const std::optional<QString> &astId)
-{
-    m_n.aendere([&](ZeichenZustand &z) {
-        zeichnen::leereAuswaehlung(z);
-        if (strangId) {
-            z.ausgewaehlterKabelstrangId = strangId;
-            z.ausgewaehlterKabelstrangAstId = astId;
-        } else {
-            z.ausgewaehlterKabelstrangId.reset();
-            z.ausgewaehlterKabelstrangAstId.reset();
-        }
-    });
-}
-
-void KabelOperationen::kabelstrangAuswaehlen()
-{
-    m_n.aendere([](ZeichenZustand &z) {
-        zeichnen::leereAuswaehlung(z);
-        z.ausgewaehlterKabelstrangId.reset();
-        z.ausgewaehlterKabelstrangAstId.reset();
     });
 }

@@ -36,10 +36,6 @@ public:
     // with, and the next closed branch asks again.
     void kabelstrangVerlegungsartOffenLassen();
     void kabelstrangLoeschen(const QString &strangId);
-    // Without a strand both the strand and the branch selection go.
-    void kabelstrangAstAuswaehlen(const std::optional<QString> &strangId,
-                                  const std::optional<QString> &astId);
-    void kabelstrangAuswaehlen();
     // Replaces the floor's strands by routed ones, in the drawing and the project, as one undo
     // step that brings the drawn strands back.
     void kabelAutoGenerieren(const EtageModel &etage, KabelRouting &routing);

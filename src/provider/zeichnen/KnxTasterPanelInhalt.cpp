@@ -192,7 +192,7 @@ void knxKonfigurationStarten(ZeichenZustandNotifier &n, const QString &raumId, c
     // selected first: the step lasts only while an outlet is
     n.objekte().elementAuswaehlen({ElementArt::wandauslass, waId, raumId});
     n.aendere([](ZeichenZustand &z) { z.installationsUnterSchritt = knxSchritt; });
-    n.installation().installationsWaKonfigIndexSetzen(index, waId);
+    InstallationsOperationen {n}.installationsWaKonfigIndexSetzen(index, waId);
 }
 
 std::optional<QList<PanelZeile>> knxTasterInhalt(const Kontext &k, ZeichenZustandNotifier &n)
@@ -293,7 +293,7 @@ std::optional<QList<PanelZeile>> knxTasterInhalt(const Kontext &k, ZeichenZustan
     const auto gehe = [raumId](const WandauslassInstanz &ziel, int index) {
         Absicht a;
         a.zustand = [raumId, id = ziel.id, index](ZeichenZustandNotifier &x) {
-            x.installation().installationsWaKonfigIndexSetzen(index, id);
+            InstallationsOperationen {x}.installationsWaKonfigIndexSetzen(index, id);
             x.objekte().elementAuswaehlen({ElementArt::wandauslass, id, raumId});
         };
         return a;
@@ -314,7 +314,7 @@ std::optional<QList<PanelZeile>> knxTasterInhalt(const Kontext &k, ZeichenZustan
     } else {
         Absicht fertig;
         fertig.zustand = [](ZeichenZustandNotifier &x) {
-            x.installation().installationsWaKonfigIndexSetzen(0);
+            InstallationsOperationen {x}.installationsWaKonfigIndexSetzen(0);
             x.aendere([](ZeichenZustand &z) {
                 z.installationsUnterSchritt = 0;
                 z.hervorgehobenerWaId.reset();

@@ -25,7 +25,7 @@ void setzen(ZeichenZustandNotifier &n, const Winkel &w, double wert)
     const auto nur = [&](double LeuchtenInstanz::*f) {
         return f == w.feld ? std::optional(wert) : std::nullopt;
     };
-    n.leuchtenEigenschaften().leuchtenInstanzDrehungSetzen(w.id,
+    LeuchtenEigenschaften {n}.leuchtenInstanzDrehungSetzen(w.id,
                                                            nur(&LeuchtenInstanz::rotationZ),
                                                            nur(&LeuchtenInstanz::neigungTilt),
                                                            nur(&LeuchtenInstanz::eigendrehungGrad));

@@ -125,8 +125,8 @@ void LeuchtenOperationen::leuchtenKopieren()
                 if (passt(l))
                     quelle.append(l);
     };
-    if (z.ausgewaehlteGruppenId) {
-        sammle([&](const LeuchtenInstanz &l) { return l.gruppenId == z.ausgewaehlteGruppenId; });
+    if (const auto gruppe = z.auswahl.id(ElementArt::leuchtenGruppe)) {
+        sammle([&](const LeuchtenInstanz &l) { return l.gruppenId == gruppe; });
     } else if (const auto leuchte = z.auswahl.von(ElementArt::leuchte)) {
         for (const LeuchtenInstanz &l : z.leuchtenProRaum.value(leuchte->ortId))
             if (l.id == leuchte->id) {

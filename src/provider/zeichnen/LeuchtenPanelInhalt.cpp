@@ -184,21 +184,21 @@ leuchtenInhalt(const Kontext &k, const LeuchteLoeschen &loeschen, const Leuchten
     wege.quer = [raumId, id] {
         Absicht a;
         a.zustand = [raumId, id](ZeichenZustandNotifier &n) {
-            n.leuchtenEigenschaften().leuchteQuerAusrichtenToggle(raumId, id);
+            LeuchtenEigenschaften {n}.leuchteQuerAusrichtenToggle(raumId, id);
         };
         return a;
     };
     wege.winkel = [id](double LeuchtenInstanz::*feld, double v) {
         Absicht a;
         a.zustand = [id, feld, v](ZeichenZustandNotifier &n) {
-            n.leuchtenEigenschaften().winkelAlsSchrittSetzen(id, feld, v);
+            LeuchtenEigenschaften {n}.winkelAlsSchrittSetzen(id, feld, v);
         };
         return a;
     };
     wege.hoehe = [raumId, id](double v) {
         Absicht a;
         a.zustand = [raumId, id, v](ZeichenZustandNotifier &n) {
-            n.leuchtenEigenschaften().leuchteMontagehoeheSetzen(raumId, id, v);
+            LeuchtenEigenschaften {n}.leuchteMontagehoeheSetzen(raumId, id, v);
         };
         return a;
     };

@@ -206,7 +206,7 @@ void PlanBedienung::notleuchteTap(QPointF punkt)
     l.kontext = LeuchtenKontext::notbeleuchtung;
     l.rettungswegId = weg;
     l.erkennungsweiteM = 20;
-    m_n.sicherheit().notleuchteEinzelSetzen(raumId, l);
+    SicherheitsOperationen {m_n}.notleuchteEinzelSetzen(raumId, l);
 }
 
 void PlanBedienung::rettungszeichenTap(QPointF punkt)
@@ -249,5 +249,5 @@ void PlanBedienung::rettungszeichenTap(QPointF punkt)
     l.piktogramm = z.pendingPiktogramm;
     l.erkennungsweiteM = z.pendingErkennungsweiteM;
     l.betriebsdauer = z.pendingBetriebsdauer;
-    m_n.sicherheit().rettungszeichenEinzelSetzen(raumId, l);
+    SicherheitsOperationen {m_n}.rettungszeichenEinzelSetzen(raumId, l);
 }

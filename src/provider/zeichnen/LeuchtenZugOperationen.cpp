@@ -262,16 +262,6 @@ void LeuchtenZugOperationen::mehrfachLeuchtenDragBeenden()
     m_n.aendere([](ZeichenZustand &z) { z.dragMehrfachLetztePos.reset(); });
 }
 
-void LeuchtenZugOperationen::leuchtenGruppeAuswaehlen(const std::optional<QString> &gruppenId)
-{
-    m_n.aendere([&](ZeichenZustand &z) {
-        zeichnen::leereUmrissAuswahlen(z);
-        z.ausgewaehlteLeuchtenIds.clear();
-        z.auswahl.leere(ElementArt::rettungszeichen);
-        z.ausgewaehlteGruppenId = gruppenId;
-    });
-}
-
 void LeuchtenZugOperationen::leuchtenGruppeEntfernen(const QString &gruppenId)
 {
     QList<GruppeImRaum> betroffen;

@@ -35,7 +35,6 @@ public:
     void mehrfachLeuchtenDragBewegen(QPointF zeiger);
     void mehrfachLeuchtenDragBeenden();
 
-    void leuchtenGruppeAuswaehlen(const std::optional<QString> &gruppenId);
     // One undo step per room that held members of the group.
     void leuchtenGruppeEntfernen(const QString &gruppenId);
 

@@ -103,7 +103,7 @@ std::optional<QList<PanelZeile>> notleuchtenInhalt(const Kontext &k, const Notli
         if (!h)
             return Absicht {};
         return zustand([id, h = *h](ZeichenZustandNotifier &n) {
-            n.leuchtenEigenschaften().leuchtenHoeheSetzen(id, h);
+            LeuchtenEigenschaften {n}.leuchtenHoeheSetzen(id, h);
         });
     };
     zeilen.append({u"Lage"_s,
@@ -151,7 +151,7 @@ std::optional<QList<PanelZeile>> notleuchtenInhalt(const Kontext &k, const Notli
                                        u"delete_sweep"_s,
                                        akzent::rot,
                                        zustand([g = *l.gruppenId](ZeichenZustandNotifier &n) {
-                                           n.sicherheit().notleuchtenGruppeEntfernen(g);
+                                           SicherheitsOperationen {n}.notleuchtenGruppeEntfernen(g);
                                        })));
         }
     }
@@ -214,9 +214,10 @@ std::optional<QList<PanelZeile>> rettungswegInhalt(const Kontext &k)
 
 std::optional<QList<PanelZeile>> antipanikInhalt(const Kontext &k)
 {
-    if (!k.zustand.ausgewaehlterAntipanikRaumId)
+    const std::optional<QString> gewaehlt = k.zustand.auswahl.id(ElementArt::antipanik);
+    if (!gewaehlt)
         return std::nullopt;
-    const QString raumId = *k.zustand.ausgewaehlterAntipanikRaumId;
+    const QString raumId = *gewaehlt;
     return QList<PanelZeile> {
         {u"Objekt"_s,
          {symbol(u"panelAntipanikKopf"_s, u"crop_free"_s, u"Antipanik-Bereich"_s, gruen)}},
@@ -243,7 +244,7 @@ QList<Eintrag> rettungsEintraege()
              [](const Kontext &k) { return k.zustand.auswahl.hat(ElementArt::rettungsweg); },
              [](const Kontext &k) { return rettungswegInhalt(k); }},
             {u"antipanik"_s,
-             [](const Kontext &k) { return k.zustand.ausgewaehlterAntipanikRaumId.has_value(); },
+             [](const Kontext &k) { return k.zustand.auswahl.hat(ElementArt::antipanik); },
              [](const Kontext &k) { return antipanikInhalt(k); }}};
 }
 

@@ -240,6 +240,6 @@ void PlanBedienung::oeffnungTap(QPointF punkt)
         text += u" · kein angrenzender Raum gefunden"_s;
     // told at once; a write the cloud refuses is announced by the drawing state right after
     // and takes the notice's place
-    m_n.oeffnungen().oeffnungenAendern(aenderung);
+    OeffnungsOperationen {m_n}.oeffnungenAendern(aenderung);
     m_d.melden(text, ohneNachbar ? HinweisArt::warnung : HinweisArt::info, {});
 }

@@ -53,9 +53,10 @@ std::unique_ptr<CanvasCommand> OeffnungsOperationen::command(const OeffnungsAend
         u"OeffnungAenderungCommand"_s,
         aenderung,
         [](ZeichenZustandNotifier &n, const OeffnungsAenderung &d) {
-            n.oeffnungen().oeffnungenAktualisierenIntern(d.raumId, d.nachher);
+            OeffnungsOperationen {n}.oeffnungenAktualisierenIntern(d.raumId, d.nachher);
             if (d.nachbarRaumId && d.nachbarNachher)
-                n.oeffnungen().oeffnungenAktualisierenIntern(*d.nachbarRaumId, *d.nachbarNachher);
+                OeffnungsOperationen {n}.oeffnungenAktualisierenIntern(*d.nachbarRaumId,
+                                                                       *d.nachbarNachher);
             if (const auto &w = d.jalousieAuslass)
                 n.schreibeRaum(d.raumId, [w = *w](RaumModel &r) {
                     if (!std::ranges::any_of(r.wandauslaesse, [&](const WandauslassInstanz &x) {
@@ -65,9 +66,10 @@ std::unique_ptr<CanvasCommand> OeffnungsOperationen::command(const OeffnungsAend
                 });
         },
         [](ZeichenZustandNotifier &n, const OeffnungsAenderung &d) {
-            n.oeffnungen().oeffnungenAktualisierenIntern(d.raumId, d.vorher);
+            OeffnungsOperationen {n}.oeffnungenAktualisierenIntern(d.raumId, d.vorher);
             if (d.nachbarRaumId && d.nachbarVorher)
-                n.oeffnungen().oeffnungenAktualisierenIntern(*d.nachbarRaumId, *d.nachbarVorher);
+                OeffnungsOperationen {n}.oeffnungenAktualisierenIntern(*d.nachbarRaumId,
+                                                                       *d.nachbarVorher);
             // the outlet goes with the opening it was made for
             if (const auto &w = d.jalousieAuslass)
                 n.schreibeRaum(d.raumId, [id = w->id](RaumModel &r) {

@@ -221,7 +221,7 @@ oeffnungUebernehmen(ZeichenZustandNotifier &n, const QString &raumId, const Wand
         return QtFuture::makeReadyFuture(SchreibErgebnis::nichtGefunden);
     if (aenderung->nachher == aenderung->vorher && !aenderung->nachbarRaumId)
         return QtFuture::makeReadyFuture(SchreibErgebnis::geschrieben);
-    return n.oeffnungen().oeffnungenAendern(*aenderung).then([](const Aenderung &a) {
+    return OeffnungsOperationen {n}.oeffnungenAendern(*aenderung).then([](const Aenderung &a) {
         if (a.ausgang == Ausgang::fehlgeschlagen)
             throw std::runtime_error(a.fehler.toStdString());
         if (a.ausgang == Ausgang::konflikt)

@@ -115,7 +115,7 @@ Steuerung leuchtenWinkelFeld(const QString &name,
                              double LeuchtenInstanz::*feld)
 {
     return winkelFeld(name, label, grad, [id, feld](ZeichenZustandNotifier &n, double v) {
-        n.leuchtenEigenschaften().aendereLeuchte(
+        LeuchtenEigenschaften {n}.aendereLeuchte(
             std::nullopt, id, [feld, v](LeuchtenInstanz &l) { l.*feld = v; });
     });
 }

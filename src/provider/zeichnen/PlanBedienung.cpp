@@ -385,10 +385,10 @@ void PlanBedienung::trefferWaehlen(const QList<zeichnen::Treffer> &treffer, QPoi
     m_letzterTap = punkt;
     const zeichnen::Treffer &gewaehlt = treffer[m_tapIndex];
     // the site is compared with the selection before this tap: a second tap lets it go
-    const bool grundstueckWarGewaehlt = z.ausgewaehltesGelaendePolygonId == gewaehlt.ref.id;
+    const bool grundstueckWarGewaehlt = z.auswahl.ist(ElementArt::gelaende, gewaehlt.ref.id);
     const auto &id = gewaehlt.ref.id;
     // a tap on the room already selected opens its editor; the canvas edits only rooms it draws
-    if (gewaehlt.art == zeichnen::TrefferArt::raum && z.ausgewaehltesRaumPolygonId == id
+    if (gewaehlt.art == zeichnen::TrefferArt::raum && z.auswahl.ist(ElementArt::raum, id)
         && m_d.raumBearbeiten
         && std::ranges::any_of(z.raumPolygone, [&](const CadPolygon &p) { return p.id == id; })) {
         m_d.raumBearbeiten(id);
@@ -400,12 +400,12 @@ void PlanBedienung::trefferWaehlen(const QList<zeichnen::Treffer> &treffer, QPoi
         m_n.aendere([](ZeichenZustand &neu) { zeichnen::leereAlleAuswahlen(neu); });
     switch (gewaehlt.art) {
     case A::raum:
-        m_n.polygone().raumPolygonAuswaehlen(id);
+        m_n.objekte().elementAuswaehlen({ElementArt::raum, id});
         break;
     case A::zone:
     case A::arbeitsplatz:
         // a workplace is stored as a zone of its room
-        m_n.polygone().zonenPolygonAuswaehlen(id);
+        m_n.objekte().elementAuswaehlen({ElementArt::zone, id});
         break;
     case A::notleuchteReihe:
         reiheNeuPlanen(LeuchtenKontext::notbeleuchtung, id);
@@ -419,43 +419,43 @@ void PlanBedienung::trefferWaehlen(const QList<zeichnen::Treffer> &treffer, QPoi
             gewaehlt.ref.art == ElementArt::wandauslass && z.kabelmodusAktiv && z.kabelSchritt == 1;
         m_n.objekte().elementAlleinAuswaehlen(gewaehlt.ref);
         if (kabelKarte)
-            m_n.installation().kabelKonfigWaAuswaehlen(id);
+            InstallationsOperationen {m_n}.kabelKonfigWaAuswaehlen(id);
         break;
     }
     case A::stripe:
-        m_n.stripes().stripeAuswaehlen(id, gewaehlt.ref.ortId);
+        m_n.objekte().elementAuswaehlen({ElementArt::stripe, id, gewaehlt.ref.ortId});
         m_d.melden(u"LED-Stripe ausgewählt — Anker-Punkte ziehen, um die Strecke zu verschieben."_s,
                    HinweisArt::info,
                    {});
         break;
     case A::leuchtenGruppe:
-        m_n.leuchtenZug().leuchtenGruppeAuswaehlen(id);
+        m_n.objekte().elementAuswaehlen({ElementArt::leuchtenGruppe, id});
         break;
     case A::rettungsweg:
-        m_n.rettungswege().rettungswegAuswaehlen(id);
+        m_n.objekte().elementAuswaehlen({ElementArt::rettungsweg, id});
         break;
     case A::kabelstrang:
-        m_n.kabel().kabelstrangAstAuswaehlen(
-            id, gewaehlt.ref.ortId.isEmpty() ? std::nullopt : std::optional(gewaehlt.ref.ortId));
+        m_n.objekte().elementAuswaehlen(gewaehlt.ref);
         break;
     case A::bemassung:
-        m_n.annotationen().bemassungAuswaehlen(id);
+        m_n.objekte().elementAuswaehlen({ElementArt::bemassung, id});
         break;
     case A::pfeilLinie:
-        m_n.annotationen().pfeilLinieAuswaehlen(id);
+        m_n.objekte().elementAuswaehlen({ElementArt::pfeilLinie, id});
         break;
     case A::antipanik:
-        m_n.rettungswege().antipanikBereichAuswaehlen(id);
+        m_n.objekte().elementAuswaehlen({ElementArt::antipanik, id});
         break;
     case A::dach:
         m_n.objekte().elementAuswaehlen({ElementArt::dach, id});
         break;
     case A::grundstueck:
-        m_n.polygone().gelaendePolygonAuswaehlen(grundstueckWarGewaehlt ? std::nullopt
-                                                                        : std::optional(id));
+        // every selection went above, so a second tap leaves the site let go
+        if (!grundstueckWarGewaehlt)
+            m_n.objekte().elementAuswaehlen({ElementArt::gelaende, id});
         break;
     case A::gebaeude:
-        m_n.polygone().gebaeudePolygonAuswaehlen(id);
+        m_n.objekte().elementAuswaehlen({ElementArt::gebaeude, id});
         break;
     }
 }
@@ -553,11 +553,11 @@ void PlanBedienung::loeschenTap(QPointF punkt)
         if (!ja || !n)
             return;
         if (erster.art == zeichnen::TrefferArt::raum) {
-            m_n.entfernen().raumEntfernen(erster.ref.id);
+            EntfernenOperationen {m_n}.raumEntfernen(erster.ref.id);
             return;
         }
         if (erster.ref.art == ElementArt::oeffnung) {
-            if (m_n.oeffnungen().oeffnungEntfernen(erster.ref.ortId, erster.ref.id))
+            if (OeffnungsOperationen {m_n}.oeffnungEntfernen(erster.ref.ortId, erster.ref.id))
                 loeschHinweis(erster.label + u" entfernt"_s);
             return;
         }

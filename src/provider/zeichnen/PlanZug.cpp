@@ -85,10 +85,10 @@ bool PlanBedienung::eckeGreifen(QPointF punkt)
             }
             return false;
         };
-    return suche(z.ausgewaehltesRaumPolygonId, z.raumPolygone, UmrissArt::raum)
-        || suche(z.ausgewaehltesGebaeudePolygonId, z.gebaeudePolygone, UmrissArt::gebaeude)
-        || suche(z.ausgewaehltesGelaendePolygonId, z.gelaendePolygone, UmrissArt::gelaende)
-        || suche(z.ausgewaehltesZonenPolygonId, z.zonenPolygone, UmrissArt::zone);
+    return suche(z.auswahl.id(ElementArt::raum), z.raumPolygone, UmrissArt::raum)
+        || suche(z.auswahl.id(ElementArt::gebaeude), z.gebaeudePolygone, UmrissArt::gebaeude)
+        || suche(z.auswahl.id(ElementArt::gelaende), z.gelaendePolygone, UmrissArt::gelaende)
+        || suche(z.auswahl.id(ElementArt::zone), z.zonenPolygone, UmrissArt::zone);
 }
 
 bool PlanBedienung::langerDruck(QPointF punkt)
@@ -135,14 +135,14 @@ bool PlanBedienung::mengeGreifen(QPointF punkt)
     if (z.installationsModus)
         return false;
     const bool mehrfach = !z.ausgewaehlteLeuchtenIds.isEmpty();
-    if (!mehrfach && !z.ausgewaehlteGruppenId)
+    const std::optional<QString> gruppe = z.auswahl.id(ElementArt::leuchtenGruppe);
+    if (!mehrfach && !gruppe)
         return false;
     // members are grabbed more generously than a single luminaire: the press lands on the set
     const double reichweite =
         2.5 * zeichnen::pickToleranz(ansicht().scale > 0 ? ansicht().scale : 1);
     const auto gehoertDazu = [&](const LeuchtenInstanz &l) {
-        return mehrfach ? z.ausgewaehlteLeuchtenIds.contains(l.id)
-                        : l.gruppenId == *z.ausgewaehlteGruppenId;
+        return mehrfach ? z.ausgewaehlteLeuchtenIds.contains(l.id) : l.gruppenId == gruppe;
     };
     for (const QList<LeuchtenInstanz> &liste : z.leuchtenProRaum)
         for (const LeuchtenInstanz &l : liste)
@@ -151,7 +151,7 @@ bool PlanBedienung::mengeGreifen(QPointF punkt)
                 if (mehrfach)
                     m_n.leuchtenZug().mehrfachLeuchtenDragStarten(punkt);
                 else
-                    m_n.leuchtenZug().leuchtenGruppeDragStarten(*z.ausgewaehlteGruppenId, punkt);
+                    m_n.leuchtenZug().leuchtenGruppeDragStarten(*gruppe, punkt);
                 m_sitzung = LeuchtenMengeZiehen {!mehrfach};
                 return true;
             }
@@ -285,11 +285,11 @@ bool PlanBedienung::zugBeenden(bool bewegt)
                     u"LeuchteDrehenCommand"_s,
                     {d->raumId, d->id, vorher, nachher},
                     [](ZeichenZustandNotifier &n, const Drehung &x) {
-                        n.leuchtenEigenschaften().leuchtenInstanzDrehungSetzen(
+                        LeuchtenEigenschaften {n}.leuchtenInstanzDrehungSetzen(
                             x.id, x.nachher, std::nullopt, std::nullopt);
                     },
                     [](ZeichenZustandNotifier &n, const Drehung &x) {
-                        n.leuchtenEigenschaften().leuchtenInstanzDrehungSetzen(
+                        LeuchtenEigenschaften {n}.leuchtenInstanzDrehungSetzen(
                             x.id, x.vorher, std::nullopt, std::nullopt);
                     }));
             });

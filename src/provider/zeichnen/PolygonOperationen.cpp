@@ -163,10 +163,10 @@ void PolygonOperationen::polygonSpeichern(const QString &id,
         u"PolygonSpeichernCommand"_s,
         {id, ebene, bezeichnung, ecken},
         [](ZeichenZustandNotifier &n, const PolygonDaten &d) {
-            n.polygone().polygonSpeichernIntern(d.id, d.ebene, d.bezeichnung, d.punkte);
+            PolygonOperationen {n}.polygonSpeichernIntern(d.id, d.ebene, d.bezeichnung, d.punkte);
         },
         [](ZeichenZustandNotifier &n, const PolygonDaten &d) {
-            n.polygone().polygonEntfernenIntern(d.id, d.ebene);
+            PolygonOperationen {n}.polygonEntfernenIntern(d.id, d.ebene);
         }));
     aktivesPolygonVerwerfen();
 }
@@ -185,11 +185,11 @@ QFuture<Aenderung> PolygonOperationen::umrissAnlegen(const projekte::KnotenPfad 
         u"UmrissAnlegenCommand"_s,
         {ort, *id, ebene, bezeichnung, punkte},
         [](ZeichenZustandNotifier &n, const UmrissDaten &d) {
-            n.polygone().polygonSpeichernIntern(d.id, d.ebene, d.bezeichnung, d.punkte);
+            PolygonOperationen {n}.polygonSpeichernIntern(d.id, d.ebene, d.bezeichnung, d.punkte);
             umrissSchreiben(n, d, true);
         },
         [](ZeichenZustandNotifier &n, const UmrissDaten &d) {
-            n.polygone().polygonEntfernenIntern(d.id, d.ebene);
+            PolygonOperationen {n}.polygonEntfernenIntern(d.id, d.ebene);
             umrissSchreiben(n, d, false);
         }));
     aktivesPolygonVerwerfen();
@@ -216,12 +216,12 @@ QFuture<Aenderung> PolygonOperationen::raumAnlegen(const QString &grundstueckId,
                     projekte::waendeNeuBerechnen(e);
                 }
             });
-            n.polygone().polygonSpeichernIntern(
+            PolygonOperationen {n}.polygonSpeichernIntern(
                 d.raum.id, ZeichenEbene::raum, d.raum.bezeichnung, d.punkte);
-            n.polygone().aktivesPolygonVerwerfen();
+            PolygonOperationen {n}.aktivesPolygonVerwerfen();
         },
         [](ZeichenZustandNotifier &n, const RaumAnlegenDaten &d) {
-            n.polygone().polygonEntfernenIntern(d.raum.id, ZeichenEbene::raum);
+            PolygonOperationen {n}.polygonEntfernenIntern(d.raum.id, ZeichenEbene::raum);
             n.schreibeEtage(d.etage,
                             [id = d.raum.id](EtageModel &e) { projekte::raumEntfernen(e, id); });
         }));
@@ -354,42 +354,11 @@ void PolygonOperationen::zonenBerechnungSetzen(const QString &zonenId,
     });
 }
 
-void PolygonOperationen::raumPolygonAuswaehlen(const std::optional<QString> &id)
+void PolygonOperationen::umrisseAbwaehlen()
 {
-    m_n.aendere([&](ZeichenZustand &z) {
+    m_n.aendere([](ZeichenZustand &z) {
         zeichnen::leereUmrissAuswahlen(z);
         z.auswahl.leere(ElementArt::rettungszeichen);
-        z.dragPunktIndex.reset();
-        z.ausgewaehltesRaumPolygonId = id;
-    });
-}
-
-void PolygonOperationen::zonenPolygonAuswaehlen(const std::optional<QString> &id)
-{
-    m_n.aendere([&](ZeichenZustand &z) {
-        zeichnen::leereUmrissAuswahlen(z);
-        z.auswahl.leere(ElementArt::rettungszeichen);
-        z.ausgewaehltesZonenPolygonId = id;
-    });
-}
-
-void PolygonOperationen::gebaeudePolygonAuswaehlen(const std::optional<QString> &id)
-{
-    m_n.aendere([&](ZeichenZustand &z) {
-        zeichnen::leereUmrissAuswahlen(z);
-        z.auswahl.leere(ElementArt::rettungszeichen);
-        z.dragPunktIndex.reset();
-        z.ausgewaehltesGebaeudePolygonId = id;
-    });
-}
-
-void PolygonOperationen::gelaendePolygonAuswaehlen(const std::optional<QString> &id)
-{
-    m_n.aendere([&](ZeichenZustand &z) {
-        zeichnen::leereUmrissAuswahlen(z);
-        z.auswahl.leere(ElementArt::rettungszeichen);
-        z.dragGelaendePunktIndex.reset();
-        z.ausgewaehltesGelaendePolygonId = id;
     });
 }
 
@@ -398,7 +367,7 @@ void PolygonOperationen::einzelraumAktivieren(const QString &raumId)
     m_n.aendere([&](ZeichenZustand &z) {
         z.einzelraumModus = true;
         z.einzelraumId = raumId;
-        z.ausgewaehltesRaumPolygonId = raumId;
+        z.auswahl.setze({ElementArt::raum, raumId});
     });
 }
 
@@ -406,6 +375,6 @@ void PolygonOperationen::einzelraumVerlassen()
 {
     m_n.aendere([](ZeichenZustand &z) {
         zeichnen::leereEinzelraum(z);
-        z.ausgewaehltesRaumPolygonId.reset();
+        z.auswahl.leere(ElementArt::raum);
     });
 }

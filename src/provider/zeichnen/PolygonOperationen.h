@@ -68,11 +68,9 @@ public:
     void zoneSpeichern(const QString &raumId, const ZonenModel &zone);
     void zonenBerechnungSetzen(const QString &zonenId, const BerechnungsCache &cache);
 
-    // Selecting an outline of one kind clears the others and the object selection.
-    void raumPolygonAuswaehlen(const std::optional<QString> &id);
-    void zonenPolygonAuswaehlen(const std::optional<QString> &id);
-    void gebaeudePolygonAuswaehlen(const std::optional<QString> &id);
-    void gelaendePolygonAuswaehlen(const std::optional<QString> &id);
+    // An outline is selected as every element (`elementAuswaehlen`); letting the panel's one go
+    // empties every outline selection and the objects with it.
+    void umrisseAbwaehlen();
     void einzelraumAktivieren(const QString &raumId);
     void einzelraumVerlassen();
 

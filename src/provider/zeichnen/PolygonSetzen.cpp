@@ -93,7 +93,7 @@ void PlanBedienung::polygonTap(QPointF punkt)
         return;
     }
     const QPointer<ZeichenZustandNotifier> n(&m_n);
-    m_n.polygone().punktHinzufuegen(
+    PolygonOperationen {m_n}.punktHinzufuegen(
         punkt,
         [this, n, ebene] {
             if (!n)
@@ -161,12 +161,12 @@ void PlanBedienung::raumAbgeschlossen()
             if (!n)
                 return;
             if (!raum) {
-                m_n.polygone().aktivesPolygonVerwerfen();
+                PolygonOperationen {m_n}.aktivesPolygonVerwerfen();
                 return;
             }
             if (raum->id.isEmpty())
                 raum->id = ids::uuid();
-            QList<QFuture<Aenderung>> schreiben {m_n.polygone().raumAnlegen(
+            QList<QFuture<Aenderung>> schreiben {PolygonOperationen {m_n}.raumAnlegen(
                 *ort.grundstueckId, *ort.gebaeudeId, *ort.etageId, *raum, punkte)};
             const ZeichenZustand &jetzt = m_n.zustand();
             const auto hat = [](const QList<CadPolygon> &liste, const QString &id) {
@@ -182,10 +182,10 @@ void PlanBedienung::raumAbgeschlossen()
                         e.deckenhoehe = h;
                 });
                 // stored with the building and the site, so a floor opened again shows them
-                schreiben.append(m_n.polygone().umrissAnlegen(
+                schreiben.append(PolygonOperationen {m_n}.umrissAnlegen(
                     ort, ZeichenEbene::gebaeude, u"Gebäude"_s, gebaeude));
                 if (gelaendeFehlt)
-                    schreiben.append(m_n.polygone().umrissAnlegen(
+                    schreiben.append(PolygonOperationen {m_n}.umrissAnlegen(
                         ort,
                         ZeichenEbene::gelaende,
                         u"Grundstück"_s,

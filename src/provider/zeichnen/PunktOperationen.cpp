@@ -11,8 +11,7 @@ namespace {
 struct UmrissFelder
 {
     QList<CadPolygon> ZeichenZustand::*liste;
-    std::optional<QString> ZeichenZustand::*auswahl;
-    std::optional<int> ZeichenZustand::*zugIndex;
+    ElementArt art;
     const char16_t *verschiebenName;
     const char16_t *einfuegenName;
     // whether removing an inserted corner ends a corner drag of the kind
@@ -24,26 +23,22 @@ const UmrissFelder &umrissFelder(UmrissArt art)
     using Z = ZeichenZustand;
     static const UmrissFelder tabelle[] = {
         {&Z::raumPolygone,
-         &Z::ausgewaehltesRaumPolygonId,
-         &Z::dragPunktIndex,
+         ElementArt::raum,
          u"RaumPunktVerschiebenCommand",
          u"RaumKantePunktEinfuegenCommand",
          false},
         {&Z::gebaeudePolygone,
-         &Z::ausgewaehltesGebaeudePolygonId,
-         &Z::dragGebaeudePunktIndex,
+         ElementArt::gebaeude,
          u"GebaeudePunktVerschiebenCommand",
          u"GebaeudeKantePunktEinfuegenCommand",
          true},
         {&Z::gelaendePolygone,
-         &Z::ausgewaehltesGelaendePolygonId,
-         &Z::dragGelaendePunktIndex,
+         ElementArt::gelaende,
          u"GelaendePunktVerschiebenCommand",
          u"GelaendeKantePunktEinfuegenCommand",
          false},
         {&Z::zonenPolygone,
-         &Z::ausgewaehltesZonenPolygonId,
-         &Z::dragZonenPunktIndex,
+         ElementArt::zone,
          u"ZonenPunktVerschiebenCommand",
          u"ZonenKantePunktEinfuegenCommand",
          true},
@@ -72,10 +67,29 @@ std::unique_ptr<CanvasCommand> eckCommandAus(const char16_t *name, EckDaten date
         });
 }
 
+// The corner being dragged on an outline of the kind; none while no corner of it is.
+std::optional<int> eckZugIndex(const ZeichenZustand &z, const UmrissFelder &f)
+{
+    return z.punktZug && z.punktZug->art == f.art && z.punktZug->teil
+        ? std::optional(z.punktZug->teil->punkt)
+        : std::nullopt;
+}
+
+void eckZugSetzen(ZeichenZustand &z, const UmrissFelder &f, const QString &id, int index)
+{
+    z.punktZug = ElementRef {f.art, id, {}, ElementTeil {0, index}};
+}
+
+void eckZugBeenden(ZeichenZustand &z, const UmrissFelder &f)
+{
+    if (eckZugIndex(z, f))
+        z.punktZug.reset();
+}
+
 std::optional<QPointF> ausgewaehlteEcke(const ZeichenZustand &z, UmrissArt art, int index)
 {
     const UmrissFelder &f = umrissFelder(art);
-    const std::optional<QString> &id = z.*f.auswahl;
+    const std::optional<QString> id = z.auswahl.id(f.art);
     if (!id)
         return std::nullopt;
     for (const CadPolygon &p : z.*f.liste)
@@ -112,17 +126,22 @@ void PunktOperationen::dragStarten(UmrissArt art, int index)
         m_zuege[static_cast<int>(art)].starten(*start);
     else
         m_zuege[static_cast<int>(art)].abbrechen();
-    m_n.aendere([&](ZeichenZustand &z) { z.*umrissFelder(art).zugIndex = index; });
+    m_n.aendere([&](ZeichenZustand &z) {
+        const UmrissFelder &f = umrissFelder(art);
+        eckZugSetzen(z, f, z.auswahl.id(f.art).value_or(QString()), index);
+    });
 }
 
 void PunktOperationen::dragBewegen(UmrissArt art, QPointF position)
 {
     const UmrissFelder &f = umrissFelder(art);
     const ZeichenZustand &jetzt = m_n.zustand();
-    if (!(jetzt.*f.zugIndex) || !(jetzt.*f.auswahl))
+    const std::optional<int> index = eckZugIndex(jetzt, f);
+    const std::optional<QString> gewaehlt = jetzt.auswahl.id(f.art);
+    if (!index || !gewaehlt)
         return;
-    const QString id = *(jetzt.*f.auswahl);
-    const EckAenderung setzen {EckAenderung::Art::setzen, *(jetzt.*f.zugIndex), position};
+    const QString id = *gewaehlt;
+    const EckAenderung setzen {EckAenderung::Art::setzen, *index, position};
     m_n.aendere([&](ZeichenZustand &z) { eckeImZustand(z, art, id, setzen); });
 }
 
@@ -130,8 +149,8 @@ void PunktOperationen::dragBeenden(UmrissArt art)
 {
     const UmrissFelder &f = umrissFelder(art);
     const ZeichenZustand &jetzt = m_n.zustand();
-    const std::optional<int> index = jetzt.*f.zugIndex;
-    const std::optional<QString> id = jetzt.*f.auswahl;
+    const std::optional<int> index = eckZugIndex(jetzt, f);
+    const std::optional<QString> id = jetzt.auswahl.id(f.art);
     const std::optional<QPointF> ende =
         index ? ausgewaehlteEcke(jetzt, art, *index) : std::optional<QPointF>();
     m_zuege[static_cast<int>(art)].beenden(
@@ -148,7 +167,7 @@ void PunktOperationen::dragBeenden(UmrissArt art)
                                                  {EckAenderung::Art::setzen, *index, ziel},
                                                  {EckAenderung::Art::setzen, *index, start}}));
         });
-    m_n.aendere([&](ZeichenZustand &z) { (z.*f.zugIndex).reset(); });
+    m_n.aendere([&](ZeichenZustand &z) { eckZugBeenden(z, f); });
 }
 
 void PunktOperationen::kantePunktEinfuegen(UmrissArt art,
@@ -171,9 +190,9 @@ void PunktOperationen::eckeAendern(UmrissArt art,
         eckeImZustand(z, art, polygonId, aenderung);
         const UmrissFelder &f = umrissFelder(art);
         if (aenderung.art == EckAenderung::Art::einfuegen)
-            z.*f.zugIndex = aenderung.index;
+            eckZugSetzen(z, f, polygonId, aenderung.index);
         else if (aenderung.art == EckAenderung::Art::entfernen && f.entfernenBeendetZug)
-            (z.*f.zugIndex).reset();
+            eckZugBeenden(z, f);
     });
     eckeSchreiben(art, polygonId, aenderung);
 }

@@ -143,12 +143,7 @@ void RettungswegOperationen::antipanikBereichEntfernen(const QString &raumId)
             [](ZeichenZustandNotifier &n, const AntipanikDaten &d) {
                 n.rettungswege().antipanikBereichSetzenIntern(d.raumId, d.vorher);
             }));
-    m_n.aendere([](ZeichenZustand &z) { z.ausgewaehlterAntipanikRaumId.reset(); });
-}
-
-void RettungswegOperationen::antipanikBereichAuswaehlen(const std::optional<QString> &raumId)
-{
-    m_n.aendere([&](ZeichenZustand &z) { z.ausgewaehlterAntipanikRaumId = raumId; });
+    m_n.aendere([](ZeichenZustand &z) { z.auswahl.leere(ElementArt::antipanik); });
 }
 
 void RettungswegOperationen::antipanikBereichSetzenIntern(
@@ -415,19 +410,4 @@ void RettungswegOperationen::rettungswegBezeichnungSetzen(const QString &rettung
     });
     wegSchreiben(rettungswegId,
                  [bezeichnung](RettungswegModel &w) { w.bezeichnung = bezeichnung; });
-}
-
-void RettungswegOperationen::rettungswegAuswaehlen(const QString &rettungswegId)
-{
-    m_n.aendere([&](ZeichenZustand &z) {
-        zeichnen::leereAuswaehlung(z);
-        z.ausgewaehltesRaumPolygonId.reset();
-        z.ausgewaehltesZonenPolygonId.reset();
-        z.ausgewaehltesGebaeudePolygonId.reset();
-        z.ausgewaehltesGelaendePolygonId.reset();
-        z.auswahl.leere(ElementArt::rettungszeichen);
-        z.auswahl.leere(ElementArt::oeffnung);
-        z.ausgewaehlterAntipanikRaumId.reset();
-        z.auswahl.setze({ElementArt::rettungsweg, rettungswegId});
-    });
 }

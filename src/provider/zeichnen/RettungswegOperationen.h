@@ -41,7 +41,6 @@ public:
     // Limited to 0.5 … 10 m.
     void rettungswegBreiteSetzen(const QString &rettungswegId, double breiteM);
     void rettungswegBezeichnungSetzen(const QString &rettungswegId, const QString &bezeichnung);
-    void rettungswegAuswaehlen(const QString &rettungswegId);
 
     // `ast.id` is the new route's id.
     void rettungswegAstAbschliessenIntern(const RettungswegAst &ast);
@@ -58,7 +57,6 @@ public:
     void antipanikBereichSetzenOderEntfernen(const QString &raumId,
                                              const QList<QPointF> &raumPolygon);
     void antipanikBereichEntfernen(const QString &raumId);
-    void antipanikBereichAuswaehlen(const std::optional<QString> &raumId);
     void antipanikBereichSetzenIntern(const QString &raumId,
                                       const std::optional<QList<QPointF>> &bereich);
 

@@ -75,7 +75,7 @@ Absicht aendern(const QString &id, std::function<void(LeuchtenInstanz &)> f)
 {
     Absicht a;
     a.zustand = [id, f = std::move(f)](ZeichenZustandNotifier &n) {
-        n.leuchtenEigenschaften().aendereLeuchte(std::nullopt, id, f);
+        LeuchtenEigenschaften {n}.aendereLeuchte(std::nullopt, id, f);
     };
     return a;
 }
@@ -203,7 +203,7 @@ std::optional<QList<PanelZeile>> rzlInhalt(const Kontext &k, const RzlDienste &d
     const auto montage = [id](std::optional<MontageArt> art) {
         Absicht a;
         a.zustand = [id, art](ZeichenZustandNotifier &n) {
-            n.leuchtenEigenschaften().montageArtSetzen(id, art);
+            LeuchtenEigenschaften {n}.montageArtSetzen(id, art);
         };
         return a;
     };
@@ -215,7 +215,7 @@ std::optional<QList<PanelZeile>> rzlInhalt(const Kontext &k, const RzlDienste &d
     const auto hoehe = [id, h = l.montagehoeheM](double schritt) {
         Absicht a;
         a.zustand = [id, ziel = rzlHoeheSchritt(h, schritt)](ZeichenZustandNotifier &n) {
-            n.leuchtenEigenschaften().leuchtenHoeheSetzen(id, ziel);
+            LeuchtenEigenschaften {n}.leuchtenHoeheSetzen(id, ziel);
         };
         return a;
     };

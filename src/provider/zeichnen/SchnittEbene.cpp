@@ -162,9 +162,6 @@ bool planFuellen(plan::PlanEingabe &e,
     neu.piktogramme = e.piktogramme;
     // a column put on the site or building, or an outline picked there, stays marked
     neu.auswahl = e.auswahl;
-    neu.ausgewaehltesRaumId = e.ausgewaehltesRaumId;
-    neu.ausgewaehltesGebaeudeId = e.ausgewaehltesGebaeudeId;
-    neu.ausgewaehltesGelaendeId = e.ausgewaehltesGelaendeId;
     neu.leuchtenTypen = e.leuchtenTypen;
     neu.uebersicht = true;
     neu.gebaeude = std::move(u.gebaeude);

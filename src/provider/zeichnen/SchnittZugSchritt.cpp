@@ -54,9 +54,9 @@ void leuchteSetzen(ZeichenZustandNotifier &n, const Hoehe &h, double hoeheM, QPo
         });
         return;
     }
-    n.leuchtenEigenschaften().leuchteMontagehoeheSetzen(h.raumId, h.id, hoeheM);
+    LeuchtenEigenschaften {n}.leuchteMontagehoeheSetzen(h.raumId, h.id, hoeheM);
     if (h.vorherM != h.nachherM)
-        n.leuchtenEigenschaften().aendereLeuchte(
+        LeuchtenEigenschaften {n}.aendereLeuchte(
             h.raumId, h.id, [positionM](LeuchtenInstanz &l) { l.position = positionM; });
 }
 
@@ -204,11 +204,11 @@ SchnittZug::schritt(const std::optional<projekte::KnotenPfad> &etage) const
             u"LeuchteNeigenImSchnittCommand"_s,
             {m_leuchteId, m_start, m_jetzt, m_startDrehung, m_jetztDrehung},
             [](ZeichenZustandNotifier &n, const Neigung &x) {
-                n.leuchtenEigenschaften().leuchtenInstanzDrehungSetzen(
+                LeuchtenEigenschaften {n}.leuchtenInstanzDrehungSetzen(
                     x.id, x.nachherDrehung, x.nachherGrad, std::nullopt);
             },
             [](ZeichenZustandNotifier &n, const Neigung &x) {
-                n.leuchtenEigenschaften().leuchtenInstanzDrehungSetzen(
+                LeuchtenEigenschaften {n}.leuchtenInstanzDrehungSetzen(
                     x.id, x.vorherDrehung, x.vorherGrad, std::nullopt);
             });
     }

@@ -179,17 +179,6 @@ double StripeOperationen::stripeAktiveLaengeM() const
     return summe / zeichnen::einheitenProMeter;
 }
 
-void StripeOperationen::stripeAuswaehlen(const std::optional<QString> &gruppenId,
-                                         const std::optional<QString> &raumId)
-{
-    m_n.aendere([&](ZeichenZustand &z) {
-        if (gruppenId && raumId)
-            z.ausgewaehlteStripeGruppe = StripeOrt {*gruppenId, *raumId};
-        else
-            z.ausgewaehlteStripeGruppe.reset();
-    });
-}
-
 void StripeOperationen::stripeGruppeHinzufuegenIntern(const QString &raumId,
                                                       const StripeGruppeModel &gruppe,
                                                       const QList<LeuchtenInstanz> &stuetzstellen)

@@ -33,9 +33,6 @@ public:
     // Without a variant nothing is added; with snapping on the snap point is taken.
     bool stripePunktHinzufuegen(QPointF punkt);
     [[nodiscard]] double stripeAktiveLaengeM() const;
-    // Only with both ids a strip is selected; else the selection goes.
-    void stripeAuswaehlen(const std::optional<QString> &gruppenId,
-                          const std::optional<QString> &raumId);
 
     // A strip with fewer than two corners is not extended.
     void stripeErweiternStarten(bool amEnde, const QString &stripeId, const QString &raumId);

@@ -231,17 +231,20 @@ QList<Treffer> trefferListe(const ZeichenZustand &z,
                         gespeichert = &m;
             for (qsizetype i = 0; i < k.aeste.size(); ++i) {
                 const QList<QPointF> &ast = k.aeste[i];
-                const QString astId = gespeichert && i < gespeichert->aeste.size()
-                    ? gespeichert->aeste[i].id
-                    : QString();
+                // the branch only where the floor stores it under an id its writes can find;
+                // else the strand as a whole
+                const bool astGespeichert = gespeichert && i < gespeichert->aeste.size()
+                    && !gespeichert->aeste[i].id.isEmpty();
+                const std::optional<ElementTeil> teil = astGespeichert
+                    ? std::optional(ElementTeil {static_cast<int>(i), 0})
+                    : std::nullopt;
                 // a run is as many hits as it has segments near the point
                 for (qsizetype s = 0; s + 1 < ast.size(); ++s)
                     if (abstandZurStrecke(punkt, ast[s], ast[s + 1]) < 1.5 * t)
-                        liste.append(mitRef(TrefferArt::kabelstrang,
-                                            k.id,
-                                            namensLabel(k.bezeichnung, u"Kabelstrang"_s),
-                                            rangKabel,
-                                            astId));
+                        liste.append({TrefferArt::kabelstrang,
+                                      {ElementArt::kabelstrang, k.id, {}, teil},
+                                      namensLabel(k.bezeichnung, u"Kabelstrang"_s),
+                                      rangKabel});
             }
         }
     if (auswahl) {

@@ -67,11 +67,12 @@ void zonenAnlegen(ZeichenZustandNotifier &n, const ZonenDaten &d)
 {
     for (const ZonenModel &zone : d.zonen) {
         if (d.arbeitsplatz)
-            n.polygone().arbeitsplatzPolygonHinzufuegen(zone.id, zone.geometrie, zone.name);
+            PolygonOperationen {n}.arbeitsplatzPolygonHinzufuegen(
+                zone.id, zone.geometrie, zone.name);
         else
-            n.polygone().polygonSpeichernIntern(
+            PolygonOperationen {n}.polygonSpeichernIntern(
                 zone.id, ZeichenEbene::zone, zone.name, zone.geometrie);
-        n.polygone().weitereZoneRegistrieren(d.raumId, zone.id, zone);
+        PolygonOperationen {n}.weitereZoneRegistrieren(d.raumId, zone.id, zone);
     }
     n.schreibeRaum(d.raumId, [zonen = d.zonen](RaumModel &r) {
         for (const ZonenModel &zone : zonen)
@@ -85,7 +86,7 @@ void zonenEntfernen(ZeichenZustandNotifier &n, const ZonenDaten &d)
 {
     QStringList ids;
     for (const ZonenModel &zone : d.zonen) {
-        n.polygone().zonenModellLoeschen(d.raumId, zone.id);
+        PolygonOperationen {n}.zonenModellLoeschen(d.raumId, zone.id);
         ids.append(zone.id);
     }
     // a zone undone leaves the project too, not only the drawing
@@ -119,7 +120,7 @@ void nachSchreiben(QFuture<Aenderung> schreiben,
                 a.fehler = QString::fromUtf8(e.what());
             }
             if (a.ausgang != Ausgang::angewendet) {
-                n.polygone().aktivesPolygonVerwerfen();
+                PolygonOperationen {n}.aktivesPolygonVerwerfen();
                 fehler(nichtGespeichert(a));
                 return;
             }
@@ -135,7 +136,7 @@ void PlanBedienung::gelaendeAbgeschlossen()
     if (punkte.size() < mindestEcken)
         return;
     if (!m_d.grundstueckFragen) {
-        m_n.polygone().aktivesPolygonVerwerfen();
+        PolygonOperationen {m_n}.aktivesPolygonVerwerfen();
         return;
     }
     const std::weak_ptr<int> lebt = m_leben;
@@ -146,7 +147,7 @@ void PlanBedienung::gelaendeAbgeschlossen()
                 return;
             const ProjektModel *p = m_n.projekt();
             if (!antwort || !p) {
-                m_n.polygone().aktivesPolygonVerwerfen();
+                PolygonOperationen {m_n}.aktivesPolygonVerwerfen();
                 return;
             }
             const QString projektId = m_n.projektId();
@@ -169,7 +170,7 @@ void PlanBedienung::gelaendeAbgeschlossen()
             }
             const auto fehler = [this](const QString &t) { m_d.melden(t, HinweisArt::fehler, {}); };
             nachSchreiben(schreiben, m_n, lebt, fehler, [this, projektId, g, punkte] {
-                m_n.polygone().umrissAnlegen(
+                PolygonOperationen {m_n}.umrissAnlegen(
                     {projektId, g.id}, ZeichenEbene::gelaende, g.bezeichnung, punkte);
                 m_n.werkzeuge().ebeneWechseln(ZeichenEbene::gebaeude);
             });
@@ -195,7 +196,7 @@ void PlanBedienung::gebaeudeAbgeschlossen()
     if (punkte.size() < mindestEcken)
         return;
     if (!m_d.gebaeudeFragen || !m_n.projekt()) {
-        m_n.polygone().aktivesPolygonVerwerfen();
+        PolygonOperationen {m_n}.aktivesPolygonVerwerfen();
         return;
     }
     const std::weak_ptr<int> lebt = m_leben;
@@ -206,7 +207,7 @@ void PlanBedienung::gebaeudeAbgeschlossen()
                                if (lebt.expired())
                                    return;
                                if (!a) {
-                                   m_n.polygone().aktivesPolygonVerwerfen();
+                                   PolygonOperationen {m_n}.aktivesPolygonVerwerfen();
                                    return;
                                }
                                gebaeudeAnlegen(grundstueck, punkte, *a);
@@ -260,8 +261,9 @@ void PlanBedienung::gebaeudeAnlegen(const projekte::KnotenPfad &grundstueck,
                           lebt,
                           fehler,
                           [=, this] {
-                              const QFuture<Aenderung> umriss = m_n.polygone().umrissAnlegen(
-                                  gebaeude, ZeichenEbene::gebaeude, b.bezeichnung, punkte);
+                              const QFuture<Aenderung> umriss =
+                                  PolygonOperationen {m_n}.umrissAnlegen(
+                                      gebaeude, ZeichenEbene::gebaeude, b.bezeichnung, punkte);
                               projekte::KnotenPfad etage = gebaeude;
                               etage.etageId = eg.id;
                               // the new ground floor is shown once it holds its outline
@@ -284,7 +286,7 @@ void PlanBedienung::zoneAbgeschlossen()
     const std::optional<QString> raumId = raumDerMitte(m_n.zustand(), punkte);
     if (!raumId || !m_d.zoneFragen) {
         // a zone is stored with its room; one in no room would be gone with the next opening
-        m_n.polygone().aktivesPolygonVerwerfen();
+        PolygonOperationen {m_n}.aktivesPolygonVerwerfen();
         if (!raumId)
             m_d.melden(u"Zonen bitte innerhalb eines Raums zeichnen."_s, HinweisArt::fehler, {});
         return;
@@ -301,7 +303,7 @@ void PlanBedienung::zoneAbgeschlossen()
         [this, lebt, punkte, raumId](std::optional<ZonenModel> zone) {
             if (lebt.expired())
                 return;
-            m_n.polygone().aktivesPolygonVerwerfen();
+            PolygonOperationen {m_n}.aktivesPolygonVerwerfen();
             if (!zone)
                 return;
             if (zone->id.isEmpty())
@@ -320,7 +322,7 @@ void PlanBedienung::arbeitsplatzAbgeschlossen()
         return;
     const std::optional<QString> raumId = raumDerMitte(m_n.zustand(), punkte);
     if (!raumId || !m_d.arbeitsplatzFragen) {
-        m_n.polygone().aktivesPolygonVerwerfen();
+        PolygonOperationen {m_n}.aktivesPolygonVerwerfen();
         if (!raumId)
             m_d.melden(
                 u"Arbeitsplätze bitte innerhalb eines Raums zeichnen."_s, HinweisArt::fehler, {});
@@ -330,7 +332,7 @@ void PlanBedienung::arbeitsplatzAbgeschlossen()
     m_d.arbeitsplatzFragen([this, lebt, punkte, raumId](std::optional<ArbeitsplatzAntwort> a) {
         if (lebt.expired())
             return;
-        m_n.polygone().aktivesPolygonVerwerfen();
+        PolygonOperationen {m_n}.aktivesPolygonVerwerfen();
         if (!a)
             return;
         constexpr double e = plan::einheitenProMeter;

@@ -159,10 +159,11 @@ verteilerdoseInhalt(const Kontext &k, ZeichenZustandNotifier &n, const Installat
 std::optional<QList<PanelZeile>>
 kabelstrangInhalt(const Kontext &k, ZeichenZustandNotifier &n, const InstallationsRueckrufe &r)
 {
-    const auto &strangId = k.zustand.ausgewaehlterKabelstrangId;
-    if (!strangId)
+    const std::optional<ElementRef> gewaehlt = k.zustand.auswahl.von(ElementArt::kabelstrang);
+    if (!gewaehlt)
         return std::nullopt;
-    const auto fund = installationsteile::findeAufEtage(n, &EtageModel::kabelstraenge, *strangId);
+    const auto fund =
+        installationsteile::findeAufEtage(n, &EtageModel::kabelstraenge, gewaehlt->id);
     if (!fund)
         return std::nullopt;
     const auto &[ort, strang] = *fund;
@@ -172,8 +173,7 @@ kabelstrangInhalt(const Kontext &k, ZeichenZustandNotifier &n, const Installatio
             r.kabelstrangLoeschen(id);
     });
 
-    const auto &astId = k.zustand.ausgewaehlterKabelstrangAstId;
-    if (!astId) {
+    if (!gewaehlt->teil) {
         double laenge = 0;
         for (const KabelstrangAst &a : strang->aeste)
             for (qsizetype i = 1; i < a.punkte.size(); ++i)
@@ -189,9 +189,11 @@ kabelstrangInhalt(const Kontext &k, ZeichenZustandNotifier &n, const Installatio
             {u"Aktion"_s, {loeschen}}};
     }
 
-    const KabelstrangAst *ast = installationsteile::findeNachId(strang->aeste, *astId);
-    if (!ast)
+    // the branch at the selected place of the strand as stored
+    const int astIndex = gewaehlt->teil->ast;
+    if (astIndex < 0 || astIndex >= strang->aeste.size())
         return std::nullopt;
+    const KabelstrangAst *ast = &strang->aeste[astIndex];
     const QString text = ast->verlegungsart
         ? kabelverlegung::artLabel(*ast->verlegungsart) + kabelverlegung::groesseLabel(*ast)
         : u"Keine Verlegungsart"_s;
@@ -243,12 +245,12 @@ kabelstrangInhalt(const Kontext &k, ZeichenZustandNotifier &n, const Installatio
 std::optional<QList<PanelZeile>>
 stripeInhalt(const Kontext &k, ZeichenZustandNotifier &n, const InstallationsRueckrufe &r)
 {
-    const auto &ort = k.zustand.ausgewaehlteStripeGruppe;
+    const std::optional<ElementRef> ort = k.zustand.auswahl.von(ElementArt::stripe);
     if (!ort)
         return std::nullopt;
-    const RaumModel *raum = installationsteile::gespeicherterRaum(n, ort->raumId);
+    const RaumModel *raum = installationsteile::gespeicherterRaum(n, ort->ortId);
     const StripeGruppeModel *g =
-        raum ? installationsteile::findeNachId(raum->stripeGruppen, ort->stripeId) : nullptr;
+        raum ? installationsteile::findeNachId(raum->stripeGruppen, ort->id) : nullptr;
     if (!g)
         return QList<PanelZeile> {
             {u"Objekt"_s,
@@ -279,7 +281,7 @@ stripeInhalt(const Kontext &k, ZeichenZustandNotifier &n, const InstallationsRue
                                      installationsteile::meterMitKomma(g->montagehoeheM),
                                      u"height"_s),
     };
-    const QString raumId = ort->raumId, id = g->id;
+    const QString raumId = ort->ortId, id = g->id;
     return QList<PanelZeile> {
         {u"Objekt"_s, objekt},
         {u"Aktion"_s, {installationsteile::loeschTaste(u"panelStripeLoeschen"_s, [r, raumId, id] {
@@ -313,7 +315,7 @@ std::optional<QList<Steuerung>> twHclSteuerungen(const Kontext &k,
         a.zustand = [raumId, id, f](ZeichenZustandNotifier &m) {
             QList<SchaltgruppeModel> liste = m.zustand().schaltgruppenProRaum.value(raumId);
             if (installationsteile::ersetzeNachId<SchaltgruppeModel>(liste, id, f))
-                m.installation().raumSchaltgruppenImZustandAktualisieren(raumId, liste);
+                InstallationsOperationen {m}.raumSchaltgruppenImZustandAktualisieren(raumId, liste);
         };
         a.speicher = [&n, raumId, id, f] {
             QFuture<SchreibErgebnis> s = schreibeInRaum(n, raumId, [id, f](RaumModel &raum) {
@@ -325,7 +327,7 @@ std::optional<QList<Steuerung>> twHclSteuerungen(const Kontext &k,
                     e.resultCount() > 0 && e.result() == SchreibErgebnis::geschrieben;
                 if (!geschrieben) {
                     const RaumModel *raum = installationsteile::gespeicherterRaum(n, raumId);
-                    n.installation().raumSchaltgruppenImZustandAktualisieren(
+                    InstallationsOperationen {n}.raumSchaltgruppenImZustandAktualisieren(
                         raumId, raum ? raum->schaltgruppen : QList<SchaltgruppeModel> {});
                 }
                 // passes a failure on as it came

@@ -79,7 +79,7 @@ void astTauschenImZustand(ZeichenZustandNotifier &n,
         });
     if (dazu)
         // drawn from then on as a configured strand
-        n.installation().kabelstrangWaKonfigSpeichern(strangId, dazu->punkte);
+        InstallationsOperationen {n}.kabelstrangWaKonfigSpeichern(strangId, dazu->punkte);
 }
 
 void astTauschenImSpeicher(ZeichenZustandNotifier &n,

@@ -129,7 +129,8 @@ TasteModell undoTaste(Zeiger n, const ZeichenZustand &z, const LeistenHost &host
             mitN(n, [](ZeichenZustandNotifier &x) { x.kabel().kabelstrangLetztenPunktLoeschen(); });
     } else if (z.aktiveEbene == E::raum && !z.aktivePunkte.isEmpty()) {
         t.tooltip = u"Letzten Punkt löschen"_s;
-        t.aktion = mitN(n, [](ZeichenZustandNotifier &x) { x.polygone().letztenPunktLoeschen(); });
+        t.aktion = mitN(
+            n, [](ZeichenZustandNotifier &x) { PolygonOperationen {x}.letztenPunktLoeschen(); });
     } else {
         t.tooltip = u"Letzte Aktion rückgängig"_s;
         if (n && n->kannUndo())
@@ -167,8 +168,9 @@ TasteModell verwerfenTaste(Zeiger n, const ZeichenZustand &z)
     } else {
         t.tooltip = u"Aktuelles Polygon verwerfen"_s;
         if (!z.aktivePunkte.isEmpty())
-            t.aktion =
-                mitN(n, [](ZeichenZustandNotifier &x) { x.polygone().aktivesPolygonVerwerfen(); });
+            t.aktion = mitN(n, [](ZeichenZustandNotifier &x) {
+                PolygonOperationen {x}.aktivesPolygonVerwerfen();
+            });
     }
     return t;
 }
@@ -379,7 +381,7 @@ auswahlSpalte(Zeiger n, const ZeichenZustand &z, const LeistenHost &h, bool komp
                               QString::fromUtf16(o.icon),
                               n->zustand().pendingOeffnungsTyp == o.typ,
                               mitN(n, [typ = o.typ, dialog](ZeichenZustandNotifier &x) {
-                                  x.oeffnungen().oeffnungsTypWaehlen(typ);
+                                  OeffnungsOperationen {x}.oeffnungsTypWaehlen(typ);
                                   x.werkzeuge().ebeneWechseln(E::raum);
                                   x.werkzeuge().werkzeugWaehlen(W::oeffnungSetzen);
                                   if (dialog)
@@ -577,7 +579,7 @@ werkzeugSpalte(Zeiger n, const ZeichenZustand &z, const DachInfo &dach, const Le
                            orange,
                            z.pfeilLinieVorschauIstPfeil == pfeil,
                            mitN(n, [pfeil](ZeichenZustandNotifier &x) {
-                               x.annotationen().pfeilLinieVorschauIstPfeilSetzen(pfeil);
+                               AnnotationsOperationen {x}.pfeilLinieVorschauIstPfeilSetzen(pfeil);
                            })));
     }
     l.append(taste(TastenArt::werkzeug,

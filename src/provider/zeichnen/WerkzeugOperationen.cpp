@@ -33,14 +33,16 @@ void WerkzeugOperationen::werkzeugWaehlen(ZeichenWerkzeug werkzeug)
         z.cursorPosition.reset();
         leereFang(z);
         leereUmrissAuswahlen(z);
-        // every element selection goes with a new tool
+        // every element selection goes with a new tool; the select tool keeps a strip
+        const std::optional<ElementRef> stripe =
+            werkzeug == W::auswaehlen ? z.auswahl.von(ElementArt::stripe) : std::nullopt;
         z.auswahl = {};
-        z.ausgewaehlterKabelstrangId.reset();
-        z.ausgewaehlterKabelstrangAstId.reset();
+        if (stripe)
+            z.auswahl.setze(*stripe);
+        z.auswahl.leere(ElementArt::kabelstrang);
         z.linearStartpunkt.reset();
         z.dragStripeAnker.reset();
         z.dragStripeBody.reset();
-        z.ausgewaehlterAntipanikRaumId.reset();
         z.ausgewaehlteLeuchtenIds.clear();
         if (werkzeug != W::leuchteSetzen) {
             z.leuchtenAutomatikModus = false;
@@ -51,16 +53,12 @@ void WerkzeugOperationen::werkzeugWaehlen(ZeichenWerkzeug werkzeug)
             z.rzlLinearModus = false;
         if (werkzeug != W::notleuchteSetzen)
             z.notleuchteLinearModus = false;
-        if (werkzeug != W::pfeilLinie) {
-            z.pfeilLinieAusgewaehltId.reset();
+        if (werkzeug != W::pfeilLinie)
             z.pfeilLinieVorschauStartM.reset();
-        }
         if (werkzeug != W::ledStripeZeichnen) {
             z.stripeAktivePunkte.clear();
             z.stripeErweiternModus.reset();
         }
-        if (werkzeug != W::auswaehlen)
-            z.ausgewaehlteStripeGruppe.reset();
     });
 }
 
@@ -74,7 +72,7 @@ void WerkzeugOperationen::ebeneWechseln(ZeichenEbene ebene)
         leereFang(z);
         leereUmrissAuswahlen(z);
         plan::leere(z.auswahl, plan::AbwahlAnlass::ebenenwechsel);
-        z.ausgewaehlterKabelstrangId.reset();
+        z.auswahl.leere(ElementArt::kabelstrang);
     });
 }
 
@@ -128,12 +126,11 @@ void WerkzeugOperationen::allesAbwaehlen()
         zeichnen::leereUmrissAuswahlen(z);
         z.ausgewaehlteLeuchtenIds.clear();
         plan::leere(z.auswahl, plan::Abwahl::mitAllen);
+        // the cables too, as a tap on nothing lets them go
+        z.auswahl.leere(ElementArt::kabelstrang);
         z.rahmenStart.reset();
         z.rahmenEnde.reset();
     });
-    // Then the cables through their own selection, as a tap on nothing would.
-    m_n.kabel().kabelstrangAuswaehlen();
-    m_n.kabel().kabelstrangAstAuswaehlen(std::nullopt, std::nullopt);
 }
 
 void WerkzeugOperationen::ebeneSichtbarSetzen()

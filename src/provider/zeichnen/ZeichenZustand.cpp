@@ -57,10 +57,6 @@ void leereAuswaehlung(ZeichenZustand &z)
 {
     plan::leere(z.auswahl, plan::Abwahl::mitObjekten);
     z.aktiverTransformMode = TransformMode::move;
-    z.ausgewaehlteGruppenId.reset();
-    z.bemassungAusgewaehltId.reset();
-    z.pfeilLinieAusgewaehltId.reset();
-    z.hintergrundBildAusgewaehlt = false;
 }
 
 void leereAlleAuswahlen(ZeichenZustand &z)
@@ -68,10 +64,6 @@ void leereAlleAuswahlen(ZeichenZustand &z)
     leereAuswaehlung(z);
     leereUmrissAuswahlen(z);
     plan::leere(z.auswahl, plan::Abwahl::mitBauwerken);
-    z.ausgewaehlterKabelstrangId.reset();
-    z.ausgewaehlterKabelstrangAstId.reset();
-    z.ausgewaehlteStripeGruppe.reset();
-    z.ausgewaehlterAntipanikRaumId.reset();
 }
 
 void leereInstallationsModus(ZeichenZustand &z)
@@ -130,36 +122,17 @@ void leereObjektFang(ZeichenZustand &z)
 void leereUmrissAuswahlen(ZeichenZustand &z)
 {
     leereAuswaehlung(z);
-    z.ausgewaehltesRaumPolygonId.reset();
-    z.ausgewaehltesZonenPolygonId.reset();
-    z.ausgewaehltesGebaeudePolygonId.reset();
-    z.ausgewaehltesGelaendePolygonId.reset();
     plan::leere(z.auswahl, plan::Abwahl::mitUmrissen);
 }
 
 void waehle(ZeichenZustand &z, const ElementRef &element)
 {
-    switch (plan::elementArt(element.art).mitnahme) {
-    case plan::Mitnahme::nichts:
-        break;
-    case plan::Mitnahme::objekteUndRaum:
+    // the kinds go in the table's own rule; here what the drawing holds beside the kinds
+    const plan::Mitnahme mitnahme = plan::elementArt(element.art).mitnahme;
+    if (mitnahme != plan::Mitnahme::nichts)
         leereAuswaehlung(z);
-        z.ausgewaehltesRaumPolygonId.reset();
-        break;
-    case plan::Mitnahme::objekteUndBauwerk:
-        leereAuswaehlung(z);
-        z.ausgewaehltesRaumPolygonId.reset();
-        z.ausgewaehltesGebaeudePolygonId.reset();
-        z.ausgewaehltesGelaendePolygonId.reset();
-        break;
-    case plan::Mitnahme::objekteUndUmrisse:
-        leereUmrissAuswahlen(z);
-        break;
-    case plan::Mitnahme::umrisseUndMehrfachwahl:
-        leereUmrissAuswahlen(z);
+    if (mitnahme == plan::Mitnahme::umrisseUndMehrfachwahl)
         z.ausgewaehlteLeuchtenIds.clear();
-        break;
-    }
     plan::waehle(z.auswahl, element);
 }
 

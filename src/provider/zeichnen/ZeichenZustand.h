@@ -273,16 +273,13 @@ struct ZeichenZustand
 
     // wall snap and selections; the elements' own by kind and id (`ortId` the room of
     // luminaires, openings, devices and exit signs, the floor of furniture, sanitary objects and
-    // signs)
+    // signs), the outlines and cable strands among them
     std::optional<WandSnap> wandSnap;
     ElementAuswahl auswahl;
-    std::optional<QString> ausgewaehlteGruppenId;
 
     // cable strands
     QList<CadPolyline> kabelstrangPolylines;
     QList<QPointF> aktiverKabelstrangAst;
-    std::optional<QString> ausgewaehlterKabelstrangId;
-    std::optional<QString> ausgewaehlterKabelstrangAstId;
     std::optional<KabelVerlegungsart> letzteVerlegungsart;
     std::optional<LeerrohrDurchmesser> letzterLeerrohrDurchmesser;
     std::optional<KabelkanalGroesse> letzteKabelkanalGroesse;
@@ -308,7 +305,6 @@ struct ZeichenZustand
     std::optional<QString> kabelstrangFolgeSnapId;
 
     // placement modes, LED strips, labels and clipboard
-    std::optional<QString> ausgewaehlterAntipanikRaumId;
     std::optional<QString> pendingLeuchtenId;
     bool leuchtenAutomatikModus = false;
     bool leuchtenLinearModus = false;
@@ -321,7 +317,6 @@ struct ZeichenZustand
     std::optional<QString> pendingRzlLeuchtenId;
     QList<QPointF> stripeAktivePunkte;
     std::optional<QString> stripeAktiveVarianteId;
-    std::optional<StripeOrt> ausgewaehlteStripeGruppe;
     std::optional<StripeAnkerZug> dragStripeAnker;
     std::optional<StripeOrt> dragStripeBody;
     std::optional<StripeErweiterung> stripeErweiternModus;
@@ -330,16 +325,7 @@ struct ZeichenZustand
     bool leuchtenLabels = false;
     QList<LeuchtenInstanz> zwischenablage;
 
-    // outline selection and vertex drags
-    std::optional<QString> ausgewaehltesRaumPolygonId;
-    std::optional<QString> ausgewaehltesZonenPolygonId;
-    std::optional<int> dragZonenPunktIndex;
-    std::optional<QString> ausgewaehltesGebaeudePolygonId;
-    std::optional<int> dragPunktIndex;
-    std::optional<int> dragGebaeudePunktIndex;
-    std::optional<QString> ausgewaehltesGelaendePolygonId;
-    std::optional<int> dragGelaendePunktIndex;
-    // a route's vertex being dragged, as the route's part
+    // an outline's corner or a route's vertex being dragged, as the outline's or route's part
     std::optional<ElementRef> punktZug;
 
     // element drags; where they started is kept by the notifier's drag recorders
@@ -394,10 +380,8 @@ struct ZeichenZustand
     QList<BemassungInstanz> bemassungenAktuell;
     bool tageslichtAktiv = false;
     std::optional<QDateTime> sonnenZeitpunkt;
-    std::optional<QString> bemassungAusgewaehltId;
     QList<PfeilLinieInstanz> pfeilLinienAktuell;
     std::optional<QPointF> pfeilLinieVorschauStartM;
-    std::optional<QString> pfeilLinieAusgewaehltId;
     bool pfeilLinieVorschauIstPfeil = true;
 
     // parked outline, undo notice and background image
@@ -408,7 +392,6 @@ struct ZeichenZustand
     std::optional<HintergrundBildModel> hintergrundBild;
     std::optional<QImage> hintergrundBildImage;
     std::optional<size_t> hintergrundBildHash;
-    bool hintergrundBildAusgewaehlt = false;
 
     // Area in m² of the outline being drawn.
     [[nodiscard]] double berechneAktiveFlaeche() const;

@@ -2,22 +2,14 @@
 
 #include "kern/Fehler.h"
 #include "plattform/Fortsetzung.h"
-#include "provider/zeichnen/AnnotationsOperationen.h"
-#include "provider/zeichnen/EntfernenOperationen.h"
 #include "provider/zeichnen/EtageLaden.h"
 #include "provider/zeichnen/GeraeteOperationen.h"
-#include "provider/zeichnen/HintergrundBildOperationen.h"
-#include "provider/zeichnen/InstallationsOperationen.h"
 #include "provider/zeichnen/KabelOperationen.h"
-#include "provider/zeichnen/LeuchtenEigenschaften.h"
 #include "provider/zeichnen/LeuchtenOperationen.h"
 #include "provider/zeichnen/LeuchtenZugOperationen.h"
 #include "provider/zeichnen/ObjektAuswahlOperationen.h"
-#include "provider/zeichnen/OeffnungsOperationen.h"
-#include "provider/zeichnen/PolygonOperationen.h"
 #include "provider/zeichnen/PunktOperationen.h"
 #include "provider/zeichnen/RettungswegOperationen.h"
-#include "provider/zeichnen/SicherheitsOperationen.h"
 #include "provider/zeichnen/StripeOperationen.h"
 #include "provider/zeichnen/WerkzeugOperationen.h"
 
@@ -44,22 +36,14 @@ ZeichenZustandNotifier::ZeichenZustandNotifier(QString projektId,
     , m_rahmen(rahmen)
     , m_werkzeuge(std::make_unique<WerkzeugOperationen>(*this))
     , m_etageLaden(std::make_unique<EtageLaden>(*this, normen))
-    , m_polygone(std::make_unique<PolygonOperationen>(*this))
-    , m_oeffnungen(std::make_unique<OeffnungsOperationen>(*this))
-    , m_entfernen(std::make_unique<EntfernenOperationen>(*this))
     , m_punkte(std::make_unique<PunktOperationen>(*this))
-    , m_hintergrundBild(std::make_unique<HintergrundBildOperationen>(*this))
     , m_leuchten(std::make_unique<LeuchtenOperationen>(*this))
     , m_leuchtenZug(std::make_unique<LeuchtenZugOperationen>(*this))
-    , m_leuchtenEigenschaften(std::make_unique<LeuchtenEigenschaften>(*this))
     , m_stripes(std::make_unique<StripeOperationen>(*this))
     , m_kabel(std::make_unique<KabelOperationen>(*this))
-    , m_sicherheit(std::make_unique<SicherheitsOperationen>(*this))
     , m_rettungswege(std::make_unique<RettungswegOperationen>(*this))
     , m_objekte(std::make_unique<ObjektAuswahlOperationen>(*this))
-    , m_installation(std::make_unique<InstallationsOperationen>(*this))
     , m_geraete(std::make_unique<GeraeteOperationen>(*this))
-    , m_annotationen(std::make_unique<AnnotationsOperationen>(*this))
 {}
 
 ZeichenZustandNotifier::~ZeichenZustandNotifier() = default;

@@ -15,23 +15,15 @@
 #include <optional>
 #include <vector>
 
-class AnnotationsOperationen;
-class EntfernenOperationen;
 class EtageLaden;
 class GeraeteOperationen;
-class HintergrundBildOperationen;
-class InstallationsOperationen;
 class KabelOperationen;
-class LeuchtenEigenschaften;
 class LeuchtenOperationen;
 class LeuchtenZugOperationen;
 class NormKatalog;
 class ObjektAuswahlOperationen;
-class OeffnungsOperationen;
-class PolygonOperationen;
 class PunktOperationen;
 class RettungswegOperationen;
-class SicherheitsOperationen;
 class StripeOperationen;
 class WerkzeugOperationen;
 
@@ -108,22 +100,14 @@ public:
 
     WerkzeugOperationen &werkzeuge() { return *m_werkzeuge; }
     EtageLaden &etageLaden() { return *m_etageLaden; }
-    PolygonOperationen &polygone() { return *m_polygone; }
-    OeffnungsOperationen &oeffnungen() { return *m_oeffnungen; }
-    EntfernenOperationen &entfernen() { return *m_entfernen; }
     PunktOperationen &punkte() { return *m_punkte; }
-    HintergrundBildOperationen &hintergrundBild() { return *m_hintergrundBild; }
     LeuchtenOperationen &leuchten() { return *m_leuchten; }
     LeuchtenZugOperationen &leuchtenZug() { return *m_leuchtenZug; }
-    LeuchtenEigenschaften &leuchtenEigenschaften() { return *m_leuchtenEigenschaften; }
     StripeOperationen &stripes() { return *m_stripes; }
     KabelOperationen &kabel() { return *m_kabel; }
-    SicherheitsOperationen &sicherheit() { return *m_sicherheit; }
     RettungswegOperationen &rettungswege() { return *m_rettungswege; }
     ObjektAuswahlOperationen &objekte() { return *m_objekte; }
-    InstallationsOperationen &installation() { return *m_installation; }
     GeraeteOperationen &geraete() { return *m_geraete; }
-    AnnotationsOperationen &annotationen() { return *m_annotationen; }
 
     // A write whose answer has not arrived yet.
     [[nodiscard]] bool schreibtNoch() const { return m_offeneSchreiben > 0; }
@@ -161,20 +145,12 @@ private:
 
     std::unique_ptr<WerkzeugOperationen> m_werkzeuge;
     std::unique_ptr<EtageLaden> m_etageLaden;
-    std::unique_ptr<PolygonOperationen> m_polygone;
-    std::unique_ptr<OeffnungsOperationen> m_oeffnungen;
-    std::unique_ptr<EntfernenOperationen> m_entfernen;
     std::unique_ptr<PunktOperationen> m_punkte;
-    std::unique_ptr<HintergrundBildOperationen> m_hintergrundBild;
     std::unique_ptr<LeuchtenOperationen> m_leuchten;
     std::unique_ptr<LeuchtenZugOperationen> m_leuchtenZug;
-    std::unique_ptr<LeuchtenEigenschaften> m_leuchtenEigenschaften;
     std::unique_ptr<StripeOperationen> m_stripes;
     std::unique_ptr<KabelOperationen> m_kabel;
-    std::unique_ptr<SicherheitsOperationen> m_sicherheit;
     std::unique_ptr<RettungswegOperationen> m_rettungswege;
     std::unique_ptr<ObjektAuswahlOperationen> m_objekte;
-    std::unique_ptr<InstallationsOperationen> m_installation;
     std::unique_ptr<GeraeteOperationen> m_geraete;
-    std::unique_ptr<AnnotationsOperationen> m_annotationen;
 };

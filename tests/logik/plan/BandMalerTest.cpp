@@ -126,7 +126,7 @@ TEST(BandMaler, StripePunkteUndAnker)
         e.ansicht.scale = f.scale;
         for (const QPointF &p : f.punkteM)
             e.leuchten.append(bandStuetze(u"s"_s, p));
-        e.ausgewaehlteStripeGruppeId = u"s"_s;
+        e.auswahl.setze({ElementArt::stripe, u"s"_s});
         const auto a = zeichneAuf([&](QPainter &p) { plan::zeichneStripes(p, e); });
         const auto punkte = a.pfadeIn(0xFF00ACC1);
         ASSERT_EQ(punkte.size(), f.punkte);

@@ -89,77 +89,88 @@ TEST(ElementArten, TippNimmtWasSeineZeileSagt)
                                     A::rettungszeichen,
                                     A::dach,
                                     A::rettungsweg};
+    const QList<A> geraeteBisWege {A::wandauslass,
+                                   A::sensor,
+                                   A::verteilerdose,
+                                   A::unterverteilung,
+                                   A::heizkreisverteiler,
+                                   A::textAnnotation,
+                                   A::dach,
+                                   A::rettungsweg};
+    // a cable strand, an anti-panic area and a strip go only with the whole selection
+    const QList<A> nurMitAllem {A::antipanik, A::stripe};
+    // a tap on an object takes the room outline and leaves the others
+    const QList<A> kabelUndUmrisseOhneRaum {A::kabelstrang, A::zone, A::gebaeude, A::gelaende};
     struct Fall
     {
         A gewaehlt;
         QList<A> bleiben;
     };
     const Fall faelle[] = {
-        // a luminaire: every object, the openings and the exit sign
+        // a luminaire or a group: every object, every outline, the openings and the exit sign
         {A::leuchte,
-         {A::leuchte,
-          A::wandauslass,
-          A::sensor,
-          A::verteilerdose,
-          A::unterverteilung,
-          A::heizkreisverteiler,
-          A::textAnnotation,
-          A::dach,
-          A::rettungsweg}},
-        // an object: the objects, the devices of a room and the openings
-        {A::treppe, QList<A> {A::treppe} + geraeteUndTexte},
-        {A::wandauslass, QList<A> {A::wandauslass} + geraeteUndTexte},
-        // an opening: the objects and the exit sign, the devices stay
+         QList<A> {A::leuchte} + geraeteBisWege + QList<A> {A::kabelstrang} + nurMitAllem},
+        {A::leuchtenGruppe,
+         geraeteBisWege + QList<A> {A::kabelstrang} + nurMitAllem + QList<A> {A::leuchtenGruppe}},
+        // an object: the objects, the devices of a room, the openings and the room outline
+        {A::treppe, QList<A> {A::treppe} + geraeteUndTexte + kabelUndUmrisseOhneRaum + nurMitAllem},
+        {A::wandauslass,
+         QList<A> {A::wandauslass} + geraeteUndTexte + kabelUndUmrisseOhneRaum + nurMitAllem},
+        // an opening: the objects, the exit sign and the outlines it stands in; devices and
+        // zones stay
         {A::oeffnung,
-         {A::oeffnung,
-          A::wandauslass,
-          A::sensor,
-          A::verteilerdose,
-          A::unterverteilung,
-          A::heizkreisverteiler,
-          A::textAnnotation,
-          A::dach,
-          A::rettungsweg}},
-        // a junction box joins what is selected
+         QList<A> {A::oeffnung} + geraeteBisWege + QList<A> {A::kabelstrang, A::zone}
+             + nurMitAllem},
+        // a junction box or an anti-panic area joins what is selected
         {A::verteilerdose, {}},
+        {A::antipanik, {}},
         // a board: the objects, the other boards, the outlets, the sensors and the openings
         {A::unterverteilung,
-         {A::verteilerdose,
-          A::unterverteilung,
-          A::textAnnotation,
-          A::rettungszeichen,
-          A::dach,
-          A::rettungsweg}},
+         QList<A> {A::verteilerdose,
+                   A::unterverteilung,
+                   A::textAnnotation,
+                   A::rettungszeichen,
+                   A::dach,
+                   A::rettungsweg}
+             + kabelUndUmrisseOhneRaum + nurMitAllem},
         {A::textAnnotation,
-         {A::wandauslass,
-          A::sensor,
-          A::verteilerdose,
-          A::unterverteilung,
-          A::heizkreisverteiler,
-          A::textAnnotation,
-          A::rettungszeichen,
-          A::dach,
-          A::rettungsweg}},
-        // a route: the objects, the openings and the exit sign, as a roof
-        {A::rettungsweg,
-         {A::wandauslass,
-          A::sensor,
-          A::verteilerdose,
-          A::unterverteilung,
-          A::heizkreisverteiler,
-          A::textAnnotation,
-          A::dach,
-          A::rettungsweg}},
-        // a roof: the objects, the openings and the exit sign
-        {A::dach,
-         {A::wandauslass,
-          A::sensor,
-          A::verteilerdose,
-          A::unterverteilung,
-          A::heizkreisverteiler,
-          A::textAnnotation,
-          A::dach,
-          A::rettungsweg}},
+         QList<A> {A::wandauslass,
+                   A::sensor,
+                   A::verteilerdose,
+                   A::unterverteilung,
+                   A::heizkreisverteiler,
+                   A::textAnnotation,
+                   A::rettungszeichen,
+                   A::dach,
+                   A::rettungsweg}
+             + kabelUndUmrisseOhneRaum + nurMitAllem},
+        // a dimension: the objects, the room, its devices and the openings
+        {A::bemassung,
+         geraeteUndTexte + kabelUndUmrisseOhneRaum + QList<A> {A::bemassung} + nurMitAllem},
+        // a route, a roof or an outline: the objects, every outline, the openings and the exit
+        // sign; the cable strand stays, an anti-panic area goes with a route
+        {A::rettungsweg, geraeteBisWege + QList<A> {A::kabelstrang, A::stripe}},
+        {A::dach, geraeteBisWege + QList<A> {A::kabelstrang} + nurMitAllem},
+        {A::raum, geraeteBisWege + QList<A> {A::kabelstrang, A::raum} + nurMitAllem},
+        {A::gelaende, geraeteBisWege + QList<A> {A::kabelstrang, A::gelaende} + nurMitAllem},
+        // a cable strand or the background image: the objects alone
+        {A::kabelstrang,
+         QList<A> {A::oeffnung,
+                   A::wandauslass,
+                   A::sensor,
+                   A::verteilerdose,
+                   A::unterverteilung,
+                   A::heizkreisverteiler,
+                   A::textAnnotation,
+                   A::rettungszeichen,
+                   A::dach,
+                   A::rettungsweg,
+                   A::kabelstrang,
+                   A::raum,
+                   A::zone,
+                   A::gebaeude,
+                   A::gelaende}
+             + nurMitAllem},
     };
     for (const Fall &f : faelle) {
         SCOPED_TRACE(plan::elementArt(f.gewaehlt).name);
@@ -174,11 +185,15 @@ TEST(ElementArten, TippNimmtWasSeineZeileSagt)
 
     ElementAuswahl ebene = voll;
     plan::leere(ebene, plan::AbwahlAnlass::ebenenwechsel);
-    for (const A art :
-         {A::wandauslass, A::sensor, A::unterverteilung, A::heizkreisverteiler, A::dach})
+    for (const A art : {A::wandauslass,
+                        A::sensor,
+                        A::unterverteilung,
+                        A::heizkreisverteiler,
+                        A::dach,
+                        A::kabelstrang})
         EXPECT_FALSE(ebene.hat(art)) << plan::elementArt(art).name;
     EXPECT_TRUE(ebene.hat(A::rettungsweg));
-    EXPECT_EQ(ebene.elemente().size(), voll.elemente().size() - 5);
+    EXPECT_EQ(ebene.elemente().size(), voll.elemente().size() - 6);
 
     ElementAuswahl schnitt = voll;
     plan::leere(schnitt, plan::AbwahlAnlass::schnittTippen);
@@ -191,7 +206,18 @@ TEST(ElementArten, TippNimmtWasSeineZeileSagt)
                          A::textAnnotation,
                          A::rettungszeichen,
                          A::dach,
-                         A::rettungsweg}));
+                         A::rettungsweg,
+                         A::kabelstrang,
+                         A::raum,
+                         A::zone,
+                         A::gebaeude,
+                         A::gelaende,
+                         A::bemassung,
+                         A::pfeilLinie,
+                         A::antipanik,
+                         A::stripe,
+                         A::leuchtenGruppe,
+                         A::hintergrundBild}));
 }
 
 TEST(ElementArten, ZeilenRegeln)

@@ -131,7 +131,7 @@ plan::PlanEingabe notbeleuchtung()
         s.lichtbandGruppenId = u"stripe"_s;
         e.leuchten.append(s);
     }
-    e.ausgewaehlteStripeGruppeId = u"stripe"_s;
+    e.auswahl.setze({ElementArt::stripe, u"stripe"_s});
     e.leuchtenReihen = {{{40, 270}, {360, 270}}};
     e.notleuchteReihen = {{{430, 40}, {430, 260}}};
     return e;
@@ -201,10 +201,10 @@ plan::PlanEingabe installationUndBauteile()
     pfeil.farbeArgb = 0xFFECF0F1;
     e.pfeilLinien = {pfeil};
     e.bemassungen = {BemassungInstanz::zweiPunkte(u"m"_s, true, {0, 6.4}, {8, 6.4}, 0.4)};
-    e.ausgewaehltesZonenId = u"a"_s;
+    e.auswahl.setze({ElementArt::zone, u"a"_s});
     e.zonen = {{u"a"_s, {{10, 10}, {150, 10}, {150, 120}, {10, 120}}, u"Zone"_s}};
-    e.ausgewaehltesRaumId = u"b"_s;
-    e.dragPunktIndex = 1;
+    e.auswahl.setze({ElementArt::raum, u"b"_s});
+    e.punktZug = ElementRef {ElementArt::raum, u"b"_s, {}, ElementTeil {0, 1}};
     return e;
 }
 
@@ -288,7 +288,7 @@ TEST(PlanGoldbild, GanzePlaene)
                                  {1},
                                  {}},
                                 {u"k2"_s, {{{420, 20}, {500, 20}, {500, 250}}}, u"KNX"_s, {}, {}}};
-             e.ausgewaehlterKabelstrangId = u"k2"_s;
+             e.auswahl.setze({ElementArt::kabelstrang, u"k2"_s});
              return e;
          }},
         {"notbeleuchtung", notbeleuchtung},

@@ -1,6 +1,7 @@
 #include "provider/zeichnen/AnnotationsPanelInhalt.h"
 
 #include "provider/zeichnen/AnnotationsOperationen.h"
+#include "provider/zeichnen/ObjektAuswahlOperationen.h"
 #include "provider/zeichnen/ZeichenTestUmgebung.h"
 
 #include <QObject>
@@ -74,9 +75,9 @@ TEST(AnnotationsPanelInhalt, BemassungZeigtLaengeMarkierungUndVerschwundenes)
     ApLauf l;
     BemassungInstanz b = BemassungInstanz::zweiPunkte(u"m"_s, true, {0, 0}, {3, 0}, 1);
     b.stuetzpunkteM = {{0, 0}, {3, 0}, {3, 4}};
-    l.u.n.annotationen().bemassungHinzufuegenUndZuruecksetzen(b);
+    AnnotationsOperationen {l.u.n}.bemassungHinzufuegenUndZuruecksetzen(b);
     EXPECT_FALSE(l.inhalt());
-    l.u.n.annotationen().bemassungAuswaehlen(u"m"_s);
+    l.u.n.objekte().elementAuswaehlen({ElementArt::bemassung, u"m"_s});
 
     auto a = l.inhalt();
     ASSERT_TRUE(a);
@@ -105,8 +106,8 @@ TEST(AnnotationsPanelInhalt, BemassungsAenderungenErreichenDieEtage)
     ApLauf l;
     BemassungInstanz b = BemassungInstanz::zweiPunkte(u"m"_s, true, {0, 0}, {2, 0}, 1);
     b.offsetM = 1.9;
-    l.u.n.annotationen().bemassungHinzufuegenUndZuruecksetzen(b);
-    l.u.n.annotationen().bemassungAuswaehlen(u"m"_s);
+    AnnotationsOperationen {l.u.n}.bemassungHinzufuegenUndZuruecksetzen(b);
+    l.u.n.objekte().elementAuswaehlen({ElementArt::bemassung, u"m"_s});
 
     l.tippe(u"panelAbstand"_s, true);
     l.tippe(u"panelAbstand"_s, true);
@@ -146,12 +147,12 @@ TEST(AnnotationsPanelInhalt, BemassungsAenderungenErreichenDieEtage)
 TEST(AnnotationsPanelInhalt, PfeilLinieVerschiebenDickeFarbe)
 {
     ApLauf l;
-    l.u.n.annotationen().pfeilLinieVorschauIstPfeilSetzen(false);
-    l.u.n.annotationen().pfeilLinieStartSetzen({1, 2});
-    l.u.n.annotationen().pfeilLinieEndSetzenUndHinzufuegen({4, 6});
+    AnnotationsOperationen {l.u.n}.pfeilLinieVorschauIstPfeilSetzen(false);
+    AnnotationsOperationen {l.u.n}.pfeilLinieStartSetzen({1, 2});
+    AnnotationsOperationen {l.u.n}.pfeilLinieEndSetzenUndHinzufuegen({4, 6});
     const QString id = l.u.z().pfeilLinienAktuell[0].id;
     l.u.n.aendere([](ZeichenZustand &z) { z.pfeilLinienAktuell[0].dickeMm = 1; });
-    l.u.n.annotationen().pfeilLinieAuswaehlen(id);
+    l.u.n.objekte().elementAuswaehlen({ElementArt::pfeilLinie, id});
 
     auto a = l.inhalt();
     ASSERT_TRUE(a);

@@ -193,7 +193,7 @@ TEST(ZeichenGeraete, AuswahlenLeerenIhreArten)
         z.auswahl.setze({ElementArt::sensor, u"s"_s, u"r1"_s});
         z.auswahl.setze(ElementArt::heizkreisverteiler, u"h"_s);
         z.auswahl.setze({ElementArt::moebel, u"m"_s, u"e"_s});
-        z.ausgewaehltesZonenPolygonId = u"z"_s;
+        z.auswahl.setze({ElementArt::zone, u"z"_s});
     });
     u.n.objekte().elementAuswaehlen({ElementArt::verteilerdose, u"vd"_s, u"r1"_s});
     EXPECT_TRUE(u.z().auswahl.hat(ElementArt::sensor));
@@ -205,7 +205,7 @@ TEST(ZeichenGeraete, AuswahlenLeerenIhreArten)
     EXPECT_FALSE(u.z().auswahl.hat(ElementArt::heizkreisverteiler));
     EXPECT_FALSE(u.z().auswahl.hat(ElementArt::moebel));
     EXPECT_TRUE(u.z().auswahl.hat(ElementArt::verteilerdose));
-    EXPECT_EQ(u.z().ausgewaehltesZonenPolygonId, u"z"_s);
+    EXPECT_EQ(u.z().auswahl.id(ElementArt::zone), u"z"_s);
 
     u.n.objekte().elementAuswaehlen({ElementArt::wandauslass, u"wa"_s, u"r1"_s});
     EXPECT_FALSE(u.z().auswahl.hat(ElementArt::verteilerdose));

@@ -37,7 +37,7 @@ QList<LeuchtenInstanz> anOrten(const QList<QPointF> &orte, const QString &gruppe
 
 void waehleGruppe(ZeichenUmgebung &u, const QString &gruppe)
 {
-    u.n.aendere([&](ZeichenZustand &z) { z.ausgewaehlteGruppenId = gruppe; });
+    u.n.aendere([&](ZeichenZustand &z) { z.auswahl.setze({ElementArt::leuchtenGruppe, gruppe}); });
 }
 
 QList<QPointF> orteIn(const ZeichenUmgebung &u, const QString &raum)
@@ -273,7 +273,7 @@ TEST(MehrfachPanel, HoeheAnzeigeUndVorrang)
     // the multi-selection wins over a selected group, which wins over one luminaire
     u.n.aendere([&](ZeichenZustand &z) {
         z.ausgewaehlteLeuchtenIds = {u"l0"_s, u"l2"_s};
-        z.ausgewaehlteGruppenId = u"g"_s;
+        z.auswahl.setze({ElementArt::leuchtenGruppe, u"g"_s});
         z.auswahl.setze({ElementArt::leuchte, u"l0"_s, u"r1"_s});
     });
     const QList<panel::Eintrag> tabelle =

@@ -15,7 +15,7 @@ TEST(ZeichenInstallation, RaumschritteUndEbenen)
     ZeichenUmgebung u;
     u.n.aendere(
         [](ZeichenZustand &z) { z.ebeneSichtbar.insert(ZeichenEbene::hintergrundBild, true); });
-    u.n.installation().installationsModusStarten({u"r1"_s, u"r2"_s});
+    InstallationsOperationen {u.n}.installationsModusStarten({u"r1"_s, u"r2"_s});
     EXPECT_EQ(u.z().installationsSchritt, 0);
     EXPECT_EQ(u.z().aktivesWerkzeug, ZeichenWerkzeug::uvSetzen);
     EXPECT_FALSE(u.z().ebeneIstSichtbar(ZeichenEbene::wandauslass));
@@ -25,24 +25,24 @@ TEST(ZeichenInstallation, RaumschritteUndEbenen)
     const ZeichenZustand vorher = u.z();
     for (const int n : {0, -1, 3}) {
         SCOPED_TRACE(n);
-        u.n.installation().installationsRaumAktivieren(n);
+        InstallationsOperationen {u.n}.installationsRaumAktivieren(n);
         EXPECT_EQ(u.z(), vorher);
     }
-    u.n.installation().installationsRaumAktivieren(2);
+    InstallationsOperationen {u.n}.installationsRaumAktivieren(2);
     EXPECT_EQ(u.z().installationsSchritt, 2);
-    EXPECT_EQ(u.z().ausgewaehltesRaumPolygonId, u"r2"_s);
+    EXPECT_EQ(u.z().auswahl.id(ElementArt::raum), u"r2"_s);
     EXPECT_FALSE(u.z().ebeneIstSichtbar(ZeichenEbene::notleuchten));
     EXPECT_TRUE(u.z().ebeneIstSichtbar(ZeichenEbene::wandauslass));
     EXPECT_FALSE(u.z().ebeneIstSichtbar(ZeichenEbene::sensor));
 
-    u.n.installation().installationsWaPhaseAktivieren();
+    InstallationsOperationen {u.n}.installationsWaPhaseAktivieren();
     EXPECT_TRUE(u.z().ebeneIstSichtbar(ZeichenEbene::sensor));
     EXPECT_TRUE(u.z().ebeneIstSichtbar(ZeichenEbene::hintergrundBild));
 
-    u.n.installation().etageAlsErledigt(u"e"_s);
-    u.n.installation().etageAlsErledigt(u"e"_s);
+    InstallationsOperationen {u.n}.etageAlsErledigt(u"e"_s);
+    InstallationsOperationen {u.n}.etageAlsErledigt(u"e"_s);
     EXPECT_EQ(u.z().erledigteEtageIds, QStringList {u"e"_s});
-    u.n.installation().installationsModusBeenden();
+    InstallationsOperationen {u.n}.installationsModusBeenden();
     EXPECT_TRUE(u.z().erledigteEtageIds.isEmpty());
     EXPECT_EQ(u.z().installationsSchritt, -1);
     EXPECT_TRUE(u.z().ebeneIstSichtbar(ZeichenEbene::rettungsweg));
@@ -54,8 +54,8 @@ TEST(ZeichenInstallation, RaumschritteUndEbenen)
 TEST(ZeichenInstallation, HauptstrangUndKabelmodus)
 {
     ZeichenUmgebung u;
-    u.n.installation().installationsModusStarten({u"r1"_s});
-    u.n.installation().installationsKabelPfadAktivieren(u"r1"_s);
+    InstallationsOperationen {u.n}.installationsModusStarten({u"r1"_s});
+    InstallationsOperationen {u.n}.installationsKabelPfadAktivieren(u"r1"_s);
     ASSERT_EQ(u.z().kabelstrangPolylines.size(), 1);
     const CadPolyline haupt = u.z().kabelstrangPolylines[0];
     EXPECT_EQ(haupt.bezeichnung, InstallationsOperationen::hauptstrangBezeichnung);
@@ -63,35 +63,37 @@ TEST(ZeichenInstallation, HauptstrangUndKabelmodus)
     EXPECT_TRUE(u.z().kabelmodusAktiv);
     EXPECT_EQ(u.z().installationsSchritt, 3);
 
-    u.n.installation().installationsKabelPfadAktivieren();
+    InstallationsOperationen {u.n}.installationsKabelPfadAktivieren();
     EXPECT_EQ(u.z().kabelstrangPolylines, QList<CadPolyline> {haupt});
     EXPECT_EQ(u.z().kabelZielraumId, u"r1"_s);
-    u.n.installation().kabelmodusKabelzeichnenAktivieren();
+    InstallationsOperationen {u.n}.kabelmodusKabelzeichnenAktivieren();
     EXPECT_EQ(u.z().kabelZielraumId, u"r1"_s);
     EXPECT_FALSE(u.z().einzelraumModus);
-    u.n.installation().kabelmodusKabelzeichnenAktivieren(u"r2"_s);
+    InstallationsOperationen {u.n}.kabelmodusKabelzeichnenAktivieren(u"r2"_s);
     EXPECT_EQ(u.z().einzelraumId, u"r2"_s);
     EXPECT_TRUE(u.z().einzelraumModus);
 
     // a branch needs two points; the strand takes the cable look either way
     u.n.aendere([](ZeichenZustand &z) { z.kabelstrangPolylines[0].breiteM = 3; });
-    u.n.installation().kabelstrangWaKonfigSpeichern(haupt.id, QList<QPointF> {{1, 1}});
+    InstallationsOperationen {u.n}.kabelstrangWaKonfigSpeichern(haupt.id, QList<QPointF> {{1, 1}});
     EXPECT_TRUE(u.z().kabelstrangPolylines[0].aeste.isEmpty());
     EXPECT_EQ(u.z().kabelstrangPolylines[0].breiteM, 1.2);
-    u.n.installation().kabelstrangWaKonfigSpeichern(haupt.id, QList<QPointF> {{1, 1}, {2, 2}});
+    InstallationsOperationen {u.n}.kabelstrangWaKonfigSpeichern(haupt.id,
+                                                                QList<QPointF> {{1, 1}, {2, 2}});
     EXPECT_EQ(u.z().kabelstrangPolylines[0].aeste.size(), 1);
 
-    u.n.installation().installationsModusBeenden();
+    InstallationsOperationen {u.n}.installationsModusBeenden();
     EXPECT_EQ(u.z().kabelstrangHauptId, haupt.id);
     EXPECT_FALSE(u.z().kabelmodusAktiv);
-    u.n.installation().kabelmodusBeenden();
+    InstallationsOperationen {u.n}.kabelmodusBeenden();
     EXPECT_FALSE(u.z().kabelstrangHauptId);
     EXPECT_EQ(u.z().kabelSchritt, -1);
     EXPECT_EQ(u.z().aktiveEbene, ZeichenEbene::unterverteilung);
 
-    u.n.installation().raumSchaltgruppenImZustandAktualisieren(u"r1"_s, {SchaltgruppeModel {}});
+    InstallationsOperationen {u.n}.raumSchaltgruppenImZustandAktualisieren(u"r1"_s,
+                                                                           {SchaltgruppeModel {}});
     EXPECT_TRUE(u.z().schaltgruppenProRaum.contains(u"r1"_s));
-    u.n.installation().raumSchaltgruppenImZustandAktualisieren(u"r1"_s, {});
+    InstallationsOperationen {u.n}.raumSchaltgruppenImZustandAktualisieren(u"r1"_s, {});
     EXPECT_FALSE(u.z().schaltgruppenProRaum.contains(u"r1"_s));
 }
 

@@ -293,9 +293,7 @@ TEST(InstallationsPanelInhalt, StripeKennzahlen)
     host.katalog = {v};
     const auto tabelle = panel::installationsEintraege(u.n, host.rueckrufe());
     const auto zeilen = [&](const QString &id) {
-        u.n.aendere([&](ZeichenZustand &z) {
-            z.ausgewaehlteStripeGruppe = StripeOrt {id, u"r1"_s};
-        });
+        u.n.aendere([&](ZeichenZustand &z) { z.auswahl.setze({ElementArt::stripe, id, u"r1"_s}); });
         return panel::waehle(tabelle, {u.z()})->zeilen;
     };
 
@@ -339,7 +337,8 @@ TEST(InstallationsPanelInhalt, TunableWhiteSpeichernUndZuruecknehmen)
     einfach.leuchtenInstanzIds = {u"l2"_s};
     raum.schaltgruppen = {tw, einfach};
     ZeichenUmgebung u({raum});
-    u.n.installation().raumSchaltgruppenImZustandAktualisieren(u"r1"_s, raum.schaltgruppen);
+    InstallationsOperationen {u.n}.raumSchaltgruppenImZustandAktualisieren(u"r1"_s,
+                                                                           raum.schaltgruppen);
     IpHost host;
     LeuchteModel ww;
     ww.id = u"ww"_s;
@@ -509,18 +508,23 @@ TEST(InstallationsPanelInhalt, KabelstrangUndAst)
     };
     r.kabelstrangLoeschen = [&](const QString &id) { host.geloescht.append(id); };
     const auto tabelle = panel::installationsEintraege(u.n, r);
-    const auto waehle = [&](std::optional<QString> ast) {
+    // the branch by its place in the strand as stored
+    const auto waehle = [&](std::optional<ElementTeil> ast) {
         u.n.aendere([&](ZeichenZustand &z) {
-            z.ausgewaehlterKabelstrangId = u"s"_s;
-            z.ausgewaehlterKabelstrangAstId = ast;
+            z.auswahl.setze({ElementArt::kabelstrang, u"s"_s, {}, ast});
         });
         return panel::waehle(tabelle, {u.z()})->zeilen;
     };
 
     EXPECT_EQ(ipSteuerung(waehle({}), u"panelKabelstrang"_s)->label, u"Hauptstrang  ·  5,0 m"_s);
-    EXPECT_EQ(ipSteuerung(waehle(u"b"_s), u"panelKabelAst"_s)->label,
+    EXPECT_EQ(ipSteuerung(waehle(ElementTeil {1, 0}), u"panelKabelAst"_s)->label,
               u"Ast: Keine Verlegungsart"_s);
-    const auto zeilen = waehle(u"a"_s);
+    // a branch the stored strand no longer has shows nothing rather than another one
+    u.n.aendere([&](ZeichenZustand &z) {
+        z.auswahl.setze({ElementArt::kabelstrang, u"s"_s, {}, ElementTeil {5, 0}});
+    });
+    EXPECT_FALSE(panel::waehle(tabelle, {u.z()}));
+    const auto zeilen = waehle(ElementTeil {0, 0});
     EXPECT_EQ(ipSteuerung(zeilen, u"panelKabelAst"_s)->label, u"Ast: Kabelkanal 60×40"_s);
 
     IpLauf lauf(u);
@@ -544,8 +548,7 @@ TEST(InstallationsPanelInhalt, KabelstrangUndAst)
     EXPECT_EQ(host.geloescht, QStringList {u"s"_s});
 
     u.n.aendere([&](ZeichenZustand &z) {
-        z.ausgewaehlterKabelstrangId.reset();
-        z.ausgewaehlterKabelstrangAstId.reset();
+        z.auswahl.leere(ElementArt::kabelstrang);
         z.auswahl.setze({ElementArt::verteilerdose, u"vd"_s, u"r1"_s});
     });
     const auto vdInhalt = panel::waehle(tabelle, {u.z()});
@@ -617,7 +620,8 @@ TEST(InstallationsPanelInhalt, TunableWhiteImParameterDerLeuchte)
     tw.leuchtenInstanzIds = {u"l1"_s};
     raum.schaltgruppen = {tw};
     ZeichenUmgebung u({raum});
-    u.n.installation().raumSchaltgruppenImZustandAktualisieren(u"r1"_s, raum.schaltgruppen);
+    InstallationsOperationen {u.n}.raumSchaltgruppenImZustandAktualisieren(u"r1"_s,
+                                                                           raum.schaltgruppen);
     IpHost host;
     const auto r = host.rueckrufe();
     const auto tabelle = panel::inhaltsTabelle(

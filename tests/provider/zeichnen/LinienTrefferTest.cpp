@@ -130,7 +130,8 @@ struct Linien : ZeichenUmgebung
         for (const zeichnen::Treffer &t :
              zeichnen::trefferListe(z(), &etage(), punkt, skala, &haus))
             aus.append(t.label + u":"_s + t.ref.id
-                       + (t.ref.ortId.isEmpty() ? u""_s : u"@"_s + t.ref.ortId));
+                       + (t.ref.ortId.isEmpty() ? u""_s : u"@"_s + t.ref.ortId)
+                       + (t.ref.teil ? u"#"_s + QString::number(t.ref.teil->ast) : u""_s));
         return aus;
     }
 };
@@ -155,7 +156,8 @@ TEST(LinienTreffer, ToleranzenUndEintraegeJeArt)
         QString raum = u"r1"_s;
         QStringList hinten {};
     };
-    const QString kabel = u"Kabelstrang:kabel@ast0"_s;
+    // the branch by its place in the stored strand
+    const QString kabel = u"Kabelstrang:kabel#0"_s;
     const QString reihe = u"Leuchten-Linie:rg"_s;
     const QList<Fall> faelle {
         // dimension: within 10 units of its line, not of its points
@@ -236,7 +238,7 @@ TEST(LinienTreffer, EbenenWerkzeugUndDach)
         z.ebeneSichtbar.clear();
         z.kabelmodusAktiv = true;
     });
-    EXPECT_EQ(u.liste({167.4, 30}).first(), u"Kabelstrang:kabel@ast0"_s);
+    EXPECT_EQ(u.liste({167.4, 30}).first(), u"Kabelstrang:kabel#0"_s);
     EXPECT_FALSE(u.liste({94.9, 75}).contains(u"Rettungsweg:weg"_s));
     EXPECT_FALSE(u.liste({105, 130}, 4).contains(u"Leuchte (2 Stk.):gruppe"_s));
 
@@ -273,34 +275,37 @@ TEST(LinienTreffer, AuswahlTapsWaehlenJedeArtAllein)
     const QList<std::pair<const char *, Pruefung>> folge {
         {"Gruppe",
          [](const ZeichenZustand &z) {
-             return z.ausgewaehlteGruppenId == u"gruppe"_s && z.auswahl.leer();
+             return z.auswahl == ElementAuswahl {{ElementArt::leuchtenGruppe, u"gruppe"_s}};
          }},
         {"Leuchte g1",
          [](const ZeichenZustand &z) {
-             return z.auswahl.ist(ElementArt::leuchte, u"g1"_s) && !z.ausgewaehlteGruppenId;
+             return z.auswahl.ist(ElementArt::leuchte, u"g1"_s)
+                 && !z.auswahl.id(ElementArt::leuchtenGruppe);
          }},
         {"Leuchte g2",
          [](const ZeichenZustand &z) { return z.auswahl.ist(ElementArt::leuchte, u"g2"_s); }},
         {"Raum",
          [](const ZeichenZustand &z) {
-             return z.ausgewaehltesRaumPolygonId == u"r1"_s && z.auswahl.leer();
+             return z.auswahl == ElementAuswahl {{ElementArt::raum, u"r1"_s}};
          }},
         {"Etage",
          [](const ZeichenZustand &z) {
-             return z.ausgewaehltesGebaeudePolygonId == u"haus"_s && !z.ausgewaehltesRaumPolygonId;
+             return z.auswahl.id(ElementArt::gebaeude) == u"haus"_s
+                 && !z.auswahl.id(ElementArt::raum);
          }},
         {"Dach",
          [](const ZeichenZustand &z) {
-             return z.auswahl.id(ElementArt::dach) == u"b"_s && !z.ausgewaehltesGebaeudePolygonId;
+             return z.auswahl.id(ElementArt::dach) == u"b"_s && !z.auswahl.id(ElementArt::gebaeude);
          }},
         {"Grundstück",
          [](const ZeichenZustand &z) {
-             return z.ausgewaehltesGelaendePolygonId == u"gelaende"_s
+             return z.auswahl.id(ElementArt::gelaende) == u"gelaende"_s
                  && !z.auswahl.hat(ElementArt::dach);
          }},
         {"wieder die Gruppe",
          [](const ZeichenZustand &z) {
-             return z.ausgewaehlteGruppenId == u"gruppe"_s && !z.ausgewaehltesGelaendePolygonId;
+             return z.auswahl.id(ElementArt::leuchtenGruppe) == u"gruppe"_s
+                 && !z.auswahl.id(ElementArt::gelaende);
          }},
         {"wieder g1",
          [](const ZeichenZustand &z) { return z.auswahl.ist(ElementArt::leuchte, u"g1"_s); }},
@@ -311,46 +316,46 @@ TEST(LinienTreffer, AuswahlTapsWaehlenJedeArtAllein)
         EXPECT_TRUE(folge[i].second(u.z())) << folge[i].first;
     }
     u.bedienung.tippen(hier + QPointF(0, 5.01));
-    EXPECT_EQ(u.z().ausgewaehlteGruppenId, u"gruppe"_s);
-    EXPECT_TRUE(u.z().auswahl.leer());
+    EXPECT_EQ(u.z().auswahl, (ElementAuswahl {{ElementArt::leuchtenGruppe, u"gruppe"_s}}));
 
     // each line and area kind as the first of its spot, taking the one before away
     u.ansicht.scale = 1;
     u.bedienung.tippen({25, 39.9});
-    EXPECT_EQ(u.z().bemassungAusgewaehltId, u"mass"_s);
-    EXPECT_FALSE(u.z().ausgewaehlteGruppenId);
+    EXPECT_EQ(u.z().auswahl.id(ElementArt::bemassung), u"mass"_s);
+    EXPECT_FALSE(u.z().auswahl.id(ElementArt::leuchtenGruppe));
     u.bedienung.tippen({345, 23.9});
-    EXPECT_EQ(u.z().pfeilLinieAusgewaehltId, u"pfeil"_s);
-    EXPECT_FALSE(u.z().bemassungAusgewaehltId);
+    EXPECT_EQ(u.z().auswahl.id(ElementArt::pfeilLinie), u"pfeil"_s);
+    EXPECT_FALSE(u.z().auswahl.id(ElementArt::bemassung));
     u.bedienung.tippen({94.9, 75});
     EXPECT_EQ(u.z().auswahl.id(ElementArt::rettungsweg), u"weg"_s);
-    EXPECT_FALSE(u.z().pfeilLinieAusgewaehltId);
+    EXPECT_FALSE(u.z().auswahl.id(ElementArt::pfeilLinie));
     // the cable in installation mode, where the select tool picks devices
     u.n.aendere([](ZeichenZustand &z) { z.installationsModus = true; });
     u.bedienung.tippen({135, 75});
-    EXPECT_EQ(u.z().ausgewaehlterKabelstrangId, u"kabel"_s);
-    EXPECT_EQ(u.z().ausgewaehlterKabelstrangAstId, u"ast0"_s);
+    EXPECT_EQ(u.z().auswahl.von(ElementArt::kabelstrang),
+              (ElementRef {ElementArt::kabelstrang, u"kabel"_s, {}, ElementTeil {0, 0}}));
     EXPECT_FALSE(u.z().auswahl.hat(ElementArt::rettungsweg));
     u.n.aendere([](ZeichenZustand &z) { z.installationsModus = false; });
     u.bedienung.tippen({440, 50});
-    EXPECT_EQ(u.z().ausgewaehlterAntipanikRaumId, u"r2"_s);
-    EXPECT_FALSE(u.z().ausgewaehlterKabelstrangId);
+    EXPECT_EQ(u.z().auswahl.id(ElementArt::antipanik), u"r2"_s);
+    EXPECT_FALSE(u.z().auswahl.hat(ElementArt::kabelstrang));
     u.bedienung.tippen({350, 110});
-    EXPECT_EQ(u.z().ausgewaehlteStripeGruppe, (StripeOrt {u"streifen"_s, u"r2"_s}));
-    EXPECT_FALSE(u.z().ausgewaehlterAntipanikRaumId);
+    EXPECT_EQ(u.z().auswahl.von(ElementArt::stripe),
+              (ElementRef {ElementArt::stripe, u"streifen"_s, u"r2"_s}));
+    EXPECT_FALSE(u.z().auswahl.id(ElementArt::antipanik));
     EXPECT_EQ(u.meldungen.last(),
               u"LED-Stripe ausgewählt — Anker-Punkte ziehen, um die Strecke zu verschieben."_s);
     // the row line is the fifth entry of its spot: it selects its luminaires' group
     for (int i = 0; i < 5; ++i)
         u.bedienung.tippen({40, 131.9});
-    EXPECT_EQ(u.z().ausgewaehlteGruppenId, u"rg"_s);
-    EXPECT_FALSE(u.z().ausgewaehlteStripeGruppe);
+    EXPECT_EQ(u.z().auswahl.id(ElementArt::leuchtenGruppe), u"rg"_s);
+    EXPECT_FALSE(u.z().auswahl.hat(ElementArt::stripe));
 
     // the site alone under the point: a second tap lets it go
     u.bedienung.tippen({550, 300});
-    EXPECT_EQ(u.z().ausgewaehltesGelaendePolygonId, u"gelaende"_s);
+    EXPECT_EQ(u.z().auswahl.id(ElementArt::gelaende), u"gelaende"_s);
     u.bedienung.tippen({550, 300});
-    EXPECT_FALSE(u.z().ausgewaehltesGelaendePolygonId);
+    EXPECT_FALSE(u.z().auswahl.id(ElementArt::gelaende));
 }
 
 // The delete tool asks about nothing it would not remove: no strip, group, line, area or
@@ -418,12 +423,12 @@ TEST(LinienTreffer, ArbeitsplaetzeReihenUndBemassungWieGezeichnet)
 
     // taps go from the top workplace to the one below, then to the room
     u.bedienung.tippen({160, 60});
-    EXPECT_EQ(u.z().ausgewaehltesZonenPolygonId, u"ap2"_s);
+    EXPECT_EQ(u.z().auswahl.id(ElementArt::zone), u"ap2"_s);
     u.bedienung.tippen({160, 60});
-    EXPECT_EQ(u.z().ausgewaehltesZonenPolygonId, u"ap1"_s);
+    EXPECT_EQ(u.z().auswahl.id(ElementArt::zone), u"ap1"_s);
     u.bedienung.tippen({160, 60});
-    EXPECT_EQ(u.z().ausgewaehltesRaumPolygonId, u"r1"_s);
-    EXPECT_FALSE(u.z().ausgewaehltesZonenPolygonId);
+    EXPECT_EQ(u.z().auswahl.id(ElementArt::raum), u"r1"_s);
+    EXPECT_FALSE(u.z().auswahl.id(ElementArt::zone));
 }
 
 } // namespace

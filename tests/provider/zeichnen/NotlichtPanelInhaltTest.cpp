@@ -2,6 +2,7 @@
 
 #include "provider/zeichnen/LeuchtenOperationen.h"
 #include "provider/zeichnen/LeuchtenPanelInhalt.h"
+#include "provider/zeichnen/ObjektAuswahlOperationen.h"
 #include "provider/zeichnen/RettungswegOperationen.h"
 #include "provider/zeichnen/ZeichenTestUmgebung.h"
 
@@ -143,7 +144,7 @@ TEST(NotlichtPanel, RettungswegUndAntipanik)
     ASSERT_EQ(u.z().rettungswegPolylines.size(), 1);
     const QString id = u.z().rettungswegPolylines[0].id;
     EXPECT_FALSE(panel::rettungswegInhalt({u.z()}));
-    u.n.rettungswege().rettungswegAuswaehlen(id);
+    u.n.objekte().elementAuswaehlen({ElementArt::rettungsweg, id});
     auto zeilen = panel::rettungswegInhalt({u.z()});
     ASSERT_TRUE(zeilen);
     const QString name = u.z().rettungswegPolylines[0].bezeichnung.value_or(u"Rettungsweg"_s);
@@ -165,7 +166,7 @@ TEST(NotlichtPanel, RettungswegUndAntipanik)
     u.n.rettungswege().antipanikBereichSetzenOderEntfernen(
         u"r1"_s, {{0, 0}, {200, 0}, {200, 150}, {0, 150}});
     u.abwarten();
-    u.n.rettungswege().antipanikBereichAuswaehlen(u"r1"_s);
+    u.n.objekte().elementAuswaehlen({ElementArt::antipanik, u"r1"_s});
     zeilen = panel::antipanikInhalt({u.z()});
     ASSERT_TRUE(zeilen);
     EXPECT_EQ(notTeil(*zeilen, u"panelAntipanikKopf"_s)->label, u"Antipanik-Bereich"_s);

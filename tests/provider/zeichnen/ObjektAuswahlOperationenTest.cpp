@@ -17,7 +17,7 @@ TEST(ZeichenObjekte, AuswahlLeertAndereObjekteUndBehaeltUmrisse)
         u.n.aendere([](ZeichenZustand &z) {
             z.auswahl.setze({ElementArt::moebel, u"m"_s, u"e"_s});
             z.aktiverTransformMode = TransformMode::rotate;
-            z.ausgewaehltesZonenPolygonId = u"z"_s;
+            z.auswahl.setze({ElementArt::zone, u"z"_s});
             z.auswahl.setze(ElementArt::unterverteilung, u"uv"_s);
             z.auswahl.setze({ElementArt::wandauslass, u"wa"_s, u"r1"_s});
             z.ausgewaehlteLeuchtenIds = {u"l"_s};
@@ -29,7 +29,7 @@ TEST(ZeichenObjekte, AuswahlLeertAndereObjekteUndBehaeltUmrisse)
     EXPECT_FALSE(u.z().auswahl.hat(ElementArt::moebel));
     EXPECT_FALSE(u.z().auswahl.hat(ElementArt::wandauslass));
     EXPECT_EQ(u.z().aktiverTransformMode, TransformMode::move);
-    EXPECT_EQ(u.z().ausgewaehltesZonenPolygonId, u"z"_s);
+    EXPECT_EQ(u.z().auswahl.id(ElementArt::zone), u"z"_s);
     EXPECT_EQ(u.z().auswahl.id(ElementArt::unterverteilung), u"uv"_s);
     EXPECT_EQ(u.z().ausgewaehlteLeuchtenIds, QSet<QString> {u"l"_s});
 
@@ -47,15 +47,15 @@ TEST(ZeichenObjekte, AuswahlLeertAndereObjekteUndBehaeltUmrisse)
     EXPECT_EQ(u.z().aktiverTransformMode, TransformMode::rotate);
 
     u.n.aendere([](ZeichenZustand &z) {
-        z.ausgewaehltesRaumPolygonId = u"r1"_s;
-        z.ausgewaehltesGelaendePolygonId = u"g"_s;
+        z.auswahl.setze({ElementArt::raum, u"r1"_s});
+        z.auswahl.setze({ElementArt::gelaende, u"g"_s});
         z.auswahl.setze(ElementArt::rettungszeichen, u"rz"_s);
     });
     u.n.objekte().elementAuswaehlen({ElementArt::dach, u"b"_s});
     EXPECT_EQ(u.z().auswahl.id(ElementArt::dach), u"b"_s);
-    EXPECT_FALSE(u.z().ausgewaehltesRaumPolygonId);
-    EXPECT_FALSE(u.z().ausgewaehltesZonenPolygonId);
-    EXPECT_FALSE(u.z().ausgewaehltesGelaendePolygonId);
+    EXPECT_FALSE(u.z().auswahl.id(ElementArt::raum));
+    EXPECT_FALSE(u.z().auswahl.id(ElementArt::zone));
+    EXPECT_FALSE(u.z().auswahl.id(ElementArt::gelaende));
     EXPECT_FALSE(u.z().auswahl.hat(ElementArt::rettungszeichen));
 }
 
@@ -113,7 +113,7 @@ TEST(ZeichenObjekte, RahmenHandlesUndVorlagen)
     ZeichenUmgebung u;
     u.n.aendere([](ZeichenZustand &z) {
         z.ausgewaehlteLeuchtenIds = {u"alt"_s};
-        z.ausgewaehlteGruppenId = u"g"_s;
+        z.auswahl.setze({ElementArt::leuchtenGruppe, u"g"_s});
     });
     u.n.objekte().rahmenAuswaehlenStarten({10, 10});
     EXPECT_TRUE(u.z().ausgewaehlteLeuchtenIds.isEmpty());
@@ -123,7 +123,7 @@ TEST(ZeichenObjekte, RahmenHandlesUndVorlagen)
     u.n.objekte().rahmenAbschliessen({u"a"_s, u"b"_s});
     EXPECT_EQ(u.z().ausgewaehlteLeuchtenIds, (QSet<QString> {u"a"_s, u"b"_s}));
     EXPECT_FALSE(u.z().rahmenStart);
-    EXPECT_FALSE(u.z().ausgewaehlteGruppenId);
+    EXPECT_FALSE(u.z().auswahl.id(ElementArt::leuchtenGruppe));
 
     u.n.objekte().pitchHandleDragStarten(
         u"e"_s, u"m"_s, Blickrichtung::ost, ElementArt::moebel, 15.0);

@@ -626,7 +626,7 @@ TEST(PlanBedienung, DrehgriffGreiftUnter30PixelnSonstNichtsUndKeinRahmen)
         MitLeuchte u;
         u.leuchtenGroesse = 1.2;
         u.a = {{}, f.skala};
-        u.n.leuchtenEigenschaften().leuchtenInstanzDrehungSetzen(
+        LeuchtenEigenschaften {u.n}.leuchtenInstanzDrehungSetzen(
             u"l1"_s, 90, std::nullopt, std::nullopt);
         u.n.objekte().elementAuswaehlen({ElementArt::leuchte, u"l1"_s, u"r1"_s});
         u.n.werkzeuge().transformModeSetzen(TransformMode::rotate);
@@ -705,9 +705,9 @@ TEST(PlanBedienung, AuswahlTapWaehltLeuchteVorRaum)
     u.bedienung.tippen({55, 50});
     EXPECT_TRUE(u.z().auswahl.ist(ElementArt::leuchte, u"l1"_s));
     u.bedienung.tippen({150, 100});
-    EXPECT_EQ(u.z().ausgewaehltesRaumPolygonId, u"r1"_s);
+    EXPECT_EQ(u.z().auswahl.id(ElementArt::raum), u"r1"_s);
     u.bedienung.tippen({1000, 1000});
-    EXPECT_FALSE(u.z().ausgewaehltesRaumPolygonId);
+    EXPECT_FALSE(u.z().auswahl.id(ElementArt::raum));
 }
 
 } // namespace
@@ -717,7 +717,7 @@ namespace {
 TEST(PlanBedienung, EckeDesGewaehltenRaumsZiehenIstEinSchrittNurNachBewegung)
 {
     BedienUmgebung u;
-    u.n.polygone().raumPolygonAuswaehlen(u"r1"_s);
+    u.n.objekte().elementAuswaehlen({ElementArt::raum, u"r1"_s});
     const std::size_t vorher = u.n.commandStack().groesse();
     // held still on the corner: grabbed, but nothing moves and nothing is recorded
     ASSERT_EQ(u.bedienung.zugZielErkennen({203, 3}), ZugZielErgebnis::gegriffen);
@@ -757,9 +757,9 @@ struct MitZone : BedienUmgebung
     }
     QString gewaehlt() const
     {
-        if (z().ausgewaehltesZonenPolygonId)
-            return *z().ausgewaehltesZonenPolygonId;
-        return z().ausgewaehltesRaumPolygonId.value_or(QString());
+        if (z().auswahl.id(ElementArt::zone))
+            return *z().auswahl.id(ElementArt::zone);
+        return z().auswahl.id(ElementArt::raum).value_or(QString());
     }
 };
 
@@ -1553,7 +1553,7 @@ TEST(PlanBedienung, LinieAusZweiTapsIstEinSchrittAufDerEtage)
 {
     BedienUmgebung u;
     u.werkzeug(ZeichenWerkzeug::pfeilLinie);
-    u.n.annotationen().pfeilLinieVorschauIstPfeilSetzen(true);
+    AnnotationsOperationen {u.n}.pfeilLinieVorschauIstPfeilSetzen(true);
     u.bedienung.tippen({0, 0});
     u.bedienung.tippen({100, 50});
     u.abwarten();
@@ -2253,25 +2253,25 @@ TEST(PlanBedienung, UebersichtTrefferJeEbene)
     u.werkzeug(ZeichenWerkzeug::auswaehlen);
     const auto schritte = u.n.commandStack().groesse();
     u.bedienung.uebersichtTippen({150, 75}, site);
-    EXPECT_EQ(u.z().ausgewaehltesRaumPolygonId, u"r9"_s);
+    EXPECT_EQ(u.z().auswahl.id(ElementArt::raum), u"r9"_s);
     u.bedienung.uebersichtTippen({154, 75}, site);
-    EXPECT_FALSE(u.z().ausgewaehltesRaumPolygonId);
-    EXPECT_EQ(u.z().ausgewaehltesGebaeudePolygonId, u"b"_s);
+    EXPECT_FALSE(u.z().auswahl.id(ElementArt::raum));
+    EXPECT_EQ(u.z().auswahl.id(ElementArt::gebaeude), u"b"_s);
     u.bedienung.uebersichtTippen({154, 78}, site);
-    EXPECT_FALSE(u.z().ausgewaehltesGebaeudePolygonId);
-    EXPECT_EQ(u.z().ausgewaehltesGelaendePolygonId, u"t1"_s);
+    EXPECT_FALSE(u.z().auswahl.id(ElementArt::gebaeude));
+    EXPECT_EQ(u.z().auswahl.id(ElementArt::gelaende), u"t1"_s);
     u.bedienung.uebersichtTippen({154, 78}, site);
-    EXPECT_EQ(u.z().ausgewaehltesRaumPolygonId, u"r9"_s);
-    EXPECT_FALSE(u.z().ausgewaehltesGelaendePolygonId);
+    EXPECT_EQ(u.z().auswahl.id(ElementArt::raum), u"r9"_s);
+    EXPECT_FALSE(u.z().auswahl.id(ElementArt::gelaende));
     u.bedienung.uebersichtTippen({750, 350}, site);
-    EXPECT_EQ(u.z().ausgewaehltesGelaendePolygonId, u"t1"_s);
+    EXPECT_EQ(u.z().auswahl.id(ElementArt::gelaende), u"t1"_s);
     u.bedienung.uebersichtTippen({750, 350}, site);
-    EXPECT_FALSE(u.z().ausgewaehltesGelaendePolygonId);
+    EXPECT_FALSE(u.z().auswahl.id(ElementArt::gelaende));
     u.bedienung.uebersichtTippen({60, 75}, haus);
-    EXPECT_EQ(u.z().ausgewaehltesRaumPolygonId, u"r1"_s);
+    EXPECT_EQ(u.z().auswahl.id(ElementArt::raum), u"r1"_s);
     // beside everything the selection goes
     u.bedienung.uebersichtTippen({900, 500}, site);
-    EXPECT_FALSE(u.z().ausgewaehltesRaumPolygonId);
+    EXPECT_FALSE(u.z().auswahl.id(ElementArt::raum));
     // picking writes nothing and is no step
     EXPECT_EQ(u.n.commandStack().groesse(), schritte);
     EXPECT_TRUE(u.meldungen.isEmpty());

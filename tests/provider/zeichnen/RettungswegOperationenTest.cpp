@@ -1,6 +1,7 @@
 #include "provider/zeichnen/RettungswegOperationen.h"
 
 #include "hilfen/TestHilfen.h"
+#include "provider/zeichnen/ObjektAuswahlOperationen.h"
 #include "provider/zeichnen/ZeichenTestUmgebung.h"
 
 #include <gtest/gtest.h>
@@ -124,10 +125,10 @@ TEST(ZeichenRettungswegAeste, PunktzugBreiteUndBezeichnung)
     EXPECT_EQ(u.z().rettungswegPolylines[0].bezeichnung, u"Flur Nord"_s);
     EXPECT_EQ(u.etage().rettungswege[0].bezeichnung, u"Flur Nord"_s);
 
-    u.n.aendere([](ZeichenZustand &z) { z.ausgewaehlterAntipanikRaumId = u"r1"_s; });
-    u.n.rettungswege().rettungswegAuswaehlen(id);
+    u.n.aendere([](ZeichenZustand &z) { z.auswahl.setze({ElementArt::antipanik, u"r1"_s}); });
+    u.n.objekte().elementAuswaehlen({ElementArt::rettungsweg, id});
     EXPECT_EQ(u.z().auswahl.id(ElementArt::rettungsweg), id);
-    EXPECT_FALSE(u.z().ausgewaehlterAntipanikRaumId);
+    EXPECT_FALSE(u.z().auswahl.id(ElementArt::antipanik));
 }
 
 } // namespace rettungswegoperationentest

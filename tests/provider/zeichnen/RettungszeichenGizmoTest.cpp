@@ -34,13 +34,14 @@ const LeuchtenInstanz *imZustand(ZeichenUmgebung &u, const QString &id)
 TEST(RettungszeichenGizmo, ZugIstEinSchrittErstAmEndeGespeichert)
 {
     ZeichenUmgebung u;
-    u.n.sicherheit().rettungszeichenEinzelSetzen(u"r1"_s, zeichen(u"rz"_s, {1, 1}, 2.2));
-    u.n.sicherheit().notleuchteEinzelSetzen(u"r1"_s, zeichenLeuchte(u"n"_s, {2, 2}));
+    SicherheitsOperationen {u.n}.rettungszeichenEinzelSetzen(u"r1"_s,
+                                                             zeichen(u"rz"_s, {1, 1}, 2.2));
+    SicherheitsOperationen {u.n}.notleuchteEinzelSetzen(u"r1"_s, zeichenLeuchte(u"n"_s, {2, 2}));
     u.abwarten();
     const std::size_t schritte = u.n.commandStack().groesse();
 
-    u.n.sicherheit().rettungszeichenGizmoSetzen(u"rz"_s, {1.5, 1}, 2.2);
-    u.n.sicherheit().rettungszeichenGizmoSetzen(u"rz"_s, {1.8, 1}, 2.4);
+    SicherheitsOperationen {u.n}.rettungszeichenGizmoSetzen(u"rz"_s, {1.5, 1}, 2.2);
+    SicherheitsOperationen {u.n}.rettungszeichenGizmoSetzen(u"rz"_s, {1.8, 1}, 2.4);
     u.abwarten();
     ASSERT_TRUE(imZustand(u, u"rz"_s));
     EXPECT_EQ(imZustand(u, u"rz"_s)->position, QPointF(1.8, 1));
@@ -48,7 +49,7 @@ TEST(RettungszeichenGizmo, ZugIstEinSchrittErstAmEndeGespeichert)
     EXPECT_EQ(u.raum(0).leuchten.first().montagehoeheM, 2.2);
     EXPECT_EQ(u.n.commandStack().groesse(), schritte);
 
-    u.n.sicherheit().rettungszeichenGizmoAbschliessen(u"rz"_s, {1, 1}, 2.2);
+    SicherheitsOperationen {u.n}.rettungszeichenGizmoAbschliessen(u"rz"_s, {1, 1}, 2.2);
     u.abwarten();
     EXPECT_EQ(u.n.commandStack().groesse(), schritte + 1);
     EXPECT_EQ(u.raum(0).leuchten.first().position, QPointF(1.8, 1));
@@ -62,13 +63,13 @@ TEST(RettungszeichenGizmo, ZugIstEinSchrittErstAmEndeGespeichert)
     EXPECT_EQ(u.raum(0).leuchten.first().montagehoeheM, 2.2);
 
     // a drag that ends where it began makes no step
-    u.n.sicherheit().rettungszeichenGizmoAbschliessen(u"rz"_s, {1, 1}, 2.2);
+    SicherheitsOperationen {u.n}.rettungszeichenGizmoAbschliessen(u"rz"_s, {1, 1}, 2.2);
     u.abwarten();
     EXPECT_EQ(u.n.commandStack().groesse(), schritte);
 
     // general luminaires are not moved by the exit sign's handles
     const QString andere = u"n"_s;
-    u.n.sicherheit().rettungszeichenGizmoSetzen(andere, {4, 4}, 1);
+    SicherheitsOperationen {u.n}.rettungszeichenGizmoSetzen(andere, {4, 4}, 1);
     EXPECT_EQ(imZustand(u, andere)->position, QPointF(2, 2));
 }
 

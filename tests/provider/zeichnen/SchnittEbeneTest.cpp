@@ -396,7 +396,7 @@ TEST(SchnittEbene, LeuchtenAllerEtagenImGebaeudeschnittZiehen)
     EXPECT_NEAR(u.z().leuchtenProRaum.value(u"r1"_s)[0].montagehoeheM, 2, 1e-9);
     EXPECT_NEAR(u.gebaeude(0).etagen[1].raeume[0].leuchten[0].montagehoeheM, 2, 1e-9);
     // one hung at the ceiling (stored as 0) hangs there again after undo, not at a fixed height
-    u.n.leuchtenEigenschaften().leuchteMontagehoeheSetzen(u"r1"_s, unten, 0);
+    LeuchtenEigenschaften {u.n}.leuchteMontagehoeheSetzen(u"r1"_s, unten, 0);
     u.abwarten();
     e = gebaeudeSchnitt();
     auto decke = SchnittZug::greifen(u.z(), e, kastenVon(e, unten)->center(), 1);

@@ -107,7 +107,7 @@ TEST(Schreibweg, ZufallsfolgeEndetWieDieZeichnung)
             case 1: {
                 LeuchtenInstanz not_ = zeichenLeuchte(ids::uuid(), {x / 50 + 1, 1});
                 not_.leuchtenId = u"not"_s;
-                u.n.sicherheit().notleuchteEinzelSetzen(raum, not_);
+                SicherheitsOperationen {u.n}.notleuchteEinzelSetzen(raum, not_);
                 ++schritte;
                 break;
             }
@@ -137,13 +137,13 @@ TEST(Schreibweg, ZufallsfolgeEndetWieDieZeichnung)
                 break;
             case 5:
                 if (const auto id = irgendeine(raum)) {
-                    u.n.leuchtenEigenschaften().leuchtenInstanzDrehungSetzen(
+                    LeuchtenEigenschaften {u.n}.leuchtenInstanzDrehungSetzen(
                         *id, 15.0 * wurf(24), std::nullopt, std::nullopt);
                     ++schritte;
                 }
                 break;
             case 6:
-                u.n.polygone().polygonBezeichnungSetzen(raum, u"Raum %1"_s.arg(wurf(9)));
+                PolygonOperationen {u.n}.polygonBezeichnungSetzen(raum, u"Raum %1"_s.arg(wurf(9)));
                 ++schritte;
                 break;
             default:
@@ -177,7 +177,7 @@ TEST(Schreibweg, EtagenwechselVerliertNichts)
     u.n.leuchten().leuchteSetzen(u"r1"_s, {60, 60}, u"kat"_s, 2.5);
     const QString neu = u.z().leuchtenProRaum.value(u"r1"_s).last().id;
     LeuchtenInstanz notleuchte = zeichenLeuchte(u"not"_s, {7, 1});
-    u.n.sicherheit().notleuchteEinzelSetzen(u"r2"_s, notleuchte);
+    SicherheitsOperationen {u.n}.notleuchteEinzelSetzen(u"r2"_s, notleuchte);
     u.n.undo();
     (void)u.n.leuchten().leuchteEntfernen(u"r1"_s, u"alt"_s);
     u.n.leuchten().leuchteSetzen(u"r2"_s, {350, 50}, u"kat"_s, 2.5);
@@ -217,7 +217,8 @@ TEST(Schreibweg, RaumOhneSpeicherNimmtDenSchrittZurueck)
          }},
         {"Notleuchte",
          [](ZeichenUmgebung &u) {
-             u.n.sicherheit().notleuchteEinzelSetzen(u"r9"_s, zeichenLeuchte(u"n"_s, {1, 1}));
+             SicherheitsOperationen {u.n}.notleuchteEinzelSetzen(u"r9"_s,
+                                                                 zeichenLeuchte(u"n"_s, {1, 1}));
          }},
         {"Lichtband",
          [&variante](ZeichenUmgebung &u) {
@@ -261,16 +262,18 @@ TEST(Schreibweg, EntfernenAntwortetNachDemSpeichern)
 
     u.store.konflikt = false;
     const int vorher = u.store.uebernahmen;
-    for (const QFuture<Aenderung> &f : {u.n.leuchten().leuchteEntfernen(u"r1"_s, u"fehlt"_s),
-                                        u.n.sicherheit().notleuchteEntfernen(u"r1"_s, u"fehlt"_s),
-                                        u.n.leuchten().leuchteEntfernen(u"r2"_s, u"a"_s)}) {
+    for (const QFuture<Aenderung> &f :
+         {u.n.leuchten().leuchteEntfernen(u"r1"_s, u"fehlt"_s),
+          SicherheitsOperationen {u.n}.notleuchteEntfernen(u"r1"_s, u"fehlt"_s),
+          u.n.leuchten().leuchteEntfernen(u"r2"_s, u"a"_s)}) {
         ASSERT_TRUE(f.isFinished());
         EXPECT_EQ(f.result().ausgang, Ausgang::keinZiel);
     }
     EXPECT_FALSE(u.n.kannUndo());
     EXPECT_EQ(u.store.uebernahmen, vorher);
 
-    const QFuture<Aenderung> notWeg = u.n.sicherheit().notleuchteEntfernen(u"r1"_s, u"n"_s);
+    const QFuture<Aenderung> notWeg =
+        SicherheitsOperationen {u.n}.notleuchteEntfernen(u"r1"_s, u"n"_s);
     u.abwarten();
     ASSERT_TRUE(notWeg.isFinished());
     EXPECT_EQ(notWeg.result().ausgang, Ausgang::angewendet);
@@ -433,10 +436,10 @@ TEST(Schreibweg, RaumnameWirdGespeichert)
     RaumModel neu;
     neu.id = u"r3"_s;
     neu.bezeichnung = u"Raum 3"_s;
-    u.n.polygone().raumAnlegen(
+    PolygonOperationen {u.n}.raumAnlegen(
         u"g"_s, u"b"_s, u"e"_s, neu, {{600, 0}, {800, 0}, {800, 150}, {600, 150}});
-    u.n.polygone().polygonBezeichnungSetzen(u"r3"_s, u"Lager"_s);
-    u.n.polygone().polygonBezeichnungSetzen(u"r1"_s, u"Empfang"_s);
+    PolygonOperationen {u.n}.polygonBezeichnungSetzen(u"r3"_s, u"Lager"_s);
+    PolygonOperationen {u.n}.polygonBezeichnungSetzen(u"r1"_s, u"Empfang"_s);
     u.store.freigeben();
     u.abwarten();
     EXPECT_EQ(u.raum(0).bezeichnung, u"Empfang"_s);
@@ -470,7 +473,7 @@ TEST(Schreibweg, AdresseAusDemBaum)
 
     RaumModel neu;
     neu.id = u"r3"_s;
-    u.n.polygone().raumAnlegen(
+    PolygonOperationen {u.n}.raumAnlegen(
         u"g"_s, u"b"_s, u"e"_s, neu, {{600, 0}, {800, 0}, {800, 150}, {600, 150}});
     u.n.leuchten().leuchteSetzen(u"r1"_s, {60, 60}, u"kat"_s, 2.5);
     u.n.leuchten().leuchteVerschieben(u.z().leuchtenProRaum.value(u"r1"_s)[0].id, {2, 2}, u"r1"_s);
@@ -496,10 +499,10 @@ TEST(Schreibweg, ZonenBlaetterGehenAufDieListeNachDerPruefung)
     b.id = u"zb"_s;
     b.name = u"Regal"_s;
     u.store.zurueckhalten = true;
-    u.n.polygone().zoneSpeichern(u"r1"_s, a);
-    u.n.polygone().zoneSpeichern(u"r1"_s, b);
+    PolygonOperationen {u.n}.zoneSpeichern(u"r1"_s, a);
+    PolygonOperationen {u.n}.zoneSpeichern(u"r1"_s, b);
     a.name = u"Schreibtisch"_s;
-    u.n.polygone().zoneSpeichern(u"r1"_s, a);
+    PolygonOperationen {u.n}.zoneSpeichern(u"r1"_s, a);
     u.store.freigeben();
     u.store.zurueckhalten = false;
     for (int i = 0; i < 10; ++i) {

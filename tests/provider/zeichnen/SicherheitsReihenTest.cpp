@@ -232,7 +232,7 @@ TEST(SicherheitsReihen, OhneTypPiktogrammOderBestaetigungBleibtAlles)
         EXPECT_EQ(u.n.commandStack().groesse(), schritte) << f.was;
         // nothing is selected in the row's stead
         EXPECT_TRUE(u.z().auswahl.leer()) << f.was;
-        EXPECT_FALSE(u.z().ausgewaehltesRaumPolygonId) << f.was;
+        EXPECT_FALSE(u.z().auswahl.id(ElementArt::raum)) << f.was;
         if (f.meldung) {
             ASSERT_FALSE(u.meldungen.isEmpty()) << f.was;
             EXPECT_EQ(u.meldungen.last(), QString::fromUtf8(f.meldung)) << f.was;

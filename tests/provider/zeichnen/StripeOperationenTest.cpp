@@ -1,6 +1,8 @@
 #include "provider/zeichnen/StripeOperationen.h"
 
 #include "hilfen/TestHilfen.h"
+#include "provider/zeichnen/ObjektAuswahlOperationen.h"
+#include "provider/zeichnen/WerkzeugOperationen.h"
 #include "provider/zeichnen/ZeichenTestUmgebung.h"
 
 #include <gtest/gtest.h>
@@ -167,10 +169,16 @@ TEST(ZeichenStripes, PunkteUndAuswahl)
     u.n.stripes().stripePunktHinzufuegen({50, 100});
     EXPECT_DOUBLE_EQ(u.n.stripes().stripeAktiveLaengeM(), 2.0);
 
-    u.n.stripes().stripeAuswaehlen(u"s"_s, u"r1"_s);
-    EXPECT_EQ(u.z().ausgewaehlteStripeGruppe, (StripeOrt {u"s"_s, u"r1"_s}));
-    u.n.stripes().stripeAuswaehlen(u"s"_s, std::nullopt);
-    EXPECT_FALSE(u.z().ausgewaehlteStripeGruppe);
+    // a strip joins what is selected; the select tool keeps it, another tool lets it go
+    const ElementRef stripe {ElementArt::stripe, u"s"_s, u"r1"_s};
+    u.n.aendere([](ZeichenZustand &z) { z.auswahl.setze({ElementArt::leuchte, u"l"_s, u"r1"_s}); });
+    u.n.objekte().elementAuswaehlen(stripe);
+    EXPECT_EQ(u.z().auswahl.von(ElementArt::stripe), stripe);
+    EXPECT_TRUE(u.z().auswahl.hat(ElementArt::leuchte));
+    u.n.werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::auswaehlen);
+    EXPECT_EQ(u.z().auswahl.elemente(), QList<ElementRef> {stripe});
+    u.n.werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::polygonZeichnen);
+    EXPECT_FALSE(u.z().auswahl.hat(ElementArt::stripe));
 }
 
 } // namespace stripeoperationentest

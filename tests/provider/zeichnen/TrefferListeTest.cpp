@@ -165,14 +165,13 @@ TEST(TrefferListe, AuswahlTapsWaehlenJedeArtAlleinUndWechselnDurch)
         u.bedienung.tippen(Stapel::punkt + QPointF(0, i % 2));
         const ElementAuswahl &auswahl = u.z().auswahl;
         if (!folge[i]) {
-            EXPECT_EQ(u.z().ausgewaehltesRaumPolygonId, u"r1"_s) << i;
-            EXPECT_TRUE(auswahl.leer()) << i;
+            EXPECT_EQ(auswahl, (ElementAuswahl {{ElementArt::raum, u"r1"_s}})) << i;
             continue;
         }
         // one element at a time: a tap's pick takes the one before away
         ASSERT_EQ(auswahl.elemente().size(), 1) << i;
         EXPECT_EQ(auswahl.elemente().first().art, *folge[i]) << i;
-        EXPECT_FALSE(u.z().ausgewaehltesRaumPolygonId) << i;
+        EXPECT_FALSE(u.z().auswahl.id(ElementArt::raum)) << i;
     }
     // the exit sign names its room, the floor's kinds their floor
     u.bedienung.tippen({300, 300});
@@ -229,7 +228,7 @@ TEST(TrefferListe, OeffnungenVorDemRaumOhneGekoppelteKopie)
     EXPECT_EQ(u.z().auswahl.von(ElementArt::oeffnung),
               (ElementRef {ElementArt::oeffnung, u"fenster"_s, u"r1"_s}));
     bedienung.tippen({100, 42});
-    EXPECT_EQ(u.z().ausgewaehltesRaumPolygonId, u"r1"_s);
+    EXPECT_EQ(u.z().auswahl.id(ElementArt::raum), u"r1"_s);
     EXPECT_FALSE(u.z().auswahl.hat(ElementArt::oeffnung));
 }
 

@@ -49,8 +49,8 @@ struct KabelUmgebung
 
     KabelUmgebung()
     {
-        u.n.installation().installationsModusStarten({u"r1"_s});
-        u.n.installation().installationsKabelPfadAktivieren(u"r1"_s);
+        InstallationsOperationen {u.n}.installationsModusStarten({u"r1"_s});
+        InstallationsOperationen {u.n}.installationsKabelPfadAktivieren(u"r1"_s);
     }
 
     void waehle(const QString &waId)

@@ -15,6 +15,7 @@
 #include "provider/zeichnen/LeuchtenEigenschaften.h"
 #include "provider/zeichnen/LeuchtenOperationen.h"
 #include "provider/zeichnen/LeuchtenZugOperationen.h"
+#include "provider/zeichnen/ObjektAuswahlOperationen.h"
 #include "provider/zeichnen/OeffnungsOperationen.h"
 #include "provider/zeichnen/PolygonOperationen.h"
 #include "provider/zeichnen/PunktOperationen.h"
@@ -42,10 +43,10 @@ TEST(ZeichenCommandStack, KapazitaetUndUndoReihenfolge)
 {
     ZeichenUmgebung u;
     for (int i = 0; i < 51; ++i)
-        u.n.polygone().polygonSpeichern(QString::number(i),
-                                        ZeichenEbene::zone,
-                                        std::nullopt,
-                                        QList<QPointF> {{0, 0}, {10, 0}, {10, 10}});
+        PolygonOperationen {u.n}.polygonSpeichern(QString::number(i),
+                                                  ZeichenEbene::zone,
+                                                  std::nullopt,
+                                                  QList<QPointF> {{0, 0}, {10, 0}, {10, 10}});
     EXPECT_EQ(u.n.commandStack().groesse(), 50u);
     EXPECT_EQ(u.z().zonenPolygone.size(), 51 + 2);
 
@@ -67,7 +68,7 @@ TEST(ZeichenCommandStack, KapazitaetUndUndoReihenfolge)
     ASSERT_EQ(u.z().zonenPolygone.size(), 3);
     EXPECT_EQ(u.z().zonenPolygone.last().id, u"0"_s);
 
-    u.n.polygone().polygonSpeichern(
+    PolygonOperationen {u.n}.polygonSpeichern(
         u"x"_s, ZeichenEbene::zone, std::nullopt, QList<QPointF> {{0, 0}, {1, 0}, {1, 1}});
     const int sequenz = u.z().commandStackVerwurfSequenz;
     u.n.commandStackLeeren();
@@ -137,7 +138,7 @@ TEST(ZeichenPolygon, SchliessRadiusFolgtDerAnsicht)
         ZeichenUmgebung u;
         u.n.aendere([&](ZeichenZustand &z) { z.aktivePunkte = f.vorher; });
         bool geschlossen = false;
-        u.n.polygone().punktHinzufuegen(
+        PolygonOperationen {u.n}.punktHinzufuegen(
             f.tipp, [&] { geschlossen = true; }, f.skala);
         EXPECT_EQ(geschlossen, f.schliesst);
         EXPECT_EQ(u.z().aktivePunkte.size(), f.vorher.size() + (f.schliesst ? 0 : 1));
@@ -147,7 +148,7 @@ TEST(ZeichenPolygon, SchliessRadiusFolgtDerAnsicht)
 TEST(ZeichenPunkte, EckzugOhneBewegungZeichnetNichtsAuf)
 {
     ZeichenUmgebung u;
-    u.n.aendere([](ZeichenZustand &z) { z.ausgewaehltesRaumPolygonId = u"r1"_s; });
+    u.n.aendere([](ZeichenZustand &z) { z.auswahl.setze({ElementArt::raum, u"r1"_s}); });
     const int vorher = u.store.uebernahmen;
     u.n.punkte().dragStarten(UmrissArt::raum, 2);
     u.n.punkte().dragBewegen(UmrissArt::raum, {250, 180});
@@ -156,7 +157,7 @@ TEST(ZeichenPunkte, EckzugOhneBewegungZeichnetNichtsAuf)
     u.abwarten();
     EXPECT_FALSE(u.n.kannUndo());
     EXPECT_EQ(u.store.uebernahmen, vorher);
-    EXPECT_FALSE(u.z().dragPunktIndex);
+    EXPECT_FALSE(u.z().punktZug);
 
     u.n.punkte().dragStarten(UmrissArt::raum, 2);
     u.n.punkte().dragBewegen(UmrissArt::raum, {250, 180});
@@ -371,10 +372,10 @@ TEST(ZeichenSchreiben, MontagehoeheBleibtImRaum)
     ASSERT_EQ(u.raum(0).leuchten.size(), 1);
     EXPECT_EQ(u.raum(0).leuchten[0].montagehoeheM, 2.8);
     const QString id = u.raum(0).leuchten[0].id;
-    u.n.leuchtenEigenschaften().leuchteMontagehoeheSetzen(u"r1"_s, id, 2.5);
+    LeuchtenEigenschaften {u.n}.leuchteMontagehoeheSetzen(u"r1"_s, id, 2.5);
     u.abwarten();
     EXPECT_EQ(u.raum(0).leuchten[0].montagehoeheM, 2.5);
-    u.n.leuchtenEigenschaften().leuchteMontagehoeheSetzen(u"r1"_s, id, 4);
+    LeuchtenEigenschaften {u.n}.leuchteMontagehoeheSetzen(u"r1"_s, id, 4);
     u.abwarten();
     EXPECT_EQ(u.raum(0).leuchten[0].montagehoeheM, 2.8);
     EXPECT_EQ(u.z().leuchtenProRaum.value(u"r1"_s).first().montagehoeheM, 2.8);
@@ -404,7 +405,7 @@ TEST(ZeichenEntfernen, RaumUndoStelltProjektWiederHer)
     RaumModel r1 = zeichenRaum(u"r1"_s, 0);
     r1.leuchten = {zeichenLeuchte(u"l"_s, {1, 1})};
     ZeichenUmgebung u({r1, zeichenRaum(u"r2"_s, 300)});
-    u.n.entfernen().raumEntfernen(u"r1"_s);
+    EntfernenOperationen {u.n}.raumEntfernen(u"r1"_s);
     u.abwarten();
     EXPECT_EQ(u.etage().raeume.size(), 1);
     EXPECT_EQ(u.z().raumPolygone.size(), 1);
@@ -446,11 +447,13 @@ TEST(ZeichenEntfernen, GebaeudeUndGrundstueckAlsEinSchritt)
         return f.isFinished() ? f.result() : Aenderung {Ausgang::fehlgeschlagen, u"offen"_s};
     };
 
-    EXPECT_EQ(warte(u.n.entfernen().gebaeudeLoeschen(u"fehlt"_s)).ausgang, Ausgang::keinZiel);
+    EXPECT_EQ(warte(EntfernenOperationen {u.n}.gebaeudeLoeschen(u"fehlt"_s)).ausgang,
+              Ausgang::keinZiel);
     EXPECT_EQ(u.n.commandStack().groesse(), 0u);
 
     // another building: the open floor keeps its rooms and its building's outline
-    EXPECT_EQ(warte(u.n.entfernen().gebaeudeLoeschen(u"b2"_s)).ausgang, Ausgang::angewendet);
+    EXPECT_EQ(warte(EntfernenOperationen {u.n}.gebaeudeLoeschen(u"b2"_s)).ausgang,
+              Ausgang::angewendet);
     u.abwarten();
     ASSERT_EQ(gebaeude().size(), 1);
     EXPECT_EQ(u.z().raumPolygone.size(), 2);
@@ -458,7 +461,7 @@ TEST(ZeichenEntfernen, GebaeudeUndGrundstueckAlsEinSchritt)
     EXPECT_EQ(u.n.commandStack().groesse(), 1u);
 
     // the open floor's building: its rooms and outline leave the canvas too
-    warte(u.n.entfernen().gebaeudeLoeschen(u"b"_s));
+    warte(EntfernenOperationen {u.n}.gebaeudeLoeschen(u"b"_s));
     u.abwarten();
     EXPECT_TRUE(gebaeude().isEmpty());
     EXPECT_TRUE(u.z().raumPolygone.isEmpty());
@@ -478,7 +481,7 @@ TEST(ZeichenEntfernen, GebaeudeUndGrundstueckAlsEinSchritt)
     EXPECT_EQ(gebaeude()[1].id, u"b2"_s);
 
     // the site takes both buildings along, and comes back whole
-    warte(u.n.entfernen().grundstueckLoeschen(u"g"_s));
+    warte(EntfernenOperationen {u.n}.grundstueckLoeschen(u"g"_s));
     u.abwarten();
     EXPECT_TRUE(u.store.liste[0].grundstuecke.isEmpty());
     EXPECT_TRUE(u.z().raumPolygone.isEmpty());
@@ -500,7 +503,7 @@ TEST(ZeichenSicherheit, GruppeAusMehrerenRaeumen)
     u.n.aendere([](ZeichenZustand &z) {
         z.notleuchteReihen = {{u"reihe"_s, {}, {}, u"w"_s, u"NG"_s}};
     });
-    u.n.sicherheit().notleuchtenGruppeEntfernen(u"NG"_s);
+    SicherheitsOperationen {u.n}.notleuchtenGruppeEntfernen(u"NG"_s);
     u.abwarten();
     EXPECT_EQ(u.n.commandStack().groesse(), 1u);
     EXPECT_EQ(idsIn(u.raum(0).leuchten), QStringList {u"x"_s});
@@ -575,7 +578,8 @@ TEST(ZeichenOeffnungen, AenderungUndUndoSchreibenDieListen)
     ZeichenUmgebung u;
     WandOeffnung tuer;
     tuer.id = u"t"_s;
-    u.n.oeffnungen().oeffnungenAendern({u"r1"_s, {}, {tuer}, u"r2"_s, std::nullopt, {{tuer}}});
+    OeffnungsOperationen {u.n}.oeffnungenAendern(
+        {u"r1"_s, {}, {tuer}, u"r2"_s, std::nullopt, {{tuer}}});
     u.abwarten();
     EXPECT_EQ(u.raum(0).oeffnungen.size(), 1);
     // Without the neighbour's list before, undo leaves the neighbour as it is.
@@ -585,8 +589,8 @@ TEST(ZeichenOeffnungen, AenderungUndUndoSchreibenDieListen)
     EXPECT_TRUE(u.raum(0).oeffnungen.isEmpty());
     EXPECT_EQ(u.raum(1).oeffnungen.size(), 1);
 
-    u.n.oeffnungen().oeffnungsmasseSetzen({.durchbruchHoeheM = 2.1});
-    u.n.oeffnungen().oeffnungsmasseSetzen({});
+    OeffnungsOperationen {u.n}.oeffnungsmasseSetzen({.durchbruchHoeheM = 2.1});
+    OeffnungsOperationen {u.n}.oeffnungsmasseSetzen({});
     EXPECT_FALSE(u.z().pendingOeffnungsDurchbruchHoeheM);
 }
 
@@ -602,8 +606,8 @@ TEST(ZeichenLeuchten, EigenschaftenUndGruppenpanel)
     }
     ZeichenUmgebung u({r1, r2});
 
-    u.n.leuchtenEigenschaften().leuchtenHoeheSetzen(u"g0"_s, 7.5);
-    u.n.leuchtenEigenschaften().leuchtenInstanzDrehungSetzen(
+    LeuchtenEigenschaften {u.n}.leuchtenHoeheSetzen(u"g0"_s, 7.5);
+    LeuchtenEigenschaften {u.n}.leuchtenInstanzDrehungSetzen(
         u"g0"_s, std::nullopt, 15, std::nullopt);
     u.n.leuchtenZug().gruppeRotieren(u"G"_s, 90);
     u.n.leuchtenZug().gruppeQuerAusrichtenToggle(u"G"_s);
@@ -635,21 +639,21 @@ TEST(ZeichenPolygon, ZonenUndAuswahl)
     ZeichenUmgebung u;
     ZonenModel zone;
     zone.id = u"z"_s;
-    u.n.polygone().weitereZoneRegistrieren(u"r1"_s, u"z"_s, zone);
+    PolygonOperationen {u.n}.weitereZoneRegistrieren(u"r1"_s, u"z"_s, zone);
     zone.name = u"zweite"_s;
-    u.n.polygone().weitereZoneRegistrieren(u"r1"_s, u"z"_s, zone);
+    PolygonOperationen {u.n}.weitereZoneRegistrieren(u"r1"_s, u"z"_s, zone);
     EXPECT_EQ(u.z().raumZonenZuordnung.value(u"r1"_s), (QStringList {u"r1"_s, u"z"_s}));
     EXPECT_EQ(u.z().zonenModelle.value(u"z"_s).name, u"zweite"_s);
-    u.n.polygone().zonenModellLoeschen(u"r1"_s, u"z"_s);
+    PolygonOperationen {u.n}.zonenModellLoeschen(u"r1"_s, u"z"_s);
     EXPECT_EQ(u.z().raumZonenZuordnung.value(u"r1"_s), QStringList {u"r1"_s});
     EXPECT_FALSE(u.z().zonenModelle.contains(u"z"_s));
 
-    u.n.polygone().zonenPolygonAuswaehlen(u"r2"_s);
-    u.n.polygone().raumPolygonAuswaehlen(u"r1"_s);
-    EXPECT_EQ(u.z().ausgewaehltesRaumPolygonId, u"r1"_s);
-    EXPECT_FALSE(u.z().ausgewaehltesZonenPolygonId);
-    u.n.polygone().raumPolygonAuswaehlen(std::nullopt);
-    EXPECT_FALSE(u.z().ausgewaehltesRaumPolygonId);
+    u.n.objekte().elementAuswaehlen({ElementArt::zone, u"r2"_s});
+    u.n.objekte().elementAuswaehlen({ElementArt::raum, u"r1"_s});
+    EXPECT_EQ(u.z().auswahl.id(ElementArt::raum), u"r1"_s);
+    EXPECT_FALSE(u.z().auswahl.id(ElementArt::zone));
+    PolygonOperationen {u.n}.umrisseAbwaehlen();
+    EXPECT_FALSE(u.z().auswahl.id(ElementArt::raum));
 }
 
 TEST(ZeichenSicherheit, EinzelneUndReihen)
@@ -657,11 +661,11 @@ TEST(ZeichenSicherheit, EinzelneUndReihen)
     ZeichenUmgebung u;
     LeuchtenInstanz rz = zeichenLeuchte(u"rz"_s, {1, 1});
     rz.kontext = LeuchtenKontext::rettungszeichen;
-    u.n.sicherheit().rettungszeichenEinzelSetzen(u"r2"_s, rz);
+    SicherheitsOperationen {u.n}.rettungszeichenEinzelSetzen(u"r2"_s, rz);
     u.n.aendere([](ZeichenZustand &z) { z.auswahl.setze(ElementArt::rettungszeichen, u"rz"_s); });
-    u.n.sicherheit().rettungszeichenEntfernen(u"unbekannt"_s);
+    SicherheitsOperationen {u.n}.rettungszeichenEntfernen(u"unbekannt"_s);
     EXPECT_EQ(u.z().auswahl.id(ElementArt::rettungszeichen), u"rz"_s);
-    u.n.sicherheit().rettungszeichenEntfernen(u"rz"_s);
+    SicherheitsOperationen {u.n}.rettungszeichenEntfernen(u"rz"_s);
     u.abwarten();
     EXPECT_FALSE(u.z().auswahl.hat(ElementArt::rettungszeichen));
     EXPECT_TRUE(u.raum(1).leuchten.isEmpty());
@@ -670,8 +674,8 @@ TEST(ZeichenSicherheit, EinzelneUndReihen)
     EXPECT_EQ(idsIn(u.raum(1).leuchten), QStringList {u"rz"_s});
 
     const std::size_t schritte = u.n.commandStack().groesse();
-    u.n.sicherheit().notleuchteReiheHinzufuegen({u"a"_s, {}, {}, u"w"_s, u"g"_s});
-    u.n.sicherheit().notleuchteReiheEntfernen(u"fehlt"_s);
+    SicherheitsOperationen {u.n}.notleuchteReiheHinzufuegen({u"a"_s, {}, {}, u"w"_s, u"g"_s});
+    SicherheitsOperationen {u.n}.notleuchteReiheEntfernen(u"fehlt"_s);
     EXPECT_EQ(u.n.commandStack().groesse(), schritte + 1);
     u.n.undo();
     EXPECT_TRUE(u.z().notleuchteReihen.isEmpty());
@@ -707,7 +711,7 @@ TEST(ZeichenHintergrundBild, SetzenDekodiertUndEntfernen)
     HintergrundBildModel modell;
     modell.bytes = png;
 
-    auto gesetzt = u.n.hintergrundBild().hintergrundBildSetzen(modell);
+    auto gesetzt = HintergrundBildOperationen {u.n}.hintergrundBildSetzen(modell);
     u.abwarten();
     ASSERT_TRUE(gesetzt.isFinished());
     EXPECT_EQ(gesetzt.result().ausgang, Ausgang::angewendet);
@@ -715,18 +719,18 @@ TEST(ZeichenHintergrundBild, SetzenDekodiertUndEntfernen)
     ASSERT_TRUE(u.z().hintergrundBildImage);
     EXPECT_EQ(u.z().hintergrundBildImage->size(), QSize(4, 3));
 
-    u.n.hintergrundBild().hintergrundBildTransformieren(std::nullopt, 0.3);
+    HintergrundBildOperationen {u.n}.hintergrundBildTransformieren(std::nullopt, 0.3);
     u.abwarten();
     EXPECT_EQ(u.etage().hintergrundBild->opazitaet, 0.3);
 
     // A failed write leaves the state as it was.
     u.store.scheitert = true;
-    auto fehlgeschlagen = u.n.hintergrundBild().hintergrundBildSetzen(std::nullopt);
+    auto fehlgeschlagen = HintergrundBildOperationen {u.n}.hintergrundBildSetzen(std::nullopt);
     u.abwarten();
     EXPECT_EQ(fehlgeschlagen.result().ausgang, Ausgang::fehlgeschlagen);
     EXPECT_TRUE(u.z().hintergrundBild);
     u.store.scheitert = false;
-    u.n.hintergrundBild().hintergrundBildSetzen(std::nullopt);
+    HintergrundBildOperationen {u.n}.hintergrundBildSetzen(std::nullopt);
     u.abwarten();
     EXPECT_FALSE(u.z().hintergrundBild);
     EXPECT_FALSE(u.z().hintergrundBildImage);
@@ -744,7 +748,8 @@ TEST(ZeichenEntfernen, GrundstueckInSchritten)
         z.gelaendePolygone = {{u"s"_s, {}, CadLayer::referenz, std::nullopt, 0}};
         z.rettungswegPolylines = {CadPolyline {}};
     });
-    u.n.entfernen().grundstueckAusCanvasEntfernen({u"b1"_s, u"b2"_s}, {u"r1"_s, u"r2"_s}, {u"s"_s});
+    EntfernenOperationen {u.n}.grundstueckAusCanvasEntfernen(
+        {u"b1"_s, u"b2"_s}, {u"r1"_s, u"r2"_s}, {u"s"_s});
     EXPECT_TRUE(u.z().gelaendePolygone.isEmpty());
     EXPECT_TRUE(u.z().gebaeudePolygone.isEmpty());
     EXPECT_TRUE(u.z().raumPolygone.isEmpty());
@@ -765,20 +770,22 @@ TEST(ZeichenEntfernen, GrundstueckInSchritten)
     EXPECT_TRUE(u.z().gelaendePolygone.isEmpty());
 }
 
+// A strand's branch is selected as its part; the objects go, the outlines stay, and letting the
+// strand go takes its branch along.
 TEST(ZeichenKabel, AstAuswahl)
 {
     ZeichenUmgebung u;
-    u.n.aendere([](ZeichenZustand &z) { z.auswahl.setze({ElementArt::leuchte, u"l"_s, u"r1"_s}); });
-    u.n.kabel().kabelstrangAstAuswaehlen(u"s"_s, u"a"_s);
-    EXPECT_EQ(u.z().ausgewaehlterKabelstrangId, u"s"_s);
-    EXPECT_EQ(u.z().ausgewaehlterKabelstrangAstId, u"a"_s);
+    u.n.aendere([](ZeichenZustand &z) {
+        z.auswahl.setze({ElementArt::leuchte, u"l"_s, u"r1"_s});
+        z.auswahl.setze({ElementArt::raum, u"r1"_s});
+    });
+    const ElementRef ast {ElementArt::kabelstrang, u"s"_s, {}, ElementTeil {1, 0}};
+    u.n.objekte().elementAuswaehlen(ast);
+    EXPECT_EQ(u.z().auswahl.von(ElementArt::kabelstrang), ast);
     EXPECT_FALSE(u.z().auswahl.hat(ElementArt::leuchte));
-    u.n.kabel().kabelstrangAstAuswaehlen(std::nullopt, u"a"_s);
-    EXPECT_FALSE(u.z().ausgewaehlterKabelstrangId);
-    EXPECT_FALSE(u.z().ausgewaehlterKabelstrangAstId);
-    u.n.kabel().kabelstrangAstAuswaehlen(u"s"_s, u"a"_s);
-    u.n.kabel().kabelstrangAuswaehlen();
-    EXPECT_FALSE(u.z().ausgewaehlterKabelstrangAstId);
+    EXPECT_EQ(u.z().auswahl.id(ElementArt::raum), u"r1"_s);
+    u.n.werkzeuge().ebeneWechseln(ZeichenEbene::raum);
+    EXPECT_FALSE(u.z().auswahl.hat(ElementArt::kabelstrang));
 }
 
 // Deselecting everything empties the cable strand and its branch but keeps the escape route.
@@ -786,24 +793,22 @@ TEST(ZeichenWerkzeuge, AllesAbwaehlen)
 {
     ZeichenUmgebung u;
     u.n.aendere([](ZeichenZustand &z) {
-        z.ausgewaehlterKabelstrangId = u"s"_s;
-        z.ausgewaehlterKabelstrangAstId = u"a"_s;
+        z.auswahl.setze({ElementArt::kabelstrang, u"s"_s, {}, ElementTeil {0, 0}});
         z.auswahl.setze(ElementArt::rettungsweg, u"w"_s);
-        z.ausgewaehlteStripeGruppe = StripeOrt {u"st"_s, u"r1"_s};
+        z.auswahl.setze({ElementArt::stripe, u"st"_s, u"r1"_s});
         z.ausgewaehlteLeuchtenIds = {u"l"_s};
         z.auswahl.setze(ElementArt::schacht, u"sch"_s);
         z.auswahl.setze({ElementArt::verteilerdose, u"vd"_s, u"r1"_s});
         z.rahmenStart = QPointF {1, 1};
     });
     u.n.werkzeuge().allesAbwaehlen();
-    EXPECT_FALSE(u.z().ausgewaehlterKabelstrangId);
-    EXPECT_FALSE(u.z().ausgewaehlterKabelstrangAstId);
+    EXPECT_FALSE(u.z().auswahl.hat(ElementArt::kabelstrang));
     EXPECT_FALSE(u.z().auswahl.hat(ElementArt::schacht));
     EXPECT_FALSE(u.z().auswahl.hat(ElementArt::verteilerdose));
     EXPECT_FALSE(u.z().rahmenStart);
     EXPECT_TRUE(u.z().ausgewaehlteLeuchtenIds.isEmpty());
     EXPECT_EQ(u.z().auswahl.id(ElementArt::rettungsweg), u"w"_s);
-    EXPECT_TRUE(u.z().ausgewaehlteStripeGruppe);
+    EXPECT_TRUE(u.z().auswahl.hat(ElementArt::stripe));
 
     u.n.werkzeuge().ebeneSichtbarSetzen();
     EXPECT_TRUE(u.z().ebeneIstSichtbar(ZeichenEbene::lvkDraufsicht));
@@ -852,10 +857,10 @@ TEST(ZeichenVeraltet, MarkeWirdGespeichertGelesenUndGeloescht)
 
     // A property edit outdates the result as well; one that changes nothing does not.
     u.n.aendere([](ZeichenZustand &z) { z.veralteteRaumIds.remove(u"r1"_s); });
-    u.n.leuchtenEigenschaften().leuchtenInstanzDrehungSetzen(
+    LeuchtenEigenschaften {u.n}.leuchtenInstanzDrehungSetzen(
         u"b"_s, u.z().leuchtenProRaum.value(u"r1"_s).first().rotationZ, std::nullopt, std::nullopt);
     EXPECT_FALSE(u.z().veralteteRaumIds.contains(u"r1"_s));
-    u.n.leuchtenEigenschaften().leuchteMontagehoeheSetzen(u"r1"_s, u"b"_s, 2.1);
+    LeuchtenEigenschaften {u.n}.leuchteMontagehoeheSetzen(u"r1"_s, u"b"_s, 2.1);
     EXPECT_TRUE(u.z().veralteteRaumIds.contains(u"r1"_s));
     u.abwarten();
 
@@ -941,7 +946,7 @@ TEST(ZeichenSchreiben, LeuchteImNochNichtGespeichertenRaum)
     RaumModel neu;
     neu.id = u"r3"_s;
     neu.bezeichnung = u"Lager"_s;
-    u.n.polygone().raumAnlegen(
+    PolygonOperationen {u.n}.raumAnlegen(
         u"g"_s, u"b"_s, u"e"_s, neu, {{600, 0}, {800, 0}, {800, 150}, {600, 150}});
     u.n.leuchten().leuchteSetzen(u"r3"_s, {700, 75}, u"kat"_s, 2.5);
     EXPECT_EQ(u.etage().raeume.size(), 2);
@@ -967,7 +972,7 @@ TEST(ZeichenEntfernen, RaumEinerAnderenEtageAusDerUebersicht)
     };
     const auto umrisse = u.z().raumPolygone;
     const auto schritte = u.n.commandStack().groesse();
-    u.n.entfernen().raumEntfernen(u"r9"_s);
+    EntfernenOperationen {u.n}.raumEntfernen(u"r9"_s);
     u.abwarten();
     ASSERT_EQ(obergeschoss().raeume.size(), 1);
     EXPECT_EQ(obergeschoss().raeume[0].id, u"r8"_s);
@@ -980,7 +985,7 @@ TEST(ZeichenEntfernen, RaumEinerAnderenEtageAusDerUebersicht)
     EXPECT_EQ(obergeschoss().raeume[0].id, u"r9"_s);
     EXPECT_EQ(u.z().raumPolygone, umrisse) << "undo draws no room of another floor here";
 
-    u.n.entfernen().raumEntfernen(u"nirgends"_s);
+    EntfernenOperationen {u.n}.raumEntfernen(u"nirgends"_s);
     u.abwarten();
     EXPECT_EQ(u.n.commandStack().groesse(), schritte);
 }

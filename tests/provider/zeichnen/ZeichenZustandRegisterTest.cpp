@@ -30,7 +30,7 @@ TEST(ZeichenRegister, EinZustandProProjekt)
     ASSERT_NE(reg.ansicht(u"p"_s), nullptr);
     EXPECT_EQ(reg.anzahl(), 1);
 
-    n.polygone().polygonSpeichern(
+    PolygonOperationen {n}.polygonSpeichern(
         u"z"_s, ZeichenEbene::zone, std::nullopt, QList<QPointF> {{0, 0}, {10, 0}, {10, 10}});
     reg.etageOeffnen(ZeichenUmgebung::etagenPfad());
     EXPECT_TRUE(n.kannUndo());

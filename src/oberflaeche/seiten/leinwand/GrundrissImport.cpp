@@ -214,7 +214,8 @@ void unterlageSetzen(QPointer<QWidget> s,
                                    Hinweisleiste::Art::erfolg);
     };
     if (n->etagenKontext() == etage) {
-        (void)fortsetzung::wennFertig(n->hintergrundBild().hintergrundBildSetzen(bild), s, fertig);
+        (void)fortsetzung::wennFertig(
+            HintergrundBildOperationen {*n}.hintergrundBildSetzen(bild), s, fertig);
         return;
     }
     AenderungsArt art;

@@ -105,7 +105,7 @@ void HintergrundBildPanel::aktualisieren()
     }
     const ZeichenZustand &z = m_n->zustand();
     const bool zeigen = z.hintergrundBild && z.ebeneIstSichtbar(ZeichenEbene::hintergrundBild)
-        && z.hintergrundBildAusgewaehlt;
+        && z.auswahl.hat(ElementArt::hintergrundBild);
     setVisible(zeigen);
     if (!zeigen || m_opazitaet->isSliderDown() || m_drehung->isSliderDown() || m_wartet)
         return;
@@ -136,8 +136,8 @@ void HintergrundBildPanel::schreiben()
         return;
     m_geschrieben = jetzt;
     ++m_schreibAnzahl;
-    (void)m_n->hintergrundBild().hintergrundBildTransformieren(double(jetzt.second),
-                                                               jetzt.first / 100.0);
+    (void)HintergrundBildOperationen {*m_n}.hintergrundBildTransformieren(double(jetzt.second),
+                                                                          jetzt.first / 100.0);
     m_takt->start();
 }
 
@@ -152,7 +152,7 @@ void HintergrundBildPanel::entfernenFragen()
         text,
         [n = m_n](bool ja) {
             if (ja && n)
-                (void)n->hintergrundBild().hintergrundBildSetzen(std::nullopt);
+                (void)HintergrundBildOperationen {*n}.hintergrundBildSetzen(std::nullopt);
         },
         window());
     frage->setObjectName(u"hintergrundBildEntfernenFrage"_s);

@@ -334,7 +334,7 @@ void InstallationsBanner::zurueck()
     if (!m_n)
         return;
     const ZeichenZustand &z = m_n->zustand();
-    InstallationsOperationen &op = m_n->installation();
+    InstallationsOperationen op {*m_n};
     if (z.kabelmodusAktiv) {
         op.kabelmodusBeenden();
         op.installationsWaPhaseAktivieren();
@@ -361,7 +361,7 @@ void InstallationsBanner::zielraumWaehlen()
         std::optional<QString> ziel;
         if (const std::optional<int> i = dialog->gewaehlt(); i && *i < raeume.size())
             ziel = raeume[*i].id;
-        n->installation().kabelmodusKabelzeichnenAktivieren(ziel);
+        InstallationsOperationen {*n}.kabelmodusKabelzeichnenAktivieren(ziel);
     });
     dialog->open();
 }
@@ -371,7 +371,7 @@ void InstallationsBanner::weiter()
     if (!m_n)
         return;
     const ZeichenZustand &z = m_n->zustand();
-    InstallationsOperationen &op = m_n->installation();
+    InstallationsOperationen op {*m_n};
     if (z.kabelmodusAktiv) {
         if (z.kabelSchritt != 0) {
             abschliessen();
@@ -448,7 +448,7 @@ void InstallationsBanner::etageErledigt()
                                    Hinweisleiste::Art::fehler);
         }
     }
-    InstallationsOperationen &op = m_n->installation();
+    InstallationsOperationen op {*m_n};
     op.etageAlsErledigt(m_etage.etageId.value_or(QString()));
     const ProjektModel *projekt = projekte::findeProjekt(m_projekte.liste(), m_etage.projektId);
     const auto naechste = projekt

@@ -189,7 +189,7 @@ void KontextLeiste::aktualisieren()
             verlassen->setAutoRaise(true);
             connect(verlassen, &QToolButton::clicked, this, [this] {
                 if (m_n)
-                    m_n->polygone().einzelraumVerlassen();
+                    PolygonOperationen {*m_n}.einzelraumVerlassen();
             });
             m_reihe->fuegeHinzu(verlassen);
         }
@@ -227,7 +227,7 @@ void KontextLeiste::etageWaehlen(const QString &id)
         return;
     m_etageId = id;
     if (m_n)
-        m_n->polygone().einzelraumVerlassen();
+        PolygonOperationen {*m_n}.einzelraumVerlassen();
     aktualisieren();
     if (m_ebenenWahl)
         m_ebenenWahl(std::nullopt);
@@ -238,5 +238,5 @@ void KontextLeiste::etageWaehlen(const QString &id)
 void KontextLeiste::raumWaehlen(const QString &id)
 {
     if (m_n)
-        m_n->polygone().einzelraumAktivieren(id);
+        PolygonOperationen {*m_n}.einzelraumAktivieren(id);
 }

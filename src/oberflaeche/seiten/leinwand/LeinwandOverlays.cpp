@@ -72,7 +72,7 @@ LeinwandOverlays::LeinwandOverlays(ZeichenLeinwand &leinwand)
         w->setAttribute(Qt::WA_TransparentForMouseEvents);
     QObject::connect(m_einzelraum, &LeinwandPlakette::aktionGeklickt, m_einzelraum, [this] {
         if (ZeichenZustandNotifier *n = m_leinwand.notifier())
-            n->polygone().einzelraumVerlassen();
+            PolygonOperationen {*n}.einzelraumVerlassen();
     });
     QObject::connect(m_chip, &TransformModeChip::gewaehlt, m_chip, [this](TransformMode modus) {
         if (ZeichenZustandNotifier *n = m_leinwand.notifier())
@@ -205,13 +205,13 @@ void LeinwandOverlays::kabelKonfigAktualisieren()
     WaKabelKonfigPanel::Rueckrufe r;
     r.schliessen = [zeiger] {
         if (zeiger)
-            zeiger->installation().kabelKonfigWaAuswaehlen();
+            InstallationsOperationen {*zeiger}.kabelKonfigWaAuswaehlen();
     };
     r.ok = [this, zeiger](KabelFuehrungsart fuehrung, const QString &abgang) {
         if (!zeiger)
             return;
         QFuture<Aenderung> gelegt = wakabel::konfigurieren(*zeiger, fuehrung, abgang);
-        zeiger->installation().kabelKonfigWaAuswaehlen();
+        InstallationsOperationen {*zeiger}.kabelKonfigWaAuswaehlen();
         // told once the floor holds the cable; a refusal was told by the drawing state
         fortsetzung::wennFertig(gelegt, &m_leinwand, [this, abgang](const Aenderung &e) {
             if (e.ausgang == Ausgang::angewendet)
@@ -222,7 +222,7 @@ void LeinwandOverlays::kabelKonfigAktualisieren()
         r.loeschen = [zeiger, raumId = *eingaben->raumId, waId = eingaben->waId] {
             if (!zeiger)
                 return;
-            zeiger->installation().kabelKonfigWaAuswaehlen();
+            InstallationsOperationen {*zeiger}.kabelKonfigWaAuswaehlen();
             // the outlet panel's own removal, so the canvas's undo brings it back
             panel::mitLoeschSchritten(*zeiger, {}).wandauslassLoeschen(raumId, waId);
         };

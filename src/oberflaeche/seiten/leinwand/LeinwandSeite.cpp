@@ -71,6 +71,7 @@
 #include "provider/zeichnen/NotlichtPanelInhalt.h"
 #include "provider/zeichnen/ObjektAuswahlOperationen.h"
 #include "provider/zeichnen/ObjektPanelInhalt.h"
+#include "provider/zeichnen/OeffnungsOperationen.h"
 #include "provider/zeichnen/OeffnungsPanelInhalt.h"
 #include "provider/zeichnen/PaarCommand.h"
 #include "provider/zeichnen/PolygonOperationen.h"
@@ -242,7 +243,7 @@ ZonenSheet *LeinwandSeite::zoneBearbeiten(const QString &zonenId)
         v,
         [this, n = QPointer(m_notifier), raumId = *raumId](std::optional<ZonenModel> ergebnis) {
             if (n && ergebnis)
-                n->polygone().zoneSpeichern(raumId, *ergebnis);
+                PolygonOperationen {*n}.zoneSpeichern(raumId, *ergebnis);
         },
         this);
     sheet->setAttribute(Qt::WA_DeleteOnClose);
@@ -400,7 +401,7 @@ werkzeugleiste::LeistenHost LeinwandSeite::werkzeugHost()
             [](const OeffnungsDialog &d) { return d.wahl().ergebnis(); },
             [n = QPointer(m_notifier)](const std::optional<OeffnungsMasse> &masse) {
                 if (n && masse)
-                    n->oeffnungen().oeffnungsmasseSetzen(*masse);
+                    OeffnungsOperationen {*n}.oeffnungsmasseSetzen(*masse);
             });
     };
     if (m_dienste.bibliothek) {

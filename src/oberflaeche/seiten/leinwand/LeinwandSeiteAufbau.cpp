@@ -702,16 +702,16 @@ design::AktionsReihe *LeinwandSeite::aktionenBauen(ZeichenZustandNotifier &notif
     bearbeiten->setToolTip(u"Den ausgewählten Raum oder die ausgewählte Zone bearbeiten"_s);
     const auto waehlbar = [bearbeiten, n = &notifier] {
         const ZeichenZustand &z = n->zustand();
-        bearbeiten->setEnabled(z.ausgewaehltesRaumPolygonId || z.ausgewaehltesZonenPolygonId);
+        bearbeiten->setEnabled(z.auswahl.hat(ElementArt::raum) || z.auswahl.hat(ElementArt::zone));
     };
     waehlbar();
     connect(&notifier, &ZeichenZustandNotifier::geaendert, bearbeiten, waehlbar);
     connect(bearbeiten, &QPushButton::clicked, this, [this, n = &notifier] {
         const ZeichenZustand &z = n->zustand();
-        if (z.ausgewaehltesRaumPolygonId)
-            raumBearbeiten(*z.ausgewaehltesRaumPolygonId);
-        else if (z.ausgewaehltesZonenPolygonId)
-            zoneBearbeiten(*z.ausgewaehltesZonenPolygonId);
+        if (const auto raum = z.auswahl.id(ElementArt::raum))
+            raumBearbeiten(*raum);
+        else if (const auto zone = z.auswahl.id(ElementArt::zone))
+            zoneBearbeiten(*zone);
     });
     aktionen->fuegeHinzu(bearbeiten);
     auto *einpassen = design::konturKnopf(u"Einpassen"_s, rahmen, u"fit_screen"_s);

@@ -167,7 +167,7 @@ panel::NotlichtDienste LeinwandSeite::notlichtDienste(ZeichenZustandNotifier &n)
                                                            const QString &id) {
         if (notifier)
             loeschHinweis(*notifier,
-                          notifier->sicherheit().notleuchteEntfernen(raumId, id),
+                          SicherheitsOperationen {*notifier}.notleuchteEntfernen(raumId, id),
                           u"Notleuchte gelöscht"_s,
                           u"Die Notleuchte wurde nicht gelöscht."_s);
     };
@@ -320,7 +320,7 @@ void LeinwandSeite::bauwerkLoeschen(QPointer<ZeichenZustandNotifier> notifier,
         [this, notifier, art, id](bool ja) {
             if (!ja || !notifier)
                 return;
-            EntfernenOperationen &e = notifier->entfernen();
+            EntfernenOperationen e {*notifier};
             QFuture<Aenderung> loeschen = art == LoeschBestaetigung::gebaeude
                 ? e.gebaeudeLoeschen(id)
                 : e.grundstueckLoeschen(id);
@@ -412,7 +412,7 @@ panel::BauwerkDienste LeinwandSeite::bauwerkDienste(ZeichenZustandNotifier &n)
             BestaetigungsDialog::text(LoeschBestaetigung::raum),
             [notifier, id](bool ja) {
                 if (ja && notifier)
-                    notifier->entfernen().raumEntfernen(id);
+                    EntfernenOperationen {*notifier}.raumEntfernen(id);
             },
             this);
         dialog->open();
@@ -431,8 +431,8 @@ panel::BauwerkDienste LeinwandSeite::bauwerkDienste(ZeichenZustandNotifier &n)
             [notifier, raumId, id = z.id](bool ja) {
                 if (!ja || !notifier)
                     return;
-                notifier->polygone().zonenModellLoeschen(raumId, id);
-                notifier->polygone().zonenPolygonAuswaehlen(std::nullopt);
+                PolygonOperationen {*notifier}.zonenModellLoeschen(raumId, id);
+                PolygonOperationen {*notifier}.umrisseAbwaehlen();
                 if (!raumId.isEmpty())
                     notifier->schreibeRaum(raumId, [id](RaumModel &r) {
                         r.zusatzZonen.removeIf([&](const ZonenModel &x) { return x.id == id; });

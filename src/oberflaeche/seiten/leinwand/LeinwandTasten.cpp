@@ -49,7 +49,7 @@ bool LeinwandTasten::taste(int taste, Qt::KeyboardModifiers modifier)
     switch (taste) {
     case Qt::Key_Escape:
         if (!m_n.zustand().aktivePunkte.isEmpty())
-            m_n.polygone().aktivesPolygonVerwerfen();
+            PolygonOperationen {m_n}.aktivesPolygonVerwerfen();
         else if (m_n.zustand().aktivesWerkzeug == ZeichenWerkzeug::auswaehlen)
             m_n.werkzeuge().allesAbwaehlen();
         else
@@ -215,5 +215,5 @@ void LeinwandTasten::hinweisNachLoeschen(const QString &text, bool rueckgaengig)
 
 void LeinwandTasten::oeffnungLoeschen(const QString &raumId, const QString &oeffnungId)
 {
-    (void)m_n.oeffnungen().oeffnungEntfernen(raumId, oeffnungId);
+    (void)OeffnungsOperationen {m_n}.oeffnungEntfernen(raumId, oeffnungId);
 }

@@ -35,8 +35,8 @@ bool LeuchtenZwischenablage::kopieren(const QString &projektId, const ZeichenZus
                 neu.raumId = leuchte->ortId;
                 neu.leuchten = {l};
             }
-    } else if (z.ausgewaehlteGruppenId) {
-        sammle([&](const LeuchtenInstanz &l) { return l.gruppenId == z.ausgewaehlteGruppenId; });
+    } else if (const auto gruppe = z.auswahl.id(ElementArt::leuchtenGruppe)) {
+        sammle([&](const LeuchtenInstanz &l) { return l.gruppenId == gruppe; });
     } else if (!z.ausgewaehlteLeuchtenIds.isEmpty()) {
         sammle([&](const LeuchtenInstanz &l) { return z.ausgewaehlteLeuchtenIds.contains(l.id); });
     }

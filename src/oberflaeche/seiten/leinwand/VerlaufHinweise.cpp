@@ -56,7 +56,7 @@ void zeigen(QWidget *seite, ZeichenZustandNotifier &notifier)
                 u"Rückgängig"_s,
                 [notifier = QPointer(n)] {
                     if (notifier)
-                        notifier->polygone().aktivesPolygonWiederherstellen();
+                        PolygonOperationen {*notifier}.aktivesPolygonWiederherstellen();
                 },
                 verworfenDauerMs);
         });

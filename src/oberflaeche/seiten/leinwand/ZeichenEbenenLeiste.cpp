@@ -2,7 +2,7 @@
 
 #include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/Symbol.h"
-#include "provider/zeichnen/HintergrundBildOperationen.h"
+#include "provider/zeichnen/ObjektAuswahlOperationen.h"
 #include "provider/zeichnen/WerkzeugOperationen.h"
 #include "provider/zeichnen/ZeichenZustand.h"
 #include "provider/zeichnen/ZeichenZustandNotifier.h"
@@ -460,7 +460,7 @@ void ZeichenEbenenLeiste::ebenenZeilen()
         zeile->addWidget(symbolBild);
         zeile->addWidget(knopf, 1);
         if (e.ebene == ZeichenEbene::hintergrundBild && z.hintergrundBild) {
-            const bool frei = z.hintergrundBildAusgewaehlt;
+            const bool frei = z.auswahl.hat(ElementArt::hintergrundBild);
             auto *schloss = new QToolButton(innen);
             schloss->setObjectName(u"hintergrundSchloss"_s);
             schloss->setAutoRaise(true);
@@ -470,7 +470,11 @@ void ZeichenEbenenLeiste::ebenenZeilen()
             schloss->setToolTip(frei ? u"Plan-Bearbeitung aktiv — tap zum Sperren"_s
                                      : u"Plan zur Bearbeitung freigeben (verschieben)"_s);
             connect(schloss, &QToolButton::clicked, this, [this, frei] {
-                m_n.hintergrundBild().hintergrundBildAuswaehlen(!frei);
+                // unlocked, the image is selected for moving as an element is
+                if (frei)
+                    m_n.objekte().elementAbwaehlen(ElementArt::hintergrundBild);
+                else
+                    m_n.objekte().elementAuswaehlen({ElementArt::hintergrundBild, {}});
             });
             zeile->addWidget(schloss);
         }

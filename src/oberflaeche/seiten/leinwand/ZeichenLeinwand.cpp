@@ -138,7 +138,7 @@ ZeichenLeinwand::ZeichenLeinwand(ZeichenZustandNotifier &notifier, QWidget *pare
         [this] { return m_uebersicht ? std::nullopt : gewaehltesRettungszeichen(); },
         [this](const raster::GizmoLage &lage) {
             if (const auto ziel = gewaehltesRettungszeichen(); ziel && m_n)
-                m_n->sicherheit().rettungszeichenGizmoSetzen(
+                SicherheitsOperationen {*m_n}.rettungszeichenGizmoSetzen(
                     m_n->zustand().auswahl.id(ElementArt::rettungszeichen).value_or(QString()),
                     QPointF(lage.positionM.x, lage.positionM.y),
                     lage.hoeheM);
@@ -146,7 +146,7 @@ ZeichenLeinwand::ZeichenLeinwand(ZeichenZustandNotifier &notifier, QWidget *pare
         [this](const raster::GizmoLage &start) {
             if (const auto id =
                     m_n ? m_n->zustand().auswahl.id(ElementArt::rettungszeichen) : std::nullopt)
-                m_n->sicherheit().rettungszeichenGizmoAbschliessen(
+                SicherheitsOperationen {*m_n}.rettungszeichenGizmoAbschliessen(
                     *id, QPointF(start.positionM.x, start.positionM.y), start.hoeheM);
         },
         [this]() -> std::optional<QString> {

@@ -218,7 +218,8 @@ void ZeichenLeinwand::waehleIn3D(const std::optional<QString> &id)
                                           r.id};
     }
     m_n->aendere([&](ZeichenZustand &z) {
-        z.auswahl = {};
+        z.auswahl.leereWenn(
+            [](ElementArt art) { return !plan::artenNebenDenElementen.enthaelt(art); });
         if (treffer)
             z.auswahl.setze(*treffer);
     });
@@ -264,7 +265,7 @@ void ZeichenLeinwand::gizmoGezogen(const raster::GizmoGriff &griff,
                 u"LeuchteGizmoCommand"_s,
                 schritt,
                 [](ZeichenZustandNotifier &n, const Lage &x) {
-                    n.leuchtenEigenschaften().aendereLeuchte(
+                    LeuchtenEigenschaften {n}.aendereLeuchte(
                         // by value: the project's write may run after the step is gone
                         x.raumId,
                         x.id,
@@ -274,7 +275,7 @@ void ZeichenLeinwand::gizmoGezogen(const raster::GizmoGriff &griff,
                         });
                 },
                 [](ZeichenZustandNotifier &n, const Lage &x) {
-                    n.leuchtenEigenschaften().aendereLeuchte(
+                    LeuchtenEigenschaften {n}.aendereLeuchte(
                         // by value: the project's write may run after the step is gone
                         x.raumId,
                         x.id,

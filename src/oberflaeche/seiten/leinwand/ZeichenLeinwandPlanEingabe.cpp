@@ -69,9 +69,6 @@ plan::PlanEingabe ZeichenLeinwand::planEingabe() const
         e.bezeichnungenSichtbar = z.bezeichnungenSichtbar;
         e.piktogramme = m_piktogramme.data();
         e.auswahl = z.auswahl;
-        e.ausgewaehltesRaumId = z.ausgewaehltesRaumPolygonId;
-        e.ausgewaehltesGebaeudeId = z.ausgewaehltesGebaeudePolygonId;
-        e.ausgewaehltesGelaendeId = z.ausgewaehltesGelaendePolygonId;
         e.leuchtenTypen = m_leuchtenTypen;
         if (schnittebene::planFuellen(e, m_n->rahmen().projekte(), *m_uebersicht))
             return e;
@@ -89,7 +86,6 @@ plan::PlanEingabe ZeichenLeinwand::planEingabe() const
     e.piktogramme = m_piktogramme.data();
     // footprints of all luminaires only when the layer is switched on; no entry means off
     e.alleFootprints = z.ebeneSichtbar.value(ZeichenEbene::lvkDraufsicht, false);
-    e.ausgewaehlteGruppenId = z.ausgewaehlteGruppenId;
     e.ausgewaehlteLeuchtenIds = z.ausgewaehlteLeuchtenIds;
     e.leuchtenLabels = z.leuchtenLabels;
     // switch-group badges show in single-room mode only
@@ -108,14 +104,13 @@ plan::PlanEingabe ZeichenLeinwand::planEingabe() const
     e.hintergrundBild = z.hintergrundBild;
     if (z.hintergrundBildImage)
         e.hintergrundBildImage = *z.hintergrundBildImage;
-    e.hintergrundBildAusgewaehlt = z.hintergrundBildAusgewaehlt;
+    e.hintergrundBildAusgewaehlt = z.auswahl.hat(ElementArt::hintergrundBild);
     for (const CadPolyline &k : z.kabelstrangPolylines)
         e.kabelstraenge.append({k.id,
                                 k.aeste,
                                 k.bezeichnung.value_or(QString()),
                                 k.eintrittsAstIndizes,
                                 k.wandDurchbruchAstIndizes});
-    e.ausgewaehlterKabelstrangId = z.ausgewaehlterKabelstrangId;
     e.kabelEbeneAktiv = z.aktiveEbene == ZeichenEbene::kabelstrang;
     e.auswahl = z.auswahl;
     if (z.zug)
@@ -152,8 +147,6 @@ plan::PlanEingabe ZeichenLeinwand::planEingabe() const
         e.notleuchteReihen.append({r.startpunkt, r.endpunkt});
     for (const SicherheitsReihe &r : z.rzlReihen)
         e.rzlReihen.append({r.startpunkt, r.endpunkt});
-    if (z.ausgewaehlteStripeGruppe)
-        e.ausgewaehlteStripeGruppeId = z.ausgewaehlteStripeGruppe->stripeId;
     e.stripeAktivePunkte = z.stripeAktivePunkte;
     // installation devices
     e.hervorgehobenerWaId = z.hervorgehobenerWaId;
@@ -165,20 +158,9 @@ plan::PlanEingabe ZeichenLeinwand::planEingabe() const
     e.transformModus = z.aktiverTransformMode;
     e.skalierungLaeuft = z.dragScaleHandle.has_value();
     e.pfeilLinien = z.pfeilLinienAktuell;
-    e.pfeilLinieAusgewaehltId = z.pfeilLinieAusgewaehltId;
     e.pfeilLinieVorschauStartM = z.pfeilLinieVorschauStartM;
     e.bemassungen = z.bemassungenAktuell;
-    e.bemassungAusgewaehltId = z.bemassungAusgewaehltId;
     e.bemassungVorschauP1 = z.bemassungVorschauP1;
-    // selected outlines and dragged vertices
-    e.ausgewaehltesRaumId = z.ausgewaehltesRaumPolygonId;
-    e.dragPunktIndex = z.dragPunktIndex;
-    e.ausgewaehltesZonenId = z.ausgewaehltesZonenPolygonId;
-    e.dragZonenPunktIndex = z.dragZonenPunktIndex;
-    e.ausgewaehltesGebaeudeId = z.ausgewaehltesGebaeudePolygonId;
-    e.dragGebaeudePunktIndex = z.dragGebaeudePunktIndex;
-    e.ausgewaehltesGelaendeId = z.ausgewaehltesGelaendePolygonId;
-    e.dragGelaendePunktIndex = z.dragGelaendePunktIndex;
     e.punktZug = z.punktZug;
     if (const auto etage = this->etage()) {
         for (const RaumModel &r : etage->raeume) {

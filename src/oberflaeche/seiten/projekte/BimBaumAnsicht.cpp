@@ -230,7 +230,7 @@ void loeschen(QWidget *seite,
                 return;
             if (dienste.zeichnungen)
                 if (ZeichenZustandNotifier *n = dienste.zeichnungen->notifier(pfad.projektId))
-                    n->entfernen().baumKnotenEntfernen(pfad);
+                    EntfernenOperationen {*n}.baumKnotenEntfernen(pfad);
             QFuture<Aenderung> fertig;
             if (pfad.raumId)
                 fertig = RaumOperationen(dienste.operationen).raumLoeschen(pfad);

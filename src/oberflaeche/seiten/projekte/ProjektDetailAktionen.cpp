@@ -253,13 +253,14 @@ void ProjektDetailSeite::ePlanungOeffnen(const EPlanungEtage &etage, bool fortse
     if (ZeichenZustandRegister *register_ = m_dienste.zeichnungen) {
         ZeichenZustandNotifier &n =
             register_->etageOeffnen({m_id, etage.grundstueckId, etage.gebaeudeId, etage.etageId});
-        n.installation().installationsModusStarten(etage.raumIds);
+        InstallationsOperationen {n}.installationsModusStarten(etage.raumIds);
         const std::optional<qint64> fortschritt =
             m_dienste.einstellungen.ganz(fortschrittSchluessel(m_id));
         if (fortsetzen && fortschritt && *fortschritt >= 0 && !etage.raumIds.isEmpty()) {
             const int schritt = int(std::clamp<qint64>(*fortschritt + 1, 1, etage.raumIds.size()));
-            n.installation().installationsRaumAktivieren(schritt);
-            n.installation().installationsKabelPfadAktivieren(etage.raumIds[schritt - 1]);
+            InstallationsOperationen {n}.installationsRaumAktivieren(schritt);
+            InstallationsOperationen {n}.installationsKabelPfadAktivieren(
+                etage.raumIds[schritt - 1]);
         }
     }
     m_router->push(u"/projekt/%1?etage=%2"_s.arg(m_id, etage.etageId));
@@ -274,7 +275,7 @@ void ProjektDetailSeite::zeichnungOeffnen()
         if (ZeichenZustandNotifier *n =
                 m_dienste.zeichnungen ? m_dienste.zeichnungen->notifier(m_id) : nullptr;
             n && n->zustand().installationsModus)
-            n->installation().installationsModusBeenden();
+            InstallationsOperationen {*n}.installationsModusBeenden();
         m_router->push(u"/projekt/%1?etage=%2"_s.arg(m_id, ort->etageId));
         return;
     }

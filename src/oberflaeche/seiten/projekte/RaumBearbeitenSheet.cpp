@@ -682,7 +682,8 @@ void RaumBearbeitenSheet::raumSchreiben()
                 return;
             }
             if (m_n && m_pfad.raumId) {
-                m_n->polygone().polygonBezeichnungSetzen(*m_pfad.raumId, e.name.trimmed());
+                PolygonOperationen {*m_n}.polygonBezeichnungSetzen(*m_pfad.raumId,
+                                                                   e.name.trimmed());
                 // the open drawing shows the stale mark the project now holds
                 if (*veraltet)
                     m_n->aendere([id = *m_pfad.raumId](ZeichenZustand &z) {

@@ -276,8 +276,8 @@ TEST(LeinwandMaus, ImportUndAutoSagenWasSieTun)
     EXPECT_EQ(u.dateiWahl.letzterTitel, u"Grundriss wählen (DXF / JPG / PNG / PDF)"_s);
 
     ZeichenZustandNotifier *n = seite->leinwand()->notifier();
-    n->installation().installationsModusStarten({u"r"_s});
-    n->installation().installationsKabelPfadAktivieren(u"r"_s);
+    InstallationsOperationen {*n}.installationsModusStarten({u"r"_s});
+    InstallationsOperationen {*n}.installationsKabelPfadAktivieren(u"r"_s);
     warte();
     QToolButton *automatik = knopf(seite, u"installationAuto"_s);
     ASSERT_TRUE(automatik);
@@ -316,8 +316,8 @@ TEST(LeinwandMaus, AuslassImKabelschrittOeffnetSeineKabelkarte)
     ASSERT_TRUE(seite && seite->leinwand());
     ZeichenLeinwand *l = seite->leinwand();
     ZeichenZustandNotifier *n = l->notifier();
-    n->installation().installationsModusStarten({u"r"_s});
-    n->installation().installationsKabelPfadAktivieren(u"r"_s);
+    InstallationsOperationen {*n}.installationsModusStarten({u"r"_s});
+    InstallationsOperationen {*n}.installationsKabelPfadAktivieren(u"r"_s);
     warte();
     klick(knopf(seite, u"werkzeugWaehlen"_s));
     EXPECT_EQ(n->zustand().aktivesWerkzeug, ZeichenWerkzeug::auswaehlen);
@@ -364,7 +364,7 @@ TEST(LeinwandMaus, VerworfenesPolygonKommtMitRueckgaengigZurueck)
     EXPECT_EQ(n->zustand().aktivePunkte, punkte);
 
     // one point left behind is told in the singular
-    n->polygone().aktivesPolygonVerwerfen();
+    PolygonOperationen {*n}.aktivesPolygonVerwerfen();
     schwebe(l, bild(l, {500, 20}), Qt::ShiftModifier);
     klick(l, bild(l, {500, 20}), Qt::ShiftModifier);
     klick(knopf(seite, u"werkzeugAuswaehlen"_s));
@@ -492,7 +492,7 @@ TEST(LeinwandMaus, JedesWerkzeugFaengtAufSeineArt)
     EXPECT_EQ(z().aktivePunkte, QList<QPointF> {QPointF(404, 298)});
     schwebe(l, bild(l, {403, 297}));
     EXPECT_TRUE(z().snapAktiv) << "released, the next move snaps again";
-    n->polygone().aktivesPolygonVerwerfen();
+    PolygonOperationen {*n}.aktivesPolygonVerwerfen();
     warte();
 
     // a luminaire lands where the pointer is, not on the grid
@@ -535,7 +535,7 @@ TEST(LeinwandMaus, JedesWerkzeugFaengtAufSeineArt)
     klick(knopf(seite, u"werkzeugAuswaehlen"_s));
 
     // the installation tools: an outlet shows its wall, a manifold goes where it is shown
-    n->installation().installationsModusStarten({u"r"_s});
+    InstallationsOperationen {*n}.installationsModusStarten({u"r"_s});
     warte();
     QToolButton *hkv = knopf(seite, u"installationHkv"_s);
     ASSERT_TRUE(hkv);
@@ -780,7 +780,7 @@ TEST(LeinwandMaus, GruppeZiehenVerschiebtJedesMitglied)
     klick(knopf(seite, u"werkzeugAuswaehlen"_s));
     // the middle member, at 3 m × 3 m (150 × 150 drawing units)
     klick(l, bild(l, {150, 150}));
-    ASSERT_EQ(n->zustand().ausgewaehlteGruppenId, std::optional(u"raster"_s));
+    ASSERT_EQ(n->zustand().auswahl.id(ElementArt::leuchtenGruppe), std::optional(u"raster"_s));
     const std::size_t schritte = n->commandStack().groesse();
 
     QWindow *fenster = l->window()->windowHandle();

@@ -638,7 +638,7 @@ TEST(LeinwandSeite, DreiDRettungszeichenMitAchseHeben)
     rz.position = {4.5, 0.05};
     rz.montagehoeheM = 2.2;
     rz.erkennungsweiteM = 30;
-    n->sicherheit().rettungszeichenEinzelSetzen(u"buero1"_s, rz);
+    SicherheitsOperationen {*n}.rettungszeichenEinzelSetzen(u"buero1"_s, rz);
     auto gespeichert = [&]() -> std::optional<LeuchtenInstanz> {
         const ProjektModel &p = u.liste().liste()[projekte::finde(u.liste().liste(), projektId)];
         for (const RaumModel &r : p.grundstuecke[0].gebaeude[0].etagen[0].raeume)
@@ -1096,7 +1096,7 @@ TEST(LeinwandSeite, KopierenUndEinfuegen)
         for (qsizetype i = 0; i < 3; ++i)
             liste[i].gruppenId = u"drei"_s;
         zeichnen::leereAuswaehlung(z);
-        z.ausgewaehlteGruppenId = u"drei"_s;
+        z.auswahl.setze({ElementArt::leuchtenGruppe, u"drei"_s});
     });
     const QList<LeuchtenInstanz> buero1 = gespeichertIn(u"buero1"_s);
     QTest::keyClick(l, Qt::Key_C, Qt::ControlModifier);
@@ -1536,7 +1536,7 @@ TEST(LeinwandSeite, UnterverteilungUndHeizkreisverteilerPerKlick)
     };
 
     // the installation toolbar's buttons choose the layer with the tool
-    n->installation().installationsModusStarten({u"buero1"_s, u"buero2"_s});
+    InstallationsOperationen {*n}.installationsModusStarten({u"buero1"_s, u"buero2"_s});
     n->werkzeuge().ebeneWechseln(ZeichenEbene::unterverteilung);
     n->werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::uvSetzen);
     klick({400, 150});
@@ -1687,7 +1687,7 @@ TEST(LeinwandSeite, InstallationsBannerBisZumAbschluss)
     Einstellungen &einstellungen = u.kontext->einstellungen();
     const QString fortschritt = InstallationsBanner::fortschrittSchluessel(id);
     einstellungen.setzeGanz(fortschritt, 2);
-    n->installation().installationsModusStarten({u"buero1"_s, u"buero2"_s});
+    InstallationsOperationen {*n}.installationsModusStarten({u"buero1"_s, u"buero2"_s});
     warteEreignisse();
     ASSERT_TRUE(banner->isVisible());
     // the first step only goes forward
@@ -1746,7 +1746,7 @@ TEST(LeinwandSeite, InstallationsAbschlussOhneEtageZaehltNichts)
     auto *seite = u.oeffne(id);
     ASSERT_TRUE(seite && seite->leinwand());
     ZeichenZustandNotifier *n = seite->leinwand()->notifier();
-    n->installation().installationsModusStarten({u"buero1"_s});
+    InstallationsOperationen {*n}.installationsModusStarten({u"buero1"_s});
     Einstellungen &einstellungen = u.kontext->einstellungen();
     einstellungen.setzeGanz(InstallationsBanner::fortschrittSchluessel(id), 1);
     // a floor the list does not hold was never checked: the mode and the progress stay
@@ -1805,7 +1805,7 @@ TEST(LeinwandSeite, UeberlagerungenUndTransformChip)
               l->ansicht().zuBildschirm({1050, 200}).toPoint() + QPoint(18, 12));
     // the display lets the pointer through to the drawing
     EXPECT_TRUE(o.winkelAnzeige()->testAttribute(Qt::WA_TransparentForMouseEvents));
-    n->polygone().aktivesPolygonVerwerfen();
+    PolygonOperationen {*n}.aktivesPolygonVerwerfen();
     n->werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::auswaehlen);
     EXPECT_FALSE(o.winkelAnzeige()->isVisible());
     EXPECT_FALSE(o.punkteAnzeige()->isVisible());
@@ -1830,7 +1830,7 @@ TEST(LeinwandSeite, UeberlagerungenUndTransformChip)
         z.snapPosition = QPointF(-160, 250);
     });
     u.fotoInBeidenThemen(u"ueberlagerungen"_s);
-    n->polygone().aktivesPolygonVerwerfen();
+    PolygonOperationen {*n}.aktivesPolygonVerwerfen();
     chip->knopf(TransformMode::rotate)->click();
     EXPECT_EQ(n->zustand().aktiverTransformMode, TransformMode::rotate);
     EXPECT_TRUE(chip->knopf(TransformMode::rotate)->isChecked());
@@ -1995,7 +1995,7 @@ TEST(LeinwandSeite, NeuesProjektBisZurBerechnung)
     halle.deckenhoehe = 4.5;
     halle.normBereich = u"Industrie – Montage, grob (200 lx)"_s;
     const double f = 50;
-    n->polygone().raumAnlegen(
+    PolygonOperationen {*n}.raumAnlegen(
         g.id, g.gebaeude[0].id, eg.id, halle, {{0, 0}, {8 * f, 0}, {8 * f, 6 * f}, {0, 6 * f}});
     n->leuchten().leuchteSetzen(u"halle"_s, {2 * f, 3 * f}, typ.id, 4.0);
     n->leuchten().leuchteSetzen(u"halle"_s, {6 * f, 3 * f}, typ.id, 4.0);
@@ -2920,7 +2920,7 @@ TEST(LeinwandSeite, RaumBearbeitenSheet)
     auto *knopf = seite->findChild<QPushButton *>(u"leinwandBearbeiten"_s);
     ASSERT_TRUE(knopf);
     EXPECT_FALSE(knopf->isEnabled());
-    n->aendere([](ZeichenZustand &z) { z.ausgewaehltesRaumPolygonId = u"buero1"_s; });
+    n->aendere([](ZeichenZustand &z) { z.auswahl.setze({ElementArt::raum, u"buero1"_s}); });
     ASSERT_TRUE(knopf->isEnabled());
     knopf->click();
     RaumBearbeitenSheet *sheet =
@@ -3012,11 +3012,11 @@ TEST(LeinwandSeite, ZoneSpeichernUndBearbeiten)
 
     ZonenModel neu = projektseiten::zoneAusEingaben(
         {u"Schreibtisch"_s, {}, 0.75}, id, {}, {}, {{50, 50}, {100, 50}, {100, 100}}, u"z1"_s);
-    n->polygone().zoneSpeichern(u"buero1"_s, neu);
+    PolygonOperationen {*n}.zoneSpeichern(u"buero1"_s, neu);
     cloudtest::warteBis([&] { return zonen().size() == 1; });
     EXPECT_EQ(zonen()[0], neu);
 
-    n->aendere([](ZeichenZustand &z) { z.ausgewaehltesZonenPolygonId = u"z1"_s; });
+    n->aendere([](ZeichenZustand &z) { z.auswahl.setze({ElementArt::zone, u"z1"_s}); });
     seite->findChild<QPushButton *>(u"leinwandBearbeiten"_s)->click();
     ZonenSheet *sheet = sichtbaresKind<ZonenSheet>(*seite, u"zonenSheet"_s);
     auto *name = sheet->findChild<FormularTextfeld *>(u"zonenName"_s);
@@ -3370,7 +3370,8 @@ TEST(LeinwandSeite, LichtbandDialogSetztSegmenteUndMerktSich)
     // one step
     const QList<LeuchtenInstanz> band = leuchten().mid(vorher);
     ASSERT_TRUE(band.front().gruppenId);
-    n->leuchtenZug().leuchtenGruppeAuswaehlen(band.front().gruppenId);
+    n->objekte().elementAuswaehlen(
+        {ElementArt::leuchtenGruppe, band.front().gruppenId.value_or(QString())});
     warteEreignisse();
     ASSERT_EQ(seite->panel()->inhalt(), u"gruppe"_s);
     const auto konfigurieren = [&]() -> LichtbandDialog * {
@@ -3570,7 +3571,7 @@ TEST(LeinwandSeite, GebaeudeLoeschenFragtUndVerlaesstDieEtage)
         return qsizetype {-1};
     };
     const auto frageNachLoeschen = [&]() -> BestaetigungsDialog * {
-        n->polygone().gebaeudePolygonAuswaehlen(u"b"_s);
+        n->objekte().elementAuswaehlen({ElementArt::gebaeude, u"b"_s});
         warteEreignisse();
         auto *loeschen = seite->panel()->findChild<QPushButton *>(u"panelLoeschen"_s);
         if (!loeschen)
@@ -3691,7 +3692,7 @@ TEST(LeinwandSeite, GruppenUndMehrfachPanel)
     for (LeuchtenInstanz &l : gruppe)
         l.gruppenId = u"raster"_s;
     n->leuchten().leuchtenMassenSetzen(u"buero1"_s, gruppe);
-    n->leuchtenZug().leuchtenGruppeAuswaehlen(u"raster"_s);
+    n->objekte().elementAuswaehlen({ElementArt::leuchtenGruppe, u"raster"_s});
     warteEreignisse();
     EXPECT_EQ(p->inhalt(), u"gruppe"_s);
     u.fotoInBeidenThemen(u"panel_gruppe"_s);
@@ -3706,7 +3707,7 @@ TEST(LeinwandSeite, GruppenUndMehrfachPanel)
     warteEreignisse();
     EXPECT_EQ(anzahl(), bisher);
 
-    n->leuchtenZug().leuchtenGruppeAuswaehlen(std::nullopt);
+    n->objekte().elementAbwaehlen(ElementArt::leuchtenGruppe);
     n->aendere([&](ZeichenZustand &z) {
         z.ausgewaehlteLeuchtenIds = {gruppe[0].id, gruppe[1].id};
     });
@@ -3840,8 +3841,8 @@ TEST(LeinwandSeite, PanelFuerBemassungLinieMoebelUndSchild)
     };
 
     BemassungInstanz b = BemassungInstanz::zweiPunkte(u"mass"_s, true, {1, 1}, {4, 1}, 1);
-    n->annotationen().bemassungHinzufuegenUndZuruecksetzen(b);
-    n->annotationen().bemassungAuswaehlen(u"mass"_s);
+    AnnotationsOperationen {*n}.bemassungHinzufuegenUndZuruecksetzen(b);
+    n->objekte().elementAuswaehlen({ElementArt::bemassung, u"mass"_s});
     warteEreignisse();
     EXPECT_EQ(p->inhalt(), u"bemassung"_s);
     u.fotoInBeidenThemen(u"panel_bemassung"_s);
@@ -3853,9 +3854,10 @@ TEST(LeinwandSeite, PanelFuerBemassungLinieMoebelUndSchild)
         return e.bemassungen.size() == 1 && e.bemassungen[0].seite == MasskettenSeite::links;
     });
 
-    n->annotationen().pfeilLinieStartSetzen({1, 3});
-    n->annotationen().pfeilLinieEndSetzenUndHinzufuegen({5, 3});
-    n->annotationen().pfeilLinieAuswaehlen(n->zustand().pfeilLinienAktuell.last().id);
+    AnnotationsOperationen {*n}.pfeilLinieStartSetzen({1, 3});
+    AnnotationsOperationen {*n}.pfeilLinieEndSetzenUndHinzufuegen({5, 3});
+    n->objekte().elementAuswaehlen(
+        {ElementArt::pfeilLinie, n->zustand().pfeilLinienAktuell.last().id});
     warteEreignisse();
     EXPECT_EQ(p->inhalt(), u"pfeilLinie"_s);
     u.fotoInBeidenThemen(u"panel_linie"_s);
@@ -3876,8 +3878,8 @@ TEST(LeinwandSeite, PanelFuerBemassungLinieMoebelUndSchild)
     ASSERT_EQ(etage().moebel.size(), 1);
     n->aendere([&](ZeichenZustand &z) {
         z.auswahl = {};
-        z.bemassungAusgewaehltId.reset();
-        z.pfeilLinieAusgewaehltId.reset();
+        z.auswahl.leere(ElementArt::bemassung);
+        z.auswahl.leere(ElementArt::pfeilLinie);
         z.auswahl.setze({ElementArt::brandschutzSymbol, u"loescher"_s, u"eg"_s});
     });
     warteEreignisse();
@@ -3911,7 +3913,7 @@ TEST(LeinwandSeite, PanelFuerBemassungLinieMoebelUndSchild)
     u.fotoInBeidenThemen(u"panel_treppe"_s);
 
     n->aendere([&](ZeichenZustand &z) { z.auswahl = {}; });
-    n->polygone().raumPolygonAuswaehlen(etage().raeume[0].id);
+    n->objekte().elementAuswaehlen({ElementArt::raum, etage().raeume[0].id});
     warteEreignisse();
     EXPECT_EQ(p->inhalt(), u"raum"_s);
     u.fotoInBeidenThemen(u"panel_raum"_s);
@@ -4480,7 +4482,7 @@ TEST(LeinwandSeite, KiVorschlagMitSechsLeuchtenUebernehmenRueckgaengigWiederhole
     const QList<LeuchtenInstanz> vorher = gespeichert();
     ASSERT_EQ(vorher.size(), 4);
 
-    n->polygone().raumPolygonAuswaehlen(u"buero1"_s);
+    n->objekte().elementAuswaehlen({ElementArt::raum, u"buero1"_s});
     warteEreignisse();
     auto *knopf = seite->panel()->findChild<QAbstractButton *>(u"panelKiVorschlag"_s);
     ASSERT_TRUE(knopf);
@@ -4760,11 +4762,11 @@ TEST(LeinwandSeite, EbenenLeisteMitErgebnisPanel)
     EXPECT_EQ(schloss()->toolTip(), u"Plan zur Bearbeitung freigeben (verschieben)"_s);
     schloss()->click();
     warteEreignisse();
-    EXPECT_TRUE(n->zustand().hintergrundBildAusgewaehlt);
+    EXPECT_TRUE(n->zustand().auswahl.hat(ElementArt::hintergrundBild));
     EXPECT_EQ(schloss()->toolTip(), u"Plan-Bearbeitung aktiv — tap zum Sperren"_s);
     schloss()->click();
     warteEreignisse();
-    EXPECT_FALSE(n->zustand().hintergrundBildAusgewaehlt);
+    EXPECT_FALSE(n->zustand().auswahl.hat(ElementArt::hintergrundBild));
     // a press on the plan closes the flyout
     QTest::mouseClick(seite->leinwand(), Qt::LeftButton, {}, QPoint(40, 40));
     warteEreignisse();
@@ -4860,13 +4862,13 @@ TEST(LeinwandSeite, HintergrundBildPanelSchreibtGedrosselt)
     bild.bildBreitePx = 800;
     bild.bildHoehePx = 600;
     bild.opazitaet = 0.6;
-    cloudtest::warte(n->hintergrundBild().hintergrundBildSetzen(bild));
+    cloudtest::warte(HintergrundBildOperationen {*n}.hintergrundBildSetzen(bild));
     warteEreignisse();
     HintergrundBildPanel *panel = seite->leinwand()->overlays().hintergrundBild();
     ASSERT_TRUE(panel);
     // locked, the panel stays away
     EXPECT_FALSE(panel->isVisible());
-    n->hintergrundBild().hintergrundBildAuswaehlen(true);
+    n->objekte().elementAuswaehlen({ElementArt::hintergrundBild, {}});
     warteEreignisse();
     ASSERT_TRUE(panel->isVisible());
     EXPECT_EQ(panel->opazitaet()->value(), 60);
@@ -4928,7 +4930,7 @@ TEST(LeinwandSeite, PanelDerNotbeleuchtung)
     nl.kontext = LeuchtenKontext::notbeleuchtung;
     nl.position = {3, 2.5};
     nl.montagehoeheM = 2.5;
-    n->sicherheit().notleuchteEinzelSetzen(u"buero1"_s, nl);
+    SicherheitsOperationen {*n}.notleuchteEinzelSetzen(u"buero1"_s, nl);
     u.liste().schreibenAbwarten();
     n->aendere([](ZeichenZustand &z) {
         z.auswahl.setze({ElementArt::leuchte, u"nl_panel"_s, u"buero1"_s});
@@ -4957,7 +4959,8 @@ TEST(LeinwandSeite, PanelDerNotbeleuchtung)
     warteEreignisse();
     ASSERT_FALSE(n->zustand().rettungswegPolylines.isEmpty());
     n->werkzeuge().allesAbwaehlen();
-    n->rettungswege().rettungswegAuswaehlen(n->zustand().rettungswegPolylines.last().id);
+    n->objekte().elementAuswaehlen(
+        {ElementArt::rettungsweg, n->zustand().rettungswegPolylines.last().id});
     warteEreignisse();
     ASSERT_TRUE(p->findChild<QWidget *>(u"panelRettungswegKopf"_s));
     u.fotoInBeidenThemen(u"panel_rettungsweg"_s);
@@ -5557,7 +5560,7 @@ TEST(LeinwandSeite, RaumBearbeitenSheetJeWand)
     auto *seite = u.oeffne(id);
     ASSERT_TRUE(seite && seite->leinwand());
     ZeichenZustandNotifier *n = seite->leinwand()->notifier();
-    n->aendere([](ZeichenZustand &z) { z.ausgewaehltesRaumPolygonId = u"buero1"_s; });
+    n->aendere([](ZeichenZustand &z) { z.auswahl.setze({ElementArt::raum, u"buero1"_s}); });
     seite->findChild<QPushButton *>(u"leinwandBearbeiten"_s)->click();
     RaumBearbeitenSheet *sheet =
         sichtbaresKind<RaumBearbeitenSheet>(*seite, u"raumBearbeitenSheet"_s);
@@ -5615,7 +5618,7 @@ TEST(LeinwandSeite, RaumBearbeitenSheetWandMaterial)
     auto *seite = u.oeffne(id);
     ASSERT_TRUE(seite && seite->leinwand());
     ZeichenZustandNotifier *n = seite->leinwand()->notifier();
-    n->aendere([](ZeichenZustand &z) { z.ausgewaehltesRaumPolygonId = u"buero1"_s; });
+    n->aendere([](ZeichenZustand &z) { z.auswahl.setze({ElementArt::raum, u"buero1"_s}); });
     seite->findChild<QPushButton *>(u"leinwandBearbeiten"_s)->click();
     RaumBearbeitenSheet *sheet =
         sichtbaresKind<RaumBearbeitenSheet>(*seite, u"raumBearbeitenSheet"_s);
@@ -5729,7 +5732,7 @@ TEST(LeinwandSeite, GelaendeBeleuchtungAusDemGrundstuecksPanel)
     ASSERT_TRUE(seite && seite->leinwand());
     ZeichenZustandNotifier *n = seite->leinwand()->notifier();
     const auto berechnen = [&] {
-        n->polygone().gelaendePolygonAuswaehlen(u"g"_s);
+        n->objekte().elementAuswaehlen({ElementArt::gelaende, u"g"_s});
         warteEreignisse();
         auto *knopf = seite->panel()->findChild<QAbstractButton *>(u"panelGelaendeBerechnen"_s);
         EXPECT_TRUE(knopf);
@@ -6107,8 +6110,8 @@ TEST(LeinwandSeite, WaKabelKonfigAusDemKabelmodus)
         return *projekte::findeEtage(u.liste().liste(), pfad);
     };
     ASSERT_EQ(etage().raeume[0].wandauslaesse.size(), 3);
-    n->installation().installationsModusStarten({u"buero1"_s});
-    n->installation().installationsKabelPfadAktivieren(u"buero1"_s);
+    InstallationsOperationen {*n}.installationsModusStarten({u"buero1"_s});
+    InstallationsOperationen {*n}.installationsKabelPfadAktivieren(u"buero1"_s);
     warteEreignisse();
     const auto hauptAeste = [&] {
         for (const KabelstrangModel &s : etage().kabelstraenge)
@@ -6216,7 +6219,8 @@ TEST(LeinwandSeite, LeistenAufBreitemFensterOhneGriffe)
         EXPECT_FALSE(griff->isVisible());
     }
     // in installation mode the toolbar narrows, and its column with it
-    seite->leinwand()->notifier()->installation().installationsModusStarten({u"buero1"_s});
+    InstallationsOperationen {*seite->leinwand()->notifier()}.installationsModusStarten(
+        {u"buero1"_s});
     warteEreignisse();
     EXPECT_EQ(links->width(), werkzeuge->width());
     EXPECT_LT(links->width(), 128);
@@ -6592,7 +6596,7 @@ TEST(LeinwandSeite, PlanGebaeudeUndGrundstueckAusDerLeiste)
 
     // a click on a room of the open floor picks nothing there
     klick({150, 100});
-    EXPECT_FALSE(n->zustand().ausgewaehltesRaumPolygonId);
+    EXPECT_FALSE(n->zustand().auswahl.id(ElementArt::raum));
     // a column stands on the building, in one step
     n->werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::stuetzeSetzen);
     klick({450, 300});
@@ -6623,7 +6627,7 @@ TEST(LeinwandSeite, PlanGebaeudeUndGrundstueckAusDerLeiste)
     EXPECT_FALSE(ids(l->planEingabe().raeume).contains(u"halle"_s));
     EXPECT_EQ(l->planEingabe().etage.moebel.size(), 4);
     klick({250, 150});
-    EXPECT_EQ(n->zustand().ausgewaehltesRaumPolygonId, u"buero1"_s);
+    EXPECT_EQ(n->zustand().auswahl.id(ElementArt::raum), u"buero1"_s);
 }
 
 // The page fits a laptop screen: the header row gives way before the window has to. At each
@@ -6756,8 +6760,8 @@ TEST(LeinwandSeite, KabelstrangMitDerMausZeichnenUndZielraumWaehlen)
     ASSERT_EQ(etage().raeume[0].wandauslaesse.size(), 1);
 
     // step 0 of cable mode with no target yet: the forward button lists the rooms
-    n->installation().installationsModusStarten({u"buero1"_s});
-    n->installation().installationsKabelPfadAktivieren();
+    InstallationsOperationen {*n}.installationsModusStarten({u"buero1"_s});
+    InstallationsOperationen {*n}.installationsKabelPfadAktivieren();
     n->aendere([](ZeichenZustand &z) {
         z.kabelSchritt = 0;
         z.kabelZielraumId.reset();
@@ -7089,7 +7093,7 @@ TEST(LeinwandSeite, InstallationsSchritteVonDerProjektseiteMitDerMaus)
     EXPECT_EQ(z().kabelSchritt, 1);
     EXPECT_EQ(z().kabelZielraumId, raeume[1]);
     // what the room step left: that room chosen
-    EXPECT_EQ(z().ausgewaehltesRaumPolygonId, raeume[1]);
+    EXPECT_EQ(z().auswahl.id(ElementArt::raum), raeume[1]);
     banner = seite->findChild<QWidget *>(u"installationsBanner"_s);
     ASSERT_TRUE(banner);
     auto *hinweisText = banner->findChild<QLabel *>(u"kabelBannerHinweis"_s);
@@ -7216,15 +7220,15 @@ TEST(LeinwandSeite, AussenleuchteUndUmrisseAufDemGrundstueckMitDerMaus)
 
     // the upper floor's hall lies on top of the office below it
     klick({150, 100});
-    EXPECT_EQ(n->zustand().ausgewaehltesRaumPolygonId, u"halle"_s);
+    EXPECT_EQ(n->zustand().auswahl.id(ElementArt::raum), u"halle"_s);
     EXPECT_TRUE(panelTexte().contains(u"Halle"_s));
     EXPECT_TRUE(panelKnopf(u"panelBearbeiten"_s));
     EXPECT_FALSE(panelKnopf(u"panelRaumKonfigurieren"_s)) << "the hall is not on the open floor";
     klick({150, 100});
-    EXPECT_EQ(n->zustand().ausgewaehltesGebaeudePolygonId, u"b"_s);
+    EXPECT_EQ(n->zustand().auswahl.id(ElementArt::gebaeude), u"b"_s);
     EXPECT_TRUE(panelTexte().contains(u"Haus A"_s));
     klick({150, 100});
-    EXPECT_EQ(n->zustand().ausgewaehltesGelaendePolygonId, u"g"_s);
+    EXPECT_EQ(n->zustand().auswahl.id(ElementArt::gelaende), u"g"_s);
     EXPECT_TRUE(panelTexte().contains(u"Liegenschaft Nord"_s));
     u.fotoInBeidenThemen(u"plan_grundstueck_auswahl"_s);
 
@@ -7268,7 +7272,7 @@ TEST(LeinwandSeite, AussenleuchteUndUmrisseAufDemGrundstueckMitDerMaus)
     // the site's calculation lights the terrain with it
     n->werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::auswaehlen);
     klick({1000, 500});
-    ASSERT_EQ(n->zustand().ausgewaehltesGelaendePolygonId, u"g"_s);
+    ASSERT_EQ(n->zustand().auswahl.id(ElementArt::gelaende), u"g"_s);
     auto *berechnen = panelKnopf(u"panelGelaendeBerechnen"_s);
     ASSERT_TRUE(berechnen);
     berechnen->click();
@@ -7289,18 +7293,18 @@ TEST(LeinwandSeite, AussenleuchteUndUmrisseAufDemGrundstueckMitDerMaus)
     gebaeudeChip->click();
     warteEreignisse();
     EXPECT_EQ(titel(), u"Haus A"_s);
-    EXPECT_FALSE(n->zustand().ausgewaehltesGelaendePolygonId);
+    EXPECT_FALSE(n->zustand().auswahl.id(ElementArt::gelaende));
     klick({150, 100});
-    EXPECT_EQ(n->zustand().ausgewaehltesRaumPolygonId, u"halle"_s);
+    EXPECT_EQ(n->zustand().auswahl.id(ElementArt::raum), u"halle"_s);
     u.fotoInBeidenThemen(u"plan_gebaeude_raum"_s);
 
     // the floor again
     waehle(u"kontextEtageMenue"_s, u"Erdgeschoss"_s);
     EXPECT_FALSE(l->uebersicht());
     EXPECT_EQ(titel(), u"Haus A · Erdgeschoss"_s);
-    EXPECT_FALSE(n->zustand().ausgewaehltesRaumPolygonId) << "the hall is not on this floor";
+    EXPECT_FALSE(n->zustand().auswahl.id(ElementArt::raum)) << "the hall is not on this floor";
     klick({250, 150});
-    EXPECT_EQ(n->zustand().ausgewaehltesRaumPolygonId, u"buero1"_s);
+    EXPECT_EQ(n->zustand().auswahl.id(ElementArt::raum), u"buero1"_s);
 }
 
 // In the section of the whole building, picked in the bar above the drawing, a luminaire of the
@@ -7644,12 +7648,12 @@ TEST(LeinwandSeite, KlickAufDenGewaehltenRaumOeffnetDenEditor)
         return s && s->isVisible() ? s : nullptr;
     };
     klick({250, 150});
-    ASSERT_EQ(n->zustand().ausgewaehltesRaumPolygonId, u"buero1"_s);
+    ASSERT_EQ(n->zustand().auswahl.id(ElementArt::raum), u"buero1"_s);
     EXPECT_FALSE(sheet()) << "the first click only selects";
     klick({252, 151});
     ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return sheet() != nullptr; }));
     EXPECT_EQ(sheet()->findChild<FormularTextfeld *>(u"raumName"_s)->text(), u"Büro 1"_s);
-    EXPECT_EQ(n->zustand().ausgewaehltesRaumPolygonId, u"buero1"_s);
+    EXPECT_EQ(n->zustand().auswahl.id(ElementArt::raum), u"buero1"_s);
 }
 
 // The results panel lies over the whole window, not over the canvas: a page pushed over the
@@ -7777,7 +7781,7 @@ TEST(LeinwandSeite, GebaeudeUndGrundstueckAusDemPanelBearbeiten)
     ASSERT_TRUE(ebene);
     ebene->click();
     warteEreignisse();
-    n->polygone().gebaeudePolygonAuswaehlen(u"b"_s);
+    n->objekte().elementAuswaehlen({ElementArt::gebaeude, u"b"_s});
     warteEreignisse();
     auto *bearbeiten = seite->panel()->findChild<QAbstractButton *>(u"panelBearbeiten"_s);
     ASSERT_TRUE(bearbeiten);
@@ -7800,8 +7804,8 @@ TEST(LeinwandSeite, GebaeudeUndGrundstueckAusDemPanelBearbeiten)
     EXPECT_EQ(projekt().grundstuecke[0].gebaeude[0].bezeichnung, u"Haus Nord"_s);
     EXPECT_EQ(projekt().grundstuecke[0].gebaeude[0].etagen[0].raeume.size(), 4);
 
-    n->polygone().gebaeudePolygonAuswaehlen(std::nullopt);
-    n->polygone().gelaendePolygonAuswaehlen(u"g"_s);
+    PolygonOperationen {*n}.umrisseAbwaehlen();
+    n->objekte().elementAuswaehlen({ElementArt::gelaende, u"g"_s});
     warteEreignisse();
     bearbeiten = seite->panel()->findChild<QAbstractButton *>(u"panelBearbeiten"_s);
     ASSERT_TRUE(bearbeiten);
@@ -8564,7 +8568,7 @@ QList<PanelFall> panelFaelle()
                    },
                    true};
     // the installation's outlet step, which the banner's "Weiter" opens: the outlets are drawn
-    knx.vorher = [](N &n) { n.installation().installationsWaPhaseAktivieren(); };
+    knx.vorher = [](N &n) { InstallationsOperationen {n}.installationsWaPhaseAktivieren(); };
     knx.waehlen = [](S &seite, QPointF wo) {
         planKlick(seite, wo);
         panelKlicke(*seite.panel(), u"panelKnxTasten"_s);
@@ -8684,7 +8688,7 @@ TEST_P(LeinwandPanelArt, OeffnetSichUndSchreibtEinmal)
                               : fall.gespeichert(e);
     };
     if (fall.installation)
-        n->installation().installationsModusStarten({u"buero1"_s});
+        InstallationsOperationen {*n}.installationsModusStarten({u"buero1"_s});
     if (fall.vorher)
         fall.vorher(*n);
     // the select tool, as a user takes it before clicking

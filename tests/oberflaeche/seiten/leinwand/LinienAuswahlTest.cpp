@@ -71,14 +71,15 @@ TEST(LinienAuswahl, KlicksAufDerLeinwandWaehlenLinienFlaechenUndUmrisse)
     const ZeichenZustand &z = u.n.zustand();
 
     klick({25, 30});
-    EXPECT_EQ(z.bemassungAusgewaehltId, u"mass"_s);
+    EXPECT_EQ(z.auswahl.id(ElementArt::bemassung), u"mass"_s);
     klick({345, 20});
-    EXPECT_EQ(z.pfeilLinieAusgewaehltId, u"pfeil"_s);
-    EXPECT_FALSE(z.bemassungAusgewaehltId);
+    EXPECT_EQ(z.auswahl.id(ElementArt::pfeilLinie), u"pfeil"_s);
+    EXPECT_FALSE(z.auswahl.id(ElementArt::bemassung));
     klick({70, 75});
     EXPECT_EQ(z.auswahl.id(ElementArt::rettungsweg), u"weg"_s);
     klick({355, 120});
-    EXPECT_EQ(z.ausgewaehlteStripeGruppe, (StripeOrt {u"streifen"_s, u"r2"_s}));
+    EXPECT_EQ(z.auswahl.von(ElementArt::stripe),
+              (ElementRef {ElementArt::stripe, u"streifen"_s, u"r2"_s}));
     EXPECT_FALSE(z.auswahl.hat(ElementArt::rettungsweg));
     if (const QString ordner = qEnvironmentVariable("QV_BILDSCHIRMFOTOS"); !ordner.isEmpty()) {
         QDir().mkpath(ordner);
@@ -92,15 +93,15 @@ TEST(LinienAuswahl, KlicksAufDerLeinwandWaehlenLinienFlaechenUndUmrisse)
     }
     // the group before its luminaire, then the luminaire
     klick({100, 130});
-    EXPECT_EQ(z.ausgewaehlteGruppenId, u"gruppe"_s);
+    EXPECT_EQ(z.auswahl.id(ElementArt::leuchtenGruppe), u"gruppe"_s);
     klick({100, 130});
     EXPECT_TRUE(z.auswahl.ist(ElementArt::leuchte, u"g1"_s));
     // between the rooms the floor's building outline, then the site
     klick({250, 100});
-    EXPECT_EQ(z.ausgewaehltesGebaeudePolygonId, u"haus"_s);
+    EXPECT_EQ(z.auswahl.id(ElementArt::gebaeude), u"haus"_s);
     klick({250, 100});
-    EXPECT_EQ(z.ausgewaehltesGelaendePolygonId, u"gelaende"_s);
-    EXPECT_FALSE(z.ausgewaehltesGebaeudePolygonId);
+    EXPECT_EQ(z.auswahl.id(ElementArt::gelaende), u"gelaende"_s);
+    EXPECT_FALSE(z.auswahl.id(ElementArt::gebaeude));
 }
 
 // A selected dimension glows under its line, like a selected arrow line, and only while it is
@@ -128,7 +129,7 @@ TEST(LinienAuswahl, GewaehlteBemassungLeuchtetUnterIhrerLinie)
     const QColor vorher = farbeNeben();
     QTest::mouseClick(&l, Qt::LeftButton, {}, l.ansicht().zuBildschirm({100, 80}).toPoint());
     QApplication::processEvents();
-    ASSERT_EQ(u.n.zustand().bemassungAusgewaehltId, u"mass"_s);
+    ASSERT_EQ(u.n.zustand().auswahl.id(ElementArt::bemassung), u"mass"_s);
     const QColor gewaehlt = farbeNeben();
     EXPECT_NE(gewaehlt, vorher);
     // the glow is the accent's cyan over the canvas
@@ -145,7 +146,7 @@ TEST(LinienAuswahl, GewaehlteBemassungLeuchtetUnterIhrerLinie)
         }
     }
     AppDesign::anwenden(*qApp, AppDesign::dunkelTheme());
-    u.n.aendere([](ZeichenZustand &z) { z.bemassungAusgewaehltId.reset(); });
+    u.n.aendere([](ZeichenZustand &z) { z.auswahl.leere(ElementArt::bemassung); });
     QApplication::processEvents();
     EXPECT_EQ(farbeNeben(), vorher);
 }
@@ -174,14 +175,14 @@ TEST(LinienAuswahl, KlicksWaehlenArbeitsplaetzeUndDannDenRaum)
     const ZeichenZustand &z = u.n.zustand();
     QTest::mouseClick(&l, Qt::LeftButton, {}, hier);
     QApplication::processEvents();
-    EXPECT_EQ(z.ausgewaehltesZonenPolygonId, u"ap2"_s);
+    EXPECT_EQ(z.auswahl.id(ElementArt::zone), u"ap2"_s);
     QTest::mouseClick(&l, Qt::LeftButton, {}, hier);
     QApplication::processEvents();
-    EXPECT_EQ(z.ausgewaehltesZonenPolygonId, u"ap1"_s);
+    EXPECT_EQ(z.auswahl.id(ElementArt::zone), u"ap1"_s);
     QTest::mouseClick(&l, Qt::LeftButton, {}, hier);
     QApplication::processEvents();
-    EXPECT_EQ(z.ausgewaehltesRaumPolygonId, u"r1"_s);
-    EXPECT_FALSE(z.ausgewaehltesZonenPolygonId);
+    EXPECT_EQ(z.auswahl.id(ElementArt::raum), u"r1"_s);
+    EXPECT_FALSE(z.auswahl.id(ElementArt::zone));
 }
 
 } // namespace
