@@ -224,7 +224,7 @@ QList<LieferantAenderungModel> LieferantenStore::aenderungenFuerLieferant(const 
         lieferantendb::aenderungenTabelle().spaltenNamen());
     QList<LieferantAenderungModel> liste;
     for (const QVariantMap &z : m_dienste.store.datenbank().abfrage(
-             u"SELECT * FROM lieferant_aenderungen WHERE lieferantId = ? ORDER BY zeitpunkt DESC"_s,
+             u"SELECT * FROM lieferant_aenderungen WHERE lieferantId = ? ORDER BY zeitpunkt DESC, rowid DESC"_s,
              {id})) {
         try {
             liste << codec.ausZeile(z);
@@ -241,7 +241,7 @@ QList<LieferantAktivitaetModel> LieferantenStore::aktivitaetenFuerLieferant(cons
         lieferantendb::aktivitaetenTabelle().spaltenNamen());
     QList<LieferantAktivitaetModel> liste;
     for (const QVariantMap &z : m_dienste.store.datenbank().abfrage(
-             u"SELECT * FROM lieferant_aktivitaeten WHERE lieferantId = ? ORDER BY datum DESC"_s,
+             u"SELECT * FROM lieferant_aktivitaeten WHERE lieferantId = ? ORDER BY datum DESC, rowid DESC"_s,
              {id})) {
         try {
             liste << codec.ausZeile(z);

@@ -50,20 +50,23 @@ QPlainTextEdit *aktivitaetTextFeld(const QString &text, int zeilen, QWidget *elt
     return f;
 }
 
-// Shows a write's failure on the widget, if it is still shown; `weiter` runs after success.
-void aktivitaetMelde(QFuture<void> f, QWidget *w, std::function<void()> weiter)
+// Runs `weiter` once the write succeeded, also when the page rebuilt its tabs meanwhile (a
+// saved activity changes the customer); a failure shows on the window, if it is still shown.
+void aktivitaetMelde(QFuture<void> f,
+                     QObject *kontext,
+                     QPointer<QWidget> fenster,
+                     std::function<void()> weiter)
 {
-    QPointer<QWidget> p(w);
-    (void)fortsetzung::wennFertig(f, w, [p, weiter = std::move(weiter)](QFuture<void> e) {
+    (void)fortsetzung::wennFertig(f, kontext, [fenster, weiter = std::move(weiter)](QFuture<void> e) {
         try {
             e.waitForFinished();
         } catch (const std::exception &fehler) {
-            if (p)
+            if (fenster)
                 Hinweisleiste::zeigeIn(
-                    p, u"Fehler: "_s + fehlerText(fehler), Hinweisleiste::Art::fehler);
+                    fenster, u"Fehler: "_s + fehlerText(fehler), Hinweisleiste::Art::fehler);
             return;
         }
-        if (p && weiter)
+        if (weiter)
             weiter();
     });
 }
@@ -366,25 +369,33 @@ void KundeAktivitaetenReiter::speichere(const KundeAktivitaetDialog &d)
     // A blank description stores nothing and says nothing.
     if (!satz)
         return;
+    QPointer<KundeAktivitaetenReiter> selbst(this);
+    const auto neuLaden = [selbst] {
+        if (selbst)
+            selbst->laden();
+    };
+    KundenListeNotifier *kunden = &m_dienste.kunden;
     if (d.bisher()) {
-        aktivitaetMelde(m_dienste.kunden.aktivitaetAktualisieren(*satz), this, [this] { laden(); });
+        aktivitaetMelde(kunden->aktivitaetAktualisieren(*satz), kunden, window(), neuLaden);
         return;
     }
-    const auto aufgabe = kundenaktivitaet::folgeAufgabe(*satz, m_dienste.kunden.kunde(m_kundeId));
-    QPointer<KundeAktivitaetenReiter> selbst(this);
+    const auto aufgabe = kundenaktivitaet::folgeAufgabe(*satz, kunden->kunde(m_kundeId));
     const auto aufgabeAnlegen = m_dienste.aufgabeAnlegen;
-    aktivitaetMelde(m_dienste.kunden.aktivitaetHinzufuegen(*satz), this, [selbst, aufgabe, aufgabeAnlegen] {
-        if (aufgabe && aufgabeAnlegen && selbst)
-            aktivitaetMelde(aufgabeAnlegen(*aufgabe), selbst, [selbst] {
-                if (selbst)
-                    selbst->laden();
-            });
-        else if (selbst)
-            selbst->laden();
+    QPointer<QWidget> fenster(window());
+    aktivitaetMelde(kunden->aktivitaetHinzufuegen(*satz), kunden, fenster, [=] {
+        if (aufgabe && aufgabeAnlegen)
+            aktivitaetMelde(aufgabeAnlegen(*aufgabe), kunden, fenster, neuLaden);
+        else
+            neuLaden();
     });
 }
 
 void KundeAktivitaetenReiter::loesche(const QString &id)
 {
-    aktivitaetMelde(m_dienste.kunden.aktivitaetLoeschen(id), this, [this] { laden(); });
+    auto *kunden = &m_dienste.kunden;
+    QPointer<KundeAktivitaetenReiter> selbst(this);
+    aktivitaetMelde(kunden->aktivitaetLoeschen(id), kunden, window(), [selbst] {
+        if (selbst)
+            selbst->laden();
+    });
 }
