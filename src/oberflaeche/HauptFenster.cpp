@@ -22,6 +22,7 @@
 #include "oberflaeche/seiten/lager/LagerSeiten.h"
 #include "oberflaeche/seiten/leuchten/LeuchtenSeiten.h"
 #include "oberflaeche/seiten/lieferanten/LieferantenSeiten.h"
+#include "oberflaeche/seiten/projekte/ProjektBesprechungen.h"
 #include "oberflaeche/seiten/lieferscheine/LieferscheinSeiten.h"
 #include "oberflaeche/seiten/planung/PlanungsSeiten.h"
 #include "oberflaeche/seiten/projekte/ProjektSeiten.h"
@@ -259,6 +260,15 @@ HauptFenster::HauptFenster(AppKontext &kontext,
          kontext.pfade().anwendungsdaten,
          [router = m_router](const QString &id) { router->push(u"/projekt/"_s + id); },
          audioHochladen});
+    projektbesprechungen::registriereSeiten(
+        *m_router,
+        {kontext.projekte().liste(),
+         kontext.firma().rechte(),
+         kontext.uhr(),
+         [k] { return k->neuerAudiorekorder(); },
+         nullptr,
+         kontext.pfade().anwendungsdaten,
+         kontext.pfade().dokumente});
     lieferantenseiten::registriereSeiten(*m_router,
                                          {kontext.lieferanten().liste(),
                                           kontext.firma().rechte(),
