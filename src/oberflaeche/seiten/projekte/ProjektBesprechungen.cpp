@@ -387,9 +387,11 @@ void ProjektNotizDetailDialog::reject()
                  });
 }
 
-// The minutes as the note was opened, written whole or not at all.
+// The minutes as the note was opened, written whole or not at all. The notice shows on the
+// window below, so that it covers none of the dialog's buttons.
 void ProjektNotizDetailDialog::exportieren()
 {
+    QWidget *melder = parentWidget() ? parentWidget() : this;
     const QString pfad = QDir(m_dienste.dokumentenOrdner)
                              .filePath(besprechungen::protokollDateiName(m_notiz.datum));
     QDir().mkpath(m_dienste.dokumentenOrdner);
@@ -397,12 +399,12 @@ void ProjektNotizDetailDialog::exportieren()
     const QByteArray inhalt = projektnotizen::protokoll(m_notiz).toUtf8();
     if (!datei.open(QIODevice::WriteOnly) || datei.write(inhalt) != inhalt.size()
         || !datei.commit()) {
-        Hinweisleiste::zeigeIn(this,
+        Hinweisleiste::zeigeIn(melder,
                                u"Export fehlgeschlagen: "_s + datei.errorString(),
                                Hinweisleiste::Art::fehler);
         return;
     }
-    Hinweisleiste::zeigeIn(this, u"Exportiert: "_s + pfad, Hinweisleiste::Art::erfolg);
+    Hinweisleiste::zeigeIn(melder, u"Exportiert: "_s + pfad, Hinweisleiste::Art::erfolg);
 }
 
 // --- page ------------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include "../../FensterEingabe.h"
 #include "../../SeitenUmgebung.h"
+#include "../ProbeAufnahme.h"
 #include "../daten/FakeDateiWahl.h"
 #include "kern/Log.h"
 #include "kern/json/Json.h"
@@ -49,60 +50,9 @@ using namespace Qt::StringLiterals;
 
 namespace kundedetailtest {
 
-// What the recorders of one test did; the dialog owns and drops them.
-struct RekorderProtokoll
-{
-    bool berechtigung = true;
-    bool antwortet = true;
-    QString ziel;
-    int stopps = 0;
-};
-
-class ProbeRekorder final : public Audiorekorder
-{
-public:
-    explicit ProbeRekorder(std::shared_ptr<RekorderProtokoll> p)
-        : m_p(std::move(p))
-    {}
-    bool hatBerechtigung() override { return m_p->berechtigung; }
-    bool starte(const AufnahmeKonfiguration &, const QString &ziel) override
-    {
-        m_p->ziel = ziel;
-        return true;
-    }
-    void stoppe() override
-    {
-        ++m_p->stopps;
-        if (!m_p->antwortet)
-            return;
-        QDir().mkpath(QFileInfo(m_p->ziel).path());
-        QFile f(m_p->ziel);
-        if (f.open(QIODevice::WriteOnly))
-            f.write("m4a");
-        f.close();
-        emit gestoppt(m_p->ziel);
-    }
-
-private:
-    std::shared_ptr<RekorderProtokoll> m_p;
-};
-
-// A transcription that answers at once with two speakers.
-class ProbeTranskription final : public Transkription
-{
-public:
-    bool verfuegbar() const override { return true; }
-    void transkribiere(const QString &, const QStringList &teilnehmer, Antwort antwort) override
-    {
-        gesehen = teilnehmer;
-        AudioTranskriptionsErgebnis e;
-        e.sprecher = {u"Sprecher A"_s, u"Sprecher B"_s};
-        e.segmente = {{u"Sprecher A"_s, u"Wir brauchen mehr Licht."_s, 0, 3000},
-                      {u"Sprecher B"_s, u"Dann planen wir 500 lx."_s, 3000, 6000}};
-        antwort(e);
-    }
-    QStringList gesehen;
-};
+using probeaufnahme::ProbeRekorder;
+using probeaufnahme::ProbeTranskription;
+using probeaufnahme::RekorderProtokoll;
 
 struct Umgebung
 {
