@@ -21,9 +21,8 @@ namespace projektnotizen {
 [[nodiscard]] json::Json ersetztNeuesteZuerst(const json::Json &liste,
                                               const BesprechungsNotizenModel &notiz,
                                               const QDateTime &jetzt);
-[[nodiscard]] json::Json ohneNeuesteZuerst(const json::Json &liste,
-                                           const QString &id,
-                                           const QDateTime &jetzt);
+[[nodiscard]] json::Json
+ohneNeuesteZuerst(const json::Json &liste, const QString &id, const QDateTime &jetzt);
 // A new recording is appended in stored order; one handed back twice is stored once.
 [[nodiscard]] json::Json mitNeuer(const json::Json &liste, const BesprechungsNotizenModel &notiz);
 

@@ -4,7 +4,6 @@
 
 #include <QStringList>
 
-
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -50,7 +49,8 @@ const QList<FeldVergleich<KundeModel>> &kundenFelder()
         {u"Tags"_s, [](const K &k) { return QStringList(k.tags).join(u", "_s); }},
         {u"Notizen"_s, [](const K &k) { return feldvergleich::gekuerzt(k.notizen); }},
         {u"Kunde seit"_s, [](const K &k) { return feldvergleich::datum(k.kundenSeit); }},
-        {u"Nächster Kontakt"_s, [](const K &k) { return feldvergleich::datum(k.naechsterKontakt); }},
+        {u"Nächster Kontakt"_s,
+         [](const K &k) { return feldvergleich::datum(k.naechsterKontakt); }},
         {u"Kreditlimit"_s, [](const K &k) { return vergleichBetrag(k.kreditlimitCent); }},
     };
     return tabelle;

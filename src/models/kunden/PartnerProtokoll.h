@@ -21,8 +21,8 @@ constexpr unsigned protokollZeitform = json::isoUngueltigBeiFehler | json::isoLo
 using ProtokollZeit = json::IsoZeitForm<protokollZeitform>;
 using ProtokollOptZeit = json::OptionaleIsoZeit<protokollZeitform>;
 
-template <typename R> json::Schema<R> aenderungSchema(const char *besitzerSchluessel,
-                                                      QString R::*besitzer)
+template <typename R>
+json::Schema<R> aenderungSchema(const char *besitzerSchluessel, QString R::*besitzer)
 {
     json::Schema<R> s;
     s.feld("id", &R::id);
@@ -43,8 +43,8 @@ template <typename R> json::Schema<R> aenderungSchema(const char *besitzerSchlue
     return s;
 }
 
-template <typename R> json::Schema<R> aktivitaetSchema(const char *besitzerSchluessel,
-                                                       QString R::*besitzer)
+template <typename R>
+json::Schema<R> aktivitaetSchema(const char *besitzerSchluessel, QString R::*besitzer)
 {
     json::Schema<R> s;
     s.feld("id", &R::id);
@@ -58,8 +58,8 @@ template <typename R> json::Schema<R> aktivitaetSchema(const char *besitzerSchlu
                                                                 &R::naechsteAktionAm);
     s.feld("ansprechpartnerId", &R::ansprechpartnerId);
     s.feld("projektId", &R::projektId);
-    s.template feld<QList<AktivitaetAnhang>, json::AusText<QList<AktivitaetAnhang>>>(
-         "anhaenge", &R::anhaenge)
+    s.template feld<QList<AktivitaetAnhang>, json::AusText<QList<AktivitaetAnhang>>>("anhaenge",
+                                                                                     &R::anhaenge)
         .sonst({});
     s.feld("nutzerUid", &R::nutzerUid);
     s.feld("nutzerName", &R::nutzerName);

@@ -36,13 +36,14 @@ struct LieferantAktivitaetModel
     bool operator==(const LieferantAktivitaetModel &) const = default;
 
     // A fresh id, `datum` now, no attachments, contact, project or user.
-    [[nodiscard]] static LieferantAktivitaetModel neu(const QString &beschreibung,
-                                                      const std::optional<QString> &ergebnis,
-                                                      const QString &lieferantId,
-                                                      const std::optional<QString> &naechsteAktion,
-                                                      const std::optional<QDateTime> &naechsteAktionAm,
-                                                      AktivitaetTyp typ,
-                                                      const QDateTime &jetzt);
+    [[nodiscard]] static LieferantAktivitaetModel
+    neu(const QString &beschreibung,
+        const std::optional<QString> &ergebnis,
+        const QString &lieferantId,
+        const std::optional<QString> &naechsteAktion,
+        const std::optional<QDateTime> &naechsteAktionAm,
+        AktivitaetTyp typ,
+        const QDateTime &jetzt);
 };
 
 const json::Schema<LieferantAktivitaetModel> &jsonSchema(const LieferantAktivitaetModel *);

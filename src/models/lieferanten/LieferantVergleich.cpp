@@ -45,8 +45,10 @@ const QList<FeldVergleich<LieferantModel>> &lieferantFelder()
         {u"HR-Nummer"_s, [](const L &l) { return l.hrbNummer; }},
         {u"Bestellsperre"_s, [](const L &l) { return feldvergleich::flag(l.bestellsperre); }},
         {u"Zahlungssperre"_s, [](const L &l) { return feldvergleich::flag(l.zahlungssperre); }},
-        {u"Wareneingangssperre"_s, [](const L &l) { return feldvergleich::flag(l.wareneingangssperre); }},
-        {u"Zahlungsziel Einkauf"_s, [](const L &l) { return lieferantTage(l.zahlungszielTageEinkauf); }},
+        {u"Wareneingangssperre"_s,
+         [](const L &l) { return feldvergleich::flag(l.wareneingangssperre); }},
+        {u"Zahlungsziel Einkauf"_s,
+         [](const L &l) { return lieferantTage(l.zahlungszielTageEinkauf); }},
         {u"Lieferzeit"_s, [](const L &l) { return lieferantTage(l.lieferzeitTageStandard); }},
         {u"Mindestbestellwert"_s, [](const L &l) { return lieferantBetrag(l.mindestbestellwert); }},
         {u"Frachtfrei ab"_s, [](const L &l) { return lieferantBetrag(l.frachtfreiAbWert); }},
@@ -61,7 +63,8 @@ const QList<FeldVergleich<LieferantModel>> &lieferantFelder()
         {u"Großhandel"_s, [](const L &l) { return feldvergleich::flag(l.istGrosshandel); }},
         {u"Notizen"_s, [](const L &l) { return feldvergleich::gekuerzt(l.notizen); }},
         {u"Lieferant seit"_s, [](const L &l) { return feldvergleich::datum(l.lieferantSeit); }},
-        {u"Nächster Kontakt"_s, [](const L &l) { return feldvergleich::datum(l.naechsterKontakt); }},
+        {u"Nächster Kontakt"_s,
+         [](const L &l) { return feldvergleich::datum(l.naechsterKontakt); }},
     };
     return tabelle;
 }
@@ -112,7 +115,8 @@ QList<FeldDifferenz> vergleiche(const LieferantModel &neu, const LieferantModel 
 {
     QList<FeldDifferenz> aus;
     feldvergleich::felder(lieferantFelder(), neu, alt, aus);
-    feldvergleich::liste(kunden::ansprechpartnerVergleich(), neu.ansprechpartner, alt.ansprechpartner, aus);
+    feldvergleich::liste(
+        kunden::ansprechpartnerVergleich(), neu.ansprechpartner, alt.ansprechpartner, aus);
     feldvergleich::liste(versandVergleich(), neu.versandAdressen, alt.versandAdressen, aus);
     return aus;
 }

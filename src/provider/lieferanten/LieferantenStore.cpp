@@ -128,7 +128,8 @@ QFuture<void> LieferantenStore::aktualisieren(const QString &id, Aenderung aende
         u"Lieferant nicht gefunden"_s);
 }
 
-QFuture<void> LieferantenStore::schalteArchiv(const QString &id, bool archiviert, const QString &grund)
+QFuture<void>
+LieferantenStore::schalteArchiv(const QString &id, bool archiviert, const QString &grund)
 {
     if (auto nein = lieferantVerweigert(m_dienste.verlange, Recht::bearbeiten))
         return *nein;
@@ -140,16 +141,11 @@ QFuture<void> LieferantenStore::schalteArchiv(const QString &id, bool archiviert
         },
         [this, archiviert, grund](const LieferantModel &, const LieferantModel &neu) {
             const QDateTime jetzt = m_dienste.store.jetzt();
-            protokolliere({archiviert ? LieferantAenderungModel::neu(u"aktiv"_s,
-                                                                     u"archiviert"_s,
-                                                                     neu.id,
-                                                                     u"archiviert: "_s + grund,
-                                                                     jetzt)
-                                      : LieferantAenderungModel::neu(u"archiviert"_s,
-                                                                     u"reaktiviert"_s,
-                                                                     neu.id,
-                                                                     u"aktiv"_s,
-                                                                     jetzt)});
+            protokolliere(
+                {archiviert ? LieferantAenderungModel::neu(
+                     u"aktiv"_s, u"archiviert"_s, neu.id, u"archiviert: "_s + grund, jetzt)
+                            : LieferantAenderungModel::neu(
+                                u"archiviert"_s, u"reaktiviert"_s, neu.id, u"aktiv"_s, jetzt)});
         },
         u"Lieferant nicht gefunden"_s);
 }
@@ -180,11 +176,8 @@ void LieferantenStore::protokolliere(const QList<LieferantAenderungModel> &eintr
             bereich::schreibe(db, t, codec.zeile(e));
     });
     for (const auto &e : eintraege)
-        sendeUnterSatz(e.lieferantId,
-                       sammlungen::aenderungen,
-                       e.id,
-                       json::schreibe(e),
-                       u"Änderung-Upload"_s);
+        sendeUnterSatz(
+            e.lieferantId, sammlungen::aenderungen, e.id, json::schreibe(e), u"Änderung-Upload"_s);
     emit protokollGeaendert(eintraege.constFirst().lieferantId);
 }
 
@@ -223,9 +216,10 @@ QList<LieferantAenderungModel> LieferantenStore::aenderungenFuerLieferant(const 
     const BereichsCodec<LieferantAenderungModel> codec(
         lieferantendb::aenderungenTabelle().spaltenNamen());
     QList<LieferantAenderungModel> liste;
-    for (const QVariantMap &z : m_dienste.store.datenbank().abfrage(
-             u"SELECT * FROM lieferant_aenderungen WHERE lieferantId = ? ORDER BY zeitpunkt DESC, rowid DESC"_s,
-             {id})) {
+    for (
+        const QVariantMap &z : m_dienste.store.datenbank().abfrage(
+            u"SELECT * FROM lieferant_aenderungen WHERE lieferantId = ? ORDER BY zeitpunkt DESC, rowid DESC"_s,
+            {id})) {
         try {
             liste << codec.ausZeile(z);
         } catch (const std::exception &e) {
@@ -240,9 +234,10 @@ QList<LieferantAktivitaetModel> LieferantenStore::aktivitaetenFuerLieferant(cons
     const BereichsCodec<LieferantAktivitaetModel> codec(
         lieferantendb::aktivitaetenTabelle().spaltenNamen());
     QList<LieferantAktivitaetModel> liste;
-    for (const QVariantMap &z : m_dienste.store.datenbank().abfrage(
-             u"SELECT * FROM lieferant_aktivitaeten WHERE lieferantId = ? ORDER BY datum DESC, rowid DESC"_s,
-             {id})) {
+    for (
+        const QVariantMap &z : m_dienste.store.datenbank().abfrage(
+            u"SELECT * FROM lieferant_aktivitaeten WHERE lieferantId = ? ORDER BY datum DESC, rowid DESC"_s,
+            {id})) {
         try {
             liste << codec.ausZeile(z);
         } catch (const std::exception &e) {

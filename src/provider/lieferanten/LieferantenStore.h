@@ -55,7 +55,8 @@ public:
 
     // Newest first; rows that cannot be read are left out.
     [[nodiscard]] QList<LieferantAenderungModel> aenderungenFuerLieferant(const QString &id) const;
-    [[nodiscard]] QList<LieferantAktivitaetModel> aktivitaetenFuerLieferant(const QString &id) const;
+    [[nodiscard]] QList<LieferantAktivitaetModel>
+    aktivitaetenFuerLieferant(const QString &id) const;
     // Recording a contact is a change of the supplier: it needs the right to change one.
     QFuture<void> aktivitaetHinzufuegen(LieferantAktivitaetModel aktivitaet);
 

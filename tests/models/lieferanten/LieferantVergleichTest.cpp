@@ -3,9 +3,8 @@
 #include "hilfen/TestHilfen.h"
 #include "models/lieferanten/LieferantModel.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 
@@ -13,7 +12,8 @@ namespace {
 
 LieferantModel lieferantVergleichBasis()
 {
-    LieferantModel l = LieferantModel::neu(u"Elektro Groß AG"_s, true, QDateTime(QDate(2026, 1, 5), QTime(9, 0)));
+    LieferantModel l =
+        LieferantModel::neu(u"Elektro Groß AG"_s, true, QDateTime(QDate(2026, 1, 5), QTime(9, 0)));
     l.id = u"L1"_s;
     return l;
 }
@@ -103,9 +103,7 @@ TEST(LieferantVergleich, KontakteUndVersandadressenNachIds)
         {QString(), u"Ansprechpartner Anna"_s, u"E-Mail geändert"_s},
         {QString(), u"Ansprechpartner"_s, u"+ Clara"_s},
         {u"\u2212 Bernd"_s, u"Ansprechpartner"_s, u"entfernt"_s},
-        {QString(),
-         u"Versandadresse Hafenweg 1"_s,
-         u"PLZ:  \u2192 20457, als Standard markiert"_s},
+        {QString(), u"Versandadresse Hafenweg 1"_s, u"PLZ:  \u2192 20457, als Standard markiert"_s},
         {QString(), u"Versandadresse"_s, u"+ Versandadresse"_s},
     };
     EXPECT_EQ(lieferanten::vergleiche(neu, alt), erwartet);

@@ -61,8 +61,9 @@ public:
         gesehen = teilnehmer;
         AudioTranskriptionsErgebnis e;
         e.sprecher = {QStringLiteral("Sprecher A"), QStringLiteral("Sprecher B")};
-        e.segmente = {{QStringLiteral("Sprecher A"), QStringLiteral("Wir brauchen mehr Licht."), 0, 3000},
-                      {QStringLiteral("Sprecher B"), QStringLiteral("Dann planen wir 500 lx."), 3000, 6000}};
+        e.segmente = {
+            {QStringLiteral("Sprecher A"), QStringLiteral("Wir brauchen mehr Licht."), 0, 3000},
+            {QStringLiteral("Sprecher B"), QStringLiteral("Dann planen wir 500 lx."), 3000, 6000}};
         antwort(e);
     }
     QStringList gesehen;

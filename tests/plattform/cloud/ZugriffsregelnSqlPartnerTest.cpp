@@ -215,7 +215,10 @@ TEST(ZugriffsregelnSql, AngriffeAufLieferantenJournal)
          {schreibSql(spiegel + u"E4"_s, eintrag("E4"))},
          pd},
         {"Gast liest den Verlauf", gast, {lies(u"lieferanten/LJ1/aenderungen/E1"_s)}, pd},
-        {"Gast schreibt in die Firmenkopie", gast, {schreibSql(spiegel + u"E5"_s, eintrag("E5"))}, pd},
+        {"Gast schreibt in die Firmenkopie",
+         gast,
+         {schreibSql(spiegel + u"E5"_s, eintrag("E5"))},
+         pd},
     };
     pruefeRoh(w, faelle);
 }

@@ -199,8 +199,13 @@ TEST(LieferantenStore, AktivitaetenSpeichernUndLesen)
             .has_value();
     }));
     u.nutzer.uid.clear();
-    const auto zweite = LieferantAktivitaetModel::neu(
-        u"Besuch"_s, u"gut"_s, l.id, std::nullopt, std::nullopt, AktivitaetTyp::treffen, u.uhr.jetzt().addDays(1));
+    const auto zweite = LieferantAktivitaetModel::neu(u"Besuch"_s,
+                                                      u"gut"_s,
+                                                      l.id,
+                                                      std::nullopt,
+                                                      std::nullopt,
+                                                      AktivitaetTyp::treffen,
+                                                      u.uhr.jetzt().addDays(1));
     cloudtest::warte(u.store.aktivitaetHinzufuegen(zweite));
     const auto liste = u.store.aktivitaetenFuerLieferant(l.id);
     ASSERT_EQ(liste.size(), 2);

@@ -57,18 +57,19 @@ void aktivitaetMelde(QFuture<void> f,
                      QPointer<QWidget> fenster,
                      std::function<void()> weiter)
 {
-    (void)fortsetzung::wennFertig(f, kontext, [fenster, weiter = std::move(weiter)](QFuture<void> e) {
-        try {
-            e.waitForFinished();
-        } catch (const std::exception &fehler) {
-            if (fenster)
-                Hinweisleiste::zeigeIn(
-                    fenster, u"Fehler: "_s + fehlerText(fehler), Hinweisleiste::Art::fehler);
-            return;
-        }
-        if (weiter)
-            weiter();
-    });
+    (void)fortsetzung::wennFertig(
+        f, kontext, [fenster, weiter = std::move(weiter)](QFuture<void> e) {
+            try {
+                e.waitForFinished();
+            } catch (const std::exception &fehler) {
+                if (fenster)
+                    Hinweisleiste::zeigeIn(
+                        fenster, u"Fehler: "_s + fehlerText(fehler), Hinweisleiste::Art::fehler);
+                return;
+            }
+            if (weiter)
+                weiter();
+        });
 }
 
 } // namespace
@@ -76,8 +77,8 @@ void aktivitaetMelde(QFuture<void> f,
 KundeAktivitaetDialog::KundeAktivitaetDialog(const KundenSeitenDienste &dienste,
                                              std::optional<AktivitaetModel> bisher,
                                              QWidget *parent)
-    : DialogRahmen({bisher ? u"Aktivität bearbeiten"_s : u"Aktivität erfassen"_s, u"Speichern"_s, 480},
-                   parent)
+    : DialogRahmen(
+        {bisher ? u"Aktivität bearbeiten"_s : u"Aktivität erfassen"_s, u"Speichern"_s, 480}, parent)
     , m_dienste(dienste)
     , m_bisher(std::move(bisher))
     , m_typ(m_bisher ? m_bisher->typ : AktivitaetTyp::anruf)
@@ -106,8 +107,8 @@ KundeAktivitaetDialog::KundeAktivitaetDialog(const KundenSeitenDienste &dienste,
     m_datum->setDisplayFormat(u"dd.MM.yyyy"_s);
     m_datum->setDateRange(datumVon(), datumBis(jetzt));
     // A stored date outside the range is shown at its edge, not refused by the picker.
-    m_datum->setDate(innerhalb(
-        m_bisher ? m_bisher->datum.date() : jetzt.date(), datumVon(), datumBis(jetzt)));
+    m_datum->setDate(
+        innerhalb(m_bisher ? m_bisher->datum.date() : jetzt.date(), datumVon(), datumBis(jetzt)));
     koerper()->addWidget(design::text(u"Datum"_s, TextStil::hinweis, this));
     koerper()->addWidget(m_datum);
 
@@ -117,8 +118,8 @@ KundeAktivitaetDialog::KundeAktivitaetDialog(const KundenSeitenDienste &dienste,
     m_beschreibung->setPlaceholderText(u"Was wurde besprochen?"_s);
     koerper()->addWidget(m_beschreibung);
     koerper()->addWidget(design::text(u"Ergebnis / Entscheidung"_s, TextStil::hinweis, this));
-    m_ergebnis = aktivitaetTextFeld(
-        m_bisher ? m_bisher->ergebnis.value_or(QString()) : QString(), 2, this);
+    m_ergebnis =
+        aktivitaetTextFeld(m_bisher ? m_bisher->ergebnis.value_or(QString()) : QString(), 2, this);
     m_ergebnis->setObjectName(u"aktivitaetErgebnis"_s);
     koerper()->addWidget(m_ergebnis);
     koerper()->addWidget(design::text(u"Nächste Aktion"_s, TextStil::hinweis, this));
@@ -158,15 +159,14 @@ KundeAktivitaetDialog::KundeAktivitaetDialog(const KundenSeitenDienste &dienste,
     datei->setEnabled(m_dienste.dateiWahl != nullptr);
     connect(datei, &QPushButton::clicked, this, [this] {
         QPointer<KundeAktivitaetDialog> selbst(this);
-        m_dienste.dateiWahl->oeffnenMehrere(
-            this,
-            u"Dateien anhängen"_s,
-            u"Dokumente (*.pdf *.jpg *.jpeg *.png *.docx *.xlsx)"_s,
-            [selbst](const QStringList &pfade) {
-                // a dialog closed meanwhile takes nothing
-                if (selbst && selbst->isVisible())
-                    selbst->fuegeDateienHinzu(pfade);
-            });
+        m_dienste.dateiWahl->oeffnenMehrere(this,
+                                            u"Dateien anhängen"_s,
+                                            u"Dokumente (*.pdf *.jpg *.jpeg *.png *.docx *.xlsx)"_s,
+                                            [selbst](const QStringList &pfade) {
+                                                // a dialog closed meanwhile takes nothing
+                                                if (selbst && selbst->isVisible())
+                                                    selbst->fuegeDateienHinzu(pfade);
+                                            });
     });
     kopf->addWidget(datei);
     koerper()->addLayout(kopf);
@@ -202,8 +202,7 @@ void KundeAktivitaetDialog::fuegeDateienHinzu(const QStringList &pfade)
                 a.wertCent = e->betragCent;
                 if (e->datum)
                     a.angebotsDate = e->datum->startOfDay();
-                if (m_beschreibung->toPlainText().trimmed().isEmpty()
-                    && !e->titelText.isEmpty())
+                if (m_beschreibung->toPlainText().trimmed().isEmpty() && !e->titelText.isEmpty())
                     m_beschreibung->setPlainText(e->titelText);
                 if (e->betragCent)
                     erkannt << u"Betrag "_s + geld::formatiere(*e->betragCent);
@@ -301,9 +300,10 @@ void KundeAktivitaetenReiter::laden()
     leereSpalte(m_liste);
     const auto liste = m_dienste.kunden.aktivitaetenFuerKunde(m_kundeId);
     if (liste.isEmpty()) {
-        auto *leer = design::text(u"Noch keine Aktivitäten.\nErfasse Anrufe, Treffen oder Angebote."_s,
-                                  TextStil::hinweis,
-                                  this);
+        auto *leer =
+            design::text(u"Noch keine Aktivitäten.\nErfasse Anrufe, Treffen oder Angebote."_s,
+                         TextStil::hinweis,
+                         this);
         leer->setObjectName(u"kundeAktivitaetenLeer"_s);
         m_liste->addWidget(leer);
     }

@@ -49,14 +49,19 @@ LieferantAktivitaetDialog::LieferantAktivitaetDialog(const QDateTime &jetzt, QWi
     : DialogRahmen({u"Aktivität hinzufügen"_s, u"Speichern"_s, 400}, parent)
 {
     setObjectName(u"lieferantAktivitaetDialog"_s);
-    m_formular = new Formular(
-        {{u"Typ"_s, u"typ"_s, FeldArt::auswahl, bezeichnung(AktivitaetTyp::notiz), {}, lieferantTypNamen()},
-         {u"Beschreibung *"_s, u"beschreibung"_s, FeldArt::mehrzeilig},
-         {u"Ergebnis"_s, u"ergebnis"_s, FeldArt::mehrzeilig},
-         {u"Nächste Aktion"_s, u"naechsteAktion"_s},
-         {u"Wiedervorlage"_s, u"wiedervorlageAn"_s, FeldArt::schalter, false},
-         {u"Wiedervorlage am"_s, u"wiedervorlage"_s, FeldArt::datum, jetzt.date()}},
-        this);
+    m_formular =
+        new Formular({{u"Typ"_s,
+                       u"typ"_s,
+                       FeldArt::auswahl,
+                       bezeichnung(AktivitaetTyp::notiz),
+                       {},
+                       lieferantTypNamen()},
+                      {u"Beschreibung *"_s, u"beschreibung"_s, FeldArt::mehrzeilig},
+                      {u"Ergebnis"_s, u"ergebnis"_s, FeldArt::mehrzeilig},
+                      {u"Nächste Aktion"_s, u"naechsteAktion"_s},
+                      {u"Wiedervorlage"_s, u"wiedervorlageAn"_s, FeldArt::schalter, false},
+                      {u"Wiedervorlage am"_s, u"wiedervorlage"_s, FeldArt::datum, jetzt.date()}},
+                     this);
     auto *datum = static_cast<QDateEdit *>(m_formular->feld(u"wiedervorlage"_s));
     datum->setDateRange(jetzt.addSecs(-lieferantFristVorSekunden).date(),
                         jetzt.date().addDays(lieferantFristTage));

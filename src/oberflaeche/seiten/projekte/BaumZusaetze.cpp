@@ -308,11 +308,11 @@ schnellzugriff(const Zusaetze &z, const ProjektModel &p, const QList<LeuchteMode
         [&](Karte *karte) {
             const qsizetype n =
                 p.besprechungsNotizen.is_array() ? qsizetype(p.besprechungsNotizen.size()) : 0;
-            karte->fuegeHinzu(design::text(
-                n == 0 ? u"Noch keine Aufnahmen"_s
-                       : QString::number(n) + (n == 1 ? u" Aufnahme"_s : u" Aufnahmen"_s),
-                TextStil::hinweis,
-                karte));
+            karte->fuegeHinzu(design::text(n == 0 ? u"Noch keine Aufnahmen"_s
+                                                  : QString::number(n)
+                                                   + (n == 1 ? u" Aufnahme"_s : u" Aufnahmen"_s),
+                                           TextStil::hinweis,
+                                           karte));
         },
         bereich));
 

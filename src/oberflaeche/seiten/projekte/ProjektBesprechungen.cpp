@@ -303,9 +303,8 @@ ProjektNotizDetailDialog::ProjektNotizDetailDialog(
     setWindowTitle(u"Protokoll"_s);
     auto *spalte = new QVBoxLayout(this);
     spalte->addWidget(design::text(u"Protokoll"_s, TextStil::titel, this));
-    spalte->addWidget(design::text(m_notiz.datum.toString(u"dd.MM.yyyy – HH:mm"_s),
-                                   TextStil::hinweis,
-                                   this));
+    spalte->addWidget(
+        design::text(m_notiz.datum.toString(u"dd.MM.yyyy – HH:mm"_s), TextStil::hinweis, this));
     auto *rolle = new QScrollArea(this);
     rolle->setWidgetResizable(true);
     auto *innen = new QWidget(rolle);
@@ -392,16 +391,15 @@ void ProjektNotizDetailDialog::reject()
 void ProjektNotizDetailDialog::exportieren()
 {
     QWidget *melder = parentWidget() ? parentWidget() : this;
-    const QString pfad = QDir(m_dienste.dokumentenOrdner)
-                             .filePath(besprechungen::protokollDateiName(m_notiz.datum));
+    const QString pfad =
+        QDir(m_dienste.dokumentenOrdner).filePath(besprechungen::protokollDateiName(m_notiz.datum));
     QDir().mkpath(m_dienste.dokumentenOrdner);
     QSaveFile datei(pfad);
     const QByteArray inhalt = projektnotizen::protokoll(m_notiz).toUtf8();
     if (!datei.open(QIODevice::WriteOnly) || datei.write(inhalt) != inhalt.size()
         || !datei.commit()) {
-        Hinweisleiste::zeigeIn(melder,
-                               u"Export fehlgeschlagen: "_s + datei.errorString(),
-                               Hinweisleiste::Art::fehler);
+        Hinweisleiste::zeigeIn(
+            melder, u"Export fehlgeschlagen: "_s + datei.errorString(), Hinweisleiste::Art::fehler);
         return;
     }
     Hinweisleiste::zeigeIn(melder, u"Exportiert: "_s + pfad, Hinweisleiste::Art::erfolg);
@@ -426,7 +424,8 @@ BesprechungsNotizenSeite::BesprechungsNotizenSeite(const ProjektBesprechungsDien
 {
     setObjectName(u"besprechungsNotizenSeite"_s);
     setzeSymbol(u"mic"_s, Ton::primaer);
-    connect(&m_dienste.projekte, &ProjektListeNotifier::geaendert, this, [this] { aktualisiere(); });
+    connect(
+        &m_dienste.projekte, &ProjektListeNotifier::geaendert, this, [this] { aktualisiere(); });
     connect(&m_dienste.rechte, &RechteStore::geaendert, this, [this] { aktualisiere(); });
     aktualisiere();
 }
@@ -494,13 +493,13 @@ void BesprechungsNotizenSeite::aktualisiere()
         if (const QString d = projektnotizen::dritteZeile(n); !d.isEmpty())
             unter << d;
         unter << projektnotizen::statusText(n.status);
-        auto *kachel = new ListenZeile({u"mic"_s,
-                                        n.titel,
-                                        unter.join(u" · "_s),
-                                        n.status == NotizenStatus::abgeschlossen ? Ton::erfolg
-                                                                                 : Ton::warnung,
-                                        true},
-                                       zeile);
+        auto *kachel =
+            new ListenZeile({u"mic"_s,
+                             n.titel,
+                             unter.join(u" · "_s),
+                             n.status == NotizenStatus::abgeschlossen ? Ton::erfolg : Ton::warnung,
+                             true},
+                            zeile);
         kachel->setObjectName(u"notizKachel"_s);
         connect(kachel, &ListenZeile::geklickt, this, [this, n] { oeffne(n); });
         reihe->addWidget(kachel, 1);
@@ -551,7 +550,8 @@ void BesprechungsNotizenSeite::oeffne(const BesprechungsNotizenModel &n)
             if (const ProjektModel *p = projektMitId(*projekte, id))
                 projekte->besprechungsNotizenAktualisieren(
                     id,
-                    projektnotizen::ersetztNeuesteZuerst(p->besprechungsNotizen, neu, uhr->jetzt()));
+                    projektnotizen::ersetztNeuesteZuerst(
+                        p->besprechungsNotizen, neu, uhr->jetzt()));
         },
         window());
     d->setAttribute(Qt::WA_DeleteOnClose);

@@ -254,8 +254,8 @@ Antwort unterSatz(const RegelFall &fall, const QStringList &teile, const RegelQu
     // with the right to change that partner.
     const BereichsRegel &regel = bereiche().value(sammlung);
     const QString schluessel = text(eltern, lizenzSchluessel);
-    if (istPartnerJournal(teile[2]) && !schluessel.isEmpty()
-        && regel.schreibenMitModulrecht && istMitglied(schluessel, fall.wer, quelle)
+    if (istPartnerJournal(teile[2]) && !schluessel.isEmpty() && regel.schreibenMitModulrecht
+        && istMitglied(schluessel, fall.wer, quelle)
         && !darf(schluessel, fall.wer, regel.modul, recht::bearbeiten, quelle))
         return nein(u"Kein Recht \"bearbeiten\" im Modul "_s + regel.modul);
     return erlaubt;

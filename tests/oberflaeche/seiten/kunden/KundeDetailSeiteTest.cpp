@@ -681,11 +681,14 @@ TEST(KundeDetailSeite, AktivitaetErfassenBearbeitenLoeschen)
     d = kundedetailtest::warteAufKind<DialogRahmen>(seite, u"kundeAktivitaetDialog"_s);
     ASSERT_TRUE(d);
     fenstereingabe::klicke(kundedetailtest::kind<QPushButton>(d, "aktivitaetTyp_email"));
-    fenstereingabe::tippe(kundedetailtest::sichtbar(kundedetailtest::kind<QWidget>(d, "aktivitaetBeschreibung")),
-                          u" Preise besprochen "_s);
-    fenstereingabe::tippe(kundedetailtest::sichtbar(kundedetailtest::kind<QWidget>(d, "aktivitaetNaechste")),
-                          u"Angebot senden"_s);
-    fenstereingabe::klicke(kundedetailtest::sichtbar(kundedetailtest::kind<QWidget>(d, "aktivitaetWiedervorlageAn")));
+    fenstereingabe::tippe(
+        kundedetailtest::sichtbar(kundedetailtest::kind<QWidget>(d, "aktivitaetBeschreibung")),
+        u" Preise besprochen "_s);
+    fenstereingabe::tippe(
+        kundedetailtest::sichtbar(kundedetailtest::kind<QWidget>(d, "aktivitaetNaechste")),
+        u"Angebot senden"_s);
+    fenstereingabe::klicke(
+        kundedetailtest::sichtbar(kundedetailtest::kind<QWidget>(d, "aktivitaetWiedervorlageAn")));
     fenstereingabe::klicke(d->primaerKnopf());
     ASSERT_TRUE(cloudtest::warteBisHoechstens(
         [&] { return !e.kunden.aktivitaetenFuerKunde(e.kundeId).isEmpty(); }));
@@ -703,8 +706,9 @@ TEST(KundeDetailSeite, AktivitaetErfassenBearbeitenLoeschen)
     d = kundedetailtest::warteAufKind<DialogRahmen>(seite, u"kundeAktivitaetDialog"_s);
     ASSERT_TRUE(d);
     EXPECT_EQ(d->windowTitle(), u"Aktivität bearbeiten"_s);
-    fenstereingabe::tippe(kundedetailtest::sichtbar(kundedetailtest::kind<QWidget>(d, "aktivitaetErgebnis")),
-                          u"zugesagt"_s);
+    fenstereingabe::tippe(
+        kundedetailtest::sichtbar(kundedetailtest::kind<QWidget>(d, "aktivitaetErgebnis")),
+        u"zugesagt"_s);
     fenstereingabe::klicke(d->primaerKnopf());
     ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
         const auto l = e.kunden.aktivitaetenFuerKunde(e.kundeId);

@@ -5,8 +5,8 @@
 #include "hilfen/TestHilfen.h"
 #include "oberflaeche/design/DialogRahmen.h"
 #include "oberflaeche/design/Formular.h"
-#include "oberflaeche/design/ListenZeile.h"
 #include "oberflaeche/design/ListenAnsicht.h"
+#include "oberflaeche/design/ListenZeile.h"
 #include "oberflaeche/seiten/angebote/PositionBearbeitenDialog.h"
 #include "oberflaeche/seiten/lieferanten/LieferantBearbeitenDialog.h"
 #include "oberflaeche/seiten/lieferanten/LieferantDetailSeite.h"
@@ -307,7 +307,8 @@ TEST(LieferantenSeiten, AktivitaetUndAenderungshistorie)
 {
     Umgebung e;
     const LieferantModel l = e.lege(u"Elektro Nord"_s, u"Kiel"_s, true);
-    cloudtest::warte(e.store.aktualisieren(l.id, [](LieferantModel &x) { x.lieferzeitTageStandard = 3; }));
+    cloudtest::warte(
+        e.store.aktualisieren(l.id, [](LieferantModel &x) { x.lieferzeitTageStandard = 3; }));
     auto *seite = static_cast<LieferantDetailSeite *>(e.oeffne(u"/lieferanten/"_s + l.id));
     QTabWidget *reiter = seite->reiter();
     ASSERT_TRUE(reiter);

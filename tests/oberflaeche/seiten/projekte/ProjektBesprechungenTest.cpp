@@ -183,8 +183,8 @@ TEST(ProjektBesprechungen, TranskriptBenennenProtokollBearbeitenUndExportieren)
     EXPECT_TRUE(protokoll->isVisible());
 
     fenstereingabe::klicke(protokoll->findChild<QPushButton *>(u"notizExport"_s));
-    QFile datei(e.u.tmp.filePath(u"dokumente/"_s
-                                 + n.datum.toString(u"'protokoll_'yyyyMMdd_HHmm'.txt'"_s)));
+    QFile datei(
+        e.u.tmp.filePath(u"dokumente/"_s + n.datum.toString(u"'protokoll_'yyyyMMdd_HHmm'.txt'"_s)));
     ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
     const QStringList zeilen = QString::fromUtf8(datei.readAll()).split(u'\n');
     EXPECT_EQ(zeilen.value(0), u"Besprechungsprotokoll: Besprechung"_s);
@@ -194,9 +194,10 @@ TEST(ProjektBesprechungen, TranskriptBenennenProtokollBearbeitenUndExportieren)
 
     ersetze(protokoll->findChildren<QLineEdit *>(u"notizSprecher"_s).value(1), QString());
     fenstereingabe::klicke(protokoll->findChild<QPushButton *>(u"notizSpeichern"_s));
-    ASSERT_TRUE(cloudtest::warteBisHoechstens(
-        [&] { return e.notizen().value(0).titel == u"Besprechung Abnahme"_s; }))
-        << e.notizen().value(0).titel.toStdString() << " " << int(e.notizen().value(0).status);
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
+        return e.notizen().value(0).titel == u"Besprechung Abnahme"_s;
+    })) << e.notizen().value(0).titel.toStdString()
+        << " " << int(e.notizen().value(0).status);
     n = e.notizen().first();
     EXPECT_EQ(n.status, NotizenStatus::abgeschlossen);
     EXPECT_EQ(n.sprecher[1].name, u"Sprecher B"_s);
@@ -210,14 +211,17 @@ TEST(ProjektNotizen, DauerUndProtokoll)
         qint64 sekunden;
         QString text;
     };
-    const Fall faelle[] = {{0, QString()}, {45, u"45s"_s}, {59, u"59s"_s}, {60, u"1m 0s"_s}, {125, u"2m 5s"_s}};
+    const Fall faelle[] = {
+        {0, QString()}, {45, u"45s"_s}, {59, u"59s"_s}, {60, u"1m 0s"_s}, {125, u"2m 5s"_s}};
     for (const Fall &f : faelle)
         EXPECT_EQ(projektnotizen::dauer(f.sekunden), f.text) << f.sekunden;
 
-    BesprechungsNotizenModel n = BesprechungsNotizenModel::neu(QDateTime(QDate(2026, 3, 5), QTime(14, 7)));
+    BesprechungsNotizenModel n =
+        BesprechungsNotizenModel::neu(QDateTime(QDate(2026, 3, 5), QTime(14, 7)));
     n.dauerSekunden = 119;
     n.sprecher = {{u"s1"_s, u"Eva"_s}};
-    n.segmente = {{u"g1"_s, 61'999, 62'000, u"s1"_s, u"Hallo"_s}, {u"g2"_s, 70'000, 71'000, u"x"_s, u"Wer?"_s}};
+    n.segmente = {{u"g1"_s, 61'999, 62'000, u"s1"_s, u"Hallo"_s},
+                  {u"g2"_s, 70'000, 71'000, u"x"_s, u"Wer?"_s}};
     const QStringList z = projektnotizen::protokoll(n).split(u'\n');
     EXPECT_EQ(z.value(2), u"Dauer: 1 min"_s);
     EXPECT_EQ(z.value(5), u"[01:01] Eva:"_s);
