@@ -151,7 +151,7 @@ TEST(LieferantenSeiten, GrosshaendlerMitKonditionenAnlegen)
     e.u.zeige(detail, 1280, 860);
     EXPECT_EQ(detail->zustand(), LieferantDetailSeite::Zustand::inhalt);
     QTabWidget *reiter = detail->reiter();
-    ASSERT_EQ(reiter->count(), 5);
+    ASSERT_EQ(reiter->count(), 6);
     QTabBar *leiste = reiter->tabBar();
     QWidget *fenster = leiste->window();
     QTest::mouseClick(fenster->windowHandle(),
