@@ -25,6 +25,7 @@
 #include "oberflaeche/seiten/lieferanten/LieferantenSeiten.h"
 #include "oberflaeche/seiten/lieferscheine/LieferscheinSeiten.h"
 #include "oberflaeche/seiten/planung/PlanungsSeiten.h"
+#include "oberflaeche/seiten/projekte/ProjektBesprechungen.h"
 #include "oberflaeche/seiten/projekte/ProjektSeiten.h"
 #include "oberflaeche/seiten/rechnungen/RechnungsSeiten.h"
 #include "oberflaeche/seiten/start/StartSeiten.h"
@@ -260,6 +261,14 @@ HauptFenster::HauptFenster(AppKontext &kontext,
          kontext.pfade().anwendungsdaten,
          [router = m_router](const QString &id) { router->push(u"/projekt/"_s + id); },
          audioHochladen});
+    projektbesprechungen::registriereSeiten(*m_router,
+                                            {kontext.projekte().liste(),
+                                             kontext.firma().rechte(),
+                                             kontext.uhr(),
+                                             [k] { return k->neuerAudiorekorder(); },
+                                             nullptr,
+                                             kontext.pfade().anwendungsdaten,
+                                             kontext.pfade().dokumente});
     lieferantenseiten::registriereSeiten(*m_router,
                                          {kontext.lieferanten().liste(),
                                           kontext.firma().rechte(),

@@ -4,6 +4,7 @@
 #include "kern/json/IsoZeit.h"
 #include "kern/json/Schema.h"
 #include "kern/json/Tolerant.h"
+#include "models/kunden/PartnerProtokoll.h"
 
 using namespace Qt::StringLiterals;
 
@@ -46,33 +47,7 @@ const json::Schema<AktivitaetAnhang> &jsonSchema(const AktivitaetAnhang *)
 
 const json::Schema<AktivitaetModel> &jsonSchema(const AktivitaetModel *)
 {
-    using M = AktivitaetModel;
-    static const json::Schema<M> s = [] {
-        json::Schema<M> s;
-        s.feld("id", &M::id);
-        s.feld("kundeId", &M::kundeId);
-        s.feld("typ", &M::typ).sonst(AktivitaetTyp::sonstiges);
-        s.feld<QDateTime, AktivitaetZeit>("datum", &M::datum);
-        s.feld("beschreibung", &M::beschreibung);
-        s.feld("ergebnis", &M::ergebnis);
-        s.feld("naechsteAktion", &M::naechsteAktion);
-        s.feld<std::optional<QDateTime>, AktivitaetOptZeit>("naechsteAktionAm",
-                                                            &M::naechsteAktionAm);
-        s.feld("ansprechpartnerId", &M::ansprechpartnerId);
-        s.feld("projektId", &M::projektId);
-        s.feld<QList<AktivitaetAnhang>, json::AusText<QList<AktivitaetAnhang>>>("anhaenge",
-                                                                                &M::anhaenge)
-            .sonst({});
-        s.feld("nutzerUid", &M::nutzerUid);
-        s.feld("nutzerName", &M::nutzerName);
-        s.extras(&M::extras);
-        s.nachLesen([](M &m, const json::Json &, const json::LeseKontext &) {
-            if (m.id.isEmpty())
-                m.id = ids::uuid();
-            if (!m.datum.isValid())
-                m.datum = QDateTime::currentDateTime();
-        });
-        return s;
-    }();
+    static const json::Schema<AktivitaetModel> s =
+        partner::aktivitaetSchema("kundeId", &AktivitaetModel::kundeId);
     return s;
 }

@@ -1,19 +1,14 @@
 #pragma once
 
+#include "models/kunden/FeldVergleich.h"
+
 #include <QList>
 #include <QString>
 
+struct AnsprechpartnerModel;
 struct KundeModel;
 
-// One difference between two versions of a customer, as the change log shows it.
-struct KundenDifferenz
-{
-    QString alt;
-    QString feld;
-    QString neu;
-
-    bool operator==(const KundenDifferenz &) const = default;
-};
+using KundenDifferenz = FeldDifferenz;
 
 namespace kunden {
 
@@ -21,5 +16,7 @@ namespace kunden {
 // contacts and delivery addresses by their ids. Changes that leave the display text as it was
 // (a note beyond its 80th character, the time of a day) are no difference.
 [[nodiscard]] QList<KundenDifferenz> vergleiche(const KundeModel &neu, const KundeModel &alt);
+// Contacts as customers and suppliers log them: name, role, phone, "E-Mail geändert".
+[[nodiscard]] const ListenVergleich<AnsprechpartnerModel> &ansprechpartnerVergleich();
 
 } // namespace kunden

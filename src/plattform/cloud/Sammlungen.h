@@ -40,6 +40,8 @@ inline const QString projektMeta = QStringLiteral("projekt_meta");
 inline const QString kunden = QStringLiteral("kunden");
 // below a customer: kunden/{K}/besprechungen/{note id}, the body of one meeting note
 inline const QString besprechungen = QStringLiteral("besprechungen");
+// A supplier's journal below its record: lieferanten/{L}/aenderungen/{id}, …/aktivitaeten/{id}.
+inline const QString aenderungen = QStringLiteral("aenderungen");
 inline const QString angebote = QStringLiteral("angebote");
 inline const QString auftraege = QStringLiteral("auftraege");
 inline const QString ausgangsLieferscheine = QStringLiteral("ausgangs_lieferscheine");

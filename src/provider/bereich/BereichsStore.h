@@ -75,6 +75,7 @@ public:
     [[nodiscard]] const BereichsArt<T> &art() const { return m_art; }
     [[nodiscard]] const BereichsCodec<T> &codec() const { return m_codec; }
     [[nodiscard]] Datenbank &datenbank() const { return m_dienste.datenbank; }
+    [[nodiscard]] Dokumente &dokumente() const { return m_dienste.dokumente; }
     [[nodiscard]] BereichsNutzer nutzer() const { return m_dienste.nutzer(); }
     [[nodiscard]] QDateTime jetzt() const { return m_dienste.uhr.jetzt(); }
 

@@ -563,18 +563,37 @@ void KundenListeNotifier::speichereAktivitaet(const AktivitaetModel &a, bool neu
     }
 }
 
+// The journal is part of the customer: recording, changing and removing an entry need the right
+// to change the customer.
 QFuture<void> KundenListeNotifier::aktivitaetHinzufuegen(AktivitaetModel aktivitaet)
 {
+    if (auto nein = verweigert(m_dienste.verlange, Recht::bearbeiten))
+        return *nein;
+    // The author is whoever records it: his profile name, else his address.
+    if (!aktivitaet.nutzerUid && !aktivitaet.nutzerName) {
+        const auto cloud = m_dienste.cloudNutzer ? m_dienste.cloudNutzer() : std::nullopt;
+        if (cloud && !cloud->uid.isEmpty())
+            aktivitaet.nutzerUid = cloud->uid;
+        const auto profil = m_dienste.profilName ? m_dienste.profilName() : std::nullopt;
+        if (profil && !profil->isEmpty())
+            aktivitaet.nutzerName = profil;
+        else if (cloud && cloud->email && !cloud->email->isEmpty())
+            aktivitaet.nutzerName = cloud->email;
+    }
     return m_store->inReihe([this, aktivitaet] { speichereAktivitaet(aktivitaet, true); });
 }
 
 QFuture<void> KundenListeNotifier::aktivitaetAktualisieren(AktivitaetModel aktivitaet)
 {
+    if (auto nein = verweigert(m_dienste.verlange, Recht::bearbeiten))
+        return *nein;
     return m_store->inReihe([this, aktivitaet] { speichereAktivitaet(aktivitaet, false); });
 }
 
 QFuture<void> KundenListeNotifier::aktivitaetLoeschen(const QString &id)
 {
+    if (auto nein = verweigert(m_dienste.verlange, Recht::bearbeiten))
+        return *nein;
     return m_store->inReihe([this, id] {
         m_dienste.datenbank.ausfuehren(u"DELETE FROM aktivitaeten WHERE id = ?"_s, {id});
         const QString uid = m_dienste.nutzer().uid;

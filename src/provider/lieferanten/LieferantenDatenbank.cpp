@@ -94,10 +94,8 @@ const QList<Spalte> &aenderungSpalten()
 
 void legeKindTabellenAn(Datenbank &db)
 {
-    db.ausfuehren(bereich::anlegeSql(
-        BereichsTabelle {u"lieferant_aktivitaeten"_s, aktivitaetSpalten(), u"datum DESC"_s, {}}));
-    db.ausfuehren(bereich::anlegeSql(
-        BereichsTabelle {u"lieferant_aenderungen"_s, aenderungSpalten(), u"zeitpunkt DESC"_s, {}}));
+    db.ausfuehren(bereich::anlegeSql(lieferantendb::aktivitaetenTabelle()));
+    db.ausfuehren(bereich::anlegeSql(lieferantendb::aenderungenTabelle()));
     db.ausfuehren(u"CREATE INDEX IF NOT EXISTS idx_la_lieferant "
                   "ON lieferant_aktivitaeten(lieferantId)"_s);
     db.ausfuehren(u"CREATE INDEX IF NOT EXISTS idx_lae_lieferant "
@@ -199,6 +197,20 @@ using namespace detail;
 const BereichsTabelle &lieferantenTabelle()
 {
     static const BereichsTabelle t {u"lieferanten"_s, lieferantenSpalten(), u"name ASC"_s, {}};
+    return t;
+}
+
+const BereichsTabelle &aktivitaetenTabelle()
+{
+    static const BereichsTabelle t {
+        u"lieferant_aktivitaeten"_s, aktivitaetSpalten(), u"datum DESC"_s, {}};
+    return t;
+}
+
+const BereichsTabelle &aenderungenTabelle()
+{
+    static const BereichsTabelle t {
+        u"lieferant_aenderungen"_s, aenderungSpalten(), u"zeitpunkt DESC"_s, {}};
     return t;
 }
 

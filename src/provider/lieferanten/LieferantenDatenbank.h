@@ -12,6 +12,8 @@ inline constexpr int version = 10;
 inline const QString dateiName = QStringLiteral("torvalumen_artikel.db");
 
 [[nodiscard]] const BereichsTabelle &lieferantenTabelle();
+[[nodiscard]] const BereichsTabelle &aktivitaetenTabelle();
+[[nodiscard]] const BereichsTabelle &aenderungenTabelle();
 [[nodiscard]] const DatenbankSchema &schema();
 
 } // namespace lieferantendb

@@ -2,6 +2,8 @@
 
 #include "models/firma/Modul.h"
 #include "models/firma/Recht.h"
+#include "models/lieferanten/LieferantAenderungModel.h"
+#include "models/lieferanten/LieferantAktivitaetModel.h"
 #include "models/lieferanten/LieferantModel.h"
 #include "provider/bereich/BereichsStore.h"
 
@@ -12,7 +14,8 @@
 
 // The supplier store: the visible suppliers and every operation that changes one. Every write
 // asks the rights of the supplier module first; a refusal reaches the caller in the future.
-// Suppliers are archived, never deleted.
+// Suppliers are archived, never deleted. Each of the four supplier operations leaves its
+// change-log entries (stored with the record, mirrored below the supplier in the cloud).
 class LieferantenStore : public QObject
 {
     Q_OBJECT
@@ -50,9 +53,26 @@ public:
     QFuture<void> synchronisiere();
     void leeren();
 
+    // Newest first; rows that cannot be read are left out.
+    [[nodiscard]] QList<LieferantAenderungModel> aenderungenFuerLieferant(const QString &id) const;
+    [[nodiscard]] QList<LieferantAktivitaetModel>
+    aktivitaetenFuerLieferant(const QString &id) const;
+    // Recording a contact is a change of the supplier: it needs the right to change one.
+    QFuture<void> aktivitaetHinzufuegen(LieferantAktivitaetModel aktivitaet);
+
 signals:
     void geaendert();
+    // A supplier's activities or change log got a row.
+    void protokollGeaendert(const QString &lieferantId);
 
 private:
+    void protokolliere(const QList<LieferantAenderungModel> &eintraege);
+    void sendeUnterSatz(const QString &lieferantId,
+                        const QString &sammlung,
+                        const QString &id,
+                        const json::Json &daten,
+                        const QString &operation);
+    QFuture<void> schalteArchiv(const QString &id, bool archiviert, const QString &grund);
+
     Dienste m_dienste;
 };

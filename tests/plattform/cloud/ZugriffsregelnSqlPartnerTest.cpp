@@ -147,4 +147,80 @@ TEST(ZugriffsregelnSql, AngriffeAufBesprechungsinhalte)
     pruefeRoh(w, faelle);
 }
 
+// A supplier's activities and change log below it and below its company copy, attacked by a
+// fitter of A on the supplier's full-access list but without the supplier right, by B's owner,
+// and as the guest; A's owner writes both.
+TEST(ZugriffsregelnSql, AngriffeAufLieferantenJournal)
+{
+    QV_PG_TESTSERVER_ODER_UEBERSPRINGEN();
+    const ServerWelt w = baueWelt();
+    const QString c = registriere(w, u"mon3@a.de"_s);
+    PostgresVerbindung p = sitzung(w, pruefer);
+    p.ausfuehren(u"SET ROLE qv_verwalter"_s);
+    p.ausfuehren(u"SELECT qv.server_setzen($1, $2::jsonb)"_s,
+                 {PgWert::text(u"mitgliedsEintraege/"_s + w.schluesselA + u"_1"_s),
+                  PgWert {json::schreibe({{"lizenzSchluessel", json::utf8(w.schluesselA)},
+                                          {"email", "mon3@a.de"},
+                                          {"status", "aktiv"},
+                                          {"rolle", "monteur"},
+                                          {"rechte", json::Json::object()}}),
+                          false}});
+    PostgresVerbindung a = sitzung(w, w.a);
+    json::Json lieferant = kunde(u"LJ1"_s, w.a, w.schluesselA);
+    lieferant["vollzugriffUids"] = json::Json::array({json::utf8(c)});
+    a.ausfuehren(schreibSql(u"lieferanten/LJ1"_s, lieferant));
+    const auto eintrag = [](const char *id) {
+        return json::Json {{"id", id}, {"lieferantId", "LJ1"}, {"feld", "Name"}};
+    };
+    const QString spiegel = ersetze(u"firmen/{FA}/lieferanten/LJ1/aenderungen/"_s, w);
+    a.ausfuehren(schreibSql(u"lieferanten/LJ1/aenderungen/E1"_s, eintrag("E1")));
+    a.ausfuehren(schreibSql(spiegel + u"E1"_s, eintrag("E1")));
+    const auto lies = [](const QString &pfad) {
+        return u"SELECT qv.lesen('"_s + pfad + u"')::text"_s;
+    };
+
+    const std::optional<QString> pd = u"permission-denied"_s;
+    const std::optional<QString> erlaubt = std::nullopt;
+    const QList<RohFall> faelle = {
+        {"Inhaber erfasst eine Aktivität seines Lieferanten",
+         w.a,
+         {schreibSql(u"lieferanten/LJ1/aktivitaeten/X1"_s, eintrag("X1"))},
+         erlaubt},
+        {"Inhaber schreibt die Firmenkopie eines Eintrags",
+         w.a,
+         {schreibSql(spiegel + u"E2"_s, eintrag("E2"))},
+         erlaubt},
+        {"Inhaber liest die Firmenkopie", w.a, {lies(spiegel + u"E1"_s)}, erlaubt},
+        {"Monteur mit Vollzugriff, ohne Lieferantenrecht, erfasst eine Aktivität",
+         c,
+         {schreibSql(u"lieferanten/LJ1/aktivitaeten/X2"_s, eintrag("X2"))},
+         pd},
+        {"Monteur mit Vollzugriff, ohne Lieferantenrecht, überschreibt den Änderungsverlauf",
+         c,
+         {schreibSql(u"lieferanten/LJ1/aenderungen/E1"_s, eintrag("E1"))},
+         pd},
+        {"Monteur ohne Lieferantenrecht schreibt in die Firmenkopie",
+         c,
+         {schreibSql(spiegel + u"E3"_s, eintrag("E3"))},
+         pd},
+        {"Monteur ohne Lieferantenrecht liest die Firmenkopie", c, {lies(spiegel + u"E1"_s)}, pd},
+        {"Monteur ändert den Verlauf an der Funktion vorbei",
+         c,
+         {u"UPDATE qv.dokumente SET daten = '{}'::jsonb "
+          "WHERE pfad = 'lieferanten/LJ1/aenderungen/E1'"_s},
+         pd},
+        {"Inhaber von B liest A's Firmenkopie", w.b, {lies(spiegel + u"E1"_s)}, pd},
+        {"Inhaber von B schreibt in A's Firmenkopie",
+         w.b,
+         {schreibSql(spiegel + u"E4"_s, eintrag("E4"))},
+         pd},
+        {"Gast liest den Verlauf", gast, {lies(u"lieferanten/LJ1/aenderungen/E1"_s)}, pd},
+        {"Gast schreibt in die Firmenkopie",
+         gast,
+         {schreibSql(spiegel + u"E5"_s, eintrag("E5"))},
+         pd},
+    };
+    pruefeRoh(w, faelle);
+}
+
 } // namespace zugriffssql

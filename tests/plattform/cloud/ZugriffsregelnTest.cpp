@@ -2372,6 +2372,108 @@ TEST_P(Zugriffsregeln, BesprechungsinhalteFolgenDemKunden)
         quelle);
 }
 
+// A supplier's activities and change log follow the supplier as a meeting's transcript
+// follows its customer; below the company copy a member needs the module's right, to view for
+// reading and to change for writing, not mere membership.
+TEST_P(Zugriffsregeln, LieferantenJournalNachModulrecht)
+{
+    Quelle quelle = welt();
+    const Aufrufer nurLesen {u"uP1"_s, u"p1@x.de"_s};
+    const Aufrufer ohneRecht {u"uP2"_s, u"p2@x.de"_s};
+    const Aufrufer bearbeiter {u"uP3"_s, u"p3@x.de"_s};
+    const auto rechte = [](std::initializer_list<QString> erlaubt) {
+        CloudMap r;
+        for (const QString &recht : erlaubt)
+            r.insert(recht, true);
+        return CloudMap {{u"lieferanten"_s, r}};
+    };
+    quelle.docs.insert(u"mitgliedsEintraege/K_41"_s,
+                       mit(mitgliedsSatz(nurLesen.email, u"eigene"_s),
+                           u"rechte"_s,
+                           rechte({heim::recht::ansehen})));
+    quelle.docs.insert(u"mitgliedsEintraege/K_42"_s,
+                       mit(mitgliedsSatz(ohneRecht.email, u"eigene"_s), u"rechte"_s, rechte({})));
+    quelle.docs.insert(u"mitgliedsEintraege/K_43"_s,
+                       mit(mitgliedsSatz(bearbeiter.email, u"eigene"_s),
+                           u"rechte"_s,
+                           rechte({heim::recht::ansehen, heim::recht::bearbeiten})));
+    quelle.docs.insert(u"lieferanten/L1"_s,
+                       mit(eigenerSatz(u"L1"_s, u"uP1"_s), u"lizenzSchluessel"_s, u"K"_s));
+    quelle.docs.insert(u"lieferanten/L3"_s,
+                       mit(eigenerSatz(u"L3"_s, u"uP3"_s), u"lizenzSchluessel"_s, u"K"_s));
+    const CloudMap eintrag {{u"id"_s, u"E1"_s}, {u"feld"_s, u"Name"_s}};
+    const QString spiegel = u"firmen/F/lieferanten/L1/aenderungen/E1"_s;
+    quelle.docs.insert(spiegel, eintrag);
+    pruefe(
+        {
+            {"Eigentümer ohne Recht bearbeiten erfasst keine Aktivität der Firma",
+             nurLesen,
+             Zugriff::anlegen,
+             u"lieferanten/L1/aktivitaeten/X1"_s,
+             {},
+             eintrag,
+             false},
+            {"Recht bearbeiten erfasst die Aktivität seines Lieferanten",
+             bearbeiter,
+             Zugriff::anlegen,
+             u"lieferanten/L3/aktivitaeten/X1"_s,
+             {},
+             eintrag,
+             true},
+            {"Recht bearbeiten schreibt den Verlauf seines Lieferanten",
+             bearbeiter,
+             Zugriff::anlegen,
+             u"lieferanten/L3/aenderungen/E1"_s,
+             {},
+             eintrag,
+             true},
+            {"Die Firma liest die Firmenkopie mit dem Recht ansehen",
+             nurLesen,
+             Zugriff::lesen,
+             spiegel,
+             eintrag,
+             {},
+             true},
+            {"Ein Mitglied ohne Recht liest die Firmenkopie nicht",
+             ohneRecht,
+             Zugriff::lesen,
+             spiegel,
+             eintrag,
+             {},
+             false},
+            {"Ein Mitglied ohne Recht schreibt nicht in die Firmenkopie",
+             ohneRecht,
+             Zugriff::anlegen,
+             u"firmen/F/lieferanten/L1/aktivitaeten/X9"_s,
+             {},
+             eintrag,
+             false},
+            {"Recht ansehen schreibt nicht in die Firmenkopie",
+             nurLesen,
+             Zugriff::aendern,
+             spiegel,
+             eintrag,
+             mit(eintrag, u"feld"_s, u"PLZ"_s),
+             false},
+            {"Recht bearbeiten schreibt in die Firmenkopie",
+             bearbeiter,
+             Zugriff::anlegen,
+             u"firmen/F/lieferanten/L3/aktivitaeten/X2"_s,
+             {},
+             eintrag,
+             true},
+            {"Eine andere Firma liest die Firmenkopie nicht",
+             zweiteFirma,
+             Zugriff::lesen,
+             spiegel,
+             eintrag,
+             {},
+             false},
+            {"Abgemeldet liest nicht", Aufrufer {}, Zugriff::lesen, spiegel, eintrag, {}, false},
+        },
+        quelle);
+}
+
 // Invoices are the company's books: under the company's key a member creates one only with
 // the right to create and changes one only with the right to edit, whoever owns the record;
 // without the key the record is his own, and a non-member on the full-access list keeps it.

@@ -132,3 +132,99 @@ TEST(LieferantenStore, CloudKopieOhneIdKommtNichtBeiJedemAbgleichNeuHinzu)
     EXPECT_EQ(u.store.liste().first().id, u"D2"_s);
     EXPECT_EQ(u.db->abfrage(u"SELECT id FROM lieferanten"_s).size(), 1);
 }
+
+// Each of the four operations leaves its entries, newest first, each mirrored below the
+// supplier and below its company copy; an unchanged save leaves none.
+TEST(LieferantenStore, AenderungsprotokollDerVierOperationen)
+{
+    lieferantenstoretest::Umgebung u;
+    u.nutzer.firmaId = u"F1"_s;
+    const LieferantModel l = u.neu(u"Elektro Groß AG"_s);
+    cloudtest::warte(u.store.hinzufuegen(l));
+    u.uhr.vorspulen(60000);
+    cloudtest::warte(u.store.aktualisieren(l.id, [](LieferantModel &x) {
+        x.mindestbestellwert = 50;
+        x.bestellsperre = true;
+    }));
+    u.uhr.vorspulen(60000);
+    cloudtest::warte(u.store.aktualisieren(l.id, [](LieferantModel &) {}));
+    cloudtest::warte(u.store.archivieren(l.id, u" teuer "_s));
+    u.uhr.vorspulen(60000);
+    cloudtest::warte(u.store.reaktivieren(l.id));
+
+    const auto eintraege = u.store.aenderungenFuerLieferant(l.id);
+    QStringList zeilen;
+    for (const auto &e : eintraege)
+        zeilen << e.feld + u'|' + e.alterWert + u'|' + e.neuerWert;
+    const QStringList erwartet {
+        u"reaktiviert|archiviert|aktiv"_s,
+        u"archiviert|aktiv|archiviert: teuer"_s,
+        u"Bestellsperre|false|true"_s,
+        u"Mindestbestellwert|0.00 €|50.00 €"_s,
+        u"angelegt||Elektro Groß AG"_s,
+    };
+    // the two fields of one change carry one time; their order among themselves is free
+    ASSERT_EQ(zeilen.size(), erwartet.size());
+    for (const QString &z : erwartet)
+        EXPECT_TRUE(zeilen.contains(z)) << z.toStdString();
+    EXPECT_EQ(zeilen.first(), erwartet.first());
+    EXPECT_EQ(zeilen.last(), erwartet.last());
+    for (const auto &e : eintraege) {
+        EXPECT_FALSE(e.nutzerUid.has_value());
+        const QString unter = l.id + u"/aenderungen/"_s + e.id;
+        EXPECT_TRUE(cloudtest::warteBisHoechstens([&] {
+            return u.dokumente.daten(u"lieferanten/"_s + unter).has_value()
+                && u.dokumente.daten(u"firmen/F1/lieferanten/"_s + unter).has_value();
+        })) << unter.toStdString();
+    }
+}
+
+// An activity is stored and mirrored, read back newest first; signed out it stays local; a
+// user without the right to change suppliers records none.
+TEST(LieferantenStore, AktivitaetenSpeichernUndLesen)
+{
+    lieferantenstoretest::Umgebung u;
+    const LieferantModel l = u.neu(u"Licht & Co"_s);
+    cloudtest::warte(u.store.hinzufuegen(l));
+    const auto erste = LieferantAktivitaetModel::neu(u"Preise angefragt"_s,
+                                                     std::nullopt,
+                                                     l.id,
+                                                     u"Angebot prüfen"_s,
+                                                     u.uhr.jetzt().addDays(3),
+                                                     AktivitaetTyp::anruf,
+                                                     u.uhr.jetzt());
+    cloudtest::warte(u.store.aktivitaetHinzufuegen(erste));
+    EXPECT_TRUE(cloudtest::warteBisHoechstens([&] {
+        return u.dokumente.daten(u"lieferanten/"_s + l.id + u"/aktivitaeten/"_s + erste.id)
+            .has_value();
+    }));
+    u.nutzer.uid.clear();
+    const auto zweite = LieferantAktivitaetModel::neu(u"Besuch"_s,
+                                                      u"gut"_s,
+                                                      l.id,
+                                                      std::nullopt,
+                                                      std::nullopt,
+                                                      AktivitaetTyp::treffen,
+                                                      u.uhr.jetzt().addDays(1));
+    cloudtest::warte(u.store.aktivitaetHinzufuegen(zweite));
+    const auto liste = u.store.aktivitaetenFuerLieferant(l.id);
+    ASSERT_EQ(liste.size(), 2);
+    EXPECT_EQ(liste.at(0), zweite);
+    EXPECT_EQ(liste.at(1), erste);
+    EXPECT_FALSE(
+        u.dokumente.daten(u"lieferanten/"_s + l.id + u"/aktivitaeten/"_s + zweite.id).has_value());
+
+    u.verweigert = Recht::bearbeiten;
+    EXPECT_EQ(fehlerVon(u.store.aktivitaetHinzufuegen(erste)), u"Keine Berechtigung"_s);
+
+    // rows of other writers: an unknown kind reads as "sonstiges", broken attachments as none
+    u.db->ausfuehren(u"INSERT INTO lieferant_aktivitaeten (id, lieferantId, typ, datum, "
+                     "beschreibung, anhaenge) VALUES ('X', ?, 'fax', '2026-01-01T08:00:00.000', "
+                     "'alt', 'kein json')"_s,
+                     {l.id});
+    const auto mitAlter = u.store.aktivitaetenFuerLieferant(l.id);
+    ASSERT_EQ(mitAlter.size(), 3);
+    EXPECT_EQ(mitAlter.last().typ, AktivitaetTyp::sonstiges);
+    EXPECT_TRUE(mitAlter.last().anhaenge.isEmpty());
+    EXPECT_EQ(mitAlter.last().beschreibung, u"alt"_s);
+}

@@ -208,31 +208,6 @@ QWidget *belege(const KundenSeitenDienste &d, const KundeModel &k)
     return w;
 }
 
-QWidget *aktivitaeten(const KundenSeitenDienste &d, const KundeModel &k)
-{
-    auto *w = new QWidget;
-    w->setObjectName(u"kundeAktivitaeten"_s);
-    auto *s = reiterSpalte(w);
-    const auto liste = d.kunden.aktivitaetenFuerKunde(k.id);
-    if (liste.isEmpty())
-        reiterLeer(s, u"Noch keine Aktivitäten."_s, w);
-    for (const auto &a : liste) {
-        QStringList unter {a.datum.toString(u"dd.MM.yyyy HH:mm"_s)};
-        if (a.ergebnis && !a.ergebnis->isEmpty())
-            unter << *a.ergebnis;
-        if (a.naechsteAktion && !a.naechsteAktion->isEmpty())
-            unter << u"Nächster Schritt: "_s + *a.naechsteAktion;
-        s->addWidget(new ListenZeile({u"timeline"_s,
-                                      bezeichnung(a.typ) + u": "_s + a.beschreibung,
-                                      unter.join(u" · "_s),
-                                      Ton::neutral,
-                                      true},
-                                     w));
-    }
-    s->addStretch();
-    return w;
-}
-
 } // namespace kundenreiter
 
 KundeAngeboteReiter::KundeAngeboteReiter(const KundenSeitenDienste &dienste,

@@ -13,13 +13,12 @@ class QListView;
 class QPushButton;
 struct KundeModel;
 
-// The tabs of the customer page that only list: projects, tasks, documents, activities.
+// The tabs of the customer page that only list: projects, tasks, documents.
 namespace kundenreiter {
 
 [[nodiscard]] QWidget *projekte(const KundenSeitenDienste &d, const KundeModel &k);
 [[nodiscard]] QWidget *aufgaben(const KundenSeitenDienste &d, const KundeModel &k);
 [[nodiscard]] QWidget *belege(const KundenSeitenDienste &d, const KundeModel &k);
-[[nodiscard]] QWidget *aktivitaeten(const KundenSeitenDienste &d, const KundeModel &k);
 
 } // namespace kundenreiter
 

@@ -15,6 +15,7 @@
 #include "oberflaeche/seiten/daten/DateiWahl.h"
 #include "oberflaeche/seiten/datenpflege/DsgvoHinweisWidget.h"
 #include "oberflaeche/seiten/firma/EinladenDialog.h"
+#include "oberflaeche/seiten/kunden/KundeAktivitaeten.h"
 #include "oberflaeche/seiten/kunden/KundeBearbeitenDialog.h"
 #include "oberflaeche/seiten/kunden/KundeBesprechungen.h"
 #include "oberflaeche/seiten/kunden/KundeDetailReiter.h"
@@ -216,8 +217,9 @@ void KundeDetailSeite::aktualisiere()
     m_reiter->addTab(kundeRollend(m_angebote, m_reiter), u"Angebote"_s);
     m_reiter->addTab(kundeRollend(new KundeBesprechungsReiter(m_dienste, *kunde, darf), m_reiter),
                      u"Besprechung"_s);
-    m_reiter->addTab(kundeRollend(kundenreiter::aktivitaeten(m_dienste, *kunde), m_reiter),
-                     u"Aktivität"_s);
+    m_reiter->addTab(
+        kundeRollend(new KundeAktivitaetenReiter(m_dienste, kunde->id, darf), m_reiter),
+        u"Aktivität"_s);
     m_reiter->addTab(new KundeVerlaufReiter(m_dienste, kunde->id, m_reiter), u"Verlauf"_s);
     m_reiter->setCurrentIndex(std::clamp(m_reiterIndex, 0, m_reiter->count() - 1));
     spalte->addWidget(m_reiter, 1);

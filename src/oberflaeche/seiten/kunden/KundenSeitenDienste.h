@@ -9,6 +9,7 @@
 #include <optional>
 
 struct DsgvoBeleg;
+struct TodoAufgabe;
 class AufgabenDienst;
 class Audiorekorder;
 class Transkription;
@@ -64,4 +65,6 @@ struct KundenSeitenDienste
     // the task editor: a new task for the customer, an existing task; may be missing
     std::function<void(const QString &kundeId)> neueAufgabe = {};
     std::function<void(const QString &aufgabeId)> oeffneAufgabe = {};
+    // stores the follow-up task of a new activity; without it no task is made
+    std::function<QFuture<void>(const TodoAufgabe &aufgabe)> aufgabeAnlegen = {};
 };

@@ -11,6 +11,7 @@
 #include "oberflaeche/design/ListenZeile.h"
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/lieferanten/LieferantBearbeitenDialog.h"
+#include "oberflaeche/seiten/lieferanten/LieferantProtokollReiter.h"
 #include "plattform/Fortsetzung.h"
 #include "plattform/Uhr.h"
 #include "provider/firma/RechteStore.h"
@@ -180,6 +181,12 @@ void LieferantDetailSeite::aktualisiere()
         connect(a, &QPushButton::clicked, this, &LieferantDetailSeite::archivieren);
         kopf->addWidget(a);
     }
+    auto *historie = design::konturKnopf(u"Änderungshistorie"_s, m_koerper, u"history"_s);
+    historie->setObjectName(u"lieferantHistorie"_s);
+    connect(historie, &QPushButton::clicked, this, [this] {
+        lieferantenprotokoll::zeigeAenderungen(m_dienste, m_id, this);
+    });
+    kopf->addWidget(historie);
     kopf->addStretch();
     spalte->addLayout(kopf);
 
@@ -189,6 +196,8 @@ void LieferantDetailSeite::aktualisiere()
     m_reiter->addTab(rollend(konditionen(*l), m_reiter), u"Konditionen"_s);
     m_reiter->addTab(rollend(schnittstellen(*l), m_reiter), u"Schnittstellen"_s);
     m_reiter->addTab(rollend(kontakte(*l), m_reiter), u"Ansprechpartner"_s);
+    m_reiter->addTab(rollend(new LieferantAktivitaetenReiter(m_dienste, l->id), m_reiter),
+                     u"Aktivitäten"_s);
     m_reiter->addTab(rollend(notizen(*l), m_reiter), u"Notizen"_s);
     // the number of tabs may change with the supplier; the index is kept within them
     m_reiter->setCurrentIndex(std::clamp(m_reiterIndex, 0, m_reiter->count() - 1));

@@ -298,6 +298,26 @@ schnellzugriff(const Zusaetze &z, const ProjektModel &p, const QList<LeuchteMode
 
     spalte->addWidget(kachel(
         z,
+        {u"notizen"_s,
+         Ton::fehler,
+         u"mic"_s,
+         u"Besprechungs-Notizen"_s,
+         u"Aufnahmen · Transkripte · Protokolle"_s,
+         u"Besprechungs-Notizen öffnen"_s,
+         basis + u"/notizen"_s},
+        [&](Karte *karte) {
+            const qsizetype n =
+                p.besprechungsNotizen.is_array() ? qsizetype(p.besprechungsNotizen.size()) : 0;
+            karte->fuegeHinzu(design::text(n == 0 ? u"Noch keine Aufnahmen"_s
+                                                  : QString::number(n)
+                                                   + (n == 1 ? u" Aufnahme"_s : u" Aufnahmen"_s),
+                                           TextStil::hinweis,
+                                           karte));
+        },
+        bereich));
+
+    spalte->addWidget(kachel(
+        z,
         {u"energie"_s,
          Ton::warnung,
          u"bolt"_s,

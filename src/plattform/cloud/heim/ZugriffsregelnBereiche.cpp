@@ -222,6 +222,12 @@ Antwort bereichsSatz(const RegelFall &fall, const QString &sammlung, const Regel
     return nein(u"Unbekannter Zugriff"_s);
 }
 
+bool istPartnerJournal(const QString &unterSammlung)
+{
+    return unterSammlung == sammlungen::besprechungen || unterSammlung == sammlungen::aktivitaeten
+        || unterSammlung == sammlungen::aenderungen;
+}
+
 // Documents below an area record follow the record.
 Antwort unterSatz(const RegelFall &fall, const QStringList &teile, const RegelQuelle &quelle)
 {
@@ -243,12 +249,13 @@ Antwort unterSatz(const RegelFall &fall, const QStringList &teile, const RegelQu
         return wenn(lesen, u"Kein Zugriff auf den übergeordneten Datensatz"_s);
     if (!darfSchreiben(eltern, sammlung, fall.wer))
         return nein(u"Kein Schreibzugriff auf den übergeordneten Datensatz"_s);
-    // A meeting's transcript is part of the partner it is stored below: under the company's
-    // key it is written, changed and deleted only with the right to change that partner.
+    // A meeting's transcript, a supplier's activities and change log are part of the partner
+    // they are stored below: under the company's key they are written, changed and deleted only
+    // with the right to change that partner.
     const BereichsRegel &regel = bereiche().value(sammlung);
     const QString schluessel = text(eltern, lizenzSchluessel);
-    if (teile[2] == sammlungen::besprechungen && !schluessel.isEmpty()
-        && regel.schreibenMitModulrecht && istMitglied(schluessel, fall.wer, quelle)
+    if (istPartnerJournal(teile[2]) && !schluessel.isEmpty() && regel.schreibenMitModulrecht
+        && istMitglied(schluessel, fall.wer, quelle)
         && !darf(schluessel, fall.wer, regel.modul, recht::bearbeiten, quelle))
         return nein(u"Kein Recht \"bearbeiten\" im Modul "_s + regel.modul);
     return erlaubt;
@@ -299,6 +306,21 @@ Antwort spiegelSatz(const RegelFall &fall, const QStringList &teile, const Regel
                 return nein(u"Nur der Eigentümer ändert Eigentümer und Freigaben"_s);
     }
     return satzInhalt(fall, sammlung, id, quelle);
+}
+
+// Documents below a company copy (firmen/{F}/<area>/{id}/<sub>/{x}): the company's members
+// with the area module's right, to view for reading and to change for writing, as the copy
+// itself; membership alone is not enough.
+Antwort spiegelUnterSatz(const RegelFall &fall, const QStringList &teile, const RegelQuelle &quelle)
+{
+    const QString schluessel = schluesselVonFirma(teile[1], quelle);
+    if (!istMitglied(schluessel, fall.wer, quelle))
+        return nein(u"Kein Mitglied der Firma"_s);
+    const QString bereichsModul = bereiche().value(teile[2]).modul;
+    const QString noetig = fall.zugriff == Zugriff::lesen ? recht::ansehen : recht::bearbeiten;
+    if (!bereichsModul.isEmpty() && !darf(schluessel, fall.wer, bereichsModul, noetig, quelle))
+        return nein(u"Kein Recht \""_s + noetig + u"\" im Modul "_s + bereichsModul);
+    return erlaubt;
 }
 
 } // namespace heim::regeln

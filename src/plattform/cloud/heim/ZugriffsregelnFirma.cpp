@@ -40,6 +40,8 @@ Antwort firma(const RegelFall &fall, const QStringList &teile, const RegelQuelle
     const QString schluessel = schluesselVonFirma(teile[1], quelle);
     if (teile.size() == 4 && bereiche().contains(teile[2]))
         return spiegelSatz(fall, teile, quelle);
+    if (teile.size() == 6 && bereiche().contains(teile[2]))
+        return spiegelUnterSatz(fall, teile, quelle);
     if (teile.size() == 4 && teile[2] == sammlungen::mitglieder) {
         const bool eigener = !wer.email.isEmpty() && text(daten(fall), u"email"_s) == wer.email;
         switch (fall.zugriff) {

@@ -94,6 +94,9 @@ bool istEinladungsAnnahme(const RegelFall &fall,
 Antwort bereichsSatz(const RegelFall &fall, const QString &sammlung, const RegelQuelle &quelle);
 Antwort unterSatz(const RegelFall &fall, const QStringList &teile, const RegelQuelle &quelle);
 Antwort spiegelSatz(const RegelFall &fall, const QStringList &teile, const RegelQuelle &quelle);
+Antwort
+spiegelUnterSatz(const RegelFall &fall, const QStringList &teile, const RegelQuelle &quelle);
+bool istPartnerJournal(const QString &unterSammlung);
 // Companies, member records, invitations.
 Antwort firma(const RegelFall &fall, const QStringList &teile, const RegelQuelle &quelle);
 const QSet<QString> &firmenServerFelder();

@@ -2,6 +2,7 @@
 
 #include "../../FensterEingabe.h"
 #include "../../SeitenUmgebung.h"
+#include "../ProbeAufnahme.h"
 #include "../daten/FakeDateiWahl.h"
 #include "kern/Log.h"
 #include "kern/json/Json.h"
@@ -49,60 +50,9 @@ using namespace Qt::StringLiterals;
 
 namespace kundedetailtest {
 
-// What the recorders of one test did; the dialog owns and drops them.
-struct RekorderProtokoll
-{
-    bool berechtigung = true;
-    bool antwortet = true;
-    QString ziel;
-    int stopps = 0;
-};
-
-class ProbeRekorder final : public Audiorekorder
-{
-public:
-    explicit ProbeRekorder(std::shared_ptr<RekorderProtokoll> p)
-        : m_p(std::move(p))
-    {}
-    bool hatBerechtigung() override { return m_p->berechtigung; }
-    bool starte(const AufnahmeKonfiguration &, const QString &ziel) override
-    {
-        m_p->ziel = ziel;
-        return true;
-    }
-    void stoppe() override
-    {
-        ++m_p->stopps;
-        if (!m_p->antwortet)
-            return;
-        QDir().mkpath(QFileInfo(m_p->ziel).path());
-        QFile f(m_p->ziel);
-        if (f.open(QIODevice::WriteOnly))
-            f.write("m4a");
-        f.close();
-        emit gestoppt(m_p->ziel);
-    }
-
-private:
-    std::shared_ptr<RekorderProtokoll> m_p;
-};
-
-// A transcription that answers at once with two speakers.
-class ProbeTranskription final : public Transkription
-{
-public:
-    bool verfuegbar() const override { return true; }
-    void transkribiere(const QString &, const QStringList &teilnehmer, Antwort antwort) override
-    {
-        gesehen = teilnehmer;
-        AudioTranskriptionsErgebnis e;
-        e.sprecher = {u"Sprecher A"_s, u"Sprecher B"_s};
-        e.segmente = {{u"Sprecher A"_s, u"Wir brauchen mehr Licht."_s, 0, 3000},
-                      {u"Sprecher B"_s, u"Dann planen wir 500 lx."_s, 3000, 6000}};
-        antwort(e);
-    }
-    QStringList gesehen;
-};
+using probeaufnahme::ProbeRekorder;
+using probeaufnahme::ProbeTranskription;
+using probeaufnahme::RekorderProtokoll;
 
 struct Umgebung
 {
@@ -119,6 +69,7 @@ struct Umgebung
     QList<std::shared_ptr<QPromise<std::optional<QString>>>> uploads;
     FakeAufgaben aufgaben;
     QStringList aufgabenWege;
+    QList<TodoAufgabe> angelegt;
     KundenListeNotifier &kunden = u.kontext->kunden().liste();
     QString kundeId;
 
@@ -152,6 +103,10 @@ struct Umgebung
         d.aufgaben = &aufgaben;
         d.neueAufgabe = [this](const QString &id) { aufgabenWege << u"neu:"_s + id; };
         d.oeffneAufgabe = [this](const QString &id) { aufgabenWege << u"öffne:"_s + id; };
+        d.aufgabeAnlegen = [this](const TodoAufgabe &t) {
+            angelegt << t;
+            return QtFuture::makeReadyFuture();
+        };
         kundenseiten::registriereSeiten(*u.router, d);
         KundeModel k = KundeModel::neu(u"K-7"_s, u"Bau"_s, u.kontext->uhr().jetzt());
         k.ansprechpartner = {AnsprechpartnerModel::neu(u"Eva Bau"_s, u"eva@bau.de"_s, {})};
@@ -704,4 +659,69 @@ TEST(KundeDetailSeite, KontaktDialogSplittetUndBehaeltGeburtstag)
     EXPECT_EQ(a->vorname, u"Hans"_s);
     EXPECT_EQ(a->geburtstag, alt.geburtstag);
     delete d;
+}
+
+// An activity is recorded through its dialog: kind chip, description, next action and
+// follow-up give the activity and one follow-up task; editing it keeps id and author and makes
+// no second task; deleting removes it.
+TEST(KundeDetailSeite, AktivitaetErfassenBearbeitenLoeschen)
+{
+    kundedetailtest::Umgebung e;
+    auto *seite = e.oeffne();
+    kundedetailtest::waehleReiter(seite, u"Aktivität"_s);
+    fenstereingabe::klicke(kundedetailtest::kind<QPushButton>(seite, "aktivitaetErfassen"));
+    auto *d = kundedetailtest::warteAufKind<DialogRahmen>(seite, u"kundeAktivitaetDialog"_s);
+    ASSERT_TRUE(d);
+    // "Speichern" with a blank description stores nothing
+    fenstereingabe::klicke(d->primaerKnopf());
+    QApplication::processEvents();
+    EXPECT_TRUE(e.kunden.aktivitaetenFuerKunde(e.kundeId).isEmpty());
+
+    fenstereingabe::klicke(kundedetailtest::kind<QPushButton>(seite, "aktivitaetErfassen"));
+    d = kundedetailtest::warteAufKind<DialogRahmen>(seite, u"kundeAktivitaetDialog"_s);
+    ASSERT_TRUE(d);
+    fenstereingabe::klicke(kundedetailtest::kind<QPushButton>(d, "aktivitaetTyp_email"));
+    fenstereingabe::tippe(
+        kundedetailtest::sichtbar(kundedetailtest::kind<QWidget>(d, "aktivitaetBeschreibung")),
+        u" Preise besprochen "_s);
+    fenstereingabe::tippe(
+        kundedetailtest::sichtbar(kundedetailtest::kind<QWidget>(d, "aktivitaetNaechste")),
+        u"Angebot senden"_s);
+    fenstereingabe::klicke(
+        kundedetailtest::sichtbar(kundedetailtest::kind<QWidget>(d, "aktivitaetWiedervorlageAn")));
+    fenstereingabe::klicke(d->primaerKnopf());
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return !e.kunden.aktivitaetenFuerKunde(e.kundeId).isEmpty(); }));
+    const AktivitaetModel a = e.kunden.aktivitaetenFuerKunde(e.kundeId).first();
+    EXPECT_EQ(a.typ, AktivitaetTyp::email);
+    EXPECT_EQ(a.beschreibung, u"Preise besprochen"_s);
+    EXPECT_EQ(a.naechsteAktionAm->date(), e.uhr().jetzt().date().addDays(7));
+    EXPECT_EQ(a.nutzerName, u"anna@licht.de"_s);
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return e.angelegt.size() == 1; }));
+    EXPECT_EQ(e.angelegt.first().beschreibung, u"Aus Aktivität: Preise besprochen · Bau"_s);
+    auto *kachel = kundedetailtest::warteAufKind<QWidget>(seite, u"kundeAktivitaet_"_s + a.id);
+    ASSERT_TRUE(kachel);
+
+    fenstereingabe::klicke(kundedetailtest::kind<QPushButton>(kachel, "aktivitaetBearbeiten"));
+    d = kundedetailtest::warteAufKind<DialogRahmen>(seite, u"kundeAktivitaetDialog"_s);
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->windowTitle(), u"Aktivität bearbeiten"_s);
+    fenstereingabe::tippe(
+        kundedetailtest::sichtbar(kundedetailtest::kind<QWidget>(d, "aktivitaetErgebnis")),
+        u"zugesagt"_s);
+    fenstereingabe::klicke(d->primaerKnopf());
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
+        const auto l = e.kunden.aktivitaetenFuerKunde(e.kundeId);
+        return !l.isEmpty() && l.first().ergebnis == u"zugesagt"_s;
+    }));
+    const AktivitaetModel b = e.kunden.aktivitaetenFuerKunde(e.kundeId).first();
+    EXPECT_EQ(b.id, a.id);
+    EXPECT_EQ(b.nutzerName, a.nutzerName);
+    EXPECT_EQ(e.angelegt.size(), 1);
+
+    kachel = kundedetailtest::warteAufKind<QWidget>(seite, u"kundeAktivitaet_"_s + a.id);
+    ASSERT_TRUE(kachel);
+    fenstereingabe::klicke(kundedetailtest::kind<QPushButton>(kachel, "aktivitaetLoeschen"));
+    EXPECT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return e.kunden.aktivitaetenFuerKunde(e.kundeId).isEmpty(); }));
 }

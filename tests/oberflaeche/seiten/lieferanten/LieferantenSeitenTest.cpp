@@ -3,8 +3,10 @@
 #include "../../FensterEingabe.h"
 #include "../../SeitenUmgebung.h"
 #include "hilfen/TestHilfen.h"
+#include "oberflaeche/design/DialogRahmen.h"
 #include "oberflaeche/design/Formular.h"
 #include "oberflaeche/design/ListenAnsicht.h"
+#include "oberflaeche/design/ListenZeile.h"
 #include "oberflaeche/seiten/angebote/PositionBearbeitenDialog.h"
 #include "oberflaeche/seiten/lieferanten/LieferantBearbeitenDialog.h"
 #include "oberflaeche/seiten/lieferanten/LieferantDetailSeite.h"
@@ -21,6 +23,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -148,7 +151,7 @@ TEST(LieferantenSeiten, GrosshaendlerMitKonditionenAnlegen)
     e.u.zeige(detail, 1280, 860);
     EXPECT_EQ(detail->zustand(), LieferantDetailSeite::Zustand::inhalt);
     QTabWidget *reiter = detail->reiter();
-    ASSERT_EQ(reiter->count(), 5);
+    ASSERT_EQ(reiter->count(), 6);
     QTabBar *leiste = reiter->tabBar();
     QWidget *fenster = leiste->window();
     QTest::mouseClick(fenster->windowHandle(),
@@ -295,4 +298,63 @@ TEST(LieferantenSeiten, PositionWaehltLieferantImEinkauf)
     fenstereingabe::klicke(dialog->findChild<QPushButton *>(u"positionLieferantEntfernen"_s));
     EXPECT_TRUE(dialog->ergebnis().lieferantId.isEmpty());
     EXPECT_EQ(dialog->lieferantKnopf()->text(), u"— wählen —"_s);
+}
+
+// On the supplier page an activity is recorded through its dialog (default kind "Notiz",
+// trimmed text, a blank one stores nothing) and shows at once; the change history lists the
+// supplier's creation and an edit.
+TEST(LieferantenSeiten, AktivitaetUndAenderungshistorie)
+{
+    Umgebung e;
+    const LieferantModel l = e.lege(u"Elektro Nord"_s, u"Kiel"_s, true);
+    cloudtest::warte(
+        e.store.aktualisieren(l.id, [](LieferantModel &x) { x.lieferzeitTageStandard = 3; }));
+    auto *seite = static_cast<LieferantDetailSeite *>(e.oeffne(u"/lieferanten/"_s + l.id));
+    QTabWidget *reiter = seite->reiter();
+    ASSERT_TRUE(reiter);
+    int i = 0;
+    while (i < reiter->count() && reiter->tabText(i) != u"Aktivitäten"_s)
+        ++i;
+    ASSERT_LT(i, reiter->count());
+    QWidget *fenster = reiter->window();
+    QTest::mouseClick(fenster->windowHandle(),
+                      Qt::LeftButton,
+                      {},
+                      reiter->tabBar()->mapTo(fenster, reiter->tabBar()->tabRect(i).center()));
+    QApplication::processEvents();
+    auto *neu = seite->findChild<QPushButton *>(u"lieferantAktivitaetNeu"_s);
+    ASSERT_TRUE(neu);
+    const auto dialog = [&] {
+        fenstereingabe::klicke(neu);
+        return seite->findChild<DialogRahmen *>(u"lieferantAktivitaetDialog"_s);
+    };
+    DialogRahmen *d = dialog();
+    ASSERT_TRUE(d);
+    fenstereingabe::klicke(d->primaerKnopf());
+    EXPECT_TRUE(e.store.aktivitaetenFuerLieferant(l.id).isEmpty());
+    // the closed dialog is gone before the next opens
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    d = dialog();
+    ASSERT_TRUE(d);
+    auto *f = d->findChild<Formular *>();
+    fenstereingabe::tippe(f->feld(u"beschreibung"_s), u"  Preisliste erhalten "_s);
+    fenstereingabe::klicke(d->primaerKnopf());
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return !e.store.aktivitaetenFuerLieferant(l.id).isEmpty(); }));
+    const auto a = e.store.aktivitaetenFuerLieferant(l.id).first();
+    EXPECT_EQ(a.beschreibung, u"Preisliste erhalten"_s);
+    EXPECT_EQ(a.typ, AktivitaetTyp::notiz);
+    EXPECT_FALSE(a.ergebnis.has_value());
+    EXPECT_FALSE(a.naechsteAktion.has_value());
+    EXPECT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return seite->findChild<QWidget *>(u"lieferantAktivitaet_"_s + a.id) != nullptr; }));
+
+    fenstereingabe::klicke(seite->findChild<QPushButton *>(u"lieferantHistorie"_s));
+    auto *historie = seite->findChild<QDialog *>(u"lieferantAenderungen"_s);
+    ASSERT_TRUE(historie);
+    QStringList titel;
+    for (const auto *z : historie->findChildren<ListenZeile *>())
+        titel << z->titel();
+    EXPECT_EQ(titel, (QStringList {u"Lieferzeit"_s, u"angelegt"_s}));
 }

@@ -1,0 +1,401 @@
+#include "oberflaeche/seiten/kunden/KundeAktivitaeten.h"
+
+#include "kern/Fehler.h"
+#include "kern/Geld.h"
+#include "kern/Id.h"
+#include "logik/kunden/PdfAngebot.h"
+#include "models/kunden/KundeModel.h"
+#include "oberflaeche/design/Abstaende.h"
+#include "oberflaeche/design/Bausteine.h"
+#include "oberflaeche/design/Hinweise.h"
+#include "oberflaeche/design/ListenZeile.h"
+#include "oberflaeche/seiten/daten/DateiWahl.h"
+#include "plattform/Fortsetzung.h"
+#include "plattform/Uhr.h"
+#include "provider/kunden/KundenListeNotifier.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLayoutItem>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The follow-up suggested when none is set: one week ahead.
+constexpr qint64 aktivitaetFolgeSekunden = 604'800;
+
+void leereSpalte(QVBoxLayout *spalte)
+{
+    while (QLayoutItem *item = spalte->takeAt(0)) {
+        if (QWidget *w = item->widget())
+            w->deleteLater();
+        delete item;
+    }
+}
+
+QPlainTextEdit *aktivitaetTextFeld(const QString &text, int zeilen, QWidget *eltern)
+{
+    auto *f = new QPlainTextEdit(text, eltern);
+    f->setTabChangesFocus(true);
+    f->setFixedHeight(f->fontMetrics().lineSpacing() * zeilen + 16);
+    return f;
+}
+
+// Runs `weiter` once the write succeeded, also when the page rebuilt its tabs meanwhile (a
+// saved activity changes the customer); a failure shows on the window, if it is still shown.
+void aktivitaetMelde(QFuture<void> f,
+                     QObject *kontext,
+                     QPointer<QWidget> fenster,
+                     std::function<void()> weiter)
+{
+    (void)fortsetzung::wennFertig(
+        f, kontext, [fenster, weiter = std::move(weiter)](QFuture<void> e) {
+            try {
+                e.waitForFinished();
+            } catch (const std::exception &fehler) {
+                if (fenster)
+                    Hinweisleiste::zeigeIn(
+                        fenster, u"Fehler: "_s + fehlerText(fehler), Hinweisleiste::Art::fehler);
+                return;
+            }
+            if (weiter)
+                weiter();
+        });
+}
+
+} // namespace
+
+KundeAktivitaetDialog::KundeAktivitaetDialog(const KundenSeitenDienste &dienste,
+                                             std::optional<AktivitaetModel> bisher,
+                                             QWidget *parent)
+    : DialogRahmen(
+        {bisher ? u"Aktivität bearbeiten"_s : u"Aktivität erfassen"_s, u"Speichern"_s, 480}, parent)
+    , m_dienste(dienste)
+    , m_bisher(std::move(bisher))
+    , m_typ(m_bisher ? m_bisher->typ : AktivitaetTyp::anruf)
+{
+    setObjectName(u"kundeAktivitaetDialog"_s);
+    const QDateTime jetzt = m_dienste.uhr.jetzt();
+    auto *chips = new QHBoxLayout;
+    chips->setSpacing(abstaende::eng);
+    for (const AktivitaetTyp t : kunden::alleAktivitaetTypen()) {
+        if (t == AktivitaetTyp::aufgabe)
+            continue;
+        auto *c = design::segmentKnopf(bezeichnung(t), this);
+        c->setObjectName(u"aktivitaetTyp_"_s + namensTabelle(AktivitaetTyp {}).name(t));
+        connect(c, &QPushButton::clicked, this, [this, t] { waehleTyp(t); });
+        chips->addWidget(c);
+        m_chips.append({t, c});
+    }
+    chips->addStretch();
+    koerper()->addLayout(chips);
+    waehleTyp(m_typ);
+
+    using namespace kundenaktivitaet;
+    m_datum = new QDateEdit(this);
+    m_datum->setObjectName(u"aktivitaetDatum"_s);
+    m_datum->setCalendarPopup(true);
+    m_datum->setDisplayFormat(u"dd.MM.yyyy"_s);
+    m_datum->setDateRange(datumVon(), datumBis(jetzt));
+    // A stored date outside the range is shown at its edge, not refused by the picker.
+    m_datum->setDate(
+        innerhalb(m_bisher ? m_bisher->datum.date() : jetzt.date(), datumVon(), datumBis(jetzt)));
+    koerper()->addWidget(design::text(u"Datum"_s, TextStil::hinweis, this));
+    koerper()->addWidget(m_datum);
+
+    koerper()->addWidget(design::text(u"Beschreibung *"_s, TextStil::hinweis, this));
+    m_beschreibung = aktivitaetTextFeld(m_bisher ? m_bisher->beschreibung : QString(), 3, this);
+    m_beschreibung->setObjectName(u"aktivitaetBeschreibung"_s);
+    m_beschreibung->setPlaceholderText(u"Was wurde besprochen?"_s);
+    koerper()->addWidget(m_beschreibung);
+    koerper()->addWidget(design::text(u"Ergebnis / Entscheidung"_s, TextStil::hinweis, this));
+    m_ergebnis =
+        aktivitaetTextFeld(m_bisher ? m_bisher->ergebnis.value_or(QString()) : QString(), 2, this);
+    m_ergebnis->setObjectName(u"aktivitaetErgebnis"_s);
+    koerper()->addWidget(m_ergebnis);
+    koerper()->addWidget(design::text(u"Nächste Aktion"_s, TextStil::hinweis, this));
+    m_naechste =
+        new QLineEdit(m_bisher ? m_bisher->naechsteAktion.value_or(QString()) : QString(), this);
+    m_naechste->setObjectName(u"aktivitaetNaechste"_s);
+    m_naechste->setPlaceholderText(u"z.B. Angebot senden"_s);
+    koerper()->addWidget(m_naechste);
+
+    auto *folge = new QHBoxLayout;
+    m_wiedervorlageAn = new QCheckBox(u"Wiedervorlage (optional)"_s, this);
+    m_wiedervorlageAn->setObjectName(u"aktivitaetWiedervorlageAn"_s);
+    m_wiedervorlage = new QDateEdit(this);
+    m_wiedervorlage->setObjectName(u"aktivitaetWiedervorlage"_s);
+    m_wiedervorlage->setCalendarPopup(true);
+    m_wiedervorlage->setDisplayFormat(u"dd.MM.yyyy"_s);
+    m_wiedervorlage->setDateRange(jetzt.date(), datumBis(jetzt));
+    const bool hatFolge = m_bisher && m_bisher->naechsteAktionAm;
+    // A follow-up already past is offered from today.
+    m_wiedervorlage->setDate(innerhalb(hatFolge ? m_bisher->naechsteAktionAm->date()
+                                                : jetzt.addSecs(aktivitaetFolgeSekunden).date(),
+                                       jetzt.date(),
+                                       datumBis(jetzt)));
+    m_wiedervorlageAn->setChecked(hatFolge);
+    m_wiedervorlage->setEnabled(hatFolge);
+    connect(m_wiedervorlageAn, &QCheckBox::toggled, m_wiedervorlage, &QWidget::setEnabled);
+    folge->addWidget(m_wiedervorlageAn);
+    folge->addWidget(m_wiedervorlage);
+    folge->addStretch();
+    koerper()->addLayout(folge);
+
+    auto *kopf = new QHBoxLayout;
+    kopf->addWidget(design::text(u"Anhänge"_s, TextStil::abschnitt, this));
+    kopf->addStretch();
+    auto *datei = design::textKnopf(u"Datei"_s, this);
+    datei->setObjectName(u"aktivitaetDatei"_s);
+    datei->setEnabled(m_dienste.dateiWahl != nullptr);
+    connect(datei, &QPushButton::clicked, this, [this] {
+        QPointer<KundeAktivitaetDialog> selbst(this);
+        m_dienste.dateiWahl->oeffnenMehrere(this,
+                                            u"Dateien anhängen"_s,
+                                            u"Dokumente (*.pdf *.jpg *.jpeg *.png *.docx *.xlsx)"_s,
+                                            [selbst](const QStringList &pfade) {
+                                                // a dialog closed meanwhile takes nothing
+                                                if (selbst && selbst->isVisible())
+                                                    selbst->fuegeDateienHinzu(pfade);
+                                            });
+    });
+    kopf->addWidget(datei);
+    koerper()->addLayout(kopf);
+    m_anhangSpalte = new QVBoxLayout;
+    koerper()->addLayout(m_anhangSpalte);
+    if (m_bisher)
+        m_anhaenge = m_bisher->anhaenge;
+    zeigeAnhaenge();
+}
+
+void KundeAktivitaetDialog::waehleTyp(AktivitaetTyp typ)
+{
+    m_typ = typ;
+    for (const auto &[t, knopf] : m_chips)
+        design::setzeGewaehlt(knopf, t == typ);
+}
+
+void KundeAktivitaetDialog::fuegeDateienHinzu(const QStringList &pfade)
+{
+    QStringList erkannt;
+    for (const QString &pfad : pfade) {
+        const QFileInfo info(pfad);
+        AktivitaetAnhang a;
+        a.id = ids::uuid();
+        a.dateiname = info.fileName();
+        a.dateipfad = pfad;
+        a.hinzugefuegtAm = m_dienste.uhr.jetzt();
+        if (info.suffix() == u"pdf"_s) {
+            a.dateityp = u"application/pdf"_s;
+            // A PDF that cannot be read stays attached without a value.
+            const auto gelesen = pdfangebot::analysiere(pfad);
+            if (const auto *e = std::get_if<PdfAngebotsErgebnis>(&gelesen)) {
+                a.wertCent = e->betragCent;
+                if (e->datum)
+                    a.angebotsDate = e->datum->startOfDay();
+                if (m_beschreibung->toPlainText().trimmed().isEmpty() && !e->titelText.isEmpty())
+                    m_beschreibung->setPlainText(e->titelText);
+                if (e->betragCent)
+                    erkannt << u"Betrag "_s + geld::formatiere(*e->betragCent);
+                if (e->datum)
+                    erkannt << u"Datum "_s + e->datum->toString(u"dd.MM.yyyy"_s);
+            }
+        }
+        m_anhaenge.append(a);
+    }
+    zeigeAnhaenge();
+    if (!erkannt.isEmpty())
+        Hinweisleiste::zeigeIn(this,
+                               u"PDF ausgelesen: "_s + erkannt.join(u", "_s)
+                                   + u". Wert und Datum wurden am Anhang hinterlegt."_s,
+                               Hinweisleiste::Art::erfolg);
+}
+
+void KundeAktivitaetDialog::zeigeAnhaenge()
+{
+    leereSpalte(m_anhangSpalte);
+    for (qsizetype i = 0; i < m_anhaenge.size(); ++i) {
+        const AktivitaetAnhang &a = m_anhaenge.at(i);
+        auto *zeile = new QWidget(this);
+        zeile->setObjectName(u"aktivitaetAnhang_"_s + a.id);
+        auto *reihe = new QHBoxLayout(zeile);
+        reihe->setContentsMargins(0, 0, 0, 0);
+        reihe->addWidget(design::text(a.dateiname, TextStil::koerper, zeile), 1);
+        auto *wert = new QLineEdit(zeile);
+        wert->setObjectName(u"anhangWert"_s);
+        wert->setPlaceholderText(u"Angebotswert (€)"_s);
+        if (a.wertCent)
+            wert->setText(geld::formatiereOhneZeichen(*a.wertCent));
+        const QString id = a.id;
+        connect(wert, &QLineEdit::textChanged, this, [this, id](const QString &t) {
+            for (AktivitaetAnhang &x : m_anhaenge)
+                if (x.id == id)
+                    x.wertCent = kundenaktivitaet::wertCent(t);
+        });
+        reihe->addWidget(wert);
+        auto *weg = design::textKnopf(u"Entfernen"_s, zeile, design::TextKnopfArt::leise);
+        weg->setObjectName(u"anhangEntfernen"_s);
+        connect(weg, &QPushButton::clicked, this, [this, id] {
+            m_anhaenge.removeIf([&id](const AktivitaetAnhang &x) { return x.id == id; });
+            zeigeAnhaenge();
+        });
+        reihe->addWidget(weg);
+        m_anhangSpalte->addWidget(zeile);
+    }
+}
+
+kundenaktivitaet::Eingabe KundeAktivitaetDialog::eingabe() const
+{
+    kundenaktivitaet::Eingabe e;
+    e.typ = m_typ;
+    const QDate gewaehlt = m_datum->date();
+    // An unchanged day keeps its time; a picked day starts at midnight.
+    const QDateTime bisher = m_bisher ? m_bisher->datum : m_dienste.uhr.jetzt();
+    e.datum = bisher.date() == gewaehlt ? bisher : gewaehlt.startOfDay();
+    e.beschreibung = m_beschreibung->toPlainText();
+    e.ergebnis = m_ergebnis->toPlainText();
+    e.naechsteAktion = m_naechste->text();
+    if (m_wiedervorlageAn->isChecked())
+        e.naechsteAktionAm = m_wiedervorlage->date().startOfDay();
+    e.anhaenge = m_anhaenge;
+    return e;
+}
+
+KundeAktivitaetenReiter::KundeAktivitaetenReiter(const KundenSeitenDienste &dienste,
+                                                 QString kundeId,
+                                                 bool darfBearbeiten,
+                                                 QWidget *parent)
+    : QWidget(parent)
+    , m_dienste(dienste)
+    , m_kundeId(std::move(kundeId))
+    , m_darf(darfBearbeiten)
+{
+    setObjectName(u"kundeAktivitaeten"_s);
+    auto *spalte = new QVBoxLayout(this);
+    spalte->setSpacing(abstaende::normal);
+    if (m_darf) {
+        auto *neu = design::primaerKnopf(u"Aktivität erfassen"_s, this, u"add"_s);
+        neu->setObjectName(u"aktivitaetErfassen"_s);
+        connect(neu, &QPushButton::clicked, this, [this] { oeffne(std::nullopt); });
+        spalte->addWidget(neu, 0, Qt::AlignLeft);
+    }
+    m_liste = new QVBoxLayout;
+    m_liste->setSpacing(abstaende::eng);
+    spalte->addLayout(m_liste);
+    spalte->addStretch();
+    laden();
+}
+
+void KundeAktivitaetenReiter::laden()
+{
+    leereSpalte(m_liste);
+    const auto liste = m_dienste.kunden.aktivitaetenFuerKunde(m_kundeId);
+    if (liste.isEmpty()) {
+        auto *leer =
+            design::text(u"Noch keine Aktivitäten.\nErfasse Anrufe, Treffen oder Angebote."_s,
+                         TextStil::hinweis,
+                         this);
+        leer->setObjectName(u"kundeAktivitaetenLeer"_s);
+        m_liste->addWidget(leer);
+    }
+    for (const auto &a : liste)
+        m_liste->addWidget(kachel(a));
+}
+
+QWidget *KundeAktivitaetenReiter::kachel(const AktivitaetModel &a)
+{
+    const bool spaet = kundenaktivitaet::ueberfaellig(a, m_dienste.uhr.jetzt());
+    QStringList unter {a.datum.toString(u"dd.MM.yyyy"_s)};
+    if (a.ergebnis && !a.ergebnis->isEmpty())
+        unter << u"✓ "_s + *a.ergebnis;
+    if (a.naechsteAktion && !a.naechsteAktion->isEmpty())
+        unter << u"→ "_s + *a.naechsteAktion
+                + (a.naechsteAktionAm ? u" · "_s + a.naechsteAktionAm->toString(u"dd.MM.yy"_s)
+                                      : QString());
+    if (a.nutzerName && !a.nutzerName->isEmpty())
+        unter << u"von "_s + *a.nutzerName;
+    for (const auto &an : a.anhaenge)
+        unter << (an.istPdf() ? u"PDF "_s : u"Datei "_s) + an.dateiname
+                + (an.wertCent ? u" · "_s + geld::formatiere(*an.wertCent) : QString());
+    auto *w = new QWidget(this);
+    w->setObjectName(u"kundeAktivitaet_"_s + a.id);
+    auto *reihe = new QHBoxLayout(w);
+    reihe->setContentsMargins(0, 0, 0, 0);
+    reihe->addWidget(new ListenZeile({u"event_note"_s,
+                                      bezeichnung(a.typ) + u": "_s + a.beschreibung,
+                                      unter.join(u" · "_s),
+                                      spaet ? Ton::fehler : Ton::neutral,
+                                      false},
+                                     w),
+                     1);
+    if (m_darf) {
+        auto *bearbeiten = design::textKnopf(u"Bearbeiten"_s, w);
+        bearbeiten->setObjectName(u"aktivitaetBearbeiten"_s);
+        connect(bearbeiten, &QPushButton::clicked, this, [this, a] { oeffne(a); });
+        reihe->addWidget(bearbeiten);
+        auto *loeschen = design::textKnopf(u"Löschen"_s, w, design::TextKnopfArt::leise);
+        loeschen->setObjectName(u"aktivitaetLoeschen"_s);
+        const QString id = a.id;
+        connect(loeschen, &QPushButton::clicked, this, [this, id] { loesche(id); });
+        reihe->addWidget(loeschen);
+    }
+    return w;
+}
+
+void KundeAktivitaetenReiter::oeffne(const std::optional<AktivitaetModel> &a)
+{
+    auto *d = new KundeAktivitaetDialog(m_dienste, a, window());
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    QPointer<KundeAktivitaetenReiter> selbst(this);
+    connect(d, &QDialog::accepted, d, [selbst, d] {
+        if (selbst)
+            selbst->speichere(*d);
+    });
+    d->open();
+}
+
+void KundeAktivitaetenReiter::speichere(const KundeAktivitaetDialog &d)
+{
+    const auto satz = kundenaktivitaet::satz(d.eingabe(), d.bisher(), m_kundeId, {}, {});
+    // A blank description stores nothing and says nothing.
+    if (!satz)
+        return;
+    QPointer<KundeAktivitaetenReiter> selbst(this);
+    const auto neuLaden = [selbst] {
+        if (selbst)
+            selbst->laden();
+    };
+    KundenListeNotifier *kunden = &m_dienste.kunden;
+    if (d.bisher()) {
+        aktivitaetMelde(kunden->aktivitaetAktualisieren(*satz), kunden, window(), neuLaden);
+        return;
+    }
+    const auto aufgabe = kundenaktivitaet::folgeAufgabe(*satz, kunden->kunde(m_kundeId));
+    const auto aufgabeAnlegen = m_dienste.aufgabeAnlegen;
+    QPointer<QWidget> fenster(window());
+    aktivitaetMelde(kunden->aktivitaetHinzufuegen(*satz), kunden, fenster, [=] {
+        if (aufgabe && aufgabeAnlegen)
+            aktivitaetMelde(aufgabeAnlegen(*aufgabe), kunden, fenster, neuLaden);
+        else
+            neuLaden();
+    });
+}
+
+void KundeAktivitaetenReiter::loesche(const QString &id)
+{
+    auto *kunden = &m_dienste.kunden;
+    QPointer<KundeAktivitaetenReiter> selbst(this);
+    aktivitaetMelde(kunden->aktivitaetLoeschen(id), kunden, window(), [selbst] {
+        if (selbst)
+            selbst->laden();
+    });
+}
