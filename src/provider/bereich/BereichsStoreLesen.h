@@ -211,8 +211,10 @@ auto BereichsStore<T>::liesVerteilt(const Datenbank &db,
                                     const BereichsNutzer &n,
                                     BereichsLadung<T> &ladung) -> bool
 {
-    // Below this many rowids the connections' set-up costs more than they gain.
-    constexpr qint64 kleinsterBereich = 4000;
+    // Below this many rowids the connections' set-up costs more than they gain. Opening one
+    // costs about a millisecond, what a few dozen records cost to read; ranges of 4,000 left a
+    // table of 10,000 customers to two threads, and one of 5,000 orders to one.
+    constexpr qint64 kleinsterBereich = 500;
     const QString pfad = db.pfad();
     if (pfad.isEmpty() || pfad == QStringLiteral(":memory:"))
         return false;
