@@ -114,6 +114,10 @@ BENCHMARK(BM_AuftraegeLadenImArbeiter)->Arg(1000)->Arg(5000)->Unit(benchmark::kM
 // ranges on connections of their own, the records handed to the UI thread), arg: orders of
 // twenty lines (1,000 and 5,000; goal for 5,000: at most 500 ms). Beside it in the same run the
 // `sqlite3` tool reads and prints the same rows ("verhaeltnis_sqlite3", wall time).
+// CI build, load 16-18 on 15 cores, old and new binaries alternately: reading the lines on the
+// tape instead of a value tree, ranges of 500 rows and the byte limit of the immediate load took
+// 5,000 orders from 765-1131 ms (2.34 s CPU) to 227-411 ms (0.69-0.92 s CPU), and 1,000 from
+// 449-467 ms with the UI thread held 466-482 ms to 83-115 ms with a longest gap of 7 ms.
 void BM_AuftraegeLadenAmStart(benchmark::State &state)
 {
     const int anzahl = static_cast<int>(state.range(0));

@@ -374,6 +374,10 @@ BENCHMARK(BM_KundenSyncUnveraendert)
 // thread; arg: customers (10,000 and 50,000). Beside it in the same run the `sqlite3` tool
 // reads and prints the same rows of the same file. Goal: "verhaeltnis_sqlite3" (load / tool,
 // wall time) at most 1.5, with no stall of the UI thread over 50 ms.
+// Ranges of 4,000 rows left 10,000 customers to two threads; with ranges of 500, same run, old
+// and new binaries alternately, load 16-18 on 15 cores: 10,000 3.16-3.18 → 2.28-2.82, 50,000
+// unchanged at 2.5-2.7. The load costs 36-40 µs of CPU per customer against the tool's 6 µs,
+// so on busy cores the ratio is set by the CPU time.
 void BM_KundenLadenAmStart(benchmark::State &state)
 {
     const int anzahl = static_cast<int>(state.range(0));
