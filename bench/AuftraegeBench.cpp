@@ -24,6 +24,8 @@
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <map>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -107,6 +109,69 @@ void BM_AuftraegeLadenImArbeiter(benchmark::State &state)
                                                   benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_AuftraegeLadenImArbeiter)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+// The order list at start as the area module loads it (`ladeNachGroesse`: the rows read in
+// ranges on connections of their own, the records handed to the UI thread), arg: orders of
+// twenty lines (1,000 and 5,000; goal for 5,000: at most 500 ms). Beside it in the same run the
+// `sqlite3` tool reads and prints the same rows ("verhaeltnis_sqlite3", wall time).
+// CI build, load 16-18 on 15 cores, old and new binaries alternately: reading the lines on the
+// tape instead of a value tree, ranges of 500 rows and the byte limit of the immediate load took
+// 5,000 orders from 765-1131 ms (2.34 s CPU) to 227-411 ms (0.69-0.92 s CPU), and 1,000 from
+// 449-467 ms with the UI thread held 466-482 ms to 83-115 ms with a longest gap of 7 ms.
+void BM_AuftraegeLadenAmStart(benchmark::State &state)
+{
+    const int anzahl = static_cast<int>(state.range(0));
+    const auto art = auftrag::definition().bereich;
+    const QString pfad = abDatei(anzahl).pfad;
+    QTemporaryDir tmp;
+    SystemUhr uhr;
+    CloudHeim heim {{tmp.filePath(u"heim"_s), 1000, 500}, uhr, nullptr};
+    benchmessung::warte(heim.starte());
+    const auto db = Datenbank::oeffne(pfad, art.schema);
+    double stockung = 0;
+    qint64 wand = 0;
+    qint64 cpu = 0;
+    double peerWand = 0;
+    double peerCpu = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto store = std::make_unique<BereichsStore<AuftragModel>>(
+            art, BereichsStore<AuftragModel>::Dienste {*db, heim.dokumente(), uhr, [] {
+                                                           return BereichsNutzer {u"U1"_s, {}, {}};
+                                                       }});
+        state.ResumeTiming();
+        QElapsedTimer t;
+        t.start();
+        const qint64 cpuVorher = benchmessung::cpuNs();
+        const benchmessung::UiStockung s;
+        benchmessung::warte(store->ladeNachGroesse());
+        wand += t.nsecsElapsed();
+        cpu += benchmessung::cpuNs() - cpuVorher;
+        stockung = std::max(stockung, s.laengsteMs());
+        if (store->liste().size() != anzahl)
+            state.SkipWithError("nicht alle Aufträge geladen");
+        state.PauseTiming();
+        store.reset();
+        if (const auto peer = benchmessung::sqlite3Lesen(pfad, art.tabelle.tabelle)) {
+            peerWand += peer->first;
+            peerCpu += peer->second;
+        }
+        state.ResumeTiming();
+    }
+    const double n = double(std::max<qint64>(1, state.iterations()));
+    state.counters["max_stockung_ms"] = stockung;
+    state.counters["laden_ms"] = double(wand) / 1e6 / n;
+    state.counters["cpu_ms"] = double(cpu) / 1e6 / n;
+    state.counters["sqlite3_ms"] = peerWand / n;
+    state.counters["cpu_sqlite3_ms"] = peerCpu / n;
+    state.counters["verhaeltnis_sqlite3"] = peerWand > 0 ? double(wand) / 1e6 / peerWand : 0;
+}
+BENCHMARK(BM_AuftraegeLadenAmStart)
+    ->Arg(1000)
+    ->Arg(5000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(5);
 
 // Only opening the file as the load does, to tell its fixed cost from the reading.
 void BM_AuftragsDateiOeffnenNurOeffnen(benchmark::State &state)

@@ -12,13 +12,17 @@
 #include <QFile>
 #include <QFuture>
 #include <QObject>
+#include <QProcess>
+#include <QString>
 #include <QTimer>
 
 #include <algorithm>
 #include <malloc.h>
+#include <optional>
 #include <sys/resource.h>
 #include <sys/time.h>
 #include <type_traits>
+#include <utility>
 
 namespace benchmessung {
 
@@ -106,6 +110,31 @@ inline bool spitzeZuruecksetzen()
     malloc_trim(0);
     QFile f(QStringLiteral("/proc/self/clear_refs"));
     return f.open(QIODevice::WriteOnly) && f.write("5") == 1;
+}
+
+// The `sqlite3` tool reading and printing the same rows of the same file, as the peer of a
+// load; its own CPU time comes from the child's usage. Nothing when the tool is missing.
+inline std::optional<std::pair<double, double>> sqlite3Lesen(const QString &pfad,
+                                                             const QString &tabelle)
+{
+    QProcess p;
+    p.setStandardOutputFile(QProcess::nullDevice());
+    QElapsedTimer t;
+    rusage vorher {};
+    getrusage(RUSAGE_CHILDREN, &vorher);
+    t.start();
+    p.start(QStringLiteral("sqlite3"),
+            {pfad, QStringLiteral("SELECT * FROM ") + tabelle + QStringLiteral(";")});
+    if (!p.waitForFinished(120'000) || p.exitCode() != 0)
+        return std::nullopt;
+    const double wandMs = double(t.nsecsElapsed()) / 1e6;
+    rusage nachher {};
+    getrusage(RUSAGE_CHILDREN, &nachher);
+    const auto ms = [](const rusage &r) {
+        return double(r.ru_utime.tv_sec + r.ru_stime.tv_sec) * 1e3
+            + double(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e3;
+    };
+    return std::pair(wandMs, ms(nachher) - ms(vorher));
 }
 
 } // namespace benchmessung

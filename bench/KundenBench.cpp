@@ -24,7 +24,6 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -33,7 +32,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <sys/resource.h>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -99,31 +97,6 @@ KundenDatei &datei(int anzahl = anzahlKunden)
     if (!d)
         d = std::make_unique<KundenDatei>(anzahl);
     return *d;
-}
-
-// The process's CPU time, all threads and the kernel's share: beside the wall time, steadier
-// on a busy machine.
-// The `sqlite3` tool reading and printing the same rows of the same file, as the peer of a
-// load; its own CPU time comes from the child's usage. Nothing when the tool is missing.
-std::optional<std::pair<double, double>> sqlite3Lesen(const QString &pfad, const QString &tabelle)
-{
-    QProcess p;
-    p.setStandardOutputFile(QProcess::nullDevice());
-    QElapsedTimer t;
-    rusage vorher {};
-    getrusage(RUSAGE_CHILDREN, &vorher);
-    t.start();
-    p.start(u"sqlite3"_s, {pfad, u"SELECT * FROM "_s + tabelle + u";"_s});
-    if (!p.waitForFinished(120'000) || p.exitCode() != 0)
-        return std::nullopt;
-    const double wandMs = double(t.nsecsElapsed()) / 1e6;
-    rusage nachher {};
-    getrusage(RUSAGE_CHILDREN, &nachher);
-    const auto ms = [](const rusage &r) {
-        return double(r.ru_utime.tv_sec + r.ru_stime.tv_sec) * 1e3
-            + double(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e3;
-    };
-    return std::pair(wandMs, ms(nachher) - ms(vorher));
 }
 
 // Load and decode as the store's worker does it, on a connection of its own.
@@ -401,6 +374,10 @@ BENCHMARK(BM_KundenSyncUnveraendert)
 // thread; arg: customers (10,000 and 50,000). Beside it in the same run the `sqlite3` tool
 // reads and prints the same rows of the same file. Goal: "verhaeltnis_sqlite3" (load / tool,
 // wall time) at most 1.5, with no stall of the UI thread over 50 ms.
+// Ranges of 4,000 rows left 10,000 customers to two threads; with ranges of 500, same run, old
+// and new binaries alternately, load 16-18 on 15 cores: 10,000 3.16-3.18 → 2.28-2.82, 50,000
+// unchanged at 2.5-2.7. The load costs 36-40 µs of CPU per customer against the tool's 6 µs,
+// so on busy cores the ratio is set by the CPU time.
 void BM_KundenLadenAmStart(benchmark::State &state)
 {
     const int anzahl = static_cast<int>(state.range(0));
@@ -435,7 +412,7 @@ void BM_KundenLadenAmStart(benchmark::State &state)
             state.SkipWithError("nicht alle Kunden geladen");
         state.PauseTiming();
         store.reset();
-        if (const auto peer = sqlite3Lesen(pfad, kundendb::kundenTabelle().tabelle)) {
+        if (const auto peer = benchmessung::sqlite3Lesen(pfad, kundendb::kundenTabelle().tabelle)) {
             peerWand += peer->first;
             peerCpu += peer->second;
         }

@@ -175,6 +175,9 @@ const json::Schema<AusgangsLieferscheinModel> &jsonSchema(const AusgangsLiefersc
         kopfFeld("lizenzSchluessel", "lizenzSchluessel");
         kopfFeld("freigegebeneUids", "vollzugriffUids");
         s.extras(&A::extras);
+        // The repairs read no key of their own: the record is read on the tape, not from a
+        // value tree of it.
+        s.eigeneSchluessel({});
         s.nachLesen([](A &a, const json::Json &, const json::LeseKontext &) {
             // An unreadable change time must never win a merge.
             if (!a.geaendertAm.isValid())

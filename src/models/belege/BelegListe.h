@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kern/json/Knoten.h"
 #include "kern/json/Schema.h"
 #include "kern/json/Tolerant.h"
 
@@ -35,6 +36,30 @@ template <typename T> QList<T> lese(const json::Json &j, const json::LeseKontext
     return werte;
 }
 
+// The same lines read where they lie on a parsed tape: a document of many lines spent most of
+// its load building a value tree of them first.
+template <typename T> QList<T> leseBand(const json::Knoten &j, const json::LeseKontext &k)
+{
+    if (j.typ() == json::Knoten::Typ::text)
+        return belegliste::lese<T>(j.alsJson(), k);
+    QList<T> werte;
+    if (j.typ() != json::Knoten::Typ::liste)
+        return werte;
+    werte.reserve(static_cast<qsizetype>(j.groesse()));
+    qsizetype i = 0;
+    json::Knoten::Laeufer l = j.laeufer();
+    json::Knoten e;
+    while (l.naechstes(e)) {
+        const json::LeseKontext ek = k.element(i++);
+        if (e.typ() != json::Knoten::Typ::objekt)
+            continue;
+        try {
+            werte.append(json::detail::mitForm<json::Art<T>>(e, ek));
+        } catch (const json::LeseFehler &) {}
+    }
+    return werte;
+}
+
 template <typename T> json::Json schreibe(const QList<T> &werte)
 {
     return json::ListeVon<T>::schreibe(werte);
@@ -42,5 +67,15 @@ template <typename T> json::Json schreibe(const QList<T> &werte)
 
 } // namespace belegliste
 
-template <typename T>
-using BelegListe = json::FormAus<QList<T>, belegliste::lese<T>, belegliste::schreibe<T>>;
+template <typename T> struct BelegListe
+{
+    static QList<T> lese(const json::Json &j, const json::LeseKontext &k)
+    {
+        return belegliste::lese<T>(j, k);
+    }
+    static QList<T> lese(const json::Knoten &j, const json::LeseKontext &k)
+    {
+        return belegliste::leseBand<T>(j, k);
+    }
+    static json::Json schreibe(const QList<T> &w) { return belegliste::schreibe<T>(w); }
+};

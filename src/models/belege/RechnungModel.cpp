@@ -162,6 +162,9 @@ const json::Schema<MahnungModel> &jsonSchema(const MahnungModel *)
         s.feld<std::optional<QDateTime>, RechnungOptZeit>("versendetAm", &M::versendetAm);
         s.feld("notiz", &M::notiz).sonst({});
         s.extras(&M::extras);
+        // The repairs read no key of their own: the record is read on the tape, not from a
+        // value tree of it.
+        s.eigeneSchluessel({});
         s.nachLesen([](M &m, const json::Json &, const json::LeseKontext &) {
             if (!m.datum.isValid())
                 m.datum = QDateTime::currentDateTime();
@@ -254,6 +257,9 @@ const json::Schema<RechnungModel> &jsonSchema(const RechnungModel *)
         s.feld<std::optional<QDate>, PeriodenForm>("wartungsPeriode", &V::wartungsPeriode);
         s.flach(kopf, {"eigentuemerId", "lizenzSchluessel", "freigegebeneUids", "vollzugriffUids"});
         s.extras(&V::extras);
+        // The repairs read no key of their own: the record is read on the tape, not from a
+        // value tree of it.
+        s.eigeneSchluessel({});
         s.nachLesen([](V &v, const json::Json &, const json::LeseKontext &) {
             // An unreadable change time must never win a merge.
             if (!v.geaendertAm.isValid())

@@ -146,6 +146,9 @@ const json::Schema<WartungsvertragModel> &jsonSchema(const WartungsvertragModel 
         s.feld<QDateTime, VertragZeit>("geaendertAm", &V::geaendertAm);
         s.flach(kopf, {"eigentuemerId", "lizenzSchluessel", "freigegebeneUids", "vollzugriffUids"});
         s.extras(&V::extras);
+        // The repairs read no key of their own: the record is read on the tape, not from a
+        // value tree of it.
+        s.eigeneSchluessel({});
         s.nachLesen([](V &v, const json::Json &, const json::LeseKontext &) {
             // An unreadable change time must never win a merge.
             if (!v.geaendertAm.isValid())

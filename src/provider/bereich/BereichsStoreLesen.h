@@ -83,13 +83,18 @@ template <typename T> auto BereichsStore<T>::laden() -> QFuture<void>
 template <typename T> auto BereichsStore<T>::ladeNachGroesse() -> QFuture<void>
 {
     constexpr qint64 sofortBis = 2000;
+    // Rows of a file this small decode in about 30 ms: 1,000 orders of twenty lines, under the
+    // row count, held the UI thread for 90 ms.
+    constexpr qint64 sofortBisBytes = 1 << 20;
     std::optional<std::pair<qint64, qint64>> spanne;
+    qint64 bytes = 0;
     try {
         spanne = bereich::rowidSpanne(datenbank(), m_art.tabelle);
+        bytes = bereich::dateiBytes(datenbank());
     } catch (const std::exception &) {
         // the load reports what is wrong with the table
     }
-    if (!spanne || spanne->second - spanne->first < sofortBis) {
+    if (!spanne || (spanne->second - spanne->first < sofortBis && bytes < sofortBisBytes)) {
         ladeJetzt();
         return QtFuture::makeReadyFuture();
     }
@@ -211,8 +216,10 @@ auto BereichsStore<T>::liesVerteilt(const Datenbank &db,
                                     const BereichsNutzer &n,
                                     BereichsLadung<T> &ladung) -> bool
 {
-    // Below this many rowids the connections' set-up costs more than they gain.
-    constexpr qint64 kleinsterBereich = 4000;
+    // Below this many rowids the connections' set-up costs more than they gain. Opening one
+    // costs about a millisecond, what a few dozen records cost to read; ranges of 4,000 left a
+    // table of 10,000 customers to two threads, and one of 5,000 orders to one.
+    constexpr qint64 kleinsterBereich = 500;
     const QString pfad = db.pfad();
     if (pfad.isEmpty() || pfad == QStringLiteral(":memory:"))
         return false;

@@ -136,6 +136,13 @@ qint64 datenStand(const Datenbank &db)
     return z ? z->first().toLongLong() : -1;
 }
 
+qint64 dateiBytes(const Datenbank &db)
+{
+    const auto seiten = db.eine(u"PRAGMA page_count"_s);
+    const auto groesse = db.eine(u"PRAGMA page_size"_s);
+    return seiten && groesse ? seiten->first().toLongLong() * groesse->first().toLongLong() : 0;
+}
+
 QString upsertSql(const BereichsTabelle &t)
 {
     const QStringList namen = t.spaltenNamen();

@@ -65,6 +65,9 @@ void ladeSichtbarZwischen(const Datenbank &db,
 // Changes when another connection commits to the file (PRAGMA data_version): reads on several
 // connections saw one state when it is the same before and after them.
 [[nodiscard]] qint64 datenStand(const Datenbank &db);
+// The bytes of the file's pages: what reading a table of it costs, where rows differ tenfold in
+// size between kinds.
+[[nodiscard]] qint64 dateiBytes(const Datenbank &db);
 
 // Inserts or updates the row by its id. Never INSERT OR REPLACE: a clash on the unique column
 // fails instead of deleting the other row.
