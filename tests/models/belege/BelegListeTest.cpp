@@ -74,8 +74,10 @@ TEST(BelegListe, BandWieBaum)
     ASSERT_EQ(erster->positionen.size(), 2);
     EXPECT_EQ(erster->positionen[1].id, QStringLiteral("p3"));
 
+    // the dunning letter carries its date: one without is dated at the moment it is read, which
+    // two reads a millisecond apart would not share
     const QByteArray rechnungen[] = {
-        R"({"id":"R1","erstelltAm":"2026-03-02T09:00:00.000","geaendertAm":"2026-03-02T10:00:00.000","status":"ueberfaellig","mahnstufe":7,"positionen":[{"id":"p1","menge":1},{"menge":2}],"zahlungen":[{"id":"z1","betragInCent":500},"x"],"mahnungen":[{"id":"m1","stufe":1}]})",
+        R"({"id":"R1","erstelltAm":"2026-03-02T09:00:00.000","geaendertAm":"2026-03-02T10:00:00.000","status":"ueberfaellig","mahnstufe":7,"positionen":[{"id":"p1","menge":1},{"menge":2}],"zahlungen":[{"id":"z1","betragInCent":500},"x"],"mahnungen":[{"id":"m1","stufe":1,"datum":"2026-03-05T08:00:00.000"}]})",
         R"({"id":"R2","erstelltAm":"2026-03-02T09:00:00.000","geaendertAm":"2026-03-02T10:00:00.000","mahnstufe":-2,"zahlungen":"[]","mahnungen":null})",
     };
     for (const QByteArray &text : rechnungen)
