@@ -156,9 +156,8 @@ QString bausteinRegeln(bool dunkel, const Werte &w)
             n, css(grund, t.ton == Ton::neutral ? 0.35 : 1.0));
         s += u"QProgressBar[balken=\"%1\"]::chunk { background: %2; border-radius: 2px; }"_s.arg(
             n, css(grund));
-        s +=
-            u"QCheckBox[knopfTon=\"%1\"]::indicator:checked { background: %2; border-radius: 4px; }"_s
-                .arg(n, css(grund));
+        s += u"QCheckBox[knopfTon=\"%1\"]::indicator:checked { background: %2; border-radius: 4px;"
+             " image: url(:/assets/oberflaeche/haken.svg); }"_s.arg(n, css(grund));
     }
     s += u"QFrame[punkt=\"true\"] { border-radius: 4px; }"_s;
     // one of a row of segments: the chosen one orange and bold on a light orange ground
