@@ -1,23 +1,13 @@
 #include "oberflaeche/seiten/anfragen/AnfrageKopfBogen.h"
 
-#include "oberflaeche/design/Abstaende.h"
-#include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Formular.h"
 #include "oberflaeche/design/Karte.h"
 #include "oberflaeche/seiten/auftraege/AuftragKopfBogen.h"
 #include "oberflaeche/seiten/belege/NotizenEditor.h"
 
-#include <QHBoxLayout>
-#include <QScrollArea>
-#include <QToolButton>
-#include <QVBoxLayout>
-
 using namespace Qt::StringLiterals;
 
 namespace {
-
-constexpr int akfBreite = 640;
-constexpr double akfHoeheAnteil = 0.92;
 
 // the Incoterms 2020 rules; an older code the inquiry carries stays choosable
 QStringList akfIncoterms(const QString &jetzt)
@@ -39,53 +29,20 @@ QStringList akfIncoterms(const QString &jetzt)
     return l;
 }
 
-void akfText(const QHash<QString, QVariant> &w, const QString &name, QString &feld)
-{
-    if (w.contains(name))
-        feld = w.value(name).toString();
-}
-
-Karte *akfKarte(const QString &titel, const QString &symbol, QWidget *eltern)
-{
-    return new Karte(Karte::Optionen {titel, symbol, Ton::akzent}, eltern);
-}
-
 } // namespace
 
 AnfrageKopfBogen::AnfrageKopfBogen(const AnfrageModel &anfrage,
                                    bool geschaeftOffen,
                                    std::function<void(const AnfrageModel &)> aendern,
                                    QWidget *parent)
-    : QDialog(parent)
+    : KopfBogenRahmen(
+        {u"anfrageKopfBogen"_s, u"Anfragekopf bearbeiten"_s, u"anfrageKopfSchliessen"_s, {}},
+        parent)
     , m_kopie(anfrage)
     , m_aendern(std::move(aendern))
 {
-    setObjectName(u"anfrageKopfBogen"_s);
-    setWindowTitle(u"Anfragekopf bearbeiten"_s);
-    auto *spalte = new QVBoxLayout(this);
-    auto *kopf = new QHBoxLayout;
-    kopf->addWidget(design::text(u"Anfragekopf bearbeiten"_s, TextStil::titel, this), 1);
-    auto *schliessen = new QToolButton(this);
-    schliessen->setObjectName(u"anfrageKopfSchliessen"_s);
-    schliessen->setText(u"✓"_s);
-    schliessen->setToolTip(u"Schließen"_s);
-    schliessen->setAccessibleName(u"Schließen"_s);
-    connect(schliessen, &QToolButton::clicked, this, &QDialog::accept);
-    kopf->addWidget(schliessen);
-    spalte->addLayout(kopf);
-
-    auto *flaeche = new QScrollArea(this);
-    flaeche->setWidgetResizable(true);
-    flaeche->setFrameShape(QFrame::NoFrame);
-    flaeche->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto *innen = new QWidget(flaeche);
-    auto *karten = new QVBoxLayout(innen);
-    karten->setSpacing(abstaende::normal);
-    flaeche->setWidget(innen);
-    spalte->addWidget(flaeche, 1);
-
     const AnfrageModel &a = m_kopie;
-    auto *geschaeft = akfKarte(u"Geschäftsdaten"_s, u"work"_s, innen);
+    auto *geschaeft = karte(u"Geschäftsdaten"_s, u"work"_s);
     m_geschaeft = new Formular(
         {
             {u"Kommission / BV"_s,
@@ -124,9 +81,8 @@ AnfrageKopfBogen::AnfrageKopfBogen(const AnfrageModel &anfrage,
     m_geschaeft->setObjectName(u"kopfGeschaeft"_s);
     m_geschaeft->setEnabled(geschaeftOffen);
     geschaeft->fuegeHinzu(m_geschaeft);
-    karten->addWidget(geschaeft);
 
-    auto *termine = akfKarte(u"Termine"_s, u"event"_s, innen);
+    auto *termine = karte(u"Termine"_s, u"event"_s);
     for (const auto &[name, label, wert] :
          {std::tuple {u"wunschtermin"_s, u"Wunschtermin (Lieferung)"_s, a.wunschtermin},
           {u"liefertermin"_s, u"Bestätigter Liefertermin"_s, a.liefertermin},
@@ -137,9 +93,8 @@ AnfrageKopfBogen::AnfrageKopfBogen(const AnfrageModel &anfrage,
         m_termine.insert(name, feld);
         termine->fuegeHinzu(feld);
     }
-    karten->addWidget(termine);
 
-    auto *adresse = akfKarte(u"Lieferadresse"_s, u"local_shipping"_s, innen);
+    auto *adresse = karte(u"Lieferadresse"_s, u"local_shipping"_s);
     m_abweichend =
         new Formular({{u"Abweichende Lieferadresse"_s,
                        u"lieferadresseAbweichend"_s,
@@ -168,9 +123,8 @@ AnfrageKopfBogen::AnfrageKopfBogen(const AnfrageModel &anfrage,
         adresse);
     m_lieferadresse->setObjectName(u"kopfLieferadresse"_s);
     adresse->fuegeHinzu(m_lieferadresse);
-    karten->addWidget(adresse);
 
-    auto *texte = akfKarte(u"Texte"_s, u"notes"_s, innen);
+    auto *texte = karte(u"Texte"_s, u"notes"_s);
     m_texte = new Formular(
         {
             {u"Einleitungstext"_s,
@@ -202,48 +156,44 @@ AnfrageKopfBogen::AnfrageKopfBogen(const AnfrageModel &anfrage,
         texte);
     m_texte->setObjectName(u"kopfTexte"_s);
     texte->fuegeHinzu(m_texte);
-    karten->addWidget(texte);
 
-    auto *notizenKarte = akfKarte(u"Kopf-Notizen"_s, u"sticky_note_2"_s, innen);
+    auto *notizenKarte = karte(u"Kopf-Notizen"_s, u"sticky_note_2"_s);
     // notes of the head are the office's own until someone tags them for the supplier
     m_notizen = new NotizenEditor(u"Kopf-Notizen"_s, {BelegNotizZielgruppe::intern}, notizenKarte);
     m_notizen->setObjectName(u"anfrageKopfNotizen"_s);
     m_notizen->setzeNotizen(a.kopfNotizen);
     notizenKarte->fuegeHinzu(m_notizen);
-    karten->addWidget(notizenKarte);
-    karten->addStretch();
 
     for (Formular *f : {m_geschaeft, m_abweichend, m_lieferadresse, m_texte})
         connect(f, &Formular::geaendert, this, [this] { uebernimm(); });
     connect(m_notizen, &NotizenEditor::geaendert, this, [this] { uebernimm(); });
     m_lieferadresse->setVisible(a.lieferadresseAbweichend);
-    const int hoehe = parent ? static_cast<int>(parent->window()->height() * akfHoeheAnteil) : 720;
-    resize(akfBreite, hoehe);
+    fertig(parent);
 }
 
 void AnfrageKopfBogen::uebernimm()
 {
     AnfrageModel &k = m_kopie;
     const auto g = m_geschaeft->werte();
-    akfText(g, u"kommission"_s, k.kommission);
-    akfText(g, u"unsereReferenz"_s, k.unsereReferenz);
-    akfText(g, u"verkaeuferIntern"_s, k.verkaeuferIntern);
-    akfText(g, u"versandArt"_s, k.versandArt);
-    akfText(g, u"incoterms"_s, k.incoterms);
+    kopfbogen::text(g, u"kommission"_s, k.kommission);
+    kopfbogen::text(g, u"unsereReferenz"_s, k.unsereReferenz);
+    kopfbogen::text(g, u"verkaeuferIntern"_s, k.verkaeuferIntern);
+    kopfbogen::text(g, u"versandArt"_s, k.versandArt);
+    kopfbogen::text(g, u"incoterms"_s, k.incoterms);
     k.wunschtermin = m_termine.value(u"wunschtermin"_s)->wert();
     k.liefertermin = m_termine.value(u"liefertermin"_s)->wert();
     k.gueltigBis = m_termine.value(u"gueltigBis"_s)->wert();
     k.lieferadresseAbweichend = m_abweichend->werte().value(u"lieferadresseAbweichend"_s).toBool();
     // switched off, the address keeps what was typed for the next time it is switched on
     const auto l = m_lieferadresse->werte();
-    akfText(l, u"lieferadresseName"_s, k.lieferadresseName);
-    akfText(l, u"lieferadresseAdresse"_s, k.lieferadresseAdresse);
-    akfText(l, u"lieferadresseAnsprechpartner"_s, k.lieferadresseAnsprechpartner);
-    akfText(l, u"lieferadresseHinweis"_s, k.lieferadresseHinweis);
+    kopfbogen::text(l, u"lieferadresseName"_s, k.lieferadresseName);
+    kopfbogen::text(l, u"lieferadresseAdresse"_s, k.lieferadresseAdresse);
+    kopfbogen::text(l, u"lieferadresseAnsprechpartner"_s, k.lieferadresseAnsprechpartner);
+    kopfbogen::text(l, u"lieferadresseHinweis"_s, k.lieferadresseHinweis);
     const auto t = m_texte->werte();
-    akfText(t, u"einleitungsText"_s, k.einleitungsText);
-    akfText(t, u"schlussText"_s, k.schlussText);
-    akfText(t, u"interneNotiz"_s, k.interneNotiz);
+    kopfbogen::text(t, u"einleitungsText"_s, k.einleitungsText);
+    kopfbogen::text(t, u"schlussText"_s, k.schlussText);
+    kopfbogen::text(t, u"interneNotiz"_s, k.interneNotiz);
     k.kopfNotizen = m_notizen->notizen();
     m_lieferadresse->setVisible(k.lieferadresseAbweichend);
     if (m_aendern)

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "models/belege/AnfrageModel.h"
+#include "oberflaeche/seiten/belege/KopfBogenRahmen.h"
 
-#include <QDialog>
 #include <QHash>
 #include <QString>
 
@@ -16,7 +16,7 @@ class NotizenEditor;
 // notes. Every change goes at once into the copy handed to `aendern`; the page stores it when
 // the sheet closes. The business data are a draft's: once sent they are what the supplier
 // holds, so they are shown but closed.
-class AnfrageKopfBogen final : public QDialog
+class AnfrageKopfBogen final : public KopfBogenRahmen
 {
 public:
     AnfrageKopfBogen(const AnfrageModel &anfrage,

@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWidgetAction>
@@ -24,8 +23,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int akbJahreSpanne = 10;
-constexpr int akbBreite = 640;
-constexpr double akbHoeheAnteil = 0.92;
 
 constexpr std::array akbTypen {AuftragBestelltyp::standard,
                                AuftragBestelltyp::nurLieferung,
@@ -59,23 +56,6 @@ void akbZahl(const QHash<QString, QVariant> &w, const QString &name, double &fel
 {
     if (w.contains(name))
         feld = w.value(name).toDouble();
-}
-
-void akbText(const QHash<QString, QVariant> &w, const QString &name, QString &feld)
-{
-    if (w.contains(name))
-        feld = w.value(name).toString();
-}
-
-void akbSchalter(const QHash<QString, QVariant> &w, const QString &name, bool &feld)
-{
-    if (w.contains(name))
-        feld = w.value(name).toBool();
-}
-
-Karte *akbKarte(const QString &titel, const QString &symbol, QWidget *eltern)
-{
-    return new Karte(Karte::Optionen {titel, symbol, Ton::akzent}, eltern);
 }
 
 } // namespace
@@ -161,37 +141,16 @@ void AuftragDatumFeld::zeige()
 AuftragKopfBogen::AuftragKopfBogen(const AuftragModel &auftrag,
                                    std::function<void(const AuftragModel &)> aendern,
                                    QWidget *parent)
-    : QDialog(parent)
+    : KopfBogenRahmen({u"auftragKopfBogen"_s,
+                       u"Auftragskopf bearbeiten"_s,
+                       u"auftragKopfSchliessen"_s,
+                       u"work"_s},
+                      parent)
     , m_kopie(auftrag)
     , m_aendern(std::move(aendern))
 {
-    setObjectName(u"auftragKopfBogen"_s);
-    setWindowTitle(u"Auftragskopf bearbeiten"_s);
-    auto *spalte = new QVBoxLayout(this);
-    auto *kopf = new QHBoxLayout;
-    kopf->addWidget(design::symbolBild(u"work"_s, Ton::akzent, 24, this));
-    kopf->addWidget(design::text(u"Auftragskopf bearbeiten"_s, TextStil::titel, this), 1);
-    auto *schliessen = new QToolButton(this);
-    schliessen->setObjectName(u"auftragKopfSchliessen"_s);
-    schliessen->setText(u"✓"_s);
-    schliessen->setToolTip(u"Schließen"_s);
-    schliessen->setAccessibleName(u"Schließen"_s);
-    connect(schliessen, &QToolButton::clicked, this, &QDialog::accept);
-    kopf->addWidget(schliessen);
-    spalte->addLayout(kopf);
-
-    auto *flaeche = new QScrollArea(this);
-    flaeche->setWidgetResizable(true);
-    flaeche->setFrameShape(QFrame::NoFrame);
-    flaeche->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto *innen = new QWidget(flaeche);
-    auto *karten = new QVBoxLayout(innen);
-    karten->setSpacing(abstaende::normal);
-    flaeche->setWidget(innen);
-    spalte->addWidget(flaeche, 1);
-
     const AuftragModel &a = m_kopie;
-    auto *geschaeft = akbKarte(u"Geschäftsdaten"_s, u"work"_s, innen);
+    auto *geschaeft = karte(u"Geschäftsdaten"_s, u"work"_s);
     m_geschaeft = new Formular(
         {
             {u"Bestell-Nr. Kunde"_s,
@@ -214,9 +173,8 @@ AuftragKopfBogen::AuftragKopfBogen(const AuftragModel &auftrag,
     m_termine.insert(u"kundenBestelldatum"_s,
                      new AuftragDatumFeld(u"Bestelldatum"_s, a.kundenBestelldatum, geschaeft));
     geschaeft->fuegeHinzu(m_termine.value(u"kundenBestelldatum"_s));
-    karten->addWidget(geschaeft);
 
-    auto *termine = akbKarte(u"Termine"_s, u"event"_s, innen);
+    auto *termine = karte(u"Termine"_s, u"event"_s);
     m_termine.insert(u"wunschtermin"_s,
                      new AuftragDatumFeld(u"Wunschtermin Kunde"_s, a.wunschtermin, termine));
     m_termine.insert(u"liefertermin"_s,
@@ -225,13 +183,12 @@ AuftragKopfBogen::AuftragKopfBogen(const AuftragModel &auftrag,
                      new AuftragDatumFeld(u"Tatsächlich geliefert am"_s, a.geliefertAm, termine));
     for (const QString &name : {u"wunschtermin"_s, u"liefertermin"_s, u"geliefertAm"_s})
         termine->fuegeHinzu(m_termine.value(name));
-    karten->addWidget(termine);
     for (auto it = m_termine.cbegin(); it != m_termine.cend(); ++it) {
         it.value()->setObjectName(it.key());
         connect(it.value(), &AuftragDatumFeld::geaendert, this, [this] { uebernimm(); });
     }
 
-    auto *konditionen = akbKarte(u"Konditionen"_s, u"payments"_s, innen);
+    auto *konditionen = karte(u"Konditionen"_s, u"payments"_s);
     m_konditionen = new Formular(
         {
             {u"Zahlungsziel (Tage)"_s,
@@ -256,9 +213,8 @@ AuftragKopfBogen::AuftragKopfBogen(const AuftragModel &auftrag,
         },
         konditionen);
     konditionen->fuegeHinzu(m_konditionen);
-    karten->addWidget(konditionen);
 
-    auto *rollen = akbKarte(u"Adress-Rollen"_s, u"location_on"_s, innen);
+    auto *rollen = karte(u"Adress-Rollen"_s, u"location_on"_s);
     const auto rolle = [&](const QString &schalter,
                            const QString &label,
                            bool an,
@@ -313,9 +269,8 @@ AuftragKopfBogen::AuftragKopfBogen(const AuftragModel &auftrag,
               FeldArt::text,
               a.lieferadresseHinweis}}),
     };
-    karten->addWidget(rollen);
 
-    auto *notizen = akbKarte(u"Notizen"_s, u"notes"_s, innen);
+    auto *notizen = karte(u"Notizen"_s, u"notes"_s);
     m_notizen = new Formular(
         {
             {u"Interne Notiz"_s, u"interneNotiz"_s, FeldArt::mehrzeilig, a.interneNotiz},
@@ -327,14 +282,11 @@ AuftragKopfBogen::AuftragKopfBogen(const AuftragModel &auftrag,
         },
         notizen);
     notizen->fuegeHinzu(m_notizen);
-    karten->addWidget(notizen);
-    karten->addStretch();
 
     for (Formular *f : {m_geschaeft, m_konditionen, m_notizen})
         connect(f, &Formular::geaendert, this, [this] { uebernimm(); });
     zeigeRollen();
-    const int hoehe = parent ? static_cast<int>(parent->window()->height() * akbHoeheAnteil) : 720;
-    resize(akbBreite, hoehe);
+    fertig(parent);
 }
 
 // Only a role that is switched on shows its fields; switched off they keep what was typed.
@@ -355,21 +307,21 @@ void AuftragKopfBogen::uebernimm()
         return;
     AuftragModel &k = m_kopie;
     const auto g = m_geschaeft->werte();
-    akbText(g, u"kundenBestellnummer"_s, k.kundenBestellnummer);
-    akbText(g, u"kommission"_s, k.kommission);
-    akbText(g, u"unsereReferenz"_s, k.unsereReferenz);
-    akbText(g, u"verkaeuferIntern"_s, k.verkaeuferIntern);
-    akbText(g, u"auftragsart"_s, k.auftragsart);
+    kopfbogen::text(g, u"kundenBestellnummer"_s, k.kundenBestellnummer);
+    kopfbogen::text(g, u"kommission"_s, k.kommission);
+    kopfbogen::text(g, u"unsereReferenz"_s, k.unsereReferenz);
+    kopfbogen::text(g, u"verkaeuferIntern"_s, k.verkaeuferIntern);
+    kopfbogen::text(g, u"auftragsart"_s, k.auftragsart);
     const AuftragBestelltyp typ = akbTypAus(g.value(u"bestelltyp"_s).toString(), k.bestelltyp);
     const auto c = m_konditionen->werte();
     akbTage(c, u"zahlungszielTage"_s, k.zahlungszielTage);
     akbZahl(c, u"skontoProzent"_s, k.skontoProzent);
     akbTage(c, u"skontoTage"_s, k.skontoTage);
     akbZahl(c, u"mehrwertsteuerProzent"_s, k.mehrwertsteuerProzent);
-    akbSchalter(c, u"kleinunternehmer"_s, k.kleinunternehmer);
-    akbSchalter(c, u"reverseCharge"_s, k.reverseCharge);
-    akbText(c, u"versandArt"_s, k.versandArt);
-    akbText(c, u"incoterms"_s, k.incoterms);
+    kopfbogen::schalter(c, u"kleinunternehmer"_s, k.kleinunternehmer);
+    kopfbogen::schalter(c, u"reverseCharge"_s, k.reverseCharge);
+    kopfbogen::text(c, u"versandArt"_s, k.versandArt);
+    kopfbogen::text(c, u"incoterms"_s, k.incoterms);
     // The business case decides who owes the tax: construction work the recipient, every
     // other case the seller. A switch set by hand stands until the case is chosen again.
     if (typ != k.bestelltyp) {
@@ -384,23 +336,24 @@ void AuftragKopfBogen::uebernimm()
         r.insert(f->werte());
     for (Formular *f : std::as_const(m_rollenFelder))
         r.insert(f->werte());
-    akbSchalter(r, u"rechnungsempfaengerAbweichend"_s, k.rechnungsempfaengerAbweichend);
-    akbText(r, u"rechnungsempfaengerName"_s, k.rechnungsempfaengerName);
-    akbText(r, u"rechnungsempfaengerAdresse"_s, k.rechnungsempfaengerAdresse);
-    akbText(r, u"rechnungsempfaengerAnsprechpartner"_s, k.rechnungsempfaengerAnsprechpartner);
-    akbText(r, u"rechnungsempfaengerEmail"_s, k.rechnungsempfaengerEmail);
-    akbSchalter(r, u"leistungsempfaengerAbweichend"_s, k.leistungsempfaengerAbweichend);
-    akbText(r, u"leistungsempfaengerName"_s, k.leistungsempfaengerName);
-    akbText(r, u"leistungsempfaengerAdresse"_s, k.leistungsempfaengerAdresse);
-    akbSchalter(r, u"lieferadresseAbweichend"_s, k.lieferadresseAbweichend);
-    akbText(r, u"lieferadresseName"_s, k.lieferadresseName);
-    akbText(r, u"lieferadresseAdresse"_s, k.lieferadresseAdresse);
-    akbText(r, u"lieferadresseAnsprechpartner"_s, k.lieferadresseAnsprechpartner);
-    akbText(r, u"lieferadresseHinweis"_s, k.lieferadresseHinweis);
+    kopfbogen::schalter(r, u"rechnungsempfaengerAbweichend"_s, k.rechnungsempfaengerAbweichend);
+    kopfbogen::text(r, u"rechnungsempfaengerName"_s, k.rechnungsempfaengerName);
+    kopfbogen::text(r, u"rechnungsempfaengerAdresse"_s, k.rechnungsempfaengerAdresse);
+    kopfbogen::text(
+        r, u"rechnungsempfaengerAnsprechpartner"_s, k.rechnungsempfaengerAnsprechpartner);
+    kopfbogen::text(r, u"rechnungsempfaengerEmail"_s, k.rechnungsempfaengerEmail);
+    kopfbogen::schalter(r, u"leistungsempfaengerAbweichend"_s, k.leistungsempfaengerAbweichend);
+    kopfbogen::text(r, u"leistungsempfaengerName"_s, k.leistungsempfaengerName);
+    kopfbogen::text(r, u"leistungsempfaengerAdresse"_s, k.leistungsempfaengerAdresse);
+    kopfbogen::schalter(r, u"lieferadresseAbweichend"_s, k.lieferadresseAbweichend);
+    kopfbogen::text(r, u"lieferadresseName"_s, k.lieferadresseName);
+    kopfbogen::text(r, u"lieferadresseAdresse"_s, k.lieferadresseAdresse);
+    kopfbogen::text(r, u"lieferadresseAnsprechpartner"_s, k.lieferadresseAnsprechpartner);
+    kopfbogen::text(r, u"lieferadresseHinweis"_s, k.lieferadresseHinweis);
     const auto n = m_notizen->werte();
-    akbText(n, u"interneNotiz"_s, k.interneNotiz);
-    akbText(n, u"einleitungsText"_s, k.einleitungsText);
-    akbText(n, u"schlussText"_s, k.schlussText);
+    kopfbogen::text(n, u"interneNotiz"_s, k.interneNotiz);
+    kopfbogen::text(n, u"einleitungsText"_s, k.einleitungsText);
+    kopfbogen::text(n, u"schlussText"_s, k.schlussText);
     k.kundenBestelldatum = m_termine.value(u"kundenBestelldatum"_s)->wert();
     k.wunschtermin = m_termine.value(u"wunschtermin"_s)->wert();
     k.liefertermin = m_termine.value(u"liefertermin"_s)->wert();

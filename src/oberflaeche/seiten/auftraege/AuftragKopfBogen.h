@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/belege/AuftragModel.h"
+#include "oberflaeche/seiten/belege/KopfBogenRahmen.h"
 
 #include <QDateTime>
 #include <QDialog>
@@ -54,7 +55,7 @@ private:
 // The order's header in one sheet of five cards (business data, dates, terms, address roles,
 // texts). Every change goes at once into the copy handed to `aendern`; the sheet has nothing to
 // save, the page's timer does. Typed texts stay as typed while the sheet is open.
-class AuftragKopfBogen final : public QDialog
+class AuftragKopfBogen final : public KopfBogenRahmen
 {
 public:
     AuftragKopfBogen(const AuftragModel &auftrag,
