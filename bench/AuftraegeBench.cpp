@@ -1,4 +1,5 @@
 #include "BenchMessung.h"
+#include "BereichLadenMessung.h"
 #include "kern/Datum.h"
 #include "kern/Id.h"
 #include "kern/json/Json.h"
@@ -120,51 +121,11 @@ BENCHMARK(BM_AuftraegeLadenImArbeiter)->Arg(1000)->Arg(5000)->Unit(benchmark::kM
 // 449-467 ms with the UI thread held 466-482 ms to 83-115 ms with a longest gap of 7 ms.
 void BM_AuftraegeLadenAmStart(benchmark::State &state)
 {
-    const int anzahl = static_cast<int>(state.range(0));
-    const auto art = auftrag::definition().bereich;
-    const QString pfad = abDatei(anzahl).pfad;
-    QTemporaryDir tmp;
-    SystemUhr uhr;
-    CloudHeim heim {{tmp.filePath(u"heim"_s), 1000, 500}, uhr, nullptr};
-    benchmessung::warte(heim.starte());
-    const auto db = Datenbank::oeffne(pfad, art.schema);
-    double stockung = 0;
-    qint64 wand = 0;
-    qint64 cpu = 0;
-    double peerWand = 0;
-    double peerCpu = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto store = std::make_unique<BereichsStore<AuftragModel>>(
-            art, BereichsStore<AuftragModel>::Dienste {*db, heim.dokumente(), uhr, [] {
-                                                           return BereichsNutzer {u"U1"_s, {}, {}};
-                                                       }});
-        state.ResumeTiming();
-        QElapsedTimer t;
-        t.start();
-        const qint64 cpuVorher = benchmessung::cpuNs();
-        const benchmessung::UiStockung s;
-        benchmessung::warte(store->ladeNachGroesse());
-        wand += t.nsecsElapsed();
-        cpu += benchmessung::cpuNs() - cpuVorher;
-        stockung = std::max(stockung, s.laengsteMs());
-        if (store->liste().size() != anzahl)
-            state.SkipWithError("nicht alle Aufträge geladen");
-        state.PauseTiming();
-        store.reset();
-        if (const auto peer = benchmessung::sqlite3Lesen(pfad, art.tabelle.tabelle)) {
-            peerWand += peer->first;
-            peerCpu += peer->second;
-        }
-        state.ResumeTiming();
-    }
-    const double n = double(std::max<qint64>(1, state.iterations()));
-    state.counters["max_stockung_ms"] = stockung;
-    state.counters["laden_ms"] = double(wand) / 1e6 / n;
-    state.counters["cpu_ms"] = double(cpu) / 1e6 / n;
-    state.counters["sqlite3_ms"] = peerWand / n;
-    state.counters["cpu_sqlite3_ms"] = peerCpu / n;
-    state.counters["verhaeltnis_sqlite3"] = peerWand > 0 ? double(wand) / 1e6 / peerWand : 0;
+    benchmessung::bereichLadenAmStart<AuftragModel>(state,
+                                                    auftrag::definition().bereich,
+                                                    abDatei(static_cast<int>(state.range(0))).pfad,
+                                                    auftrag::definition().bereich.tabelle.tabelle,
+                                                    "nicht alle Aufträge geladen");
 }
 BENCHMARK(BM_AuftraegeLadenAmStart)
     ->Arg(1000)

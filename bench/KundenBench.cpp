@@ -1,4 +1,5 @@
 #include "BenchMessung.h"
+#include "BereichLadenMessung.h"
 #include "kern/Datum.h"
 #include "kern/Id.h"
 #include "kern/json/Json.h"
@@ -380,51 +381,11 @@ BENCHMARK(BM_KundenSyncUnveraendert)
 // so on busy cores the ratio is set by the CPU time.
 void BM_KundenLadenAmStart(benchmark::State &state)
 {
-    const int anzahl = static_cast<int>(state.range(0));
-    const auto art = kundenBenchArt();
-    const QString pfad = datei(anzahl).pfad;
-    QTemporaryDir tmp;
-    SystemUhr uhr;
-    CloudHeim heim {{tmp.filePath(u"heim"_s), 1000, 500}, uhr, nullptr};
-    benchmessung::warte(heim.starte());
-    const auto db = Datenbank::oeffne(pfad, art.schema);
-    double stockung = 0;
-    qint64 wand = 0;
-    qint64 cpu = 0;
-    double peerWand = 0;
-    double peerCpu = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto store = std::make_unique<BereichsStore<KundeModel>>(
-            art, BereichsStore<KundeModel>::Dienste {*db, heim.dokumente(), uhr, [] {
-                                                         return BereichsNutzer {u"U1"_s, {}, {}};
-                                                     }});
-        state.ResumeTiming();
-        QElapsedTimer t;
-        t.start();
-        const qint64 cpuVorher = benchmessung::cpuNs();
-        const benchmessung::UiStockung s;
-        benchmessung::warte(store->ladeNachGroesse());
-        wand += t.nsecsElapsed();
-        cpu += benchmessung::cpuNs() - cpuVorher;
-        stockung = std::max(stockung, s.laengsteMs());
-        if (store->liste().size() != anzahl)
-            state.SkipWithError("nicht alle Kunden geladen");
-        state.PauseTiming();
-        store.reset();
-        if (const auto peer = benchmessung::sqlite3Lesen(pfad, kundendb::kundenTabelle().tabelle)) {
-            peerWand += peer->first;
-            peerCpu += peer->second;
-        }
-        state.ResumeTiming();
-    }
-    const double n = double(std::max<qint64>(1, state.iterations()));
-    state.counters["max_stockung_ms"] = stockung;
-    state.counters["laden_ms"] = double(wand) / 1e6 / n;
-    state.counters["cpu_ms"] = double(cpu) / 1e6 / n;
-    state.counters["sqlite3_ms"] = peerWand / n;
-    state.counters["cpu_sqlite3_ms"] = peerCpu / n;
-    state.counters["verhaeltnis_sqlite3"] = peerWand > 0 ? double(wand) / 1e6 / peerWand : 0;
+    benchmessung::bereichLadenAmStart<KundeModel>(state,
+                                                  kundenBenchArt(),
+                                                  datei(static_cast<int>(state.range(0))).pfad,
+                                                  kundendb::kundenTabelle().tabelle,
+                                                  "nicht alle Kunden geladen");
 }
 BENCHMARK(BM_KundenLadenAmStart)
     ->Arg(10'000)
