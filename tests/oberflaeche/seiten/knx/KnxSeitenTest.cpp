@@ -34,7 +34,9 @@
 #include <QToolButton>
 #include <QTreeView>
 
+#include <chrono>
 #include <gtest/gtest.h>
+#include <string>
 
 using namespace Qt::StringLiterals;
 
@@ -89,6 +91,19 @@ void druecke(QWidget *w, QPoint punkt = {-1, -1})
     }
     if (punkt == QPoint(-1, -1))
         punkt = w->rect().center();
+    // a user presses what they see: while a notice or a page still being laid out covers the
+    // point, the press would land on that instead
+    const auto getroffen = [&] {
+        QWidget *oben = fenster->childAt(w->mapTo(fenster, punkt));
+        return oben && (oben == w || w->isAncestorOf(oben));
+    };
+    if (!cloudtest::warteBisHoechstens(getroffen, std::chrono::seconds(5))) {
+        QWidget *oben = fenster->childAt(w->mapTo(fenster, punkt));
+        ADD_FAILURE() << "verdeckt von "
+                      << (oben ? oben->metaObject()->className() + std::string(" ")
+                                  + oben->objectName().toStdString()
+                               : std::string("nichts"));
+    }
     QTest::mouseClick(fenster->windowHandle(), Qt::LeftButton, {}, w->mapTo(fenster, punkt));
     for (int i = 0; i < 3; ++i)
         QApplication::processEvents();
