@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
@@ -93,11 +94,17 @@ void druecke(QWidget *w, QPoint punkt = {-1, -1})
         punkt = w->rect().center();
     // a user presses what they see: while a notice or a page still being laid out covers the
     // point, the press would land on that instead
+    const QPointer<QWidget> ziel(w);
     const auto getroffen = [&] {
-        QWidget *oben = fenster->childAt(w->mapTo(fenster, punkt));
-        return oben && (oben == w || w->isAncestorOf(oben));
+        if (!ziel)
+            return true;
+        QWidget *oben = fenster->childAt(ziel->mapTo(fenster, punkt));
+        return oben && (oben == ziel || ziel->isAncestorOf(oben));
     };
-    if (!cloudtest::warteBisHoechstens(getroffen, std::chrono::seconds(5))) {
+    const bool frei = cloudtest::warteBisHoechstens(getroffen, std::chrono::seconds(5));
+    // a page built anew while waiting takes its old controls with it
+    ASSERT_TRUE(ziel) << "das Bedienelement wurde beim Warten neu gebaut";
+    if (!frei) {
         QWidget *oben = fenster->childAt(w->mapTo(fenster, punkt));
         ADD_FAILURE() << "verdeckt von "
                       << (oben ? oben->metaObject()->className() + std::string(" ")
