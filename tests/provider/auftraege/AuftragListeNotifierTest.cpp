@@ -320,11 +320,15 @@ TEST(AuftragListeNotifier, JederAuftragHatEigeneZeilenIds)
     QSet<QString> ids;
     for (const AngebotPosition &p : angebot.positionen)
         ids.insert(p.id);
-    for (const QString &auftrag : {erster, zweiter})
-        for (const AuftragPosition &p : g.auftraege.auftrag(auftrag)->positionen) {
+    for (const QString &auftrag : {erster, zweiter}) {
+        // held here: the store hands out a copy, which a loop over its lines must outlive
+        const auto gespeichert = g.auftraege.auftrag(auftrag);
+        ASSERT_TRUE(gespeichert);
+        for (const AuftragPosition &p : gespeichert->positionen) {
             EXPECT_FALSE(ids.contains(p.id)) << p.id.toStdString();
             ids.insert(p.id);
         }
+    }
     for (const QString &auftrag : {erster, zweiter})
         EXPECT_EQ(auFehlerVon(g.auftraege.positionenSpeichern(
                       auftrag, g.auftraege.auftrag(auftrag)->positionen)),

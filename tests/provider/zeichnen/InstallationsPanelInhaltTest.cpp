@@ -641,7 +641,9 @@ TEST(InstallationsPanelInhalt, TunableWhiteImParameterDerLeuchte)
                 return zeile.kinder;
         return {};
     };
-    const auto *kopf = ipSteuerung(parameter(u"l1"_s), u"panelTwKopf"_s);
+    // the rows are kept: the lookup points into them
+    const QList<panel::Steuerung> zeilenL1 = parameter(u"l1"_s);
+    const auto *kopf = ipSteuerung(zeilenL1, u"panelTwKopf"_s);
     ASSERT_TRUE(kopf);
     EXPECT_EQ(kopf->label, u"KNX Tunable White"_s);
     EXPECT_FALSE(ipSteuerung(parameter(u"l2"_s), u"panelTwKopf"_s));

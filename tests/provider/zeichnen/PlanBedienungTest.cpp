@@ -443,7 +443,8 @@ TEST(PlanBedienung, ZoneGehoertDemRaumIhrerMitteUndIhrUndoNimmtSieAusDemProjekt)
     EXPECT_EQ(u.zonenRaum, u"r2"_s);
     EXPECT_TRUE(u.raum(0).zusatzZonen.isEmpty());
     ASSERT_EQ(u.raum(1).zusatzZonen.size(), 1);
-    const ZonenModel &gespeichert = u.raum(1).zusatzZonen[0];
+    // a copy: the undo below replaces the stored project
+    const ZonenModel gespeichert = u.raum(1).zusatzZonen[0];
     EXPECT_EQ(gespeichert.name, u"Tafel"_s);
     EXPECT_EQ(gespeichert.emSoll, 750);
     EXPECT_EQ(gespeichert.geometrie.size(), 4);

@@ -2,6 +2,7 @@
 #include "provider/zeichnen/ZeichenTestUmgebung.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace rettungszeichengizmotest {
 
@@ -18,12 +19,13 @@ LeuchtenInstanz zeichen(const QString &id, QPointF m, double hoehe)
     return l;
 }
 
-const LeuchtenInstanz *imZustand(ZeichenUmgebung &u, const QString &id)
+// A copy: the drawing state hands out its room's list by value.
+std::optional<LeuchtenInstanz> imZustand(ZeichenUmgebung &u, const QString &id)
 {
     for (const LeuchtenInstanz &l : u.z().leuchtenProRaum.value(u"r1"_s))
         if (l.id == id)
-            return &l;
-    return nullptr;
+            return l;
+    return std::nullopt;
 }
 
 } // namespace
