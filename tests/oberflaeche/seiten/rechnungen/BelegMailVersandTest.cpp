@@ -222,6 +222,9 @@ TEST(BelegMailVersand, PdfLiegtNurFuerDenNutzerImBelegOrdner)
 {
     SeitenUmgebung u;
     cloudtest::warte(u.kontext->anmeldung().registrieren(u"anna@licht.de"_s, u"geheim123"_s));
+    // the rights of a new account arrive after the sign-up answer
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return u.kontext->firma().rechte().darf(Modul::rechnungen, Recht::bearbeiten); }));
     RechnungListeNotifier &liste = u.kontext->rechnungen().liste();
     bmTeilen teilen;
     const QString dokumente = u.tmp.filePath(u"dok"_s);
