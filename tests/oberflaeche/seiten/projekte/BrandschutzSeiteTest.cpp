@@ -315,8 +315,8 @@ TEST(BrandschutzSeite, RettungsplanWirdGespeichert)
 }
 
 // A project whose floors have neither signs nor routes asks for no file and says what to do; a
-// dismissed save dialog writes nothing and gives the button back.
-TEST(BrandschutzSeite, OhneSymboleUndAbgebrochen)
+// dismissed save dialog writes nothing and gives the button back; a failed write says why.
+TEST(BrandschutzSeite, OhneSymboleAbgebrochenUndFehlgeschlagen)
 {
     projektumgebung::ProjektUmgebung u;
     const ProjektModel leer = projektMit(
@@ -347,6 +347,14 @@ TEST(BrandschutzSeite, OhneSymboleUndAbgebrochen)
     EXPECT_TRUE(knopf->isEnabled());
     EXPECT_NE(leiste->text(), ohne);
     EXPECT_FALSE(leiste->text().startsWith(u"Gespeichert"_s));
+
+    // a target that cannot be written is said so, in red, and the button comes back
+    u.dateiWahl.speichernAntwort = u.tmp.filePath(u"fehlt/rettungsplan.pdf"_s);
+    druecke(knopf);
+    cloudtest::warteBis(
+        [&] { return leiste->text().startsWith(u"Rettungsplan-Export fehlgeschlagen: "_s); });
+    EXPECT_TRUE(knopf->isEnabled());
+    EXPECT_FALSE(QFile::exists(u.tmp.filePath(u"fehlt/rettungsplan.pdf"_s)));
 }
 
 } // namespace brandschutzseitetest
