@@ -2,7 +2,8 @@
 // 6 × 5 m with 6 luminaires under 300 ms and 50 × 30 m with 100 luminaires under 3 s, while
 // the interface thread never stalls longer than 50 ms; sun hours of 500 rooms with 4 windows
 // each under 20 ms; a 100 m strip (1,000 support points) rebuilt under 2 ms; the energy rating
-// of 2,000 rooms under 10 ms.
+// of 2,000 rooms under 10 ms; the fire-protection check of a floor whose rooms' outlines have
+// 2,000 points each under 2 ms per room.
 //
 // ci build (-Og, engine kernels -O2), medians of 3, real time, on 8 shared cores under load
 // (load average 8 to 12; CPU time in brackets):
@@ -12,6 +13,10 @@
 //   sonnenstunden (500 rooms × 4 windows)                   1.4–6.4 ms (1.4–1.9 ms)
 //   stripe100m                                              0.26–0.74 ms
 //   energie2000                                             1.2–3.9 ms (1.1–1.6 ms)
+//   brandschutzNurPruefung/200 (20 rooms × 200 points)      0.61 ms (0.61 ms)
+//   brandschutzNurPruefung/2000 (20 rooms × 2,000 points)   11.3 ms (11.3 ms), 0.57 ms a room
+//   brandschutzAllePaare/200, /2000 (every pair compared)   2.3 ms, 225 ms: the hull is 20 ×
+//     faster at 2,000 points; ten times the points cost 18 times, every pair 100 times
 // The big room's stall is the scheduler starving the interface thread while every other core
 // of the loaded machine is busy; the worker leaves one core free.
 
@@ -19,6 +24,7 @@
 #include "kern/Log.h"
 #include "logik/beleuchtung/BeleuchtungsEngine.h"
 #include "logik/beleuchtung/ModellEingaben.h"
+#include "logik/planung/BrandschutzEngine.h"
 #include "logik/planung/EnergiebewertungEngine.h"
 #include "logik/planung/SchnellRaumplanungLogik.h"
 #include "logik/planung/SonneneinstrahlungEngine.h"
@@ -213,6 +219,61 @@ void energie2000(benchmark::State &state)
             EnergiebewertungEngine::berechneProjekt(katalog, p).leniMitTageslicht);
 }
 BENCHMARK(energie2000)->Unit(benchmark::kMillisecond);
+
+// A floor of 20 round, wavy rooms whose outlines have `punkte` points each.
+EtageModel brandschutzEtageMit(int punkte)
+{
+    EtageModel etage;
+    etage.bezeichnung = u"EG"_s;
+    for (int r = 0; r < 20; ++r) {
+        RaumModel raum;
+        raum.id = u"r%1"_s.arg(r);
+        for (int i = 0; i < punkte; ++i) {
+            const double w = 2 * std::numbers::pi * i / punkte;
+            const double radius = 400 + 60 * std::sin(7 * w);
+            raum.polygon.append(QPointF(1000 * r + radius * std::cos(w), radius * std::sin(w)));
+        }
+        etage.raeume.append(raum);
+    }
+    return etage;
+}
+
+// The fire-protection page's check of one such floor with 200 or 2,000 points per outline
+// (engine only, the cards left out), with the CPU time beside the wall time.
+void brandschutzNurPruefung(benchmark::State &state)
+{
+    const EtageModel etage = brandschutzEtageMit(int(state.range(0)));
+    const qint64 cpuVorher = benchmessung::cpuNs();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            BrandschutzEngine::pruefeEtage(etage, GebaeudeKlasse::gk3).front().rettungswegM);
+    state.counters["cpu_ms"] = benchmark::Counter(double(benchmessung::cpuNs() - cpuVorher) / 1e6
+                                                  / double(state.iterations()));
+}
+BENCHMARK(brandschutzNurPruefung)
+    ->Arg(200)
+    ->Arg(2000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The same floor's longest room diagonal with every pair of outline points compared, the
+// rule the hull shortens: the peer of the ratio.
+void brandschutzAllePaare(benchmark::State &state)
+{
+    const EtageModel etage = brandschutzEtageMit(int(state.range(0)));
+    for (auto _ : state) {
+        double laengste = 0;
+        for (const RaumModel &r : etage.raeume)
+            for (qsizetype i = 0; i < r.polygon.size(); ++i)
+                for (qsizetype j = i + 1; j < r.polygon.size(); ++j) {
+                    const double dx = (r.polygon[i].x() - r.polygon[j].x()) / 50;
+                    const double dy = (r.polygon[i].y() - r.polygon[j].y()) / 50;
+                    laengste = std::max(laengste, std::sqrt(dx * dx + dy * dy));
+                }
+        benchmark::DoNotOptimize(laengste);
+    }
+}
+BENCHMARK(brandschutzAllePaare)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

@@ -192,7 +192,7 @@ struct AngemeldetesFenster
         for (QString &t : teile) {
             if (!t.startsWith(u':'))
                 continue;
-            if (t == u":id"_s && muster.startsWith(u"/projekt/"_s))
+            if ((t == u":id"_s || t == u":projektId"_s) && muster.startsWith(u"/projekt/"_s))
                 t = projektId;
             else if (t == u":id"_s && muster.startsWith(u"/kunden/"_s))
                 t = kundeId;

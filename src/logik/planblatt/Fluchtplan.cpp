@@ -1,5 +1,6 @@
 #include "logik/planblatt/Fluchtplan.h"
 
+#include "kern/Fehler.h"
 #include "logik/pdf/Schrift.h"
 #include "logik/planblatt/PlanRenderer.h"
 #include "logik/planblatt/PlanZeichnen.h"
@@ -176,8 +177,9 @@ std::optional<QByteArray> fluchtplanPdf(const ProjektModel &projekt, const QDate
         return std::nullopt;
     QByteArray daten;
     QBuffer puffer(&daten);
+    // a writer that fails is no floor without a plan: the caller is told why
     if (!puffer.open(QIODevice::WriteOnly))
-        return std::nullopt;
+        throw Fehler(u"Der PDF-Puffer lässt sich nicht öffnen."_s);
     QPdfWriter schreiber(&puffer);
     schreiber.setTitle(u"Flucht- und Rettungsplan"_s);
     schreiber.setCreator(u"Quorvane"_s);
@@ -188,10 +190,10 @@ std::optional<QByteArray> fluchtplanPdf(const ProjektModel &projekt, const QDate
     const QSizeF seite = QPageSize(QPageSize::A3).size(QPageSize::Point).transposed();
     QPainter m;
     if (!m.begin(&schreiber))
-        return std::nullopt;
+        throw Fehler(u"Der PDF-Schreiber lässt sich nicht starten."_s);
     for (qsizetype i = 0; i < seiten.size(); ++i) {
         if (i > 0 && !schreiber.newPage())
-            return std::nullopt;
+            throw Fehler(u"Der PDF-Schreiber beginnt keine neue Seite."_s);
         maleSeite(m, seite, seiten[i], int(i) + 1, int(seiten.size()), erstellt);
     }
     m.end();

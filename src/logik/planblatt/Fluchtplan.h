@@ -15,7 +15,7 @@ namespace planblatt {
 // "R-01" … "R-99", "R-100"
 [[nodiscard]] QString fluchtplanNummer(int laufendeNummer);
 
-// None when no floor qualifies.
+// None when no floor qualifies; throws Fehler when the PDF writer fails.
 [[nodiscard]] std::optional<QByteArray> fluchtplanPdf(const ProjektModel &projekt,
                                                       const QDate &erstellt);
 

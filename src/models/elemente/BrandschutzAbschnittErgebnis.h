@@ -11,10 +11,10 @@ struct BrandschutzAbschnittErgebnis
     double bgfM2 = 0;
     // the largest room diagonal, taken as the escape-route length
     double rettungswegM = 0;
-    bool rettungswegZuLang = false;
-    bool istKonform = false;
-    // empty exactly when the compartment passes
-    QList<QString> befunde;
+    bool rettungswegUeberschritten = false;
+    bool erfuellt = false;
+    // the findings in German, empty exactly when the compartment passes
+    QList<QString> hinweise;
 
     bool operator==(const BrandschutzAbschnittErgebnis &) const = default;
 };

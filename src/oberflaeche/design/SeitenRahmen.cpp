@@ -51,7 +51,11 @@ SeitenRahmen::SeitenRahmen(Optionen optionen, QWidget *parent)
     auto *titel = new KurzText(optionen.titel, m_appBar);
     titel->setObjectName(u"seitenTitel"_s);
     titel->setFont(AppDesign::schrift(TextStil::untertitel, titel->font()));
-    leiste->addWidget(titel, 1);
+    m_titelSpalte = new QVBoxLayout;
+    m_titelSpalte->setContentsMargins(0, 0, 0, 0);
+    m_titelSpalte->setSpacing(0);
+    m_titelSpalte->addWidget(titel);
+    leiste->addLayout(m_titelSpalte, 1);
     m_appBarAktionen = new QHBoxLayout;
     m_appBarAktionen->setSpacing(4);
     leiste->addLayout(m_appBarAktionen);
@@ -86,6 +90,18 @@ void SeitenRahmen::setzeSymbol(const QString &name, Ton ton)
 {
     // The app bar is dark in both themes; the symbol stands before the title.
     auto *bild = symbol::label(name, AppDesign::tonFarbe(ton, true), symbolGroesse, m_appBar);
-    const int titelStelle = m_leiste->indexOf(m_appBar->findChild<QLabel *>(u"seitenTitel"_s));
-    m_leiste->insertWidget(titelStelle, bild);
+    m_leiste->insertWidget(m_leiste->indexOf(m_titelSpalte), bild);
+}
+
+void SeitenRahmen::setzeUntertitel(const QString &text)
+{
+    auto *zeile = m_appBar->findChild<KurzText *>(u"seitenUntertitel"_s);
+    if (!zeile) {
+        zeile = new KurzText(text, m_appBar);
+        zeile->setObjectName(u"seitenUntertitel"_s);
+        zeile->setFont(AppDesign::schrift(TextStil::klein, zeile->font()));
+        m_titelSpalte->addWidget(zeile);
+    }
+    zeile->setText(text);
+    zeile->setVisible(!text.isEmpty());
 }

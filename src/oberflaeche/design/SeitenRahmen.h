@@ -34,10 +34,13 @@ public:
     void fuegeAktionHinzu(QWidget *aktion);
     // Puts a symbol in the tone's colour before the title.
     void setzeSymbol(const QString &name, Ton ton);
+    // A second, smaller line below the title (the project a page belongs to); none when empty.
+    void setzeUntertitel(const QString &text);
 
 private:
     QWidget *m_appBar;
     QHBoxLayout *m_leiste;
+    QVBoxLayout *m_titelSpalte;
     QHBoxLayout *m_appBarAktionen;
     QWidget *m_inhaltsWidget;
     QVBoxLayout *m_inhalt;

@@ -90,7 +90,6 @@ const QList<Route> &routenTabelle()
         {u"/projekt/:projektId/lueftung"_s, u"LueftungsSeite"_s, {}, {}},
         {u"/projekt/:projektId/akustik"_s, u"AkustikSeite"_s, {}, {}},
         {u"/projekt/:projektId/pv"_s, u"PvAnlagenSeite"_s, {}, {}},
-        {u"/projekt/:projektId/brandschutz"_s, u"BrandschutzSeite"_s, {}, {}},
         {u"/projekt/:projektId/schallschutz"_s, u"SchallschutzSeite"_s, {}, {}},
         {u"/projekt/:projektId/heizung"_s, u"HeizungSeite"_s, {}, {}},
         {u"/projekt/:projektId/kfw"_s, u"KfwFoerderungSeite"_s, {}, {}},

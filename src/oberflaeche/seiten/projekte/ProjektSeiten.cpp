@@ -4,6 +4,7 @@
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/daten/DialogDateiWahl.h"
 #include "oberflaeche/seiten/leinwand/LeinwandSeite.h"
+#include "oberflaeche/seiten/projekte/BrandschutzSeite.h"
 #include "oberflaeche/seiten/projekte/LageplanSeite.h"
 #include "oberflaeche/seiten/projekte/PlanArchivSeite.h"
 #include "oberflaeche/seiten/projekte/ProjektAnlageSeite.h"
@@ -189,6 +190,11 @@ void registriereSeiten(Router &router, const ProjektSeitenDienste &dienste)
                                             : std::nullopt,
                                         a.router);
         });
+    router.registriere(Route {u"/projekt/:projektId/brandschutz"_s, u"BrandschutzSeite"_s, {}, {}},
+                       [d](const SeitenAufruf &a) {
+                           return new BrandschutzSeite(
+                               *d, a.treffer.pfadParameter.value(u"projektId"_s), a.router);
+                       });
     router.registriere(Route {u"/raumnutzung/:projektId"_s, u"RaumnutzungWizardSeite"_s, {}, {}},
                        [d](const SeitenAufruf &a) {
                            return new RaumnutzungSeite(

@@ -12,6 +12,8 @@ public:
     // several files; none: answered like a single file
     std::optional<QStringList> mehrereAntwort;
     QString letzterTitel;
+    // the file name the last save dialog proposed
+    QString letzterVorschlag;
 
     void ordner(QWidget *, const QString &titel, Antwort antwort) override
     {
@@ -35,9 +37,11 @@ public:
         letzterTitel = titel;
         antwort(*mehrereAntwort);
     }
-    void speichern(QWidget *, const QString &titel, const QString &, Antwort antwort) override
+    void
+    speichern(QWidget *, const QString &titel, const QString &vorschlag, Antwort antwort) override
     {
         letzterTitel = titel;
+        letzterVorschlag = vorschlag;
         antwort(speichernAntwort);
     }
 };
