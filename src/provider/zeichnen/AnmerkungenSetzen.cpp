@@ -267,7 +267,7 @@ void PlanBedienung::textTap(QPointF punkt)
                                                      textSetzen,
                                                      textWegnehmen));
         // moved or edited at once: the select tool with the new text chosen
-        m_n.werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::auswaehlen);
-        m_n.objekte().elementAuswaehlen({ElementArt::textAnnotation, id});
+        WerkzeugOperationen {m_n}.werkzeugWaehlen(ZeichenWerkzeug::auswaehlen);
+        ObjektAuswahlOperationen {m_n}.elementAuswaehlen({ElementArt::textAnnotation, id});
     });
 }

@@ -169,7 +169,7 @@ void PlanBedienung::architekturTap(ElementArt art, QPointF punkt)
     const ElementRef ref {art, id, etage->id};
     m_n.commandAusfuehren(paarCommand<ArchitekturDaten>(
         u"ArchitekturSetzenCommand"_s, {*pfad, ref, std::move(mit)}, setzen, wegnehmen));
-    m_n.objekte().elementAuswaehlen({art, id});
+    ObjektAuswahlOperationen {m_n}.elementAuswaehlen({art, id});
 }
 
 void PlanBedienung::architekturAufEbeneTap(ElementArt art,
@@ -203,7 +203,7 @@ void PlanBedienung::architekturAufEbeneTap(ElementArt art,
             n.aendere([&](ZeichenZustand &neu) { neu.auswahl.leere(ElementArt::stuetze); });
             stuetzeAufEbene(n, x, false);
         }));
-    m_n.objekte().elementAuswaehlen({art, id});
+    ObjektAuswahlOperationen {m_n}.elementAuswaehlen({art, id});
 }
 
 void PlanBedienung::moebelTap(bool sanitaer, QPointF punkt)
@@ -240,5 +240,5 @@ void PlanBedienung::moebelTap(bool sanitaer, QPointF punkt)
                                                         {*pfad, ref, std::move(mit)},
                                                         setzen,
                                                         wegnehmen));
-    m_n.objekte().elementAuswaehlen(ref);
+    ObjektAuswahlOperationen {m_n}.elementAuswaehlen(ref);
 }

@@ -96,7 +96,7 @@ void PlanBedienung::uvTap(QPointF punkt)
     const double toleranz = zeichnen::pickToleranz(ansicht().scale);
     for (const UnterverteilungInstanz &uv : offen->etage->unterverteilungen)
         if (QLineF(uv.position * plan::einheitenProMeter, punkt).length() < toleranz) {
-            m_n.objekte().elementAuswaehlen({ElementArt::unterverteilung, uv.id});
+            ObjektAuswahlOperationen {m_n}.elementAuswaehlen({ElementArt::unterverteilung, uv.id});
             return;
         }
     if (!m_d.uvFragen)
@@ -142,7 +142,8 @@ void PlanBedienung::hkvTap(QPointF punkt)
         // one without a place is drawn at the origin, so it is picked there
         if (QLineF(h.position.value_or(QPointF()) * plan::einheitenProMeter, punkt).length()
             < toleranz) {
-            m_n.objekte().elementAuswaehlen({ElementArt::heizkreisverteiler, h.id});
+            ObjektAuswahlOperationen {m_n}.elementAuswaehlen(
+                {ElementArt::heizkreisverteiler, h.id});
             return;
         }
     HeizkreisverteilerInstanz hkv;

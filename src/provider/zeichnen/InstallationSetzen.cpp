@@ -113,7 +113,7 @@ void PlanBedienung::wandauslassTap(QPointF punkt)
     if (etage) {
         if (const auto ref = plan::naechsterTreffer(
                 ElementArt::wandauslass, {etage}, punkt, zeichnen::pickToleranz(ansicht().scale))) {
-            m_n.objekte().elementAuswaehlen(*ref);
+            ObjektAuswahlOperationen {m_n}.elementAuswaehlen(*ref);
             return;
         }
     }

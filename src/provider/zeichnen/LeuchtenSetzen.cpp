@@ -170,7 +170,8 @@ void PlanBedienung::leuchteTap(QPointF punkt)
         m_d.lichtbandAnordnen(*raumId);
         return;
     }
-    m_n.leuchten().leuchteSetzen(*raumId, punkt, *z.pendingLeuchtenId, deckenhoeheAmPunkt(punkt));
+    LeuchtenOperationen {m_n}.leuchteSetzen(
+        *raumId, punkt, *z.pendingLeuchtenId, deckenhoeheAmPunkt(punkt));
 }
 
 void PlanBedienung::notleuchteTap(QPointF punkt)

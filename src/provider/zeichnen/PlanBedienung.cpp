@@ -266,7 +266,7 @@ bool PlanBedienung::gesperrt() const
 
 void PlanBedienung::allesAbwaehlen()
 {
-    m_n.werkzeuge().allesAbwaehlen();
+    WerkzeugOperationen {m_n}.allesAbwaehlen();
 }
 
 void PlanBedienung::tippen(QPointF punkt)
@@ -376,7 +376,7 @@ void PlanBedienung::trefferWaehlen(const QList<zeichnen::Treffer> &treffer, QPoi
     const ZeichenZustand &z = m_n.zustand();
     if (treffer.isEmpty()) {
         m_letzterTap.reset();
-        m_n.werkzeuge().allesAbwaehlen();
+        WerkzeugOperationen {m_n}.allesAbwaehlen();
         return;
     }
     const bool weiter =
@@ -400,12 +400,12 @@ void PlanBedienung::trefferWaehlen(const QList<zeichnen::Treffer> &treffer, QPoi
         m_n.aendere([](ZeichenZustand &neu) { zeichnen::leereAlleAuswahlen(neu); });
     switch (gewaehlt.art) {
     case A::raum:
-        m_n.objekte().elementAuswaehlen({ElementArt::raum, id});
+        ObjektAuswahlOperationen {m_n}.elementAuswaehlen({ElementArt::raum, id});
         break;
     case A::zone:
     case A::arbeitsplatz:
         // a workplace is stored as a zone of its room
-        m_n.objekte().elementAuswaehlen({ElementArt::zone, id});
+        ObjektAuswahlOperationen {m_n}.elementAuswaehlen({ElementArt::zone, id});
         break;
     case A::notleuchteReihe:
         reiheNeuPlanen(LeuchtenKontext::notbeleuchtung, id);
@@ -417,45 +417,46 @@ void PlanBedienung::trefferWaehlen(const QList<zeichnen::Treffer> &treffer, QPoi
         // while cables are drawn, the outlet tapped is the one whose cable is set up next
         const bool kabelKarte =
             gewaehlt.ref.art == ElementArt::wandauslass && z.kabelmodusAktiv && z.kabelSchritt == 1;
-        m_n.objekte().elementAlleinAuswaehlen(gewaehlt.ref);
+        ObjektAuswahlOperationen {m_n}.elementAlleinAuswaehlen(gewaehlt.ref);
         if (kabelKarte)
             InstallationsOperationen {m_n}.kabelKonfigWaAuswaehlen(id);
         break;
     }
     case A::stripe:
-        m_n.objekte().elementAuswaehlen({ElementArt::stripe, id, gewaehlt.ref.ortId});
+        ObjektAuswahlOperationen {m_n}.elementAuswaehlen(
+            {ElementArt::stripe, id, gewaehlt.ref.ortId});
         m_d.melden(u"LED-Stripe ausgewählt — Anker-Punkte ziehen, um die Strecke zu verschieben."_s,
                    HinweisArt::info,
                    {});
         break;
     case A::leuchtenGruppe:
-        m_n.objekte().elementAuswaehlen({ElementArt::leuchtenGruppe, id});
+        ObjektAuswahlOperationen {m_n}.elementAuswaehlen({ElementArt::leuchtenGruppe, id});
         break;
     case A::rettungsweg:
-        m_n.objekte().elementAuswaehlen({ElementArt::rettungsweg, id});
+        ObjektAuswahlOperationen {m_n}.elementAuswaehlen({ElementArt::rettungsweg, id});
         break;
     case A::kabelstrang:
-        m_n.objekte().elementAuswaehlen(gewaehlt.ref);
+        ObjektAuswahlOperationen {m_n}.elementAuswaehlen(gewaehlt.ref);
         break;
     case A::bemassung:
-        m_n.objekte().elementAuswaehlen({ElementArt::bemassung, id});
+        ObjektAuswahlOperationen {m_n}.elementAuswaehlen({ElementArt::bemassung, id});
         break;
     case A::pfeilLinie:
-        m_n.objekte().elementAuswaehlen({ElementArt::pfeilLinie, id});
+        ObjektAuswahlOperationen {m_n}.elementAuswaehlen({ElementArt::pfeilLinie, id});
         break;
     case A::antipanik:
-        m_n.objekte().elementAuswaehlen({ElementArt::antipanik, id});
+        ObjektAuswahlOperationen {m_n}.elementAuswaehlen({ElementArt::antipanik, id});
         break;
     case A::dach:
-        m_n.objekte().elementAuswaehlen({ElementArt::dach, id});
+        ObjektAuswahlOperationen {m_n}.elementAuswaehlen({ElementArt::dach, id});
         break;
     case A::grundstueck:
         // every selection went above, so a second tap leaves the site let go
         if (!grundstueckWarGewaehlt)
-            m_n.objekte().elementAuswaehlen({ElementArt::gelaende, id});
+            ObjektAuswahlOperationen {m_n}.elementAuswaehlen({ElementArt::gelaende, id});
         break;
     case A::gebaeude:
-        m_n.objekte().elementAuswaehlen({ElementArt::gebaeude, id});
+        ObjektAuswahlOperationen {m_n}.elementAuswaehlen({ElementArt::gebaeude, id});
         break;
     }
 }
@@ -502,7 +503,7 @@ bool PlanBedienung::tippVerschiebenStarten(QPointF punkt)
         // a tap on or near the device goes on to select what lies there
         if (!posM || QLineF(*posM * plan::einheitenProMeter, punkt).length() <= weit)
             continue;
-        m_n.objekte().tapVerschiebenStarten(
+        ObjektAuswahlOperationen {m_n}.tapVerschiebenStarten(
             ref->id,
             art,
             art == ElementArt::unterverteilung ? std::nullopt : std::optional(ref->ortId));
@@ -524,7 +525,7 @@ void PlanBedienung::tippVerschiebenBestaetigen(QPointF punkt)
         m_n.geraete().wandSnapBerechnen(punkt, z.raumPolygone, ansicht().scale);
     else
         FangOperationen(m_n).cursorBewegenMitSnap(punkt, z.raumPolygone, ansicht().scale);
-    m_n.objekte().tapVerschiebenAbbrechen();
+    ObjektAuswahlOperationen {m_n}.tapVerschiebenAbbrechen();
     m_n.aendere([](ZeichenZustand &neu) { neu.wandSnap.reset(); });
 }
 
@@ -572,7 +573,7 @@ void PlanBedienung::loeschenTap(QPointF punkt)
                                 [&](const LeuchtenInstanz &l) { return l.id == erster.ref.id; });
         if (!da)
             return;
-        m_n.leuchten().leuchteEntfernen(erster.ref.ortId, erster.ref.id);
+        LeuchtenOperationen {m_n}.leuchteEntfernen(erster.ref.ortId, erster.ref.id);
         loeschHinweis(erster.label + u" entfernt"_s);
     });
 }

@@ -84,7 +84,7 @@ void alteReiheWegnehmen(ZeichenZustandNotifier &n, const ReihenDaten &d)
         QSet<QString> ids;
         for (const LeuchtenInstanz &l : *it)
             ids.insert(l.id);
-        n.leuchten().leuchtenEntfernenIntern(it.key(), ids);
+        LeuchtenOperationen {n}.leuchtenEntfernenIntern(it.key(), ids);
     }
     n.aendere([&](ZeichenZustand &z) {
         auto &liste = d.rettungszeichen ? z.rzlReihen : z.notleuchteReihen;
@@ -97,7 +97,7 @@ void alteReiheZurueck(ZeichenZustandNotifier &n, const ReihenDaten &d)
     if (!d.alteReihe)
         return;
     for (auto it = d.alteLeuchten.cbegin(); it != d.alteLeuchten.cend(); ++it)
-        n.leuchten().leuchtenEinfuegenIntern(it.key(), *it);
+        LeuchtenOperationen {n}.leuchtenEinfuegenIntern(it.key(), *it);
     n.aendere([&](ZeichenZustand &z) {
         (d.rettungszeichen ? z.rzlReihen : z.notleuchteReihen).append(*d.alteReihe);
     });
@@ -106,7 +106,7 @@ void alteReiheZurueck(ZeichenZustandNotifier &n, const ReihenDaten &d)
 void reiheSetzen(ZeichenZustandNotifier &n, const ReihenDaten &d)
 {
     alteReiheWegnehmen(n, d);
-    n.leuchten().leuchtenEinfuegenIntern(d.raumId, d.leuchten);
+    LeuchtenOperationen {n}.leuchtenEinfuegenIntern(d.raumId, d.leuchten);
     n.aendere([&](ZeichenZustand &z) {
         if (const auto *r = std::get_if<LeuchtenReihe>(&d.reihe)) {
             z.leuchtenReihen.removeIf([&](const LeuchtenReihe &x) { return x.id == r->id; });
@@ -125,7 +125,7 @@ void reiheWegnehmen(ZeichenZustandNotifier &n, const ReihenDaten &d)
     QSet<QString> ids;
     for (const LeuchtenInstanz &l : d.leuchten)
         ids.insert(l.id);
-    n.leuchten().leuchtenEntfernenIntern(d.raumId, ids);
+    LeuchtenOperationen {n}.leuchtenEntfernenIntern(d.raumId, ids);
     n.aendere([&](ZeichenZustand &z) {
         if (const auto *r = std::get_if<LeuchtenReihe>(&d.reihe)) {
             z.leuchtenReihen.removeIf([&](const LeuchtenReihe &x) { return x.id == r->id; });
@@ -263,7 +263,7 @@ void PlanBedienung::einfuegenTap(QPointF punkt)
         return;
     const qsizetype anzahl = m_n.zustand().zwischenablage.size();
     meldenWennGespeichert(
-        m_n.leuchten().leuchtenEinfuegen(*raumId, punkt / plan::einheitenProMeter),
+        LeuchtenOperationen {m_n}.leuchtenEinfuegen(*raumId, punkt / plan::einheitenProMeter),
         u"%1 %2 eingefügt"_s.arg(anzahl).arg(anzahl == 1 ? u"Leuchte"_s : u"Leuchten"_s));
 }
 

@@ -172,7 +172,7 @@ void PlanBedienung::gelaendeAbgeschlossen()
             nachSchreiben(schreiben, m_n, lebt, fehler, [this, projektId, g, punkte] {
                 PolygonOperationen {m_n}.umrissAnlegen(
                     {projektId, g.id}, ZeichenEbene::gelaende, g.bezeichnung, punkte);
-                m_n.werkzeuge().ebeneWechseln(ZeichenEbene::gebaeude);
+                WerkzeugOperationen {m_n}.ebeneWechseln(ZeichenEbene::gebaeude);
             });
         });
 }
@@ -272,7 +272,7 @@ void PlanBedienung::gebaeudeAnlegen(const projekte::KnotenPfad &grundstueck,
                                       m_d.etageWaehlen(etage);
                                   else
                                       m_n.etageOeffnen(etage);
-                                  m_n.werkzeuge().ebeneWechseln(ZeichenEbene::raum);
+                                  WerkzeugOperationen {m_n}.ebeneWechseln(ZeichenEbene::raum);
                               });
                           });
                   });
