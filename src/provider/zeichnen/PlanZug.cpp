@@ -174,7 +174,8 @@ ZugZielErgebnis PlanBedienung::zugZielErkennen(QPointF punkt)
         for (const LeuchtenInstanz &l : z.leuchtenProRaum.value(ref->ortId)) {
             if (l.id != ref->id)
                 continue;
-            const double groesse = m_d.leuchtenGroesseM ? m_d.leuchtenGroesseM(l.leuchtenId) : 0;
+            const double groesse =
+                m_k.d.leuchtenGroesseM ? m_k.d.leuchtenGroesseM(l.leuchtenId) : 0;
             const QPointF griff = plan::leuchtenDrehgriff(l.position, l.rotationZ, groesse);
             if (QLineF(griff, punkt).length() * skala >= zeichnen::drehgriffPx)
                 return ZugZielErgebnis::nichts;
@@ -196,8 +197,8 @@ ZugZielErgebnis PlanBedienung::zugZielErkennen(QPointF punkt)
         return ZugZielErgebnis::gegriffen;
     if (mengeGreifen(punkt))
         return ZugZielErgebnis::gegriffen;
-    const QList<ProjektModel> projekt = offenesProjekt();
-    auto treffer = zeichnen::trefferListe(z, etageImProjekt(projekt), punkt, ansicht().scale);
+    const QList<ProjektModel> projekt = m_k.offenesProjekt();
+    auto treffer = zeichnen::trefferListe(z, m_k.etageImProjekt(projekt), punkt, ansicht().scale);
     // a row line is planned again by a tap, never dragged: the luminaires on it are
     treffer.removeIf([](const zeichnen::Treffer &t) {
         return t.art == zeichnen::TrefferArt::notleuchteReihe
