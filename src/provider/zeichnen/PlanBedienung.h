@@ -1,35 +1,23 @@
 #pragma once
 
-#include "logik/beleuchtung/ArbeitsplatzZonen.h"
 #include "logik/raster/HitTest3D.h"
 #include "models/elemente/BemassungInstanz.h"
-#include "models/elemente/LeuchtenInstanz.h"
-#include "models/elemente/SensorInstanz.h"
-#include "models/elemente/WandauslassFeldTyp.h"
 #include "models/projekt/GebaeudeModel.h"
-#include "models/projekt/GrundstueckModel.h"
-#include "models/projekt/RaumModel.h"
 #include "models/projekt/WandOeffnung.h"
-#include "models/projekt/ZonenModel.h"
 #include "models/zeichnen/ElementArt.h"
 #include "models/zeichnen/ZeichenArten.h"
 #include "provider/projekte/ProjektBaum.h"
-#include "provider/projekte/ProjektOperationen.h"
 #include "provider/zeichnen/CadFormen.h"
 #include "provider/zeichnen/GestenAutomat.h"
 #include "provider/zeichnen/Griffe.h"
 #include "provider/zeichnen/PlanSetzen.h"
-#include "provider/zeichnen/UvKonfiguration.h"
 #include "provider/zeichnen/ZugAufzeichner.h"
 
-#include <QFuture>
 #include <QList>
 #include <QPointF>
 #include <QString>
 
 #include <array>
-#include <functional>
-#include <memory>
 #include <optional>
 #include <utility>
 #include <variant>
