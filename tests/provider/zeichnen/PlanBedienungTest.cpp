@@ -23,6 +23,7 @@
 #include "models/projekt/EtageModel.h"
 #include "models/projekt/GebaeudeModel.h"
 #include "models/projekt/GrundstueckModel.h"
+#include "models/projekt/ProjektModel.h"
 #include "models/projekt/RaumModel.h"
 #include "models/projekt/RettungswegModel.h"
 #include "models/projekt/WandModel.h"
@@ -41,6 +42,7 @@
 #include "provider/zeichnen/UvKonfiguration.h"
 #include "provider/zeichnen/WerkzeugOperationen.h"
 #include "provider/zeichnen/ZeichenTestUmgebung.h"
+#include "provider/zeichnen/ZeichenZustand.h"
 
 #include <QSet>
 #include <QUuid>
@@ -555,6 +557,36 @@ TEST(PlanBedienung, GesperrteEtageNimmtKeineLeuchte)
     LeuchtenOperationen {u.n}.leuchteVorbereitenFuerPlatzierung(u"kat"_s);
     u.bedienung.tippen({50, 50});
     EXPECT_TRUE(u.leuchten(u"r1"_s).isEmpty());
+}
+
+// A floor another user holds: a tap of any tool that edits it leaves the drawing and the project
+// as they were, whatever its row places; on a free floor the same tap does place, so the rows
+// below are not idle.
+TEST(PlanBedienung, GesperrteEtageNimmtVonKeinemBearbeitendenWerkzeugEtwas)
+{
+    int freiGesetzt = 0;
+    for (const zeichnen::WerkzeugRegel &regel : zeichnen::werkzeugRegeln()) {
+        if (!regel.bearbeitet)
+            continue;
+        SCOPED_TRACE(static_cast<int>(regel.werkzeug));
+        for (const bool gesperrt : {true, false}) {
+            BedienUmgebung u;
+            u.sperre = gesperrt;
+            u.werkzeug(regel.werkzeug);
+            LeuchtenOperationen {u.n}.leuchteVorbereitenFuerPlatzierung(u"kat"_s);
+            const ProjektModel projektVorher = u.store.liste[0];
+            const ZeichenZustand zustandVorher = u.n.zustand();
+            u.bedienung.tippen({50, 50});
+            u.abwarten();
+            const bool geaendert =
+                !(u.store.liste[0] == projektVorher) || !(u.n.zustand() == zustandVorher);
+            if (gesperrt)
+                EXPECT_FALSE(geaendert);
+            else
+                freiGesetzt += geaendert ? 1 : 0;
+        }
+    }
+    EXPECT_GE(freiGesetzt, 8);
 }
 
 struct MitLeuchte : BedienUmgebung
