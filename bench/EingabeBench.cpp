@@ -181,15 +181,15 @@ template <typename F> void mitPerzentilen(benchmark::State &state, F f)
 void BM_ZeigerBewegung(benchmark::State &state)
 {
     GrosseEtage &e = etage();
-    e.n.werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::polygonZeichnen);
-    e.n.werkzeuge().ebeneWechseln(ZeichenEbene::raum);
+    WerkzeugOperationen {e.n}.werkzeugWaehlen(ZeichenWerkzeug::polygonZeichnen);
+    WerkzeugOperationen {e.n}.ebeneWechseln(ZeichenEbene::raum);
     int i = 0;
     mitPerzentilen(state, [&] {
         const QPointF px(100 + (i * 7) % 900, 80 + (i * 3) % 500);
         ++i;
         e.bedienung.schweben(e.ansicht.zuWelt(px));
     });
-    e.n.werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::auswaehlen);
+    WerkzeugOperationen {e.n}.werkzeugWaehlen(ZeichenWerkzeug::auswaehlen);
 }
 BENCHMARK(BM_ZeigerBewegung);
 

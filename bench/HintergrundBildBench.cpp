@@ -130,7 +130,7 @@ void opazitaetZiehen(benchmark::State &state)
     ZeichenLeinwand leinwand(n);
     leinwand.resize(1400, 900);
     leinwand.show();
-    n.objekte().elementAuswaehlen({ElementArt::hintergrundBild, {}});
+    ObjektAuswahlOperationen {n}.elementAuswaehlen({ElementArt::hintergrundBild, {}});
     QCoreApplication::processEvents();
     HintergrundBildPanel *panel = leinwand.overlays().hintergrundBild();
     if (!panel || !panel->isVisible()) {

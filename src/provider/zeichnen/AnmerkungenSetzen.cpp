@@ -17,6 +17,7 @@
 #include "provider/zeichnen/ObjektAuswahlOperationen.h"
 #include "provider/zeichnen/PaarCommand.h"
 #include "provider/zeichnen/PlanBedienung.h"
+#include "provider/zeichnen/PlanSetzen.h"
 #include "provider/zeichnen/WerkzeugOperationen.h"
 #include "provider/zeichnen/ZeichenZustand.h"
 #include "provider/zeichnen/ZeichenZustandNotifier.h"
@@ -108,32 +109,32 @@ void textWegnehmen(ZeichenZustandNotifier &n, const TextDaten &d)
 
 } // namespace
 
-std::optional<projekte::KnotenPfad> PlanBedienung::offeneEtageOderMelden()
+std::optional<projekte::KnotenPfad> zeichnen::SetzKontext::offeneEtageOderMelden() const
 {
-    const ProjektModel *p = m_n.projekt();
-    const auto pfad = m_n.etagenKontext();
+    const ProjektModel *p = n.projekt();
+    const auto pfad = n.etagenKontext();
     const QList<ProjektModel> liste = p ? QList<ProjektModel> {*p} : QList<ProjektModel> {};
     if (pfad && projekte::findeEtage(liste, *pfad))
         return pfad;
     // drawn on no floor it would be gone with the canvas
-    m_d.melden(u"Bitte zuerst eine Etage öffnen."_s, HinweisArt::fehler, {});
+    d.melden(u"Bitte zuerst eine Etage öffnen."_s, PlanDienste::HinweisArt::fehler, {});
     return std::nullopt;
 }
 
-void PlanBedienung::massbandTap(QPointF punkt)
+void zeichnen::setzen::massbandTap(const SetzKontext &k, QPointF punkt)
 {
-    AnnotationsOperationen {m_n}.massbandPunktSetzen(punkt);
-    FangOperationen(m_n).cursorBewegen(punkt);
+    AnnotationsOperationen {k.n}.massbandPunktSetzen(punkt);
+    FangOperationen(k.n).cursorBewegen(punkt);
 }
 
-void PlanBedienung::bemassungTap(QPointF punkt, BemassungEbene ebene)
+void zeichnen::setzen::bemassungTap(const SetzKontext &k, QPointF punkt, BemassungEbene ebene)
 {
-    const ZeichenZustand &z = m_n.zustand();
+    const ZeichenZustand &z = k.n.zustand();
     if (!z.bemassungVorschauP1) {
-        if (!offeneEtageOderMelden())
+        if (!k.offeneEtageOderMelden())
             return;
-        AnnotationsOperationen {m_n}.bemassungVorschauP1Setzen(punkt);
-        FangOperationen(m_n).cursorBewegen(punkt);
+        AnnotationsOperationen {k.n}.bemassungVorschauP1Setzen(punkt);
+        FangOperationen(k.n).cursorBewegen(punkt);
         return;
     }
     const QPointF p1 = *z.bemassungVorschauP1;
@@ -142,11 +143,11 @@ void PlanBedienung::bemassungTap(QPointF punkt, BemassungEbene ebene)
         // a double tap on one spot must not jump to the offset step
         if (d < bemassungMindestAbstand)
             return;
-        AnnotationsOperationen {m_n}.massbandPunktSetzen(punkt);
+        AnnotationsOperationen {k.n}.massbandPunktSetzen(punkt);
         // where the line lies when the third tap comes without moving: 1 m beside the middle
         const QPointF delta = punkt - p1;
         const QPointF mitte = (p1 + punkt) / 2;
-        FangOperationen(m_n).cursorBewegen(
+        FangOperationen(k.n).cursorBewegen(
             mitte + QPointF(delta.y(), -delta.x()) * (plan::einheitenProMeter / d));
         return;
     }
@@ -155,19 +156,19 @@ void PlanBedienung::bemassungTap(QPointF punkt, BemassungEbene ebene)
     const double a = p2.x() - p1.x();
     const double b = p2.y() - p1.y();
     const double c = std::hypot(a, b);
-    m_n.aendere([](ZeichenZustand &neu) {
+    k.n.aendere([](ZeichenZustand &neu) {
         neu.bemassungVorschauP1.reset();
         neu.massbandPunkt1.reset();
         neu.massbandPunkt2.reset();
     });
     if (c < 1)
         return;
-    const auto etage = offeneEtageOderMelden();
+    const auto etage = k.offeneEtageOderMelden();
     if (!etage)
         return;
     const double offsetM =
         ((q.x() - p1.x()) * (-b / c) + (q.y() - p1.y()) * (a / c)) / plan::einheitenProMeter;
-    m_n.commandAusfuehren(
+    k.n.commandAusfuehren(
         BemassungSchritt::befehl(u"BemassungSetzenCommand"_s,
                                  {*etage,
                                   BemassungInstanz::zweiPunkte(ids::uuid(),
@@ -210,18 +211,18 @@ void PlanBedienung::schnittMessen(QPointF punkt, BemassungEbene ebene)
     schnittMessCursor(punkt);
     const QPointF p = m_n.zustand().cursorPosition.value_or(punkt);
     if (m_n.zustand().aktivesWerkzeug == ZeichenWerkzeug::massband)
-        massbandTap(p);
+        zeichnen::setzen::massbandTap(m_k, p);
     else
-        bemassungTap(p, ebene);
+        zeichnen::setzen::bemassungTap(m_k, p, ebene);
 }
 
-void PlanBedienung::pfeilLinieTap(QPointF punkt)
+void zeichnen::setzen::pfeilLinieTap(const SetzKontext &k, QPointF punkt)
 {
-    const ZeichenZustand &z = m_n.zustand();
+    const ZeichenZustand &z = k.n.zustand();
     const QPointF m = punkt / plan::einheitenProMeter;
     if (!z.pfeilLinieVorschauStartM) {
-        if (offeneEtageOderMelden())
-            AnnotationsOperationen {m_n}.pfeilLinieStartSetzen(m);
+        if (k.offeneEtageOderMelden())
+            AnnotationsOperationen {k.n}.pfeilLinieStartSetzen(m);
         return;
     }
     PfeilLinieInstanz linie;
@@ -229,28 +230,28 @@ void PlanBedienung::pfeilLinieTap(QPointF punkt)
     linie.endM = m;
     linie.dickeMm = linienDickeMm;
     linie.istPfeil = z.pfeilLinieVorschauIstPfeil;
-    m_n.aendere([](ZeichenZustand &neu) { neu.pfeilLinieVorschauStartM.reset(); });
-    const auto etage = offeneEtageOderMelden();
+    k.n.aendere([](ZeichenZustand &neu) { neu.pfeilLinieVorschauStartM.reset(); });
+    const auto etage = k.offeneEtageOderMelden();
     if (!etage)
         return;
-    m_n.commandAusfuehren(
+    k.n.commandAusfuehren(
         LinienSchritt::befehl(u"PfeilLinieSetzenCommand"_s, {*etage, std::move(linie)}));
 }
 
-void PlanBedienung::textTap(QPointF punkt)
+void zeichnen::setzen::textTap(const SetzKontext &k, QPointF punkt)
 {
-    if (!m_d.textFragen || !offeneEtageOderMelden())
+    if (!k.d.textFragen || !k.offeneEtageOderMelden())
         return;
-    const std::weak_ptr<int> lebt = m_leben;
-    m_d.textFragen({}, [this, lebt, punkt](std::optional<QString> text) {
+    const std::weak_ptr<int> lebt = k.leben;
+    k.d.textFragen({}, [&k, lebt, punkt](std::optional<QString> text) {
         if (lebt.expired() || !text)
             return;
         const QString inhalt = text->trimmed();
         if (inhalt.isEmpty())
             return;
         // the floor as it is once the text was written, not as it was when the dialog opened
-        const ProjektModel *p = m_n.projekt();
-        const auto pfad = m_n.etagenKontext();
+        const ProjektModel *p = k.n.projekt();
+        const auto pfad = k.n.etagenKontext();
         const QList<ProjektModel> liste = p ? QList<ProjektModel> {*p} : QList<ProjektModel> {};
         const EtageModel *etage = pfad ? projekte::findeEtage(liste, *pfad) : nullptr;
         if (!etage)
@@ -262,12 +263,12 @@ void PlanBedienung::textTap(QPointF punkt)
         EtageModel mit = *etage;
         mit.textAnnotationen.append(std::move(t));
         const ElementRef ref {ElementArt::textAnnotation, id, etage->id};
-        m_n.commandAusfuehren(paarCommand<TextDaten>(u"TextAnnotationSetzenCommand"_s,
+        k.n.commandAusfuehren(paarCommand<TextDaten>(u"TextAnnotationSetzenCommand"_s,
                                                      {*pfad, ref, std::move(mit)},
                                                      textSetzen,
                                                      textWegnehmen));
         // moved or edited at once: the select tool with the new text chosen
-        m_n.werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::auswaehlen);
-        m_n.objekte().elementAuswaehlen({ElementArt::textAnnotation, id});
+        WerkzeugOperationen {k.n}.werkzeugWaehlen(ZeichenWerkzeug::auswaehlen);
+        ObjektAuswahlOperationen {k.n}.elementAuswaehlen({ElementArt::textAnnotation, id});
     });
 }

@@ -20,6 +20,7 @@
 #include "provider/zeichnen/ObjektAuswahlOperationen.h"
 #include "provider/zeichnen/PaarCommand.h"
 #include "provider/zeichnen/PlanBedienung.h"
+#include "provider/zeichnen/PlanSetzen.h"
 #include "provider/zeichnen/ZeichenZustandNotifier.h"
 
 using namespace Qt::StringLiterals;
@@ -34,7 +35,7 @@ struct ArchitekturDaten
     EtageModel mit;
 };
 
-void setzen(ZeichenZustandNotifier &n, const ArchitekturDaten &d)
+void architekturHinstellen(ZeichenZustandNotifier &n, const ArchitekturDaten &d)
 {
     n.schreibeEtage(d.etage, [d](EtageModel &e) {
         if (const auto zurueck = plan::elementArt(d.ref.art).zurueckSetzen)
@@ -42,7 +43,7 @@ void setzen(ZeichenZustandNotifier &n, const ArchitekturDaten &d)
     });
 }
 
-void wegnehmen(ZeichenZustandNotifier &n, const ArchitekturDaten &d)
+void architekturWegnehmen(ZeichenZustandNotifier &n, const ArchitekturDaten &d)
 {
     n.aendere([&](ZeichenZustand &z) { z.auswahl.leere(d.ref.art); });
     n.schreibeEtage(d.etage, [d](EtageModel &e) {
@@ -100,14 +101,14 @@ QList<QPointF> quadrat(QPointF mitte, double halb)
 
 } // namespace
 
-void PlanBedienung::architekturTap(ElementArt art, QPointF punkt)
+void zeichnen::setzen::architekturTap(const SetzKontext &k, ElementArt art, QPointF punkt)
 {
-    const ProjektModel *p = m_n.projekt();
-    const auto pfad = m_n.etagenKontext();
+    const ProjektModel *p = k.n.projekt();
+    const auto pfad = k.n.etagenKontext();
     const QList<ProjektModel> liste = p ? QList<ProjektModel> {*p} : QList<ProjektModel> {};
     const EtageModel *etage = pfad ? projekte::findeEtage(liste, *pfad) : nullptr;
     if (!etage) {
-        m_d.melden(u"Bitte zuerst eine Etage öffnen, um %1 zu platzieren."_s.arg(elementText(art)),
+        k.d.melden(u"Bitte zuerst eine Etage öffnen, um %1 zu platzieren."_s.arg(elementText(art)),
                    HinweisArt::fehler,
                    {});
         return;
@@ -167,27 +168,30 @@ void PlanBedienung::architekturTap(ElementArt art, QPointF punkt)
         return;
     }
     const ElementRef ref {art, id, etage->id};
-    m_n.commandAusfuehren(paarCommand<ArchitekturDaten>(
-        u"ArchitekturSetzenCommand"_s, {*pfad, ref, std::move(mit)}, setzen, wegnehmen));
-    m_n.objekte().elementAuswaehlen({art, id});
+    k.n.commandAusfuehren(paarCommand<ArchitekturDaten>(u"ArchitekturSetzenCommand"_s,
+                                                        {*pfad, ref, std::move(mit)},
+                                                        architekturHinstellen,
+                                                        architekturWegnehmen));
+    ObjektAuswahlOperationen {k.n}.elementAuswaehlen({art, id});
 }
 
-void PlanBedienung::architekturAufEbeneTap(ElementArt art,
-                                           QPointF punkt,
-                                           const projekte::KnotenPfad &ebene)
+void zeichnen::setzen::architekturAufEbeneTap(const SetzKontext &k,
+                                              ElementArt art,
+                                              QPointF punkt,
+                                              const projekte::KnotenPfad &ebene)
 {
     if (art != ElementArt::stuetze) {
-        m_d.melden(u"Bitte zuerst eine Etage öffnen, um %1 zu platzieren."_s.arg(elementText(art)),
+        k.d.melden(u"Bitte zuerst eine Etage öffnen, um %1 zu platzieren."_s.arg(elementText(art)),
                    HinweisArt::fehler,
                    {});
         return;
     }
-    const ProjektModel *p = m_n.projekt();
+    const ProjektModel *p = k.n.projekt();
     const QList<ProjektModel> liste = p ? QList<ProjektModel> {*p} : QList<ProjektModel> {};
     const bool da = ebene.gebaeudeId ? projekte::findeGebaeude(liste, ebene) != nullptr
                                      : projekte::findeGrundstueck(liste, ebene) != nullptr;
     if (!da) {
-        m_d.melden(u"Bitte zuerst ein Grundstück, Gebäude oder eine Etage öffnen."_s,
+        k.d.melden(u"Bitte zuerst ein Grundstück, Gebäude oder eine Etage öffnen."_s,
                    HinweisArt::fehler,
                    {});
         return;
@@ -195,7 +199,7 @@ void PlanBedienung::architekturAufEbeneTap(ElementArt art,
     UebersichtStuetze d {ebene, {}};
     d.stuetze.positionM = punkt / plan::einheitenProMeter;
     const QString id = d.stuetze.id;
-    m_n.commandAusfuehren(paarCommand<UebersichtStuetze>(
+    k.n.commandAusfuehren(paarCommand<UebersichtStuetze>(
         u"ArchitekturSetzenCommand"_s,
         std::move(d),
         [](ZeichenZustandNotifier &n, const UebersichtStuetze &x) { stuetzeAufEbene(n, x, true); },
@@ -203,16 +207,16 @@ void PlanBedienung::architekturAufEbeneTap(ElementArt art,
             n.aendere([&](ZeichenZustand &neu) { neu.auswahl.leere(ElementArt::stuetze); });
             stuetzeAufEbene(n, x, false);
         }));
-    m_n.objekte().elementAuswaehlen({art, id});
+    ObjektAuswahlOperationen {k.n}.elementAuswaehlen({art, id});
 }
 
-void PlanBedienung::moebelTap(bool sanitaer, QPointF punkt)
+void zeichnen::setzen::moebelTap(const SetzKontext &k, bool sanitaer, QPointF punkt)
 {
-    const ZeichenZustand &z = m_n.zustand();
+    const ZeichenZustand &z = k.n.zustand();
     if (sanitaer ? !z.aktuellesSanitaerPreset : !z.aktuellesMoebelPreset)
         return;
-    const ProjektModel *p = m_n.projekt();
-    const auto pfad = m_n.etagenKontext();
+    const ProjektModel *p = k.n.projekt();
+    const auto pfad = k.n.etagenKontext();
     const QList<ProjektModel> liste = p ? QList<ProjektModel> {*p} : QList<ProjektModel> {};
     const EtageModel *etage = pfad ? projekte::findeEtage(liste, *pfad) : nullptr;
     // objects belong to a floor: at the site or building level there is none to take them
@@ -235,10 +239,10 @@ void PlanBedienung::moebelTap(bool sanitaer, QPointF punkt)
     }
     const QString etageId = etage->id;
     const ElementRef ref {art, id, etageId};
-    m_n.commandAusfuehren(paarCommand<ArchitekturDaten>(sanitaer ? u"SanitaerSetzenCommand"_s
+    k.n.commandAusfuehren(paarCommand<ArchitekturDaten>(sanitaer ? u"SanitaerSetzenCommand"_s
                                                                  : u"MoebelSetzenCommand"_s,
                                                         {*pfad, ref, std::move(mit)},
-                                                        setzen,
-                                                        wegnehmen));
-    m_n.objekte().elementAuswaehlen(ref);
+                                                        architekturHinstellen,
+                                                        architekturWegnehmen));
+    ObjektAuswahlOperationen {k.n}.elementAuswaehlen(ref);
 }

@@ -11,6 +11,7 @@
 #include "provider/projekte/ProjektBaum.h"
 #include "provider/zeichnen/PaarCommand.h"
 #include "provider/zeichnen/PlanBedienung.h"
+#include "provider/zeichnen/PlanSetzen.h"
 #include "provider/zeichnen/SchnittEbene.h"
 #include "provider/zeichnen/ZeichenZustand.h"
 #include "provider/zeichnen/ZeichenZustandNotifier.h"
@@ -50,12 +51,14 @@ void aussenleuchteZurueck(ZeichenZustandNotifier &n, const Aussenleuchte &d)
 
 } // namespace
 
-void PlanBedienung::aussenleuchteTap(QPointF punkt, const projekte::KnotenPfad &ebene)
+void zeichnen::setzen::aussenleuchteTap(const SetzKontext &k,
+                                        QPointF punkt,
+                                        const projekte::KnotenPfad &ebene)
 {
-    const ZeichenZustand &z = m_n.zustand();
+    const ZeichenZustand &z = k.n.zustand();
     if (!z.pendingLeuchtenId)
         return;
-    const QList<ProjektModel> projekt = offenesProjekt();
+    const QList<ProjektModel> projekt = k.offenesProjekt();
     const schnittebene::PlanUebersicht u = schnittebene::planUebersicht(projekt, ebene);
     const bool imRaum = std::ranges::any_of(u.raeume, [&](const plan::Umriss &r) {
         return r.punkte.size() >= 3 && zeichnen::punktInPolygon(punkt, r.punkte);
@@ -63,14 +66,14 @@ void PlanBedienung::aussenleuchteTap(QPointF punkt, const projekte::KnotenPfad &
     // rows, bands and layouts fill a room, and a room belongs to its floor
     if (ebene.gebaeudeId || imRaum || z.leuchtenLinearModus || z.leuchtenLichtbandModus
         || z.leuchtenAutomatikModus) {
-        m_d.melden(u"Bitte zuerst eine Etage öffnen, um Leuchten in Räumen zu platzieren."_s,
+        k.d.melden(u"Bitte zuerst eine Etage öffnen, um Leuchten in Räumen zu platzieren."_s,
                    HinweisArt::fehler,
                    {});
         return;
     }
     const GrundstueckModel *g = projekte::findeGrundstueck(projekt, ebene);
     if (!g) {
-        m_d.melden(u"Bitte zuerst ein Grundstück, Gebäude oder eine Etage öffnen."_s,
+        k.d.melden(u"Bitte zuerst ein Grundstück, Gebäude oder eine Etage öffnen."_s,
                    HinweisArt::fehler,
                    {});
         return;
@@ -80,8 +83,8 @@ void PlanBedienung::aussenleuchteTap(QPointF punkt, const projekte::KnotenPfad &
     d.leuchte.leuchtenId = *z.pendingLeuchtenId;
     d.leuchte.position = punkt / plan::einheitenProMeter;
     d.leuchte.montagehoeheM = aussenMontagehoeheM;
-    meldenWennGespeichert(
-        m_n.commandAusfuehren(paarCommand<Aussenleuchte>(
+    k.meldenWennGespeichert(
+        k.n.commandAusfuehren(paarCommand<Aussenleuchte>(
             u"AussenleuchteSetzenCommand"_s, std::move(d), aussenleuchteHin, aussenleuchteZurueck)),
         u"Außenleuchte platziert (4 m Montagehöhe)"_s);
 }

@@ -329,8 +329,9 @@ std::optional<QList<PanelZeile>> dachInhalt(const Kontext &k, const BauwerkDiens
                 u"edit"_s,
                 akzent::orange,
                 leinwand(d.dachBearbeiten, id)),
-          schliessen(
-              [](ZeichenZustandNotifier &n) { n.objekte().elementAbwaehlen(ElementArt::dach); }),
+          schliessen([](ZeichenZustandNotifier &n) {
+              ObjektAuswahlOperationen {n}.elementAbwaehlen(ElementArt::dach);
+          }),
           loeschen(leinwand(d.dachLoeschen, id))}}};
 }
 

@@ -15,6 +15,7 @@
 #include "provider/zeichnen/GeraeteOperationen.h"
 #include "provider/zeichnen/ObjektAuswahlOperationen.h"
 #include "provider/zeichnen/PlanBedienung.h"
+#include "provider/zeichnen/PlanSetzen.h"
 #include "provider/zeichnen/StripeOperationen.h"
 #include "provider/zeichnen/UvKonfiguration.h"
 #include "provider/zeichnen/ZeichenZustand.h"
@@ -86,20 +87,20 @@ std::optional<QString> raumNaheBei(const ZeichenZustand &z, QPointF punkt)
 
 } // namespace zeichnen
 
-void PlanBedienung::uvTap(QPointF punkt)
+void zeichnen::setzen::uvTap(const SetzKontext &k, QPointF punkt)
 {
     QList<ProjektModel> halter;
-    const auto offen = offeneEtage(m_n, halter);
+    const auto offen = ::offeneEtage(k.n, halter);
     if (!offen)
         return;
     // the first board in stored order wins, even when a later one lies nearer
-    const double toleranz = zeichnen::pickToleranz(ansicht().scale);
+    const double toleranz = zeichnen::pickToleranz(k.ansicht().scale);
     for (const UnterverteilungInstanz &uv : offen->etage->unterverteilungen)
         if (QLineF(uv.position * plan::einheitenProMeter, punkt).length() < toleranz) {
-            m_n.objekte().elementAuswaehlen({ElementArt::unterverteilung, uv.id});
+            ObjektAuswahlOperationen {k.n}.elementAuswaehlen({ElementArt::unterverteilung, uv.id});
             return;
         }
-    if (!m_d.uvFragen)
+    if (!k.d.uvFragen)
         return;
     UvKonfigEingabe eingabe;
     eingabe.etage = *offen->etage;
@@ -110,39 +111,39 @@ void PlanBedienung::uvTap(QPointF punkt)
             return std::ranges::any_of(e.unterverteilungen, &UnterverteilungInstanz::istHakErsatz);
         });
     }
-    const std::weak_ptr<int> lebt = m_leben;
-    m_d.uvFragen(eingabe,
-                 [this, lebt, pfad = offen->pfad, punkt](std::optional<UvKonfigErgebnis> e) {
-                     if (lebt.expired() || !e)
-                         return;
-                     UnterverteilungInstanz uv;
-                     uv.id = ids::uuid();
-                     uv.position = punkt / plan::einheitenProMeter;
-                     uv.montageArt = e->montageArt;
-                     uv.konfiguration = e->konfiguration;
-                     uv.istHakErsatz = e->istHakErsatz;
-                     uv.hakKonfiguration = e->hakKonfiguration;
-                     m_n.geraete().uvSetzen(pfad, uv);
-                     // a write the cloud refuses is announced by the drawing state right after
-                     m_d.melden(e->montageArt == UvMontageArt::unterputz ? u"UV platziert (UP)"_s
-                                                                         : u"UV platziert (AP)"_s,
-                                HinweisArt::info,
-                                {});
-                 });
+    const std::weak_ptr<int> lebt = k.leben;
+    k.d.uvFragen(eingabe, [&k, lebt, pfad = offen->pfad, punkt](std::optional<UvKonfigErgebnis> e) {
+        if (lebt.expired() || !e)
+            return;
+        UnterverteilungInstanz uv;
+        uv.id = ids::uuid();
+        uv.position = punkt / plan::einheitenProMeter;
+        uv.montageArt = e->montageArt;
+        uv.konfiguration = e->konfiguration;
+        uv.istHakErsatz = e->istHakErsatz;
+        uv.hakKonfiguration = e->hakKonfiguration;
+        k.n.geraete().uvSetzen(pfad, uv);
+        // a write the cloud refuses is announced by the drawing state right after
+        k.d.melden(e->montageArt == UvMontageArt::unterputz ? u"UV platziert (UP)"_s
+                                                            : u"UV platziert (AP)"_s,
+                   HinweisArt::info,
+                   {});
+    });
 }
 
-void PlanBedienung::hkvTap(QPointF punkt)
+void zeichnen::setzen::hkvTap(const SetzKontext &k, QPointF punkt)
 {
     QList<ProjektModel> halter;
-    const auto offen = offeneEtage(m_n, halter);
+    const auto offen = ::offeneEtage(k.n, halter);
     if (!offen)
         return;
-    const double toleranz = zeichnen::pickToleranz(ansicht().scale);
+    const double toleranz = zeichnen::pickToleranz(k.ansicht().scale);
     for (const HeizkreisverteilerInstanz &h : offen->etage->heizkreisverteiler)
         // one without a place is drawn at the origin, so it is picked there
         if (QLineF(h.position.value_or(QPointF()) * plan::einheitenProMeter, punkt).length()
             < toleranz) {
-            m_n.objekte().elementAuswaehlen({ElementArt::heizkreisverteiler, h.id});
+            ObjektAuswahlOperationen {k.n}.elementAuswaehlen(
+                {ElementArt::heizkreisverteiler, h.id});
             return;
         }
     HeizkreisverteilerInstanz hkv;
@@ -152,22 +153,22 @@ void PlanBedienung::hkvTap(QPointF punkt)
     const QString label = u"HKV %1"_s.arg(offen->etage->heizkreisverteiler.size() + 1);
     hkv.bezeichnung = label;
     hkv.montageArt = UvMontageArt::unterputz;
-    m_n.geraete().hkvSetzen(offen->pfad, hkv);
-    m_d.melden(u"Heizkreisverteiler platziert (%1)"_s.arg(label), HinweisArt::fehler, {});
+    k.n.geraete().hkvSetzen(offen->pfad, hkv);
+    k.d.melden(u"Heizkreisverteiler platziert (%1)"_s.arg(label), HinweisArt::fehler, {});
 }
 
-void PlanBedienung::stripeTap(QPointF punkt)
+void zeichnen::setzen::stripeTap(const SetzKontext &k, QPointF punkt)
 {
-    const ZeichenZustand &z = m_n.zustand();
+    const ZeichenZustand &z = k.n.zustand();
     if (!z.stripeAktiveVarianteId) {
-        m_d.melden(u"Bitte zuerst eine LED-Stripe-Variante wählen (Werkzeugleiste)."_s,
+        k.d.melden(u"Bitte zuerst eine LED-Stripe-Variante wählen (Werkzeugleiste)."_s,
                    HinweisArt::info,
                    {});
         return;
     }
     const auto raum = zeichnen::raumNaheBei(z, punkt);
     if (!raum) {
-        m_d.melden(u"LED-Stripe muss innerhalb eines Raums liegen — Punkt ignoriert."_s,
+        k.d.melden(u"LED-Stripe muss innerhalb eines Raums liegen — Punkt ignoriert."_s,
                    HinweisArt::fehler,
                    {});
         return;
@@ -175,11 +176,11 @@ void PlanBedienung::stripeTap(QPointF punkt)
     if (!z.stripeAktivePunkte.isEmpty()) {
         const auto erster = zeichnen::raumNaheBei(z, z.stripeAktivePunkte.first());
         if (erster && *erster != *raum) {
-            m_d.melden(u"Stripe muss komplett im selben Raum bleiben — Punkt ignoriert."_s,
+            k.d.melden(u"Stripe muss komplett im selben Raum bleiben — Punkt ignoriert."_s,
                        HinweisArt::fehler,
                        {});
             return;
         }
     }
-    m_n.stripes().stripePunktHinzufuegen(punkt);
+    k.n.stripes().stripePunktHinzufuegen(punkt);
 }

@@ -88,13 +88,13 @@ void tauschen(ZeichenZustandNotifier &n, GruppenTausch t, const QString &name)
         std::move(t),
         [](ZeichenZustandNotifier &n, const GruppenTausch &d) {
             for (const LeuchtenImRaum &r : d.alt)
-                n.leuchten().leuchtenEntfernenIntern(r.raumId, idsVon(r.leuchten));
-            n.leuchten().leuchtenEinfuegenIntern(d.raumId, d.neu);
+                LeuchtenOperationen {n}.leuchtenEntfernenIntern(r.raumId, idsVon(r.leuchten));
+            LeuchtenOperationen {n}.leuchtenEinfuegenIntern(d.raumId, d.neu);
         },
         [](ZeichenZustandNotifier &n, const GruppenTausch &d) {
-            n.leuchten().leuchtenEntfernenIntern(d.raumId, idsVon(d.neu));
+            LeuchtenOperationen {n}.leuchtenEntfernenIntern(d.raumId, idsVon(d.neu));
             for (const LeuchtenImRaum &r : d.alt)
-                n.leuchten().leuchtenEinfuegenIntern(r.raumId, r.leuchten);
+                LeuchtenOperationen {n}.leuchtenEinfuegenIntern(r.raumId, r.leuchten);
         }));
 }
 
@@ -377,11 +377,11 @@ std::unique_ptr<CanvasCommand> entfernenCommand(QList<LeuchtenImRaum> weg, QStri
         std::move(weg),
         [](ZeichenZustandNotifier &n, const QList<LeuchtenImRaum> &d) {
             for (const LeuchtenImRaum &r : d)
-                n.leuchten().leuchtenEntfernenIntern(r.raumId, idsVon(r.leuchten));
+                LeuchtenOperationen {n}.leuchtenEntfernenIntern(r.raumId, idsVon(r.leuchten));
         },
         [](ZeichenZustandNotifier &n, const QList<LeuchtenImRaum> &d) {
             for (const LeuchtenImRaum &r : d)
-                n.leuchten().leuchtenEinfuegenIntern(r.raumId, r.leuchten);
+                LeuchtenOperationen {n}.leuchtenEinfuegenIntern(r.raumId, r.leuchten);
         });
 }
 
@@ -391,7 +391,7 @@ QFuture<Aenderung> auswahlEntfernen(ZeichenZustandNotifier &n)
 {
     const QSet<QString> ids = n.zustand().ausgewaehlteLeuchtenIds;
     auto weg = proRaum(n.zustand(), [&](const LeuchtenInstanz &l) { return ids.contains(l.id); });
-    n.objekte().rahmenAuswahlLeeren();
+    ObjektAuswahlOperationen {n}.rahmenAuswahlLeeren();
     return entfernen(n, std::move(weg), u"LeuchtenAuswahlEntfernenCommand"_s);
 }
 
@@ -509,12 +509,13 @@ std::optional<QList<PanelZeile>> gruppenInhalt(const Kontext &k, const GruppenDi
                                    akzent::orange,
                                    konfig));
     }
-    aktion.kinder.append(
-        taste(u"panelGruppeKopieren"_s,
-              u"Gruppe kopieren"_s,
-              u"content_copy"_s,
-              akzent::cyan,
-              zustandsAbsicht([](ZeichenZustandNotifier &n) { n.leuchten().leuchtenKopieren(); })));
+    aktion.kinder.append(taste(u"panelGruppeKopieren"_s,
+                               u"Gruppe kopieren"_s,
+                               u"content_copy"_s,
+                               akzent::cyan,
+                               zustandsAbsicht([](ZeichenZustandNotifier &n) {
+                                   LeuchtenOperationen {n}.leuchtenKopieren();
+                               })));
     Absicht weg;
     if (d.gruppeLoeschen)
         weg.leinwand = [f = d.gruppeLoeschen, gruppenId] { f(gruppenId); };
@@ -572,32 +573,33 @@ std::optional<QList<PanelZeile>> mehrfachInhalt(const Kontext &k, const Mehrfach
     Absicht weg;
     if (d.auswahlLoeschen)
         weg.leinwand = d.auswahlLoeschen;
-    zeilen.append({u"Aktion"_s,
-                   {taste(u"panelMehrfachKopieren"_s,
-                          u"Kopieren"_s,
-                          u"content_copy"_s,
-                          akzent::cyan,
-                          zustandsAbsicht(
-                              [](ZeichenZustandNotifier &n) { n.leuchten().leuchtenKopieren(); })),
-                    taste(u"panelMehrfachEinfuegen"_s,
-                          u"Einfügen"_s,
-                          u"content_paste"_s,
-                          akzent::cyan,
-                          zustandsAbsicht([](ZeichenZustandNotifier &n) {
-                              n.werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::leuchteEinfuegen);
-                          })),
-                    taste(u"panelMehrfachLoeschen"_s,
-                          QString::number(anzahl) + u" löschen"_s,
-                          u"delete"_s,
-                          akzent::rot,
-                          weg),
-                    taste(u"panelMehrfachAufheben"_s,
-                          u"Auswahl aufheben"_s,
-                          u"deselect"_s,
-                          akzent::cyan,
-                          zustandsAbsicht([](ZeichenZustandNotifier &n) {
-                              n.objekte().rahmenAuswahlLeeren();
-                          }))}});
+    zeilen.append(
+        {u"Aktion"_s,
+         {taste(u"panelMehrfachKopieren"_s,
+                u"Kopieren"_s,
+                u"content_copy"_s,
+                akzent::cyan,
+                zustandsAbsicht(
+                    [](ZeichenZustandNotifier &n) { LeuchtenOperationen {n}.leuchtenKopieren(); })),
+          taste(u"panelMehrfachEinfuegen"_s,
+                u"Einfügen"_s,
+                u"content_paste"_s,
+                akzent::cyan,
+                zustandsAbsicht([](ZeichenZustandNotifier &n) {
+                    WerkzeugOperationen {n}.werkzeugWaehlen(ZeichenWerkzeug::leuchteEinfuegen);
+                })),
+          taste(u"panelMehrfachLoeschen"_s,
+                QString::number(anzahl) + u" löschen"_s,
+                u"delete"_s,
+                akzent::rot,
+                weg),
+          taste(u"panelMehrfachAufheben"_s,
+                u"Auswahl aufheben"_s,
+                u"deselect"_s,
+                akzent::cyan,
+                zustandsAbsicht([](ZeichenZustandNotifier &n) {
+                    ObjektAuswahlOperationen {n}.rahmenAuswahlLeeren();
+                }))}});
     return zeilen;
 }
 

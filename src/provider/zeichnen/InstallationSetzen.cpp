@@ -35,6 +35,7 @@
 #include "provider/zeichnen/OeffnungsOperationen.h"
 #include "provider/zeichnen/PaarCommand.h"
 #include "provider/zeichnen/PlanBedienung.h"
+#include "provider/zeichnen/PlanSetzen.h"
 #include "provider/zeichnen/PolygonOperationen.h"
 #include "provider/zeichnen/PunktOperationen.h"
 #include "provider/zeichnen/RettungswegOperationen.h"
@@ -85,46 +86,48 @@ std::optional<zeichnen::KabelGeraet> zeichnen::kabelGeraetBei(const EtageModel &
     return gefunden;
 }
 
-void PlanBedienung::kabelTap(QPointF punkt)
+void zeichnen::setzen::kabelTap(const SetzKontext &k, QPointF punkt)
 {
-    const ZeichenZustand &z = m_n.zustand();
+    const ZeichenZustand &z = k.n.zustand();
     std::optional<QString> ziel;
     if (z.snapAktiv && z.objektSnapId) {
         punkt = z.snapPosition.value_or(punkt);
         ziel = z.objektSnapId;
     } else {
-        const QList<ProjektModel> projekt = offenesProjekt();
-        if (const EtageModel *etage = etageImProjekt(projekt))
+        const QList<ProjektModel> projekt = k.offenesProjekt();
+        if (const EtageModel *etage = k.etageImProjekt(projekt))
             if (const auto geraet = zeichnen::kabelGeraetBei(*etage, punkt)) {
                 punkt = geraet->punkt;
                 ziel = geraet->id;
             }
     }
-    m_n.kabel().kabelstrangPunktHinzufuegen(punkt, ziel);
+    k.n.kabel().kabelstrangPunktHinzufuegen(punkt, ziel);
 }
 
-void PlanBedienung::wandauslassTap(QPointF punkt)
+void zeichnen::setzen::wandauslassTap(const SetzKontext &k, QPointF punkt)
 {
-    const ProjektModel *p = m_n.projekt();
-    const auto pfad = m_n.etagenKontext();
+    const ProjektModel *p = k.n.projekt();
+    const auto pfad = k.n.etagenKontext();
     const QList<ProjektModel> liste = p ? QList<ProjektModel> {*p} : QList<ProjektModel> {};
     const EtageModel *etage = pfad ? projekte::findeEtage(liste, *pfad) : nullptr;
     // a tap on an outlet selects it instead of placing another on top of it
     if (etage) {
-        if (const auto ref = plan::naechsterTreffer(
-                ElementArt::wandauslass, {etage}, punkt, zeichnen::pickToleranz(ansicht().scale))) {
-            m_n.objekte().elementAuswaehlen(*ref);
+        if (const auto ref = plan::naechsterTreffer(ElementArt::wandauslass,
+                                                    {etage},
+                                                    punkt,
+                                                    zeichnen::pickToleranz(k.ansicht().scale))) {
+            ObjektAuswahlOperationen {k.n}.elementAuswaehlen(*ref);
             return;
         }
     }
     QList<CadPolygon> kandidaten;
-    for (const CadPolygon &c : m_n.zustand().raumPolygone)
-        if (!m_n.zustand().einzelraumModus || c.id == m_n.zustand().einzelraumId)
+    for (const CadPolygon &c : k.n.zustand().raumPolygone)
+        if (!k.n.zustand().einzelraumModus || c.id == k.n.zustand().einzelraumId)
             kandidaten.append(c);
-    m_n.geraete().wandSnapBerechnen(punkt, kandidaten, ansicht().scale);
-    const ZeichenZustand &z = m_n.zustand();
+    k.n.geraete().wandSnapBerechnen(punkt, kandidaten, k.ansicht().scale);
+    const ZeichenZustand &z = k.n.zustand();
     if (!z.wandSnap) {
-        m_d.melden(u"Bitte auf eine Raumwand tippen."_s, HinweisArt::fehler, {});
+        k.d.melden(u"Bitte auf eine Raumwand tippen."_s, HinweisArt::fehler, {});
         return;
     }
     if (!etage)
@@ -145,21 +148,21 @@ void PlanBedienung::wandauslassTap(QPointF punkt)
     // fixed when placed: after a deletion a new outlet may repeat a label
     const QString label = u"WA-%1"_s.arg(raum->wandauslaesse.size() + 1);
     w.nummerLabel = label;
-    if (!m_d.wandauslassFelderFragen || z.installationsUnterSchritt != 0) {
-        m_n.geraete().wandauslassSetzen(raum->id, w);
-        m_d.melden(label + u" gesetzt"_s, HinweisArt::info, {});
+    if (!k.d.wandauslassFelderFragen || z.installationsUnterSchritt != 0) {
+        k.n.geraete().wandauslassSetzen(raum->id, w);
+        k.d.melden(label + u" gesetzt"_s, HinweisArt::info, {});
         return;
     }
-    const std::weak_ptr<int> lebt = m_leben;
-    m_d.wandauslassFelderFragen(
+    const std::weak_ptr<int> lebt = k.leben;
+    k.d.wandauslassFelderFragen(
         u"WA %1"_s.arg(raum->wandauslaesse.size() + 1),
-        [this, lebt, w, label](
+        [&k, lebt, w, label](
             const std::pair<QList<WandauslassFeldTyp>, QList<WandauslassFeldTyp>> &felder) {
             if (lebt.expired())
                 return;
             // the room may have gone while the dialog was open
-            const ProjektModel *p = m_n.projekt();
-            const auto pfad = m_n.etagenKontext();
+            const ProjektModel *p = k.n.projekt();
+            const auto pfad = k.n.etagenKontext();
             if (!p || !pfad)
                 return;
             const QList<ProjektModel> liste {*p};
@@ -169,21 +172,21 @@ void PlanBedienung::wandauslassTap(QPointF punkt)
             WandauslassInstanz neu = w;
             neu.felderOben = felder.first;
             neu.felderUnten = felder.second;
-            m_n.geraete().wandauslassSetzen(neu.raumId, neu);
-            m_d.melden(label + u" gesetzt"_s, HinweisArt::info, {});
+            k.n.geraete().wandauslassSetzen(neu.raumId, neu);
+            k.d.melden(label + u" gesetzt"_s, HinweisArt::info, {});
         });
 }
 
-void PlanBedienung::sensorTap(QPointF punkt)
+void zeichnen::setzen::sensorTap(const SetzKontext &k, QPointF punkt)
 {
-    const auto raumId = zeichnen::raumUnterPunkt(m_n.zustand(), punkt);
+    const auto raumId = zeichnen::raumUnterPunkt(k.n.zustand(), punkt);
     if (!raumId) {
-        m_d.melden(u"Bitte in einen Raum tippen."_s, HinweisArt::fehler, {});
+        k.d.melden(u"Bitte in einen Raum tippen."_s, HinweisArt::fehler, {});
         return;
     }
-    const ProjektModel *p = m_n.projekt();
-    const auto pfad = m_n.etagenKontext();
-    if (!p || !pfad || !m_d.sensorFragen)
+    const ProjektModel *p = k.n.projekt();
+    const auto pfad = k.n.etagenKontext();
+    if (!p || !pfad || !k.d.sensorFragen)
         return;
     const QList<ProjektModel> liste {*p};
     double hoehe = zeichnen::standardDeckenhoeheM;
@@ -191,17 +194,17 @@ void PlanBedienung::sensorTap(QPointF punkt)
         for (const RaumModel &r : etage->raeume)
             if (r.id == *raumId && r.deckenhoehe > 0)
                 hoehe = r.deckenhoehe;
-    const std::weak_ptr<int> lebt = m_leben;
-    m_d.sensorFragen(hoehe, [this, lebt, punkt, raum = *raumId](std::optional<SensorInstanz> s) {
+    const std::weak_ptr<int> lebt = k.leben;
+    k.d.sensorFragen(hoehe, [&k, lebt, punkt, raum = *raumId](std::optional<SensorInstanz> s) {
         if (lebt.expired() || !s)
             return;
         // the room may have gone while the dialog was open
-        if (!zeichnen::raumUnterPunkt(m_n.zustand(), punkt))
+        if (!zeichnen::raumUnterPunkt(k.n.zustand(), punkt))
             return;
         s->id = ids::uuid();
         s->raumId = raum;
         s->position = punkt / plan::einheitenProMeter;
-        sensorMitKabelSetzen(raum, *s);
-        m_d.melden(elemente::sensorTypBezeichnung(s->typ) + u" platziert"_s, HinweisArt::info, {});
+        sensorMitKabelSetzen(k, raum, *s);
+        k.d.melden(elemente::sensorTypBezeichnung(s->typ) + u" platziert"_s, HinweisArt::info, {});
     });
 }

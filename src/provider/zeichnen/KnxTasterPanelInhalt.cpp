@@ -190,7 +190,7 @@ void knxKonfigurationStarten(ZeichenZustandNotifier &n, const QString &raumId, c
         if (raum->wandauslaesse[i].id == waId)
             index = int(i);
     // selected first: the step lasts only while an outlet is
-    n.objekte().elementAuswaehlen({ElementArt::wandauslass, waId, raumId});
+    ObjektAuswahlOperationen {n}.elementAuswaehlen({ElementArt::wandauslass, waId, raumId});
     n.aendere([](ZeichenZustand &z) { z.installationsUnterSchritt = knxSchritt; });
     InstallationsOperationen {n}.installationsWaKonfigIndexSetzen(index, waId);
 }
@@ -294,7 +294,7 @@ std::optional<QList<PanelZeile>> knxTasterInhalt(const Kontext &k, ZeichenZustan
         Absicht a;
         a.zustand = [raumId, id = ziel.id, index](ZeichenZustandNotifier &x) {
             InstallationsOperationen {x}.installationsWaKonfigIndexSetzen(index, id);
-            x.objekte().elementAuswaehlen({ElementArt::wandauslass, id, raumId});
+            ObjektAuswahlOperationen {x}.elementAuswaehlen({ElementArt::wandauslass, id, raumId});
         };
         return a;
     };
@@ -319,7 +319,7 @@ std::optional<QList<PanelZeile>> knxTasterInhalt(const Kontext &k, ZeichenZustan
                 z.installationsUnterSchritt = 0;
                 z.hervorgehobenerWaId.reset();
             });
-            x.objekte().elementAbwaehlen(ElementArt::wandauslass);
+            ObjektAuswahlOperationen {x}.elementAbwaehlen(ElementArt::wandauslass);
         };
         aktion.kinder.append(taste(u"panelKnxFertig"_s, u"Fertig"_s, u"check"_s, gruen, fertig));
     }

@@ -26,22 +26,23 @@ QSet<QString> leuchtenIdsVon(const QList<LeuchtenInstanz> &leuchten)
 
 void leuchtenHinzufuegen(ZeichenZustandNotifier &n, const LeuchtenImRaum &d)
 {
-    n.leuchten().leuchtenEinfuegenIntern(d.raumId, d.leuchten);
+    LeuchtenOperationen {n}.leuchtenEinfuegenIntern(d.raumId, d.leuchten);
 }
 
 void leuchtenWegnehmen(ZeichenZustandNotifier &n, const LeuchtenImRaum &d)
 {
-    n.leuchten().leuchtenEntfernenIntern(d.raumId, leuchtenIdsVon(d.leuchten));
+    LeuchtenOperationen {n}.leuchtenEntfernenIntern(d.raumId, leuchtenIdsVon(d.leuchten));
 }
 
 void leuchtenSpeichern(ZeichenZustandNotifier &n, const LeuchtenImRaum &d)
 {
-    n.leuchten().leuchtenSpeichernIntern(d.raumId, d.leuchten);
+    LeuchtenOperationen {n}.leuchtenSpeichernIntern(d.raumId, d.leuchten);
 }
 
 void leuchtenAusSpeicherNehmen(ZeichenZustandNotifier &n, const LeuchtenImRaum &d)
 {
-    n.leuchten().leuchtenAusSpeicherEntfernenIntern(d.raumId, leuchtenIdsVon(d.leuchten));
+    LeuchtenOperationen {n}.leuchtenAusSpeicherEntfernenIntern(d.raumId,
+                                                               leuchtenIdsVon(d.leuchten));
 }
 
 std::unique_ptr<CanvasCommand> leuchtenSetzenCommand(const QString &name, LeuchtenImRaum daten)
@@ -198,10 +199,10 @@ void LeuchtenOperationen::leuchteVerschieben(const QString &leuchteId,
                 u"LeuchteVerschiebenCommand"_s,
                 std::move(v),
                 [](ZeichenZustandNotifier &n, const LeuchtenVerschiebung &d) {
-                    n.leuchten().positionenSetzenIntern(d.neu);
+                    LeuchtenOperationen {n}.positionenSetzenIntern(d.neu);
                 },
                 [](ZeichenZustandNotifier &n, const LeuchtenVerschiebung &d) {
-                    n.leuchten().positionenSetzenIntern(d.alt);
+                    LeuchtenOperationen {n}.positionenSetzenIntern(d.alt);
                 }));
             return;
         }

@@ -213,10 +213,12 @@ leuchtenInhalt(const Kontext &k, const LeuchteLoeschen &loeschen, const Leuchten
             zeilen.last().kinder.append(*weitere);
 
     Absicht kopieren;
-    kopieren.zustand = [](ZeichenZustandNotifier &n) { n.leuchten().leuchtenKopieren(); };
+    kopieren.zustand = [](ZeichenZustandNotifier &n) {
+        LeuchtenOperationen {n}.leuchtenKopieren();
+    };
     Absicht einfuegen;
     einfuegen.zustand = [](ZeichenZustandNotifier &n) {
-        n.werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::leuchteEinfuegen);
+        WerkzeugOperationen {n}.werkzeugWaehlen(ZeichenWerkzeug::leuchteEinfuegen);
     };
     Absicht weg;
     if (loeschen)

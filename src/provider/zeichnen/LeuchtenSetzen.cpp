@@ -35,6 +35,7 @@
 #include "provider/zeichnen/OeffnungsOperationen.h"
 #include "provider/zeichnen/PaarCommand.h"
 #include "provider/zeichnen/PlanBedienung.h"
+#include "provider/zeichnen/PlanSetzen.h"
 #include "provider/zeichnen/PolygonOperationen.h"
 #include "provider/zeichnen/PunktOperationen.h"
 #include "provider/zeichnen/RettungswegOperationen.h"
@@ -125,11 +126,11 @@ std::optional<QString> naechsterRettungsweg(const ZeichenZustand &z, QPointF pun
 
 } // namespace zeichnen
 
-double PlanBedienung::deckenhoeheAmPunkt(QPointF punkt) const
+double zeichnen::SetzKontext::deckenhoeheAmPunkt(QPointF punkt) const
 {
-    const ProjektModel *p = m_n.projekt();
-    const auto pfad = m_n.etagenKontext();
-    const auto raumId = zeichnen::raumUnterPunkt(m_n.zustand(), punkt);
+    const ProjektModel *p = n.projekt();
+    const auto pfad = n.etagenKontext();
+    const auto raumId = zeichnen::raumUnterPunkt(n.zustand(), punkt);
     if (!p)
         return zeichnen::standardDeckenhoeheM;
     // the open floor's rooms, then the open floor itself: another building's floors say nothing
@@ -147,39 +148,40 @@ double PlanBedienung::deckenhoeheAmPunkt(QPointF punkt) const
     return zeichnen::standardDeckenhoeheM;
 }
 
-void PlanBedienung::leuchteTap(QPointF punkt)
+void zeichnen::setzen::leuchteTap(const SetzKontext &k, QPointF punkt)
 {
-    const ZeichenZustand &z = m_n.zustand();
+    const ZeichenZustand &z = k.n.zustand();
     if (!z.pendingLeuchtenId)
         return;
     if (z.leuchtenLinearModus && !z.leuchtenLichtbandModus && !z.leuchtenAutomatikModus) {
-        reiheTap(LeuchtenKontext::allgemein, punkt);
+        reiheTap(k, LeuchtenKontext::allgemein, punkt);
         return;
     }
     const auto raumId = zeichnen::raumUnterPunkt(z, punkt);
     if (!raumId) {
         // a luminaire outside every room would go into some other room or nowhere
-        m_d.melden(u"Leuchten bitte innerhalb eines Raums setzen."_s, HinweisArt::fehler, {});
+        k.d.melden(u"Leuchten bitte innerhalb eines Raums setzen."_s, HinweisArt::fehler, {});
         return;
     }
-    if (z.leuchtenAutomatikModus && m_d.automatischAnordnen) {
-        m_d.automatischAnordnen(*raumId);
+    if (z.leuchtenAutomatikModus && k.d.automatischAnordnen) {
+        k.d.automatischAnordnen(*raumId);
         return;
     }
-    if (z.leuchtenLichtbandModus && m_d.lichtbandAnordnen) {
-        m_d.lichtbandAnordnen(*raumId);
+    if (z.leuchtenLichtbandModus && k.d.lichtbandAnordnen) {
+        k.d.lichtbandAnordnen(*raumId);
         return;
     }
-    m_n.leuchten().leuchteSetzen(*raumId, punkt, *z.pendingLeuchtenId, deckenhoeheAmPunkt(punkt));
+    LeuchtenOperationen {k.n}.leuchteSetzen(
+        *raumId, punkt, *z.pendingLeuchtenId, k.deckenhoeheAmPunkt(punkt));
 }
 
-void PlanBedienung::notleuchteTap(QPointF punkt)
+void zeichnen::setzen::notleuchteTap(const SetzKontext &k, QPointF punkt)
 {
-    const ZeichenZustand &z = m_n.zustand();
+    const ZeichenZustand &z = k.n.zustand();
     if (!z.pendingLeuchtenId)
         return;
     if (z.notleuchteLinearModus) {
-        reiheTap(LeuchtenKontext::notbeleuchtung, punkt);
+        reiheTap(k, LeuchtenKontext::notbeleuchtung, punkt);
         return;
     }
     const std::optional<QString> weg = zeichnen::naechsterRettungsweg(z, punkt);
@@ -191,7 +193,7 @@ void PlanBedienung::notleuchteTap(QPointF punkt)
                 break;
             }
     if (!weg && !bereichsRaum) {
-        m_d.melden(u"Bitte in einen Antipanik-Bereich oder neben einen Rettungsweg tippen."_s,
+        k.d.melden(u"Bitte in einen Antipanik-Bereich oder neben einen Rettungsweg tippen."_s,
                    HinweisArt::fehler,
                    {});
         return;
@@ -202,33 +204,33 @@ void PlanBedienung::notleuchteTap(QPointF punkt)
     l.id = ids::uuid();
     l.leuchtenId = *z.pendingLeuchtenId;
     l.position = punkt / plan::einheitenProMeter;
-    l.montagehoeheM = deckenhoeheAmPunkt(punkt);
+    l.montagehoeheM = k.deckenhoeheAmPunkt(punkt);
     l.kontext = LeuchtenKontext::notbeleuchtung;
     l.rettungswegId = weg;
     l.erkennungsweiteM = 20;
-    SicherheitsOperationen {m_n}.notleuchteEinzelSetzen(raumId, l);
+    SicherheitsOperationen {k.n}.notleuchteEinzelSetzen(raumId, l);
 }
 
-void PlanBedienung::rettungszeichenTap(QPointF punkt)
+void zeichnen::setzen::rettungszeichenTap(const SetzKontext &k, QPointF punkt)
 {
-    if (!m_n.zustand().pendingLeuchtenId)
+    if (!k.n.zustand().pendingLeuchtenId)
         return;
-    if (!m_n.zustand().pendingPiktogramm) {
-        m_d.melden(
+    if (!k.n.zustand().pendingPiktogramm) {
+        k.d.melden(
             u"Bitte zuerst oben \"RZL\" antippen und Piktogramm wählen."_s, HinweisArt::fehler, {});
         return;
     }
-    if (m_n.zustand().rzlLinearModus) {
-        reiheTap(LeuchtenKontext::rettungszeichen, punkt);
+    if (k.n.zustand().rzlLinearModus) {
+        reiheTap(k, LeuchtenKontext::rettungszeichen, punkt);
         return;
     }
     QList<CadPolygon> kandidaten;
-    for (const CadPolygon &p : m_n.zustand().raumPolygone)
-        if (!m_n.zustand().einzelraumModus || p.id == m_n.zustand().einzelraumId)
+    for (const CadPolygon &p : k.n.zustand().raumPolygone)
+        if (!k.n.zustand().einzelraumModus || p.id == k.n.zustand().einzelraumId)
             kandidaten.append(p);
-    m_n.geraete().wandSnapBerechnen(punkt, kandidaten, ansicht().scale);
+    k.n.geraete().wandSnapBerechnen(punkt, kandidaten, k.ansicht().scale);
     // read after the snap: it is kept in the state
-    const ZeichenZustand &z = m_n.zustand();
+    const ZeichenZustand &z = k.n.zustand();
     const QPointF ort = z.wandSnap ? z.wandSnap->punkt : punkt;
     const std::optional<QString> umrissId =
         z.wandSnap ? std::optional(z.wandSnap->raumPolygonId) : zeichnen::raumUnterPunkt(z, punkt);
@@ -243,11 +245,11 @@ void PlanBedienung::rettungszeichenTap(QPointF punkt)
     l.leuchtenId = *z.pendingLeuchtenId;
     l.position = ort / plan::einheitenProMeter;
     l.montagehoeheM =
-        zeichnen::rzlMittelpunktHoeheM(deckenhoeheAmPunkt(ort), z.pendingErkennungsweiteM);
+        zeichnen::rzlMittelpunktHoeheM(k.deckenhoeheAmPunkt(ort), z.pendingErkennungsweiteM);
     l.rotationZ = zeichnen::rzlWandWinkelGrad(ort, umriss);
     l.kontext = LeuchtenKontext::rettungszeichen;
     l.piktogramm = z.pendingPiktogramm;
     l.erkennungsweiteM = z.pendingErkennungsweiteM;
     l.betriebsdauer = z.pendingBetriebsdauer;
-    SicherheitsOperationen {m_n}.rettungszeichenEinzelSetzen(raumId, l);
+    SicherheitsOperationen {k.n}.rettungszeichenEinzelSetzen(raumId, l);
 }

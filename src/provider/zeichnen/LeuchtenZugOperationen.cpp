@@ -2,6 +2,7 @@
 
 #include "logik/zeichnen/ZeichenGeometrie.h"
 #include "provider/zeichnen/LeuchtenEigenschaften.h"
+#include "provider/zeichnen/LeuchtenOperationen.h"
 #include "provider/zeichnen/PaarCommand.h"
 #include "provider/zeichnen/ZeichenZustandNotifier.h"
 
@@ -136,10 +137,10 @@ void LeuchtenZugOperationen::beenden()
                     u"LeuchteVerschiebenCommand"_s,
                     {std::move(v.alt), *gemeinsam},
                     [](ZeichenZustandNotifier &n, const ZugVersatz &d) {
-                        n.leuchten().versetzenIntern(d.alt, d.versatzM);
+                        LeuchtenOperationen {n}.versetzenIntern(d.alt, d.versatzM);
                     },
                     [](ZeichenZustandNotifier &n, const ZugVersatz &d) {
-                        n.leuchten().positionenSetzenIntern(d.alt);
+                        LeuchtenOperationen {n}.positionenSetzenIntern(d.alt);
                     }));
                 return;
             }
@@ -147,10 +148,10 @@ void LeuchtenZugOperationen::beenden()
                 u"LeuchteVerschiebenCommand"_s,
                 std::move(v),
                 [](ZeichenZustandNotifier &n, const ZugVerschiebung &d) {
-                    n.leuchten().positionenSetzenIntern(d.neu);
+                    LeuchtenOperationen {n}.positionenSetzenIntern(d.neu);
                 },
                 [](ZeichenZustandNotifier &n, const ZugVerschiebung &d) {
-                    n.leuchten().positionenSetzenIntern(d.alt);
+                    LeuchtenOperationen {n}.positionenSetzenIntern(d.alt);
                 }));
         });
 }
@@ -282,10 +283,10 @@ void LeuchtenZugOperationen::leuchtenGruppeEntfernen(const QString &gruppenId)
                 QSet<QString> ids;
                 for (const LeuchtenInstanz &l : d.leuchten)
                     ids.insert(l.id);
-                n.leuchten().leuchtenEntfernenIntern(d.raumId, ids);
+                LeuchtenOperationen {n}.leuchtenEntfernenIntern(d.raumId, ids);
             },
             [](ZeichenZustandNotifier &n, const GruppeImRaum &d) {
-                n.leuchten().leuchtenEinfuegenIntern(d.raumId, d.leuchten);
+                LeuchtenOperationen {n}.leuchtenEinfuegenIntern(d.raumId, d.leuchten);
             }));
     m_n.aendere([&](ZeichenZustand &z) {
         for (const GruppeImRaum &g : std::as_const(betroffen))

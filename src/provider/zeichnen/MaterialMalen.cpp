@@ -15,6 +15,7 @@
 #include "provider/projekte/MaterialOperationen.h"
 #include "provider/projekte/ProjektBaum.h"
 #include "provider/zeichnen/PlanBedienung.h"
+#include "provider/zeichnen/PlanSetzen.h"
 #include "provider/zeichnen/ZeichenZustand.h"
 #include "provider/zeichnen/ZeichenZustandNotifier.h"
 
@@ -181,11 +182,13 @@ const EtageModel *etageFuerMalZiel(const ProjektModel &projekt, const raster::Ma
 
 } // namespace zeichnen
 
-void PlanBedienung::malHinweis(QFuture<Aenderung> schreiben, const QString &text)
+void zeichnen::setzen::malHinweis(const SetzKontext &k,
+                                  QFuture<Aenderung> schreiben,
+                                  const QString &text)
 {
-    const std::weak_ptr<int> lebt = m_leben;
+    const std::weak_ptr<int> lebt = k.leben;
     (void)fortsetzung::wennFertig(
-        std::move(schreiben), &m_n, [this, lebt, text](QFuture<Aenderung> f) {
+        std::move(schreiben), &k.n, [&k, lebt, text](QFuture<Aenderung> f) {
             if (lebt.expired())
                 return;
             Aenderung a {Ausgang::fehlgeschlagen, {}};
@@ -197,38 +200,39 @@ void PlanBedienung::malHinweis(QFuture<Aenderung> schreiben, const QString &text
             }
             // a refused or missed write is no assignment: it is told as what it was
             if (a.ausgang == Ausgang::angewendet)
-                m_d.melden(text, HinweisArt::info, {});
+                k.d.melden(text, HinweisArt::info, {});
             else if (a.ausgang == Ausgang::konflikt)
-                m_d.melden(u"Material nicht gespeichert: das Projekt wurde inzwischen geändert."_s,
+                k.d.melden(u"Material nicht gespeichert: das Projekt wurde inzwischen geändert."_s,
                            HinweisArt::fehler,
                            {});
             else if (a.ausgang != Ausgang::keinZiel)
-                m_d.melden(u"Material konnte nicht gespeichert werden: "_s + a.fehler,
+                k.d.melden(u"Material konnte nicht gespeichert werden: "_s + a.fehler,
                            HinweisArt::fehler,
                            {});
         });
 }
 
-void PlanBedienung::malenTap(QPointF punkt)
+void zeichnen::setzen::malenTap(const SetzKontext &k, QPointF punkt)
 {
-    const ZeichenZustand &z = m_n.zustand();
+    const ZeichenZustand &z = k.n.zustand();
     if (!z.aktuellesMalMaterial) {
-        m_d.melden(
+        k.d.melden(
             u"Erst über das Material/Farbe-Werkzeug ein Material wählen"_s, HinweisArt::fehler, {});
         return;
     }
     const Material material = *z.aktuellesMalMaterial;
-    const ProjektModel *p = m_n.projekt();
+    const ProjektModel *p = k.n.projekt();
     if (!p)
         return;
-    MaterialOperationen ops(m_n.rahmen());
-    const double skala = ansicht().scale;
-    const auto kontext = m_n.etagenKontext();
+    MaterialOperationen ops(k.n.rahmen());
+    const double skala = k.ansicht().scale;
+    const auto kontext = k.n.etagenKontext();
     const QList<ProjektModel> liste {*p};
     if (const EtageModel *etage = kontext ? projekte::findeEtage(liste, *kontext) : nullptr) {
         if (const auto moebel = plan::naechsterTreffer(
                 ElementArt::moebel, {etage}, punkt, zeichnen::pickToleranz(skala))) {
-            malHinweis(ops.etageMoebelMaterialAktualisieren(*kontext, moebel->id, material.id),
+            malHinweis(k,
+                       ops.etageMoebelMaterialAktualisieren(*kontext, moebel->id, material.id),
                        u"Material dem Möbel zugewiesen"_s);
             return;
         }
@@ -251,6 +255,7 @@ void PlanBedienung::malenTap(QPointF punkt)
                     pfad.projektId = p->id;
                     pfad.etageId = e.id;
                     malHinweis(
+                        k,
                         ops.raumWandMaterialienAktualisieren(pfad, r.id, materialien, reflexionen),
                         u"Material der Wand (Kante "_s + QString::number(kante->kante + 1)
                             + u") zugewiesen"_s);
@@ -258,25 +263,25 @@ void PlanBedienung::malenTap(QPointF punkt)
                 }
 }
 
-void PlanBedienung::malen3D(const std::optional<raster::MalZiel3D> &ziel)
+void zeichnen::setzen::malen3D(const SetzKontext &k, const std::optional<raster::MalZiel3D> &ziel)
 {
-    const ZeichenZustand &z = m_n.zustand();
-    if (gesperrt())
+    const ZeichenZustand &z = k.n.zustand();
+    if (k.gesperrt())
         return;
     if (!z.aktuellesMalMaterial) {
-        m_d.melden(
+        k.d.melden(
             u"Erst über das Material/Farbe-Werkzeug ein Material wählen"_s, HinweisArt::fehler, {});
         return;
     }
-    const ProjektModel *p = m_n.projekt();
+    const ProjektModel *p = k.n.projekt();
     if (!ziel || !p)
         return;
     const Material material = *z.aktuellesMalMaterial;
     const std::optional<double> rho =
         material.licht ? std::optional(material.licht->rho) : std::nullopt;
-    MaterialOperationen ops(m_n.rahmen());
+    MaterialOperationen ops(k.n.rahmen());
     const QList<ProjektModel> liste {*p};
-    const auto kontext = m_n.etagenKontext();
+    const auto kontext = k.n.etagenKontext();
     const EtageModel *etage = kontext ? projekte::findeEtage(liste, *kontext) : nullptr;
     if (!etage || (ziel->typ != Flaechentyp::dach && !zeichnen::malAuftrag3D(*ziel, etage)))
         etage = zeichnen::etageFuerMalZiel(*p, *ziel);
@@ -304,7 +309,8 @@ void PlanBedienung::malen3D(const std::optional<raster::MalZiel3D> &ziel)
                 gebaeude.grundstueckId = g.id;
                 gebaeude.gebaeudeId = b.id;
                 malHinweis(
-                    m_n.rahmen().aendereGebaeude(gebaeude,
+                    k,
+                    k.n.rahmen().aendereGebaeude(gebaeude,
                                                  {},
                                                  [flaeche, id = material.id](GebaeudeModel &neu) {
                                                      if (!neu.dach)
@@ -321,7 +327,8 @@ void PlanBedienung::malen3D(const std::optional<raster::MalZiel3D> &ziel)
     case F::fuellung:
     case F::rahmenSeite2:
     case F::rahmen:
-        malHinweis(ops.etageOeffnungMaterialAktualisieren(pfad,
+        malHinweis(k,
+                   ops.etageOeffnungMaterialAktualisieren(pfad,
                                                           auftrag->id,
                                                           material.id,
                                                           auftrag->feld == F::fuellung,
@@ -335,7 +342,8 @@ void PlanBedienung::malen3D(const std::optional<raster::MalZiel3D> &ziel)
     case F::boden:
     case F::decke: {
         const bool boden = auftrag->feld == F::boden;
-        malHinweis(ops.raumMaterialAktualisieren(pfad,
+        malHinweis(k,
+                   ops.raumMaterialAktualisieren(pfad,
                                                  auftrag->id,
                                                  [boden, id = material.id, rho](RaumModel &r) {
                                                      if (boden) {
@@ -353,31 +361,36 @@ void PlanBedienung::malen3D(const std::optional<raster::MalZiel3D> &ziel)
         return;
     }
     case F::wandFlaeche:
-        malHinweis(ops.etageWandKantenMaterialAktualisieren(pfad, auftrag->id, material.id, rho),
+        malHinweis(k,
+                   ops.etageWandKantenMaterialAktualisieren(pfad, auftrag->id, material.id, rho),
                    u"Material der Wandfläche zugewiesen"_s);
         return;
     case F::wandSeite:
     case F::wandSeite2:
-        malHinweis(ops.etageWandMaterialAktualisieren(
+        malHinweis(k,
+                   ops.etageWandMaterialAktualisieren(
                        pfad, auftrag->id, material.id, rho, auftrag->feld == F::wandSeite2),
                    u"Material der Wandseite zugewiesen"_s);
         return;
     case F::moebel:
-        malHinweis(ops.etageMoebelMaterialAktualisieren(pfad, auftrag->id, material.id),
+        malHinweis(k,
+                   ops.etageMoebelMaterialAktualisieren(pfad, auftrag->id, material.id),
                    u"Material dem Möbel zugewiesen"_s);
         return;
     case F::moebelTeil:
-        malHinweis(ops.etageMoebelTeilMaterialAktualisieren(
+        malHinweis(k,
+                   ops.etageMoebelTeilMaterialAktualisieren(
                        pfad, auftrag->id, *auftrag->teil, material.id),
                    u"Material dem Objekt-Teil zugewiesen"_s);
         return;
     case F::sanitaerTeil:
-        malHinweis(ops.etageSanitaerTeilMaterialAktualisieren(
+        malHinweis(k,
+                   ops.etageSanitaerTeilMaterialAktualisieren(
                        pfad, auftrag->id, *auftrag->teil, material.id),
                    u"Material dem Objekt-Teil zugewiesen"_s);
         return;
     case F::sanitaerGanz:
-        m_d.melden(u"Sanitär-Objekt hat kein pauschales Material — bitte ein Teil antippen"_s,
+        k.d.melden(u"Sanitär-Objekt hat kein pauschales Material — bitte ein Teil antippen"_s,
                    HinweisArt::fehler,
                    {});
         return;

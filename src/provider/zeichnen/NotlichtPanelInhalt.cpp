@@ -126,8 +126,8 @@ std::optional<QList<PanelZeile>> notleuchtenInhalt(const Kontext &k, const Notli
 
     PanelZeile aktion {u"Aktion"_s, {}};
     Absicht linear = zustand([typ = l.leuchtenId](ZeichenZustandNotifier &n) {
-        n.werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::notleuchteSetzen);
-        n.leuchten().leuchteVorbereitenFuerPlatzierung(typ);
+        WerkzeugOperationen {n}.werkzeugWaehlen(ZeichenWerkzeug::notleuchteSetzen);
+        LeuchtenOperationen {n}.leuchteVorbereitenFuerPlatzierung(typ);
         n.aendere([](ZeichenZustand &z) { z.notleuchteLinearModus = true; });
     });
     if (d.hinweis)

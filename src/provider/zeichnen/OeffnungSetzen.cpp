@@ -38,6 +38,7 @@
 #include "provider/zeichnen/OeffnungsOperationen.h"
 #include "provider/zeichnen/PaarCommand.h"
 #include "provider/zeichnen/PlanBedienung.h"
+#include "provider/zeichnen/PlanSetzen.h"
 #include "provider/zeichnen/PolygonOperationen.h"
 #include "provider/zeichnen/PunktOperationen.h"
 #include "provider/zeichnen/RettungswegOperationen.h"
@@ -156,23 +157,23 @@ nachbarKopie(const EtageModel &etage, const QString &raumId, const WandOeffnung 
 
 } // namespace zeichnen
 
-void PlanBedienung::oeffnungTap(QPointF punkt)
+void zeichnen::setzen::oeffnungTap(const SetzKontext &k, QPointF punkt)
 {
     // the wall is found at the tap itself: a snap kept from an earlier tap would put the opening
     // where the user tapped before
     QList<CadPolygon> kandidaten;
-    for (const CadPolygon &p : m_n.zustand().raumPolygone)
-        if (!m_n.zustand().einzelraumModus || p.id == m_n.zustand().einzelraumId)
+    for (const CadPolygon &p : k.n.zustand().raumPolygone)
+        if (!k.n.zustand().einzelraumModus || p.id == k.n.zustand().einzelraumId)
             kandidaten.append(p);
-    m_n.geraete().wandSnapBerechnen(punkt, kandidaten, ansicht().scale);
-    const ZeichenZustand &z = m_n.zustand();
+    k.n.geraete().wandSnapBerechnen(punkt, kandidaten, k.ansicht().scale);
+    const ZeichenZustand &z = k.n.zustand();
     if (!z.wandSnap) {
-        m_d.melden(u"Bitte auf eine Raumwand tippen."_s, HinweisArt::fehler, {});
+        k.d.melden(u"Bitte auf eine Raumwand tippen."_s, HinweisArt::fehler, {});
         return;
     }
     const WandSnap snap = *z.wandSnap;
-    const ProjektModel *p = m_n.projekt();
-    const auto pfad = m_n.etagenKontext();
+    const ProjektModel *p = k.n.projekt();
+    const auto pfad = k.n.etagenKontext();
     if (!p || !pfad)
         return;
     const QList<ProjektModel> liste {*p};
@@ -184,7 +185,7 @@ void PlanBedienung::oeffnungTap(QPointF punkt)
         return;
     if (const auto blocker = zeichnen::blockierendeOeffnung(
             raum->oeffnungen, snap.kantenIndex, snap.abstandM, z.pendingOeffnungsBreiteM)) {
-        m_d.melden(zeichnen::blockiertText(*blocker, snap.kantenIndex), HinweisArt::fehler, {});
+        k.d.melden(zeichnen::blockiertText(*blocker, snap.kantenIndex), HinweisArt::fehler, {});
         return;
     }
     WandOeffnung o;
@@ -240,6 +241,6 @@ void PlanBedienung::oeffnungTap(QPointF punkt)
         text += u" · kein angrenzender Raum gefunden"_s;
     // told at once; a write the cloud refuses is announced by the drawing state right after
     // and takes the notice's place
-    OeffnungsOperationen {m_n}.oeffnungenAendern(aenderung);
-    m_d.melden(text, ohneNachbar ? HinweisArt::warnung : HinweisArt::info, {});
+    OeffnungsOperationen {k.n}.oeffnungenAendern(aenderung);
+    k.d.melden(text, ohneNachbar ? HinweisArt::warnung : HinweisArt::info, {});
 }

@@ -408,7 +408,7 @@ std::optional<QList<PanelZeile>> oeffnungsInhalt(const Kontext &k, const Oeffnun
 
     Absicht schliessen;
     schliessen.zustand = [](ZeichenZustandNotifier &n) {
-        n.objekte().elementAbwaehlen(ElementArt::oeffnung);
+        ObjektAuswahlOperationen {n}.elementAbwaehlen(ElementArt::oeffnung);
     };
     Absicht weg;
     if (d.loeschen)

@@ -63,38 +63,91 @@ constexpr double reiheMax = 24;
 using W = ZeichenWerkzeug;
 using A = TapAktion;
 
+namespace S = setzen;
+
+// The kind an architecture tool places.
+constexpr ElementArt architekturArt(ZeichenWerkzeug w)
+{
+    switch (w) {
+    case W::treppeSetzen:
+        return ElementArt::treppe;
+    case W::aufzugSetzen:
+        return ElementArt::aufzug;
+    case W::gelaenderSetzen:
+        return ElementArt::gelaender;
+    case W::schornsteinSetzen:
+        return ElementArt::schornstein;
+    case W::schachtSetzen:
+        return ElementArt::schacht;
+    default:
+        return ElementArt::stuetze;
+    }
+}
+
+void planArchitekturTipp(const SetzKontext &k, QPointF punkt)
+{
+    S::architekturTap(k, architekturArt(k.n.zustand().aktivesWerkzeug), punkt);
+}
+void planMoebelTipp(const SetzKontext &k, QPointF punkt)
+{
+    S::moebelTap(k, false, punkt);
+}
+void planSanitaerTipp(const SetzKontext &k, QPointF punkt)
+{
+    S::moebelTap(k, true, punkt);
+}
+void planBemassungTipp(const SetzKontext &k, QPointF punkt)
+{
+    S::bemassungTap(k, punkt);
+}
+void planSchildTipp(const SetzKontext &k, QPointF punkt)
+{
+    if (k.d.schildSetzen)
+        k.d.schildSetzen(punkt);
+}
+
 constexpr std::array<WerkzeugRegel, 28> regeln {{
-    {W::auswaehlen, A::auswaehlen, false, false},
-    {W::polygonZeichnen, A::polygon, true, true},
-    {W::leuchteSetzen, A::leuchte, true, true},
-    {W::notleuchteSetzen, A::notleuchte, true, true},
+    {W::auswaehlen, A::auswaehlen, false, false, nullptr},
+    {W::polygonZeichnen, A::polygon, true, true, S::polygonTap},
+    {W::leuchteSetzen, A::leuchte, true, true, S::leuchteTap},
+    {W::notleuchteSetzen, A::notleuchte, true, true, S::notleuchteTap},
     // an exit sign sits on the wall it is tapped at and never snaps
-    {W::rettungszeichenleuchteSetzen, A::rettungszeichen, false, true},
-    {W::oeffnungSetzen, A::oeffnung, true, true},
-    {W::wandauslassSetzen, A::wandauslass, true, true},
-    {W::uvSetzen, A::uv, true, true},
+    {W::rettungszeichenleuchteSetzen, A::rettungszeichen, false, true, S::rettungszeichenTap},
+    {W::oeffnungSetzen, A::oeffnung, true, true, S::oeffnungTap},
+    {W::wandauslassSetzen, A::wandauslass, true, true, S::wandauslassTap},
+    {W::uvSetzen, A::uv, true, true, S::uvTap},
     // a manifold stands where it is tapped
-    {W::hkvSetzen, A::hkv, false, true},
-    {W::sensorSetzen, A::sensor, true, true},
-    {W::rahmenAuswaehlen, A::auswaehlen, false, false},
-    {W::loeschen, A::loeschen, false, true},
-    {W::massband, A::massband, true, false},
-    {W::bemassung, A::bemassung, true, true},
-    {W::leuchteEinfuegen, A::einfuegen, true, true},
-    {W::ledStripeZeichnen, A::stripe, true, true},
-    {W::moebelSetzen, A::moebel, true, true},
-    {W::sanitaerSetzen, A::sanitaer, true, true},
-    {W::brandschutzSymbolSetzen, A::brandschutz, true, true},
-    {W::textAnnotation, A::text, true, true},
-    {W::materialFaerben, A::malen, false, true},
-    {W::pfeilLinie, A::pfeilLinie, true, true},
-    {W::treppeSetzen, A::architektur, true, true},
-    {W::aufzugSetzen, A::architektur, true, true},
-    {W::gelaenderSetzen, A::architektur, true, true},
-    {W::stuetzeSetzen, A::architektur, true, true},
-    {W::schornsteinSetzen, A::architektur, true, true},
-    {W::schachtSetzen, A::architektur, true, true},
+    {W::hkvSetzen, A::hkv, false, true, S::hkvTap},
+    {W::sensorSetzen, A::sensor, true, true, S::sensorTap},
+    {W::rahmenAuswaehlen, A::auswaehlen, false, false, nullptr},
+    {W::loeschen, A::loeschen, false, true, nullptr},
+    {W::massband, A::massband, true, false, S::massbandTap},
+    {W::bemassung, A::bemassung, true, true, planBemassungTipp},
+    {W::leuchteEinfuegen, A::einfuegen, true, true, S::einfuegenTap},
+    {W::ledStripeZeichnen, A::stripe, true, true, S::stripeTap},
+    {W::moebelSetzen, A::moebel, true, true, planMoebelTipp},
+    {W::sanitaerSetzen, A::sanitaer, true, true, planSanitaerTipp},
+    {W::brandschutzSymbolSetzen, A::brandschutz, true, true, planSchildTipp},
+    {W::textAnnotation, A::text, true, true, S::textTap},
+    {W::materialFaerben, A::malen, false, true, S::malenTap},
+    {W::pfeilLinie, A::pfeilLinie, true, true, S::pfeilLinieTap},
+    {W::treppeSetzen, A::architektur, true, true, planArchitekturTipp},
+    {W::aufzugSetzen, A::architektur, true, true, planArchitekturTipp},
+    {W::gelaenderSetzen, A::architektur, true, true, planArchitekturTipp},
+    {W::stuetzeSetzen, A::architektur, true, true, planArchitekturTipp},
+    {W::schornsteinSetzen, A::architektur, true, true, planArchitekturTipp},
+    {W::schachtSetzen, A::architektur, true, true, planArchitekturTipp},
 }};
+
+constexpr bool regelnVollstaendig()
+{
+    for (const WerkzeugRegel &r : regeln)
+        if ((r.setzen == nullptr)
+            != (r.aktion == TapAktion::auswaehlen || r.aktion == TapAktion::loeschen))
+            return false;
+    return true;
+}
+static_assert(regelnVollstaendig(), "every tool but selecting and deleting places something");
 
 constexpr bool regelnGeordnet()
 {
@@ -115,25 +168,6 @@ double vorzeichenFlaeche(const QList<QPointF> &p)
         a += u.x() * v.y() - v.x() * u.y();
     }
     return a / 2;
-}
-
-// The kind an architecture tool places.
-ElementArt architekturArt(ZeichenWerkzeug w)
-{
-    switch (w) {
-    case W::treppeSetzen:
-        return ElementArt::treppe;
-    case W::aufzugSetzen:
-        return ElementArt::aufzug;
-    case W::gelaenderSetzen:
-        return ElementArt::gelaender;
-    case W::schornsteinSetzen:
-        return ElementArt::schornstein;
-    case W::schachtSetzen:
-        return ElementArt::schacht;
-    default:
-        return ElementArt::stuetze;
-    }
 }
 
 } // namespace
@@ -225,31 +259,41 @@ double reihenToleranz(double skala)
 
 PlanBedienung::PlanBedienung(ZeichenZustandNotifier &notifier, Dienste dienste)
     : m_n(notifier)
-    , m_d(std::move(dienste))
+    , m_k {notifier, std::move(dienste)}
 {}
 
 PlanBedienung::~PlanBedienung() = default;
 
+plan::Ansicht zeichnen::SetzKontext::ansicht() const
+{
+    return d.ansicht ? d.ansicht() : plan::Ansicht {};
+}
+
+bool zeichnen::SetzKontext::gesperrt() const
+{
+    return d.gesperrt && d.gesperrt();
+}
+
 plan::Ansicht PlanBedienung::ansicht() const
 {
-    return m_d.ansicht ? m_d.ansicht() : plan::Ansicht {};
+    return m_k.ansicht();
 }
 
 void PlanBedienung::setzeAnsicht(const plan::Ansicht &ansicht)
 {
-    if (m_d.setzeAnsicht)
-        m_d.setzeAnsicht(ansicht);
+    if (m_k.d.setzeAnsicht)
+        m_k.d.setzeAnsicht(ansicht);
 }
 
-QList<ProjektModel> PlanBedienung::offenesProjekt() const
+QList<ProjektModel> zeichnen::SetzKontext::offenesProjekt() const
 {
-    const ProjektModel *p = m_n.projekt();
+    const ProjektModel *p = n.projekt();
     return p ? QList<ProjektModel> {*p} : QList<ProjektModel> {};
 }
 
-const EtageModel *PlanBedienung::etageImProjekt(const QList<ProjektModel> &projekt) const
+const EtageModel *zeichnen::SetzKontext::etageImProjekt(const QList<ProjektModel> &projekt) const
 {
-    const auto pfad = m_n.etagenKontext();
+    const auto pfad = n.etagenKontext();
     return pfad ? projekte::findeEtage(projekt, *pfad) : nullptr;
 }
 
@@ -261,12 +305,17 @@ bool PlanBedienung::auswahlWerkzeug() const
 
 bool PlanBedienung::gesperrt() const
 {
-    return m_d.gesperrt && m_d.gesperrt();
+    return m_k.gesperrt();
+}
+
+void PlanBedienung::malen3D(const std::optional<raster::MalZiel3D> &ziel)
+{
+    zeichnen::setzen::malen3D(m_k, ziel);
 }
 
 void PlanBedienung::allesAbwaehlen()
 {
-    m_n.werkzeuge().allesAbwaehlen();
+    WerkzeugOperationen {m_n}.allesAbwaehlen();
 }
 
 void PlanBedienung::tippen(QPointF punkt)
@@ -287,84 +336,21 @@ void PlanBedienung::tippen(QPointF punkt)
     if (regel.aktion == zeichnen::TapAktion::auswaehlen && !z.kabelmodusAktiv
         && tippVerschiebenStarten(punkt))
         return;
-    switch (regel.aktion) {
-    case zeichnen::TapAktion::auswaehlen:
+    if (regel.aktion == zeichnen::TapAktion::auswaehlen)
         auswaehlenTap(punkt);
-        break;
-    case zeichnen::TapAktion::polygon:
-        polygonTap(punkt);
-        break;
-    case zeichnen::TapAktion::leuchte:
-        leuchteTap(punkt);
-        break;
-    case zeichnen::TapAktion::loeschen:
+    else if (regel.aktion == zeichnen::TapAktion::loeschen)
         loeschenTap(punkt);
-        break;
-    case zeichnen::TapAktion::sensor:
-        sensorTap(punkt);
-        break;
-    case zeichnen::TapAktion::architektur:
-        architekturTap(zeichnen::architekturArt(z.aktivesWerkzeug), punkt);
-        break;
-    case zeichnen::TapAktion::notleuchte:
-        notleuchteTap(punkt);
-        break;
-    case zeichnen::TapAktion::rettungszeichen:
-        rettungszeichenTap(punkt);
-        break;
-    case zeichnen::TapAktion::oeffnung:
-        oeffnungTap(punkt);
-        break;
-    case zeichnen::TapAktion::wandauslass:
-        wandauslassTap(punkt);
-        break;
-    case zeichnen::TapAktion::einfuegen:
-        einfuegenTap(punkt);
-        break;
-    case zeichnen::TapAktion::moebel:
-        moebelTap(false, punkt);
-        break;
-    case zeichnen::TapAktion::sanitaer:
-        moebelTap(true, punkt);
-        break;
-    case zeichnen::TapAktion::massband:
-        massbandTap(punkt);
-        break;
-    case zeichnen::TapAktion::bemassung:
-        bemassungTap(punkt);
-        break;
-    case zeichnen::TapAktion::pfeilLinie:
-        pfeilLinieTap(punkt);
-        break;
-    case zeichnen::TapAktion::text:
-        textTap(punkt);
-        break;
-    case zeichnen::TapAktion::malen:
-        malenTap(punkt);
-        break;
-    case zeichnen::TapAktion::uv:
-        uvTap(punkt);
-        break;
-    case zeichnen::TapAktion::hkv:
-        hkvTap(punkt);
-        break;
-    case zeichnen::TapAktion::stripe:
-        stripeTap(punkt);
-        break;
-    case zeichnen::TapAktion::brandschutz:
-        if (m_d.schildSetzen)
-            m_d.schildSetzen(punkt);
-        break;
-    }
+    else
+        regel.setzen(m_k, punkt);
 }
 
 void PlanBedienung::auswaehlenTap(QPointF punkt)
 {
     const ZeichenZustand &z = m_n.zustand();
-    const QList<ProjektModel> projekt = offenesProjekt();
+    const QList<ProjektModel> projekt = m_k.offenesProjekt();
     const auto pfad = m_n.etagenKontext();
     trefferWaehlen(zeichnen::trefferListe(z,
-                                          etageImProjekt(projekt),
+                                          m_k.etageImProjekt(projekt),
                                           punkt,
                                           ansicht().scale,
                                           pfad ? projekte::findeGebaeude(projekt, *pfad) : nullptr),
@@ -376,7 +362,7 @@ void PlanBedienung::trefferWaehlen(const QList<zeichnen::Treffer> &treffer, QPoi
     const ZeichenZustand &z = m_n.zustand();
     if (treffer.isEmpty()) {
         m_letzterTap.reset();
-        m_n.werkzeuge().allesAbwaehlen();
+        WerkzeugOperationen {m_n}.allesAbwaehlen();
         return;
     }
     const bool weiter =
@@ -389,9 +375,9 @@ void PlanBedienung::trefferWaehlen(const QList<zeichnen::Treffer> &treffer, QPoi
     const auto &id = gewaehlt.ref.id;
     // a tap on the room already selected opens its editor; the canvas edits only rooms it draws
     if (gewaehlt.art == zeichnen::TrefferArt::raum && z.auswahl.ist(ElementArt::raum, id)
-        && m_d.raumBearbeiten
+        && m_k.d.raumBearbeiten
         && std::ranges::any_of(z.raumPolygone, [&](const CadPolygon &p) { return p.id == id; })) {
-        m_d.raumBearbeiten(id);
+        m_k.d.raumBearbeiten(id);
         return;
     }
     using A = zeichnen::TrefferArt;
@@ -400,62 +386,64 @@ void PlanBedienung::trefferWaehlen(const QList<zeichnen::Treffer> &treffer, QPoi
         m_n.aendere([](ZeichenZustand &neu) { zeichnen::leereAlleAuswahlen(neu); });
     switch (gewaehlt.art) {
     case A::raum:
-        m_n.objekte().elementAuswaehlen({ElementArt::raum, id});
+        ObjektAuswahlOperationen {m_n}.elementAuswaehlen({ElementArt::raum, id});
         break;
     case A::zone:
     case A::arbeitsplatz:
         // a workplace is stored as a zone of its room
-        m_n.objekte().elementAuswaehlen({ElementArt::zone, id});
+        ObjektAuswahlOperationen {m_n}.elementAuswaehlen({ElementArt::zone, id});
         break;
     case A::notleuchteReihe:
-        reiheNeuPlanen(LeuchtenKontext::notbeleuchtung, id);
+        zeichnen::setzen::reiheNeuPlanen(m_k, LeuchtenKontext::notbeleuchtung, id);
         break;
     case A::rzlReihe:
-        reiheNeuPlanen(LeuchtenKontext::rettungszeichen, id);
+        zeichnen::setzen::reiheNeuPlanen(m_k, LeuchtenKontext::rettungszeichen, id);
         break;
     case A::element: {
         // while cables are drawn, the outlet tapped is the one whose cable is set up next
         const bool kabelKarte =
             gewaehlt.ref.art == ElementArt::wandauslass && z.kabelmodusAktiv && z.kabelSchritt == 1;
-        m_n.objekte().elementAlleinAuswaehlen(gewaehlt.ref);
+        ObjektAuswahlOperationen {m_n}.elementAlleinAuswaehlen(gewaehlt.ref);
         if (kabelKarte)
             InstallationsOperationen {m_n}.kabelKonfigWaAuswaehlen(id);
         break;
     }
     case A::stripe:
-        m_n.objekte().elementAuswaehlen({ElementArt::stripe, id, gewaehlt.ref.ortId});
-        m_d.melden(u"LED-Stripe ausgewählt — Anker-Punkte ziehen, um die Strecke zu verschieben."_s,
-                   HinweisArt::info,
-                   {});
+        ObjektAuswahlOperationen {m_n}.elementAuswaehlen(
+            {ElementArt::stripe, id, gewaehlt.ref.ortId});
+        m_k.d.melden(
+            u"LED-Stripe ausgewählt — Anker-Punkte ziehen, um die Strecke zu verschieben."_s,
+            HinweisArt::info,
+            {});
         break;
     case A::leuchtenGruppe:
-        m_n.objekte().elementAuswaehlen({ElementArt::leuchtenGruppe, id});
+        ObjektAuswahlOperationen {m_n}.elementAuswaehlen({ElementArt::leuchtenGruppe, id});
         break;
     case A::rettungsweg:
-        m_n.objekte().elementAuswaehlen({ElementArt::rettungsweg, id});
+        ObjektAuswahlOperationen {m_n}.elementAuswaehlen({ElementArt::rettungsweg, id});
         break;
     case A::kabelstrang:
-        m_n.objekte().elementAuswaehlen(gewaehlt.ref);
+        ObjektAuswahlOperationen {m_n}.elementAuswaehlen(gewaehlt.ref);
         break;
     case A::bemassung:
-        m_n.objekte().elementAuswaehlen({ElementArt::bemassung, id});
+        ObjektAuswahlOperationen {m_n}.elementAuswaehlen({ElementArt::bemassung, id});
         break;
     case A::pfeilLinie:
-        m_n.objekte().elementAuswaehlen({ElementArt::pfeilLinie, id});
+        ObjektAuswahlOperationen {m_n}.elementAuswaehlen({ElementArt::pfeilLinie, id});
         break;
     case A::antipanik:
-        m_n.objekte().elementAuswaehlen({ElementArt::antipanik, id});
+        ObjektAuswahlOperationen {m_n}.elementAuswaehlen({ElementArt::antipanik, id});
         break;
     case A::dach:
-        m_n.objekte().elementAuswaehlen({ElementArt::dach, id});
+        ObjektAuswahlOperationen {m_n}.elementAuswaehlen({ElementArt::dach, id});
         break;
     case A::grundstueck:
         // every selection went above, so a second tap leaves the site let go
         if (!grundstueckWarGewaehlt)
-            m_n.objekte().elementAuswaehlen({ElementArt::gelaende, id});
+            ObjektAuswahlOperationen {m_n}.elementAuswaehlen({ElementArt::gelaende, id});
         break;
     case A::gebaeude:
-        m_n.objekte().elementAuswaehlen({ElementArt::gebaeude, id});
+        ObjektAuswahlOperationen {m_n}.elementAuswaehlen({ElementArt::gebaeude, id});
         break;
     }
 }
@@ -467,13 +455,14 @@ void PlanBedienung::uebersichtTippen(QPointF punkt, const projekte::KnotenPfad &
     switch (zeichnen::werkzeugRegel(w).aktion) {
     case zeichnen::TapAktion::auswaehlen:
         trefferWaehlen(
-            zeichnen::uebersichtTrefferListe(m_n.zustand(), offenesProjekt(), ebene, punkt), punkt);
+            zeichnen::uebersichtTrefferListe(m_n.zustand(), m_k.offenesProjekt(), ebene, punkt),
+            punkt);
         break;
     case zeichnen::TapAktion::architektur:
-        architekturAufEbeneTap(zeichnen::architekturArt(w), punkt, ebene);
+        zeichnen::setzen::architekturAufEbeneTap(m_k, zeichnen::architekturArt(w), punkt, ebene);
         break;
     case zeichnen::TapAktion::leuchte:
-        aussenleuchteTap(punkt, ebene);
+        zeichnen::setzen::aussenleuchteTap(m_k, punkt, ebene);
         break;
     default:
         break;
@@ -502,7 +491,7 @@ bool PlanBedienung::tippVerschiebenStarten(QPointF punkt)
         // a tap on or near the device goes on to select what lies there
         if (!posM || QLineF(*posM * plan::einheitenProMeter, punkt).length() <= weit)
             continue;
-        m_n.objekte().tapVerschiebenStarten(
+        ObjektAuswahlOperationen {m_n}.tapVerschiebenStarten(
             ref->id,
             art,
             art == ElementArt::unterverteilung ? std::nullopt : std::optional(ref->ortId));
@@ -524,16 +513,16 @@ void PlanBedienung::tippVerschiebenBestaetigen(QPointF punkt)
         m_n.geraete().wandSnapBerechnen(punkt, z.raumPolygone, ansicht().scale);
     else
         FangOperationen(m_n).cursorBewegenMitSnap(punkt, z.raumPolygone, ansicht().scale);
-    m_n.objekte().tapVerschiebenAbbrechen();
+    ObjektAuswahlOperationen {m_n}.tapVerschiebenAbbrechen();
     m_n.aendere([](ZeichenZustand &neu) { neu.wandSnap.reset(); });
 }
 
 void PlanBedienung::loeschenTap(QPointF punkt)
 {
     // only what this tool removes is offered: a confirmed deletion always deletes
-    const QList<ProjektModel> projekt = offenesProjekt();
+    const QList<ProjektModel> projekt = m_k.offenesProjekt();
     auto treffer =
-        zeichnen::trefferListe(m_n.zustand(), etageImProjekt(projekt), punkt, ansicht().scale);
+        zeichnen::trefferListe(m_n.zustand(), m_k.etageImProjekt(projekt), punkt, ansicht().scale);
     // an element tapped inside a room is the one deleted, not the room around it
     treffer.removeIf([](const zeichnen::Treffer &t) {
         if (t.art == zeichnen::TrefferArt::raum)
@@ -544,12 +533,12 @@ void PlanBedienung::loeschenTap(QPointF punkt)
         return t.ref.art != ElementArt::leuchte && t.ref.art != ElementArt::rettungszeichen
             && t.ref.art != ElementArt::oeffnung && !(zeile.entferne && zeile.zurueckSetzen);
     });
-    if (treffer.isEmpty() || !m_d.bestaetigen)
+    if (treffer.isEmpty() || !m_k.d.bestaetigen)
         return;
     // the element confirmed is the one removed: no second search with other tolerances
     const zeichnen::Treffer erster = treffer.first();
     const QPointer<ZeichenZustandNotifier> n(&m_n);
-    m_d.bestaetigen(erster.label, [this, n, erster](bool ja) {
+    m_k.d.bestaetigen(erster.label, [this, n, erster](bool ja) {
         if (!ja || !n)
             return;
         if (erster.art == zeichnen::TrefferArt::raum) {
@@ -572,7 +561,7 @@ void PlanBedienung::loeschenTap(QPointF punkt)
                                 [&](const LeuchtenInstanz &l) { return l.id == erster.ref.id; });
         if (!da)
             return;
-        m_n.leuchten().leuchteEntfernen(erster.ref.ortId, erster.ref.id);
+        LeuchtenOperationen {m_n}.leuchteEntfernen(erster.ref.ortId, erster.ref.id);
         loeschHinweis(erster.label + u" entfernt"_s);
     });
 }
@@ -581,7 +570,7 @@ void PlanBedienung::loeschHinweis(const QString &text)
 {
     const CanvasCommand *befehl = m_n.commandStack().letzter();
     const QPointer<ZeichenZustandNotifier> n(&m_n);
-    m_d.melden(text, HinweisArt::fehler, [n, befehl] {
+    m_k.d.melden(text, HinweisArt::fehler, [n, befehl] {
         // only the deletion the notice names is taken back, never a later edit
         if (n && befehl && n->commandStack().letzter() == befehl)
             n->undo();

@@ -1,34 +1,23 @@
 #pragma once
 
-#include "logik/beleuchtung/ArbeitsplatzZonen.h"
 #include "logik/raster/HitTest3D.h"
 #include "models/elemente/BemassungInstanz.h"
-#include "models/elemente/LeuchtenInstanz.h"
-#include "models/elemente/SensorInstanz.h"
-#include "models/elemente/WandauslassFeldTyp.h"
 #include "models/projekt/GebaeudeModel.h"
-#include "models/projekt/GrundstueckModel.h"
-#include "models/projekt/RaumModel.h"
 #include "models/projekt/WandOeffnung.h"
-#include "models/projekt/ZonenModel.h"
 #include "models/zeichnen/ElementArt.h"
 #include "models/zeichnen/ZeichenArten.h"
 #include "provider/projekte/ProjektBaum.h"
-#include "provider/projekte/ProjektOperationen.h"
 #include "provider/zeichnen/CadFormen.h"
 #include "provider/zeichnen/GestenAutomat.h"
 #include "provider/zeichnen/Griffe.h"
-#include "provider/zeichnen/UvKonfiguration.h"
+#include "provider/zeichnen/PlanSetzen.h"
 #include "provider/zeichnen/ZugAufzeichner.h"
 
-#include <QFuture>
 #include <QList>
 #include <QPointF>
 #include <QString>
 
 #include <array>
-#include <functional>
-#include <memory>
 #include <optional>
 #include <utility>
 #include <variant>
@@ -77,6 +66,9 @@ struct WerkzeugRegel
     bool snapErlaubt;
     // it edits the floor, so a floor locked by another user stops it
     bool bearbeitet;
+    // what its tap places, beside the kind it places; none for selecting and deleting, which
+    // walk the hit list
+    Tipp setzen;
 };
 
 // One row per tool, in the order of `ZeichenWerkzeug`.
@@ -254,122 +246,19 @@ struct KabelGeraet
 
 } // namespace zeichnen
 
-// The hands of the plan view: taps of the 28 tools, the grabbing and dragging of luminaires, the
-// rubber band, the delete tool. It answers the gesture machine; every edit it makes is one
-// command of the drawing state's stack, a drag one at its end.
+// The hands of the plan view: the tool table's taps (each kind's placing is in `zeichnen::setzen`),
+// picking from the hit list, the grabbing and dragging of luminaires, the rubber band, the
+// delete tool. It answers the gesture machine; every edit it makes is one command of the drawing
+// state's stack, a drag one at its end.
 class PlanBedienung final : public GestenZiel
 {
 public:
-    // `warnung`: done with a caveat, or an instruction for the next step
-    enum class HinweisArt { info, erfolg, fehler, warnung };
-
-    struct GebaeudeAntwort
-    {
-        GebaeudeModel gebaeude;
-        double erdgeschossHoeheM = 2.8;
-    };
-    struct ArbeitsplatzAntwort
-    {
-        beleuchtung::ArbeitsplatzNorm norm;
-        double nutzebeneM = 0.75;
-        // put before the zones' names when given
-        QString label;
-    };
-
-    // A row between two taps, asked of its dialog: the kind of luminaire, its type and ends.
-    struct ReihenFrage
-    {
-        LeuchtenKontext kontext = LeuchtenKontext::allgemein;
-        QString leuchtenId;
-        QPointF start;
-        QPointF ende;
-    };
-    struct ReihenAntwort
-    {
-        int anzahl = 3;
-        // ordinary luminaires only: turned across the row
-        bool quer = false;
-    };
-
-    struct Dienste
-    {
-        std::function<plan::Ansicht()> ansicht;
-        std::function<void(const plan::Ansicht &)> setzeAnsicht;
-        // Asks for the name and ceiling height of a room just drawn; none: cancelled.
-        std::function<void(double deckenhoeheM,
-                           double flaecheM2,
-                           std::function<void(std::optional<RaumModel>)> antwort)>
-            raumFragen;
-        // The sheets of the other outlines just drawn, each answering once, none when
-        // cancelled: a site's name and description; a building with its ground floor's height;
-        // a zone for the room that holds it (none: in no room); a workplace's task, work plane
-        // and label.
-        std::function<void(double flaecheM2,
-                           std::function<void(std::optional<GrundstueckModel>)> antwort)>
-            grundstueckFragen;
-        std::function<void(double flaecheM2,
-                           std::function<void(std::optional<GebaeudeAntwort>)> antwort)>
-            gebaeudeFragen;
-        std::function<void(const std::optional<RaumModel> &raum,
-                           double flaecheM2,
-                           const QList<QPointF> &geometrie,
-                           std::function<void(std::optional<ZonenModel>)> antwort)>
-            zoneFragen;
-        std::function<void(std::function<void(std::optional<ArbeitsplatzAntwort>)> antwort)>
-            arbeitsplatzFragen;
-        // Shows the floor just created; without it the drawing state opens it, keeping its
-        // undo steps.
-        std::function<void(const projekte::KnotenPfad &etage)> etageWaehlen;
-        // Asks before a deletion of the element named by `label`.
-        std::function<void(const QString &label, std::function<void(bool)> antwort)> bestaetigen;
-        // `rueckgaengig`, when given, is offered as the notice's action.
-        std::function<void(const QString &text, HinweisArt art, std::function<void()> rueckgaengig)>
-            melden;
-        // The sensor tool's dialog, opened with the room's ceiling height: kind, technology,
-        // protocol, mounting, reach and height of the sensor; none when cancelled.
-        std::function<void(double deckenhoeheM,
-                           std::function<void(std::optional<SensorInstanz>)> antwort)>
-            sensorFragen;
-        // The fields of a new wall outlet (upper row, lower row), asked with the dialog's title;
-        // not answered when cancelled. Without it an outlet is placed empty.
-        std::function<void(
-            const QString &titel,
-            std::function<void(std::pair<QList<WandauslassFeldTyp>, QList<WandauslassFeldTyp>>)>
-                antwort)>
-            wandauslassFelderFragen;
-        // The layout dialogs of the luminaire tool's automatic and light-band modes, for the
-        // room tapped.
-        std::function<void(const QString &raumId)> automatischAnordnen;
-        // The room editor of a room of the open floor, opened by a tap on the selected room.
-        std::function<void(const QString &raumId)> raumBearbeiten;
-        std::function<void(const QString &raumId)> lichtbandAnordnen;
-        // The longest side of a luminaire type in metres, 0 when unknown: its turning knob
-        // sits beyond it.
-        std::function<double(const QString &leuchtenId)> leuchtenGroesseM;
-        // The luminaire store holds this type; without it every type counts as held.
-        std::function<bool(const QString &leuchtenId)> leuchtenTypBekannt;
-        // The row dialog of the luminaire, emergency and exit-sign tools; none when cancelled.
-        std::function<void(const ReihenFrage &frage,
-                           std::function<void(std::optional<ReihenAntwort>)> antwort)>
-            reiheFragen;
-        // The room a row goes to when its ends do not name one, out of `raeume`; none when
-        // cancelled. Without it the row goes to the room of its start, else of its end.
-        std::function<void(const QList<CadPolygon> &raeume,
-                           std::function<void(std::optional<QString>)> antwort)>
-            raumWaehlen;
-        // The configuration dialog of a new sub-distribution board; none or no answer when
-        // cancelled.
-        std::function<void(const UvKonfigEingabe &eingabe,
-                           std::function<void(std::optional<UvKonfigErgebnis>)> antwort)>
-            uvFragen;
-        // The text of a new annotation; none when cancelled.
-        std::function<void(const QString &anfang, std::function<void(std::optional<QString>)>)>
-            textFragen;
-        // The open floor is locked by another user.
-        std::function<bool()> gesperrt;
-        // Places the current fire-safety sign at the point, one undo step.
-        std::function<void(QPointF punkt)> schildSetzen;
-    };
+    using Dienste = zeichnen::PlanDienste;
+    using HinweisArt = Dienste::HinweisArt;
+    using GebaeudeAntwort = Dienste::GebaeudeAntwort;
+    using ArbeitsplatzAntwort = Dienste::ArbeitsplatzAntwort;
+    using ReihenFrage = Dienste::ReihenFrage;
+    using ReihenAntwort = Dienste::ReihenAntwort;
 
     PlanBedienung(ZeichenZustandNotifier &notifier, Dienste dienste);
     ~PlanBedienung() override;
@@ -411,9 +300,6 @@ public:
     void loeschHinweis(const QString &text);
 
 private:
-    // The open project as a list of one, for the tree's look-ups; the floor open in it.
-    [[nodiscard]] QList<ProjektModel> offenesProjekt() const;
-    [[nodiscard]] const EtageModel *etageImProjekt(const QList<ProjektModel> &projekt) const;
     struct LeuchteZiehen
     {
         QString raumId;
@@ -476,9 +362,6 @@ private:
     // Selects the entry of `treffer` a tap at `punkt` means: the first, or the next one when the
     // last tap lay this close.
     void trefferWaehlen(const QList<zeichnen::Treffer> &treffer, QPointF punkt);
-    // The luminaire tool on the site's own plan: outside every room the pending type stands on
-    // the site as an outdoor luminaire, one undo step.
-    void aussenleuchteTap(QPointF punkt, const projekte::KnotenPfad &ebene);
     // A selected wall outlet, sensor or board tapped away from (farther than twice the pick
     // tolerance) is marked for a move, which the next tap of any tool confirms there as one
     // step. True when one was marked.
@@ -486,65 +369,11 @@ private:
     void tippVerschiebenBestaetigen(QPointF punkt);
     // A turning luminaire shown at `grad` in the drawing state, nothing stored.
     void drehungZeigen(const QString &raumId, const QString &id, double grad);
-    void polygonTap(QPointF punkt);
-    void kabelTap(QPointF punkt);
-    void raumAbgeschlossen();
-    void gelaendeAbgeschlossen();
-    void gebaeudeAbgeschlossen();
-    void zoneAbgeschlossen();
-    void arbeitsplatzAbgeschlossen();
-    // The site a building drawn now goes on: the open floor's, else the project's last; none
-    // when the project has no site.
-    [[nodiscard]] std::optional<projekte::KnotenPfad> grundstueckFuerGebaeude() const;
-    void gebaeudeAnlegen(const projekte::KnotenPfad &grundstueck,
-                         const QList<QPointF> &punkte,
-                         const GebaeudeAntwort &antwort);
-    void leuchteTap(QPointF punkt);
-    void notleuchteTap(QPointF punkt);
-    void rettungszeichenTap(QPointF punkt);
-    void oeffnungTap(QPointF punkt);
-    void wandauslassTap(QPointF punkt);
-    void sensorTap(QPointF punkt);
-    // In the installation's sensor step also the cable from the room's first junction box,
-    // as a branch of the main strand, in the same undo step.
-    void sensorMitKabelSetzen(const QString &raumId, const SensorInstanz &sensor);
-    void architekturTap(ElementArt art, QPointF punkt);
-    void architekturAufEbeneTap(ElementArt art, QPointF punkt, const projekte::KnotenPfad &ebene);
-    void einfuegenTap(QPointF punkt);
-    void moebelTap(bool sanitaer, QPointF punkt);
-    // The linear modes: the first tap keeps the start, the second asks the row dialog.
-    void reiheTap(LeuchtenKontext kontext, QPointF punkt);
-    void reiheInRaum(LeuchtenKontext kontext, QPointF start, QPointF ende, const QString &raumId);
-    // A row of emergency luminaires or exit signs tapped on the plan: its dialog again, with the
-    // toolbar's type (and, for signs, its pictogram); a confirmed count replaces the row's
-    // luminaires and its record in one step.
-    void reiheNeuPlanen(LeuchtenKontext kontext, const QString &reiheId);
-    void massbandTap(QPointF punkt);
-    // In a section view the dimension lies in that view's plane.
-    void bemassungTap(QPointF punkt, BemassungEbene ebene = BemassungEbene::draufsicht);
-    void pfeilLinieTap(QPointF punkt);
-    void textTap(QPointF punkt);
-    // A board after its dialog, a heating manifold at once; a tap on one of the tool's kind
-    // selects it instead.
-    void uvTap(QPointF punkt);
-    void hkvTap(QPointF punkt);
-    // One more point of the strip being drawn, inside the room of its first point.
-    void stripeTap(QPointF punkt);
-    // The material tool: the furniture under the tap, else the room's wall edge beside it.
-    void malenTap(QPointF punkt);
-    // Tells `text` once the paint was stored, else why not.
-    void malHinweis(QFuture<Aenderung> schreiben, const QString &text);
-    // The open floor as stored; none, told, when no floor is open.
-    [[nodiscard]] std::optional<projekte::KnotenPfad> offeneEtageOderMelden();
-    // Tells `text` once the write was stored, else why it was not.
-    void meldenWennGespeichert(QFuture<Aenderung> schreiben, const QString &text);
     void loeschenTap(QPointF punkt);
-    [[nodiscard]] double deckenhoeheAmPunkt(QPointF punkt) const;
 
     ZeichenZustandNotifier &m_n;
-    Dienste m_d;
     // answers of sheets and writes that arrive after the canvas closed find it gone
-    std::shared_ptr<int> m_leben = std::make_shared<int>(0);
+    zeichnen::SetzKontext m_k;
     Sitzung m_sitzung;
     // a second select tap this close to the last one takes the next hit under it
     std::optional<QPointF> m_letzterTap;

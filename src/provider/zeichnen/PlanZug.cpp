@@ -113,7 +113,7 @@ bool PlanBedienung::griffGreifen(QPointF punkt)
         if (QLineF(knopf, punkt).length() * skala >= zeichnen::drehgriffPx)
             return false;
         m_sitzung = GriffZiehen {*ziel, true, {}, ziel->lage};
-        m_n.objekte().rotateHandleDragStarten(ziel->art, ziel->id, behaelter);
+        ObjektAuswahlOperationen {m_n}.rotateHandleDragStarten(ziel->art, ziel->id, behaelter);
         return true;
     }
     const auto ecken = griffe::skalierEcken(ziel->lage);
@@ -123,7 +123,8 @@ bool PlanBedienung::griffGreifen(QPointF punkt)
             // the corner across from the grabbed one stays where it is
             const QPointF anker = ecken[ecken.size() - 1 - i];
             m_sitzung = GriffZiehen {*ziel, false, anker, ziel->lage};
-            m_n.objekte().scaleHandleDragStarten(ziel->art, ziel->id, behaelter, anker);
+            ObjektAuswahlOperationen {m_n}.scaleHandleDragStarten(
+                ziel->art, ziel->id, behaelter, anker);
             return true;
         }
     return false;
@@ -173,7 +174,8 @@ ZugZielErgebnis PlanBedienung::zugZielErkennen(QPointF punkt)
         for (const LeuchtenInstanz &l : z.leuchtenProRaum.value(ref->ortId)) {
             if (l.id != ref->id)
                 continue;
-            const double groesse = m_d.leuchtenGroesseM ? m_d.leuchtenGroesseM(l.leuchtenId) : 0;
+            const double groesse =
+                m_k.d.leuchtenGroesseM ? m_k.d.leuchtenGroesseM(l.leuchtenId) : 0;
             const QPointF griff = plan::leuchtenDrehgriff(l.position, l.rotationZ, groesse);
             if (QLineF(griff, punkt).length() * skala >= zeichnen::drehgriffPx)
                 return ZugZielErgebnis::nichts;
@@ -195,8 +197,8 @@ ZugZielErgebnis PlanBedienung::zugZielErkennen(QPointF punkt)
         return ZugZielErgebnis::gegriffen;
     if (mengeGreifen(punkt))
         return ZugZielErgebnis::gegriffen;
-    const QList<ProjektModel> projekt = offenesProjekt();
-    auto treffer = zeichnen::trefferListe(z, etageImProjekt(projekt), punkt, ansicht().scale);
+    const QList<ProjektModel> projekt = m_k.offenesProjekt();
+    auto treffer = zeichnen::trefferListe(z, m_k.etageImProjekt(projekt), punkt, ansicht().scale);
     // a row line is planned again by a tap, never dragged: the luminaires on it are
     treffer.removeIf([](const zeichnen::Treffer &t) {
         return t.art == zeichnen::TrefferArt::notleuchteReihe
@@ -205,7 +207,7 @@ ZugZielErgebnis PlanBedienung::zugZielErkennen(QPointF punkt)
     if (!treffer.isEmpty() && treffer.first().art == zeichnen::TrefferArt::element
         && treffer.first().ref.art == ElementArt::leuchte) {
         const ElementRef &ref = treffer.first().ref;
-        m_n.objekte().elementAuswaehlen(ref);
+        ObjektAuswahlOperationen {m_n}.elementAuswaehlen(ref);
         m_sitzung = LeuchteZiehen {ref.ortId, ref.id};
         m_n.leuchtenZug().leuchtenDragStarten(ref.ortId, ref.id, punkt);
         return ZugZielErgebnis::gegriffen;
@@ -248,8 +250,8 @@ void PlanBedienung::ziehen(QPointF punkt, bool bewegt)
         });
     } else if (auto *r = std::get_if<Rahmen>(&m_sitzung)) {
         if (!m_n.zustand().rahmenStart)
-            m_n.objekte().rahmenAuswaehlenStarten(r->start);
-        m_n.objekte().rahmenAktualisieren(punkt);
+            ObjektAuswahlOperationen {m_n}.rahmenAuswaehlenStarten(r->start);
+        ObjektAuswahlOperationen {m_n}.rahmenAktualisieren(punkt);
     }
 }
 
@@ -330,7 +332,7 @@ bool PlanBedienung::zugBeenden(bool bewegt)
             for (const LeuchtenInstanz &l : liste)
                 if (rahmen.contains(l.position * plan::einheitenProMeter))
                     ids.insert(l.id);
-        m_n.objekte().rahmenAbschliessen(ids);
+        ObjektAuswahlOperationen {m_n}.rahmenAbschliessen(ids);
         return true;
     }
     return false;

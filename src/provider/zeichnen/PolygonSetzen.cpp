@@ -33,6 +33,7 @@
 #include "provider/zeichnen/OeffnungsOperationen.h"
 #include "provider/zeichnen/PaarCommand.h"
 #include "provider/zeichnen/PlanBedienung.h"
+#include "provider/zeichnen/PlanSetzen.h"
 #include "provider/zeichnen/PolygonOperationen.h"
 #include "provider/zeichnen/PunktOperationen.h"
 #include "provider/zeichnen/RettungswegOperationen.h"
@@ -64,12 +65,12 @@ constexpr double gelaendeAbstand = 250;
 
 } // namespace zeichnen
 
-void PlanBedienung::polygonTap(QPointF punkt)
+void zeichnen::setzen::polygonTap(const SetzKontext &k, QPointF punkt)
 {
-    const ZeichenZustand &z = m_n.zustand();
+    const ZeichenZustand &z = k.n.zustand();
     const ZeichenEbene ebene = z.aktiveEbene;
     if (ebene == ZeichenEbene::kabelstrang) {
-        kabelTap(punkt);
+        kabelTap(k, punkt);
         return;
     }
     if (ebene == ZeichenEbene::rettungsweg) {
@@ -78,58 +79,58 @@ void PlanBedienung::polygonTap(QPointF punkt)
         if (std::ranges::any_of(z.raumPolygone, [&](const CadPolygon &p) {
                 return zeichnen::punktInOderAmPolygon(punkt, p.punkte, wandRand);
             }))
-            m_n.rettungswege().rettungswegPunktHinzufuegen(punkt);
+            k.n.rettungswege().rettungswegPunktHinzufuegen(punkt);
         else
-            m_d.melden(u"Rettungsweg nur innerhalb von Räumen möglich."_s, HinweisArt::fehler, {});
+            k.d.melden(u"Rettungsweg nur innerhalb von Räumen möglich."_s, HinweisArt::fehler, {});
         return;
     }
     if (ebene == ZeichenEbene::notleuchten) {
         // a tap in a room switches its anti-panic area; beside every room nothing happens
         for (const CadPolygon &p : z.raumPolygone)
             if (zeichnen::punktInPolygon(punkt, p.punkte)) {
-                m_n.rettungswege().antipanikBereichSetzenOderEntfernen(p.id, p.punkte);
+                k.n.rettungswege().antipanikBereichSetzenOderEntfernen(p.id, p.punkte);
                 return;
             }
         return;
     }
-    const QPointer<ZeichenZustandNotifier> n(&m_n);
-    PolygonOperationen {m_n}.punktHinzufuegen(
+    const QPointer<ZeichenZustandNotifier> n(&k.n);
+    PolygonOperationen {k.n}.punktHinzufuegen(
         punkt,
-        [this, n, ebene] {
+        [&k, n, ebene] {
             if (!n)
                 return;
             switch (ebene) {
             case ZeichenEbene::raum:
-                raumAbgeschlossen();
+                raumAbgeschlossen(k);
                 break;
             case ZeichenEbene::gelaende:
-                gelaendeAbgeschlossen();
+                gelaendeAbgeschlossen(k);
                 break;
             case ZeichenEbene::gebaeude:
-                gebaeudeAbgeschlossen();
+                gebaeudeAbgeschlossen(k);
                 break;
             case ZeichenEbene::zone:
-                zoneAbgeschlossen();
+                zoneAbgeschlossen(k);
                 break;
             case ZeichenEbene::arbeitsplatz:
-                arbeitsplatzAbgeschlossen();
+                arbeitsplatzAbgeschlossen(k);
                 break;
             default:
                 // other layers keep their points: the outline stays open
                 break;
             }
         },
-        ansicht().scale);
+        k.ansicht().scale);
 }
 
-void PlanBedienung::raumAbgeschlossen()
+void zeichnen::setzen::raumAbgeschlossen(const SetzKontext &k)
 {
-    const ZeichenZustand &z = m_n.zustand();
+    const ZeichenZustand &z = k.n.zustand();
     const QList<QPointF> punkte = z.aktivePunkte;
     if (punkte.size() < 3)
         return;
-    const auto pfad = m_n.etagenKontext();
-    const ProjektModel *p = m_n.projekt();
+    const auto pfad = k.n.etagenKontext();
+    const ProjektModel *p = k.n.projekt();
     const EtageModel *etage = nullptr;
     bool andereEtageMitRaeumen = false;
     if (p && pfad)
@@ -145,7 +146,7 @@ void PlanBedienung::raumAbgeschlossen()
                     }
     if (!etage) {
         // without a floor the room would live on the canvas alone and be lost on closing
-        m_d.melden(u"Bitte zuerst eine Etage öffnen."_s, HinweisArt::fehler, {});
+        k.d.melden(u"Bitte zuerst eine Etage öffnen."_s, HinweisArt::fehler, {});
         return;
     }
     const double deckenhoehe =
@@ -153,22 +154,22 @@ void PlanBedienung::raumAbgeschlossen()
     const bool autoUmriss = etage->etageNummer == 0 && !andereEtageMitRaeumen;
     const double flaeche = z.berechneAktiveFlaeche();
     const projekte::KnotenPfad ort = *pfad;
-    const QPointer<ZeichenZustandNotifier> n(&m_n);
-    m_d.raumFragen(
+    const QPointer<ZeichenZustandNotifier> n(&k.n);
+    k.d.raumFragen(
         deckenhoehe,
         flaeche,
-        [this, n, ort, punkte, autoUmriss, flaeche](std::optional<RaumModel> raum) {
+        [&k, n, ort, punkte, autoUmriss, flaeche](std::optional<RaumModel> raum) {
             if (!n)
                 return;
             if (!raum) {
-                PolygonOperationen {m_n}.aktivesPolygonVerwerfen();
+                PolygonOperationen {k.n}.aktivesPolygonVerwerfen();
                 return;
             }
             if (raum->id.isEmpty())
                 raum->id = ids::uuid();
-            QList<QFuture<Aenderung>> schreiben {PolygonOperationen {m_n}.raumAnlegen(
+            QList<QFuture<Aenderung>> schreiben {PolygonOperationen {k.n}.raumAnlegen(
                 *ort.grundstueckId, *ort.gebaeudeId, *ort.etageId, *raum, punkte)};
-            const ZeichenZustand &jetzt = m_n.zustand();
+            const ZeichenZustand &jetzt = k.n.zustand();
             const auto hat = [](const QList<CadPolygon> &liste, const QString &id) {
                 return std::ranges::any_of(liste, [&](const CadPolygon &c) { return c.id == id; });
             };
@@ -177,15 +178,15 @@ void PlanBedienung::raumAbgeschlossen()
                 const QList<QPointF> gebaeude =
                     zeichnen::polygonExpandieren(punkte, zeichnen::gebaeudeAbstand);
                 // the floor takes the first room's height, not undone with it
-                m_n.schreibeEtage(ort, [h = raum->deckenhoehe](EtageModel &e) {
+                k.n.schreibeEtage(ort, [h = raum->deckenhoehe](EtageModel &e) {
                     if (h > 0)
                         e.deckenhoehe = h;
                 });
                 // stored with the building and the site, so a floor opened again shows them
-                schreiben.append(PolygonOperationen {m_n}.umrissAnlegen(
+                schreiben.append(PolygonOperationen {k.n}.umrissAnlegen(
                     ort, ZeichenEbene::gebaeude, u"Gebäude"_s, gebaeude));
                 if (gelaendeFehlt)
-                    schreiben.append(PolygonOperationen {m_n}.umrissAnlegen(
+                    schreiben.append(PolygonOperationen {k.n}.umrissAnlegen(
                         ort,
                         ZeichenEbene::gelaende,
                         u"Grundstück"_s,
@@ -193,20 +194,20 @@ void PlanBedienung::raumAbgeschlossen()
             }
             // the tick only once the room and its outlines are stored: a skipped write is told
             // by the drawing state, and a success beside it would contradict it
-            const std::weak_ptr<int> lebt = m_leben;
+            const std::weak_ptr<int> lebt = k.leben;
             const QString text = u"✓ \"%1\" angelegt – %2 m²"_s.arg(raum->bezeichnung)
                                      .arg(zahl::anzeige(flaeche, 1));
             (void)fortsetzung::wennFertig(
                 QtFuture::whenAll(schreiben.begin(), schreiben.end()),
-                &m_n,
-                [this, lebt, text](const QList<QFuture<Aenderung>> &fertig) {
+                &k.n,
+                [&k, lebt, text](const QList<QFuture<Aenderung>> &fertig) {
                     if (lebt.expired())
                         return;
                     const bool alle = std::ranges::all_of(fertig, [](const QFuture<Aenderung> &f) {
                         return f.resultCount() > 0 && f.result().ausgang == Ausgang::angewendet;
                     });
                     if (alle)
-                        m_d.melden(text, HinweisArt::erfolg, {});
+                        k.d.melden(text, HinweisArt::erfolg, {});
                 });
         });
 }

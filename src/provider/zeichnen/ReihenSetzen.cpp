@@ -13,6 +13,7 @@
 #include "provider/zeichnen/LeuchtenOperationen.h"
 #include "provider/zeichnen/PaarCommand.h"
 #include "provider/zeichnen/PlanBedienung.h"
+#include "provider/zeichnen/PlanSetzen.h"
 #include "provider/zeichnen/ZeichenZustand.h"
 #include "provider/zeichnen/ZeichenZustandNotifier.h"
 
@@ -84,7 +85,7 @@ void alteReiheWegnehmen(ZeichenZustandNotifier &n, const ReihenDaten &d)
         QSet<QString> ids;
         for (const LeuchtenInstanz &l : *it)
             ids.insert(l.id);
-        n.leuchten().leuchtenEntfernenIntern(it.key(), ids);
+        LeuchtenOperationen {n}.leuchtenEntfernenIntern(it.key(), ids);
     }
     n.aendere([&](ZeichenZustand &z) {
         auto &liste = d.rettungszeichen ? z.rzlReihen : z.notleuchteReihen;
@@ -97,7 +98,7 @@ void alteReiheZurueck(ZeichenZustandNotifier &n, const ReihenDaten &d)
     if (!d.alteReihe)
         return;
     for (auto it = d.alteLeuchten.cbegin(); it != d.alteLeuchten.cend(); ++it)
-        n.leuchten().leuchtenEinfuegenIntern(it.key(), *it);
+        LeuchtenOperationen {n}.leuchtenEinfuegenIntern(it.key(), *it);
     n.aendere([&](ZeichenZustand &z) {
         (d.rettungszeichen ? z.rzlReihen : z.notleuchteReihen).append(*d.alteReihe);
     });
@@ -106,7 +107,7 @@ void alteReiheZurueck(ZeichenZustandNotifier &n, const ReihenDaten &d)
 void reiheSetzen(ZeichenZustandNotifier &n, const ReihenDaten &d)
 {
     alteReiheWegnehmen(n, d);
-    n.leuchten().leuchtenEinfuegenIntern(d.raumId, d.leuchten);
+    LeuchtenOperationen {n}.leuchtenEinfuegenIntern(d.raumId, d.leuchten);
     n.aendere([&](ZeichenZustand &z) {
         if (const auto *r = std::get_if<LeuchtenReihe>(&d.reihe)) {
             z.leuchtenReihen.removeIf([&](const LeuchtenReihe &x) { return x.id == r->id; });
@@ -125,7 +126,7 @@ void reiheWegnehmen(ZeichenZustandNotifier &n, const ReihenDaten &d)
     QSet<QString> ids;
     for (const LeuchtenInstanz &l : d.leuchten)
         ids.insert(l.id);
-    n.leuchten().leuchtenEntfernenIntern(d.raumId, ids);
+    LeuchtenOperationen {n}.leuchtenEntfernenIntern(d.raumId, ids);
     n.aendere([&](ZeichenZustand &z) {
         if (const auto *r = std::get_if<LeuchtenReihe>(&d.reihe)) {
             z.leuchtenReihen.removeIf([&](const LeuchtenReihe &x) { return x.id == r->id; });
@@ -226,7 +227,8 @@ gruppenLeuchten(const ZeichenZustand &z, LeuchtenKontext kontext, const QString 
 
 } // namespace
 
-void PlanBedienung::meldenWennGespeichert(QFuture<Aenderung> schreiben, const QString &text)
+void zeichnen::SetzKontext::meldenWennGespeichert(QFuture<Aenderung> schreiben,
+                                                  const QString &text) const
 {
     const auto melden = [this, text](const QFuture<Aenderung> &f) {
         Aenderung a {Ausgang::fehlgeschlagen, {}};
@@ -237,47 +239,47 @@ void PlanBedienung::meldenWennGespeichert(QFuture<Aenderung> schreiben, const QS
             a.fehler = QString::fromUtf8(e.what());
         }
         if (a.ausgang == Ausgang::angewendet)
-            m_d.melden(text, HinweisArt::info, {});
+            d.melden(text, PlanDienste::HinweisArt::info, {});
         else
-            m_d.melden(a.fehler.isEmpty() ? u"Die Änderung wurde nicht gespeichert."_s : a.fehler,
-                       HinweisArt::fehler,
-                       {});
+            d.melden(a.fehler.isEmpty() ? u"Die Änderung wurde nicht gespeichert."_s : a.fehler,
+                     PlanDienste::HinweisArt::fehler,
+                     {});
     };
     // a write answered at once is told at once, in the tap's own turn
     if (schreiben.isFinished()) {
         melden(schreiben);
         return;
     }
-    const std::weak_ptr<int> lebt = m_leben;
+    const std::weak_ptr<int> lebt = leben;
     (void)fortsetzung::wennFertig(
-        std::move(schreiben), &m_n, [lebt, melden](const QFuture<Aenderung> &f) {
+        std::move(schreiben), &n, [lebt, melden](const QFuture<Aenderung> &f) {
             if (!lebt.expired())
                 melden(f);
         });
 }
 
-void PlanBedienung::einfuegenTap(QPointF punkt)
+void zeichnen::setzen::einfuegenTap(const SetzKontext &k, QPointF punkt)
 {
-    const auto raumId = zeichnen::raumUnterPunkt(m_n.zustand(), punkt);
+    const auto raumId = zeichnen::raumUnterPunkt(k.n.zustand(), punkt);
     if (!raumId)
         return;
-    const qsizetype anzahl = m_n.zustand().zwischenablage.size();
-    meldenWennGespeichert(
-        m_n.leuchten().leuchtenEinfuegen(*raumId, punkt / plan::einheitenProMeter),
+    const qsizetype anzahl = k.n.zustand().zwischenablage.size();
+    k.meldenWennGespeichert(
+        LeuchtenOperationen {k.n}.leuchtenEinfuegen(*raumId, punkt / plan::einheitenProMeter),
         u"%1 %2 eingefügt"_s.arg(anzahl).arg(anzahl == 1 ? u"Leuchte"_s : u"Leuchten"_s));
 }
 
-void PlanBedienung::reiheTap(LeuchtenKontext kontext, QPointF punkt)
+void zeichnen::setzen::reiheTap(const SetzKontext &k, LeuchtenKontext kontext, QPointF punkt)
 {
-    const ZeichenZustand &z = m_n.zustand();
+    const ZeichenZustand &z = k.n.zustand();
     if (!z.pendingLeuchtenId)
         return;
     if (!z.linearStartpunkt) {
-        m_n.aendere([&](ZeichenZustand &neu) { neu.linearStartpunkt = punkt; });
-        m_d.melden(u"Startpunkt gesetzt – jetzt Endpunkt antippen"_s, HinweisArt::info, {});
+        k.n.aendere([&](ZeichenZustand &neu) { neu.linearStartpunkt = punkt; });
+        k.d.melden(u"Startpunkt gesetzt – jetzt Endpunkt antippen"_s, HinweisArt::info, {});
         return;
     }
-    if (!m_d.reiheFragen)
+    if (!k.d.reiheFragen)
         return;
     const QPointF start = *z.linearStartpunkt;
     const QList<CadPolygon> kandidaten = zeichnen::reihenRaeume(z, start, punkt);
@@ -286,40 +288,41 @@ void PlanBedienung::reiheTap(LeuchtenKontext kontext, QPointF punkt)
         raumId = kandidaten.first().id;
     else if (kandidaten.isEmpty() && z.raumPolygone.size() == 1)
         raumId = z.raumPolygone.first().id;
-    else if (!m_d.raumWaehlen && !kandidaten.isEmpty())
+    else if (!k.d.raumWaehlen && !kandidaten.isEmpty())
         raumId = zeichnen::raumUnterPunkt(z, start).value_or(kandidaten.first().id);
     if (raumId) {
-        reiheInRaum(kontext, start, punkt, *raumId);
+        reiheInRaum(k, kontext, start, punkt, *raumId);
         return;
     }
     const QList<CadPolygon> auswahl = kandidaten.isEmpty() ? z.raumPolygone : kandidaten;
-    if (!m_d.raumWaehlen || auswahl.isEmpty()) {
+    if (!k.d.raumWaehlen || auswahl.isEmpty()) {
         // a row outside every room would be kept nowhere; the start stays for another end
-        m_d.melden(
+        k.d.melden(
             u"Bitte die Reihe in einem Raum beginnen oder beenden."_s, HinweisArt::fehler, {});
         return;
     }
     // cancelled, the start and the mode stay: the next tap is again taken as the end
-    const std::weak_ptr<int> lebt = m_leben;
-    m_d.raumWaehlen(auswahl, [this, lebt, kontext, start, punkt](std::optional<QString> gewaehlt) {
-        if (lebt.expired() || !gewaehlt || m_n.zustand().linearStartpunkt != start)
+    const std::weak_ptr<int> lebt = k.leben;
+    k.d.raumWaehlen(auswahl, [&k, lebt, kontext, start, punkt](std::optional<QString> gewaehlt) {
+        if (lebt.expired() || !gewaehlt || k.n.zustand().linearStartpunkt != start)
             return;
-        reiheInRaum(kontext, start, punkt, *gewaehlt);
+        reiheInRaum(k, kontext, start, punkt, *gewaehlt);
     });
 }
 
-void PlanBedienung::reiheInRaum(LeuchtenKontext kontext,
-                                QPointF start,
-                                QPointF punkt,
-                                const QString &raumId)
+void zeichnen::setzen::reiheInRaum(const SetzKontext &k,
+                                   LeuchtenKontext kontext,
+                                   QPointF start,
+                                   QPointF punkt,
+                                   const QString &raumId)
 {
-    const ZeichenZustand &z = m_n.zustand();
+    const ZeichenZustand &z = k.n.zustand();
     if (!z.pendingLeuchtenId)
         return;
     const QString leuchtenId = *z.pendingLeuchtenId;
     const double hoeheM = kontext == LeuchtenKontext::rettungszeichen
-        ? zeichnen::rzlMittelpunktHoeheM(deckenhoeheAmPunkt(start), z.pendingErkennungsweiteM)
-        : deckenhoeheAmPunkt(kontext == LeuchtenKontext::notbeleuchtung ? punkt : start);
+        ? zeichnen::rzlMittelpunktHoeheM(k.deckenhoeheAmPunkt(start), z.pendingErkennungsweiteM)
+        : k.deckenhoeheAmPunkt(kontext == LeuchtenKontext::notbeleuchtung ? punkt : start);
     const double erkennungsweiteM =
         kontext == LeuchtenKontext::rettungszeichen ? z.pendingErkennungsweiteM : 20.0;
     const auto piktogramm = z.pendingPiktogramm;
@@ -328,7 +331,7 @@ void PlanBedienung::reiheInRaum(LeuchtenKontext kontext,
         ? zeichnen::naechsterRettungsweg(z, start)
         : std::nullopt;
     // the row is ended either way: the next tap starts afresh
-    m_n.aendere([kontext](ZeichenZustand &neu) {
+    k.n.aendere([kontext](ZeichenZustand &neu) {
         neu.linearStartpunkt.reset();
         switch (kontext) {
         case LeuchtenKontext::allgemein:
@@ -351,9 +354,9 @@ void PlanBedienung::reiheInRaum(LeuchtenKontext kontext,
                                  erkennungsweiteM,
                                  piktogramm,
                                  betriebsdauer};
-    const std::weak_ptr<int> lebt = m_leben;
-    m_d.reiheFragen(
-        {kontext, leuchtenId, start, punkt}, [=, this](std::optional<ReihenAntwort> antwort) {
+    const std::weak_ptr<int> lebt = k.leben;
+    k.d.reiheFragen(
+        {kontext, leuchtenId, start, punkt}, [=, &k](std::optional<ReihenAntwort> antwort) {
             if (lebt.expired() || !antwort)
                 return;
             const QString gruppe = ids::uuid();
@@ -365,16 +368,18 @@ void PlanBedienung::reiheInRaum(LeuchtenKontext kontext,
             else
                 d.reihe =
                     SicherheitsReihe {ids::uuid(), start, punkt, weg.value_or(QString()), gruppe};
-            meldenWennGespeichert(
-                m_n.commandAusfuehren(paarCommand<ReihenDaten>(
+            k.meldenWennGespeichert(
+                k.n.commandAusfuehren(paarCommand<ReihenDaten>(
                     u"LeuchtenReiheSetzenCommand"_s, std::move(d), reiheSetzen, reiheWegnehmen)),
                 reihenHinweis(vorgabe, antwort->anzahl));
         });
 }
 
-void PlanBedienung::reiheNeuPlanen(LeuchtenKontext kontext, const QString &reiheId)
+void zeichnen::setzen::reiheNeuPlanen(const SetzKontext &k,
+                                      LeuchtenKontext kontext,
+                                      const QString &reiheId)
 {
-    const ZeichenZustand &z = m_n.zustand();
+    const ZeichenZustand &z = k.n.zustand();
     const bool rzl = kontext == LeuchtenKontext::rettungszeichen;
     const SicherheitsReihe *gefunden = sicherheitsReihe(z, kontext, reiheId);
     // the type the toolbar holds for this kind, else the one for every kind
@@ -382,9 +387,9 @@ void PlanBedienung::reiheNeuPlanen(LeuchtenKontext kontext, const QString &reihe
         ? (rzl ? z.pendingRzlLeuchtenId : z.pendingNlLeuchtenId)
         : z.pendingLeuchtenId;
     // planning again writes: not on a floor another user holds
-    if (!gefunden || !typ || !m_d.reiheFragen || gesperrt())
+    if (!gefunden || !typ || !k.d.reiheFragen || k.gesperrt())
         return;
-    if (m_d.leuchtenTypBekannt && !m_d.leuchtenTypBekannt(*typ))
+    if (k.d.leuchtenTypBekannt && !k.d.leuchtenTypBekannt(*typ))
         return;
     if (rzl && !z.pendingPiktogramm)
         return;
@@ -399,11 +404,11 @@ void PlanBedienung::reiheNeuPlanen(LeuchtenKontext kontext, const QString &reihe
             raumId = alte.firstKey();
     }
     if (!raumId) {
-        m_d.melden(
+        k.d.melden(
             u"Bitte die Reihe in einem Raum beginnen oder beenden."_s, HinweisArt::fehler, {});
         return;
     }
-    const double decke = deckenhoeheAmPunkt(reihe.startpunkt);
+    const double decke = k.deckenhoeheAmPunkt(reihe.startpunkt);
     const ReihenVorgabe vorgabe {
         kontext,
         *typ,
@@ -415,14 +420,14 @@ void PlanBedienung::reiheNeuPlanen(LeuchtenKontext kontext, const QString &reihe
         z.pendingPiktogramm,
         z.pendingBetriebsdauer,
     };
-    const std::weak_ptr<int> lebt = m_leben;
-    m_d.reiheFragen(
+    const std::weak_ptr<int> lebt = k.leben;
+    k.d.reiheFragen(
         {kontext, *typ, reihe.startpunkt, reihe.endpunkt},
-        [=, this](std::optional<ReihenAntwort> antwort) {
-            if (lebt.expired() || !antwort || gesperrt())
+        [=, &k](std::optional<ReihenAntwort> antwort) {
+            if (lebt.expired() || !antwort || k.gesperrt())
                 return;
             // read again: the row may have been taken back or moved while the dialog was open
-            const ZeichenZustand &jetzt = m_n.zustand();
+            const ZeichenZustand &jetzt = k.n.zustand();
             const SicherheitsReihe *noch = sicherheitsReihe(jetzt, kontext, reiheId);
             if (!noch)
                 return;
@@ -434,8 +439,8 @@ void PlanBedienung::reiheNeuPlanen(LeuchtenKontext kontext, const QString &reihe
                 ids::uuid(), noch->startpunkt, noch->endpunkt, noch->rettungswegId, gruppe};
             d.alteReihe = *noch;
             d.alteLeuchten = gruppenLeuchten(jetzt, kontext, noch->gruppenId);
-            meldenWennGespeichert(
-                m_n.commandAusfuehren(paarCommand<ReihenDaten>(u"SicherheitsReiheErsetzenCommand"_s,
+            k.meldenWennGespeichert(
+                k.n.commandAusfuehren(paarCommand<ReihenDaten>(u"SicherheitsReiheErsetzenCommand"_s,
                                                                std::move(d),
                                                                reiheSetzen,
                                                                reiheWegnehmen)),

@@ -33,7 +33,7 @@ void wegHin(ZeichenZustandNotifier &n, const WegEntfernenDaten &d)
         QSet<QString> ids;
         for (const LeuchtenInstanz &l : it.value())
             ids.insert(l.id);
-        n.leuchten().leuchtenEntfernenIntern(it.key(), ids);
+        LeuchtenOperationen {n}.leuchtenEntfernenIntern(it.key(), ids);
     }
     n.schreibeEtage([id = d.linie.id](EtageModel &e) {
         e.rettungswege.removeIf([&](const RettungswegModel &w) { return w.id == id; });
@@ -46,7 +46,7 @@ void wegZurueck(ZeichenZustandNotifier &n, const WegEntfernenDaten &d)
         z.rettungswegPolylines.insert(std::min(d.index, z.rettungswegPolylines.size()), d.linie);
     });
     for (auto it = d.leuchten.cbegin(); it != d.leuchten.cend(); ++it)
-        n.leuchten().leuchtenEinfuegenIntern(it.key(), it.value());
+        LeuchtenOperationen {n}.leuchtenEinfuegenIntern(it.key(), it.value());
     if (d.gespeichert)
         n.schreibeEtage([d](EtageModel &e) {
             if (!std::ranges::any_of(e.rettungswege, [&](const RettungswegModel &w) {

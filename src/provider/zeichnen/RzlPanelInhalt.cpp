@@ -267,8 +267,8 @@ std::optional<QList<PanelZeile>> rzlInhalt(const Kontext &k, const RzlDienste &d
     Absicht linear;
     linear.zustand = [typ = l.leuchtenId](ZeichenZustandNotifier &n) {
         // the exit-sign tool itself, so the row is placed as exit signs of this type
-        n.werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::rettungszeichenleuchteSetzen);
-        n.leuchten().leuchteVorbereitenFuerPlatzierung(typ);
+        WerkzeugOperationen {n}.werkzeugWaehlen(ZeichenWerkzeug::rettungszeichenleuchteSetzen);
+        LeuchtenOperationen {n}.leuchteVorbereitenFuerPlatzierung(typ);
         n.aendere([](ZeichenZustand &z) { z.rzlLinearModus = true; });
     };
     if (d.hinweis)

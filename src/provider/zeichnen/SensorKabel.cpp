@@ -15,6 +15,7 @@
 #include "provider/zeichnen/GeraeteOperationen.h"
 #include "provider/zeichnen/PaarCommand.h"
 #include "provider/zeichnen/PlanBedienung.h"
+#include "provider/zeichnen/PlanSetzen.h"
 #include "provider/zeichnen/ZeichenZustand.h"
 #include "provider/zeichnen/ZeichenZustandNotifier.h"
 
@@ -90,11 +91,13 @@ void mitKabelWegnehmen(ZeichenZustandNotifier &n, const SensorMitKabel &d)
 
 } // namespace
 
-void PlanBedienung::sensorMitKabelSetzen(const QString &raumId, const SensorInstanz &sensor)
+void zeichnen::setzen::sensorMitKabelSetzen(const SetzKontext &k,
+                                            const QString &raumId,
+                                            const SensorInstanz &sensor)
 {
-    const ZeichenZustand &z = m_n.zustand();
-    const ProjektModel *p = m_n.projekt();
-    const auto pfad = m_n.etagenKontext();
+    const ZeichenZustand &z = k.n.zustand();
+    const ProjektModel *p = k.n.projekt();
+    const auto pfad = k.n.etagenKontext();
     const QList<ProjektModel> liste = p ? QList<ProjektModel> {*p} : QList<ProjektModel> {};
     const EtageModel *etage = pfad ? projekte::findeEtage(liste, *pfad) : nullptr;
     const RaumModel *raum = nullptr;
@@ -105,7 +108,7 @@ void PlanBedienung::sensorMitKabelSetzen(const QString &raumId, const SensorInst
     const bool mitKabel = z.installationsModus && z.installationsUnterSchritt == sensorSchritt
         && z.kabelstrangHauptId && raum && !raum->verteilerdosen.isEmpty();
     if (!mitKabel) {
-        m_n.geraete().sensorSetzen(raumId, sensor);
+        k.n.geraete().sensorSetzen(raumId, sensor);
         return;
     }
     QList<QPointF> umriss;
@@ -118,7 +121,7 @@ void PlanBedienung::sensorMitKabelSetzen(const QString &raumId, const SensorInst
         dose.position, sensor.position, umriss, raum->deckenhoehe > 0 ? raum->deckenhoehe : 2.8);
     ast.startObjektId = dose.id;
     ast.endObjektId = sensor.id;
-    m_n.commandAusfuehren(
+    k.n.commandAusfuehren(
         paarCommand<SensorMitKabel>(u"SensorSetzenCommand"_s,
                                     {raumId, sensor, *pfad, *z.kabelstrangHauptId, std::move(ast)},
                                     mitKabelSetzen,

@@ -22,12 +22,12 @@ void sicherheitWegnehmen(ZeichenZustandNotifier &n, const SicherheitImRaum &d)
     QSet<QString> ids;
     for (const LeuchtenInstanz &l : d.leuchten)
         ids.insert(l.id);
-    n.leuchten().leuchtenEntfernenIntern(d.raumId, ids);
+    LeuchtenOperationen {n}.leuchtenEntfernenIntern(d.raumId, ids);
 }
 
 void sicherheitZurueck(ZeichenZustandNotifier &n, const SicherheitImRaum &d)
 {
-    n.leuchten().leuchtenEinfuegenIntern(d.raumId, d.leuchten);
+    LeuchtenOperationen {n}.leuchtenEinfuegenIntern(d.raumId, d.leuchten);
 }
 
 struct RzlVerschiebung

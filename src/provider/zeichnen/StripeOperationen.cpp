@@ -21,7 +21,7 @@ struct StripeDaten
 // still waiting in the queue is not overwritten by the room as it was before it.
 void stripeHinzufuegen(ZeichenZustandNotifier &n, const StripeDaten &d)
 {
-    n.leuchten().leuchtenEinfuegenIntern(d.raumId, d.stuetzstellen);
+    LeuchtenOperationen {n}.leuchtenEinfuegenIntern(d.raumId, d.stuetzstellen);
     n.schreibeRaum(d.raumId, [g = d.gruppe](RaumModel &r) {
         r.stripeGruppen.removeIf([&](const StripeGruppeModel &s) { return s.id == g.id; });
         r.stripeGruppen.append(g);
@@ -33,7 +33,7 @@ void stripeWegnehmen(ZeichenZustandNotifier &n, const StripeDaten &d)
     QSet<QString> ids;
     for (const LeuchtenInstanz &l : d.stuetzstellen)
         ids.insert(l.id);
-    n.leuchten().leuchtenEntfernenIntern(d.raumId, ids);
+    LeuchtenOperationen {n}.leuchtenEntfernenIntern(d.raumId, ids);
     n.schreibeRaum(d.raumId, [id = d.gruppe.id](RaumModel &r) {
         r.stripeGruppen.removeIf([&](const StripeGruppeModel &s) { return s.id == id; });
     });

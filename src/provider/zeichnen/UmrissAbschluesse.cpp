@@ -12,6 +12,7 @@
 #include "provider/projekte/StrukturOperationen.h"
 #include "provider/zeichnen/PaarCommand.h"
 #include "provider/zeichnen/PlanBedienung.h"
+#include "provider/zeichnen/PlanSetzen.h"
 #include "provider/zeichnen/PolygonOperationen.h"
 #include "provider/zeichnen/WerkzeugOperationen.h"
 #include "provider/zeichnen/ZeichenZustandNotifier.h"
@@ -130,34 +131,34 @@ void nachSchreiben(QFuture<Aenderung> schreiben,
 
 } // namespace
 
-void PlanBedienung::gelaendeAbgeschlossen()
+void zeichnen::setzen::gelaendeAbgeschlossen(const SetzKontext &k)
 {
-    const QList<QPointF> punkte = m_n.zustand().aktivePunkte;
+    const QList<QPointF> punkte = k.n.zustand().aktivePunkte;
     if (punkte.size() < mindestEcken)
         return;
-    if (!m_d.grundstueckFragen) {
-        PolygonOperationen {m_n}.aktivesPolygonVerwerfen();
+    if (!k.d.grundstueckFragen) {
+        PolygonOperationen {k.n}.aktivesPolygonVerwerfen();
         return;
     }
-    const std::weak_ptr<int> lebt = m_leben;
-    m_d.grundstueckFragen(
-        m_n.zustand().berechneAktiveFlaeche(),
-        [this, lebt, punkte](std::optional<GrundstueckModel> antwort) {
+    const std::weak_ptr<int> lebt = k.leben;
+    k.d.grundstueckFragen(
+        k.n.zustand().berechneAktiveFlaeche(),
+        [&k, lebt, punkte](std::optional<GrundstueckModel> antwort) {
             if (lebt.expired())
                 return;
-            const ProjektModel *p = m_n.projekt();
+            const ProjektModel *p = k.n.projekt();
             if (!antwort || !p) {
-                PolygonOperationen {m_n}.aktivesPolygonVerwerfen();
+                PolygonOperationen {k.n}.aktivesPolygonVerwerfen();
                 return;
             }
-            const QString projektId = m_n.projektId();
+            const QString projektId = k.n.projektId();
             GrundstueckModel g = *antwort;
             QFuture<Aenderung> schreiben;
             // the site room drawing made on its own ("Liegenschaft", no outline) is the one
             // the user now names, rather than a second one beside it
             if (p->grundstuecke.size() == 1 && p->grundstuecke.first().gelaendePolygone.isEmpty()) {
                 g.id = p->grundstuecke.first().id;
-                schreiben = m_n.rahmen().aendereGrundstueck(
+                schreiben = k.n.rahmen().aendereGrundstueck(
                     {projektId, g.id}, {}, [g](GrundstueckModel &da) {
                         da.bezeichnung = g.bezeichnung;
                         da.beschreibung = g.beschreibung;
@@ -166,54 +167,54 @@ void PlanBedienung::gelaendeAbgeschlossen()
                 if (g.id.isEmpty())
                     g.id = ids::uuid();
                 g.parentId = projektId;
-                schreiben = StrukturOperationen(m_n.rahmen()).grundstueckHinzufuegen(projektId, g);
+                schreiben = StrukturOperationen(k.n.rahmen()).grundstueckHinzufuegen(projektId, g);
             }
-            const auto fehler = [this](const QString &t) { m_d.melden(t, HinweisArt::fehler, {}); };
-            nachSchreiben(schreiben, m_n, lebt, fehler, [this, projektId, g, punkte] {
-                PolygonOperationen {m_n}.umrissAnlegen(
+            const auto fehler = [&k](const QString &t) { k.d.melden(t, HinweisArt::fehler, {}); };
+            nachSchreiben(schreiben, k.n, lebt, fehler, [&k, projektId, g, punkte] {
+                PolygonOperationen {k.n}.umrissAnlegen(
                     {projektId, g.id}, ZeichenEbene::gelaende, g.bezeichnung, punkte);
-                m_n.werkzeuge().ebeneWechseln(ZeichenEbene::gebaeude);
+                WerkzeugOperationen {k.n}.ebeneWechseln(ZeichenEbene::gebaeude);
             });
         });
 }
 
-std::optional<projekte::KnotenPfad> PlanBedienung::grundstueckFuerGebaeude() const
+std::optional<projekte::KnotenPfad> zeichnen::setzen::grundstueckFuerGebaeude(const SetzKontext &k)
 {
-    const ProjektModel *p = m_n.projekt();
+    const ProjektModel *p = k.n.projekt();
     if (!p || p->grundstuecke.isEmpty())
         return std::nullopt;
     // the building belongs where the user is working, not to whichever site came last
-    if (const auto ort = m_n.etagenKontext(); ort && ort->grundstueckId)
+    if (const auto ort = k.n.etagenKontext(); ort && ort->grundstueckId)
         for (const GrundstueckModel &g : p->grundstuecke)
             if (g.id == *ort->grundstueckId)
                 return projekte::KnotenPfad {p->id, g.id};
     return projekte::KnotenPfad {p->id, p->grundstuecke.last().id};
 }
 
-void PlanBedienung::gebaeudeAbgeschlossen()
+void zeichnen::setzen::gebaeudeAbgeschlossen(const SetzKontext &k)
 {
-    const QList<QPointF> punkte = m_n.zustand().aktivePunkte;
+    const QList<QPointF> punkte = k.n.zustand().aktivePunkte;
     if (punkte.size() < mindestEcken)
         return;
-    if (!m_d.gebaeudeFragen || !m_n.projekt()) {
-        PolygonOperationen {m_n}.aktivesPolygonVerwerfen();
+    if (!k.d.gebaeudeFragen || !k.n.projekt()) {
+        PolygonOperationen {k.n}.aktivesPolygonVerwerfen();
         return;
     }
-    const std::weak_ptr<int> lebt = m_leben;
-    const double flaeche = m_n.zustand().berechneAktiveFlaeche();
-    const auto fragen = [this, lebt, punkte, flaeche](const projekte::KnotenPfad &grundstueck) {
-        m_d.gebaeudeFragen(flaeche,
-                           [this, lebt, punkte, grundstueck](std::optional<GebaeudeAntwort> a) {
+    const std::weak_ptr<int> lebt = k.leben;
+    const double flaeche = k.n.zustand().berechneAktiveFlaeche();
+    const auto fragen = [&k, lebt, punkte, flaeche](const projekte::KnotenPfad &grundstueck) {
+        k.d.gebaeudeFragen(flaeche,
+                           [&k, lebt, punkte, grundstueck](std::optional<GebaeudeAntwort> a) {
                                if (lebt.expired())
                                    return;
                                if (!a) {
-                                   PolygonOperationen {m_n}.aktivesPolygonVerwerfen();
+                                   PolygonOperationen {k.n}.aktivesPolygonVerwerfen();
                                    return;
                                }
-                               gebaeudeAnlegen(grundstueck, punkte, *a);
+                               gebaeudeAnlegen(k, grundstueck, punkte, *a);
                            });
     };
-    if (const auto grundstueck = grundstueckFuerGebaeude()) {
+    if (const auto grundstueck = grundstueckFuerGebaeude(k)) {
         fragen(*grundstueck);
         return;
     }
@@ -221,19 +222,20 @@ void PlanBedienung::gebaeudeAbgeschlossen()
     // building sheet is cancelled
     GrundstueckModel g;
     g.id = ids::uuid();
-    g.parentId = m_n.projektId();
+    g.parentId = k.n.projektId();
     g.bezeichnung = u"Liegenschaft"_s;
     nachSchreiben(
-        StrukturOperationen(m_n.rahmen()).grundstueckHinzufuegen(m_n.projektId(), g),
-        m_n,
+        StrukturOperationen(k.n.rahmen()).grundstueckHinzufuegen(k.n.projektId(), g),
+        k.n,
         lebt,
-        [this](const QString &t) { m_d.melden(t, HinweisArt::fehler, {}); },
-        [fragen, ort = projekte::KnotenPfad {m_n.projektId(), g.id}] { fragen(ort); });
+        [&k](const QString &t) { k.d.melden(t, HinweisArt::fehler, {}); },
+        [fragen, ort = projekte::KnotenPfad {k.n.projektId(), g.id}] { fragen(ort); });
 }
 
-void PlanBedienung::gebaeudeAnlegen(const projekte::KnotenPfad &grundstueck,
-                                    const QList<QPointF> &punkte,
-                                    const GebaeudeAntwort &antwort)
+void zeichnen::setzen::gebaeudeAnlegen(const SetzKontext &k,
+                                       const projekte::KnotenPfad &grundstueck,
+                                       const QList<QPointF> &punkte,
+                                       const GebaeudeAntwort &antwort)
 {
     GebaeudeModel b = antwort.gebaeude;
     if (b.id.isEmpty())
@@ -248,91 +250,91 @@ void PlanBedienung::gebaeudeAnlegen(const projekte::KnotenPfad &grundstueck,
         antwort.erdgeschossHoeheM > 0 ? antwort.erdgeschossHoeheM : standardErdgeschossHoeheM;
     projekte::KnotenPfad gebaeude = grundstueck;
     gebaeude.gebaeudeId = b.id;
-    const std::weak_ptr<int> lebt = m_leben;
-    const auto fehler = [this](const QString &t) { m_d.melden(t, HinweisArt::fehler, {}); };
-    nachSchreiben(StrukturOperationen(m_n.rahmen()).gebaeudeHinzufuegen(grundstueck, b),
-                  m_n,
+    const std::weak_ptr<int> lebt = k.leben;
+    const auto fehler = [&k](const QString &t) { k.d.melden(t, HinweisArt::fehler, {}); };
+    nachSchreiben(StrukturOperationen(k.n.rahmen()).gebaeudeHinzufuegen(grundstueck, b),
+                  k.n,
                   lebt,
                   fehler,
-                  [=, this] {
+                  [=, &k] {
                       nachSchreiben(
-                          StrukturOperationen(m_n.rahmen()).etageHinzufuegen(gebaeude, eg),
-                          m_n,
+                          StrukturOperationen(k.n.rahmen()).etageHinzufuegen(gebaeude, eg),
+                          k.n,
                           lebt,
                           fehler,
-                          [=, this] {
+                          [=, &k] {
                               const QFuture<Aenderung> umriss =
-                                  PolygonOperationen {m_n}.umrissAnlegen(
+                                  PolygonOperationen {k.n}.umrissAnlegen(
                                       gebaeude, ZeichenEbene::gebaeude, b.bezeichnung, punkte);
                               projekte::KnotenPfad etage = gebaeude;
                               etage.etageId = eg.id;
                               // the new ground floor is shown once it holds its outline
-                              nachSchreiben(umriss, m_n, lebt, fehler, [this, etage] {
-                                  if (m_d.etageWaehlen)
-                                      m_d.etageWaehlen(etage);
+                              nachSchreiben(umriss, k.n, lebt, fehler, [&k, etage] {
+                                  if (k.d.etageWaehlen)
+                                      k.d.etageWaehlen(etage);
                                   else
-                                      m_n.etageOeffnen(etage);
-                                  m_n.werkzeuge().ebeneWechseln(ZeichenEbene::raum);
+                                      k.n.etageOeffnen(etage);
+                                  WerkzeugOperationen {k.n}.ebeneWechseln(ZeichenEbene::raum);
                               });
                           });
                   });
 }
 
-void PlanBedienung::zoneAbgeschlossen()
+void zeichnen::setzen::zoneAbgeschlossen(const SetzKontext &k)
 {
-    const QList<QPointF> punkte = m_n.zustand().aktivePunkte;
+    const QList<QPointF> punkte = k.n.zustand().aktivePunkte;
     if (punkte.size() < mindestEcken)
         return;
-    const std::optional<QString> raumId = raumDerMitte(m_n.zustand(), punkte);
-    if (!raumId || !m_d.zoneFragen) {
+    const std::optional<QString> raumId = raumDerMitte(k.n.zustand(), punkte);
+    if (!raumId || !k.d.zoneFragen) {
         // a zone is stored with its room; one in no room would be gone with the next opening
-        PolygonOperationen {m_n}.aktivesPolygonVerwerfen();
+        PolygonOperationen {k.n}.aktivesPolygonVerwerfen();
         if (!raumId)
-            m_d.melden(u"Zonen bitte innerhalb eines Raums zeichnen."_s, HinweisArt::fehler, {});
+            k.d.melden(u"Zonen bitte innerhalb eines Raums zeichnen."_s, HinweisArt::fehler, {});
         return;
     }
     std::optional<RaumModel> raum;
-    if (const auto pfad = m_n.raumPfad(*raumId))
-        if (const RaumModel *r = projekte::findeRaum(m_n.rahmen().projekte(), *pfad))
+    if (const auto pfad = k.n.raumPfad(*raumId))
+        if (const RaumModel *r = projekte::findeRaum(k.n.rahmen().projekte(), *pfad))
             raum = *r;
-    const std::weak_ptr<int> lebt = m_leben;
-    m_d.zoneFragen(
+    const std::weak_ptr<int> lebt = k.leben;
+    k.d.zoneFragen(
         raum,
-        m_n.zustand().berechneAktiveFlaeche(),
+        k.n.zustand().berechneAktiveFlaeche(),
         punkte,
-        [this, lebt, punkte, raumId](std::optional<ZonenModel> zone) {
+        [&k, lebt, punkte, raumId](std::optional<ZonenModel> zone) {
             if (lebt.expired())
                 return;
-            PolygonOperationen {m_n}.aktivesPolygonVerwerfen();
+            PolygonOperationen {k.n}.aktivesPolygonVerwerfen();
             if (!zone)
                 return;
             if (zone->id.isEmpty())
                 zone->id = ids::uuid();
-            zone->projektId = m_n.projektId();
+            zone->projektId = k.n.projektId();
             zone->geometrie = punkte;
-            m_n.commandAusfuehren(paarCommand<ZonenDaten>(
+            k.n.commandAusfuehren(paarCommand<ZonenDaten>(
                 u"ZoneAnlegenCommand"_s, {*raumId, {*zone}}, zonenAnlegen, zonenEntfernen));
         });
 }
 
-void PlanBedienung::arbeitsplatzAbgeschlossen()
+void zeichnen::setzen::arbeitsplatzAbgeschlossen(const SetzKontext &k)
 {
-    const QList<QPointF> punkte = m_n.zustand().aktivePunkte;
+    const QList<QPointF> punkte = k.n.zustand().aktivePunkte;
     if (punkte.size() < mindestEcken)
         return;
-    const std::optional<QString> raumId = raumDerMitte(m_n.zustand(), punkte);
-    if (!raumId || !m_d.arbeitsplatzFragen) {
-        PolygonOperationen {m_n}.aktivesPolygonVerwerfen();
+    const std::optional<QString> raumId = raumDerMitte(k.n.zustand(), punkte);
+    if (!raumId || !k.d.arbeitsplatzFragen) {
+        PolygonOperationen {k.n}.aktivesPolygonVerwerfen();
         if (!raumId)
-            m_d.melden(
+            k.d.melden(
                 u"Arbeitsplätze bitte innerhalb eines Raums zeichnen."_s, HinweisArt::fehler, {});
         return;
     }
-    const std::weak_ptr<int> lebt = m_leben;
-    m_d.arbeitsplatzFragen([this, lebt, punkte, raumId](std::optional<ArbeitsplatzAntwort> a) {
+    const std::weak_ptr<int> lebt = k.leben;
+    k.d.arbeitsplatzFragen([&k, lebt, punkte, raumId](std::optional<ArbeitsplatzAntwort> a) {
         if (lebt.expired())
             return;
-        PolygonOperationen {m_n}.aktivesPolygonVerwerfen();
+        PolygonOperationen {k.n}.aktivesPolygonVerwerfen();
         if (!a)
             return;
         constexpr double e = plan::einheitenProMeter;
@@ -343,12 +345,12 @@ void PlanBedienung::arbeitsplatzAbgeschlossen()
             std::ranges::minmax(punkte | std::views::transform([](QPointF p) { return p.y(); }));
         const QRectF rahmen(QPointF(minX, minY), QPointF(maxX, maxY));
         beleuchtung::ArbeitsplatzRaum ort;
-        for (const CadPolygon &p : m_n.zustand().raumPolygone)
+        for (const CadPolygon &p : k.n.zustand().raumPolygone)
             if (p.id == *raumId)
                 for (const QPointF &q : p.punkte)
                     ort.polygonM.append(q / e);
-        if (const auto pfad = m_n.raumPfad(*raumId))
-            if (const RaumModel *r = projekte::findeRaum(m_n.rahmen().projekte(), *pfad)) {
+        if (const auto pfad = k.n.raumPfad(*raumId))
+            if (const RaumModel *r = projekte::findeRaum(k.n.rahmen().projekte(), *pfad)) {
                 ort.deckenhoehe = r->deckenhoehe;
                 ort.wartungsfaktor = r->wartungsfaktor;
                 ort.reflexionsgradDecke = r->reflexionsgradDecke;
@@ -358,20 +360,20 @@ void PlanBedienung::arbeitsplatzAbgeschlossen()
         const auto ergebnis = beleuchtung::ArbeitsplatzZonen::berechne(a->label,
                                                                        rahmen.center() / e,
                                                                        a->norm,
-                                                                       m_n.projektId(),
+                                                                       k.n.projektId(),
                                                                        ort,
                                                                        rahmen.width() / e,
                                                                        rahmen.height() / e,
                                                                        a->nutzebeneM);
         if (!ergebnis) {
-            m_d.melden(u"Arbeitsplatz konnte nicht berechnet werden."_s, HinweisArt::fehler, {});
+            k.d.melden(u"Arbeitsplatz konnte nicht berechnet werden."_s, HinweisArt::fehler, {});
             return;
         }
-        m_n.commandAusfuehren(paarCommand<ZonenDaten>(u"ArbeitsplatzAnlegenCommand"_s,
+        k.n.commandAusfuehren(paarCommand<ZonenDaten>(u"ArbeitsplatzAnlegenCommand"_s,
                                                       {*raumId, ergebnis->alleZonen(), true},
                                                       zonenAnlegen,
                                                       zonenEntfernen));
-        m_d.melden(u"Arbeitsplatz angelegt: %1 / %2 / %3 lx"_s.arg(ergebnis->arbeitsbereich.emSoll)
+        k.d.melden(u"Arbeitsplatz angelegt: %1 / %2 / %3 lx"_s.arg(ergebnis->arbeitsbereich.emSoll)
                        .arg(ergebnis->umgebungsbereich.emSoll)
                        .arg(ergebnis->hintergrundbereich.emSoll),
                    HinweisArt::warnung,

@@ -42,15 +42,15 @@ std::function<void()> mitN(Zeiger n, std::function<void(ZeichenZustandNotifier &
 
 std::function<void()> werkzeug(Zeiger n, W w)
 {
-    return mitN(n, [w](ZeichenZustandNotifier &x) { x.werkzeuge().werkzeugWaehlen(w); });
+    return mitN(n, [w](ZeichenZustandNotifier &x) { WerkzeugOperationen {x}.werkzeugWaehlen(w); });
 }
 
 // Where a button changes both, the layer goes first: choosing a tool keeps the layer.
 std::function<void()> ebeneUndWerkzeug(Zeiger n, E e, W w)
 {
     return mitN(n, [e, w](ZeichenZustandNotifier &x) {
-        x.werkzeuge().ebeneWechseln(e);
-        x.werkzeuge().werkzeugWaehlen(w);
+        WerkzeugOperationen {x}.ebeneWechseln(e);
+        WerkzeugOperationen {x}.werkzeugWaehlen(w);
     });
 }
 
@@ -186,12 +186,13 @@ TasteModell dachTaste(Zeiger n, const ZeichenZustand &z, const DachInfo &d, cons
     if (angeboten && !d.hatDach)
         aktion = h.dachAktion;
     else if (angeboten && aktiv)
-        aktion = mitN(
-            n, [](ZeichenZustandNotifier &x) { x.objekte().elementAbwaehlen(ElementArt::dach); });
+        aktion = mitN(n, [](ZeichenZustandNotifier &x) {
+            ObjektAuswahlOperationen {x}.elementAbwaehlen(ElementArt::dach);
+        });
     else if (angeboten)
         aktion = mitN(n, [id = *d.gebaeudeId](ZeichenZustandNotifier &x) {
-            x.werkzeuge().werkzeugWaehlen(W::auswaehlen);
-            x.objekte().elementAuswaehlen({ElementArt::dach, id});
+            WerkzeugOperationen {x}.werkzeugWaehlen(W::auswaehlen);
+            ObjektAuswahlOperationen {x}.elementAuswaehlen({ElementArt::dach, id});
         });
     return taste(TastenArt::werkzeug,
                  u"werkzeugDach"_s,
@@ -382,8 +383,8 @@ auswahlSpalte(Zeiger n, const ZeichenZustand &z, const LeistenHost &h, bool komp
                               n->zustand().pendingOeffnungsTyp == o.typ,
                               mitN(n, [typ = o.typ, dialog](ZeichenZustandNotifier &x) {
                                   OeffnungsOperationen {x}.oeffnungsTypWaehlen(typ);
-                                  x.werkzeuge().ebeneWechseln(E::raum);
-                                  x.werkzeuge().werkzeugWaehlen(W::oeffnungSetzen);
+                                  WerkzeugOperationen {x}.ebeneWechseln(E::raum);
+                                  WerkzeugOperationen {x}.werkzeugWaehlen(W::oeffnungSetzen);
                                   if (dialog)
                                       dialog(typ);
                               })});
@@ -650,16 +651,17 @@ LeistenModell baue(ZeichenZustandNotifier &notifier,
                                   orange,
                                   false,
                                   host.berechnen));
-        TasteModell tl = taste(TastenArt::werkzeug,
-                               u"leisteTageslicht"_s,
-                               u"Tageslicht"_s,
-                               u"wb_sunny"_s,
-                               u"Tageslichtanteil ein-/ausschalten\n"
-                               u"Standard: τ=0,6 (Normalglas), 10.000 lx (CIE Bedeckter Himmel)\n"
-                               u"Lang drücken: Datum & Uhrzeit für Sonnenstand wählen"_s,
-                               tageslichtGelb,
-                               z.tageslichtAktiv,
-                               mitN(n, [](auto &x) { x.werkzeuge().tageslichtToggle(); }));
+        TasteModell tl =
+            taste(TastenArt::werkzeug,
+                  u"leisteTageslicht"_s,
+                  u"Tageslicht"_s,
+                  u"wb_sunny"_s,
+                  u"Tageslichtanteil ein-/ausschalten\n"
+                  u"Standard: τ=0,6 (Normalglas), 10.000 lx (CIE Bedeckter Himmel)\n"
+                  u"Lang drücken: Datum & Uhrzeit für Sonnenstand wählen"_s,
+                  tageslichtGelb,
+                  z.tageslichtAktiv,
+                  mitN(n, [](auto &x) { WerkzeugOperationen {x}.tageslichtToggle(); }));
         tl.langDruck = host.sonnenZeitpunktWaehlen;
         m.berechnung.append(tl);
     }
@@ -689,8 +691,8 @@ QList<FlyoutEintrag> platzierenEintraege(ZeichenZustandNotifier &notifier,
               u"add_location"_s,
               false,
               mitN(n, [werkzeug, id, modi](ZeichenZustandNotifier &x) {
-                  x.werkzeuge().werkzeugWaehlen(werkzeug);
-                  x.leuchten().leuchteVorbereitenFuerPlatzierung(id);
+                  WerkzeugOperationen {x}.werkzeugWaehlen(werkzeug);
+                  LeuchtenOperationen {x}.leuchteVorbereitenFuerPlatzierung(id);
                   modi(x, false, false, false);
                   x.aendere([](ZeichenZustand &z) { z.notleuchteLinearModus = false; });
               })});
@@ -702,12 +704,12 @@ QList<FlyoutEintrag> platzierenEintraege(ZeichenZustandNotifier &notifier,
               false,
               mitN(n, [werkzeug, istLeuchte, id, modi, melde](ZeichenZustandNotifier &x) {
                   if (istLeuchte) {
-                      x.werkzeuge().werkzeugWaehlen(W::leuchteSetzen);
-                      x.leuchten().leuchteVorbereitenFuerPlatzierung(id);
+                      WerkzeugOperationen {x}.werkzeugWaehlen(W::leuchteSetzen);
+                      LeuchtenOperationen {x}.leuchteVorbereitenFuerPlatzierung(id);
                       modi(x, false, true, false);
                   } else {
-                      x.werkzeuge().werkzeugWaehlen(werkzeug);
-                      x.leuchten().leuchteVorbereitenFuerPlatzierung(id);
+                      WerkzeugOperationen {x}.werkzeugWaehlen(werkzeug);
+                      LeuchtenOperationen {x}.leuchteVorbereitenFuerPlatzierung(id);
                       x.aendere([werkzeug](ZeichenZustand &z) {
                           if (werkzeug == W::notleuchteSetzen)
                               z.notleuchteLinearModus = true;
@@ -724,8 +726,8 @@ QList<FlyoutEintrag> platzierenEintraege(ZeichenZustandNotifier &notifier,
                   u"auto_awesome"_s,
                   false,
                   mitN(n, [id, melde](ZeichenZustandNotifier &x) {
-                      x.werkzeuge().werkzeugWaehlen(W::leuchteSetzen);
-                      x.leuchten().leuchteVorbereitenFuerPlatzierung(id);
+                      WerkzeugOperationen {x}.werkzeugWaehlen(W::leuchteSetzen);
+                      LeuchtenOperationen {x}.leuchteVorbereitenFuerPlatzierung(id);
                       x.aendere([](ZeichenZustand &z) { z.leuchtenAutomatikModus = true; });
                       if (melde)
                           melde(u"In einen Raum tippen → Automatische Anordnung"_s, petrol, 2);
@@ -736,8 +738,8 @@ QList<FlyoutEintrag> platzierenEintraege(ZeichenZustandNotifier &notifier,
                       u"view_week"_s,
                       false,
                       mitN(n, [id, melde](ZeichenZustandNotifier &x) {
-                          x.werkzeuge().werkzeugWaehlen(W::leuchteSetzen);
-                          x.leuchten().leuchteVorbereitenFuerPlatzierung(id);
+                          WerkzeugOperationen {x}.werkzeugWaehlen(W::leuchteSetzen);
+                          LeuchtenOperationen {x}.leuchteVorbereitenFuerPlatzierung(id);
                           x.aendere([](ZeichenZustand &z) { z.leuchtenLichtbandModus = true; });
                           if (melde)
                               melde(

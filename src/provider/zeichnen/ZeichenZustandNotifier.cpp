@@ -5,13 +5,10 @@
 #include "provider/zeichnen/EtageLaden.h"
 #include "provider/zeichnen/GeraeteOperationen.h"
 #include "provider/zeichnen/KabelOperationen.h"
-#include "provider/zeichnen/LeuchtenOperationen.h"
 #include "provider/zeichnen/LeuchtenZugOperationen.h"
-#include "provider/zeichnen/ObjektAuswahlOperationen.h"
 #include "provider/zeichnen/PunktOperationen.h"
 #include "provider/zeichnen/RettungswegOperationen.h"
 #include "provider/zeichnen/StripeOperationen.h"
-#include "provider/zeichnen/WerkzeugOperationen.h"
 
 #include <QPromise>
 
@@ -34,15 +31,12 @@ ZeichenZustandNotifier::ZeichenZustandNotifier(QString projektId,
     : QObject(parent)
     , m_projektId(std::move(projektId))
     , m_rahmen(rahmen)
-    , m_werkzeuge(std::make_unique<WerkzeugOperationen>(*this))
     , m_etageLaden(std::make_unique<EtageLaden>(*this, normen))
     , m_punkte(std::make_unique<PunktOperationen>(*this))
-    , m_leuchten(std::make_unique<LeuchtenOperationen>(*this))
     , m_leuchtenZug(std::make_unique<LeuchtenZugOperationen>(*this))
     , m_stripes(std::make_unique<StripeOperationen>(*this))
     , m_kabel(std::make_unique<KabelOperationen>(*this))
     , m_rettungswege(std::make_unique<RettungswegOperationen>(*this))
-    , m_objekte(std::make_unique<ObjektAuswahlOperationen>(*this))
     , m_geraete(std::make_unique<GeraeteOperationen>(*this))
 {}
 

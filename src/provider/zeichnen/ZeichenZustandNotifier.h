@@ -18,20 +18,18 @@
 class EtageLaden;
 class GeraeteOperationen;
 class KabelOperationen;
-class LeuchtenOperationen;
 class LeuchtenZugOperationen;
 class NormKatalog;
-class ObjektAuswahlOperationen;
 class PunktOperationen;
 class RettungswegOperationen;
 class StripeOperationen;
-class WerkzeugOperationen;
 
 // Holds the drawing state of one open project and is the only place that replaces it. Edits of
 // the canvas run here as commands on a stack of 50; an edit that must last is written to the
 // project through the project's update frame as a change of the record as it then is, and a
 // refused or failed write takes its undo step away and shows the stored record again. The
-// operations are grouped by what they edit, one object each, reached through the accessors.
+// groups of operations that hold nothing but the notifier are made over it where they are used;
+// those that keep a drag or a running job between calls live here, reached through accessors.
 class ZeichenZustandNotifier : public QObject
 {
     Q_OBJECT
@@ -98,15 +96,12 @@ public:
     // A failure the user must hear of, in German; the state stays as it was.
     void melde(const QString &text);
 
-    WerkzeugOperationen &werkzeuge() { return *m_werkzeuge; }
     EtageLaden &etageLaden() { return *m_etageLaden; }
     PunktOperationen &punkte() { return *m_punkte; }
-    LeuchtenOperationen &leuchten() { return *m_leuchten; }
     LeuchtenZugOperationen &leuchtenZug() { return *m_leuchtenZug; }
     StripeOperationen &stripes() { return *m_stripes; }
     KabelOperationen &kabel() { return *m_kabel; }
     RettungswegOperationen &rettungswege() { return *m_rettungswege; }
-    ObjektAuswahlOperationen &objekte() { return *m_objekte; }
     GeraeteOperationen &geraete() { return *m_geraete; }
 
     // A write whose answer has not arrived yet.
@@ -143,14 +138,11 @@ private:
     bool m_gespeichertesFaellig = false;
     int m_offeneSchreiben = 0;
 
-    std::unique_ptr<WerkzeugOperationen> m_werkzeuge;
     std::unique_ptr<EtageLaden> m_etageLaden;
     std::unique_ptr<PunktOperationen> m_punkte;
-    std::unique_ptr<LeuchtenOperationen> m_leuchten;
     std::unique_ptr<LeuchtenZugOperationen> m_leuchtenZug;
     std::unique_ptr<StripeOperationen> m_stripes;
     std::unique_ptr<KabelOperationen> m_kabel;
     std::unique_ptr<RettungswegOperationen> m_rettungswege;
-    std::unique_ptr<ObjektAuswahlOperationen> m_objekte;
     std::unique_ptr<GeraeteOperationen> m_geraete;
 };

@@ -69,7 +69,7 @@ TEST(ZeichenAnnotationen, BemassungGrenzenUndSchreiben)
         z.auswahl.setze({ElementArt::brandschutzSymbol, u"b"_s, u"e"_s});
         z.auswahl.setze(ElementArt::unterverteilung, u"uv"_s);
     });
-    u.n.objekte().elementAuswaehlen({ElementArt::bemassung, u"m"_s});
+    ObjektAuswahlOperationen {u.n}.elementAuswaehlen({ElementArt::bemassung, u"m"_s});
     EXPECT_FALSE(u.z().auswahl.hat(ElementArt::leuchte));
     EXPECT_FALSE(u.z().auswahl.hat(ElementArt::verteilerdose));
     EXPECT_FALSE(u.z().auswahl.hat(ElementArt::brandschutzSymbol));

@@ -77,7 +77,7 @@ TEST(AnnotationsPanelInhalt, BemassungZeigtLaengeMarkierungUndVerschwundenes)
     b.stuetzpunkteM = {{0, 0}, {3, 0}, {3, 4}};
     AnnotationsOperationen {l.u.n}.bemassungHinzufuegenUndZuruecksetzen(b);
     EXPECT_FALSE(l.inhalt());
-    l.u.n.objekte().elementAuswaehlen({ElementArt::bemassung, u"m"_s});
+    ObjektAuswahlOperationen {l.u.n}.elementAuswaehlen({ElementArt::bemassung, u"m"_s});
 
     auto a = l.inhalt();
     ASSERT_TRUE(a);
@@ -107,7 +107,7 @@ TEST(AnnotationsPanelInhalt, BemassungsAenderungenErreichenDieEtage)
     BemassungInstanz b = BemassungInstanz::zweiPunkte(u"m"_s, true, {0, 0}, {2, 0}, 1);
     b.offsetM = 1.9;
     AnnotationsOperationen {l.u.n}.bemassungHinzufuegenUndZuruecksetzen(b);
-    l.u.n.objekte().elementAuswaehlen({ElementArt::bemassung, u"m"_s});
+    ObjektAuswahlOperationen {l.u.n}.elementAuswaehlen({ElementArt::bemassung, u"m"_s});
 
     l.tippe(u"panelAbstand"_s, true);
     l.tippe(u"panelAbstand"_s, true);
@@ -152,7 +152,7 @@ TEST(AnnotationsPanelInhalt, PfeilLinieVerschiebenDickeFarbe)
     AnnotationsOperationen {l.u.n}.pfeilLinieEndSetzenUndHinzufuegen({4, 6});
     const QString id = l.u.z().pfeilLinienAktuell[0].id;
     l.u.n.aendere([](ZeichenZustand &z) { z.pfeilLinienAktuell[0].dickeMm = 1; });
-    l.u.n.objekte().elementAuswaehlen({ElementArt::pfeilLinie, id});
+    ObjektAuswahlOperationen {l.u.n}.elementAuswaehlen({ElementArt::pfeilLinie, id});
 
     auto a = l.inhalt();
     ASSERT_TRUE(a);

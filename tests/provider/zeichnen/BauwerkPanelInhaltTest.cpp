@@ -57,7 +57,7 @@ TEST(BauwerkPanelInhalt, GrundzoneUndZusatzzone)
     };
     const auto tabelle = panel::bauwerkEintraege(d);
     const auto zeige = [&](const QString &id) {
-        u.n.objekte().elementAuswaehlen({ElementArt::zone, id});
+        ObjektAuswahlOperationen {u.n}.elementAuswaehlen({ElementArt::zone, id});
         return panel::waehle(tabelle, {u.z()});
     };
 
@@ -114,7 +114,7 @@ TEST(BauwerkPanelInhalt, RaumDachUndGebaeude)
     d.raumBearbeiten = [&](const QString &id) { bearbeitet.append(id); };
     const auto tabelle = QList<panel::Eintrag> {panel::dachEintrag(d)} + panel::bauwerkEintraege(d);
 
-    u.n.objekte().elementAuswaehlen({ElementArt::raum, u"r1"_s});
+    ObjektAuswahlOperationen {u.n}.elementAuswaehlen({ElementArt::raum, u"r1"_s});
     auto a = panel::waehle(tabelle, {u.z()});
     ASSERT_TRUE(a);
     EXPECT_EQ(a->name, u"raum"_s);
@@ -181,13 +181,13 @@ TEST(BauwerkPanelInhalt, UmrisseDerUebersicht)
     d.grundstueckBerechnen = [&](const QString &id) { aufgerufen.append(u"rechnen "_s + id); };
     const auto tabelle = panel::bauwerkEintraege(d);
 
-    u.n.objekte().elementAuswaehlen({ElementArt::gebaeude, u"huelle-1"_s});
+    ObjektAuswahlOperationen {u.n}.elementAuswaehlen({ElementArt::gebaeude, u"huelle-1"_s});
     auto a = panel::waehle(tabelle, {u.z()});
     ASSERT_TRUE(a);
     EXPECT_EQ(bpSteuerung(a->zeilen, u"panelGebaeudeTitel"_s)->label, u"Haus A"_s);
     bpSteuerung(a->zeilen, u"panelBearbeiten"_s)->tippen.leinwand();
     bpSteuerung(a->zeilen, u"panelLoeschen"_s)->tippen.leinwand();
-    u.n.objekte().elementAuswaehlen({ElementArt::gelaende, u"gelaende-1"_s});
+    ObjektAuswahlOperationen {u.n}.elementAuswaehlen({ElementArt::gelaende, u"gelaende-1"_s});
     a = panel::waehle(tabelle, {u.z()});
     ASSERT_TRUE(a);
     EXPECT_EQ(bpSteuerung(a->zeilen, u"panelGrundstueckTitel"_s)->label, u"Hof"_s);
@@ -209,7 +209,7 @@ TEST(BauwerkPanelInhalt, UmrisseDerUebersicht)
           std::tuple {std::optional<QString>(), u"Haus A"_s, u"panelBearbeiten"_s}}) {
         SCOPED_TRACE(etage.value_or(u"-"_s).toStdString());
         offen = etage;
-        u.n.objekte().elementAuswaehlen({ElementArt::gebaeude, u"huelle-1"_s});
+        ObjektAuswahlOperationen {u.n}.elementAuswaehlen({ElementArt::gebaeude, u"huelle-1"_s});
         a = panel::waehle(mitEtage, {u.z()});
         ASSERT_TRUE(a);
         EXPECT_EQ(bpSteuerung(a->zeilen, u"panelGebaeudeTitel"_s)->label, titel);
@@ -224,13 +224,13 @@ TEST(BauwerkPanelInhalt, UmrisseDerUebersicht)
     bpSteuerung(a->zeilen, u"panelEtageBearbeiten"_s)->tippen.leinwand();
     EXPECT_EQ(aufgerufen.last(), u"etage e2"_s);
 
-    u.n.objekte().elementAuswaehlen({ElementArt::raum, u"r9"_s});
+    ObjektAuswahlOperationen {u.n}.elementAuswaehlen({ElementArt::raum, u"r9"_s});
     a = panel::waehle(tabelle, {u.z()});
     ASSERT_TRUE(a);
     EXPECT_EQ(bpSteuerung(a->zeilen, u"panelRaumTitel"_s)->label, u"r9"_s);
     EXPECT_TRUE(bpSteuerung(a->zeilen, u"panelBearbeiten"_s));
     EXPECT_FALSE(bpSteuerung(a->zeilen, u"panelRaumKonfigurieren"_s));
-    u.n.objekte().elementAuswaehlen({ElementArt::raum, u"r1"_s});
+    ObjektAuswahlOperationen {u.n}.elementAuswaehlen({ElementArt::raum, u"r1"_s});
     a = panel::waehle(tabelle, {u.z()});
     ASSERT_TRUE(a);
     EXPECT_TRUE(bpSteuerung(a->zeilen, u"panelRaumKonfigurieren"_s));

@@ -195,11 +195,11 @@ TEST(ZeichenGeraete, AuswahlenLeerenIhreArten)
         z.auswahl.setze({ElementArt::moebel, u"m"_s, u"e"_s});
         z.auswahl.setze({ElementArt::zone, u"z"_s});
     });
-    u.n.objekte().elementAuswaehlen({ElementArt::verteilerdose, u"vd"_s, u"r1"_s});
+    ObjektAuswahlOperationen {u.n}.elementAuswaehlen({ElementArt::verteilerdose, u"vd"_s, u"r1"_s});
     EXPECT_TRUE(u.z().auswahl.hat(ElementArt::sensor));
     EXPECT_TRUE(u.z().auswahl.hat(ElementArt::moebel));
 
-    u.n.objekte().elementAuswaehlen({ElementArt::unterverteilung, u"uv"_s});
+    ObjektAuswahlOperationen {u.n}.elementAuswaehlen({ElementArt::unterverteilung, u"uv"_s});
     EXPECT_EQ(u.z().auswahl.id(ElementArt::unterverteilung), u"uv"_s);
     EXPECT_FALSE(u.z().auswahl.hat(ElementArt::sensor));
     EXPECT_FALSE(u.z().auswahl.hat(ElementArt::heizkreisverteiler));
@@ -207,10 +207,10 @@ TEST(ZeichenGeraete, AuswahlenLeerenIhreArten)
     EXPECT_TRUE(u.z().auswahl.hat(ElementArt::verteilerdose));
     EXPECT_EQ(u.z().auswahl.id(ElementArt::zone), u"z"_s);
 
-    u.n.objekte().elementAuswaehlen({ElementArt::wandauslass, u"wa"_s, u"r1"_s});
+    ObjektAuswahlOperationen {u.n}.elementAuswaehlen({ElementArt::wandauslass, u"wa"_s, u"r1"_s});
     EXPECT_FALSE(u.z().auswahl.hat(ElementArt::verteilerdose));
     EXPECT_EQ(u.z().auswahl.id(ElementArt::unterverteilung), u"uv"_s);
-    u.n.objekte().elementAbwaehlen(ElementArt::wandauslass);
+    ObjektAuswahlOperationen {u.n}.elementAbwaehlen(ElementArt::wandauslass);
     EXPECT_FALSE(u.z().auswahl.hat(ElementArt::wandauslass));
     EXPECT_EQ(u.z().auswahl.id(ElementArt::unterverteilung), u"uv"_s);
 }

@@ -1,5 +1,6 @@
 #include "provider/zeichnen/GruppenPanelInhalt.h"
 
+#include "provider/zeichnen/LeuchtenOperationen.h"
 #include "provider/zeichnen/LeuchtenPanelInhalt.h"
 #include "provider/zeichnen/LeuchtenZugOperationen.h"
 #include "provider/zeichnen/ZeichenTestUmgebung.h"
@@ -120,7 +121,7 @@ TEST(GruppenPanel, HoeheEingabe)
 TEST(GruppenPanel, RasterAendernIstEinSchrittUndBehaeltIds)
 {
     ZeichenUmgebung u;
-    u.n.leuchten().leuchtenMassenSetzen(u"r1"_s, anOrten({{1, 1}, {2, 1}}));
+    LeuchtenOperationen {u.n}.leuchtenMassenSetzen(u"r1"_s, anOrten({{1, 1}, {2, 1}}));
     u.abwarten();
     u.n.aendere([](ZeichenZustand &z) { z.veralteteRaumIds.clear(); });
     const auto schritte = u.n.commandStack().groesse();
@@ -152,14 +153,15 @@ TEST(GruppenPanel, RasterOhneZielBehaeltGruppe)
     u_form.polygon = {
         {0, 0}, {200, 0}, {200, 150}, {150, 150}, {150, 20}, {50, 20}, {50, 150}, {0, 150}};
     ZeichenUmgebung u({u_form, zeichenRaum(u"r2"_s, 300)});
-    u.n.leuchten().leuchtenMassenSetzen(u"r1"_s, anOrten({{0.5, 0.2}}));
+    LeuchtenOperationen {u.n}.leuchtenMassenSetzen(u"r1"_s, anOrten({{0.5, 0.2}}));
     u.abwarten();
     panel::gruppeRasterAendern(u.n, u"g"_s, -1, 0);
     u.abwarten();
     erwarteOrte(orteIn(u, u"r1"_s), {{0.5, 0.2}});
     EXPECT_EQ(u.hinweise.size(), 1);
 
-    u.n.leuchten().leuchtenMassenSetzen(u"r2"_s, {zeichenLeuchte(u"x"_s, {7, 1}, u"g"_s)});
+    LeuchtenOperationen {u.n}.leuchtenMassenSetzen(u"r2"_s,
+                                                   {zeichenLeuchte(u"x"_s, {7, 1}, u"g"_s)});
     u.abwarten();
     panel::gruppeRasterAendern(u.n, u"g"_s, 1, 0);
     u.abwarten();
@@ -174,7 +176,7 @@ TEST(GruppenPanel, ReiheAnzahlAendern)
     QList<LeuchtenInstanz> reihe = anOrten({{0, 0.5}, {4, 0.5}}, u"g"_s);
     reihe[0].id = u"A"_s;
     reihe[0].montagehoeheM = 2.4;
-    u.n.leuchten().leuchtenMassenSetzen(u"r1"_s, reihe);
+    LeuchtenOperationen {u.n}.leuchtenMassenSetzen(u"r1"_s, reihe);
     u.n.aendere([](ZeichenZustand &z) {
         z.leuchtenReihen.append({u"reihe"_s, {0, 25}, {200, 25}, u"g"_s});
     });
@@ -218,7 +220,7 @@ TEST(GruppenPanel, KopfLageUndLichtband)
     QList<LeuchtenInstanz> g = anOrten({{1, 1}, {3, 1}, {1, 2}, {3, 2}});
     for (LeuchtenInstanz &l : g)
         l.rotationZ = 350;
-    u.n.leuchten().leuchtenMassenSetzen(u"r1"_s, g);
+    LeuchtenOperationen {u.n}.leuchtenMassenSetzen(u"r1"_s, g);
     u.abwarten();
     waehleGruppe(u, u"g"_s);
     u.n.aendere([](ZeichenZustand &z) { z.veralteteRaumIds.clear(); });
@@ -260,7 +262,7 @@ TEST(MehrfachPanel, HoeheAnzeigeUndVorrang)
     QList<LeuchtenInstanz> l = anOrten({{1, 1}, {2, 1}, {3, 1}}, u"g"_s);
     l[0].montagehoeheM = l[1].montagehoeheM = 2.5;
     l[2].montagehoeheM = 2.8;
-    u.n.leuchten().leuchtenMassenSetzen(u"r1"_s, l);
+    LeuchtenOperationen {u.n}.leuchtenMassenSetzen(u"r1"_s, l);
     u.abwarten();
     const auto hoehe = [&](const QSet<QString> &ids) {
         u.n.aendere([&](ZeichenZustand &z) { z.ausgewaehlteLeuchtenIds = ids; });
@@ -289,8 +291,8 @@ TEST(MehrfachPanel, HoeheAnzeigeUndVorrang)
 TEST(MehrfachPanel, AuswahlLoeschenEinSchritt)
 {
     ZeichenUmgebung u;
-    u.n.leuchten().leuchtenMassenSetzen(u"r1"_s, anOrten({{1, 1}, {2, 1}}, u"a"_s));
-    u.n.leuchten().leuchtenMassenSetzen(
+    LeuchtenOperationen {u.n}.leuchtenMassenSetzen(u"r1"_s, anOrten({{1, 1}, {2, 1}}, u"a"_s));
+    LeuchtenOperationen {u.n}.leuchtenMassenSetzen(
         u"r2"_s, {zeichenLeuchte(u"x"_s, {7, 1}), zeichenLeuchte(u"y"_s, {8, 1})});
     u.abwarten();
     u.n.aendere([&](ZeichenZustand &z) { z.ausgewaehlteLeuchtenIds = {u"l0"_s, u"x"_s}; });

@@ -116,7 +116,7 @@ TEST(KnxTasterPanel, BloeckeUndPresets)
 {
     ZeichenUmgebung u = umgebung();
     Panel p(u);
-    u.n.objekte().elementAuswaehlen({ElementArt::wandauslass, u"wa1"_s, u"r1"_s});
+    ObjektAuswahlOperationen {u.n}.elementAuswaehlen({ElementArt::wandauslass, u"wa1"_s, u"r1"_s});
     EXPECT_FALSE(p.inhalt());
     const auto wa = panel::wandauslassInhalt({u.z()}, u.n, {});
     ASSERT_TRUE(wa && element(*wa, u"panelKnxTasten"_s));
@@ -231,12 +231,12 @@ TEST(KnxTasterPanel, SchritteDurchDieAuslaesse)
     p.tippe(u"panelKnxZurueck"_s);
     EXPECT_EQ(u.z().auswahl.von(ElementArt::wandauslass)->id, u"wa1"_s);
     // another outlet picked on the plan meanwhile shows its own content, with the way back in
-    u.n.objekte().elementAuswaehlen({ElementArt::wandauslass, u"wa2"_s, u"r1"_s});
+    ObjektAuswahlOperationen {u.n}.elementAuswaehlen({ElementArt::wandauslass, u"wa2"_s, u"r1"_s});
     EXPECT_FALSE(p.inhalt());
     const auto eigen = panel::wandauslassInhalt({u.z()}, u.n, {});
     ASSERT_TRUE(eigen);
     EXPECT_TRUE(element(*eigen, u"panelKnxTasten"_s));
-    u.n.objekte().elementAuswaehlen({ElementArt::wandauslass, u"wa1"_s, u"r1"_s});
+    ObjektAuswahlOperationen {u.n}.elementAuswaehlen({ElementArt::wandauslass, u"wa1"_s, u"r1"_s});
 
     // a room with one outlet offers only "Fertig"
     u.gespeicherteEtage().raeume[0].wandauslaesse.resize(1);
@@ -258,12 +258,14 @@ TEST(KnxTasterPanel, SchrittEndetOhneAusgewaehltenWandauslass)
     const std::vector<std::pair<const char *, std::function<void(ZeichenZustandNotifier &)>>> wege {
         {"Sensor gewählt",
          [](auto &n) {
-             n.objekte().elementAuswaehlen({ElementArt::sensor, u"s1"_s, u"r1"_s});
+             ObjektAuswahlOperationen {n}.elementAuswaehlen({ElementArt::sensor, u"s1"_s, u"r1"_s});
          }},
         {"ins Leere getippt",
          [](auto &n) { n.aendere([](ZeichenZustand &z) { zeichnen::leereAlleAuswahlen(z); }); }},
         {"Werkzeug gewechselt",
-         [](auto &n) { n.werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::wandauslassSetzen); }},
+         [](auto &n) {
+             WerkzeugOperationen {n}.werkzeugWaehlen(ZeichenWerkzeug::wandauslassSetzen);
+         }},
     };
     for (const auto &[weg, verlassen] : wege) {
         SCOPED_TRACE(weg);
@@ -272,7 +274,8 @@ TEST(KnxTasterPanel, SchrittEndetOhneAusgewaehltenWandauslass)
         ASSERT_EQ(u.z().installationsUnterSchritt, 2);
         EXPECT_EQ(u.z().installationsWaKonfigIndex, 1);
         // another outlet of the room picked on the plan keeps the step
-        u.n.objekte().elementAuswaehlen({ElementArt::wandauslass, u"wa1"_s, u"r1"_s});
+        ObjektAuswahlOperationen {u.n}.elementAuswaehlen(
+            {ElementArt::wandauslass, u"wa1"_s, u"r1"_s});
         EXPECT_EQ(u.z().installationsUnterSchritt, 2);
         verlassen(u.n);
         EXPECT_FALSE(u.z().auswahl.hat(ElementArt::wandauslass));

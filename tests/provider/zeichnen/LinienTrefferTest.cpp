@@ -244,10 +244,10 @@ TEST(LinienTreffer, EbenenWerkzeugUndDach)
 
     // dimensions and arrow lines only for the select tool
     u.n.aendere([](ZeichenZustand &z) { z.kabelmodusAktiv = false; });
-    u.n.werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::loeschen);
+    WerkzeugOperationen {u.n}.werkzeugWaehlen(ZeichenWerkzeug::loeschen);
     EXPECT_FALSE(u.liste({25, 39.9}).contains(u"Bemaßung:mass"_s));
     EXPECT_FALSE(u.liste({345, 23.9}).contains(u"Pfeil/Linie:pfeil"_s));
-    u.n.werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::auswaehlen);
+    WerkzeugOperationen {u.n}.werkzeugWaehlen(ZeichenWerkzeug::auswaehlen);
 
     // a roof lies only on the top floor, and only a building with a roof has one
     GebaeudeModel &haus = u.store.liste[0].grundstuecke[0].gebaeude[0];
@@ -367,7 +367,7 @@ TEST(LinienTreffer, LoeschWerkzeugFragtNurNachDemWasEsEntfernt)
     PlanBedienung::Dienste d = u.dienste();
     d.bestaetigen = [&](const QString &label, std::function<void(bool)>) { gefragt.append(label); };
     PlanBedienung bedienung {u.n, d};
-    u.n.werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::loeschen);
+    WerkzeugOperationen {u.n}.werkzeugWaehlen(ZeichenWerkzeug::loeschen);
     u.n.aendere([](ZeichenZustand &z) { z.aktiveEbene = ZeichenEbene::leuchten; });
     bedienung.tippen({250, 20});
     bedienung.tippen({550, 300});

@@ -46,8 +46,8 @@ struct NotUmgebung
             l.montagehoeheM = 2.5;
             reihe.append(l);
         }
-        u.n.leuchten().leuchtenMassenSetzen(u"r1"_s,
-                                            reihe + QList {zeichenLeuchte(u"a"_s, {2, 2})});
+        LeuchtenOperationen {u.n}.leuchtenMassenSetzen(
+            u"r1"_s, reihe + QList {zeichenLeuchte(u"a"_s, {2, 2})});
         u.abwarten();
         dienste.hinweis = [this](const QString &t) { hinweise.append(t); };
         dienste.notleuchteLoeschen = [this](const QString &raumId, const QString &id) {
@@ -144,7 +144,7 @@ TEST(NotlichtPanel, RettungswegUndAntipanik)
     ASSERT_EQ(u.z().rettungswegPolylines.size(), 1);
     const QString id = u.z().rettungswegPolylines[0].id;
     EXPECT_FALSE(panel::rettungswegInhalt({u.z()}));
-    u.n.objekte().elementAuswaehlen({ElementArt::rettungsweg, id});
+    ObjektAuswahlOperationen {u.n}.elementAuswaehlen({ElementArt::rettungsweg, id});
     auto zeilen = panel::rettungswegInhalt({u.z()});
     ASSERT_TRUE(zeilen);
     const QString name = u.z().rettungswegPolylines[0].bezeichnung.value_or(u"Rettungsweg"_s);
@@ -166,7 +166,7 @@ TEST(NotlichtPanel, RettungswegUndAntipanik)
     u.n.rettungswege().antipanikBereichSetzenOderEntfernen(
         u"r1"_s, {{0, 0}, {200, 0}, {200, 150}, {0, 150}});
     u.abwarten();
-    u.n.objekte().elementAuswaehlen({ElementArt::antipanik, u"r1"_s});
+    ObjektAuswahlOperationen {u.n}.elementAuswaehlen({ElementArt::antipanik, u"r1"_s});
     zeilen = panel::antipanikInhalt({u.z()});
     ASSERT_TRUE(zeilen);
     EXPECT_EQ(notTeil(*zeilen, u"panelAntipanikKopf"_s)->label, u"Antipanik-Bereich"_s);

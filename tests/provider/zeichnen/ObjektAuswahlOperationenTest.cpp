@@ -24,7 +24,7 @@ TEST(ZeichenObjekte, AuswahlLeertAndereObjekteUndBehaeltUmrisse)
         });
     };
     vorbereiten();
-    u.n.objekte().elementAuswaehlen({ElementArt::treppe, u"t"_s});
+    ObjektAuswahlOperationen {u.n}.elementAuswaehlen({ElementArt::treppe, u"t"_s});
     EXPECT_EQ(u.z().auswahl.id(ElementArt::treppe), u"t"_s);
     EXPECT_FALSE(u.z().auswahl.hat(ElementArt::moebel));
     EXPECT_FALSE(u.z().auswahl.hat(ElementArt::wandauslass));
@@ -34,14 +34,14 @@ TEST(ZeichenObjekte, AuswahlLeertAndereObjekteUndBehaeltUmrisse)
     EXPECT_EQ(u.z().ausgewaehlteLeuchtenIds, QSet<QString> {u"l"_s});
 
     // another kind takes the staircase away; letting one kind go leaves the others
-    u.n.objekte().elementAuswaehlen({ElementArt::schacht, u"s"_s});
+    ObjektAuswahlOperationen {u.n}.elementAuswaehlen({ElementArt::schacht, u"s"_s});
     EXPECT_FALSE(u.z().auswahl.hat(ElementArt::treppe));
     vorbereiten();
-    u.n.objekte().elementAbwaehlen(ElementArt::schacht);
+    ObjektAuswahlOperationen {u.n}.elementAbwaehlen(ElementArt::schacht);
     EXPECT_FALSE(u.z().auswahl.hat(ElementArt::schacht));
     EXPECT_TRUE(u.z().auswahl.hat(ElementArt::moebel));
 
-    u.n.objekte().elementAbwaehlen(ElementArt::moebel);
+    ObjektAuswahlOperationen {u.n}.elementAbwaehlen(ElementArt::moebel);
     EXPECT_FALSE(u.z().auswahl.hat(ElementArt::moebel));
     EXPECT_TRUE(u.z().auswahl.hat(ElementArt::wandauslass));
     EXPECT_EQ(u.z().aktiverTransformMode, TransformMode::rotate);
@@ -51,7 +51,7 @@ TEST(ZeichenObjekte, AuswahlLeertAndereObjekteUndBehaeltUmrisse)
         z.auswahl.setze({ElementArt::gelaende, u"g"_s});
         z.auswahl.setze(ElementArt::rettungszeichen, u"rz"_s);
     });
-    u.n.objekte().elementAuswaehlen({ElementArt::dach, u"b"_s});
+    ObjektAuswahlOperationen {u.n}.elementAuswaehlen({ElementArt::dach, u"b"_s});
     EXPECT_EQ(u.z().auswahl.id(ElementArt::dach), u"b"_s);
     EXPECT_FALSE(u.z().auswahl.id(ElementArt::raum));
     EXPECT_FALSE(u.z().auswahl.id(ElementArt::zone));
@@ -74,21 +74,22 @@ TEST(ZeichenObjekte, TippVerschiebenIstEinSchritt)
     uv.position = {2, 2};
     e.unterverteilungen = {uv};
 
-    u.n.objekte().tapVerschiebenStarten(u"s"_s, ElementArt::sensor, u"r1"_s);
+    ObjektAuswahlOperationen {u.n}.tapVerschiebenStarten(u"s"_s, ElementArt::sensor, u"r1"_s);
     ASSERT_TRUE(u.z().tapVerschieben);
     EXPECT_EQ(u.z().tapVerschieben->startPosM, QPointF(1, 1));
     u.n.aendere([](ZeichenZustand &z) {
         z.cursorPosition = QPointF {150, 100};
         z.snapPosition = QPointF {10, 10};
     });
-    u.n.objekte().tapVerschiebenAbbrechen();
+    ObjektAuswahlOperationen {u.n}.tapVerschiebenAbbrechen();
     u.abwarten();
     EXPECT_FALSE(u.z().tapVerschieben);
     EXPECT_EQ(u.raum(0).sensoren[0].position, QPointF(3, 2));
 
-    u.n.objekte().tapVerschiebenStarten(u"uv"_s, ElementArt::unterverteilung, std::nullopt);
+    ObjektAuswahlOperationen {u.n}.tapVerschiebenStarten(
+        u"uv"_s, ElementArt::unterverteilung, std::nullopt);
     EXPECT_EQ(u.z().tapVerschieben->raumId, QString {});
-    u.n.objekte().tapVerschiebenAbbrechen();
+    ObjektAuswahlOperationen {u.n}.tapVerschiebenAbbrechen();
     u.abwarten();
     EXPECT_EQ(u.etage().unterverteilungen[0].position, QPointF(3, 2));
     ASSERT_EQ(u.n.commandStack().groesse(), 2u);
@@ -101,10 +102,10 @@ TEST(ZeichenObjekte, TippVerschiebenIstEinSchritt)
     EXPECT_EQ(u.raum(0).sensoren[0].position, QPointF(1, 1));
 
     // not found, or a wall outlet without a wall: no step
-    u.n.objekte().tapVerschiebenStarten(u"fehlt"_s, ElementArt::sensor, u"r1"_s);
-    u.n.objekte().tapVerschiebenAbbrechen();
-    u.n.objekte().tapVerschiebenStarten(u"s"_s, ElementArt::wandauslass, u"r1"_s);
-    u.n.objekte().tapVerschiebenAbbrechen();
+    ObjektAuswahlOperationen {u.n}.tapVerschiebenStarten(u"fehlt"_s, ElementArt::sensor, u"r1"_s);
+    ObjektAuswahlOperationen {u.n}.tapVerschiebenAbbrechen();
+    ObjektAuswahlOperationen {u.n}.tapVerschiebenStarten(u"s"_s, ElementArt::wandauslass, u"r1"_s);
+    ObjektAuswahlOperationen {u.n}.tapVerschiebenAbbrechen();
     EXPECT_FALSE(u.n.kannUndo());
 }
 
@@ -115,30 +116,30 @@ TEST(ZeichenObjekte, RahmenHandlesUndVorlagen)
         z.ausgewaehlteLeuchtenIds = {u"alt"_s};
         z.auswahl.setze({ElementArt::leuchtenGruppe, u"g"_s});
     });
-    u.n.objekte().rahmenAuswaehlenStarten({10, 10});
+    ObjektAuswahlOperationen {u.n}.rahmenAuswaehlenStarten({10, 10});
     EXPECT_TRUE(u.z().ausgewaehlteLeuchtenIds.isEmpty());
     EXPECT_EQ(u.z().rahmenEnde, QPointF(10, 10));
-    u.n.objekte().rahmenAktualisieren({40, 30});
+    ObjektAuswahlOperationen {u.n}.rahmenAktualisieren({40, 30});
     EXPECT_EQ(u.z().rahmenStart, QPointF(10, 10));
-    u.n.objekte().rahmenAbschliessen({u"a"_s, u"b"_s});
+    ObjektAuswahlOperationen {u.n}.rahmenAbschliessen({u"a"_s, u"b"_s});
     EXPECT_EQ(u.z().ausgewaehlteLeuchtenIds, (QSet<QString> {u"a"_s, u"b"_s}));
     EXPECT_FALSE(u.z().rahmenStart);
     EXPECT_FALSE(u.z().auswahl.id(ElementArt::leuchtenGruppe));
 
-    u.n.objekte().pitchHandleDragStarten(
+    ObjektAuswahlOperationen {u.n}.pitchHandleDragStarten(
         u"e"_s, u"m"_s, Blickrichtung::ost, ElementArt::moebel, 15.0);
     EXPECT_EQ(u.z().dragPitchHandle,
               (PitchHandleZug {u"m"_s, u"e"_s, Blickrichtung::ost, 15.0, ElementArt::moebel}));
-    u.n.objekte().pitchHandleDragBeenden();
+    ObjektAuswahlOperationen {u.n}.pitchHandleDragBeenden();
     EXPECT_FALSE(u.z().dragPitchHandle);
 
-    u.n.objekte().aktuellesBrandschutzSymbolSetzen(BrandschutzSymbol {});
+    ObjektAuswahlOperationen {u.n}.aktuellesBrandschutzSymbolSetzen(BrandschutzSymbol {});
     const auto symbol = u.z().aktuellesBrandschutzSymbol;
     ASSERT_TRUE(symbol);
-    u.n.objekte().aktuellesBrandschutzSymbolSetzen(std::nullopt);
+    ObjektAuswahlOperationen {u.n}.aktuellesBrandschutzSymbolSetzen(std::nullopt);
     EXPECT_EQ(u.z().aktuellesBrandschutzSymbol, symbol);
-    u.n.objekte().aktuellesMoebelPresetSetzen(MoebelPreset {});
-    u.n.objekte().aktuellesMoebelPresetSetzen(std::nullopt);
+    ObjektAuswahlOperationen {u.n}.aktuellesMoebelPresetSetzen(MoebelPreset {});
+    ObjektAuswahlOperationen {u.n}.aktuellesMoebelPresetSetzen(std::nullopt);
     EXPECT_FALSE(u.z().aktuellesMoebelPreset);
 }
 

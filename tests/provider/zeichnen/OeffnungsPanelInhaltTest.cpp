@@ -66,7 +66,7 @@ struct Panel
 
     std::optional<QList<panel::PanelZeile>> inhalt(const QString &id)
     {
-        u.n.objekte().elementAuswaehlen({ElementArt::oeffnung, id, u"r1"_s});
+        ObjektAuswahlOperationen {u.n}.elementAuswaehlen({ElementArt::oeffnung, id, u"r1"_s});
         return panel::oeffnungsInhalt({u.z()}, {&u.n, {}, {}});
     }
     const panel::Steuerung &teil(const QString &id, const QString &name)

@@ -23,6 +23,7 @@
 #include "models/projekt/EtageModel.h"
 #include "models/projekt/GebaeudeModel.h"
 #include "models/projekt/GrundstueckModel.h"
+#include "models/projekt/ProjektModel.h"
 #include "models/projekt/RaumModel.h"
 #include "models/projekt/RettungswegModel.h"
 #include "models/projekt/WandModel.h"
@@ -41,6 +42,7 @@
 #include "provider/zeichnen/UvKonfiguration.h"
 #include "provider/zeichnen/WerkzeugOperationen.h"
 #include "provider/zeichnen/ZeichenTestUmgebung.h"
+#include "provider/zeichnen/ZeichenZustand.h"
 
 #include <QSet>
 #include <QUuid>
@@ -134,12 +136,12 @@ struct BedienUmgebung : ZeichenUmgebung
         return d;
     }
 
-    void werkzeug(ZeichenWerkzeug w) { n.werkzeuge().werkzeugWaehlen(w); }
+    void werkzeug(ZeichenWerkzeug w) { WerkzeugOperationen {n}.werkzeugWaehlen(w); }
     // Draws the outline on the layer and closes it at its first point.
     void umrissZeichnen(ZeichenEbene ebene, const QList<QPointF> &punkte)
     {
         werkzeug(ZeichenWerkzeug::polygonZeichnen);
-        n.werkzeuge().ebeneWechseln(ebene);
+        WerkzeugOperationen {n}.ebeneWechseln(ebene);
         for (const QPointF p : punkte)
             bedienung.tippen(p);
         bedienung.tippen(punkte.first());
@@ -196,7 +198,7 @@ TEST(PlanBedienung, PolygonSchliesstUnter20PixelnVomErstenPunkt)
         u.a = {{}, f.skala};
         u.raumAntwort.reset();
         u.werkzeug(ZeichenWerkzeug::polygonZeichnen);
-        u.n.werkzeuge().ebeneWechseln(ZeichenEbene::raum);
+        WerkzeugOperationen {u.n}.ebeneWechseln(ZeichenEbene::raum);
         for (const QPointF p : {QPointF(0, 0), QPointF(200, 0), QPointF(200, 250)})
             u.bedienung.tippen(p);
         u.bedienung.tippen({0, f.abstandPx / f.skala});
@@ -211,7 +213,7 @@ TEST(PlanBedienung, RettungswegPunkteNurInRaeumen)
 {
     BedienUmgebung u;
     u.werkzeug(ZeichenWerkzeug::polygonZeichnen);
-    u.n.werkzeuge().ebeneWechseln(ZeichenEbene::rettungsweg);
+    WerkzeugOperationen {u.n}.ebeneWechseln(ZeichenEbene::rettungsweg);
     for (const QPointF p : {QPointF(20, 75), QPointF(203, 75), QPointF(250, 75), QPointF(380, 75)})
         u.bedienung.tippen(p);
     // 250 lies 47 units beyond the first room's wall and 50 before the second's
@@ -232,7 +234,7 @@ TEST(PlanBedienung, RettungswegPunkteNurInRaeumen)
     // a floor without rooms takes no point
     BedienUmgebung leer(QList<RaumModel> {});
     leer.werkzeug(ZeichenWerkzeug::polygonZeichnen);
-    leer.n.werkzeuge().ebeneWechseln(ZeichenEbene::rettungsweg);
+    WerkzeugOperationen {leer.n}.ebeneWechseln(ZeichenEbene::rettungsweg);
     leer.bedienung.tippen({20, 75});
     EXPECT_TRUE(leer.z().aktiverRettungswegAst.isEmpty());
     EXPECT_EQ(leer.meldungen.size(), 1);
@@ -245,7 +247,7 @@ TEST(PlanBedienung, AntipanikBereichPerTapAnUndAus)
 {
     BedienUmgebung u;
     u.werkzeug(ZeichenWerkzeug::polygonZeichnen);
-    u.n.werkzeuge().ebeneWechseln(ZeichenEbene::notleuchten);
+    WerkzeugOperationen {u.n}.ebeneWechseln(ZeichenEbene::notleuchten);
     const std::size_t schritte = u.n.commandStack().groesse();
     u.bedienung.tippen({250, 200});
     EXPECT_TRUE(u.z().antipanikBereiche.isEmpty());
@@ -274,7 +276,7 @@ TEST(PlanBedienung, ErsterRaumZeichnetGebaeudeUndGrundstueckUndDreiUndosNehmenSi
 {
     BedienUmgebung u(QList<RaumModel> {});
     u.werkzeug(ZeichenWerkzeug::polygonZeichnen);
-    u.n.werkzeuge().ebeneWechseln(ZeichenEbene::raum);
+    WerkzeugOperationen {u.n}.ebeneWechseln(ZeichenEbene::raum);
     for (const QPointF p : {QPointF(0, 0), QPointF(200, 0), QPointF(200, 250), QPointF(0, 250)})
         u.bedienung.tippen(p);
     u.bedienung.tippen({1, 1});
@@ -317,7 +319,7 @@ TEST(PlanBedienung, RaumOhneGespeichertenSchreibvorgangMeldetKeinenErfolg)
     BedienUmgebung u(QList<RaumModel> {});
     u.store.konflikt = true;
     u.werkzeug(ZeichenWerkzeug::polygonZeichnen);
-    u.n.werkzeuge().ebeneWechseln(ZeichenEbene::raum);
+    WerkzeugOperationen {u.n}.ebeneWechseln(ZeichenEbene::raum);
     for (const QPointF p : {QPointF(0, 0), QPointF(200, 0), QPointF(200, 250), QPointF(0, 250)})
         u.bedienung.tippen(p);
     u.bedienung.tippen({1, 1});
@@ -513,7 +515,7 @@ TEST(PlanBedienung, ZweiterRaumZeichnetKeineUmrisseMehr)
 {
     BedienUmgebung u(QList<RaumModel> {});
     u.werkzeug(ZeichenWerkzeug::polygonZeichnen);
-    u.n.werkzeuge().ebeneWechseln(ZeichenEbene::raum);
+    WerkzeugOperationen {u.n}.ebeneWechseln(ZeichenEbene::raum);
     for (const double x : {0.0, 300.0}) {
         u.raumAntwort->id = u"raum%1"_s.arg(x);
         for (const QPointF p : {QPointF(x, 0), QPointF(x + 100, 0), QPointF(x + 100, 100)})
@@ -533,7 +535,7 @@ TEST(PlanBedienung, LeuchteNurInnerhalbEinesRaumsMitDessenDeckenhoehe)
     u.gespeicherteEtage().raeume[1].deckenhoehe = 4.0;
     u.n.etageOeffnen(BedienUmgebung::etagenPfad());
     u.werkzeug(ZeichenWerkzeug::leuchteSetzen);
-    u.n.leuchten().leuchteVorbereitenFuerPlatzierung(u"kat"_s);
+    LeuchtenOperationen {u.n}.leuchteVorbereitenFuerPlatzierung(u"kat"_s);
     u.bedienung.tippen({350, 50});
     u.bedienung.tippen({250, 50});
     u.abwarten();
@@ -552,9 +554,39 @@ TEST(PlanBedienung, GesperrteEtageNimmtKeineLeuchte)
     BedienUmgebung u;
     u.sperre = true;
     u.werkzeug(ZeichenWerkzeug::leuchteSetzen);
-    u.n.leuchten().leuchteVorbereitenFuerPlatzierung(u"kat"_s);
+    LeuchtenOperationen {u.n}.leuchteVorbereitenFuerPlatzierung(u"kat"_s);
     u.bedienung.tippen({50, 50});
     EXPECT_TRUE(u.leuchten(u"r1"_s).isEmpty());
+}
+
+// A floor another user holds: a tap of any tool that edits it leaves the drawing and the project
+// as they were, whatever its row places; on a free floor the same tap does place, so the rows
+// below are not idle.
+TEST(PlanBedienung, GesperrteEtageNimmtVonKeinemBearbeitendenWerkzeugEtwas)
+{
+    int freiGesetzt = 0;
+    for (const zeichnen::WerkzeugRegel &regel : zeichnen::werkzeugRegeln()) {
+        if (!regel.bearbeitet)
+            continue;
+        SCOPED_TRACE(static_cast<int>(regel.werkzeug));
+        for (const bool gesperrt : {true, false}) {
+            BedienUmgebung u;
+            u.sperre = gesperrt;
+            u.werkzeug(regel.werkzeug);
+            LeuchtenOperationen {u.n}.leuchteVorbereitenFuerPlatzierung(u"kat"_s);
+            const ProjektModel projektVorher = u.store.liste[0];
+            const ZeichenZustand zustandVorher = u.n.zustand();
+            u.bedienung.tippen({50, 50});
+            u.abwarten();
+            const bool geaendert =
+                !(u.store.liste[0] == projektVorher) || !(u.n.zustand() == zustandVorher);
+            if (gesperrt)
+                EXPECT_FALSE(geaendert);
+            else
+                freiGesetzt += geaendert ? 1 : 0;
+        }
+    }
+    EXPECT_GE(freiGesetzt, 8);
 }
 
 struct MitLeuchte : BedienUmgebung
@@ -600,8 +632,8 @@ TEST(PlanBedienung, AbgebrochenerZugKehrtZurueckOhneSchritt)
 TEST(PlanBedienung, DrehenImDrehmodusIstEinSchritt)
 {
     MitLeuchte u;
-    u.n.objekte().elementAuswaehlen({ElementArt::leuchte, u"l1"_s, u"r1"_s});
-    u.n.werkzeuge().transformModeSetzen(TransformMode::rotate);
+    ObjektAuswahlOperationen {u.n}.elementAuswaehlen({ElementArt::leuchte, u"l1"_s, u"r1"_s});
+    WerkzeugOperationen {u.n}.transformModeSetzen(TransformMode::rotate);
     // grabbed east of the centre, turned to south: a quarter turn in y-down drawing units
     ASSERT_EQ(u.bedienung.zugZielErkennen({60, 50}), ZugZielErgebnis::gegriffen);
     u.bedienung.ziehen({50, 60}, true);
@@ -629,8 +661,8 @@ TEST(PlanBedienung, DrehgriffGreiftUnter30PixelnSonstNichtsUndKeinRahmen)
         u.a = {{}, f.skala};
         LeuchtenEigenschaften {u.n}.leuchtenInstanzDrehungSetzen(
             u"l1"_s, 90, std::nullopt, std::nullopt);
-        u.n.objekte().elementAuswaehlen({ElementArt::leuchte, u"l1"_s, u"r1"_s});
-        u.n.werkzeuge().transformModeSetzen(TransformMode::rotate);
+        ObjektAuswahlOperationen {u.n}.elementAuswaehlen({ElementArt::leuchte, u"l1"_s, u"r1"_s});
+        WerkzeugOperationen {u.n}.transformModeSetzen(TransformMode::rotate);
         // turned to the south, 1.2 m long: the knob is 0.9 m below the centre at (50, 95)
         const QPointF griff(50, 95);
         const QPointF start = griff + QPointF(f.abstandPx / f.skala, 0);
@@ -680,7 +712,7 @@ TEST(PlanBedienung, LoeschenFragtEntferntUndRueckgaengigNimmtNurDasZurueck)
 
     // after a later edit the old notice takes nothing back
     u.bedienung.tippen({50, 50});
-    u.n.leuchten().leuchteSetzen(u"r2"_s, {350, 50}, u"kat"_s, 2.5);
+    LeuchtenOperationen {u.n}.leuchteSetzen(u"r2"_s, {350, 50}, u"kat"_s, 2.5);
     u.meldungen.last().rueckgaengig();
     EXPECT_EQ(u.leuchten(u"r2"_s).size(), 1);
     EXPECT_TRUE(u.leuchten(u"r1"_s).isEmpty());
@@ -718,7 +750,7 @@ namespace {
 TEST(PlanBedienung, EckeDesGewaehltenRaumsZiehenIstEinSchrittNurNachBewegung)
 {
     BedienUmgebung u;
-    u.n.objekte().elementAuswaehlen({ElementArt::raum, u"r1"_s});
+    ObjektAuswahlOperationen {u.n}.elementAuswaehlen({ElementArt::raum, u"r1"_s});
     const std::size_t vorher = u.n.commandStack().groesse();
     // held still on the corner: grabbed, but nothing moves and nothing is recorded
     ASSERT_EQ(u.bedienung.zugZielErkennen({203, 3}), ZugZielErgebnis::gegriffen);
@@ -1308,7 +1340,7 @@ TEST(PlanBedienung, ReiheZwischenZweiTapsIstEinSchrittMitGruppeUndReihe)
 {
     MitReihe u;
     u.werkzeug(ZeichenWerkzeug::leuchteSetzen);
-    u.n.leuchten().leuchteVorbereitenFuerPlatzierung(u"kat"_s);
+    LeuchtenOperationen {u.n}.leuchteVorbereitenFuerPlatzierung(u"kat"_s);
     u.n.aendere([](ZeichenZustand &z) { z.leuchtenLinearModus = true; });
     u.reihen.tippen({20, 50});
     EXPECT_FALSE(u.frage);
@@ -1346,7 +1378,7 @@ TEST(PlanBedienung, NotleuchtenUndRettungszeichenReihenTragenIhrenKontext)
         const bool rzl = kontext == LeuchtenKontext::rettungszeichen;
         u.werkzeug(rzl ? ZeichenWerkzeug::rettungszeichenleuchteSetzen
                        : ZeichenWerkzeug::notleuchteSetzen);
-        u.n.leuchten().leuchteVorbereitenFuerPlatzierung(u"kat"_s);
+        LeuchtenOperationen {u.n}.leuchteVorbereitenFuerPlatzierung(u"kat"_s);
         u.n.aendere([rzl](ZeichenZustand &z) {
             (rzl ? z.rzlLinearModus : z.notleuchteLinearModus) = true;
             z.pendingPiktogramm = RettungszeichenPiktogramm {};
@@ -1377,7 +1409,7 @@ TEST(PlanBedienung, AbgebrocheneReiheSetztNichtsUndEndetDenModus)
     MitReihe u;
     u.antwort.reset();
     u.werkzeug(ZeichenWerkzeug::leuchteSetzen);
-    u.n.leuchten().leuchteVorbereitenFuerPlatzierung(u"kat"_s);
+    LeuchtenOperationen {u.n}.leuchteVorbereitenFuerPlatzierung(u"kat"_s);
     u.n.aendere([](ZeichenZustand &z) { z.leuchtenLinearModus = true; });
     // both ends outside every room of a floor with two: no room to hold the row, the start stays
     u.reihen.tippen({250, 200});
@@ -1433,13 +1465,13 @@ TEST(PlanBedienung, MoebelUndSanitaerStehenAufDerEtageAlsEinSchrittUndSindGewaeh
         if (sanitaer) {
             SanitaerPreset p;
             p.bezeichnung = u"WC"_s;
-            u.n.objekte().aktuellesSanitaerPresetSetzen(p);
+            ObjektAuswahlOperationen {u.n}.aktuellesSanitaerPresetSetzen(p);
         } else {
             MoebelPreset p;
             p.bezeichnung = u"Tisch"_s;
             p.breiteM = 1.6;
             p.tiefeM = 0.8;
-            u.n.objekte().aktuellesMoebelPresetSetzen(p);
+            ObjektAuswahlOperationen {u.n}.aktuellesMoebelPresetSetzen(p);
         }
         u.werkzeug(sanitaer ? ZeichenWerkzeug::sanitaerSetzen : ZeichenWerkzeug::moebelSetzen);
         // outside every room too: the object belongs to the floor
@@ -1735,7 +1767,7 @@ TEST(PlanBedienung, MalenAufWandMoebelUndTuer)
     Material putz;
     putz.id = u"putz"_s;
     putz.licht = MaterialLicht {0.8};
-    u.n.objekte().aktuellesMalMaterialSetzen(putz);
+    ObjektAuswahlOperationen {u.n}.aktuellesMalMaterialSetzen(putz);
     struct Fall
     {
         plan::Ansicht ansicht;
@@ -1785,7 +1817,7 @@ TEST(PlanBedienung, MalenAufWandMoebelUndTuer)
     const QString ids[] = {u"t#fuellung"_s, u"t#s2"_s, u"t"_s};
     for (const QString &id : ids) {
         putz.id = id;
-        u.n.objekte().aktuellesMalMaterialSetzen(putz);
+        ObjektAuswahlOperationen {u.n}.aktuellesMalMaterialSetzen(putz);
         u.bedienung.malen3D(raster::MalZiel3D {id, Flaechentyp::tuer, {}});
         u.abwarten();
     }
@@ -1880,10 +1912,10 @@ TEST(PlanBedienung, TischGriffeSchreibenEinmalAmEnde)
     tisch.winkelGrad = 30;
     u.gespeicherteEtage().moebel = {tisch};
     u.n.etageOeffnen(BedienUmgebung::etagenPfad());
-    u.n.objekte().elementAuswaehlen({ElementArt::moebel, u"tisch"_s, u"e"_s});
+    ObjektAuswahlOperationen {u.n}.elementAuswaehlen({ElementArt::moebel, u"tisch"_s, u"e"_s});
     const QPointF mitte = tisch.positionM * 50;
 
-    u.n.werkzeuge().transformModeSetzen(TransformMode::rotate);
+    WerkzeugOperationen {u.n}.transformModeSetzen(TransformMode::rotate);
     const double t = 30 * std::numbers::pi / 180;
     const QPointF knopf = mitte + 0.95 * 50 * QPointF(std::cos(t), std::sin(t));
     // beside the knob nothing is grabbed
@@ -1908,7 +1940,7 @@ TEST(PlanBedienung, TischGriffeSchreibenEinmalAmEnde)
     EXPECT_EQ(u.etage().moebel[0].positionM, tisch.positionM);
 
     // scale mode: the square at (+x, +y) dragged out, the one at (−x, −y) stays
-    u.n.werkzeuge().transformModeSetzen(TransformMode::scale);
+    WerkzeugOperationen {u.n}.transformModeSetzen(TransformMode::scale);
     const QPointF ecke = (tisch.positionM + QPointF(0.6, 0.25)) * 50;
     ASSERT_EQ(u.bedienung.zugZielErkennen(ecke + QPointF(5, 5)), ZugZielErgebnis::gegriffen);
     EXPECT_TRUE(u.z().dragScaleHandle);

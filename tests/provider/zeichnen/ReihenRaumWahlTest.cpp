@@ -38,8 +38,8 @@ struct RaumWahlUmgebung : ZeichenUmgebung
     explicit RaumWahlUmgebung(const QList<RaumModel> &raeume)
         : ZeichenUmgebung(raeume)
     {
-        n.werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::leuchteSetzen);
-        n.leuchten().leuchteVorbereitenFuerPlatzierung(u"kat"_s);
+        WerkzeugOperationen {n}.werkzeugWaehlen(ZeichenWerkzeug::leuchteSetzen);
+        LeuchtenOperationen {n}.leuchteVorbereitenFuerPlatzierung(u"kat"_s);
         n.aendere([](ZeichenZustand &z) { z.leuchtenLinearModus = true; });
     }
 

@@ -126,7 +126,7 @@ TEST(ZeichenRettungswegAeste, PunktzugBreiteUndBezeichnung)
     EXPECT_EQ(u.etage().rettungswege[0].bezeichnung, u"Flur Nord"_s);
 
     u.n.aendere([](ZeichenZustand &z) { z.auswahl.setze({ElementArt::antipanik, u"r1"_s}); });
-    u.n.objekte().elementAuswaehlen({ElementArt::rettungsweg, id});
+    ObjektAuswahlOperationen {u.n}.elementAuswaehlen({ElementArt::rettungsweg, id});
     EXPECT_EQ(u.z().auswahl.id(ElementArt::rettungsweg), id);
     EXPECT_FALSE(u.z().auswahl.id(ElementArt::antipanik));
 }

@@ -41,7 +41,8 @@ struct RzlUmgebung
         s.piktogramm = RettungszeichenPiktogramm::fluchtRechts;
         s.erkennungsweiteM = weite;
         s.montageArtInstanz = MontageArt::einbau;
-        u.n.leuchten().leuchtenMassenSetzen(u"r1"_s, {s, zeichenLeuchte(u"a"_s, {2, 1})});
+        LeuchtenOperationen {u.n}.leuchtenMassenSetzen(u"r1"_s,
+                                                       {s, zeichenLeuchte(u"a"_s, {2, 1})});
         u.abwarten();
         u.n.aendere([](ZeichenZustand &z) {
             z.auswahl.setze({ElementArt::leuchte, u"rzl"_s, u"r1"_s});

@@ -491,7 +491,7 @@ TEST(SchnittBauteile, DrueckeAnEinerStelleWechselnDurch)
 TEST(SchnittBauteile, LeuchteWandertEntlangDesSchnitts)
 {
     BauteilUmgebung u;
-    u.n.leuchten().leuchteSetzen(u"r1"_s, {100, 75}, u"kat"_s, 2.5);
+    LeuchtenOperationen {u.n}.leuchteSetzen(u"r1"_s, {100, 75}, u"kat"_s, 2.5);
     u.abwarten();
     const LeuchtenInstanz vorher = u.z().leuchtenProRaum.value(u"r1"_s)[0];
     schnitt::Eingabe e = u.schnitt(schnitt::Richtung::ost);

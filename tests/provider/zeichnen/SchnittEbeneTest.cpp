@@ -336,7 +336,7 @@ TEST(SchnittEbene, LeuchtenAllerEtagenImGebaeudeschnittZiehen)
     oben.montagehoeheM = 0;
     o1.leuchten = {oben};
     o1.emMittelwert = 320;
-    u.n.leuchten().leuchteSetzen(u"r1"_s, {150, 75}, u"kat"_s, 2.5);
+    LeuchtenOperationen {u.n}.leuchteSetzen(u"r1"_s, {150, 75}, u"kat"_s, 2.5);
     u.abwarten();
     ASSERT_EQ(u.z().leuchtenProRaum.value(u"r1"_s).size(), 1);
     const QString unten = u.z().leuchtenProRaum.value(u"r1"_s)[0].id;

@@ -107,7 +107,7 @@ TEST(SchnittZug, LeuchtenhoeheBleibtNachDemNaechstenRaumSchreiben)
 {
     ZeichenUmgebung u;
     deckeSetzen(u, 2.8);
-    u.n.leuchten().leuchteSetzen(u"r1"_s, {100, 75}, u"kat"_s, 2.5);
+    LeuchtenOperationen {u.n}.leuchteSetzen(u"r1"_s, {100, 75}, u"kat"_s, 2.5);
     u.abwarten();
     ASSERT_EQ(u.z().leuchtenProRaum.value(u"r1"_s).size(), 1);
     const QString id = u.z().leuchtenProRaum.value(u"r1"_s)[0].id;
@@ -136,7 +136,7 @@ TEST(SchnittZug, LeuchtenhoeheBleibtNachDemNaechstenRaumSchreiben)
     EXPECT_NEAR(u.raum(0).leuchten[0].montagehoeheM, 2.0, 1e-9);
 
     // the room's next write of its luminaires carries the new height
-    u.n.leuchten().leuchteSetzen(u"r1"_s, {50, 50}, u"kat"_s, 2.5);
+    LeuchtenOperationen {u.n}.leuchteSetzen(u"r1"_s, {50, 50}, u"kat"_s, 2.5);
     u.abwarten();
     ASSERT_EQ(u.raum(0).leuchten.size(), 2);
     EXPECT_NEAR(u.raum(0).leuchten[0].montagehoeheM, 2.0, 1e-9);

@@ -100,7 +100,7 @@ TEST(Schreibweg, ZufallsfolgeEndetWieDieZeichnung)
             const double x = raum == u"r1"_s ? 20 : 320;
             switch (wurf(9)) {
             case 0:
-                u.n.leuchten().leuchteSetzen(
+                LeuchtenOperationen {u.n}.leuchteSetzen(
                     raum, {x + wurf(150), 20.0 + wurf(100)}, u"kat"_s, 2.5);
                 ++schritte;
                 break;
@@ -113,13 +113,14 @@ TEST(Schreibweg, ZufallsfolgeEndetWieDieZeichnung)
             }
             case 2:
                 if (const auto id = irgendeine(raum)) {
-                    u.n.leuchten().leuchteVerschieben(*id, {x / 50 + 0.1 * wurf(30), 1.5}, raum);
+                    LeuchtenOperationen {u.n}.leuchteVerschieben(
+                        *id, {x / 50 + 0.1 * wurf(30), 1.5}, raum);
                     ++schritte;
                 }
                 break;
             case 3:
                 if (const auto id = irgendeine(raum)) {
-                    (void)u.n.leuchten().leuchteEntfernen(raum, *id);
+                    (void)LeuchtenOperationen {u.n}.leuchteEntfernen(raum, *id);
                     ++schritte;
                 }
                 break;
@@ -174,13 +175,13 @@ TEST(Schreibweg, EtagenwechselVerliertNichts)
     u.n.etageOeffnen(ZeichenUmgebung::etagenPfad());
 
     u.store.zurueckhalten = true;
-    u.n.leuchten().leuchteSetzen(u"r1"_s, {60, 60}, u"kat"_s, 2.5);
+    LeuchtenOperationen {u.n}.leuchteSetzen(u"r1"_s, {60, 60}, u"kat"_s, 2.5);
     const QString neu = u.z().leuchtenProRaum.value(u"r1"_s).last().id;
     LeuchtenInstanz notleuchte = zeichenLeuchte(u"not"_s, {7, 1});
     SicherheitsOperationen {u.n}.notleuchteEinzelSetzen(u"r2"_s, notleuchte);
     u.n.undo();
-    (void)u.n.leuchten().leuchteEntfernen(u"r1"_s, u"alt"_s);
-    u.n.leuchten().leuchteSetzen(u"r2"_s, {350, 50}, u"kat"_s, 2.5);
+    (void)LeuchtenOperationen {u.n}.leuchteEntfernen(u"r1"_s, u"alt"_s);
+    LeuchtenOperationen {u.n}.leuchteSetzen(u"r2"_s, {350, 50}, u"kat"_s, 2.5);
     u.n.undo();
     const ZeichenZustand gezeichnet = u.z();
 
@@ -213,7 +214,7 @@ TEST(Schreibweg, RaumOhneSpeicherNimmtDenSchrittZurueck)
         {"Leuchte",
          [](ZeichenUmgebung &u) {
              LeuchtenInstanz l = zeichenLeuchte(u"x"_s, {1, 1});
-             u.n.leuchten().leuchtenMassenSetzen(u"r9"_s, {l});
+             LeuchtenOperationen {u.n}.leuchtenMassenSetzen(u"r9"_s, {l});
          }},
         {"Notleuchte",
          [](ZeichenUmgebung &u) {
@@ -249,7 +250,7 @@ TEST(Schreibweg, EntfernenAntwortetNachDemSpeichern)
 
     u.store.zurueckhalten = true;
     u.store.konflikt = true;
-    const QFuture<Aenderung> weg = u.n.leuchten().leuchteEntfernen(u"r1"_s, u"a"_s);
+    const QFuture<Aenderung> weg = LeuchtenOperationen {u.n}.leuchteEntfernen(u"r1"_s, u"a"_s);
     EXPECT_FALSE(weg.isFinished());
     EXPECT_EQ(idsIn(u.z().leuchtenProRaum.value(u"r1"_s)), QStringList {u"n"_s});
     u.store.freigeben();
@@ -263,9 +264,9 @@ TEST(Schreibweg, EntfernenAntwortetNachDemSpeichern)
     u.store.konflikt = false;
     const int vorher = u.store.uebernahmen;
     for (const QFuture<Aenderung> &f :
-         {u.n.leuchten().leuchteEntfernen(u"r1"_s, u"fehlt"_s),
+         {LeuchtenOperationen {u.n}.leuchteEntfernen(u"r1"_s, u"fehlt"_s),
           SicherheitsOperationen {u.n}.notleuchteEntfernen(u"r1"_s, u"fehlt"_s),
-          u.n.leuchten().leuchteEntfernen(u"r2"_s, u"a"_s)}) {
+          LeuchtenOperationen {u.n}.leuchteEntfernen(u"r2"_s, u"a"_s)}) {
         ASSERT_TRUE(f.isFinished());
         EXPECT_EQ(f.result().ausgang, Ausgang::keinZiel);
     }
@@ -403,9 +404,9 @@ TEST(Schreibweg, EtagenkopieNachDenWartendenSchritten)
     r1.leuchten = {zeichenLeuchte(u"alt"_s, {1, 1}), zeichenLeuchte(u"weg"_s, {2, 1})};
     ZeichenUmgebung u({r1, zeichenRaum(u"r2"_s, 300)});
     u.store.zurueckhalten = true;
-    u.n.leuchten().leuchteSetzen(u"r2"_s, {350, 50}, u"kat"_s, 2.5);
-    u.n.leuchten().leuchteVerschieben(u"alt"_s, {3, 2}, u"r1"_s);
-    (void)u.n.leuchten().leuchteEntfernen(u"r1"_s, u"weg"_s);
+    LeuchtenOperationen {u.n}.leuchteSetzen(u"r2"_s, {350, 50}, u"kat"_s, 2.5);
+    LeuchtenOperationen {u.n}.leuchteVerschieben(u"alt"_s, {3, 2}, u"r1"_s);
+    (void)LeuchtenOperationen {u.n}.leuchteEntfernen(u"r1"_s, u"weg"_s);
     EtageDuplizierOptionen optionen;
     optionen.bezeichnung = u"OG (Kopie)"_s;
     const QFuture<EtagenKopie> kopie =
@@ -475,8 +476,9 @@ TEST(Schreibweg, AdresseAusDemBaum)
     neu.id = u"r3"_s;
     PolygonOperationen {u.n}.raumAnlegen(
         u"g"_s, u"b"_s, u"e"_s, neu, {{600, 0}, {800, 0}, {800, 150}, {600, 150}});
-    u.n.leuchten().leuchteSetzen(u"r1"_s, {60, 60}, u"kat"_s, 2.5);
-    u.n.leuchten().leuchteVerschieben(u.z().leuchtenProRaum.value(u"r1"_s)[0].id, {2, 2}, u"r1"_s);
+    LeuchtenOperationen {u.n}.leuchteSetzen(u"r1"_s, {60, 60}, u"kat"_s, 2.5);
+    LeuchtenOperationen {u.n}.leuchteVerschieben(
+        u.z().leuchtenProRaum.value(u"r1"_s)[0].id, {2, 2}, u"r1"_s);
     u.abwarten();
     EXPECT_TRUE(u.hinweise.isEmpty());
     EXPECT_EQ(u.etage().raeume.size(), 3);

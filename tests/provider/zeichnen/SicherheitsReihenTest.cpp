@@ -60,9 +60,9 @@ struct ReihenUmgebung : ZeichenUmgebung
     void reihe(LeuchtenKontext kontext, const QString &typ, QPointF start, QPointF ende)
     {
         const bool rzl = kontext == LeuchtenKontext::rettungszeichen;
-        n.werkzeuge().werkzeugWaehlen(rzl ? ZeichenWerkzeug::rettungszeichenleuchteSetzen
-                                          : ZeichenWerkzeug::notleuchteSetzen);
-        n.leuchten().leuchteVorbereitenFuerPlatzierung(typ);
+        WerkzeugOperationen {n}.werkzeugWaehlen(rzl ? ZeichenWerkzeug::rettungszeichenleuchteSetzen
+                                                    : ZeichenWerkzeug::notleuchteSetzen);
+        LeuchtenOperationen {n}.leuchteVorbereitenFuerPlatzierung(typ);
         n.aendere([&](ZeichenZustand &z) {
             (rzl ? z.rzlLinearModus : z.notleuchteLinearModus) = true;
             z.pendingPiktogramm = RettungszeichenPiktogramm::fluchtRechts;
@@ -74,7 +74,7 @@ struct ReihenUmgebung : ZeichenUmgebung
 
     void auswaehlenTippen(QPointF punkt)
     {
-        n.werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::auswaehlen);
+        WerkzeugOperationen {n}.werkzeugWaehlen(ZeichenWerkzeug::auswaehlen);
         bedienung.tippen(punkt);
         abwarten();
     }
@@ -276,7 +276,7 @@ TEST(SicherheitsReihen, LeuchteAufDerLinieWirdGezogen)
 {
     ReihenUmgebung u;
     u.reihe(LeuchtenKontext::notbeleuchtung, u"nl"_s, {20, 50}, {180, 50});
-    u.n.werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::auswaehlen);
+    WerkzeugOperationen {u.n}.werkzeugWaehlen(ZeichenWerkzeug::auswaehlen);
     const LeuchtenInstanz erste = u.z().leuchtenProRaum.value(u"r1"_s).first();
     EXPECT_EQ(u.bedienung.zugZielErkennen(erste.position * plan::einheitenProMeter),
               ZugZielErgebnis::gegriffen);

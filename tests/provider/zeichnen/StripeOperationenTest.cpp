@@ -172,12 +172,12 @@ TEST(ZeichenStripes, PunkteUndAuswahl)
     // a strip joins what is selected; the select tool keeps it, another tool lets it go
     const ElementRef stripe {ElementArt::stripe, u"s"_s, u"r1"_s};
     u.n.aendere([](ZeichenZustand &z) { z.auswahl.setze({ElementArt::leuchte, u"l"_s, u"r1"_s}); });
-    u.n.objekte().elementAuswaehlen(stripe);
+    ObjektAuswahlOperationen {u.n}.elementAuswaehlen(stripe);
     EXPECT_EQ(u.z().auswahl.von(ElementArt::stripe), stripe);
     EXPECT_TRUE(u.z().auswahl.hat(ElementArt::leuchte));
-    u.n.werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::auswaehlen);
+    WerkzeugOperationen {u.n}.werkzeugWaehlen(ZeichenWerkzeug::auswaehlen);
     EXPECT_EQ(u.z().auswahl.elemente(), QList<ElementRef> {stripe});
-    u.n.werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::polygonZeichnen);
+    WerkzeugOperationen {u.n}.werkzeugWaehlen(ZeichenWerkzeug::polygonZeichnen);
     EXPECT_FALSE(u.z().auswahl.hat(ElementArt::stripe));
 }
 

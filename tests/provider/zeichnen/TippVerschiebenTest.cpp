@@ -58,8 +58,8 @@ struct TippUmgebung : ZeichenUmgebung
 TEST(TippVerschieben, AuslassAufEineAndereWandMitIhrerRichtungAlsEinSchritt)
 {
     TippUmgebung u;
-    u.n.werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::auswaehlen);
-    u.n.objekte().elementAuswaehlen({ElementArt::wandauslass, u"wa"_s, u"r1"_s});
+    WerkzeugOperationen {u.n}.werkzeugWaehlen(ZeichenWerkzeug::auswaehlen);
+    ObjektAuswahlOperationen {u.n}.elementAuswaehlen({ElementArt::wandauslass, u"wa"_s, u"r1"_s});
 
     // a tap far from the outlet marks it; nothing moves yet
     u.bedienung.tippen({100, 10});
@@ -69,7 +69,7 @@ TEST(TippVerschieben, AuslassAufEineAndereWandMitIhrerRichtungAlsEinSchritt)
     u.bedienung.schweben({100, 10});
     ASSERT_TRUE(u.z().wandSnap);
     EXPECT_EQ(u.z().wandSnap->punkt, QPointF(100, 0));
-    u.n.werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::leuchteSetzen);
+    WerkzeugOperationen {u.n}.werkzeugWaehlen(ZeichenWerkzeug::leuchteSetzen);
     u.bedienung.tippen({100, 10});
     u.abwarten();
     EXPECT_FALSE(u.z().tapVerschieben);
@@ -89,7 +89,7 @@ TEST(TippVerschieben, AuslassAufEineAndereWandMitIhrerRichtungAlsEinSchritt)
 TEST(TippVerschieben, NaheTippsWaehlenGesperrteUndKabelmodusVerschiebenNicht)
 {
     TippUmgebung u;
-    u.n.werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::auswaehlen);
+    WerkzeugOperationen {u.n}.werkzeugWaehlen(ZeichenWerkzeug::auswaehlen);
     struct Fall
     {
         const char *name;
@@ -118,7 +118,7 @@ TEST(TippVerschieben, NaheTippsWaehlenGesperrteUndKabelmodusVerschiebenNicht)
             z.installationsModus = f.installation;
             z.kabelmodusAktiv = f.kabel;
         });
-        u.n.objekte().elementAuswaehlen({ElementArt::sensor, u"s"_s, u"r1"_s});
+        ObjektAuswahlOperationen {u.n}.elementAuswaehlen({ElementArt::sensor, u"s"_s, u"r1"_s});
         u.sperre = f.gesperrt;
         u.bedienung.tippen(f.tipp);
         EXPECT_EQ(u.z().tapVerschieben.has_value(), f.markiert) << f.name;
@@ -138,7 +138,7 @@ TEST(TippVerschieben, NaheTippsWaehlenGesperrteUndKabelmodusVerschiebenNicht)
         z.installationsModus = false;
         z.kabelmodusAktiv = false;
     });
-    u.n.objekte().elementAuswaehlen({ElementArt::sensor, u"s"_s, u"r1"_s});
+    ObjektAuswahlOperationen {u.n}.elementAuswaehlen({ElementArt::sensor, u"s"_s, u"r1"_s});
     u.bedienung.tippen({150, 100});
     ASSERT_TRUE(u.z().tapVerschieben);
     u.bedienung.tippen({150, 100});

@@ -136,12 +136,12 @@ TEST(TrefferListe, JedeArtNachRangUndAbstandUndNachEbene)
 
     // the delete tool offers no sign: signs go through their own panel
     u.n.aendere([](ZeichenZustand &z) { z.installationsModus = false; });
-    u.n.werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::loeschen);
+    WerkzeugOperationen {u.n}.werkzeugWaehlen(ZeichenWerkzeug::loeschen);
     EXPECT_FALSE(u.liste().contains(u"Brandschutz-Symbol:schild"_s));
     EXPECT_EQ(u.liste().first(), u"Leuchte:l1"_s);
 
     // beside the stack only the room is left, and outside it nothing
-    u.n.werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::auswaehlen);
+    WerkzeugOperationen {u.n}.werkzeugWaehlen(ZeichenWerkzeug::auswaehlen);
     EXPECT_EQ(zeichnen::trefferListe(u.z(), &u.etage(), {180, 20}, 1).size(), 1);
     EXPECT_TRUE(zeichnen::trefferListe(u.z(), &u.etage(), {250, 20}, 1).isEmpty());
 }
@@ -273,7 +273,7 @@ TEST(TrefferListe, TextNachSeinemKastenAufDemSchirm)
     ASSERT_GE(liste.size(), 2);
     EXPECT_EQ(liste[0].label, u"Text"_s);
     EXPECT_EQ(liste[1].ref.id, u"l1"_s);
-    u.n.werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::loeschen);
+    WerkzeugOperationen {u.n}.werkzeugWaehlen(ZeichenWerkzeug::loeschen);
     EXPECT_EQ(zeichnen::trefferListe(u.z(), &u.etage(), {10, 10}, 1).first().ref.id, u"l1"_s);
 }
 

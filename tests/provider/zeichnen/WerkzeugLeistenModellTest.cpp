@@ -94,7 +94,7 @@ TEST(WerkzeugLeistenModell, RettungswegAbschliessenAbZweiPunkten)
     int abgeschlossen = 0;
     LeistenHost host;
     host.rettungswegAbgeschlossen = [&] { ++abgeschlossen; };
-    u.n.werkzeuge().ebeneWechseln(ZeichenEbene::rettungsweg);
+    WerkzeugOperationen {u.n}.ebeneWechseln(ZeichenEbene::rettungsweg);
     u.n.rettungswege().rettungswegPunktHinzufuegen({10, 10});
     LeistenModell m = baue(u.n, {}, host, 800);
     EXPECT_FALSE(finde(m, u"werkzeugRettungswegAbschliessen"_s));
@@ -126,7 +126,7 @@ TEST(WerkzeugLeistenModell, DachNurAufDerOberstenEtage)
     // without a roof the dialog; with one, taps select it (and the select tool), then deselect it
     finde(baue(u.n, {true, u"b"_s, false}, host, 800), u"werkzeugDach"_s)->aktion();
     EXPECT_EQ(dialoge, 1);
-    u.n.werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::massband);
+    WerkzeugOperationen {u.n}.werkzeugWaehlen(ZeichenWerkzeug::massband);
     const DachInfo mitDach {true, u"b"_s, true};
     LeistenModell m = baue(u.n, mitDach, host, 800);
     EXPECT_EQ(finde(m, u"werkzeugDach"_s)->tooltip, u"Dach auswählen — bearbeiten oder löschen"_s);
@@ -219,13 +219,13 @@ TEST(WerkzeugLeistenModell, JedesVerdrahteteWerkzeugIstWaehlbar)
     host.moebelWaehlen = [&] {
         for (const ZeichenWerkzeug w :
              {ZeichenWerkzeug::moebelSetzen, ZeichenWerkzeug::sanitaerSetzen}) {
-            u.n.werkzeuge().werkzeugWaehlen(w);
+            WerkzeugOperationen {u.n}.werkzeugWaehlen(w);
             gewaehlt.insert(w);
         }
     };
     // the material picker answers with a material and chooses the paint tool
     host.materialWaehlen = [&] {
-        u.n.werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::materialFaerben);
+        WerkzeugOperationen {u.n}.werkzeugWaehlen(ZeichenWerkzeug::materialFaerben);
         gewaehlt.insert(ZeichenWerkzeug::materialFaerben);
     };
     // pasting is offered once something was copied

@@ -181,7 +181,7 @@ TEST(ZeichenLeuchten, EinfuegenZentriertMitNeuerGruppe)
                             zeichenLeuchte(u"c"_s, {2, 4})};
         z.zwischenablage[0].neigungTilt = 15;
     });
-    u.n.leuchten().leuchtenEinfuegen(u"r2"_s, {10, 10});
+    LeuchtenOperationen {u.n}.leuchtenEinfuegen(u"r2"_s, {10, 10});
     u.abwarten();
     const QList<LeuchtenInstanz> kopien = u.z().leuchtenProRaum.value(u"r2"_s);
     ASSERT_EQ(kopien.size(), 3);
@@ -196,7 +196,7 @@ TEST(ZeichenLeuchten, EinfuegenZentriertMitNeuerGruppe)
 
     // A single copy keeps its group.
     u.n.aendere([](ZeichenZustand &z) { z.zwischenablage = {z.zwischenablage[0]}; });
-    u.n.leuchten().leuchtenEinfuegen(u"r1"_s, {0, 0});
+    LeuchtenOperationen {u.n}.leuchtenEinfuegen(u"r1"_s, {0, 0});
     EXPECT_EQ(u.z().leuchtenProRaum.value(u"r1"_s).last().gruppenId, u"alt"_s);
 }
 
@@ -208,8 +208,8 @@ TEST(ZeichenLeuchten, EinzelzugAbsolutGruppenzugRelativ)
     QList<LeuchtenInstanz> gruppe;
     for (int i = 0; i < 5; ++i)
         gruppe.append(zeichenLeuchte(u"g"_s + QString::number(i), {1.234 + i, 2}, u"G"_s));
-    u.n.leuchten().leuchtenMassenSetzen(u"r1"_s, gruppe);
-    u.n.leuchten().leuchtenMassenSetzen(u"r2"_s, {zeichenLeuchte(u"e"_s, {1.234, 1})});
+    LeuchtenOperationen {u.n}.leuchtenMassenSetzen(u"r1"_s, gruppe);
+    LeuchtenOperationen {u.n}.leuchtenMassenSetzen(u"r2"_s, {zeichenLeuchte(u"e"_s, {1.234, 1})});
     u.abwarten();
     const std::size_t schritte = u.n.commandStack().groesse();
 
@@ -337,7 +337,7 @@ TEST(ZeichenSchreiben, AbgelehntesSchreibenHinterlaesstKeinenSchritt)
         SCOPED_TRACE(konflikt);
         ZeichenUmgebung u;
         (konflikt ? u.store.konflikt : u.store.scheitert) = true;
-        u.n.leuchten().leuchteSetzen(u"r1"_s, {50, 50}, u"kat"_s, 2.5);
+        LeuchtenOperationen {u.n}.leuchteSetzen(u"r1"_s, {50, 50}, u"kat"_s, 2.5);
         u.abwarten();
         EXPECT_FALSE(u.n.kannUndo());
         EXPECT_TRUE(u.z().leuchtenProRaum.value(u"r1"_s).isEmpty());
@@ -350,8 +350,8 @@ TEST(ZeichenSchreiben, AbgelehntesSchreibenHinterlaesstKeinenSchritt)
 TEST(ZeichenSchreiben, SchnelleFolgeVerliertNichts)
 {
     ZeichenUmgebung u;
-    u.n.leuchten().leuchteSetzen(u"r1"_s, {50, 50}, u"kat"_s, 2.5);
-    u.n.leuchten().leuchteSetzen(u"r1"_s, {60, 50}, u"kat"_s, 2.5);
+    LeuchtenOperationen {u.n}.leuchteSetzen(u"r1"_s, {50, 50}, u"kat"_s, 2.5);
+    LeuchtenOperationen {u.n}.leuchteSetzen(u"r1"_s, {60, 50}, u"kat"_s, 2.5);
     LeuchteModel variante;
     variante.id = u"stripe"_s;
     u.n.stripes().stripeAbschliessen(u"r1"_s, {}, {{0, 0}, {50, 0}}, variante);
@@ -367,7 +367,7 @@ TEST(ZeichenSchreiben, SchnelleFolgeVerliertNichts)
 TEST(ZeichenSchreiben, MontagehoeheBleibtImRaum)
 {
     ZeichenUmgebung u;
-    u.n.leuchten().leuchteSetzen(u"r1"_s, {50, 50}, u"kat"_s, 3.5);
+    LeuchtenOperationen {u.n}.leuchteSetzen(u"r1"_s, {50, 50}, u"kat"_s, 3.5);
     u.abwarten();
     ASSERT_EQ(u.raum(0).leuchten.size(), 1);
     EXPECT_EQ(u.raum(0).leuchten[0].montagehoeheM, 2.8);
@@ -558,18 +558,18 @@ TEST(ZeichenRettungsweg, EntfernenUndoBringtLeuchtenZurueck)
 TEST(ZeichenWerkzeuge, WerkzeugwechselParktDasPolygon)
 {
     ZeichenUmgebung u;
-    u.n.werkzeuge().ebeneWechseln(ZeichenEbene::raum);
+    WerkzeugOperationen {u.n}.ebeneWechseln(ZeichenEbene::raum);
     u.n.aendere([](ZeichenZustand &z) { z.aktivePunkte = {{0, 0}, {1, 0}, {1, 1}}; });
-    u.n.werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::auswaehlen);
+    WerkzeugOperationen {u.n}.werkzeugWaehlen(ZeichenWerkzeug::auswaehlen);
     ASSERT_TRUE(u.z().verworfenesPolygon);
     EXPECT_EQ(u.z().verworfenesPolygon->ebene, ZeichenEbene::raum);
     EXPECT_EQ(u.z().verworfenesPolygonSequenz, 1);
     EXPECT_EQ(u.z().aktiveEbene, ZeichenEbene::leuchten);
-    u.n.werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::leuchteSetzen);
+    WerkzeugOperationen {u.n}.werkzeugWaehlen(ZeichenWerkzeug::leuchteSetzen);
     EXPECT_EQ(u.z().verworfenesPolygonSequenz, 1);
 
     EXPECT_TRUE(u.z().ebeneIstSichtbar(ZeichenEbene::arbeitsplatz));
-    u.n.werkzeuge().ebeneToggle(ZeichenEbene::arbeitsplatz);
+    WerkzeugOperationen {u.n}.ebeneToggle(ZeichenEbene::arbeitsplatz);
     EXPECT_FALSE(u.z().ebeneIstSichtbar(ZeichenEbene::arbeitsplatz));
 }
 
@@ -648,8 +648,8 @@ TEST(ZeichenPolygon, ZonenUndAuswahl)
     EXPECT_EQ(u.z().raumZonenZuordnung.value(u"r1"_s), QStringList {u"r1"_s});
     EXPECT_FALSE(u.z().zonenModelle.contains(u"z"_s));
 
-    u.n.objekte().elementAuswaehlen({ElementArt::zone, u"r2"_s});
-    u.n.objekte().elementAuswaehlen({ElementArt::raum, u"r1"_s});
+    ObjektAuswahlOperationen {u.n}.elementAuswaehlen({ElementArt::zone, u"r2"_s});
+    ObjektAuswahlOperationen {u.n}.elementAuswaehlen({ElementArt::raum, u"r1"_s});
     EXPECT_EQ(u.z().auswahl.id(ElementArt::raum), u"r1"_s);
     EXPECT_FALSE(u.z().auswahl.id(ElementArt::zone));
     PolygonOperationen {u.n}.umrisseAbwaehlen();
@@ -780,11 +780,11 @@ TEST(ZeichenKabel, AstAuswahl)
         z.auswahl.setze({ElementArt::raum, u"r1"_s});
     });
     const ElementRef ast {ElementArt::kabelstrang, u"s"_s, {}, ElementTeil {1, 0}};
-    u.n.objekte().elementAuswaehlen(ast);
+    ObjektAuswahlOperationen {u.n}.elementAuswaehlen(ast);
     EXPECT_EQ(u.z().auswahl.von(ElementArt::kabelstrang), ast);
     EXPECT_FALSE(u.z().auswahl.hat(ElementArt::leuchte));
     EXPECT_EQ(u.z().auswahl.id(ElementArt::raum), u"r1"_s);
-    u.n.werkzeuge().ebeneWechseln(ZeichenEbene::raum);
+    WerkzeugOperationen {u.n}.ebeneWechseln(ZeichenEbene::raum);
     EXPECT_FALSE(u.z().auswahl.hat(ElementArt::kabelstrang));
 }
 
@@ -801,7 +801,7 @@ TEST(ZeichenWerkzeuge, AllesAbwaehlen)
         z.auswahl.setze({ElementArt::verteilerdose, u"vd"_s, u"r1"_s});
         z.rahmenStart = QPointF {1, 1};
     });
-    u.n.werkzeuge().allesAbwaehlen();
+    WerkzeugOperationen {u.n}.allesAbwaehlen();
     EXPECT_FALSE(u.z().auswahl.hat(ElementArt::kabelstrang));
     EXPECT_FALSE(u.z().auswahl.hat(ElementArt::schacht));
     EXPECT_FALSE(u.z().auswahl.hat(ElementArt::verteilerdose));
@@ -810,12 +810,12 @@ TEST(ZeichenWerkzeuge, AllesAbwaehlen)
     EXPECT_EQ(u.z().auswahl.id(ElementArt::rettungsweg), u"w"_s);
     EXPECT_TRUE(u.z().auswahl.hat(ElementArt::stripe));
 
-    u.n.werkzeuge().ebeneSichtbarSetzen();
+    WerkzeugOperationen {u.n}.ebeneSichtbarSetzen();
     EXPECT_TRUE(u.z().ebeneIstSichtbar(ZeichenEbene::lvkDraufsicht));
     const QDateTime mittag(QDate(2026, 6, 21), QTime(12, 0));
-    u.n.werkzeuge().sonnenZeitpunktSetzen(mittag);
+    WerkzeugOperationen {u.n}.sonnenZeitpunktSetzen(mittag);
     EXPECT_EQ(u.z().sonnenZeitpunktEffektiv(QDate(2026, 1, 1)), mittag);
-    u.n.werkzeuge().sonnenZeitpunktSetzen(std::nullopt);
+    WerkzeugOperationen {u.n}.sonnenZeitpunktSetzen(std::nullopt);
     EXPECT_FALSE(u.z().sonnenZeitpunkt);
 }
 
@@ -839,7 +839,7 @@ TEST(ZeichenVeraltet, MarkeWirdGespeichertGelesenUndGeloescht)
     EXPECT_FALSE(u.z().veralteteRaumIds.contains(u"r1"_s));
 
     const int vorher = u.store.uebernahmen;
-    u.n.leuchten().leuchteEntfernen(u"r1"_s, u"a"_s);
+    LeuchtenOperationen {u.n}.leuchteEntfernen(u"r1"_s, u"a"_s);
     u.abwarten();
     EXPECT_TRUE(u.raum(0).ergebnisVeraltet);
     EXPECT_EQ(idsIn(u.raum(0).leuchten), QStringList {u"b"_s});
@@ -865,7 +865,7 @@ TEST(ZeichenVeraltet, MarkeWirdGespeichertGelesenUndGeloescht)
     u.abwarten();
 
     // A room without a stored result is not marked: there is nothing to outdate.
-    u.n.leuchten().leuchteSetzen(u"r2"_s, {350, 50}, u"kat"_s, 2.5);
+    LeuchtenOperationen {u.n}.leuchteSetzen(u"r2"_s, {350, 50}, u"kat"_s, 2.5);
     u.abwarten();
     EXPECT_TRUE(u.z().veralteteRaumIds.contains(u"r2"_s));
     EXPECT_FALSE(u.raum(1).ergebnisVeraltet);
@@ -948,7 +948,7 @@ TEST(ZeichenSchreiben, LeuchteImNochNichtGespeichertenRaum)
     neu.bezeichnung = u"Lager"_s;
     PolygonOperationen {u.n}.raumAnlegen(
         u"g"_s, u"b"_s, u"e"_s, neu, {{600, 0}, {800, 0}, {800, 150}, {600, 150}});
-    u.n.leuchten().leuchteSetzen(u"r3"_s, {700, 75}, u"kat"_s, 2.5);
+    LeuchtenOperationen {u.n}.leuchteSetzen(u"r3"_s, {700, 75}, u"kat"_s, 2.5);
     EXPECT_EQ(u.etage().raeume.size(), 2);
     u.store.freigeben();
     u.abwarten();

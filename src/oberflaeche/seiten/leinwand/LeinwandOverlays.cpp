@@ -76,7 +76,7 @@ LeinwandOverlays::LeinwandOverlays(ZeichenLeinwand &leinwand)
     });
     QObject::connect(m_chip, &TransformModeChip::gewaehlt, m_chip, [this](TransformMode modus) {
         if (ZeichenZustandNotifier *n = m_leinwand.notifier())
-            n->werkzeuge().transformModeSetzen(modus);
+            WerkzeugOperationen {*n}.transformModeSetzen(modus);
     });
 }
 

@@ -380,7 +380,7 @@ werkzeugleiste::LeistenHost LeinwandSeite::werkzeugHost()
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         connect(dialog, &QDialog::accepted, this, [this, dialog] {
             if (m_notifier && dialog->ergebnis())
-                m_notifier->werkzeuge().sonnenZeitpunktSetzen(*dialog->ergebnis());
+                WerkzeugOperationen {*m_notifier}.sonnenZeitpunktSetzen(*dialog->ergebnis());
         });
         dialog->open();
     };
@@ -390,8 +390,8 @@ werkzeugleiste::LeistenHost LeinwandSeite::werkzeugHost()
         zeigeBrandschutzSymbolPicker(this, [n = QPointer(m_notifier)](BrandschutzSymbol art) {
             if (!n)
                 return;
-            n->objekte().aktuellesBrandschutzSymbolSetzen(art);
-            n->werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::brandschutzSymbolSetzen);
+            ObjektAuswahlOperationen {*n}.aktuellesBrandschutzSymbolSetzen(art);
+            WerkzeugOperationen {*n}.werkzeugWaehlen(ZeichenWerkzeug::brandschutzSymbolSetzen);
         });
     };
     h.oeffnungsDialog = [this](WandOeffnungsTyp typ) {
@@ -455,7 +455,7 @@ void LeinwandSeite::dachKonfigurieren(const QString &gebaeudeId)
                     if (!n)
                         return;
                     if (e.entfernen)
-                        n->objekte().elementAbwaehlen(ElementArt::dach);
+                        ObjektAuswahlOperationen {*n}.elementAbwaehlen(ElementArt::dach);
                     n->schreibeGebaeude(ort, [dach = e.dach](GebaeudeModel &x) { x.dach = dach; });
                 });
             return;
@@ -504,20 +504,21 @@ void LeinwandSeite::moebelWaehlen()
     if (!m_notifier || !m_dienste.bibliothek)
         return;
     QPointer<ZeichenZustandNotifier> n(m_notifier);
-    zeigeMoebelPicker(this,
-                      m_dienste.bibliothek->moebel(),
-                      m_dienste.bibliothek->sanitaer(),
-                      [n](const MoebelPickerErgebnis &e) {
-                          if (!n)
-                              return;
-                          if (e.sanitaer) {
-                              n->objekte().aktuellesSanitaerPresetSetzen(e.sanitaer);
-                              n->werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::sanitaerSetzen);
-                          } else if (e.moebel) {
-                              n->objekte().aktuellesMoebelPresetSetzen(e.moebel);
-                              n->werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::moebelSetzen);
-                          }
-                      });
+    zeigeMoebelPicker(
+        this,
+        m_dienste.bibliothek->moebel(),
+        m_dienste.bibliothek->sanitaer(),
+        [n](const MoebelPickerErgebnis &e) {
+            if (!n)
+                return;
+            if (e.sanitaer) {
+                ObjektAuswahlOperationen {*n}.aktuellesSanitaerPresetSetzen(e.sanitaer);
+                WerkzeugOperationen {*n}.werkzeugWaehlen(ZeichenWerkzeug::sanitaerSetzen);
+            } else if (e.moebel) {
+                ObjektAuswahlOperationen {*n}.aktuellesMoebelPresetSetzen(e.moebel);
+                WerkzeugOperationen {*n}.werkzeugWaehlen(ZeichenWerkzeug::moebelSetzen);
+            }
+        });
 }
 
 void LeinwandSeite::malMaterialWaehlen()
@@ -531,8 +532,9 @@ void LeinwandSeite::malMaterialWaehlen()
                         [n](const Material &m) {
                             if (!n)
                                 return;
-                            n->objekte().aktuellesMalMaterialSetzen(m);
-                            n->werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::materialFaerben);
+                            ObjektAuswahlOperationen {*n}.aktuellesMalMaterialSetzen(m);
+                            WerkzeugOperationen {*n}.werkzeugWaehlen(
+                                ZeichenWerkzeug::materialFaerben);
                         });
 }
 
@@ -580,20 +582,20 @@ void LeinwandSeite::leuchteVorbereiten(ZeichenWerkzeug werkzeug, const LeuchteMo
             [this, werkzeug, id = t.id](const RettungszeichenWahl &w) {
                 if (!m_notifier || !m_werkzeugLeiste)
                     return;
-                m_notifier->leuchten().leuchteVorbereitenFuerPlatzierung(id);
+                LeuchtenOperationen {*m_notifier}.leuchteVorbereitenFuerPlatzierung(id);
                 m_notifier->aendere([w](ZeichenZustand &z) {
                     z.pendingPiktogramm = w.piktogramm;
                     z.pendingErkennungsweiteM = w.erkennungsweiteM;
                 });
-                m_notifier->werkzeuge().werkzeugWaehlen(werkzeug);
+                WerkzeugOperationen {*m_notifier}.werkzeugWaehlen(werkzeug);
                 m_werkzeugLeiste->zeigePlatzierenFlyout(werkzeug, id, false);
             });
         return;
     }
-    m_notifier->leuchten().leuchteVorbereitenFuerPlatzierung(t.id);
+    LeuchtenOperationen {*m_notifier}.leuchteVorbereitenFuerPlatzierung(t.id);
     if (t.bauart == Bauart::ledStripe) {
         m_notifier->stripes().stripeVarianteSetzen(t.id);
-        m_notifier->werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::ledStripeZeichnen);
+        WerkzeugOperationen {*m_notifier}.werkzeugWaehlen(ZeichenWerkzeug::ledStripeZeichnen);
         Hinweisleiste::zeigeIn(
             this,
             u"LED-Stripe „"_s + t.modellName
@@ -605,6 +607,6 @@ void LeinwandSeite::leuchteVorbereiten(ZeichenWerkzeug werkzeug, const LeuchteMo
             6000);
         return;
     }
-    m_notifier->werkzeuge().werkzeugWaehlen(werkzeug);
+    WerkzeugOperationen {*m_notifier}.werkzeugWaehlen(werkzeug);
     m_werkzeugLeiste->zeigePlatzierenFlyout(werkzeug, t.id, t.bauart == Bauart::lichtbandeinsatz);
 }

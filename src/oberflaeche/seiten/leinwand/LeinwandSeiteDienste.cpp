@@ -115,7 +115,7 @@ void LeinwandSeite::leuchteLoeschen(ZeichenZustandNotifier &n,
                                     const QString &id)
 {
     loeschHinweis(n,
-                  n.leuchten().leuchteEntfernen(raumId, id),
+                  LeuchtenOperationen {n}.leuchteEntfernen(raumId, id),
                   u"Leuchte gelöscht"_s,
                   u"Die Leuchte wurde nicht gelöscht."_s);
 }
@@ -183,7 +183,7 @@ panel::RzlDienste LeinwandSeite::rzlDienste(ZeichenZustandNotifier &n)
     d.loeschen = [this, notifier = QPointer(&n)](const QString &raumId, const QString &id) {
         if (notifier)
             loeschHinweis(*notifier,
-                          notifier->leuchten().leuchteEntfernen(raumId, id),
+                          LeuchtenOperationen {*notifier}.leuchteEntfernen(raumId, id),
                           u"Rettungszeichen gelöscht"_s,
                           u"Das Rettungszeichen wurde nicht gelöscht."_s);
     };
@@ -461,24 +461,23 @@ panel::BauwerkDienste LeinwandSeite::bauwerkDienste(ZeichenZustandNotifier &n)
                     [this, notifier, weg](bool ja) {
                         if (!ja || !notifier)
                             return;
-                        loeschHinweis(*notifier,
-                                      notifier->commandAusfuehren(paarCommand<DachWeg>(
-                                          u"DachEntfernenCommand"_s,
-                                          weg,
-                                          [](ZeichenZustandNotifier &z, const DachWeg &w) {
-                                              z.objekte().elementAbwaehlen(ElementArt::dach);
-                                              z.schreibeGebaeude(w.gebaeude, [](GebaeudeModel &x) {
-                                                  x.dach.reset();
-                                              });
-                                          },
-                                          [](ZeichenZustandNotifier &z, const DachWeg &w) {
-                                              z.schreibeGebaeude(w.gebaeude,
-                                                                 [dach = w.dach](GebaeudeModel &x) {
-                                                                     x.dach = dach;
-                                                                 });
-                                          })),
-                                      u"Dach entfernt"_s,
-                                      u"Das Dach wurde nicht entfernt."_s);
+                        loeschHinweis(
+                            *notifier,
+                            notifier->commandAusfuehren(paarCommand<DachWeg>(
+                                u"DachEntfernenCommand"_s,
+                                weg,
+                                [](ZeichenZustandNotifier &z, const DachWeg &w) {
+                                    ObjektAuswahlOperationen {z}.elementAbwaehlen(ElementArt::dach);
+                                    z.schreibeGebaeude(w.gebaeude,
+                                                       [](GebaeudeModel &x) { x.dach.reset(); });
+                                },
+                                [](ZeichenZustandNotifier &z, const DachWeg &w) {
+                                    z.schreibeGebaeude(
+                                        w.gebaeude,
+                                        [dach = w.dach](GebaeudeModel &x) { x.dach = dach; });
+                                })),
+                            u"Dach entfernt"_s,
+                            u"Das Dach wurde nicht entfernt."_s);
                     },
                     this);
                 dialog->open();

@@ -51,9 +51,9 @@ bool LeinwandTasten::taste(int taste, Qt::KeyboardModifiers modifier)
         if (!m_n.zustand().aktivePunkte.isEmpty())
             PolygonOperationen {m_n}.aktivesPolygonVerwerfen();
         else if (m_n.zustand().aktivesWerkzeug == ZeichenWerkzeug::auswaehlen)
-            m_n.werkzeuge().allesAbwaehlen();
+            WerkzeugOperationen {m_n}.allesAbwaehlen();
         else
-            m_n.werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::auswaehlen);
+            WerkzeugOperationen {m_n}.werkzeugWaehlen(ZeichenWerkzeug::auswaehlen);
         return true;
     case Qt::Key_Delete:
         loeschen();
@@ -97,7 +97,7 @@ bool LeinwandTasten::kopieren()
     if (!m_ablage.kopieren(m_n.projektId(), m_n.zustand()))
         return false;
     // the toolbar's paste tool puts the same luminaires wherever the user taps next
-    m_n.leuchten().leuchtenKopieren();
+    LeuchtenOperationen {m_n}.leuchtenKopieren();
     const qsizetype n = m_ablage.inhalt()->leuchten.size();
     m_melden(n == 1 ? u"1 Leuchte kopiert (Strg+V zum Einfügen)"_s
                     : u"%1 Leuchten kopiert (Strg+V zum Einfügen)"_s.arg(n),
@@ -127,7 +127,7 @@ bool LeinwandTasten::einfuegen()
     const QList<LeuchtenInstanz> kopien =
         LeuchtenZwischenablage::kopien(inhalt->leuchten, m_jetztUs());
     // one undo step for all copies, added to what the room holds, also on another floor
-    m_n.leuchten().leuchtenAnRaumAnhaengen(*ziel, kopien);
+    LeuchtenOperationen {m_n}.leuchtenAnRaumAnhaengen(*ziel, kopien);
     m_melden(kopien.size() == 1 ? u"✓ 1 Leuchte eingefügt"_s
                                 : u"✓ %1 Leuchten eingefügt"_s.arg(kopien.size()),
              false);
@@ -142,7 +142,8 @@ void LeinwandTasten::verschieben(QPointF deltaM)
     if (ziel->art == ElementArt::leuchte) {
         for (const LeuchtenInstanz &l : m_n.zustand().leuchtenProRaum.value(ziel->ortId))
             if (l.id == ziel->id) {
-                m_n.leuchten().leuchteVerschieben(l.id, l.position + deltaM, ziel->ortId);
+                LeuchtenOperationen {m_n}.leuchteVerschieben(
+                    l.id, l.position + deltaM, ziel->ortId);
                 return;
             }
         return;
@@ -175,7 +176,7 @@ void LeinwandTasten::loeschen()
         // Told only once stored: a refused or failed write has its own notice and puts the
         // luminaire back.
         const QFuture<Aenderung> gespeichert =
-            m_n.leuchten().leuchteEntfernen(ziel->ortId, ziel->id);
+            LeuchtenOperationen {m_n}.leuchteEntfernen(ziel->ortId, ziel->id);
         const auto melden = [this, wache = std::weak_ptr<int>(m_wache), text](const Aenderung &a) {
             if (a.ausgang == Ausgang::angewendet && !wache.expired())
                 hinweisNachLoeschen(text, true);

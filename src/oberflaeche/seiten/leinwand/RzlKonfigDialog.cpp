@@ -160,7 +160,7 @@ bool rzlKonfigUebernehmen(ZeichenZustandNotifier &n,
             break;
         }
     if (typ)
-        n.leuchten().leuchteVorbereitenFuerPlatzierung(*typ);
+        LeuchtenOperationen {n}.leuchteVorbereitenFuerPlatzierung(*typ);
     n.aendere([k, gefunden = typ.has_value()](ZeichenZustand &z) {
         z.pendingPiktogramm = k.piktogramm;
         z.pendingErkennungsweiteM = k.erkennungsweiteM;
@@ -168,6 +168,6 @@ bool rzlKonfigUebernehmen(ZeichenZustandNotifier &n,
         if (!gefunden)
             z.pendingLeuchtenId.reset();
     });
-    n.werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::rettungszeichenleuchteSetzen);
+    WerkzeugOperationen {n}.werkzeugWaehlen(ZeichenWerkzeug::rettungszeichenleuchteSetzen);
     return typ.has_value();
 }

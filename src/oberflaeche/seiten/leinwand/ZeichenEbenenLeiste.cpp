@@ -266,7 +266,9 @@ ZeichenEbenenLeiste::ZeichenEbenenLeiste(ZeichenZustandNotifier &notifier,
     m_spalte->addSpacing(abstaende::eng);
     m_spalte->addWidget(linie(m_innen));
     m_snap = knopf(u"snapKnopf"_s, {});
-    connect(m_snap, &QToolButton::clicked, this, [this] { m_n.werkzeuge().snapAktivUmschalten(); });
+    connect(m_snap, &QToolButton::clicked, this, [this] {
+        WerkzeugOperationen {m_n}.snapAktivUmschalten();
+    });
     m_spalte->addWidget(m_snap, 0, Qt::AlignHCenter);
     m_ergebnis = new ErgebnisPanelButton(ergebnisse, m_innen);
     m_spalte->addWidget(m_ergebnis, 0, Qt::AlignHCenter);
@@ -431,7 +433,7 @@ void ZeichenEbenenLeiste::ebenenZeilen()
                              u" background: transparent; padding: 2px 4px; }"_s);
     connect(alleKnopf, &QPushButton::clicked, this, [this] {
         for (const ZeichenEbene e : ebenenleiste::umzuschalten(m_n.zustand()))
-            m_n.werkzeuge().ebeneToggle(e);
+            WerkzeugOperationen {m_n}.ebeneToggle(e);
     });
     kopf->addWidget(alleKnopf);
     l->addLayout(kopf);
@@ -451,7 +453,7 @@ void ZeichenEbenenLeiste::ebenenZeilen()
         knopf->setStyleSheet(knopf->styleSheet()
                              + u" QPushButton { color: %1; }"_s.arg(farbe(sichtbar ? hell : grau)));
         connect(knopf, &QPushButton::clicked, this, [this, ebene = e.ebene] {
-            m_n.werkzeuge().ebeneToggle(ebene);
+            WerkzeugOperationen {m_n}.ebeneToggle(ebene);
         });
         auto *symbolBild = leer(innen);
         symbolBild->setPixmap(
@@ -472,9 +474,10 @@ void ZeichenEbenenLeiste::ebenenZeilen()
             connect(schloss, &QToolButton::clicked, this, [this, frei] {
                 // unlocked, the image is selected for moving as an element is
                 if (frei)
-                    m_n.objekte().elementAbwaehlen(ElementArt::hintergrundBild);
+                    ObjektAuswahlOperationen {m_n}.elementAbwaehlen(ElementArt::hintergrundBild);
                 else
-                    m_n.objekte().elementAuswaehlen({ElementArt::hintergrundBild, {}});
+                    ObjektAuswahlOperationen {m_n}.elementAuswaehlen(
+                        {ElementArt::hintergrundBild, {}});
             });
             zeile->addWidget(schloss);
         }
@@ -520,7 +523,7 @@ void ZeichenEbenenLeiste::labelZeilen()
         knopf->setStyleSheet(knopf->styleSheet()
                              + u" QPushButton { color: %1; }"_s.arg(farbe(f.an ? hell : grau)));
         connect(knopf, &QPushButton::clicked, this, [this, u = f.umschalten] {
-            (m_n.werkzeuge().*u)();
+            (WerkzeugOperationen {m_n}.*u)();
         });
         l->addWidget(knopf);
     }

@@ -274,7 +274,7 @@ ZeichenLeinwand::ZeichenLeinwand(ZeichenZustandNotifier &notifier, QWidget *pare
         zeigeBrandschutzSymbolPicker(this, [this, punkt](BrandschutzSymbol art) {
             if (!m_n)
                 return;
-            m_n->objekte().aktuellesBrandschutzSymbolSetzen(art);
+            ObjektAuswahlOperationen {*m_n}.aktuellesBrandschutzSymbolSetzen(art);
             BrandschutzSchilder(*m_n).setzen(punkt, m_ansicht.scale);
         });
     };

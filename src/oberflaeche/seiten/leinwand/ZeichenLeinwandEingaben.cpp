@@ -129,7 +129,7 @@ void ZeichenLeinwand::mousePressEvent(QMouseEvent *ereignis)
         m_schnittZug =
             SchnittZug::greifen(m_n->zustand(), s.geometrie, q, m_ansicht.scale, &m_schnittZyklus);
         if (m_schnittZug && m_schnittZug->auswahl())
-            m_n->objekte().elementAlleinAuswaehlen(*m_schnittZug->auswahl());
+            ObjektAuswahlOperationen {*m_n}.elementAlleinAuswaehlen(*m_schnittZug->auswahl());
         else if (!m_schnittZug)
             m_schnittLeer = pos;
     }

@@ -550,7 +550,7 @@ TEST(LeinwandMaus, JedesWerkzeugFaengtAufSeineArt)
     ASSERT_TRUE(verteiler);
     EXPECT_NEAR(verteiler->x(), 311.0 / 50, mausToleranzM);
     EXPECT_NEAR(verteiler->y(), 133.0 / 50, mausToleranzM);
-    n->werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::wandauslassSetzen);
+    WerkzeugOperationen {*n}.werkzeugWaehlen(ZeichenWerkzeug::wandauslassSetzen);
     schwebe(l, bild(l, {395, 60}));
     ASSERT_TRUE(z().wandSnap);
     EXPECT_EQ(z().wandSnap->punkt, QPointF(400, 60));

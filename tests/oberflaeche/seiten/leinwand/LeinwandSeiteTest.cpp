@@ -1139,7 +1139,7 @@ TEST(LeinwandSeite, EinfuegenAufAndererEtageUndInAnderemProjekt)
     ASSERT_TRUE(seite && seite->leinwand());
     ZeichenZustandNotifier *n = seite->leinwand()->notifier();
     const LeuchtenInstanz quelle = n->zustand().leuchtenProRaum.value(u"buero1"_s).first();
-    n->objekte().elementAuswaehlen({ElementArt::leuchte, quelle.id, u"buero1"_s});
+    ObjektAuswahlOperationen {*n}.elementAuswaehlen({ElementArt::leuchte, quelle.id, u"buero1"_s});
     QTest::keyClick(seite->leinwand(), Qt::Key_C, Qt::ControlModifier);
 
     // pasted while the upper floor is open: the copy goes to the office it was copied from and
@@ -1264,7 +1264,7 @@ TEST(LeinwandSeite, BrandschutzSchilder)
     ZeichenZustandNotifier *n = seite->leinwand()->notifier();
     BrandschutzSchilder schilder(*n);
     EXPECT_FALSE(schilder.setzen({40, 100}, 1));
-    n->objekte().aktuellesBrandschutzSymbolSetzen(BrandschutzSymbol::ersteHilfe);
+    ObjektAuswahlOperationen {*n}.aktuellesBrandschutzSymbolSetzen(BrandschutzSymbol::ersteHilfe);
     const auto gespeichert = [&] {
         cloudtest::warteBis([&] { return !n->schreibtNoch(); });
         return projekte::findeEtage(u.liste().liste(), {id, u"g"_s, u"b"_s, u"eg"_s})
@@ -1300,15 +1300,17 @@ TEST(LeinwandSeite, BrandschutzSchilder)
     EXPECT_NEAR(gespeichert()[1].positionM.x(), 1.0, leinwandToleranz);
 
     // a selection from another floor deletes nothing; its own floor's does
-    n->objekte().elementAuswaehlen({ElementArt::brandschutzSymbol, liste[1].id, u"og"_s});
+    ObjektAuswahlOperationen {*n}.elementAuswaehlen(
+        {ElementArt::brandschutzSymbol, liste[1].id, u"og"_s});
     schilder.ausgewaehltesLoeschen();
     EXPECT_EQ(gespeichert().size(), 3);
-    n->objekte().elementAuswaehlen({ElementArt::brandschutzSymbol, liste[1].id, u"eg"_s});
+    ObjektAuswahlOperationen {*n}.elementAuswaehlen(
+        {ElementArt::brandschutzSymbol, liste[1].id, u"eg"_s});
     schilder.ausgewaehltesLoeschen();
     EXPECT_EQ(gespeichert().size(), 2);
 
     // the sign tool's click places the current sign, and that placement is one undo step
-    n->werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::brandschutzSymbolSetzen);
+    WerkzeugOperationen {*n}.werkzeugWaehlen(ZeichenWerkzeug::brandschutzSymbolSetzen);
     QTest::mouseClick(l, Qt::LeftButton, {}, l->ansicht().zuBildschirm({100, 150}).toPoint());
     liste = gespeichert();
     ASSERT_EQ(liste.size(), 3);
@@ -1346,7 +1348,7 @@ TEST(LeinwandSeite, BrandschutzPickerAusLeisteUndTap)
     EXPECT_NE(n->zustand().aktivesWerkzeug, ZeichenWerkzeug::brandschutzSymbolSetzen);
 
     // the sign tool's tap with no kind yet: dismissed places nothing, chosen places at the tap
-    n->werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::brandschutzSymbolSetzen);
+    WerkzeugOperationen {*n}.werkzeugWaehlen(ZeichenWerkzeug::brandschutzSymbolSetzen);
     ZeichenLeinwand *l = seite->leinwand();
     const auto gespeichert = [&] {
         cloudtest::warteBis([&] { return !n->schreibtNoch(); });
@@ -1370,7 +1372,7 @@ TEST(LeinwandSeite, BrandschutzPickerAusLeisteUndTap)
     EXPECT_EQ(n->zustand().aktuellesBrandschutzSymbol, BrandschutzSymbol::feuerloescher);
 
     // from the toolbar: the kind and the tool, and the next tap places it without asking
-    n->werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::auswaehlen);
+    WerkzeugOperationen {*n}.werkzeugWaehlen(ZeichenWerkzeug::auswaehlen);
     warteEreignisse();
     leiste->knopf(u"werkzeugBrandschutz"_s)->click();
     p = picker();
@@ -1389,7 +1391,8 @@ TEST(LeinwandSeite, BrandschutzPickerAusLeisteUndTap)
     n->undo();
     EXPECT_EQ(gespeichert().size(), 1);
     // the selected sign's panel shows the sign small beside its name
-    n->objekte().elementAuswaehlen({ElementArt::brandschutzSymbol, liste[0].id, u"eg"_s});
+    ObjektAuswahlOperationen {*n}.elementAuswaehlen(
+        {ElementArt::brandschutzSymbol, liste[0].id, u"eg"_s});
     cloudtest::warteBis([&] { return seite->findChild<QWidget *>(u"panelSchildTitelVorschau"_s); });
     EXPECT_TRUE(seite->findChild<QWidget *>(u"panelSchildTitelVorschau"_s));
     if (qEnvironmentVariableIsEmpty("QV_BILDSCHIRMFOTOS"))
@@ -1461,7 +1464,8 @@ TEST(LeinwandSeite, BestaetigungVorDemLoeschen)
     ZeichenLeinwand *l = seite->leinwand();
     ZeichenZustandNotifier *n = l->notifier();
     const auto tuerBuero1 = u"o2_1.5"_s;
-    n->objekte().elementAuswaehlen({ElementArt::oeffnung, tuerBuero1, u"buero1"_s});
+    ObjektAuswahlOperationen {*n}.elementAuswaehlen(
+        {ElementArt::oeffnung, tuerBuero1, u"buero1"_s});
     const std::size_t schritte = n->commandStack().groesse();
     QTest::keyClick(l, Qt::Key_Delete);
     warteEreignisse();
@@ -1537,8 +1541,8 @@ TEST(LeinwandSeite, UnterverteilungUndHeizkreisverteilerPerKlick)
 
     // the installation toolbar's buttons choose the layer with the tool
     InstallationsOperationen {*n}.installationsModusStarten({u"buero1"_s, u"buero2"_s});
-    n->werkzeuge().ebeneWechseln(ZeichenEbene::unterverteilung);
-    n->werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::uvSetzen);
+    WerkzeugOperationen {*n}.ebeneWechseln(ZeichenEbene::unterverteilung);
+    WerkzeugOperationen {*n}.werkzeugWaehlen(ZeichenWerkzeug::uvSetzen);
     klick({400, 150});
     UvKonfigDialog *dialog = offenerDialog();
     ASSERT_TRUE(dialog);
@@ -1559,8 +1563,8 @@ TEST(LeinwandSeite, UnterverteilungUndHeizkreisverteilerPerKlick)
     EXPECT_NEAR(etage().unterverteilungen[0].position.x(), 8, 1 / (l->ansicht().scale * 50));
     EXPECT_EQ(hinweis(u), u"UV platziert (AP)"_s);
 
-    n->werkzeuge().ebeneWechseln(ZeichenEbene::heizkreisverteiler);
-    n->werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::hkvSetzen);
+    WerkzeugOperationen {*n}.ebeneWechseln(ZeichenEbene::heizkreisverteiler);
+    WerkzeugOperationen {*n}.werkzeugWaehlen(ZeichenWerkzeug::hkvSetzen);
     klick({300, 250});
     ASSERT_EQ(etage().heizkreisverteiler.size(), 1);
     EXPECT_EQ(etage().heizkreisverteiler[0].bezeichnung, u"HKV 1"_s);
@@ -1582,7 +1586,7 @@ TEST(LeinwandSeite, SensorDialogSetztSensor)
     ASSERT_TRUE(seite && seite->leinwand());
     ZeichenLeinwand *l = seite->leinwand();
     ZeichenZustandNotifier *n = l->notifier();
-    n->werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::sensorSetzen);
+    WerkzeugOperationen {*n}.werkzeugWaehlen(ZeichenWerkzeug::sensorSetzen);
     const auto sensoren = [&] {
         const EtageModel *e =
             projekte::findeEtage(u.liste().liste(), {id, u"g"_s, u"b"_s, u"eg"_s});
@@ -1792,7 +1796,7 @@ TEST(LeinwandSeite, UeberlagerungenUndTransformChip)
     EXPECT_FALSE(o.winkelAnzeige()->isVisible());
 
     // drawing a room: the points so far, and length and turn of the segment at the pointer
-    n->werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::polygonZeichnen);
+    WerkzeugOperationen {*n}.werkzeugWaehlen(ZeichenWerkzeug::polygonZeichnen);
     n->aendere([](ZeichenZustand &z) {
         z.aktivePunkte = {{950, 100}, {1050, 100}};
         z.snapPosition = QPointF(1050, 200);
@@ -1806,13 +1810,13 @@ TEST(LeinwandSeite, UeberlagerungenUndTransformChip)
     // the display lets the pointer through to the drawing
     EXPECT_TRUE(o.winkelAnzeige()->testAttribute(Qt::WA_TransparentForMouseEvents));
     PolygonOperationen {*n}.aktivesPolygonVerwerfen();
-    n->werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::auswaehlen);
+    WerkzeugOperationen {*n}.werkzeugWaehlen(ZeichenWerkzeug::auswaehlen);
     EXPECT_FALSE(o.winkelAnzeige()->isVisible());
     EXPECT_FALSE(o.punkteAnzeige()->isVisible());
 
     // a selected luminaire: its type in the strip, the chip above it without scaling
     const LeuchtenInstanz leuchte = n->zustand().leuchtenProRaum.value(u"buero2"_s).first();
-    n->objekte().elementAuswaehlen({ElementArt::leuchte, leuchte.id, u"buero2"_s});
+    ObjektAuswahlOperationen {*n}.elementAuswaehlen({ElementArt::leuchte, leuchte.id, u"buero2"_s});
     ASSERT_TRUE(o.leuchteInfo()->isVisible());
     EXPECT_EQ(o.leuchteInfo()->texte(),
               (QStringList {u"Panel 600 LED"_s, u"LED-Panel · Einbau / Anbau"_s}));
@@ -1839,7 +1843,7 @@ TEST(LeinwandSeite, UeberlagerungenUndTransformChip)
     EXPECT_EQ(chip->pos(), TransformModeChip::eckeImPlan({0.3, leuchte.position}, l->ansicht()));
 
     // furniture may be scaled too; nothing selected, no chip and no strip
-    n->werkzeuge().allesAbwaehlen();
+    WerkzeugOperationen {*n}.allesAbwaehlen();
     EXPECT_FALSE(chip->isVisible());
     EXPECT_FALSE(o.leuchteInfo()->isVisible());
     n->aendere([](ZeichenZustand &z) { z.auswahl.setze({ElementArt::moebel, u"t1"_s, u"eg"_s}); });
@@ -1997,8 +2001,8 @@ TEST(LeinwandSeite, NeuesProjektBisZurBerechnung)
     const double f = 50;
     PolygonOperationen {*n}.raumAnlegen(
         g.id, g.gebaeude[0].id, eg.id, halle, {{0, 0}, {8 * f, 0}, {8 * f, 6 * f}, {0, 6 * f}});
-    n->leuchten().leuchteSetzen(u"halle"_s, {2 * f, 3 * f}, typ.id, 4.0);
-    n->leuchten().leuchteSetzen(u"halle"_s, {6 * f, 3 * f}, typ.id, 4.0);
+    LeuchtenOperationen {*n}.leuchteSetzen(u"halle"_s, {2 * f, 3 * f}, typ.id, 4.0);
+    LeuchtenOperationen {*n}.leuchteSetzen(u"halle"_s, {6 * f, 3 * f}, typ.id, 4.0);
     const auto raum = [&]() -> const RaumModel & {
         return projekt().grundstuecke[0].gebaeude[0].etagen[0].raeume[0];
     };
@@ -2073,7 +2077,7 @@ TEST(LeinwandSeite, NeuesProjektBisZurBerechnung)
 
     // copying the floor: offered as "… (Kopie)", put right above, and the canvas moves onto it
     // with no undo step reaching back
-    n->leuchten().leuchteSetzen(u"halle"_s, {4 * f, 1 * f}, typ.id, 4.0);
+    LeuchtenOperationen {*n}.leuchteSetzen(u"halle"_s, {4 * f, 1 * f}, typ.id, 4.0);
     auto *kopierKnopf = seite->findChild<QPushButton *>(u"leinwandEtageKopieren"_s);
     ASSERT_TRUE(kopierKnopf);
     kopierKnopf->click();
@@ -2245,7 +2249,7 @@ TEST(LeinwandSeite, WerkzeugleisteFlyoutMitDerMaus)
         EXPECT_FALSE(leiste->flyout());
     }
     // a press on the plan while the flyout is open only closes it
-    n->werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::auswaehlen);
+    WerkzeugOperationen {*n}.werkzeugWaehlen(ZeichenWerkzeug::auswaehlen);
     warteEreignisse();
     klickeImFenster(leiste->knopf(u"auswahlArchitektur"_s));
     ASSERT_TRUE(leiste && leiste->flyout());
@@ -2302,8 +2306,8 @@ TEST(LeinwandSeite, RaumZeichnenLeuchteSetzenZiehenLoeschenUndZuruecknehmen)
     EXPECT_EQ(hinweis(u), u"✓ \"Labor\" angelegt – 20,0 m²"_s);
 
     // a luminaire placed by a click, then taken back
-    n->werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::leuchteSetzen);
-    n->leuchten().leuchteVorbereitenFuerPlatzierung(u"panel"_s);
+    WerkzeugOperationen {*n}.werkzeugWaehlen(ZeichenWerkzeug::leuchteSetzen);
+    LeuchtenOperationen {*n}.leuchteVorbereitenFuerPlatzierung(u"panel"_s);
     QTest::mouseClick(l, Qt::LeftButton, {}, bild({125, 100}).toPoint());
     warteEreignisse();
     u.liste().schreibenAbwarten();
@@ -2389,13 +2393,13 @@ TEST(LeinwandSeite, MessenImSchnitt)
     };
     const double pixel = 1 / l->ansicht().scale;
 
-    n->werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::massband);
+    WerkzeugOperationen {*n}.werkzeugWaehlen(ZeichenWerkzeug::massband);
     klick({0, 0});
     klick({300, 0});
     ASSERT_TRUE(n->zustand().massbandPunkt1 && n->zustand().massbandPunkt2);
     EXPECT_NEAR(n->zustand().massbandPunkt2->x() - n->zustand().massbandPunkt1->x(), 300, pixel);
 
-    n->werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::bemassung);
+    WerkzeugOperationen {*n}.werkzeugWaehlen(ZeichenWerkzeug::bemassung);
     const std::size_t schritte = n->commandStack().groesse();
     klick({0, -140});
     klick({300, -140});
@@ -2510,8 +2514,8 @@ TEST(LeinwandSeite, MaterialAufDieWandMalen)
     putz.id = u"putz"_s;
     putz.bezeichnung = u"Putz weiß"_s;
     putz.licht = MaterialLicht {0.8};
-    n->objekte().aktuellesMalMaterialSetzen(putz);
-    n->werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::materialFaerben);
+    ObjektAuswahlOperationen {*n}.aktuellesMalMaterialSetzen(putz);
+    WerkzeugOperationen {*n}.werkzeugWaehlen(ZeichenWerkzeug::materialFaerben);
     // 0.2 m inside Büro 1's north wall (edge 0), away from its window and the table
     const QPointF punkt = l->ansicht().zuBildschirm({50, 10});
     QTest::mouseClick(l, Qt::LeftButton, {}, punkt.toPoint());
@@ -2541,7 +2545,7 @@ TEST(LeinwandSeite, DreiDGriffSenktDieLeuchte)
     DreiDAnsicht &d = l->dreiD();
     ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return !d.bild().isNull(); }));
     const LeuchtenInstanz ziel = n->zustand().leuchtenProRaum.value(u"buero1"_s).first();
-    n->objekte().elementAuswaehlen({ElementArt::leuchte, ziel.id, u"buero1"_s});
+    ObjektAuswahlOperationen {*n}.elementAuswaehlen({ElementArt::leuchte, ziel.id, u"buero1"_s});
     warteEreignisse();
     // on the up handle, two thirds of the way from its foot
     const geo3d::Vec3 fuss {ziel.position.x(), ziel.position.y(), 2.78};
@@ -2592,7 +2596,7 @@ TEST(LeinwandSeite, DreiDGriffZeigtDieLeuchteBeimZiehen)
     DreiDAnsicht &d = l->dreiD();
     ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return !d.bild().isNull(); }));
     const LeuchtenInstanz ziel = n->zustand().leuchtenProRaum.value(u"buero1"_s).first();
-    n->objekte().elementAuswaehlen({ElementArt::leuchte, ziel.id, u"buero1"_s});
+    ObjektAuswahlOperationen {*n}.elementAuswaehlen({ElementArt::leuchte, ziel.id, u"buero1"_s});
     warteEreignisse();
     const geo3d::Vec3 fuss {ziel.position.x(), ziel.position.y(), 2.78};
     const auto unten = d.kamera().projiziere(fuss, l->size());
@@ -3061,8 +3065,8 @@ TEST(LeinwandSeite, ArbeitsplatzZeichnenUndSpeichern)
         return projekte::findeRaum(u.liste().liste(), raumPfad)->zusatzZonen;
     };
 
-    n->werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::polygonZeichnen);
-    n->werkzeuge().ebeneWechseln(ZeichenEbene::arbeitsplatz);
+    WerkzeugOperationen {*n}.werkzeugWaehlen(ZeichenWerkzeug::polygonZeichnen);
+    WerkzeugOperationen {*n}.ebeneWechseln(ZeichenEbene::arbeitsplatz);
     const QList<QPointF> umriss {{50, 50}, {150, 50}, {150, 100}, {50, 100}};
     for (const QPointF p : umriss)
         seite->leinwand()->bedienung()->tippen(p);
@@ -3277,8 +3281,8 @@ TEST(LeinwandSeite, LichtbandDialogSetztSegmenteUndMerktSich)
     const qsizetype vorher = leuchten().size();
 
     const auto oeffneBand = [&]() -> LichtbandDialog * {
-        n->werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::leuchteSetzen);
-        n->leuchten().leuchteVorbereitenFuerPlatzierung(modul.id);
+        WerkzeugOperationen {*n}.werkzeugWaehlen(ZeichenWerkzeug::leuchteSetzen);
+        LeuchtenOperationen {*n}.leuchteVorbereitenFuerPlatzierung(modul.id);
         leiste->zeigePlatzierenFlyout(ZeichenWerkzeug::leuchteSetzen, modul.id, true);
         if (!leiste->flyout())
             return nullptr;
@@ -3370,7 +3374,7 @@ TEST(LeinwandSeite, LichtbandDialogSetztSegmenteUndMerktSich)
     // one step
     const QList<LeuchtenInstanz> band = leuchten().mid(vorher);
     ASSERT_TRUE(band.front().gruppenId);
-    n->objekte().elementAuswaehlen(
+    ObjektAuswahlOperationen {*n}.elementAuswaehlen(
         {ElementArt::leuchtenGruppe, band.front().gruppenId.value_or(QString())});
     warteEreignisse();
     ASSERT_EQ(seite->panel()->inhalt(), u"gruppe"_s);
@@ -3432,7 +3436,7 @@ TEST(LeinwandSeite, PanelDerAusgewaehltenLeuchte)
                 return x;
         return LeuchtenInstanz();
     };
-    n->objekte().elementAuswaehlen({ElementArt::leuchte, leuchte, u"buero1"_s});
+    ObjektAuswahlOperationen {*n}.elementAuswaehlen({ElementArt::leuchte, leuchte, u"buero1"_s});
     warteEreignisse();
     ASSERT_TRUE(p->isVisible());
     EXPECT_FALSE(p->findChild<QWidget *>(u"panelLeer"_s));
@@ -3492,7 +3496,7 @@ TEST(LeinwandSeite, PanelAendertNichtsAufFremdGesperrterEtage)
     ZeichenZustandNotifier *n = seite->leinwand()->notifier();
     PanelAnsicht *p = seite->panel();
     const QString leuchte = n->zustand().leuchtenProRaum.value(u"buero1"_s).first().id;
-    n->objekte().elementAuswaehlen({ElementArt::leuchte, leuchte, u"buero1"_s});
+    ObjektAuswahlOperationen {*n}.elementAuswaehlen({ElementArt::leuchte, leuchte, u"buero1"_s});
     warteEreignisse();
     const double vorher = n->zustand().leuchtenProRaum.value(u"buero1"_s).first().rotationZ;
     p->setzeSperrAbfrage([] { return true; });
@@ -3525,7 +3529,7 @@ TEST(LeinwandSeite, DachLoeschenFragtUndIstEinSchritt)
     };
     n->schreibeGebaeude({id, u"g"_s, u"b"_s}, [](GebaeudeModel &b) { b.dach = DachData {}; });
     cloudtest::warteBis([&] { return !n->schreibtNoch() && dach().has_value(); });
-    n->objekte().elementAuswaehlen({ElementArt::dach, u"b"_s});
+    ObjektAuswahlOperationen {*n}.elementAuswaehlen({ElementArt::dach, u"b"_s});
     warteEreignisse();
     auto *loeschen = seite->panel()->findChild<QPushButton *>(u"panelLoeschen"_s);
     ASSERT_TRUE(loeschen);
@@ -3571,7 +3575,7 @@ TEST(LeinwandSeite, GebaeudeLoeschenFragtUndVerlaesstDieEtage)
         return qsizetype {-1};
     };
     const auto frageNachLoeschen = [&]() -> BestaetigungsDialog * {
-        n->objekte().elementAuswaehlen({ElementArt::gebaeude, u"b"_s});
+        ObjektAuswahlOperationen {*n}.elementAuswaehlen({ElementArt::gebaeude, u"b"_s});
         warteEreignisse();
         auto *loeschen = seite->panel()->findChild<QPushButton *>(u"panelLoeschen"_s);
         if (!loeschen)
@@ -3620,8 +3624,8 @@ TEST(LeinwandSeite, RettungszeichenPanel)
     zeichen.piktogramm = RettungszeichenPiktogramm::fluchtLinks;
     zeichen.position = {1, 1};
     zeichen.montagehoeheM = 2.2;
-    n->leuchten().leuchtenMassenSetzen(u"buero1"_s, {zeichen});
-    n->objekte().elementAuswaehlen({ElementArt::leuchte, u"rzl1"_s, u"buero1"_s});
+    LeuchtenOperationen {*n}.leuchtenMassenSetzen(u"buero1"_s, {zeichen});
+    ObjektAuswahlOperationen {*n}.elementAuswaehlen({ElementArt::leuchte, u"rzl1"_s, u"buero1"_s});
     warteEreignisse();
     EXPECT_EQ(p->inhalt(), u"rettungszeichen"_s);
     u.fotoInBeidenThemen(u"panel_rettungszeichen"_s);
@@ -3661,7 +3665,7 @@ TEST(LeinwandSeite, OeffnungsPanel)
         return projekte::findeEtage(u.liste().liste(), pfad)->raeume[0].oeffnungen[0];
     };
     const QString raumId = projekte::findeEtage(u.liste().liste(), pfad)->raeume[0].id;
-    n->objekte().elementAuswaehlen({ElementArt::oeffnung, fenster().id, raumId});
+    ObjektAuswahlOperationen {*n}.elementAuswaehlen({ElementArt::oeffnung, fenster().id, raumId});
     warteEreignisse();
     EXPECT_EQ(p->inhalt(), u"oeffnung"_s);
     u.fotoInBeidenThemen(u"panel_oeffnung"_s);
@@ -3691,8 +3695,8 @@ TEST(LeinwandSeite, GruppenUndMehrfachPanel)
     QList<LeuchtenInstanz> gruppe = vorher;
     for (LeuchtenInstanz &l : gruppe)
         l.gruppenId = u"raster"_s;
-    n->leuchten().leuchtenMassenSetzen(u"buero1"_s, gruppe);
-    n->objekte().elementAuswaehlen({ElementArt::leuchtenGruppe, u"raster"_s});
+    LeuchtenOperationen {*n}.leuchtenMassenSetzen(u"buero1"_s, gruppe);
+    ObjektAuswahlOperationen {*n}.elementAuswaehlen({ElementArt::leuchtenGruppe, u"raster"_s});
     warteEreignisse();
     EXPECT_EQ(p->inhalt(), u"gruppe"_s);
     u.fotoInBeidenThemen(u"panel_gruppe"_s);
@@ -3707,7 +3711,7 @@ TEST(LeinwandSeite, GruppenUndMehrfachPanel)
     warteEreignisse();
     EXPECT_EQ(anzahl(), bisher);
 
-    n->objekte().elementAbwaehlen(ElementArt::leuchtenGruppe);
+    ObjektAuswahlOperationen {*n}.elementAbwaehlen(ElementArt::leuchtenGruppe);
     n->aendere([&](ZeichenZustand &z) {
         z.ausgewaehlteLeuchtenIds = {gruppe[0].id, gruppe[1].id};
     });
@@ -3785,7 +3789,7 @@ TEST(LeinwandSeite, TextPanelDrehtGroesseFarbeUndLoescht)
         return e && !e->textAnnotationen.isEmpty() ? std::optional(e->textAnnotationen.first())
                                                    : std::nullopt;
     };
-    n->objekte().elementAuswaehlen({ElementArt::textAnnotation, t.id});
+    ObjektAuswahlOperationen {*n}.elementAuswaehlen({ElementArt::textAnnotation, t.id});
     warteEreignisse();
     ASSERT_TRUE(p->isVisible());
     EXPECT_EQ(p->inhalt(), u"text"_s);
@@ -3842,7 +3846,7 @@ TEST(LeinwandSeite, PanelFuerBemassungLinieMoebelUndSchild)
 
     BemassungInstanz b = BemassungInstanz::zweiPunkte(u"mass"_s, true, {1, 1}, {4, 1}, 1);
     AnnotationsOperationen {*n}.bemassungHinzufuegenUndZuruecksetzen(b);
-    n->objekte().elementAuswaehlen({ElementArt::bemassung, u"mass"_s});
+    ObjektAuswahlOperationen {*n}.elementAuswaehlen({ElementArt::bemassung, u"mass"_s});
     warteEreignisse();
     EXPECT_EQ(p->inhalt(), u"bemassung"_s);
     u.fotoInBeidenThemen(u"panel_bemassung"_s);
@@ -3856,7 +3860,7 @@ TEST(LeinwandSeite, PanelFuerBemassungLinieMoebelUndSchild)
 
     AnnotationsOperationen {*n}.pfeilLinieStartSetzen({1, 3});
     AnnotationsOperationen {*n}.pfeilLinieEndSetzenUndHinzufuegen({5, 3});
-    n->objekte().elementAuswaehlen(
+    ObjektAuswahlOperationen {*n}.elementAuswaehlen(
         {ElementArt::pfeilLinie, n->zustand().pfeilLinienAktuell.last().id});
     warteEreignisse();
     EXPECT_EQ(p->inhalt(), u"pfeilLinie"_s);
@@ -3913,7 +3917,7 @@ TEST(LeinwandSeite, PanelFuerBemassungLinieMoebelUndSchild)
     u.fotoInBeidenThemen(u"panel_treppe"_s);
 
     n->aendere([&](ZeichenZustand &z) { z.auswahl = {}; });
-    n->objekte().elementAuswaehlen({ElementArt::raum, etage().raeume[0].id});
+    ObjektAuswahlOperationen {*n}.elementAuswaehlen({ElementArt::raum, etage().raeume[0].id});
     warteEreignisse();
     EXPECT_EQ(p->inhalt(), u"raum"_s);
     u.fotoInBeidenThemen(u"panel_raum"_s);
@@ -4032,8 +4036,8 @@ TEST(LeinwandSeite, ArchitektenDxfPlanenUndAusgeben)
     warteEreignisse();
     u.liste().schreibenAbwarten();
     ASSERT_TRUE(gespeicherterRaum(u.liste(), neu.id, etageId));
-    n->werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::leuchteSetzen);
-    n->leuchten().leuchteVorbereitenFuerPlatzierung(typ.id);
+    WerkzeugOperationen {*n}.werkzeugWaehlen(ZeichenWerkzeug::leuchteSetzen);
+    LeuchtenOperationen {*n}.leuchteVorbereitenFuerPlatzierung(typ.id);
     QTest::mouseClick(l, Qt::LeftButton, {}, bild(innen.center()));
     warteEreignisse();
     u.liste().schreibenAbwarten();
@@ -4358,7 +4362,7 @@ TEST(LeinwandSeite, RzlKonfigurationVorDemSetzen)
     auto *seite = u.oeffne(id);
     ASSERT_TRUE(seite && seite->leinwand());
     ZeichenZustandNotifier *n = seite->leinwand()->notifier();
-    n->leuchten().leuchteVorbereitenFuerPlatzierung(u"allgemein"_s);
+    LeuchtenOperationen {*n}.leuchteVorbereitenFuerPlatzierung(u"allgemein"_s);
     RzlKonfig k;
     k.piktogramm = RettungszeichenPiktogramm::fluchtLinks;
     k.erkennungsweiteM = 25;
@@ -4482,7 +4486,7 @@ TEST(LeinwandSeite, KiVorschlagMitSechsLeuchtenUebernehmenRueckgaengigWiederhole
     const QList<LeuchtenInstanz> vorher = gespeichert();
     ASSERT_EQ(vorher.size(), 4);
 
-    n->objekte().elementAuswaehlen({ElementArt::raum, u"buero1"_s});
+    ObjektAuswahlOperationen {*n}.elementAuswaehlen({ElementArt::raum, u"buero1"_s});
     warteEreignisse();
     auto *knopf = seite->panel()->findChild<QAbstractButton *>(u"panelKiVorschlag"_s);
     ASSERT_TRUE(knopf);
@@ -4590,7 +4594,7 @@ TEST(LeinwandSeite, StripeAbschlussUeberDenDialog)
     ASSERT_EQ(gruppen(), 0);
 
     n->stripes().stripeVarianteSetzen(stripe.id);
-    n->werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::ledStripeZeichnen);
+    WerkzeugOperationen {*n}.werkzeugWaehlen(ZeichenWerkzeug::ledStripeZeichnen);
     ASSERT_TRUE(n->stripes().stripePunktHinzufuegen({50, 50}));
     ASSERT_TRUE(n->stripes().stripePunktHinzufuegen({175, 50}));
     warteEreignisse();
@@ -4868,7 +4872,7 @@ TEST(LeinwandSeite, HintergrundBildPanelSchreibtGedrosselt)
     ASSERT_TRUE(panel);
     // locked, the panel stays away
     EXPECT_FALSE(panel->isVisible());
-    n->objekte().elementAuswaehlen({ElementArt::hintergrundBild, {}});
+    ObjektAuswahlOperationen {*n}.elementAuswaehlen({ElementArt::hintergrundBild, {}});
     warteEreignisse();
     ASSERT_TRUE(panel->isVisible());
     EXPECT_EQ(panel->opazitaet()->value(), 60);
@@ -4958,8 +4962,8 @@ TEST(LeinwandSeite, PanelDerNotbeleuchtung)
     n->rettungswege().rettungswegAstAbschliessen();
     warteEreignisse();
     ASSERT_FALSE(n->zustand().rettungswegPolylines.isEmpty());
-    n->werkzeuge().allesAbwaehlen();
-    n->objekte().elementAuswaehlen(
+    WerkzeugOperationen {*n}.allesAbwaehlen();
+    ObjektAuswahlOperationen {*n}.elementAuswaehlen(
         {ElementArt::rettungsweg, n->zustand().rettungswegPolylines.last().id});
     warteEreignisse();
     ASSERT_TRUE(p->findChild<QWidget *>(u"panelRettungswegKopf"_s));
@@ -5165,7 +5169,7 @@ TEST(LeinwandSeite, DachDialogAusWerkzeugleisteUndPanel)
     EXPECT_EQ(dach()->form, DachForm::walmdach);
     EXPECT_DOUBLE_EQ(dach()->firstWinkelGrad, 90);
 
-    n->objekte().elementAuswaehlen({ElementArt::dach, u"b"_s});
+    ObjektAuswahlOperationen {*n}.elementAuswaehlen({ElementArt::dach, u"b"_s});
     warteEreignisse();
     auto *bearbeiten = seite->panel()->findChild<QAbstractButton *>(u"panelBearbeiten"_s);
     ASSERT_TRUE(bearbeiten);
@@ -5214,7 +5218,7 @@ TEST(LeinwandSeite, TuerFensterEditorAusDemPanel)
     };
     const WandOeffnung vorher = tuer();
     ASSERT_EQ(vorher.typ, WandOeffnungsTyp::tuer);
-    n->objekte().elementAuswaehlen({ElementArt::oeffnung, vorher.id, u"buero1"_s});
+    ObjektAuswahlOperationen {*n}.elementAuswaehlen({ElementArt::oeffnung, vorher.id, u"buero1"_s});
     warteEreignisse();
 
     oeffneEditor();
@@ -5276,7 +5280,8 @@ TEST(LeinwandSeite, KnxTasterAusDemWandauslassPanel)
         return r.wandauslaesse.isEmpty() ? WandauslassInstanz {} : r.wandauslaesse[0];
     };
     ASSERT_EQ(gespeichert().id, u"wa1"_s);
-    n->objekte().elementAuswaehlen({ElementArt::wandauslass, u"wa1"_s, u"buero1"_s});
+    ObjektAuswahlOperationen {*n}.elementAuswaehlen(
+        {ElementArt::wandauslass, u"wa1"_s, u"buero1"_s});
     warteEreignisse();
     const auto knopf = [&](const QString &name) {
         return seite->panel()->findChild<QAbstractButton *>(name);
@@ -5333,7 +5338,7 @@ TEST(LeinwandSeite, MoebelGriffeMitDerMausUndDieEtageDarunter)
         return projekte::findeEtage(u.liste().liste(), pfad)->moebel[0];
     };
     EXPECT_TRUE(l->planEingabe().geister.isEmpty());
-    n->objekte().elementAuswaehlen({ElementArt::moebel, u"t1"_s, u"eg"_s});
+    ObjektAuswahlOperationen {*n}.elementAuswaehlen({ElementArt::moebel, u"t1"_s, u"eg"_s});
     TransformModeChip *chip = l->overlays().transformChip();
     ASSERT_TRUE(chip->isVisible() && chip->knopf(TransformMode::rotate));
     chip->knopf(TransformMode::rotate)->click();
@@ -5519,7 +5524,7 @@ TEST(LeinwandSeite, BerechnenRechnetAuchAntipanikBereiche)
     not_.position = {9, 6};
     not_.montagehoeheM = 2.5;
     not_.kontext = LeuchtenKontext::notbeleuchtung;
-    n->leuchten().leuchtenAnRaumAnhaengen(u"flur"_s, {not_});
+    LeuchtenOperationen {*n}.leuchtenAnRaumAnhaengen(u"flur"_s, {not_});
     cloudtest::warteBis([&] {
         const RaumModel *r =
             projekte::findeRaum(u.liste().liste(), {id, u"g"_s, u"b"_s, u"eg"_s, u"flur"_s});
@@ -5732,7 +5737,7 @@ TEST(LeinwandSeite, GelaendeBeleuchtungAusDemGrundstuecksPanel)
     ASSERT_TRUE(seite && seite->leinwand());
     ZeichenZustandNotifier *n = seite->leinwand()->notifier();
     const auto berechnen = [&] {
-        n->objekte().elementAuswaehlen({ElementArt::gelaende, u"g"_s});
+        ObjektAuswahlOperationen {*n}.elementAuswaehlen({ElementArt::gelaende, u"g"_s});
         warteEreignisse();
         auto *knopf = seite->panel()->findChild<QAbstractButton *>(u"panelGelaendeBerechnen"_s);
         EXPECT_TRUE(knopf);
@@ -5927,8 +5932,8 @@ TEST(LeinwandSeite, NotleuchtenReiheMitDerMausNeuPlanen)
         warteEreignisse();
     };
 
-    n->werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::notleuchteSetzen);
-    n->leuchten().leuchteVorbereitenFuerPlatzierung(typ);
+    WerkzeugOperationen {*n}.werkzeugWaehlen(ZeichenWerkzeug::notleuchteSetzen);
+    LeuchtenOperationen {*n}.leuchteVorbereitenFuerPlatzierung(typ);
     n->aendere([](ZeichenZustand &z) { z.notleuchteLinearModus = true; });
     // the corridor runs 0 … 18 m at y 5 … 7 m: a row along its middle, 1 m from either end
     klick({50, 300});
@@ -5939,7 +5944,7 @@ TEST(LeinwandSeite, NotleuchtenReiheMitDerMausNeuPlanen)
     const QString alteReihe = n->zustand().notleuchteReihen.first().id;
     const std::size_t schritte = n->commandStack().groesse();
 
-    n->werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::auswaehlen);
+    WerkzeugOperationen {*n}.werkzeugWaehlen(ZeichenWerkzeug::auswaehlen);
     // on the line, between its first two luminaires
     klick({200, 302});
     setzen(2);
@@ -6354,8 +6359,8 @@ TEST(LeinwandSeite, GezeichneterRaumBerechnetVeraltetNeuBerechnetUndNachNeustart
     ASSERT_TRUE(raum());
     const QString raumId = raum()->id;
     EXPECT_EQ(raum()->bezeichnung, u"Behandlung"_s);
-    n->werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::leuchteSetzen);
-    n->leuchten().leuchteVorbereitenFuerPlatzierung(typ.id);
+    WerkzeugOperationen {*n}.werkzeugWaehlen(ZeichenWerkzeug::leuchteSetzen);
+    LeuchtenOperationen {*n}.leuchteVorbereitenFuerPlatzierung(typ.id);
     for (const QPointF p : {QPointF(80, 100), QPointF(170, 100)})
         QTest::mouseClick(l, Qt::LeftButton, {}, bild(p));
     cloudtest::warteBis([&] { return raum() && raum()->leuchten.size() == 2; });
@@ -6598,7 +6603,7 @@ TEST(LeinwandSeite, PlanGebaeudeUndGrundstueckAusDerLeiste)
     klick({150, 100});
     EXPECT_FALSE(n->zustand().auswahl.id(ElementArt::raum));
     // a column stands on the building, in one step
-    n->werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::stuetzeSetzen);
+    WerkzeugOperationen {*n}.werkzeugWaehlen(ZeichenWerkzeug::stuetzeSetzen);
     klick({450, 300});
     ASSERT_EQ(gespeichert().grundstuecke[0].gebaeude[0].stuetzen.size(), 1);
     EXPECT_NEAR(gespeichert().grundstuecke[0].gebaeude[0].stuetzen[0].positionM.x(), 9, 0.05);
@@ -6617,7 +6622,7 @@ TEST(LeinwandSeite, PlanGebaeudeUndGrundstueckAusDerLeiste)
     klick({1000, 400});
     ASSERT_EQ(gespeichert().grundstuecke[0].stuetzen.size(), 1);
     EXPECT_NEAR(gespeichert().grundstuecke[0].stuetzen[0].positionM.y(), 8, 0.05);
-    n->werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::auswaehlen);
+    WerkzeugOperationen {*n}.werkzeugWaehlen(ZeichenWerkzeug::auswaehlen);
     u.fotoInBeidenThemen(u"plan_grundstueck"_s);
 
     // the floor again: its own plan, fitted, and a click there selects its room
@@ -7234,8 +7239,8 @@ TEST(LeinwandSeite, AussenleuchteUndUmrisseAufDemGrundstueckMitDerMaus)
 
     // an outdoor luminaire beside the building, one step
     n->aendere([&](ZeichenZustand &z) { z.pendingLeuchtenId = typ.id; });
-    n->werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::leuchteSetzen);
-    n->werkzeuge().ebeneWechseln(ZeichenEbene::leuchten);
+    WerkzeugOperationen {*n}.werkzeugWaehlen(ZeichenWerkzeug::leuchteSetzen);
+    WerkzeugOperationen {*n}.ebeneWechseln(ZeichenEbene::leuchten);
     auto *werkzeuge = seite->findChild<ZeichenWerkzeugLeiste *>();
     ASSERT_TRUE(werkzeuge);
     const auto raumLeuchten = [&] {
@@ -7270,7 +7275,7 @@ TEST(LeinwandSeite, AussenleuchteUndUmrisseAufDemGrundstueckMitDerMaus)
     EXPECT_EQ(grundstueck().leuchten.size(), 1);
 
     // the site's calculation lights the terrain with it
-    n->werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::auswaehlen);
+    WerkzeugOperationen {*n}.werkzeugWaehlen(ZeichenWerkzeug::auswaehlen);
     klick({1000, 500});
     ASSERT_EQ(n->zustand().auswahl.id(ElementArt::gelaende), u"g"_s);
     auto *berechnen = panelKnopf(u"panelGelaendeBerechnen"_s);
@@ -7507,7 +7512,7 @@ TEST(LeinwandSeite, DreiDHinweisNebenDemUmschalter)
     EXPECT_TRUE(breit.left() > schalter.right() || breit.top() > schalter.bottom());
     u.fotoInBeidenThemen(u"dreid_hinweis"_s);
 
-    n->werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::materialFaerben);
+    WerkzeugOperationen {*n}.werkzeugWaehlen(ZeichenWerkzeug::materialFaerben);
     warteEreignisse();
     EXPECT_EQ(hinweis->texte(),
               QStringList {u"Mal-Werkzeug: Wand, Boden oder Decke antippen zum Bemalen"_s});
@@ -7732,7 +7737,8 @@ TEST(LeinwandSeite, ErgebnisSpalteLiegtImSchmalenFensterUeberDemPlan)
             EXPECT_EQ(ergebnisse.width(), 340);
         }
         // a selection brings the property panel; both stay inside the window
-        n->objekte().elementAuswaehlen({ElementArt::leuchte, leuchte, u"buero1"_s});
+        ObjektAuswahlOperationen {*n}.elementAuswaehlen(
+            {ElementArt::leuchte, leuchte, u"buero1"_s});
         warteEreignisse();
         ASSERT_EQ(seite->panel()->inhalt(), u"leuchte"_s);
         const QRect panel = rechteck(seite->panel());
@@ -7781,7 +7787,7 @@ TEST(LeinwandSeite, GebaeudeUndGrundstueckAusDemPanelBearbeiten)
     ASSERT_TRUE(ebene);
     ebene->click();
     warteEreignisse();
-    n->objekte().elementAuswaehlen({ElementArt::gebaeude, u"b"_s});
+    ObjektAuswahlOperationen {*n}.elementAuswaehlen({ElementArt::gebaeude, u"b"_s});
     warteEreignisse();
     auto *bearbeiten = seite->panel()->findChild<QAbstractButton *>(u"panelBearbeiten"_s);
     ASSERT_TRUE(bearbeiten);
@@ -7805,7 +7811,7 @@ TEST(LeinwandSeite, GebaeudeUndGrundstueckAusDemPanelBearbeiten)
     EXPECT_EQ(projekt().grundstuecke[0].gebaeude[0].etagen[0].raeume.size(), 4);
 
     PolygonOperationen {*n}.umrisseAbwaehlen();
-    n->objekte().elementAuswaehlen({ElementArt::gelaende, u"g"_s});
+    ObjektAuswahlOperationen {*n}.elementAuswaehlen({ElementArt::gelaende, u"g"_s});
     warteEreignisse();
     bearbeiten = seite->panel()->findChild<QAbstractButton *>(u"panelBearbeiten"_s);
     ASSERT_TRUE(bearbeiten);
@@ -7942,7 +7948,7 @@ QPointF weitereLeuchte(LeinwandUmgebung &u,
     l.montagehoeheM = 2.2;
     QList<LeuchtenInstanz> alle = n.zustand().leuchtenProRaum.value(u"buero1"_s);
     alle.append(l);
-    n.leuchten().leuchtenMassenSetzen(u"buero1"_s, alle);
+    LeuchtenOperationen {n}.leuchtenMassenSetzen(u"buero1"_s, alle);
     cloudtest::warteBis([&] { return !n.schreibtNoch(); });
     u.liste().schreibenAbwarten();
     return l.position;
@@ -8471,7 +8477,7 @@ QList<PanelFall> panelFaelle()
                       l.lichtbandGruppenId = g.id;
                       alle.append(l);
                   }
-                  n.leuchten().leuchtenMassenSetzen(u"buero1"_s, alle);
+                  LeuchtenOperationen {n}.leuchtenMassenSetzen(u"buero1"_s, alle);
                   cloudtest::warteBis([&] { return !n.schreibtNoch(); });
                   u.liste().schreibenAbwarten();
                   return QPointF(2.5, 4.6);
@@ -8492,7 +8498,7 @@ QList<PanelFall> panelFaelle()
                   QList<LeuchtenInstanz> alle = n.zustand().leuchtenProRaum.value(u"buero1"_s);
                   for (LeuchtenInstanz &l : alle)
                       l.gruppenId = u"feld"_s;
-                  n.leuchten().leuchtenMassenSetzen(u"buero1"_s, alle);
+                  LeuchtenOperationen {n}.leuchtenMassenSetzen(u"buero1"_s, alle);
                   cloudtest::warteBis([&] { return !n.schreibtNoch(); });
                   u.liste().schreibenAbwarten();
                   return QPointF(1.5, 1.25);
@@ -8755,7 +8761,8 @@ TEST(LeinwandSeite, PanelLiegtImSchmalenFensterUeberDemPlan)
     for (const int breite : {800, 640, 480}) {
         SCOPED_TRACE(breite);
         fensterZiehen(u.fenster, breite, 700);
-        n->objekte().elementAuswaehlen({ElementArt::leuchte, leuchte, u"buero1"_s});
+        ObjektAuswahlOperationen {*n}.elementAuswaehlen(
+            {ElementArt::leuchte, leuchte, u"buero1"_s});
         warteEreignisse();
         EXPECT_EQ(u.fenster.width(), breite);
         EXPECT_LE(u.fenster.minimumSizeHint().width(), breite);
@@ -8794,7 +8801,7 @@ TEST(LeinwandSeite, PanelLiegtImSchmalenFensterUeberDemPlan)
     // a wide window has it back in its column
     u.fenster.resize(1280, 700);
     warteEreignisse();
-    n->objekte().elementAuswaehlen({ElementArt::leuchte, leuchte, u"buero1"_s});
+    ObjektAuswahlOperationen {*n}.elementAuswaehlen({ElementArt::leuchte, leuchte, u"buero1"_s});
     warteEreignisse();
     EXPECT_FALSE(p->schwebend());
     EXPECT_NE(p->parentWidget(), l);

@@ -139,8 +139,8 @@ TEST(RaumAuswahlDialog, ReiheUeberZweiRaeumeAufDerLeinwand)
     l.show();
     l.setzeAnsicht({{50, 50}, 1});
     warte();
-    u.n.werkzeuge().werkzeugWaehlen(ZeichenWerkzeug::leuchteSetzen);
-    u.n.leuchten().leuchteVorbereitenFuerPlatzierung(u"kat"_s);
+    WerkzeugOperationen {u.n}.werkzeugWaehlen(ZeichenWerkzeug::leuchteSetzen);
+    LeuchtenOperationen {u.n}.leuchteVorbereitenFuerPlatzierung(u"kat"_s);
     u.n.aendere([](ZeichenZustand &z) { z.leuchtenLinearModus = true; });
     const auto bild = [&](QPointF welt) { return l.ansicht().zuBildschirm(welt).toPoint(); };
     QTest::mouseClick(&l, Qt::LeftButton, {}, bild({100, 75}));

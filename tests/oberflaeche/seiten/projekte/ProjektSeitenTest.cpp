@@ -1428,7 +1428,7 @@ TEST(ProjektSeiten, BaumOeffnetLoeschtUndWaehlt)
     EXPECT_EQ(n.zustand().raumPolygone.size(), 1);
 
     // a room of the open floor goes from canvas and project; the floor's escape route stays
-    n.leuchten().leuchteSetzen(u"Klasse"_s, {1, 1}, u"typ"_s, 2.5);
+    LeuchtenOperationen {n}.leuchteSetzen(u"Klasse"_s, {1, 1}, u"typ"_s, 2.5);
     ASSERT_TRUE(n.kannUndo());
     klick(u"loeschen_raum_Klasse"_s);
     ASSERT_TRUE(frage());
