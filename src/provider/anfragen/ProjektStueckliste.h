@@ -22,6 +22,7 @@ public:
                        std::function<std::optional<NutzerprofilModel>()> profil);
 
     [[nodiscard]] QList<StuecklistenZeile> zeilen(const QString &projektId) const override;
+    [[nodiscard]] QList<AngebotPosition> angebotPositionen(const QString &projektId) const override;
 
 private:
     const ProjektListeNotifier &m_projekte;
