@@ -225,11 +225,11 @@ void AnfrageDetailSeite::ausStore()
     zeigeZeilen();
 }
 
+// The status head shows the copy as it is now: its count and sum follow every edit.
 void AnfrageDetailSeite::markiereGeaendert()
 {
     m_geaendert = true;
-    m_ungespeichert->show();
-    zeigeSummen();
+    zeige();
 }
 
 void AnfrageDetailSeite::zeige()

@@ -168,6 +168,9 @@ TEST(AnfrageSeiten, ProjektImportErsetztDiePositionen)
     EXPECT_EQ(neu[3].typ, AnfragePositionsTyp::zwischensumme);
     EXPECT_TRUE(neu[4].istLeerSkelett());
     EXPECT_EQ(amLeiste(u), u"✓ 2 Positionen aus „Schule Süd\" übernommen"_s);
+    // the status head counts the new lines at once, before anything is stored
+    EXPECT_EQ(seite->findChild<QLabel *>(u"belegUeberBetrag"_s)->text(), u"2 Positionen"_s);
+    EXPECT_EQ(seite->findChild<QLabel *>(u"belegBetrag"_s)->text(), u"1068.00 € EK"_s);
     EXPECT_TRUE(seite->istGeaendert());
     // nothing is stored before "Speichern"
     AnfrageListeNotifier &anfragen = u.kontext->anfragen().liste();
