@@ -1,5 +1,6 @@
 #include "oberflaeche/seiten/anfragen/AnfrageDetailSeite.h"
 
+#include "kern/Zahl.h"
 #include "logik/anfragen/AnfrageRegeln.h"
 #include "logik/anfragen/AnfrageZuAngebot.h"
 #include "oberflaeche/design/Abstaende.h"
@@ -266,7 +267,8 @@ void AnfrageDetailSeite::zeige()
                          fakten,
                          netto > 0 ? anfragen::punktBetrag(netto) + u" EK"_s : QString(),
                          {}});
-    statusKopf()->setzeUeberBetrag(QString::number(a.anzahlEchterPositionen()) + u" Positionen"_s);
+    statusKopf()->setzeUeberBetrag(
+        zahl::anzahl(a.anzahlEchterPositionen(), u"Position"_s, u"Positionen"_s));
     QStringList l;
     if (a.lieferantenname.isEmpty())
         l << u"— kein Lieferant —"_s;

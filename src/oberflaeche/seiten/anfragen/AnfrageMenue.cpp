@@ -1,3 +1,4 @@
+#include "kern/Zahl.h"
 #include "logik/anfragen/AnfrageRegeln.h"
 #include "logik/anfragen/AnfrageZuAngebot.h"
 #include "models/projekt/ProjektModel.h"
@@ -145,8 +146,8 @@ void AnfrageDetailSeite::projektImportieren()
         seite->m_kopie->projektId = p->id;
         seite->markiereGeaendert();
         seite->zeigeZeilen();
-        seite->erfolg(u"✓ "_s + QString::number(echteNeu) + u" Positionen aus „"_s + p->name
-                      + u"\" übernommen"_s);
+        seite->erfolg(u"✓ "_s + zahl::anzahl(echteNeu, u"Position"_s, u"Positionen"_s) + u" aus „"_s
+                      + p->name + u"\" übernommen"_s);
     });
 }
 

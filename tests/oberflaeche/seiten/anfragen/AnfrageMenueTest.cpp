@@ -95,7 +95,7 @@ TEST(AnfrageSeiten, MenueJeStatusUndRechteSpalte)
     const AnfrageModel ohnePreis = amAnfrage(u, u"M4"_s, {AnfragePosition::neu(u"Kabel"_s)});
     AnfrageDetailSeite *seite = amOeffne(u, ohnePreis.id);
     ASSERT_TRUE(seite);
-    EXPECT_EQ(seite->findChild<QLabel *>(u"belegUeberBetrag"_s)->text(), u"1 Positionen"_s);
+    EXPECT_EQ(seite->findChild<QLabel *>(u"belegUeberBetrag"_s)->text(), u"1 Position"_s);
     EXPECT_TRUE(seite->findChild<QLabel *>(u"belegBetrag"_s)->text().isEmpty());
     u.fotos(u"anfrage-menue"_s);
 }
