@@ -302,7 +302,8 @@ void AnfrageDetailSeite::zeige()
     m_kopfKnopf->setAccessibleName(kopfOffen ? u"Anfragekopf bearbeiten"_s : u"Gesperrt"_s);
     m_kopfKnopf->setEnabled(kopfOffen);
     m_neu->setEnabled(bearbeitbar);
-    m_speichern->setEnabled(bearbeitbar && !m_speichert);
+    // nothing to store while the copy is the stored inquiry
+    m_speichern->setEnabled(bearbeitbar && !m_speichert && m_geaendert);
     m_senden->setEnabled(frei && anfrage::istBearbeitbar(a.status));
     zeigeSummen();
 }

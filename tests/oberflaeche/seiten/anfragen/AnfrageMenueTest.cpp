@@ -177,6 +177,8 @@ TEST(AnfrageSeiten, ProjektImportErsetztDiePositionen)
     EXPECT_EQ(anfragen.anfrage(a.id)->positionen.first().bezeichnung, u"Alt"_s);
     fenstereingabe::klicke(seite->findChild<QPushButton *>(u"anfrageSpeichern"_s));
     ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return !seite->istGeaendert(); }));
+    // nothing left to store
+    EXPECT_FALSE(seite->findChild<QPushButton *>(u"anfrageSpeichern"_s)->isEnabled());
     const auto gespeichert = anfragen.anfrage(a.id);
     EXPECT_EQ(gespeichert->projektId, std::optional<QString>(u"P9"_s));
     ASSERT_EQ(gespeichert->positionen.size(), 5);
