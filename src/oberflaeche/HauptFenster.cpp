@@ -1,6 +1,7 @@
 #include "oberflaeche/HauptFenster.h"
 
 #include "logik/pdf/Absender.h"
+#include "oberflaeche/DesktopDrucken.h"
 #include "oberflaeche/DesktopTeilen.h"
 #include "oberflaeche/DesktopUrlOeffner.h"
 #include "oberflaeche/design/AppDesign.h"
@@ -370,10 +371,13 @@ HauptFenster::HauptFenster(AppKontext &kontext,
         };
         d.artikel = &kontext.artikel();
         d.kunden = &kontext.kunden().liste();
-        // No wholesaler link and no supplier-quote store exist yet: the pages say so where
-        // UGL, OCI, IDS or the capture would be used.
+        // No wholesaler link, DATANORM catalogue, purchase-order or supplier-quote store exist
+        // yet: the pages say so where UGL, OCI, IDS, the catalogue, a purchase order or the
+        // capture would be used.
         m_anfrageDateiWahl = std::make_unique<DialogDateiWahl>();
         d.dateiWahl = m_anfrageDateiWahl.get();
+        m_anfrageDrucken = std::make_unique<DesktopDrucken>();
+        d.drucken = m_anfrageDrucken.get();
         anfrageseiten::registriereSeiten(*m_router, d);
     }
     auftragseiten::registriereSeiten(*m_router,

@@ -9,6 +9,7 @@ class ProjektStueckliste;
 class AppVerfuegbarkeitsQuelle;
 class AppKontext;
 class DateiWahl;
+class Drucken;
 class Hinweisleiste;
 class KontoBereich;
 class QStackedWidget;
@@ -53,6 +54,7 @@ private:
     std::unique_ptr<StorageService> m_ablage;
     std::unique_ptr<ProjektStueckliste> m_anfrageStueckliste;
     std::unique_ptr<DateiWahl> m_anfrageDateiWahl;
+    std::unique_ptr<Drucken> m_anfrageDrucken;
     AnfragenBereich *m_anfragen = nullptr;
     QStackedWidget *m_wurzel;
     QStackedWidget *m_seiten;

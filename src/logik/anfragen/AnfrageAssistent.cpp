@@ -146,6 +146,10 @@ AnfragePosition zuPosition(const StuecklistenZeile &z)
     p.menge = z.menge;
     p.einheit = z.einheit;
     p.ean = z.ean;
+    p.beschreibung = z.beschreibung;
+    p.quellArtikelnummer = z.quellArtikelnummer;
+    p.bestellEinheit = z.bestellEinheit;
+    p.verpackungsmenge = z.verpackungsmenge;
     if (!z.artikelId.isEmpty())
         p.appArtikelId = z.artikelId;
     p.ekProEinheitInCent = z.ekProEinheitInCent;

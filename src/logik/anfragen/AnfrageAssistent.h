@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/belege/AnfrageModel.h"
+#include "models/belege/BestellEinheit.h"
 #include "models/lieferanten/LieferantModel.h"
 
 #include <QHash>
@@ -23,7 +24,13 @@ struct StuecklistenZeile
     qint64 ekProEinheitInCent = 0;
     // a caption row ("Leuchten"): shown, never asked for
     bool ueberschrift = false;
+    // the linked own article's EAN; empty without one
     QString ean;
+    QString beschreibung;
+    QString quellArtikelnummer;
+    // the unit and packing the line is ordered in, as the quote of the project has them
+    BestellEinheit bestellEinheit = BestellEinheit::stueck;
+    double verpackungsmenge = 1;
 
     bool operator==(const StuecklistenZeile &) const = default;
 };

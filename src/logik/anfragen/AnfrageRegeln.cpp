@@ -2,6 +2,7 @@
 
 #include "kern/Geld.h"
 #include "kern/Id.h"
+#include "kern/NamensTabelle.h"
 
 #include <QStringList>
 
@@ -23,6 +24,63 @@ qint64 zwischensumme(const QList<AnfragePosition> &zeilen, const QString &bisId)
             summe += geld::mal(p.ekProEinheitInCent, p.menge);
     }
     return summe;
+}
+
+AnfrageKategorie kategorieAusName(const QString &name)
+{
+    return namensTabelle(AnfrageKategorie {}).aus(name, AnfrageKategorie::sonstiges);
+}
+
+AnfragePosition ausProjektPosition(const AngebotPosition &p)
+{
+    AnfragePositionsTyp typ = AnfragePositionsTyp::stueckliste;
+    switch (p.typ) {
+    case AngebotPositionsTyp::ueberschrift:
+        typ = AnfragePositionsTyp::ueberschrift;
+        break;
+    case AngebotPositionsTyp::zwischensumme:
+        typ = AnfragePositionsTyp::zwischensumme;
+        break;
+    case AngebotPositionsTyp::dienstleistung:
+        typ = AnfragePositionsTyp::dienstleistung;
+        break;
+    default:
+        break;
+    }
+    AnfragePosition a = AnfragePosition::neu(
+        p.bezeichnung, typ, kategorieAusName(namensTabelle(AngebotKategorie {}).name(p.kategorie)));
+    a.beschreibung = p.beschreibung;
+    a.menge = p.menge;
+    a.einheit = p.einheit;
+    a.quellArtikelnummer = p.quellArtikelnummer;
+    a.appArtikelId = p.appArtikelId;
+    a.ekProEinheitInCent = p.ekProEinheitInCent;
+    return a;
+}
+
+QList<AnfragePosition> ausProjekt(const QList<AngebotPosition> &zeilen)
+{
+    QList<AnfragePosition> neu;
+    neu.reserve(zeilen.size());
+    for (const AngebotPosition &p : zeilen)
+        neu << ausProjektPosition(p);
+    return neu;
+}
+
+AnfragePosition mitKatalogArtikel(AnfragePosition p, const KatalogArtikel &a)
+{
+    if (const QString voll = a.bezeichnung.trimmed(); !voll.isEmpty())
+        p.bezeichnung = voll;
+    if (const QString ean = a.ean.trimmed(); !ean.isEmpty())
+        p.ean = ean;
+    if (const QString nr = a.artikelNummer.trimmed(); !nr.isEmpty())
+        p.lieferantenArtikelnummer = nr;
+    if (const QString einheit = a.mengenEinheit.trimmed(); !einheit.isEmpty())
+        p.einheit = einheit.compare(u"ST"_s, Qt::CaseInsensitive) == 0 ? u"Stk"_s : einheit;
+    // a catalogue without a price for it leaves the price asked for as it was
+    if (a.preisProStueckInCent >= 1)
+        p.ekProEinheitInCent = a.preisProStueckInCent;
+    return p;
 }
 
 QString emailWahl(const LieferantModel &l)

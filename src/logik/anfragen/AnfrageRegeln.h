@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/belege/AnfrageModel.h"
+#include "models/belege/AngebotModel.h"
 #include "models/lieferanten/LieferantModel.h"
 
 #include <QDate>
@@ -32,6 +33,28 @@ inline constexpr int antwortFristTage = 28;
 // A line's type changed in its menu: a heading or subtotal carries no quantity or prices.
 // "Material" on a bill-of-materials line makes it a hand-made one.
 [[nodiscard]] AnfragePosition mitTyp(AnfragePosition p, AnfragePositionsTyp typ);
+
+// The inquiry category named as the given one ("service" names none and is "sonstiges").
+[[nodiscard]] AnfrageKategorie kategorieAusName(const QString &name);
+// A quote line of a project as a new inquiry line: headings, subtotals and services keep their
+// type, everything else is material from the bill; texts, quantity, unit, source article,
+// the own article and its price come along, the rest starts as a new line does.
+[[nodiscard]] AnfragePosition ausProjektPosition(const AngebotPosition &p);
+// The lines a project import puts in place of the inquiry's: its quote lines converted.
+[[nodiscard]] QList<AnfragePosition> ausProjekt(const QList<AngebotPosition> &zeilen);
+// What a line takes from a wholesaler's catalogue article.
+struct KatalogArtikel
+{
+    QString bezeichnung;
+    QString ean;
+    QString artikelNummer;
+    QString mengenEinheit;
+    qint64 preisProStueckInCent = 0;
+};
+// A catalogue article taken over into a line: its designation, EAN, article number and unit
+// where it has them ("ST" is "Stk"), its price per piece where it has one; the own-article
+// link, order unit, packing and quantity stay.
+[[nodiscard]] AnfragePosition mitKatalogArtikel(AnfragePosition p, const KatalogArtikel &a);
 
 // The ways an inquiry can reach its supplier, in the order the choice lists them.
 enum class Kanal { manuell, ugl, oci, ids };

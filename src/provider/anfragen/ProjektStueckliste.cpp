@@ -1,45 +1,17 @@
 #include "provider/anfragen/ProjektStueckliste.h"
 
 #include "kern/Log.h"
+#include "kern/NamensTabelle.h"
+#include "logik/anfragen/AnfrageRegeln.h"
 #include "logik/stueckliste/AngebotPositionen.h"
 #include "models/belege/AngebotModel.h"
 #include "provider/artikel/AppArtikel.h"
 #include "provider/artikel/StuecklistenArtikel.h"
 #include "provider/projekte/ProjektListeNotifier.h"
 
+#include <QHash>
+
 using namespace Qt::StringLiterals;
-
-namespace {
-
-AnfrageKategorie projektStuecklisteKategorie(AngebotKategorie k)
-{
-    switch (k) {
-    case AngebotKategorie::leuchten:
-        return AnfrageKategorie::leuchten;
-    case AngebotKategorie::notbeleuchtung:
-        return AnfrageKategorie::notbeleuchtung;
-    case AngebotKategorie::schaltstellen:
-        return AnfrageKategorie::schaltstellen;
-    case AngebotKategorie::wandauslaesse:
-        return AnfrageKategorie::wandauslaesse;
-    case AngebotKategorie::sensoren:
-        return AnfrageKategorie::sensoren;
-    case AngebotKategorie::steuerung:
-        return AnfrageKategorie::steuerung;
-    case AngebotKategorie::verteiler:
-        return AnfrageKategorie::verteiler;
-    case AngebotKategorie::kabel:
-        return AnfrageKategorie::kabel;
-    case AngebotKategorie::sonderverbraucher:
-        return AnfrageKategorie::sonderverbraucher;
-    case AngebotKategorie::service:
-    case AngebotKategorie::sonstiges:
-        break;
-    }
-    return AnfrageKategorie::sonstiges;
-}
-
-} // namespace
 
 ProjektStueckliste::ProjektStueckliste(const ProjektListeNotifier &projekte,
                                        const AppArtikelService &artikel,
@@ -51,7 +23,13 @@ ProjektStueckliste::ProjektStueckliste(const ProjektListeNotifier &projekte,
     , m_profil(std::move(profil))
 {}
 
-QList<StuecklistenZeile> ProjektStueckliste::zeilen(const QString &projektId) const
+QList<AngebotPosition> ProjektStueckliste::angebotPositionen(const QString &projektId) const
+{
+    return positionenMitArtikeln(projektId).first;
+}
+
+std::pair<QList<AngebotPosition>, QList<AppArtikel>>
+ProjektStueckliste::positionenMitArtikeln(const QString &projektId) const
 {
     const ProjektModel *projekt = nullptr;
     for (const ProjektModel &p : m_projekte.liste())
@@ -59,7 +37,7 @@ QList<StuecklistenZeile> ProjektStueckliste::zeilen(const QString &projektId) co
             projekt = &p;
     if (!projekt)
         return {};
-    // The wizard asks once when it opens; the own articles are one local table, read here so
+    // Asked once per wizard or import; the own articles are one local table, read here so
     // every row names the article a quote of the same project would link.
     QList<AppArtikel> artikel;
     try {
@@ -68,19 +46,36 @@ QList<StuecklistenZeile> ProjektStueckliste::zeilen(const QString &projektId) co
         logbuch::eintrag(u"Anfrage"_s,
                          u"Eigene Artikel nicht lesbar: "_s + QString::fromUtf8(e.what()));
     }
+    return {stueckliste::stuecklisteZuAngebotPositionen(
+                appartikel::fuerStueckliste(artikel), m_katalog(), m_profil(), *projekt),
+            artikel};
+}
+
+QList<StuecklistenZeile> ProjektStueckliste::zeilen(const QString &projektId) const
+{
+    const auto [positionen, artikel] = positionenMitArtikeln(projektId);
+    QHash<QString, QString> eanVon;
+    for (const AppArtikel &a : artikel)
+        if (!eanVon.contains(a.id))
+            eanVon.insert(a.id, a.ean);
     QList<StuecklistenZeile> zeilen;
-    for (const AngebotPosition &p : stueckliste::stuecklisteZuAngebotPositionen(
-             appartikel::fuerStueckliste(artikel), m_katalog(), m_profil(), *projekt)) {
+    for (const AngebotPosition &p : positionen) {
         if (p.typ == AngebotPositionsTyp::zwischensumme)
             continue;
         StuecklistenZeile z;
         z.artikelId = p.appArtikelId.value_or(QString());
         z.bezeichnung = p.bezeichnung;
+        z.beschreibung = p.beschreibung;
         z.menge = p.menge;
         z.einheit = p.einheit;
-        z.kategorie = projektStuecklisteKategorie(p.kategorie);
+        z.kategorie =
+            anfragen::kategorieAusName(namensTabelle(AngebotKategorie {}).name(p.kategorie));
         z.ekProEinheitInCent = p.ekProEinheitInCent;
         z.ueberschrift = p.typ == AngebotPositionsTyp::ueberschrift;
+        z.ean = eanVon.value(z.artikelId);
+        z.quellArtikelnummer = p.quellArtikelnummer;
+        z.bestellEinheit = bestelleinheit::vonKey(p.bestellEinheit);
+        z.verpackungsmenge = p.verpackungsmenge;
         zeilen.append(z);
     }
     return zeilen;

@@ -6,7 +6,9 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
+struct AppArtikel;
 class AppArtikelService;
 class ProjektListeNotifier;
 
@@ -22,8 +24,13 @@ public:
                        std::function<std::optional<NutzerprofilModel>()> profil);
 
     [[nodiscard]] QList<StuecklistenZeile> zeilen(const QString &projektId) const override;
+    [[nodiscard]] QList<AngebotPosition> angebotPositionen(const QString &projektId) const override;
 
 private:
+    // the quote lines and the own articles they were linked against
+    [[nodiscard]] std::pair<QList<AngebotPosition>, QList<AppArtikel>>
+    positionenMitArtikeln(const QString &projektId) const;
+
     const ProjektListeNotifier &m_projekte;
     const AppArtikelService &m_artikel;
     std::function<QList<LeuchteModel>()> m_katalog;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "logik/belege/AuftragFolgebelege.h"
+#include "models/belege/AnfrageModel.h"
 #include "models/belege/AuftragModel.h"
 #include "models/lieferanten/LieferantModel.h"
 
@@ -20,14 +21,27 @@ struct BestellAuftrag
     QHash<QString, LieferantModel> lieferanten;
 };
 
-// The purchase-order store as the order pages need it: one new purchase order in draft per
-// supplier group. Answers how many were made.
+// The purchase-order store as the documents it is made from need it: from an order one new
+// purchase order in draft per supplier group, answering how many were made; from a supplier
+// inquiry one draft to the inquiry's supplier with its asked lines, answering its id.
 class BestellungAblage
 {
 public:
     virtual ~BestellungAblage() = default;
     virtual QFuture<int> erzeugeAusAuftrag(const BestellAuftrag &bestellung) = 0;
+    virtual QFuture<QString> erzeugeAusAnfrage(const AnfrageModel &anfrage) = 0;
 };
+
+namespace folgebeleg {
+
+// What a page says while this installation has no purchase-order store.
+[[nodiscard]] inline QString bestellverwaltungFehlt()
+{
+    return QStringLiteral("Bestellungen können hier noch nicht angelegt werden: Die "
+                          "Bestellverwaltung ist in dieser Version nicht enthalten.");
+}
+
+} // namespace folgebeleg
 
 // The complaint store as the order pages need it. It lets the user choose the lines, their
 // quantities and reasons, and stores the complaint with its number; it answers the new

@@ -327,3 +327,120 @@ TEST(AnfrageAssistent, ZuordnungUndTexte)
     EXPECT_NE(e[0].positionen[0].id, e[1].positionen[0].id);
     EXPECT_EQ(e[1].positionen[0].bezeichnung, u"Panel"_s);
 }
+
+// A project's quote lines as inquiry lines: headings, subtotals and services keep their type,
+// hand-made and bill lines are bill lines; a quote category without an inquiry twin (service)
+// is "sonstiges"; article link, price and source number come along, sale-side fields do not.
+TEST(AnfrageRegeln, ProjektZeilenWerdenAnfragePositionen)
+{
+    struct Fall
+    {
+        AngebotPositionsTyp typ;
+        AngebotKategorie kategorie;
+        AnfragePositionsTyp erwarteterTyp;
+        AnfrageKategorie erwarteteKategorie;
+    };
+    const Fall faelle[] = {
+        {AngebotPositionsTyp::manuell,
+         AngebotKategorie::leuchten,
+         AnfragePositionsTyp::stueckliste,
+         AnfrageKategorie::leuchten},
+        {AngebotPositionsTyp::stueckliste,
+         AngebotKategorie::kabel,
+         AnfragePositionsTyp::stueckliste,
+         AnfrageKategorie::kabel},
+        {AngebotPositionsTyp::dienstleistung,
+         AngebotKategorie::service,
+         AnfragePositionsTyp::dienstleistung,
+         AnfrageKategorie::sonstiges},
+        {AngebotPositionsTyp::ueberschrift,
+         AngebotKategorie::sonstiges,
+         AnfragePositionsTyp::ueberschrift,
+         AnfrageKategorie::sonstiges},
+        {AngebotPositionsTyp::zwischensumme,
+         AngebotKategorie::verteiler,
+         AnfragePositionsTyp::zwischensumme,
+         AnfrageKategorie::verteiler},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(static_cast<int>(f.typ));
+        AngebotPosition q = AngebotPosition::neu(u"Panel"_s, f.kategorie, 12, f.typ);
+        q.beschreibung = u"4000 K"_s;
+        q.einheit = u"Stk"_s;
+        q.appArtikelId = u"QV-00001"_s;
+        q.ekProEinheitInCent = 8900;
+        q.aufschlagProzent = 30;
+        q.quellArtikelnummer = u"A-77"_s;
+        q.bestellEinheit = u"karton"_s;
+        q.verpackungsmenge = 10;
+        const AnfragePosition a = anfragen::ausProjektPosition(q);
+        EXPECT_EQ(a.typ, f.erwarteterTyp);
+        EXPECT_EQ(a.kategorie, f.erwarteteKategorie);
+        EXPECT_NE(a.id, q.id);
+        EXPECT_EQ(a.bezeichnung, u"Panel"_s);
+        EXPECT_EQ(a.beschreibung, u"4000 K"_s);
+        EXPECT_EQ(a.menge, q.menge);
+        EXPECT_EQ(a.appArtikelId, std::optional<QString>(u"QV-00001"_s));
+        EXPECT_EQ(a.ekProEinheitInCent, 8900);
+        EXPECT_EQ(a.quellArtikelnummer, u"A-77"_s);
+        // order unit and packing stay as a new line has them
+        EXPECT_EQ(a.bestellEinheit, BestellEinheit::stueck);
+        EXPECT_EQ(a.verpackungsmenge, 1.0);
+        EXPECT_TRUE(a.wirdAngefragt);
+    }
+    EXPECT_EQ(anfragen::kategorieAusName(u"service"_s), AnfrageKategorie::sonstiges);
+    EXPECT_EQ(anfragen::kategorieAusName(u"sensoren"_s), AnfrageKategorie::sensoren);
+}
+
+// A catalogue article taken over into a line: what the article lacks stays as the line had
+// it, a trimmed value replaces the line's; "ST" in any case is "Stk".
+TEST(AnfrageRegeln, KatalogArtikelUebernahme)
+{
+    AnfragePosition zeile = AnfragePosition::neu(u"Panel alt"_s);
+    zeile.ean = u"4000000000001"_s;
+    zeile.lieferantenArtikelnummer = u"ALT-1"_s;
+    zeile.einheit = u"m"_s;
+    zeile.ekProEinheitInCent = 1234;
+    zeile.appArtikelId = u"QV-00009"_s;
+    zeile.menge = 7;
+    zeile.bestellEinheit = BestellEinheit::karton;
+    struct Fall
+    {
+        const char *name;
+        anfragen::KatalogArtikel artikel;
+        QString bezeichnung;
+        QString ean;
+        QString nummer;
+        QString einheit;
+        qint64 ek;
+    };
+    const Fall faelle[] = {
+        {"voll",
+         {u"LED-Panel – 60x60"_s, u" 4011111111111 "_s, u" 778899 "_s, u"st"_s, 8901},
+         u"LED-Panel – 60x60"_s,
+         u"4011111111111"_s,
+         u"778899"_s,
+         u"Stk"_s,
+         8901},
+        {"leer", {}, u"Panel alt"_s, u"4000000000001"_s, u"ALT-1"_s, u"m"_s, 1234},
+        {"ohne Preis",
+         {u"Dose"_s, {}, {}, u"PAK"_s, 0},
+         u"Dose"_s,
+         u"4000000000001"_s,
+         u"ALT-1"_s,
+         u"PAK"_s,
+         1234},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.name);
+        const AnfragePosition p = anfragen::mitKatalogArtikel(zeile, f.artikel);
+        EXPECT_EQ(p.bezeichnung, f.bezeichnung);
+        EXPECT_EQ(p.ean, f.ean);
+        EXPECT_EQ(p.lieferantenArtikelnummer, f.nummer);
+        EXPECT_EQ(p.einheit, f.einheit);
+        EXPECT_EQ(p.ekProEinheitInCent, f.ek);
+        EXPECT_EQ(p.appArtikelId, zeile.appArtikelId);
+        EXPECT_EQ(p.menge, 7);
+        EXPECT_EQ(p.bestellEinheit, BestellEinheit::karton);
+    }
+}

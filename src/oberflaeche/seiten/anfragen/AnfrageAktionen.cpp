@@ -7,6 +7,7 @@
 #include "oberflaeche/seiten/anfragen/AnfrageDialoge.h"
 #include "oberflaeche/seiten/belege/BelegMailVersand.h"
 #include "oberflaeche/seiten/daten/DateiWahl.h"
+#include "plattform/Drucken.h"
 #include "plattform/Fortsetzung.h"
 #include "plattform/Teilen.h"
 #include "plattform/Uhr.h"
@@ -232,28 +233,38 @@ void AnfrageDetailSeite::ende(QFuture<void> zukunft, const QString &erfolgText)
     meldeEnde(std::move(zukunft), erfolgText);
 }
 
+// The paper shows the inquiry as the page holds it, typed texts included; the print dialog
+// lets the user print it or save it where he likes.
 void AnfrageDetailSeite::drucke()
 {
     if (!m_kopie)
         return;
-    const QString name =
-        pdf::anfrageDateiname(m_kopie->nummer.isEmpty() ? m_kopie->id : m_kopie->nummer);
-    papierBauen(
-        pdfKnopf(),
-        [a = *m_kopie, absender = m_dienste.absender ? m_dienste.absender() : pdf::Absender {}] {
-            return pdf::anfragePdf(a, absender);
-        },
-        [this, name](const QByteArray &bytes) {
-            if (!m_dienste.pdfOeffnen)
-                return;
-            const PdfAblage ablage = m_dienste.pdfOeffnen(bytes, name);
-            if (ablage.pfad.isEmpty())
-                fehler(u"PDF konnte nicht gespeichert werden."_s);
-            else if (!ablage.geoeffnet)
-                Hinweisleiste::zeigeIn(
-                    this, u"PDF gespeichert: "_s + ablage.pfad, Hinweisleiste::Art::info);
-        },
-        u"Fehler: PDF konnte nicht erstellt werden"_s);
+    nachSpeichern([this] {
+        if (!m_kopie)
+            return;
+        const QString nummer = m_kopie->nummer.isEmpty() ? m_kopie->id : m_kopie->nummer;
+        papierBauen(
+            pdfKnopf(),
+            [a = *m_kopie,
+             absender = m_dienste.absender ? m_dienste.absender() : pdf::Absender {}] {
+                return pdf::anfragePdf(a, absender);
+            },
+            [this, nummer](const QByteArray &bytes) {
+                if (m_dienste.drucken) {
+                    m_dienste.drucken->drucke(u"Anfrage "_s + nummer, bytes);
+                    return;
+                }
+                if (!m_dienste.pdfOeffnen)
+                    return;
+                const PdfAblage ablage = m_dienste.pdfOeffnen(bytes, pdf::anfrageDateiname(nummer));
+                if (ablage.pfad.isEmpty())
+                    fehler(u"PDF konnte nicht gespeichert werden."_s);
+                else if (!ablage.geoeffnet)
+                    Hinweisleiste::zeigeIn(
+                        this, u"PDF gespeichert: "_s + ablage.pfad, Hinweisleiste::Art::info);
+            },
+            u"PDF-Fehler"_s);
+    });
 }
 
 std::optional<LieferantModel> AnfrageDetailSeite::lieferant() const

@@ -1,5 +1,6 @@
 #include "oberflaeche/seiten/anfragen/AnfrageDetailSeite.h"
 
+#include "kern/Zahl.h"
 #include "logik/anfragen/AnfrageRegeln.h"
 #include "logik/anfragen/AnfrageZuAngebot.h"
 #include "oberflaeche/design/Abstaende.h"
@@ -24,9 +25,11 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <initializer_list>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -63,26 +66,17 @@ AnfrageDetailSeite::AnfrageDetailSeite(const AnfrageSeitenDienste &dienste,
 {
     setObjectName(u"anfrageDetailSeite"_s);
     m_speichern = aktion(design::primaerKnopf(u"Speichern"_s, this, u"save"_s), u"Speichern"_s);
+    m_fluss = aktion(belegfluss::anzeigenKnopf(this, router, u"anfrage"_s, m_id), u"Belegfluss"_s);
     bauePapiere(false);
+    pdfKnopf()->setText(u"PDF anzeigen / drucken"_s);
     m_senden =
         aktion(design::konturKnopf(u"An Lieferant versenden"_s, this, u"send"_s), u"Versenden"_s);
-    m_versendet =
-        aktion(design::konturKnopf(u"Als versendet markieren"_s, this, u"mark_email_read"_s),
-               u"AlsVersendet"_s);
-    m_antwort = aktion(design::konturKnopf(u"Antwort erhalten"_s, this, u"inbox"_s), u"Antwort"_s);
-    m_angebot = aktion(design::konturKnopf(u"In Angebot übernehmen"_s, this, u"description"_s),
-                       u"InAngebot"_s);
-    m_storno = aktion(design::konturKnopf(u"Stornieren"_s, this, u"cancel"_s), u"Stornieren"_s);
-    m_archiv = aktion(design::konturKnopf(u"Archivieren"_s, this, u"archive"_s), u"Archivieren"_s);
-    m_loeschen = aktion(design::konturKnopf(u"Löschen"_s, this, u"delete"_s), u"Loeschen"_s);
-    m_fluss = aktion(belegfluss::anzeigenKnopf(this, router, u"anfrage"_s, m_id), u"Belegfluss"_s);
-    m_uglImport = aktion(design::konturKnopf(u"Antwort einlesen (UGL)"_s, this, u"file_open"_s),
-                         u"UglImport"_s);
-    m_uglExport =
-        aktion(design::konturKnopf(u"UGL exportieren"_s, this, u"file_download"_s), u"UglExport"_s);
-    m_liefAngebot =
-        aktion(design::konturKnopf(u"Lieferant-Angebot erfassen"_s, this, u"request_quote"_s),
-               u"LieferantAngebot"_s);
+    m_mehr = aktion(design::konturKnopf(u"Mehr"_s, this, u"more_vert"_s), u"Mehr"_s);
+    m_mehr->setToolTip(u"Weitere Aktionen"_s);
+    m_menue = new QMenu(m_mehr);
+    m_menue->setObjectName(u"anfrageMenue"_s);
+    m_mehr->setMenu(m_menue);
+    connect(m_menue, &QMenu::aboutToShow, this, [this] { baueMenue(); });
 
     m_fehlt = design::text(u"Anfrage nicht gefunden"_s, TextStil::titel, this);
     m_fehlt->setObjectName(u"anfrageFehlt"_s);
@@ -177,22 +171,6 @@ AnfrageDetailSeite::AnfrageDetailSeite(const AnfrageSeitenDienste &dienste,
     connect(m_speichern, &QPushButton::clicked, this, [this] { speichern(); });
     connect(pdfKnopf(), &QPushButton::clicked, this, [this] { drucke(); });
     connect(m_senden, &QPushButton::clicked, this, [this] { versenden(); });
-    connect(m_versendet, &QPushButton::clicked, this, [this] {
-        ende(m_dienste.anfragen.alsVersendetMarkieren(m_id), u"Anfrage als versendet markiert."_s);
-    });
-    connect(m_antwort, &QPushButton::clicked, this, [this] {
-        ende(m_dienste.anfragen.alsAntwortMarkieren(m_id),
-             u"Status auf \"Antwort erhalten\" gesetzt."_s);
-    });
-    connect(m_angebot, &QPushButton::clicked, this, [this] { inAngebot(); });
-    connect(m_storno, &QPushButton::clicked, this, [this] { stornieren(); });
-    connect(m_archiv, &QPushButton::clicked, this, [this] {
-        ende(m_dienste.anfragen.anfrageArchivieren(m_id), u"Anfrage archiviert."_s);
-    });
-    connect(m_loeschen, &QPushButton::clicked, this, [this] { loeschen(); });
-    connect(m_uglExport, &QPushButton::clicked, this, [this] { uglExportieren(); });
-    connect(m_uglImport, &QPushButton::clicked, this, [this] { uglImportieren(); });
-    connect(m_liefAngebot, &QPushButton::clicked, this, [this] { lieferantAngebotErfassen(); });
     connect(&m_dienste.anfragen, &AnfrageListeNotifier::geaendert, this, [this] { ausStore(); });
     if (m_dienste.rechte)
         connect(m_dienste.rechte, &RechteStore::geaendert, this, [this] { zeige(); });
@@ -248,11 +226,11 @@ void AnfrageDetailSeite::ausStore()
     zeigeZeilen();
 }
 
+// The status head shows the copy as it is now: its count and sum follow every edit.
 void AnfrageDetailSeite::markiereGeaendert()
 {
     m_geaendert = true;
-    m_ungespeichert->show();
-    zeigeSummen();
+    zeige();
 }
 
 void AnfrageDetailSeite::zeige()
@@ -261,19 +239,8 @@ void AnfrageDetailSeite::zeige()
     m_fehlt->setVisible(!da);
     statusKopf()->setVisible(da);
     (m_guard ? static_cast<QWidget *>(m_guard) : m_koerper)->setVisible(da);
-    for (QPushButton *k : {m_speichern,
-                           pdfKnopf(),
-                           m_senden,
-                           m_versendet,
-                           m_antwort,
-                           m_angebot,
-                           m_storno,
-                           m_archiv,
-                           m_loeschen,
-                           m_fluss,
-                           m_uglExport,
-                           m_uglImport,
-                           m_liefAngebot})
+    for (QWidget *k :
+         std::initializer_list<QWidget *> {m_speichern, pdfKnopf(), m_senden, m_fluss, m_mehr})
         k->setVisible(da);
     // only who may edit inquiries is offered to store one
     m_speichern->setVisible(da && darf(Recht::bearbeiten));
@@ -291,13 +258,17 @@ void AnfrageDetailSeite::zeige()
     // a draft's open prices are the inquiry's point; after sending they are the answer's gaps
     if (const int offen = a.anzahlOffenerPreise(); offen > 0 && a.status != AnfrageStatus::entwurf)
         fakten << QString::number(offen) + u" Position(en) ohne Preis"_s;
+    // the right column: how many real lines, and what they cost once prices are known
+    const qint64 netto = a.nettoSummeInCent();
     statusKopf()->setze({u"Anfrage"_s,
-                         a.nummer.isEmpty() ? u"(Entwurf ohne Nummer)"_s : a.nummer,
+                         a.nummer,
                          bezeichnung(a.status),
                          adTonVon(a.status),
                          fakten,
-                         anfragen::punktBetrag(a.nettoSummeInCent()) + u" EK netto"_s,
+                         netto > 0 ? anfragen::punktBetrag(netto) + u" EK"_s : QString(),
                          {}});
+    statusKopf()->setzeUeberBetrag(
+        zahl::anzahl(a.anzahlEchterPositionen(), u"Position"_s, u"Positionen"_s));
     QStringList l;
     if (a.lieferantenname.isEmpty())
         l << u"— kein Lieferant —"_s;
@@ -331,30 +302,9 @@ void AnfrageDetailSeite::zeige()
     m_kopfKnopf->setAccessibleName(kopfOffen ? u"Anfragekopf bearbeiten"_s : u"Gesperrt"_s);
     m_kopfKnopf->setEnabled(kopfOffen);
     m_neu->setEnabled(bearbeitbar);
-    m_speichern->setEnabled(bearbeitbar && !m_speichert);
-    const bool bearbeiten = darf(Recht::bearbeiten) && frei;
+    // nothing to store while the copy is the stored inquiry
+    m_speichern->setEnabled(bearbeitbar && !m_speichert && m_geaendert);
     m_senden->setEnabled(frei && anfrage::istBearbeitbar(a.status));
-    m_versendet->setVisible(a.status == AnfrageStatus::entwurf);
-    m_versendet->setEnabled(bearbeiten);
-    m_antwort->setVisible(a.status == AnfrageStatus::versendet);
-    m_antwort->setEnabled(bearbeiten);
-    m_angebot->setVisible(m_dienste.angebote && anfragezuangebot::istKonvertierungsbereit(a));
-    m_angebot->setEnabled(bearbeiten && darf(Recht::anlegen));
-    m_storno->setVisible(a.status != AnfrageStatus::entwurf && anfrage::istBearbeitbar(a.status));
-    m_storno->setEnabled(frei && darf(Recht::freigeben));
-    m_archiv->setVisible(a.status != AnfrageStatus::archiviert
-                         && a.status != AnfrageStatus::entwurf);
-    m_archiv->setEnabled(bearbeiten);
-    m_loeschen->setVisible(a.status == AnfrageStatus::entwurf);
-    m_loeschen->setEnabled(frei && darf(Recht::loeschen));
-    const bool beantwortbar =
-        a.status == AnfrageStatus::versendet || a.status == AnfrageStatus::antwortErhalten;
-    m_uglImport->setVisible(beantwortbar);
-    m_uglImport->setEnabled(bearbeiten);
-    m_uglExport->setEnabled(bearbeiten);
-    m_liefAngebot->setVisible(a.status != AnfrageStatus::entwurf
-                              && anfrage::istBearbeitbar(a.status));
-    m_liefAngebot->setEnabled(bearbeiten && darf(Recht::anlegen));
     zeigeSummen();
 }
 
@@ -405,6 +355,7 @@ void AnfrageDetailSeite::zeigeZeilen()
             g.position = p;
             g.zwischensumme = anfragen::zwischensumme(m_kopie->positionen, p.id);
             g.anfrageSchaltbar = m_kopie->status == AnfrageStatus::entwurf;
+            g.datanorm = m_dienste.datanorm;
             g.geaendert = [this, id](const AnfragePosition &neu) {
                 if (!m_kopie)
                     return;

@@ -18,6 +18,7 @@ class AnfragePositionsZeile;
 struct LieferantModel;
 class LockGuard;
 class QLabel;
+class QMenu;
 class QPushButton;
 class QVBoxLayout;
 
@@ -67,6 +68,10 @@ private:
     void stornieren();
     void loeschen();
     void inAngebot();
+    // the actions menu, built anew each time it opens from the state and rights of that moment
+    void baueMenue();
+    void projektImportieren();
+    void inBestellung();
     void ende(QFuture<void> zukunft, const QString &erfolgText);
 
     AnfrageSeitenDienste m_dienste;
@@ -90,16 +95,9 @@ private:
     QLabel *m_summen = nullptr;
     QPushButton *m_speichern = nullptr;
     QPushButton *m_senden = nullptr;
-    QPushButton *m_versendet = nullptr;
-    QPushButton *m_antwort = nullptr;
-    QPushButton *m_angebot = nullptr;
-    QPushButton *m_storno = nullptr;
-    QPushButton *m_archiv = nullptr;
-    QPushButton *m_loeschen = nullptr;
     QPushButton *m_fluss = nullptr;
-    QPushButton *m_uglExport = nullptr;
-    QPushButton *m_uglImport = nullptr;
-    QPushButton *m_liefAngebot = nullptr;
+    QPushButton *m_mehr = nullptr;
+    QMenu *m_menue = nullptr;
     QPushButton *m_stammdaten = nullptr;
     QHash<QString, AnfragePositionsZeile *> m_zeilenNachId;
 };

@@ -4,6 +4,8 @@
 #include "logik/anfragen/AnfrageRegeln.h"
 #include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/Bausteine.h"
+#include "oberflaeche/design/Hinweise.h"
+#include "oberflaeche/seiten/anfragen/DatanormSuche.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -112,6 +114,16 @@ AnfragePositionsZeile::AnfragePositionsZeile(Angaben angaben, QWidget *parent)
                                0);
         bez->setObjectName(u"bezeichnung"_s);
         oben->addWidget(bez, 1);
+        m_bezeichnung = bez;
+        if (p.typ != AnfragePositionsTyp::ueberschrift) {
+            auto *katalog = new QToolButton(this);
+            katalog->setObjectName(u"datanorm"_s);
+            katalog->setText(u"Katalog"_s);
+            katalog->setToolTip(u"Artikel aus dem DATANORM-Katalog übernehmen"_s);
+            katalog->setAccessibleName(katalog->toolTip());
+            oben->addWidget(katalog);
+            connect(katalog, &QToolButton::clicked, this, [this] { ausKatalog(); });
+        }
         connect(bez, &QLineEdit::textEdited, this, [this](const QString &t) {
             m_a.position.bezeichnung = t;
             melde();
@@ -142,6 +154,7 @@ AnfragePositionsZeile::AnfragePositionsZeile(Angaben angaben, QWidget *parent)
     einheit->setObjectName(u"einheit"_s);
     auto *ek = zeilenFeld(anfragezeile::geldText(p.ekProEinheitInCent), u"EK €"_s, this, 110);
     ek->setObjectName(u"ek"_s);
+    m_ek = ek;
     auto *ziel =
         zeilenFeld(anfragezeile::geldText(p.wunschZielpreisInCent), u"Ziel €"_s, this, 110);
     ziel->setObjectName(u"ziel"_s);
@@ -185,6 +198,37 @@ void AnfragePositionsZeile::setzeZwischensumme(qint64 cent)
     m_a.zwischensumme = cent;
     if (m_summe)
         m_summe->setText(u"Zwischensumme "_s + anfragen::punktBetrag(cent));
+}
+
+// The article's texts and price go into the line and into the fields showing them; what the
+// catalogue does not have stays as the line had it.
+void AnfragePositionsZeile::ausKatalog()
+{
+    if (!m_a.datanorm) {
+        Hinweisleiste::zeigeIn(this, datanorm::nichtVerfuegbar, Hinweisleiste::Art::warnung);
+        return;
+    }
+    auto *suche = new DatanormSuche(*m_a.datanorm, m_a.position.bezeichnung, this);
+    suche->setAttribute(Qt::WA_DeleteOnClose);
+    connect(suche, &QDialog::accepted, this, [this, suche] {
+        const auto artikel = suche->gewaehlt();
+        if (!artikel)
+            return;
+        m_a.position = anfragen::mitKatalogArtikel(m_a.position,
+                                                   {artikel->bezeichnungVoll(),
+                                                    artikel->ean,
+                                                    artikel->artikelNummer,
+                                                    artikel->mengenEinheit,
+                                                    artikel->effektiverPreisProStueckInCent()});
+        if (m_bezeichnung)
+            m_bezeichnung->setText(m_a.position.bezeichnung);
+        if (m_ek && artikel->effektiverPreisProStueckInCent() >= 1)
+            m_ek->setText(anfragezeile::geldText(m_a.position.ekProEinheitInCent));
+        if (auto *einheit = findChild<QLineEdit *>(u"einheit"_s))
+            einheit->setText(m_a.position.einheit);
+        melde();
+    });
+    suche->open();
 }
 
 void AnfragePositionsZeile::melde()

@@ -7,7 +7,9 @@
 
 #include <functional>
 
+class DatanormQuelle;
 class QLabel;
+class QLineEdit;
 
 namespace anfragezeile {
 
@@ -35,6 +37,8 @@ public:
         bool anfrageSchaltbar = true;
         std::function<void(const AnfragePosition &)> geaendert;
         std::function<void()> entfernen;
+        // the catalogues an article is taken from; without them the line says so
+        DatanormQuelle *datanorm = nullptr;
     };
     explicit AnfragePositionsZeile(Angaben angaben, QWidget *parent = nullptr);
 
@@ -45,8 +49,11 @@ public:
 
 private:
     void melde();
+    void ausKatalog();
 
     Angaben m_a;
     AnfragePositionsTyp m_gebautFuer;
     QLabel *m_summe = nullptr;
+    QLineEdit *m_bezeichnung = nullptr;
+    QLineEdit *m_ek = nullptr;
 };

@@ -13,7 +13,10 @@
 class AnfrageListeNotifier;
 class AppArtikelService;
 class AngebotListeNotifier;
+class BestellungAblage;
+class DatanormQuelle;
 class DateiWahl;
+class Drucken;
 class GrosshandelAnbindung;
 class KundenListeNotifier;
 class LieferantAngebotAblage;
@@ -60,6 +63,14 @@ struct AnfrageSeitenDienste
     LieferantAngebotAblage *lieferantAngebote = nullptr;
     // the system's file dialog, for the supplier's answer file
     DateiWahl *dateiWahl = nullptr;
+    // the print dialog "PDF anzeigen / drucken" hands the paper to; without it the PDF is
+    // opened in the viewer
+    Drucken *drucken = nullptr;
+    // the purchase orders an inquiry becomes; without them the page says so
+    BestellungAblage *bestellungen = nullptr;
+    // the wholesalers' catalogues a line takes an article from; without them the line says
+    // the catalogue is not available
+    DatanormQuelle *datanorm = nullptr;
 };
 
 namespace anfrageseiten {

@@ -97,10 +97,8 @@ void AuftragDetailSeite::bestellungenErzeugen()
     if (!haeltSperre())
         return;
     if (!m_dienste.bestellungen) {
-        Hinweisleiste::zeigeIn(this,
-                               u"Bestellungen können hier noch nicht angelegt werden: Die "
-                               "Bestellverwaltung ist in dieser Version nicht enthalten."_s,
-                               Hinweisleiste::Art::warnung);
+        Hinweisleiste::zeigeIn(
+            this, folgebeleg::bestellverwaltungFehlt(), Hinweisleiste::Art::warnung);
         return;
     }
     if (m_dienste.rechte && !m_dienste.rechte->darf(Modul::bestellungen, Recht::anlegen)) {

@@ -44,9 +44,20 @@ BelegStatusKopf::BelegStatusKopf(QWidget *parent)
     design::setzeTon(m_hinweis, Ton::fehler);
     links->addWidget(m_hinweis);
     zeile->addLayout(links, 1);
-    m_betrag = design::text(QString(), TextStil::titel, this);
+    m_rechts = new QWidget(this);
+    auto *rechts = new QVBoxLayout(m_rechts);
+    rechts->setContentsMargins(0, 0, 0, 0);
+    rechts->setSpacing(abstaende::eng);
+    m_ueberBetrag = design::text(QString(), TextStil::klein, m_rechts);
+    m_ueberBetrag->setObjectName(u"belegUeberBetrag"_s);
+    m_ueberBetrag->setAlignment(Qt::AlignRight);
+    m_ueberBetrag->hide();
+    rechts->addWidget(m_ueberBetrag);
+    m_betrag = design::text(QString(), TextStil::titel, m_rechts);
     m_betrag->setObjectName(u"belegBetrag"_s);
-    zeile->addWidget(m_betrag, 0, Qt::AlignRight | Qt::AlignTop);
+    m_betrag->setAlignment(Qt::AlignRight);
+    rechts->addWidget(m_betrag);
+    zeile->addWidget(m_rechts, 0, Qt::AlignRight | Qt::AlignTop);
 }
 
 QSize BelegStatusKopf::minimumSizeHint() const
@@ -56,7 +67,7 @@ QSize BelegStatusKopf::minimumSizeHint() const
                          + m_status->minimumSizeHint().width(),
                      0);
     const QSize voll = QWidget::minimumSizeHint();
-    return {std::max(oben.width(), m_betrag->minimumSizeHint().width()), voll.height()};
+    return {std::max(oben.width(), m_rechts->minimumSizeHint().width()), voll.height()};
 }
 
 void BelegStatusKopf::resizeEvent(QResizeEvent *ereignis)
@@ -69,13 +80,13 @@ void BelegStatusKopf::ordne(int breite)
 {
     const int nebeneinander = m_titel->minimumSizeHint().width() + abstaende::normal
         + m_status->minimumSizeHint().width() + abstaende::weit
-        + m_betrag->minimumSizeHint().width();
+        + m_rechts->minimumSizeHint().width();
     const auto richtung =
         breite >= nebeneinander ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
     if (richtung == m_zeile->direction())
         return;
     m_zeile->setDirection(richtung);
-    m_zeile->setAlignment(m_betrag,
+    m_zeile->setAlignment(m_rechts,
                           richtung == QBoxLayout::LeftToRight ? Qt::AlignRight | Qt::AlignTop
                                                               : Qt::AlignLeft | Qt::AlignTop);
     updateGeometry();
@@ -91,4 +102,10 @@ void BelegStatusKopf::setze(const Angaben &a)
     m_betrag->setText(a.betrag);
     m_hinweis->setText(a.hinweis);
     m_hinweis->setVisible(!a.hinweis.isEmpty());
+}
+
+void BelegStatusKopf::setzeUeberBetrag(const QString &text)
+{
+    m_ueberBetrag->setText(text);
+    m_ueberBetrag->setVisible(!text.isEmpty());
 }

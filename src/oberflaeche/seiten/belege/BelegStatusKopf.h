@@ -29,6 +29,8 @@ public:
 
     explicit BelegStatusKopf(QWidget *parent = nullptr);
     void setze(const Angaben &angaben);
+    // a small line above the amount in the right column ("12 Positionen"); none when empty
+    void setzeUeberBetrag(const QString &text);
     [[nodiscard]] QSize minimumSizeHint() const override;
 
 protected:
@@ -41,6 +43,8 @@ private:
     QLabel *m_titel;
     QLabel *m_status;
     QLabel *m_fakten;
+    QWidget *m_rechts;
+    QLabel *m_ueberBetrag;
     QLabel *m_betrag;
     QLabel *m_hinweis;
 };

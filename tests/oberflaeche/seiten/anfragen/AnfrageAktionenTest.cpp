@@ -128,7 +128,8 @@ TEST(AnfrageSeiten, UglUndLieferantAngebot)
         auto *leiste = u.fenster.findChild<Hinweisleiste *>(u"hinweisleiste"_s);
         ASSERT_TRUE(leiste);
 
-        fenstereingabe::klicke(seite->findChild<QPushButton *>(u"anfrageUglExport"_s));
+        auto *mehr = seite->findChild<QPushButton *>(u"anfrageMehr"_s);
+        waehleImMenue(mehr, u"UGL exportieren"_s);
         if (!mit) {
             EXPECT_TRUE(leiste->text().startsWith(
                 u"Der UGL-Export ist auf diesem Rechner nicht verfügbar"_s))
@@ -142,12 +143,10 @@ TEST(AnfrageSeiten, UglUndLieferantAngebot)
         EXPECT_EQ(anfragen.anfrage(u"A5"_s)->uglExportPfad, u"C:\\UGL\\Anfrage_X.UGL"_s);
         EXPECT_EQ(leiste->text(), u"UGL geschrieben: Anfrage_X.UGL"_s);
 
-        fenstereingabe::klicke(seite->findChild<QPushButton *>(u"anfrageAlsVersendet"_s));
+        waehleImMenue(mehr, u"Als versendet markieren"_s);
         ASSERT_TRUE(cloudtest::warteBisHoechstens(
             [&] { return seite->arbeitskopie()->status == AnfrageStatus::versendet; }));
-        auto *einlesen = seite->findChild<QPushButton *>(u"anfrageUglImport"_s);
-        ASSERT_TRUE(einlesen->isVisible());
-        fenstereingabe::klicke(einlesen);
+        waehleImMenue(mehr, u"Antwort einlesen (UGL)"_s);
         ASSERT_TRUE(cloudtest::warteBisHoechstens(
             [&] { return seite->findChild<QDialog *>(u"uglImportErgebnis"_s) != nullptr; }));
         auto *ergebnis = seite->findChild<QDialog *>(u"uglImportErgebnis"_s);
@@ -161,7 +160,7 @@ TEST(AnfrageSeiten, UglUndLieferantAngebot)
         EXPECT_EQ(seite->arbeitskopie()->positionen[1].ekProEinheitInCent, 7450);
         EXPECT_TRUE(seite->findChild<QLabel *>(u"anfrageSummen"_s)->text().contains(u"298.00 €"_s));
 
-        fenstereingabe::klicke(seite->findChild<QPushButton *>(u"anfrageLieferantAngebot"_s));
+        waehleImMenue(mehr, u"Lieferant-Angebot erfassen"_s);
         ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
             return anfragen.anfrage(u"A5"_s)->status
                 == AnfrageStatus::inLieferantAngebotUebernommen;
@@ -246,18 +245,16 @@ TEST(AnfrageSeiten, SammelKonvertierungFragtEinmal)
     u.zeige(seite, 1000, 900);
     int gefragt = 0;
     QString text;
-    QTimer::singleShot(0, qApp, [&] {
-        QWidget *d = QApplication::activeModalWidget();
-        if (!d || d->objectName() != u"sammelKonvertierung"_s)
-            return;
+    beiDialog(u"sammelKonvertierung"_s, [&](QWidget *d) {
         ++gefragt;
         if (auto *t = d->findChild<QLabel *>(u"qt_msgbox_label"_s))
             text = t->text();
         fenstereingabe::klicke(d->findChild<QPushButton *>(u"nurDiese"_s));
     });
-    auto *inAngebot = seite->findChild<QPushButton *>(u"anfrageInAngebot"_s);
-    ASSERT_TRUE(inAngebot && inAngebot->isVisible() && inAngebot->isEnabled());
-    fenstereingabe::klicke(inAngebot);
+    auto *mehr = seite->findChild<QPushButton *>(u"anfrageMehr"_s);
+    ASSERT_TRUE(menueEintraege(mehr).contains(u"In Angebot wandeln"_s));
+    waehleImMenue(mehr, u"In Angebot wandeln"_s);
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return gefragt > 0; }));
     EXPECT_EQ(gefragt, 1);
     EXPECT_TRUE(text.startsWith(u"Im Projekt sind 2 Anfragen konvertierungsbereit."_s))
         << text.toStdString();

@@ -97,13 +97,15 @@ TEST(AnfrageSeiten, VonDerStuecklisteZurAnfrage)
         seite->findChild<QLabel *>(u"anfrageSummen"_s)->text().contains(u"1 Preis(e) offen"_s));
     u.fotos(u"anfrage-detail"_s);
 
-    fenstereingabe::klicke(seite->findChild<QPushButton *>(u"anfrageAlsVersendet"_s));
+    auto *mehr = seite->findChild<QPushButton *>(u"anfrageMehr"_s);
+    ASSERT_TRUE(mehr);
+    waehleImMenue(mehr, u"Als versendet markieren"_s);
     ASSERT_TRUE(cloudtest::warteBisHoechstens(
         [&] { return anfragen.anfrage(nord.id)->status == AnfrageStatus::versendet; }));
     EXPECT_EQ(seite->arbeitskopie()->status, AnfrageStatus::versendet);
     EXPECT_FALSE(seite->findChild<QPushButton *>(u"anfrageGeschaeftKnopf"_s)->isEnabled());
     EXPECT_FALSE(seite->findChild<QPushButton *>(u"anfrageKundeKnopf"_s)->isEnabled());
-    EXPECT_FALSE(seite->findChild<QPushButton *>(u"anfrageLoeschen"_s)->isVisible());
+    EXPECT_FALSE(menueEintraege(mehr).contains(u"Löschen"_s));
 }
 
 // Typing into a line's price and switching it to a subtotal: quantity and prices go to 0 in

@@ -5,10 +5,12 @@
 #include "../daten/FakeDateiWahl.h"
 #include "hilfen/TestHilfen.h"
 #include "models/kunden/KundeModel.h"
+#include "models/projekt/ProjektModel.h"
 #include "oberflaeche/seiten/anfragen/AnfrageDetailSeite.h"
 #include "oberflaeche/seiten/anfragen/AnfrageKopfBogen.h"
 #include "oberflaeche/seiten/anfragen/AnfrageSeiten.h"
 #include "oberflaeche/seiten/anfragen/AnfrageWizardSeite.h"
+#include "plattform/Drucken.h"
 #include "plattform/Teilen.h"
 #include "plattform/cloud/Anmeldung.h"
 #include "provider/anfragen/AnfrageListeNotifier.h"
@@ -17,12 +19,16 @@
 #include "provider/anfragen/StuecklistenQuelle.h"
 #include "provider/angebote/AngebotBereich.h"
 #include "provider/angebote/AngebotListeNotifier.h"
+#include "provider/artikel/DatanormQuelle.h"
+#include "provider/auftraege/FolgebelegAblagen.h"
 #include "provider/firma/FirmaBereich.h"
 #include "provider/firma/RechteStore.h"
 #include "provider/kunden/KundenBereich.h"
 #include "provider/kunden/KundenListeNotifier.h"
 #include "provider/lieferanten/LieferantenBereich.h"
 #include "provider/lieferanten/LieferantenStore.h"
+#include "provider/projekte/ProjektListeNotifier.h"
+#include "provider/projekte/ProjekteBereich.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -39,6 +45,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <functional>
 #include <gtest/gtest.h>
 
 // The inquiry pages' tests: a signed-in user, two suppliers, a bill of materials, the mail
@@ -46,7 +53,7 @@
 namespace anfrageseitentest {
 
 // Presses an action of a drop-down menu where the user sees it: on the menu's own window.
-inline void waehleImMenue(QToolButton *knopf, const QString &text)
+template <typename Knopf> inline void waehleImMenue(Knopf *knopf, const QString &text)
 {
     QTimer::singleShot(0, knopf, [knopf, text] {
         QMenu *menue = knopf->menu();
@@ -61,6 +68,40 @@ inline void waehleImMenue(QToolButton *knopf, const QString &text)
     });
     fenstereingabe::klicke(knopf);
     QApplication::processEvents();
+}
+
+// The entries a drop-down menu offers when the user opens it; a greyed one ends in " (aus)".
+inline QStringList menueEintraege(QPushButton *knopf)
+{
+    QStringList texte;
+    QTimer::singleShot(0, knopf, [knopf, &texte] {
+        QMenu *menue = knopf->menu();
+        if (!menue || !menue->isVisible())
+            return;
+        for (QAction *a : menue->actions())
+            if (!a->isSeparator())
+                texte << a->text() + (a->isEnabled() ? QString() : QStringLiteral(" (aus)"));
+        menue->close();
+    });
+    fenstereingabe::klicke(knopf);
+    QApplication::processEvents();
+    return texte;
+}
+
+// Hands the dialog of that name to `tun` once it shows, however many steps (a save, a
+// worker) come before it; gives up when the test ends first.
+inline void beiDialog(const QString &name, std::function<void(QWidget *)> tun)
+{
+    auto *wache = new QTimer(qApp);
+    QObject::connect(wache, &QTimer::timeout, wache, [wache, name, tun] {
+        QWidget *d = QApplication::activeModalWidget();
+        if (!d || d->objectName() != name)
+            return;
+        wache->stop();
+        wache->deleteLater();
+        tun(d);
+    });
+    wache->start(0);
 }
 
 // Clicks, in the next modal dialog, the button of that name.
@@ -176,6 +217,56 @@ struct AsAblage final : LieferantAngebotAblage
     }
 };
 
+// The print dialog as a recording fake.
+struct AsDrucken final : Drucken
+{
+    QStringList auftraege;
+    QList<QByteArray> pdfs;
+    void drucke(const QString &auftrag, const QByteArray &pdf) override
+    {
+        auftraege << auftrag;
+        pdfs << pdf;
+    }
+};
+
+// The purchase-order store as a fake: the inquiries it was handed, answered with "B-1".
+struct AsBestellungen final : BestellungAblage
+{
+    QList<AnfrageModel> anfragen;
+    QFuture<int> erzeugeAusAuftrag(const BestellAuftrag &) override
+    {
+        return QtFuture::makeReadyFuture(0);
+    }
+    QFuture<QString> erzeugeAusAnfrage(const AnfrageModel &a) override
+    {
+        using namespace Qt::StringLiterals;
+        anfragen << a;
+        return QtFuture::makeReadyFuture(u"B-1"_s);
+    }
+};
+
+// A wholesaler catalogue as a fake: every article whose texts hold the search text.
+struct AsDatanorm final : DatanormQuelle
+{
+    QList<DatanormArtikel> artikel;
+    mutable QStringList suchen;
+    QFuture<QList<DatanormArtikel>> sucheArtikel(const QString &text, int grenze) const override
+    {
+        suchen << text;
+        QList<DatanormArtikel> treffer;
+        for (const DatanormArtikel &a : std::as_const(artikel))
+            if (treffer.size() < grenze
+                && (a.bezeichnungVoll().contains(text, Qt::CaseInsensitive)
+                    || a.artikelNummer.contains(text) || a.ean.contains(text)))
+                treffer << a;
+        return QtFuture::makeReadyFuture(treffer);
+    }
+    QFuture<AppArtikel> eigenerArtikel(const DatanormArtikel &) override
+    {
+        return QtFuture::makeReadyFuture(AppArtikel {});
+    }
+};
+
 struct AnfrageUmgebung : SeitenUmgebung
 {
     FesteStueckliste stueckliste;
@@ -183,6 +274,9 @@ struct AnfrageUmgebung : SeitenUmgebung
     AsGrosshandel grosshandel;
     AsAblage ablage;
     FakeDateiWahl dateiWahl;
+    AsDrucken drucken;
+    AsBestellungen bestellungen;
+    AsDatanorm datanorm;
 
     // without the wholesaler link the pages run as the application does today
     explicit AnfrageUmgebung(bool mitGrosshandel = true)
@@ -196,6 +290,11 @@ struct AnfrageUmgebung : SeitenUmgebung
         LieferantenStore &l = kontext->lieferanten().liste();
         cloudtest::warte(l.hinzufuegen(stLieferant(u"L1"_s, u"Elektro Nord"_s, u"nord@x.de"_s)));
         cloudtest::warte(l.hinzufuegen(stLieferant(u"L2"_s, u"Licht Süd"_s, {})));
+        // the planned project the bill of materials belongs to; without a name, so the
+        // inquiries made from it start without a commission
+        ProjektModel projekt;
+        projekt.id = u"P1"_s;
+        cloudtest::warte(kontext->projekte().liste().projektHinzufuegen(projekt));
         StuecklistenZeile kopf;
         kopf.bezeichnung = u"Leuchten"_s;
         kopf.ueberschrift = true;
@@ -215,10 +314,14 @@ struct AnfrageUmgebung : SeitenUmgebung
         d.belegOrdner = tmp.filePath(u"belege"_s);
         d.kunden = &kontext->kunden().liste();
         d.angebote = &kontext->angebote().angebote();
+        d.projekte = &kontext->projekte().liste();
+        d.drucken = &drucken;
         if (mitGrosshandel) {
             d.grosshandel = &grosshandel;
             d.lieferantAngebote = &ablage;
             d.dateiWahl = &dateiWahl;
+            d.bestellungen = &bestellungen;
+            d.datanorm = &datanorm;
         }
         anfrageseiten::registriereSeiten(*router, d);
     }

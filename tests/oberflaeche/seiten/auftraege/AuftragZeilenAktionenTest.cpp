@@ -42,6 +42,10 @@ struct ZaBestellungen final : BestellungAblage
         auftraege << b;
         return QtFuture::makeReadyFuture(static_cast<int>(b.gruppen.size()));
     }
+    QFuture<QString> erzeugeAusAnfrage(const AnfrageModel &) override
+    {
+        return QtFuture::makeReadyFuture(QString());
+    }
 };
 
 struct ZaReklamationen final : ReklamationAblage
