@@ -247,16 +247,20 @@ void BesprechungsDetailDialog::loeschen()
         if (antwort != QMessageBox::Yes)
             return;
         const auto audio = m_notiz.audioPfad;
+        const auto adresse = m_notiz.audioStorageUrl;
+        const auto cloudLoeschen = m_dienste.audioLoeschen;
         QPointer<QWidget> fenster(parentWidget());
-        // The recording goes with its note, once the note is really gone.
+        // The recording goes with its note, here and in the cloud, once the note is really gone.
         (void)fortsetzung::wennFertig(
             m_dienste.kunden.besprechungsNotizLoeschen(m_kundeId, m_notiz.id),
             &m_dienste.kunden,
-            [audio, fenster](QFuture<void> f) {
+            [audio, adresse, cloudLoeschen, fenster](QFuture<void> f) {
                 try {
                     f.waitForFinished();
                     if (audio)
                         QFile::remove(*audio);
+                    if (adresse && !adresse->isEmpty() && cloudLoeschen)
+                        cloudLoeschen(*adresse);
                 } catch (const std::exception &e) {
                     if (fenster)
                         Hinweisleiste::zeigeIn(fenster,
