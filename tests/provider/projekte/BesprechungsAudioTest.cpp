@@ -3,6 +3,7 @@
 #include "kern/Fehler.h"
 #include "kern/json/Json.h"
 #include "kern/json/Schema.h"
+#include "plattform/cloud/Anmeldung.h"
 #include "plattform/cloud/CloudWarten.h"
 #include "plattform/cloud/Dateien.h"
 #include "provider/projekte/ProjektListeNotifier.h"
