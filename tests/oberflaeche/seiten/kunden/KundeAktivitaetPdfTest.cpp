@@ -1,7 +1,10 @@
 #include "KundeDetailUmgebung.h"
+#include "models/kunden/BesprechungsNotiz.h"
 #include "oberflaeche/design/DialogRahmen.h"
 #include "oberflaeche/seiten/kunden/KundeAktivitaeten.h"
 
+#include <QApplication>
+#include <QDateTime>
 #include <QDialog>
 #include <QFont>
 #include <QLabel>
@@ -95,4 +98,30 @@ TEST(KundeAktivitaetPdf, ErgebnisDialogUndAnhang)
     EXPECT_FALSE(anhaenge[1].wertCent);
     EXPECT_EQ(anhaenge[2].wertCent, 125000);
     EXPECT_EQ(anhaenge[2].angebotsDate->date(), QDate(2026, 3, 5));
+}
+
+// A typed protocol is dated when its dialog opened, not at midnight, and named after its day
+// when the title stays empty; a text of blanks stores nothing.
+TEST(KundeTextprotokoll, DatumUndTitel)
+{
+    kundedetailtest::Umgebung e;
+    auto *seite = e.oeffne();
+    kundedetailtest::waehleReiter(seite, u"Besprechung"_s);
+    const QDateTime geoeffnet = e.uhr().jetzt();
+    for (const QString &text : {u"   "_s, u"Leuchten bis Freitag"_s}) {
+        fenstereingabe::klicke(
+            kundedetailtest::kind<QPushButton>(seite, "besprechungTextprotokoll"));
+        auto *d = kundedetailtest::warteAufKind<DialogRahmen>(seite, u"textprotokollDialog"_s);
+        ASSERT_TRUE(d);
+        e.uhr().vorspulen(60'000);
+        fenstereingabe::tippe(kundedetailtest::kind<QPlainTextEdit>(d, "text"), text);
+        fenstereingabe::klicke(d->primaerKnopf());
+        QApplication::processEvents();
+    }
+    ASSERT_TRUE(
+        cloudtest::warteBisHoechstens([&] { return !e.kunde().besprechungsNotizen.isEmpty(); }));
+    ASSERT_EQ(e.kunde().besprechungsNotizen.size(), 1);
+    const auto n = BesprechungsNotizenModel::ausJson(e.kunde().besprechungsNotizen[0], {});
+    EXPECT_EQ(n.datum, geoeffnet.addSecs(60));
+    EXPECT_EQ(n.titel, u"Protokoll "_s + geoeffnet.toString(u"dd.MM.yy"_s));
 }
