@@ -21,6 +21,7 @@
 #include "oberflaeche/seiten/elektro/ElektroSeiten.h"
 #include "oberflaeche/seiten/firma/FirmenSeiten.h"
 #include "oberflaeche/seiten/kunden/KundenSeiten.h"
+#include "oberflaeche/seiten/kunden/KundenSeitenDienste.h"
 #include "oberflaeche/seiten/lager/LagerSeiten.h"
 #include "oberflaeche/seiten/leuchten/LeuchtenSeiten.h"
 #include "oberflaeche/seiten/lieferanten/LieferantenSeiten.h"
@@ -239,29 +240,35 @@ HauptFenster::HauptFenster(AppKontext &kontext,
         return ablage->hochladen(
             pfad, u"besprechungen/"_s + nutzer->uid + u'/' + QFileInfo(pfad).fileName());
     };
-    kundenseiten::registriereSeiten(
-        *m_router,
-        {kontext.kunden().liste(),
-         kontext.firma().rechte(),
-         kontext.uhr(),
-         *urlOeffner,
-         projektSeiten->dienste().geo,
-         &kontext.projekte().liste(),
-         kontext.pfade().dokumente,
-         &kontext.firma().einladungen(),
-         &kontext.konto().nutzerprofil(),
-         nullptr,
-         &kontext.wartung().vertraege(),
-         [k] {
-             return datenpflege::belegeFuerAuskunft(k->angebote().angebote().liste(),
-                                                    k->auftraege().liste().liste(),
-                                                    k->rechnungen().liste().liste());
-         },
-         [k] { return k->neuerAudiorekorder(); },
-         nullptr,
-         kontext.pfade().anwendungsdaten,
-         [router = m_router](const QString &id) { router->push(u"/projekt/"_s + id); },
-         audioHochladen});
+    KundenSeitenDienste kundenDienste {
+        kontext.kunden().liste(),
+        kontext.firma().rechte(),
+        kontext.uhr(),
+        *urlOeffner,
+        projektSeiten->dienste().geo,
+        &kontext.projekte().liste(),
+        kontext.pfade().dokumente,
+        &kontext.firma().einladungen(),
+        &kontext.konto().nutzerprofil(),
+        nullptr,
+        &kontext.wartung().vertraege(),
+        [k] {
+            return datenpflege::belegeFuerAuskunft(k->angebote().angebote().liste(),
+                                                   k->auftraege().liste().liste(),
+                                                   k->rechnungen().liste().liste());
+        },
+        [k] { return k->neuerAudiorekorder(); },
+        nullptr,
+        kontext.pfade().anwendungsdaten,
+        [router = m_router](const QString &id) { router->push(u"/projekt/"_s + id); },
+        audioHochladen};
+    // a deleted meeting takes its recording's cloud copy along; another account's copy is
+    // refused by the cloud and stays
+    kundenDienste.audioLoeschen = [ablage = m_ablage.get()](const QString &adresse) {
+        if (const auto pfad = StorageService::pfadAusDownloadAdresse(adresse))
+            (void)ablage->audioLoeschen(*pfad);
+    };
+    kundenseiten::registriereSeiten(*m_router, kundenDienste);
     projektbesprechungen::registriereSeiten(*m_router,
                                             {kontext.projekte().liste(),
                                              kontext.firma().rechte(),

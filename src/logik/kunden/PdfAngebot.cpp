@@ -86,6 +86,25 @@ PdfAngebotsErgebnis analysiereText(const QString &text)
     if (const auto t = nummer.match(text); t.hasMatch())
         e.nummer = t.captured(1);
     e.beschreibungsText = e.nummer.isEmpty() ? u"PDF-Angebot"_s : u"Angebot "_s + e.nummer;
+    static const QRegularExpression kunde(
+        uR"(kunden\s*-?\s*(?:nr\.?|nummer)\s*:?\s*([A-Za-z0-9][A-Za-z0-9/_.-]*))"_s,
+        QRegularExpression::CaseInsensitiveOption);
+    if (const auto t = kunde.match(text); t.hasMatch())
+        e.kundennummer = t.captured(1);
+    static const QRegularExpression rechtsform(
+        uR"(\b(GmbH|mbH|AG|KG|OHG|GbR|UG|SE|e\.\s?K\.)(?=$|[\s,&.]))"_s);
+    static const QRegularExpression partner(uR"(^ansprechpartner(?:in)?\s*:\s*(.+)$)"_s,
+                                            QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression betreff(uR"(^betreff\s*:?\s+(.+)$)"_s,
+                                            QRegularExpression::CaseInsensitiveOption);
+    for (const QString &z : zeilen) {
+        if (e.firma.isEmpty() && rechtsform.match(z).hasMatch())
+            e.firma = z.left(120);
+        if (const auto t = partner.match(z); e.ansprechpartner.isEmpty() && t.hasMatch())
+            e.ansprechpartner = t.captured(1).trimmed().left(120);
+        if (const auto t = betreff.match(z); e.betreff.isEmpty() && t.hasMatch())
+            e.betreff = t.captured(1).trimmed().left(120);
+    }
     return e;
 }
 

@@ -77,6 +77,16 @@ json::Json ohneNeuesteZuerst(const json::Json &liste, const QString &id, const Q
     return projektNotizenSortiert(besprechungen::entfernen(elemente(liste), id), jetzt);
 }
 
+json::Json ersetzt(const json::Json &liste, const BesprechungsNotizenModel &notiz)
+{
+    return alsListe(besprechungen::ersetzen(elemente(liste), notiz.zuJson()));
+}
+
+json::Json ohne(const json::Json &liste, const QString &id)
+{
+    return alsListe(besprechungen::entfernen(elemente(liste), id));
+}
+
 json::Json mitNeuer(const json::Json &liste, const BesprechungsNotizenModel &notiz)
 {
     return alsListe(besprechungen::anhaengen(elemente(liste), notiz.zuJson()));

@@ -23,6 +23,9 @@ namespace projektnotizen {
                                               const QDateTime &jetzt);
 [[nodiscard]] json::Json
 ohneNeuesteZuerst(const json::Json &liste, const QString &id, const QDateTime &jetzt);
+// The overview of all projects keeps the stored order for its edits and deletions.
+[[nodiscard]] json::Json ersetzt(const json::Json &liste, const BesprechungsNotizenModel &notiz);
+[[nodiscard]] json::Json ohne(const json::Json &liste, const QString &id);
 // A new recording is appended in stored order; one handed back twice is stored once.
 [[nodiscard]] json::Json mitNeuer(const json::Json &liste, const BesprechungsNotizenModel &notiz);
 

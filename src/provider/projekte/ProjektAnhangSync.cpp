@@ -9,8 +9,10 @@
 #include "provider/projekte/ProjektListeSync.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 #include <QUrl>
 
 #include <memory>
@@ -109,6 +111,26 @@ void ProjektAnhangSync::notizAudioHochladen(const QString &projektId, const json
             m_halter.listeUebernehmen(liste, Sicherung::spaeter);
             m_cloud.pushen(kopie);
         });
+}
+
+void ProjektAnhangSync::entfernteAudiosLoeschen(const json::Json &vorher, const json::Json &nachher)
+{
+    if (!vorher.is_array())
+        return;
+    QSet<QString> bleiben;
+    if (nachher.is_array())
+        for (const json::Json &n : nachher)
+            bleiben.insert(anhangNotizText(n, "id"));
+    for (const json::Json &n : vorher) {
+        const QString id = anhangNotizText(n, "id");
+        if (id.isEmpty() || bleiben.contains(id))
+            continue;
+        if (const QString pfad = anhangNotizText(n, "audioPfad"); !pfad.isEmpty())
+            QFile::remove(pfad);
+        const QString url = anhangNotizText(n, "audioStorageUrl");
+        if (const auto ziel = StorageService::pfadAusDownloadAdresse(url))
+            m_speicher.audioLoeschen(*ziel);
+    }
 }
 
 void ProjektAnhangSync::fehlendeHerunterladen(const QList<ProjektModel> &liste)

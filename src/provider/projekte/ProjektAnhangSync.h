@@ -32,6 +32,9 @@ public:
     void titelbildHochladen(const ProjektModel &projekt);
     // Uploads every recording of the notes that has a file here and no address yet.
     void audioHochladen(const QString &projektId, const json::Json &notizen);
+    // The recordings of the notes in `vorher` that `nachher` no longer holds: the local file
+    // and the cloud copy. Another account's copy stays (the cloud refuses), and is logged.
+    void entfernteAudiosLoeschen(const json::Json &vorher, const json::Json &nachher);
     // Downloads the title images and recordings the projects name but this machine lacks.
     void fehlendeHerunterladen(const QList<ProjektModel> &liste);
 

@@ -421,14 +421,24 @@ QFuture<void> ProjektListeNotifier::projektArchivieren(const QString &projektId)
         liste, Sicherung::sofort, *projekte::findeProjekt(liste, projektId));
 }
 
-void ProjektListeNotifier::besprechungsNotizenAktualisieren(const QString &projektId,
-                                                            const json::Json &notizen)
+QFuture<void> ProjektListeNotifier::besprechungsNotizenAktualisieren(const QString &projektId,
+                                                                     const json::Json &notizen)
 {
+    const ProjektModel *vorher = projekte::findeProjekt(m_liste, projektId);
+    if (!vorher)
+        return QtFuture::makeExceptionalFuture(
+            std::make_exception_ptr(Fehler(u"Das Projekt ist nicht mehr in der Liste."_s)));
+    const json::Json alt = vorher->besprechungsNotizen;
     QList<ProjektModel> liste = m_liste;
     projekte::aendereProjekt(
         liste, projektId, m_uhr.jetzt(), [&](ProjektModel &p) { p.besprechungsNotizen = notizen; });
-    zustandAktualisieren(liste, Sicherung::spaeter);
-    m_anhaenge.audioHochladen(projektId, notizen);
+    // The recordings of removed notes go only once the list without them is stored: a failed
+    // save brings the notes back, and their audio must still be there.
+    return fortsetzung::wennFertig(
+        zustandAktualisieren(liste, Sicherung::sofort), this, [this, projektId, alt, notizen] {
+            m_anhaenge.audioHochladen(projektId, notizen);
+            m_anhaenge.entfernteAudiosLoeschen(alt, notizen);
+        });
 }
 
 void ProjektListeNotifier::firestoreSyncAusfuehrenFuerProjekt(const QString &projektId)

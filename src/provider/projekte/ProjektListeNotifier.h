@@ -90,8 +90,11 @@ public:
     QFuture<void> projektAktualisieren(const ProjektModel &projekt);
     QFuture<void> projektStatusBeauftragt(const QString &projektId);
     QFuture<void> projektArchivieren(const QString &projektId);
-    // Delayed save, no push; then uploads the recordings that have no address yet.
-    void besprechungsNotizenAktualisieren(const QString &projektId, const json::Json &notizen);
+    // Saves at once, no push. The future fails when the project is gone or the list could not
+    // be written; the change is then taken back. Once saved, the recordings without an address
+    // go up, and those of notes no longer in the list are removed here and in the cloud.
+    QFuture<void> besprechungsNotizenAktualisieren(const QString &projektId,
+                                                   const json::Json &notizen);
     // Pushes the project now if an edit put its push off.
     void firestoreSyncAusfuehrenFuerProjekt(const QString &projektId);
     // The state update of the tree's editing operations: never pushes at once, queues the

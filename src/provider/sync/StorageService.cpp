@@ -12,6 +12,7 @@
 #include <QMimeDatabase>
 #include <QPromise>
 #include <QSaveFile>
+#include <QUrl>
 
 using namespace Qt::StringLiterals;
 
@@ -143,6 +144,38 @@ QFuture<std::optional<QString>> StorageService::herunterladenViaUrl(const QStrin
             return std::optional<QString>(lokalerPfad);
         })
         .onFailed([](const std::exception &) { return std::optional<QString>(); });
+}
+
+std::optional<QString> StorageService::pfadAusDownloadAdresse(const QString &adresse)
+{
+    // Read from the text, not through QUrl: the path must stay encoded so that its slashes
+    // are told from those of the address, and the backends' hosts differ.
+    if (istLokalerPfad(adresse))
+        return std::nullopt;
+    const qsizetype b = adresse.indexOf(u"/v0/b/"_s);
+    const qsizetype o = b < 0 ? -1 : adresse.indexOf(u"/o/"_s, b + 6);
+    if (o < 0)
+        return std::nullopt;
+    const qsizetype ende = adresse.indexOf(u'?', o + 3);
+    const QString kodiert = adresse.mid(o + 3, ende < 0 ? -1 : ende - o - 3);
+    if (kodiert.isEmpty() || kodiert.contains(u'/'))
+        return std::nullopt;
+    const QString pfad = QUrl::fromPercentEncoding(kodiert.toUtf8());
+    if (pfad.isEmpty() || pfad.startsWith(u'/') || pfad.split(u'/').contains(u".."_s))
+        return std::nullopt;
+    return pfad;
+}
+
+QFuture<void> StorageService::audioLoeschen(const QString &storagePfad)
+{
+    if (!m_anmeldung.nutzer())
+        return sofort<bool>(true).then([](bool) {});
+    return m_dateien.loeschen(storagePfad)
+        .then([storagePfad] { logbuch::zeile(u"[Storage] ✓ Audio gelöscht: "_s + storagePfad); })
+        .onFailed([storagePfad](const std::exception &e) {
+            logbuch::zeile(u"[Storage] ✗ Audio nicht gelöscht: "_s + storagePfad + u" – "_s
+                           + textVon(e));
+        });
 }
 
 QFuture<void> StorageService::loeschen(const QString &storagePfad)

@@ -33,6 +33,10 @@ public:
     // True unless the text starts with "https://" or "http://" (exactly so written).
     [[nodiscard]] static bool istLokalerPfad(const QString &pfad);
 
+    // The storage path a download address names ("…/o/users%2Fu1%2Fa.m4a?alt=media&token=…"
+    // gives "users/u1/a.m4a"), whichever backend made it; nothing for any other text.
+    [[nodiscard]] static std::optional<QString> pfadAusDownloadAdresse(const QString &adresse);
+
     // The download address, or nothing.
     [[nodiscard]] QFuture<std::optional<QString>> hochladen(const QString &lokalerPfad,
                                                             const QString &storagePfad);
@@ -43,6 +47,8 @@ public:
     [[nodiscard]] QFuture<std::optional<QString>> herunterladenViaUrl(const QString &url,
                                                                       const QString &lokalerPfad);
     QFuture<void> loeschen(const QString &storagePfad);
+    // Deletes a meeting recording's cloud copy; a refusal or failure is logged.
+    QFuture<void> audioLoeschen(const QString &storagePfad);
 
 private:
     Dateien &m_dateien;

@@ -232,3 +232,36 @@ TEST(PdfAngebot, TextAuslesen)
     EXPECT_EQ(e.titelText, u"Elektro Nord GmbH"_s);
     EXPECT_EQ(e.beschreibungsText, u"Angebot 4711"_s);
 }
+
+// Who sent the quote and about what: the first line with a legal form is the company (a word
+// such as "Tag" holds none), the customer number and contact person follow their labels, and
+// without a "Betreff" line there is no subject.
+TEST(PdfAngebot, AbsenderUndBetreff)
+{
+    struct Fall
+    {
+        const char *text;
+        const char *firma;
+        const char *kundennummer;
+        const char *ansprechpartner;
+        const char *betreff;
+    };
+    const Fall faelle[] = {
+        {"Ihr Angebot vom Tag X\nElektro Nord GmbH & Co. KG\nKunden-Nr.: 10023\n"
+         "Ansprechpartnerin: Eva Bau\nBetreff: Sanierung Turnhalle",
+         "Elektro Nord GmbH & Co. KG",
+         "10023",
+         "Eva Bau",
+         "Sanierung Turnhalle"},
+        {"Licht AG\nKundennummer K-7/2\nAngebot Nr. 5", "Licht AG", "K-7/2", "", ""},
+        {"Tagesangebot\nBETREFF Leuchtentausch", "", "", "", "Leuchtentausch"},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.text);
+        const auto e = pdfangebot::analysiereText(QString::fromUtf8(f.text));
+        EXPECT_EQ(e.firma, QString::fromUtf8(f.firma));
+        EXPECT_EQ(e.kundennummer, QString::fromUtf8(f.kundennummer));
+        EXPECT_EQ(e.ansprechpartner, QString::fromUtf8(f.ansprechpartner));
+        EXPECT_EQ(e.betreff, QString::fromUtf8(f.betreff));
+    }
+}

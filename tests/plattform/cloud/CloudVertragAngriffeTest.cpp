@@ -3,6 +3,7 @@
 #include "plattform/cloud/CloudVertrag.h"
 #include "plattform/cloud/CloudWarten.h"
 #include "plattform/cloud/CloudZugang.h"
+#include "plattform/cloud/Dateien.h"
 #include "plattform/cloud/Dokumente.h"
 #include "plattform/cloud/FirmaAufbau.h"
 
@@ -96,6 +97,33 @@ TEST_P(CloudVertrag, BesprechungsinhaltBleibtBeimKunden)
     EXPECT_EQ(vertragsFehlerCode(b->dokumente().loesche(pfad)), u"permission-denied"_s);
     EXPECT_EQ(vertragsFehlerCode(neu()->dokumente().lies(pfad)), u"permission-denied"_s);
     EXPECT_EQ(warte(a->dokumente().lies(pfad)).daten, inhalt);
+}
+
+// A meeting recording in its owner's folder, through the client API: another account neither
+// reads, overwrites nor deletes it, a client that never signed in cannot delete it either, and
+// the owner's delete removes it, as deleting its note does. Both folders recordings use.
+TEST_P(CloudVertrag, BesprechungsaudioLoeschtNurDerEigentuemer)
+{
+    auto a = neu();
+    auto b = neu();
+    auto gast = neu();
+    const QString uidA = registriere(*a, u"chef@a.de"_s);
+    registriere(*b, u"chef@b.de"_s);
+    for (const QString &pfad : {u"users/"_s + uidA + u"/besprechungen/N1/N1.m4a"_s,
+                                u"besprechungen/"_s + uidA + u"/aufnahme_1.m4a"_s}) {
+        SCOPED_TRACE(pfad.toStdString());
+        (void)warte(a->dateien().hochladen("AUDIO", u"audio/mp4"_s, pfad));
+        EXPECT_EQ(vertragsFehlerCode(b->dateien().herunterladen(pfad)), u"permission-denied"_s);
+        EXPECT_EQ(vertragsFehlerCode(b->dateien().hochladen("X", u"audio/mp4"_s, pfad)),
+                  u"permission-denied"_s);
+        EXPECT_EQ(vertragsFehlerCode(b->dateien().loeschen(pfad)), u"permission-denied"_s);
+        const QString gastCode = vertragsFehlerCode(gast->dateien().loeschen(pfad));
+        EXPECT_TRUE(gastCode == u"permission-denied"_s || gastCode == u"unauthenticated"_s)
+            << gastCode.toStdString();
+        EXPECT_EQ(warte(a->dateien().herunterladen(pfad)), QByteArray("AUDIO"));
+        warte(a->dateien().loeschen(pfad));
+        EXPECT_EQ(vertragsFehlerCode(a->dateien().herunterladen(pfad)), u"not-found"_s);
+    }
 }
 
 // Eight clients guess one account's password at once, three times each: every wrong password

@@ -1,6 +1,7 @@
 #include "provider/projekte/ProjektListeNotifier.h"
 
 #include "GespeicherteListe.h"
+#include "hilfen/ProjektSchreibSperre.h"
 #include "hilfen/TestHilfen.h"
 #include "kern/Datum.h"
 #include "kern/Log.h"
@@ -111,33 +112,7 @@ QStringList namen(const QList<ProjektModel> &liste)
     return n;
 }
 
-// Makes every save of one user's project rows fail until destroyed.
-class SchreibSperre
-{
-public:
-    SchreibSperre(const QString &datei, const QString &uid)
-    {
-        auto db = QSqlDatabase::addDatabase(u"QSQLITE"_s, verbindung);
-        db.setDatabaseName(datei);
-        EXPECT_TRUE(db.open());
-        QSqlQuery q(db);
-        EXPECT_TRUE(q.exec(u"CREATE TRIGGER sperre BEFORE INSERT ON projekte WHEN "
-                           "NEW.uid = '%1' BEGIN SELECT RAISE(ABORT, 'gesperrt'); END"_s.arg(uid)));
-    }
-    ~SchreibSperre()
-    {
-        {
-            auto db = QSqlDatabase::database(verbindung);
-            QSqlQuery q(db);
-            q.exec(u"DROP TRIGGER sperre"_s);
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(verbindung);
-    }
-
-private:
-    const QString verbindung = u"sperre"_s;
-};
+using SchreibSperre = ProjektSchreibSperre;
 
 class AufgabenProtokoll final : public ProjektAufgaben
 {

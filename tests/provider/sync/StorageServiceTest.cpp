@@ -3,6 +3,8 @@
 #include "hilfen/TestHilfen.h"
 #include "kern/Log.h"
 #include "plattform/cloud/Anmeldung.h"
+#include "plattform/cloud/SpeicherAdressen.h"
+#include "plattform/cloud/heim/HeimDateiablage.h"
 #include "provider/sync/TestKontext.h"
 
 #include <QDir>
@@ -10,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -72,4 +75,32 @@ TEST(StorageService, HochladenUndUeberDieAdresseHolen)
     EXPECT_TRUE(log.enthaelt(u"[Storage] ✗ REST-Download-Bytes-Fehler: [not-found] "_s));
     cloudtest::warte(speicher.loeschen(pfad));
     EXPECT_FALSE(cloudtest::warte(speicher.herunterladenBytes(pfad)));
+}
+
+// A recording's download address names its storage path, whichever backend made it; text that
+// is no such address, or whose path climbs out of its folder, names none.
+TEST(StorageService, PfadAusDerDownloadAdresse)
+{
+    const QString pfad = u"users/u1/besprechungen/n 1/n1.m4a"_s;
+    struct Fall
+    {
+        QString adresse;
+        std::optional<QString> pfad;
+    };
+    const Fall faelle[] = {
+        {cloud::downloadAdresse(HeimDateiablage::host, HeimDateiablage::bucket, pfad, u"t"_s),
+         pfad},
+        // the company server's addresses carry their scheme in the host
+        {cloud::downloadAdresse(u"https://quorvane-server"_s, u"dateien"_s, pfad, u"t"_s), pfad},
+        {u"https://h/v0/b/b/o/besprechungen%2Fu1%2Fa.m4a"_s, u"besprechungen/u1/a.m4a"_s},
+        {u"/home/a/aufnahme.m4a"_s, std::nullopt},
+        {u"https://h/v0/b/b/o/"_s, std::nullopt},
+        {u"https://h/andere/besprechungen%2Fu1%2Fa.m4a"_s, std::nullopt},
+        {u"https://h/v0/b/b/o/users/u1/a.m4a"_s, std::nullopt},
+        {u"https://h/v0/b/b/o/users%2Fu1%2F..%2Fu2%2Fa.m4a?alt=media"_s, std::nullopt},
+        {u"https://h/v0/b/b/o/%2Fusers%2Fu1?alt=media"_s, std::nullopt},
+    };
+    for (const Fall &f : faelle)
+        EXPECT_EQ(StorageService::pfadAusDownloadAdresse(f.adresse), f.pfad)
+            << f.adresse.toStdString();
 }

@@ -17,10 +17,12 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QFileInfo>
+#include <QFont>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLayoutItem>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -70,6 +72,75 @@ void aktivitaetMelde(QFuture<void> f,
             if (weiter)
                 weiter();
         });
+}
+
+// One recognised field: the label in a narrow grey column, the value beside it.
+void aktivitaetErgebnisZeile(QVBoxLayout *spalte,
+                             QWidget *eltern,
+                             const QString &label,
+                             const QString &wert)
+{
+    auto *reihe = new QHBoxLayout;
+    reihe->setContentsMargins(0, 0, 0, 0);
+    auto *l = design::text(label, TextStil::klein, eltern);
+    l->setFixedWidth(110);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    auto *w = design::text(wert, TextStil::klein, eltern);
+    w->setObjectName(u"pdfErgebnis_"_s + label);
+    w->setWordWrap(true);
+    w->setForegroundRole(QPalette::WindowText);
+    QFont f = w->font();
+    f.setWeight(QFont::Medium);
+    w->setFont(f);
+    reihe->addWidget(l, 0, Qt::AlignTop);
+    reihe->addWidget(w, 1, Qt::AlignTop);
+    spalte->addLayout(reihe);
+    spalte->addSpacing(4);
+}
+
+// What a PDF gave away, shown over the activity dialog; the values are only shown, amount and
+// date are already on the attachment.
+void zeigeAktivitaetPdfErgebnis(QWidget *ueber, const PdfAngebotsErgebnis &e)
+{
+    auto *d = new QDialog(ueber);
+    d->setObjectName(u"pdfErgebnisDialog"_s);
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    d->setWindowTitle(u"PDF ausgelesen"_s);
+    auto *spalte = new QVBoxLayout(d);
+    auto *kopf = new QHBoxLayout;
+    kopf->addWidget(design::symbolBild(u"auto_awesome"_s, Ton::akzent, 22, d));
+    kopf->addWidget(design::text(u"PDF ausgelesen"_s, TextStil::untertitel, d), 1);
+    spalte->addLayout(kopf);
+    spalte->addWidget(
+        design::text(u"Folgende Daten wurden automatisch erkannt:"_s, TextStil::koerper, d));
+    spalte->addSpacing(abstaende::eng);
+    if (!e.firma.isEmpty())
+        aktivitaetErgebnisZeile(spalte, d, u"Firma"_s, e.firma);
+    if (!e.kundennummer.isEmpty())
+        aktivitaetErgebnisZeile(spalte, d, u"Kundennr."_s, e.kundennummer);
+    if (!e.ansprechpartner.isEmpty())
+        aktivitaetErgebnisZeile(spalte, d, u"Ansprechpartner"_s, e.ansprechpartner);
+    if (e.betragCent)
+        aktivitaetErgebnisZeile(spalte, d, u"Betrag"_s, geld::formatiere(*e.betragCent));
+    if (e.datum)
+        aktivitaetErgebnisZeile(spalte, d, u"Datum"_s, e.datum->toString(u"dd.MM.yyyy"_s));
+    if (!e.betreff.isEmpty())
+        aktivitaetErgebnisZeile(spalte, d, u"Betreff"_s, e.betreff);
+    auto *notiz =
+        design::text(u"Wert und Datum wurden am Anhang hinterlegt."_s, TextStil::klein, d);
+    QFont kursiv = notiz->font();
+    kursiv.setItalic(true);
+    notiz->setFont(kursiv);
+    spalte->addWidget(notiz);
+    auto *knoepfe = new QHBoxLayout;
+    knoepfe->addStretch();
+    auto *ok = design::primaerKnopf(u"OK"_s, d);
+    ok->setObjectName(u"pdfErgebnisOk"_s);
+    QObject::connect(ok, &QPushButton::clicked, d, &QDialog::accept);
+    knoepfe->addWidget(ok);
+    spalte->addLayout(knoepfe);
+    d->resize(400, d->sizeHint().height());
+    d->open();
 }
 
 } // namespace
@@ -186,7 +257,7 @@ void KundeAktivitaetDialog::waehleTyp(AktivitaetTyp typ)
 
 void KundeAktivitaetDialog::fuegeDateienHinzu(const QStringList &pfade)
 {
-    QStringList erkannt;
+    QList<PdfAngebotsErgebnis> zeigen;
     for (const QString &pfad : pfade) {
         const QFileInfo info(pfad);
         AktivitaetAnhang a;
@@ -199,25 +270,24 @@ void KundeAktivitaetDialog::fuegeDateienHinzu(const QStringList &pfade)
             // A PDF that cannot be read stays attached without a value.
             const auto gelesen = pdfangebot::analysiere(pfad);
             if (const auto *e = std::get_if<PdfAngebotsErgebnis>(&gelesen)) {
-                a.wertCent = e->betragCent;
-                if (e->datum)
-                    a.angebotsDate = e->datum->startOfDay();
-                if (m_beschreibung->toPlainText().trimmed().isEmpty() && !e->titelText.isEmpty())
-                    m_beschreibung->setPlainText(e->titelText);
-                if (e->betragCent)
-                    erkannt << u"Betrag "_s + geld::formatiere(*e->betragCent);
-                if (e->datum)
-                    erkannt << u"Datum "_s + e->datum->toString(u"dd.MM.yyyy"_s);
+                if (!e->firma.isEmpty() || !e->kundennummer.isEmpty() || e->betragCent
+                    || e->datum) {
+                    a.wertCent = e->betragCent;
+                    a.angebotsDate =
+                        e->datum ? std::optional(e->datum->startOfDay()) : std::nullopt;
+                }
+                if (m_beschreibung->toPlainText().trimmed().isEmpty() && !e->betreff.isEmpty())
+                    m_beschreibung->setPlainText(e->betreff);
+                if (e->betragCent || e->datum || !e->kundennummer.isEmpty())
+                    zeigen.append(*e);
             }
         }
         m_anhaenge.append(a);
     }
     zeigeAnhaenge();
-    if (!erkannt.isEmpty())
-        Hinweisleiste::zeigeIn(this,
-                               u"PDF ausgelesen: "_s + erkannt.join(u", "_s)
-                                   + u". Wert und Datum wurden am Anhang hinterlegt."_s,
-                               Hinweisleiste::Art::erfolg);
+    if (isVisible())
+        for (const PdfAngebotsErgebnis &e : std::as_const(zeigen))
+            zeigeAktivitaetPdfErgebnis(this, e);
 }
 
 void KundeAktivitaetDialog::zeigeAnhaenge()

@@ -134,6 +134,7 @@ void KundeBesprechungsReiter::zeigeDetail(const BesprechungsNotizenModel &n)
 
 TextprotokollDialog::TextprotokollDialog(const QDateTime &jetzt, QWidget *parent)
     : DialogRahmen({u"Textprotokoll"_s, u"Speichern"_s, 460}, parent)
+    , m_geoeffnet(jetzt)
 {
     setObjectName(u"textprotokollDialog"_s);
     m_formular = new Formular({{u"Bezeichnung"_s,
@@ -150,6 +151,7 @@ TextprotokollDialog::TextprotokollDialog(const QDateTime &jetzt, QWidget *parent
     auto *datum = static_cast<QDateEdit *>(m_formular->feld(u"datum"_s));
     datum->setDateRange(QDate(2000, 1, 1), QDate(2100, 1, 1));
     datum->setDate(std::clamp(jetzt.date(), QDate(2000, 1, 1), QDate(2100, 1, 1)));
+    connect(datum, &QDateEdit::dateChanged, this, [this] { m_tagGewaehlt = true; });
     koerper()->addWidget(m_formular);
 }
 
@@ -159,7 +161,8 @@ std::optional<BesprechungsNotizenModel> TextprotokollDialog::ergebnis(const QDat
     const QString text = w.value(u"text"_s).toString().trimmed();
     if (text.isEmpty())
         return std::nullopt;
-    const QDateTime datum = w.value(u"datum"_s).toDate().startOfDay();
+    // a picked day counts from its midnight; otherwise the meeting is the moment it was typed
+    const QDateTime datum = m_tagGewaehlt ? w.value(u"datum"_s).toDate().startOfDay() : m_geoeffnet;
     BesprechungsNotizenModel n = BesprechungsNotizenModel::neu(jetzt);
     n.datum = datum;
     n.titel = besprechungen::titelOder(w.value(u"titel"_s).toString(), u"Protokoll"_s, datum);
@@ -247,16 +250,20 @@ void BesprechungsDetailDialog::loeschen()
         if (antwort != QMessageBox::Yes)
             return;
         const auto audio = m_notiz.audioPfad;
+        const auto adresse = m_notiz.audioStorageUrl;
+        const auto cloudLoeschen = m_dienste.audioLoeschen;
         QPointer<QWidget> fenster(parentWidget());
-        // The recording goes with its note, once the note is really gone.
+        // The recording goes with its note, here and in the cloud, once the note is really gone.
         (void)fortsetzung::wennFertig(
             m_dienste.kunden.besprechungsNotizLoeschen(m_kundeId, m_notiz.id),
             &m_dienste.kunden,
-            [audio, fenster](QFuture<void> f) {
+            [audio, adresse, cloudLoeschen, fenster](QFuture<void> f) {
                 try {
                     f.waitForFinished();
                     if (audio)
                         QFile::remove(*audio);
+                    if (adresse && !adresse->isEmpty() && cloudLoeschen)
+                        cloudLoeschen(*adresse);
                 } catch (const std::exception &e) {
                     if (fenster)
                         Hinweisleiste::zeigeIn(fenster,

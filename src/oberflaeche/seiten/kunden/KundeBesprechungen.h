@@ -5,6 +5,7 @@
 #include "oberflaeche/design/DialogRahmen.h"
 #include "oberflaeche/seiten/kunden/KundenSeitenDienste.h"
 
+#include <QDateTime>
 #include <QDialog>
 #include <QWidget>
 
@@ -48,6 +49,9 @@ public:
 
 private:
     Formular *m_formular;
+    // the meeting is dated when the dialog opened, unless a day is picked
+    QDateTime m_geoeffnet;
+    bool m_tagGewaehlt = false;
 };
 
 // The minutes of one meeting: speakers, transcript or protocol text, export and delete.

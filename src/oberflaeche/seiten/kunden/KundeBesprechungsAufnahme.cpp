@@ -278,10 +278,11 @@ void KundeBesprechungsAufnahmeDialog::ladeAudioHoch(const BesprechungsNotizenMod
     KundenListeNotifier *kunden = &m_dienste.kunden;
     const QString kundeId = m_kundeId;
     const QString notizId = notiz.id;
+    const auto cloudLoeschen = m_dienste.audioLoeschen;
     fortsetzung::wennFertig(
         m_dienste.audioHochladen(*notiz.audioPfad),
         kunden,
-        [kunden, kundeId, notizId](QFuture<std::optional<QString>> f) {
+        [kunden, kundeId, notizId, cloudLoeschen](QFuture<std::optional<QString>> f) {
             std::optional<QString> adresse;
             try {
                 f.waitForFinished();
@@ -298,9 +299,11 @@ void KundeBesprechungsAufnahmeDialog::ladeAudioHoch(const BesprechungsNotizenMod
                 return;
             }
             logbuch::eintrag(u"Besprechung"_s, u"✓ Audio hochgeladen: "_s + *adresse);
+            bool gefunden = false;
             for (json::Json n : kunden->besprechungsNotizen(kundeId)) {
                 if (besprechung::id(n) != notizId)
                     continue;
+                gefunden = true;
                 n["audioStorageUrl"] = json::utf8(*adresse);
                 kunden->besprechungsNotizAktualisieren(kundeId, n)
                     .onFailed([](const std::exception &e) {
@@ -308,6 +311,9 @@ void KundeBesprechungsAufnahmeDialog::ladeAudioHoch(const BesprechungsNotizenMod
                                          u"✗ Notiz-Update nach Upload: "_s + fehlerText(e));
                     });
             }
+            // the note was deleted while its recording went up: the copy would be nobody's
+            if (!gefunden && cloudLoeschen)
+                cloudLoeschen(*adresse);
         });
 }
 

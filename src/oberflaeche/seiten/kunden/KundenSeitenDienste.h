@@ -60,6 +60,8 @@ struct KundenSeitenDienste
     // download address, or none (nobody signed in, no file, the upload failed); without it
     // recordings stay on this device
     std::function<QFuture<std::optional<QString>>(const QString &lokalerPfad)> audioHochladen = {};
+    // deletes the cloud copy behind a recording's download address; without it the copy stays
+    std::function<void(const QString &adresse)> audioLoeschen = {};
     // the task list for the tasks tab; without it the tab says the tasks are not available
     const AufgabenDienst *aufgaben = nullptr;
     // the task editor: a new task for the customer, an existing task; may be missing

@@ -1,5 +1,6 @@
 #include "oberflaeche/seiten/projekte/ProjektBesprechungen.h"
 
+#include "kern/Fehler.h"
 #include "kern/Log.h"
 #include "logik/kunden/Besprechungen.h"
 #include "logik/kunden/ProjektNotizen.h"
@@ -10,6 +11,8 @@
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/ListenZeile.h"
 #include "oberflaeche/router/Router.h"
+#include "oberflaeche/seiten/projekte/ProjektBesprechungsUebersicht.h"
+#include "plattform/Fortsetzung.h"
 #include "plattform/Uhr.h"
 #include "plattform/audio/Audiorekorder.h"
 #include "plattform/audio/Transkription.h"
@@ -289,11 +292,10 @@ void ProjektAufnahmeDialog::reject()
 
 // --- minutes ---------------------------------------------------------------------------------
 
-ProjektNotizDetailDialog::ProjektNotizDetailDialog(
-    const ProjektBesprechungsDienste &dienste,
-    BesprechungsNotizenModel notiz,
-    std::function<void(const BesprechungsNotizenModel &)> speichern,
-    QWidget *parent)
+ProjektNotizDetailDialog::ProjektNotizDetailDialog(const ProjektBesprechungsDienste &dienste,
+                                                   BesprechungsNotizenModel notiz,
+                                                   Speichern speichern,
+                                                   QWidget *parent)
     : QDialog(parent)
     , m_dienste(dienste)
     , m_notiz(std::move(notiz))
@@ -352,19 +354,40 @@ ProjektNotizDetailDialog::ProjektNotizDetailDialog(
     zurueck->setObjectName(u"notizSchliessen"_s);
     connect(zurueck, &QPushButton::clicked, this, &ProjektNotizDetailDialog::reject);
     reihe->addWidget(zurueck);
-    auto *gut = design::primaerKnopf(u"Speichern"_s, this, u"check"_s);
-    gut->setObjectName(u"notizSpeichern"_s);
-    connect(gut, &QPushButton::clicked, this, [this] {
-        QStringList namen;
-        for (const QLineEdit *f : std::as_const(m_namen))
-            namen << f->text();
+    m_speichernKnopf = design::primaerKnopf(u"Speichern"_s, this, u"check"_s);
+    m_speichernKnopf->setObjectName(u"notizSpeichern"_s);
+    connect(m_speichernKnopf, &QPushButton::clicked, this, &ProjektNotizDetailDialog::speichere);
+    reihe->addWidget(m_speichernKnopf);
+    spalte->addLayout(reihe);
+    resize(560, 520);
+}
+
+// The dialog closes only on a stored note. A failure keeps it open with the edits and the
+// changed flag, so that leaving still asks before they are dropped.
+void ProjektNotizDetailDialog::speichere()
+{
+    QStringList namen;
+    for (const QLineEdit *f : std::as_const(m_namen))
+        namen << f->text();
+    m_speichernKnopf->setEnabled(false);
+    const QFuture<void> f =
         m_speichern(projektnotizen::bearbeitet(m_notiz, m_titel->text(), namen));
+    (void)fortsetzung::wennFertig(f, this, [this](QFuture<void> ende) {
+        m_speichernKnopf->setEnabled(true);
+        try {
+            ende.waitForFinished();
+        } catch (...) {
+            // on the window below, as the export's notice, so that no button is covered
+            projektbesprechungen::meldeFehler(
+                parentWidget() ? parentWidget() : this,
+                u"Das Protokoll wurde nicht gespeichert"_s,
+                std::current_exception(),
+                u". Ihre Änderungen sind noch da; bitte erneut speichern."_s);
+            return;
+        }
         m_geaendert = false;
         accept();
     });
-    reihe->addWidget(gut);
-    spalte->addLayout(reihe);
-    resize(560, 520);
 }
 
 void ProjektNotizDetailDialog::reject()
@@ -484,34 +507,13 @@ void BesprechungsNotizenSeite::aktualisiere()
         leer->setAlignment(Qt::AlignCenter);
         spalte->addWidget(leer);
     }
-    for (const BesprechungsNotizenModel &n : notizen) {
-        auto *zeile = new QWidget(m_koerper);
-        zeile->setObjectName(u"notiz_"_s + n.id);
-        auto *reihe = new QHBoxLayout(zeile);
-        reihe->setContentsMargins(0, 0, 0, 0);
-        QStringList unter {n.datum.toString(u"dd.MM.yyyy – HH:mm"_s)};
-        if (const QString d = projektnotizen::dritteZeile(n); !d.isEmpty())
-            unter << d;
-        unter << projektnotizen::statusText(n.status);
-        auto *kachel =
-            new ListenZeile({u"mic"_s,
-                             n.titel,
-                             unter.join(u" · "_s),
-                             n.status == NotizenStatus::abgeschlossen ? Ton::erfolg : Ton::warnung,
-                             true},
-                            zeile);
-        kachel->setObjectName(u"notizKachel"_s);
-        connect(kachel, &ListenZeile::geklickt, this, [this, n] { oeffne(n); });
-        reihe->addWidget(kachel, 1);
-        if (darf()) {
-            auto *weg = design::textKnopf(u"Löschen"_s, zeile, design::TextKnopfArt::leise);
-            weg->setObjectName(u"notizLoeschen"_s);
-            weg->setToolTip(u"Löschen"_s);
-            connect(weg, &QPushButton::clicked, this, [this, n] { loesche(n); });
-            reihe->addWidget(weg);
-        }
-        spalte->addWidget(zeile);
-    }
+    const bool loeschbar = darf();
+    for (const BesprechungsNotizenModel &n : notizen)
+        spalte->addWidget(projektbesprechungen::kachel(
+            n,
+            m_koerper,
+            [this, n] { oeffne(n); },
+            loeschbar ? std::function<void()>([this, n] { loesche(n); }) : nullptr));
     spalte->addStretch();
 }
 
@@ -521,14 +523,30 @@ void BesprechungsNotizenSeite::neueAufnahme()
         return;
     auto *projekte = &m_dienste.projekte;
     const QString id = m_id;
+    QPointer<BesprechungsNotizenSeite> seite(this);
     auto *d = new ProjektAufnahmeDialog(
         m_dienste,
         m_id,
-        [projekte, id](const BesprechungsNotizenModel &n) {
+        [projekte, id, seite](const BesprechungsNotizenModel &n) {
             // the notes as the project holds them now: what the sync brought meanwhile stays
-            if (const ProjektModel *p = projektMitId(*projekte, id))
+            const ProjektModel *p = projektMitId(*projekte, id);
+            if (!p)
+                return;
+            (void)fortsetzung::wennFertig(
                 projekte->besprechungsNotizenAktualisieren(
-                    id, projektnotizen::mitNeuer(p->besprechungsNotizen, n));
+                    id, projektnotizen::mitNeuer(p->besprechungsNotizen, n)),
+                projekte,
+                [seite](QFuture<void> f) {
+                    try {
+                        f.waitForFinished();
+                    } catch (...) {
+                        if (seite)
+                            projektbesprechungen::meldeFehler(
+                                seite,
+                                u"Die Aufnahme wurde nicht gespeichert"_s,
+                                std::current_exception());
+                    }
+                });
         },
         window());
     d->setAttribute(Qt::WA_DeleteOnClose);
@@ -540,22 +558,20 @@ void BesprechungsNotizenSeite::oeffne(const BesprechungsNotizenModel &n)
     auto *projekte = &m_dienste.projekte;
     const QString id = m_id;
     Uhr *uhr = &m_dienste.uhr;
-    const bool darfSpeichern = darf();
-    auto *d = new ProjektNotizDetailDialog(
-        m_dienste,
-        n,
-        [projekte, id, uhr, darfSpeichern](const BesprechungsNotizenModel &neu) {
-            if (!darfSpeichern)
-                return;
-            if (const ProjektModel *p = projektMitId(*projekte, id))
-                projekte->besprechungsNotizenAktualisieren(
-                    id,
-                    projektnotizen::ersetztNeuesteZuerst(
-                        p->besprechungsNotizen, neu, uhr->jetzt()));
-        },
-        window());
-    d->setAttribute(Qt::WA_DeleteOnClose);
-    d->open();
+    auto *rechte = &m_dienste.rechte;
+    projektbesprechungen::oeffneProtokoll(
+        m_dienste, n, this, [projekte, id, uhr, rechte](const BesprechungsNotizenModel &neu) {
+            if (!rechte->darf(Modul::projekte, Recht::bearbeiten))
+                return QtFuture::makeExceptionalFuture(
+                    std::make_exception_ptr(Fehler(u"Keine Berechtigung zum Bearbeiten."_s)));
+            const ProjektModel *p = projektMitId(*projekte, id);
+            if (!p)
+                return QtFuture::makeExceptionalFuture(
+                    std::make_exception_ptr(Fehler(u"Das Projekt ist nicht mehr in der Liste."_s)));
+            return projekte->besprechungsNotizenAktualisieren(
+                id,
+                projektnotizen::ersetztNeuesteZuerst(p->besprechungsNotizen, neu, uhr->jetzt()));
+        });
 }
 
 void BesprechungsNotizenSeite::loesche(const BesprechungsNotizenModel &n)
@@ -570,19 +586,83 @@ void BesprechungsNotizenSeite::loesche(const BesprechungsNotizenModel &n)
                  [selbst, n] {
                      if (!selbst || !selbst->darf())
                          return;
-                     // the recording goes with its note; a missing file is no error
-                     if (n.audioPfad && !n.audioPfad->isEmpty())
-                         QFile::remove(*n.audioPfad);
+                     // the store removes the recording, here and in the cloud, once the note
+                     // is really gone
                      auto &projekte = selbst->m_dienste.projekte;
-                     if (const ProjektModel *p = projektMitId(projekte, selbst->m_id))
+                     const ProjektModel *p = projektMitId(projekte, selbst->m_id);
+                     if (!p)
+                         return;
+                     (void)fortsetzung::wennFertig(
                          projekte.besprechungsNotizenAktualisieren(
                              selbst->m_id,
                              projektnotizen::ohneNeuesteZuerst(
-                                 p->besprechungsNotizen, n.id, selbst->m_dienste.uhr.jetzt()));
+                                 p->besprechungsNotizen, n.id, selbst->m_dienste.uhr.jetzt())),
+                         selbst.data(),
+                         [selbst](QFuture<void> f) {
+                             try {
+                                 f.waitForFinished();
+                             } catch (...) {
+                                 projektbesprechungen::meldeFehler(
+                                     selbst, u"Löschen fehlgeschlagen"_s, std::current_exception());
+                             }
+                         });
                  });
 }
 
 namespace projektbesprechungen {
+
+QWidget *kachel(const BesprechungsNotizenModel &n,
+                QWidget *eltern,
+                std::function<void()> oeffnen,
+                std::function<void()> loeschen)
+{
+    auto *zeile = new QWidget(eltern);
+    zeile->setObjectName(u"notiz_"_s + n.id);
+    auto *reihe = new QHBoxLayout(zeile);
+    reihe->setContentsMargins(0, 0, 0, 0);
+    QStringList unter {n.datum.toString(u"dd.MM.yyyy – HH:mm"_s)};
+    if (const QString d = projektnotizen::dritteZeile(n); !d.isEmpty())
+        unter << d;
+    unter << projektnotizen::statusText(n.status);
+    auto *k =
+        new ListenZeile({u"mic"_s,
+                         n.titel,
+                         unter.join(u" · "_s),
+                         n.status == NotizenStatus::abgeschlossen ? Ton::erfolg : Ton::warnung,
+                         true},
+                        zeile);
+    k->setObjectName(u"notizKachel"_s);
+    QObject::connect(k, &ListenZeile::geklickt, zeile, std::move(oeffnen));
+    reihe->addWidget(k, 1);
+    if (loeschen) {
+        auto *weg = design::textKnopf(u"Löschen"_s, zeile, design::TextKnopfArt::leise);
+        weg->setObjectName(u"notizLoeschen"_s);
+        weg->setToolTip(u"Löschen"_s);
+        QObject::connect(weg, &QPushButton::clicked, zeile, std::move(loeschen));
+        reihe->addWidget(weg);
+    }
+    return zeile;
+}
+
+void oeffneProtokoll(const ProjektBesprechungsDienste &dienste,
+                     const BesprechungsNotizenModel &n,
+                     QWidget *eltern,
+                     ProjektNotizDetailDialog::Speichern speichern)
+{
+    auto *d = new ProjektNotizDetailDialog(dienste, n, std::move(speichern), eltern->window());
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    d->open();
+}
+
+void meldeFehler(const QWidget *wo,
+                 const QString &was,
+                 std::exception_ptr fehler,
+                 const QString &nachsatz)
+{
+    if (wo)
+        Hinweisleiste::zeigeIn(
+            wo, was + u": "_s + fehlerText(fehler) + nachsatz, Hinweisleiste::Art::fehler, 8000);
+}
 
 void registriereSeiten(Router &router, const ProjektBesprechungsDienste &dienste)
 {
@@ -591,6 +671,7 @@ void registriereSeiten(Router &router, const ProjektBesprechungsDienste &dienste
                            return new BesprechungsNotizenSeite(
                                dienste, a.treffer.pfadParameter.value(u"id"_s), a.router);
                        });
+    registriereUebersicht(router, dienste);
 }
 
 } // namespace projektbesprechungen

@@ -5,7 +5,9 @@
 #include "oberflaeche/design/SeitenRahmen.h"
 
 #include <QDialog>
+#include <QFuture>
 
+#include <exception>
 #include <functional>
 #include <memory>
 
@@ -74,13 +76,15 @@ private:
 };
 
 // The minutes of one project meeting: title and speaker names to edit, the transcript, the
-// export as text. Leaving with unsaved changes asks first.
+// export as text. Leaving with unsaved changes asks first. The dialog closes once the save
+// action's future has ended well; a failure is shown and the edits stay, still unsaved.
 class ProjektNotizDetailDialog final : public QDialog
 {
 public:
+    using Speichern = std::function<QFuture<void>(const BesprechungsNotizenModel &)>;
     ProjektNotizDetailDialog(const ProjektBesprechungsDienste &dienste,
                              BesprechungsNotizenModel notiz,
-                             std::function<void(const BesprechungsNotizenModel &)> speichern,
+                             Speichern speichern,
                              QWidget *parent = nullptr);
     [[nodiscard]] bool geaendert() const { return m_geaendert; }
 
@@ -89,11 +93,13 @@ protected:
 
 private:
     void exportieren();
+    void speichere();
 
     ProjektBesprechungsDienste m_dienste;
     BesprechungsNotizenModel m_notiz;
-    std::function<void(const BesprechungsNotizenModel &)> m_speichern;
+    Speichern m_speichern;
     QLineEdit *m_titel;
+    QPushButton *m_speichernKnopf;
     QList<QLineEdit *> m_namen;
     bool m_geaendert = false;
 };
@@ -120,5 +126,22 @@ private:
 };
 
 namespace projektbesprechungen {
+// The tile of one note, shared by the project's notes page and the overview of all projects;
+// without a delete action it has no delete button.
+[[nodiscard]] QWidget *kachel(const BesprechungsNotizenModel &n,
+                              QWidget *eltern,
+                              std::function<void()> oeffnen,
+                              std::function<void()> loeschen);
+// Opens the minutes of a note over `eltern`'s window; `speichern` stores the changed note.
+void oeffneProtokoll(const ProjektBesprechungsDienste &dienste,
+                     const BesprechungsNotizenModel &n,
+                     QWidget *eltern,
+                     ProjektNotizDetailDialog::Speichern speichern);
+// A failed save or delete of a project's notes, shown where it was asked for.
+void meldeFehler(const QWidget *wo,
+                 const QString &was,
+                 std::exception_ptr fehler,
+                 const QString &nachsatz = {});
+// The notes page of one project and the overview of all projects' notes.
 void registriereSeiten(Router &router, const ProjektBesprechungsDienste &dienste);
 } // namespace projektbesprechungen

@@ -107,10 +107,18 @@ ProjektListeSeite::ProjektListeSeite(const ProjektSeitenDienste &dienste,
     m_aktualisieren = appBarKnopf(u"refresh"_s, u"Liste aktualisieren"_s, aktionen);
     m_aktualisieren->setObjectName(u"btn_aktualisieren"_s);
     connect(m_aktualisieren, &QToolButton::clicked, this, &ProjektListeSeite::standortLaden);
+    // the meeting notes of all projects in one place
+    auto *besprechungen = appBarKnopf(u"mic"_s, u"Besprechungs-Notizen"_s, aktionen);
+    besprechungen->setObjectName(u"btn_besprechungs_notizen"_s);
+    connect(besprechungen, &QToolButton::clicked, this, [this] {
+        if (m_router)
+            m_router->push(u"/besprechungs-notizen"_s);
+    });
     auto *verwaltung = appBarKnopf(u"settings"_s, u"Verwaltung"_s, aktionen);
     verwaltung->setObjectName(u"btn_verwaltung"_s);
     connect(verwaltung, &QToolButton::clicked, this, &ProjektListeSeite::verwaltungZeigen);
     al->addWidget(m_aktualisieren);
+    al->addWidget(besprechungen);
     al->addWidget(verwaltung);
     fuegeAktionHinzu(aktionen);
 

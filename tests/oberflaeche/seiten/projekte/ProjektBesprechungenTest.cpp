@@ -142,7 +142,8 @@ TEST(ProjektBesprechungen, AufnahmeOhneTranskriptionSpeichernUndLoeschen)
     ASSERT_TRUE(frage);
     fenstereingabe::klicke(frage->findChild<QPushButton *>(u"frageJa"_s));
     ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return e.notizen().isEmpty(); }));
-    EXPECT_FALSE(QFile::exists(*n.audioPfad));
+    // the file goes once the shorter list is stored
+    EXPECT_TRUE(cloudtest::warteBisHoechstens([&] { return !QFile::exists(*n.audioPfad); }));
 }
 
 // With a transcript the speakers are named in the dialog; on the minutes page an edit asks

@@ -1,0 +1,127 @@
+#include "KundeDetailUmgebung.h"
+#include "models/kunden/BesprechungsNotiz.h"
+#include "oberflaeche/design/DialogRahmen.h"
+#include "oberflaeche/seiten/kunden/KundeAktivitaeten.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDialog>
+#include <QFont>
+#include <QLabel>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+void schreibePdf(const QString &pfad, const QStringList &zeilen)
+{
+    QPdfWriter schreiber(pfad);
+    QPainter maler(&schreiber);
+    maler.setFont(QFont(u"DejaVu Sans"_s, 12));
+    int y = 400;
+    for (const QString &z : zeilen) {
+        maler.drawText(400, y, z);
+        y += 400;
+    }
+}
+
+} // namespace
+
+// PDFs attached to an activity are read at once. One with an amount shows "PDF ausgelesen"
+// with a row per recognised field in the fixed order, fills the empty description with its
+// subject and puts amount and date on the attachment; one that gives away only a company is
+// stored with that (no value) and shows no dialog; a file named ".PDF" is not read at all.
+TEST(KundeAktivitaetPdf, ErgebnisDialogUndAnhang)
+{
+    kundedetailtest::Umgebung e;
+    const QString angebot = e.u.tmp.filePath(u"angebot.pdf"_s);
+    schreibePdf(angebot,
+                {u"Elektro Nord GmbH"_s,
+                 u"Kundennr. K-4711"_s,
+                 u"Ansprechpartner: Jan Kurz"_s,
+                 u"Betreff: Beleuchtung Halle 3"_s,
+                 u"Datum: 05.03.2026"_s,
+                 u"Gesamtbetrag brutto 1.250,00 EUR"_s});
+    const QString firma = e.u.tmp.filePath(u"firma.pdf"_s);
+    schreibePdf(firma, {u"Licht und Kabel KG"_s, u"Wir danken für Ihr Interesse."_s});
+    const QString gross = e.u.tmp.filePath(u"SCAN.PDF"_s);
+    QFile::copy(angebot, gross);
+
+    auto *seite = e.oeffne();
+    kundedetailtest::waehleReiter(seite, u"Aktivität"_s);
+    fenstereingabe::klicke(kundedetailtest::kind<QPushButton>(seite, "aktivitaetErfassen"));
+    auto *d = kundedetailtest::warteAufKind<DialogRahmen>(seite, u"kundeAktivitaetDialog"_s);
+    ASSERT_TRUE(d);
+    e.dateiWahl.mehrereAntwort = QStringList {firma, gross, angebot};
+    fenstereingabe::klicke(
+        kundedetailtest::sichtbar(kundedetailtest::kind<QPushButton>(d, "aktivitaetDatei")));
+
+    auto *ergebnis = kundedetailtest::warteAufKind<QDialog>(d, u"pdfErgebnisDialog"_s);
+    ASSERT_TRUE(ergebnis);
+    EXPECT_EQ(ergebnis->windowTitle(), u"PDF ausgelesen"_s);
+    // only one result dialog: the company-only PDF and the capitalised name show none
+    EXPECT_EQ(d->findChildren<QDialog *>(u"pdfErgebnisDialog"_s).size(), 1);
+    QStringList reihen;
+    for (QLabel *l : ergebnis->findChildren<QLabel *>())
+        if (l->objectName().startsWith(u"pdfErgebnis_"_s))
+            reihen << l->objectName().mid(12) + u'=' + l->text();
+    EXPECT_EQ(reihen,
+              (QStringList {u"Firma=Elektro Nord GmbH"_s,
+                            u"Kundennr.=K-4711"_s,
+                            u"Ansprechpartner=Jan Kurz"_s,
+                            u"Betrag=1.250,00 €"_s,
+                            u"Datum=05.03.2026"_s,
+                            u"Betreff=Beleuchtung Halle 3"_s}));
+    EXPECT_TRUE(kundedetailtest::texteIn(ergebnis).contains(
+        u"Wert und Datum wurden am Anhang hinterlegt."_s));
+    fenstereingabe::klicke(kundedetailtest::kind<QPushButton>(ergebnis, "pdfErgebnisOk"));
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return !ergebnis->isVisible(); }));
+    // the company-only PDF was read first and left the description empty for the subject
+    EXPECT_EQ(kundedetailtest::kind<QPlainTextEdit>(d, "aktivitaetBeschreibung")->toPlainText(),
+              u"Beleuchtung Halle 3"_s);
+
+    fenstereingabe::klicke(d->primaerKnopf());
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return !e.kunden.aktivitaetenFuerKunde(e.kundeId).isEmpty(); }));
+    const auto anhaenge = e.kunden.aktivitaetenFuerKunde(e.kundeId).first().anhaenge;
+    ASSERT_EQ(anhaenge.size(), 3);
+    EXPECT_EQ(anhaenge[0].dateityp, u"application/pdf"_s);
+    EXPECT_FALSE(anhaenge[0].wertCent);
+    EXPECT_FALSE(anhaenge[0].angebotsDate);
+    EXPECT_FALSE(anhaenge[1].dateityp);
+    EXPECT_FALSE(anhaenge[1].wertCent);
+    EXPECT_EQ(anhaenge[2].wertCent, 125000);
+    EXPECT_EQ(anhaenge[2].angebotsDate->date(), QDate(2026, 3, 5));
+}
+
+// A typed protocol is dated when its dialog opened, not at midnight, and named after its day
+// when the title stays empty; a text of blanks stores nothing.
+TEST(KundeTextprotokoll, DatumUndTitel)
+{
+    kundedetailtest::Umgebung e;
+    auto *seite = e.oeffne();
+    kundedetailtest::waehleReiter(seite, u"Besprechung"_s);
+    const QDateTime geoeffnet = e.uhr().jetzt();
+    for (const QString &text : {u"   "_s, u"Leuchten bis Freitag"_s}) {
+        fenstereingabe::klicke(
+            kundedetailtest::kind<QPushButton>(seite, "besprechungTextprotokoll"));
+        auto *d = kundedetailtest::warteAufKind<DialogRahmen>(seite, u"textprotokollDialog"_s);
+        ASSERT_TRUE(d);
+        e.uhr().vorspulen(60'000);
+        fenstereingabe::tippe(kundedetailtest::kind<QPlainTextEdit>(d, "text"), text);
+        fenstereingabe::klicke(d->primaerKnopf());
+        QApplication::processEvents();
+    }
+    ASSERT_TRUE(
+        cloudtest::warteBisHoechstens([&] { return !e.kunde().besprechungsNotizen.isEmpty(); }));
+    ASSERT_EQ(e.kunde().besprechungsNotizen.size(), 1);
+    const auto n = BesprechungsNotizenModel::ausJson(e.kunde().besprechungsNotizen[0], {});
+    EXPECT_EQ(n.datum, geoeffnet.addSecs(60));
+    EXPECT_EQ(n.titel, u"Protokoll "_s + geoeffnet.toString(u"dd.MM.yy"_s));
+}

@@ -1,0 +1,229 @@
+#include "oberflaeche/seiten/projekte/ProjektBesprechungsUebersicht.h"
+
+#include "../../FensterEingabe.h"
+#include "ProjektUmgebung.h"
+#include "hilfen/ProjektSchreibSperre.h"
+#include "hilfen/TestHilfen.h"
+#include "kern/json/Json.h"
+#include "logik/kunden/ProjektNotizen.h"
+#include "oberflaeche/design/Hinweise.h"
+#include "oberflaeche/design/ListenZeile.h"
+#include "oberflaeche/router/Router.h"
+#include "plattform/cloud/Anmeldung.h"
+#include "provider/firma/FirmaBereich.h"
+#include "provider/projekte/ProjektListeNotifier.h"
+#include "provider/projekte/ProjektListeSpeicher.h"
+#include "provider/projekte/ProjekteBereich.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <QToolButton>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace uebersichttest {
+
+struct Umgebung
+{
+    projektumgebung::ProjektUmgebung u;
+
+    Umgebung()
+    {
+        projektbesprechungen::registriereSeiten(*u.router,
+                                                {u.liste(),
+                                                 u.kontext->firma().rechte(),
+                                                 u.kontext->uhr(),
+                                                 nullptr,
+                                                 nullptr,
+                                                 u.tmp.filePath(u"aufnahmen"_s),
+                                                 u.tmp.filePath(u"dokumente"_s)});
+    }
+    // The note as JSON, dated on a day of March 2026 at nine.
+    json::Json notiz(const QString &id, const QString &titel, int tag, const QString &audio = {})
+    {
+        BesprechungsNotizenModel n =
+            BesprechungsNotizenModel::neu(QDateTime(QDate(2026, 3, tag), QTime(9, 0)));
+        n.id = id;
+        n.titel = titel;
+        if (!audio.isEmpty())
+            n.audioPfad = audio;
+        return n.zuJson();
+    }
+    void setzeNotizen(const QString &projektId, const QList<json::Json> &notizen)
+    {
+        cloudtest::warte(u.liste().besprechungsNotizenAktualisieren(
+            projektId, projektnotizen::alsListe(notizen)));
+        QApplication::processEvents();
+    }
+    // The ids of the project's notes in their stored order.
+    QStringList gespeichert(const QString &projektId) const
+    {
+        QStringList ids;
+        for (const ProjektModel &p : u.liste().liste())
+            if (p.id == projektId)
+                for (const auto &e : projektnotizen::elemente(p.besprechungsNotizen))
+                    ids << json::textOder(e, "id") + u':' + json::textOder(e, "titel");
+        return ids;
+    }
+    QWidget *seite() const { return u.router->aktuelleSeite(); }
+    template <typename T> T *sichtbar(const QString &name) const
+    {
+        T *w = nullptr;
+        (void)cloudtest::warteBisHoechstens([&] {
+            for (QWidget *top : QApplication::topLevelWidgets())
+                for (T *k : top->findChildren<T *>(name))
+                    if (k->isVisible())
+                        w = k;
+            return w != nullptr;
+        });
+        return w;
+    }
+    // at once, without waiting
+    template <typename T> static bool zuSehen(const QString &name)
+    {
+        for (QWidget *top : QApplication::topLevelWidgets())
+            for (T *k : top->findChildren<T *>(name))
+                if (k->isVisible())
+                    return true;
+        return false;
+    }
+    static bool gemeldet(const QString &text)
+    {
+        for (QWidget *w : QApplication::allWidgets())
+            if (auto *l = dynamic_cast<Hinweisleiste *>(w); l && l->text().contains(text))
+                return true;
+        return false;
+    }
+};
+
+void ersetzeText(QLineEdit *feld, const QString &text)
+{
+    fenstereingabe::klicke(feld);
+    QTest::keyClick(feld->window()->windowHandle(), Qt::Key_A, Qt::ControlModifier);
+    for (const QChar c : text)
+        QTest::keyClick(feld->window()->windowHandle(), c.toLatin1());
+    QApplication::processEvents();
+}
+
+} // namespace uebersichttest
+
+// From the project list's app bar to the overview: empty at first; then one block per project
+// with notes, in the project list's order, each newest first. A note saved from the minutes
+// keeps its stored place; a delete asks nothing, takes the recording along, and a project
+// whose notes are all gone drops out.
+TEST(BesprechungsNotizenUebersicht, GruppiertOeffnetUndLoescht)
+{
+    uebersichttest::Umgebung e;
+    const QString schule = e.u.projekt(u"Schule Süd"_s);
+    const QString halle = e.u.projekt(u"Halle Nord"_s);
+    e.u.projekt(u"Ohne Notizen"_s);
+    e.u.zeigeSeite(u"/projekt-liste"_s);
+    auto *knopf = e.sichtbar<QToolButton>(u"btn_besprechungs_notizen"_s);
+    ASSERT_TRUE(knopf);
+    fenstereingabe::klicke(knopf);
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return e.seite()->objectName() == u"besprechungsNotizenUebersicht"_s; }));
+    EXPECT_TRUE(e.sichtbar<QLabel>(u"uebersichtLeer"_s));
+
+    const QString audio = e.u.tmp.filePath(u"n2.m4a"_s);
+    QFile f(audio);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("AUDIO");
+    f.close();
+    e.setzeNotizen(schule,
+                   {e.notiz(u"n1"_s, u"Erste"_s, 1), e.notiz(u"n2"_s, u"Zweite"_s, 5, audio)});
+    e.setzeNotizen(halle, {e.notiz(u"n3"_s, u"Dritte"_s, 3)});
+    auto *kopfSchule = e.sichtbar<QLabel>(u"uebersichtProjekt_"_s + schule);
+    auto *kopfHalle = e.sichtbar<QLabel>(u"uebersichtProjekt_"_s + halle);
+    ASSERT_TRUE(kopfSchule && kopfHalle);
+    EXPECT_FALSE(e.zuSehen<QLabel>(u"uebersichtLeer"_s));
+    qsizetype bloecke = 0;
+    for (QLabel *l :
+         e.seite()->findChildren<QLabel *>(QRegularExpression(u"^uebersichtProjekt_"_s)))
+        bloecke += l->isVisible() ? 1 : 0;
+    EXPECT_EQ(bloecke, 2);
+    // blocks in the list's order (newest project first), notes newest first
+    qsizetype iSchule = -1, iHalle = -1;
+    for (qsizetype i = 0; i < e.u.liste().liste().size(); ++i) {
+        if (e.u.liste().liste()[i].id == schule)
+            iSchule = i;
+        if (e.u.liste().liste()[i].id == halle)
+            iHalle = i;
+    }
+    const auto y = [&](QWidget *w) { return w->mapTo(e.seite(), QPoint()).y(); };
+    EXPECT_EQ(iSchule < iHalle, y(kopfSchule) < y(kopfHalle));
+    auto *n1 = e.sichtbar<QWidget>(u"notiz_n1"_s);
+    auto *n2 = e.sichtbar<QWidget>(u"notiz_n2"_s);
+    ASSERT_TRUE(n1 && n2);
+    EXPECT_LT(y(n2), y(n1));
+
+    fenstereingabe::klicke(n1->findChild<ListenZeile *>());
+    QPointer<ProjektNotizDetailDialog> protokoll =
+        e.sichtbar<ProjektNotizDetailDialog>(u"projektNotizDetail"_s);
+    ASSERT_TRUE(protokoll);
+    uebersichttest::ersetzeText(protokoll->findChild<QLineEdit *>(u"notizTitel"_s), u"Abnahme"_s);
+    fenstereingabe::klicke(protokoll->findChild<QPushButton *>(u"notizSpeichern"_s));
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return e.gespeichert(schule).value(0) == u"n1:Abnahme"_s; }));
+    EXPECT_EQ(e.gespeichert(schule), (QStringList {u"n1:Abnahme"_s, u"n2:Zweite"_s}));
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return !protokoll; }));
+
+    fenstereingabe::klicke(
+        e.sichtbar<QWidget>(u"notiz_n2"_s)->findChild<QPushButton *>(u"notizLoeschen"_s));
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return e.gespeichert(schule).size() == 1; }));
+    EXPECT_FALSE(e.zuSehen<QDialog>(u"notizLoeschenFrage"_s));
+    EXPECT_TRUE(cloudtest::warteBisHoechstens([&] { return !QFile::exists(audio); }));
+
+    fenstereingabe::klicke(
+        e.sichtbar<QWidget>(u"notiz_n3"_s)->findChild<QPushButton *>(u"notizLoeschen"_s));
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return !e.zuSehen<QLabel>(u"uebersichtProjekt_"_s + halle); }));
+    EXPECT_TRUE(e.sichtbar<QLabel>(u"uebersichtProjekt_"_s + schule));
+}
+
+// Minutes that cannot be stored stay open with the edits and say so; leaving then still asks,
+// and saving again once the store works closes them with the edit stored.
+TEST(BesprechungsNotizenUebersicht, FehlgeschlagenesSpeichernVerliertNichts)
+{
+    uebersichttest::Umgebung e;
+    const QString schule = e.u.projekt(u"Schule Süd"_s);
+    e.setzeNotizen(schule, {e.notiz(u"n1"_s, u"Erste"_s, 1)});
+    e.u.zeigeSeite(u"/besprechungs-notizen"_s);
+    fenstereingabe::klicke(e.sichtbar<QWidget>(u"notiz_n1"_s)->findChild<ListenZeile *>());
+    auto *protokoll = e.sichtbar<ProjektNotizDetailDialog>(u"projektNotizDetail"_s);
+    ASSERT_TRUE(protokoll);
+    uebersichttest::ersetzeText(protokoll->findChild<QLineEdit *>(u"notizTitel"_s), u"Abnahme"_s);
+    {
+        ProjektSchreibSperre sperre(
+            ProjektListeSpeicher::tabellenPfad(e.u.kontext->einstellungen()),
+            e.u.kontext->anmeldung().nutzer()->uid);
+        fenstereingabe::klicke(protokoll->findChild<QPushButton *>(u"notizSpeichern"_s));
+        ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
+            return uebersichttest::Umgebung::gemeldet(u"Das Protokoll wurde nicht gespeichert"_s);
+        }));
+    }
+    EXPECT_TRUE(protokoll->isVisible());
+    EXPECT_TRUE(protokoll->geaendert());
+    EXPECT_EQ(protokoll->findChild<QLineEdit *>(u"notizTitel"_s)->text(), u"Abnahme"_s);
+    EXPECT_EQ(e.gespeichert(schule), QStringList {u"n1:Erste"_s});
+    QTest::keyClick(protokoll->windowHandle(), Qt::Key_Escape);
+    auto *frage = e.sichtbar<QDialog>(u"notizVerwerfenFrage"_s);
+    ASSERT_TRUE(frage);
+    fenstereingabe::klicke(frage->findChild<QPushButton *>(u"frageNein"_s));
+
+    QPointer<ProjektNotizDetailDialog> offen(protokoll);
+    fenstereingabe::klicke(protokoll->findChild<QPushButton *>(u"notizSpeichern"_s));
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return e.gespeichert(schule) == QStringList {u"n1:Abnahme"_s}; }));
+    EXPECT_TRUE(cloudtest::warteBisHoechstens([&] { return !offen || !offen->isVisible(); }));
+}
