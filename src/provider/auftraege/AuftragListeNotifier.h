@@ -85,6 +85,11 @@ public:
     // whose invoices are all cancelled is confirmed again, to be billed anew. Drafts bill
     // nothing, and orders another device closed are left alone.
     void abrechnungAbgleichen(const QList<RechnungModel> &rechnungen);
+    // Deletes a draft order with its lines; a confirmed one is kept for its retention and is
+    // cancelled instead. Needs the right to delete orders. An order the list does not show is
+    // not deleted, since its status cannot be checked. The cloud copies give way to a
+    // tombstone through a sync started at once, never awaited.
+    QFuture<void> auftragLoeschen(const QString &id);
     QFuture<void> synchronisiere();
     void leeren();
 

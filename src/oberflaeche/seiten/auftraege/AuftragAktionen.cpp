@@ -1,4 +1,6 @@
 #include "logik/pdf/AuftragPdf.h"
+#include "oberflaeche/design/AppDesign.h"
+#include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/auftraege/AuftragDetailSeite.h"
@@ -9,6 +11,7 @@
 #include "provider/auftraege/AuftragListeNotifier.h"
 #include "provider/firma/RechteStore.h"
 
+#include <QMessageBox>
 #include <QPushButton>
 
 using namespace Qt::StringLiterals;
@@ -87,4 +90,43 @@ void AuftragDetailSeite::perMail()
                       u"Auftrag als „Bestätigt\" markiert."_s);
         },
         u"Fehler beim Mail-Versand"_s);
+}
+
+// Only a draft goes; whatever the page still had to save goes with it, and the page closes on
+// the deletion. A refusal (the order was confirmed meanwhile) keeps the page open with the notice.
+void AuftragDetailSeite::loeschen()
+{
+    const auto a = m_dienste.auftraege.auftrag(m_id);
+    if (!a || !haeltSperre())
+        return;
+    auto *frage = new QMessageBox(this);
+    frage->setObjectName(u"auftragLoeschenFrage"_s);
+    frage->setAttribute(Qt::WA_DeleteOnClose);
+    frage->setWindowTitle(u"Auftrag löschen?"_s);
+    frage->setText(u"Auftrag löschen?"_s);
+    frage->setInformativeText(u"Der Auftrag wird unwiderruflich gelöscht. Eine evtl. erzeugte "
+                              "Rechnung bleibt davon unberührt."_s);
+    auto *nein = frage->addButton(u"Abbrechen"_s, QMessageBox::RejectRole);
+    nein->setObjectName(u"auftragLoeschenNein"_s);
+    auto *ja = frage->addButton(u"Löschen"_s, QMessageBox::DestructiveRole);
+    ja->setObjectName(u"auftragLoeschenJa"_s);
+    design::setzeTon(ja, Ton::fehler);
+    connect(frage, &QMessageBox::finished, this, [this, frage, ja] {
+        if (frage->clickedButton() != ja)
+            return;
+        bearbeitenBeenden();
+        m_kopfAutosave.reset();
+        fortsetzung::wennFertig(
+            m_dienste.auftraege.auftragLoeschen(m_id), this, [this](QFuture<void> f) {
+                try {
+                    f.waitForFinished();
+                    if (router())
+                        router()->pop();
+                } catch (...) {
+                    fehler(u"Löschen fehlgeschlagen: "_s
+                           + fortsetzung::fehlerTextVon(std::current_exception()));
+                }
+            });
+    });
+    frage->open();
 }

@@ -127,6 +127,9 @@ AuftragDetailSeite::AuftragDetailSeite(const AuftragSeitenDienste &dienste,
     m_statusWeiter = aktion(design::konturKnopf({}, this, u"arrow_forward"_s), u"StatusWeiter"_s);
     m_stornieren =
         aktion(design::konturKnopf(u"Auftrag stornieren"_s, this, u"block"_s), u"Stornieren"_s);
+    m_loeschen =
+        aktion(design::konturKnopf(u"Auftrag löschen"_s, this, u"delete"_s), u"Loeschen"_s);
+    connect(m_loeschen, &QPushButton::clicked, this, [this] { loeschen(); });
     // The delivery note's editor takes the order's lines; it opens with the order named.
     m_lieferschein =
         aktion(design::konturKnopf(u"Lieferschein erstellen"_s, this, u"local_shipping"_s),
@@ -354,6 +357,7 @@ void AuftragDetailSeite::aktualisiere()
         m_reklamation->setVisible(false);
         m_statusWeiter->setVisible(false);
         m_stornieren->setVisible(false);
+        m_loeschen->setVisible(false);
         if (m_pdf)
             m_pdf->setVisible(false);
         if (mailKnopf())
@@ -375,6 +379,10 @@ void AuftragDetailSeite::aktualisiere()
     m_stornieren->setVisible(sperre && freigeben && a->status != AuftragStatus::entwurf
                              && a->status != AuftragStatus::storniert
                              && a->status != AuftragStatus::archiviert);
+    // a confirmed order is kept for its retention: it is cancelled, not deleted
+    m_loeschen->setVisible(
+        sperre && a->status == AuftragStatus::entwurf
+        && (!m_dienste.rechte || m_dienste.rechte->darf(Modul::auftraege, Recht::loeschen)));
     // Purchase orders and complaints follow the order as stored, by whoever holds its lock.
     m_bestellungen->setVisible(sperre);
     m_reklamation->setVisible(sperre);

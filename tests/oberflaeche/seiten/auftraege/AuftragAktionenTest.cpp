@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -115,6 +116,68 @@ TEST(AuftragAktionen, PerEmailAnDenKunden)
     QApplication::processEvents();
     EXPECT_EQ(auftraege.auftrag(a.id)->status, AuftragStatus::bestaetigt);
     EXPECT_EQ(*auftraege.auftrag(a.id)->bestaetigtAm, bestaetigt);
+}
+
+// "Auftrag löschen" is offered for a draft only; the question can be declined, and "Löschen"
+// deletes the draft and closes the page. A confirmed order offers no deletion.
+TEST(AuftragAktionen, EntwurfLoeschenNachRueckfrage)
+{
+    SeitenUmgebung u;
+    cloudtest::warte(u.kontext->anmeldung().registrieren(u"anna@licht.de"_s, u"geheim123"_s));
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return u.kontext->firma().rechte().darf(Modul::auftraege, Recht::loeschen); }));
+    AuftragListeNotifier &auftraege = u.kontext->auftraege().liste();
+    AuftragSeitenDienste d {
+        auftraege, u.kontext->rechnungen().liste(), u.kontext->uhr(), &u.kontext->firma().rechte()};
+    auftragseiten::registriereSeiten(*u.router, d);
+
+    AuftragModel a;
+    a.id = u"auftrag-weg"_s;
+    a.kundenname = u"Huber GmbH"_s;
+    a.erstelltAm = u.kontext->uhr().jetzt();
+    a = cloudtest::warte(auftraege.auftragSpeichern(a));
+    ASSERT_EQ(a.status, AuftragStatus::entwurf);
+    AuftragModel b = a;
+    b.id = u"auftrag-fest"_s;
+    b.nummer.clear();
+    b.status = AuftragStatus::bestaetigt;
+    b.bestaetigtAm = a.erstelltAm;
+    b = cloudtest::warte(auftraege.auftragSpeichern(b));
+
+    u.router->gehe(u"/auftraege"_s);
+    QWidget *liste = u.router->aktuelleSeite();
+    u.router->push(u"/auftrag/"_s + b.id);
+    QWidget *seite = u.router->aktuelleSeite();
+    u.zeige(seite, 1400, 900);
+    EXPECT_FALSE(seite->findChild<QPushButton *>(u"auftragLoeschen"_s)->isVisible());
+    u.router->pop();
+
+    u.router->push(u"/auftrag/"_s + a.id);
+    seite = u.router->aktuelleSeite();
+    u.zeige(seite, 1400, 900);
+    auto *loeschen = seite->findChild<QPushButton *>(u"auftragLoeschen"_s);
+    ASSERT_TRUE(loeschen && loeschen->isVisible());
+    const auto frage = [&] {
+        QMessageBox *f = seite->findChild<QMessageBox *>(u"auftragLoeschenFrage"_s);
+        return f && f->isVisible() ? f : nullptr;
+    };
+    klicke(loeschen);
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return frage() != nullptr; }));
+    EXPECT_EQ(frage()->windowTitle(), u"Auftrag löschen?"_s);
+    EXPECT_EQ(frage()->informativeText(),
+              u"Der Auftrag wird unwiderruflich gelöscht. Eine evtl. erzeugte Rechnung bleibt "
+              "davon unberührt."_s);
+    klicke(frage()->findChild<QPushButton *>(u"auftragLoeschenNein"_s));
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return frage() == nullptr; }));
+    EXPECT_TRUE(auftraege.auftrag(a.id).has_value());
+    EXPECT_EQ(u.router->aktuelleSeite(), seite);
+
+    klicke(loeschen);
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return frage() != nullptr; }));
+    klicke(frage()->findChild<QPushButton *>(u"auftragLoeschenJa"_s));
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return u.router->aktuelleSeite() == liste; }));
+    EXPECT_FALSE(auftraege.auftrag(a.id).has_value());
+    EXPECT_TRUE(auftraege.auftrag(b.id).has_value());
 }
 
 } // namespace auftragaktionentest
