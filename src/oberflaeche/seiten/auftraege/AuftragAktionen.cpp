@@ -1,3 +1,4 @@
+#include "kern/Id.h"
 #include "logik/pdf/AuftragPdf.h"
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Bausteine.h"
@@ -6,8 +7,11 @@
 #include "oberflaeche/seiten/auftraege/AuftragDetailSeite.h"
 #include "oberflaeche/seiten/auftraege/AuftragKopfBogen.h"
 #include "oberflaeche/seiten/belege/BelegMailVersand.h"
+#include "oberflaeche/seiten/belege/DatanormWahl.h"
 #include "plattform/Fortsetzung.h"
 #include "plattform/Uhr.h"
+#include "provider/artikel/DatanormQuelle.h"
+#include "provider/auftraege/AuftragDatanorm.h"
 #include "provider/auftraege/AuftragListeNotifier.h"
 #include "provider/firma/RechteStore.h"
 
@@ -129,4 +133,51 @@ void AuftragDetailSeite::loeschen()
             });
     });
     frage->open();
+}
+
+// A trade article comes in through its own article: into the empty line at the end, else as a
+// new line. The line is looked up again when the own article arrives, so a line removed
+// meanwhile takes nothing and edits made while waiting stay.
+void AuftragDetailSeite::datanormWaehlen()
+{
+    if (!m_arbeitskopie)
+        return;
+    if (!m_dienste.datanorm) {
+        Hinweisleiste::zeigeIn(this, datanorm::nichtVerfuegbar, Hinweisleiste::Art::info);
+        return;
+    }
+    auto *wahl = new DatanormWahl(
+        *m_dienste.datanorm,
+        [this](const DatanormArtikel &handel) {
+            if (!m_arbeitskopie || !m_dienste.datanorm)
+                return;
+            QList<AuftragPosition> &zeilen = m_arbeitskopie->positionen;
+            if (zeilen.isEmpty() || !zeilen.last().istLeerSkelett()) {
+                AuftragPosition p;
+                p.id = ids::uuid();
+                p.typ = AuftragPositionsTyp::manuell;
+                p.bezeichnung.clear();
+                zeilen << p;
+                zeigeKarten();
+            }
+            const QString id = zeilen.last().id;
+            fortsetzung::wennFertig(
+                m_dienste.datanorm->eigenerArtikel(handel),
+                this,
+                [this, id, handel](QFuture<AppArtikel> f) {
+                    try {
+                        const AppArtikel eigen = f.result();
+                        aendere(id, [&](AuftragPosition &q) {
+                            q = auftrag::datanormUebernehmen(q, handel, eigen);
+                            m_texte[id] = auftragseite::feldTexte(q);
+                        });
+                    } catch (...) {
+                        fehler(u"DATANORM-Übernahme fehlgeschlagen: "_s
+                               + fortsetzung::fehlerTextVon(std::current_exception()));
+                    }
+                });
+        },
+        this);
+    wahl->setAttribute(Qt::WA_DeleteOnClose);
+    wahl->open();
 }

@@ -191,6 +191,10 @@ AuftragDetailSeite::AuftragDetailSeite(const AuftragSeitenDienste &dienste,
     m_speichern = design::primaerKnopf(u"Speichern"_s, m_bearbeitung, u"save"_s);
     m_speichern->setObjectName(u"auftragSpeichern"_s);
     bearbeitungAktionen->addWidget(neu);
+    auto *datanorm = design::konturKnopf(u"DATANORM-Artikel"_s, m_bearbeitung, u"travel_explore"_s);
+    datanorm->setObjectName(u"auftragDatanorm"_s);
+    connect(datanorm, &QPushButton::clicked, this, [this] { datanormWaehlen(); });
+    bearbeitungAktionen->addWidget(datanorm);
     bearbeitungAktionen->addStretch();
     bearbeitungAktionen->addWidget(verwerfen);
     bearbeitungAktionen->addWidget(m_speichern);

@@ -62,6 +62,7 @@ private:
     void bestellungenVorschlagen(const AuftragModel &auftrag);
     void reklamationErstellen();
     void loeschen();
+    void datanormWaehlen();
     [[nodiscard]] bool darfZeilenSchreiben() const;
     [[nodiscard]] bool darfKopfSchreiben() const;
 

@@ -11,6 +11,7 @@
 class AppArtikelService;
 class AuftragListeNotifier;
 class BestellungAblage;
+class DatanormQuelle;
 class LieferantenStore;
 class ReklamationAblage;
 class KollaborationsBereich;
@@ -51,6 +52,9 @@ struct AuftragSeitenDienste
     // the purchase orders and complaints made from an order; without them the page says so
     BestellungAblage *bestellungen = nullptr;
     ReklamationAblage *reklamationen = nullptr;
+    // the wholesalers' catalogues a line takes a trade article from; none: the take-over says
+    // it is not available
+    DatanormQuelle *datanorm = nullptr;
 };
 
 namespace auftragseiten {
