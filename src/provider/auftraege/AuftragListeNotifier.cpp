@@ -190,6 +190,30 @@ QFuture<void> AuftragListeNotifier::kopfSpeichern(const QString &id, AuftragMode
         QStringLiteral("Der Auftrag ist nicht mehr vorhanden."));
 }
 
+QFuture<void> AuftragListeNotifier::angebotUebernehmen(const QString &id,
+                                                       const AngebotModel &angebot)
+{
+    try {
+        if (m_dienste.verlange)
+            m_dienste.verlange(Modul::auftraege, Recht::bearbeiten);
+    } catch (const Fehler &f) {
+        return beleg::fehlschlag<void>(f.meldung());
+    }
+    const QDateTime jetzt = m_liste->store().jetzt();
+    return m_liste->store().aendere(
+        id,
+        [angebot, jetzt](AuftragModel &a) {
+            if (!auftragstatus::aenderbar(a.status))
+                throw Fehler(auftragliste::nichtMehrAenderbar);
+            if (!a.referenzAngebotId.isEmpty())
+                throw Fehler(u"Der Auftrag ist bereits aus Angebot "_s + a.referenzAngebotsnummer
+                             + u" übernommen."_s);
+            a = auftrag::angebotUebernehmen(a, angebot, jetzt);
+        },
+        {},
+        QStringLiteral("Der Auftrag ist nicht mehr vorhanden."));
+}
+
 QFuture<void> AuftragListeNotifier::alsBestaetigtMarkieren(const QString &id)
 {
     try {

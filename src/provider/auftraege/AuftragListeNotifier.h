@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/belege/AngebotModel.h"
 #include "models/belege/AuftragModel.h"
 #include "models/belege/RechnungModel.h"
 #include "models/firma/Modul.h"
@@ -73,6 +74,11 @@ public:
     // lines, numbers and sharing stay the store's. Open in every status, as the sheet is;
     // needs the right to edit orders.
     QFuture<void> kopfSpeichern(const QString &id, AuftragModel kopf);
+    // Takes the quote over into the order as it is stored when the write runs: the quote's
+    // lines with ids of their own, its terms and address roles; the order's own customer and
+    // texts stay. Needs the right to edit orders; fails with the notice when the order came
+    // from a quote already, or is billed, cancelled or archived meanwhile.
+    QFuture<void> angebotUebernehmen(const QString &id, const AngebotModel &angebot);
     // The next status on the ordinary road, stamping the confirmation or delivery date on the
     // way; needs the approve right. Fails with the notice when there is no next status.
     QFuture<void> statusWeiter(const QString &id);

@@ -1,7 +1,9 @@
+#include "kern/Geld.h"
 #include "kern/Id.h"
 #include "logik/pdf/AuftragPdf.h"
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Bausteine.h"
+#include "oberflaeche/design/DialogRahmen.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/auftraege/AuftragDetailSeite.h"
@@ -10,13 +12,18 @@
 #include "oberflaeche/seiten/belege/DatanormWahl.h"
 #include "plattform/Fortsetzung.h"
 #include "plattform/Uhr.h"
+#include "provider/angebote/AngebotListeNotifier.h"
 #include "provider/artikel/DatanormQuelle.h"
 #include "provider/auftraege/AuftragDatanorm.h"
 #include "provider/auftraege/AuftragListeNotifier.h"
 #include "provider/firma/RechteStore.h"
 
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -179,5 +186,50 @@ void AuftragDetailSeite::datanormWaehlen()
         },
         this);
     wahl->setAttribute(Qt::WA_DeleteOnClose);
+    wahl->open();
+}
+
+// The quotes a customer accepted or was sent, newest first; the chosen one comes into the order
+// as stored, and the page shows it once the store has it.
+void AuftragDetailSeite::angebotWaehlen()
+{
+    const auto a = m_dienste.auftraege.auftrag(m_id);
+    if (!a || !m_dienste.angebote || !haeltSperre() || m_arbeitskopie)
+        return;
+    QList<AngebotModel> kandidaten;
+    for (const AngebotModel &q : m_dienste.angebote->liste())
+        if (q.status == AngebotStatus::angenommen || q.status == AngebotStatus::versendet)
+            kandidaten << q;
+    std::stable_sort(
+        kandidaten.begin(), kandidaten.end(), [](const AngebotModel &x, const AngebotModel &y) {
+            return x.geaendertAm > y.geaendertAm;
+        });
+    auto *wahl = new DialogRahmen({u"Angebot übernehmen"_s, u"Übernehmen"_s, 460}, this);
+    wahl->setObjectName(u"angebotUebernehmen"_s);
+    wahl->setAttribute(Qt::WA_DeleteOnClose);
+    auto *liste = new QListWidget(wahl);
+    liste->setObjectName(u"angebotUebernehmenListe"_s);
+    for (const AngebotModel &q : std::as_const(kandidaten))
+        liste->addItem(q.nummer + u'\n' + q.kundenname + u" · "_s
+                       + geld::formatiere(q.bruttoSummeInCent()));
+    if (kandidaten.isEmpty()) {
+        wahl->koerper()->addWidget(design::text(
+            u"Keine angenommenen oder versendeten Angebote vorhanden."_s, TextStil::hinweis, wahl));
+        wahl->primaerKnopf()->setEnabled(false);
+        liste->hide();
+    }
+    wahl->koerper()->addWidget(liste);
+    connect(wahl, &QDialog::accepted, this, [this, liste, kandidaten] {
+        const int i = liste->currentRow();
+        if (i < 0 || i >= kandidaten.size())
+            return;
+        const AngebotModel q = kandidaten[i];
+        qsizetype anzahl = 0;
+        for (const AngebotPosition &p : q.positionen)
+            if (!p.istLeerSkelett())
+                ++anzahl;
+        meldeEnde(m_dienste.auftraege.angebotUebernehmen(m_id, q),
+                  QString::number(anzahl) + u" Positionen aus "_s + q.nummer + u" übernommen"_s);
+    });
     wahl->open();
 }

@@ -63,6 +63,7 @@ private:
     void reklamationErstellen();
     void loeschen();
     void datanormWaehlen();
+    void angebotWaehlen();
     [[nodiscard]] bool darfZeilenSchreiben() const;
     [[nodiscard]] bool darfKopfSchreiben() const;
 
@@ -84,6 +85,8 @@ private:
     QPushButton *m_statusWeiter = nullptr;
     QPushButton *m_stornieren = nullptr;
     QPushButton *m_loeschen = nullptr;
+    QPushButton *m_fluss = nullptr;
+    QPushButton *m_uebernehmen = nullptr;
     QPushButton *m_pdf = nullptr;
     QPushButton *m_bestellungen = nullptr;
     QPushButton *m_reklamation = nullptr;

@@ -8,6 +8,7 @@
 
 #include <functional>
 
+class AngebotListeNotifier;
 class AppArtikelService;
 class AuftragListeNotifier;
 class BestellungAblage;
@@ -55,6 +56,8 @@ struct AuftragSeitenDienste
     // the wholesalers' catalogues a line takes a trade article from; none: the take-over says
     // it is not available
     DatanormQuelle *datanorm = nullptr;
+    // the quotes an order without one takes over; none: the page offers no take-over
+    const AngebotListeNotifier *angebote = nullptr;
 };
 
 namespace auftragseiten {

@@ -4,6 +4,8 @@
 #include "oberflaeche/seiten/auftraege/AuftragSeiten.h"
 #include "plattform/Teilen.h"
 #include "plattform/cloud/Anmeldung.h"
+#include "provider/angebote/AngebotBereich.h"
+#include "provider/angebote/AngebotListeNotifier.h"
 #include "provider/auftraege/AuftraegeBereich.h"
 #include "provider/auftraege/AuftragListeNotifier.h"
 #include "provider/firma/FirmaBereich.h"
@@ -14,8 +16,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyleHints>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -119,7 +124,8 @@ TEST(AuftragAktionen, PerEmailAnDenKunden)
 }
 
 // "Auftrag löschen" is offered for a draft only; the question can be declined, and "Löschen"
-// deletes the draft and closes the page. A confirmed order offers no deletion.
+// deletes the draft and closes the page. A confirmed order offers no deletion, a draft no
+// invoice.
 TEST(AuftragAktionen, EntwurfLoeschenNachRueckfrage)
 {
     SeitenUmgebung u;
@@ -157,6 +163,9 @@ TEST(AuftragAktionen, EntwurfLoeschenNachRueckfrage)
     u.zeige(seite, 1400, 900);
     auto *loeschen = seite->findChild<QPushButton *>(u"auftragLoeschen"_s);
     ASSERT_TRUE(loeschen && loeschen->isVisible());
+    // a draft nobody confirmed is not billed
+    EXPECT_FALSE(seite->findChild<QPushButton *>(u"auftragRechnung"_s)->isVisible());
+    EXPECT_FALSE(seite->findChild<QPushButton *>(u"auftragRechnungseditor"_s)->isVisible());
     const auto frage = [&] {
         QMessageBox *f = seite->findChild<QMessageBox *>(u"auftragLoeschenFrage"_s);
         return f && f->isVisible() ? f : nullptr;
@@ -178,6 +187,71 @@ TEST(AuftragAktionen, EntwurfLoeschenNachRueckfrage)
     ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return u.router->aktuelleSeite() == liste; }));
     EXPECT_FALSE(auftraege.auftrag(a.id).has_value());
     EXPECT_TRUE(auftraege.auftrag(b.id).has_value());
+}
+
+// An order made without a quote takes one over: the sheet lists the sent and accepted quotes,
+// the chosen one's lines and terms come in, and the order offers no second take-over.
+TEST(AuftragAktionen, AngebotInDenAuftragUebernehmen)
+{
+    SeitenUmgebung u;
+    cloudtest::warte(u.kontext->anmeldung().registrieren(u"anna@licht.de"_s, u"geheim123"_s));
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return u.kontext->firma().rechte().darf(Modul::angebote, Recht::anlegen); }));
+    AuftragListeNotifier &auftraege = u.kontext->auftraege().liste();
+    AngebotListeNotifier &angebote = u.kontext->angebote().angebote();
+    AuftragSeitenDienste d {
+        auftraege, u.kontext->rechnungen().liste(), u.kontext->uhr(), &u.kontext->firma().rechte()};
+    d.angebote = &angebote;
+    auftragseiten::registriereSeiten(*u.router, d);
+
+    AngebotModel q = AngebotModel::entwurf(false, false, u.kontext->uhr().jetzt());
+    q.kundenname = u"Huber GmbH"_s;
+    q.zahlungszielTage = 30;
+    AngebotPosition panel = AngebotPosition::neu(u"Panel LED"_s, AngebotKategorie::leuchten, 4);
+    panel.ekProEinheitInCent = 8000;
+    panel.aufschlagProzent = 50;
+    q.positionen = {panel};
+    q = cloudtest::warte(angebote.angebotSpeichern(q));
+    q.status = AngebotStatus::angenommen;
+    q = cloudtest::warte(angebote.angebotSpeichern(q));
+    AngebotModel entwurf = AngebotModel::entwurf(false, false, u.kontext->uhr().jetzt());
+    entwurf.kundenname = u"Nicht gesendet"_s;
+    cloudtest::warte(angebote.angebotSpeichern(entwurf));
+
+    AuftragModel a;
+    a.id = u"auftrag-direkt"_s;
+    a.erstelltAm = u.kontext->uhr().jetzt();
+    a = cloudtest::warte(auftraege.auftragSpeichern(a));
+    u.router->gehe(u"/auftrag/"_s + a.id);
+    QWidget *seite = u.router->aktuelleSeite();
+    u.zeige(seite, 1400, 900);
+    auto *uebernehmen = seite->findChild<QPushButton *>(u"auftragUebernehmen"_s);
+    ASSERT_TRUE(uebernehmen && uebernehmen->isVisible());
+    klicke(uebernehmen);
+    QWidget *wahl = nullptr;
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
+        wahl = QApplication::activeModalWidget();
+        return wahl && wahl->objectName() == u"angebotUebernehmen"_s;
+    }));
+    auto *liste = wahl->findChild<QListWidget *>(u"angebotUebernehmenListe"_s);
+    ASSERT_EQ(liste->count(), 1);
+    EXPECT_TRUE(liste->item(0)->text().startsWith(q.nummer));
+    QTest::mouseClick(
+        wahl->windowHandle(),
+        Qt::LeftButton,
+        {},
+        liste->viewport()->mapTo(wahl, liste->visualItemRect(liste->item(0)).center()),
+        QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+    klicke(wahl->findChild<QPushButton *>(u"dialogPrimaer"_s));
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return auftraege.auftrag(a.id)->referenzAngebotId == q.id; }));
+    const AuftragModel o = *auftraege.auftrag(a.id);
+    ASSERT_EQ(o.positionen.size(), 1);
+    EXPECT_EQ(o.positionen[0].vkProEinheitInCent, 12000);
+    EXPECT_NE(o.positionen[0].id, q.positionen[0].id);
+    EXPECT_EQ(o.kundenname, u"Huber GmbH"_s);
+    EXPECT_EQ(o.zahlungszielTage, 30);
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return !uebernehmen->isVisible(); }));
 }
 
 } // namespace auftragaktionentest
