@@ -198,7 +198,9 @@ void AuftragDetailSeite::angebotWaehlen()
         return;
     QList<AngebotModel> kandidaten;
     for (const AngebotModel &q : m_dienste.angebote->liste())
-        if (q.status == AngebotStatus::angenommen || q.status == AngebotStatus::versendet)
+        // a quote that is an order already stays that order's
+        if ((q.status == AngebotStatus::angenommen || q.status == AngebotStatus::versendet)
+            && !m_dienste.auftraege.auftragZuAngebot(q.id))
             kandidaten << q;
     std::stable_sort(
         kandidaten.begin(), kandidaten.end(), [](const AngebotModel &x, const AngebotModel &y) {

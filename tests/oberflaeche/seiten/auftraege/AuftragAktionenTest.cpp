@@ -189,8 +189,9 @@ TEST(AuftragAktionen, EntwurfLoeschenNachRueckfrage)
     EXPECT_TRUE(auftraege.auftrag(b.id).has_value());
 }
 
-// An order made without a quote takes one over: the sheet lists the sent and accepted quotes,
-// the chosen one's lines and terms come in, and the order offers no second take-over.
+// An order made without a quote takes one over: the sheet lists the sent and accepted quotes
+// that are no order yet, the chosen one's lines and terms come in, and the order offers no
+// second take-over.
 TEST(AuftragAktionen, AngebotInDenAuftragUebernehmen)
 {
     SeitenUmgebung u;
@@ -214,6 +215,12 @@ TEST(AuftragAktionen, AngebotInDenAuftragUebernehmen)
     q = cloudtest::warte(angebote.angebotSpeichern(q));
     q.status = AngebotStatus::angenommen;
     q = cloudtest::warte(angebote.angebotSpeichern(q));
+    // accepted as well, but an order already
+    AngebotModel bestellt = q;
+    bestellt.id = u"angebot-bestellt"_s;
+    bestellt.nummer.clear();
+    bestellt = cloudtest::warte(angebote.angebotSpeichern(bestellt));
+    cloudtest::warte(angebote.inAuftragWandeln(bestellt.id));
     AngebotModel entwurf = AngebotModel::entwurf(false, false, u.kontext->uhr().jetzt());
     entwurf.kundenname = u"Nicht gesendet"_s;
     cloudtest::warte(angebote.angebotSpeichern(entwurf));
