@@ -1,5 +1,6 @@
 #include "kern/Geld.h"
 #include "kern/Id.h"
+#include "kern/Zahl.h"
 #include "logik/pdf/AuftragPdf.h"
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Bausteine.h"
@@ -231,7 +232,8 @@ void AuftragDetailSeite::angebotWaehlen()
             if (!p.istLeerSkelett())
                 ++anzahl;
         meldeEnde(m_dienste.auftraege.angebotUebernehmen(m_id, q),
-                  QString::number(anzahl) + u" Positionen aus "_s + q.nummer + u" übernommen"_s);
+                  zahl::anzahl(anzahl, u"Position"_s, u"Positionen"_s) + u" aus "_s + q.nummer
+                      + u" übernommen"_s);
     });
     wahl->open();
 }
