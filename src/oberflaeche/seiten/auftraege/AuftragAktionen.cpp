@@ -11,6 +11,7 @@
 #include "oberflaeche/seiten/auftraege/AuftragKopfBogen.h"
 #include "oberflaeche/seiten/belege/BelegMailVersand.h"
 #include "oberflaeche/seiten/belege/DatanormWahl.h"
+#include "oberflaeche/seiten/belege/StornoDialog.h"
 #include "plattform/Fortsetzung.h"
 #include "plattform/Uhr.h"
 #include "provider/angebote/AngebotListeNotifier.h"
@@ -236,4 +237,33 @@ void AuftragDetailSeite::angebotWaehlen()
                       + u" übernommen"_s);
     });
     wahl->open();
+}
+
+// A confirmed order's line stays on the order, struck through and out of the sums, with the
+// reason the user gives, since the customer has seen it.
+void AuftragDetailSeite::positionStornieren(const QString &id)
+{
+    if (!m_arbeitskopie)
+        return;
+    const QList<AuftragPosition> &zeilen = m_arbeitskopie->positionen;
+    const auto it = std::find_if(
+        zeilen.cbegin(), zeilen.cend(), [&](const AuftragPosition &q) { return q.id == id; });
+    if (it == zeilen.cend())
+        return;
+    StornoDialog::Texte texte = StornoDialog::stornoTexte(
+        u"Position "_s + QString::number(it->positionsNummer) + u" · "_s + it->bezeichnung);
+    texte.beschreibung = u"Die Position bleibt erhalten und wird als storniert markiert."_s;
+    texte.hinweis = u"Die Position bleibt im Auftrag sichtbar (durchgestrichen) und zählt nicht "
+                    "mehr in die Summe. Der Grund wird als Positionstext dokumentiert. Den Kunden "
+                    "ggf. separat informieren."_s;
+    texte.name = u"positionStorno"_s;
+    grundFragen(texte, [this, id](const QString &grund) {
+        const QString g = grund.trimmed();
+        if (g.isEmpty())
+            return;
+        aendere(id, [&](AuftragPosition &q) {
+            q.storniert = true;
+            q.stornoGrund = g;
+        });
+    });
 }

@@ -695,6 +695,10 @@ void AuftragDetailSeite::zeigeKarten()
         g.onEntfernen = [this, id] {
             if (!m_arbeitskopie)
                 return;
+            if (m_arbeitskopie->status != AuftragStatus::entwurf) {
+                positionStornieren(id);
+                return;
+            }
             m_arbeitskopie->positionen.removeIf(
                 [&](const AuftragPosition &q) { return q.id == id; });
             zeigeKarten();

@@ -64,6 +64,7 @@ private:
     void loeschen();
     void datanormWaehlen();
     void angebotWaehlen();
+    void positionStornieren(const QString &id);
     [[nodiscard]] bool darfZeilenSchreiben() const;
     [[nodiscard]] bool darfKopfSchreiben() const;
 

@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyleHints>
 #include <QTest>
@@ -337,6 +338,41 @@ TEST(AuftragZeile, DatanormArtikelUebernehmen)
     EXPECT_EQ(neu.vkProEinheitInCent, 1234);
     EXPECT_EQ(neu.ekProEinheitInCent, 900);
     EXPECT_EQ(neu.lieferantId, u"L9"_s);
+}
+
+// Removing a line of a confirmed order cancels it with the reason asked for: the line stays,
+// struck through, and no longer counts; dismissing the question keeps it as it was.
+TEST(AuftragZeile, PositionEinesBestaetigtenAuftragsWirdStorniert)
+{
+    ZaSeite s;
+    klicke(s.teil<QPushButton>(u"auftragBearbeiten"_s));
+    const auto entfernen = [&] {
+        klicke(s.karte(u"z1"_s)->findChild<QToolButton *>(u"positionEntfernen"_s));
+        QWidget *frage = nullptr;
+        EXPECT_TRUE(cloudtest::warteBisHoechstens([&] {
+            frage = QApplication::activeModalWidget();
+            return frage && frage->objectName() == u"positionStorno"_s;
+        }));
+        return frage;
+    };
+    QWidget *frage = entfernen();
+    ASSERT_TRUE(frage);
+    EXPECT_TRUE(frage->windowTitle().startsWith(u"Position 20 · Panel LED"_s))
+        << frage->windowTitle().toStdString();
+    klicke(frage->findChild<QPushButton *>(u"dialogAbbrechen"_s));
+    ASSERT_TRUE(s.karte(u"z1"_s) && s.karte(u"z1"_s)->isVisible());
+
+    frage = entfernen();
+    ASSERT_TRUE(frage);
+    fenstereingabe::tippe(frage->findChild<QPlainTextEdit *>(u"stornoGrund"_s), u"Entfaellt"_s);
+    klicke(frage->findChild<QPushButton *>(u"dialogPrimaer"_s));
+    klicke(s.teil<QPushButton>(u"auftragSpeichern"_s));
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return s.auftraege->auftrag(s.auftrag.id)->positionen[1].storniert; }));
+    const AuftragModel a = *s.auftraege->auftrag(s.auftrag.id);
+    ASSERT_EQ(a.positionen.size(), 2);
+    EXPECT_EQ(a.positionen[1].stornoGrund, u"Entfaellt"_s);
+    EXPECT_EQ(a.nettoSummeInCent(), 0);
 }
 
 } // namespace auftragzeilenaktionentest
