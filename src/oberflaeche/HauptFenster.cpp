@@ -387,20 +387,21 @@ HauptFenster::HauptFenster(AppKontext &kontext,
         d.drucken = m_anfrageDrucken.get();
         anfrageseiten::registriereSeiten(*m_router, d);
     }
-    auftragseiten::registriereSeiten(*m_router,
-                                     {kontext.auftraege().liste(),
-                                      kontext.rechnungen().liste(),
-                                      kontext.uhr(),
-                                      &kontext.firma().rechte(),
-                                      &kontext.kunden().liste(),
-                                      &kontext.artikel(),
-                                      &kontext.konto().nutzerprofil(),
-                                      belegAbsender,
-                                      belegPdfOeffnen,
-                                      &kontext.kollaboration(),
-                                      teilen,
-                                      belegablage::ordner(kontext.pfade().dokumente),
-                                      &kontext.lieferanten().liste()});
+    AuftragSeitenDienste auftragDienste {kontext.auftraege().liste(),
+                                         kontext.rechnungen().liste(),
+                                         kontext.uhr(),
+                                         &kontext.firma().rechte(),
+                                         &kontext.kunden().liste(),
+                                         &kontext.artikel(),
+                                         &kontext.konto().nutzerprofil(),
+                                         belegAbsender,
+                                         belegPdfOeffnen,
+                                         &kontext.kollaboration(),
+                                         teilen,
+                                         belegablage::ordner(kontext.pfade().dokumente),
+                                         &kontext.lieferanten().liste()};
+    auftragDienste.angebote = &kontext.angebote().angebote();
+    auftragseiten::registriereSeiten(*m_router, auftragDienste);
     belegseiten::registriereSeiten(*m_router, {kontext.belegfluss(), &kontext.projekte().liste()});
     angebotseiten::registriereSeiten(*m_router,
                                      {kontext.angebote().angebote(),

@@ -2,6 +2,8 @@
 
 #include "kern/Id.h"
 
+#include <initializer_list>
+
 using namespace Qt::StringLiterals;
 
 namespace angebot {
@@ -180,6 +182,58 @@ AuftragModel ausEntwurf(const AuftragsEntwurf &e, const QString &id)
         o.stornoGrund = z.stornoGrund;
         a.positionen << o;
     }
+    return a;
+}
+
+AuftragModel angebotUebernehmen(AuftragModel a, const AngebotModel &angebot, const QDateTime &jetzt)
+{
+    const AuftragModel q = ausEntwurf(angebot::auftragAusAngebot(angebot, jetzt), QString());
+    a.positionen = q.positionen;
+    a.referenzAngebotId = angebot.id;
+    a.referenzAngebotsnummer = angebot.nummer;
+    a.mehrwertsteuerProzent = q.mehrwertsteuerProzent;
+    a.kleinunternehmer = q.kleinunternehmer;
+    a.reverseCharge = q.reverseCharge;
+    a.zahlungszielTage = q.zahlungszielTage;
+    a.skontoProzent = q.skontoProzent;
+    a.skontoTage = q.skontoTage;
+    a.rechnungsempfaengerAbweichend = q.rechnungsempfaengerAbweichend;
+    a.rechnungsempfaengerName = q.rechnungsempfaengerName;
+    a.rechnungsempfaengerAdresse = q.rechnungsempfaengerAdresse;
+    a.rechnungsempfaengerAnsprechpartner = q.rechnungsempfaengerAnsprechpartner;
+    a.rechnungsempfaengerEmail = q.rechnungsempfaengerEmail;
+    a.leistungsempfaengerAbweichend = q.leistungsempfaengerAbweichend;
+    a.leistungsempfaengerName = q.leistungsempfaengerName;
+    a.leistungsempfaengerAdresse = q.leistungsempfaengerAdresse;
+    a.lieferadresseAbweichend = q.lieferadresseAbweichend;
+    a.lieferadresseName = q.lieferadresseName;
+    a.lieferadresseAdresse = q.lieferadresseAdresse;
+    a.lieferadresseAnsprechpartner = q.lieferadresseAnsprechpartner;
+    a.lieferadresseHinweis = q.lieferadresseHinweis;
+    // an id the order has (even an empty one) is its own
+    if (!a.projektId)
+        a.projektId = q.projektId;
+    if (!a.kundeId)
+        a.kundeId = q.kundeId;
+    if (!a.wunschtermin)
+        a.wunschtermin = q.wunschtermin;
+    if (!a.liefertermin)
+        a.liefertermin = q.liefertermin;
+    const std::initializer_list<QString AuftragModel::*> eigeneTexte = {
+        &AuftragModel::kundenname,
+        &AuftragModel::kundenAdresse,
+        &AuftragModel::kundenAnsprechpartner,
+        &AuftragModel::kundenEmail,
+        &AuftragModel::kundenBestellnummer,
+        &AuftragModel::kommission,
+        &AuftragModel::unsereReferenz,
+        &AuftragModel::verkaeuferIntern,
+        &AuftragModel::auftragsart,
+        &AuftragModel::versandArt,
+        &AuftragModel::incoterms};
+    for (QString AuftragModel::*feld : eigeneTexte)
+        if ((a.*feld).isEmpty())
+            a.*feld = q.*feld;
     return a;
 }
 

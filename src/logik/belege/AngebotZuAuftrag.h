@@ -57,6 +57,12 @@ namespace auftrag {
 // draft has them, the quote it came from named. Number, owner and key are the store's.
 [[nodiscard]] AuftragModel ausEntwurf(const AuftragsEntwurf &entwurf, const QString &id);
 
+// The quote taken over into an order that exists: its lines (fresh ids, frozen prices) replace
+// the order's, its tax, terms and address roles come in, and the order keeps its own customer,
+// project, dates and business texts where it has them, its status, texts and notes always.
+[[nodiscard]] AuftragModel
+angebotUebernehmen(AuftragModel auftrag, const AngebotModel &angebot, const QDateTime &jetzt);
+
 // The order as the invoice reads it.
 [[nodiscard]] AuftragsEntwurf alsEntwurf(const AuftragModel &auftrag);
 

@@ -4,6 +4,7 @@
 #include "kern/Id.h"
 #include "logik/belege/AngebotZuAuftrag.h"
 #include "logik/belege/BelegflussArten.h"
+#include "plattform/Fortsetzung.h"
 #include "plattform/cloud/Sammlungen.h"
 #include "provider/auftraege/AuftragDefinition.h"
 #include "provider/belege/BelegListe.h"
@@ -189,6 +190,30 @@ QFuture<void> AuftragListeNotifier::kopfSpeichern(const QString &id, AuftragMode
         QStringLiteral("Der Auftrag ist nicht mehr vorhanden."));
 }
 
+QFuture<void> AuftragListeNotifier::angebotUebernehmen(const QString &id,
+                                                       const AngebotModel &angebot)
+{
+    try {
+        if (m_dienste.verlange)
+            m_dienste.verlange(Modul::auftraege, Recht::bearbeiten);
+    } catch (const Fehler &f) {
+        return beleg::fehlschlag<void>(f.meldung());
+    }
+    const QDateTime jetzt = m_liste->store().jetzt();
+    return m_liste->store().aendere(
+        id,
+        [angebot, jetzt](AuftragModel &a) {
+            if (!auftragstatus::aenderbar(a.status))
+                throw Fehler(auftragliste::nichtMehrAenderbar);
+            if (!a.referenzAngebotId.isEmpty())
+                throw Fehler(u"Der Auftrag ist bereits aus Angebot "_s + a.referenzAngebotsnummer
+                             + u" übernommen."_s);
+            a = auftrag::angebotUebernehmen(a, angebot, jetzt);
+        },
+        {},
+        QStringLiteral("Der Auftrag ist nicht mehr vorhanden."));
+}
+
 QFuture<void> AuftragListeNotifier::alsBestaetigtMarkieren(const QString &id)
 {
     try {
@@ -266,6 +291,46 @@ void AuftragListeNotifier::abrechnungAbgleichen(const QList<RechnungModel> &rech
                     x.status = AuftragStatus::bestaetigt;
             });
     }
+}
+
+namespace auftragliste {
+
+QString loeschenVerboten(const AuftragModel &a)
+{
+    return u"Auftrag "_s + a.nummer
+        + u" kann nicht gelöscht werden — Aufbewahrungspflicht 6-10 Jahre (§147 AO + §257 HGB). "
+          "Bitte stattdessen stornieren."_s;
+}
+
+} // namespace auftragliste
+
+QFuture<void> AuftragListeNotifier::auftragLoeschen(const QString &id)
+{
+    try {
+        if (m_dienste.verlange)
+            m_dienste.verlange(Modul::auftraege, Recht::loeschen);
+    } catch (const Fehler &f) {
+        return beleg::fehlschlag<void>(f.meldung());
+    }
+    const QString nichtGefunden = u"Auftrag nicht gefunden — es wurde nichts gelöscht."_s;
+    const auto a = m_liste->store().finde(id);
+    if (!a)
+        return beleg::fehlschlag<void>(nichtGefunden);
+    if (a->status != AuftragStatus::entwurf)
+        return beleg::fehlschlag<void>(auftragliste::loeschenVerboten(*a));
+    // decided again on the order as stored when the delete runs: a status step queued before
+    // it confirms the order first
+    QFuture<void> weg = m_liste->store().entferne(
+        id,
+        [](const AuftragModel &gespeichert) {
+            if (gespeichert.status != AuftragStatus::entwurf)
+                throw Fehler(auftragliste::loeschenVerboten(gespeichert));
+        },
+        nichtGefunden);
+    return fortsetzung::wennFertig(weg, this, [this](QFuture<void> f) {
+        f.waitForFinished();
+        (void)m_liste->store().synchronisiere();
+    });
 }
 
 QFuture<void> AuftragListeNotifier::synchronisiere()

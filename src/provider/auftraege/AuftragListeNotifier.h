@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/belege/AngebotModel.h"
 #include "models/belege/AuftragModel.h"
 #include "models/belege/RechnungModel.h"
 #include "models/firma/Modul.h"
@@ -73,6 +74,11 @@ public:
     // lines, numbers and sharing stay the store's. Open in every status, as the sheet is;
     // needs the right to edit orders.
     QFuture<void> kopfSpeichern(const QString &id, AuftragModel kopf);
+    // Takes the quote over into the order as it is stored when the write runs: the quote's
+    // lines with ids of their own, its terms and address roles; the order's own customer and
+    // texts stay. Needs the right to edit orders; fails with the notice when the order came
+    // from a quote already, or is billed, cancelled or archived meanwhile.
+    QFuture<void> angebotUebernehmen(const QString &id, const AngebotModel &angebot);
     // The next status on the ordinary road, stamping the confirmation or delivery date on the
     // way; needs the approve right. Fails with the notice when there is no next status.
     QFuture<void> statusWeiter(const QString &id);
@@ -85,6 +91,11 @@ public:
     // whose invoices are all cancelled is confirmed again, to be billed anew. Drafts bill
     // nothing, and orders another device closed are left alone.
     void abrechnungAbgleichen(const QList<RechnungModel> &rechnungen);
+    // Deletes a draft order with its lines; a confirmed one is kept for its retention and is
+    // cancelled instead. Needs the right to delete orders. An order the list does not show is
+    // not deleted, since its status cannot be checked. The cloud copies give way to a
+    // tombstone through a sync started at once, never awaited.
+    QFuture<void> auftragLoeschen(const QString &id);
     QFuture<void> synchronisiere();
     void leeren();
 

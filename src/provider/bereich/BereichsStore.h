@@ -123,8 +123,12 @@ public:
     // Stores without stamping and without cloud copy (a field the sync must not carry).
     QFuture<void> speichereNurLokal(const QString &id, Aenderung aenderung);
 
-    // Deletes the record; with tombstones the next sync deletes the cloud copies.
-    QFuture<void> entferne(const QString &id);
+    // Deletes the record; with tombstones the next sync deletes the cloud copies. `pruefe`
+    // runs in the queue on the record as stored and may refuse by throwing Fehler; with it, a
+    // record that is not stored fails with `nichtGefunden`.
+    QFuture<void> entferne(const QString &id,
+                           std::function<void(const T &)> pruefe = {},
+                           const QString &nichtGefunden = {});
 
     // Runs `arbeit` in the queue, after every operation started before it.
     QFuture<void> inReihe(std::function<void()> arbeit);
@@ -180,7 +184,8 @@ public:
         // only when read: no record is made for the others
         std::optional<Fassung<T>> fassung;
     };
-    [[nodiscard]] static Angebot liesAngebot(const BereichsCodec<T> &codec,
+    [[nodiscard]] static Angebot liesAngebot(const BereichsArt<T> &art,
+                                             const BereichsCodec<T> &codec,
                                              const DokumentText &d,
                                              const QString *lizenzSchluessel,
                                              const QHash<QString, QString> &zeiten,

@@ -103,8 +103,8 @@ auto BereichsStore<T>::fasseZusammen(const BereichsArt<T> &art,
             const DokumentText &d = dokument(i);
             Gelesen &g = gelesen[static_cast<std::size_t>(i)];
             try {
-                Angebot a =
-                    liesAngebot(codec, d, i < eigene ? &lizenzSchluessel : nullptr, zeiten, band);
+                Angebot a = liesAngebot(
+                    art, codec, d, i < eigene ? &lizenzSchluessel : nullptr, zeiten, band);
                 if (a.art == Angebot::Art::unveraendert) {
                     const auto l = lokaleZeiten.constFind(d.id);
                     g.zeit = l != lokaleZeiten.cend()
@@ -160,12 +160,25 @@ auto BereichsStore<T>::fasseZusammen(const BereichsArt<T> &art,
 }
 
 template <typename T>
-auto BereichsStore<T>::liesAngebot(const BereichsCodec<T> &codec,
+auto BereichsStore<T>::liesAngebot(const BereichsArt<T> &art,
+                                   const BereichsCodec<T> &codec,
                                    const DokumentText &d,
                                    const QString *lizenzSchluessel,
                                    const QHash<QString, QString> &zeiten,
                                    json::Dokument &band) -> Angebot
 {
+    // A tombstone carries its id and deletion time and nothing a kind's reader requires; the
+    // merge reads no more of it, so it is not decoded, or a kind with required fields would
+    // skip it and upload the deleted record again.
+    const auto grabstein = [&](const std::string &zeitText) -> std::optional<Angebot> {
+        const auto zeit = datum::ausIso(QString::fromStdString(zeitText));
+        if (!zeit)
+            return std::nullopt;
+        T satz {};
+        satz.*(art.id) = d.id;
+        satz.*(art.geaendertAm) = *zeit;
+        return Angebot {Angebot::Art::gelesen, Fassung<T> {std::move(satz), true}};
+    };
     if (!band.lies(d.text)) {
         // Text the tape parser does not take: the tree, with the tree reader's errors.
         const json::Json j = json::lies(d.text);
@@ -176,6 +189,11 @@ auto BereichsStore<T>::liesAngebot(const BereichsCodec<T> &codec,
                 return {Angebot::Art::fremd, std::nullopt};
         }
         const auto it = j.is_object() ? j.find("geloescht") : j.end();
+        const auto zt = j.is_object() ? j.find("geaendertAm") : j.end();
+        if (it != j.end() && it->is_boolean() && it->template get<bool>() && zt != j.end()
+            && zt->is_string())
+            if (auto a = grabstein(zt->template get<std::string>()))
+                return std::move(*a);
         return {Angebot::Art::gelesen,
                 Fassung<T> {codec.ausJson(j),
                             j.is_object() && it != j.end() && it->is_boolean()
@@ -202,6 +220,9 @@ auto BereichsStore<T>::liesAngebot(const BereichsCodec<T> &codec,
             && json::text(std::string(s->text())) != *lizenzSchluessel)
             return {Angebot::Art::fremd, std::nullopt};
         tot = g && g->typ() == json::Knoten::Typ::wahrheitswert && g->wahrheitswert();
+        if (tot && zeit && zeit->typ() == json::Knoten::Typ::text)
+            if (auto a = grabstein(std::string(zeit->text())))
+                return std::move(*a);
         const auto z = zeiten.constFind(d.id);
         if (!tot && zeit && zeit->typ() == json::Knoten::Typ::text && z != zeiten.cend()) {
             const std::string_view t = zeit->text();

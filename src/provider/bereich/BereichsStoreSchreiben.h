@@ -212,9 +212,14 @@ auto BereichsStore<T>::speichereNurLokal(const QString &id, Aenderung aenderung)
     });
 }
 
-template <typename T> auto BereichsStore<T>::entferne(const QString &id) -> QFuture<void>
+template <typename T>
+auto BereichsStore<T>::entferne(const QString &id,
+                                std::function<void(const T &)> pruefe,
+                                const QString &nichtGefunden) -> QFuture<void>
 {
-    return m_schlange.einreihen([this, id] {
+    return m_schlange.einreihen([this, id, pruefe, nichtGefunden] {
+        if (pruefe)
+            pruefe(gespeichert(id, nichtGefunden));
         datenbank().transaktion([&] {
             bereich::loesche(datenbank(), m_art.tabelle, id);
             if (m_art.grabsteine)

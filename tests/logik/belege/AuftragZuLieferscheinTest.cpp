@@ -18,7 +18,7 @@ AuftragPosition zeile(const QString &id, AuftragPositionsTyp typ, const QString 
     return p;
 }
 
-AuftragModel auftrag(const QString &id, AuftragStatus status, std::optional<QDate> termin)
+AuftragModel azlAuftrag(const QString &id, AuftragStatus status, std::optional<QDate> termin)
 {
     AuftragModel a;
     a.id = id;
@@ -38,7 +38,7 @@ TEST(AuftragZuLieferschein, NurGelieferteZeilen)
 {
     using namespace auftragzulieferscheintest;
     using T = AuftragPositionsTyp;
-    AuftragModel a = auftrag(u"1"_s, AuftragStatus::bestaetigt, std::nullopt);
+    AuftragModel a = azlAuftrag(u"1"_s, AuftragStatus::bestaetigt, std::nullopt);
     a.kundeId = u"K7"_s;
     a.projektId = u"P3"_s;
     a.kundenname = u"Huber GmbH"_s;
@@ -93,17 +93,17 @@ TEST(AuftragZuLieferschein, FaelligeAuftraege)
 {
     using namespace auftragzulieferscheintest;
     const QDate heute(2026, 3, 5);
-    AuftragModel geliefert = auftrag(u"g"_s, AuftragStatus::bestaetigt, heute);
+    AuftragModel geliefert = azlAuftrag(u"g"_s, AuftragStatus::bestaetigt, heute);
     geliefert.geliefertAm = QDateTime(heute, QTime(8, 0));
     const QList<AuftragModel> auftraege = {
-        auftrag(u"heute"_s, AuftragStatus::bestaetigt, heute),
-        auftrag(u"gestern"_s, AuftragStatus::bestaetigt, heute.addDays(-1)),
-        auftrag(u"morgen"_s, AuftragStatus::bestaetigt, heute.addDays(1)),
-        auftrag(u"ohne"_s, AuftragStatus::bestaetigt, std::nullopt),
-        auftrag(u"entwurf"_s, AuftragStatus::entwurf, heute),
-        auftrag(u"storniert"_s, AuftragStatus::storniert, heute),
-        auftrag(u"hatNote"_s, AuftragStatus::bestaetigt, heute),
-        auftrag(u"hatAuto"_s, AuftragStatus::bestaetigt, heute),
+        azlAuftrag(u"heute"_s, AuftragStatus::bestaetigt, heute),
+        azlAuftrag(u"gestern"_s, AuftragStatus::bestaetigt, heute.addDays(-1)),
+        azlAuftrag(u"morgen"_s, AuftragStatus::bestaetigt, heute.addDays(1)),
+        azlAuftrag(u"ohne"_s, AuftragStatus::bestaetigt, std::nullopt),
+        azlAuftrag(u"entwurf"_s, AuftragStatus::entwurf, heute),
+        azlAuftrag(u"storniert"_s, AuftragStatus::storniert, heute),
+        azlAuftrag(u"hatNote"_s, AuftragStatus::bestaetigt, heute),
+        azlAuftrag(u"hatAuto"_s, AuftragStatus::bestaetigt, heute),
         geliefert,
     };
     AusgangsLieferscheinModel storniert;

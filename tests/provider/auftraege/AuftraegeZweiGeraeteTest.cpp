@@ -230,4 +230,43 @@ TEST_P(AuftraegeZweiGeraete, OfflineAuftraegeTeilenNachDemAbgleichKeineNummer)
     }
 }
 
+// A draft deleted on one device is gone on the other after its sync, and no later sync on either
+// brings it back.
+TEST_P(AuftraegeZweiGeraete, GeloeschterEntwurfKommtNichtWieder)
+{
+    AppKontext &k = *m_kontext;
+    cloudtest::warte(k.anmeldung().registrieren(u"auftrag@licht.de"_s, u"geheim123"_s));
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return k.firma().rechte().darf(Modul::auftraege, Recht::loeschen); }));
+    AppKontext *kp = &k;
+    const auto nutzer = [kp] {
+        const auto n = kp->anmeldung().nutzer();
+        return BereichsNutzer {
+            n ? n->uid : QString(), kp->konto().firmenSchluessel(), kp->firma().firma().firmaId()};
+    };
+    AzGeraet a(k.dokumente(), nutzer);
+    AzGeraet b(k.dokumente(), nutzer);
+    AuftragModel neu;
+    neu.id = ids::uuid();
+    neu.kundenname = u"Huber GmbH"_s;
+    neu.erstelltAm = a.uhr.jetzt();
+    const AuftragModel entwurf = cloudtest::warte(a.auftraege.auftragSpeichern(neu));
+    const AuftragModel bleibt = a.neu(u"Meier KG"_s);
+    cloudtest::warte(b.auftraege.synchronisiere());
+    ASSERT_TRUE(b.auftraege.auftrag(entwurf.id).has_value());
+
+    a.uhr.vorspulen(60 * 1000);
+    cloudtest::warte(a.auftraege.auftragLoeschen(entwurf.id));
+    // the delete's own sync has sent the tombstone once this one, queued behind it, is done
+    cloudtest::warte(a.auftraege.synchronisiere());
+    for (int runde = 0; runde < 2; ++runde)
+        for (AzGeraet *g : {&b, &a})
+            cloudtest::warte(g->auftraege.synchronisiere());
+    for (AzGeraet *g : {&a, &b}) {
+        SCOPED_TRACE(g == &a ? "a" : "b");
+        EXPECT_FALSE(g->auftraege.auftrag(entwurf.id).has_value());
+        EXPECT_TRUE(g->auftraege.auftrag(bleibt.id).has_value());
+    }
+}
+
 } // namespace auftraegezweigeraetetest

@@ -397,3 +397,57 @@ TEST(AuftragListeNotifier, StatusSchritte)
     EXPECT_TRUE(cloudtest::warteBisHoechstens(
         [&] { return g.auftraege.auftrag(zweiter)->status == AuftragStatus::abgerechnet; }));
 }
+
+// Only a draft is deleted, with the right to delete orders, decided again on the order as
+// stored when the delete runs; it leaves a tombstone here and one in the cloud, and a later sync
+// never brings it back. A confirmed order, or one the list does not show, stays.
+TEST(AuftragListeNotifier, NurEntwuerfeWerdenGeloescht)
+{
+    ProtokollDokumente dokumente;
+    AuGeraet g(dokumente);
+    AuftragModel neu;
+    neu.id = u"entwurf-1"_s;
+    neu.kundenname = u"Huber GmbH"_s;
+    neu.erstelltAm = g.uhr.jetzt();
+    const AuftragModel entwurf = cloudtest::warte(g.auftraege.auftragSpeichern(neu));
+    ASSERT_EQ(entwurf.status, AuftragStatus::entwurf);
+    neu.id = u"entwurf-2"_s;
+    const AuftragModel zweiter = cloudtest::warte(g.auftraege.auftragSpeichern(neu));
+    const AngelegterAuftrag bestaetigt = cloudtest::warte(g.auftraege.auftragAnlegen(
+        angebot::auftragAusAngebot(auAngebot(u"A1"_s, g.uhr.jetzt()), g.uhr.jetzt())));
+    const QString aufbewahren = u" kann nicht gelöscht werden — Aufbewahrungspflicht 6-10 Jahre "
+                                "(§147 AO + §257 HGB). Bitte stattdessen stornieren."_s;
+
+    g.darfAuftraege = false;
+    EXPECT_EQ(auFehlerVon(g.auftraege.auftragLoeschen(entwurf.id)),
+              u"Keine Berechtigung: Aufträge anlegen"_s);
+    g.darfAuftraege = true;
+    EXPECT_EQ(auFehlerVon(g.auftraege.auftragLoeschen(bestaetigt.id)),
+              u"Auftrag "_s + bestaetigt.nummer + aufbewahren);
+    EXPECT_EQ(auFehlerVon(g.auftraege.auftragLoeschen(u"unbekannt"_s)),
+              u"Auftrag nicht gefunden — es wurde nichts gelöscht."_s);
+    // the status step queued first confirms the draft before the delete runs
+    auto schritt = g.auftraege.statusWeiter(zweiter.id);
+    EXPECT_EQ(auFehlerVon(g.auftraege.auftragLoeschen(zweiter.id)),
+              u"Auftrag "_s + zweiter.nummer + aufbewahren);
+    cloudtest::warte(schritt);
+    EXPECT_EQ(g.auftraege.auftrag(zweiter.id)->status, AuftragStatus::bestaetigt);
+    EXPECT_TRUE(g.auftraege.auftrag(bestaetigt.id).has_value());
+
+    const QString pfad = u"auftraege/"_s + entwurf.id;
+    ASSERT_TRUE(dokumente.daten(pfad).has_value());
+    cloudtest::warte(g.auftraege.auftragLoeschen(entwurf.id));
+    EXPECT_FALSE(g.auftraege.auftrag(entwurf.id).has_value());
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
+        const auto d = dokumente.daten(pfad);
+        return d && d->value(u"geloescht"_s) == CloudWert(true);
+    }));
+    cloudtest::warte(g.auftraege.synchronisiere());
+    EXPECT_FALSE(g.auftraege.auftrag(entwurf.id).has_value());
+    EXPECT_EQ(g.auftraege.liste().size(), 2);
+    EXPECT_FALSE(g.auftragDb
+                     ->eine(u"SELECT id FROM %1 WHERE id = ?"_s.arg(
+                                auftrag::definition().bereich.tabelle.tabelle),
+                            {entwurf.id})
+                     .has_value());
+}

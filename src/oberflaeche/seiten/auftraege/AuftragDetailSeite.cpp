@@ -16,6 +16,7 @@
 #include "oberflaeche/seiten/auftraege/AuftragKopfBogen.h"
 #include "oberflaeche/seiten/auftraege/LieferantenChip.h"
 #include "oberflaeche/seiten/belege/BelegStatusKopf.h"
+#include "oberflaeche/seiten/belege/BelegflussKnopf.h"
 #include "oberflaeche/seiten/belege/NotizenEditor.h"
 #include "oberflaeche/seiten/belege/PositionEditorCard.h"
 #include "plattform/Fortsetzung.h"
@@ -127,6 +128,13 @@ AuftragDetailSeite::AuftragDetailSeite(const AuftragSeitenDienste &dienste,
     m_statusWeiter = aktion(design::konturKnopf({}, this, u"arrow_forward"_s), u"StatusWeiter"_s);
     m_stornieren =
         aktion(design::konturKnopf(u"Auftrag stornieren"_s, this, u"block"_s), u"Stornieren"_s);
+    m_uebernehmen = aktion(design::konturKnopf(u"Aus Angebot übernehmen"_s, this, u"description"_s),
+                           u"Uebernehmen"_s);
+    connect(m_uebernehmen, &QPushButton::clicked, this, [this] { angebotWaehlen(); });
+    m_fluss = aktion(belegfluss::anzeigenKnopf(this, router, u"auftrag"_s, m_id), u"Belegfluss"_s);
+    m_loeschen =
+        aktion(design::konturKnopf(u"Auftrag löschen"_s, this, u"delete"_s), u"Loeschen"_s);
+    connect(m_loeschen, &QPushButton::clicked, this, [this] { loeschen(); });
     // The delivery note's editor takes the order's lines; it opens with the order named.
     m_lieferschein =
         aktion(design::konturKnopf(u"Lieferschein erstellen"_s, this, u"local_shipping"_s),
@@ -188,6 +196,10 @@ AuftragDetailSeite::AuftragDetailSeite(const AuftragSeitenDienste &dienste,
     m_speichern = design::primaerKnopf(u"Speichern"_s, m_bearbeitung, u"save"_s);
     m_speichern->setObjectName(u"auftragSpeichern"_s);
     bearbeitungAktionen->addWidget(neu);
+    auto *datanorm = design::konturKnopf(u"DATANORM-Artikel"_s, m_bearbeitung, u"travel_explore"_s);
+    datanorm->setObjectName(u"auftragDatanorm"_s);
+    connect(datanorm, &QPushButton::clicked, this, [this] { datanormWaehlen(); });
+    bearbeitungAktionen->addWidget(datanorm);
     bearbeitungAktionen->addStretch();
     bearbeitungAktionen->addWidget(verwerfen);
     bearbeitungAktionen->addWidget(m_speichern);
@@ -354,12 +366,16 @@ void AuftragDetailSeite::aktualisiere()
         m_reklamation->setVisible(false);
         m_statusWeiter->setVisible(false);
         m_stornieren->setVisible(false);
+        m_loeschen->setVisible(false);
+        m_fluss->setVisible(false);
+        m_uebernehmen->setVisible(false);
         if (m_pdf)
             m_pdf->setVisible(false);
         if (mailKnopf())
             mailKnopf()->setVisible(false);
         return;
     }
+    m_fluss->setVisible(true);
     if (m_pdf)
         m_pdf->setVisible(true);
     if (mailKnopf())
@@ -375,6 +391,13 @@ void AuftragDetailSeite::aktualisiere()
     m_stornieren->setVisible(sperre && freigeben && a->status != AuftragStatus::entwurf
                              && a->status != AuftragStatus::storniert
                              && a->status != AuftragStatus::archiviert);
+    // an order made without a quote takes one over, while its lines are not being edited
+    m_uebernehmen->setVisible(sperre && m_dienste.angebote && a->referenzAngebotId.isEmpty()
+                              && adAenderbar(*a) && !m_arbeitskopie && darfKopfSchreiben());
+    // a confirmed order is kept for its retention: it is cancelled, not deleted
+    m_loeschen->setVisible(
+        sperre && a->status == AuftragStatus::entwurf
+        && (!m_dienste.rechte || m_dienste.rechte->darf(Modul::auftraege, Recht::loeschen)));
     // Purchase orders and complaints follow the order as stored, by whoever holds its lock.
     m_bestellungen->setVisible(sperre);
     m_reklamation->setVisible(sperre);
@@ -445,11 +468,14 @@ void AuftragDetailSeite::aktualisiere()
                             : bestehend->status == RechnungStatus::entwurf
                             ? u"Rechnung aktualisieren"_s
                             : u"Rechnung öffnen"_s);
-    m_rechnung->setVisible(a->status != AuftragStatus::storniert && (darf || bestehend));
+    // a draft the customer never confirmed is not billed
+    const bool abrechenbar =
+        a->status != AuftragStatus::storniert && (a->status != AuftragStatus::entwurf || bestehend);
+    m_rechnung->setVisible(abrechenbar && (darf || bestehend));
     // opening an issued invoice writes nothing; writing one needs the order's lock
     m_rechnung->setEnabled(
         !m_speichert && (sperre || (bestehend && bestehend->status != RechnungStatus::entwurf)));
-    m_editor->setVisible(sperre && a->status != AuftragStatus::storniert && darf
+    m_editor->setVisible(sperre && abrechenbar && darf
                          && (!bestehend || bestehend->status == RechnungStatus::entwurf));
 }
 
@@ -460,6 +486,8 @@ void AuftragDetailSeite::rechnungSchreiben()
         return;
     const auto bestehend = rechnungausauftrag::bestehende(m_dienste.rechnungen.liste(), a->id);
     if (!haeltSperre() && !(bestehend && bestehend->status != RechnungStatus::entwurf))
+        return;
+    if (a->status == AuftragStatus::entwurf && !bestehend)
         return;
     // An issued invoice is a business record: it is opened, never rewritten from the order.
     if (bestehend && bestehend->status != RechnungStatus::entwurf) {
@@ -667,6 +695,10 @@ void AuftragDetailSeite::zeigeKarten()
         g.onEntfernen = [this, id] {
             if (!m_arbeitskopie)
                 return;
+            if (m_arbeitskopie->status != AuftragStatus::entwurf) {
+                positionStornieren(id);
+                return;
+            }
             m_arbeitskopie->positionen.removeIf(
                 [&](const AuftragPosition &q) { return q.id == id; });
             zeigeKarten();

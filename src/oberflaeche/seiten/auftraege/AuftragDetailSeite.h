@@ -61,6 +61,10 @@ private:
     void bestellungenErzeugen();
     void bestellungenVorschlagen(const AuftragModel &auftrag);
     void reklamationErstellen();
+    void loeschen();
+    void datanormWaehlen();
+    void angebotWaehlen();
+    void positionStornieren(const QString &id);
     [[nodiscard]] bool darfZeilenSchreiben() const;
     [[nodiscard]] bool darfKopfSchreiben() const;
 
@@ -81,6 +85,9 @@ private:
     QPushButton *m_lieferschein = nullptr;
     QPushButton *m_statusWeiter = nullptr;
     QPushButton *m_stornieren = nullptr;
+    QPushButton *m_loeschen = nullptr;
+    QPushButton *m_fluss = nullptr;
+    QPushButton *m_uebernehmen = nullptr;
     QPushButton *m_pdf = nullptr;
     QPushButton *m_bestellungen = nullptr;
     QPushButton *m_reklamation = nullptr;

@@ -8,9 +8,11 @@
 
 #include <functional>
 
+class AngebotListeNotifier;
 class AppArtikelService;
 class AuftragListeNotifier;
 class BestellungAblage;
+class DatanormQuelle;
 class LieferantenStore;
 class ReklamationAblage;
 class KollaborationsBereich;
@@ -51,6 +53,11 @@ struct AuftragSeitenDienste
     // the purchase orders and complaints made from an order; without them the page says so
     BestellungAblage *bestellungen = nullptr;
     ReklamationAblage *reklamationen = nullptr;
+    // the wholesalers' catalogues a line takes a trade article from; none: the take-over says
+    // it is not available
+    DatanormQuelle *datanorm = nullptr;
+    // the quotes an order without one takes over; none: the page offers no take-over
+    const AngebotListeNotifier *angebote = nullptr;
 };
 
 namespace auftragseiten {

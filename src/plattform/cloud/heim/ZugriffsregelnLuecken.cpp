@@ -134,14 +134,40 @@ Antwort ausgestellteRechnung(const RegelFall &fall)
     return erlaubt;
 }
 
+// An order (or its company copy) deleted on a device leaves a tombstone in its place. Only a draft
+// gives way to one, under a company's key only with the right to delete orders; a confirmed order
+// is kept for its retention and never turns back into a draft that could then be deleted.
+Antwort auftragSatz(const RegelFall &fall, const RegelQuelle &quelle)
+{
+    const CloudWert ja(true);
+    if (!fall.vorher || fall.vorher->value(u"geloescht"_s) == ja)
+        return erlaubt;
+    const QString entwurf = u"entwurf"_s;
+    const QString alt = text(fall.vorher, u"status"_s);
+    const bool grabstein = fall.nachher->value(u"geloescht"_s) == ja;
+    if (alt.isEmpty() || alt == entwurf) {
+        const QString schluessel = text(fall.vorher, lizenzSchluessel);
+        if (grabstein && !schluessel.isEmpty() && istMitglied(schluessel, fall.wer, quelle)
+            && !darf(schluessel, fall.wer, modul::auftraege, recht::loeschen, quelle))
+            return nein(u"Kein Recht \"loeschen\" im Modul "_s + modul::auftraege);
+        return erlaubt;
+    }
+    if (grabstein)
+        return nein(u"Ein bestätigter Auftrag wird nicht gelöscht, sondern storniert"_s);
+    return wenn(text(fall.nachher, u"status"_s) != entwurf,
+                u"Ein bestätigter Auftrag wird nicht wieder zum Entwurf"_s);
+}
+
 // A record of a document kind, or its company copy: deleted only by data maintenance after its
 // retention period, which runs as the server.
-Antwort belegSatz(const RegelFall &fall, const QString &sammlung)
+Antwort belegSatz(const RegelFall &fall, const QString &sammlung, const RegelQuelle &quelle)
 {
     if (fall.zugriff == Zugriff::loeschen)
         return nein(u"Belege löscht nur die Datenpflege nach Ablauf der Aufbewahrungsfrist"_s);
     if (sammlung == sammlungen::rechnungen && fall.zugriff == Zugriff::aendern)
         return ausgestellteRechnung(fall);
+    if (sammlung == sammlungen::auftraege)
+        return auftragSatz(fall, quelle);
     return erlaubt;
 }
 
@@ -152,7 +178,7 @@ Antwort letzteLuecken(const RegelFall &fall, const QStringList &teile, const Reg
             : teile.size() == 4 && teile[0] == sammlungen::firmen ? teile[2]
                                                                   : QString();
         if (!sammlung.isEmpty() && belegsammlung::finde(sammlung))
-            if (const auto grund = belegSatz(fall, sammlung))
+            if (const auto grund = belegSatz(fall, sammlung, quelle))
                 return grund;
     }
     if (teile.size() != 4)

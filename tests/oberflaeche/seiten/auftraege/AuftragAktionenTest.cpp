@@ -4,6 +4,8 @@
 #include "oberflaeche/seiten/auftraege/AuftragSeiten.h"
 #include "plattform/Teilen.h"
 #include "plattform/cloud/Anmeldung.h"
+#include "provider/angebote/AngebotBereich.h"
+#include "provider/angebote/AngebotListeNotifier.h"
 #include "provider/auftraege/AuftraegeBereich.h"
 #include "provider/auftraege/AuftragListeNotifier.h"
 #include "provider/firma/FirmaBereich.h"
@@ -14,7 +16,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QStyleHints>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -115,6 +121,144 @@ TEST(AuftragAktionen, PerEmailAnDenKunden)
     QApplication::processEvents();
     EXPECT_EQ(auftraege.auftrag(a.id)->status, AuftragStatus::bestaetigt);
     EXPECT_EQ(*auftraege.auftrag(a.id)->bestaetigtAm, bestaetigt);
+}
+
+// "Auftrag löschen" is offered for a draft only; the question can be declined, and "Löschen"
+// deletes the draft and closes the page. A confirmed order offers no deletion, a draft no
+// invoice.
+TEST(AuftragAktionen, EntwurfLoeschenNachRueckfrage)
+{
+    SeitenUmgebung u;
+    cloudtest::warte(u.kontext->anmeldung().registrieren(u"anna@licht.de"_s, u"geheim123"_s));
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return u.kontext->firma().rechte().darf(Modul::auftraege, Recht::loeschen); }));
+    AuftragListeNotifier &auftraege = u.kontext->auftraege().liste();
+    AuftragSeitenDienste d {
+        auftraege, u.kontext->rechnungen().liste(), u.kontext->uhr(), &u.kontext->firma().rechte()};
+    auftragseiten::registriereSeiten(*u.router, d);
+
+    AuftragModel a;
+    a.id = u"auftrag-weg"_s;
+    a.kundenname = u"Huber GmbH"_s;
+    a.erstelltAm = u.kontext->uhr().jetzt();
+    a = cloudtest::warte(auftraege.auftragSpeichern(a));
+    ASSERT_EQ(a.status, AuftragStatus::entwurf);
+    AuftragModel b = a;
+    b.id = u"auftrag-fest"_s;
+    b.nummer.clear();
+    b.status = AuftragStatus::bestaetigt;
+    b.bestaetigtAm = a.erstelltAm;
+    b = cloudtest::warte(auftraege.auftragSpeichern(b));
+
+    u.router->gehe(u"/auftraege"_s);
+    QWidget *liste = u.router->aktuelleSeite();
+    u.router->push(u"/auftrag/"_s + b.id);
+    QWidget *seite = u.router->aktuelleSeite();
+    u.zeige(seite, 1400, 900);
+    EXPECT_FALSE(seite->findChild<QPushButton *>(u"auftragLoeschen"_s)->isVisible());
+    u.router->pop();
+
+    u.router->push(u"/auftrag/"_s + a.id);
+    seite = u.router->aktuelleSeite();
+    u.zeige(seite, 1400, 900);
+    auto *loeschen = seite->findChild<QPushButton *>(u"auftragLoeschen"_s);
+    ASSERT_TRUE(loeschen && loeschen->isVisible());
+    // a draft nobody confirmed is not billed
+    EXPECT_FALSE(seite->findChild<QPushButton *>(u"auftragRechnung"_s)->isVisible());
+    EXPECT_FALSE(seite->findChild<QPushButton *>(u"auftragRechnungseditor"_s)->isVisible());
+    const auto frage = [&] {
+        QMessageBox *f = seite->findChild<QMessageBox *>(u"auftragLoeschenFrage"_s);
+        return f && f->isVisible() ? f : nullptr;
+    };
+    klicke(loeschen);
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return frage() != nullptr; }));
+    EXPECT_EQ(frage()->windowTitle(), u"Auftrag löschen?"_s);
+    EXPECT_EQ(frage()->informativeText(),
+              u"Der Auftrag wird unwiderruflich gelöscht. Eine evtl. erzeugte Rechnung bleibt "
+              "davon unberührt."_s);
+    klicke(frage()->findChild<QPushButton *>(u"auftragLoeschenNein"_s));
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return frage() == nullptr; }));
+    EXPECT_TRUE(auftraege.auftrag(a.id).has_value());
+    EXPECT_EQ(u.router->aktuelleSeite(), seite);
+
+    klicke(loeschen);
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return frage() != nullptr; }));
+    klicke(frage()->findChild<QPushButton *>(u"auftragLoeschenJa"_s));
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return u.router->aktuelleSeite() == liste; }));
+    EXPECT_FALSE(auftraege.auftrag(a.id).has_value());
+    EXPECT_TRUE(auftraege.auftrag(b.id).has_value());
+}
+
+// An order made without a quote takes one over: the sheet lists the sent and accepted quotes
+// that are no order yet, the chosen one's lines and terms come in, and the order offers no
+// second take-over.
+TEST(AuftragAktionen, AngebotInDenAuftragUebernehmen)
+{
+    SeitenUmgebung u;
+    cloudtest::warte(u.kontext->anmeldung().registrieren(u"anna@licht.de"_s, u"geheim123"_s));
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return u.kontext->firma().rechte().darf(Modul::angebote, Recht::anlegen); }));
+    AuftragListeNotifier &auftraege = u.kontext->auftraege().liste();
+    AngebotListeNotifier &angebote = u.kontext->angebote().angebote();
+    AuftragSeitenDienste d {
+        auftraege, u.kontext->rechnungen().liste(), u.kontext->uhr(), &u.kontext->firma().rechte()};
+    d.angebote = &angebote;
+    auftragseiten::registriereSeiten(*u.router, d);
+
+    AngebotModel q = AngebotModel::entwurf(false, false, u.kontext->uhr().jetzt());
+    q.kundenname = u"Huber GmbH"_s;
+    q.zahlungszielTage = 30;
+    AngebotPosition panel = AngebotPosition::neu(u"Panel LED"_s, AngebotKategorie::leuchten, 4);
+    panel.ekProEinheitInCent = 8000;
+    panel.aufschlagProzent = 50;
+    q.positionen = {panel};
+    q = cloudtest::warte(angebote.angebotSpeichern(q));
+    q.status = AngebotStatus::angenommen;
+    q = cloudtest::warte(angebote.angebotSpeichern(q));
+    // accepted as well, but an order already
+    AngebotModel bestellt = q;
+    bestellt.id = u"angebot-bestellt"_s;
+    bestellt.nummer.clear();
+    bestellt = cloudtest::warte(angebote.angebotSpeichern(bestellt));
+    cloudtest::warte(angebote.inAuftragWandeln(bestellt.id));
+    AngebotModel entwurf = AngebotModel::entwurf(false, false, u.kontext->uhr().jetzt());
+    entwurf.kundenname = u"Nicht gesendet"_s;
+    cloudtest::warte(angebote.angebotSpeichern(entwurf));
+
+    AuftragModel a;
+    a.id = u"auftrag-direkt"_s;
+    a.erstelltAm = u.kontext->uhr().jetzt();
+    a = cloudtest::warte(auftraege.auftragSpeichern(a));
+    u.router->gehe(u"/auftrag/"_s + a.id);
+    QWidget *seite = u.router->aktuelleSeite();
+    u.zeige(seite, 1400, 900);
+    auto *uebernehmen = seite->findChild<QPushButton *>(u"auftragUebernehmen"_s);
+    ASSERT_TRUE(uebernehmen && uebernehmen->isVisible());
+    klicke(uebernehmen);
+    QWidget *wahl = nullptr;
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
+        wahl = QApplication::activeModalWidget();
+        return wahl && wahl->objectName() == u"angebotUebernehmen"_s;
+    }));
+    auto *liste = wahl->findChild<QListWidget *>(u"angebotUebernehmenListe"_s);
+    ASSERT_EQ(liste->count(), 1);
+    EXPECT_TRUE(liste->item(0)->text().startsWith(q.nummer));
+    QTest::mouseClick(
+        wahl->windowHandle(),
+        Qt::LeftButton,
+        {},
+        liste->viewport()->mapTo(wahl, liste->visualItemRect(liste->item(0)).center()),
+        QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+    klicke(wahl->findChild<QPushButton *>(u"dialogPrimaer"_s));
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return auftraege.auftrag(a.id)->referenzAngebotId == q.id; }));
+    const AuftragModel o = *auftraege.auftrag(a.id);
+    ASSERT_EQ(o.positionen.size(), 1);
+    EXPECT_EQ(o.positionen[0].vkProEinheitInCent, 12000);
+    EXPECT_NE(o.positionen[0].id, q.positionen[0].id);
+    EXPECT_EQ(o.kundenname, u"Huber GmbH"_s);
+    EXPECT_EQ(o.zahlungszielTage, 30);
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return !uebernehmen->isVisible(); }));
 }
 
 } // namespace auftragaktionentest

@@ -5,6 +5,7 @@
 #include "oberflaeche/seiten/auftraege/AuftragSeiten.h"
 #include "oberflaeche/seiten/belege/PositionEditorCard.h"
 #include "plattform/cloud/Anmeldung.h"
+#include "provider/artikel/DatanormQuelle.h"
 #include "provider/auftraege/AuftraegeBereich.h"
 #include "provider/auftraege/AuftragListeNotifier.h"
 #include "provider/auftraege/FolgebelegAblagen.h"
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyleHints>
 #include <QTest>
@@ -55,6 +57,35 @@ struct ZaReklamationen final : ReklamationAblage
     {
         entwuerfe << e;
         return QtFuture::makeReadyFuture(std::optional<QString>());
+    }
+};
+
+// A wholesaler's catalogue of two articles; the own article it answers with is recorded.
+struct ZaDatanorm final : DatanormQuelle
+{
+    QList<DatanormArtikel> katalog;
+    QStringList suchen;
+    QList<DatanormArtikel> uebernommen;
+    QFuture<QList<DatanormArtikel>> sucheArtikel(const QString &text, int grenze) const override
+    {
+        const_cast<ZaDatanorm *>(this)->suchen << text;
+        QList<DatanormArtikel> l;
+        for (const DatanormArtikel &a : katalog)
+            if (a.bezeichnungVoll().contains(text, Qt::CaseInsensitive) && l.size() < grenze)
+                l << a;
+        return QtFuture::makeReadyFuture(l);
+    }
+    QFuture<AppArtikel> eigenerArtikel(const DatanormArtikel &a) override
+    {
+        uebernommen << a;
+        AppArtikel e;
+        e.id = u"eigen-"_s + a.artikelNummer;
+        e.artikelnummer = u"QV-00007"_s;
+        e.bezeichnung = a.bezeichnungVoll();
+        e.mengenEinheit = u"Stk"_s;
+        e.manuellerEkInCent = 900;
+        e.standardLieferantId = u"L9"_s;
+        return QtFuture::makeReadyFuture(e);
     }
 };
 
@@ -254,6 +285,98 @@ TEST(AuftragZeile, BestellungenUndReklamationAusDemAuftrag)
     EXPECT_EQ(reklamationen.entwuerfe[0].bezugAuftragsnummer, s.auftrag.nummer);
     // the heading is not a line to complain about
     EXPECT_EQ(reklamationen.entwuerfe[0].positionen.size(), 3);
+}
+
+// "DATANORM-Artikel": without a catalogue the page says the take-over is not available; with
+// one, the article searched and picked comes in through its own article as a new line, sold at
+// the trade price and bought at the own article's price, and is saved so.
+TEST(AuftragZeile, DatanormArtikelUebernehmen)
+{
+    {
+        ZaSeite ohne;
+        klicke(ohne.teil<QPushButton>(u"auftragBearbeiten"_s));
+        klicke(ohne.teil<QPushButton>(u"auftragDatanorm"_s));
+        EXPECT_EQ(ohne.hinweis(), datanorm::nichtVerfuegbar);
+    }
+    ZaDatanorm katalog;
+    DatanormArtikel panel;
+    panel.artikelNummer = u"4711"_s;
+    panel.kurztext1 = u"Panel LED"_s;
+    panel.kurztext2 = u"60x60 4000K"_s;
+    panel.listenpreisInCent = 123400;
+    panel.preisEinheit = 100;
+    DatanormArtikel kabel = panel;
+    kabel.artikelNummer = u"0815"_s;
+    kabel.kurztext1 = u"NYM-J 3x1,5"_s;
+    kabel.kurztext2.clear();
+    katalog.katalog = {panel, kabel};
+    ZaSeite s([&](AuftragSeitenDienste &d) { d.datanorm = &katalog; });
+    klicke(s.teil<QPushButton>(u"auftragBearbeiten"_s));
+    klicke(s.teil<QPushButton>(u"auftragDatanorm"_s));
+    QWidget *wahl = nullptr;
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
+        wahl = QApplication::activeModalWidget();
+        return wahl && wahl->objectName() == u"datanormWahl"_s;
+    }));
+    // nothing chosen: the dialog stays with its notice
+    klicke(wahl->findChild<QPushButton *>(u"dialogPrimaer"_s));
+    EXPECT_TRUE(wahl->isVisible());
+    fenstereingabe::tippe(wahl->findChild<QLineEdit *>(u"datanormSuche"_s), u"panel"_s);
+    auto *treffer = wahl->findChild<QListWidget *>(u"datanormTreffer"_s);
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return treffer->count() == 1; }));
+    QTest::mouseClick(
+        wahl->windowHandle(),
+        Qt::LeftButton,
+        {},
+        treffer->viewport()->mapTo(wahl, treffer->visualItemRect(treffer->item(0)).center()),
+        QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+    klicke(wahl->findChild<QPushButton *>(u"dialogPrimaer"_s));
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return katalog.uebernommen.size() == 1; }));
+    EXPECT_EQ(katalog.uebernommen[0].artikelNummer, u"4711"_s);
+    klicke(s.teil<QPushButton>(u"auftragSpeichern"_s));
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return s.auftraege->auftrag(s.auftrag.id)->positionen.size() == 3; }));
+    const AuftragPosition neu = s.auftraege->auftrag(s.auftrag.id)->positionen[2];
+    EXPECT_EQ(neu.appArtikelId, std::optional<QString>(u"eigen-4711"_s));
+    EXPECT_EQ(neu.bezeichnung, u"Panel LED – 60x60 4000K"_s);
+    EXPECT_EQ(neu.vkProEinheitInCent, 1234);
+    EXPECT_EQ(neu.ekProEinheitInCent, 900);
+    EXPECT_EQ(neu.lieferantId, u"L9"_s);
+}
+
+// Removing a line of a confirmed order cancels it with the reason asked for: the line stays,
+// struck through, and no longer counts; dismissing the question keeps it as it was.
+TEST(AuftragZeile, PositionEinesBestaetigtenAuftragsWirdStorniert)
+{
+    ZaSeite s;
+    klicke(s.teil<QPushButton>(u"auftragBearbeiten"_s));
+    const auto entfernen = [&] {
+        klicke(s.karte(u"z1"_s)->findChild<QToolButton *>(u"positionEntfernen"_s));
+        QWidget *frage = nullptr;
+        EXPECT_TRUE(cloudtest::warteBisHoechstens([&] {
+            frage = QApplication::activeModalWidget();
+            return frage && frage->objectName() == u"positionStorno"_s;
+        }));
+        return frage;
+    };
+    QWidget *frage = entfernen();
+    ASSERT_TRUE(frage);
+    EXPECT_TRUE(frage->windowTitle().startsWith(u"Position 20 · Panel LED"_s))
+        << frage->windowTitle().toStdString();
+    klicke(frage->findChild<QPushButton *>(u"dialogAbbrechen"_s));
+    ASSERT_TRUE(s.karte(u"z1"_s) && s.karte(u"z1"_s)->isVisible());
+
+    frage = entfernen();
+    ASSERT_TRUE(frage);
+    fenstereingabe::tippe(frage->findChild<QPlainTextEdit *>(u"stornoGrund"_s), u"Entfaellt"_s);
+    klicke(frage->findChild<QPushButton *>(u"dialogPrimaer"_s));
+    klicke(s.teil<QPushButton>(u"auftragSpeichern"_s));
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return s.auftraege->auftrag(s.auftrag.id)->positionen[1].storniert; }));
+    const AuftragModel a = *s.auftraege->auftrag(s.auftrag.id);
+    ASSERT_EQ(a.positionen.size(), 2);
+    EXPECT_EQ(a.positionen[1].stornoGrund, u"Entfaellt"_s);
+    EXPECT_EQ(a.nettoSummeInCent(), 0);
 }
 
 } // namespace auftragzeilenaktionentest

@@ -262,7 +262,8 @@ TEST(AuftragSeiten, PositionenInKartenBearbeiten)
     AuftragModel a;
     a.id = u"auftrag-1"_s;
     a.kundenname = u"Huber GmbH"_s;
-    a.status = AuftragStatus::bestaetigt;
+    // a draft: its lines are removed, a confirmed order's are cancelled (AuftragZeile tests)
+    a.status = AuftragStatus::entwurf;
     a.erstelltAm = u.kontext->uhr().jetzt();
     for (const auto &[text, menge, vk] : {std::tuple {u"Panel LED"_s, 2.0, qint64 {10000}},
                                           std::tuple {u"Downlight"_s, 3.0, qint64 {1250}}}) {
