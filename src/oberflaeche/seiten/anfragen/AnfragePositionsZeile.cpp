@@ -5,7 +5,7 @@
 #include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Hinweise.h"
-#include "oberflaeche/seiten/anfragen/DatanormSuche.h"
+#include "oberflaeche/seiten/belege/DatanormSuche.h"
 
 #include <QCheckBox>
 #include <QComboBox>

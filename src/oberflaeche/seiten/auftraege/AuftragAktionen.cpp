@@ -10,7 +10,7 @@
 #include "oberflaeche/seiten/auftraege/AuftragDetailSeite.h"
 #include "oberflaeche/seiten/auftraege/AuftragKopfBogen.h"
 #include "oberflaeche/seiten/belege/BelegMailVersand.h"
-#include "oberflaeche/seiten/belege/DatanormWahl.h"
+#include "oberflaeche/seiten/belege/DatanormSuche.h"
 #include "oberflaeche/seiten/belege/StornoDialog.h"
 #include "plattform/Fortsetzung.h"
 #include "plattform/Uhr.h"
@@ -155,39 +155,41 @@ void AuftragDetailSeite::datanormWaehlen()
         Hinweisleiste::zeigeIn(this, datanorm::nichtVerfuegbar, Hinweisleiste::Art::info);
         return;
     }
-    auto *wahl = new DatanormWahl(
-        *m_dienste.datanorm,
-        [this](const DatanormArtikel &handel) {
-            if (!m_arbeitskopie || !m_dienste.datanorm)
-                return;
-            QList<AuftragPosition> &zeilen = m_arbeitskopie->positionen;
-            if (zeilen.isEmpty() || !zeilen.last().istLeerSkelett()) {
-                AuftragPosition p;
-                p.id = ids::uuid();
-                p.typ = AuftragPositionsTyp::manuell;
-                p.bezeichnung.clear();
-                zeilen << p;
-                zeigeKarten();
-            }
-            const QString id = zeilen.last().id;
-            fortsetzung::wennFertig(
-                m_dienste.datanorm->eigenerArtikel(handel),
-                this,
-                [this, id, handel](QFuture<AppArtikel> f) {
-                    try {
-                        const AppArtikel eigen = f.result();
-                        aendere(id, [&](AuftragPosition &q) {
-                            q = auftrag::datanormUebernehmen(q, handel, eigen);
-                            m_texte[id] = auftragseite::feldTexte(q);
-                        });
-                    } catch (...) {
-                        fehler(u"DATANORM-Übernahme fehlgeschlagen: "_s
-                               + fortsetzung::fehlerTextVon(std::current_exception()));
-                    }
-                });
-        },
-        this);
+    auto *wahl = new DatanormSuche(*m_dienste.datanorm, QString(), this);
     wahl->setAttribute(Qt::WA_DeleteOnClose);
+    connect(wahl, &QDialog::accepted, this, [this, wahl] {
+        const auto gewaehlt = wahl->gewaehlt();
+        if (!gewaehlt)
+            return;
+        const DatanormArtikel handel = *gewaehlt;
+        if (!m_arbeitskopie || !m_dienste.datanorm)
+            return;
+        QList<AuftragPosition> &zeilen = m_arbeitskopie->positionen;
+        if (zeilen.isEmpty() || !zeilen.last().istLeerSkelett()) {
+            AuftragPosition p;
+            p.id = ids::uuid();
+            p.typ = AuftragPositionsTyp::manuell;
+            p.bezeichnung.clear();
+            zeilen << p;
+            zeigeKarten();
+        }
+        const QString id = zeilen.last().id;
+        fortsetzung::wennFertig(m_dienste.datanorm->eigenerArtikel(handel),
+                                this,
+                                [this, id, handel](QFuture<AppArtikel> f) {
+                                    try {
+                                        const AppArtikel eigen = f.result();
+                                        aendere(id, [&](AuftragPosition &q) {
+                                            q = auftrag::datanormUebernehmen(q, handel, eigen);
+                                            m_texte[id] = auftragseite::feldTexte(q);
+                                        });
+                                    } catch (...) {
+                                        fehler(
+                                            u"DATANORM-Übernahme fehlgeschlagen: "_s
+                                            + fortsetzung::fehlerTextVon(std::current_exception()));
+                                    }
+                                });
+    });
     wahl->open();
 }
 

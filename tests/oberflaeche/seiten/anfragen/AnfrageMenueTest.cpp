@@ -2,7 +2,7 @@
 #include "models/projekt/ProjektModel.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/seiten/anfragen/AnfragePositionsZeile.h"
-#include "oberflaeche/seiten/anfragen/DatanormSuche.h"
+#include "oberflaeche/seiten/belege/DatanormSuche.h"
 
 #include <QListWidget>
 

@@ -316,12 +316,12 @@ TEST(AuftragZeile, DatanormArtikelUebernehmen)
     QWidget *wahl = nullptr;
     ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
         wahl = QApplication::activeModalWidget();
-        return wahl && wahl->objectName() == u"datanormWahl"_s;
+        return wahl && wahl->objectName() == u"datanormSuche"_s;
     }));
     // nothing chosen: the dialog stays with its notice
-    klicke(wahl->findChild<QPushButton *>(u"dialogPrimaer"_s));
+    klicke(wahl->findChild<QPushButton *>(u"datanormUebernehmen"_s));
     EXPECT_TRUE(wahl->isVisible());
-    fenstereingabe::tippe(wahl->findChild<QLineEdit *>(u"datanormSuche"_s), u"panel"_s);
+    fenstereingabe::tippe(wahl->findChild<QLineEdit *>(u"datanormFeld"_s), u"panel"_s);
     auto *treffer = wahl->findChild<QListWidget *>(u"datanormTreffer"_s);
     ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return treffer->count() == 1; }));
     QTest::mouseClick(
@@ -330,7 +330,7 @@ TEST(AuftragZeile, DatanormArtikelUebernehmen)
         {},
         treffer->viewport()->mapTo(wahl, treffer->visualItemRect(treffer->item(0)).center()),
         QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
-    klicke(wahl->findChild<QPushButton *>(u"dialogPrimaer"_s));
+    klicke(wahl->findChild<QPushButton *>(u"datanormUebernehmen"_s));
     ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return katalog.uebernommen.size() == 1; }));
     EXPECT_EQ(katalog.uebernommen[0].artikelNummer, u"4711"_s);
     klicke(s.teil<QPushButton>(u"auftragSpeichern"_s));

@@ -1,6 +1,6 @@
-#include "oberflaeche/seiten/anfragen/DatanormSuche.h"
+#include "oberflaeche/seiten/belege/DatanormSuche.h"
 
-#include "logik/anfragen/AnfrageRegeln.h"
+#include "kern/Geld.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "plattform/Fortsetzung.h"
 #include "provider/artikel/DatanormQuelle.h"
@@ -77,9 +77,8 @@ void DatanormSuche::suche()
             m_liste->clear();
             for (const DatanormArtikel &a : std::as_const(m_treffer)) {
                 const qint64 preis = a.effektiverPreisProStueckInCent();
-                m_liste->addItem(
-                    a.artikelNummer + u"  ·  "_s + a.bezeichnungVoll()
-                    + (preis > 0 ? u"  ·  "_s + anfragen::punktBetrag(preis) : QString()));
+                m_liste->addItem(a.artikelNummer + u"  ·  "_s + a.bezeichnungVoll()
+                                 + (preis > 0 ? u"  ·  "_s + geld::formatiere(preis) : QString()));
             }
             if (!m_treffer.isEmpty())
                 m_liste->setCurrentRow(0);

@@ -12,9 +12,9 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 
-// Finds an article in the wholesalers' DATANORM catalogues: a pause of 220 ms after typing
-// (Enter searches at once), at least two characters, at most 30 hits; only the answer to the
-// latest text is shown. "Übernehmen" closes with the chosen article.
+// Finds an article in the wholesalers' DATANORM catalogues for a document line: a pause of 220 ms
+// after typing (Enter searches at once), at least two characters, at most 30 hits; only the answer
+// to the latest text is shown. "Übernehmen" closes with the chosen article.
 class DatanormSuche final : public DialogRahmen
 {
 public:
