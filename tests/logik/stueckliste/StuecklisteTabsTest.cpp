@@ -1,8 +1,12 @@
+#include "hilfen/TestHilfen.h"
+#include "logik/austausch/ProjektDateiLeser.h"
 #include "logik/stueckliste/AngebotPositionen.h"
 #include "logik/stueckliste/BerichtStueckliste.h"
 #include "logik/stueckliste/Tabs.h"
 #include "models/elemente/LeuchtenInstanz.h"
 #include "models/elemente/SonderverbraucherInstanz.h"
+
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -228,6 +232,81 @@ TEST(StuecklisteTabs, BerichtZaehltWieDasAngebot)
     ASSERT_EQ(elektro.size(), 1);
     EXPECT_EQ(elektro[0].bezeichnung, u"Herd"_s);
     EXPECT_FALSE(bericht.mengen(p).isEmpty()) << "a room with luminaires has its cable";
+}
+
+// One office of 5 m × 4 m (outline 250 × 200 drawing units), six panels of one type in a row,
+// no board, no strands: the cable tab and the quote read the same estimate. Figures by hand:
+// centre (2.5, 2.0), fallback run R = (5 + 4) / 2 = 4.5, star rule for six panels, factor 1.15.
+TEST(StuecklisteTabs, KabelVomBueroMitSechsPanelsWieImAngebot)
+{
+    QFile f(testDatei(u"stueckliste/buero_sechs_panels.qvz"_s));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const auto gelesen = austausch::liesProjektDatei(f.readAll());
+    ASSERT_TRUE(gelesen.ok()) << qPrintable(gelesen.fehler);
+    const QList<LeuchteModel> katalog = gelesen.wert->leuchten;
+
+    struct Fall
+    {
+        const char *name;
+        // how the file's positions and heights are written
+        double positionsFaktor;
+        bool ohneHoehen;
+        double leuchtenkreisM;
+        double leerrohrM;
+    };
+    const Fall faelle[] = {
+        // positions in metres, ceiling and panels at 2.8 m:
+        // distances 1.7 + 1.1 + 0.5 + 0.1 + 0.7 + 1.3 = 5.4, drops 6 × |2.8 − 2| = 4.8,
+        // (1.3 + 4.5 + 5.4 + 4.8) × 1.15 = 18.4; conduit M25 (1.3 + 4.5) × 1.15 = 6.67
+        {"in Metern", 1.0, false, 18.4, 6.67},
+        // the same numbers written in drawing units (x 40 … 190, y 100) and no heights: the
+        // panels then stand 40 m to 190 m away, 1263 m of distances, drops 6 × 2 = 12,
+        // (−1.5 + 4.5 + 1263 + 12) × 1.15 = 1469.7; conduit (−1.5 + 4.5) × 1.15 = 3.45
+        {"in Zeicheneinheiten", 50.0, true, 1469.7, 3.45},
+    };
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        ProjektModel p = gelesen.wert->projekt;
+        EtageModel &eg = p.grundstuecke[0].gebaeude[0].etagen[0];
+        RaumModel &raum = eg.raeume[0];
+        for (LeuchtenInstanz &l : raum.leuchten) {
+            l.position *= fall.positionsFaktor;
+            if (fall.ohneHoehen)
+                l.montagehoeheM = 0;
+        }
+        if (fall.ohneHoehen)
+            raum.deckenhoehe = eg.deckenhoehe = 0;
+
+        const Zeilen tab = kabelTab(p);
+        QList<AngebotPosition> kabel;
+        for (const AngebotPosition &q : stuecklisteZuAngebotPositionen({}, katalog, {}, p))
+            if (q.kategorie == AngebotKategorie::kabel
+                && q.typ != AngebotPositionsTyp::ueberschrift)
+                kabel << q;
+        ASSERT_EQ(kabel.size(), 2);
+        EXPECT_EQ(kabel[0].bezeichnung, u"Leerrohr M25"_s);
+        EXPECT_EQ(kabel[1].bezeichnung, u"NYM-J 5×1,5"_s);
+        EXPECT_NEAR(kabel[0].menge, fall.leerrohrM, 0.051);
+        EXPECT_DOUBLE_EQ(kabel[1].menge, fall.leuchtenkreisM);
+        EXPECT_EQ(kabel[1].einheit, u"m"_s);
+        // the tab shows what the quote orders, one decimal each
+        const Zeile *leuchtenkreis = mitTitel(tab, u"Leuchtenkreis (NYM-J 5×1,5)"_s);
+        const Zeile *leerrohr = mitTitel(tab, u"Leerrohr M25"_s);
+        ASSERT_TRUE(leuchtenkreis && leerrohr);
+        EXPECT_EQ(leuchtenkreis->mengeText, QString::number(kabel[1].menge, 'f', 1) + u" m"_s);
+        EXPECT_EQ(leerrohr->mengeText, QString::number(kabel[0].menge, 'f', 1) + u" m"_s);
+        // one floor: no totals over all floors
+        EXPECT_FALSE(mitTitel(tab, u"Gesamt Kabel (alle Etagen)"_s));
+    }
+
+    // One type: its section counts one type, the mounting section counts six panels, each head
+    // above a single row.
+    const Zeilen leuchten = leuchtenTab(gelesen.wert->projekt, katalog);
+    EXPECT_EQ(mitTitel(leuchten, u"Leuchten"_s)->wert, u"1 Pos."_s);
+    EXPECT_EQ(mitTitel(leuchten, u"Lumo Panel LED 60x60"_s)->wert, u"6×"_s);
+    EXPECT_EQ(mitTitel(leuchten, u"Allgemeine Leuchten (Montage-Art)"_s)->wert, u"6 Pos."_s);
+    EXPECT_EQ(mitTitel(leuchten, u"Anbau-Leuchte"_s)->wert, u"6×"_s);
+    EXPECT_FALSE(mitTitel(leuchten, u"Einbau-Leuchte"_s));
 }
 
 } // namespace stuecklistetabstest
