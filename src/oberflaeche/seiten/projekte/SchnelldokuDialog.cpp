@@ -5,6 +5,7 @@
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/seiten/projekte/ProjektSeitenDienste.h"
+#include "plattform/Fortsetzung.h"
 #include "plattform/Uhr.h"
 #include "provider/profil/NutzerprofilNotifier.h"
 #include "provider/projekte/ProjektBaum.h"
@@ -82,25 +83,46 @@ void zeigeSchnelldoku(QWidget *seite, const ProjektSeitenDienste &dienste, const
     l->addLayout(knoepfe);
     QObject::connect(abbrechen, &QPushButton::clicked, d, &QDialog::reject);
     const ProjektSeitenDienste *dd = &dienste;
-    QObject::connect(speichern, &QPushButton::clicked, d, [d, dd, notiz, projektId, autor] {
-        const QString text = notiz->toPlainText().trimmed();
-        if (text.isEmpty())
-            return;
-        const ProjektModel *p = projekte::findeProjekt(dd->liste.liste(), projektId);
-        if (!p) {
-            Hinweisleiste::zeigeIn(
+    QObject::connect(
+        speichern, &QPushButton::clicked, d, [d, dd, notiz, speichern, projektId, autor] {
+            const QString text = notiz->toPlainText().trimmed();
+            if (text.isEmpty())
+                return;
+            const ProjektModel *p = projekte::findeProjekt(dd->liste.liste(), projektId);
+            if (!p) {
+                Hinweisleiste::zeigeIn(
+                    d,
+                    u"Das Projekt ist nicht mehr in der Liste; die Notiz wurde nicht gespeichert."_s,
+                    Hinweisleiste::Art::fehler);
+                return;
+            }
+            json::Json notizen =
+                p->besprechungsNotizen.is_array() ? p->besprechungsNotizen : json::Json::array();
+            notizen.push_back(notizJson(projektId, autor, text, dd->uhr.jetzt()));
+            // the dialog stays open with the text until the store has it, so a failed save loses
+            // nothing and is not reported as saved
+            speichern->setEnabled(false);
+            fortsetzung::wennFertig(
+                dd->liste.besprechungsNotizenAktualisieren(projektId, notizen),
                 d,
-                u"Das Projekt ist nicht mehr in der Liste; die Notiz wurde nicht gespeichert."_s,
-                Hinweisleiste::Art::fehler);
-            return;
-        }
-        json::Json notizen =
-            p->besprechungsNotizen.is_array() ? p->besprechungsNotizen : json::Json::array();
-        notizen.push_back(notizJson(projektId, autor, text, dd->uhr.jetzt()));
-        dd->liste.besprechungsNotizenAktualisieren(projektId, notizen);
-        Hinweisleiste::zeigeIn(d, u"Notiz gespeichert"_s, Hinweisleiste::Art::erfolg);
-        d->accept();
-    });
+                [d, speichern](QFuture<void> f) {
+                    try {
+                        f.waitForFinished();
+                    } catch (...) {
+                        speichern->setEnabled(true);
+                        Hinweisleiste::zeigeIn(
+                            d,
+                            u"Die Notiz wurde nicht gespeichert: "_s
+                                + fortsetzung::fehlerTextVon(std::current_exception())
+                                + u" Ihr Text ist noch da; bitte erneut speichern."_s,
+                            Hinweisleiste::Art::fehler,
+                            8000);
+                        return;
+                    }
+                    Hinweisleiste::zeigeIn(d, u"Notiz gespeichert"_s, Hinweisleiste::Art::erfolg);
+                    d->accept();
+                });
+        });
     d->resize(dokuBreite, d->sizeHint().height());
     d->open();
     notiz->setFocus();
