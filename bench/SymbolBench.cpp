@@ -138,7 +138,8 @@ void neuZeichnen(benchmark::State &state, plan::PlanEingabe e, plan::PlanMaler &
     for (auto _ : state) {
         QElapsedTimer uhr;
         uhr.start();
-        e.auswahl.setze({ElementArt::leuchte, e.leuchten[runde++ % 2].id});
+        // read without detaching the list the kept picture shares, as the canvas reads its input
+        e.auswahl.setze({ElementArt::leuchte, e.leuchten.at(runde++ % 2).id});
         bild.fill(Qt::black);
         QPainter p(&bild);
         p.setRenderHint(QPainter::Antialiasing);
@@ -221,7 +222,7 @@ void eineArt(benchmark::State &state)
     int runde = 0;
     for (auto _ : state) {
         if (!e.leuchten.isEmpty())
-            e.auswahl.setze({ElementArt::leuchte, e.leuchten[runde++ % 2].id});
+            e.auswahl.setze({ElementArt::leuchte, e.leuchten.at(runde++ % 2).id});
         else
             e.ansicht.offset.rx() += (runde++ % 2) ? 1 : -1;
         bild.fill(Qt::black);
