@@ -200,12 +200,19 @@ auto BereichsStore<T>::gleichZeitigeKopien(const FirmenMirrorSyncHelper::Angebot
         return i < eigene ? angebote.eigene[i] : angebote.weitere[i - eigene];
     };
     std::vector<qsizetype> folgende(static_cast<std::size_t>(anzahl), -1);
+    // a record offered once forms no chain, and its text is not parsed for one
+    QHash<QString, int> kopien;
+    kopien.reserve(anzahl);
+    for (qsizetype i = 0; i < anzahl; ++i)
+        ++kopien[dokument(i).id];
+    if (kopien.size() == anzahl)
+        return folgende;
     std::vector<QString> zeit(static_cast<std::size_t>(anzahl));
     inStapeln(anzahl, [&](qsizetype anfang, qsizetype ende) {
         json::Dokument band;
         for (qsizetype i = anfang; i < ende; ++i) {
             const DokumentText &d = dokument(i);
-            if (zeiten.contains(d.id) || !band.lies(d.text))
+            if (kopien.value(d.id) < 2 || zeiten.contains(d.id) || !band.lies(d.text))
                 continue;
             const json::Knoten wurzel = band.wurzel();
             if (wurzel.typ() != json::Knoten::Typ::objekt)
