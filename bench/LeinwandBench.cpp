@@ -10,7 +10,8 @@
 // rooms 10 %, luminaires 7 %, escape routes 5 %. The grid's picture drawn in bands of rows on
 // several threads gave the same pixels where the pixel ratio is a power of two, but on busy
 // cores no shorter wall time and 1.5-2.4× the CPU time, so it stays in one piece. CI build, load
-// 10-20 on 15 cores, three runs: 123-137 ms wall, 123-135 ms CPU.
+// 10-20 on 15 cores, old and new alternately, three runs each: 130-137 ms → 130-134 ms wall,
+// 128-135 ms → 124-129 ms CPU (the symbols' keys and callables no longer allocate).
 
 #include "logik/plan/Isolux.h"
 #include "logik/plan/PlanMaler.h"
