@@ -310,6 +310,14 @@ BENCHMARK(BM_KundenSyncInLeereDatei)
 // Pull-merge as a company member sees the records (owned, under the company key and in the
 // company's mirror: three documents per customer) into an empty file, through the same real
 // sync path; arg: customers, 2,000 and 10,000 (goal for 10,000: under 1 s).
+// A record's three copies share one change time, so only the first that reads is decoded. CI
+// build, load 10-20 on 15 cores, old and new alternately: 10,000 1.61-2.07 s wall and 2.8-3.3 s
+// CPU → 1.53-1.99 s and 2.29-2.82 s; 2,000 0.35-0.44 s and 0.55-0.65 s → 0.34-0.46 s and
+// 0.46-0.52 s (a pull of records offered once parses nothing more: 0.13-0.15 ms of CPU per
+// customer before and after). The goal is still missed. Of the run's samples the cloud home's three
+// queries take 31 % on its one thread, more than half of that reading every mirror document whole:
+// the read rule of a company's sub-collections names no fields, so the query cannot read only
+// those. The reload takes 16 %, the decoding 16 %, storing 11 %.
 void BM_KundenPullMergeFirma(benchmark::State &state)
 {
     const int anzahl = static_cast<int>(state.range(0));

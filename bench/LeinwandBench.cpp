@@ -5,6 +5,13 @@
 // of eight corners, 8,000 luminaires, 800 wall outlets, 60 cable runs of 25 segments and 300
 // furniture pieces, in the installation mode so that the outlets show. Release, load 3-8 on 15
 // cores: median 112-149 ms; without the cable runs 76-90 ms.
+// Where the first picture of the 400-room floor goes (perf, CI build): the grid's picture with
+// its margin 37 %, the dashed cable runs 32 % (every dash's round caps through the stroker),
+// rooms 10 %, luminaires 7 %, escape routes 5 %. The grid's picture drawn in bands of rows on
+// several threads gave the same pixels where the pixel ratio is a power of two, but on busy
+// cores no shorter wall time and 1.5-2.4× the CPU time, so it stays in one piece. CI build, load
+// 10-20 on 15 cores, old and new alternately, three runs each: 130-137 ms → 130-134 ms wall,
+// 128-135 ms → 124-129 ms CPU (the symbols' keys and callables no longer allocate).
 
 #include "logik/plan/Isolux.h"
 #include "logik/plan/PlanMaler.h"

@@ -15,6 +15,14 @@
 // (`eineArt` pans by a pixel): 23-31 ms → 2.2-4.1 ms, as the grid's picture now has a margin and
 // a pan by whole pixels cuts the view from it. Two sizes: no symbols 1.3-2.5 ms, 3,100 symbols
 // 5.8-9.0 ms, so about 1.5-2 µs per symbol on top of the frame's fixed 1.3-2.5 ms.
+// Next round (perf): building the keys took 9 % of the repaint's samples and the callables passed
+// to the keeper 3.5 % (each a heap allocation); keys now sit on the stack, callables are
+// borrowed, an outlet's label sizes are measured only for a new look, and the run reads the
+// selected luminaire without detaching the list the kept picture shares. CI build, load 10-20 on
+// 15 cores, old and new alternately, six runs: 6.9-7.8 ms wall and 6.8-7.8 ms CPU → 5.7-7.3 ms
+// and 5.5-6.7 ms; the floor without symbols unchanged at 1.4-2.7 ms. What every repaint pays is
+// the copy of the grid's picture into the kept picture (13 % of the samples), the blit of the
+// kept picture (13 %) and the caller's fill (5 %).
 // Also: a furniture model of 60,000 triangles projected to its outline ≤ 30 ms, and drawn from
 // the kept outline ≤ 2 ms; the same floor repainted with that model on every furniture piece.
 // Also: the 33 safety-sign pictures loaded from the program's resources, ≤ 300 ms in all with
@@ -138,7 +146,8 @@ void neuZeichnen(benchmark::State &state, plan::PlanEingabe e, plan::PlanMaler &
     for (auto _ : state) {
         QElapsedTimer uhr;
         uhr.start();
-        e.auswahl.setze({ElementArt::leuchte, e.leuchten[runde++ % 2].id});
+        // read without detaching the list the kept picture shares, as the canvas reads its input
+        e.auswahl.setze({ElementArt::leuchte, e.leuchten.at(runde++ % 2).id});
         bild.fill(Qt::black);
         QPainter p(&bild);
         p.setRenderHint(QPainter::Antialiasing);
@@ -221,7 +230,7 @@ void eineArt(benchmark::State &state)
     int runde = 0;
     for (auto _ : state) {
         if (!e.leuchten.isEmpty())
-            e.auswahl.setze({ElementArt::leuchte, e.leuchten[runde++ % 2].id});
+            e.auswahl.setze({ElementArt::leuchte, e.leuchten.at(runde++ % 2).id});
         else
             e.ansicht.offset.rx() += (runde++ % 2) ? 1 : -1;
         bild.fill(Qt::black);

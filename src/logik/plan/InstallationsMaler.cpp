@@ -241,21 +241,25 @@ void zeichneWandauslaesse(QPainter &m, const PlanEingabe &e, StempelSpeicher *st
                 instTextUnter(z, a, p.x(), p.y() + a.px(13), abzeichen, abzeichenStil, true);
             };
             if (stempel) {
-                // disc, ring and the two texts; the badge's shadow lies 0.7 px lower right
-                const double rand = r + a.px(3);
-                QRectF huelle(-rand, -rand, 2 * rand, 2 * rand);
-                const QSizeF t = textGroessePx(text, textStil);
-                huelle |= QRectF(-a.px(t.width() / 2 + 2),
-                                 -a.px(t.height() / 2 + 2),
-                                 a.px(t.width() + 4),
-                                 a.px(t.height() + 4));
-                if (!abzeichen.isEmpty()) {
-                    const QSizeF b = textGroessePx(abzeichen, abzeichenStil);
-                    huelle |= QRectF(-a.px(b.width() / 2 + 2),
-                                     a.px(11),
-                                     a.px(b.width() + 5),
-                                     a.px(b.height() + 5));
-                }
+                // disc, ring and the two texts; the badge's shadow lies 0.7 px lower right.
+                // Measured only for a look not kept yet.
+                const auto huelle = [&] {
+                    const double rand = r + a.px(3);
+                    QRectF h(-rand, -rand, 2 * rand, 2 * rand);
+                    const QSizeF t = textGroessePx(text, textStil);
+                    h |= QRectF(-a.px(t.width() / 2 + 2),
+                                -a.px(t.height() / 2 + 2),
+                                a.px(t.width() + 4),
+                                a.px(t.height() + 4));
+                    if (!abzeichen.isEmpty()) {
+                        const QSizeF b = textGroessePx(abzeichen, abzeichenStil);
+                        h |= QRectF(-a.px(b.width() / 2 + 2),
+                                    a.px(11),
+                                    a.px(b.width() + 5),
+                                    a.px(b.height() + 5));
+                    }
+                    return h;
+                };
                 StempelSchluessel k("wandauslass");
                 k << text << abzeichen;
                 stempel->zeichne(m, std::move(k), p, huelle, marke);

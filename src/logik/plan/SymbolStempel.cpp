@@ -22,7 +22,7 @@ constexpr int groessteSeite = 384;
 // Enough for every look of a large floor at one zoom; beyond it the pictures are made anew.
 constexpr qsizetype bilderHoechstens = 4096;
 
-void anhaengen(QByteArray &bytes, const void *daten, qsizetype laenge)
+void anhaengen(QVarLengthArray<char, 256> &bytes, const void *daten, qsizetype laenge)
 {
     bytes.append(static_cast<const char *>(daten), laenge);
 }
@@ -53,8 +53,6 @@ QRect bemalt(const QImage &bild)
 
 StempelSchluessel::StempelSchluessel(const char *art)
 {
-    // room for a luminaire's values and two labels without growing
-    m_bytes.reserve(192);
     // with its terminating zero, so no name is the start of another
     anhaengen(m_bytes, art, static_cast<qsizetype>(std::strlen(art)) + 1);
 }
@@ -80,17 +78,17 @@ void StempelSpeicher::zeichne(QPainter &maler,
                               StempelSchluessel schluessel,
                               const QPointF &ort,
                               const QRectF &huelle,
-                              const std::function<void(QPainter &)> &zeichne)
+                              Aufruf<void(QPainter &)> zeichne)
 {
-    const std::function<QRectF()> huelleVon = [&huelle] { return huelle; };
-    this->zeichne(maler, std::move(schluessel), ort, huelleVon, zeichne);
+    this->zeichne(
+        maler, std::move(schluessel), ort, [&huelle] { return huelle; }, zeichne);
 }
 
 void StempelSpeicher::zeichne(QPainter &maler,
                               StempelSchluessel schluessel,
                               const QPointF &ort,
-                              const std::function<QRectF()> &huelleVon,
-                              const std::function<void(QPainter &)> &zeichne)
+                              Aufruf<QRectF()> huelleVon,
+                              Aufruf<void(QPainter &)> zeichne)
 {
     const QPaintEngine *motor = maler.paintEngine();
     const QTransform welt = maler.worldTransform();
@@ -126,14 +124,16 @@ void StempelSpeicher::zeichne(QPainter &maler,
     px %= phasenStufen;
     py %= phasenStufen;
 
-    QByteArray &k = schluessel.m_bytes;
+    QVarLengthArray<char, 256> &k = schluessel.m_bytes;
     const double ansicht[] {welt.m22(), static_cast<double>(maler.renderHints().toInt()), 0};
     anhaengen(k, ansicht, sizeof ansicht);
-    k.append(static_cast<char>(px)).append(static_cast<char>(py));
+    k.append(static_cast<char>(px));
+    k.append(static_cast<char>(py));
 
     // A kept look brings its hull: one key paints the same pixels, so the hull it was drawn
-    // with holds them, and the symbol's own need not be worked out again.
-    auto it = m_bilder.constFind(k);
+    // with holds them, and the symbol's own need not be worked out again. The look-up reads the
+    // key where it lies; only a new look's key is copied into the table.
+    auto it = m_bilder.constFind(QByteArray::fromRawData(k.constData(), k.size()));
     if (it != m_bilder.cend()) {
         if (ausserSicht(it->huelle))
             return;
@@ -176,7 +176,7 @@ void StempelSpeicher::zeichne(QPainter &maler,
             eintrag.bild.setDevicePixelRatio(dpr);
             eintrag.versatz = ecke + teil.topLeft();
         }
-        it = m_bilder.insert(k, std::move(eintrag));
+        it = m_bilder.insert(QByteArray(k.constData(), k.size()), std::move(eintrag));
     }
     if (it->bild.isNull())
         return;

@@ -1,15 +1,20 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QHash>
 #include <QImage>
 #include <QPoint>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
+#include <QVarLengthArray>
 
 #include <functional>
+#include <memory>
 #include <optional>
+#include <type_traits>
+#include <utility>
 
 class QPainter;
 
@@ -24,11 +29,38 @@ public:
     explicit StempelSchluessel(const char *art);
     StempelSchluessel &operator<<(double wert);
     StempelSchluessel &operator<<(const QString &text);
-    [[nodiscard]] const QByteArray &bytes() const { return m_bytes; }
+    [[nodiscard]] QByteArrayView bytes() const { return {m_bytes.constData(), m_bytes.size()}; }
 
 private:
     friend class StempelSpeicher;
-    QByteArray m_bytes;
+    // A key is made for every symbol of every repaint: on the stack, a luminaire's values and
+    // two labels need no allocation.
+    QVarLengthArray<char, 256> m_bytes;
+};
+
+// A callable borrowed for the length of one call. A std::function of a lambda that captures more
+// than two references allocates, and the symbols of a repaint pass two such lambdas each.
+template <typename Signatur> class Aufruf;
+template <typename R, typename... A> class Aufruf<R(A...)>
+{
+public:
+    template <typename F>
+    requires(
+        !std::is_same_v<std::remove_cvref_t<F>,
+                        Aufruf> && std::is_invocable_r_v<R, std::remove_reference_t<F> &, A...>)
+        // implicit, so that a lambda is passed as it is
+        Aufruf(F &&f)
+        : m_objekt(const_cast<void *>(static_cast<const void *>(std::addressof(f))))
+        , m_rufe([](void *objekt, A... argumente) -> R {
+            return std::invoke(*static_cast<std::remove_reference_t<F> *>(objekt),
+                               std::forward<A>(argumente)...);
+        })
+    {}
+    R operator()(A... argumente) const { return m_rufe(m_objekt, std::forward<A>(argumente)...); }
+
+private:
+    void *m_objekt;
+    R (*m_rufe)(void *, A...);
 };
 
 // A floor repeats the same few symbols by the thousand: one luminaire type in two turns, a
@@ -51,13 +83,13 @@ public:
                  StempelSchluessel schluessel,
                  const QPointF &ort,
                  const QRectF &huelle,
-                 const std::function<void(QPainter &)> &zeichne);
+                 Aufruf<void(QPainter &)> zeichne);
     // The same with the hull worked out only when the look is not kept yet.
     void zeichne(QPainter &maler,
                  StempelSchluessel schluessel,
                  const QPointF &ort,
-                 const std::function<QRectF()> &huelleVon,
-                 const std::function<void(QPainter &)> &zeichne);
+                 Aufruf<QRectF()> huelleVon,
+                 Aufruf<void(QPainter &)> zeichne);
 
     // The part of the surface that is shown, in its logical pixels, while the painter draws on
     // it through nothing but the plan's view: a symbol whose hull lies wholly outside is left

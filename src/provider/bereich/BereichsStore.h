@@ -163,7 +163,8 @@ public:
     // sync decodes nothing); it stands for the row with the row's time (`unveraendert`). Later
     // times win; on equal times the first offered stays. A copy that cannot be read, or names
     // another id than its document, is skipped with a line in `protokoll`; an own copy under
-    // another company's key than `lizenzSchluessel` is left out.
+    // another company's key than `lizenzSchluessel` is left out. A copy that would lose to an
+    // earlier one of the same time is not decoded, so its faults go unnoticed.
     [[nodiscard]] static Fassungen<T>
     fasseZusammen(const BereichsArt<T> &art,
                   const BereichsCodec<T> &codec,
@@ -184,6 +185,11 @@ public:
         // only when read: no record is made for the others
         std::optional<Fassung<T>> fassung;
     };
+    // For each copy offered, the next copy of the same record and change time, or -1: such a
+    // copy is read only when all before it failed to.
+    [[nodiscard]] static std::vector<qsizetype>
+    gleichZeitigeKopien(const FirmenMirrorSyncHelper::AngeboteText &angebote,
+                        const QHash<QString, QString> &zeiten);
     [[nodiscard]] static Angebot liesAngebot(const BereichsArt<T> &art,
                                              const BereichsCodec<T> &codec,
                                              const DokumentText &d,

@@ -97,31 +97,58 @@ auto BereichsStore<T>::fasseZusammen(const BereichsArt<T> &art,
         return i < eigene ? angebote.eigene[i] : angebote.weitere[i - eigene];
     };
     std::vector<Gelesen> gelesen(static_cast<std::size_t>(anzahl));
-    inStapeln(anzahl, [&](qsizetype anfang, qsizetype ende) {
-        json::Dokument band;
-        for (qsizetype i = anfang; i < ende; ++i) {
-            const DokumentText &d = dokument(i);
-            Gelesen &g = gelesen[static_cast<std::size_t>(i)];
-            try {
-                Angebot a = liesAngebot(
-                    art, codec, d, i < eigene ? &lizenzSchluessel : nullptr, zeiten, band);
-                if (a.art == Angebot::Art::unveraendert) {
-                    const auto l = lokaleZeiten.constFind(d.id);
-                    g.zeit = l != lokaleZeiten.cend()
-                        ? l.value()
-                        : datum::ausIso(zeiten.value(d.id)).value_or(QDateTime());
-                } else if (a.art == Angebot::Art::gelesen) {
-                    cloud::pruefeSatzId(d.id, a.fassung->satz.*(art.id));
-                    g.fassung = std::make_unique<Fassung<T>>(*std::move(a.fassung));
+    const std::vector<qsizetype> folgende = gleichZeitigeKopien(angebote, zeiten);
+    // the copies read first: all but those that wait behind an earlier copy of the same time
+    std::vector<qsizetype> zuLesen;
+    {
+        std::vector<char> wartet(static_cast<std::size_t>(anzahl), 0);
+        for (const qsizetype naechste : folgende)
+            if (naechste >= 0)
+                wartet[static_cast<std::size_t>(naechste)] = 1;
+        for (qsizetype i = 0; i < anzahl; ++i)
+            if (!wartet[static_cast<std::size_t>(i)])
+                zuLesen.push_back(i);
+    }
+    const auto lies = [&](const std::vector<qsizetype> &welche) {
+        inStapeln(qsizetype(welche.size()), [&](qsizetype anfang, qsizetype ende) {
+            json::Dokument band;
+            for (qsizetype k = anfang; k < ende; ++k) {
+                const qsizetype i = welche[static_cast<std::size_t>(k)];
+                const DokumentText &d = dokument(i);
+                Gelesen &g = gelesen[static_cast<std::size_t>(i)];
+                try {
+                    Angebot a = liesAngebot(
+                        art, codec, d, i < eigene ? &lizenzSchluessel : nullptr, zeiten, band);
+                    if (a.art == Angebot::Art::unveraendert) {
+                        const auto l = lokaleZeiten.constFind(d.id);
+                        g.zeit = l != lokaleZeiten.cend()
+                            ? l.value()
+                            : datum::ausIso(zeiten.value(d.id)).value_or(QDateTime());
+                    } else if (a.art == Angebot::Art::gelesen) {
+                        cloud::pruefeSatzId(d.id, a.fassung->satz.*(art.id));
+                        g.fassung = std::make_unique<Fassung<T>>(*std::move(a.fassung));
+                    }
+                    g.art = a.art;
+                } catch (const std::exception &e) {
+                    g.art = Angebot::Art::fremd;
+                    g.fehler = QStringLiteral("Parse-Fehler doc ") + d.id + QStringLiteral(": ")
+                        + fehlerText(e);
                 }
-                g.art = a.art;
-            } catch (const std::exception &e) {
-                g.art = Angebot::Art::fremd;
-                g.fehler = QStringLiteral("Parse-Fehler doc ") + d.id + QStringLiteral(": ")
-                    + fehlerText(e);
             }
+        });
+    };
+    // A copy of the same time as an earlier one is kept only when every earlier one failed to
+    // read, so it is read only then; otherwise it stays unread, as it would lose anyway.
+    for (std::vector<qsizetype> runde = std::move(zuLesen); !runde.empty();) {
+        lies(runde);
+        std::vector<qsizetype> naechste;
+        for (const qsizetype i : runde) {
+            const qsizetype n = folgende[static_cast<std::size_t>(i)];
+            if (n >= 0 && gelesen[static_cast<std::size_t>(i)].art == Angebot::Art::fremd)
+                naechste.push_back(n);
         }
-    });
+        runde = std::move(naechste);
+    }
 
     Fassungen<T> ergebnis;
     ergebnis.unveraendert.reserve(anzahl);
@@ -157,6 +184,79 @@ auto BereichsStore<T>::fasseZusammen(const BereichsArt<T> &art,
         ergebnis.gelesen.emplace(id, std::move(f));
     }
     return ergebnis;
+}
+
+template <typename T>
+auto BereichsStore<T>::gleichZeitigeKopien(const FirmenMirrorSyncHelper::AngeboteText &angebote,
+                                           const QHash<QString, QString> &zeiten)
+    -> std::vector<qsizetype>
+{
+    // A company member is offered each record up to three times: owned, under the company key
+    // and in the company's mirror, mostly with one change time. Where every copy of a record
+    // not stored yet names the same valid time, the copies form a chain in the order offered.
+    const qsizetype eigene = angebote.eigene.size();
+    const qsizetype anzahl = eigene + angebote.weitere.size();
+    const auto dokument = [&](qsizetype i) -> const DokumentText & {
+        return i < eigene ? angebote.eigene[i] : angebote.weitere[i - eigene];
+    };
+    std::vector<qsizetype> folgende(static_cast<std::size_t>(anzahl), -1);
+    // a record offered once forms no chain, and its text is not parsed for one
+    QHash<QString, int> kopien;
+    kopien.reserve(anzahl);
+    for (qsizetype i = 0; i < anzahl; ++i)
+        ++kopien[dokument(i).id];
+    if (kopien.size() == anzahl)
+        return folgende;
+    std::vector<QString> zeit(static_cast<std::size_t>(anzahl));
+    inStapeln(anzahl, [&](qsizetype anfang, qsizetype ende) {
+        json::Dokument band;
+        for (qsizetype i = anfang; i < ende; ++i) {
+            const DokumentText &d = dokument(i);
+            if (kopien.value(d.id) < 2 || zeiten.contains(d.id) || !band.lies(d.text))
+                continue;
+            const json::Knoten wurzel = band.wurzel();
+            if (wurzel.typ() != json::Knoten::Typ::objekt)
+                continue;
+            // of a repeated key the last counts, as for the record's reader
+            std::optional<json::Knoten> z;
+            json::Knoten::Laeufer l = wurzel.laeufer();
+            std::string_view name;
+            json::Knoten wert;
+            while (l.naechstes(name, wert))
+                if (name == "geaendertAm")
+                    z = wert;
+            if (!z || z->typ() != json::Knoten::Typ::text)
+                continue;
+            const std::string_view t = z->text();
+            QString text = QString::fromUtf8(t.data(), qsizetype(t.size()));
+            if (datum::ausIso(text))
+                zeit[static_cast<std::size_t>(i)] = std::move(text);
+        }
+    });
+    // per record: its last copy so far, or -2 once a copy has no such time
+    QHash<QString, qsizetype> letzte;
+    letzte.reserve(anzahl);
+    for (qsizetype i = 0; i < anzahl; ++i) {
+        const QString &z = zeit[static_cast<std::size_t>(i)];
+        auto it = letzte.find(dokument(i).id);
+        if (it == letzte.end()) {
+            letzte.insert(dokument(i).id, z.isEmpty() ? -2 : i);
+            continue;
+        }
+        if (*it == -2)
+            continue;
+        if (z.isEmpty() || z != zeit[static_cast<std::size_t>(*it)]) {
+            *it = -2;
+            continue;
+        }
+        folgende[static_cast<std::size_t>(*it)] = i;
+        *it = i;
+    }
+    // a record whose copies disagree is read copy by copy, as before
+    for (qsizetype i = 0; i < anzahl; ++i)
+        if (letzte.value(dokument(i).id) == -2)
+            folgende[static_cast<std::size_t>(i)] = -1;
+    return folgende;
 }
 
 template <typename T>

@@ -462,6 +462,86 @@ TEST(BereichsStore, UnveraendertNurBeiGleichemZeittextDesLebendenSatzes)
     EXPECT_EQ(a.hochladen.first().lizenzSchluessel, u"L1"_s);
 }
 
+// A company member is offered a record up to three times (owned, under the company key, in the
+// company's mirror). Of copies with one change time the first that reads is kept, so the later
+// ones are read only when it fails, and copies of different times are all read.
+TEST(BereichsStore, GleichAlteKopienNurBisZurErstenLesbaren)
+{
+    struct Kopie
+    {
+        bool eigene;
+        QByteArray text;
+    };
+    struct Fall
+    {
+        const char *name;
+        QString id;
+        QList<Kopie> kopien;
+        QString behalten;
+    };
+    const QByteArray zeit = R"("geaendertAm":"2025-03-07T08:00:00.000")";
+    const QByteArray spaeter = R"("geaendertAm":"2025-03-07T08:05:00.000")";
+    const auto text = [](const QString &id, const char *inhalt, const QByteArray &zeitFeld) {
+        return R"({"id":")" + id.toUtf8() + R"(","text":")" + inhalt + R"(",)" + zeitFeld + "}";
+    };
+    const Fall faelle[] = {
+        {"die erste lesbare bleibt",
+         u"K1"_s,
+         {{true, text(u"K1"_s, "eigen", zeit)},
+          {false, text(u"K1"_s, "firma", zeit)},
+          {false, text(u"K1"_s, "spiegel", zeit)}},
+         u"eigen"_s},
+        {"die erste nennt eine andere ID",
+         u"K2"_s,
+         {{true, text(u"anders"_s, "eigen", zeit)}, {false, text(u"K2"_s, "firma", zeit)}},
+         u"firma"_s},
+        {"die erste unter fremdem Schlüssel",
+         u"K3"_s,
+         {{true, R"({"id":"K3","text":"eigen","lizenzSchluessel":"L2",)" + zeit + "}"},
+          {false, text(u"K3"_s, "firma", zeit)},
+          {false, text(u"K3"_s, "spiegel", zeit)}},
+         u"firma"_s},
+        {"verschiedene Zeiten: die neueste",
+         u"K4"_s,
+         {{true, text(u"K4"_s, "eigen", zeit)}, {false, text(u"K4"_s, "firma", spaeter)}},
+         u"firma"_s},
+        {"eine spätere fehlerhafte bleibt ungelesen",
+         u"K5"_s,
+         {{true, text(u"K5"_s, "eigen", zeit)}, {false, text(u"anders"_s, "firma", zeit)}},
+         u"eigen"_s},
+    };
+    FirmenMirrorSyncHelper::AngeboteText angebote;
+    // enough records before the cases for several batches, each offered twice
+    for (int i = 0; i < 1500; ++i) {
+        const QString id = u"Y%1"_s.arg(i);
+        angebote.eigene.append({u"kunden/"_s + id, id, text(id, "y", zeit)});
+        angebote.weitere.append({u"firmen/F/kunden/"_s + id, id, text(id, "y2", zeit)});
+    }
+    for (const Fall &f : faelle)
+        for (const Kopie &k : f.kopien)
+            (k.eigene ? angebote.eigene : angebote.weitere)
+                .append({u"kunden/"_s + f.id, f.id, k.text});
+
+    QStringList protokoll;
+    const auto fassungen =
+        BereichsStore<Notiz>::fasseZusammen(notizArt(),
+                                            BereichsCodec<Notiz>(notizArt().tabelle.spaltenNamen()),
+                                            angebote,
+                                            u"L1"_s,
+                                            {},
+                                            {},
+                                            protokoll);
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.name);
+        ASSERT_TRUE(fassungen.gelesen.contains(f.id));
+        EXPECT_EQ(fassungen.gelesen.value(f.id).satz.text, f.behalten);
+    }
+    EXPECT_EQ(fassungen.gelesen.value(u"Y1499"_s).satz.text, u"y"_s);
+    EXPECT_EQ(fassungen.gelesen.size(), 1500 + qsizetype(std::size(faelle)));
+    ASSERT_EQ(protokoll.size(), 1);
+    EXPECT_TRUE(protokoll[0].startsWith(u"Parse-Fehler doc K2"_s)) << protokoll[0].toStdString();
+}
+
 // A large table is read in rowid ranges on several connections: the list, its order (ties in
 // the sort key included) and the skipped rows with their warnings are those of the serial read,
 // for rowids with gaps, rows of other users and a missing column; a store started on such a
