@@ -15,11 +15,13 @@
 #include "provider/projekte/ProjektListeSpeicher.h"
 #include "provider/projekte/ProjekteBereich.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -225,5 +227,45 @@ TEST(BesprechungsNotizenUebersicht, FehlgeschlagenesSpeichernVerliertNichts)
     fenstereingabe::klicke(protokoll->findChild<QPushButton *>(u"notizSpeichern"_s));
     ASSERT_TRUE(cloudtest::warteBisHoechstens(
         [&] { return e.gespeichert(schule) == QStringList {u"n1:Abnahme"_s}; }));
+    EXPECT_TRUE(cloudtest::warteBisHoechstens([&] { return !offen || !offen->isVisible(); }));
+}
+
+// The quick note from the project page's speed dial: while the project cannot be stored, the
+// dialog stays with its text and says the note was not saved; the next press stores it and
+// only then closes.
+TEST(BesprechungsNotizenUebersicht, SchnellnotizMeldetErstGespeichertWennSieEsIst)
+{
+    uebersichttest::Umgebung e;
+    const QString schule = e.u.projekt(u"Schule Süd"_s);
+    e.u.zeigeSeite(u"/projekt/"_s + schule);
+    fenstereingabe::klicke(e.sichtbar<QAbstractButton>(u"fab_speed_dial"_s));
+    fenstereingabe::klicke(e.sichtbar<QAbstractButton>(u"fab_sd_schnelldoku"_s));
+    auto *dialog = e.sichtbar<QDialog>(u"schnelldoku"_s);
+    ASSERT_TRUE(dialog);
+    auto *text = dialog->findChild<QPlainTextEdit *>(u"schnelldokuText"_s);
+    fenstereingabe::klicke(text);
+    for (const QChar c : u"Kabel fehlt"_s)
+        QTest::keyClick(dialog->windowHandle(), c.toLatin1());
+    QApplication::processEvents();
+    ASSERT_EQ(text->toPlainText(), u"Kabel fehlt"_s);
+    auto *speichern = dialog->findChild<QPushButton *>(u"schnelldokuSpeichern"_s);
+    {
+        ProjektSchreibSperre sperre(
+            ProjektListeSpeicher::tabellenPfad(e.u.kontext->einstellungen()),
+            e.u.kontext->anmeldung().nutzer()->uid);
+        fenstereingabe::klicke(speichern);
+        ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
+            return uebersichttest::Umgebung::gemeldet(u"Die Notiz wurde nicht gespeichert"_s);
+        }));
+    }
+    EXPECT_FALSE(uebersichttest::Umgebung::gemeldet(u"Notiz gespeichert"_s));
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(text->toPlainText(), u"Kabel fehlt"_s);
+    EXPECT_TRUE(speichern->isEnabled());
+    EXPECT_TRUE(e.gespeichert(schule).isEmpty());
+
+    QPointer<QDialog> offen(dialog);
+    fenstereingabe::klicke(speichern);
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return e.gespeichert(schule).size() == 1; }));
     EXPECT_TRUE(cloudtest::warteBisHoechstens([&] { return !offen || !offen->isVisible(); }));
 }
