@@ -275,11 +275,13 @@ const Knoten *KnotenObjekt::finde(std::string_view schluessel) const
     for (qsizetype i = start; i < n; ++i)
         if (m_eintraege[i].schluessel == schluessel) {
             weiter = i + 1;
+            m_eintraege[i].gefunden = true;
             return &m_eintraege[i].wert;
         }
     for (qsizetype i = 0; i < start; ++i)
         if (m_eintraege[i].schluessel == schluessel) {
             weiter = i + 1;
+            m_eintraege[i].gefunden = true;
             return &m_eintraege[i].wert;
         }
     return nullptr;

@@ -619,8 +619,9 @@ void SchemaKern::leseIn(void *ziel, const Knoten &j, const LeseKontext &k) const
         const auto &bekannt = d->bekannteSchluessel();
         // Built only when a key is kept: most records have none.
         Json rest;
+        // A key a field found is one the schema claims; only the others are looked up.
         for (const KnotenObjekt::Eintrag &e : objekt)
-            if (!bekannt.contains(e.schluessel))
+            if (!e.gefunden && !bekannt.contains(e.schluessel))
                 rest[std::string(e.schluessel)] = e.wert.alsJson();
         *d->rest(ziel) = rest.is_null() ? Rest() : Rest(std::move(rest));
     }
