@@ -258,10 +258,17 @@ private:
     qint64 m_version = -1;
 };
 
+// Freed at the end of main: as statics destroyed after it, their connections outlived Qt's
+// database registry and the process crashed on its way out.
+std::map<std::pair<int, bool>, std::unique_ptr<KundenWolke>> &wolken()
+{
+    static std::map<std::pair<int, bool>, std::unique_ptr<KundenWolke>> w;
+    return w;
+}
+
 KundenWolke &wolke(int anzahl, bool firma = false)
 {
-    static std::map<std::pair<int, bool>, std::unique_ptr<KundenWolke>> wolken;
-    auto &w = wolken[{anzahl, firma}];
+    auto &w = wolken()[{anzahl, firma}];
     if (!w)
         w = std::make_unique<KundenWolke>(anzahl, firma);
     return *w;
@@ -413,5 +420,6 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    wolken().clear();
     return 0;
 }
