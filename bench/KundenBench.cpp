@@ -287,7 +287,9 @@ KundenWolke &wolke(int anzahl, bool firma = false)
 // The pull then read the whole file back after storing it, decoding every customer a second
 // time; it now hands the records it stored to the list. Old and new binaries alternately, load
 // 9-18 on 13 of 15 cores: pull 10,000 0.134-0.151 → 0.085-0.105, 50,000 0.130-0.140 →
-// 0.093-0.108 ms per customer; the unchanged sync is unchanged within the noise (0.016-0.021).
+// 0.093-0.108 ms per customer; on two cores (taskset) 10,000 0.119-0.124 → 0.082-0.091, 50,000
+// 0.125-0.126 → 0.085-0.094, wall 6.3 s → 4.4-4.8 s. The unchanged sync is unchanged within the
+// noise (0.015-0.021 either way).
 void BM_KundenSyncInLeereDatei(benchmark::State &state)
 {
     const int anzahl = static_cast<int>(state.range(0));
@@ -393,8 +395,8 @@ BENCHMARK(BM_KundenSyncUnveraendert)
 // tape (each went through a value tree), a record's known keys are no longer looked up one by
 // one, the rows' keys are escaped once. Old and new alternately on two cores (taskset): CPU
 // 50,000 1.67-1.77 → 1.38-1.42 s, 10,000 0.33 → 0.26-0.27 s, ratio 5.7-6.1 → 4.5-5.3 (the
-// wall time there is the CPU time: the ranges barely overlap); on 13 cores, load 9-18, ratio
-// 50,000 1.42-2.85 → 1.24-1.81, 10,000 1.61-2.75 → 1.38-1.86.
+// wall time there was the CPU time, the two cores shared with other work); on 13 cores, load 9-18,
+// ratio 50,000 1.42-2.85 → 1.24-1.81, 10,000 1.61-2.75 → 1.38-1.86.
 void BM_KundenLadenAmStart(benchmark::State &state)
 {
     benchmessung::bereichLadenAmStart<KundeModel>(state,

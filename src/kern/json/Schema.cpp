@@ -603,7 +603,10 @@ void SchemaKern::leseIn(void *ziel, const Knoten &j, const LeseKontext &k) const
     const KnotenObjekt objekt(j);
     // The hand-written steps see what they named, as the tree would hold it.
     Json eigenes;
-    if (hatEigenes)
+    // Steps that name no key see an empty object, without a walk over the record's keys.
+    if (hatEigenes && d->eigeneSchluessel->empty())
+        eigenes = Json::object();
+    else if (hatEigenes)
         eigenes = auswahl(objekt,
                           std::vector<std::string_view>(d->eigeneSchluessel->cbegin(),
                                                         d->eigeneSchluessel->cend()));
