@@ -222,11 +222,11 @@ TEST(KundenListeNotifier, AbgleichNachAenderungszeit)
 }
 
 // A sync that stores pulled copies shows them without reading the file again: the list is,
-// record for record and in its order, what the next start reads from the file, for a renamed
-// duplicate number, another user's shared customer (stored, not listed), a deleted row and a
-// change time with an offset. So it is when a row another connection changed since the list
-// was read must be shown as the file holds it, and for a copy with a key this build does not
-// know, which its row keeps only where it has a column.
+// record for record and in its order, what the next start reads from the file, for a copy with a
+// local customer's number and name, another user's shared customer (stored, not listed), a
+// deleted row and a change time with an offset. So it is when a row another connection changed
+// since the list was read must be shown as the file holds it, and for a copy with a key this
+// build does not know, which its row keeps only where it has a column.
 TEST(KundenListeNotifier, ListeNachAbgleichIstWasDerNaechsteStartLiest)
 {
     KundenUmgebung u;
@@ -260,7 +260,8 @@ TEST(KundenListeNotifier, ListeNachAbgleichIstWasDerNaechsteStartLiest)
     neuer.firma = u"Aus der Cloud"_s;
     neuer.geaendertAm = spaeter;
     legeAb(neuer, {});
-    KundeModel doppelt = u.kunde(u"K-Bleibt"_s, u"Gleiche Nummer"_s);
+    // the same name as a local customer too: its place among equals is the file's
+    KundeModel doppelt = u.kunde(u"K-Bleibt"_s, u"Bleibt"_s);
     doppelt.eigentuemerId = u"U1"_s;
     legeAb(doppelt, [](CloudMap &m) {
         m.insert(u"geaendertAm"_s, CloudWert(u"2025-03-07T11:30:00.000+02:00"_s));
