@@ -258,10 +258,17 @@ private:
     qint64 m_version = -1;
 };
 
+// Freed at the end of main: as statics destroyed after it, their connections outlived Qt's
+// database registry and the process crashed on its way out.
+std::map<std::pair<int, bool>, std::unique_ptr<KundenWolke>> &wolken()
+{
+    static std::map<std::pair<int, bool>, std::unique_ptr<KundenWolke>> w;
+    return w;
+}
+
 KundenWolke &wolke(int anzahl, bool firma = false)
 {
-    static std::map<std::pair<int, bool>, std::unique_ptr<KundenWolke>> wolken;
-    auto &w = wolken[{anzahl, firma}];
+    auto &w = wolken()[{anzahl, firma}];
     if (!w)
         w = std::make_unique<KundenWolke>(anzahl, firma);
     return *w;
@@ -277,6 +284,12 @@ KundenWolke &wolke(int anzahl, bool firma = false)
 // old and new binaries alternately, load 13-20 on 15 cores: unchanged sync 50,000 0.0199-0.0220
 // → 0.0190-0.0199 ms per customer, 10,000 0.0199 → 0.0166-0.0180; the pull into an empty file
 // is unchanged at 0.14-0.15 ms per customer (its time is decoding and writing, not reading).
+// The pull then read the whole file back after storing it, decoding every customer a second
+// time; it now hands the records it stored to the list. Old and new binaries alternately, load
+// 9-18 on 13 of 15 cores: pull 10,000 0.134-0.151 → 0.085-0.105, 50,000 0.130-0.140 →
+// 0.093-0.108 ms per customer; on two cores (taskset) 10,000 0.119-0.124 → 0.082-0.091, 50,000
+// 0.125-0.126 → 0.085-0.094, wall 6.3 s → 4.4-4.8 s. The unchanged sync is unchanged within the
+// noise (0.015-0.021 either way).
 void BM_KundenSyncInLeereDatei(benchmark::State &state)
 {
     const int anzahl = static_cast<int>(state.range(0));
@@ -386,7 +399,12 @@ BENCHMARK(BM_KundenSyncUnveraendert)
 // Ranges of 4,000 rows left 10,000 customers to two threads; with ranges of 500, same run, old
 // and new binaries alternately, load 16-18 on 15 cores: 10,000 3.16-3.18 → 2.28-2.82, 50,000
 // unchanged at 2.5-2.7. The load costs 36-40 µs of CPU per customer against the tool's 6 µs,
-// so on busy cores the ratio is set by the CPU time.
+// so on busy cores the ratio is set by the CPU time. Dates and text lists now read from the
+// tape (each went through a value tree), a record's known keys are no longer looked up one by
+// one, the rows' keys are escaped once. Old and new alternately on two cores (taskset): CPU
+// 50,000 1.67-1.77 → 1.38-1.42 s, 10,000 0.33 → 0.26-0.27 s, ratio 5.7-6.1 → 4.5-5.3 (the
+// wall time there was the CPU time, the two cores shared with other work); on 13 cores, load 9-18,
+// ratio 50,000 1.42-2.85 → 1.24-1.81, 10,000 1.61-2.75 → 1.38-1.86.
 void BM_KundenLadenAmStart(benchmark::State &state)
 {
     benchmessung::bereichLadenAmStart<KundeModel>(state,
@@ -421,5 +439,6 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    wolken().clear();
     return 0;
 }

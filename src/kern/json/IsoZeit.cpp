@@ -1,16 +1,19 @@
 #include "kern/json/IsoZeit.h"
 
+#include <QString>
+
+#include <string_view>
+
 using namespace Qt::StringLiterals;
 
 namespace json {
 
 namespace detail {
 
-std::optional<Zeitpunkt> leseIsoZeit(const Json &j, const LeseKontext &k, unsigned optionen)
+namespace {
+
+std::optional<Zeitpunkt> isoZeitAus(const QString &text, const LeseKontext &k, unsigned optionen)
 {
-    if (!j.is_string())
-        falscheArt(j, u"Datum"_s, k);
-    const QString text = json::text(j.get<std::string>());
     if (text.isEmpty() && (optionen & isoLeerOhneZeit))
         return std::nullopt;
     auto zeit = Zeitpunkt::ausIso(text);
@@ -22,6 +25,23 @@ std::optional<Zeitpunkt> leseIsoZeit(const Json &j, const LeseKontext &k, unsign
     if (optionen & isoLokal)
         return Zeitpunkt::ausMikrosekunden(zeit->mikrosekunden(), Zeitpunkt::Form::lokal);
     return zeit;
+}
+
+} // namespace
+
+std::optional<Zeitpunkt> leseIsoZeit(const Json &j, const LeseKontext &k, unsigned optionen)
+{
+    if (!j.is_string())
+        falscheArt(j, u"Datum"_s, k);
+    return isoZeitAus(json::text(j.get<std::string>()), k, optionen);
+}
+
+std::optional<Zeitpunkt> leseIsoZeit(const Knoten &j, const LeseKontext &k, unsigned optionen)
+{
+    if (j.typ() != Knoten::Typ::text)
+        falscheArt(j, u"Datum"_s, k);
+    const std::string_view t = j.text();
+    return isoZeitAus(QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())), k, optionen);
 }
 
 Json schreibeIsoZeit(const Zeitpunkt &w, unsigned optionen)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kern/Zeitpunkt.h"
+#include "kern/json/Knoten.h"
 #include "kern/json/Schema.h"
 
 #include <QDateTime>
@@ -27,6 +28,9 @@ enum IsoZeitOption : unsigned {
 namespace detail {
 [[nodiscard]] std::optional<Zeitpunkt>
 leseIsoZeit(const Json &j, const LeseKontext &k, unsigned optionen);
+// The same from a tape, without a tree of the value.
+[[nodiscard]] std::optional<Zeitpunkt>
+leseIsoZeit(const Knoten &j, const LeseKontext &k, unsigned optionen);
 [[nodiscard]] Json schreibeIsoZeit(const Zeitpunkt &w, unsigned optionen);
 
 template <typename Zeit> Zeit alsZeit(const std::optional<Zeitpunkt> &z)
@@ -53,6 +57,10 @@ template <unsigned Optionen = isoStreng, typename Zeit = QDateTime> struct IsoZe
     {
         return detail::alsZeit<Zeit>(detail::leseIsoZeit(j, k, Optionen));
     }
+    static Zeit lese(const Knoten &j, const LeseKontext &k)
+    {
+        return detail::alsZeit<Zeit>(detail::leseIsoZeit(j, k, Optionen));
+    }
     static Json schreibe(const Zeit &w) { return detail::schreibeIsoZeit(Zeitpunkt(w), Optionen); }
 };
 
@@ -62,6 +70,15 @@ template <unsigned Optionen = isoStreng, typename Zeit = QDateTime> struct Optio
     static std::optional<Zeit> lese(const Json &j, const LeseKontext &k)
     {
         if (j.is_null())
+            return std::nullopt;
+        const auto z = detail::leseIsoZeit(j, k, Optionen);
+        if (!z)
+            return std::nullopt;
+        return detail::alsZeit<Zeit>(z);
+    }
+    static std::optional<Zeit> lese(const Knoten &j, const LeseKontext &k)
+    {
+        if (j.istNull())
             return std::nullopt;
         const auto z = detail::leseIsoZeit(j, k, Optionen);
         if (!z)

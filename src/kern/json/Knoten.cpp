@@ -219,10 +219,16 @@ constexpr std::size_t kleinePlaetze = 256;
 
 std::size_t streuwert(std::string_view s)
 {
-    std::size_t h = 1469598103934665603ULL;
-    for (const char c : s)
-        h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
-    return h;
+    // The length and four of its bytes tell a record's keys apart well enough for a table that
+    // compares the keys on a collision anyway; hashing every byte cost more than the walk.
+    if (s.empty())
+        return 0;
+    const auto byte = [s](std::size_t i) {
+        return static_cast<std::size_t>(static_cast<unsigned char>(s[i]));
+    };
+    const std::size_t n = s.size();
+    return (n * 0x9E3779B1U) ^ (byte(0) * 31U) ^ (byte(n - 1) * 131U) ^ (byte(n / 2) * 1031U)
+        ^ (byte(n / 3) * 7U);
 }
 
 } // namespace
@@ -275,11 +281,13 @@ const Knoten *KnotenObjekt::finde(std::string_view schluessel) const
     for (qsizetype i = start; i < n; ++i)
         if (m_eintraege[i].schluessel == schluessel) {
             weiter = i + 1;
+            m_eintraege[i].gefunden = true;
             return &m_eintraege[i].wert;
         }
     for (qsizetype i = 0; i < start; ++i)
         if (m_eintraege[i].schluessel == schluessel) {
             weiter = i + 1;
+            m_eintraege[i].gefunden = true;
             return &m_eintraege[i].wert;
         }
     return nullptr;

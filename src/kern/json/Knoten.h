@@ -89,6 +89,8 @@ public:
     {
         std::string_view schluessel;
         Knoten wert;
+        // found by `finde`: a key some field claims, so a record's rest need not look it up
+        mutable bool gefunden = false;
     };
 
     explicit KnotenObjekt(const Knoten &objekt);

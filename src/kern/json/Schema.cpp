@@ -603,7 +603,10 @@ void SchemaKern::leseIn(void *ziel, const Knoten &j, const LeseKontext &k) const
     const KnotenObjekt objekt(j);
     // The hand-written steps see what they named, as the tree would hold it.
     Json eigenes;
-    if (hatEigenes)
+    // Steps that name no key see an empty object, without a walk over the record's keys.
+    if (hatEigenes && d->eigeneSchluessel->empty())
+        eigenes = Json::object();
+    else if (hatEigenes)
         eigenes = auswahl(objekt,
                           std::vector<std::string_view>(d->eigeneSchluessel->cbegin(),
                                                         d->eigeneSchluessel->cend()));
@@ -619,8 +622,9 @@ void SchemaKern::leseIn(void *ziel, const Knoten &j, const LeseKontext &k) const
         const auto &bekannt = d->bekannteSchluessel();
         // Built only when a key is kept: most records have none.
         Json rest;
+        // A key a field found is one the schema claims; only the others are looked up.
         for (const KnotenObjekt::Eintrag &e : objekt)
-            if (!bekannt.contains(e.schluessel))
+            if (!e.gefunden && !bekannt.contains(e.schluessel))
                 rest[std::string(e.schluessel)] = e.wert.alsJson();
         *d->rest(ziel) = rest.is_null() ? Rest() : Rest(std::move(rest));
     }

@@ -607,6 +607,8 @@ public:
     {
         return schreibeAus(&r, m_extras ? &(r.*m_extras) : nullptr);
     }
+    // Whether `r` keeps keys this build does not know.
+    [[nodiscard]] bool haeltRest(const R &r) const { return m_extras && !(r.*m_extras).leer(); }
     // The row of `r` in the columns of `spalten`: exactly zeileAusObjekt(schreibe(r), ...),
     // kept keys that have a column included, written field by field without the value tree.
     [[nodiscard]] QVariantList zeile(const R &r, const ZeilenSpalten &spalten) const

@@ -1,8 +1,10 @@
 #include "kern/json/Tolerant.h"
 
 #include "kern/Geld.h"
+#include "kern/json/Knoten.h"
 
 #include <cmath>
+#include <string_view>
 
 using namespace Qt::StringLiterals;
 
@@ -91,6 +93,26 @@ QList<QString> TextListeTolerant::lese(const Json &j, const LeseKontext &k)
     texte.reserve(static_cast<qsizetype>(liste.size()));
     for (const Json &e : liste)
         texte.append(e.is_string() ? text(e.get<std::string>()) : text(e.dump()));
+    return texte;
+}
+
+QList<QString> TextListeTolerant::lese(const Knoten &j, const LeseKontext &k)
+{
+    // A list held as text is rare (rows of old builds): the tree reads it.
+    if (j.typ() != Knoten::Typ::liste)
+        return lese(j.alsJson(), k);
+    QList<QString> texte;
+    texte.reserve(static_cast<qsizetype>(j.groesse()));
+    Knoten::Laeufer l = j.laeufer();
+    Knoten e;
+    while (l.naechstes(e)) {
+        if (e.typ() == Knoten::Typ::text) {
+            const std::string_view t = e.text();
+            texte.append(QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())));
+        } else {
+            texte.append(text(e.alsJson().dump()));
+        }
+    }
     return texte;
 }
 

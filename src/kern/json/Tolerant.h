@@ -80,6 +80,7 @@ struct EuroAlsCent
 struct TextListeTolerant
 {
     static QList<QString> lese(const Json &j, const LeseKontext &k);
+    static QList<QString> lese(const Knoten &j, const LeseKontext &k);
     static Json schreibe(const QList<QString> &w) { return Art<QList<QString>>::schreibe(w); }
 };
 

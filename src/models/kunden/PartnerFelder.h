@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kern/json/IsoZeit.h"
+#include "kern/json/Knoten.h"
 #include "kern/json/Schema.h"
 #include "kern/json/Tolerant.h"
 #include "models/kunden/KundenEnums.h"
@@ -27,8 +28,16 @@ template <BpRolle Standard> struct Rollen
 {
     static QList<BpRolle> lese(const json::Json &j, const json::LeseKontext &k)
     {
+        return ausNamen(json::TextListeTolerant::lese(j, k));
+    }
+    static QList<BpRolle> lese(const json::Knoten &j, const json::LeseKontext &k)
+    {
+        return ausNamen(json::TextListeTolerant::lese(j, k));
+    }
+    static QList<BpRolle> ausNamen(const QList<QString> &namen)
+    {
         QList<BpRolle> rollen;
-        for (const QString &name : json::TextListeTolerant::lese(j, k))
+        for (const QString &name : namen)
             if (const auto rolle = namensTabelle(BpRolle {}).finde(name))
                 rollen.append(*rolle);
         if (rollen.isEmpty())

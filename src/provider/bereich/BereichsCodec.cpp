@@ -80,12 +80,26 @@ json::Json jsonAus(const QVariantMap &zeile, const QSet<QString> &strukturiert)
     return j;
 }
 
+namespace {
+char *schreibeText(char *aus, std::string_view utf8);
+} // namespace
+
 ZeilenForm zeilenForm(const QStringList &spalten, const QSet<QString> &strukturiert)
 {
     ZeilenForm form;
     for (const QString &spalte : spalten) {
         form.schluessel.push_back(json::utf8(spalte));
-        form.strukturiert.push_back(strukturiert.contains(spalte));
+        form.strukturiert.push_back(strukturiert.contains(spalte) ? 1 : 0);
+        const std::string &name = form.schluessel.back();
+        // at most six bytes per byte escaped, the quotes, the colon and the comma
+        std::string kopf(name.size() * 6 + 4, '\0');
+        char *p = kopf.data();
+        if (form.koepfe.size() > 0)
+            *p++ = ',';
+        p = schreibeText(p, name);
+        *p++ = ':';
+        kopf.resize(static_cast<std::size_t>(p - kopf.data()));
+        form.koepfe.push_back(std::move(kopf));
     }
     return form;
 }
@@ -243,7 +257,7 @@ bool ZeilenStapel::jsonText(qsizetype zeile, const ZeilenForm &form, QByteArray 
     const Zelle *zellen = m_zellen.data() + static_cast<std::size_t>(zeile) * m_spalten;
     std::size_t grenze = 2;
     for (std::size_t i = 0; i < n; ++i) {
-        grenze += hoechstensText(form.schluessel[i].size()) + 2;
+        grenze += form.koepfe[i].size();
         grenze += zellen[i].art == ZeilenSicht::Art::text ? hoechstensText(zellen[i].laenge)
                                                           : hoechstensZahl;
     }
@@ -252,10 +266,8 @@ bool ZeilenStapel::jsonText(qsizetype zeile, const ZeilenForm &form, QByteArray 
     char *p = anfang;
     *p++ = '{';
     for (std::size_t i = 0; i < n; ++i) {
-        if (i > 0)
-            *p++ = ',';
-        p = schreibeText(p, form.schluessel[i]);
-        *p++ = ':';
+        std::memcpy(p, form.koepfe[i].data(), form.koepfe[i].size());
+        p += form.koepfe[i].size();
         const Zelle &z = zellen[i];
         switch (z.art) {
         case ZeilenSicht::Art::leer:

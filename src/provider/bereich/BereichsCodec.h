@@ -32,7 +32,11 @@ using SpaltenIndex = std::unordered_map<std::string, qsizetype>;
 struct ZeilenForm
 {
     std::vector<std::string> schluessel;
-    std::vector<bool> strukturiert;
+    // each key as the row's JSON text writes it, `"key":`, with the comma before all but the
+    // first: escaped once instead of once per row
+    std::vector<std::string> koepfe;
+    // one byte per column: a vector<bool> cost a call per cell to read
+    std::vector<char> strukturiert;
 };
 [[nodiscard]] ZeilenForm zeilenForm(const QStringList &spalten, const QSet<QString> &strukturiert);
 
@@ -146,6 +150,15 @@ public:
         if (const json::Knoten *k = leser.lies(stapel, zeile, m_form))
             return json::detail::mitForm<json::Art<T>>(*k, {});
         return ausStapel(stapel, zeile);
+    }
+    // Whether the record read back from its row may differ from `satz`: it keeps keys this build
+    // does not know, which the row keeps only where they name a column, and as a cell.
+    [[nodiscard]] bool zeileHaeltWenigerAls(const T &satz) const
+    {
+        if constexpr (json::HatSchema<T>)
+            return schema().haeltRest(satz);
+        else
+            return true;
     }
     [[nodiscard]] CloudMap cloud(const T &satz) const
     {

@@ -153,6 +153,8 @@ public:
         Abgleich<T> abgleich;
         QHash<QString, QString> geloeschtAm;
         bool geschrieben = false;
+        // the records as the merge stored them (after `macheEindeutig`)
+        QList<T> gespeichert;
         std::optional<BereichsLadung<T>> ladung;
         QStringList protokoll;
         QString fehler;
@@ -299,11 +301,27 @@ private:
 
     void uebernimm(const BereichsLadung<T> &ladung);
 
-    static void speichereAbgleich(Datenbank &db,
-                                  const BereichsArt<T> &art,
-                                  const BereichsCodec<T> &codec,
-                                  const Abgleich<T> &abgleich,
-                                  QStringList &protokoll);
+    // Returns the records it stored, as stored.
+    static QList<T> speichereAbgleich(Datenbank &db,
+                                      const BereichsArt<T> &art,
+                                      const BereichsCodec<T> &codec,
+                                      const Abgleich<T> &abgleich,
+                                      QStringList &protokoll);
+
+    // The list a full read of `db` would give after the merge `lauf` stored, put together from
+    // `lokal` and the stored records in the order of the table, so that a pull decodes each
+    // record once. Nothing when the file may hold anything else: a visible row that is neither,
+    // or a row of `lokal` whose stored change time is no longer its own (`zeiten`: the file's
+    // before the merge), or a stored record that its row may not give back as it is. The stored
+    // records are moved out of `lauf`.
+    [[nodiscard]] static std::optional<QList<T>>
+    listeNachAbgleich(const Datenbank &db,
+                      const BereichsArt<T> &art,
+                      const BereichsCodec<T> &codec,
+                      const QList<T> &lokal,
+                      AbgleichLauf &lauf,
+                      const QHash<QString, QString> &zeiten,
+                      const BereichsNutzer &n);
 
     // Runs `teil(anfang, ende)` over [0, anzahl) in batches on the thread pool and waits for
     // every batch; a failure is raised once all have ended, as they use the caller's data.

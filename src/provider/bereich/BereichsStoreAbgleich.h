@@ -374,7 +374,7 @@ auto BereichsStore<T>::gleicheAbAuf(Datenbank &db,
     lauf.geschrieben =
         !a.lokalSchreiben.isEmpty() || !a.lokalLoeschen.isEmpty() || !a.gestempelt.isEmpty();
     if (lauf.geschrieben)
-        speichereAbgleich(db, art, codec, a, lauf.protokoll);
+        lauf.gespeichert = speichereAbgleich(db, art, codec, a, lauf.protokoll);
     return lauf;
 }
 
@@ -383,7 +383,7 @@ auto BereichsStore<T>::speichereAbgleich(Datenbank &db,
                                          const BereichsArt<T> &art,
                                          const BereichsCodec<T> &codec,
                                          const Abgleich<T> &abgleich,
-                                         QStringList &protokoll) -> void
+                                         QStringList &protokoll) -> QList<T>
 {
     QHash<QString, QString> belegt;
     if (art.eindeutig)
@@ -414,6 +414,58 @@ auto BereichsStore<T>::speichereAbgleich(Datenbank &db,
         for (const QString &id : abgleich.lokalLoeschen)
             bereich::loesche(db, art.tabelle, id);
     });
+    return saetze;
+}
+
+template <typename T>
+auto BereichsStore<T>::listeNachAbgleich(const Datenbank &db,
+                                         const BereichsArt<T> &art,
+                                         const BereichsCodec<T> &codec,
+                                         const QList<T> &lokal,
+                                         AbgleichLauf &lauf,
+                                         const QHash<QString, QString> &zeiten,
+                                         const BereichsNutzer &n) -> std::optional<QList<T>>
+{
+    // per id the place of its record: in `lauf.gespeichert` (moved from there), or below zero
+    // in `lokal` (copied)
+    QHash<QString, qsizetype> nachId;
+    nachId.reserve(lokal.size() + lauf.gespeichert.size());
+    for (qsizetype i = 0; i < lokal.size(); ++i) {
+        const T &satz = lokal.at(i);
+        const QString &id = satz.*(art.id);
+        // The list was read before; a row another writer changed since must be read again.
+        const auto zeit = zeiten.constFind(id);
+        if (zeit == zeiten.cend() || datum::ausIso(zeit.value()) != satz.*(art.geaendertAm))
+            continue;
+        nachId.insert(id, -1 - i);
+    }
+    for (const QString &id : std::as_const(lauf.abgleich.lokalLoeschen))
+        nachId.remove(id);
+    for (qsizetype i = 0; i < lauf.gespeichert.size(); ++i) {
+        const T &satz = lauf.gespeichert.at(i);
+        if (codec.zeileHaeltWenigerAls(satz))
+            return std::nullopt;
+        nachId.insert(satz.*(art.id), i);
+    }
+    const QStringList folge = bereich::sichtbareIds(db, art.tabelle, n.uid, n.lizenzSchluessel);
+    std::vector<qsizetype> plaetze;
+    plaetze.reserve(static_cast<std::size_t>(folge.size()));
+    for (const QString &id : folge) {
+        const auto it = nachId.constFind(id);
+        if (it == nachId.cend())
+            return std::nullopt;
+        plaetze.push_back(it.value());
+    }
+    QList<T> liste;
+    liste.reserve(folge.size());
+    T *gespeichert = lauf.gespeichert.data();
+    for (const qsizetype p : plaetze) {
+        if (p >= 0)
+            liste.append(std::move(gespeichert[p]));
+        else
+            liste.append(lokal.at(-1 - p));
+    }
+    return liste;
 }
 
 template <typename T>
@@ -488,6 +540,7 @@ auto BereichsStore<T>::starteAbgleich(
             for (const T &satz : std::as_const(lokal))
                 lokaleZeiten.insert(satz.*(art.id), satz.*(art.geaendertAm));
             const auto db = Datenbank::oeffne(pfad, art.schema);
+            const qint64 stand = bereich::datenStand(*db);
             // read once: nothing writes to the file between the two uses
             const QHash<QString, QString> zeiten = bereich::aenderungsZeiten(*db, art.tabelle);
             Fassungen<T> remote;
@@ -503,12 +556,21 @@ auto BereichsStore<T>::starteAbgleich(
             lauf.protokoll = std::move(gelesen);
             if (lauf.geschrieben) {
                 BereichsLadung<T> ladung;
-                liesSichtbare(*db, art, codec, n, ladung);
+                // Another connection's commit since the merge began may have changed rows
+                // the merge did not write: then only a full read shows the file.
+                std::optional<QList<T>> liste;
+                if (bereich::datenStand(*db) == stand)
+                    liste = listeNachAbgleich(*db, art, codec, lokal, lauf, zeiten, n);
+                if (liste)
+                    ladung.liste = std::move(*liste);
+                else
+                    liesSichtbare(*db, art, codec, n, ladung);
                 lauf.ladung = std::move(ladung);
             }
             // Stored already; freed here rather than on the UI thread.
             lauf.abgleich.lokalSchreiben.clear();
             lauf.abgleich.lokalLoeschen.clear();
+            lauf.gespeichert.clear();
         } catch (const std::exception &e) {
             lauf.fehler = fehlerText(e);
         }

@@ -130,6 +130,24 @@ std::vector<qint64> sichtbareFolge(const Datenbank &db,
     return folge;
 }
 
+QStringList sichtbareIds(const Datenbank &db,
+                         const BereichsTabelle &t,
+                         const QString &uid,
+                         const QString &lizenzSchluessel)
+{
+    const Sichtbar s = sichtbar(db, t, uid, lizenzSchluessel);
+    QStringList ids;
+    db.durchlaufe(u"SELECT id FROM %1 WHERE %2%3"_s.arg(t.tabelle, s.bedingung, ordnung(t)),
+                  s.werte,
+                  [&](const ZeilenSicht &z) {
+                      const ZeilenSicht::Zelle zelle = z.zelle(0);
+                      ids.append(zelle.art == ZeilenSicht::Art::text ? QString::fromUtf8(
+                                     zelle.text.data(), qsizetype(zelle.text.size()))
+                                                                     : z.wert(0).toString());
+                  });
+    return ids;
+}
+
 qint64 datenStand(const Datenbank &db)
 {
     const auto z = db.eine(u"PRAGMA data_version"_s);

@@ -62,6 +62,11 @@ void ladeSichtbarZwischen(const Datenbank &db,
                                                  const BereichsTabelle &t,
                                                  const QString &uid,
                                                  const QString &lizenzSchluessel);
+// The ids of the rows `ladeSichtbar` gives, in its order.
+[[nodiscard]] QStringList sichtbareIds(const Datenbank &db,
+                                       const BereichsTabelle &t,
+                                       const QString &uid,
+                                       const QString &lizenzSchluessel);
 // Changes when another connection commits to the file (PRAGMA data_version): reads on several
 // connections saw one state when it is the same before and after them.
 [[nodiscard]] qint64 datenStand(const Datenbank &db);

@@ -1,16 +1,22 @@
 #include "kern/json/Knoten.h"
 
+#include "kern/json/IsoZeit.h"
 #include "kern/json/Json.h"
 #include "kern/json/Schema.h"
+#include "kern/json/Tolerant.h"
 
+#include <QDateTime>
 #include <QList>
+#include <QString>
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <random>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 using json::Json;
@@ -144,4 +150,83 @@ TEST(JsonKnoten, GeliehenesDokumentInnerhalbEinesAnderen)
     }
     const json::GeliehenesDokument wieder;
     EXPECT_EQ(&*wieder, erstes);
+}
+
+namespace {
+
+std::string alsText(const QDateTime &z)
+{
+    return z.isValid()
+        ? (z.toString(Qt::ISODateWithMs) + u' ' + QString::number(int(z.timeSpec()))).toStdString()
+        : "ungültig";
+}
+std::string alsText(const std::optional<QDateTime> &z)
+{
+    return z ? alsText(*z) : "keine";
+}
+std::string alsText(const QList<QString> &l)
+{
+    return (QString::number(l.size()) + u':' + l.join(u'|')).toStdString();
+}
+
+// What a form reads from a value, or the error it throws, as text.
+template <typename F> std::string gelesen(const auto &wert)
+{
+    try {
+        const auto w = [&] {
+            if constexpr (std::is_same_v<std::decay_t<decltype(wert)>, json::Knoten>)
+                return json::detail::mitForm<F>(wert, {});
+            else
+                return F::lese(wert, {});
+        }();
+        return alsText(w);
+    } catch (const json::LeseFehler &e) {
+        return "Fehler " + e.pfad().toStdString() + ": " + e.meldung().toStdString();
+    }
+}
+
+template <typename F> void wieDerBaum(const char *wertText)
+{
+    SCOPED_TRACE(wertText);
+    const QByteArray text = QByteArray(R"({"w":)") + wertText + '}';
+    const Json baum = json::lies(text);
+    json::Dokument band;
+    ASSERT_TRUE(band.lies(text));
+    const json::KnotenObjekt objekt(band.wurzel());
+    EXPECT_EQ(gelesen<F>(*objekt.finde("w")), gelesen<F>(baum.at("w")));
+}
+
+} // namespace
+
+// Dates and tolerant text lists are read from the tape without a tree of the value, with the
+// tree reader's values and errors.
+TEST(JsonKnoten, ZeitenUndTextlistenWieDerBaum)
+{
+    const char *zeiten[] = {R"("2025-03-07T09:00:00.000")",
+                            R"("2025-03-07T09:00:00Z")",
+                            R"("2025-03-07T11:30:00.125+02:00")",
+                            R"("2025-03-07")",
+                            R"("kein Datum")",
+                            R"("")",
+                            "7",
+                            "null",
+                            "[]"};
+    for (const char *z : zeiten) {
+        wieDerBaum<json::IsoZeit>(z);
+        wieDerBaum<json::IsoZeitForm<json::isoLokal>>(z);
+        wieDerBaum<json::IsoZeitForm<json::isoUngueltigBeiFehler | json::isoLeerOhneZeit>>(z);
+        wieDerBaum<json::OptionaleIsoZeit<>>(z);
+        wieDerBaum<json::OptionaleIsoZeit<json::isoUngueltigBeiFehler | json::isoLokal>>(z);
+    }
+    const char *listen[] = {R"(["a","b"])",
+                            R"(["ä",1,2.5,true,null,{"x":1},["y"]])",
+                            "[]",
+                            R"("[\"a\",\"b\"]")",
+                            R"("")",
+                            R"("keine Liste")",
+                            "5",
+                            "null",
+                            R"({"a":1})"};
+    for (const char *l : listen)
+        wieDerBaum<json::TextListeTolerant>(l);
 }

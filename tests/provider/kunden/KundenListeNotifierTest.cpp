@@ -1,15 +1,22 @@
 #include "provider/kunden/KundenListeNotifier.h"
 
 #include "hilfen/TestHilfen.h"
+#include "kern/Datum.h"
 #include "kern/Log.h"
+#include "kern/json/Json.h"
+#include "plattform/Datenbank.h"
 #include "plattform/TestUhr.h"
 #include "plattform/cloud/CloudWarten.h"
+#include "provider/bereich/BereichsCodec.h"
+#include "provider/bereich/BereichsStore.h"
 #include "provider/firma/ProtokollDokumente.h"
 #include "provider/kunden/KundenDatenbank.h"
 #include "provider/kunden/KundenTestHilfen.h"
 
+#include <QHash>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -212,6 +219,97 @@ TEST(KundenListeNotifier, AbgleichNachAenderungszeit)
     ASSERT_TRUE(u.liste.kunde(fremd.id));
     EXPECT_EQ(u.liste.kunde(fremd.id)->kundennummer, u"K-7 (2)"_s);
     EXPECT_EQ(u.liste.liste().size(), 2);
+}
+
+// A sync that stores pulled copies shows them without reading the file again: the list is,
+// record for record and in its order, what the next start reads from the file, for a copy with a
+// local customer's number and name, another user's shared customer (stored, not listed), a
+// deleted row and a change time with an offset. So it is when a row another connection changed
+// since the list was read must be shown as the file holds it, and for a copy with a key this
+// build does not know, which its row keeps only where it has a column.
+TEST(KundenListeNotifier, ListeNachAbgleichIstWasDerNaechsteStartLiest)
+{
+    KundenUmgebung u;
+    const BereichsCodec<KundeModel> codec(kundendb::kundenTabelle().spaltenNamen());
+    const auto start = [&u] {
+        return BereichsStore<KundeModel>::lade(KundenListeNotifier::art(), u.db->pfad(), u.nutzer);
+    };
+    // record by record, so that a failure shows the one that differs
+    const auto gleich = [](const QList<KundeModel> &liste, const QList<KundeModel> &gelesen) {
+        ASSERT_EQ(liste.size(), gelesen.size());
+        for (qsizetype i = 0; i < liste.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(json::schreibe(liste[i]).dump(), json::schreibe(gelesen[i]).dump());
+            EXPECT_TRUE(liste[i] == gelesen[i]);
+        }
+    };
+    QHash<QString, KundeModel> lokal;
+    for (const char *firma : {"Bleibt", "Wird neuer", "Wird gelöscht", "Ändert ein anderer"}) {
+        KundeModel k = u.kunde(u"K-"_s + QString::fromUtf8(firma), QString::fromUtf8(firma));
+        cloudtest::warte(u.liste.kundeHinzufuegen(k));
+        lokal.insert(QString::fromUtf8(firma), *u.liste.kunde(k.id));
+    }
+    const QDateTime spaeter = u.uhr.jetzt().addSecs(600);
+    const auto legeAb = [&](const KundeModel &k, const std::function<void(CloudMap &)> &dazu) {
+        CloudMap m = codec.cloud(k);
+        if (dazu)
+            dazu(m);
+        cloudtest::warte(u.dokumente.setze(u"kunden/"_s + k.id, m, Schreibart::ersetzen));
+    };
+    KundeModel neuer = lokal.value(u"Wird neuer"_s);
+    neuer.firma = u"Aus der Cloud"_s;
+    neuer.geaendertAm = spaeter;
+    legeAb(neuer, {});
+    // the same name as a local customer too: its place among equals is the file's
+    KundeModel doppelt = u.kunde(u"K-Bleibt"_s, u"Bleibt"_s);
+    doppelt.eigentuemerId = u"U1"_s;
+    legeAb(doppelt, [](CloudMap &m) {
+        m.insert(u"geaendertAm"_s, CloudWert(u"2025-03-07T11:30:00.000+02:00"_s));
+    });
+    KundeModel geteilt = u.kunde(u"K-G"_s, u"Geteilt von U2"_s);
+    geteilt.eigentuemerId = u"U2"_s;
+    geteilt.freigegebeneUids = {u"U1"_s};
+    legeAb(geteilt, {});
+    const KundeModel tot = lokal.value(u"Wird gelöscht"_s);
+    cloudtest::warte(u.dokumente.setze(u"kunden/"_s + tot.id,
+                                       {{u"id"_s, CloudWert(tot.id)},
+                                        {u"geloescht"_s, CloudWert(true)},
+                                        {u"geaendertAm"_s, CloudWert(datum::isoText(spaeter))},
+                                        {u"eigentuemerId"_s, CloudWert(u"U1"_s)}},
+                                       Schreibart::ersetzen));
+
+    cloudtest::warte(u.liste.synchronisiere());
+    ASSERT_EQ(u.liste.liste().size(), 4);
+    EXPECT_FALSE(u.liste.kunde(tot.id));
+    EXPECT_FALSE(u.liste.kunde(geteilt.id));
+    EXPECT_TRUE(u.db->eine(u"SELECT 1 FROM kunden WHERE id = ?"_s, {geteilt.id}));
+    EXPECT_EQ(u.liste.kunde(doppelt.id)->kundennummer, u"K-Bleibt (2)"_s);
+    gleich(u.liste.liste(), start().liste);
+
+    // Another connection changes a row; the next pull stores a copy and shows that row too.
+    const KundeModel anders = lokal.value(u"Ändert ein anderer"_s);
+    {
+        const auto zweite = Datenbank::oeffne(u.db->pfad(), kundendb::schema());
+        zweite->ausfuehren(u"UPDATE kunden SET firma = 'Von außen', geaendertAm = ? WHERE id = ?"_s,
+                           {datum::isoText(spaeter), anders.id});
+    }
+    KundeModel nochNeuer = neuer;
+    nochNeuer.firma = u"Noch einmal"_s;
+    nochNeuer.geaendertAm = spaeter.addSecs(60);
+    legeAb(nochNeuer, {});
+    cloudtest::warte(u.liste.synchronisiere());
+    EXPECT_EQ(u.liste.kunde(anders.id)->firma, u"Von außen"_s);
+    EXPECT_EQ(u.liste.kunde(neuer.id)->firma, u"Noch einmal"_s);
+    gleich(u.liste.liste(), start().liste);
+
+    nochNeuer.geaendertAm = spaeter.addSecs(120);
+    legeAb(nochNeuer, [](CloudMap &m) {
+        m.insert(u"feldEinesNeuerenBuilds"_s, CloudWert(u"x"_s));
+        m.insert(u"ort"_s, CloudWert(u"Köln"_s));
+    });
+    cloudtest::warte(u.liste.synchronisiere());
+    EXPECT_EQ(u.liste.kunde(neuer.id)->ort, u"Köln"_s);
+    gleich(u.liste.liste(), start().liste);
 }
 
 // A member with full access writes his edit to the cloud; an edit of someone else's customer
