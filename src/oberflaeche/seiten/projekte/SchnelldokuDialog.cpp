@@ -91,7 +91,7 @@ void zeigeSchnelldoku(QWidget *seite, const ProjektSeitenDienste &dienste, const
             const ProjektModel *p = projekte::findeProjekt(dd->liste.liste(), projektId);
             if (!p) {
                 Hinweisleiste::zeigeIn(
-                    d,
+                    d->parentWidget(),
                     u"Das Projekt ist nicht mehr in der Liste; die Notiz wurde nicht gespeichert."_s,
                     Hinweisleiste::Art::fehler);
                 return;
@@ -110,8 +110,10 @@ void zeigeSchnelldoku(QWidget *seite, const ProjektSeitenDienste &dienste, const
                         f.waitForFinished();
                     } catch (...) {
                         speichern->setEnabled(true);
+                        // on the window below: on the small dialog the bar would cover its
+                        // buttons
                         Hinweisleiste::zeigeIn(
-                            d,
+                            d->parentWidget(),
                             u"Die Notiz wurde nicht gespeichert: "_s
                                 + fortsetzung::fehlerTextVon(std::current_exception())
                                 + u" Ihr Text ist noch da; bitte erneut speichern."_s,

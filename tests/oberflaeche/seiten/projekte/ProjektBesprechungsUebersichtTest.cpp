@@ -266,6 +266,8 @@ TEST(BesprechungsNotizenUebersicht, SchnellnotizMeldetErstGespeichertWennSieEsIs
 
     QPointer<QDialog> offen(dialog);
     fenstereingabe::klicke(speichern);
-    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return e.gespeichert(schule).size() == 1; }));
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return e.gespeichert(schule).size() == 1; }))
+        << e.gespeichert(schule).join(u',').toStdString() << " sichtbar " << dialog->isVisible()
+        << " knopf " << speichern->isEnabled();
     EXPECT_TRUE(cloudtest::warteBisHoechstens([&] { return !offen || !offen->isVisible(); }));
 }
