@@ -27,6 +27,19 @@
 // shell registered. The application's theme is put back afterwards.
 struct SeitenUmgebung
 {
+    // Declared first, so it runs last: with the window gone, putting the theme back restyles
+    // no widget (a whole page tree repolished just before its deletion costs a widget case a
+    // good part of its time).
+    struct ThemaZurueck
+    {
+        QPalette palette = QApplication::palette();
+        QString blatt = qApp->styleSheet();
+        ~ThemaZurueck()
+        {
+            QApplication::setPalette(palette);
+            qApp->setStyleSheet(blatt);
+        }
+    } themaZurueck;
     QTemporaryDir tmp;
     std::unique_ptr<AppKontext> kontext;
     StillerOeffner oeffner;
@@ -34,8 +47,6 @@ struct SeitenUmgebung
     QStackedWidget *stapel = new QStackedWidget;
     std::unique_ptr<Router> router;
     std::unique_ptr<StartSeitenModul> startModul;
-    QPalette altePalette = QApplication::palette();
-    QString altesBlatt = qApp->styleSheet();
 
     SeitenUmgebung()
     {
@@ -65,8 +76,6 @@ struct SeitenUmgebung
     {
         router.reset();
         startModul.reset();
-        QApplication::setPalette(altePalette);
-        qApp->setStyleSheet(altesBlatt);
     }
 
     void zeige(QWidget *seite, int breite, int hoehe)
