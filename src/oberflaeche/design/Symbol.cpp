@@ -34,9 +34,9 @@ QString familie()
 QPixmap bild(const QString &name, const QColor &farbe, int groesse)
 {
     const qreal faktor = qApp ? qApp->devicePixelRatio() : 1.0;
-    // Toolbars are built anew on every change of their state (the canvas's several times while
-    // it opens), each with dozens of glyphs: shaping and painting one costs more than finding
-    // it again.
+    // Toolbars are built anew on every change of their state (the canvas's six times in a short
+    // panel session), each with dozens of glyphs: shaping and painting one costs more than
+    // finding it again.
     const QString schluessel = u"symbol:"_s + name + u':' + QString::number(farbe.rgba(), 16) + u':'
         + QString::number(groesse) + u':' + QString::number(faktor);
     QPixmap gemerkt;
