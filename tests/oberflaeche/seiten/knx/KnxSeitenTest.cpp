@@ -16,6 +16,8 @@
 #include "provider/leuchten/LeuchtenStore.h"
 #include "provider/projekte/ProjektBaum.h"
 #include "provider/projekte/ProjektListeNotifier.h"
+#include "provider/projekte/ProjektListeZugang.h"
+#include "provider/projekte/ProjektOperationen.h"
 #include "provider/projekte/ProjekteBereich.h"
 
 #include <QApplication>
@@ -37,6 +39,7 @@
 
 #include <chrono>
 #include <gtest/gtest.h>
+#include <stdexcept>
 #include <string>
 
 using namespace Qt::StringLiterals;
@@ -550,6 +553,54 @@ TEST(KnxSeiten, AssistentSchreibtGruppenJalousienUndTasten)
     // two lighting groups and eight weather values
     EXPECT_EQ(plan->plan().belegungJeHauptgruppe().value(0), 4);
     EXPECT_EQ(plan->plan().belegungJeHauptgruppe().value(9), 8);
+}
+
+// The project list as the page reads it, on a disk that refuses every save.
+struct VolleFestplatte : ProjektListeZugang
+{
+    const ProjektListeNotifier &liste;
+    explicit VolleFestplatte(const ProjektListeNotifier &l)
+        : liste(l)
+    {}
+    const QList<ProjektModel> &projekte() const override { return liste.liste(); }
+    bool geladen() const override { return true; }
+    void uebernehmen(const QList<ProjektModel> &,
+                     Sicherung,
+                     const std::optional<ProjektModel> &) override
+    {
+        throw std::runtime_error("Kein Platz auf dem Datenträger");
+    }
+    QFuture<bool> konfliktPruefen(const QString &, const QString &) override
+    {
+        return QtFuture::makeReadyFuture(false);
+    }
+};
+
+// A building choice the store refuses is named in a notice, and the box shows what is stored.
+TEST(KnxSeiten, AbgelehnteGebaeudewahlWirdGemeldet)
+{
+    KnxUmgebung u;
+    const ProjektModel p = wohnung(u.kontext->uhr());
+    cloudtest::warte(u.liste().projektHinzufuegen(p));
+    VolleFestplatte platte(u.liste());
+    ProjektOperationen operationen(platte, u.kontext->uhr());
+    auto *seite = new KnxWizardSeite(u.liste(), &operationen, nullptr, p.id, u.router.get());
+    u.zeige(seite, 1200, 800);
+
+    auto *wetter = sichtbar<QCheckBox>(seite, u"knxWetterstation"_s);
+    ASSERT_TRUE(wetter);
+    druecke(wetter, QPoint(8, wetter->height() / 2));
+    cloudtest::warteBis([&] { return !hinweis(u).isEmpty(); });
+    EXPECT_EQ(hinweis(u), u"Gebäude nicht gespeichert: Kein Platz auf dem Datenträger"_s);
+    EXPECT_FALSE(projekte::findeProjekt(u.liste().liste(), p.id)
+                     ->grundstuecke[0]
+                     .gebaeude[0]
+                     .knxWetterstation);
+    auto *danach = sichtbar<QCheckBox>(seite, u"knxWetterstation"_s);
+    ASSERT_TRUE(danach);
+    EXPECT_FALSE(danach->isChecked());
+    // before the operations it points at go
+    delete seite;
 }
 
 } // namespace knxseitentest
