@@ -27,19 +27,6 @@
 // shell registered. The application's theme is put back afterwards.
 struct SeitenUmgebung
 {
-    // Declared first, so it runs last: with the window gone, putting the theme back restyles
-    // no widget (a whole page tree repolished just before its deletion costs a widget case a
-    // good part of its time).
-    struct ThemaZurueck
-    {
-        QPalette palette = QApplication::palette();
-        QString blatt = qApp->styleSheet();
-        ~ThemaZurueck()
-        {
-            QApplication::setPalette(palette);
-            qApp->setStyleSheet(blatt);
-        }
-    } themaZurueck;
     QTemporaryDir tmp;
     std::unique_ptr<AppKontext> kontext;
     StillerOeffner oeffner;
@@ -47,6 +34,8 @@ struct SeitenUmgebung
     QStackedWidget *stapel = new QStackedWidget;
     std::unique_ptr<Router> router;
     std::unique_ptr<StartSeitenModul> startModul;
+    QPalette altePalette = QApplication::palette();
+    QString altesBlatt = qApp->styleSheet();
 
     SeitenUmgebung()
     {
@@ -76,6 +65,8 @@ struct SeitenUmgebung
     {
         router.reset();
         startModul.reset();
+        QApplication::setPalette(altePalette);
+        qApp->setStyleSheet(altesBlatt);
     }
 
     void zeige(QWidget *seite, int breite, int hoehe)
