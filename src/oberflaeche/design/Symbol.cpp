@@ -5,7 +5,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
-#include <QPixmapCache>
 #include <QScreen>
 
 using namespace Qt::StringLiterals;
@@ -34,30 +33,19 @@ QString familie()
 QPixmap bild(const QString &name, const QColor &farbe, int groesse)
 {
     const qreal faktor = qApp ? qApp->devicePixelRatio() : 1.0;
-    // Toolbars are built anew on every change of their state (the canvas's six times in a short
-    // panel session), each with dozens of glyphs: shaping and painting one costs more than
-    // finding it again.
-    const QString schluessel = u"symbol:"_s + name + u':' + QString::number(farbe.rgba(), 16) + u':'
-        + QString::number(groesse) + u':' + QString::number(faktor);
-    QPixmap gemerkt;
-    if (QPixmapCache::find(schluessel, &gemerkt))
-        return gemerkt;
     QPixmap pixmap(QSize(groesse, groesse) * faktor);
     pixmap.setDevicePixelRatio(faktor);
     pixmap.fill(Qt::transparent);
     if (familie().isEmpty())
         return pixmap;
-    {
-        QPainter maler(&pixmap);
-        maler.setRenderHint(QPainter::Antialiasing);
-        maler.setRenderHint(QPainter::TextAntialiasing);
-        QFont schrift(familie());
-        schrift.setPixelSize(groesse);
-        maler.setFont(schrift);
-        maler.setPen(farbe);
-        maler.drawText(QRect(0, 0, groesse, groesse), Qt::AlignCenter, name);
-    }
-    QPixmapCache::insert(schluessel, pixmap);
+    QPainter maler(&pixmap);
+    maler.setRenderHint(QPainter::Antialiasing);
+    maler.setRenderHint(QPainter::TextAntialiasing);
+    QFont schrift(familie());
+    schrift.setPixelSize(groesse);
+    maler.setFont(schrift);
+    maler.setPen(farbe);
+    maler.drawText(QRect(0, 0, groesse, groesse), Qt::AlignCenter, name);
     return pixmap;
 }
 
