@@ -153,8 +153,8 @@ void KnxWizardSeite::zeigen()
                                             if (g.id == gebaeudeId) {
                                                 // only the field the planner chose, on the building
                                                 // as it stands now
-                                                (void)m_operationen->aendereGebaeude(
-                                                    {id, gs.id, g.id}, AenderungsArt {}, f);
+                                                gebaeudeGeaendert(m_operationen->aendereGebaeude(
+                                                    {id, gs.id, g.id}, AenderungsArt {}, f));
                                                 return;
                                             }
                                 },
@@ -255,6 +255,22 @@ void KnxWizardSeite::schreibe(QList<knx::WizardWirkung> offen, knx::WizardZustan
             return;
         }
         schreibe(offen, vorher);
+    });
+}
+
+void KnxWizardSeite::gebaeudeGeaendert(QFuture<Aenderung> zukunft)
+{
+    // a building choice the store refused must not look taken: the box stays ticked otherwise
+    fortsetzung::wennFertig(zukunft, this, [this](const Aenderung &a) {
+        if (a.ausgang == Ausgang::angewendet)
+            return;
+        Hinweisleiste::zeigeIn(this,
+                               u"Gebäude nicht gespeichert: "_s
+                                   + (a.ausgang == Ausgang::keinZiel && !a.fehler.isEmpty()
+                                          ? a.fehler
+                                          : ausgangText(a)),
+                               Hinweisleiste::Art::fehler);
+        zeigen();
     });
 }
 

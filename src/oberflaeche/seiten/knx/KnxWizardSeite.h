@@ -3,9 +3,11 @@
 #include "logik/knx/KnxWizardZustand.h"
 #include "oberflaeche/seiten/planung/PlanungsSeite.h"
 
+#include <QFuture>
 #include <QList>
 #include <QString>
 
+struct Aenderung;
 class LeuchtenStore;
 class ProjektListeNotifier;
 class ProjektOperationen;
@@ -40,6 +42,8 @@ private:
     void schreibe(QList<knx::WizardWirkung> offen, knx::WizardZustand vorher);
     void schreibeRaeume(QList<knx::RaumAuftrag> offen, std::function<void(bool)> fertig);
     void fertig(bool ok, const knx::WizardZustand &vorher);
+    // Tells the planner when a building choice was not stored, and shows the stored one again.
+    void gebaeudeGeaendert(QFuture<Aenderung> zukunft);
     [[nodiscard]] knx::LeuchtenTypen typen() const;
 
     ProjektOperationen *m_operationen;

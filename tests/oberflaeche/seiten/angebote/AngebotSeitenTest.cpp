@@ -11,6 +11,7 @@
 #include "oberflaeche/seiten/angebote/PositionsEditor.h"
 #include "oberflaeche/seiten/auftraege/AuftragSeiten.h"
 #include "plattform/cloud/Anmeldung.h"
+#include "provider/NeuesKonto.h"
 #include "provider/angebote/AngebotBereich.h"
 #include "provider/angebote/AngebotListeNotifier.h"
 #include "provider/auftraege/AuftraegeBereich.h"
@@ -42,7 +43,7 @@ using namespace Qt::StringLiterals;
 TEST(AngebotSeiten, ListeDetailPositionenUndPdf)
 {
     SeitenUmgebung u;
-    cloudtest::warte(u.kontext->anmeldung().registrieren(u"anna@licht.de"_s, u"geheim123"_s));
+    cloudtest::registriereMitRechten(*u.kontext, u"anna@licht.de"_s, u"geheim123"_s);
     AngebotListeNotifier &angebote = u.kontext->angebote().angebote();
     QByteArray gedruckt;
     angebotseiten::registriereSeiten(
@@ -141,7 +142,7 @@ TEST(AngebotSeiten, ListeDetailPositionenUndPdf)
 TEST(AngebotSeiten, PdfEntstehtOhneDieSeiteAnzuhalten)
 {
     SeitenUmgebung u;
-    cloudtest::warte(u.kontext->anmeldung().registrieren(u"anna@licht.de"_s, u"geheim123"_s));
+    cloudtest::registriereMitRechten(*u.kontext, u"anna@licht.de"_s, u"geheim123"_s);
     AngebotListeNotifier &angebote = u.kontext->angebote().angebote();
     int takte = 0;
     int takteBeimDruck = -1;
@@ -199,7 +200,7 @@ TEST(AngebotSeiten, PdfEntstehtOhneDieSeiteAnzuhalten)
 TEST(AngebotSeiten, VomAuftragZurueckZumAngebotUndZurListe)
 {
     SeitenUmgebung u;
-    cloudtest::warte(u.kontext->anmeldung().registrieren(u"anna@licht.de"_s, u"geheim123"_s));
+    cloudtest::registriereMitRechten(*u.kontext, u"anna@licht.de"_s, u"geheim123"_s);
     AngebotListeNotifier &angebote = u.kontext->angebote().angebote();
     angebotseiten::registriereSeiten(
         *u.router,
@@ -261,9 +262,7 @@ TEST(AngebotSeiten, VomAuftragZurueckZumAngebotUndZurListe)
 TEST(AngebotSeiten, StatusAendernUndEntwurfLoeschen)
 {
     SeitenUmgebung u;
-    cloudtest::warte(u.kontext->anmeldung().registrieren(u"anna@licht.de"_s, u"geheim123"_s));
-    cloudtest::warteBis(
-        [&] { return u.kontext->firma().rechte().darf(Modul::angebote, Recht::loeschen); });
+    cloudtest::registriereMitRechten(*u.kontext, u"anna@licht.de"_s, u"geheim123"_s);
     AngebotListeNotifier &angebote = u.kontext->angebote().angebote();
     angebotseiten::registriereSeiten(*u.router,
                                      {angebote,

@@ -13,6 +13,7 @@
 #include "oberflaeche/seiten/angebote/PositionBearbeitenDialog.h"
 #include "oberflaeche/seiten/angebote/PositionsEditor.h"
 #include "plattform/cloud/Anmeldung.h"
+#include "provider/NeuesKonto.h"
 #include "provider/angebote/AngebotBereich.h"
 #include "provider/angebote/AngebotListeNotifier.h"
 #include "provider/belege/AppVerfuegbarkeitsQuelle.h"
@@ -176,7 +177,7 @@ TEST(ArtikelSuche, TippenPauseZwischenspeicherUndWahl)
 TEST(ArtikelSuche, NeuerArtikelVomAngebotUndVerknuepfen)
 {
     SeitenUmgebung u;
-    cloudtest::warte(u.kontext->anmeldung().registrieren(u"anna@licht.de"_s, u"geheim123"_s));
+    cloudtest::registriereMitRechten(*u.kontext, u"anna@licht.de"_s, u"geheim123"_s);
     AngebotListeNotifier &angebote = u.kontext->angebote().angebote();
     FakeArtikel katalog;
     katalog.artikelListe << artikel(u"QV-00001"_s, u"Abzweigdose AP"_s, u"4012345678901"_s);
@@ -284,7 +285,7 @@ namespace artikelsuchetest {
 TEST(ArtikelSuche, VerfuegbarkeitNurFuerVerknuepftePosition)
 {
     SeitenUmgebung u;
-    cloudtest::warte(u.kontext->anmeldung().registrieren(u"anna@licht.de"_s, u"geheim123"_s));
+    cloudtest::registriereMitRechten(*u.kontext, u"anna@licht.de"_s, u"geheim123"_s);
     AngebotListeNotifier &angebote = u.kontext->angebote().angebote();
     FakeArtikel katalog;
     katalog.artikelListe << artikel(u"QV-00001"_s, u"Abzweigdose AP"_s, u"4012345678901"_s);

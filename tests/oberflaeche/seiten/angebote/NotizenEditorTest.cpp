@@ -9,6 +9,7 @@
 #include "oberflaeche/seiten/angebote/AngebotSeiten.h"
 #include "oberflaeche/seiten/angebote/AngebotSeitenDienste.h"
 #include "plattform/cloud/Anmeldung.h"
+#include "provider/NeuesKonto.h"
 #include "provider/angebote/AngebotBereich.h"
 #include "provider/angebote/AngebotListeNotifier.h"
 #include "provider/firma/FirmaBereich.h"
@@ -70,7 +71,7 @@ TEST(NotizenEditor, HinweisNachTags)
 TEST(NotizenEditor, KopfNotizenDesAngebots)
 {
     SeitenUmgebung u;
-    cloudtest::warte(u.kontext->anmeldung().registrieren(u"anna@licht.de"_s, u"geheim123"_s));
+    cloudtest::registriereMitRechten(*u.kontext, u"anna@licht.de"_s, u"geheim123"_s);
     AngebotListeNotifier &angebote = u.kontext->angebote().angebote();
     angebotseiten::registriereSeiten(*u.router,
                                      {angebote,
@@ -139,7 +140,7 @@ TEST(NotizenEditor, KopfNotizenDesAngebots)
 TEST(AngebotProjektImport, StuecklisteWirdZuPositionen)
 {
     SeitenUmgebung u;
-    cloudtest::warte(u.kontext->anmeldung().registrieren(u"anna@licht.de"_s, u"geheim123"_s));
+    cloudtest::registriereMitRechten(*u.kontext, u"anna@licht.de"_s, u"geheim123"_s);
     AngebotListeNotifier &angebote = u.kontext->angebote().angebote();
     LeuchteModel panel;
     panel.id = u"panel"_s;

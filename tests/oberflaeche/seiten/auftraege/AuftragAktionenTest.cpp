@@ -4,6 +4,7 @@
 #include "oberflaeche/seiten/auftraege/AuftragSeiten.h"
 #include "plattform/Teilen.h"
 #include "plattform/cloud/Anmeldung.h"
+#include "provider/NeuesKonto.h"
 #include "provider/angebote/AngebotBereich.h"
 #include "provider/angebote/AngebotListeNotifier.h"
 #include "provider/auftraege/AuftraegeBereich.h"
@@ -57,9 +58,7 @@ struct aaTeilen final : Teilen
 TEST(AuftragAktionen, PerEmailAnDenKunden)
 {
     SeitenUmgebung u;
-    cloudtest::warte(u.kontext->anmeldung().registrieren(u"anna@licht.de"_s, u"geheim123"_s));
-    ASSERT_TRUE(cloudtest::warteBisHoechstens(
-        [&] { return u.kontext->firma().rechte().darf(Modul::auftraege, Recht::bearbeiten); }));
+    cloudtest::registriereMitRechten(*u.kontext, u"anna@licht.de"_s, u"geheim123"_s);
     AuftragListeNotifier &auftraege = u.kontext->auftraege().liste();
     aaTeilen teilen;
     AuftragSeitenDienste d {

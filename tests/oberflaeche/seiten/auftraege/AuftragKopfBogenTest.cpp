@@ -6,6 +6,7 @@
 #include "oberflaeche/seiten/auftraege/AuftragSeiten.h"
 #include "plattform/TestUhr.h"
 #include "plattform/cloud/Anmeldung.h"
+#include "provider/NeuesKonto.h"
 #include "provider/auftraege/AuftraegeBereich.h"
 #include "provider/auftraege/AuftragListeNotifier.h"
 #include "provider/firma/FirmaBereich.h"
@@ -77,9 +78,7 @@ void akbTippe(QWidget *feld, const QString &text)
 TEST(AuftragKopfBogen, FelderMitDerTastaturUndGespeichertNachDerPause)
 {
     SeitenUmgebung u;
-    cloudtest::warte(u.kontext->anmeldung().registrieren(u"anna@licht.de"_s, u"geheim123"_s));
-    ASSERT_TRUE(cloudtest::warteBisHoechstens(
-        [&] { return u.kontext->firma().rechte().darf(Modul::auftraege, Recht::bearbeiten); }));
+    cloudtest::registriereMitRechten(*u.kontext, u"anna@licht.de"_s, u"geheim123"_s);
     AuftragListeNotifier &auftraege = u.kontext->auftraege().liste();
     auftragseiten::registriereSeiten(*u.router,
                                      {auftraege,

@@ -13,6 +13,7 @@
 #include "plattform/TestUhr.h"
 #include "plattform/cloud/Anmeldung.h"
 #include "plattform/cloud/Dokumente.h"
+#include "provider/NeuesKonto.h"
 #include "provider/angebote/AngebotBereich.h"
 #include "provider/angebote/AngebotListeNotifier.h"
 #include "provider/anmeldung/AuthNotifier.h"
@@ -393,6 +394,7 @@ TEST(AuftragSeiten, FremdeSperreNurLesenBisSieFreiIst)
     cloudtest::warteBis([&] { return bereit; });
     ASSERT_TRUE(
         cloudtest::warte(bernd->konto().auth().registrieren(u"bernd@licht.de"_s, u"geheim123"_s)));
+    cloudtest::warteAufRechte(*bernd);
     const QString berndUid = bernd->anmeldung().nutzer()->uid;
 
     AuftragSeitenDienste d = alDienste(u);

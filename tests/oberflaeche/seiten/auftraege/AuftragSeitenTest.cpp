@@ -11,6 +11,7 @@
 #include "oberflaeche/seiten/angebote/AngebotSeitenDienste.h"
 #include "oberflaeche/seiten/rechnungen/RechnungsSeiten.h"
 #include "plattform/cloud/Anmeldung.h"
+#include "provider/NeuesKonto.h"
 #include "provider/angebote/AngebotBereich.h"
 #include "provider/angebote/AngebotListeNotifier.h"
 #include "provider/auftraege/AuftraegeBereich.h"
@@ -46,9 +47,7 @@ using namespace Qt::StringLiterals;
 TEST(AuftragSeiten, VomAngebotBisZurMahnung)
 {
     SeitenUmgebung u;
-    cloudtest::warte(u.kontext->anmeldung().registrieren(u"anna@licht.de"_s, u"geheim123"_s));
-    ASSERT_TRUE(cloudtest::warteBisHoechstens(
-        [&] { return u.kontext->firma().rechte().darf(Modul::rechnungen, Recht::freigeben); }));
+    cloudtest::registriereMitRechten(*u.kontext, u"anna@licht.de"_s, u"geheim123"_s);
     AngebotListeNotifier &angebote = u.kontext->angebote().angebote();
     AuftragListeNotifier &auftraege = u.kontext->auftraege().liste();
     RechnungListeNotifier &rechnungen = u.kontext->rechnungen().liste();

@@ -5,6 +5,7 @@
 #include "oberflaeche/seiten/auftraege/AuftragSeiten.h"
 #include "oberflaeche/seiten/belege/PositionEditorCard.h"
 #include "plattform/cloud/Anmeldung.h"
+#include "provider/NeuesKonto.h"
 #include "provider/artikel/DatanormQuelle.h"
 #include "provider/auftraege/AuftraegeBereich.h"
 #include "provider/auftraege/AuftragListeNotifier.h"
@@ -99,9 +100,7 @@ struct ZaSeite
 
     explicit ZaSeite(const std::function<void(AuftragSeitenDienste &)> &dienste = {})
     {
-        cloudtest::warte(u.kontext->anmeldung().registrieren(u"zeile@licht.de"_s, u"geheim123"_s));
-        EXPECT_TRUE(cloudtest::warteBisHoechstens(
-            [&] { return u.kontext->firma().rechte().darf(Modul::auftraege, Recht::bearbeiten); }));
+        cloudtest::registriereMitRechten(*u.kontext, u"zeile@licht.de"_s, u"geheim123"_s);
         auftraege = &u.kontext->auftraege().liste();
         AuftragSeitenDienste d {*auftraege,
                                 u.kontext->rechnungen().liste(),

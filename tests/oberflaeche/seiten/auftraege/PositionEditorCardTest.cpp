@@ -12,6 +12,7 @@
 #include "plattform/cloud/Anmeldung.h"
 #include "plattform/cloud/FirmaAufbau.h"
 #include "plattform/cloud/Funktionen.h"
+#include "provider/NeuesKonto.h"
 #include "provider/auftraege/AuftraegeBereich.h"
 #include "provider/auftraege/AuftragListeNotifier.h"
 #include "provider/firma/FirmaBereich.h"
@@ -249,9 +250,7 @@ TEST(PositionEditorCard, FelderTastendruckUndNotizen)
 TEST(AuftragSeiten, PositionenInKartenBearbeiten)
 {
     SeitenUmgebung u;
-    cloudtest::warte(u.kontext->anmeldung().registrieren(u"anna@licht.de"_s, u"geheim123"_s));
-    ASSERT_TRUE(cloudtest::warteBisHoechstens(
-        [&] { return u.kontext->firma().rechte().darf(Modul::auftraege, Recht::bearbeiten); }));
+    cloudtest::registriereMitRechten(*u.kontext, u"anna@licht.de"_s, u"geheim123"_s);
     AuftragListeNotifier &auftraege = u.kontext->auftraege().liste();
     auftragseiten::registriereSeiten(*u.router,
                                      {auftraege,
@@ -360,9 +359,7 @@ TEST(AuftragSeiten, PositionenInKartenBearbeiten)
 TEST(AuftragSeiten, AutosaveNachPauseUndBeimSchliessen)
 {
     SeitenUmgebung u;
-    cloudtest::warte(u.kontext->anmeldung().registrieren(u"anna@licht.de"_s, u"geheim123"_s));
-    ASSERT_TRUE(cloudtest::warteBisHoechstens(
-        [&] { return u.kontext->firma().rechte().darf(Modul::auftraege, Recht::bearbeiten); }));
+    cloudtest::registriereMitRechten(*u.kontext, u"anna@licht.de"_s, u"geheim123"_s);
     AuftragListeNotifier &auftraege = u.kontext->auftraege().liste();
     auftragseiten::registriereSeiten(*u.router,
                                      {auftraege,

@@ -14,6 +14,7 @@
 #include "oberflaeche/seiten/daten/CloudBackupEditor.h"
 #include "oberflaeche/seiten/daten/IfcVorschauDialog.h"
 #include "plattform/cloud/Anmeldung.h"
+#include "provider/NeuesKonto.h"
 #include "provider/backup/BackupBereich.h"
 #include "provider/backup/IfcImporter.h"
 #include "provider/backup/IfcLeser.h"
@@ -130,7 +131,7 @@ TEST(DatenaustauschSeite, IfcImportMitVorschau)
 {
     SeitenUmgebung u;
     BackupBereich &backup = u.kontext->backup();
-    cloudtest::warte(u.kontext->anmeldung().registrieren(u"planer@licht.de"_s, u"geheim123"_s));
+    cloudtest::registriereMitRechten(*u.kontext, u"planer@licht.de"_s, u"geheim123"_s);
     ProjektListeNotifier &projekte = u.kontext->projekte().liste();
     cloudtest::warteBis([&] { return projekte.listeGehalten(); });
     const qsizetype vorher = projekte.liste().size();
@@ -212,8 +213,7 @@ TEST(DatenaustauschSeite, IfcImportMitEchtemLeserUeberstehtDenNeustart)
     SeitenUmgebung u;
     BackupBereich &backup = u.kontext->backup();
     const QString uid =
-        cloudtest::warte(u.kontext->anmeldung().registrieren(u"planer@licht.de"_s, u"geheim123"_s))
-            .uid;
+        cloudtest::registriereMitRechten(*u.kontext, u"planer@licht.de"_s, u"geheim123"_s).uid;
     ProjektListeNotifier &projekte = u.kontext->projekte().liste();
     cloudtest::warteBis([&] { return projekte.listeGehalten(); });
     const qsizetype vorher = projekte.liste().size();
@@ -300,7 +300,7 @@ TEST(DatenaustauschSeite, DefekteDateienMeldenUndSpeichernNichts)
 {
     SeitenUmgebung u;
     BackupBereich &backup = u.kontext->backup();
-    cloudtest::warte(u.kontext->anmeldung().registrieren(u"planer@licht.de"_s, u"geheim123"_s));
+    cloudtest::registriereMitRechten(*u.kontext, u"planer@licht.de"_s, u"geheim123"_s);
     ProjektListeNotifier &projekte = u.kontext->projekte().liste();
     cloudtest::warteBis([&] { return projekte.listeGehalten(); });
     FakeDateiWahl wahl;
@@ -497,7 +497,7 @@ TEST(DatenaustauschSeite, BackupWirdImHintergrundGelesen)
 {
     SeitenUmgebung u;
     BackupBereich &backup = u.kontext->backup();
-    cloudtest::warte(u.kontext->anmeldung().registrieren(u"planer@licht.de"_s, u"geheim123"_s));
+    cloudtest::registriereMitRechten(*u.kontext, u"planer@licht.de"_s, u"geheim123"_s);
     ProjektListeNotifier &projekte = u.kontext->projekte().liste();
     cloudtest::warteBis([&] { return projekte.listeGehalten(); });
     auto halten = std::make_shared<std::atomic_bool>(true);

@@ -16,6 +16,7 @@
 #include "plattform/cloud/Anmeldung.h"
 #include "plattform/cloud/Dokumente.h"
 #include "plattform/cloud/FirmaAufbau.h"
+#include "provider/NeuesKonto.h"
 #include "provider/anmeldung/AuthNotifier.h"
 #include "provider/einstellungen/Zuschlaege.h"
 #include "provider/firma/FirmaBereich.h"
@@ -63,6 +64,7 @@ KeineDateiWahl keineWahl;
 cloudtest::Firma firmaMitMitgliedern(AppKontext &k)
 {
     cloudtest::warte(k.konto().auth().registrieren(u"inhaber@lichtbau.de"_s, u"geheim123"_s));
+    cloudtest::warteAufRechte(k);
     const auto firma = cloudtest::firmaAnlegen(k.funktionen(), "Lichtbau", "handwerksbetrieb");
     cloudtest::monteurEinladen(k.funktionen(), firma.lizenzSchluessel, "max@lichtbau.de");
     cloudtest::monteurEinladen(

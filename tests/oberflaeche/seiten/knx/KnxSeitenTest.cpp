@@ -16,6 +16,8 @@
 #include "provider/leuchten/LeuchtenStore.h"
 #include "provider/projekte/ProjektBaum.h"
 #include "provider/projekte/ProjektListeNotifier.h"
+#include "provider/projekte/ProjektListeZugang.h"
+#include "provider/projekte/ProjektOperationen.h"
 #include "provider/projekte/ProjekteBereich.h"
 
 #include <QApplication>
@@ -37,6 +39,7 @@
 
 #include <chrono>
 #include <gtest/gtest.h>
+#include <stdexcept>
 #include <string>
 
 using namespace Qt::StringLiterals;
@@ -76,13 +79,16 @@ struct KnxUmgebung : SeitenUmgebung
     }
 };
 
+// What became of a press: made, or not, because the control was built anew or does not show.
+enum class Druck { gedrueckt, neuGebaut, fehlt };
+
 // A press as the window system delivers it: to the top-level window, at the point given in
 // the widget's coordinates.
-void druecke(QWidget *w, QPoint punkt = {-1, -1})
+Druck versucheDruck(QWidget *w, QPoint punkt)
 {
-    ASSERT_TRUE(w && w->isVisible());
+    if (!w || !w->isVisible() || !w->window()->windowHandle())
+        return Druck::fehlt;
     QWidget *fenster = w->window();
-    ASSERT_TRUE(fenster->windowHandle());
     // scrolled into sight first, as a user would
     for (QWidget *p = w->parentWidget(); p; p = p->parentWidget()) {
         if (auto *flaeche = qobject_cast<QScrollArea *>(p)) {
@@ -90,8 +96,11 @@ void druecke(QWidget *w, QPoint punkt = {-1, -1})
             QApplication::processEvents();
         }
     }
-    if (punkt == QPoint(-1, -1))
-        punkt = w->rect().center();
+    // -1 on either axis: the middle of the control on it
+    if (punkt.x() == -1)
+        punkt.setX(w->rect().center().x());
+    if (punkt.y() == -1)
+        punkt.setY(w->rect().center().y());
     // a user presses what they see: while a notice or a page still being laid out covers the
     // point, the press would land on that instead
     const QPointer<QWidget> ziel(w);
@@ -103,7 +112,8 @@ void druecke(QWidget *w, QPoint punkt = {-1, -1})
     };
     const bool frei = cloudtest::warteBisHoechstens(getroffen, std::chrono::seconds(5));
     // a page built anew while waiting takes its old controls with it
-    ASSERT_TRUE(ziel) << "das Bedienelement wurde beim Warten neu gebaut";
+    if (!ziel)
+        return Druck::neuGebaut;
     if (!frei) {
         QWidget *oben = fenster->childAt(w->mapTo(fenster, punkt));
         ADD_FAILURE() << "verdeckt von "
@@ -115,6 +125,14 @@ void druecke(QWidget *w, QPoint punkt = {-1, -1})
     for (int i = 0; i < 3; ++i)
         QApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return Druck::gedrueckt;
+}
+
+void druecke(QWidget *w, QPoint punkt = {-1, -1})
+{
+    const Druck d = versucheDruck(w, punkt);
+    ASSERT_NE(d, Druck::fehlt) << "kein sichtbares Bedienelement";
+    ASSERT_NE(d, Druck::neuGebaut) << "das Bedienelement wurde beim Warten neu gebaut";
 }
 
 void waehleImMenue(QMenu *menue, const QString &text)
@@ -146,6 +164,19 @@ template <typename T> T *sichtbar(QWidget *seite, const QString &name)
         return gezeigt != nullptr;
     });
     return gezeigt;
+}
+
+// Presses the shown control of a name. A page that builds its body anew meanwhile (a late change
+// of its project) is asked for the new control, as a user would press what shows now.
+template <typename T> void druecke(QWidget *seite, const QString &name, QPoint punkt = {-1, -1})
+{
+    for (int versuch = 0; versuch < 5; ++versuch) {
+        const Druck d = versucheDruck(sichtbar<T>(seite, name), punkt);
+        ASSERT_NE(d, Druck::fehlt) << "kein sichtbares " << name.toStdString();
+        if (d == Druck::gedrueckt)
+            return;
+    }
+    FAIL() << name.toStdString() << " wurde bei jedem Versuch neu gebaut";
 }
 
 // Whether none of a name shows now, after the deletions due.
@@ -480,9 +511,7 @@ TEST(KnxSeiten, AssistentSchreibtGruppenJalousienUndTasten)
     EXPECT_EQ(text(seite, u"knxAnalyseGebaeude"_s), u"Gebäude: Haus · 1 Raum"_s);
 
     // the weather station is written into the building at once
-    auto *wetter = sichtbar<QCheckBox>(seite, u"knxWetterstation"_s);
-    ASSERT_TRUE(wetter);
-    druecke(wetter, QPoint(8, wetter->height() / 2));
+    ASSERT_NO_FATAL_FAILURE(druecke<QCheckBox>(seite, u"knxWetterstation"_s, QPoint(8, -1)));
     cloudtest::warteBis([&] {
         return projekte::findeProjekt(*u.liste().zustand().daten, p.id)
             ->grundstuecke[0]
@@ -550,6 +579,52 @@ TEST(KnxSeiten, AssistentSchreibtGruppenJalousienUndTasten)
     // two lighting groups and eight weather values
     EXPECT_EQ(plan->plan().belegungJeHauptgruppe().value(0), 4);
     EXPECT_EQ(plan->plan().belegungJeHauptgruppe().value(9), 8);
+}
+
+// The project list as the page reads it, on a disk that refuses every save.
+struct VolleFestplatte : ProjektListeZugang
+{
+    const ProjektListeNotifier &liste;
+    explicit VolleFestplatte(const ProjektListeNotifier &l)
+        : liste(l)
+    {}
+    const QList<ProjektModel> &projekte() const override { return liste.liste(); }
+    bool geladen() const override { return true; }
+    void uebernehmen(const QList<ProjektModel> &,
+                     Sicherung,
+                     const std::optional<ProjektModel> &) override
+    {
+        throw std::runtime_error("Kein Platz auf dem Datenträger");
+    }
+    QFuture<bool> konfliktPruefen(const QString &, const QString &) override
+    {
+        return QtFuture::makeReadyFuture(false);
+    }
+};
+
+// A building choice the store refuses is named in a notice, and the box shows what is stored.
+TEST(KnxSeiten, AbgelehnteGebaeudewahlWirdGemeldet)
+{
+    KnxUmgebung u;
+    const ProjektModel p = wohnung(u.kontext->uhr());
+    cloudtest::warte(u.liste().projektHinzufuegen(p));
+    VolleFestplatte platte(u.liste());
+    ProjektOperationen operationen(platte, u.kontext->uhr());
+    auto *seite = new KnxWizardSeite(u.liste(), &operationen, nullptr, p.id, u.router.get());
+    u.zeige(seite, 1200, 800);
+
+    ASSERT_NO_FATAL_FAILURE(druecke<QCheckBox>(seite, u"knxWetterstation"_s, QPoint(8, -1)));
+    cloudtest::warteBis([&] { return !hinweis(u).isEmpty(); });
+    EXPECT_EQ(hinweis(u), u"Gebäude nicht gespeichert: Kein Platz auf dem Datenträger"_s);
+    EXPECT_FALSE(projekte::findeProjekt(u.liste().liste(), p.id)
+                     ->grundstuecke[0]
+                     .gebaeude[0]
+                     .knxWetterstation);
+    auto *danach = sichtbar<QCheckBox>(seite, u"knxWetterstation"_s);
+    ASSERT_TRUE(danach);
+    EXPECT_FALSE(danach->isChecked());
+    // before the operations it points at go
+    delete seite;
 }
 
 } // namespace knxseitentest

@@ -15,6 +15,7 @@
 #include "oberflaeche/seiten/lieferanten/LieferantenPickerDialog.h"
 #include "oberflaeche/seiten/lieferanten/LieferantenboniSeite.h"
 #include "plattform/cloud/Anmeldung.h"
+#include "provider/NeuesKonto.h"
 #include "provider/firma/FirmaBereich.h"
 #include "provider/lieferanten/Einkaeufe.h"
 #include "provider/lieferanten/GrosshandelZugaenge.h"
@@ -57,7 +58,7 @@ struct Umgebung
 
     Umgebung()
     {
-        cloudtest::warte(u.kontext->anmeldung().registrieren(u"anna@licht.de"_s, u"geheim123"_s));
+        cloudtest::registriereMitRechten(*u.kontext, u"anna@licht.de"_s, u"geheim123"_s);
         lieferantenseiten::registriereSeiten(*u.router,
                                              {store,
                                               u.kontext->firma().rechte(),

@@ -4,6 +4,7 @@
 #include "hilfen/TestHilfen.h"
 #include "oberflaeche/seiten/rechnungen/RechnungsSeiten.h"
 #include "plattform/cloud/Anmeldung.h"
+#include "provider/NeuesKonto.h"
 #include "provider/belege/BelegStore.h"
 #include "provider/firma/FirmaBereich.h"
 #include "provider/firma/RechteStore.h"
@@ -47,9 +48,7 @@ void tippeIn(QWidget *fenster, const QString &text)
 TEST(AusstellenDialog, NenntFehlendePflichtangabenUndNimmtDasDatum)
 {
     SeitenUmgebung u;
-    cloudtest::warte(u.kontext->anmeldung().registrieren(u"anna@licht.de"_s, u"geheim123"_s));
-    ASSERT_TRUE(cloudtest::warteBisHoechstens(
-        [&] { return u.kontext->firma().rechte().darf(Modul::rechnungen, Recht::bearbeiten); }));
+    cloudtest::registriereMitRechten(*u.kontext, u"anna@licht.de"_s, u"geheim123"_s);
     RechnungListeNotifier &liste = u.kontext->rechnungen().liste();
     RechnungsSeitenDienste d {liste, u.kontext->uhr(), u.oeffner, u.tmp.filePath(u"dok"_s)};
     d.profil = &u.kontext->konto().nutzerprofil();

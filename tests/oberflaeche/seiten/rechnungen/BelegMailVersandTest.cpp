@@ -9,6 +9,7 @@
 #include "oberflaeche/seiten/rechnungen/RechnungsSeiten.h"
 #include "plattform/Teilen.h"
 #include "plattform/cloud/Anmeldung.h"
+#include "provider/NeuesKonto.h"
 #include "provider/belege/BelegStore.h"
 #include "provider/firma/FirmaBereich.h"
 #include "provider/firma/RechteStore.h"
@@ -173,9 +174,7 @@ TEST(BelegMailVersand, AblegenZwischenablageUndAntwort)
 TEST(BelegMailVersand, RechnungWirdVersendet)
 {
     SeitenUmgebung u;
-    cloudtest::warte(u.kontext->anmeldung().registrieren(u"anna@licht.de"_s, u"geheim123"_s));
-    ASSERT_TRUE(cloudtest::warteBisHoechstens(
-        [&] { return u.kontext->firma().rechte().darf(Modul::rechnungen, Recht::bearbeiten); }));
+    cloudtest::registriereMitRechten(*u.kontext, u"anna@licht.de"_s, u"geheim123"_s);
     RechnungListeNotifier &liste = u.kontext->rechnungen().liste();
     bmTeilen teilen;
     RechnungsSeitenDienste d {liste, u.kontext->uhr(), u.oeffner, u.tmp.filePath(u"dok"_s)};
@@ -221,10 +220,7 @@ TEST(BelegMailVersand, RechnungWirdVersendet)
 TEST(BelegMailVersand, PdfLiegtNurFuerDenNutzerImBelegOrdner)
 {
     SeitenUmgebung u;
-    cloudtest::warte(u.kontext->anmeldung().registrieren(u"anna@licht.de"_s, u"geheim123"_s));
-    // the rights of a new account arrive after the sign-up answer
-    ASSERT_TRUE(cloudtest::warteBisHoechstens(
-        [&] { return u.kontext->firma().rechte().darf(Modul::rechnungen, Recht::bearbeiten); }));
+    cloudtest::registriereMitRechten(*u.kontext, u"anna@licht.de"_s, u"geheim123"_s);
     RechnungListeNotifier &liste = u.kontext->rechnungen().liste();
     bmTeilen teilen;
     const QString dokumente = u.tmp.filePath(u"dok"_s);
@@ -316,9 +312,7 @@ TEST(BelegMailVersand, DatevExportDerListe)
 TEST(BelegMailVersand, FalscheZahlungWirdKorrigiert)
 {
     SeitenUmgebung u;
-    cloudtest::warte(u.kontext->anmeldung().registrieren(u"anna@licht.de"_s, u"geheim123"_s));
-    ASSERT_TRUE(cloudtest::warteBisHoechstens(
-        [&] { return u.kontext->firma().rechte().darf(Modul::rechnungen, Recht::bearbeiten); }));
+    cloudtest::registriereMitRechten(*u.kontext, u"anna@licht.de"_s, u"geheim123"_s);
     RechnungListeNotifier &liste = u.kontext->rechnungen().liste();
     RechnungsSeitenDienste d {liste, u.kontext->uhr(), u.oeffner, u.tmp.filePath(u"dok"_s)};
     d.rechte = &u.kontext->firma().rechte();
@@ -362,9 +356,7 @@ TEST(BelegMailVersand, FalscheZahlungWirdKorrigiert)
 TEST(BelegMailVersand, MahnsperreMitGrund)
 {
     SeitenUmgebung u;
-    cloudtest::warte(u.kontext->anmeldung().registrieren(u"anna@licht.de"_s, u"geheim123"_s));
-    ASSERT_TRUE(cloudtest::warteBisHoechstens(
-        [&] { return u.kontext->firma().rechte().darf(Modul::rechnungen, Recht::freigeben); }));
+    cloudtest::registriereMitRechten(*u.kontext, u"anna@licht.de"_s, u"geheim123"_s);
     RechnungListeNotifier &liste = u.kontext->rechnungen().liste();
     RechnungsSeitenDienste d {liste, u.kontext->uhr(), u.oeffner, u.tmp.filePath(u"dok"_s)};
     d.rechte = &u.kontext->firma().rechte();

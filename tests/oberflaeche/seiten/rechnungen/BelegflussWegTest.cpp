@@ -8,6 +8,7 @@
 #include "oberflaeche/seiten/belege/BelegflussModell.h"
 #include "oberflaeche/seiten/rechnungen/RechnungsSeiten.h"
 #include "plattform/cloud/Anmeldung.h"
+#include "provider/NeuesKonto.h"
 #include "provider/angebote/AngebotBereich.h"
 #include "provider/angebote/AngebotListeNotifier.h"
 #include "provider/auftraege/AuftraegeBereich.h"
@@ -65,9 +66,7 @@ RechnungModel bwRechnung(SeitenUmgebung &u, const QString &nummer, const QString
 TEST(BelegflussWeg, AngebotAuftragZweiRechnungenUndGutschrift)
 {
     SeitenUmgebung u;
-    cloudtest::warte(u.kontext->anmeldung().registrieren(u"anna@licht.de"_s, u"geheim123"_s));
-    ASSERT_TRUE(cloudtest::warteBisHoechstens(
-        [&] { return u.kontext->firma().rechte().darf(Modul::rechnungen, Recht::freigeben); }));
+    cloudtest::registriereMitRechten(*u.kontext, u"anna@licht.de"_s, u"geheim123"_s);
     AngebotListeNotifier &angebote = u.kontext->angebote().angebote();
     AuftragListeNotifier &auftraege = u.kontext->auftraege().liste();
     RechnungListeNotifier &rechnungen = u.kontext->rechnungen().liste();

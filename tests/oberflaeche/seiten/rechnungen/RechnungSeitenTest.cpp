@@ -4,6 +4,7 @@
 #include "oberflaeche/design/ListenAnsicht.h"
 #include "oberflaeche/seiten/rechnungen/RechnungsSeiten.h"
 #include "plattform/cloud/Anmeldung.h"
+#include "provider/NeuesKonto.h"
 #include "provider/belege/BelegStore.h"
 #include "provider/firma/FirmaBereich.h"
 #include "provider/firma/RechteStore.h"
@@ -80,9 +81,7 @@ void rsTippe(QWidget *seite, const QString &name, int zeile)
 TEST(RechnungSeiten, ListeUndDetailInBeidenThemen)
 {
     SeitenUmgebung u;
-    cloudtest::warte(u.kontext->anmeldung().registrieren(u"anna@licht.de"_s, u"geheim123"_s));
-    ASSERT_TRUE(cloudtest::warteBisHoechstens(
-        [&] { return u.kontext->firma().rechte().darf(Modul::rechnungen, Recht::freigeben); }));
+    cloudtest::registriereMitRechten(*u.kontext, u"anna@licht.de"_s, u"geheim123"_s);
     RechnungListeNotifier &liste = u.kontext->rechnungen().liste();
     rechnungsseiten::registriereSeiten(
         *u.router, {liste, u.kontext->uhr(), u.oeffner, u.tmp.filePath(u"dok"_s), nullptr});

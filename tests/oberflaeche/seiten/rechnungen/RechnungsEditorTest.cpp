@@ -15,6 +15,7 @@
 #include "plattform/cloud/Dokumente.h"
 #include "plattform/cloud/FirmaAufbau.h"
 #include "plattform/cloud/Sammlungen.h"
+#include "provider/NeuesKonto.h"
 #include "provider/anmeldung/KontoBereich.h"
 #include "provider/anmeldung/MitgliedschaftsAbgleich.h"
 #include "provider/auftraege/AuftraegeBereich.h"
@@ -357,9 +358,7 @@ TEST(RechnungsEditor, ReverseChargeNachDemKunden)
     for (const bool baufirma : {true, false}) {
         SCOPED_TRACE(baufirma ? "Baufirma" : "Privatkunde");
         reUmgebung e;
-        cloudtest::warte(e.u.kontext->anmeldung().registrieren(u"anna@licht.de"_s, u"geheim123"_s));
-        ASSERT_TRUE(cloudtest::warteBisHoechstens(
-            [&] { return e.u.kontext->firma().rechte().darf(Modul::kunden, Recht::anlegen); }));
+        cloudtest::registriereMitRechten(*e.u.kontext, u"anna@licht.de"_s, u"geheim123"_s);
         e.projekt();
         KundeModel k = KundeModel::neu(baufirma ? u"K-1"_s : u"K-2"_s,
                                        baufirma ? u"Rohbau Meier GmbH"_s : u"Eva Berg"_s,
@@ -484,9 +483,7 @@ TEST(RechnungsEditor, AnfahrtVomFirmenstandort)
 TEST(RechnungsEditor, LieferscheineVerknuepfen)
 {
     reUmgebung e;
-    cloudtest::warte(e.u.kontext->anmeldung().registrieren(u"anna@licht.de"_s, u"geheim123"_s));
-    ASSERT_TRUE(cloudtest::warteBisHoechstens(
-        [&] { return e.u.kontext->firma().rechte().darf(Modul::rechnungen, Recht::anlegen); }));
+    cloudtest::registriereMitRechten(*e.u.kontext, u"anna@licht.de"_s, u"geheim123"_s);
     e.lieferscheine.notizen = {
         {u"L1"_s, u"LS-2026-0001"_s, u"Huber GmbH"_s, {}, QDate(2026, 3, 1), 3},
         {u"L2"_s, u"LS-2026-0002"_s, u"Maier KG"_s, u"fremd"_s, QDate(2026, 3, 5), 1}};

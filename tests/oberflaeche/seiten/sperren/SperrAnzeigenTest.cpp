@@ -6,6 +6,7 @@
 #include "oberflaeche/seiten/sperren/KonfliktWaechter.h"
 #include "oberflaeche/seiten/sperren/LockGuard.h"
 #include "plattform/cloud/Anmeldung.h"
+#include "provider/NeuesKonto.h"
 #include "provider/anmeldung/AuthNotifier.h"
 #include "provider/kollaboration/DokumentSperre.h"
 #include "provider/kollaboration/KollaborationsBereich.h"
@@ -34,6 +35,7 @@ struct ZweiNutzer
     {
         EXPECT_TRUE(cloudtest::warte(
             u.kontext->konto().auth().registrieren(u"anna@licht.de"_s, u"geheim1"_s)));
+        cloudtest::warteAufRechte(*u.kontext);
         bernd = std::make_unique<AppKontext>(AppKontextOptionen::unter(
             u.tmp.filePath(u"b"_s), std::make_unique<TestUhr>(), u.tmp.filePath(u"heim"_s)));
         bool bereit = false;
@@ -41,6 +43,7 @@ struct ZweiNutzer
         cloudtest::warteBis([&] { return bereit; });
         EXPECT_TRUE(cloudtest::warte(
             bernd->konto().auth().registrieren(u"bernd@licht.de"_s, u"geheim1"_s)));
+        cloudtest::warteAufRechte(*bernd);
         uidBernd = bernd->anmeldung().nutzer()->uid;
     }
 

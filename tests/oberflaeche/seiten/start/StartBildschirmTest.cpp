@@ -6,6 +6,7 @@
 #include "oberflaeche/seiten/start/SyncErgebnisDialog.h"
 #include "oberflaeche/seiten/start/ToolKachel.h"
 #include "plattform/cloud/Anmeldung.h"
+#include "provider/NeuesKonto.h"
 #include "provider/angebote/AngebotBereich.h"
 #include "provider/angebote/AngebotListeNotifier.h"
 #include "provider/angebote/AuftragsAblage.h"
@@ -50,8 +51,7 @@ struct StartUmgebung
     explicit StartUmgebung(bool angemeldet = true)
     {
         if (angemeldet)
-            cloudtest::warte(
-                u.kontext->anmeldung().registrieren(u"anna@licht.de"_s, u"geheim123"_s));
+            cloudtest::registriereMitRechten(*u.kontext, u"anna@licht.de"_s, u"geheim123"_s);
         const StartSeitenDienste &d = u.startModul->dienste();
         dienste = std::make_unique<StartSeitenDienste>(StartSeitenDienste {
             d.konto,

@@ -6,6 +6,7 @@
 #include "oberflaeche/design/ListenZeile.h"
 #include "oberflaeche/seiten/verteiler/VerteilerSeiten.h"
 #include "plattform/Einstellungen.h"
+#include "provider/NeuesKonto.h"
 #include "provider/anmeldung/AuthNotifier.h"
 #include "provider/anmeldung/KontoBereich.h"
 #include "provider/artikel/SqliteAppArtikelService.h"
@@ -30,6 +31,7 @@ struct ZuordnungUmgebung : SeitenUmgebung
     {
         EXPECT_TRUE(cloudtest::warte(
             kontext->konto().auth().registrieren(u"eva@strom.de"_s, u"geheim123"_s)));
+        cloudtest::warteAufRechte(*kontext);
         cloudtest::warteBis([&] { return profil().profil().has_value() && !profil().laedt(); });
         verteilerseiten::registriereArtikelZuordnung(*router, profil(), kontext->artikel());
     }
