@@ -240,6 +240,13 @@ QString stilBlatt(bool dunkel)
     s +=
         u"QFrame[trenner=\"true\"] { background: %1; max-height: 1px; min-height: 1px; border: none; }"_s
             .arg(w.trenner);
+    s += u"QToolButton[auswahlMenue=\"true\"] { background: transparent; color: %1;"
+         " border: 1px solid %2; border-radius: 10px; padding: 6px 30px 6px 14px;"
+         " font-weight: 600; }"_s.arg(css(w.konturKnopf), css(farbe::primaer));
+    s += u"QToolButton[auswahlMenue=\"true\"]::menu-indicator {"
+         " image: url(:/assets/oberflaeche/pfeil_%1.svg); width: 12px; height: 12px;"
+         " subcontrol-origin: padding; subcontrol-position: center right; right: 10px; }"_s.arg(
+             dunkel ? u"dunkel"_s : u"hell"_s);
     s += u"QWidget#appBar QToolButton { border: none; border-radius: 20px; }"_s;
     s += u"QWidget#appBar QPushButton { background: transparent; color: %1; border: 1px solid %2;"
          " padding: 8px 16px; }"_s.arg(css(w.appBarText), css(farbe::weiss, 0.45));

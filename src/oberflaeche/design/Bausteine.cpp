@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
+#include <QToolButton>
 #include <QVariant>
 
 using namespace Qt::StringLiterals;
@@ -75,6 +76,17 @@ primaerKnopf(const QString &beschriftung, QWidget *eltern, const QString &symbol
     }
     if (ton != Ton::primaer)
         b->setProperty("knopfTon", AppDesign::name(ton));
+    return b;
+}
+
+QToolButton *auswahlMenueKnopf(const QString &beschriftung, QWidget *eltern)
+{
+    auto *b = new QToolButton(eltern);
+    b->setText(beschriftung);
+    b->setProperty("auswahlMenue", true);
+    b->setPopupMode(QToolButton::InstantPopup);
+    b->setMinimumHeight(knopfMindestHoehe);
+    b->setCursor(Qt::PointingHandCursor);
     return b;
 }
 

@@ -7,6 +7,7 @@
 class QFrame;
 class QLabel;
 class QPushButton;
+class QToolButton;
 class QWidget;
 
 // The small parts every page is built from. Each takes its look from the theme in force through
@@ -33,6 +34,8 @@ enum class TextKnopfArt { akzent, leise };
 // A secondary action: outlined.
 [[nodiscard]] QPushButton *
 konturKnopf(const QString &beschriftung, QWidget *eltern, const QString &symbolName = {});
+// A button that opens a menu to choose from: outlined, with the theme's drop-down chevron.
+[[nodiscard]] QToolButton *auswahlMenueKnopf(const QString &beschriftung, QWidget *eltern);
 // One of a row of segments, of which one is chosen (checked): that one orange and bold, the
 // others grey with a faint border.
 [[nodiscard]] QPushButton *segmentKnopf(const QString &beschriftung, QWidget *eltern);

@@ -174,10 +174,8 @@ void AnfrageWizardSeite::zeigeZeilen()
     const auto massenReihe = [&](const QString &label, const QString &name, bool auchAn) {
         auto *reihe = new QHBoxLayout;
         reihe->addWidget(design::text(label, TextStil::klein, m_massenInhalt));
-        auto *menue = new QToolButton(m_massenInhalt);
+        auto *menue = design::auswahlMenueKnopf(u"Lieferant wählen …"_s, m_massenInhalt);
         menue->setObjectName(name);
-        menue->setText(u"Lieferant wählen …"_s);
-        menue->setPopupMode(QToolButton::InstantPopup);
         auto *m = new QMenu(menue);
         for (const LieferantModel &l : lieferanten) {
             const QString id = l.id;
@@ -225,13 +223,11 @@ void AnfrageWizardSeite::zeigeZeilen()
             if (!von.contains(l.id))
                 frei << l;
         if (!frei.isEmpty()) {
-            auto *plus = new QToolButton(kopf);
+            auto *plus = design::auswahlMenueKnopf(u"+"_s, kopf);
             plus->setObjectName(u"zuordnen"_s);
-            plus->setText(u"+"_s);
             plus->setToolTip(von.isEmpty() ? u"Lieferant zuordnen"_s
                                            : u"Weiteren Lieferanten hinzufügen (Streuanfrage)"_s);
             plus->setAccessibleName(plus->toolTip());
-            plus->setPopupMode(QToolButton::InstantPopup);
             auto *m = new QMenu(plus);
             for (const LieferantModel &l : frei) {
                 const QString id = l.id;

@@ -121,7 +121,8 @@ void zeigeSchnelldoku(QWidget *seite, const ProjektSeitenDienste &dienste, const
                             8000);
                         return;
                     }
-                    Hinweisleiste::zeigeIn(d, u"Notiz gespeichert"_s, Hinweisleiste::Art::erfolg);
+                    Hinweisleiste::zeigeIn(
+                        d->parentWidget(), u"Notiz gespeichert"_s, Hinweisleiste::Art::erfolg);
                     d->accept();
                 });
         });
