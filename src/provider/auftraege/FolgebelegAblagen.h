@@ -4,6 +4,7 @@
 #include "models/belege/AnfrageModel.h"
 #include "models/belege/AuftragModel.h"
 #include "models/lieferanten/LieferantModel.h"
+#include "provider/firma/RechteStore.h"
 
 #include <QFuture>
 #include <QHash>
@@ -39,6 +40,24 @@ namespace folgebeleg {
 {
     return QStringLiteral("Bestellungen können hier noch nicht angelegt werden: Die "
                           "Bestellverwaltung ist in dieser Version nicht enthalten.");
+}
+
+// Why no purchase order can be made from a page, or nothing: the store is missing (a notice),
+// or the user may not create one (an error).
+struct BestellungVerwehrt
+{
+    QString text;
+    bool fehlendesRecht = false;
+};
+[[nodiscard]] inline std::optional<BestellungVerwehrt>
+bestellungVerwehrt(const BestellungAblage *ablage, const RechteStore *rechte)
+{
+    if (!ablage)
+        return BestellungVerwehrt {bestellverwaltungFehlt(), false};
+    if (rechte && !rechte->darf(Modul::bestellungen, Recht::anlegen))
+        return BestellungVerwehrt {
+            QStringLiteral("Keine Berechtigung zum Anlegen von Bestellungen."), true};
+    return std::nullopt;
 }
 
 } // namespace folgebeleg

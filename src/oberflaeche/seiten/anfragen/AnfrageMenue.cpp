@@ -157,15 +157,12 @@ void AnfrageDetailSeite::inBestellung()
 {
     if (!m_kopie || gesperrt())
         return;
-    if (!m_dienste.bestellungen) {
-        Hinweisleiste::zeigeIn(
-            this, folgebeleg::bestellverwaltungFehlt(), Hinweisleiste::Art::warnung);
-        return;
-    }
-    if (m_dienste.rechte && !m_dienste.rechte->darf(Modul::bestellungen, Recht::anlegen)) {
+    if (const auto verwehrt =
+            folgebeleg::bestellungVerwehrt(m_dienste.bestellungen, m_dienste.rechte)) {
         Hinweisleiste::zeigeIn(this,
-                               u"Keine Berechtigung zum Anlegen von Bestellungen."_s,
-                               Hinweisleiste::Art::fehler);
+                               verwehrt->text,
+                               verwehrt->fehlendesRecht ? Hinweisleiste::Art::fehler
+                                                        : Hinweisleiste::Art::warnung);
         return;
     }
     if (!pruefeRecht(darf(Recht::bearbeiten), u"Anfragen"_s, u"bearbeiten"_s))
