@@ -5,6 +5,7 @@
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/anfragen/AnfrageDetailSeite.h"
 #include "oberflaeche/seiten/anfragen/AnfrageDialoge.h"
+#include "oberflaeche/seiten/angebote/AngebotSeitenDienste.h"
 #include "oberflaeche/seiten/belege/BelegMailVersand.h"
 #include "oberflaeche/seiten/daten/DateiWahl.h"
 #include "plattform/Drucken.h"
@@ -256,12 +257,7 @@ void AnfrageDetailSeite::drucke()
                 }
                 if (!m_dienste.pdfOeffnen)
                     return;
-                const PdfAblage ablage = m_dienste.pdfOeffnen(bytes, pdf::anfrageDateiname(nummer));
-                if (ablage.pfad.isEmpty())
-                    fehler(u"PDF konnte nicht gespeichert werden."_s);
-                else if (!ablage.geoeffnet)
-                    Hinweisleiste::zeigeIn(
-                        this, u"PDF gespeichert: "_s + ablage.pfad, Hinweisleiste::Art::info);
+                meldePdfAblage(this, m_dienste.pdfOeffnen(bytes, pdf::anfrageDateiname(nummer)));
             },
             u"PDF-Fehler"_s);
     });

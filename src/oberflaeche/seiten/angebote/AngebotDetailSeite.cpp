@@ -449,13 +449,7 @@ void AngebotDetailSeite::drucke()
         [this, name](const QByteArray &pdf) {
             if (!m_dienste.pdfOeffnen)
                 return;
-            const PdfAblage ablage = m_dienste.pdfOeffnen(pdf, name);
-            // without a viewer the user still has to find the file
-            if (ablage.pfad.isEmpty())
-                fehler(u"PDF konnte nicht gespeichert werden."_s);
-            else if (!ablage.geoeffnet)
-                Hinweisleiste::zeigeIn(
-                    this, u"PDF gespeichert: "_s + ablage.pfad, Hinweisleiste::Art::info);
+            meldePdfAblage(this, m_dienste.pdfOeffnen(pdf, name));
         },
         u"Fehler: PDF konnte nicht erstellt werden"_s);
 }
@@ -744,6 +738,16 @@ void AngebotDetailSeite::loesche()
             else
                 m_router->gehe(u"/angebote"_s);
         });
+}
+
+void meldePdfAblage(const QWidget *seite, const PdfAblage &ablage)
+{
+    if (ablage.pfad.isEmpty())
+        Hinweisleiste::zeigeIn(
+            seite, u"Fehler: PDF konnte nicht gespeichert werden."_s, Hinweisleiste::Art::fehler);
+    else if (!ablage.geoeffnet)
+        Hinweisleiste::zeigeIn(
+            seite, u"PDF gespeichert: "_s + ablage.pfad, Hinweisleiste::Art::info);
 }
 
 void AngebotDetailSeite::fehler(const QString &text)

@@ -17,6 +17,7 @@ class RechteStore;
 class Teilen;
 class Uhr;
 class VerfuegbarkeitsQuelle;
+class QWidget;
 namespace pdf {
 struct Absender;
 }
@@ -28,6 +29,10 @@ struct PdfAblage
     QString pfad;
     bool geoeffnet = false;
 };
+
+// Tells on the page where a document's PDF went when no viewer took it, or that it could not
+// be written: without a viewer the user still has to find the file.
+void meldePdfAblage(const QWidget *seite, const PdfAblage &ablage);
 
 // What the quote pages use; no page gets the whole context.
 struct AngebotSeitenDienste

@@ -13,6 +13,7 @@
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/Karte.h"
 #include "oberflaeche/router/Router.h"
+#include "oberflaeche/seiten/angebote/AngebotSeitenDienste.h"
 #include "oberflaeche/seiten/auftraege/AuftragKopfBogen.h"
 #include "oberflaeche/seiten/auftraege/LieferantenChip.h"
 #include "oberflaeche/seiten/belege/BelegStatusKopf.h"
@@ -769,13 +770,7 @@ void AuftragDetailSeite::drucke()
             return pdf::auftragPdf(auftrag, absender);
         },
         [this, name](const QByteArray &pdf) {
-            const PdfAblage ablage = m_dienste.pdfOeffnen(pdf, name);
-            if (ablage.pfad.isEmpty())
-                Hinweisleiste::zeigeIn(
-                    this, u"PDF konnte nicht gespeichert werden."_s, Hinweisleiste::Art::fehler);
-            else if (!ablage.geoeffnet)
-                Hinweisleiste::zeigeIn(
-                    this, u"PDF gespeichert: "_s + ablage.pfad, Hinweisleiste::Art::info);
+            meldePdfAblage(this, m_dienste.pdfOeffnen(pdf, name));
         },
         u"Fehler: PDF konnte nicht erstellt werden"_s);
 }
