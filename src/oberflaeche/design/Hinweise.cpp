@@ -78,6 +78,10 @@ void Hinweisleiste::zeige(const QString &text, Art art, int dauerMs)
                   " border: none; font-weight: 600; padding: 4px 8px; }"_s.arg(
                       farbe::css(hintergrund), farbe::css(schrift)));
     m_text->setText(text);
+    // A plain notice sits over the page's bottom, often over the very button the user presses
+    // next after reading it: presses go through to the page. Only a notice with an action
+    // takes them.
+    setAttribute(Qt::WA_TransparentForMouseEvents, true);
     platziere();
     show();
     raise();
@@ -93,6 +97,7 @@ void Hinweisleiste::zeigeMitAktion(const QString &text,
     zeige(text, art, dauerMs);
     m_aktion->setText(aktionText);
     m_aktionAufruf = std::move(aktion);
+    setAttribute(Qt::WA_TransparentForMouseEvents, false);
     m_aktion->show();
     platziere();
 }

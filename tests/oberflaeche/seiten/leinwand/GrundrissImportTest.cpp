@@ -4,6 +4,7 @@
 
 #include "oberflaeche/seiten/leinwand/GrundrissImport.h"
 
+#include "../../FensterDruck.h"
 #include "../../SeitenUmgebung.h"
 #include "../daten/FakeDateiWahl.h"
 #include "hilfen/TestHilfen.h"
@@ -31,6 +32,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -82,21 +84,21 @@ TEST(DxfImportDialog, LayerFilterModusUndBloecke)
     // all layers off: counts "0 / n", no wall, nothing to take over; the button says "Alle an"
     auto *alle = d.findChild<QPushButton *>(u"dxfAlleLayer"_s);
     EXPECT_EQ(alle->text(), u"Alle aus"_s);
-    alle->click();
+    fensterdruck::druecke(alle);
     EXPECT_EQ(alle->text(), u"Alle an"_s);
     EXPECT_EQ(kachel(&d, u"Wände"_s), u"0 / 2"_s);
     EXPECT_EQ(kachel(&d, u"Texte"_s), u"1"_s);
     EXPECT_FALSE(knopf->isEnabled());
     EXPECT_TRUE(d.findChild<QLabel *>(u"dxfWandText"_s)->text().startsWith(u"Keine Wand-Paare"_s));
-    alle->click();
-    d.findChild<QCheckBox *>(u"dxfLayer_WAND"_s)->setChecked(false);
+    fensterdruck::druecke(alle);
+    fensterdruck::schalte(d.findChild<QCheckBox *>(u"dxfLayer_WAND"_s), false);
     EXPECT_EQ(alle->text(), u"Alle an"_s);
     EXPECT_EQ(kachel(&d, u"Lines"_s), u"4 / 10"_s);
-    d.findChild<QCheckBox *>(u"dxfLayer_WAND"_s)->setChecked(true);
+    fensterdruck::schalte(d.findChild<QCheckBox *>(u"dxfLayer_WAND"_s), true);
 
-    d.findChild<QRadioButton *>(u"dxfModusLinien"_s)->setChecked(true);
+    fensterdruck::schalte(d.findChild<QRadioButton *>(u"dxfModusLinien"_s), true);
     EXPECT_EQ(knopf->text(), u"2 Linien übernehmen"_s);
-    d.findChild<QCheckBox *>(u"dxfErsetzen"_s)->setChecked(false);
+    fensterdruck::schalte(d.findChild<QCheckBox *>(u"dxfErsetzen"_s), false);
     const auto ent = d.entscheidung();
     EXPECT_EQ(ent.polygone.size(), 2);
     EXPECT_FALSE(ent.bestehendeErsetzen);
@@ -180,7 +182,7 @@ TEST(GrundrissImport, DxfWirdAussenhuelleDerEtage)
     // meanwhile someone renames the floor
     cloudtest::warte(u.kontext->projekte().operationen().aendereEtage(
         pfad, {}, [](EtageModel &etage) { etage.bezeichnung = u"EG neu"_s; }));
-    d->primaerKnopf()->click();
+    fensterdruck::druecke(d->primaerKnopf());
     const EtageModel *etage = nullptr;
     cloudtest::warteBis([&] {
         etage = projekte::findeEtage(liste.liste(), pfad);
@@ -334,7 +336,7 @@ TEST(GrundrissImport, BildWirdKalibrierteUnterlage)
     const QPointF ecke((f.width() - 2000 * k) / 2, (f.height() - 1000 * k) / 2);
     d->tippe(ecke + QPointF(100, 100) * k);
     d->tippe(ecke + QPointF(900, 100) * k);
-    d->findChild<QPushButton *>(u"kalibrierungUebernehmen"_s)->click();
+    fensterdruck::druecke(d->findChild<QPushButton *>(u"kalibrierungUebernehmen"_s));
     const EtageModel *etage = nullptr;
     cloudtest::warteBis([&] {
         etage = projekte::findeEtage(liste.liste(), pfad);
@@ -402,7 +404,8 @@ TEST(GrundrissImport, PdfUndDxfAlsUnterlage)
     const QPointF ecke((f.width() - 1414 * k) / 2, (f.height() - 2000 * k) / 2);
     d->tippe(ecke + QPointF(100, 100) * k);
     d->tippe(ecke + QPointF(900, 100) * k);
-    d->findChild<QPushButton *>(u"kalibrierungUebernehmen"_s)->click();
+    const QPointer<KalibrierungsDialog> offen(d);
+    fensterdruck::druecke(d->findChild<QPushButton *>(u"kalibrierungUebernehmen"_s));
     const EtageModel *etage = nullptr;
     cloudtest::warteBis([&] {
         etage = projekte::findeEtage(liste.liste(), pfad);
@@ -411,7 +414,8 @@ TEST(GrundrissImport, PdfUndDxfAlsUnterlage)
     ASSERT_TRUE(etage);
     EXPECT_NEAR(etage->hintergrundBild->bildBreitePx, 1414, 2);
     EXPECT_EQ(etage->hintergrundBild->bildHoehePx, 2000);
-    delete d;
+    // taking the calibration over closes the dialog, which goes away by itself
+    cloudtest::warteBis([&] { return offen.isNull(); });
 
     // a DXF: the sheet asks; cancelling it does nothing, the background plan calibrates
     wahl.oeffnenAntwort = testDatei(u"austausch/klein.dxf"_s);
@@ -419,7 +423,7 @@ TEST(GrundrissImport, PdfUndDxfAlsUnterlage)
         &u.fenster, wahl, zeichnung, pfad, 50, {}, false, u.kontext->uhr());
     auto *blatt = u.fenster.findChild<DxfModusBlatt *>(u"dxfModusBlatt"_s);
     ASSERT_TRUE(blatt);
-    blatt->findChild<QPushButton *>(u"dxfModusAbbrechen"_s)->click();
+    fensterdruck::druecke(blatt->findChild<QPushButton *>(u"dxfModusAbbrechen"_s));
     QApplication::processEvents();
     EXPECT_FALSE(u.fenster.findChild<KalibrierungsDialog *>());
 

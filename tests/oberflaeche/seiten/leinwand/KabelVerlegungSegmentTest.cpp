@@ -1,3 +1,4 @@
+#include "../../FensterDruck.h"
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/seiten/planung/InstallationsDialoge.h"
 #include "provider/zeichnen/KabelVerlegungsWahl.h"
@@ -71,7 +72,7 @@ TEST(KabelVerlegungSegmente, GewaehlteArtOrangeDieAnderenNicht)
         EXPECT_GT(orangePunkte(putz), 20) << dunkel;
         EXPECT_EQ(orangePunkte(kanal), 0) << dunkel;
 
-        kanal->click();
+        fensterdruck::druecke(kanal);
         warte();
         EXPECT_TRUE(kanal->isChecked());
         EXPECT_FALSE(putz->isChecked());

@@ -3,6 +3,7 @@
 
 #include "oberflaeche/seiten/leinwand/LeistenSchiene.h"
 
+#include "../../FensterDruck.h"
 #include "plattform/cloud/CloudWarten.h"
 
 #include <QApplication>
@@ -74,7 +75,7 @@ TEST(LeistenSchiene, SchmalesFensterMitGriffen)
     EXPECT_EQ(griffLinks->toolTip(), u"Leisten einblenden"_s);
 
     // sliding in: both columns widen together to their bars' widths, the bars keep theirs
-    griffRechts->click();
+    fensterdruck::druecke(griffRechts);
     cloudtest::warteBis([&] { return s.links->width() == 128 && s.rechts->width() == 52; });
     Seite::warte();
     EXPECT_TRUE(s.umschalter->sichtbar());
@@ -86,7 +87,7 @@ TEST(LeistenSchiene, SchmalesFensterMitGriffen)
     EXPECT_EQ(griffLinks->toolTip(), u"Leisten ausblenden"_s);
 
     // halfway out the toolbar lies partly beyond the left edge, the layer bar beyond the right
-    griffLinks->click();
+    fensterdruck::druecke(griffLinks);
     cloudtest::warteBis([&] { return s.links->width() > 0 && s.links->width() < 128; });
     EXPECT_LT(s.werkzeuge->x(), 0);
     EXPECT_EQ(s.werkzeuge->width(), 128);
@@ -97,7 +98,7 @@ TEST(LeistenSchiene, SchmalesFensterMitGriffen)
     s.fenster.resize(1200, 700);
     Seite::warte();
     EXPECT_TRUE(griffLinks->isVisible());
-    griffLinks->click();
+    fensterdruck::druecke(griffLinks);
     cloudtest::warteBis([&] { return s.rechts->width() == 52; });
     Seite::warte();
     EXPECT_FALSE(griffLinks->isVisible());

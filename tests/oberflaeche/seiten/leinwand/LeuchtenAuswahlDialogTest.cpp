@@ -1,6 +1,7 @@
 #include "oberflaeche/seiten/leinwand/LeuchtenAuswahlDialog.h"
 
 #include "../../../provider/leuchten/KatalogTestDateien.h"
+#include "../../FensterDruck.h"
 #include "../../SeitenUmgebung.h"
 #include "../daten/FakeDateiWahl.h"
 #include "hilfen/TestHilfen.h"
@@ -89,7 +90,7 @@ struct AuswahlAufbau
     {
         auto *k = dialog->findChild<QAbstractButton *>(name);
         ASSERT_NE(k, nullptr) << name.toStdString();
-        k->click();
+        fensterdruck::druecke(k);
         QApplication::processEvents();
     }
     [[nodiscard]] int eigeneDerArt(LeuchteTyp art) const
@@ -209,10 +210,10 @@ TEST(LeuchtenAuswahlDialog, LdtImportWaehltDieGespeicherteLeuchte)
     }
     auto *pruefung = a.dialog->findChild<LdtImportDialog *>(u"ldtImportDialog"_s);
     ASSERT_NE(pruefung, nullptr);
-    pruefung->findChild<QPushButton *>(u"ldtImportieren"_s)->click();
+    fensterdruck::druecke(pruefung->findChild<QPushButton *>(u"ldtImportieren"_s));
     QApplication::processEvents();
     if (auto *frage = pruefung->findChild<QMessageBox *>(u"communityFrage"_s))
-        frage->findChild<QPushButton *>(u"communityNein"_s)->click();
+        fensterdruck::druecke(frage->findChild<QPushButton *>(u"communityNein"_s));
     cloudtest::warteBis([&a] { return a.antworten == 1; });
     ASSERT_TRUE(a.antwort);
     cloudtest::warteBis([&a] { return !a.store.laedt(); });

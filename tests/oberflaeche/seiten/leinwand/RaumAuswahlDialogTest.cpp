@@ -1,6 +1,7 @@
 #include "oberflaeche/seiten/leinwand/RaumAuswahlDialog.h"
 
 #include "../../../provider/zeichnen/ZeichenTestUmgebung.h"
+#include "../../FensterDruck.h"
 #include "models/leuchte/LeuchteEnums.h"
 #include "models/zeichnen/ZeichenArten.h"
 #include "oberflaeche/design/AppDesign.h"
@@ -118,7 +119,7 @@ TEST(RaumAuswahlDialog, EintraegeUndAntworten)
             fotos(*d, u"raum_auswahl_dialog"_s);
             QTest::mouseClick(d->findChild<ListenZeile *>(u"raum3"_s), Qt::LeftButton);
         } else if (weg == Weg::abbrechen) {
-            d->findChild<QPushButton *>(u"raumAbbrechen"_s)->click();
+            fensterdruck::druecke(d->findChild<QPushButton *>(u"raumAbbrechen"_s));
         } else {
             QTest::keyClick(d, Qt::Key_Escape);
         }
@@ -155,7 +156,7 @@ TEST(RaumAuswahlDialog, ReiheUeberZweiRaeumeAufDerLeinwand)
     warte();
     auto *reihe = l.findChild<QDialog *>(u"reihenDialog"_s);
     ASSERT_TRUE(reihe);
-    reihe->findChild<QPushButton *>(u"reiheSetzen"_s)->click();
+    fensterdruck::druecke(reihe->findChild<QPushButton *>(u"reiheSetzen"_s));
     u.abwarten();
     EXPECT_EQ(u.z().leuchtenProRaum.value(u"r2"_s).size(), 3);
     EXPECT_TRUE(u.z().leuchtenProRaum.value(u"r1"_s).isEmpty());

@@ -3,6 +3,7 @@
 
 #include "oberflaeche/seiten/leinwand/ReihenDialog.h"
 
+#include "../../FensterDruck.h"
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/seiten/leinwand/TextAnnotationDialog.h"
 
@@ -52,17 +53,17 @@ TEST(ReihenDialog, LaengeAbstandUndGrenzenDerAnzahl)
     EXPECT_EQ(text(*d, u"reiheAbstand"_s), u"Abstand (M-M): 5,00 m"_s);
     // a type without a width looks the same turned: nothing to offer
     EXPECT_FALSE(d->findChild<QCheckBox *>(u"reiheQuer"_s));
-    knopf(*d, u"reiheWeniger"_s)->click();
-    knopf(*d, u"reiheWeniger"_s)->click();
-    knopf(*d, u"reiheWeniger"_s)->click();
+    fensterdruck::druecke(knopf(*d, u"reiheWeniger"_s));
+    fensterdruck::druecke(knopf(*d, u"reiheWeniger"_s));
+    fensterdruck::druecke(knopf(*d, u"reiheWeniger"_s));
     EXPECT_EQ(d->anzahl(), 1);
     EXPECT_EQ(text(*d, u"reiheAbstand"_s), u"Abstand (M-M): –"_s);
     for (int i = 0; i < 60; ++i)
-        knopf(*d, u"reiheMehr"_s)->click();
+        fensterdruck::druecke(knopf(*d, u"reiheMehr"_s));
     EXPECT_EQ(d->anzahl(), 50);
     EXPECT_TRUE(knopf(*d, u"reiheMehr"_s)->isEnabled());
     EXPECT_EQ(knopf(*d, u"reiheSetzen"_s)->text(), u"50 Leuchten setzen"_s);
-    knopf(*d, u"reiheSetzen"_s)->click();
+    fensterdruck::druecke(knopf(*d, u"reiheSetzen"_s));
     ASSERT_TRUE(antwort);
     EXPECT_EQ(antwort->anzahl, 50);
     EXPECT_FALSE(antwort->quer);
@@ -79,11 +80,11 @@ TEST(ReihenDialog, SicherheitsreiheEndetBei20UndAbbrechenAntwortetNichts)
         nullptr);
     EXPECT_EQ(text(*d, u"reiheStrecke"_s), u"Strecke: 80 cm"_s);
     for (int i = 0; i < 30; ++i)
-        knopf(*d, u"reiheMehr"_s)->click();
+        fensterdruck::druecke(knopf(*d, u"reiheMehr"_s));
     EXPECT_EQ(d->anzahl(), 20);
     EXPECT_FALSE(knopf(*d, u"reiheMehr"_s)->isEnabled());
     EXPECT_EQ(knopf(*d, u"reiheSetzen"_s)->text(), u"20 Notleuchten setzen"_s);
-    knopf(*d, u"reiheAbbrechen"_s)->click();
+    fensterdruck::druecke(knopf(*d, u"reiheAbbrechen"_s));
     EXPECT_FALSE(antwort);
 }
 
@@ -100,7 +101,7 @@ TEST(ReihenDialog, QuerNurFuerLeuchtenMitLaengeUndBreite)
         nullptr);
     auto *quer = d->findChild<QCheckBox *>(u"reiheQuer"_s);
     ASSERT_TRUE(quer);
-    quer->setChecked(true);
+    fensterdruck::schalte(quer, true);
     // ends closer than one drawing unit: nothing to confirm
     EXPECT_FALSE(knopf(*d, u"reiheSetzen"_s)->isEnabled());
     d->accept();

@@ -1,5 +1,6 @@
 #include "oberflaeche/seiten/leinwand/RzlKonfigDialog.h"
 
+#include "../../FensterDruck.h"
 #include "oberflaeche/design/AppDesign.h"
 
 #include <QApplication>
@@ -37,7 +38,7 @@ TEST(RzlKonfigDialog, VorgabenHinweisUndErgebnis)
     dauer->setCurrentIndex(2);
     EXPECT_TRUE(hinweis->isHidden());
     weite->setCurrentIndex(weite->findData(32));
-    d.primaerKnopf()->click();
+    fensterdruck::druecke(d.primaerKnopf());
     ASSERT_TRUE(d.ergebnis());
     EXPECT_EQ(d.ergebnis()->erkennungsweiteM, 32);
     EXPECT_EQ(d.ergebnis()->betriebsdauer, RzlBetriebsdauer::h8);

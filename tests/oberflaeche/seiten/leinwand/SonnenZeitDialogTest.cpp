@@ -1,5 +1,6 @@
 #include "oberflaeche/seiten/leinwand/SonnenZeitDialog.h"
 
+#include "../../FensterDruck.h"
 #include "oberflaeche/design/AppDesign.h"
 #include "provider/zeichnen/ZeichenZustand.h"
 
@@ -34,7 +35,7 @@ TEST(SonnenZeitDialog, BereichUndVorgabe)
     datum->setDate(QDate(2030, 1, 1));
     EXPECT_EQ(datum->date(), QDate(2028, 12, 31));
     zeit->setTime(QTime(9, 30, 45));
-    d.primaerKnopf()->click();
+    fensterdruck::druecke(d.primaerKnopf());
     ASSERT_TRUE(d.ergebnis());
     EXPECT_EQ(*d.ergebnis(), QDateTime(QDate(2028, 12, 31), QTime(9, 30)));
 

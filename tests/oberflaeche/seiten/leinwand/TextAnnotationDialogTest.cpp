@@ -3,6 +3,8 @@
 
 #include "oberflaeche/seiten/leinwand/TextAnnotationDialog.h"
 
+#include "../../FensterDruck.h"
+
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -30,7 +32,7 @@ TEST(TextAnnotationDialog, OkKuerztDieRaenderEnterBrichtDieZeile)
     QTest::keyClick(d->feld(), Qt::Key_Return);
     QTest::keyClicks(d->feld(), u"UG  "_s);
     EXPECT_EQ(antworten, 0);
-    d->findChild<QPushButton *>(u"textAnnotationOk"_s)->click();
+    fensterdruck::druecke(d->findChild<QPushButton *>(u"textAnnotationOk"_s));
     ASSERT_TRUE(antwort);
     EXPECT_EQ(*antwort, u"Verteiler\nUG"_s);
     EXPECT_EQ(antworten, 1);
@@ -41,7 +43,7 @@ TEST(TextAnnotationDialog, AbbrechenAntwortetNichts)
     std::optional<QString> antwort = u"x"_s;
     auto *d = new TextAnnotationDialog(
         u"alt"_s, [&](std::optional<QString> a) { antwort = std::move(a); }, nullptr);
-    d->findChild<QPushButton *>(u"textAnnotationAbbrechen"_s)->click();
+    fensterdruck::druecke(d->findChild<QPushButton *>(u"textAnnotationAbbrechen"_s));
     EXPECT_FALSE(antwort);
 }
 

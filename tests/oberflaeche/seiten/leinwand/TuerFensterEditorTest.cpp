@@ -1,5 +1,6 @@
 #include "oberflaeche/seiten/leinwand/TuerFensterEditor.h"
 
+#include "../../FensterDruck.h"
 #include "logik/plan/PlanMaler.h"
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/seiten/planung/ErgebnisDialog.h"
@@ -181,14 +182,14 @@ TEST(TuerFensterEditor, FelderUndAntwort)
     emit typ->activated(6);
     EXPECT_TRUE(oberlicht->parentWidget()->isHidden());
     tippe(*d, u"editorBreite"_s, u"0"_s);
-    d->findChild<QPushButton *>(u"dialogPrimaer"_s)->click();
+    fensterdruck::druecke(d->findChild<QPushButton *>(u"dialogPrimaer"_s));
     EXPECT_FALSE(antwort);
     EXPECT_TRUE(lebt);
     tippe(*d, u"editorBreite"_s, u"1,2"_s);
-    d->findChild<QPushButton *>(u"editorBaenderRechts"_s)->click();
+    fensterdruck::druecke(d->findChild<QPushButton *>(u"editorBaenderRechts"_s));
     EXPECT_TRUE(d->findChild<QPushButton *>(u"editorBaenderRechts"_s)->isChecked());
     EXPECT_FALSE(d->findChild<QPushButton *>(u"editorBaenderLinks"_s)->isChecked());
-    d->findChild<QPushButton *>(u"dialogPrimaer"_s)->click();
+    fensterdruck::druecke(d->findChild<QPushButton *>(u"dialogPrimaer"_s));
     ASSERT_TRUE(antwort);
     EXPECT_DOUBLE_EQ(antwort->breiteM, 1.2);
     EXPECT_EQ(antwort->tuerTyp, TuerTyp::zarge);
@@ -202,7 +203,7 @@ TEST(TuerFensterEditor, FelderUndAntwort)
         [](const TuerFensterEditor &e) { return e.ergebnis(); },
         [&](const WandOeffnung &o) { antwort = o; });
     tippe(*zweiter, u"editorBreite"_s, u"2"_s);
-    zweiter->findChild<QPushButton *>(u"dialogAbbrechen"_s)->click();
+    fensterdruck::druecke(zweiter->findChild<QPushButton *>(u"dialogAbbrechen"_s));
     EXPECT_FALSE(antwort);
 }
 

@@ -1,5 +1,6 @@
 #include "oberflaeche/seiten/planung/PlanungsSeiten.h"
 
+#include "../../FensterDruck.h"
 #include "../../SeitenUmgebung.h"
 #include "hilfen/TestHilfen.h"
 #include "logik/planung/TageslichtEngine.h"
@@ -271,7 +272,8 @@ TEST(PlanungsSeiten, WerkzeugeRechnerOeffnetRechnerUeberDemHub)
     }
 
     const auto zurueck = [&u] {
-        u.router->aktuelleSeite()->findChild<QToolButton *>(u"zurueckKnopf"_s)->click();
+        fensterdruck::druecke(
+            u.router->aktuelleSeite()->findChild<QToolButton *>(u"zurueckKnopf"_s));
         QApplication::processEvents();
     };
     // a calculator opens on top of the hub and its back arrow returns there
@@ -322,7 +324,7 @@ TEST(PlanungsSeiten, SeitenRahmenOhneProjektUndZurueckOhneSeiteDarunter)
     u.router->gehe(u"/projekt/"_s + id + u"/energie"_s);
     QApplication::processEvents();
     ASSERT_FALSE(u.router->kannZurueck());
-    u.router->aktuelleSeite()->findChild<QToolButton *>(u"zurueckKnopf"_s)->click();
+    fensterdruck::druecke(u.router->aktuelleSeite()->findChild<QToolButton *>(u"zurueckKnopf"_s));
     QApplication::processEvents();
     EXPECT_EQ(u.router->ort(), u"/projekt/"_s + id);
 }
@@ -408,7 +410,7 @@ TEST(PlanungsSeiten, EnergiebewertungUndTageslicht)
     // the office's window gives TQ 4.8 %, so F_O 0.65; the smallest F_O is shown
     EXPECT_TRUE(textVon(energie, u"foKleinstes"_s).contains(u"F_O = 0,65"_s));
     u.inBeidenThemen(u"energie_karten"_s, [] {});
-    energie->findChild<QPushButton *>(u"methodik"_s)->click();
+    fensterdruck::druecke(energie->findChild<QPushButton *>(u"methodik"_s));
     QApplication::processEvents();
     const QString fo = textVon(energie, u"formel_F_O"_s);
     EXPECT_FALSE(fo.contains(u"Aktuell wird F_O = 1,0 verwendet"_s));
@@ -436,7 +438,7 @@ TEST(PlanungsSeiten, StripeAbschlussDialog)
     dialog->open();
     QApplication::processEvents();
     EXPECT_EQ(textVon(dialog, u"lichtstromGesamt"_s), u"Effektiver Lichtstrom: ~2500 lm gesamt"_s);
-    dialog->findChild<QPushButton *>(u"cct3000"_s)->click();
+    fensterdruck::druecke(dialog->findChild<QPushButton *>(u"cct3000"_s));
     EXPECT_EQ(textVon(dialog, u"lichtstromGesamt"_s), u"Effektiver Lichtstrom: ~2300 lm gesamt"_s);
     dialog->findChild<QLineEdit *>(u"montagehoehe"_s)->setText(u"2,4"_s);
     EXPECT_DOUBLE_EQ(dialog->wahl().ergebnis().montagehoeheM, 2.4);
@@ -478,7 +480,7 @@ TEST(PlanungsSeiten, UvKonfigDialog)
     EXPECT_TRUE(dialog->findChild<QLabel *>(u"uvAbweichung"_s)->isVisible());
     EXPECT_TRUE(dialog->findChild<QLabel *>(u"uvHakGesperrt"_s));
     EXPECT_FALSE(dialog->findChild<QWidget *>(u"uvHak"_s));
-    dialog->findChild<QPushButton *>(u"uvAufputz"_s)->click();
+    fensterdruck::druecke(dialog->findChild<QPushButton *>(u"uvAufputz"_s));
     EXPECT_EQ(dialog->zustand().ergebnis().montageArt, UvMontageArt::aufputz);
     EXPECT_EQ(dialog->zustand().ergebnis().konfiguration.anzahlLsSchalter, 12);
     for (const bool dunkel : {true, false}) {
@@ -489,7 +491,7 @@ TEST(PlanungsSeiten, UvKonfigDialog)
             dialog->grab().save(ordner
                                 + (dunkel ? u"/uv_dialog_dunkel.png"_s : u"/uv_dialog_hell.png"_s));
     }
-    dialog->findChild<QPushButton *>(u"uvUebernehmen"_s)->click();
+    fensterdruck::druecke(dialog->findChild<QPushButton *>(u"uvUebernehmen"_s));
     EXPECT_EQ(textVon(dialog, u"uvLs"_s), u"1"_s);
     EXPECT_FALSE(dialog->findChild<QLabel *>(u"uvAbweichung"_s)->isVisible());
     EXPECT_EQ(dialog->zustand().ergebnis().konfiguration.anzahlLsSchalter, 1);
@@ -508,7 +510,7 @@ TEST(PlanungsSeiten, UvKonfigDialog)
         auto *offen = u.fenster.findChild<UvKonfigDialog *>();
         ASSERT_TRUE(offen);
         if (speichern)
-            offen->primaerKnopf()->click();
+            fensterdruck::druecke(offen->primaerKnopf());
         else
             offen->reject();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -541,15 +543,15 @@ TEST(PlanungsSeiten, WandauslassKonfigDialog)
     EXPECT_EQ(neu->findChild<QPushButton *>(u"waFertig"_s)->text(), u"Fertig"_s);
 
     // both heights; the upper chip "Medien" makes the next field a coax outlet
-    neu->findChild<QPushButton *>(u"ebeneBeide"_s)->click();
+    fensterdruck::druecke(neu->findChild<QPushButton *>(u"ebeneBeide"_s));
     QApplication::processEvents();
-    neu->findChild<QPushButton *>(u"filterOben_7"_s)->click();
+    fensterdruck::druecke(neu->findChild<QPushButton *>(u"filterOben_7"_s));
     QApplication::processEvents();
-    neu->findChild<QPushButton *>(u"feldHinzuOben"_s)->click();
+    fensterdruck::druecke(neu->findChild<QPushButton *>(u"feldHinzuOben"_s));
     QApplication::processEvents();
     EXPECT_EQ(neu->findChild<QComboBox *>(u"feldOben0"_s)->currentText(), u"TV/SAT (Koax)"_s);
     for (int i = 0; i < 4; ++i) {
-        neu->findChild<QPushButton *>(u"feldHinzuUnten"_s)->click();
+        fensterdruck::druecke(neu->findChild<QPushButton *>(u"feldHinzuUnten"_s));
         QApplication::processEvents();
     }
     // five fields: no add control any more
@@ -563,11 +565,11 @@ TEST(PlanungsSeiten, WandauslassKonfigDialog)
                              + (dunkel ? u"/wandauslass_dialog_dunkel.png"_s
                                        : u"/wandauslass_dialog_hell.png"_s));
     }
-    neu->findChild<QToolButton *>(u"entfernenUnten4"_s)->click();
+    fensterdruck::druecke(neu->findChild<QToolButton *>(u"entfernenUnten4"_s));
     QApplication::processEvents();
     EXPECT_EQ(neu->zustand().ergebnis().first, QList<T> {T::koaxAnschluss});
     EXPECT_EQ(neu->zustand().ergebnis().second.size(), 4);
-    neu->findChild<QPushButton *>(u"waWeitere"_s)->click();
+    fensterdruck::druecke(neu->findChild<QPushButton *>(u"waWeitere"_s));
     EXPECT_TRUE(neu->weitere());
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
@@ -589,7 +591,7 @@ TEST(PlanungsSeiten, WandauslassKonfigDialog)
     QApplication::processEvents();
     ASSERT_TRUE(edit);
     EXPECT_TRUE(edit->isVisible());
-    edit->findChild<QPushButton *>(u"waFertig"_s)->click();
+    fensterdruck::druecke(edit->findChild<QPushButton *>(u"waFertig"_s));
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(geschrieben, 1);
     EXPECT_TRUE(edit.isNull());
@@ -621,7 +623,8 @@ TEST(PlanungsSeiten, InstallationsDialoge)
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     r.auswahl(frage);
     QApplication::processEvents();
-    u.fenster.findChild<AuswahlDialog *>()->findChild<QRadioButton *>(u"auswahl0"_s)->click();
+    fensterdruck::druecke(
+        u.fenster.findChild<AuswahlDialog *>()->findChild<QRadioButton *>(u"auswahl0"_s));
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(gelaufen, QStringList {u"0"_s});
 
@@ -637,9 +640,9 @@ TEST(PlanungsSeiten, InstallationsDialoge)
     ASSERT_TRUE(verlegung);
     EXPECT_TRUE(verlegung->findChild<QPushButton *>(u"leerrohr1"_s)->isChecked());
     EXPECT_FALSE(verlegung->findChild<QPushButton *>(u"dialogAbbrechen"_s)->isVisible());
-    verlegung->findChild<QPushButton *>(u"verlegung2"_s)->click();
-    verlegung->findChild<QPushButton *>(u"kanal4"_s)->click();
-    verlegung->findChild<QPushButton *>(u"verlegung5"_s)->click();
+    fensterdruck::druecke(verlegung->findChild<QPushButton *>(u"verlegung2"_s));
+    fensterdruck::druecke(verlegung->findChild<QPushButton *>(u"kanal4"_s));
+    fensterdruck::druecke(verlegung->findChild<QPushButton *>(u"verlegung5"_s));
     EXPECT_TRUE(verlegung->findChild<QPushButton *>(u"pritsche3"_s)->isVisible());
     EXPECT_FALSE(verlegung->findChild<QPushButton *>(u"kanal4"_s)->isVisible());
     for (const bool dunkel : {true, false}) {
@@ -652,8 +655,8 @@ TEST(PlanungsSeiten, InstallationsDialoge)
                 + (dunkel ? u"/verlegung_dialog_dunkel.png"_s : u"/verlegung_dialog_hell.png"_s));
     }
     // back to the duct: the size chosen before is still there
-    verlegung->findChild<QPushButton *>(u"verlegung2"_s)->click();
-    verlegung->primaerKnopf()->click();
+    fensterdruck::druecke(verlegung->findChild<QPushButton *>(u"verlegung2"_s));
+    fensterdruck::druecke(verlegung->primaerKnopf());
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_EQ(ergebnisse.size(), 1);
     EXPECT_EQ(ergebnisse[0].art, KabelVerlegungsart::kabelkanal);
@@ -707,15 +710,15 @@ TEST(PlanungsSeiten, SchnellRaumplanungEingabenUndBerechnung)
         auto *feld = seite->findChild<QLineEdit *>(f.feld);
         const QString vorher = feld->text();
         feld->setText(f.eingabe);
-        berechnen->click();
+        fensterdruck::druecke(berechnen);
         EXPECT_EQ(textVon(seite, f.feld + u"Fehler"_s), f.meldung) << f.eingabe.toStdString();
         feld->setText(vorher);
     }
     seite->findChild<QLineEdit *>(u"raumName"_s)->setText(u"   "_s);
-    berechnen->click();
+    fensterdruck::druecke(berechnen);
     EXPECT_EQ(textVon(seite, u"raumNameFehler"_s), u"Pflichtfeld"_s);
     seite->findChild<QLineEdit *>(u"raumName"_s)->setText(u" Besprechung "_s);
-    berechnen->click();
+    fensterdruck::druecke(berechnen);
     EXPECT_EQ(hinweisText(u), u"Bitte zuerst eine Leuchte wählen."_s);
     EXPECT_FALSE(seite->rechnet());
 
@@ -733,7 +736,7 @@ TEST(PlanungsSeiten, SchnellRaumplanungEingabenUndBerechnung)
     klickeEintrag(aufgaben, u"Verkehrsflächen"_s);
     suche->clear();
 
-    seite->findChild<QPushButton *>(u"leuchteWaehlen"_s)->click();
+    fensterdruck::druecke(seite->findChild<QPushButton *>(u"leuchteWaehlen"_s));
     seite->findChild<QLineEdit *>(u"leuchteSuche"_s)->setText(u"lumo down"_s);
     auto *leuchten = seite->findChild<QListWidget *>(u"leuchtenListe"_s);
     ASSERT_EQ(leuchten->count(), 1);
@@ -743,7 +746,7 @@ TEST(PlanungsSeiten, SchnellRaumplanungEingabenUndBerechnung)
 
     // a decimal comma is a decimal point
     laenge->setText(u"6,5"_s);
-    berechnen->click();
+    fensterdruck::druecke(berechnen);
     EXPECT_TRUE(seite->rechnet());
     EXPECT_FALSE(berechnen->isEnabled());
     cloudtest::warteBis([&] { return !seite->rechnet(); });
@@ -769,14 +772,14 @@ TEST(PlanungsSeiten, SchnellRaumplanungEingabenUndBerechnung)
     // a room too low for the luminaires above the work plane: the error, the old result stays
     seite->findChild<QLineEdit *>(u"hoehe"_s)->setText(u"1.5"_s);
     seite->findChild<QLineEdit *>(u"nutzebene"_s)->setText(u"2"_s);
-    berechnen->click();
+    fensterdruck::druecke(berechnen);
     cloudtest::warteBis([&] { return !seite->rechnet(); });
     EXPECT_TRUE(hinweisText(u).startsWith(u"Berechnungsfehler: "_s));
     ASSERT_TRUE(seite->ergebnis().has_value());
     EXPECT_EQ(seite->ergebnis()->raum.id, e.raum.id);
     // changing a number or the task keeps the result, another layout drops it
     EXPECT_TRUE(seite->findChild<QWidget *>(u"ergebnisBox"_s));
-    seite->findChild<QPushButton *>(u"anordnungLinear"_s)->click();
+    fensterdruck::druecke(seite->findChild<QPushButton *>(u"anordnungLinear"_s));
     EXPECT_FALSE(seite->ergebnis().has_value());
     EXPECT_FALSE(seite->ungespeichert());
 
@@ -799,9 +802,9 @@ TEST(PlanungsSeiten, SchnellRaumplanungUebernahme)
     const auto vorbereiten = [&](const QString &projektId) {
         auto *seite = dynamic_cast<SchnellRaumplanungSeite *>(
             u.gehe(u"/projekt/"_s + projektId + u"/schnell-raumplanung"_s, 900));
-        seite->findChild<QPushButton *>(u"leuchteWaehlen"_s)->click();
+        fensterdruck::druecke(seite->findChild<QPushButton *>(u"leuchteWaehlen"_s));
         klickeEintrag(seite->findChild<QListWidget *>(u"leuchtenListe"_s), u"Lumo Downlight"_s);
-        seite->findChild<QPushButton *>(u"berechnen"_s)->click();
+        fensterdruck::druecke(seite->findChild<QPushButton *>(u"berechnen"_s));
         cloudtest::warteBis([&] { return !seite->rechnet(); });
         return seite;
     };
@@ -809,7 +812,7 @@ TEST(PlanungsSeiten, SchnellRaumplanungUebernahme)
     // a project without a floor: the message, nothing written, the page stays
     SchnellRaumplanungSeite *leer = vorbereiten(ohneEtage.id);
     ASSERT_TRUE(leer->ergebnis().has_value());
-    leer->findChild<QPushButton *>(u"uebernehmen"_s)->click();
+    fensterdruck::druecke(leer->findChild<QPushButton *>(u"uebernehmen"_s));
     EXPECT_EQ(hinweisText(u),
               u"Bitte zuerst ein Grundstück → Gebäude → Etage im Projekt anlegen."_s);
     EXPECT_TRUE(leer->ungespeichert());
@@ -821,14 +824,12 @@ TEST(PlanungsSeiten, SchnellRaumplanungUebernahme)
     seite->zurueck();
     auto *frage = seite->findChild<QMessageBox *>(u"ungespeichertDialog"_s);
     ASSERT_TRUE(frage);
-    for (QAbstractButton *k : frage->buttons())
-        if (k->text() == u"Weiter bearbeiten"_s)
-            k->click();
+    fensterdruck::druecke(fensterdruck::knopfMitText(frage, u"Weiter bearbeiten"_s));
     QApplication::processEvents();
     EXPECT_EQ(u.router->aktuelleSeite(), seite);
 
     QPointer<QWidget> offen = seite;
-    seite->findChild<QPushButton *>(u"uebernehmen"_s)->click();
+    fensterdruck::druecke(seite->findChild<QPushButton *>(u"uebernehmen"_s));
     cloudtest::warteBis([&] { return offen.isNull() || u.router->aktuelleSeite() != offen; });
     EXPECT_EQ(hinweisText(u), u"Raum 'Neuer Raum' wurde dem Projekt hinzugefügt."_s);
 
@@ -880,7 +881,7 @@ TEST(PlanungsSeiten, AkzentflaecheVariantenUndSpeichern)
         auto *feld = seite->findChild<QLineEdit *>(f.feld);
         const QString vorher = feld->text();
         feld->setText(f.eingabe);
-        berechnen->click();
+        fensterdruck::druecke(berechnen);
         EXPECT_EQ(textVon(seite, f.feld + u"Fehler"_s), f.meldung) << f.eingabe.toStdString();
         EXPECT_FALSE(seite->findChild<QFrame *>(u"variante1"_s));
         feld->setText(vorher);
@@ -888,11 +889,11 @@ TEST(PlanungsSeiten, AkzentflaecheVariantenUndSpeichern)
 
     // ambient light equal to the target covers it; one lux less needs spotlights
     umgebung->setText(u"300"_s);
-    berechnen->click();
+    fensterdruck::druecke(berechnen);
     EXPECT_EQ(textVon(seite, u"zielGedeckt"_s),
               u"Grundbeleuchtung (300 lx) deckt das Ziel von 300 lx bereits ab."_s);
     umgebung->setText(u"299"_s);
-    berechnen->click();
+    fensterdruck::druecke(berechnen);
     QApplication::processEvents();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(seite->findChild<QLabel *>(u"zielGedeckt"_s));
@@ -916,7 +917,7 @@ TEST(PlanungsSeiten, AkzentflaecheVariantenUndSpeichern)
     EXPECT_EQ(static_cast<QLabel *>(sichtbar(u"fuerEm"_s))->text(),
               u"Für Em = 500 lx  auf 3,0 × 2,5 m"_s);
     umgebung->setText(u"100"_s);
-    berechnen->click();
+    fensterdruck::druecke(berechnen);
     QApplication::processEvents();
 
     const auto tippe = [&](int n) {
@@ -934,7 +935,7 @@ TEST(PlanungsSeiten, AkzentflaecheVariantenUndSpeichern)
     for (QScrollArea *rollen : seite->findChildren<QScrollArea *>())
         rollen->verticalScrollBar()->setValue(rollen->verticalScrollBar()->maximum());
     u.inBeidenThemen(u"akzentflaeche_varianten"_s, [] {});
-    seite->findChild<QPushButton *>(u"speichern"_s)->click();
+    fensterdruck::druecke(seite->findChild<QPushButton *>(u"speichern"_s));
     cloudtest::warteBis([&] { return !seite->geaendert(); });
     EXPECT_EQ(hinweisText(u), u"„Akzentfläche\" in Raum „Flur\" gespeichert."_s);
     EXPECT_FALSE(seite->findChild<QWidget *>(u"speicherPanel"_s)->isVisibleTo(seite));
@@ -942,7 +943,7 @@ TEST(PlanungsSeiten, AkzentflaecheVariantenUndSpeichern)
     // a second variant into the same room keeps the first
     tippe(4);
     seite->findChild<QLineEdit *>(u"name"_s)->setText(u"Bild"_s);
-    seite->findChild<QPushButton *>(u"speichern"_s)->click();
+    fensterdruck::druecke(seite->findChild<QPushButton *>(u"speichern"_s));
     cloudtest::warteBis([&] { return !seite->geaendert(); });
     QList<AkzentflaecheInstanz> gespeichert;
     for (const ProjektModel &p : u.liste().liste())
@@ -963,7 +964,7 @@ TEST(PlanungsSeiten, AkzentflaecheVariantenUndSpeichern)
     auto *rechner = dynamic_cast<FlaechenBeleuchtungSeite *>(
         u.gehe(u"/werkzeuge-rechner/flaechen-beleuchtung"_s, 900));
     ASSERT_TRUE(rechner);
-    rechner->findChild<QPushButton *>(u"berechnen"_s)->click();
+    fensterdruck::druecke(rechner->findChild<QPushButton *>(u"berechnen"_s));
     QApplication::processEvents();
     QTest::mouseClick(rechner->findChild<QFrame *>(u"variante1"_s), Qt::LeftButton);
     QApplication::processEvents();
@@ -1075,12 +1076,12 @@ TEST(PlanungsSeiten, EnergiebewertungDaliTopologie)
                 return d;
         return nullptr;
     };
-    energie->findChild<QPushButton *>(u"daliTopologieAendern"_s)->click();
+    fensterdruck::druecke(energie->findChild<QPushButton *>(u"daliTopologieAendern"_s));
     QApplication::processEvents();
     DaliTopologieDialog *dialog = offen();
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->gewaehlt(), DaliTopologie::unterputzEinzelraum);
-    dialog->findChild<QPushButton *>(u"dialogAbbrechen"_s)->click();
+    fensterdruck::druecke(dialog->findChild<QPushButton *>(u"dialogAbbrechen"_s));
     QApplication::processEvents();
     EXPECT_FALSE(offen());
     EXPECT_EQ(topologie(), DaliTopologie::unterputzEinzelraum);
@@ -1090,11 +1091,11 @@ TEST(PlanungsSeiten, EnergiebewertungDaliTopologie)
     const QList<QLabel *> chips = energie->findChildren<QLabel *>(u"daliTopologie"_s);
     EXPECT_TRUE(std::ranges::any_of(chips, [](const QLabel *c) { return !c->isHidden(); }));
 
-    energie->findChild<QPushButton *>(u"daliTopologieAendern"_s)->click();
+    fensterdruck::druecke(energie->findChild<QPushButton *>(u"daliTopologieAendern"_s));
     QApplication::processEvents();
     dialog = offen();
     ASSERT_TRUE(dialog);
-    dialog->findChild<QPushButton *>(u"daliOption2"_s)->click();
+    fensterdruck::druecke(dialog->findChild<QPushButton *>(u"daliOption2"_s));
     EXPECT_EQ(dialog->gewaehlt(), DaliTopologie::daliMitKnxGateway);
     for (const bool dunkel : {true, false}) {
         AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
@@ -1105,7 +1106,7 @@ TEST(PlanungsSeiten, EnergiebewertungDaliTopologie)
                 ordner
                 + (dunkel ? u"/dali_topologie_dunkel.png"_s : u"/dali_topologie_hell.png"_s));
     }
-    dialog->findChild<QPushButton *>(u"dialogPrimaer"_s)->click();
+    fensterdruck::druecke(dialog->findChild<QPushButton *>(u"dialogPrimaer"_s));
     cloudtest::warteBis([&] { return topologie() == DaliTopologie::daliMitKnxGateway; });
     EXPECT_EQ(topologie(), DaliTopologie::daliMitKnxGateway);
     // the page is rebuilt from the stored project; the old content goes at the next turn

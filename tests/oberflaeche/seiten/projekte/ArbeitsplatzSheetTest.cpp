@@ -1,5 +1,6 @@
 #include "oberflaeche/seiten/projekte/ArbeitsplatzSheet.h"
 
+#include "../../FensterDruck.h"
 #include "logik/normen/DinNormenDaten.h"
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/FormularTextfeld.h"
@@ -9,6 +10,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -98,8 +100,8 @@ TEST(ArbeitsplatzSheet, VorwahlUndPlatzieren)
     fotos(s, u"arbeitsplatz_sheet"_s);
 
     s.findChild<FormularTextfeld *>(u"arbeitsplatzName"_s)->setzeText(u"  Platz 1 "_s);
-    s.findChild<QPushButton *>(u"messhoehe_85"_s)->click();
-    s.findChild<QPushButton *>(u"arbeitsplatzPlatzieren"_s)->click();
+    fensterdruck::druecke(s.findChild<QPushButton *>(u"messhoehe_85"_s));
+    fensterdruck::druecke(s.findChild<QPushButton *>(u"arbeitsplatzPlatzieren"_s));
     ASSERT_TRUE(antwort && *antwort);
     EXPECT_EQ((*antwort)->bezeichnung, u"Platz 1"_s);
     EXPECT_DOUBLE_EQ((*antwort)->nutzebeneM, 0.85);
@@ -137,7 +139,7 @@ TEST(ArbeitsplatzSheet, OhneVorwahlFilterUndAbbrechen)
     EXPECT_TRUE(d->findChild<QPushButton *>(u"normChip3"_s)->isChecked());
     d->filterSetzen(NormSystem::asr);
     EXPECT_EQ(namen(), QStringList {u"Lager"_s});
-    d->findChild<QPushButton *>(u"normChip0"_s)->click();
+    fensterdruck::druecke(d->findChild<QPushButton *>(u"normChip0"_s));
     d->suchtextSetzen(u"   "_s);
     EXPECT_EQ(namen().size(), 3);
     d->suchtextSetzen(u"MONTAGE"_s);
@@ -145,7 +147,7 @@ TEST(ArbeitsplatzSheet, OhneVorwahlFilterUndAbbrechen)
     d->reject();
 
     EXPECT_FALSE(s->auswahl());
-    s->findChild<QPushButton *>(u"messhoehe_0"_s)->click();
+    fensterdruck::druecke(s->findChild<QPushButton *>(u"messhoehe_0"_s));
     d = s->taetigkeitWaehlen();
     d->filterSetzen(NormSystem::empfehlung);
     fotos(*d, u"norm_auswahl"_s);

@@ -1,5 +1,6 @@
 #include "oberflaeche/seiten/projekte/Cie97Dialog.h"
 
+#include "../../FensterDruck.h"
 #include "kern/Zahl.h"
 #include "oberflaeche/design/AppDesign.h"
 
@@ -55,7 +56,7 @@ TEST(Cie97Dialog, BeispielUndUebernahme)
     EXPECT_EQ(text(d, u"cie97Mf"_s).right(4), zahl::anzeige(d.wartungsfaktor(), 2));
     EXPECT_GT(d.wartungsfaktor(), schmutzig);
     const double jetzt = d.wartungsfaktor();
-    d.findChild<QPushButton *>(u"cie97Uebernehmen"_s)->click();
+    fensterdruck::druecke(d.findChild<QPushButton *>(u"cie97Uebernehmen"_s));
     EXPECT_EQ(d.result(), QDialog::Accepted);
     EXPECT_DOUBLE_EQ(d.wartungsfaktor(), jetzt);
 }

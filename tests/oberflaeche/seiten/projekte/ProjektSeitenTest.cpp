@@ -4,6 +4,7 @@
 
 #include "oberflaeche/seiten/projekte/ProjektSeiten.h"
 
+#include "../../FensterDruck.h"
 #include "../../SeitenUmgebung.h"
 #include "../daten/FakeDateiWahl.h"
 #include "ProjektUmgebung.h"
@@ -129,9 +130,9 @@ TEST(ProjektSeiten, ListeFiltertSuchtUndZeigtSichInBeidenThemen)
     EXPECT_EQ(m.index(0).data().toString(), u"Grundschule am Park"_s);
     u.inBeidenThemen(u"projekt_liste"_s, [&] {});
 
-    seite->findChild<QPushButton *>(u"filter_abgeschlossen"_s)->click();
+    fensterdruck::druecke(seite->findChild<QPushButton *>(u"filter_abgeschlossen"_s));
     EXPECT_EQ(m.rowCount(), 1);
-    seite->findChild<QPushButton *>(u"filter_alle"_s)->click();
+    fensterdruck::druecke(seite->findChild<QPushButton *>(u"filter_alle"_s));
     EXPECT_EQ(m.rowCount(), 4);
     seite->findChild<QLineEdit *>(u"field_suche"_s)->setText(u"nord"_s);
     EXPECT_EQ(m.rowCount(), 1);
@@ -155,7 +156,7 @@ TEST(ProjektSeiten, LeereListeFuehrtZurAnlage)
     seite->findChild<QLineEdit *>(u"field_suche"_s)->setText(u"zzz"_s);
     EXPECT_FALSE(seite->findChild<QPushButton *>(u"projektListeLeerKnopf"_s));
     seite->findChild<QLineEdit *>(u"field_suche"_s)->clear();
-    seite->findChild<QPushButton *>(u"projektListeLeerKnopf"_s)->click();
+    fensterdruck::druecke(seite->findChild<QPushButton *>(u"projektListeLeerKnopf"_s));
     EXPECT_EQ(u.router->ort(), u"/projekt-anlage"_s);
 }
 
@@ -169,9 +170,7 @@ TEST(ProjektSeiten, ReaktivierenMeldetErstNachDemSpeichern)
     seite->archivierenOderReaktivieren(id);
     auto *dialog = seite->findChild<QMessageBox *>(u"archivDialog"_s);
     ASSERT_TRUE(dialog);
-    for (QAbstractButton *k : dialog->buttons())
-        if (k->text() == u"Aktivieren"_s)
-            k->click();
+    fensterdruck::druecke(fensterdruck::knopfMitText(dialog, u"Aktivieren"_s));
     auto *leiste = u.fenster.findChild<Hinweisleiste *>(u"hinweisleiste"_s);
     cloudtest::warteBis([&] { return !leiste->text().isEmpty(); });
     EXPECT_EQ(leiste->text(), u"\"Altbau\" wieder aktiv"_s);
@@ -186,16 +185,16 @@ TEST(ProjektSeiten, DetailMitSpeedDial)
     auto *seite = qobject_cast<ProjektDetailSeite *>(u.router->aktuelleSeite());
     ASSERT_TRUE(seite);
     u.inBeidenThemen(u"projekt_detail"_s, [&] {});
-    seite->findChild<QAbstractButton *>(u"fab_speed_dial"_s)->click();
+    fensterdruck::druecke(seite->findChild<QAbstractButton *>(u"fab_speed_dial"_s));
     EXPECT_TRUE(seite->speedDial().offen());
     auto *hak = seite->findChild<QAbstractButton *>(u"fab_sd_hak"_s);
     ASSERT_TRUE(hak);
     EXPECT_EQ(hak->toolTip(), u"Zuerst Räume zeichnen"_s);
     // a dimmed step does nothing and leaves the menu open
-    hak->click();
+    fensterdruck::druecke(hak);
     EXPECT_TRUE(seite->speedDial().offen());
     u.inBeidenThemen(u"projekt_detail_speed_dial"_s, [&] {});
-    seite->findChild<QAbstractButton *>(u"fab_sd_raumplanung"_s)->click();
+    fensterdruck::druecke(seite->findChild<QAbstractButton *>(u"fab_sd_raumplanung"_s));
     EXPECT_FALSE(seite->speedDial().offen());
     EXPECT_EQ(u.router->ort(), u"/projekt/"_s + id + u"/schnell-raumplanung"_s);
 }
@@ -216,7 +215,7 @@ TEST(ProjektSeiten, AusgabeBietetGebauteDateienAn)
                                  u"ausgabe_pdf"_s};
     for (const bool dunkel : {true, false}) {
         AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
-        seite->findChild<QAbstractButton *>(u"btn_ausgabe"_s)->click();
+        fensterdruck::druecke(seite->findChild<QAbstractButton *>(u"btn_ausgabe"_s));
         for (int i = 0; i < 5; ++i)
             QApplication::processEvents();
         auto *sheet = seite->findChild<QDialog *>(u"ausgabeSheet"_s);
@@ -256,7 +255,7 @@ TEST(ProjektSeiten, AusgabeSchreibtProjektdatei)
     ASSERT_TRUE(seite);
     auto *leiste = u.fenster.findChild<Hinweisleiste *>(u"hinweisleiste"_s);
     const auto waehle = [&](const QString &zeile) {
-        seite->findChild<QAbstractButton *>(u"btn_ausgabe"_s)->click();
+        fensterdruck::druecke(seite->findChild<QAbstractButton *>(u"btn_ausgabe"_s));
         QApplication::processEvents();
         auto *sheet = seite->findChild<QDialog *>(u"ausgabeSheet"_s);
         ASSERT_TRUE(sheet);
@@ -507,10 +506,10 @@ TEST(ProjektSeiten, WartungsvertragAusDemSpeedDial)
     u.zeigeSeite(u"/projekt/"_s + p.id);
     auto *seite = qobject_cast<ProjektDetailSeite *>(u.router->aktuelleSeite());
     ASSERT_TRUE(seite);
-    seite->findChild<QAbstractButton *>(u"fab_speed_dial"_s)->click();
+    fensterdruck::druecke(seite->findChild<QAbstractButton *>(u"fab_speed_dial"_s));
     auto *wartung = seite->findChild<QAbstractButton *>(u"fab_sd_wartung"_s);
     ASSERT_TRUE(wartung);
-    wartung->click();
+    fensterdruck::druecke(wartung);
     cloudtest::warteBis([&] { return u.router->ort().startsWith(u"/wartungsvertrag/"_s); });
     const QList<WartungsvertragModel> &vertraege = u.kontext->wartung().vertraege().liste();
     ASSERT_EQ(vertraege.size(), 1);
@@ -533,12 +532,12 @@ TEST(ProjektSeiten, AnlegenUndBearbeitenUeberDieOperationen)
     ASSERT_TRUE(seite);
     u.inBeidenThemen(u"projekt_anlage"_s, [&] {});
     // an empty name stops at the field
-    seite->findChild<QPushButton *>(u"btn_projekt_speichern"_s)->click();
+    fensterdruck::druecke(seite->findChild<QPushButton *>(u"btn_projekt_speichern"_s));
     QApplication::processEvents();
     EXPECT_TRUE(u.liste().liste().isEmpty());
 
     seite->findChild<QLineEdit *>(u"field_projektname"_s)->setText(u"Neubau Kita"_s);
-    seite->findChild<QPushButton *>(u"btn_projekt_speichern"_s)->click();
+    fensterdruck::druecke(seite->findChild<QPushButton *>(u"btn_projekt_speichern"_s));
     cloudtest::warteBis([&] { return u.router->aktuelleSeite() != seite; });
     ASSERT_EQ(u.liste().liste().size(), 1);
     const QString id = u.liste().liste()[0].id;
@@ -639,7 +638,7 @@ TEST(ProjektSeiten, NeuStartenFragtZweimalUndLaesstSichZurueckholen)
         for (auto *d : seite->findChildren<QMessageBox *>(u"ePlanungDialog"_s))
             for (QAbstractButton *k : d->buttons())
                 if (k->text() == text && d->isVisible()) {
-                    k->click();
+                    fensterdruck::druecke(k);
                     return true;
                 }
         return false;
@@ -689,14 +688,12 @@ TEST(ProjektSeiten, EPlanungOeffnetDieZeichnung)
     ASSERT_TRUE(seite);
     seite->ePlanungStarten();
     QApplication::processEvents();
-    bool geklickt = false;
+    QAbstractButton *starten = nullptr;
     for (auto *d : seite->findChildren<QMessageBox *>(u"ePlanungDialog"_s))
-        for (QAbstractButton *k : d->buttons())
-            if (k->text() == u"Starten"_s && d->isVisible() && !geklickt) {
-                k->click();
-                geklickt = true;
-            }
-    ASSERT_TRUE(geklickt);
+        if (d->isVisible() && !starten)
+            starten = fensterdruck::knopfMitText(d, u"Starten"_s);
+    ASSERT_TRUE(starten);
+    fensterdruck::druecke(starten);
     QApplication::processEvents();
     EXPECT_EQ(u.router->ort(), u"/projekt/%1?etage=e"_s.arg(p.id));
     const ZeichenZustandNotifier *n = u.kontext->projekte().zeichnungen().notifier(p.id);
@@ -1004,17 +1001,21 @@ TEST(ProjektSeiten, GrossesProjektOeffnetGeschlossenUndSchubweise)
     };
     EXPECT_EQ(zeilen(u"raumZeile_"_s), 0);
     EXPECT_EQ(zeilen(u"ergebnis_r"_s), 100);
+    // the result panel is built once more from the loaded project before anyone could tap it
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    EXPECT_EQ(zeilen(u"ergebnis_r"_s), 100);
     auto *weitere = seite->findChild<QPushButton *>(u"ergebnisWeitere"_s);
     ASSERT_TRUE(weitere && weitere->isVisible());
     EXPECT_EQ(weitere->text(), u"Weitere 50 von 50 anzeigen"_s);
-    weitere->click();
+    fensterdruck::druecke(weitere);
     EXPECT_EQ(zeilen(u"ergebnis_r"_s), 150);
     EXPECT_FALSE(weitere->isVisible());
 
     auto *klappe = seite->findChild<QToolButton *>(u"etageKlappe_e"_s);
     ASSERT_TRUE(klappe);
     EXPECT_EQ(klappe->toolTip(), u"Räume zeigen"_s);
-    klappe->click();
+    fensterdruck::druecke(klappe);
     cloudtest::warteBis([&] { return zeilen(u"raumZeile_"_s) == 150; });
     EXPECT_EQ(zeilen(u"raumZeile_"_s), 150);
     klappe = seite->findChild<QToolButton *>(u"etageKlappe_e"_s);
@@ -1243,7 +1244,7 @@ TEST(ProjektSeiten, RaumDetailSeiteZeigtUndBerechnetDenRaum)
     EXPECT_EQ(texte(u"checklisteStand"_s), QStringList {u"7 / 8 Punkte vollständig"_s});
     EXPECT_FALSE(seite->findChild<QWidget *>(u"checklistePunkte"_s)->isVisible());
     u.inBeidenThemen(u"raum_detail"_s, [] {});
-    seite->findChild<QToolButton *>(u"checklisteKopf"_s)->click();
+    fensterdruck::druecke(seite->findChild<QToolButton *>(u"checklisteKopf"_s));
     for (int i = 0; i < 3; ++i)
         QApplication::processEvents();
     ASSERT_TRUE(seite->findChild<QWidget *>(u"checklistePunkte"_s));
@@ -1382,7 +1383,7 @@ TEST(ProjektSeiten, BaumOeffnetLoeschtUndWaehlt)
         auto *k = seite->findChild<QToolButton *>(name);
         EXPECT_TRUE(k) << name.toStdString();
         if (k)
-            k->click();
+            fensterdruck::druecke(k);
         for (int i = 0; i < 3; ++i)
             QApplication::processEvents();
     };
@@ -1422,7 +1423,7 @@ TEST(ProjektSeiten, BaumOeffnetLoeschtUndWaehlt)
     ASSERT_TRUE(frage());
     QTest::keyClick(frage(), Qt::Key_Return);
     ASSERT_TRUE(frage());
-    frage()->findChild<QPushButton *>(u"bestaetigungAbbrechen"_s)->click();
+    fensterdruck::druecke(frage()->findChild<QPushButton *>(u"bestaetigungAbbrechen"_s));
     QApplication::processEvents();
     EXPECT_EQ(stand().grundstuecke[0].gebaeude[0].etagen.size(), 2);
     EXPECT_EQ(n.zustand().raumPolygone.size(), 1);
@@ -1432,7 +1433,7 @@ TEST(ProjektSeiten, BaumOeffnetLoeschtUndWaehlt)
     ASSERT_TRUE(n.kannUndo());
     klick(u"loeschen_raum_Klasse"_s);
     ASSERT_TRUE(frage());
-    frage()->findChild<QPushButton *>(u"bestaetigungLoeschen"_s)->click();
+    fensterdruck::druecke(frage()->findChild<QPushButton *>(u"bestaetigungLoeschen"_s));
     cloudtest::warteBis(
         [&] { return stand().grundstuecke[0].gebaeude[0].etagen[1].raeume.isEmpty(); });
     EXPECT_TRUE(n.zustand().raumPolygone.isEmpty());
@@ -1443,7 +1444,7 @@ TEST(ProjektSeiten, BaumOeffnetLoeschtUndWaehlt)
     // a floor that is not open leaves the open drawing as it is
     klick(u"loeschen_etage_eg"_s);
     ASSERT_TRUE(frage());
-    frage()->findChild<QPushButton *>(u"bestaetigungLoeschen"_s)->click();
+    fensterdruck::druecke(frage()->findChild<QPushButton *>(u"bestaetigungLoeschen"_s));
     cloudtest::warteBis([&] { return stand().grundstuecke[0].gebaeude[0].etagen.size() == 1; });
     EXPECT_EQ(stand().grundstuecke[0].gebaeude[0].etagen[0].id, u"og"_s);
     EXPECT_EQ(n.zustand().rettungswegPolylines.size(), 1);
@@ -1452,7 +1453,7 @@ TEST(ProjektSeiten, BaumOeffnetLoeschtUndWaehlt)
     // the open floor's building: its drawing goes with it
     klick(u"loeschen_gebaeude_b"_s);
     ASSERT_TRUE(frage());
-    frage()->findChild<QPushButton *>(u"bestaetigungLoeschen"_s)->click();
+    fensterdruck::druecke(frage()->findChild<QPushButton *>(u"bestaetigungLoeschen"_s));
     cloudtest::warteBis([&] { return stand().grundstuecke[0].gebaeude.isEmpty(); });
     EXPECT_TRUE(n.zustand().rettungswegPolylines.isEmpty());
     EXPECT_FALSE(n.kannUndo());
@@ -1500,7 +1501,7 @@ TEST(ProjektSeiten, RaumPanelNebenDemBaum)
         auto *k = seite->findChild<QToolButton *>(name);
         EXPECT_TRUE(k) << name.toStdString();
         if (k)
-            k->click();
+            fensterdruck::druecke(k);
         for (int i = 0; i < 3; ++i)
             QApplication::processEvents();
     };
@@ -1623,7 +1624,7 @@ TEST(ProjektSeiten, SchnellzugriffUndAbschnitteUnterDemBaum)
         auto *k = seite->findChild<QToolButton *>(name);
         EXPECT_TRUE(k) << name.toStdString();
         if (k)
-            k->click();
+            fensterdruck::druecke(k);
         for (int i = 0; i < 3; ++i)
             QApplication::processEvents();
     };
@@ -1675,7 +1676,7 @@ TEST(ProjektSeiten, SchnellzugriffUndAbschnitteUnterDemBaum)
         if (d->isVisible())
             frage = d;
     ASSERT_TRUE(frage);
-    frage->findChild<QPushButton *>(u"bestaetigungLoeschen"_s)->click();
+    fensterdruck::druecke(frage->findChild<QPushButton *>(u"bestaetigungLoeschen"_s));
     cloudtest::warteBis([&] {
         return projekte::findeProjekt(u.liste().liste(), p.id)
             ->grundstuecke[0]
@@ -1809,7 +1810,7 @@ TEST(ProjektSeiten, SchnellerfassterRaumNebenDemBaum)
         auto *k = seite->findChild<QToolButton *>(name);
         EXPECT_TRUE(k) << name.toStdString();
         if (k)
-            k->click();
+            fensterdruck::druecke(k);
         for (int i = 0; i < 3; ++i)
             QApplication::processEvents();
     };
@@ -1877,7 +1878,7 @@ TEST(ProjektSeiten, RaumBearbeitenVonDerProjektseite)
         if (!k)
             return nullptr;
         EXPECT_EQ(k->toolTip(), u"Raum bearbeiten"_s);
-        k->click();
+        fensterdruck::druecke(k);
         RaumBearbeitenSheet *sheet = nullptr;
         cloudtest::warteBis([&] {
             for (auto *s : seite->findChildren<RaumBearbeitenSheet *>())
@@ -1901,7 +1902,7 @@ TEST(ProjektSeiten, RaumBearbeitenVonDerProjektseite)
             sheet->grab().save(QDir(ordner).filePath(
                 u"projekt_raum_bearbeiten_"_s + (dunkel ? u"dunkel"_s : u"hell"_s) + u".png"_s));
         }
-    sheet->findChild<QPushButton *>(u"raumSpeichern"_s)->click();
+    fensterdruck::druecke(sheet->findChild<QPushButton *>(u"raumSpeichern"_s));
     QMessageBox *frage = nullptr;
     cloudtest::warteBis([&] {
         frage = sheet->findChild<QMessageBox *>(u"etagenhoeheFrage"_s);
@@ -1910,9 +1911,7 @@ TEST(ProjektSeiten, RaumBearbeitenVonDerProjektseite)
     ASSERT_TRUE(frage);
     EXPECT_TRUE(frage->informativeText().contains(u"(2,80 m)"_s));
     EXPECT_TRUE(frage->informativeText().contains(u"(2,75 m)"_s));
-    for (QAbstractButton *k : frage->buttons())
-        if (k->text() == u"OK, anpassen"_s)
-            k->click();
+    fensterdruck::druecke(fensterdruck::knopfMitText(frage, u"OK, anpassen"_s));
     cloudtest::warteBis([&] { return gespeichert(u"buero"_s)->bezeichnung == u"Chefbüro"_s; });
     EXPECT_DOUBLE_EQ(gespeichert(u"buero"_s)->deckenhoehe, 2.8);
     EXPECT_DOUBLE_EQ(
@@ -1938,13 +1937,13 @@ TEST(ProjektSeiten, RaumBearbeitenVonDerProjektseite)
     };
     cloudtest::warteBis([&] { return umrissName(u"lager"_s) == u"Lager"_s; });
     ASSERT_EQ(umrissName(u"lager"_s), u"Lager"_s);
-    seite->findChild<QToolButton *>(u"klappe___schnellerfasst__"_s)->click();
+    fensterdruck::druecke(seite->findChild<QToolButton *>(u"klappe___schnellerfasst__"_s));
     for (int i = 0; i < 3; ++i)
         QApplication::processEvents();
     sheet = oeffneSheet(u"lager"_s);
     ASSERT_TRUE(sheet);
     sheet->findChild<FormularTextfeld *>(u"raumName"_s)->setzeText(u"Archiv"_s);
-    sheet->findChild<QPushButton *>(u"raumSpeichern"_s)->click();
+    fensterdruck::druecke(sheet->findChild<QPushButton *>(u"raumSpeichern"_s));
     cloudtest::warteBis([&] { return gespeichert(u"lager"_s)->bezeichnung == u"Archiv"_s; });
     // renamed once the write has answered
     cloudtest::warteBis([&] { return umrissName(u"lager"_s) == u"Archiv"_s; });
@@ -1982,7 +1981,7 @@ TEST(ProjektSeiten, KabelKachelAusDenGeraeten)
         return t;
     };
     EXPECT_FALSE(seite->findChild<QWidget *>(u"kabelZeile"_s));
-    seite->findChild<QToolButton *>(u"klappe_kabel"_s)->click();
+    fensterdruck::druecke(seite->findChild<QToolButton *>(u"klappe_kabel"_s));
     for (int i = 0; i < 3; ++i)
         QApplication::processEvents();
     // the store room captured on the go counts too: its luminaire at the corner of a 5 × 4 m
@@ -2031,7 +2030,7 @@ TEST(ProjektSeiten, GrundstueckGebaeudeUndEtageBearbeiten)
         EXPECT_TRUE(k) << knopf.toStdString();
         if (!k)
             return nullptr;
-        k->click();
+        fensterdruck::druecke(k);
         AnlageSheet *s = nullptr;
         cloudtest::warteBis([&] {
             s = seite->findChild<AnlageSheet *>(name);
@@ -2054,7 +2053,7 @@ TEST(ProjektSeiten, GrundstueckGebaeudeUndEtageBearbeiten)
     feld(etage, u"anlageBezeichnung"_s)->setzeText(u"Erdgeschoss"_s);
     feld(etage, u"anlageDeckenhoehe"_s)->setzeText(u"hoch"_s);
     feld(etage, u"anlageEtagenNummer"_s)->setzeText(u"-1"_s);
-    etage->findChild<QPushButton *>(u"anlageSheetBestaetigen"_s)->click();
+    fensterdruck::druecke(etage->findChild<QPushButton *>(u"anlageSheetBestaetigen"_s));
     cloudtest::warteBis([&] {
         return gespeichert().grundstuecke[0].gebaeude[0].etagen[0].bezeichnung == u"Erdgeschoss"_s;
     });
@@ -2081,7 +2080,7 @@ TEST(ProjektSeiten, GrundstueckGebaeudeUndEtageBearbeiten)
     sonderbau->setCurrentIndex(sonderbau->findText(u"Kindergarten / Kita / Hort"_s));
     feld(haus, u"anlageDeckenhoehe"_s)->setzeText(u"3,1"_s);
     feld(haus, u"anlageBaujahr"_s)->setzeText(u"1998"_s);
-    haus->findChild<QCheckBox *>(u"anlageBarrierefrei"_s)->setChecked(true);
+    fensterdruck::schalte(haus->findChild<QCheckBox *>(u"anlageBarrierefrei"_s), true);
     if (const QString ordner = qEnvironmentVariable("QV_BILDSCHIRMFOTOS"); !ordner.isEmpty())
         for (const bool dunkel : {true, false}) {
             AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
@@ -2090,7 +2089,7 @@ TEST(ProjektSeiten, GrundstueckGebaeudeUndEtageBearbeiten)
                                                     + (dunkel ? u"dunkel"_s : u"hell"_s)
                                                     + u".png"_s));
         }
-    haus->findChild<QPushButton *>(u"anlageSheetBestaetigen"_s)->click();
+    fensterdruck::druecke(haus->findChild<QPushButton *>(u"anlageSheetBestaetigen"_s));
     cloudtest::warteBis([&] { return gespeichert().grundstuecke[0].gebaeude[0].baujahr == 1998; });
     const GebaeudeModel &b = gespeichert().grundstuecke[0].gebaeude[0];
     EXPECT_EQ(b.nutzungstyp, GebaeudeNutzungstyp::sonderbau);
@@ -2107,7 +2106,7 @@ TEST(ProjektSeiten, GrundstueckGebaeudeUndEtageBearbeiten)
     nutzung->setCurrentIndex(nutzung->findText(u"Büro"_s));
     EXPECT_FALSE(haus->findChild<QComboBox *>(u"anlageSonderbau"_s)->isVisible());
     feld(haus, u"anlageBaujahr"_s)->setzeText({});
-    haus->findChild<QPushButton *>(u"anlageSheetBestaetigen"_s)->click();
+    fensterdruck::druecke(haus->findChild<QPushButton *>(u"anlageSheetBestaetigen"_s));
     cloudtest::warteBis([&] {
         return gespeichert().grundstuecke[0].gebaeude[0].nutzungstyp == GebaeudeNutzungstyp::buero;
     });
@@ -2117,12 +2116,12 @@ TEST(ProjektSeiten, GrundstueckGebaeudeUndEtageBearbeiten)
     AnlageSheet *hof = oeffne(u"bearbeiten_grundstueck_g"_s, u"grundstueckBearbeitenSheet"_s);
     ASSERT_TRUE(hof);
     feld(hof, u"anlageBezeichnung"_s)->setzeText(u" "_s);
-    hof->findChild<QPushButton *>(u"anlageSheetBestaetigen"_s)->click();
+    fensterdruck::druecke(hof->findChild<QPushButton *>(u"anlageSheetBestaetigen"_s));
     QApplication::processEvents();
     EXPECT_TRUE(hof->isVisible());
     feld(hof, u"anlageBezeichnung"_s)->setzeText(u"Campus"_s);
     feld(hof, u"anlageBeschreibung"_s)->setzeText(u"Nordflügel"_s);
-    hof->findChild<QPushButton *>(u"anlageSheetBestaetigen"_s)->click();
+    fensterdruck::druecke(hof->findChild<QPushButton *>(u"anlageSheetBestaetigen"_s));
     cloudtest::warteBis([&] { return gespeichert().grundstuecke[0].bezeichnung == u"Campus"_s; });
     EXPECT_EQ(gespeichert().grundstuecke[0].beschreibung, u"Nordflügel"_s);
     EXPECT_EQ(gespeichert().grundstuecke[0].gebaeude.size(), 1);
@@ -2147,7 +2146,7 @@ TEST(ProjektSeiten, BlaetterSchliessenErstNachDemSpeichernUndBehaltenWasInzwisch
     const auto etage = [&] { return projekte::findeEtage(u.liste().liste(), egPfad); };
     const auto buero = [&] { return projekte::findeRaum(u.liste().liste(), bueroPfad); };
     const auto oeffneEtage = [&]() -> AnlageSheet * {
-        seite->findChild<QToolButton *>(u"bearbeiten_etage_eg"_s)->click();
+        fensterdruck::druecke(seite->findChild<QToolButton *>(u"bearbeiten_etage_eg"_s));
         AnlageSheet *s = nullptr;
         cloudtest::warteBis([&] {
             for (auto *k : seite->findChildren<AnlageSheet *>(u"etageBearbeitenSheet"_s))
@@ -2169,7 +2168,7 @@ TEST(ProjektSeiten, BlaetterSchliessenErstNachDemSpeichernUndBehaltenWasInzwisch
                   .ausgang,
               Ausgang::angewendet);
     blatt->findChild<FormularTextfeld *>(u"anlageBezeichnung"_s)->setzeText(u"Erdgeschoss"_s);
-    blatt->findChild<QPushButton *>(u"anlageSheetBestaetigen"_s)->click();
+    fensterdruck::druecke(blatt->findChild<QPushButton *>(u"anlageSheetBestaetigen"_s));
     cloudtest::warteBis([&] { return etage()->bezeichnung == u"Erdgeschoss"_s; });
     EXPECT_EQ(etage()->raeume.size(), 3);
     cloudtest::warteBis([&] {
@@ -2180,7 +2179,7 @@ TEST(ProjektSeiten, BlaetterSchliessenErstNachDemSpeichernUndBehaltenWasInzwisch
     // the room's sheet, then a luminaire stored in the room
     auto *knopf = seite->findChild<QToolButton *>(u"raumBearbeiten_buero"_s);
     ASSERT_TRUE(knopf);
-    knopf->click();
+    fensterdruck::druecke(knopf);
     RaumBearbeitenSheet *raumBlatt = nullptr;
     cloudtest::warteBis([&] {
         for (auto *s : seite->findChildren<RaumBearbeitenSheet *>())
@@ -2197,7 +2196,7 @@ TEST(ProjektSeiten, BlaetterSchliessenErstNachDemSpeichernUndBehaltenWasInzwisch
             .ausgang,
         Ausgang::angewendet);
     raumBlatt->findChild<FormularTextfeld *>(u"raumName"_s)->setzeText(u"Chefbüro"_s);
-    raumBlatt->findChild<QPushButton *>(u"raumSpeichern"_s)->click();
+    fensterdruck::druecke(raumBlatt->findChild<QPushButton *>(u"raumSpeichern"_s));
     cloudtest::warteBis([&] { return buero()->bezeichnung == u"Chefbüro"_s; });
     EXPECT_EQ(buero()->leuchten.size(), 2);
 
@@ -2207,7 +2206,7 @@ TEST(ProjektSeiten, BlaetterSchliessenErstNachDemSpeichernUndBehaltenWasInzwisch
     ASSERT_EQ(cloudtest::warte(StrukturOperationen(operationen).etageLoeschen(egPfad)).ausgang,
               Ausgang::angewendet);
     blatt->findChild<FormularTextfeld *>(u"anlageBezeichnung"_s)->setzeText(u"Keller"_s);
-    blatt->findChild<QPushButton *>(u"anlageSheetBestaetigen"_s)->click();
+    fensterdruck::druecke(blatt->findChild<QPushButton *>(u"anlageSheetBestaetigen"_s));
     auto *fehler = blatt->findChild<QLabel *>(u"anlageSheetFehler"_s);
     ASSERT_TRUE(fehler);
     cloudtest::warteBis([&] { return !fehler->text().isEmpty(); });
