@@ -3069,7 +3069,7 @@ TEST(LeinwandSeite, RaumBearbeitenSheet)
             }
         ADD_FAILURE() << knopfText.toStdString();
     };
-    sheet->speichern();
+    klickeImFenster(sheet->findChild<QPushButton *>(u"raumSpeichern"_s));
     QMessageBox *f = frage();
     EXPECT_TRUE(f->informativeText().contains(u"(2,90 m)"_s));
     EXPECT_TRUE(f->informativeText().contains(u"(2,80 m)"_s));
@@ -3081,7 +3081,7 @@ TEST(LeinwandSeite, RaumBearbeitenSheet)
     EXPECT_DOUBLE_EQ(etage().deckenhoehe, 2.8);
 
     QPointer<RaumBearbeitenSheet> offen(sheet);
-    sheet->speichern();
+    klickeImFenster(sheet->findChild<QPushButton *>(u"raumSpeichern"_s));
     antworte(frage(), u"OK, anpassen"_s);
     cloudtest::warteBis([&] { return !offen || !offen->isVisible(); });
     EXPECT_DOUBLE_EQ(etage().deckenhoehe, 2.9);
@@ -3125,7 +3125,7 @@ TEST(LeinwandSeite, ZoneSpeichernUndBearbeiten)
     EXPECT_EQ(sheet->messhoehe()->markiert(), std::optional(1));
     // a blank name keeps the sheet open
     name->setzeText(u"  "_s);
-    sheet->speichern();
+    klickeImFenster(sheet->findChild<QPushButton *>(u"zonenSpeichern"_s));
     EXPECT_TRUE(sheet->isVisible());
     const NormEintrag aufgabe = DinNormenDaten::alleAufgaben().first();
     sheet->normWaehlen(normen::label(aufgabe.bereich, aufgabe.aufgabe));
@@ -3134,7 +3134,7 @@ TEST(LeinwandSeite, ZoneSpeichernUndBearbeiten)
     EXPECT_DOUBLE_EQ(sheet->messhoehe()->hoeheM(), aufgabe.aufgabe.nutzebeneM);
     u.fotoInBeidenThemen(u"zone_bearbeiten"_s, sheet);
     name->setzeText(u"Arbeitsbereich"_s);
-    sheet->speichern();
+    klickeImFenster(sheet->findChild<QPushButton *>(u"zonenSpeichern"_s));
     cloudtest::warteBis([&] { return zonen()[0].name == u"Arbeitsbereich"_s; });
     const ZonenModel z = zonen()[0];
     EXPECT_EQ(zonen().size(), 1);
@@ -4081,7 +4081,7 @@ TEST(LeinwandSeite, ArchitektenDxfPlanenUndAusgeben)
     u.fotoInBeidenThemen(u"weg_dxf_modus"_s, blatt);
     auto *pro = blatt->findChild<AktionsKachel *>(u"dxfPro"_s);
     ASSERT_TRUE(pro);
-    emit pro->ausgeloest();
+    klickeImFenster(pro);
     DxfImportDialog *pruefung = nullptr;
     // the dialog frame has no meta object of its own: looked for by its class
     cloudtest::warteBis([&] {
@@ -5694,7 +5694,7 @@ TEST(LeinwandSeite, RaumBearbeitenSheetJeWand)
     // painted on the canvas meanwhile
     cloudtest::warte(u.kontext->projekte().operationen().aendereRaum(
         raumPfad, {}, [](RaumModel &r) { r.wandMaterialIds.insert(3, u"beton"_s); }));
-    sheet->speichern();
+    klickeImFenster(sheet->findChild<QPushButton *>(u"raumSpeichern"_s));
     cloudtest::warteBis([&] { return raum().reflexionsgradWand == 0.6; });
     EXPECT_EQ(raum().wandReflexionsgrade, (QMap<int, double> {{2, 0.45}}));
     EXPECT_EQ(raum().wandMaterialIds, (QMap<int, QString> {{3, u"beton"_s}}));
