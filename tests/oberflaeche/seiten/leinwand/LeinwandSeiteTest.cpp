@@ -152,6 +152,7 @@
 #include "provider/zeichnen/ZeichenZustandRegister.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -480,6 +481,21 @@ void drueckeAufStelle(QWidget *w, bool verdecktErlaubt)
 void klickeImFenster(QWidget *w)
 {
     drueckeAufStelle(w, false);
+}
+
+// A press on a list's row where it shows in the list.
+void drueckeZeile(QAbstractItemView *liste, int zeile)
+{
+    ASSERT_TRUE(liste);
+    QWidget *fenster = liste->window();
+    const QRect feld = liste->visualRect(liste->model()->index(zeile, 0));
+    ASSERT_TRUE(liste->viewport()->rect().contains(feld.center())) << zeile;
+    QTest::mouseClick(fenster->windowHandle(),
+                      Qt::LeftButton,
+                      {},
+                      liste->viewport()->mapTo(fenster, feld.center()),
+                      QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+    warteEreignisse();
 }
 
 // Opens the menu with a press on the button that owns it and presses the first entry `passt`
@@ -3046,7 +3062,7 @@ TEST(LeinwandSeite, RaumBearbeitenSheet)
     klickeImFenster(sheet->findChild<QPushButton *>(u"raumCie97"_s));
     QDialog *cie = sichtbaresKind<QDialog>(*sheet, u"cie97Dialog"_s);
     const double mf = static_cast<Cie97Dialog *>(cie)->wartungsfaktor();
-    cie->accept();
+    klickeImFenster(cie->findChild<QPushButton *>(u"cie97Uebernehmen"_s));
     warteEreignisse();
     EXPECT_DOUBLE_EQ(sheet->eingaben().wartungsfaktor, mf);
     u.fotoInBeidenThemen(u"raum_bearbeiten"_s, sheet);
@@ -5760,7 +5776,7 @@ TEST(LeinwandSeite, RaumBearbeitenSheetWandMaterial)
     picker->findChild<QLineEdit *>(u"materialPickerSuche"_s)->setText(u"RAL 9005"_s);
     ASSERT_EQ(picker->trefferAnzahl(), 1);
     QListView *liste = picker->findChild<QListView *>(u"materialPickerListe"_s);
-    emit liste->clicked(liste->model()->index(0, 0));
+    drueckeZeile(liste, 0);
     warteEreignisse();
     const Material schwarz = material(u"ral-9005"_s);
     ASSERT_TRUE(material::reflexionsgrad(schwarz));
@@ -5786,7 +5802,7 @@ TEST(LeinwandSeite, RaumBearbeitenSheetWandMaterial)
     picker->findChild<QLineEdit *>(u"materialPickerSuche"_s)->setText(u"RAL 9010"_s);
     ASSERT_EQ(picker->trefferAnzahl(), 1);
     liste = picker->findChild<QListView *>(u"materialPickerListe"_s);
-    emit liste->clicked(liste->model()->index(0, 0));
+    drueckeZeile(liste, 0);
     warteEreignisse();
     const double rhoWeiss = *material::reflexionsgrad(material(u"ral-9010"_s));
     EXPECT_EQ(sheet->findChild<QLabel *>(u"deckenMaterialName"_s)->text(),
