@@ -152,6 +152,7 @@
 #include "provider/zeichnen/ZeichenZustandRegister.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -167,13 +168,17 @@
 #include <QPointer>
 #include <QPolygonF>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRectF>
 #include <QScrollArea>
 #include <QSet>
 #include <QSlider>
 #include <QStringList>
+#include <QStyle>
 #include <QStyleHints>
+#include <QStyleOption>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QWheelEvent>
 #include <QWindow>
@@ -181,6 +186,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 #include <numbers>
 #include <source_location>
@@ -427,15 +433,116 @@ void warteEreignisse()
         QApplication::processEvents();
 }
 
-// A click on the widget's centre through the window system's path: a real press reaches the
-// application's event filters first, addressed to the top-level window.
-void klickeImFenster(QWidget *w)
+// Where a user presses a control: a box or a round option on its indicator (the row may be
+// far wider than its text), anything else in its centre.
+QPoint druckStelle(QWidget *w)
+{
+    const bool box = qobject_cast<QCheckBox *>(w);
+    if (box || qobject_cast<QRadioButton *>(w)) {
+        QStyleOption option;
+        option.initFrom(w);
+        return w->style()
+            ->subElementRect(
+                box ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator, &option, w)
+            .center();
+    }
+    return w->rect().center();
+}
+
+// A press through the window system's path, addressed to the top-level window: a real press
+// reaches the application's event filters first. With `verdecktErlaubt` the press lands on the
+// control's place even where a layer lies over it, as a user presses what shows through.
+void drueckeAufStelle(QWidget *w, bool verdecktErlaubt)
 {
     ASSERT_TRUE(w);
     QWidget *fenster = w->window();
-    QTest::mouseClick(
-        fenster->windowHandle(), Qt::LeftButton, {}, w->mapTo(fenster, w->rect().center()));
+    ASSERT_TRUE(fenster->windowHandle()) << w->objectName().toStdString();
+    // a control below the fold is scrolled to first, as the user scrolls to it
+    for (QWidget *p = w->parentWidget(); p && p != fenster; p = p->parentWidget())
+        if (auto *flaeche = qobject_cast<QScrollArea *>(p))
+            flaeche->ensureWidgetVisible(w, 0, 0);
+    const QPoint punkt = w->mapTo(fenster, druckStelle(w));
+    // the press lands on what the user sees there: a hidden, covered or cut-off control fails
+    ASSERT_TRUE(w->isVisible() && fenster->rect().contains(punkt)) << w->objectName().toStdString();
+    QWidget *getroffen = fenster->childAt(punkt);
+    ASSERT_TRUE(verdecktErlaubt || getroffen == w || w->isAncestorOf(getroffen))
+        << w->objectName().toStdString() << " covered by "
+        << (getroffen ? getroffen->objectName().toStdString() + " ("
+                    + getroffen->metaObject()->className() + ")"
+                      : std::string("nothing"));
+    QTest::mouseClick(fenster->windowHandle(),
+                      Qt::LeftButton,
+                      {},
+                      punkt,
+                      QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
     warteEreignisse();
+}
+
+void klickeImFenster(QWidget *w)
+{
+    drueckeAufStelle(w, false);
+}
+
+// A press on a list's row where it shows in the list.
+void drueckeZeile(QAbstractItemView *liste, int zeile)
+{
+    ASSERT_TRUE(liste);
+    QWidget *fenster = liste->window();
+    const QRect feld = liste->visualRect(liste->model()->index(zeile, 0));
+    ASSERT_TRUE(liste->viewport()->rect().contains(feld.center())) << zeile;
+    QTest::mouseClick(fenster->windowHandle(),
+                      Qt::LeftButton,
+                      {},
+                      liste->viewport()->mapTo(fenster, feld.center()),
+                      QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+    warteEreignisse();
+}
+
+// Opens the menu with a press on the button that owns it and presses the first entry `passt`
+// picks, as a user does. A button's menu runs its own event loop, so the entry is pressed from
+// inside that loop once the menu shows.
+void menueEintragDruecken(QMenu *menue, const std::function<bool(const QAction *)> &passt)
+{
+    ASSERT_TRUE(menue);
+    auto *knopf = menue->parentWidget();
+    ASSERT_TRUE(knopf);
+    bool gedrueckt = false;
+    std::function<void(int)> druecke = [&](int versuche) {
+        if (!menue->isVisible()) {
+            if (versuche > 0)
+                QTimer::singleShot(0, menue, [&druecke, versuche] { druecke(versuche - 1); });
+            return;
+        }
+        const QList<QAction *> eintraege = menue->actions();
+        const auto e = std::find_if(eintraege.cbegin(), eintraege.cend(), passt);
+        if (e == eintraege.cend()) {
+            menue->close();
+            return;
+        }
+        QTest::mouseClick(menue->windowHandle(),
+                          Qt::LeftButton,
+                          {},
+                          menue->actionGeometry(*e).center(),
+                          QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+        gedrueckt = true;
+    };
+    QTimer::singleShot(0, menue, [&druecke] { druecke(100); });
+    klickeImFenster(knopf);
+    ASSERT_TRUE(gedrueckt) << menue->objectName().toStdString();
+}
+
+void menueEintragDruecken(QMenu *menue, const QString &text)
+{
+    menueEintragDruecken(menue, [&](const QAction *a) { return a->text() == text; });
+}
+
+// Ticks or clears a box with a press on its indicator, only where it stands otherwise.
+void haken(QCheckBox *box, bool an)
+{
+    ASSERT_TRUE(box);
+    if (box->isChecked() != an)
+        klickeImFenster(box);
+    ASSERT_EQ(box->isChecked(), an) << box->objectName().toStdString();
 }
 
 // The window's edge dragged to a width as a user drags it, a few pixels at a time: the page
@@ -537,7 +644,7 @@ TEST(LeinwandSeite, ZoomenVerschiebenEinpassen)
 
     auto *einpassen = seite->findChild<QAbstractButton *>(u"leinwandEinpassen"_s);
     ASSERT_TRUE(einpassen);
-    einpassen->click();
+    klickeImFenster(einpassen);
     const auto erwartet =
         plan::planEinpassen({{{0, 0}, {900, 0}, {900, 350}, {0, 350}}}, l->size());
     ASSERT_TRUE(erwartet);
@@ -585,7 +692,7 @@ TEST(LeinwandSeite, DreiDAnsichtDrehenGehenWaehlen)
     ZeichenZustandNotifier *n = l->notifier();
     auto *knopf = seite->findChild<QAbstractButton *>(u"sicht3D"_s);
     ASSERT_TRUE(knopf);
-    knopf->click();
+    klickeImFenster(knopf);
     ASSERT_EQ(l->sicht(), LeinwandSicht::dreiD);
     DreiDAnsicht &d = l->dreiD();
     ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return !d.bild().isNull(); }));
@@ -648,7 +755,7 @@ TEST(LeinwandSeite, DreiDRettungszeichenMitAchseHeben)
         return std::nullopt;
     };
     ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return gespeichert().has_value(); }));
-    seite->findChild<QAbstractButton *>(u"sicht3D"_s)->click();
+    klickeImFenster(seite->findChild<QAbstractButton *>(u"sicht3D"_s));
     DreiDAnsicht &d = l->dreiD();
     auto zeigtZeichenBei = [&](double hoehe) {
         const dreid::EtagenSzene *s = d.gezeigteSzene();
@@ -768,7 +875,7 @@ TEST(LeinwandSeite, DreiDBerechneteRaeumeMitLightmaps)
     ASSERT_TRUE(seite && seite->leinwand());
     ZeichenLeinwand *l = seite->leinwand();
     cloudtest::warteBis([&] { return l->leuchtenTypen().contains(u"panel"_s); });
-    seite->findChild<QAbstractButton *>(u"sicht3D"_s)->click();
+    klickeImFenster(seite->findChild<QAbstractButton *>(u"sicht3D"_s));
     DreiDAnsicht &d = l->dreiD();
     const auto mitLightmaps = [&] {
         const dreid::EtagenSzene *s = d.gezeigteSzene();
@@ -818,7 +925,7 @@ TEST(LeinwandSeite, DreiDLeuchtenModellStattKasten)
     cloudtest::warteBis([&] { return l->leuchtenTypen().contains(u"panel"_s); });
     // the library's table keeps no model address, the catalogue's types carry one
     l->setzeLeuchtenTypen({panel});
-    seite->findChild<QAbstractButton *>(u"sicht3D"_s)->click();
+    klickeImFenster(seite->findChild<QAbstractButton *>(u"sicht3D"_s));
     DreiDAnsicht &d = l->dreiD();
     const QString eine = l->notifier()->zustand().leuchtenProRaum.value(u"buero1"_s).first().id;
     const auto alsModell = [&] {
@@ -906,7 +1013,7 @@ TEST(LeinwandSeite, DreiDMoebelModellStattKasten)
     l->setzeModellVorlagen({ohneModell, vorlage}, {});
     l->setzeMaterialien({material(u"eiche"_s, 0xA0774A), material(u"stoff"_s, 0x2E5E8C)});
     cloudtest::warteBis([&] { return l->leuchtenTypen().contains(u"panel"_s); });
-    seite->findChild<QAbstractButton *>(u"sicht3D"_s)->click();
+    klickeImFenster(seite->findChild<QAbstractButton *>(u"sicht3D"_s));
     DreiDAnsicht &d = l->dreiD();
     const auto alleAlsModell = [&] {
         const dreid::EtagenSzene *s = d.gezeigteSzene();
@@ -1339,7 +1446,7 @@ TEST(LeinwandSeite, BrandschutzPickerAusLeisteUndTap)
         warteEreignisse();
         return seite->findChild<BrandschutzPicker *>(u"brandschutzPicker"_s);
     };
-    leiste->knopf(u"werkzeugBrandschutz"_s)->click();
+    klickeImFenster(leiste->knopf(u"werkzeugBrandschutz"_s));
     BrandschutzPicker *p = picker();
     ASSERT_TRUE(p);
     p->reject();
@@ -1374,7 +1481,7 @@ TEST(LeinwandSeite, BrandschutzPickerAusLeisteUndTap)
     // from the toolbar: the kind and the tool, and the next tap places it without asking
     WerkzeugOperationen {*n}.werkzeugWaehlen(ZeichenWerkzeug::auswaehlen);
     warteEreignisse();
-    leiste->knopf(u"werkzeugBrandschutz"_s)->click();
+    klickeImFenster(leiste->knopf(u"werkzeugBrandschutz"_s));
     p = picker();
     ASSERT_TRUE(p);
     p->waehle(BrandschutzSymbol::defibrillator);
@@ -1436,7 +1543,7 @@ TEST(LeinwandSeite, BestaetigungVorDemLoeschen)
         dialog->open();
         warteEreignisse();
         if (f.klick)
-            dialog->findChild<QAbstractButton *>(u"bestaetigungLoeschen"_s)->click();
+            klickeImFenster(dialog->findChild<QAbstractButton *>(u"bestaetigungLoeschen"_s));
         else
             QTest::keyClick(dialog, static_cast<Qt::Key>(f.taste));
         warteEreignisse();
@@ -1508,11 +1615,11 @@ TEST(LeinwandSeite, SperrPlaketteDerEtage)
     cloudtest::warteBis([&] { return text() == u"Etage nicht gesperrt"_s; });
     auto *bearbeiten = seite->sperrPlakette()->findChild<QAbstractButton *>(u"etageBearbeiten"_s);
     ASSERT_TRUE(bearbeiten && bearbeiten->isVisible());
-    bearbeiten->click();
+    klickeImFenster(bearbeiten);
     cloudtest::warteBis([&] { return text() == u"Du bearbeitest diese Etage"_s; });
     // the lock belongs to this floor of this project
     EXPECT_EQ(seite->sperrPlakette()->sperre().stand(), EtagenSperre::Stand::eigen);
-    seite->sperrPlakette()->findChild<QAbstractButton *>(u"etageFreigeben"_s)->click();
+    klickeImFenster(seite->sperrPlakette()->findChild<QAbstractButton *>(u"etageFreigeben"_s));
     cloudtest::warteBis([&] { return text() == u"Etage nicht gesperrt"_s; });
 }
 
@@ -1554,8 +1661,8 @@ TEST(LeinwandSeite, UnterverteilungUndHeizkreisverteilerPerKlick)
     klick({400, 150});
     dialog = offenerDialog();
     ASSERT_TRUE(dialog);
-    dialog->findChild<QAbstractButton *>(u"uvAufputz"_s)->click();
-    dialog->primaerKnopf()->click();
+    klickeImFenster(dialog->findChild<QAbstractButton *>(u"uvAufputz"_s));
+    klickeImFenster(dialog->primaerKnopf());
     warteEreignisse();
     ASSERT_EQ(etage().unterverteilungen.size(), 1);
     EXPECT_EQ(etage().unterverteilungen[0].montageArt, UvMontageArt::aufputz);
@@ -1612,7 +1719,7 @@ TEST(LeinwandSeite, SensorDialogSetztSensor)
     for (const QString &knopf : {u"sensorSchliessen"_s, u"sensorAbbrechen"_s}) {
         auto *dialog = tippe();
         ASSERT_TRUE(dialog);
-        dialog->findChild<QAbstractButton *>(knopf)->click();
+        klickeImFenster(dialog->findChild<QAbstractButton *>(knopf));
         warteEreignisse();
         EXPECT_TRUE(sensoren().isEmpty());
     }
@@ -1632,23 +1739,23 @@ TEST(LeinwandSeite, SensorDialogSetztSensor)
         return dialog->findChild<QAbstractButton *>(name);
     };
     // the DALI note shows for a presence detector with DALI 2 only
-    knopf(u"sensorTyp1"_s)->click();
+    klickeImFenster(knopf(u"sensorTyp1"_s));
     EXPECT_FALSE(hinweis->isVisible());
-    knopf(u"sensorProtokoll1"_s)->click();
+    klickeImFenster(knopf(u"sensorProtokoll1"_s));
     EXPECT_TRUE(hinweis->isVisible());
-    knopf(u"sensorTyp2"_s)->click();
+    klickeImFenster(knopf(u"sensorTyp2"_s));
     EXPECT_FALSE(hinweis->isVisible());
-    knopf(u"sensorTyp1"_s)->click();
+    klickeImFenster(knopf(u"sensorTyp1"_s));
     auto *regler = dialog->findChild<QSlider *>(u"sensorReichweite"_s);
     auto *reichweite = dialog->findChild<QLabel *>(u"sensorReichweiteText"_s);
     for (const auto &[wert, text] : {std::pair {1, u"2 m"_s}, std::pair {25, u"20 m"_s}}) {
         regler->setValue(wert);
         EXPECT_EQ(reichweite->text(), text);
     }
-    knopf(u"sensorTechnik3"_s)->click();
-    knopf(u"sensorMontage0"_s)->click();
+    klickeImFenster(knopf(u"sensorTechnik3"_s));
+    klickeImFenster(knopf(u"sensorMontage0"_s));
     u.fotoInBeidenThemen(u"sensor_dialog"_s, dialog);
-    knopf(u"sensorSetzen"_s)->click();
+    klickeImFenster(knopf(u"sensorSetzen"_s));
     cloudtest::warteBis([&] { return !sensoren().isEmpty(); });
     const QList<SensorInstanz> gesetzt = sensoren();
     ASSERT_EQ(gesetzt.size(), 1);
@@ -1683,7 +1790,7 @@ TEST(LeinwandSeite, InstallationsBannerBisZumAbschluss)
         return banner->findChild<QLabel *>(u"installationsSchritt"_s)->text();
     };
     const auto klick = [&](const QString &name) {
-        qobject_cast<QAbstractButton *>(kind(name))->click();
+        klickeImFenster(qobject_cast<QAbstractButton *>(kind(name)));
         warteEreignisse();
     };
 
@@ -1721,7 +1828,7 @@ TEST(LeinwandSeite, InstallationsBannerBisZumAbschluss)
         leuchteGelistet |= z->text() == u"Leuchte buero1 (Büro 1)"_s;
     EXPECT_TRUE(leuchteGelistet);
     u.fotoInBeidenThemen(u"nicht_verkabelt"_s, frage);
-    frage->findChild<QAbstractButton *>(u"nichtVerkabeltDialogNein"_s)->click();
+    klickeImFenster(frage->findChild<QAbstractButton *>(u"nichtVerkabeltDialogNein"_s));
     warteEreignisse();
     EXPECT_TRUE(n->zustand().installationsModus);
     EXPECT_TRUE(n->zustand().erledigteEtageIds.isEmpty());
@@ -1731,14 +1838,14 @@ TEST(LeinwandSeite, InstallationsBannerBisZumAbschluss)
     klick(u"installationsWeiter"_s);
     frage = offenerDialog(u"nichtVerkabeltDialog"_s);
     ASSERT_TRUE(frage);
-    frage->findChild<QAbstractButton *>(u"nichtVerkabeltDialogJa"_s)->click();
+    klickeImFenster(frage->findChild<QAbstractButton *>(u"nichtVerkabeltDialogJa"_s));
     warteEreignisse();
     // (the end of the mode also forgets the finished floors)
     EXPECT_FALSE(n->zustand().installationsModus);
     EXPECT_FALSE(einstellungen.enthaelt(fortschritt));
     QDialog *fertig = offenerDialog(u"planungFertigDialog"_s);
     ASSERT_TRUE(fertig);
-    fertig->findChild<QAbstractButton *>(u"planungFertigDialogNein"_s)->click();
+    klickeImFenster(fertig->findChild<QAbstractButton *>(u"planungFertigDialogNein"_s));
     warteEreignisse();
     EXPECT_EQ(u.router->ort(), u"/projekt/"_s + id);
 }
@@ -1835,7 +1942,7 @@ TEST(LeinwandSeite, UeberlagerungenUndTransformChip)
     });
     u.fotoInBeidenThemen(u"ueberlagerungen"_s);
     PolygonOperationen {*n}.aktivesPolygonVerwerfen();
-    chip->knopf(TransformMode::rotate)->click();
+    klickeImFenster(chip->knopf(TransformMode::rotate));
     EXPECT_EQ(n->zustand().aktiverTransformMode, TransformMode::rotate);
     EXPECT_TRUE(chip->knopf(TransformMode::rotate)->isChecked());
     // the chip follows the view
@@ -1851,7 +1958,7 @@ TEST(LeinwandSeite, UeberlagerungenUndTransformChip)
     EXPECT_TRUE(chip->knopf(TransformMode::scale));
 
     // a section names its direction; the chip sits over the furniture's box there
-    seite->findChild<QAbstractButton *>(u"sichtSued"_s)->click();
+    klickeImFenster(seite->findChild<QAbstractButton *>(u"sichtSued"_s));
     warteEreignisse();
     ASSERT_TRUE(o.seitenansichtBanner()->isVisible());
     EXPECT_EQ(o.seitenansichtBanner()->texte(),
@@ -1862,7 +1969,7 @@ TEST(LeinwandSeite, UeberlagerungenUndTransformChip)
     ASSERT_TRUE(imSchnitt);
     EXPECT_EQ(chip->pos(), TransformModeChip::eckeImSchnitt(*imSchnitt));
     u.fotoInBeidenThemen(u"ueberlagerungen_schnitt"_s);
-    seite->findChild<QAbstractButton *>(u"sichtDraufsicht"_s)->click();
+    klickeImFenster(seite->findChild<QAbstractButton *>(u"sichtDraufsicht"_s));
     warteEreignisse();
     EXPECT_FALSE(o.seitenansichtBanner()->isVisible());
 
@@ -1880,7 +1987,7 @@ TEST(LeinwandSeite, UeberlagerungenUndTransformChip)
     EXPECT_FALSE(o.einzelraumBanner()->isVisible());
     n->aendere([](ZeichenZustand &z) { z.installationsModus = false; });
     ASSERT_TRUE(o.einzelraumBanner()->aktionsKnopf());
-    o.einzelraumBanner()->aktionsKnopf()->click();
+    klickeImFenster(o.einzelraumBanner()->aktionsKnopf());
     EXPECT_FALSE(n->zustand().einzelraumModus);
     EXPECT_FALSE(o.einzelraumBanner()->isVisible());
 }
@@ -1906,11 +2013,11 @@ TEST(LeinwandSeite, BildschirmfotosPlanUndSchnitt)
         // the isolux lines are drawn: one grid computed per room
         EXPECT_EQ(l->planMaler().isoluxBerechnungen(), 4);
         u.foto(u"plan"_s + thema);
-        seite->findChild<QAbstractButton *>(u"sichtSued"_s)->click();
+        klickeImFenster(seite->findChild<QAbstractButton *>(u"sichtSued"_s));
         warteEreignisse();
         EXPECT_EQ(l->sicht(), LeinwandSicht::suedSchnitt);
         u.foto(u"schnitt_sued"_s + thema);
-        seite->findChild<QAbstractButton *>(u"sichtDraufsicht"_s)->click();
+        klickeImFenster(seite->findChild<QAbstractButton *>(u"sichtDraufsicht"_s));
         warteEreignisse();
     }
 }
@@ -1948,7 +2055,7 @@ TEST(LeinwandSeite, NeuesProjektBisZurBerechnung)
         f->setzeText(text);
     };
     const auto bestaetigen = [](AnlageSheet *s) {
-        s->findChild<QPushButton *>(u"anlageSheetBestaetigen"_s)->click();
+        klickeImFenster(s->findChild<QPushButton *>(u"anlageSheetBestaetigen"_s));
     };
 
     AnlageSheet *grundstueck = sheet(u"grundstueckAnlegenSheet"_s);
@@ -2011,12 +2118,14 @@ TEST(LeinwandSeite, NeuesProjektBisZurBerechnung)
         return !e.raeume.isEmpty() && e.raeume[0].leuchten.size() == 2;
     });
 
-    seite->findChild<QPushButton *>(u"leinwandBerechnen"_s)->click();
+    klickeImFenster(seite->findChild<QPushButton *>(u"leinwandBerechnen"_s));
     QMessageBox *frage = sichtbaresKind<QMessageBox>(*seite, u"berechnungsHinweis"_s);
     u.fotoInBeidenThemen(u"berechnung_hinweis"_s, frage);
     for (QAbstractButton *k : frage->buttons())
-        if (k->text() == u"Berechnen"_s)
-            k->click();
+        if (k->text() == u"Berechnen"_s) {
+            klickeImFenster(k);
+            break;
+        }
     cloudtest::warteBis([&] { return hinweis(u).contains(u"berechnet"_s); });
     EXPECT_EQ(hinweis(u), u"1 Raum berechnet – Lux-Grid im Canvas sichtbar."_s);
     ASSERT_TRUE(raum().emMittelwert);
@@ -2080,7 +2189,7 @@ TEST(LeinwandSeite, NeuesProjektBisZurBerechnung)
     LeuchtenOperationen {*n}.leuchteSetzen(u"halle"_s, {4 * f, 1 * f}, typ.id, 4.0);
     auto *kopierKnopf = seite->findChild<QPushButton *>(u"leinwandEtageKopieren"_s);
     ASSERT_TRUE(kopierKnopf);
-    kopierKnopf->click();
+    klickeImFenster(kopierKnopf);
     AnlageSheet *kopie = sichtbaresKind<AnlageSheet>(*seite, u"etageDuplizierenSheet"_s);
     EXPECT_EQ(kopie->findChild<FormularTextfeld *>(u"kopieName"_s)->text(),
               u"Erdgeschoss (Kopie)"_s);
@@ -2089,13 +2198,13 @@ TEST(LeinwandSeite, NeuesProjektBisZurBerechnung)
     ASSERT_TRUE(mitRaeumen && mitLeuchten);
     EXPECT_TRUE(mitRaeumen->isChecked());
     EXPECT_FALSE(mitLeuchten->isChecked());
-    mitLeuchten->setChecked(true);
-    mitRaeumen->setChecked(false);
+    haken(mitLeuchten, true);
+    haken(mitRaeumen, false);
     EXPECT_FALSE(mitLeuchten->isChecked());
     EXPECT_FALSE(mitLeuchten->isEnabled());
-    mitRaeumen->setChecked(true);
+    haken(mitRaeumen, true);
     EXPECT_FALSE(mitLeuchten->isChecked());
-    mitLeuchten->setChecked(true);
+    haken(mitLeuchten, true);
     u.fotoInBeidenThemen(u"etage_kopieren"_s, kopie);
     ausfuellen(kopie, u"kopieName"_s, u"  OG 2 "_s);
     bestaetigen(kopie);
@@ -2193,7 +2302,7 @@ TEST(LeinwandSeite, WerkzeugleisteFlyoutMitTastatur)
     warteEreignisse();
     QPointer<ZeichenWerkzeugLeiste> leiste = seite->findChild<ZeichenWerkzeugLeiste *>();
     ASSERT_TRUE(leiste);
-    leiste->knopf(u"auswahlArchitektur"_s)->click();
+    klickeImFenster(leiste->knopf(u"auswahlArchitektur"_s));
     warteEreignisse();
     ASSERT_TRUE(leiste);
     ASSERT_TRUE(leiste->flyout());
@@ -2209,10 +2318,10 @@ TEST(LeinwandSeite, WerkzeugleisteFlyoutMitTastatur)
     EXPECT_EQ(n->zustand().aktiveEbene, ZeichenEbene::raum);
     EXPECT_FALSE(leiste->flyout());
     EXPECT_TRUE(leiste->knopf(u"auswahlArchitektur"_s)->isEnabled());
-    leiste->knopf(u"auswahlArchitektur"_s)->click();
+    klickeImFenster(leiste->knopf(u"auswahlArchitektur"_s));
     warteEreignisse();
     ASSERT_TRUE(leiste->flyout());
-    leiste->knopf(u"auswahlArchitektur"_s)->click();
+    klickeImFenster(leiste->knopf(u"auswahlArchitektur"_s));
     warteEreignisse();
     EXPECT_FALSE(leiste->flyout());
 }
@@ -2284,7 +2393,7 @@ TEST(LeinwandSeite, RaumZeichnenLeuchteSetzenZiehenLoeschenUndZuruecknehmen)
     auto *werkzeuge = seite->findChild<ZeichenWerkzeugLeiste *>();
     ASSERT_TRUE(werkzeuge);
     EXPECT_FALSE(werkzeuge->knopf(u"werkzeugUndo"_s)->isEnabled());
-    werkzeuge->knopf(u"auswahlRaeume"_s)->click();
+    klickeImFenster(werkzeuge->knopf(u"auswahlRaeume"_s));
     EXPECT_EQ(n->zustand().aktiveEbene, ZeichenEbene::raum);
     for (const QPointF p : {QPointF(0, 0), QPointF(250, 0), QPointF(250, 200), QPointF(0, 200)})
         QTest::mouseClick(l, Qt::LeftButton, {}, bild(p).toPoint());
@@ -2296,7 +2405,7 @@ TEST(LeinwandSeite, RaumZeichnenLeuchteSetzenZiehenLoeschenUndZuruecknehmen)
     u.fotoInBeidenThemen(u"raum_zeichnen"_s);
     u.fotoInBeidenThemen(u"raum_anlegen"_s, dialog);
     dialog->name()->setzeText(u"Labor"_s);
-    dialog->findChild<QPushButton *>(u"raumAnlegen"_s)->click();
+    klickeImFenster(dialog->findChild<QPushButton *>(u"raumAnlegen"_s));
     warteEreignisse();
     u.liste().schreibenAbwarten();
     const RaumModel *raum = gespeicherterRaum(u.liste(), id, u"og"_s);
@@ -2316,7 +2425,7 @@ TEST(LeinwandSeite, RaumZeichnenLeuchteSetzenZiehenLoeschenUndZuruecknehmen)
     ASSERT_EQ(raum->leuchten.size(), 1);
     EXPECT_EQ(raum->leuchten[0].position, QPointF(2.5, 2));
     ASSERT_TRUE(werkzeuge->knopf(u"werkzeugUndo"_s)->isEnabled());
-    werkzeuge->knopf(u"werkzeugUndo"_s)->click();
+    klickeImFenster(werkzeuge->knopf(u"werkzeugUndo"_s));
     warteEreignisse();
     cloudtest::warteBis([&] { return !n->schreibtNoch(); });
     u.liste().schreibenAbwarten();
@@ -2326,7 +2435,7 @@ TEST(LeinwandSeite, RaumZeichnenLeuchteSetzenZiehenLoeschenUndZuruecknehmen)
 
     // placed again, dragged 1 m to the right with the select tool: one step
     QTest::mouseClick(l, Qt::LeftButton, {}, bild({125, 100}).toPoint());
-    werkzeuge->knopf(u"werkzeugAuswaehlen"_s)->click();
+    klickeImFenster(werkzeuge->knopf(u"werkzeugAuswaehlen"_s));
     warteEreignisse();
     const std::size_t schritte = n->commandStack().groesse();
     l->setzeUhr(uhr);
@@ -2382,7 +2491,7 @@ TEST(LeinwandSeite, MessenImSchnitt)
     ASSERT_TRUE(seite && seite->leinwand());
     ZeichenLeinwand *l = seite->leinwand();
     ZeichenZustandNotifier *n = l->notifier();
-    seite->findChild<QAbstractButton *>(u"sichtSued"_s)->click();
+    klickeImFenster(seite->findChild<QAbstractButton *>(u"sichtSued"_s));
     warteEreignisse();
     ASSERT_EQ(l->sicht(), LeinwandSicht::suedSchnitt);
     const auto bild = [&](QPointF welt) { return l->ansicht().zuBildschirm(welt); };
@@ -2430,7 +2539,7 @@ TEST(LeinwandSeite, DeckeImSchnittZiehen)
     ASSERT_TRUE(seite && seite->leinwand());
     ZeichenLeinwand *l = seite->leinwand();
     ZeichenZustandNotifier *n = l->notifier();
-    seite->findChild<QAbstractButton *>(u"sichtSued"_s)->click();
+    klickeImFenster(seite->findChild<QAbstractButton *>(u"sichtSued"_s));
     warteEreignisse();
     ASSERT_EQ(l->sicht(), LeinwandSicht::suedSchnitt);
     const auto decke = [&] {
@@ -2473,7 +2582,7 @@ TEST(LeinwandSeite, FensterImSchnittZiehen)
     ASSERT_TRUE(seite && seite->leinwand());
     ZeichenLeinwand *l = seite->leinwand();
     ZeichenZustandNotifier *n = l->notifier();
-    seite->findChild<QAbstractButton *>(u"sichtSued"_s)->click();
+    klickeImFenster(seite->findChild<QAbstractButton *>(u"sichtSued"_s));
     warteEreignisse();
     const auto fenster = [&] {
         for (const RaumModel &r :
@@ -2541,7 +2650,7 @@ TEST(LeinwandSeite, DreiDGriffSenktDieLeuchte)
     ASSERT_TRUE(seite && seite->leinwand());
     ZeichenLeinwand *l = seite->leinwand();
     ZeichenZustandNotifier *n = l->notifier();
-    seite->findChild<QAbstractButton *>(u"sicht3D"_s)->click();
+    klickeImFenster(seite->findChild<QAbstractButton *>(u"sicht3D"_s));
     DreiDAnsicht &d = l->dreiD();
     ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return !d.bild().isNull(); }));
     const LeuchtenInstanz ziel = n->zustand().leuchtenProRaum.value(u"buero1"_s).first();
@@ -2592,7 +2701,7 @@ TEST(LeinwandSeite, DreiDGriffZeigtDieLeuchteBeimZiehen)
     ASSERT_TRUE(seite && seite->leinwand());
     ZeichenLeinwand *l = seite->leinwand();
     ZeichenZustandNotifier *n = l->notifier();
-    seite->findChild<QAbstractButton *>(u"sicht3D"_s)->click();
+    klickeImFenster(seite->findChild<QAbstractButton *>(u"sicht3D"_s));
     DreiDAnsicht &d = l->dreiD();
     ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return !d.bild().isNull(); }));
     const LeuchtenInstanz ziel = n->zustand().leuchtenProRaum.value(u"buero1"_s).first();
@@ -2717,7 +2826,7 @@ TEST(LeinwandSeite, AutomatischeAnordnungFuelltRaumUndWirdZurueckgenommen)
     EXPECT_EQ(text(u"automatikHoehe"_s), u"2,8 m"_s);
     EXPECT_EQ(dialog->findChild<QLabel *>(u"automatikNormZiel"_s), nullptr);
     EXPECT_EQ(text(u"automatikEmLabel"_s), u"Em (ca.)"_s);
-    knopf(u"automatikAbbrechen"_s)->click();
+    klickeImFenster(knopf(u"automatikAbbrechen"_s));
     warteEreignisse();
     EXPECT_EQ(leuchten().size(), vorher);
     EXPECT_EQ(n->commandStack().groesse(), schritte);
@@ -2726,9 +2835,9 @@ TEST(LeinwandSeite, AutomatischeAnordnungFuelltRaumUndWirdZurueckgenommen)
     ASSERT_TRUE(dialog);
     // the height stops at 1.5 m however often minus is pressed
     for (int i = 0; i < 20; ++i)
-        knopf(u"automatikHoeheMinus"_s)->click();
+        klickeImFenster(knopf(u"automatikHoeheMinus"_s));
     EXPECT_EQ(text(u"automatikHoehe"_s), u"1,5 m"_s);
-    knopf(u"automatikHoehePlus"_s)->click();
+    klickeImFenster(knopf(u"automatikHoehePlus"_s));
     EXPECT_EQ(text(u"automatikHoehe"_s), u"1,6 m"_s);
     // a forced count shows its lock and the reset link; the link gives the engine's count back
     auto *schloss = dialog->findChild<QLabel *>(u"automatikSpaltenSchloss"_s);
@@ -2737,30 +2846,30 @@ TEST(LeinwandSeite, AutomatischeAnordnungFuelltRaumUndWirdZurueckgenommen)
     EXPECT_FALSE(zurueck->isVisible());
     const QString automatisch = text(u"automatikSpalten"_s);
     for (int i = 0; i < 60; ++i)
-        knopf(u"automatikSpaltenMinus"_s)->click();
+        klickeImFenster(knopf(u"automatikSpaltenMinus"_s));
     EXPECT_EQ(text(u"automatikSpalten"_s), u"1"_s);
     EXPECT_TRUE(schloss->isVisible());
     EXPECT_TRUE(zurueck->isVisible());
-    zurueck->click();
+    klickeImFenster(zurueck);
     EXPECT_EQ(text(u"automatikSpalten"_s), automatisch);
     EXPECT_FALSE(schloss->isVisible());
     EXPECT_FALSE(zurueck->isVisible());
     // 3 × 2 fixed by hand
-    knopf(u"automatikHoehePlus"_s)->click();
+    klickeImFenster(knopf(u"automatikHoehePlus"_s));
     while (text(u"automatikSpalten"_s).toInt() < 3)
-        knopf(u"automatikSpaltenPlus"_s)->click();
+        klickeImFenster(knopf(u"automatikSpaltenPlus"_s));
     while (text(u"automatikSpalten"_s).toInt() > 3)
-        knopf(u"automatikSpaltenMinus"_s)->click();
+        klickeImFenster(knopf(u"automatikSpaltenMinus"_s));
     while (text(u"automatikReihen"_s).toInt() < 2)
-        knopf(u"automatikReihenPlus"_s)->click();
+        klickeImFenster(knopf(u"automatikReihenPlus"_s));
     while (text(u"automatikReihen"_s).toInt() > 2)
-        knopf(u"automatikReihenMinus"_s)->click();
+        klickeImFenster(knopf(u"automatikReihenMinus"_s));
     ASSERT_EQ(dialog->ergebnis().anzahlGesamt(), 6);
     EXPECT_EQ(text(u"automatikAnzahl"_s), u"6"_s);
     EXPECT_EQ(knopf(u"automatikSetzen"_s)->text(), u"6 Leuchten setzen"_s);
     u.fotoInBeidenThemen(u"automatik_dialog"_s, dialog);
     const QString beschreibung = dialog->ergebnis().beschreibung;
-    knopf(u"automatikSetzen"_s)->click();
+    klickeImFenster(knopf(u"automatikSetzen"_s));
     cloudtest::warteBis([&] { return leuchten().size() == vorher + 6; });
     u.liste().schreibenAbwarten();
     warteEreignisse();
@@ -2780,7 +2889,7 @@ TEST(LeinwandSeite, AutomatischeAnordnungFuelltRaumUndWirdZurueckgenommen)
 
     // undo removes exactly the new group, in the drawing and in the project (once the drawing's
     // write has reached the store: on a busy machine it is still on its way after the click)
-    leiste->knopf(u"werkzeugUndo"_s)->click();
+    klickeImFenster(leiste->knopf(u"werkzeugUndo"_s));
     warteEreignisse();
     cloudtest::warteBis([&] { return !n->schreibtNoch(); });
     u.liste().schreibenAbwarten();
@@ -2826,14 +2935,14 @@ TEST(LeinwandSeite, KontextLeisteUndSteuerung)
 
     // a room from the menu focuses the canvas; the cross leaves it
     ZeichenZustandNotifier *n = seite->leinwand()->notifier();
-    raum->menu()->actions()[1]->trigger();
+    menueEintragDruecken(raum->menu(), raum->menu()->actions()[1]->text());
     EXPECT_EQ(n->zustand().einzelraumId, std::optional(u"buero2"_s));
     raum = k->findChild<QPushButton *>(u"kontextRaum"_s);
     ASSERT_TRUE(raum);
     EXPECT_EQ(raum->text(), u"Büro 2"_s);
     auto *verlassen = k->findChild<QToolButton *>(u"kontextRaumVerlassen"_s);
     ASSERT_TRUE(verlassen);
-    verlassen->click();
+    klickeImFenster(verlassen);
     EXPECT_FALSE(n->zustand().einzelraumModus);
 
     // picking the building again offers its floors to choose from, the drawing stays
@@ -2869,9 +2978,9 @@ TEST(LeinwandSeite, KontextLeisteUndSteuerung)
     EXPECT_FALSE(s->zoomAnzeige()->isHidden());
     EXPECT_FALSE(s->kompass()->isHidden());
     // a section is no plan: no rose
-    seite->findChild<QAbstractButton *>(u"sichtSued"_s)->click();
+    klickeImFenster(seite->findChild<QAbstractButton *>(u"sichtSued"_s));
     EXPECT_TRUE(s->kompass()->isHidden());
-    seite->findChild<QAbstractButton *>(u"sichtDraufsicht"_s)->click();
+    klickeImFenster(seite->findChild<QAbstractButton *>(u"sichtDraufsicht"_s));
     EXPECT_FALSE(s->kompass()->isHidden());
 
     // turning the compass stores nothing until it is let go, then once
@@ -2892,7 +3001,7 @@ TEST(LeinwandSeite, KontextLeisteUndSteuerung)
     // choosing a floor moves the drawing there, with no undo step reaching back
     etage = k->findChild<QPushButton *>(u"kontextEtage"_s);
     ASSERT_TRUE(etage && etage->menu());
-    etage->menu()->actions()[0]->trigger();
+    menueEintragDruecken(etage->menu(), etage->menu()->actions()[0]->text());
     cloudtest::warteBis([&] { return u.router->ort().contains(u"etage=og2"_s); });
     warteEreignisse();
     seite = qobject_cast<LeinwandSeite *>(u.router->aktuelleSeite());
@@ -2926,7 +3035,7 @@ TEST(LeinwandSeite, RaumBearbeitenSheet)
     EXPECT_FALSE(knopf->isEnabled());
     n->aendere([](ZeichenZustand &z) { z.auswahl.setze({ElementArt::raum, u"buero1"_s}); });
     ASSERT_TRUE(knopf->isEnabled());
-    knopf->click();
+    klickeImFenster(knopf);
     RaumBearbeitenSheet *sheet =
         sichtbaresKind<RaumBearbeitenSheet>(*seite, u"raumBearbeitenSheet"_s);
     const auto feld = [&](const QString &name) {
@@ -2943,17 +3052,17 @@ TEST(LeinwandSeite, RaumBearbeitenSheet)
     EXPECT_EQ(feld(u"raumReinigung"_s)->eingabe()->placeholderText(), u"Auto: 6 Monate"_s);
     // heating circuits: minus stops at 0
     auto *weniger = sheet->findChild<QToolButton *>(u"heizkreiseWeniger"_s);
-    weniger->click();
+    klickeImFenster(weniger);
     EXPECT_EQ(sheet->findChild<QLabel *>(u"heizkreiseWert"_s)->text(), u"0"_s);
     EXPECT_FALSE(weniger->isEnabled());
-    sheet->findChild<QToolButton *>(u"heizkreiseMehr"_s)->click();
-    sheet->findChild<QToolButton *>(u"heizkreiseMehr"_s)->click();
+    klickeImFenster(sheet->findChild<QToolButton *>(u"heizkreiseMehr"_s));
+    klickeImFenster(sheet->findChild<QToolButton *>(u"heizkreiseMehr"_s));
 
     // the CIE 97 dialog's factor becomes the sheet's
-    sheet->findChild<QPushButton *>(u"raumCie97"_s)->click();
+    klickeImFenster(sheet->findChild<QPushButton *>(u"raumCie97"_s));
     QDialog *cie = sichtbaresKind<QDialog>(*sheet, u"cie97Dialog"_s);
     const double mf = static_cast<Cie97Dialog *>(cie)->wartungsfaktor();
-    cie->accept();
+    klickeImFenster(cie->findChild<QPushButton *>(u"cie97Uebernehmen"_s));
     warteEreignisse();
     EXPECT_DOUBLE_EQ(sheet->eingaben().wartungsfaktor, mf);
     u.fotoInBeidenThemen(u"raum_bearbeiten"_s, sheet);
@@ -2968,11 +3077,15 @@ TEST(LeinwandSeite, RaumBearbeitenSheet)
         return f;
     };
     const auto antworte = [](QMessageBox *f, const QString &knopfText) {
+        // the press closes the box and takes its buttons with it, so the loop ends there
         for (QAbstractButton *k : f->buttons())
-            if (k->text() == knopfText)
-                k->click();
+            if (k->text() == knopfText) {
+                klickeImFenster(k);
+                return;
+            }
+        ADD_FAILURE() << knopfText.toStdString();
     };
-    sheet->speichern();
+    klickeImFenster(sheet->findChild<QPushButton *>(u"raumSpeichern"_s));
     QMessageBox *f = frage();
     EXPECT_TRUE(f->informativeText().contains(u"(2,90 m)"_s));
     EXPECT_TRUE(f->informativeText().contains(u"(2,80 m)"_s));
@@ -2984,7 +3097,7 @@ TEST(LeinwandSeite, RaumBearbeitenSheet)
     EXPECT_DOUBLE_EQ(etage().deckenhoehe, 2.8);
 
     QPointer<RaumBearbeitenSheet> offen(sheet);
-    sheet->speichern();
+    klickeImFenster(sheet->findChild<QPushButton *>(u"raumSpeichern"_s));
     antworte(frage(), u"OK, anpassen"_s);
     cloudtest::warteBis([&] { return !offen || !offen->isVisible(); });
     EXPECT_DOUBLE_EQ(etage().deckenhoehe, 2.9);
@@ -3021,14 +3134,14 @@ TEST(LeinwandSeite, ZoneSpeichernUndBearbeiten)
     EXPECT_EQ(zonen()[0], neu);
 
     n->aendere([](ZeichenZustand &z) { z.auswahl.setze({ElementArt::zone, u"z1"_s}); });
-    seite->findChild<QPushButton *>(u"leinwandBearbeiten"_s)->click();
+    klickeImFenster(seite->findChild<QPushButton *>(u"leinwandBearbeiten"_s));
     ZonenSheet *sheet = sichtbaresKind<ZonenSheet>(*seite, u"zonenSheet"_s);
     auto *name = sheet->findChild<FormularTextfeld *>(u"zonenName"_s);
     EXPECT_EQ(name->text(), u"Schreibtisch"_s);
     EXPECT_EQ(sheet->messhoehe()->markiert(), std::optional(1));
     // a blank name keeps the sheet open
     name->setzeText(u"  "_s);
-    sheet->speichern();
+    klickeImFenster(sheet->findChild<QPushButton *>(u"zonenSpeichern"_s));
     EXPECT_TRUE(sheet->isVisible());
     const NormEintrag aufgabe = DinNormenDaten::alleAufgaben().first();
     sheet->normWaehlen(normen::label(aufgabe.bereich, aufgabe.aufgabe));
@@ -3037,7 +3150,7 @@ TEST(LeinwandSeite, ZoneSpeichernUndBearbeiten)
     EXPECT_DOUBLE_EQ(sheet->messhoehe()->hoeheM(), aufgabe.aufgabe.nutzebeneM);
     u.fotoInBeidenThemen(u"zone_bearbeiten"_s, sheet);
     name->setzeText(u"Arbeitsbereich"_s);
-    sheet->speichern();
+    klickeImFenster(sheet->findChild<QPushButton *>(u"zonenSpeichern"_s));
     cloudtest::warteBis([&] { return zonen()[0].name == u"Arbeitsbereich"_s; });
     const ZonenModel z = zonen()[0];
     EXPECT_EQ(zonen().size(), 1);
@@ -3075,7 +3188,7 @@ TEST(LeinwandSeite, ArbeitsplatzZeichnenUndSpeichern)
     ASSERT_TRUE(sheet);
     u.fotoInBeidenThemen(u"arbeitsplatz_sheet"_s);
     sheet->findChild<FormularTextfeld *>(u"arbeitsplatzName"_s)->setzeText(u"Platz 1"_s);
-    sheet->findChild<QPushButton *>(u"arbeitsplatzPlatzieren"_s)->click();
+    klickeImFenster(sheet->findChild<QPushButton *>(u"arbeitsplatzPlatzieren"_s));
     cloudtest::warteBis([&] { return zonen().size() == 3; });
     ASSERT_EQ(zonen().size(), 3);
     EXPECT_EQ(zonen()[0].name, u"Platz 1 – Arbeitsbereich"_s);
@@ -3102,7 +3215,7 @@ TEST(LeinwandSeite, RaumnutzungWizard)
     warteEreignisse();
     auto *eintrag = u.router->aktuelleSeite()->findChild<QToolButton *>(u"btn_raumnutzung"_s);
     ASSERT_TRUE(eintrag);
-    eintrag->click();
+    klickeImFenster(eintrag);
     warteEreignisse();
     auto *seite = qobject_cast<RaumnutzungSeite *>(u.router->aktuelleSeite());
     ASSERT_TRUE(seite);
@@ -3183,7 +3296,7 @@ TEST(LeinwandSeite, ZoneUndGebaeudeZeichnenFragenIhreSheetsUndSpeichern)
     auto *werkzeuge = seite->findChild<ZeichenWerkzeugLeiste *>();
     ASSERT_TRUE(werkzeuge);
     const auto zeichne = [&](const QString &knopf, const QList<QPointF> &punkte) {
-        werkzeuge->knopf(knopf)->click();
+        klickeImFenster(werkzeuge->knopf(knopf));
         warteEreignisse();
         for (const QPointF p : punkte)
             QTest::mouseClick(l, Qt::LeftButton, {}, bild(p));
@@ -3198,7 +3311,7 @@ TEST(LeinwandSeite, ZoneUndGebaeudeZeichnenFragenIhreSheetsUndSpeichern)
             ASSERT_TRUE(f) << feld.toStdString();
             f->setzeText(text);
         }
-        sheet->findChild<QPushButton *>(u"anlageSheetBestaetigen"_s)->click();
+        klickeImFenster(sheet->findChild<QPushButton *>(u"anlageSheetBestaetigen"_s));
         for (int i = 0; i < 10; ++i) {
             warteEreignisse();
             u.liste().schreibenAbwarten();
@@ -3286,7 +3399,7 @@ TEST(LeinwandSeite, LichtbandDialogSetztSegmenteUndMerktSich)
         leiste->zeigePlatzierenFlyout(ZeichenWerkzeug::leuchteSetzen, modul.id, true);
         if (!leiste->flyout())
             return nullptr;
-        leiste->flyout()->findChild<QAbstractButton *>(u"platzierenLichtband"_s)->click();
+        klickeImFenster(leiste->flyout()->findChild<QAbstractButton *>(u"platzierenLichtband"_s));
         warteEreignisse();
         if (!n->zustand().leuchtenLichtbandModus)
             return nullptr;
@@ -3313,7 +3426,7 @@ TEST(LeinwandSeite, LichtbandDialogSetztSegmenteUndMerktSich)
     EXPECT_EQ(text(u"lichtbandMontagehoehe"_s), u"2,8 m  (Deckenhoehe)"_s);
     EXPECT_TRUE(text(u"lichtbandDali"_s).startsWith(u"DALI: VL2TM"_s));
     EXPECT_EQ(knopf(u"lichtbandZuegeAuto"_s), nullptr);
-    knopf(u"lichtbandAbbrechen"_s)->click();
+    klickeImFenster(knopf(u"lichtbandAbbrechen"_s));
     warteEreignisse();
     EXPECT_FALSE(n->zustand().leuchtenLichtbandModus);
     EXPECT_EQ(leuchten().size(), vorher);
@@ -3321,31 +3434,31 @@ TEST(LeinwandSeite, LichtbandDialogSetztSegmenteUndMerktSich)
 
     dialog = oeffneBand();
     ASSERT_TRUE(dialog);
-    knopf(u"lichtbandKette"_s)->click();
+    klickeImFenster(knopf(u"lichtbandKette"_s));
     warteEreignisse();
     EXPECT_DOUBLE_EQ(dialog->montagehoeheM(), 2.5);
     for (int i = 0; i < 20; ++i) {
-        knopf(u"lichtbandHoeheMinus"_s)->click();
+        klickeImFenster(knopf(u"lichtbandHoeheMinus"_s));
         warteEreignisse();
     }
     EXPECT_EQ(text(u"lichtbandHoehe"_s), u"1,0 m"_s);
-    knopf(u"lichtbandHoehePlus"_s)->click();
+    klickeImFenster(knopf(u"lichtbandHoehePlus"_s));
     warteEreignisse();
-    knopf(u"lichtbandQuer"_s)->click();
+    klickeImFenster(knopf(u"lichtbandQuer"_s));
     warteEreignisse();
     const int zuege = dialog->ergebnis().anzahlZuege;
-    knopf(u"lichtbandZuegePlus"_s)->click();
+    klickeImFenster(knopf(u"lichtbandZuegePlus"_s));
     warteEreignisse();
     EXPECT_EQ(dialog->einstellungen().zuege, zuege + 1);
     ASSERT_NE(knopf(u"lichtbandZuegeAuto"_s), nullptr);
-    knopf(u"lichtbandMuster_2-0"_s)->click();
+    klickeImFenster(knopf(u"lichtbandMuster_2-0"_s));
     warteEreignisse();
     u.fotoInBeidenThemen(u"lichtband_dialog"_s, dialog);
     const auto segmente = dialog->ergebnis().anzahlSegmenteGesamt();
     ASSERT_GT(segmente, 0);
     EXPECT_EQ(knopf(u"lichtbandSetzen"_s)->text(),
               QString::number(segmente) + u" Segmente setzen"_s);
-    knopf(u"lichtbandSetzen"_s)->click();
+    klickeImFenster(knopf(u"lichtbandSetzen"_s));
     cloudtest::warteBis([&] { return leuchten().size() == vorher + segmente; });
     u.liste().schreibenAbwarten();
     warteEreignisse();
@@ -3367,7 +3480,7 @@ TEST(LeinwandSeite, LichtbandDialogSetztSegmenteUndMerktSich)
     EXPECT_FALSE(dialog->einstellungen().laengs);
     EXPECT_EQ(dialog->einstellungen().zuege, zuege + 1);
     EXPECT_EQ(dialog->einstellungen().muster, (QList<int> {1, 1, 0}));
-    knopf(u"lichtbandAbbrechen"_s)->click();
+    klickeImFenster(knopf(u"lichtbandAbbrechen"_s));
     warteEreignisse();
 
     // reconfiguring from the group panel: "Abbrechen" keeps the band, confirming replaces it as
@@ -3379,7 +3492,7 @@ TEST(LeinwandSeite, LichtbandDialogSetztSegmenteUndMerktSich)
     warteEreignisse();
     ASSERT_EQ(seite->panel()->inhalt(), u"gruppe"_s);
     const auto konfigurieren = [&]() -> LichtbandDialog * {
-        seite->panel()->findChild<QPushButton *>(u"panelLichtbandKonfigurieren"_s)->click();
+        klickeImFenster(seite->panel()->findChild<QPushButton *>(u"panelLichtbandKonfigurieren"_s));
         warteEreignisse();
         for (auto *d : l->findChildren<LichtbandDialog *>())
             if (d->isVisible())
@@ -3388,24 +3501,24 @@ TEST(LeinwandSeite, LichtbandDialogSetztSegmenteUndMerktSich)
     };
     dialog = konfigurieren();
     ASSERT_TRUE(dialog);
-    dialog->findChild<QAbstractButton *>(u"lichtbandAbbrechen"_s)->click();
+    klickeImFenster(dialog->findChild<QAbstractButton *>(u"lichtbandAbbrechen"_s));
     warteEreignisse();
     EXPECT_EQ(leuchten().mid(vorher), band);
     dialog = konfigurieren();
     ASSERT_TRUE(dialog);
     const auto neuSegmente = dialog->ergebnis().anzahlSegmenteGesamt();
-    dialog->findChild<QAbstractButton *>(u"lichtbandSetzen"_s)->click();
+    klickeImFenster(dialog->findChild<QAbstractButton *>(u"lichtbandSetzen"_s));
     cloudtest::warteBis([&] {
         return leuchten().size() == vorher + neuSegmente && !leuchten().contains(band.front());
     });
     EXPECT_EQ(n->commandStack().groesse(), schritte + 2);
-    leiste->knopf(u"werkzeugUndo"_s)->click();
+    klickeImFenster(leiste->knopf(u"werkzeugUndo"_s));
     cloudtest::warteBis([&] { return leuchten().mid(vorher).size() == band.size(); });
     u.liste().schreibenAbwarten();
     warteEreignisse();
 
     // one undo takes the whole band away (once the drawing's write has reached the store)
-    leiste->knopf(u"werkzeugUndo"_s)->click();
+    klickeImFenster(leiste->knopf(u"werkzeugUndo"_s));
     warteEreignisse();
     cloudtest::warteBis([&] { return !n->schreibtNoch(); });
     u.liste().schreibenAbwarten();
@@ -3477,7 +3590,7 @@ TEST(LeinwandSeite, PanelDerAusgewaehltenLeuchte)
     EXPECT_DOUBLE_EQ(instanz().montagehoeheM, 2.4);
 
     const bool quer = instanz().querAusgerichtet;
-    p->findChild<QPushButton *>(u"panelQuer"_s)->click();
+    klickeImFenster(p->findChild<QPushButton *>(u"panelQuer"_s));
     warteEreignisse();
     EXPECT_EQ(instanz().querAusgerichtet, !quer);
 
@@ -3534,7 +3647,7 @@ TEST(LeinwandSeite, DachLoeschenFragtUndIstEinSchritt)
     auto *loeschen = seite->panel()->findChild<QPushButton *>(u"panelLoeschen"_s);
     ASSERT_TRUE(loeschen);
     const std::size_t schritte = n->commandStack().groesse();
-    loeschen->click();
+    klickeImFenster(loeschen);
     warteEreignisse();
     auto *frage = seite->findChild<BestaetigungsDialog *>(u"bestaetigungsDialog"_s);
     ASSERT_TRUE(frage);
@@ -3549,7 +3662,7 @@ TEST(LeinwandSeite, DachLoeschenFragtUndIstEinSchritt)
     u.fotoInBeidenThemen(u"dach_entfernt"_s);
     auto *rueckgaengig = u.fenster.findChild<QPushButton *>(u"hinweisAktion"_s);
     ASSERT_TRUE(rueckgaengig && rueckgaengig->isVisible());
-    rueckgaengig->click();
+    klickeImFenster(rueckgaengig);
     warteEreignisse();
     cloudtest::warteBis([&] { return !n->schreibtNoch(); });
     EXPECT_TRUE(dach().has_value());
@@ -3580,7 +3693,7 @@ TEST(LeinwandSeite, GebaeudeLoeschenFragtUndVerlaesstDieEtage)
         auto *loeschen = seite->panel()->findChild<QPushButton *>(u"panelLoeschen"_s);
         if (!loeschen)
             return nullptr;
-        loeschen->click();
+        klickeImFenster(loeschen);
         warteEreignisse();
         for (auto *d : seite->findChildren<BestaetigungsDialog *>())
             if (d->isVisible())
@@ -3592,13 +3705,13 @@ TEST(LeinwandSeite, GebaeudeLoeschenFragtUndVerlaesstDieEtage)
     BestaetigungsDialog *frage = frageNachLoeschen();
     ASSERT_TRUE(frage);
     u.fotoInBeidenThemen(u"gebaeude_loeschen_frage"_s, frage);
-    frage->findChild<QAbstractButton *>(u"bestaetigungAbbrechen"_s)->click();
+    klickeImFenster(frage->findChild<QAbstractButton *>(u"bestaetigungAbbrechen"_s));
     warteEreignisse();
     EXPECT_EQ(gebaeude(), 1);
 
     frage = frageNachLoeschen();
     ASSERT_TRUE(frage);
-    frage->findChild<QAbstractButton *>(u"bestaetigungLoeschen"_s)->click();
+    klickeImFenster(frage->findChild<QAbstractButton *>(u"bestaetigungLoeschen"_s));
     cloudtest::warteBis([&] { return gebaeude() == 0; });
     EXPECT_EQ(gebaeude(), 0);
     // the project had no other floor: its own page is shown again
@@ -3674,7 +3787,7 @@ TEST(LeinwandSeite, OeffnungsPanel)
     breite->setText(u"1,25"_s);
     emit breite->editingFinished();
     cloudtest::warteBis([&] { return std::abs(fenster().breiteM - 1.25) < 1e-9; });
-    p->findChild<QPushButton *>(u"panelOeffnungSchliessen"_s)->click();
+    klickeImFenster(p->findChild<QPushButton *>(u"panelOeffnungSchliessen"_s));
     warteEreignisse();
     EXPECT_TRUE(p->inhalt().isEmpty());
 }
@@ -3704,7 +3817,7 @@ TEST(LeinwandSeite, GruppenUndMehrfachPanel)
     const qsizetype bisher = anzahl();
     auto *plus = p->findChild<QToolButton *>(u"panelGruppeSpaltenPlus"_s);
     ASSERT_TRUE(plus);
-    plus->click();
+    klickeImFenster(plus);
     warteEreignisse();
     EXPECT_GT(anzahl(), bisher);
     n->undo();
@@ -3718,7 +3831,7 @@ TEST(LeinwandSeite, GruppenUndMehrfachPanel)
     warteEreignisse();
     EXPECT_EQ(p->inhalt(), u"mehrfach"_s);
     u.fotoInBeidenThemen(u"panel_mehrfach"_s);
-    p->findChild<QPushButton *>(u"panelMehrfachLoeschen"_s)->click();
+    klickeImFenster(p->findChild<QPushButton *>(u"panelMehrfachLoeschen"_s));
     cloudtest::warteBis([&] { return hinweis(u) == u"2 Leuchten gelöscht"_s; });
     EXPECT_EQ(anzahl(), bisher - 2);
     EXPECT_TRUE(p->inhalt().isEmpty());
@@ -3755,7 +3868,7 @@ TEST(LeinwandSeite, PanelDesAusgewaehltenSensors)
     u.fotoInBeidenThemen(u"panel_sensor"_s);
     auto *montage = p->findChild<QPushButton *>(u"panelSensorMontage"_s);
     ASSERT_TRUE(montage);
-    montage->click();
+    klickeImFenster(montage);
     cloudtest::warteBis(
         [&] { return etage().raeume[0].sensoren[0].montageArt == SensorMontageArt::einbau; });
     EXPECT_EQ(etage().raeume[0].sensoren.size(), 1);
@@ -3796,8 +3909,8 @@ TEST(LeinwandSeite, TextPanelDrehtGroesseFarbeUndLoescht)
     EXPECT_EQ(p->findChild<QPushButton *>(u"panelTextInhalt"_s)->text(), u"Technik / Raum"_s);
     u.fotoInBeidenThemen(u"panel_text"_s);
 
-    p->findChild<QPushButton *>(u"panelTextRechts"_s)->click();
-    p->findChild<QPushButton *>(u"panelTextRechts"_s)->click();
+    klickeImFenster(p->findChild<QPushButton *>(u"panelTextRechts"_s));
+    klickeImFenster(p->findChild<QPushButton *>(u"panelTextRechts"_s));
     u.liste().schreibenAbwarten();
     warteEreignisse();
     EXPECT_DOUBLE_EQ(gespeichert()->winkelGrad, 20);
@@ -3815,12 +3928,12 @@ TEST(LeinwandSeite, TextPanelDrehtGroesseFarbeUndLoescht)
     EXPECT_DOUBLE_EQ(groesse(u"12,5"_s), 12.5);
     EXPECT_EQ(p->findChild<QLineEdit *>(u"panelTextGroesse"_s)->text(), u"13px"_s);
 
-    p->findChild<QPushButton *>(u"panelTextFarbe1"_s)->click();
+    klickeImFenster(p->findChild<QPushButton *>(u"panelTextFarbe1"_s));
     u.liste().schreibenAbwarten();
     warteEreignisse();
     EXPECT_EQ(gespeichert()->farbeArgb, 0xFFFFAB40);
 
-    p->findChild<QPushButton *>(u"panelTextLoeschen"_s)->click();
+    klickeImFenster(p->findChild<QPushButton *>(u"panelTextLoeschen"_s));
     u.liste().schreibenAbwarten();
     warteEreignisse();
     EXPECT_FALSE(gespeichert());
@@ -3852,7 +3965,7 @@ TEST(LeinwandSeite, PanelFuerBemassungLinieMoebelUndSchild)
     u.fotoInBeidenThemen(u"panel_bemassung"_s);
     auto *links = p->findChild<QPushButton *>(u"panelSeiteLinks"_s);
     ASSERT_TRUE(links);
-    links->click();
+    klickeImFenster(links);
     cloudtest::warteBis([&] {
         const EtageModel e = etage();
         return e.bemassungen.size() == 1 && e.bemassungen[0].seite == MasskettenSeite::links;
@@ -3899,7 +4012,7 @@ TEST(LeinwandSeite, PanelFuerBemassungLinieMoebelUndSchild)
     u.fotoInBeidenThemen(u"panel_moebel"_s);
     auto *weg = p->findChild<QPushButton *>(u"panelLoeschen"_s);
     ASSERT_TRUE(weg);
-    weg->click();
+    klickeImFenster(weg);
     cloudtest::warteBis([&] { return etage().moebel.isEmpty(); });
     EXPECT_EQ(etage().brandschutzSymbole.size(), 1);
     TreppeInstanz treppe;
@@ -3923,7 +4036,7 @@ TEST(LeinwandSeite, PanelFuerBemassungLinieMoebelUndSchild)
     u.fotoInBeidenThemen(u"panel_raum"_s);
     auto *schliessen = p->findChild<QPushButton *>(u"panelSchliessen"_s);
     ASSERT_TRUE(schliessen);
-    schliessen->click();
+    klickeImFenster(schliessen);
     warteEreignisse();
     EXPECT_EQ(p->inhalt(), QString());
 }
@@ -3957,7 +4070,7 @@ TEST(LeinwandSeite, ArchitektenDxfPlanenUndAusgeben)
         AnlageSheet *s = sichtbaresKind<AnlageSheet>(*detail, name);
         ASSERT_TRUE(s) << qPrintable(name);
         s->findChild<FormularTextfeld *>(u"anlageBezeichnung"_s)->setzeText(text);
-        s->findChild<QPushButton *>(u"anlageSheetBestaetigen"_s)->click();
+        klickeImFenster(s->findChild<QPushButton *>(u"anlageSheetBestaetigen"_s));
     }
     LeinwandSeite *seite = nullptr;
     cloudtest::warteBis([&] {
@@ -3976,7 +4089,7 @@ TEST(LeinwandSeite, ArchitektenDxfPlanenUndAusgeben)
     wahl.oeffnenAntwort = testDatei(u"austausch/klein.dxf"_s);
     auto *importieren = seite->findChild<QPushButton *>(u"leinwandGrundrissImport"_s);
     ASSERT_TRUE(importieren);
-    importieren->click();
+    klickeImFenster(importieren);
     DxfModusBlatt *blatt = nullptr;
     cloudtest::warteBis(
         [&] { return (blatt = u.fenster.findChild<DxfModusBlatt *>(u"dxfModusBlatt"_s)); });
@@ -3984,7 +4097,7 @@ TEST(LeinwandSeite, ArchitektenDxfPlanenUndAusgeben)
     u.fotoInBeidenThemen(u"weg_dxf_modus"_s, blatt);
     auto *pro = blatt->findChild<AktionsKachel *>(u"dxfPro"_s);
     ASSERT_TRUE(pro);
-    emit pro->ausgeloest();
+    klickeImFenster(pro);
     DxfImportDialog *pruefung = nullptr;
     // the dialog frame has no meta object of its own: looked for by its class
     cloudtest::warteBis([&] {
@@ -3995,7 +4108,7 @@ TEST(LeinwandSeite, ArchitektenDxfPlanenUndAusgeben)
     });
     ASSERT_TRUE(pruefung);
     u.fotoInBeidenThemen(u"weg_dxf_pruefung"_s, pruefung);
-    pruefung->primaerKnopf()->click();
+    klickeImFenster(pruefung->primaerKnopf());
     const EtageModel *etage = nullptr;
     cloudtest::warteBis([&] {
         etage = projekte::findeEtage(u.liste().liste(), pfad);
@@ -4022,7 +4135,7 @@ TEST(LeinwandSeite, ArchitektenDxfPlanenUndAusgeben)
     const QRectF innen = huelle.adjusted(0, w, 0, -w);
     auto *werkzeuge = seite->findChild<ZeichenWerkzeugLeiste *>();
     ASSERT_TRUE(werkzeuge);
-    werkzeuge->knopf(u"auswahlRaeume"_s)->click();
+    klickeImFenster(werkzeuge->knopf(u"auswahlRaeume"_s));
     for (const QPointF p :
          {innen.topLeft(), innen.topRight(), innen.bottomRight(), innen.bottomLeft()})
         QTest::mouseClick(l, Qt::LeftButton, {}, bild(p));
@@ -4032,7 +4145,7 @@ TEST(LeinwandSeite, ArchitektenDxfPlanenUndAusgeben)
     auto *anlegen = l->findChild<RaumAnlegenDialog *>();
     ASSERT_TRUE(anlegen);
     anlegen->name()->setzeText(u"Wohnen"_s);
-    anlegen->findChild<QPushButton *>(u"raumAnlegen"_s)->click();
+    klickeImFenster(anlegen->findChild<QPushButton *>(u"raumAnlegen"_s));
     warteEreignisse();
     u.liste().schreibenAbwarten();
     ASSERT_TRUE(gespeicherterRaum(u.liste(), neu.id, etageId));
@@ -4046,12 +4159,12 @@ TEST(LeinwandSeite, ArchitektenDxfPlanenUndAusgeben)
     EXPECT_EQ(raum->bezeichnung, u"Wohnen"_s);
     ASSERT_EQ(raum->leuchten.size(), 1);
     EXPECT_EQ(raum->leuchten[0].leuchtenId, typ.id);
-    werkzeuge->knopf(u"werkzeugAuswaehlen"_s)->click();
+    klickeImFenster(werkzeuge->knopf(u"werkzeugAuswaehlen"_s));
     l->einpassen();
     warteEreignisse();
     u.fotoInBeidenThemen(u"weg_geplant"_s);
     // the 3D view: the hull's walls around the room
-    seite->findChild<QAbstractButton *>(u"sicht3D"_s)->click();
+    klickeImFenster(seite->findChild<QAbstractButton *>(u"sicht3D"_s));
     ASSERT_EQ(l->sicht(), LeinwandSicht::dreiD);
     ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return !l->dreiD().bild().isNull(); }));
     l->einpassen();
@@ -4068,7 +4181,7 @@ TEST(LeinwandSeite, ArchitektenDxfPlanenUndAusgeben)
     ASSERT_TRUE(detail);
     const auto ausgeben = [&](const QString &zeile, const QString &datei) {
         wahl.speichernAntwort = u.tmp.filePath(datei);
-        detail->findChild<QAbstractButton *>(u"btn_ausgabe"_s)->click();
+        klickeImFenster(detail->findChild<QAbstractButton *>(u"btn_ausgabe"_s));
         warteEreignisse();
         auto *sheet = detail->findChild<QDialog *>(u"ausgabeSheet"_s);
         ASSERT_TRUE(sheet);
@@ -4387,7 +4500,7 @@ TEST(LeinwandSeite, RzlKonfigurationVorDemSetzen)
     auto *leiste = seite->findChild<ZeichenWerkzeugLeiste *>();
     ASSERT_TRUE(leiste);
     ASSERT_TRUE(leiste->knopf(u"auswahlRzl"_s));
-    leiste->knopf(u"auswahlRzl"_s)->click();
+    klickeImFenster(leiste->knopf(u"auswahlRzl"_s));
     warteEreignisse();
     auto *dialog = seite->findChild<RzlKonfigDialog *>(u"RzlKonfigDialog"_s);
     ASSERT_TRUE(dialog);
@@ -4490,7 +4603,7 @@ TEST(LeinwandSeite, KiVorschlagMitSechsLeuchtenUebernehmenRueckgaengigWiederhole
     warteEreignisse();
     auto *knopf = seite->panel()->findChild<QAbstractButton *>(u"panelKiVorschlag"_s);
     ASSERT_TRUE(knopf);
-    knopf->click();
+    klickeImFenster(knopf);
     KiPlacementVorschauDialog *dialog = sichtbaresKind<KiPlacementVorschauDialog>(*seite);
     ASSERT_TRUE(dialog);
     EXPECT_EQ(ki.anfragen, 1);
@@ -4505,7 +4618,7 @@ TEST(LeinwandSeite, KiVorschlagMitSechsLeuchtenUebernehmenRueckgaengigWiederhole
     QTest::keyClick(dialog, Qt::Key_Escape);
     EXPECT_TRUE(dialog->isVisible());
 
-    dialog->findChild<QAbstractButton *>(u"kiBerechnen"_s)->click();
+    klickeImFenster(dialog->findChild<QAbstractButton *>(u"kiBerechnen"_s));
     cloudtest::warteBis([&] { return dialog->findChild<QLabel *>(u"kiErgebnisEm"_s) != nullptr; });
     auto *em = dialog->findChild<QLabel *>(u"kiErgebnisEm"_s);
     ASSERT_TRUE(em);
@@ -4514,7 +4627,7 @@ TEST(LeinwandSeite, KiVorschlagMitSechsLeuchtenUebernehmenRueckgaengigWiederhole
     u.fotoInBeidenThemen(u"ki_vorschau"_s, dialog);
 
     QPointer<KiPlacementVorschauDialog> offen(dialog);
-    dialog->findChild<QAbstractButton *>(u"kiUebernehmen"_s)->click();
+    klickeImFenster(dialog->findChild<QAbstractButton *>(u"kiUebernehmen"_s));
     cloudtest::warteBis([&] { return !offen || !offen->isVisible(); });
     u.liste().schreibenAbwarten();
     warteEreignisse();
@@ -4606,22 +4719,22 @@ TEST(LeinwandSeite, StripeAbschlussUeberDenDialog)
     };
     QToolButton *abschliessen = leiste->knopf(u"werkzeugStripeAbschliessen"_s);
     ASSERT_TRUE(abschliessen);
-    abschliessen->click();
+    klickeImFenster(abschliessen);
     warteEreignisse();
     ASSERT_TRUE(dialog());
     // 2.5 m at 1000 lm/m
     EXPECT_EQ(dialog()->findChild<QLabel *>(u"lichtstromGesamt"_s)->text(),
               u"Effektiver Lichtstrom: ~2500 lm gesamt"_s);
-    dialog()->findChild<QPushButton *>(u"dialogAbbrechen"_s)->click();
+    klickeImFenster(dialog()->findChild<QPushButton *>(u"dialogAbbrechen"_s));
     warteEreignisse();
     EXPECT_EQ(gruppen(), 0);
     EXPECT_EQ(n->zustand().stripeAktivePunkte.size(), 2);
 
-    leiste->knopf(u"werkzeugStripeAbschliessen"_s)->click();
+    klickeImFenster(leiste->knopf(u"werkzeugStripeAbschliessen"_s));
     warteEreignisse();
     ASSERT_TRUE(dialog());
     u.fotoInBeidenThemen(u"stripe_abschluss"_s, dialog());
-    dialog()->findChild<QPushButton *>(u"dialogPrimaer"_s)->click();
+    klickeImFenster(dialog()->findChild<QPushButton *>(u"dialogPrimaer"_s));
     warteEreignisse();
     u.liste().schreibenAbwarten();
     cloudtest::warteBis([&] { return gruppen() == 1; });
@@ -4639,7 +4752,7 @@ TEST(LeinwandSeite, ErgebnisseMitTageslichtDerRaeume)
     const QString id = u.projekt();
     auto *seite = u.oeffne(id);
     ASSERT_TRUE(seite);
-    seite->findChild<QPushButton *>(u"leinwandErgebnisseKnopf"_s)->click();
+    klickeImFenster(seite->findChild<QPushButton *>(u"leinwandErgebnisseKnopf"_s));
     warteEreignisse();
     auto *karte = seite->findChild<QWidget *>(u"leinwandTageslicht"_s);
     ASSERT_TRUE(karte && karte->isVisible());
@@ -4732,7 +4845,7 @@ TEST(LeinwandSeite, EbenenLeisteMitErgebnisPanel)
               seite->leinwand()->mapTo(seite, QPoint(seite->leinwand()->width(), 0)).x());
 
     auto *ebenen = leiste->findChild<QToolButton *>(u"ebenenKnopf"_s);
-    ebenen->click();
+    klickeImFenster(ebenen);
     warteEreignisse();
     ASSERT_TRUE(leiste->ebenenFlyout() && leiste->ebenenFlyout()->isVisible());
     const auto zeile = [&](const QString &label) {
@@ -4745,13 +4858,13 @@ TEST(LeinwandSeite, EbenenLeisteMitErgebnisPanel)
               leiste->ebenenFlyout()->findChild<QPushButton *>(u"ebene_Räume"_s)->height() * 13);
     u.fotoInBeidenThemen(u"ebenen_flyout"_s);
     ASSERT_TRUE(zeile(u"Räume"_s));
-    zeile(u"Räume"_s)->click();
+    klickeImFenster(zeile(u"Räume"_s));
     warteEreignisse();
     EXPECT_FALSE(n->zustand().ebeneIstSichtbar(ZeichenEbene::raum));
     auto *alle = leiste->ebenenFlyout()->findChild<QPushButton *>(u"ebenenAlle"_s);
     ASSERT_TRUE(alle);
     EXPECT_EQ(alle->text(), u"Alle an"_s);
-    alle->click();
+    klickeImFenster(alle);
     warteEreignisse();
     EXPECT_TRUE(ebenenleiste::alleSichtbar(n->zustand()));
     // the background image's lock shows only while the floor has one; pressed twice it is
@@ -4764,11 +4877,11 @@ TEST(LeinwandSeite, EbenenLeisteMitErgebnisPanel)
     };
     ASSERT_TRUE(schloss());
     EXPECT_EQ(schloss()->toolTip(), u"Plan zur Bearbeitung freigeben (verschieben)"_s);
-    schloss()->click();
+    klickeImFenster(schloss());
     warteEreignisse();
     EXPECT_TRUE(n->zustand().auswahl.hat(ElementArt::hintergrundBild));
     EXPECT_EQ(schloss()->toolTip(), u"Plan-Bearbeitung aktiv — tap zum Sperren"_s);
-    schloss()->click();
+    klickeImFenster(schloss());
     warteEreignisse();
     EXPECT_FALSE(n->zustand().auswahl.hat(ElementArt::hintergrundBild));
     // a press on the plan closes the flyout
@@ -4778,12 +4891,12 @@ TEST(LeinwandSeite, EbenenLeisteMitErgebnisPanel)
     for (auto *f : u.fenster.findChildren<EbenenFlyout *>())
         EXPECT_FALSE(f->isVisible());
 
-    leiste->findChild<QToolButton *>(u"labelKnopf"_s)->click();
+    klickeImFenster(leiste->findChild<QToolButton *>(u"labelKnopf"_s));
     warteEreignisse();
     ASSERT_TRUE(leiste->labelFlyout());
     u.fotoInBeidenThemen(u"label_flyout"_s);
     const bool vorher = n->zustand().zonenLabels;
-    leiste->labelFlyout()->findChild<QPushButton *>(u"label_Zonenbezeichnungen"_s)->click();
+    klickeImFenster(leiste->labelFlyout()->findChild<QPushButton *>(u"label_Zonenbezeichnungen"_s));
     warteEreignisse();
     EXPECT_EQ(n->zustand().zonenLabels, !vorher);
     leiste->labelFlyoutUmschalten();
@@ -4792,7 +4905,7 @@ TEST(LeinwandSeite, EbenenLeisteMitErgebnisPanel)
 
     auto *snap = leiste->findChild<QToolButton *>(u"snapKnopf"_s);
     const bool snapVorher = n->zustand().snapEingeschaltet;
-    snap->click();
+    klickeImFenster(snap);
     warteEreignisse();
     EXPECT_EQ(n->zustand().snapEingeschaltet, !snapVorher);
     EXPECT_EQ(snap->toolTip(), snapVorher ? u"Snap aktivieren"_s : u"Snap deaktivieren"_s);
@@ -4806,7 +4919,7 @@ TEST(LeinwandSeite, EbenenLeisteMitErgebnisPanel)
     EXPECT_EQ(ebenen->width(), 36);
 
     ErgebnisPanelButton *knopf = leiste->ergebnisKnopf();
-    knopf->click();
+    klickeImFenster(knopf);
     cloudtest::warteBis([&] { return knopf->overlay() != nullptr; });
     ErgebnisOverlay *o = knopf->overlay();
     ASSERT_TRUE(o && o->panel()->isVisible());
@@ -4826,14 +4939,14 @@ TEST(LeinwandSeite, EbenenLeisteMitErgebnisPanel)
     QTest::mouseClick(o->liste(), Qt::LeftButton, {}, titel.center());
     EXPECT_TRUE(o->liste()->zugeklappt(u"buero1"_s));
 
-    o->findChild<QPushButton *>(u"ergebnisReiter_notbeleuchtung"_s)->click();
+    klickeImFenster(o->findChild<QPushButton *>(u"ergebnisReiter_notbeleuchtung"_s));
     warteEreignisse();
     EXPECT_EQ(o->reiter(), ergebnispanel::Reiter::notbeleuchtung);
     // judged on the minimum: the route fails although its mean passes
     EXPECT_TRUE(o->liste()->texte().contains(u"Flur Nord"_s));
     EXPECT_TRUE(o->liste()->texte().contains(u"≥ 1 lx Emin ✗"_s));
     u.fotoInBeidenThemen(u"ergebnis_panel_notlicht"_s);
-    o->findChild<QPushButton *>(u"ergebnisReiter_tageslicht"_s)->click();
+    klickeImFenster(o->findChild<QPushButton *>(u"ergebnisReiter_tageslicht"_s));
     warteEreignisse();
     EXPECT_EQ(o->findChildren<TageslichtPanelWidget *>().size(), 4);
     u.fotoInBeidenThemen(u"ergebnis_panel_tageslicht"_s);
@@ -4845,11 +4958,12 @@ TEST(LeinwandSeite, EbenenLeisteMitErgebnisPanel)
         [&] { return !knopf->overlay() && !u.fenster.findChild<ErgebnisOverlay *>(); });
     EXPECT_FALSE(u.fenster.findChild<ErgebnisOverlay *>());
     // opened again it starts at "Allgemein"
-    knopf->click();
+    klickeImFenster(knopf);
     warteEreignisse();
     ASSERT_TRUE(knopf->overlay());
     EXPECT_EQ(knopf->overlay()->reiter(), ergebnispanel::Reiter::allgemein);
-    knopf->click();
+    // the open panel's layer lies over the button: the press on its place closes the panel
+    drueckeAufStelle(knopf, true);
     EXPECT_FALSE(knopf->offen());
 }
 
@@ -4901,17 +5015,17 @@ TEST(LeinwandSeite, HintergrundBildPanelSchreibtGedrosselt)
         QDialog *d = sichtbaresKind<QDialog>(u.fenster, u"hintergrundBildEntfernenFrage"_s);
         return d;
     };
-    panel->entfernen()->click();
+    klickeImFenster(panel->entfernen());
     QDialog *d = frage();
     ASSERT_TRUE(d);
-    d->findChild<QPushButton *>(u"bestaetigungAbbrechen"_s)->click();
+    klickeImFenster(d->findChild<QPushButton *>(u"bestaetigungAbbrechen"_s));
     warteEreignisse();
     EXPECT_TRUE(gespeichert());
-    panel->entfernen()->click();
+    klickeImFenster(panel->entfernen());
     d = frage();
     ASSERT_TRUE(d);
     EXPECT_EQ(d->findChild<QPushButton *>(u"bestaetigungLoeschen"_s)->text(), u"Entfernen"_s);
-    d->findChild<QPushButton *>(u"bestaetigungLoeschen"_s)->click();
+    klickeImFenster(d->findChild<QPushButton *>(u"bestaetigungLoeschen"_s));
     cloudtest::warteBis([&] { return !gespeichert(); });
     EXPECT_FALSE(gespeichert());
     warteEreignisse();
@@ -4971,7 +5085,7 @@ TEST(LeinwandSeite, PanelDerNotbeleuchtung)
 
     // the results beside the plan list the route, not calculated yet, with its luminaires
     u.liste().schreibenAbwarten();
-    seite->findChild<QPushButton *>(u"leinwandErgebnisseKnopf"_s)->click();
+    klickeImFenster(seite->findChild<QPushButton *>(u"leinwandErgebnisseKnopf"_s));
     warteEreignisse();
     auto *notlicht = seite->findChild<QWidget *>(u"notlichtErgebnisse"_s);
     ASSERT_TRUE(notlicht && notlicht->isVisible());
@@ -5057,19 +5171,19 @@ TEST(LeinwandSeite, OeffnungsDialogAusDerWerkzeugleiste)
         return nullptr;
     };
     const auto fenster = [&] {
-        leiste->knopf(u"auswahlOeffnungen"_s)->click();
+        klickeImFenster(leiste->knopf(u"auswahlOeffnungen"_s));
         warteEreignisse();
         ASSERT_TRUE(leiste->flyout());
-        leiste->flyout()->findChild<QAbstractButton *>(u"flyoutFenster"_s)->click();
+        klickeImFenster(leiste->flyout()->findChild<QAbstractButton *>(u"flyoutFenster"_s));
         warteEreignisse();
     };
     fenster();
     ASSERT_TRUE(dialog());
     dialog()->findChild<QLineEdit *>(u"oeffnungBreite"_s)->setText(u"1,5"_s);
     dialog()->findChild<QLineEdit *>(u"oeffnungBruestung"_s)->setText(u"1,0"_s);
-    dialog()->findChild<QCheckBox *>(u"oeffnungJalousie"_s)->setChecked(true);
+    haken(dialog()->findChild<QCheckBox *>(u"oeffnungJalousie"_s), true);
     u.fotoInBeidenThemen(u"oeffnung_dialog"_s, dialog());
-    dialog()->findChild<QPushButton *>(u"dialogPrimaer"_s)->click();
+    klickeImFenster(dialog()->findChild<QPushButton *>(u"dialogPrimaer"_s));
     warteEreignisse();
     EXPECT_FALSE(dialog());
     EXPECT_EQ(n->zustand().aktivesWerkzeug, ZeichenWerkzeug::oeffnungSetzen);
@@ -5080,10 +5194,10 @@ TEST(LeinwandSeite, OeffnungsDialogAusDerWerkzeugleiste)
     fenster();
     ASSERT_TRUE(dialog());
     dialog()->findChild<QLineEdit *>(u"oeffnungBreite"_s)->setText(u"0"_s);
-    dialog()->findChild<QPushButton *>(u"dialogPrimaer"_s)->click();
+    klickeImFenster(dialog()->findChild<QPushButton *>(u"dialogPrimaer"_s));
     warteEreignisse();
     ASSERT_TRUE(dialog());
-    dialog()->findChild<QPushButton *>(u"dialogAbbrechen"_s)->click();
+    klickeImFenster(dialog()->findChild<QPushButton *>(u"dialogAbbrechen"_s));
     warteEreignisse();
     EXPECT_DOUBLE_EQ(n->zustand().pendingOeffnungsBreiteM, 1.5);
 }
@@ -5156,14 +5270,14 @@ TEST(LeinwandSeite, DachDialogAusWerkzeugleisteUndPanel)
     };
     ASSERT_FALSE(dach());
     leiste->aktualisieren();
-    leiste->knopf(u"werkzeugDach"_s)->click();
+    klickeImFenster(leiste->knopf(u"werkzeugDach"_s));
     warteEreignisse();
     ASSERT_TRUE(dialog());
     EXPECT_FALSE(dialog()->findChild<QPushButton *>(u"dachEntfernen"_s));
-    dialog()->findChild<QPushButton *>(u"dachForm3"_s)->click();
-    dialog()->findChild<QPushButton *>(u"dachQuer"_s)->click();
+    klickeImFenster(dialog()->findChild<QPushButton *>(u"dachForm3"_s));
+    klickeImFenster(dialog()->findChild<QPushButton *>(u"dachQuer"_s));
     u.fotoInBeidenThemen(u"dach_dialog"_s, dialog());
-    dialog()->findChild<QPushButton *>(u"dialogPrimaer"_s)->click();
+    klickeImFenster(dialog()->findChild<QPushButton *>(u"dialogPrimaer"_s));
     cloudtest::warteBis([&] { return dach().has_value(); });
     ASSERT_TRUE(dach());
     EXPECT_EQ(dach()->form, DachForm::walmdach);
@@ -5173,11 +5287,11 @@ TEST(LeinwandSeite, DachDialogAusWerkzeugleisteUndPanel)
     warteEreignisse();
     auto *bearbeiten = seite->panel()->findChild<QAbstractButton *>(u"panelBearbeiten"_s);
     ASSERT_TRUE(bearbeiten);
-    bearbeiten->click();
+    klickeImFenster(bearbeiten);
     warteEreignisse();
     ASSERT_TRUE(dialog());
     ASSERT_TRUE(dialog()->findChild<QPushButton *>(u"dachEntfernen"_s));
-    dialog()->findChild<QPushButton *>(u"dachEntfernen"_s)->click();
+    klickeImFenster(dialog()->findChild<QPushButton *>(u"dachEntfernen"_s));
     cloudtest::warteBis([&] { return !dach().has_value(); });
     EXPECT_FALSE(dach());
     EXPECT_FALSE(n->zustand().auswahl.hat(ElementArt::dach));
@@ -5206,7 +5320,7 @@ TEST(LeinwandSeite, TuerFensterEditorAusDemPanel)
     const auto oeffneEditor = [&] {
         auto *k = seite->panel()->findChild<QAbstractButton *>(u"panelOeffnungDetails"_s);
         ASSERT_TRUE(k);
-        k->click();
+        klickeImFenster(k);
         warteEreignisse();
         ASSERT_TRUE(editor());
     };
@@ -5223,7 +5337,7 @@ TEST(LeinwandSeite, TuerFensterEditorAusDemPanel)
 
     oeffneEditor();
     tippe(u"editorBreite"_s, u"1,05"_s);
-    editor()->findChild<QPushButton *>(u"dialogAbbrechen"_s)->click();
+    klickeImFenster(editor()->findChild<QPushButton *>(u"dialogAbbrechen"_s));
     warteEreignisse();
     EXPECT_EQ(tuer(), vorher);
 
@@ -5238,9 +5352,9 @@ TEST(LeinwandSeite, TuerFensterEditorAusDemPanel)
     emit typ->activated(3);
     feuer->setCurrentIndex(1);
     emit feuer->activated(1);
-    editor()->findChild<QPushButton *>(u"editorBaenderRechts"_s)->click();
+    klickeImFenster(editor()->findChild<QPushButton *>(u"editorBaenderRechts"_s));
     u.fotoInBeidenThemen(u"tuer_fenster_editor"_s, editor());
-    editor()->findChild<QPushButton *>(u"dialogPrimaer"_s)->click();
+    klickeImFenster(editor()->findChild<QPushButton *>(u"dialogPrimaer"_s));
     warteEreignisse();
     const WandOeffnung nachher = tuer();
     EXPECT_DOUBLE_EQ(nachher.breiteM, 1.05);
@@ -5287,10 +5401,10 @@ TEST(LeinwandSeite, KnxTasterAusDemWandauslassPanel)
         return seite->panel()->findChild<QAbstractButton *>(name);
     };
     ASSERT_TRUE(knopf(u"panelKnxTasten"_s));
-    knopf(u"panelKnxTasten"_s)->click();
+    klickeImFenster(knopf(u"panelKnxTasten"_s));
     warteEreignisse();
     ASSERT_TRUE(knopf(u"panelKnxPreset_0_standard_2fach"_s));
-    knopf(u"panelKnxPreset_0_standard_2fach"_s)->click();
+    klickeImFenster(knopf(u"panelKnxPreset_0_standard_2fach"_s));
     cloudtest::warteBis([&] { return panel::knxBelegung(gespeichert(), 0).size() == 4; });
     ASSERT_EQ(panel::knxBelegung(gespeichert(), 0).size(), 4);
     auto *lang = seite->panel()->findChild<QComboBox *>(u"panelKnx_0_1_lang"_s);
@@ -5306,7 +5420,7 @@ TEST(LeinwandSeite, KnxTasterAusDemWandauslassPanel)
     EXPECT_EQ(belegung[3].aktion, TastenAktion::dimmenRunter);
     u.fotoInBeidenThemen(u"knx_taster_panel"_s);
     ASSERT_TRUE(knopf(u"panelKnxFertig"_s));
-    knopf(u"panelKnxFertig"_s)->click();
+    klickeImFenster(knopf(u"panelKnxFertig"_s));
     warteEreignisse();
     EXPECT_FALSE(n->zustand().auswahl.hat(ElementArt::wandauslass));
     EXPECT_EQ(n->zustand().installationsUnterSchritt, 0);
@@ -5341,7 +5455,7 @@ TEST(LeinwandSeite, MoebelGriffeMitDerMausUndDieEtageDarunter)
     ObjektAuswahlOperationen {*n}.elementAuswaehlen({ElementArt::moebel, u"t1"_s, u"eg"_s});
     TransformModeChip *chip = l->overlays().transformChip();
     ASSERT_TRUE(chip->isVisible() && chip->knopf(TransformMode::rotate));
-    chip->knopf(TransformMode::rotate)->click();
+    klickeImFenster(chip->knopf(TransformMode::rotate));
     const std::size_t schritte = n->commandStack().groesse();
     int schreiben = 0;
     QObject::connect(
@@ -5369,7 +5483,7 @@ TEST(LeinwandSeite, MoebelGriffeMitDerMausUndDieEtageDarunter)
     EXPECT_FALSE(n->zustand().griffVorschau);
 
     // scale: the square at (+x, +y) pulled out, the opposite corner (2.2, 1.6) m stays
-    chip->knopf(TransformMode::scale)->click();
+    klickeImFenster(chip->knopf(TransformMode::scale));
     maus(l, QEvent::MouseButtonPress, bild({190, 120}), Qt::LeftButton, Qt::LeftButton);
     uhr.vorspulen(120);
     for (int x = 192; x <= 215; x += 1)
@@ -5411,7 +5525,7 @@ TEST(LeinwandSeite, SchnittGriffeGroesseUndNeigungMitDerMaus)
     ASSERT_TRUE(seite && seite->leinwand());
     ZeichenLeinwand *l = seite->leinwand();
     ZeichenZustandNotifier *n = l->notifier();
-    seite->findChild<QAbstractButton *>(u"sichtSued"_s)->click();
+    klickeImFenster(seite->findChild<QAbstractButton *>(u"sichtSued"_s));
     warteEreignisse();
     const auto tisch = [&] {
         for (const MoebelInstanz &m :
@@ -5475,7 +5589,7 @@ TEST(LeinwandSeite, StripeVarianteAusDemLeuchtenPicker)
     ASSERT_TRUE(leiste);
     cloudtest::warteBis([&] { return l->leuchtenTypen().contains(u"std_led_stripe_600"_s); });
 
-    leiste->knopf(u"auswahlLeuchte"_s)->click();
+    klickeImFenster(leiste->knopf(u"auswahlLeuchte"_s));
     warteEreignisse();
     auto *picker = seite->findChild<LeuchtenAuswahlDialog *>(u"leuchtenAuswahl"_s);
     ASSERT_TRUE(picker);
@@ -5531,7 +5645,7 @@ TEST(LeinwandSeite, BerechnenRechnetAuchAntipanikBereiche)
         return r && r->leuchten.size() > 0 && r->hatAntipanikBereich;
     });
 
-    seite->findChild<QPushButton *>(u"leinwandBerechnen"_s)->click();
+    klickeImFenster(seite->findChild<QPushButton *>(u"leinwandBerechnen"_s));
     cloudtest::warteBis([&] { return n->zustand().antipanikErgebnisse.contains(u"flur"_s); });
     EXPECT_GT(n->zustand().antipanikErgebnisse.value(u"flur"_s).emMittelwert, 0);
     // the offices have no area: nothing for them
@@ -5566,7 +5680,7 @@ TEST(LeinwandSeite, RaumBearbeitenSheetJeWand)
     ASSERT_TRUE(seite && seite->leinwand());
     ZeichenZustandNotifier *n = seite->leinwand()->notifier();
     n->aendere([](ZeichenZustand &z) { z.auswahl.setze({ElementArt::raum, u"buero1"_s}); });
-    seite->findChild<QPushButton *>(u"leinwandBearbeiten"_s)->click();
+    klickeImFenster(seite->findChild<QPushButton *>(u"leinwandBearbeiten"_s));
     RaumBearbeitenSheet *sheet =
         sichtbaresKind<RaumBearbeitenSheet>(*seite, u"raumBearbeitenSheet"_s);
     const auto regler = [&](int i) {
@@ -5589,14 +5703,14 @@ TEST(LeinwandSeite, RaumBearbeitenSheetJeWand)
     EXPECT_EQ(regler(0)->value(), 60);
     EXPECT_EQ(regler(1)->value(), 30);
     regler(2)->setValue(45);
-    zurueck(1)->click();
+    klickeImFenster(zurueck(1));
     EXPECT_EQ(regler(1)->value(), 60);
     EXPECT_FALSE(zurueck(1)->isEnabled());
 
     // painted on the canvas meanwhile
     cloudtest::warte(u.kontext->projekte().operationen().aendereRaum(
         raumPfad, {}, [](RaumModel &r) { r.wandMaterialIds.insert(3, u"beton"_s); }));
-    sheet->speichern();
+    klickeImFenster(sheet->findChild<QPushButton *>(u"raumSpeichern"_s));
     cloudtest::warteBis([&] { return raum().reflexionsgradWand == 0.6; });
     EXPECT_EQ(raum().wandReflexionsgrade, (QMap<int, double> {{2, 0.45}}));
     EXPECT_EQ(raum().wandMaterialIds, (QMap<int, QString> {{3, u"beton"_s}}));
@@ -5624,7 +5738,7 @@ TEST(LeinwandSeite, RaumBearbeitenSheetWandMaterial)
     ASSERT_TRUE(seite && seite->leinwand());
     ZeichenZustandNotifier *n = seite->leinwand()->notifier();
     n->aendere([](ZeichenZustand &z) { z.auswahl.setze({ElementArt::raum, u"buero1"_s}); });
-    seite->findChild<QPushButton *>(u"leinwandBearbeiten"_s)->click();
+    klickeImFenster(seite->findChild<QPushButton *>(u"leinwandBearbeiten"_s));
     RaumBearbeitenSheet *sheet =
         sichtbaresKind<RaumBearbeitenSheet>(*seite, u"raumBearbeitenSheet"_s);
     ASSERT_TRUE(sheet);
@@ -5653,7 +5767,7 @@ TEST(LeinwandSeite, RaumBearbeitenSheetWandMaterial)
     EXPECT_FALSE(knopf("Entfernen", 0)->isVisibleTo(sheet));
 
     // wall 1 picks in the library's picker for walls with light data
-    knopf("Waehlen", 0)->click();
+    klickeImFenster(knopf("Waehlen", 0));
     MaterialPickerSheet *picker = sichtbaresKind<MaterialPickerSheet>(*sheet, u"materialPicker"_s);
     ASSERT_TRUE(picker);
     EXPECT_EQ(picker->filter().pflichtAspekt, MaterialAspekt::licht);
@@ -5662,7 +5776,7 @@ TEST(LeinwandSeite, RaumBearbeitenSheetWandMaterial)
     picker->findChild<QLineEdit *>(u"materialPickerSuche"_s)->setText(u"RAL 9005"_s);
     ASSERT_EQ(picker->trefferAnzahl(), 1);
     QListView *liste = picker->findChild<QListView *>(u"materialPickerListe"_s);
-    emit liste->clicked(liste->model()->index(0, 0));
+    drueckeZeile(liste, 0);
     warteEreignisse();
     const Material schwarz = material(u"ral-9005"_s);
     ASSERT_TRUE(material::reflexionsgrad(schwarz));
@@ -5674,7 +5788,7 @@ TEST(LeinwandSeite, RaumBearbeitenSheetWandMaterial)
     // the ceiling picks among ceiling materials and takes the reflectance; the floor shows its own
     EXPECT_EQ(sheet->findChild<QLabel *>(u"bodenMaterialName"_s)->text(),
               material(u"ral-7035"_s).bezeichnung);
-    sheet->findChild<QPushButton *>(u"deckenMaterialWaehlen"_s)->click();
+    klickeImFenster(sheet->findChild<QPushButton *>(u"deckenMaterialWaehlen"_s));
     cloudtest::warteBis([&] {
         picker = nullptr;
         for (auto *m : sheet->findChildren<MaterialPickerSheet *>(u"materialPicker"_s))
@@ -5688,7 +5802,7 @@ TEST(LeinwandSeite, RaumBearbeitenSheetWandMaterial)
     picker->findChild<QLineEdit *>(u"materialPickerSuche"_s)->setText(u"RAL 9010"_s);
     ASSERT_EQ(picker->trefferAnzahl(), 1);
     liste = picker->findChild<QListView *>(u"materialPickerListe"_s);
-    emit liste->clicked(liste->model()->index(0, 0));
+    drueckeZeile(liste, 0);
     warteEreignisse();
     const double rhoWeiss = *material::reflexionsgrad(material(u"ral-9010"_s));
     EXPECT_EQ(sheet->findChild<QLabel *>(u"deckenMaterialName"_s)->text(),
@@ -5698,7 +5812,7 @@ TEST(LeinwandSeite, RaumBearbeitenSheetWandMaterial)
     u.fotoInBeidenThemen(u"raum_wand_material"_s, sheet);
 
     // wall 2 back to the room's values
-    knopf("Entfernen", 1)->click();
+    klickeImFenster(knopf("Entfernen", 1));
     EXPECT_EQ(name(1), u"— kein Material —"_s);
     EXPECT_EQ(sheet->findChild<QSlider *>(u"reflexionWand_1"_s)->value(), 50);
 
@@ -5742,7 +5856,7 @@ TEST(LeinwandSeite, GelaendeBeleuchtungAusDemGrundstuecksPanel)
         auto *knopf = seite->panel()->findChild<QAbstractButton *>(u"panelGelaendeBerechnen"_s);
         EXPECT_TRUE(knopf);
         if (knopf)
-            knopf->click();
+            klickeImFenster(knopf);
     };
     berechnen();
     cloudtest::warteBis([&] { return hinweis(u).startsWith(u"Keine Außenleuchten"_s); });
@@ -5824,7 +5938,7 @@ TEST(LeinwandSeite, DreiDGebaeudeUndGrundstueckAusDerLeiste)
     ZeichenLeinwand *l = seite->leinwand();
     auto *knopf = seite->findChild<QAbstractButton *>(u"sicht3D"_s);
     ASSERT_TRUE(knopf);
-    knopf->click();
+    klickeImFenster(knopf);
     DreiDAnsicht &d = l->dreiD();
     ASSERT_TRUE(
         cloudtest::warteBisHoechstens([&] { return d.gezeigteSzene() && !d.bild().isNull(); }));
@@ -5840,14 +5954,7 @@ TEST(LeinwandSeite, DreiDGebaeudeUndGrundstueckAusDerLeiste)
     };
     // two buildings: the bar's building item is a menu
     const auto waehle = [&](const QString &menue, const QString &text) {
-        auto *m = seite->findChild<QMenu *>(menue);
-        ASSERT_TRUE(m) << menue.toStdString();
-        const QList<QAction *> eintraege = m->actions();
-        const auto e = std::find_if(eintraege.cbegin(), eintraege.cend(), [&](const QAction *a) {
-            return a->text() == text;
-        });
-        ASSERT_NE(e, eintraege.cend()) << text.toStdString();
-        (*e)->trigger();
+        menueEintragDruecken(seite->findChild<QMenu *>(menue), text);
     };
     waehle(u"kontextGebaeudeMenue"_s, u"Haus A"_s);
     ASSERT_TRUE(l->uebersicht());
@@ -5874,7 +5981,7 @@ TEST(LeinwandSeite, DreiDGebaeudeUndGrundstueckAusDerLeiste)
 
     auto *grundstueck = seite->findChild<QAbstractButton *>(u"kontextGrundstueck"_s);
     ASSERT_TRUE(grundstueck);
-    grundstueck->click();
+    klickeImFenster(grundstueck);
     ASSERT_TRUE(cloudtest::warteBisHoechstens(
         [&] { return d.gezeigteSzene()->umfang == dreid::SzenenUmfang::grundstueck; }));
     EXPECT_TRUE(boden(u"halle"_s));
@@ -5995,7 +6102,7 @@ TEST(LeinwandSeite, SchnittTreppeWaehlenUndGelaendeZiehenMitDerMaus)
     ASSERT_TRUE(seite && seite->leinwand());
     ZeichenLeinwand *l = seite->leinwand();
     ZeichenZustandNotifier *n = l->notifier();
-    seite->findChild<QAbstractButton *>(u"sichtSued"_s)->click();
+    klickeImFenster(seite->findChild<QAbstractButton *>(u"sichtSued"_s));
     warteEreignisse();
     const auto bild = [&](QPointF schnitt) { return l->ansicht().zuBildschirm(schnitt); };
     const auto ziehen = [&](QPointF von, QPointF nach, const QString &foto) {
@@ -6047,7 +6154,7 @@ TEST(LeinwandSeite, SchnittTreppeWaehlenUndGelaendeZiehenMitDerMaus)
 
     auto *grundstueck = seite->findChild<QAbstractButton *>(u"kontextGrundstueck"_s);
     ASSERT_TRUE(grundstueck);
-    grundstueck->click();
+    klickeImFenster(grundstueck);
     warteEreignisse();
     ASSERT_TRUE(l->uebersicht());
     const plan::SchnittEingabe s = l->schnittEingabe();
@@ -6069,11 +6176,7 @@ TEST(LeinwandSeite, SchnittTreppeWaehlenUndGelaendeZiehenMitDerMaus)
     EXPECT_EQ(gespeichert().grundstuecke[0].gebaeude[0].gelaendeversatzM, 0);
 
     // the building alone: its floors stacked, where the stair is picked again
-    auto *menue = seite->findChild<QMenu *>(u"kontextGebaeudeMenue"_s);
-    ASSERT_TRUE(menue);
-    for (QAction *a : menue->actions())
-        if (a->text() == u"Haus A"_s)
-            a->trigger();
+    menueEintragDruecken(seite->findChild<QMenu *>(u"kontextGebaeudeMenue"_s), u"Haus A"_s);
     warteEreignisse();
     const plan::SchnittEingabe haus = l->schnittEingabe();
     EXPECT_FALSE(haus.grundstueckGebaeude);
@@ -6152,7 +6255,7 @@ TEST(LeinwandSeite, WaKabelKonfigAusDemKabelmodus)
     u.fotoInBeidenThemen(u"wa_kabel_konfig"_s);
 
     // the room has no junction box: "VD" cannot be laid, and no success is claimed
-    knopf(u"waKabelOk"_s)->click();
+    klickeImFenster(knopf(u"waKabelOk"_s));
     warteEreignisse();
     EXPECT_FALSE(karte->isVisible());
     EXPECT_TRUE(hinweis(u).startsWith(u"Im Raum gibt es keine Verteilerdose"_s))
@@ -6162,11 +6265,11 @@ TEST(LeinwandSeite, WaKabelKonfigAusDemKabelmodus)
     // from the first outlet, along the wall
     tippeAuf({3, 0});
     ASSERT_TRUE(karte->isVisible());
-    knopf(u"waKabelWand"_s)->click();
+    klickeImFenster(knopf(u"waKabelWand"_s));
     EXPECT_TRUE(knopf(u"waKabelWand"_s)->isChecked());
     EXPECT_FALSE(knopf(u"waKabelDecke"_s)->isChecked());
     abgang->setCurrentIndex(1);
-    knopf(u"waKabelOk"_s)->click();
+    klickeImFenster(knopf(u"waKabelOk"_s));
     cloudtest::warteBis([&] { return !hauptAeste().isEmpty(); });
     ASSERT_EQ(hauptAeste().size(), 1);
     const KabelstrangAst ast = hauptAeste()[0];
@@ -6185,7 +6288,7 @@ TEST(LeinwandSeite, WaKabelKonfigAusDemKabelmodus)
     EXPECT_EQ(karte->findChild<QLabel *>(u"waKabelTitel"_s)->text(), u"WA 3"_s);
     EXPECT_TRUE(knopf(u"waKabelDecke"_s)->isChecked());
     EXPECT_EQ(abgang->currentText(), u"VD"_s);
-    knopf(u"waKabelSchliessen"_s)->click();
+    klickeImFenster(knopf(u"waKabelSchliessen"_s));
     warteEreignisse();
     EXPECT_FALSE(karte->isVisible());
     EXPECT_EQ(hauptAeste().size(), 1);
@@ -6193,7 +6296,7 @@ TEST(LeinwandSeite, WaKabelKonfigAusDemKabelmodus)
     // the bin removes the outlet; the canvas's undo brings it back
     tippeAuf({5, 0});
     ASSERT_TRUE(karte->isVisible());
-    knopf(u"waKabelLoeschen"_s)->click();
+    klickeImFenster(knopf(u"waKabelLoeschen"_s));
     cloudtest::warteBis([&] { return etage().raeume[0].wandauslaesse.size() == 2; });
     EXPECT_EQ(etage().raeume[0].wandauslaesse.size(), 2);
     EXPECT_FALSE(karte->isVisible());
@@ -6253,7 +6356,7 @@ TEST(LeinwandSeite, ErgebnisPanelBautKartenImBlick)
     auto *seite = u.oeffne(id, u"og"_s);
     ASSERT_TRUE(seite && seite->ebenenLeiste());
     ErgebnisPanelButton *knopf = seite->ebenenLeiste()->ergebnisKnopf();
-    knopf->click();
+    klickeImFenster(knopf);
     cloudtest::warteBis([&] { return knopf->overlay() != nullptr; });
     ErgebnisOverlay *o = knopf->overlay();
     ASSERT_TRUE(o);
@@ -6317,7 +6420,7 @@ TEST(LeinwandSeite, GezeichneterRaumBerechnetVeraltetNeuBerechnetUndNachNeustart
         AnlageSheet *s = sichtbaresKind<AnlageSheet>(*detail, name);
         ASSERT_TRUE(s) << qPrintable(name);
         s->findChild<FormularTextfeld *>(u"anlageBezeichnung"_s)->setzeText(text);
-        s->findChild<QPushButton *>(u"anlageSheetBestaetigen"_s)->click();
+        klickeImFenster(s->findChild<QPushButton *>(u"anlageSheetBestaetigen"_s));
     }
     LeinwandSeite *seite = nullptr;
     cloudtest::warteBis([&] {
@@ -6344,7 +6447,7 @@ TEST(LeinwandSeite, GezeichneterRaumBerechnetVeraltetNeuBerechnetUndNachNeustart
     const auto bild = [&](QPointF welt) { return l->ansicht().zuBildschirm(welt).toPoint(); };
     auto *werkzeuge = seite->findChild<ZeichenWerkzeugLeiste *>();
     ASSERT_TRUE(werkzeuge);
-    werkzeuge->knopf(u"auswahlRaeume"_s)->click();
+    klickeImFenster(werkzeuge->knopf(u"auswahlRaeume"_s));
     for (const QPointF p : {QPointF(0, 0), QPointF(250, 0), QPointF(250, 200), QPointF(0, 200)})
         QTest::mouseClick(l, Qt::LeftButton, {}, bild(p));
     QTest::mouseMove(l, bild({5, 5}));
@@ -6353,7 +6456,7 @@ TEST(LeinwandSeite, GezeichneterRaumBerechnetVeraltetNeuBerechnetUndNachNeustart
     auto *anlegen = l->findChild<RaumAnlegenDialog *>();
     ASSERT_TRUE(anlegen);
     anlegen->name()->setzeText(u"Behandlung"_s);
-    anlegen->findChild<QPushButton *>(u"raumAnlegen"_s)->click();
+    klickeImFenster(anlegen->findChild<QPushButton *>(u"raumAnlegen"_s));
     warteEreignisse();
     u.liste().schreibenAbwarten();
     ASSERT_TRUE(raum());
@@ -6364,18 +6467,24 @@ TEST(LeinwandSeite, GezeichneterRaumBerechnetVeraltetNeuBerechnetUndNachNeustart
     for (const QPointF p : {QPointF(80, 100), QPointF(170, 100)})
         QTest::mouseClick(l, Qt::LeftButton, {}, bild(p));
     cloudtest::warteBis([&] { return raum() && raum()->leuchten.size() == 2; });
-    werkzeuge->knopf(u"werkzeugAuswaehlen"_s)->click();
+    klickeImFenster(werkzeuge->knopf(u"werkzeugAuswaehlen"_s));
     warteEreignisse();
 
     const auto berechnen = [&] {
         const QString vorher = hinweis(u);
-        seite->findChild<QPushButton *>(u"leinwandBerechnen"_s)->click();
-        cloudtest::warteBis([&] {
+        klickeImFenster(seite->findChild<QPushButton *>(u"leinwandBerechnen"_s));
+        const auto bestaetige = [&] {
+            // the press closes the box and may delete it, so nothing of it is touched after
             for (QMessageBox *m : seite->findChildren<QMessageBox *>(u"berechnungsHinweis"_s))
                 if (m->isVisible())
                     for (QAbstractButton *k : m->buttons())
-                        if (k->text() == u"Berechnen"_s)
-                            k->click();
+                        if (k->text() == u"Berechnen"_s) {
+                            klickeImFenster(k);
+                            return;
+                        }
+        };
+        cloudtest::warteBis([&] {
+            bestaetige();
             return hinweis(u) != vorher && hinweis(u).contains(u"berechnet"_s);
         });
         EXPECT_EQ(hinweis(u), u"1 Raum berechnet – Lux-Grid im Canvas sichtbar."_s);
@@ -6396,7 +6505,7 @@ TEST(LeinwandSeite, GezeichneterRaumBerechnetVeraltetNeuBerechnetUndNachNeustart
             return QStringList();
         ErgebnisPanelButton *knopf = ebenen->ergebnisKnopf();
         if (!knopf->overlay())
-            knopf->click();
+            klickeImFenster(knopf);
         cloudtest::warteBis([&] { return knopf->overlay() != nullptr; });
         return knopf->overlay()->liste()->texte();
     };
@@ -6405,7 +6514,8 @@ TEST(LeinwandSeite, GezeichneterRaumBerechnetVeraltetNeuBerechnetUndNachNeustart
         if (auto *ebenen = seite->findChild<ZeichenEbenenLeiste *>();
             ebenen && ebenen->ergebnisKnopf()->overlay()) {
             const QPointer<ErgebnisOverlay> panel = ebenen->ergebnisKnopf()->overlay();
-            ebenen->ergebnisKnopf()->click();
+            // its layer lies over the button: the press on the button's place closes it
+            drueckeAufStelle(ebenen->ergebnisKnopf(), true);
             // its fade-out ends by deleting it
             cloudtest::warteBis([&] {
                 QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -6573,11 +6683,7 @@ TEST(LeinwandSeite, PlanGebaeudeUndGrundstueckAusDerLeiste)
         cloudtest::warteBis([&] { return !n->schreibtNoch(); });
     };
     const auto waehle = [&](const QString &menue, const QString &text) {
-        auto *m = seite->findChild<QMenu *>(menue);
-        ASSERT_TRUE(m) << menue.toStdString();
-        for (QAction *a : m->actions())
-            if (a->text() == text)
-                a->trigger();
+        menueEintragDruecken(seite->findChild<QMenu *>(menue), text);
         warteEreignisse();
     };
     const QRectF flaeche(QPointF(0, 0), QSizeF(l->size()));
@@ -6613,7 +6719,7 @@ TEST(LeinwandSeite, PlanGebaeudeUndGrundstueckAusDerLeiste)
 
     auto *grundstueck = seite->findChild<QAbstractButton *>(u"kontextGrundstueck"_s);
     ASSERT_TRUE(grundstueck);
-    grundstueck->click();
+    klickeImFenster(grundstueck);
     warteEreignisse();
     const plan::PlanEingabe site = l->planEingabe();
     EXPECT_EQ(ids(site.gebaeude), (QStringList {u"umriss-a"_s, u"huelle-b"_s}));
@@ -6716,9 +6822,8 @@ TEST(LeinwandSeite, KopfzeilePasstInsSchmaleFenster)
     // the entry runs the button's own action: the plan moved away is fitted again
     ZeichenLeinwand *l = seite->leinwand();
     l->setzeAnsicht({{500, 500}, 0.1});
-    for (QAction *a : mehr->menu()->actions())
-        if (a->objectName() == u"leinwandEinpassen"_s)
-            a->trigger();
+    menueEintragDruecken(
+        mehr->menu(), [](const QAction *a) { return a->objectName() == u"leinwandEinpassen"_s; });
     EXPECT_NE(l->ansicht(), (plan::Ansicht {{500, 500}, 0.1}));
     // an entry whose button refuses now refuses too
     auto *bearbeiten = seite->findChild<QPushButton *>(u"leinwandBearbeiten"_s);
@@ -6774,7 +6879,7 @@ TEST(LeinwandSeite, KabelstrangMitDerMausZeichnenUndZielraumWaehlen)
     warteEreignisse();
     auto *weiter = seite->findChild<QAbstractButton *>(u"installationsWeiter"_s);
     ASSERT_TRUE(weiter && weiter->isVisible());
-    weiter->click();
+    klickeImFenster(weiter);
     warteEreignisse();
     auto *liste = qobject_cast<QDialog *>(QApplication::activeModalWidget());
     ASSERT_TRUE(liste);
@@ -6788,7 +6893,7 @@ TEST(LeinwandSeite, KabelstrangMitDerMausZeichnenUndZielraumWaehlen)
     EXPECT_EQ(gezeigt, namen);
     ASSERT_GE(namen.size(), 2);
     u.fotoInBeidenThemen(u"kabel_zielraum_waehlen"_s, liste);
-    liste->findChild<QAbstractButton *>(u"auswahl0"_s)->click();
+    klickeImFenster(liste->findChild<QAbstractButton *>(u"auswahl0"_s));
     warteEreignisse();
     EXPECT_EQ(n->zustand().kabelSchritt, 1);
     EXPECT_EQ(n->zustand().kabelZielraumId, n->zustand().raumPolygone[0].id);
@@ -6801,7 +6906,7 @@ TEST(LeinwandSeite, KabelstrangMitDerMausZeichnenUndZielraumWaehlen)
         z.kabelZielraumId.reset();
     });
     warteEreignisse();
-    weiter->click();
+    klickeImFenster(weiter);
     warteEreignisse();
     liste = qobject_cast<QDialog *>(QApplication::activeModalWidget());
     ASSERT_TRUE(liste);
@@ -6833,8 +6938,8 @@ TEST(LeinwandSeite, KabelstrangMitDerMausZeichnenUndZielraumWaehlen)
             return;
         if (!foto.isEmpty())
             u.fotoInBeidenThemen(foto, dialog);
-        dialog->findChild<QAbstractButton *>(u"verlegung%1"_s.arg(int(art)))->click();
-        dialog->findChild<QAbstractButton *>(u"dialogPrimaer"_s)->click();
+        klickeImFenster(dialog->findChild<QAbstractButton *>(u"verlegung%1"_s.arg(int(art))));
+        klickeImFenster(dialog->findChild<QAbstractButton *>(u"dialogPrimaer"_s));
         warteEreignisse();
     };
 
@@ -6907,8 +7012,7 @@ TEST(LeinwandSeite, InstallationsSchritteVonDerProjektseiteMitDerMaus)
     const auto klicke = [](QWidget *w) {
         ASSERT_TRUE(w);
         ASSERT_TRUE(w->isVisible()) << w->objectName().toStdString();
-        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
-        warteEreignisse();
+        klickeImFenster(w);
     };
     const auto knopf = [&](const QString &name) {
         return u.router->aktuelleSeite()->findChild<QAbstractButton *>(name);
@@ -7205,18 +7309,14 @@ TEST(LeinwandSeite, AussenleuchteUndUmrisseAufDemGrundstueckMitDerMaus)
         return seite->panel()->findChild<QAbstractButton *>(name);
     };
     const auto waehle = [&](const QString &menue, const QString &text) {
-        auto *m = seite->findChild<QMenu *>(menue);
-        ASSERT_TRUE(m) << menue.toStdString();
-        for (QAction *a : m->actions())
-            if (a->text() == text)
-                a->trigger();
+        menueEintragDruecken(seite->findChild<QMenu *>(menue), text);
         warteEreignisse();
     };
     EXPECT_EQ(titel(), u"Haus A · Erdgeschoss"_s);
 
     auto *grundstueckChip = seite->findChild<QAbstractButton *>(u"kontextGrundstueck"_s);
     ASSERT_TRUE(grundstueckChip);
-    grundstueckChip->click();
+    klickeImFenster(grundstueckChip);
     warteEreignisse();
     ASSERT_TRUE(l->uebersicht());
     EXPECT_EQ(titel(), u"Liegenschaft Nord"_s);
@@ -7280,14 +7380,14 @@ TEST(LeinwandSeite, AussenleuchteUndUmrisseAufDemGrundstueckMitDerMaus)
     ASSERT_EQ(n->zustand().auswahl.id(ElementArt::gelaende), u"g"_s);
     auto *berechnen = panelKnopf(u"panelGelaendeBerechnen"_s);
     ASSERT_TRUE(berechnen);
-    berechnen->click();
+    klickeImFenster(berechnen);
     cloudtest::warteBis([&] { return grundstueck().gelaendeLuxGitter.has_value(); });
     ASSERT_TRUE(grundstueck().gelaendeLuxGitter);
     EXPECT_FALSE(grundstueck().gelaendeLuxGitter->isEmpty());
 
     // the toolbar's undo takes it back
     ASSERT_TRUE(werkzeuge->knopf(u"werkzeugUndo"_s)->isEnabled());
-    werkzeuge->knopf(u"werkzeugUndo"_s)->click();
+    klickeImFenster(werkzeuge->knopf(u"werkzeugUndo"_s));
     cloudtest::warteBis([&] { return grundstueck().leuchten.isEmpty(); });
     EXPECT_TRUE(grundstueck().leuchten.isEmpty());
     EXPECT_TRUE(l->planEingabe().leuchten.isEmpty());
@@ -7295,7 +7395,7 @@ TEST(LeinwandSeite, AussenleuchteUndUmrisseAufDemGrundstueckMitDerMaus)
     // the building: its name as the title, its upper floor's hall picked, nothing left over
     auto *gebaeudeChip = seite->findChild<QAbstractButton *>(u"kontextGebaeude"_s);
     ASSERT_TRUE(gebaeudeChip);
-    gebaeudeChip->click();
+    klickeImFenster(gebaeudeChip);
     warteEreignisse();
     EXPECT_EQ(titel(), u"Haus A"_s);
     EXPECT_FALSE(n->zustand().auswahl.id(ElementArt::gelaende));
@@ -7330,11 +7430,11 @@ TEST(LeinwandSeite, GebaeudeSchnittLeuchteDerOberenEtageMitDerMaus)
     ASSERT_TRUE(seite && seite->leinwand());
     ZeichenLeinwand *l = seite->leinwand();
     ZeichenZustandNotifier *n = l->notifier();
-    seite->findChild<QAbstractButton *>(u"sichtSued"_s)->click();
+    klickeImFenster(seite->findChild<QAbstractButton *>(u"sichtSued"_s));
     warteEreignisse();
     auto *haus = seite->findChild<QAbstractButton *>(u"kontextGebaeude"_s);
     ASSERT_TRUE(haus);
-    haus->click();
+    klickeImFenster(haus);
     warteEreignisse();
     ASSERT_TRUE(l->uebersicht());
     const auto leuchte = [&] {
@@ -7391,7 +7491,7 @@ TEST(LeinwandSeite, RettungswegMitDerMausZeichnen)
     const auto bild = [&](QPointF welt) { return l->ansicht().zuBildschirm(welt).toPoint(); };
     auto *werkzeuge = seite->findChild<ZeichenWerkzeugLeiste *>();
     ASSERT_TRUE(werkzeuge);
-    werkzeuge->knopf(u"auswahlRettung"_s)->click();
+    klickeImFenster(werkzeuge->knopf(u"auswahlRettung"_s));
     warteEreignisse();
     ASSERT_EQ(n->zustand().aktiveEbene, ZeichenEbene::rettungsweg);
 
@@ -7407,7 +7507,7 @@ TEST(LeinwandSeite, RettungswegMitDerMausZeichnen)
 
     auto *fertig = werkzeuge->knopf(u"werkzeugRettungswegAbschliessen"_s);
     ASSERT_TRUE(fertig);
-    fertig->click();
+    klickeImFenster(fertig);
     warteEreignisse();
     u.liste().schreibenAbwarten();
     const EtageModel *eg = projekte::findeEtage(u.liste().liste(), {id, u"g"_s, u"b"_s, u"eg"_s});
@@ -7437,11 +7537,11 @@ TEST(LeinwandSeite, GebaeudeSchnittMoebelDerOberenEtageMitDerMaus)
     ASSERT_TRUE(seite && seite->leinwand());
     ZeichenLeinwand *l = seite->leinwand();
     ZeichenZustandNotifier *n = l->notifier();
-    seite->findChild<QAbstractButton *>(u"sichtSued"_s)->click();
+    klickeImFenster(seite->findChild<QAbstractButton *>(u"sichtSued"_s));
     warteEreignisse();
     auto *haus = seite->findChild<QAbstractButton *>(u"kontextGebaeude"_s);
     ASSERT_TRUE(haus);
-    haus->click();
+    klickeImFenster(haus);
     warteEreignisse();
     ASSERT_TRUE(l->uebersicht());
     const auto gespeichert = [&] {
@@ -7492,7 +7592,7 @@ TEST(LeinwandSeite, DreiDHinweisNebenDemUmschalter)
     ZeichenLeinwand *l = seite->leinwand();
     ZeichenZustandNotifier *n = l->notifier();
     LeinwandPlakette *hinweis = l->overlays().seitenansichtBanner();
-    seite->findChild<QAbstractButton *>(u"sicht3D"_s)->click();
+    klickeImFenster(seite->findChild<QAbstractButton *>(u"sicht3D"_s));
     warteEreignisse();
     ASSERT_EQ(l->sicht(), LeinwandSicht::dreiD);
     ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return !l->dreiD().bild().isNull(); }));
@@ -7527,7 +7627,7 @@ TEST(LeinwandSeite, DreiDHinweisNebenDemUmschalter)
     warteEreignisse();
     EXPECT_GT(nebenDemSchalter().top(), schalter.bottom());
 
-    seite->findChild<QAbstractButton *>(u"sichtDraufsicht"_s)->click();
+    klickeImFenster(seite->findChild<QAbstractButton *>(u"sichtDraufsicht"_s));
     warteEreignisse();
     EXPECT_FALSE(hinweis->isVisible());
 }
@@ -7619,7 +7719,7 @@ TEST(LeinwandSeite, MoebelModellImGrundrissUndImSchnitt)
 
     // seen from the east the chairs stand as their models' side outlines
     l->setzeModellVorlagen({vorlage}, {});
-    seite->findChild<QAbstractButton *>(u"sichtOst"_s)->click();
+    klickeImFenster(seite->findChild<QAbstractButton *>(u"sichtOst"_s));
     warteEreignisse();
     ASSERT_EQ(l->sicht(), LeinwandSicht::ostSchnitt);
     EXPECT_EQ(l->schnittEingabe().moebelModelle.size(), 4);
@@ -7670,7 +7770,7 @@ TEST(LeinwandSeite, ErgebnisPanelWeichtEinerSeiteDarueber)
     LeinwandSeite *seite = u.oeffne(id);
     ASSERT_TRUE(seite);
     ErgebnisPanelButton *knopf = seite->ebenenLeiste()->ergebnisKnopf();
-    knopf->click();
+    klickeImFenster(knopf);
     cloudtest::warteBis([&] { return knopf->overlay() != nullptr; });
     QPointer<ErgebnisOverlay> o = knopf->overlay();
     ASSERT_TRUE(o && o->isVisible());
@@ -7689,7 +7789,8 @@ TEST(LeinwandSeite, ErgebnisPanelWeichtEinerSeiteDarueber)
     EXPECT_TRUE(o->isVisible());
     EXPECT_TRUE(o->panel()->isVisible());
 
-    knopf->click();
+    // the panel's layer lies over the button: the press on the button's place closes it
+    drueckeAufStelle(knopf, true);
     cloudtest::warteBis([&] { return !o; });
     EXPECT_FALSE(knopf->offen());
 }
@@ -7707,7 +7808,7 @@ TEST(LeinwandSeite, ErgebnisSpalteLiegtImSchmalenFensterUeberDemPlan)
     ZeichenZustandNotifier *n = l->notifier();
     auto *spalte = seite->findChild<QScrollArea *>(u"leinwandErgebnisse"_s);
     ASSERT_TRUE(spalte);
-    seite->findChild<QPushButton *>(u"leinwandErgebnisseKnopf"_s)->click();
+    klickeImFenster(seite->findChild<QPushButton *>(u"leinwandErgebnisseKnopf"_s));
     warteEreignisse();
     ASSERT_TRUE(spalte->isVisible());
     const QString leuchte = n->zustand().leuchtenProRaum.value(u"buero1"_s).first().id;
@@ -7753,10 +7854,10 @@ TEST(LeinwandSeite, ErgebnisSpalteLiegtImSchmalenFensterUeberDemPlan)
         warteEreignisse();
     }
     // closed and opened again over the plan, it comes back in its place
-    seite->findChild<QPushButton *>(u"leinwandErgebnisseKnopf"_s)->click();
+    klickeImFenster(seite->findChild<QPushButton *>(u"leinwandErgebnisseKnopf"_s));
     warteEreignisse();
     EXPECT_FALSE(spalte->isVisible());
-    seite->findChild<QPushButton *>(u"leinwandErgebnisseKnopf"_s)->click();
+    klickeImFenster(seite->findChild<QPushButton *>(u"leinwandErgebnisseKnopf"_s));
     warteEreignisse();
     ASSERT_TRUE(spalte->isVisible());
     EXPECT_TRUE(rechteck(spalte).intersects(rechteck(l)));
@@ -7785,7 +7886,7 @@ TEST(LeinwandSeite, GebaeudeUndGrundstueckAusDemPanelBearbeiten)
     // on the bar's building level the building is itself, not the floor open beneath it
     auto *ebene = seite->findChild<QAbstractButton *>(u"kontextGebaeude"_s);
     ASSERT_TRUE(ebene);
-    ebene->click();
+    klickeImFenster(ebene);
     warteEreignisse();
     ObjektAuswahlOperationen {*n}.elementAuswaehlen({ElementArt::gebaeude, u"b"_s});
     warteEreignisse();
@@ -7794,14 +7895,14 @@ TEST(LeinwandSeite, GebaeudeUndGrundstueckAusDemPanelBearbeiten)
     // a sheet takes its size under the theme it opens in, as in the app
     if (!qEnvironmentVariable("QV_BILDSCHIRMFOTOS").isEmpty())
         AppDesign::anwenden(*qApp, AppDesign::dunkelTheme());
-    bearbeiten->click();
+    klickeImFenster(bearbeiten);
     AnlageSheet *b = sheet(u"gebaeudeBearbeitenSheet"_s);
     ASSERT_TRUE(b);
     EXPECT_EQ(b->texte().value(0), u"Haus A"_s);
     EXPECT_EQ(b->texte().value(1), u"2,80"_s);
     u.fotoInBeidenThemen(u"gebaeude_bearbeiten"_s, b);
     b->findChild<FormularTextfeld *>(u"anlageBezeichnung"_s)->setzeText(u"Haus Nord"_s);
-    b->findChild<QPushButton *>(u"anlageSheetBestaetigen"_s)->click();
+    klickeImFenster(b->findChild<QPushButton *>(u"anlageSheetBestaetigen"_s));
     const auto projekt = [&]() -> const ProjektModel & {
         return u.liste().liste()[projekte::finde(u.liste().liste(), id)];
     };
@@ -7815,11 +7916,11 @@ TEST(LeinwandSeite, GebaeudeUndGrundstueckAusDemPanelBearbeiten)
     warteEreignisse();
     bearbeiten = seite->panel()->findChild<QAbstractButton *>(u"panelBearbeiten"_s);
     ASSERT_TRUE(bearbeiten);
-    bearbeiten->click();
+    klickeImFenster(bearbeiten);
     AnlageSheet *g = sheet(u"grundstueckBearbeitenSheet"_s);
     ASSERT_TRUE(g);
     g->findChild<FormularTextfeld *>(u"anlageBezeichnung"_s)->setzeText(u"Werkhof"_s);
-    g->findChild<QPushButton *>(u"anlageSheetBestaetigen"_s)->click();
+    klickeImFenster(g->findChild<QPushButton *>(u"anlageSheetBestaetigen"_s));
     cloudtest::warteBis([&] { return projekt().grundstuecke[0].bezeichnung == u"Werkhof"_s; });
     EXPECT_EQ(projekt().grundstuecke[0].bezeichnung, u"Werkhof"_s);
     u.liste().schreibenAbwarten();
@@ -7895,7 +7996,7 @@ void panelBlattSpeichern(LeinwandSeite &seite,
     AnlageSheet *sheet = sichtbaresKind<AnlageSheet>(seite, blatt);
     ASSERT_TRUE(sheet) << blatt.toStdString();
     sheet->findChild<FormularTextfeld *>(u"anlageBezeichnung"_s)->setzeText(name);
-    sheet->findChild<QPushButton *>(u"anlageSheetBestaetigen"_s)->click();
+    klickeImFenster(sheet->findChild<QPushButton *>(u"anlageSheetBestaetigen"_s));
 }
 
 // a click with the mouse on the plan where `wo` (metres) lies
@@ -8888,11 +8989,11 @@ TEST(LeinwandSeite, GebaeudeSchnittPanelDerOberenEtageSchreibtDiese)
     ZeichenLeinwand *l = seite->leinwand();
     ZeichenZustandNotifier *n = l->notifier();
     PanelAnsicht *p = seite->panel();
-    seite->findChild<QAbstractButton *>(u"sichtSued"_s)->click();
+    klickeImFenster(seite->findChild<QAbstractButton *>(u"sichtSued"_s));
     warteEreignisse();
     auto *haus = seite->findChild<QAbstractButton *>(u"kontextGebaeude"_s);
     ASSERT_TRUE(haus);
-    haus->click();
+    klickeImFenster(haus);
     warteEreignisse();
     ASSERT_TRUE(l->uebersicht());
     const projekte::KnotenPfad oben {id, u"g"_s, u"b"_s, u"og"_s};
