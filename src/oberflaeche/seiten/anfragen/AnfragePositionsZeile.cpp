@@ -86,6 +86,16 @@ QComboBox *zeilenTypMenue(AnfragePositionsTyp typ, QWidget *eltern)
     return menue;
 }
 
+// The whole box takes the tap, not only the drawn square, so a finger hits it.
+class AnfrageZeilenHaken final : public QCheckBox
+{
+public:
+    using QCheckBox::QCheckBox;
+
+protected:
+    bool hitButton(const QPoint &pos) const override { return rect().contains(pos); }
+};
+
 QString angefragtTipp(bool angefragt, bool schaltbar)
 {
     if (schaltbar)
@@ -123,7 +133,7 @@ void AnfragePositionsZeile::baueKarte()
     auto *kopf = new QHBoxLayout(m_kopf);
     kopf->setContentsMargins(0, 0, 0, 0);
     kopf->setSpacing(abstaende::eng);
-    m_angefragt = new QCheckBox(m_kopf);
+    m_angefragt = new AnfrageZeilenHaken(m_kopf);
     m_angefragt->setObjectName(u"angefragt"_s);
     m_angefragt->setMinimumSize(48, 48);
     m_angefragt->setChecked(p.wirdAngefragt);
@@ -168,8 +178,8 @@ void AnfragePositionsZeile::baueKarte()
         melde();
     });
 
-    auto *notizen = new NotizenEditor(u"Notizen / Belegtexte"_s,
-                                      BelegNotizTags {BelegNotizZielgruppe::intern});
+    auto *notizen =
+        new NotizenEditor(u"Notizen / Belegtexte"_s, BelegNotizTags {BelegNotizZielgruppe::intern});
     notizen->setzeNotizen(p.notizen);
     connect(notizen, &NotizenEditor::geaendert, this, [this](const QList<BelegNotiz> &liste) {
         m_a.position.notizen = liste;

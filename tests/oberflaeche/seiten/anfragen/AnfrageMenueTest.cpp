@@ -267,7 +267,8 @@ TEST(AnfrageSeiten, DruckdialogUndKatalog)
         EXPECT_EQ(p.ekProEinheitInCent, 8900);
         EXPECT_EQ(zeile->findChild<QLineEdit *>(u"positionEk"_s)->text(), u"89.00"_s);
         EXPECT_EQ(zeile->findChild<QLineEdit *>(u"ean"_s)->text(), p.ean);
-        EXPECT_EQ(zeile->findChild<QLineEdit *>(u"liefArtNr"_s)->text(), p.lieferantenArtikelnummer);
+        EXPECT_EQ(zeile->findChild<QLineEdit *>(u"liefArtNr"_s)->text(),
+                  p.lieferantenArtikelnummer);
         EXPECT_EQ(zeile->findChild<QLineEdit *>(u"artikelInlineSuche"_s)->text(), p.bezeichnung);
         EXPECT_TRUE(seite->istGeaendert());
     }
