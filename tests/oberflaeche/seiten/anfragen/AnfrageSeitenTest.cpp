@@ -160,6 +160,7 @@ TEST(AnfrageSeiten, PositionWirdZwischensumme)
     auto *text = summe->findChild<QLabel *>(u"zwischensumme"_s);
     ASSERT_TRUE(text);
     EXPECT_EQ(text->text(), u"Zwischensumme 25.00 €"_s);
+    u.fotosVon(seite, u"anfrage-positionen"_s);
 }
 
 // A head note typed on the page is stored with the inquiry on saving, for the office only; the
