@@ -356,6 +356,7 @@ void AnfrageDetailSeite::zeigeZeilen()
             g.zwischensumme = anfragen::zwischensumme(m_kopie->positionen, p.id);
             g.anfrageSchaltbar = m_kopie->status == AnfrageStatus::entwurf;
             g.datanorm = m_dienste.datanorm;
+            g.artikel = m_dienste.artikel;
             g.geaendert = [this, id](const AnfragePosition &neu) {
                 if (!m_kopie)
                     return;

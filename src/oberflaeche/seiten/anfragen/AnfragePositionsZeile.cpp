@@ -6,9 +6,13 @@
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/seiten/belege/DatanormSuche.h"
+#include "oberflaeche/seiten/belege/NotizenEditor.h"
+#include "oberflaeche/seiten/belege/PositionEditorCard.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFrame>
+#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -71,27 +75,204 @@ QLineEdit *zeilenFeld(const QString &text, const QString &hinweis, QWidget *elte
     return f;
 }
 
+QComboBox *zeilenTypMenue(AnfragePositionsTyp typ, QWidget *eltern)
+{
+    auto *menue = new QComboBox(eltern);
+    menue->setObjectName(u"typ"_s);
+    menue->setToolTip(u"Positionstyp ändern"_s);
+    menue->setAccessibleName(menue->toolTip());
+    menue->addItems({u"Material"_s, u"Dienstleistung"_s, u"Zwischenzeile"_s, u"Zwischensumme"_s});
+    menue->setCurrentIndex(zeilenTypIndex(typ));
+    return menue;
+}
+
+// The whole box takes the tap, not only the drawn square, so a finger hits it.
+class AnfrageZeilenHaken final : public QCheckBox
+{
+public:
+    using QCheckBox::QCheckBox;
+
+protected:
+    bool hitButton(const QPoint &pos) const override { return rect().contains(pos); }
+};
+
+QString angefragtTipp(bool angefragt, bool schaltbar)
+{
+    if (schaltbar)
+        return angefragt ? u"Wird an Lieferant angefragt — antippen zum Abwählen"_s
+                         : u"Nicht anfragen — antippen zum Anfragen"_s;
+    return angefragt ? u"Angefragt"_s : u"Nicht angefragt"_s;
+}
+
 } // namespace
 
 AnfragePositionsZeile::AnfragePositionsZeile(Angaben angaben, QWidget *parent)
     : QWidget(parent)
     , m_a(std::move(angaben))
     , m_gebautFuer(m_a.position.typ)
+    , m_mengeText(anfragezeile::mengeText(m_a.position.menge))
+    , m_ekText(anfragezeile::geldText(m_a.position.ekProEinheitInCent))
+    , m_zielText(anfragezeile::geldText(m_a.position.wunschZielpreisInCent))
 {
-    const AnfragePosition &p = m_a.position;
-    setObjectName(u"anfragePosition_"_s + p.id);
+    setObjectName(u"anfragePosition_"_s + m_a.position.id);
     auto *spalte = new QVBoxLayout(this);
     spalte->setContentsMargins(0, 0, 0, 0);
+    if (m_a.position.istStruktur())
+        baueAnzeige();
+    else
+        baueKarte();
+}
+
+void AnfragePositionsZeile::baueKarte()
+{
+    const AnfragePosition &p = m_a.position;
+    m_karte = new PositionEditorCard(m_a.artikel, this);
+    layout()->addWidget(m_karte);
+
+    m_kopf = new QWidget;
+    auto *kopf = new QHBoxLayout(m_kopf);
+    kopf->setContentsMargins(0, 0, 0, 0);
+    kopf->setSpacing(abstaende::eng);
+    m_angefragt = new AnfrageZeilenHaken(m_kopf);
+    m_angefragt->setObjectName(u"angefragt"_s);
+    m_angefragt->setMinimumSize(48, 48);
+    m_angefragt->setChecked(p.wirdAngefragt);
+    // a sent inquiry keeps what was asked; the box shows it dimmed
+    m_angefragt->setEnabled(m_a.anfrageSchaltbar);
+    kopf->addWidget(m_angefragt);
+    connect(m_angefragt, &QCheckBox::toggled, this, [this](bool an) {
+        m_a.position.wirdAngefragt = an;
+        zeigeAngefragt();
+        melde();
+    });
+    if (p.positionsNummer > 0)
+        kopf->addWidget(
+            design::text(u"#"_s + QString::number(p.positionsNummer), TextStil::klein, m_kopf));
+    auto *typ = zeilenTypMenue(p.typ, m_kopf);
+    kopf->addWidget(typ);
+    connect(typ, &QComboBox::activated, this, [this](int i) {
+        const AnfragePosition neu = anfragen::mitTyp(m_a.position, zeilenTypen[i]);
+        if (neu == m_a.position)
+            return;
+        m_a.position = neu;
+        melde();
+    });
+    auto *katalog = new QToolButton(m_kopf);
+    katalog->setObjectName(u"datanorm"_s);
+    katalog->setText(u"Katalog"_s);
+    katalog->setToolTip(u"Artikel aus dem DATANORM-Katalog übernehmen"_s);
+    katalog->setAccessibleName(katalog->toolTip());
+    kopf->addWidget(katalog);
+    connect(katalog, &QToolButton::clicked, this, [this] { ausKatalog(); });
+
+    m_ean = zeilenFeld(p.ean, u"EAN"_s, nullptr, 0);
+    m_ean->setObjectName(u"ean"_s);
+    connect(m_ean, &QLineEdit::textEdited, this, [this](const QString &t) {
+        m_a.position.ean = t;
+        melde();
+    });
+    m_liefArtNr = zeilenFeld(p.lieferantenArtikelnummer, u"Lief.-ArtNr"_s, nullptr, 0);
+    m_liefArtNr->setObjectName(u"liefArtNr"_s);
+    connect(m_liefArtNr, &QLineEdit::textEdited, this, [this](const QString &t) {
+        m_a.position.lieferantenArtikelnummer = t;
+        melde();
+    });
+
+    auto *notizen =
+        new NotizenEditor(u"Notizen / Belegtexte"_s, BelegNotizTags {BelegNotizZielgruppe::intern});
+    notizen->setzeNotizen(p.notizen);
+    connect(notizen, &NotizenEditor::geaendert, this, [this](const QList<BelegNotiz> &liste) {
+        m_a.position.notizen = liste;
+        melde();
+    });
+    m_notizen = notizen;
+    zeigeAngefragt();
+    zeigeKarte();
+}
+
+// The card is described anew after every edit, so its total, hints and notes count follow the
+// line; the fields keep the texts as typed.
+void AnfragePositionsZeile::zeigeKarte()
+{
+    const AnfragePosition &p = m_a.position;
+    PositionEditorCard::Angaben g;
+    if (p.appArtikelId && !p.appArtikelId->isEmpty())
+        g.appArtikelId = p.appArtikelId;
+    g.bezeichnung = p.bezeichnung;
+    g.onBezeichnung = [this](const QString &t) {
+        m_a.position.bezeichnung = t;
+        melde();
+    };
+    g.zusatzFelder = {m_ean, m_liefArtNr};
+    g.menge = {m_mengeText, [this](const QString &t) {
+                   m_mengeText = t;
+                   const auto m = geld::liesSkaliert(t.trimmed(), 6);
+                   if (!m)
+                       return;
+                   m_a.position.menge = static_cast<double>(*m) / 1e6;
+                   melde();
+               }};
+    g.bestellEinheit = p.bestellEinheit;
+    g.verpackungsmenge = p.verpackungsmenge;
+    g.einheit = p.einheit.isEmpty() ? std::nullopt : std::optional<QString>(p.einheit);
+    g.onBestellEinheit = [this](BestellEinheit e) {
+        m_a.position.bestellEinheit = e;
+        m_a.position.einheit = bestelleinheit::kurz(e);
+        melde();
+    };
+    g.ek = PositionEditorCard::Feld {m_ekText, [this](const QString &t) {
+                                         m_ekText = t;
+                                         m_a.position.ekProEinheitInCent = anfragezeile::cent(t);
+                                         melde();
+                                     }};
+    g.ziel = PositionEditorCard::Feld {m_zielText, [this](const QString &t) {
+                                           m_zielText = t;
+                                           m_a.position.wunschZielpreisInCent =
+                                               anfragezeile::cent(t);
+                                           melde();
+                                       }};
+    g.notizenEditor = m_notizen;
+    g.notizenAnzahl = static_cast<int>(p.notizen.size());
+    g.summeInCent = std::llround(static_cast<double>(p.ekProEinheitInCent) * p.menge);
+    g.kopf = m_kopf;
+    g.onEntfernen = [this] {
+        if (m_a.entfernen)
+            m_a.entfernen();
+    };
+    m_karte->setze(std::move(g));
+}
+
+// A line not asked of the supplier is drawn faint and stays fully usable.
+void AnfragePositionsZeile::zeigeAngefragt()
+{
+    const bool an = m_a.position.wirdAngefragt;
+    m_angefragt->setToolTip(angefragtTipp(an, m_a.anfrageSchaltbar));
+    m_angefragt->setAccessibleName(m_angefragt->toolTip());
+    if (an) {
+        m_karte->setGraphicsEffect(nullptr);
+        return;
+    }
+    auto *blass = new QGraphicsOpacityEffect(m_karte);
+    blass->setOpacity(0.5);
+    m_karte->setGraphicsEffect(blass);
+}
+
+void AnfragePositionsZeile::baueAnzeige()
+{
+    const AnfragePosition &p = m_a.position;
+    auto *rahmen = new QFrame(this);
+    rahmen->setObjectName(u"anfrageStrukturZeile"_s);
+    rahmen->setProperty("karte", true);
+    layout()->addWidget(rahmen);
+    auto *spalte = new QVBoxLayout(rahmen);
+    spalte->setContentsMargins(
+        abstaende::weit, abstaende::normal, abstaende::weit, abstaende::normal);
     auto *oben = new QHBoxLayout;
     spalte->addLayout(oben);
     if (p.positionsNummer > 0)
         oben->addWidget(
-            design::text(u"#"_s + QString::number(p.positionsNummer), TextStil::klein, this));
-    auto *typ = new QComboBox(this);
-    typ->setObjectName(u"typ"_s);
-    typ->setToolTip(u"Positionstyp ändern"_s);
-    typ->addItems({u"Material"_s, u"Dienstleistung"_s, u"Zwischenzeile"_s, u"Zwischensumme"_s});
-    typ->setCurrentIndex(zeilenTypIndex(p.typ));
+            design::text(u"#"_s + QString::number(p.positionsNummer), TextStil::klein, rahmen));
+    auto *typ = zeilenTypMenue(p.typ, rahmen);
     oben->addWidget(typ);
     connect(typ, &QComboBox::activated, this, [this](int i) {
         const AnfragePosition neu = anfragen::mitTyp(m_a.position, zeilenTypen[i]);
@@ -100,36 +281,20 @@ AnfragePositionsZeile::AnfragePositionsZeile(Angaben angaben, QWidget *parent)
         m_a.position = neu;
         melde();
     });
-
-    if (p.typ == AnfragePositionsTyp::zwischensumme) {
-        m_summe = design::text(QString(), TextStil::koerper, this);
-        m_summe->setObjectName(u"zwischensumme"_s);
-        oben->addWidget(m_summe, 1);
-        setzeZwischensumme(m_a.zwischensumme);
-    } else {
-        auto *bez = zeilenFeld(p.bezeichnung,
-                               p.typ == AnfragePositionsTyp::ueberschrift ? u"Freitext eingeben …"_s
-                                                                          : u"Bezeichnung"_s,
-                               this,
-                               0);
+    if (p.typ == AnfragePositionsTyp::ueberschrift) {
+        auto *bez = zeilenFeld(p.bezeichnung, u"Freitext eingeben …"_s, rahmen, 0);
         bez->setObjectName(u"bezeichnung"_s);
+        bez->setFrame(false);
         oben->addWidget(bez, 1);
         m_bezeichnung = bez;
-        if (p.typ != AnfragePositionsTyp::ueberschrift) {
-            auto *katalog = new QToolButton(this);
-            katalog->setObjectName(u"datanorm"_s);
-            katalog->setText(u"Katalog"_s);
-            katalog->setToolTip(u"Artikel aus dem DATANORM-Katalog übernehmen"_s);
-            katalog->setAccessibleName(katalog->toolTip());
-            oben->addWidget(katalog);
-            connect(katalog, &QToolButton::clicked, this, [this] { ausKatalog(); });
-        }
         connect(bez, &QLineEdit::textEdited, this, [this](const QString &t) {
             m_a.position.bezeichnung = t;
             melde();
         });
+    } else {
+        oben->addStretch(1);
     }
-    auto *weg = new QToolButton(this);
+    auto *weg = new QToolButton(rahmen);
     weg->setObjectName(u"entfernen"_s);
     weg->setText(u"✕"_s);
     weg->setToolTip(u"Position entfernen"_s);
@@ -139,58 +304,15 @@ AnfragePositionsZeile::AnfragePositionsZeile(Angaben angaben, QWidget *parent)
         if (m_a.entfernen)
             m_a.entfernen();
     });
-
-    if (p.istStruktur()) {
-        if (p.typ == AnfragePositionsTyp::ueberschrift)
-            spalte->addWidget(
-                design::text(u"Zwischenzeile — keine Kalkulation"_s, TextStil::hinweis, this));
-        return;
+    if (p.typ == AnfragePositionsTyp::zwischensumme) {
+        m_summe = design::text(QString(), TextStil::koerper, rahmen);
+        m_summe->setObjectName(u"zwischensumme"_s);
+        spalte->addWidget(m_summe);
+        setzeZwischensumme(m_a.zwischensumme);
+    } else {
+        spalte->addWidget(
+            design::text(u"Zwischenzeile — keine Kalkulation"_s, TextStil::hinweis, rahmen));
     }
-    auto *unten = new QHBoxLayout;
-    spalte->addLayout(unten);
-    auto *menge = zeilenFeld(anfragezeile::mengeText(p.menge), u"Menge"_s, this, 90);
-    menge->setObjectName(u"menge"_s);
-    auto *einheit = zeilenFeld(p.einheit, u"Einheit"_s, this, 70);
-    einheit->setObjectName(u"einheit"_s);
-    auto *ek = zeilenFeld(anfragezeile::geldText(p.ekProEinheitInCent), u"EK €"_s, this, 110);
-    ek->setObjectName(u"ek"_s);
-    m_ek = ek;
-    auto *ziel =
-        zeilenFeld(anfragezeile::geldText(p.wunschZielpreisInCent), u"Ziel €"_s, this, 110);
-    ziel->setObjectName(u"ziel"_s);
-    for (QWidget *w : {static_cast<QWidget *>(menge),
-                       static_cast<QWidget *>(einheit),
-                       static_cast<QWidget *>(ek),
-                       static_cast<QWidget *>(ziel)})
-        unten->addWidget(w);
-    auto *angefragt = new QCheckBox(u"angefragt"_s, this);
-    angefragt->setObjectName(u"angefragt"_s);
-    angefragt->setChecked(p.wirdAngefragt);
-    angefragt->setEnabled(m_a.anfrageSchaltbar);
-    unten->addWidget(angefragt);
-    unten->addStretch();
-    connect(menge, &QLineEdit::textEdited, this, [this](const QString &t) {
-        if (const auto m = geld::liesSkaliert(t.trimmed(), 6)) {
-            m_a.position.menge = static_cast<double>(*m) / 1e6;
-            melde();
-        }
-    });
-    connect(einheit, &QLineEdit::textEdited, this, [this](const QString &t) {
-        m_a.position.einheit = t;
-        melde();
-    });
-    connect(ek, &QLineEdit::textEdited, this, [this](const QString &t) {
-        m_a.position.ekProEinheitInCent = anfragezeile::cent(t);
-        melde();
-    });
-    connect(ziel, &QLineEdit::textEdited, this, [this](const QString &t) {
-        m_a.position.wunschZielpreisInCent = anfragezeile::cent(t);
-        melde();
-    });
-    connect(angefragt, &QCheckBox::toggled, this, [this](bool an) {
-        m_a.position.wirdAngefragt = an;
-        melde();
-    });
 }
 
 void AnfragePositionsZeile::setzeZwischensumme(qint64 cent)
@@ -220,12 +342,15 @@ void AnfragePositionsZeile::ausKatalog()
                                                     artikel->artikelNummer,
                                                     artikel->mengenEinheit,
                                                     artikel->effektiverPreisProStueckInCent()});
-        if (m_bezeichnung)
-            m_bezeichnung->setText(m_a.position.bezeichnung);
-        if (m_ek && artikel->effektiverPreisProStueckInCent() >= 1)
-            m_ek->setText(anfragezeile::geldText(m_a.position.ekProEinheitInCent));
-        if (auto *einheit = findChild<QLineEdit *>(u"einheit"_s))
-            einheit->setText(m_a.position.einheit);
+        const QString ean = artikel->ean.trimmed();
+        const QString nummer = artikel->artikelNummer.trimmed();
+        if (!ean.isEmpty())
+            m_ean->setText(ean);
+        if (!nummer.isEmpty())
+            m_liefArtNr->setText(nummer);
+        if (artikel->effektiverPreisProStueckInCent() >= 1)
+            m_ekText = anfragezeile::geldText(m_a.position.ekProEinheitInCent);
+        zeigeKarte();
         melde();
     });
     suche->open();
@@ -233,6 +358,8 @@ void AnfragePositionsZeile::ausKatalog()
 
 void AnfragePositionsZeile::melde()
 {
+    if (m_karte)
+        zeigeKarte();
     if (m_a.geaendert)
         m_a.geaendert(m_a.position);
 }

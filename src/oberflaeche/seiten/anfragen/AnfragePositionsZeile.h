@@ -7,7 +7,10 @@
 
 #include <functional>
 
+class AppArtikelService;
 class DatanormQuelle;
+class PositionEditorCard;
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 
@@ -23,9 +26,10 @@ namespace anfragezeile {
 
 } // namespace anfragezeile
 
-// One line of an inquiry on its page: type menu, designation, quantity, unit, purchase and
-// target price and whether it is asked for; a heading has only its text, a subtotal shows its
-// sum. Every edit reports at once from the line the row holds.
+// One line of an inquiry on its page. An ordinary line fills the shared position editor card
+// (tick box, number and type menu before the search line, EAN and supplier number beside it,
+// quantity, unit, purchase and target price, notes); a heading has only its text, a subtotal
+// shows its sum. Every edit reports at once from the line the row holds; the page saves.
 class AnfragePositionsZeile final : public QWidget
 {
 public:
@@ -39,6 +43,8 @@ public:
         std::function<void()> entfernen;
         // the catalogues an article is taken from; without them the line says so
         DatanormQuelle *datanorm = nullptr;
+        // shows the number of the linked own article
+        const AppArtikelService *artikel = nullptr;
     };
     explicit AnfragePositionsZeile(Angaben angaben, QWidget *parent = nullptr);
 
@@ -48,12 +54,26 @@ public:
     void setzeZwischensumme(qint64 cent);
 
 private:
+    void baueKarte();
+    void baueAnzeige();
+    void zeigeKarte();
+    void zeigeAngefragt();
     void melde();
     void ausKatalog();
 
     Angaben m_a;
     AnfragePositionsTyp m_gebautFuer;
+    // the texts as typed; written from the line only when the row is built or takes an
+    // article over
+    QString m_mengeText;
+    QString m_ekText;
+    QString m_zielText;
     QLabel *m_summe = nullptr;
     QLineEdit *m_bezeichnung = nullptr;
-    QLineEdit *m_ek = nullptr;
+    PositionEditorCard *m_karte = nullptr;
+    QWidget *m_kopf = nullptr;
+    QCheckBox *m_angefragt = nullptr;
+    QLineEdit *m_ean = nullptr;
+    QLineEdit *m_liefArtNr = nullptr;
+    QWidget *m_notizen = nullptr;
 };

@@ -189,21 +189,24 @@ PositionEditorCard::PositionEditorCard(const AppArtikelService *artikel, QWidget
     m_notizenPlatz->setContentsMargins(0, 0, 0, 0);
     spalte->addWidget(notizen);
 
+    // Callbacks are called through a copy: the page usually describes the card anew from
+    // inside one, which replaces the callback that is running.
     connect(m_entfernen, &QToolButton::clicked, this, [this] {
-        if (m_angaben.onEntfernen)
-            m_angaben.onEntfernen();
+        if (const auto rueckruf = m_angaben.onEntfernen)
+            rueckruf();
     });
     connect(m_suche->suche(), &QLineEdit::textEdited, this, [this](const QString &text) {
-        if (m_angaben.onBezeichnung)
-            m_angaben.onBezeichnung(text);
+        if (const auto rueckruf = m_angaben.onBezeichnung)
+            rueckruf(text);
     });
     connect(m_suche, &ArtikelSuchZeile::artikelGewaehlt, this, [this](const AppArtikel &a) {
-        if (m_angaben.onArtikel)
-            m_angaben.onArtikel(a);
+        if (const auto rueckruf = m_angaben.onArtikel)
+            rueckruf(a);
     });
     connect(m_vpe, &QComboBox::activated, this, [this](int i) {
-        if (m_angaben.onBestellEinheit && i >= 0 && i < int(std::size(bestelleinheit::eintraege)))
-            m_angaben.onBestellEinheit(bestelleinheit::eintraege[i].einheit);
+        const auto rueckruf = m_angaben.onBestellEinheit;
+        if (rueckruf && i >= 0 && i < int(std::size(bestelleinheit::eintraege)))
+            rueckruf(bestelleinheit::eintraege[i].einheit);
     });
     connect(m_notizenKnopf, &QToolButton::clicked, this, [this] {
         m_notizenAuf = !m_notizenAuf;
@@ -213,14 +216,14 @@ PositionEditorCard::PositionEditorCard(const AppArtikelService *artikel, QWidget
         connect(feld, &QLineEdit::textEdited, this, [this, angabe](const QString &text) {
             const auto &f = m_angaben.*angabe;
             zeigeHinweise();
-            if (f && f->geaendert)
-                f->geaendert(text);
+            if (const auto rueckruf = f ? f->geaendert : TextRueckruf())
+                rueckruf(text);
         });
     };
     connect(m_menge, &QLineEdit::textEdited, this, [this](const QString &text) {
         zeigeHinweise();
-        if (m_angaben.menge.geaendert)
-            m_angaben.menge.geaendert(text);
+        if (const auto rueckruf = m_angaben.menge.geaendert)
+            rueckruf(text);
     });
     melde(m_ek, &Angaben::ek);
     melde(m_aufschlag, &Angaben::aufschlag);

@@ -265,8 +265,11 @@ TEST(AnfrageSeiten, DruckdialogUndKatalog)
         EXPECT_EQ(p.lieferantenArtikelnummer, u"778899"_s);
         EXPECT_EQ(p.einheit, u"Stk"_s);
         EXPECT_EQ(p.ekProEinheitInCent, 8900);
-        EXPECT_EQ(zeile->findChild<QLineEdit *>(u"ek"_s)->text(), u"89.00"_s);
-        EXPECT_EQ(zeile->findChild<QLineEdit *>(u"bezeichnung"_s)->text(), p.bezeichnung);
+        EXPECT_EQ(zeile->findChild<QLineEdit *>(u"positionEk"_s)->text(), u"89.00"_s);
+        EXPECT_EQ(zeile->findChild<QLineEdit *>(u"ean"_s)->text(), p.ean);
+        EXPECT_EQ(zeile->findChild<QLineEdit *>(u"liefArtNr"_s)->text(),
+                  p.lieferantenArtikelnummer);
+        EXPECT_EQ(zeile->findChild<QLineEdit *>(u"artikelInlineSuche"_s)->text(), p.bezeichnung);
         EXPECT_TRUE(seite->istGeaendert());
     }
 }

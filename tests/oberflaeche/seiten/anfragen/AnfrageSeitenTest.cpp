@@ -135,7 +135,7 @@ TEST(AnfrageSeiten, PositionWirdZwischensumme)
     ASSERT_TRUE(rollen);
     rollen->ensureWidgetVisible(erste, 0, 200);
     QApplication::processEvents();
-    fenstereingabe::tippe(erste->findChild<QLineEdit *>(u"ek"_s), u"12,50"_s);
+    fenstereingabe::tippe(erste->findChild<QLineEdit *>(u"positionEk"_s), u"12,50"_s);
     EXPECT_EQ(seite->arbeitskopie()->positionen[0].ekProEinheitInCent, 1250);
     QWidget *zweite = seite->findChild<QWidget *>(u"anfragePosition_"_s + p2.id);
     auto *typ = zweite->findChild<QComboBox *>(u"typ"_s);
@@ -160,6 +160,7 @@ TEST(AnfrageSeiten, PositionWirdZwischensumme)
     auto *text = summe->findChild<QLabel *>(u"zwischensumme"_s);
     ASSERT_TRUE(text);
     EXPECT_EQ(text->text(), u"Zwischensumme 25.00 €"_s);
+    u.fotosVon(seite, u"anfrage-positionen"_s);
 }
 
 // A head note typed on the page is stored with the inquiry on saving, for the office only; the
