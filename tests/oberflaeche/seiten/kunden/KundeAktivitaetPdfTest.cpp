@@ -3,6 +3,7 @@
 #include "oberflaeche/design/DialogRahmen.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/seiten/kunden/KundeAktivitaeten.h"
+#include "oberflaeche/seiten/kunden/KundeBesprechungen.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -219,4 +220,35 @@ TEST(KundeTextprotokoll, FehlgeschlagenesSpeichernVerliertNichts)
     const auto voll = e.kunden.besprechungsNotizen(e.kundeId);
     ASSERT_EQ(voll.size(), 1);
     EXPECT_EQ(BesprechungsNotizenModel::ausJson(voll[0], {}).textInhalt, u"Abnahme Halle 3"_s);
+}
+
+// A refused microphone points to the settings, a machine without any microphone says so; in
+// both cases the dialog stays in its preparation and records nothing.
+TEST(KundeBesprechungsAufnahme, VerweigertUndKeinMikrofonSindZweiHinweise)
+{
+    const struct
+    {
+        bool berechtigung, geraet;
+        QString text;
+    } faelle[] = {
+        {false, true, u"Mikrofon-Zugriff verweigert – bitte in den Einstellungen aktivieren."_s},
+        {true,
+         false,
+         u"Mikrofon-Fehler: Kein Mikrofon gefunden — bitte ein Mikrofon anschließen."_s},
+    };
+    for (const auto &f : faelle) {
+        kundedetailtest::Umgebung e;
+        e.rekorder->berechtigung = f.berechtigung;
+        e.rekorder->geraet = f.geraet;
+        auto *seite = e.oeffne();
+        kundedetailtest::waehleReiter(seite, u"Besprechung"_s);
+        fenstereingabe::klicke(kundedetailtest::kind<QPushButton>(seite, "besprechungAufnehmen"));
+        auto *dialog = kundedetailtest::warteAufKind<KundeBesprechungsAufnahmeDialog>(
+            seite, u"besprechungAufnahmeDialog"_s);
+        ASSERT_TRUE(dialog);
+        fenstereingabe::klicke(kundedetailtest::kind<QPushButton>(dialog, "aufnahmeStarten"));
+        EXPECT_TRUE(textprotokollsperre::gemeldet(f.text)) << f.text.toStdString();
+        EXPECT_EQ(dialog->ablauf()->phase(), AufnahmeAblauf::Phase::vorbereitung);
+        EXPECT_TRUE(e.rekorder->ziel.isEmpty()) << "nothing was started";
+    }
 }
