@@ -43,6 +43,9 @@ std::optional<QString> AufnahmeAblauf::starte()
         return std::nullopt;
     if (!m_rekorder->hatBerechtigung())
         return u"Mikrofon-Zugriff verweigert – bitte in den Einstellungen aktivieren."_s;
+    // Without a device the start cannot succeed; its failure names the cause.
+    if (!m_rekorder->hatGeraet())
+        return u"Mikrofon-Fehler: Kein Mikrofon gefunden — bitte ein Mikrofon anschließen."_s;
     AufnahmeKonfiguration k;
     k.abtastrateHz = 16'000;
     const QString pfad =

@@ -367,7 +367,7 @@ void OnboardingSeite::snippetAufnehmen()
 {
     if (m_aufnahmeLaeuft)
         return;
-    if (!m_rekorder->hatBerechtigung()) {
+    if (!m_rekorder->hatGeraet() || !m_rekorder->hatBerechtigung()) {
         Hinweisleiste::zeigeIn(this,
                                u"Kein Mikrofon gefunden — bitte ein Mikrofon anschließen."_s,
                                Hinweisleiste::Art::fehler);

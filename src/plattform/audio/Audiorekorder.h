@@ -31,8 +31,11 @@ public:
     using QObject::QObject;
     ~Audiorekorder() override = default;
 
-    // Whether the microphone may be used.
+    // Whether the microphone may be used: the user's or the system's consent, not the device.
     [[nodiscard]] virtual bool hatBerechtigung() = 0;
+    // Whether there is any microphone to record from. A refusal and a missing device ask
+    // different things of the user, so they are told apart.
+    [[nodiscard]] virtual bool hatGeraet() = 0;
     // Begins recording into `zielDatei`, creating its folder; false when it could not begin.
     [[nodiscard]] virtual bool starte(const AufnahmeKonfiguration &konfiguration,
                                       const QString &zielDatei) = 0;

@@ -65,6 +65,13 @@ void QtAudiorekorder::abbauen()
 
 bool QtAudiorekorder::hatBerechtigung()
 {
+    // The Linux desktop has no consent of its own for the microphone: whoever may open the
+    // sound server may record. A missing device is `hatGeraet`'s question.
+    return true;
+}
+
+bool QtAudiorekorder::hatGeraet()
+{
     return !QMediaDevices::audioInputs().isEmpty();
 }
 

@@ -18,6 +18,7 @@ public:
 
     // The desktop asks no permission of its own: an input device is all it takes.
     [[nodiscard]] bool hatBerechtigung() override;
+    [[nodiscard]] bool hatGeraet() override;
     [[nodiscard]] bool starte(const AufnahmeKonfiguration &konfiguration,
                               const QString &zielDatei) override;
     void stoppe() override;

@@ -92,6 +92,20 @@ QString auskunftIso(const QDateTime &zeit)
     return zeit.toString(u"yyyy-MM-ddTHH:mm:ss.zzz"_s);
 }
 
+QString kundenAuskunftDateiName(const QString &kundennummer, const QDateTime &stand)
+{
+    QString sicher = kundennummer;
+    for (QChar &c : sicher) {
+        const char16_t u = c.unicode();
+        const bool bleibt = (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z')
+            || (u >= u'0' && u <= u'9') || u == u'_' || u == u'-';
+        if (!bleibt)
+            c = u'_';
+    }
+    return u"dsgvo_art20_"_s + sicher + u'_' + stand.toString(u"yyyy-MM-ddTHH-mm-ss"_s)
+        + u".json"_s;
+}
+
 bool belegGehoertZu(const DsgvoBeleg &b, const KundeModel &kunde)
 {
     if (b.kundeId && !b.kundeId->isEmpty())

@@ -63,6 +63,11 @@ namespace datenpflege {
 // Local date and time to the millisecond, the microseconds only when there are any, no zone.
 [[nodiscard]] QString auskunftIso(const QDateTime &zeit);
 
+// "dsgvo_art20_" + the customer number + "_" + local time to the second with "-" for ":" +
+// ".json". Only ASCII letters, digits, "_" and "-" of the number stay; every other character
+// becomes "_", so nobody's typing can leave the chosen folder.
+[[nodiscard]] QString kundenAuskunftDateiName(const QString &kundennummer, const QDateTime &stand);
+
 // Whether a document is the customer's: where it names its customer record, that alone
 // decides; else one of his contacts' mail addresses or exactly his company name (ignoring case).
 [[nodiscard]] bool belegGehoertZu(const DsgvoBeleg &beleg, const KundeModel &kunde);

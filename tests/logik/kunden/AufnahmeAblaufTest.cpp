@@ -16,12 +16,14 @@ class ProbeRekorder final : public Audiorekorder
 {
 public:
     bool berechtigung = true;
+    bool geraet = true;
     bool startGeht = true;
     enum class Stopp { datei, fehler, nie } stopp = Stopp::datei;
     QString ziel;
     int stopps = 0;
 
     bool hatBerechtigung() override { return berechtigung; }
+    bool hatGeraet() override { return geraet; }
     bool starte(const AufnahmeKonfiguration &k, const QString &z) override
     {
         EXPECT_EQ(k.abtastrateHz, 16'000);
@@ -110,12 +112,34 @@ TEST(AufnahmeAblauf, AufnahmeMitTranskript)
 // unavailable transcription; none leaves a finished note without a transcript.
 TEST(AufnahmeAblauf, JedePhaseHatEinenAusweg)
 {
+    // A refusal asks for the settings, a missing device for a microphone; neither starts.
+    const struct
     {
+        bool berechtigung, geraet, startGeht;
+        QString text;
+    } abweisungen[] = {
+        {false,
+         true,
+         true,
+         u"Mikrofon-Zugriff verweigert – bitte in den Einstellungen aktivieren."_s},
+        {false,
+         false,
+         true,
+         u"Mikrofon-Zugriff verweigert – bitte in den Einstellungen aktivieren."_s},
+        {true,
+         false,
+         true,
+         u"Mikrofon-Fehler: Kein Mikrofon gefunden — bitte ein Mikrofon anschließen."_s},
+        {true, true, false, u"Mikrofon-Fehler: Die Aufnahme konnte nicht gestartet werden."_s},
+    };
+    for (const auto &f : abweisungen) {
         Umgebung e;
-        e.rekorder.berechtigung = false;
-        EXPECT_EQ(e.ablauf->starte(),
-                  u"Mikrofon-Zugriff verweigert – bitte in den Einstellungen aktivieren."_s);
+        e.rekorder.berechtigung = f.berechtigung;
+        e.rekorder.geraet = f.geraet;
+        e.rekorder.startGeht = f.startGeht;
+        EXPECT_EQ(e.ablauf->starte(), f.text);
         EXPECT_EQ(e.ablauf->phase(), Phase::vorbereitung);
+        EXPECT_FALSE(e.ablauf->audioPfad());
     }
     for (const auto stopp : {ProbeRekorder::Stopp::fehler, ProbeRekorder::Stopp::nie}) {
         Umgebung e;

@@ -32,6 +32,7 @@ namespace {
 struct RekorderProtokoll
 {
     bool berechtigung = true;
+    bool geraet = true;
     // Answers a stop at once, or only when the test calls `antworte`.
     bool antwortetSofort = true;
     bool schreibtDatei = true;
@@ -58,6 +59,7 @@ public:
     }
 
     bool hatBerechtigung() override { return m_p->berechtigung; }
+    bool hatGeraet() override { return m_p->geraet; }
     bool starte(const AufnahmeKonfiguration &konfiguration, const QString &ziel) override
     {
         ++m_p->starts;

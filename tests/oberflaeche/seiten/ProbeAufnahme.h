@@ -17,6 +17,7 @@ namespace probeaufnahme {
 struct RekorderProtokoll
 {
     bool berechtigung = true;
+    bool geraet = true;
     bool antwortet = true;
     QString ziel;
     int stopps = 0;
@@ -29,6 +30,7 @@ public:
         : m_p(std::move(p))
     {}
     bool hatBerechtigung() override { return m_p->berechtigung; }
+    bool hatGeraet() override { return m_p->geraet; }
     bool starte(const AufnahmeKonfiguration &, const QString &ziel) override
     {
         m_p->ziel = ziel;

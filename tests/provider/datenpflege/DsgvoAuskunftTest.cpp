@@ -5,6 +5,7 @@
 #include "provider/datenpflege/DsgvoExport.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -200,7 +201,11 @@ TEST(DsgvoAuskunft, ExportEnthaeltGenauDieBelegeDesKunden)
     const DsgvoAuskunft a = datenpflege::sammleFuerKunde(bau, {}, {}, belege, auskunftStand);
 
     QTemporaryDir tmp;
-    const QString pfad = tmp.filePath(u"auskunft.json"_s);
+    const QString pfad =
+        tmp.filePath(datenpflege::kundenAuskunftDateiName(bau.kundennummer, auskunftStand));
+    EXPECT_EQ(QFileInfo(pfad).fileName(),
+              u"dsgvo_art20_K-1_"_s + auskunftStand.toString(u"yyyy-MM-ddTHH-mm-ss"_s)
+                  + u".json"_s);
     datenpflege::schreibePrivat(pfad, a.alsJsonText());
     EXPECT_EQ(QFile::permissions(pfad)
                   & ~(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser
@@ -225,4 +230,24 @@ TEST(DsgvoAuskunft, ExportEnthaeltGenauDieBelegeDesKunden)
     const QJsonObject erstes = daten.value(u"angebote"_s).toArray().first().toObject();
     EXPECT_FALSE(erstes.contains(u"positionen"_s));
     EXPECT_EQ(erstes.value(u"kundenname"_s).toString(), u"Bau"_s);
+}
+
+// The customer number names the file; whatever could leave the folder or trouble a file system
+// becomes "_", and a customer without number leaves two "_" in a row.
+TEST(DsgvoAuskunft, DateiNameNachKundennummer)
+{
+    const QDateTime stand(QDate(2026, 3, 1), QTime(9, 5, 7, 480));
+    const struct
+    {
+        QString nummer;
+        QString name;
+    } faelle[] = {
+        {u"K 12/3"_s, u"dsgvo_art20_K_12_3_2026-03-01T09-05-07.json"_s},
+        {u"Ab_9-x"_s, u"dsgvo_art20_Ab_9-x_2026-03-01T09-05-07.json"_s},
+        {u"Müller..\\/"_s, u"dsgvo_art20_M_ller_____2026-03-01T09-05-07.json"_s},
+        {QString(), u"dsgvo_art20__2026-03-01T09-05-07.json"_s},
+    };
+    for (const auto &f : faelle)
+        EXPECT_EQ(datenpflege::kundenAuskunftDateiName(f.nummer, stand), f.name)
+            << f.nummer.toStdString();
 }

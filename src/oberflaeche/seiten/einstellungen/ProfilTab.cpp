@@ -145,7 +145,7 @@ private:
         if (m_rekorder || !m_neuerRekorder)
             return;
         auto rekorder = m_neuerRekorder();
-        if (!rekorder || !rekorder->hatBerechtigung()) {
+        if (!rekorder || !rekorder->hatGeraet() || !rekorder->hatBerechtigung()) {
             Hinweisleiste::zeigeIn(this,
                                    u"Kein Mikrofon gefunden — bitte ein Mikrofon anschließen."_s,
                                    Hinweisleiste::Art::fehler);

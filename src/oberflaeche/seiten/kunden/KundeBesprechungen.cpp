@@ -107,15 +107,16 @@ void KundeBesprechungsReiter::aufnehmen()
 
 void KundeBesprechungsReiter::textprotokoll()
 {
-    auto *d = new TextprotokollDialog(m_dienste.uhr.jetzt(), window());
-    d->setAttribute(Qt::WA_DeleteOnClose);
     KundenListeNotifier *kunden = &m_dienste.kunden;
-    Uhr *uhr = &m_dienste.uhr;
     const QString id = m_kundeId;
-    connect(d, &QDialog::accepted, d, [d, kunden, uhr, id] {
-        if (const auto n = d->ergebnis(uhr->jetzt()))
-            (void)kunden->besprechungsNotizHinzufuegen(id, n->zuJson());
-    });
+    auto *d = new TextprotokollDialog(
+        m_dienste.uhr.jetzt(),
+        [kunden, id](const BesprechungsNotizenModel &n) {
+            return kunden->besprechungsNotizHinzufuegen(id, n.zuJson());
+        },
+        m_dienste.uhr,
+        window());
+    d->setAttribute(Qt::WA_DeleteOnClose);
     d->open();
 }
 
@@ -132,8 +133,13 @@ void KundeBesprechungsReiter::zeigeDetail(const BesprechungsNotizenModel &n)
     d->open();
 }
 
-TextprotokollDialog::TextprotokollDialog(const QDateTime &jetzt, QWidget *parent)
+TextprotokollDialog::TextprotokollDialog(const QDateTime &jetzt,
+                                         Speichern speichern,
+                                         Uhr &uhr,
+                                         QWidget *parent)
     : DialogRahmen({u"Textprotokoll"_s, u"Speichern"_s, 460}, parent)
+    , m_speichern(std::move(speichern))
+    , m_uhr(uhr)
     , m_geoeffnet(jetzt)
 {
     setObjectName(u"textprotokollDialog"_s);
@@ -169,6 +175,43 @@ std::optional<BesprechungsNotizenModel> TextprotokollDialog::ergebnis(const QDat
     n.textInhalt = text;
     n.status = NotizenStatus::abgeschlossen;
     return n;
+}
+
+void TextprotokollDialog::accept()
+{
+    if (m_speichert)
+        return;
+    auto n = ergebnis(m_uhr.jetzt());
+    // an empty protocol is nothing to keep
+    if (!n || !m_speichern) {
+        QDialog::accept();
+        return;
+    }
+    if (m_notizId.isEmpty())
+        m_notizId = n->id;
+    else
+        n->id = m_notizId;
+    m_speichert = true;
+    primaerKnopf()->setEnabled(false);
+    (void)fortsetzung::wennFertig(m_speichern(*n), this, [this](QFuture<void> ende) {
+        m_speichert = false;
+        primaerKnopf()->setEnabled(true);
+        try {
+            ende.waitForFinished();
+        } catch (...) {
+            // on the window below, so that the notice covers none of the dialog's buttons
+            if (QWidget *unten = parentWidget() ? parentWidget() : this)
+                Hinweisleiste::zeigeIn(unten,
+                                       u"Das Protokoll wurde nicht gespeichert: "_s
+                                           + fehlerText(std::current_exception())
+                                           + u". Ihre Änderungen sind noch da; bitte erneut "
+                                             u"speichern."_s,
+                                       Hinweisleiste::Art::fehler,
+                                       8000);
+            return;
+        }
+        QDialog::accept();
+    });
 }
 
 BesprechungsDetailDialog::BesprechungsDetailDialog(const KundenSeitenDienste &dienste,

@@ -7,8 +7,10 @@
 
 #include <QDateTime>
 #include <QDialog>
+#include <QFuture>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class Formular;
@@ -17,6 +19,7 @@ class QLineEdit;
 class QPushButton;
 class QStackedWidget;
 class QVBoxLayout;
+class Uhr;
 struct KundeModel;
 
 // The meetings of one customer: record one, type a protocol, open the minutes, delete.
@@ -38,20 +41,32 @@ private:
     bool m_darf;
 };
 
-// The typed protocol of a meeting without recording.
+// The typed protocol of a meeting without recording. It closes only once the store holds the
+// note; a failed save keeps it open with the text.
 class TextprotokollDialog final : public DialogRahmen
 {
 public:
-    TextprotokollDialog(const QDateTime &jetzt, QWidget *parent = nullptr);
+    using Speichern = std::function<QFuture<void>(const BesprechungsNotizenModel &)>;
+    TextprotokollDialog(const QDateTime &jetzt,
+                        Speichern speichern,
+                        Uhr &uhr,
+                        QWidget *parent = nullptr);
     [[nodiscard]] Formular *formular() const { return m_formular; }
     // none when the protocol text is empty
     [[nodiscard]] std::optional<BesprechungsNotizenModel> ergebnis(const QDateTime &jetzt) const;
 
+    void accept() override;
+
 private:
     Formular *m_formular;
+    Speichern m_speichern;
+    Uhr &m_uhr;
     // the meeting is dated when the dialog opened, unless a day is picked
     QDateTime m_geoeffnet;
     bool m_tagGewaehlt = false;
+    bool m_speichert = false;
+    // a second press after a failure saves the same note, not a twin of a half-stored one
+    QString m_notizId;
 };
 
 // The minutes of one meeting: speakers, transcript or protocol text, export and delete.

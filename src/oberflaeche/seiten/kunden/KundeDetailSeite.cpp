@@ -511,7 +511,7 @@ void KundeDetailSeite::auskunft()
     m_dienste.dateiWahl->speichern(
         this,
         u"DSGVO Art. 20 Datenauskunft — "_s + kunde->firma,
-        datenpflege::exportDateiName(u"kunden"_s, stand),
+        datenpflege::kundenAuskunftDateiName(kunde->kundennummer, stand),
         [selbst, stand](const std::optional<QString> &pfad) {
             if (!selbst || !pfad)
                 return;

@@ -1,17 +1,24 @@
 #include "KundeDetailUmgebung.h"
 #include "models/kunden/BesprechungsNotiz.h"
 #include "oberflaeche/design/DialogRahmen.h"
+#include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/seiten/kunden/KundeAktivitaeten.h"
+#include "oberflaeche/seiten/kunden/KundeBesprechungen.h"
 
 #include <QApplication>
 #include <QDateTime>
 #include <QDialog>
+#include <QDir>
+#include <QDirIterator>
 #include <QFont>
 #include <QLabel>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 
 #include <gtest/gtest.h>
 
@@ -124,4 +131,124 @@ TEST(KundeTextprotokoll, DatumUndTitel)
     const auto n = BesprechungsNotizenModel::ausJson(e.kunde().besprechungsNotizen[0], {});
     EXPECT_EQ(n.datum, geoeffnet.addSecs(60));
     EXPECT_EQ(n.titel, u"Protokoll "_s + geoeffnet.toString(u"dd.MM.yy"_s));
+}
+
+// Every write of the customer file fails while a `Sperre` lives: triggers set up through a
+// connection of its own, as another program holding the file would cause.
+namespace textprotokollsperre {
+
+const QString verbindung = QStringLiteral("textprotokollSperre");
+
+struct Sperre
+{
+    explicit Sperre(const QString &datei)
+    {
+        auto db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), verbindung);
+        db.setDatabaseName(datei);
+        EXPECT_TRUE(db.open());
+        QSqlQuery q(db);
+        for (const char *art : {"INSERT", "UPDATE"})
+            EXPECT_TRUE(q.exec(QStringLiteral("CREATE TRIGGER sperre_%1 BEFORE %1 ON kunden BEGIN "
+                                              "SELECT RAISE(ABORT, 'gesperrt'); END")
+                                   .arg(QString::fromLatin1(art))));
+    }
+    ~Sperre()
+    {
+        {
+            auto db = QSqlDatabase::database(verbindung);
+            QSqlQuery q(db);
+            q.exec(QStringLiteral("DROP TRIGGER sperre_INSERT"));
+            q.exec(QStringLiteral("DROP TRIGGER sperre_UPDATE"));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(verbindung);
+    }
+    Sperre(const Sperre &) = delete;
+    Sperre &operator=(const Sperre &) = delete;
+};
+
+bool gemeldet(const QString &text)
+{
+    for (QWidget *w : QApplication::allWidgets())
+        if (auto *l = dynamic_cast<Hinweisleiste *>(w);
+            l && l->isVisible() && l->text().contains(text))
+            return true;
+    return false;
+}
+
+} // namespace textprotokollsperre
+
+// While the customer file refuses every write, the typed protocol stays open with its text and
+// says on the page below that it was not saved; the next press, with the file writable again,
+// stores exactly one note and closes the dialog.
+TEST(KundeTextprotokoll, FehlgeschlagenesSpeichernVerliertNichts)
+{
+    kundedetailtest::Umgebung e;
+    auto *seite = e.oeffne();
+    kundedetailtest::waehleReiter(seite, u"Besprechung"_s);
+    fenstereingabe::klicke(kundedetailtest::kind<QPushButton>(seite, "besprechungTextprotokoll"));
+    auto *d = kundedetailtest::warteAufKind<DialogRahmen>(seite, u"textprotokollDialog"_s);
+    ASSERT_TRUE(d);
+    QPointer<DialogRahmen> offen(d);
+    fenstereingabe::tippe(kundedetailtest::kind<QPlainTextEdit>(d, "text"), u"Abnahme Halle 3"_s);
+    {
+        QString datei;
+        QDirIterator suche(
+            e.u.tmp.path(), {u"torvalumen_crm.db"_s}, QDir::Files, QDirIterator::Subdirectories);
+        if (suche.hasNext())
+            datei = suche.next();
+        ASSERT_FALSE(datei.isEmpty());
+        textprotokollsperre::Sperre sperre(datei);
+        fenstereingabe::klicke(d->primaerKnopf());
+        ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
+            return textprotokollsperre::gemeldet(u"Das Protokoll wurde nicht gespeichert: "_s);
+        }));
+    }
+    ASSERT_TRUE(offen);
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_TRUE(d->primaerKnopf()->isEnabled());
+    EXPECT_EQ(kundedetailtest::kind<QPlainTextEdit>(d, "text")->toPlainText(),
+              u"Abnahme Halle 3"_s);
+    EXPECT_TRUE(
+        textprotokollsperre::gemeldet(u"Ihre Änderungen sind noch da; bitte erneut speichern."_s));
+    EXPECT_TRUE(e.kunde().besprechungsNotizen.isEmpty());
+
+    fenstereingabe::klicke(d->primaerKnopf());
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return !offen || !offen->isVisible(); }));
+    ASSERT_EQ(e.kunde().besprechungsNotizen.size(), 1);
+    // the protocol text lives beside the record; the full note carries it
+    const auto voll = e.kunden.besprechungsNotizen(e.kundeId);
+    ASSERT_EQ(voll.size(), 1);
+    EXPECT_EQ(BesprechungsNotizenModel::ausJson(voll[0], {}).textInhalt, u"Abnahme Halle 3"_s);
+}
+
+// A refused microphone points to the settings, a machine without any microphone says so; in
+// both cases the dialog stays in its preparation and records nothing.
+TEST(KundeBesprechungsAufnahme, VerweigertUndKeinMikrofonSindZweiHinweise)
+{
+    const struct
+    {
+        bool berechtigung, geraet;
+        QString text;
+    } faelle[] = {
+        {false, true, u"Mikrofon-Zugriff verweigert – bitte in den Einstellungen aktivieren."_s},
+        {true,
+         false,
+         u"Mikrofon-Fehler: Kein Mikrofon gefunden — bitte ein Mikrofon anschließen."_s},
+    };
+    for (const auto &f : faelle) {
+        kundedetailtest::Umgebung e;
+        e.rekorder->berechtigung = f.berechtigung;
+        e.rekorder->geraet = f.geraet;
+        auto *seite = e.oeffne();
+        kundedetailtest::waehleReiter(seite, u"Besprechung"_s);
+        fenstereingabe::klicke(kundedetailtest::kind<QPushButton>(seite, "besprechungAufnehmen"));
+        auto *dialog = kundedetailtest::warteAufKind<KundeBesprechungsAufnahmeDialog>(
+            seite, u"besprechungAufnahmeDialog"_s);
+        ASSERT_TRUE(dialog);
+        fenstereingabe::klicke(kundedetailtest::kind<QPushButton>(dialog, "aufnahmeStarten"));
+        EXPECT_TRUE(textprotokollsperre::gemeldet(f.text)) << f.text.toStdString();
+        EXPECT_EQ(dialog->ablauf()->phase(), AufnahmeAblauf::Phase::vorbereitung);
+        EXPECT_TRUE(e.rekorder->ziel.isEmpty()) << "nothing was started";
+    }
 }
