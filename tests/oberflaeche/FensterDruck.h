@@ -3,8 +3,11 @@
 #include "FensterEingabe.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QMenu>
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -12,10 +15,14 @@
 #include <QStyleHints>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
+#include <string>
 
 // Presses for tests that build a page or dialog on its own: the window is put on screen as the
 // user would see it, and a control that is hidden or not yet shown fails loudly instead of
@@ -38,26 +45,105 @@ inline QPoint zielpunkt(QWidget *w)
         .center();
 }
 
-inline void druecke(QWidget *w)
+enum class Verdeckt { nein, erlaubt };
+
+// A press through the window system's path, addressed to the top-level window. A control below
+// the fold is scrolled to first, as the user scrolls to it; a hidden, cut-off or covered control
+// fails. With `Verdeckt::erlaubt` the press lands on the control's place even where a layer lies
+// over it, as a user presses what shows through.
+inline void druecke(QWidget *w, Verdeckt verdeckt = Verdeckt::nein)
 {
     ASSERT_TRUE(w);
     QWidget *fenster = w->window();
     if (!fenster->isVisible())
         fenster->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster));
-    // what lies below the fold the user scrolls to first
     for (QWidget *p = w->parentWidget(); p && p != fenster; p = p->parentWidget())
         if (auto *rollen = qobject_cast<QScrollArea *>(p)) {
             rollen->ensureWidgetVisible(w, 0, 0);
             QApplication::processEvents();
         }
-    ASSERT_TRUE(w->isVisible()) << "verdeckt oder versteckt: " << qPrintable(w->objectName());
+    const QPoint punkt = w->mapTo(fenster, zielpunkt(w));
+    ASSERT_TRUE(w->isVisible() && fenster->rect().contains(punkt))
+        << "versteckt oder abgeschnitten: " << qPrintable(w->objectName());
+    if (verdeckt == Verdeckt::nein) {
+        QWidget *getroffen = fenster->childAt(punkt);
+        const std::string wer = getroffen ? getroffen->objectName().toStdString() + " ("
+                + getroffen->metaObject()->className() + ")"
+                                          : std::string("nichts");
+        ASSERT_TRUE(getroffen == w || w->isAncestorOf(getroffen))
+            << qPrintable(w->objectName()) << " verdeckt von " << wer;
+    }
     QTest::mouseClick(fenster->windowHandle(),
                       Qt::LeftButton,
                       {},
-                      w->mapTo(fenster, zielpunkt(w)),
+                      punkt,
                       QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
-    QApplication::processEvents();
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+}
+
+// A press on a list's row where it shows in the list.
+inline void drueckeZeile(QAbstractItemView *liste, int zeile)
+{
+    ASSERT_TRUE(liste);
+    QWidget *fenster = liste->window();
+    const QRect feld = liste->visualRect(liste->model()->index(zeile, 0));
+    ASSERT_TRUE(liste->viewport()->rect().contains(feld.center())) << zeile;
+    QTest::mouseClick(fenster->windowHandle(),
+                      Qt::LeftButton,
+                      {},
+                      liste->viewport()->mapTo(fenster, feld.center()),
+                      QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+}
+
+// Opens the menu with a press on the button that owns it and presses the first entry `passt`
+// picks, as a user does. A button's menu runs its own event loop, so the entry is pressed from
+// inside that loop once the menu shows.
+inline void menueEintragDruecken(QMenu *menue, const std::function<bool(const QAction *)> &passt)
+{
+    ASSERT_TRUE(menue);
+    auto *knopf = menue->parentWidget();
+    ASSERT_TRUE(knopf);
+    bool gedrueckt = false;
+    std::function<void(int)> eintrag = [&](int versuche) {
+        if (!menue->isVisible()) {
+            if (versuche > 0)
+                QTimer::singleShot(0, menue, [&eintrag, versuche] { eintrag(versuche - 1); });
+            return;
+        }
+        const QList<QAction *> eintraege = menue->actions();
+        const auto e = std::find_if(eintraege.cbegin(), eintraege.cend(), passt);
+        if (e == eintraege.cend()) {
+            menue->close();
+            return;
+        }
+        QTest::mouseClick(menue->windowHandle(),
+                          Qt::LeftButton,
+                          {},
+                          menue->actionGeometry(*e).center(),
+                          QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+        gedrueckt = true;
+    };
+    QTimer::singleShot(0, menue, [&eintrag] { eintrag(100); });
+    druecke(knopf);
+    ASSERT_TRUE(gedrueckt) << qPrintable(menue->objectName());
+}
+
+inline void menueEintragDruecken(QMenu *menue, const QString &text)
+{
+    menueEintragDruecken(menue, [&](const QAction *a) { return a->text() == text; });
+}
+
+// Ticks or clears a box with a press on its indicator, only where it stands otherwise.
+inline void haken(QCheckBox *box, bool an)
+{
+    ASSERT_TRUE(box);
+    if (box->isChecked() != an)
+        druecke(box);
+    ASSERT_EQ(box->isChecked(), an) << qPrintable(box->objectName());
 }
 
 // A press on a checkbox or radio button that must change it to `an`.

@@ -554,14 +554,14 @@ TEST(DatenaustauschSeite, BackupWirdImHintergrundGelesen)
                 return l;
         return nullptr;
     };
+    // the count follows the worker, which is held at the probe after the 40 projects: an earlier
+    // count may still be on the way
+    const QRegularExpression zaehler(u"^Backup wird gelesen … (\\d+) / (\\d+) Datensätze$"_s);
     ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
         QLabel *l = untertitel();
-        return l && l->text().contains(u"Datensätze"_s);
-    }));
-    const QRegularExpression zaehler(u"^Backup wird gelesen … (\\d+) / (\\d+) Datensätze$"_s);
-    const auto treffer = zaehler.match(untertitel()->text());
-    ASSERT_TRUE(treffer.hasMatch()) << qPrintable(untertitel()->text());
-    EXPECT_GE(treffer.captured(1).toInt(), 40);
+        const auto treffer = l ? zaehler.match(l->text()) : QRegularExpressionMatch();
+        return treffer.hasMatch() && treffer.captured(1).toInt() >= 40;
+    })) << qPrintable(untertitel() ? untertitel()->text() : QString());
     EXPECT_TRUE(kachel->beschaeftigt());
 
     // the page answers meanwhile, and nothing is restored before the read has ended

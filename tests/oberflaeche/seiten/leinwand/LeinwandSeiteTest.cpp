@@ -5,6 +5,7 @@
 #include "oberflaeche/seiten/leinwand/LeinwandSeite.h"
 
 #include "../../../logik/austausch/PythonLeser.h"
+#include "../../FensterDruck.h"
 #include "../../FensterEingabe.h"
 #include "../../SeitenUmgebung.h"
 #include "../daten/FakeDateiWahl.h"
@@ -433,117 +434,20 @@ void warteEreignisse()
         QApplication::processEvents();
 }
 
-// Where a user presses a control: a box or a round option on its indicator (the row may be
-// far wider than its text), anything else in its centre.
-QPoint druckStelle(QWidget *w)
-{
-    const bool box = qobject_cast<QCheckBox *>(w);
-    if (box || qobject_cast<QRadioButton *>(w)) {
-        QStyleOption option;
-        option.initFrom(w);
-        return w->style()
-            ->subElementRect(
-                box ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator, &option, w)
-            .center();
-    }
-    return w->rect().center();
-}
-
-// A press through the window system's path, addressed to the top-level window: a real press
-// reaches the application's event filters first. With `verdecktErlaubt` the press lands on the
-// control's place even where a layer lies over it, as a user presses what shows through.
 void drueckeAufStelle(QWidget *w, bool verdecktErlaubt)
 {
-    ASSERT_TRUE(w);
-    QWidget *fenster = w->window();
-    ASSERT_TRUE(fenster->windowHandle()) << w->objectName().toStdString();
-    // a control below the fold is scrolled to first, as the user scrolls to it
-    for (QWidget *p = w->parentWidget(); p && p != fenster; p = p->parentWidget())
-        if (auto *flaeche = qobject_cast<QScrollArea *>(p))
-            flaeche->ensureWidgetVisible(w, 0, 0);
-    const QPoint punkt = w->mapTo(fenster, druckStelle(w));
-    // the press lands on what the user sees there: a hidden, covered or cut-off control fails
-    ASSERT_TRUE(w->isVisible() && fenster->rect().contains(punkt)) << w->objectName().toStdString();
-    QWidget *getroffen = fenster->childAt(punkt);
-    ASSERT_TRUE(verdecktErlaubt || getroffen == w || w->isAncestorOf(getroffen))
-        << w->objectName().toStdString() << " covered by "
-        << (getroffen ? getroffen->objectName().toStdString() + " ("
-                    + getroffen->metaObject()->className() + ")"
-                      : std::string("nothing"));
-    QTest::mouseClick(fenster->windowHandle(),
-                      Qt::LeftButton,
-                      {},
-                      punkt,
-                      QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
-    warteEreignisse();
+    fensterdruck::druecke(
+        w, verdecktErlaubt ? fensterdruck::Verdeckt::erlaubt : fensterdruck::Verdeckt::nein);
 }
 
 void klickeImFenster(QWidget *w)
 {
-    drueckeAufStelle(w, false);
+    fensterdruck::druecke(w);
 }
 
-// A press on a list's row where it shows in the list.
-void drueckeZeile(QAbstractItemView *liste, int zeile)
-{
-    ASSERT_TRUE(liste);
-    QWidget *fenster = liste->window();
-    const QRect feld = liste->visualRect(liste->model()->index(zeile, 0));
-    ASSERT_TRUE(liste->viewport()->rect().contains(feld.center())) << zeile;
-    QTest::mouseClick(fenster->windowHandle(),
-                      Qt::LeftButton,
-                      {},
-                      liste->viewport()->mapTo(fenster, feld.center()),
-                      QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
-    warteEreignisse();
-}
-
-// Opens the menu with a press on the button that owns it and presses the first entry `passt`
-// picks, as a user does. A button's menu runs its own event loop, so the entry is pressed from
-// inside that loop once the menu shows.
-void menueEintragDruecken(QMenu *menue, const std::function<bool(const QAction *)> &passt)
-{
-    ASSERT_TRUE(menue);
-    auto *knopf = menue->parentWidget();
-    ASSERT_TRUE(knopf);
-    bool gedrueckt = false;
-    std::function<void(int)> druecke = [&](int versuche) {
-        if (!menue->isVisible()) {
-            if (versuche > 0)
-                QTimer::singleShot(0, menue, [&druecke, versuche] { druecke(versuche - 1); });
-            return;
-        }
-        const QList<QAction *> eintraege = menue->actions();
-        const auto e = std::find_if(eintraege.cbegin(), eintraege.cend(), passt);
-        if (e == eintraege.cend()) {
-            menue->close();
-            return;
-        }
-        QTest::mouseClick(menue->windowHandle(),
-                          Qt::LeftButton,
-                          {},
-                          menue->actionGeometry(*e).center(),
-                          QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
-        gedrueckt = true;
-    };
-    QTimer::singleShot(0, menue, [&druecke] { druecke(100); });
-    klickeImFenster(knopf);
-    ASSERT_TRUE(gedrueckt) << menue->objectName().toStdString();
-}
-
-void menueEintragDruecken(QMenu *menue, const QString &text)
-{
-    menueEintragDruecken(menue, [&](const QAction *a) { return a->text() == text; });
-}
-
-// Ticks or clears a box with a press on its indicator, only where it stands otherwise.
-void haken(QCheckBox *box, bool an)
-{
-    ASSERT_TRUE(box);
-    if (box->isChecked() != an)
-        klickeImFenster(box);
-    ASSERT_EQ(box->isChecked(), an) << box->objectName().toStdString();
-}
+using fensterdruck::drueckeZeile;
+using fensterdruck::haken;
+using fensterdruck::menueEintragDruecken;
 
 // The window's edge dragged to a width as a user drags it, a few pixels at a time: the page
 // gives way step by step, and its least width follows.
