@@ -95,7 +95,7 @@ void aktivitaetErgebnisZeile(QVBoxLayout *spalte,
     reihe->addWidget(l, 0, Qt::AlignTop);
     reihe->addWidget(w, 1, Qt::AlignTop);
     spalte->addLayout(reihe);
-    spalte->addSpacing(4);
+    spalte->addSpacing(abstaende::eng);
 }
 
 // What a PDF gave away, shown over the activity dialog; the values are only shown, amount and

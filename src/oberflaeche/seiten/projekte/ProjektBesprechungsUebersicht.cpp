@@ -4,6 +4,7 @@
 #include "logik/kunden/ProjektNotizen.h"
 #include "models/firma/Modul.h"
 #include "models/firma/Recht.h"
+#include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/router/Router.h"
 #include "plattform/Fortsetzung.h"
@@ -135,7 +136,7 @@ void BesprechungsNotizenUebersicht::aktualisiere()
     bool erster = true;
     for (const auto &[p, notizen] : bloecke) {
         if (!erster)
-            liste->addSpacing(16);
+            liste->addSpacing(abstaende::abschnitt);
         erster = false;
         auto *name = design::text(p->name, TextStil::klein, innen);
         name->setObjectName(u"uebersichtProjekt_"_s + p->id);
@@ -144,7 +145,7 @@ void BesprechungsNotizenUebersicht::aktualisiere()
         name->setFont(f);
         design::setzeTon(name, Ton::neutral);
         liste->addWidget(name);
-        liste->addSpacing(6);
+        liste->addSpacing(abstaende::normal);
         const QString id = p->id;
         for (const BesprechungsNotizenModel &n : notizen) {
             liste->addWidget(projektbesprechungen::kachel(
@@ -152,7 +153,7 @@ void BesprechungsNotizenUebersicht::aktualisiere()
                 innen,
                 [this, id, n] { oeffne(id, n); },
                 loeschbar ? std::function<void()>([this, id, n] { loesche(id, n); }) : nullptr));
-            liste->addSpacing(8);
+            liste->addSpacing(abstaende::normal);
         }
     }
     liste->addStretch();
