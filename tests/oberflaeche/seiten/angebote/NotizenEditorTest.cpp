@@ -1,5 +1,6 @@
 #include "oberflaeche/seiten/belege/NotizenEditor.h"
 
+#include "../../FensterEingabe.h"
 #include "../../SeitenUmgebung.h"
 #include "hilfen/TestHilfen.h"
 #include "logik/pdf/Absender.h"
@@ -26,8 +27,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -93,7 +96,7 @@ TEST(NotizenEditor, KopfNotizenDesAngebots)
     QList<QList<BelegNotiz>> gemeldet;
     QObject::connect(
         editor, &NotizenEditor::geaendert, [&](const QList<BelegNotiz> &n) { gemeldet << n; });
-    editor->findChild<QPushButton *>(u"notizHinzufuegen"_s)->click();
+    fenstereingabe::klicke(editor->findChild<QPushButton *>(u"notizHinzufuegen"_s));
     neAufraeumen();
     EXPECT_TRUE(editor->aufgeklappt());
     EXPECT_EQ(seite->findChild<QLabel *>(u"notizenKopf"_s)->text(), u"Kopf-Notizen  (1)"_s);
@@ -103,7 +106,18 @@ TEST(NotizenEditor, KopfNotizenDesAngebots)
     auto *tags = editor->findChild<QToolButton *>(u"notizTags"_s);
     ASSERT_TRUE(tags);
     EXPECT_EQ(tags->text(), u"Gedruckt auf: Angebot"_s);
-    tags->menu()->findChild<QAction *>(u"tag_kundeRechnung"_s)->trigger();
+    // the menu opens on the press and runs its own loop; its entry is pressed from inside it
+    QAction *rechnungTag = tags->menu()->findChild<QAction *>(u"tag_kundeRechnung"_s);
+    ASSERT_TRUE(rechnungTag);
+    QTimer::singleShot(0, [&] {
+        QMenu *menue = tags->menu();
+        ASSERT_TRUE(menue->isVisible());
+        QTest::mouseClick(
+            menue->windowHandle(), Qt::LeftButton, {}, menue->actionGeometry(rechnungTag).center());
+        if (menue->isVisible())
+            QTest::keyClick(menue->windowHandle(), Qt::Key_Escape);
+    });
+    fenstereingabe::klicke(tags);
     neAufraeumen();
     EXPECT_EQ(
         editor->notizen()[0].tags,
@@ -125,7 +139,7 @@ TEST(NotizenEditor, KopfNotizenDesAngebots)
     }
     AppDesign::anwenden(*qApp, AppDesign::hellTheme());
 
-    editor->findChild<QPushButton *>(u"notizEntfernen"_s)->click();
+    fenstereingabe::klicke(editor->findChild<QPushButton *>(u"notizEntfernen"_s));
     neAufraeumen();
     EXPECT_TRUE(editor->notizen().isEmpty());
     EXPECT_EQ(seite->findChild<QLabel *>(u"notizenKopf"_s)->text(), u"Kopf-Notizen"_s);
@@ -186,7 +200,7 @@ TEST(AngebotProjektImport, StuecklisteWirdZuPositionen)
         EXPECT_EQ(frage->windowTitle(), u"Positionen ersetzen?"_s);
         for (QAbstractButton *k : frage->buttons())
             if (k->text() == u"Ja, überschreiben"_s)
-                k->click();
+                fenstereingabe::klicke(k);
         QTimer::singleShot(0, [&] {
             auto *wahl = QApplication::activeModalWidget();
             ASSERT_TRUE(wahl);
@@ -200,7 +214,7 @@ TEST(AngebotProjektImport, StuecklisteWirdZuPositionen)
             qobject_cast<QDialog *>(wahl)->accept();
         });
     });
-    knopf->click();
+    fenstereingabe::klicke(knopf);
     ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
         return !angebote.speichertNoch(a.id) && angebote.angebot(a.id)->projektId == u"p1"_s;
     }));
