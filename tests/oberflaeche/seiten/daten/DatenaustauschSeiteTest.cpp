@@ -468,11 +468,12 @@ TEST(DatenaustauschSeite, WiederherstellenZeigtFortschritt)
     seite->wiederherstellenVon(QDir(ordner).filePath(u"qv_backup_2026-01-15_090000.qvz"_s));
     auto *box = seite->findChild<QMessageBox *>(u"bestaetigung"_s);
     ASSERT_TRUE(box);
-    fenstereingabe::klicke(box->findChild<QPushButton *>(u"bestaetigen"_s));
     // The card comes once the worker has read the file; a small restore may be over before a
-    // look finds it, so the page tells when it shows.
+    // look finds it, so the page tells when it shows. The witness stands before the press, whose
+    // events already run the restore.
     DatenKartenZeuge zeuge;
     seite->installEventFilter(&zeuge);
+    fenstereingabe::klicke(box->findChild<QPushButton *>(u"bestaetigen"_s));
     bool fotografiert = false;
     ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
         if (auto *karte = seite->findChild<QWidget *>(u"fortschrittsKarte"_s);
