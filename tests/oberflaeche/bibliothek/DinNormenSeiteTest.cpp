@@ -8,7 +8,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -56,6 +58,8 @@ void bibliothekWarte()
 {
     for (int i = 0; i < 3; ++i)
         QApplication::processEvents();
+    // the page drops its old content later, as the running application's loop does
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 QList<QWidget *> sichtbareAufgaben(QWidget &seite)
