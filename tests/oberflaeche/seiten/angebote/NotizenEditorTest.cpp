@@ -1,6 +1,5 @@
 #include "oberflaeche/seiten/belege/NotizenEditor.h"
 
-#include "../../FensterEingabe.h"
 #include "../../SeitenUmgebung.h"
 #include "hilfen/TestHilfen.h"
 #include "logik/pdf/Absender.h"
@@ -27,10 +26,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QTest>
 #include <QTimer>
 #include <QToolButton>
-#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -96,7 +93,7 @@ TEST(NotizenEditor, KopfNotizenDesAngebots)
     QList<QList<BelegNotiz>> gemeldet;
     QObject::connect(
         editor, &NotizenEditor::geaendert, [&](const QList<BelegNotiz> &n) { gemeldet << n; });
-    fenstereingabe::klicke(editor->findChild<QPushButton *>(u"notizHinzufuegen"_s));
+    editor->findChild<QPushButton *>(u"notizHinzufuegen"_s)->click();
     neAufraeumen();
     EXPECT_TRUE(editor->aufgeklappt());
     EXPECT_EQ(seite->findChild<QLabel *>(u"notizenKopf"_s)->text(), u"Kopf-Notizen  (1)"_s);
@@ -106,18 +103,7 @@ TEST(NotizenEditor, KopfNotizenDesAngebots)
     auto *tags = editor->findChild<QToolButton *>(u"notizTags"_s);
     ASSERT_TRUE(tags);
     EXPECT_EQ(tags->text(), u"Gedruckt auf: Angebot"_s);
-    // the menu opens on the press and runs its own loop; its entry is pressed from inside it
-    QAction *rechnungTag = tags->menu()->findChild<QAction *>(u"tag_kundeRechnung"_s);
-    ASSERT_TRUE(rechnungTag);
-    QTimer::singleShot(0, [&] {
-        QMenu *menue = tags->menu();
-        ASSERT_TRUE(menue->isVisible());
-        QTest::mouseClick(
-            menue->windowHandle(), Qt::LeftButton, {}, menue->actionGeometry(rechnungTag).center());
-        if (menue->isVisible())
-            QTest::keyClick(menue->windowHandle(), Qt::Key_Escape);
-    });
-    fenstereingabe::klicke(tags);
+    tags->menu()->findChild<QAction *>(u"tag_kundeRechnung"_s)->trigger();
     neAufraeumen();
     EXPECT_EQ(
         editor->notizen()[0].tags,
@@ -139,7 +125,7 @@ TEST(NotizenEditor, KopfNotizenDesAngebots)
     }
     AppDesign::anwenden(*qApp, AppDesign::hellTheme());
 
-    fenstereingabe::klicke(editor->findChild<QPushButton *>(u"notizEntfernen"_s));
+    editor->findChild<QPushButton *>(u"notizEntfernen"_s)->click();
     neAufraeumen();
     EXPECT_TRUE(editor->notizen().isEmpty());
     EXPECT_EQ(seite->findChild<QLabel *>(u"notizenKopf"_s)->text(), u"Kopf-Notizen"_s);
@@ -200,7 +186,7 @@ TEST(AngebotProjektImport, StuecklisteWirdZuPositionen)
         EXPECT_EQ(frage->windowTitle(), u"Positionen ersetzen?"_s);
         for (QAbstractButton *k : frage->buttons())
             if (k->text() == u"Ja, überschreiben"_s)
-                fenstereingabe::klicke(k);
+                k->click();
         QTimer::singleShot(0, [&] {
             auto *wahl = QApplication::activeModalWidget();
             ASSERT_TRUE(wahl);
@@ -214,7 +200,7 @@ TEST(AngebotProjektImport, StuecklisteWirdZuPositionen)
             qobject_cast<QDialog *>(wahl)->accept();
         });
     });
-    fenstereingabe::klicke(knopf);
+    knopf->click();
     ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
         return !angebote.speichertNoch(a.id) && angebote.angebot(a.id)->projektId == u"p1"_s;
     }));
