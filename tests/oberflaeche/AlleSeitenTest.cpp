@@ -4,6 +4,7 @@
 // nothing laid over another text, no "&" turned into an underlined letter. With
 // QV_BILDSCHIRMFOTOS set, a picture of each lands in that folder.
 
+#include "FensterEingabe.h"
 #include "GestaltPruefung.h"
 #include "hilfen/TestHilfen.h"
 #include "kern/Log.h"
@@ -183,7 +184,7 @@ struct AngemeldetesFenster
     {
         finde<FormularTextfeld>(feld)->eingabe()->setText(text);
     }
-    void klicke(const QString &knopf) { finde<QPushButton>(knopf)->click(); }
+    void klicke(const QString &knopf) { fenstereingabe::klicke(finde<QPushButton>(knopf)); }
 
     // A location of the route with its parameters filled by the records made above.
     [[nodiscard]] QString ortVon(const QString &muster) const

@@ -1,5 +1,6 @@
 #include "oberflaeche/seiten/bibliothek/DinNormenSeite.h"
 
+#include "../FensterEingabe.h"
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/elemente/MaterialPickerSheet.h"
 #include "plattform/cloud/CloudWarten.h"
@@ -7,7 +8,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -55,6 +58,8 @@ void bibliothekWarte()
 {
     for (int i = 0; i < 3; ++i)
         QApplication::processEvents();
+    // the page drops its old content later, as the running application's loop does
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 QList<QWidget *> sichtbareAufgaben(QWidget &seite)
@@ -84,7 +89,7 @@ TEST(DinNormenSeite, HierarchieUndSuche)
         EXPECT_EQ(sichtbareAufgaben(seite).size(), 288);
         auto *kopf = seite.findChild<QToolButton *>(u"normBereichKopf_buero"_s);
         ASSERT_TRUE(kopf);
-        kopf->click();
+        fenstereingabe::klicke(kopf);
         bibliothekWarte();
         EXPECT_FALSE(seite.istAufgeklappt(u"buero"_s));
         EXPECT_EQ(sichtbareAufgaben(seite).size(), 281);
@@ -116,7 +121,15 @@ TEST(DinNormenSeite, HierarchieUndSuche)
         ASSERT_TRUE(leerText);
         EXPECT_EQ(leerText->text(), u"Keine Ergebnisse für „xyz \""_s);
 
-        leeren->trigger();
+        // the clear symbol inside the field is a button of its own; the user presses that
+        QToolButton *leerenKnopf = nullptr;
+        for (QObject *o : leeren->associatedObjects())
+            if (auto *k = qobject_cast<QToolButton *>(o))
+                leerenKnopf = k;
+        ASSERT_TRUE(leerenKnopf && leerenKnopf->isVisible());
+        fenstereingabe::klicke(leerenKnopf);
+        bibliothekWarte();
+        EXPECT_TRUE(suche->text().isEmpty());
         EXPECT_FALSE(seite.sucht());
         EXPECT_FALSE(seite.istAufgeklappt(u"buero"_s));
     }
@@ -160,7 +173,7 @@ TEST(MaterialPickerSheet, FiltertUndMeldetDieWahl)
         suche->clear();
         auto *alleOrte = sheet.findChild<QPushButton *>(u"materialPickerOrte_alle"_s);
         ASSERT_TRUE(alleOrte);
-        alleOrte->click();
+        fenstereingabe::klicke(alleOrte);
         EXPECT_GT(sheet.trefferAnzahl(), anWand);
     }
 }

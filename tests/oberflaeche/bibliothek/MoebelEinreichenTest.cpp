@@ -2,6 +2,7 @@
 // settings' page: files chosen, fields checked on submit, the model uploaded and the entry
 // written, the host closed.
 
+#include "../FensterEingabe.h"
 #include "../SeitenUmgebung.h"
 #include "../seiten/daten/FakeDateiWahl.h"
 #include "oberflaeche/design/Hinweise.h"
@@ -93,7 +94,7 @@ TEST(MoebelEinreichen, BlattPrueftLaedtHochUndSchliesst)
         QApplication::processEvents();
         auto *knopf = tabs->widget(1)->findChild<QPushButton *>(u"einreichenKnopf"_s);
         ASSERT_TRUE(knopf);
-        knopf->click();
+        fenstereingabe::klicke(knopf);
         QApplication::processEvents();
         QPointer<MoebelEinreichenSheet> sheet = u.fenster.findChild<MoebelEinreichenSheet *>();
         ASSERT_TRUE(sheet);
@@ -102,7 +103,7 @@ TEST(MoebelEinreichen, BlattPrueftLaedtHochUndSchliesst)
         // the fbx comes first, so it is the main file
         wahl.mehrereAntwort = QStringList {schreibe(u.tmp, u"Sessel.fbx"_s, "fbx"),
                                            schreibe(u.tmp, u"Sessel.glb"_s, "glb")};
-        f->findChild<QPushButton *>(u"dateienWaehlen"_s)->click();
+        fenstereingabe::klicke(f->findChild<QPushButton *>(u"dateienWaehlen"_s));
         cloudtest::warteBis([&] { return f->findChild<QLabel *>(u"dateiKopf"_s) != nullptr; });
         EXPECT_EQ(f->findChild<QLabel *>(u"dateiKopf"_s)->text(), u"2 Dateien gewählt"_s);
         EXPECT_EQ(f->findChild<QLabel *>(u"hauptDatei"_s)->text(), u"Sessel.fbx"_s);
@@ -116,7 +117,7 @@ TEST(MoebelEinreichen, BlattPrueftLaedtHochUndSchliesst)
         setze(u"bezeichnung"_s, u" a "_s);
         setze(u"hoehe"_s, u"0"_s);
         setze(u"breite"_s, u"10,01"_s);
-        f->findChild<QPushButton *>(u"einreichen"_s)->click();
+        fenstereingabe::klicke(f->findChild<QPushButton *>(u"einreichen"_s));
         QApplication::processEvents();
         const QStringList fehler = meldungen(f);
         EXPECT_TRUE(fehler.contains(u"Mindestens 3 Zeichen."_s))
@@ -130,7 +131,7 @@ TEST(MoebelEinreichen, BlattPrueftLaedtHochUndSchliesst)
         setze(u"hoehe"_s, u"0,8"_s);
         setze(u"breite"_s, u"1.6"_s);
         f->findChild<QComboBox *>(u"kategorie"_s)->setCurrentText(u"Außen"_s);
-        f->findChild<QPushButton *>(u"einreichen"_s)->click();
+        fenstereingabe::klicke(f->findChild<QPushButton *>(u"einreichen"_s));
         // accepted and gone
         cloudtest::warteBis([&] { return !sheet; });
         const auto docs = cloudtest::warte(k->dokumente().abfragen(
@@ -173,7 +174,7 @@ TEST(MoebelEinreichen, SeiteOhneModellDateiHinweistUndVerweigert)
         MoebelEinreichenFormular *f = seite->formular();
         wahl.mehrereAntwort = QStringList {schreibe(u.tmp, u"Stuhl.mtl"_s, "mtl"),
                                            schreibe(u.tmp, u"holz.png"_s, "png")};
-        f->findChild<QPushButton *>(u"dateienWaehlen"_s)->click();
+        fenstereingabe::klicke(f->findChild<QPushButton *>(u"dateienWaehlen"_s));
         cloudtest::warteBis([&] { return f->findChild<QLabel *>(u"dateiKopf"_s) != nullptr; });
         auto *leiste = u.fenster.findChild<Hinweisleiste *>(u"hinweisleiste"_s);
         ASSERT_TRUE(leiste);
@@ -184,7 +185,7 @@ TEST(MoebelEinreichen, SeiteOhneModellDateiHinweistUndVerweigert)
         f->findChild<QWidget *>(u"bezeichnung"_s)
             ->findChild<QLineEdit *>()
             ->setText(u"Stuhl Bergen"_s);
-        f->findChild<QPushButton *>(u"einreichen"_s)->click();
+        fenstereingabe::klicke(f->findChild<QPushButton *>(u"einreichen"_s));
         QApplication::processEvents();
         EXPECT_EQ(leiste->text(), u"Bitte mindestens eine 3D-Modelldatei auswählen."_s);
         u.foto(u"moebel_einreichen_seite_"_s + (dunkel ? u"dunkel"_s : u"hell"_s));

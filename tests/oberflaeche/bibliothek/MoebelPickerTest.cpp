@@ -1,3 +1,4 @@
+#include "../FensterEingabe.h"
 #include "kern/json/Json.h"
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/elemente/MoebelEditor.h"
@@ -176,7 +177,7 @@ TEST(MoebelEditor, FelderAendernNurDieArbeitskopie)
         std::optional<MoebelInstanz> zurueck;
         QObject::connect(
             &e, &MoebelEditor::uebernommen, &e, [&](const MoebelInstanz &x) { zurueck = x; });
-        e.primaerKnopf()->click();
+        fenstereingabe::klicke(e.primaerKnopf());
         ASSERT_TRUE(zurueck);
         EXPECT_EQ(zurueck->id, m.id);
         EXPECT_EQ(zurueck->typ, m.typ);

@@ -1,7 +1,9 @@
+#include "../FensterBlaettern.h"
 // A signed-in user offers a texture from the library's texture tab: the image chosen, the
 // fields checked on submit before the missing image is named, the image uploaded and the
 // entry written, the sheet closed.
 
+#include "../FensterEingabe.h"
 #include "../SeitenUmgebung.h"
 #include "../seiten/daten/FakeDateiWahl.h"
 #include "oberflaeche/design/Hinweise.h"
@@ -86,7 +88,7 @@ TEST(TexturEinreichen, BlattPrueftLaedtHochUndSchliesst)
         auto *knopf = tabs->widget(2)->findChild<QPushButton *>(u"einreichenKnopf"_s);
         ASSERT_TRUE(knopf);
         EXPECT_EQ(knopf->text(), u"Textur einreichen"_s);
-        knopf->click();
+        fenstereingabe::blaettereUndKlicke(knopf);
         QApplication::processEvents();
         QPointer<TexturEinreichenSheet> sheet = u.fenster.findChild<TexturEinreichenSheet *>();
         ASSERT_TRUE(sheet);
@@ -104,7 +106,7 @@ TEST(TexturEinreichen, BlattPrueftLaedtHochUndSchliesst)
         // only hex digits and "#" can be typed, seven at most
         QTest::keyClicks(eingabe(u"farbe"_s), u"#a1xb2zc"_s);
         EXPECT_EQ(eingabe(u"farbe"_s)->text(), u"#a1b2c"_s);
-        senden->click();
+        fenstereingabe::blaettereUndKlicke(senden);
         QApplication::processEvents();
         QStringList texte = sichtbareTexte(f);
         EXPECT_TRUE(texte.contains(u"Mindestens 3 Zeichen."_s)) << texte.join(u" | ").toStdString();
@@ -114,7 +116,7 @@ TEST(TexturEinreichen, BlattPrueftLaedtHochUndSchliesst)
 
         eingabe(u"bezeichnung"_s)->setText(u"  Eiche hell  "_s);
         QTest::keyClicks(eingabe(u"farbe"_s), u"3"_s);
-        senden->click();
+        fenstereingabe::blaettereUndKlicke(senden);
         QApplication::processEvents();
         EXPECT_EQ(leiste->text(), u"Bitte eine Bilddatei auswählen."_s);
 
@@ -126,7 +128,7 @@ TEST(TexturEinreichen, BlattPrueftLaedtHochUndSchliesst)
             datei.write(QByteArray(2048, 'j'));
         }
         wahl.oeffnenAntwort = bild;
-        f->findChild<QPushButton *>(u"bildWaehlen"_s)->click();
+        fenstereingabe::blaettereUndKlicke(f->findChild<QPushButton *>(u"bildWaehlen"_s));
         cloudtest::warteBis([&] { return f->einreichung().datei().has_value(); });
         EXPECT_TRUE(f->findChild<QWidget *>(u"dateiKarte"_s)->isVisibleTo(f));
         EXPECT_EQ(f->findChild<QLabel *>(u"dateiName"_s)->text(), u"EICHE.JPG"_s);
@@ -138,7 +140,10 @@ TEST(TexturEinreichen, BlattPrueftLaedtHochUndSchliesst)
         QApplication::processEvents();
         blattFoto(sheet, u"textur_einreichen_blatt_"_s + thema);
 
-        senden->click();
+        // the notice about the missing image lies over the button until its time runs out;
+        // it is taken away at once instead of waiting
+        leiste->hide();
+        fenstereingabe::blaettereUndKlicke(senden);
         EXPECT_FALSE(senden->isEnabled());
         cloudtest::warteBis([&] { return !sheet; });
         const auto docs = cloudtest::warte(k->dokumente().abfragen(

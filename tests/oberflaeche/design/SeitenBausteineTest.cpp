@@ -1,3 +1,5 @@
+#include "../FensterBlaettern.h"
+#include "../FensterEingabe.h"
 #include "hilfen/TestHilfen.h"
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Formular.h"
@@ -89,7 +91,10 @@ TEST(ListenBauer, ZustaendeFilterUndAktivierung)
     int aktiviert = -1;
     QObject::connect(&ansicht, &ListenAnsicht::aktiviert, [&](int z) { aktiviert = z; });
     EXPECT_EQ(ansicht.filter(), u"alle"_s);
-    ansicht.findChild<QPushButton *>(u"filter_offen"_s)->click();
+    ansicht.resize(800, 600);
+    ansicht.show();
+    QApplication::processEvents();
+    fenstereingabe::blaettereUndKlicke(ansicht.findChild<QPushButton *>(u"filter_offen"_s));
     ansicht.findChild<QLineEdit *>(u"testSuche"_s)->setText(u"Huber"_s);
     EXPECT_EQ(gemeldet, (QStringList {u"offen"_s, u"Huber"_s}));
     EXPECT_EQ(ansicht.filter(), u"offen"_s);
@@ -138,12 +143,12 @@ TEST(StornoDialog, GrundIstPflicht)
     dialog.open();
     auto *primaer = dialog.findChild<QPushButton *>(u"dialogPrimaer"_s);
     ASSERT_TRUE(primaer);
-    primaer->click();
+    fenstereingabe::blaettereUndKlicke(primaer);
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(dialog.findChild<QLabel *>(u"dialogFehler"_s)->text(),
               u"Storno-Grund ist Pflicht."_s);
     dialog.findChild<QPlainTextEdit *>(u"stornoGrund"_s)->setPlainText(u"  Kunde abgesprungen "_s);
-    primaer->click();
+    fenstereingabe::blaettereUndKlicke(primaer);
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(grund, u"Kunde abgesprungen"_s);
 }

@@ -1,3 +1,5 @@
+#include "../FensterBlaettern.h"
+#include "../FensterEingabe.h"
 #include "hilfen/TestHilfen.h"
 #include "kern/Log.h"
 #include "logik/belege/Rechnungsbetraege.h"
@@ -96,7 +98,10 @@ struct Fenster
     {
         finde<FormularTextfeld>(feld)->eingabe()->setText(text);
     }
-    void klicke(const QString &knopf) { finde<QPushButton>(knopf)->click(); }
+    void klicke(const QString &knopf)
+    {
+        fenstereingabe::blaettereUndKlicke(finde<QPushButton>(knopf));
+    }
 
     void anmelden(const QString &email, const QString &passwort, bool registrieren)
     {
@@ -419,7 +424,7 @@ TEST(Ablauf, VomKundenBisZurMahnung)
                                      std::pair {u"ort"_s, u"München"_s},
                                      std::pair {u"apEmail"_s, u"einkauf@huber.de"_s}})
         anlegen->findChild<FormularTextfeld *>(feld)->eingabe()->setText(text);
-    anlegen->findChild<QPushButton *>(u"anlegen"_s)->click();
+    fenstereingabe::blaettereUndKlicke(anlegen->findChild<QPushButton *>(u"anlegen"_s));
     ASSERT_TRUE(
         cloudtest::warteBisHoechstens([&] { return k.kunden().liste().liste().size() == 1; }));
 
@@ -467,6 +472,9 @@ TEST(Ablauf, VomKundenBisZurMahnung)
 
     f.klicke(u"angebotInAuftrag"_s);
     ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return f.ort().startsWith(u"/auftrag/"_s); }));
+    // the editor is offered once the order's lock is held
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return f.finde<QPushButton>(u"auftragRechnungseditor"_s)->isVisible(); }));
     f.klicke(u"auftragRechnungseditor"_s);
     ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return f.ort().endsWith(u"/rechnung"_s); }));
     f.foto(u"ablauf-rechnungseditor"_s);
@@ -486,7 +494,8 @@ TEST(Ablauf, VomKundenBisZurMahnung)
                     .contains(u"Steuernummer oder USt-IdNr."_s));
     EXPECT_TRUE(ausstellen->findChild<QPushButton *>(u"ausstellenEinstellungen"_s));
     EXPECT_FALSE(ausstellen->findChild<QWidget *>(u"ausstellenKundenAdresse"_s));
-    ausstellen->findChild<QPushButton *>(u"ausstellenBestaetigen"_s)->click();
+    fenstereingabe::blaettereUndKlicke(
+        ausstellen->findChild<QPushButton *>(u"ausstellenBestaetigen"_s));
     ASSERT_TRUE(cloudtest::warteBisHoechstens(
         [&] { return rechnungen.rechnung(rechnungId)->nummer.startsWith(u"RE-"_s); }));
     EXPECT_EQ(rechnungsbetrag::brutto(*rechnungen.rechnung(rechnungId)), 37188);
@@ -497,13 +506,13 @@ TEST(Ablauf, VomKundenBisZurMahnung)
     EXPECT_TRUE(ablaufLetztesPdf(f.oeffner).startsWith("%PDF"));
 
     // a part payment through the payment dialog
-    QTimer::singleShot(0, [&] {
+    fenstereingabe::nachDruck([&] {
         auto *zahlung = qobject_cast<QDialog *>(QApplication::activeModalWidget());
         ASSERT_TRUE(zahlung);
         zahlung->findChild<QLineEdit *>(u"zahlungBetrag"_s)->setText(u"100,00"_s);
         for (QPushButton *knopf : zahlung->findChildren<QPushButton *>())
             if (knopf->text() == u"Speichern"_s)
-                knopf->click();
+                fenstereingabe::blaettereUndKlicke(knopf);
     });
     f.klicke(u"rechnungZahlung"_s);
     ASSERT_TRUE(cloudtest::warteBisHoechstens(
@@ -518,7 +527,7 @@ TEST(Ablauf, VomKundenBisZurMahnung)
     f.fenster->router().gehe(u"/rechnung/"_s + rechnungId);
     QCoreApplication::processEvents();
     const qsizetype gedruckt = f.oeffner.geoeffnet.size();
-    QTimer::singleShot(0, [&] {
+    fenstereingabe::nachDruck([&] {
         auto *frage = qobject_cast<QDialog *>(QApplication::activeModalWidget());
         ASSERT_TRUE(frage);
         frage->accept();
@@ -546,7 +555,7 @@ TEST(Ablauf, VomKundenBisZurMahnung)
         k.uhr().jetzt());
     vertrag = cloudtest::warte(k.wartung().vertraege().vertragSpeichern(vertrag));
     f.fenster->router().gehe(u"/wartungsvertraege"_s);
-    f.finde<QToolButton>(u"vertraegeGenerieren"_s)->click();
+    fenstereingabe::blaettereUndKlicke(f.finde<QToolButton>(u"vertraegeGenerieren"_s));
     ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
         return std::any_of(
             rechnungen.liste().begin(), rechnungen.liste().end(), [&](const RechnungModel &r) {
@@ -589,7 +598,7 @@ TEST(Ablauf, ProjektDirektBeauftragenUndAbrechnen)
     QCoreApplication::processEvents();
     EXPECT_FALSE(f.finde<QToolButton>(u"btn_rechnung"_s)->isVisibleTo(f.fenster.get()));
     int runde = 0;
-    QTimer::singleShot(0, [&] {
+    fenstereingabe::nachDruck([&] {
         auto *dialog = dynamic_cast<DialogRahmen *>(QApplication::activeModalWidget());
         ASSERT_TRUE(dialog);
         auto *nummer = dialog->findChild<QLineEdit *>(u"auftragsnummer"_s);
@@ -598,14 +607,14 @@ TEST(Ablauf, ProjektDirektBeauftragenUndAbrechnen)
         if (const QString ordner = qEnvironmentVariable("QV_BILDSCHIRMFOTOS"); !ordner.isEmpty())
             dialog->grab().save(QDir(ordner).filePath(u"ablauf-beauftragen.png"_s));
         nummer->setText(u" 2026-0042 "_s);
-        dialog->primaerKnopf()->click();
+        fenstereingabe::blaettereUndKlicke(dialog->primaerKnopf());
         EXPECT_TRUE(dialog->isVisible()) << "a number another order carries";
         nummer->clear();
         dialog->findChild<QLineEdit *>(u"bestellnummer"_s)->setText(u"  B-77 "_s);
         runde = 1;
-        dialog->primaerKnopf()->click();
+        fenstereingabe::blaettereUndKlicke(dialog->primaerKnopf());
     });
-    f.finde<QToolButton>(u"btn_beauftragen"_s)->click();
+    fenstereingabe::blaettereUndKlicke(f.finde<QToolButton>(u"btn_beauftragen"_s));
     ASSERT_EQ(runde, 1);
     ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return f.ort().startsWith(u"/auftrag/"_s); }));
     const QList<AuftragModel> auftraege = k.auftraege().liste().fuerProjekt(p.id);
@@ -621,7 +630,7 @@ TEST(Ablauf, ProjektDirektBeauftragenUndAbrechnen)
 
     f.fenster->router().gehe(u"/projekt/"_s + p.id);
     QCoreApplication::processEvents();
-    f.finde<QToolButton>(u"btn_rechnung"_s)->click();
+    fenstereingabe::blaettereUndKlicke(f.finde<QToolButton>(u"btn_rechnung"_s));
     ASSERT_EQ(f.fenster->router().aktuelleSeite()->objectName(), u"rechnungsEditorSeite"_s);
     EXPECT_TRUE(f.finde<QLabel>(u"editorKonditionen"_s)->text().contains(auftraege[0].nummer));
     f.foto(u"ablauf-projekt-editor-dunkel"_s);

@@ -1,5 +1,6 @@
 #include "oberflaeche/konto/LoginSeite.h"
 
+#include "../FensterEingabe.h"
 #include "../SeitenUmgebung.h"
 #include "hilfen/TestHilfen.h"
 #include "oberflaeche/design/FormularTextfeld.h"
@@ -21,7 +22,7 @@ TEST(LoginSeite, PasswortVergessenVersprichtKeineMail)
     cloudtest::warte(u.kontext->konto().auth().abmelden());
     auto *seite = new LoginSeite(u.kontext->konto(), u.router.get());
     u.zeige(seite, 1280, 800);
-    seite->findChild<QPushButton *>(u"loginMitEmail"_s)->click();
+    fenstereingabe::klicke(seite->findChild<QPushButton *>(u"loginMitEmail"_s));
     auto *leiste = u.fenster.findChild<Hinweisleiste *>(u"hinweisleiste"_s);
 
     QStringList antworten;
@@ -29,7 +30,7 @@ TEST(LoginSeite, PasswortVergessenVersprichtKeineMail)
         SCOPED_TRACE(adresse.toStdString());
         leiste->hide();
         seite->findChild<FormularTextfeld *>(u"loginEmail"_s)->eingabe()->setText(adresse);
-        seite->findChild<QPushButton *>(u"loginPasswortVergessen"_s)->click();
+        fenstereingabe::klicke(seite->findChild<QPushButton *>(u"loginPasswortVergessen"_s));
         cloudtest::warteBis([&] { return !leiste->text().isEmpty(); });
         EXPECT_FALSE(leiste->text().contains(u"gesendet"_s)) << leiste->text().toStdString();
         antworten << leiste->text();

@@ -1,3 +1,4 @@
+#include "../FensterEingabe.h"
 #include "hilfen/TestHilfen.h"
 #include "oberflaeche/HauptFenster.h"
 #include "oberflaeche/StillerOeffner.h"
@@ -131,7 +132,7 @@ struct AufnahmeSeite
         EXPECT_TRUE(w) << name.toStdString();
         return w;
     }
-    void klicke(const QString &knopf) const { finde<QPushButton>(knopf)->click(); }
+    void klicke(const QString &knopf) const { fenstereingabe::klicke(finde<QPushButton>(knopf)); }
     [[nodiscard]] bool sichtbar(const QString &name) const
     {
         return finde<QWidget>(name)->isVisible();

@@ -1,9 +1,11 @@
 #include "oberflaeche/seiten/DebugEinstellungenSeite.h"
 
+#include "../FensterEingabe.h"
 #include "hilfen/TestHilfen.h"
 #include "plattform/Einstellungen.h"
 #include "provider/DebugFlags.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -20,16 +22,19 @@ TEST(DebugEinstellungenSeite, SchalterUndAllesAus)
     flags.laden();
     int zurueck = 0;
     DebugEinstellungenSeite seite(flags, [&] { ++zurueck; });
+    seite.resize(1000, 1400);
+    seite.show();
+    QApplication::processEvents();
     auto *alleAus = seite.findChild<QPushButton *>(u"alleAus"_s);
     ASSERT_TRUE(alleAus);
     EXPECT_FALSE(alleAus->isEnabled());
 
-    seite.findChild<QCheckBox *>(u"schalter_radiosityShadows"_s)->setChecked(true);
-    seite.findChild<QCheckBox *>(u"schalter_lightmap"_s)->setChecked(true);
+    fenstereingabe::klicke(seite.findChild<QCheckBox *>(u"schalter_radiosityShadows"_s));
+    fenstereingabe::klicke(seite.findChild<QCheckBox *>(u"schalter_lightmap"_s));
     EXPECT_EQ(einstellungen.flag(u"debug_flag_radiosityShadows"_s), true);
     EXPECT_TRUE(alleAus->isEnabled());
 
-    alleAus->click();
+    fenstereingabe::klicke(alleAus);
     EXPECT_EQ(einstellungen.flag(u"debug_flag_radiosityShadows"_s), false);
     EXPECT_EQ(einstellungen.flag(u"debug_flag_lightmap"_s), false);
     // Flags that were already off are not written.

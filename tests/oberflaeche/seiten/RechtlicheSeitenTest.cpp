@@ -1,3 +1,5 @@
+#include "../FensterBlaettern.h"
+#include "../FensterEingabe.h"
 #include "hilfen/TestHilfen.h"
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Hinweise.h"
@@ -36,9 +38,12 @@ TEST(RechtlicheSeiten, AgbAusDerAnwendungOderErsatztext)
 {
     int zurueck = 0;
     AgbSeite seite([&] { ++zurueck; });
+    seite.resize(1000, 800);
+    seite.show();
+    QApplication::processEvents();
     EXPECT_TRUE(seite.angezeigterText().startsWith(u"Allgemeine Geschäftsbedingungen"_s));
     EXPECT_TRUE(seite.angezeigterText().contains(u"Geltungsbereich"_s));
-    seite.findChild<QToolButton *>(u"zurueckKnopf"_s)->click();
+    fenstereingabe::blaettereUndKlicke(seite.findChild<QToolButton *>(u"zurueckKnopf"_s));
     EXPECT_EQ(zurueck, 1);
 
     AgbSeite ohne([] {}, nullptr, u"/gibt/es/nicht.md"_s);
@@ -56,13 +61,13 @@ TEST(RechtlicheSeiten, DatenschutzOeffnetDieErklaerungOderMeldetFehler)
     fenster.resize(1200, 800);
     fenster.show();
     auto *knopf = seite->findChild<QPushButton *>(u"imBrowserOeffnen"_s);
-    knopf->click();
+    fenstereingabe::blaettereUndKlicke(knopf);
     ASSERT_EQ(oeffner.adressen.size(), 1);
     EXPECT_TRUE(oeffner.adressen[0].toString().endsWith(u"/datenschutz"_s));
     EXPECT_TRUE(leiste->text().isEmpty());
 
     oeffner.gelingt = false;
-    knopf->click();
+    fenstereingabe::blaettereUndKlicke(knopf);
     EXPECT_EQ(leiste->text(),
               u"Konnte die Website nicht öffnen: "_s + DatenschutzSeite::erklaerungsAdresse());
 }

@@ -1,7 +1,9 @@
+#include "../FensterBlaettern.h"
 // Every page as a new user sees it, in both themes, at the smallest and a usual window size:
 // nothing clipped, nothing overlapping, text readable on the theme's page colour. With
 // QV_BILDSCHIRMFOTOS set, a picture of each lands in that folder.
 
+#include "../FensterEingabe.h"
 #include "../GestaltPruefung.h"
 #include "../SeitenUmgebung.h"
 #include "daten/FakeDateiWahl.h"
@@ -505,8 +507,13 @@ const QList<SeitenFall> &seitenFaelle()
          [](AppKontext &k, Router *r) -> QWidget * { return new LoginSeite(k.konto(), r); }},
         {u"anmeldung_formular"_s,
          [](AppKontext &k, Router *r) -> QWidget * {
+             // opened as a window of its own for the press; the caller then takes it in
              auto *s = new LoginSeite(k.konto(), r);
-             s->findChild<QPushButton *>(u"loginMitEmail"_s)->click();
+             s->resize(1000, 800);
+             s->show();
+             QApplication::processEvents();
+             fenstereingabe::blaettereUndKlicke(s->findChild<QPushButton *>(u"loginMitEmail"_s));
+             s->hide();
              return s;
          }},
         {u"onboarding"_s,
@@ -730,13 +737,13 @@ TEST(SeitenGestalt, KundeWirdPerEinladungGeteilt)
     u.zeige(seite, 1280, 900);
     auto *teilen = seite->findChild<QPushButton *>(u"kundeTeilen"_s);
     ASSERT_TRUE(teilen);
-    teilen->click();
+    fenstereingabe::blaettereUndKlicke(teilen);
     auto *dialog = seite->findChild<EinladenDialog *>(u"einladenDialog"_s);
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->windowTitle(), u"Kunden teilen"_s);
     u.foto(u"kunde_teilen"_s);
     dialog->findChild<QLineEdit *>(u"einladenEmail"_s)->setText(u"kollege@licht.de"_s);
-    dialog->findChild<QPushButton *>(u"einladungSenden"_s)->click();
+    fenstereingabe::blaettereUndKlicke(dialog->findChild<QPushButton *>(u"einladungSenden"_s));
     QList<Dokument> gefunden;
     cloudtest::warteBis([&] {
         gefunden = cloudtest::warte(k.dokumente().abfragen(
@@ -803,7 +810,7 @@ TEST(SeitenGestalt, SpaeterRegistrierteAdresseWirdImTeilenDialogBestaetigt)
     dialog.show();
     cloudtest::warteBis(
         [&] { return dialog.findChildren<QPushButton *>(u"einladungBestaetigen"_s).size() == 1; });
-    dialog.findChild<QPushButton *>(u"einladungBestaetigen"_s)->click();
+    fenstereingabe::blaettereUndKlicke(dialog.findChild<QPushButton *>(u"einladungBestaetigen"_s));
     cloudtest::warteBis([&] {
         return !dialog.findChild<QWidget *>(u"einladenBestaetigung"_s)->isVisibleTo(&dialog);
     });
@@ -848,14 +855,14 @@ TEST(SeitenGestalt, KundeDsgvoHinweisUndAuskunft)
         u.zeige(seite, 1280, 900);
         EXPECT_EQ(abgeschnitten(seite), QStringList {});
         u.foto(u"kunde_dsgvo_"_s + thema);
-        seite->findChild<QPushButton *>(u"dsgvoVorlage"_s)->click();
+        fenstereingabe::blaettereUndKlicke(seite->findChild<QPushButton *>(u"dsgvoVorlage"_s));
         auto *dialog = seite->findChild<DsgvoMustertextDialog *>(u"dsgvoMustertextDialog"_s);
         ASSERT_TRUE(dialog);
         QApplication::processEvents();
         EXPECT_EQ(abgeschnitten(dialog), QStringList {});
         if (const QString ordner = qEnvironmentVariable("QV_BILDSCHIRMFOTOS"); !ordner.isEmpty())
             dialog->grab().save(QDir(ordner).filePath(u"dsgvo_mustertext_"_s + thema + u".png"_s));
-        dialog->findChild<QPushButton *>(u"dsgvoSenden"_s)->click();
+        fenstereingabe::blaettereUndKlicke(dialog->findChild<QPushButton *>(u"dsgvoSenden"_s));
         auto *frage = seite->findChild<QMessageBox *>(u"dsgvoMailGesendet"_s);
         ASSERT_TRUE(frage);
         EXPECT_TRUE(frage->text().contains(u"anna.berg@huber-elektro.de"_s));
@@ -863,7 +870,7 @@ TEST(SeitenGestalt, KundeDsgvoHinweisUndAuskunft)
         if (const QString ordner = qEnvironmentVariable("QV_BILDSCHIRMFOTOS"); !ordner.isEmpty())
             frage->grab().save(
                 QDir(ordner).filePath(u"dsgvo_mail_gesendet_"_s + thema + u".png"_s));
-        frage->findChild<QPushButton *>(u"dsgvoVermerken"_s)->click();
+        fenstereingabe::blaettereUndKlicke(frage->findChild<QPushButton *>(u"dsgvoVermerken"_s));
         cloudtest::warteBis(
             [&] { return d.kunden.kunde(kunde.id)->dsgvoHinweisVersendetAm.has_value(); });
         EXPECT_EQ(d.kunden.kunde(kunde.id)->dsgvoHinweisAnEmail, u"anna.berg@huber-elektro.de"_s);
@@ -872,7 +879,7 @@ TEST(SeitenGestalt, KundeDsgvoHinweisUndAuskunft)
 
         QTemporaryDir tmp;
         dateiWahl.speichernAntwort = tmp.filePath(u"auskunft.json"_s);
-        seite->findChild<QPushButton *>(u"kundeAuskunft"_s)->click();
+        fenstereingabe::blaettereUndKlicke(seite->findChild<QPushButton *>(u"kundeAuskunft"_s));
         QFile datei(*dateiWahl.speichernAntwort);
         ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
         EXPECT_EQ(datei.permissions() & (QFile::ReadGroup | QFile::ReadOther), 0);
@@ -902,15 +909,15 @@ TEST(SeitenGestalt, NeuerKundeVermerktDenHinweisBeimAnlegen)
     tippe("strasse", u"Hafenweg 3"_s);
     tippe("apName", u"Jonas Kurz"_s);
     tippe("apEmail", u"jonas@lichtwerk.de"_s);
-    dialog->findChild<QPushButton *>(u"dsgvoVorlage"_s)->click();
-    dialog->findChild<DsgvoMustertextDialog *>(u"dsgvoMustertextDialog"_s)
-        ->findChild<QPushButton *>(u"dsgvoSenden"_s)
-        ->click();
+    fenstereingabe::blaettereUndKlicke(dialog->findChild<QPushButton *>(u"dsgvoVorlage"_s));
+    fenstereingabe::blaettereUndKlicke(
+        dialog->findChild<DsgvoMustertextDialog *>(u"dsgvoMustertextDialog"_s)
+            ->findChild<QPushButton *>(u"dsgvoSenden"_s));
     auto *frage = dialog->findChild<QMessageBox *>(u"dsgvoMailGesendet"_s);
     ASSERT_TRUE(frage);
-    frage->findChild<QPushButton *>(u"dsgvoVermerken"_s)->click();
+    fenstereingabe::blaettereUndKlicke(frage->findChild<QPushButton *>(u"dsgvoVermerken"_s));
     cloudtest::warteBis([&] { return dsgvoVersendetGezeigt(dialog); });
-    dialog->findChild<QPushButton *>(u"anlegen"_s)->click();
+    fenstereingabe::blaettereUndKlicke(dialog->findChild<QPushButton *>(u"anlegen"_s));
     std::optional<KundeModel> neu;
     cloudtest::warteBis([&] {
         for (const KundeModel &x : d.kunden.liste())

@@ -122,6 +122,12 @@ QVBoxLayout *neueSpalte(QScrollArea *flaeche)
     auto *spalte = new QVBoxLayout(inhalt);
     spalte->setContentsMargins(0, 0, 0, abstaende::abschnitt);
     spalte->setSpacing(abstaende::normal);
+    // The old content holds the section head whose press got us here; deleting it at once would
+    // pull the button away under its own release handler.
+    if (QWidget *alt = flaeche->takeWidget()) {
+        alt->hide();
+        alt->deleteLater();
+    }
     flaeche->setWidget(inhalt);
     return spalte;
 }

@@ -1,5 +1,6 @@
 #include "oberflaeche/seiten/belege/ArtikelSuche.h"
 
+#include "../../FensterBlaettern.h"
 #include "../../FensterEingabe.h"
 #include "../../SeitenUmgebung.h"
 #include "hilfen/TestHilfen.h"
@@ -198,14 +199,14 @@ TEST(ArtikelSuche, NeuerArtikelVomAngebotUndVerknuepfen)
     QWidget *seite = u.router->aktuelleSeite();
     u.zeige(seite, 1280, 900);
 
-    seite->findChild<QPushButton *>(u"neuerArtikel"_s)->click();
+    fenstereingabe::blaettereUndKlicke(seite->findChild<QPushButton *>(u"neuerArtikel"_s));
     auto *dialog = seite->findChild<NeuerArtikelDialog *>();
     ASSERT_TRUE(dialog);
     QApplication::processEvents();
     EXPECT_EQ(QApplication::focusWidget(), dialog->formular()->feld(u"bezeichnung"_s));
     // blanks only: "Anlegen" stays without effect
     dialog->formular()->setzeWert(u"bezeichnung"_s, u"   "_s);
-    dialog->primaerKnopf()->click();
+    fenstereingabe::blaettereUndKlicke(dialog->primaerKnopf());
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(katalog.artikelListe.size(), 1);
     dialog->formular()->setzeWert(u"bezeichnung"_s, u"  Kabelbinder 200 mm schwarz "_s);
@@ -218,7 +219,7 @@ TEST(ArtikelSuche, NeuerArtikelVomAngebotUndVerknuepfen)
             dialog->grab().save(QDir(ordner).filePath(dunkel ? u"neuer-artikel-dunkel.png"_s
                                                              : u"neuer-artikel-hell.png"_s));
     }
-    dialog->primaerKnopf()->click();
+    fenstereingabe::blaettereUndKlicke(dialog->primaerKnopf());
     QApplication::processEvents();
     ASSERT_EQ(katalog.artikelListe.size(), 2);
     EXPECT_EQ(katalog.artikelListe[1].bezeichnung, u"Kabelbinder 200 mm schwarz"_s);
@@ -250,11 +251,11 @@ TEST(ArtikelSuche, NeuerArtikelVomAngebotUndVerknuepfen)
 
     // the line as a whole in its dialog, reached from the button beside the lines
     editor->setCurrentCell(0, PositionsEditor::bezeichnung);
-    seite->findChild<QPushButton *>(u"positionBearbeiten"_s)->click();
+    fenstereingabe::blaettereUndKlicke(seite->findChild<QPushButton *>(u"positionBearbeiten"_s));
     auto *bearbeiten = seite->findChild<PositionBearbeitenDialog *>();
     ASSERT_TRUE(bearbeiten);
     bearbeiten->formular()->setzeWert(u"beschreibung"_s, u"UV-beständig, 100 Stück"_s);
-    bearbeiten->primaerKnopf()->click();
+    fenstereingabe::blaettereUndKlicke(bearbeiten->primaerKnopf());
     QApplication::processEvents();
     ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return !angebote.speichertNoch(a.id); }));
     EXPECT_EQ(angebote.angebot(a.id)->positionen.first().beschreibung,

@@ -1,3 +1,4 @@
+#include "../../FensterEingabe.h"
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Formular.h"
 #include "oberflaeche/seiten/angebote/PositionBearbeitenDialog.h"
@@ -117,10 +118,12 @@ TEST(PositionBearbeiten, NotizenMitZielgruppen)
     p.notizen = {{u"N1"_s, {BelegNotizZielgruppe::kundeAngebot}, u"Inkl. Leuchtmittel"_s},
                  {u"N2"_s, {BelegNotizZielgruppe::intern}, u"Lieferzeit prüfen"_s}};
     PositionBearbeitenDialog d(p);
+    d.show();
+    QApplication::processEvents();
     NotizenEditor *editor = d.notizenEditor();
     EXPECT_TRUE(editor->aufgeklappt());
     EXPECT_EQ(editor->findChild<QLabel *>(u"notizenKopf"_s)->text(), u"Notizen  (2)"_s);
-    editor->findChild<QPushButton *>(u"notizHinzufuegen"_s)->click();
+    fenstereingabe::klicke(editor->findChild<QPushButton *>(u"notizHinzufuegen"_s));
     QApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     auto *neu = editor->findChild<QWidget *>(u"notiz_2"_s);
@@ -128,9 +131,8 @@ TEST(PositionBearbeiten, NotizenMitZielgruppen)
     auto *text = neu->findChild<QPlainTextEdit *>(u"notizText"_s);
     EXPECT_EQ(text->placeholderText(), u"Bearbeitungs-Status, Retoure-Verlauf, Anrufnotiz …"_s);
     text->setPlainText(u"Kunde ruft zurück"_s);
-    editor->findChild<QWidget *>(u"notiz_1"_s)
-        ->findChild<QPushButton *>(u"notizEntfernen"_s)
-        ->click();
+    fenstereingabe::klicke(
+        editor->findChild<QWidget *>(u"notiz_1"_s)->findChild<QPushButton *>(u"notizEntfernen"_s));
     QApplication::processEvents();
     const QList<BelegNotiz> n = d.ergebnis().notizen;
     ASSERT_EQ(n.size(), 2);

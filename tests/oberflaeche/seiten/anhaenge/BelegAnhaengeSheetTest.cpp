@@ -1,5 +1,7 @@
 #include "oberflaeche/seiten/anhaenge/BelegAnhaengeSheet.h"
 
+#include "../../FensterBlaettern.h"
+#include "../../FensterEingabe.h"
 #include "../../SeitenUmgebung.h"
 #include "hilfen/TestHilfen.h"
 #include "oberflaeche/seiten/daten/DateiWahl.h"
@@ -72,12 +74,15 @@ TEST(BelegAnhaengeSheet, HochladenOeffnenLoeschen)
     u.zeige(sheet, 800, 600);
 
     wahl.pfad = schreibeDatei(u.tmp.filePath(u"gross.pdf"_s), 20LL * 1024 * 1024 + 1);
-    sheet->findChild<QPushButton *>(u"anhangHinzufuegen"_s)->click();
+    fenstereingabe::blaettereUndKlicke(sheet->findChild<QPushButton *>(u"anhangHinzufuegen"_s));
     QApplication::processEvents();
     EXPECT_FALSE(sheet->findChild<AnhangUploadDialog *>());
 
     wahl.pfad = schreibeDatei(u.tmp.filePath(u"AB 4711.pdf"_s), 2048);
-    sheet->findChild<QPushButton *>(u"anhangHinzufuegen"_s)->click();
+    // the notice about the too large file lies over the sheet's foot until its time runs out;
+    // it is taken away at once instead of waiting
+    u.fenster.findChild<Hinweisleiste *>(u"hinweisleiste"_s)->hide();
+    fenstereingabe::blaettereUndKlicke(sheet->findChild<QPushButton *>(u"anhangHinzufuegen"_s));
     auto *dialog = sheet->findChild<AnhangUploadDialog *>();
     ASSERT_TRUE(dialog);
     auto *position = dialog->findChild<QComboBox *>(u"anhangPosition"_s);
@@ -85,7 +90,7 @@ TEST(BelegAnhaengeSheet, HochladenOeffnenLoeschen)
     position->setCurrentIndex(1);
     dialog->setzeDatum(QDate(2026, 3, 2));
     dialog->findChild<QLineEdit *>(u"anhangNotiz"_s)->setText(u"  AB-4711 "_s);
-    dialog->findChild<QPushButton *>(u"anhangHochladen"_s)->click();
+    fenstereingabe::blaettereUndKlicke(dialog->findChild<QPushButton *>(u"anhangHochladen"_s));
     cloudtest::warteBis(
         [&] { return store.fuerBeleg(AnhangBelegTyp::bestellung, u"B-1"_s).size() == 1; });
     const BelegAnhangModel a = store.liste().first();
@@ -102,22 +107,22 @@ TEST(BelegAnhaengeSheet, HochladenOeffnenLoeschen)
         return kachel ? kachel->findChild<QPushButton *>(name) : nullptr;
     };
     ASSERT_TRUE(knopf(u"anhangOeffnen"_s));
-    knopf(u"anhangOeffnen"_s)->click();
+    fenstereingabe::blaettereUndKlicke(knopf(u"anhangOeffnen"_s));
     cloudtest::warteBis([&] { return !oeffner.geoeffnet.isEmpty(); });
     const QString kopie = oeffner.geoeffnet.first().toLocalFile();
     EXPECT_EQ(QFileInfo(kopie).absolutePath(), QDir(privat).absolutePath());
     EXPECT_EQ(QFileInfo(kopie).size(), 2048);
 
-    knopf(u"anhangLoeschen"_s)->click();
+    fenstereingabe::blaettereUndKlicke(knopf(u"anhangLoeschen"_s));
     auto *frage = sheet->findChild<QMessageBox *>(u"anhangLoeschenFrage"_s);
     ASSERT_TRUE(frage);
     frage->reject();
     QApplication::processEvents();
     EXPECT_EQ(store.liste().size(), 1);
-    knopf(u"anhangLoeschen"_s)->click();
+    fenstereingabe::blaettereUndKlicke(knopf(u"anhangLoeschen"_s));
     frage = sheet->findChild<QMessageBox *>(u"anhangLoeschenFrage"_s);
     ASSERT_TRUE(frage);
-    frage->findChild<QPushButton *>(u"anhangLoeschenJa"_s)->click();
+    fenstereingabe::blaettereUndKlicke(frage->findChild<QPushButton *>(u"anhangLoeschenJa"_s));
     cloudtest::warteBis([&] { return store.liste().isEmpty(); });
     u.stapel->removeWidget(sheet);
     delete sheet;

@@ -1,5 +1,6 @@
 #include "oberflaeche/seiten/auftraege/AuftragSeiten.h"
 
+#include "../../FensterEingabe.h"
 #include "../../SeitenUmgebung.h"
 #include "hilfen/TestHilfen.h"
 #include "logik/belege/Rechnungsbetraege.h"
@@ -90,10 +91,10 @@ TEST(AuftragSeiten, VomAngebotBisZurMahnung)
     u.router->gehe(u"/angebot/"_s + a.id);
     QWidget *seite = u.router->aktuelleSeite();
     u.zeige(seite, 1280, 900);
-    seite->findChild<QPushButton *>(u"angebotPdf"_s)->click();
+    fenstereingabe::klicke(seite->findChild<QPushButton *>(u"angebotPdf"_s));
     ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return !angebotsPdf.isEmpty(); }));
     EXPECT_TRUE(angebotsPdf.startsWith("%PDF"));
-    seite->findChild<QPushButton *>(u"angebotInAuftrag"_s)->click();
+    fenstereingabe::klicke(seite->findChild<QPushButton *>(u"angebotInAuftrag"_s));
     ASSERT_TRUE(cloudtest::warteBisHoechstens(
         [&] { return u.router->aktuelleSeite()->objectName() == u"auftragDetailSeite"_s; }));
     ASSERT_EQ(auftraege.liste().size(), 1);
@@ -117,13 +118,13 @@ TEST(AuftragSeiten, VomAngebotBisZurMahnung)
     u.router->gehe(u"/angebot/"_s + a.id);
     auto *zumAuftrag = u.router->aktuelleSeite()->findChild<QPushButton *>(u"angebotInAuftrag"_s);
     EXPECT_EQ(zumAuftrag->text(), u"Auftrag"_s);
-    zumAuftrag->click();
+    fenstereingabe::klicke(zumAuftrag);
     ASSERT_EQ(u.router->aktuelleSeite()->objectName(), u"auftragDetailSeite"_s);
     EXPECT_EQ(auftraege.liste().size(), 1);
 
     seite = u.router->aktuelleSeite();
     u.zeige(seite, 1100, 760);
-    seite->findChild<QPushButton *>(u"auftragRechnung"_s)->click();
+    fenstereingabe::klicke(seite->findChild<QPushButton *>(u"auftragRechnung"_s));
     ASSERT_TRUE(cloudtest::warteBisHoechstens(
         [&] { return u.router->aktuelleSeite()->objectName() == u"rechnungDetailSeite"_s; }));
     ASSERT_EQ(rechnungen.liste().size(), 1);
@@ -135,12 +136,12 @@ TEST(AuftragSeiten, VomAngebotBisZurMahnung)
 
     seite = u.router->aktuelleSeite();
     u.zeige(seite, 1100, 900);
-    seite->findChild<QPushButton *>(u"rechnungAusstellen"_s)->click();
+    fenstereingabe::klicke(seite->findChild<QPushButton *>(u"rechnungAusstellen"_s));
     auto *ausstellen = seite->findChild<QDialog *>(u"ausstellenDialog"_s);
     ASSERT_TRUE(ausstellen);
     if (auto *adresse = ausstellen->findChild<QPlainTextEdit *>(u"ausstellenKundenAdresse"_s))
         adresse->setPlainText(u"Hauptstr. 1\n80331 München"_s);
-    ausstellen->findChild<QPushButton *>(u"ausstellenBestaetigen"_s)->click();
+    fenstereingabe::klicke(ausstellen->findChild<QPushButton *>(u"ausstellenBestaetigen"_s));
     ASSERT_TRUE(cloudtest::warteBisHoechstens(
         [&] { return !rechnungen.rechnung(rechnungId)->nummer.isEmpty(); }));
     EXPECT_EQ(rechnungen.rechnung(rechnungId)->nummer.left(3), u"RE-"_s);
@@ -150,7 +151,7 @@ TEST(AuftragSeiten, VomAngebotBisZurMahnung)
     u.router->gehe(u"/auftrag/"_s + auftrag.id);
     auto *oeffnen = u.router->aktuelleSeite()->findChild<QPushButton *>(u"auftragRechnung"_s);
     EXPECT_EQ(oeffnen->text(), u"Rechnung öffnen"_s);
-    oeffnen->click();
+    fenstereingabe::klicke(oeffnen);
     ASSERT_EQ(u.router->aktuelleSeite()->objectName(), u"rechnungDetailSeite"_s);
     EXPECT_EQ(rechnungen.liste().size(), 1);
 
@@ -163,7 +164,7 @@ TEST(AuftragSeiten, VomAngebotBisZurMahnung)
     u.zeige(seite, 1100, 900);
     // not yet due: no reminder on offer
     EXPECT_FALSE(seite->findChild<QPushButton *>(u"rechnungMahnung"_s)->isVisibleTo(seite));
-    seite->findChild<QPushButton *>(u"rechnungPdf"_s)->click();
+    fenstereingabe::klicke(seite->findChild<QPushButton *>(u"rechnungPdf"_s));
     // the papers folder below the documents
     const QDir papiere(ordner + u"/Quorvane"_s);
     ASSERT_TRUE(cloudtest::warteBisHoechstens(

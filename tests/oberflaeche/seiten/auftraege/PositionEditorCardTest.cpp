@@ -212,7 +212,7 @@ TEST(PositionEditorCard, FelderTastendruckUndNotizen)
     EXPECT_EQ(karte.findChild<QLabel *>(u"positionDbWert"_s)->text(), u"20,0 %"_s);
     EXPECT_TRUE(ek->styleSheet().contains(u"bold"_s));
     EXPECT_EQ(karte.findChild<QLabel *>(u"positionSumme"_s)->text(), u"Σ 12,50 €"_s);
-    karte.findChild<QToolButton *>(u"positionEntfernen"_s)->click();
+    fenstereingabe::klicke(karte.findChild<QToolButton *>(u"positionEntfernen"_s));
     EXPECT_TRUE(entfernt);
 
     // the caller's texts reach the fields; an unchanged text keeps the cursor where it is
@@ -230,7 +230,7 @@ TEST(PositionEditorCard, FelderTastendruckUndNotizen)
     EXPECT_TRUE(mitNotiz.notizenAuf());
     EXPECT_TRUE(notizen->isVisibleTo(&mitNotiz));
     EXPECT_EQ(mitNotiz.notizenKnopf()->text(), u"Notizen (1)  ▴"_s);
-    mitNotiz.notizenKnopf()->click();
+    fenstereingabe::klicke(mitNotiz.notizenKnopf());
     EXPECT_FALSE(notizen->isVisibleTo(&mitNotiz));
     g.notizenAnzahl = 2;
     mitNotiz.setze(g);
@@ -282,7 +282,7 @@ TEST(AuftragSeiten, PositionenInKartenBearbeiten)
     u.zeige(seite, 1100, 900);
     auto *bearbeiten = seite->findChild<QPushButton *>(u"auftragBearbeiten"_s);
     ASSERT_TRUE(bearbeiten && bearbeiten->isVisible());
-    bearbeiten->click();
+    fenstereingabe::klicke(bearbeiten);
     QApplication::processEvents();
     EXPECT_FALSE(seite->findChild<QTableWidget *>(u"auftragPositionen"_s)->isVisible());
     auto karten = seite->findChildren<PositionEditorCard *>();
@@ -300,10 +300,9 @@ TEST(AuftragSeiten, PositionenInKartenBearbeiten)
     auto *vpe = erste->findChild<QComboBox *>(u"positionVpe"_s);
     vpe->setCurrentIndex(1);
     emit vpe->activated(1);
-    seite->findChild<PositionEditorCard *>(u"auftragPosition_"_s + zweite)
-        ->findChild<QToolButton *>(u"positionEntfernen"_s)
-        ->click();
-    seite->findChild<QPushButton *>(u"auftragPositionNeu"_s)->click();
+    fenstereingabe::klicke(seite->findChild<PositionEditorCard *>(u"auftragPosition_"_s + zweite)
+                               ->findChild<QToolButton *>(u"positionEntfernen"_s));
+    fenstereingabe::klicke(seite->findChild<QPushButton *>(u"auftragPositionNeu"_s));
     QApplication::processEvents();
     karten = seite->findChildren<PositionEditorCard *>();
     PositionEditorCard *neu = nullptr;
@@ -323,7 +322,7 @@ TEST(AuftragSeiten, PositionenInKartenBearbeiten)
     }
     AppDesign::anwenden(*qApp, AppDesign::hellTheme());
 
-    seite->findChild<QPushButton *>(u"auftragSpeichern"_s)->click();
+    fenstereingabe::klicke(seite->findChild<QPushButton *>(u"auftragSpeichern"_s));
     ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
         return auftraege.auftrag(a.id)->positionen.size() == 2
             && !seite->findChild<QWidget *>(u"auftragBearbeitung"_s)->isVisible();
@@ -343,13 +342,13 @@ TEST(AuftragSeiten, PositionenInKartenBearbeiten)
                                 [](const PositionEditorCard *k) { return k->isVisible(); }));
 
     // discarded edits leave the order as stored
-    seite->findChild<QPushButton *>(u"auftragBearbeiten"_s)->click();
+    fenstereingabe::klicke(seite->findChild<QPushButton *>(u"auftragBearbeiten"_s));
     QApplication::processEvents();
     auto *k = seite->findChild<PositionEditorCard *>(u"auftragPosition_"_s
                                                      + gespeichert.positionen[0].id);
     ASSERT_TRUE(k);
     QTest::keyClicks(k->findChild<QLineEdit *>(u"positionVk"_s), u"9"_s);
-    seite->findChild<QPushButton *>(u"auftragVerwerfen"_s)->click();
+    fenstereingabe::klicke(seite->findChild<QPushButton *>(u"auftragVerwerfen"_s));
     QApplication::processEvents();
     EXPECT_EQ(*auftraege.auftrag(a.id), gespeichert);
 }

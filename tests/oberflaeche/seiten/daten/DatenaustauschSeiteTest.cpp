@@ -1,5 +1,6 @@
 #include "oberflaeche/seiten/daten/DatenaustauschSeite.h"
 
+#include "../../FensterEingabe.h"
 #include "../../GestaltPruefung.h"
 #include "../../SeitenUmgebung.h"
 #include "FakeDateiWahl.h"
@@ -179,7 +180,7 @@ TEST(DatenaustauschSeite, IfcImportMitVorschau)
         datenFoto(vorschau, u"ifc_vorschau"_s + thema);
     }
 
-    vorschau->findChild<QPushButton *>(u"ifcAbbrechen"_s)->click();
+    fenstereingabe::klicke(vorschau->findChild<QPushButton *>(u"ifcAbbrechen"_s));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(kachel->beschaeftigt());
     EXPECT_EQ(projekte.liste().size(), vorher);
@@ -188,7 +189,7 @@ TEST(DatenaustauschSeite, IfcImportMitVorschau)
     EXPECT_TRUE(vorschauDa());
     vorschau = seite->findChild<IfcVorschauDialog *>(u"ifcVorschau"_s);
     ASSERT_TRUE(vorschau);
-    vorschau->findChild<QPushButton *>(u"ifcImportieren"_s)->click();
+    fenstereingabe::klicke(vorschau->findChild<QPushButton *>(u"ifcImportieren"_s));
     ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return !kachel->beschaeftigt(); }));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(austauschHinweisText(u),
@@ -467,11 +468,12 @@ TEST(DatenaustauschSeite, WiederherstellenZeigtFortschritt)
     seite->wiederherstellenVon(QDir(ordner).filePath(u"qv_backup_2026-01-15_090000.qvz"_s));
     auto *box = seite->findChild<QMessageBox *>(u"bestaetigung"_s);
     ASSERT_TRUE(box);
-    box->findChild<QPushButton *>(u"bestaetigen"_s)->click();
     // The card comes once the worker has read the file; a small restore may be over before a
-    // look finds it, so the page tells when it shows.
+    // look finds it, so the page tells when it shows. The witness stands before the press, whose
+    // events already run the restore.
     DatenKartenZeuge zeuge;
     seite->installEventFilter(&zeuge);
+    fenstereingabe::klicke(box->findChild<QPushButton *>(u"bestaetigen"_s));
     bool fotografiert = false;
     ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
         if (auto *karte = seite->findChild<QWidget *>(u"fortschrittsKarte"_s);
@@ -622,7 +624,7 @@ TEST(DatenaustauschSeite, EditorLehntKlartextAb)
     }
     feld("webdavUrl")->setText(u"http://cloud.example.de/dav"_s);
     feld("webdavPasswort")->setText(u"geheim"_s);
-    editor.findChild<QPushButton *>(u"webdavSpeichern"_s)->click();
+    fenstereingabe::klicke(editor.findChild<QPushButton *>(u"webdavSpeichern"_s));
     EXPECT_TRUE(editor.isVisible());
     EXPECT_FALSE(cloudtest::warte(backup.cloud().ladeKonfig()).istAktiv());
 }

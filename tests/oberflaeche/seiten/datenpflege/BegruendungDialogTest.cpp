@@ -1,5 +1,6 @@
 #include "oberflaeche/seiten/datenpflege/BegruendungDialog.h"
 
+#include "../../FensterEingabe.h"
 #include "hilfen/TestHilfen.h"
 
 #include <QPlainTextEdit>
@@ -20,11 +21,11 @@ TEST(BegruendungDialog, NurMitBegruendung)
     auto *text = dialog.findChild<QPlainTextEdit *>(u"begruendung"_s);
     auto *ok = dialog.findChild<QPushButton *>(u"begruendungBestaetigen"_s);
     text->setPlainText(u"   \n  "_s);
-    ok->click();
+    fenstereingabe::klicke(ok);
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_TRUE(erhalten.isEmpty());
     text->setPlainText(u"  DSGVO-Antrag vom 2026-01-10 \n"_s);
-    ok->click();
+    fenstereingabe::klicke(ok);
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(erhalten, QStringList {u"DSGVO-Antrag vom 2026-01-10"_s});
 }

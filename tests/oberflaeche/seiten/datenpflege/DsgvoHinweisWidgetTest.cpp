@@ -1,5 +1,7 @@
 #include "oberflaeche/seiten/datenpflege/DsgvoHinweisWidget.h"
 
+#include "../../FensterBlaettern.h"
+#include "../../FensterEingabe.h"
 #include "hilfen/TestHilfen.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/seiten/datenpflege/DsgvoMustertextDialog.h"
@@ -9,6 +11,7 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QUrlQuery>
 
@@ -56,12 +59,14 @@ struct DsgvoStreifen
     // Opens the template and presses "An Kunden senden".
     void senden()
     {
-        widget->findChild<QPushButton *>(u"dsgvoVorlage"_s)->click();
-        auto *dialog = widget->findChild<DsgvoMustertextDialog *>(u"dsgvoMustertextDialog"_s);
+        fenstereingabe::blaettereUndKlicke(widget->findChild<QPushButton *>(u"dsgvoVorlage"_s));
+        // the closed dialog deletes itself once the event loop runs after the press
+        QPointer<DsgvoMustertextDialog> dialog =
+            widget->findChild<DsgvoMustertextDialog *>(u"dsgvoMustertextDialog"_s);
         ASSERT_TRUE(dialog);
         ASSERT_TRUE(dialog->isVisible());
-        dialog->findChild<QPushButton *>(u"dsgvoSenden"_s)->click();
-        EXPECT_FALSE(dialog->isVisible());
+        fenstereingabe::blaettereUndKlicke(dialog->findChild<QPushButton *>(u"dsgvoSenden"_s));
+        EXPECT_TRUE(!dialog || !dialog->isVisible());
     }
     [[nodiscard]] QMessageBox *frage() const
     {
@@ -85,12 +90,12 @@ TEST(DsgvoHinweisWidget, ZeigtVersandstand)
               u"DSGVO-Hinweis versendet am 15.01.2026."_s);
     auto *erneut = versendet.widget->findChild<QPushButton *>(u"dsgvoVorlage"_s);
     EXPECT_EQ(erneut->text(), u"Erneut"_s);
-    erneut->click();
+    fenstereingabe::blaettereUndKlicke(erneut);
     auto *dialog = versendet.widget->findChild<DsgvoMustertextDialog *>(u"dsgvoMustertextDialog"_s);
     ASSERT_TRUE(dialog);
     const QString text = dialog->findChild<QLabel *>(u"dsgvoMustertext"_s)->text();
     EXPECT_TRUE(text.contains(u"Verantwortlicher:\nLichtbau Nord\n20095"_s)) << text.toStdString();
-    dialog->findChild<QPushButton *>(u"dsgvoKopieren"_s)->click();
+    fenstereingabe::blaettereUndKlicke(dialog->findChild<QPushButton *>(u"dsgvoKopieren"_s));
     EXPECT_EQ(QApplication::clipboard()->text(), text);
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(versendet.leiste->text(), u"DSGVO-Mustertext in Zwischenablage kopiert."_s);
@@ -154,7 +159,7 @@ TEST(DsgvoHinweisWidget, VersandNurMitAdresseUndBestaetigung)
         ASSERT_EQ(frage != nullptr, !fall.antwort.isEmpty());
         if (frage) {
             EXPECT_TRUE(frage->text().contains(u"kunde@licht.de"_s));
-            frage->findChild<QPushButton *>(fall.antwort)->click();
+            fenstereingabe::blaettereUndKlicke(frage->findChild<QPushButton *>(fall.antwort));
         }
         EXPECT_EQ(s.vermerkt, fall.vermerkt);
         if (!fall.hinweis.isEmpty()) {

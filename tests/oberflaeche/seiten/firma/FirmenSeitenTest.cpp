@@ -1,3 +1,4 @@
+#include "../../FensterBlaettern.h"
 #include "../../FensterEingabe.h"
 #include "../../GestaltPruefung.h"
 #include "../../SeitenUmgebung.h"
@@ -143,7 +144,7 @@ TEST(SeitenGestalt, FirmenverwaltungUndEinstellungenInBeidenThemen)
         auto *wahl = warteAuf<QWidget>(einstellungen, u"methodeWahl"_s);
         const auto knoepfe = wahl->findChildren<QPushButton *>();
         ASSERT_EQ(knoepfe.size(), 2);
-        knoepfe.at(1)->click();
+        fenstereingabe::blaettereUndKlicke(knoepfe.at(1));
         QLabel *hinweis = nullptr;
         cloudtest::warteBis([&] {
             for (auto *l : einstellungen->findChildren<QLabel *>())
@@ -159,7 +160,7 @@ TEST(SeitenGestalt, FirmenverwaltungUndEinstellungenInBeidenThemen)
         // back to radiosity for the next theme; the section was drawn anew on the change
         for (auto *neu : einstellungen->findChildren<QWidget *>(u"methodeWahl"_s))
             if (neu->isVisible())
-                neu->findChildren<QPushButton *>().at(0)->click();
+                fenstereingabe::blaettereUndKlicke(neu->findChildren<QPushButton *>().at(0));
         QApplication::processEvents();
         u.stapel->removeWidget(einstellungen);
         delete einstellungen;
@@ -180,7 +181,7 @@ TEST(FirmenAdminSeite, RechteWerdenSofortGeschrieben)
     auto *box = dialog.findChild<QCheckBox *>(u"recht_lager_loeschen"_s);
     ASSERT_TRUE(box);
     const bool vorher = box->isChecked();
-    box->click();
+    fenstereingabe::blaettereUndKlicke(box);
     const QString pfad = u"mitgliedsEintraege/"_s + max.id;
     cloudtest::warteBis([&] {
         const Dokument d = cloudtest::warte(u.kontext->dokumente().lies(pfad));
@@ -295,7 +296,8 @@ TEST(EinstellungenSeite, KiSchluesselNurImGeheimnisspeicher)
     EXPECT_FALSE(sektion->hinterlegt());
     const QString schluessel = u"AIzaTestSchluessel-0815"_s;
     feld->setText(u"  "_s + schluessel + u" "_s);
-    sektion->findChild<QPushButton *>(u"kiSchluesselSpeichern"_s)->click();
+    fenstereingabe::blaettereUndKlicke(
+        sektion->findChild<QPushButton *>(u"kiSchluesselSpeichern"_s));
     cloudtest::warteBis([&] { return sektion->hinterlegt(); });
     EXPECT_EQ(gesetzt, QStringList {schluessel});
     EXPECT_TRUE(feld->text().isEmpty());
@@ -331,7 +333,8 @@ TEST(EinstellungenSeite, KiSchluesselNurImGeheimnisspeicher)
         }
     }
 
-    sektion->findChild<QPushButton *>(u"kiSchluesselEntfernen"_s)->click();
+    fenstereingabe::blaettereUndKlicke(
+        sektion->findChild<QPushButton *>(u"kiSchluesselEntfernen"_s));
     cloudtest::warteBis([&] { return !sektion->hinterlegt(); });
     EXPECT_EQ(gesetzt.last(), QString());
     u.stapel->removeWidget(seite);
@@ -359,17 +362,19 @@ TEST(EinstellungenDialoge, ZeilenLesenZuschlagUndStundensatz)
     };
 
     ZuschlagDialog zuschlag(profil, std::nullopt);
+    zuschlag.show();
+    QApplication::processEvents();
     zuschlag.findChild<QLineEdit *>(u"zuschlagBezeichnung"_s)->setText(u"Nachtarbeit"_s);
     auto *prozent = zuschlag.findChild<QLineEdit *>(u"zuschlagProzent"_s);
     prozent->setText(u"zwölf"_s);
     auto *basis = zuschlag.findChild<QComboBox *>(u"zuschlagBasis"_s);
     basis->setCurrentText(zuschlaege::basisLabel(zuschlaege::Basis::gesamtsumme));
-    zuschlag.primaerKnopf()->click();
+    fenstereingabe::blaettereUndKlicke(zuschlag.primaerKnopf());
     EXPECT_EQ(zuschlag.result(), QDialog::Rejected);
     EXPECT_EQ(fehlerText(zuschlag), u"Prozentsatz: Zahl eingeben"_s);
     EXPECT_EQ(zuschlaege::liste(profil).size(), vorher);
     prozent->setText(u"12,5"_s);
-    zuschlag.primaerKnopf()->click();
+    fenstereingabe::blaettereUndKlicke(zuschlag.primaerKnopf());
     EXPECT_EQ(zuschlag.result(), QDialog::Accepted);
     cloudtest::warteBis([&] { return zuschlaege::liste(profil).size() == vorher + 1; });
     const zuschlaege::Zuschlag neu = zuschlaege::liste(profil).last();
@@ -378,13 +383,15 @@ TEST(EinstellungenDialoge, ZeilenLesenZuschlagUndStundensatz)
     EXPECT_EQ(neu.basis, zuschlaege::Basis::gesamtsumme);
 
     StundensatzDialog satz(u.kontext->stundensaetze(), std::nullopt, [] { return u"K"_s; });
+    satz.show();
+    QApplication::processEvents();
     auto *quali = satz.findChild<QComboBox *>(u"stundensatzQualifikation"_s);
     quali->setCurrentText(stundensaetze::qualifikationsLabel(Qualifikation::meister));
     emit quali->activated(quali->currentIndex());
     EXPECT_EQ(satz.findChild<QLineEdit *>(u"stundensatzArtikel"_s)->text(),
               stundensaetze::standardArtikelNummer(Qualifikation::meister));
     satz.findChild<QLineEdit *>(u"stundensatzArtikel"_s)->clear();
-    satz.primaerKnopf()->click();
+    fenstereingabe::blaettereUndKlicke(satz.primaerKnopf());
     EXPECT_EQ(satz.result(), QDialog::Rejected);
     const QString fehler = fehlerText(satz);
     EXPECT_TRUE(fehler.startsWith(u"Bezeichnung: "_s)) << fehler.toStdString();

@@ -1,6 +1,8 @@
 #include "oberflaeche/seiten/leuchten/LeuchtenDatenbankSeite.h"
 
 #include "../../../provider/leuchten/KatalogTestDateien.h"
+#include "../../FensterBlaettern.h"
+#include "../../FensterEingabe.h"
 #include "../../SeitenUmgebung.h"
 #include "../daten/FakeDateiWahl.h"
 #include "hilfen/TestHilfen.h"
@@ -267,11 +269,11 @@ TEST(LeuchtenDatenbankSeite, ImportMitWarnungUeberDenPruefdialog)
         << texte.join(u'|').toStdString();
 
     d->findChild<FormularTextfeld *>(u"ldtArtikelnummer"_s)->setzeText(u" ML-40 "_s);
-    d->findChild<QPushButton *>(u"ldtImportieren"_s)->click();
+    fenstereingabe::blaettereUndKlicke(d->findChild<QPushButton *>(u"ldtImportieren"_s));
     QApplication::processEvents();
     auto *frage = d->findChild<QMessageBox *>(u"communityFrage"_s);
     ASSERT_NE(frage, nullptr);
-    frage->findChild<QPushButton *>(u"communityNein"_s)->click();
+    fenstereingabe::blaettereUndKlicke(frage->findChild<QPushButton *>(u"communityNein"_s));
     cloudtest::warteBis([&a] { return !a.store.laedt(); });
 
     const auto l = a.store.finde(u"unplausibel.ldt"_s);
@@ -288,7 +290,7 @@ TEST(LeuchtenDatenbankSeite, ImportMitWarnungUeberDenPruefdialog)
     EXPECT_EQ(a.hinweis(),
               u"Hinweis: Eine Leuchte mit gleichem Namen/Artikelnummer ist bereits vorhanden."_s);
     ASSERT_NE(a.dialog(), nullptr);
-    a.dialog()->findChild<QPushButton *>(u"ldtAbbrechen"_s)->click();
+    fenstereingabe::blaettereUndKlicke(a.dialog()->findChild<QPushButton *>(u"ldtAbbrechen"_s));
 }
 
 // A type placed in a project is kept; one nobody uses goes.
@@ -340,7 +342,7 @@ TEST(LeuchtenDatenbankSeite, ChipsFilternDieListe)
             if (k->isVisible())
                 chip = k;
         ASSERT_NE(chip, nullptr) << name.toStdString();
-        chip->click();
+        fenstereingabe::blaettereUndKlicke(chip);
         QApplication::processEvents();
     };
     const auto sichtbar = [&a](const QString &name) -> const LeuchtenFilterKnopf * {
@@ -413,10 +415,10 @@ TEST(LeuchtenDatenbankSeite, KatalogAbschnittUndDownload)
     a.fotos(u"leuchten_katalog"_s);
 
     // The chips narrow the catalogue as well: an outdoor flood light is the only wall luminaire.
-    a.seite->findChild<QPushButton *>(u"chip_montage_wand"_s)->click();
+    fenstereingabe::blaettereUndKlicke(a.seite->findChild<QPushButton *>(u"chip_montage_wand"_s));
     QApplication::processEvents();
     EXPECT_EQ(a.katalogZeilen(), 1);
-    a.seite->findChild<QPushButton *>(u"chip_zuruecksetzen"_s)->click();
+    fenstereingabe::blaettereUndKlicke(a.seite->findChild<QPushButton *>(u"chip_zuruecksetzen"_s));
     QApplication::processEvents();
     EXPECT_EQ(a.katalogZeilen(), 3);
 
@@ -449,7 +451,7 @@ TEST(LeuchtenDatenbankSeite, KatalogBannerUndNeuLaden)
     a.fotos(u"leuchten_katalog_banner"_s);
 
     a.dateien.fehler.clear();
-    a.seite->findChild<QPushButton *>(u"katalogNeuLaden"_s)->click();
+    fenstereingabe::blaettereUndKlicke(a.seite->findChild<QPushButton *>(u"katalogNeuLaden"_s));
     cloudtest::warteBis([&a] { return !a.katalog->laedt(); });
     QApplication::processEvents();
     EXPECT_FALSE(a.sichtbar(u"katalogBanner"_s));
@@ -497,7 +499,7 @@ TEST(LeuchtenDatenbankSeite, ArtikelbildNurMitEinreichung)
         EXPECT_EQ(dialog->findChild<QPushButton *>(u"ldtFotoWaehlen"_s)->text(),
                   u"Artikelbild hinzufügen (optional)"_s);
         wahl.oeffnenAntwort = testDatei(u"katalog/Artikel.PNG"_s);
-        dialog->findChild<QPushButton *>(u"ldtFotoWaehlen"_s)->click();
+        fenstereingabe::blaettereUndKlicke(dialog->findChild<QPushButton *>(u"ldtFotoWaehlen"_s));
         QApplication::processEvents();
         ASSERT_TRUE(dialog->hatFoto());
         QPushButton *gewaehlt = nullptr;
@@ -519,12 +521,12 @@ TEST(LeuchtenDatenbankSeite, ArtikelbildNurMitEinreichung)
             }
         }
 
-        dialog->findChild<QPushButton *>(u"ldtImportieren"_s)->click();
+        fenstereingabe::blaettereUndKlicke(dialog->findChild<QPushButton *>(u"ldtImportieren"_s));
         QApplication::processEvents();
         auto *frage = dialog->findChild<QMessageBox *>(u"communityFrage"_s);
         ASSERT_NE(frage, nullptr);
-        frage->findChild<QPushButton *>(einreichen ? u"communityJa"_s : u"communityNein"_s)
-            ->click();
+        fenstereingabe::blaettereUndKlicke(
+            frage->findChild<QPushButton *>(einreichen ? u"communityJa"_s : u"communityNein"_s));
         cloudtest::warteBis([&store] {
             return !store.laedt() && store.finde(u"lambert_lorl80.ldt"_s).has_value();
         });

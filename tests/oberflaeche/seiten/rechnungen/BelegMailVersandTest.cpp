@@ -1,5 +1,6 @@
 #include "oberflaeche/seiten/belege/BelegMailVersand.h"
 
+#include "../../FensterBlaettern.h"
 #include "../../FensterEingabe.h"
 #include "../../SeitenUmgebung.h"
 #include "hilfen/TestHilfen.h"
@@ -198,7 +199,7 @@ TEST(BelegMailVersand, RechnungWirdVersendet)
     ASSERT_TRUE(mail->isVisibleTo(seite));
 
     teilen.antwort = Teilen::Ausgang::abgelehnt;
-    mail->click();
+    fenstereingabe::blaettereUndKlicke(mail);
     ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return teilen.aufrufe.size() == 1; }));
     QApplication::processEvents();
     EXPECT_EQ(liste.rechnung(r.id)->status, RechnungStatus::erstellt);
@@ -208,7 +209,7 @@ TEST(BelegMailVersand, RechnungWirdVersendet)
     EXPECT_EQ(teilen.ablage.last(), u"buchhaltung@huber.de"_s);
 
     teilen.antwort = Teilen::Ausgang::geteilt;
-    mail->click();
+    fenstereingabe::blaettereUndKlicke(mail);
     ASSERT_TRUE(cloudtest::warteBisHoechstens(
         [&] { return liste.rechnung(r.id)->status == RechnungStatus::versendet; }));
     ASSERT_TRUE(cloudtest::warteBisHoechstens(
@@ -271,7 +272,7 @@ TEST(BelegMailVersand, DatevExportDerListe)
     u.zeige(seite, 1100, 700);
     auto *knopf = seite->findChild<QPushButton *>(u"datevExport"_s);
     ASSERT_TRUE(knopf);
-    knopf->click();
+    fenstereingabe::blaettereUndKlicke(knopf);
     EXPECT_EQ(bmHinweis(u), u"Keine Rechnungen vorhanden"_s);
     EXPECT_TRUE(teilen.aufrufe.isEmpty());
 
@@ -283,7 +284,7 @@ TEST(BelegMailVersand, DatevExportDerListe)
     r.status = RechnungStatus::erstellt;
     cloudtest::warte(liste.store().fuegeHinzu(r));
     const QDate heute = u.kontext->uhr().jetzt().date();
-    QTimer::singleShot(0, [&] {
+    fenstereingabe::nachDruck([&] {
         auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
         ASSERT_TRUE(dialog);
         EXPECT_EQ(dialog->findChild<QDateEdit *>(u"datevBis"_s)->date(), heute);
@@ -294,7 +295,7 @@ TEST(BelegMailVersand, DatevExportDerListe)
         dialog->findChild<QDateEdit *>(u"datevVon"_s)->setDate(heute.addDays(-3));
         dialog->accept();
     });
-    knopf->click();
+    fenstereingabe::blaettereUndKlicke(knopf);
     ASSERT_EQ(teilen.aufrufe.size(), 1);
     EXPECT_EQ(teilen.aufrufe[0].datei,
               ordner + u"/datev_"_s + heute.addDays(-3).toString(u"yyyyMMdd"_s) + u'_'
@@ -336,12 +337,12 @@ TEST(BelegMailVersand, FalscheZahlungWirdKorrigiert)
     EXPECT_EQ(storno->text(),
               u"Zahlung vom "_s + u.kontext->uhr().jetzt().date().toString(u"dd.MM.yyyy"_s)
                   + u" über 110,00 € stornieren"_s);
-    QTimer::singleShot(0, [] {
+    fenstereingabe::nachDruck([] {
         auto *frage = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         ASSERT_TRUE(frage);
-        frage->button(QMessageBox::Yes)->click();
+        fenstereingabe::blaettereUndKlicke(frage->button(QMessageBox::Yes));
     });
-    storno->click();
+    fenstereingabe::blaettereUndKlicke(storno);
     ASSERT_TRUE(
         cloudtest::warteBisHoechstens([&] { return liste.rechnung(r.id)->zahlungen.size() == 2; }));
     EXPECT_EQ(rechnungsbetrag::bezahlt(*liste.rechnung(r.id)), 0);

@@ -1,3 +1,4 @@
+#include "../../FensterEingabe.h"
 #include "../../SeitenUmgebung.h"
 #include "hilfen/TestHilfen.h"
 #include "logik/belege/Rechnungsbetraege.h"
@@ -30,12 +31,6 @@ namespace rechnungseitentest {
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QString rsHinweis(SeitenUmgebung &u)
-{
-    auto *leiste = u.fenster.findChild<Hinweisleiste *>(u"hinweisleiste"_s);
-    return leiste ? leiste->text() : QString();
-}
 
 // Stored as another device would have issued it: numbered and in its state.
 RechnungModel
@@ -123,10 +118,8 @@ TEST(RechnungSeiten, ListeUndDetailInBeidenThemen)
     u.zeige(seite, 1100, 900);
     EXPECT_FALSE(seite->findChild<QPushButton *>(u"rechnungVersendet"_s)->isVisibleTo(seite));
     EXPECT_FALSE(seite->findChild<QPushButton *>(u"rechnungZahlung"_s)->isVisibleTo(seite));
-    // Taken past the page, a refused action is reported, not shown as done.
-    seite->findChild<QPushButton *>(u"rechnungVersendet"_s)->click();
-    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return !rsHinweis(u).isEmpty(); }));
-    EXPECT_TRUE(rsHinweis(u).startsWith(u"Fehler: "_s)) << rsHinweis(u).toStdString();
+    // The button is hidden, so no user reaches it; the store still refuses the step on its own.
+    EXPECT_ANY_THROW(cloudtest::warte(liste.alsVersendetMarkieren(storniert.id)));
     EXPECT_EQ(liste.rechnung(storniert.id)->status, RechnungStatus::storniert);
 }
 
@@ -221,7 +214,7 @@ TEST(RechnungSeiten, MahnwesenUebersicht)
 
     u.router->gehe(u"/rechnungen"_s);
     u.zeige(u.router->aktuelleSeite(), 1280, 800);
-    u.router->aktuelleSeite()->findChild<QPushButton *>(u"zumMahnwesen"_s)->click();
+    fenstereingabe::klicke(u.router->aktuelleSeite()->findChild<QPushButton *>(u"zumMahnwesen"_s));
     QWidget *seite = u.router->aktuelleSeite();
     ASSERT_EQ(seite->objectName(), u"mahnwesenSeite"_s);
     u.zeige(seite, 1280, 800);
@@ -257,7 +250,7 @@ TEST(RechnungSeiten, MahnwesenUebersicht)
         u.foto(u"mahnwesen_"_s + (dunkel ? u"dunkel"_s : u"hell"_s));
     }
 
-    seite->findChild<QPushButton *>(u"mahnStufe_2"_s)->click();
+    fenstereingabe::klicke(seite->findChild<QPushButton *>(u"mahnStufe_2"_s));
     EXPECT_EQ(tabs->tabText(0), u"Wir mahnen (1)"_s);
     EXPECT_EQ(tabs->tabText(1), u"Lieferant mahnt uns (0)"_s);
     EXPECT_EQ(untertitel->text(), u"1 ausgehend · 0 eingehend"_s);
@@ -266,7 +259,7 @@ TEST(RechnungSeiten, MahnwesenUebersicht)
     EXPECT_TRUE(seite->findChild<QWidget *>(u"mahnEingangLeer"_s)->isVisible());
     u.foto(u"mahnwesen_leer"_s);
 
-    seite->findChild<QPushButton *>(u"mahnStufe_1"_s)->click();
+    fenstereingabe::klicke(seite->findChild<QPushButton *>(u"mahnStufe_1"_s));
     rsTippe(seite, u"mahnEingangListe"_s, 0);
     EXPECT_EQ(u.router->ort(), u"/eingangsrechnung/er-1"_s);
     u.router->pop();
@@ -274,7 +267,7 @@ TEST(RechnungSeiten, MahnwesenUebersicht)
     // the level chosen before is kept while the page stays open
     EXPECT_TRUE(seite->findChild<QPushButton *>(u"mahnStufe_1"_s)->isChecked());
     tabs->setCurrentIndex(0);
-    seite->findChild<QPushButton *>(u"mahnStufe_0"_s)->click();
+    fenstereingabe::klicke(seite->findChild<QPushButton *>(u"mahnStufe_0"_s));
     // an entry opens its invoice, not the list of all
     rsTippe(seite, u"mahnAusgangListe"_s, 0);
     const auto stadtwerke =

@@ -1,3 +1,4 @@
+#include "../../FensterBlaettern.h"
 #include "../../FensterEingabe.h"
 #include "../../SeitenUmgebung.h"
 #include "hilfen/TestHilfen.h"
@@ -252,7 +253,7 @@ TEST(RechnungsEditor, QuellenKonditionenUndKeineDoppelteAbrechnung)
     EXPECT_TRUE(reText(seite, u"editorSummen"_s).contains(u"4.163,50 €"_s))
         << reText(seite, u"editorSummen"_s).toStdString();
     preis->setText(u"12,5"_s);
-    seite->findChild<QCheckBox *>(u"zuschlag_z1"_s)->click();
+    fenstereingabe::blaettereUndKlicke(seite->findChild<QCheckBox *>(u"zuschlag_z1"_s));
     EXPECT_TRUE(reText(seite, u"editorZuschlagSummen"_s).contains(u"Gesamt-Zuschläge: 49,75 €"_s));
     EXPECT_TRUE(reText(seite, u"editorSummen"_s).contains(u"547,25 €"_s));
     EXPECT_TRUE(reText(seite, u"editorSummen"_s).contains(u"MwSt 19 %: 103,98 €"_s))
@@ -263,7 +264,7 @@ TEST(RechnungsEditor, QuellenKonditionenUndKeineDoppelteAbrechnung)
         AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
         QApplication::processEvents();
         e.u.foto(dunkel ? u"rechnungseditor-dunkel"_s : u"rechnungseditor-hell"_s);
-        QTimer::singleShot(0, [&, dunkel] {
+        fenstereingabe::nachDruck([&, dunkel] {
             auto *dialog = QApplication::activeModalWidget();
             ASSERT_TRUE(dialog);
             dialog->findChild<QLineEdit *>(u"skontoProzent"_s)->setText(u"3"_s);
@@ -281,14 +282,15 @@ TEST(RechnungsEditor, QuellenKonditionenUndKeineDoppelteAbrechnung)
                     + (dunkel ? u"/konditionen-dunkel.png"_s : u"/konditionen-hell.png"_s));
             qobject_cast<QDialog *>(dialog)->accept();
         });
-        seite->findChild<QPushButton *>(u"editorKonditionenBearbeiten"_s)->click();
+        fenstereingabe::blaettereUndKlicke(
+            seite->findChild<QPushButton *>(u"editorKonditionenBearbeiten"_s));
     }
     AppDesign::anwenden(*qApp, AppDesign::hellTheme());
     EXPECT_TRUE(reText(seite, u"editorKonditionen"_s).contains(u"3% Skonto/10T"_s));
     EXPECT_TRUE(reText(seite, u"editorKonditionen"_s)
                     .contains(u"Leistung "_s + leistung.toString(u"dd.MM.yyyy"_s)));
 
-    seite->findChild<QPushButton *>(u"editorSpeichern"_s)->click();
+    fenstereingabe::blaettereUndKlicke(seite->findChild<QPushButton *>(u"editorSpeichern"_s));
     RechnungListeNotifier &rechnungen = e.u.kontext->rechnungen().liste();
     ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return !e.hinweis().isEmpty(); }));
     EXPECT_EQ(e.hinweis(), u"Rechnung (Entwurf) erstellt"_s);
@@ -315,17 +317,17 @@ TEST(RechnungsEditor, QuellenKonditionenUndKeineDoppelteAbrechnung)
     // a second save keeps the draft and its marks; an unticked hours group leaves it
     const auto speichernUndWarten = [&] {
         e.u.fenster.findChild<Hinweisleiste *>(u"hinweisleiste"_s)->hide();
-        seite->findChild<QPushButton *>(u"editorSpeichern"_s)->click();
+        fenstereingabe::blaettereUndKlicke(seite->findChild<QPushButton *>(u"editorSpeichern"_s));
         EXPECT_TRUE(cloudtest::warteBisHoechstens([&] { return !e.hinweis().isEmpty(); }));
         reAufraeumen();
     };
-    seite->findChild<QCheckBox *>(u"regie_stunden:1"_s)->click();
+    fenstereingabe::blaettereUndKlicke(seite->findChild<QCheckBox *>(u"regie_stunden:1"_s));
     reAufraeumen();
     speichernUndWarten();
     EXPECT_EQ(e.hinweis(), u"Rechnung (Entwurf) aktualisiert"_s);
     EXPECT_EQ(rechnungen.liste().first().positionen.size(), 3);
     EXPECT_EQ(rechnungen.liste().size(), 1);
-    seite->findChild<QCheckBox *>(u"regie_stunden:1"_s)->click();
+    fenstereingabe::blaettereUndKlicke(seite->findChild<QCheckBox *>(u"regie_stunden:1"_s));
     reAufraeumen();
     speichernUndWarten();
     EXPECT_EQ(rechnungen.liste().first().positionen.size(), 4);
@@ -339,7 +341,7 @@ TEST(RechnungsEditor, QuellenKonditionenUndKeineDoppelteAbrechnung)
     seite = e.oeffne(u"/auftrag/"_s + nachtrag.id + u"/rechnung"_s);
     EXPECT_FALSE(seite->findChild<QCheckBox *>(u"regie_stunden:1"_s));
     EXPECT_FALSE(seite->findChild<QCheckBox *>(u"regie_material:1"_s));
-    seite->findChild<QCheckBox *>(u"editorInklAbgerechnet"_s)->click();
+    fenstereingabe::blaettereUndKlicke(seite->findChild<QCheckBox *>(u"editorInklAbgerechnet"_s));
     reAufraeumen();
     EXPECT_TRUE(seite->findChild<QCheckBox *>(u"regie_stunden:1"_s));
 
@@ -420,7 +422,7 @@ TEST(RechnungsEditor, AnfahrtVomFirmenstandort)
     ASSERT_TRUE(seite->findChild<QWidget *>(u"editorStatus"_s)->isVisibleTo(seite));
     auto *knopf = seite->findChild<QPushButton *>(u"editorAnfahrtBerechnen"_s);
     EXPECT_TRUE(reText(seite, u"editorAnfahrt"_s).startsWith(u"Noch nicht berechnet."_s));
-    knopf->click();
+    fenstereingabe::blaettereUndKlicke(knopf);
     EXPECT_EQ(reText(seite, u"editorAnfahrtMeldung"_s),
               u"Projekt hat keine GPS-Koordinaten. Bitte in Projektanlage hinterlegen."_s);
     EXPECT_TRUE(e.standort.gefragt.isEmpty());
@@ -432,7 +434,7 @@ TEST(RechnungsEditor, AnfahrtVomFirmenstandort)
     mitOrt.laengengrad = 11.576124;
     cloudtest::warte(e.u.kontext->projekte().liste().projektAktualisieren(mitOrt));
     e.standort.antwort = anfahrt::Ort {48.137154, 11.576124};
-    knopf->click();
+    fenstereingabe::blaettereUndKlicke(knopf);
     ASSERT_TRUE(cloudtest::warteBisHoechstens(
         [&] { return reText(seite, u"editorAnfahrt"_s).contains(u"km ×"_s); }));
     EXPECT_EQ(e.standort.gefragt, (QStringList {u"Lichtweg 3, 80331 München"_s}));
@@ -452,7 +454,7 @@ TEST(RechnungsEditor, AnfahrtVomFirmenstandort)
     }
     AppDesign::anwenden(*qApp, AppDesign::hellTheme());
 
-    seite->findChild<QPushButton *>(u"editorSpeichern"_s)->click();
+    fenstereingabe::blaettereUndKlicke(seite->findChild<QPushButton *>(u"editorSpeichern"_s));
     RechnungListeNotifier &rechnungen = e.u.kontext->rechnungen().liste();
     ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return rechnungen.liste().size() == 1; }));
     const RechnungModel r = rechnungen.liste().first();
@@ -469,7 +471,7 @@ TEST(RechnungsEditor, AnfahrtVomFirmenstandort)
     profil.speichern(p);
     ASSERT_TRUE(cloudtest::warteBisHoechstens(
         [&] { return profil.profil() && profil.profil()->strasse == u"Irgendwo 1"_s; }));
-    knopf->click();
+    fenstereingabe::blaettereUndKlicke(knopf);
     QApplication::processEvents();
     EXPECT_TRUE(reText(seite, u"editorAnfahrtMeldung"_s)
                     .startsWith(u"Firmenadresse nicht gefunden: Irgendwo 1, 80331 München"_s));
@@ -501,7 +503,7 @@ TEST(RechnungsEditor, LieferscheineVerknuepfen)
     EXPECT_TRUE(kartenText().contains(u"erst nach dem ersten Speichern"_s));
     EXPECT_FALSE(verknuepfen->isVisibleTo(seite));
 
-    seite->findChild<QPushButton *>(u"editorSpeichern"_s)->click();
+    fenstereingabe::blaettereUndKlicke(seite->findChild<QPushButton *>(u"editorSpeichern"_s));
     RechnungListeNotifier &rechnungen = e.u.kontext->rechnungen().liste();
     ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return rechnungen.liste().size() == 1; }));
     reAufraeumen();
@@ -512,7 +514,7 @@ TEST(RechnungsEditor, LieferscheineVerknuepfen)
 
     QStringList angeboten;
     e.u.fenster.findChild<Hinweisleiste *>(u"hinweisleiste"_s)->hide();
-    QTimer::singleShot(0, [&] {
+    fenstereingabe::nachDruck([&] {
         auto *dialog = QApplication::activeModalWidget();
         ASSERT_TRUE(dialog);
         for (auto *z : dialog->findChildren<ListenZeile *>())
@@ -535,7 +537,7 @@ TEST(RechnungsEditor, LieferscheineVerknuepfen)
         AppDesign::anwenden(*qApp, AppDesign::hellTheme());
         emit dialog->findChild<ListenZeile *>(u"lieferscheinWahl_L1"_s)->geklickt();
     });
-    verknuepfen->click();
+    fenstereingabe::blaettereUndKlicke(verknuepfen);
     EXPECT_EQ(angeboten,
               (QStringList {u"LS-2026-0002 — Maier KG"_s, u"LS-2026-0001 — Huber GmbH"_s}));
     EXPECT_TRUE(cloudtest::warteBisHoechstens([&] {
@@ -556,10 +558,12 @@ TEST(RechnungsEditor, LieferscheineVerknuepfen)
     // the other invoice's note moves here; then nothing is left to offer
     e.lieferscheine.rechnungSetzen(u"L2"_s, rechnungId);
     e.u.fenster.findChild<Hinweisleiste *>(u"hinweisleiste"_s)->hide();
-    verknuepfen->click();
+    fenstereingabe::blaettereUndKlicke(verknuepfen);
     EXPECT_EQ(e.hinweis(), u"Keine weiteren Lieferscheine verfügbar."_s);
 
-    seite->findChild<QPushButton *>(u"lieferscheinLoesen_L1"_s)->click();
+    // the card rows were built anew; the old buttons go with the deferred deletes
+    reAufraeumen();
+    fenstereingabe::blaettereUndKlicke(seite->findChild<QPushButton *>(u"lieferscheinLoesen_L1"_s));
     QApplication::processEvents();
     reAufraeumen();
     EXPECT_TRUE(e.lieferscheine.notizen[0].rechnungId.isEmpty());
@@ -634,7 +638,7 @@ TEST(RechnungsEditor, StempelUndMaterialDerFirma)
     }
     AppDesign::anwenden(*qApp, AppDesign::hellTheme());
 
-    seite->findChild<QPushButton *>(u"editorSpeichern"_s)->click();
+    fenstereingabe::blaettereUndKlicke(seite->findChild<QPushButton *>(u"editorSpeichern"_s));
     ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return !e.hinweis().isEmpty(); }));
     ASSERT_EQ(k.rechnungen().liste().liste().size(), 1);
     const QString rechnungId = k.rechnungen().liste().liste().first().id;

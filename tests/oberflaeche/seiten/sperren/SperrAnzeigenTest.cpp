@@ -1,3 +1,4 @@
+#include "../../FensterEingabe.h"
 #include "oberflaeche/SeitenUmgebung.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/seiten/sperren/DokumentLockBanner.h"
@@ -135,7 +136,7 @@ TEST(SperrAnzeigen, FremdeSperreSperrtDieSeite)
     EXPECT_EQ(leiste->text(), u"Aktion gesperrt — anderer Nutzer bearbeitet gerade."_s);
     z.fotoInBeidenThemen(seite, u"sperre_fremd"_s);
 
-    kind<QPushButton>(seite, u"lockUebernahmeAnfordern"_s)->click();
+    fenstereingabe::klicke(kind<QPushButton>(seite, u"lockUebernahmeAnfordern"_s));
     z.bis([&] { return bernds->ownerInfo().uebernahmeAngefordert; });
     EXPECT_EQ(bernds->ownerInfo().uebernahmeAnforderungName, u"anna@licht.de"_s);
     z.bis([&] { return leiste->text().startsWith(u"Übernahme-Anforderung gesendet"_s); });
@@ -167,7 +168,7 @@ TEST(SperrAnzeigen, EigeneSperreMeldetJedeAnfrageEinmal)
     z.fotoInBeidenThemen(seite, u"sperre_eigen_anfrage"_s);
 
     // The same requester asking again is not announced a second time.
-    kind<QPushButton>(seite, u"uebernahmeSchliessen"_s)->click();
+    fenstereingabe::klicke(kind<QPushButton>(seite, u"uebernahmeSchliessen"_s));
     cloudtest::warte(
         service.uebernahmeAnfordern(DokumentArt::angebot, u"Q2"_s, u"Bernd"_s, z.uidBernd));
     for (int i = 0; i < 10; ++i) {
@@ -176,7 +177,7 @@ TEST(SperrAnzeigen, EigeneSperreMeldetJedeAnfrageEinmal)
     }
     EXPECT_FALSE(anfrage->isVisible());
 
-    kind<QPushButton>(seite, u"lockFreigeben"_s)->click();
+    fenstereingabe::klicke(kind<QPushButton>(seite, u"lockFreigeben"_s));
     z.bis([&] { return !eigen->isVisible(); });
     EXPECT_FALSE(cloudtest::warte(z.bernd->dokumente().lies(kollaboration::dokumentLockPfad(
                                       DokumentArt::angebot, u"Q2"_s)))
@@ -216,7 +217,7 @@ TEST(SperrAnzeigen, ZweiKonflikteEinDialog)
     QTest::keyClick(dialog, Qt::Key_Escape);
     EXPECT_TRUE(dialog->isVisible());
 
-    kind<QPushButton>(dialog, u"konfliktServerLaden"_s)->click();
+    fenstereingabe::klicke(kind<QPushButton>(dialog, u"konfliktServerLaden"_s));
     QApplication::processEvents();
     EXPECT_EQ(waechter->offenerDialog(), nullptr);
     EXPECT_FALSE(n->zustand().konflikt.has_value());
@@ -227,7 +228,8 @@ TEST(SperrAnzeigen, ZweiKonflikteEinDialog)
         [&] { return waechter->offenerDialog() != static_cast<KonfliktDialog *>(nullptr); });
     EXPECT_EQ(kind<QLabel>(waechter->offenerDialog(), u"konfliktRaeume"_s), nullptr);
     EXPECT_EQ(kind<QWidget>(waechter->offenerDialog(), u"konfliktHinweis"_s), nullptr);
-    kind<QPushButton>(waechter->offenerDialog(), u"konfliktEigeneDurchsetzen"_s)->click();
+    fenstereingabe::klicke(
+        kind<QPushButton>(waechter->offenerDialog(), u"konfliktEigeneDurchsetzen"_s));
     QApplication::processEvents();
     EXPECT_FALSE(n->zustand().konflikt.has_value());
     z.u.stapel->removeWidget(waechter);
@@ -257,14 +259,14 @@ TEST(SperrAnzeigen, EtagenPlakette)
     EXPECT_TRUE(kind<QWidget>(zwei, u"etageNurLesen"_s)->isVisible());
     EXPECT_FALSE(kind<QWidget>(zwei, u"etageBearbeiten"_s)->isVisible());
 
-    kind<QPushButton>(eins, u"etageBearbeiten"_s)->click();
+    fenstereingabe::klicke(kind<QPushButton>(eins, u"etageBearbeiten"_s));
     z.bis([&] {
         return kind<QLabel>(eins, u"etagenSperrText"_s)->text() == u"Du bearbeitest diese Etage"_s;
     });
     EXPECT_TRUE(kind<QWidget>(eins, u"etageFreigeben"_s)->isVisible());
     z.fotoInBeidenThemen(seite, u"etagen_plakette"_s);
 
-    kind<QPushButton>(eins, u"etageFreigeben"_s)->click();
+    fenstereingabe::klicke(kind<QPushButton>(eins, u"etageFreigeben"_s));
     z.bis([&] {
         return kind<QLabel>(eins, u"etagenSperrText"_s)->text() == u"Etage nicht gesperrt"_s;
     });

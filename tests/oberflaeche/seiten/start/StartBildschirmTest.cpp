@@ -1,5 +1,6 @@
 #include "oberflaeche/seiten/start/StartBildschirm.h"
 
+#include "../../FensterBlaettern.h"
 #include "../../SeitenUmgebung.h"
 #include "hilfen/TestHilfen.h"
 #include "oberflaeche/seiten/start/KachelRaster.h"
@@ -167,8 +168,12 @@ TEST(StartBildschirm, KachelnFuehrenInIhreBereiche)
                             u"tile_buchhaltung"_s,
                             u"tile_personal"_s,
                             u"tile_meine_bibliothek"_s}));
+    // the router's own start screen now lies on top of the one built above; its tile is pressed
     s.u.router->gehe(u"/"_s);
-    seite->findChild<ToolKachel *>(u"tile_hub_vertrieb"_s)->click();
+    QApplication::processEvents();
+    QWidget *oben = s.u.router->aktuelleSeite();
+    ASSERT_EQ(oben->objectName(), u"startBildschirm"_s);
+    fenstereingabe::blaettereUndKlicke(oben->findChild<ToolKachel *>(u"tile_hub_vertrieb"_s));
     EXPECT_EQ(s.u.router->ort(), u"/hub-vertrieb"_s);
     EXPECT_EQ(s.u.router->aktuelleSeite()->objectName(), u"vertriebsHubSeite"_s);
     delete seite;

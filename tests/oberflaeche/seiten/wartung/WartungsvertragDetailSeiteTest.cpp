@@ -1,12 +1,16 @@
 #include "oberflaeche/seiten/wartung/WartungsvertragDetailSeite.h"
 
+#include "../../FensterBlaettern.h"
+#include "../../FensterEingabe.h"
 #include "../../SeitenUmgebung.h"
 #include "hilfen/TestHilfen.h"
 #include "oberflaeche/design/FormularTextfeld.h"
 #include "oberflaeche/seiten/belege/PositionsModell.h"
 #include "oberflaeche/seiten/belege/PositionsTabelle.h"
 #include "oberflaeche/seiten/wartung/WartungsSeiten.h"
+#include "plattform/cloud/Anmeldung.h"
 #include "provider/firma/FirmaBereich.h"
+#include "provider/firma/RechteStore.h"
 #include "provider/kunden/KundenBereich.h"
 #include "provider/projekte/ProjekteBereich.h"
 #include "provider/wartung/WartungBereich.h"
@@ -54,6 +58,11 @@ QList<qint64> detailNummern(const WartungsvertragModel &v)
 TEST(WartungsvertragDetailSeite, ArbeitskopieSpeichern)
 {
     SeitenUmgebung u;
+    // signed in, the account holds the right to edit, so the page offers "Speichern"
+    cloudtest::warte(u.kontext->anmeldung().registrieren(u"anna@licht.de"_s, u"geheim123"_s));
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
+        return u.kontext->firma().rechte().darf(Modul::wartungsvertraege, Recht::bearbeiten);
+    }));
     WartungsvertragNotifier &vertraege = u.kontext->wartung().vertraege();
     wartungsseiten::registriereSeiten(*u.router,
                                       {vertraege,
@@ -88,13 +97,13 @@ TEST(WartungsvertragDetailSeite, ArbeitskopieSpeichern)
     auto *speichern = seite->findChild<QToolButton *>(u"vertragSpeichern"_s);
     ASSERT_TRUE(bezeichnung && speichern);
     detailTippe(bezeichnung, u"   "_s);
-    speichern->click();
+    fenstereingabe::blaettereUndKlicke(speichern);
     EXPECT_EQ(detailHinweis(u), u"Bezeichnung und Kunde sind Pflicht."_s);
     EXPECT_EQ(vertraege.vertrag(v.id)->vorlagePositionen.size(), 3);
 
     detailTippe(bezeichnung, u"Wartung Halle Nord"_s);
-    seite->findChild<QCheckBox *>(u"detailKleinunternehmer"_s)->setChecked(true);
-    speichern->click();
+    fenstereingabe::blaettereUndKlicke(seite->findChild<QCheckBox *>(u"detailKleinunternehmer"_s));
+    fenstereingabe::blaettereUndKlicke(speichern);
     ASSERT_TRUE(cloudtest::warteBisHoechstens(
         [&] { return vertraege.vertrag(v.id)->bezeichnung == u"Wartung Halle Nord"_s; }));
     const auto gespeichert = *vertraege.vertrag(v.id);
