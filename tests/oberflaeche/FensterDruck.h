@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMessageBox>
 #include <QRadioButton>
@@ -60,8 +61,10 @@ inline void druecke(QWidget *w, Verdeckt verdeckt = Verdeckt::nein)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster));
     for (QWidget *p = w->parentWidget(); p && p != fenster; p = p->parentWidget())
         if (auto *rollen = qobject_cast<QScrollArea *>(p)) {
-            rollen->ensureWidgetVisible(w, 0, 0);
-            QApplication::processEvents();
+            rollen->ensureWidgetVisible(w, 0, 40);
+            // posted moves only: a timer a test set for a coming dialog must not fire before
+            // the press
+            QCoreApplication::sendPostedEvents();
         }
     const QPoint punkt = w->mapTo(fenster, zielpunkt(w));
     ASSERT_TRUE(w->isVisible() && fenster->rect().contains(punkt))
