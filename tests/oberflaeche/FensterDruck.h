@@ -82,8 +82,7 @@ inline void druecke(QWidget *w, Verdeckt verdeckt = Verdeckt::nein)
                       {},
                       punkt,
                       QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
-    for (int i = 0; i < 5; ++i)
-        QApplication::processEvents();
+    QApplication::processEvents();
 }
 
 // A press on a list's row where it shows in the list.

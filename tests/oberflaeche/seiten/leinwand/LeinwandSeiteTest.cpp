@@ -434,20 +434,38 @@ void warteEreignisse()
         QApplication::processEvents();
 }
 
+// The shared presses, each followed by the few rounds of events the canvas takes to settle.
 void drueckeAufStelle(QWidget *w, bool verdecktErlaubt)
 {
     fensterdruck::druecke(
         w, verdecktErlaubt ? fensterdruck::Verdeckt::erlaubt : fensterdruck::Verdeckt::nein);
+    warteEreignisse();
 }
 
 void klickeImFenster(QWidget *w)
 {
-    fensterdruck::druecke(w);
+    drueckeAufStelle(w, false);
+}
+
+void haken(QCheckBox *box, bool an)
+{
+    fensterdruck::haken(box, an);
+    warteEreignisse();
+}
+
+void menueEintragDruecken(QMenu *menue, const std::function<bool(const QAction *)> &passt)
+{
+    fensterdruck::menueEintragDruecken(menue, passt);
+    warteEreignisse();
+}
+
+void menueEintragDruecken(QMenu *menue, const QString &text)
+{
+    fensterdruck::menueEintragDruecken(menue, text);
+    warteEreignisse();
 }
 
 using fensterdruck::drueckeZeile;
-using fensterdruck::haken;
-using fensterdruck::menueEintragDruecken;
 
 // The window's edge dragged to a width as a user drags it, a few pixels at a time: the page
 // gives way step by step, and its least width follows.
