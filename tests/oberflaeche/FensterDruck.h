@@ -66,9 +66,15 @@ inline void druecke(QWidget *w, Verdeckt verdeckt = Verdeckt::nein)
             // the press
             QCoreApplication::sendPostedEvents();
         }
+    const auto sichtbar = [&] {
+        return w->isVisible() && fenster->rect().contains(w->mapTo(fenster, zielpunkt(w)));
+    };
+    // a page that has just been rebuilt lays itself out in the next rounds of events; only then
+    // are further events let through, so a timer a test set for a coming dialog keeps its turn
+    if (!sichtbar())
+        (void)QTest::qWaitFor(sichtbar, 2000);
     const QPoint punkt = w->mapTo(fenster, zielpunkt(w));
-    ASSERT_TRUE(w->isVisible() && fenster->rect().contains(punkt))
-        << "versteckt oder abgeschnitten: " << qPrintable(w->objectName());
+    ASSERT_TRUE(sichtbar()) << "versteckt oder abgeschnitten: " << qPrintable(w->objectName());
     if (verdeckt == Verdeckt::nein) {
         QWidget *getroffen = fenster->childAt(punkt);
         const std::string wer = getroffen ? getroffen->objectName().toStdString() + " ("
