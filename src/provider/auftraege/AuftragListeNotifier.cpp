@@ -85,16 +85,22 @@ void AuftragListeNotifier::ladeJetzt()
     m_liste->store().ladeJetzt();
 }
 
-QFuture<AuftragModel> AuftragListeNotifier::auftragSpeichern(AuftragModel auftrag)
+std::optional<QString> AuftragListeNotifier::rechtFehlt(Recht recht) const
 {
     try {
         if (m_dienste.verlange)
-            m_dienste.verlange(Modul::auftraege,
-                               m_liste->store().finde(auftrag.id) ? Recht::bearbeiten
-                                                                  : Recht::anlegen);
+            m_dienste.verlange(Modul::auftraege, recht);
     } catch (const Fehler &f) {
-        return beleg::fehlschlag<AuftragModel>(f.meldung());
+        return f.meldung();
     }
+    return std::nullopt;
+}
+
+QFuture<AuftragModel> AuftragListeNotifier::auftragSpeichern(AuftragModel auftrag)
+{
+    if (const auto fehlt =
+            rechtFehlt(m_liste->store().finde(auftrag.id) ? Recht::bearbeiten : Recht::anlegen))
+        return beleg::fehlschlag<AuftragModel>(*fehlt);
     m_liste->stempele(auftrag);
     // A confirmed order kept as a draft for want of a number is confirmed once it gets one;
     // without one the store makes it a draft again.
@@ -115,12 +121,8 @@ const QString nichtMehrAenderbar = QStringLiteral(
 QFuture<void> AuftragListeNotifier::positionenSpeichern(const QString &id,
                                                         QList<AuftragPosition> positionen)
 {
-    try {
-        if (m_dienste.verlange)
-            m_dienste.verlange(Modul::auftraege, Recht::bearbeiten);
-    } catch (const Fehler &f) {
-        return beleg::fehlschlag<void>(f.meldung());
-    }
+    if (const auto fehlt = rechtFehlt(Recht::bearbeiten))
+        return beleg::fehlschlag<void>(*fehlt);
     beleg::nummeriere(positionen, &AuftragPosition::positionsNummer);
     return m_liste->store().aendere(
         id,
@@ -177,12 +179,8 @@ void kopfUebernehmen(AuftragModel &ziel, const AuftragModel &k)
 
 QFuture<void> AuftragListeNotifier::kopfSpeichern(const QString &id, AuftragModel kopf)
 {
-    try {
-        if (m_dienste.verlange)
-            m_dienste.verlange(Modul::auftraege, Recht::bearbeiten);
-    } catch (const Fehler &f) {
-        return beleg::fehlschlag<void>(f.meldung());
-    }
+    if (const auto fehlt = rechtFehlt(Recht::bearbeiten))
+        return beleg::fehlschlag<void>(*fehlt);
     return m_liste->store().aendere(
         id,
         [kopf = std::move(kopf)](AuftragModel &a) { auftragliste::kopfUebernehmen(a, kopf); },
@@ -193,12 +191,8 @@ QFuture<void> AuftragListeNotifier::kopfSpeichern(const QString &id, AuftragMode
 QFuture<void> AuftragListeNotifier::angebotUebernehmen(const QString &id,
                                                        const AngebotModel &angebot)
 {
-    try {
-        if (m_dienste.verlange)
-            m_dienste.verlange(Modul::auftraege, Recht::bearbeiten);
-    } catch (const Fehler &f) {
-        return beleg::fehlschlag<void>(f.meldung());
-    }
+    if (const auto fehlt = rechtFehlt(Recht::bearbeiten))
+        return beleg::fehlschlag<void>(*fehlt);
     const QDateTime jetzt = m_liste->store().jetzt();
     return m_liste->store().aendere(
         id,
@@ -216,12 +210,8 @@ QFuture<void> AuftragListeNotifier::angebotUebernehmen(const QString &id,
 
 QFuture<void> AuftragListeNotifier::alsBestaetigtMarkieren(const QString &id)
 {
-    try {
-        if (m_dienste.verlange)
-            m_dienste.verlange(Modul::auftraege, Recht::bearbeiten);
-    } catch (const Fehler &f) {
-        return beleg::fehlschlag<void>(f.meldung());
-    }
+    if (const auto fehlt = rechtFehlt(Recht::bearbeiten))
+        return beleg::fehlschlag<void>(*fehlt);
     const QDateTime jetzt = m_liste->store().jetzt();
     return m_liste->store().aendere(
         id,
@@ -235,12 +225,8 @@ QFuture<void> AuftragListeNotifier::alsBestaetigtMarkieren(const QString &id)
 
 QFuture<void> AuftragListeNotifier::statusWeiter(const QString &id)
 {
-    try {
-        if (m_dienste.verlange)
-            m_dienste.verlange(Modul::auftraege, Recht::freigeben);
-    } catch (const Fehler &f) {
-        return beleg::fehlschlag<void>(f.meldung());
-    }
+    if (const auto fehlt = rechtFehlt(Recht::freigeben))
+        return beleg::fehlschlag<void>(*fehlt);
     const QDateTime jetzt = m_liste->store().jetzt();
     // decided on the order as stored when the write runs, so two presses step once each
     return m_liste->store().aendere(
@@ -306,12 +292,8 @@ QString loeschenVerboten(const AuftragModel &a)
 
 QFuture<void> AuftragListeNotifier::auftragLoeschen(const QString &id)
 {
-    try {
-        if (m_dienste.verlange)
-            m_dienste.verlange(Modul::auftraege, Recht::loeschen);
-    } catch (const Fehler &f) {
-        return beleg::fehlschlag<void>(f.meldung());
-    }
+    if (const auto fehlt = rechtFehlt(Recht::loeschen))
+        return beleg::fehlschlag<void>(*fehlt);
     const QString nichtGefunden = u"Auftrag nicht gefunden — es wurde nichts gelöscht."_s;
     const auto a = m_liste->store().finde(id);
     if (!a)
@@ -345,12 +327,8 @@ void AuftragListeNotifier::leeren()
 
 QFuture<AngelegterAuftrag> AuftragListeNotifier::auftragAnlegen(const AuftragsEntwurf &entwurf)
 {
-    try {
-        if (m_dienste.verlange)
-            m_dienste.verlange(Modul::auftraege, Recht::anlegen);
-    } catch (const Fehler &f) {
-        return beleg::fehlschlag<AngelegterAuftrag>(f.meldung());
-    }
+    if (const auto fehlt = rechtFehlt(Recht::anlegen))
+        return beleg::fehlschlag<AngelegterAuftrag>(*fehlt);
     // The continuation only unpacks a value: no context needed, nothing touched.
     return auftragSpeichern(auftrag::ausEntwurf(entwurf, ids::uuid()))
         .then([](const AuftragModel &a) {

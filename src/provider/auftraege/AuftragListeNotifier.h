@@ -108,6 +108,9 @@ signals:
     void geaendert();
 
 private:
+    // the rights store's refusal of `recht` on orders, or nothing when it allows it
+    [[nodiscard]] std::optional<QString> rechtFehlt(Recht recht) const;
+
     Dienste m_dienste;
     std::unique_ptr<Liste> m_liste;
 };
