@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+// Clients sharing a company, the listening connection, a function call past its time limit,
+// twenty clients at once and one that dies in the middle.
 using namespace Qt::StringLiterals;
 using cloudtest::warte;
 using postgrescloudtest::pgFehlerCode;
