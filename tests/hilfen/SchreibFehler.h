@@ -118,8 +118,7 @@ private:
     void aussen(const QString &sql)
     {
         QSqlQuery q(QSqlDatabase::database(m_name));
-        EXPECT_TRUE(q.exec(sql)) << sql.toStdString() << ": "
-                                 << q.lastError().text().toStdString();
+        EXPECT_TRUE(q.exec(sql)) << sql.toStdString() << ": " << q.lastError().text().toStdString();
     }
 
     Art m_art;

@@ -235,7 +235,6 @@ TEST(Datenbank, DurchlaufeGleichtAbfrage)
     EXPECT_THROW(db->durchlaufe(u"SELECT nichtda FROM stundensaetze"_s, {}, [](auto &) {}), Fehler);
 }
 
-
 // A write that fails, however it fails, leaves the connection as it was: the next write goes
 // through, alone and in a transaction, and the rows stored before are untouched. A failed
 // transaction takes its earlier statements with it.

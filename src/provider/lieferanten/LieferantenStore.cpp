@@ -166,7 +166,8 @@ QFuture<void> LieferantenStore::reaktivieren(const QString &id)
     return schalteArchiv(id, false, {});
 }
 
-std::function<void()> LieferantenStore::protokolliere(const QList<LieferantAenderungModel> &eintraege)
+std::function<void()>
+LieferantenStore::protokolliere(const QList<LieferantAenderungModel> &eintraege)
 {
     if (eintraege.isEmpty())
         return {};
