@@ -1,4 +1,5 @@
 #include "hilfen/SchreibFehler.h"
+
 #include "hilfen/TestHilfen.h"
 #include "kern/Fehler.h"
 #include "plattform/Datenbank.h"
@@ -33,10 +34,7 @@ std::string fallName(const ::testing::TestParamInfo<schreibfehler::Art> &info)
     return schreibfehler::name(info.param);
 }
 
-INSTANTIATE_TEST_SUITE_P(Arten,
-                         SchreibFehler,
-                         ::testing::ValuesIn(schreibfehler::alle),
-                         fallName);
+INSTANTIATE_TEST_SUITE_P(Arten, SchreibFehler, ::testing::ValuesIn(schreibfehler::alle), fallName);
 
 QString fehlerVon(QFuture<void> f)
 {
@@ -106,7 +104,8 @@ TEST_P(SchreibFehler, KundeBleibtSpeicherbar)
     EXPECT_FALSE(g.kunden.kunde(gamma.id));
     // what was not stored leaves no trace: no change-log row, no cloud copy
     EXPECT_TRUE(g.kunden.aenderungenFuerKunde(beta.id).isEmpty());
-    EXPECT_TRUE(g.dokumente.protokoll().isEmpty()) << g.dokumente.protokoll().join(u'\n').toStdString();
+    EXPECT_TRUE(g.dokumente.protokoll().isEmpty())
+        << g.dokumente.protokoll().join(u'\n').toStdString();
 
     sperre.hebe();
     EXPECT_EQ(fehlerVon(g.kunden.kundeAktualisieren(beta.id, aendern)), QString());

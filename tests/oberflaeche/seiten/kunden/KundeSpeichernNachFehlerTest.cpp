@@ -1,9 +1,8 @@
-#include "oberflaeche/seiten/kunden/KundeBearbeitenDialog.h"
-
 #include "../../FensterDruck.h"
 #include "KundeDetailUmgebung.h"
 #include "hilfen/SchreibFehler.h"
 #include "oberflaeche/design/FormularTextfeld.h"
+#include "oberflaeche/seiten/kunden/KundeBearbeitenDialog.h"
 #include "plattform/Datenbank.h"
 #include "provider/kunden/KundenDatenbank.h"
 
