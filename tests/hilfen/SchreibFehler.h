@@ -9,6 +9,7 @@
 #include <QUuid>
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 // The ways a write to an area's file fails that a user meets, each made and lifted from outside
 // the store under test: a trigger another program put on the table, a constraint the row
@@ -32,6 +33,11 @@ inline const char *name(Art art)
         return "voll";
     }
     return "?";
+}
+
+inline void PrintTo(Art art, std::ostream *aus)
+{
+    *aus << name(art);
 }
 
 // Larger than the room a full file has left: a write that stores it needs new pages.
