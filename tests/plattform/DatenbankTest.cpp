@@ -1,5 +1,6 @@
 #include "plattform/Datenbank.h"
 
+#include "hilfen/SchreibFehler.h"
 #include "hilfen/TestHilfen.h"
 #include "kern/Fehler.h"
 
@@ -232,4 +233,52 @@ TEST(Datenbank, DurchlaufeGleichtAbfrage)
     EXPECT_EQ(gelesen[0][2].typeId(), QMetaType::LongLong);
     EXPECT_EQ(gelesen[1][2].typeId(), QMetaType::Double);
     EXPECT_THROW(db->durchlaufe(u"SELECT nichtda FROM stundensaetze"_s, {}, [](auto &) {}), Fehler);
+}
+
+// A write that fails, however it fails, leaves the connection as it was: the next write goes
+// through, alone and in a transaction, and the rows stored before are untouched. A failed
+// transaction takes its earlier statements with it.
+TEST(Datenbank, NachEinemFehlgeschlagenenSchreibenGehtDasNaechste)
+{
+    for (const schreibfehler::Art art : schreibfehler::alle) {
+        SCOPED_TRACE(schreibfehler::name(art));
+        QTemporaryDir tmp;
+        const QString pfad = tmp.filePath(u"x.db"_s);
+        const auto db = Datenbank::oeffne(pfad, firmaSchema(3));
+        const QString schreibe =
+            u"INSERT INTO stundensaetze (id, name, satzInCent, geaendertAm) VALUES (?, ?, ?, ?) "
+            "ON CONFLICT(id) DO UPDATE SET name = excluded.name, "
+            "geaendertAm = excluded.geaendertAm"_s;
+        const QString dritter = u"INSERT INTO stundensaetze (id, name) VALUES ('c', 'Lehrling')"_s;
+        db->ausfuehren(schreibe, {u"a"_s, u"Meister"_s, 7250, u"gestern"_s});
+        db->ausfuehren(schreibe, {u"b"_s, u"Geselle"_s, 5100, u"gestern"_s});
+        const QVariantList neu {u"b"_s, u"Meister"_s, 5100, schreibfehler::fuellText()};
+
+        schreibfehler::Sperre sperre(art, *db, u"stundensaetze"_s, u"name"_s);
+        EXPECT_THROW(db->ausfuehren(schreibe, neu), Fehler);
+        EXPECT_THROW(db->transaktion([&] {
+            db->ausfuehren(dritter);
+            db->ausfuehren(schreibe, neu);
+        }),
+                     Fehler);
+        EXPECT_EQ(db->eine(u"SELECT name FROM stundensaetze WHERE id = 'b'"_s)->first(),
+                  u"Geselle"_s);
+        EXPECT_FALSE(db->eine(u"SELECT id FROM stundensaetze WHERE id = 'c'"_s));
+
+        sperre.hebe();
+        db->ausfuehren(schreibe, neu);
+        db->transaktion([&] { db->ausfuehren(dritter); });
+
+        const auto danach = Datenbank::oeffne(pfad, firmaSchema(3));
+        const auto zeilen =
+            danach->abfrage(u"SELECT id, name, satzInCent, length(geaendertAm) AS laenge "
+                            "FROM stundensaetze ORDER BY id"_s);
+        ASSERT_EQ(zeilen.size(), 3);
+        EXPECT_EQ(zeilen[0].value(u"name"_s), u"Meister"_s);
+        EXPECT_EQ(zeilen[0].value(u"satzInCent"_s).toInt(), 7250);
+        EXPECT_EQ(zeilen[0].value(u"laenge"_s).toInt(), 7);
+        EXPECT_EQ(zeilen[1].value(u"name"_s), u"Meister"_s);
+        EXPECT_EQ(zeilen[1].value(u"laenge"_s).toInt(), schreibfehler::fuellText().size());
+        EXPECT_EQ(zeilen[2].value(u"name"_s), u"Lehrling"_s);
+    }
 }

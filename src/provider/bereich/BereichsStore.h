@@ -112,11 +112,16 @@ public:
                                  std::function<void(const T &)> pruefe = {},
                                  std::function<void(qsizetype)> danach = {});
 
+    // A change log beside a changed record: it gets the record before and after and writes its
+    // rows in the record's own transaction, so a write that fails leaves none behind; what it
+    // returns runs once both are stored (the rows' cloud copies).
+    using Protokoll = std::function<std::function<void()>(const T &alt, const T &neu)>;
+
     // Changes the record as it is stored when the operation runs, stamps its change time,
-    // stores it and mirrors it. `vorher` gets the record before and after, for change logs.
+    // stores it with its change log and mirrors it.
     QFuture<void> aendere(const QString &id,
                           Aenderung aenderung,
-                          std::function<void(const T &alt, const T &neu)> vorher = {},
+                          Protokoll protokoll = {},
                           const QString &nichtGefunden = {},
                           std::function<void(const T &)> danach = {});
 

@@ -181,21 +181,26 @@ auto BereichsStore<T>::fuegeAlleHinzu(QList<T> saetze,
 template <typename T>
 auto BereichsStore<T>::aendere(const QString &id,
                                Aenderung aenderung,
-                               std::function<void(const T &alt, const T &neu)> vorher,
+                               Protokoll protokoll,
                                const QString &nichtGefunden,
                                std::function<void(const T &)> danach) -> QFuture<void>
 {
-    return m_schlange.einreihen([this, id, aenderung, vorher, nichtGefunden, danach] {
+    return m_schlange.einreihen([this, id, aenderung, protokoll, nichtGefunden, danach] {
         const T alt = gespeichert(id, nichtGefunden);
         T neu = alt;
         aenderung(neu);
         neu.*(m_art.geaendertAm) = jetzt();
         pruefeEindeutig(neu);
-        if (vorher)
-            vorher(alt, neu);
-        bereich::schreibe(datenbank(), m_art.tabelle, m_codec.zeile(neu));
+        std::function<void()> protokollGespeichert;
+        datenbank().transaktion([&] {
+            if (protokoll)
+                protokollGespeichert = protokoll(alt, neu);
+            bereich::schreibe(datenbank(), m_art.tabelle, m_codec.zeile(neu));
+        });
         setzeInListe(neu);
         schreibeCloud(neu);
+        if (protokollGespeichert)
+            protokollGespeichert();
         if (danach)
             danach(neu);
     });

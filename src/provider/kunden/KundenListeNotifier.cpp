@@ -237,7 +237,9 @@ QFuture<void> KundenListeNotifier::aendere(const QString &id, Aenderung aenderun
     return m_store->aendere(
         id,
         std::move(aenderung),
-        [this](const KundeModel &alt, const KundeModel &neu) { schreibeAenderungen(alt, neu); },
+        [this](const KundeModel &alt, const KundeModel &neu) {
+            return schreibeAenderungen(alt, neu);
+        },
         kurz ? u"Kunde nicht gefunden"_s : nichtGefunden(id),
         [this](const KundeModel &k) {
             if (!k.archiviert)
@@ -503,11 +505,12 @@ QFuture<void> KundenListeNotifier::kundeDsgvoHinweisVermerken(const QString &kun
     return f;
 }
 
-void KundenListeNotifier::schreibeAenderungen(const KundeModel &alt, const KundeModel &neu)
+std::function<void()> KundenListeNotifier::schreibeAenderungen(const KundeModel &alt,
+                                                               const KundeModel &neu)
 {
     const auto unterschiede = kunden::vergleiche(neu, alt);
     if (unterschiede.isEmpty())
-        return;
+        return {};
     const QString uid = m_dienste.nutzer().uid;
     const auto name = m_dienste.profilName ? m_dienste.profilName() : std::nullopt;
     const BereichsTabelle &t = kundendb::aenderungenTabelle();
@@ -529,8 +532,10 @@ void KundenListeNotifier::schreibeAenderungen(const KundeModel &alt, const Kunde
         for (const auto &a : zeilen)
             bereich::schreibe(m_dienste.datenbank, t, codec.zeile(a));
     });
-    for (const auto &a : zeilen)
-        sendeAenderung(a);
+    return [this, zeilen] {
+        for (const auto &a : zeilen)
+            sendeAenderung(a);
+    };
 }
 
 void KundenListeNotifier::erinnere(const KundeModel &kunde)

@@ -115,7 +115,10 @@ signals:
     void geaendert();
 
 private:
-    void schreibeAenderungen(const KundeModel &alt, const KundeModel &neu);
+    // Writes the change-log rows of a change (in the customer's transaction); the result sends
+    // them once the customer is stored.
+    [[nodiscard]] std::function<void()> schreibeAenderungen(const KundeModel &alt,
+                                                            const KundeModel &neu);
     void erinnere(const KundeModel &kunde);
     void erinnere(const KundeModel &kunde, const QDateTime &jetzt);
     void speichereAktivitaet(const AktivitaetModel &a, bool neu);

@@ -106,8 +106,10 @@ QFuture<void> LieferantenStore::hinzufuegen(LieferantModel lieferant)
     if (lieferant.lizenzSchluessel.isEmpty())
         lieferant.lizenzSchluessel = n.lizenzSchluessel;
     return m_dienste.store.fuegeHinzu(std::move(lieferant), {}, [this](const LieferantModel &l) {
-        protokolliere({LieferantAenderungModel::neu(
+        const auto senden = protokolliere({LieferantAenderungModel::neu(
             {}, u"angelegt"_s, l.id, l.name, m_dienste.store.jetzt())});
+        if (senden)
+            senden();
     });
 }
 
@@ -123,7 +125,7 @@ QFuture<void> LieferantenStore::aktualisieren(const QString &id, Aenderung aende
             const QDateTime jetzt = m_dienste.store.jetzt();
             for (const FeldDifferenz &d : lieferanten::vergleiche(neu, alt))
                 eintraege << LieferantAenderungModel::neu(d.alt, d.feld, neu.id, d.neu, jetzt);
-            protokolliere(eintraege);
+            return protokolliere(eintraege);
         },
         u"Lieferant nicht gefunden"_s);
 }
@@ -141,7 +143,7 @@ LieferantenStore::schalteArchiv(const QString &id, bool archiviert, const QStrin
         },
         [this, archiviert, grund](const LieferantModel &, const LieferantModel &neu) {
             const QDateTime jetzt = m_dienste.store.jetzt();
-            protokolliere(
+            return protokolliere(
                 {archiviert ? LieferantAenderungModel::neu(
                      u"aktiv"_s, u"archiviert"_s, neu.id, u"archiviert: "_s + grund, jetzt)
                             : LieferantAenderungModel::neu(
@@ -164,10 +166,11 @@ QFuture<void> LieferantenStore::reaktivieren(const QString &id)
     return schalteArchiv(id, false, {});
 }
 
-void LieferantenStore::protokolliere(const QList<LieferantAenderungModel> &eintraege)
+std::function<void()>
+LieferantenStore::protokolliere(const QList<LieferantAenderungModel> &eintraege)
 {
     if (eintraege.isEmpty())
-        return;
+        return {};
     Datenbank &db = m_dienste.store.datenbank();
     const BereichsTabelle &t = lieferantendb::aenderungenTabelle();
     const BereichsCodec<LieferantAenderungModel> codec(t.spaltenNamen());
@@ -175,10 +178,15 @@ void LieferantenStore::protokolliere(const QList<LieferantAenderungModel> &eintr
         for (const auto &e : eintraege)
             bereich::schreibe(db, t, codec.zeile(e));
     });
-    for (const auto &e : eintraege)
-        sendeUnterSatz(
-            e.lieferantId, sammlungen::aenderungen, e.id, json::schreibe(e), u"Änderung-Upload"_s);
-    emit protokollGeaendert(eintraege.constFirst().lieferantId);
+    return [this, eintraege] {
+        for (const auto &e : eintraege)
+            sendeUnterSatz(e.lieferantId,
+                           sammlungen::aenderungen,
+                           e.id,
+                           json::schreibe(e),
+                           u"Änderung-Upload"_s);
+        emit protokollGeaendert(eintraege.constFirst().lieferantId);
+    };
 }
 
 // Below the supplier and below its company copy; the local row stays whatever the cloud says.

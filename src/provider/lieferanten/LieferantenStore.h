@@ -66,7 +66,10 @@ signals:
     void protokollGeaendert(const QString &lieferantId);
 
 private:
-    void protokolliere(const QList<LieferantAenderungModel> &eintraege);
+    // Writes the journal rows (in the transaction of the supplier's write, when there is one);
+    // the result sends them and tells the page, once the supplier is stored.
+    [[nodiscard]] std::function<void()>
+    protokolliere(const QList<LieferantAenderungModel> &eintraege);
     void sendeUnterSatz(const QString &lieferantId,
                         const QString &sammlung,
                         const QString &id,
