@@ -20,6 +20,7 @@ struct DokumentFelderLeser::Innen
     // shares): the map of the last such text is handed out again, shared, instead of read anew.
     QByteArray letzterSchnipsel;
     std::optional<CloudMap> letzteFelder;
+    bool wieZuvor = false;
 };
 
 DokumentFelderLeser::DokumentFelderLeser()
@@ -62,6 +63,7 @@ std::optional<CloudMap> DokumentFelderLeser::lies(QByteArrayView text,
                                                   const QList<QByteArray> &felder)
 {
     Innen &i = *m_innen;
+    i.wieZuvor = false;
     i.puffer.assign(text.data(), std::size_t(text.size()));
     i.puffer.reserve(i.puffer.size() + simdjson::SIMDJSON_PADDING);
     const simdjson::padded_string_view sicht(i.puffer.data(), i.puffer.size(), i.puffer.capacity());
@@ -95,8 +97,10 @@ std::optional<CloudMap> DokumentFelderLeser::lies(QByteArrayView text,
         i.schnipsel.append(roh.data(), qsizetype(roh.size()));
     }
     i.schnipsel.append('}');
-    if (i.letzteFelder && i.schnipsel == i.letzterSchnipsel)
+    if (i.letzteFelder && i.schnipsel == i.letzterSchnipsel) {
+        i.wieZuvor = true;
         return i.letzteFelder;
+    }
     try {
         i.letzteFelder = i.leser.lies(i.schnipsel);
         i.letzterSchnipsel = i.schnipsel;
@@ -105,6 +109,11 @@ std::optional<CloudMap> DokumentFelderLeser::lies(QByteArrayView text,
         i.letzteFelder.reset();
         return std::nullopt;
     }
+}
+
+bool DokumentFelderLeser::wieZuvor() const
+{
+    return m_innen->wieZuvor;
 }
 
 std::optional<QList<QByteArray>> abfrageFelder(const Abfrage &abfrage, const QStringList &weitere)

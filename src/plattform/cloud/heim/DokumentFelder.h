@@ -27,6 +27,9 @@ public:
     // document whole, which reports what is wrong with it.
     [[nodiscard]] std::optional<CloudMap> lies(QByteArrayView text,
                                                const QList<QByteArray> &felder);
+    // Whether the last `lies` found the wanted fields spelt as in the document read before it
+    // and handed out the same map again: whatever was decided on that map holds for this one.
+    [[nodiscard]] bool wieZuvor() const;
 
 private:
     struct Innen;
