@@ -32,6 +32,12 @@ public:
     [[nodiscard]] bool wieZuvor() const;
 
 private:
+    // for keys spelt with escapes
+    [[nodiscard]] std::optional<CloudMap> liesMitParser(QByteArrayView text,
+                                                        const QList<QByteArray> &felder);
+    // the map of the fields gathered in the buffer
+    [[nodiscard]] std::optional<CloudMap> ausSchnipsel();
+
     struct Innen;
     std::unique_ptr<Innen> m_innen;
 };
