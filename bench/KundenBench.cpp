@@ -333,8 +333,8 @@ BENCHMARK(BM_KundenSyncInLeereDatei)
 // decided once, and the field reader steps over the other members byte by byte (the portable
 // parser it used runs without SIMD in a build for any x86-64). Old and new binaries
 // alternately, load 9-20 on 15 cores, beside the server's pull (bench_postgres
-// pullUndMergeAlsMitglied, 10,000 as a member) in the same run: 10,000 1.49-1.72 s wall and
-// 1.96-2.28 s CPU → 0.82-0.93 s and 1.24-1.45 s, 2.7-3.0× → 1.3-1.6× the server's
+// pullUndMergeAlsMitglied, 10,000 as a member) in the same run: 10,000 1.45-1.72 s wall and
+// 1.96-2.28 s CPU → 0.82-0.93 s and 1.14-1.45 s, 2.7-3.0× → 1.3-1.6× the server's
 // 0.55-0.61 s; 2,000 0.35-0.45 s and 0.39-0.55 s → 0.18-0.21 s and 0.25-0.26 s. Five times the
 // records cost 4.5 times the time, as before.
 void BM_KundenPullMergeFirma(benchmark::State &state)
@@ -370,7 +370,7 @@ BENCHMARK(BM_KundenPullMergeFirma)
 // path. The cloud home's query took a fifth of it (BM_HeimKundenAbfragenAlsText: 50,000 in
 // 202-211 ms of CPU); deciding runs of the same rule fields once and stepping over the other
 // members byte by byte made that 139 ms. Old and new binaries alternately, load 9-20 on 15
-// cores: 10,000 0.0165-0.0177 → 0.0154-0.0155 ms per customer, 50,000 0.0177-0.0189 →
+// cores: 10,000 0.0165-0.0183 → 0.0153-0.0155 ms per customer, 50,000 0.0177-0.0189 →
 // 0.0160-0.0166; no write either way. The cost grows in proportion to the customers. The rest
 // is the store's own look at each copy's change time and the hand-over of the texts.
 void BM_KundenSyncUnveraendert(benchmark::State &state)
