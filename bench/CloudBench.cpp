@@ -119,7 +119,10 @@ void pullUndMerge(benchmark::State &state)
 
 // The three queries of an area sync as the cloud home answers them as text: the user's own
 // 50,000 customers, and those shared with him for reading and in full (none). Process CPU
-// time, since the home answers on its worker thread.
+// time, since the home answers on its worker thread. Each document is decided on the fields its
+// read rule looks at, found by a walk over the stored bytes (the portable parser before ran
+// without SIMD), and a run of documents with the same such fields once. Old and new binaries
+// alternately, load 9-20 on 15 cores: 202-211 ms → 139 ms.
 void BM_HeimKundenAbfragenAlsText(benchmark::State &state)
 {
     constexpr int kunden = 50'000;

@@ -327,10 +327,16 @@ BENCHMARK(BM_KundenSyncInLeereDatei)
 // build, load 10-20 on 15 cores, old and new alternately: 10,000 1.61-2.07 s wall and 2.8-3.3 s
 // CPU → 1.53-1.99 s and 2.29-2.82 s; 2,000 0.35-0.44 s and 0.55-0.65 s → 0.34-0.46 s and
 // 0.46-0.52 s (a pull of records offered once parses nothing more: 0.13-0.15 ms of CPU per
-// customer before and after). The goal is still missed. Of the run's samples the cloud home's three
-// queries take 31 % on its one thread, more than half of that reading every mirror document whole:
-// the read rule of a company's sub-collections names no fields, so the query cannot read only
-// those. The reload takes 16 %, the decoding 16 %, storing 11 %.
+// customer before and after). Of the run's samples the cloud home's three queries took 31 % on
+// its one thread, more than half of that reading every mirror document whole. The mirror's read
+// rule now names its fields as the area's does, a run of documents with the same such fields is
+// decided once, and the field reader steps over the other members byte by byte (the portable
+// parser it used runs without SIMD in a build for any x86-64). Old and new binaries
+// alternately, load 9-20 on 15 cores, beside the server's pull (bench_postgres
+// pullUndMergeAlsMitglied, 10,000 as a member) in the same run: 10,000 1.45-1.72 s wall and
+// 1.96-2.28 s CPU → 0.82-0.93 s and 1.14-1.45 s, 2.7-3.0× → 1.3-1.6× the server's
+// 0.55-0.61 s; 2,000 0.35-0.45 s and 0.39-0.55 s → 0.18-0.21 s and 0.25-0.26 s. Five times the
+// records cost 4.5 times the time, as before.
 void BM_KundenPullMergeFirma(benchmark::State &state)
 {
     const int anzahl = static_cast<int>(state.range(0));
@@ -360,6 +366,13 @@ BENCHMARK(BM_KundenPullMergeFirma)
     ->UseRealTime()
     ->Iterations(2);
 
+// The unchanged sync (goal <= 0.02 ms of CPU per customer, no local write), through the same
+// path. The cloud home's query took a fifth of it (BM_HeimKundenAbfragenAlsText: 50,000 in
+// 202-211 ms of CPU); deciding runs of the same rule fields once and stepping over the other
+// members byte by byte made that 139 ms. Old and new binaries alternately, load 9-20 on 15
+// cores: 10,000 0.0165-0.0183 → 0.0153-0.0155 ms per customer, 50,000 0.0177-0.0189 →
+// 0.0160-0.0166; no write either way. The cost grows in proportion to the customers. The rest
+// is the store's own look at each copy's change time and the hand-over of the texts.
 void BM_KundenSyncUnveraendert(benchmark::State &state)
 {
     const int anzahl = static_cast<int>(state.range(0));

@@ -1,11 +1,14 @@
 #include "kern/json/Json.h"
+#include "plattform/cloud/Abfrage.h"
 #include "plattform/cloud/Anmeldung.h"
 #include "plattform/cloud/CloudVertrag.h"
 #include "plattform/cloud/CloudWarten.h"
+#include "plattform/cloud/CloudWert.h"
 #include "plattform/cloud/CloudZugang.h"
 #include "plattform/cloud/Dokumente.h"
 #include "plattform/cloud/FirmaAufbau.h"
 #include "plattform/cloud/Funktionen.h"
+#include "plattform/cloud/heim/Rollenvorlagen.h"
 
 #include <QList>
 #include <QString>
@@ -86,6 +89,60 @@ TEST_P(CloudVertrag, EinladungBisZumGeteiltenKunden)
     auto fremd = neu();
     registriere(*fremd, u"fremd@andere.de"_s);
     EXPECT_EQ(vertragsFehlerCode(fremd->dokumente().lies(u"kunden/K1"_s)), u"permission-denied"_s);
+}
+
+// The company's mirror read as text is the mirror read as maps, for the owner and for a member
+// who may view customers, also where a copy holds the stored form's own spellings; a member
+// without that right and a stranger are refused the whole query.
+TEST_P(CloudVertrag, FirmenkopienAlsTextWieAlsKarten)
+{
+    auto chef = neu();
+    const QString chefUid = registriere(*chef, u"inhaber@spiegel.de"_s);
+    const auto firma = cloudtest::firmaAnlegen(chef->funktionen(), "Spiegelbau");
+    const QString k = firma.lizenzSchluessel;
+    const QString spiegel = u"firmen/"_s + firma.firmaId + u"/kunden"_s;
+    CloudMap zweiter = cloudtest::kundeVon(u"K2"_s, chefUid, k);
+    zweiter.insert(u"am"_s, Zeitstempel {1'700'000'000'123'000});
+    zweiter.insert(u"$kosten"_s, 12.5);
+    for (const CloudMap &kopie : {cloudtest::kundeVon(u"K1"_s, chefUid, k), zweiter})
+        warte(chef->dokumente().setze(
+            spiegel + u'/' + kopie.value(u"id"_s).textOder(), kopie, Schreibart::ersetzen));
+    // the role's own rights, which the home stores for it and the server takes as sent
+    const auto einladen = [&](const char *email, const QString &rolle, int platz) {
+        return cloudtest::monteurEinladen(
+            chef->funktionen(),
+            k,
+            email,
+            {{"rolle", json::utf8(rolle)},
+             {"slotNr", platz},
+             {"rechte", cloud::zuJson(CloudWert(*heim::rechteVorlage(rolle)))}});
+    };
+    auto verkaeufer = neu();
+    warte(verkaeufer->anmeldung().anmelden(u"sieht@spiegel.de"_s,
+                                           einladen("sieht@spiegel.de", u"verkaeufer"_s, 1)));
+    // a fitter does not view customers
+    auto monteur = neu();
+    warte(monteur->anmeldung().anmelden(u"blind@spiegel.de"_s,
+                                        einladen("blind@spiegel.de", u"monteur"_s, 2)));
+    auto fremder = neu();
+    registriere(*fremder, u"fremd@spiegel.de"_s);
+
+    const Abfrage alle = Abfrage::auf(spiegel);
+    for (CloudZugang *wer : {chef.get(), verkaeufer.get()}) {
+        const QList<Dokument> karten = warte(wer->dokumente().abfragen(alle));
+        const QList<DokumentText> texte = warte(wer->dokumente().abfragenText(alle));
+        ASSERT_EQ(karten.size(), 2);
+        ASSERT_EQ(texte.size(), karten.size());
+        for (qsizetype i = 0; i < karten.size(); ++i) {
+            SCOPED_TRACE(karten[i].pfad.toStdString());
+            EXPECT_EQ(texte[i].pfad, karten[i].pfad);
+            EXPECT_EQ(cloud::zuJson(cloud::mapAusJson(json::lies(texte[i].text))),
+                      cloud::zuJson(karten[i].daten));
+        }
+        EXPECT_EQ(karten[1].daten.value(u"$kosten"_s), CloudWert(12.5));
+    }
+    for (CloudZugang *wer : {monteur.get(), fremder.get()})
+        EXPECT_EQ(vertragsFehlerCode(wer->dokumente().abfragenText(alle)), u"permission-denied"_s);
 }
 
 } // namespace vertragsmitglieder

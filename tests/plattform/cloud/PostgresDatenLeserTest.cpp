@@ -57,6 +57,9 @@ TEST(PostgresDatenLeser, EinzelneFelderWieDasGanzeDokument)
         R"({"freigegebeneUids": ["a", "b\u00e4"], "tief": {"a": [[{"b": []}]]}, "s": "}{\"]"})",
         // keys spelt with escapes, space as the server writes it, a field twice
         R"({"eigentuemer\u0049d" : "u2" , "n":1,"n":2})",
+        // brackets and quotes inside strings of members in between, line breaks between members
+        "{ \"x\" : [ \"]\" , {\"y\":\"\\\\\\\"}[\"}, -1.5e3 ] "
+        ",\r\n\t\"eigentuemerId\":\"u3\",\"w\":false }",
         R"({})",
     };
     DokumentFelderLeser leser;
@@ -78,7 +81,15 @@ TEST(PostgresDatenLeser, EinzelneFelderWieDasGanzeDokument)
         // only what was asked for
         EXPECT_EQ(leser.lies(text, {"fehlt"}), CloudMap {});
     }
-    for (const char *kaputt : {R"({"a": )", R"([1, 2])", R"("text")", R"({"a": 1e999})", ""})
+    for (const char *kaputt : {R"({"a": )",
+                               R"([1, 2])",
+                               R"("text")",
+                               R"({"a": 1e999})",
+                               "",
+                               R"({"b": "offen)",
+                               R"({"b": [1, {"c": 2}, "a": 1})",
+                               R"({"b" 1, "a": 1})",
+                               R"({"a": 1,})"})
         EXPECT_FALSE(leser.lies(QByteArray(kaputt), {"a"}).has_value()) << kaputt;
 }
 

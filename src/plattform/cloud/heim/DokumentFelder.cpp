@@ -20,6 +20,7 @@ struct DokumentFelderLeser::Innen
     // shares): the map of the last such text is handed out again, shared, instead of read anew.
     QByteArray letzterSchnipsel;
     std::optional<CloudMap> letzteFelder;
+    bool wieZuvor = false;
 };
 
 DokumentFelderLeser::DokumentFelderLeser()
@@ -56,10 +57,134 @@ simdjson::error_code rohText(simdjson::ondemand::value wert, std::string_view &r
     }
 }
 
+bool dfIstLeerzeichen(char c)
+{
+    return c == ' ' || c == '\n' || c == '\r' || c == '\t';
+}
+
+qsizetype dfUeberLeerzeichen(QByteArrayView t, qsizetype i)
+{
+    while (i < t.size() && dfIstLeerzeichen(t[i]))
+        ++i;
+    return i;
+}
+
+// Behind the string that opens at `i`; -1 when it does not end.
+qsizetype dfTextEnde(QByteArrayView t, qsizetype i)
+{
+    for (qsizetype j = i + 1; j < t.size(); ++j) {
+        if (t[j] == '\\')
+            ++j;
+        else if (t[j] == '"')
+            return j + 1;
+    }
+    return -1;
+}
+
+// Behind the value that begins at `i`, stepping over strings and nested containers; -1 when
+// the text breaks off first. What lies inside is left to whoever reads the value.
+qsizetype dfWertEnde(QByteArrayView t, qsizetype i)
+{
+    if (i >= t.size())
+        return -1;
+    const char c = t[i];
+    if (c == '"')
+        return dfTextEnde(t, i);
+    if (c == '{' || c == '[') {
+        int tiefe = 0;
+        for (qsizetype j = i; j < t.size(); ++j) {
+            const char z = t[j];
+            if (z == '"') {
+                j = dfTextEnde(t, j);
+                if (j < 0)
+                    return -1;
+                --j;
+            } else if (z == '{' || z == '[') {
+                ++tiefe;
+            } else if ((z == '}' || z == ']') && --tiefe == 0) {
+                return j + 1;
+            }
+        }
+        return -1;
+    }
+    qsizetype j = i;
+    while (j < t.size() && t[j] != ',' && t[j] != '}' && t[j] != ']' && !dfIstLeerzeichen(t[j]))
+        ++j;
+    return j == i ? -1 : j;
+}
+
+// The wanted members of the object's top level, appended to `schnipsel` as they stand. A walk
+// over the bytes: the members in between are stepped over, not read. Nothing when the text is
+// no object that ends; false in `einfach` when a key is spelt with escapes, which only a
+// parser compares.
+bool dfSammleFelder(QByteArrayView t,
+                    const QList<QByteArray> &felder,
+                    QByteArray &schnipsel,
+                    bool &einfach)
+{
+    einfach = true;
+    qsizetype i = dfUeberLeerzeichen(t, 0);
+    if (i >= t.size() || t[i] != '{')
+        return false;
+    i = dfUeberLeerzeichen(t, i + 1);
+    if (i < t.size() && t[i] == '}')
+        return true;
+    int gefunden = 0;
+    while (i < t.size()) {
+        if (t[i] != '"')
+            return false;
+        const qsizetype schluesselEnde = dfTextEnde(t, i);
+        if (schluesselEnde < 0)
+            return false;
+        const QByteArrayView name = t.sliced(i + 1, schluesselEnde - i - 2);
+        if (name.contains('\\')) {
+            einfach = false;
+            return false;
+        }
+        i = dfUeberLeerzeichen(t, schluesselEnde);
+        if (i >= t.size() || t[i] != ':')
+            return false;
+        i = dfUeberLeerzeichen(t, i + 1);
+        const qsizetype ende = dfWertEnde(t, i);
+        if (ende < 0)
+            return false;
+        if (felder.contains(name)) {
+            if (gefunden++ > 0)
+                schnipsel.append(',');
+            schnipsel.append('"').append(name).append("\":");
+            schnipsel.append(t.sliced(i, ende - i));
+        }
+        i = dfUeberLeerzeichen(t, ende);
+        if (i < t.size() && t[i] == ',') {
+            i = dfUeberLeerzeichen(t, i + 1);
+            continue;
+        }
+        return i < t.size() && t[i] == '}';
+    }
+    return false;
+}
+
 } // namespace
 
 std::optional<CloudMap> DokumentFelderLeser::lies(QByteArrayView text,
                                                   const QList<QByteArray> &felder)
+{
+    Innen &i = *m_innen;
+    i.wieZuvor = false;
+    i.schnipsel.resize(0);
+    i.schnipsel.append('{');
+    bool einfach = true;
+    if (dfSammleFelder(text, felder, i.schnipsel, einfach)) {
+        i.schnipsel.append('}');
+        return ausSchnipsel();
+    }
+    if (einfach)
+        return std::nullopt;
+    return liesMitParser(text, felder);
+}
+
+std::optional<CloudMap> DokumentFelderLeser::liesMitParser(QByteArrayView text,
+                                                           const QList<QByteArray> &felder)
 {
     Innen &i = *m_innen;
     i.puffer.assign(text.data(), std::size_t(text.size()));
@@ -95,8 +220,16 @@ std::optional<CloudMap> DokumentFelderLeser::lies(QByteArrayView text,
         i.schnipsel.append(roh.data(), qsizetype(roh.size()));
     }
     i.schnipsel.append('}');
-    if (i.letzteFelder && i.schnipsel == i.letzterSchnipsel)
+    return ausSchnipsel();
+}
+
+std::optional<CloudMap> DokumentFelderLeser::ausSchnipsel()
+{
+    Innen &i = *m_innen;
+    if (i.letzteFelder && i.schnipsel == i.letzterSchnipsel) {
+        i.wieZuvor = true;
         return i.letzteFelder;
+    }
     try {
         i.letzteFelder = i.leser.lies(i.schnipsel);
         i.letzterSchnipsel = i.schnipsel;
@@ -105,6 +238,11 @@ std::optional<CloudMap> DokumentFelderLeser::lies(QByteArrayView text,
         i.letzteFelder.reset();
         return std::nullopt;
     }
+}
+
+bool DokumentFelderLeser::wieZuvor() const
+{
+    return m_innen->wieZuvor;
 }
 
 std::optional<QList<QByteArray>> abfrageFelder(const Abfrage &abfrage, const QStringList &weitere)

@@ -27,8 +27,17 @@ public:
     // document whole, which reports what is wrong with it.
     [[nodiscard]] std::optional<CloudMap> lies(QByteArrayView text,
                                                const QList<QByteArray> &felder);
+    // Whether the last `lies` found the wanted fields spelt as in the document read before it
+    // and handed out the same map again: whatever was decided on that map holds for this one.
+    [[nodiscard]] bool wieZuvor() const;
 
 private:
+    // for keys spelt with escapes
+    [[nodiscard]] std::optional<CloudMap> liesMitParser(QByteArrayView text,
+                                                        const QList<QByteArray> &felder);
+    // the map of the fields gathered in the buffer
+    [[nodiscard]] std::optional<CloudMap> ausSchnipsel();
+
     struct Innen;
     std::unique_ptr<Innen> m_innen;
 };

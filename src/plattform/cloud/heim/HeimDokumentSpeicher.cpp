@@ -434,16 +434,26 @@ void HeimDokumentSpeicher::durchsuche(
         return;
     }
     // Filters, order and read rule look at a few fields only: the documents are decided on
-    // those, and only one that needs it is read whole.
+    // those, and only one that needs it is read whole. The read rule of such a collection
+    // answers alike for every document of the same fields, whatever its id, so a run of
+    // documents that agree in them (one owner, no shares) is decided once.
     DokumentFelderLeser felderLeser;
+    std::optional<bool> letzteAntwort;
     m_db.durchlaufe(sql, werte, [&](const ZeilenSicht &z) {
-        const QString pfad = QString::fromUtf8(z.text(0));
         const std::string_view gespeichert = z.text(1);
         const QByteArrayView text(gespeichert.data(), qsizetype(gespeichert.size()));
         std::optional<CloudMap> teil = felderLeser.lies(text, *felder);
         const bool ganz = !teil;
+        if (!ganz && letzteAntwort && felderLeser.wieZuvor()) {
+            if (*letzteAntwort)
+                treffer(QString::fromUtf8(z.text(0)), text, *std::move(teil), false);
+            return;
+        }
+        const QString pfad = QString::fromUtf8(z.text(0));
         CloudMap daten = teil ? *std::move(teil) : leser.lies(text);
-        if (heim::passt(daten, abfrage) && darf(pfad, daten))
+        const bool ja = heim::passt(daten, abfrage) && darf(pfad, daten);
+        letzteAntwort = ganz ? std::nullopt : std::optional(ja);
+        if (ja)
             treffer(pfad, text, std::move(daten), ganz);
     });
 }

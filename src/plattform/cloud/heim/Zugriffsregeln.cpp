@@ -295,8 +295,14 @@ std::optional<QString> abfrageVerweigert(const Aufrufer &wer,
 std::optional<QStringList> leseRegelFelder(const QString &sammlung)
 {
     // A read of a top-level area record passes the data-care lock and the last gaps without a
-    // look and is then decided by `darfLesen` alone.
-    if (sammlung.contains(u'/') || !bereiche().contains(sammlung))
+    // look and is then decided by `darfLesen` alone. A read of its copy in a company's mirror
+    // (firmen/{F}/<area>) passes them too and is decided by the company's membership and rights,
+    // which the mirror's path names, or else by `darfLesen` on the copy.
+    const QStringList teile = sammlung.split(u'/');
+    const bool bereich = teile.size() == 1 && bereiche().contains(teile[0]);
+    const bool spiegel = teile.size() == 3 && teile[0] == sammlungen::firmen
+        && !istPlatzhalter(teile[1]) && bereiche().contains(teile[2]);
+    if (!bereich && !spiegel)
         return std::nullopt;
     return QStringList {eigentuemer, leseListe, vollListe, lizenzSchluessel};
 }
