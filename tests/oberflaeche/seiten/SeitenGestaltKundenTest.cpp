@@ -2,6 +2,7 @@
 // user sees them.
 
 #include "../FensterBlaettern.h"
+#include "../FensterDruck.h"
 #include "../FensterEingabe.h"
 #include "../GestaltPruefung.h"
 #include "../SeitenUmgebung.h"
@@ -72,7 +73,8 @@ TEST(SeitenGestalt, KundeWirdPerEinladungGeteilt)
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->windowTitle(), u"Kunden teilen"_s);
     u.foto(u"kunde_teilen"_s);
-    dialog->findChild<QLineEdit *>(u"einladenEmail"_s)->setText(u"kollege@licht.de"_s);
+    fensterdruck::ueberschreibe(dialog->findChild<QLineEdit *>(u"einladenEmail"_s),
+                                u"kollege@licht.de"_s);
     fenstereingabe::blaettereUndKlicke(dialog->findChild<QPushButton *>(u"einladungSenden"_s));
     QList<Dokument> gefunden;
     cloudtest::warteBis([&] {

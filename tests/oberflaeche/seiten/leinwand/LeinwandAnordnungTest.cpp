@@ -1,6 +1,7 @@
 // Luminaires arranged for the user: the automatic layout, the AI proposal, light lines and
 // strip endings.
 
+#include "../../FensterDruck.h"
 #include "../../FensterEingabe.h"
 #include "LeinwandUmgebung.h"
 #include "models/material/Material.h"
@@ -119,7 +120,8 @@ TEST(LeinwandSeite, AutomatischeAnordnungFuelltRaumUndWirdZurueckgenommen)
     klickeImFenster(leiste->knopf(u"auswahlLeuchte"_s));
     auto *picker = seite->findChild<LeuchtenAuswahlDialog *>(u"leuchtenAuswahl"_s);
     ASSERT_TRUE(picker);
-    picker->findChild<QLineEdit *>(u"leuchtenAuswahlSuche"_s)->setText(u"Panel 600 LED"_s);
+    fensterdruck::ueberschreibe(picker->findChild<QLineEdit *>(u"leuchtenAuswahlSuche"_s),
+                                u"Panel 600 LED"_s);
     ASSERT_EQ(picker->eigeneAnzahl(), 1);
     picker->zeileGewaehlt(1);
     warteEreignisse();
@@ -618,7 +620,8 @@ TEST(LeinwandSeite, StripeVarianteAusDemLeuchtenPicker)
     warteEreignisse();
     auto *picker = seite->findChild<LeuchtenAuswahlDialog *>(u"leuchtenAuswahl"_s);
     ASSERT_TRUE(picker);
-    picker->findChild<QLineEdit *>(u"leuchtenAuswahlSuche"_s)->setText(u"LED-Stripe 600"_s);
+    fensterdruck::ueberschreibe(picker->findChild<QLineEdit *>(u"leuchtenAuswahlSuche"_s),
+                                u"LED-Stripe 600"_s);
     ASSERT_EQ(picker->eigeneAnzahl(), 1);
     picker->zeileGewaehlt(1);
     warteEreignisse();

@@ -310,7 +310,7 @@ TEST(LeinwandSeite, RaumnutzungWizard)
     QTest::mouseClick(seite->findChild<ListenZeile *>(u"nutzungRaum_flur"_s), Qt::LeftButton);
     QDialog *sheet = sichtbaresKind<QDialog>(*seite, u"profilSheet"_s);
     EXPECT_TRUE(sheet->findChild<ProfilEditor *>(u"profilEditor_flur"_s));
-    sheet->reject();
+    fensterdruck::abbrechen(sheet);
 
     u.router->push(u"/raumnutzung/gibtsnicht"_s);
     warteEreignisse();
@@ -503,7 +503,8 @@ TEST(LeinwandSeite, RaumBearbeitenSheetWandMaterial)
     EXPECT_EQ(picker->filter().pflichtAspekt, MaterialAspekt::licht);
     EXPECT_EQ(picker->filter().einsatzort, Einsatzort::wand);
     EXPECT_EQ(picker->windowTitle(), u"Wand 1 – Material"_s);
-    picker->findChild<QLineEdit *>(u"materialPickerSuche"_s)->setText(u"RAL 9005"_s);
+    fensterdruck::ueberschreibe(picker->findChild<QLineEdit *>(u"materialPickerSuche"_s),
+                                u"RAL 9005"_s);
     ASSERT_EQ(picker->trefferAnzahl(), 1);
     QListView *liste = picker->findChild<QListView *>(u"materialPickerListe"_s);
     drueckeZeile(liste, 0);
@@ -529,7 +530,8 @@ TEST(LeinwandSeite, RaumBearbeitenSheetWandMaterial)
     ASSERT_TRUE(picker);
     EXPECT_EQ(picker->windowTitle(), u"Decken-Material"_s);
     EXPECT_EQ(picker->filter().einsatzort, Einsatzort::decke);
-    picker->findChild<QLineEdit *>(u"materialPickerSuche"_s)->setText(u"RAL 9010"_s);
+    fensterdruck::ueberschreibe(picker->findChild<QLineEdit *>(u"materialPickerSuche"_s),
+                                u"RAL 9010"_s);
     ASSERT_EQ(picker->trefferAnzahl(), 1);
     liste = picker->findChild<QListView *>(u"materialPickerListe"_s);
     drueckeZeile(liste, 0);

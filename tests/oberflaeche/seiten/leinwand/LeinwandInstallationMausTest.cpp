@@ -1,6 +1,7 @@
 // The installation steps worked with the mouse alone: cable strands drawn, target rooms picked,
 // every step reached from the project page.
 
+#include "../../FensterDruck.h"
 #include "../../FensterEingabe.h"
 #include "LeinwandUmgebung.h"
 #include "logik/plan/PlanEingabe.h"
@@ -109,7 +110,7 @@ TEST(LeinwandSeite, KabelstrangMitDerMausZeichnenUndZielraumWaehlen)
     warteEreignisse();
     liste = qobject_cast<QDialog *>(QApplication::activeModalWidget());
     ASSERT_TRUE(liste);
-    liste->reject();
+    fensterdruck::abbrechen(liste);
     warteEreignisse();
     EXPECT_EQ(n->zustand().kabelSchritt, 1);
     EXPECT_FALSE(n->zustand().kabelZielraumId);

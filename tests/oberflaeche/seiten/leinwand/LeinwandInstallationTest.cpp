@@ -1,6 +1,7 @@
 // The installation mode of the canvas: boards, sensors, outlets and their cables, and the banner
 // that leads through its steps.
 
+#include "../../FensterDruck.h"
 #include "../../FensterEingabe.h"
 #include "LeinwandUmgebung.h"
 #include "models/elemente/KabelstrangAst.h"
@@ -74,7 +75,7 @@ TEST(LeinwandSeite, UnterverteilungUndHeizkreisverteilerPerKlick)
     UvKonfigDialog *dialog = offenerDialog();
     ASSERT_TRUE(dialog);
     u.fotoInBeidenThemen(u"uv_dialog"_s, dialog);
-    dialog->reject();
+    klickeImFenster(dialog->findChild<QPushButton *>(u"dialogAbbrechen"_s));
     warteEreignisse();
     EXPECT_TRUE(etage().unterverteilungen.isEmpty());
 
@@ -368,8 +369,7 @@ TEST(LeinwandSeite, KnxTasterAusDemWandauslassPanel)
     auto *lang = seite->panel()->findChild<QComboBox *>(u"panelKnx_0_1_lang"_s);
     ASSERT_TRUE(lang);
     EXPECT_EQ(lang->currentText(), u"Dimmen hoch"_s);
-    lang->setCurrentIndex(3);
-    emit lang->activated(3);
+    fensterdruck::waehle(lang, 3);
     cloudtest::warteBis([&] {
         return panel::knxBelegung(gespeichert(), 0).value(3).aktion != TastenAktion::dimmenHoch;
     });
@@ -464,7 +464,7 @@ TEST(LeinwandSeite, WaKabelKonfigAusDemKabelmodus)
     klickeImFenster(knopf(u"waKabelWand"_s));
     EXPECT_TRUE(knopf(u"waKabelWand"_s)->isChecked());
     EXPECT_FALSE(knopf(u"waKabelDecke"_s)->isChecked());
-    abgang->setCurrentIndex(1);
+    fensterdruck::waehle(abgang, 1);
     klickeImFenster(knopf(u"waKabelOk"_s));
     cloudtest::warteBis([&] { return !hauptAeste().isEmpty(); });
     ASSERT_EQ(hauptAeste().size(), 1);

@@ -90,8 +90,8 @@ TEST(LeinwandSeite, OeffnungsDialogAusDerWerkzeugleiste)
     };
     fenster();
     ASSERT_TRUE(dialog());
-    dialog()->findChild<QLineEdit *>(u"oeffnungBreite"_s)->setText(u"1,5"_s);
-    dialog()->findChild<QLineEdit *>(u"oeffnungBruestung"_s)->setText(u"1,0"_s);
+    fensterdruck::ueberschreibe(dialog()->findChild<QLineEdit *>(u"oeffnungBreite"_s), u"1,5"_s);
+    fensterdruck::ueberschreibe(dialog()->findChild<QLineEdit *>(u"oeffnungBruestung"_s), u"1,0"_s);
     haken(dialog()->findChild<QCheckBox *>(u"oeffnungJalousie"_s), true);
     u.fotoInBeidenThemen(u"oeffnung_dialog"_s, dialog());
     klickeImFenster(dialog()->findChild<QPushButton *>(u"dialogPrimaer"_s));
@@ -104,7 +104,7 @@ TEST(LeinwandSeite, OeffnungsDialogAusDerWerkzeugleiste)
 
     fenster();
     ASSERT_TRUE(dialog());
-    dialog()->findChild<QLineEdit *>(u"oeffnungBreite"_s)->setText(u"0"_s);
+    fensterdruck::ueberschreibe(dialog()->findChild<QLineEdit *>(u"oeffnungBreite"_s), u"0"_s);
     klickeImFenster(dialog()->findChild<QPushButton *>(u"dialogPrimaer"_s));
     warteEreignisse();
     ASSERT_TRUE(dialog());
@@ -260,10 +260,8 @@ TEST(LeinwandSeite, TuerFensterEditorAusDemPanel)
     auto *typ = editor()->findChild<QComboBox *>(u"editorTuerTyp"_s);
     auto *feuer = editor()->findChild<QComboBox *>(u"editorFeuerwiderstand"_s);
     ASSERT_TRUE(typ && feuer);
-    typ->setCurrentIndex(3);
-    emit typ->activated(3);
-    feuer->setCurrentIndex(1);
-    emit feuer->activated(1);
+    fensterdruck::waehle(typ, 3);
+    fensterdruck::waehle(feuer, 1);
     klickeImFenster(editor()->findChild<QPushButton *>(u"editorBaenderRechts"_s));
     u.fotoInBeidenThemen(u"tuer_fenster_editor"_s, editor());
     klickeImFenster(editor()->findChild<QPushButton *>(u"dialogPrimaer"_s));

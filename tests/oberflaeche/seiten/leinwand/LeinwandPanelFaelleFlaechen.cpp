@@ -1,6 +1,7 @@
 // The panel cases of rooms, zones, devices, cables, groups, and of the floor, the building and
 // the site.
 
+#include "../../FensterDruck.h"
 #include "LeinwandPanelFall.h"
 #include "models/elemente/CanvasPolygon.h"
 #include "models/elemente/HeizkreisverteilerInstanz.h"
@@ -430,8 +431,7 @@ QList<PanelFall> panelFaelleDerFlaechenUndGeraete()
                    [](S &, PanelAnsicht &p) {
                        auto *wahl = p.findChild<QComboBox *>(u"panelKnx_0_0_kurz"_s);
                        ASSERT_TRUE(wahl && wahl->isVisible());
-                       wahl->setCurrentIndex(1);
-                       emit wahl->activated(1);
+                       fensterdruck::waehle(wahl, 1);
                    },
                    [](const E &e) {
                        const auto wa = nachId(e.raeume[0].wandauslaesse, u"wa1"_s);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "../../FensterDruck.h"
 #include "LeinwandUmgebung.h"
 #include "models/material/Material.h"
 #include "models/projekt/ProjektModel.h"
@@ -73,8 +74,7 @@ inline void panelTippe(PanelAnsicht &p, const QString &name, const QString &text
 {
     auto *feld = p.findChild<QLineEdit *>(name);
     ASSERT_TRUE(feld) << name.toStdString();
-    feld->setText(text);
-    emit feld->editingFinished();
+    fensterdruck::ueberschreibe(feld, text, true);
 }
 
 // The panel's button `knopf` opens the edit sheet `blatt`, which saves the name typed there.

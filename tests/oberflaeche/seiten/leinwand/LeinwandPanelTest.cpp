@@ -1,6 +1,7 @@
 // The property panel of the selected element: luminaires, openings, groups, texts, dimensions,
 // the background picture, a floor locked by someone else and the narrow window.
 
+#include "../../FensterDruck.h"
 #include "../../FensterEingabe.h"
 #include "LeinwandUmgebung.h"
 #include "models/elemente/BemassungInstanz.h"
@@ -131,8 +132,7 @@ TEST(LeinwandSeite, PanelAendertNichtsAufFremdGesperrterEtage)
     p->setzeSperrAbfrage([] { return true; });
     auto *feld = p->findChild<QLineEdit *>(u"panelDrehung"_s);
     ASSERT_TRUE(feld);
-    feld->setText(u"45"_s);
-    emit feld->editingFinished();
+    fensterdruck::ueberschreibe(feld, u"45"_s, true);
     warteEreignisse();
     EXPECT_DOUBLE_EQ(n->zustand().leuchtenProRaum.value(u"buero1"_s).first().rotationZ, vorher);
     EXPECT_EQ(hinweis(u), u"Aktion gesperrt — anderer Nutzer bearbeitet gerade."_s);
@@ -163,8 +163,7 @@ TEST(LeinwandSeite, OeffnungsPanel)
     u.fotoInBeidenThemen(u"panel_oeffnung"_s);
     auto *breite = p->findChild<QLineEdit *>(u"panelOeffnungBreite"_s);
     ASSERT_TRUE(breite);
-    breite->setText(u"1,25"_s);
-    emit breite->editingFinished();
+    fensterdruck::ueberschreibe(breite, u"1,25"_s, true);
     cloudtest::warteBis([&] { return std::abs(fenster().breiteM - 1.25) < 1e-9; });
     klickeImFenster(p->findChild<QPushButton *>(u"panelOeffnungSchliessen"_s));
     warteEreignisse();
@@ -259,8 +258,7 @@ TEST(LeinwandSeite, TextPanelDrehtGroesseFarbeUndLoescht)
 
     const auto groesse = [&](const QString &text) {
         auto *feld = p->findChild<QLineEdit *>(u"panelTextGroesse"_s);
-        feld->setText(text);
-        emit feld->editingFinished();
+        fensterdruck::ueberschreibe(feld, text, true);
         u.liste().schreibenAbwarten();
         warteEreignisse();
         return gespeichert()->schriftgroessePx;

@@ -547,8 +547,7 @@ TEST(LeinwandSeite, GebaeudeSchnittPanelDerOberenEtageSchreibtDiese)
     ASSERT_EQ(p->inhalt(), u"leuchteAndererEtage"_s);
     auto *hoehe = p->findChild<QLineEdit *>(u"panelHoehe"_s);
     ASSERT_TRUE(hoehe);
-    hoehe->setText(u"2,2"_s);
-    emit hoehe->editingFinished();
+    fensterdruck::ueberschreibe(hoehe, u"2,2"_s, true);
     fertig([&] { return gespeichert().raeume.value(0).leuchten.value(0).montagehoeheM == 2.2; });
     panelKlicke(*p, u"panelQuer"_s);
     fertig([&] {

@@ -1,6 +1,7 @@
 // Fire safety signs, escape signs, emergency lights and escape routes placed and edited on the
 // canvas.
 
+#include "../../FensterDruck.h"
 #include "LeinwandUmgebung.h"
 #include "logik/plan/PiktogrammCache.h"
 #include "models/elemente/BrandschutzSymbolInstanz.h"
@@ -141,7 +142,7 @@ TEST(LeinwandSeite, BrandschutzPickerAusLeisteUndTap)
     klickeImFenster(leiste->knopf(u"werkzeugBrandschutz"_s));
     BrandschutzPicker *p = picker();
     ASSERT_TRUE(p);
-    p->reject();
+    fensterdruck::abbrechen(p);
     warteEreignisse();
     EXPECT_FALSE(n->zustand().aktuellesBrandschutzSymbol);
     EXPECT_NE(n->zustand().aktivesWerkzeug, ZeichenWerkzeug::brandschutzSymbolSetzen);
@@ -157,7 +158,7 @@ TEST(LeinwandSeite, BrandschutzPickerAusLeisteUndTap)
     QTest::mouseClick(l, Qt::LeftButton, {}, l->ansicht().zuBildschirm({100, 150}).toPoint());
     p = picker();
     ASSERT_TRUE(p);
-    p->reject();
+    fensterdruck::abbrechen(p);
     EXPECT_TRUE(gespeichert().isEmpty());
     QTest::mouseClick(l, Qt::LeftButton, {}, l->ansicht().zuBildschirm({100, 150}).toPoint());
     p = picker();
@@ -227,14 +228,13 @@ TEST(LeinwandSeite, RettungszeichenPanel)
     u.fotoInBeidenThemen(u"panel_rettungszeichen"_s);
     auto *dauer = p->findChild<QComboBox *>(u"panelRzlDauer"_s);
     ASSERT_TRUE(dauer);
-    dauer->setCurrentIndex(3);
-    emit dauer->activated(3);
+    fensterdruck::waehle(dauer, 3);
     warteEreignisse();
     auto *hinweisDialog = seite->findChild<QDialog *>(u"zentralbatterieHinweis"_s);
     ASSERT_TRUE(hinweisDialog);
     EXPECT_TRUE(hinweisDialog->isVisible());
     u.fotoInBeidenThemen(u"zentralbatterie"_s, hinweisDialog);
-    hinweisDialog->accept();
+    klickeImFenster(hinweisDialog->findChild<QPushButton *>(u"dialogPrimaer"_s));
     const auto gespeichert = [&] {
         for (const LeuchtenInstanz &l : n->zustand().leuchtenProRaum.value(u"buero1"_s))
             if (l.id == u"rzl1"_s)
@@ -259,10 +259,8 @@ TEST(LeinwandSeite, RettungszeichenWahlVorDemPlatzieren)
     EXPECT_EQ(weite->count(), 11);
     const int notausgang =
         int(RettungszeichenDialog::piktogramme().indexOf(RettungszeichenPiktogramm::notausgang));
-    bild->setCurrentIndex(notausgang);
-    emit bild->activated(notausgang);
-    weite->setCurrentIndex(7);
-    emit weite->activated(7);
+    fensterdruck::waehle(bild, notausgang);
+    fensterdruck::waehle(weite, 7);
     EXPECT_EQ(dialog.wahl().piktogramm, RettungszeichenPiktogramm::notausgang);
     EXPECT_DOUBLE_EQ(dialog.wahl().erkennungsweiteM, 30);
     dialog.show();
@@ -309,7 +307,7 @@ TEST(LeinwandSeite, RzlKonfigurationVorDemSetzen)
     warteEreignisse();
     auto *dialog = seite->findChild<RzlKonfigDialog *>(u"RzlKonfigDialog"_s);
     ASSERT_TRUE(dialog);
-    dialog->reject();
+    fensterdruck::abbrechen(dialog);
 }
 
 // The canvas loads the safety-sign pictures once it has drawn its first frame and draws the
@@ -353,8 +351,7 @@ TEST(LeinwandSeite, PanelDerNotbeleuchtung)
     auto *hoehe = p->findChild<QLineEdit *>(u"panelNotleuchteHoehe"_s);
     ASSERT_TRUE(hoehe);
     u.fotoInBeidenThemen(u"panel_notleuchte"_s);
-    hoehe->setText(u"2,2"_s);
-    emit hoehe->editingFinished();
+    fensterdruck::ueberschreibe(hoehe, u"2,2"_s, true);
     warteEreignisse();
     u.liste().schreibenAbwarten();
     const RaumModel *r =

@@ -105,7 +105,7 @@ TEST(PlanungsSeiten, StripeAbschlussDialog)
     EXPECT_EQ(textVon(dialog, u"lichtstromGesamt"_s), u"Effektiver Lichtstrom: ~2500 lm gesamt"_s);
     fensterdruck::druecke(dialog->findChild<QPushButton *>(u"cct3000"_s));
     EXPECT_EQ(textVon(dialog, u"lichtstromGesamt"_s), u"Effektiver Lichtstrom: ~2300 lm gesamt"_s);
-    dialog->findChild<QLineEdit *>(u"montagehoehe"_s)->setText(u"2,4"_s);
+    fensterdruck::ueberschreibe(dialog->findChild<QLineEdit *>(u"montagehoehe"_s), u"2,4"_s);
     EXPECT_DOUBLE_EQ(dialog->wahl().ergebnis().montagehoeheM, 2.4);
     for (const bool dunkel : {true, false}) {
         AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
@@ -177,7 +177,7 @@ TEST(PlanungsSeiten, UvKonfigDialog)
         if (speichern)
             fensterdruck::druecke(offen->primaerKnopf());
         else
-            offen->reject();
+            fensterdruck::abbrechen(offen);
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     EXPECT_EQ(ausgefuehrt, 1);
@@ -284,7 +284,7 @@ TEST(PlanungsSeiten, InstallationsDialoge)
     auto *auswahl = u.fenster.findChild<AuswahlDialog *>();
     ASSERT_TRUE(auswahl);
     EXPECT_TRUE(auswahl->findChild<QRadioButton *>(u"auswahl1"_s)->isChecked());
-    auswahl->reject();
+    fensterdruck::abbrechen(auswahl);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     r.auswahl(frage);
     QApplication::processEvents();

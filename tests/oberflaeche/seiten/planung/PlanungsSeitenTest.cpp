@@ -72,7 +72,8 @@ void klickeEintrag(QListWidget *liste, const QString &beginn)
 {
     for (int i = 0; i < liste->count(); ++i)
         if (liste->item(i)->text().startsWith(beginn)) {
-            emit liste->itemClicked(liste->item(i));
+            liste->scrollToItem(liste->item(i));
+            fensterdruck::drueckeZeile(liste, i);
             return;
         }
     ADD_FAILURE() << "kein Eintrag " << beginn.toStdString();
@@ -96,10 +97,10 @@ TEST(PlanungsSeiten, NotbeleuchtungUrteiltNachMinimum)
     EXPECT_EQ(textVon(seite, u"wertRettungsweg"_s), u"Emin 0,18 lx"_s);
     u.inBeidenThemen(u"notbeleuchtung"_s, [] {});
 
-    seite->findChild<QLineEdit *>(u"montagehoehe"_s)->setText(u"0"_s);
+    fensterdruck::ueberschreibe(seite->findChild<QLineEdit *>(u"montagehoehe"_s), u"0"_s);
     QApplication::processEvents();
     EXPECT_TRUE(seite->findChild<QLabel *>(u"ohneErgebnis"_s));
-    seite->findChild<QLineEdit *>(u"montagehoehe"_s)->setText(u"Infinity"_s);
+    fensterdruck::ueberschreibe(seite->findChild<QLineEdit *>(u"montagehoehe"_s), u"Infinity"_s);
     QApplication::processEvents();
     EXPECT_TRUE(seite->findChild<QLabel *>(u"ohneErgebnis"_s));
 }
@@ -215,15 +216,15 @@ TEST(PlanungsSeiten, SchnellRaumplanungEingabenUndBerechnung)
                           Fall {u"nutzebene"_s, u"-0.1"_s, u"0.0–2.0"_s}}) {
         auto *feld = seite->findChild<QLineEdit *>(f.feld);
         const QString vorher = feld->text();
-        feld->setText(f.eingabe);
+        fensterdruck::ueberschreibe(feld, f.eingabe);
         fensterdruck::druecke(berechnen);
         EXPECT_EQ(textVon(seite, f.feld + u"Fehler"_s), f.meldung) << f.eingabe.toStdString();
-        feld->setText(vorher);
+        fensterdruck::ueberschreibe(feld, vorher);
     }
-    seite->findChild<QLineEdit *>(u"raumName"_s)->setText(u"   "_s);
+    fensterdruck::ueberschreibe(seite->findChild<QLineEdit *>(u"raumName"_s), u"   "_s);
     fensterdruck::druecke(berechnen);
     EXPECT_EQ(textVon(seite, u"raumNameFehler"_s), u"Pflichtfeld"_s);
-    seite->findChild<QLineEdit *>(u"raumName"_s)->setText(u" Besprechung "_s);
+    fensterdruck::ueberschreibe(seite->findChild<QLineEdit *>(u"raumName"_s), u" Besprechung "_s);
     fensterdruck::druecke(berechnen);
     EXPECT_EQ(hinweisText(u), u"Bitte zuerst eine Leuchte wählen."_s);
     EXPECT_FALSE(seite->rechnet());
@@ -231,19 +232,19 @@ TEST(PlanungsSeiten, SchnellRaumplanungEingabenUndBerechnung)
     // the task chosen under a filter stays chosen when the filter is cleared
     auto *suche = seite->findChild<QLineEdit *>(u"aufgabeSuche"_s);
     auto *aufgaben = seite->findChild<QListWidget *>(u"aufgabenListe"_s);
-    suche->setText(u"büro"_s);
+    fensterdruck::ueberschreibe(suche, u"büro"_s);
     EXPECT_EQ(aufgaben->count(), 2);
     klickeEintrag(aufgaben, u"Technisches Zeichnen"_s);
-    suche->clear();
+    fensterdruck::ueberschreibe(suche, {});
     EXPECT_EQ(aufgaben->count(), 3);
     EXPECT_EQ(textVon(seite, u"aufgabe"_s), u"Technisches Zeichnen"_s);
     EXPECT_EQ(textVon(seite, u"aufgabeLux"_s), u"750 lx"_s);
-    suche->setText(u"verkehr"_s);
+    fensterdruck::ueberschreibe(suche, u"verkehr"_s);
     klickeEintrag(aufgaben, u"Verkehrsflächen"_s);
-    suche->clear();
+    fensterdruck::ueberschreibe(suche, {});
 
     fensterdruck::druecke(seite->findChild<QPushButton *>(u"leuchteWaehlen"_s));
-    seite->findChild<QLineEdit *>(u"leuchteSuche"_s)->setText(u"lumo down"_s);
+    fensterdruck::ueberschreibe(seite->findChild<QLineEdit *>(u"leuchteSuche"_s), u"lumo down"_s);
     auto *leuchten = seite->findChild<QListWidget *>(u"leuchtenListe"_s);
     ASSERT_EQ(leuchten->count(), 1);
     klickeEintrag(leuchten, u"Lumo Downlight 30"_s);
@@ -251,7 +252,7 @@ TEST(PlanungsSeiten, SchnellRaumplanungEingabenUndBerechnung)
     EXPECT_EQ(textVon(seite, u"leuchteInfo"_s), u"3000 lm  ·  30 W  ·  3000 K"_s);
 
     // a decimal comma is a decimal point
-    laenge->setText(u"6,5"_s);
+    fensterdruck::ueberschreibe(laenge, u"6,5"_s);
     fensterdruck::druecke(berechnen);
     EXPECT_TRUE(seite->rechnet());
     EXPECT_FALSE(berechnen->isEnabled());
@@ -276,8 +277,8 @@ TEST(PlanungsSeiten, SchnellRaumplanungEingabenUndBerechnung)
     u.inBeidenThemen(u"schnell_raumplanung_ergebnis"_s, [] {});
 
     // a room too low for the luminaires above the work plane: the error, the old result stays
-    seite->findChild<QLineEdit *>(u"hoehe"_s)->setText(u"1.5"_s);
-    seite->findChild<QLineEdit *>(u"nutzebene"_s)->setText(u"2"_s);
+    fensterdruck::ueberschreibe(seite->findChild<QLineEdit *>(u"hoehe"_s), u"1.5"_s);
+    fensterdruck::ueberschreibe(seite->findChild<QLineEdit *>(u"nutzebene"_s), u"2"_s);
     fensterdruck::druecke(berechnen);
     cloudtest::warteBis([&] { return !seite->rechnet(); });
     EXPECT_TRUE(hinweisText(u).startsWith(u"Berechnungsfehler: "_s));
@@ -386,19 +387,19 @@ TEST(PlanungsSeiten, AkzentflaecheVariantenUndSpeichern)
                           Fall {u"umgebung"_s, u"-1"_s, u"0.0 – 5000.0"_s}}) {
         auto *feld = seite->findChild<QLineEdit *>(f.feld);
         const QString vorher = feld->text();
-        feld->setText(f.eingabe);
+        fensterdruck::ueberschreibe(feld, f.eingabe);
         fensterdruck::druecke(berechnen);
         EXPECT_EQ(textVon(seite, f.feld + u"Fehler"_s), f.meldung) << f.eingabe.toStdString();
         EXPECT_FALSE(seite->findChild<QFrame *>(u"variante1"_s));
-        feld->setText(vorher);
+        fensterdruck::ueberschreibe(feld, vorher);
     }
 
     // ambient light equal to the target covers it; one lux less needs spotlights
-    umgebung->setText(u"300"_s);
+    fensterdruck::ueberschreibe(umgebung, u"300"_s);
     fensterdruck::druecke(berechnen);
     EXPECT_EQ(textVon(seite, u"zielGedeckt"_s),
               u"Grundbeleuchtung (300 lx) deckt das Ziel von 300 lx bereits ab."_s);
-    umgebung->setText(u"299"_s);
+    fensterdruck::ueberschreibe(umgebung, u"299"_s);
     fensterdruck::druecke(berechnen);
     QApplication::processEvents();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -417,12 +418,12 @@ TEST(PlanungsSeiten, AkzentflaecheVariantenUndSpeichern)
     EXPECT_LT(sichtbar(u"variante2"_s)->mapTo(seite, QPoint()).y(),
               sichtbar(u"variante1"_s)->mapTo(seite, QPoint()).y());
     // the target drop-down changes the heading at once
-    seite->findChild<QComboBox *>(u"ziel"_s)->setCurrentIndex(2);
+    fensterdruck::waehle(seite->findChild<QComboBox *>(u"ziel"_s), 2);
     QApplication::processEvents();
     ASSERT_TRUE(sichtbar(u"fuerEm"_s));
     EXPECT_EQ(static_cast<QLabel *>(sichtbar(u"fuerEm"_s))->text(),
               u"Für Em = 500 lx  auf 3,0 × 2,5 m"_s);
-    umgebung->setText(u"100"_s);
+    fensterdruck::ueberschreibe(umgebung, u"100"_s);
     fensterdruck::druecke(berechnen);
     QApplication::processEvents();
 
@@ -436,7 +437,7 @@ TEST(PlanungsSeiten, AkzentflaecheVariantenUndSpeichern)
     EXPECT_TRUE(seite->findChild<QWidget *>(u"speicherPanel"_s)->isVisibleTo(seite));
     EXPECT_FALSE(seite->findChild<QPushButton *>(u"speichern"_s)->isEnabled());
     seite->waehleRaum(u"r1"_s);
-    seite->findChild<QLineEdit *>(u"name"_s)->setText(u"  "_s);
+    fensterdruck::ueberschreibe(seite->findChild<QLineEdit *>(u"name"_s), u"  "_s);
     u.inBeidenThemen(u"akzentflaeche"_s, [] {});
     for (QScrollArea *rollen : seite->findChildren<QScrollArea *>())
         rollen->verticalScrollBar()->setValue(rollen->verticalScrollBar()->maximum());
@@ -448,7 +449,7 @@ TEST(PlanungsSeiten, AkzentflaecheVariantenUndSpeichern)
 
     // a second variant into the same room keeps the first
     tippe(4);
-    seite->findChild<QLineEdit *>(u"name"_s)->setText(u"Bild"_s);
+    fensterdruck::ueberschreibe(seite->findChild<QLineEdit *>(u"name"_s), u"Bild"_s);
     fensterdruck::druecke(seite->findChild<QPushButton *>(u"speichern"_s));
     cloudtest::warteBis([&] { return !seite->geaendert(); });
     QList<AkzentflaecheInstanz> gespeichert;
@@ -477,7 +478,7 @@ TEST(PlanungsSeiten, AkzentflaecheVariantenUndSpeichern)
     EXPECT_FALSE(rechner->findChild<QWidget *>(u"speicherPanel"_s)->isVisibleTo(rechner));
     EXPECT_FALSE(rechner->findChild<QWidget *>(u"gewaehlt"_s));
     // a changed field asks before leaving
-    rechner->findChild<QLineEdit *>(u"breite"_s)->setText(u"4"_s);
+    fensterdruck::ueberschreibe(rechner->findChild<QLineEdit *>(u"breite"_s), u"4"_s);
     QTest::keyClick(rechner->findChild<QLineEdit *>(u"breite"_s), Qt::Key_0);
     EXPECT_TRUE(rechner->geaendert());
     rechner->zurueck();

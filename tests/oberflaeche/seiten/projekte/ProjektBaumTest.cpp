@@ -584,7 +584,7 @@ TEST(ProjektSeiten, SchnellzugriffUndAbschnitteUnterDemBaum)
         [&] { return !seite->findChild<QWidget *>(u"abschnitt__schnellerfasst__"_s); });
 
     // an accent line opens the project's area lighting
-    emit seite->findChild<ListenZeile *>(u"akzent_0"_s)->geklickt();
+    fensterdruck::druecke(seite->findChild<ListenZeile *>(u"akzent_0"_s));
     EXPECT_EQ(u.router->ort(), u"/projekt/"_s + p.id + u"/flaechen-beleuchtung"_s);
 }
 

@@ -360,10 +360,10 @@ TEST(ProjektSeiten, GrundstueckGebaeudeUndEtageBearbeiten)
     auto *sonderbau = haus->findChild<QComboBox *>(u"anlageSonderbau"_s);
     ASSERT_TRUE(nutzung && sonderbau);
     EXPECT_FALSE(sonderbau->isVisible());
-    nutzung->setCurrentIndex(nutzung->findText(u"Sonderbau"_s));
+    fensterdruck::waehle(nutzung, nutzung->findText(u"Sonderbau"_s));
     EXPECT_TRUE(sonderbau->isVisible());
     EXPECT_EQ(sonderbau->currentText(), u"— bitte wählen —"_s);
-    sonderbau->setCurrentIndex(sonderbau->findText(u"Kindergarten / Kita / Hort"_s));
+    fensterdruck::waehle(sonderbau, sonderbau->findText(u"Kindergarten / Kita / Hort"_s));
     feld(haus, u"anlageDeckenhoehe"_s)->setzeText(u"3,1"_s);
     feld(haus, u"anlageBaujahr"_s)->setzeText(u"1998"_s);
     fensterdruck::schalte(haus->findChild<QCheckBox *>(u"anlageBarrierefrei"_s), true);
@@ -389,7 +389,7 @@ TEST(ProjektSeiten, GrundstueckGebaeudeUndEtageBearbeiten)
     haus = oeffne(u"bearbeiten_gebaeude_b"_s, u"gebaeudeBearbeitenSheet"_s);
     ASSERT_TRUE(haus);
     nutzung = haus->findChild<QComboBox *>(u"anlageNutzungstyp"_s);
-    nutzung->setCurrentIndex(nutzung->findText(u"Büro"_s));
+    fensterdruck::waehle(nutzung, nutzung->findText(u"Büro"_s));
     EXPECT_FALSE(haus->findChild<QComboBox *>(u"anlageSonderbau"_s)->isVisible());
     feld(haus, u"anlageBaujahr"_s)->setzeText({});
     fensterdruck::druecke(haus->findChild<QPushButton *>(u"anlageSheetBestaetigen"_s));
@@ -499,7 +499,7 @@ TEST(ProjektSeiten, BlaetterSchliessenErstNachDemSpeichernUndBehaltenWasInzwisch
     EXPECT_EQ(fehler->text(), u"Nicht gespeichert: Die Etage gibt es im Projekt nicht mehr."_s);
     EXPECT_TRUE(blatt->isVisible());
     EXPECT_FALSE(etage());
-    blatt->reject();
+    fensterdruck::abbrechen(blatt);
     u.liste().schreibenAbwarten();
 }
 

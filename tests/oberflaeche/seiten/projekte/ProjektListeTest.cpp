@@ -84,9 +84,9 @@ TEST(ProjektSeiten, ListeFiltertSuchtUndZeigtSichInBeidenThemen)
     EXPECT_EQ(m.rowCount(), 1);
     fensterdruck::druecke(seite->findChild<QPushButton *>(u"filter_alle"_s));
     EXPECT_EQ(m.rowCount(), 4);
-    seite->findChild<QLineEdit *>(u"field_suche"_s)->setText(u"nord"_s);
+    fensterdruck::ueberschreibe(seite->findChild<QLineEdit *>(u"field_suche"_s), u"nord"_s);
     EXPECT_EQ(m.rowCount(), 1);
-    seite->findChild<QLineEdit *>(u"field_suche"_s)->setText(u"zzz"_s);
+    fensterdruck::ueberschreibe(seite->findChild<QLineEdit *>(u"field_suche"_s), u"zzz"_s);
     EXPECT_EQ(m.rowCount(), 0);
     EXPECT_TRUE(seite->findChild<QWidget *>(u"projektListeLeer"_s)->isVisible());
     u.inBeidenThemen(u"projekt_liste_leer"_s, [&] {});
@@ -103,7 +103,7 @@ TEST(ProjektSeiten, LeereListeFuehrtZurAnlage)
     ASSERT_TRUE(knopf);
     EXPECT_TRUE(knopf->isVisible());
     u.inBeidenThemen(u"projekt_liste_ohne_projekte"_s, [&] {});
-    seite->findChild<QLineEdit *>(u"field_suche"_s)->setText(u"zzz"_s);
+    fensterdruck::ueberschreibe(seite->findChild<QLineEdit *>(u"field_suche"_s), u"zzz"_s);
     EXPECT_FALSE(seite->findChild<QPushButton *>(u"projektListeLeerKnopf"_s));
     seite->findChild<QLineEdit *>(u"field_suche"_s)->clear();
     fensterdruck::druecke(seite->findChild<QPushButton *>(u"projektListeLeerKnopf"_s));
@@ -236,7 +236,8 @@ TEST(ProjektSeiten, AnlegenUndBearbeitenUeberDieOperationen)
     QApplication::processEvents();
     EXPECT_TRUE(u.liste().liste().isEmpty());
 
-    seite->findChild<QLineEdit *>(u"field_projektname"_s)->setText(u"Neubau Kita"_s);
+    fensterdruck::ueberschreibe(seite->findChild<QLineEdit *>(u"field_projektname"_s),
+                                u"Neubau Kita"_s);
     fensterdruck::druecke(seite->findChild<QPushButton *>(u"btn_projekt_speichern"_s));
     cloudtest::warteBis([&] { return u.router->aktuelleSeite() != seite; });
     ASSERT_EQ(u.liste().liste().size(), 1);
@@ -254,7 +255,8 @@ TEST(ProjektSeiten, AnlegenUndBearbeitenUeberDieOperationen)
     EXPECT_EQ(bearbeiten->stammdaten().vergabeDatum, mitDatum.vergabeDatum);
     cloudtest::warte(u.kontext->projekte().operationen().aendereProjekt(
         id, {}, [](ProjektModel &p) { p.grundstuecke.append(GrundstueckModel {}); }));
-    bearbeiten->findChild<QLineEdit *>(u"field_kundenname"_s)->setText(u"Stadt Ulm"_s);
+    fensterdruck::ueberschreibe(bearbeiten->findChild<QLineEdit *>(u"field_kundenname"_s),
+                                u"Stadt Ulm"_s);
     bearbeiten->speichern();
     cloudtest::warteBis([&] { return u.router->aktuelleSeite() != bearbeiten; });
     const ProjektModel &p = u.liste().liste()[0];
@@ -353,9 +355,13 @@ TEST(ProjektSeiten, NeuStartenFragtZweimalUndLaesstSichZurueckholen)
     cloudtest::warteBis([&] { return etage().unterverteilungen.isEmpty(); });
     EXPECT_TRUE(etage().raeume[0].wandauslaesse.isEmpty());
     QApplication::processEvents();
+    // the emptied floor opens on the canvas; its back button leads to the project page's row
+    ASSERT_NE(u.router->aktuelleSeite(), seite);
+    fensterdruck::druecke(u.router->aktuelleSeite()->findChild<QWidget *>(u"zurueckKnopf"_s));
+    ASSERT_EQ(u.router->aktuelleSeite(), seite);
     auto *zurueck = seite->findChild<ListenZeile *>(u"installationWiederherstellen"_s);
     ASSERT_TRUE(zurueck);
-    emit zurueck->geklickt();
+    fensterdruck::druecke(zurueck);
     cloudtest::warteBis([&] { return !etage().unterverteilungen.isEmpty(); });
     EXPECT_EQ(etage().raeume[0].wandauslaesse.size(), 1);
     EXPECT_EQ(etage().raeume[0].leuchten.size(), 1);
