@@ -18,6 +18,7 @@
 #include <QStyle>
 #include <QStyleHints>
 #include <QStyleOptionButton>
+#include <QTabBar>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -178,6 +179,22 @@ inline void abbrechen(QWidget *dialog)
     for (int i = 0; i < 5; ++i)
         QApplication::processEvents();
     ASSERT_TRUE(!offen || !offen->isVisible()) << qPrintable(offen->objectName());
+}
+
+// A press on the tab `reiter` of a tab bar where it shows.
+inline void druckeReiter(QTabBar *leiste, int reiter)
+{
+    ASSERT_TRUE(leiste && leiste->isVisible());
+    ASSERT_TRUE(reiter >= 0 && reiter < leiste->count()) << reiter;
+    QWidget *fenster = leiste->window();
+    QTest::mouseClick(fenster->windowHandle(),
+                      Qt::LeftButton,
+                      {},
+                      leiste->mapTo(fenster, leiste->tabRect(reiter).center()),
+                      QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    ASSERT_EQ(leiste->currentIndex(), reiter) << qPrintable(leiste->objectName());
 }
 
 // Opens the menu with a press on the button that owns it and presses the first entry `passt`

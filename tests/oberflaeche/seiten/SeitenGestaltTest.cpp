@@ -3,6 +3,7 @@
 // QV_BILDSCHIRMFOTOS set, a picture of each lands in that folder.
 
 #include "../FensterBlaettern.h"
+#include "../FensterDruck.h"
 #include "../GestaltPruefung.h"
 #include "../SeitenUmgebung.h"
 #include "SeitenGestaltUmgebung.h"
@@ -402,7 +403,7 @@ TEST(SeitenGestalt, StartBildschirmBreitUndSchmal)
             u.foto(bezeichnung);
             if (auto *reiter = seite->findChild<QTabBar *>(u"panelReiter"_s);
                 reiter && reiter->isVisibleTo(seite)) {
-                reiter->setCurrentIndex(1);
+                fensterdruck::druckeReiter(reiter, 1);
                 QApplication::processEvents();
                 u.foto(bezeichnung + u"_termine"_s);
             }

@@ -65,7 +65,8 @@ TEST(PlanungsSeiten, EnergiebewertungUndTageslicht)
     EXPECT_EQ(tageslicht->findChildren<QWidget *>(u"raumZeile"_s).size(), 6);
     EXPECT_TRUE(tageslicht->findChild<QLabel *>(u"ohneGps"_s));
     u.inBeidenThemen(u"tageslicht_pro"_s, [] {});
-    tageslicht->findChild<QTabWidget *>(u"tageslichtTabs"_s)->setCurrentIndex(1);
+    fensterdruck::druckeReiter(tageslicht->findChild<QTabWidget *>(u"tageslichtTabs"_s)->tabBar(),
+                               1);
     u.inBeidenThemen(u"tageslicht_sonne"_s, [] {});
 
     EXPECT_EQ(u.gehe(u"/projekt/unbekannt/energie"_s)->findChild<QLabel *>()->text().isEmpty(),
