@@ -7,14 +7,18 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QStyle>
 #include <QStyleHints>
 #include <QStyleOptionButton>
+#include <QTabBar>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -59,14 +63,21 @@ inline void druecke(QWidget *w, Verdeckt verdeckt = Verdeckt::nein)
     if (!fenster->isVisible())
         fenster->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster));
-    for (QWidget *p = w->parentWidget(); p && p != fenster; p = p->parentWidget())
-        if (auto *rollen = qobject_cast<QScrollArea *>(p)) {
-            rollen->ensureWidgetVisible(w, 0, 40);
-            // posted moves only: a timer a test set for a coming dialog must not fire before
-            // the press
-            QCoreApplication::sendPostedEvents();
-        }
+    const auto hinrollen = [&] {
+        for (QWidget *p = w->parentWidget(); p && p != fenster; p = p->parentWidget())
+            if (auto *rollen = qobject_cast<QScrollArea *>(p)) {
+                rollen->ensureWidgetVisible(w, 0, 40);
+                // posted moves only: a timer a test set for a coming dialog must not fire
+                // before the press
+                QCoreApplication::sendPostedEvents();
+            }
+    };
+    hinrollen();
+    // a page rebuilt a moment ago gets its scroll range only once laid out: the scroll is
+    // repeated until the control shows
     const auto sichtbar = [&] {
+        if (!fenster->rect().contains(w->mapTo(fenster, zielpunkt(w))))
+            hinrollen();
         return w->isVisible() && fenster->rect().contains(w->mapTo(fenster, zielpunkt(w)));
     };
     // a page that has just been rebuilt lays itself out in the next rounds of events; only then
@@ -97,6 +108,13 @@ inline void drueckeZeile(QAbstractItemView *liste, int zeile)
     ASSERT_TRUE(liste);
     QWidget *fenster = liste->window();
     const QRect feld = liste->visualRect(liste->model()->index(zeile, 0));
+    // a list below the fold is scrolled to the row first, as the user scrolls to it
+    for (QWidget *p = liste->parentWidget(); p && p != fenster; p = p->parentWidget())
+        if (auto *rollen = qobject_cast<QScrollArea *>(p); rollen && rollen->widget()) {
+            const QPoint mitte = liste->viewport()->mapTo(rollen->widget(), feld.center());
+            rollen->ensureVisible(mitte.x(), mitte.y(), 0, feld.height());
+            QCoreApplication::sendPostedEvents();
+        }
     ASSERT_TRUE(liste->viewport()->rect().contains(feld.center())) << zeile;
     QTest::mouseClick(fenster->windowHandle(),
                       Qt::LeftButton,
@@ -105,6 +123,78 @@ inline void drueckeZeile(QAbstractItemView *liste, int zeile)
                       QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
     for (int i = 0; i < 5; ++i)
         QApplication::processEvents();
+}
+
+// Opens the combo box with a press and presses the entry `zeile` in the list that drops down, as
+// a user picks it; a long list is scrolled to the entry first, as the user scrolls to it.
+inline void waehle(QComboBox *box, int zeile)
+{
+    ASSERT_TRUE(box);
+    ASSERT_TRUE(zeile >= 0 && zeile < box->count()) << qPrintable(box->objectName()) << zeile;
+    // the page may rebuild its controls once the choice is made, the box among them
+    const QPointer<QComboBox> offen(box);
+    const QString name = box->objectName();
+    druecke(box);
+    QAbstractItemView *liste = box->view();
+    ASSERT_TRUE(liste->isVisible()) << qPrintable(name);
+    liste->scrollTo(liste->model()->index(zeile, box->modelColumn()));
+    drueckeZeile(liste, zeile);
+    if (offen) {
+        ASSERT_EQ(offen->currentIndex(), zeile) << qPrintable(name);
+    }
+}
+
+// Presses into the field, selects what it holds and types `text` over it key by key; with
+// `bestaetigen` the entry ends with Return, as a user closes a panel field. Return in a dialog's
+// field would press its default button, so dialogs type without it.
+inline void ueberschreibe(QLineEdit *feld, const QString &text, bool bestaetigen = false)
+{
+    ASSERT_TRUE(feld);
+    druecke(feld);
+    ASSERT_TRUE(feld->hasFocus()) << qPrintable(feld->objectName());
+    QTest::keyClick(feld, Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty())
+        QTest::keyClick(feld, Qt::Key_Backspace);
+    else
+        for (const QChar c : text) {
+            // the key table knows ASCII only; other letters come as their text, as an input
+            // method delivers them
+            if (c.unicode() < 0x80)
+                QTest::keyClick(feld, c.toLatin1());
+            else
+                QTest::sendKeyEvent(QTest::Click, feld, Qt::Key_unknown, QString(c), {});
+        }
+    if (bestaetigen)
+        QTest::keyClick(feld, Qt::Key_Return);
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+}
+
+// Leaves a dialog with Escape through its window, as a user dismisses it without a choice.
+inline void abbrechen(QWidget *dialog)
+{
+    ASSERT_TRUE(dialog && dialog->isVisible());
+    const QPointer<QWidget> offen(dialog);
+    QTest::keyClick(dialog->window()->windowHandle(), Qt::Key_Escape);
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    ASSERT_TRUE(!offen || !offen->isVisible()) << qPrintable(offen->objectName());
+}
+
+// A press on the tab `reiter` of a tab bar where it shows.
+inline void druckeReiter(QTabBar *leiste, int reiter)
+{
+    ASSERT_TRUE(leiste && leiste->isVisible());
+    ASSERT_TRUE(reiter >= 0 && reiter < leiste->count()) << reiter;
+    QWidget *fenster = leiste->window();
+    QTest::mouseClick(fenster->windowHandle(),
+                      Qt::LeftButton,
+                      {},
+                      leiste->mapTo(fenster, leiste->tabRect(reiter).center()),
+                      QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    ASSERT_EQ(leiste->currentIndex(), reiter) << qPrintable(leiste->objectName());
 }
 
 // Opens the menu with a press on the button that owns it and presses the first entry `passt`
