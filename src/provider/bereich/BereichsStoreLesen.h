@@ -180,32 +180,27 @@ auto BereichsStore<T>::liesBereich(const QString &pfad,
                                    qint64 von,
                                    qint64 bis) -> Bereichsteil
 {
-    constexpr qsizetype stapelGroesse = 1000;
     Bereichsteil teil;
     const auto db = Datenbank::oeffne(pfad, art.schema);
-    const std::size_t rowidSpalte = static_cast<std::size_t>(codec.spalten().size());
-    bereich::ZeilenStapel stapel(stapelGroesse);
+    const int rowidSpalte = static_cast<int>(codec.spalten().size());
     bereich::ZeilenLeser leser;
-    const auto lies = [&] {
-        for (qsizetype i = 0; i < stapel.groesse(); ++i) {
-            const qint64 rowid = stapel.ganz(i, rowidSpalte);
-            try {
-                teil.ladung.liste.append(codec.ausStapel(stapel, i, leser));
-                teil.rowids.push_back(rowid);
-            } catch (const std::exception &e) {
-                teil.ladung.warnungen << stapel.text(i, 0) + QStringLiteral(": ") + fehlerText(e);
-                teil.uebersprungen.push_back(rowid);
-            }
-        }
-        stapel = bereich::ZeilenStapel(stapelGroesse);
-    };
+    // Each row is read where the engine holds it: a copy of the range's cells first cost more
+    // (in moving and freeing them) than reading the record.
     bereich::ladeSichtbarZwischen(
         *db, art.tabelle, n.uid, n.lizenzSchluessel, von, bis, [&](const ZeilenSicht &z) {
-            stapel.nimm(z);
-            if (stapel.groesse() == stapelGroesse)
-                lies();
+            const qint64 rowid =
+                z.art(rowidSpalte) == ZeilenSicht::Art::ganz ? z.ganz(rowidSpalte) : 0;
+            try {
+                teil.ladung.liste.append(codec.ausZeile(z, leser));
+                teil.rowids.push_back(rowid);
+            } catch (const std::exception &e) {
+                const QString id = z.art(0) == ZeilenSicht::Art::text
+                    ? QString::fromUtf8(z.text(0).data(), static_cast<qsizetype>(z.text(0).size()))
+                    : QString();
+                teil.ladung.warnungen << id + QStringLiteral(": ") + fehlerText(e);
+                teil.uebersprungen.push_back(rowid);
+            }
         });
-    lies();
     return teil;
 }
 
