@@ -191,7 +191,12 @@ auto BereichsStore<T>::liesBereich(const QString &pfad,
             const qint64 rowid =
                 z.art(rowidSpalte) == ZeilenSicht::Art::ganz ? z.ganz(rowidSpalte) : 0;
             try {
-                teil.ladung.liste.append(codec.ausZeile(z, leser));
+                if (teil.bloecke.empty()
+                    || teil.bloecke.back().size() == Bereichsteil::blockGroesse) {
+                    teil.bloecke.emplace_back();
+                    teil.bloecke.back().reserve(Bereichsteil::blockGroesse);
+                }
+                teil.bloecke.back().append(codec.ausZeile(z, leser));
                 teil.rowids.push_back(rowid);
             } catch (const std::exception &e) {
                 const QString id = z.art(0) == ZeilenSicht::Art::text
@@ -292,8 +297,7 @@ auto BereichsStore<T>::liesVerteilt(const Datenbank &db,
     // left of them) runs per range on the pool, as it touches every record once more.
     std::vector<std::vector<qsizetype>> ziele(static_cast<std::size_t>(gelesen.size()));
     for (qsizetype t = 0; t < gelesen.size(); ++t)
-        ziele[static_cast<std::size_t>(t)].resize(
-            static_cast<std::size_t>(gelesen[t].ladung.liste.size()));
+        ziele[static_cast<std::size_t>(t)].resize(gelesen[t].rowids.size());
     qsizetype anzahl = 0;
     for (const auto &[t, i] : anPlatz) {
         if (i >= 0)
@@ -307,10 +311,10 @@ auto BereichsStore<T>::liesVerteilt(const Datenbank &db,
     for (qsizetype t = 0; t < gelesen.size(); ++t)
         verschieben.append(QtConcurrent::run(
             [liste, &teil = gelesen[t], &ziel = ziele[static_cast<std::size_t>(t)]] {
-                T *quelle = teil.ladung.liste.data();
+                constexpr auto block = static_cast<std::size_t>(Bereichsteil::blockGroesse);
                 for (std::size_t i = 0; i < ziel.size(); ++i)
-                    liste[ziel[i]] = std::move(quelle[i]);
-                teil.ladung.liste = QList<T>();
+                    liste[ziel[i]] = std::move(teil.bloecke[i / block][qsizetype(i % block)]);
+                teil.bloecke.clear();
             }));
     for (QFuture<void> &v : verschieben)
         v.waitForFinished();
