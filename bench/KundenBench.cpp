@@ -290,6 +290,10 @@ KundenWolke &wolke(int anzahl, bool firma = false)
 // 0.093-0.108 ms per customer; on two cores (taskset) 10,000 0.119-0.124 → 0.082-0.091, 50,000
 // 0.125-0.126 → 0.085-0.094, wall 6.3 s → 4.4-4.8 s. The unchanged sync is unchanged within the
 // noise (0.015-0.021 either way).
+// With the codec compiled at -O2 and rows read from their cells, old and new binaries in one
+// session on two cores (taskset 11,12), load 9-12 on 15 cores: pull 10,000 0.099 → 0.071,
+// 50,000 0.094 → 0.082 ms per customer (wall 1.01 → 0.76 s, 4.86 → 4.17 s; longest stall 10-45 ms
+// either way); unchanged sync 0.015-0.020 either way.
 void BM_KundenSyncInLeereDatei(benchmark::State &state)
 {
     const int anzahl = static_cast<int>(state.range(0));
@@ -418,6 +422,15 @@ BENCHMARK(BM_KundenSyncUnveraendert)
 // 50,000 1.67-1.77 → 1.38-1.42 s, 10,000 0.33 → 0.26-0.27 s, ratio 5.7-6.1 → 4.5-5.3 (the
 // wall time there was the CPU time, the two cores shared with other work); on 13 cores, load 9-18,
 // ratio 50,000 1.42-2.85 → 1.24-1.81, 10,000 1.61-2.75 → 1.38-1.86.
+// Rows are now read from their cells (no JSON text of the row, no parse of it, no key table),
+// range workers read each row where the engine holds it and keep records in blocks that never
+// move, and the codec is compiled at -O2. Old and new binaries in one session, load 9-13 on 15
+// cores: two cores (taskset 11,12) 50,000 1356 → 823 ms wall, CPU 1356 → 873 ms (27 → 17 µs per
+// customer; the tool 5.2-5.4 µs), ratio 4.1 → 2.9; 10,000 256 → 173 ms, ratio 3.7 → 2.6; on 13
+// cores 50,000 384-466 → 310-340 ms, ratio 1.43-1.50 → 1.16-1.23, CPU 1.91 → 1.14 s; 10,000
+// ratio 1.51-1.52 → 1.25-1.35. Cost grows linearly (17-18 µs per customer at both sizes). The
+// goal of 1.5 on two cores is still missed: what is left is flat (allocating and freeing the
+// records' texts and lists, the SQLite step, the fields' calls), at about 3× the tool's CPU.
 void BM_KundenLadenAmStart(benchmark::State &state)
 {
     benchmessung::bereichLadenAmStart<KundeModel>(state,

@@ -26,6 +26,15 @@ const simdjson::dom::document *dokumentVon(const void *dok)
 
 Knoten::Typ Knoten::typ() const
 {
+    if (m_einzeln) {
+        const Typ t = m_einzeln->m_typ;
+        // As the tape: an integer without a minus sign counts as unsigned.
+        if (t == Typ::ganzzahl && m_einzeln->m_ganz >= 0)
+            return Typ::vorzeichenlos;
+        return t;
+    }
+    if (!m_dok)
+        return Typ::null;
     const Band b(dokumentVon(m_dok), m_index);
     switch (b.tape_ref_type()) {
     case BandTyp::START_ARRAY:
@@ -52,11 +61,15 @@ Knoten::Typ Knoten::typ() const
 
 bool Knoten::wahrheitswert() const
 {
+    if (m_einzeln || !m_dok)
+        return m_einzeln && m_einzeln->m_wahr;
     return Band(dokumentVon(m_dok), m_index).is_true();
 }
 
 std::int64_t Knoten::ganzzahl() const
 {
+    if (m_einzeln || !m_dok)
+        return m_einzeln ? m_einzeln->m_ganz : 0;
     const Band b(dokumentVon(m_dok), m_index);
     if (b.is_uint64())
         return static_cast<std::int64_t>(b.next_tape_value<std::uint64_t>());
@@ -65,6 +78,8 @@ std::int64_t Knoten::ganzzahl() const
 
 std::uint64_t Knoten::vorzeichenlos() const
 {
+    if (m_einzeln || !m_dok)
+        return m_einzeln ? static_cast<std::uint64_t>(m_einzeln->m_ganz) : 0;
     const Band b(dokumentVon(m_dok), m_index);
     if (b.is_uint64())
         return b.next_tape_value<std::uint64_t>();
@@ -73,6 +88,13 @@ std::uint64_t Knoten::vorzeichenlos() const
 
 double Knoten::zahl() const
 {
+    if (m_einzeln || !m_dok) {
+        if (!m_einzeln)
+            return 0.0;
+        if (m_einzeln->m_typ == Typ::ganzzahl)
+            return static_cast<double>(m_einzeln->m_ganz);
+        return m_einzeln->m_typ == Typ::zahl ? m_einzeln->m_zahl : 0.0;
+    }
     const Band b(dokumentVon(m_dok), m_index);
     switch (b.tape_ref_type()) {
     case BandTyp::DOUBLE:
@@ -88,6 +110,8 @@ double Knoten::zahl() const
 
 std::string_view Knoten::text() const
 {
+    if (m_einzeln || !m_dok)
+        return m_einzeln ? m_einzeln->m_text : std::string_view();
     return Band(dokumentVon(m_dok), m_index).get_string_view();
 }
 
@@ -95,6 +119,9 @@ Knoten::Laeufer Knoten::laeufer() const
 {
     Laeufer l;
     l.m_dok = m_dok;
+    // a value of its own is at most an empty list or object: nothing to walk
+    if (m_einzeln || !m_dok)
+        return l;
     const Band b(dokumentVon(m_dok), m_index);
     const BandTyp t = b.tape_ref_type();
     if (t == BandTyp::START_ARRAY || t == BandTyp::START_OBJECT) {
@@ -110,6 +137,7 @@ bool Knoten::Laeufer::naechstes(Knoten &wert)
         return false;
     wert.m_dok = m_dok;
     wert.m_index = m_index;
+    wert.m_einzeln = nullptr;
     m_index = Band(dokumentVon(m_dok), m_index).after_element();
     return true;
 }
@@ -121,12 +149,15 @@ bool Knoten::Laeufer::naechstes(std::string_view &schluessel, Knoten &wert)
     schluessel = Band(dokumentVon(m_dok), m_index).get_string_view();
     wert.m_dok = m_dok;
     wert.m_index = m_index + 1;
+    wert.m_einzeln = nullptr;
     m_index = Band(dokumentVon(m_dok), m_index + 1).after_element();
     return true;
 }
 
 std::size_t Knoten::groesse() const
 {
+    if (m_einzeln || !m_dok)
+        return 0;
     const Band b(dokumentVon(m_dok), m_index);
     // The tape counts elements up to 2^24 - 1; a longer list is counted by walking it.
     const std::uint32_t gezaehlt = b.scope_count();
@@ -142,6 +173,10 @@ std::size_t Knoten::groesse() const
 
 bool Knoten::zahlenLesen(QList<double> &ziel) const
 {
+    if (m_einzeln || !m_dok) {
+        ziel.clear();
+        return typ() == Typ::liste;
+    }
     const simdjson::dom::document *dok = dokumentVon(m_dok);
     const Band b(dok, m_index);
     if (b.tape_ref_type() != BandTyp::START_ARRAY)
@@ -267,6 +302,17 @@ KnotenObjekt::KnotenObjekt(const Knoten &objekt)
     }
 }
 
+Json KnotenObjekt::alsJson() const
+{
+    Json objekt = Json::object();
+    // The keys are unique already, so each is appended without a search for an earlier one.
+    auto &felder = objekt.get_ref<Json::object_t &>();
+    felder.reserve(static_cast<std::size_t>(m_eintraege.size()));
+    for (const Eintrag &e : m_eintraege)
+        felder.Container::emplace_back(std::string(e.schluessel), e.wert.alsJson());
+    return objekt;
+}
+
 const Knoten *KnotenObjekt::finde(std::string_view schluessel) const
 {
     // Readers ask for keys in the order a record writes them, so the search goes on after the
@@ -291,6 +337,52 @@ const Knoten *KnotenObjekt::finde(std::string_view schluessel) const
             return &m_eintraege[i].wert;
         }
     return nullptr;
+}
+
+EinzelWert EinzelWert::wahrheitswert(bool wert)
+{
+    EinzelWert w;
+    w.m_typ = Knoten::Typ::wahrheitswert;
+    w.m_wahr = wert;
+    return w;
+}
+
+EinzelWert EinzelWert::ganzzahl(std::int64_t wert)
+{
+    EinzelWert w;
+    w.m_typ = Knoten::Typ::ganzzahl;
+    w.m_ganz = wert;
+    return w;
+}
+
+EinzelWert EinzelWert::zahl(double wert)
+{
+    EinzelWert w;
+    w.m_typ = Knoten::Typ::zahl;
+    w.m_zahl = wert;
+    return w;
+}
+
+EinzelWert EinzelWert::text(std::string_view utf8)
+{
+    EinzelWert w;
+    w.m_typ = Knoten::Typ::text;
+    w.m_text = utf8;
+    return w;
+}
+
+EinzelWert EinzelWert::leereListe()
+{
+    EinzelWert w;
+    w.m_typ = Knoten::Typ::liste;
+    return w;
+}
+
+EinzelWert EinzelWert::leeresObjekt()
+{
+    EinzelWert w;
+    w.m_typ = Knoten::Typ::objekt;
+    return w;
 }
 
 struct Dokument::Daten
@@ -370,6 +462,16 @@ GeliehenesDokument::~GeliehenesDokument()
 {
     if (m_verliehen)
         *m_verliehen = false;
+}
+
+bool istUtf8(std::string_view text)
+{
+    // Most texts of a record are short and plain ASCII: checked here without the call through
+    // the parser's choice of implementation, which cost more than the check itself.
+    for (const char c : text)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return simdjson::validate_utf8(text.data(), text.size());
+    return true;
 }
 
 QString artName(const Knoten &wert)

@@ -14,9 +14,14 @@
 // The record codec's second input: a document parsed into a compact tape (simdjson's DOM)
 // instead of a tree of millions of nodes. A large project is read straight from it; the codec's
 // forms read a Knoten as they read a Json and give the same records and the same errors.
+// A value may also stand alone, outside any tape: a cell of a stored row, so that a row whose
+// cells are the record's keys is read without writing and parsing its text first.
 namespace json {
 
-// One value of a parsed Dokument; a small view, valid while its document lives.
+class EinzelWert;
+
+// One value of a parsed Dokument or one EinzelWert; a small view, valid while what it views
+// lives. A default-constructed Knoten is null.
 class Knoten
 {
 public:
@@ -74,10 +79,39 @@ public:
     // element by element, which reports what is wrong.
     [[nodiscard]] bool zahlenLesen(QList<double> &ziel) const;
 
+    Knoten() = default;
+    // A view of `wert`, which must outlive it.
+    explicit Knoten(const EinzelWert &wert)
+        : m_einzeln(&wert)
+    {}
+
 private:
     friend class Dokument;
     const void *m_dok = nullptr;
     std::size_t m_index = 0;
+    const EinzelWert *m_einzeln = nullptr;
+};
+
+// A scalar, an empty list or an empty object held by itself, as a stored row's cell gives it.
+// A text is viewed, not copied: the cell's bytes must outlive the value.
+class EinzelWert
+{
+public:
+    EinzelWert() = default;
+    [[nodiscard]] static EinzelWert wahrheitswert(bool wert);
+    [[nodiscard]] static EinzelWert ganzzahl(std::int64_t wert);
+    [[nodiscard]] static EinzelWert zahl(double wert);
+    [[nodiscard]] static EinzelWert text(std::string_view utf8);
+    [[nodiscard]] static EinzelWert leereListe();
+    [[nodiscard]] static EinzelWert leeresObjekt();
+
+private:
+    friend class Knoten;
+    Knoten::Typ m_typ = Knoten::Typ::null;
+    bool m_wahr = false;
+    std::int64_t m_ganz = 0;
+    double m_zahl = 0;
+    std::string_view m_text;
 };
 
 // The members of an object as the tree reader sees them: each key once, at the place of its
@@ -94,7 +128,17 @@ public:
     };
 
     explicit KnotenObjekt(const Knoten &objekt);
+    // An object put together member by member (the cells of a row under their columns' keys).
+    KnotenObjekt() = default;
+    // The key must differ from every key held: no repeat is looked for.
+    void haengeAn(std::string_view schluessel, const Knoten &wert)
+    {
+        m_eintraege.append(Eintrag {schluessel, wert, false});
+    }
+    void leere() { m_eintraege.clear(); }
     [[nodiscard]] const Knoten *finde(std::string_view schluessel) const;
+    // The object as the tree reader would have built it.
+    [[nodiscard]] Json alsJson() const;
     [[nodiscard]] const Eintrag *begin() const { return m_eintraege.cbegin(); }
     [[nodiscard]] const Eintrag *end() const { return m_eintraege.cend(); }
     [[nodiscard]] qsizetype size() const { return m_eintraege.size(); }
@@ -146,5 +190,8 @@ private:
 
 // German name of the kind of a value, as artName gives it for the tree.
 [[nodiscard]] QString artName(const Knoten &wert);
+
+// Whether `text` is valid UTF-8, as the tape parser checks every text it takes.
+[[nodiscard]] bool istUtf8(std::string_view text);
 
 } // namespace json

@@ -592,15 +592,33 @@ void SchemaKern::leseIn(void *ziel, const Knoten &j, const LeseKontext &k) const
 {
     if (j.typ() != Knoten::Typ::objekt)
         detail::falscheArt(j, u"Objekt"_s, k);
-    const bool hatEigenes = !d->nachLesen.empty()
-        || std::any_of(d->teile.cbegin(), d->teile.cend(), [](const Daten::Teil &t) {
-               return !t.feld && t.lese;
-           });
-    if (hatEigenes && !d->eigeneSchluessel) {
+    if (!liestObjektVomBand()) {
         leseIn(ziel, j.alsJson(), k);
         return;
     }
-    const KnotenObjekt objekt(j);
+    leseIn(ziel, KnotenObjekt(j), k);
+}
+
+bool SchemaKern::hatEigenes() const
+{
+    return !d->nachLesen.empty()
+        || std::any_of(d->teile.cbegin(), d->teile.cend(), [](const Daten::Teil &t) {
+               return !t.feld && t.lese;
+           });
+}
+
+bool SchemaKern::liestObjektVomBand() const
+{
+    return !hatEigenes() || d->eigeneSchluessel.has_value();
+}
+
+void SchemaKern::leseIn(void *ziel, const KnotenObjekt &objekt, const LeseKontext &k) const
+{
+    const bool hatEigenes = this->hatEigenes();
+    if (hatEigenes && !d->eigeneSchluessel) {
+        leseIn(ziel, objekt.alsJson(), k);
+        return;
+    }
     // The hand-written steps see what they named, as the tree would hold it.
     Json eigenes;
     // Steps that name no key see an empty object, without a walk over the record's keys.

@@ -485,6 +485,15 @@ protected:
     void setzeEigeneSchluessel(std::vector<std::string> schluessel);
     void leseIn(void *ziel, const Json &j, const LeseKontext &k) const;
     void leseIn(void *ziel, const Knoten &j, const LeseKontext &k) const;
+    void leseIn(void *ziel, const KnotenObjekt &objekt, const LeseKontext &k) const;
+
+private:
+    // Whether hand-written readers or steps after reading are there, and whether they need the
+    // value tree of the whole object (they did not name the keys they read).
+    [[nodiscard]] bool hatEigenes() const;
+    [[nodiscard]] bool liestObjektVomBand() const;
+
+protected:
     [[nodiscard]] Json schreibeAus(const void *quelle, const Rest *rest) const;
     [[nodiscard]] QVariantList
     zeileAus(const void *quelle, const Rest *rest, const ZeilenSpalten &spalten) const;
@@ -600,6 +609,14 @@ public:
     {
         R r {};
         leseIn(&r, j, k);
+        return r;
+    }
+    // The record of an object put together member by member (a stored row's cells under their
+    // keys): the result and errors of reading the same object from a tape.
+    [[nodiscard]] R lese(const KnotenObjekt &objekt, const LeseKontext &k = {}) const
+    {
+        R r {};
+        leseIn(&r, objekt, k);
         return r;
     }
 

@@ -4,9 +4,11 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -134,6 +136,29 @@ void ZeilenStapel::nimm(const ZeilenSicht &zeile)
         m_zellen.push_back(z);
     }
     ++m_zeilen;
+}
+
+ZeilenSicht::Zelle ZeilenStapel::zelle(qsizetype zeile, std::size_t spalte) const
+{
+    if (spalte >= m_spalten || zeile >= m_zeilen)
+        return {};
+    const Zelle &z = m_zellen[static_cast<std::size_t>(zeile) * m_spalten + spalte];
+    ZeilenSicht::Zelle aus;
+    aus.art = z.art;
+    switch (z.art) {
+    case ZeilenSicht::Art::leer:
+        break;
+    case ZeilenSicht::Art::ganz:
+        aus.ganz = z.ganz;
+        break;
+    case ZeilenSicht::Art::zahl:
+        aus.zahl = z.zahl;
+        break;
+    case ZeilenSicht::Art::text:
+        aus.text = std::string_view(m_text.data() + z.anfang, z.laenge);
+        break;
+    }
+    return aus;
 }
 
 QString ZeilenStapel::text(qsizetype zeile, std::size_t spalte) const
@@ -327,6 +352,88 @@ ZeilenLeser::lies(const ZeilenStapel &stapel, qsizetype zeile, const ZeilenForm 
         ++i;
     }
     return i == n ? &m_wurzel : nullptr;
+}
+
+namespace {
+// at least the tape parser's padding
+constexpr qsizetype zellPolster = 64;
+} // namespace
+
+template <typename Zelle>
+const json::KnotenObjekt *
+ZeilenLeser::ausZellen(std::size_t spalten, Zelle zelle, const ZeilenForm &form)
+{
+    const std::size_t n = std::min(form.schluessel.size(), spalten);
+    // Sized once, so that the members' views of the values stay where they are.
+    if (m_werte.size() < form.schluessel.size()) {
+        m_werte.resize(form.schluessel.size());
+        m_zellBaender.resize(form.schluessel.size());
+        m_zellTexte.resize(form.schluessel.size());
+    }
+    m_objekt.leere();
+    for (std::size_t i = 0; i < n; ++i) {
+        const ZeilenSicht::Zelle z = zelle(i);
+        json::EinzelWert &wert = m_werte[i];
+        json::Knoten knoten(wert);
+        switch (z.art) {
+        case ZeilenSicht::Art::leer:
+            wert = json::EinzelWert();
+            break;
+        case ZeilenSicht::Art::ganz:
+            wert = json::EinzelWert::ganzzahl(z.ganz);
+            break;
+        case ZeilenSicht::Art::zahl:
+            // JSON has no such number; the tree holds it as it is
+            if (!std::isfinite(z.zahl))
+                return nullptr;
+            wert = json::EinzelWert::zahl(z.zahl);
+            break;
+        case ZeilenSicht::Art::text:
+            // An empty structured cell is no JSON, so the tree keeps it as an empty text.
+            if (!form.strukturiert[i] || z.text.empty()) {
+                if (!json::istUtf8(z.text))
+                    return nullptr;
+                wert = json::EinzelWert::text(z.text);
+            } else if (z.text == "[]") {
+                // most list columns hold an empty list: no parser for it
+                wert = json::EinzelWert::leereListe();
+            } else if (z.text == "{}") {
+                wert = json::EinzelWert::leeresObjekt();
+            } else {
+                auto &band = m_zellBaender[i];
+                if (!band)
+                    band = std::make_unique<json::Dokument>();
+                // Copied into a buffer kept per column with room for the parser to read past
+                // the end: the parser otherwise allocates a padded copy of each text.
+                QByteArray &text = m_zellTexte[i];
+                const auto laenge = static_cast<qsizetype>(z.text.size());
+                text.reserve(laenge + zellPolster);
+                text.resize(laenge);
+                std::memcpy(text.data(), z.text.data(), z.text.size());
+                if (!band->lies(text))
+                    return nullptr;
+                knoten = band->wurzel();
+            }
+            break;
+        }
+        m_objekt.haengeAn(form.schluessel[i], knoten);
+    }
+    return &m_objekt;
+}
+
+const json::KnotenObjekt *
+ZeilenLeser::zellen(const ZeilenStapel &stapel, qsizetype zeile, const ZeilenForm &form)
+{
+    return ausZellen(
+        stapel.spalten(), [&](std::size_t i) { return stapel.zelle(zeile, i); }, form);
+}
+
+const json::KnotenObjekt *ZeilenLeser::zellen(const ZeilenSicht &zeile, const ZeilenForm &form)
+{
+    return ausZellen(
+        static_cast<std::size_t>(zeile.spalten()),
+        [&](std::size_t i) { return zeile.zelle(static_cast<int>(i)); },
+        form);
 }
 
 } // namespace bereich

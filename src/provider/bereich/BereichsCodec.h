@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -55,6 +56,8 @@ public:
     // Row `zeile` with the columns of `form.schluessel` in their order; a shorter row leaves
     // the rest out.
     [[nodiscard]] json::Json json(qsizetype zeile, const ZeilenForm &form) const;
+    // Cell `spalte` of row `zeile`; a text points into the batch.
+    [[nodiscard]] ZeilenSicht::Zelle zelle(qsizetype zeile, std::size_t spalte) const;
     // A text cell as text (the id of a row that cannot be read); empty for any other kind.
     [[nodiscard]] QString text(qsizetype zeile, std::size_t spalte) const;
     // An integer cell (a rowid read beside the columns); 0 for any other kind.
@@ -95,10 +98,29 @@ public:
     [[nodiscard]] const json::Knoten *
     lies(const ZeilenStapel &stapel, qsizetype zeile, const ZeilenForm &form);
 
+    // The row as the object `ZeilenStapel::json` builds, its members viewing the cells (a
+    // structured cell parsed on a tape of its own), so that a record reads its fields without the
+    // row's text; valid until the next call and while the cells live. nullptr where the row is to
+    // be read from its text or its tree instead: a real that is not finite, a text that is no
+    // UTF-8, a structured cell that is not exactly one value the tape parser takes.
+    [[nodiscard]] const json::KnotenObjekt *
+    zellen(const ZeilenStapel &stapel, qsizetype zeile, const ZeilenForm &form);
+    // The same of a row as the engine gives it, read before the next step.
+    [[nodiscard]] const json::KnotenObjekt *zellen(const ZeilenSicht &zeile,
+                                                   const ZeilenForm &form);
+
 private:
+    template <typename Zelle>
+    const json::KnotenObjekt *ausZellen(std::size_t spalten, Zelle zelle, const ZeilenForm &form);
+
     json::Dokument m_band;
     QByteArray m_text;
     json::Knoten m_wurzel;
+    // per column: the cell's value, and the tape of a structured cell
+    std::vector<json::EinzelWert> m_werte;
+    std::vector<std::unique_ptr<json::Dokument>> m_zellBaender;
+    std::vector<QByteArray> m_zellTexte;
+    json::KnotenObjekt m_objekt;
 };
 
 // The columns that hold a list or an object in `objekt` (a record as written).
@@ -147,9 +169,23 @@ public:
                               qsizetype zeile,
                               bereich::ZeilenLeser &leser) const
     {
+        if constexpr (json::HatSchema<T>)
+            if (const json::KnotenObjekt *o = leser.zellen(stapel, zeile, m_form))
+                return schema().lese(*o);
         if (const json::Knoten *k = leser.lies(stapel, zeile, m_form))
             return json::detail::mitForm<json::Art<T>>(*k, {});
         return ausStapel(stapel, zeile);
+    }
+    // A row as the engine gives it with the columns of `spalten()` in their order (and maybe more
+    // after them), read as ausStapel reads it from a batch, before the next step.
+    [[nodiscard]] T ausZeile(const ZeilenSicht &zeile, bereich::ZeilenLeser &leser) const
+    {
+        if constexpr (json::HatSchema<T>)
+            if (const json::KnotenObjekt *o = leser.zellen(zeile, m_form))
+                return schema().lese(*o);
+        bereich::ZeilenStapel eine(1);
+        eine.nimm(zeile);
+        return ausStapel(eine, 0, leser);
     }
     // Whether the record read back from its row may differ from `satz`: it keeps keys this build
     // does not know, which the row keeps only where they name a column, and as a cell.

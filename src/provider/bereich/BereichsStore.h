@@ -280,7 +280,12 @@ private:
     // The records of one rowid range, with the rowid of each and of each row skipped.
     struct Bereichsteil
     {
+        // the warnings; the records are in `bloecke`
         BereichsLadung<T> ladung;
+        // The records in blocks of `blockGroesse` that stay where they are once filled:
+        // growing one list moved every record again at each step.
+        std::vector<QList<T>> bloecke;
+        static constexpr qsizetype blockGroesse = 256;
         std::vector<qint64> rowids;
         std::vector<qint64> uebersprungen;
     };

@@ -180,32 +180,32 @@ auto BereichsStore<T>::liesBereich(const QString &pfad,
                                    qint64 von,
                                    qint64 bis) -> Bereichsteil
 {
-    constexpr qsizetype stapelGroesse = 1000;
     Bereichsteil teil;
     const auto db = Datenbank::oeffne(pfad, art.schema);
-    const std::size_t rowidSpalte = static_cast<std::size_t>(codec.spalten().size());
-    bereich::ZeilenStapel stapel(stapelGroesse);
+    const int rowidSpalte = static_cast<int>(codec.spalten().size());
     bereich::ZeilenLeser leser;
-    const auto lies = [&] {
-        for (qsizetype i = 0; i < stapel.groesse(); ++i) {
-            const qint64 rowid = stapel.ganz(i, rowidSpalte);
-            try {
-                teil.ladung.liste.append(codec.ausStapel(stapel, i, leser));
-                teil.rowids.push_back(rowid);
-            } catch (const std::exception &e) {
-                teil.ladung.warnungen << stapel.text(i, 0) + QStringLiteral(": ") + fehlerText(e);
-                teil.uebersprungen.push_back(rowid);
-            }
-        }
-        stapel = bereich::ZeilenStapel(stapelGroesse);
-    };
+    // Each row is read where the engine holds it: a copy of the range's cells first cost more
+    // (in moving and freeing them) than reading the record.
     bereich::ladeSichtbarZwischen(
         *db, art.tabelle, n.uid, n.lizenzSchluessel, von, bis, [&](const ZeilenSicht &z) {
-            stapel.nimm(z);
-            if (stapel.groesse() == stapelGroesse)
-                lies();
+            const qint64 rowid =
+                z.art(rowidSpalte) == ZeilenSicht::Art::ganz ? z.ganz(rowidSpalte) : 0;
+            try {
+                if (teil.bloecke.empty()
+                    || teil.bloecke.back().size() == Bereichsteil::blockGroesse) {
+                    teil.bloecke.emplace_back();
+                    teil.bloecke.back().reserve(Bereichsteil::blockGroesse);
+                }
+                teil.bloecke.back().append(codec.ausZeile(z, leser));
+                teil.rowids.push_back(rowid);
+            } catch (const std::exception &e) {
+                const QString id = z.art(0) == ZeilenSicht::Art::text
+                    ? QString::fromUtf8(z.text(0).data(), static_cast<qsizetype>(z.text(0).size()))
+                    : QString();
+                teil.ladung.warnungen << id + QStringLiteral(": ") + fehlerText(e);
+                teil.uebersprungen.push_back(rowid);
+            }
         });
-    lies();
     return teil;
 }
 
@@ -297,8 +297,7 @@ auto BereichsStore<T>::liesVerteilt(const Datenbank &db,
     // left of them) runs per range on the pool, as it touches every record once more.
     std::vector<std::vector<qsizetype>> ziele(static_cast<std::size_t>(gelesen.size()));
     for (qsizetype t = 0; t < gelesen.size(); ++t)
-        ziele[static_cast<std::size_t>(t)].resize(
-            static_cast<std::size_t>(gelesen[t].ladung.liste.size()));
+        ziele[static_cast<std::size_t>(t)].resize(gelesen[t].rowids.size());
     qsizetype anzahl = 0;
     for (const auto &[t, i] : anPlatz) {
         if (i >= 0)
@@ -312,10 +311,10 @@ auto BereichsStore<T>::liesVerteilt(const Datenbank &db,
     for (qsizetype t = 0; t < gelesen.size(); ++t)
         verschieben.append(QtConcurrent::run(
             [liste, &teil = gelesen[t], &ziel = ziele[static_cast<std::size_t>(t)]] {
-                T *quelle = teil.ladung.liste.data();
+                constexpr auto block = static_cast<std::size_t>(Bereichsteil::blockGroesse);
                 for (std::size_t i = 0; i < ziel.size(); ++i)
-                    liste[ziel[i]] = std::move(quelle[i]);
-                teil.ladung.liste = QList<T>();
+                    liste[ziel[i]] = std::move(teil.bloecke[i / block][qsizetype(i % block)]);
+                teil.bloecke.clear();
             }));
     for (QFuture<void> &v : verschieben)
         v.waitForFinished();

@@ -11,8 +11,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <gtest/gtest.h>
+#include <limits>
 #include <optional>
 #include <random>
 #include <string>
@@ -229,4 +231,89 @@ TEST(JsonKnoten, ZeitenUndTextlistenWieDerBaum)
                             R"({"a":1})"};
     for (const char *l : listen)
         wieDerBaum<json::TextListeTolerant>(l);
+}
+
+// A value standing alone (a stored row's cell) reads as the same value on a tape: its kind, its
+// number in each reading, its text and its tree; an object put together from such values is the
+// object parsed.
+TEST(JsonKnoten, EinzelwertWieAufDemBand)
+{
+    struct Fall
+    {
+        json::EinzelWert wert;
+        QByteArray text;
+    };
+    const std::string mitNul("a\0b", 3);
+    const Fall faelle[] = {
+        {json::EinzelWert(), "null"},
+        {json::EinzelWert::wahrheitswert(true), "true"},
+        {json::EinzelWert::wahrheitswert(false), "false"},
+        {json::EinzelWert::ganzzahl(0), "0"},
+        {json::EinzelWert::ganzzahl(42), "42"},
+        {json::EinzelWert::ganzzahl(-7), "-7"},
+        {json::EinzelWert::ganzzahl(std::numeric_limits<std::int64_t>::min()),
+         "-9223372036854775808"},
+        {json::EinzelWert::zahl(2.5), "2.5"},
+        {json::EinzelWert::zahl(-0.0), "-0.0"},
+        {json::EinzelWert::text("Grüße"), "\"Grüße\""},
+        {json::EinzelWert::text(""), "\"\""},
+        {json::EinzelWert::text(mitNul), "\"a\\u0000b\""},
+        {json::EinzelWert::leereListe(), "[]"},
+        {json::EinzelWert::leeresObjekt(), "{}"},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.text.toStdString());
+        json::Dokument band;
+        ASSERT_TRUE(band.lies(f.text));
+        const json::Knoten soll = band.wurzel();
+        const json::Knoten ist(f.wert);
+        EXPECT_EQ(ist.typ(), soll.typ());
+        EXPECT_EQ(ist.alsJson(), soll.alsJson());
+        EXPECT_EQ(ist.groesse(), soll.groesse());
+        switch (soll.typ()) {
+        case json::Knoten::Typ::wahrheitswert:
+            EXPECT_EQ(ist.wahrheitswert(), soll.wahrheitswert());
+            break;
+        case json::Knoten::Typ::ganzzahl:
+        case json::Knoten::Typ::vorzeichenlos:
+            EXPECT_EQ(ist.ganzzahl(), soll.ganzzahl());
+            EXPECT_EQ(ist.vorzeichenlos(), soll.vorzeichenlos());
+            EXPECT_EQ(ist.zahl(), soll.zahl());
+            break;
+        case json::Knoten::Typ::zahl:
+            EXPECT_EQ(std::signbit(ist.zahl()), std::signbit(soll.zahl()));
+            EXPECT_EQ(ist.zahl(), soll.zahl());
+            break;
+        case json::Knoten::Typ::text:
+            EXPECT_EQ(ist.text(), soll.text());
+            break;
+        case json::Knoten::Typ::liste: {
+            QList<double> zahlen {1.0};
+            EXPECT_TRUE(ist.zahlenLesen(zahlen));
+            EXPECT_TRUE(zahlen.isEmpty());
+            break;
+        }
+        default:
+            break;
+        }
+        json::Knoten::Laeufer l = ist.laeufer();
+        json::Knoten e;
+        EXPECT_FALSE(l.naechstes(e));
+    }
+    EXPECT_EQ(json::Knoten().typ(), json::Knoten::Typ::null);
+
+    // {"flag": 1, "zahl": "x", "liste": []} put together and parsed
+    const json::EinzelWert eins = json::EinzelWert::ganzzahl(1);
+    const json::EinzelWert x = json::EinzelWert::text("x");
+    const json::EinzelWert leer = json::EinzelWert::leereListe();
+    json::KnotenObjekt objekt;
+    objekt.haengeAn("flag", json::Knoten(eins));
+    objekt.haengeAn("zahl", json::Knoten(x));
+    objekt.haengeAn("liste", json::Knoten(leer));
+    const Json baum = json::lies(R"({"flag":1,"zahl":"x","liste":[]})");
+    EXPECT_EQ(objekt.alsJson(), baum);
+    EXPECT_EQ(objekt.size(), 3);
+    ASSERT_NE(objekt.finde("zahl"), nullptr);
+    EXPECT_EQ(objekt.finde("zahl")->text(), "x");
+    EXPECT_EQ(objekt.finde("fehlt"), nullptr);
 }

@@ -47,6 +47,26 @@ void pruefeAlteDatei(const BereichsArt<T> &art,
     gelesen.sort();
     EXPECT_EQ(gelesen, ids);
     pruefe(ladung.liste);
+    {
+        // Each row read from its cells, in a batch and as the engine holds it, is the record
+        // the value tree of the row gives.
+        const auto db = Datenbank::oeffne(pfad, art.schema);
+        const BereichsCodec<T> codec(art.tabelle.spaltenNamen());
+        bereich::ZeilenStapel stapel;
+        bereich::ZeilenLeser leser;
+        QList<T> direkt;
+        bereich::ladeSichtbar(
+            *db, art.tabelle, nutzer.uid, nutzer.lizenzSchluessel, [&](const ZeilenSicht &z) {
+                stapel.nimm(z);
+                direkt.append(codec.ausZeile(z, leser));
+            });
+        ASSERT_EQ(stapel.groesse(), ids.size());
+        for (qsizetype i = 0; i < stapel.groesse(); ++i) {
+            const T baum = codec.ausStapel(stapel, i);
+            EXPECT_EQ(codec.ausStapel(stapel, i, leser), baum);
+            EXPECT_EQ(direkt[i], baum);
+        }
+    }
 
     T geaendert = ladung.liste.first();
     aendere(geaendert);

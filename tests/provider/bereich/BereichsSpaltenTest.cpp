@@ -194,13 +194,15 @@ TEST(BereichsSpalten, NeueDateiMitIndizesUndGrabsteinen)
     EXPECT_TRUE(db->hatTabelle(u"muster_tombstones"_s));
 }
 
-// A row read from its JSON text gives the record or the error the tree of the row gives, for
-// cells of every kind and for list cells that are no JSON, more than one value, or a value the
+// A row read from its JSON text, and one read from its cells (in a batch and as the engine holds
+// it), gives the record or the error the tree of the row gives, for cells of every kind, a column
+// the record does not know, and list cells that are no JSON, more than one value, or a value the
 // tape parser leaves to the tree; such rows are read through the tree.
 TEST(BereichsSpalten, ZeileAusTextWieAusDemBaum)
 {
     QTemporaryDir tmp;
-    const QStringList namen = musterTabelle().spaltenNamen();
+    // "fremd": a column of a newer build, kept with the record
+    const QStringList namen = musterTabelle().spaltenNamen() + QStringList {u"fremd"_s};
     DatenbankSchema schema;
     // Columns without types, so that each cell keeps the kind it is given.
     schema.anlegen = [namen](Datenbank &db) {
@@ -209,6 +211,7 @@ TEST(BereichsSpalten, ZeileAusTextWieAusDemBaum)
     auto db = Datenbank::oeffne(tmp.filePath(u"muster.db"_s), schema);
     const qsizetype tagsSpalte = namen.indexOf(u"tags"_s);
     const qsizetype nameSpalte = namen.indexOf(u"name"_s);
+    int zeilenNummer = 0;
     const auto zeile = [&](const QVariant &tags, const QVariant &name = u"Kranz"_s) {
         QVariantList werte;
         for (const QString &n : namen)
@@ -219,6 +222,7 @@ TEST(BereichsSpalten, ZeileAusTextWieAusDemBaum)
                                              : QVariant());
         werte[tagsSpalte] = tags;
         werte[nameSpalte] = name;
+        werte.last() = zeilenNummer++ % 2 ? QVariant(u"[1]"_s) : QVariant();
         return werte;
     };
     struct Fall
@@ -247,6 +251,10 @@ TEST(BereichsSpalten, ZeileAusTextWieAusDemBaum)
         {zeile(u"[\"a\"]"_s, QByteArray("\xff\xfe kein UTF-8")), false},
         {zeile(u"[\"a\"]"_s, qint64(5)), true},
         {zeile(u"[\"a\"]"_s, QVariant()), true},
+        {zeile(u"[\"a\"] [\"b\"]"_s), false},
+        {zeile(u"{}"_s), true},
+        {zeile(u"{\"a\":1}"_s), true},
+        {zeile(u"[]"_s, u"Grüße ü 💡"_s), true},
     };
     // reals and integers where the record has the other, and a missing id
     const qsizetype tage = namen.indexOf(u"tage"_s);
@@ -261,6 +269,9 @@ TEST(BereichsSpalten, ZeileAusTextWieAusDemBaum)
         faelle.last().werte[steuer] = w;
         faelle.last().werte[faktor] = w;
     }
+    // no JSON text stands for it: read through the tree
+    faelle.append({zeile(u"[]"_s), false});
+    faelle.last().werte[steuer] = std::numeric_limits<double>::infinity();
     faelle.append({zeile(u"[]"_s), true});
     faelle.last().werte[namen.indexOf(u"id"_s)] = QVariant();
     QStringList fragen;
@@ -269,15 +280,9 @@ TEST(BereichsSpalten, ZeileAusTextWieAusDemBaum)
     for (const Fall &f : std::as_const(faelle))
         db->ausfuehren(u"INSERT INTO muster VALUES (%1)"_s.arg(fragen.join(u", "_s)), f.werte);
 
-    bereich::ZeilenStapel stapel;
-    db->durchlaufe(u"SELECT %1 FROM muster ORDER BY rowid"_s.arg(namen.join(u", "_s)),
-                   {},
-                   [&](const ZeilenSicht &z) { stapel.nimm(z); });
-    ASSERT_EQ(stapel.groesse(), faelle.size());
     const BereichsCodec<Muster> codec(namen);
     const bereich::ZeilenForm form =
         bereich::zeilenForm(namen, bereich::strukturierteSpalten(json::schreibe(Muster {}), namen));
-    bereich::ZeilenLeser leser;
     const auto ergebnis = [](const auto &lesen) -> std::variant<Muster, QString> {
         try {
             return lesen();
@@ -285,13 +290,32 @@ TEST(BereichsSpalten, ZeileAusTextWieAusDemBaum)
             return e.pfad() + u": "_s + fehlerText(e);
         }
     };
+    bereich::ZeilenStapel stapel;
+    bereich::ZeilenLeser leser;
+    QList<std::variant<Muster, QString>> direkt;
+    db->durchlaufe(u"SELECT %1 FROM muster ORDER BY rowid"_s.arg(namen.join(u", "_s)),
+                   {},
+                   [&](const ZeilenSicht &z) {
+                       stapel.nimm(z);
+                       direkt << ergebnis([&] { return codec.ausZeile(z, leser); });
+                   });
+    ASSERT_EQ(stapel.groesse(), faelle.size());
     for (qsizetype i = 0; i < stapel.groesse(); ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(leser.lies(stapel, i, form) != nullptr, faelle[i].ausText);
+        const json::Knoten *band = leser.lies(stapel, i, form);
+        EXPECT_EQ(band != nullptr, faelle[i].ausText);
         const auto baum = ergebnis([&] { return codec.ausStapel(stapel, i); });
-        const auto text = ergebnis([&] { return codec.ausStapel(stapel, i, leser); });
+        const auto text = ergebnis([&] {
+            return band ? json::detail::mitForm<json::Art<Muster>>(*band, {})
+                        : codec.ausStapel(stapel, i);
+        });
         EXPECT_EQ(baum, text);
+        EXPECT_EQ(baum, ergebnis([&] { return codec.ausStapel(stapel, i, leser); }));
+        EXPECT_EQ(baum, direkt[i]);
     }
+    // the column the record does not know is kept where it was given
+    ASSERT_TRUE(std::holds_alternative<Muster>(direkt[1]));
+    EXPECT_FALSE(std::get<Muster>(direkt[1]).extras.leer());
 }
 
 TEST(BereichsSpalten, ZeileHaeltJedeArtWieIhreSpalte)
