@@ -183,14 +183,15 @@ void grossesProjektOeffnen(benchmark::State &state)
 }
 BENCHMARK(grossesProjektOeffnen)->Arg(3)->Arg(30)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// The reading alone, for a profile of it.
+// The reading alone, for a profile of it (arg: MB).
 void grossesProjektAusText(benchmark::State &state)
 {
-    const QByteArray text = json::schreibe(json::schreibe(beispiel::liste().last()));
+    const QByteArray text = json::schreibe(
+        json::schreibe(beispiel::grossesProjekt(1, static_cast<int>(state.range(0)))));
     for (auto _ : state)
         benchmark::DoNotOptimize(json::leseText<ProjektModel>(text).id.size());
 }
-BENCHMARK(grossesProjektAusText)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(grossesProjektAusText)->Arg(3)->Arg(30)->Unit(benchmark::kMillisecond);
 
 void waendeInnenkanten(benchmark::State &state)
 {
