@@ -71,10 +71,24 @@ QString erzeugteWandId(
 {
     // A namespace of our own for name-based ids of generated walls.
     static const QUuid wandNamensraum(u"6f1d3c2e-8a4b-5c7d-9e0f-1a2b3c4d5e6f"_s);
-    const auto mm = [](double m) { return QString::number(std::llround(m * 10000)); };
-    const QString schluessel = etageId + u'|' + mm(start.x()) + u',' + mm(start.y()) + u'|'
-        + mm(ende.x()) + u',' + mm(ende.y()) + u'|' + QString::number(int(typ)) + u'|'
-        + raumIds.join(u',');
+    // Built in one buffer: a floor read makes a few hundred of these, and the chain of
+    // temporaries cost more than the hash.
+    QString schluessel;
+    schluessel.reserve(etageId.size() + 64 + raumIds.size() * 40);
+    const auto mm = [&schluessel](double m, QChar danach) {
+        schluessel.append(QString::number(std::llround(m * 10000))).append(danach);
+    };
+    schluessel.append(etageId).append(u'|');
+    mm(start.x(), u',');
+    mm(start.y(), u'|');
+    mm(ende.x(), u',');
+    mm(ende.y(), u'|');
+    schluessel.append(QString::number(int(typ))).append(u'|');
+    for (qsizetype i = 0; i < raumIds.size(); ++i) {
+        if (i > 0)
+            schluessel.append(u',');
+        schluessel.append(raumIds[i]);
+    }
     return QUuid::createUuidV5(wandNamensraum, schluessel).toString(QUuid::WithoutBraces);
 }
 
