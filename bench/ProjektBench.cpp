@@ -120,6 +120,13 @@ BENCHMARK(projektLesen)->Unit(benchmark::kMillisecond);
 // the process's CPU time of each, all threads and the kernel's page faults included: steadier
 // than wall time on a busy machine. The read runs on the benchmark's thread, as it does in the
 // loader's workers: no UI thread waits for it.
+// Beyond the parse, a floor's rooms and walls cost most: every field a room does not write was a
+// comparison with each of its keys, the pairing of a floor's edges measured every edge again for
+// each pair, and each generated wall's id was built through a dozen temporary texts. CI build,
+// load 9–14 on 15 shared cores, pinned to 0-12, CPU of the read 3 MB 26–29 → 19–21 ms, 30 MB
+// 211–216 → 151–160 ms; verhaeltnis_warm 3 MB 1.88–2.26 → 1.74–1.99, 30 MB 1.48–1.60 →
+// 1.28–1.43. The wall time of the 3 MB read is the parse plus its floors spread over the pool;
+// on a busy machine a helper preempted inside its floor keeps the read waiting.
 void grossesProjektOeffnen(benchmark::State &state)
 {
     const QByteArray text = json::schreibe(

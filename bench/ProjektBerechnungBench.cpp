@@ -48,6 +48,11 @@ using namespace Qt::StringLiterals;
 // 4 threads 0.21 s and 0.19 s (2.9× and 3.3×), 0.60-0.62 s of CPU, longest stall 2-5 ms. The hall
 // calculated alone from its page or card 138–167 ms, longest stall 7–11 ms; the anti-panic step of
 // 20 hall-sized areas 76 ms, stall 2–8 ms.
+// The 4-thread run had two stretches on fewer threads: the hall's kernel pages cleared mostly on
+// one thread (threads touching a page another one clears wait for it), and the direct part of the
+// hall's cylindrical values on one thread. With both spread, CI build, load 9–10 on 15 shared
+// cores, pinned to 0-12: 1 thread 0.50–0.53 s, 4 threads 0.21–0.23 s → 0.17–0.18 s (2.3–2.4× →
+// 2.8–2.9×), CPU 0.58–0.67 s on 4 threads against 0.50–0.53 s on one.
 namespace {
 
 class BenchListe final : public ProjektListeZugang
