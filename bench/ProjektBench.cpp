@@ -123,10 +123,11 @@ BENCHMARK(projektLesen)->Unit(benchmark::kMillisecond);
 // Beyond the parse, a floor's rooms and walls cost most: every field a room does not write was a
 // comparison with each of its keys, the pairing of a floor's edges measured every edge again for
 // each pair, and each generated wall's id was built through a dozen temporary texts. CI build,
-// load 9–14 on 15 shared cores, pinned to 0-12, CPU of the read 3 MB 26–29 → 19–21 ms, 30 MB
-// 211–216 → 151–160 ms; verhaeltnis_warm 3 MB 1.88–2.26 → 1.74–1.99, 30 MB 1.48–1.60 →
-// 1.28–1.43. The wall time of the 3 MB read is the parse plus its floors spread over the pool;
-// on a busy machine a helper preempted inside its floor keeps the read waiting.
+// load 10–11 on 15 shared cores, pinned to 0-12, before and after in turns in one session: CPU
+// of the read 3 MB 24.8–27.2 → 22.0–23.1 ms, 30 MB 209–230 → 161–177 ms; verhaeltnis_warm 3 MB
+// 1.57–1.75 → 1.50–1.58, 30 MB 1.29–1.36 → 1.26–1.31. The wall time of the 3 MB read is the
+// parse plus its floors spread over the pool: on a busy machine a helper preempted inside its
+// floor keeps the read waiting (3.0 once at load 13).
 void grossesProjektOeffnen(benchmark::State &state)
 {
     const QByteArray text = json::schreibe(

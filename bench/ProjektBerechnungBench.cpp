@@ -50,9 +50,10 @@ using namespace Qt::StringLiterals;
 // 20 hall-sized areas 76 ms, stall 2–8 ms.
 // The 4-thread run had two stretches on fewer threads: the hall's kernel pages cleared mostly on
 // one thread (threads touching a page another one clears wait for it), and the direct part of the
-// hall's cylindrical values on one thread. With both spread, CI build, load 9–10 on 15 shared
-// cores, pinned to 0-12: 1 thread 0.50–0.53 s, 4 threads 0.21–0.23 s → 0.17–0.18 s (2.3–2.4× →
-// 2.8–2.9×), CPU 0.58–0.67 s on 4 threads against 0.50–0.53 s on one.
+// hall's cylindrical values on one thread. With both spread, CI build, load 10–11 on 15 shared
+// cores, pinned to 0-12, before and after in turns in one session: 4 threads 0.175–0.187 s →
+// 0.165–0.168 s (2.9–3.5× → 3.0–3.2× the one-thread run of 0.50–0.61 s), CPU 0.61–0.64 s →
+// 0.61–0.63 s. At load 13–15 the 4-thread run takes 0.29–0.39 s at the same CPU time.
 namespace {
 
 class BenchListe final : public ProjektListeZugang
