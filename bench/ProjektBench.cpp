@@ -120,6 +120,14 @@ BENCHMARK(projektLesen)->Unit(benchmark::kMillisecond);
 // the process's CPU time of each, all threads and the kernel's page faults included: steadier
 // than wall time on a busy machine. The read runs on the benchmark's thread, as it does in the
 // loader's workers: no UI thread waits for it.
+// Beyond the parse, a floor's rooms and walls cost most: every field a room does not write was a
+// comparison with each of its keys, the pairing of a floor's edges measured every edge again for
+// each pair, and each generated wall's id was built through a dozen temporary texts. CI build,
+// load 10–11 on 15 shared cores, pinned to 0-12, before and after in turns in one session: CPU
+// of the read 3 MB 24.8–27.2 → 22.0–23.1 ms, 30 MB 209–230 → 161–177 ms; verhaeltnis_warm 3 MB
+// 1.57–1.75 → 1.50–1.58, 30 MB 1.29–1.36 → 1.26–1.31. The wall time of the 3 MB read is the
+// parse plus its floors spread over the pool: on a busy machine a helper preempted inside its
+// floor keeps the read waiting (3.0 once at load 13).
 void grossesProjektOeffnen(benchmark::State &state)
 {
     const QByteArray text = json::schreibe(
@@ -183,14 +191,15 @@ void grossesProjektOeffnen(benchmark::State &state)
 }
 BENCHMARK(grossesProjektOeffnen)->Arg(3)->Arg(30)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// The reading alone, for a profile of it.
+// The reading alone, for a profile of it (arg: MB).
 void grossesProjektAusText(benchmark::State &state)
 {
-    const QByteArray text = json::schreibe(json::schreibe(beispiel::liste().last()));
+    const QByteArray text = json::schreibe(
+        json::schreibe(beispiel::grossesProjekt(1, static_cast<int>(state.range(0)))));
     for (auto _ : state)
         benchmark::DoNotOptimize(json::leseText<ProjektModel>(text).id.size());
 }
-BENCHMARK(grossesProjektAusText)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(grossesProjektAusText)->Arg(3)->Arg(30)->Unit(benchmark::kMillisecond);
 
 void waendeInnenkanten(benchmark::State &state)
 {

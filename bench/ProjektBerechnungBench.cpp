@@ -48,6 +48,12 @@ using namespace Qt::StringLiterals;
 // 4 threads 0.21 s and 0.19 s (2.9× and 3.3×), 0.60-0.62 s of CPU, longest stall 2-5 ms. The hall
 // calculated alone from its page or card 138–167 ms, longest stall 7–11 ms; the anti-panic step of
 // 20 hall-sized areas 76 ms, stall 2–8 ms.
+// The 4-thread run had two stretches on fewer threads: the hall's kernel pages cleared mostly on
+// one thread (threads touching a page another one clears wait for it), and the direct part of the
+// hall's cylindrical values on one thread. With both spread, CI build, load 10–11 on 15 shared
+// cores, pinned to 0-12, before and after in turns in one session: 4 threads 0.175–0.187 s →
+// 0.165–0.168 s (2.9–3.5× → 3.0–3.2× the one-thread run of 0.50–0.61 s), CPU 0.61–0.64 s →
+// 0.61–0.63 s. At load 13–15 the 4-thread run takes 0.29–0.39 s at the same CPU time.
 namespace {
 
 class BenchListe final : public ProjektListeZugang

@@ -184,25 +184,30 @@ bool Knoten::zahlenLesen(QList<double> &ziel) const
     const std::size_t ende = b.matching_brace_index() - 1;
     ziel.resize(qsizetype(groesse()));
     double *wert = ziel.data();
+    // A number takes two words of the tape (its type, then its value), a null one; stepping
+    // so spares the general step over any value for each of a grid's millions of numbers.
     for (std::size_t i = m_index + 1; i < ende; ++wert) {
         const Band e(dok, i);
         switch (e.tape_ref_type()) {
         case BandTyp::DOUBLE:
             *wert = e.next_tape_value<double>();
+            i += 2;
             break;
         case BandTyp::INT64:
             *wert = static_cast<double>(e.next_tape_value<std::int64_t>());
+            i += 2;
             break;
         case BandTyp::UINT64:
             *wert = static_cast<double>(e.next_tape_value<std::uint64_t>());
+            i += 2;
             break;
         case BandTyp::NULL_VALUE:
             *wert = std::numeric_limits<double>::quiet_NaN();
+            i += 1;
             break;
         default:
             return false;
         }
-        i = e.after_element();
     }
     return true;
 }
@@ -249,8 +254,8 @@ namespace {
 
 // Up to this many keys, repeats are found through a small table on the stack; a record's few
 // dozen keys were compared with each other pairwise before, which cost more than reading them.
-constexpr qsizetype kleinBis = 96;
-constexpr std::size_t kleinePlaetze = 256;
+constexpr qsizetype kleinBis = KnotenObjekt::kleinBis;
+constexpr std::size_t kleinePlaetze = KnotenObjekt::plaetze;
 
 std::size_t streuwert(std::string_view s)
 {
@@ -272,7 +277,7 @@ KnotenObjekt::KnotenObjekt(const Knoten &objekt)
 {
     Knoten::Laeufer l = objekt.laeufer();
     Eintrag e;
-    std::array<qint16, kleinePlaetze> platz;
+    std::array<qint16, kleinePlaetze> &platz = m_platz;
     platz.fill(-1);
     std::unordered_map<std::string_view, qsizetype> index;
     while (l.naechstes(e.schluessel, e.wert)) {
@@ -324,6 +329,21 @@ const Knoten *KnotenObjekt::finde(std::string_view schluessel) const
     const qsizetype n = m_eintraege.size();
     const qsizetype start = zuletzt == this && weiter < n ? weiter : 0;
     zuletzt = this;
+    const auto treffer = [this](qsizetype i) {
+        weiter = i + 1;
+        m_eintraege[i].gefunden = true;
+        return &m_eintraege[i].wert;
+    };
+    if (start < n && m_eintraege[start].schluessel == schluessel)
+        return treffer(start);
+    // Beyond the next key the table answers, a missing key after one or two slots.
+    if (n <= kleinBis) {
+        for (std::size_t p = streuwert(schluessel) & (kleinePlaetze - 1); m_platz[p] >= 0;
+             p = (p + 1) & (kleinePlaetze - 1))
+            if (m_eintraege[m_platz[p]].schluessel == schluessel)
+                return treffer(m_platz[p]);
+        return nullptr;
+    }
     for (qsizetype i = start; i < n; ++i)
         if (m_eintraege[i].schluessel == schluessel) {
             weiter = i + 1;

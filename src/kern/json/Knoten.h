@@ -6,6 +6,7 @@
 #include <QList>
 #include <QVarLengthArray>
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -143,8 +144,16 @@ public:
     [[nodiscard]] const Eintrag *end() const { return m_eintraege.cend(); }
     [[nodiscard]] qsizetype size() const { return m_eintraege.size(); }
 
+    // Slots of the key table: every key of an object of up to `kleinBis` keys is found there.
+    static constexpr std::size_t plaetze = 256;
+    static constexpr qsizetype kleinBis = 96;
+
 private:
     QVarLengthArray<Eintrag, 48> m_eintraege;
+    // The constructor's table of the keys, kept: a record asks for every field it knows, and a
+    // field it does not find (most of a record's defaults are not written) cost a comparison
+    // with every key of the object.
+    std::array<qint16, plaetze> m_platz;
 };
 
 // A parsed document. Parsing refuses what the fast parser cannot take (some texts the tree

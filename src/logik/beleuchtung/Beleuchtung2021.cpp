@@ -3,16 +3,22 @@
 #include "logik/beleuchtung/LeuchtenOrientierung.h"
 #include "logik/beleuchtung/Lichtstaerke.h"
 #include "logik/beleuchtung/Messraster.h"
+#include "logik/beleuchtung/Parallel.h"
 #include "logik/beleuchtung/RadiosityEngine.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <vector>
 
 namespace beleuchtung {
 namespace {
 constexpr double zylinderHoeheM = 1.2;
+// One luminaire's share at one point (angles, intensity look-up) counted in the elementary steps
+// of threadsFuer: an office's few hundred stay on the calling thread.
+constexpr long long schritteJeZylBeitrag = 50;
+constexpr long long zylinderPunkteJeStueck = 64;
 } // namespace
 
 double Beleuchtung2021::zylBeitrag(const LeuchtenInstanz &instanz,
@@ -90,13 +96,25 @@ Beleuchtung2021::zylindrisch(const Katalog &katalog,
             raum.wandReflexionsgrade.isEmpty() ? std::nullopt
                                                : std::optional(raum.wandReflexionsgrade),
             threads);
+    // The direct part of each point on all threads (a hall has thousands of points and dozens
+    // of luminaires); the sum and the minimum then in point order, as on one thread.
+    std::vector<double> direktWerte(static_cast<std::size_t>(punkte.size()));
+    parallelFuer(punkte.size(),
+                 zylinderPunkteJeStueck,
+                 threadsFuer(punkte.size() * paare.size() * schritteJeZylBeitrag, threads),
+                 [&](long long anfang, long long ende) {
+                     for (auto i = qsizetype(anfang); i < qsizetype(ende); ++i) {
+                         double direkt = 0;
+                         for (const auto &paar : std::as_const(paare))
+                             direkt += zylBeitrag(
+                                 paar.instanz, paar.leuchte, punkte[i].x(), punkte[i].y());
+                         direktWerte[std::size_t(i)] = direkt;
+                     }
+                 });
     double minimum = std::numeric_limits<double>::infinity();
     double summe = 0;
     for (qsizetype i = 0; i < punkte.size(); ++i) {
-        double direkt = 0;
-        for (const auto &paar : std::as_const(paare))
-            direkt += zylBeitrag(paar.instanz, paar.leuchte, punkte[i].x(), punkte[i].y());
-        const double ez = (direkt + indirektWerte[i]) * raum.wartungsfaktor;
+        const double ez = (direktWerte[std::size_t(i)] + indirektWerte[i]) * raum.wartungsfaktor;
         minimum = std::min(minimum, ez);
         summe += ez;
     }

@@ -475,7 +475,7 @@ void RadiosityAustausch::baueMatrix()
     }
 
     // Not zero-filled: every entry is written once below, by the piece that owns its row.
-    m_kern = kernSpeicher(eintraege);
+    m_kern = kernSpeicher(eintraege, m_threads);
     std::vector<std::vector<Ausnahme>> ausnahmen(m_stuecke.size());
     parallelFuer(
         static_cast<long long>(m_stuecke.size()), 1, m_threads, [&](long long a, long long b) {

@@ -98,8 +98,9 @@ public:
     {
         void operator()(float *speicher) const;
     };
-    // Uninitialised room for `eintraege` kernel values.
-    [[nodiscard]] static std::unique_ptr<float[], Freigabe> kernSpeicher(std::size_t eintraege);
+    // Uninitialised room for `eintraege` kernel values; a large one is mapped on `threads`.
+    [[nodiscard]] static std::unique_ptr<float[], Freigabe> kernSpeicher(std::size_t eintraege,
+                                                                         int threads);
 
 private:
     struct Gruppe

@@ -17,7 +17,7 @@ namespace beleuchtung {
 // matrix. A small one (an office) stays on the heap, which hands it out again without mapping
 // and clearing fresh pages for every room.
 std::unique_ptr<float[], RadiosityAustausch::Freigabe>
-RadiosityAustausch::kernSpeicher(std::size_t eintraege)
+RadiosityAustausch::kernSpeicher(std::size_t eintraege, int threads)
 {
 #ifdef __linux__
     constexpr std::size_t seite = std::size_t {2} * 1024 * 1024;
@@ -28,10 +28,27 @@ RadiosityAustausch::kernSpeicher(std::size_t eintraege)
     } else {
         const std::size_t bytes = (eintraege * sizeof(float) + seite - 1) / seite * seite;
         speicher = std::aligned_alloc(seite, bytes);
-        if (speicher)
+        if (speicher) {
             (void)madvise(speicher, bytes, MADV_HUGEPAGE);
+            // The first touch of a page clears it, and a thread touching a page another one is
+            // clearing waits for it: the kernel's rows do not end on page boundaries, so filling
+            // them on all threads cleared most pages on one. Each thread touches whole pages of
+            // its own first (every small page, where no large one is given).
+            auto *bytes0 = static_cast<volatile unsigned char *>(speicher);
+            parallelFuer(static_cast<long long>(bytes / seite),
+                         1,
+                         threads,
+                         [bytes0](long long anfang, long long ende) {
+                             constexpr std::size_t kleineSeite = 4096;
+                             for (auto s = std::size_t(anfang) * seite;
+                                  s < std::size_t(ende) * seite;
+                                  s += kleineSeite)
+                                 bytes0[s] = 0;
+                         });
+        }
     }
 #else
+    (void)threads;
     void *speicher = std::malloc(eintraege * sizeof(float));
 #endif
     if (!speicher)

@@ -153,22 +153,29 @@ QList<QPointF> polygonInnenversatzPerKante(const QList<QPointF> &polygon,
     return ergebnis;
 }
 
-bool sindStreckenParallel(QPointF a, QPointF b, QPointF c, QPointF d)
+bool sindRichtungenParallel(QPointF richtung1, double laenge1, QPointF richtung2, double laenge2)
 {
-    const double l1 = laenge(b - a);
-    const double l2 = laenge(d - c);
-    if (l1 < kuerzesteKante || l2 < kuerzesteKante)
+    if (laenge1 < kuerzesteKante || laenge2 < kuerzesteKante)
         return false;
     static const double sinDreiGrad = std::sin(std::numbers::pi / 60);
-    return std::abs(kreuz(b - a, d - c)) / (l1 * l2) <= sinDreiGrad;
+    return std::abs(kreuz(richtung1, richtung2)) / (laenge1 * laenge2) <= sinDreiGrad;
+}
+
+bool sindStreckenParallel(QPointF a, QPointF b, QPointF c, QPointF d)
+{
+    return sindRichtungenParallel(b - a, laenge(b - a), d - c, laenge(d - c));
+}
+
+double lotAbstandPunktZuLinie(QPointF p, QPointF a, QPointF richtung, double laengeRichtung)
+{
+    if (laengeRichtung < kuerzesteKante)
+        return 0;
+    return std::abs(kreuz(p - a, richtung)) / laengeRichtung;
 }
 
 double lotAbstandPunktZuLinie(QPointF p, QPointF a, QPointF b)
 {
-    const double l = laenge(b - a);
-    if (l < kuerzesteKante)
-        return 0;
-    return std::abs(kreuz(p - a, b - a)) / l;
+    return lotAbstandPunktZuLinie(p, a, b - a, laenge(b - a));
 }
 
 double projektionsparameter(QPointF p, QPointF a, QPointF b)

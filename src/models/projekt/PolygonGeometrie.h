@@ -38,6 +38,12 @@ enum class Versatzseite {
 // Parallel or antiparallel within 3°; false for a segment shorter than 1e-9.
 [[nodiscard]] bool sindStreckenParallel(QPointF a, QPointF b, QPointF c, QPointF d);
 [[nodiscard]] double lotAbstandPunktZuLinie(QPointF p, QPointF a, QPointF b);
+// The same two tests for segments given as direction b − a and its length: a loop over all
+// pairs of a floor's edges measures each edge once, with the same results.
+[[nodiscard]] bool
+sindRichtungenParallel(QPointF richtung1, double laenge1, QPointF richtung2, double laenge2);
+[[nodiscard]] double
+lotAbstandPunktZuLinie(QPointF p, QPointF a, QPointF richtung, double laengeRichtung);
 // 0 at a, 1 at b.
 [[nodiscard]] double projektionsparameter(QPointF p, QPointF a, QPointF b);
 [[nodiscard]] double distanzPunktStrecke(QPointF p, QPointF a, QPointF b);

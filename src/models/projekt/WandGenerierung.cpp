@@ -10,6 +10,8 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <utility>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -69,10 +71,24 @@ QString erzeugteWandId(
 {
     // A namespace of our own for name-based ids of generated walls.
     static const QUuid wandNamensraum(u"6f1d3c2e-8a4b-5c7d-9e0f-1a2b3c4d5e6f"_s);
-    const auto mm = [](double m) { return QString::number(std::llround(m * 10000)); };
-    const QString schluessel = etageId + u'|' + mm(start.x()) + u',' + mm(start.y()) + u'|'
-        + mm(ende.x()) + u',' + mm(ende.y()) + u'|' + QString::number(int(typ)) + u'|'
-        + raumIds.join(u',');
+    // Built in one buffer: a floor read makes a few hundred of these, and the chain of
+    // temporaries cost more than the hash.
+    QString schluessel;
+    schluessel.reserve(etageId.size() + 64 + raumIds.size() * 40);
+    const auto mm = [&schluessel](double m, QChar danach) {
+        schluessel.append(QString::number(std::llround(m * 10000))).append(danach);
+    };
+    schluessel.append(etageId).append(u'|');
+    mm(start.x(), u',');
+    mm(start.y(), u'|');
+    mm(ende.x(), u',');
+    mm(ende.y(), u'|');
+    schluessel.append(QString::number(int(typ))).append(u'|');
+    for (qsizetype i = 0; i < raumIds.size(); ++i) {
+        if (i > 0)
+            schluessel.append(u',');
+        schluessel.append(raumIds[i]);
+    }
     return QUuid::createUuidV5(wandNamensraum, schluessel).toString(QUuid::WithoutBraces);
 }
 
@@ -208,6 +224,16 @@ QList<WandModel> generiereWaendeAusInnenkantenPolygonen(const QString &etageId,
     };
     QList<RaumVersatz> versaetze;
     QList<KantenEintrag> eintraege;
+    // Per edge, for the pairing below that compares every edge with every later one: its
+    // room as a number, its direction and its length, each found once.
+    struct KantenMass
+    {
+        qsizetype raum = 0;
+        QPointF richtung;
+        double laenge = 0;
+    };
+    std::vector<KantenMass> masse;
+    QHash<QString, qsizetype> raumNummer;
     for (const auto &[raumId, punkte] : polygone) {
         const qsizetype n = punkte.size();
         if (n < 3)
@@ -217,34 +243,42 @@ QList<WandModel> generiereWaendeAusInnenkantenPolygonen(const QString &etageId,
             {raumId,
              n,
              polygonAussenversatzMitBevel(punkte, aussenwandVersatzM, aussenseite(punkte))});
+        auto nummer = raumNummer.constFind(raumId);
+        if (nummer == raumNummer.constEnd())
+            nummer = raumNummer.insert(raumId, raumNummer.size());
+        const qsizetype raum = *nummer;
         for (qsizetype i = 0; i < n; ++i) {
             const QPointF a = punkte[i];
             const QPointF b = punkte[(i + 1) % n];
-            if (wandVektorLaenge(b - a) >= kuerzesteKanteM)
+            if (wandVektorLaenge(b - a) >= kuerzesteKanteM) {
                 eintraege.append({raumId, a, b, static_cast<int>(i)});
+                masse.push_back({raum, b - a, wandVektorLaenge(b - a)});
+            }
         }
     }
 
     QHash<QString, QSet<int>> aussenKanten;
-    QList<bool> benutzt(eintraege.size(), false);
+    std::vector<char> benutzt(masse.size(), 0);
     QList<WandModel> waende;
     for (qsizetype e = 0; e < eintraege.size(); ++e) {
-        if (benutzt[e])
+        if (benutzt[std::size_t(e)])
             continue;
-        benutzt[e] = true;
-        const KantenEintrag &E = eintraege[e];
-        const double laengeE = wandVektorLaenge(E.b - E.a);
+        benutzt[std::size_t(e)] = 1;
+        const KantenEintrag &E = std::as_const(eintraege)[e];
+        const KantenMass &mE = masse[std::size_t(e)];
+        const double laengeE = mE.laenge;
         qsizetype bester = -1;
         double besteFuge = std::numeric_limits<double>::infinity();
         double besterLo = 0;
         double besterHi = 0;
         for (qsizetype f = e + 1; f < eintraege.size(); ++f) {
-            const KantenEintrag &F = eintraege[f];
-            if (benutzt[f] || F.raumId == E.raumId)
+            const KantenMass &mF = masse[std::size_t(f)];
+            if (benutzt[std::size_t(f)] || mF.raum == mE.raum)
                 continue;
-            if (!sindStreckenParallel(E.a, E.b, F.a, F.b))
+            if (!sindRichtungenParallel(mE.richtung, mE.laenge, mF.richtung, mF.laenge))
                 continue;
-            const double fuge = lotAbstandPunktZuLinie(F.a, E.a, E.b);
+            const KantenEintrag &F = std::as_const(eintraege)[f];
+            const double fuge = lotAbstandPunktZuLinie(F.a, E.a, mE.richtung, mE.laenge);
             if (fuge > groessteFugeM)
                 continue;
             const double tc = projektionsparameter(F.a, E.a, E.b);
@@ -278,8 +312,8 @@ QList<WandModel> generiereWaendeAusInnenkantenPolygonen(const QString &etageId,
             }
             continue;
         }
-        benutzt[bester] = true;
-        const KantenEintrag &F = eintraege[bester];
+        benutzt[std::size_t(bester)] = 1;
+        const KantenEintrag &F = std::as_const(eintraege)[bester];
         const QPointF f = E.a + (E.b - E.a) * besterLo;
         const QPointF h = E.a + (E.b - E.a) * besterHi;
         const double l = std::clamp(projektionsparameter(f, F.a, F.b), 0.0, 1.0);

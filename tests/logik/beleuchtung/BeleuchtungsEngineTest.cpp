@@ -521,6 +521,56 @@ TEST(Zonen, ZylindrischAusDemAustauschDesRaums)
     }
 }
 
+TEST(Zonen, ZylindrischeHalleAufAllenThreadsWieAufEinem)
+{
+    // A hall's direct cylindrical light (3,200 points, 32 luminaires) is split over the
+    // threads: the values are those of one thread bit for bit, and every point counts once.
+    const logbuch::Mitschnitt still;
+    const Katalog katalog = {{u"iso"_s, testtypen::isotrop(20000)}};
+    RaumEingabe halle = buero();
+    halle.laengeM = 40;
+    halle.breiteM = 20;
+    halle.deckenhoehe = 8;
+    halle.polygon = {{0, 0}, {2000, 0}, {2000, 1000}, {0, 1000}};
+    halle.wartungsfaktor = 0.8;
+    const LeuchtenInstanz vorlage = halle.leuchten.first();
+    halle.leuchten.clear();
+    for (int i = 0; i < 32; ++i) {
+        LeuchtenInstanz l = vorlage;
+        l.id = u"h%1"_s.arg(i);
+        l.posX = 2.5 + 5 * (i % 8);
+        l.posY = 2.5 + 5 * (i / 8);
+        l.montagehoeheM = 7.95;
+        halle.leuchten.append(l);
+    }
+    const QList<QPointF> punkte =
+        Beleuchtung2021::zylinderPunkte({{0, 0}, {40, 0}, {40, 20}, {0, 20}});
+    ASSERT_EQ(punkte.size(), 3200);
+    const QList<double> indirekt(punkte.size(), 5.0);
+
+    double summe = 0;
+    for (const QPointF &p : punkte) {
+        double direkt = 0;
+        for (const LeuchtenInstanz &l : std::as_const(halle.leuchten))
+            direkt += Beleuchtung2021::zylBeitrag(l, katalog.value(u"iso"_s), p.x(), p.y());
+        summe += (direkt + 5.0) * 0.8;
+    }
+    // the same sum in the same order; only the luminaires' prepared look-up may differ
+    constexpr double toleranzRelativ = 1e-12;
+
+    const auto eins = Beleuchtung2021::zylindrisch(katalog, halle, 400, 1, indirekt);
+    ASSERT_TRUE(eins);
+    EXPECT_NEAR(eins->mittel, summe / 3200, summe / 3200 * toleranzRelativ);
+    for (const int threads : {2, 4, 7}) {
+        SCOPED_TRACE(threads);
+        const auto z = Beleuchtung2021::zylindrisch(katalog, halle, 400, threads, indirekt);
+        ASSERT_TRUE(z);
+        EXPECT_EQ(z->mittel, eins->mittel);
+        EXPECT_EQ(z->minimum, eins->minimum);
+        EXPECT_EQ(z->modelling, eins->modelling);
+    }
+}
+
 TEST(WartungsfaktorCie97, Beispiele)
 {
     const auto a = WartungsfaktorCie97::berechne(50000,

@@ -300,6 +300,15 @@ TEST(WandGenerierung, IdsFolgenAusDerLage)
     const QList<WandModel> andereEtage =
         generiereWaendeAusInnenkantenPolygonen(u"e2"_s, polygone, {});
     EXPECT_NE(erst.first().id, andereEtage.first().id);
+    // Stored projects keep these ids: the name is floor|start|end (0.1 mm)|type|rooms, hashed
+    // as a name-based UUID (checked with Python's uuid.uuid5 on the same name).
+    const auto innen = std::find_if(
+        erst.begin(), erst.end(), [](const WandModel &w) { return w.typ == WandTyp::innen; });
+    ASSERT_NE(innen, erst.end());
+    EXPECT_NEAR(innen->start.x(), 4.1, wandToleranz);
+    EXPECT_NEAR(innen->start.y(), 3, wandToleranz);
+    EXPECT_NEAR(innen->end.y(), 0, wandToleranz);
+    EXPECT_EQ(innen->id, u"17673b20-e897-5e52-9051-80f110b9daaa"_s);
 
     const RaumPolygone doppelt {{u"a"_s, rechteck(0, 0, 1, 1)}, {u"a"_s, rechteck(0, 0, 1, 1)}};
     const QList<WandModel> achsen = generiereWaendeAusPolygonen(u"e"_s, doppelt, {});
