@@ -16,11 +16,13 @@
 #include <QListView>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace dinnormenseitetest {
 
@@ -133,6 +135,56 @@ TEST(DinNormenSeite, HierarchieUndSuche)
         EXPECT_FALSE(seite.sucht());
         EXPECT_FALSE(seite.istAufgeklappt(u"buero"_s));
     }
+}
+
+// A cleared search shows the hierarchy as the user left it, scrolled where it was; after a change
+// of theme it is built anew, so no chip keeps the other theme's colours.
+TEST(DinNormenSeite, GeleerteSucheZeigtDieGliederungImAktuellenThema)
+{
+    std::optional<BibliothekThema> thema;
+    thema.emplace(false);
+    DinNormenSeite seite([] {});
+    seite.resize(1000, 800);
+    seite.show();
+    bibliothekWarte();
+    auto *flaeche = seite.findChild<QScrollArea *>(u"normenHierarchie"_s);
+    auto *suche = seite.findChild<QLineEdit *>(u"normenSuche"_s);
+    auto *leeren = seite.findChild<QAction *>(u"normenSucheLeeren"_s);
+    ASSERT_TRUE(flaeche && suche && leeren);
+    QToolButton *leerenKnopf = nullptr;
+    for (QObject *o : leeren->associatedObjects())
+        if (auto *k = qobject_cast<QToolButton *>(o))
+            leerenKnopf = k;
+    ASSERT_TRUE(leerenKnopf);
+    const QWidget *gliederung = flaeche->widget();
+    flaeche->verticalScrollBar()->setValue(400);
+    const int position = flaeche->verticalScrollBar()->value();
+    ASSERT_GT(position, 0);
+    const auto chipFarbe = [&] {
+        auto *wert = flaeche->widget()->findChild<QLabel *>(u"normChipWert"_s);
+        return wert ? wert->palette().color(QPalette::WindowText) : QColor();
+    };
+    const QColor hell = chipFarbe();
+
+    fenstereingabe::tippe(suche, u"xyz"_s);
+    bibliothekWarte();
+    ASSERT_TRUE(seite.sucht());
+    fenstereingabe::klicke(leerenKnopf);
+    bibliothekWarte();
+    EXPECT_FALSE(seite.sucht());
+    EXPECT_EQ(flaeche->widget(), gliederung);
+    EXPECT_EQ(flaeche->verticalScrollBar()->value(), position);
+    EXPECT_EQ(sichtbareAufgaben(seite).size(), 288);
+
+    fenstereingabe::tippe(suche, u"xyz"_s);
+    thema.reset();
+    thema.emplace(true);
+    bibliothekWarte();
+    fenstereingabe::klicke(leerenKnopf);
+    bibliothekWarte();
+    EXPECT_NE(flaeche->widget(), gliederung);
+    EXPECT_EQ(sichtbareAufgaben(seite).size(), 288);
+    EXPECT_NE(chipFarbe(), hell);
 }
 
 TEST(MaterialPickerSheet, FiltertUndMeldetDieWahl)
