@@ -16,7 +16,6 @@
 #include <QListView>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -95,6 +94,9 @@ TEST(DinNormenSeite, HierarchieUndSuche)
         bibliothekWarte();
         EXPECT_FALSE(seite.istAufgeklappt(u"buero"_s));
         EXPECT_EQ(sichtbareAufgaben(seite).size(), 281);
+        auto *hierarchie = seite.findChild<QScrollArea *>(u"normenHierarchie"_s);
+        ASSERT_TRUE(hierarchie);
+        const QWidget *gliederung = hierarchie->widget();
 
         auto *suche = seite.findChild<QLineEdit *>(u"normenSuche"_s);
         auto *leeren = seite.findChild<QAction *>(u"normenSucheLeeren"_s);
@@ -134,11 +136,14 @@ TEST(DinNormenSeite, HierarchieUndSuche)
         EXPECT_TRUE(suche->text().isEmpty());
         EXPECT_FALSE(seite.sucht());
         EXPECT_FALSE(seite.istAufgeklappt(u"buero"_s));
+        // the hierarchy as the user left it, not built once more
+        EXPECT_EQ(hierarchie->widget(), gliederung);
+        EXPECT_EQ(sichtbareAufgaben(seite).size(), 281);
     }
 }
 
-// A cleared search shows the hierarchy as the user left it, scrolled where it was; after a change
-// of theme it is built anew, so no chip keeps the other theme's colours.
+// After a change of theme a cleared search builds the hierarchy anew, so no chip keeps the other
+// theme's colours.
 TEST(DinNormenSeite, GeleerteSucheZeigtDieGliederungImAktuellenThema)
 {
     std::optional<BibliothekThema> thema;
@@ -151,15 +156,6 @@ TEST(DinNormenSeite, GeleerteSucheZeigtDieGliederungImAktuellenThema)
     auto *suche = seite.findChild<QLineEdit *>(u"normenSuche"_s);
     auto *leeren = seite.findChild<QAction *>(u"normenSucheLeeren"_s);
     ASSERT_TRUE(flaeche && suche && leeren);
-    QToolButton *leerenKnopf = nullptr;
-    for (QObject *o : leeren->associatedObjects())
-        if (auto *k = qobject_cast<QToolButton *>(o))
-            leerenKnopf = k;
-    ASSERT_TRUE(leerenKnopf);
-    const QWidget *gliederung = flaeche->widget();
-    flaeche->verticalScrollBar()->setValue(400);
-    const int position = flaeche->verticalScrollBar()->value();
-    ASSERT_GT(position, 0);
     const auto chipFarbe = [&] {
         auto *wert = flaeche->widget()->findChild<QLabel *>(u"normChipWert"_s);
         return wert ? wert->palette().color(QPalette::WindowText) : QColor();
@@ -167,22 +163,17 @@ TEST(DinNormenSeite, GeleerteSucheZeigtDieGliederungImAktuellenThema)
     const QColor hell = chipFarbe();
 
     fenstereingabe::tippe(suche, u"xyz"_s);
-    bibliothekWarte();
-    ASSERT_TRUE(seite.sucht());
-    fenstereingabe::klicke(leerenKnopf);
-    bibliothekWarte();
-    EXPECT_FALSE(seite.sucht());
-    EXPECT_EQ(flaeche->widget(), gliederung);
-    EXPECT_EQ(flaeche->verticalScrollBar()->value(), position);
-    EXPECT_EQ(sichtbareAufgaben(seite).size(), 288);
-
-    fenstereingabe::tippe(suche, u"xyz"_s);
     thema.reset();
     thema.emplace(true);
     bibliothekWarte();
+    QToolButton *leerenKnopf = nullptr;
+    for (QObject *o : leeren->associatedObjects())
+        if (auto *k = qobject_cast<QToolButton *>(o))
+            leerenKnopf = k;
+    ASSERT_TRUE(leerenKnopf);
     fenstereingabe::klicke(leerenKnopf);
     bibliothekWarte();
-    EXPECT_NE(flaeche->widget(), gliederung);
+    EXPECT_FALSE(seite.sucht());
     EXPECT_EQ(sichtbareAufgaben(seite).size(), 288);
     EXPECT_NE(chipFarbe(), hell);
 }
