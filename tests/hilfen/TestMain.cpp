@@ -1,3 +1,5 @@
+#include "hilfen/TestOrdner.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLocale>
@@ -7,6 +9,7 @@
 
 int main(int argc, char **argv)
 {
+    temporaereOrdnerImSpeicher();
     QCoreApplication anwendung(argc, argv);
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     ::testing::InitGoogleTest(&argc, argv);

@@ -1,3 +1,5 @@
+#include "hilfen/TestOrdner.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
@@ -8,6 +10,7 @@
 
 int main(int argc, char **argv)
 {
+    temporaereOrdnerImSpeicher();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication anwendung(argc, argv);

@@ -1,3 +1,4 @@
+#include "hilfen/TestOrdner.h"
 #include "oberflaeche/QuorvaneAnwendung.h"
 
 #include <QCoreApplication>
@@ -9,6 +10,7 @@
 
 int main(int argc, char **argv)
 {
+    temporaereOrdnerImSpeicher();
     qputenv("QT_QPA_PLATFORM",
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     // The offscreen platform notes every window hint it cannot follow.

@@ -21,6 +21,7 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace dinnormenseitetest {
 
@@ -93,6 +94,9 @@ TEST(DinNormenSeite, HierarchieUndSuche)
         bibliothekWarte();
         EXPECT_FALSE(seite.istAufgeklappt(u"buero"_s));
         EXPECT_EQ(sichtbareAufgaben(seite).size(), 281);
+        auto *hierarchie = seite.findChild<QScrollArea *>(u"normenHierarchie"_s);
+        ASSERT_TRUE(hierarchie);
+        const QWidget *gliederung = hierarchie->widget();
 
         auto *suche = seite.findChild<QLineEdit *>(u"normenSuche"_s);
         auto *leeren = seite.findChild<QAction *>(u"normenSucheLeeren"_s);
@@ -132,7 +136,46 @@ TEST(DinNormenSeite, HierarchieUndSuche)
         EXPECT_TRUE(suche->text().isEmpty());
         EXPECT_FALSE(seite.sucht());
         EXPECT_FALSE(seite.istAufgeklappt(u"buero"_s));
+        // the hierarchy as the user left it, not built once more
+        EXPECT_EQ(hierarchie->widget(), gliederung);
+        EXPECT_EQ(sichtbareAufgaben(seite).size(), 281);
     }
+}
+
+// After a change of theme a cleared search builds the hierarchy anew, so no chip keeps the other
+// theme's colours.
+TEST(DinNormenSeite, GeleerteSucheZeigtDieGliederungImAktuellenThema)
+{
+    std::optional<BibliothekThema> thema;
+    thema.emplace(false);
+    DinNormenSeite seite([] {});
+    seite.resize(1000, 800);
+    seite.show();
+    bibliothekWarte();
+    auto *flaeche = seite.findChild<QScrollArea *>(u"normenHierarchie"_s);
+    auto *suche = seite.findChild<QLineEdit *>(u"normenSuche"_s);
+    auto *leeren = seite.findChild<QAction *>(u"normenSucheLeeren"_s);
+    ASSERT_TRUE(flaeche && suche && leeren);
+    const auto chipFarbe = [&] {
+        auto *wert = flaeche->widget()->findChild<QLabel *>(u"normChipWert"_s);
+        return wert ? wert->palette().color(QPalette::WindowText) : QColor();
+    };
+    const QColor hell = chipFarbe();
+
+    fenstereingabe::tippe(suche, u"xyz"_s);
+    thema.reset();
+    thema.emplace(true);
+    bibliothekWarte();
+    QToolButton *leerenKnopf = nullptr;
+    for (QObject *o : leeren->associatedObjects())
+        if (auto *k = qobject_cast<QToolButton *>(o))
+            leerenKnopf = k;
+    ASSERT_TRUE(leerenKnopf);
+    fenstereingabe::klicke(leerenKnopf);
+    bibliothekWarte();
+    EXPECT_FALSE(seite.sucht());
+    EXPECT_EQ(sichtbareAufgaben(seite).size(), 288);
+    EXPECT_NE(chipFarbe(), hell);
 }
 
 TEST(MaterialPickerSheet, FiltertUndMeldetDieWahl)

@@ -211,6 +211,13 @@ void DinNormenSeite::neuZeichnen()
 
 void DinNormenSeite::zeigeHierarchie()
 {
+    // the chips take their colours from the theme the page was built in
+    HierarchieStand stand {m_aufgeklappt, AppDesign::istDunkel(this)};
+    if (m_hierarchieStand == stand && m_hierarchieFlaeche->widget()) {
+        m_stapel->setCurrentWidget(m_hierarchieFlaeche);
+        return;
+    }
+    m_hierarchieStand = std::move(stand);
     const int position =
         m_hierarchieFlaeche->widget() ? m_hierarchieFlaeche->verticalScrollBar()->value() : 0;
     QVBoxLayout *spalte = neueSpalte(m_hierarchieFlaeche);

@@ -5,6 +5,8 @@
 #include <QSet>
 #include <QString>
 
+#include <optional>
+
 class QLineEdit;
 class QScrollArea;
 class QStackedWidget;
@@ -35,4 +37,13 @@ private:
     QString m_suchText;
     // filled once at opening: an area that appears later starts collapsed
     QSet<QString> m_aufgeklappt;
+    // What the hierarchy on show was built for. Building it lays out every task of the table,
+    // so an empty search or a cleared one shows it again as it stands.
+    struct HierarchieStand
+    {
+        QSet<QString> aufgeklappt;
+        bool dunkel = false;
+        bool operator==(const HierarchieStand &) const = default;
+    };
+    std::optional<HierarchieStand> m_hierarchieStand;
 };
