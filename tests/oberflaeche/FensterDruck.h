@@ -63,10 +63,24 @@ inline void druecke(QWidget *w, Verdeckt verdeckt = Verdeckt::nein)
     if (!fenster->isVisible())
         fenster->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster));
+    // The rounds of events below may rebuild the page and delete the control; a user then
+    // presses the control of the same name that took its place.
+    QPointer<QWidget> ziel(w);
+    const QString name = w->objectName();
+    const QByteArray klasse = w->metaObject()->className();
+    const auto nachfolger = [&]() -> QWidget * {
+        if (ziel || name.isEmpty())
+            return ziel;
+        for (QWidget *k : fenster->findChildren<QWidget *>(name))
+            if (k->inherits(klasse.constData()) && k->isVisible())
+                return ziel = k;
+        return nullptr;
+    };
     const auto hinrollen = [&] {
-        for (QWidget *p = w->parentWidget(); p && p != fenster; p = p->parentWidget())
+        for (QWidget *p = ziel ? ziel->parentWidget() : nullptr; ziel && p && p != fenster;
+             p = p->parentWidget())
             if (auto *rollen = qobject_cast<QScrollArea *>(p)) {
-                rollen->ensureWidgetVisible(w, 0, 40);
+                rollen->ensureWidgetVisible(ziel, 0, 40);
                 // posted moves only: a timer a test set for a coming dialog must not fire
                 // before the press
                 QCoreApplication::sendPostedEvents();
@@ -76,23 +90,27 @@ inline void druecke(QWidget *w, Verdeckt verdeckt = Verdeckt::nein)
     // a page rebuilt a moment ago gets its scroll range only once laid out: the scroll is
     // repeated until the control shows
     const auto sichtbar = [&] {
-        if (!fenster->rect().contains(w->mapTo(fenster, zielpunkt(w))))
+        if (!nachfolger())
+            return false;
+        if (!fenster->rect().contains(ziel->mapTo(fenster, zielpunkt(ziel))))
             hinrollen();
-        return w->isVisible() && fenster->rect().contains(w->mapTo(fenster, zielpunkt(w)));
+        return ziel && ziel->isVisible()
+            && fenster->rect().contains(ziel->mapTo(fenster, zielpunkt(ziel)));
     };
     // a page that has just been rebuilt lays itself out in the next rounds of events; only then
     // are further events let through, so a timer a test set for a coming dialog keeps its turn
     if (!sichtbar())
         (void)QTest::qWaitFor(sichtbar, 2000);
-    const QPoint punkt = w->mapTo(fenster, zielpunkt(w));
-    ASSERT_TRUE(sichtbar()) << "versteckt oder abgeschnitten: " << qPrintable(w->objectName());
+    ASSERT_TRUE(sichtbar()) << "versteckt, abgeschnitten oder ohne Nachfolger: "
+                            << qPrintable(name);
+    const QPoint punkt = ziel->mapTo(fenster, zielpunkt(ziel));
     if (verdeckt == Verdeckt::nein) {
         QWidget *getroffen = fenster->childAt(punkt);
         const std::string wer = getroffen ? getroffen->objectName().toStdString() + " ("
                 + getroffen->metaObject()->className() + ")"
                                           : std::string("nichts");
-        ASSERT_TRUE(getroffen == w || w->isAncestorOf(getroffen))
-            << qPrintable(w->objectName()) << " verdeckt von " << wer;
+        ASSERT_TRUE(getroffen == ziel || ziel->isAncestorOf(getroffen))
+            << qPrintable(name) << " verdeckt von " << wer;
     }
     QTest::mouseClick(fenster->windowHandle(),
                       Qt::LeftButton,
