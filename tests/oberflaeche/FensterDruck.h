@@ -68,9 +68,10 @@ inline void druecke(QWidget *w, Verdeckt verdeckt = Verdeckt::nein)
     QPointer<QWidget> ziel(w);
     const QString name = w->objectName();
     const QByteArray klasse = w->metaObject()->className();
+    // a control taken out of the window (a panel keeps some for later) counts as gone
     const auto nachfolger = [&]() -> QWidget * {
-        if (ziel || name.isEmpty())
-            return ziel;
+        if ((ziel && fenster->isAncestorOf(ziel)) || name.isEmpty())
+            return ziel && fenster->isAncestorOf(ziel) ? ziel.data() : nullptr;
         for (QWidget *k : fenster->findChildren<QWidget *>(name))
             if (k->inherits(klasse.constData()) && k->isVisible())
                 return ziel = k;
@@ -94,7 +95,7 @@ inline void druecke(QWidget *w, Verdeckt verdeckt = Verdeckt::nein)
             return false;
         if (!fenster->rect().contains(ziel->mapTo(fenster, zielpunkt(ziel))))
             hinrollen();
-        return ziel && ziel->isVisible()
+        return nachfolger() && ziel->isVisible()
             && fenster->rect().contains(ziel->mapTo(fenster, zielpunkt(ziel)));
     };
     // a page that has just been rebuilt lays itself out in the next rounds of events; only then
