@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -27,6 +28,7 @@
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 
 // Presses for tests that build a page or dialog on its own: the window is put on screen as the
@@ -224,29 +226,53 @@ inline void menueEintragDruecken(QMenu *menue, const std::function<bool(const QA
     ASSERT_TRUE(menue);
     auto *knopf = menue->parentWidget();
     ASSERT_TRUE(knopf);
-    bool gedrueckt = false;
-    std::function<void(int)> eintrag = [&](int versuche) {
-        if (!menue->isVisible()) {
-            if (versuche > 0)
-                QTimer::singleShot(0, menue, [&eintrag, versuche] { eintrag(versuche - 1); });
+    // The press opens the menu in a loop of its own, where a timer presses the entry. The shared
+    // press may first wait for the page's layout, so the timer keeps looking by the clock, not
+    // by rounds; a menu without the entry is closed so that the press comes back.
+    struct Stand
+    {
+        bool gedrueckt = false;
+        bool vorbei = false;
+        QElapsedTimer uhr;
+    };
+    const auto stand = std::make_shared<Stand>();
+    stand->uhr.start();
+    const QPointer<QMenu> ziel(menue);
+    const auto eintrag = std::make_shared<std::function<void()>>();
+    *eintrag = [stand, ziel, passt, selbst = std::weak_ptr(eintrag)] {
+        if (stand->vorbei || !ziel)
+            return;
+        const auto nochmal = [&](int ms) {
+            if (const auto weiter = selbst.lock(); weiter && stand->uhr.elapsed() < 10'000)
+                QTimer::singleShot(ms, ziel, [weiter] { (*weiter)(); });
+            else if (ziel->isVisible())
+                ziel->close();
+        };
+        // a menu only takes presses once it is on screen
+        if (!ziel->isVisible() || !ziel->windowHandle() || !ziel->windowHandle()->isExposed()) {
+            nochmal(5);
             return;
         }
-        const QList<QAction *> eintraege = menue->actions();
+        const QList<QAction *> eintraege = ziel->actions();
         const auto e = std::find_if(eintraege.cbegin(), eintraege.cend(), passt);
         if (e == eintraege.cend()) {
-            menue->close();
+            ziel->close();
             return;
         }
-        QTest::mouseClick(menue->windowHandle(),
+        QTest::mouseClick(ziel->windowHandle(),
                           Qt::LeftButton,
                           {},
-                          menue->actionGeometry(*e).center(),
+                          ziel->actionGeometry(*e).center(),
                           QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
-        gedrueckt = true;
+        // a chosen entry closes the menu; one still open missed the press
+        stand->gedrueckt = !ziel || !ziel->isVisible();
+        if (!stand->gedrueckt)
+            nochmal(50);
     };
-    QTimer::singleShot(0, menue, [&eintrag] { eintrag(100); });
+    QTimer::singleShot(0, menue, [eintrag] { (*eintrag)(); });
     druecke(knopf);
-    ASSERT_TRUE(gedrueckt) << qPrintable(menue->objectName());
+    stand->vorbei = true;
+    ASSERT_TRUE(stand->gedrueckt) << qPrintable(menue->objectName());
 }
 
 inline void menueEintragDruecken(QMenu *menue, const QString &text)
