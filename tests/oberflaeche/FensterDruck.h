@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QMenu>
 #include <QMessageBox>
@@ -59,6 +60,12 @@ inline void druecke(QWidget *w, Verdeckt verdeckt = Verdeckt::nein)
     if (!fenster->isVisible())
         fenster->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster));
+    // a press into a window makes it the active one, as the desktop does; the offscreen platform
+    // leaves a closed menu active instead, and a field pressed then would get no keyboard
+    if (!fenster->isActiveWindow() && !QApplication::activePopupWidget()) {
+        fenster->activateWindow();
+        (void)QTest::qWaitForWindowActive(fenster, 1000);
+    }
     for (QWidget *p = w->parentWidget(); p && p != fenster; p = p->parentWidget())
         if (auto *rollen = qobject_cast<QScrollArea *>(p)) {
             rollen->ensureWidgetVisible(w, 0, 40);
@@ -173,6 +180,76 @@ inline QAbstractButton *knopfMitText(QMessageBox *frage, const QString &text)
         if (k->text() == text)
             return k;
     return nullptr;
+}
+
+// Presses into the field through the window and types `text` key by key there, as the keyboard
+// sends it to the focused field; a letter beyond ASCII comes as its key with its text, as a
+// German keyboard sends "ü".
+inline void tippe(QWidget *feld, const QString &text)
+{
+    druecke(feld);
+    ASSERT_TRUE(feld->hasFocus() || feld->isAncestorOf(QApplication::focusWidget()))
+        << qPrintable(feld->objectName()) << " nimmt den Fokus nicht";
+    QWindow *fenster = feld->window()->windowHandle();
+    for (const QChar c : text) {
+        if (c == u'\n')
+            QTest::keyClick(fenster, Qt::Key_Return);
+        else if (c.unicode() < 128)
+            QTest::keyClick(fenster, c.toLatin1());
+        else
+            QTest::sendKeyEvent(
+                QTest::Click, fenster, Qt::Key(c.toUpper().unicode()), QString(c), {});
+    }
+    QApplication::processEvents();
+}
+
+// Empties a field as a user does: everything selected with the keyboard, then deleted.
+inline void leere(QWidget *feld)
+{
+    druecke(feld);
+    QWindow *fenster = feld->window()->windowHandle();
+    QTest::keyClick(fenster, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(fenster, Qt::Key_Delete);
+    QApplication::processEvents();
+}
+
+// Opens the combo box with a press and presses the entry at `zeile` in its list.
+inline void waehle(QComboBox *box, int zeile)
+{
+    ASSERT_TRUE(box);
+    ASSERT_TRUE(zeile >= 0 && zeile < box->count()) << zeile;
+    druecke(box);
+    QAbstractItemView *liste = box->view();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return liste->isVisible(); }, 2000))
+        << qPrintable(box->objectName()) << " klappt nicht auf";
+    liste->scrollTo(box->model()->index(zeile, box->modelColumn()));
+    QApplication::processEvents();
+    const QRect feld = liste->visualRect(box->model()->index(zeile, box->modelColumn()));
+    ASSERT_TRUE(liste->viewport()->rect().contains(feld.center())) << zeile;
+    QWidget *klappe = liste->window();
+    QTest::mouseClick(klappe->windowHandle(),
+                      Qt::LeftButton,
+                      {},
+                      liste->viewport()->mapTo(klappe, feld.center()),
+                      QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+    (void)QTest::qWaitFor([&] { return !liste->isVisible(); }, 2000);
+    ASSERT_EQ(box->currentIndex(), zeile) << qPrintable(box->objectName());
+}
+
+inline void waehle(QComboBox *box, const QString &text)
+{
+    ASSERT_TRUE(box);
+    const int zeile = box->findText(text);
+    ASSERT_GE(zeile, 0) << qPrintable(text);
+    waehle(box, zeile);
+}
+
+// A key pressed on the keyboard while `w`'s window has the focus.
+inline void taste(QWidget *w, Qt::Key taste, Qt::KeyboardModifiers mit = {})
+{
+    ASSERT_TRUE(w);
+    QTest::keyClick(w->window()->windowHandle(), taste, mit);
+    QApplication::processEvents();
 }
 
 } // namespace fensterdruck
