@@ -28,7 +28,6 @@
 
 #include <QCheckBox>
 #include <QChildEvent>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
@@ -39,6 +38,7 @@
 #include <QScrollArea>
 #include <QStyleHints>
 #include <QTest>
+#include <QSemaphore>
 #include <QThread>
 #include <QWindow>
 
@@ -502,15 +502,14 @@ TEST(DatenaustauschSeite, BackupWirdImHintergrundGelesen)
     cloudtest::registriereMitRechten(*u.kontext, u"planer@licht.de"_s, u"geheim123"_s);
     ProjektListeNotifier &projekte = u.kontext->projekte().liste();
     cloudtest::warteBis([&] { return projekte.listeGehalten(); });
-    auto halten = std::make_shared<std::atomic_bool>(true);
+    // the worker waits on the page's use, not on a clock
+    auto freigabe = std::make_shared<QSemaphore>(0);
     auto gelesenAuf = std::make_shared<std::atomic<QThread *>>(nullptr);
     BackupTeil probe;
     probe.schluessel = u"probe"_s;
-    probe.pruefen = [halten, gelesenAuf](const json::Json &) {
+    probe.pruefen = [freigabe, gelesenAuf](const json::Json &) {
         gelesenAuf->store(QThread::currentThread());
-        const QDeadlineTimer frist(20000);
-        while (halten->load() && !frist.hasExpired())
-            QThread::msleep(1);
+        (void)freigabe->tryAcquire(1, 20000);
     };
     backup.dienst().registriere(probe);
 
@@ -576,7 +575,7 @@ TEST(DatenaustauschSeite, BackupWirdImHintergrundGelesen)
     EXPECT_FALSE(seite->findChild<QWidget *>(u"fortschrittsKarte"_s));
     EXPECT_EQ(projekte.liste().size(), vorher);
 
-    halten->store(false);
+    freigabe->release();
     ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
         return austauschHinweisText(u).startsWith(u"40 Projekt(e)"_s);
     })) << qPrintable(austauschHinweisText(u));
