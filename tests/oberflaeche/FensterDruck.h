@@ -16,6 +16,8 @@
 #include <QStyle>
 #include <QStyleHints>
 #include <QStyleOptionButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -250,6 +252,33 @@ inline void taste(QWidget *w, Qt::Key taste, Qt::KeyboardModifiers mit = {})
     ASSERT_TRUE(w);
     QTest::keyClick(w->window()->windowHandle(), taste, mit);
     QApplication::processEvents();
+}
+
+// A press on the tab at `index` where the tab bar shows it.
+inline void drueckeReiter(QTabBar *leiste, int index)
+{
+    ASSERT_TRUE(leiste);
+    ASSERT_TRUE(index >= 0 && index < leiste->count()) << index;
+    QWidget *fenster = leiste->window();
+    if (!fenster->isVisible())
+        fenster->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster));
+    const QPoint mitte = leiste->tabRect(index).center();
+    ASSERT_TRUE(leiste->isVisible() && leiste->rect().contains(mitte))
+        << qPrintable(leiste->objectName()) << " Reiter " << index;
+    QTest::mouseClick(fenster->windowHandle(),
+                      Qt::LeftButton,
+                      {},
+                      leiste->mapTo(fenster, mitte),
+                      QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+    QApplication::processEvents();
+    ASSERT_EQ(leiste->currentIndex(), index) << qPrintable(leiste->objectName());
+}
+
+inline void drueckeReiter(QTabWidget *reiter, int index)
+{
+    ASSERT_TRUE(reiter);
+    drueckeReiter(reiter->tabBar(), index);
 }
 
 } // namespace fensterdruck
