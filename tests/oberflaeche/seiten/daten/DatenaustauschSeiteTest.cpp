@@ -36,9 +36,9 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
+#include <QSemaphore>
 #include <QStyleHints>
 #include <QTest>
-#include <QSemaphore>
 #include <QThread>
 #include <QWindow>
 
