@@ -3,6 +3,7 @@
 // fields checked on submit before the missing image is named, the image uploaded and the
 // entry written, the sheet closed.
 
+#include "../FensterDruck.h"
 #include "../FensterEingabe.h"
 #include "../SeitenUmgebung.h"
 #include "../seiten/daten/FakeDateiWahl.h"
@@ -83,7 +84,7 @@ TEST(TexturEinreichen, BlattPrueftLaedtHochUndSchliesst)
         QApplication::processEvents();
         auto *tabs = u.router->aktuelleSeite()->findChild<QTabWidget *>();
         ASSERT_TRUE(tabs);
-        tabs->setCurrentIndex(2);
+        fensterdruck::drueckeReiter(tabs, 2);
         QApplication::processEvents();
         auto *knopf = tabs->widget(2)->findChild<QPushButton *>(u"einreichenKnopf"_s);
         ASSERT_TRUE(knopf);
