@@ -105,6 +105,9 @@ inline void drueckeZeile(QAbstractItemView *liste, int zeile)
 {
     ASSERT_TRUE(liste);
     QWidget *fenster = liste->window();
+    if (!fenster->isVisible())
+        fenster->show();
+    ASSERT_TRUE(liste->isVisible()) << qPrintable(liste->objectName()) << " ist nicht zu sehen";
     const QRect feld = liste->visualRect(liste->model()->index(zeile, 0));
     ASSERT_TRUE(liste->viewport()->rect().contains(feld.center())) << zeile;
     QTest::mouseClick(fenster->windowHandle(),
@@ -279,6 +282,14 @@ inline void drueckeReiter(QTabWidget *reiter, int index)
 {
     ASSERT_TRUE(reiter);
     drueckeReiter(reiter->tabBar(), index);
+}
+
+// Replaces what the field holds with `text` as a user does: all selected and deleted, then typed.
+inline void ersetze(QWidget *feld, const QString &text)
+{
+    leere(feld);
+    if (!text.isEmpty())
+        tippe(feld, text);
 }
 
 } // namespace fensterdruck

@@ -113,7 +113,7 @@ TEST(MoebelEinreichen, BlattPrueftLaedtHochUndSchliesst)
 
         // checked only on submit, every field at once
         const auto setze = [&](const QString &feld, const QString &text) {
-            f->findChild<QWidget *>(feld)->findChild<QLineEdit *>()->setText(text);
+            fensterdruck::ersetze(f->findChild<QWidget *>(feld)->findChild<QLineEdit *>(), text);
         };
         setze(u"bezeichnung"_s, u" a "_s);
         setze(u"hoehe"_s, u"0"_s);

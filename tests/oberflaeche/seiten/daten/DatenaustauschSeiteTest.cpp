@@ -1,5 +1,6 @@
 #include "oberflaeche/seiten/daten/DatenaustauschSeite.h"
 
+#include "../../FensterDruck.h"
 #include "../../FensterEingabe.h"
 #include "../../GestaltPruefung.h"
 #include "../../SeitenUmgebung.h"
@@ -613,16 +614,16 @@ TEST(DatenaustauschSeite, EditorLehntKlartextAb)
     };
     for (const auto &f : faelle) {
         SCOPED_TRACE(f.url);
-        feld("webdavUrl")->setText(QString::fromLatin1(f.url));
-        feld("webdavBenutzer")->setText(u"eva"_s);
-        feld("webdavPasswort")->setText(QString::fromLatin1(f.passwort));
+        fensterdruck::ersetze(feld("webdavUrl"), QString::fromLatin1(f.url));
+        fensterdruck::ersetze(feld("webdavBenutzer"), u"eva"_s);
+        fensterdruck::ersetze(feld("webdavPasswort"), QString::fromLatin1(f.passwort));
         EXPECT_EQ(unsicher->isVisible(), f.unsicher);
         EXPECT_EQ(testen->isEnabled(), f.bereit);
         EXPECT_EQ(hochladen->isEnabled(), f.bereit);
         EXPECT_EQ(editor.findChild<QCheckBox *>(u"webdavAuto"_s)->isEnabled(), f.bereit);
     }
-    feld("webdavUrl")->setText(u"http://cloud.example.de/dav"_s);
-    feld("webdavPasswort")->setText(u"geheim"_s);
+    fensterdruck::ersetze(feld("webdavUrl"), u"http://cloud.example.de/dav"_s);
+    fensterdruck::ersetze(feld("webdavPasswort"), u"geheim"_s);
     fenstereingabe::klicke(editor.findChild<QPushButton *>(u"webdavSpeichern"_s));
     EXPECT_TRUE(editor.isVisible());
     EXPECT_FALSE(cloudtest::warte(backup.cloud().ladeKonfig()).istAktiv());
