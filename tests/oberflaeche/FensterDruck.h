@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QRadioButton>
+#include <QRegion>
 #include <QScrollArea>
 #include <QStyle>
 #include <QStyleHints>
@@ -64,7 +65,8 @@ inline void druecke(QWidget *w, Verdeckt verdeckt = Verdeckt::nein)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster));
     // a press into a window makes it the active one, as the desktop does; the offscreen platform
     // leaves a closed menu active instead, and a field pressed then would get no keyboard
-    if (!fenster->isActiveWindow() && !QApplication::activePopupWidget()) {
+    QWidget *klappe = QApplication::activePopupWidget();
+    if (!fenster->isActiveWindow() && (!klappe || !klappe->isVisible())) {
         fenster->activateWindow();
         (void)QTest::qWaitForWindowActive(fenster, 1000);
     }
@@ -187,15 +189,10 @@ inline QAbstractButton *knopfMitText(QMessageBox *frage, const QString &text)
     return nullptr;
 }
 
-// Presses into the field through the window and types `text` key by key there, as the keyboard
-// sends it to the focused field; a letter beyond ASCII comes as its key with its text, as a
-// German keyboard sends "ü".
-inline void tippe(QWidget *feld, const QString &text)
+// Types `text` key by key into the field that has the keyboard, as the keyboard sends it; a
+// letter beyond ASCII comes as its key with its text, as a German keyboard sends "ü".
+inline void tasten(QWindow *fenster, const QString &text)
 {
-    druecke(feld);
-    ASSERT_TRUE(feld->hasFocus() || feld->isAncestorOf(QApplication::focusWidget()))
-        << qPrintable(feld->objectName()) << " nimmt den Fokus nicht";
-    QWindow *fenster = feld->window()->windowHandle();
     for (const QChar c : text) {
         if (c == u'\n')
             QTest::keyClick(fenster, Qt::Key_Return);
@@ -208,6 +205,21 @@ inline void tippe(QWidget *feld, const QString &text)
     QApplication::processEvents();
 }
 
+// Presses into the field through the window and types `text` there.
+inline void tippe(QWidget *feld, const QString &text)
+{
+    druecke(feld);
+    ASSERT_TRUE(feld->hasFocus() || feld->isAncestorOf(QApplication::focusWidget()))
+        << qPrintable(feld->objectName()) << " nimmt den Fokus nicht; aktiv: "
+        << (QApplication::activeWindow() ? QApplication::activeWindow()->metaObject()->className()
+                                         : "nichts")
+        << ", Klappe: "
+        << (QApplication::activePopupWidget()
+                ? QApplication::activePopupWidget()->metaObject()->className()
+                : "keine");
+    tasten(feld->window()->windowHandle(), text);
+}
+
 // Empties a field as a user does: everything selected with the keyboard, then deleted.
 inline void leere(QWidget *feld)
 {
@@ -216,6 +228,22 @@ inline void leere(QWidget *feld)
     QTest::keyClick(fenster, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(fenster, Qt::Key_Delete);
     QApplication::processEvents();
+}
+
+// Replaces what the field holds with `text` as a user does: all selected, then typed over, so
+// the field never passes through empty on the way.
+inline void ersetze(QWidget *feld, const QString &text)
+{
+    if (text.isEmpty()) {
+        leere(feld);
+        return;
+    }
+    druecke(feld);
+    ASSERT_TRUE(feld->hasFocus() || feld->isAncestorOf(QApplication::focusWidget()))
+        << qPrintable(feld->objectName()) << " nimmt den Fokus nicht";
+    QWindow *fenster = feld->window()->windowHandle();
+    QTest::keyClick(fenster, Qt::Key_A, Qt::ControlModifier);
+    tasten(fenster, text);
 }
 
 // Opens the combo box with a press and presses the entry at `zeile` in its list.
@@ -266,8 +294,36 @@ inline void drueckeReiter(QTabBar *leiste, int index)
     if (!fenster->isVisible())
         fenster->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster));
+    // a tab beyond the bar's end is brought in with the bar's arrows, as a user does
+    const auto sichtbar = [&] {
+        const QRect r = leiste->tabRect(index);
+        const QRegion frei = QRegion(leiste->rect()) - [&] {
+            QRegion pfeile;
+            for (QAbstractButton *k : leiste->findChildren<QAbstractButton *>())
+                if (k->isVisible() && k->parentWidget() == leiste)
+                    pfeile += k->geometry();
+            return pfeile;
+        }();
+        return frei.contains(r.center());
+    };
+    for (int schritt = 0; schritt < leiste->count() && !sichtbar(); ++schritt) {
+        const bool rechts = leiste->tabRect(index).center().x() > leiste->width() / 2;
+        QAbstractButton *pfeil = nullptr;
+        for (QAbstractButton *k : leiste->findChildren<QAbstractButton *>())
+            if (k->isVisible() && k->parentWidget() == leiste
+                && (!pfeil || (rechts ? k->x() > pfeil->x() : k->x() < pfeil->x())))
+                pfeil = k;
+        ASSERT_TRUE(pfeil) << qPrintable(leiste->objectName()) << " Reiter " << index
+                           << " liegt außerhalb und die Leiste hat keine Pfeile";
+        QTest::mouseClick(fenster->windowHandle(),
+                          Qt::LeftButton,
+                          {},
+                          pfeil->mapTo(fenster, pfeil->rect().center()),
+                          QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+        QApplication::processEvents();
+    }
     const QPoint mitte = leiste->tabRect(index).center();
-    ASSERT_TRUE(leiste->isVisible() && leiste->rect().contains(mitte))
+    ASSERT_TRUE(leiste->isVisible() && sichtbar())
         << qPrintable(leiste->objectName()) << " Reiter " << index;
     QTest::mouseClick(fenster->windowHandle(),
                       Qt::LeftButton,
@@ -282,14 +338,6 @@ inline void drueckeReiter(QTabWidget *reiter, int index)
 {
     ASSERT_TRUE(reiter);
     drueckeReiter(reiter->tabBar(), index);
-}
-
-// Replaces what the field holds with `text` as a user does: all selected and deleted, then typed.
-inline void ersetze(QWidget *feld, const QString &text)
-{
-    leere(feld);
-    if (!text.isEmpty())
-        tippe(feld, text);
 }
 
 } // namespace fensterdruck

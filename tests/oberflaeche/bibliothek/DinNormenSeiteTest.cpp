@@ -162,7 +162,7 @@ TEST(MaterialPickerSheet, FiltertUndMeldetDieWahl)
         });
         auto *liste = sheet.findChild<QListView *>(u"materialPickerListe"_s);
         ASSERT_TRUE(liste);
-        emit liste->clicked(liste->model()->index(0, 0));
+        fensterdruck::drueckeZeile(liste, 0);
         ASSERT_TRUE(gewaehlt);
         EXPECT_EQ(gewaehlt->id, u"ral-9010"_s);
 

@@ -90,7 +90,7 @@ TEST(PvPicker, SuchenWaehlenUndSchliessen)
         fensterdruck::ersetze(suche, u"solar"_s);
         QPointer<SuchListenSheet> offen = sheet;
         auto *liste = sheet->findChild<QListView *>(u"suchListenListe"_s);
-        emit liste->clicked(liste->model()->index(1, 0));
+        fensterdruck::drueckeZeile(liste, 1);
         for (int i = 0; i < 3; ++i)
             QApplication::processEvents();
         ASSERT_TRUE(modul);

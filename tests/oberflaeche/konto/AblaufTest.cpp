@@ -435,7 +435,7 @@ TEST(Ablauf, VomKundenBisZurMahnung)
     ASSERT_TRUE(picker);
     auto *kunden = picker->findChild<QListWidget *>(u"pickerListe"_s);
     ASSERT_EQ(kunden->count(), 1);
-    emit kunden->itemClicked(kunden->item(0));
+    fensterdruck::drueckeZeile(kunden, 0);
     ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return f.ort().startsWith(u"/angebot/"_s); }));
     auto *editor = f.fenster->router().aktuelleSeite()->findChild<PositionsEditor *>();
     ASSERT_TRUE(editor);

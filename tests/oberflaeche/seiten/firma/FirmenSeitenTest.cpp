@@ -388,8 +388,7 @@ TEST(EinstellungenDialoge, ZeilenLesenZuschlagUndStundensatz)
     satz.show();
     QApplication::processEvents();
     auto *quali = satz.findChild<QComboBox *>(u"stundensatzQualifikation"_s);
-    quali->setCurrentText(stundensaetze::qualifikationsLabel(Qualifikation::meister));
-    emit quali->activated(quali->currentIndex());
+    fensterdruck::waehle(quali, stundensaetze::qualifikationsLabel(Qualifikation::meister));
     EXPECT_EQ(satz.findChild<QLineEdit *>(u"stundensatzArtikel"_s)->text(),
               stundensaetze::standardArtikelNummer(Qualifikation::meister));
     satz.findChild<QLineEdit *>(u"stundensatzArtikel"_s)->clear();

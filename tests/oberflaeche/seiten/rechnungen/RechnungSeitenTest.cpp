@@ -150,7 +150,7 @@ TEST(RechnungSeiten, ZahlungsdialogSkontoVomBrutto)
         ASSERT_TRUE(dialog);
         if (auto *skonto = dialog->findChild<QCheckBox *>(u"zahlungSkonto"_s))
             text = skonto->text();
-        dialog->reject();
+        fensterdruck::druecke(dialog->findChild<QPushButton *>(u"dialogAbbrechen"_s));
     });
     QTest::mouseClick(seite->window()->windowHandle(),
                       Qt::LeftButton,

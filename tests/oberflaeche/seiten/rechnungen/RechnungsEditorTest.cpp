@@ -281,7 +281,7 @@ TEST(RechnungsEditor, QuellenKonditionenUndKeineDoppelteAbrechnung)
                 dialog->grab().save(
                     qEnvironmentVariable("QV_BILDSCHIRMFOTOS")
                     + (dunkel ? u"/konditionen-dunkel.png"_s : u"/konditionen-hell.png"_s));
-            qobject_cast<QDialog *>(dialog)->accept();
+            fensterdruck::druecke(dialog->findChild<QPushButton *>(u"dialogPrimaer"_s));
         });
         fenstereingabe::blaettereUndKlicke(
             seite->findChild<QPushButton *>(u"editorKonditionenBearbeiten"_s));
