@@ -1,7 +1,7 @@
 #include "oberflaeche/seiten/belege/NotizenEditor.h"
 
+#include "../../FensterBlaettern.h"
 #include "../../FensterDruck.h"
-#include "../../FensterEingabe.h"
 #include "../../SeitenUmgebung.h"
 #include "hilfen/TestHilfen.h"
 #include "logik/pdf/Absender.h"
