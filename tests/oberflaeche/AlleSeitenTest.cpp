@@ -4,6 +4,7 @@
 // nothing laid over another text, no "&" turned into an underlined letter. With
 // QV_BILDSCHIRMFOTOS set, a picture of each lands in that folder.
 
+#include "FensterDruck.h"
 #include "FensterEingabe.h"
 #include "GestaltPruefung.h"
 #include "hilfen/TestHilfen.h"
@@ -182,7 +183,7 @@ struct AngemeldetesFenster
     }
     void tippe(const QString &feld, const QString &text)
     {
-        finde<FormularTextfeld>(feld)->eingabe()->setText(text);
+        fensterdruck::ersetze(finde<FormularTextfeld>(feld)->eingabe(), text);
     }
     void klicke(const QString &knopf) { fenstereingabe::klicke(finde<QPushButton>(knopf)); }
 

@@ -15,11 +15,13 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QRadioButton>
+#include <QRegion>
 #include <QScrollArea>
 #include <QStyle>
 #include <QStyleHints>
 #include <QStyleOptionButton>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -65,6 +67,13 @@ inline void druecke(QWidget *w, Verdeckt verdeckt = Verdeckt::nein)
     if (!fenster->isVisible())
         fenster->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster));
+    // a press into a window makes it the active one, as the desktop does; the offscreen platform
+    // leaves a closed menu active instead, and a field pressed then would get no keyboard
+    QWidget *klappe = QApplication::activePopupWidget();
+    if (!fenster->isActiveWindow() && (!klappe || !klappe->isVisible())) {
+        fenster->activateWindow();
+        (void)QTest::qWaitForWindowActive(fenster, 1000);
+    }
     // The rounds of events below may rebuild the page and delete the control; a user then
     // presses the control of the same name that took its place.
     QPointer<QWidget> ziel(w);
@@ -128,6 +137,9 @@ inline void drueckeZeile(QAbstractItemView *liste, int zeile)
 {
     ASSERT_TRUE(liste);
     QWidget *fenster = liste->window();
+    if (!fenster->isVisible())
+        fenster->show();
+    ASSERT_TRUE(liste->isVisible()) << qPrintable(liste->objectName()) << " ist nicht zu sehen";
     const QRect feld = liste->visualRect(liste->model()->index(zeile, 0));
     // a list below the fold is scrolled to the row first, as the user scrolls to it
     for (QWidget *p = liste->parentWidget(); p && p != fenster; p = p->parentWidget())
@@ -146,51 +158,6 @@ inline void drueckeZeile(QAbstractItemView *liste, int zeile)
         QApplication::processEvents();
 }
 
-// Opens the combo box with a press and presses the entry `zeile` in the list that drops down, as
-// a user picks it; a long list is scrolled to the entry first, as the user scrolls to it.
-inline void waehle(QComboBox *box, int zeile)
-{
-    ASSERT_TRUE(box);
-    ASSERT_TRUE(zeile >= 0 && zeile < box->count()) << qPrintable(box->objectName()) << zeile;
-    // the page may rebuild its controls once the choice is made, the box among them
-    const QPointer<QComboBox> offen(box);
-    const QString name = box->objectName();
-    druecke(box);
-    QAbstractItemView *liste = box->view();
-    ASSERT_TRUE(liste->isVisible()) << qPrintable(name);
-    liste->scrollTo(liste->model()->index(zeile, box->modelColumn()));
-    drueckeZeile(liste, zeile);
-    if (offen) {
-        ASSERT_EQ(offen->currentIndex(), zeile) << qPrintable(name);
-    }
-}
-
-// Presses into the field, selects what it holds and types `text` over it key by key; with
-// `bestaetigen` the entry ends with Return, as a user closes a panel field. Return in a dialog's
-// field would press its default button, so dialogs type without it.
-inline void ueberschreibe(QLineEdit *feld, const QString &text, bool bestaetigen = false)
-{
-    ASSERT_TRUE(feld);
-    druecke(feld);
-    ASSERT_TRUE(feld->hasFocus()) << qPrintable(feld->objectName());
-    QTest::keyClick(feld, Qt::Key_A, Qt::ControlModifier);
-    if (text.isEmpty())
-        QTest::keyClick(feld, Qt::Key_Backspace);
-    else
-        for (const QChar c : text) {
-            // the key table knows ASCII only; other letters come as their text, as an input
-            // method delivers them
-            if (c.unicode() < 0x80)
-                QTest::keyClick(feld, c.toLatin1());
-            else
-                QTest::sendKeyEvent(QTest::Click, feld, Qt::Key_unknown, QString(c), {});
-        }
-    if (bestaetigen)
-        QTest::keyClick(feld, Qt::Key_Return);
-    for (int i = 0; i < 5; ++i)
-        QApplication::processEvents();
-}
-
 // Leaves a dialog with Escape through its window, as a user dismisses it without a choice.
 inline void abbrechen(QWidget *dialog)
 {
@@ -200,22 +167,6 @@ inline void abbrechen(QWidget *dialog)
     for (int i = 0; i < 5; ++i)
         QApplication::processEvents();
     ASSERT_TRUE(!offen || !offen->isVisible()) << qPrintable(offen->objectName());
-}
-
-// A press on the tab `reiter` of a tab bar where it shows.
-inline void druckeReiter(QTabBar *leiste, int reiter)
-{
-    ASSERT_TRUE(leiste && leiste->isVisible());
-    ASSERT_TRUE(reiter >= 0 && reiter < leiste->count()) << reiter;
-    QWidget *fenster = leiste->window();
-    QTest::mouseClick(fenster->windowHandle(),
-                      Qt::LeftButton,
-                      {},
-                      leiste->mapTo(fenster, leiste->tabRect(reiter).center()),
-                      QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
-    for (int i = 0; i < 5; ++i)
-        QApplication::processEvents();
-    ASSERT_EQ(leiste->currentIndex(), reiter) << qPrintable(leiste->objectName());
 }
 
 // Opens the menu with a press on the button that owns it and presses the first entry `passt`
@@ -308,6 +259,174 @@ inline QAbstractButton *knopfMitText(QMessageBox *frage, const QString &text)
         if (k->text() == text)
             return k;
     return nullptr;
+}
+
+// Types `text` key by key into the field that has the keyboard, as the keyboard sends it; a
+// letter beyond ASCII comes as its key with its text, as a German keyboard sends "ü".
+inline void tasten(QWindow *fenster, const QString &text)
+{
+    for (const QChar c : text) {
+        if (c == u'\n')
+            QTest::keyClick(fenster, Qt::Key_Return);
+        else if (c.unicode() < 128)
+            QTest::keyClick(fenster, c.toLatin1());
+        else
+            QTest::sendKeyEvent(
+                QTest::Click, fenster, Qt::Key(c.toUpper().unicode()), QString(c), {});
+    }
+    QApplication::processEvents();
+}
+
+// Presses into the field through the window and types `text` there.
+inline void tippe(QWidget *feld, const QString &text)
+{
+    druecke(feld);
+    ASSERT_TRUE(feld->hasFocus() || feld->isAncestorOf(QApplication::focusWidget()))
+        << qPrintable(feld->objectName()) << " nimmt den Fokus nicht; aktiv: "
+        << (QApplication::activeWindow() ? QApplication::activeWindow()->metaObject()->className()
+                                         : "nichts")
+        << ", Klappe: "
+        << (QApplication::activePopupWidget()
+                ? QApplication::activePopupWidget()->metaObject()->className()
+                : "keine");
+    tasten(feld->window()->windowHandle(), text);
+}
+
+// Empties a field as a user does: everything selected with the keyboard, then deleted.
+inline void leere(QWidget *feld)
+{
+    druecke(feld);
+    QWindow *fenster = feld->window()->windowHandle();
+    QTest::keyClick(fenster, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(fenster, Qt::Key_Delete);
+    QApplication::processEvents();
+}
+
+// Replaces what the field holds with `text` as a user does: all selected, then typed over, so
+// the field never passes through empty on the way.
+inline void ersetze(QWidget *feld, const QString &text)
+{
+    if (text.isEmpty()) {
+        leere(feld);
+        return;
+    }
+    druecke(feld);
+    ASSERT_TRUE(feld->hasFocus() || feld->isAncestorOf(QApplication::focusWidget()))
+        << qPrintable(feld->objectName()) << " nimmt den Fokus nicht";
+    QWindow *fenster = feld->window()->windowHandle();
+    QTest::keyClick(fenster, Qt::Key_A, Qt::ControlModifier);
+    tasten(fenster, text);
+}
+
+// Opens the combo box with a press and presses the entry at `zeile` in its list.
+inline void waehle(QComboBox *box, int zeile)
+{
+    ASSERT_TRUE(box);
+    ASSERT_TRUE(zeile >= 0 && zeile < box->count()) << zeile;
+    // the page may rebuild its controls once the choice is made, the box among them
+    const QPointer<QComboBox> offen(box);
+    const QString name = box->objectName();
+    druecke(box);
+    QAbstractItemView *liste = box->view();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return liste->isVisible(); }, 2000))
+        << qPrintable(box->objectName()) << " klappt nicht auf";
+    liste->scrollTo(box->model()->index(zeile, box->modelColumn()));
+    QApplication::processEvents();
+    const QRect feld = liste->visualRect(box->model()->index(zeile, box->modelColumn()));
+    ASSERT_TRUE(liste->viewport()->rect().contains(feld.center())) << zeile;
+    QWidget *klappe = liste->window();
+    QTest::mouseClick(klappe->windowHandle(),
+                      Qt::LeftButton,
+                      {},
+                      liste->viewport()->mapTo(klappe, feld.center()),
+                      QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+    (void)QTest::qWaitFor([&] { return !offen || !liste->isVisible(); }, 2000);
+    if (offen) {
+        ASSERT_EQ(offen->currentIndex(), zeile) << qPrintable(name);
+    }
+}
+
+inline void waehle(QComboBox *box, const QString &text)
+{
+    ASSERT_TRUE(box);
+    const int zeile = box->findText(text);
+    ASSERT_GE(zeile, 0) << qPrintable(text);
+    waehle(box, zeile);
+}
+
+// A key pressed on the keyboard while `w`'s window has the focus.
+inline void taste(QWidget *w, Qt::Key taste, Qt::KeyboardModifiers mit = {})
+{
+    ASSERT_TRUE(w);
+    QTest::keyClick(w->window()->windowHandle(), taste, mit);
+    QApplication::processEvents();
+}
+
+// Types `text` over what the field holds; with `bestaetigen` the entry ends with Return, as a
+// user closes a panel field. Return in a dialog's field would press its default button, so
+// dialogs type without it.
+inline void ueberschreibe(QLineEdit *feld, const QString &text, bool bestaetigen = false)
+{
+    ersetze(feld, text);
+    if (bestaetigen)
+        taste(feld, Qt::Key_Return);
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+}
+
+// A press on the tab at `index` where the tab bar shows it.
+inline void drueckeReiter(QTabBar *leiste, int index)
+{
+    ASSERT_TRUE(leiste);
+    ASSERT_TRUE(index >= 0 && index < leiste->count()) << index;
+    QWidget *fenster = leiste->window();
+    if (!fenster->isVisible())
+        fenster->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster));
+    // a tab beyond the bar's end is brought in with the bar's arrows, as a user does
+    const auto sichtbar = [&] {
+        const QRect r = leiste->tabRect(index);
+        const QRegion frei = QRegion(leiste->rect()) - [&] {
+            QRegion pfeile;
+            for (QAbstractButton *k : leiste->findChildren<QAbstractButton *>())
+                if (k->isVisible() && k->parentWidget() == leiste)
+                    pfeile += k->geometry();
+            return pfeile;
+        }();
+        return frei.contains(r.center());
+    };
+    for (int schritt = 0; schritt < leiste->count() && !sichtbar(); ++schritt) {
+        const bool rechts = leiste->tabRect(index).center().x() > leiste->width() / 2;
+        QAbstractButton *pfeil = nullptr;
+        for (QAbstractButton *k : leiste->findChildren<QAbstractButton *>())
+            if (k->isVisible() && k->parentWidget() == leiste
+                && (!pfeil || (rechts ? k->x() > pfeil->x() : k->x() < pfeil->x())))
+                pfeil = k;
+        ASSERT_TRUE(pfeil) << qPrintable(leiste->objectName()) << " Reiter " << index
+                           << " liegt außerhalb und die Leiste hat keine Pfeile";
+        QTest::mouseClick(fenster->windowHandle(),
+                          Qt::LeftButton,
+                          {},
+                          pfeil->mapTo(fenster, pfeil->rect().center()),
+                          QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+        QApplication::processEvents();
+    }
+    const QPoint mitte = leiste->tabRect(index).center();
+    ASSERT_TRUE(leiste->isVisible() && sichtbar())
+        << qPrintable(leiste->objectName()) << " Reiter " << index;
+    QTest::mouseClick(fenster->windowHandle(),
+                      Qt::LeftButton,
+                      {},
+                      leiste->mapTo(fenster, mitte),
+                      QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+    QApplication::processEvents();
+    ASSERT_EQ(leiste->currentIndex(), index) << qPrintable(leiste->objectName());
+}
+
+inline void drueckeReiter(QTabWidget *reiter, int index)
+{
+    ASSERT_TRUE(reiter);
+    drueckeReiter(reiter->tabBar(), index);
 }
 
 } // namespace fensterdruck

@@ -18,6 +18,10 @@ int main(int argc, char **argv)
     einstellungen.setzeText(QStringLiteral("projekte_v2_test"), a);
     std::puts("bereit");
     std::fflush(stdout);
-    for (bool umschalten = false;; umschalten = !umschalten)
+    // each finished write is told, so the test kills in the middle of a chosen later one
+    for (bool umschalten = false;; umschalten = !umschalten) {
         einstellungen.setzeText(QStringLiteral("projekte_v2_test"), umschalten ? a : b);
+        std::puts("geschrieben");
+        std::fflush(stdout);
+    }
 }

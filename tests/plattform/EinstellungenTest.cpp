@@ -1,10 +1,10 @@
 #include "plattform/Einstellungen.h"
 
+#include "hilfen/KindZeilen.h"
 #include "hilfen/TestHilfen.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -42,8 +42,9 @@ TEST(Einstellungen, WertIstNachAbbruchAltOderNeuNieHalb)
     for (int runde = 0; runde < 3; ++runde) {
         QProcess schreiber;
         schreiber.start(QStringLiteral(EINSTELLUNGEN_SCHREIBER), {pfad});
-        ASSERT_TRUE(schreiber.waitForReadyRead(20000));
-        QThread::msleep(50 + 40 * runde);
+        // killed during a later write each round: the first takes up to a round more
+        ASSERT_TRUE(kindzeilen::warteAuf(schreiber, "bereit", 1));
+        ASSERT_TRUE(kindzeilen::warteAuf(schreiber, "geschrieben", runde + 1));
         schreiber.kill();
         schreiber.waitForFinished();
 

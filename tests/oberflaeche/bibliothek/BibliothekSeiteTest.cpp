@@ -1,5 +1,6 @@
 #include "oberflaeche/seiten/bibliothek/BibliothekSeite.h"
 
+#include "../FensterDruck.h"
 #include "../SeitenUmgebung.h"
 #include "oberflaeche/seiten/bibliothek/BibliotheksSeiten.h"
 #include "oberflaeche/seiten/bibliothek/Einreichung.h"
@@ -169,7 +170,7 @@ TEST(BibliothekSeite, TabsAnmeldungUndLiveListe)
         u.foto(u"bibliothek_leuchten_"_s + thema);
 
         // Signed out: the hint, and no submit button.
-        tabs->setCurrentIndex(1);
+        fensterdruck::drueckeReiter(tabs, 1);
         QApplication::processEvents();
         EXPECT_EQ(texte(tabs->widget(1), u"hinweisTitel"_s),
                   QStringList {u"Anmeldung erforderlich"_s});
@@ -180,8 +181,8 @@ TEST(BibliothekSeite, TabsAnmeldungUndLiveListe)
             cloudtest::warte(k->anmeldung().registrieren(u"moebel@lichtbau.de"_s, u"geheim123"_s))
                 .uid;
         // Signed in: read again when the tab is built again.
-        tabs->setCurrentIndex(2);
-        tabs->setCurrentIndex(1);
+        fensterdruck::drueckeReiter(tabs, 2);
+        fensterdruck::drueckeReiter(tabs, 1);
         cloudtest::warteBis([&] { return !texte(tabs->widget(1), u"hinweisTitel"_s).isEmpty(); });
         EXPECT_EQ(texte(tabs->widget(1), u"hinweisTitel"_s),
                   QStringList {u"Noch keine Möbel eingereicht"_s});
@@ -221,12 +222,12 @@ TEST(BibliothekSeite, TabsAnmeldungUndLiveListe)
         u.foto(u"bibliothek_moebel_"_s + thema);
 
         // The texture tab lists only textures; the luminaire tab still works.
-        tabs->setCurrentIndex(2);
+        fensterdruck::drueckeReiter(tabs, 2);
         cloudtest::warteBis([&] { return !texte(tabs->widget(2), u"hinweisTitel"_s).isEmpty(); });
         EXPECT_EQ(texte(tabs->widget(2), u"hinweisTitel"_s),
                   QStringList {u"Noch keine Texturen eingereicht"_s});
         u.foto(u"bibliothek_texturen_"_s + thema);
-        tabs->setCurrentIndex(0);
+        fensterdruck::drueckeReiter(tabs, 0);
         EXPECT_FALSE(tabs->widget(0)->findChildren<QLabel *>(u"leuchtenPlatz"_s).isEmpty());
     }
 }

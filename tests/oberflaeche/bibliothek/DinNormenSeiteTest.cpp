@@ -1,5 +1,6 @@
 #include "oberflaeche/seiten/bibliothek/DinNormenSeite.h"
 
+#include "../FensterDruck.h"
 #include "../FensterEingabe.h"
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/elemente/MaterialPickerSheet.h"
@@ -101,11 +102,11 @@ TEST(DinNormenSeite, HierarchieUndSuche)
         auto *suche = seite.findChild<QLineEdit *>(u"normenSuche"_s);
         auto *leeren = seite.findChild<QAction *>(u"normenSucheLeeren"_s);
         ASSERT_TRUE(suche && leeren);
-        suche->setText(u"   "_s);
+        fensterdruck::ersetze(suche, u"   "_s);
         EXPECT_FALSE(seite.sucht());
         EXPECT_FALSE(leeren->isVisible());
 
-        suche->setText(u"ASR"_s);
+        fensterdruck::ersetze(suche, u"ASR"_s);
         bibliothekWarte();
         EXPECT_TRUE(leeren->isVisible());
         auto *treffer = seite.findChild<QScrollArea *>(u"normenTreffer"_s);
@@ -114,13 +115,13 @@ TEST(DinNormenSeite, HierarchieUndSuche)
         EXPECT_EQ(treffer->widget()->findChildren<QLabel *>(u"normAufgabeBereich"_s).size(), 41);
         bibliothekFoto(seite, u"din_normen_suche_"_s + name);
 
-        suche->setText(u"Fußwege, geringes"_s);
+        fensterdruck::ersetze(suche, u"Fußwege, geringes"_s);
         QStringList werte;
         for (QLabel *l : treffer->widget()->findChildren<QLabel *>(u"normChipWert"_s))
             werte.append(l->text());
         EXPECT_EQ(werte, (QStringList {u"5 lx"_s, u"55"_s, u"0,25"_s, u"20"_s}));
 
-        suche->setText(u"xyz "_s);
+        fensterdruck::ersetze(suche, u"xyz "_s);
         auto *leerText = seite.findChild<QLabel *>(u"normenLeerText"_s);
         ASSERT_TRUE(leerText);
         EXPECT_EQ(leerText->text(), u"Keine Ergebnisse für „xyz \""_s);
@@ -196,7 +197,7 @@ TEST(MaterialPickerSheet, FiltertUndMeldetDieWahl)
 
         auto *suche = sheet.findChild<QLineEdit *>(u"materialPickerSuche"_s);
         ASSERT_TRUE(suche);
-        suche->setText(u"RAL 9010"_s);
+        fensterdruck::ersetze(suche, u"RAL 9010"_s);
         EXPECT_EQ(sheet.trefferAnzahl(), 1);
         std::optional<Material> gewaehlt;
         QObject::connect(&sheet, &MaterialPickerSheet::gewaehlt, &sheet, [&](const Material &m) {
@@ -204,11 +205,11 @@ TEST(MaterialPickerSheet, FiltertUndMeldetDieWahl)
         });
         auto *liste = sheet.findChild<QListView *>(u"materialPickerListe"_s);
         ASSERT_TRUE(liste);
-        emit liste->clicked(liste->model()->index(0, 0));
+        fensterdruck::drueckeZeile(liste, 0);
         ASSERT_TRUE(gewaehlt);
         EXPECT_EQ(gewaehlt->id, u"ral-9010"_s);
 
-        suche->setText(u"gibt es nicht"_s);
+        fensterdruck::ersetze(suche, u"gibt es nicht"_s);
         EXPECT_EQ(sheet.trefferAnzahl(), 0);
         auto *leer = sheet.findChild<QLabel *>(u"materialPickerLeer"_s);
         EXPECT_TRUE(leer && leer->isVisibleTo(&sheet));

@@ -2,6 +2,7 @@
 // settings' page: files chosen, fields checked on submit, the model uploaded and the entry
 // written, the host closed.
 
+#include "../FensterDruck.h"
 #include "../FensterEingabe.h"
 #include "../SeitenUmgebung.h"
 #include "../seiten/daten/FakeDateiWahl.h"
@@ -90,7 +91,7 @@ TEST(MoebelEinreichen, BlattPrueftLaedtHochUndSchliesst)
         QApplication::processEvents();
         auto *tabs = u.router->aktuelleSeite()->findChild<QTabWidget *>();
         ASSERT_TRUE(tabs);
-        tabs->setCurrentIndex(1);
+        fensterdruck::drueckeReiter(tabs, 1);
         QApplication::processEvents();
         auto *knopf = tabs->widget(1)->findChild<QPushButton *>(u"einreichenKnopf"_s);
         ASSERT_TRUE(knopf);
@@ -112,7 +113,7 @@ TEST(MoebelEinreichen, BlattPrueftLaedtHochUndSchliesst)
 
         // checked only on submit, every field at once
         const auto setze = [&](const QString &feld, const QString &text) {
-            f->findChild<QWidget *>(feld)->findChild<QLineEdit *>()->setText(text);
+            fensterdruck::ersetze(f->findChild<QWidget *>(feld)->findChild<QLineEdit *>(), text);
         };
         setze(u"bezeichnung"_s, u" a "_s);
         setze(u"hoehe"_s, u"0"_s);

@@ -1,3 +1,4 @@
+#include "../FensterDruck.h"
 #include "../FensterEingabe.h"
 #include "kern/json/Json.h"
 #include "oberflaeche/design/AppDesign.h"
@@ -108,7 +109,7 @@ TEST(MoebelPickerSheet, ReiterSucheUndWahl)
         EXPECT_EQ(leiste->tabText(0), u"Sanitär"_s);
         EXPECT_EQ(sheet.trefferAnzahl(), 1);
 
-        leiste->setCurrentIndex(reiterIndex(*leiste, u"Schlafen"_s));
+        fensterdruck::drueckeReiter(leiste, reiterIndex(*leiste, u"Schlafen"_s));
         QApplication::processEvents();
         moebelFoto(sheet, dunkel ? u"moebel_picker_dunkel"_s : u"moebel_picker_hell"_s);
         auto *raster = sheet.findChild<QListView *>(u"moebelPickerRaster"_s);
@@ -118,22 +119,22 @@ TEST(MoebelPickerSheet, ReiterSucheUndWahl)
 
         // the search holds across tabs; a tab without hits says so
         auto *suche = sheet.findChild<QLineEdit *>(u"moebelPickerSuche"_s);
-        suche->setText(u"  KÜHL "_s);
+        fensterdruck::ersetze(suche, u"  KÜHL "_s);
         EXPECT_EQ(sheet.trefferAnzahl(), 0);
         EXPECT_TRUE(sheet.findChild<QLabel *>(u"moebelPickerLeer"_s)->isVisible());
-        leiste->setCurrentIndex(reiterIndex(*leiste, u"Bad"_s));
+        fensterdruck::drueckeReiter(leiste, reiterIndex(*leiste, u"Bad"_s));
         EXPECT_EQ(sheet.trefferAnzahl(), 1);
-        leiste->setCurrentIndex(reiterIndex(*leiste, u"Küche"_s));
+        fensterdruck::drueckeReiter(leiste, reiterIndex(*leiste, u"Küche"_s));
         EXPECT_EQ(sheet.trefferAnzahl(), 0);
-        suche->clear();
+        fensterdruck::leere(suche);
 
-        leiste->setCurrentIndex(0);
+        fensterdruck::drueckeReiter(leiste, 0);
         std::optional<MoebelPickerErgebnis> ergebnis;
         QObject::connect(&sheet,
                          &MoebelPickerSheet::gewaehlt,
                          &sheet,
                          [&](const MoebelPickerErgebnis &e) { ergebnis = e; });
-        emit raster->clicked(raster->model()->index(0, 0));
+        fensterdruck::drueckeZeile(raster, 0);
         ASSERT_TRUE(ergebnis);
         ASSERT_TRUE(ergebnis->sanitaer);
         EXPECT_FALSE(ergebnis->moebel);
@@ -161,17 +162,21 @@ TEST(MoebelEditor, FelderAendernNurDieArbeitskopie)
         EXPECT_EQ(e.findChild<QLabel *>(u"editorDrehungWert"_s)->text(), u"400°"_s);
         EXPECT_EQ(e.findChild<QSlider *>(u"editorDrehung"_s)->value(), 24);
 
-        breite->setText(u"1,2"_s);
-        breite->setText(u"0"_s);
-        breite->setText(u"inf"_s);
+        fensterdruck::ersetze(breite, u"1,2"_s);
+        fensterdruck::ersetze(breite, u"0"_s);
+        fensterdruck::ersetze(breite, u"inf"_s);
         EXPECT_EQ(e.arbeitskopie().breiteM, 1.2);
         EXPECT_EQ(breite->text(), u"inf"_s);
         // untouched sizes come back unrounded
         EXPECT_EQ(e.arbeitskopie().tiefeM, 0.8);
-        e.findChild<QLineEdit *>(u"editorBezeichnung"_s)->setText(u"   "_s);
+        fensterdruck::ersetze(e.findChild<QLineEdit *>(u"editorBezeichnung"_s), u"   "_s);
         EXPECT_FALSE(e.arbeitskopie().bezeichnung);
         EXPECT_EQ(e.findChild<QLabel *>(u"editorName"_s)->text(), u"—"_s);
-        e.findChild<QSlider *>(u"editorDrehung"_s)->setValue(3);
+        auto *drehung = e.findChild<QSlider *>(u"editorDrehung"_s);
+        fensterdruck::druecke(drehung);
+        fensterdruck::taste(drehung, Qt::Key_Home);
+        for (int i = drehung->minimum(); i < 3; ++i)
+            fensterdruck::taste(drehung, Qt::Key_Right);
         EXPECT_EQ(e.arbeitskopie().winkelGrad, 45.0);
 
         std::optional<MoebelInstanz> zurueck;
@@ -188,8 +193,8 @@ TEST(MoebelEditor, FelderAendernNurDieArbeitskopie)
     MoebelEditor e(m);
     bool gemeldet = false;
     QObject::connect(&e, &MoebelEditor::uebernommen, &e, [&] { gemeldet = true; });
-    e.findChild<QLineEdit *>(u"editorBreite"_s)->setText(u"3"_s);
-    e.reject();
+    fensterdruck::ersetze(e.findChild<QLineEdit *>(u"editorBreite"_s), u"3"_s);
+    fensterdruck::druecke(e.findChild<QPushButton *>(u"dialogAbbrechen"_s));
     EXPECT_FALSE(gemeldet);
 }
 
@@ -208,12 +213,12 @@ TEST(SanitaerEditor, FrischwasserOverrideFolgtDerEingabe)
         auto *feld = e.findChild<QLineEdit *>(u"editorFrischwasser"_s);
         EXPECT_EQ(feld->placeholderText(), u"leer = Default 0,55 m"_s);
         EXPECT_FALSE(e.findChild<QLineEdit *>(u"editorHoehe"_s));
-        feld->setText(u"0"_s);
+        fensterdruck::ersetze(feld, u"0"_s);
         EXPECT_EQ(e.arbeitskopie().frischwasserHoeheMOverride, 0.0);
         EXPECT_EQ(zeile->text(), u"Frischwasser 0.00 m · Abfluss DN 40"_s);
-        feld->setText(u"nan"_s);
+        fensterdruck::ersetze(feld, u"nan"_s);
         EXPECT_EQ(e.arbeitskopie().frischwasserHoeheMOverride, 0.0);
-        feld->clear();
+        fensterdruck::leere(feld);
         EXPECT_FALSE(e.arbeitskopie().frischwasserHoeheMOverride);
         EXPECT_EQ(zeile->text(), u"Frischwasser 0.55 m · Abfluss DN 40"_s);
     }

@@ -1,3 +1,4 @@
+#include "../FensterDruck.h"
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/elemente/PvKomponentenPicker.h"
 
@@ -82,14 +83,14 @@ TEST(PvPicker, SuchenWaehlenUndSchliessen)
         auto *suche = sheet->findChild<QLineEdit *>(u"suchListenSuche"_s);
         ASSERT_TRUE(suche);
         EXPECT_EQ(suche->placeholderText(), u"Suchen…"_s);
-        suche->setText(u"  LONGI "_s);
+        fensterdruck::ersetze(suche, u"  LONGI "_s);
         EXPECT_EQ(titel(*sheet), QStringList {u"LONGi Hi-MO 6 Explorer 425 (425 Wp)"_s});
-        suche->setText(u"nichts davon"_s);
+        fensterdruck::ersetze(suche, u"nichts davon"_s);
         EXPECT_TRUE(titel(*sheet).isEmpty());
-        suche->setText(u"solar"_s);
+        fensterdruck::ersetze(suche, u"solar"_s);
         QPointer<SuchListenSheet> offen = sheet;
         auto *liste = sheet->findChild<QListView *>(u"suchListenListe"_s);
-        emit liste->clicked(liste->model()->index(1, 0));
+        fensterdruck::drueckeZeile(liste, 1);
         for (int i = 0; i < 3; ++i)
             QApplication::processEvents();
         ASSERT_TRUE(modul);

@@ -3,6 +3,7 @@
 // fields checked on submit before the missing image is named, the image uploaded and the
 // entry written, the sheet closed.
 
+#include "../FensterDruck.h"
 #include "../FensterEingabe.h"
 #include "../SeitenUmgebung.h"
 #include "../seiten/daten/FakeDateiWahl.h"
@@ -83,7 +84,7 @@ TEST(TexturEinreichen, BlattPrueftLaedtHochUndSchliesst)
         QApplication::processEvents();
         auto *tabs = u.router->aktuelleSeite()->findChild<QTabWidget *>();
         ASSERT_TRUE(tabs);
-        tabs->setCurrentIndex(2);
+        fensterdruck::drueckeReiter(tabs, 2);
         QApplication::processEvents();
         auto *knopf = tabs->widget(2)->findChild<QPushButton *>(u"einreichenKnopf"_s);
         ASSERT_TRUE(knopf);
@@ -102,7 +103,7 @@ TEST(TexturEinreichen, BlattPrueftLaedtHochUndSchliesst)
         auto *senden = f->findChild<QPushButton *>(u"einreichen"_s);
 
         // the fields first: the missing image is named only once they pass
-        eingabe(u"bezeichnung"_s)->setText(u" ab "_s);
+        fensterdruck::ersetze(eingabe(u"bezeichnung"_s), u" ab "_s);
         // only hex digits and "#" can be typed, seven at most
         QTest::keyClicks(eingabe(u"farbe"_s), u"#a1xb2zc"_s);
         EXPECT_EQ(eingabe(u"farbe"_s)->text(), u"#a1b2c"_s);
@@ -114,7 +115,7 @@ TEST(TexturEinreichen, BlattPrueftLaedtHochUndSchliesst)
         EXPECT_NE(leiste->text(), u"Bitte eine Bilddatei auswählen."_s);
         blattFoto(sheet, u"textur_einreichen_pruefung_"_s + thema);
 
-        eingabe(u"bezeichnung"_s)->setText(u"  Eiche hell  "_s);
+        fensterdruck::ersetze(eingabe(u"bezeichnung"_s), u"  Eiche hell  "_s);
         QTest::keyClicks(eingabe(u"farbe"_s), u"3"_s);
         fenstereingabe::blaettereUndKlicke(senden);
         QApplication::processEvents();
@@ -135,8 +136,9 @@ TEST(TexturEinreichen, BlattPrueftLaedtHochUndSchliesst)
         EXPECT_EQ(f->findChild<QLabel *>(u"dateiGroesse"_s)->text(), u"2,0 KB"_s);
         EXPECT_EQ(f->findChild<QPushButton *>(u"bildWaehlen"_s)->text(), u"Anderes Bild wählen"_s);
         f->findChild<QComboBox *>(u"kategorie"_s)->setCurrentText(u"Metall"_s);
-        eingabe(u"tags"_s)->setText(u"gebürstet, ,matt,"_s);
-        f->findChild<QPlainTextEdit *>(u"notiz"_s)->setPlainText(u"Quelle: eigenes Foto"_s);
+        fensterdruck::ersetze(eingabe(u"tags"_s), u"gebürstet, ,matt,"_s);
+        fensterdruck::ersetze(f->findChild<QPlainTextEdit *>(u"notiz"_s),
+                              u"Quelle: eigenes Foto"_s);
         QApplication::processEvents();
         blattFoto(sheet, u"textur_einreichen_blatt_"_s + thema);
 

@@ -1,4 +1,5 @@
 #include "../FensterBlaettern.h"
+#include "../FensterDruck.h"
 #include "../FensterEingabe.h"
 #include "hilfen/TestHilfen.h"
 #include "oberflaeche/design/AppDesign.h"
@@ -51,13 +52,13 @@ TEST(FormularBauer, LiestWerteNachNamen)
     auto *preis = qobject_cast<QLineEdit *>(f.feld(u"preis"_s));
     ASSERT_TRUE(preis);
     EXPECT_EQ(preis->text(), u"12,40"_s);
-    preis->setText(u"1.234,56"_s);
+    fensterdruck::ersetze(preis, u"1.234,56"_s);
     EXPECT_EQ(f.werte().value(u"preis"_s).toLongLong(), 123456);
-    preis->setText(u"zwölf"_s);
+    fensterdruck::ersetze(preis, u"zwölf"_s);
     EXPECT_FALSE(f.werte().contains(u"preis"_s));
     EXPECT_EQ(f.pruefe(), u"Preis: Betrag eingeben"_s);
-    preis->setText({});
-    qobject_cast<QLineEdit *>(f.feld(u"bez"_s))->setText(u"  "_s);
+    fensterdruck::ersetze(preis, {});
+    fensterdruck::ersetze(qobject_cast<QLineEdit *>(f.feld(u"bez"_s)), u"  "_s);
     EXPECT_EQ(f.pruefe(), u"Bezeichnung: Pflichtfeld"_s);
 }
 
@@ -95,10 +96,17 @@ TEST(ListenBauer, ZustaendeFilterUndAktivierung)
     ansicht.show();
     QApplication::processEvents();
     fenstereingabe::blaettereUndKlicke(ansicht.findChild<QPushButton *>(u"filter_offen"_s));
-    ansicht.findChild<QLineEdit *>(u"testSuche"_s)->setText(u"Huber"_s);
-    EXPECT_EQ(gemeldet, (QStringList {u"offen"_s, u"Huber"_s}));
+    fensterdruck::ersetze(ansicht.findChild<QLineEdit *>(u"testSuche"_s), u"Huber"_s);
+    // the search follows every key
+    EXPECT_EQ(gemeldet,
+              (QStringList {u"offen"_s, u"H"_s, u"Hu"_s, u"Hub"_s, u"Hube"_s, u"Huber"_s}));
     EXPECT_EQ(ansicht.filter(), u"offen"_s);
-    emit ansicht.liste()->activated(modell.index(0, 0));
+    // a row is pressed where the list shows, not behind the error
+    ansicht.setzeZustand(true, {});
+    fensterdruck::drueckeZeile(ansicht.liste(), 0);
+    EXPECT_EQ(aktiviert, 0);
+    aktiviert = -1;
+    fensterdruck::taste(ansicht.liste(), Qt::Key_Return);
     EXPECT_EQ(aktiviert, 0);
 }
 
@@ -128,7 +136,7 @@ TEST(ListenBauer, LeerzustandWechseltMitDemGrund)
     EXPECT_EQ(texte(), QStringList {u"Nichts gefunden."_s});
     EXPECT_EQ(ansicht.findChildren<QWidget *>(u"testLeer"_s).size(), 1);
 
-    ansicht.findChild<QLineEdit *>(u"testSuche"_s)->setText(u"Huber"_s);
+    fensterdruck::ersetze(ansicht.findChild<QLineEdit *>(u"testSuche"_s), u"Huber"_s);
     EXPECT_EQ(ansicht.suchText(), u"Huber"_s);
     ansicht.setzeSuchText({});
     EXPECT_EQ(ansicht.suchText(), QString());
@@ -147,7 +155,8 @@ TEST(StornoDialog, GrundIstPflicht)
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(dialog.findChild<QLabel *>(u"dialogFehler"_s)->text(),
               u"Storno-Grund ist Pflicht."_s);
-    dialog.findChild<QPlainTextEdit *>(u"stornoGrund"_s)->setPlainText(u"  Kunde abgesprungen "_s);
+    fensterdruck::ersetze(dialog.findChild<QPlainTextEdit *>(u"stornoGrund"_s),
+                          u"  Kunde abgesprungen "_s);
     fenstereingabe::blaettereUndKlicke(primaer);
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(grund, u"Kunde abgesprungen"_s);

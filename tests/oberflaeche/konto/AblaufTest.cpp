@@ -1,4 +1,5 @@
 #include "../FensterBlaettern.h"
+#include "../FensterDruck.h"
 #include "../FensterEingabe.h"
 #include "hilfen/TestHilfen.h"
 #include "kern/Log.h"
@@ -96,7 +97,7 @@ struct Fenster
     }
     void tippe(const QString &feld, const QString &text)
     {
-        finde<FormularTextfeld>(feld)->eingabe()->setText(text);
+        fensterdruck::ersetze(finde<FormularTextfeld>(feld)->eingabe(), text);
     }
     void klicke(const QString &knopf)
     {
@@ -423,7 +424,7 @@ TEST(Ablauf, VomKundenBisZurMahnung)
                                      std::pair {u"plz"_s, u"80331"_s},
                                      std::pair {u"ort"_s, u"München"_s},
                                      std::pair {u"apEmail"_s, u"einkauf@huber.de"_s}})
-        anlegen->findChild<FormularTextfeld *>(feld)->eingabe()->setText(text);
+        fensterdruck::ersetze(anlegen->findChild<FormularTextfeld *>(feld)->eingabe(), text);
     fenstereingabe::blaettereUndKlicke(anlegen->findChild<QPushButton *>(u"anlegen"_s));
     ASSERT_TRUE(
         cloudtest::warteBisHoechstens([&] { return k.kunden().liste().liste().size() == 1; }));
@@ -434,7 +435,7 @@ TEST(Ablauf, VomKundenBisZurMahnung)
     ASSERT_TRUE(picker);
     auto *kunden = picker->findChild<QListWidget *>(u"pickerListe"_s);
     ASSERT_EQ(kunden->count(), 1);
-    emit kunden->itemClicked(kunden->item(0));
+    fensterdruck::drueckeZeile(kunden, 0);
     ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return f.ort().startsWith(u"/angebot/"_s); }));
     auto *editor = f.fenster->router().aktuelleSeite()->findChild<PositionsEditor *>();
     ASSERT_TRUE(editor);
@@ -509,7 +510,7 @@ TEST(Ablauf, VomKundenBisZurMahnung)
     fenstereingabe::nachDruck([&] {
         auto *zahlung = qobject_cast<QDialog *>(QApplication::activeModalWidget());
         ASSERT_TRUE(zahlung);
-        zahlung->findChild<QLineEdit *>(u"zahlungBetrag"_s)->setText(u"100,00"_s);
+        fensterdruck::ersetze(zahlung->findChild<QLineEdit *>(u"zahlungBetrag"_s), u"100,00"_s);
         for (QPushButton *knopf : zahlung->findChildren<QPushButton *>())
             if (knopf->text() == u"Speichern"_s)
                 fenstereingabe::blaettereUndKlicke(knopf);
@@ -606,11 +607,11 @@ TEST(Ablauf, ProjektDirektBeauftragenUndAbrechnen)
         EXPECT_TRUE(nummer->text().isEmpty());
         if (const QString ordner = qEnvironmentVariable("QV_BILDSCHIRMFOTOS"); !ordner.isEmpty())
             dialog->grab().save(QDir(ordner).filePath(u"ablauf-beauftragen.png"_s));
-        nummer->setText(u" 2026-0042 "_s);
+        fensterdruck::ersetze(nummer, u" 2026-0042 "_s);
         fenstereingabe::blaettereUndKlicke(dialog->primaerKnopf());
         EXPECT_TRUE(dialog->isVisible()) << "a number another order carries";
         nummer->clear();
-        dialog->findChild<QLineEdit *>(u"bestellnummer"_s)->setText(u"  B-77 "_s);
+        fensterdruck::ersetze(dialog->findChild<QLineEdit *>(u"bestellnummer"_s), u"  B-77 "_s);
         runde = 1;
         fenstereingabe::blaettereUndKlicke(dialog->primaerKnopf());
     });

@@ -1,5 +1,6 @@
 #include "oberflaeche/konto/LoginSeite.h"
 
+#include "../FensterDruck.h"
 #include "../FensterEingabe.h"
 #include "../SeitenUmgebung.h"
 #include "hilfen/TestHilfen.h"
@@ -29,7 +30,8 @@ TEST(LoginSeite, PasswortVergessenVersprichtKeineMail)
     for (const QString &adresse : {u"anna@licht.de"_s, u"niemand@licht.de"_s}) {
         SCOPED_TRACE(adresse.toStdString());
         leiste->hide();
-        seite->findChild<FormularTextfeld *>(u"loginEmail"_s)->eingabe()->setText(adresse);
+        fensterdruck::ersetze(seite->findChild<FormularTextfeld *>(u"loginEmail"_s)->eingabe(),
+                              adresse);
         fenstereingabe::klicke(seite->findChild<QPushButton *>(u"loginPasswortVergessen"_s));
         cloudtest::warteBis([&] { return !leiste->text().isEmpty(); });
         EXPECT_FALSE(leiste->text().contains(u"gesendet"_s)) << leiste->text().toStdString();

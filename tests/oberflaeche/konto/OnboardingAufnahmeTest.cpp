@@ -1,3 +1,4 @@
+#include "../FensterDruck.h"
 #include "../FensterEingabe.h"
 #include "hilfen/TestHilfen.h"
 #include "oberflaeche/HauptFenster.h"
@@ -120,8 +121,10 @@ struct AufnahmeSeite
                 && !kontext->konto().nutzerprofil().laedt();
         });
         QCoreApplication::processEvents();
-        finde<FormularTextfeld>(u"onboardingFirma"_s)->eingabe()->setText(u"Licht GmbH"_s);
-        finde<FormularTextfeld>(u"onboardingName"_s)->eingabe()->setText(u"Anna Licht"_s);
+        fensterdruck::ersetze(finde<FormularTextfeld>(u"onboardingFirma"_s)->eingabe(),
+                              u"Licht GmbH"_s);
+        fensterdruck::ersetze(finde<FormularTextfeld>(u"onboardingName"_s)->eingabe(),
+                              u"Anna Licht"_s);
         klicke(u"onboardingWeiter"_s);
     }
     ~AufnahmeSeite() { fenster.reset(); }

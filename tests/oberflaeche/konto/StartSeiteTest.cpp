@@ -1,5 +1,6 @@
 #include "oberflaeche/konto/StartSeite.h"
 
+#include "../FensterDruck.h"
 #include "../SeitenUmgebung.h"
 #include "hilfen/TestHilfen.h"
 #include "oberflaeche/HauptFenster.h"
@@ -7,17 +8,22 @@
 #include "provider/navigation/Routen.h"
 #include "provider/navigation/Waechter.h"
 
-#include <QAbstractButton>
 #include <QAction>
-#include <QMouseEvent>
+#include <QApplication>
+#include <QMenu>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStackedWidget>
+#include <QTabBar>
 
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+constexpr int breit = 1280;
+constexpr int schmal = 480;
 
 // Every route as a location, path parameters filled with "1".
 QStringList alleOrte(const QList<Route> &routen, const QString &vorne = {})
@@ -33,25 +39,45 @@ QStringList alleOrte(const QList<Route> &routen, const QString &vorne = {})
     return orte;
 }
 
-void klicke(QObject *ziel)
+// Reaches a place as a user does: a header action in the wide window's bar or, in a narrow
+// window, in the bar's menu; an entry of the "new" button after opening it; a task of the side
+// panel in a wide window and of the preview under the grid in a narrow one.
+void erreiche(SeitenUmgebung &u, QWidget *start, QObject *ziel)
 {
+    const auto breite = [&](int b) {
+        u.fenster.resize(b, 900);
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+    };
     if (auto *aktion = qobject_cast<QAction *>(ziel)) {
-        aktion->trigger();
+        breite(schmal);
+        ASSERT_EQ(u.fenster.width(), schmal) << "the window shrinks to the narrow layout";
+        auto *menue = qobject_cast<QMenu *>(aktion->parent());
+        ASSERT_TRUE(menue);
+        fensterdruck::menueEintragDruecken(menue,
+                                           [aktion](const QAction *a) { return a == aktion; });
         return;
     }
-    if (auto *knopf = qobject_cast<QAbstractButton *>(ziel)) {
-        knopf->click();
-        return;
+    auto *w = static_cast<QWidget *>(ziel);
+    for (const int b : {breit, schmal}) {
+        breite(b);
+        auto *neuMenue = start->findChild<QWidget *>(u"startNeuMenue"_s);
+        if (neuMenue->isAncestorOf(w) && !neuMenue->isVisible())
+            fensterdruck::druecke(start->findChild<QWidget *>(u"fab_neu"_s));
+        // the side panel's lists lie behind its tabs
+        auto *panel = start->findChild<QWidget *>(u"seitenPanel"_s);
+        if (panel->isVisible() && panel->isAncestorOf(w) && !w->isVisible()) {
+            auto *stapel = panel->findChild<QStackedWidget *>();
+            for (int i = 0; i < stapel->count(); ++i)
+                if (stapel->widget(i)->isAncestorOf(w))
+                    fensterdruck::drueckeReiter(panel->findChild<QTabBar *>(u"panelReiter"_s), i);
+        }
+        if (w->isVisible()) {
+            fensterdruck::druecke(w);
+            return;
+        }
     }
-    auto *zeile = static_cast<QWidget *>(ziel);
-    const QPointF mitte = QRectF(zeile->rect()).center();
-    QMouseEvent los(QEvent::MouseButtonRelease,
-                    mitte,
-                    zeile->mapToGlobal(mitte),
-                    Qt::LeftButton,
-                    Qt::NoButton,
-                    Qt::NoModifier);
-    QApplication::sendEvent(zeile, &los);
+    FAIL() << "in no width on screen: " << qPrintable(w->objectName());
 }
 
 } // namespace
@@ -82,6 +108,7 @@ TEST(StartSeite, FuehrtZuJederGebautenSeite)
     u.router->gehe(u"/"_s);
     QWidget *start = u.router->aktuelleSeite();
     ASSERT_EQ(start->objectName(), u"startBildschirm"_s);
+    u.zeige(start, breit, 900);
     QSet<QString> erreicht;
     // Tiles, header actions, menu entries and links: whatever leads somewhere names its place.
     QList<QObject *> ziele;
@@ -93,7 +120,7 @@ TEST(StartSeite, FuehrtZuJederGebautenSeite)
     QStringList weiter;
     for (QObject *ziel : std::as_const(ziele)) {
         SCOPED_TRACE(ziel->property("ziel").toString().toStdString());
-        klicke(ziel);
+        erreiche(u, start, ziel);
         const auto treffer = navigation::finde(alle, u.router->ort());
         ASSERT_TRUE(treffer) << u.router->ort().toStdString();
         erreicht << treffer->seite;

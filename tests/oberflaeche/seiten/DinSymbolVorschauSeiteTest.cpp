@@ -1,5 +1,6 @@
 #include "oberflaeche/seiten/DinSymbolVorschauSeite.h"
 
+#include "../FensterDruck.h"
 #include "oberflaeche/design/AppDesign.h"
 
 #include <QApplication>
@@ -26,8 +27,12 @@ TEST(DinSymbolVorschauSeite, ReglerGroesseWinkelUndKachelBreite)
     auto *groesse = seite.findChild<QSlider *>(u"symbolGroesse"_s);
     auto *winkel = seite.findChild<QSlider *>(u"wandWinkel"_s);
     ASSERT_TRUE(groesse && winkel);
-    groesse->setValue(groesse->minimum());
-    winkel->setValue(winkel->minimum());
+    // a slider takes the keyboard once pressed: Home and End reach its ends
+    seite.resize(1100, 900);
+    fensterdruck::druecke(groesse);
+    fensterdruck::taste(groesse, Qt::Key_Home);
+    fensterdruck::druecke(winkel);
+    fensterdruck::taste(winkel, Qt::Key_Home);
     EXPECT_EQ(seite.groesse(), 8);
     EXPECT_EQ(seite.winkelGrad(), -180);
     QStringList texte;
@@ -35,8 +40,10 @@ TEST(DinSymbolVorschauSeite, ReglerGroesseWinkelUndKachelBreite)
         texte << l->text();
     EXPECT_TRUE(texte.contains(u"8 px"_s));
     EXPECT_TRUE(texte.contains(u"-180°"_s));
-    winkel->setValue(winkel->maximum());
-    groesse->setValue(groesse->maximum());
+    fensterdruck::druecke(winkel);
+    fensterdruck::taste(winkel, Qt::Key_End);
+    fensterdruck::druecke(groesse);
+    fensterdruck::taste(groesse, Qt::Key_End);
     EXPECT_EQ(seite.winkelGrad(), 180);
     EXPECT_EQ(seite.groesse(), 60);
     // twelve categories: ten of wall outlets, the ceiling sensors and the distribution

@@ -403,7 +403,7 @@ TEST(SeitenGestalt, StartBildschirmBreitUndSchmal)
             u.foto(bezeichnung);
             if (auto *reiter = seite->findChild<QTabBar *>(u"panelReiter"_s);
                 reiter && reiter->isVisibleTo(seite)) {
-                fensterdruck::druckeReiter(reiter, 1);
+                fensterdruck::drueckeReiter(reiter, 1);
                 QApplication::processEvents();
                 u.foto(bezeichnung + u"_termine"_s);
             }

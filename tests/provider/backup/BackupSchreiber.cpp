@@ -21,6 +21,10 @@ int main(int argc, char **argv)
     archiv::schreibeEinzeln(pfad, QStringLiteral("backup.json"), a, zeit);
     std::puts("bereit");
     std::fflush(stdout);
-    for (bool umschalten = false;; umschalten = !umschalten)
+    // each finished archive is told, so the test kills in the middle of a chosen later one
+    for (bool umschalten = false;; umschalten = !umschalten) {
         archiv::schreibeEinzeln(pfad, QStringLiteral("backup.json"), umschalten ? a : b, zeit);
+        std::puts("geschrieben");
+        std::fflush(stdout);
+    }
 }

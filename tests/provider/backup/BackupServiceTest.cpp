@@ -1,5 +1,6 @@
 #include "provider/backup/BackupService.h"
 
+#include "hilfen/KindZeilen.h"
 #include "kern/json/Schema.h"
 #include "plattform/Einstellungen.h"
 #include "plattform/TestUhr.h"
@@ -11,7 +12,6 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <chrono>
 #include <gtest/gtest.h>
@@ -253,8 +253,8 @@ TEST(BackupService, AbbruchBeimSchreibenHinterlaesstGanzesArchiv)
         SCOPED_TRACE(runde);
         QProcess schreiber;
         schreiber.start(QStringLiteral(BACKUP_SCHREIBER), {pfad});
-        ASSERT_TRUE(schreiber.waitForReadyRead(20000));
-        QThread::msleep(30 + 45 * runde);
+        ASSERT_TRUE(kindzeilen::warteAuf(schreiber, "bereit", 1));
+        ASSERT_TRUE(kindzeilen::warteAuf(schreiber, "geschrieben", runde + 1));
         schreiber.kill();
         schreiber.waitForFinished();
         const std::optional<QByteArray> inhalt = archiv::leseErsten(pfad);

@@ -19,7 +19,6 @@
 #include <QRandomGenerator>
 #include <QSet>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <cstdio>
 #include <functional>
@@ -188,10 +187,11 @@ TEST(BereichsAbsturz, BestaetigtesBleibtUndNichtsHalbes)
                    {u"--gtest_filter=BereichsAbsturz.Kind"_s});
         ASSERT_TRUE(kind.waitForStarted());
         QByteArray ausgabe;
-        while (!ausgabe.contains("OK|") && kind.waitForReadyRead(10'000))
+        // killed after a chosen count of confirmed writes, somewhere inside the next one
+        const qsizetype bis = 30 + QRandomGenerator::global()->bounded(60);
+        while (ausgabe.count("OK|") < bis && kind.waitForReadyRead(10'000))
             ausgabe += kind.readAllStandardOutput();
-        ASSERT_TRUE(ausgabe.contains("OK|")) << "das Kind schreibt nicht";
-        QThread::msleep(100 + QRandomGenerator::global()->bounded(900));
+        ASSERT_GE(ausgabe.count("OK|"), bis) << "das Kind schreibt nicht";
         kind.kill();
         kind.waitForFinished();
         ausgabe += kind.readAllStandardOutput();

@@ -31,6 +31,8 @@ int main(int argc, char **argv)
     SystemUhr uhr;
     ProjektListeSpeicher speicher(einstellungen, uhr);
     speicher.nutzerSetzen(QStringLiteral("u1"));
+    std::puts("laedt");
+    std::fflush(stdout);
     QFuture<QList<ProjektModel>> geladen = speicher.laden();
     warteAuf(geladen);
     QList<ProjektModel> liste = geladen.result();
@@ -45,5 +47,7 @@ int main(int argc, char **argv)
         if (runde % 2 == 0)
             liste.move(0, liste.size() - 1);
         warteAuf(speicher.sofortSpeichern(liste));
+        std::puts("gespeichert");
+        std::fflush(stdout);
     }
 }

@@ -1,6 +1,7 @@
 #include "provider/projekte/ProjektListeSpeicher.h"
 
 #include "GespeicherteListe.h"
+#include "hilfen/KindZeilen.h"
 #include "hilfen/TestHilfen.h"
 #include "plattform/Einstellungen.h"
 #include "plattform/TestUhr.h"
@@ -13,7 +14,6 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <gtest/gtest.h>
 #include <random>
@@ -247,7 +247,7 @@ TEST(ProjektListeSpeicher, AbbruchVerliertKeinProjekt)
 {
     QTemporaryDir tmp;
     std::mt19937 zufall(16);
-    std::uniform_int_distribution<int> wartezeitMs(0, 400);
+    std::uniform_int_distribution<int> spaeter(0, 3);
     TestUhr uhr;
     QList<ProjektModel> alt;
     for (int i = 0; i < 20; ++i)
@@ -264,7 +264,13 @@ TEST(ProjektListeSpeicher, AbbruchVerliertKeinProjekt)
             QProcess schreiber;
             schreiber.start(QStringLiteral(PROJEKTLISTE_SCHREIBER), {pfad});
             ASSERT_TRUE(schreiber.waitForStarted());
-            QThread::msleep(wartezeitMs(zufall) * (abbruch + 1));
+            // the first kill of a folder lands in the take-over, the later ones in a save
+            ASSERT_TRUE(kindzeilen::warteAuf(schreiber, "laedt", 1));
+            if (abbruch > 0) {
+                ASSERT_TRUE(kindzeilen::warteAuf(schreiber, "geladen", 1));
+                ASSERT_TRUE(
+                    kindzeilen::warteAuf(schreiber, "gespeichert", spaeter(zufall) * abbruch));
+            }
             schreiber.kill();
             schreiber.waitForFinished();
 

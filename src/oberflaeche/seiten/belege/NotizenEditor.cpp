@@ -139,6 +139,7 @@ void NotizenEditor::baueZeilen()
         tags->setText(u"Gedruckt auf: "_s + notizeneditor::tagText(n.tags));
         tags->setToolButtonStyle(Qt::ToolButtonTextOnly);
         tags->setPopupMode(QToolButton::InstantPopup);
+        auto *text = new QPlainTextEdit(n.text, karte);
         auto *menu = new QMenu(tags);
         for (const BelegNotizKategorie k : {BelegNotizKategorie::kunde,
                                             BelegNotizKategorie::intern,
@@ -150,12 +151,16 @@ void NotizenEditor::baueZeilen()
                 a->setObjectName(u"tag_"_s + belegnotiz::name(z));
                 a->setCheckable(true);
                 a->setChecked(n.tags.contains(z));
-                connect(a, &QAction::triggered, this, [this, id = n.id, z] {
+                // The row is brought up to date in place: rebuilding it would delete the menu
+                // while its own press still unwinds and take the focus from the user's hand.
+                connect(a, &QAction::triggered, this, [this, id = n.id, z, tags, text] {
                     for (BelegNotiz &x : m_notizen)
-                        if (x.id == id)
+                        if (x.id == id) {
                             x.tags = belegnotiz::umschalten(x.tags, z);
+                            tags->setText(u"Gedruckt auf: "_s + notizeneditor::tagText(x.tags));
+                            text->setPlaceholderText(notizeneditor::hinweis(x.tags));
+                        }
                     melde();
-                    baueZeilen();
                 });
             }
         }
@@ -166,7 +171,6 @@ void NotizenEditor::baueZeilen()
         reihe->addWidget(tags, 1, Qt::AlignLeft);
         reihe->addWidget(weg);
         karte->spalte()->addLayout(reihe);
-        auto *text = new QPlainTextEdit(n.text, karte);
         text->setObjectName(u"notizText"_s);
         text->setPlaceholderText(notizeneditor::hinweis(n.tags));
         text->setFixedHeight(text->fontMetrics().lineSpacing() * 3 + 16);

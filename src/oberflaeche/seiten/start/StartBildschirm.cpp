@@ -44,6 +44,8 @@ constexpr int startRasterRand = 16;
 constexpr int startSchwebendGroesse = 56;
 constexpr int startSchwebendAbstand = 16;
 constexpr int syncHinweisMs = 2000;
+// what the grid's scroll area needs without the panel
+constexpr int startKoerperMin = 64;
 // From this width the chat button shows its label; narrower, the header's actions need its room.
 constexpr int chatTextAb = 600;
 
@@ -104,7 +106,8 @@ void StartBildschirm::baueKopf()
     m_chat->setToolTip(u"Kontakte & Forum"_s);
     m_chat->setProperty("ziel", u"/kontakte-chat"_s);
     m_chat->setCursor(Qt::PointingHandCursor);
-    m_chat->setMinimumHeight(40);
+    // its label shows only in wide windows; as the window's minimum it would keep the window wide
+    m_chat->setMinimumSize(40, 40);
     connect(m_chat, &QToolButton::clicked, this, [this] { oeffne(u"/kontakte-chat"_s); });
     fuegeAktionHinzu(m_chat);
 
@@ -166,6 +169,10 @@ QWidget *StartBildschirm::baueKoerper()
     m_koerper->setObjectName(u"startKoerper"_s);
     // The panel and the columns follow the body's own width, known once its layout ran.
     m_koerper->installEventFilter(this);
+    // The side panel shows only where the body has room for it beside the grid, so its fixed
+    // width must not become the window's minimum: a window tiled or set narrow in one step would
+    // otherwise keep the wide layout's width and never reach the narrow one.
+    m_koerper->setMinimumWidth(startKoerperMin);
     auto *zeile = new QHBoxLayout(m_koerper);
     zeile->setContentsMargins(0, 0, 0, 0);
     zeile->setSpacing(0);

@@ -1,5 +1,7 @@
 #include "oberflaeche/seiten/belege/NotizenEditor.h"
 
+#include "../../FensterBlaettern.h"
+#include "../../FensterDruck.h"
 #include "../../SeitenUmgebung.h"
 #include "hilfen/TestHilfen.h"
 #include "logik/pdf/Absender.h"
@@ -94,7 +96,7 @@ TEST(NotizenEditor, KopfNotizenDesAngebots)
     QList<QList<BelegNotiz>> gemeldet;
     QObject::connect(
         editor, &NotizenEditor::geaendert, [&](const QList<BelegNotiz> &n) { gemeldet << n; });
-    editor->findChild<QPushButton *>(u"notizHinzufuegen"_s)->click();
+    fensterdruck::druecke(editor->findChild<QPushButton *>(u"notizHinzufuegen"_s));
     neAufraeumen();
     EXPECT_TRUE(editor->aufgeklappt());
     EXPECT_EQ(seite->findChild<QLabel *>(u"notizenKopf"_s)->text(), u"Kopf-Notizen  (1)"_s);
@@ -104,7 +106,9 @@ TEST(NotizenEditor, KopfNotizenDesAngebots)
     auto *tags = editor->findChild<QToolButton *>(u"notizTags"_s);
     ASSERT_TRUE(tags);
     EXPECT_EQ(tags->text(), u"Gedruckt auf: Angebot"_s);
-    tags->menu()->findChild<QAction *>(u"tag_kundeRechnung"_s)->trigger();
+    // the entry rebuilds the rows, so the menu that ran it goes while its press still unwinds
+    fensterdruck::menueEintragDruecken(
+        tags->menu(), [](const QAction *a) { return a->objectName() == u"tag_kundeRechnung"_s; });
     neAufraeumen();
     EXPECT_EQ(
         editor->notizen()[0].tags,
@@ -112,8 +116,9 @@ TEST(NotizenEditor, KopfNotizenDesAngebots)
     auto *text = editor->findChild<QPlainTextEdit *>(u"notizText"_s);
     EXPECT_EQ(text->placeholderText(), u"Text auf dem Angebot an den Kunden"_s);
     const qsizetype vorher = gemeldet.size();
-    text->setPlainText(u"Lieferung nur werktags"_s);
-    EXPECT_EQ(gemeldet.size(), vorher + 1);
+    fensterdruck::tippe(text, u"Lieferung nur werktags"_s);
+    EXPECT_EQ(gemeldet.size(), vorher + 22) << "one report per key";
+    EXPECT_EQ(gemeldet.last()[0].text, u"Lieferung nur werktags"_s);
     ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
         return !angebote.speichertNoch(a.id) && angebote.angebot(a.id)->kopfNotizen.size() == 1
             && angebote.angebot(a.id)->kopfNotizen[0].text == u"Lieferung nur werktags"_s;
@@ -126,7 +131,7 @@ TEST(NotizenEditor, KopfNotizenDesAngebots)
     }
     AppDesign::anwenden(*qApp, AppDesign::hellTheme());
 
-    editor->findChild<QPushButton *>(u"notizEntfernen"_s)->click();
+    fensterdruck::druecke(editor->findChild<QPushButton *>(u"notizEntfernen"_s));
     neAufraeumen();
     EXPECT_TRUE(editor->notizen().isEmpty());
     EXPECT_EQ(seite->findChild<QLabel *>(u"notizenKopf"_s)->text(), u"Kopf-Notizen"_s);
@@ -181,27 +186,28 @@ TEST(AngebotProjektImport, StuecklisteWirdZuPositionen)
     u.zeige(seite, 1280, 900);
     auto *knopf = seite->findChild<QPushButton *>(u"angebotProjektImport"_s);
     ASSERT_TRUE(knopf && knopf->isVisibleTo(seite));
-    QTimer::singleShot(0, [&] {
-        auto *frage = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+    // each dialog runs its own loop; its steps run inside that loop once it is up
+    fenstereingabe::wennModal([&](QWidget *modal) {
+        auto *frage = qobject_cast<QMessageBox *>(modal);
         ASSERT_TRUE(frage);
         EXPECT_EQ(frage->windowTitle(), u"Positionen ersetzen?"_s);
-        for (QAbstractButton *k : frage->buttons())
-            if (k->text() == u"Ja, überschreiben"_s)
-                k->click();
-        QTimer::singleShot(0, [&] {
-            auto *wahl = QApplication::activeModalWidget();
-            ASSERT_TRUE(wahl);
+        fenstereingabe::wennModal([&](QWidget *wahl) {
+            ASSERT_EQ(wahl->objectName(), u"projektWahl"_s);
             auto *liste = wahl->findChild<QListWidget *>(u"projektListe"_s);
+            auto *suche = wahl->findChild<QLineEdit *>(u"projektSuche"_s);
+            ASSERT_TRUE(liste && suche);
             ASSERT_EQ(liste->count(), 1);
             EXPECT_EQ(liste->item(0)->text(), u"Halle Nord · Huber GmbH · 1 Räume"_s);
-            wahl->findChild<QLineEdit *>(u"projektSuche"_s)->setText(u"gibts nicht"_s);
+            fensterdruck::tippe(suche, u"gibts nicht"_s);
             EXPECT_EQ(liste->count(), 0);
-            wahl->findChild<QLineEdit *>(u"projektSuche"_s)->setText(u"huber"_s);
+            fensterdruck::leere(suche);
+            fensterdruck::tippe(suche, u"huber"_s);
             ASSERT_EQ(liste->count(), 1);
-            qobject_cast<QDialog *>(wahl)->accept();
+            fensterdruck::druecke(wahl->findChild<QPushButton *>(u"dialogPrimaer"_s));
         });
+        fensterdruck::druecke(fensterdruck::knopfMitText(frage, u"Ja, überschreiben"_s));
     });
-    knopf->click();
+    fensterdruck::druecke(knopf);
     ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
         return !angebote.speichertNoch(a.id) && angebote.angebot(a.id)->projektId == u"p1"_s;
     }));

@@ -1,3 +1,4 @@
+#include "../../FensterDruck.h"
 #include "../../FensterEingabe.h"
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Formular.h"
@@ -130,7 +131,7 @@ TEST(PositionBearbeiten, NotizenMitZielgruppen)
     ASSERT_TRUE(neu);
     auto *text = neu->findChild<QPlainTextEdit *>(u"notizText"_s);
     EXPECT_EQ(text->placeholderText(), u"Bearbeitungs-Status, Retoure-Verlauf, Anrufnotiz …"_s);
-    text->setPlainText(u"Kunde ruft zurück"_s);
+    fensterdruck::ersetze(text, u"Kunde ruft zurück"_s);
     fenstereingabe::klicke(
         editor->findChild<QWidget *>(u"notiz_1"_s)->findChild<QPushButton *>(u"notizEntfernen"_s));
     QApplication::processEvents();

@@ -1,6 +1,7 @@
 #include "oberflaeche/seiten/anhaenge/BelegAnhaengeSheet.h"
 
 #include "../../FensterBlaettern.h"
+#include "../../FensterDruck.h"
 #include "../../FensterEingabe.h"
 #include "../../SeitenUmgebung.h"
 #include "hilfen/TestHilfen.h"
@@ -87,9 +88,9 @@ TEST(BelegAnhaengeSheet, HochladenOeffnenLoeschen)
     ASSERT_TRUE(dialog);
     auto *position = dialog->findChild<QComboBox *>(u"anhangPosition"_s);
     ASSERT_TRUE(position);
-    position->setCurrentIndex(1);
+    fensterdruck::waehle(position, 1);
     dialog->setzeDatum(QDate(2026, 3, 2));
-    dialog->findChild<QLineEdit *>(u"anhangNotiz"_s)->setText(u"  AB-4711 "_s);
+    fensterdruck::tippe(dialog->findChild<QLineEdit *>(u"anhangNotiz"_s), u"  AB-4711 "_s);
     fenstereingabe::blaettereUndKlicke(dialog->findChild<QPushButton *>(u"anhangHochladen"_s));
     cloudtest::warteBis(
         [&] { return store.fuerBeleg(AnhangBelegTyp::bestellung, u"B-1"_s).size() == 1; });
@@ -116,7 +117,7 @@ TEST(BelegAnhaengeSheet, HochladenOeffnenLoeschen)
     fenstereingabe::blaettereUndKlicke(knopf(u"anhangLoeschen"_s));
     auto *frage = sheet->findChild<QMessageBox *>(u"anhangLoeschenFrage"_s);
     ASSERT_TRUE(frage);
-    frage->reject();
+    fensterdruck::druecke(fensterdruck::knopfMitText(frage, u"Abbrechen"_s));
     QApplication::processEvents();
     EXPECT_EQ(store.liste().size(), 1);
     fenstereingabe::blaettereUndKlicke(knopf(u"anhangLoeschen"_s));

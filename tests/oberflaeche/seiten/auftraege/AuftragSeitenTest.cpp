@@ -1,5 +1,6 @@
 #include "oberflaeche/seiten/auftraege/AuftragSeiten.h"
 
+#include "../../FensterDruck.h"
 #include "../../FensterEingabe.h"
 #include "../../SeitenUmgebung.h"
 #include "hilfen/TestHilfen.h"
@@ -140,7 +141,7 @@ TEST(AuftragSeiten, VomAngebotBisZurMahnung)
     auto *ausstellen = seite->findChild<QDialog *>(u"ausstellenDialog"_s);
     ASSERT_TRUE(ausstellen);
     if (auto *adresse = ausstellen->findChild<QPlainTextEdit *>(u"ausstellenKundenAdresse"_s))
-        adresse->setPlainText(u"Hauptstr. 1\n80331 München"_s);
+        fensterdruck::ersetze(adresse, u"Hauptstr. 1\n80331 München"_s);
     fenstereingabe::klicke(ausstellen->findChild<QPushButton *>(u"ausstellenBestaetigen"_s));
     ASSERT_TRUE(cloudtest::warteBisHoechstens(
         [&] { return !rechnungen.rechnung(rechnungId)->nummer.isEmpty(); }));

@@ -1,5 +1,6 @@
 #include "oberflaeche/seiten/belege/PositionEditorCard.h"
 
+#include "../../FensterDruck.h"
 #include "../../FensterEingabe.h"
 #include "../../SeitenUmgebung.h"
 #include "hilfen/TestHilfen.h"
@@ -298,8 +299,7 @@ TEST(AuftragSeiten, PositionenInKartenBearbeiten)
     QTest::keyClicks(vk, u"120,5"_s);
     EXPECT_EQ(erste->findChild<QLabel *>(u"positionSumme"_s)->text(), u"Σ 241,00 €"_s);
     auto *vpe = erste->findChild<QComboBox *>(u"positionVpe"_s);
-    vpe->setCurrentIndex(1);
-    emit vpe->activated(1);
+    fensterdruck::waehle(vpe, 1);
     fenstereingabe::klicke(seite->findChild<PositionEditorCard *>(u"auftragPosition_"_s + zweite)
                                ->findChild<QToolButton *>(u"positionEntfernen"_s));
     fenstereingabe::klicke(seite->findChild<QPushButton *>(u"auftragPositionNeu"_s));

@@ -1,5 +1,6 @@
 #include "oberflaeche/seiten/daten/DatenaustauschSeite.h"
 
+#include "../../FensterDruck.h"
 #include "../../FensterEingabe.h"
 #include "../../GestaltPruefung.h"
 #include "../../SeitenUmgebung.h"
@@ -28,7 +29,6 @@
 
 #include <QCheckBox>
 #include <QChildEvent>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
@@ -37,6 +37,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
+#include <QSemaphore>
 #include <QStyleHints>
 #include <QTest>
 #include <QThread>
@@ -502,15 +503,14 @@ TEST(DatenaustauschSeite, BackupWirdImHintergrundGelesen)
     cloudtest::registriereMitRechten(*u.kontext, u"planer@licht.de"_s, u"geheim123"_s);
     ProjektListeNotifier &projekte = u.kontext->projekte().liste();
     cloudtest::warteBis([&] { return projekte.listeGehalten(); });
-    auto halten = std::make_shared<std::atomic_bool>(true);
+    // the worker waits on the page's use, not on a clock
+    auto freigabe = std::make_shared<QSemaphore>(0);
     auto gelesenAuf = std::make_shared<std::atomic<QThread *>>(nullptr);
     BackupTeil probe;
     probe.schluessel = u"probe"_s;
-    probe.pruefen = [halten, gelesenAuf](const json::Json &) {
+    probe.pruefen = [freigabe, gelesenAuf](const json::Json &) {
         gelesenAuf->store(QThread::currentThread());
-        const QDeadlineTimer frist(20000);
-        while (halten->load() && !frist.hasExpired())
-            QThread::msleep(1);
+        (void)freigabe->tryAcquire(1, 20000);
     };
     backup.dienst().registriere(probe);
 
@@ -576,7 +576,7 @@ TEST(DatenaustauschSeite, BackupWirdImHintergrundGelesen)
     EXPECT_FALSE(seite->findChild<QWidget *>(u"fortschrittsKarte"_s));
     EXPECT_EQ(projekte.liste().size(), vorher);
 
-    halten->store(false);
+    freigabe->release();
     ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
         return austauschHinweisText(u).startsWith(u"40 Projekt(e)"_s);
     })) << qPrintable(austauschHinweisText(u));
@@ -614,16 +614,16 @@ TEST(DatenaustauschSeite, EditorLehntKlartextAb)
     };
     for (const auto &f : faelle) {
         SCOPED_TRACE(f.url);
-        feld("webdavUrl")->setText(QString::fromLatin1(f.url));
-        feld("webdavBenutzer")->setText(u"eva"_s);
-        feld("webdavPasswort")->setText(QString::fromLatin1(f.passwort));
+        fensterdruck::ersetze(feld("webdavUrl"), QString::fromLatin1(f.url));
+        fensterdruck::ersetze(feld("webdavBenutzer"), u"eva"_s);
+        fensterdruck::ersetze(feld("webdavPasswort"), QString::fromLatin1(f.passwort));
         EXPECT_EQ(unsicher->isVisible(), f.unsicher);
         EXPECT_EQ(testen->isEnabled(), f.bereit);
         EXPECT_EQ(hochladen->isEnabled(), f.bereit);
         EXPECT_EQ(editor.findChild<QCheckBox *>(u"webdavAuto"_s)->isEnabled(), f.bereit);
     }
-    feld("webdavUrl")->setText(u"http://cloud.example.de/dav"_s);
-    feld("webdavPasswort")->setText(u"geheim"_s);
+    fensterdruck::ersetze(feld("webdavUrl"), u"http://cloud.example.de/dav"_s);
+    fensterdruck::ersetze(feld("webdavPasswort"), u"geheim"_s);
     fenstereingabe::klicke(editor.findChild<QPushButton *>(u"webdavSpeichern"_s));
     EXPECT_TRUE(editor.isVisible());
     EXPECT_FALSE(cloudtest::warte(backup.cloud().ladeKonfig()).istAktiv());

@@ -1,5 +1,6 @@
 #include "oberflaeche/seiten/datenpflege/BegruendungDialog.h"
 
+#include "../../FensterDruck.h"
 #include "../../FensterEingabe.h"
 #include "hilfen/TestHilfen.h"
 
@@ -20,11 +21,12 @@ TEST(BegruendungDialog, NurMitBegruendung)
     dialog.show();
     auto *text = dialog.findChild<QPlainTextEdit *>(u"begruendung"_s);
     auto *ok = dialog.findChild<QPushButton *>(u"begruendungBestaetigen"_s);
-    text->setPlainText(u"   \n  "_s);
+    fensterdruck::tippe(text, u"   \n  "_s);
     fenstereingabe::klicke(ok);
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_TRUE(erhalten.isEmpty());
-    text->setPlainText(u"  DSGVO-Antrag vom 2026-01-10 \n"_s);
+    fensterdruck::leere(text);
+    fensterdruck::tippe(text, u"  DSGVO-Antrag vom 2026-01-10 \n"_s);
     fenstereingabe::klicke(ok);
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(erhalten, QStringList {u"DSGVO-Antrag vom 2026-01-10"_s});

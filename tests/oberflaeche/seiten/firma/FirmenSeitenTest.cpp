@@ -1,4 +1,5 @@
 #include "../../FensterBlaettern.h"
+#include "../../FensterDruck.h"
 #include "../../FensterEingabe.h"
 #include "../../GestaltPruefung.h"
 #include "../../SeitenUmgebung.h"
@@ -295,7 +296,7 @@ TEST(EinstellungenSeite, KiSchluesselNurImGeheimnisspeicher)
     EXPECT_EQ(feld->echoMode(), QLineEdit::Password);
     EXPECT_FALSE(sektion->hinterlegt());
     const QString schluessel = u"AIzaTestSchluessel-0815"_s;
-    feld->setText(u"  "_s + schluessel + u" "_s);
+    fensterdruck::ersetze(feld, u"  "_s + schluessel + u" "_s);
     fenstereingabe::blaettereUndKlicke(
         sektion->findChild<QPushButton *>(u"kiSchluesselSpeichern"_s));
     cloudtest::warteBis([&] { return sektion->hinterlegt(); });
@@ -364,16 +365,17 @@ TEST(EinstellungenDialoge, ZeilenLesenZuschlagUndStundensatz)
     ZuschlagDialog zuschlag(profil, std::nullopt);
     zuschlag.show();
     QApplication::processEvents();
-    zuschlag.findChild<QLineEdit *>(u"zuschlagBezeichnung"_s)->setText(u"Nachtarbeit"_s);
+    fensterdruck::ersetze(zuschlag.findChild<QLineEdit *>(u"zuschlagBezeichnung"_s),
+                          u"Nachtarbeit"_s);
     auto *prozent = zuschlag.findChild<QLineEdit *>(u"zuschlagProzent"_s);
-    prozent->setText(u"zwölf"_s);
+    fensterdruck::ersetze(prozent, u"zwölf"_s);
     auto *basis = zuschlag.findChild<QComboBox *>(u"zuschlagBasis"_s);
     basis->setCurrentText(zuschlaege::basisLabel(zuschlaege::Basis::gesamtsumme));
     fenstereingabe::blaettereUndKlicke(zuschlag.primaerKnopf());
     EXPECT_EQ(zuschlag.result(), QDialog::Rejected);
     EXPECT_EQ(fehlerText(zuschlag), u"Prozentsatz: Zahl eingeben"_s);
     EXPECT_EQ(zuschlaege::liste(profil).size(), vorher);
-    prozent->setText(u"12,5"_s);
+    fensterdruck::ersetze(prozent, u"12,5"_s);
     fenstereingabe::blaettereUndKlicke(zuschlag.primaerKnopf());
     EXPECT_EQ(zuschlag.result(), QDialog::Accepted);
     cloudtest::warteBis([&] { return zuschlaege::liste(profil).size() == vorher + 1; });
@@ -386,8 +388,7 @@ TEST(EinstellungenDialoge, ZeilenLesenZuschlagUndStundensatz)
     satz.show();
     QApplication::processEvents();
     auto *quali = satz.findChild<QComboBox *>(u"stundensatzQualifikation"_s);
-    quali->setCurrentText(stundensaetze::qualifikationsLabel(Qualifikation::meister));
-    emit quali->activated(quali->currentIndex());
+    fensterdruck::waehle(quali, stundensaetze::qualifikationsLabel(Qualifikation::meister));
     EXPECT_EQ(satz.findChild<QLineEdit *>(u"stundensatzArtikel"_s)->text(),
               stundensaetze::standardArtikelNummer(Qualifikation::meister));
     satz.findChild<QLineEdit *>(u"stundensatzArtikel"_s)->clear();
@@ -415,7 +416,7 @@ TEST(KontoSektion, LoeschenErstNachDemWort)
     ASSERT_TRUE(feld && knopf);
     for (const auto &f : faelle) {
         SCOPED_TRACE(QString::fromUtf16(f.eingabe).toStdString());
-        feld->setText(QString::fromUtf16(f.eingabe));
+        fensterdruck::ersetze(feld, QString::fromUtf16(f.eingabe));
         EXPECT_EQ(knopf->isEnabled(), f.frei);
     }
 }

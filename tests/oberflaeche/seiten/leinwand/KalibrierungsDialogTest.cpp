@@ -3,6 +3,7 @@
 
 #include "oberflaeche/seiten/leinwand/KalibrierungsDialog.h"
 
+#include "../../FensterDruck.h"
 #include "../../SeitenUmgebung.h"
 #include "hilfen/TestHilfen.h"
 
@@ -81,7 +82,9 @@ TEST(Kalibrierung, DialogLiefertHintergrundBild)
     // right after two taps the initial 1.00 m counts
     ASSERT_TRUE(knopf->isEnabled());
     EXPECT_DOUBLE_EQ(d.ergebnis()->distanzM, 1.0);
-    d.findChild<QLineEdit *>(u"kalibrierungDistanz"_s)->setText(u"4"_s);
+    auto *distanz = d.findChild<QLineEdit *>(u"kalibrierungDistanz"_s);
+    fensterdruck::leere(distanz);
+    fensterdruck::tippe(distanz, u"4"_s);
     const auto b = d.ergebnis();
     ASSERT_TRUE(b);
     EXPECT_NEAR(b->p1.x(), 100, 1e-6);
@@ -89,7 +92,8 @@ TEST(Kalibrierung, DialogLiefertHintergrundBild)
     EXPECT_EQ(b->bildBreitePx, 1000);
     EXPECT_DOUBLE_EQ(b->distanzM, 4);
     EXPECT_DOUBLE_EQ(b->opazitaet, 0.6);
-    d.findChild<QLineEdit *>(u"kalibrierungDistanz"_s)->setText(u"0"_s);
+    fensterdruck::leere(distanz);
+    fensterdruck::tippe(distanz, u"0"_s);
     EXPECT_FALSE(knopf->isEnabled());
 
     if (const QString ordner = qEnvironmentVariable("QV_BILDSCHIRMFOTOS"); !ordner.isEmpty())

@@ -104,7 +104,16 @@ TEST(ReihenDialog, QuerNurFuerLeuchtenMitLaengeUndBreite)
     fensterdruck::schalte(quer, true);
     // ends closer than one drawing unit: nothing to confirm
     EXPECT_FALSE(knopf(*d, u"reiheSetzen"_s)->isEnabled());
-    d->accept();
+    delete d;
+    EXPECT_FALSE(antwort);
+
+    auto *lang = new ReihenDialog(
+        {LeuchtenKontext::allgemein, u"t"_s, {0, 0}, {0, 500}},
+        typ,
+        [&](auto a) { antwort = a; },
+        nullptr);
+    fensterdruck::schalte(lang->findChild<QCheckBox *>(u"reiheQuer"_s), true);
+    fensterdruck::druecke(knopf(*lang, u"reiheSetzen"_s));
     ASSERT_TRUE(antwort);
     EXPECT_TRUE(antwort->quer);
 }

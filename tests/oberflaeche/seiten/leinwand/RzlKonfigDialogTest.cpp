@@ -33,18 +33,19 @@ TEST(RzlKonfigDialog, VorgabenHinweisUndErgebnis)
     QWidget *hinweis = d.findChild<QWidget *>(u"rzlZentralbatterieHinweis"_s);
     ASSERT_TRUE(hinweis);
     EXPECT_TRUE(hinweis->isHidden());
-    dauer->setCurrentIndex(3);
+    fensterdruck::waehle(dauer, 3);
     EXPECT_FALSE(hinweis->isHidden());
-    dauer->setCurrentIndex(2);
+    fensterdruck::waehle(dauer, 2);
     EXPECT_TRUE(hinweis->isHidden());
-    weite->setCurrentIndex(weite->findData(32));
+    fensterdruck::waehle(weite, weite->findData(32));
     fensterdruck::druecke(d.primaerKnopf());
     ASSERT_TRUE(d.ergebnis());
     EXPECT_EQ(d.ergebnis()->erkennungsweiteM, 32);
     EXPECT_EQ(d.ergebnis()->betriebsdauer, RzlBetriebsdauer::h8);
 
     RzlKonfigDialog abgebrochen;
-    abgebrochen.reject();
+    fensterdruck::druecke(abgebrochen.findChild<QPushButton *>(u"dialogAbbrechen"_s));
+    EXPECT_FALSE(abgebrochen.isVisible());
     EXPECT_FALSE(abgebrochen.ergebnis());
 }
 

@@ -40,7 +40,8 @@ TEST(SonnenZeitDialog, BereichUndVorgabe)
     EXPECT_EQ(*d.ergebnis(), QDateTime(QDate(2028, 12, 31), QTime(9, 30)));
 
     SonnenZeitDialog abgebrochen(start);
-    abgebrochen.reject();
+    fensterdruck::druecke(abgebrochen.findChild<QPushButton *>(u"dialogAbbrechen"_s));
+    EXPECT_FALSE(abgebrochen.isVisible());
     EXPECT_FALSE(abgebrochen.ergebnis());
 }
 

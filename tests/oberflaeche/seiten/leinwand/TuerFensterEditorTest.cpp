@@ -178,8 +178,7 @@ TEST(TuerFensterEditor, FelderUndAntwort)
     ASSERT_TRUE(oberlicht);
     EXPECT_FALSE(oberlicht->isHidden());
     auto *typ = d->findChild<QComboBox *>(u"editorTuerTyp"_s);
-    typ->setCurrentIndex(6);
-    emit typ->activated(6);
+    fensterdruck::waehle(typ, 6);
     EXPECT_TRUE(oberlicht->parentWidget()->isHidden());
     tippe(*d, u"editorBreite"_s, u"0"_s);
     fensterdruck::druecke(d->findChild<QPushButton *>(u"dialogPrimaer"_s));

@@ -65,7 +65,7 @@ TEST(PlanungsSeiten, EnergiebewertungUndTageslicht)
     EXPECT_EQ(tageslicht->findChildren<QWidget *>(u"raumZeile"_s).size(), 6);
     EXPECT_TRUE(tageslicht->findChild<QLabel *>(u"ohneGps"_s));
     u.inBeidenThemen(u"tageslicht_pro"_s, [] {});
-    fensterdruck::druckeReiter(tageslicht->findChild<QTabWidget *>(u"tageslichtTabs"_s)->tabBar(),
+    fensterdruck::drueckeReiter(tageslicht->findChild<QTabWidget *>(u"tageslichtTabs"_s)->tabBar(),
                                1);
     u.inBeidenThemen(u"tageslicht_sonne"_s, [] {});
 

@@ -49,10 +49,16 @@ TEST(Cie97Dialog, BeispielUndUebernahme)
     }
 
     // dirtier surroundings and a shorter interval change the factor at once
-    d.findChild<QComboBox *>(u"cie97Verschmutzung"_s)->setCurrentIndex(3);
+    fensterdruck::waehle(d.findChild<QComboBox *>(u"cie97Verschmutzung"_s), 3);
     const double schmutzig = d.wartungsfaktor();
     EXPECT_LT(schmutzig, 0.82);
-    d.findChild<QSlider *>(u"cie97Intervall"_s)->setValue(4);
+    // the slider from the keyboard once pressed: to its start, then step by step to 4
+    auto *intervall = d.findChild<QSlider *>(u"cie97Intervall"_s);
+    fensterdruck::druecke(intervall);
+    fensterdruck::taste(intervall, Qt::Key_Home);
+    for (int i = intervall->minimum(); i < 4; ++i)
+        fensterdruck::taste(intervall, Qt::Key_Right);
+    ASSERT_EQ(intervall->value(), 4);
     EXPECT_EQ(text(d, u"cie97Mf"_s).right(4), zahl::anzeige(d.wartungsfaktor(), 2));
     EXPECT_GT(d.wartungsfaktor(), schmutzig);
     const double jetzt = d.wartungsfaktor();

@@ -293,7 +293,7 @@ TEST(BelegMailVersand, DatevExportDerListe)
             dialog->grab().save(qEnvironmentVariable("QV_BILDSCHIRMFOTOS")
                                 + u"/datev-zeitraum.png"_s);
         dialog->findChild<QDateEdit *>(u"datevVon"_s)->setDate(heute.addDays(-3));
-        dialog->accept();
+        fensterdruck::druecke(dialog->findChild<QPushButton *>(u"dialogPrimaer"_s));
     });
     fenstereingabe::blaettereUndKlicke(knopf);
     ASSERT_EQ(teilen.aufrufe.size(), 1);

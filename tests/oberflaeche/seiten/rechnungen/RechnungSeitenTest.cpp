@@ -1,3 +1,4 @@
+#include "../../FensterDruck.h"
 #include "../../FensterEingabe.h"
 #include "../../SeitenUmgebung.h"
 #include "hilfen/TestHilfen.h"
@@ -149,7 +150,7 @@ TEST(RechnungSeiten, ZahlungsdialogSkontoVomBrutto)
         ASSERT_TRUE(dialog);
         if (auto *skonto = dialog->findChild<QCheckBox *>(u"zahlungSkonto"_s))
             text = skonto->text();
-        dialog->reject();
+        fensterdruck::druecke(dialog->findChild<QPushButton *>(u"dialogAbbrechen"_s));
     });
     QTest::mouseClick(seite->window()->windowHandle(),
                       Qt::LeftButton,
@@ -254,7 +255,7 @@ TEST(RechnungSeiten, MahnwesenUebersicht)
     EXPECT_EQ(tabs->tabText(0), u"Wir mahnen (1)"_s);
     EXPECT_EQ(tabs->tabText(1), u"Lieferant mahnt uns (0)"_s);
     EXPECT_EQ(untertitel->text(), u"1 ausgehend · 0 eingehend"_s);
-    tabs->setCurrentIndex(1);
+    fensterdruck::drueckeReiter(tabs, 1);
     EXPECT_EQ(seite->findChild<ListenAnsicht *>()->zustand(), ListenAnsicht::Zustand::liste);
     EXPECT_TRUE(seite->findChild<QWidget *>(u"mahnEingangLeer"_s)->isVisible());
     u.foto(u"mahnwesen_leer"_s);
@@ -266,7 +267,7 @@ TEST(RechnungSeiten, MahnwesenUebersicht)
     ASSERT_EQ(u.router->aktuelleSeite(), seite);
     // the level chosen before is kept while the page stays open
     EXPECT_TRUE(seite->findChild<QPushButton *>(u"mahnStufe_1"_s)->isChecked());
-    tabs->setCurrentIndex(0);
+    fensterdruck::drueckeReiter(tabs, 0);
     fenstereingabe::klicke(seite->findChild<QPushButton *>(u"mahnStufe_0"_s));
     // an entry opens its invoice, not the list of all
     rsTippe(seite, u"mahnAusgangListe"_s, 0);

@@ -1,4 +1,5 @@
 #include "../../FensterBlaettern.h"
+#include "../../FensterDruck.h"
 #include "../../FensterEingabe.h"
 #include "../../SeitenUmgebung.h"
 #include "hilfen/TestHilfen.h"
@@ -238,7 +239,7 @@ TEST(RechnungsEditor, QuellenKonditionenUndKeineDoppelteAbrechnung)
     EXPECT_FALSE(seite->findChild<QCheckBox *>(u"zuschlag_z2"_s)) << "inactive surcharge shown";
 
     // order 200 € + hours 260 € + material 3 × 12,50 €, then 10 % on all of it
-    seite->findChild<QLineEdit *>(u"preis_material:1"_s)->setText(u"12,5"_s);
+    fensterdruck::ersetze(seite->findChild<QLineEdit *>(u"preis_material:1"_s), u"12,5"_s);
     EXPECT_TRUE(reText(seite, u"editorSummen"_s).contains(u"497,50 €"_s))
         << reText(seite, u"editorSummen"_s).toStdString();
     // a unit price typed in the German thousands form counts in full, not as nothing
@@ -252,7 +253,7 @@ TEST(RechnungsEditor, QuellenKonditionenUndKeineDoppelteAbrechnung)
     // 200 € + 260 € + 3 × 1.234,50 €
     EXPECT_TRUE(reText(seite, u"editorSummen"_s).contains(u"4.163,50 €"_s))
         << reText(seite, u"editorSummen"_s).toStdString();
-    preis->setText(u"12,5"_s);
+    fensterdruck::ersetze(preis, u"12,5"_s);
     fenstereingabe::blaettereUndKlicke(seite->findChild<QCheckBox *>(u"zuschlag_z1"_s));
     EXPECT_TRUE(reText(seite, u"editorZuschlagSummen"_s).contains(u"Gesamt-Zuschläge: 49,75 €"_s));
     EXPECT_TRUE(reText(seite, u"editorSummen"_s).contains(u"547,25 €"_s));
@@ -267,8 +268,8 @@ TEST(RechnungsEditor, QuellenKonditionenUndKeineDoppelteAbrechnung)
         fenstereingabe::nachDruck([&, dunkel] {
             auto *dialog = QApplication::activeModalWidget();
             ASSERT_TRUE(dialog);
-            dialog->findChild<QLineEdit *>(u"skontoProzent"_s)->setText(u"3"_s);
-            dialog->findChild<QLineEdit *>(u"skontoTage"_s)->setText(u"10"_s);
+            fensterdruck::ersetze(dialog->findChild<QLineEdit *>(u"skontoProzent"_s), u"3"_s);
+            fensterdruck::ersetze(dialog->findChild<QLineEdit *>(u"skontoTage"_s), u"10"_s);
             dialog->findChild<QDateEdit *>(u"leistungVon"_s)->setDate(leistung);
             QApplication::processEvents();
             // 3 % of the gross 651,23 € (547,25 € net and 103,98 € VAT), as the invoice grants
@@ -280,7 +281,7 @@ TEST(RechnungsEditor, QuellenKonditionenUndKeineDoppelteAbrechnung)
                 dialog->grab().save(
                     qEnvironmentVariable("QV_BILDSCHIRMFOTOS")
                     + (dunkel ? u"/konditionen-dunkel.png"_s : u"/konditionen-hell.png"_s));
-            qobject_cast<QDialog *>(dialog)->accept();
+            fensterdruck::druecke(dialog->findChild<QPushButton *>(u"dialogPrimaer"_s));
         });
         fenstereingabe::blaettereUndKlicke(
             seite->findChild<QPushButton *>(u"editorKonditionenBearbeiten"_s));

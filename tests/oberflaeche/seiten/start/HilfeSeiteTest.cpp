@@ -1,5 +1,6 @@
 #include "oberflaeche/seiten/start/HilfeSeite.h"
 
+#include "../../FensterDruck.h"
 #include "../../FensterEingabe.h"
 #include "../../SeitenUmgebung.h"
 #include "hilfen/TestHilfen.h"
@@ -56,7 +57,7 @@ struct HilfeUmgebung
         EXPECT_EQ(dialog->kategorie(), u"Sonstiges"_s);
         EXPECT_TRUE(dialog->beschreibung().isEmpty());
         dialog->kategorien()->setCurrentText(u"Normen / Grenzwerte"_s);
-        dialog->text()->setPlainText(beschreibung);
+        fensterdruck::ersetze(dialog->text(), beschreibung);
         fenstereingabe::klicke(dialog->findChild<QPushButton *>(u"fehlerSenden"_s));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(hinweis.count(), 1);

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPromise>
+#include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 #include <QWindow>
@@ -240,7 +241,7 @@ TEST(StartBildschirm, F5ZweimalStartetEinenSync)
     ASSERT_TRUE(dialog);
     drueckeF5(seite);
     EXPECT_EQ(s.syncs, 1) << "still running while its result is shown";
-    dialog->accept();
+    fensterdruck::druecke(dialog->findChild<QPushButton *>(u"syncErgebnisSchliessen"_s));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(seite->syncLaeuft());
     drueckeF5(seite);
@@ -307,7 +308,7 @@ TEST(StartBildschirm, ErgebnisDialogZaehltFehlschlaege)
         for (const QLabel *l : dialog->findChildren<QLabel *>(u"syncFehler"_s))
             fehlerZeilen << l->text();
         EXPECT_EQ(fehlerZeilen, f.fehlerZeilen);
-        dialog->accept();
+        fensterdruck::druecke(dialog->findChild<QPushButton *>(u"syncErgebnisSchliessen"_s));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ASSERT_FALSE(seite->syncLaeuft());
     }
