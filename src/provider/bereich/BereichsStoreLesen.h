@@ -196,7 +196,16 @@ auto BereichsStore<T>::liesBereich(const QString &pfad,
                     teil.bloecke.emplace_back();
                     teil.bloecke.back().reserve(Bereichsteil::blockGroesse);
                 }
-                teil.bloecke.back().append(codec.ausZeile(z, leser));
+                // Read where the record stays: returning it and appending it moved every
+                // record once more.
+                QList<T> &block = teil.bloecke.back();
+                block.emplaceBack();
+                try {
+                    codec.ausZeileIn(z, leser, block.last());
+                } catch (...) {
+                    block.removeLast();
+                    throw;
+                }
                 teil.rowids.push_back(rowid);
             } catch (const std::exception &e) {
                 const QString id = z.art(0) == ZeilenSicht::Art::text
@@ -293,31 +302,29 @@ auto BereichsStore<T>::liesVerteilt(const Datenbank &db,
     }
     if (gefunden != folge.size())
         return false;
-    // Where each range's records go in the list; moving them there (and freeing what is
-    // left of them) runs per range on the pool, as it touches every record once more.
-    std::vector<std::vector<qsizetype>> ziele(static_cast<std::size_t>(gelesen.size()));
-    for (qsizetype t = 0; t < gelesen.size(); ++t)
-        ziele[static_cast<std::size_t>(t)].resize(gelesen[t].rowids.size());
+    // Each record is moved once, into its place in the list, which is built in its order: a
+    // list of default records first, assigned in parallel, built and freed every record once
+    // more (a customer allocates its default roles).
     qsizetype anzahl = 0;
+    for (const Bereichsteil &teil : gelesen)
+        anzahl += static_cast<qsizetype>(teil.rowids.size());
+    ladung.liste.reserve(anzahl);
+    constexpr auto block = static_cast<std::size_t>(Bereichsteil::blockGroesse);
     for (const auto &[t, i] : anPlatz) {
-        if (i >= 0)
-            ziele[static_cast<std::size_t>(t)][static_cast<std::size_t>(i)] = anzahl++;
-        else
+        if (i >= 0) {
+            const auto stelle = static_cast<std::size_t>(i);
+            ladung.liste.append(
+                std::move(gelesen[t].bloecke[stelle / block][qsizetype(stelle % block)]));
+        } else {
             ladung.warnungen.append(std::move(gelesen[t].ladung.warnungen[-1 - i]));
+        }
     }
-    ladung.liste.resize(anzahl);
-    T *liste = ladung.liste.data();
-    QList<QFuture<void>> verschieben;
+    // What is left of the ranges' records is freed on the pool, per range.
+    QList<QFuture<void>> freigeben;
     for (qsizetype t = 0; t < gelesen.size(); ++t)
-        verschieben.append(QtConcurrent::run(
-            [liste, &teil = gelesen[t], &ziel = ziele[static_cast<std::size_t>(t)]] {
-                constexpr auto block = static_cast<std::size_t>(Bereichsteil::blockGroesse);
-                for (std::size_t i = 0; i < ziel.size(); ++i)
-                    liste[ziel[i]] = std::move(teil.bloecke[i / block][qsizetype(i % block)]);
-                teil.bloecke.clear();
-            }));
-    for (QFuture<void> &v : verschieben)
-        v.waitForFinished();
+        freigeben.append(QtConcurrent::run([&teil = gelesen[t]] { teil.bloecke.clear(); }));
+    for (QFuture<void> &f : freigeben)
+        f.waitForFinished();
     return true;
 }
 
