@@ -251,10 +251,21 @@ auto BereichsStore<T>::liesVerteilt(const Datenbank &db,
     // The list's order comes from the engine first, for the rowids alone, so that each range
     // reads its records into their places. A failure anywhere leaves the table to the serial
     // read, which reports its own.
+    qint64 zeilen = 0;
+    try {
+        zeilen = bereich::zeilenAnzahl(db, art.tabelle);
+    } catch (const std::exception &) {
+        return false;
+    }
+    // The default records, one per row, are built on the pool meanwhile: a list of 50,000
+    // customers took as long to build (mostly in touching its new pages) as the order to sort.
+    QFuture<QList<T>> vorrat =
+        QtConcurrent::run([zeilen] { return QList<T>(static_cast<qsizetype>(zeilen)); });
     std::vector<qint64> folge;
     try {
         folge = bereich::sichtbareFolge(db, art.tabelle, n.uid, n.lizenzSchluessel);
     } catch (const std::exception &) {
+        vorrat.waitForFinished();
         return false;
     }
     std::vector<std::pair<qint64, qsizetype>> nachRowid(folge.size());
@@ -266,7 +277,9 @@ auto BereichsStore<T>::liesVerteilt(const Datenbank &db,
                            [](const auto &a, const auto &b) { return a.first == b.first; })
         != nachRowid.cend())
         return false;
-    QList<T> liste(static_cast<qsizetype>(folge.size()));
+    // Fewer rows are visible than the table holds, or (when another connection wrote since) more.
+    QList<T> liste = vorrat.takeResult();
+    liste.resize(static_cast<qsizetype>(folge.size()));
     T *plaetze = liste.data();
     const auto lauf =
         [pfad, &art, &codec, n, &nachRowid, plaetze, &spanne, breite, teile](qint64 i) {
