@@ -619,6 +619,12 @@ public:
         leseIn(&r, objekt, k);
         return r;
     }
+    // The same into `r`, which must be as default-constructed: a record read where it is kept
+    // is not moved there afterwards. On an error `r` is left part read.
+    void liesIn(R &r, const KnotenObjekt &objekt, const LeseKontext &k = {}) const
+    {
+        leseIn(&r, objekt, k);
+    }
 
     [[nodiscard]] Json schreibe(const R &r) const
     {

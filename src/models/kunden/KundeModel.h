@@ -53,7 +53,7 @@ struct KundeModel
     QString landIso = QStringLiteral("DE");
     QString regionBundesland;
     BpKategorie bpKategorie = BpKategorie::organisation;
-    QList<BpRolle> bpRollen {BpRolle::kunde};
+    QList<BpRolle> bpRollen = QList<BpRolle>::fromReadOnlyData(bprolle::nurKunde);
     QString rechtsform;
     UmsatzsteuerStatus umsatzsteuerStatus = UmsatzsteuerStatus::regelbesteuert;
     QString iban;

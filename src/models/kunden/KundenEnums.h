@@ -10,6 +10,12 @@
 enum class Anrede { keine, herr, frau, divers };
 enum class BpKategorie { organisation, person, gruppe };
 enum class BpRolle { kunde, interessent, lieferant, mitarbeiter };
+// The role lists of new records, viewed by their default lists instead of copied: a default
+// customer allocated its list, and every stored one is built as a default first.
+namespace bprolle {
+inline constexpr BpRolle nurKunde[] = {BpRolle::kunde};
+inline constexpr BpRolle nurLieferant[] = {BpRolle::lieferant};
+} // namespace bprolle
 enum class UmsatzsteuerStatus { regelbesteuert, kleinunternehmer, reverseCharge13b, befreit };
 enum class KontaktWeg { email, post, telefon, fax };
 // The state of the exchange with an external ERP system; not the sync indicator's state.

@@ -88,7 +88,7 @@ struct LieferantModel
     QString landIso = QStringLiteral("DE");
     QString regionBundesland;
     BpKategorie bpKategorie = BpKategorie::organisation;
-    QList<BpRolle> bpRollen {BpRolle::lieferant};
+    QList<BpRolle> bpRollen = QList<BpRolle>::fromReadOnlyData(bprolle::nurLieferant);
     QString rechtsform;
     UmsatzsteuerStatus umsatzsteuerStatus = UmsatzsteuerStatus::regelbesteuert;
     QString iban;

@@ -187,6 +187,17 @@ public:
         eine.nimm(zeile);
         return ausStapel(eine, 0, leser);
     }
+    // ausZeile into `ziel`, a default-constructed record where the record is to stay; on an
+    // error (json::LeseFehler) `ziel` is left part read.
+    void ausZeileIn(const ZeilenSicht &zeile, bereich::ZeilenLeser &leser, T &ziel) const
+    {
+        if constexpr (json::HatSchema<T>)
+            if (const json::KnotenObjekt *o = leser.zellen(zeile, m_form)) {
+                schema().liesIn(ziel, *o);
+                return;
+            }
+        ziel = ausZeile(zeile, leser);
+    }
     // Whether the record read back from its row may differ from `satz`: it keeps keys this build
     // does not know, which the row keeps only where they name a column, and as a cell.
     [[nodiscard]] bool zeileHaeltWenigerAls(const T &satz) const

@@ -37,6 +37,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // What a load brought: the records, and the rows that could not be read.
@@ -278,24 +279,26 @@ private:
                                  BereichsLadung<T> &ladung);
 
     // The records of one rowid range, with the rowid of each and of each row skipped.
+    // What a range's reader found besides the records it read into their places.
     struct Bereichsteil
     {
-        // the warnings; the records are in `bloecke`
-        BereichsLadung<T> ladung;
-        // The records in blocks of `blockGroesse` that stay where they are once filled:
-        // growing one list moved every record again at each step.
-        std::vector<QList<T>> bloecke;
-        static constexpr qsizetype blockGroesse = 256;
-        std::vector<qint64> rowids;
-        std::vector<qint64> uebersprungen;
+        // each row that could not be read: its place in the list and its warning
+        std::vector<std::pair<qsizetype, QString>> warnungen;
+        qsizetype gelesen = 0;
+        // a row without a place: the table changed since its order was taken
+        bool fremd = false;
     };
 
+    // Reads the rows of rowids `von`..`bis` into `liste` at the places `platz` gives, on a
+    // connection of its own; `liste` holds default records there.
     static Bereichsteil liesBereich(const QString &pfad,
                                     const BereichsArt<T> &art,
                                     const BereichsCodec<T> &codec,
                                     const BereichsNutzer &n,
                                     qint64 von,
-                                    qint64 bis);
+                                    qint64 bis,
+                                    const std::vector<std::pair<qint64, qsizetype>> &platz,
+                                    T *liste);
 
     // False when the table is to be read row by row instead. Throws only before any range is
     // started.

@@ -27,10 +27,12 @@
 #include <algorithm>
 #include <cstddef>
 #include <exception>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 template <typename T>
@@ -178,32 +180,46 @@ auto BereichsStore<T>::liesBereich(const QString &pfad,
                                    const BereichsCodec<T> &codec,
                                    const BereichsNutzer &n,
                                    qint64 von,
-                                   qint64 bis) -> Bereichsteil
+                                   qint64 bis,
+                                   const std::vector<std::pair<qint64, qsizetype>> &platz,
+                                   T *liste) -> Bereichsteil
 {
     Bereichsteil teil;
     const auto db = Datenbank::oeffne(pfad, art.schema);
     const int rowidSpalte = static_cast<int>(codec.spalten().size());
     bereich::ZeilenLeser leser;
-    // Each row is read where the engine holds it: a copy of the range's cells first cost more
-    // (in moving and freeing them) than reading the record.
+    // The range's rows come in rowid order, as `platz` is sorted: the search goes on from the
+    // last row's place, and starts again should the engine give an earlier one.
+    auto weiter =
+        std::lower_bound(platz.cbegin(), platz.cend(), std::pair<qint64, qsizetype>(von, -1));
+    // Each row is read where the engine holds it, straight into its place in the list: a copy
+    // of the range's cells, and records moved from blocks into the list, cost more than reading
+    // the record.
     bereich::ladeSichtbarZwischen(
         *db, art.tabelle, n.uid, n.lizenzSchluessel, von, bis, [&](const ZeilenSicht &z) {
+            if (teil.fremd)
+                return;
             const qint64 rowid =
                 z.art(rowidSpalte) == ZeilenSicht::Art::ganz ? z.ganz(rowidSpalte) : 0;
+            if (weiter != platz.cend() && rowid < weiter->first)
+                weiter = platz.cbegin();
+            weiter =
+                std::lower_bound(weiter, platz.cend(), std::pair<qint64, qsizetype>(rowid, -1));
+            if (weiter == platz.cend() || weiter->first != rowid) {
+                teil.fremd = true;
+                return;
+            }
+            T &ziel = liste[weiter->second];
             try {
-                if (teil.bloecke.empty()
-                    || teil.bloecke.back().size() == Bereichsteil::blockGroesse) {
-                    teil.bloecke.emplace_back();
-                    teil.bloecke.back().reserve(Bereichsteil::blockGroesse);
-                }
-                teil.bloecke.back().append(codec.ausZeile(z, leser));
-                teil.rowids.push_back(rowid);
+                codec.ausZeileIn(z, leser, ziel);
+                ++teil.gelesen;
             } catch (const std::exception &e) {
+                ziel = T {};
                 const QString id = z.art(0) == ZeilenSicht::Art::text
                     ? QString::fromUtf8(z.text(0).data(), static_cast<qsizetype>(z.text(0).size()))
                     : QString();
-                teil.ladung.warnungen << id + QStringLiteral(": ") + fehlerText(e);
-                teil.uebersprungen.push_back(rowid);
+                teil.warnungen.emplace_back(weiter->second,
+                                            id + QStringLiteral(": ") + fehlerText(e));
             }
         });
     return teil;
@@ -232,92 +248,94 @@ auto BereichsStore<T>::liesVerteilt(const Datenbank &db,
     if (teile < 2)
         return false;
     const qint64 stand = bereich::datenStand(db);
-    QList<QFuture<Bereichsteil>> laeufe;
-    for (qint64 i = 0; i < teile; ++i) {
-        const qint64 von = spanne->first + breite * i / teile;
-        const qint64 bis = spanne->first + breite * (i + 1) / teile - 1;
-        laeufe.append(QtConcurrent::run([pfad, &art, &codec, n, von, bis] {
-            return liesBereich(pfad, art, codec, n, von, bis);
-        }));
+    // The list's order comes from the engine first, for the rowids alone, so that each range
+    // reads its records into their places. A failure anywhere leaves the table to the serial
+    // read, which reports its own.
+    qint64 zeilen = 0;
+    try {
+        zeilen = bereich::zeilenAnzahl(db, art.tabelle);
+    } catch (const std::exception &) {
+        return false;
     }
-    // The list's order comes from the engine, for the rowids alone, while the ranges are read.
-    // A failure anywhere leaves the table to the serial read, which reports its own.
+    // The default records, one per row, are built on the pool meanwhile: a list of 50,000
+    // customers took as long to build (mostly in touching its new pages) as the order to sort.
+    QFuture<QList<T>> vorrat =
+        QtConcurrent::run([zeilen] { return QList<T>(static_cast<qsizetype>(zeilen)); });
     std::vector<qint64> folge;
-    bool gescheitert = false;
     try {
         folge = bereich::sichtbareFolge(db, art.tabelle, n.uid, n.lizenzSchluessel);
     } catch (const std::exception &) {
+        vorrat.waitForFinished();
+        return false;
+    }
+    std::vector<std::pair<qint64, qsizetype>> nachRowid(folge.size());
+    for (std::size_t i = 0; i < folge.size(); ++i)
+        nachRowid[i] = {folge[i], static_cast<qsizetype>(i)};
+    std::sort(nachRowid.begin(), nachRowid.end());
+    if (std::adjacent_find(nachRowid.cbegin(),
+                           nachRowid.cend(),
+                           [](const auto &a, const auto &b) { return a.first == b.first; })
+        != nachRowid.cend())
+        return false;
+    // Fewer rows are visible than the table holds, or (when another connection wrote since) more.
+    QList<T> liste = vorrat.takeResult();
+    liste.resize(static_cast<qsizetype>(folge.size()));
+    T *plaetze = liste.data();
+    const auto lauf =
+        [pfad, &art, &codec, n, &nachRowid, plaetze, &spanne, breite, teile](qint64 i) {
+            const qint64 von = spanne->first + breite * i / teile;
+            const qint64 bis = spanne->first + breite * (i + 1) / teile - 1;
+            return liesBereich(pfad, art, codec, n, von, bis, nachRowid, plaetze);
+        };
+    // The last range is read here: this thread would otherwise only wait, and with as many
+    // ranges as the pool has threads one of them waited for this one's.
+    QList<QFuture<Bereichsteil>> laeufe;
+    for (qint64 i = 0; i + 1 < teile; ++i)
+        laeufe.append(QtConcurrent::run(lauf, i));
+    bool gescheitert = false;
+    qsizetype gefunden = 0;
+    std::vector<std::pair<qsizetype, QString>> warnungen;
+    const auto nimm = [&](Bereichsteil teil) {
+        gescheitert = gescheitert || teil.fremd;
+        gefunden += teil.gelesen + static_cast<qsizetype>(teil.warnungen.size());
+        std::move(teil.warnungen.begin(), teil.warnungen.end(), std::back_inserter(warnungen));
+    };
+    try {
+        nimm(lauf(teile - 1));
+    } catch (const std::exception &) {
         gescheitert = true;
     }
-    QList<Bereichsteil> gelesen;
-    for (QFuture<Bereichsteil> &lauf : laeufe) {
+    for (QFuture<Bereichsteil> &l : laeufe) {
         try {
-            gelesen.append(lauf.takeResult());
+            nimm(l.takeResult());
         } catch (const std::exception &) {
             gescheitert = true;
         }
     }
     // Another connection committed meanwhile: the ranges may show different states.
-    if (gescheitert || bereich::datenStand(db) != stand)
+    if (gescheitert || gefunden != static_cast<qsizetype>(folge.size())
+        || bereich::datenStand(db) != stand)
         return false;
-
-    // Each row's place in the list: the ranges are in rowid order, and so is `nachRowid`.
-    std::vector<std::pair<qint64, qsizetype>> nachRowid(folge.size());
-    for (std::size_t i = 0; i < folge.size(); ++i)
-        nachRowid[i] = {folge[i], static_cast<qsizetype>(i)};
-    std::sort(nachRowid.begin(), nachRowid.end());
-    // per place: the range and the index of its record (or, below zero, of its warning)
-    std::vector<std::pair<qsizetype, qsizetype>> anPlatz(folge.size(), {-1, 0});
-    const auto platz = [&](qint64 rowid) -> qsizetype {
-        const auto it = std::lower_bound(
-            nachRowid.cbegin(), nachRowid.cend(), std::pair<qint64, qsizetype>(rowid, -1));
-        return it != nachRowid.cend() && it->first == rowid ? it->second : -1;
-    };
-    std::size_t gefunden = 0;
-    for (qsizetype t = 0; t < gelesen.size(); ++t) {
-        const Bereichsteil &teil = gelesen[t];
-        for (std::size_t i = 0; i < teil.rowids.size(); ++i) {
-            const qsizetype p = platz(teil.rowids[i]);
-            if (p < 0 || anPlatz[static_cast<std::size_t>(p)].first >= 0)
-                return false;
-            anPlatz[static_cast<std::size_t>(p)] = {t, static_cast<qsizetype>(i)};
-            ++gefunden;
+    if (!warnungen.empty()) {
+        // The rows that could not be read leave the list; their warnings keep its order.
+        std::sort(warnungen.begin(), warnungen.end(), [](const auto &a, const auto &b) {
+            return a.first < b.first;
+        });
+        qsizetype behalten = 0;
+        std::size_t naechste = 0;
+        for (qsizetype i = 0; i < liste.size(); ++i) {
+            if (naechste < warnungen.size() && warnungen[naechste].first == i) {
+                ladung.warnungen.append(std::move(warnungen[naechste].second));
+                ++naechste;
+                continue;
+            }
+            if (behalten != i)
+                liste[behalten] = std::move(liste[i]);
+            ++behalten;
         }
-        for (std::size_t i = 0; i < teil.uebersprungen.size(); ++i) {
-            const qsizetype p = platz(teil.uebersprungen[i]);
-            if (p < 0 || anPlatz[static_cast<std::size_t>(p)].first >= 0)
-                return false;
-            anPlatz[static_cast<std::size_t>(p)] = {t, -1 - static_cast<qsizetype>(i)};
-            ++gefunden;
-        }
+        liste.resize(behalten);
     }
-    if (gefunden != folge.size())
-        return false;
-    // Where each range's records go in the list; moving them there (and freeing what is
-    // left of them) runs per range on the pool, as it touches every record once more.
-    std::vector<std::vector<qsizetype>> ziele(static_cast<std::size_t>(gelesen.size()));
-    for (qsizetype t = 0; t < gelesen.size(); ++t)
-        ziele[static_cast<std::size_t>(t)].resize(gelesen[t].rowids.size());
-    qsizetype anzahl = 0;
-    for (const auto &[t, i] : anPlatz) {
-        if (i >= 0)
-            ziele[static_cast<std::size_t>(t)][static_cast<std::size_t>(i)] = anzahl++;
-        else
-            ladung.warnungen.append(std::move(gelesen[t].ladung.warnungen[-1 - i]));
-    }
-    ladung.liste.resize(anzahl);
-    T *liste = ladung.liste.data();
-    QList<QFuture<void>> verschieben;
-    for (qsizetype t = 0; t < gelesen.size(); ++t)
-        verschieben.append(QtConcurrent::run(
-            [liste, &teil = gelesen[t], &ziel = ziele[static_cast<std::size_t>(t)]] {
-                constexpr auto block = static_cast<std::size_t>(Bereichsteil::blockGroesse);
-                for (std::size_t i = 0; i < ziel.size(); ++i)
-                    liste[ziel[i]] = std::move(teil.bloecke[i / block][qsizetype(i % block)]);
-                teil.bloecke.clear();
-            }));
-    for (QFuture<void> &v : verschieben)
-        v.waitForFinished();
+    ladung.liste = std::move(liste);
     return true;
 }
 

@@ -100,6 +100,12 @@ std::optional<std::pair<qint64, qint64>> rowidSpanne(const Datenbank &db, const 
                      z->value(u"max(rowid)"_s).toLongLong());
 }
 
+qint64 zeilenAnzahl(const Datenbank &db, const BereichsTabelle &t)
+{
+    const auto z = db.eine(u"SELECT count(*) AS anzahl FROM %1"_s.arg(t.tabelle));
+    return z ? z->value(u"anzahl"_s).toLongLong() : 0;
+}
+
 void ladeSichtbarZwischen(const Datenbank &db,
                           const BereichsTabelle &t,
                           const QString &uid,

@@ -45,6 +45,8 @@ void ladeSichtbar(const Datenbank &db,
                   const QString &uid,
                   const QString &lizenzSchluessel,
                   const std::function<void(const ZeilenSicht &)> &zeile);
+// The rows of the table, visible or not.
+[[nodiscard]] qint64 zeilenAnzahl(const Datenbank &db, const BereichsTabelle &t);
 // The same rows split by rowid, for reading them on several connections at once: the smallest
 // and largest rowid (nothing for an empty table); the visible rows with rowid in [von, bis] in
 // rowid order, each with its rowid after the columns of `t.spalten`; and the rowids of all

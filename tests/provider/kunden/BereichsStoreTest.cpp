@@ -582,12 +582,14 @@ TEST(BereichsStore, GrosseTabelleInBereichenWieNacheinander)
         SCOPED_TRACE(nutzer.lizenzSchluessel.toStdString());
         // the serial read, row by row
         QStringList ids, warnungen;
+        QList<Notiz> saetze;
         bereich::ladeSichtbar(
             *db, art.tabelle, nutzer.uid, nutzer.lizenzSchluessel, [&](const ZeilenSicht &z) {
                 bereich::ZeilenStapel stapel;
                 stapel.nimm(z);
                 try {
-                    ids << codec.ausStapel(stapel, 0).id;
+                    saetze << codec.ausStapel(stapel, 0);
+                    ids << saetze.last().id;
                 } catch (const std::exception &e) {
                     warnungen << stapel.text(0, 0) + u": "_s + fehlerText(e);
                 }
@@ -601,6 +603,8 @@ TEST(BereichsStore, GrosseTabelleInBereichenWieNacheinander)
         for (const Notiz &n : ladung.liste)
             geladen << n.id;
         EXPECT_EQ(geladen, ids);
+        // whole records: a row that failed half read must leave nothing of itself behind
+        EXPECT_TRUE(ladung.liste == saetze);
         EXPECT_EQ(ladung.warnungen, warnungen);
     }
 
