@@ -307,6 +307,18 @@ KnotenObjekt::KnotenObjekt(const Knoten &objekt)
     }
 }
 
+void KnotenObjekt::haengeAn(std::string_view schluessel, const Knoten &wert)
+{
+    // the same key table the parsed object keeps, so `finde` answers both alike
+    if (m_eintraege.size() < kleinBis) {
+        std::size_t p = streuwert(schluessel) & (kleinePlaetze - 1);
+        while (m_platz[p] >= 0)
+            p = (p + 1) & (kleinePlaetze - 1);
+        m_platz[p] = static_cast<qint16>(m_eintraege.size());
+    }
+    m_eintraege.append(Eintrag {schluessel, wert, false});
+}
+
 Json KnotenObjekt::alsJson() const
 {
     Json objekt = Json::object();

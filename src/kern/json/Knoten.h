@@ -130,13 +130,14 @@ public:
 
     explicit KnotenObjekt(const Knoten &objekt);
     // An object put together member by member (the cells of a row under their columns' keys).
-    KnotenObjekt() = default;
+    KnotenObjekt() { m_platz.fill(-1); }
     // The key must differ from every key held: no repeat is looked for.
-    void haengeAn(std::string_view schluessel, const Knoten &wert)
+    void haengeAn(std::string_view schluessel, const Knoten &wert);
+    void leere()
     {
-        m_eintraege.append(Eintrag {schluessel, wert, false});
+        m_eintraege.clear();
+        m_platz.fill(-1);
     }
-    void leere() { m_eintraege.clear(); }
     [[nodiscard]] const Knoten *finde(std::string_view schluessel) const;
     // The object as the tree reader would have built it.
     [[nodiscard]] Json alsJson() const;
