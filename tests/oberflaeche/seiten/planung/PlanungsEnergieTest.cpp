@@ -66,7 +66,7 @@ TEST(PlanungsSeiten, EnergiebewertungUndTageslicht)
     EXPECT_TRUE(tageslicht->findChild<QLabel *>(u"ohneGps"_s));
     u.inBeidenThemen(u"tageslicht_pro"_s, [] {});
     fensterdruck::drueckeReiter(tageslicht->findChild<QTabWidget *>(u"tageslichtTabs"_s)->tabBar(),
-                               1);
+                                1);
     u.inBeidenThemen(u"tageslicht_sonne"_s, [] {});
 
     EXPECT_EQ(u.gehe(u"/projekt/unbekannt/energie"_s)->findChild<QLabel *>()->text().isEmpty(),
