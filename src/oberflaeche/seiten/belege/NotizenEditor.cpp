@@ -134,11 +134,9 @@ void NotizenEditor::baueZeilen()
         auto *karte = new Karte;
         karte->setObjectName(u"notiz_"_s + QString::number(i));
         auto *reihe = new QHBoxLayout;
-        auto *tags = new QToolButton(karte);
+        auto *tags =
+            design::auswahlMenueKnopf(u"Gedruckt auf: "_s + notizeneditor::tagText(n.tags), karte);
         tags->setObjectName(u"notizTags"_s);
-        tags->setText(u"Gedruckt auf: "_s + notizeneditor::tagText(n.tags));
-        tags->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        tags->setPopupMode(QToolButton::InstantPopup);
         auto *text = new QPlainTextEdit(n.text, karte);
         auto *menu = new QMenu(tags);
         for (const BelegNotizKategorie k : {BelegNotizKategorie::kunde,
