@@ -63,6 +63,12 @@ enum class Verdeckt { nein, erlaubt };
 inline void druecke(QWidget *w, Verdeckt verdeckt = Verdeckt::nein)
 {
     ASSERT_TRUE(w);
+    // Every round of events from here on (the window shown, made active, laid out) may rebuild
+    // the page and delete the control; a user then presses the control of the same name that
+    // took its place. So `w` is not read again after this.
+    QPointer<QWidget> ziel(w);
+    const QString name = w->objectName();
+    const QByteArray klasse = w->metaObject()->className();
     QWidget *fenster = w->window();
     if (!fenster->isVisible())
         fenster->show();
@@ -74,11 +80,6 @@ inline void druecke(QWidget *w, Verdeckt verdeckt = Verdeckt::nein)
         fenster->activateWindow();
         (void)QTest::qWaitForWindowActive(fenster, 1000);
     }
-    // The rounds of events below may rebuild the page and delete the control; a user then
-    // presses the control of the same name that took its place.
-    QPointer<QWidget> ziel(w);
-    const QString name = w->objectName();
-    const QByteArray klasse = w->metaObject()->className();
     // a control taken out of the window (a panel keeps some for later) counts as gone
     const auto nachfolger = [&]() -> QWidget * {
         if ((ziel && fenster->isAncestorOf(ziel)) || name.isEmpty())

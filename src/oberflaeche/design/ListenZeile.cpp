@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -57,8 +58,15 @@ ListenZeile::ListenZeile(const Optionen &optionen, QWidget *parent)
 
 void ListenZeile::mouseReleaseEvent(QMouseEvent *ereignis)
 {
-    if (ereignis->button() == Qt::LeftButton && rect().contains(ereignis->position().toPoint()))
+    if (ereignis->button() == Qt::LeftButton && rect().contains(ereignis->position().toPoint())) {
+        // The row's action may rebuild the page and delete the row at once (a store that
+        // answers before the press is over): the event then ends here, accepted, and nothing
+        // of the row is touched again.
+        const QPointer<ListenZeile> selbst(this);
         emit geklickt();
+        if (!selbst)
+            return;
+    }
     QFrame::mouseReleaseEvent(ereignis);
 }
 
