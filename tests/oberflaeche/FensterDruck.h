@@ -82,8 +82,10 @@ inline void druecke(QWidget *w, Verdeckt verdeckt = Verdeckt::nein)
     }
     // a control taken out of the window (a panel keeps some for later) counts as gone
     const auto nachfolger = [&]() -> QWidget * {
-        if ((ziel && fenster->isAncestorOf(ziel)) || name.isEmpty())
-            return ziel && fenster->isAncestorOf(ziel) ? ziel.data() : nullptr;
+        if (ziel && fenster->isAncestorOf(ziel))
+            return ziel;
+        if (name.isEmpty())
+            return nullptr;
         for (QWidget *k : fenster->findChildren<QWidget *>(name))
             if (k->inherits(klasse.constData()) && k->isVisible())
                 return ziel = k;

@@ -357,17 +357,11 @@ const Knoten *KnotenObjekt::finde(std::string_view schluessel) const
         return nullptr;
     }
     for (qsizetype i = start; i < n; ++i)
-        if (m_eintraege[i].schluessel == schluessel) {
-            weiter = i + 1;
-            m_eintraege[i].gefunden = true;
-            return &m_eintraege[i].wert;
-        }
+        if (m_eintraege[i].schluessel == schluessel)
+            return treffer(i);
     for (qsizetype i = 0; i < start; ++i)
-        if (m_eintraege[i].schluessel == schluessel) {
-            weiter = i + 1;
-            m_eintraege[i].gefunden = true;
-            return &m_eintraege[i].wert;
-        }
+        if (m_eintraege[i].schluessel == schluessel)
+            return treffer(i);
     return nullptr;
 }
 
