@@ -50,6 +50,8 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <ranges>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -331,17 +333,27 @@ TEST(SeitenGestalt, JedeSeiteInBeidenThemenUndGroessen)
     for (const bool dunkel : {true, false}) {
         const DesignThema thema = dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme();
         AppDesign::anwenden(*qApp, thema);
-        for (const Groesse g : groessen)
-            for (const SeitenFall &fall : seitenFaelle()) {
-                QWidget *seite = fall.baue(*u.kontext, u.router.get());
-                u.zeige(seite, g.breite, g.hoehe);
+        for (const SeitenFall &fall : seitenFaelle()) {
+            // Built once per theme on a large desktop and then narrowed, as a user drags the
+            // window's edge; the route walk builds every routed page fresh at each width.
+            QWidget *seite = fall.baue(*u.kontext, u.router.get());
+            bool gezeigt = false;
+            for (const Groesse g : std::views::reverse(groessen)) {
+                if (!std::exchange(gezeigt, true)) {
+                    u.zeige(seite, g.breite, g.hoehe);
+                } else {
+                    u.fenster.resize(g.breite, g.hoehe);
+                    for (int i = 0; i < 3; ++i)
+                        QApplication::processEvents();
+                }
                 const QString bezeichnung = u"%1_%2_%3"_s.arg(
                     fall.name, dunkel ? u"dunkel"_s : u"hell"_s, QString::number(g.breite));
                 pruefeSeite(seite, bezeichnung, thema);
                 u.foto(bezeichnung);
-                u.stapel->removeWidget(seite);
-                delete seite;
             }
+            u.stapel->removeWidget(seite);
+            delete seite;
+        }
     }
 }
 
