@@ -7,6 +7,7 @@
 #include "../GestaltPruefung.h"
 #include "../SeitenUmgebung.h"
 #include "SeitenGestaltUmgebung.h"
+#include "SeitenGestaltWarten.h"
 #include "oberflaeche/HauptFenster.h"
 #include "oberflaeche/design/ListenZeile.h"
 #include "oberflaeche/konto/LoginSeite.h"
@@ -330,6 +331,9 @@ void pruefeSeite(QWidget *seite, const QString &bezeichnung, const DesignThema &
 TEST(SeitenGestalt, JedeSeiteInBeidenThemenUndGroessen)
 {
     SeitenUmgebung u;
+    // signed in with a few customers from the first page on, so that every page shows the
+    // same world in both themes whatever the order of the cases
+    (void)kundenDienste(*u.kontext);
     for (const bool dunkel : {true, false}) {
         const DesignThema thema = dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme();
         AppDesign::anwenden(*qApp, thema);
@@ -339,15 +343,13 @@ TEST(SeitenGestalt, JedeSeiteInBeidenThemenUndGroessen)
             QWidget *seite = fall.baue(*u.kontext, u.router.get());
             bool gezeigt = false;
             for (const Groesse g : std::views::reverse(groessen)) {
-                if (!std::exchange(gezeigt, true)) {
+                if (!std::exchange(gezeigt, true))
                     u.zeige(seite, g.breite, g.hoehe);
-                } else {
+                else
                     u.fenster.resize(g.breite, g.hoehe);
-                    for (int i = 0; i < 3; ++i)
-                        QApplication::processEvents();
-                }
                 const QString bezeichnung = u"%1_%2_%3"_s.arg(
                     fall.name, dunkel ? u"dunkel"_s : u"hell"_s, QString::number(g.breite));
+                ASSERT_TRUE(seitengestalt::bisRuhig(seite)) << bezeichnung.toStdString();
                 pruefeSeite(seite, bezeichnung, thema);
                 u.foto(bezeichnung);
             }
