@@ -75,7 +75,7 @@ QWidget *Router::baue(const QString &ort, const QVariant &wert)
                                     u"Dieser Bereich ist in dieser Version noch nicht verfügbar. "
                                     u"Er folgt mit einer der nächsten Versionen."_s,
                                     this);
-    return (*fabrik)(SeitenAufruf {*treffer, ort, wert, this});
+    return (*fabrik)(SeitenAufruf {*treffer, ort, wert, this, m_stapel});
 }
 
 void Router::ersetzeStapel(const QString &ort, const QVariant &wert)

@@ -23,6 +23,9 @@ struct SeitenAufruf
     QString ort;
     QVariant wert;
     Router *router = nullptr;
+    // Where the page will live. A page built as its child is styled once; one built without a
+    // parent is styled again, with every text measured anew, when the stack takes it.
+    QWidget *eltern = nullptr;
 };
 
 // The page router: a stack of pages in a QStackedWidget, built from the route table. Every

@@ -10,10 +10,8 @@
 
 using namespace Qt::StringLiterals;
 
-HandelsHubSeite::HandelsHubSeite(Art art,
-                                 StartNachbarn &nachbarn,
-                                 RechteStore &rechte,
-                                 Router *router)
+HandelsHubSeite::HandelsHubSeite(
+    Art art, StartNachbarn &nachbarn, RechteStore &rechte, Router *router, QWidget *parent)
     : HubGeruest(
         art == Art::vertrieb      ? u"Vertrieb"_s
             : art == Art::einkauf ? u"Einkauf"_s
@@ -22,7 +20,8 @@ HandelsHubSeite::HandelsHubSeite(Art art,
         [r = QPointer<Router>(router)](const QString &ziel) {
             if (r)
                 r->push(ziel);
-        })
+        },
+        parent)
     , m_art(art)
     , m_nachbarn(nachbarn)
     , m_rechte(rechte)

@@ -12,7 +12,11 @@ class HandelsHubSeite final : public HubGeruest
 public:
     enum class Art { vertrieb, einkauf, lager };
 
-    HandelsHubSeite(Art art, StartNachbarn &nachbarn, RechteStore &rechte, Router *router);
+    HandelsHubSeite(Art art,
+                    StartNachbarn &nachbarn,
+                    RechteStore &rechte,
+                    Router *router,
+                    QWidget *parent = nullptr);
 
 private:
     void zeige();

@@ -61,25 +61,30 @@ namespace startseiten {
 
 void registriereSeiten(Router &router, const StartSeitenDienste &dienste)
 {
-    router.registriere(
-        Route {u"/"_s, u"StartBildschirm"_s, {}, {}},
-        [dienste](const SeitenAufruf &a) { return new StartBildschirm(dienste, a.router); });
+    router.registriere(Route {u"/"_s, u"StartBildschirm"_s, {}, {}},
+                       [dienste](const SeitenAufruf &a) {
+                           return new StartBildschirm(dienste, a.router, a.eltern);
+                       });
     router.registriere(Route {u"/hub-vertrieb"_s, u"VertriebsHubSeite"_s, {}, {}},
                        [dienste](const SeitenAufruf &a) {
                            return new HandelsHubSeite(HandelsHubSeite::Art::vertrieb,
                                                       dienste.nachbarn,
                                                       dienste.rechte,
-                                                      a.router);
+                                                      a.router,
+                                                      a.eltern);
                        });
-    router.registriere(
-        Route {u"/hub-einkauf"_s, u"EinkaufsHubSeite"_s, {}, {}}, [dienste](const SeitenAufruf &a) {
-            return new HandelsHubSeite(
-                HandelsHubSeite::Art::einkauf, dienste.nachbarn, dienste.rechte, a.router);
-        });
+    router.registriere(Route {u"/hub-einkauf"_s, u"EinkaufsHubSeite"_s, {}, {}},
+                       [dienste](const SeitenAufruf &a) {
+                           return new HandelsHubSeite(HandelsHubSeite::Art::einkauf,
+                                                      dienste.nachbarn,
+                                                      dienste.rechte,
+                                                      a.router,
+                                                      a.eltern);
+                       });
     router.registriere(
         Route {u"/hub-lager"_s, u"LagerHubSeite"_s, {}, {}}, [dienste](const SeitenAufruf &a) {
             return new HandelsHubSeite(
-                HandelsHubSeite::Art::lager, dienste.nachbarn, dienste.rechte, a.router);
+                HandelsHubSeite::Art::lager, dienste.nachbarn, dienste.rechte, a.router, a.eltern);
         });
     router.registriere(Route {u"/hilfe"_s, u"HilfeSeite"_s, {}, {}},
                        [dienste](const SeitenAufruf &a) {
@@ -87,7 +92,8 @@ void registriereSeiten(Router &router, const StartSeitenDienste &dienste)
                                                   dienste.urlOeffner,
                                                   dienste.uhr,
                                                   dienste.berichtOrdner},
-                                                 a.router);
+                                                 a.router,
+                                                 a.eltern);
                        });
     router.registriere(Route {u"/personal/mein-profil"_s, u"MeinProfilSeite"_s, {}, {}},
                        [dienste](const SeitenAufruf &a) {
@@ -96,7 +102,7 @@ void registriereSeiten(Router &router, const StartSeitenDienste &dienste)
                                dienste.dokumente,
                                [konto] { return konto->anmeldeZustand().nutzerEmail(); },
                                [konto] { return konto->firmenSchluessel(); });
-                           auto *seite = new MeinProfilSeite(*store, a.router);
+                           auto *seite = new MeinProfilSeite(*store, a.router, a.eltern);
                            store->setParent(seite);
                            return seite;
                        });
