@@ -16,7 +16,6 @@
 
 #include <QFile>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -173,9 +172,11 @@ TEST_F(PostgresCloudTest, VeraltetesGeheimnisSperrtDasKontoNicht)
     EXPECT_FALSE(pgFehlerCode(dort->dokumente().lies(profil)).isEmpty());
     for (int i = 0; i < 10; ++i)
         EXPECT_EQ(pgFehlerCode(dort->dokumente().lies(profil)), u"unauthenticated"_s);
-    // The listener's reconnect timer had its turn as well.
+    // The listener's reconnect timer had its turn as well. Its attempt runs on the client's one
+    // server thread, so a read asked for after it ends after it, and its answer has been heard
+    // once the events are run.
     uhr.vorspulen(10'000);
-    QThread::msleep(300);
+    EXPECT_EQ(pgFehlerCode(dort->dokumente().lies(profil)), u"unauthenticated"_s);
     QCoreApplication::processEvents();
     EXPECT_EQ(pgFehlerCode(neu()->anmeldung().anmelden(u"anna@a.de"_s, u"neues789"_s)), QString());
     EXPECT_EQ(pgFehlerCode(hier->dokumente().lies(profil)), QString());

@@ -147,7 +147,12 @@ TEST_F(PostgresCloudTest, TaktAuchOhneAenderungen)
     PostgresVerbindung su(cloudtest::pgAlsPruefer(datenbank));
     su.ausfuehren(u"SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE usename = $1"_s,
                   {PgWert::text(uid)});
-    QThread::msleep(200);
+    // Gone on the server means closed on the client's socket: the next pulse finds it closed.
+    while (su.ausfuehren(u"SELECT count(*) FROM pg_stat_activity WHERE usename = $1"_s,
+                         {PgWert::text(uid)})
+               .text(0, 0)
+           != u"0"_s)
+        QThread::msleep(10);
     uhr.vorspulen(1);
     QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     const int nachAbbruch = takte;
