@@ -194,12 +194,16 @@ struct AngemeldetesFenster
         for (QString &t : teile) {
             if (!t.startsWith(u':'))
                 continue;
-            if ((t == u":id"_s || t == u":projektId"_s) && muster.startsWith(u"/projekt/"_s))
-                t = projektId;
-            else if (t == u":id"_s && muster.startsWith(u"/kunden/"_s))
-                t = kundeId;
+            // a parameter may carry the query behind it (`:id?etage=eg`): only the name is filled
+            const qsizetype frage = t.indexOf(u'?');
+            const QString name = t.left(frage);
+            const QString anfrage = frage < 0 ? QString() : t.mid(frage);
+            if ((name == u":id"_s || name == u":projektId"_s) && muster.startsWith(u"/projekt/"_s))
+                t = projektId + anfrage;
+            else if (name == u":id"_s && muster.startsWith(u"/kunden/"_s))
+                t = kundeId + anfrage;
             else
-                t = u"1"_s;
+                t = u"1"_s + anfrage;
         }
         return teile.join(u'/');
     }
@@ -344,14 +348,20 @@ TEST_P(SeitenGestaltRouten, KundenseiteJederReiter)
     ASSERT_TRUE(reiter);
     for (int i = 0; i < reiter->count(); ++i) {
         reiter = seite->findChild<QTabWidget *>(u"kundeReiter"_s);
-        reiter->setCurrentIndex(i);
+        // the page scrolled to the tabs, as the user scrolls to reach and read them
+        const auto zumReiter = [&reiter] {
+            for (QWidget *w = reiter->parentWidget(); w; w = w->parentWidget())
+                if (auto *rolle = qobject_cast<QScrollArea *>(w)) {
+                    rolle->verticalScrollBar()->setValue(
+                        reiter->mapTo(rolle->widget(), QPoint()).y());
+                    break;
+                }
+        };
+        zumReiter();
         warteEinwenig();
-        // the page scrolled to the tab, as the user scrolls to read it
-        for (QWidget *w = reiter->parentWidget(); w; w = w->parentWidget())
-            if (auto *rolle = qobject_cast<QScrollArea *>(w)) {
-                rolle->verticalScrollBar()->setValue(reiter->mapTo(rolle->widget(), QPoint()).y());
-                break;
-            }
+        fensterdruck::drueckeReiter(reiter, i);
+        warteEinwenig();
+        zumReiter();
         warteEinwenig();
         const QString bezeichnung = u"kunde_%1_%2_%3"_s.arg(
             reiter->tabText(i), dunkel ? u"dunkel"_s : u"hell"_s, QString::number(b.breite));

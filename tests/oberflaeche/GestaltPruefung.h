@@ -7,9 +7,13 @@
 #include <QAction>
 #include <QColor>
 #include <QGroupBox>
+#include <QHash>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
+#include <QPointF>
 #include <QPushButton>
+#include <QRegion>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStringList>
@@ -23,6 +27,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace gestalt {
 
@@ -170,16 +175,45 @@ inline QStringList ueberlappend(QWidget *seite)
     return befunde;
 }
 
-// Texts of the page body whose colour is too close to the theme's page colour.
+// The colour drawn around a label, read at its corners where nothing covers them: a label on a
+// surface of its own (the plan, a badge) is read against that, not against the page.
+inline std::optional<QColor> farbeUm(QLabel *l, QWidget *seite, std::optional<QImage> &bild)
+{
+    if (!bild)
+        bild = seite->grab().toImage();
+    const qreal dpr = bild->devicePixelRatio();
+    const QRegion frei = l->visibleRegion();
+    QHash<QRgb, int> anzahl;
+    for (const QPoint ecke : {QPoint(0, 0),
+                              QPoint(l->width() - 1, 0),
+                              QPoint(0, l->height() - 1),
+                              QPoint(l->width() - 1, l->height() - 1)}) {
+        const QPoint punkt = (QPointF(l->mapTo(seite, ecke)) * dpr).toPoint();
+        if (frei.contains(ecke) && bild->rect().contains(punkt))
+            ++anzahl[bild->pixel(punkt)];
+    }
+    if (anzahl.isEmpty())
+        return std::nullopt;
+    const auto meiste = std::max_element(anzahl.cbegin(), anzahl.cend());
+    return QColor::fromRgb(meiste.key());
+}
+
+// Texts of the page body whose colour is too close to the colour they are drawn on: the theme's
+// page colour, or the surface of their own that shows around them.
 inline QStringList unlesbar(QWidget *seite, const QColor &seitenFarbe)
 {
     QStringList befunde;
+    std::optional<QImage> bild;
     for (QLabel *l : seite->findChildren<QLabel *>()) {
         if (!istSichtbar(l, seite) || l->text().isEmpty() || inAppBar(l))
             continue;
         const QColor text = l->palette().color(l->foregroundRole());
-        if (kontrast(text, seitenFarbe) < mindestKontrast)
-            befunde << QStringLiteral("%1 in %2").arg(name(l), text.name());
+        if (kontrast(text, seitenFarbe) >= mindestKontrast)
+            continue;
+        if (const auto grund = farbeUm(l, seite, bild);
+            grund && grund->rgb() != seitenFarbe.rgb() && kontrast(text, *grund) >= mindestKontrast)
+            continue;
+        befunde << QStringLiteral("%1 in %2").arg(name(l), text.name());
     }
     // Rich text views: a colour of its own in the document wins over the widget's.
     for (QTextBrowser *b : seite->findChildren<QTextBrowser *>()) {

@@ -237,6 +237,8 @@ QString stilBlatt(bool dunkel)
     s +=
         u"QPushButton[textKnopf=\"true\"] { background: transparent; color: %1; padding: 6px 8px; }"_s
             .arg(css(farbe::akzent));
+    // after every other button rule: a symbol alone needs no room for a label beside it
+    s += u"QPushButton[nurSymbol=\"true\"] { padding-left: 4px; padding-right: 4px; }"_s;
     s +=
         u"QFrame[trenner=\"true\"] { background: %1; max-height: 1px; min-height: 1px; border: none; }"_s
             .arg(w.trenner);

@@ -125,6 +125,15 @@ textKnopf(const QString &beschriftung, QWidget *eltern, TextKnopfArt art, TextSt
     return b;
 }
 
+void setzeNurSymbol(QPushButton *knopf, bool nurSymbol)
+{
+    if (knopf->property("nurSymbol").toBool() == nurSymbol)
+        return;
+    knopf->setProperty("nurSymbol", nurSymbol);
+    knopf->style()->unpolish(knopf);
+    knopf->style()->polish(knopf);
+}
+
 QLabel *symbolBild(const QString &name, Ton ton, int groesse, QWidget *eltern)
 {
     return symbol::label(

@@ -42,6 +42,9 @@ konturKnopf(const QString &beschriftung, QWidget *eltern, const QString &symbolN
 // One of a row of outlined choices: the chosen one filled in the primary tone, the others
 // outlined again.
 void setzeGewaehlt(QPushButton *knopf, bool gewaehlt);
+// A button that shows its symbol alone on a narrow window keeps only a slim padding beside it,
+// so a row of them fits where their labels did not.
+void setzeNurSymbol(QPushButton *knopf, bool nurSymbol);
 // A link-like action: text only, in the accent colour or, for quiet ones, the secondary colour.
 [[nodiscard]] QPushButton *textKnopf(const QString &beschriftung,
                                      QWidget *eltern,

@@ -260,10 +260,15 @@ void LeinwandOverlays::statusAktualisieren()
         return;
     }
     m_status->zeige(*zeile);
-    // one line, never wider than the band between the bars
+    // one line where it fits the band between the bars; on a narrow window it breaks into more
+    // rather than losing its end
     const int frei = std::max(120, m_leinwand.width() - overlaysLinks - overlaysRechts);
-    const int breite = std::min(m_status->sizeHint().width(), frei);
-    m_status->resize(breite, m_status->sizeHint().height());
+    m_status->setzeUmbruch(false);
+    const QSize eineZeile = m_status->sizeHint();
+    const int breite = std::min(eineZeile.width(), frei);
+    m_status->setzeUmbruch(breite < eineZeile.width());
+    m_status->resize(
+        breite, breite < eineZeile.width() ? m_status->heightForWidth(breite) : eineZeile.height());
     m_status->move(overlaysLinks + (frei - breite) / 2,
                    m_leinwand.height() - 8 - m_status->height());
     m_status->show();

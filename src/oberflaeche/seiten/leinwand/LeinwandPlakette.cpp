@@ -84,6 +84,7 @@ void LeinwandPlakette::zeige(const PlakettenInhalt &inhalt)
             zeile->addWidget(neu.last());
         }
         auto *text = new QLabel(z.text, this);
+        text->setWordWrap(m_umbruch);
         neu.append(text);
         text->setFont(plaketteSchrift(font(), z));
         // the canvas is dark in both themes: its own colour, not the page's
@@ -118,6 +119,18 @@ void LeinwandPlakette::zeige(const PlakettenInhalt &inhalt)
     m_spalte->activate();
     adjustSize();
     update();
+}
+
+void LeinwandPlakette::setzeUmbruch(bool umbrechen)
+{
+    if (m_umbruch == umbrechen)
+        return;
+    m_umbruch = umbrechen;
+    for (QLabel *text : findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
+        if (!text->text().isEmpty())
+            text->setWordWrap(umbrechen);
+    m_spalte->invalidate();
+    m_spalte->activate();
 }
 
 QStringList LeinwandPlakette::texte() const

@@ -23,6 +23,9 @@ public:
     [[nodiscard]] QStringList texte() const;
     // None without an action.
     [[nodiscard]] QAbstractButton *aktionsKnopf() const { return m_aktion; }
+    // Where a line is wider than the room the box has, it breaks between words instead of
+    // being cut; the box is then sized with `heightForWidth`.
+    void setzeUmbruch(bool umbrechen);
 
 signals:
     void aktionGeklickt();
@@ -35,4 +38,5 @@ private:
     QVBoxLayout *m_spalte;
     QAbstractButton *m_aktion = nullptr;
     bool m_leer = true;
+    bool m_umbruch = false;
 };

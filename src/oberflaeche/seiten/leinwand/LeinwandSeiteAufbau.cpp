@@ -597,6 +597,7 @@ LeinwandSeite::SichtTeile LeinwandSeite::sichtLeisteBauen(QHBoxLayout *leiste, Q
             const bool nurSymbol = stand->schmal || stand->kopfEng;
             sichtKnoepfe[i]->setText(nurSymbol ? QString() : namen[std::size_t(i)]);
             // six symbols in a row on a narrow window: tight around their symbol
+            design::setzeNurSymbol(sichtKnoepfe[i], nurSymbol);
             if (nurSymbol) {
                 sichtKnoepfe[i]->setFixedWidth(sichtSymbolBreite);
             } else {

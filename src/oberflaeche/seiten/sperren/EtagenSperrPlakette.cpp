@@ -126,6 +126,7 @@ void EtagenSperrPlakette::aktualisieren()
     for (QPushButton *k : {m_bearbeiten, m_freigeben}) {
         k->setText(m_kompakt ? QString() : k->toolTip());
         // a symbol alone needs no button's least width
+        design::setzeNurSymbol(k, m_kompakt);
         if (m_kompakt) {
             k->setFixedWidth(kompaktKnopfBreite);
         } else {
