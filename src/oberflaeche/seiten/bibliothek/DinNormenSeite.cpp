@@ -9,6 +9,7 @@
 #include "oberflaeche/design/Symbol.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,10 +18,64 @@
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QVarLengthArray>
+
+#include <algorithm>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// A wrapped label whose text stays as built. A layout pass asks every label of the page for its
+// height at the same few widths again and again; shaping the text (colour emoji among it) each
+// time made typing in the search lag with some thousand labels on the page.
+class DinNormenText final : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+    [[nodiscard]] int heightForWidth(int breite) const override
+    {
+        for (const auto &[b, h] : m_hoehen)
+            if (b == breite)
+                return h;
+        const int hoehe = QLabel::heightForWidth(breite);
+        if (m_hoehen.size() == m_hoehen.capacity())
+            m_hoehen.remove(0);
+        m_hoehen.append({breite, hoehe});
+        return hoehe;
+    }
+
+protected:
+    bool event(QEvent *e) override
+    {
+        switch (e->type()) {
+        case QEvent::FontChange:
+        case QEvent::StyleChange:
+        case QEvent::ContentsRectChange:
+        case QEvent::Polish:
+        case QEvent::ScreenChangeInternal:
+            m_hoehen.clear();
+            break;
+        default:
+            break;
+        }
+        return QLabel::event(e);
+    }
+
+private:
+    mutable QVarLengthArray<std::pair<int, int>, 4> m_hoehen;
+};
+
+QLabel *normText(const QString &inhalt, TextStil stil, QWidget *eltern)
+{
+    auto *l = new DinNormenText(inhalt, eltern);
+    l->setWordWrap(true);
+    l->setFont(AppDesign::schrift(stil, l->font()));
+    l->setProperty("textStil", AppDesign::name(stil));
+    return l;
+}
 
 // The four limits keep one colour each on both themes, so they can be told apart at a glance.
 struct GrenzwertArt
@@ -52,8 +107,8 @@ QWidget *grenzwertChip(const GrenzwertArt &art, const QString &wert, QWidget *el
     spalte->setContentsMargins(
         abstaende::normal, abstaende::eng, abstaende::normal, abstaende::eng);
     spalte->setSpacing(0);
-    spalte->addWidget(design::text(art.label, TextStil::klein, chip));
-    auto *wertText = design::text(wert, TextStil::abschnitt, chip);
+    spalte->addWidget(normText(art.label, TextStil::klein, chip));
+    auto *wertText = normText(wert, TextStil::abschnitt, chip);
     wertText->setObjectName(u"normChipWert"_s);
     spalte->addWidget(wertText);
     return chip;
@@ -81,16 +136,16 @@ QWidget *aufgabeKarte(const NormAufgabe &aufgabe,
     }
     if (bereich) {
         auto *ort =
-            design::text(bereich->icon + u"  "_s + bereich->bezeichnung, TextStil::klein, karte);
+            normText(bereich->icon + u"  "_s + bereich->bezeichnung, TextStil::klein, karte);
         ort->setObjectName(u"normAufgabeBereich"_s);
         design::setzeTon(ort, Ton::akzent);
         spalte->addWidget(ort);
     }
-    auto *name = design::text(aufgabe.bezeichnung, TextStil::koerper, karte);
+    auto *name = normText(aufgabe.bezeichnung, TextStil::koerper, karte);
     name->setObjectName(u"normAufgabeName"_s);
     spalte->addWidget(name);
     if (aufgabe.hinweis) {
-        auto *hinweis = design::text(*aufgabe.hinweis, TextStil::hinweis, karte);
+        auto *hinweis = normText(*aufgabe.hinweis, TextStil::hinweis, karte);
         QFont f = hinweis->font();
         f.setItalic(true);
         hinweis->setFont(f);
@@ -212,12 +267,26 @@ void DinNormenSeite::neuZeichnen()
 void DinNormenSeite::zeigeHierarchie()
 {
     // the chips take their colours from the theme the page was built in
-    HierarchieStand stand {m_aufgeklappt, AppDesign::istDunkel(this)};
-    if (m_hierarchieStand == stand && m_hierarchieFlaeche->widget()) {
+    const bool dunkel = AppDesign::istDunkel(this);
+    if (m_hierarchieStand && m_hierarchieStand->dunkel == dunkel && m_hierarchieFlaeche->widget()) {
+        // A press on a head folds its area in place: every other area and the scroll position
+        // stay as they are, and nothing is measured again but the one card.
+        for (auto it = m_bereichTeile.cbegin(); it != m_bereichTeile.cend(); ++it) {
+            const bool offen = istAufgeklappt(it.key());
+            if (m_hierarchieStand->aufgeklappt.contains(it.key()) == offen)
+                continue;
+            it->pfeil->setPixmap(symbol::bild(offen ? u"expand_less"_s : u"expand_more"_s,
+                                              AppDesign::tonFarbe(Ton::neutral, dunkel),
+                                              24));
+            for (QWidget *teil : it->aufgaben)
+                teil->setVisible(offen);
+        }
+        m_hierarchieStand->aufgeklappt = m_aufgeklappt;
         m_stapel->setCurrentWidget(m_hierarchieFlaeche);
         return;
     }
-    m_hierarchieStand = std::move(stand);
+    m_hierarchieStand = HierarchieStand {m_aufgeklappt, dunkel};
+    m_bereichTeile.clear();
     const int position =
         m_hierarchieFlaeche->widget() ? m_hierarchieFlaeche->verticalScrollBar()->value() : 0;
     QVBoxLayout *spalte = neueSpalte(m_hierarchieFlaeche);
@@ -237,12 +306,12 @@ void DinNormenSeite::zeigeHierarchie()
         kopfZeile->setContentsMargins(
             abstaende::weit, abstaende::normal, abstaende::weit, abstaende::normal);
         kopfZeile->setSpacing(abstaende::weit);
-        auto *icon = design::text(bereich.icon, TextStil::untertitel, kopf);
+        auto *icon = normText(bereich.icon, TextStil::untertitel, kopf);
         kopfZeile->addWidget(icon);
         auto *titel = new QVBoxLayout;
         titel->setSpacing(0);
-        titel->addWidget(design::text(bereich.bezeichnung, TextStil::abschnitt, kopf));
-        titel->addWidget(design::text(
+        titel->addWidget(normText(bereich.bezeichnung, TextStil::abschnitt, kopf));
+        titel->addWidget(normText(
             QString::number(bereich.aufgaben.size()) + u" Aufgaben"_s, TextStil::hinweis, kopf));
         kopfZeile->addLayout(titel, 1);
         auto *pfeil =
@@ -255,12 +324,21 @@ void DinNormenSeite::zeigeHierarchie()
         const QString id = bereich.id;
         connect(kopf, &QToolButton::clicked, this, [this, id] { klappeUm(id); });
         karte->fuegeHinzu(kopf);
-        if (offen) {
-            for (qsizetype i = 0; i < bereich.aufgaben.size(); ++i) {
-                if (i > 0)
-                    karte->fuegeHinzu(design::trenner(karte));
-                karte->fuegeHinzu(aufgabeKarte(bereich.aufgaben[i], nullptr, false, karte));
+        // Every task is built once, a folded area's hidden: unfolding it again costs no layout
+        // of the text anew. A hidden part takes neither room nor spacing in the card.
+        BereichTeile &teile = m_bereichTeile[bereich.id];
+        teile.pfeil = pfeil;
+        for (qsizetype i = 0; i < bereich.aufgaben.size(); ++i) {
+            if (i > 0) {
+                QFrame *trenner = design::trenner(karte);
+                trenner->setVisible(offen);
+                teile.aufgaben.append(trenner);
+                karte->fuegeHinzu(trenner);
             }
+            QWidget *aufgabe = aufgabeKarte(bereich.aufgaben[i], nullptr, false, karte);
+            aufgabe->setVisible(offen);
+            teile.aufgaben.append(aufgabe);
+            karte->fuegeHinzu(aufgabe);
         }
         spalte->addWidget(karte);
     }
@@ -288,10 +366,43 @@ void DinNormenSeite::zeigeTreffer()
         m_stapel->setCurrentWidget(m_leer);
         return;
     }
-    QVBoxLayout *spalte = neueSpalte(m_trefferFlaeche);
+    // Each key changes the hits by a few: a task that stays a hit keeps its card, only the new
+    // ones are built. A change of theme or of the table builds them all anew.
+    const QList<NormEintrag> alle = DinNormenDaten::alleAufgaben();
+    const bool dunkel = AppDesign::istDunkel(this);
+    if (!m_trefferSpalte || m_trefferDunkel != dunkel
+        || m_trefferTabelle.constData() != alle.constData()) {
+        m_trefferSpalte = neueSpalte(m_trefferFlaeche);
+        m_trefferSpalte->addStretch(1);
+        m_trefferKarten.clear();
+        m_trefferDunkel = dunkel;
+        m_trefferTabelle = alle;
+    }
+    // the hits come in table order, so each is found going forward through the table
+    QList<qsizetype> stellen;
+    stellen.reserve(treffer.size());
+    qsizetype j = 0;
+    for (const NormEintrag &e : treffer) {
+        while (j < alle.size()
+               && !(alle[j].bereich.id == e.bereich.id && alle[j].aufgabe == e.aufgabe))
+            ++j;
+        stellen.append(j++);
+    }
+    for (auto it = m_trefferKarten.begin(); it != m_trefferKarten.end();) {
+        if (std::binary_search(stellen.cbegin(), stellen.cend(), it.key())) {
+            ++it;
+            continue;
+        }
+        delete it.value();
+        it = m_trefferKarten.erase(it);
+    }
     QWidget *inhalt = m_trefferFlaeche->widget();
-    for (const NormEintrag &e : treffer)
-        spalte->addWidget(aufgabeKarte(e.aufgabe, &e.bereich, true, inhalt));
-    spalte->addStretch(1);
+    for (qsizetype i = 0; i < treffer.size(); ++i) {
+        if (m_trefferKarten.contains(stellen[i]))
+            continue;
+        QWidget *karte = aufgabeKarte(treffer[i].aufgabe, &treffer[i].bereich, true, inhalt);
+        m_trefferKarten.insert(stellen[i], karte);
+        m_trefferSpalte->insertWidget(int(i), karte);
+    }
     m_stapel->setCurrentWidget(m_trefferFlaeche);
 }
