@@ -9,7 +9,8 @@
 #include "oberflaeche/design/Symbol.h"
 
 #include <QAction>
-#include <QEvent>
+#include <QHash>
+#include <QMargins>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,7 +19,6 @@
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <QVarLengthArray>
 
 #include <algorithm>
 #include <utility>
@@ -27,48 +27,84 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A wrapped label whose text stays as built. A layout pass asks every label of the page for its
-// height at the same few widths again and again; shaping the text (colour emoji among it) each
-// time made typing in the search lag with some thousand labels on the page.
+// The sizes of a wrapped label, shared by every label of the page with the same text, font and
+// box. A layout pass asks each label for its height at the same few widths again and again,
+// and the chips repeat the same few texts on every task; shaping the text (colour emoji among
+// it) each time made typing in the search lag with some thousand labels on the page.
+struct DinNormenMass
+{
+    QString text;
+    QString schrift;
+    int dpi = 0;
+    // 1 size hint, 2 smallest size, 3 height for `breite`
+    int art = 0;
+    int breite = 0;
+    bool umbruch = false;
+    int format = 0;
+    int ausrichtung = 0;
+    int randText = 0;
+    int einzug = 0;
+    QMargins rand;
+    bool operator==(const DinNormenMass &) const = default;
+};
+
+size_t qHash(const DinNormenMass &m, size_t seed = 0)
+{
+    return qHashMulti(seed, m.text, m.schrift, m.art, m.breite, m.rand.left(), m.rand.top());
+}
+
 class DinNormenText final : public QLabel
 {
 public:
     using QLabel::QLabel;
 
+    [[nodiscard]] QSize sizeHint() const override
+    {
+        return mass(1, 0, [this] { return QLabel::sizeHint(); });
+    }
+    [[nodiscard]] QSize minimumSizeHint() const override
+    {
+        return mass(2, 0, [this] { return QLabel::minimumSizeHint(); });
+    }
     [[nodiscard]] int heightForWidth(int breite) const override
     {
-        for (const auto &[b, h] : m_hoehen)
-            if (b == breite)
-                return h;
-        const int hoehe = QLabel::heightForWidth(breite);
-        if (m_hoehen.size() == m_hoehen.capacity())
-            m_hoehen.remove(0);
-        m_hoehen.append({breite, hoehe});
-        return hoehe;
-    }
-
-protected:
-    bool event(QEvent *e) override
-    {
-        switch (e->type()) {
-        case QEvent::FontChange:
-        case QEvent::StyleChange:
-        case QEvent::ContentsRectChange:
-        case QEvent::Polish:
-        case QEvent::ScreenChangeInternal:
-            m_hoehen.clear();
-            break;
-        default:
-            break;
-        }
-        return QLabel::event(e);
+        return mass(3, breite, [this, breite] { return QSize(0, QLabel::heightForWidth(breite)); })
+            .height();
     }
 
 private:
-    mutable QVarLengthArray<std::pair<int, int>, 4> m_hoehen;
+    // Everything the label's own measure reads goes into the key, so a label whose font or box
+    // changed asks anew.
+    template<typename Messen>
+    QSize mass(int art, int breite, Messen messen) const
+    {
+        static QHash<DinNormenMass, QSize> gemessen;
+        // the style sheet may still set the font
+        ensurePolished();
+        const QMargins r = contentsMargins();
+        const int f = frameWidth();
+        DinNormenMass schluessel {text(),
+                                  font().key(),
+                                  logicalDpiY(),
+                                  art,
+                                  breite,
+                                  wordWrap(),
+                                  int(textFormat()),
+                                  int(alignment()),
+                                  margin(),
+                                  indent(),
+                                  r + QMargins(f, f, f, f)};
+        if (const auto it = gemessen.constFind(schluessel); it != gemessen.cend())
+            return *it;
+        if (gemessen.size() > 20'000)
+            gemessen.clear();
+        const QSize ergebnis = messen();
+        gemessen.insert(std::move(schluessel), ergebnis);
+        return ergebnis;
+    }
 };
 
-QLabel *normText(const QString &inhalt, TextStil stil, QWidget *eltern)
+QLabel *dinNormenLabel(const QString &inhalt, TextStil stil, QWidget *eltern)
 {
     auto *l = new DinNormenText(inhalt, eltern);
     l->setWordWrap(true);
@@ -93,7 +129,8 @@ QWidget *grenzwertChip(const GrenzwertArt &art, const QString &wert, QWidget *el
     auto *chip = new QFrame(eltern);
     chip->setObjectName(u"normChip"_s);
     // The box keeps the limit's colour; its text is lighter on the dark theme and darker on
-    // the light one, so orange and green stay readable on either page.
+    // the light one, so orange and green stay readable on either page. The sheet stays on the
+    // chip: a theme change restyles each widget below one with a sheet of its own once more.
     const QColor farbe = QColor::fromRgba(art.farbe);
     const QColor text = AppDesign::istDunkel(eltern) ? farbe.lighter(140) : farbe.darker(175);
     chip->setStyleSheet(u"#normChip { border: 1px solid %1; border-radius: 6px;"
@@ -107,8 +144,8 @@ QWidget *grenzwertChip(const GrenzwertArt &art, const QString &wert, QWidget *el
     spalte->setContentsMargins(
         abstaende::normal, abstaende::eng, abstaende::normal, abstaende::eng);
     spalte->setSpacing(0);
-    spalte->addWidget(normText(art.label, TextStil::klein, chip));
-    auto *wertText = normText(wert, TextStil::abschnitt, chip);
+    spalte->addWidget(dinNormenLabel(art.label, TextStil::klein, chip));
+    auto *wertText = dinNormenLabel(wert, TextStil::abschnitt, chip);
     wertText->setObjectName(u"normChipWert"_s);
     spalte->addWidget(wertText);
     return chip;
@@ -123,42 +160,42 @@ QWidget *aufgabeKarte(const NormAufgabe &aufgabe,
     QWidget *karte =
         alleinstehend ? static_cast<QWidget *>(new Karte(eltern)) : new QWidget(eltern);
     karte->setObjectName(u"normAufgabe"_s);
-    auto *spalte = new QVBoxLayout;
+    // the parts are made in the widget whose column holds them, so none moves house
+    QWidget *halter = karte;
+    if (alleinstehend) {
+        halter = new QWidget(karte);
+        static_cast<Karte *>(karte)->fuegeHinzu(halter);
+    }
+    auto *spalte = new QVBoxLayout(halter);
     spalte->setContentsMargins(
         abstaende::weit, abstaende::normal, abstaende::weit, abstaende::normal);
     spalte->setSpacing(abstaende::eng);
-    if (alleinstehend) {
-        auto *innen = new QWidget(karte);
-        innen->setLayout(spalte);
-        static_cast<Karte *>(karte)->fuegeHinzu(innen);
-    } else {
-        karte->setLayout(spalte);
-    }
     if (bereich) {
-        auto *ort =
-            normText(bereich->icon + u"  "_s + bereich->bezeichnung, TextStil::klein, karte);
+        auto *ort = dinNormenLabel(
+            bereich->icon + u"  "_s + bereich->bezeichnung, TextStil::klein, halter);
         ort->setObjectName(u"normAufgabeBereich"_s);
         design::setzeTon(ort, Ton::akzent);
         spalte->addWidget(ort);
     }
-    auto *name = normText(aufgabe.bezeichnung, TextStil::koerper, karte);
+    auto *name = dinNormenLabel(aufgabe.bezeichnung, TextStil::koerper, halter);
     name->setObjectName(u"normAufgabeName"_s);
     spalte->addWidget(name);
     if (aufgabe.hinweis) {
-        auto *hinweis = normText(*aufgabe.hinweis, TextStil::hinweis, karte);
+        auto *hinweis = dinNormenLabel(*aufgabe.hinweis, TextStil::hinweis, halter);
         QFont f = hinweis->font();
         f.setItalic(true);
         hinweis->setFont(f);
         spalte->addWidget(hinweis);
     }
     auto *chips = new QHBoxLayout;
-    chips->setSpacing(abstaende::normal);
-    chips->addWidget(grenzwertChip(grenzwertEm, QString::number(aufgabe.emSoll) + u" lx"_s, karte));
-    chips->addWidget(grenzwertChip(grenzwertUgr, QString::number(aufgabe.ugrMax), karte));
-    chips->addWidget(grenzwertChip(grenzwertUo, zahl::anzeige(aufgabe.uoMin, 2), karte));
-    chips->addWidget(grenzwertChip(grenzwertRa, QString::number(aufgabe.raMin), karte));
-    chips->addStretch(1);
     spalte->addLayout(chips);
+    chips->setSpacing(abstaende::normal);
+    chips->addWidget(
+        grenzwertChip(grenzwertEm, QString::number(aufgabe.emSoll) + u" lx"_s, halter));
+    chips->addWidget(grenzwertChip(grenzwertUgr, QString::number(aufgabe.ugrMax), halter));
+    chips->addWidget(grenzwertChip(grenzwertUo, zahl::anzeige(aufgabe.uoMin, 2), halter));
+    chips->addWidget(grenzwertChip(grenzwertRa, QString::number(aufgabe.raMin), halter));
+    chips->addStretch(1);
     return karte;
 }
 
@@ -171,18 +208,24 @@ QScrollArea *normenFlaeche(const QString &name, QWidget *eltern)
     return flaeche;
 }
 
-QVBoxLayout *neueSpalte(QScrollArea *flaeche)
+// A fresh content for the area. `ausDemInhalt`: the call comes from a control
+// inside the old content (a section head's press); deleting that at once would pull the button
+// away under its own release handler, so it goes later.
+QVBoxLayout *neueSpalte(QScrollArea *flaeche, bool ausDemInhalt)
 {
+    if (ausDemInhalt) {
+        if (QWidget *alt = flaeche->takeWidget()) {
+            alt->hide();
+            alt->deleteLater();
+        }
+    } else {
+        // taken out first it would be styled once more on its way
+        delete flaeche->widget();
+    }
     auto *inhalt = new QWidget(flaeche);
     auto *spalte = new QVBoxLayout(inhalt);
     spalte->setContentsMargins(0, 0, 0, abstaende::abschnitt);
     spalte->setSpacing(abstaende::normal);
-    // The old content holds the section head whose press got us here; deleting it at once would
-    // pull the button away under its own release handler.
-    if (QWidget *alt = flaeche->takeWidget()) {
-        alt->hide();
-        alt->deleteLater();
-    }
     flaeche->setWidget(inhalt);
     return spalte;
 }
@@ -253,18 +296,18 @@ void DinNormenSeite::klappeUm(const QString &bereichId)
 {
     if (!m_aufgeklappt.remove(bereichId))
         m_aufgeklappt.insert(bereichId);
-    neuZeichnen();
+    neuZeichnen(true);
 }
 
-void DinNormenSeite::neuZeichnen()
+void DinNormenSeite::neuZeichnen(bool ausDemInhalt)
 {
     if (sucht())
         zeigeTreffer();
     else
-        zeigeHierarchie();
+        zeigeHierarchie(ausDemInhalt);
 }
 
-void DinNormenSeite::zeigeHierarchie()
+void DinNormenSeite::zeigeHierarchie(bool ausDemInhalt)
 {
     // the chips take their colours from the theme the page was built in
     const bool dunkel = AppDesign::istDunkel(this);
@@ -289,7 +332,7 @@ void DinNormenSeite::zeigeHierarchie()
     m_bereichTeile.clear();
     const int position =
         m_hierarchieFlaeche->widget() ? m_hierarchieFlaeche->verticalScrollBar()->value() : 0;
-    QVBoxLayout *spalte = neueSpalte(m_hierarchieFlaeche);
+    QVBoxLayout *spalte = neueSpalte(m_hierarchieFlaeche, ausDemInhalt);
     QWidget *inhalt = m_hierarchieFlaeche->widget();
     for (const NormBereich &bereich : DinNormenDaten::alleBereiche()) {
         const bool offen = istAufgeklappt(bereich.id);
@@ -306,12 +349,12 @@ void DinNormenSeite::zeigeHierarchie()
         kopfZeile->setContentsMargins(
             abstaende::weit, abstaende::normal, abstaende::weit, abstaende::normal);
         kopfZeile->setSpacing(abstaende::weit);
-        auto *icon = normText(bereich.icon, TextStil::untertitel, kopf);
+        auto *icon = dinNormenLabel(bereich.icon, TextStil::untertitel, kopf);
         kopfZeile->addWidget(icon);
         auto *titel = new QVBoxLayout;
         titel->setSpacing(0);
-        titel->addWidget(normText(bereich.bezeichnung, TextStil::abschnitt, kopf));
-        titel->addWidget(normText(
+        titel->addWidget(dinNormenLabel(bereich.bezeichnung, TextStil::abschnitt, kopf));
+        titel->addWidget(dinNormenLabel(
             QString::number(bereich.aufgaben.size()) + u" Aufgaben"_s, TextStil::hinweis, kopf));
         kopfZeile->addLayout(titel, 1);
         auto *pfeil =
@@ -372,7 +415,7 @@ void DinNormenSeite::zeigeTreffer()
     const bool dunkel = AppDesign::istDunkel(this);
     if (!m_trefferSpalte || m_trefferDunkel != dunkel
         || m_trefferTabelle.constData() != alle.constData()) {
-        m_trefferSpalte = neueSpalte(m_trefferFlaeche);
+        m_trefferSpalte = neueSpalte(m_trefferFlaeche, false);
         m_trefferSpalte->addStretch(1);
         m_trefferKarten.clear();
         m_trefferDunkel = dunkel;

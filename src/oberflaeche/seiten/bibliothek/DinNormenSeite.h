@@ -30,8 +30,9 @@ public:
     void klappeUm(const QString &bereichId);
 
 private:
-    void neuZeichnen();
-    void zeigeHierarchie();
+    // `ausDemInhalt`: called from a control inside what is on show
+    void neuZeichnen(bool ausDemInhalt = false);
+    void zeigeHierarchie(bool ausDemInhalt);
     void zeigeTreffer();
 
     QLineEdit *m_suche;
