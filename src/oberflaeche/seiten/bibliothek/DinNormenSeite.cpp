@@ -7,10 +7,9 @@
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Karte.h"
 #include "oberflaeche/design/Symbol.h"
+#include "oberflaeche/seiten/projekte/GemessenerText.h"
 
 #include <QAction>
-#include <QHash>
-#include <QMargins>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,92 +25,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// The sizes of a wrapped label, shared by every label of the page with the same text, font and
-// box. A layout pass asks each label for its height at the same few widths again and again,
-// and the chips repeat the same few texts on every task; shaping the text (colour emoji among
-// it) each time made typing in the search lag with some thousand labels on the page.
-struct DinNormenMass
-{
-    QString text;
-    QString schrift;
-    int dpi = 0;
-    // 1 size hint, 2 smallest size, 3 height for `breite`
-    int art = 0;
-    int breite = 0;
-    bool umbruch = false;
-    int format = 0;
-    int ausrichtung = 0;
-    int randText = 0;
-    int einzug = 0;
-    QMargins rand;
-    bool operator==(const DinNormenMass &) const = default;
-};
-
-size_t qHash(const DinNormenMass &m, size_t seed = 0)
-{
-    return qHashMulti(seed, m.text, m.schrift, m.art, m.breite, m.rand.left(), m.rand.top());
-}
-
-class DinNormenText final : public QLabel
-{
-public:
-    using QLabel::QLabel;
-
-    [[nodiscard]] QSize sizeHint() const override
-    {
-        return mass(1, 0, [this] { return QLabel::sizeHint(); });
-    }
-    [[nodiscard]] QSize minimumSizeHint() const override
-    {
-        return mass(2, 0, [this] { return QLabel::minimumSizeHint(); });
-    }
-    [[nodiscard]] int heightForWidth(int breite) const override
-    {
-        return mass(3, breite, [this, breite] { return QSize(0, QLabel::heightForWidth(breite)); })
-            .height();
-    }
-
-private:
-    // Everything the label's own measure reads goes into the key, so a label whose font or box
-    // changed asks anew.
-    template<typename Messen>
-    QSize mass(int art, int breite, Messen messen) const
-    {
-        static QHash<DinNormenMass, QSize> gemessen;
-        // the style sheet may still set the font
-        ensurePolished();
-        const QMargins r = contentsMargins();
-        const int f = frameWidth();
-        DinNormenMass schluessel {text(),
-                                  font().key(),
-                                  logicalDpiY(),
-                                  art,
-                                  breite,
-                                  wordWrap(),
-                                  int(textFormat()),
-                                  int(alignment()),
-                                  margin(),
-                                  indent(),
-                                  r + QMargins(f, f, f, f)};
-        if (const auto it = gemessen.constFind(schluessel); it != gemessen.cend())
-            return *it;
-        if (gemessen.size() > 20'000)
-            gemessen.clear();
-        const QSize ergebnis = messen();
-        gemessen.insert(std::move(schluessel), ergebnis);
-        return ergebnis;
-    }
-};
-
-QLabel *dinNormenLabel(const QString &inhalt, TextStil stil, QWidget *eltern)
-{
-    auto *l = new DinNormenText(inhalt, eltern);
-    l->setWordWrap(true);
-    l->setFont(AppDesign::schrift(stil, l->font()));
-    l->setProperty("textStil", AppDesign::name(stil));
-    return l;
-}
 
 // The four limits keep one colour each on both themes, so they can be told apart at a glance.
 struct GrenzwertArt
@@ -144,8 +57,8 @@ QWidget *grenzwertChip(const GrenzwertArt &art, const QString &wert, QWidget *el
     spalte->setContentsMargins(
         abstaende::normal, abstaende::eng, abstaende::normal, abstaende::eng);
     spalte->setSpacing(0);
-    spalte->addWidget(dinNormenLabel(art.label, TextStil::klein, chip));
-    auto *wertText = dinNormenLabel(wert, TextStil::abschnitt, chip);
+    spalte->addWidget(gemessen::text(art.label, TextStil::klein, chip));
+    auto *wertText = gemessen::text(wert, TextStil::abschnitt, chip);
     wertText->setObjectName(u"normChipWert"_s);
     spalte->addWidget(wertText);
     return chip;
@@ -171,17 +84,17 @@ QWidget *aufgabeKarte(const NormAufgabe &aufgabe,
         abstaende::weit, abstaende::normal, abstaende::weit, abstaende::normal);
     spalte->setSpacing(abstaende::eng);
     if (bereich) {
-        auto *ort = dinNormenLabel(
+        auto *ort = gemessen::text(
             bereich->icon + u"  "_s + bereich->bezeichnung, TextStil::klein, halter);
         ort->setObjectName(u"normAufgabeBereich"_s);
         design::setzeTon(ort, Ton::akzent);
         spalte->addWidget(ort);
     }
-    auto *name = dinNormenLabel(aufgabe.bezeichnung, TextStil::koerper, halter);
+    auto *name = gemessen::text(aufgabe.bezeichnung, TextStil::koerper, halter);
     name->setObjectName(u"normAufgabeName"_s);
     spalte->addWidget(name);
     if (aufgabe.hinweis) {
-        auto *hinweis = dinNormenLabel(*aufgabe.hinweis, TextStil::hinweis, halter);
+        auto *hinweis = gemessen::text(*aufgabe.hinweis, TextStil::hinweis, halter);
         QFont f = hinweis->font();
         f.setItalic(true);
         hinweis->setFont(f);
@@ -349,12 +262,12 @@ void DinNormenSeite::zeigeHierarchie(bool ausDemInhalt)
         kopfZeile->setContentsMargins(
             abstaende::weit, abstaende::normal, abstaende::weit, abstaende::normal);
         kopfZeile->setSpacing(abstaende::weit);
-        auto *icon = dinNormenLabel(bereich.icon, TextStil::untertitel, kopf);
+        auto *icon = gemessen::text(bereich.icon, TextStil::untertitel, kopf);
         kopfZeile->addWidget(icon);
         auto *titel = new QVBoxLayout;
         titel->setSpacing(0);
-        titel->addWidget(dinNormenLabel(bereich.bezeichnung, TextStil::abschnitt, kopf));
-        titel->addWidget(dinNormenLabel(
+        titel->addWidget(gemessen::text(bereich.bezeichnung, TextStil::abschnitt, kopf));
+        titel->addWidget(gemessen::text(
             QString::number(bereich.aufgaben.size()) + u" Aufgaben"_s, TextStil::hinweis, kopf));
         kopfZeile->addLayout(titel, 1);
         auto *pfeil =

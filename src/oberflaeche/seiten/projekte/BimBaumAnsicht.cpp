@@ -5,6 +5,7 @@
 #include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Bausteine.h"
+#include "oberflaeche/seiten/projekte/GemessenerText.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/ListenZeile.h"
 #include "oberflaeche/design/Symbol.h"
@@ -295,7 +296,7 @@ BimBaumAnsicht::BimBaumAnsicht(const ProjektSeitenDienste &dienste,
         spalte->addWidget(huelle);
     };
     const auto hinweis = [&](const QString &text, int ebene) {
-        QLabel *h = design::text(text, TextStil::hinweis, this);
+        QLabel *h = gemessen::text(text, TextStil::hinweis, this);
         h->setWordWrap(true);
         eingerueckt(h, ebene);
     };

@@ -11,6 +11,7 @@
 #include "models/projekt/ProjektModel.h"
 #include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/Bausteine.h"
+#include "oberflaeche/seiten/projekte/GemessenerText.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/Karte.h"
 #include "oberflaeche/design/Symbol.h"
@@ -81,7 +82,7 @@ QString bsSchreibe(const QString &pfad, const QByteArray &pdf)
 
 QLabel *bsText(const QString &text, TextStil stil, const QString &name, QWidget *eltern)
 {
-    QLabel *t = design::text(text, stil, eltern);
+    QLabel *t = gemessen::text(text, stil, eltern);
     t->setObjectName(name);
     return t;
 }

@@ -6,6 +6,7 @@
 #include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Bausteine.h"
+#include "oberflaeche/seiten/projekte/GemessenerText.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/InhaltsBegrenzung.h"
 #include "oberflaeche/design/ListenAnsicht.h"
@@ -123,7 +124,7 @@ ProjektListeSeite::ProjektListeSeite(const ProjektSeitenDienste &dienste,
     fuegeAktionHinzu(aktionen);
 
     inhalt()->addWidget(baueListe(), 1);
-    m_keinZugriff = design::text(
+    m_keinZugriff = gemessen::text(
         u"Kein Zugriff auf das Projektmodul.\nBitte wenden Sie sich an den Firmen-Admin."_s,
         TextStil::hinweis,
         this);

@@ -3,6 +3,7 @@
 #include "kern/Id.h"
 #include "kern/json/Json.h"
 #include "oberflaeche/design/Bausteine.h"
+#include "oberflaeche/seiten/projekte/GemessenerText.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/seiten/projekte/ProjektSeitenDienste.h"
 #include "plattform/Fortsetzung.h"
@@ -61,10 +62,10 @@ void zeigeSchnelldoku(QWidget *seite, const ProjektSeitenDienste &dienste, const
     auto *l = new QVBoxLayout(d);
     auto *kopf = new QHBoxLayout;
     kopf->addWidget(design::symbolBild(u"note_add"_s, Ton::erfolg, 24, d));
-    kopf->addWidget(design::text(u"Schnelldokumentation"_s, TextStil::untertitel, d), 1);
+    kopf->addWidget(gemessen::text(u"Schnelldokumentation"_s, TextStil::untertitel, d), 1);
     l->addLayout(kopf);
     l->addWidget(
-        design::text(autor + u"  •  "_s + dienste.uhr.jetzt().toString(u"dd.MM.yyyy HH:mm"_s),
+        gemessen::text(autor + u"  •  "_s + dienste.uhr.jetzt().toString(u"dd.MM.yyyy HH:mm"_s),
                      TextStil::klein,
                      d));
     auto *notiz = new QPlainTextEdit(d);

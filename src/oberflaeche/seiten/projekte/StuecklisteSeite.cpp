@@ -5,6 +5,7 @@
 #include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Bausteine.h"
+#include "oberflaeche/seiten/projekte/GemessenerText.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/Symbol.h"
 #include "oberflaeche/router/Router.h"
@@ -127,7 +128,7 @@ StuecklisteSeite::StuecklisteSeite(const ProjektSeitenDienste &dienste,
         };
     }
 
-    m_nichtGefunden = design::text(u"Projekt nicht gefunden."_s, TextStil::hinweis, this);
+    m_nichtGefunden = gemessen::text(u"Projekt nicht gefunden."_s, TextStil::hinweis, this);
     m_nichtGefunden->setObjectName(u"stuecklisteNichtGefunden"_s);
     m_nichtGefunden->setAlignment(Qt::AlignCenter);
     inhalt()->addWidget(m_nichtGefunden);
@@ -135,7 +136,7 @@ StuecklisteSeite::StuecklisteSeite(const ProjektSeitenDienste &dienste,
     m_koerper = new QWidget(this);
     auto *l = new QVBoxLayout(m_koerper);
     l->setContentsMargins(0, 0, 0, 0);
-    m_untertitel = design::text({}, TextStil::hinweis, m_koerper);
+    m_untertitel = gemessen::text({}, TextStil::hinweis, m_koerper);
     m_untertitel->setObjectName(u"stuecklisteProjekt"_s);
     l->addWidget(m_untertitel);
     l->addWidget(m_raumId ? PlanungModusBanner::schnell(u"Schnellplanung · Einzelraum-Stückliste"_s,
