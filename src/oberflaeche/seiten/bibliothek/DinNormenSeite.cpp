@@ -84,8 +84,8 @@ QWidget *aufgabeKarte(const NormAufgabe &aufgabe,
         abstaende::weit, abstaende::normal, abstaende::weit, abstaende::normal);
     spalte->setSpacing(abstaende::eng);
     if (bereich) {
-        auto *ort = gemessen::text(
-            bereich->icon + u"  "_s + bereich->bezeichnung, TextStil::klein, halter);
+        auto *ort =
+            gemessen::text(bereich->icon + u"  "_s + bereich->bezeichnung, TextStil::klein, halter);
         ort->setObjectName(u"normAufgabeBereich"_s);
         design::setzeTon(ort, Ton::akzent);
         spalte->addWidget(ort);

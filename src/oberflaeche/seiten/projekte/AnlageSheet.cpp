@@ -2,10 +2,10 @@
 
 #include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/Bausteine.h"
-#include "oberflaeche/seiten/projekte/GemessenerText.h"
 #include "oberflaeche/design/FehlerBox.h"
 #include "oberflaeche/design/FormularTextfeld.h"
 #include "oberflaeche/design/Symbol.h"
+#include "oberflaeche/seiten/projekte/GemessenerText.h"
 #include "plattform/Fortsetzung.h"
 
 #include <QColor>

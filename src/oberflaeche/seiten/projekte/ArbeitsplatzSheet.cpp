@@ -5,10 +5,10 @@
 #include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Bausteine.h"
-#include "oberflaeche/seiten/projekte/GemessenerText.h"
 #include "oberflaeche/design/FormularTextfeld.h"
 #include "oberflaeche/design/Symbol.h"
 #include "oberflaeche/seiten/projekte/AnlageSheet.h"
+#include "oberflaeche/seiten/projekte/GemessenerText.h"
 #include "oberflaeche/seiten/projekte/ZonenSheet.h"
 
 #include <QAbstractItemView>

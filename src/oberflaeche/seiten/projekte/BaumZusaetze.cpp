@@ -8,12 +8,12 @@
 #include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Bausteine.h"
-#include "oberflaeche/seiten/projekte/GemessenerText.h"
 #include "oberflaeche/design/Karte.h"
 #include "oberflaeche/design/ListenZeile.h"
 #include "oberflaeche/design/Symbol.h"
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/projekte/BimBaumAnsicht.h"
+#include "oberflaeche/seiten/projekte/GemessenerText.h"
 #include "oberflaeche/seiten/projekte/RaumErgebnisZeile.h"
 #include "oberflaeche/seiten/projekte/RundeTeile.h"
 #include "provider/firma/RechteStore.h"
@@ -310,10 +310,10 @@ schnellzugriff(const Zusaetze &z, const ProjektModel &p, const QList<LeuchteMode
             const qsizetype n =
                 p.besprechungsNotizen.is_array() ? qsizetype(p.besprechungsNotizen.size()) : 0;
             karte->fuegeHinzu(gemessen::text(n == 0 ? u"Noch keine Aufnahmen"_s
-                                                  : QString::number(n)
-                                                   + (n == 1 ? u" Aufnahme"_s : u" Aufnahmen"_s),
-                                           TextStil::hinweis,
-                                           karte));
+                                                    : QString::number(n)
+                                                     + (n == 1 ? u" Aufnahme"_s : u" Aufnahmen"_s),
+                                             TextStil::hinweis,
+                                             karte));
         },
         bereich));
 
@@ -384,8 +384,8 @@ schnellzugriff(const Zusaetze &z, const ProjektModel &p, const QList<LeuchteMode
             const QList<projektseiten::KabelKachelZeile> zeilen =
                 projektseiten::kabelDigest(p, z.dienste.kabel ? *z.dienste.kabel : ausGeraeten);
             if (zeilen.isEmpty()) {
-                QLabel *t =
-                    gemessen::text(u"Noch keine Installationen geplant."_s, TextStil::hinweis, karte);
+                QLabel *t = gemessen::text(
+                    u"Noch keine Installationen geplant."_s, TextStil::hinweis, karte);
                 t->setObjectName(u"kabelKeine"_s);
                 karte->fuegeHinzu(t);
             }

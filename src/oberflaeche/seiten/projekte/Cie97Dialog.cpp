@@ -88,10 +88,10 @@ Cie97Dialog::Cie97Dialog(int lebensdauerStunden,
     m_intervall->setValue(int(startJahre * 4));
     layout->addWidget(m_intervall);
     layout->addWidget(gemessen::text(u"Lichtquelle: L%1 bei %2 h · %3 h/Jahr"_s.arg(lxx)
-                                       .arg(lebensdauerStunden)
-                                       .arg(qRound(betriebsstundenProJahr)),
-                                   TextStil::hinweis,
-                                   this));
+                                         .arg(lebensdauerStunden)
+                                         .arg(qRound(betriebsstundenProJahr)),
+                                     TextStil::hinweis,
+                                     this));
     layout->addWidget(design::trenner(this));
 
     auto *tabelle = new QGridLayout;
@@ -113,9 +113,9 @@ Cie97Dialog::Cie97Dialog(int lebensdauerStunden,
     design::setzeTon(m_ergebnis, Ton::warnung);
     layout->addWidget(m_ergebnis);
     layout->addWidget(gemessen::text(u"CIE 97:2005 · MF = LLMF·LSF·LMF·RSMF. LMF/RSMF sind "
-                                   u"repräsentative Tabellenwerte (projektspezifisch prüfbar)."_s,
-                                   TextStil::klein,
-                                   this));
+                                     u"repräsentative Tabellenwerte (projektspezifisch prüfbar)."_s,
+                                     TextStil::klein,
+                                     this));
 
     auto *knoepfe = new QHBoxLayout;
     knoepfe->addStretch();

@@ -159,9 +159,9 @@ ErgebnisUebersichtPanel::ErgebnisUebersichtPanel(const QList<projektseiten::Erge
             [offen = g.offen](qsizetype i, QWidget *in) -> QWidget * {
                 const projektseiten::ErgebnisZeile &z = offen[i];
                 return gemessen::text(u"⌛ "_s + z.gebBez + u" · "_s + z.etageBez + u" · "_s
-                                        + z.raum.bezeichnung,
-                                    TextStil::hinweis,
-                                    in);
+                                          + z.raum.bezeichnung,
+                                      TextStil::hinweis,
+                                      in);
             },
             this));
     }

@@ -56,15 +56,17 @@ public:
     }
 
 private:
-    template<typename Messen>
-    QSize mass(int art, int breite, Messen messen) const
+    template <typename Messen> QSize mass(int art, int breite, Messen messen) const
     {
         // a label showing a picture, or nothing, is measured as it is
         if (text().isEmpty())
             return messen();
         static QHash<GemessenSchluessel, QSize> gemessen;
-        // the style sheet may still set the font
-        ensurePolished();
+        // As the label's own size hints do, and only they: the style sheet may still set the
+        // font. A height is asked for during layout, where polishing would change the font
+        // under the pass that asks.
+        if (art != 3)
+            ensurePolished();
         const int f = frameWidth();
         GemessenSchluessel schluessel {text(),
                                        font().key(),

@@ -2,11 +2,11 @@
 
 #include "logik/projektseiten/PlanArchiv.h"
 #include "oberflaeche/design/Bausteine.h"
-#include "oberflaeche/seiten/projekte/GemessenerText.h"
 #include "oberflaeche/design/InhaltsBegrenzung.h"
 #include "oberflaeche/design/Karte.h"
 #include "oberflaeche/design/ListenZeile.h"
 #include "oberflaeche/router/Router.h"
+#include "oberflaeche/seiten/projekte/GemessenerText.h"
 #include "oberflaeche/seiten/projekte/ProjektSeitenDienste.h"
 #include "provider/projekte/ProjektBaum.h"
 #include "provider/projekte/ProjektListeNotifier.h"
@@ -92,9 +92,9 @@ void PlanArchivSeite::zeigen()
         auto *a = gemessen::text(u"Noch keine Pläne erstellt."_s, TextStil::untertitel, leer);
         a->setAlignment(Qt::AlignCenter);
         auto *b = gemessen::text(u"Generierte PDF-Pläne erscheinen hier mit\nPlan-Nr, Maßstab und "
-                               u"Revisions-Historie."_s,
-                               TextStil::hinweis,
-                               leer);
+                                 u"Revisions-Historie."_s,
+                                 TextStil::hinweis,
+                                 leer);
         b->setAlignment(Qt::AlignCenter);
         l->addWidget(a);
         l->addWidget(b);

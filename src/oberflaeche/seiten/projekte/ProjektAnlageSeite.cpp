@@ -5,7 +5,6 @@
 #include "logik/projektseiten/StrassenSuche.h"
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Bausteine.h"
-#include "oberflaeche/seiten/projekte/GemessenerText.h"
 #include "oberflaeche/design/FehlerBox.h"
 #include "oberflaeche/design/FormularSektion.h"
 #include "oberflaeche/design/FormularTextfeld.h"
@@ -13,6 +12,7 @@
 #include "oberflaeche/design/InhaltsBegrenzung.h"
 #include "oberflaeche/design/Symbol.h"
 #include "oberflaeche/router/Router.h"
+#include "oberflaeche/seiten/projekte/GemessenerText.h"
 #include "oberflaeche/seiten/projekte/ProjektSeitenDienste.h"
 #include "plattform/Fortsetzung.h"
 #include "plattform/Uhr.h"
@@ -429,7 +429,7 @@ QWidget *ProjektAnlageSeite::bauePhasen()
          m_angebot,
          m_vergabe,
          gemessen::text(u"Für jedes gesetzte Datum wird automatisch ein To-do angelegt."_s,
-                      TextStil::klein)});
+                        TextStil::klein)});
 }
 
 void ProjektAnlageSeite::fuellen(const ProjektStammdaten &d)

@@ -8,10 +8,10 @@
 #include "models/firma/Recht.h"
 #include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/Bausteine.h"
-#include "oberflaeche/seiten/projekte/GemessenerText.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/ListenZeile.h"
 #include "oberflaeche/router/Router.h"
+#include "oberflaeche/seiten/projekte/GemessenerText.h"
 #include "oberflaeche/seiten/projekte/ProjektBesprechungsUebersicht.h"
 #include "plattform/Fortsetzung.h"
 #include "plattform/Uhr.h"
@@ -130,10 +130,10 @@ ProjektAufnahmeDialog::ProjektAufnahmeDialog(
     auto *warten = new QWidget(m_stapel);
     auto *w = new QVBoxLayout(warten);
     auto *wartText = gemessen::text(m_dienste.transkription && m_dienste.transkription->verfuegbar()
-                                      ? u"Transkription läuft …\nBitte warten"_s
-                                      : u"Aufnahme wird beendet …"_s,
-                                  TextStil::koerper,
-                                  warten);
+                                        ? u"Transkription läuft …\nBitte warten"_s
+                                        : u"Aufnahme wird beendet …"_s,
+                                    TextStil::koerper,
+                                    warten);
     wartText->setAlignment(Qt::AlignCenter);
     w->addWidget(wartText);
     m_stapel->addWidget(warten);
@@ -217,9 +217,9 @@ void ProjektAufnahmeDialog::baueNamen()
         }
         if (zuordnung.segmente.size() > 3)
             s->addWidget(gemessen::text(u"… und "_s + QString::number(zuordnung.segmente.size() - 3)
-                                          + u" weitere Segmente"_s,
-                                      TextStil::klein,
-                                      m_namenSeite));
+                                            + u" weitere Segmente"_s,
+                                        TextStil::klein,
+                                        m_namenSeite));
     }
     auto *reihe = new QHBoxLayout;
     reihe->addStretch();
@@ -335,9 +335,9 @@ ProjektNotizDetailDialog::ProjektNotizDetailDialog(const ProjektBesprechungsDien
         for (const auto &seg : std::as_const(m_notiz.segmente)) {
             const auto sp = m_notiz.sprecherVon(seg);
             auto *t = gemessen::text(besprechungen::zeit(seg.startMs) + u"  "_s
-                                       + (sp ? sp->name : u"Unbekannt"_s) + u": "_s + seg.text,
-                                   TextStil::koerper,
-                                   innen);
+                                         + (sp ? sp->name : u"Unbekannt"_s) + u": "_s + seg.text,
+                                     TextStil::koerper,
+                                     innen);
             t->setWordWrap(true);
             s->addWidget(t);
         }

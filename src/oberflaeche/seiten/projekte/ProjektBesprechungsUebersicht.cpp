@@ -6,8 +6,8 @@
 #include "models/firma/Recht.h"
 #include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/Bausteine.h"
-#include "oberflaeche/seiten/projekte/GemessenerText.h"
 #include "oberflaeche/router/Router.h"
+#include "oberflaeche/seiten/projekte/GemessenerText.h"
 #include "plattform/Fortsetzung.h"
 #include "plattform/Uhr.h"
 #include "provider/firma/RechteStore.h"
@@ -115,8 +115,8 @@ void BesprechungsNotizenUebersicht::aktualisiere()
         spalte->addWidget(titel);
         auto *hinweis =
             gemessen::text(u"Öffne ein Projekt und starte dort\neine Besprechungsaufnahme."_s,
-                         TextStil::hinweis,
-                         m_koerper);
+                           TextStil::hinweis,
+                           m_koerper);
         hinweis->setAlignment(Qt::AlignCenter);
         spalte->addWidget(hinweis);
         spalte->addStretch();

@@ -8,7 +8,6 @@
 #include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Bausteine.h"
-#include "oberflaeche/seiten/projekte/GemessenerText.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/InhaltsBegrenzung.h"
 #include "oberflaeche/design/Karte.h"
@@ -22,6 +21,7 @@
 #include "oberflaeche/seiten/projekte/BimBaumAnsicht.h"
 #include "oberflaeche/seiten/projekte/ErgebnisUebersichtPanel.h"
 #include "oberflaeche/seiten/projekte/GebaeudeSheets.h"
+#include "oberflaeche/seiten/projekte/GemessenerText.h"
 #include "oberflaeche/seiten/projekte/ProjektAusgabe.h"
 #include "oberflaeche/seiten/projekte/ProjektCockpit.h"
 #include "oberflaeche/seiten/projekte/ProjektSeitenDienste.h"
@@ -491,10 +491,10 @@ void ProjektDetailSeite::fuelle(const ProjektModel &p)
     kopfZeile->addWidget(status, 0, Qt::AlignTop);
     kopf->spalte()->addLayout(kopfZeile);
     if (p.erstelltAm.istGueltig()) {
-        auto *angelegt =
-            gemessen::text(u"Angelegt am "_s + p.erstelltAm.alsDatumZeit().toString(u"dd.MM.yyyy"_s),
-                         TextStil::klein,
-                         kopf);
+        auto *angelegt = gemessen::text(u"Angelegt am "_s
+                                            + p.erstelltAm.alsDatumZeit().toString(u"dd.MM.yyyy"_s),
+                                        TextStil::klein,
+                                        kopf);
         angelegt->setObjectName(u"projektAngelegt"_s);
         kopf->fuegeHinzu(angelegt);
     }

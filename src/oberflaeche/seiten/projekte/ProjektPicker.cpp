@@ -3,8 +3,8 @@
 #include "logik/projektseiten/ProjektListenLogik.h"
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Bausteine.h"
-#include "oberflaeche/seiten/projekte/GemessenerText.h"
 #include "oberflaeche/design/Symbol.h"
+#include "oberflaeche/seiten/projekte/GemessenerText.h"
 #include "provider/projekte/ProjektListeNotifier.h"
 
 #include <QDialog>

@@ -9,13 +9,13 @@
 #include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Bausteine.h"
-#include "oberflaeche/seiten/projekte/GemessenerText.h"
 #include "oberflaeche/design/FehlerBox.h"
 #include "oberflaeche/design/FormularTextfeld.h"
 #include "oberflaeche/design/Symbol.h"
 #include "oberflaeche/elemente/MaterialPickerSheet.h"
 #include "oberflaeche/seiten/projekte/AnlageSheet.h"
 #include "oberflaeche/seiten/projekte/Cie97Dialog.h"
+#include "oberflaeche/seiten/projekte/GemessenerText.h"
 #include "oberflaeche/seiten/projekte/NormAuswahl.h"
 #include "plattform/Fortsetzung.h"
 #include "provider/material/MaterialStore.h"
@@ -330,9 +330,10 @@ RaumBearbeitenSheet::RaumBearbeitenSheet(ProjektOperationen &rahmen,
     m_monate->setObjectName(u"raumReinigung"_s);
     m_monate->setzeText(anfang.monateText);
     spalte->addWidget(m_monate);
-    auto *leer = gemessen::text(u"Leer lassen = automatisch (aus Nutzung bzw. Verschmutzungsgrad)."_s,
-                              TextStil::hinweis,
-                              inhalt);
+    auto *leer =
+        gemessen::text(u"Leer lassen = automatisch (aus Nutzung bzw. Verschmutzungsgrad)."_s,
+                       TextStil::hinweis,
+                       inhalt);
     spalte->addWidget(leer);
 
     spalte->addWidget(raumAbschnitt(u"Fußbodenheizung"_s, inhalt));
@@ -364,8 +365,8 @@ RaumBearbeitenSheet::RaumBearbeitenSheet(ProjektOperationen &rahmen,
     });
     spalte->addWidget(
         gemessen::text(u"Nur relevant wenn ein Heizkreisverteiler auf der Etage vorhanden ist."_s,
-                     TextStil::hinweis,
-                     inhalt));
+                       TextStil::hinweis,
+                       inhalt));
     spalte->addStretch();
 
     m_fehler = new FehlerBox(this);

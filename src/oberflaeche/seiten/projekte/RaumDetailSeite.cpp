@@ -6,12 +6,12 @@
 #include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Bausteine.h"
-#include "oberflaeche/seiten/projekte/GemessenerText.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/InhaltsBegrenzung.h"
 #include "oberflaeche/design/Karte.h"
 #include "oberflaeche/design/Symbol.h"
 #include "oberflaeche/router/Router.h"
+#include "oberflaeche/seiten/projekte/GemessenerText.h"
 #include "oberflaeche/seiten/projekte/RaumErgebnisZeile.h"
 #include "plattform/Fortsetzung.h"
 #include "provider/leuchten/LeuchtenStore.h"
@@ -220,10 +220,10 @@ QWidget *RaumDetailSeite::checklistenKarte(const RaumModel &raum)
     titel->setObjectName(u"checklisteTitel"_s);
     design::setzeTon(titel, kopfTon);
     texte->addWidget(titel);
-    auto *stand = gemessen::text(QString::number(erfuellt) + u" / "_s + QString::number(punkte.size())
-                                   + u" Punkte vollständig"_s,
-                               TextStil::klein,
-                               kopf);
+    auto *stand = gemessen::text(QString::number(erfuellt) + u" / "_s
+                                     + QString::number(punkte.size()) + u" Punkte vollständig"_s,
+                                 TextStil::klein,
+                                 kopf);
     stand->setObjectName(u"checklisteStand"_s);
     texte->addWidget(stand);
     kl->addLayout(texte, 1);

@@ -6,8 +6,8 @@
 #include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Bausteine.h"
-#include "oberflaeche/seiten/projekte/GemessenerText.h"
 #include "oberflaeche/design/Symbol.h"
+#include "oberflaeche/seiten/projekte/GemessenerText.h"
 #include "provider/zeichnen/RzlPanelInhalt.h"
 
 #include <QColor>
@@ -109,8 +109,8 @@ QWidget *notGruppenKarte(const projektseiten::NotGruppe &g,
     const qsizetype n = g.leuchten.size();
     auto *anzahl =
         gemessen::text(QString::number(n) + u" Notleuchte"_s + (n == 1 ? QString() : u"n"_s),
-                     TextStil::klein,
-                     karte);
+                       TextStil::klein,
+                       karte);
     anzahl->setObjectName(u"raumZeileNotAnzahl"_s);
     kopf->addWidget(anzahl);
     kopf->addStretch(1);

@@ -5,12 +5,12 @@
 #include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Bausteine.h"
-#include "oberflaeche/seiten/projekte/GemessenerText.h"
 #include "oberflaeche/design/FormularTextfeld.h"
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/InhaltsBegrenzung.h"
 #include "oberflaeche/design/ListenZeile.h"
 #include "oberflaeche/router/Router.h"
+#include "oberflaeche/seiten/projekte/GemessenerText.h"
 #include "plattform/Fortsetzung.h"
 #include "provider/projekte/ProjektBaum.h"
 #include "provider/projekte/ProjektListeNotifier.h"
@@ -137,10 +137,10 @@ void ProfilEditor::aufbauen()
     s->addWidget(gemessen::text(r.bezeichnung, TextStil::untertitel, m_inhalt));
     if (r.flaeche > 0)
         s->addWidget(gemessen::text(zahl::anzeige(r.flaeche, 1) + u" m² · "_s
-                                      + zahl::anzeige(r.deckenhoehe, 2) + u" m · "_s
-                                      + zahl::anzeige(r.flaeche * r.deckenhoehe, 0) + u" m³"_s,
-                                  TextStil::hinweis,
-                                  m_inhalt));
+                                        + zahl::anzeige(r.deckenhoehe, 2) + u" m · "_s
+                                        + zahl::anzeige(r.flaeche * r.deckenhoehe, 0) + u" m³"_s,
+                                    TextStil::hinweis,
+                                    m_inhalt));
     s->addWidget(gemessen::text(u"Nutzungstyp"_s, TextStil::hinweis, m_inhalt));
     auto *typ = new QComboBox(m_inhalt);
     typ->setObjectName(u"profilTyp"_s);
@@ -395,9 +395,9 @@ void RaumnutzungSeite::zeigen()
     leeren(m_liste->layout());
     if (raeume.isEmpty()) {
         auto *leer = gemessen::text(u"Dieses Projekt hat noch keine Räume. Lege erst Räume im "
-                                  u"Canvas oder per Schnellplanung an."_s,
-                                  TextStil::hinweis,
-                                  m_liste);
+                                    u"Canvas oder per Schnellplanung an."_s,
+                                    TextStil::hinweis,
+                                    m_liste);
         leer->setAlignment(Qt::AlignCenter);
         m_liste->layout()->addWidget(leer);
     }

@@ -3,8 +3,8 @@
 #include "kern/Id.h"
 #include "kern/json/Json.h"
 #include "oberflaeche/design/Bausteine.h"
-#include "oberflaeche/seiten/projekte/GemessenerText.h"
 #include "oberflaeche/design/Hinweise.h"
+#include "oberflaeche/seiten/projekte/GemessenerText.h"
 #include "oberflaeche/seiten/projekte/ProjektSeitenDienste.h"
 #include "plattform/Fortsetzung.h"
 #include "plattform/Uhr.h"
@@ -66,8 +66,8 @@ void zeigeSchnelldoku(QWidget *seite, const ProjektSeitenDienste &dienste, const
     l->addLayout(kopf);
     l->addWidget(
         gemessen::text(autor + u"  •  "_s + dienste.uhr.jetzt().toString(u"dd.MM.yyyy HH:mm"_s),
-                     TextStil::klein,
-                     d));
+                       TextStil::klein,
+                       d));
     auto *notiz = new QPlainTextEdit(d);
     notiz->setObjectName(u"schnelldokuText"_s);
     notiz->setPlaceholderText(u"Notiz eingeben …"_s);

@@ -4,8 +4,8 @@
 #include "logik/kabel/KabelmengenQuelle.h"
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Bausteine.h"
-#include "oberflaeche/seiten/projekte/GemessenerText.h"
 #include "oberflaeche/router/Router.h"
+#include "oberflaeche/seiten/projekte/GemessenerText.h"
 #include "oberflaeche/seiten/projekte/StuecklistenListe.h"
 
 #include <QColor>

@@ -6,9 +6,9 @@
 #include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Bausteine.h"
-#include "oberflaeche/seiten/projekte/GemessenerText.h"
 #include "oberflaeche/design/FormularTextfeld.h"
 #include "oberflaeche/seiten/projekte/AnlageSheet.h"
+#include "oberflaeche/seiten/projekte/GemessenerText.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -117,9 +117,9 @@ ZonenSheet::ZonenSheet(Vorgabe vorgabe,
     spalte->addWidget(AnlageSheet::kopfZeile(titel, u"grid_on"_s, zonenSheetFarbe, this));
     if (neu && m_vorgabe.flaecheM2 > 0)
         spalte->addWidget(gemessen::text(u"Fläche aus Zeichnung: "_s
-                                           + zahl::anzeige(m_vorgabe.flaecheM2, 1) + u" m²"_s,
-                                       TextStil::hinweis,
-                                       this));
+                                             + zahl::anzeige(m_vorgabe.flaecheM2, 1) + u" m²"_s,
+                                         TextStil::hinweis,
+                                         this));
     spalte->addWidget(design::trenner(this));
 
     FormularTextfeld::Optionen no;

@@ -186,7 +186,8 @@ struct ProjektUmgebung : SeitenUmgebung
     {
         if (qEnvironmentVariable("QV_BILDSCHIRMFOTOS").isEmpty())
             return;
-        inBeidenThemen(name, ruhe ? ruhe : [] {});
+        inBeidenThemen(
+            name, ruhe ? ruhe : [] {});
     }
 
     // Runs `pruefen` once in each theme and takes a picture of each.
