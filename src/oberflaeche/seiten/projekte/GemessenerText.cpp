@@ -27,6 +27,8 @@ struct GemessenSchluessel
     int randText = 0;
     int einzug = 0;
     int hoechstBreite = 0;
+    // the label's measure never goes below its smallest size
+    QSize mindestens;
     QMargins rand;
     bool operator==(const GemessenSchluessel &) const = default;
 };
@@ -79,6 +81,7 @@ private:
                                        margin(),
                                        indent(),
                                        maximumWidth(),
+                                       minimumSize(),
                                        contentsMargins() + QMargins(f, f, f, f)};
         if (const auto it = gemessen.constFind(schluessel); it != gemessen.cend())
             return *it;
