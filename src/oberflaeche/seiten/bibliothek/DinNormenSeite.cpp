@@ -186,6 +186,8 @@ DinNormenSeite::DinNormenSeite(std::function<void()> zurueck, QWidget *parent)
     m_stapel = new QStackedWidget(this);
     m_hierarchieFlaeche = normenFlaeche(u"normenHierarchie"_s, m_stapel);
     m_trefferFlaeche = normenFlaeche(u"normenTreffer"_s, m_stapel);
+    m_trefferVorrat = new QWidget(this);
+    m_trefferVorrat->hide();
     m_leer = new QWidget(m_stapel);
     m_leer->setObjectName(u"normenLeer"_s);
     m_stapel->addWidget(m_hierarchieFlaeche);
@@ -322,8 +324,9 @@ void DinNormenSeite::zeigeTreffer()
         m_stapel->setCurrentWidget(m_leer);
         return;
     }
-    // Each key changes the hits by a few: a task that stays a hit keeps its card, only the new
-    // ones are built. A change of theme or of the table builds them all anew.
+    // Each key changes the hits by a few: a task that stays a hit keeps its card, one that
+    // drops out waits aside for the next broader search, only tasks never shown are built. A
+    // change of theme or of the table builds them all anew.
     const QList<NormEintrag> alle = DinNormenDaten::alleAufgaben();
     const bool dunkel = AppDesign::istDunkel(this);
     if (!m_trefferSpalte || m_trefferDunkel != dunkel
@@ -331,6 +334,8 @@ void DinNormenSeite::zeigeTreffer()
         m_trefferSpalte = neueSpalte(m_trefferFlaeche, false);
         m_trefferSpalte->addStretch(1);
         m_trefferKarten.clear();
+        qDeleteAll(m_vorratKarten);
+        m_vorratKarten.clear();
         m_trefferDunkel = dunkel;
         m_trefferTabelle = alle;
     }
@@ -349,14 +354,25 @@ void DinNormenSeite::zeigeTreffer()
             ++it;
             continue;
         }
-        delete it.value();
+        // out of the hits' content, so it holds the hits and nothing else
+        QWidget *karte = it.value();
+        m_trefferSpalte->removeWidget(karte);
+        karte->hide();
+        karte->setParent(m_trefferVorrat);
+        m_vorratKarten.insert(it.key(), karte);
         it = m_trefferKarten.erase(it);
     }
     QWidget *inhalt = m_trefferFlaeche->widget();
     for (qsizetype i = 0; i < treffer.size(); ++i) {
         if (m_trefferKarten.contains(stellen[i]))
             continue;
-        QWidget *karte = aufgabeKarte(treffer[i].aufgabe, &treffer[i].bereich, true, inhalt);
+        QWidget *karte = m_vorratKarten.take(stellen[i]);
+        if (karte) {
+            karte->setParent(inhalt);
+            karte->show();
+        } else {
+            karte = aufgabeKarte(treffer[i].aufgabe, &treffer[i].bereich, true, inhalt);
+        }
         m_trefferKarten.insert(stellen[i], karte);
         m_trefferSpalte->insertWidget(int(i), karte);
     }

@@ -63,6 +63,9 @@ private:
     // they were built in.
     QVBoxLayout *m_trefferSpalte = nullptr;
     QMap<qsizetype, QWidget *> m_trefferKarten;
+    // cards of earlier hits, kept hidden outside the hits
+    QWidget *m_trefferVorrat;
+    QMap<qsizetype, QWidget *> m_vorratKarten;
     QList<NormEintrag> m_trefferTabelle;
     bool m_trefferDunkel = false;
 };
