@@ -7,6 +7,7 @@
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Karte.h"
 #include "oberflaeche/design/Symbol.h"
+#include "oberflaeche/seiten/projekte/GemessenerText.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -17,6 +18,9 @@
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -38,7 +42,8 @@ QWidget *grenzwertChip(const GrenzwertArt &art, const QString &wert, QWidget *el
     auto *chip = new QFrame(eltern);
     chip->setObjectName(u"normChip"_s);
     // The box keeps the limit's colour; its text is lighter on the dark theme and darker on
-    // the light one, so orange and green stay readable on either page.
+    // the light one, so orange and green stay readable on either page. The sheet stays on the
+    // chip: a theme change restyles each widget below one with a sheet of its own once more.
     const QColor farbe = QColor::fromRgba(art.farbe);
     const QColor text = AppDesign::istDunkel(eltern) ? farbe.lighter(140) : farbe.darker(175);
     chip->setStyleSheet(u"#normChip { border: 1px solid %1; border-radius: 6px;"
@@ -52,8 +57,8 @@ QWidget *grenzwertChip(const GrenzwertArt &art, const QString &wert, QWidget *el
     spalte->setContentsMargins(
         abstaende::normal, abstaende::eng, abstaende::normal, abstaende::eng);
     spalte->setSpacing(0);
-    spalte->addWidget(design::text(art.label, TextStil::klein, chip));
-    auto *wertText = design::text(wert, TextStil::abschnitt, chip);
+    spalte->addWidget(gemessen::text(art.label, TextStil::klein, chip));
+    auto *wertText = gemessen::text(wert, TextStil::abschnitt, chip);
     wertText->setObjectName(u"normChipWert"_s);
     spalte->addWidget(wertText);
     return chip;
@@ -68,42 +73,42 @@ QWidget *aufgabeKarte(const NormAufgabe &aufgabe,
     QWidget *karte =
         alleinstehend ? static_cast<QWidget *>(new Karte(eltern)) : new QWidget(eltern);
     karte->setObjectName(u"normAufgabe"_s);
-    auto *spalte = new QVBoxLayout;
+    // the parts are made in the widget whose column holds them, so none moves house
+    QWidget *halter = karte;
+    if (alleinstehend) {
+        halter = new QWidget(karte);
+        static_cast<Karte *>(karte)->fuegeHinzu(halter);
+    }
+    auto *spalte = new QVBoxLayout(halter);
     spalte->setContentsMargins(
         abstaende::weit, abstaende::normal, abstaende::weit, abstaende::normal);
     spalte->setSpacing(abstaende::eng);
-    if (alleinstehend) {
-        auto *innen = new QWidget(karte);
-        innen->setLayout(spalte);
-        static_cast<Karte *>(karte)->fuegeHinzu(innen);
-    } else {
-        karte->setLayout(spalte);
-    }
     if (bereich) {
         auto *ort =
-            design::text(bereich->icon + u"  "_s + bereich->bezeichnung, TextStil::klein, karte);
+            gemessen::text(bereich->icon + u"  "_s + bereich->bezeichnung, TextStil::klein, halter);
         ort->setObjectName(u"normAufgabeBereich"_s);
         design::setzeTon(ort, Ton::akzent);
         spalte->addWidget(ort);
     }
-    auto *name = design::text(aufgabe.bezeichnung, TextStil::koerper, karte);
+    auto *name = gemessen::text(aufgabe.bezeichnung, TextStil::koerper, halter);
     name->setObjectName(u"normAufgabeName"_s);
     spalte->addWidget(name);
     if (aufgabe.hinweis) {
-        auto *hinweis = design::text(*aufgabe.hinweis, TextStil::hinweis, karte);
+        auto *hinweis = gemessen::text(*aufgabe.hinweis, TextStil::hinweis, halter);
         QFont f = hinweis->font();
         f.setItalic(true);
         hinweis->setFont(f);
         spalte->addWidget(hinweis);
     }
     auto *chips = new QHBoxLayout;
-    chips->setSpacing(abstaende::normal);
-    chips->addWidget(grenzwertChip(grenzwertEm, QString::number(aufgabe.emSoll) + u" lx"_s, karte));
-    chips->addWidget(grenzwertChip(grenzwertUgr, QString::number(aufgabe.ugrMax), karte));
-    chips->addWidget(grenzwertChip(grenzwertUo, zahl::anzeige(aufgabe.uoMin, 2), karte));
-    chips->addWidget(grenzwertChip(grenzwertRa, QString::number(aufgabe.raMin), karte));
-    chips->addStretch(1);
     spalte->addLayout(chips);
+    chips->setSpacing(abstaende::normal);
+    chips->addWidget(
+        grenzwertChip(grenzwertEm, QString::number(aufgabe.emSoll) + u" lx"_s, halter));
+    chips->addWidget(grenzwertChip(grenzwertUgr, QString::number(aufgabe.ugrMax), halter));
+    chips->addWidget(grenzwertChip(grenzwertUo, zahl::anzeige(aufgabe.uoMin, 2), halter));
+    chips->addWidget(grenzwertChip(grenzwertRa, QString::number(aufgabe.raMin), halter));
+    chips->addStretch(1);
     return karte;
 }
 
@@ -116,18 +121,24 @@ QScrollArea *normenFlaeche(const QString &name, QWidget *eltern)
     return flaeche;
 }
 
-QVBoxLayout *neueSpalte(QScrollArea *flaeche)
+// A fresh content for the area. `ausDemInhalt`: the call comes from a control
+// inside the old content (a section head's press); deleting that at once would pull the button
+// away under its own release handler, so it goes later.
+QVBoxLayout *neueSpalte(QScrollArea *flaeche, bool ausDemInhalt)
 {
+    if (ausDemInhalt) {
+        if (QWidget *alt = flaeche->takeWidget()) {
+            alt->hide();
+            alt->deleteLater();
+        }
+    } else {
+        // taken out first it would be styled once more on its way
+        delete flaeche->widget();
+    }
     auto *inhalt = new QWidget(flaeche);
     auto *spalte = new QVBoxLayout(inhalt);
     spalte->setContentsMargins(0, 0, 0, abstaende::abschnitt);
     spalte->setSpacing(abstaende::normal);
-    // The old content holds the section head whose press got us here; deleting it at once would
-    // pull the button away under its own release handler.
-    if (QWidget *alt = flaeche->takeWidget()) {
-        alt->hide();
-        alt->deleteLater();
-    }
     flaeche->setWidget(inhalt);
     return spalte;
 }
@@ -175,6 +186,8 @@ DinNormenSeite::DinNormenSeite(std::function<void()> zurueck, QWidget *parent)
     m_stapel = new QStackedWidget(this);
     m_hierarchieFlaeche = normenFlaeche(u"normenHierarchie"_s, m_stapel);
     m_trefferFlaeche = normenFlaeche(u"normenTreffer"_s, m_stapel);
+    m_trefferVorrat = new QWidget(this);
+    m_trefferVorrat->hide();
     m_leer = new QWidget(m_stapel);
     m_leer->setObjectName(u"normenLeer"_s);
     m_stapel->addWidget(m_hierarchieFlaeche);
@@ -198,29 +211,43 @@ void DinNormenSeite::klappeUm(const QString &bereichId)
 {
     if (!m_aufgeklappt.remove(bereichId))
         m_aufgeklappt.insert(bereichId);
-    neuZeichnen();
+    neuZeichnen(true);
 }
 
-void DinNormenSeite::neuZeichnen()
+void DinNormenSeite::neuZeichnen(bool ausDemInhalt)
 {
     if (sucht())
         zeigeTreffer();
     else
-        zeigeHierarchie();
+        zeigeHierarchie(ausDemInhalt);
 }
 
-void DinNormenSeite::zeigeHierarchie()
+void DinNormenSeite::zeigeHierarchie(bool ausDemInhalt)
 {
     // the chips take their colours from the theme the page was built in
-    HierarchieStand stand {m_aufgeklappt, AppDesign::istDunkel(this)};
-    if (m_hierarchieStand == stand && m_hierarchieFlaeche->widget()) {
+    const bool dunkel = AppDesign::istDunkel(this);
+    if (m_hierarchieStand && m_hierarchieStand->dunkel == dunkel && m_hierarchieFlaeche->widget()) {
+        // A press on a head folds its area in place: every other area and the scroll position
+        // stay as they are, and nothing is measured again but the one card.
+        for (auto it = m_bereichTeile.cbegin(); it != m_bereichTeile.cend(); ++it) {
+            const bool offen = istAufgeklappt(it.key());
+            if (m_hierarchieStand->aufgeklappt.contains(it.key()) == offen)
+                continue;
+            it->pfeil->setPixmap(symbol::bild(offen ? u"expand_less"_s : u"expand_more"_s,
+                                              AppDesign::tonFarbe(Ton::neutral, dunkel),
+                                              24));
+            for (QWidget *teil : it->aufgaben)
+                teil->setVisible(offen);
+        }
+        m_hierarchieStand->aufgeklappt = m_aufgeklappt;
         m_stapel->setCurrentWidget(m_hierarchieFlaeche);
         return;
     }
-    m_hierarchieStand = std::move(stand);
+    m_hierarchieStand = HierarchieStand {m_aufgeklappt, dunkel};
+    m_bereichTeile.clear();
     const int position =
         m_hierarchieFlaeche->widget() ? m_hierarchieFlaeche->verticalScrollBar()->value() : 0;
-    QVBoxLayout *spalte = neueSpalte(m_hierarchieFlaeche);
+    QVBoxLayout *spalte = neueSpalte(m_hierarchieFlaeche, ausDemInhalt);
     QWidget *inhalt = m_hierarchieFlaeche->widget();
     for (const NormBereich &bereich : DinNormenDaten::alleBereiche()) {
         const bool offen = istAufgeklappt(bereich.id);
@@ -237,12 +264,12 @@ void DinNormenSeite::zeigeHierarchie()
         kopfZeile->setContentsMargins(
             abstaende::weit, abstaende::normal, abstaende::weit, abstaende::normal);
         kopfZeile->setSpacing(abstaende::weit);
-        auto *icon = design::text(bereich.icon, TextStil::untertitel, kopf);
+        auto *icon = gemessen::text(bereich.icon, TextStil::untertitel, kopf);
         kopfZeile->addWidget(icon);
         auto *titel = new QVBoxLayout;
         titel->setSpacing(0);
-        titel->addWidget(design::text(bereich.bezeichnung, TextStil::abschnitt, kopf));
-        titel->addWidget(design::text(
+        titel->addWidget(gemessen::text(bereich.bezeichnung, TextStil::abschnitt, kopf));
+        titel->addWidget(gemessen::text(
             QString::number(bereich.aufgaben.size()) + u" Aufgaben"_s, TextStil::hinweis, kopf));
         kopfZeile->addLayout(titel, 1);
         auto *pfeil =
@@ -255,12 +282,21 @@ void DinNormenSeite::zeigeHierarchie()
         const QString id = bereich.id;
         connect(kopf, &QToolButton::clicked, this, [this, id] { klappeUm(id); });
         karte->fuegeHinzu(kopf);
-        if (offen) {
-            for (qsizetype i = 0; i < bereich.aufgaben.size(); ++i) {
-                if (i > 0)
-                    karte->fuegeHinzu(design::trenner(karte));
-                karte->fuegeHinzu(aufgabeKarte(bereich.aufgaben[i], nullptr, false, karte));
+        // Every task is built once, a folded area's hidden: unfolding it again costs no layout
+        // of the text anew. A hidden part takes neither room nor spacing in the card.
+        BereichTeile &teile = m_bereichTeile[bereich.id];
+        teile.pfeil = pfeil;
+        for (qsizetype i = 0; i < bereich.aufgaben.size(); ++i) {
+            if (i > 0) {
+                QFrame *trenner = design::trenner(karte);
+                trenner->setVisible(offen);
+                teile.aufgaben.append(trenner);
+                karte->fuegeHinzu(trenner);
             }
+            QWidget *aufgabe = aufgabeKarte(bereich.aufgaben[i], nullptr, false, karte);
+            aufgabe->setVisible(offen);
+            teile.aufgaben.append(aufgabe);
+            karte->fuegeHinzu(aufgabe);
         }
         spalte->addWidget(karte);
     }
@@ -288,10 +324,57 @@ void DinNormenSeite::zeigeTreffer()
         m_stapel->setCurrentWidget(m_leer);
         return;
     }
-    QVBoxLayout *spalte = neueSpalte(m_trefferFlaeche);
+    // Each key changes the hits by a few: a task that stays a hit keeps its card, one that
+    // drops out waits aside for the next broader search, only tasks never shown are built. A
+    // change of theme or of the table builds them all anew.
+    const QList<NormEintrag> alle = DinNormenDaten::alleAufgaben();
+    const bool dunkel = AppDesign::istDunkel(this);
+    if (!m_trefferSpalte || m_trefferDunkel != dunkel
+        || m_trefferTabelle.constData() != alle.constData()) {
+        m_trefferSpalte = neueSpalte(m_trefferFlaeche, false);
+        m_trefferSpalte->addStretch(1);
+        m_trefferKarten.clear();
+        qDeleteAll(m_vorratKarten);
+        m_vorratKarten.clear();
+        m_trefferDunkel = dunkel;
+        m_trefferTabelle = alle;
+    }
+    // the hits come in table order, so each is found going forward through the table
+    QList<qsizetype> stellen;
+    stellen.reserve(treffer.size());
+    qsizetype j = 0;
+    for (const NormEintrag &e : treffer) {
+        while (j < alle.size()
+               && !(alle[j].bereich.id == e.bereich.id && alle[j].aufgabe == e.aufgabe))
+            ++j;
+        stellen.append(j++);
+    }
+    for (auto it = m_trefferKarten.begin(); it != m_trefferKarten.end();) {
+        if (std::binary_search(stellen.cbegin(), stellen.cend(), it.key())) {
+            ++it;
+            continue;
+        }
+        // out of the hits' content, so it holds the hits and nothing else
+        QWidget *karte = it.value();
+        m_trefferSpalte->removeWidget(karte);
+        karte->hide();
+        karte->setParent(m_trefferVorrat);
+        m_vorratKarten.insert(it.key(), karte);
+        it = m_trefferKarten.erase(it);
+    }
     QWidget *inhalt = m_trefferFlaeche->widget();
-    for (const NormEintrag &e : treffer)
-        spalte->addWidget(aufgabeKarte(e.aufgabe, &e.bereich, true, inhalt));
-    spalte->addStretch(1);
+    for (qsizetype i = 0; i < treffer.size(); ++i) {
+        if (m_trefferKarten.contains(stellen[i]))
+            continue;
+        QWidget *karte = m_vorratKarten.take(stellen[i]);
+        if (karte) {
+            karte->setParent(inhalt);
+            karte->show();
+        } else {
+            karte = aufgabeKarte(treffer[i].aufgabe, &treffer[i].bereich, true, inhalt);
+        }
+        m_trefferKarten.insert(stellen[i], karte);
+        m_trefferSpalte->insertWidget(int(i), karte);
+    }
     m_stapel->setCurrentWidget(m_trefferFlaeche);
 }

@@ -11,6 +11,7 @@
 #include "oberflaeche/design/ListenAnsicht.h"
 #include "oberflaeche/design/Symbol.h"
 #include "oberflaeche/router/Router.h"
+#include "oberflaeche/seiten/projekte/GemessenerText.h"
 #include "oberflaeche/seiten/projekte/ProjektExport.h"
 #include "oberflaeche/seiten/projekte/ProjektImport.h"
 #include "oberflaeche/seiten/projekte/ProjektKachelDelegat.h"
@@ -123,7 +124,7 @@ ProjektListeSeite::ProjektListeSeite(const ProjektSeitenDienste &dienste,
     fuegeAktionHinzu(aktionen);
 
     inhalt()->addWidget(baueListe(), 1);
-    m_keinZugriff = design::text(
+    m_keinZugriff = gemessen::text(
         u"Kein Zugriff auf das Projektmodul.\nBitte wenden Sie sich an den Firmen-Admin."_s,
         TextStil::hinweis,
         this);

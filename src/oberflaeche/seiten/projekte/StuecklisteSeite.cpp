@@ -10,6 +10,7 @@
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/planung/PlanungModusBanner.h"
 #include "oberflaeche/seiten/projekte/AngebotAusProjekt.h"
+#include "oberflaeche/seiten/projekte/GemessenerText.h"
 #include "oberflaeche/seiten/projekte/StromlaufplanDruck.h"
 #include "oberflaeche/seiten/projekte/StuecklistenListe.h"
 #include "provider/leuchten/LeuchtenStore.h"
@@ -127,7 +128,7 @@ StuecklisteSeite::StuecklisteSeite(const ProjektSeitenDienste &dienste,
         };
     }
 
-    m_nichtGefunden = design::text(u"Projekt nicht gefunden."_s, TextStil::hinweis, this);
+    m_nichtGefunden = gemessen::text(u"Projekt nicht gefunden."_s, TextStil::hinweis, this);
     m_nichtGefunden->setObjectName(u"stuecklisteNichtGefunden"_s);
     m_nichtGefunden->setAlignment(Qt::AlignCenter);
     inhalt()->addWidget(m_nichtGefunden);
@@ -135,7 +136,7 @@ StuecklisteSeite::StuecklisteSeite(const ProjektSeitenDienste &dienste,
     m_koerper = new QWidget(this);
     auto *l = new QVBoxLayout(m_koerper);
     l->setContentsMargins(0, 0, 0, 0);
-    m_untertitel = design::text({}, TextStil::hinweis, m_koerper);
+    m_untertitel = gemessen::text({}, TextStil::hinweis, m_koerper);
     m_untertitel->setObjectName(u"stuecklisteProjekt"_s);
     l->addWidget(m_untertitel);
     l->addWidget(m_raumId ? PlanungModusBanner::schnell(u"Schnellplanung · Einzelraum-Stückliste"_s,

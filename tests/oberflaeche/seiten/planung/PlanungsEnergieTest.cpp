@@ -52,22 +52,22 @@ TEST(PlanungsSeiten, EnergiebewertungUndTageslicht)
     EXPECT_EQ(raeume->anzahl(), 2);
     // the office's window gives TQ 4.8 %, so F_O 0.65; the smallest F_O is shown
     EXPECT_TRUE(textVon(energie, u"foKleinstes"_s).contains(u"F_O = 0,65"_s));
-    u.inBeidenThemen(u"energie_karten"_s, [] {});
+    u.fotosInBeidenThemen(u"energie_karten"_s);
     fensterdruck::druecke(energie->findChild<QPushButton *>(u"methodik"_s));
     QApplication::processEvents();
     const QString fo = textVon(energie, u"formel_F_O"_s);
     EXPECT_FALSE(fo.contains(u"Aktuell wird F_O = 1,0 verwendet"_s));
     EXPECT_TRUE(fo.contains(u"Tageslichtquotienten"_s));
-    u.inBeidenThemen(u"energiebewertung"_s, [] {});
+    u.fotosInBeidenThemen(u"energiebewertung"_s);
 
     QWidget *tageslicht = u.gehe(u"/projekt/"_s + id + u"/tageslicht-pro"_s);
     ASSERT_EQ(tageslicht->objectName(), u"TageslichtProSeite"_s);
     EXPECT_EQ(tageslicht->findChildren<QWidget *>(u"raumZeile"_s).size(), 6);
     EXPECT_TRUE(tageslicht->findChild<QLabel *>(u"ohneGps"_s));
-    u.inBeidenThemen(u"tageslicht_pro"_s, [] {});
+    u.fotosInBeidenThemen(u"tageslicht_pro"_s);
     fensterdruck::drueckeReiter(tageslicht->findChild<QTabWidget *>(u"tageslichtTabs"_s)->tabBar(),
                                 1);
-    u.inBeidenThemen(u"tageslicht_sonne"_s, [] {});
+    u.fotosInBeidenThemen(u"tageslicht_sonne"_s);
 
     EXPECT_EQ(u.gehe(u"/projekt/unbekannt/energie"_s)->findChild<QLabel *>()->text().isEmpty(),
               false);
@@ -168,7 +168,7 @@ TEST(PlanungsSeiten, EnergiebewertungDaliTopologie)
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QApplication::processEvents();
     EXPECT_EQ(textVon(energie, u"daliTopologie"_s), u"DALI mit KNX-Gateway"_s);
-    u.inBeidenThemen(u"energiebewertung_dali"_s, [] {});
+    u.fotosInBeidenThemen(u"energiebewertung_dali"_s);
 }
 
 // The page answers every change of the project list. A change of another project leaves it as

@@ -95,7 +95,7 @@ TEST(PlanungsSeiten, NotbeleuchtungUrteiltNachMinimum)
     // under a luminaire 5.81 lx, yet 0.18 lx at the route's ends
     EXPECT_EQ(textVon(seite, u"urteil"_s), u"Anforderungen nicht erfüllt"_s);
     EXPECT_EQ(textVon(seite, u"wertRettungsweg"_s), u"Emin 0,18 lx"_s);
-    u.inBeidenThemen(u"notbeleuchtung"_s, [] {});
+    u.fotosInBeidenThemen(u"notbeleuchtung"_s);
 
     fensterdruck::ueberschreibe(seite->findChild<QLineEdit *>(u"montagehoehe"_s), u"0"_s);
     QApplication::processEvents();
@@ -111,7 +111,7 @@ TEST(PlanungsSeiten, WerkzeugeRechnerOeffnetRechnerUeberDemHub)
     u.gehe(u"/"_s, 760);
     QWidget *hub = u.gehe(u"/werkzeuge-rechner"_s, 760);
     ASSERT_EQ(hub->objectName(), u"WerkzeugeRechnerSeite"_s);
-    u.inBeidenThemen(u"werkzeuge_rechner"_s, [] {});
+    u.fotosInBeidenThemen(u"werkzeuge_rechner"_s);
 
     const QStringList titel {u"Schnell-Auslegung"_s,
                              u"Wirtschaftlichkeit & ROI"_s,
@@ -271,10 +271,10 @@ TEST(PlanungsSeiten, SchnellRaumplanungEingabenUndBerechnung)
     EXPECT_EQ(textVon(seite, u"leistung"_s), QString::number(e.anzahlLeuchten * 30) + u" W"_s);
     EXPECT_TRUE(textVon(seite, u"zusammenfassung"_s)
                     .startsWith(QString::number(e.anzahlLeuchten) + u" Leuchten  ·  "_s));
-    u.inBeidenThemen(u"schnell_raumplanung"_s, [] {});
+    u.fotosInBeidenThemen(u"schnell_raumplanung"_s);
     for (QScrollArea *rollen : seite->findChildren<QScrollArea *>())
         rollen->verticalScrollBar()->setValue(rollen->verticalScrollBar()->maximum());
-    u.inBeidenThemen(u"schnell_raumplanung_ergebnis"_s, [] {});
+    u.fotosInBeidenThemen(u"schnell_raumplanung_ergebnis"_s);
 
     // a room too low for the luminaires above the work plane: the error, the old result stays
     fensterdruck::ueberschreibe(seite->findChild<QLineEdit *>(u"hoehe"_s), u"1.5"_s);
@@ -438,10 +438,10 @@ TEST(PlanungsSeiten, AkzentflaecheVariantenUndSpeichern)
     EXPECT_FALSE(seite->findChild<QPushButton *>(u"speichern"_s)->isEnabled());
     seite->waehleRaum(u"r1"_s);
     fensterdruck::ueberschreibe(seite->findChild<QLineEdit *>(u"name"_s), u"  "_s);
-    u.inBeidenThemen(u"akzentflaeche"_s, [] {});
+    u.fotosInBeidenThemen(u"akzentflaeche"_s);
     for (QScrollArea *rollen : seite->findChildren<QScrollArea *>())
         rollen->verticalScrollBar()->setValue(rollen->verticalScrollBar()->maximum());
-    u.inBeidenThemen(u"akzentflaeche_varianten"_s, [] {});
+    u.fotosInBeidenThemen(u"akzentflaeche_varianten"_s);
     fensterdruck::druecke(seite->findChild<QPushButton *>(u"speichern"_s));
     cloudtest::warteBis([&] { return !seite->geaendert(); });
     EXPECT_EQ(hinweisText(u), u"„Akzentfläche\" in Raum „Flur\" gespeichert."_s);

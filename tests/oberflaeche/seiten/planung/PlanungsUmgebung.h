@@ -70,6 +70,14 @@ struct PlanungsUmgebung : SeitenUmgebung
         return router->aktuelleSeite();
     }
 
+    // Pictures of the window in each theme; without pictures to take, the themes stay as they
+    // are, since nothing else is checked in them.
+    void fotosInBeidenThemen(const QString &name)
+    {
+        if (!qEnvironmentVariable("QV_BILDSCHIRMFOTOS").isEmpty())
+            inBeidenThemen(name, [] {});
+    }
+
     void inBeidenThemen(const QString &name, const std::function<void()> &pruefen)
     {
         for (const bool dunkel : {true, false}) {

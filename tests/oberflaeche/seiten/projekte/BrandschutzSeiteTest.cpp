@@ -217,7 +217,7 @@ TEST(BrandschutzSeite, EtagenKartenUndKlassenwahl)
     EXPECT_EQ(texte(karten[1], u"etageStatus"_s), QStringList {u"MBO ✓"_s});
     EXPECT_TRUE(texte(karten[1], u"abschnittHinweis"_s).isEmpty());
     EXPECT_TRUE(texte(karten[1], u"brandwandZeile"_s).isEmpty());
-    u.inBeidenThemen(u"brandschutz_seite"_s, [] {});
+    u.fotosInBeidenThemen(u"brandschutz_seite"_s);
 
     auto *wahl = klassen->findChild<QComboBox *>(u"gebaeudeKlasse"_s);
     ASSERT_TRUE(wahl);

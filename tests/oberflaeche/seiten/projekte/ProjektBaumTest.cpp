@@ -139,7 +139,7 @@ TEST(ProjektSeiten, RaumDetailSeiteZeigtUndBerechnetDenRaum)
     // the handover checklist opens closed; a tap shows its points with what is left to do
     EXPECT_EQ(texte(u"checklisteStand"_s), QStringList {u"7 / 8 Punkte vollständig"_s});
     EXPECT_FALSE(seite->findChild<QWidget *>(u"checklistePunkte"_s)->isVisible());
-    u.inBeidenThemen(u"raum_detail"_s, [] {});
+    u.fotosInBeidenThemen(u"raum_detail"_s);
     fensterdruck::druecke(seite->findChild<QToolButton *>(u"checklisteKopf"_s));
     for (int i = 0; i < 3; ++i)
         QApplication::processEvents();
@@ -148,7 +148,7 @@ TEST(ProjektSeiten, RaumDetailSeiteZeigtUndBerechnetDenRaum)
     EXPECT_EQ(texte(u"checklistePunktTitel"_s).size(), 8);
     EXPECT_EQ(texte(u"checklistePunktHinweis"_s),
               QStringList {u"Ziel: 750 lx – mehr/hellere Leuchten nötig"_s});
-    u.inBeidenThemen(u"raum_checkliste"_s, [] {});
+    u.fotosInBeidenThemen(u"raum_checkliste"_s);
 
     seite->berechnen();
     const auto gespeichert = [&] {
@@ -305,7 +305,7 @@ TEST(ProjektSeiten, BaumOeffnetLoeschtUndWaehlt)
     klick(u"ergebnisse_g"_s);
     EXPECT_TRUE(seite->findChild<QWidget *>(u"ergebnisAuswahl_gs_g"_s));
     EXPECT_FALSE(seite->findChild<QWidget *>(u"ergebnisAuswahl_et_eg"_s));
-    u.inBeidenThemen(u"projekt_baum"_s, [] {});
+    u.fotosInBeidenThemen(u"projekt_baum"_s);
 
     const auto frage = [&] {
         for (auto *d : seite->findChildren<QDialog *>(u"bestaetigungsDialog"_s))
@@ -424,7 +424,7 @@ TEST(ProjektSeiten, RaumPanelNebenDemBaum)
     EXPECT_TRUE(seite->findChild<QToolButton *>(u"ergebnisse_raum_Aula"_s)->isChecked());
     EXPECT_FALSE(seite->findChild<QToolButton *>(u"ergebnisse_raum_Flur"_s)->isChecked());
     EXPECT_FALSE(seite->findChild<QWidget *>(u"ergebnisUebersicht"_s));
-    u.inBeidenThemen(u"projekt_raum_panel"_s, [] {});
+    u.fotosInBeidenThemen(u"projekt_raum_panel"_s);
 
     // another room builds its own panel
     klick(u"ergebnisse_raum_Flur"_s);
@@ -563,7 +563,7 @@ TEST(ProjektSeiten, SchnellzugriffUndAbschnitteUnterDemBaum)
     EXPECT_TRUE(u.router->fuehrtZuSeite(u"/projekt/"_s + p.id + u"/raum/verkauf"_s));
     EXPECT_FALSE(seite->findChild<ListenZeile *>(u"schnellzugriff_gaeb"_s)->isEnabled());
     EXPECT_FALSE(seite->findChild<ListenZeile *>(u"schnellzugriff_heizlast"_s)->isEnabled());
-    u.inBeidenThemen(u"projekt_schnellzugriff"_s, [] {});
+    u.fotosInBeidenThemen(u"projekt_schnellzugriff"_s);
 
     // a captured room deleted from its section goes from the project
     klick(u"loeschen_schnell_raum_lager"_s);

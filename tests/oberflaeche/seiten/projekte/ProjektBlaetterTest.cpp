@@ -115,7 +115,7 @@ TEST(ProjektSeiten, SchnellerfassterRaumNebenDemBaum)
     EXPECT_FALSE(seite->findChild<QToolButton *>(u"ergebnisse_raum_buero"_s)->isChecked());
     // the section stays open while the room shows
     EXPECT_TRUE(seite->findChild<QWidget *>(u"schnell_raum_lager"_s));
-    u.inBeidenThemen(u"projekt_schnellerfasst_panel"_s, [] { projektFotoRuhe(300); });
+    u.fotosInBeidenThemen(u"projekt_schnellerfasst_panel"_s, [] { projektFotoRuhe(300); });
 
     // a room of the tree takes its place, and the captured one's pill is no longer marked
     klick(u"ergebnisse_raum_buero"_s);
@@ -297,7 +297,7 @@ TEST(ProjektSeiten, KabelKachelAusDenGeraeten)
     EXPECT_EQ(texte(u"kabelZeile"_s),
               (QStringList {u"NYM-J 5×1,5"_s, u"19,0 m"_s, u"CAT 6"_s, u"12,9 m"_s}));
     EXPECT_EQ(texte(u"kabelGesamt"_s), (QStringList {u"Gesamt"_s, u"31,9 m"_s}));
-    u.inBeidenThemen(u"projekt_kabel_kachel"_s, [] { projektFotoRuhe(300); });
+    u.fotosInBeidenThemen(u"projekt_kabel_kachel"_s, [] { projektFotoRuhe(300); });
 }
 
 // The tree's site, building and floor rows open their edit sheets: the floor keeps its rooms and

@@ -78,7 +78,7 @@ TEST(ProjektSeiten, ListeFiltertSuchtUndZeigtSichInBeidenThemen)
     ProjektListenModell &m = seite->modell();
     EXPECT_EQ(m.rowCount(), 2);
     EXPECT_EQ(m.index(0).data().toString(), u"Grundschule am Park"_s);
-    u.inBeidenThemen(u"projekt_liste"_s, [&] {});
+    u.inBeidenThemen(u"projekt_liste"_s, [] {});
 
     fensterdruck::druecke(seite->findChild<QPushButton *>(u"filter_abgeschlossen"_s));
     EXPECT_EQ(m.rowCount(), 1);
@@ -89,7 +89,7 @@ TEST(ProjektSeiten, ListeFiltertSuchtUndZeigtSichInBeidenThemen)
     fensterdruck::ueberschreibe(seite->findChild<QLineEdit *>(u"field_suche"_s), u"zzz"_s);
     EXPECT_EQ(m.rowCount(), 0);
     EXPECT_TRUE(seite->findChild<QWidget *>(u"projektListeLeer"_s)->isVisible());
-    u.inBeidenThemen(u"projekt_liste_leer"_s, [&] {});
+    u.fotosInBeidenThemen(u"projekt_liste_leer"_s);
 }
 
 // Without any project the list offers the first one; a search without hits offers none.
@@ -102,7 +102,7 @@ TEST(ProjektSeiten, LeereListeFuehrtZurAnlage)
     auto *knopf = seite->findChild<QPushButton *>(u"projektListeLeerKnopf"_s);
     ASSERT_TRUE(knopf);
     EXPECT_TRUE(knopf->isVisible());
-    u.inBeidenThemen(u"projekt_liste_ohne_projekte"_s, [&] {});
+    u.fotosInBeidenThemen(u"projekt_liste_ohne_projekte"_s);
     fensterdruck::ueberschreibe(seite->findChild<QLineEdit *>(u"field_suche"_s), u"zzz"_s);
     EXPECT_FALSE(seite->findChild<QPushButton *>(u"projektListeLeerKnopf"_s));
     seite->findChild<QLineEdit *>(u"field_suche"_s)->clear();
@@ -134,7 +134,7 @@ TEST(ProjektSeiten, DetailMitSpeedDial)
     u.zeigeSeite(u"/projekt/"_s + id);
     auto *seite = qobject_cast<ProjektDetailSeite *>(u.router->aktuelleSeite());
     ASSERT_TRUE(seite);
-    u.inBeidenThemen(u"projekt_detail"_s, [&] {});
+    u.fotosInBeidenThemen(u"projekt_detail"_s);
     fensterdruck::druecke(seite->findChild<QAbstractButton *>(u"fab_speed_dial"_s));
     EXPECT_TRUE(seite->speedDial().offen());
     auto *hak = seite->findChild<QAbstractButton *>(u"fab_sd_hak"_s);
@@ -143,7 +143,7 @@ TEST(ProjektSeiten, DetailMitSpeedDial)
     // a dimmed step does nothing and leaves the menu open
     fensterdruck::druecke(hak);
     EXPECT_TRUE(seite->speedDial().offen());
-    u.inBeidenThemen(u"projekt_detail_speed_dial"_s, [&] {});
+    u.fotosInBeidenThemen(u"projekt_detail_speed_dial"_s);
     fensterdruck::druecke(seite->findChild<QAbstractButton *>(u"fab_sd_raumplanung"_s));
     EXPECT_FALSE(seite->speedDial().offen());
     EXPECT_EQ(u.router->ort(), u"/projekt/"_s + id + u"/schnell-raumplanung"_s);
@@ -230,7 +230,7 @@ TEST(ProjektSeiten, AnlegenUndBearbeitenUeberDieOperationen)
     u.zeigeSeite(u"/projekt-anlage"_s);
     auto *seite = qobject_cast<ProjektAnlageSeite *>(u.router->aktuelleSeite());
     ASSERT_TRUE(seite);
-    u.inBeidenThemen(u"projekt_anlage"_s, [&] {});
+    u.fotosInBeidenThemen(u"projekt_anlage"_s);
     // an empty name stops at the field
     fensterdruck::druecke(seite->findChild<QPushButton *>(u"btn_projekt_speichern"_s));
     QApplication::processEvents();
@@ -433,7 +433,7 @@ TEST(ProjektSeiten, KopfMitKontaktLinks)
     EXPECT_FALSE(label(u"projektBearbeiter"_s));
     EXPECT_FALSE(label(u"projektBearbeiterTelefon"_s));
     EXPECT_EQ(label(u"projektNotizen"_s)->text(), p.notizen);
-    u.inBeidenThemen(u"projekt_kopf"_s, [] {});
+    u.fotosInBeidenThemen(u"projekt_kopf"_s);
     emit label(u"projektKundeTelefon"_s)->linkActivated(u"tel:+49 731 161-0"_s);
     emit label(u"projektKundeEmail"_s)->linkActivated(u"mailto:bau@ulm.de"_s);
     ASSERT_EQ(u.oeffner.geoeffnet.size(), 2);

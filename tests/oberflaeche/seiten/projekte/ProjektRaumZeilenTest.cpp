@@ -94,7 +94,7 @@ TEST(ProjektSeiten, RaumZeilenMitErgebnisUndVeraltetMarke)
     EXPECT_EQ(stueckliste->texte(Art::summe), QStringList {u"2 Stk."_s});
     EXPECT_TRUE(stueckliste->texte(Art::position).contains(u"Lichtband 3 m"_s));
     EXPECT_TRUE(stueckliste->texte(Art::teil).contains(u"  1×  Schiene 3 m"_s));
-    u.inBeidenThemen(u"projekt_raumzeilen"_s, [] {});
+    u.fotosInBeidenThemen(u"projekt_raumzeilen"_s);
     if (const QString ordner = qEnvironmentVariable("QV_BILDSCHIRMFOTOS"); !ordner.isEmpty())
         for (const bool dunkel : {true, false}) {
             AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
@@ -276,9 +276,9 @@ TEST(ProjektSeiten, SpaltenNachFensterbreite)
         EXPECT_EQ(spalteVon(u"stuecklistePanel"_s), QString::fromLatin1(f.stueckliste));
         EXPECT_TRUE(seite->findChild<QWidget *>(u"gebaeude_b"_s));
         if (f.spalten == SeitenSpalten::drei)
-            u.inBeidenThemen(u"projekt_drei_spalten"_s, [] {});
+            u.fotosInBeidenThemen(u"projekt_drei_spalten"_s);
         if (f.spalten == SeitenSpalten::zwei)
-            u.inBeidenThemen(u"projekt_zwei_spalten"_s, [] {});
+            u.fotosInBeidenThemen(u"projekt_zwei_spalten"_s);
     }
 }
 
@@ -342,7 +342,7 @@ TEST(ProjektSeiten, GrossesProjektOeffnetGeschlossenUndSchubweise)
     klappe = seite->findChild<QToolButton *>(u"etageKlappe_e"_s);
     ASSERT_TRUE(klappe);
     EXPECT_EQ(klappe->toolTip(), u"Räume ausblenden"_s);
-    u.inBeidenThemen(u"projekt_etage_offen"_s, [] {});
+    u.fotosInBeidenThemen(u"projekt_etage_offen"_s);
 }
 
 // A room's emergency lighting on its row: the route's luminaires against 1 lx in red at 0.8 lx,
@@ -414,7 +414,7 @@ TEST(ProjektSeiten, RaumZeileMitNotbeleuchtung)
               (QStringList {u"<b>1 × </b>Flucht ←"_s, u"<b>1 × </b>Notausgang"_s}));
     EXPECT_EQ(texte(u"raumZeileRzlDetails"_s),
               (QStringList {u"Erkennungsweite 20 m  ·  3 h"_s, u"Erkennungsweite 20 m  ·  3 h"_s}));
-    u.inBeidenThemen(u"projekt_notbeleuchtung"_s, [] {});
+    u.fotosInBeidenThemen(u"projekt_notbeleuchtung"_s);
 }
 
 // 499.6 lx in an office whose task was chosen in the room sheet (its plain label): the project

@@ -180,6 +180,16 @@ struct ProjektUmgebung : SeitenUmgebung
         gehe(ort);
     }
 
+    // Pictures of the window in each theme; without pictures to take, the themes stay as they
+    // are, since nothing else is checked in them. `ruhe` waits for what fades in.
+    void fotosInBeidenThemen(const QString &name, const std::function<void()> &ruhe = {})
+    {
+        if (qEnvironmentVariable("QV_BILDSCHIRMFOTOS").isEmpty())
+            return;
+        inBeidenThemen(
+            name, ruhe ? ruhe : [] {});
+    }
+
     // Runs `pruefen` once in each theme and takes a picture of each.
     void inBeidenThemen(const QString &name, const std::function<void()> &pruefen)
     {

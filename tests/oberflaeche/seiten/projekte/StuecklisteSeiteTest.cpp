@@ -152,7 +152,7 @@ TEST(StuecklisteSeite, VomProjektZuTabsUndAngebot)
             flaeche->findChild<QWidget *>(u"stuecklisteZeilen"_s));
         ASSERT_TRUE(liste) << i;
         EXPECT_FALSE(liste->zeilen().isEmpty()) << i;
-        u.inBeidenThemen(u"stueckliste_"_s + schluessel[i], [] {});
+        u.fotosInBeidenThemen(u"stueckliste_"_s + schluessel[i]);
     }
     klickeTab(leiste, 6);
     EXPECT_TRUE(seite->findChild<QPushButton *>(u"stromlaufplanDrucken"_s))
@@ -223,7 +223,7 @@ TEST(StuecklisteSeite, EinzelraumUndUnbekannt)
     const stueckliste::Zeilen leuchten = seite->zeilenDesTabs(0);
     ASSERT_GE(leuchten.size(), 2);
     EXPECT_EQ(leuchten[1].wert, u"4×"_s) << "the room's own luminaires";
-    u.inBeidenThemen(u"stueckliste_einzelraum"_s, [] {});
+    u.fotosInBeidenThemen(u"stueckliste_einzelraum"_s);
 
     u.zeigeSeite(u"/projekt/gibtsnicht/stueckliste"_s, 1000, 800);
     auto *leer = dynamic_cast<StuecklisteSeite *>(u.router->aktuelleSeite());
@@ -256,7 +256,7 @@ TEST(StuecklisteSeite, CsvInDieZwischenablage)
     auto *hinweis = u.fenster.findChild<QLabel *>(u"hinweisText"_s);
     ASSERT_TRUE(hinweis);
     EXPECT_EQ(hinweis->text(), u"CSV in Zwischenablage kopiert"_s);
-    u.inBeidenThemen(u"stueckliste_csv"_s, [] {});
+    u.fotosInBeidenThemen(u"stueckliste_csv"_s);
 }
 
 } // namespace stuecklisteseitetest

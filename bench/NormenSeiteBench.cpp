@@ -1,0 +1,99 @@
+// Typing in the search of the lighting-norm reference page, as the user does: a word key by
+// key, each key's hits shown and laid out, then the field cleared so the hierarchy shows again.
+// Goal: no key stalls the UI thread beyond a frame or two (≤ 50 ms) on the built-in table of
+// 288 tasks; the table twice as large shows how the cost grows. "max_ms" is the slowest key
+// (its hits built and the next round of events laid out), "ui_ms" the UI thread's longest gap,
+// "cpu_ms" the process's CPU time per word.
+// Run: build/<preset>/bench/bench_normenseite
+#include "BenchMessung.h"
+#include "logik/normen/DinNormenDaten.h"
+#include "oberflaeche/seiten/bibliothek/DinNormenSeite.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include <algorithm>
+#include <benchmark/benchmark.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The built-in table `mal` times over, each copy with areas of their own.
+void tabelle(int mal)
+{
+    if (mal == 1) {
+        DinNormenDaten::cloudDatenSetzen({});
+        return;
+    }
+    QList<NormBereich> bereiche;
+    for (int i = 0; i < mal; ++i)
+        for (NormBereich b : DinNormenDaten::baseline()) {
+            b.id += u"_%1"_s.arg(i);
+            bereiche.append(b);
+        }
+    DinNormenDaten::cloudDatenSetzen(bereiche);
+}
+
+void taste(QLineEdit *feld, int taste, const QString &text, Qt::KeyboardModifiers mod = {})
+{
+    QKeyEvent druck(QEvent::KeyPress, taste, mod, text);
+    QCoreApplication::sendEvent(feld, &druck);
+    QKeyEvent los(QEvent::KeyRelease, taste, mod, text);
+    QCoreApplication::sendEvent(feld, &los);
+}
+
+void NormenSucheTippen(benchmark::State &state)
+{
+    tabelle(static_cast<int>(state.range(0)));
+    DinNormenSeite seite([] {});
+    seite.resize(1000, 800);
+    seite.show();
+    QCoreApplication::processEvents();
+    auto *feld = seite.findChild<QLineEdit *>(u"normenSuche"_s);
+    if (!feld) {
+        state.SkipWithError("no search field");
+        return;
+    }
+    feld->setFocus();
+    const QString wort = u"Büro"_s;
+    benchmessung::UiStockung stockung;
+    qint64 maxNs = 0;
+    qint64 cpu = 0;
+    for (auto _ : state) {
+        const qint64 cpuStart = benchmessung::cpuNs();
+        for (const QChar c : wort) {
+            QElapsedTimer t;
+            t.start();
+            taste(feld, Qt::Key(c.toUpper().unicode()), QString(c));
+            QCoreApplication::processEvents();
+            maxNs = std::max(maxNs, t.nsecsElapsed());
+        }
+        taste(feld, Qt::Key_A, {}, Qt::ControlModifier);
+        taste(feld, Qt::Key_Backspace, {});
+        QCoreApplication::processEvents();
+        cpu += benchmessung::cpuNs() - cpuStart;
+    }
+    QCoreApplication::processEvents();
+    state.counters["max_ms"] = static_cast<double>(maxNs) / 1e6;
+    state.counters["ui_ms"] = stockung.laengsteMs();
+    state.counters["cpu_ms"] =
+        static_cast<double>(cpu) / 1e6 / static_cast<double>(state.iterations());
+    state.counters["aufgaben"] = static_cast<double>(DinNormenDaten::alleAufgaben().size());
+    DinNormenDaten::cloudDatenSetzen({});
+}
+BENCHMARK(NormenSucheTippen)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

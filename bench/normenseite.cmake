@@ -1,0 +1,2 @@
+quorvane_benchmark(bench_normenseite NormenSeiteBench.cpp)
+target_link_libraries(bench_normenseite PRIVATE oberflaeche)
