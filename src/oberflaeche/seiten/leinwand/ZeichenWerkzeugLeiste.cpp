@@ -145,7 +145,9 @@ void ZeichenWerkzeugLeiste::aktualisieren()
 {
     if (!m_n)
         return;
-    const double hoehe = height() > 0 ? height() : 800;
+    // before its first layout the bar has Qt's default height of a child, not its own: built
+    // for that, it would come out compact and be built again at once when it is shown
+    const double hoehe = m_hoeheBekannt && height() > 0 ? height() : 800;
     m_modell = baue(*m_n, m_dach ? m_dach() : DachInfo {}, m_host, hoehe);
     const QString neu = signatur();
     if (neu == m_signatur && m_inhalt)
@@ -157,6 +159,7 @@ void ZeichenWerkzeugLeiste::aktualisieren()
 void ZeichenWerkzeugLeiste::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    m_hoeheBekannt = true;
     // the spacing of the layer buttons follows the height
     aktualisieren();
 }
@@ -379,12 +382,6 @@ QFrame *ZeichenWerkzeugLeiste::flyout() const
 {
     // a closed flyout is deleted only once control is back in the event loop
     return m_flyout && m_flyout->isVisible() ? m_flyout.data() : nullptr;
-}
-
-void ZeichenWerkzeugLeiste::setzeDachAbfrage(DachAbfrage dach)
-{
-    m_dach = std::move(dach);
-    aktualisieren();
 }
 
 QToolButton *ZeichenWerkzeugLeiste::knopf(const QString &name) const

@@ -33,7 +33,6 @@ public:
                                const QString &leuchtenId,
                                bool istLichtbandeinsatz);
     [[nodiscard]] QToolButton *knopf(const QString &name) const;
-    void setzeDachAbfrage(DachAbfrage dach);
     // The open flyout, or none.
     [[nodiscard]] QFrame *flyout() const;
     void aktualisieren();
@@ -59,6 +58,7 @@ private:
     werkzeugleiste::LeistenHost m_host;
     werkzeugleiste::LeistenModell m_modell;
     QString m_signatur;
+    bool m_hoeheBekannt = false;
     QWidget *m_inhalt = nullptr;
     QPointer<QFrame> m_flyout;
     QPointer<QToolButton> m_flyoutKnopf;
