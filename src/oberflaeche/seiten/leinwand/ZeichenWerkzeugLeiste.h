@@ -45,6 +45,7 @@ protected:
 private:
     void aufbauen();
     QToolButton *baueKnopf(const werkzeugleiste::TasteModell &t, QWidget *eltern);
+    static void zeigeTaste(QToolButton *knopf, const werkzeugleiste::TasteModell &t);
     void druecke(const QString &name);
     void zeigeFlyout(QToolButton *knopf,
                      QRgb farbe,
@@ -52,12 +53,14 @@ private:
                      int breite);
     [[nodiscard]] const werkzeugleiste::TasteModell *taste(const QString &name) const;
     [[nodiscard]] QString signatur() const;
+    [[nodiscard]] QString aufbauSignatur() const;
 
     QPointer<ZeichenZustandNotifier> m_n;
     DachAbfrage m_dach;
     werkzeugleiste::LeistenHost m_host;
     werkzeugleiste::LeistenModell m_modell;
     QString m_signatur;
+    QString m_aufbauSignatur;
     bool m_hoeheBekannt = false;
     QWidget *m_inhalt = nullptr;
     QPointer<QFrame> m_flyout;
