@@ -243,7 +243,9 @@ QToolButton *ZeichenWerkzeugLeiste::baueKnopf(const TasteModell &t, QWidget *elt
 {
     auto *k = new QToolButton(eltern);
     k->setObjectName(t.name);
-    k->setFocusPolicy(Qt::StrongFocus);
+    // reached with the tab key; a click leaves the focus where it was, so the tool chosen with
+    // the mouse shows its own colour rather than the focus ring, and keys still reach the plan
+    k->setFocusPolicy(Qt::TabFocus);
     k->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     k->setFixedWidth(werkzeugTastenBreite(t));
     zeigeTaste(k, t);
