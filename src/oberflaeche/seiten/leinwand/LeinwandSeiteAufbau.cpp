@@ -268,8 +268,8 @@ QHBoxLayout *LeinwandSeite::planZeileBauen(ZeichenZustandNotifier &notifier,
     leinwandkuerzel::einrichten(this, m_leinwand);
     auto *mitte = new QHBoxLayout;
     mitte->setContentsMargins(0, 0, 0, 0);
-    m_werkzeugLeiste =
-        new ZeichenWerkzeugLeiste(notifier, [this] { return dachInfo(); }, werkzeugHost(), rahmen);
+    m_werkzeugLeiste = new ZeichenWerkzeugLeiste(
+        notifier, [this] { return dachInfo(); }, werkzeugHost(), rahmen);
     auto *schieneLinks = new LeistenSchiene(m_werkzeugLeiste, LeistenSchiene::Seite::links, rahmen);
     mitte->addWidget(schieneLinks);
     mitte->addWidget(m_leinwand, 1);
