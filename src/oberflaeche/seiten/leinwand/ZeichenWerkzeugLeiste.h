@@ -14,8 +14,9 @@ class QVBoxLayout;
 class ZeichenZustandNotifier;
 
 // The vertical toolbar at the canvas's left edge. It renders the toolbar model of the drawing
-// state and builds its buttons anew only when what they show changed; a press runs the action
-// of the model in force at that moment. Flyouts open beside their button and close with it.
+// state: when what the buttons show changed it restyles them in place, and builds them anew only
+// when which buttons there are or their order changed; a press runs the action of the model in
+// force at that moment. Flyouts open beside their button and close with it.
 class ZeichenWerkzeugLeiste final : public QWidget
 {
     Q_OBJECT
