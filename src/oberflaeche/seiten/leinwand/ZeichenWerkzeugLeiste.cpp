@@ -461,7 +461,10 @@ void ZeichenWerkzeugLeiste::aufbauen()
         flaeche->setWidgetResizable(true);
         flaeche->setFixedWidth(breite);
         flaeche->setStyleSheet(u"background:transparent;"_s);
-        auto *innen = new QWidget(flaeche);
+        // given to the area while still empty: handed over full, every button in it would be
+        // styled again for its new parent
+        auto *innen = new QWidget;
+        flaeche->setWidget(innen);
         auto *l = new QVBoxLayout(innen);
         l->setContentsMargins(0, 0, 0, abstaende::normal);
         l->setSpacing(0);
@@ -485,7 +488,6 @@ void ZeichenWerkzeugLeiste::aufbauen()
             l->addLayout(zeile);
         }
         l->addStretch();
-        flaeche->setWidget(innen);
         return flaeche;
     };
     if (m_modell.installation) {
