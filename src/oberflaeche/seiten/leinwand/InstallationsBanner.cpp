@@ -285,10 +285,13 @@ void InstallationsBanner::aktualisieren()
     if (!kabel && !z.installationsModus)
         return;
     const QRgb farbe = kabel ? kabelCyan : installationsTuerkis;
-    m_rahmen->setStyleSheet(
+    // set again, the same sheet would still polish the whole banner on every state change
+    const QString stil =
         u"QFrame#installationsBannerRahmen { background: rgba(0, 0, 0, 215); "
         u"border: 1px solid %1; border-radius: 10px; } "_s.arg(QColor::fromRgba(farbe).name())
-        + knopfStil(farbe));
+        + knopfStil(farbe);
+    if (m_rahmen->styleSheet() != stil)
+        m_rahmen->setStyleSheet(stil);
     m_installationsKopf->setVisible(!kabel);
     m_kabelKopf->setVisible(kabel);
     m_info->setVisible(!kabel);

@@ -233,6 +233,9 @@ LeinwandSeite::LeinwandSeite(const ProjektListeNotifier &projekte,
     }
     ZeichenZustandNotifier &notifier = zeichnungen.etageOeffnen(*pfad);
     m_notifier = &notifier;
+    // the toolbar asks for the roof as it is built
+    m_pfad = *pfad;
+    m_projekte = &projekte;
     // the switch between plan and sections sits in the body, where its tones read
     auto *kopf = new KopfZeile(rahmen);
     kopf->setObjectName(u"leinwandKopf"_s);
@@ -245,8 +248,6 @@ LeinwandSeite::LeinwandSeite(const ProjektListeNotifier &projekte,
     panelBauen(notifier, projekte, *pfad, mitte, rahmen);
     ergebnisSpalteBauen(mitte, rahmen);
     rahmen->inhalt()->addLayout(mitte, 1);
-    m_pfad = *pfad;
-    m_projekte = &projekte;
     kontextBauen(projekte, notifier, rahmen);
     leinwandVerbinden(projekte);
     katalogeVerbinden();
@@ -267,7 +268,8 @@ QHBoxLayout *LeinwandSeite::planZeileBauen(ZeichenZustandNotifier &notifier,
     leinwandkuerzel::einrichten(this, m_leinwand);
     auto *mitte = new QHBoxLayout;
     mitte->setContentsMargins(0, 0, 0, 0);
-    m_werkzeugLeiste = new ZeichenWerkzeugLeiste(notifier, {}, werkzeugHost(), rahmen);
+    m_werkzeugLeiste = new ZeichenWerkzeugLeiste(
+        notifier, [this] { return dachInfo(); }, werkzeugHost(), rahmen);
     auto *schieneLinks = new LeistenSchiene(m_werkzeugLeiste, LeistenSchiene::Seite::links, rahmen);
     mitte->addWidget(schieneLinks);
     mitte->addWidget(m_leinwand, 1);
@@ -448,7 +450,6 @@ void LeinwandSeite::kontextBauen(const ProjektListeNotifier &projekte,
     });
     // a building or floor renamed in its sheet is named so at once
     connect(&projekte, &ProjektListeNotifier::geaendert, this, &LeinwandSeite::titelZeigen);
-    m_werkzeugLeiste->setzeDachAbfrage([this] { return dachInfo(); });
     connect(&projekte,
             &ProjektListeNotifier::geaendert,
             m_werkzeugLeiste,

@@ -57,6 +57,11 @@ int schriftFuer(const TasteModell &t, int knopf)
     return groesse;
 }
 
+int werkzeugTastenBreite(const TasteModell &t)
+{
+    return t.art == TastenArt::unterTyp ? 44 : knopfBreite;
+}
+
 QString knopfStil(const TasteModell &t, int schrift)
 {
     const bool an = t.aktiviert();
@@ -141,22 +146,58 @@ QString ZeichenWerkzeugLeiste::signatur() const
     return s;
 }
 
+// What decides the bar's widgets and their order: while it stays, a new state only changes how
+// the buttons look.
+QString ZeichenWerkzeugLeiste::aufbauSignatur() const
+{
+    QString s = m_modell.installation ? u"I"_s : u"Z"_s;
+    s += m_modell.kompakt ? u"k"_s : u"n"_s;
+    for (const auto *liste : {&m_modell.berechnung, &m_modell.auswahl, &m_modell.werkzeuge}) {
+        s += u'[';
+        for (const TasteModell &t : *liste)
+            s += t.name + u'|' + QString::number(int(t.art)) + (t.kompakt ? u"k"_s : u"n"_s)
+                + (t.langDruck ? u"L"_s : u"-"_s) + u';';
+    }
+    return s;
+}
+
 void ZeichenWerkzeugLeiste::aktualisieren()
 {
     if (!m_n)
         return;
-    const double hoehe = height() > 0 ? height() : 800;
+    // before its first layout the bar has Qt's default height of a child, not its own: built
+    // for that, it would come out compact and be built again at once when it is shown
+    const double hoehe = m_hoeheBekannt && height() > 0 ? height() : 800;
     m_modell = baue(*m_n, m_dach ? m_dach() : DachInfo {}, m_host, hoehe);
     const QString neu = signatur();
     if (neu == m_signatur && m_inhalt)
         return;
     m_signatur = neu;
+    const QString aufbau = aufbauSignatur();
+    if (m_inhalt && aufbau == m_aufbauSignatur) {
+        // a tool chosen or an action enabled: the buttons stay, only their looks follow, so a
+        // switch of tools does not build forty buttons and their style sheets anew
+        if (m_flyout)
+            m_flyout->close();
+        for (const auto *liste : {&m_modell.berechnung, &m_modell.auswahl, &m_modell.werkzeuge})
+            for (const TasteModell &t : *liste) {
+                if (t.art == TastenArt::hinweis) {
+                    if (auto *h = m_inhalt->findChild<QLabel *>(t.name))
+                        h->setText(t.label);
+                } else if (auto *k = m_inhalt->findChild<QToolButton *>(t.name)) {
+                    zeigeTaste(k, t);
+                }
+            }
+        return;
+    }
+    m_aufbauSignatur = aufbau;
     aufbauen();
 }
 
 void ZeichenWerkzeugLeiste::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    m_hoeheBekannt = true;
     // the spacing of the layer buttons follows the height
     aktualisieren();
 }
@@ -178,14 +219,12 @@ void ZeichenWerkzeugLeiste::paintEvent(QPaintEvent *)
     p.fillPath(pfad, QColor(0, 0, 0, 191));
 }
 
-QToolButton *ZeichenWerkzeugLeiste::baueKnopf(const TasteModell &t, QWidget *eltern)
+// The text, symbol, colours and whether it can be pressed: all of a button a state changes.
+void ZeichenWerkzeugLeiste::zeigeTaste(QToolButton *k, const TasteModell &t)
 {
-    auto *k = new QToolButton(eltern);
-    k->setObjectName(t.name);
     k->setText(t.label);
     k->setToolTip(t.tooltip);
     k->setAccessibleName(t.label);
-    k->setFocusPolicy(Qt::StrongFocus);
     const int icon = t.art == TastenArt::unterTyp ? 14 : t.kompakt ? 15 : 18;
     const QRgb farbe = !t.aktiviert() ? grau : t.aktiv ? t.farbe : grau;
     QColor c = QColor::fromRgba(farbe);
@@ -193,11 +232,23 @@ QToolButton *ZeichenWerkzeugLeiste::baueKnopf(const TasteModell &t, QWidget *elt
         c.setAlphaF(0.3);
     k->setIcon(symbol::icon(t.icon, c, icon));
     k->setIconSize(QSize(icon, icon));
-    k->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    const int breite = t.art == TastenArt::unterTyp ? 44 : knopfBreite;
-    k->setFixedWidth(breite);
     k->setEnabled(t.aktiviert());
-    k->setStyleSheet(knopfStil(t, schriftFuer(t, breite)));
+    // a style sheet set again polishes the button again, even when it reads the same
+    const QString stil = knopfStil(t, schriftFuer(t, werkzeugTastenBreite(t)));
+    if (k->styleSheet() != stil)
+        k->setStyleSheet(stil);
+}
+
+QToolButton *ZeichenWerkzeugLeiste::baueKnopf(const TasteModell &t, QWidget *eltern)
+{
+    auto *k = new QToolButton(eltern);
+    k->setObjectName(t.name);
+    // reached with the tab key; a click leaves the focus where it was, so the tool chosen with
+    // the mouse shows its own colour rather than the focus ring, and keys still reach the plan
+    k->setFocusPolicy(Qt::TabFocus);
+    k->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    k->setFixedWidth(werkzeugTastenBreite(t));
+    zeigeTaste(k, t);
     if (t.langDruck) {
         // a long press chooses instead of a tap; the tap after it is dropped
         auto *uhr = new QTimer(k);
@@ -381,12 +432,6 @@ QFrame *ZeichenWerkzeugLeiste::flyout() const
     return m_flyout && m_flyout->isVisible() ? m_flyout.data() : nullptr;
 }
 
-void ZeichenWerkzeugLeiste::setzeDachAbfrage(DachAbfrage dach)
-{
-    m_dach = std::move(dach);
-    aktualisieren();
-}
-
 QToolButton *ZeichenWerkzeugLeiste::knopf(const QString &name) const
 {
     return findChild<QToolButton *>(name);
@@ -416,7 +461,10 @@ void ZeichenWerkzeugLeiste::aufbauen()
         flaeche->setWidgetResizable(true);
         flaeche->setFixedWidth(breite);
         flaeche->setStyleSheet(u"background:transparent;"_s);
-        auto *innen = new QWidget(flaeche);
+        // given to the area while still empty: handed over full, every button in it would be
+        // styled again for its new parent
+        auto *innen = new QWidget;
+        flaeche->setWidget(innen);
         auto *l = new QVBoxLayout(innen);
         l->setContentsMargins(0, 0, 0, abstaende::normal);
         l->setSpacing(0);
@@ -440,7 +488,6 @@ void ZeichenWerkzeugLeiste::aufbauen()
             l->addLayout(zeile);
         }
         l->addStretch();
-        flaeche->setWidget(innen);
         return flaeche;
     };
     if (m_modell.installation) {

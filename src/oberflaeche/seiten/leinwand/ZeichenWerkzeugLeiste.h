@@ -14,8 +14,9 @@ class QVBoxLayout;
 class ZeichenZustandNotifier;
 
 // The vertical toolbar at the canvas's left edge. It renders the toolbar model of the drawing
-// state and builds its buttons anew only when what they show changed; a press runs the action
-// of the model in force at that moment. Flyouts open beside their button and close with it.
+// state: when what the buttons show changed it restyles them in place, and builds them anew only
+// when which buttons there are or their order changed; a press runs the action of the model in
+// force at that moment. Flyouts open beside their button and close with it.
 class ZeichenWerkzeugLeiste final : public QWidget
 {
     Q_OBJECT
@@ -33,7 +34,6 @@ public:
                                const QString &leuchtenId,
                                bool istLichtbandeinsatz);
     [[nodiscard]] QToolButton *knopf(const QString &name) const;
-    void setzeDachAbfrage(DachAbfrage dach);
     // The open flyout, or none.
     [[nodiscard]] QFrame *flyout() const;
     void aktualisieren();
@@ -46,6 +46,7 @@ protected:
 private:
     void aufbauen();
     QToolButton *baueKnopf(const werkzeugleiste::TasteModell &t, QWidget *eltern);
+    static void zeigeTaste(QToolButton *knopf, const werkzeugleiste::TasteModell &t);
     void druecke(const QString &name);
     void zeigeFlyout(QToolButton *knopf,
                      QRgb farbe,
@@ -53,12 +54,15 @@ private:
                      int breite);
     [[nodiscard]] const werkzeugleiste::TasteModell *taste(const QString &name) const;
     [[nodiscard]] QString signatur() const;
+    [[nodiscard]] QString aufbauSignatur() const;
 
     QPointer<ZeichenZustandNotifier> m_n;
     DachAbfrage m_dach;
     werkzeugleiste::LeistenHost m_host;
     werkzeugleiste::LeistenModell m_modell;
     QString m_signatur;
+    QString m_aufbauSignatur;
+    bool m_hoeheBekannt = false;
     QWidget *m_inhalt = nullptr;
     QPointer<QFrame> m_flyout;
     QPointer<QToolButton> m_flyoutKnopf;

@@ -227,11 +227,15 @@ TEST(LeinwandSeite, KontextLeisteUndSteuerung)
 
     // zoom read-out: the scale in per cent, halves away from zero
     LeinwandSteuerung *s = seite->steuerung();
+    const plan::Ansicht vorher = seite->leinwand()->ansicht();
     for (const auto &[skala, text] :
          {std::pair {0.125, u"13%"_s}, std::pair {1.0, u"100%"_s}, std::pair {0.004, u"0%"_s}}) {
         seite->leinwand()->setzeAnsicht({{0, 0}, skala});
         EXPECT_EQ(s->zoomAnzeige()->text(), text);
     }
+    // far below the least zoom a user reaches, thousands of grid lines would be drawn for nothing
+    // the rest of this test looks at
+    seite->leinwand()->setzeAnsicht(vorher);
     // 479 px: neither read-out nor compass; 480: both, the compass in the plan only. The page's
     // bars keep the test window wider than that, so the width is handed in as the window's.
     EXPECT_FALSE(s->kompass()->isHidden());

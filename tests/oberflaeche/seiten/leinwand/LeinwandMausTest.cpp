@@ -20,11 +20,13 @@
 #include "provider/zeichnen/InstallationsOperationen.h"
 #include "provider/zeichnen/KabelOperationen.h"
 #include "provider/zeichnen/PolygonOperationen.h"
+#include "provider/zeichnen/ZeichenZustand.h"
 #include "provider/zeichnen/ZeichenZustandNotifier.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -382,6 +384,42 @@ TEST(LeinwandMaus, LeereSpalteGibtDemPlanPlatzAufSchmalemFenster)
     klick(l, bild(l, {100, 100}));
     cloudtest::warteBis([&] { return p->isVisible(); });
     EXPECT_EQ(p->inhalt(), u"leuchte"_s);
+}
+
+// A tool chosen on the toolbar restyles its buttons where they are: the chosen one reads as
+// active, the one before no longer does, and a button pressed after the change runs the action
+// of the state then in force. The bar's layout is kept, so the buttons stay the same widgets.
+TEST(LeinwandMaus, WerkzeugwechselFaerbtDieKnoepfeUm)
+{
+    Umgebung u;
+    LeinwandSeite *seite = u.oeffne(u.projekt());
+    ASSERT_TRUE(seite && seite->leinwand());
+    ZeichenZustandNotifier *n = seite->leinwand()->notifier();
+    QPointer<QToolButton> messen = knopf(seite, u"werkzeugMessen"_s);
+    QPointer<QToolButton> waehlen = knopf(seite, u"werkzeugAuswaehlen"_s);
+    ASSERT_TRUE(messen && waehlen);
+    // an active button carries a second rule with its fill and border
+    const auto aktiv = [](const QToolButton *k) {
+        return k->styleSheet().count(u"QToolButton{"_s) == 2;
+    };
+    const std::pair<ZeichenWerkzeug, QToolButton *> schritte[] = {
+        {ZeichenWerkzeug::massband, messen},
+        {ZeichenWerkzeug::auswaehlen, waehlen},
+        {ZeichenWerkzeug::massband, messen},
+    };
+    for (const auto &[werkzeug, gedrueckt] : schritte) {
+        klick(gedrueckt);
+        EXPECT_EQ(n->zustand().aktivesWerkzeug, werkzeug);
+        ASSERT_TRUE(messen && waehlen);
+        EXPECT_EQ(knopf(seite, u"werkzeugMessen"_s), messen.data());
+        EXPECT_EQ(aktiv(messen), werkzeug == ZeichenWerkzeug::massband);
+        EXPECT_EQ(aktiv(waehlen), werkzeug == ZeichenWerkzeug::auswaehlen);
+    }
+    // the installation mode has a bar of its own, built anew
+    InstallationsOperationen {*n}.installationsModusStarten({u"r"_s});
+    warte();
+    EXPECT_FALSE(knopf(seite, u"werkzeugMessen"_s));
+    EXPECT_TRUE(knopf(seite, u"installationUv"_s));
 }
 
 } // namespace leinwandmaus

@@ -315,15 +315,20 @@ inline void menueEintragDruecken(QMenu *menue, const QString &text)
 }
 
 // The window's edge dragged to a width as a user drags it, a few pixels at a time: the page
-// gives way step by step, and its least width follows.
+// gives way step by step, and its least width follows. The widths passed on the way are laid
+// out, not painted: what the tests look at is where things lie at the end, and the window is
+// painted once there.
 inline void fensterZiehen(QWidget &fenster, int breite, int hoehe)
 {
     int jetzt = fenster.width();
+    fenster.setUpdatesEnabled(false);
     while (jetzt != breite) {
         jetzt = jetzt > breite ? std::max(breite, jetzt - 16) : std::min(breite, jetzt + 16);
         fenster.resize(jetzt, hoehe);
         warteEreignisse();
     }
+    fenster.setUpdatesEnabled(true);
+    warteEreignisse();
 }
 
 inline void rad(QWidget *w, QPointF pos, int winkel)
