@@ -1,0 +1,44 @@
+#include "oberflaeche/design/UmbruchText.h"
+
+#include <QPixmap>
+
+UmbruchText::UmbruchText(const QString &text, QWidget *eltern)
+    : QLabel(text, eltern)
+{
+    setWordWrap(true);
+}
+
+UmbruchText::Stand UmbruchText::stand() const
+{
+    return {text(),
+            font(),
+            contentsMargins(),
+            margin(),
+            indent(),
+            frameWidth(),
+            minimumWidth(),
+            maximumWidth(),
+            int(alignment()) | (wordWrap() ? int(Qt::TextWordWrap) : 0),
+            int(textFormat()),
+            int(textInteractionFlags()),
+            !pixmap().isNull(),
+            buddy() != nullptr,
+            layoutDirection()};
+}
+
+int UmbruchText::heightForWidth(int breite) const
+{
+    Stand jetzt = stand();
+    if (!(jetzt == m_stand)) {
+        m_stand = std::move(jetzt);
+        m_hoehen.fill({});
+        m_naechster = 0;
+    }
+    for (const Eintrag &e : m_hoehen)
+        if (e.breite == breite)
+            return e.hoehe;
+    const int hoehe = QLabel::heightForWidth(breite);
+    m_hoehen[m_naechster] = {breite, hoehe};
+    m_naechster = (m_naechster + 1) % m_hoehen.size();
+    return hoehe;
+}
