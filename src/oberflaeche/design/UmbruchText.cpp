@@ -26,14 +26,40 @@ UmbruchText::Stand UmbruchText::stand() const
             layoutDirection()};
 }
 
-int UmbruchText::heightForWidth(int breite) const
+void UmbruchText::pruefeStand() const
 {
     Stand jetzt = stand();
-    if (!(jetzt == m_stand)) {
-        m_stand = std::move(jetzt);
-        m_hoehen.fill({});
-        m_naechster = 0;
-    }
+    if (jetzt == m_stand)
+        return;
+    m_stand = std::move(jetzt);
+    m_hinweis.reset();
+    m_mindestHinweis.reset();
+    m_hoehen.fill({});
+    m_naechster = 0;
+}
+
+QSize UmbruchText::sizeHint() const
+{
+    // the style sheet sets font and margins when it polishes: the state is read after that
+    ensurePolished();
+    pruefeStand();
+    if (!m_hinweis)
+        m_hinweis = QLabel::sizeHint();
+    return *m_hinweis;
+}
+
+QSize UmbruchText::minimumSizeHint() const
+{
+    ensurePolished();
+    pruefeStand();
+    if (!m_mindestHinweis)
+        m_mindestHinweis = QLabel::minimumSizeHint();
+    return *m_mindestHinweis;
+}
+
+int UmbruchText::heightForWidth(int breite) const
+{
+    pruefeStand();
     for (const Eintrag &e : m_hoehen)
         if (e.breite == breite)
             return e.hoehe;

@@ -3,20 +3,24 @@
 #include <QFont>
 #include <QLabel>
 #include <QMargins>
+#include <QSize>
 #include <QString>
 
 #include <array>
+#include <optional>
 
-// A wrapping label that remembers the heights it was asked for, per width, as long as nothing
-// its height depends on changed. Layouts ask every wrapping text of a page again after each
-// change anywhere on it, and each answer lays the text out anew: for a mark in the colour-emoji
-// font that means decoding its picture once more, since FreeType's glyph cache stays off for
-// scaled bitmap fonts.
+// A wrapping label that remembers its size hints and the heights it was asked for, per width, as
+// long as nothing they depend on changed. Layouts ask every wrapping text of a page again after
+// each change anywhere on it, and each answer lays the text out anew: for a mark in the
+// colour-emoji font that means decoding its picture once more, since FreeType's glyph cache stays
+// off for scaled bitmap fonts.
 class UmbruchText : public QLabel
 {
 public:
     explicit UmbruchText(const QString &text, QWidget *eltern = nullptr);
 
+    [[nodiscard]] QSize sizeHint() const override;
+    [[nodiscard]] QSize minimumSizeHint() const override;
     [[nodiscard]] int heightForWidth(int breite) const override;
 
 private:
@@ -40,6 +44,8 @@ private:
         bool operator==(const Stand &) const = default;
     };
     [[nodiscard]] Stand stand() const;
+    // forgets every remembered size when the label is no longer in the state they were taken in
+    void pruefeStand() const;
 
     struct Eintrag
     {
@@ -47,6 +53,8 @@ private:
         int hoehe = 0;
     };
     mutable Stand m_stand;
+    mutable std::optional<QSize> m_hinweis;
+    mutable std::optional<QSize> m_mindestHinweis;
     // a page asks a handful of widths; beyond that the window is being resized
     mutable std::array<Eintrag, 6> m_hoehen {};
     mutable std::size_t m_naechster = 0;

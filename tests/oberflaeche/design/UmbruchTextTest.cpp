@@ -20,7 +20,8 @@ struct Aenderung
 };
 
 // Each change a page or the style sheet makes to a text after it was measured: the remembered
-// heights must give way, so the text reads as a plain wrapping label of the same state does.
+// sizes must give way, so the text measures as a plain wrapping label that went through the same
+// does.
 TEST(UmbruchText, MisstNachJederAenderungWieEinGewoehnlichesLabel)
 {
     const QString anfang = u"🏢 Bürogebäude mit einer Beschreibung, die umbrechen muss"_s;
@@ -37,6 +38,7 @@ TEST(UmbruchText, MisstNachJederAenderungWieEinGewoehnlichesLabel)
         {"einzug", [](QLabel &l) { l.setIndent(40); }},
         {"rahmen", [](QLabel &l) { l.setFrameStyle(QFrame::Box | QFrame::Plain); }},
         {"mindestbreite", [](QLabel &l) { l.setMinimumWidth(300); }},
+        {"hoechstbreite", [](QLabel &l) { l.setMaximumWidth(90); }},
         {"ohneUmbruch", [](QLabel &l) { l.setWordWrap(false); }},
         {"reicherText", [](QLabel &l) { l.setText(u"<b>fett</b><br>zweite<br>dritte"_s); }},
         {"stilBlatt", [](QLabel &l) { l.setStyleSheet(u"padding: 14px; font-size: 24px;"_s); }},
@@ -51,14 +53,20 @@ TEST(UmbruchText, MisstNachJederAenderungWieEinGewoehnlichesLabel)
     for (const Aenderung &fall : faelle) {
         SCOPED_TRACE(fall.name);
         UmbruchText gemerkt(anfang);
-        for (int b : breiten)
-            (void)gemerkt.heightForWidth(b);
         QLabel vergleich(anfang);
         vergleich.setWordWrap(true);
+        for (QLabel *l : {static_cast<QLabel *>(&gemerkt), &vergleich}) {
+            (void)l->sizeHint();
+            (void)l->minimumSizeHint();
+            for (int b : breiten)
+                (void)l->heightForWidth(b);
+        }
         fall.anwenden(gemerkt);
         fall.anwenden(vergleich);
         gemerkt.ensurePolished();
         vergleich.ensurePolished();
+        EXPECT_EQ(gemerkt.sizeHint(), vergleich.sizeHint());
+        EXPECT_EQ(gemerkt.minimumSizeHint(), vergleich.minimumSizeHint());
         for (int b : breiten)
             EXPECT_EQ(gemerkt.heightForWidth(b), vergleich.heightForWidth(b)) << b;
     }
