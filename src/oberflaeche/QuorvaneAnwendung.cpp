@@ -2,6 +2,7 @@
 
 #include "kern/Version.h"
 #include "oberflaeche/FehlerHaken.h"
+#include "oberflaeche/design/Symbol.h"
 #include "plattform/Pfade.h"
 
 using namespace Qt::StringLiterals;
@@ -9,6 +10,7 @@ using namespace Qt::StringLiterals;
 QuorvaneAnwendung::QuorvaneAnwendung(int &argc, char **argv)
     : QApplication(argc, argv)
 {
+    symbol::nurTrueTypeSymbole();
     Pfade::anwendungBenennen();
     setApplicationVersion(QString::fromLatin1(quorvaneVersion));
 }

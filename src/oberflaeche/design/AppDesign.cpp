@@ -310,6 +310,9 @@ DesignThema AppDesign::dunkelTheme()
 void AppDesign::anwenden(QApplication &anwendung, const DesignThema &thema)
 {
     (void)desktopPalette();
+    // Qt polishes every widget anew for a style sheet set again, even an unchanged one
+    if (anwendung.styleSheet() == thema.stilBlatt && QApplication::palette() == thema.palette)
+        return;
     anwendung.setPalette(thema.palette);
     anwendung.setStyleSheet(thema.stilBlatt);
 }

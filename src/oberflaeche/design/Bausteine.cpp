@@ -1,6 +1,7 @@
 #include "oberflaeche/design/Bausteine.h"
 
 #include "oberflaeche/design/Symbol.h"
+#include "oberflaeche/design/UmbruchText.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -29,8 +30,7 @@ QString ohneKuerzel(const QString &text)
 
 QLabel *text(const QString &inhalt, TextStil stil, QWidget *eltern)
 {
-    auto *l = new QLabel(inhalt, eltern);
-    l->setWordWrap(true);
+    auto *l = new UmbruchText(inhalt, eltern);
     l->setFont(AppDesign::schrift(stil, l->font()));
     l->setProperty("textStil", AppDesign::name(stil));
     return l;

@@ -7,9 +7,30 @@
 #include <QPainter>
 #include <QScreen>
 
+#include <fontconfig/fontconfig.h>
+
 using namespace Qt::StringLiterals;
 
 namespace symbol {
+
+void nurTrueTypeSymbole()
+{
+    static constexpr char regel[] =
+        "<?xml version=\"1.0\"?><!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">"
+        "<fontconfig><selectfont><rejectfont>"
+        "<glob>*/material-design-icons-iconfont/*.woff</glob>"
+        "<glob>*/material-design-icons-iconfont/*.woff2</glob>"
+        "</rejectfont></selectfont></fontconfig>";
+    FcConfig *einstellung = FcInitLoadConfig();
+    if (!einstellung)
+        return;
+    if (FcConfigParseAndLoadFromMemory(
+            einstellung, reinterpret_cast<const FcChar8 *>(regel), FcTrue)
+        && FcConfigBuildFonts(einstellung))
+        FcConfigSetCurrent(einstellung);
+    // the current configuration holds its own reference
+    FcConfigDestroy(einstellung);
+}
 
 QString familie()
 {

@@ -12,6 +12,10 @@ class QWidget;
 // ("arrow_back", "info_outline").
 namespace symbol {
 
+// Leaves the icon font's web copies (WOFF, WOFF2) out of the fonts this process sees, so the
+// font is read from its TrueType file: the same glyphs, without unpacking a compressed copy
+// in every process. Runs before the first font is looked up.
+void nurTrueTypeSymbole();
 // The font family, or empty when the icon font is not installed.
 [[nodiscard]] QString familie();
 [[nodiscard]] QPixmap bild(const QString &name, const QColor &farbe, int groesse);

@@ -8,11 +8,13 @@
 #include "oberflaeche/design/SeitenRahmen.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QList>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QWidget>
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -171,6 +173,43 @@ TEST(AppDesign, DesktopPaletteBleibtNachEigenemThema)
     AppDesign::anwenden(*qApp, AppDesign::dunkelTheme());
     EXPECT_EQ(AppDesign::desktopPalette().color(QPalette::Window), desktop.color(QPalette::Window))
         << "the theme of ours does not count as the desktop's choice";
+    QApplication::setPalette(alt);
+    qApp->setStyleSheet(altesBlatt);
+}
+
+namespace {
+struct AppDesignStilZaehler final : QObject
+{
+    int wechsel = 0;
+    bool eventFilter(QObject *, QEvent *ereignis) override
+    {
+        if (ereignis->type() == QEvent::StyleChange)
+            ++wechsel;
+        return false;
+    }
+};
+} // namespace
+
+// The theme in force, applied again, leaves the widgets alone; the other theme reaches them.
+TEST(AppDesign, DasGeltendeThemaErneutLaesstDieWidgetsInRuhe)
+{
+    const QPalette alt = QApplication::palette();
+    const QString altesBlatt = qApp->styleSheet();
+    AppDesign::anwenden(*qApp, AppDesign::dunkelTheme());
+    QWidget w;
+    auto *text = design::text(u"Text"_s, TextStil::koerper, &w);
+    w.ensurePolished();
+    text->ensurePolished();
+    AppDesignStilZaehler zaehler;
+    text->installEventFilter(&zaehler);
+
+    AppDesign::anwenden(*qApp, AppDesign::dunkelTheme());
+    EXPECT_EQ(zaehler.wechsel, 0);
+
+    AppDesign::anwenden(*qApp, AppDesign::hellTheme());
+    EXPECT_GT(zaehler.wechsel, 0);
+    EXPECT_EQ(qApp->styleSheet(), AppDesign::hellTheme().stilBlatt);
+    EXPECT_FALSE(AppDesign::istDunkel(nullptr));
     QApplication::setPalette(alt);
     qApp->setStyleSheet(altesBlatt);
 }
