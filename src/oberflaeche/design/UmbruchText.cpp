@@ -1,6 +1,9 @@
 #include "oberflaeche/design/UmbruchText.h"
 
+#include <QHash>
 #include <QPixmap>
+
+#include <utility>
 
 UmbruchText::UmbruchText(const QString &text, QWidget *eltern)
     : QLabel(text, eltern)
@@ -26,11 +29,59 @@ UmbruchText::Stand UmbruchText::stand() const
             layoutDirection()};
 }
 
+struct UmbruchText::Geteilt
+{
+    Stand stand;
+    Mass mass = Mass::hinweis;
+    int breite = 0;
+    bool operator==(const Geteilt &) const = default;
+    friend size_t qHash(const Geteilt &g, size_t seed = 0)
+    {
+        return qHashMulti(seed, g.stand.text, g.stand.schrift, int(g.mass), g.breite);
+    }
+};
+
+namespace {
+
+// a bound, not a budget: a long session's many texts are measured afresh after it
+constexpr qsizetype umbruchGeteiltHoechstens = 50'000;
+
+template <typename Geteilt> QHash<Geteilt, QSize> &umbruchGeteilt()
+{
+    static QHash<Geteilt, QSize> tabelle;
+    return tabelle;
+}
+
+} // namespace
+
+std::optional<QSize> UmbruchText::geteiltGemessen(const Stand &s, Mass m, int breite)
+{
+    const auto &tabelle = umbruchGeteilt<Geteilt>();
+    if (const auto it = tabelle.constFind(Geteilt {s, m, breite}); it != tabelle.cend())
+        return *it;
+    return std::nullopt;
+}
+
+void UmbruchText::geteiltMerken(const Stand &s, Mass m, int breite, QSize mass)
+{
+    auto &tabelle = umbruchGeteilt<Geteilt>();
+    if (tabelle.size() >= umbruchGeteiltHoechstens)
+        tabelle.clear();
+    tabelle.insert(Geteilt {s, m, breite}, mass);
+}
+
 void UmbruchText::pruefeStand() const
 {
     Stand jetzt = stand();
     if (jetzt == m_stand)
         return;
+    // QLabel keeps its own hints across a change of its least or greatest width, which its
+    // measure reads: setting the indent again makes it measure afresh
+    if (m_hatStand
+        && (jetzt.mindestBreite != m_stand.mindestBreite
+            || jetzt.hoechstBreite != m_stand.hoechstBreite))
+        const_cast<UmbruchText *>(this)->setIndent(indent());
+    m_hatStand = true;
     m_stand = std::move(jetzt);
     m_hinweis.reset();
     m_mindestHinweis.reset();
@@ -44,7 +95,11 @@ QSize UmbruchText::sizeHint() const
     ensurePolished();
     pruefeStand();
     if (!m_hinweis)
+        m_hinweis = geteiltGemessen(m_stand, Mass::hinweis, 0);
+    if (!m_hinweis) {
         m_hinweis = QLabel::sizeHint();
+        geteiltMerken(m_stand, Mass::hinweis, 0, *m_hinweis);
+    }
     return *m_hinweis;
 }
 
@@ -53,7 +108,11 @@ QSize UmbruchText::minimumSizeHint() const
     ensurePolished();
     pruefeStand();
     if (!m_mindestHinweis)
+        m_mindestHinweis = geteiltGemessen(m_stand, Mass::mindestHinweis, 0);
+    if (!m_mindestHinweis) {
         m_mindestHinweis = QLabel::minimumSizeHint();
+        geteiltMerken(m_stand, Mass::mindestHinweis, 0, *m_mindestHinweis);
+    }
     return *m_mindestHinweis;
 }
 
@@ -63,7 +122,10 @@ int UmbruchText::heightForWidth(int breite) const
     for (const Eintrag &e : m_hoehen)
         if (e.breite == breite)
             return e.hoehe;
-    const int hoehe = QLabel::heightForWidth(breite);
+    const auto geteilt = geteiltGemessen(m_stand, Mass::hoehe, breite);
+    const int hoehe = geteilt ? geteilt->height() : QLabel::heightForWidth(breite);
+    if (!geteilt)
+        geteiltMerken(m_stand, Mass::hoehe, breite, QSize(0, hoehe));
     m_hoehen[m_naechster] = {breite, hoehe};
     m_naechster = (m_naechster + 1) % m_hoehen.size();
     return hoehe;

@@ -10,10 +10,10 @@
 #include <optional>
 
 // A wrapping label that remembers its size hints and the heights it was asked for, per width, as
-// long as nothing they depend on changed. Layouts ask every wrapping text of a page again after
-// each change anywhere on it, and each answer lays the text out anew: for a mark in the
-// colour-emoji font that means decoding its picture once more, since FreeType's glyph cache stays
-// off for scaled bitmap fonts.
+// long as nothing they depend on changed; labels in the same state share what one measured. Layouts
+// ask every wrapping text of a page again after each change anywhere on it, and each answer lays
+// the text out anew: for a mark in the colour-emoji font that means decoding its picture once more,
+// since FreeType's glyph cache stays off for scaled bitmap fonts.
 class UmbruchText : public QLabel
 {
 public:
@@ -44,6 +44,12 @@ private:
         bool operator==(const Stand &) const = default;
     };
     [[nodiscard]] Stand stand() const;
+    // What any label in the same state measured: lists repeat the same short texts on every row,
+    // so a row built anew measures only what no row measured before.
+    struct Geteilt;
+    enum class Mass { hinweis, mindestHinweis, hoehe };
+    [[nodiscard]] static std::optional<QSize> geteiltGemessen(const Stand &s, Mass m, int breite);
+    static void geteiltMerken(const Stand &s, Mass m, int breite, QSize mass);
     // forgets every remembered size when the label is no longer in the state they were taken in
     void pruefeStand() const;
 
@@ -53,6 +59,7 @@ private:
         int hoehe = 0;
     };
     mutable Stand m_stand;
+    mutable bool m_hatStand = false;
     mutable std::optional<QSize> m_hinweis;
     mutable std::optional<QSize> m_mindestHinweis;
     // a page asks a handful of widths; beyond that the window is being resized

@@ -20,8 +20,9 @@ struct Aenderung
 };
 
 // Each change a page or the style sheet makes to a text after it was measured: the remembered
-// sizes must give way, so the text measures as a plain wrapping label that went through the same
-// does.
+// sizes must give way, so the text measures as a plain wrapping label built in that state does.
+// (A plain label that went through the same keeps a stale hint after a change of its least or
+// greatest width; the fresh one is what a layout should get.)
 TEST(UmbruchText, MisstNachJederAenderungWieEinGewoehnlichesLabel)
 {
     const QString anfang = u"🏢 Bürogebäude mit einer Beschreibung, die umbrechen muss"_s;
@@ -51,24 +52,25 @@ TEST(UmbruchText, MisstNachJederAenderungWieEinGewoehnlichesLabel)
     };
     const int breiten[] = {60, 140, 400};
     for (const Aenderung &fall : faelle) {
-        SCOPED_TRACE(fall.name);
-        UmbruchText gemerkt(anfang);
-        QLabel vergleich(anfang);
-        vergleich.setWordWrap(true);
-        for (QLabel *l : {static_cast<QLabel *>(&gemerkt), &vergleich}) {
-            (void)l->sizeHint();
-            (void)l->minimumSizeHint();
+        // once in a state another label measured before, once in one no label did
+        for (const QString &beginn : {anfang, anfang + u' ' + QString::fromLatin1(fall.name)}) {
+            SCOPED_TRACE(fall.name);
+            UmbruchText gemerkt(beginn);
+            QLabel vergleich(beginn);
+            vergleich.setWordWrap(true);
+            (void)gemerkt.sizeHint();
+            (void)gemerkt.minimumSizeHint();
             for (int b : breiten)
-                (void)l->heightForWidth(b);
+                (void)gemerkt.heightForWidth(b);
+            fall.anwenden(gemerkt);
+            fall.anwenden(vergleich);
+            gemerkt.ensurePolished();
+            vergleich.ensurePolished();
+            EXPECT_EQ(gemerkt.sizeHint(), vergleich.sizeHint());
+            EXPECT_EQ(gemerkt.minimumSizeHint(), vergleich.minimumSizeHint());
+            for (int b : breiten)
+                EXPECT_EQ(gemerkt.heightForWidth(b), vergleich.heightForWidth(b)) << b;
         }
-        fall.anwenden(gemerkt);
-        fall.anwenden(vergleich);
-        gemerkt.ensurePolished();
-        vergleich.ensurePolished();
-        EXPECT_EQ(gemerkt.sizeHint(), vergleich.sizeHint());
-        EXPECT_EQ(gemerkt.minimumSizeHint(), vergleich.minimumSizeHint());
-        for (int b : breiten)
-            EXPECT_EQ(gemerkt.heightForWidth(b), vergleich.heightForWidth(b)) << b;
     }
 }
 

@@ -7,7 +7,6 @@
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Karte.h"
 #include "oberflaeche/design/Symbol.h"
-#include "oberflaeche/seiten/projekte/GemessenerText.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -57,8 +56,8 @@ QWidget *grenzwertChip(const GrenzwertArt &art, const QString &wert, QWidget *el
     spalte->setContentsMargins(
         abstaende::normal, abstaende::eng, abstaende::normal, abstaende::eng);
     spalte->setSpacing(0);
-    spalte->addWidget(gemessen::text(art.label, TextStil::klein, chip));
-    auto *wertText = gemessen::text(wert, TextStil::abschnitt, chip);
+    spalte->addWidget(design::text(art.label, TextStil::klein, chip));
+    auto *wertText = design::text(wert, TextStil::abschnitt, chip);
     wertText->setObjectName(u"normChipWert"_s);
     spalte->addWidget(wertText);
     return chip;
@@ -85,16 +84,16 @@ QWidget *aufgabeKarte(const NormAufgabe &aufgabe,
     spalte->setSpacing(abstaende::eng);
     if (bereich) {
         auto *ort =
-            gemessen::text(bereich->icon + u"  "_s + bereich->bezeichnung, TextStil::klein, halter);
+            design::text(bereich->icon + u"  "_s + bereich->bezeichnung, TextStil::klein, halter);
         ort->setObjectName(u"normAufgabeBereich"_s);
         design::setzeTon(ort, Ton::akzent);
         spalte->addWidget(ort);
     }
-    auto *name = gemessen::text(aufgabe.bezeichnung, TextStil::koerper, halter);
+    auto *name = design::text(aufgabe.bezeichnung, TextStil::koerper, halter);
     name->setObjectName(u"normAufgabeName"_s);
     spalte->addWidget(name);
     if (aufgabe.hinweis) {
-        auto *hinweis = gemessen::text(*aufgabe.hinweis, TextStil::hinweis, halter);
+        auto *hinweis = design::text(*aufgabe.hinweis, TextStil::hinweis, halter);
         QFont f = hinweis->font();
         f.setItalic(true);
         hinweis->setFont(f);
@@ -264,12 +263,12 @@ void DinNormenSeite::zeigeHierarchie(bool ausDemInhalt)
         kopfZeile->setContentsMargins(
             abstaende::weit, abstaende::normal, abstaende::weit, abstaende::normal);
         kopfZeile->setSpacing(abstaende::weit);
-        auto *icon = gemessen::text(bereich.icon, TextStil::untertitel, kopf);
+        auto *icon = design::text(bereich.icon, TextStil::untertitel, kopf);
         kopfZeile->addWidget(icon);
         auto *titel = new QVBoxLayout;
         titel->setSpacing(0);
-        titel->addWidget(gemessen::text(bereich.bezeichnung, TextStil::abschnitt, kopf));
-        titel->addWidget(gemessen::text(
+        titel->addWidget(design::text(bereich.bezeichnung, TextStil::abschnitt, kopf));
+        titel->addWidget(design::text(
             QString::number(bereich.aufgaben.size()) + u" Aufgaben"_s, TextStil::hinweis, kopf));
         kopfZeile->addLayout(titel, 1);
         auto *pfeil =

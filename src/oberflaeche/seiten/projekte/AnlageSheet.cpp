@@ -5,7 +5,6 @@
 #include "oberflaeche/design/FehlerBox.h"
 #include "oberflaeche/design/FormularTextfeld.h"
 #include "oberflaeche/design/Symbol.h"
-#include "oberflaeche/seiten/projekte/GemessenerText.h"
 #include "plattform/Fortsetzung.h"
 
 #include <QColor>
@@ -54,7 +53,7 @@ QWidget *AnlageSheet::kopfZeile(const QString &titelText,
         QString::number(farbe.blue()),
         QString::number(kopfTonungProzent)));
     l->addWidget(kasten);
-    auto *titel = gemessen::text(titelText, TextStil::untertitel, zeile);
+    auto *titel = design::text(titelText, TextStil::untertitel, zeile);
     titel->setObjectName(u"anlageSheetTitel"_s);
     l->addWidget(titel, 1);
     auto *schliessen = new QToolButton(zeile);

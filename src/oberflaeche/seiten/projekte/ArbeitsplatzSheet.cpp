@@ -8,7 +8,6 @@
 #include "oberflaeche/design/FormularTextfeld.h"
 #include "oberflaeche/design/Symbol.h"
 #include "oberflaeche/seiten/projekte/AnlageSheet.h"
-#include "oberflaeche/seiten/projekte/GemessenerText.h"
 #include "oberflaeche/seiten/projekte/ZonenSheet.h"
 
 #include <QAbstractItemView>
@@ -108,7 +107,7 @@ QWidget *normWert(const QString &label, QLabel **wert, int nummer, QWidget *elte
     auto *spalte = new QVBoxLayout(kachel);
     spalte->setContentsMargins(0, 0, 0, 0);
     spalte->setSpacing(abstaende::haar);
-    spalte->addWidget(gemessen::text(label, TextStil::klein, kachel), 0, Qt::AlignHCenter);
+    spalte->addWidget(design::text(label, TextStil::klein, kachel), 0, Qt::AlignHCenter);
     *wert = new QLabel(kachel);
     (*wert)->setObjectName(u"arbeitsplatzNormWert%1"_s.arg(nummer));
     (*wert)->setStyleSheet(u"color: %1; font-weight: 600;"_s.arg(hex(normWertFarbe)));
@@ -128,7 +127,7 @@ NormAuswahlDialog::NormAuswahlDialog(QWidget *parent)
     auto *spalte = new QVBoxLayout(this);
     spalte->setContentsMargins(abstaende::dialogRand);
     spalte->setSpacing(abstaende::weit);
-    spalte->addWidget(gemessen::text(u"Tätigkeit wählen"_s, TextStil::untertitel, this));
+    spalte->addWidget(design::text(u"Tätigkeit wählen"_s, TextStil::untertitel, this));
 
     // the chips scroll sideways on a narrow window instead of widening the dialog
     auto *chipFlaeche = new QWidget;
@@ -260,7 +259,7 @@ ArbeitsplatzSheet::ArbeitsplatzSheet(std::function<void(std::optional<Arbeitspla
     spalte->setSpacing(abstaende::weit);
     spalte->addWidget(
         AnlageSheet::kopfZeile(u"Arbeitsplatz anlegen"_s, u"work"_s, arbeitsplatzFarbe, this));
-    auto *unterzeile = gemessen::text(u"3 Zonen nach DIN EN 12464-1"_s, TextStil::hinweis, this);
+    auto *unterzeile = design::text(u"3 Zonen nach DIN EN 12464-1"_s, TextStil::hinweis, this);
     unterzeile->setObjectName(u"arbeitsplatzUnterzeile"_s);
     spalte->addWidget(unterzeile);
     spalte->addWidget(design::trenner(this));
@@ -272,7 +271,7 @@ ArbeitsplatzSheet::ArbeitsplatzSheet(std::function<void(std::optional<Arbeitspla
     m_name->setObjectName(u"arbeitsplatzName"_s);
     spalte->addWidget(m_name);
 
-    spalte->addWidget(gemessen::text(u"Tätigkeit (DIN EN 12464-1)"_s, TextStil::hinweis, this));
+    spalte->addWidget(design::text(u"Tätigkeit (DIN EN 12464-1)"_s, TextStil::hinweis, this));
     m_taetigkeit = new QPushButton(this);
     m_taetigkeit->setObjectName(u"arbeitsplatzTaetigkeit"_s);
     m_taetigkeit->setCursor(Qt::PointingHandCursor);
@@ -285,11 +284,11 @@ ArbeitsplatzSheet::ArbeitsplatzSheet(std::function<void(std::optional<Arbeitspla
     auto *boxReihe = new QHBoxLayout(m_taetigkeit);
     boxReihe->setContentsMargins(
         abstaende::weit, abstaende::eng, abstaende::normal, abstaende::eng);
-    auto *gewaehlt = gemessen::text({}, TextStil::koerper, m_taetigkeit);
+    auto *gewaehlt = design::text({}, TextStil::koerper, m_taetigkeit);
     gewaehlt->setObjectName(u"arbeitsplatzTaetigkeitText"_s);
     gewaehlt->setWordWrap(true);
     gewaehlt->setAttribute(Qt::WA_TransparentForMouseEvents);
-    auto *leer = gemessen::text(u"Tätigkeit wählen …"_s, TextStil::hinweis, m_taetigkeit);
+    auto *leer = design::text(u"Tätigkeit wählen …"_s, TextStil::hinweis, m_taetigkeit);
     leer->setObjectName(u"arbeitsplatzTaetigkeitLeer"_s);
     leer->setAttribute(Qt::WA_TransparentForMouseEvents);
     boxReihe->addWidget(gewaehlt, 1);
@@ -337,7 +336,7 @@ ArbeitsplatzSheet::ArbeitsplatzSheet(std::function<void(std::optional<Arbeitspla
         titel->setStyleSheet(u"color: %1; font-weight: 600;"_s.arg(hex(zonenArten[i].second)));
         reihe->addWidget(titel);
         reihe->addSpacing(abstaende::normal);
-        m_zonenTexte[i] = gemessen::text({}, TextStil::hinweis, zonen);
+        m_zonenTexte[i] = design::text({}, TextStil::hinweis, zonen);
         m_zonenTexte[i]->setObjectName(u"arbeitsplatzZone%1"_s.arg(i));
         reihe->addWidget(m_zonenTexte[i], 1);
         zonenSpalte->addLayout(reihe);

@@ -13,7 +13,6 @@
 #include "oberflaeche/design/Symbol.h"
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/projekte/BimBaumAnsicht.h"
-#include "oberflaeche/seiten/projekte/GemessenerText.h"
 #include "oberflaeche/seiten/projekte/RaumErgebnisZeile.h"
 #include "oberflaeche/seiten/projekte/RundeTeile.h"
 #include "provider/firma/RechteStore.h"
@@ -83,7 +82,7 @@ QWidget *wertZeile(const QString &label,
     l->setSpacing(abstaende::normal);
     if (!symbolName.isEmpty())
         l->addWidget(symbol::label(symbolName, AppDesign::textSekundaer(eltern), 16, zeile));
-    QLabel *links = gemessen::text(label, labelStil, zeile);
+    QLabel *links = design::text(label, labelStil, zeile);
     links->setObjectName(u"zeileLabel"_s);
     links->setTextFormat(Qt::PlainText);
     links->setMinimumWidth(0);
@@ -92,7 +91,7 @@ QWidget *wertZeile(const QString &label,
     l->addWidget(links, 1);
     // without a colour of its own the value follows the theme's text colour
     QLabel *rechts = farbe.isValid() ? new projektseiten::FarbigerText(wert, farbe, zeile)
-                                     : gemessen::text(wert, TextStil::abschnitt, zeile);
+                                     : design::text(wert, TextStil::abschnitt, zeile);
     rechts->setObjectName(u"zeileWert"_s);
     rechts->setFont(AppDesign::schrift(TextStil::abschnitt, rechts->font()));
     l->addWidget(rechts);
@@ -259,7 +258,7 @@ schnellzugriff(const Zusaetze &z, const ProjektModel &p, const QList<LeuchteMode
     auto *spalte = new QVBoxLayout(bereich);
     spalte->setContentsMargins(0, abstaende::abschnitt, 0, 0);
     spalte->setSpacing(abstaende::normal);
-    QLabel *kopfzeile = gemessen::text(u"SCHNELLZUGRIFF"_s, TextStil::klein, bereich);
+    QLabel *kopfzeile = design::text(u"SCHNELLZUGRIFF"_s, TextStil::klein, bereich);
     QFont f = kopfzeile->font();
     f.setBold(true);
     f.setLetterSpacing(QFont::AbsoluteSpacing, 1.5);
@@ -286,7 +285,7 @@ schnellzugriff(const Zusaetze &z, const ProjektModel &p, const QList<LeuchteMode
                 projektseiten::stuecklistenDigest(p, nachId);
             if (zeilen.isEmpty())
                 karte->fuegeHinzu(
-                    gemessen::text(u"Keine Leuchten erfasst."_s, TextStil::hinweis, karte));
+                    design::text(u"Keine Leuchten erfasst."_s, TextStil::hinweis, karte));
             for (const projektseiten::KachelLeuchte &l : zeilen)
                 karte->fuegeHinzu(wertZeile(l.bezeichnung,
                                             QString::number(l.anzahl) + u"×"_s,
@@ -309,11 +308,11 @@ schnellzugriff(const Zusaetze &z, const ProjektModel &p, const QList<LeuchteMode
         [&](Karte *karte) {
             const qsizetype n =
                 p.besprechungsNotizen.is_array() ? qsizetype(p.besprechungsNotizen.size()) : 0;
-            karte->fuegeHinzu(gemessen::text(n == 0 ? u"Noch keine Aufnahmen"_s
-                                                    : QString::number(n)
-                                                     + (n == 1 ? u" Aufnahme"_s : u" Aufnahmen"_s),
-                                             TextStil::hinweis,
-                                             karte));
+            karte->fuegeHinzu(design::text(n == 0 ? u"Noch keine Aufnahmen"_s
+                                                  : QString::number(n)
+                                                   + (n == 1 ? u" Aufnahme"_s : u" Aufnahmen"_s),
+                                           TextStil::hinweis,
+                                           karte));
         },
         bereich));
 
@@ -360,7 +359,7 @@ schnellzugriff(const Zusaetze &z, const ProjektModel &p, const QList<LeuchteMode
                               u"energieRaum"_s,
                               karte));
             if (e.raeume.size() > 3) {
-                QLabel *weitere = gemessen::text(
+                QLabel *weitere = design::text(
                     u"+ %1 weitere Räume"_s.arg(e.raeume.size() - 3), TextStil::klein, karte);
                 weitere->setObjectName(u"energieWeitere"_s);
                 karte->fuegeHinzu(weitere);
@@ -384,8 +383,8 @@ schnellzugriff(const Zusaetze &z, const ProjektModel &p, const QList<LeuchteMode
             const QList<projektseiten::KabelKachelZeile> zeilen =
                 projektseiten::kabelDigest(p, z.dienste.kabel ? *z.dienste.kabel : ausGeraeten);
             if (zeilen.isEmpty()) {
-                QLabel *t = gemessen::text(
-                    u"Noch keine Installationen geplant."_s, TextStil::hinweis, karte);
+                QLabel *t =
+                    design::text(u"Noch keine Installationen geplant."_s, TextStil::hinweis, karte);
                 t->setObjectName(u"kabelKeine"_s);
                 karte->fuegeHinzu(t);
             }

@@ -10,7 +10,6 @@
 #include "oberflaeche/design/Symbol.h"
 #include "oberflaeche/seiten/leinwand/BestaetigungsDialog.h"
 #include "oberflaeche/seiten/projekte/GebaeudeSheets.h"
-#include "oberflaeche/seiten/projekte/GemessenerText.h"
 #include "oberflaeche/seiten/projekte/RaumBearbeitenSheet.h"
 #include "oberflaeche/seiten/projekte/RaumErgebnisZeile.h"
 #include "plattform/Fortsetzung.h"
@@ -296,7 +295,7 @@ BimBaumAnsicht::BimBaumAnsicht(const ProjektSeitenDienste &dienste,
         spalte->addWidget(huelle);
     };
     const auto hinweis = [&](const QString &text, int ebene) {
-        QLabel *h = gemessen::text(text, TextStil::hinweis, this);
+        QLabel *h = design::text(text, TextStil::hinweis, this);
         h->setWordWrap(true);
         eingerueckt(h, ebene);
     };

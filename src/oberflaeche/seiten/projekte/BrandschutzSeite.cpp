@@ -15,7 +15,6 @@
 #include "oberflaeche/design/Karte.h"
 #include "oberflaeche/design/Symbol.h"
 #include "oberflaeche/seiten/daten/DateiWahl.h"
-#include "oberflaeche/seiten/projekte/GemessenerText.h"
 #include "plattform/Fortsetzung.h"
 #include "plattform/Uhr.h"
 #include "provider/profil/NutzerprofilNotifier.h"
@@ -82,7 +81,7 @@ QString bsSchreibe(const QString &pfad, const QByteArray &pdf)
 
 QLabel *bsText(const QString &text, TextStil stil, const QString &name, QWidget *eltern)
 {
-    QLabel *t = gemessen::text(text, stil, eltern);
+    QLabel *t = design::text(text, stil, eltern);
     t->setObjectName(name);
     return t;
 }

@@ -4,7 +4,6 @@
 #include "logik/projektseiten/Cie97Auswahl.h"
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Bausteine.h"
-#include "oberflaeche/seiten/projekte/GemessenerText.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -42,9 +41,9 @@ Cie97Dialog::Cie97Dialog(int lebensdauerStunden,
     setWindowTitle(u"Wartungsfaktor nach CIE 97"_s);
     setMinimumWidth(dialogBreite);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(gemessen::text(u"Wartungsfaktor nach CIE 97"_s, TextStil::untertitel, this));
+    layout->addWidget(design::text(u"Wartungsfaktor nach CIE 97"_s, TextStil::untertitel, this));
 
-    layout->addWidget(gemessen::text(u"Umgebung / Verschmutzung"_s, TextStil::hinweis, this));
+    layout->addWidget(design::text(u"Umgebung / Verschmutzung"_s, TextStil::hinweis, this));
     m_verschmutzung = new QComboBox(this);
     m_verschmutzung->setObjectName(u"cie97Verschmutzung"_s);
     for (const auto k : {VerschmutzungsKategorie::sehrSauber,
@@ -60,7 +59,7 @@ Cie97Dialog::Cie97Dialog(int lebensdauerStunden,
         design::textKnopf(u"Leuchten-Bauart: "_s + projektseiten::wartungsTypText(typ), this);
     typKnopf->setObjectName(u"cie97TypKnopf"_s);
     layout->addWidget(typKnopf);
-    auto *typHinweis = gemessen::text(
+    auto *typHinweis = design::text(
         u"aus Leuchtendaten abgeleitet · antippen zum Ändern"_s, TextStil::klein, this);
     layout->addWidget(typHinweis);
     m_typ = new QComboBox(this);
@@ -80,18 +79,18 @@ Cie97Dialog::Cie97Dialog(int lebensdauerStunden,
         neuBerechnen();
     });
 
-    m_intervallText = gemessen::text({}, TextStil::koerper, this);
+    m_intervallText = design::text({}, TextStil::koerper, this);
     layout->addWidget(m_intervallText);
     m_intervall = new QSlider(Qt::Horizontal, this);
     m_intervall->setObjectName(u"cie97Intervall"_s);
     m_intervall->setRange(viertelJahreMin, viertelJahreMax);
     m_intervall->setValue(int(startJahre * 4));
     layout->addWidget(m_intervall);
-    layout->addWidget(gemessen::text(u"Lichtquelle: L%1 bei %2 h · %3 h/Jahr"_s.arg(lxx)
-                                         .arg(lebensdauerStunden)
-                                         .arg(qRound(betriebsstundenProJahr)),
-                                     TextStil::hinweis,
-                                     this));
+    layout->addWidget(design::text(u"Lichtquelle: L%1 bei %2 h · %3 h/Jahr"_s.arg(lxx)
+                                       .arg(lebensdauerStunden)
+                                       .arg(qRound(betriebsstundenProJahr)),
+                                   TextStil::hinweis,
+                                   this));
     layout->addWidget(design::trenner(this));
 
     auto *tabelle = new QGridLayout;
@@ -101,21 +100,21 @@ Cie97Dialog::Cie97Dialog(int lebensdauerStunden,
                              u"RSMF (Raumflächen-Verschmutzung)"_s};
     const QString ids[] = {u"cie97Llmf"_s, u"cie97Lsf"_s, u"cie97Lmf"_s, u"cie97Rsmf"_s};
     for (int i = 0; i < 4; ++i) {
-        tabelle->addWidget(gemessen::text(namen[i], TextStil::hinweis, this), i, 0);
-        m_faktoren[i] = gemessen::text({}, TextStil::koerper, this);
+        tabelle->addWidget(design::text(namen[i], TextStil::hinweis, this), i, 0);
+        m_faktoren[i] = design::text({}, TextStil::koerper, this);
         m_faktoren[i]->setObjectName(ids[i]);
         m_faktoren[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         tabelle->addWidget(m_faktoren[i], i, 1);
     }
     layout->addLayout(tabelle);
-    m_ergebnis = gemessen::text({}, TextStil::abschnitt, this);
+    m_ergebnis = design::text({}, TextStil::abschnitt, this);
     m_ergebnis->setObjectName(u"cie97Mf"_s);
     design::setzeTon(m_ergebnis, Ton::warnung);
     layout->addWidget(m_ergebnis);
-    layout->addWidget(gemessen::text(u"CIE 97:2005 · MF = LLMF·LSF·LMF·RSMF. LMF/RSMF sind "
-                                     u"repräsentative Tabellenwerte (projektspezifisch prüfbar)."_s,
-                                     TextStil::klein,
-                                     this));
+    layout->addWidget(design::text(u"CIE 97:2005 · MF = LLMF·LSF·LMF·RSMF. LMF/RSMF sind "
+                                   u"repräsentative Tabellenwerte (projektspezifisch prüfbar)."_s,
+                                   TextStil::klein,
+                                   this));
 
     auto *knoepfe = new QHBoxLayout;
     knoepfe->addStretch();

@@ -3,7 +3,6 @@
 #include "kern/Zahl.h"
 #include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/Bausteine.h"
-#include "oberflaeche/seiten/projekte/GemessenerText.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -53,7 +52,7 @@ schubweise(qsizetype anzahl, std::function<QWidget *(qsizetype, QWidget *)> zeil
 
 QLabel *farbText(const QString &text, Ton ton, TextStil stil, QWidget *eltern)
 {
-    auto *l = gemessen::text(text, stil, eltern);
+    auto *l = design::text(text, stil, eltern);
     design::setzeTon(l, ton);
     return l;
 }
@@ -87,8 +86,8 @@ QWidget *ergebnisZeile(const projektseiten::ErgebnisZeile &z, QWidget *eltern)
     l->addWidget(balken);
     auto *namen = new QVBoxLayout;
     namen->setSpacing(0);
-    namen->addWidget(gemessen::text(z.gebBez + u" · "_s + z.etageBez, TextStil::klein, zeile));
-    namen->addWidget(gemessen::text(z.raum.bezeichnung, TextStil::abschnitt, zeile));
+    namen->addWidget(design::text(z.gebBez + u" · "_s + z.etageBez, TextStil::klein, zeile));
+    namen->addWidget(design::text(z.raum.bezeichnung, TextStil::abschnitt, zeile));
     l->addLayout(namen, 1);
     auto *werte = new QVBoxLayout;
     werte->setSpacing(abstaende::haar);
@@ -115,12 +114,12 @@ ErgebnisUebersichtPanel::ErgebnisUebersichtPanel(const QList<projektseiten::Erge
 {
     setObjectName(u"ergebnisUebersicht"_s);
     const projektseiten::ErgebnisGruppen g = projektseiten::gruppiere(zeilen);
-    auto *zaehler = gemessen::text(
+    auto *zaehler = design::text(
         u"%1/%2 berechnet"_s.arg(g.berechnet.size()).arg(zeilen.size()), TextStil::hinweis, this);
     zaehler->setObjectName(u"ergebnisZaehler"_s);
     fuegeHinzu(zaehler);
     if (zeilen.isEmpty()) {
-        fuegeHinzu(gemessen::text(u"Keine Räume vorhanden."_s, TextStil::hinweis, this));
+        fuegeHinzu(design::text(u"Keine Räume vorhanden."_s, TextStil::hinweis, this));
         return;
     }
     if (!g.berechnet.isEmpty())
@@ -131,7 +130,7 @@ ErgebnisUebersichtPanel::ErgebnisUebersichtPanel(const QList<projektseiten::Erge
             },
             this));
     if (!g.berechnet.isEmpty() && !werteHinweis.isEmpty()) {
-        auto *hinweis = gemessen::text(werteHinweis, TextStil::klein, this);
+        auto *hinweis = design::text(werteHinweis, TextStil::klein, this);
         hinweis->setObjectName(u"ergebnisWerteHinweis"_s);
         fuegeHinzu(hinweis);
     }
@@ -142,7 +141,7 @@ ErgebnisUebersichtPanel::ErgebnisUebersichtPanel(const QList<projektseiten::Erge
             g.ePlanung.size(),
             [ePlanung = g.ePlanung](qsizetype i, QWidget *in) -> QWidget * {
                 const projektseiten::ErgebnisZeile &z = ePlanung[i];
-                return gemessen::text(
+                return design::text(
                     z.gebBez + u" · "_s + z.etageBez + u" · "_s + z.raum.bezeichnung + u" – "_s
                         + zahl::anzahl(z.raum.wandauslaesse.size(), u"Auslass"_s, u"Auslässe"_s)
                         + u", "_s
@@ -153,15 +152,15 @@ ErgebnisUebersichtPanel::ErgebnisUebersichtPanel(const QList<projektseiten::Erge
             this));
     }
     if (!g.offen.isEmpty()) {
-        fuegeHinzu(gemessen::text(u"Noch nicht berechnet"_s, TextStil::abschnitt, this));
+        fuegeHinzu(design::text(u"Noch nicht berechnet"_s, TextStil::abschnitt, this));
         fuegeHinzu(schubweise(
             g.offen.size(),
             [offen = g.offen](qsizetype i, QWidget *in) -> QWidget * {
                 const projektseiten::ErgebnisZeile &z = offen[i];
-                return gemessen::text(u"⌛ "_s + z.gebBez + u" · "_s + z.etageBez + u" · "_s
-                                          + z.raum.bezeichnung,
-                                      TextStil::hinweis,
-                                      in);
+                return design::text(u"⌛ "_s + z.gebBez + u" · "_s + z.etageBez + u" · "_s
+                                        + z.raum.bezeichnung,
+                                    TextStil::hinweis,
+                                    in);
             },
             this));
     }

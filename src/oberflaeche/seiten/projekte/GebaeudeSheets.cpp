@@ -5,7 +5,6 @@
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/seiten/projekte/AnlageSheet.h"
-#include "oberflaeche/seiten/projekte/GemessenerText.h"
 #include "provider/projekte/EtageDuplizieren.h"
 #include "provider/projekte/ProjektOperationen.h"
 #include "provider/projekte/StrukturOperationen.h"
@@ -102,7 +101,7 @@ QCheckBox *schalter(
     box->setObjectName(name);
     box->setChecked(an);
     sheet->zusatz()->addWidget(box);
-    sheet->zusatz()->addWidget(gemessen::text(zeile, TextStil::klein, sheet));
+    sheet->zusatz()->addWidget(design::text(zeile, TextStil::klein, sheet));
     return box;
 }
 
@@ -321,7 +320,7 @@ void gebaeudeBearbeiten(QWidget *eltern,
     sonderbauZeigen();
     QObject::connect(wahl->nutzung, &QComboBox::currentIndexChanged, sheet, sonderbauZeigen);
     sheet->zusatz()->addWidget(
-        gemessen::text(u"Brandschutz (DIN VDE 0100-420)"_s, TextStil::abschnitt, sheet));
+        design::text(u"Brandschutz (DIN VDE 0100-420)"_s, TextStil::abschnitt, sheet));
     wahl->brennbar =
         schalter(sheet,
                  u"anlageBrennbar"_s,
@@ -423,13 +422,13 @@ void etageDuplizieren(QWidget *eltern,
         eltern);
     if (hatRaeume) {
         QVBoxLayout *zusatz = sheet->zusatz();
-        zusatz->addWidget(gemessen::text(u"Was soll kopiert werden?"_s, TextStil::hinweis, sheet));
+        zusatz->addWidget(design::text(u"Was soll kopiert werden?"_s, TextStil::hinweis, sheet));
         const auto zeile = [&](const QString &name, const QString &titel, const QString &unter) {
             auto *box = new QCheckBox(titel, sheet);
             box->setObjectName(name);
             zusatz->addWidget(box);
             if (!unter.isEmpty())
-                zusatz->addWidget(gemessen::text(unter, TextStil::klein, sheet));
+                zusatz->addWidget(design::text(unter, TextStil::klein, sheet));
             return box;
         };
         QCheckBox *pflicht = zeile(u"kopieEtage"_s, u"Etage (Pflicht)"_s, {});

@@ -7,7 +7,6 @@
 #include "oberflaeche/design/Karte.h"
 #include "oberflaeche/design/Symbol.h"
 #include "oberflaeche/router/Router.h"
-#include "oberflaeche/seiten/projekte/GemessenerText.h"
 #include "oberflaeche/seiten/projekte/KartenAnsicht.h"
 #include "oberflaeche/seiten/projekte/ProjektSeitenDienste.h"
 #include "oberflaeche/seiten/projekte/RundeTeile.h"
@@ -67,7 +66,7 @@ LageplanSeite::LageplanSeite(const ProjektSeitenDienste &dienste, Router *router
     setzeSymbol(u"map"_s, Ton::akzent);
     inhalt()->setContentsMargins(0, 0, 0, 0);
     m_stapel = new QStackedWidget;
-    m_status = gemessen::text({}, TextStil::hinweis, m_stapel);
+    m_status = design::text({}, TextStil::hinweis, m_stapel);
     m_status->setAlignment(Qt::AlignCenter);
     m_stapel->addWidget(m_status);
     m_stapel->addWidget(baueLeer());
@@ -84,7 +83,7 @@ QWidget *LageplanSeite::baueLeer()
     auto *l = new QVBoxLayout(m_leer);
     l->addStretch();
     l->addWidget(design::symbolBild(u"map"_s, Ton::neutral, 72, m_leer), 0, Qt::AlignHCenter);
-    m_leerText = gemessen::text({}, TextStil::hinweis, m_leer);
+    m_leerText = design::text({}, TextStil::hinweis, m_leer);
     m_leerText->setAlignment(Qt::AlignCenter);
     l->addWidget(m_leerText);
     m_leerKnopf = design::primaerKnopf({}, m_leer, u"arrow_forward"_s);
@@ -115,11 +114,11 @@ QWidget *LageplanSeite::baueKarte()
     auto *zeile = new QHBoxLayout;
     zeile->addWidget(design::symbolBild(u"business"_s, Ton::primaer, 28, m_info));
     auto *text = new QVBoxLayout;
-    m_infoName = gemessen::text({}, TextStil::abschnitt, m_info);
+    m_infoName = design::text({}, TextStil::abschnitt, m_info);
     m_infoName->setWordWrap(false);
-    m_infoAdresse = gemessen::text({}, TextStil::klein, m_info);
+    m_infoAdresse = design::text({}, TextStil::klein, m_info);
     m_infoAdresse->setWordWrap(false);
-    m_infoKoordinaten = gemessen::text({}, TextStil::klein, m_info);
+    m_infoKoordinaten = design::text({}, TextStil::klein, m_info);
     text->addWidget(m_infoName);
     text->addWidget(m_infoAdresse);
     text->addWidget(m_infoKoordinaten);

@@ -6,7 +6,6 @@
 #include "oberflaeche/design/Karte.h"
 #include "oberflaeche/design/ListenZeile.h"
 #include "oberflaeche/router/Router.h"
-#include "oberflaeche/seiten/projekte/GemessenerText.h"
 #include "oberflaeche/seiten/projekte/ProjektSeitenDienste.h"
 #include "provider/projekte/ProjektBaum.h"
 #include "provider/projekte/ProjektListeNotifier.h"
@@ -29,8 +28,8 @@ void revisionenZeigen(QWidget *seite, const PlanEintrag &plan)
     d->setObjectName(u"revisionen"_s);
     d->setWindowTitle(u"Revisionen — "_s + plan.planNr);
     auto *l = new QVBoxLayout(d);
-    l->addWidget(gemessen::text(u"Revisionen — "_s + plan.planNr, TextStil::untertitel, d));
-    l->addWidget(gemessen::text(
+    l->addWidget(design::text(u"Revisionen — "_s + plan.planNr, TextStil::untertitel, d));
+    l->addWidget(design::text(
         u"Erstausgabe "_s + plan.erstAusgabe.toString(u"dd.MM.yyyy"_s), TextStil::hinweis, d));
     l->addWidget(design::trenner(d));
     for (auto it = plan.revisionen.crbegin(); it != plan.revisionen.crend(); ++it)
@@ -76,7 +75,7 @@ void PlanArchivSeite::zeigen()
     }
     const ProjektModel *p = projekte::findeProjekt(m_dienste.liste.liste(), m_id);
     if (!p) {
-        auto *t = gemessen::text(u"Projekt nicht gefunden."_s, TextStil::hinweis);
+        auto *t = design::text(u"Projekt nicht gefunden."_s, TextStil::hinweis);
         t->setAlignment(Qt::AlignCenter);
         inhalt()->addWidget(t);
         return;
@@ -89,12 +88,12 @@ void PlanArchivSeite::zeigen()
         auto *l = new QVBoxLayout(leer);
         l->addWidget(
             design::symbolBild(u"folder_open"_s, Ton::neutral, 56, leer), 0, Qt::AlignHCenter);
-        auto *a = gemessen::text(u"Noch keine Pläne erstellt."_s, TextStil::untertitel, leer);
+        auto *a = design::text(u"Noch keine Pläne erstellt."_s, TextStil::untertitel, leer);
         a->setAlignment(Qt::AlignCenter);
-        auto *b = gemessen::text(u"Generierte PDF-Pläne erscheinen hier mit\nPlan-Nr, Maßstab und "
-                                 u"Revisions-Historie."_s,
-                                 TextStil::hinweis,
-                                 leer);
+        auto *b = design::text(u"Generierte PDF-Pläne erscheinen hier mit\nPlan-Nr, Maßstab und "
+                               u"Revisions-Historie."_s,
+                               TextStil::hinweis,
+                               leer);
         b->setAlignment(Qt::AlignCenter);
         l->addWidget(a);
         l->addWidget(b);

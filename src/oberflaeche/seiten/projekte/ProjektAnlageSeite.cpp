@@ -12,7 +12,6 @@
 #include "oberflaeche/design/InhaltsBegrenzung.h"
 #include "oberflaeche/design/Symbol.h"
 #include "oberflaeche/router/Router.h"
-#include "oberflaeche/seiten/projekte/GemessenerText.h"
 #include "oberflaeche/seiten/projekte/ProjektSeitenDienste.h"
 #include "plattform/Fortsetzung.h"
 #include "plattform/Uhr.h"
@@ -304,7 +303,7 @@ QWidget *ProjektAnlageSeite::baueKunde()
                     kundeVerknuepfen(k);
         });
         m_kundenListe = liste;
-        m_kundenLink = gemessen::text({}, TextStil::klein);
+        m_kundenLink = design::text({}, TextStil::klein);
         m_kundenLink->hide();
         teile << m_kundenSuche << liste << m_kundenLink;
     }
@@ -406,7 +405,7 @@ QWidget *ProjektAnlageSeite::baueSonstiges()
     m_notizen->setPlaceholderText(u"z.B. Zugang nur über Pförtner, Schutzausrüstung nötig"_s);
     m_notizen->setFixedHeight(m_notizen->fontMetrics().lineSpacing() * 4 + 32);
     connect(m_notizen, &QPlainTextEdit::textChanged, this, &ProjektAnlageSeite::markiereGeaendert);
-    auto *label = gemessen::text(u"Notizen"_s, TextStil::klein);
+    auto *label = design::text(u"Notizen"_s, TextStil::klein);
     label->setProperty("feldLabel", true);
     return new FormularSektion(u"4. Sonstiges"_s,
                                symbol::icon(u"notes"_s, QColor::fromRgba(farbe::warnung)),
@@ -428,8 +427,8 @@ QWidget *ProjektAnlageSeite::bauePhasen()
         {m_planung,
          m_angebot,
          m_vergabe,
-         gemessen::text(u"Für jedes gesetzte Datum wird automatisch ein To-do angelegt."_s,
-                        TextStil::klein)});
+         design::text(u"Für jedes gesetzte Datum wird automatisch ein To-do angelegt."_s,
+                      TextStil::klein)});
 }
 
 void ProjektAnlageSeite::fuellen(const ProjektStammdaten &d)
@@ -620,7 +619,7 @@ void ProjektAnlageSeite::rechtZeigen()
     qDeleteAll(m_appBarSpeichern->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly));
     auto *l = m_appBarSpeichern->layout();
     if (m_speichert) {
-        l->addWidget(gemessen::text(u"Speichert …"_s, TextStil::hinweis, m_appBarSpeichern));
+        l->addWidget(design::text(u"Speichert …"_s, TextStil::hinweis, m_appBarSpeichern));
     } else if (darf) {
         auto *k =
             new QPushButton(symbol::icon(u"save"_s, QColor::fromRgba(farbe::textAufDunkel), 18),

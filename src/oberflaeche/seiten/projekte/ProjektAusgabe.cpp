@@ -12,7 +12,6 @@
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/ListenZeile.h"
 #include "oberflaeche/design/Symbol.h"
-#include "oberflaeche/seiten/projekte/GemessenerText.h"
 #include "oberflaeche/seiten/projekte/ProjektBerichtExport.h"
 #include "oberflaeche/seiten/projekte/ProjektExport.h"
 #include "oberflaeche/seiten/projekte/ProjektSeitenDienste.h"
@@ -165,7 +164,7 @@ QDialog *dialogMitTitel(QWidget *eltern,
     auto *l = new QVBoxLayout(d);
     auto *kopf = new QHBoxLayout;
     kopf->addWidget(design::symbolBild(symbolName, Ton::fehler, 24, d));
-    kopf->addWidget(gemessen::text(titel, TextStil::untertitel, d), 1);
+    kopf->addWidget(design::text(titel, TextStil::untertitel, d), 1);
     l->addLayout(kopf);
     return d;
 }
@@ -230,7 +229,7 @@ void zeigePdfDialoge(QWidget *seite,
             auto *zeile = new QHBoxLayout;
             zeile->addWidget(design::symbolBild(u"straighten"_s, Ton::neutral, 18, flaeche));
             zeile->addWidget(
-                gemessen::text(u"DIN-Plots (Querformat, pro Etage)"_s, TextStil::koerper, flaeche),
+                design::text(u"DIN-Plots (Querformat, pro Etage)"_s, TextStil::koerper, flaeche),
                 1);
             zeile->addWidget(papier);
             l->addLayout(zeile);
@@ -242,7 +241,7 @@ void zeigePdfDialoge(QWidget *seite,
         design::setzeTon(box, Ton::fehler);
         l->addWidget(box);
         if (!w.hinweis.isEmpty()) {
-            auto *h = gemessen::text(w.hinweis, TextStil::klein, flaeche);
+            auto *h = design::text(w.hinweis, TextStil::klein, flaeche);
             design::setzeTon(h, Ton::fehler);
             l->addWidget(h);
         }
@@ -283,12 +282,12 @@ void zeigeAusgabe(QWidget *seite, const ProjektSeitenDienste &dienste, const Pro
     d->setAttribute(Qt::WA_DeleteOnClose);
     d->setWindowTitle(u"Ausgabe"_s);
     auto *l = new QVBoxLayout(d);
-    l->addWidget(gemessen::text(u"Ausgabe"_s, TextStil::titel, d));
+    l->addWidget(design::text(u"Ausgabe"_s, TextStil::titel, d));
     const PdfAuswahlLage lage = lageVon(projekt);
     QPointer<QWidget> s(seite);
     for (const AusgabeZeile &z : ausgabeZeilen()) {
         if (!z.abschnitt.isEmpty()) {
-            auto *kopf = gemessen::text(z.abschnitt.toUpper(), TextStil::klein, d);
+            auto *kopf = design::text(z.abschnitt.toUpper(), TextStil::klein, d);
             l->addWidget(kopf);
         }
         auto *zeile = new ListenZeile(

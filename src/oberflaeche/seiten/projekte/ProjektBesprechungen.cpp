@@ -11,7 +11,6 @@
 #include "oberflaeche/design/Hinweise.h"
 #include "oberflaeche/design/ListenZeile.h"
 #include "oberflaeche/router/Router.h"
-#include "oberflaeche/seiten/projekte/GemessenerText.h"
 #include "oberflaeche/seiten/projekte/ProjektBesprechungsUebersicht.h"
 #include "plattform/Fortsetzung.h"
 #include "plattform/Uhr.h"
@@ -51,8 +50,8 @@ void projektFrage(QWidget *eltern,
     d->setAttribute(Qt::WA_DeleteOnClose);
     d->setWindowTitle(titel);
     auto *spalte = new QVBoxLayout(d);
-    spalte->addWidget(gemessen::text(titel, TextStil::abschnitt, d));
-    spalte->addWidget(gemessen::text(text, TextStil::koerper, d));
+    spalte->addWidget(design::text(titel, TextStil::abschnitt, d));
+    spalte->addWidget(design::text(text, TextStil::koerper, d));
     auto *knoepfe = new QDialogButtonBox(d);
     QPushButton *nein = knoepfe->addButton(bleiben, QDialogButtonBox::RejectRole);
     nein->setObjectName(u"frageNein"_s);
@@ -107,11 +106,11 @@ ProjektAufnahmeDialog::ProjektAufnahmeDialog(
 
     auto *aufnahme = new QWidget(m_stapel);
     auto *a = new QVBoxLayout(aufnahme);
-    a->addWidget(gemessen::text(u"Neue Aufnahme"_s, TextStil::titel, aufnahme));
+    a->addWidget(design::text(u"Neue Aufnahme"_s, TextStil::titel, aufnahme));
     m_start = design::primaerKnopf(u"Aufnahme starten"_s, aufnahme, u"mic"_s);
     m_start->setObjectName(u"aufnahmeStarten"_s);
     a->addWidget(m_start, 0, Qt::AlignHCenter);
-    m_zeit = gemessen::text(u"Tippen zum Starten"_s, TextStil::untertitel, aufnahme);
+    m_zeit = design::text(u"Tippen zum Starten"_s, TextStil::untertitel, aufnahme);
     m_zeit->setObjectName(u"aufnahmeZeit"_s);
     m_zeit->setAlignment(Qt::AlignCenter);
     a->addWidget(m_zeit);
@@ -129,11 +128,11 @@ ProjektAufnahmeDialog::ProjektAufnahmeDialog(
 
     auto *warten = new QWidget(m_stapel);
     auto *w = new QVBoxLayout(warten);
-    auto *wartText = gemessen::text(m_dienste.transkription && m_dienste.transkription->verfuegbar()
-                                        ? u"Transkription läuft …\nBitte warten"_s
-                                        : u"Aufnahme wird beendet …"_s,
-                                    TextStil::koerper,
-                                    warten);
+    auto *wartText = design::text(m_dienste.transkription && m_dienste.transkription->verfuegbar()
+                                      ? u"Transkription läuft …\nBitte warten"_s
+                                      : u"Aufnahme wird beendet …"_s,
+                                  TextStil::koerper,
+                                  warten);
     wartText->setAlignment(Qt::AlignCenter);
     w->addWidget(wartText);
     m_stapel->addWidget(warten);
@@ -184,13 +183,13 @@ void ProjektAufnahmeDialog::phase(AufnahmeAblauf::Phase p)
 void ProjektAufnahmeDialog::baueNamen()
 {
     auto *s = m_namenSpalte;
-    s->addWidget(gemessen::text(u"Sprecher benennen"_s, TextStil::titel, m_namenSeite));
-    s->addWidget(gemessen::text(
+    s->addWidget(design::text(u"Sprecher benennen"_s, TextStil::titel, m_namenSeite));
+    s->addWidget(design::text(
         u"Wer hat in der Besprechung gesprochen? Namen können später noch geändert werden."_s,
         TextStil::hinweis,
         m_namenSeite));
     if (!m_ablauf->hinweis().isEmpty()) {
-        auto *h = gemessen::text(m_ablauf->hinweis(), TextStil::hinweis, m_namenSeite);
+        auto *h = design::text(m_ablauf->hinweis(), TextStil::hinweis, m_namenSeite);
         h->setObjectName(u"aufnahmeHinweis"_s);
         h->setWordWrap(true);
         s->addWidget(h);
@@ -206,20 +205,20 @@ void ProjektAufnahmeDialog::baueNamen()
         m_namen << feld;
     }
     if (!zuordnung.segmente.isEmpty()) {
-        s->addWidget(gemessen::text(u"Vorschau"_s, TextStil::abschnitt, m_namenSeite));
+        s->addWidget(design::text(u"Vorschau"_s, TextStil::abschnitt, m_namenSeite));
         for (qsizetype i = 0; i < zuordnung.segmente.size() && i < 3; ++i) {
             const auto &seg = zuordnung.segmente.at(i);
             QString name = u"?"_s;
             for (const auto &sp : zuordnung.sprecher)
                 if (sp.id == seg.sprecherId)
                     name = sp.name;
-            s->addWidget(gemessen::text(name + u": "_s + seg.text, TextStil::klein, m_namenSeite));
+            s->addWidget(design::text(name + u": "_s + seg.text, TextStil::klein, m_namenSeite));
         }
         if (zuordnung.segmente.size() > 3)
-            s->addWidget(gemessen::text(u"… und "_s + QString::number(zuordnung.segmente.size() - 3)
-                                            + u" weitere Segmente"_s,
-                                        TextStil::klein,
-                                        m_namenSeite));
+            s->addWidget(design::text(u"… und "_s + QString::number(zuordnung.segmente.size() - 3)
+                                          + u" weitere Segmente"_s,
+                                      TextStil::klein,
+                                      m_namenSeite));
     }
     auto *reihe = new QHBoxLayout;
     reihe->addStretch();
@@ -305,21 +304,21 @@ ProjektNotizDetailDialog::ProjektNotizDetailDialog(const ProjektBesprechungsDien
     setObjectName(u"projektNotizDetail"_s);
     setWindowTitle(u"Protokoll"_s);
     auto *spalte = new QVBoxLayout(this);
-    spalte->addWidget(gemessen::text(u"Protokoll"_s, TextStil::titel, this));
+    spalte->addWidget(design::text(u"Protokoll"_s, TextStil::titel, this));
     spalte->addWidget(
-        gemessen::text(m_notiz.datum.toString(u"dd.MM.yyyy – HH:mm"_s), TextStil::hinweis, this));
+        design::text(m_notiz.datum.toString(u"dd.MM.yyyy – HH:mm"_s), TextStil::hinweis, this));
     auto *rolle = new QScrollArea(this);
     rolle->setWidgetResizable(true);
     auto *innen = new QWidget(rolle);
     auto *s = new QVBoxLayout(innen);
-    s->addWidget(gemessen::text(u"Titel"_s, TextStil::hinweis, innen));
+    s->addWidget(design::text(u"Titel"_s, TextStil::hinweis, innen));
     m_titel = new QLineEdit(m_notiz.titel, innen);
     m_titel->setObjectName(u"notizTitel"_s);
     s->addWidget(m_titel);
     const auto merke = [this] { m_geaendert = true; };
     connect(m_titel, &QLineEdit::textEdited, this, merke);
     if (!m_notiz.sprecher.isEmpty())
-        s->addWidget(gemessen::text(u"Sprecher"_s, TextStil::abschnitt, innen));
+        s->addWidget(design::text(u"Sprecher"_s, TextStil::abschnitt, innen));
     for (const SprecherInfo &sp : std::as_const(m_notiz.sprecher)) {
         auto *f = new QLineEdit(sp.name, innen);
         f->setObjectName(u"notizSprecher"_s);
@@ -329,15 +328,15 @@ ProjektNotizDetailDialog::ProjektNotizDetailDialog(const ProjektBesprechungsDien
         m_namen << f;
     }
     if (m_notiz.segmente.isEmpty()) {
-        s->addWidget(gemessen::text(u"Kein Transkript vorhanden."_s, TextStil::hinweis, innen));
+        s->addWidget(design::text(u"Kein Transkript vorhanden."_s, TextStil::hinweis, innen));
     } else {
-        s->addWidget(gemessen::text(u"Transkript"_s, TextStil::abschnitt, innen));
+        s->addWidget(design::text(u"Transkript"_s, TextStil::abschnitt, innen));
         for (const auto &seg : std::as_const(m_notiz.segmente)) {
             const auto sp = m_notiz.sprecherVon(seg);
-            auto *t = gemessen::text(besprechungen::zeit(seg.startMs) + u"  "_s
-                                         + (sp ? sp->name : u"Unbekannt"_s) + u": "_s + seg.text,
-                                     TextStil::koerper,
-                                     innen);
+            auto *t = design::text(besprechungen::zeit(seg.startMs) + u"  "_s
+                                       + (sp ? sp->name : u"Unbekannt"_s) + u": "_s + seg.text,
+                                   TextStil::koerper,
+                                   innen);
             t->setWordWrap(true);
             s->addWidget(t);
         }
@@ -472,7 +471,7 @@ void BesprechungsNotizenSeite::aktualisiere()
     spalte->setSpacing(abstaende::normal);
     inhalt()->insertWidget(0, m_koerper, 1);
     const auto zustandText = [&](const QString &text) {
-        auto *t = gemessen::text(text, TextStil::hinweis, m_koerper);
+        auto *t = design::text(text, TextStil::hinweis, m_koerper);
         t->setObjectName(u"notizenZustand"_s);
         t->setAlignment(Qt::AlignCenter);
         t->setWordWrap(true);
@@ -491,7 +490,7 @@ void BesprechungsNotizenSeite::aktualisiere()
             zustandText(u"Projekt nicht gefunden."_s);
         return;
     }
-    spalte->addWidget(gemessen::text(p->name, TextStil::hinweis, m_koerper));
+    spalte->addWidget(design::text(p->name, TextStil::hinweis, m_koerper));
     if (darf()) {
         auto *neu = design::primaerKnopf(u"Neue Aufnahme"_s, m_koerper, u"mic"_s);
         neu->setObjectName(u"neueAufnahme"_s);
@@ -500,7 +499,7 @@ void BesprechungsNotizenSeite::aktualisiere()
     }
     const auto notizen = projektnotizen::notizen(p->besprechungsNotizen, m_dienste.uhr.jetzt());
     if (notizen.isEmpty()) {
-        auto *leer = gemessen::text(
+        auto *leer = design::text(
             u"Noch keine Aufnahmen\nTippe auf „Neue Aufnahme\" um\neine Besprechung zu dokumentieren."_s,
             TextStil::hinweis,
             m_koerper);

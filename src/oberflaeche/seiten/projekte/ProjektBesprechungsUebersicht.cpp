@@ -7,7 +7,6 @@
 #include "oberflaeche/design/Abstaende.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/router/Router.h"
-#include "oberflaeche/seiten/projekte/GemessenerText.h"
 #include "plattform/Fortsetzung.h"
 #include "plattform/Uhr.h"
 #include "provider/firma/RechteStore.h"
@@ -81,7 +80,7 @@ void BesprechungsNotizenUebersicht::aktualisiere()
     if (!z.daten) {
         spalte->addStretch();
         if (z.fehler) {
-            auto *t = gemessen::text(*z.fehler, TextStil::hinweis, m_koerper);
+            auto *t = design::text(*z.fehler, TextStil::hinweis, m_koerper);
             t->setObjectName(u"uebersichtFehler"_s);
             t->setAlignment(Qt::AlignCenter);
             t->setWordWrap(true);
@@ -109,14 +108,14 @@ void BesprechungsNotizenUebersicht::aktualisiere()
         spalte->addStretch();
         spalte->addWidget(
             design::symbolBild(u"mic"_s, Ton::neutral, 64, m_koerper), 0, Qt::AlignHCenter);
-        auto *titel = gemessen::text(u"Noch keine Aufnahmen"_s, TextStil::abschnitt, m_koerper);
+        auto *titel = design::text(u"Noch keine Aufnahmen"_s, TextStil::abschnitt, m_koerper);
         titel->setObjectName(u"uebersichtLeer"_s);
         titel->setAlignment(Qt::AlignCenter);
         spalte->addWidget(titel);
         auto *hinweis =
-            gemessen::text(u"Öffne ein Projekt und starte dort\neine Besprechungsaufnahme."_s,
-                           TextStil::hinweis,
-                           m_koerper);
+            design::text(u"Öffne ein Projekt und starte dort\neine Besprechungsaufnahme."_s,
+                         TextStil::hinweis,
+                         m_koerper);
         hinweis->setAlignment(Qt::AlignCenter);
         spalte->addWidget(hinweis);
         spalte->addStretch();
@@ -139,7 +138,7 @@ void BesprechungsNotizenUebersicht::aktualisiere()
         if (!erster)
             liste->addSpacing(abstaende::abschnitt);
         erster = false;
-        auto *name = gemessen::text(p->name, TextStil::klein, innen);
+        auto *name = design::text(p->name, TextStil::klein, innen);
         name->setObjectName(u"uebersichtProjekt_"_s + p->id);
         QFont f = name->font();
         f.setWeight(QFont::DemiBold);

@@ -10,7 +10,6 @@
 #include "oberflaeche/design/ListenZeile.h"
 #include "oberflaeche/design/Symbol.h"
 #include "oberflaeche/router/Router.h"
-#include "oberflaeche/seiten/projekte/GemessenerText.h"
 #include "oberflaeche/seiten/projekte/ProjektSeitenDienste.h"
 #include "provider/projekte/ProjektBaum.h"
 #include "provider/projekte/ProjektListeNotifier.h"
@@ -48,7 +47,7 @@ QWidget *leerHinweis(const QString &symbolName, const QString &text)
     auto *l = new QVBoxLayout(w);
     l->addStretch();
     l->addWidget(design::symbolBild(symbolName, Ton::neutral, 48, w), 0, Qt::AlignHCenter);
-    auto *t = gemessen::text(text, TextStil::hinweis, w);
+    auto *t = design::text(text, TextStil::hinweis, w);
     t->setAlignment(Qt::AlignCenter);
     l->addWidget(t);
     l->addStretch();
@@ -71,12 +70,12 @@ QWidget *cockpitZeile(ProjektAktivitaetTyp typ,
         projektseiten::symbolName(typ), QColor::fromRgba(projektseiten::farbe(typ)), 20, z));
     auto *text = new QVBoxLayout;
     text->setSpacing(abstaende::haar);
-    text->addWidget(gemessen::text(titel, TextStil::abschnitt, z));
+    text->addWidget(design::text(titel, TextStil::abschnitt, z));
     for (const QString &u : unter)
-        text->addWidget(gemessen::text(u, TextStil::klein, z));
+        text->addWidget(design::text(u, TextStil::klein, z));
     l->addLayout(text, 1);
     if (!rechts.isEmpty())
-        l->addWidget(gemessen::text(rechts, TextStil::klein, z), 0, Qt::AlignTop);
+        l->addWidget(design::text(rechts, TextStil::klein, z), 0, Qt::AlignTop);
     if (weiter)
         l->addWidget(design::symbolBild(u"chevron_right"_s, Ton::neutral, 20, z));
     return z;
@@ -125,7 +124,7 @@ QWidget *belegeTab(const ProjektSeitenDienste &d,
     auto *l = new QVBoxLayout(w);
     for (const BelegGruppe &g : gruppen) {
         l->addWidget(
-            gemessen::text(u"%1 (%2)"_s.arg(g.titel).arg(g.zeilen.size()), TextStil::abschnitt, w));
+            design::text(u"%1 (%2)"_s.arg(g.titel).arg(g.zeilen.size()), TextStil::abschnitt, w));
         for (const BelegZeile &z : g.zeilen) {
             auto *zeile =
                 cockpitZeile(g.typ, z.nummer, {projektseiten::belegZeilenText(z)}, {}, true, w);
@@ -152,7 +151,7 @@ QWidget *verlaufTab(const ProjektSeitenDienste &d,
     for (const ZeitstrahlTag &tag : projektseiten::nachTagen(eintraege)) {
         auto *kopf = new QHBoxLayout;
         kopf->addWidget(design::trenner(w), 1);
-        kopf->addWidget(gemessen::text(tag.tag.toString(u"dd.MM.yyyy"_s), TextStil::klein, w));
+        kopf->addWidget(design::text(tag.tag.toString(u"dd.MM.yyyy"_s), TextStil::klein, w));
         kopf->addWidget(design::trenner(w), 1);
         l->addLayout(kopf);
         for (const ProjektZeitstrahlEintrag &e : tag.eintraege) {
@@ -206,9 +205,9 @@ QWidget *aufgabeTab(const ProjektSeitenDienste &d, const ProjektModel &projekt)
     for (const TodoAufgabe &t : d.aufgaben->aufgaben()) {
         if (t.id != wahl.aufgabeId)
             continue;
-        l->addWidget(gemessen::text(t.titel, TextStil::untertitel, w));
+        l->addWidget(design::text(t.titel, TextStil::untertitel, w));
         if (!t.beschreibung.isEmpty())
-            l->addWidget(gemessen::text(t.beschreibung, TextStil::koerper, w));
+            l->addWidget(design::text(t.beschreibung, TextStil::koerper, w));
         for (const TodoUnterpunkt &u : t.unterpunkte)
             l->addWidget(
                 cockpitZeile(ProjektAktivitaetTyp::aufgabe,
@@ -237,7 +236,7 @@ void zeigeProjektCockpit(QWidget *seite,
     dialog->resize(std::min(cockpitBreite, seite->window()->width()), hoehe);
     auto *l = new QVBoxLayout(dialog);
     auto *kopf = new QHBoxLayout;
-    auto *titel = gemessen::text(projekt.name, TextStil::untertitel, dialog);
+    auto *titel = design::text(projekt.name, TextStil::untertitel, dialog);
     titel->setWordWrap(false);
     kopf->addWidget(titel, 1);
     auto *zu = new QToolButton(dialog);

@@ -21,7 +21,6 @@
 #include "oberflaeche/seiten/projekte/BimBaumAnsicht.h"
 #include "oberflaeche/seiten/projekte/ErgebnisUebersichtPanel.h"
 #include "oberflaeche/seiten/projekte/GebaeudeSheets.h"
-#include "oberflaeche/seiten/projekte/GemessenerText.h"
 #include "oberflaeche/seiten/projekte/ProjektAusgabe.h"
 #include "oberflaeche/seiten/projekte/ProjektCockpit.h"
 #include "oberflaeche/seiten/projekte/ProjektSeitenDienste.h"
@@ -96,8 +95,8 @@ void detailZeile(QGridLayout *raster, const QString &label, const QString &wert,
     if (wert.trimmed().isEmpty())
         return;
     const int zeile = raster->rowCount();
-    raster->addWidget(gemessen::text(label, TextStil::hinweis, eltern), zeile, 0, Qt::AlignTop);
-    raster->addWidget(gemessen::text(wert, TextStil::koerper, eltern), zeile, 1);
+    raster->addWidget(design::text(label, TextStil::hinweis, eltern), zeile, 0, Qt::AlignTop);
+    raster->addWidget(design::text(wert, TextStil::koerper, eltern), zeile, 1);
 }
 
 // One line of the project's header: a symbol and its text; with a scheme ("tel:", "mailto:")
@@ -123,7 +122,7 @@ QWidget *infoZeile(const InfoZeile &z, UrlOeffner *oeffner, QWidget *eltern)
         symbol::label(z.symbolName, QColor::fromRgba(link ? linkFarbe : symbolFarbe), 18, w),
         0,
         Qt::AlignTop);
-    auto *text = gemessen::text(QString(), TextStil::koerper, w);
+    auto *text = design::text(QString(), TextStil::koerper, w);
     text->setObjectName(z.name);
     if (link) {
         const QString adresse = z.schema + z.text;
@@ -273,7 +272,7 @@ ProjektDetailSeite::ProjektDetailSeite(const ProjektSeitenDienste &dienste,
     bearbeiten->setVisible(m_dienste.rechte.darf(Modul::projekte, Recht::bearbeiten));
 
     m_stapel = new QStackedWidget;
-    m_meldung = gemessen::text({}, TextStil::hinweis, m_stapel);
+    m_meldung = design::text({}, TextStil::hinweis, m_stapel);
     m_meldung->setAlignment(Qt::AlignCenter);
     m_stapel->addWidget(m_meldung);
     m_inhalt = new QWidget;
@@ -481,7 +480,7 @@ void ProjektDetailSeite::fuelle(const ProjektModel &p)
     auto *kopf = new Karte;
     kopf->setObjectName(u"projektKopf"_s);
     auto *kopfZeile = new QHBoxLayout;
-    auto *name = gemessen::text(p.name, TextStil::titel, kopf);
+    auto *name = design::text(p.name, TextStil::titel, kopf);
     name->setObjectName(u"projektName"_s);
     kopfZeile->addWidget(name, 1);
     auto *status = new projektseiten::FarbigerText(
@@ -491,10 +490,10 @@ void ProjektDetailSeite::fuelle(const ProjektModel &p)
     kopfZeile->addWidget(status, 0, Qt::AlignTop);
     kopf->spalte()->addLayout(kopfZeile);
     if (p.erstelltAm.istGueltig()) {
-        auto *angelegt = gemessen::text(u"Angelegt am "_s
-                                            + p.erstelltAm.alsDatumZeit().toString(u"dd.MM.yyyy"_s),
-                                        TextStil::klein,
-                                        kopf);
+        auto *angelegt =
+            design::text(u"Angelegt am "_s + p.erstelltAm.alsDatumZeit().toString(u"dd.MM.yyyy"_s),
+                         TextStil::klein,
+                         kopf);
         angelegt->setObjectName(u"projektAngelegt"_s);
         kopf->fuegeHinzu(angelegt);
     }

@@ -11,7 +11,6 @@
 #include "oberflaeche/design/ListenAnsicht.h"
 #include "oberflaeche/design/Symbol.h"
 #include "oberflaeche/router/Router.h"
-#include "oberflaeche/seiten/projekte/GemessenerText.h"
 #include "oberflaeche/seiten/projekte/ProjektExport.h"
 #include "oberflaeche/seiten/projekte/ProjektImport.h"
 #include "oberflaeche/seiten/projekte/ProjektKachelDelegat.h"
@@ -124,7 +123,7 @@ ProjektListeSeite::ProjektListeSeite(const ProjektSeitenDienste &dienste,
     fuegeAktionHinzu(aktionen);
 
     inhalt()->addWidget(baueListe(), 1);
-    m_keinZugriff = gemessen::text(
+    m_keinZugriff = design::text(
         u"Kein Zugriff auf das Projektmodul.\nBitte wenden Sie sich an den Firmen-Admin."_s,
         TextStil::hinweis,
         this);

@@ -4,7 +4,6 @@
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Symbol.h"
-#include "oberflaeche/seiten/projekte/GemessenerText.h"
 #include "provider/projekte/ProjektListeNotifier.h"
 
 #include <QDialog>
@@ -34,7 +33,7 @@ void zeigeProjektPicker(QWidget *seite,
     auto *l = new QVBoxLayout(d);
     auto *kopf = new QHBoxLayout;
     kopf->addWidget(design::symbolBild(u"folder_open"_s, Ton::warnung, 24, d));
-    kopf->addWidget(gemessen::text(u"Projekt auswählen"_s, TextStil::untertitel, d), 1);
+    kopf->addWidget(design::text(u"Projekt auswählen"_s, TextStil::untertitel, d), 1);
     auto *zu = new QToolButton(d);
     zu->setAutoRaise(true);
     zu->setToolTip(u"Schließen"_s);
@@ -51,7 +50,7 @@ void zeigeProjektPicker(QWidget *seite,
     auto *stapel = new QStackedWidget(d);
     auto *liste_ = new QListWidget(stapel);
     liste_->setObjectName(u"pickerListe"_s);
-    auto *leer = gemessen::text(u"Keine Projekte gefunden."_s, TextStil::hinweis, stapel);
+    auto *leer = design::text(u"Keine Projekte gefunden."_s, TextStil::hinweis, stapel);
     leer->setAlignment(Qt::AlignCenter);
     stapel->addWidget(liste_);
     stapel->addWidget(leer);

@@ -15,7 +15,6 @@
 #include "oberflaeche/elemente/MaterialPickerSheet.h"
 #include "oberflaeche/seiten/projekte/AnlageSheet.h"
 #include "oberflaeche/seiten/projekte/Cie97Dialog.h"
-#include "oberflaeche/seiten/projekte/GemessenerText.h"
 #include "oberflaeche/seiten/projekte/NormAuswahl.h"
 #include "plattform/Fortsetzung.h"
 #include "provider/material/MaterialStore.h"
@@ -73,7 +72,7 @@ std::optional<QString> raumBereichIdFuer(const QString &label)
 
 QLabel *raumAbschnitt(const QString &titel, QWidget *eltern)
 {
-    return gemessen::text(titel, TextStil::untertitel, eltern);
+    return design::text(titel, TextStil::untertitel, eltern);
 }
 
 constexpr int raumNamenSpalte = 60;
@@ -171,7 +170,7 @@ RaumBearbeitenSheet::RaumBearbeitenSheet(ProjektOperationen &rahmen,
     m_norm->setObjectName(u"raumNorm"_s);
     spalte->addWidget(m_norm);
     m_aktuelleNorm =
-        gemessen::text(u"Aktuelle Norm: "_s + m_gespeicherteNorm, TextStil::hinweis, inhalt);
+        design::text(u"Aktuelle Norm: "_s + m_gespeicherteNorm, TextStil::hinweis, inhalt);
     m_aktuelleNorm->setObjectName(u"raumAktuelleNorm"_s);
     spalte->addWidget(m_aktuelleNorm);
 
@@ -195,7 +194,7 @@ RaumBearbeitenSheet::RaumBearbeitenSheet(ProjektOperationen &rahmen,
             // the wall's name and its material, below them its reflectance
             auto *kopf = new QHBoxLayout;
             kopf->setSpacing(abstaende::eng);
-            auto *name = gemessen::text(projektseiten::wandName(i), TextStil::hinweis, inhalt);
+            auto *name = design::text(projektseiten::wandName(i), TextStil::hinweis, inhalt);
             name->setFixedWidth(raumNamenSpalte);
             kopf->addWidget(name);
             if (m_materialien) {
@@ -223,7 +222,7 @@ RaumBearbeitenSheet::RaumBearbeitenSheet(ProjektOperationen &rahmen,
             regler->setValue(static_cast<int>(
                 std::lround(projektseiten::wandReflexion(anfang, i) * raumProzent)));
             zeile->addWidget(regler, 1);
-            auto *wert = gemessen::text({}, TextStil::hinweis, inhalt);
+            auto *wert = design::text({}, TextStil::hinweis, inhalt);
             wert->setMinimumWidth(40);
             zeile->addWidget(wert);
             auto *zurueck = new QToolButton(inhalt);
@@ -249,7 +248,7 @@ RaumBearbeitenSheet::RaumBearbeitenSheet(ProjektOperationen &rahmen,
     const QString materialNamen[3] = {u"deckenMaterial"_s, {}, u"bodenMaterial"_s};
     for (int i = 0; i < 3; ++i) {
         auto *zeile = new QHBoxLayout;
-        auto *name = gemessen::text(flaechen[i], TextStil::koerper, inhalt);
+        auto *name = design::text(flaechen[i], TextStil::koerper, inhalt);
         name->setFixedWidth(raumNamenSpalte);
         zeile->addWidget(name);
         // ceiling and floor: their material above their reflectance, as on the walls
@@ -276,7 +275,7 @@ RaumBearbeitenSheet::RaumBearbeitenSheet(ProjektOperationen &rahmen,
         m_reflexion[i]->setRange(0, raumProzent);
         m_reflexion[i]->setValue(static_cast<int>(std::lround(werte[i] * raumProzent)));
         zeile->addWidget(m_reflexion[i], 1);
-        m_reflexionWert[i] = gemessen::text({}, TextStil::hinweis, inhalt);
+        m_reflexionWert[i] = design::text({}, TextStil::hinweis, inhalt);
         m_reflexionWert[i]->setMinimumWidth(40);
         zeile->addWidget(m_reflexionWert[i]);
         spalte->addLayout(zeile);
@@ -287,17 +286,17 @@ RaumBearbeitenSheet::RaumBearbeitenSheet(ProjektOperationen &rahmen,
 
     spalte->addWidget(raumAbschnitt(u"Wartungsfaktor"_s, inhalt));
     auto *mfZeile = new QHBoxLayout;
-    mfZeile->addWidget(gemessen::text(u"MF"_s, TextStil::koerper, inhalt));
+    mfZeile->addWidget(design::text(u"MF"_s, TextStil::koerper, inhalt));
     m_mf = new QSlider(Qt::Horizontal, inhalt);
     m_mf->setObjectName(u"raumWartungsfaktor"_s);
     m_mf->setRange(0, projektseiten::wartungsfaktorSchritte);
     mfZeile->addWidget(m_mf, 1);
-    m_mfWert = gemessen::text({}, TextStil::hinweis, inhalt);
+    m_mfWert = design::text({}, TextStil::hinweis, inhalt);
     m_mfWert->setObjectName(u"raumWartungsfaktorWert"_s);
     m_mfWert->setMinimumWidth(40);
     mfZeile->addWidget(m_mfWert);
     spalte->addLayout(mfZeile);
-    m_verschmutzung = gemessen::text({}, TextStil::hinweis, inhalt);
+    m_verschmutzung = design::text({}, TextStil::hinweis, inhalt);
     m_verschmutzung->setObjectName(u"raumVerschmutzung"_s);
     spalte->addWidget(m_verschmutzung);
     auto *cie = design::textKnopf(u"MF nach CIE 97 berechnen"_s, inhalt);
@@ -330,21 +329,20 @@ RaumBearbeitenSheet::RaumBearbeitenSheet(ProjektOperationen &rahmen,
     m_monate->setObjectName(u"raumReinigung"_s);
     m_monate->setzeText(anfang.monateText);
     spalte->addWidget(m_monate);
-    auto *leer =
-        gemessen::text(u"Leer lassen = automatisch (aus Nutzung bzw. Verschmutzungsgrad)."_s,
-                       TextStil::hinweis,
-                       inhalt);
+    auto *leer = design::text(u"Leer lassen = automatisch (aus Nutzung bzw. Verschmutzungsgrad)."_s,
+                              TextStil::hinweis,
+                              inhalt);
     spalte->addWidget(leer);
 
     spalte->addWidget(raumAbschnitt(u"Fußbodenheizung"_s, inhalt));
     auto *heizZeile = new QHBoxLayout;
-    heizZeile->addWidget(gemessen::text(u"Anzahl Heizkreise"_s, TextStil::koerper, inhalt), 1);
+    heizZeile->addWidget(design::text(u"Anzahl Heizkreise"_s, TextStil::koerper, inhalt), 1);
     m_weniger = new QToolButton(inhalt);
     m_weniger->setObjectName(u"heizkreiseWeniger"_s);
     m_weniger->setText(u"−"_s);
     m_weniger->setToolTip(u"Weniger"_s);
     heizZeile->addWidget(m_weniger);
-    m_heizkreisWert = gemessen::text({}, TextStil::koerper, inhalt);
+    m_heizkreisWert = design::text({}, TextStil::koerper, inhalt);
     m_heizkreisWert->setObjectName(u"heizkreiseWert"_s);
     m_heizkreisWert->setAlignment(Qt::AlignCenter);
     m_heizkreisWert->setMinimumWidth(28);
@@ -364,9 +362,9 @@ RaumBearbeitenSheet::RaumBearbeitenSheet(ProjektOperationen &rahmen,
         aktualisieren();
     });
     spalte->addWidget(
-        gemessen::text(u"Nur relevant wenn ein Heizkreisverteiler auf der Etage vorhanden ist."_s,
-                       TextStil::hinweis,
-                       inhalt));
+        design::text(u"Nur relevant wenn ein Heizkreisverteiler auf der Etage vorhanden ist."_s,
+                     TextStil::hinweis,
+                     inhalt));
     spalte->addStretch();
 
     m_fehler = new FehlerBox(this);
@@ -456,7 +454,7 @@ RaumBearbeitenSheet::MaterialZeile RaumBearbeitenSheet::baueMaterialZeile(QHBoxL
     m.feld->setObjectName(name + u"Feld"_s + nummer);
     m.feld->setFixedSize(raumFeld, raumFeld);
     zeile->addWidget(m.feld);
-    m.name = gemessen::text({}, TextStil::hinweis, this);
+    m.name = design::text({}, TextStil::hinweis, this);
     m.name->setObjectName(name + u"Name"_s + nummer);
     m.name->setWordWrap(false);
     m.name->setTextFormat(Qt::PlainText);

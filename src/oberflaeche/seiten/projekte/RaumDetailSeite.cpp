@@ -11,7 +11,6 @@
 #include "oberflaeche/design/Karte.h"
 #include "oberflaeche/design/Symbol.h"
 #include "oberflaeche/router/Router.h"
-#include "oberflaeche/seiten/projekte/GemessenerText.h"
 #include "oberflaeche/seiten/projekte/RaumErgebnisZeile.h"
 #include "plattform/Fortsetzung.h"
 #include "provider/leuchten/LeuchtenStore.h"
@@ -92,7 +91,7 @@ private:
 
 QLabel *tonText(const QString &text, Ton ton, TextStil stil, QWidget *eltern)
 {
-    auto *l = gemessen::text(text, stil, eltern);
+    auto *l = design::text(text, stil, eltern);
     design::setzeTon(l, ton);
     return l;
 }
@@ -106,9 +105,9 @@ void wertZeile(QGridLayout *raster,
                const QString &name = {})
 {
     const int zeile = raster->rowCount();
-    raster->addWidget(gemessen::text(label, TextStil::hinweis, eltern), zeile, 0);
+    raster->addWidget(design::text(label, TextStil::hinweis, eltern), zeile, 0);
     auto *w = ton ? tonText(wert, *ton, TextStil::abschnitt, eltern)
-                  : gemessen::text(wert, TextStil::abschnitt, eltern);
+                  : design::text(wert, TextStil::abschnitt, eltern);
     w->setObjectName(name.isEmpty() ? u"raumDetailWert"_s : name);
     raster->addWidget(w, zeile, 1);
 }
@@ -125,7 +124,7 @@ QGridLayout *wertRaster()
 
 QLabel *leerHinweis(const QString &text, QWidget *eltern)
 {
-    auto *l = gemessen::text(text, TextStil::hinweis, eltern);
+    auto *l = design::text(text, TextStil::hinweis, eltern);
     l->setObjectName(u"raumDetailLeer"_s);
     l->setAlignment(Qt::AlignCenter);
     l->setWordWrap(true);
@@ -216,14 +215,14 @@ QWidget *RaumDetailSeite::checklistenKarte(const RaumModel &raum)
         design::symbolBild(vollstaendig ? u"check_circle"_s : u"assignment"_s, kopfTon, 22, kopf));
     auto *texte = new QVBoxLayout;
     texte->setSpacing(abstaende::haar);
-    auto *titel = gemessen::text(u"Übergabe-Checkliste"_s, TextStil::abschnitt, kopf);
+    auto *titel = design::text(u"Übergabe-Checkliste"_s, TextStil::abschnitt, kopf);
     titel->setObjectName(u"checklisteTitel"_s);
     design::setzeTon(titel, kopfTon);
     texte->addWidget(titel);
-    auto *stand = gemessen::text(QString::number(erfuellt) + u" / "_s
-                                     + QString::number(punkte.size()) + u" Punkte vollständig"_s,
-                                 TextStil::klein,
-                                 kopf);
+    auto *stand = design::text(QString::number(erfuellt) + u" / "_s + QString::number(punkte.size())
+                                   + u" Punkte vollständig"_s,
+                               TextStil::klein,
+                               kopf);
     stand->setObjectName(u"checklisteStand"_s);
     texte->addWidget(stand);
     kl->addLayout(texte, 1);
@@ -257,12 +256,12 @@ QWidget *RaumDetailSeite::checklistenKarte(const RaumModel &raum)
                       Qt::AlignTop);
         auto *spalte = new QVBoxLayout;
         spalte->setSpacing(abstaende::haar);
-        auto *t = gemessen::text(p.titel, TextStil::koerper, zeile);
+        auto *t = design::text(p.titel, TextStil::koerper, zeile);
         t->setObjectName(u"checklistePunktTitel"_s);
         design::setzeTon(t, ton);
         spalte->addWidget(t);
         if (!p.erfuellt && !p.hinweis.isEmpty()) {
-            auto *h = gemessen::text(p.hinweis, TextStil::klein, zeile);
+            auto *h = design::text(p.hinweis, TextStil::klein, zeile);
             h->setObjectName(u"checklistePunktHinweis"_s);
             spalte->addWidget(h);
         }
@@ -329,7 +328,7 @@ gefunden:
     pl->setContentsMargins(0, 0, 0, 0);
     pl->setSpacing(abstaende::eng);
     pl->addWidget(design::symbolBild(u"account_tree"_s, Ton::neutral, 16, pfad));
-    auto *pfadText = gemessen::text(
+    auto *pfadText = design::text(
         projektseiten::raumPfad(m_ort->projekt, m_ort->gebaeude, m_ort->etage, raum.bezeichnung),
         TextStil::klein,
         pfad);
@@ -353,7 +352,7 @@ gefunden:
     if (!raum.normBereich.isEmpty()) {
         auto *norm = new Karte({u"Norm-Anforderung"_s, u"rule"_s, Ton::akzent}, m_karten);
         norm->setObjectName(u"raumDetailNorm"_s);
-        auto *normText = gemessen::text(raum.normBereich, TextStil::koerper, norm);
+        auto *normText = design::text(raum.normBereich, TextStil::koerper, norm);
         normText->setWordWrap(true);
         norm->fuegeHinzu(normText);
         if (raum.emMittelwert) {
@@ -361,7 +360,7 @@ gefunden:
             const auto f = projektseiten::emFortschritt(*raum.emMittelwert, double(soll));
             const bool ok = *raum.emMittelwert >= double(soll);
             auto *kopf = new QHBoxLayout;
-            kopf->addWidget(gemessen::text(u"Beleuchtungsstärke Em"_s, TextStil::hinweis, norm), 1);
+            kopf->addWidget(design::text(u"Beleuchtungsstärke Em"_s, TextStil::hinweis, norm), 1);
             auto *wert = tonText(f.text, tonVon(f.wertung), TextStil::abschnitt, norm);
             wert->setObjectName(u"raumDetailEm"_s);
             kopf->addWidget(wert);
@@ -381,7 +380,7 @@ gefunden:
 
     auto *leuchten = new Karte({u"Leuchten"_s, u"lightbulb"_s, Ton::warnung}, m_karten);
     leuchten->setObjectName(u"raumDetailLeuchten"_s);
-    auto *anzahl = gemessen::text(
+    auto *anzahl = design::text(
         QString::number(raum.leuchten.size()) + u" gesetzt"_s, TextStil::klein, leuchten);
     anzahl->setObjectName(u"raumDetailLeuchtenAnzahl"_s);
     leuchten->fuegeHinzu(anzahl);
@@ -453,7 +452,7 @@ gefunden:
         }
         wartung->spalte()->addLayout(raster);
         if (plan.tauschIstAnnahme()) {
-            auto *annahme = gemessen::text(
+            auto *annahme = design::text(
                 u"Tauschtermin ist eine Annahme (keine Hersteller-Lebensdauer hinterlegt)."_s,
                 TextStil::klein,
                 wartung);
@@ -525,7 +524,7 @@ gefunden:
         raster, u"Deckenhöhe"_s, fest(raum.deckenhoehe, 1) + u" m"_s, std::nullopt, geometrie);
     geometrie->spalte()->addLayout(raster);
     geometrie->fuegeHinzu(design::trenner(geometrie));
-    geometrie->fuegeHinzu(gemessen::text(u"Reflexionsgrade"_s, TextStil::abschnitt, geometrie));
+    geometrie->fuegeHinzu(design::text(u"Reflexionsgrade"_s, TextStil::abschnitt, geometrie));
     auto *reflexion = new QGridLayout;
     reflexion->setHorizontalSpacing(abstaende::weit);
     reflexion->setColumnStretch(2, 1);
@@ -540,11 +539,11 @@ gefunden:
     for (int i = 0; i < 3; ++i) {
         const auto &f = flaechen[i];
         reflexion->addWidget(design::symbolBild(f.symbolName, Ton::neutral, 16, geometrie), i, 0);
-        reflexion->addWidget(gemessen::text(f.label, TextStil::hinweis, geometrie), i, 1);
+        reflexion->addWidget(design::text(f.label, TextStil::hinweis, geometrie), i, 1);
         auto *balken = new Balken(f.wert, Ton::akzent, geometrie);
         balken->setObjectName(u"raumDetailReflexion"_s);
         reflexion->addWidget(balken, i, 2, Qt::AlignVCenter);
-        auto *prozent = gemessen::text(
+        auto *prozent = design::text(
             QString::number(std::lround(f.wert * 100)) + u" %"_s, TextStil::klein, geometrie);
         prozent->setObjectName(u"raumDetailReflexionText"_s);
         reflexion->addWidget(prozent, i, 3);

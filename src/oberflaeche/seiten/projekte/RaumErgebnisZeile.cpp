@@ -7,7 +7,6 @@
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Symbol.h"
-#include "oberflaeche/seiten/projekte/GemessenerText.h"
 #include "provider/zeichnen/RzlPanelInhalt.h"
 
 #include <QColor>
@@ -64,7 +63,7 @@ private:
 
 QLabel *getoent(const QString &text, Ton ton, TextStil stil, QWidget *eltern)
 {
-    auto *l = gemessen::text(text, stil, eltern);
+    auto *l = design::text(text, stil, eltern);
     design::setzeTon(l, ton);
     return l;
 }
@@ -108,15 +107,15 @@ QWidget *notGruppenKarte(const projektseiten::NotGruppe &g,
     kopf->addWidget(titel);
     const qsizetype n = g.leuchten.size();
     auto *anzahl =
-        gemessen::text(QString::number(n) + u" Notleuchte"_s + (n == 1 ? QString() : u"n"_s),
-                       TextStil::klein,
-                       karte);
+        design::text(QString::number(n) + u" Notleuchte"_s + (n == 1 ? QString() : u"n"_s),
+                     TextStil::klein,
+                     karte);
     anzahl->setObjectName(u"raumZeileNotAnzahl"_s);
     kopf->addWidget(anzahl);
     kopf->addStretch(1);
     l->addLayout(kopf);
     if (!g.em) {
-        auto *offen = gemessen::text(
+        auto *offen = design::text(
             n < 1 ? u"Keine Leuchten"_s : u"Noch nicht berechnet"_s, TextStil::klein, karte);
         offen->setObjectName(u"raumZeileNotOffen"_s);
         l->addWidget(offen);
@@ -130,11 +129,11 @@ QWidget *notGruppenKarte(const projektseiten::NotGruppe &g,
             : g.urteil.gesamt == ergebnisstatus::Status::verfehlt           ? Ton::fehler
                                                                             : Ton::neutral;
         const auto wert = [&](int zeile, const QString &label, double lx, const QString &soll) {
-            raster->addWidget(gemessen::text(label, TextStil::klein, karte), zeile, 0);
+            raster->addWidget(design::text(label, TextStil::klein, karte), zeile, 0);
             auto *ist = getoent(zahl::anzeige(lx, 1) + u" lx"_s, ton, TextStil::abschnitt, karte);
             ist->setObjectName(u"raumZeileNotIst"_s);
             raster->addWidget(ist, zeile, 1);
-            raster->addWidget(gemessen::text(soll, TextStil::klein, karte), zeile, 2);
+            raster->addWidget(design::text(soll, TextStil::klein, karte), zeile, 2);
         };
         wert(0, u"Em"_s, *g.em, g.soll);
         if (g.emin)
@@ -221,7 +220,7 @@ QWidget *rettungszeichenBlock(const projektseiten::NotbeleuchtungAbschnitt &a, Q
             !dauer.isEmpty())
             angaben.append(dauer);
         if (!angaben.isEmpty()) {
-            auto *details = gemessen::text(angaben.join(u"  ·  "_s), TextStil::klein, block);
+            auto *details = design::text(angaben.join(u"  ·  "_s), TextStil::klein, block);
             details->setObjectName(u"raumZeileRzlDetails"_s);
             l->addWidget(details);
         }
@@ -256,12 +255,12 @@ RaumErgebnisZeile::RaumErgebnisZeile(const RaumModel &raum,
     auto *kopf = new QHBoxLayout;
     kopf->setSpacing(abstaende::normal);
     kopf->addWidget(symbol::label(u"meeting_room"_s, QColor::fromRgba(raumFarbe), 16, this));
-    auto *name = gemessen::text(raum.bezeichnung, TextStil::abschnitt, this);
+    auto *name = design::text(raum.bezeichnung, TextStil::abschnitt, this);
     name->setObjectName(u"raumZeileName"_s);
     kopf->addWidget(name, 1);
     if (raum.flaeche > 0)
         kopf->addWidget(
-            gemessen::text(zahl::fest(raum.flaeche, 1, u',') + u" m²"_s, TextStil::klein, this));
+            design::text(zahl::fest(raum.flaeche, 1, u',') + u" m²"_s, TextStil::klein, this));
     if (e.stand == RaumErgebnisStand::berechnet) {
         auto *abzeichen = e.ohneVerdikt
             ? getoent(projektseiten::ohneSehaufgabe(), Ton::neutral, TextStil::klein, this)
@@ -334,14 +333,14 @@ RaumErgebnisZeile::RaumErgebnisZeile(const RaumModel &raum,
         raster->setColumnStretch(3, 1);
         for (int i = 0; i < e.zeilen.size(); ++i) {
             const projektseiten::IstSollZeile &z = e.zeilen[i];
-            raster->addWidget(gemessen::text(z.label, TextStil::klein, tabelle), i, 0);
+            raster->addWidget(design::text(z.label, TextStil::klein, tabelle), i, 0);
             auto *ist = z.bewertet
                 ? getoent(
                     z.ist, z.erfuellt ? Ton::erfolg : Ton::fehler, TextStil::abschnitt, tabelle)
-                : gemessen::text(z.ist, TextStil::koerper, tabelle);
+                : design::text(z.ist, TextStil::koerper, tabelle);
             ist->setObjectName(u"raumZeileIst"_s);
             raster->addWidget(ist, i, 1);
-            raster->addWidget(gemessen::text(z.soll, TextStil::klein, tabelle), i, 2);
+            raster->addWidget(design::text(z.soll, TextStil::klein, tabelle), i, 2);
         }
         spalte->addWidget(tabelle);
         break;

@@ -10,7 +10,6 @@
 #include "oberflaeche/design/InhaltsBegrenzung.h"
 #include "oberflaeche/design/ListenZeile.h"
 #include "oberflaeche/router/Router.h"
-#include "oberflaeche/seiten/projekte/GemessenerText.h"
 #include "plattform/Fortsetzung.h"
 #include "provider/projekte/ProjektBaum.h"
 #include "provider/projekte/ProjektListeNotifier.h"
@@ -134,14 +133,14 @@ void ProfilEditor::aufbauen()
     s->setContentsMargins(0, 0, 0, 0);
     s->setSpacing(abstaende::normal);
     const RaumModel &r = m_raum.raum;
-    s->addWidget(gemessen::text(r.bezeichnung, TextStil::untertitel, m_inhalt));
+    s->addWidget(design::text(r.bezeichnung, TextStil::untertitel, m_inhalt));
     if (r.flaeche > 0)
-        s->addWidget(gemessen::text(zahl::anzeige(r.flaeche, 1) + u" m² · "_s
-                                        + zahl::anzeige(r.deckenhoehe, 2) + u" m · "_s
-                                        + zahl::anzeige(r.flaeche * r.deckenhoehe, 0) + u" m³"_s,
-                                    TextStil::hinweis,
-                                    m_inhalt));
-    s->addWidget(gemessen::text(u"Nutzungstyp"_s, TextStil::hinweis, m_inhalt));
+        s->addWidget(design::text(zahl::anzeige(r.flaeche, 1) + u" m² · "_s
+                                      + zahl::anzeige(r.deckenhoehe, 2) + u" m · "_s
+                                      + zahl::anzeige(r.flaeche * r.deckenhoehe, 0) + u" m³"_s,
+                                  TextStil::hinweis,
+                                  m_inhalt));
+    s->addWidget(design::text(u"Nutzungstyp"_s, TextStil::hinweis, m_inhalt));
     auto *typ = new QComboBox(m_inhalt);
     typ->setObjectName(u"profilTyp"_s);
     for (const RaumNutzungsTyp t : nutzungsTypen) {
@@ -160,14 +159,14 @@ void ProfilEditor::aufbauen()
     connect(defaults, &QPushButton::clicked, this, &ProfilEditor::defaultsLaden);
     reihe->addWidget(defaults);
     auto *chip =
-        gemessen::text(wohnbau ? u"DIN 1946-6"_s : u"DIN EN 16798-1"_s, TextStil::klein, m_inhalt);
+        design::text(wohnbau ? u"DIN 1946-6"_s : u"DIN EN 16798-1"_s, TextStil::klein, m_inhalt);
     chip->setObjectName(u"profilNorm"_s);
     design::setzeTon(chip, Ton::akzent);
     reihe->addWidget(chip);
     reihe->addStretch();
     s->addLayout(reihe);
 
-    s->addWidget(gemessen::text(u"Belegung & Betrieb"_s, TextStil::untertitel, m_inhalt));
+    s->addWidget(design::text(u"Belegung & Betrieb"_s, TextStil::untertitel, m_inhalt));
     auto *belegung = new QHBoxLayout;
     belegung->addWidget(zahlFeld(
         u"profilPersonen"_s, u"Personenzahl"_s, m_profil.personenzahl, true, [this](double w) {
@@ -183,21 +182,21 @@ void ProfilEditor::aufbauen()
             m_profil.nutzungsTageProJahr = static_cast<int>(std::lround(w));
         }));
     s->addLayout(belegung);
-    s->addWidget(gemessen::text(u"Heizung"_s, TextStil::untertitel, m_inhalt));
+    s->addWidget(design::text(u"Heizung"_s, TextStil::untertitel, m_inhalt));
     s->addWidget(zahlFeld(u"profilTemperatur"_s,
                           u"Innentemperatur (°C)"_s,
                           m_profil.innentemperaturHeizungC,
                           false,
                           [this](double w) { m_profil.innentemperaturHeizungC = w; }));
     s->addWidget(
-        gemessen::text(u"Lüftung (DIN 1946-6 / EN 16798-1)"_s, TextStil::untertitel, m_inhalt));
+        design::text(u"Lüftung (DIN 1946-6 / EN 16798-1)"_s, TextStil::untertitel, m_inhalt));
     if (wohnbau) {
         s->addWidget(zahlFeld(u"profilNennlueftung"_s,
                               u"Nennlüftung (m³/h)"_s,
                               m_profil.wohnbauNennLueftungMpH.value_or(0),
                               false,
                               [this](double w) { m_profil.wohnbauNennLueftungMpH = w; }));
-        s->addWidget(gemessen::text(
+        s->addWidget(design::text(
             u"z.B. Küche ≥ 45, Bad ≥ 40, WC ≥ 25 m³/h"_s, TextStil::hinweis, m_inhalt));
     } else {
         auto *luft = new QHBoxLayout;
@@ -215,7 +214,7 @@ void ProfilEditor::aufbauen()
                      [this](double w) { m_profil.aussenLuftFlaechenStromMpHProQm = w; }));
         s->addLayout(luft);
     }
-    s->addWidget(gemessen::text(u"Akustik & Feuchte"_s, TextStil::untertitel, m_inhalt));
+    s->addWidget(design::text(u"Akustik & Feuchte"_s, TextStil::untertitel, m_inhalt));
     s->addWidget(zahlFeld(u"profilNachhall"_s,
                           u"Soll-Nachhallzeit T_soll (s)"_s,
                           m_profil.nachhallzeitSollS.value_or(0),
@@ -224,7 +223,7 @@ void ProfilEditor::aufbauen()
                               // 0 or less: no target
                               m_profil.nachhallzeitSollS = w > 0 ? std::optional(w) : std::nullopt;
                           }));
-    s->addWidget(gemessen::text(u"Feuchteklasse (DIN 1946-6)"_s, TextStil::hinweis, m_inhalt));
+    s->addWidget(design::text(u"Feuchteklasse (DIN 1946-6)"_s, TextStil::hinweis, m_inhalt));
     auto *feuchte = new QComboBox(m_inhalt);
     feuchte->setObjectName(u"profilFeuchte"_s);
     feuchte->addItem(u"1 — niedrige Belegung"_s, 1);
@@ -235,7 +234,7 @@ void ProfilEditor::aufbauen()
         m_profil.feuchteklasse = feuchte->currentData().toInt();
     });
     s->addWidget(feuchte);
-    s->addWidget(gemessen::text(u"Notiz (optional)"_s, TextStil::hinweis, m_inhalt));
+    s->addWidget(design::text(u"Notiz (optional)"_s, TextStil::hinweis, m_inhalt));
     auto *notiz = new QPlainTextEdit(m_profil.notiz, m_inhalt);
     notiz->setObjectName(u"profilNotiz"_s);
     notiz->setFixedHeight(notiz->fontMetrics().lineSpacing() * 3 + 16);
@@ -314,7 +313,7 @@ RaumnutzungSeite::RaumnutzungSeite(const ProjektSeitenDienste &dienste,
 {
     setObjectName(u"raumnutzungSeite"_s);
     setzeSymbol(u"meeting_room"_s, Ton::akzent);
-    m_fehlt = gemessen::text(u"Projekt nicht gefunden"_s, TextStil::hinweis, this);
+    m_fehlt = design::text(u"Projekt nicht gefunden"_s, TextStil::hinweis, this);
     m_fehlt->setObjectName(u"raumnutzungFehlt"_s);
     m_fehlt->setAlignment(Qt::AlignCenter);
     inhalt()->addWidget(m_fehlt);
@@ -394,10 +393,10 @@ void RaumnutzungSeite::zeigen()
     m_listeRahmen->setMaximumWidth(m_breit ? nutzungListenBreite : QWIDGETSIZE_MAX);
     leeren(m_liste->layout());
     if (raeume.isEmpty()) {
-        auto *leer = gemessen::text(u"Dieses Projekt hat noch keine Räume. Lege erst Räume im "
-                                    u"Canvas oder per Schnellplanung an."_s,
-                                    TextStil::hinweis,
-                                    m_liste);
+        auto *leer = design::text(u"Dieses Projekt hat noch keine Räume. Lege erst Räume im "
+                                  u"Canvas oder per Schnellplanung an."_s,
+                                  TextStil::hinweis,
+                                  m_liste);
         leer->setAlignment(Qt::AlignCenter);
         m_liste->layout()->addWidget(leer);
     }
@@ -430,7 +429,7 @@ void RaumnutzungSeite::zeigen()
     if (raeume.isEmpty())
         return;
     const projektseiten::NutzungsFortschritt f = projektseiten::nutzungsFortschritt(raeume);
-    auto *text = gemessen::text(f.text(), TextStil::koerper, m_fortschritt);
+    auto *text = design::text(f.text(), TextStil::koerper, m_fortschritt);
     text->setObjectName(u"raumnutzungFortschrittText"_s);
     m_fortschritt->layout()->addWidget(text);
     auto *balken = new QFrame(m_fortschritt);
@@ -475,7 +474,7 @@ void RaumnutzungSeite::editorZeigen(const QList<projektseiten::RaumMitKontext> &
     leeren(m_rechts->layout());
     m_editor = nullptr;
     if (!raum) {
-        auto *hinweis = gemessen::text(
+        auto *hinweis = design::text(
             raeume.isEmpty() || !m_gewaehlt
                 ? u"Wähle einen Raum aus der Liste, um sein Nutzungsprofil zu bearbeiten."_s
                 : QString(),

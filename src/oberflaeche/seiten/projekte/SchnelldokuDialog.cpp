@@ -4,7 +4,6 @@
 #include "kern/json/Json.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Hinweise.h"
-#include "oberflaeche/seiten/projekte/GemessenerText.h"
 #include "oberflaeche/seiten/projekte/ProjektSeitenDienste.h"
 #include "plattform/Fortsetzung.h"
 #include "plattform/Uhr.h"
@@ -62,12 +61,12 @@ void zeigeSchnelldoku(QWidget *seite, const ProjektSeitenDienste &dienste, const
     auto *l = new QVBoxLayout(d);
     auto *kopf = new QHBoxLayout;
     kopf->addWidget(design::symbolBild(u"note_add"_s, Ton::erfolg, 24, d));
-    kopf->addWidget(gemessen::text(u"Schnelldokumentation"_s, TextStil::untertitel, d), 1);
+    kopf->addWidget(design::text(u"Schnelldokumentation"_s, TextStil::untertitel, d), 1);
     l->addLayout(kopf);
     l->addWidget(
-        gemessen::text(autor + u"  •  "_s + dienste.uhr.jetzt().toString(u"dd.MM.yyyy HH:mm"_s),
-                       TextStil::klein,
-                       d));
+        design::text(autor + u"  •  "_s + dienste.uhr.jetzt().toString(u"dd.MM.yyyy HH:mm"_s),
+                     TextStil::klein,
+                     d));
     auto *notiz = new QPlainTextEdit(d);
     notiz->setObjectName(u"schnelldokuText"_s);
     notiz->setPlaceholderText(u"Notiz eingeben …"_s);

@@ -5,7 +5,6 @@
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/router/Router.h"
-#include "oberflaeche/seiten/projekte/GemessenerText.h"
 #include "oberflaeche/seiten/projekte/StuecklistenListe.h"
 
 #include <QColor>
@@ -171,7 +170,7 @@ StuecklistePanel::StuecklistePanel(const ProjektModel &projekt,
     const projektseiten::Stueckliste s =
         projektseiten::stueckliste(projekt, katalog, kabel::KabelmengenQuelle {});
     if (s.leer()) {
-        auto *leer = gemessen::text(u"Noch keine Materialien erfasst."_s, TextStil::hinweis, this);
+        auto *leer = design::text(u"Noch keine Materialien erfasst."_s, TextStil::hinweis, this);
         leer->setObjectName(u"stuecklisteLeer"_s);
         leer->setAlignment(Qt::AlignCenter);
         fuegeHinzu(leer);

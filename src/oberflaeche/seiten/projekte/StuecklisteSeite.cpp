@@ -10,7 +10,6 @@
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/planung/PlanungModusBanner.h"
 #include "oberflaeche/seiten/projekte/AngebotAusProjekt.h"
-#include "oberflaeche/seiten/projekte/GemessenerText.h"
 #include "oberflaeche/seiten/projekte/StromlaufplanDruck.h"
 #include "oberflaeche/seiten/projekte/StuecklistenListe.h"
 #include "provider/leuchten/LeuchtenStore.h"
@@ -128,7 +127,7 @@ StuecklisteSeite::StuecklisteSeite(const ProjektSeitenDienste &dienste,
         };
     }
 
-    m_nichtGefunden = gemessen::text(u"Projekt nicht gefunden."_s, TextStil::hinweis, this);
+    m_nichtGefunden = design::text(u"Projekt nicht gefunden."_s, TextStil::hinweis, this);
     m_nichtGefunden->setObjectName(u"stuecklisteNichtGefunden"_s);
     m_nichtGefunden->setAlignment(Qt::AlignCenter);
     inhalt()->addWidget(m_nichtGefunden);
@@ -136,7 +135,7 @@ StuecklisteSeite::StuecklisteSeite(const ProjektSeitenDienste &dienste,
     m_koerper = new QWidget(this);
     auto *l = new QVBoxLayout(m_koerper);
     l->setContentsMargins(0, 0, 0, 0);
-    m_untertitel = gemessen::text({}, TextStil::hinweis, m_koerper);
+    m_untertitel = design::text({}, TextStil::hinweis, m_koerper);
     m_untertitel->setObjectName(u"stuecklisteProjekt"_s);
     l->addWidget(m_untertitel);
     l->addWidget(m_raumId ? PlanungModusBanner::schnell(u"Schnellplanung · Einzelraum-Stückliste"_s,

@@ -8,7 +8,6 @@
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/FormularTextfeld.h"
 #include "oberflaeche/seiten/projekte/AnlageSheet.h"
-#include "oberflaeche/seiten/projekte/GemessenerText.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -53,7 +52,7 @@ MesshoehenWahl::MesshoehenWahl(double hoeheM, QRgb farbe, QWidget *parent)
     setObjectName(u"messhoehenWahl"_s);
     auto *spalte = new QVBoxLayout(this);
     spalte->setContentsMargins(0, 0, 0, 0);
-    spalte->addWidget(gemessen::text(u"Messhöhe (Nutzebene)"_s, TextStil::hinweis, this));
+    spalte->addWidget(design::text(u"Messhöhe (Nutzebene)"_s, TextStil::hinweis, this));
     auto *reihe = new QHBoxLayout;
     reihe->setSpacing(abstaende::normal);
     const QString hex = QColor::fromRgba(farbe).name();
@@ -116,10 +115,10 @@ ZonenSheet::ZonenSheet(Vorgabe vorgabe,
     spalte->setSpacing(abstaende::weit);
     spalte->addWidget(AnlageSheet::kopfZeile(titel, u"grid_on"_s, zonenSheetFarbe, this));
     if (neu && m_vorgabe.flaecheM2 > 0)
-        spalte->addWidget(gemessen::text(u"Fläche aus Zeichnung: "_s
-                                             + zahl::anzeige(m_vorgabe.flaecheM2, 1) + u" m²"_s,
-                                         TextStil::hinweis,
-                                         this));
+        spalte->addWidget(design::text(u"Fläche aus Zeichnung: "_s
+                                           + zahl::anzeige(m_vorgabe.flaecheM2, 1) + u" m²"_s,
+                                       TextStil::hinweis,
+                                       this));
     spalte->addWidget(design::trenner(this));
 
     FormularTextfeld::Optionen no;
@@ -163,7 +162,7 @@ ZonenSheet::ZonenSheet(Vorgabe vorgabe,
     for (int i = 0; i < 4; ++i) {
         auto *kachel = new QVBoxLayout;
         kachel->addWidget(
-            gemessen::text(titelTexte[i], TextStil::klein, m_werte), 0, Qt::AlignHCenter);
+            design::text(titelTexte[i], TextStil::klein, m_werte), 0, Qt::AlignHCenter);
         m_wertLabels[i] = new QLabel(m_werte);
         m_wertLabels[i]->setObjectName(u"zonenNormWert%1"_s.arg(i));
         m_wertLabels[i]->setStyleSheet(u"color: #E74C3C; font-weight: 600;"_s);
