@@ -1,5 +1,6 @@
 #pragma once
 
+#include "../../Bildschirmfotos.h"
 #include "../../FensterEingabe.h"
 #include "../../SeitenUmgebung.h"
 #include "../daten/FakeDateiWahl.h"
@@ -329,11 +330,13 @@ struct AnfrageUmgebung : SeitenUmgebung
     void fotos(const QString &name)
     {
         using namespace Qt::StringLiterals;
-        for (const bool dunkel : {false, true}) {
-            AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
-            QApplication::processEvents();
-            foto(name + (dunkel ? u"-dunkel"_s : u"-hell"_s));
-        }
+        if (bildschirmfotos::gewuenscht())
+            for (const bool dunkel : {false, true}) {
+                AppDesign::anwenden(*qApp,
+                                    dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+                QApplication::processEvents();
+                foto(name + (dunkel ? u"-dunkel"_s : u"-hell"_s));
+            }
         AppDesign::anwenden(*qApp, AppDesign::hellTheme());
     }
 

@@ -1,5 +1,6 @@
 #include "oberflaeche/seiten/angebote/AngebotSeiten.h"
 
+#include "../../Bildschirmfotos.h"
 #include "../../FensterEingabe.h"
 #include "../../SeitenUmgebung.h"
 #include "hilfen/TestHilfen.h"
@@ -121,19 +122,21 @@ TEST(AngebotSeiten, ListeDetailPositionenUndPdf)
     seite->findChild<QScrollArea *>()->ensureWidgetVisible(editor);
     u.foto(u"angebot-positionen-hell"_s);
 
-    for (const bool dunkel : {false, true}) {
-        AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
-        QApplication::processEvents();
-        u.foto(dunkel ? u"angebot-detail-dunkel"_s : u"angebot-detail-hell"_s);
-    }
+    if (bildschirmfotos::gewuenscht())
+        for (const bool dunkel : {false, true}) {
+            AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+            QApplication::processEvents();
+            u.foto(dunkel ? u"angebot-detail-dunkel"_s : u"angebot-detail-hell"_s);
+        }
     u.router->gehe(u"/angebote"_s);
     QWidget *wieder = u.router->aktuelleSeite();
     u.zeige(wieder, 1280, 800);
-    for (const bool dunkel : {false, true}) {
-        AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
-        QApplication::processEvents();
-        u.foto(dunkel ? u"angebot-liste-dunkel"_s : u"angebot-liste-hell"_s);
-    }
+    if (bildschirmfotos::gewuenscht())
+        for (const bool dunkel : {false, true}) {
+            AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+            QApplication::processEvents();
+            u.foto(dunkel ? u"angebot-liste-dunkel"_s : u"angebot-liste-hell"_s);
+        }
 }
 
 // A quote of 500 lines is set in a worker: the page keeps answering its timer while it is

@@ -1,5 +1,6 @@
 #include "oberflaeche/seiten/belege/ArtikelSuche.h"
 
+#include "../../Bildschirmfotos.h"
 #include "../../FensterBlaettern.h"
 #include "../../FensterEingabe.h"
 #include "../../SeitenUmgebung.h"
@@ -212,13 +213,15 @@ TEST(ArtikelSuche, NeuerArtikelVomAngebotUndVerknuepfen)
     dialog->formular()->setzeWert(u"bezeichnung"_s, u"  Kabelbinder 200 mm schwarz "_s);
     dialog->formular()->setzeWert(u"ek"_s, u"1 234,5"_s);
     dialog->formular()->setzeWert(u"hersteller"_s, u"HellermannTyton"_s);
-    for (const bool dunkel : {false, true}) {
-        AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
-        QApplication::processEvents();
-        if (const QString ordner = qEnvironmentVariable("QV_BILDSCHIRMFOTOS"); !ordner.isEmpty())
-            dialog->grab().save(QDir(ordner).filePath(dunkel ? u"neuer-artikel-dunkel.png"_s
-                                                             : u"neuer-artikel-hell.png"_s));
-    }
+    if (bildschirmfotos::gewuenscht())
+        for (const bool dunkel : {false, true}) {
+            AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+            QApplication::processEvents();
+            if (const QString ordner = qEnvironmentVariable("QV_BILDSCHIRMFOTOS");
+                !ordner.isEmpty())
+                dialog->grab().save(QDir(ordner).filePath(dunkel ? u"neuer-artikel-dunkel.png"_s
+                                                                 : u"neuer-artikel-hell.png"_s));
+        }
     fenstereingabe::blaettereUndKlicke(dialog->primaerKnopf());
     QApplication::processEvents();
     ASSERT_EQ(katalog.artikelListe.size(), 2);
@@ -267,14 +270,17 @@ TEST(ArtikelSuche, NeuerArtikelVomAngebotUndVerknuepfen)
     zeile->suche()->clear();
     tippe(zeile->suche(), u"qv-0"_s);
     warteSuche(zeile->suche());
-    for (const bool dunkel : {false, true}) {
-        AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
-        QApplication::processEvents();
-        u.foto(dunkel ? u"angebot-artikelsuche-dunkel"_s : u"angebot-artikelsuche-hell"_s);
-        if (const QString ordner = qEnvironmentVariable("QV_BILDSCHIRMFOTOS"); !ordner.isEmpty())
-            zeile->suche()->vorschlagListe()->popup()->grab().save(QDir(ordner).filePath(
-                dunkel ? u"artikel-vorschlaege-dunkel.png"_s : u"artikel-vorschlaege-hell.png"_s));
-    }
+    if (bildschirmfotos::gewuenscht())
+        for (const bool dunkel : {false, true}) {
+            AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+            QApplication::processEvents();
+            u.foto(dunkel ? u"angebot-artikelsuche-dunkel"_s : u"angebot-artikelsuche-hell"_s);
+            if (const QString ordner = qEnvironmentVariable("QV_BILDSCHIRMFOTOS");
+                !ordner.isEmpty())
+                zeile->suche()->vorschlagListe()->popup()->grab().save(
+                    QDir(ordner).filePath(dunkel ? u"artikel-vorschlaege-dunkel.png"_s
+                                                 : u"artikel-vorschlaege-hell.png"_s));
+        }
 }
 
 } // namespace artikelsuchetest

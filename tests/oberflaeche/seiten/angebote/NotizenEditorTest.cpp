@@ -1,5 +1,6 @@
 #include "oberflaeche/seiten/belege/NotizenEditor.h"
 
+#include "../../Bildschirmfotos.h"
 #include "../../FensterBlaettern.h"
 #include "../../FensterDruck.h"
 #include "../../SeitenUmgebung.h"
@@ -123,12 +124,13 @@ TEST(NotizenEditor, KopfNotizenDesAngebots)
         return !angebote.speichertNoch(a.id) && angebote.angebot(a.id)->kopfNotizen.size() == 1
             && angebote.angebot(a.id)->kopfNotizen[0].text == u"Lieferung nur werktags"_s;
     }));
-    for (const bool dunkel : {false, true}) {
-        AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
-        QApplication::processEvents();
-        seite->findChild<QScrollArea *>()->ensureWidgetVisible(editor);
-        u.foto(dunkel ? u"angebot-notizen-dunkel"_s : u"angebot-notizen-hell"_s);
-    }
+    if (bildschirmfotos::gewuenscht())
+        for (const bool dunkel : {false, true}) {
+            AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+            QApplication::processEvents();
+            seite->findChild<QScrollArea *>()->ensureWidgetVisible(editor);
+            u.foto(dunkel ? u"angebot-notizen-dunkel"_s : u"angebot-notizen-hell"_s);
+        }
     AppDesign::anwenden(*qApp, AppDesign::hellTheme());
 
     fensterdruck::druecke(editor->findChild<QPushButton *>(u"notizEntfernen"_s));

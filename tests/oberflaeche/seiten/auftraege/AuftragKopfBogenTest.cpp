@@ -1,5 +1,6 @@
 #include "oberflaeche/seiten/auftraege/AuftragKopfBogen.h"
 
+#include "../../Bildschirmfotos.h"
 #include "../../FensterEingabe.h"
 #include "../../SeitenUmgebung.h"
 #include "hilfen/TestHilfen.h"
@@ -156,13 +157,16 @@ TEST(AuftragKopfBogen, FelderMitDerTastaturUndGespeichertNachDerPause)
     EXPECT_EQ(bestelldatum->findChild<QToolButton *>(u"datumKnopf"_s)->toolTip(),
               u"Datum wählen"_s);
 
-    for (const bool dunkel : {false, true}) {
-        AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
-        QApplication::processEvents();
-        if (const QString ordner = qEnvironmentVariable("QV_BILDSCHIRMFOTOS"); !ordner.isEmpty())
-            bogen->grab().save(
-                ordner + (dunkel ? u"/auftrag-kopf-dunkel.png"_s : u"/auftrag-kopf-hell.png"_s));
-    }
+    if (bildschirmfotos::gewuenscht())
+        for (const bool dunkel : {false, true}) {
+            AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+            QApplication::processEvents();
+            if (const QString ordner = qEnvironmentVariable("QV_BILDSCHIRMFOTOS");
+                !ordner.isEmpty())
+                bogen->grab().save(
+                    ordner
+                    + (dunkel ? u"/auftrag-kopf-dunkel.png"_s : u"/auftrag-kopf-hell.png"_s));
+        }
     AppDesign::anwenden(*qApp, AppDesign::hellTheme());
 
     EXPECT_EQ(auftraege.auftrag(a.id)->kundenBestellnummer, QString()) << "before the pause";

@@ -1,3 +1,4 @@
+#include "../../Bildschirmfotos.h"
 #include "../../FensterEingabe.h"
 #include "../../SeitenUmgebung.h"
 #include "hilfen/TestHilfen.h"
@@ -150,11 +151,12 @@ TEST(AuftragListeSeite, FilternSuchenOeffnenUndNeu)
     // the customer's order number, case ignored
     tippe(seite->findChild<QLineEdit *>(u"auftraegeSuche"_s), u"po-47"_s);
     ASSERT_EQ(liste->model()->rowCount(), 1);
-    for (const bool dunkel : {false, true}) {
-        AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
-        QApplication::processEvents();
-        u.foto(dunkel ? u"auftrag-liste-dunkel"_s : u"auftrag-liste-hell"_s);
-    }
+    if (bildschirmfotos::gewuenscht())
+        for (const bool dunkel : {false, true}) {
+            AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+            QApplication::processEvents();
+            u.foto(dunkel ? u"auftrag-liste-dunkel"_s : u"auftrag-liste-hell"_s);
+        }
     AppDesign::anwenden(*qApp, AppDesign::hellTheme());
 
     const QRect kachel = liste->visualRect(liste->model()->index(0, 0));
@@ -437,11 +439,12 @@ TEST(AuftragSeiten, FremdeSperreNurLesenBisSieFreiIst)
     QApplication::processEvents();
     EXPECT_TRUE(u.kontext->rechnungen().liste().liste().isEmpty());
     EXPECT_EQ(u.kontext->auftraege().liste().auftrag(a.id)->status, status);
-    for (const bool dunkel : {false, true}) {
-        AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
-        QApplication::processEvents();
-        u.foto(dunkel ? u"auftrag-fremde-sperre-dunkel"_s : u"auftrag-fremde-sperre-hell"_s);
-    }
+    if (bildschirmfotos::gewuenscht())
+        for (const bool dunkel : {false, true}) {
+            AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+            QApplication::processEvents();
+            u.foto(dunkel ? u"auftrag-fremde-sperre-dunkel"_s : u"auftrag-fremde-sperre-hell"_s);
+        }
     AppDesign::anwenden(*qApp, AppDesign::hellTheme());
 
     cloudtest::warte(bernd->kollaboration().service().dokumentLockFreigeben(

@@ -1,5 +1,6 @@
 #include "oberflaeche/seiten/auftraege/AuftragSeiten.h"
 
+#include "../../Bildschirmfotos.h"
 #include "../../FensterDruck.h"
 #include "../../FensterEingabe.h"
 #include "../../SeitenUmgebung.h"
@@ -108,11 +109,12 @@ TEST(AuftragSeiten, VomAngebotBisZurMahnung)
     u.zeige(seite, 1100, 760);
     EXPECT_EQ(seite->findChild<QTableWidget *>(u"auftragPositionen"_s)->rowCount(), 3);
     EXPECT_TRUE(seite->findChild<QLabel *>(u"auftragSummen"_s)->text().contains(u"312,50 €"_s));
-    for (const bool dunkel : {false, true}) {
-        AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
-        QApplication::processEvents();
-        u.foto(dunkel ? u"auftrag-detail-dunkel"_s : u"auftrag-detail-hell"_s);
-    }
+    if (bildschirmfotos::gewuenscht())
+        for (const bool dunkel : {false, true}) {
+            AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+            QApplication::processEvents();
+            u.foto(dunkel ? u"auftrag-detail-dunkel"_s : u"auftrag-detail-hell"_s);
+        }
     AppDesign::anwenden(*qApp, AppDesign::hellTheme());
 
     // back on the quote, its button now opens the order instead of making another
@@ -215,11 +217,12 @@ TEST(AuftragSeiten, VomAngebotBisZurMahnung)
                     {mahnung.nummer, {}, {}, {}});
     ASSERT_TRUE(mahnPdf.wert);
     EXPECT_TRUE(mahnPdf.wert->startsWith("%PDF"));
-    for (const bool dunkel : {false, true}) {
-        AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
-        QApplication::processEvents();
-        u.foto(dunkel ? u"auftrag-rechnung-dunkel"_s : u"auftrag-rechnung-hell"_s);
-    }
+    if (bildschirmfotos::gewuenscht())
+        for (const bool dunkel : {false, true}) {
+            AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+            QApplication::processEvents();
+            u.foto(dunkel ? u"auftrag-rechnung-dunkel"_s : u"auftrag-rechnung-hell"_s);
+        }
 }
 
 } // namespace auftragseitentest

@@ -1,5 +1,6 @@
 #include "oberflaeche/seiten/belege/PositionEditorCard.h"
 
+#include "../../Bildschirmfotos.h"
 #include "../../FensterDruck.h"
 #include "../../FensterEingabe.h"
 #include "../../SeitenUmgebung.h"
@@ -315,11 +316,12 @@ TEST(AuftragSeiten, PositionenInKartenBearbeiten)
     QTest::keyClicks(neuVk, u"45"_s);
     // nothing is stored before "Speichern" or the pause the timed save waits for
     EXPECT_EQ(auftraege.auftrag(a.id)->positionen.size(), 2);
-    for (const bool dunkel : {false, true}) {
-        AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
-        QApplication::processEvents();
-        u.foto(dunkel ? u"auftrag-positionen-dunkel"_s : u"auftrag-positionen-hell"_s);
-    }
+    if (bildschirmfotos::gewuenscht())
+        for (const bool dunkel : {false, true}) {
+            AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+            QApplication::processEvents();
+            u.foto(dunkel ? u"auftrag-positionen-dunkel"_s : u"auftrag-positionen-hell"_s);
+        }
     AppDesign::anwenden(*qApp, AppDesign::hellTheme());
 
     fenstereingabe::klicke(seite->findChild<QPushButton *>(u"auftragSpeichern"_s));

@@ -1,5 +1,6 @@
 #include "oberflaeche/seiten/daten/DatenaustauschSeite.h"
 
+#include "../../Bildschirmfotos.h"
 #include "../../FensterDruck.h"
 #include "../../FensterEingabe.h"
 #include "../../GestaltPruefung.h"
@@ -172,14 +173,15 @@ TEST(DatenaustauschSeite, IfcImportMitVorschau)
     EXPECT_TRUE(vorschau->findChild<QLabel *>(u"ifcWeitereWarnungen"_s)
                     ->text()
                     .contains(u"… und 3 weitere"_s));
-    for (const bool dunkel : {true, false}) {
-        AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
-        for (int i = 0; i < 5; ++i)
-            QApplication::processEvents();
-        const QString thema = dunkel ? u"_dunkel"_s : u"_hell"_s;
-        u.foto(u"datenaustausch"_s + thema);
-        datenFoto(vorschau, u"ifc_vorschau"_s + thema);
-    }
+    if (bildschirmfotos::gewuenscht())
+        for (const bool dunkel : {true, false}) {
+            AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+            for (int i = 0; i < 5; ++i)
+                QApplication::processEvents();
+            const QString thema = dunkel ? u"_dunkel"_s : u"_hell"_s;
+            u.foto(u"datenaustausch"_s + thema);
+            datenFoto(vorschau, u"ifc_vorschau"_s + thema);
+        }
 
     fenstereingabe::klicke(vorschau->findChild<QPushButton *>(u"ifcAbbrechen"_s));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -480,11 +482,13 @@ TEST(DatenaustauschSeite, WiederherstellenZeigtFortschritt)
         if (auto *karte = seite->findChild<QWidget *>(u"fortschrittsKarte"_s);
             karte && !fotografiert) {
             fotografiert = true;
-            for (const bool dunkel : {true, false}) {
-                AppDesign::anwenden(*qApp,
-                                    dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
-                u.foto(u"datenaustausch_wiederherstellen_"_s + (dunkel ? u"dunkel"_s : u"hell"_s));
-            }
+            if (bildschirmfotos::gewuenscht())
+                for (const bool dunkel : {true, false}) {
+                    AppDesign::anwenden(*qApp,
+                                        dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+                    u.foto(u"datenaustausch_wiederherstellen_"_s
+                           + (dunkel ? u"dunkel"_s : u"hell"_s));
+                }
         }
         return zeuge.gezeigt && !seite->findChild<QWidget *>(u"fortschrittsKarte"_s);
     }));

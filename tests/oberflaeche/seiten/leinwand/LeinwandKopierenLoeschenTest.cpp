@@ -1,6 +1,7 @@
 // Copying, pasting and deleting on the canvas: across floors and projects, with the questions
 // a deletion asks and the notice it leaves.
 
+#include "../../Bildschirmfotos.h"
 #include "LeinwandUmgebung.h"
 #include "models/material/Material.h"
 #include "models/projekt/ProjektModel.h"
@@ -253,11 +254,12 @@ TEST(LeinwandSeite, BestaetigungVorDemLoeschen)
     warteEreignisse();
     auto *frage = l->findChild<BestaetigungsDialog *>(u"bestaetigungsDialog"_s);
     ASSERT_TRUE(frage);
-    for (const bool dunkel : {true, false}) {
-        AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
-        warteEreignisse();
-        u.foto(dunkel ? u"bestaetigung_dunkel"_s : u"bestaetigung_hell"_s, frage);
-    }
+    if (bildschirmfotos::gewuenscht())
+        for (const bool dunkel : {true, false}) {
+            AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+            warteEreignisse();
+            u.foto(dunkel ? u"bestaetigung_dunkel"_s : u"bestaetigung_hell"_s, frage);
+        }
     QTest::keyClick(frage, Qt::Key_Return);
     warteEreignisse();
     cloudtest::warteBis([&] { return !n->schreibtNoch(); });

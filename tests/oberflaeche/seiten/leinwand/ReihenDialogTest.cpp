@@ -3,6 +3,7 @@
 
 #include "oberflaeche/seiten/leinwand/ReihenDialog.h"
 
+#include "../../Bildschirmfotos.h"
 #include "../../FensterDruck.h"
 #include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/seiten/leinwand/TextAnnotationDialog.h"
@@ -132,28 +133,32 @@ TEST(ReihenDialog, BildschirmfotosInBeidenThemen)
     typ.modellName = u"Linie 120"_s;
     typ.laengeM = 1.2;
     typ.breiteM = 0.2;
-    for (const bool dunkel : {true, false}) {
-        AppDesign::anwenden(*app, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
-        const QString thema = dunkel ? u"dunkel"_s : u"hell"_s;
-        const auto foto = [&](QDialog *d, const QString &name) {
-            d->show();
-            QCoreApplication::processEvents();
-            d->grab().save(QDir(ordner).filePath(name + u"_"_s + thema + u".png"_s));
-            d->reject();
-        };
-        foto(new ReihenDialog(
-                 {LeuchtenKontext::allgemein, u"t"_s, {0, 0}, {500, 0}}, typ, [](auto) {}, nullptr),
-             u"reihen_dialog"_s);
-        foto(new ReihenDialog(
-                 {LeuchtenKontext::notbeleuchtung, u"t"_s, {0, 0}, {40, 0}},
-                 std::nullopt,
-                 [](auto) {},
-                 nullptr),
-             u"reihen_dialog_notleuchten"_s);
-        foto(new TextAnnotationDialog(
-                 u"Verteiler UG"_s, [](auto) {}, nullptr),
-             u"text_annotation_dialog"_s);
-    }
+    if (bildschirmfotos::gewuenscht())
+        for (const bool dunkel : {true, false}) {
+            AppDesign::anwenden(*app, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+            const QString thema = dunkel ? u"dunkel"_s : u"hell"_s;
+            const auto foto = [&](QDialog *d, const QString &name) {
+                d->show();
+                QCoreApplication::processEvents();
+                d->grab().save(QDir(ordner).filePath(name + u"_"_s + thema + u".png"_s));
+                d->reject();
+            };
+            foto(new ReihenDialog(
+                     {LeuchtenKontext::allgemein, u"t"_s, {0, 0}, {500, 0}},
+                     typ,
+                     [](auto) {},
+                     nullptr),
+                 u"reihen_dialog"_s);
+            foto(new ReihenDialog(
+                     {LeuchtenKontext::notbeleuchtung, u"t"_s, {0, 0}, {40, 0}},
+                     std::nullopt,
+                     [](auto) {},
+                     nullptr),
+                 u"reihen_dialog_notleuchten"_s);
+            foto(new TextAnnotationDialog(
+                     u"Verteiler UG"_s, [](auto) {}, nullptr),
+                 u"text_annotation_dialog"_s);
+        }
 }
 
 } // namespace reihendialogtest

@@ -1,5 +1,6 @@
 #include "oberflaeche/seiten/leinwand/TuerFensterEditor.h"
 
+#include "../../Bildschirmfotos.h"
 #include "../../FensterDruck.h"
 #include "logik/plan/PlanMaler.h"
 #include "oberflaeche/design/AppDesign.h"
@@ -244,17 +245,18 @@ TEST(TuerFensterEditor, BildschirmfotosInBeidenThemen)
     tuer.breiteM = 0.9;
     WandOeffnung fenster = oeffnung(WandOeffnungsTyp::fenster);
     fenster.breiteM = 1.6;
-    for (const bool dunkel : {true, false}) {
-        AppDesign::anwenden(*app, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
-        for (const auto &[name, o] :
-             {std::pair {u"tuer"_s, tuer}, std::pair {u"fenster"_s, fenster}}) {
-            TuerFensterEditor dialog(o);
-            dialog.show();
-            QCoreApplication::processEvents();
-            dialog.grab().save(QDir(ordner).filePath(
-                u"tuer_fenster_editor_%1_%2.png"_s.arg(name, dunkel ? u"dunkel"_s : u"hell"_s)));
+    if (bildschirmfotos::gewuenscht())
+        for (const bool dunkel : {true, false}) {
+            AppDesign::anwenden(*app, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+            for (const auto &[name, o] :
+                 {std::pair {u"tuer"_s, tuer}, std::pair {u"fenster"_s, fenster}}) {
+                TuerFensterEditor dialog(o);
+                dialog.show();
+                QCoreApplication::processEvents();
+                dialog.grab().save(QDir(ordner).filePath(u"tuer_fenster_editor_%1_%2.png"_s.arg(
+                    name, dunkel ? u"dunkel"_s : u"hell"_s)));
+            }
         }
-    }
     QApplication::setPalette(altePalette);
     app->setStyleSheet(altesBlatt);
 }

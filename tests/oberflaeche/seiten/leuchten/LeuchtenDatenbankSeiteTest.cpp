@@ -1,6 +1,7 @@
 #include "oberflaeche/seiten/leuchten/LeuchtenDatenbankSeite.h"
 
 #include "../../../provider/leuchten/KatalogTestDateien.h"
+#include "../../Bildschirmfotos.h"
 #include "../../FensterBlaettern.h"
 #include "../../FensterEingabe.h"
 #include "../../SeitenUmgebung.h"
@@ -144,19 +145,21 @@ struct KatalogSeitenAufbau
     void fotos(const QString &name)
     {
         auto *balken = seite->findChild<QScrollArea *>(u"leuchtenFlaeche"_s)->verticalScrollBar();
-        for (const bool dunkel : {true, false}) {
-            AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
-            for (int i = 0; i < 3; ++i)
+        if (bildschirmfotos::gewuenscht())
+            for (const bool dunkel : {true, false}) {
+                AppDesign::anwenden(*qApp,
+                                    dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+                for (int i = 0; i < 3; ++i)
+                    QApplication::processEvents();
+                const QString thema = dunkel ? u"_dunkel"_s : u"_hell"_s;
+                balken->setValue(0);
                 QApplication::processEvents();
-            const QString thema = dunkel ? u"_dunkel"_s : u"_hell"_s;
-            balken->setValue(0);
-            QApplication::processEvents();
-            u.foto(name + thema);
-            balken->setValue(balken->maximum());
-            QApplication::processEvents();
-            u.foto(name + u"_unten"_s + thema);
-            balken->setValue(0);
-        }
+                u.foto(name + thema);
+                balken->setValue(balken->maximum());
+                QApplication::processEvents();
+                u.foto(name + u"_unten"_s + thema);
+                balken->setValue(0);
+            }
     }
 };
 
@@ -365,12 +368,13 @@ TEST(LeuchtenDatenbankSeite, ChipsFilternDieListe)
     EXPECT_EQ(a.zeilen(), 4);
     EXPECT_TRUE(cloudtest::warteBisHoechstens(
         [&] { return sichtbar(u"chip_bauart_ledStripe"_s)->anteil() == 1; }));
-    for (const bool dunkel : {true, false}) {
-        AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
-        for (int i = 0; i < 3; ++i)
-            QApplication::processEvents();
-        a.u.foto(dunkel ? u"leuchten_chips_dunkel"_s : u"leuchten_chips_hell"_s);
-    }
+    if (bildschirmfotos::gewuenscht())
+        for (const bool dunkel : {true, false}) {
+            AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+            for (int i = 0; i < 3; ++i)
+                QApplication::processEvents();
+            a.u.foto(dunkel ? u"leuchten_chips_dunkel"_s : u"leuchten_chips_hell"_s);
+        }
     tippe(u"chip_form_rund"_s);
     EXPECT_EQ(a.zeilen(), 0);
     EXPECT_TRUE(a.seite->findChild<QWidget *>(u"leuchtenLeer"_s)->isVisible());

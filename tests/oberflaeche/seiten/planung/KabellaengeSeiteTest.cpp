@@ -1,5 +1,6 @@
 #include "oberflaeche/seiten/planung/KabellaengeSeite.h"
 
+#include "../../Bildschirmfotos.h"
 #include "../../FensterEingabe.h"
 #include "../../SeitenUmgebung.h"
 #include "hilfen/TestHilfen.h"
@@ -165,12 +166,13 @@ TEST(KabellaengeSeite, EtagenMitQuelleUndRaeumenAufDruck)
         << laengen[0].toStdString();
     EXPECT_FALSE(laengen[0].contains(u'.')) << laengen[0].toStdString();
 
-    for (const bool dunkel : {true, false}) {
-        AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
-        for (int i = 0; i < 5; ++i)
-            QApplication::processEvents();
-        u.foto(dunkel ? u"kabellaenge_dunkel"_s : u"kabellaenge_hell"_s);
-    }
+    if (bildschirmfotos::gewuenscht())
+        for (const bool dunkel : {true, false}) {
+            AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+            for (int i = 0; i < 5; ++i)
+                QApplication::processEvents();
+            u.foto(dunkel ? u"kabellaenge_dunkel"_s : u"kabellaenge_hell"_s);
+        }
 }
 
 } // namespace kabellaengeseitetest

@@ -1,6 +1,7 @@
 // The planning dialogs: results passed on only when confirmed, strip endings, sub-distribution
 // and outlet settings, the installation questions, the waiting and AI preview dialogs.
 
+#include "../../Bildschirmfotos.h"
 #include "../../FensterDruck.h"
 #include "PlanungsUmgebung.h"
 #include "models/projekt/EtageModel.h"
@@ -107,14 +108,17 @@ TEST(PlanungsSeiten, StripeAbschlussDialog)
     EXPECT_EQ(textVon(dialog, u"lichtstromGesamt"_s), u"Effektiver Lichtstrom: ~2300 lm gesamt"_s);
     fensterdruck::ueberschreibe(dialog->findChild<QLineEdit *>(u"montagehoehe"_s), u"2,4"_s);
     EXPECT_DOUBLE_EQ(dialog->wahl().ergebnis().montagehoeheM, 2.4);
-    for (const bool dunkel : {true, false}) {
-        AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
-        for (int i = 0; i < 5; ++i)
-            QApplication::processEvents();
-        if (const QString ordner = qEnvironmentVariable("QV_BILDSCHIRMFOTOS"); !ordner.isEmpty())
-            dialog->grab().save(
-                ordner + (dunkel ? u"/stripe_dialog_dunkel.png"_s : u"/stripe_dialog_hell.png"_s));
-    }
+    if (bildschirmfotos::gewuenscht())
+        for (const bool dunkel : {true, false}) {
+            AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+            for (int i = 0; i < 5; ++i)
+                QApplication::processEvents();
+            if (const QString ordner = qEnvironmentVariable("QV_BILDSCHIRMFOTOS");
+                !ordner.isEmpty())
+                dialog->grab().save(
+                    ordner
+                    + (dunkel ? u"/stripe_dialog_dunkel.png"_s : u"/stripe_dialog_hell.png"_s));
+        }
     dialog->close();
 }
 
@@ -148,14 +152,16 @@ TEST(PlanungsSeiten, UvKonfigDialog)
     fensterdruck::druecke(dialog->findChild<QPushButton *>(u"uvAufputz"_s));
     EXPECT_EQ(dialog->zustand().ergebnis().montageArt, UvMontageArt::aufputz);
     EXPECT_EQ(dialog->zustand().ergebnis().konfiguration.anzahlLsSchalter, 12);
-    for (const bool dunkel : {true, false}) {
-        AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
-        for (int i = 0; i < 5; ++i)
-            QApplication::processEvents();
-        if (const QString ordner = qEnvironmentVariable("QV_BILDSCHIRMFOTOS"); !ordner.isEmpty())
-            dialog->grab().save(ordner
-                                + (dunkel ? u"/uv_dialog_dunkel.png"_s : u"/uv_dialog_hell.png"_s));
-    }
+    if (bildschirmfotos::gewuenscht())
+        for (const bool dunkel : {true, false}) {
+            AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+            for (int i = 0; i < 5; ++i)
+                QApplication::processEvents();
+            if (const QString ordner = qEnvironmentVariable("QV_BILDSCHIRMFOTOS");
+                !ordner.isEmpty())
+                dialog->grab().save(
+                    ordner + (dunkel ? u"/uv_dialog_dunkel.png"_s : u"/uv_dialog_hell.png"_s));
+        }
     fensterdruck::druecke(dialog->findChild<QPushButton *>(u"uvUebernehmen"_s));
     EXPECT_EQ(textVon(dialog, u"uvLs"_s), u"1"_s);
     EXPECT_FALSE(dialog->findChild<QLabel *>(u"uvAbweichung"_s)->isVisible());
@@ -221,15 +227,17 @@ TEST(PlanungsSeiten, WandauslassKonfigDialog)
     }
     // five fields: no add control any more
     EXPECT_FALSE(neu->findChild<QPushButton *>(u"feldHinzuUnten"_s));
-    for (const bool dunkel : {true, false}) {
-        AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
-        for (int i = 0; i < 5; ++i)
-            QApplication::processEvents();
-        if (const QString ordner = qEnvironmentVariable("QV_BILDSCHIRMFOTOS"); !ordner.isEmpty())
-            neu->grab().save(ordner
-                             + (dunkel ? u"/wandauslass_dialog_dunkel.png"_s
-                                       : u"/wandauslass_dialog_hell.png"_s));
-    }
+    if (bildschirmfotos::gewuenscht())
+        for (const bool dunkel : {true, false}) {
+            AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+            for (int i = 0; i < 5; ++i)
+                QApplication::processEvents();
+            if (const QString ordner = qEnvironmentVariable("QV_BILDSCHIRMFOTOS");
+                !ordner.isEmpty())
+                neu->grab().save(ordner
+                                 + (dunkel ? u"/wandauslass_dialog_dunkel.png"_s
+                                           : u"/wandauslass_dialog_hell.png"_s));
+        }
     fensterdruck::druecke(neu->findChild<QToolButton *>(u"entfernenUnten4"_s));
     QApplication::processEvents();
     EXPECT_EQ(neu->zustand().ergebnis().first, QList<T> {T::koaxAnschluss});
@@ -310,15 +318,17 @@ TEST(PlanungsSeiten, InstallationsDialoge)
     fensterdruck::druecke(verlegung->findChild<QPushButton *>(u"verlegung5"_s));
     EXPECT_TRUE(verlegung->findChild<QPushButton *>(u"pritsche3"_s)->isVisible());
     EXPECT_FALSE(verlegung->findChild<QPushButton *>(u"kanal4"_s)->isVisible());
-    for (const bool dunkel : {true, false}) {
-        AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
-        for (int i = 0; i < 5; ++i)
-            QApplication::processEvents();
-        if (const QString ordner = qEnvironmentVariable("QV_BILDSCHIRMFOTOS"); !ordner.isEmpty())
-            verlegung->grab().save(
-                ordner
-                + (dunkel ? u"/verlegung_dialog_dunkel.png"_s : u"/verlegung_dialog_hell.png"_s));
-    }
+    if (bildschirmfotos::gewuenscht())
+        for (const bool dunkel : {true, false}) {
+            AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+            for (int i = 0; i < 5; ++i)
+                QApplication::processEvents();
+            if (const QString ordner = qEnvironmentVariable("QV_BILDSCHIRMFOTOS");
+                !ordner.isEmpty())
+                verlegung->grab().save(ordner
+                                       + (dunkel ? u"/verlegung_dialog_dunkel.png"_s
+                                                 : u"/verlegung_dialog_hell.png"_s));
+        }
     // back to the duct: the size chosen before is still there
     fensterdruck::druecke(verlegung->findChild<QPushButton *>(u"verlegung2"_s));
     fensterdruck::druecke(verlegung->primaerKnopf());

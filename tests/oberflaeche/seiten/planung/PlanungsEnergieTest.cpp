@@ -1,6 +1,7 @@
 // The energy assessment and daylight pages of a project: cards, DALI topology, and rebuilding
 // only what changed.
 
+#include "../../Bildschirmfotos.h"
 #include "../../FensterDruck.h"
 #include "PlanungsUmgebung.h"
 #include "logik/planung/TageslichtEngine.h"
@@ -152,15 +153,17 @@ TEST(PlanungsSeiten, EnergiebewertungDaliTopologie)
     ASSERT_TRUE(dialog);
     fensterdruck::druecke(dialog->findChild<QPushButton *>(u"daliOption2"_s));
     EXPECT_EQ(dialog->gewaehlt(), DaliTopologie::daliMitKnxGateway);
-    for (const bool dunkel : {true, false}) {
-        AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
-        for (int i = 0; i < 5; ++i)
-            QApplication::processEvents();
-        if (const QString ordner = qEnvironmentVariable("QV_BILDSCHIRMFOTOS"); !ordner.isEmpty())
-            dialog->grab().save(
-                ordner
-                + (dunkel ? u"/dali_topologie_dunkel.png"_s : u"/dali_topologie_hell.png"_s));
-    }
+    if (bildschirmfotos::gewuenscht())
+        for (const bool dunkel : {true, false}) {
+            AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+            for (int i = 0; i < 5; ++i)
+                QApplication::processEvents();
+            if (const QString ordner = qEnvironmentVariable("QV_BILDSCHIRMFOTOS");
+                !ordner.isEmpty())
+                dialog->grab().save(
+                    ordner
+                    + (dunkel ? u"/dali_topologie_dunkel.png"_s : u"/dali_topologie_hell.png"_s));
+        }
     fensterdruck::druecke(dialog->findChild<QPushButton *>(u"dialogPrimaer"_s));
     cloudtest::warteBis([&] { return topologie() == DaliTopologie::daliMitKnxGateway; });
     EXPECT_EQ(topologie(), DaliTopologie::daliMitKnxGateway);

@@ -1,3 +1,4 @@
+#include "../../Bildschirmfotos.h"
 #include "../../SeitenUmgebung.h"
 #include "hilfen/TestHilfen.h"
 #include "logik/belege/Rechnungsbetraege.h"
@@ -135,11 +136,13 @@ TEST(BelegflussWeg, AngebotAuftragZweiRechnungenUndGutschrift)
             gezeigt << modell->zeile(i)->nummer;
         EXPECT_EQ(gezeigt, erwartet);
         EXPECT_EQ(modell->rowCount(), 5);
-        for (const bool dunkel : {false, true}) {
-            AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
-            QApplication::processEvents();
-            u.foto(dunkel ? u"belegfluss-dunkel"_s : u"belegfluss-hell"_s);
-        }
+        if (bildschirmfotos::gewuenscht())
+            for (const bool dunkel : {false, true}) {
+                AppDesign::anwenden(*qApp,
+                                    dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+                QApplication::processEvents();
+                u.foto(dunkel ? u"belegfluss-dunkel"_s : u"belegfluss-hell"_s);
+            }
         AppDesign::anwenden(*qApp, AppDesign::hellTheme());
     }
 }

@@ -1,3 +1,4 @@
+#include "../../Bildschirmfotos.h"
 #include "../../FensterDruck.h"
 #include "../../FensterEingabe.h"
 #include "../../SeitenUmgebung.h"
@@ -245,11 +246,12 @@ TEST(RechnungSeiten, MahnwesenUebersicht)
                     .data(Qt::AccessibleTextRole)
                     .toString()
                     .startsWith(u"überfällig, Huber Elektro GmbH"_s));
-    for (const bool dunkel : {true, false}) {
-        AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
-        QApplication::processEvents();
-        u.foto(u"mahnwesen_"_s + (dunkel ? u"dunkel"_s : u"hell"_s));
-    }
+    if (bildschirmfotos::gewuenscht())
+        for (const bool dunkel : {true, false}) {
+            AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+            QApplication::processEvents();
+            u.foto(u"mahnwesen_"_s + (dunkel ? u"dunkel"_s : u"hell"_s));
+        }
 
     fenstereingabe::klicke(seite->findChild<QPushButton *>(u"mahnStufe_2"_s));
     EXPECT_EQ(tabs->tabText(0), u"Wir mahnen (1)"_s);

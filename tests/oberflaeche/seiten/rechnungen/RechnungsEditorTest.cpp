@@ -1,3 +1,4 @@
+#include "../../Bildschirmfotos.h"
 #include "../../FensterBlaettern.h"
 #include "../../FensterDruck.h"
 #include "../../FensterEingabe.h"
@@ -448,11 +449,13 @@ TEST(RechnungsEditor, AnfahrtVomFirmenstandort)
     EXPECT_FALSE(seite->findChild<QLabel *>(u"editorAnfahrtMeldung"_s)->isVisibleTo(seite));
     EXPECT_TRUE(reText(seite, u"editorSummen"_s).contains(u"216,91 €"_s))
         << reText(seite, u"editorSummen"_s).toStdString();
-    for (const bool dunkel : {false, true}) {
-        AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
-        QApplication::processEvents();
-        e.u.foto(dunkel ? u"rechnungseditor-anfahrt-dunkel"_s : u"rechnungseditor-anfahrt-hell"_s);
-    }
+    if (bildschirmfotos::gewuenscht())
+        for (const bool dunkel : {false, true}) {
+            AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+            QApplication::processEvents();
+            e.u.foto(dunkel ? u"rechnungseditor-anfahrt-dunkel"_s
+                            : u"rechnungseditor-anfahrt-hell"_s);
+        }
     AppDesign::anwenden(*qApp, AppDesign::hellTheme());
 
     fenstereingabe::blaettereUndKlicke(seite->findChild<QPushButton *>(u"editorSpeichern"_s));
@@ -548,12 +551,13 @@ TEST(RechnungsEditor, LieferscheineVerknuepfen)
     reAufraeumen();
     EXPECT_TRUE(kartenText().contains(u"LS-2026-0001 — Huber GmbH"_s))
         << kartenText().toStdString();
-    for (const bool dunkel : {false, true}) {
-        AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
-        QApplication::processEvents();
-        e.u.foto(dunkel ? u"rechnungseditor-lieferscheine-dunkel"_s
-                        : u"rechnungseditor-lieferscheine-hell"_s);
-    }
+    if (bildschirmfotos::gewuenscht())
+        for (const bool dunkel : {false, true}) {
+            AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+            QApplication::processEvents();
+            e.u.foto(dunkel ? u"rechnungseditor-lieferscheine-dunkel"_s
+                            : u"rechnungseditor-lieferscheine-hell"_s);
+        }
     AppDesign::anwenden(*qApp, AppDesign::hellTheme());
 
     // the other invoice's note moves here; then nothing is left to offer
@@ -632,11 +636,12 @@ TEST(RechnungsEditor, StempelUndMaterialDerFirma)
     // the order's 500,00 € and the hours
     EXPECT_TRUE(reText(seite, u"editorSummen"_s).contains(u"812,50 €"_s))
         << reText(seite, u"editorSummen"_s).toStdString();
-    for (const bool dunkel : {false, true}) {
-        AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
-        QApplication::processEvents();
-        e.u.foto(dunkel ? u"rechnungseditor-regie-dunkel"_s : u"rechnungseditor-regie-hell"_s);
-    }
+    if (bildschirmfotos::gewuenscht())
+        for (const bool dunkel : {false, true}) {
+            AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+            QApplication::processEvents();
+            e.u.foto(dunkel ? u"rechnungseditor-regie-dunkel"_s : u"rechnungseditor-regie-hell"_s);
+        }
     AppDesign::anwenden(*qApp, AppDesign::hellTheme());
 
     fenstereingabe::blaettereUndKlicke(seite->findChild<QPushButton *>(u"editorSpeichern"_s));

@@ -1,3 +1,4 @@
+#include "../../Bildschirmfotos.h"
 #include "../../FensterEingabe.h"
 #include "oberflaeche/SeitenUmgebung.h"
 #include "oberflaeche/design/Bausteine.h"
@@ -64,14 +65,16 @@ struct ZweiNutzer
 
     void fotoInBeidenThemen(QWidget *w, const QString &name)
     {
-        for (const bool dunkel : {true, false}) {
-            AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
-            QApplication::processEvents();
-            if (const QString ordner = qEnvironmentVariable("QV_BILDSCHIRMFOTOS");
-                !ordner.isEmpty())
-                w->window()->grab().save(
-                    QDir(ordner).filePath(name + (dunkel ? u"_dunkel"_s : u"_hell"_s) + u".png"_s));
-        }
+        if (bildschirmfotos::gewuenscht())
+            for (const bool dunkel : {true, false}) {
+                AppDesign::anwenden(*qApp,
+                                    dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+                QApplication::processEvents();
+                if (const QString ordner = qEnvironmentVariable("QV_BILDSCHIRMFOTOS");
+                    !ordner.isEmpty())
+                    w->window()->grab().save(QDir(ordner).filePath(
+                        name + (dunkel ? u"_dunkel"_s : u"_hell"_s) + u".png"_s));
+            }
     }
 };
 
