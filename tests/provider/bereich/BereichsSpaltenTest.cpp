@@ -190,7 +190,10 @@ TEST(BereichsSpalten, NeueDateiMitIndizesUndGrabsteinen)
                      "ORDER BY name"_s))
         indizes << z.value(u"name"_s).toString();
     EXPECT_EQ(indizes,
-              (QStringList {u"idx_muster_land"_s, u"idx_muster_name"_s, u"idx_muster_zwei"_s}));
+              (QStringList {u"idx_muster_land"_s,
+                            u"idx_muster_liste"_s,
+                            u"idx_muster_name"_s,
+                            u"idx_muster_zwei"_s}));
     EXPECT_TRUE(db->hatTabelle(u"muster_tombstones"_s));
 }
 
