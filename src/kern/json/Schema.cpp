@@ -351,7 +351,8 @@ const Json *hauptWert(const Json &objekt, const std::string &schluessel, std::ui
     return feldWert(objekt, schluessel);
 }
 
-const Knoten *hauptWert(const KnotenObjekt &objekt, const std::string &schluessel, std::uint32_t nummer)
+const Knoten *
+hauptWert(const KnotenObjekt &objekt, const std::string &schluessel, std::uint32_t nummer)
 {
     return objekt.findeFuer(nummer, schluessel);
 }

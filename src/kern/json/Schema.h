@@ -8,10 +8,10 @@
 #include "kern/json/Rest.h"
 #include "kern/json/SchemaArten.h"
 
+#include <QAnyStringView>
 #include <QHash>
 #include <QList>
 #include <QMap>
-#include <QAnyStringView>
 #include <QString>
 #include <QUtf8StringView>
 #include <QVariant>
