@@ -431,6 +431,15 @@ BENCHMARK(BM_KundenSyncUnveraendert)
 // ratio 1.51-1.52 → 1.25-1.35. Cost grows linearly (17-18 µs per customer at both sizes). The
 // goal of 1.5 on two cores is still missed: what is left is flat (allocating and freeing the
 // records' texts and lists, the SQLite step, the fields' calls), at about 3× the tool's CPU.
+// A row reader now keeps the last row's keys and each field's place among them, a text equal to
+// the field's default shares it, the list's order is read from a covering index (70 → 25 ms at
+// 50,000) and the default records are built on huge pages (65 → 30 ms). Old and new binaries
+// alternately on two cores (taskset 11,12), load 4-9 on 15 cores, quiet runs: 50,000 CPU
+// 807-855 → 700-746 ms (16-17 → 14-15 µs per customer; the tool 5.2-5.6 µs), wall 426-492 →
+// 379-412 ms, ratio 1.62-1.82 → 1.40-1.56 (runs beside other work: 1.50-1.99 → 1.59-1.62);
+// 10,000 ratio 1.35-1.67 → 1.28-1.58. On 13 cores 0.90-1.28 either way. Cost grows linearly.
+// Left in the figures: the first connection of each load spends 20-29 ms of CPU in its open,
+// the allocator gathering the chunks the previous load's records freed.
 void BM_KundenLadenAmStart(benchmark::State &state)
 {
     benchmessung::bereichLadenAmStart<KundeModel>(state,

@@ -24,15 +24,8 @@ const simdjson::dom::document *dokumentVon(const void *dok)
 
 } // namespace
 
-Knoten::Typ Knoten::typ() const
+Knoten::Typ Knoten::bandTyp() const
 {
-    if (m_einzeln) {
-        const Typ t = m_einzeln->m_typ;
-        // As the tape: an integer without a minus sign counts as unsigned.
-        if (t == Typ::ganzzahl && m_einzeln->m_ganz >= 0)
-            return Typ::vorzeichenlos;
-        return t;
-    }
     if (!m_dok)
         return Typ::null;
     const Band b(dokumentVon(m_dok), m_index);
@@ -108,10 +101,10 @@ double Knoten::zahl() const
     }
 }
 
-std::string_view Knoten::text() const
+std::string_view Knoten::bandText() const
 {
-    if (m_einzeln || !m_dok)
-        return m_einzeln ? m_einzeln->m_text : std::string_view();
+    if (!m_dok)
+        return {};
     return Band(dokumentVon(m_dok), m_index).get_string_view();
 }
 
@@ -309,6 +302,8 @@ KnotenObjekt::KnotenObjekt(const Knoten &objekt)
 
 void KnotenObjekt::haengeAn(std::string_view schluessel, const Knoten &wert)
 {
+    // a key added may be the one a reader found missing
+    m_merker.clear();
     // the same key table the parsed object keeps, so `finde` answers both alike
     if (m_eintraege.size() < kleinBis) {
         std::size_t p = streuwert(schluessel) & (kleinePlaetze - 1);
@@ -332,6 +327,32 @@ Json KnotenObjekt::alsJson() const
 
 const Knoten *KnotenObjekt::finde(std::string_view schluessel) const
 {
+    const qsizetype i = platzVon(schluessel);
+    return i < 0 ? nullptr : &m_eintraege[i].wert;
+}
+
+const Knoten *KnotenObjekt::findeFuer(std::uint32_t leser, std::string_view schluessel) const
+{
+    if (!m_merken)
+        return finde(schluessel);
+    if (leser >= m_merker.size())
+        m_merker.resize(leser + 1, unbekannt);
+    qint16 &gemerkt = m_merker[leser];
+    if (gemerkt == unbekannt) {
+        const qsizetype platz = platzVon(schluessel);
+        if (platz >= std::numeric_limits<qint16>::max() - 1)
+            return &m_eintraege[platz].wert;
+        gemerkt = static_cast<qint16>(platz + 1);
+    }
+    if (gemerkt == 0)
+        return nullptr;
+    const Eintrag &e = m_eintraege[gemerkt - 1];
+    e.gefunden = true;
+    return &e.wert;
+}
+
+qsizetype KnotenObjekt::platzVon(std::string_view schluessel) const
+{
     // Readers ask for keys in the order a record writes them, so the search goes on after the
     // last key found in the same object and wraps around: one comparison per field instead of
     // half the record's keys. The place is only where the search starts, so an object that
@@ -344,7 +365,7 @@ const Knoten *KnotenObjekt::finde(std::string_view schluessel) const
     const auto treffer = [this](qsizetype i) {
         weiter = i + 1;
         m_eintraege[i].gefunden = true;
-        return &m_eintraege[i].wert;
+        return i;
     };
     if (start < n && m_eintraege[start].schluessel == schluessel)
         return treffer(start);
@@ -354,7 +375,7 @@ const Knoten *KnotenObjekt::finde(std::string_view schluessel) const
              p = (p + 1) & (kleinePlaetze - 1))
             if (m_eintraege[m_platz[p]].schluessel == schluessel)
                 return treffer(m_platz[p]);
-        return nullptr;
+        return -1;
     }
     for (qsizetype i = start; i < n; ++i)
         if (m_eintraege[i].schluessel == schluessel)
@@ -362,7 +383,7 @@ const Knoten *KnotenObjekt::finde(std::string_view schluessel) const
     for (qsizetype i = 0; i < start; ++i)
         if (m_eintraege[i].schluessel == schluessel)
             return treffer(i);
-    return nullptr;
+    return -1;
 }
 
 EinzelWert EinzelWert::wahrheitswert(bool wert)

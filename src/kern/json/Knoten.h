@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 // The record codec's second input: a document parsed into a compact tape (simdjson's DOM)
 // instead of a tree of millions of nodes. A large project is read straight from it; the codec's
@@ -88,6 +89,10 @@ public:
 
 private:
     friend class Dokument;
+    // typ() and text() of a value on a tape; a row's cells ask for these of each field
+    [[nodiscard]] Typ bandTyp() const;
+    [[nodiscard]] std::string_view bandText() const;
+
     const void *m_dok = nullptr;
     std::size_t m_index = 0;
     const EinzelWert *m_einzeln = nullptr;
@@ -115,6 +120,25 @@ private:
     std::string_view m_text;
 };
 
+inline Knoten::Typ Knoten::typ() const
+{
+    if (m_einzeln) {
+        const Typ t = m_einzeln->m_typ;
+        // As the tape: an integer without a minus sign counts as unsigned.
+        if (t == Typ::ganzzahl && m_einzeln->m_ganz >= 0)
+            return Typ::vorzeichenlos;
+        return t;
+    }
+    return bandTyp();
+}
+
+inline std::string_view Knoten::text() const
+{
+    if (m_einzeln)
+        return m_einzeln->m_text;
+    return bandText();
+}
+
 // The members of an object as the tree reader sees them: each key once, at the place of its
 // first occurrence, with the value of its last.
 class KnotenObjekt
@@ -137,8 +161,30 @@ public:
     {
         m_eintraege.clear();
         m_platz.fill(-1);
+        m_merker.clear();
     }
     [[nodiscard]] const Knoten *finde(std::string_view schluessel) const;
+
+    // For an object whose keys stay as they are from one use to the next (the cells of the rows
+    // of one query, put together once): the member at `platz` takes a new value, not yet found.
+    // `schluessel` must equal the member's key: only where its bytes lie may differ.
+    void ersetze(qsizetype platz, std::string_view schluessel, const Knoten &wert)
+    {
+        Eintrag &e = m_eintraege[platz];
+        e.schluessel = schluessel;
+        e.wert = wert;
+        e.gefunden = false;
+    }
+    // Whether `findeFuer` keeps each reader's answer for the next use of the same keys; until
+    // the keys change (`leere`, `haengeAn`).
+    void merkePlaetze(bool merken)
+    {
+        m_merken = merken;
+        m_merker.clear();
+    }
+    // `finde` for a reader that asks for the same key every time (a field, by its number):
+    // where the keys stay as they are, the place found for it the first time is the answer.
+    [[nodiscard]] const Knoten *findeFuer(std::uint32_t leser, std::string_view schluessel) const;
     // The object as the tree reader would have built it.
     [[nodiscard]] Json alsJson() const;
     [[nodiscard]] const Eintrag *begin() const { return m_eintraege.cbegin(); }
@@ -150,11 +196,19 @@ public:
     static constexpr qsizetype kleinBis = 96;
 
 private:
+    // The place of `schluessel`, marked as found, or -1.
+    [[nodiscard]] qsizetype platzVon(std::string_view schluessel) const;
+
     QVarLengthArray<Eintrag, 48> m_eintraege;
     // The constructor's table of the keys, kept: a record asks for every field it knows, and a
     // field it does not find (most of a record's defaults are not written) cost a comparison
     // with every key of the object.
     std::array<qint16, plaetze> m_platz;
+    // per reader number: its key's place + 1, 0 for a key not held, or `unbekannt`; the rows
+    // of a large table cost a key search per field per row without it
+    static constexpr qint16 unbekannt = -1;
+    mutable std::vector<qint16> m_merker;
+    bool m_merken = false;
 };
 
 // A parsed document. Parsing refuses what the fast parser cannot take (some texts the tree

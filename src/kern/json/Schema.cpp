@@ -7,6 +7,7 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -279,8 +280,13 @@ Json Objekt::lese(const Knoten &j, const LeseKontext &k)
     return j.alsJson();
 }
 
+namespace {
+std::atomic<std::uint32_t> schemaNaechsteFeldNummer {0};
+}
+
 FeldKern::FeldKern(std::string schluessel)
     : m_schluessel(std::move(schluessel))
+    , m_nummer(schemaNaechsteFeldNummer.fetch_add(1, std::memory_order_relaxed))
 {}
 
 FeldKern::~FeldKern() = default;
@@ -340,6 +346,17 @@ const Knoten *feldWert(const KnotenObjekt &objekt, const std::string &schluessel
     return objekt.finde(schluessel);
 }
 
+const Json *hauptWert(const Json &objekt, const std::string &schluessel, std::uint32_t)
+{
+    return feldWert(objekt, schluessel);
+}
+
+const Knoten *
+hauptWert(const KnotenObjekt &objekt, const std::string &schluessel, std::uint32_t nummer)
+{
+    return objekt.findeFuer(nummer, schluessel);
+}
+
 bool istNull(const Json &wert)
 {
     return wert.is_null();
@@ -370,7 +387,7 @@ FeldKern::FundVon<W>
 FeldKern::findeIn(const O &objekt, const LeseKontext &k, bool nullIstWert, bool hatStandard) const
 {
     // An older key stands in while the current one is missing or null.
-    const W *wert = feldWert(objekt, m_schluessel);
+    const W *wert = hauptWert(objekt, m_schluessel, m_nummer);
     const std::string *gefunden = &m_schluessel;
     for (const std::string &alt : m_aliase) {
         if (wert && !istNull(*wert))

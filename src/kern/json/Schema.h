@@ -8,14 +8,17 @@
 #include "kern/json/Rest.h"
 #include "kern/json/SchemaArten.h"
 
+#include <QAnyStringView>
 #include <QHash>
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <QUtf8StringView>
 #include <QVariant>
 
 #include <algorithm>
 #include <concepts>
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -138,6 +141,8 @@ protected:
     void setze(Json &objekt, Json wert) const;
 
     std::string m_schluessel;
+    // tells the fields apart where an object keeps the place of each one's key
+    std::uint32_t m_nummer;
     std::vector<std::string> m_aliase;
     bool m_pflicht = false;
     bool m_nurGanzzahl = false;
@@ -196,6 +201,22 @@ private:
     // instead.
     template <typename O> bool leseWert(M &ziel, const O &objekt, const LeseKontext &k) const;
     [[nodiscard]] bool wirdGeschrieben(const M &wert, const void *quelle) const;
+    // A stored text equal to the field's default (a country, a language) shares the default's
+    // text instead of a copy of its own: every row of a large table holds one.
+    bool liesVorgabe(QString &ziel, const Knoten &wert) const requires std::is_same_v<M, QString>
+    {
+        const QString &vorgabe = m_standard ? *m_standard : *m_leer;
+        if (vorgabe.isEmpty() || wert.typ() != Knoten::Typ::text)
+            return false;
+        const std::string_view t = wert.text();
+        // UTF-8 takes at least one byte per UTF-16 unit
+        if (t.size() < static_cast<std::size_t>(vorgabe.size())
+            || QAnyStringView(QUtf8StringView(t.data(), static_cast<qsizetype>(t.size())))
+                != QAnyStringView(vorgabe))
+            return false;
+        ziel = vorgabe;
+        return true;
+    }
 
     static constexpr bool istOptional = requires(M m)
     {
@@ -236,10 +257,14 @@ bool FeldWert<M, A>::leseWert(M &ziel, const O &objekt, const LeseKontext &k) co
     try {
         if constexpr (istGanzzahlig)
             pruefeGanzzahl(*fund.wert, fund.unter);
-        if constexpr (std::is_same_v<O, Json>)
+        if constexpr (std::is_same_v<O, Json>) {
             ziel = A::lese(*fund.wert, fund.unter);
-        else
+        } else {
+            if constexpr (std::is_same_v<M, QString> && std::is_same_v<A, Art<QString>>)
+                if (liesVorgabe(ziel, *fund.wert))
+                    return true;
             ziel = detail::mitForm<A>(*fund.wert, fund.unter);
+        }
         return true;
     } catch (const LeseFehler &) {
         switch (ersatzNach(fund.unter, k, m_unbekannt.has_value(), m_sonst.has_value())) {

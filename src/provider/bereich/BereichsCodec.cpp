@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -88,7 +89,9 @@ char *schreibeText(char *aus, std::string_view utf8);
 
 ZeilenForm zeilenForm(const QStringList &spalten, const QSet<QString> &strukturiert)
 {
+    static std::atomic<std::uint64_t> naechste {1};
     ZeilenForm form;
+    form.nummer = naechste.fetch_add(1, std::memory_order_relaxed);
     for (const QString &spalte : spalten) {
         form.schluessel.push_back(json::utf8(spalte));
         form.strukturiert.push_back(strukturiert.contains(spalte) ? 1 : 0);
@@ -370,7 +373,13 @@ ZeilenLeser::ausZellen(std::size_t spalten, Zelle zelle, const ZeilenForm &form)
         m_zellBaender.resize(form.schluessel.size());
         m_zellTexte.resize(form.schluessel.size());
     }
-    m_objekt.leere();
+    const bool gleicheSchluessel =
+        form.nummer != 0 && m_objektForm == form.nummer && m_objektSpalten == n;
+    if (!gleicheSchluessel) {
+        m_objekt.leere();
+        m_objekt.merkePlaetze(true);
+        m_objektForm = 0;
+    }
     for (std::size_t i = 0; i < n; ++i) {
         const ZeilenSicht::Zelle z = zelle(i);
         json::EinzelWert &wert = m_werte[i];
@@ -416,8 +425,14 @@ ZeilenLeser::ausZellen(std::size_t spalten, Zelle zelle, const ZeilenForm &form)
             }
             break;
         }
-        m_objekt.haengeAn(form.schluessel[i], knoten);
+        if (gleicheSchluessel)
+            m_objekt.ersetze(static_cast<qsizetype>(i), form.schluessel[i], knoten);
+        else
+            m_objekt.haengeAn(form.schluessel[i], knoten);
     }
+    // A row left halfway above leaves the keys as they were: all of them, or none yet.
+    m_objektForm = form.nummer;
+    m_objektSpalten = n;
     return &m_objekt;
 }
 

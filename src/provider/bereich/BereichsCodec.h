@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -38,6 +39,9 @@ struct ZeilenForm
     std::vector<std::string> koepfe;
     // one byte per column: a vector<bool> cost a call per cell to read
     std::vector<char> strukturiert;
+    // the same for every copy of one form and no other, so that a reader of its rows knows the
+    // keys it put together for the last row still stand (0: a form not made by zeilenForm)
+    std::uint64_t nummer = 0;
 };
 [[nodiscard]] ZeilenForm zeilenForm(const QStringList &spalten, const QSet<QString> &strukturiert);
 
@@ -120,7 +124,11 @@ private:
     std::vector<json::EinzelWert> m_werte;
     std::vector<std::unique_ptr<json::Dokument>> m_zellBaender;
     std::vector<QByteArray> m_zellTexte;
+    // The members of the last row, whose keys (and each field's place among them) the next row
+    // of the same form keeps: only the values change.
     json::KnotenObjekt m_objekt;
+    std::uint64_t m_objektForm = 0;
+    std::size_t m_objektSpalten = 0;
 };
 
 // The columns that hold a list or an object in `objekt` (a record as written).

@@ -80,6 +80,7 @@ DatenbankSchema dateiSchema(const BereichsTabelle &tabelle,
             db.ausfuehren(u"CREATE INDEX IF NOT EXISTS %1 ON %2(%3)"_s.arg(
                 i.name, tabelle.tabelle, i.spalten));
         legeEindeutigenIndexAn(db, tabelle);
+        legeListenIndexAn(db, tabelle);
     };
     s.schritte = std::move(schritte);
     s.pflichtSpalten = {TabellenSpalten {tabelle.tabelle, tabelle.spalten}};

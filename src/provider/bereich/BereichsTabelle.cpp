@@ -31,6 +31,27 @@ void legeEindeutigenIndexAn(Datenbank &db, const BereichsTabelle &t)
         t.tabelle, t.eindeutig));
 }
 
+void legeListenIndexAn(Datenbank &db, const BereichsTabelle &t)
+{
+    if (t.sortierung.isEmpty())
+        return;
+    // A file may lack a column (an older layout whose upgrade step did not run): the index
+    // then covers what it has, or waits for a file with the list's columns.
+    const QStringList vorhanden = db.spalten(t.tabelle);
+    const auto hat = [&](const QString &name) {
+        return vorhanden.contains(name, Qt::CaseInsensitive);
+    };
+    for (const QString &teil : t.sortierung.split(u','))
+        if (!hat(teil.trimmed().section(u' ', 0, 0)))
+            return;
+    QStringList spalten {t.sortierung};
+    for (const QString &name : {u"eigentuemerId"_s, u"lizenzSchluessel"_s})
+        if (hat(name))
+            spalten << name;
+    db.ausfuehren(u"CREATE INDEX IF NOT EXISTS idx_%1_liste ON %1(%2)"_s.arg(
+        t.tabelle, spalten.join(u", "_s)));
+}
+
 namespace {
 
 // The columns of `t.spalten` as the file has them, and which rows the signed-in user sees: his
@@ -73,7 +94,9 @@ Sichtbar sichtbar(const Datenbank &db,
 
 QString ordnung(const BereichsTabelle &t)
 {
-    return t.sortierung.isEmpty() ? QString() : u" ORDER BY "_s + t.sortierung;
+    // Rows of equal sort key keep the rowid order the sort of the whole table gave them; read
+    // from the list's index they would come in the order of its further columns.
+    return t.sortierung.isEmpty() ? QString() : u" ORDER BY "_s + t.sortierung + u", rowid"_s;
 }
 
 } // namespace

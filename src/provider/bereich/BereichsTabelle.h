@@ -36,6 +36,10 @@ namespace bereich {
 [[nodiscard]] QString anlegeSql(const BereichsTabelle &t);
 // "CREATE UNIQUE INDEX IF NOT EXISTS idx_<t>_<spalte> ON t(spalte) WHERE spalte != ''"
 void legeEindeutigenIndexAn(Datenbank &db, const BereichsTabelle &t);
+// The list's order with the columns that decide who sees a row, "idx_<t>_liste": the order of
+// a large table is then read from the index alone instead of sorting the whole table. The
+// list's order stays what the sort gave: rows of equal sort key in rowid order.
+void legeListenIndexAn(Datenbank &db, const BereichsTabelle &t);
 
 // The rows the signed-in user sees: his own and ownerless ones without company key or with
 // his key, and every row of his company, whoever owns it. Each row is handed to `zeile` as

@@ -209,6 +209,7 @@ QMap<int, std::function<void(Datenbank &)>> schritte()
     s.insert(16, mitPruefung({u"glnNummer"_s}));
     s.insert(17, mitPruefung({u"lizenzSchluessel"_s}));
     s.insert(18, legeInhaltsTabelleAn);
+    s.insert(19, [](Datenbank &db) { bereich::legeListenIndexAn(db, kundendb::kundenTabelle()); });
     return s;
 }
 
@@ -246,6 +247,7 @@ const DatenbankSchema &schema()
             legeKindTabellenAn(db, true);
             legeInhaltsTabelleAn(db);
             bereich::legeEindeutigenIndexAn(db, kundenTabelle());
+            bereich::legeListenIndexAn(db, kundenTabelle());
         };
         s.schritte = schritte();
         s.pflichtSpalten = {{u"aktivitaeten"_s, {hochgeladenSpalte}},

@@ -4,10 +4,10 @@
 #include "provider/bereich/BereichsTabelle.h"
 
 // The customer file "torvalumen_crm.db": customers, their activities, the change log and the
-// bodies of their meeting notes, at schema version 18, and every upgrade step from version 1.
+// bodies of their meeting notes, at schema version 19, and every upgrade step from version 1.
 namespace kundendb {
 
-inline constexpr int version = 18;
+inline constexpr int version = 19;
 inline const QString dateiName = QStringLiteral("torvalumen_crm.db");
 
 [[nodiscard]] const BereichsTabelle &kundenTabelle();

@@ -18,6 +18,7 @@
 #include <QTimeZone>
 #include <QVariant>
 
+#include <algorithm>
 #include <bit>
 #include <gtest/gtest.h>
 #include <limits>
@@ -190,7 +191,10 @@ TEST(BereichsSpalten, NeueDateiMitIndizesUndGrabsteinen)
                      "ORDER BY name"_s))
         indizes << z.value(u"name"_s).toString();
     EXPECT_EQ(indizes,
-              (QStringList {u"idx_muster_land"_s, u"idx_muster_name"_s, u"idx_muster_zwei"_s}));
+              (QStringList {u"idx_muster_land"_s,
+                            u"idx_muster_liste"_s,
+                            u"idx_muster_name"_s,
+                            u"idx_muster_zwei"_s}));
     EXPECT_TRUE(db->hatTabelle(u"muster_tombstones"_s));
 }
 
@@ -316,6 +320,56 @@ TEST(BereichsSpalten, ZeileAusTextWieAusDemBaum)
     // the column the record does not know is kept where it was given
     ASSERT_TRUE(std::holds_alternative<Muster>(direkt[1]));
     EXPECT_FALSE(std::get<Muster>(direkt[1]).extras.leer());
+}
+
+// One reader takes rows of several queries in turn: the same columns in another order, fewer of
+// them, and a query it read before. Each row gives the record its value tree gives, though the
+// reader keeps the last row's keys (and where each field found its key) for the next row.
+TEST(BereichsSpalten, EinLeserFuerZeilenVerschiedenerSpalten)
+{
+    QTemporaryDir tmp;
+    const BereichsTabelle tabelle = musterTabelle();
+    auto db = Datenbank::oeffne(tmp.filePath(u"muster.db"_s), bereich::dateiSchema(tabelle, {}, 1));
+    const QStringList namen = tabelle.spaltenNamen();
+    {
+        const BereichsCodec<Muster> codec(namen);
+        QList<QVariantList> zeilen;
+        for (int i = 0; i < 3; ++i) {
+            Muster m;
+            m.id = u"m%1"_s.arg(i);
+            m.name = u"Name %1"_s.arg(i);
+            m.land = i == 1 ? u"DE"_s : u"AT"_s;
+            m.tage = 10 + i;
+            m.tags = {u"t%1"_s.arg(i)};
+            m.ort = i == 2 ? std::optional<QString>() : u"Ort %1"_s.arg(i);
+            zeilen << codec.zeile(m);
+        }
+        db->stapel(bereich::upsertSql(tabelle), zeilen);
+    }
+    QStringList umgekehrt = namen;
+    std::reverse(umgekehrt.begin(), umgekehrt.end());
+    // the id first, so that every form reads a record
+    umgekehrt.move(umgekehrt.indexOf(u"id"_s), 0);
+    const QStringList wenige = {u"id"_s, u"tage"_s, u"name"_s};
+    bereich::ZeilenLeser leser;
+    int gelesen = 0;
+    for (const QStringList &spalten : {namen, umgekehrt, wenige, namen, wenige}) {
+        SCOPED_TRACE(spalten.join(u',').toStdString());
+        const BereichsCodec<Muster> codec(spalten);
+        db->durchlaufe(u"SELECT %1 FROM muster ORDER BY rowid"_s.arg(spalten.join(u", "_s)),
+                       {},
+                       [&](const ZeilenSicht &z) {
+                           bereich::ZeilenStapel eine;
+                           eine.nimm(z);
+                           const Muster baum = codec.ausStapel(eine, 0);
+                           EXPECT_EQ(codec.ausZeile(z, leser), baum);
+                           Muster ziel;
+                           codec.ausZeileIn(z, leser, ziel);
+                           EXPECT_EQ(ziel, baum);
+                           ++gelesen;
+                       });
+    }
+    EXPECT_EQ(gelesen, 15);
 }
 
 TEST(BereichsSpalten, ZeileHaeltJedeArtWieIhreSpalte)

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTimeZone>
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -619,4 +620,64 @@ TEST(BereichsStore, GrosseTabelleInBereichenWieNacheinander)
     EXPECT_FALSE(store.laedt());
     EXPECT_EQ(store.liste().size(),
               BereichsStore<Notiz>::lade(art, pfad, {u"U1"_s, {}, {}}).liste.size());
+}
+
+// The list's order from its index: rows of equal sort key stay in rowid order, as the sort of
+// the whole table gave them, whether the file has the index (new files, upgraded customer
+// files) or not (files of other areas made earlier); the index's further columns (owner, key)
+// must not reorder them.
+TEST(BereichsStore, GleicheSortierschluesselBleibenInRowidFolge)
+{
+    QTemporaryDir tmp;
+    const QString pfad = tmp.filePath(u"folge.db"_s);
+    const BereichsArt<Notiz> art = notizArt();
+    QStringList erwartet;
+    {
+        const auto db = Datenbank::oeffne(pfad, art.schema);
+        QList<QVariantList> zeilen;
+        struct Zeile
+        {
+            QString text;
+            QString id;
+        };
+        QList<Zeile> sichtbar;
+        for (int i = 0; i < 3000; ++i) {
+            // owners alternate, so the index's order within a key is not the rowid order
+            const QString eigentuemer = i % 2 ? u"U1"_s : (i % 7 == 0 ? u"U2"_s : u""_s);
+            const QString text = u"Text %1"_s.arg((i * 7) % 5);
+            zeilen << QVariantList {u"N%1"_s.arg(i), text, u"2025-03-07T09:00:00"_s, eigentuemer};
+            if (eigentuemer != u"U2"_s)
+                sichtbar.append({text, u"N%1"_s.arg(i)});
+        }
+        db->stapel(u"INSERT INTO notizen (id, text, geaendertAm, eigentuemerId) "
+                   "VALUES (?, ?, ?, ?)"_s,
+                   zeilen);
+        std::stable_sort(sichtbar.begin(), sichtbar.end(), [](const Zeile &a, const Zeile &b) {
+            return a.text.toUtf8() < b.text.toUtf8();
+        });
+        for (const Zeile &z : sichtbar)
+            erwartet << z.id;
+    }
+    for (const bool mitIndex : {false, true}) {
+        SCOPED_TRACE(mitIndex ? "mit Listenindex" : "ohne Listenindex");
+        const auto db = Datenbank::oeffne(pfad, art.schema);
+        if (mitIndex)
+            bereich::legeListenIndexAn(*db, art.tabelle);
+        QStringList nacheinander;
+        bereich::ladeSichtbar(*db, art.tabelle, u"U1"_s, {}, [&](const ZeilenSicht &z) {
+            nacheinander << QString::fromUtf8(z.text(0).data(), qsizetype(z.text(0).size()));
+        });
+        EXPECT_EQ(nacheinander, erwartet);
+        const auto ladung = BereichsStore<Notiz>::lade(art, pfad, {u"U1"_s, {}, {}});
+        QStringList geladen;
+        for (const Notiz &n : ladung.liste)
+            geladen << n.id;
+        EXPECT_EQ(geladen, erwartet);
+    }
+    const auto db = Datenbank::oeffne(pfad, art.schema);
+    const auto plan = db->abfrage(u"EXPLAIN QUERY PLAN SELECT rowid FROM notizen WHERE "
+                                  "eigentuemerId = '' ORDER BY text ASC, rowid"_s);
+    ASSERT_FALSE(plan.isEmpty());
+    EXPECT_TRUE(plan.first().value(u"detail"_s).toString().contains(u"idx_notizen_liste"_s))
+        << "die Folge der Liste liest den Index";
 }

@@ -5,6 +5,7 @@
 
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -63,8 +64,11 @@ TEST(KundenDatenbank, Version1WirdAufDieAktuelleVersionGebracht)
     EXPECT_EQ(aktivitaeten.indexOf(u"anhaenge"_s), 12);
     const auto indizes = db->abfrage(
         u"SELECT name FROM sqlite_master WHERE type = 'index' AND name LIKE 'idx_%' ORDER BY name"_s);
-    // the activities', the change log's and the meeting bodies' customer index
-    EXPECT_EQ(indizes.size(), 4);
+    // the activities', the change log's and the meeting bodies' customer index, and the list's
+    EXPECT_EQ(indizes.size(), 5);
+    EXPECT_TRUE(std::any_of(indizes.cbegin(), indizes.cend(), [](const QVariantMap &z) {
+        return z.value(u"name"_s).toString() == u"idx_kunden_liste"_s;
+    }));
     EXPECT_EQ(db->spalten(u"besprechungs_inhalte"_s),
               (QStringList {u"id"_s, u"kundeId"_s, u"stand"_s, u"daten"_s, u"hochgeladen"_s}));
     const auto zeile = db->eine(u"SELECT hrAbteilung, skontoProzent, landIso FROM kunden"_s);
