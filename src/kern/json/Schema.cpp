@@ -750,6 +750,9 @@ SchemaKern::zeileAus(const void *quelle, const Rest *rest, const ZeilenSpalten &
 Json SchemaKern::schreibeAus(const void *quelle, const Rest *rest) const
 {
     Json j = Json::object();
+    // the object keeps its keys in a vector whose entries cannot move without risk of throwing:
+    // each time it outgrows its room it copies every field written so far, children and all
+    j.get_ref<Json::object_t &>().reserve(d->teile.size());
     for (const Daten::Teil &t : d->teile) {
         if (t.feld)
             t.feld->schreibe(quelle, j);

@@ -1,6 +1,7 @@
 #include "oberflaeche/seiten/auftraege/AuftragKopfBogen.h"
 
 #include "../../Bildschirmfotos.h"
+#include "../../FensterDruck.h"
 #include "../../FensterEingabe.h"
 #include "../../SeitenUmgebung.h"
 #include "hilfen/TestHilfen.h"
@@ -61,7 +62,7 @@ void akbKlicke(QWidget *w)
 
 void akbTippe(QWidget *feld, const QString &text)
 {
-    akbKlicke(feld);
+    fensterdruck::druecke(feld);
     akbTaste(feld, Qt::Key_A, Qt::ControlModifier);
     if (text.isEmpty())
         akbTaste(feld, Qt::Key_Delete);
