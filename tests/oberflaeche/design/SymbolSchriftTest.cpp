@@ -30,8 +30,8 @@ QStringList symbolSchriftDateien()
     return dateien;
 }
 
-// The application object sets this up: its process sees the icon font only as its TrueType file, so drawing a symbol
-// never unpacks the packed web copies the desktop also installs.
+// The application object sets this up: its process sees the icon font only as its TrueType file, so
+// drawing a symbol never unpacks the packed web copies the desktop also installs.
 TEST(SymbolSchrift, NurDieTrueTypeDateiIstSichtbar)
 {
     const QString ttf =
