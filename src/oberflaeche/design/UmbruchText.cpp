@@ -89,31 +89,29 @@ void UmbruchText::pruefeStand() const
     m_naechster = 0;
 }
 
-QSize UmbruchText::sizeHint() const
+QSize UmbruchText::hinweis(std::optional<QSize> &gemerkt, Mass mass) const
 {
     // the style sheet sets font and margins when it polishes: the state is read after that
     ensurePolished();
     pruefeStand();
-    if (!m_hinweis)
-        m_hinweis = geteiltGemessen(m_stand, Mass::hinweis, 0);
-    if (!m_hinweis) {
-        m_hinweis = QLabel::sizeHint();
-        geteiltMerken(m_stand, Mass::hinweis, 0, *m_hinweis);
+    if (!gemerkt)
+        gemerkt = geteiltGemessen(m_stand, mass, 0);
+    if (!gemerkt) {
+        // QLabel's own measure, not this one's again
+        gemerkt = mass == Mass::hinweis ? QLabel::sizeHint() : QLabel::minimumSizeHint();
+        geteiltMerken(m_stand, mass, 0, *gemerkt);
     }
-    return *m_hinweis;
+    return *gemerkt;
+}
+
+QSize UmbruchText::sizeHint() const
+{
+    return hinweis(m_hinweis, Mass::hinweis);
 }
 
 QSize UmbruchText::minimumSizeHint() const
 {
-    ensurePolished();
-    pruefeStand();
-    if (!m_mindestHinweis)
-        m_mindestHinweis = geteiltGemessen(m_stand, Mass::mindestHinweis, 0);
-    if (!m_mindestHinweis) {
-        m_mindestHinweis = QLabel::minimumSizeHint();
-        geteiltMerken(m_stand, Mass::mindestHinweis, 0, *m_mindestHinweis);
-    }
-    return *m_mindestHinweis;
+    return hinweis(m_mindestHinweis, Mass::mindestHinweis);
 }
 
 int UmbruchText::heightForWidth(int breite) const

@@ -50,6 +50,8 @@ private:
     enum class Mass { hinweis, mindestHinweis, hoehe };
     [[nodiscard]] static std::optional<QSize> geteiltGemessen(const Stand &s, Mass m, int breite);
     static void geteiltMerken(const Stand &s, Mass m, int breite, QSize mass);
+    // a size hint as remembered, as another label in this state measured it, or measured now
+    [[nodiscard]] QSize hinweis(std::optional<QSize> &gemerkt, Mass mass) const;
     // forgets every remembered size when the label is no longer in the state they were taken in
     void pruefeStand() const;
 
