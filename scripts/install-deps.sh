@@ -16,6 +16,8 @@ pakete=(
     # fsync as a no-op for the test programs (tests/CMakeLists.txt)
     libeatmydata1
     xvfb xauth imagemagick fonts-dejavu-core fonts-material-design-icons-iconfont
+    # the application shows the icon font to its own process as its TrueType file only
+    libfontconfig-dev
     # independent PDF readers for the tests of generated PDFs
     poppler-utils qpdf
     # the norm areas' icons are emoji
