@@ -23,6 +23,8 @@
 #include "provider/start/VertriebsNachbarn.h"
 #include "provider/sync/VollSync.h"
 
+#include <QString>
+
 using namespace Qt::StringLiterals;
 
 StartSeitenModul::StartSeitenModul(AppKontext &kontext, UrlOeffner &urlOeffner, QObject *parent)
@@ -65,27 +67,21 @@ void registriereSeiten(Router &router, const StartSeitenDienste &dienste)
                        [dienste](const SeitenAufruf &a) {
                            return new StartBildschirm(dienste, a.router, a.eltern);
                        });
-    router.registriere(Route {u"/hub-vertrieb"_s, u"VertriebsHubSeite"_s, {}, {}},
-                       [dienste](const SeitenAufruf &a) {
-                           return new HandelsHubSeite(HandelsHubSeite::Art::vertrieb,
-                                                      dienste.nachbarn,
-                                                      dienste.rechte,
-                                                      a.router,
-                                                      a.eltern);
-                       });
-    router.registriere(Route {u"/hub-einkauf"_s, u"EinkaufsHubSeite"_s, {}, {}},
-                       [dienste](const SeitenAufruf &a) {
-                           return new HandelsHubSeite(HandelsHubSeite::Art::einkauf,
-                                                      dienste.nachbarn,
-                                                      dienste.rechte,
-                                                      a.router,
-                                                      a.eltern);
-                       });
-    router.registriere(
-        Route {u"/hub-lager"_s, u"LagerHubSeite"_s, {}, {}}, [dienste](const SeitenAufruf &a) {
-            return new HandelsHubSeite(
-                HandelsHubSeite::Art::lager, dienste.nachbarn, dienste.rechte, a.router, a.eltern);
-        });
+    struct Hub
+    {
+        QString muster;
+        QString seite;
+        HandelsHubSeite::Art art;
+    };
+    for (const Hub &h :
+         {Hub {u"/hub-vertrieb"_s, u"VertriebsHubSeite"_s, HandelsHubSeite::Art::vertrieb},
+          Hub {u"/hub-einkauf"_s, u"EinkaufsHubSeite"_s, HandelsHubSeite::Art::einkauf},
+          Hub {u"/hub-lager"_s, u"LagerHubSeite"_s, HandelsHubSeite::Art::lager}})
+        router.registriere(Route {h.muster, h.seite, {}, {}},
+                           [dienste, art = h.art](const SeitenAufruf &a) {
+                               return new HandelsHubSeite(
+                                   art, dienste.nachbarn, dienste.rechte, a.router, a.eltern);
+                           });
     router.registriere(Route {u"/hilfe"_s, u"HilfeSeite"_s, {}, {}},
                        [dienste](const SeitenAufruf &a) {
                            return new HilfeSeite({dienste.konto.anmeldeZustand(),
