@@ -261,16 +261,19 @@ void LeinwandOverlays::statusAktualisieren()
     }
     m_status->zeige(*zeile);
     // one line where it fits the band between the bars; on a narrow window it breaks into more
-    // rather than losing its end
-    const int frei = std::max(120, m_leinwand.width() - overlaysLinks - overlaysRechts);
+    // rather than losing its end. A plan narrower than that band has its bars beside it, not
+    // over it: the box then takes the plan's own width and stays inside its edges.
+    const int band = m_leinwand.width() - overlaysLinks - overlaysRechts;
+    const bool eng = band < 120;
+    const int links = eng ? overlaysAbstand : overlaysLinks;
+    const int frei = eng ? std::max(1, m_leinwand.width() - 2 * overlaysAbstand) : band;
     m_status->setzeUmbruch(false);
     const QSize eineZeile = m_status->sizeHint();
     const int breite = std::min(eineZeile.width(), frei);
     m_status->setzeUmbruch(breite < eineZeile.width());
     m_status->resize(
         breite, breite < eineZeile.width() ? m_status->heightForWidth(breite) : eineZeile.height());
-    m_status->move(overlaysLinks + (frei - breite) / 2,
-                   m_leinwand.height() - 8 - m_status->height());
+    m_status->move(links + (frei - breite) / 2, m_leinwand.height() - 8 - m_status->height());
     m_status->show();
 }
 

@@ -443,6 +443,12 @@ bool PanelAnordnung::eventFilter(QObject *objekt, QEvent *ereignis)
 
 void PanelAnordnung::anordnen()
 {
+    // A size hint that changed with the window's width (an elided title, a toolbar that
+    // dropped its texts) empties the row's geometry until its layout runs again. The window
+    // system may hand over the new width before that, and the row would look as if it had no
+    // width at all, leaving the panel squeezed in it.
+    if (!m_spalte.geometry().isValid())
+        m_spalte.activate();
     // what the row leaves beside the bars, the results and the plan's least width
     int frei = m_spalte.geometry().width() - m_plan.minimumWidth();
     if (frei <= -m_plan.minimumWidth())

@@ -319,15 +319,18 @@ TEST(LeinwandSeite, KiVorschlagMitSechsLeuchtenUebernehmenRueckgaengigWiederhole
     EXPECT_EQ(seite->kiAssistent()->zustand().status, KiPlacementStatus::idle);
 
     seite->leinwand()->setFocus();
+    // the undone and the redone step each reach the store in a later turn of the loop
     QTest::keyClick(seite->leinwand(), Qt::Key_Z, Qt::ControlModifier);
     warteEreignisse();
     u.liste().schreibenAbwarten();
+    cloudtest::warteBis([&] { return gespeichert() == vorher; });
     EXPECT_EQ(gespeichert(), vorher);
     EXPECT_EQ(n->zustand().leuchtenProRaum.value(u"buero1"_s).size(), 4);
 
     QTest::keyClick(seite->leinwand(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     warteEreignisse();
     u.liste().schreibenAbwarten();
+    cloudtest::warteBis([&] { return typen(gespeichert()) == sechs; });
     EXPECT_EQ(typen(gespeichert()), sechs);
     EXPECT_EQ(typen(n->zustand().leuchtenProRaum.value(u"buero1"_s)), sechs);
 }

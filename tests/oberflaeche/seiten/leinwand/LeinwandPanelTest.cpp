@@ -12,6 +12,7 @@
 #include "models/projekt/HintergrundBildModel.h"
 #include "oberflaeche/seiten/leinwand/HintergrundBildPanel.h"
 #include "oberflaeche/seiten/leinwand/LeinwandOverlays.h"
+#include "oberflaeche/seiten/leinwand/LeinwandPlakette.h"
 #include "oberflaeche/seiten/leinwand/LeinwandSeite.h"
 #include "oberflaeche/seiten/leinwand/PanelAnsicht.h"
 #include "oberflaeche/seiten/leinwand/ZeichenLeinwand.h"
@@ -30,6 +31,7 @@
 #include "provider/zeichnen/ZeichenZustandNotifier.h"
 
 #include <QDialog>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -515,6 +517,39 @@ TEST(LeinwandSeite, PanelLiegtImSchmalenFensterUeberDemPlan)
     EXPECT_TRUE(p->isVisible());
     EXPECT_FALSE(QRect(p->mapTo(&u.fenster, QPoint(0, 0)), p->size())
                      .intersects(QRect(l->mapTo(&u.fenster, QPoint(0, 0)), l->size())));
+}
+
+// A window system may hand the window its new width in one step while the row's layout has
+// yet to run again (the title elides, a toolbar drops its texts): the empty panel still leaves
+// the narrow window's row instead of staying in it squeezed.
+TEST(LeinwandSeite, EinSprungAufSchmalLegtPanelWegUndHinweisInDenPlan)
+{
+    LeinwandUmgebung u(LeinwandUmgebung::Sperren::mit);
+    auto *seite = u.oeffne(u.projekt());
+    ASSERT_TRUE(seite && seite->leinwand() && seite->panel());
+    PanelAnsicht *p = seite->panel();
+    u.fenster.resize(1400, 900);
+    warteEreignisse();
+    ASSERT_TRUE(p->inhalt().isEmpty());
+    ASSERT_TRUE(p->isVisible());
+    ASSERT_FALSE(p->schwebend());
+    // through the window, as the window system resizes it: the widgets follow, whatever
+    // their least widths
+    QWindow *fenster = u.fenster.windowHandle();
+    ASSERT_TRUE(fenster);
+    fenster->resize(480, 900);
+    p->parentWidget()->layout()->invalidate();
+    warteEreignisse();
+    ASSERT_EQ(u.fenster.width(), 480);
+    EXPECT_TRUE(p->schwebend());
+    EXPECT_FALSE(p->isVisible());
+    const QRect plan(seite->leinwand()->mapTo(&u.fenster, QPoint(0, 0)), seite->leinwand()->size());
+    EXPECT_LE(plan.right(), u.fenster.width());
+    // the hint at the plan's foot breaks into lines within the plan, not past its edge
+    auto *status = seite->leinwand()->findChild<LeinwandPlakette *>(u"statusZeile"_s);
+    ASSERT_TRUE(status && status->isVisible());
+    EXPECT_TRUE(QRect(QPoint(0, 0), seite->leinwand()->size()).contains(status->geometry()))
+        << status->geometry().x() << "+" << status->width() << " in " << plan.width();
 }
 
 } // namespace leinwandseite
