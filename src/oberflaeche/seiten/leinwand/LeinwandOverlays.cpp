@@ -46,6 +46,13 @@ constexpr int overlaysWinkelBreite = 108;
 constexpr int overlaysKabelUnten = 76;
 constexpr int overlaysKabelBreite = 380;
 
+// A plan narrower than the band between the bars has its bars beside it, not over it: the
+// views at its foot then start at its own edge.
+int overlaysLinksUnten(int planBreite)
+{
+    return planBreite - overlaysLinks - overlaysRechts < 120 ? overlaysAbstand : overlaysLinks;
+}
+
 // A view stretched across the top band between the given margins.
 void overlaysQuer(QWidget *w, int links, int breite)
 {
@@ -144,7 +151,7 @@ void LeinwandOverlays::aktualisieren()
 
     m_ebene->zeige(overlay::ebeneInfo(z.aktiveEbene));
     m_ebene->resize(m_ebene->sizeHint());
-    m_ebene->move(overlaysLinks, hoehe - overlaysUnten - m_ebene->height());
+    m_ebene->move(overlaysLinksUnten(breite), hoehe - overlaysUnten - m_ebene->height());
     m_ebene->show();
     if (const auto punkte = overlay::punkteAnzeige(z.aktivePunkte.size())) {
         m_punkte->zeige(*punkte);
@@ -255,6 +262,8 @@ void LeinwandOverlays::statusAktualisieren()
                                 wandauslaesse = static_cast<int>(r.wandauslaesse.size());
     }
     const auto zeile = overlay::statusZeile(overlay::statusHinweis(z, wandauslaesse));
+    const int ebeneY = m_leinwand.height() - overlaysUnten - m_ebene->height();
+    m_ebene->move(m_ebene->x(), ebeneY);
     if (!zeile) {
         m_status->hide();
         return;
@@ -263,10 +272,10 @@ void LeinwandOverlays::statusAktualisieren()
     // one line where it fits the band between the bars; on a narrow window it breaks into more
     // rather than losing its end. A plan narrower than that band has its bars beside it, not
     // over it: the box then takes the plan's own width and stays inside its edges.
-    const int band = m_leinwand.width() - overlaysLinks - overlaysRechts;
-    const bool eng = band < 120;
-    const int links = eng ? overlaysAbstand : overlaysLinks;
-    const int frei = eng ? std::max(1, m_leinwand.width() - 2 * overlaysAbstand) : band;
+    const int links = overlaysLinksUnten(m_leinwand.width());
+    const int frei = links == overlaysAbstand
+        ? std::max(1, m_leinwand.width() - 2 * overlaysAbstand)
+        : m_leinwand.width() - overlaysLinks - overlaysRechts;
     m_status->setzeUmbruch(false);
     const QSize eineZeile = m_status->sizeHint();
     const int breite = std::min(eineZeile.width(), frei);
@@ -275,6 +284,10 @@ void LeinwandOverlays::statusAktualisieren()
         breite, breite < eineZeile.width() ? m_status->heightForWidth(breite) : eineZeile.height());
     m_status->move(links + (frei - breite) / 2, m_leinwand.height() - 8 - m_status->height());
     m_status->show();
+    // a status broken into lines grows upwards: the layer row stays above it
+    const QRect ebene(m_ebene->x(), ebeneY, m_ebene->width(), m_ebene->height());
+    if (ebene.intersects(m_status->geometry()))
+        m_ebene->move(m_ebene->x(), m_status->y() - overlaysAbstand - m_ebene->height());
 }
 
 void LeinwandOverlays::leuchteInfoAktualisieren()

@@ -550,6 +550,11 @@ TEST(LeinwandSeite, EinSprungAufSchmalLegtPanelWegUndHinweisInDenPlan)
     ASSERT_TRUE(status && status->isVisible());
     EXPECT_TRUE(QRect(QPoint(0, 0), seite->leinwand()->size()).contains(status->geometry()))
         << status->geometry().x() << "+" << status->width() << " in " << plan.width();
+    // and the layer row above it stays inside the plan as well, clear of the broken lines
+    auto *ebene = seite->leinwand()->findChild<LeinwandPlakette *>(u"ebeneInfo"_s);
+    ASSERT_TRUE(ebene && ebene->isVisible());
+    EXPECT_GE(ebene->x(), 0);
+    EXPECT_FALSE(ebene->geometry().intersects(status->geometry()));
 }
 
 } // namespace leinwandseite
