@@ -53,11 +53,11 @@ void registriereSeiten(Router &router, BibliothekSeitenDienste bibliothek)
     router.registriere(
         Route {u"/bibliothek"_s, u"BibliothekSeite"_s, {}, {}},
         [bibliothek](const SeitenAufruf &a) { return new BibliothekSeite(bibliothek, a.router); });
-    router.registriere(Route {u"/din-normen"_s, u"DinNormenSeite"_s, {}, {}},
-                       [](const SeitenAufruf &a) {
-                           QPointer<Router> r(a.router);
-                           return new DinNormenSeite([r] { konto::zurueckOder(r, u"/hilfe"_s); });
-                       });
+    router.registriere(
+        Route {u"/din-normen"_s, u"DinNormenSeite"_s, {}, {}}, [](const SeitenAufruf &a) {
+            QPointer<Router> r(a.router);
+            return new DinNormenSeite([r] { konto::zurueckOder(r, u"/hilfe"_s); }, a.eltern);
+        });
 }
 
 } // namespace bibliotheksseiten

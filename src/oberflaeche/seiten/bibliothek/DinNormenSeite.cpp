@@ -282,18 +282,22 @@ void DinNormenSeite::zeigeHierarchie(bool ausDemInhalt)
         connect(kopf, &QToolButton::clicked, this, [this, id] { klappeUm(id); });
         karte->fuegeHinzu(kopf);
         // Every task is built once, a folded area's hidden: unfolding it again costs no layout
-        // of the text anew. A hidden part takes neither room nor spacing in the card.
+        // of the text anew. A hidden part takes neither room nor spacing in the card. An open
+        // one is left to show with its card: shown now, it would be styled before the page
+        // has its place, and once more when the page stack takes it.
         BereichTeile &teile = m_bereichTeile[bereich.id];
         teile.pfeil = pfeil;
         for (qsizetype i = 0; i < bereich.aufgaben.size(); ++i) {
             if (i > 0) {
                 QFrame *trenner = design::trenner(karte);
-                trenner->setVisible(offen);
+                if (!offen)
+                    trenner->hide();
                 teile.aufgaben.append(trenner);
                 karte->fuegeHinzu(trenner);
             }
             QWidget *aufgabe = aufgabeKarte(bereich.aufgaben[i], nullptr, false, karte);
-            aufgabe->setVisible(offen);
+            if (!offen)
+                aufgabe->hide();
             teile.aufgaben.append(aufgabe);
             karte->fuegeHinzu(aufgabe);
         }
