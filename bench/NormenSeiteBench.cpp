@@ -4,15 +4,20 @@
 // 288 tasks; the table twice as large shows how the cost grows. "max_ms" is the slowest key
 // (its hits built and the next round of events laid out), "ui_ms" the UI thread's longest gap,
 // "cpu_ms" the process's CPU time per word.
+// Opening the page, as the router opens it, shows how its build grows with the table: "ui_ms"
+// is then the stall from the press to the painted page.
 // Run: build/<preset>/bench/bench_normenseite
 #include "BenchMessung.h"
 #include "logik/normen/DinNormenDaten.h"
+#include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/seiten/bibliothek/DinNormenSeite.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPalette>
+#include <QStackedWidget>
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -85,6 +90,48 @@ void NormenSucheTippen(benchmark::State &state)
     DinNormenDaten::cloudDatenSetzen({});
 }
 BENCHMARK(NormenSucheTippen)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Built inside the shown page stack in the application's light theme, laid out and painted,
+// then dropped as the next page replaces it. Leaves out the router's guard and the main
+// window's frame around the stack.
+void NormenSeiteOeffnenOhneRouter(benchmark::State &state)
+{
+    tabelle(static_cast<int>(state.range(0)));
+    const QPalette altePalette = QApplication::palette();
+    const QString altesBlatt = qApp->styleSheet();
+    AppDesign::anwenden(*qApp, AppDesign::hellTheme());
+    {
+        QStackedWidget stapel;
+        stapel.resize(1000, 800);
+        stapel.show();
+        QCoreApplication::processEvents();
+        benchmessung::UiStockung stockung;
+        qint64 cpu = 0;
+        for (auto _ : state) {
+            const qint64 cpuStart = benchmessung::cpuNs();
+            auto *seite = new DinNormenSeite([] {}, &stapel);
+            stapel.addWidget(seite);
+            stapel.setCurrentWidget(seite);
+            QCoreApplication::processEvents();
+            stapel.removeWidget(seite);
+            delete seite;
+            QCoreApplication::processEvents();
+            cpu += benchmessung::cpuNs() - cpuStart;
+        }
+        state.counters["ui_ms"] = stockung.laengsteMs();
+        state.counters["cpu_ms"] =
+            static_cast<double>(cpu) / 1e6 / static_cast<double>(state.iterations());
+        state.counters["aufgaben"] = static_cast<double>(DinNormenDaten::alleAufgaben().size());
+    }
+    QApplication::setPalette(altePalette);
+    qApp->setStyleSheet(altesBlatt);
+    DinNormenDaten::cloudDatenSetzen({});
+}
+BENCHMARK(NormenSeiteOeffnenOhneRouter)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 } // namespace
 

@@ -44,8 +44,10 @@
 #include "provider/projekte/ProjekteBereich.h"
 
 #include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QRect>
 #include <QScrollArea>
 #include <QTabBar>
 
@@ -321,9 +323,10 @@ void pruefeSeite(QWidget *seite, const QString &bezeichnung, const DesignThema &
     EXPECT_EQ(engeBetragsSpalten(seite), QStringList {});
     const QColor seitenFarbe = thema.palette.color(QPalette::Window);
     EXPECT_EQ(unlesbar(seite, seitenFarbe), QStringList {});
-    // The page's own background is the theme's page colour, not one fixed for one theme.
-    const QImage bild = seite->grab().toImage();
-    EXPECT_EQ(bild.pixelColor(2, bild.height() - 3).name(), seitenFarbe.name());
+    // The page's own background is the theme's page colour, not one fixed for one theme. Only
+    // the corner read is painted: a picture of the whole page cost more than all other checks.
+    const QImage bild = seite->grab(QRect(0, seite->height() - 3, 3, 1)).toImage();
+    EXPECT_EQ(bild.pixelColor(2, 0).name(), seitenFarbe.name());
 }
 
 } // namespace

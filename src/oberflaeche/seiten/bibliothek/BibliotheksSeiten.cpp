@@ -44,20 +44,22 @@ void registriereSeiten(Router &router, BibliothekSeitenDienste bibliothek)
         };
     }
     if (moebelGeht)
-        router.registriere(Route {u"/moebel-einreichen"_s, u"MoebelEinreichenSeite"_s, {}, {}},
-                           [moebel, dialoge](const SeitenAufruf &a) {
-                               QPointer<Router> r(a.router);
-                               return new MoebelEinreichenSeite(
-                                   moebel, [r] { konto::zurueckOder(r, u"/einstellungen"_s); });
-                           });
-    router.registriere(
-        Route {u"/bibliothek"_s, u"BibliothekSeite"_s, {}, {}},
-        [bibliothek](const SeitenAufruf &a) { return new BibliothekSeite(bibliothek, a.router); });
-    router.registriere(Route {u"/din-normen"_s, u"DinNormenSeite"_s, {}, {}},
-                       [](const SeitenAufruf &a) {
-                           QPointer<Router> r(a.router);
-                           return new DinNormenSeite([r] { konto::zurueckOder(r, u"/hilfe"_s); });
+        router.registriere(
+            Route {u"/moebel-einreichen"_s, u"MoebelEinreichenSeite"_s, {}, {}},
+            [moebel, dialoge](const SeitenAufruf &a) {
+                QPointer<Router> r(a.router);
+                return new MoebelEinreichenSeite(
+                    moebel, [r] { konto::zurueckOder(r, u"/einstellungen"_s); }, a.eltern);
+            });
+    router.registriere(Route {u"/bibliothek"_s, u"BibliothekSeite"_s, {}, {}},
+                       [bibliothek](const SeitenAufruf &a) {
+                           return new BibliothekSeite(bibliothek, a.router, a.eltern);
                        });
+    router.registriere(
+        Route {u"/din-normen"_s, u"DinNormenSeite"_s, {}, {}}, [](const SeitenAufruf &a) {
+            QPointer<Router> r(a.router);
+            return new DinNormenSeite([r] { konto::zurueckOder(r, u"/hilfe"_s); }, a.eltern);
+        });
 }
 
 } // namespace bibliotheksseiten

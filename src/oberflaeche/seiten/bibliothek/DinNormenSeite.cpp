@@ -9,11 +9,17 @@
 #include "oberflaeche/design/Symbol.h"
 
 #include <QAction>
+#include <QColor>
+#include <QFont>
+#include <QFontMetrics>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSpacerItem>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -36,15 +42,62 @@ const GrenzwertArt grenzwertUgr {u"UGR ≤"_s, 0xFFF39C12};
 const GrenzwertArt grenzwertUo {u"Uo ≥"_s, 0xFFE74C3C};
 const GrenzwertArt grenzwertRa {u"Ra ≥"_s, 0xFF2ECC71};
 
+// A limit's box. Its caption is painted where a label of its own stood, as that label drew
+// it: with a thousand chips on the page, a widget less per chip is a quarter fewer to build,
+// style, lay out and restyle on a theme change. The value stays a label.
+class NormChip final : public QFrame
+{
+public:
+    NormChip(const QString &beschriftung, const QColor &farbe, QWidget *eltern)
+        : QFrame(eltern)
+        , m_beschriftung(beschriftung)
+        , m_farbe(farbe)
+        , m_schrift(AppDesign::schrift(TextStil::klein, font()))
+    {
+        setObjectName(u"normChip"_s);
+        setAccessibleName(beschriftung);
+        const QSize mass = QFontMetrics(m_schrift)
+                               .boundingRect(0,
+                                             0,
+                                             QWIDGETSIZE_MAX,
+                                             QWIDGETSIZE_MAX,
+                                             Qt::AlignLeft | Qt::TextWordWrap,
+                                             beschriftung)
+                               .size();
+        // measured as the label measured itself, without the vertical centring it paints with
+        m_platz = new QSpacerItem(mass.width(), mass.height(), QSizePolicy::Minimum);
+    }
+
+    // the caption's place in the chip's column
+    [[nodiscard]] QSpacerItem *platz() const { return m_platz; }
+
+protected:
+    void paintEvent(QPaintEvent *e) override
+    {
+        QFrame::paintEvent(e);
+        QPainter p(this);
+        p.setFont(m_schrift);
+        p.setPen(m_farbe);
+        p.drawText(m_platz->geometry(),
+                   Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
+                   m_beschriftung);
+    }
+
+private:
+    QString m_beschriftung;
+    QColor m_farbe;
+    QFont m_schrift;
+    QSpacerItem *m_platz;
+};
+
 QWidget *grenzwertChip(const GrenzwertArt &art, const QString &wert, QWidget *eltern)
 {
-    auto *chip = new QFrame(eltern);
-    chip->setObjectName(u"normChip"_s);
     // The box keeps the limit's colour; its text is lighter on the dark theme and darker on
     // the light one, so orange and green stay readable on either page. The sheet stays on the
     // chip: a theme change restyles each widget below one with a sheet of its own once more.
     const QColor farbe = QColor::fromRgba(art.farbe);
     const QColor text = AppDesign::istDunkel(eltern) ? farbe.lighter(140) : farbe.darker(175);
+    auto *chip = new NormChip(art.label, text, eltern);
     chip->setStyleSheet(u"#normChip { border: 1px solid %1; border-radius: 6px;"
                         " background: rgba(%2, %3, %4, 28); } QLabel { color: %5; }"_s.arg(
                             farbe.name(),
@@ -56,7 +109,7 @@ QWidget *grenzwertChip(const GrenzwertArt &art, const QString &wert, QWidget *el
     spalte->setContentsMargins(
         abstaende::normal, abstaende::eng, abstaende::normal, abstaende::eng);
     spalte->setSpacing(0);
-    spalte->addWidget(design::text(art.label, TextStil::klein, chip));
+    spalte->addItem(chip->platz());
     auto *wertText = design::text(wert, TextStil::abschnitt, chip);
     wertText->setObjectName(u"normChipWert"_s);
     spalte->addWidget(wertText);
@@ -282,18 +335,22 @@ void DinNormenSeite::zeigeHierarchie(bool ausDemInhalt)
         connect(kopf, &QToolButton::clicked, this, [this, id] { klappeUm(id); });
         karte->fuegeHinzu(kopf);
         // Every task is built once, a folded area's hidden: unfolding it again costs no layout
-        // of the text anew. A hidden part takes neither room nor spacing in the card.
+        // of the text anew. A hidden part takes neither room nor spacing in the card. An open
+        // one is left to show with its card: shown now, it would be styled before the page
+        // has its place, and once more when the page stack takes it.
         BereichTeile &teile = m_bereichTeile[bereich.id];
         teile.pfeil = pfeil;
         for (qsizetype i = 0; i < bereich.aufgaben.size(); ++i) {
             if (i > 0) {
                 QFrame *trenner = design::trenner(karte);
-                trenner->setVisible(offen);
+                if (!offen)
+                    trenner->hide();
                 teile.aufgaben.append(trenner);
                 karte->fuegeHinzu(trenner);
             }
             QWidget *aufgabe = aufgabeKarte(bereich.aufgaben[i], nullptr, false, karte);
-            aufgabe->setVisible(offen);
+            if (!offen)
+                aufgabe->hide();
             teile.aufgaben.append(aufgabe);
             karte->fuegeHinzu(aufgabe);
         }

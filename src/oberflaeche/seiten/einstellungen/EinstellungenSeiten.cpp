@@ -43,7 +43,7 @@ void registriereSeiten(Router &router,
                                &k->geheimnisse(),
                                kiSchluesselGesetzt,
                            };
-                           return new EinstellungenSeite(dienste, a.router);
+                           return new EinstellungenSeite(dienste, a.router, a.eltern);
                        });
 }
 

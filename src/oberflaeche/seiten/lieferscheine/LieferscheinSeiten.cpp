@@ -20,7 +20,8 @@ void registriereSeiten(Router &router, const LieferscheinSeitenDienste &dienste)
         return new LieferscheinEditorSeite(dienste,
                                            a.treffer.pfadParameter.value(u"id"_s),
                                            a.treffer.abfrageParameter.value(u"auftrag"_s),
-                                           a.router);
+                                           a.router,
+                                           a.eltern);
     };
     router.registriere(Route {u"/ausgangslieferschein/neu"_s,
                               u"AusgangsLieferscheinEditorSeite"_s,

@@ -52,7 +52,8 @@ void registriereSeiten(Router &router,
                  leuchten,
                  normaufgaben ? normaufgaben() : SchnellRaumplanungLogik::alleNormaufgaben()},
                 a.treffer.pfadParameter.value(u"id"_s),
-                a.router);
+                a.router,
+                a.eltern);
         });
     // in a project and, without one, among the calculators
     const Router::Fabrik flaechen = [l, operationen](const SeitenAufruf &a) {

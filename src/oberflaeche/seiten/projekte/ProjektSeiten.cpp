@@ -129,8 +129,9 @@ namespace projektseiten {
 void registriereSeiten(Router &router, const ProjektSeitenDienste &dienste)
 {
     const ProjektSeitenDienste *d = &dienste;
-    router.registriere(Route {u"/projekt-liste"_s, u"ProjektListeSeite"_s, {}, {}},
-                       [d](const SeitenAufruf &a) { return new ProjektListeSeite(*d, a.router); });
+    router.registriere(
+        Route {u"/projekt-liste"_s, u"ProjektListeSeite"_s, {}, {}},
+        [d](const SeitenAufruf &a) { return new ProjektListeSeite(*d, a.router, a.eltern); });
     router.registriere(Route {u"/projekt/:id"_s, u"ProjektDetailSeite"_s, {u"etage"_s}, {}},
                        [d](const SeitenAufruf &a) -> QWidget * {
                            const QString id = a.treffer.pfadParameter.value(u"id"_s);
@@ -153,7 +154,7 @@ void registriereSeiten(Router &router, const ProjektSeitenDienste &dienste)
                                                          d->piktogramme,
                                                          d->ki,
                                                          d->modelle});
-                           return new ProjektDetailSeite(*d, id, a.router);
+                           return new ProjektDetailSeite(*d, id, a.router, a.eltern);
                        });
     router.registriere(
         Route {u"/projekt-anlage"_s, u"ProjektAnlageSeite"_s, {u"kundennummer"_s}, {}},
@@ -163,21 +164,26 @@ void registriereSeiten(Router &router, const ProjektSeitenDienste &dienste)
             return new ProjektAnlageSeite(*d,
                                           id.isEmpty() ? std::nullopt : std::optional(id),
                                           a.treffer.abfrageParameter.value(u"kundennummer"_s),
-                                          a.router);
+                                          a.router,
+                                          a.eltern);
         });
-    router.registriere(Route {u"/lageplan"_s, u"LageplanSeite"_s, {}, {}},
-                       [d](const SeitenAufruf &a) { return new LageplanSeite(*d, a.router); });
+    router.registriere(
+        Route {u"/lageplan"_s, u"LageplanSeite"_s, {}, {}},
+        [d](const SeitenAufruf &a) { return new LageplanSeite(*d, a.router, a.eltern); });
     router.registriere(Route {u"/projekt/:projektId/plan-archiv"_s, u"PlanArchivSeite"_s, {}, {}},
                        [d](const SeitenAufruf &a) {
-                           return new PlanArchivSeite(
-                               *d, a.treffer.pfadParameter.value(u"projektId"_s), a.router);
+                           return new PlanArchivSeite(*d,
+                                                      a.treffer.pfadParameter.value(u"projektId"_s),
+                                                      a.router,
+                                                      a.eltern);
                        });
     router.registriere(Route {u"/projekt/:projektId/raum/:raumId"_s, u"RaumDetailSeite"_s, {}, {}},
                        [d](const SeitenAufruf &a) {
                            return new RaumDetailSeite(*d,
                                                       a.treffer.pfadParameter.value(u"projektId"_s),
                                                       a.treffer.pfadParameter.value(u"raumId"_s),
-                                                      a.router);
+                                                      a.router,
+                                                      a.eltern);
                        });
     router.registriere(
         Route {u"/projekt/:id/stueckliste"_s, u"StuecklisteSeite"_s, {u"raumId"_s}, {}},
@@ -188,18 +194,21 @@ void registriereSeiten(Router &router, const ProjektSeitenDienste &dienste)
                                         abfrage.contains(u"raumId"_s)
                                             ? std::optional(abfrage.value(u"raumId"_s))
                                             : std::nullopt,
-                                        a.router);
+                                        a.router,
+                                        a.eltern);
         });
-    router.registriere(Route {u"/projekt/:projektId/brandschutz"_s, u"BrandschutzSeite"_s, {}, {}},
-                       [d](const SeitenAufruf &a) {
-                           return new BrandschutzSeite(
-                               *d, a.treffer.pfadParameter.value(u"projektId"_s), a.router);
-                       });
-    router.registriere(Route {u"/raumnutzung/:projektId"_s, u"RaumnutzungWizardSeite"_s, {}, {}},
-                       [d](const SeitenAufruf &a) {
-                           return new RaumnutzungSeite(
-                               *d, a.treffer.pfadParameter.value(u"projektId"_s), a.router);
-                       });
+    router.registriere(
+        Route {u"/projekt/:projektId/brandschutz"_s, u"BrandschutzSeite"_s, {}, {}},
+        [d](const SeitenAufruf &a) {
+            return new BrandschutzSeite(
+                *d, a.treffer.pfadParameter.value(u"projektId"_s), a.router, a.eltern);
+        });
+    router.registriere(
+        Route {u"/raumnutzung/:projektId"_s, u"RaumnutzungWizardSeite"_s, {}, {}},
+        [d](const SeitenAufruf &a) {
+            return new RaumnutzungSeite(
+                *d, a.treffer.pfadParameter.value(u"projektId"_s), a.router, a.eltern);
+        });
 }
 
 } // namespace projektseiten

@@ -34,7 +34,7 @@ void registriereArtikelZuordnung(Router &router,
     router.registriere(
         Route {u"/schaltschrank-artikel-mapping"_s, u"SchaltschrankArtikelMappingSeite"_s, {}, {}},
         [p = &profil, a = &artikel](const SeitenAufruf &aufruf) {
-            return new SchaltschrankArtikelMappingSeite(*p, *a, aufruf.router);
+            return new SchaltschrankArtikelMappingSeite(*p, *a, aufruf.router, aufruf.eltern);
         });
 }
 
