@@ -94,7 +94,8 @@ bool QtAudiorekorder::starte(const AufnahmeKonfiguration &k, const QString &ziel
         {k.bitrateBitProSekunde, k.abtastrateHz, k.kanaele}, ziel.absoluteFilePath());
     if (m_fehler || fehler) {
         if (!m_fehler)
-            logbuch::eintrag(QString::fromUtf16(audioTag), u"Aufnahme fehlgeschlagen: "_s + *fehler);
+            logbuch::eintrag(QString::fromUtf16(audioTag),
+                             u"Aufnahme fehlgeschlagen: "_s + *fehler);
         return false;
     }
     m_laeuft = true;

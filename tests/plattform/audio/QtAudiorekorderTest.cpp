@@ -11,9 +11,8 @@
 #include <QTemporaryDir>
 
 #include <dlfcn.h>
-#include <link.h>
-
 #include <gtest/gtest.h>
+#include <link.h>
 
 using namespace Qt::StringLiterals;
 
@@ -60,9 +59,10 @@ TEST(AudioModul, LiegtBeimProgrammUndBringtErstDieMedienbibliotheken)
     const audio::Modul *m = audio::ladeModul(audio::modulPfad());
     ASSERT_TRUE(m) << qPrintable(log.zeilen().join(u'\n'));
     EXPECT_EQ(m->version, audio::modulVersion);
-    EXPECT_EQ(audio::ladeModul(audio::modulPfad()), m) << "loaded once, kept";
+    EXPECT_EQ(audio::ladeModul(audio::modulPfad()), m) << "a second load finds the same module";
     const QStringList nachher = qtaudiorekordertestGeladen();
-    EXPECT_GT(qtaudiorekordertestStelle(nachher, medien), qtaudiorekordertestStelle(nachher, modul));
+    EXPECT_GT(qtaudiorekordertestStelle(nachher, medien),
+              qtaudiorekordertestStelle(nachher, modul));
     EXPECT_GE(qtaudiorekordertestStelle(nachher, modul), 0);
 }
 
