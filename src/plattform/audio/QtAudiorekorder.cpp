@@ -57,7 +57,7 @@ bool QtAudiorekorder::hatBerechtigung()
 bool QtAudiorekorder::hatGeraet()
 {
     const audio::Modul *m = modul();
-    return !m || m->hatGeraet();
+    return m && m->hatGeraet();
 }
 
 bool QtAudiorekorder::starte(const AufnahmeKonfiguration &k, const QString &zielDatei)

@@ -29,7 +29,8 @@ public:
 
     // The desktop asks no permission of its own: an input device is all it takes.
     [[nodiscard]] bool hatBerechtigung() override;
-    // Without the module there is no telling; the start then fails and says why.
+    // Without the module the program has no microphone it could use: the pages say so, and
+    // the log names the missing module.
     [[nodiscard]] bool hatGeraet() override;
     [[nodiscard]] bool starte(const AufnahmeKonfiguration &konfiguration,
                               const QString &zielDatei) override;

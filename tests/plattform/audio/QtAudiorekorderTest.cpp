@@ -93,8 +93,8 @@ TEST(QtAudiorekorder, OhnePassendesModulStartetNichtUndSagtWarum)
         logbuch::Mitschnitt log;
         TestUhr uhr;
         QtAudiorekorder rekorder(uhr, f.pfad);
-        // Not "no microphone": the user would look for a cable.
-        EXPECT_TRUE(rekorder.hatGeraet());
+        // The pages tell the user there is no microphone; the log says why.
+        EXPECT_FALSE(rekorder.hatGeraet());
         EXPECT_FALSE(rekorder.starte({}, tmp.filePath(u"stimm_snippet.m4a"_s)));
         const QString zeilen = log.zeilen().join(u'\n');
         EXPECT_TRUE(log.enthaelt(f.meldung)) << qPrintable(zeilen);
