@@ -80,3 +80,21 @@ find_program(QUORVANE_MOLD mold)
 if(QUORVANE_MOLD)
     target_link_options(quorvane_optionen INTERFACE -fuse-ld=mold)
 endif()
+
+# quorvane_module_daneben(<program>): the modules a program loads when it first needs them (the
+# audio recorder's media backend) lie in the program's own folder, where it looks for them, so
+# the application, its tests and its benchmarks load the same ones. One copy per folder.
+function(quorvane_module_daneben programm)
+    get_target_property(ordner ${programm} BINARY_DIR)
+    string(MD5 schluessel "${ordner}")
+    string(SUBSTRING "${schluessel}" 0 12 schluessel)
+    set(ziel quorvane_module_${schluessel})
+    if(NOT TARGET ${ziel})
+        add_custom_command(OUTPUT ${ordner}/quorvane_audio.so
+            COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:quorvane_audio> ${ordner}/quorvane_audio.so
+            DEPENDS quorvane_audio
+            VERBATIM)
+        add_custom_target(${ziel} DEPENDS ${ordner}/quorvane_audio.so)
+    endif()
+    add_dependencies(${programm} ${ziel})
+endfunction()

@@ -2,16 +2,11 @@
 
 #include "kern/Log.h"
 #include "plattform/Uhr.h"
+#include "plattform/audio/AudioModul.h"
 
-#include <QAudioDevice>
-#include <QAudioInput>
 #include <QDir>
 #include <QFileInfo>
-#include <QMediaCaptureSession>
-#include <QMediaDevices>
-#include <QMediaFormat>
-#include <QMediaRecorder>
-#include <QUrl>
+#include <QMetaObject>
 
 #include <utility>
 
@@ -23,27 +18,14 @@ constexpr auto audioTag = u"Audio";
 constexpr int stoppZeitlimitMs = 3000;
 } // namespace
 
-struct QtAudiorekorder::Teile
-{
-    QMediaCaptureSession sitzung;
-    QAudioInput eingang;
-    QMediaRecorder rekorder;
-
-    Teile()
-    {
-        sitzung.setAudioInput(&eingang);
-        sitzung.setRecorder(&rekorder);
-    }
-    ~Teile()
-    {
-        sitzung.setRecorder(nullptr);
-        sitzung.setAudioInput(nullptr);
-    }
-};
-
 QtAudiorekorder::QtAudiorekorder(Uhr &uhr, QObject *parent)
+    : QtAudiorekorder(uhr, audio::modulPfad(), parent)
+{}
+
+QtAudiorekorder::QtAudiorekorder(Uhr &uhr, QString modulPfad, QObject *parent)
     : Audiorekorder(parent)
     , m_uhr(uhr)
+    , m_modulPfad(std::move(modulPfad))
 {}
 
 QtAudiorekorder::~QtAudiorekorder()
@@ -52,15 +34,17 @@ QtAudiorekorder::~QtAudiorekorder()
     abbauen();
 }
 
+const audio::Modul *QtAudiorekorder::modul()
+{
+    if (!std::exchange(m_modulVersucht, true))
+        m_modul = audio::ladeModul(m_modulPfad);
+    return m_modul;
+}
+
 void QtAudiorekorder::abbauen()
 {
-    if (!m_teile)
-        return;
-    // Nobody listens any more; the recorder finishes the file on its own as far as it can.
-    QObject::disconnect(&m_teile->rekorder, nullptr, this, nullptr);
-    if (m_teile->rekorder.recorderState() != QMediaRecorder::StoppedState)
-        m_teile->rekorder.stop();
-    m_teile.reset();
+    // The pipeline finishes the file on its own as far as it can, and calls nobody back.
+    m_aufnahme.reset();
 }
 
 bool QtAudiorekorder::hatBerechtigung()
@@ -72,7 +56,8 @@ bool QtAudiorekorder::hatBerechtigung()
 
 bool QtAudiorekorder::hatGeraet()
 {
-    return !QMediaDevices::audioInputs().isEmpty();
+    const audio::Modul *m = modul();
+    return m && m->hatGeraet();
 }
 
 bool QtAudiorekorder::starte(const AufnahmeKonfiguration &k, const QString &zielDatei)
@@ -85,53 +70,32 @@ bool QtAudiorekorder::starte(const AufnahmeKonfiguration &k, const QString &ziel
                          u"Ordner nicht angelegt: "_s + ziel.absolutePath());
         return false;
     }
-    // AAC in an MPEG-4 audio container: the one encoding there is. Qt names no AAC profile;
-    // the encoders it drives write low complexity unless told otherwise.
-    QMediaFormat format(QMediaFormat::Mpeg4Audio);
-    format.setAudioCodec(QMediaFormat::AudioCodec::AAC);
+    const audio::Modul *m = modul();
+    if (!m)
+        return false;
     // Without an encoder for it the backend would record nothing and might never stop.
-    if (!format.isSupported(QMediaFormat::Encode)) {
+    if (!m->kannAac()) {
         logbuch::eintrag(QString::fromUtf16(audioTag), u"Kein AAC-Encoder verfügbar"_s);
         return false;
     }
-    if (!m_teile) {
-        m_teile = std::make_unique<Teile>();
-        QMediaRecorder *r = &m_teile->rekorder;
-        connect(r,
-                &QMediaRecorder::recorderStateChanged,
-                this,
-                [this](QMediaRecorder::RecorderState zustand) {
-                    if (zustand == QMediaRecorder::StoppedState)
-                        beendet();
-                });
-        connect(r,
-                &QMediaRecorder::errorOccurred,
-                this,
-                [this](QMediaRecorder::Error, const QString &text) {
-                    m_fehler = true;
-                    logbuch::eintrag(QString::fromUtf16(audioTag),
-                                     u"Aufnahme fehlgeschlagen: "_s + text);
-                });
+    if (!m_aufnahme) {
+        m_aufnahme = m->neueAufnahme({[this] { beendet(); },
+                                      [this](const QString &text) {
+                                          m_fehler = true;
+                                          logbuch::eintrag(QString::fromUtf16(audioTag),
+                                                           u"Aufnahme fehlgeschlagen: "_s + text);
+                                      }});
     }
-    QMediaRecorder &r = m_teile->rekorder;
-    r.setMediaFormat(format);
-    // The bit rate counts only in this mode; the default aims at a quality instead.
-    r.setEncodingMode(QMediaRecorder::ConstantBitRateEncoding);
-    r.setAudioBitRate(k.bitrateBitProSekunde);
-    r.setAudioSampleRate(k.abtastrateHz);
-    r.setAudioChannelCount(k.kanaele);
-    r.setOutputLocation(QUrl::fromLocalFile(ziel.absoluteFilePath()));
-    m_teile->eingang.setDevice(QMediaDevices::defaultAudioInput());
-
     m_ziel = ziel.absoluteFilePath();
     m_fehler = false;
     m_stoppGewuenscht = false;
     m_ergebnis.reset();
-    r.record();
-    if (m_fehler || r.error() != QMediaRecorder::NoError) {
+    const std::optional<QString> fehler = m_aufnahme->starte(
+        {k.bitrateBitProSekunde, k.abtastrateHz, k.kanaele}, ziel.absoluteFilePath());
+    if (m_fehler || fehler) {
         if (!m_fehler)
             logbuch::eintrag(QString::fromUtf16(audioTag),
-                             u"Aufnahme fehlgeschlagen: "_s + r.errorString());
+                             u"Aufnahme fehlgeschlagen: "_s + *fehler);
         return false;
     }
     m_laeuft = true;
@@ -148,7 +112,7 @@ void QtAudiorekorder::stoppe()
         return;
     }
     m_stoppGewuenscht = true;
-    if (m_teile->rekorder.recorderState() == QMediaRecorder::StoppedState) {
+    if (m_aufnahme->stehtStill()) {
         beendet();
         return;
     }
@@ -159,7 +123,7 @@ void QtAudiorekorder::stoppe()
         // The next recording gets a fresh pipeline.
         abbauen();
     });
-    m_teile->rekorder.stop();
+    m_aufnahme->stoppe();
 }
 
 void QtAudiorekorder::beendet()
@@ -170,8 +134,8 @@ void QtAudiorekorder::beendet()
     m_stoppZeitlimit.reset();
     std::optional<QString> pfad;
     if (!m_fehler) {
-        const QUrl ort = m_teile->rekorder.actualLocation();
-        const QFileInfo datei(ort.isLocalFile() ? ort.toLocalFile() : m_ziel);
+        const QString ort = m_aufnahme->ort();
+        const QFileInfo datei(ort.isEmpty() ? m_ziel : ort);
         if (datei.exists() && datei.size() > 0)
             pfad = datei.absoluteFilePath();
     }

@@ -3,16 +3,111 @@
 #include "hilfen/TestHilfen.h"
 #include "kern/Log.h"
 #include "plattform/TestUhr.h"
+#include "plattform/audio/AudioModul.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QStringList>
 #include <QTemporaryDir>
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <link.h>
 
 using namespace Qt::StringLiterals;
 
-// Neither case reaches the media backend, so they hold with or without a microphone.
+// No case records: they hold with or without a microphone.
+
+namespace {
+// The objects of the process in the order they were loaded: those the program needs at its
+// start first, then whatever was opened later, each after the object that asked for it.
+QStringList qtaudiorekordertestGeladen()
+{
+    QStringList namen;
+    void *programm = dlopen(nullptr, RTLD_NOW);
+    link_map *karte = nullptr;
+    if (programm && dlinfo(programm, RTLD_DI_LINKMAP, &karte) == 0)
+        for (; karte; karte = karte->l_next)
+            namen << QFile::decodeName(karte->l_name);
+    if (programm)
+        dlclose(programm);
+    return namen;
+}
+
+qsizetype qtaudiorekordertestStelle(const QStringList &namen, const QString &anfang)
+{
+    for (qsizetype i = 0; i < namen.size(); ++i)
+        if (namen[i].section(u'/', -1).startsWith(anfang))
+            return i;
+    return -1;
+}
+} // namespace
+
+TEST(AudioModul, LiegtBeimProgrammUndBringtErstDieMedienbibliotheken)
+{
+    const QString medien = u"libQt6Multimedia.so"_s;
+    const QString modul = QString::fromUtf16(audio::modulDatei);
+    const QStringList vorher = qtaudiorekordertestGeladen();
+    const qsizetype medienVorher = qtaudiorekordertestStelle(vorher, medien);
+    const qsizetype modulVorher = qtaudiorekordertestStelle(vorher, modul);
+    // An earlier case of this process may have opened the module already; Qt Multimedia ahead
+    // of it came with the program's start.
+    EXPECT_TRUE(medienVorher < 0 || (modulVorher >= 0 && medienVorher > modulVorher))
+        << "Qt Multimedia is loaded at the program's start";
+
+    logbuch::Mitschnitt log;
+    const audio::Modul *m = audio::ladeModul(audio::modulPfad());
+    ASSERT_TRUE(m) << qPrintable(log.zeilen().join(u'\n'));
+    EXPECT_EQ(m->version, audio::modulVersion);
+    EXPECT_EQ(audio::ladeModul(audio::modulPfad()), m) << "a second load finds the same module";
+    const QStringList nachher = qtaudiorekordertestGeladen();
+    EXPECT_GT(qtaudiorekordertestStelle(nachher, medien),
+              qtaudiorekordertestStelle(nachher, modul));
+    EXPECT_GE(qtaudiorekordertestStelle(nachher, modul), 0);
+}
+
+TEST(QtAudiorekorder, OhnePassendesModulStartetNichtUndSagtWarum)
+{
+    QTemporaryDir tmp;
+    QFile keinModul(tmp.filePath(QString::fromUtf16(audio::modulDatei)));
+    ASSERT_TRUE(keinModul.open(QIODevice::WriteOnly));
+    keinModul.write("kein ELF");
+    keinModul.close();
+    const struct
+    {
+        QString pfad;
+        QString meldung;
+    } faelle[] = {
+        {tmp.filePath(u"fehlt/quorvane_audio.so"_s), u"[Audio] Audiomodul nicht geladen: "_s},
+        {keinModul.fileName(), u"[Audio] Audiomodul nicht geladen: "_s},
+        // A bare name would be looked up on the loader's search path.
+        {QString::fromUtf16(audio::modulDatei),
+         u"[Audio] Audiomodul nicht geladen: kein absoluter Pfad: quorvane_audio.so"_s},
+        // A library that is no audio module.
+        {qtaudiorekordertestGeladen().value(
+             qtaudiorekordertestStelle(qtaudiorekordertestGeladen(), u"libQt6Core.so"_s)),
+         u"[Audio] Audiomodul passt nicht zu diesem Programm: "_s},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.pfad.toStdString());
+        logbuch::Mitschnitt log;
+        TestUhr uhr;
+        QtAudiorekorder rekorder(uhr, f.pfad);
+        // The pages tell the user there is no microphone; the log says why.
+        EXPECT_FALSE(rekorder.hatGeraet());
+        EXPECT_FALSE(rekorder.starte({}, tmp.filePath(u"stimm_snippet.m4a"_s)));
+        const QString zeilen = log.zeilen().join(u'\n');
+        EXPECT_TRUE(log.enthaelt(f.meldung)) << qPrintable(zeilen);
+        EXPECT_EQ(zeilen.count(u"Audiomodul"_s), 1) << "asked once per recorder";
+        QList<std::optional<QString>> antworten;
+        QObject::connect(
+            &rekorder, &Audiorekorder::gestoppt, [&](const auto &pfad) { antworten << pfad; });
+        rekorder.stoppe();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(antworten.size(), 1);
+        EXPECT_FALSE(antworten.first());
+    }
+}
 
 TEST(QtAudiorekorder, StoppOhneAufnahmeAntwortetEinmalOhnePfad)
 {
