@@ -12,6 +12,7 @@
 #include "oberflaeche/router/Router.h"
 #include "plattform/Uhr.h"
 #include "plattform/audio/Audiorekorder.h"
+#include "plattform/audio/AufnahmeHinweise.h"
 #include "provider/anmeldung/KontoBereich.h"
 #include "provider/profil/NutzerprofilNotifier.h"
 
@@ -367,15 +368,15 @@ void OnboardingSeite::snippetAufnehmen()
 {
     if (m_aufnahmeLaeuft)
         return;
-    if (!m_rekorder->hatGeraet() || !m_rekorder->hatBerechtigung()) {
-        Hinweisleiste::zeigeIn(this,
-                               u"Kein Mikrofon gefunden — bitte ein Mikrofon anschließen."_s,
-                               Hinweisleiste::Art::fehler);
+    if (const auto nein = audiohinweis::vorDemStart(*m_rekorder)) {
+        Hinweisleiste::zeigeIn(this, *nein, Hinweisleiste::Art::fehler, audiohinweis::dauerMs);
         return;
     }
     const QString ziel = QDir(m_dienste.dokumentenOrdner).filePath(u"stimm_snippet.m4a"_s);
-    if (!m_rekorder->starte(stimmKonfiguration, ziel))
+    if (!m_rekorder->starte(stimmKonfiguration, ziel)) {
+        Hinweisleiste::zeigeIn(this, audiohinweis::startFehlgeschlagen, Hinweisleiste::Art::fehler);
         return;
+    }
     m_aufnahmeLaeuft = true;
     m_stoppt = false;
     m_sekunden = 0;

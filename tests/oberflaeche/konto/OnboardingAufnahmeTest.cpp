@@ -38,6 +38,7 @@ struct RekorderProtokoll
     // Answers a stop at once, or only when the test calls `antworte`.
     bool antwortetSofort = true;
     bool schreibtDatei = true;
+    bool startGelingt = true;
     int starts = 0;
     int stopps = 0;
     int lebende = 0;
@@ -67,7 +68,7 @@ public:
         ++m_p->starts;
         m_p->konfiguration = konfiguration;
         m_p->ziel = ziel;
-        return true;
+        return m_p->startGelingt;
     }
     void stoppe() override
     {
@@ -194,17 +195,34 @@ const QString gespeichert = u"onboardingAufnahmeGespeichert"_s;
 
 } // namespace
 
+// Without the permission, without a device and when the start itself fails the page says so
+// and stays as it was.
 TEST(OnboardingAufnahme, OhneMikrofonBleibtDerStartzustand)
 {
-    AufnahmeSeite s;
-    s.rekorder->berechtigung = false;
-    ASSERT_EQ(s.bereich(), aufnehmen);
-    s.klicke(aufnehmen);
-    EXPECT_EQ(s.hinweis(), u"Kein Mikrofon gefunden — bitte ein Mikrofon anschließen."_s);
-    EXPECT_EQ(s.rekorder->starts, 0);
-    EXPECT_EQ(s.bereich(), aufnehmen);
-    EXPECT_EQ(s.abschlussText(), u"Überspringen & starten"_s);
-    EXPECT_TRUE(s.sichtbar(u"onboardingSpaeter"_s));
+    const struct
+    {
+        bool berechtigung, geraet, startGelingt;
+        int starts;
+        const char16_t *hinweis;
+    } faelle[] = {
+        {false, true, true, 0, u"Mikrofon-Berechtigung nicht erteilt"},
+        {true, false, true, 0, u"Kein Mikrofon gefunden — bitte ein Mikrofon anschließen."},
+        {true, true, false, 1, u"Mikrofon-Fehler: Die Aufnahme konnte nicht gestartet werden."},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(QString::fromUtf16(f.hinweis).toStdString());
+        AufnahmeSeite s;
+        s.rekorder->berechtigung = f.berechtigung;
+        s.rekorder->geraet = f.geraet;
+        s.rekorder->startGelingt = f.startGelingt;
+        ASSERT_EQ(s.bereich(), aufnehmen);
+        s.klicke(aufnehmen);
+        EXPECT_EQ(s.hinweis(), QString::fromUtf16(f.hinweis));
+        EXPECT_EQ(s.rekorder->starts, f.starts);
+        EXPECT_EQ(s.bereich(), aufnehmen);
+        EXPECT_EQ(s.abschlussText(), u"Überspringen & starten"_s);
+        EXPECT_TRUE(s.sichtbar(u"onboardingSpaeter"_s));
+    }
 }
 
 TEST(OnboardingAufnahme, FuenfSekundenWerdenAlsReferenzGespeichert)

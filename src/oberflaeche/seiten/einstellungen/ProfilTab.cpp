@@ -14,6 +14,7 @@
 #include "plattform/Geheimnisspeicher.h"
 #include "plattform/Uhr.h"
 #include "plattform/audio/Audiorekorder.h"
+#include "plattform/audio/AufnahmeHinweise.h"
 #include "provider/anmeldung/AnmeldeZustand.h"
 #include "provider/anmeldung/KontoBereich.h"
 #include "provider/einstellungen/EinstellungenStore.h"
@@ -145,18 +146,23 @@ private:
         if (m_rekorder || !m_neuerRekorder)
             return;
         auto rekorder = m_neuerRekorder();
-        if (!rekorder || !rekorder->hatGeraet() || !rekorder->hatBerechtigung()) {
-            Hinweisleiste::zeigeIn(this,
-                                   u"Kein Mikrofon gefunden — bitte ein Mikrofon anschließen."_s,
-                                   Hinweisleiste::Art::fehler);
+        if (!rekorder) {
+            Hinweisleiste::zeigeIn(this, audiohinweis::keinGeraet, Hinweisleiste::Art::fehler);
+            return;
+        }
+        if (const auto nein = audiohinweis::vorDemStart(*rekorder)) {
+            Hinweisleiste::zeigeIn(this, *nein, Hinweisleiste::Art::fehler, audiohinweis::dauerMs);
             return;
         }
         AufnahmeKonfiguration konfiguration;
         konfiguration.bitrateBitProSekunde = 64'000;
         konfiguration.abtastrateHz = 44'100;
         konfiguration.kanaele = 2;
-        if (!rekorder->starte(konfiguration, m_datei))
+        if (!rekorder->starte(konfiguration, m_datei)) {
+            Hinweisleiste::zeigeIn(
+                this, audiohinweis::startFehlgeschlagen, Hinweisleiste::Art::fehler);
             return;
+        }
         m_rekorder = std::move(rekorder);
         connect(m_rekorder.get(),
                 &Audiorekorder::gestoppt,
