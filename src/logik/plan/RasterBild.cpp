@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 namespace plan {
@@ -47,18 +48,72 @@ QList<RasterStufe> rasterStufen(const Ansicht &a, const QSizeF &g)
 
 namespace {
 
-// Rows of the picture drawn in the packed one: [erste, letzte] of the picture lie at
-// [erste - verschiebung, letzte - verschiebung] there.
-struct RasterBand
+// A level line lights the row of its centre and the next one towards it (an upright line so
+// the columns); the rows beside those are kept too, so a line moved into the packed picture
+// lights only rows of its own band.
+constexpr int rasterZeilenRand = 1;
+
+// One axis of the packed picture: the runs of kept rows (or columns) one after the other, with
+// one plain row after the first run.
+struct RasterAchse
 {
-    int erste;
-    int letzte;
-    int verschiebung = 0;
+    // the packed row each row of the picture is read from
+    std::vector<int> quelle;
+    int gepackt = 0;
+    int schlicht = -1;
+    bool lohnt = false;
 };
 
-// A level line lights the row of its centre and the next one towards it; the rows beside those
-// are kept too, so a line moved into the packed picture lights only rows of its own band.
-constexpr int rasterZeilenRand = 1;
+RasterAchse rasterAchse(const std::vector<char> &noetig)
+{
+    RasterAchse achse;
+    const int n = static_cast<int>(noetig.size());
+    achse.quelle.assign(noetig.size(), -1);
+    int laeufe = 0;
+    for (int i = 0; i < n; ++i) {
+        if (!noetig[static_cast<std::size_t>(i)]) {
+            if (laeufe == 1 && achse.schlicht < 0)
+                achse.schlicht = achse.gepackt++;
+            continue;
+        }
+        if (i == 0 || !noetig[static_cast<std::size_t>(i - 1)])
+            ++laeufe;
+        achse.quelle[static_cast<std::size_t>(i)] = achse.gepackt++;
+    }
+    // nearly every row near a level line: packing would save nothing
+    achse.lohnt = laeufe >= 2 && achse.gepackt * 10 <= n * 9;
+    if (!achse.lohnt) {
+        for (int i = 0; i < n; ++i)
+            achse.quelle[static_cast<std::size_t>(i)] = i;
+        achse.gepackt = n;
+        achse.schlicht = -1;
+        return achse;
+    }
+    for (int &q : achse.quelle)
+        if (q < 0)
+            q = achse.schlicht;
+    return achse;
+}
+
+// The first row (column) inside a picture of `n` that a line at `lage` pixels lights, or none.
+std::optional<int> rasterErste(int n, double lage)
+{
+    const int mitte = static_cast<int>(std::floor(lage));
+    const int von = std::max(0, mitte - rasterZeilenRand);
+    const int bis = std::min(n - 1, mitte + rasterZeilenRand);
+    return von <= bis ? std::optional(von) : std::nullopt;
+}
+
+void rasterMarke(std::vector<char> &noetig, double lage)
+{
+    const int n = static_cast<int>(noetig.size());
+    const auto von = rasterErste(n, lage);
+    if (!von)
+        return;
+    const int bis = std::min(n - 1, static_cast<int>(std::floor(lage)) + rasterZeilenRand);
+    for (int i = *von; i <= bis; ++i)
+        noetig[static_cast<std::size_t>(i)] = 1;
+}
 
 void rasterDirekt(QImage &bild,
                   const QTransform &welt,
@@ -82,90 +137,73 @@ void zeichneRasterBild(QImage &bild,
                        QPainter::RenderHints hinweise)
 {
     const int breite = bild.width(), hoehe = bild.height();
-    // Only at one device pixel per unit are the lines' coordinates the rows' own: an upright
-    // line then lights each row it crosses with the same cover, and a level line moved by whole
-    // rows lights the same cover there. Wider pens on finer screens are stroked as outlines,
-    // whose rounding is not kept under such a move.
+    // Only at one device pixel per unit are the lines' coordinates the pixels' own: an upright
+    // line then lights each row it crosses with the same cover, a level line each column, and
+    // a line moved by whole pixels lights the same cover there. Wider pens on finer screens are
+    // stroked as outlines, whose rounding is not kept under such a move.
     if (bild.devicePixelRatio() != 1 || welt.type() > QTransform::TxScale || hoehe < 16
-        || breite < 1) {
+        || breite < 16 || bild.format() != QImage::Format_ARGB32_Premultiplied) {
         rasterDirekt(bild, welt, a, g, hinweise);
         return;
     }
     QList<RasterStufe> stufen = rasterStufen(a, g);
-    std::vector<int> bandVonZeile(static_cast<std::size_t>(hoehe), -1);
-    std::vector<char> noetig(static_cast<std::size_t>(hoehe), 0);
-    // the first and last rows are where the upright lines are cut
-    noetig.front() = noetig.back() = 1;
+    std::vector<char> zeilen(static_cast<std::size_t>(hoehe), 0);
+    std::vector<char> spalten(static_cast<std::size_t>(breite), 0);
+    // the picture's edges are where the lines are cut
+    zeilen.front() = zeilen.back() = spalten.front() = spalten.back() = 1;
     for (RasterStufe &s : stufen)
         for (qsizetype i = 0; i < s.linien.size(); ++i) {
             QLineF &l = s.linien[i];
             l = welt.map(l);
-            if (i < s.senkrecht)
-                continue;
-            const int von = std::max(0, static_cast<int>(std::floor(l.y1())) - rasterZeilenRand);
-            const int bis =
-                std::min(hoehe - 1, static_cast<int>(std::floor(l.y1())) + rasterZeilenRand);
-            for (int y = von; y <= bis; ++y)
-                noetig[static_cast<std::size_t>(y)] = 1;
+            rasterMarke(i < s.senkrecht ? spalten : zeilen, i < s.senkrecht ? l.x1() : l.y1());
         }
-    std::vector<RasterBand> baender;
-    for (int y = 0; y < hoehe; ++y) {
-        if (!noetig[static_cast<std::size_t>(y)])
-            continue;
-        if (!baender.empty() && baender.back().letzte == y - 1)
-            baender.back().letzte = y;
-        else
-            baender.push_back({y, y});
-    }
-    // the bands packed one below the other, with one row of plain grid after the first
-    int gepackt = 0;
-    for (RasterBand &b : baender) {
-        b.verschiebung = b.erste - gepackt;
-        gepackt += b.letzte - b.erste + 1;
-        if (&b == &baender.front())
-            ++gepackt;
-    }
-    // nearly every row near a level line: the packed picture would save nothing
-    if (baender.size() < 2 || gepackt * 10 > hoehe * 9) {
+    const RasterAchse y = rasterAchse(zeilen), x = rasterAchse(spalten);
+    if (!y.lohnt && !x.lohnt) {
         rasterDirekt(bild, welt, a, g, hinweise);
         return;
     }
-    for (std::size_t k = 0; k < baender.size(); ++k)
-        for (int y = baender[k].erste; y <= baender[k].letzte; ++y)
-            bandVonZeile[static_cast<std::size_t>(y)] = static_cast<int>(k);
-
-    QImage packung(breite, gepackt, bild.format());
+    QImage packung(x.gepackt, y.gepackt, bild.format());
     packung.fill(Qt::transparent);
     {
         QPainter p(&packung);
         p.setRenderHints(hinweise);
         for (const RasterStufe &s : stufen) {
-            QList<QLineF> linien = s.linien.first(s.senkrecht);
-            for (qsizetype i = s.senkrecht; i < s.linien.size(); ++i) {
+            QList<QLineF> linien;
+            linien.reserve(s.linien.size());
+            for (qsizetype i = 0; i < s.linien.size(); ++i) {
                 const QLineF &l = s.linien[i];
-                const int zeile = static_cast<int>(std::floor(l.y1()));
-                const int von = std::max(0, zeile - rasterZeilenRand);
-                const int bis = std::min(hoehe - 1, zeile + rasterZeilenRand);
-                // a line wholly above or below the picture lights none of its rows
-                if (von > bis)
+                const bool senkrecht = i < s.senkrecht;
+                const RasterAchse &achse = senkrecht ? x : y;
+                // a line wholly beside the picture lights none of its pixels
+                const auto erste = rasterErste(static_cast<int>(achse.quelle.size()),
+                                               senkrecht ? l.x1() : l.y1());
+                if (!erste)
                     continue;
-                const double v = baender[static_cast<std::size_t>(
-                                             bandVonZeile[static_cast<std::size_t>(von)])]
-                                     .verschiebung;
-                linien.append(QLineF(l.x1(), l.y1() - v, l.x2(), l.y2() - v));
+                const double v = *erste - achse.quelle[static_cast<std::size_t>(*erste)];
+                linien.append(senkrecht ? QLineF(l.x1() - v, l.y1(), l.x2() - v, l.y2())
+                                        : QLineF(l.x1(), l.y1() - v, l.x2(), l.y2() - v));
             }
             p.setPen(QPen(s.farbe, s.breitePx));
             p.drawLines(linien);
         }
     }
-    // the row after the first band: lit by the upright lines alone
-    const int schlicht = baender.front().letzte - baender.front().verschiebung + 1;
-    const std::size_t zeilenBytes = std::size_t(breite) * 4;
-    for (int y = 0; y < hoehe; ++y) {
-        const int band = bandVonZeile[static_cast<std::size_t>(y)];
-        const int quelle =
-            band < 0 ? schlicht : y - baender[static_cast<std::size_t>(band)].verschiebung;
-        std::memcpy(bild.scanLine(y), packung.constScanLine(quelle), zeilenBytes);
+    // plain rows all read the same packed row: the first one spread is copied to the others
+    const QRgb *schlichteZeile = nullptr;
+    for (int zeile = 0; zeile < hoehe; ++zeile) {
+        const int q = y.quelle[static_cast<std::size_t>(zeile)];
+        auto *ziel = reinterpret_cast<QRgb *>(bild.scanLine(zeile));
+        if (q == y.schlicht && schlichteZeile) {
+            std::memcpy(ziel, schlichteZeile, std::size_t(breite) * 4);
+            continue;
+        }
+        const auto *von = reinterpret_cast<const QRgb *>(packung.constScanLine(q));
+        if (!x.lohnt)
+            std::memcpy(ziel, von, std::size_t(breite) * 4);
+        else
+            for (int spalte = 0; spalte < breite; ++spalte)
+                ziel[spalte] = von[x.quelle[static_cast<std::size_t>(spalte)]];
+        if (q == y.schlicht)
+            schlichteZeile = ziel;
     }
 }
 

@@ -26,10 +26,10 @@ struct RasterStufe
 // The grid's spacings of a view in drawing order, each line one spacing beyond the view.
 [[nodiscard]] QList<RasterStufe> rasterStufen(const Ansicht &ansicht, const QSizeF &groesse);
 
-// The picture `bild` replaced by the grid of `ansicht` on a clear ground, with the same pixels as
-// `zeichneRaster` gives on a raster painter of it with `welt` and `hinweise`. An upright line lights every
-// row it crosses alike, so the rows no level line touches are one row copied; only the rows
-// near level lines are drawn, packed into a picture of their own.
+// The picture `bild` replaced by the grid of `ansicht` on a clear ground, with the same pixels
+// as `zeichneRaster` gives on a raster painter of it with `welt` and `hinweise`. An upright line
+// lights every row it crosses alike and a level line every column, so only the rows and columns
+// near lines are drawn, packed into a small picture, and the plain ones are copies of one.
 void zeichneRasterBild(QImage &bild,
                        const QTransform &welt,
                        const Ansicht &ansicht,

@@ -11,8 +11,8 @@
 namespace {
 
 // The packed grid against the grid drawn line by line on the same picture, pixel for pixel:
-// zooms with one, two and three spacings, level lines falling on and between device rows,
-// lines closer than the packing gap (drawn whole), pictures shorter than a spacing, without
+// zooms with one, two and three spacings, lines falling on and between device pixels, lines
+// so close that nothing is left to pack (drawn whole), pictures shorter than a spacing, without
 // antialiasing, and finer screens (drawn whole).
 TEST(RasterBild, WieLinieFuerLinieGezeichnet)
 {
