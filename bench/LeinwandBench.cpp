@@ -24,8 +24,8 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <QTransform>
 #include <QThreadPool>
+#include <QTransform>
 
 #include <benchmark/benchmark.h>
 #include <cmath>

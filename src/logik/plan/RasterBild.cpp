@@ -175,8 +175,8 @@ void zeichneRasterBild(QImage &bild,
                 const bool senkrecht = i < s.senkrecht;
                 const RasterAchse &achse = senkrecht ? x : y;
                 // a line wholly beside the picture lights none of its pixels
-                const auto erste = rasterErste(static_cast<int>(achse.quelle.size()),
-                                               senkrecht ? l.x1() : l.y1());
+                const auto erste =
+                    rasterErste(static_cast<int>(achse.quelle.size()), senkrecht ? l.x1() : l.y1());
                 if (!erste)
                     continue;
                 const double v = *erste - achse.quelle[static_cast<std::size_t>(*erste)];

@@ -60,8 +60,8 @@ TEST(RasterBild, WieLinieFuerLinieGezeichnet)
         bild.setDevicePixelRatio(fall.dpr);
         bild.fill(0xFF336699);
         plan::zeichneRasterBild(bild, welt, ansicht, logisch, hinweise);
-        EXPECT_EQ(bild, erwartet) << fall.scale << " " << fall.offset.x() << " "
-                                  << fall.offset.y() << " dpr " << fall.dpr;
+        EXPECT_EQ(bild, erwartet) << fall.scale << " " << fall.offset.x() << " " << fall.offset.y()
+                                  << " dpr " << fall.dpr;
     }
 }
 
