@@ -12,6 +12,10 @@
 // cores no shorter wall time and 1.5-2.4× the CPU time, so it stays in one piece. CI build, load
 // 10-20 on 15 cores, old and new alternately, three runs each: 130-137 ms → 130-134 ms wall,
 // 128-135 ms → 124-129 ms CPU (the symbols' keys and callables no longer allocate).
+// The grid's picture drawn packed (only the rows and columns near lines, the rest copied; same
+// pixels): CI build, load 9-11 on 15 cores, old and new alternately, three runs each:
+// planKaltVolleEtage 137-144 ms → 102-114 ms wall and CPU, planKalt 115-117 ms → 91-105 ms wall;
+// planWarm keeps the grid's picture and stays at 0.9-1.1 ms.
 
 #include "logik/plan/Isolux.h"
 #include "logik/plan/PlanMaler.h"
