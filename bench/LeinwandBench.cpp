@@ -12,9 +12,14 @@
 // cores no shorter wall time and 1.5-2.4× the CPU time, so it stays in one piece. CI build, load
 // 10-20 on 15 cores, old and new alternately, three runs each: 130-137 ms → 130-134 ms wall,
 // 128-135 ms → 124-129 ms CPU (the symbols' keys and callables no longer allocate).
+// The grid's picture drawn packed (only the rows and columns near lines, the rest copied; same
+// pixels): CI build, load 9-11 on 15 cores, old and new alternately, three runs each:
+// planKaltVolleEtage 137-144 ms → 102-114 ms wall and CPU, planKalt 115-117 ms → 91-105 ms wall;
+// planWarm keeps the grid's picture and stays at 0.9-1.1 ms.
 
 #include "logik/plan/Isolux.h"
 #include "logik/plan/PlanMaler.h"
+#include "logik/plan/RasterBild.h"
 #include "models/elemente/LeuchtenInstanz.h"
 #include "models/elemente/MoebelInstanz.h"
 #include "models/elemente/WandauslassFeldTyp.h"
@@ -23,6 +28,8 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QThreadPool>
+#include <QTransform>
 
 #include <benchmark/benchmark.h>
 #include <cmath>
@@ -312,6 +319,58 @@ void isoluxHalleGecacht(benchmark::State &state)
         benchmark::DoNotOptimize(&maler.isoluxBild(r));
 }
 BENCHMARK(isoluxHalleGecacht)->Unit(benchmark::kMicrosecond);
+
+// The grid's picture alone, as the canvas keeps it (a full-HD view and its 64 px margin), at
+// the big floor's zoom (0.5 m lines 9.7 px apart), the canvas's zoom in the page tests (14.4 px)
+// and a close zoom with the 0.1 m lines (6.5 px): only the rows and columns near lines drawn,
+// packed, and the plain ones copied, against every line drawn over the cleared picture in the
+// same run. CI build, load 9 on 15 cores, CPU time: 28-33 → 10-11.5 ms, 22-24 → 5.2-5.5 ms,
+// 38 → 19.5 ms (same pixels); the grid's cost follows the rows and columns near lines, so a
+// closer zoom with more lines gains less.
+void rasterBild(benchmark::State &state, bool gepackt)
+{
+    const double scale[] = {0.389, 0.576, 1.296};
+    const plan::Ansicht ansicht {{200.8, 303.2}, scale[state.range(0)]};
+    const QSize groesse(1920 + 128, 1080 + 128);
+    const QTransform welt = QTransform::fromTranslate(ansicht.offset.x(), ansicht.offset.y())
+                                .scale(ansicht.scale, ansicht.scale);
+    QImage bild(groesse, QImage::Format_ARGB32_Premultiplied);
+    // on a pool thread as the canvas draws it: there the raster engine keeps fills in one piece
+    const auto male = [&] {
+        if (gepackt) {
+            plan::zeichneRasterBild(bild, welt, ansicht, QSizeF(groesse), QPainter::Antialiasing);
+        } else {
+            bild.fill(Qt::transparent);
+            QPainter p(&bild);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setWorldTransform(welt);
+            plan::zeichneRaster(p, ansicht, QSizeF(groesse));
+        }
+    };
+    for (auto _ : state) {
+        QThreadPool::globalInstance()->start(male);
+        QThreadPool::globalInstance()->waitForDone();
+        benchmark::DoNotOptimize(bild.constBits());
+    }
+}
+void rasterBildGepackt(benchmark::State &state)
+{
+    rasterBild(state, true);
+}
+void rasterBildLinienweise(benchmark::State &state)
+{
+    rasterBild(state, false);
+}
+BENCHMARK(rasterBildGepackt)
+    ->DenseRange(0, 2)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+BENCHMARK(rasterBildLinienweise)
+    ->DenseRange(0, 2)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 } // namespace
 

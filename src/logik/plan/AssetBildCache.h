@@ -55,6 +55,8 @@ public:
     // after it gets a finished future. Failures of single files never reach the caller.
     QFuture<void> preload();
     [[nodiscard]] bool geladen() const { return m_geladen; }
+    // Whether the loading pass was asked for (running or ended), for tests and diagnostics.
+    [[nodiscard]] bool angefordert() const { return m_geladen || m_laden.has_value(); }
     // The picture of an asset path; null when the path is empty or not (yet) loaded.
     [[nodiscard]] const QImage *bild(const QString &assetPfad) const;
     [[nodiscard]] qsizetype anzahl() const { return m_bilder.size(); }

@@ -15,6 +15,7 @@
 #include "logik/plan/OeffnungsSymbol.h"
 #include "logik/plan/PlanMalerTeile.h"
 #include "logik/plan/PlanText.h"
+#include "logik/plan/RasterBild.h"
 #include "logik/plan/Strichler.h"
 #include "models/projekt/HintergrundBildModel.h"
 #include "models/zeichnen/ElementArt.h"
@@ -76,15 +77,6 @@ void zeichneRaster(QPainter &m, const Ansicht &a, const QSizeF &g)
 {
     if (!(a.scale > 0))
         return;
-    const double links = -a.offset.x() / a.scale, oben = -a.offset.y() / a.scale;
-    const double rechts = (g.width() - a.offset.x()) / a.scale;
-    const double unten = (g.height() - a.offset.y()) / a.scale;
-    struct Gitter
-    {
-        double abstand;
-        double alpha;
-        double breitePx;
-    };
     // On a raster surface the lines are drawn in screen pixels: a 1 px pen scaled there and back
     // can come out a hair wider than one pixel and miss the raster engine's fast thin-line path.
     const QTransform welt = m.worldTransform();
@@ -92,26 +84,15 @@ void zeichneRaster(QPainter &m, const Ansicht &a, const QSizeF &g)
         && welt.type() <= QTransform::TxScale;
     if (geraet)
         m.setWorldTransform(QTransform());
-    for (const Gitter &gi : {Gitter {5, 0.04, 0.5}, Gitter {25, 0.07, 0.5}, Gitter {50, 0.1, 1}}) {
-        if (gi.abstand < 50 && gi.abstand * a.scale < malteile::rasterMindestAbstandPx)
-            continue;
-        const double x0 = (std::floor(links / gi.abstand) - 1) * gi.abstand;
-        const double x1 = (std::ceil(rechts / gi.abstand) + 1) * gi.abstand;
-        const double y0 = (std::floor(oben / gi.abstand) - 1) * gi.abstand;
-        const double y1 = (std::ceil(unten / gi.abstand) + 1) * gi.abstand;
-        QList<QLineF> linien;
-        for (double x = x0; x <= x1; x += gi.abstand)
-            linien.append(QLineF(x, y0, x, y1));
-        for (double y = y0; y <= y1; y += gi.abstand)
-            linien.append(QLineF(x0, y, x1, y));
+    for (RasterStufe &stufe : rasterStufen(a, g)) {
         if (geraet) {
-            for (QLineF &l : linien)
+            for (QLineF &l : stufe.linien)
                 l = welt.map(l);
-            m.setPen(QPen(malteile::farbe(malteile::farbeWeiss, gi.alpha), gi.breitePx));
+            m.setPen(QPen(stufe.farbe, stufe.breitePx));
         } else {
-            m.setPen(QPen(malteile::farbe(malteile::farbeWeiss, gi.alpha), a.px(gi.breitePx)));
+            m.setPen(QPen(stufe.farbe, a.px(stufe.breitePx)));
         }
-        m.drawLines(linien);
+        m.drawLines(stufe.linien);
     }
     if (geraet)
         m.setWorldTransform(welt);
@@ -377,13 +358,7 @@ const QImage *PlanMaler::rasterBildFuer(qreal dpr,
         QImage bild(pixel + QSize(2 * rasterRandPx, 2 * rasterRandPx),
                     QImage::Format_ARGB32_Premultiplied);
         bild.setDevicePixelRatio(dpr);
-        bild.fill(Qt::transparent);
-        {
-            QPainter p(&bild);
-            p.setRenderHints(hinweise);
-            p.setWorldTransform(sichtTransform(gross));
-            zeichneRaster(p, gross, grossGroesse);
-        }
+        zeichneRasterBild(bild, sichtTransform(gross), gross, grossGroesse, hinweise);
         m_raster = RasterBild {ansicht, groesse, dpr, hinweise, std::move(bild), {}};
         ++m_rasterZeichnungen;
         verschiebung = QPoint(0, 0);

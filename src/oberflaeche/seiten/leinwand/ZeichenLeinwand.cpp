@@ -576,8 +576,19 @@ void ZeichenLeinwand::setzePiktogramme(PiktogrammCache *cache)
     if (!cache)
         return;
     connect(cache, &PiktogrammCache::wurdeGeladen, this, qOverload<>(&QWidget::update));
-    // after the first frame, so opening a plan never waits for the artwork
-    if (!cache->geladen())
+}
+
+void ZeichenLeinwand::piktogrammeAnfordern()
+{
+    PiktogrammCache *cache = m_piktogramme.data();
+    if (!cache || cache->geladen() || !m_n)
+        return;
+    // Only a floor with signs needs the artwork: rasterising every sign for a plan without one
+    // costs a worker the first frame's time. After that frame, so opening a plan never waits.
+    const ProjektModel *p = m_n->projekt();
+    const auto pfad = m_n->etagenKontext();
+    const EtageModel *e = p && pfad ? findeEtageIn(*p, *pfad) : nullptr;
+    if (e && !e->brandschutzSymbole.isEmpty())
         QTimer::singleShot(0, cache, [cache] { (void)cache->preload(); });
 }
 
@@ -748,6 +759,7 @@ void ZeichenLeinwand::einpassen()
 
 void ZeichenLeinwand::paintEvent(QPaintEvent *)
 {
+    piktogrammeAnfordern();
     QPainter p(this);
     p.fillRect(rect(), QColor::fromRgba(leinwandGrund));
     p.setRenderHint(QPainter::Antialiasing);

@@ -152,6 +152,8 @@ private:
     void
     gizmoGezogen(const raster::GizmoGriff &griff, const geo3d::Vec2 &druck, const geo3d::Vec2 &los);
     [[nodiscard]] std::optional<EtageModel> etage() const;
+    // starts loading the sign artwork once the open floor has a sign to draw with it
+    void piktogrammeAnfordern();
     // What the layout dialogs know of a room: outline, heights, reflectances, name, target.
     struct RaumFuerAnordnung
     {

@@ -310,17 +310,23 @@ TEST(LeinwandSeite, RzlKonfigurationVorDemSetzen)
     fensterdruck::abbrechen(dialog);
 }
 
-// The canvas loads the safety-sign pictures once it has drawn its first frame and draws the
-// signs from them from then on.
-TEST(LeinwandSeite, SchilderBilderNachDemErstenBild)
+// A floor without signs never loads the safety-sign pictures; the first sign placed on it has
+// them loaded after its frame, and the signs are drawn from them from then on.
+TEST(LeinwandSeite, SchilderBilderErstMitDemErstenSchild)
 {
     LeinwandUmgebung u;
     const QString id = u.projekt();
     PiktogrammCache &bilder = u.kontext->piktogramme();
-    EXPECT_FALSE(bilder.geladen());
     auto *seite = u.oeffne(id);
     ASSERT_TRUE(seite && seite->leinwand());
     EXPECT_EQ(seite->leinwand()->planEingabe().piktogramme, &bilder);
+    seite->leinwand()->repaint();
+    warteEreignisse();
+    EXPECT_FALSE(bilder.angefordert());
+
+    ZeichenZustandNotifier *n = seite->leinwand()->notifier();
+    ObjektAuswahlOperationen {*n}.aktuellesBrandschutzSymbolSetzen(BrandschutzSymbol::ersteHilfe);
+    ASSERT_TRUE(BrandschutzSchilder(*n).setzen({60, 150}, 1));
     cloudtest::warteBis([&] { return bilder.geladen(); });
     EXPECT_EQ(bilder.anzahl(), 33);
 }
