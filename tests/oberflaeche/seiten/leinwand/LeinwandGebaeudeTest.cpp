@@ -308,6 +308,10 @@ TEST(LeinwandSeite, PlanGebaeudeUndGrundstueckAusDerLeiste)
     EXPECT_EQ(n->commandStack().groesse(), schritte + 1);
     EXPECT_EQ(l->planEingabe().gebaeudeStuetzen.size(), 1);
 
+    // the stored column rebuilds the context bar: the press waits for the bar it will meet,
+    // or it may land on the building's menu beside the chip
+    u.liste().schreibenAbwarten();
+    warteEreignisse();
     auto *grundstueck = seite->findChild<QAbstractButton *>(u"kontextGrundstueck"_s);
     ASSERT_TRUE(grundstueck);
     klickeImFenster(grundstueck);
