@@ -84,7 +84,11 @@ struct KundenDatei
         const BereichsCodec<KundeModel> codec(kundendb::kundenTabelle().spaltenNamen());
         QList<QVariantList> zeilen;
         for (int i = 0; i < anzahl; ++i) {
-            kunden << beispielKunde(i, zeit);
+            // Each customer created at a time of its own, a quarter of them changed since, so
+            // that the times read are as varied as a real file's.
+            kunden << beispielKunde(i, zeit.addSecs(qint64(i) * 67));
+            if (i % 4 == 0)
+                kunden.last().geaendertAm = kunden.last().geaendertAm.addDays(3).addSecs(i % 977);
             zeilen << codec.zeile(kunden.last());
         }
         db->stapel(bereich::upsertSql(kundendb::kundenTabelle()), zeilen);

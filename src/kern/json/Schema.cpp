@@ -152,10 +152,15 @@ QString leseName(const Json &j, const LeseKontext &k)
 
 QString leseName(const Knoten &j, const LeseKontext &k)
 {
+    const std::string_view t = leseNameUtf8(j, k);
+    return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
+}
+
+std::string_view leseNameUtf8(const Knoten &j, const LeseKontext &k)
+{
     if (j.typ() != Knoten::Typ::text)
         falscheArt(j, u"Name"_s, k);
-    const std::string_view t = j.text();
-    return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
+    return j.text();
 }
 
 void unbekannterName(const QString &name, const LeseKontext &k)
