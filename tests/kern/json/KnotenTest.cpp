@@ -209,6 +209,13 @@ TEST(JsonKnoten, ZeitenUndTextlistenWieDerBaum)
                             R"("2025-03-07T11:30:00.125+02:00")",
                             R"("2025-03-07")",
                             R"("kein Datum")",
+                            // beyond ASCII, the pattern's forms, and around the length a time
+                            // is read from the stack
+                            R"("2025-03-07T09:00:00.000ä")",
+                            R"(" 2025-03-07 09:00 ")",
+                            R"("2025-03-07T09:00:00,5+01:00")",
+                            R"("2025-03-07T09:00:00.123456789+01:00xxxxx")",
+                            R"("2025-03-07T09:00:00.123456789+01:00xxxxxx")",
                             R"("")",
                             "7",
                             "null",
