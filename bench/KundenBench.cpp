@@ -444,6 +444,17 @@ BENCHMARK(BM_KundenSyncUnveraendert)
 // 10,000 ratio 1.35-1.67 → 1.28-1.58. On 13 cores 0.90-1.28 either way. Cost grows linearly.
 // Left in the figures: the first connection of each load spends 20-29 ms of CPU in its open,
 // the allocator gathering the chunks the previous load's records freed.
+// The customers now carry times of their own (a quarter changed since), as a real file's do.
+// Enumerations are looked up from their bytes, a local time asked again is a copy of the kept
+// one (created and changed at once), a stored time is read without a text allocated for it,
+// and a record allocates no empty object for its hand-written steps. Old and new binaries on
+// the same data alternately, two cores (taskset 13,14), load 9-10 on 15 cores: 50,000 CPU
+// 687-762 → 663-704 ms (13.7-15.2 → 13.3-14.1 µs per customer; the tool 5.2-5.4 µs), wall
+// 372-434 → 362-390 ms, ratio 1.43-1.62 → 1.36-1.48; 10,000 CPU 138-171 → 128-159 ms, ratio
+// 1.28-1.54 → 1.21-1.60 (first run of each binary highest). On 13 cores the time zone's lock
+// was the queue: 50,000 CPU 804-1091 → 768-891 ms, wall 245-279 → 219-232 ms, ratio
+// 0.91-1.03 → 0.78-0.89. Cost grows linearly. Still missed on two cores: what is left is flat
+// (the engine's step and column copies, the fields' calls, allocating each record's texts).
 void BM_KundenLadenAmStart(benchmark::State &state)
 {
     benchmessung::bereichLadenAmStart<KundeModel>(state,
