@@ -445,16 +445,17 @@ BENCHMARK(BM_KundenSyncUnveraendert)
 // Left in the figures: the first connection of each load spends 20-29 ms of CPU in its open,
 // the allocator gathering the chunks the previous load's records freed.
 // The customers now carry times of their own (a quarter changed since), as a real file's do.
-// Enumerations are looked up from their bytes, a local time asked again is a copy of the kept
-// one (created and changed at once), a stored time is read without a text allocated for it,
-// and a record allocates no empty object for its hand-written steps. Old and new binaries on
-// the same data alternately, two cores (taskset 13,14), load 9-10 on 15 cores: 50,000 CPU
-// 687-762 → 663-704 ms (13.7-15.2 → 13.3-14.1 µs per customer; the tool 5.2-5.4 µs), wall
-// 372-434 → 362-390 ms, ratio 1.43-1.62 → 1.36-1.48; 10,000 CPU 138-171 → 128-159 ms, ratio
-// 1.28-1.54 → 1.21-1.60 (first run of each binary highest). On 13 cores the time zone's lock
-// was the queue: 50,000 CPU 804-1091 → 768-891 ms, wall 245-279 → 219-232 ms, ratio
-// 0.91-1.03 → 0.78-0.89. Cost grows linearly. Still missed on two cores: what is left is flat
-// (the engine's step and column copies, the fields' calls, allocating each record's texts).
+// Enumerations and partner roles are looked up from their bytes (the one usual role shares a
+// constant list), a local time asked again is a copy of the kept one (created and changed at
+// once), stored times and numbers held as text are read without a text made for each, and a
+// record allocates no empty object for its hand-written steps. Old and new binaries on the same
+// data alternately, two cores (taskset 13,14), load 5-10 on 15 cores: 50,000 CPU 697-851 →
+// 620-666 ms (13.9-17.0 → 12.4-13.3 µs per customer; the tool 5.1-5.8 µs), wall 375-474 →
+// 344-371 ms, ratio 1.42-1.70 → 1.22-1.40; 10,000 CPU 134-155 → 115-135 ms, ratio 1.25-1.47 →
+// 1.06-1.28. On 13 cores 50,000 wall 225-274 → 187-238 ms, ratio 0.85-1.02 → 0.72-0.80; 10,000
+// ratio 1.01-1.32 → 0.96-1.09. Cost grows linearly. What is left is flat: the engine's step and
+// its copy of each text column, the fields' calls, allocating each record's texts, and the
+// gathering of the previous load's freed blocks (above).
 void BM_KundenLadenAmStart(benchmark::State &state)
 {
     benchmessung::bereichLadenAmStart<KundeModel>(state,
