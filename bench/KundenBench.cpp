@@ -84,7 +84,11 @@ struct KundenDatei
         const BereichsCodec<KundeModel> codec(kundendb::kundenTabelle().spaltenNamen());
         QList<QVariantList> zeilen;
         for (int i = 0; i < anzahl; ++i) {
-            kunden << beispielKunde(i, zeit);
+            // Each customer created at a time of its own, a quarter of them changed since, so
+            // that the times read are as varied as a real file's.
+            kunden << beispielKunde(i, zeit.addSecs(qint64(i) * 67));
+            if (i % 4 == 0)
+                kunden.last().geaendertAm = kunden.last().geaendertAm.addDays(3).addSecs(i % 977);
             zeilen << codec.zeile(kunden.last());
         }
         db->stapel(bereich::upsertSql(kundendb::kundenTabelle()), zeilen);
@@ -440,6 +444,18 @@ BENCHMARK(BM_KundenSyncUnveraendert)
 // 10,000 ratio 1.35-1.67 → 1.28-1.58. On 13 cores 0.90-1.28 either way. Cost grows linearly.
 // Left in the figures: the first connection of each load spends 20-29 ms of CPU in its open,
 // the allocator gathering the chunks the previous load's records freed.
+// The customers now carry times of their own (a quarter changed since), as a real file's do.
+// Enumerations and partner roles are looked up from their bytes (the one usual role shares a
+// constant list), a local time asked again is a copy of the kept one (created and changed at
+// once), stored times and numbers held as text are read without a text made for each, and a
+// record allocates no empty object for its hand-written steps. Old and new binaries on the same
+// data alternately, two cores (taskset 13,14), load 5-10 on 15 cores: 50,000 CPU 697-851 →
+// 620-666 ms (13.9-17.0 → 12.4-13.3 µs per customer; the tool 5.1-5.8 µs), wall 375-474 →
+// 344-371 ms, ratio 1.42-1.70 → 1.22-1.40; 10,000 CPU 134-155 → 115-135 ms, ratio 1.25-1.47 →
+// 1.06-1.28. On 13 cores 50,000 wall 225-274 → 187-238 ms, ratio 0.85-1.02 → 0.72-0.80; 10,000
+// ratio 1.01-1.32 → 0.96-1.09. Cost grows linearly. What is left is flat: the engine's step and
+// its copy of each text column, the fields' calls, allocating each record's texts, and the
+// gathering of the previous load's freed blocks (above).
 void BM_KundenLadenAmStart(benchmark::State &state)
 {
     benchmessung::bereichLadenAmStart<KundeModel>(state,

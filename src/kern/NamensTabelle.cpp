@@ -1,5 +1,7 @@
 #include "kern/NamensTabelle.h"
 
+#include <algorithm>
+
 NamensTabellenKern::NamensTabellenKern(Eintraege eintraege, qsizetype anzahlWerte)
     : m_eintraege(std::move(eintraege))
     , m_anzahlWerte(anzahlWerte)
@@ -8,6 +10,10 @@ NamensTabellenKern::NamensTabellenKern(Eintraege eintraege, qsizetype anzahlWert
     for (const auto &[wert, name] : std::as_const(m_eintraege))
         if (!m_nachName.contains(name))
             m_nachName.insert(name, wert);
+    m_nachUtf8.reserve(static_cast<std::size_t>(m_nachName.size()));
+    for (auto it = m_nachName.cbegin(); it != m_nachName.cend(); ++it)
+        m_nachUtf8.emplace_back(it.key().toStdString(), it.value());
+    std::sort(m_nachUtf8.begin(), m_nachUtf8.end());
 }
 
 QString NamensTabellenKern::nameVon(qint64 wert) const
@@ -22,6 +28,17 @@ std::optional<qint64> NamensTabellenKern::wertVon(const QString &text) const
     if (it == m_nachName.cend())
         return std::nullopt;
     return *it;
+}
+
+std::optional<qint64> NamensTabellenKern::wertVonUtf8(std::string_view utf8) const
+{
+    const auto it = std::lower_bound(
+        m_nachUtf8.cbegin(), m_nachUtf8.cend(), utf8, [](const auto &eintrag, std::string_view t) {
+            return std::string_view(eintrag.first) < t;
+        });
+    if (it == m_nachUtf8.cend() || std::string_view(it->first) != utf8)
+        return std::nullopt;
+    return it->second;
 }
 
 // Tables list values in declaration order, so the value itself is the position and the scan is

@@ -7,7 +7,10 @@
 
 #include <initializer_list>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 // What a name table does whatever its enumeration, with the values as integers: compiled once,
 // so a further enumeration costs its conversions only.
@@ -29,6 +32,8 @@ protected:
 
     [[nodiscard]] QString nameVon(qint64 wert) const;
     [[nodiscard]] std::optional<qint64> wertVon(const QString &text) const;
+    // The same for a name given as UTF-8, as a stored row holds it: no text is made for it.
+    [[nodiscard]] std::optional<qint64> wertVonUtf8(std::string_view utf8) const;
     [[nodiscard]] std::optional<qsizetype> stelleVon(qint64 wert) const;
     [[nodiscard]] const Eintraege &roheEintraege() const { return m_eintraege; }
 
@@ -36,6 +41,9 @@ private:
     Eintraege m_eintraege;
     qsizetype m_anzahlWerte = 0;
     QHash<QString, qint64> m_nachName;
+    // m_nachName's entries as UTF-8, sorted: a record's enumerations were read by converting
+    // each name into a text of its own first
+    std::vector<std::pair<std::string, qint64>> m_nachUtf8;
 };
 
 // The stored names of one enumeration. Each enum declares, next to itself, a function
@@ -62,6 +70,11 @@ public:
     [[nodiscard]] std::optional<E> finde(const QString &text) const
     {
         const auto wert = wertVon(text);
+        return wert ? std::optional<E>(static_cast<E>(*wert)) : std::nullopt;
+    }
+    [[nodiscard]] std::optional<E> findeUtf8(std::string_view utf8) const
+    {
+        const auto wert = wertVonUtf8(utf8);
         return wert ? std::optional<E>(static_cast<E>(*wert)) : std::nullopt;
     }
     [[nodiscard]] E aus(const QString &text, E ersatz) const

@@ -20,6 +20,13 @@ constexpr int versatzBias = 1 << 17;
 constexpr std::uint64_t gesetzt = std::uint64_t(1) << 63;
 constexpr std::uint64_t ganzerTag = std::uint64_t(1) << 62;
 
+// Raised by zoneNeuLesen, so that each thread's kept local times are dropped.
+std::atomic<std::uint64_t> &zonenStand()
+{
+    static std::atomic<std::uint64_t> stand {0};
+    return stand;
+}
+
 std::array<std::atomic<std::uint64_t>, plaetze> &utcTage()
 {
     static std::array<std::atomic<std::uint64_t>, plaetze> tage {};
@@ -88,8 +95,34 @@ std::optional<qint64> utcAusOrtszeit(qint64 lokalMs)
     return lokalMs - qint64(mitte.versatz) * 1000;
 }
 
+QDateTime alsOrtszeit(qint64 utcMs)
+{
+    struct Gemerkt
+    {
+        qint64 utcMs = 0;
+        QDateTime zeit;
+    };
+    // Few and direct-mapped: a hit costs a compare and a copy of a small value, a miss no search.
+    constexpr std::size_t gemerkte = 16;
+    thread_local std::array<Gemerkt, gemerkte> letzte;
+    thread_local std::uint64_t stand = 0;
+    const std::uint64_t jetzt = zonenStand().load(std::memory_order_acquire);
+    if (stand != jetzt) {
+        letzte.fill({});
+        stand = jetzt;
+    }
+    // A second's instants share a slot; the low bits of milliseconds rarely tell times apart.
+    Gemerkt &g = letzte[std::size_t(abgerundetGeteilt(utcMs, 1000)) & (gemerkte - 1)];
+    if (!g.zeit.isValid() || g.utcMs != utcMs) {
+        g.zeit = QDateTime::fromMSecsSinceEpoch(utcMs, Qt::LocalTime);
+        g.utcMs = utcMs;
+    }
+    return g.zeit;
+}
+
 void zoneNeuLesen()
 {
+    zonenStand().fetch_add(1, std::memory_order_acq_rel);
     for (auto &platz : utcTage())
         platz.store(0, std::memory_order_relaxed);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QtGlobal>
 
 #include <optional>
@@ -16,6 +17,10 @@ namespace ortszeit {
 // clock), when it is met exactly once on a day without a change of offset near it; nothing
 // otherwise, and the caller asks Qt.
 [[nodiscard]] std::optional<qint64> utcAusOrtszeit(qint64 lokalMs);
+// QDateTime::fromMSecsSinceEpoch(utcMs, Qt::LocalTime), the same value, kept per thread for
+// the instants asked for last: a record's times often repeat (created and changed at once, a
+// whole import at one time), and each local QDateTime costs a call into the C library's zone.
+[[nodiscard]] QDateTime alsOrtszeit(qint64 utcMs);
 // After the process changed its zone (TZ and tzset()): forget every kept offset.
 void zoneNeuLesen();
 

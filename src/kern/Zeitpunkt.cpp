@@ -152,7 +152,9 @@ QDateTime Zeitpunkt::alsDatumZeit() const
     if (!m_gueltig)
         return {};
     const qint64 ms = abgerundetGeteilt(m_mikrosekunden, mikroProMilli);
-    return QDateTime::fromMSecsSinceEpoch(ms, m_form == Form::lokal ? Qt::LocalTime : Qt::UTC);
+    if (m_form == Form::lokal)
+        return ortszeit::alsOrtszeit(ms);
+    return QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC);
 }
 
 Zeitpunkt Zeitpunkt::plusMikrosekunden(qint64 mikrosekunden) const

@@ -191,3 +191,36 @@ TEST(NamensTabelle, ListeMitAeltererNamenAmEnde)
     EXPECT_EQ(verwaist.konflikte(),
               QStringList {u"Alter Name \"alt\" für einen Wert ohne eigenen Namen"_s});
 }
+
+// A name read from a stored row's bytes finds what the same name as text finds: older names,
+// the first of a doubled name, names beyond ASCII, and nothing for names that differ only in
+// case, by a byte more or less, or are empty.
+TEST(NamensTabelle, NamenAusUtf8WieAusText)
+{
+    const NamensTabelle<Schutz> t({{Schutz::lssB16, u"lssB16"_s},
+                                   {Schutz::fiLs2pol, u"fiLs2pol"_s},
+                                   {Schutz::reserve, u"Größe"_s},
+                                   {Schutz::fiLs2pol, u"rcd"_s},
+                                   {Schutz::reserve, u"rcd"_s},
+                                   {Schutz::lssB16, u"lss"_s}},
+                                  3);
+    const char *namen[] = {"lssB16",
+                           "fiLs2pol",
+                           "Größe",
+                           "rcd",
+                           "lss",
+                           "LSSB16",
+                           "lssB1",
+                           "lssB16 ",
+                           "",
+                           "Gr\xc3",
+                           "fi"};
+    for (const char *name : namen) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(t.findeUtf8(name), t.finde(QString::fromUtf8(name)));
+    }
+    EXPECT_EQ(t.findeUtf8("rcd"), Schutz::fiLs2pol);
+    EXPECT_EQ(t.findeUtf8("Größe"), Schutz::reserve);
+    EXPECT_EQ(t.findeUtf8("lss"), Schutz::lssB16);
+    EXPECT_EQ(t.findeUtf8("LSSB16"), std::nullopt);
+}

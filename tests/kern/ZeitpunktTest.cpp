@@ -255,3 +255,51 @@ TEST(Zeitpunkt, GeschriebeneFormenUndNachbarn)
         }
     }
 }
+
+// A local time as a QDateTime is exactly the one Qt builds from the instant, asked once or again
+// (the kept ones), for instants that share a kept place, and after the zone changed: the kept
+// times of the old zone are not given out.
+TEST(Zeitpunkt, LokaleDatumZeitWieQt)
+{
+    const auto pruefe = [](const char *name) {
+        SCOPED_TRACE(name);
+        const QTimeZone tz(name);
+        QList<qint64> augenblicke;
+        const auto wechsel =
+            tz.transitions(QDateTime(QDate(2020, 1, 1), QTime(0, 0), QTimeZone::utc()),
+                           QDateTime(QDate(2027, 1, 1), QTime(0, 0), QTimeZone::utc()));
+        for (const auto &w : wechsel)
+            for (const qint64 d : {-3'600'001LL, -1LL, 0LL, 1LL, 999LL, 16'000LL, 3'600'000LL})
+                augenblicke << w.atUtc.toMSecsSinceEpoch() + d;
+        augenblicke << 0 << -1 << 1'741'334'400'000;
+        for (int runde = 0; runde < 2; ++runde)
+            for (const qint64 ms : augenblicke) {
+                SCOPED_TRACE(ms);
+                const QDateTime qt = QDateTime::fromMSecsSinceEpoch(ms, Qt::LocalTime);
+                const QDateTime z =
+                    Zeitpunkt::ausMikrosekunden(ms * 1000 + 5, Zeitpunkt::Form::lokal)
+                        .alsDatumZeit();
+                ASSERT_EQ(z, qt);
+                ASSERT_EQ(z.timeSpec(), Qt::LocalTime);
+                ASSERT_EQ(z.offsetFromUtc(), qt.offsetFromUtc());
+                ASSERT_EQ(z.toString(Qt::ISODateWithMs), qt.toString(Qt::ISODateWithMs));
+                ASSERT_EQ(z.isDaylightTime(), qt.isDaylightTime());
+            }
+    };
+    const qint64 sommer = 1'751'364'000'000; // 2025-07-01 10:00 UTC
+    QString berlin;
+    {
+        const Zone zone("Europe/Berlin");
+        pruefe("Europe/Berlin");
+        berlin = Zeitpunkt::ausMikrosekunden(sommer * 1000, Zeitpunkt::Form::lokal)
+                     .alsDatumZeit()
+                     .toString(Qt::ISODate);
+    }
+    const Zone zone("America/New_York");
+    EXPECT_EQ(Zeitpunkt::ausMikrosekunden(sommer * 1000, Zeitpunkt::Form::lokal)
+                  .alsDatumZeit()
+                  .toString(Qt::ISODate),
+              u"2025-07-01T06:00:00"_s);
+    EXPECT_EQ(berlin, u"2025-07-01T12:00:00"_s);
+    pruefe("America/New_York");
+}

@@ -1,7 +1,11 @@
 #include "kern/json/IsoZeit.h"
 
+#include <QChar>
 #include <QString>
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <string_view>
 
 using namespace Qt::StringLiterals;
@@ -41,6 +45,18 @@ std::optional<Zeitpunkt> leseIsoZeit(const Knoten &j, const LeseKontext &k, unsi
     if (j.typ() != Knoten::Typ::text)
         falscheArt(j, u"Datum"_s, k);
     const std::string_view t = j.text();
+    // A time as written is short ASCII: viewed from the stack instead of a text allocated for
+    // each one. The view lives until the time is read; nothing read keeps it.
+    constexpr std::size_t kurz = 40;
+    if (t.size() <= kurz && std::all_of(t.cbegin(), t.cend(), [](char c) {
+            return static_cast<unsigned char>(c) < 0x80;
+        })) {
+        std::array<QChar, kurz> zeichen;
+        for (std::size_t i = 0; i < t.size(); ++i)
+            zeichen[i] = QChar(static_cast<char16_t>(t[i]));
+        return isoZeitAus(
+            QString::fromRawData(zeichen.data(), static_cast<qsizetype>(t.size())), k, optionen);
+    }
     return isoZeitAus(QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())), k, optionen);
 }
 

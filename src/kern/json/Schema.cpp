@@ -152,10 +152,15 @@ QString leseName(const Json &j, const LeseKontext &k)
 
 QString leseName(const Knoten &j, const LeseKontext &k)
 {
+    const std::string_view t = leseNameUtf8(j, k);
+    return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
+}
+
+std::string_view leseNameUtf8(const Knoten &j, const LeseKontext &k)
+{
     if (j.typ() != Knoten::Typ::text)
         falscheArt(j, u"Name"_s, k);
-    const std::string_view t = j.text();
-    return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
+    return j.text();
 }
 
 void unbekannterName(const QString &name, const LeseKontext &k)
@@ -637,14 +642,15 @@ void SchemaKern::leseIn(void *ziel, const KnotenObjekt &objekt, const LeseKontex
         return;
     }
     // The hand-written steps see what they named, as the tree would hold it.
-    Json eigenes;
-    // Steps that name no key see an empty object, without a walk over the record's keys.
-    if (hatEigenes && d->eigeneSchluessel->empty())
-        eigenes = Json::object();
-    else if (hatEigenes)
-        eigenes = auswahl(objekt,
-                          std::vector<std::string_view>(d->eigeneSchluessel->cbegin(),
-                                                        d->eigeneSchluessel->cend()));
+    Json ausgewaehlt;
+    // Steps that name no key see an empty object, without a walk over the record's keys and
+    // without one allocated per record.
+    static const Json leer = Json::object();
+    if (hatEigenes && !d->eigeneSchluessel->empty())
+        ausgewaehlt = auswahl(objekt,
+                              std::vector<std::string_view>(d->eigeneSchluessel->cbegin(),
+                                                            d->eigeneSchluessel->cend()));
+    const Json &eigenes = hatEigenes && d->eigeneSchluessel->empty() ? leer : ausgewaehlt;
     for (const Daten::Teil &t : d->teile) {
         if (t.feld)
             t.feld->lese(ziel, objekt, k);

@@ -74,6 +74,8 @@ leseGanzzahl(const Json &j, const LeseKontext &k, qint64 min, qint64 max, bool n
 leseGanzzahl(const Knoten &j, const LeseKontext &k, qint64 min, qint64 max, bool nurGanzzahl);
 [[nodiscard]] QString leseName(const Json &j, const LeseKontext &k);
 [[nodiscard]] QString leseName(const Knoten &j, const LeseKontext &k);
+// The name's bytes, checked as leseName checks them.
+[[nodiscard]] std::string_view leseNameUtf8(const Knoten &j, const LeseKontext &k);
 [[noreturn]] void unbekannterName(const QString &name, const LeseKontext &k);
 
 template <typename A>
@@ -402,10 +404,9 @@ struct Art<E>
     }
     static E lese(const Knoten &j, const LeseKontext &k)
     {
-        const QString name = detail::leseName(j, k);
-        if (const auto wert = namensTabelle(E {}).finde(name))
+        if (const auto wert = namensTabelle(E {}).findeUtf8(detail::leseNameUtf8(j, k)))
             return *wert;
-        detail::unbekannterName(name, k);
+        detail::unbekannterName(detail::leseName(j, k), k);
     }
     static Json schreibe(E w) { return utf8(namensTabelle(E {}).name(w)); }
     static QVariant zelle(E w) { return detail::textZelle(namensTabelle(E {}).name(w)); }
@@ -425,7 +426,7 @@ template <typename E> struct NameOderNichts
     {
         if (j.istNull())
             return std::nullopt;
-        return namensTabelle(E {}).finde(detail::leseName(j, k));
+        return namensTabelle(E {}).findeUtf8(detail::leseNameUtf8(j, k));
     }
     static Json schreibe(const std::optional<E> &w) { return Art<std::optional<E>>::schreibe(w); }
     static QVariant zelle(const std::optional<E> &w) { return Art<std::optional<E>>::zelle(w); }

@@ -3,8 +3,13 @@
 #include "kern/Geld.h"
 #include "kern/json/Knoten.h"
 
+#include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
+#include <cstddef>
 #include <string_view>
+#include <system_error>
 
 using namespace Qt::StringLiterals;
 
@@ -38,6 +43,68 @@ qint64 ganzzahlTolerant(const Json &j, const LeseKontext &k)
             return wert;
     }
     falscheArt(j, u"Ganzzahl"_s, k);
+}
+
+namespace {
+
+// Plain decimal digits, with a minus sign before them, and with one point or comma between
+// them where `mitBruch`; anything else (spaces, a plus sign, an exponent, other digits) is left
+// to the text reader, whose answer for these is the same.
+bool schlichteZahl(std::string_view t, bool mitBruch)
+{
+    constexpr std::size_t hoechstens = 18;
+    std::size_t i = !t.empty() && t.front() == '-' ? 1 : 0;
+    const std::size_t anfang = i;
+    bool trenner = false;
+    bool zifferDavor = false;
+    for (; i < t.size(); ++i) {
+        const char c = t[i];
+        if (c >= '0' && c <= '9') {
+            zifferDavor = true;
+            continue;
+        }
+        if (!mitBruch || trenner || !zifferDavor || (c != '.' && c != ','))
+            return false;
+        trenner = true;
+        zifferDavor = false;
+    }
+    return zifferDavor && t.size() - anfang <= hoechstens;
+}
+
+} // namespace
+
+qint64 ganzzahlTolerant(const Knoten &j, const LeseKontext &k)
+{
+    if (j.typ() == Knoten::Typ::text) {
+        const std::string_view t = j.text();
+        // at most 18 digits: no overflow
+        if (schlichteZahl(t, false)) {
+            qint64 wert = 0;
+            for (const char c : t.substr(t.front() == '-' ? 1 : 0))
+                wert = wert * 10 + (c - '0');
+            return t.front() == '-' ? -wert : wert;
+        }
+    }
+    return ganzzahlTolerant(j.alsJson(), k);
+}
+
+double realTolerant(const Knoten &j, const LeseKontext &k)
+{
+    if (j.typ() == Knoten::Typ::text) {
+        const std::string_view t = j.text();
+        if (schlichteZahl(t, true)) {
+            // Both readers round to the nearest double.
+            std::array<char, 24> punkt {};
+            std::copy(t.cbegin(), t.cend(), punkt.begin());
+            std::replace(punkt.begin(), punkt.begin() + t.size(), ',', '.');
+            double wert = 0;
+            const auto [ende, fehler] =
+                std::from_chars(punkt.data(), punkt.data() + t.size(), wert);
+            if (fehler == std::errc() && ende == punkt.data() + t.size())
+                return wert;
+        }
+    }
+    return realTolerant(j.alsJson(), k);
 }
 
 double realTolerant(const Json &j, const LeseKontext &k)

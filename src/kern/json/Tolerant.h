@@ -15,6 +15,10 @@ namespace detail {
 [[nodiscard]] Json jsonAusText(const Json &j, const LeseKontext &k);
 [[nodiscard]] qint64 ganzzahlTolerant(const Json &j, const LeseKontext &k);
 [[nodiscard]] double realTolerant(const Json &j, const LeseKontext &k);
+// The same from a tape: the numbers a text column holds ("0", "2.5") without a text made for
+// each, every other value as the tree reads it.
+[[nodiscard]] qint64 ganzzahlTolerant(const Knoten &j, const LeseKontext &k);
+[[nodiscard]] double realTolerant(const Knoten &j, const LeseKontext &k);
 [[nodiscard]] bool flagEinsOderWahr(const Json &j);
 } // namespace detail
 
@@ -46,6 +50,10 @@ struct GanzzahlTolerant
     {
         return detail::ganzzahlTolerant(j, k);
     }
+    static qint64 lese(const Knoten &j, const LeseKontext &k)
+    {
+        return detail::ganzzahlTolerant(j, k);
+    }
     static Json schreibe(qint64 w) { return w; }
     static QVariant zelle(qint64 w) { return static_cast<qlonglong>(w); }
 };
@@ -55,6 +63,7 @@ struct GanzzahlTolerant
 struct RealTolerant
 {
     static double lese(const Json &j, const LeseKontext &k) { return detail::realTolerant(j, k); }
+    static double lese(const Knoten &j, const LeseKontext &k) { return detail::realTolerant(j, k); }
     static Json schreibe(double w) { return Art<double>::schreibe(w); }
     static QVariant zelle(double w) { return Art<double>::zelle(w); }
 };

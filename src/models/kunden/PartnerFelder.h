@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QVarLengthArray>
 
 #include <optional>
 
@@ -32,6 +33,26 @@ template <BpRolle Standard> struct Rollen
     }
     static QList<BpRolle> lese(const json::Knoten &j, const json::LeseKontext &k)
     {
+        // The stored form, a list of names, is read from its bytes; any other value as text.
+        if (j.typ() == json::Knoten::Typ::liste) {
+            QVarLengthArray<BpRolle, 8> rollen;
+            json::Knoten::Laeufer l = j.laeufer();
+            json::Knoten e;
+            bool nurNamen = true;
+            while (nurNamen && l.naechstes(e)) {
+                nurNamen = e.typ() == json::Knoten::Typ::text;
+                if (nurNamen)
+                    if (const auto rolle = namensTabelle(BpRolle {}).findeUtf8(e.text()))
+                        rollen.append(*rolle);
+            }
+            if (nurNamen) {
+                // The one usual role shares a constant list: no list of its own per partner.
+                static constexpr BpRolle nurStandard[] = {Standard};
+                if (rollen.isEmpty() || (rollen.size() == 1 && rollen.front() == Standard))
+                    return QList<BpRolle>::fromReadOnlyData(nurStandard);
+                return QList<BpRolle>(rollen.cbegin(), rollen.cend());
+            }
+        }
         return ausNamen(json::TextListeTolerant::lese(j, k));
     }
     static QList<BpRolle> ausNamen(const QList<QString> &namen)

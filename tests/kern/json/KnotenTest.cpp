@@ -166,6 +166,14 @@ std::string alsText(const std::optional<QDateTime> &z)
 {
     return z ? alsText(*z) : "keine";
 }
+std::string alsText(qint64 z)
+{
+    return std::to_string(z);
+}
+std::string alsText(double z)
+{
+    return (std::signbit(z) ? "-" : "+") + QString::number(std::fabs(z), 'g', 17).toStdString();
+}
 std::string alsText(const QList<QString> &l)
 {
     return (QString::number(l.size()) + u':' + l.join(u'|')).toStdString();
@@ -209,6 +217,13 @@ TEST(JsonKnoten, ZeitenUndTextlistenWieDerBaum)
                             R"("2025-03-07T11:30:00.125+02:00")",
                             R"("2025-03-07")",
                             R"("kein Datum")",
+                            // beyond ASCII, the pattern's forms, and around the length a time
+                            // is read from the stack
+                            R"("2025-03-07T09:00:00.000ä")",
+                            R"(" 2025-03-07 09:00 ")",
+                            R"("2025-03-07T09:00:00,5+01:00")",
+                            R"("2025-03-07T09:00:00.123456789+01:00xxxxx")",
+                            R"("2025-03-07T09:00:00.123456789+01:00xxxxxx")",
                             R"("")",
                             "7",
                             "null",
@@ -231,6 +246,50 @@ TEST(JsonKnoten, ZeitenUndTextlistenWieDerBaum)
                             R"({"a":1})"};
     for (const char *l : listen)
         wieDerBaum<json::TextListeTolerant>(l);
+}
+
+// Numbers held as text, as the text columns of older tables hold them, read from the tape as
+// the tree reads them: plain ones without a text made for them, the rest as before.
+TEST(JsonKnoten, ToleranteZahlenWieDerBaum)
+{
+    const char *werte[] = {R"("0")",
+                           R"("-0")",
+                           R"("007")",
+                           R"("-42")",
+                           R"("123456789012345678")",
+                           R"("-123456789012345678")",
+                           R"("9223372036854775807")",
+                           R"("9223372036854775808")",
+                           R"("-9223372036854775808")",
+                           R"(" 5 ")",
+                           R"("+5")",
+                           R"("")",
+                           R"("-")",
+                           R"("0.0")",
+                           R"("-0.0")",
+                           R"("12,5")",
+                           R"("0.1")",
+                           R"("2.675")",
+                           R"("1234567890.12345678")",
+                           R"("1.")",
+                           R"(".5")",
+                           R"("1,2,3")",
+                           R"("1.2,3")",
+                           R"("1e3")",
+                           R"("٣")",
+                           R"("0x10")",
+                           "5",
+                           "-3",
+                           "5.5",
+                           "1e300",
+                           "18446744073709551615",
+                           "null",
+                           "true",
+                           "[]"};
+    for (const char *w : werte) {
+        wieDerBaum<json::GanzzahlTolerant>(w);
+        wieDerBaum<json::RealTolerant>(w);
+    }
 }
 
 // A value standing alone (a stored row's cell) reads as the same value on a tape: its kind, its

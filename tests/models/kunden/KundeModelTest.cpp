@@ -4,6 +4,7 @@
 #include "kern/json/Schema.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -80,6 +81,43 @@ TEST(KundeModel, LeererEintragGibtDieStandardwerte)
     EXPECT_EQ(k.bpRollen, QList<BpRolle> {BpRolle::kunde});
     // A change time that cannot be read never wins a merge against a readable one.
     EXPECT_LT(k.geaendertAm, QDateTime(QDate(2000, 1, 1), QTime(0, 0)));
+}
+
+// Roles read from the tape as from the tree: known and unknown names, repeats, other elements,
+// a list held as text; a list of the one usual role is the constant one, which compares equal.
+TEST(KundeModel, RollenVomBandWieAusDemBaum)
+{
+    const char *rollen[] = {R"([])",
+                            R"(["kunde"])",
+                            R"(["kunde","kunde"])",
+                            R"(["interessent","x"])",
+                            R"(["x"])",
+                            R"(["lieferant","kunde"])",
+                            R"(["Kunde"])",
+                            R"([5,"kunde"])",
+                            R"([null])",
+                            R"("[\"interessent\"]")",
+                            R"("kunde")",
+                            R"(null)",
+                            R"(7)"};
+    for (const char *r : rollen) {
+        SCOPED_TRACE(r);
+        const QByteArray text = QByteArray(R"({"bpRollen":)") + r + '}';
+        const auto lies = [&](bool band) -> std::optional<QList<BpRolle>> {
+            try {
+                return (band ? json::leseText<KundeModel>(text) : ausText(text.constData()))
+                    .bpRollen;
+            } catch (const json::LeseFehler &) {
+                return std::nullopt;
+            }
+        };
+        EXPECT_EQ(lies(true), lies(false));
+    }
+    KundeModel k = json::leseText<KundeModel>(R"({"bpRollen":["kunde"]})");
+    k.bpRollen.append(BpRolle::lieferant);
+    EXPECT_EQ(k.bpRollen, (QList<BpRolle> {BpRolle::kunde, BpRolle::lieferant}));
+    EXPECT_EQ(json::leseText<KundeModel>(R"({"bpRollen":["kunde"]})").bpRollen,
+              QList<BpRolle> {BpRolle::kunde});
 }
 
 TEST(KundeModel, KaputteKontaktlisteLaesstDasLesenScheitern)
