@@ -13,6 +13,40 @@
 namespace json::intern {
 namespace {
 
+// Moves `glieder` into the empty `objekt`, reserved once: a repeated key keeps its first place
+// and takes the last value, as operator[] gives it.
+void fuelleObjekt(Json::object_t &objekt, std::vector<std::pair<std::string, Json>> &glieder)
+{
+    objekt.reserve(glieder.size());
+    // Records have a few dozen keys; a search through them is cheaper than a table. A large
+    // object of a file is indexed, so a repeated key is found without a search per member.
+    constexpr std::size_t kleinBis = 32;
+    if (glieder.size() <= kleinBis) {
+        for (auto &[schluessel, wert] : glieder) {
+            auto it = objekt.begin();
+            while (it != objekt.end() && it->first != schluessel)
+                ++it;
+            if (it != objekt.end())
+                it->second = std::move(wert);
+            else
+                objekt.Json::object_t::Container::emplace_back(std::move(schluessel),
+                                                               std::move(wert));
+        }
+        return;
+    }
+    // the keys live in the reserved object, so the views into them stay valid
+    std::unordered_map<std::string_view, std::size_t> platz;
+    platz.reserve(glieder.size());
+    for (auto &[schluessel, wert] : glieder) {
+        if (const auto it = platz.find(schluessel); it != platz.end()) {
+            (objekt.begin() + static_cast<std::ptrdiff_t>(it->second))->second = std::move(wert);
+            continue;
+        }
+        objekt.Json::object_t::Container::emplace_back(std::move(schluessel), std::move(wert));
+        platz.emplace(objekt.back().first, objekt.size() - 1);
+    }
+}
+
 // nlohmann's own tree builder appends each member to its object as it is read. A member's key is
 // const, so every time an object grows its vector copies the members, values and all, instead of
 // moving them: a value five levels down is copied again for each level above it. This builder
@@ -138,38 +172,6 @@ private:
 };
 
 } // namespace
-
-void fuelleObjekt(Json::object_t &objekt, std::vector<std::pair<std::string, Json>> &glieder)
-{
-    objekt.reserve(glieder.size());
-    // Records have a few dozen keys; a search through them is cheaper than a table. A large
-    // object of a file is indexed, so a repeated key is found without a search per member.
-    constexpr std::size_t kleinBis = 32;
-    if (glieder.size() <= kleinBis) {
-        for (auto &[schluessel, wert] : glieder) {
-            auto it = objekt.begin();
-            while (it != objekt.end() && it->first != schluessel)
-                ++it;
-            if (it != objekt.end())
-                it->second = std::move(wert);
-            else
-                objekt.Json::object_t::Container::emplace_back(std::move(schluessel),
-                                                               std::move(wert));
-        }
-        return;
-    }
-    // the keys live in the reserved object, so the views into them stay valid
-    std::unordered_map<std::string_view, std::size_t> platz;
-    platz.reserve(glieder.size());
-    for (auto &[schluessel, wert] : glieder) {
-        if (const auto it = platz.find(schluessel); it != platz.end()) {
-            (objekt.begin() + static_cast<std::ptrdiff_t>(it->second))->second = std::move(wert);
-            continue;
-        }
-        objekt.Json::object_t::Container::emplace_back(std::move(schluessel), std::move(wert));
-        platz.emplace(objekt.back().first, objekt.size() - 1);
-    }
-}
 
 Json parseGanz(const char *von, const char *bis)
 {

@@ -1,16 +1,12 @@
 #include "kern/json/Knoten.h"
 
 #include "kern/json/Json.h"
-#include "kern/json/TeilLeser.h"
 
 #include <array>
 #include <cstddef>
 #include <limits>
 #include <simdjson.h>
-#include <string>
 #include <unordered_map>
-#include <utility>
-#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -233,17 +229,14 @@ Json Knoten::alsJson() const
         return liste;
     }
     case Typ::objekt: {
-        // The members are gathered first: an object grown member by member copies its values
-        // (the keys are const). A repeated key keeps its first place with its last value, as
-        // the tree reader builds it.
-        std::vector<std::pair<std::string, Json>> glieder;
+        Json objekt = Json::object();
         Laeufer l = laeufer();
         std::string_view s;
         Knoten k;
+        // Assigning by key keeps a repeated key at its first place with its last value, as
+        // the tree reader builds it.
         while (l.naechstes(s, k))
-            glieder.emplace_back(std::string(s), k.alsJson());
-        Json objekt = Json::object();
-        intern::fuelleObjekt(objekt.get_ref<Json::object_t &>(), glieder);
+            objekt[std::string(s)] = k.alsJson();
         return objekt;
     }
     }

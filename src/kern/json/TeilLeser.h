@@ -3,9 +3,6 @@
 #include "kern/json/Json.h"
 
 #include <optional>
-#include <string>
-#include <utility>
-#include <vector>
 
 // Large texts (a project with years of calculated grids is tens of megabytes) are parsed in
 // pieces on several threads: building the value tree is what costs, and it splits cleanly along
@@ -24,9 +21,5 @@ inline constexpr qsizetype standardTeilGroesse = 128 * 1024;
 // Json::parse of the text between `von` and `bis`: the same value, key order, repeated keys and
 // exceptions, with each object built at its final size.
 [[nodiscard]] Json parseGanz(const char *von, const char *bis);
-
-// Moves `glieder` into the empty `objekt`, reserved once: a repeated key keeps its first place
-// and takes the last value, as the parser gives it.
-void fuelleObjekt(Json::object_t &objekt, std::vector<std::pair<std::string, Json>> &glieder);
 
 } // namespace json::intern
