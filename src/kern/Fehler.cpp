@@ -4,7 +4,7 @@
 
 Fehler::Fehler(QString meldung)
     : m_meldung(std::move(meldung))
-    , m_stapel(aktuellerStapel(1))
+    , m_rahmen(aktuelleRahmen(1))
     , m_utf8(m_meldung.toStdString())
 {}
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kern/Stapel.h"
+
 #include <QString>
 
 #include <exception>
@@ -12,13 +14,14 @@ public:
     explicit Fehler(QString meldung);
 
     [[nodiscard]] const QString &meldung() const { return m_meldung; }
-    // Where the error was raised, for the error log blocks.
-    [[nodiscard]] const QString &stapel() const { return m_stapel; }
+    // Where the error was raised, for the error log blocks; named when asked, as most errors
+    // (a bad value in a file read leniently, a refused input) are never logged.
+    [[nodiscard]] QString stapel() const { return stapelText(m_rahmen); }
     [[nodiscard]] const char *what() const noexcept override { return m_utf8.c_str(); }
 
 private:
     QString m_meldung;
-    QString m_stapel;
+    StapelRahmen m_rahmen;
     std::string m_utf8;
 };
 

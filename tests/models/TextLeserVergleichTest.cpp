@@ -61,10 +61,14 @@ template <typename T> Ausgang auswerten(const std::function<T(Warnungen *)> &lie
         const QString text = QString::fromUtf8(a.geschrieben);
         QString ohneIds = text;
         ohneIds.replace(frischeId, u"<id>"_s);
-        // and some a missing time the time of reading
-        ohneIds.replace(
-            QRegularExpression(QDate::currentDate().toString(Qt::ISODate) + u"T[0-9:.]+"_s),
-            u"<jetzt>"_s);
+        // and some a missing time the time of reading; the pattern is built once a day
+        static QString heute;
+        static QRegularExpression jetzt;
+        if (const QString datum = QDate::currentDate().toString(Qt::ISODate); datum != heute) {
+            heute = datum;
+            jetzt = QRegularExpression(datum + u"T[0-9:.]+"_s);
+        }
+        ohneIds.replace(jetzt, u"<jetzt>"_s);
         a.geschrieben = ohneIds.toUtf8();
         a.ohneFrischeWerte = ohneIds == text;
     } catch (const std::exception &e) {
@@ -139,22 +143,28 @@ std::vector<QByteArray> baumMutationen(const QByteArray &text, int anzahl, unsig
                                    "4294967296",
                                    "1.5e-320"};
     std::mt19937 zufall(saat);
-    const json::Json basis = json::lies(text);
+    // One tree is changed in place and put back after each text: the value taken out keeps its
+    // own members where they are, so the list of every value stays valid.
+    json::Json j = json::lies(text);
+    std::vector<json::Json *> alle;
+    sammle(j, alle);
     std::vector<QByteArray> ergebnis;
     for (int n = 0; n < anzahl; ++n) {
-        json::Json j = basis;
-        std::vector<json::Json *> alle;
-        sammle(j, alle);
         json::Json &ziel = *alle[zufall() % alle.size()];
         const unsigned art = zufall() % 4;
         if (art < 2 || !ziel.is_object() || ziel.empty()) {
+            json::Json alt = std::move(ziel);
             ziel = json::Json::parse(ersatz[zufall() % std::size(ersatz)]);
             ergebnis.push_back(json::schreibe(j));
+            ziel = std::move(alt);
         } else if (art == 2) {
+            json::Json alt = std::move(ziel);
+            ziel = alt;
             auto it = ziel.begin();
             std::advance(it, zufall() % ziel.size());
             ziel.erase(it.key());
             ergebnis.push_back(json::schreibe(j));
+            ziel = std::move(alt);
         } else {
             // A repeated key: the tree keeps the last value at the first place.
             auto it = ziel.begin();

@@ -58,7 +58,7 @@ Json lies(const QByteArray &text)
         if (std::optional<Json> wert = intern::liesInTeilen(text))
             return std::move(*wert);
     try {
-        return Json::parse(text.constBegin(), text.constEnd());
+        return intern::parseGanz(text.constBegin(), text.constEnd());
     } catch (const Json::parse_error &e) {
         throw LeseFehler(u"$"_s,
                          u"Kein gültiges JSON (Zeichen %1)"_s.arg(static_cast<qulonglong>(e.byte)));

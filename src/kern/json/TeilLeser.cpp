@@ -268,7 +268,7 @@ Json liesStueck(const char *d, const Stueck &s)
     text += s.objekt ? '{' : '[';
     text.append(d + s.von, size_t(s.bis - s.von));
     text += s.objekt ? '}' : ']';
-    return Json::parse(text);
+    return parseGanz(text.data(), text.data() + text.size());
 }
 
 Json baue(int nr, const std::vector<Knoten> &knoten, std::vector<Json> &teile)

@@ -18,4 +18,8 @@ inline constexpr qsizetype standardTeilGroesse = 128 * 1024;
 [[nodiscard]] std::optional<Json> liesInTeilen(const QByteArray &text,
                                                qsizetype teilGroesse = standardTeilGroesse);
 
+// Json::parse of the text between `von` and `bis`: the same value, key order, repeated keys and
+// exceptions, with each object built at its final size.
+[[nodiscard]] Json parseGanz(const char *von, const char *bis);
+
 } // namespace json::intern

@@ -11,7 +11,7 @@ using namespace Qt::StringLiterals;
 CloudFehler::CloudFehler(QString code, std::optional<QString> meldung)
     : m_code(std::move(code))
     , m_meldung(std::move(meldung))
-    , m_stapel(aktuellerStapel(1))
+    , m_rahmen(aktuelleRahmen(1))
     , m_utf8(text().toStdString())
 {}
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kern/Stapel.h"
+
 #include <QString>
 
 #include <exception>
@@ -17,13 +19,14 @@ public:
     [[nodiscard]] const std::optional<QString> &meldung() const { return m_meldung; }
     // "[code] message", the text form used in log lines.
     [[nodiscard]] QString text() const;
-    [[nodiscard]] const QString &stapel() const { return m_stapel; }
+    // named when asked, as for Fehler
+    [[nodiscard]] QString stapel() const { return stapelText(m_rahmen); }
     [[nodiscard]] const char *what() const noexcept override { return m_utf8.c_str(); }
 
 private:
     QString m_code;
     std::optional<QString> m_meldung;
-    QString m_stapel;
+    StapelRahmen m_rahmen;
     std::string m_utf8;
 };
 

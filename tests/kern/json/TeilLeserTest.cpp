@@ -6,6 +6,7 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 
 using json::Json;
 
@@ -21,12 +22,32 @@ std::optional<std::string> ganz(const QByteArray &text)
     }
 }
 
+// What a parse gave: the dump, or the kind and text of its exception (with the byte it stopped at).
+template <typename Lesen> std::string ausgang(Lesen lesen)
+{
+    try {
+        return lesen().dump();
+    } catch (const Json::exception &e) {
+        return typeid(e).name() + std::string(": ") + e.what();
+    }
+}
+
+// Our own builder of the whole tree gives what nlohmann's gives, errors included.
+void vergleicheGanz(const QByteArray &text)
+{
+    const char *von = text.constBegin();
+    const char *bis = text.constEnd();
+    EXPECT_EQ(ausgang([&] { return json::intern::parseGanz(von, bis); }),
+              ausgang([&] { return Json::parse(von, bis); }));
+}
+
 // Split as finely as possible and as coarsely as a small document allows: the result must be the
 // whole parse's, and nothing where the whole parse refuses or the text is no object or array. The
 // dump tells key order and 2 from 2.0 apart.
 void vergleiche(const QByteArray &text)
 {
     SCOPED_TRACE(text.toStdString());
+    vergleicheGanz(text);
     const std::optional<std::string> erwartet = ganz(text);
     for (const qsizetype teil : {1, 2, 7, 40, 1 << 20}) {
         SCOPED_TRACE(teil);
@@ -65,6 +86,12 @@ TEST(JsonTeilLeser, GleichtDemGanzenLesen)
     };
     for (const char *text : faelle)
         vergleiche(QByteArray(text));
+    // an object too large for a search per key, with keys repeated far apart
+    QByteArray gross = "{";
+    for (int i = 0; i < 120; ++i)
+        gross += "\"k" + QByteArray::number(i % 45) + "\":[" + QByteArray::number(i) + "],";
+    gross += "\"k0\":{\"k0\":1,\"k0\":2}}";
+    vergleiche(gross);
 }
 
 TEST(JsonTeilLeser, FehlerhafterTextGibtNieEinenWert)

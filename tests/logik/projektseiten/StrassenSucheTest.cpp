@@ -5,7 +5,11 @@
 #include "plattform/TestUhr.h"
 #include "plattform/cloud/CloudWarten.h"
 
+#include <QByteArray>
+#include <QList>
 #include <QNetworkAccessManager>
+#include <QPointer>
+#include <QTcpSocket>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -23,13 +27,9 @@ LoopbackHttp::Antwort strassenDienst(const LoopbackHttp::Anfrage &a)
     if (q == u"Hauptstraße"_s)
         return {200,
                 R"([{"lat":"48.1","lon":"11.1","address":{"postcode":"89073","city":"Ulm"}}])"};
-    // answers late, after a look-up started later has answered
+    // held back until the test lets it go, after a look-up started later has answered
     if (q == u"Alte Gasse"_s)
-        return {200,
-                R"([{"lat":"47.0","lon":"9.0","address":{"postcode":"11111","city":"Alt"}}])",
-                "application/json",
-                false,
-                400};
+        return {200, {}, "application/json", true};
     if (q == u"Hauptstraße 5"_s)
         return {200, R"([{"lat":"48.2","lon":"11.2","address":{}}])"};
     return {200, "[]"};
@@ -111,9 +111,20 @@ TEST(StrassenSuche, EineSpaeteAntwortUeberschreibtDieNeuereNicht)
     u.suche.strasseGeaendert(u"Alte Gasse"_s);
     u.uhr.vorspulen(StrassenSuche::pauseMs);
     cloudtest::warteBis([&] { return u.server.anfragen().size() == 1; });
+    // the connection the older look-up waits on; the newer one needs a connection of its own
+    const QList<QTcpSocket *> verbindungen = u.server.findChildren<QTcpSocket *>();
+    ASSERT_EQ(verbindungen.size(), 1);
+    const QPointer<QTcpSocket> alteVerbindung = verbindungen.first();
     u.suche.strasseGeaendert(u"Hauptstraße"_s);
     u.uhr.vorspulen(StrassenSuche::pauseMs);
     cloudtest::warteBis([&] { return !u.gefunden.isEmpty(); });
+    EXPECT_TRUE(u.suche.laeuft());
+    // now the older answer comes
+    const QByteArray spaet =
+        R"([{"lat":"47.0","lon":"9.0","address":{"postcode":"11111","city":"Alt"}}])";
+    ASSERT_FALSE(alteVerbindung.isNull());
+    alteVerbindung->write("HTTP/1.1 200 X\r\nContent-Type: application/json\r\nContent-Length: "
+                          + QByteArray::number(spaet.size()) + "\r\n\r\n" + spaet);
     // the older look-up still ends, but says nothing
     cloudtest::warteBis([&] { return !u.suche.laeuft(); });
     ASSERT_EQ(u.gefunden.size(), 1);
