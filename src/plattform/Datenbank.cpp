@@ -14,6 +14,7 @@
 #include <QSqlRecord>
 #include <QThread>
 
+#include <algorithm>
 #include <cstddef>
 #include <sqlite3.h>
 
@@ -94,6 +95,27 @@ void binde(sqlite3_stmt *anweisung, int stelle, const QVariant &wert)
         throw Fehler(u"SQL-Fehler: Wert %1 konnte nicht gebunden werden"_s.arg(stelle));
 }
 
+sqlite3 *rohVerbindung(const QSqlDatabase &db)
+{
+    const QVariant griff = db.driver()->handle();
+    if (!griff.isValid() || qstrcmp(griff.typeName(), "sqlite3*") != 0)
+        throw Fehler(u"SQL-Fehler: keine SQLite-Verbindung"_s);
+    return *static_cast<sqlite3 *const *>(griff.constData());
+}
+
+// Settings of the connection, given to the engine as they stand: through the driver each would
+// be a statement object of its own, made and dropped on every open of every file.
+void stelleEin(const QSqlDatabase &db, const char *pragmas)
+{
+    sqlite3 *verbindung = rohVerbindung(db);
+    char *meldung = nullptr;
+    if (sqlite3_exec(verbindung, pragmas, nullptr, nullptr, &meldung) != SQLITE_OK) {
+        const QString text = QString::fromUtf8(meldung ? meldung : sqlite3_errmsg(verbindung));
+        sqlite3_free(meldung);
+        throw Fehler(u"SQL-Fehler: "_s + text);
+    }
+}
+
 // A statement on the engine itself, for large reads and writes: the driver would convert every
 // text twice and keep a copy of each row.
 struct RoheAnweisung
@@ -103,10 +125,7 @@ struct RoheAnweisung
 
     RoheAnweisung(const QSqlDatabase &db, const QString &sql)
     {
-        const QVariant griff = db.driver()->handle();
-        if (!griff.isValid() || qstrcmp(griff.typeName(), "sqlite3*") != 0)
-            throw Fehler(u"SQL-Fehler: keine SQLite-Verbindung"_s);
-        verbindung = *static_cast<sqlite3 *const *>(griff.constData());
+        verbindung = rohVerbindung(db);
         const QByteArray text = sql.toUtf8();
         if (sqlite3_prepare_v2(verbindung, text.constData(), int(text.size()), &roh, nullptr)
             != SQLITE_OK)
@@ -169,10 +188,12 @@ std::unique_ptr<Datenbank> Datenbank::oeffne(const QString &pfad, const Datenban
     // Every connection: the journal that survives a crash mid-write, and the checks of
     // references between tables that SQLite leaves off by default.
     db->schalteWalEin();
-    db->ausfuehren(u"PRAGMA foreign_keys = ON"_s);
     // Pages are read straight from the mapped file instead of one read call each: a query
     // over tens of thousands of rows spent a tenth of its time in those calls.
-    db->ausfuehren(u"PRAGMA mmap_size = %1"_s.arg(abgebildeteBytes));
+    stelleEin(db->m_db,
+              QByteArray("PRAGMA foreign_keys = ON; PRAGMA mmap_size = "
+                         + QByteArray::number(abgebildeteBytes))
+                  .constData());
     db->migriere(schema);
     return db;
 }
@@ -183,12 +204,12 @@ void Datenbank::schalteWalEin()
     // busy wait, while another connection writes (a worker seeding a new file while the user
     // saves). A file already in WAL is left alone; otherwise the change is tried again until
     // it or another connection has made it, as long as a locked statement would wait.
+    // Asked for the mode it has, the engine changes nothing and takes no lock for it; so the
+    // one statement serves a file already in WAL as well as a new one.
     const auto imWal = [this] {
         const auto z = eine(u"PRAGMA journal_mode"_s);
         return z && z->first().toString().compare(u"wal"_s, Qt::CaseInsensitive) == 0;
     };
-    if (imWal())
-        return;
     QElapsedTimer uhr;
     uhr.start();
     for (;;) {
@@ -260,14 +281,40 @@ void Datenbank::migriereAb(int vorhanden, const DatenbankSchema &schema)
                 QString::number(vorhanden),
                 QString::number(schema.version)));
     }
+    if (schema.umbenannt.isEmpty() && schema.pflichtSpalten.isEmpty()
+        && schema.grabsteinArten.isEmpty())
+        return;
+    // Every file is opened several times a start (the area, then each load on a worker): one
+    // read of all tables' columns answers the renames, the added columns and the tombstone
+    // tables, where asking table by table cost two statements per question.
+    TabellenBestand bestand = tabellenBestand();
     for (auto it = schema.umbenannt.cbegin(); it != schema.umbenannt.cend(); ++it)
-        benenneUm(it.key(), it.value());
+        benenneUm(it.key(), it.value(), bestand);
     for (const TabellenSpalten &t : schema.pflichtSpalten)
-        ergaenzeSpalten(t);
-    for (const QString &art : schema.grabsteinArten)
+        ergaenzeSpalten(t, bestand);
+    for (const QString &art : schema.grabsteinArten) {
+        const QString tabelle = grabsteinTabelle(art);
+        if (bestand.contains(tabelle))
+            continue;
         ausfuehren(
             u"CREATE TABLE IF NOT EXISTS %1 (id TEXT PRIMARY KEY, geloeschtAm TEXT NOT NULL)"_s.arg(
-                grabsteinTabelle(art)));
+                tabelle));
+    }
+}
+
+Datenbank::TabellenBestand Datenbank::tabellenBestand() const
+{
+    TabellenBestand bestand;
+    durchlaufe(u"SELECT m.name, p.name FROM sqlite_master AS m, pragma_table_info(m.name) AS p "
+               "WHERE m.type = 'table'"_s,
+               {},
+               [&](const ZeilenSicht &z) {
+                   const std::string_view tabelle = z.text(0);
+                   const std::string_view spalte = z.text(1);
+                   bestand[QString::fromUtf8(tabelle.data(), qsizetype(tabelle.size()))].append(
+                       QString::fromUtf8(spalte.data(), qsizetype(spalte.size())));
+               });
+    return bestand;
 }
 
 namespace {
@@ -450,10 +497,7 @@ QByteArray Datenbank::liesBlob(const QString &tabelle, const QString &spalte, qi
 {
     if (!gueltigerName(tabelle) || !gueltigerName(spalte))
         throw Fehler(u"SQL-Fehler: ungültiger Name"_s);
-    const QVariant griff = m_db.driver()->handle();
-    if (!griff.isValid() || qstrcmp(griff.typeName(), "sqlite3*") != 0)
-        throw Fehler(u"SQL-Fehler: keine SQLite-Verbindung"_s);
-    sqlite3 *verbindung = *static_cast<sqlite3 *const *>(griff.constData());
+    sqlite3 *verbindung = rohVerbindung(m_db);
     sqlite3_blob *blob = nullptr;
     const int offen = sqlite3_blob_open(verbindung,
                                         "main",
@@ -581,36 +625,59 @@ QStringList Datenbank::spalten(const QString &tabelle) const
 
 void Datenbank::ergaenzeSpalten(const TabellenSpalten &soll)
 {
+    TabellenBestand bestand;
+    if (hatTabelle(soll.tabelle))
+        bestand.insert(soll.tabelle, spalten(soll.tabelle));
+    ergaenzeSpalten(soll, bestand);
+}
+
+void Datenbank::ergaenzeSpalten(const TabellenSpalten &soll, TabellenBestand &bestand)
+{
     // Names go into the statement as identifiers, so only plain names are accepted.
     if (!gueltigerName(soll.tabelle))
         throw Fehler(u"Ungültiger Tabellenname: "_s + soll.tabelle);
-    if (!hatTabelle(soll.tabelle))
+    const auto tabelle = bestand.find(soll.tabelle);
+    if (tabelle == bestand.end())
         return;
-    const QStringList vorhanden = spalten(soll.tabelle);
+    QStringList &vorhanden = *tabelle;
     for (const Spalte &s : soll.spalten) {
         if (!gueltigerName(s.name))
             throw Fehler(u"Ungültiger Spaltenname: "_s + s.name);
         if (vorhanden.contains(s.name, Qt::CaseInsensitive))
             continue;
         ausfuehren(u"ALTER TABLE %1 ADD COLUMN %2 %3"_s.arg(soll.tabelle, s.name, s.definition));
+        vorhanden.append(s.name);
     }
 }
 
 void Datenbank::benenneUm(const QString &tabelle, const QHash<QString, QString> &alteNamen)
 {
+    TabellenBestand bestand;
+    if (hatTabelle(tabelle))
+        bestand.insert(tabelle, spalten(tabelle));
+    benenneUm(tabelle, alteNamen, bestand);
+}
+
+void Datenbank::benenneUm(const QString &tabelle,
+                          const QHash<QString, QString> &alteNamen,
+                          TabellenBestand &bestand)
+{
     if (!gueltigerName(tabelle))
         throw Fehler(u"Ungültiger Tabellenname: "_s + tabelle);
-    if (!hatTabelle(tabelle))
+    const auto eintrag = bestand.find(tabelle);
+    if (eintrag == bestand.end())
         return;
-    QStringList vorhanden = spalten(tabelle);
+    QStringList &vorhanden = *eintrag;
     for (auto it = alteNamen.cbegin(); it != alteNamen.cend(); ++it) {
         if (!gueltigerName(it.key()) || !gueltigerName(it.value()))
             throw Fehler(u"Ungültiger Spaltenname: "_s + it.key());
-        if (!vorhanden.contains(it.key(), Qt::CaseInsensitive)
-            || vorhanden.contains(it.value(), Qt::CaseInsensitive))
+        const auto alt = std::find_if(vorhanden.begin(), vorhanden.end(), [&](const QString &n) {
+            return n.compare(it.key(), Qt::CaseInsensitive) == 0;
+        });
+        if (alt == vorhanden.end() || vorhanden.contains(it.value(), Qt::CaseInsensitive))
             continue;
         ausfuehren(u"ALTER TABLE %1 RENAME COLUMN %2 TO %3"_s.arg(tabelle, it.key(), it.value()));
-        vorhanden = spalten(tabelle);
+        *alt = it.value();
     }
 }
 
@@ -656,10 +723,13 @@ std::unique_ptr<Datenbank> DatenbankFabrik::oeffne(const QString &nameOderPfad,
 
 DatenbankFabrik datenbankInitialisieren(const QString &ordner)
 {
-    // Opening one in-memory database proves that the driver and the library load.
-    {
+    // Opening one in-memory database proves that the driver and the library load; once they
+    // have, they stay loaded for the process.
+    static const bool geladen = [] {
         const auto probe = Datenbank::oeffne(u":memory:"_s, {});
-    }
+        return true;
+    }();
+    (void)geladen;
     if (ordner.isEmpty())
         throw Fehler(u"Kein Anwendungsdaten-Ordner gefunden"_s);
     if (!QDir().mkpath(ordner))

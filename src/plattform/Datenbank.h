@@ -143,8 +143,17 @@ public:
     void entferneGrabstein(const QString &art, const QString &id);
 
 private:
+    // every table of the file with its columns, as they stand
+    using TabellenBestand = QHash<QString, QStringList>;
+
     explicit Datenbank(QString pfad);
     void migriere(const DatenbankSchema &schema);
+    [[nodiscard]] TabellenBestand tabellenBestand() const;
+    // as the public ones, on columns known already; what they change is entered in `bestand`
+    void ergaenzeSpalten(const TabellenSpalten &soll, TabellenBestand &bestand);
+    void benenneUm(const QString &tabelle,
+                   const QHash<QString, QString> &alteNamen,
+                   TabellenBestand &bestand);
     void setzeVersion(int version);
     static QString grabsteinTabelle(const QString &art);
     // The statement for `sql`, prepared once per connection and kept, with `werte` bound.
