@@ -228,14 +228,15 @@ void Datenbank::schalteWalEin()
 
 int Datenbank::version() const
 {
-    const auto z = eine(u"PRAGMA user_version"_s);
-    return z ? z->first().toInt() : 0;
+    // asked two or three times on every open, straight of the engine
+    const RoheAnweisung anweisung(m_db, u"PRAGMA user_version"_s);
+    return anweisung.schritt() ? sqlite3_column_int(anweisung.roh, 0) : 0;
 }
 
 void Datenbank::setzeVersion(int version)
 {
     // PRAGMA takes no bound values; the number is ours, not input.
-    ausfuehren(u"PRAGMA user_version = %1"_s.arg(version));
+    stelleEin(m_db, QByteArray("PRAGMA user_version = " + QByteArray::number(version)).constData());
 }
 
 void Datenbank::migriere(const DatenbankSchema &schema)

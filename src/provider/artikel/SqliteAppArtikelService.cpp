@@ -205,7 +205,20 @@ SqliteAppArtikelService::~SqliteAppArtikelService()
 
 void SqliteAppArtikelService::pruefe() const
 {
-    (void)Datenbank::oeffne(m_pfad, appartikeldb::schema());
+    // The check opens the connection the searches go on to use: a connection opened only for
+    // the check and closed again cost a second open, and the close folded the new file's
+    // journal back just for the next open to make it anew.
+    Verbindung *v = m_verbindung.get();
+    const QString fehler = QtConcurrent::run(&v->faden, [v]() -> QString {
+                               try {
+                                   (void)v->offen();
+                               } catch (const Fehler &f) {
+                                   return f.meldung();
+                               }
+                               return {};
+                           }).result();
+    if (!fehler.isEmpty())
+        throw Fehler(fehler);
 }
 
 QFuture<QList<AppArtikel>> SqliteAppArtikelService::suche(const QString &text, int grenze) const
