@@ -1,6 +1,7 @@
 // What every start and every page test pays before the first page: the context built on a home,
 // the cloud started and the profile read, then all of it ended again. Once on an empty home (the
-// first start, and every test), once on the home a start before left (the files exist).
+// first start, and every test), once on the home of a user with records in every area (each
+// area's file exists and is opened at start).
 //
 // Counters: "kontext_ms" is the constructor alone (the UI thread is blocked for it),
 // "cpu_ms" the process's CPU time per round (workers included), "max_stockung_ms" the UI
@@ -12,7 +13,9 @@
 #include "provider/profil/NutzerprofilNotifier.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -89,6 +92,21 @@ void KontextVorhandenesHeim(benchmark::State &state)
     QTemporaryDir tmp;
     const QString wurzel = tmp.filePath(u"a"_s);
     const QString heim = tmp.filePath(u"heim"_s);
+    (void)kontextRunde(wurzel, heim);
+    // Every area's file as records would leave it: made on the next start, which is not timed.
+    for (const QString &name : {u"crm"_s,
+                                u"artikel"_s,
+                                u"lager"_s,
+                                u"wartung"_s,
+                                u"rechnungen"_s,
+                                u"auftraege"_s,
+                                u"anhaenge"_s,
+                                u"angebote"_s,
+                                u"anfragen"_s}) {
+        QFile datei(QDir(wurzel).filePath(u"dokumente/torvalumen_"_s + name + u".db"_s));
+        if (!datei.exists() && !datei.open(QIODevice::WriteOnly))
+            state.SkipWithError("Bereichsdatei konnte nicht angelegt werden");
+    }
     (void)kontextRunde(wurzel, heim);
     double kontextNs = 0;
     double stockungMs = 0;

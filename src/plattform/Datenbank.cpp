@@ -170,6 +170,9 @@ Datenbank::Datenbank(QString pfad)
 Datenbank::~Datenbank()
 {
     m_anweisungen.clear();
+    m_einmalig = QSqlQuery();
+    if (!m_db.isValid())
+        return;
     m_db.close();
     m_db = QSqlDatabase();
     QSqlDatabase::removeDatabase(m_verbindungsName);
@@ -178,24 +181,72 @@ Datenbank::~Datenbank()
 std::unique_ptr<Datenbank> Datenbank::oeffne(const QString &pfad, const DatenbankSchema &schema)
 {
     std::unique_ptr<Datenbank> db(new Datenbank(pfad));
+    db->verbinde(schema);
+    return db;
+}
+
+std::unique_ptr<Datenbank> Datenbank::oeffneBeiBedarf(const QString &pfad,
+                                                      const DatenbankSchema &schema)
+{
+    if (pfad == u":memory:"_s || QFileInfo::exists(pfad))
+        return oeffne(pfad, schema);
+    std::unique_ptr<Datenbank> db(new Datenbank(pfad));
+    db->m_spaeter = std::make_unique<DatenbankSchema>(schema);
+    return db;
+}
+
+void Datenbank::bereit() const
+{
+    if (!m_spaeter)
+        return;
+    // Handed over first: the open's own statements come back here.
+    std::unique_ptr<DatenbankSchema> schema = std::move(m_spaeter);
+    auto *selbst = const_cast<Datenbank *>(this);
+    try {
+        selbst->verbinde(*schema);
+    } catch (...) {
+        // the next statement tries again, on a connection of its own
+        m_anweisungen.clear();
+        m_einmalig = QSqlQuery();
+        selbst->m_db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(m_verbindungsName);
+        m_spaeter = std::move(schema);
+        throw;
+    }
+    while (!m_sobaldOffen.isEmpty()) {
+        m_sobaldOffen.first()(*selbst);
+        m_sobaldOffen.removeFirst();
+    }
+}
+
+void Datenbank::sobaldOffen(const std::function<void(Datenbank &)> &schritt)
+{
+    if (m_spaeter)
+        m_sobaldOffen.append(schritt);
+    else
+        schritt(*this);
+}
+
+void Datenbank::verbinde(const DatenbankSchema &schema)
+{
+    const QString &pfad = m_pfad;
     if (pfad != u":memory:"_s && !QDir().mkpath(QFileInfo(pfad).absolutePath()))
         throw Fehler(u"Ordner für die Datenbank konnte nicht angelegt werden: "_s + pfad);
-    db->m_db = QSqlDatabase::addDatabase(u"QSQLITE"_s, db->m_verbindungsName);
-    db->m_db.setDatabaseName(pfad);
-    db->m_db.setConnectOptions(u"QSQLITE_BUSY_TIMEOUT=%1"_s.arg(wartezeitGesperrtMs));
-    if (!db->m_db.open())
-        wirf(u"Datenbank konnte nicht geöffnet werden ("_s + pfad + u')', db->m_db.lastError());
+    m_db = QSqlDatabase::addDatabase(u"QSQLITE"_s, m_verbindungsName);
+    m_db.setDatabaseName(pfad);
+    m_db.setConnectOptions(u"QSQLITE_BUSY_TIMEOUT=%1"_s.arg(wartezeitGesperrtMs));
+    if (!m_db.open())
+        wirf(u"Datenbank konnte nicht geöffnet werden ("_s + pfad + u')', m_db.lastError());
     // Every connection: the journal that survives a crash mid-write, and the checks of
     // references between tables that SQLite leaves off by default.
-    db->schalteWalEin();
+    schalteWalEin();
     // Pages are read straight from the mapped file instead of one read call each: a query
     // over tens of thousands of rows spent a tenth of its time in those calls.
-    stelleEin(db->m_db,
+    stelleEin(m_db,
               QByteArray("PRAGMA foreign_keys = ON; PRAGMA mmap_size = "
                          + QByteArray::number(abgebildeteBytes))
                   .constData());
-    db->migriere(schema);
-    return db;
+    migriere(schema);
 }
 
 void Datenbank::schalteWalEin()
@@ -228,6 +279,7 @@ void Datenbank::schalteWalEin()
 
 int Datenbank::version() const
 {
+    bereit();
     // asked two or three times on every open, straight of the engine
     const RoheAnweisung anweisung(m_db, u"PRAGMA user_version"_s);
     return anweisung.schritt() ? sqlite3_column_int(anweisung.roh, 0) : 0;
@@ -363,6 +415,7 @@ struct Beendet
 
 QSqlQuery &Datenbank::anweisung(const QString &sql, const QVariantList &werte) const
 {
+    bereit();
     // The rule checks of the cloud home ask the same few questions for every document written;
     // preparing each anew cost more than the answer. A few dozen texts are asked again and
     // again; texts built with names are few, and the bound keeps a stray one from growing it.
@@ -486,6 +539,7 @@ void Datenbank::durchlaufe(const QString &sql,
                            const QVariantList &werte,
                            const std::function<void(const ZeilenSicht &)> &zeile) const
 {
+    bereit();
     const RoheAnweisung anweisung(m_db, sql);
     for (int i = 0; i < werte.size(); ++i)
         binde(anweisung.roh, i + 1, werte[i]);
@@ -498,6 +552,7 @@ QByteArray Datenbank::liesBlob(const QString &tabelle, const QString &spalte, qi
 {
     if (!gueltigerName(tabelle) || !gueltigerName(spalte))
         throw Fehler(u"SQL-Fehler: ungültiger Name"_s);
+    bereit();
     sqlite3 *verbindung = rohVerbindung(m_db);
     sqlite3_blob *blob = nullptr;
     const int offen = sqlite3_blob_open(verbindung,
@@ -579,6 +634,7 @@ void Datenbank::gesperrteTransaktion(const std::function<void()> &arbeit)
 
 void Datenbank::transaktion(const std::function<void()> &arbeit)
 {
+    bereit();
     // Inside another transaction the work becomes part of it: committed or rolled back with it.
     if (m_tiefe > 0) {
         ++m_tiefe;
