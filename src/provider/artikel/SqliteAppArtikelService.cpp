@@ -4,6 +4,7 @@
 #include "plattform/Datenbank.h"
 #include "plattform/Hintergrund.h"
 
+#include <QFileInfo>
 #include <QStringList>
 #include <QThreadPool>
 #include <QUuid>
@@ -205,6 +206,9 @@ SqliteAppArtikelService::~SqliteAppArtikelService()
 
 void SqliteAppArtikelService::pruefe() const
 {
+    // A file not made yet holds no fault to show; the first search makes it.
+    if (!QFileInfo::exists(m_pfad))
+        return;
     // The check opens the connection the searches go on to use: a connection opened only for
     // the check and closed again cost a second open, and the close folded the new file's
     // journal back just for the next open to make it anew.
