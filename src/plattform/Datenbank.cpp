@@ -14,6 +14,7 @@
 #include <QSqlRecord>
 #include <QThread>
 
+#include <algorithm>
 #include <cstddef>
 #include <sqlite3.h>
 
@@ -94,6 +95,27 @@ void binde(sqlite3_stmt *anweisung, int stelle, const QVariant &wert)
         throw Fehler(u"SQL-Fehler: Wert %1 konnte nicht gebunden werden"_s.arg(stelle));
 }
 
+sqlite3 *rohVerbindung(const QSqlDatabase &db)
+{
+    const QVariant griff = db.driver()->handle();
+    if (!griff.isValid() || qstrcmp(griff.typeName(), "sqlite3*") != 0)
+        throw Fehler(u"SQL-Fehler: keine SQLite-Verbindung"_s);
+    return *static_cast<sqlite3 *const *>(griff.constData());
+}
+
+// Settings of the connection, given to the engine as they stand: through the driver each would
+// be a statement object of its own, made and dropped on every open of every file.
+void stelleEin(const QSqlDatabase &db, const char *pragmas)
+{
+    sqlite3 *verbindung = rohVerbindung(db);
+    char *meldung = nullptr;
+    if (sqlite3_exec(verbindung, pragmas, nullptr, nullptr, &meldung) != SQLITE_OK) {
+        const QString text = QString::fromUtf8(meldung ? meldung : sqlite3_errmsg(verbindung));
+        sqlite3_free(meldung);
+        throw Fehler(u"SQL-Fehler: "_s + text);
+    }
+}
+
 // A statement on the engine itself, for large reads and writes: the driver would convert every
 // text twice and keep a copy of each row.
 struct RoheAnweisung
@@ -103,10 +125,7 @@ struct RoheAnweisung
 
     RoheAnweisung(const QSqlDatabase &db, const QString &sql)
     {
-        const QVariant griff = db.driver()->handle();
-        if (!griff.isValid() || qstrcmp(griff.typeName(), "sqlite3*") != 0)
-            throw Fehler(u"SQL-Fehler: keine SQLite-Verbindung"_s);
-        verbindung = *static_cast<sqlite3 *const *>(griff.constData());
+        verbindung = rohVerbindung(db);
         const QByteArray text = sql.toUtf8();
         if (sqlite3_prepare_v2(verbindung, text.constData(), int(text.size()), &roh, nullptr)
             != SQLITE_OK)
@@ -151,6 +170,9 @@ Datenbank::Datenbank(QString pfad)
 Datenbank::~Datenbank()
 {
     m_anweisungen.clear();
+    m_einmalig = QSqlQuery();
+    if (!m_db.isValid())
+        return;
     m_db.close();
     m_db = QSqlDatabase();
     QSqlDatabase::removeDatabase(m_verbindungsName);
@@ -159,22 +181,72 @@ Datenbank::~Datenbank()
 std::unique_ptr<Datenbank> Datenbank::oeffne(const QString &pfad, const DatenbankSchema &schema)
 {
     std::unique_ptr<Datenbank> db(new Datenbank(pfad));
+    db->verbinde(schema);
+    return db;
+}
+
+std::unique_ptr<Datenbank> Datenbank::oeffneBeiBedarf(const QString &pfad,
+                                                      const DatenbankSchema &schema)
+{
+    if (pfad == u":memory:"_s || QFileInfo::exists(pfad))
+        return oeffne(pfad, schema);
+    std::unique_ptr<Datenbank> db(new Datenbank(pfad));
+    db->m_spaeter = std::make_unique<DatenbankSchema>(schema);
+    return db;
+}
+
+void Datenbank::bereit() const
+{
+    if (!m_spaeter)
+        return;
+    // Handed over first: the open's own statements come back here.
+    std::unique_ptr<DatenbankSchema> schema = std::move(m_spaeter);
+    auto *selbst = const_cast<Datenbank *>(this);
+    try {
+        selbst->verbinde(*schema);
+    } catch (...) {
+        // the next statement tries again, on a connection of its own
+        m_anweisungen.clear();
+        m_einmalig = QSqlQuery();
+        selbst->m_db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(m_verbindungsName);
+        m_spaeter = std::move(schema);
+        throw;
+    }
+    while (!m_sobaldOffen.isEmpty()) {
+        m_sobaldOffen.first()(*selbst);
+        m_sobaldOffen.removeFirst();
+    }
+}
+
+void Datenbank::sobaldOffen(const std::function<void(Datenbank &)> &schritt)
+{
+    if (m_spaeter)
+        m_sobaldOffen.append(schritt);
+    else
+        schritt(*this);
+}
+
+void Datenbank::verbinde(const DatenbankSchema &schema)
+{
+    const QString &pfad = m_pfad;
     if (pfad != u":memory:"_s && !QDir().mkpath(QFileInfo(pfad).absolutePath()))
         throw Fehler(u"Ordner für die Datenbank konnte nicht angelegt werden: "_s + pfad);
-    db->m_db = QSqlDatabase::addDatabase(u"QSQLITE"_s, db->m_verbindungsName);
-    db->m_db.setDatabaseName(pfad);
-    db->m_db.setConnectOptions(u"QSQLITE_BUSY_TIMEOUT=%1"_s.arg(wartezeitGesperrtMs));
-    if (!db->m_db.open())
-        wirf(u"Datenbank konnte nicht geöffnet werden ("_s + pfad + u')', db->m_db.lastError());
+    m_db = QSqlDatabase::addDatabase(u"QSQLITE"_s, m_verbindungsName);
+    m_db.setDatabaseName(pfad);
+    m_db.setConnectOptions(u"QSQLITE_BUSY_TIMEOUT=%1"_s.arg(wartezeitGesperrtMs));
+    if (!m_db.open())
+        wirf(u"Datenbank konnte nicht geöffnet werden ("_s + pfad + u')', m_db.lastError());
     // Every connection: the journal that survives a crash mid-write, and the checks of
     // references between tables that SQLite leaves off by default.
-    db->schalteWalEin();
-    db->ausfuehren(u"PRAGMA foreign_keys = ON"_s);
+    schalteWalEin();
     // Pages are read straight from the mapped file instead of one read call each: a query
     // over tens of thousands of rows spent a tenth of its time in those calls.
-    db->ausfuehren(u"PRAGMA mmap_size = %1"_s.arg(abgebildeteBytes));
-    db->migriere(schema);
-    return db;
+    stelleEin(m_db,
+              QByteArray("PRAGMA foreign_keys = ON; PRAGMA mmap_size = "
+                         + QByteArray::number(abgebildeteBytes))
+                  .constData());
+    migriere(schema);
 }
 
 void Datenbank::schalteWalEin()
@@ -183,12 +255,12 @@ void Datenbank::schalteWalEin()
     // busy wait, while another connection writes (a worker seeding a new file while the user
     // saves). A file already in WAL is left alone; otherwise the change is tried again until
     // it or another connection has made it, as long as a locked statement would wait.
+    // Asked for the mode it has, the engine changes nothing and takes no lock for it; so the
+    // one statement serves a file already in WAL as well as a new one.
     const auto imWal = [this] {
         const auto z = eine(u"PRAGMA journal_mode"_s);
         return z && z->first().toString().compare(u"wal"_s, Qt::CaseInsensitive) == 0;
     };
-    if (imWal())
-        return;
     QElapsedTimer uhr;
     uhr.start();
     for (;;) {
@@ -207,14 +279,16 @@ void Datenbank::schalteWalEin()
 
 int Datenbank::version() const
 {
-    const auto z = eine(u"PRAGMA user_version"_s);
-    return z ? z->first().toInt() : 0;
+    bereit();
+    // asked two or three times on every open, straight of the engine
+    const RoheAnweisung anweisung(m_db, u"PRAGMA user_version"_s);
+    return anweisung.schritt() ? sqlite3_column_int(anweisung.roh, 0) : 0;
 }
 
 void Datenbank::setzeVersion(int version)
 {
     // PRAGMA takes no bound values; the number is ours, not input.
-    ausfuehren(u"PRAGMA user_version = %1"_s.arg(version));
+    stelleEin(m_db, QByteArray("PRAGMA user_version = " + QByteArray::number(version)).constData());
 }
 
 void Datenbank::migriere(const DatenbankSchema &schema)
@@ -260,14 +334,40 @@ void Datenbank::migriereAb(int vorhanden, const DatenbankSchema &schema)
                 QString::number(vorhanden),
                 QString::number(schema.version)));
     }
+    if (schema.umbenannt.isEmpty() && schema.pflichtSpalten.isEmpty()
+        && schema.grabsteinArten.isEmpty())
+        return;
+    // Every file is opened several times a start (the area, then each load on a worker): one
+    // read of all tables' columns answers the renames, the added columns and the tombstone
+    // tables, where asking table by table cost two statements per question.
+    TabellenBestand bestand = tabellenBestand();
     for (auto it = schema.umbenannt.cbegin(); it != schema.umbenannt.cend(); ++it)
-        benenneUm(it.key(), it.value());
+        benenneUm(it.key(), it.value(), bestand);
     for (const TabellenSpalten &t : schema.pflichtSpalten)
-        ergaenzeSpalten(t);
-    for (const QString &art : schema.grabsteinArten)
+        ergaenzeSpalten(t, bestand);
+    for (const QString &art : schema.grabsteinArten) {
+        const QString tabelle = grabsteinTabelle(art);
+        if (bestand.contains(tabelle))
+            continue;
         ausfuehren(
             u"CREATE TABLE IF NOT EXISTS %1 (id TEXT PRIMARY KEY, geloeschtAm TEXT NOT NULL)"_s.arg(
-                grabsteinTabelle(art)));
+                tabelle));
+    }
+}
+
+Datenbank::TabellenBestand Datenbank::tabellenBestand() const
+{
+    TabellenBestand bestand;
+    durchlaufe(u"SELECT m.name, p.name FROM sqlite_master AS m, pragma_table_info(m.name) AS p "
+               "WHERE m.type = 'table'"_s,
+               {},
+               [&](const ZeilenSicht &z) {
+                   const std::string_view tabelle = z.text(0);
+                   const std::string_view spalte = z.text(1);
+                   bestand[QString::fromUtf8(tabelle.data(), qsizetype(tabelle.size()))].append(
+                       QString::fromUtf8(spalte.data(), qsizetype(spalte.size())));
+               });
+    return bestand;
 }
 
 namespace {
@@ -315,6 +415,7 @@ struct Beendet
 
 QSqlQuery &Datenbank::anweisung(const QString &sql, const QVariantList &werte) const
 {
+    bereit();
     // The rule checks of the cloud home ask the same few questions for every document written;
     // preparing each anew cost more than the answer. A few dozen texts are asked again and
     // again; texts built with names are few, and the bound keeps a stray one from growing it.
@@ -438,6 +539,7 @@ void Datenbank::durchlaufe(const QString &sql,
                            const QVariantList &werte,
                            const std::function<void(const ZeilenSicht &)> &zeile) const
 {
+    bereit();
     const RoheAnweisung anweisung(m_db, sql);
     for (int i = 0; i < werte.size(); ++i)
         binde(anweisung.roh, i + 1, werte[i]);
@@ -450,10 +552,8 @@ QByteArray Datenbank::liesBlob(const QString &tabelle, const QString &spalte, qi
 {
     if (!gueltigerName(tabelle) || !gueltigerName(spalte))
         throw Fehler(u"SQL-Fehler: ungültiger Name"_s);
-    const QVariant griff = m_db.driver()->handle();
-    if (!griff.isValid() || qstrcmp(griff.typeName(), "sqlite3*") != 0)
-        throw Fehler(u"SQL-Fehler: keine SQLite-Verbindung"_s);
-    sqlite3 *verbindung = *static_cast<sqlite3 *const *>(griff.constData());
+    bereit();
+    sqlite3 *verbindung = rohVerbindung(m_db);
     sqlite3_blob *blob = nullptr;
     const int offen = sqlite3_blob_open(verbindung,
                                         "main",
@@ -534,6 +634,7 @@ void Datenbank::gesperrteTransaktion(const std::function<void()> &arbeit)
 
 void Datenbank::transaktion(const std::function<void()> &arbeit)
 {
+    bereit();
     // Inside another transaction the work becomes part of it: committed or rolled back with it.
     if (m_tiefe > 0) {
         ++m_tiefe;
@@ -581,36 +682,59 @@ QStringList Datenbank::spalten(const QString &tabelle) const
 
 void Datenbank::ergaenzeSpalten(const TabellenSpalten &soll)
 {
+    TabellenBestand bestand;
+    if (hatTabelle(soll.tabelle))
+        bestand.insert(soll.tabelle, spalten(soll.tabelle));
+    ergaenzeSpalten(soll, bestand);
+}
+
+void Datenbank::ergaenzeSpalten(const TabellenSpalten &soll, TabellenBestand &bestand)
+{
     // Names go into the statement as identifiers, so only plain names are accepted.
     if (!gueltigerName(soll.tabelle))
         throw Fehler(u"Ungültiger Tabellenname: "_s + soll.tabelle);
-    if (!hatTabelle(soll.tabelle))
+    const auto tabelle = bestand.find(soll.tabelle);
+    if (tabelle == bestand.end())
         return;
-    const QStringList vorhanden = spalten(soll.tabelle);
+    QStringList &vorhanden = *tabelle;
     for (const Spalte &s : soll.spalten) {
         if (!gueltigerName(s.name))
             throw Fehler(u"Ungültiger Spaltenname: "_s + s.name);
         if (vorhanden.contains(s.name, Qt::CaseInsensitive))
             continue;
         ausfuehren(u"ALTER TABLE %1 ADD COLUMN %2 %3"_s.arg(soll.tabelle, s.name, s.definition));
+        vorhanden.append(s.name);
     }
 }
 
 void Datenbank::benenneUm(const QString &tabelle, const QHash<QString, QString> &alteNamen)
 {
+    TabellenBestand bestand;
+    if (hatTabelle(tabelle))
+        bestand.insert(tabelle, spalten(tabelle));
+    benenneUm(tabelle, alteNamen, bestand);
+}
+
+void Datenbank::benenneUm(const QString &tabelle,
+                          const QHash<QString, QString> &alteNamen,
+                          TabellenBestand &bestand)
+{
     if (!gueltigerName(tabelle))
         throw Fehler(u"Ungültiger Tabellenname: "_s + tabelle);
-    if (!hatTabelle(tabelle))
+    const auto eintrag = bestand.find(tabelle);
+    if (eintrag == bestand.end())
         return;
-    QStringList vorhanden = spalten(tabelle);
+    QStringList &vorhanden = *eintrag;
     for (auto it = alteNamen.cbegin(); it != alteNamen.cend(); ++it) {
         if (!gueltigerName(it.key()) || !gueltigerName(it.value()))
             throw Fehler(u"Ungültiger Spaltenname: "_s + it.key());
-        if (!vorhanden.contains(it.key(), Qt::CaseInsensitive)
-            || vorhanden.contains(it.value(), Qt::CaseInsensitive))
+        const auto alt = std::find_if(vorhanden.begin(), vorhanden.end(), [&](const QString &n) {
+            return n.compare(it.key(), Qt::CaseInsensitive) == 0;
+        });
+        if (alt == vorhanden.end() || vorhanden.contains(it.value(), Qt::CaseInsensitive))
             continue;
         ausfuehren(u"ALTER TABLE %1 RENAME COLUMN %2 TO %3"_s.arg(tabelle, it.key(), it.value()));
-        vorhanden = spalten(tabelle);
+        *alt = it.value();
     }
 }
 
@@ -656,10 +780,13 @@ std::unique_ptr<Datenbank> DatenbankFabrik::oeffne(const QString &nameOderPfad,
 
 DatenbankFabrik datenbankInitialisieren(const QString &ordner)
 {
-    // Opening one in-memory database proves that the driver and the library load.
-    {
+    // Opening one in-memory database proves that the driver and the library load; once they
+    // have, they stay loaded for the process.
+    static const bool geladen = [] {
         const auto probe = Datenbank::oeffne(u":memory:"_s, {});
-    }
+        return true;
+    }();
+    (void)geladen;
     if (ordner.isEmpty())
         throw Fehler(u"Kein Anwendungsdaten-Ordner gefunden"_s);
     if (!QDir().mkpath(ordner))

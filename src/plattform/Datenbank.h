@@ -95,6 +95,15 @@ public:
     // Opens or creates the file and migrates it; throws Fehler when that fails.
     [[nodiscard]] static std::unique_ptr<Datenbank> oeffne(const QString &pfad,
                                                            const DatenbankSchema &schema);
+    // `oeffne` for a file that exists; one that does not is made, and brought up to date, with
+    // the first statement: a start need not make the files of areas that nobody uses.
+    [[nodiscard]] static std::unique_ptr<Datenbank> oeffneBeiBedarf(const QString &pfad,
+                                                                    const DatenbankSchema &schema);
+    // false while a file of `oeffneBeiBedarf` waits for its first statement
+    [[nodiscard]] bool offen() const { return !m_spaeter; }
+    // Runs `schritt` once the file is open: now, or right after it is made. For the tables a
+    // user of the file keeps beside the schema's.
+    void sobaldOffen(const std::function<void(Datenbank &)> &schritt);
     ~Datenbank();
     Datenbank(const Datenbank &) = delete;
     Datenbank &operator=(const Datenbank &) = delete;
@@ -143,8 +152,21 @@ public:
     void entferneGrabstein(const QString &art, const QString &id);
 
 private:
+    // every table of the file with its columns, as they stand
+    using TabellenBestand = QHash<QString, QStringList>;
+
     explicit Datenbank(QString pfad);
+    // connects, sets the connection up and migrates; throws Fehler
+    void verbinde(const DatenbankSchema &schema);
+    // opens a file of `oeffneBeiBedarf` before its first statement
+    void bereit() const;
     void migriere(const DatenbankSchema &schema);
+    [[nodiscard]] TabellenBestand tabellenBestand() const;
+    // as the public ones, on columns known already; what they change is entered in `bestand`
+    void ergaenzeSpalten(const TabellenSpalten &soll, TabellenBestand &bestand);
+    void benenneUm(const QString &tabelle,
+                   const QHash<QString, QString> &alteNamen,
+                   TabellenBestand &bestand);
     void setzeVersion(int version);
     static QString grabsteinTabelle(const QString &art);
     // The statement for `sql`, prepared once per connection and kept, with `werte` bound.
@@ -156,6 +178,8 @@ private:
     mutable std::unordered_map<QString, QSqlQuery> m_anweisungen;
     mutable QSqlQuery m_einmalig;
     int m_tiefe = 0;
+    mutable std::unique_ptr<DatenbankSchema> m_spaeter;
+    mutable QList<std::function<void(Datenbank &)>> m_sobaldOffen;
     void migriereAb(int vorhanden, const DatenbankSchema &schema);
     void schalteWalEin();
 };

@@ -5,6 +5,8 @@
 #include "kern/Fehler.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -281,4 +283,75 @@ TEST(Datenbank, NachEinemFehlgeschlagenenSchreibenGehtDasNaechste)
         EXPECT_EQ(zeilen[1].value(u"laenge"_s).toInt(), schreibfehler::fuellText().size());
         EXPECT_EQ(zeilen[2].value(u"name"_s), u"Lehrling"_s);
     }
+}
+
+TEST(Datenbank, BeiBedarfEntstehtDieDateiMitDerErstenAnweisung)
+{
+    QTemporaryDir tmp;
+    const QString pfad = tmp.filePath(u"neu/x.db"_s);
+    const auto db = Datenbank::oeffneBeiBedarf(pfad, firmaSchema(3));
+    EXPECT_FALSE(db->offen());
+    EXPECT_FALSE(QFileInfo::exists(pfad));
+    int schritte = 0;
+    db->sobaldOffen([&](Datenbank &d) {
+        ++schritte;
+        d.ausfuehren(u"CREATE TABLE IF NOT EXISTS beiwerk (x INTEGER)"_s);
+    });
+    EXPECT_EQ(schritte, 0);
+
+    db->ausfuehren(
+        u"INSERT INTO stundensaetze (id, name, satzInCent) VALUES ('s1', 'Meister', 6500)"_s);
+    EXPECT_TRUE(db->offen());
+    EXPECT_TRUE(QFileInfo::exists(pfad));
+    EXPECT_EQ(schritte, 1);
+    // made as `oeffne` makes it: version, journal, references, tombstones and the extra table
+    const auto anderer = Datenbank::oeffne(pfad, firmaSchema(3));
+    EXPECT_EQ(anderer->version(), 3);
+    EXPECT_EQ(anderer->eine(u"PRAGMA journal_mode"_s)->first().toString(), u"wal"_s);
+    EXPECT_EQ(db->eine(u"PRAGMA foreign_keys"_s)->first().toInt(), 1);
+    EXPECT_TRUE(anderer->hatTabelle(u"stundensatz_tombstones"_s));
+    EXPECT_TRUE(anderer->hatTabelle(u"beiwerk"_s));
+    EXPECT_EQ(
+        anderer->eine(u"SELECT satzInCent FROM stundensaetze WHERE id = 's1'"_s)->first().toInt(),
+        6500);
+    db->sobaldOffen([&](Datenbank &) { ++schritte; });
+    EXPECT_EQ(schritte, 2);
+}
+
+TEST(Datenbank, BeiBedarfOeffnetEineVorhandeneDateiSofort)
+{
+    QTemporaryDir tmp;
+    const QString pfad = tmp.filePath(u"x.db"_s);
+    Datenbank::oeffne(pfad, firmaSchema(1))
+        ->ausfuehren(u"INSERT INTO stundensaetze (id, name) VALUES ('s1', 'Meister')"_s);
+    const auto db = Datenbank::oeffneBeiBedarf(pfad, firmaSchema(3));
+    EXPECT_TRUE(db->offen());
+    // brought up to date at once, so that a fault of the file shows at start
+    const auto anderer = Datenbank::oeffne(pfad, firmaSchema(1));
+    EXPECT_EQ(anderer->version(), 3);
+    EXPECT_EQ(anderer->spalten(u"stundensaetze"_s).size(), 4);
+}
+
+TEST(Datenbank, BeiBedarfMeldetEinenOrdnerDerNichtEntstehtUndVersuchtEsWieder)
+{
+    QTemporaryDir tmp;
+    const QString sperre = tmp.filePath(u"belegt"_s);
+    {
+        QFile datei(sperre);
+        ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    }
+    const auto db = Datenbank::oeffneBeiBedarf(QDir(sperre).filePath(u"x.db"_s), firmaSchema(3));
+    for (int versuch = 0; versuch < 2; ++versuch) {
+        try {
+            (void)db->eine(u"SELECT COUNT(*) FROM stundensaetze"_s);
+            ADD_FAILURE() << "ohne Fehler geöffnet";
+        } catch (const Fehler &f) {
+            EXPECT_TRUE(f.meldung().startsWith(u"Ordner für die Datenbank konnte nicht angelegt"_s))
+                << f.meldung().toStdString();
+        }
+        EXPECT_FALSE(db->offen());
+    }
+    ASSERT_TRUE(QFile::remove(sperre));
+    EXPECT_EQ(db->eine(u"SELECT COUNT(*) AS n FROM stundensaetze"_s)->value(u"n"_s).toInt(), 0);
+    EXPECT_TRUE(db->offen());
 }

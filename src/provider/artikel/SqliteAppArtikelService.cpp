@@ -4,6 +4,7 @@
 #include "plattform/Datenbank.h"
 #include "plattform/Hintergrund.h"
 
+#include <QFileInfo>
 #include <QStringList>
 #include <QThreadPool>
 #include <QUuid>
@@ -205,7 +206,23 @@ SqliteAppArtikelService::~SqliteAppArtikelService()
 
 void SqliteAppArtikelService::pruefe() const
 {
-    (void)Datenbank::oeffne(m_pfad, appartikeldb::schema());
+    // A file not made yet holds no fault to show; the first search makes it.
+    if (!QFileInfo::exists(m_pfad))
+        return;
+    // The check opens the connection the searches go on to use: a connection opened only for
+    // the check and closed again cost a second open, and the close folded the new file's
+    // journal back just for the next open to make it anew.
+    Verbindung *v = m_verbindung.get();
+    const QString fehler = QtConcurrent::run(&v->faden, [v]() -> QString {
+                               try {
+                                   (void)v->offen();
+                               } catch (const Fehler &f) {
+                                   return f.meldung();
+                               }
+                               return {};
+                           }).result();
+    if (!fehler.isEmpty())
+        throw Fehler(fehler);
 }
 
 QFuture<QList<AppArtikel>> SqliteAppArtikelService::suche(const QString &text, int grenze) const

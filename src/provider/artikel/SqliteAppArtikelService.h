@@ -29,7 +29,8 @@ public:
 
     [[nodiscard]] const QString &pfad() const { return m_pfad; }
 
-    // Opens the file once on the calling thread, so that schema errors show at start-up.
+    // Opens an existing file now and waits for it, so that schema errors show at start-up; the
+    // connection stays open for the calls that follow. A missing file is made by the first call.
     void pruefe() const;
 
 private:

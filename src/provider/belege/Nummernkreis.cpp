@@ -26,9 +26,11 @@ Nummernkreis::Nummernkreis(Dienste dienste, QObject *parent)
     : QObject(parent)
     , m_dienste(std::move(dienste))
 {
-    m_dienste.datenbank.ausfuehren(
-        u"CREATE TABLE IF NOT EXISTS nummern_reserve (praefix TEXT NOT NULL, jahr INTEGER NOT "
-        "NULL, von INTEGER NOT NULL, bis INTEGER NOT NULL)"_s);
+    m_dienste.datenbank.sobaldOffen([](Datenbank &db) {
+        db.ausfuehren(
+            u"CREATE TABLE IF NOT EXISTS nummern_reserve (praefix TEXT NOT NULL, jahr INTEGER "
+            "NOT NULL, von INTEGER NOT NULL, bis INTEGER NOT NULL)"_s);
+    });
 }
 
 QString Nummernkreis::format(const QString &praefix, int jahr, qint64 nummer)

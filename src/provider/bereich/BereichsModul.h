@@ -18,8 +18,9 @@ class KontoBereich;
 class Uhr;
 
 // What every synchronised area holds the same way: its file, opened and brought up to date
-// from the area's description, and the rule that the visible list is one user's with one
-// company key, so that another sign-in or another key loads it anew.
+// from the area's description (a file not there yet is made with its first use), and the rule that
+// the visible list is one user's with one company key, so that another sign-in or another key loads
+// it anew.
 class BereichsModulBasis : public QObject
 {
 public:

@@ -97,6 +97,8 @@ public:
 
     // Loads on the calling thread through the store's own connection (tests, start-up).
     void ladeJetzt();
+    // The area's file is not there and nothing has asked for it: nobody has written to the area.
+    [[nodiscard]] bool ohneDatei() const;
 
     // Stores a new record. `pruefe` runs in the queue on the current state and may refuse
     // by throwing Fehler (a number already taken).

@@ -17,6 +17,7 @@
 #include "provider/bereich/BereichsStore.h"
 
 #include <QAnyStringView>
+#include <QFileInfo>
 #include <QFuture>
 #include <QList>
 #include <QPointer>
@@ -83,8 +84,17 @@ template <typename T> auto BereichsStore<T>::laden() -> QFuture<void>
     return m_ladeZukunft;
 }
 
+template <typename T> auto BereichsStore<T>::ohneDatei() const -> bool
+{
+    return !datenbank().offen() && !QFileInfo::exists(datenbank().pfad());
+}
+
 template <typename T> auto BereichsStore<T>::ladeNachGroesse() -> QFuture<void>
 {
+    if (ohneDatei()) {
+        ladeJetzt();
+        return QtFuture::makeReadyFuture();
+    }
     constexpr qint64 sofortBis = 2000;
     // Rows of a file this small decode in about 30 ms: 1,000 orders of twenty lines, under the
     // row count, held the UI thread for 90 ms.
@@ -109,7 +119,10 @@ template <typename T> auto BereichsStore<T>::ladeJetzt() -> void
     const BereichsNutzer n = nutzer();
     BereichsLadung<T> ladung;
     try {
-        liesSichtbare(datenbank(), m_art, m_codec, n, ladung);
+        // An area nobody has written to yet has no file and no records; the look at its list
+        // does not make the file.
+        if (!ohneDatei())
+            liesSichtbare(datenbank(), m_art, m_codec, n, ladung);
     } catch (const std::exception &e) {
         ladung.fehler = fehlerText(e);
     }

@@ -185,9 +185,10 @@ qint64 datenStand(const Datenbank &db)
 
 qint64 dateiBytes(const Datenbank &db)
 {
-    const auto seiten = db.eine(u"PRAGMA page_count"_s);
-    const auto groesse = db.eine(u"PRAGMA page_size"_s);
-    return seiten && groesse ? seiten->first().toLongLong() * groesse->first().toLongLong() : 0;
+    // one statement, kept by the connection, for what every load asks first
+    const auto z = db.eine(
+        u"SELECT p.page_count, s.page_size FROM pragma_page_count() AS p, pragma_page_size() AS s"_s);
+    return z ? z->value(u"page_count"_s).toLongLong() * z->value(u"page_size"_s).toLongLong() : 0;
 }
 
 QString upsertSql(const BereichsTabelle &t)

@@ -5,9 +5,12 @@
 #include "plattform/cloud/Anmeldung.h"
 #include "plattform/cloud/CloudWarten.h"
 #include "provider/AppKontext.h"
+#include "provider/kunden/KundenDatenbank.h"
 #include "provider/kunden/KundenListeNotifier.h"
 #include "provider/kunden/KundenTestHilfen.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -62,4 +65,32 @@ TEST(KundenBereich, KundeVonAErscheintAufB)
     cloudtest::warte(listeA.synchronisiere());
     ASSERT_TRUE(cloudtest::warteBisHoechstens(
         [&] { return listeA.kunde(k.id) && listeA.kunde(k.id)->ort == u"Ulm"_s; }));
+}
+
+// A start makes no file for an area without records: the first customer makes it, and the next
+// start lists that customer from it.
+TEST(KundenBereich, DieDateiEntstehtMitDemErstenKunden)
+{
+    QTemporaryDir tmp;
+    const QString heim = tmp.filePath(u"heim"_s);
+    const QString wurzel = tmp.filePath(u"a"_s);
+    KundeModel k;
+    QString datei;
+    {
+        auto a = kundenKontext(wurzel, heim);
+        cloudtest::warte(a->anmeldung().registrieren(u"anna@licht.de"_s, u"geheim123"_s));
+        KundenListeNotifier &liste = a->kunden().liste();
+        ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return !liste.laedt(); }));
+        datei = QDir(a->pfade().dokumente).filePath(kundendb::dateiName);
+        EXPECT_FALSE(QFileInfo::exists(datei));
+        EXPECT_TRUE(liste.liste().isEmpty());
+        k = KundeModel::neu(u"K-1"_s, u"Huber"_s, a->uhr().jetzt());
+        cloudtest::warte(liste.kundeHinzufuegen(k));
+        EXPECT_TRUE(QFileInfo::exists(datei));
+        EXPECT_TRUE(liste.kunde(k.id).has_value());
+    }
+    auto b = kundenKontext(wurzel, heim);
+    KundenListeNotifier &liste = b->kunden().liste();
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return liste.kunde(k.id).has_value(); }));
+    EXPECT_EQ(liste.kunde(k.id)->firma, u"Huber"_s);
 }

@@ -1,0 +1,2 @@
+quorvane_benchmark(bench_kontext KontextBench.cpp)
+target_link_libraries(bench_kontext PRIVATE provider)
