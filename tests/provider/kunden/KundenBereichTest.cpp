@@ -1,10 +1,14 @@
 #include "provider/kunden/KundenBereich.h"
 
 #include "hilfen/TestHilfen.h"
+#include "models/firma/Modul.h"
+#include "models/firma/Recht.h"
 #include "plattform/TestUhr.h"
 #include "plattform/cloud/Anmeldung.h"
 #include "plattform/cloud/CloudWarten.h"
 #include "provider/AppKontext.h"
+#include "provider/firma/FirmaBereich.h"
+#include "provider/firma/RechteStore.h"
 #include "provider/kunden/KundenDatenbank.h"
 #include "provider/kunden/KundenListeNotifier.h"
 #include "provider/kunden/KundenTestHilfen.h"
@@ -80,7 +84,10 @@ TEST(KundenBereich, DieDateiEntstehtMitDemErstenKunden)
         auto a = kundenKontext(wurzel, heim);
         cloudtest::warte(a->anmeldung().registrieren(u"anna@licht.de"_s, u"geheim123"_s));
         KundenListeNotifier &liste = a->kunden().liste();
-        ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return !liste.laedt(); }));
+        // with no file to read the list is there at once, before the user's rights
+        ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
+            return !liste.laedt() && a->firma().rechte().darf(Modul::kunden, Recht::anlegen);
+        }));
         datei = QDir(a->pfade().dokumente).filePath(kundendb::dateiName);
         EXPECT_FALSE(QFileInfo::exists(datei));
         EXPECT_TRUE(liste.liste().isEmpty());
