@@ -191,19 +191,29 @@ inline void menueEintragDruecken(QMenu *menue, const std::function<bool(const QA
     };
     const auto stand = std::make_shared<Stand>();
     stand->uhr.start();
-    const QPointer<QMenu> ziel(menue);
+    // A change stored a moment ago may rebuild the bar between the lookup and the press; the
+    // press then opens the menu of the same name that took this one's place.
+    const QString name = menue->objectName();
     const auto eintrag = std::make_shared<std::function<void()>>();
-    *eintrag = [stand, ziel, passt, selbst = std::weak_ptr(eintrag)] {
-        if (stand->vorbei || !ziel)
+    *eintrag = [stand,
+                ziel = QPointer<QMenu>(menue),
+                name,
+                passt,
+                selbst = std::weak_ptr(eintrag)]() mutable {
+        if (stand->vorbei)
             return;
+        auto *offen = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (offen && (offen == ziel || (!name.isEmpty() && offen->objectName() == name)))
+            ziel = offen;
         const auto nochmal = [&](int ms) {
             if (const auto weiter = selbst.lock(); weiter && stand->uhr.elapsed() < 10'000)
-                QTimer::singleShot(ms, ziel, [weiter] { (*weiter)(); });
-            else if (ziel->isVisible())
+                QTimer::singleShot(ms, qApp, [weiter] { (*weiter)(); });
+            else if (ziel && ziel->isVisible())
                 ziel->close();
         };
         // a menu only takes presses once it is on screen
-        if (!ziel->isVisible() || !ziel->windowHandle() || !ziel->windowHandle()->isExposed()) {
+        if (!ziel || !ziel->isVisible() || !ziel->windowHandle()
+            || !ziel->windowHandle()->isExposed()) {
             nochmal(5);
             return;
         }
@@ -223,7 +233,7 @@ inline void menueEintragDruecken(QMenu *menue, const std::function<bool(const QA
         if (!stand->gedrueckt)
             nochmal(50);
     };
-    QTimer::singleShot(0, menue, [eintrag] { (*eintrag)(); });
+    QTimer::singleShot(0, qApp, [eintrag] { (*eintrag)(); });
     druecke(knopf);
     stand->vorbei = true;
     ASSERT_TRUE(stand->gedrueckt) << qPrintable(menue->objectName());
