@@ -49,7 +49,12 @@ TEST(KundenBereich, KundeVonAErscheintAufB)
     cloudtest::warte(b->anmeldung().anmelden(u"anna@licht.de"_s, u"geheim123"_s));
     KundenListeNotifier &listeA = a->kunden().liste();
     KundenListeNotifier &listeB = b->kunden().liste();
-    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return !listeA.laedt() && !listeB.laedt(); }));
+    // the lists of files not made yet are there at once, before the users' rights
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
+        return !listeA.laedt() && !listeB.laedt()
+            && a->firma().rechte().darf(Modul::kunden, Recht::anlegen)
+            && b->firma().rechte().darf(Modul::kunden, Recht::bearbeiten);
+    }));
 
     KundeModel k = KundeModel::neu(u"K-1"_s, u"Huber; Söhne"_s, a->uhr().jetzt());
     cloudtest::warte(listeA.kundeHinzufuegen(k));
