@@ -4,6 +4,7 @@
 #include "kern/Log.h"
 #include "logik/kunden/Besprechungen.h"
 #include "plattform/Uhr.h"
+#include "plattform/audio/AufnahmeHinweise.h"
 
 #include <QDir>
 #include <QFile>
@@ -45,13 +46,13 @@ std::optional<QString> AufnahmeAblauf::starte()
         return u"Mikrofon-Zugriff verweigert – bitte in den Einstellungen aktivieren."_s;
     // Without a device the start cannot succeed; its failure names the cause.
     if (!m_rekorder->hatGeraet())
-        return u"Mikrofon-Fehler: Kein Mikrofon gefunden — bitte ein Mikrofon anschließen."_s;
+        return u"Mikrofon-Fehler: "_s + audiohinweis::keinGeraet;
     AufnahmeKonfiguration k;
     k.abtastrateHz = 16'000;
     const QString pfad =
         QDir(m_optionen.ordner).filePath(m_optionen.praefix + ids::uuid() + u".m4a"_s);
     if (!m_rekorder->starte(k, pfad))
-        return u"Mikrofon-Fehler: Die Aufnahme konnte nicht gestartet werden."_s;
+        return audiohinweis::startFehlgeschlagen;
     m_pfad = pfad;
     m_sekunden = 0;
     m_takt = m_uhr.periodisch(1000, [this] {

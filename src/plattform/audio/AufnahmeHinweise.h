@@ -6,8 +6,8 @@
 
 #include <optional>
 
-// What the voice-reference recordings tell the user when a recording cannot begin: the same
-// words on the onboarding and the profile page.
+// What a recording that cannot begin tells the user: the same words on the onboarding, the
+// profile page and a customer's meeting recording.
 namespace audiohinweis {
 
 inline const QString keineBerechtigung = QStringLiteral("Mikrofon-Berechtigung nicht erteilt");
