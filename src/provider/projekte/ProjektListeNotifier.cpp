@@ -209,19 +209,27 @@ void ProjektListeNotifier::aenderungZuruecknehmen(const QList<ProjektModel> &vor
         zustandSetzen(vorher);
     } else {
         // Edits published while the write was awaited stay; only what the failed call changed
-        // and nobody changed since goes back.
+        // and nobody changed since goes back. The version a finished upload stamps meanwhile is
+        // the sync's bookkeeping, not an edit: it neither keeps the failed change nor goes back.
+        const auto gleichBisAufVersion = [](ProjektModel jetzt, const ProjektModel &gemeint) {
+            jetzt.serverVersion = gemeint.serverVersion;
+            return jetzt == gemeint;
+        };
         QList<ProjektModel> liste = m_liste;
         for (const ProjektModel &p : neu) {
             const ProjektModel *alt = projekte::findeProjekt(vorherListe, p.id);
             if (alt && *alt == p)
                 continue;
             const qsizetype i = projekte::finde(liste, p.id);
-            if (i < 0 || !(std::as_const(liste)[i] == p))
+            if (i < 0 || !gleichBisAufVersion(std::as_const(liste)[i], p))
                 continue;
-            if (alt)
+            if (alt) {
+                const qint64 version = std::max(liste[i].serverVersion, alt->serverVersion);
                 liste[i] = *alt;
-            else
+                liste[i].serverVersion = version;
+            } else {
                 liste.removeAt(i);
+            }
         }
         for (qsizetype j = 0; j < vorherListe.size(); ++j) {
             const ProjektModel &alt = vorherListe[j];
