@@ -138,11 +138,7 @@ void NormenSucheZuruecknehmen(benchmark::State &state)
     state.counters["aufgaben"] = static_cast<double>(DinNormenDaten::alleAufgaben().size());
     DinNormenDaten::cloudDatenSetzen({});
 }
-BENCHMARK(NormenSucheZuruecknehmen)
-    ->Arg(1)
-    ->Arg(2)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(5);
+BENCHMARK(NormenSucheZuruecknehmen)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // Built inside the shown page stack in the application's light theme, laid out and painted,
 // then dropped as the next page replaces it. Leaves out the router's guard and the main

@@ -17,6 +17,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMargins>
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -138,18 +139,24 @@ QWidget *aufgabeKarte(const NormAufgabe &aufgabe,
                       bool alleinstehend,
                       QWidget *eltern)
 {
-    QWidget *karte =
-        alleinstehend ? static_cast<QWidget *>(new Karte(eltern)) : new QWidget(eltern);
-    karte->setObjectName(u"normAufgabe"_s);
     // the parts are made in the widget whose column holds them, so none moves house
-    QWidget *halter = karte;
+    QWidget *halter = nullptr;
+    QVBoxLayout *spalte = nullptr;
+    const QMargins rand(abstaende::weit, abstaende::normal, abstaende::weit, abstaende::normal);
     if (alleinstehend) {
-        halter = new QWidget(karte);
-        static_cast<Karte *>(karte)->fuegeHinzu(halter);
+        // the card's own column takes the parts, its margin widened by theirs: a widget less
+        // to build and to restyle as the card moves
+        auto *k = new Karte(eltern);
+        halter = k;
+        spalte = k->spalte();
+        spalte->setContentsMargins(spalte->contentsMargins() + rand);
+    } else {
+        halter = new QWidget(eltern);
+        spalte = new QVBoxLayout(halter);
+        spalte->setContentsMargins(rand);
     }
-    auto *spalte = new QVBoxLayout(halter);
-    spalte->setContentsMargins(
-        abstaende::weit, abstaende::normal, abstaende::weit, abstaende::normal);
+    QWidget *karte = halter;
+    karte->setObjectName(u"normAufgabe"_s);
     spalte->setSpacing(abstaende::eng);
     if (bereich) {
         auto *ort =
