@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QMargins>
 #include <QPainter>
+#include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
@@ -133,11 +134,44 @@ QWidget *grenzwertChip(const GrenzwertArt &art, const QString &wert, QWidget *el
     return chip;
 }
 
+// A task in its area's card, below the one before it: it paints the divider between them in
+// the room its top margin leaves, in the colour of a divider the app's style painted. One
+// divider widget per task was a widget more to build, style and lay out; taking the colour at
+// each paint keeps the line with the theme as the divider it copies.
+class NormAufgabeFeld final : public QWidget
+{
+public:
+    NormAufgabeFeld(const QWidget *trennerMuster, QWidget *eltern)
+        : QWidget(eltern)
+        , m_muster(trennerMuster)
+    {}
+
+    // the divider's own height
+    static constexpr int trennerHoehe = 1;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        if (!m_muster)
+            return;
+        m_muster->ensurePolished();
+        QPainter p(this);
+        p.fillRect(QRect(0, 0, width(), trennerHoehe), m_muster->palette().brush(QPalette::Window));
+    }
+
+private:
+    QPointer<const QWidget> m_muster;
+};
+
 // One task: optionally its area's icon and name, its name, its note and the four limits.
+// `trennerMuster`: inside an area's card below another task, the divider whose colour the line
+// above it takes; `trennerAbstand` the card's spacing, which the line keeps on either side.
 QWidget *aufgabeKarte(const NormAufgabe &aufgabe,
                       const NormBereich *bereich,
                       bool alleinstehend,
-                      QWidget *eltern)
+                      QWidget *eltern,
+                      const QWidget *trennerMuster = nullptr,
+                      int trennerAbstand = 0)
 {
     // the parts are made in the widget whose column holds them, so none moves house
     QWidget *halter = nullptr;
@@ -150,6 +184,11 @@ QWidget *aufgabeKarte(const NormAufgabe &aufgabe,
         halter = k;
         spalte = k->spalte();
         spalte->setContentsMargins(spalte->contentsMargins() + rand);
+    } else if (trennerMuster) {
+        halter = new NormAufgabeFeld(trennerMuster, eltern);
+        spalte = new QVBoxLayout(halter);
+        spalte->setContentsMargins(
+            rand + QMargins(0, NormAufgabeFeld::trennerHoehe + trennerAbstand, 0, 0));
     } else {
         halter = new QWidget(eltern);
         spalte = new QVBoxLayout(halter);
@@ -324,6 +363,7 @@ void DinNormenSeite::zeigeHierarchie(bool ausDemInhalt)
         m_hierarchieFlaeche->widget() ? m_hierarchieFlaeche->verticalScrollBar()->value() : 0;
     QVBoxLayout *spalte = neueSpalte(m_hierarchieFlaeche, ausDemInhalt);
     QWidget *inhalt = m_hierarchieFlaeche->widget();
+    const QWidget *trennerMuster = nullptr;
     for (const NormBereich &bereich : DinNormenDaten::alleBereiche()) {
         const bool offen = istAufgeklappt(bereich.id);
         auto *karte = new Karte(inhalt);
@@ -364,14 +404,19 @@ void DinNormenSeite::zeigeHierarchie(bool ausDemInhalt)
         BereichTeile &teile = m_bereichTeile[bereich.id];
         teile.pfeil = pfeil;
         for (qsizetype i = 0; i < bereich.aufgaben.size(); ++i) {
-            if (i > 0) {
+            // the page's first divider is a widget the style paints; the tasks below others
+            // paint theirs in its colour
+            const QWidget *linieOben = i > 0 ? trennerMuster : nullptr;
+            if (i > 0 && !trennerMuster) {
                 QFrame *trenner = design::trenner(karte);
                 if (!offen)
                     trenner->hide();
                 teile.aufgaben.append(trenner);
                 karte->fuegeHinzu(trenner);
+                trennerMuster = trenner;
             }
-            QWidget *aufgabe = aufgabeKarte(bereich.aufgaben[i], nullptr, false, karte);
+            QWidget *aufgabe = aufgabeKarte(
+                bereich.aufgaben[i], nullptr, false, karte, linieOben, karte->spalte()->spacing());
             if (!offen)
                 aufgabe->hide();
             teile.aufgaben.append(aufgabe);
