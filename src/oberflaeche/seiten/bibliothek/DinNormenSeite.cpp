@@ -17,7 +17,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMargins>
 #include <QPainter>
 #include <QPointer>
 #include <QScrollArea>
@@ -174,28 +173,25 @@ QWidget *aufgabeKarte(const NormAufgabe &aufgabe,
                       int trennerAbstand = 0)
 {
     // the parts are made in the widget whose column holds them, so none moves house
+    QWidget *karte = nullptr;
     QWidget *halter = nullptr;
-    QVBoxLayout *spalte = nullptr;
-    const QMargins rand(abstaende::weit, abstaende::normal, abstaende::weit, abstaende::normal);
+    QMargins rand(abstaende::weit, abstaende::normal, abstaende::weit, abstaende::normal);
     if (alleinstehend) {
-        // the card's own column takes the parts, its margin widened by theirs: a widget less
-        // to build and to restyle as the card moves
+        // The parts sit in a widget of their own inside the card: held in the card's column
+        // directly, a card coming back from the ones kept aside takes a third longer to show.
         auto *k = new Karte(eltern);
-        halter = k;
-        spalte = k->spalte();
-        spalte->setContentsMargins(spalte->contentsMargins() + rand);
+        karte = k;
+        halter = new QWidget(k);
+        k->fuegeHinzu(halter);
     } else if (trennerMuster) {
-        halter = new NormAufgabeFeld(trennerMuster, eltern);
-        spalte = new QVBoxLayout(halter);
-        spalte->setContentsMargins(
-            rand + QMargins(0, NormAufgabeFeld::trennerHoehe + trennerAbstand, 0, 0));
+        karte = halter = new NormAufgabeFeld(trennerMuster, eltern);
+        rand += QMargins(0, NormAufgabeFeld::trennerHoehe + trennerAbstand, 0, 0);
     } else {
-        halter = new QWidget(eltern);
-        spalte = new QVBoxLayout(halter);
-        spalte->setContentsMargins(rand);
+        karte = halter = new QWidget(eltern);
     }
-    QWidget *karte = halter;
     karte->setObjectName(u"normAufgabe"_s);
+    auto *spalte = new QVBoxLayout(halter);
+    spalte->setContentsMargins(rand);
     spalte->setSpacing(abstaende::eng);
     if (bereich) {
         auto *ort =
