@@ -197,7 +197,8 @@ QWidget *aufgabeKarte(const NormAufgabe &aufgabe,
         auto *ort =
             design::text(bereich->icon + u"  "_s + bereich->bezeichnung, TextStil::klein, halter);
         ort->setObjectName(u"normAufgabeBereich"_s);
-        design::setzeTon(ort, Ton::akzent);
+        // fresh, it takes its tone with its first polish, not with a polish of its own now
+        ort->setProperty("ton", AppDesign::name(Ton::akzent));
         spalte->addWidget(ort);
     }
     auto *name = design::text(aufgabe.bezeichnung, TextStil::koerper, halter);
