@@ -4,6 +4,7 @@
 // 288 tasks; the table twice as large shows how the cost grows. "max_ms" is the slowest key
 // (its hits built and the next round of events laid out), "ui_ms" the UI thread's longest gap,
 // "cpu_ms" the process's CPU time per word.
+// Backspace key by key widens the search again: "max_ms" its slowest key.
 // Opening the page, as the router opens it, shows how its build grows with the table: "ui_ms"
 // is then the stall from the press to the painted page.
 // Run: build/<preset>/bench/bench_normenseite
@@ -90,6 +91,54 @@ void NormenSucheTippen(benchmark::State &state)
     DinNormenDaten::cloudDatenSetzen({});
 }
 BENCHMARK(NormenSucheTippen)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Taking keys back, as the user widens a search: "Büro" typed (not timed), then Backspace key
+// by key down to "B", each key's hits shown and laid out. The hits grow with each key, so
+// this times the cards that come back.
+void NormenSucheZuruecknehmen(benchmark::State &state)
+{
+    tabelle(static_cast<int>(state.range(0)));
+    DinNormenSeite seite([] {});
+    seite.resize(1000, 800);
+    seite.show();
+    QCoreApplication::processEvents();
+    auto *feld = seite.findChild<QLineEdit *>(u"normenSuche"_s);
+    if (!feld) {
+        state.SkipWithError("no search field");
+        return;
+    }
+    feld->setFocus();
+    const QString wort = u"Büro"_s;
+    qint64 maxNs = 0;
+    qint64 cpu = 0;
+    double ui = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        taste(feld, Qt::Key_A, {}, Qt::ControlModifier);
+        for (const QChar c : wort)
+            taste(feld, Qt::Key(c.toUpper().unicode()), QString(c));
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        benchmessung::UiStockung stockung;
+        const qint64 cpuStart = benchmessung::cpuNs();
+        for (qsizetype i = 1; i < wort.size(); ++i) {
+            QElapsedTimer t;
+            t.start();
+            taste(feld, Qt::Key_Backspace, {});
+            QCoreApplication::processEvents();
+            maxNs = std::max(maxNs, t.nsecsElapsed());
+        }
+        cpu += benchmessung::cpuNs() - cpuStart;
+        ui = std::max(ui, stockung.laengsteMs());
+    }
+    state.counters["max_ms"] = static_cast<double>(maxNs) / 1e6;
+    state.counters["ui_ms"] = ui;
+    state.counters["cpu_ms"] =
+        static_cast<double>(cpu) / 1e6 / static_cast<double>(state.iterations());
+    state.counters["aufgaben"] = static_cast<double>(DinNormenDaten::alleAufgaben().size());
+    DinNormenDaten::cloudDatenSetzen({});
+}
+BENCHMARK(NormenSucheZuruecknehmen)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // Built inside the shown page stack in the application's light theme, laid out and painted,
 // then dropped as the next page replaces it. Leaves out the router's guard and the main

@@ -7,6 +7,7 @@
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Karte.h"
 #include "oberflaeche/design/Symbol.h"
+#include "oberflaeche/design/UmbruchText.h"
 
 #include <QAction>
 #include <QColor>
@@ -17,9 +18,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QSpacerItem>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -42,52 +43,70 @@ const GrenzwertArt grenzwertUgr {u"UGR ≤"_s, 0xFFF39C12};
 const GrenzwertArt grenzwertUo {u"Uo ≥"_s, 0xFFE74C3C};
 const GrenzwertArt grenzwertRa {u"Ra ≥"_s, 0xFF2ECC71};
 
-// A limit's box. Its caption is painted where a label of its own stood, as that label drew
-// it: with a thousand chips on the page, a widget less per chip is a quarter fewer to build,
-// style, lay out and restyle on a theme change. The value stays a label.
-class NormChip final : public QFrame
+// A limit's box: the value is the label, its caption is painted in the room the label's top
+// padding leaves above it. With a thousand chips on the page, one widget per chip instead of a
+// frame, a layout and a label is half as many to build, style and lay out, and a chip moved
+// between the hits and the cards kept aside is restyled once instead of twice.
+class NormChip final : public UmbruchText
 {
 public:
-    NormChip(const QString &beschriftung, const QColor &farbe, QWidget *eltern)
-        : QFrame(eltern)
+    NormChip(const QString &beschriftung, const QString &wert, QWidget *eltern)
+        : UmbruchText(wert, eltern)
         , m_beschriftung(beschriftung)
-        , m_farbe(farbe)
         , m_schrift(AppDesign::schrift(TextStil::klein, font()))
     {
-        setObjectName(u"normChip"_s);
-        setAccessibleName(beschriftung);
-        const QSize mass = QFontMetrics(m_schrift)
-                               .boundingRect(0,
-                                             0,
-                                             QWIDGETSIZE_MAX,
-                                             QWIDGETSIZE_MAX,
-                                             Qt::AlignLeft | Qt::TextWordWrap,
-                                             beschriftung)
-                               .size();
-        // measured as the label measured itself, without the vertical centring it paints with
-        m_platz = new QSpacerItem(mass.width(), mass.height(), QSizePolicy::Minimum);
+        setObjectName(u"normChipWert"_s);
+        setFont(AppDesign::schrift(TextStil::abschnitt, font()));
+        setProperty("textStil", AppDesign::name(TextStil::abschnitt));
+        setAccessibleName(beschriftung + u' ' + wert);
+        // a label with a frame would indent its text by half an x
+        setIndent(0);
+        m_mass = QFontMetrics(m_schrift)
+                     .boundingRect(0,
+                                   0,
+                                   QWIDGETSIZE_MAX,
+                                   QWIDGETSIZE_MAX,
+                                   Qt::AlignLeft | Qt::TextWordWrap,
+                                   beschriftung)
+                     .size();
     }
 
-    // the caption's place in the chip's column
-    [[nodiscard]] QSpacerItem *platz() const { return m_platz; }
+    // the padding above the value holds the caption
+    [[nodiscard]] int beschriftungsHoehe() const { return m_mass.height(); }
+    void setzeFarbe(const QColor &farbe) { m_farbe = farbe; }
+
+    // never narrower than its caption
+    [[nodiscard]] QSize sizeHint() const override { return breitGenug(UmbruchText::sizeHint()); }
+    [[nodiscard]] QSize minimumSizeHint() const override
+    {
+        return breitGenug(UmbruchText::minimumSizeHint());
+    }
 
 protected:
     void paintEvent(QPaintEvent *e) override
     {
-        QFrame::paintEvent(e);
+        UmbruchText::paintEvent(e);
+        const QRect innen = contentsRect();
         QPainter p(this);
         p.setFont(m_schrift);
         p.setPen(m_farbe);
-        p.drawText(m_platz->geometry(),
-                   Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
-                   m_beschriftung);
+        p.drawText(
+            QRect(innen.left(), innen.top() - m_mass.height(), innen.width(), m_mass.height()),
+            Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
+            m_beschriftung);
     }
 
 private:
+    [[nodiscard]] QSize breitGenug(QSize mass) const
+    {
+        const QMargins r = contentsMargins();
+        return mass.expandedTo(QSize(m_mass.width() + r.left() + r.right(), 0));
+    }
+
     QString m_beschriftung;
     QColor m_farbe;
     QFont m_schrift;
-    QSpacerItem *m_platz;
+    QSize m_mass;
 };
 
 QWidget *grenzwertChip(const GrenzwertArt &art, const QString &wert, QWidget *eltern)
@@ -97,49 +116,89 @@ QWidget *grenzwertChip(const GrenzwertArt &art, const QString &wert, QWidget *el
     // chip: a theme change restyles each widget below one with a sheet of its own once more.
     const QColor farbe = QColor::fromRgba(art.farbe);
     const QColor text = AppDesign::istDunkel(eltern) ? farbe.lighter(140) : farbe.darker(175);
-    auto *chip = new NormChip(art.label, text, eltern);
-    chip->setStyleSheet(u"#normChip { border: 1px solid %1; border-radius: 6px;"
-                        " background: rgba(%2, %3, %4, 28); } QLabel { color: %5; }"_s.arg(
+    auto *chip = new NormChip(art.label, wert, eltern);
+    chip->setzeFarbe(text);
+    // the caption takes its room in the padding above the value
+    chip->setStyleSheet(u"#normChipWert { border: 1px solid %1; border-radius: 6px;"
+                        " background: rgba(%2, %3, %4, 28); color: %5;"
+                        " padding: %6px %7px %8px %7px; }"_s.arg(
                             farbe.name(),
                             QString::number(farbe.red()),
                             QString::number(farbe.green()),
                             QString::number(farbe.blue()),
-                            text.name()));
-    auto *spalte = new QVBoxLayout(chip);
-    spalte->setContentsMargins(
-        abstaende::normal, abstaende::eng, abstaende::normal, abstaende::eng);
-    spalte->setSpacing(0);
-    spalte->addItem(chip->platz());
-    auto *wertText = design::text(wert, TextStil::abschnitt, chip);
-    wertText->setObjectName(u"normChipWert"_s);
-    spalte->addWidget(wertText);
+                            text.name(),
+                            QString::number(abstaende::eng + chip->beschriftungsHoehe()),
+                            QString::number(abstaende::normal),
+                            QString::number(abstaende::eng)));
     return chip;
 }
 
+// A task in its area's card, below the one before it: it paints the divider between them in
+// the room its top margin leaves, in the colour of a divider the app's style painted. One
+// divider widget per task was a widget more to build, style and lay out; taking the colour at
+// each paint keeps the line with the theme as the divider it copies.
+class NormAufgabeFeld final : public QWidget
+{
+public:
+    NormAufgabeFeld(const QWidget *trennerMuster, QWidget *eltern)
+        : QWidget(eltern)
+        , m_muster(trennerMuster)
+    {}
+
+    // the divider's own height
+    static constexpr int trennerHoehe = 1;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        if (!m_muster)
+            return;
+        m_muster->ensurePolished();
+        QPainter p(this);
+        p.fillRect(QRect(0, 0, width(), trennerHoehe), m_muster->palette().brush(QPalette::Window));
+    }
+
+private:
+    QPointer<const QWidget> m_muster;
+};
+
 // One task: optionally its area's icon and name, its name, its note and the four limits.
+// `trennerMuster`: inside an area's card below another task, the divider whose colour the line
+// above it takes; `trennerAbstand` the card's spacing, which the line keeps on either side.
 QWidget *aufgabeKarte(const NormAufgabe &aufgabe,
                       const NormBereich *bereich,
                       bool alleinstehend,
-                      QWidget *eltern)
+                      QWidget *eltern,
+                      const QWidget *trennerMuster = nullptr,
+                      int trennerAbstand = 0)
 {
-    QWidget *karte =
-        alleinstehend ? static_cast<QWidget *>(new Karte(eltern)) : new QWidget(eltern);
-    karte->setObjectName(u"normAufgabe"_s);
     // the parts are made in the widget whose column holds them, so none moves house
-    QWidget *halter = karte;
+    QWidget *karte = nullptr;
+    QWidget *halter = nullptr;
+    QMargins rand(abstaende::weit, abstaende::normal, abstaende::weit, abstaende::normal);
     if (alleinstehend) {
-        halter = new QWidget(karte);
-        static_cast<Karte *>(karte)->fuegeHinzu(halter);
+        // The parts sit in a widget of their own inside the card: held in the card's column
+        // directly, a card coming back from the ones kept aside takes a third longer to show.
+        auto *k = new Karte(eltern);
+        karte = k;
+        halter = new QWidget(k);
+        k->fuegeHinzu(halter);
+    } else if (trennerMuster) {
+        karte = halter = new NormAufgabeFeld(trennerMuster, eltern);
+        rand += QMargins(0, NormAufgabeFeld::trennerHoehe + trennerAbstand, 0, 0);
+    } else {
+        karte = halter = new QWidget(eltern);
     }
+    karte->setObjectName(u"normAufgabe"_s);
     auto *spalte = new QVBoxLayout(halter);
-    spalte->setContentsMargins(
-        abstaende::weit, abstaende::normal, abstaende::weit, abstaende::normal);
+    spalte->setContentsMargins(rand);
     spalte->setSpacing(abstaende::eng);
     if (bereich) {
         auto *ort =
             design::text(bereich->icon + u"  "_s + bereich->bezeichnung, TextStil::klein, halter);
         ort->setObjectName(u"normAufgabeBereich"_s);
-        design::setzeTon(ort, Ton::akzent);
+        // fresh, it takes its tone with its first polish, not with a polish of its own now
+        ort->setProperty("ton", AppDesign::name(Ton::akzent));
         spalte->addWidget(ort);
     }
     auto *name = design::text(aufgabe.bezeichnung, TextStil::koerper, halter);
@@ -301,6 +360,7 @@ void DinNormenSeite::zeigeHierarchie(bool ausDemInhalt)
         m_hierarchieFlaeche->widget() ? m_hierarchieFlaeche->verticalScrollBar()->value() : 0;
     QVBoxLayout *spalte = neueSpalte(m_hierarchieFlaeche, ausDemInhalt);
     QWidget *inhalt = m_hierarchieFlaeche->widget();
+    const QWidget *trennerMuster = nullptr;
     for (const NormBereich &bereich : DinNormenDaten::alleBereiche()) {
         const bool offen = istAufgeklappt(bereich.id);
         auto *karte = new Karte(inhalt);
@@ -341,14 +401,19 @@ void DinNormenSeite::zeigeHierarchie(bool ausDemInhalt)
         BereichTeile &teile = m_bereichTeile[bereich.id];
         teile.pfeil = pfeil;
         for (qsizetype i = 0; i < bereich.aufgaben.size(); ++i) {
-            if (i > 0) {
+            // the page's first divider is a widget the style paints; the tasks below others
+            // paint theirs in its colour
+            const QWidget *linieOben = i > 0 ? trennerMuster : nullptr;
+            if (i > 0 && !trennerMuster) {
                 QFrame *trenner = design::trenner(karte);
                 if (!offen)
                     trenner->hide();
                 teile.aufgaben.append(trenner);
                 karte->fuegeHinzu(trenner);
+                trennerMuster = trenner;
             }
-            QWidget *aufgabe = aufgabeKarte(bereich.aufgaben[i], nullptr, false, karte);
+            QWidget *aufgabe = aufgabeKarte(
+                bereich.aufgaben[i], nullptr, false, karte, linieOben, karte->spalte()->spacing());
             if (!offen)
                 aufgabe->hide();
             teile.aufgaben.append(aufgabe);

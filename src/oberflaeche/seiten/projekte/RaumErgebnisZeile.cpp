@@ -64,7 +64,9 @@ private:
 QLabel *getoent(const QString &text, Ton ton, TextStil stil, QWidget *eltern)
 {
     auto *l = design::text(text, stil, eltern);
-    design::setzeTon(l, ton);
+    // A fresh label takes its tone with its first polish: `design::setzeTon` would polish it
+    // now and the label once more as it shows, for every row of a large project.
+    l->setProperty("ton", AppDesign::name(ton));
     return l;
 }
 
