@@ -45,6 +45,10 @@ void setzeTon(QWidget *teil, Ton ton)
     if (teil->property(eigenschaft).toString() == AppDesign::name(ton))
         return;
     teil->setProperty(eigenschaft, AppDesign::name(ton));
+    // A part never polished yet takes the tone with its first polish (at the latest when it is
+    // shown); polishing it now as well would run its style rules twice.
+    if (!teil->testAttribute(Qt::WA_WState_Polished))
+        return;
     teil->style()->unpolish(teil);
     teil->style()->polish(teil);
     teil->update();
@@ -60,6 +64,8 @@ void setzeGewaehlt(QPushButton *knopf, bool gewaehlt)
     if (!knopf->property("knopfTon").isValid())
         return;
     knopf->setProperty("knopfTon", QVariant());
+    if (!knopf->testAttribute(Qt::WA_WState_Polished))
+        return;
     knopf->style()->unpolish(knopf);
     knopf->style()->polish(knopf);
 }
