@@ -228,15 +228,17 @@ QList<std::pair<QString, QString>> alleRouten(const QList<Route> &registriert)
 }
 
 // Pages fill in what their stores answer a few turns of the event loop after they are built;
-// the layout is judged once that has settled. The pages the router replaced go as they go in the
-// application's event loop: turns taken from the test's own body never delete what was left for
-// later, and every earlier page would stay in the stack, costing each page switch after it.
+// the layout is judged once that has settled. The pages the router replaced go first in each
+// turn, as in the application's event loop, where they go before the window is drawn: turns
+// taken from the test's own body never delete what was left for later, every earlier page would
+// stay in the stack and cost each page switch after it, and a page deleted after the drawing has
+// the whole window drawn once more.
 void warteEinwenig()
 {
     for (int i = 0; i < 20; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::sendPostedEvents();
         QApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
 
