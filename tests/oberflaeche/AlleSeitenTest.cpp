@@ -34,6 +34,7 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDir>
+#include <QEvent>
 #include <QHash>
 #include <QLineEdit>
 #include <QPushButton>
@@ -227,10 +228,15 @@ QList<std::pair<QString, QString>> alleRouten(const QList<Route> &registriert)
 }
 
 // Pages fill in what their stores answer a few turns of the event loop after they are built;
-// the layout is judged once that has settled.
+// the layout is judged once that has settled. The pages the router replaced go first in each
+// turn, as in the application's event loop, where they go before the window is drawn: turns
+// taken from the test's own body never delete what was left for later, every earlier page would
+// stay in the stack and cost each page switch after it, and a page deleted after the drawing has
+// the whole window drawn once more.
 void warteEinwenig()
 {
     for (int i = 0; i < 20; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::sendPostedEvents();
         QApplication::processEvents();
     }
@@ -347,7 +353,12 @@ TEST_P(SeitenGestaltRouten, KundenseiteJederReiter)
     auto *reiter = seite->findChild<QTabWidget *>(u"kundeReiter"_s);
     ASSERT_TRUE(reiter);
     for (int i = 0; i < reiter->count(); ++i) {
-        reiter = seite->findChild<QTabWidget *>(u"kundeReiter"_s);
+        // the page may draw its body anew while it waits: the tabs are found each time
+        const auto findeReiter = [&] {
+            reiter = seite->findChild<QTabWidget *>(u"kundeReiter"_s);
+            return reiter != nullptr;
+        };
+        ASSERT_TRUE(findeReiter());
         // the page scrolled to the tabs, as the user scrolls to reach and read them
         const auto zumReiter = [&reiter] {
             for (QWidget *w = reiter->parentWidget(); w; w = w->parentWidget())
@@ -359,10 +370,13 @@ TEST_P(SeitenGestaltRouten, KundenseiteJederReiter)
         };
         zumReiter();
         warteEinwenig();
+        ASSERT_TRUE(findeReiter());
         fensterdruck::drueckeReiter(reiter, i);
         warteEinwenig();
+        ASSERT_TRUE(findeReiter());
         zumReiter();
         warteEinwenig();
+        ASSERT_TRUE(findeReiter());
         const QString bezeichnung = u"kunde_%1_%2_%3"_s.arg(
             reiter->tabText(i), dunkel ? u"dunkel"_s : u"hell"_s, QString::number(b.breite));
         SCOPED_TRACE(bezeichnung.toStdString());

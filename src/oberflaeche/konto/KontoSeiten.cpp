@@ -24,18 +24,20 @@ void zurueckOder(Router *router, const QString &ersatz)
 void registriereSeiten(Router &router, KontoBereich &kontoBereich, const SeitenDienste &dienste)
 {
     KontoBereich *k = &kontoBereich;
-    router.registriere(Route {u"/login"_s, u"LoginSeite"_s, {}, {}},
-                       [k](const SeitenAufruf &a) { return new LoginSeite(*k, a.router); });
+    router.registriere(Route {u"/login"_s, u"LoginSeite"_s, {}, {}}, [k](const SeitenAufruf &a) {
+        return new LoginSeite(*k, a.router, a.eltern);
+    });
     router.registriere(
         Route {u"/passwort-festlegen"_s, u"PasswortFestlegenSeite"_s, {}, {}},
-        [k](const SeitenAufruf &a) { return new PasswortFestlegenSeite(*k, a.router); });
-    router.registriere(
-        Route {u"/onboarding"_s, u"OnboardingSeite"_s, {}, {}},
-        [k, dienste](const SeitenAufruf &a) { return new OnboardingSeite(*k, dienste, a.router); });
+        [k](const SeitenAufruf &a) { return new PasswortFestlegenSeite(*k, a.router, a.eltern); });
+    router.registriere(Route {u"/onboarding"_s, u"OnboardingSeite"_s, {}, {}},
+                       [k, dienste](const SeitenAufruf &a) {
+                           return new OnboardingSeite(*k, dienste, a.router, a.eltern);
+                       });
     Uhr *uhr = &dienste.uhr;
     router.registriere(
         Route {u"/baustelle"_s, u"BaustelleStartSeite"_s, {}, {}},
-        [k, uhr](const SeitenAufruf &a) { return new StartSeite(*k, *uhr, a.router); });
+        [k, uhr](const SeitenAufruf &a) { return new StartSeite(*k, *uhr, a.router, a.eltern); });
 }
 
 } // namespace konto

@@ -44,8 +44,8 @@ void registriereSeiten(Router &router, DebugFlags &debugFlags, UrlOeffner &urlOe
     router.registriere(Route {u"/din-symbol-vorschau"_s, u"DinSymbolVorschauSeite"_s, {}, {}},
                        [](const SeitenAufruf &a) {
                            QPointer<Router> r(a.router);
-                           return new DinSymbolVorschauSeite(
-                               [r] { konto::zurueckOder(r, u"/"_s); });
+                           return new DinSymbolVorschauSeite([r] { konto::zurueckOder(r, u"/"_s); },
+                                                             a.eltern);
                        });
 }
 

@@ -84,10 +84,10 @@ QWidget *ueberRouter(Router *r, const QString &ort)
 }
 
 // The data maintenance page on one tab, once its documents have arrived.
-QWidget *datenpflegeTab(AppKontext &k, Router *r, int tab, const QString &art = {})
+QWidget *datenpflegeTab(AppKontext &k, Router *r, QWidget *eltern, int tab, const QString &art = {})
 {
     static StilleDateiWahl wahl;
-    auto *seite = new DatenpflegeSeite(datenpflegeMitBelegen(k), wahl, r);
+    auto *seite = new DatenpflegeSeite(datenpflegeMitBelegen(k), wahl, r, eltern);
     EXPECT_TRUE(cloudtest::warteBisHoechstens([seite] {
         return seite->findChild<QWidget *>(u"art_rechnungen"_s)
             && !seite->findChild<ListenZeile *>(u"art_rechnungen"_s)
@@ -105,7 +105,7 @@ QWidget *datenpflegeTab(AppKontext &k, Router *r, int tab, const QString &art = 
 }
 
 // The library with the standard types and one import, once it has loaded.
-QWidget *leuchtenSeite(AppKontext &k, Router *r)
+QWidget *leuchtenSeite(AppKontext &k, Router *r, QWidget *eltern)
 {
     static StilleDateiWahl wahl;
     LeuchtenStore &store = k.leuchten().store();
@@ -116,22 +116,25 @@ QWidget *leuchtenSeite(AppKontext &k, Router *r)
         store.hinzufuegen(l);
         cloudtest::warteBis([&store] { return !store.laedt(); });
     }
-    return new LeuchtenDatenbankSeite({store, &k.projekte().liste(), wahl}, r);
+    return new LeuchtenDatenbankSeite({store, &k.projekte().liste(), wahl}, r, eltern);
 }
 
 struct SeitenFall
 {
     QString name;
-    std::function<QWidget *(AppKontext &, Router *)> baue;
+    // Built inside the page stack, as the router builds its pages; dialogs are built alone.
+    std::function<QWidget *(AppKontext &, Router *, QWidget *eltern)> baue;
 };
 
 const QList<SeitenFall> &seitenFaelle()
 {
     static const QList<SeitenFall> faelle {
         {u"anmeldung"_s,
-         [](AppKontext &k, Router *r) -> QWidget * { return new LoginSeite(k.konto(), r); }},
+         [](AppKontext &k, Router *r, QWidget *eltern) -> QWidget * {
+             return new LoginSeite(k.konto(), r, eltern);
+         }},
         {u"anmeldung_formular"_s,
-         [](AppKontext &k, Router *r) -> QWidget * {
+         [](AppKontext &k, Router *r, QWidget *) -> QWidget * {
              // opened as a window of its own for the press; the caller then takes it in
              auto *s = new LoginSeite(k.konto(), r);
              s->resize(1000, 800);
@@ -142,66 +145,76 @@ const QList<SeitenFall> &seitenFaelle()
              return s;
          }},
         {u"onboarding"_s,
-         [](AppKontext &k, Router *r) -> QWidget * {
+         [](AppKontext &k, Router *r, QWidget *eltern) -> QWidget * {
              return new OnboardingSeite(
                  k.konto(),
                  {k.uhr(), k.pfade().dokumente, [&k] { return k.neuerAudiorekorder(); }},
-                 r);
+                 r,
+                 eltern);
          }},
         {u"passwort_festlegen"_s,
-         [](AppKontext &k, Router *r) -> QWidget * {
-             return new PasswortFestlegenSeite(k.konto(), r);
+         [](AppKontext &k, Router *r, QWidget *eltern) -> QWidget * {
+             return new PasswortFestlegenSeite(k.konto(), r, eltern);
          }},
-        {u"start"_s, [](AppKontext &, Router *r) { return ueberRouter(r, u"/"_s); }},
+        {u"start"_s, [](AppKontext &, Router *r, QWidget *) { return ueberRouter(r, u"/"_s); }},
         {u"baustelle"_s,
-         [](AppKontext &k, Router *r) -> QWidget * {
-             return new StartSeite(k.konto(), k.uhr(), r);
+         [](AppKontext &k, Router *r, QWidget *eltern) -> QWidget * {
+             return new StartSeite(k.konto(), k.uhr(), r, eltern);
          }},
         {u"hub_vertrieb"_s,
-         [](AppKontext &, Router *r) { return ueberRouter(r, u"/hub-vertrieb"_s); }},
+         [](AppKontext &, Router *r, QWidget *) { return ueberRouter(r, u"/hub-vertrieb"_s); }},
         {u"hub_einkauf"_s,
-         [](AppKontext &, Router *r) { return ueberRouter(r, u"/hub-einkauf"_s); }},
+         [](AppKontext &, Router *r, QWidget *) { return ueberRouter(r, u"/hub-einkauf"_s); }},
         {u"hilfe"_s,
-         [](AppKontext &, Router *r) {
+         [](AppKontext &, Router *r, QWidget *) {
              QWidget *seite = ueberRouter(r, u"/hilfe"_s);
              static_cast<HilfeSeite *>(seite)->tippeKarte(0);
              return seite;
          }},
         {u"mein_profil"_s,
-         [](AppKontext &, Router *r) { return ueberRouter(r, u"/personal/mein-profil"_s); }},
-        {u"agb"_s, [](AppKontext &, Router *) -> QWidget * { return new AgbSeite([] {}); }},
+         [](AppKontext &, Router *r, QWidget *) {
+             return ueberRouter(r, u"/personal/mein-profil"_s);
+         }},
+        {u"agb"_s,
+         [](AppKontext &, Router *, QWidget *eltern) -> QWidget * {
+             return new AgbSeite([] {}, eltern);
+         }},
         {u"impressum"_s,
-         [](AppKontext &, Router *) -> QWidget * { return new ImpressumSeite([] {}); }},
+         [](AppKontext &, Router *, QWidget *eltern) -> QWidget * {
+             return new ImpressumSeite([] {}, eltern);
+         }},
         {u"datenschutz"_s,
-         [](AppKontext &, Router *) -> QWidget * {
+         [](AppKontext &, Router *, QWidget *eltern) -> QWidget * {
              static StillerOeffner oeffner;
-             return new DatenschutzSeite(oeffner, [] {});
+             return new DatenschutzSeite(
+                 oeffner, [] {}, eltern);
          }},
         {u"debug"_s,
-         [](AppKontext &k, Router *) -> QWidget * {
-             return new DebugEinstellungenSeite(k.debugFlags(), [] {});
+         [](AppKontext &k, Router *, QWidget *eltern) -> QWidget * {
+             return new DebugEinstellungenSeite(
+                 k.debugFlags(), [] {}, eltern);
          }},
         {u"kunden"_s,
-         [](AppKontext &k, Router *r) -> QWidget * {
-             return new KundenListeSeite(kundenDienste(k), r);
+         [](AppKontext &k, Router *r, QWidget *eltern) -> QWidget * {
+             return new KundenListeSeite(kundenDienste(k), r, eltern);
          }},
         {u"kunde"_s,
-         [](AppKontext &k, Router *r) -> QWidget * {
+         [](AppKontext &k, Router *r, QWidget *eltern) -> QWidget * {
              const KundenSeitenDienste d = kundenDienste(k);
-             return new KundeDetailSeite(d, d.kunden.liste().first().id, r);
+             return new KundeDetailSeite(d, d.kunden.liste().first().id, r, eltern);
          }},
         {u"wartungsvertraege"_s,
-         [](AppKontext &k, Router *r) {
+         [](AppKontext &k, Router *r, QWidget *) {
              (void)wartungsvertraegeMitDaten(k);
              return ueberRouter(mitWartungsseiten(k, r), u"/wartungsvertraege"_s);
          }},
         {u"wartungsvertrag"_s,
-         [](AppKontext &k, Router *r) {
+         [](AppKontext &k, Router *r, QWidget *) {
              return ueberRouter(mitWartungsseiten(k, r),
                                 u"/wartungsvertrag/"_s + wartungsvertraegeMitDaten(k));
          }},
         {u"wartungsvertrag_positionen"_s,
-         [](AppKontext &k, Router *r) {
+         [](AppKontext &k, Router *r, QWidget *) {
              QWidget *seite = ueberRouter(r, u"/wartungsvertrag/"_s + wartungsvertraegeMitDaten(k));
              // The lower cards: the body scrolled down to the position table.
              seite->resize(1280, 800);
@@ -212,43 +225,43 @@ const QList<SeitenFall> &seitenFaelle()
              return seite;
          }},
         {u"angebot"_s,
-         [](AppKontext &k, Router *r) {
+         [](AppKontext &k, Router *r, QWidget *) {
              return ueberRouter(mitAngebotsseiten(k, r), u"/angebot/"_s + angebotMitPositionen(k));
          }},
         {u"belegfluss"_s,
-         [](AppKontext &k, Router *r) -> QWidget * {
+         [](AppKontext &k, Router *r, QWidget *eltern) -> QWidget * {
              static GestaltBelegfluss quelle;
              return new BelegflussSeite(
-                 {quelle, &k.projekte().liste()}, {u"angebot"_s, u"Q1"_s, {}}, r);
+                 {quelle, &k.projekte().liste()}, {u"angebot"_s, u"Q1"_s, {}}, r, eltern);
          }},
         {u"belegfluss_leer"_s,
-         [](AppKontext &k, Router *r) -> QWidget * {
-             return new BelegflussSeite({k.belegfluss(), nullptr}, {{}, {}, u"P9"_s}, r);
+         [](AppKontext &k, Router *r, QWidget *eltern) -> QWidget * {
+             return new BelegflussSeite({k.belegfluss(), nullptr}, {{}, {}, u"P9"_s}, r, eltern);
          }},
         {u"stundensatz_anlegen"_s,
-         [](AppKontext &k, Router *) -> QWidget * {
+         [](AppKontext &k, Router *, QWidget *) -> QWidget * {
              return new StundensatzDialog(k.stundensaetze(), std::nullopt, [] { return u"K"_s; });
          }},
         {u"zuschlag_anlegen"_s,
-         [](AppKontext &k, Router *) -> QWidget * {
+         [](AppKontext &k, Router *, QWidget *) -> QWidget * {
              return new ZuschlagDialog(k.konto().nutzerprofil(), std::nullopt);
          }},
         {u"vertrag_anlegen"_s,
-         [](AppKontext &k, Router *) -> QWidget * {
+         [](AppKontext &k, Router *, QWidget *) -> QWidget * {
              return new VertragAnlegenDialog(k.uhr().jetzt());
          }},
         {u"position_bearbeiten"_s,
-         [](AppKontext &, Router *) -> QWidget * {
+         [](AppKontext &, Router *, QWidget *) -> QWidget * {
              auto p = RechnungPosition::neu(u"Akkutausch Notleuchten"_s, 2.5, u"Stk"_s, 2450);
              p.beschreibung = u"inkl. Entsorgung"_s;
              return new PositionDialog(p);
          }},
         {u"anhaenge"_s,
-         [](AppKontext &k, Router *) -> QWidget * { return anhaengeSheet(k, true); }},
+         [](AppKontext &k, Router *, QWidget *) -> QWidget * { return anhaengeSheet(k, true); }},
         {u"anhaenge_leer"_s,
-         [](AppKontext &k, Router *) -> QWidget * { return anhaengeSheet(k, false); }},
+         [](AppKontext &k, Router *, QWidget *) -> QWidget * { return anhaengeSheet(k, false); }},
         {u"anhang_hochladen"_s,
-         [](AppKontext &k, Router *) -> QWidget * {
+         [](AppKontext &k, Router *, QWidget *) -> QWidget * {
              auto *d = new AnhangUploadDialog(u"AB_Elektro_Huber_4711.PDF"_s,
                                               {{u"L1"_s, u"10 · LED-Panel 62x62 4000 K"_s}},
                                               k.uhr().jetzt().date());
@@ -256,7 +269,7 @@ const QList<SeitenFall> &seitenFaelle()
              return d;
          }},
         {u"verfuegbarkeit"_s,
-         [](AppKontext &, Router *) -> QWidget * {
+         [](AppKontext &, Router *, QWidget *) -> QWidget * {
              static GestaltVerfuegbarkeit quelle;
              VerfuegbarkeitsArtikel a {u"A1"_s,
                                        u"LED-Panel 62x62 4000 K 36 W UGR<19 weiß"_s,
@@ -267,31 +280,38 @@ const QList<SeitenFall> &seitenFaelle()
              return new VerfuegbarkeitDialog(quelle, a);
          }},
         {u"datenpflege"_s,
-         [](AppKontext &k, Router *r) -> QWidget * { return datenpflegeTab(k, r, 0); }},
+         [](AppKontext &k, Router *r, QWidget *eltern) -> QWidget * {
+             return datenpflegeTab(k, r, eltern, 0);
+         }},
         {u"datenpflege_rechnungen"_s,
-         [](AppKontext &k, Router *r) -> QWidget * {
-             return datenpflegeTab(k, r, 0, u"rechnungen"_s);
+         [](AppKontext &k, Router *r, QWidget *eltern) -> QWidget * {
+             return datenpflegeTab(k, r, eltern, 0, u"rechnungen"_s);
          }},
         {u"datenpflege_personen"_s,
-         [](AppKontext &k, Router *r) -> QWidget * { return datenpflegeTab(k, r, 1); }},
+         [](AppKontext &k, Router *r, QWidget *eltern) -> QWidget * {
+             return datenpflegeTab(k, r, eltern, 1);
+         }},
         {u"datenpflege_audit"_s,
-         [](AppKontext &k, Router *r) -> QWidget * { return datenpflegeTab(k, r, 2); }},
-        {u"leuchten"_s, leuchtenSeite},
+         [](AppKontext &k, Router *r, QWidget *eltern) -> QWidget * {
+             return datenpflegeTab(k, r, eltern, 2);
+         }},
+        {u"leuchten"_s,
+         [](AppKontext &k, Router *r, QWidget *eltern) { return leuchtenSeite(k, r, eltern); }},
         {u"ldt_import"_s,
-         [](AppKontext &, Router *) -> QWidget * {
+         [](AppKontext &, Router *, QWidget *) -> QWidget * {
              return new LdtImportDialog(gestaltLdt(), u"unplausibel.ldt"_s, nullptr);
          }},
         {u"leuchte_datenblatt"_s,
-         [](AppKontext &, Router *) -> QWidget * {
+         [](AppKontext &, Router *, QWidget *) -> QWidget * {
              LeuchteModel l = *gestaltLdt().leuchte;
              l.ean = u"4012345678901"_s;
              l.listenpreisEur = 149;
              return new LeuchteDatenblattDialog(l);
          }},
         {u"datenaustausch"_s,
-         [](AppKontext &k, Router *r) -> QWidget * {
+         [](AppKontext &k, Router *r, QWidget *eltern) -> QWidget * {
              static StilleDateiWahl wahl;
-             return new DatenaustauschSeite({k.backup(), wahl, {}}, r);
+             return new DatenaustauschSeite({k.backup(), wahl, {}}, r, eltern);
          }},
     };
     return faelle;
@@ -343,7 +363,7 @@ TEST(SeitenGestalt, JedeSeiteInBeidenThemenUndGroessen)
         for (const SeitenFall &fall : seitenFaelle()) {
             // Built once per theme on a large desktop and then narrowed, as a user drags the
             // window's edge; the route walk builds every routed page fresh at each width.
-            QWidget *seite = fall.baue(*u.kontext, u.router.get());
+            QWidget *seite = fall.baue(*u.kontext, u.router.get(), u.stapel);
             bool gezeigt = false;
             for (const Groesse g : std::views::reverse(groessen)) {
                 if (!std::exchange(gezeigt, true))

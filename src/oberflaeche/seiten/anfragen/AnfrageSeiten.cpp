@@ -11,19 +11,20 @@ namespace anfrageseiten {
 
 void registriereSeiten(Router &router, const AnfrageSeitenDienste &dienste)
 {
-    router.registriere(
-        Route {u"/anfragen"_s, u"AnfragenListeSeite"_s, {}, {}},
-        [dienste](const SeitenAufruf &a) { return new AnfragenListeSeite(dienste, a.router); });
+    router.registriere(Route {u"/anfragen"_s, u"AnfragenListeSeite"_s, {}, {}},
+                       [dienste](const SeitenAufruf &a) {
+                           return new AnfragenListeSeite(dienste, a.router, a.eltern);
+                       });
     router.registriere(Route {u"/anfrage/:id"_s, u"AnfrageDetailSeite"_s, {}, {}},
                        [dienste](const SeitenAufruf &a) {
                            return new AnfrageDetailSeite(
-                               dienste, a.treffer.pfadParameter.value(u"id"_s), a.router);
+                               dienste, a.treffer.pfadParameter.value(u"id"_s), a.router, a.eltern);
                        });
     router.registriere(
         Route {u"/projekt/:id/anfragen-erstellen"_s, u"AnfrageWizardSeite"_s, {}, {}},
         [dienste](const SeitenAufruf &a) {
             return new AnfrageWizardSeite(
-                dienste, a.treffer.pfadParameter.value(u"id"_s), a.router);
+                dienste, a.treffer.pfadParameter.value(u"id"_s), a.router, a.eltern);
         });
 }
 

@@ -11,13 +11,14 @@ namespace angebotseiten {
 
 void registriereSeiten(Router &router, const AngebotSeitenDienste &dienste)
 {
-    router.registriere(
-        Route {u"/angebote"_s, u"AngebotListeSeite"_s, {}, {}},
-        [dienste](const SeitenAufruf &a) { return new AngebotListeSeite(dienste, a.router); });
+    router.registriere(Route {u"/angebote"_s, u"AngebotListeSeite"_s, {}, {}},
+                       [dienste](const SeitenAufruf &a) {
+                           return new AngebotListeSeite(dienste, a.router, a.eltern);
+                       });
     router.registriere(Route {u"/angebot/:id"_s, u"AngebotDetailSeite"_s, {}, {}},
                        [dienste](const SeitenAufruf &a) {
                            return new AngebotDetailSeite(
-                               dienste, a.treffer.pfadParameter.value(u"id"_s), a.router);
+                               dienste, a.treffer.pfadParameter.value(u"id"_s), a.router, a.eltern);
                        });
 }
 

@@ -10,13 +10,14 @@ namespace auftragseiten {
 
 void registriereSeiten(Router &router, const AuftragSeitenDienste &dienste)
 {
-    router.registriere(
-        Route {u"/auftraege"_s, u"AuftragListeSeite"_s, {}, {}},
-        [dienste](const SeitenAufruf &a) { return new AuftragListeSeite(dienste, a.router); });
+    router.registriere(Route {u"/auftraege"_s, u"AuftragListeSeite"_s, {}, {}},
+                       [dienste](const SeitenAufruf &a) {
+                           return new AuftragListeSeite(dienste, a.router, a.eltern);
+                       });
     router.registriere(Route {u"/auftrag/:id"_s, u"AuftragDetailSeite"_s, {}, {}},
                        [dienste](const SeitenAufruf &a) {
                            return new AuftragDetailSeite(
-                               dienste, a.treffer.pfadParameter.value(u"id"_s), a.router);
+                               dienste, a.treffer.pfadParameter.value(u"id"_s), a.router, a.eltern);
                        });
 }
 

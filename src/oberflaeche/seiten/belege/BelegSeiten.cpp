@@ -20,7 +20,7 @@ void registriereSeiten(Router &router, const BelegflussSeite::Dienste &dienste)
         } else {
             auswahl.projektId = id;
         }
-        return new BelegflussSeite(dienste, auswahl, a.router);
+        return new BelegflussSeite(dienste, auswahl, a.router, a.eltern);
     };
     router.registriere(Route {u"/belegfluss/projekt/:id"_s, u"BelegflussSeite"_s, {}, {}}, fabrik);
     router.registriere(Route {u"/belegfluss/beleg/:typ/:id"_s, u"BelegflussSeite"_s, {}, {}},

@@ -18,15 +18,15 @@ void registriereSeiten(Router &router, AppKontext &kontext)
     auto dateiWahl = std::make_shared<DialogDateiWahl>();
     BackupBereich *backup = &kontext.backup();
     auto ifcLeser = std::make_shared<IfcLeser>(kontext.uhr());
-    router.registriere(
-        Route {u"/datenaustausch"_s, u"DatenaustauschSeite"_s, {}, {}},
-        [dateiWahl, backup, ifcLeser](const SeitenAufruf &a) {
-            return new DatenaustauschSeite({*backup, *dateiWahl, ifcLeser.get()}, a.router);
-        });
+    router.registriere(Route {u"/datenaustausch"_s, u"DatenaustauschSeite"_s, {}, {}},
+                       [dateiWahl, backup, ifcLeser](const SeitenAufruf &a) {
+                           return new DatenaustauschSeite(
+                               {*backup, *dateiWahl, ifcLeser.get()}, a.router, a.eltern);
+                       });
     DatenpflegeBereich *pflege = &kontext.datenpflege();
     router.registriere(Route {u"/datenpflege"_s, u"DatenpflegeSeite"_s, {}, {}},
                        [pflege, dateiWahl](const SeitenAufruf &a) {
-                           return new DatenpflegeSeite(*pflege, *dateiWahl, a.router);
+                           return new DatenpflegeSeite(*pflege, *dateiWahl, a.router, a.eltern);
                        });
 }
 

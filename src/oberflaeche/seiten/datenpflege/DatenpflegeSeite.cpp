@@ -204,12 +204,15 @@ void DatenpflegeSeite::starteAbfragen()
         for (const Belegsammlung &art : belegsammlung::alle()) {
             auto abfrage = std::make_unique<GesammelteAbfrage>(
                 m_bereich.dokumente(), art.sammlung, uids.daten);
-            connect(abfrage.get(), &GesammelteAbfrage::geaendert, this, [this] {
-                if (m_tabs && m_tabs->currentIndex() == 0 && m_belege->count() > 0
-                    && m_belege->itemAt(0)->widget()
-                    && m_belege->itemAt(0)->widget()->objectName() == u"fristHinweis"_s)
-                    zeigeArten();
-            });
+            connect(abfrage.get(),
+                    &GesammelteAbfrage::geaendert,
+                    this,
+                    [this, sammlung = art.sammlung] {
+                        if (m_tabs && m_tabs->currentIndex() == 0 && m_belege->count() > 0
+                            && m_belege->itemAt(0)->widget()
+                            && m_belege->itemAt(0)->widget()->objectName() == u"fristHinweis"_s)
+                            aktualisiereArt(sammlung);
+                    });
             m_artAbfragen.emplace_back(art.sammlung, std::move(abfrage));
         }
     }
@@ -253,36 +256,64 @@ void DatenpflegeSeite::zeigeArten()
         TextStil::hinweis,
         hinweis));
     m_belege->addWidget(hinweis);
-    const auto &uids = m_bereich.uids();
-    const QDateTime jetzt = m_bereich.uhr().jetzt();
+    m_artTon.clear();
     for (const Belegsammlung &art : belegsammlung::alle()) {
         if (!art.pflegeKarte)
             continue;
-        QString untertitel = u"Lädt …"_s;
-        Ton ton = Ton::primaer;
-        if (uids.fehler) {
-            untertitel = u"UID-Liste-Fehler: "_s + *uids.fehler;
-            ton = Ton::fehler;
-        }
-        for (const auto &[typ, abfrage] : m_artAbfragen) {
-            if (typ != art.sammlung)
-                continue;
-            if (abfrage->dokumente()) {
-                const BelegStats s = statistik(*abfrage->dokumente(), art, jetzt);
-                untertitel = u"%1 insgesamt · %2 frist-abgelaufen · %3 aufbewahrt"_s.arg(s.gesamt)
-                                 .arg(s.abgelaufen)
-                                 .arg(s.aufbewahrt);
-            } else if (abfrage->fehler()) {
-                untertitel = u"Fehler: "_s + *abfrage->fehler();
-                ton = Ton::fehler;
-            }
-        }
+        const auto [untertitel, ton] = artStand(art);
         auto *zeile = new ListenZeile({art.symbol, art.label, untertitel, ton}, flaeche);
         zeile->setObjectName(u"art_"_s + art.sammlung);
         connect(zeile, &ListenZeile::geklickt, this, [this, art] { zeigeArtListe(art); });
         m_belege->addWidget(zeile);
+        m_artTon.insert(art.sammlung, ton);
     }
     m_belege->addStretch();
+}
+
+std::pair<QString, Ton> DatenpflegeSeite::artStand(const Belegsammlung &art) const
+{
+    const auto &uids = m_bereich.uids();
+    QString untertitel = u"Lädt …"_s;
+    Ton ton = Ton::primaer;
+    if (uids.fehler) {
+        untertitel = u"UID-Liste-Fehler: "_s + *uids.fehler;
+        ton = Ton::fehler;
+    }
+    for (const auto &[typ, abfrage] : m_artAbfragen) {
+        if (typ != art.sammlung)
+            continue;
+        if (abfrage->dokumente()) {
+            const BelegStats s = statistik(*abfrage->dokumente(), art, m_bereich.uhr().jetzt());
+            untertitel = u"%1 insgesamt · %2 frist-abgelaufen · %3 aufbewahrt"_s.arg(s.gesamt)
+                             .arg(s.abgelaufen)
+                             .arg(s.aufbewahrt);
+        } else if (abfrage->fehler()) {
+            untertitel = u"Fehler: "_s + *abfrage->fehler();
+            ton = Ton::fehler;
+        }
+    }
+    return {untertitel, ton};
+}
+
+void DatenpflegeSeite::aktualisiereArt(const QString &sammlung)
+{
+    // Each kind's query answers on its own: only that row's count changes. Building every row
+    // again for each answer cost the page a full rebuild per kind, and took the keyboard focus
+    // off the row the user stood on.
+    const Belegsammlung *art = belegsammlung::finde(sammlung);
+    if (!art || !art->pflegeKarte)
+        return;
+    const auto [untertitel, ton] = artStand(*art);
+    QWidget *flaeche = m_belege->parentWidget();
+    auto *zeile =
+        flaeche->findChild<ListenZeile *>(u"art_"_s + sammlung, Qt::FindDirectChildrenOnly);
+    auto *unter = zeile ? zeile->findChild<QLabel *>(u"zeilenUntertitel"_s) : nullptr;
+    // a new tone colours the row's symbol: that row is drawn anew with the others
+    if (!unter || m_artTon.value(sammlung) != ton) {
+        zeigeArten();
+        return;
+    }
+    unter->setText(untertitel);
 }
 
 void DatenpflegeSeite::oeffneArt(const QString &belegTyp)

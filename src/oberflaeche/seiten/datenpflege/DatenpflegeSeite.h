@@ -1,12 +1,16 @@
 #pragma once
 
+#include "oberflaeche/design/AppDesign.h"
 #include "oberflaeche/design/SeitenRahmen.h"
 #include "plattform/cloud/Dokumente.h"
 
+#include <QHash>
 #include <QList>
+#include <QString>
 
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class DatenpflegeBereich;
@@ -39,6 +43,9 @@ private:
     void baue();
     void starteAbfragen();
     void zeigeArten();
+    // The subtitle and tone of a kind's row, from what its query has answered so far.
+    [[nodiscard]] std::pair<QString, Ton> artStand(const Belegsammlung &art) const;
+    void aktualisiereArt(const QString &sammlung);
     void zeigeArtListe(const Belegsammlung &art);
     void zeigePersonen();
     void zeigePersonDetail(const QString &personTyp, const Dokument &person);
@@ -59,6 +66,8 @@ private:
     QString m_personTyp;
     QString m_abfrageFuer;
     std::vector<std::pair<QString, std::unique_ptr<GesammelteAbfrage>>> m_artAbfragen;
+    // The tone each kind's row was built in.
+    QHash<QString, Ton> m_artTon;
     std::unique_ptr<GesammelteAbfrage> m_personenAbfrage;
     std::unique_ptr<Beobachtung> m_auditBeobachtung;
     std::optional<QList<Dokument>> m_auditEintraege;

@@ -15,17 +15,21 @@ void registriereSeiten(Router &router,
                        ProjektOperationen *operationen)
 {
     const ProjektListeNotifier *l = &liste;
+    router.registriere(Route {u"/projekt/:id/hak"_s, u"HakPlanungSeite"_s, {}, {}},
+                       [l, leuchten, operationen](const SeitenAufruf &a) {
+                           return new HakPlanungSeite(*l,
+                                                      leuchten,
+                                                      operationen,
+                                                      a.treffer.pfadParameter.value(u"id"_s),
+                                                      a.router,
+                                                      a.eltern);
+                       });
     router.registriere(
-        Route {u"/projekt/:id/hak"_s, u"HakPlanungSeite"_s, {}, {}},
-        [l, leuchten, operationen](const SeitenAufruf &a) {
-            return new HakPlanungSeite(
-                *l, leuchten, operationen, a.treffer.pfadParameter.value(u"id"_s), a.router);
-        });
-    router.registriere(Route {u"/werkzeuge-rechner/elektro"_s, u"ElektroToolboxSeite"_s, {}, {}},
-                       [](const SeitenAufruf &a) { return new ElektroToolboxSeite(a.router); });
+        Route {u"/werkzeuge-rechner/elektro"_s, u"ElektroToolboxSeite"_s, {}, {}},
+        [](const SeitenAufruf &a) { return new ElektroToolboxSeite(a.router, a.eltern); });
     router.registriere(
         Route {u"/werkzeuge-rechner/einschaltstrom"_s, u"EinschaltstromSeite"_s, {}, {}},
-        [](const SeitenAufruf &a) { return new EinschaltstromSeite(a.router); });
+        [](const SeitenAufruf &a) { return new EinschaltstromSeite(a.router, a.eltern); });
 }
 
 } // namespace elektroseiten

@@ -30,7 +30,7 @@ void registriereSeiten(Router &router, AppKontext &kontext, UrlOeffner &urlOeffn
                 [k] { return k->konto().anmeldeZustand().nutzerEmail().value_or(QString()); },
                 &k->stundensaetze(),
             };
-            return new FirmenAdminSeite(dienste, a.router);
+            return new FirmenAdminSeite(dienste, a.router, a.eltern);
         });
 }
 

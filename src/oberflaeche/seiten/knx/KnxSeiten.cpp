@@ -23,16 +23,21 @@ void registriereSeiten(Router &router,
             if (abfrage.contains(u"gebaeude"_s))
                 gebaeude = abfrage.value(u"gebaeude"_s);
             return new KnxAdressplanSeite(
-                *l, a.treffer.pfadParameter.value(u"id"_s), gebaeude, a.router);
+                *l, a.treffer.pfadParameter.value(u"id"_s), gebaeude, a.router, a.eltern);
         });
     router.registriere(
         Route {u"/projekt/:id/knx-dali-konfiguration"_s, u"KnxDaliWizardSeite"_s, {}, {}},
         [l, operationen, leuchten](const SeitenAufruf &a) {
-            return new KnxWizardSeite(
-                *l, operationen, leuchten, a.treffer.pfadParameter.value(u"id"_s), a.router);
+            return new KnxWizardSeite(*l,
+                                      operationen,
+                                      leuchten,
+                                      a.treffer.pfadParameter.value(u"id"_s),
+                                      a.router,
+                                      a.eltern);
         });
-    router.registriere(Route {u"/werkzeuge-rechner/dali"_s, u"DaliRechnerSeite"_s, {}, {}},
-                       [](const SeitenAufruf &a) { return new DaliRechnerSeite(a.router); });
+    router.registriere(
+        Route {u"/werkzeuge-rechner/dali"_s, u"DaliRechnerSeite"_s, {}, {}},
+        [](const SeitenAufruf &a) { return new DaliRechnerSeite(a.router, a.eltern); });
 }
 
 } // namespace knxseiten

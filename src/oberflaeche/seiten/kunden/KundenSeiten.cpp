@@ -19,12 +19,12 @@ void registriereSeiten(Router &router, const KundenSeitenDienste &gegeben)
         dienste.dateiWahl = dateiWahl.get();
     router.registriere(Route {u"/kunden"_s, u"KundenListeSeite"_s, {}, {}},
                        [dienste, dateiWahl](const SeitenAufruf &a) {
-                           return new KundenListeSeite(dienste, a.router);
+                           return new KundenListeSeite(dienste, a.router, a.eltern);
                        });
     router.registriere(Route {u"/kunden/:id"_s, u"KundeDetailSeite"_s, {}, {}},
                        [dienste, dateiWahl](const SeitenAufruf &a) {
                            return new KundeDetailSeite(
-                               dienste, a.treffer.pfadParameter.value(u"id"_s), a.router);
+                               dienste, a.treffer.pfadParameter.value(u"id"_s), a.router, a.eltern);
                        });
 }
 

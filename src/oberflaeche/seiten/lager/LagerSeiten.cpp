@@ -17,13 +17,13 @@ void registriereSeiten(Router &router,
 {
     router.registriere(Route {u"/lager"_s, u"LagerSeite"_s, {}, {}},
                        [&lager, &artikel, &rechte](const SeitenAufruf &a) {
-                           return new LagerSeite({lager, artikel, rechte}, a.router);
+                           return new LagerSeite({lager, artikel, rechte}, a.router, a.eltern);
                        });
-    router.registriere(
-        Route {u"/artikel-katalog"_s, u"AppArtikelKatalogSeite"_s, {}, {}},
-        [&artikel, &rechte, nutzerUid, verfuegbarkeit](const SeitenAufruf &a) {
-            return new ArtikelKatalogSeite({artikel, rechte, nutzerUid, verfuegbarkeit}, a.router);
-        });
+    router.registriere(Route {u"/artikel-katalog"_s, u"AppArtikelKatalogSeite"_s, {}, {}},
+                       [&artikel, &rechte, nutzerUid, verfuegbarkeit](const SeitenAufruf &a) {
+                           return new ArtikelKatalogSeite(
+                               {artikel, rechte, nutzerUid, verfuegbarkeit}, a.router, a.eltern);
+                       });
 }
 
 } // namespace lagerseiten

@@ -21,8 +21,8 @@ void registriereSeiten(Router &router,
         dateiWahl = std::make_shared<DialogDateiWahl>();
     const auto seite =
         [&store, projekte, dateiWahl, katalog, fotoHochladen](const SeitenAufruf &a) {
-            return new LeuchtenDatenbankSeite({store, projekte, *dateiWahl, katalog, fotoHochladen},
-                                              a.router);
+            return new LeuchtenDatenbankSeite(
+                {store, projekte, *dateiWahl, katalog, fotoHochladen}, a.router, a.eltern);
         };
     router.registriere(Route {u"/leuchten-datenbank"_s, u"LeuchtenDatenbankSeite"_s, {}, {}},
                        seite);

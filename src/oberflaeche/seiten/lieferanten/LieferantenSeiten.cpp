@@ -11,17 +11,19 @@ namespace lieferantenseiten {
 
 void registriereSeiten(Router &router, const LieferantenSeitenDienste &dienste)
 {
-    router.registriere(
-        Route {u"/lieferanten"_s, u"LieferantenListeSeite"_s, {}, {}},
-        [dienste](const SeitenAufruf &a) { return new LieferantenListeSeite(dienste, a.router); });
+    router.registriere(Route {u"/lieferanten"_s, u"LieferantenListeSeite"_s, {}, {}},
+                       [dienste](const SeitenAufruf &a) {
+                           return new LieferantenListeSeite(dienste, a.router, a.eltern);
+                       });
     router.registriere(Route {u"/lieferanten/:id"_s, u"LieferantDetailSeite"_s, {}, {}},
                        [dienste](const SeitenAufruf &a) {
                            return new LieferantDetailSeite(
-                               dienste, a.treffer.pfadParameter.value(u"id"_s), a.router);
+                               dienste, a.treffer.pfadParameter.value(u"id"_s), a.router, a.eltern);
                        });
-    router.registriere(
-        Route {u"/buchhaltung/lieferantenboni"_s, u"LieferantenboniSeite"_s, {}, {}},
-        [dienste](const SeitenAufruf &a) { return new LieferantenboniSeite(dienste, a.router); });
+    router.registriere(Route {u"/buchhaltung/lieferantenboni"_s, u"LieferantenboniSeite"_s, {}, {}},
+                       [dienste](const SeitenAufruf &a) {
+                           return new LieferantenboniSeite(dienste, a.router, a.eltern);
+                       });
 }
 
 } // namespace lieferantenseiten

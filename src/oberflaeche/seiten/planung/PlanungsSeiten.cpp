@@ -24,24 +24,25 @@ void registriereSeiten(Router &router,
     const ProjektListeNotifier *l = &liste;
     knxseiten::registriereSeiten(router, liste, operationen, leuchten);
     verteilerseiten::registriereSeiten(router, liste, operationen);
-    router.registriere(Route {u"/werkzeuge-rechner"_s, u"WerkzeugeRechnerSeite"_s, {}, {}},
-                       [](const SeitenAufruf &a) { return new WerkzeugeRechnerSeite(a.router); });
+    router.registriere(
+        Route {u"/werkzeuge-rechner"_s, u"WerkzeugeRechnerSeite"_s, {}, {}},
+        [](const SeitenAufruf &a) { return new WerkzeugeRechnerSeite(a.router, a.eltern); });
     router.registriere(
         Route {u"/werkzeuge-rechner/notbeleuchtung"_s, u"NotbeleuchtungCheckSeite"_s, {}, {}},
-        [](const SeitenAufruf &a) { return new NotbeleuchtungCheckSeite(a.router); });
+        [](const SeitenAufruf &a) { return new NotbeleuchtungCheckSeite(a.router, a.eltern); });
     router.registriere(Route {u"/projekt/:id/energie"_s, u"EnergiebewertungSeite"_s, {}, {}},
                        [l, leuchten, operationen](const SeitenAufruf &a) {
                            return new EnergiebewertungSeite(*l,
                                                             leuchten,
                                                             a.treffer.pfadParameter.value(u"id"_s),
                                                             a.router,
-                                                            nullptr,
+                                                            a.eltern,
                                                             operationen);
                        });
     router.registriere(Route {u"/projekt/:id/kabellaenge"_s, u"KabellaengeSeite"_s, {}, {}},
                        [l](const SeitenAufruf &a) {
                            return new KabellaengeSeite(
-                               *l, a.treffer.pfadParameter.value(u"id"_s), a.router);
+                               *l, a.treffer.pfadParameter.value(u"id"_s), a.router, a.eltern);
                        });
     router.registriere(
         Route {u"/projekt/:id/schnell-raumplanung"_s, u"SchnellRaumplanungSeite"_s, {}, {}},
@@ -58,7 +59,7 @@ void registriereSeiten(Router &router,
     // in a project and, without one, among the calculators
     const Router::Fabrik flaechen = [l, operationen](const SeitenAufruf &a) {
         return new FlaechenBeleuchtungSeite(
-            *l, operationen, a.treffer.pfadParameter.value(u"id"_s), a.router);
+            *l, operationen, a.treffer.pfadParameter.value(u"id"_s), a.router, a.eltern);
     };
     router.registriere(
         Route {u"/projekt/:id/flaechen-beleuchtung"_s, u"FlaechenBeleuchtungSeite"_s, {}, {}},
@@ -70,7 +71,7 @@ void registriereSeiten(Router &router,
         Route {u"/projekt/:projektId/tageslicht-pro"_s, u"TageslichtProSeite"_s, {}, {}},
         [l](const SeitenAufruf &a) {
             return new TageslichtProSeite(
-                *l, a.treffer.pfadParameter.value(u"projektId"_s), a.router);
+                *l, a.treffer.pfadParameter.value(u"projektId"_s), a.router, a.eltern);
         });
 }
 

@@ -12,29 +12,32 @@ namespace rechnungsseiten {
 
 void registriereSeiten(Router &router, const RechnungsSeitenDienste &dienste)
 {
-    router.registriere(
-        Route {u"/rechnungen"_s, u"RechnungenListeSeite"_s, {}, {}},
-        [dienste](const SeitenAufruf &a) { return new RechnungenListeSeite(dienste, a.router); });
+    router.registriere(Route {u"/rechnungen"_s, u"RechnungenListeSeite"_s, {}, {}},
+                       [dienste](const SeitenAufruf &a) {
+                           return new RechnungenListeSeite(dienste, a.router, a.eltern);
+                       });
     router.registriere(Route {u"/rechnung/:id"_s, u"RechnungDetailSeite"_s, {}, {}},
                        [dienste](const SeitenAufruf &a) {
                            return new RechnungDetailSeite(
-                               dienste, a.treffer.pfadParameter.value(u"id"_s), a.router);
+                               dienste, a.treffer.pfadParameter.value(u"id"_s), a.router, a.eltern);
                        });
     // the invoice of a project's newest order; an order without a project is billed by its id
-    router.registriere(Route {u"/projekt/:id/rechnung"_s, u"RechnungsEditorSeite"_s, {}, {}},
-                       [dienste](const SeitenAufruf &a) {
-                           return new RechnungsEditorSeite(
-                               dienste, {a.treffer.pfadParameter.value(u"id"_s), {}}, a.router);
-                       });
+    router.registriere(
+        Route {u"/projekt/:id/rechnung"_s, u"RechnungsEditorSeite"_s, {}, {}},
+        [dienste](const SeitenAufruf &a) {
+            return new RechnungsEditorSeite(
+                dienste, {a.treffer.pfadParameter.value(u"id"_s), {}}, a.router, a.eltern);
+        });
     router.registriere(
         Route {u"/auftrag/:id/rechnung"_s, u"AuftragsRechnungsEditorSeite"_s, {}, {}},
         [dienste](const SeitenAufruf &a) {
             return new RechnungsEditorSeite(
-                dienste, {{}, a.treffer.pfadParameter.value(u"id"_s)}, a.router);
+                dienste, {{}, a.treffer.pfadParameter.value(u"id"_s)}, a.router, a.eltern);
         });
-    router.registriere(
-        Route {u"/mahnwesen"_s, u"MahnwesenSeite"_s, {}, {}},
-        [dienste](const SeitenAufruf &a) { return new MahnwesenSeite(dienste, a.router); });
+    router.registriere(Route {u"/mahnwesen"_s, u"MahnwesenSeite"_s, {}, {}},
+                       [dienste](const SeitenAufruf &a) {
+                           return new MahnwesenSeite(dienste, a.router, a.eltern);
+                       });
 }
 
 } // namespace rechnungsseiten

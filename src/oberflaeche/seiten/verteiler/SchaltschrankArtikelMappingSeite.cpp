@@ -131,6 +131,10 @@ SchaltschrankArtikelMappingSeite::SchaltschrankArtikelMappingSeite(NutzerprofilN
         u"Schaltschrank-Standardartikel"_s,
         [this] { return m_dienst.alle(); },
         [this](const QList<AppArtikel> &liste) {
+            // the rows were built from these very articles: building them again shows nothing
+            // new and takes the keyboard focus off the row the user stands on
+            if (liste == m_artikel)
+                return;
             m_artikel = liste;
             zeige();
         },

@@ -23,7 +23,8 @@ void registriereSeiten(Router &router,
                 operationen,
                 SchaltschrankEditorParams::aus(a.wert, a.treffer.pfadParameter.value(u"id"_s)),
                 a.router,
-                uhr);
+                uhr,
+                a.eltern);
         });
 }
 

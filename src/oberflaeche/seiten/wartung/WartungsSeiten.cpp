@@ -10,13 +10,14 @@ namespace wartungsseiten {
 
 void registriereSeiten(Router &router, const WartungsSeitenDienste &dienste)
 {
-    router.registriere(
-        Route {u"/wartungsvertraege"_s, u"WartungsvertraegeSeite"_s, {}, {}},
-        [dienste](const SeitenAufruf &a) { return new WartungsvertraegeSeite(dienste, a.router); });
+    router.registriere(Route {u"/wartungsvertraege"_s, u"WartungsvertraegeSeite"_s, {}, {}},
+                       [dienste](const SeitenAufruf &a) {
+                           return new WartungsvertraegeSeite(dienste, a.router, a.eltern);
+                       });
     router.registriere(Route {u"/wartungsvertrag/:id"_s, u"WartungsvertragDetailSeite"_s, {}, {}},
                        [dienste](const SeitenAufruf &a) {
                            return new WartungsvertragDetailSeite(
-                               dienste, a.treffer.pfadParameter.value(u"id"_s), a.router);
+                               dienste, a.treffer.pfadParameter.value(u"id"_s), a.router, a.eltern);
                        });
 }
 
