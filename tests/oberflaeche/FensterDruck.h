@@ -180,6 +180,10 @@ inline void menueEintragDruecken(QMenu *menue, const std::function<bool(const QA
     ASSERT_TRUE(menue);
     auto *knopf = menue->parentWidget();
     ASSERT_TRUE(knopf);
+    // A change stored a moment ago may rebuild the bar between the lookup and the press; the
+    // press then opens the menu of the same name that took this one's place.
+    const QString name = menue->objectName();
+    const QPointer<QWidget> fenster = knopf->window();
     // The press opens the menu in a loop of its own, where a timer presses the entry. The shared
     // press may first wait for the page's layout, so the timer keeps looking by the clock, not
     // by rounds; a menu without the entry is closed so that the press comes back.
@@ -189,54 +193,67 @@ inline void menueEintragDruecken(QMenu *menue, const std::function<bool(const QA
         bool vorbei = false;
         QElapsedTimer uhr;
     };
-    const auto stand = std::make_shared<Stand>();
-    stand->uhr.start();
-    // A change stored a moment ago may rebuild the bar between the lookup and the press; the
-    // press then opens the menu of the same name that took this one's place.
-    const QString name = menue->objectName();
-    const auto eintrag = std::make_shared<std::function<void()>>();
-    *eintrag = [stand,
-                ziel = QPointer<QMenu>(menue),
-                name,
-                passt,
-                selbst = std::weak_ptr(eintrag)]() mutable {
-        if (stand->vorbei)
-            return;
-        auto *offen = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (offen && (offen == ziel || (!name.isEmpty() && offen->objectName() == name)))
-            ziel = offen;
-        const auto nochmal = [&](int ms) {
-            if (const auto weiter = selbst.lock(); weiter && stand->uhr.elapsed() < 10'000)
-                QTimer::singleShot(ms, qApp, [weiter] { (*weiter)(); });
-            else if (ziel && ziel->isVisible())
+    const auto versuche = [&](QMenu *offenesZiel, QWidget *knopfDazu) {
+        const auto stand = std::make_shared<Stand>();
+        stand->uhr.start();
+        const auto eintrag = std::make_shared<std::function<void()>>();
+        *eintrag = [stand,
+                    ziel = QPointer<QMenu>(offenesZiel),
+                    name,
+                    passt,
+                    selbst = std::weak_ptr(eintrag)]() mutable {
+            if (stand->vorbei)
+                return;
+            auto *offen = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (offen && (offen == ziel || (!name.isEmpty() && offen->objectName() == name)))
+                ziel = offen;
+            const auto nochmal = [&](int ms) {
+                if (const auto weiter = selbst.lock(); weiter && stand->uhr.elapsed() < 10'000)
+                    QTimer::singleShot(ms, qApp, [weiter] { (*weiter)(); });
+                else if (ziel && ziel->isVisible())
+                    ziel->close();
+            };
+            // a menu only takes presses once it is on screen
+            if (!ziel || !ziel->isVisible() || !ziel->windowHandle()
+                || !ziel->windowHandle()->isExposed()) {
+                nochmal(5);
+                return;
+            }
+            const QList<QAction *> eintraege = ziel->actions();
+            const auto e = std::find_if(eintraege.cbegin(), eintraege.cend(), passt);
+            if (e == eintraege.cend()) {
                 ziel->close();
+                return;
+            }
+            QTest::mouseClick(ziel->windowHandle(),
+                              Qt::LeftButton,
+                              {},
+                              ziel->actionGeometry(*e).center(),
+                              QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+            // a chosen entry closes the menu; one still open missed the press
+            stand->gedrueckt = !ziel || !ziel->isVisible();
+            if (!stand->gedrueckt)
+                nochmal(50);
         };
-        // a menu only takes presses once it is on screen
-        if (!ziel || !ziel->isVisible() || !ziel->windowHandle()
-            || !ziel->windowHandle()->isExposed()) {
-            nochmal(5);
-            return;
-        }
-        const QList<QAction *> eintraege = ziel->actions();
-        const auto e = std::find_if(eintraege.cbegin(), eintraege.cend(), passt);
-        if (e == eintraege.cend()) {
-            ziel->close();
-            return;
-        }
-        QTest::mouseClick(ziel->windowHandle(),
-                          Qt::LeftButton,
-                          {},
-                          ziel->actionGeometry(*e).center(),
-                          QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
-        // a chosen entry closes the menu; one still open missed the press
-        stand->gedrueckt = !ziel || !ziel->isVisible();
-        if (!stand->gedrueckt)
-            nochmal(50);
+        QTimer::singleShot(0, qApp, [eintrag] { (*eintrag)(); });
+        druecke(knopfDazu);
+        stand->vorbei = true;
+        return stand->gedrueckt;
     };
-    QTimer::singleShot(0, qApp, [eintrag] { (*eintrag)(); });
-    druecke(knopf);
-    stand->vorbei = true;
-    ASSERT_TRUE(stand->gedrueckt) << qPrintable(menue->objectName());
+    bool gedrueckt = versuche(menue, knopf);
+    // A bar rebuilt while its menu was open takes the menu away under the pointer; a user opens
+    // the menu of the same name again.
+    for (int nochmal = 0; !gedrueckt && nochmal < 2 && fenster && !name.isEmpty(); ++nochmal) {
+        QMenu *neu = nullptr;
+        for (QMenu *m : fenster->findChildren<QMenu *>(name))
+            if (m->parentWidget() && m->parentWidget()->isVisible())
+                neu = m;
+        if (!neu)
+            break;
+        gedrueckt = versuche(neu, neu->parentWidget());
+    }
+    // the menu may be gone with the bar it belonged to: only its name is read
+    ASSERT_TRUE(gedrueckt) << qPrintable(name);
 }
 
 inline void menueEintragDruecken(QMenu *menue, const QString &text)
