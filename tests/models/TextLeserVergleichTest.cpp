@@ -22,8 +22,8 @@
 
 #include <algorithm>
 #include <functional>
-#include <optional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
