@@ -278,8 +278,9 @@ PostgresDokumente::frageMit(PostgresVerbindung &db, const Abfrage &abfrage, Vorr
             g.dokument.id = heim::idVon(g.dokument.pfad);
             g.dokument.existiert = true;
             g.dokument.daten = leser.lies(text);
+            g.passt = heim::passt(g.dokument.daten, abfrage);
         }
-        if (heim::passt(g.dokument.daten, abfrage))
+        if (g.passt)
             dokumente.append(g.dokument);
         neu.insert(std::move(pfad), std::move(g));
     }

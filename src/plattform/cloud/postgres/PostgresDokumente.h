@@ -73,15 +73,17 @@ public:
     [[nodiscard]] static QList<Dokument>
     frageMit(PostgresVerbindung &db, const Abfrage &abfrage, QList<QByteArray> *texte);
     // A listener's documents of its last answer by path, with the server's text each was read
-    // from: the next answer reads only the documents whose text changed.
+    // from and whether it met the query's filters: the next answer reads only the documents
+    // whose text changed.
     struct Gelesen
     {
         QByteArray text;
         Dokument dokument;
+        bool passt = false;
     };
     using Vorrat = QHash<QByteArray, Gelesen>;
     // frageMit(db, abfrage), taking from `vorrat` what is unchanged and leaving this answer's
-    // documents in it.
+    // documents in it. A store belongs to one query (a listener's, which never changes).
     [[nodiscard]] static QList<Dokument>
     frageMit(PostgresVerbindung &db, const Abfrage &abfrage, Vorrat &vorrat);
     // `gelesen`: what a transaction read, with the version it found (none: missing); the write
