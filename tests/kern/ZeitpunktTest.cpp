@@ -184,12 +184,15 @@ TEST(Zeitpunkt, LokaleZeitenWieQt)
             const qint64 qtGelesen = qtLokalMs(qt.date(), qt.time()) * 1000 + 7;
             // A local QDateTime's instant, as built from an instant and from its wall clock.
             const QDateTime ausUhr(qt.date(), qt.time());
-            const bool zweimal = mehrdeutig(ms + qt.offsetFromUtc() * 1000LL);
+            // Whether the time is met twice is asked only of a time that differs: it costs six
+            // conversions of Qt's, and a time that agrees passes either way. (The wall-clock
+            // time below is asked after it, as Qt's answer there follows the C library's last
+            // conversions.)
             const bool gleich = z.isoText() == text
-                && (zweimal
-                    || (gelesen && gelesen->mikrosekunden() == qtGelesen
-                        && Zeitpunkt(qt).mikrosekunden() == qt.toMSecsSinceEpoch() * 1000
-                        && Zeitpunkt(ausUhr).mikrosekunden() == ausUhr.toMSecsSinceEpoch() * 1000));
+                && ((gelesen && gelesen->mikrosekunden() == qtGelesen
+                     && Zeitpunkt(qt).mikrosekunden() == qt.toMSecsSinceEpoch() * 1000
+                     && Zeitpunkt(ausUhr).mikrosekunden() == ausUhr.toMSecsSinceEpoch() * 1000)
+                    || mehrdeutig(ms + qt.offsetFromUtc() * 1000LL));
             // A wall-clock time near this one, also in the hour the change skips or repeats.
             const QDateTime wand = QDateTime::fromMSecsSinceEpoch(
                 ms + qt.offsetFromUtc() * 1000LL + 3 * 60'000, QTimeZone::utc());

@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -39,21 +40,23 @@ QByteArray korpusDatei(const QString &name)
     return f.readAll();
 }
 
-// What one read gave: the record as written back, or the error text; and the warnings.
-struct Ausgang
+// What one read gave: the record and it as written back, or the error text; and the warnings.
+template <typename T> struct Ausgang
 {
+    std::optional<T> wert;
     QByteArray geschrieben;
     bool ohneFrischeWerte = true;
     QString fehler;
     QStringList warnungen;
 };
 
-template <typename T> Ausgang auswerten(const std::function<T(Warnungen *)> &lies, bool nachsichtig)
+template <typename T>
+Ausgang<T> auswerten(const std::function<T(Warnungen *)> &lies, bool nachsichtig)
 {
-    Ausgang a;
+    Ausgang<T> a;
     Warnungen warnungen;
     try {
-        const T wert = lies(nachsichtig ? &warnungen : nullptr);
+        const T &wert = a.wert.emplace(lies(nachsichtig ? &warnungen : nullptr));
         a.geschrieben = json::schreibe(json::schreibe(wert));
         // Some records give a missing id a fresh one; those are compared by their place.
         static const QRegularExpression frischeId(
@@ -72,6 +75,7 @@ template <typename T> Ausgang auswerten(const std::function<T(Warnungen *)> &lie
         a.geschrieben = ohneIds.toUtf8();
         a.ohneFrischeWerte = ohneIds == text;
     } catch (const std::exception &e) {
+        a.wert.reset();
         a.fehler = fehlerText(e);
     }
     for (const Warnung &w : warnungen)
@@ -84,20 +88,19 @@ template <typename T> void vergleiche(const QByteArray &text, bool nachsichtig)
     const auto kontext = [](Warnungen *w) {
         return w ? json::LeseKontext(u"$"_s, w) : json::LeseKontext();
     };
-    const Ausgang baum = auswerten<T>(
+    const Ausgang<T> baum = auswerten<T>(
         [&](Warnungen *w) { return json::lese<T>(json::lies(text), kontext(w)); }, nachsichtig);
-    const Ausgang band = auswerten<T>(
+    const Ausgang<T> band = auswerten<T>(
         [&](Warnungen *w) { return json::leseText<T>(text, kontext(w)); }, nachsichtig);
     EXPECT_EQ(band.fehler, baum.fehler);
     EXPECT_EQ(band.geschrieben, baum.geschrieben);
     EXPECT_EQ(band.warnungen, baum.warnungen);
-    // Fields that are read but never written are compared on the records themselves.
-    if (!nachsichtig && baum.fehler.isEmpty() && band.fehler.isEmpty() && baum.ohneFrischeWerte) {
+    // Fields that are read but never written are compared on the records themselves (a strict
+    // read's context is the default one, so these are the records a plain read gives).
+    if (!nachsichtig && baum.wert && band.wert && baum.ohneFrischeWerte) {
         // A record holding NaN is unequal to a second read of itself; its text was compared.
-        const T a = json::lese<T>(json::lies(text));
-        const T b = json::leseText<T>(text);
-        if (a == json::lese<T>(json::lies(text))) {
-            EXPECT_TRUE(a == b);
+        if (*baum.wert == json::lese<T>(json::lies(text))) {
+            EXPECT_TRUE(*baum.wert == *band.wert);
         }
     }
 }

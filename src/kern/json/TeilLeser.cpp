@@ -328,15 +328,20 @@ std::optional<Json> liesInTeilen(const QByteArray &text, qsizetype teilGroesse)
         const std::vector<Stueck> &stuecke = planer.stuecke();
         std::vector<Json> teile(stuecke.size());
         std::atomic<bool> fehler {false};
-        verteile(qsizetype(stuecke.size()), [&](qsizetype k) {
-            if (fehler.load(std::memory_order_relaxed))
-                return;
-            try {
-                teile[size_t(k)] = liesStueck(d, stuecke[size_t(k)]);
-            } catch (...) {
-                fehler.store(true, std::memory_order_relaxed);
-            }
-        });
+        // A thread is woken for every 64 KiB of text: pieces of a small text cost less than the
+        // hand-off, and a text large enough to be read in pieces wakes as many as before.
+        verteile(
+            qsizetype(stuecke.size()),
+            [&](qsizetype k) {
+                if (fehler.load(std::memory_order_relaxed))
+                    return;
+                try {
+                    teile[size_t(k)] = liesStueck(d, stuecke[size_t(k)]);
+                } catch (...) {
+                    fehler.store(true, std::memory_order_relaxed);
+                }
+            },
+            text.size() / (64 * 1024));
         if (fehler.load())
             return std::nullopt;
         return baue(0, planer.knoten(), teile);

@@ -71,13 +71,16 @@ long long ugrTreffer(long long n, double s, double versatz)
     return std::max(0LL, bis - von + 1);
 }
 
-// The table's flux in zones of 1° gamma and 5° C, in lm of the luminaire.
+// The table's flux in zones of 1° gamma and 5° C, in lm of the luminaire; with the sine and
+// cosine of C, which every room and line of sight asks again.
 struct UgrZone
 {
     double flussLm;
     double cGrad;
     double gammaGrad;
     double tanGamma;
+    double sinC;
+    double cosC;
 };
 
 std::vector<UgrZone> ugrZonen(const LeuchteModel &l)
@@ -92,22 +95,26 @@ std::vector<UgrZone> ugrZonen(const LeuchteModel &l)
             const double g = i + 0.5;
             const double wert = std::max(0.0, interpoliereCandelaGemessen(l, c, g));
             if (wert > 0)
-                zonen.push_back({wert * raum * jeEinheit, c, g, std::tan(g * ugrGrad)});
+                zonen.push_back({wert * raum * jeEinheit,
+                                 c,
+                                 g,
+                                 std::tan(g * ugrGrad),
+                                 std::sin(c * ugrGrad),
+                                 std::cos(c * ugrGrad)});
         }
     }
     return zonen;
 }
 
-// Horizontal world direction of the table angle C; the line of sight runs along +y.
-void ugrRichtung(double cGrad, bool blickEntlangC0, double &x, double &y)
+// Horizontal world direction of the zone's table angle C; the line of sight runs along +y.
+void ugrRichtung(const UgrZone &z, bool blickEntlangC0, double &x, double &y)
 {
-    const double c = cGrad * ugrGrad;
     if (blickEntlangC0) {
-        x = -std::sin(c);
-        y = std::cos(c);
+        x = -z.sinC;
+        y = z.cosC;
     } else {
-        x = std::cos(c);
-        y = std::sin(c);
+        x = z.cosC;
+        y = z.sinC;
     }
 }
 
@@ -157,7 +164,7 @@ UgrRaumWerte ugrRaumWerte(const LeuchteModel &l,
         }
         unten += z.flussLm * anzahl;
         double rx = 0, ry = 0;
-        ugrRichtung(z.cGrad, blickEntlangC0, rx, ry);
+        ugrRichtung(z, blickEntlangC0, rx, ry);
         const double weit = h * z.tanGamma;
         w.boden += z.flussLm
             * static_cast<double>(ugrTreffer(nx, sx, rx * weit) * ugrTreffer(ny, sy, ry * weit));

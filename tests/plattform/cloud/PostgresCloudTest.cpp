@@ -266,6 +266,68 @@ TEST_F(PostgresCloudTest, ZwanzigClientsVerlierenNichts)
               QString::number(clients * dokumenteJeClient));
 }
 
+// A query listener's answers after documents changed in place, left its filter and came back
+// equal those of a fresh query, also while a second listener watches the same documents.
+TEST_F(PostgresCloudTest, AbfrageHoererSiehtJedeAenderungWieEineFrischeAbfrage)
+{
+    auto a = neu();
+    const QString uid = registriere(*a, u"a@y.de"_s);
+    const Abfrage alle = Abfrage::auf(u"kunden"_s)
+                             .wo(u"eigentuemerId"_s, Vergleich::gleich, uid)
+                             .sortiertNach(u"name"_s);
+    const Abfrage nurB = Abfrage::auf(u"kunden"_s)
+                             .wo(u"eigentuemerId"_s, Vergleich::gleich, uid)
+                             .wo(u"art"_s, Vergleich::gleich, u"b"_s);
+    QObject kontext;
+    QList<Dokument> beiAllen;
+    QList<Dokument> beiB;
+    int antwortenB = 0;
+    const auto scheitert = [](const CloudFehler &f) { ADD_FAILURE() << f.text().toStdString(); };
+    auto hoertAlle = a->dokumente().beobachte(
+        alle, &kontext, [&](const QList<Dokument> &d) { beiAllen = d; }, scheitert);
+    auto hoertB = a->dokumente().beobachte(
+        nurB,
+        &kontext,
+        [&](const QList<Dokument> &d) {
+            beiB = d;
+            ++antwortenB;
+        },
+        scheitert);
+    const auto kunde = [&](const QString &id, const QString &name, const QString &art) {
+        CloudMap k = cloudtest::kundeVon(id, uid, {});
+        k[u"name"_s] = name;
+        k[u"art"_s] = art;
+        warte(a->dokumente().setze(u"kunden/"_s + id, k, Schreibart::ersetzen));
+    };
+    const auto namen = [](const QList<Dokument> &d) {
+        QStringList n;
+        for (const Dokument &x : d)
+            n << x.id + u':' + x.daten.value(u"name"_s).text().value_or(QString()) + u':'
+                    + x.daten.value(u"art"_s).text().value_or(QString());
+        return n;
+    };
+    kunde(u"K1"_s, u"Eins"_s, u"a"_s);
+    kunde(u"K2"_s, u"Zwei"_s, u"a"_s);
+    cloudtest::warteBis([&] { return beiAllen.size() == 2; });
+
+    // K1 changes in place, K2 moves into the second listener's filter; K3 stays as it was.
+    kunde(u"K3"_s, u"Drei"_s, u"a"_s);
+    warte(a->dokumente().aktualisiere(u"kunden/K1"_s, {{u"name"_s, u"Eins neu"_s}}));
+    warte(a->dokumente().aktualisiere(u"kunden/K2"_s, {{u"art"_s, u"b"_s}}));
+    const QStringList danach {u"K3:Drei:a"_s, u"K1:Eins neu:a"_s, u"K2:Zwei:b"_s};
+    cloudtest::warteBis([&] { return namen(beiAllen) == danach && beiB.size() == 1; });
+    EXPECT_EQ(beiAllen, warte(a->dokumente().abfragen(alle)));
+    EXPECT_EQ(beiB, warte(a->dokumente().abfragen(nurB)));
+
+    // Back out of the filter: the second listener ends empty, the first keeps the others.
+    const int vorher = antwortenB;
+    warte(a->dokumente().aktualisiere(u"kunden/K2"_s, {{u"art"_s, u"a"_s}}));
+    cloudtest::warteBis([&] { return antwortenB > vorher && beiB.isEmpty(); });
+    cloudtest::warteBis([&] { return namen(beiAllen).contains(u"K2:Zwei:a"_s); });
+    EXPECT_EQ(namen(beiAllen), (QStringList {u"K3:Drei:a"_s, u"K1:Eins neu:a"_s, u"K2:Zwei:a"_s}));
+    EXPECT_EQ(beiAllen, warte(a->dokumente().abfragen(alle)));
+}
+
 // A client that dies in the middle of a transaction leaves nothing of it behind: inside a
 // transaction block the server writes nothing at all, so there is nothing to leave.
 TEST_F(PostgresCloudTest, AbgestuerzterClientHinterlaesstNichtsHalbes)

@@ -251,6 +251,43 @@ QList<Dokument> PostgresDokumente::frageMit(PostgresVerbindung &db, const Abfrag
     return heim::ordneUndBegrenze(frageMit(db, abfrage, nullptr), abfrage);
 }
 
+QList<Dokument>
+PostgresDokumente::frageMit(PostgresVerbindung &db, const Abfrage &abfrage, Vorrat &vorrat)
+{
+    heim::pruefeAbfrage(abfrage);
+    const PgErgebnis ergebnis =
+        db.ergebnis(u"SELECT pfad, daten::text FROM qv.abfragen($1, $2, $3::jsonb, $4::jsonb)"_s,
+                    abfrageParameter(abfrage));
+    const int anzahl = ergebnis.anzahl();
+    QList<Dokument> dokumente;
+    dokumente.reserve(anzahl);
+    PostgresDatenLeser leser;
+    Vorrat neu;
+    neu.reserve(anzahl);
+    // A listener hears every change of its collection and mostly gets its documents back as
+    // they were: comparing the text costs far less than reading it.
+    for (int i = 0; i < anzahl; ++i) {
+        QByteArray pfad = ergebnis.wert(i, 0).toByteArray();
+        const QByteArrayView text = ergebnis.wert(i, 1);
+        Gelesen g;
+        if (const auto it = vorrat.constFind(pfad); it != vorrat.constEnd() && it->text == text) {
+            g = *it;
+        } else {
+            g.text = text.toByteArray();
+            g.dokument.pfad = QString::fromUtf8(pfad);
+            g.dokument.id = heim::idVon(g.dokument.pfad);
+            g.dokument.existiert = true;
+            g.dokument.daten = leser.lies(text);
+            g.passt = heim::passt(g.dokument.daten, abfrage);
+        }
+        if (g.passt)
+            dokumente.append(g.dokument);
+        neu.insert(std::move(pfad), std::move(g));
+    }
+    vorrat = std::move(neu);
+    return heim::ordneUndBegrenze(std::move(dokumente), abfrage);
+}
+
 QList<Dokument> PostgresDokumente::frageMit(PostgresVerbindung &db,
                                             const Abfrage &abfrage,
                                             QList<QByteArray> *texte)
@@ -570,51 +607,55 @@ void PostgresDokumente::abgleichen(const std::optional<QSet<QByteArray>> &geaend
         bool kennungFragen;
     };
     QList<Frage> fragen;
+    QSet<qint64> lebende;
     for (const auto &[id, h] : m_register->hoerer()) {
+        lebende.insert(id);
         if (geaendert && h.kennung && !h.kennung->isEmpty() && !geaendert->contains(*h.kennung))
             continue;
         fragen.append({id, h.pfad, h.abfrage, !h.kennung.has_value()});
     }
     m_laeuft = true;
-    fortsetzung::wennFertig(m_arbeiter.imServer([fragen](PostgresPlatz &p) {
-        Runde runde;
-        for (const auto &f : fragen) {
-            try {
-                if (f.kennungFragen)
-                    runde.kennungen.emplace(
-                        f.id,
-                        f.pfad
-                            ? pgKennung(p.db(), *f.pfad, u"dokument"_s)
-                            : pgKennung(p.db(),
-                                        f.abfrage.sammlung,
-                                        f.abfrage.sammlungsGruppe ? u"gruppe"_s : u"sammlung"_s));
-                if (f.pfad)
-                    runde.antworten.emplace(f.id, QList<Dokument> {liesMit(p.db(), *f.pfad)});
-                else
-                    runde.antworten.emplace(f.id, frageMit(p.db(), f.abfrage));
-            } catch (...) {
-                runde.antworten.emplace(f.id, pgAlsCloudFehler(std::current_exception()));
+    fortsetzung::wennFertig(
+        m_arbeiter.imServer([fragen, lebende, vorraete = m_vorraete](PostgresPlatz &p) {
+            std::erase_if(*vorraete, [&](const auto &v) { return !lebende.contains(v.first); });
+            Runde runde;
+            for (const auto &f : fragen) {
+                try {
+                    if (f.kennungFragen)
+                        runde.kennungen.emplace(f.id,
+                                                f.pfad ? pgKennung(p.db(), *f.pfad, u"dokument"_s)
+                                                       : pgKennung(p.db(),
+                                                                   f.abfrage.sammlung,
+                                                                   f.abfrage.sammlungsGruppe
+                                                                       ? u"gruppe"_s
+                                                                       : u"sammlung"_s));
+                    if (f.pfad)
+                        runde.antworten.emplace(f.id, QList<Dokument> {liesMit(p.db(), *f.pfad)});
+                    else
+                        runde.antworten.emplace(f.id,
+                                                frageMit(p.db(), f.abfrage, (*vorraete)[f.id]));
+                } catch (...) {
+                    runde.antworten.emplace(f.id, pgAlsCloudFehler(std::current_exception()));
+                }
             }
-        }
-        return runde;
-    }),
-                            this,
-                            [this](QFuture<Runde> f) {
-                                m_laeuft = false;
-                                try {
-                                    const Runde runde = f.result();
-                                    for (const auto &[id, kennung] : runde.kennungen)
-                                        if (auto it = m_register->hoerer().find(id);
-                                            it != m_register->hoerer().end())
-                                            it->second.kennung = kennung;
-                                    verteile(runde.antworten);
-                                } catch (...) {}
-                                if (m_nochmal) {
-                                    const auto nochmal = *m_nochmal;
-                                    m_nochmal.reset();
-                                    abgleichen(nochmal);
-                                }
-                            });
+            return runde;
+        }),
+        this,
+        [this](QFuture<Runde> f) {
+            m_laeuft = false;
+            try {
+                const Runde runde = f.result();
+                for (const auto &[id, kennung] : runde.kennungen)
+                    if (auto it = m_register->hoerer().find(id); it != m_register->hoerer().end())
+                        it->second.kennung = kennung;
+                verteile(runde.antworten);
+            } catch (...) {}
+            if (m_nochmal) {
+                const auto nochmal = *m_nochmal;
+                m_nochmal.reset();
+                abgleichen(nochmal);
+            }
+        });
 }
 
 void PostgresDokumente::verteile(const std::map<qint64, Antwort> &antworten)

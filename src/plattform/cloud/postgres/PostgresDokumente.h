@@ -4,6 +4,8 @@
 #include "plattform/cloud/Dokumente.h"
 #include "plattform/cloud/HoererRegister.h"
 
+#include <QByteArray>
+#include <QHash>
 #include <QMap>
 #include <QObject>
 #include <QPointer>
@@ -70,6 +72,20 @@ public:
     // The same, keeping the server's text of each document beside its data in `texte`.
     [[nodiscard]] static QList<Dokument>
     frageMit(PostgresVerbindung &db, const Abfrage &abfrage, QList<QByteArray> *texte);
+    // A listener's documents of its last answer by path, with the server's text each was read
+    // from and whether it met the query's filters: the next answer reads only the documents
+    // whose text changed.
+    struct Gelesen
+    {
+        QByteArray text;
+        Dokument dokument;
+        bool passt = false;
+    };
+    using Vorrat = QHash<QByteArray, Gelesen>;
+    // frageMit(db, abfrage), taking from `vorrat` what is unchanged and leaving this answer's
+    // documents in it. A store belongs to one query (a listener's, which never changes).
+    [[nodiscard]] static QList<Dokument>
+    frageMit(PostgresVerbindung &db, const Abfrage &abfrage, Vorrat &vorrat);
     // `gelesen`: what a transaction read, with the version it found (none: missing); the write
     // fails with "aborted" when any of them changed meanwhile.
     static void schreibeMit(PostgresVerbindung &db,
@@ -106,6 +122,10 @@ private:
     std::unique_ptr<Wecker> m_wiederverbinden;
     // While the listening connection stands, a quiet server still counts as reached.
     std::unique_ptr<Wecker> m_lebenszeichen;
+    // Each query listener's last answer, touched only by the worker's rounds, which run one at
+    // a time.
+    std::shared_ptr<std::map<qint64, Vorrat>> m_vorraete =
+        std::make_shared<std::map<qint64, Vorrat>>();
     bool m_laeuft = false;
     // asked for while a round ran: nothing (every listener) or the collections
     std::optional<std::optional<QSet<QByteArray>>> m_nochmal;
