@@ -13,8 +13,18 @@
 struct pg_conn;
 struct pg_result;
 
+// libpq is a module of its own (`quorvane_pq.so` beside the program, its table in PqModul.h),
+// opened by the first connection to a company server: it brings Kerberos, LDAP, SASL and TLS,
+// which every start without a server would load for nothing.
 namespace pq {
 struct Modul;
+inline constexpr auto modulDatei = u"quorvane_pq.so";
+// The module in the running program's own folder.
+[[nodiscard]] QString modulPfad();
+// The module at `pfad` (absolute); none, logged with its reason, when it is missing or does
+// not fit.
+[[nodiscard]] const Modul *ladeModul(const QString &pfad);
+// The program's module, opened at the first call and kept; none when it cannot be.
 [[nodiscard]] const Modul *modul();
 } // namespace pq
 

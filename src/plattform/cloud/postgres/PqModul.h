@@ -1,17 +1,14 @@
 #pragma once
 
-#include <QString>
+#include "plattform/cloud/postgres/PostgresVerbindung.h"
 
 #include <libpq-fe.h>
 
-// libpq is a module of its own (`quorvane_pq.so` beside the program), opened by the first
-// connection to a company server: it brings Kerberos, LDAP, SASL and TLS, which every start
-// without a server would load for nothing. The module hands over libpq's own functions; the
-// header gives their types, so a signature that changes fails to compile here, not at run time.
+// The table of the libpq module (see PostgresVerbindung.h): libpq's own functions, their types
+// taken from its header, so a signature that changes fails to compile here, not at run time.
 namespace pq {
 
 inline constexpr int modulVersion = 1;
-inline constexpr auto modulDatei = u"quorvane_pq.so";
 inline constexpr char modulEintritt[] = "quorvane_pqmodul";
 
 struct Modul
@@ -39,13 +36,5 @@ struct Modul
     decltype(&PQfreemem) freemem = nullptr;
     decltype(&PQencryptPasswordConn) encryptPasswordConn = nullptr;
 };
-
-// The module in the running program's own folder.
-[[nodiscard]] QString modulPfad();
-// The module at `pfad` (absolute); none, logged with its reason, when it is missing or does
-// not fit.
-[[nodiscard]] const Modul *ladeModul(const QString &pfad);
-// The program's module, opened at the first call and kept; none when it cannot be.
-[[nodiscard]] const Modul *modul();
 
 } // namespace pq
