@@ -83,12 +83,13 @@ endif()
 
 # quorvane_modul(<name> <sources>...): a library that pulls many others and few runs need, built as
 # a module of its own that the program opens at the first use (plattform/Modullader.h). Only its
-# one entry is exported. Every module joins the list `quorvane_module_daneben` copies.
+# one entry is exported; it links what it wraps and no more (Qt only when it uses Qt). Every
+# module joins the list `quorvane_module_daneben` copies.
 set_property(GLOBAL PROPERTY QUORVANE_MODULE)
 function(quorvane_modul name)
     add_library(${name} MODULE ${ARGN})
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src)
-    target_link_libraries(${name} PRIVATE quorvane_optionen Qt6::Core)
+    target_link_libraries(${name} PRIVATE quorvane_optionen)
     set_target_properties(${name} PROPERTIES PREFIX "" AUTOMOC OFF AUTOUIC OFF
         CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
     set_property(GLOBAL APPEND PROPERTY QUORVANE_MODULE ${name})

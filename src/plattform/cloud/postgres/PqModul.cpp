@@ -1,9 +1,7 @@
 #include "plattform/cloud/postgres/PqModul.h"
 
-#include <QtGlobal>
-
 // The module's one export: libpq's functions as this build of the program calls them.
-extern "C" Q_DECL_EXPORT const pq::Modul *quorvane_pqmodul()
+extern "C" __attribute__((visibility("default"))) const pq::Modul *quorvane_pqmodul()
 {
     static const pq::Modul modul {
         pq::modulVersion,

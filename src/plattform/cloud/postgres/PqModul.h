@@ -1,11 +1,10 @@
 #pragma once
 
-#include "plattform/cloud/postgres/PostgresVerbindung.h"
-
 #include <libpq-fe.h>
 
 // The table of the libpq module (see PostgresVerbindung.h): libpq's own functions, their types
 // taken from its header, so a signature that changes fails to compile here, not at run time.
+// The module is built without Qt: it is this table and nothing else.
 namespace pq {
 
 inline constexpr int modulVersion = 1;
