@@ -16,13 +16,13 @@ QString modullader::daneben(QStringView datei)
     return QDir(QFileInfo(programm).absolutePath()).filePath(datei.toString());
 }
 
-modullader::detail::Geoeffnet modullader::detail::oeffne(const QString &pfad,
-                                                         const Angabe &angabe)
+modullader::detail::Geoeffnet modullader::detail::oeffne(const QString &pfad, const Angabe &angabe)
 {
     const QString tag = angabe.tag.toString();
     // A bare name would send the loader down its search path.
     if (!QFileInfo(pfad).isAbsolute()) {
-        logbuch::eintrag(tag, angabe.name.toString() + u" nicht geladen: kein absoluter Pfad: "_s + pfad);
+        logbuch::eintrag(
+            tag, angabe.name.toString() + u" nicht geladen: kein absoluter Pfad: "_s + pfad);
         return {};
     }
     void *griff = dlopen(QFile::encodeName(pfad).constData(), RTLD_NOW | RTLD_LOCAL);
@@ -37,7 +37,8 @@ modullader::detail::Geoeffnet modullader::detail::oeffne(const QString &pfad,
     return {griff, eintritt ? eintritt() : nullptr};
 }
 
-void modullader::detail::verwirf(const Geoeffnet &geoeffnet, const QString &pfad,
+void modullader::detail::verwirf(const Geoeffnet &geoeffnet,
+                                 const QString &pfad,
                                  const Angabe &angabe)
 {
     logbuch::eintrag(angabe.tag.toString(),

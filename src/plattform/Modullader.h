@@ -38,7 +38,7 @@ void verwirf(const Geoeffnet &geoeffnet, const QString &pfad, const Angabe &anga
 // this kind, has another version or lacks a function (`vollstaendig`), each logged with its
 // reason. The loader keeps one copy however often it is asked; a module is never unloaded, as
 // the libraries it brought may have started threads of their own.
-template<class Tabelle>
+template <class Tabelle>
 [[nodiscard]] const Tabelle *
 lade(const QString &pfad, const Angabe &angabe, bool (*vollstaendig)(const Tabelle &))
 {

@@ -135,9 +135,10 @@ QString qtpdf::modulPfad()
 
 const qtpdf::Modul *qtpdf::ladeModul(const QString &pfad)
 {
-    static constexpr modullader::Angabe angabe {u"PDF", u"PDF-Lesemodul", modulEintritt,
-                                                modulVersion};
-    return modullader::lade<Modul>(pfad, angabe, [](const Modul &m) { return m.oeffne != nullptr; });
+    static constexpr modullader::Angabe angabe {
+        u"PDF", u"PDF-Lesemodul", modulEintritt, modulVersion};
+    return modullader::lade<Modul>(
+        pfad, angabe, [](const Modul &m) { return m.oeffne != nullptr; });
 }
 
 const qtpdf::Modul *qtpdf::modul()

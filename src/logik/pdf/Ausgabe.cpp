@@ -83,8 +83,7 @@ QString qpdf::modulPfad()
 
 const qpdf::Modul *qpdf::ladeModul(const QString &pfad)
 {
-    static constexpr modullader::Angabe angabe {u"PDF", u"PDF-Modul", modulEintritt,
-                                                modulVersion};
+    static constexpr modullader::Angabe angabe {u"PDF", u"PDF-Modul", modulEintritt, modulVersion};
     return modullader::lade<Modul>(
         pfad, angabe, [](const Modul &m) { return m.nachbearbeite && m.einschieben; });
 }
@@ -98,8 +97,8 @@ const qpdf::Modul *qpdf::modul()
 
 QString qpdf::fehltText()
 {
-    return u"das Programmteil für PDF-Dateien (%1) fehlt oder passt nicht zu diesem Programm"_s
-        .arg(modulPfad());
+    return u"das Programmteil für PDF-Dateien (%1) fehlt oder passt nicht zu diesem Programm"_s.arg(
+        modulPfad());
 }
 
 QImage alsBild(const GesetztesDokument &dokument, int seite, qreal dpi)

@@ -152,7 +152,7 @@ qpdf::Ausgang einschieben(const QByteArray &haupt, const QByteArray &einschub, i
 // The module's one export.
 extern "C" Q_DECL_EXPORT const pdf::qpdf::Modul *quorvane_qpdfmodul()
 {
-    static const pdf::qpdf::Modul modul {pdf::qpdf::modulVersion, &pdf::nachbearbeiteSicher,
-                                         &pdf::einschieben};
+    static const pdf::qpdf::Modul modul {
+        pdf::qpdf::modulVersion, &pdf::nachbearbeiteSicher, &pdf::einschieben};
     return &modul;
 }

@@ -32,8 +32,9 @@ struct Modul
     Ausgang (*nachbearbeite)(const QByteArray &roh, const PdfAngaben &angaben) = nullptr;
     // `haupt` with the pages of `einschub` in front of its page `vorSeite` (from 0), behind
     // its last one when there is no such page.
-    Ausgang (*einschieben)(const QByteArray &haupt, const QByteArray &einschub, int vorSeite) =
-        nullptr;
+    Ausgang (*einschieben)(const QByteArray &haupt,
+                           const QByteArray &einschub,
+                           int vorSeite) = nullptr;
 };
 
 // The module in the running program's own folder.

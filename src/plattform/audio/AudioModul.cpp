@@ -11,9 +11,8 @@ QString audio::modulPfad()
 
 const audio::Modul *audio::ladeModul(const QString &pfad)
 {
-    static constexpr modullader::Angabe angabe {u"Audio", u"Audiomodul", modulEintritt,
-                                                modulVersion};
-    return modullader::lade<Modul>(pfad, angabe, [](const Modul &m) {
-        return m.hatGeraet && m.kannAac && m.neueAufnahme;
-    });
+    static constexpr modullader::Angabe angabe {
+        u"Audio", u"Audiomodul", modulEintritt, modulVersion};
+    return modullader::lade<Modul>(
+        pfad, angabe, [](const Modul &m) { return m.hatGeraet && m.kannAac && m.neueAufnahme; });
 }

@@ -51,11 +51,14 @@ struct ProgrammModul
 QList<ProgrammModul> programmmoduleAlle()
 {
     return {
-        {QString::fromUtf16(pq::modulDatei), u"libpq.so"_s,
+        {QString::fromUtf16(pq::modulDatei),
+         u"libpq.so"_s,
          [](const QString &p) -> const void * { return pq::ladeModul(p); }},
-        {QString::fromUtf16(pdf::qpdf::modulDatei), u"libqpdf.so"_s,
+        {QString::fromUtf16(pdf::qpdf::modulDatei),
+         u"libqpdf.so"_s,
          [](const QString &p) -> const void * { return pdf::qpdf::ladeModul(p); }},
-        {QString::fromUtf16(qtpdf::modulDatei), u"libQt6Pdf.so"_s,
+        {QString::fromUtf16(qtpdf::modulDatei),
+         u"libQt6Pdf.so"_s,
          [](const QString &p) -> const void * { return qtpdf::ladeModul(p); }},
     };
 }
@@ -91,8 +94,8 @@ TEST(ProgrammModule, LiegenBeimProgrammUndBringenIhreBibliothekErstMit)
         SCOPED_TRACE((module[i].datei + u" given "_s + fremd.datei).toStdString());
         logbuch::Mitschnitt log;
         EXPECT_FALSE(module[i].lade(modullader::daneben(fremd.datei)));
-        EXPECT_TRUE(log.enthaelt(u"passt nicht zu diesem Programm: "_s
-                                 + modullader::daneben(fremd.datei)))
+        EXPECT_TRUE(
+            log.enthaelt(u"passt nicht zu diesem Programm: "_s + modullader::daneben(fremd.datei)))
             << qPrintable(log.zeilen().join(u'\n'));
     }
 }
@@ -101,8 +104,8 @@ TEST(ProgrammModule, OhneServermodulWirdKeineVerbindungVersucht)
 {
     // No server listens here: a connection that were tried would fail with libpq's words.
     try {
-        PostgresVerbindung verbindung(u"host=/nirgends/qv-kein-server"_s, u"unavailable"_s,
-                                      nullptr);
+        PostgresVerbindung verbindung(
+            u"host=/nirgends/qv-kein-server"_s, u"unavailable"_s, nullptr);
         FAIL() << "connected without the module";
     } catch (const CloudFehler &fehler) {
         EXPECT_EQ(fehler.code(), u"unavailable"_s);

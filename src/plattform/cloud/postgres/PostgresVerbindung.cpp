@@ -1,7 +1,7 @@
 #include "plattform/cloud/postgres/PostgresVerbindung.h"
 
-#include "plattform/cloud/CloudFehler.h"
 #include "plattform/Modullader.h"
+#include "plattform/cloud/CloudFehler.h"
 #include "plattform/cloud/Funktionsaufruf.h"
 #include "plattform/cloud/postgres/PqModul.h"
 
@@ -68,13 +68,13 @@ QString pq::modulPfad()
 
 const pq::Modul *pq::ladeModul(const QString &pfad)
 {
-    static constexpr modullader::Angabe angabe {u"Firmenserver", u"Servermodul", modulEintritt,
-                                                modulVersion};
+    static constexpr modullader::Angabe angabe {
+        u"Firmenserver", u"Servermodul", modulEintritt, modulVersion};
     return modullader::lade<Modul>(pfad, angabe, [](const Modul &m) {
         return m.connectdb && m.status && m.errorMessage && m.finish && m.reset
             && m.setNoticeProcessor && m.execParams && m.transactionStatus && m.resultStatus
-            && m.resultErrorField && m.clear && m.ntuples && m.nfields && m.getisnull
-            && m.getvalue && m.getlength && m.socket && m.consumeInput && m.notifies && m.freemem
+            && m.resultErrorField && m.clear && m.ntuples && m.nfields && m.getisnull && m.getvalue
+            && m.getlength && m.socket && m.consumeInput && m.notifies && m.freemem
             && m.encryptPasswordConn;
     });
 }
@@ -116,8 +116,8 @@ void PostgresVerbindung::oeffne(const QString &text)
     if (!m_pq)
         throw CloudFehler(u"unavailable"_s,
                           u"Der Firmenserver ist nicht erreichbar: das Programmteil für die "
-                          u"Serververbindung (%1) fehlt oder passt nicht zu diesem Programm."_s
-                              .arg(pq::modulPfad()));
+                          u"Serververbindung (%1) fehlt oder passt nicht zu diesem Programm."_s.arg(
+                              pq::modulPfad()));
     m_verbindung = m_pq->connectdb(text.toUtf8().constData());
     if (m_pq->status(m_verbindung) != CONNECTION_OK) {
         const QString meldung = QString::fromUtf8(m_pq->errorMessage(m_verbindung)).trimmed();
@@ -170,13 +170,13 @@ PostgresVerbindung::sende(const QString &sql, const QList<PgWert> &werte, int er
     const QByteArray text = sql.toUtf8();
     auto senden = [&] {
         return m_pq->execParams(m_verbindung,
-                            text.constData(),
-                            int(werte.size()),
-                            nullptr,
-                            zeiger.data(),
-                            laengen.data(),
-                            formate.data(),
-                            ergebnisFormat);
+                                text.constData(),
+                                int(werte.size()),
+                                nullptr,
+                                zeiger.data(),
+                                laengen.data(),
+                                formate.data(),
+                                ergebnisFormat);
     };
     // A session the server ended while it was idle (a restart, an administrator) shows only
     // when the next statement fails on it; outside a transaction nothing of it can have run,
