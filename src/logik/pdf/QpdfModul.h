@@ -1,6 +1,6 @@
 #pragma once
 
-#include "logik/pdf/Ausgabe.h"
+#include "logik/pdf/PdfAngaben.h"
 
 #include <QByteArray>
 #include <QString>
