@@ -81,20 +81,49 @@ if(QUORVANE_MOLD)
     target_link_options(quorvane_optionen INTERFACE -fuse-ld=mold)
 endif()
 
-# quorvane_module_daneben(<program>): the modules a program loads when it first needs them (the
-# audio recorder's media backend) lie in the program's own folder, where it looks for them, so
-# the application, its tests and its benchmarks load the same ones. One copy per folder.
+# quorvane_modul(<name> <sources>...): a library that pulls many others and few runs need, built as
+# a module of its own that the program opens at the first use (plattform/Modullader.h). Only its
+# one entry is exported; it links what it wraps and no more (Qt only when it uses Qt). Every
+# module joins the list `quorvane_module_daneben` copies.
+set_property(GLOBAL PROPERTY QUORVANE_MODULE)
+function(quorvane_modul name)
+    add_library(${name} MODULE ${ARGN})
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} PRIVATE quorvane_optionen)
+    set_target_properties(${name} PROPERTIES PREFIX "" AUTOMOC OFF AUTOUIC OFF
+        CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+    set_property(GLOBAL APPEND PROPERTY QUORVANE_MODULE ${name})
+endfunction()
+
+# quorvane_module_daneben(<program>): the modules a program opens when it first needs them lie
+# in the program's own folder, where it looks for them, so the application, its tests and its
+# benchmarks load the same ones. One copy per folder, made when the folder's program is built;
+# the list is read at generation time, so a module defined after the program still comes along.
 function(quorvane_module_daneben programm)
     get_target_property(ordner ${programm} BINARY_DIR)
     string(MD5 schluessel "${ordner}")
     string(SUBSTRING "${schluessel}" 0 12 schluessel)
     set(ziel quorvane_module_${schluessel})
     if(NOT TARGET ${ziel})
-        add_custom_command(OUTPUT ${ordner}/quorvane_audio.so
-            COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:quorvane_audio> ${ordner}/quorvane_audio.so
-            DEPENDS quorvane_audio
-            VERBATIM)
-        add_custom_target(${ziel} DEPENDS ${ordner}/quorvane_audio.so)
+        add_custom_target(${ziel})
+        cmake_language(EVAL CODE "cmake_language(DEFER DIRECTORY [[${PROJECT_SOURCE_DIR}]]
+            CALL _quorvane_module_kopieren [[${ziel}]] [[${ordner}]])")
     endif()
     add_dependencies(${programm} ${ziel})
+endfunction()
+
+function(_quorvane_module_kopieren ziel ordner)
+    get_property(module GLOBAL PROPERTY QUORVANE_MODULE)
+    set(kopien)
+    foreach(modul IN LISTS module)
+        add_custom_command(OUTPUT ${ordner}/${modul}.so
+            COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:${modul}> ${ordner}/${modul}.so
+            DEPENDS ${modul}
+            VERBATIM)
+        list(APPEND kopien ${ordner}/${modul}.so)
+    endforeach()
+    # The commands' outputs are built by a target of this directory's, which the program's
+    # target waits for.
+    add_custom_target(${ziel}_kopien DEPENDS ${kopien})
+    add_dependencies(${ziel} ${ziel}_kopien)
 endfunction()

@@ -1,10 +1,12 @@
 #include "logik/austausch/PdfRaster.h"
 
+#include "logik/austausch/QtPdfModul.h"
+#include "plattform/Modullader.h"
+
 #include <QBuffer>
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
-#include <QPdfDocument>
 #include <QTemporaryFile>
 
 #include <algorithm>
@@ -16,19 +18,24 @@ namespace austausch {
 
 namespace {
 
-QString ladeFehlerText(QPdfDocument::Error fehler)
+QString ladeFehlerText(qtpdf::Ladefehler fehler)
 {
     switch (fehler) {
-    case QPdfDocument::Error::FileNotFound:
+    case qtpdf::Ladefehler::dateiFehlt:
         return u"Datei nicht gefunden"_s;
-    case QPdfDocument::Error::InvalidFileFormat:
+    case qtpdf::Ladefehler::ungueltig:
         return u"keine gültige PDF-Datei"_s;
-    case QPdfDocument::Error::IncorrectPassword:
-    case QPdfDocument::Error::UnsupportedSecurityScheme:
+    case qtpdf::Ladefehler::passwortGeschuetzt:
         return u"die PDF-Datei ist passwortgeschützt"_s;
     default:
         return u"unbekannter Fehler"_s;
     }
+}
+
+// The reason a document did not open: the module's, or that there is no module.
+QString pdfrasterGrund(const std::unique_ptr<qtpdf::Dokument> &dokument, qtpdf::Ladefehler fehler)
+{
+    return !dokument && !qtpdf::modul() ? qtpdf::fehltText() : ladeFehlerText(fehler);
 }
 
 } // namespace
@@ -56,18 +63,19 @@ PdfRasterErgebnis rasterePdfSeite(const QString &pfad)
         e.fehler = u"PDF konnte nicht gelesen werden."_s;
         return e;
     }
-    QPdfDocument dokument;
-    if (const auto fehler = dokument.load(pfad); fehler != QPdfDocument::Error::None) {
-        e.fehler = u"PDF-Rasterung fehlgeschlagen: "_s + ladeFehlerText(fehler);
+    qtpdf::Ladefehler fehler = qtpdf::Ladefehler::keiner;
+    auto dokument = qtpdf::oeffne(pfad, fehler);
+    if (!dokument) {
+        e.fehler = u"PDF-Rasterung fehlgeschlagen: "_s + pdfrasterGrund(dokument, fehler);
         return e;
     }
-    if (dokument.pageCount() < 1) {
+    if (dokument->seiten() < 1) {
         e.fehler = u"PDF-Rasterung fehlgeschlagen: die PDF-Datei hat keine Seite"_s;
         return e;
     }
-    const QSize groesse = pdfSeitenGroesse(dokument.pagePointSize(0));
-    const QImage seite = groesse.isValid() ? dokument.render(0, groesse) : QImage();
-    dokument.close();
+    const QSize groesse = pdfSeitenGroesse(dokument->punkte(0));
+    const QImage seite = groesse.isValid() ? dokument->male(0, groesse) : QImage();
+    dokument.reset();
     if (seite.isNull()) {
         e.fehler = u"PDF-Seite konnte nicht aufbereitet werden."_s;
         return e;
@@ -98,18 +106,19 @@ std::optional<QString> pdfSeitenMalen(const QByteArray &pdf,
     QTemporaryFile datei;
     if (!datei.open() || datei.write(pdf) != pdf.size() || !datei.flush())
         return u"PDF konnte nicht zwischengespeichert werden."_s;
-    QPdfDocument dokument;
-    if (const auto fehler = dokument.load(datei.fileName()); fehler != QPdfDocument::Error::None)
-        return u"PDF konnte nicht gelesen werden: "_s + ladeFehlerText(fehler);
-    for (int i = 0; i < dokument.pageCount(); ++i) {
-        const QSizeF punkte = dokument.pagePointSize(i);
+    qtpdf::Ladefehler fehler = qtpdf::Ladefehler::keiner;
+    const auto dokument = qtpdf::oeffne(datei.fileName(), fehler);
+    if (!dokument)
+        return u"PDF konnte nicht gelesen werden: "_s + pdfrasterGrund(dokument, fehler);
+    for (int i = 0; i < dokument->seiten(); ++i) {
+        const QSizeF punkte = dokument->punkte(i);
         const QSize groesse(std::max(1, int(std::lround(punkte.width() * dpi / 72.0))),
                             std::max(1, int(std::lround(punkte.height() * dpi / 72.0))));
         QImage bild(groesse, QImage::Format_RGB32);
         bild.fill(Qt::white);
         {
             QPainter p(&bild);
-            p.drawImage(0, 0, dokument.render(i, groesse));
+            p.drawImage(0, 0, dokument->male(i, groesse));
         }
         if (!maler(i, bild))
             break;
@@ -118,3 +127,39 @@ std::optional<QString> pdfSeitenMalen(const QByteArray &pdf,
 }
 
 } // namespace austausch
+
+QString qtpdf::modulPfad()
+{
+    return modullader::daneben(modulDatei);
+}
+
+const qtpdf::Modul *qtpdf::ladeModul(const QString &pfad)
+{
+    static constexpr modullader::Angabe angabe {
+        u"PDF", u"PDF-Lesemodul", modulEintritt, modulVersion};
+    return modullader::lade<Modul>(
+        pfad, angabe, [](const Modul &m) { return m.oeffne != nullptr; });
+}
+
+const qtpdf::Modul *qtpdf::modul()
+{
+    // Documents are read in workers: the first one opens it.
+    static const Modul *const geladen = ladeModul(modulPfad());
+    return geladen;
+}
+
+std::unique_ptr<qtpdf::Dokument> qtpdf::oeffne(const QString &pfad, Ladefehler &fehler)
+{
+    const Modul *m = modul();
+    if (!m) {
+        fehler = Ladefehler::unbekannt;
+        return nullptr;
+    }
+    return m->oeffne(pfad, fehler);
+}
+
+QString qtpdf::fehltText()
+{
+    return u"das Programmteil zum Lesen von PDF-Dateien (%1) fehlt oder passt nicht zu diesem "
+           u"Programm"_s.arg(modulPfad());
+}

@@ -1,9 +1,8 @@
 #include "logik/kunden/PdfAngebot.h"
 
 #include "kern/Zahl.h"
+#include "logik/austausch/QtPdfModul.h"
 
-#include <QPdfDocument>
-#include <QPdfSelection>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -110,12 +109,15 @@ PdfAngebotsErgebnis analysiereText(const QString &text)
 
 std::variant<PdfAngebotsErgebnis, QString> analysiere(const QString &pfad)
 {
-    QPdfDocument dokument;
-    if (dokument.load(pfad) != QPdfDocument::Error::None)
+    qtpdf::Ladefehler fehler = qtpdf::Ladefehler::keiner;
+    const auto dokument = qtpdf::oeffne(pfad, fehler);
+    if (!dokument && !qtpdf::modul())
+        return u"PDF-Dateien können nicht gelesen werden: "_s + qtpdf::fehltText() + u'.';
+    if (!dokument)
         return u"Die Datei ist kein lesbares PDF."_s;
     QString text;
-    for (int seite = 0; seite < dokument.pageCount(); ++seite)
-        text += dokument.getAllText(seite).text() + u'\n';
+    for (int seite = 0; seite < dokument->seiten(); ++seite)
+        text += dokument->text(seite) + u'\n';
     if (text.trimmed().isEmpty())
         return u"Das PDF enthält keinen lesbaren Text (eingescannt?)."_s;
     return analysiereText(text);

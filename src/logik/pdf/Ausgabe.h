@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kern/Ergebnis.h"
+#include "logik/pdf/PdfAngaben.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -11,17 +12,6 @@
 namespace pdf {
 
 struct GesetztesDokument;
-
-// What the PDF says about itself. Equal pages with equal details give equal bytes.
-struct PdfAngaben
-{
-    QString titel;
-    QString autor;
-    // now when invalid
-    QDateTime erstelltAm;
-    // the file's permanent identifier; a random one when null
-    QUuid dokumentId;
-};
 
 // The PDF of the set pages with every font embedded as a subset. Fails only when the PDF
 // writer or its post-processing does.

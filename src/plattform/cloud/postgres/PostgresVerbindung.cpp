@@ -1,7 +1,9 @@
 #include "plattform/cloud/postgres/PostgresVerbindung.h"
 
+#include "plattform/Modullader.h"
 #include "plattform/cloud/CloudFehler.h"
 #include "plattform/cloud/Funktionsaufruf.h"
+#include "plattform/cloud/postgres/PqModul.h"
 
 #include <libpq-fe.h>
 #include <vector>
@@ -36,17 +38,17 @@ constexpr ZustandsCode pgZustandsCodes[] = {
     {"28", u"permission-denied"},
 };
 
-CloudFehler pgFehlerAus(const PGresult *ergebnis, pg_conn *verbindung)
+CloudFehler pgFehlerAus(const pq::Modul &pq, const PGresult *ergebnis, pg_conn *verbindung)
 {
     const char *primaer =
-        ergebnis ? PQresultErrorField(ergebnis, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
+        ergebnis ? pq.resultErrorField(ergebnis, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
     const QString meldung = primaer ? QString::fromUtf8(primaer)
-                                    : QString::fromUtf8(PQerrorMessage(verbindung)).trimmed();
-    if (!ergebnis || PQstatus(verbindung) != CONNECTION_OK)
+                                    : QString::fromUtf8(pq.errorMessage(verbindung)).trimmed();
+    if (!ergebnis || pq.status(verbindung) != CONNECTION_OK)
         return CloudFehler(u"unavailable"_s, meldung);
-    if (const char *hinweis = PQresultErrorField(ergebnis, PG_DIAG_MESSAGE_HINT))
+    if (const char *hinweis = pq.resultErrorField(ergebnis, PG_DIAG_MESSAGE_HINT))
         return CloudFehler(QString::fromUtf8(hinweis), meldung);
-    const QByteArray zustand = PQresultErrorField(ergebnis, PG_DIAG_SQLSTATE);
+    const QByteArray zustand = pq.resultErrorField(ergebnis, PG_DIAG_SQLSTATE);
     // Only a call with a time limit sets one, and it fails as a call that got no answer in
     // time fails on every backend.
     if (zustand == "57014")
@@ -59,21 +61,51 @@ CloudFehler pgFehlerAus(const PGresult *ergebnis, pg_conn *verbindung)
 
 } // namespace
 
+QString pq::modulPfad()
+{
+    return modullader::daneben(modulDatei);
+}
+
+const pq::Modul *pq::ladeModul(const QString &pfad)
+{
+    static constexpr modullader::Angabe angabe {
+        u"Firmenserver", u"Servermodul", modulEintritt, modulVersion};
+    return modullader::lade<Modul>(pfad, angabe, [](const Modul &m) {
+        return m.connectdb && m.status && m.errorMessage && m.finish && m.reset
+            && m.setNoticeProcessor && m.execParams && m.transactionStatus && m.resultStatus
+            && m.resultErrorField && m.clear && m.ntuples && m.nfields && m.getisnull && m.getvalue
+            && m.getlength && m.socket && m.consumeInput && m.notifies && m.freemem
+            && m.encryptPasswordConn;
+    });
+}
+
+const pq::Modul *pq::modul()
+{
+    // Connections are made on the server's worker threads: the first one opens it.
+    static const Modul *const geladen = ladeModul(modulPfad());
+    return geladen;
+}
+
 QString PgZeilen::text(qsizetype zeile, qsizetype spalte) const
 {
     const auto &wert = zeilen.value(zeile).value(spalte);
     return wert ? QString::fromUtf8(*wert) : QString();
 }
 
-PostgresVerbindung::PostgresVerbindung(const QString &verbindung, const QString &fehlerBeiAnmeldung)
-    : m_fehlerBeiAnmeldung(fehlerBeiAnmeldung)
+PostgresVerbindung::PostgresVerbindung(const QString &verbindung,
+                                       const QString &fehlerBeiAnmeldung,
+                                       const pq::Modul *pq)
+    : m_pq(pq)
+    , m_fehlerBeiAnmeldung(fehlerBeiAnmeldung)
 {
     oeffne(verbindung);
 }
 
 PostgresVerbindung::PostgresVerbindung(std::function<QString()> geber,
-                                       const QString &fehlerBeiAnmeldung)
-    : m_geber(std::move(geber))
+                                       const QString &fehlerBeiAnmeldung,
+                                       const pq::Modul *pq)
+    : m_pq(pq)
+    , m_geber(std::move(geber))
     , m_fehlerBeiAnmeldung(fehlerBeiAnmeldung)
 {
     oeffne(m_geber());
@@ -81,10 +113,15 @@ PostgresVerbindung::PostgresVerbindung(std::function<QString()> geber,
 
 void PostgresVerbindung::oeffne(const QString &text)
 {
-    m_verbindung = PQconnectdb(text.toUtf8().constData());
-    if (PQstatus(m_verbindung) != CONNECTION_OK) {
-        const QString meldung = QString::fromUtf8(PQerrorMessage(m_verbindung)).trimmed();
-        PQfinish(m_verbindung);
+    if (!m_pq)
+        throw CloudFehler(u"unavailable"_s,
+                          u"Der Firmenserver ist nicht erreichbar: das Programmteil für die "
+                          u"Serververbindung (%1) fehlt oder passt nicht zu diesem Programm."_s.arg(
+                              pq::modulPfad()));
+    m_verbindung = m_pq->connectdb(text.toUtf8().constData());
+    if (m_pq->status(m_verbindung) != CONNECTION_OK) {
+        const QString meldung = QString::fromUtf8(m_pq->errorMessage(m_verbindung)).trimmed();
+        m_pq->finish(m_verbindung);
         m_verbindung = nullptr;
         // libpq gives no SQL state for a failed start; a refused password names itself.
         const bool anmeldung = meldung.contains(u"password authentication failed"_s)
@@ -92,19 +129,19 @@ void PostgresVerbindung::oeffne(const QString &text)
         throw CloudFehler(anmeldung ? m_fehlerBeiAnmeldung : u"unavailable"_s, meldung);
     }
     // Notices (NOTICE, WARNING) are the server's business, not the log's.
-    PQsetNoticeProcessor(
+    m_pq->setNoticeProcessor(
         m_verbindung, [](void *, const char *) {}, nullptr);
 }
 
 PostgresVerbindung::~PostgresVerbindung()
 {
     if (m_verbindung)
-        PQfinish(m_verbindung);
+        m_pq->finish(m_verbindung);
 }
 
 bool PostgresVerbindung::offen() const
 {
-    return m_verbindung && PQstatus(m_verbindung) == CONNECTION_OK;
+    return m_verbindung && m_pq->status(m_verbindung) == CONNECTION_OK;
 }
 
 PgZeilen PostgresVerbindung::ausfuehren(const QString &sql, const QList<PgWert> &werte)
@@ -132,28 +169,28 @@ PostgresVerbindung::sende(const QString &sql, const QList<PgWert> &werte, int er
     }
     const QByteArray text = sql.toUtf8();
     auto senden = [&] {
-        return PQexecParams(m_verbindung,
-                            text.constData(),
-                            int(werte.size()),
-                            nullptr,
-                            zeiger.data(),
-                            laengen.data(),
-                            formate.data(),
-                            ergebnisFormat);
+        return m_pq->execParams(m_verbindung,
+                                text.constData(),
+                                int(werte.size()),
+                                nullptr,
+                                zeiger.data(),
+                                laengen.data(),
+                                formate.data(),
+                                ergebnisFormat);
     };
     // A session the server ended while it was idle (a restart, an administrator) shows only
     // when the next statement fails on it; outside a transaction nothing of it can have run,
     // so it goes once more on a new session.
-    const bool ruhend = PQtransactionStatus(m_verbindung) == PQTRANS_IDLE;
+    const bool ruhend = m_pq->transactionStatus(m_verbindung) == PQTRANS_IDLE;
     PGresult *ergebnis = senden();
-    if (ruhend && PQstatus(m_verbindung) == CONNECTION_BAD) {
-        PQclear(ergebnis);
+    if (ruhend && m_pq->status(m_verbindung) == CONNECTION_BAD) {
+        m_pq->clear(ergebnis);
         ergebnis = nullptr;
         if (!m_geber) {
-            PQreset(m_verbindung);
+            m_pq->reset(m_verbindung);
         } else {
             // The ticket the session was opened with may have expired: a new one.
-            PQfinish(m_verbindung);
+            m_pq->finish(m_verbindung);
             m_verbindung = nullptr;
             try {
                 oeffne(m_geber());
@@ -161,16 +198,16 @@ PostgresVerbindung::sende(const QString &sql, const QList<PgWert> &werte, int er
                 throw CloudFehler(u"unavailable"_s, u"Die Verbindung zum Server ist verloren"_s);
             }
         }
-        if (PQstatus(m_verbindung) == CONNECTION_OK)
+        if (m_pq->status(m_verbindung) == CONNECTION_OK)
             ergebnis = senden();
     }
-    const auto status = ergebnis ? PQresultStatus(ergebnis) : PGRES_FATAL_ERROR;
+    const auto status = ergebnis ? m_pq->resultStatus(ergebnis) : PGRES_FATAL_ERROR;
     if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK) {
-        CloudFehler fehler = pgFehlerAus(ergebnis, m_verbindung);
-        PQclear(ergebnis);
+        CloudFehler fehler = pgFehlerAus(*m_pq, ergebnis, m_verbindung);
+        m_pq->clear(ergebnis);
         throw fehler;
     }
-    return std::shared_ptr<pg_result>(ergebnis, PQclear);
+    return std::shared_ptr<pg_result>(ergebnis, m_pq->clear);
 }
 
 PgZeilen
@@ -178,18 +215,18 @@ PostgresVerbindung::ausfuehren(const QString &sql, const QList<PgWert> &werte, i
 {
     const auto ergebnis = sende(sql, werte, ergebnisFormat);
     PgZeilen zeilen;
-    const int anzahl = PQntuples(ergebnis.get());
-    const int spalten = PQnfields(ergebnis.get());
+    const int anzahl = m_pq->ntuples(ergebnis.get());
+    const int spalten = m_pq->nfields(ergebnis.get());
     zeilen.zeilen.reserve(anzahl);
     for (int z = 0; z < anzahl; ++z) {
         QList<std::optional<QByteArray>> zeile;
         zeile.reserve(spalten);
         for (int s = 0; s < spalten; ++s) {
-            if (PQgetisnull(ergebnis.get(), z, s))
+            if (m_pq->getisnull(ergebnis.get(), z, s))
                 zeile.append(std::nullopt);
             else
-                zeile.append(QByteArray(PQgetvalue(ergebnis.get(), z, s),
-                                        PQgetlength(ergebnis.get(), z, s)));
+                zeile.append(QByteArray(m_pq->getvalue(ergebnis.get(), z, s),
+                                        m_pq->getlength(ergebnis.get(), z, s)));
         }
         zeilen.zeilen.append(std::move(zeile));
     }
@@ -198,29 +235,30 @@ PostgresVerbindung::ausfuehren(const QString &sql, const QList<PgWert> &werte, i
 
 PgErgebnis PostgresVerbindung::ergebnis(const QString &sql, const QList<PgWert> &werte)
 {
-    return PgErgebnis(sende(sql, werte, 0));
+    return PgErgebnis(sende(sql, werte, 0), *m_pq);
 }
 
-PgErgebnis::PgErgebnis(std::shared_ptr<pg_result> ergebnis)
+PgErgebnis::PgErgebnis(std::shared_ptr<pg_result> ergebnis, const pq::Modul &pq)
     : m_ergebnis(std::move(ergebnis))
+    , m_pq(&pq)
 {}
 
 int PgErgebnis::anzahl() const
 {
-    return m_ergebnis ? PQntuples(m_ergebnis.get()) : 0;
+    return m_ergebnis ? m_pq->ntuples(m_ergebnis.get()) : 0;
 }
 
 QByteArrayView PgErgebnis::wert(int zeile, int spalte) const
 {
-    if (!m_ergebnis || PQgetisnull(m_ergebnis.get(), zeile, spalte))
+    if (!m_ergebnis || m_pq->getisnull(m_ergebnis.get(), zeile, spalte))
         return {};
-    return QByteArrayView(PQgetvalue(m_ergebnis.get(), zeile, spalte),
-                          PQgetlength(m_ergebnis.get(), zeile, spalte));
+    return QByteArrayView(m_pq->getvalue(m_ergebnis.get(), zeile, spalte),
+                          m_pq->getlength(m_ergebnis.get(), zeile, spalte));
 }
 
 int PostgresVerbindung::socket() const
 {
-    return m_verbindung ? PQsocket(m_verbindung) : -1;
+    return m_verbindung ? m_pq->socket(m_verbindung) : -1;
 }
 
 QStringList PostgresVerbindung::benachrichtigungen()
@@ -228,23 +266,23 @@ QStringList PostgresVerbindung::benachrichtigungen()
     QStringList pfade;
     if (!m_verbindung)
         return pfade;
-    if (!PQconsumeInput(m_verbindung))
-        throw CloudFehler(u"unavailable"_s, QString::fromUtf8(PQerrorMessage(m_verbindung)));
-    while (PGnotify *n = PQnotifies(m_verbindung)) {
+    if (!m_pq->consumeInput(m_verbindung))
+        throw CloudFehler(u"unavailable"_s, QString::fromUtf8(m_pq->errorMessage(m_verbindung)));
+    while (PGnotify *n = m_pq->notifies(m_verbindung)) {
         pfade.append(QString::fromUtf8(n->extra));
-        PQfreemem(n);
+        m_pq->freemem(n);
     }
     return pfade;
 }
 
 QString PostgresVerbindung::scramVerifizierer(const QString &rolle, const QString &passwort)
 {
-    char *v = PQencryptPasswordConn(
+    char *v = m_pq->encryptPasswordConn(
         m_verbindung, passwort.toUtf8().constData(), rolle.toUtf8().constData(), "scram-sha-256");
     if (!v)
-        throw CloudFehler(u"internal"_s, QString::fromUtf8(PQerrorMessage(m_verbindung)));
+        throw CloudFehler(u"internal"_s, QString::fromUtf8(m_pq->errorMessage(m_verbindung)));
     const QString ergebnis = QString::fromUtf8(v);
-    PQfreemem(v);
+    m_pq->freemem(v);
     return ergebnis;
 }
 

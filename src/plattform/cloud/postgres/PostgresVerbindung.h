@@ -13,6 +13,21 @@
 struct pg_conn;
 struct pg_result;
 
+// libpq is a module of its own (`quorvane_pq.so` beside the program, its table in PqModul.h),
+// opened by the first connection to a company server: it brings Kerberos, LDAP, SASL and TLS,
+// which every start without a server would load for nothing.
+namespace pq {
+struct Modul;
+inline constexpr auto modulDatei = u"quorvane_pq.so";
+// The module in the running program's own folder.
+[[nodiscard]] QString modulPfad();
+// The module at `pfad` (absolute); none, logged with its reason, when it is missing or does
+// not fit.
+[[nodiscard]] const Modul *ladeModul(const QString &pfad);
+// The program's module, opened at the first call and kept; none when it cannot be.
+[[nodiscard]] const Modul *modul();
+} // namespace pq
+
 // One value of a statement: text, bytes or SQL NULL.
 struct PgWert
 {
@@ -38,13 +53,14 @@ struct PgZeilen
 class PgErgebnis
 {
 public:
-    explicit PgErgebnis(std::shared_ptr<pg_result> ergebnis);
+    PgErgebnis(std::shared_ptr<pg_result> ergebnis, const pq::Modul &pq);
 
     [[nodiscard]] int anzahl() const;
     [[nodiscard]] QByteArrayView wert(int zeile, int spalte) const;
 
 private:
     std::shared_ptr<pg_result> m_ergebnis;
+    const pq::Modul *m_pq;
 };
 
 // One libpq connection, used from one thread at a time. Statements always go with their
@@ -56,12 +72,16 @@ class PostgresVerbindung
 {
 public:
     // Throws CloudFehler when the server refuses or cannot be reached; a refused password
-    // gives `fehlerBeiAnmeldung`.
+    // gives `fehlerBeiAnmeldung`. Without the libpq module (none given: the program's could
+    // not be opened) no connection is tried: "unavailable" with the reason for the user.
     explicit PostgresVerbindung(const QString &verbindung,
-                                const QString &fehlerBeiAnmeldung = QStringLiteral("unavailable"));
+                                const QString &fehlerBeiAnmeldung = QStringLiteral("unavailable"),
+                                const pq::Modul *pq = pq::modul());
     // A connection whose string `geber` makes anew for every connect, also when a lost session
     // is made again: an account's role password is a ticket that expires.
-    PostgresVerbindung(std::function<QString()> geber, const QString &fehlerBeiAnmeldung);
+    PostgresVerbindung(std::function<QString()> geber,
+                       const QString &fehlerBeiAnmeldung,
+                       const pq::Modul *pq = pq::modul());
     ~PostgresVerbindung();
     PostgresVerbindung(const PostgresVerbindung &) = delete;
     PostgresVerbindung &operator=(const PostgresVerbindung &) = delete;
@@ -93,6 +113,7 @@ private:
     // Connects with `text`; throws CloudFehler as the constructor says.
     void oeffne(const QString &text);
 
+    const pq::Modul *m_pq;
     pg_conn *m_verbindung = nullptr;
     std::function<QString()> m_geber;
     QString m_fehlerBeiAnmeldung;
