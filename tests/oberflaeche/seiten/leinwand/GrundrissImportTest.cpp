@@ -277,7 +277,8 @@ TEST(GrundrissImport, BildWirdAufbereitet)
         QByteArray bytes;
         QBuffer puffer(&bytes);
         puffer.open(QIODevice::WriteOnly);
-        bild.save(&puffer, "PNG");
+        // stored without compression: the test's own input need not be small, only a picture
+        bild.save(&puffer, "PNG", 100);
         return bytes;
     };
     const struct
