@@ -231,6 +231,15 @@ template <typename T> void backupSchlafendWarten(const QFuture<T> &f)
 // 2,000 + 40 1.34 s → 1.07-1.16 s, stall 27 → 10-11 ms; 10,000 + 200 6.2-6.9 s → 5.2-6.5 s,
 // stall 51-54 → 24-34 ms (its UI thread's CPU time 238 → 177-213 ms). Five times the data cost
 // about five times the time.
+// On two cores of their own (taskset 13,14) the larger still stalled 52-71 ms: the customers'
+// hand-over compared and copied the ten thousand decoded customers, made their file and checked
+// their numbers on the UI thread, and released the decoded list there. The workers now drop the
+// customers held, make the file, stamp and check the batch and work out its reminders; the UI
+// thread moves the batch to the store. Two cores, eight runs each: 2,000 + 40 in 1.16-1.32 s,
+// stall 10-13 ms; 10,000 + 200 in 5.4-6.2 s (CPU 6.8-8.0 s, of it the UI thread 185-231 ms),
+// stall 12-27 ms. What is left are bursts of the project list's work after each project's
+// upload, some hundred events of about a millisecond that queue while the workers hold both
+// cores. Five times the data cost 4.7 times the time.
 void BM_BackupWiederherstellen(benchmark::State &state)
 {
     const int anzahl = static_cast<int>(state.range(0));
