@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <functional>
+#include <string>
 #include <sys/resource.h>
 
 using namespace Qt::StringLiterals;
@@ -39,7 +40,8 @@ namespace {
 
 constexpr int anzahlKunden = 10'000;
 
-QList<KundeModel> kundenListe(int anzahl)
+// `mitBesprechung`: every tenth customer has a meeting note with its text, as a backup holds it.
+QList<KundeModel> kundenListe(int anzahl, bool mitBesprechung = false)
 {
     const QDateTime zeit(QDate(2025, 3, 7), QTime(9, 0));
     QList<KundeModel> liste;
@@ -50,6 +52,10 @@ QList<KundeModel> kundenListe(int anzahl)
         kunde.ort = i % 3 ? u"Berlin"_s : u"München"_s;
         kunde.ansprechpartner = {AnsprechpartnerModel::neu(
             u"Anna Berg %1"_s.arg(i), u"anna%1@licht.de"_s.arg(i), u"030 %1"_s.arg(i))};
+        if (mitBesprechung && i % 10 == 0)
+            kunde.besprechungsNotizen = {json::Json {{"id", "notiz-" + std::to_string(i)},
+                                                     {"titel", "Termin"},
+                                                     {"textInhalt", "Beleuchtung der Halle."}}};
         liste.append(kunde);
     }
     return liste;
@@ -216,12 +222,12 @@ template <typename T> void backupSchlafendWarten(const QFuture<T> &f)
 }
 
 // The restore as the application runs it, into empty stores of a started context; args:
-// customers, projects and the size of the largest project in MB (2,000 + 40 with 6 MB, and
-// 10,000 + 200 with 30 MB). Goal for the larger: <= 10 s and no stall of the UI thread over
-// 50 ms ("max_stockung_ms"); "cpu_ms" is the process's CPU time over the restore.
-// CI build, load 7 on 15 cores: 2,000 + 40 in 1.2 s, longest stall 52 ms; 10,000 + 200 in
-// 6.3 s, 337 ms, most of it copies of the customers' JSON tree on the UI thread (the part read
-// from the backup, the step's capture, its copies and their release). The parts are now shared
+// customers, projects, the size of the largest project in MB (2,000 + 40 with 6 MB, and
+// 10,000 + 200 with 30 MB) and whether customers carry meeting notes. Goal for the larger: <= 10 s
+// and no stall of the UI thread over 50 ms ("max_stockung_ms"); "cpu_ms" is the process's CPU time
+// over the restore. CI build, load 7 on 15 cores: 2,000 + 40 in 1.2 s, longest stall 52 ms; 10,000
+// + 200 in 6.3 s, 337 ms, most of it copies of the customers' JSON tree on the UI thread (the part
+// read from the backup, the step's capture, its copies and their release). The parts are now shared
 // and read-only and released by the decoding worker: 1.7 s, 29 ms; 6.5 s, 51 ms, what is left
 // being the reminders worked out for every customer added (`KundenListeNotifier::erinnere`).
 // Five times the customers and projects: 3.8 to 5 times the time.
@@ -231,13 +237,27 @@ template <typename T> void backupSchlafendWarten(const QFuture<T> &f)
 // 2,000 + 40 1.34 s → 1.07-1.16 s, stall 27 → 10-11 ms; 10,000 + 200 6.2-6.9 s → 5.2-6.5 s,
 // stall 51-54 → 24-34 ms (its UI thread's CPU time 238 → 177-213 ms). Five times the data cost
 // about five times the time.
+// On two cores of their own (taskset 13,14) the larger still stalled 52-71 ms: the customers'
+// hand-over compared and copied the ten thousand decoded customers, made their file and checked
+// their numbers on the UI thread, and released the decoded list there. The workers now drop the
+// customers held, make the file, stamp and check the batch and work out its reminders; the UI
+// thread moves the batch to the store. Two cores, eight runs each: 2,000 + 40 in 1.16-1.32 s,
+// stall 10-13 ms; 10,000 + 200 in 5.4-6.2 s (CPU 6.8-8.0 s, of it the UI thread 185-231 ms),
+// stall 12-27 ms. What is left are bursts of the project list's work after each project's
+// upload, some hundred events of about a millisecond that queue while the workers hold both
+// cores. Five times the data cost 4.7 times the time.
+// The fourth argument gives every tenth customer a meeting note with its text. The list moves
+// such bodies beside their records after the hand-over (`KundenListeNotifier::lagereInhalteAus`),
+// one change per customer on the UI thread, each a read, a write and a signal over the whole
+// list: 2,000 + 40 with 200 bodies stalled 467 ms, 10,000 + 200 with 1,000 bodies 3.3-4.9 s
+// (2.3-2.6 s of the UI thread's CPU) in one turn; five times the customers, seven times the stall.
 void BM_BackupWiederherstellen(benchmark::State &state)
 {
     const int anzahl = static_cast<int>(state.range(0));
     const int projektAnzahl = static_cast<int>(state.range(1));
     BackupInhalt inhalt;
     {
-        BackupUmgebung u(kundenListe(anzahl),
+        BackupUmgebung u(kundenListe(anzahl, state.range(3) != 0),
                          beispiel::liste(projektAnzahl, static_cast<int>(state.range(2))));
         const BackupErgebnis e = u.sichern();
         if (!e.erfolg) {
@@ -274,8 +294,10 @@ void BM_BackupWiederherstellen(benchmark::State &state)
     state.counters["cpu_ms"] = double(cpu) / 1e6 / double(std::max<qint64>(1, state.iterations()));
 }
 BENCHMARK(BM_BackupWiederherstellen)
-    ->Args({2'000, 40, 6})
-    ->Args({anzahlKunden, 200, 30})
+    ->Args({2'000, 40, 6, 0})
+    ->Args({anzahlKunden, 200, 30, 0})
+    ->Args({2'000, 40, 6, 1})
+    ->Args({anzahlKunden, 200, 30, 1})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(1);

@@ -1,5 +1,6 @@
 #include "provider/kunden/KundenListeNotifier.h"
 
+#include "kern/Fehler.h"
 #include "kern/Id.h"
 #include "kern/json/Schema.h"
 #include "logik/kunden/Besprechungen.h"
@@ -10,13 +11,16 @@
 #include "provider/kunden/BesprechungsInhalte.h"
 #include "provider/kunden/KundenDatenbank.h"
 #include "provider/kunden/KundenErinnerungen.h"
+#include "provider/kunden/KundenNummern.h"
 
+#include <QList>
 #include <QPointer>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -24,9 +28,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString kundenTag = u"KundenSync"_s;
-
-// the reminders of a batch, each with the position of its customer
-using FaelligeErinnerungen = QList<std::pair<qsizetype, Erinnerung>>;
 
 BereichsArt<KundeModel> kundenArt()
 {
@@ -160,74 +161,105 @@ QFuture<void> KundenListeNotifier::kundeHinzufuegen(KundeModel kunde)
         std::move(kunde), pruefe, [this](const KundeModel &k) { erinnere(k); });
 }
 
+// A batch as its worker leaves it: stamped, checked against the list it found (`stand`), with the
+// reminders of its customers, each with the customer's position.
+struct KundenListeNotifier::Stapel
+{
+    QList<KundeModel> kunden;
+    QList<KundeModel> stand;
+    qsizetype abgelehnt = -1;
+    QString grund;
+    QList<std::pair<qsizetype, Erinnerung>> erinnerungen;
+};
+
 QFuture<void> KundenListeNotifier::kundenHinzufuegen(QList<KundeModel> kunden)
 {
     if (auto nein = verweigert(m_dienste.verlange, Recht::anlegen))
         return *nein;
-    const BereichsNutzer n = m_dienste.nutzer();
-    for (KundeModel &k : kunden) {
-        if (k.eigentuemerId.isEmpty() && !n.uid.isEmpty())
-            k.eigentuemerId = n.uid;
-        if (k.lizenzSchluessel.isEmpty())
-            k.lizenzSchluessel = n.lizenzSchluessel;
-    }
-    // The numbers of the list as the step finds it, then of each customer taken: the same
-    // refusal as adding them one by one, without a pass over the list per customer.
-    auto nummern = std::make_shared<std::optional<QHash<QString, QString>>>();
-    const auto pruefe = [this, nummern](const KundeModel &neu) {
-        if (!*nummern) {
-            QHash<QString, QString> n;
-            for (const KundeModel &k : liste())
-                if (!k.kundennummer.isEmpty() && !n.contains(k.kundennummer))
-                    n.insert(k.kundennummer, k.firma);
-            *nummern = std::move(n);
+    // Thousands of customers land in one step (a restore): a worker stamps them, checks their
+    // numbers against the list as this call finds it and works out their reminders with one
+    // clock reading, so the UI thread only hands the batch to the store.
+    auto arbeit = QtConcurrent::run([kunden = std::move(kunden),
+                                     stand = liste(),
+                                     n = m_dienste.nutzer(),
+                                     jetzt = m_dienste.uhr.jetzt()]() mutable {
+        Stapel s;
+        for (KundeModel &k : kunden) {
+            if (k.eigentuemerId.isEmpty() && !n.uid.isEmpty())
+                k.eigentuemerId = n.uid;
+            if (k.lizenzSchluessel.isEmpty())
+                k.lizenzSchluessel = n.lizenzSchluessel;
         }
-        if (neu.kundennummer.isEmpty())
-            return;
-        const auto it = (*nummern)->constFind(neu.kundennummer);
-        if (it != (*nummern)->cend())
-            throw Fehler(u"Kundennummer "_s + neu.kundennummer + u" ist bereits vergeben ("_s
-                         + it.value() + u")."_s);
-        (*nummern)->insert(neu.kundennummer, neu.firma);
-    };
-    // One clock reading for the batch: thousands of customers land in one step. Their
-    // reminders are worked out in a worker while the store writes; the UI thread only shows
-    // those of the customers taken, the first ones of the batch.
-    const QDateTime jetzt = m_dienste.uhr.jetzt();
-    auto erinnerungen = QtConcurrent::run([kunden, jetzt] {
-        FaelligeErinnerungen alle;
+        KundenNummern nummern(stand);
+        for (qsizetype i = 0; i < kunden.size(); ++i)
+            if (auto nein = nummern.nimm(kunden.at(i))) {
+                s.abgelehnt = i;
+                s.grund = *nein;
+                break;
+            }
         for (qsizetype i = 0; i < kunden.size(); ++i)
             for (const Erinnerung &e : kunden::erinnerungen(kunden.at(i), jetzt))
-                alle.append({i, e});
-        return alle;
+                s.erinnerungen.append({i, e});
+        s.kunden = std::move(kunden);
+        s.stand = std::move(stand);
+        return s;
     });
+    return fortsetzung::wennFertig(arbeit,
+                                   this,
+                                   [this](QFuture<Stapel> f) {
+                                       f.waitForFinished();
+                                       if (f.isCanceled() || f.resultCount() == 0)
+                                           throw Fehler(u"Abgebrochen"_s);
+                                       return stapelUebergeben(f.takeResult());
+                                   })
+        .unwrap();
+}
+
+QFuture<void> KundenListeNotifier::stapelUebergeben(Stapel stapel)
+{
+    // The worker's verdict holds while the list is the one it checked against; a list changed
+    // in between (a sync, another operation ahead in the queue) is checked here, in order.
+    struct Pruefung
+    {
+        QList<KundeModel> stand;
+        qsizetype abgelehnt = -1;
+        QString grund;
+        qsizetype naechster = 0;
+        bool entschieden = false;
+        std::optional<KundenNummern> nummern;
+    };
+    auto p = std::make_shared<Pruefung>();
+    p->stand = std::move(stapel.stand);
+    p->abgelehnt = stapel.abgelehnt;
+    p->grund = std::move(stapel.grund);
+    const auto pruefe = [this, p](const KundeModel &neu) {
+        if (!p->entschieden) {
+            p->entschieden = true;
+            const QList<KundeModel> &jetzt = liste();
+            if (jetzt.constData() != p->stand.constData() || jetzt.size() != p->stand.size())
+                p->nummern.emplace(jetzt);
+            p->stand = {};
+        }
+        if (p->nummern) {
+            if (auto nein = p->nummern->nimm(neu))
+                throw Fehler(*nein);
+        } else if (p->naechster++ == p->abgelehnt) {
+            throw Fehler(p->grund);
+        }
+    };
     auto genommen = std::make_shared<qsizetype>(0);
     const QFuture<void> schritt = m_store->fuegeAlleHinzu(
-        std::move(kunden), pruefe, [genommen](qsizetype anzahl) { *genommen = anzahl; });
-    auto fertig = std::make_shared<fortsetzung::GehaltenesVersprechen<void>>();
-    QFuture<void> ergebnis = fertig->versprechen.future();
-    (void)fortsetzung::wennFertig(
-        schritt, this, [this, erinnerungen, genommen, fertig](QFuture<void> f) {
-            std::exception_ptr fehler;
-            try {
-                f.waitForFinished();
-            } catch (...) {
-                fehler = std::current_exception();
-            }
-            (void)fortsetzung::wennFertig(
-                erinnerungen,
-                this,
-                [this, genommen, fertig, fehler](const FaelligeErinnerungen &alle) {
-                    for (const auto &[nr, e] : alle)
-                        if (nr < *genommen)
-                            m_dienste.benachrichtiger.zeige(e.titel, e.text);
-                    if (fehler)
-                        fertig->versprechen.setException(fehler);
-                    fertig->gehalten = true;
-                    fertig->versprechen.finish();
-                });
+        std::move(stapel.kunden), pruefe, [genommen](qsizetype anzahl) { *genommen = anzahl; });
+    // The UI thread only shows the reminders of the customers taken, the first ones of the batch.
+    return fortsetzung::wennFertig(
+        schritt,
+        this,
+        [this, genommen, erinnerungen = std::move(stapel.erinnerungen)](QFuture<void> f) {
+            for (const auto &[nr, e] : erinnerungen)
+                if (nr < *genommen)
+                    m_dienste.benachrichtiger.zeige(e.titel, e.text);
+            f.waitForFinished();
         });
-    return ergebnis;
 }
 
 QFuture<void> KundenListeNotifier::aendere(const QString &id, Aenderung aenderung, bool kurz)

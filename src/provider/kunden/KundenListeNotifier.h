@@ -115,6 +115,9 @@ signals:
     void geaendert();
 
 private:
+    struct Stapel;
+    // Hands a batch its worker made ready to the store, in the store's queue.
+    QFuture<void> stapelUebergeben(Stapel stapel);
     // Writes the change-log rows of a change (in the customer's transaction); the result sends
     // them once the customer is stored.
     [[nodiscard]] std::function<void()> schreibeAenderungen(const KundeModel &alt,

@@ -20,6 +20,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <atomic>
@@ -199,6 +200,43 @@ TEST(BackupBereich, WiederherstellenFuegtNurHinzuUndEndetSauber)
               u"0 Projekt(e), 0 Leuchte(n), 1 Kunde(n) und 0 Aufgabe(n) importiert."_s);
     EXPECT_EQ(u.kunden().liste().size(), 2);
     EXPECT_EQ(u.projekte().liste().size(), 2);
+}
+
+// Customers restored into a device that has never held one (no customers' file yet) are what
+// the next start lists; a customer the backup holds twice comes once, and one the user adds
+// while the backup is read stays as the user made it.
+TEST(BackupBereich, KundenNachDemNeustartUndNebenDerEingabe)
+{
+    BereichUmgebung u;
+    const QString datei = u.kunden().store().datenbank().pfad();
+    const bool ohneDatei = !QFileInfo::exists(datei);
+    const KundeModel huber = u.kunde(u"K-1"_s, u"Huber"_s);
+    const KundeModel berg = u.kunde(u"K-2"_s, u"Berg"_s);
+    KundeModel eigen = u.kunde(u"K-3"_s, u"Aus dem Backup"_s);
+    BackupInhalt inhalt;
+    inhalt.teile = {{u"kunden"_s, alsListe({huber, berg, huber, eigen})}};
+    QFuture<WiederherstellErgebnis> f = u.backup().wiederherstellen(inhalt);
+    // The list takes the user's customer before the workers are done with the backup.
+    eigen.firma = u"Vom Nutzer"_s;
+    cloudtest::warte(u.kunden().kundeHinzufuegen(eigen));
+    const WiederherstellErgebnis e = cloudtest::warte(f);
+    ASSERT_FALSE(e.fehler) << e.fehler->toStdString();
+    EXPECT_EQ(e.anzahl(u"kunden"_s), 2);
+    EXPECT_EQ(u.kunden().kunde(eigen.id)->firma, u"Vom Nutzer"_s);
+
+    // the next start on the same device and home
+    u.kontext.reset();
+    u.kontext = std::make_unique<AppKontext>(AppKontextOptionen::unter(
+        u.tmp.filePath(u"a"_s), std::make_unique<TestUhr>(), u.tmp.filePath(u"heim"_s)));
+    bool bereit = false;
+    u.kontext->starteCloud([&] { bereit = true; });
+    cloudtest::warteBis([&] { return bereit; });
+    cloudtest::warteBis([&] { return !u.kunden().laedt() && u.kunden().liste().size() >= 3; });
+    QStringList firmen;
+    for (const KundeModel &k : u.kunden().liste())
+        firmen << k.firma;
+    EXPECT_EQ(firmen, (QStringList {u"Berg"_s, u"Huber"_s, u"Vom Nutzer"_s}))
+        << (ohneDatei ? "in eine neue Datei" : "in die Datei von vorher");
 }
 
 // Progress is told after every step (the projects are one step, written in one go); a cancel

@@ -175,6 +175,21 @@ TEST(KundenListeNotifier, StapelBisZurErstenAblehnung)
     EXPECT_EQ(u.liste.liste().at(1).firma, u"Beta"_s);
 }
 
+// A batch's numbers are checked against the list as its step finds it: a customer that came in
+// while the batch was made ready holds its number first.
+TEST(KundenListeNotifier, StapelPrueftDieListeBeimSchritt)
+{
+    KundenUmgebung u;
+    const QFuture<void> stapel =
+        u.liste.kundenHinzufuegen({u.kunde(u"K-5"_s, u"Erst"_s), u.kunde(u"K-6"_s, u"Zweit"_s)});
+    cloudtest::warte(u.liste.kundeHinzufuegen(u.kunde(u"K-6"_s, u"Dazwischen"_s)));
+    EXPECT_EQ(fehlerVon<void>(stapel), u"Kundennummer K-6 ist bereits vergeben (Dazwischen)."_s);
+    QStringList firmen;
+    for (const KundeModel &k : u.liste.liste())
+        firmen << k.firma;
+    EXPECT_EQ(firmen, (QStringList {u"Dazwischen"_s, u"Erst"_s}));
+}
+
 TEST(KundenListeNotifier, LieferadressenBehaltenEinenStandard)
 {
     KundenUmgebung u;
