@@ -1,10 +1,14 @@
 #include "logik/raster/RasterBeleuchtung.h"
+#include "logik/raster/RasterPipeline.h"
 #include "logik/raster/Triangulierung.h"
 #include "logik/raster/WeltDreieck.h"
 #include "logik/szene/Szene3D.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <utility>
+#include <vector>
 
 namespace raster {
 
@@ -58,11 +62,25 @@ double klemme01(double w)
     return std::isnan(w) ? 0.0 : std::clamp(w, 0.0, 1.0);
 }
 
+// Whether a build takes the face or mesh of object `id`.
+bool weltGenommen(const Auswahl &auswahl, const QString *id)
+{
+    if (!auswahl.objekt)
+        return true;
+    return (id && *id == *auswahl.objekt) == auswahl.nurObjekt;
+}
+
+// Hands each triangle to `ausgabe` as it is made, so a caller that keeps them in another form
+// never holds the whole list of world triangles.
+template <typename Ausgabe>
 void verarbeiteFlaechen(const QList<Flaeche3D> &flaechen,
-                        std::vector<WeltDreieck> &ausgabe,
-                        const RasterBeleuchtung &beleuchtung)
+                        const Ausgabe &ausgabe,
+                        const RasterBeleuchtung &beleuchtung,
+                        const Auswahl &auswahl)
 {
     for (const Flaeche3D &f : flaechen) {
+        if (!weltGenommen(auswahl, f.id ? &*f.id : nullptr))
+            continue;
         const qsizetype n = f.punkte.size();
         if (n < 3)
             continue;
@@ -131,17 +149,21 @@ void verarbeiteFlaechen(const QList<Flaeche3D> &flaechen,
                 w.lmUv1 = lmUv(w.p1);
                 w.lmUv2 = lmUv(w.p2);
             }
-            ausgabe.push_back(std::move(w));
+            ausgabe(std::move(w));
         }
     }
 }
 
+template <typename Ausgabe>
 void verarbeiteMeshes(const QList<MeshInstanz3D> &instanzen,
-                      std::vector<WeltDreieck> &ausgabe,
+                      const Ausgabe &ausgabe,
                       const RasterBeleuchtung &beleuchtung,
-                      const TexturTabelle &texturen)
+                      const TexturTabelle &texturen,
+                      const Auswahl &auswahl)
 {
     for (const MeshInstanz3D &instanz : instanzen) {
+        if (!weltGenommen(auswahl, &instanz.id))
+            continue;
         if (!instanz.mesh || instanz.mesh->vertices.isEmpty() || instanz.mesh->dreiecke.isEmpty())
             continue;
         const Mesh3D &mesh = *instanz.mesh;
@@ -195,21 +217,52 @@ void verarbeiteMeshes(const QList<MeshInstanz3D> &instanzen,
             w.uv0 = {uvA.x, uvA.y};
             w.uv1 = {uvB.x, uvB.y};
             w.uv2 = {uvC.x, uvC.y};
-            ausgabe.push_back(std::move(w));
+            ausgabe(std::move(w));
         }
     }
 }
 
 } // namespace
 
+std::size_t dreieckeHoechstens(const Szene3D &szene)
+{
+    std::size_t n = 0;
+    for (const Flaeche3D &f : szene.flaechen) {
+        if (f.punkte.size() < 3)
+            continue;
+        // a ring of n corners gives n − 2 triangles; a face with holes is cut up in the plane,
+        // and where that gives more the list grows
+        qsizetype ecken = f.punkte.size() - 2;
+        for (const QList<Vec3> &loch : f.loecher)
+            ecken += loch.size() + 2;
+        n += std::size_t(ecken);
+    }
+    for (const MeshInstanz3D &m : szene.meshes)
+        if (m.mesh)
+            n += std::size_t(m.mesh->dreiecke.size());
+    return n;
+}
+
 std::vector<WeltDreieck> baueWeltDreiecke(const RasterBeleuchtung &beleuchtung,
                                           const Szene3D &szene,
                                           const TexturTabelle &texturen)
 {
     std::vector<WeltDreieck> ausgabe;
-    verarbeiteFlaechen(szene.flaechen, ausgabe, beleuchtung);
-    verarbeiteMeshes(szene.meshes, ausgabe, beleuchtung, texturen);
+    const auto dazu = [&ausgabe](WeltDreieck &&w) { ausgabe.push_back(std::move(w)); };
+    verarbeiteFlaechen(szene.flaechen, dazu, beleuchtung, {});
+    verarbeiteMeshes(szene.meshes, dazu, beleuchtung, texturen, {});
     return ausgabe;
+}
+
+void baueDazu(const RasterBeleuchtung &beleuchtung,
+              const Szene3D &szene,
+              const TexturTabelle &texturen,
+              pipeline::Projektionsliste &liste,
+              const Auswahl &auswahl)
+{
+    const auto dazu = [&liste](WeltDreieck &&w) { liste.anhaengen(std::move(w)); };
+    verarbeiteFlaechen(szene.flaechen, dazu, beleuchtung, auswahl);
+    verarbeiteMeshes(szene.meshes, dazu, beleuchtung, texturen, auswahl);
 }
 
 } // namespace raster
