@@ -5,8 +5,11 @@
 #include "logik/szene/Szene3D.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
+#include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -94,7 +97,23 @@ void verarbeiteFlaechen(const QList<Flaeche3D> &flaechen,
             || f.typ == Flaechentyp::leuchte;
         double basis = unbeleuchtet ? 1.0 : beleuchtung.faktor(schattierung, zentrum);
         const Flags flags = flagsFuer(f.typ, schattierung);
-        const Triangulierung t = triangulierung::trianguliere(f.punkte, f.loecher, ebene);
+        // A triangle is its own triangulation: most faces of a lit scene are the light
+        // overlay's triangles, which then build no lists.
+        Triangulierung t;
+        std::array<int, 3> folge {};
+        const bool dreieck = n == 3 && f.loecher.isEmpty();
+        if (dreieck) {
+            const std::optional<std::array<int, 3>> d =
+                triangulierung::dreieckFolge(f.punkte, ebene);
+            if (!d)
+                continue;
+            folge = *d;
+        } else {
+            t = triangulierung::trianguliere(f.punkte, f.loecher, ebene);
+        }
+        const QList<Vec3> &tPunkte = dreieck ? f.punkte : t.punkte;
+        const std::span<const int> tIndizes =
+            dreieck ? std::span<const int>(folge) : std::span<const int>(t.indizes);
 
         const double opazitaet = klemme01(f.deckkraft);
         const bool eckenAlpha =
@@ -119,15 +138,15 @@ void verarbeiteFlaechen(const QList<Flaeche3D> &flaechen,
             return {(p.x - f.lightmap->ursprungU) / f.lightmap->spanneU,
                     (p.y - f.lightmap->ursprungV) / f.lightmap->spanneV};
         };
-        const qsizetype m = t.punkte.size();
-        for (qsizetype k = 0; k + 2 < t.indizes.size(); k += 3) {
-            const int a = t.indizes[k], b = t.indizes[k + 1], c = t.indizes[k + 2];
+        const qsizetype m = tPunkte.size();
+        for (std::size_t k = 0; k + 2 < tIndizes.size(); k += 3) {
+            const int a = tIndizes[k], b = tIndizes[k + 1], c = tIndizes[k + 2];
             if (a < 0 || b < 0 || c < 0 || a >= m || b >= m || c >= m)
                 continue;
             WeltDreieck w;
-            w.p0 = t.punkte[a];
-            w.p1 = t.punkte[b];
-            w.p2 = t.punkte[c];
+            w.p0 = tPunkte[a];
+            w.p1 = tPunkte[b];
+            w.p2 = tPunkte[c];
             w.hell0 = hellBei(a);
             w.hell1 = hellBei(b);
             w.hell2 = hellBei(c);
