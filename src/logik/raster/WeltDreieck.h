@@ -62,8 +62,8 @@ struct Auswahl
     bool nurObjekt = false;
 };
 
-// At least as many triangles as a scene's faces and meshes give in most scenes, the room a list
-// takes before it is filled (a face with holes may give more).
+// At least as many triangles as a scene's faces and meshes give: the room a list takes before
+// it is filled, so it never grows by copying what it holds.
 [[nodiscard]] std::size_t dreieckeHoechstens(const Szene3D &szene);
 
 // The triangles baueWeltDreiecke() gives of what `auswahl` takes, appended to `liste` as each is

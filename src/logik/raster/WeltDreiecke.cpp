@@ -249,12 +249,16 @@ std::size_t dreieckeHoechstens(const Szene3D &szene)
     for (const Flaeche3D &f : szene.flaechen) {
         if (f.punkte.size() < 3)
             continue;
-        // a ring of n corners gives n − 2 triangles; a face with holes is cut up in the plane,
-        // and where that gives more the list grows
-        qsizetype ecken = f.punkte.size() - 2;
-        for (const QList<Vec3> &loch : f.loecher)
-            ecken += loch.size() + 2;
-        n += std::size_t(ecken);
+        if (f.loecher.isEmpty()) {
+            // a ring of n corners gives at most n − 2 triangles
+            n += std::size_t(f.punkte.size() - 2);
+            continue;
+        }
+        // Cut up in the plane, a face with holes may give more than its corners tell; such
+        // faces are few, so theirs are counted by triangulating them once more.
+        const Vec3 ebene = (f.punkte[1] - f.punkte[0]).kreuz(f.punkte[2] - f.punkte[0]);
+        n += std::size_t(triangulierung::trianguliere(f.punkte, f.loecher, ebene).indizes.size()
+                         / 3);
     }
     for (const MeshInstanz3D &m : szene.meshes)
         if (m.mesh)
