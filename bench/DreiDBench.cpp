@@ -32,6 +32,8 @@
 //   216,866 faces  228–249 ms → 70–71 ms wall, CPU 230–250 ms → 70–71 ms
 //   433,676 faces  488–578 ms → 134–149 ms wall, CPU 487–581 ms → 134–145 ms
 // (linear in the faces; the UI thread's longest stall 9–14 ms → 9–10 ms, the timer's own).
+// The same change and faces moved by their bytes when a face list grows, szenenBau in the same
+// run (216,866 faces): a whole iteration 434–558 ms → 230–250 ms, bau_ms 195–209 → 128–155.
 #include "BenchMessung.h"
 #include "kern/Log.h"
 #include "logik/beleuchtung/BeleuchtungsEngine.h"
