@@ -115,8 +115,10 @@ struct RenderWorker::Zustand
         // what each frame reads of the scene, filled again for the next scene in its memory
         pipeline::Projektionsliste liste;
         std::exception_ptr baufehler;
-        // what a drag preview is built from, and the preview of the current drag
+        // what a drag preview is built from (the scene and its decoded textures), and the
+        // preview of the current drag
         std::optional<SzenenNachricht> gebaut;
+        TexturTabelle texturen;
         VorschauDreiecke vorschau;
         // the colour leaves with every frame, the depth buffer stays for the next one
         Bildpuffer puffer;
@@ -139,7 +141,7 @@ struct RenderWorker::Zustand
                                                   szene->szene.hindernisse,
                                                   szene->licht.umgebungsLicht,
                                                   szene->licht.direktLicht);
-                    const TexturTabelle texturen = dekodiereTexturen(szene->szene);
+                    texturen = dekodiereTexturen(szene->szene);
                     vorschau.id.reset();
                     liste.leeren(dreieckeHoechstens(szene->szene));
                     baueDazu(licht, szene->szene, texturen, liste);
@@ -155,6 +157,7 @@ struct RenderWorker::Zustand
                 } catch (...) {
                     liste = {};
                     gebaut.reset();
+                    texturen.clear();
                     vorschau = {};
                     baufehler = std::current_exception();
                 }
@@ -177,7 +180,7 @@ struct RenderWorker::Zustand
                                                       g.szene.hindernisse,
                                                       g.licht.umgebungsLicht,
                                                       g.licht.direktLicht);
-                        baueVorschau(vorschau, licht, g.szene, dekodiereTexturen(g.szene), v->id);
+                        baueVorschau(vorschau, licht, g.szene, texturen, v->id);
                     }
                     pipeline::eckenVerschieben(
                         vorschau.liste, vorschau.anfang, vorschau.original, v->versatz);
