@@ -34,6 +34,9 @@
 // (linear in the faces; the UI thread's longest stall 9–14 ms → 9–10 ms, the timer's own).
 // The same change and faces moved by their bytes when a face list grows, szenenBau in the same
 // run (216,866 faces): a whole iteration 434–558 ms → 230–250 ms, bau_ms 195–209 → 128–155.
+// With the tiles of a lit floor over a rectangular room cut without Clipper (load 12–13):
+// szenenBau 407–410 ms → 198–212 ms, bau_ms 195–198 → 125–130; szeneImWorkerOhneBau 208–215 →
+// 65 ms and 451–469 → 131–137 ms; szenenBauBerechnet (no tiles) 268–301 ms → 262–288 ms.
 #include "BenchMessung.h"
 #include "kern/Log.h"
 #include "logik/beleuchtung/BeleuchtungsEngine.h"
