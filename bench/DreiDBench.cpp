@@ -24,6 +24,19 @@
 // the turned bodies, 2.1 billion, unchanged). Cores 5–8 at load 14–17, old and new alternately:
 // Release 192–319 ms → 86–110 ms; CI build 128–151 ms with the first two steps, 90–107 ms with
 // all three (goal ≤ 150 ms).
+// The render worker turning a new scene into its triangle lists and drawing it once
+// (szeneImWorkerOhneBau; CI build, cores 0–12 shared at load 13–17, old and new alternately):
+// the projection list built straight from the faces into the memory of the last scene (no list
+// of world triangles beside it, which was twice its size and grew by doubling into fresh pages),
+// a face of three corners its own triangle without the triangulation's lists:
+//   216,866 faces  228–249 ms → 70–71 ms wall, CPU 230–250 ms → 70–71 ms
+//   433,676 faces  488–578 ms → 134–149 ms wall, CPU 487–581 ms → 134–145 ms
+// (linear in the faces; the UI thread's longest stall 9–14 ms → 9–10 ms, the timer's own).
+// The same change and faces moved by their bytes when a face list grows, szenenBau in the same
+// run (216,866 faces): a whole iteration 434–558 ms → 230–250 ms, bau_ms 195–209 → 128–155.
+// With the tiles of a lit floor over a rectangular room cut without Clipper (load 12–13):
+// szenenBau 407–410 ms → 198–212 ms, bau_ms 195–198 → 125–130; szeneImWorkerOhneBau 208–215 →
+// 65 ms and 451–469 → 131–137 ms; szenenBauBerechnet (no tiles) 268–301 ms → 262–288 ms.
 #include "BenchMessung.h"
 #include "kern/Log.h"
 #include "logik/beleuchtung/BeleuchtungsEngine.h"
@@ -38,6 +51,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QTimer>
 
 #include <algorithm>
@@ -57,15 +71,16 @@ constexpr double raumTiefeM = 3;
 constexpr double ppm = 50;
 
 // 30 rooms of 4 × 3 m in a 6 × 5 grid with a door and a window each, walls on every grid line,
-// 200 luminaires (six or seven a room) and 150 furniture pieces (five a room).
-EtageModel etage()
+// 200 luminaires (six or seven a room) and 150 furniture pieces (five a room); with more rows,
+// their rooms as those of the last rows.
+EtageModel etage(int zeilenZahl = zeilen)
 {
     EtageModel e;
     e.id = u"eg"_s;
     e.deckenhoehe = 2.8;
     e.pixelProMeter = ppm;
     int leuchten = 0;
-    for (int j = 0; j < zeilen; ++j)
+    for (int j = 0; j < zeilenZahl; ++j)
         for (int i = 0; i < spalten; ++i) {
             RaumModel r;
             r.id = u"r%1-%2"_s.arg(i).arg(j);
@@ -117,11 +132,11 @@ EtageModel etage()
         w.dickeM = 0.24;
         e.waende.append(w);
     };
-    for (int j = 0; j <= zeilen; ++j)
+    for (int j = 0; j <= zeilenZahl; ++j)
         for (int i = 0; i < spalten; ++i)
             wand({i * raumBreiteM, j * raumTiefeM}, {(i + 1) * raumBreiteM, j * raumTiefeM});
     for (int i = 0; i <= spalten; ++i)
-        for (int j = 0; j < zeilen; ++j)
+        for (int j = 0; j < zeilenZahl; ++j)
             wand({i * raumBreiteM, j * raumTiefeM}, {i * raumBreiteM, (j + 1) * raumTiefeM});
     return e;
 }
@@ -201,6 +216,41 @@ void szenenBau(benchmark::State &state)
     state.counters["flaechen"] = double(flaechen);
 }
 BENCHMARK(szenenBau)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// A new scene handed to the render worker, as the view hands it over once built: turned into the
+// worker's triangle lists and drawn once (1600 × 900, one band); the floor of szenenBau with
+// range(0) times its rows. The scene build itself is left out (szenenBau times it). Reports the
+// CPU time of the whole process per hand-over and the UI thread's longest stall while it runs.
+void szeneImWorkerOhneBau(benchmark::State &state)
+{
+    logbuch::Mitschnitt still;
+    const dreid::EtagenSzene szene = dreid::etagenSzene(etage(zeilen * int(state.range(0))));
+    raster::LichtParameter licht;
+    licht.punktLichter = szene.punktLichter;
+    const raster::RenderAuftrag a = auftrag(szene);
+    raster::RenderWorker worker;
+    quint64 version = 0;
+    double stockung = 0;
+    qint64 cpu = 0;
+    for (auto _ : state) {
+        const benchmessung::UiStockung s;
+        const qint64 vorher = benchmessung::cpuNs();
+        const QImage bild = benchmessung::warte(worker.rendere(++version, szene.szene, licht, a));
+        cpu += benchmessung::cpuNs() - vorher;
+        stockung = std::max(stockung, s.laengsteMs());
+        benchmark::DoNotOptimize(bild.constBits());
+    }
+    state.counters["cpu_ms"] =
+        double(cpu) / 1e6 / double(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["max_stockung_ms"] = stockung;
+    state.counters["flaechen"] = double(szene.szene.flaechen.size());
+}
+BENCHMARK(szeneImWorkerOhneBau)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(10);
 
 // A downlight of 2,000 lm: cos γ down, nothing up.
 LeuchteModel downlight()

@@ -253,7 +253,7 @@ raster::KameraDaten kamera(int breite, int hoehe)
 void bild(benchmark::State &state, int breite, int hoehe)
 {
     static const std::vector<raster::WeltDreieck> welt = ebenen(120000, 80000);
-    // kept beside the world triangles, as the render worker keeps it for its scene
+    // built once, as the render worker builds it for its scene
     static const raster::pipeline::Projektionsliste dreiecke =
         raster::pipeline::projektionslisteVon(welt);
     const int baender = int(state.range(0));

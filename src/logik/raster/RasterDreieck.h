@@ -31,8 +31,8 @@ struct RasterDreieck
     std::uint32_t farbe = 0xFFFFFFFFu;
     double opazitaet = 1;
     double alpha0 = 1, alpha1 = 1, alpha2 = 1;
-    // Textures belong to the world triangles, which outlive every frame drawn from them; a
-    // pointer keeps the per-frame triangles small and free of reference counting.
+    // Textures belong to the scene's projection list, which outlives every frame drawn from it;
+    // a pointer keeps the per-frame triangles small and free of reference counting.
     const RasterTextur *textur = nullptr;
     const RasterTextur *lightmapTextur = nullptr;
     // The corners' texture coordinates where either texture is set, kept apart: most triangles

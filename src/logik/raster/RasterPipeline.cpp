@@ -12,6 +12,7 @@
 #include <limits>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 namespace raster::pipeline {
 
@@ -82,61 +83,80 @@ Polygon clippeNearPlane(const ClipVertex (&ecken)[3])
 
 } // namespace
 
-Projektionsliste projektionslisteVon(std::span<const WeltDreieck> welt)
+void Projektionsliste::leeren(std::size_t anzahl)
 {
-    // a scene of four billion triangles would not fit any memory long before
-    if (welt.size() > std::numeric_limits<std::uint32_t>::max())
-        throw std::length_error("too many triangles for one scene");
-    Projektionsliste liste;
-    liste.welt = welt;
+    dreiecke.clear();
+    texturen.clear();
     // read from one end to the other every frame: on huge pages the fetching ahead is not cut
     // off at every small page's end
-    reserviereGrossSeitig(liste.dreiecke, welt.size());
-    liste.dreiecke.resize(welt.size());
-    for (std::size_t i = 0; i < welt.size(); ++i) {
-        const WeltDreieck &w = welt[i];
-        ProjektionsDreieck &d = liste.dreiecke[i];
-        d.p0 = w.p0;
-        d.p1 = w.p1;
-        d.p2 = w.p2;
-        d.hell0 = w.hell0;
-        d.hell1 = w.hell1;
-        d.hell2 = w.hell2;
-        d.alpha0 = w.alpha0;
-        d.alpha1 = w.alpha1;
-        d.alpha2 = w.alpha2;
-        d.opazitaet = w.opazitaet;
-        d.normale = w.normale.value_or(Vec3 {});
-        d.aussenNormale = w.aussenNormale.value_or(Vec3 {});
-        d.farbe = w.farbe;
-        d.welt = std::uint32_t(i);
-        using M = ProjektionsDreieck::Merkmal;
-        d.merkmale = std::uint8_t((w.ausblendbar ? M::ausblendbar : 0)
-                                  | (w.cutawayNurEinzelraum ? M::cutawayNurEinzelraum : 0)
-                                  | (w.normale ? M::mitNormale : 0)
-                                  | (w.aussenNormale ? M::mitAussenNormale : 0)
-                                  | (w.einseitig ? M::einseitig : 0)
-                                  | (w.textur || w.lightmapTextur ? M::texturiert : 0));
+    reserviereGrossSeitig(dreiecke, anzahl);
+}
+
+void Projektionsliste::anhaengen(WeltDreieck &&w)
+{
+    // a scene of four billion triangles would not fit any memory long before
+    if (dreiecke.size() >= std::numeric_limits<std::uint32_t>::max())
+        throw std::length_error("too many triangles for one scene");
+    // past the room taken first, growing on huge pages as well
+    if (dreiecke.size() == dreiecke.capacity())
+        reserviereGrossSeitig(dreiecke, std::max<std::size_t>(2 * dreiecke.capacity(), 1024));
+    ProjektionsDreieck &d = dreiecke.emplace_back();
+    d.p0 = w.p0;
+    d.p1 = w.p1;
+    d.p2 = w.p2;
+    d.hell0 = w.hell0;
+    d.hell1 = w.hell1;
+    d.hell2 = w.hell2;
+    d.alpha0 = w.alpha0;
+    d.alpha1 = w.alpha1;
+    d.alpha2 = w.alpha2;
+    d.opazitaet = w.opazitaet;
+    d.normale = w.normale.value_or(Vec3 {});
+    d.aussenNormale = w.aussenNormale.value_or(Vec3 {});
+    d.farbe = w.farbe;
+    d.texturPlatz = 0;
+    const bool texturiert = w.textur || w.lightmapTextur;
+    using M = ProjektionsDreieck::Merkmal;
+    d.merkmale =
+        std::uint8_t((w.ausblendbar ? M::ausblendbar : 0)
+                     | (w.cutawayNurEinzelraum ? M::cutawayNurEinzelraum : 0)
+                     | (w.normale ? M::mitNormale : 0) | (w.aussenNormale ? M::mitAussenNormale : 0)
+                     | (w.einseitig ? M::einseitig : 0) | (texturiert ? M::texturiert : 0));
+    if (texturiert) {
+        d.texturPlatz = std::uint32_t(texturen.size());
+        texturen.push_back({std::move(w.textur),
+                            std::move(w.lightmapTextur),
+                            {w.uv0, w.uv1, w.uv2, w.lmUv0, w.lmUv1, w.lmUv2}});
     }
+}
+
+Projektionsliste projektionslisteVon(std::span<const WeltDreieck> welt)
+{
+    Projektionsliste liste;
+    liste.leeren(welt.size());
+    for (const WeltDreieck &w : welt)
+        liste.anhaengen(WeltDreieck(w));
     return liste;
 }
 
-void eckenErneuern(Projektionsliste &liste, std::size_t von, std::size_t bis)
+void eckenVerschieben(Projektionsliste &liste,
+                      std::size_t von,
+                      std::span<const std::array<Vec3, 3>> original,
+                      const Vec3 &versatz)
 {
-    for (std::size_t i = von; i < bis; ++i) {
-        ProjektionsDreieck &d = liste.dreiecke[i];
-        const WeltDreieck &w = liste.welt[i];
-        d.p0 = w.p0;
-        d.p1 = w.p1;
-        d.p2 = w.p2;
+    for (std::size_t i = 0; i < original.size(); ++i) {
+        ProjektionsDreieck &d = liste.dreiecke[von + i];
+        d.p0 = original[i][0] + versatz;
+        d.p1 = original[i][1] + versatz;
+        d.p2 = original[i][2] + versatz;
     }
 }
 
 Projektion projiziere(const std::vector<WeltDreieck> &dreiecke, const KameraDaten &kamera)
 {
     Projektion p;
-    const Projektionsliste liste = projektionslisteVon(dreiecke);
-    projiziereIn(liste, 0, liste.dreiecke.size(), kamera, p.dreiecke, p.uvs);
+    p.liste = projektionslisteVon(dreiecke);
+    projiziereIn(p.liste, 0, p.liste.dreiecke.size(), kamera, p.dreiecke, p.uvs);
     return p;
 }
 
@@ -191,7 +211,8 @@ QV_AUCH_AVX2 void projiziereIn(const Projektionsliste &liste,
                       kamera))
             continue;
         // textures and their coordinates only from a textured triangle's world triangle
-        const WeltDreieck *w = d.merkmale & M::texturiert ? &liste.welt[d.welt] : nullptr;
+        const TexturEcken *w =
+            d.merkmale & M::texturiert ? &liste.texturen[d.texturPlatz] : nullptr;
         Vec3 p0 = d.p0, p1 = d.p1, p2 = d.p2;
         if (d.merkmale & M::einseitig) {
             if (normale && normale->dot(kamera.kameraPosition - (p0 + p1 + p2) / 3.0) <= 0)
@@ -259,23 +280,23 @@ QV_AUCH_AVX2 void projiziereIn(const Projektionsliste &liste,
             r.lightmapTextur = w && w->lightmapTextur ? &*w->lightmapTextur : nullptr;
             r.uvs = nullptr;
             if (r.textur || r.lightmapTextur)
-                r.uvs = &uvs.emplace_back(
-                    RasterUvs {w->uv0, w->uv1, w->uv2, w->lmUv0, w->lmUv1, w->lmUv2});
+                r.uvs = &uvs.emplace_back(w->uvs);
             einordnen(r);
             continue;
         }
-        const auto ecke = [&](const Vec3 &p,
-                              double hell,
-                              double alpha,
-                              Uv WeltDreieck::*uv,
-                              Uv WeltDreieck::*lmUv) {
-            return transformiere(
-                kamera.viewProjektion, p, hell, alpha, w ? w->*uv : keinUv, w ? w->*lmUv : keinUv);
-        };
+        const auto ecke =
+            [&](const Vec3 &p, double hell, double alpha, Uv RasterUvs::*uv, Uv RasterUvs::*lmUv) {
+                return transformiere(kamera.viewProjektion,
+                                     p,
+                                     hell,
+                                     alpha,
+                                     w ? w->uvs.*uv : keinUv,
+                                     w ? w->uvs.*lmUv : keinUv);
+            };
         const ClipVertex ecken[3] = {
-            ecke(p0, d.hell0, d.alpha0, &WeltDreieck::uv0, &WeltDreieck::lmUv0),
-            ecke(p1, d.hell1, d.alpha1, &WeltDreieck::uv1, &WeltDreieck::lmUv1),
-            ecke(p2, d.hell2, d.alpha2, &WeltDreieck::uv2, &WeltDreieck::lmUv2),
+            ecke(p0, d.hell0, d.alpha0, &RasterUvs::uv0, &RasterUvs::lmUv0),
+            ecke(p1, d.hell1, d.alpha1, &RasterUvs::uv1, &RasterUvs::lmUv1),
+            ecke(p2, d.hell2, d.alpha2, &RasterUvs::uv2, &RasterUvs::lmUv2),
         };
         // the screen triangle of three clip-space corners, unless it lies wholly beside the frame
         const auto ausgeben = [&](const ClipVertex *v0, const ClipVertex *v1, const ClipVertex *v2)

@@ -5,6 +5,7 @@
 #include "logik/raster/RasterDreieck.h"
 #include "logik/raster/WeltDreieck.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -79,8 +80,8 @@ namespace pipeline {
 
 // What the projection reads of a world triangle, half its size in three cache lines: a frame
 // reads every triangle of its scene from memory, and reading the whole world triangles was a
-// large share of a frame on one core. Textures and their coordinates stay with the world
-// triangle, which a textured one names.
+// large share of a frame on one core. Textures and their coordinates lie apart in the list's
+// `texturen`, which a textured one names.
 struct alignas(64) ProjektionsDreieck
 {
     enum Merkmal : std::uint8_t {
@@ -99,30 +100,52 @@ struct alignas(64) ProjektionsDreieck
     // each only with its flag
     geo3d::Vec3 normale, aussenNormale;
     std::uint32_t farbe;
-    // the world triangle's place in its list
-    std::uint32_t welt;
+    // a textured triangle's place in the list's `texturen`
+    std::uint32_t texturPlatz;
     std::uint8_t merkmale;
 };
 static_assert(sizeof(ProjektionsDreieck) == 192);
 
-// A scene's triangles as the projection reads them, built once per scene beside the world
-// triangles, which are not to move or change while it lives (but for their corners, see
-// eckenErneuern).
+// The textures of a textured world triangle and its corners' coordinates in them.
+struct TexturEcken
+{
+    std::optional<RasterTextur> textur;
+    std::optional<RasterTextur> lightmapTextur;
+    RasterUvs uvs;
+};
+
+// A scene's triangles as the projection reads them, built once per scene. It holds all a frame
+// reads, so the world triangles it came from need not live on; a worker that builds one scene
+// after another fills the same list again and keeps its memory.
 struct Projektionsliste
 {
     std::vector<ProjektionsDreieck> dreiecke;
-    std::span<const WeltDreieck> welt;
+    // of the textured triangles only, in their order; frames point into it, so it does not
+    // change while one is drawn
+    std::vector<TexturEcken> texturen;
+
+    // Empties the list, keeping its memory, with room for `anzahl` triangles: on huge pages, as
+    // every frame reads the list from one end to the other.
+    void leeren(std::size_t anzahl);
+    // `welt` after the triangles there; throws std::length_error past four billion
+    void anhaengen(WeltDreieck &&welt);
 };
 
 [[nodiscard]] Projektionsliste projektionslisteVon(std::span<const WeltDreieck> welt);
-// the corners of the world triangles [von, bis) taken again after they moved
-void eckenErneuern(Projektionsliste &liste, std::size_t von, std::size_t bis);
+// The corners of the triangles from `von` on, as many as `original` holds, set to those
+// corners moved by `versatz`.
+void eckenVerschieben(Projektionsliste &liste,
+                      std::size_t von,
+                      std::span<const std::array<geo3d::Vec3, 3>> original,
+                      const geo3d::Vec3 &versatz);
 
-// Screen triangles with the texture coordinates their `uvs` point to.
+// Screen triangles with the texture coordinates their `uvs` point to, and the list of the
+// scene their textures point into.
 struct Projektion
 {
     std::vector<RasterDreieck> dreiecke;
     std::vector<RasterUvs> uvs;
+    Projektionsliste liste;
 };
 
 // Culls, clips at w > 1e-5 and maps to pixels; each world triangle gives 0, 1 or 2 screen

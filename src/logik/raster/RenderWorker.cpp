@@ -10,6 +10,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <array>
 #include <condition_variable>
 #include <cstring>
 #include <deque>
@@ -65,50 +66,35 @@ TexturTabelle dekodiereTexturen(const Szene3D &szene)
     return tabelle;
 }
 
-// The world triangles of a scene with one object's faces and meshes at the end, so that a drag
-// preview moves only that tail; built once per object and scene.
+// The scene's triangles with one object's faces and meshes at the end, so that a drag preview
+// moves only that tail; built once per object and scene, into the memory of the last one.
 struct VorschauDreiecke
 {
-    QString id;
-    std::vector<WeltDreieck> dreiecke;
+    // the object; none: nothing built for this scene yet
+    std::optional<QString> id;
     pipeline::Projektionsliste liste;
-    // where the object's own triangles begin, and where they stood
+    // where the object's own triangles begin, and their corners where they stood
     std::size_t anfang = 0;
-    std::vector<WeltDreieck> original;
+    std::vector<std::array<geo3d::Vec3, 3>> original;
 };
 
-VorschauDreiecke vorschauDreiecke(const RasterBeleuchtung &licht,
-                                  const Szene3D &szene,
-                                  const TexturTabelle &texturen,
-                                  const QString &id)
+void baueVorschau(VorschauDreiecke &v,
+                  const RasterBeleuchtung &licht,
+                  const Szene3D &szene,
+                  const TexturTabelle &texturen,
+                  const QString &id)
 {
-    Szene3D ohne = szene, nur;
-    ohne.flaechen.clear();
-    ohne.meshes.clear();
-    for (const Flaeche3D &f : szene.flaechen)
-        (f.id == id ? nur.flaechen : ohne.flaechen).append(f);
-    for (const MeshInstanz3D &m : szene.meshes)
-        (m.id == id ? nur.meshes : ohne.meshes).append(m);
-    VorschauDreiecke v;
-    v.id = id;
-    v.dreiecke = baueWeltDreiecke(licht, ohne, texturen);
-    v.anfang = v.dreiecke.size();
-    v.original = baueWeltDreiecke(licht, nur, texturen);
-    v.dreiecke.insert(v.dreiecke.end(), v.original.begin(), v.original.end());
-    v.liste = pipeline::projektionslisteVon(v.dreiecke);
-    return v;
-}
-
-void verschiebe(VorschauDreiecke &v, const geo3d::Vec3 &versatz)
-{
-    for (std::size_t i = 0; i < v.original.size(); ++i) {
-        WeltDreieck &d = v.dreiecke[v.anfang + i];
-        const WeltDreieck &o = v.original[i];
-        d.p0 = o.p0 + versatz;
-        d.p1 = o.p1 + versatz;
-        d.p2 = o.p2 + versatz;
+    v.id.reset();
+    v.liste.leeren(dreieckeHoechstens(szene));
+    baueDazu(licht, szene, texturen, v.liste, {id, false});
+    v.anfang = v.liste.dreiecke.size();
+    baueDazu(licht, szene, texturen, v.liste, {id, true});
+    v.original.clear();
+    for (std::size_t i = v.anfang; i < v.liste.dreiecke.size(); ++i) {
+        const pipeline::ProjektionsDreieck &d = v.liste.dreiecke[i];
+        v.original.push_back({d.p0, d.p1, d.p2});
     }
-    pipeline::eckenErneuern(v.liste, v.anfang, v.dreiecke.size());
+    v.id = id;
 }
 
 } // namespace
@@ -126,13 +112,14 @@ struct RenderWorker::Zustand
 
     void lauf()
     {
-        std::vector<WeltDreieck> dreiecke;
-        // what each frame reads of them
+        // what each frame reads of the scene, filled again for the next scene in its memory
         pipeline::Projektionsliste liste;
         std::exception_ptr baufehler;
-        // what a drag preview is built from, and the preview of the current drag
+        // what a drag preview is built from (the scene and its decoded textures), and the
+        // preview of the current drag
         std::optional<SzenenNachricht> gebaut;
-        std::optional<VorschauDreiecke> vorschau;
+        TexturTabelle texturen;
+        VorschauDreiecke vorschau;
         // the colour leaves with every frame, the depth buffer stays for the next one
         Bildpuffer puffer;
         for (;;) {
@@ -154,24 +141,24 @@ struct RenderWorker::Zustand
                                                   szene->szene.hindernisse,
                                                   szene->licht.umgebungsLicht,
                                                   szene->licht.direktLicht);
-                    const TexturTabelle texturen = dekodiereTexturen(szene->szene);
-                    dreiecke = baueWeltDreiecke(licht, szene->szene, texturen);
-                    liste = pipeline::projektionslisteVon(dreiecke);
+                    texturen = dekodiereTexturen(szene->szene);
+                    vorschau.id.reset();
+                    liste.leeren(dreieckeHoechstens(szene->szene));
+                    baueDazu(licht, szene->szene, texturen, liste);
                     baufehler = nullptr;
                     gebaut = std::move(*szene);
-                    vorschau.reset();
                     logbuch::zeile(
                         QStringLiteral(
                             "[PERF3D-BUILD]  szene=%1ms | tri=%2 | texturen=%3 | meshes=%4")
                             .arg(uhr.elapsed())
-                            .arg(dreiecke.size())
+                            .arg(liste.dreiecke.size())
                             .arg(texturen.size())
-                            .arg(szene->szene.meshes.size()));
+                            .arg(gebaut->szene.meshes.size()));
                 } catch (...) {
                     liste = {};
-                    dreiecke.clear();
                     gebaut.reset();
-                    vorschau.reset();
+                    texturen.clear();
+                    vorschau = {};
                     baufehler = std::current_exception();
                 }
                 std::lock_guard lock(sperre);
@@ -186,18 +173,18 @@ struct RenderWorker::Zustand
                     std::rethrow_exception(baufehler);
                 const std::optional<Vorschau> &v = bild.vorschau;
                 if (v && gebaut) {
-                    if (!vorschau || vorschau->id != v->id) {
+                    if (vorschau.id != v->id) {
                         const SzenenNachricht &g = *gebaut;
                         const RasterBeleuchtung licht(g.licht.lichtRichtung,
                                                       g.licht.punktLichter,
                                                       g.szene.hindernisse,
                                                       g.licht.umgebungsLicht,
                                                       g.licht.direktLicht);
-                        vorschau =
-                            vorschauDreiecke(licht, g.szene, dekodiereTexturen(g.szene), v->id);
+                        baueVorschau(vorschau, licht, g.szene, texturen, v->id);
                     }
-                    verschiebe(*vorschau, v->versatz);
-                    rastereIn(puffer, vorschau->liste, bild.auftrag.kamera, bild.auftrag.baender);
+                    pipeline::eckenVerschieben(
+                        vorschau.liste, vorschau.anfang, vorschau.original, v->versatz);
+                    rastereIn(puffer, vorschau.liste, bild.auftrag.kamera, bild.auftrag.baender);
                 } else {
                     rastereIn(puffer, liste, bild.auftrag.kamera, bild.auftrag.baender);
                 }

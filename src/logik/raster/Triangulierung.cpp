@@ -3,6 +3,7 @@
 #include "kern/geo3d/Polygon.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -271,23 +272,64 @@ QList<int> earClip(const QList<int> &indizes, const QList<Vec2> &punkte)
     return aus;
 }
 
-Triangulierung
-trianguliere(const QList<Vec3> &punkte, const QList<QList<Vec3>> &loecher, const Vec3 &normale)
+namespace {
+
+// the plane a face is projected into: its first corner and two unit axes
+struct FlaechenEbene
 {
-    if (punkte.size() < 3)
-        return {};
+    Vec3 o, u, v;
+
+    [[nodiscard]] Vec2 proj(const Vec3 &p) const { return {(p - o).dot(u), (p - o).dot(v)}; }
+};
+
+std::optional<FlaechenEbene> flaechenEbene(const QList<Vec3> &punkte, const Vec3 &normale)
+{
     const Vec3 o = punkte[0];
     Vec3 u = punkte[1] - o;
     if (u.laengeQuadrat() < 1e-12)
         u = punkte[2] - o;
     if (u.laengeQuadrat() < 1e-12)
-        return {};
+        return std::nullopt;
     u = u.normiert();
     Vec3 v = normale.kreuz(u);
     if (v.laengeQuadrat() < 1e-12)
         v = senkrechtZu(u);
     v = v.normiert();
-    const auto proj = [&](const Vec3 &p) { return Vec2 {(p - o).dot(u), (p - o).dot(v)}; };
+    return FlaechenEbene {o, u, v};
+}
+
+} // namespace
+
+std::optional<std::array<int, 3>> dreieckFolge(const QList<Vec3> &punkte, const Vec3 &normale)
+{
+    if (punkte.size() != 3)
+        return std::nullopt;
+    const std::optional<FlaechenEbene> e = flaechenEbene(punkte, normale);
+    if (!e)
+        return std::nullopt;
+    const Vec2 ring[3] = {e->proj(punkte[0]), e->proj(punkte[1]), e->proj(punkte[2])};
+    // the sum of flaeche(), term by term
+    double summe = 0;
+    for (int i = 0; i < 3; ++i) {
+        const Vec2 &a = ring[i];
+        const Vec2 &b = ring[(i + 1) % 3];
+        summe += a.x * b.y - b.x * a.y;
+    }
+    if (summe / 2 < 0)
+        return std::array<int, 3> {2, 1, 0};
+    return std::array<int, 3> {0, 1, 2};
+}
+
+Triangulierung
+trianguliere(const QList<Vec3> &punkte, const QList<QList<Vec3>> &loecher, const Vec3 &normale)
+{
+    if (punkte.size() < 3)
+        return {};
+    const std::optional<FlaechenEbene> ebene = flaechenEbene(punkte, normale);
+    if (!ebene)
+        return {};
+    const Vec3 o = ebene->o, u = ebene->u, v = ebene->v;
+    const auto proj = [&](const Vec3 &p) { return ebene->proj(p); };
     const EntProj entproj = [o, u, v](const Vec2 &p) { return o + u * p.x + v * p.y; };
 
     QList<Vec2> aussen;

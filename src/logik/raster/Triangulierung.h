@@ -5,6 +5,9 @@
 
 #include <QList>
 
+#include <array>
+#include <optional>
+
 namespace raster {
 
 // Triangles of a planar face: three indices per triangle into `punkte`. Empty when the face
@@ -22,6 +25,11 @@ namespace triangulierung {
 [[nodiscard]] Triangulierung trianguliere(const QList<geo3d::Vec3> &punkte,
                                           const QList<QList<geo3d::Vec3>> &loecher,
                                           const geo3d::Vec3 &normale);
+
+// The corners of trianguliere()'s one triangle of a face of three corners without holes, in
+// its order, without building the lists: none where it gives none.
+[[nodiscard]] std::optional<std::array<int, 3>> dreieckFolge(const QList<geo3d::Vec3> &punkte,
+                                                             const geo3d::Vec3 &normale);
 
 // Ear clipping of a simple counter-clockwise polygon; bounded to n² + 10 passes.
 [[nodiscard]] QList<int> earClip(const QList<int> &indizes, const QList<geo3d::Vec2> &punkte);

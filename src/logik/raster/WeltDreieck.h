@@ -6,7 +6,9 @@
 
 #include <QHash>
 #include <QList>
+#include <QString>
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -16,6 +18,10 @@ struct Szene3D;
 namespace raster {
 
 class RasterBeleuchtung;
+
+namespace pipeline {
+struct Projektionsliste;
+}
 
 // One scene triangle in world metres with its light baked in, as the render worker keeps it.
 struct WeltDreieck
@@ -46,5 +52,26 @@ using TexturTabelle = QHash<qint64, RasterTextur>;
 [[nodiscard]] std::vector<WeltDreieck> baueWeltDreiecke(const RasterBeleuchtung &beleuchtung,
                                                         const Szene3D &szene,
                                                         const TexturTabelle &texturen);
+
+// Which faces and meshes of a scene a build takes, by their id.
+struct Auswahl
+{
+    // none: all of them
+    std::optional<QString> objekt;
+    // only the object's own (true), or all but those
+    bool nurObjekt = false;
+};
+
+// At least as many triangles as a scene's faces and meshes give: the room a list takes before
+// it is filled, so it never grows by copying what it holds.
+[[nodiscard]] std::size_t dreieckeHoechstens(const Szene3D &szene);
+
+// The triangles baueWeltDreiecke() gives of what `auswahl` takes, appended to `liste` as each is
+// made: the whole list of world triangles, more than twice the size, is never held.
+void baueDazu(const RasterBeleuchtung &beleuchtung,
+              const Szene3D &szene,
+              const TexturTabelle &texturen,
+              pipeline::Projektionsliste &liste,
+              const Auswahl &auswahl = {});
 
 } // namespace raster

@@ -1,10 +1,17 @@
 #include "logik/raster/RasterBeleuchtung.h"
+#include "logik/raster/RasterPipeline.h"
 #include "logik/raster/Triangulierung.h"
 #include "logik/raster/WeltDreieck.h"
 #include "logik/szene/Szene3D.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <utility>
+#include <vector>
 
 namespace raster {
 
@@ -58,11 +65,25 @@ double klemme01(double w)
     return std::isnan(w) ? 0.0 : std::clamp(w, 0.0, 1.0);
 }
 
+// Whether a build takes the face or mesh of object `id`.
+bool weltGenommen(const Auswahl &auswahl, const QString *id)
+{
+    if (!auswahl.objekt)
+        return true;
+    return (id && *id == *auswahl.objekt) == auswahl.nurObjekt;
+}
+
+// Hands each triangle to `ausgabe` as it is made, so a caller that keeps them in another form
+// never holds the whole list of world triangles.
+template <typename Ausgabe>
 void verarbeiteFlaechen(const QList<Flaeche3D> &flaechen,
-                        std::vector<WeltDreieck> &ausgabe,
-                        const RasterBeleuchtung &beleuchtung)
+                        const Ausgabe &ausgabe,
+                        const RasterBeleuchtung &beleuchtung,
+                        const Auswahl &auswahl)
 {
     for (const Flaeche3D &f : flaechen) {
+        if (!weltGenommen(auswahl, f.id ? &*f.id : nullptr))
+            continue;
         const qsizetype n = f.punkte.size();
         if (n < 3)
             continue;
@@ -76,7 +97,23 @@ void verarbeiteFlaechen(const QList<Flaeche3D> &flaechen,
             || f.typ == Flaechentyp::leuchte;
         double basis = unbeleuchtet ? 1.0 : beleuchtung.faktor(schattierung, zentrum);
         const Flags flags = flagsFuer(f.typ, schattierung);
-        const Triangulierung t = triangulierung::trianguliere(f.punkte, f.loecher, ebene);
+        // A triangle is its own triangulation: most faces of a lit scene are the light
+        // overlay's triangles, which then build no lists.
+        Triangulierung t;
+        std::array<int, 3> folge {};
+        const bool dreieck = n == 3 && f.loecher.isEmpty();
+        if (dreieck) {
+            const std::optional<std::array<int, 3>> d =
+                triangulierung::dreieckFolge(f.punkte, ebene);
+            if (!d)
+                continue;
+            folge = *d;
+        } else {
+            t = triangulierung::trianguliere(f.punkte, f.loecher, ebene);
+        }
+        const QList<Vec3> &tPunkte = dreieck ? f.punkte : t.punkte;
+        const std::span<const int> tIndizes =
+            dreieck ? std::span<const int>(folge) : std::span<const int>(t.indizes);
 
         const double opazitaet = klemme01(f.deckkraft);
         const bool eckenAlpha =
@@ -101,15 +138,15 @@ void verarbeiteFlaechen(const QList<Flaeche3D> &flaechen,
             return {(p.x - f.lightmap->ursprungU) / f.lightmap->spanneU,
                     (p.y - f.lightmap->ursprungV) / f.lightmap->spanneV};
         };
-        const qsizetype m = t.punkte.size();
-        for (qsizetype k = 0; k + 2 < t.indizes.size(); k += 3) {
-            const int a = t.indizes[k], b = t.indizes[k + 1], c = t.indizes[k + 2];
+        const qsizetype m = tPunkte.size();
+        for (std::size_t k = 0; k + 2 < tIndizes.size(); k += 3) {
+            const int a = tIndizes[k], b = tIndizes[k + 1], c = tIndizes[k + 2];
             if (a < 0 || b < 0 || c < 0 || a >= m || b >= m || c >= m)
                 continue;
             WeltDreieck w;
-            w.p0 = t.punkte[a];
-            w.p1 = t.punkte[b];
-            w.p2 = t.punkte[c];
+            w.p0 = tPunkte[a];
+            w.p1 = tPunkte[b];
+            w.p2 = tPunkte[c];
             w.hell0 = hellBei(a);
             w.hell1 = hellBei(b);
             w.hell2 = hellBei(c);
@@ -131,17 +168,21 @@ void verarbeiteFlaechen(const QList<Flaeche3D> &flaechen,
                 w.lmUv1 = lmUv(w.p1);
                 w.lmUv2 = lmUv(w.p2);
             }
-            ausgabe.push_back(std::move(w));
+            ausgabe(std::move(w));
         }
     }
 }
 
+template <typename Ausgabe>
 void verarbeiteMeshes(const QList<MeshInstanz3D> &instanzen,
-                      std::vector<WeltDreieck> &ausgabe,
+                      const Ausgabe &ausgabe,
                       const RasterBeleuchtung &beleuchtung,
-                      const TexturTabelle &texturen)
+                      const TexturTabelle &texturen,
+                      const Auswahl &auswahl)
 {
     for (const MeshInstanz3D &instanz : instanzen) {
+        if (!weltGenommen(auswahl, &instanz.id))
+            continue;
         if (!instanz.mesh || instanz.mesh->vertices.isEmpty() || instanz.mesh->dreiecke.isEmpty())
             continue;
         const Mesh3D &mesh = *instanz.mesh;
@@ -195,21 +236,56 @@ void verarbeiteMeshes(const QList<MeshInstanz3D> &instanzen,
             w.uv0 = {uvA.x, uvA.y};
             w.uv1 = {uvB.x, uvB.y};
             w.uv2 = {uvC.x, uvC.y};
-            ausgabe.push_back(std::move(w));
+            ausgabe(std::move(w));
         }
     }
 }
 
 } // namespace
 
+std::size_t dreieckeHoechstens(const Szene3D &szene)
+{
+    std::size_t n = 0;
+    for (const Flaeche3D &f : szene.flaechen) {
+        if (f.punkte.size() < 3)
+            continue;
+        if (f.loecher.isEmpty()) {
+            // a ring of n corners gives at most n − 2 triangles
+            n += std::size_t(f.punkte.size() - 2);
+            continue;
+        }
+        // Cut up in the plane, a face with holes may give more than its corners tell; such
+        // faces are few, so theirs are counted by triangulating them once more.
+        const Vec3 ebene = (f.punkte[1] - f.punkte[0]).kreuz(f.punkte[2] - f.punkte[0]);
+        n += std::size_t(triangulierung::trianguliere(f.punkte, f.loecher, ebene).indizes.size()
+                         / 3);
+    }
+    for (const MeshInstanz3D &m : szene.meshes)
+        if (m.mesh)
+            n += std::size_t(m.mesh->dreiecke.size());
+    return n;
+}
+
 std::vector<WeltDreieck> baueWeltDreiecke(const RasterBeleuchtung &beleuchtung,
                                           const Szene3D &szene,
                                           const TexturTabelle &texturen)
 {
     std::vector<WeltDreieck> ausgabe;
-    verarbeiteFlaechen(szene.flaechen, ausgabe, beleuchtung);
-    verarbeiteMeshes(szene.meshes, ausgabe, beleuchtung, texturen);
+    const auto dazu = [&ausgabe](WeltDreieck &&w) { ausgabe.push_back(std::move(w)); };
+    verarbeiteFlaechen(szene.flaechen, dazu, beleuchtung, {});
+    verarbeiteMeshes(szene.meshes, dazu, beleuchtung, texturen, {});
     return ausgabe;
+}
+
+void baueDazu(const RasterBeleuchtung &beleuchtung,
+              const Szene3D &szene,
+              const TexturTabelle &texturen,
+              pipeline::Projektionsliste &liste,
+              const Auswahl &auswahl)
+{
+    const auto dazu = [&liste](WeltDreieck &&w) { liste.anhaengen(std::move(w)); };
+    verarbeiteFlaechen(szene.flaechen, dazu, beleuchtung, auswahl);
+    verarbeiteMeshes(szene.meshes, dazu, beleuchtung, texturen, auswahl);
 }
 
 } // namespace raster

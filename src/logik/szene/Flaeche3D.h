@@ -40,3 +40,11 @@ struct Flaeche3D
     // texture coordinate for `lightmap`; without it the lightmap's horizontal planar mapping
     std::function<geo3d::Vec2(const geo3d::Vec3 &)> uvMapper;
 };
+
+// Moved by its bytes when a list of faces grows, which then takes more memory in place rather
+// than copying a scene's faces one by one into fresh pages. No member points into itself; the
+// standard library's std::function keeps a target in place only when that is trivially copyable
+// (GNU's library: others may keep a pointer to their own buffer).
+#if defined(__GLIBCXX__)
+Q_DECLARE_TYPEINFO(Flaeche3D, Q_RELOCATABLE_TYPE);
+#endif

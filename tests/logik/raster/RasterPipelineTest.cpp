@@ -79,7 +79,8 @@ TEST(RasterPipeline, NahebeneSchneidetUndAusserhalbFaelltWeg)
     }
 }
 
-// Textures and their coordinates come from the world triangle each screen triangle stands for,
+// Textures and their coordinates come from the world triangle each screen triangle stands for
+// (the same texels, shared),
 // with untextured ones before and between, and a triangle cut at the near plane carries its
 // corners' coordinates onto the cut edges.
 TEST(RasterPipeline, TexturUndKoordinatenVomEigenenWeltdreieck)
@@ -112,20 +113,21 @@ TEST(RasterPipeline, TexturUndKoordinatenVomEigenenWeltdreieck)
     }
     const auto gleich = [](Uv a, Uv b) { return a.u == b.u && a.v == b.v; };
     const RasterDreieck &t = p.dreiecke[1];
-    EXPECT_EQ(t.textur, &*welt[1].textur);
+    const auto texelVon = [](const RasterTextur *t) { return t ? t->pixel.get() : nullptr; };
+    EXPECT_EQ(texelVon(t.textur), welt[1].textur->pixel.get());
     EXPECT_EQ(t.lightmapTextur, nullptr);
     ASSERT_NE(t.uvs, nullptr);
     EXPECT_TRUE(gleich(t.uvs->uv0, mit.uv0) && gleich(t.uvs->uv1, mit.uv1)
                 && gleich(t.uvs->uv2, mit.uv2));
     const RasterDreieck &l = p.dreiecke[3];
     EXPECT_EQ(l.textur, nullptr);
-    EXPECT_EQ(l.lightmapTextur, &*welt[3].lightmapTextur);
+    EXPECT_EQ(texelVon(l.lightmapTextur), welt[3].lightmapTextur->pixel.get());
     ASSERT_NE(l.uvs, nullptr);
     EXPECT_TRUE(gleich(l.uvs->lmUv0, lichtkarte.lmUv0) && gleich(l.uvs->lmUv1, lichtkarte.lmUv1)
                 && gleich(l.uvs->lmUv2, lichtkarte.lmUv2));
     const RasterDreieck &g0 = p.dreiecke[4], &g1 = p.dreiecke[5];
-    EXPECT_EQ(g0.textur, &*welt[4].textur);
-    EXPECT_EQ(g1.textur, &*welt[4].textur);
+    EXPECT_EQ(texelVon(g0.textur), welt[4].textur->pixel.get());
+    EXPECT_EQ(texelVon(g1.textur), welt[4].textur->pixel.get());
     ASSERT_NE(g0.uvs, nullptr);
     ASSERT_NE(g1.uvs, nullptr);
     EXPECT_TRUE(gleich(g0.uvs->uv0, geschnitten.uv0) && gleich(g0.uvs->uv1, geschnitten.uv1));

@@ -6,12 +6,14 @@
 #include "logik/raster/Bild.h"
 #include "logik/raster/RasterBeleuchtung.h"
 
+#include <QColor>
 #include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
 #include <atomic>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace renderworkertest {
 
@@ -187,6 +189,57 @@ TEST(RenderWorker, VorschauZeigtDasGezogeneObjektVerschoben)
     EXPECT_EQ(warte(w.rendere(1, s, licht, ruhe)), vorher);
     const QImage gebaut = warte(w.rendere(2, verschoben, licht, ruhe));
     EXPECT_EQ(gezogen, gebaut);
+}
+
+// The worker fills the lists of a new scene into the memory of the last: a smaller scene after a
+// larger one shows nothing of it, textures and their coordinates included, and a dragged
+// textured piece shows as the scene built with it moved. (Every coordinate is a sum of binary
+// fractions, so moved and rebuilt corners are the same numbers.)
+TEST(RenderWorker, FolgeSzeneUndGezogenesTexturiertesStueck)
+{
+    const auto kiste = [](const geo3d::Vec3 &ort) {
+        auto m = std::make_shared<Mesh3D>(*referenzbuero::quader(0.5, 0.5, 0.5, 0xFFFFFFFF));
+        QImage bild(2, 2, QImage::Format_RGBA8888);
+        bild.setPixelColor(0, 0, QColor(200, 40, 40));
+        bild.setPixelColor(1, 0, QColor(40, 200, 40));
+        bild.setPixelColor(0, 1, QColor(40, 40, 200));
+        bild.setPixelColor(1, 1, QColor(230, 230, 40, 128));
+        m->textur = bild;
+        for (Vertex3D &v : m->vertices)
+            v.uv = {v.position.x * 2, (v.position.y + v.position.z) * 2};
+        MeshInstanz3D k;
+        k.mesh = m;
+        k.id = QStringLiteral("kiste");
+        k.transform = geo3d::Mat4::verschiebung(ort);
+        return k;
+    };
+    LichtParameter licht = referenzbuero::licht();
+    licht.punktLichter.clear();
+    Szene3D gross = referenzbuero::szene();
+    gross.meshes.append(kiste({3.5, 0.75, 0}));
+    Szene3D klein;
+    klein.flaechen = {gross.flaechen.first()};
+    klein.meshes = {kiste({1, 2.5, 0})};
+    const Kamera3D k = referenzbuero::kamera(QSizeF(160, 100));
+    const RenderAuftrag auftrag {referenzbuero::kameraDaten(k, 160, 100), 2};
+    const auto frisch = [&](const Szene3D &s) {
+        RenderWorker neu;
+        return warte(neu.rendere(1, s, licht, auftrag));
+    };
+
+    RenderWorker w;
+    const QImage erstes = warte(w.rendere(1, gross, licht, auftrag));
+    EXPECT_EQ(warte(w.rendere(2, klein, licht, auftrag)), frisch(klein));
+    EXPECT_EQ(warte(w.rendere(3, gross, licht, auftrag)), erstes);
+
+    const geo3d::Vec3 versatz {0.25, 0.5, 0.125};
+    Szene3D verschoben = gross;
+    verschoben.meshes.last() = kiste(geo3d::Vec3 {3.5, 0.75, 0} + versatz);
+    const QImage gezogen =
+        warte(w.rendere(3, gross, licht, auftrag, Vorschau {QStringLiteral("kiste"), versatz}));
+    EXPECT_NE(gezogen, erstes);
+    EXPECT_EQ(gezogen, frisch(verschoben));
+    EXPECT_EQ(w.bauten(), 3);
 }
 
 } // namespace renderworkertest

@@ -1,7 +1,9 @@
 #include "logik/raster/Triangulierung.h"
 
+#include <array>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace triangulierungtest {
 
@@ -101,6 +103,42 @@ TEST(Triangulierung, EckenfaelleOhneLoecher)
     const Triangulierung cw =
         triangulierung::trianguliere({{0, 0, 0}, {0, 1, 0}, {1, 0, 0}}, {}, {0, 0, 1});
     EXPECT_EQ(cw.indizes, (QList<int> {2, 1, 0}));
+}
+
+// A face of three corners takes the short way: the same corners in the same order as the full
+// triangulation, or none where that gives none, turned with or against the normal, flat, with
+// its first two corners on one point, and with a normal along its first edge.
+TEST(Triangulierung, DreieckWieDieVolleTriangulierung)
+{
+    struct Fall
+    {
+        const char *name;
+        QList<Vec3> punkte;
+        Vec3 normale;
+    };
+    const Fall faelle[] = {
+        {"with the normal", {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, {0, 0, 1}},
+        {"against the normal", {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, {0, 0, -1}},
+        {"in a wall", {{4, 0, 2.5}, {0, 0, 0}, {4, 0, 0}}, {0, -1, 0}},
+        {"on one line", {{0, 0, 0}, {1, 1, 1}, {2, 2, 2}}, {0, 0, 1}},
+        {"first two on one point", {{1, 1, 0}, {1, 1, 0}, {0, 2, 0}}, {0, 0, 1}},
+        {"one point", {{1, 1, 1}, {1, 1, 1}, {1, 1, 1}}, {0, 0, 1}},
+        {"normal along the first edge", {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, {1, 0, 0}},
+        {"no normal", {{0, 0, 0}, {0, 3, 0}, {2, 0, 1}}, {0, 0, 0}},
+    };
+    for (const Fall &f : faelle) {
+        const Triangulierung voll = triangulierung::trianguliere(f.punkte, {}, f.normale);
+        const std::optional<std::array<int, 3>> kurz =
+            triangulierung::dreieckFolge(f.punkte, f.normale);
+        if (voll.indizes.isEmpty()) {
+            EXPECT_FALSE(kurz) << f.name;
+            continue;
+        }
+        ASSERT_TRUE(kurz) << f.name;
+        EXPECT_EQ(voll.punkte, f.punkte) << f.name;
+        EXPECT_EQ(voll.indizes, QList<int>(kurz->begin(), kurz->end())) << f.name;
+    }
+    EXPECT_FALSE(triangulierung::dreieckFolge(wandViereck, wandNormale)) << "four corners";
 }
 
 } // namespace triangulierungtest

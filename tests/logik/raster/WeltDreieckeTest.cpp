@@ -2,7 +2,9 @@
 #include "logik/raster/WeltDreieck.h"
 #include "logik/szene/Szene3D.h"
 
+#include <cstddef>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace weltdreiecketest {
 
@@ -119,6 +121,36 @@ TEST(WeltDreiecke, MeshGruppenTexturUndUngueltigeIndizes)
     d = baueWeltDreiecke(dunkel, s, texturen);
     EXPECT_EQ(d[0].farbe, 0xFFABCDEFu);
     EXPECT_FALSE(d[0].textur) << "an override drops the texture";
+}
+
+// The room a scene's triangle list takes before it is filled holds every triangle, so the list
+// never grows by copying: exactly as many where each face triangulates whole, a wall whose hole
+// no bridge reaches (cut up on a grid) and a mesh included; a face of two corners gives none.
+TEST(WeltDreiecke, PlatzVorabFasstJedesDreieck)
+{
+    const QList<Vec3> wand {{0, 0, 0}, {4, 0, 0}, {4, 0, 2.5}, {0, 0, 2.5}};
+    Szene3D s;
+    s.flaechen.append(flaeche(Flaechentyp::boden, {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}));
+    s.flaechen.append(
+        flaeche(Flaechentyp::boden, {{0, 0, 0}, {2, 0, 0}, {3, 1, 0}, {2, 2, 0}, {0, 2, 0}}));
+    Flaeche3D fenster = flaeche(Flaechentyp::wand, wand);
+    fenster.loecher = {{{1, 0, 0.9}, {2.2, 0, 0.9}, {2.2, 0, 1.9}, {1, 0, 1.9}},
+                       {{2.8, 0, 0.5}, {3.5, 0, 0.5}, {3.5, 0, 2}, {2.8, 0, 2}}};
+    s.flaechen.append(fenster);
+    Flaeche3D daneben = flaeche(Flaechentyp::wand, wand);
+    daneben.loecher = {{{5, 0, 1}, {6, 0, 1}, {6, 0, 2}, {5, 0, 2}}};
+    s.flaechen.append(daneben);
+    s.flaechen.append(flaeche(Flaechentyp::wand, {{0, 0, 0}, {1, 0, 0}}));
+    auto mesh = std::make_shared<Mesh3D>();
+    mesh->vertices = {
+        {{0, 0, 0}, {}, {}}, {{1, 0, 0}, {}, {}}, {{0, 1, 0}, {}, {}}, {{0, 0, 1}, {}, {}}};
+    mesh->dreiecke = {{0, 2, 1, 0}, {0, 1, 3, 0}, {0, 3, 2, 0}, {1, 2, 3, 0}};
+    MeshInstanz3D m;
+    m.mesh = mesh;
+    s.meshes.append(m);
+
+    const std::size_t gebaut = baueWeltDreiecke(dunkel, s, {}).size();
+    EXPECT_EQ(dreieckeHoechstens(s), gebaut);
 }
 
 } // namespace weltdreiecketest

@@ -88,6 +88,8 @@ public:
     [[nodiscard]] QRectF verschiebenKnopf() const;
     // the scene shown, none before the first one
     [[nodiscard]] const dreid::EtagenSzene *gezeigteSzene() const { return m_bau->szene(); }
+    // no scene is being built and no frame is on its way
+    [[nodiscard]] bool ruht() const { return !m_bau->baut() && !m_schleife->laeuft(); }
     [[nodiscard]] std::optional<int> gizmoAchse() const
     {
         return m_griff ? std::optional(m_griff->achse) : std::nullopt;

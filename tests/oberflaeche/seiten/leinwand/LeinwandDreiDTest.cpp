@@ -506,7 +506,7 @@ TEST(LeinwandSeite, DreiDGriffZeigtDieLeuchteBeimZiehen)
     QImage erst = d.bild();
     for (int i = 0; i < 20; ++i) {
         maus(l, QEvent::MouseMove, griff + QPointF(0, 20), Qt::NoButton, Qt::LeftButton);
-        QTest::qWait(250);
+        cloudtest::warteBis([&] { return d.ruht(); });
         if (d.bild() == erst)
             break;
         erst = d.bild();
