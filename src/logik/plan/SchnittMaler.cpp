@@ -737,8 +737,8 @@ void SchnittMaler::paintAufGrund(QPainter &maler,
                                  const QSizeF &groesse,
                                  QRgb grund)
 {
-    const QImage *flaeche = qAlpha(grund) == 255 ? schnittGanzzahligeFlaeche(maler, groesse)
-                                                 : nullptr;
+    const QImage *flaeche =
+        qAlpha(grund) == 255 ? schnittGanzzahligeFlaeche(maler, groesse) : nullptr;
     if (!flaeche) {
         maler.fillRect(QRectF(QPointF(0, 0), groesse), QColor::fromRgba(grund));
         paint(maler, eingabe, groesse);
