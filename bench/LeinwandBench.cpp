@@ -16,6 +16,10 @@
 // pixels): CI build, load 9-11 on 15 cores, old and new alternately, three runs each:
 // planKaltVolleEtage 137-144 ms → 102-114 ms wall and CPU, planKalt 115-117 ms → 91-105 ms wall;
 // planWarm keeps the grid's picture and stays at 0.9-1.1 ms.
+// A run of rows or columns with its lines at the same places as one before it read from that one
+// rather than packed again (same pixels), CI build, load 10 on 15 cores, old and new in the same
+// minute, median of three: rasterBildGepackt 11.9 → 4.1 ms, 5.4 → 1.6 ms (the page tests' zoom),
+// 24 → 3.2 ms; planKaltVolleEtage 102 → 89 ms, planKalt 94 → 85 ms wall.
 
 #include "BenchMessung.h"
 #include "logik/plan/Isolux.h"
