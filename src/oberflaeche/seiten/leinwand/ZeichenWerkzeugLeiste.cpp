@@ -6,6 +6,7 @@
 #include "provider/zeichnen/ZeichenZustandNotifier.h"
 
 #include <QApplication>
+#include <QColor>
 #include <QEvent>
 #include <QFont>
 #include <QFontMetrics>
@@ -20,6 +21,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QVariant>
 #include <QWindow>
 
 using namespace Qt::StringLiterals;
@@ -230,7 +232,14 @@ void ZeichenWerkzeugLeiste::zeigeTaste(QToolButton *k, const TasteModell &t)
     QColor c = QColor::fromRgba(farbe);
     if (!t.aktiviert())
         c.setAlphaF(0.3);
-    k->setIcon(symbol::icon(t.icon, c, icon));
+    // a new icon lays the bar out again and measures every button's text anew, even when it
+    // looks the same as the old one: it is set only when its symbol, colour or size changes
+    const QString symbolSchluessel =
+        t.icon + u'|' + QString::number(c.rgba(), 16) + u'|' + QString::number(icon);
+    if (k->property("symbolSchluessel").toString() != symbolSchluessel) {
+        k->setIcon(symbol::icon(t.icon, c, icon));
+        k->setProperty("symbolSchluessel", symbolSchluessel);
+    }
     k->setIconSize(QSize(icon, icon));
     k->setEnabled(t.aktiviert());
     // a style sheet set again polishes the button again, even when it reads the same
