@@ -12,6 +12,7 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -47,15 +48,22 @@ QString farbeCss(QRgb argb, double anteil = 1)
 
 // The label's pixel size: the toolbar's size, smaller for a word that would not fit the button
 // ("Architektur", "Brandschutz"), so no label loses its middle.
+// Measured once per label, width and font: every change of state shows each button again.
 int schriftFuer(const TasteModell &t, int knopf)
 {
     int groesse = t.art == TastenArt::unterTyp ? 9 : 10;
     QFont schrift = QApplication::font();
+    static QHash<QString, int> gemessen;
+    const QString schluessel = schrift.key() + u'|' + QString::number(groesse) + u'|'
+        + QString::number(knopf) + u'|' + t.label;
+    if (const auto it = gemessen.constFind(schluessel); it != gemessen.cend())
+        return *it;
     for (; groesse > 7; --groesse) {
         schrift.setPixelSize(groesse);
         if (QFontMetrics(schrift).horizontalAdvance(t.label) <= knopf - 4)
             break;
     }
+    gemessen.insert(schluessel, groesse);
     return groesse;
 }
 
