@@ -745,8 +745,11 @@ void SchnittMaler::paintAufGrund(QPainter &maler,
         return;
     }
     const qreal dpr = maler.device()->devicePixelRatio();
-    QImage bild(groesse.toSize() * static_cast<int>(dpr), flaeche->format());
-    bild.setDevicePixelRatio(dpr);
+    const QSize pixel = groesse.toSize() * static_cast<int>(dpr);
+    if (m_bild.size() != pixel || m_bild.format() != flaeche->format())
+        m_bild = QImage(pixel, flaeche->format());
+    m_bild.setDevicePixelRatio(dpr);
+    QImage &bild = m_bild;
     // the caller waits, so the painter's caches stay this thread's alone meanwhile
     aufPoolFaden([&] {
         QPainter p(&bild);

@@ -10,7 +10,9 @@
 #include "models/projekt/GebaeudeModel.h"
 
 #include <QHash>
+#include <QImage>
 #include <QList>
+#include <QRgb>
 #include <QSet>
 #include <QSizeF>
 #include <QString>
@@ -110,6 +112,9 @@ private:
 
     const char *m_modus = nullptr;
     moebelprojektion::Projektion m_projektion;
+    // the picture `paintAufGrund` draws into, kept: a fresh one of a full canvas costs the system
+    // thousands of page faults on every repaint
+    QImage m_bild;
 };
 
 } // namespace plan
