@@ -16,21 +16,29 @@
 // pixels): CI build, load 9-11 on 15 cores, old and new alternately, three runs each:
 // planKaltVolleEtage 137-144 ms → 102-114 ms wall and CPU, planKalt 115-117 ms → 91-105 ms wall;
 // planWarm keeps the grid's picture and stays at 0.9-1.1 ms.
+// A run of rows or columns with its lines at the same places as one before it read from that one
+// rather than packed again (same pixels), CI build, load 10 on 15 cores, old and new in the same
+// minute, median of three: rasterBildGepackt 11.9 → 4.1 ms, 5.4 → 1.6 ms (the page tests' zoom),
+// 24 → 3.2 ms; planKaltVolleEtage 102 → 89 ms, planKalt 94 → 85 ms wall.
 
+#include "BenchMessung.h"
 #include "logik/plan/Isolux.h"
 #include "logik/plan/PlanMaler.h"
 #include "logik/plan/RasterBild.h"
+#include "logik/plan/SchnittMaler.h"
 #include "models/elemente/LeuchtenInstanz.h"
 #include "models/elemente/MoebelInstanz.h"
 #include "models/elemente/WandauslassFeldTyp.h"
 #include "models/projekt/WandauslassInstanz.h"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QThreadPool>
 #include <QTransform>
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cmath>
 #include <numbers>
@@ -371,6 +379,75 @@ BENCHMARK(rasterBildLinienweise)
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()
     ->UseRealTime();
+
+// A section repaint as the canvas does it on the UI thread: the section of a 20 m row of rooms
+// with windows at the canvas's zoom (0.05 m grid lines 4.3 px apart), drawn in place over its
+// ground against drawn on a pool thread into a picture and copied (`paintAufGrund`), at a laptop
+// canvas (1000 × 700) and a full-HD one. Drawn in place, the raster engine hands the rows of
+// every long grid line to the pool in pieces. CI build, load 10 on 15 cores, median of three,
+// wall / process CPU: 1000 × 700 in place 66 / 135 ms, apart 15 / 15 ms; 1920 × 1080 in place
+// 102 / 207 ms, apart 28 / 28 ms. For three times the area the picture drawn apart costs 1.9
+// times as much; the longest round is the paint itself (25 and 52 ms apart, 70 and 105 in place).
+plan::SchnittEingabe schnittReihe()
+{
+    plan::SchnittEingabe e;
+    e.geometrie.richtung = schnitt::Richtung::sued;
+    e.geometrie.raumHoeheM = 2.8;
+    for (int i = 0; i < 5; ++i) {
+        const QString id = u"r%1"_s.arg(i);
+        const double x = i * 200.0;
+        e.geometrie.raeume.append({id, {{x, 0}, {x + 200, 0}, {x + 200, 150}, {x, 150}}});
+        WandOeffnung fenster;
+        fenster.id = id + u"f"_s;
+        fenster.typ = WandOeffnungsTyp::fenster;
+        fenster.kanteIndex = 2;
+        fenster.positionEntlangM = 1.5;
+        fenster.breiteM = 1.2;
+        fenster.bruestungshoeheM = 0.9;
+        fenster.fensterhoeheM = 1.2;
+        e.geometrie.raumOeffnungen.insert(id, {fenster});
+    }
+    return e;
+}
+
+void schnitt(benchmark::State &state, bool aufGrund)
+{
+    const QSize groesse = state.range(0) == 0 ? QSize(1000, 700) : QSize(1920, 1080);
+    plan::SchnittEingabe e = schnittReihe();
+    e.ansicht = {{40, groesse.height() - 60.0}, 0.86 * groesse.width() / 1000};
+    QImage bild(groesse, QImage::Format_ARGB32_Premultiplied);
+    plan::SchnittMaler maler;
+    // the paint holds the UI thread throughout: its longest round is the longest stall
+    qint64 laengsteNs = 0;
+    const qint64 cpu0 = benchmessung::cpuNs();
+    for (auto _ : state) {
+        QElapsedTimer runde;
+        runde.start();
+        QPainter p(&bild);
+        p.setRenderHint(QPainter::Antialiasing);
+        if (aufGrund) {
+            maler.paintAufGrund(p, e, QSizeF(groesse), 0xFF0E1117);
+        } else {
+            p.fillRect(bild.rect(), QColor::fromRgba(0xFF0E1117));
+            maler.paint(p, e, QSizeF(groesse));
+        }
+        p.end();
+        laengsteNs = std::max(laengsteNs, runde.nsecsElapsed());
+    }
+    state.counters["cpu_ms"] = benchmark::Counter(double(benchmessung::cpuNs() - cpu0) / 1e6,
+                                                  benchmark::Counter::kAvgIterations);
+    state.counters["ui_gap_ms"] = double(laengsteNs) / 1e6;
+}
+void schnittAmOrt(benchmark::State &state)
+{
+    schnitt(state, false);
+}
+void schnittAufGrund(benchmark::State &state)
+{
+    schnitt(state, true);
+}
+BENCHMARK(schnittAmOrt)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(schnittAufGrund)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

@@ -15,6 +15,7 @@
 #include "logik/plan/OeffnungsSymbol.h"
 #include "logik/plan/PlanMalerTeile.h"
 #include "logik/plan/PlanText.h"
+#include "logik/plan/PoolFaden.h"
 #include "logik/plan/RasterBild.h"
 #include "logik/plan/Strichler.h"
 #include "models/projekt/HintergrundBildModel.h"
@@ -24,9 +25,6 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPen>
-#include <QSemaphore>
-#include <QThread>
-#include <QThreadPool>
 
 #include <algorithm>
 #include <array>
@@ -234,32 +232,6 @@ PlanEingabe ohneZeiger(const PlanEingabe &e)
                         ElementArt::gelaende});
     fest.punktZug.reset();
     return fest;
-}
-
-// Runs `arbeit` on a thread of the global pool and waits for it. Qt's raster engine splits every
-// larger fill into pieces for that pool unless it already runs on one of its threads; on a floor
-// of thousands of fills the hand-offs cost several times the drawing itself. Drawn here, the
-// same fills run in one piece. With no free thread the caller draws itself.
-void aufPoolFaden(const std::function<void()> &arbeit)
-{
-    QThreadPool *pool = QThreadPool::globalInstance();
-    if (pool->contains(QThread::currentThread())) {
-        arbeit();
-        return;
-    }
-    QSemaphore fertig;
-    const bool gestartet = pool->tryStart([&arbeit, &fertig] {
-        struct Melder
-        {
-            QSemaphore &s;
-            ~Melder() { s.release(); }
-        } melder {fertig};
-        arbeit();
-    });
-    if (gestartet)
-        fertig.acquire();
-    else
-        arbeit();
 }
 
 // Whether the grid is the first step the kept picture draws.

@@ -7,9 +7,12 @@
 #include <QPen>
 #include <QTransform>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace plan {
@@ -53,38 +56,94 @@ namespace {
 // lights only rows of its own band.
 constexpr int rasterZeilenRand = 1;
 
+// The first row (column) inside a picture of `n` that a line at `lage` pixels lights, or none.
+std::optional<int> rasterErste(int n, double lage)
+{
+    const int mitte = static_cast<int>(std::floor(lage));
+    const int von = std::max(0, mitte - rasterZeilenRand);
+    const int bis = std::min(n - 1, mitte + rasterZeilenRand);
+    return von <= bis ? std::optional(von) : std::nullopt;
+}
+
 // One axis of the packed picture: the runs of kept rows (or columns) one after the other, with
-// one plain row after the first run.
+// one plain row after the first run. A run with the same lines at the same places as one before
+// it is not packed again: its rows read that one's.
 struct RasterAchse
 {
     // the packed row each row of the picture is read from
     std::vector<int> quelle;
+    // whether the row's lines are drawn into the packed picture, or a like run's stand for them
+    std::vector<char> eigen;
     int gepackt = 0;
     int schlicht = -1;
     bool lohnt = false;
 };
 
-RasterAchse rasterAchse(const std::vector<char> &noetig)
+// A line's place across the axis, in device pixels, and its spacing's place in drawing order.
+struct RasterLage
+{
+    double lage;
+    int stufe;
+};
+
+RasterAchse rasterAchse(const std::vector<char> &noetig, const std::vector<RasterLage> &lagen)
 {
     RasterAchse achse;
     const int n = static_cast<int>(noetig.size());
     achse.quelle.assign(noetig.size(), -1);
-    int laeufe = 0;
-    for (int i = 0; i < n; ++i) {
-        if (!noetig[static_cast<std::size_t>(i)]) {
-            if (laeufe == 1 && achse.schlicht < 0)
-                achse.schlicht = achse.gepackt++;
+    achse.eigen.assign(noetig.size(), 1);
+    std::vector<std::pair<int, int>> laeufe;
+    for (int i = 0; i < n; ++i)
+        if (noetig[static_cast<std::size_t>(i)]) {
+            if (i == 0 || !noetig[static_cast<std::size_t>(i - 1)])
+                laeufe.push_back({i, i});
+            laeufe.back().second = i;
+        }
+    // the lines of each run in drawing order (`lagen` comes so), at their places from the run's
+    // first row: a place less a whole row is exact, and a line moved by whole pixels lights the
+    // same cover, so runs that compare equal hold the same pixels
+    using Schluessel = std::vector<std::pair<int, double>>;
+    std::vector<Schluessel> schluessel(laeufe.size());
+    {
+        std::vector<int> laufVon(noetig.size(), -1);
+        for (std::size_t l = 0; l < laeufe.size(); ++l)
+            for (int i = laeufe[l].first; i <= laeufe[l].second; ++i)
+                laufVon[static_cast<std::size_t>(i)] = static_cast<int>(l);
+        for (const RasterLage &lage : lagen) {
+            const auto erste = rasterErste(n, lage.lage);
+            const int l = erste ? laufVon[static_cast<std::size_t>(*erste)] : -1;
+            if (l >= 0)
+                schluessel[static_cast<std::size_t>(l)].push_back(
+                    {lage.stufe, lage.lage - laeufe[static_cast<std::size_t>(l)].first});
+        }
+    }
+    std::map<std::pair<int, Schluessel>, int> gepackteLaeufe;
+    for (std::size_t l = 0; l < laeufe.size(); ++l) {
+        const auto [von, bis] = laeufe[l];
+        if (l == 1)
+            achse.schlicht = achse.gepackt++;
+        // a run at the picture's edge may be cut short there: it is packed for itself rather
+        // than read from a whole one
+        const bool rand = von == 0 || bis == n - 1;
+        auto schon = rand ? gepackteLaeufe.end() : gepackteLaeufe.find({bis - von, schluessel[l]});
+        if (schon != gepackteLaeufe.end()) {
+            for (int i = von; i <= bis; ++i) {
+                achse.quelle[static_cast<std::size_t>(i)] = schon->second + (i - von);
+                achse.eigen[static_cast<std::size_t>(i)] = 0;
+            }
             continue;
         }
-        if (i == 0 || !noetig[static_cast<std::size_t>(i - 1)])
-            ++laeufe;
-        achse.quelle[static_cast<std::size_t>(i)] = achse.gepackt++;
+        if (!rand)
+            gepackteLaeufe.insert({{bis - von, std::move(schluessel[l])}, achse.gepackt});
+        for (int i = von; i <= bis; ++i)
+            achse.quelle[static_cast<std::size_t>(i)] = achse.gepackt++;
     }
     // nearly every row near a level line: packing would save nothing
-    achse.lohnt = laeufe >= 2 && achse.gepackt * 10 <= n * 9;
+    achse.lohnt = laeufe.size() >= 2 && achse.gepackt * 10 <= n * 9;
     if (!achse.lohnt) {
         for (int i = 0; i < n; ++i)
             achse.quelle[static_cast<std::size_t>(i)] = i;
+        achse.eigen.assign(noetig.size(), 1);
         achse.gepackt = n;
         achse.schlicht = -1;
         return achse;
@@ -93,15 +152,6 @@ RasterAchse rasterAchse(const std::vector<char> &noetig)
         if (q < 0)
             q = achse.schlicht;
     return achse;
-}
-
-// The first row (column) inside a picture of `n` that a line at `lage` pixels lights, or none.
-std::optional<int> rasterErste(int n, double lage)
-{
-    const int mitte = static_cast<int>(std::floor(lage));
-    const int von = std::max(0, mitte - rasterZeilenRand);
-    const int bis = std::min(n - 1, mitte + rasterZeilenRand);
-    return von <= bis ? std::optional(von) : std::nullopt;
 }
 
 void rasterMarke(std::vector<char> &noetig, double lage)
@@ -151,13 +201,19 @@ void zeichneRasterBild(QImage &bild,
     std::vector<char> spalten(static_cast<std::size_t>(breite), 0);
     // the picture's edges are where the lines are cut
     zeilen.front() = zeilen.back() = spalten.front() = spalten.back() = 1;
-    for (RasterStufe &s : stufen)
+    std::vector<RasterLage> zeilenLagen, spaltenLagen;
+    for (qsizetype stufe = 0; stufe < stufen.size(); ++stufe) {
+        RasterStufe &s = stufen[stufe];
         for (qsizetype i = 0; i < s.linien.size(); ++i) {
             QLineF &l = s.linien[i];
             l = welt.map(l);
-            rasterMarke(i < s.senkrecht ? spalten : zeilen, i < s.senkrecht ? l.x1() : l.y1());
+            const bool senkrecht = i < s.senkrecht;
+            const double lage = senkrecht ? l.x1() : l.y1();
+            rasterMarke(senkrecht ? spalten : zeilen, lage);
+            (senkrecht ? spaltenLagen : zeilenLagen).push_back({lage, static_cast<int>(stufe)});
         }
-    const RasterAchse y = rasterAchse(zeilen), x = rasterAchse(spalten);
+    }
+    const RasterAchse y = rasterAchse(zeilen, zeilenLagen), x = rasterAchse(spalten, spaltenLagen);
     if (!y.lohnt && !x.lohnt) {
         rasterDirekt(bild, welt, a, g, hinweise);
         return;
@@ -177,7 +233,7 @@ void zeichneRasterBild(QImage &bild,
                 // a line wholly beside the picture lights none of its pixels
                 const auto erste =
                     rasterErste(static_cast<int>(achse.quelle.size()), senkrecht ? l.x1() : l.y1());
-                if (!erste)
+                if (!erste || !achse.eigen[static_cast<std::size_t>(*erste)])
                     continue;
                 const double v = *erste - achse.quelle[static_cast<std::size_t>(*erste)];
                 linien.append(senkrecht ? QLineF(l.x1() - v, l.y1(), l.x2() - v, l.y2())

@@ -29,7 +29,8 @@ struct RasterStufe
 // The picture `bild` replaced by the grid of `ansicht` on a clear ground, with the same pixels
 // as `zeichneRaster` gives on a raster painter of it with `welt` and `hinweise`. An upright line
 // lights every row it crosses alike and a level line every column, so only the rows and columns
-// near lines are drawn, packed into a small picture, and the plain ones are copies of one.
+// near lines are drawn, packed into a small picture, and the plain ones are copies of one; a run
+// of rows with its lines at the same places as one before it is read from that one.
 void zeichneRasterBild(QImage &bild,
                        const QTransform &welt,
                        const Ansicht &ansicht,

@@ -7,10 +7,13 @@
 #include "logik/plan/ElementArten.h"
 #include "logik/plan/MalHilfen.h"
 #include "logik/plan/PlanText.h"
+#include "logik/plan/PoolFaden.h"
 #include "logik/plan/SchnittProfile.h"
 #include "logik/plan/Strichler.h"
 #include "models/zeichnen/ElementArt.h"
 
+#include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPen>
 
@@ -701,6 +704,67 @@ void SchnittMaler::paint(QPainter &maler, const SchnittEingabe &eingabe, const Q
         return;
     }
     zeichne(maler, eingabe, groesse);
+}
+
+namespace {
+
+// The surface's picture when the painter maps the view onto whole pixels of it, one view pixel
+// on `dpr` of them.
+const QImage *schnittGanzzahligeFlaeche(const QPainter &maler, const QSizeF &groesse)
+{
+    const QPaintEngine *motor = maler.paintEngine();
+    if (!motor || motor->type() != QPaintEngine::Raster || !motor->paintDevice()
+        || motor->paintDevice()->devType() != QInternal::Image || !maler.device()
+        || !maler.worldTransform().isIdentity())
+        return nullptr;
+    const auto *flaeche = static_cast<const QImage *>(motor->paintDevice());
+    if (flaeche->format() != QImage::Format_RGB32
+        && flaeche->format() != QImage::Format_ARGB32_Premultiplied)
+        return nullptr;
+    const qreal dpr = maler.device()->devicePixelRatio();
+    const QTransform geraet = maler.deviceTransform();
+    const auto ganz = [](double v) { return std::isfinite(v) && v == std::round(v); };
+    const bool passt = ganz(dpr) && dpr >= 1 && geraet.type() <= QTransform::TxScale
+        && geraet.m11() == dpr && geraet.m22() == dpr && ganz(geraet.dx()) && ganz(geraet.dy())
+        && ganz(groesse.width()) && ganz(groesse.height()) && !groesse.isEmpty();
+    return passt ? flaeche : nullptr;
+}
+
+} // namespace
+
+void SchnittMaler::paintAufGrund(QPainter &maler,
+                                 const SchnittEingabe &eingabe,
+                                 const QSizeF &groesse,
+                                 QRgb grund)
+{
+    const QImage *flaeche =
+        qAlpha(grund) == 255 ? schnittGanzzahligeFlaeche(maler, groesse) : nullptr;
+    if (!flaeche) {
+        maler.fillRect(QRectF(QPointF(0, 0), groesse), QColor::fromRgba(grund));
+        paint(maler, eingabe, groesse);
+        return;
+    }
+    const qreal dpr = maler.device()->devicePixelRatio();
+    const QSize pixel = groesse.toSize() * static_cast<int>(dpr);
+    if (m_bild.size() != pixel || m_bild.format() != flaeche->format())
+        m_bild = QImage(pixel, flaeche->format());
+    m_bild.setDevicePixelRatio(dpr);
+    QImage &bild = m_bild;
+    // the caller waits, so the painter's caches stay this thread's alone meanwhile
+    aufPoolFaden([&] {
+        QPainter p(&bild);
+        p.fillRect(QRectF(QPointF(0, 0), groesse), QColor::fromRgba(grund));
+        // what the surface's painter starts with, as drawing on it directly would
+        p.setRenderHints(maler.renderHints());
+        p.setFont(maler.font());
+        p.setPen(maler.pen());
+        p.setBrush(maler.brush());
+        p.setBackground(maler.background());
+        p.setLayoutDirection(maler.layoutDirection());
+        paint(p, eingabe, groesse);
+    });
+    // opaque, so the picture's pixels land as they are
+    maler.drawImage(QPointF(0, 0), bild);
 }
 
 void SchnittMaler::zeichne(QPainter &maler, const SchnittEingabe &eingabe, const QSizeF &groesse)

@@ -10,7 +10,9 @@
 #include "models/projekt/GebaeudeModel.h"
 
 #include <QHash>
+#include <QImage>
 #include <QList>
+#include <QRgb>
 #include <QSet>
 #include <QSizeF>
 #include <QString>
@@ -91,6 +93,15 @@ class SchnittMaler
 {
 public:
     void paint(QPainter &maler, const SchnittEingabe &eingabe, const QSizeF &groesse);
+    // The section over the opaque `grund` filled first, pixel for pixel. On a screen's raster
+    // surface at a whole pixel ratio it is drawn on a pool thread into a picture of the surface's
+    // own format and copied over: drawn on the UI thread, the raster engine hands the rows of
+    // every long line to the pool in pieces, thousands of hand-offs for the grid alone on each
+    // repaint.
+    void paintAufGrund(QPainter &maler,
+                       const SchnittEingabe &eingabe,
+                       const QSizeF &groesse,
+                       QRgb grund);
     [[nodiscard]] const char *letzterModus() const { return m_modus; }
     // The side outlines of the furniture models, each projected once per model, size, angle
     // and direction.
@@ -101,6 +112,9 @@ private:
 
     const char *m_modus = nullptr;
     moebelprojektion::Projektion m_projektion;
+    // the picture `paintAufGrund` draws into, kept: a fresh one of a full canvas costs the system
+    // thousands of page faults on every repaint
+    QImage m_bild;
 };
 
 } // namespace plan

@@ -13,7 +13,7 @@ namespace {
 // The packed grid against the grid drawn line by line on the same picture, pixel for pixel:
 // zooms with one, two and three spacings, lines falling on and between device pixels, lines
 // so close that nothing is left to pack (drawn whole), pictures shorter than a spacing, without
-// antialiasing, and finer screens (drawn whole).
+// antialiasing, finer screens (drawn whole), and wide pictures whose runs of lines repeat.
 TEST(RasterBild, WieLinieFuerLinieGezeichnet)
 {
     struct Fall
@@ -38,6 +38,14 @@ TEST(RasterBild, WieLinieFuerLinieGezeichnet)
         {{13.5, -7.25}, 0.9, {320, 200}, 1, false},
         {{0.3, 0.6}, 0.576, {300, 180}, 2},
         {{0.3, 0.6}, 0.576, {300, 180}, 1.5},
+        // wide pictures, where the runs of rows and columns near lines repeat along the axis
+        // and a like run is read from the first one: lines on whole pixels, lines whose places
+        // repeat every few spacings, and places that never repeat exactly
+        {{200.8, 303.2}, 0.389, {1200, 420}},
+        {{200.8, 303.2}, 1.296, {1000, 420}},
+        {{200, 150}, 1, {900, 400}},
+        {{-3.3, 7.7}, 0.70710678, {900, 500}},
+        {{12.25, -40.5}, 0.2, {1200, 200}},
     };
     for (const Fall &fall : faelle) {
         const plan::Ansicht ansicht {fall.offset, fall.scale};

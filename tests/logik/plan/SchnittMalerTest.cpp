@@ -327,3 +327,65 @@ TEST(SchnittMaler, MassTexteBeimSkalierenLesbar)
         EXPECT_GE((text + 0.05) / (grund + 0.05), 4.5) << grund << " " << text;
     }
 }
+
+// Over its ground the section drawn apart and copied is the section drawn in place, pixel for
+// pixel: on both surface formats a screen gives, at two zooms, on a finer screen, and through a
+// painter that does not map onto whole pixels (drawn in place).
+TEST(SchnittMaler, AufGrundWieAmOrtGemalt)
+{
+    plan::SchnittEingabe e = schnittSuedRaum();
+    WandOeffnung fenster;
+    fenster.id = u"f"_s;
+    fenster.typ = WandOeffnungsTyp::fenster;
+    fenster.kanteIndex = 2;
+    fenster.positionEntlangM = 1;
+    fenster.breiteM = 1;
+    fenster.bruestungshoeheM = 0.9;
+    fenster.fensterhoeheM = 1.2;
+    e.geometrie.raumOeffnungen.insert(u"r"_s, {fenster});
+    e.auswahl = {{ElementArt::oeffnung, u"f"_s, u"r"_s}};
+    constexpr QRgb grund = 0xFF0E1117;
+    const struct
+    {
+        QImage::Format format;
+        double scale;
+        qreal dpr;
+        QPointF verschoben;
+    } faelle[] = {
+        {QImage::Format_RGB32, 1.5, 1, {}},
+        {QImage::Format_ARGB32_Premultiplied, 1.5, 1, {}},
+        {QImage::Format_ARGB32_Premultiplied, 0.7, 1, {}},
+        {QImage::Format_RGB32, 1.5, 2, {}},
+        {QImage::Format_RGB32, 1.5, 1, {0.5, 0.25}},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.scale);
+        SCOPED_TRACE(f.dpr);
+        e.ansicht = {{120, 420}, f.scale};
+        const QSizeF groesse(400, 300);
+        const auto gemalt = [&](bool aufGrund) {
+            QImage bild((groesse * f.dpr).toSize(), f.format);
+            bild.setDevicePixelRatio(f.dpr);
+            bild.fill(Qt::white);
+            QPainter p(&bild);
+            p.translate(f.verschoben);
+            p.setRenderHint(QPainter::Antialiasing);
+            plan::SchnittMaler maler;
+            if (aufGrund) {
+                maler.paintAufGrund(p, e, groesse, grund);
+            } else {
+                p.fillRect(QRectF(QPointF(0, 0), groesse), QColor::fromRgba(grund));
+                maler.paint(p, e, groesse);
+            }
+            p.end();
+            return bild;
+        };
+        const QImage amOrt = gemalt(false);
+        EXPECT_EQ(gemalt(true), amOrt);
+        // the section was drawn at all
+        QImage nurGrund(amOrt.size(), amOrt.format());
+        nurGrund.setDevicePixelRatio(f.dpr);
+        nurGrund.fill(QColor::fromRgba(grund));
+        EXPECT_NE(amOrt, nurGrund);
+    }
+}

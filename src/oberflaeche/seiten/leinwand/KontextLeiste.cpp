@@ -133,17 +133,23 @@ KontextLeiste::KontextLeiste(const ProjektListeNotifier &projekte,
 
 void KontextLeiste::aktualisieren()
 {
-    // later, not at once: a pick from a menu rebuilds the bar while that menu still runs
-    m_reihe->leeren();
     const ProjektModel *projekt = projekte::findeProjekt(m_projekte.liste(), m_projektId);
-    if (!projekt)
+    if (!projekt) {
+        m_gezeigt.reset();
+        // later, not at once: a pick from a menu rebuilds the bar while that menu still runs
+        m_reihe->leeren();
         return;
+    }
     projektseiten::KontextAuswahl auswahl {m_grundstueckId, m_gebaeudeId, m_etageId, {}};
     if (m_n && m_etageId == m_offen.etageId)
         auswahl.raumId = m_n->zustand().einzelraumId;
-    const QList<projektseiten::KontextElement> elemente =
+    QList<projektseiten::KontextElement> elemente =
         projektseiten::kontextElemente(*projekt, auswahl);
     const QColor sekundaer = AppDesign::textSekundaer(this);
+    if (m_gezeigt && m_gezeigt->first == elemente && m_gezeigt->second == sekundaer.rgba())
+        return;
+    m_reihe->leeren();
+    m_gezeigt = std::pair {elemente, sekundaer.rgba()};
     for (const projektseiten::KontextElement &el : elemente) {
         if (el.stufe != KontextStufe::grundstueck)
             m_reihe->fuegeHinzu(symbol::label(u"chevron_right"_s, sekundaer, 18, this));

@@ -1,13 +1,17 @@
 #pragma once
 
+#include "logik/projektseiten/KontextWahl.h"
 #include "provider/projekte/ProjektBaum.h"
 
+#include <QColor>
+#include <QList>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 class ProjektListeNotifier;
 class ZeichenZustandNotifier;
@@ -55,4 +59,7 @@ private:
     std::optional<QString> m_etageId;
     // on a narrow window the items keep only their symbols, their names in the tooltips
     design::AktionsReihe *m_reihe;
+    // what the bar shows and in which secondary colour: a change of the project elsewhere
+    // leaves the same chain, and its chips are kept
+    std::optional<std::pair<QList<projektseiten::KontextElement>, QRgb>> m_gezeigt;
 };

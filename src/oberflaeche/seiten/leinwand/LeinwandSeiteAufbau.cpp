@@ -268,13 +268,16 @@ QHBoxLayout *LeinwandSeite::planZeileBauen(ZeichenZustandNotifier &notifier,
     leinwandkuerzel::einrichten(this, m_leinwand);
     auto *mitte = new QHBoxLayout;
     mitte->setContentsMargins(0, 0, 0, 0);
+    // each bar is built inside its column, so it is styled once
+    auto *schieneLinks = new LeistenSchiene(LeistenSchiene::Seite::links, rahmen);
     m_werkzeugLeiste = new ZeichenWerkzeugLeiste(
-        notifier, [this] { return dachInfo(); }, werkzeugHost(), rahmen);
-    auto *schieneLinks = new LeistenSchiene(m_werkzeugLeiste, LeistenSchiene::Seite::links, rahmen);
+        notifier, [this] { return dachInfo(); }, werkzeugHost(), schieneLinks);
+    schieneLinks->nimm(m_werkzeugLeiste);
     mitte->addWidget(schieneLinks);
     mitte->addWidget(m_leinwand, 1);
     // the layer bar on the plan's right edge, in a column of its own: over the plan it would
     // take presses meant for the plan
+    auto *schieneRechts = new LeistenSchiene(LeistenSchiene::Seite::rechts, rahmen);
     m_ebenenLeiste =
         new ZeichenEbenenLeiste(notifier,
                                 {projekte,
@@ -283,8 +286,8 @@ QHBoxLayout *LeinwandSeite::planZeileBauen(ZeichenZustandNotifier &notifier,
                                  [leuchten = m_dienste.leuchten] {
                                      return leuchten ? leuchten->liste() : QList<LeuchteModel>();
                                  }},
-                                rahmen);
-    auto *schieneRechts = new LeistenSchiene(m_ebenenLeiste, LeistenSchiene::Seite::rechts, rahmen);
+                                schieneRechts);
+    schieneRechts->nimm(m_ebenenLeiste);
     mitte->addWidget(schieneRechts);
     // on a narrow window both bars slide away and come back with the plan's edge handles
     m_leisten = new LeistenUmschalter(*schieneLinks, *schieneRechts, *m_leinwand, *this);

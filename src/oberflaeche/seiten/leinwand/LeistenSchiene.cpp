@@ -19,21 +19,34 @@ constexpr int griffOben = 96;
 } // namespace
 
 LeistenSchiene::LeistenSchiene(QWidget *leiste, Seite seite, QWidget *parent)
+    : LeistenSchiene(seite, parent)
+{
+    nimm(leiste);
+}
+
+LeistenSchiene::LeistenSchiene(Seite seite, QWidget *parent)
     : QWidget(parent)
-    , m_leiste(leiste)
     , m_seite(seite)
 {
     setObjectName(seite == Seite::links ? u"leistenSchieneLinks"_s : u"leistenSchieneRechts"_s);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
-    leiste->setParent(this);
-    // the bar sets its own width (the toolbar's changes with the mode); the column follows
-    leiste->installEventFilter(this);
     m_fahrt.setDuration(fahrtMs);
     m_fahrt.setEasingCurve(QEasingCurve::OutCubic);
     connect(&m_fahrt, &QVariantAnimation::valueChanged, this, [this](const QVariant &wert) {
         m_anteil = wert.toDouble();
         anordnen();
     });
+}
+
+void LeistenSchiene::nimm(QWidget *leiste)
+{
+    if (m_leiste)
+        m_leiste->removeEventFilter(this);
+    m_leiste = leiste;
+    if (leiste->parentWidget() != this)
+        leiste->setParent(this);
+    // the bar sets its own width (the toolbar's changes with the mode); the column follows
+    leiste->installEventFilter(this);
     anordnen();
 }
 
@@ -82,7 +95,16 @@ void LeistenSchiene::anordnen()
     // the hidden part lies beyond the page's edge
     const int x = m_seite == Seite::links ? sichtbar - voll : 0;
     m_leiste->setGeometry(x, 0, voll, height());
-    m_leiste->setVisible(sichtbar > 0);
+    // A bar never hidden shows with its column: shown by hand before the page is, it would be
+    // laid out for the column's first size and again for its real one.
+    const bool verborgen =
+        m_leiste->isHidden() && m_leiste->testAttribute(Qt::WA_WState_ExplicitShowHide);
+    if (sichtbar == 0) {
+        if (!verborgen)
+            m_leiste->hide();
+    } else if (verborgen || (isVisible() && !m_leiste->isVisible())) {
+        m_leiste->show();
+    }
 }
 
 LeistenUmschalter::LeistenUmschalter(LeistenSchiene &links,

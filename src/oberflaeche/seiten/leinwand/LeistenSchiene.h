@@ -14,6 +14,11 @@ public:
     enum class Seite { links, rechts };
 
     LeistenSchiene(QWidget *leiste, Seite seite, QWidget *parent);
+    // A column still empty: a bar built inside it from the start (see `nimm`) is not styled a
+    // second time for a new parent.
+    LeistenSchiene(Seite seite, QWidget *parent);
+    // Takes the bar the column holds.
+    void nimm(QWidget *leiste);
 
     // Slides the bar in or out over 220 ms; `sofort` puts it there at once.
     void setzeAusgefahren(bool ausgefahren, bool sofort = false);

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QColor>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -16,7 +17,9 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
+#include <QVariant>
 
 #include <algorithm>
 
@@ -131,6 +134,23 @@ QFrame *linie(QWidget *parent)
     t->setFixedHeight(1);
     t->setStyleSheet(u"background: rgba(255, 255, 255, 31); border: none;"_s);
     return t;
+}
+
+// A button's symbol and look as the state asks for them. Set again, an icon lays the bar out
+// anew and a style sheet polishes the button anew, even when they are the same as before: the
+// state changes with every step on the plan, so each is set only when it differs.
+void ebenenKnopfZeigen(
+    QToolButton *k, const QString &name, const QColor &farbe, int groesse, const QString &stil)
+{
+    const QString schluessel =
+        name + u'|' + QString::number(farbe.rgba(), 16) + u'|' + QString::number(groesse);
+    if (k->property("symbolSchluessel").toString() != schluessel) {
+        k->setIcon(symbol::icon(name, farbe, groesse));
+        k->setProperty("symbolSchluessel", schluessel);
+    }
+    k->setIconSize({groesse, groesse});
+    if (k->styleSheet() != stil)
+        k->setStyleSheet(stil);
 }
 
 } // namespace
@@ -319,31 +339,29 @@ void ZeichenEbenenLeiste::zeigen()
 {
     const ZeichenZustand &z = m_n.zustand();
     const bool ebenenOffen = !m_ebenenFlyout.isNull();
-    m_ebenenKnopf->setIcon(
-        symbol::icon(u"layers"_s, QColor::fromRgba(ebenenOffen ? cyan : grau), 18));
-    m_ebenenKnopf->setIconSize({18, 18});
-    m_ebenenKnopf->setStyleSheet(
-        u"QToolButton { border: none; border-radius: 6px; background: %1; }"_s.arg(
-            ebenenOffen ? rgba(cyan, 0.18) : rgba(0xFFFFFFFF, 0.06)));
+    ebenenKnopfZeigen(m_ebenenKnopf,
+                      u"layers"_s,
+                      QColor::fromRgba(ebenenOffen ? cyan : grau),
+                      18,
+                      u"QToolButton { border: none; border-radius: 6px; background: %1; }"_s.arg(
+                          ebenenOffen ? rgba(cyan, 0.18) : rgba(0xFFFFFFFF, 0.06)));
 
     const bool labels = z.bezeichnungenSichtbar || z.zonenLabels || z.leuchtenLabels;
-    m_labelKnopf->setIcon(symbol::icon(
-        labels ? u"label"_s : u"label_off"_s, mit(0xFFFFFFFF, labels ? 0.7 : 0.3), 18));
-    m_labelKnopf->setIconSize({18, 18});
-    m_labelKnopf->setStyleSheet(
-        u"QToolButton { border: none; border-radius: 8px; background: %1; }"_s.arg(
-            labels ? rgba(0xFFFFFFFF, 0.08) : u"transparent"_s));
+    ebenenKnopfZeigen(m_labelKnopf,
+                      labels ? u"label"_s : u"label_off"_s,
+                      mit(0xFFFFFFFF, labels ? 0.7 : 0.3),
+                      18,
+                      u"QToolButton { border: none; border-radius: 8px; background: %1; }"_s.arg(
+                          labels ? rgba(0xFFFFFFFF, 0.08) : u"transparent"_s));
 
     const bool snap = z.snapEingeschaltet;
-    const int snapIcon = m_kompakt ? 14 : 16;
-    m_snap->setIcon(symbol::icon(snap ? u"grid_on"_s : u"grid_off"_s,
-                                 snap ? QColor::fromRgba(cyan) : mit(grau, 0.3),
-                                 snapIcon));
-    m_snap->setIconSize({snapIcon, snapIcon});
     m_snap->setToolTip(snap ? u"Snap deaktivieren"_s : u"Snap aktivieren"_s);
-    m_snap->setStyleSheet(
-        u"QToolButton { border: none; border-radius: 6px; background: %1; }"_s.arg(
-            snap ? rgba(cyan, 0.15) : u"transparent"_s));
+    ebenenKnopfZeigen(m_snap,
+                      snap ? u"grid_on"_s : u"grid_off"_s,
+                      snap ? QColor::fromRgba(cyan) : mit(grau, 0.3),
+                      m_kompakt ? 14 : 16,
+                      u"QToolButton { border: none; border-radius: 6px; background: %1; }"_s.arg(
+                          snap ? rgba(cyan, 0.15) : u"transparent"_s));
 
     // an open flyout follows the state after the frame, so a row's own press has ended
     if (m_ebenenFlyout)

@@ -761,14 +761,17 @@ void ZeichenLeinwand::paintEvent(QPaintEvent *)
 {
     piktogrammeAnfordern();
     QPainter p(this);
-    p.fillRect(rect(), QColor::fromRgba(leinwandGrund));
     p.setRenderHint(QPainter::Antialiasing);
     if (m_sicht != LeinwandSicht::dreiD)
         moebelModelleAnfragen();
+    if (m_sicht != LeinwandSicht::draufsicht && m_sicht != LeinwandSicht::dreiD) {
+        // the section fills its own ground
+        m_schnittMaler.paintAufGrund(p, schnittEingabe(), size(), leinwandGrund);
+        return;
+    }
+    p.fillRect(rect(), QColor::fromRgba(leinwandGrund));
     if (m_sicht == LeinwandSicht::draufsicht)
         m_planMaler.paint(p, planEingabe(), size());
-    else if (m_sicht == LeinwandSicht::dreiD)
-        m_dreiD->paint(p);
     else
-        m_schnittMaler.paint(p, schnittEingabe(), size());
+        m_dreiD->paint(p);
 }

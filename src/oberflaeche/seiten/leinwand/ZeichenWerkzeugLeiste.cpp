@@ -6,11 +6,13 @@
 #include "provider/zeichnen/ZeichenZustandNotifier.h"
 
 #include <QApplication>
+#include <QColor>
 #include <QEvent>
 #include <QFont>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -20,6 +22,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QVariant>
 #include <QWindow>
 
 using namespace Qt::StringLiterals;
@@ -45,15 +48,22 @@ QString farbeCss(QRgb argb, double anteil = 1)
 
 // The label's pixel size: the toolbar's size, smaller for a word that would not fit the button
 // ("Architektur", "Brandschutz"), so no label loses its middle.
+// Measured once per label, width and font: every change of state shows each button again.
 int schriftFuer(const TasteModell &t, int knopf)
 {
     int groesse = t.art == TastenArt::unterTyp ? 9 : 10;
     QFont schrift = QApplication::font();
+    static QHash<QString, int> gemessen;
+    const QString schluessel = schrift.key() + u'|' + QString::number(groesse) + u'|'
+        + QString::number(knopf) + u'|' + t.label;
+    if (const auto it = gemessen.constFind(schluessel); it != gemessen.cend())
+        return *it;
     for (; groesse > 7; --groesse) {
         schrift.setPixelSize(groesse);
         if (QFontMetrics(schrift).horizontalAdvance(t.label) <= knopf - 4)
             break;
     }
+    gemessen.insert(schluessel, groesse);
     return groesse;
 }
 
@@ -230,7 +240,14 @@ void ZeichenWerkzeugLeiste::zeigeTaste(QToolButton *k, const TasteModell &t)
     QColor c = QColor::fromRgba(farbe);
     if (!t.aktiviert())
         c.setAlphaF(0.3);
-    k->setIcon(symbol::icon(t.icon, c, icon));
+    // a new icon lays the bar out again and measures every button's text anew, even when it
+    // looks the same as the old one: it is set only when its symbol, colour or size changes
+    const QString symbolSchluessel =
+        t.icon + u'|' + QString::number(c.rgba(), 16) + u'|' + QString::number(icon);
+    if (k->property("symbolSchluessel").toString() != symbolSchluessel) {
+        k->setIcon(symbol::icon(t.icon, c, icon));
+        k->setProperty("symbolSchluessel", symbolSchluessel);
+    }
     k->setIconSize(QSize(icon, icon));
     k->setEnabled(t.aktiviert());
     // a style sheet set again polishes the button again, even when it reads the same

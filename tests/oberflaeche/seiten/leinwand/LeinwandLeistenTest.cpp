@@ -260,6 +260,7 @@ TEST(LeinwandSeite, KontextLeisteUndSteuerung)
     EXPECT_FALSE(s->kompass()->isHidden());
 
     // turning the compass stores nothing until it is let go, then once
+    QPointer<QPushButton> etageVorDemSpeichern = k->findChild<QPushButton *>(u"kontextEtage"_s);
     KompassKnopf *kompass = s->kompass();
     const QPoint mitte(kompass->width() / 2, kompass->height() / 2);
     QTest::mousePress(kompass, Qt::LeftButton, {}, mitte + QPoint(10, 0));
@@ -273,6 +274,12 @@ TEST(LeinwandSeite, KontextLeisteUndSteuerung)
         return e ? e->nordwinkelGrad : -1.0;
     };
     cloudtest::warteBis([&] { return gespeichert() == 180.0; });
+    // a stored change that leaves the chain as it was keeps its chips: a press aimed at one
+    // does not meet one being replaced
+    u.liste().schreibenAbwarten();
+    warteEreignisse();
+    EXPECT_TRUE(etageVorDemSpeichern);
+    EXPECT_EQ(k->findChild<QPushButton *>(u"kontextEtage"_s), etageVorDemSpeichern.data());
 
     // choosing a floor moves the drawing there, with no undo step reaching back
     etage = k->findChild<QPushButton *>(u"kontextEtage"_s);
