@@ -1,3 +1,4 @@
+#include "hilfen/GeladeneObjekte.h"
 #include "kern/Log.h"
 #include "logik/austausch/QtPdfModul.h"
 #include "logik/pdf/QpdfModul.h"
@@ -8,37 +9,12 @@
 #include <QFile>
 #include <QStringList>
 
-#include <dlfcn.h>
 #include <functional>
 #include <gtest/gtest.h>
-#include <link.h>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// The objects of the process in the order they were loaded: those the program needs at its
-// start first, then whatever was opened later, each after the object that asked for it.
-QStringList programmmoduleGeladen()
-{
-    QStringList namen;
-    void *programm = dlopen(nullptr, RTLD_NOW);
-    link_map *karte = nullptr;
-    if (programm && dlinfo(programm, RTLD_DI_LINKMAP, &karte) == 0)
-        for (; karte; karte = karte->l_next)
-            namen << QFile::decodeName(karte->l_name);
-    if (programm)
-        dlclose(programm);
-    return namen;
-}
-
-qsizetype programmmoduleStelle(const QStringList &namen, const QString &anfang)
-{
-    for (qsizetype i = 0; i < namen.size(); ++i)
-        if (namen[i].section(u'/', -1).startsWith(anfang))
-            return i;
-    return -1;
-}
 
 struct ProgrammModul
 {
@@ -70,9 +46,9 @@ TEST(ProgrammModule, LiegenBeimProgrammUndBringenIhreBibliothekErstMit)
     const auto module = programmmoduleAlle();
     for (const auto &m : module) {
         SCOPED_TRACE(m.datei.toStdString());
-        const QStringList vorher = programmmoduleGeladen();
-        const qsizetype bibliothekVorher = programmmoduleStelle(vorher, m.bibliothek);
-        const qsizetype modulVorher = programmmoduleStelle(vorher, m.datei);
+        const QStringList vorher = geladen::objekte();
+        const qsizetype bibliothekVorher = geladen::stelle(vorher, m.bibliothek);
+        const qsizetype modulVorher = geladen::stelle(vorher, m.datei);
         // An earlier case of this process may have opened the module already; the library
         // ahead of it came with the program's start.
         EXPECT_TRUE(bibliothekVorher < 0 || (modulVorher >= 0 && bibliothekVorher > modulVorher))
@@ -82,10 +58,9 @@ TEST(ProgrammModule, LiegenBeimProgrammUndBringenIhreBibliothekErstMit)
         const void *tabelle = m.lade(modullader::daneben(m.datei));
         ASSERT_TRUE(tabelle) << qPrintable(log.zeilen().join(u'\n'));
         EXPECT_EQ(m.lade(modullader::daneben(m.datei)), tabelle) << "a second load finds it again";
-        const QStringList nachher = programmmoduleGeladen();
-        EXPECT_GE(programmmoduleStelle(nachher, m.datei), 0);
-        EXPECT_GT(programmmoduleStelle(nachher, m.bibliothek),
-                  programmmoduleStelle(nachher, m.datei));
+        const QStringList nachher = geladen::objekte();
+        EXPECT_GE(geladen::stelle(nachher, m.datei), 0);
+        EXPECT_GT(geladen::stelle(nachher, m.bibliothek), geladen::stelle(nachher, m.datei));
     }
     // Each loader takes its own module only: a table read as another's would be called with
     // the wrong functions. (All are open now, so refusing one unloads nothing.)

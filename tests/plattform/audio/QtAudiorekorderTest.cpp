@@ -1,5 +1,6 @@
 #include "plattform/audio/QtAudiorekorder.h"
 
+#include "hilfen/GeladeneObjekte.h"
 #include "hilfen/TestHilfen.h"
 #include "kern/Log.h"
 #include "plattform/TestUhr.h"
@@ -10,46 +11,19 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-#include <dlfcn.h>
 #include <gtest/gtest.h>
-#include <link.h>
 
 using namespace Qt::StringLiterals;
 
 // No case records: they hold with or without a microphone.
 
-namespace {
-// The objects of the process in the order they were loaded: those the program needs at its
-// start first, then whatever was opened later, each after the object that asked for it.
-QStringList qtaudiorekordertestGeladen()
-{
-    QStringList namen;
-    void *programm = dlopen(nullptr, RTLD_NOW);
-    link_map *karte = nullptr;
-    if (programm && dlinfo(programm, RTLD_DI_LINKMAP, &karte) == 0)
-        for (; karte; karte = karte->l_next)
-            namen << QFile::decodeName(karte->l_name);
-    if (programm)
-        dlclose(programm);
-    return namen;
-}
-
-qsizetype qtaudiorekordertestStelle(const QStringList &namen, const QString &anfang)
-{
-    for (qsizetype i = 0; i < namen.size(); ++i)
-        if (namen[i].section(u'/', -1).startsWith(anfang))
-            return i;
-    return -1;
-}
-} // namespace
-
 TEST(AudioModul, LiegtBeimProgrammUndBringtErstDieMedienbibliotheken)
 {
     const QString medien = u"libQt6Multimedia.so"_s;
     const QString modul = QString::fromUtf16(audio::modulDatei);
-    const QStringList vorher = qtaudiorekordertestGeladen();
-    const qsizetype medienVorher = qtaudiorekordertestStelle(vorher, medien);
-    const qsizetype modulVorher = qtaudiorekordertestStelle(vorher, modul);
+    const QStringList vorher = geladen::objekte();
+    const qsizetype medienVorher = geladen::stelle(vorher, medien);
+    const qsizetype modulVorher = geladen::stelle(vorher, modul);
     // An earlier case of this process may have opened the module already; Qt Multimedia ahead
     // of it came with the program's start.
     EXPECT_TRUE(medienVorher < 0 || (modulVorher >= 0 && medienVorher > modulVorher))
@@ -60,10 +34,9 @@ TEST(AudioModul, LiegtBeimProgrammUndBringtErstDieMedienbibliotheken)
     ASSERT_TRUE(m) << qPrintable(log.zeilen().join(u'\n'));
     EXPECT_EQ(m->version, audio::modulVersion);
     EXPECT_EQ(audio::ladeModul(audio::modulPfad()), m) << "a second load finds the same module";
-    const QStringList nachher = qtaudiorekordertestGeladen();
-    EXPECT_GT(qtaudiorekordertestStelle(nachher, medien),
-              qtaudiorekordertestStelle(nachher, modul));
-    EXPECT_GE(qtaudiorekordertestStelle(nachher, modul), 0);
+    const QStringList nachher = geladen::objekte();
+    EXPECT_GT(geladen::stelle(nachher, medien), geladen::stelle(nachher, modul));
+    EXPECT_GE(geladen::stelle(nachher, modul), 0);
 }
 
 TEST(QtAudiorekorder, OhnePassendesModulStartetNichtUndSagtWarum)
@@ -84,8 +57,7 @@ TEST(QtAudiorekorder, OhnePassendesModulStartetNichtUndSagtWarum)
         {QString::fromUtf16(audio::modulDatei),
          u"[Audio] Audiomodul nicht geladen: kein absoluter Pfad: quorvane_audio.so"_s},
         // A library that is no audio module.
-        {qtaudiorekordertestGeladen().value(
-             qtaudiorekordertestStelle(qtaudiorekordertestGeladen(), u"libQt6Core.so"_s)),
+        {geladen::objekte().value(geladen::stelle(geladen::objekte(), u"libQt6Core.so"_s)),
          u"[Audio] Audiomodul passt nicht zu diesem Programm: "_s},
     };
     for (const auto &f : faelle) {
