@@ -218,6 +218,111 @@ auto BereichsStore<T>::speichereNurLokal(const QString &id, Aenderung aenderung)
 }
 
 template <typename T>
+auto BereichsStore<T>::aendereAlle(QStringList ids,
+                                   StapelAenderung aenderung,
+                                   std::function<bool(const T &)> nurLokal,
+                                   std::function<void(const QList<T> &)> danach) -> QFuture<void>
+{
+    auto fertig = std::make_shared<fortsetzung::GehaltenesVersprechen<void>>();
+    QFuture<void> ergebnis = fertig->versprechen.future();
+    (void)m_schlange.einreihen([this,
+                                ids = std::move(ids),
+                                aenderung = std::move(aenderung),
+                                nurLokal = std::move(nurLokal),
+                                danach = std::move(danach),
+                                fertig]() mutable {
+        const auto beenden = [fertig](std::exception_ptr fehler) {
+            if (fehler)
+                fertig->versprechen.setException(fehler);
+            fertig->gehalten = true;
+            fertig->versprechen.finish();
+        };
+        if (ids.isEmpty()) {
+            beenden(nullptr);
+            return;
+        }
+        // Reading, changing and writing thousands of records would hold the UI thread for
+        // seconds; the worker does it under the file's write lock while the queue waits, so
+        // the records it reads are the ones it replaces.
+        m_schlange.halte();
+        auto arbeit = QtConcurrent::run([art = m_art,
+                                         codec = m_codec,
+                                         pfad = datenbank().pfad(),
+                                         ids = std::move(ids),
+                                         aenderung = std::move(aenderung),
+                                         nurLokal = std::move(nurLokal),
+                                         n = nutzer(),
+                                         jetzt = jetzt()] {
+            StapelSchreiben s;
+            try {
+                const auto db = Datenbank::oeffne(pfad, art.schema);
+                const QString lies =
+                    QStringLiteral("SELECT * FROM %1 WHERE id = ?").arg(art.tabelle.tabelle);
+                QList<T> geschrieben;
+                QList<T> zuSenden;
+                db->gesperrteTransaktion([&] {
+                    QList<T> alt;
+                    alt.reserve(ids.size());
+                    for (const QString &id : std::as_const(ids))
+                        if (const auto z = db->eine(lies, {id}))
+                            alt.append(codec.ausZeile(*z));
+                    QList<T> neu = alt;
+                    aenderung(*db, neu);
+                    for (qsizetype i = 0; i < neu.size() && i < alt.size(); ++i) {
+                        T &satz = neu[i];
+                        if (satz == alt.at(i))
+                            continue;
+                        const bool lokal = nurLokal && nurLokal(satz);
+                        if (!lokal)
+                            satz.*(art.geaendertAm) = jetzt;
+                        if (art.eindeutig
+                            && bereich::belegtVon(
+                                *db, art.tabelle, satz.*(art.eindeutig), satz.*(art.id)))
+                            throw Fehler(QStringLiteral("Der Wert ") + satz.*(art.eindeutig)
+                                         + QStringLiteral(" ist bereits vergeben."));
+                        bereich::schreibe(*db, art.tabelle, codec.zeile(satz));
+                        geschrieben.append(satz);
+                        if (!lokal)
+                            zuSenden.append(satz);
+                    }
+                });
+                s.cloud = cloudStapel(art, codec, zuSenden, n);
+                for (const T &satz : std::as_const(geschrieben))
+                    s.ids.insert(satz.*(art.id));
+                if (art.vor)
+                    std::stable_sort(geschrieben.begin(), geschrieben.end(), art.vor);
+                s.sortiert = std::move(geschrieben);
+            } catch (const std::exception &e) {
+                s.fehler = fehlerText(e);
+            }
+            return s;
+        });
+        (void)fortsetzung::wennFertig(
+            arbeit, this, [this, danach, beenden](QFuture<StapelSchreiben> f) {
+                StapelSchreiben s = f.takeResult();
+                if (s.fehler) {
+                    m_schlange.gibFrei();
+                    beenden(std::make_exception_ptr(Fehler(*s.fehler)));
+                    return;
+                }
+                const QList<T> geschrieben = s.sortiert;
+                setzeAlleInListe(std::move(s.sortiert), s.ids);
+                sendeCloudStapel(s.cloud);
+                std::exception_ptr fehler;
+                try {
+                    if (danach && !geschrieben.isEmpty())
+                        danach(geschrieben);
+                } catch (...) {
+                    fehler = std::current_exception();
+                }
+                m_schlange.gibFrei();
+                beenden(fehler);
+            });
+    });
+    return ergebnis;
+}
+
+template <typename T>
 auto BereichsStore<T>::entferne(const QString &id,
                                 std::function<void(const T &)> pruefe,
                                 const QString &nichtGefunden) -> QFuture<void>

@@ -1,6 +1,7 @@
 #include "provider/kunden/BesprechungsInhalte.h"
 
 #include "kern/Fehler.h"
+#include "kern/Id.h"
 #include "kern/Log.h"
 #include "logik/kunden/Besprechungen.h"
 #include "models/kunden/KundeModel.h"
@@ -10,11 +11,13 @@
 #include "plattform/cloud/Dokumente.h"
 #include "plattform/cloud/Sammlungen.h"
 
+#include <QList>
 #include <QPointer>
 #include <QPromise>
 #include <QSet>
 
 #include <memory>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -49,6 +52,21 @@ QHash<QString, json::Json> inhalteAus(const QList<QVariantMap> &zeilen)
     return aus;
 }
 
+QString inhaltSchreibenSql()
+{
+    return u"INSERT OR REPLACE INTO besprechungs_inhalte (id, kundeId, stand, daten, hochgeladen) "
+           "VALUES (?, ?, ?, ?, ?)"_s;
+}
+
+QVariantList inhaltZeile(const QString &kundeId, const json::Json &inhalt, bool gesendet)
+{
+    return {inhaltText(inhalt, "id"),
+            kundeId,
+            inhaltText(inhalt, "stand"),
+            QString::fromUtf8(json::schreibe(inhalt)),
+            gesendet ? 1 : 0};
+}
+
 } // namespace
 
 BesprechungsInhalte::BesprechungsInhalte(Datenbank &datenbank,
@@ -63,14 +81,32 @@ BesprechungsInhalte::BesprechungsInhalte(Datenbank &datenbank,
 
 void BesprechungsInhalte::schreibe(const QString &kundeId, const json::Json &inhalt, bool gesendet)
 {
-    m_datenbank.ausfuehren(
-        u"INSERT OR REPLACE INTO besprechungs_inhalte (id, kundeId, stand, daten, hochgeladen) "
-        "VALUES (?, ?, ?, ?, ?)"_s,
-        {inhaltText(inhalt, "id"),
-         kundeId,
-         inhaltText(inhalt, "stand"),
-         QString::fromUtf8(json::schreibe(inhalt)),
-         gesendet ? 1 : 0});
+    m_datenbank.ausfuehren(inhaltSchreibenSql(), inhaltZeile(kundeId, inhalt, gesendet));
+}
+
+void BesprechungsInhalte::schreibeAlle(Datenbank &db,
+                                       const QList<std::pair<QString, json::Json>> &inhalte)
+{
+    if (inhalte.isEmpty())
+        return;
+    QList<QVariantList> zeilen;
+    zeilen.reserve(inhalte.size());
+    for (const auto &[kundeId, inhalt] : inhalte)
+        zeilen.append(inhaltZeile(kundeId, inhalt, false));
+    db.stapel(inhaltSchreibenSql(), zeilen);
+}
+
+QList<json::Json> BesprechungsInhalte::lagereAus(KundeModel &kunde)
+{
+    QList<json::Json> aus;
+    for (json::Json &n : kunde.besprechungsNotizen) {
+        if (!besprechungen::hatInhalt(n))
+            continue;
+        besprechungen::NotizTeile t = besprechungen::teile(n, ids::uuid());
+        aus.append(std::move(*t.inhalt));
+        n = std::move(t.kopf);
+    }
+    return aus;
 }
 
 void BesprechungsInhalte::sende(const QString &kundeId, const json::Json &inhalt)
