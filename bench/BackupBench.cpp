@@ -1,6 +1,7 @@
 #include "BeispielProjekte.h"
 #include "BenchMessung.h"
 #include "kern/json/Schema.h"
+#include "logik/kunden/Besprechungen.h"
 #include "models/kunden/AnsprechpartnerModel.h"
 #include "models/kunden/KundeModel.h"
 #include "plattform/Einstellungen.h"
@@ -276,6 +277,10 @@ void BM_BackupWiederherstellen(benchmark::State &state)
         const BackupStockung s;
         QFuture<WiederherstellErgebnis> f = geraet->kontext->backup().wiederherstellen(inhalt);
         backupSchlafendWarten(f);
+        // The meeting bodies are moved beside their records in the customers' queue after the
+        // hand-over: the restore is over for the user once that is done.
+        KundenListeNotifier &kundenListe = geraet->kontext->kunden().liste();
+        backupSchlafendWarten(kundenListe.store().inReihe([] {}));
         stockung = std::max(stockung, s.laengsteMs());
         cpu += benchmessung::cpuNs() - cpuVorher;
         const WiederherstellErgebnis e = f.result();
@@ -285,6 +290,12 @@ void BM_BackupWiederherstellen(benchmark::State &state)
             state.SkipWithError(e.fehler.value_or(u"unvollständig"_s).toStdString().c_str());
             return;
         }
+        for (const KundeModel &k : kundenListe.liste())
+            for (const json::Json &n : k.besprechungsNotizen)
+                if (besprechungen::hatInhalt(n)) {
+                    state.SkipWithError("Besprechungsinhalt im Datensatz geblieben");
+                    return;
+                }
         state.counters["Projekte"] = e.projekte;
         state.counters["Kunden"] = e.anzahl(u"kunden"_s);
         geraet.reset();

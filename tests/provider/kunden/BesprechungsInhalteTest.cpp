@@ -139,6 +139,8 @@ TEST(BesprechungsInhalte, AlteDateiMitBesprechungZiehtUm)
         EXPECT_EQ(u.db->version(), kundendb::version);
         ASSERT_TRUE(cloudtest::warteBisHoechstens(
             [&] { return !u.zeilenText(u"k-alt"_s).contains(u"segmente"_s); }));
+        // the file is written in a worker; the list takes the heads in the step that follows
+        cloudtest::warte(u.liste.store().inReihe([] {}));
         const QList<json::Json> voll = u.liste.besprechungsNotizen(u"k-alt"_s);
         ASSERT_EQ(voll.size(), 1);
         // every key and value as it was (the body's keys come after the head's)
