@@ -134,6 +134,52 @@ void BesprechungsInhalte::sende(const QString &kundeId, const json::Json &inhalt
         });
 }
 
+BesprechungsInhalte::Versand
+BesprechungsInhalte::versand(const QList<std::pair<QString, json::Json>> &inhalte)
+{
+    // A batch of hour-long transcripts stays a few megabytes.
+    constexpr qsizetype inhalteJeStapel = 100;
+    Versand v;
+    for (qsizetype i = 0; i < inhalte.size(); ++i) {
+        if (i % inhalteJeStapel == 0) {
+            v.stapel.append(SchreibStapel());
+            v.staende.append(QList<std::pair<QString, QString>>());
+        }
+        const auto &[kundeId, inhalt] = inhalte.at(i);
+        const QString id = inhaltText(inhalt, "id");
+        json::Json daten = inhalt;
+        daten["kundeId"] = json::utf8(kundeId);
+        v.stapel.last().setze(
+            inhaltPfad(kundeId, id), cloud::mapAusJson(daten), Schreibart::ersetzen);
+        v.staende.last().append({id, inhaltText(inhalt, "stand")});
+    }
+    return v;
+}
+
+void BesprechungsInhalte::sende(const Versand &versand)
+{
+    if (m_nutzer().uid.isEmpty())
+        return;
+    Datenbank *db = &m_datenbank;
+    QPointer<BesprechungsInhalte> selbst(this);
+    for (qsizetype i = 0; i < versand.stapel.size(); ++i) {
+        QList<QVariantList> zeilen;
+        for (const auto &[id, stand] : versand.staende.at(i))
+            zeilen.append({id, stand});
+        fortsetzung::wennFertig(m_dokumente.schreibe(versand.stapel.at(i)),
+                                this,
+                                [selbst, db, zeilen] {
+                                    if (selbst)
+                                        db->stapel(u"UPDATE besprechungs_inhalte SET hochgeladen "
+                                                   "= 1 WHERE id = ? AND stand = ?"_s,
+                                                   zeilen);
+                                })
+            .onFailed([](const std::exception &e) {
+                firestoreFehlerLoggen(e, u"Besprechungsinhalt-Upload"_s, u"Stapel"_s, inhaltTag);
+            });
+    }
+}
+
 void BesprechungsInhalte::entferne(const QString &kundeId, const QString &notizId)
 {
     m_datenbank.ausfuehren(u"DELETE FROM besprechungs_inhalte WHERE id = ?"_s, {notizId});

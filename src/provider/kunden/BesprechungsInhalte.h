@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kern/json/Json.h"
+#include "plattform/cloud/SchreibStapel.h"
 #include "provider/bereich/BereichsArt.h"
 
 #include <QFuture>
@@ -43,6 +44,19 @@ public:
     // Sends the stored version to the cloud without waiting; marks it sent once the cloud has
     // it. Nothing without a signed-in user: the next sync sends it.
     void sende(const QString &kundeId, const json::Json &inhalt);
+
+    // Many bodies made ready for the cloud on any thread: the batches of their documents, and
+    // per batch the (note id, version) pairs it marks sent.
+    struct Versand
+    {
+        QList<SchreibStapel> stapel;
+        QList<QList<std::pair<QString, QString>>> staende;
+    };
+    // `inhalte`: each body with its customer's id.
+    [[nodiscard]] static Versand versand(const QList<std::pair<QString, json::Json>> &inhalte);
+    // Sends the batches as `sende` does, each batch marked sent in one transaction once the
+    // cloud has it.
+    void sende(const Versand &versand);
     void entferne(const QString &kundeId, const QString &notizId);
 
     // note id → body

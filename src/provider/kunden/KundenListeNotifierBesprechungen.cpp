@@ -124,19 +124,22 @@ void KundenListeNotifier::lagereInhalteAus()
             || k.vollzugriffUids.contains(uid);
     };
     // Filled by the worker, read once it is done: the bodies of the own records, for the cloud.
-    auto zuSenden = std::make_shared<QHash<QString, QList<json::Json>>>();
+    auto versand = std::make_shared<BesprechungsInhalte::Versand>();
     // The bodies go into the records' own transaction, ahead of them: a body that cannot be
     // stored leaves every record of the batch with its text.
-    const auto auslagern = [eigener, zuSenden](Datenbank &db, QList<KundeModel> &kunden) {
+    const auto auslagern = [eigener, versand](Datenbank &db, QList<KundeModel> &kunden) {
         QList<std::pair<QString, json::Json>> alle;
+        QList<std::pair<QString, json::Json>> eigene;
         for (KundeModel &k : kunden) {
-            const QList<json::Json> aus = BesprechungsInhalte::lagereAus(k);
-            for (const json::Json &i : aus)
+            const bool senden = eigener(k);
+            for (const json::Json &i : BesprechungsInhalte::lagereAus(k)) {
                 alle.append({k.id, i});
-            if (!aus.isEmpty() && eigener(k))
-                zuSenden->insert(k.id, aus);
+                if (senden)
+                    eigene.append({k.id, i});
+            }
         }
         BesprechungsInhalte::schreibeAlle(db, alle);
+        *versand = BesprechungsInhalte::versand(eigene);
     };
     BesprechungsInhalte *inhalte = m_inhalte.get();
     m_store
@@ -144,11 +147,7 @@ void KundenListeNotifier::lagereInhalteAus()
             std::move(betroffen),
             auslagern,
             [eigener](const KundeModel &k) { return !eigener(k); },
-            [inhalte, zuSenden](const QList<KundeModel> &geschrieben) {
-                for (const KundeModel &k : geschrieben)
-                    for (const json::Json &i : zuSenden->value(k.id))
-                        inhalte->sende(k.id, i);
-            })
+            [inhalte, versand](const QList<KundeModel> &) { inhalte->sende(*versand); })
         .onFailed([](const std::exception &e) {
             logbuch::eintrag(u"KundenSync"_s, u"✗ Besprechungsinhalte: "_s + fehlerText(e));
         });

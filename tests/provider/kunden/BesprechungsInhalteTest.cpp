@@ -248,6 +248,16 @@ TEST(BesprechungsInhalte, WiederhergestellteKundenLagernAlleInhalteAus)
         ASSERT_TRUE(cloudtest::warteBisHoechstens(
             [&] { return u.dokumente.daten(u"kunden/k27/besprechungen/n27"_s).has_value(); }));
         EXPECT_FALSE(u.dokumente.daten(u"kunden/k3/besprechungen/n3"_s));
+        // sent once the cloud holds them; another user's stays for his devices
+        EXPECT_TRUE(cloudtest::warteBisHoechstens([&] {
+            return u.db->abfrage(u"SELECT id FROM besprechungs_inhalte WHERE hochgeladen = 1"_s)
+                       .size()
+                == 9;
+        }));
+        EXPECT_EQ(u.db->eine(u"SELECT hochgeladen FROM besprechungs_inhalte WHERE id = 'n3'"_s)
+                      ->value(u"hochgeladen"_s)
+                      .toInt(),
+                  0);
         EXPECT_FALSE(u.dokumente.daten(u"kunden/k3"_s));
         // the restore sends the records as the backup holds them; the heads follow
         EXPECT_TRUE(cloudtest::warteBisHoechstens([&] {
