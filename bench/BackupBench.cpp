@@ -252,6 +252,13 @@ template <typename T> void backupSchlafendWarten(const QFuture<T> &f)
 // one change per customer on the UI thread, each a read, a write and a signal over the whole
 // list: 2,000 + 40 with 200 bodies stalled 467 ms, 10,000 + 200 with 1,000 bodies 3.3-4.9 s
 // (2.3-2.6 s of the UI thread's CPU) in one turn; five times the customers, seven times the stall.
+// The moving now waits for its end (the customers' queue drained) inside the timed restore, and is
+// one step of the store: the notes split, the bodies and heads written in one transaction in a
+// worker, one change of the list, the bodies sent in batches. Two cores of their own (13,14),
+// three to four runs each, before → after: 2,000 + 40 with 200 bodies 1.56-1.79 s → 1.09-1.23 s,
+// stall 563-761 ms → 10-18 ms; 10,000 + 200 with 1,000 bodies 9.8-11.7 s (process CPU 14.8-15.8
+// s, UI thread 2.4-2.8 s) → 5.7-5.9 s (CPU 7.9-8.3 s, UI thread 213-229 ms), stall 4.5-6.0 s
+// → 12-37 ms; without notes the same runs gave 1.0-1.2 s and 4.8-5.9 s, stall 8-25 ms.
 void BM_BackupWiederherstellen(benchmark::State &state)
 {
     const int anzahl = static_cast<int>(state.range(0));

@@ -278,6 +278,10 @@ private:
     // with their ids: merged once instead of one insertion each, in the order single
     // insertions would have given.
     void setzeAlleInListe(QList<T> sortiert, const QSet<QString> &ids);
+    // The same for stored records changed in one step: those that keep their sort key are
+    // replaced where they stand (the place a reload gives them, as their rows keep their rowid),
+    // a pass over the list instead of moving all of it.
+    void ersetzeAlleInListe(QList<T> sortiert, const QSet<QString> &ids);
 
     // A large table is read in rowid ranges on connections of their own, each range read and
     // decoded on a thread of the pool, and put into the list's order afterwards; a small one, a

@@ -306,7 +306,7 @@ auto BereichsStore<T>::aendereAlle(QStringList ids,
                     return;
                 }
                 const QList<T> geschrieben = s.sortiert;
-                setzeAlleInListe(std::move(s.sortiert), s.ids);
+                ersetzeAlleInListe(std::move(s.sortiert), s.ids);
                 sendeCloudStapel(s.cloud);
                 std::exception_ptr fehler;
                 try {
@@ -468,6 +468,41 @@ auto BereichsStore<T>::setzeAlleInListe(QList<T> sortiert, const QSet<QString> &
         m_liste.append(std::move(sortiert));
     if (m_art.vor && alt > 0)
         std::inplace_merge(m_liste.begin(), m_liste.begin() + alt, m_liste.end(), m_art.vor);
+    emit geaendert();
+}
+
+template <typename T>
+auto BereichsStore<T>::ersetzeAlleInListe(QList<T> sortiert, const QSet<QString> &ids) -> void
+{
+    QHash<QString, qsizetype> imStapel;
+    imStapel.reserve(sortiert.size());
+    for (qsizetype i = 0; i < sortiert.size(); ++i)
+        imStapel.insert(sortiert.at(i).*(m_art.id), i);
+    // (place in the list, place in the batch)
+    std::vector<std::pair<qsizetype, qsizetype>> stellen;
+    stellen.reserve(std::size_t(sortiert.size()));
+    const QList<T> &liste = m_liste;
+    for (qsizetype i = 0; i < liste.size(); ++i) {
+        const auto it = imStapel.constFind(liste.at(i).*(m_art.id));
+        if (it == imStapel.cend())
+            continue;
+        const T &alt = liste.at(i);
+        const T &neu = sortiert.at(*it);
+        if (m_art.vor && (m_art.vor(alt, neu) || m_art.vor(neu, alt))) {
+            setzeAlleInListe(std::move(sortiert), ids);
+            return;
+        }
+        stellen.emplace_back(i, *it);
+    }
+    if (qsizetype(stellen.size()) != sortiert.size()) {
+        setzeAlleInListe(std::move(sortiert), ids);
+        return;
+    }
+    if (m_laedt)
+        for (const T &satz : std::as_const(sortiert))
+            m_waehrendLaden.insert(satz.*(m_art.id), std::make_shared<T>(satz));
+    for (const auto &[inListe, inStapel] : stellen)
+        m_liste[inListe] = std::move(sortiert[inStapel]);
     emit geaendert();
 }
 

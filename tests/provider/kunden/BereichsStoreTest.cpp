@@ -371,6 +371,17 @@ TEST(BereichsStore, VieleAendernInEinemSchritt)
     EXPECT_TRUE(cloudtest::warteBisHoechstens(
         [&] { return dokumente.daten(u"kunden/N1"_s)->value(u"text"_s) == CloudWert(u"za"_s); }));
     EXPECT_FALSE(dokumente.daten(u"kunden/N2"_s));
+
+    // records that keep their place in the order are replaced where they stand
+    cloudtest::warte(g.store->aendereAlle({u"N3"_s, u"N2"_s}, [](Datenbank &, QList<Notiz> &l) {
+        for (Notiz &n : l)
+            n.vollzugriffUids = {u"U7"_s};
+    }));
+    EXPECT_EQ(signale, 2);
+    folge.clear();
+    for (const Notiz &n : g.store->liste())
+        folge << n.id + u':' + n.vollzugriffUids.value(0);
+    EXPECT_EQ(folge, (QStringList {u"N3:U7"_s, u"N1:"_s, u"N2:U7"_s}));
 }
 
 // Which offered copies count as unchanged, and so are never decoded: a living copy whose last
