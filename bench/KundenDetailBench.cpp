@@ -137,10 +137,15 @@ BENCHMARK(BM_KundeSpeichernMitBesprechungen)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-// The start on a file an earlier build wrote, `arg` more customers of the signed-in user, every tenth
-// holding an hour-long meeting inline: from the store's creation until the list is read and
+// The start on a file an earlier build wrote, `arg` more customers of the signed-in user, every
+// tenth holding an hour-long meeting inline: from the store's creation until the list is read and
 // every body lies beside its record, with its head and body in the cloud (the embedded home).
-// Goal: no stall of the UI thread over 50 ms, cost growing with the bodies.
+// Goal: no stall of the UI thread over 50 ms, cost growing with the bodies. Two cores of their own
+// (13,14): one change per customer on the UI thread took 1.16 s (UI thread 674 ms, stall 758 ms)
+// for 2,000 and 6.9 s (UI thread 4.6 s, stall 5.2 s) for 10,000; one step of the store, its
+// worker writing bodies and heads in one transaction, 1.02-1.08 s (UI thread 14-16 ms, stall
+// 9-11 ms) and 5.0-5.5 s (UI thread 56-71 ms, stall 14-33 ms). Five times the customers, five
+// times the time and CPU.
 void BM_KundenStartMitEingebettetenBesprechungen(benchmark::State &state)
 {
     const int anzahl = int(state.range(0));
