@@ -254,11 +254,12 @@ template <typename T> void backupSchlafendWarten(const QFuture<T> &f)
 // (2.3-2.6 s of the UI thread's CPU) in one turn; five times the customers, seven times the stall.
 // The moving now waits for its end (the customers' queue drained) inside the timed restore, and is
 // one step of the store: the notes split, the bodies and heads written in one transaction in a
-// worker, one change of the list, the bodies sent in batches. Two cores of their own (13,14),
-// three to four runs each, before → after: 2,000 + 40 with 200 bodies 1.56-1.79 s → 1.09-1.23 s,
-// stall 563-761 ms → 10-18 ms; 10,000 + 200 with 1,000 bodies 9.8-11.7 s (process CPU 14.8-15.8
-// s, UI thread 2.4-2.8 s) → 5.7-5.9 s (CPU 7.9-8.3 s, UI thread 213-229 ms), stall 4.5-6.0 s
-// → 12-37 ms; without notes the same runs gave 1.0-1.2 s and 4.8-5.9 s, stall 8-25 ms.
+// worker, one change of the list (records replaced where they stand), the bodies sent in batches.
+// Two cores of their own (13,14), three to four runs each, before -> after: 2,000 + 40 with 200
+// bodies 1.56-1.79 s -> 1.09-1.23 s, stall 563-761 ms -> 10-18 ms; 10,000 + 200 with 1,000 bodies
+// 9.8-11.7 s (process CPU 14.8-15.8 s, UI thread 2.4-2.8 s) -> 5.8-6.2 s (CPU 8.0-8.6 s, UI
+// thread 195-211 ms), stall 4.5-6.0 s -> 12-16 ms; without notes the same runs gave 1.0-1.2 s and
+// 5.3-6.6 s, stall 9-20 ms. Five times the data cost five times the time with notes or without.
 void BM_BackupWiederherstellen(benchmark::State &state)
 {
     const int anzahl = static_cast<int>(state.range(0));
