@@ -1,6 +1,7 @@
 #include "BeispielProjekte.h"
 #include "BenchMessung.h"
 #include "kern/json/Schema.h"
+#include "logik/kunden/Besprechungen.h"
 #include "models/kunden/AnsprechpartnerModel.h"
 #include "models/kunden/KundeModel.h"
 #include "plattform/Einstellungen.h"
@@ -251,6 +252,14 @@ template <typename T> void backupSchlafendWarten(const QFuture<T> &f)
 // one change per customer on the UI thread, each a read, a write and a signal over the whole
 // list: 2,000 + 40 with 200 bodies stalled 467 ms, 10,000 + 200 with 1,000 bodies 3.3-4.9 s
 // (2.3-2.6 s of the UI thread's CPU) in one turn; five times the customers, seven times the stall.
+// The moving now waits for its end (the customers' queue drained) inside the timed restore, and is
+// one step of the store: the notes split, the bodies and heads written in one transaction in a
+// worker, one change of the list (records replaced where they stand), the bodies sent in batches.
+// Two cores of their own (13,14), three to four runs each, before -> after: 2,000 + 40 with 200
+// bodies 1.56-1.79 s -> 1.09-1.23 s, stall 563-761 ms -> 10-18 ms; 10,000 + 200 with 1,000 bodies
+// 9.8-11.7 s (process CPU 14.8-15.8 s, UI thread 2.4-2.8 s) -> 5.8-6.2 s (CPU 8.0-8.6 s, UI
+// thread 195-211 ms), stall 4.5-6.0 s -> 12-16 ms; without notes the same runs gave 1.0-1.2 s and
+// 5.3-6.6 s, stall 9-20 ms. Five times the data cost five times the time with notes or without.
 void BM_BackupWiederherstellen(benchmark::State &state)
 {
     const int anzahl = static_cast<int>(state.range(0));
@@ -276,6 +285,10 @@ void BM_BackupWiederherstellen(benchmark::State &state)
         const BackupStockung s;
         QFuture<WiederherstellErgebnis> f = geraet->kontext->backup().wiederherstellen(inhalt);
         backupSchlafendWarten(f);
+        // The meeting bodies are moved beside their records in the customers' queue after the
+        // hand-over: the restore is over for the user once that is done.
+        KundenListeNotifier &kundenListe = geraet->kontext->kunden().liste();
+        backupSchlafendWarten(kundenListe.store().inReihe([] {}));
         stockung = std::max(stockung, s.laengsteMs());
         cpu += benchmessung::cpuNs() - cpuVorher;
         const WiederherstellErgebnis e = f.result();
@@ -285,6 +298,12 @@ void BM_BackupWiederherstellen(benchmark::State &state)
             state.SkipWithError(e.fehler.value_or(u"unvollständig"_s).toStdString().c_str());
             return;
         }
+        for (const KundeModel &k : kundenListe.liste())
+            for (const json::Json &n : k.besprechungsNotizen)
+                if (besprechungen::hatInhalt(n)) {
+                    state.SkipWithError("Besprechungsinhalt im Datensatz geblieben");
+                    return;
+                }
         state.counters["Projekte"] = e.projekte;
         state.counters["Kunden"] = e.anzahl(u"kunden"_s);
         geraet.reset();

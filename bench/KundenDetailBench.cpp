@@ -5,9 +5,12 @@
 #include "models/kunden/BesprechungsNotiz.h"
 #include "models/kunden/KundeModel.h"
 #include "plattform/Benachrichtiger.h"
+#include "plattform/Datenbank.h"
 #include "plattform/SystemUhr.h"
 #include "plattform/cloud/Anmeldung.h"
 #include "plattform/cloud/heim/CloudHeim.h"
+#include "provider/bereich/BereichsCodec.h"
+#include "provider/bereich/BereichsTabelle.h"
 #include "provider/datenpflege/DsgvoAuskunft.h"
 #include "provider/datenpflege/DsgvoExport.h"
 #include "provider/kunden/KundenDatenbank.h"
@@ -132,6 +135,79 @@ BENCHMARK(BM_KundeSpeichernMitBesprechungen)
     ->Arg(5)
     ->Arg(50)
     ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The start on a file an earlier build wrote, `arg` more customers of the signed-in user, every
+// tenth holding an hour-long meeting inline: from the store's creation until the list is read and
+// every body lies beside its record, with its head and body in the cloud (the embedded home).
+// Goal: no stall of the UI thread over 50 ms, cost growing with the bodies. Two cores of their own
+// (13,14): one change per customer on the UI thread took 1.16 s (UI thread 674 ms, stall 758 ms)
+// for 2,000 and 6.9 s (UI thread 4.6 s, stall 5.2 s) for 10,000; one step of the store, its
+// worker writing bodies and heads in one transaction, 1.02-1.08 s (UI thread 14-16 ms, stall
+// 9-11 ms) and 5.0-5.5 s (UI thread 56-71 ms, stall 14-33 ms). Five times the customers, five
+// times the time and CPU.
+void BM_KundenStartMitEingebettetenBesprechungen(benchmark::State &state)
+{
+    const int anzahl = int(state.range(0));
+    qint64 cpu = 0;
+    double stockung = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        KundenDetailWolke w(0);
+        w.liste.reset();
+        {
+            const BereichsArt<KundeModel> art = KundenListeNotifier::art();
+            const BereichsCodec<KundeModel> codec(art.tabelle.spaltenNamen());
+            const QDateTime jetzt = w.uhr.jetzt();
+            QList<QVariantList> zeilen;
+            for (int i = 0; i < anzahl; ++i) {
+                KundeModel k =
+                    KundeModel::neu(u"A-%1"_s.arg(i), u"Altfirma %1 GmbH"_s.arg(i), jetzt);
+                k.eigentuemerId = w.uid;
+                if (i % 10 == 0)
+                    k.besprechungsNotizen = {stundenNotiz(i, jetzt)};
+                zeilen << codec.zeile(k);
+            }
+            w.db->stapel(bereich::upsertSql(art.tabelle), zeilen);
+        }
+        state.ResumeTiming();
+        const qint64 vorher = benchmessung::cpuNs();
+        benchmessung::UiStockung messer;
+        w.liste = std::make_unique<KundenListeNotifier>(KundenListeNotifier::Dienste {
+            *w.db,
+            w.heim.dokumente(),
+            w.uhr,
+            w.benachrichtiger,
+            [&w] {
+                return BereichsNutzer {w.uid, {}, {}};
+            },
+            [&w] { return w.heim.anmeldung().nutzer(); },
+            [] { return std::optional<QString>(u"Bench"_s); },
+            [](Modul, Recht) {},
+        });
+        benchmessung::warte(w.liste->laden());
+        benchmessung::warte(w.liste->store().inReihe([] {}));
+        stockung = std::max(stockung, messer.laengsteMs());
+        cpu += benchmessung::cpuNs() - vorher;
+        state.PauseTiming();
+        const auto inhalte = w.db->eine(u"SELECT count(*) AS n FROM besprechungs_inhalte"_s);
+        // the 200 customers the home starts with, and the file's
+        if (w.liste->liste().size() != anzahl + 200
+            || inhalte->value(u"n"_s).toInt() != (anzahl + 9) / 10) {
+            state.SkipWithError("Besprechungsinhalte nicht ausgelagert");
+            return;
+        }
+        w.liste.reset();
+        state.ResumeTiming();
+    }
+    state.counters["cpu_ms"] = double(cpu) / 1e6 / double(state.iterations());
+    state.counters["max_stockung_ms"] = stockung;
+}
+BENCHMARK(BM_KundenStartMitEingebettetenBesprechungen)
+    ->Arg(2'000)
+    ->Arg(10'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
     ->UseRealTime();
 
 // The timeline tab's work on the UI thread once the store's lists are read (the reads are the

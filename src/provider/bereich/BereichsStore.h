@@ -131,6 +131,22 @@ public:
     // Stores without stamping and without cloud copy (a field the sync must not carry).
     QFuture<void> speichereNurLokal(const QString &id, Aenderung aenderung);
 
+    // What a change of many records does in its worker, on the records as stored: changes them
+    // in place (a record left equal is not written) and may write rows beside them through the
+    // worker's connection, inside the step's transaction and before the records.
+    using StapelAenderung = std::function<void(Datenbank &, QList<T> &)>;
+
+    // Changes many stored records in one step, one transaction and one `geaendert` (data moved
+    // out of thousands of records after a restore): `aenderung` runs in a worker on a connection
+    // of its own, on those of `ids` still stored, while the queue waits. A record `nurLokal`
+    // names changes on this device only, as with `speichereNurLokal`; the others are stamped and
+    // mirrored as with `aendere`, their cloud copies in batches. A failure writes nothing and
+    // fails the operation. `danach` gets the records written, as stored, on the store's thread.
+    QFuture<void> aendereAlle(QStringList ids,
+                              StapelAenderung aenderung,
+                              std::function<bool(const T &)> nurLokal = {},
+                              std::function<void(const QList<T> &)> danach = {});
+
     // Deletes the record; with tombstones the next sync deletes the cloud copies. `pruefe`
     // runs in the queue on the record as stored and may refuse by throwing Fehler; with it, a
     // record that is not stored fails with `nichtGefunden`.
@@ -262,6 +278,10 @@ private:
     // with their ids: merged once instead of one insertion each, in the order single
     // insertions would have given.
     void setzeAlleInListe(QList<T> sortiert, const QSet<QString> &ids);
+    // The same for stored records changed in one step: those that keep their sort key are
+    // replaced where they stand (the place a reload gives them, as their rows keep their rowid),
+    // a pass over the list instead of moving all of it.
+    void ersetzeAlleInListe(QList<T> sortiert, const QSet<QString> &ids);
 
     // A large table is read in rowid ranges on connections of their own, each range read and
     // decoded on a thread of the pool, and put into the list's order afterwards; a small one, a

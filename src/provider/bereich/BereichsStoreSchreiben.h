@@ -218,6 +218,111 @@ auto BereichsStore<T>::speichereNurLokal(const QString &id, Aenderung aenderung)
 }
 
 template <typename T>
+auto BereichsStore<T>::aendereAlle(QStringList ids,
+                                   StapelAenderung aenderung,
+                                   std::function<bool(const T &)> nurLokal,
+                                   std::function<void(const QList<T> &)> danach) -> QFuture<void>
+{
+    auto fertig = std::make_shared<fortsetzung::GehaltenesVersprechen<void>>();
+    QFuture<void> ergebnis = fertig->versprechen.future();
+    (void)m_schlange.einreihen([this,
+                                ids = std::move(ids),
+                                aenderung = std::move(aenderung),
+                                nurLokal = std::move(nurLokal),
+                                danach = std::move(danach),
+                                fertig]() mutable {
+        const auto beenden = [fertig](std::exception_ptr fehler) {
+            if (fehler)
+                fertig->versprechen.setException(fehler);
+            fertig->gehalten = true;
+            fertig->versprechen.finish();
+        };
+        if (ids.isEmpty()) {
+            beenden(nullptr);
+            return;
+        }
+        // Reading, changing and writing thousands of records would hold the UI thread for
+        // seconds; the worker does it under the file's write lock while the queue waits, so
+        // the records it reads are the ones it replaces.
+        m_schlange.halte();
+        auto arbeit = QtConcurrent::run([art = m_art,
+                                         codec = m_codec,
+                                         pfad = datenbank().pfad(),
+                                         ids = std::move(ids),
+                                         aenderung = std::move(aenderung),
+                                         nurLokal = std::move(nurLokal),
+                                         n = nutzer(),
+                                         jetzt = jetzt()] {
+            StapelSchreiben s;
+            try {
+                const auto db = Datenbank::oeffne(pfad, art.schema);
+                const QString lies =
+                    QStringLiteral("SELECT * FROM %1 WHERE id = ?").arg(art.tabelle.tabelle);
+                QList<T> geschrieben;
+                QList<T> zuSenden;
+                db->gesperrteTransaktion([&] {
+                    QList<T> alt;
+                    alt.reserve(ids.size());
+                    for (const QString &id : std::as_const(ids))
+                        if (const auto z = db->eine(lies, {id}))
+                            alt.append(codec.ausZeile(*z));
+                    QList<T> neu = alt;
+                    aenderung(*db, neu);
+                    for (qsizetype i = 0; i < neu.size() && i < alt.size(); ++i) {
+                        T &satz = neu[i];
+                        if (satz == alt.at(i))
+                            continue;
+                        const bool lokal = nurLokal && nurLokal(satz);
+                        if (!lokal)
+                            satz.*(art.geaendertAm) = jetzt;
+                        if (art.eindeutig
+                            && bereich::belegtVon(
+                                *db, art.tabelle, satz.*(art.eindeutig), satz.*(art.id)))
+                            throw Fehler(QStringLiteral("Der Wert ") + satz.*(art.eindeutig)
+                                         + QStringLiteral(" ist bereits vergeben."));
+                        bereich::schreibe(*db, art.tabelle, codec.zeile(satz));
+                        geschrieben.append(satz);
+                        if (!lokal)
+                            zuSenden.append(satz);
+                    }
+                });
+                s.cloud = cloudStapel(art, codec, zuSenden, n);
+                for (const T &satz : std::as_const(geschrieben))
+                    s.ids.insert(satz.*(art.id));
+                if (art.vor)
+                    std::stable_sort(geschrieben.begin(), geschrieben.end(), art.vor);
+                s.sortiert = std::move(geschrieben);
+            } catch (const std::exception &e) {
+                s.fehler = fehlerText(e);
+            }
+            return s;
+        });
+        (void)fortsetzung::wennFertig(
+            arbeit, this, [this, danach, beenden](QFuture<StapelSchreiben> f) {
+                StapelSchreiben s = f.takeResult();
+                if (s.fehler) {
+                    m_schlange.gibFrei();
+                    beenden(std::make_exception_ptr(Fehler(*s.fehler)));
+                    return;
+                }
+                const QList<T> geschrieben = s.sortiert;
+                ersetzeAlleInListe(std::move(s.sortiert), s.ids);
+                sendeCloudStapel(s.cloud);
+                std::exception_ptr fehler;
+                try {
+                    if (danach && !geschrieben.isEmpty())
+                        danach(geschrieben);
+                } catch (...) {
+                    fehler = std::current_exception();
+                }
+                m_schlange.gibFrei();
+                beenden(fehler);
+            });
+    });
+    return ergebnis;
+}
+
+template <typename T>
 auto BereichsStore<T>::entferne(const QString &id,
                                 std::function<void(const T &)> pruefe,
                                 const QString &nichtGefunden) -> QFuture<void>
@@ -363,6 +468,41 @@ auto BereichsStore<T>::setzeAlleInListe(QList<T> sortiert, const QSet<QString> &
         m_liste.append(std::move(sortiert));
     if (m_art.vor && alt > 0)
         std::inplace_merge(m_liste.begin(), m_liste.begin() + alt, m_liste.end(), m_art.vor);
+    emit geaendert();
+}
+
+template <typename T>
+auto BereichsStore<T>::ersetzeAlleInListe(QList<T> sortiert, const QSet<QString> &ids) -> void
+{
+    QHash<QString, qsizetype> imStapel;
+    imStapel.reserve(sortiert.size());
+    for (qsizetype i = 0; i < sortiert.size(); ++i)
+        imStapel.insert(sortiert.at(i).*(m_art.id), i);
+    // (place in the list, place in the batch)
+    std::vector<std::pair<qsizetype, qsizetype>> stellen;
+    stellen.reserve(std::size_t(sortiert.size()));
+    const QList<T> &liste = m_liste;
+    for (qsizetype i = 0; i < liste.size(); ++i) {
+        const auto it = imStapel.constFind(liste.at(i).*(m_art.id));
+        if (it == imStapel.cend())
+            continue;
+        const T &alt = liste.at(i);
+        const T &neu = sortiert.at(*it);
+        if (m_art.vor && (m_art.vor(alt, neu) || m_art.vor(neu, alt))) {
+            setzeAlleInListe(std::move(sortiert), ids);
+            return;
+        }
+        stellen.emplace_back(i, *it);
+    }
+    if (qsizetype(stellen.size()) != sortiert.size()) {
+        setzeAlleInListe(std::move(sortiert), ids);
+        return;
+    }
+    if (m_laedt)
+        for (const T &satz : std::as_const(sortiert))
+            m_waehrendLaden.insert(satz.*(m_art.id), std::make_shared<T>(satz));
+    for (const auto &[inListe, inStapel] : stellen)
+        m_liste[inListe] = std::move(sortiert[inStapel]);
     emit geaendert();
 }
 

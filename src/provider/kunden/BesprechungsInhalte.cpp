@@ -1,6 +1,7 @@
 #include "provider/kunden/BesprechungsInhalte.h"
 
 #include "kern/Fehler.h"
+#include "kern/Id.h"
 #include "kern/Log.h"
 #include "logik/kunden/Besprechungen.h"
 #include "models/kunden/KundeModel.h"
@@ -10,11 +11,13 @@
 #include "plattform/cloud/Dokumente.h"
 #include "plattform/cloud/Sammlungen.h"
 
+#include <QList>
 #include <QPointer>
 #include <QPromise>
 #include <QSet>
 
 #include <memory>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -49,6 +52,21 @@ QHash<QString, json::Json> inhalteAus(const QList<QVariantMap> &zeilen)
     return aus;
 }
 
+QString inhaltSchreibenSql()
+{
+    return u"INSERT OR REPLACE INTO besprechungs_inhalte (id, kundeId, stand, daten, hochgeladen) "
+           "VALUES (?, ?, ?, ?, ?)"_s;
+}
+
+QVariantList inhaltZeile(const QString &kundeId, const json::Json &inhalt, bool gesendet)
+{
+    return {inhaltText(inhalt, "id"),
+            kundeId,
+            inhaltText(inhalt, "stand"),
+            QString::fromUtf8(json::schreibe(inhalt)),
+            gesendet ? 1 : 0};
+}
+
 } // namespace
 
 BesprechungsInhalte::BesprechungsInhalte(Datenbank &datenbank,
@@ -63,14 +81,32 @@ BesprechungsInhalte::BesprechungsInhalte(Datenbank &datenbank,
 
 void BesprechungsInhalte::schreibe(const QString &kundeId, const json::Json &inhalt, bool gesendet)
 {
-    m_datenbank.ausfuehren(
-        u"INSERT OR REPLACE INTO besprechungs_inhalte (id, kundeId, stand, daten, hochgeladen) "
-        "VALUES (?, ?, ?, ?, ?)"_s,
-        {inhaltText(inhalt, "id"),
-         kundeId,
-         inhaltText(inhalt, "stand"),
-         QString::fromUtf8(json::schreibe(inhalt)),
-         gesendet ? 1 : 0});
+    m_datenbank.ausfuehren(inhaltSchreibenSql(), inhaltZeile(kundeId, inhalt, gesendet));
+}
+
+void BesprechungsInhalte::schreibeAlle(Datenbank &db,
+                                       const QList<std::pair<QString, json::Json>> &inhalte)
+{
+    if (inhalte.isEmpty())
+        return;
+    QList<QVariantList> zeilen;
+    zeilen.reserve(inhalte.size());
+    for (const auto &[kundeId, inhalt] : inhalte)
+        zeilen.append(inhaltZeile(kundeId, inhalt, false));
+    db.stapel(inhaltSchreibenSql(), zeilen);
+}
+
+QList<json::Json> BesprechungsInhalte::lagereAus(KundeModel &kunde)
+{
+    QList<json::Json> aus;
+    for (json::Json &n : kunde.besprechungsNotizen) {
+        if (!besprechungen::hatInhalt(n))
+            continue;
+        besprechungen::NotizTeile t = besprechungen::teile(n, ids::uuid());
+        aus.append(std::move(*t.inhalt));
+        n = std::move(t.kopf);
+    }
+    return aus;
 }
 
 void BesprechungsInhalte::sende(const QString &kundeId, const json::Json &inhalt)
@@ -96,6 +132,52 @@ void BesprechungsInhalte::sende(const QString &kundeId, const json::Json &inhalt
         .onFailed([pfad](const std::exception &e) {
             firestoreFehlerLoggen(e, u"Besprechungsinhalt-Upload"_s, pfad, inhaltTag);
         });
+}
+
+BesprechungsInhalte::Versand
+BesprechungsInhalte::versand(const QList<std::pair<QString, json::Json>> &inhalte)
+{
+    // A batch of hour-long transcripts stays a few megabytes.
+    constexpr qsizetype inhalteJeStapel = 100;
+    Versand v;
+    for (qsizetype i = 0; i < inhalte.size(); ++i) {
+        if (i % inhalteJeStapel == 0) {
+            v.stapel.append(SchreibStapel());
+            v.staende.append(QList<std::pair<QString, QString>>());
+        }
+        const auto &[kundeId, inhalt] = inhalte.at(i);
+        const QString id = inhaltText(inhalt, "id");
+        json::Json daten = inhalt;
+        daten["kundeId"] = json::utf8(kundeId);
+        v.stapel.last().setze(
+            inhaltPfad(kundeId, id), cloud::mapAusJson(daten), Schreibart::ersetzen);
+        v.staende.last().append({id, inhaltText(inhalt, "stand")});
+    }
+    return v;
+}
+
+void BesprechungsInhalte::sende(const Versand &versand)
+{
+    if (m_nutzer().uid.isEmpty())
+        return;
+    Datenbank *db = &m_datenbank;
+    QPointer<BesprechungsInhalte> selbst(this);
+    for (qsizetype i = 0; i < versand.stapel.size(); ++i) {
+        QList<QVariantList> zeilen;
+        for (const auto &[id, stand] : versand.staende.at(i))
+            zeilen.append({id, stand});
+        fortsetzung::wennFertig(m_dokumente.schreibe(versand.stapel.at(i)),
+                                this,
+                                [selbst, db, zeilen] {
+                                    if (selbst)
+                                        db->stapel(u"UPDATE besprechungs_inhalte SET hochgeladen "
+                                                   "= 1 WHERE id = ? AND stand = ?"_s,
+                                                   zeilen);
+                                })
+            .onFailed([](const std::exception &e) {
+                firestoreFehlerLoggen(e, u"Besprechungsinhalt-Upload"_s, u"Stapel"_s, inhaltTag);
+            });
+    }
 }
 
 void BesprechungsInhalte::entferne(const QString &kundeId, const QString &notizId)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kern/json/Json.h"
+#include "plattform/cloud/SchreibStapel.h"
 #include "provider/bereich/BereichsArt.h"
 
 #include <QFuture>
@@ -10,6 +11,7 @@
 #include <QString>
 
 #include <functional>
+#include <utility>
 
 class Datenbank;
 class Dokumente;
@@ -33,9 +35,28 @@ public:
     // Stores the body {id, stand, segmente, textInhalt} of a note of the customer, as sent or
     // not yet sent. Throws Fehler when the file refuses it.
     void schreibe(const QString &kundeId, const json::Json &inhalt, bool gesendet = false);
+    // Stores many bodies, not yet sent, each with its customer's id, as `schreibe` does, through
+    // `db`: any connection on the customer file, on any thread. Joins a transaction `db` is in.
+    static void schreibeAlle(Datenbank &db, const QList<std::pair<QString, json::Json>> &inhalte);
+    // Takes the bodies the customer's notes still carry out of them; each head then names its
+    // body's new version. Any thread.
+    [[nodiscard]] static QList<json::Json> lagereAus(KundeModel &kunde);
     // Sends the stored version to the cloud without waiting; marks it sent once the cloud has
     // it. Nothing without a signed-in user: the next sync sends it.
     void sende(const QString &kundeId, const json::Json &inhalt);
+
+    // Many bodies made ready for the cloud on any thread: the batches of their documents, and
+    // per batch the (note id, version) pairs it marks sent.
+    struct Versand
+    {
+        QList<SchreibStapel> stapel;
+        QList<QList<std::pair<QString, QString>>> staende;
+    };
+    // `inhalte`: each body with its customer's id.
+    [[nodiscard]] static Versand versand(const QList<std::pair<QString, json::Json>> &inhalte);
+    // Sends the batches as `sende` does, each batch marked sent in one transaction once the
+    // cloud has it.
+    void sende(const Versand &versand);
     void entferne(const QString &kundeId, const QString &notizId);
 
     // note id → body

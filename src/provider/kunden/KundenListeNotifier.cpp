@@ -3,7 +3,6 @@
 #include "kern/Fehler.h"
 #include "kern/Id.h"
 #include "kern/json/Schema.h"
-#include "logik/kunden/Besprechungen.h"
 #include "models/kunden/KundenVergleich.h"
 #include "plattform/Benachrichtiger.h"
 #include "plattform/Fortsetzung.h"
@@ -385,131 +384,6 @@ QFuture<void> KundenListeNotifier::lieferadresseLoeschen(const QString &kundeId,
 {
     return aendere(kundeId,
                    [id](KundeModel &k) { k.lieferadressen = ohneId(k.lieferadressen, id); });
-}
-
-QFuture<void> KundenListeNotifier::besprechungsNotizHinzufuegen(const QString &kundeId,
-                                                                json::Json notiz)
-{
-    return speichereNotiz(kundeId, std::move(notiz), true);
-}
-
-QFuture<void> KundenListeNotifier::besprechungsNotizAktualisieren(const QString &kundeId,
-                                                                  json::Json notiz)
-{
-    return speichereNotiz(kundeId, std::move(notiz), false);
-}
-
-// The body is stored before the head that names it, in the same step of the queue, and goes
-// to the cloud once the record is saved.
-QFuture<void>
-KundenListeNotifier::speichereNotiz(const QString &kundeId, json::Json notiz, bool neu)
-{
-    auto inhalt = std::make_shared<std::optional<json::Json>>();
-    BesprechungsInhalte *inhalte = m_inhalte.get();
-    const QString stand = ids::uuid();
-    auto f = aendere(kundeId, [notiz, neu, stand, inhalt, inhalte](KundeModel &k) {
-        const QString id = besprechung::id(notiz);
-        // an update of a note deleted meanwhile stores nothing
-        if (!neu
-            && std::none_of(k.besprechungsNotizen.cbegin(),
-                            k.besprechungsNotizen.cend(),
-                            [&](const json::Json &n) { return besprechung::id(n) == id; }))
-            return;
-        besprechungen::NotizTeile t = besprechungen::teile(notiz, stand);
-        if (t.inhalt) {
-            inhalte->schreibe(k.id, *t.inhalt);
-            *inhalt = t.inhalt;
-        }
-        k.besprechungsNotizen = neu
-            ? besprechungen::anhaengen(std::move(k.besprechungsNotizen), t.kopf)
-            : besprechungen::ersetzen(std::move(k.besprechungsNotizen), t.kopf);
-    });
-    return fortsetzung::wennFertig(f, this, [inhalt, inhalte, kundeId] {
-        if (*inhalt)
-            inhalte->sende(kundeId, **inhalt);
-    });
-}
-
-QFuture<void> KundenListeNotifier::besprechungsNotizLoeschen(const QString &kundeId,
-                                                             const QString &id)
-{
-    BesprechungsInhalte *inhalte = m_inhalte.get();
-    auto f = aendere(kundeId, [id](KundeModel &k) {
-        k.besprechungsNotizen = besprechungen::entfernen(std::move(k.besprechungsNotizen), id);
-    });
-    return fortsetzung::wennFertig(
-        f, this, [inhalte, kundeId, id] { inhalte->entferne(kundeId, id); });
-}
-
-QList<json::Json> KundenListeNotifier::besprechungsNotizen(const QString &kundeId) const
-{
-    const auto k = kunde(kundeId);
-    if (!k)
-        return {};
-    return BesprechungsInhalte::zusammen(k->besprechungsNotizen, m_inhalte->von(kundeId));
-}
-
-KundeModel KundenListeNotifier::mitInhalten(KundeModel kunde) const
-{
-    kunde.besprechungsNotizen =
-        BesprechungsInhalte::zusammen(kunde.besprechungsNotizen, m_inhalte->von(kunde.id));
-    return kunde;
-}
-
-QList<KundeModel> KundenListeNotifier::alleMitInhalten() const
-{
-    const QHash<QString, json::Json> inhalte = m_inhalte->alle();
-    QList<KundeModel> aus = liste();
-    for (KundeModel &k : aus)
-        if (!k.besprechungsNotizen.isEmpty())
-            k.besprechungsNotizen = BesprechungsInhalte::zusammen(k.besprechungsNotizen, inhalte);
-    return aus;
-}
-
-void KundenListeNotifier::lagereInhalteAus()
-{
-    if (m_auslagerungLaeuft)
-        return;
-    QList<KundeModel> betroffen;
-    for (const KundeModel &k : liste())
-        if (std::any_of(k.besprechungsNotizen.cbegin(),
-                        k.besprechungsNotizen.cend(),
-                        [](const json::Json &n) { return besprechungen::hatInhalt(n); }))
-            betroffen.append(k);
-    if (betroffen.isEmpty())
-        return;
-    m_auslagerungLaeuft = true;
-    const QString uid = m_dienste.nutzer().uid;
-    BesprechungsInhalte *inhalte = m_inhalte.get();
-    for (const KundeModel &k : std::as_const(betroffen)) {
-        auto gesammelt = std::make_shared<QList<json::Json>>();
-        const auto auslagern = [inhalte, gesammelt](KundeModel &kunde) {
-            for (json::Json &n : kunde.besprechungsNotizen) {
-                if (!besprechungen::hatInhalt(n))
-                    continue;
-                besprechungen::NotizTeile t = besprechungen::teile(n, ids::uuid());
-                inhalte->schreibe(kunde.id, *t.inhalt);
-                gesammelt->append(*t.inhalt);
-                n = std::move(t.kopf);
-            }
-        };
-        // A record this user may write goes to the cloud without its bodies (a change of its
-        // storage, not of its content: no change log, no right asked); another user's record
-        // changes on this device only, and its owner's devices move his copy.
-        const bool eigener = uid.isEmpty() || k.eigentuemerId.isEmpty() || k.eigentuemerId == uid
-            || k.vollzugriffUids.contains(uid);
-        QFuture<void> f = eigener ? m_store->aendere(k.id, auslagern)
-                                  : m_store->speichereNurLokal(k.id, auslagern);
-        if (eigener)
-            fortsetzung::wennFertig(f, this, [inhalte, gesammelt, id = k.id] {
-                for (const json::Json &i : std::as_const(*gesammelt))
-                    inhalte->sende(id, i);
-            }).onFailed([id = k.id](const std::exception &e) {
-                logbuch::eintrag(kundenTag,
-                                 u"✗ Besprechungsinhalte von "_s + id + u": "_s + fehlerText(e));
-            });
-    }
-    (void)m_store->inReihe([this] { m_auslagerungLaeuft = false; });
 }
 
 QFuture<void> KundenListeNotifier::kundeDsgvoHinweisVermerken(const QString &kundeId,

@@ -308,6 +308,82 @@ TEST(BereichsStore, VieleAufEinmalBisZurErstenAblehnung)
     EXPECT_FALSE(dokumente.daten(u"kunden/N5"_s));
 }
 
+// Many stored records changed in one step: one signal; an own record is stamped and mirrored,
+// another user's changes on this device only, a record left equal is not written, an id no
+// longer stored is passed over; the rows written beside them share their transaction, so a
+// failure leaves the file, the list and the cloud as they were, and the queue goes on.
+TEST(BereichsStore, VieleAendernInEinemSchritt)
+{
+    ProtokollDokumente dokumente;
+    NotizGeraet g(dokumente);
+    const QDateTime t = g.uhr.jetzt();
+    g.db->ausfuehren(u"CREATE TABLE neben (id TEXT PRIMARY KEY)"_s);
+    cloudtest::warte(g.store->fuegeAlleHinzu({{u"N1"_s, u"a"_s, t, u"U1"_s, {}, {}, {}},
+                                              {u"N2"_s, u"b"_s, t, u"U2"_s, {}, {}, {}},
+                                              {u"N3"_s, u"c"_s, t, u"U1"_s, {}, {}, {}}}));
+    ASSERT_TRUE(
+        cloudtest::warteBisHoechstens([&] { return dokumente.daten(u"kunden/N3"_s).has_value(); }));
+    g.uhr.vorspulen(60'000);
+    int signale = 0;
+    QObject::connect(g.store.get(), &BereichsStoreBasis::geaendert, [&] { ++signale; });
+    const auto fremd = [](const Notiz &n) { return n.eigentuemerId != u"U1"_s; };
+    const auto anhaengen = [](bool scheitern) {
+        return [scheitern](Datenbank &db, QList<Notiz> &saetze) {
+            for (Notiz &n : saetze)
+                if (n.id != u"N3"_s) {
+                    n.text.prepend(u'z');
+                    db.ausfuehren(u"INSERT INTO neben (id) VALUES (?)"_s, {n.id});
+                }
+            if (scheitern)
+                throw Fehler(u"Platte voll"_s);
+        };
+    };
+
+    auto f = g.store->aendereAlle({u"N1"_s, u"N2"_s, u"N3"_s, u"N9"_s}, anhaengen(true), fremd);
+    EXPECT_THROW(cloudtest::warte(f), Fehler);
+    EXPECT_EQ(signale, 0);
+    EXPECT_FALSE(g.db->eine(u"SELECT 1 FROM neben"_s));
+    EXPECT_EQ(g.db->eine(u"SELECT text FROM notizen WHERE id = 'N1'"_s)->value(u"text"_s), u"a"_s);
+    EXPECT_EQ(g.store->liste().first().text, u"a"_s);
+
+    QStringList danach;
+    f = g.store->aendereAlle(
+        {u"N1"_s, u"N2"_s, u"N3"_s, u"N9"_s}, anhaengen(false), fremd, [&](const QList<Notiz> &l) {
+            for (const Notiz &n : l)
+                danach << n.id;
+        });
+    cloudtest::warte(f);
+    EXPECT_EQ(signale, 1);
+    EXPECT_EQ(danach, (QStringList {u"N1"_s, u"N2"_s}));
+    EXPECT_EQ(g.db->abfrage(u"SELECT id FROM neben"_s).size(), 2);
+    QStringList folge;
+    for (const Notiz &n : g.store->liste())
+        folge << n.id + u':' + n.text;
+    EXPECT_EQ(folge, (QStringList {u"N3:c"_s, u"N1:za"_s, u"N2:zb"_s}));
+    const auto zeit = [&](const QString &id) {
+        return g.store->codec()
+            .ausZeile(*g.db->eine(u"SELECT * FROM notizen WHERE id = ?"_s, {id}))
+            .geaendertAm;
+    };
+    EXPECT_EQ(zeit(u"N1"_s), g.uhr.jetzt());
+    EXPECT_EQ(zeit(u"N2"_s), t);
+    EXPECT_EQ(zeit(u"N3"_s), t);
+    EXPECT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return dokumente.daten(u"kunden/N1"_s)->value(u"text"_s) == CloudWert(u"za"_s); }));
+    EXPECT_FALSE(dokumente.daten(u"kunden/N2"_s));
+
+    // records that keep their place in the order are replaced where they stand
+    cloudtest::warte(g.store->aendereAlle({u"N3"_s, u"N2"_s}, [](Datenbank &, QList<Notiz> &l) {
+        for (Notiz &n : l)
+            n.vollzugriffUids = {u"U7"_s};
+    }));
+    EXPECT_EQ(signale, 2);
+    folge.clear();
+    for (const Notiz &n : g.store->liste())
+        folge << n.id + u':' + n.vollzugriffUids.value(0);
+    EXPECT_EQ(folge, (QStringList {u"N3:U7"_s, u"N1:"_s, u"N2:U7"_s}));
+}
+
 // Which offered copies count as unchanged, and so are never decoded: a living copy whose last
 // "geaendertAm" is the stored row's text, exactly. Copies are read in batches on the thread
 // pool; what is kept, and the log lines, follow the order offered.

@@ -1,6 +1,8 @@
 #include "provider/kunden/BesprechungsInhalte.h"
 
+#include "hilfen/SchreibFehler.h"
 #include "hilfen/TestHilfen.h"
+#include "kern/Log.h"
 #include "kern/json/Json.h"
 #include "logik/kunden/Besprechungen.h"
 #include "models/kunden/BesprechungsNotiz.h"
@@ -137,6 +139,8 @@ TEST(BesprechungsInhalte, AlteDateiMitBesprechungZiehtUm)
         EXPECT_EQ(u.db->version(), kundendb::version);
         ASSERT_TRUE(cloudtest::warteBisHoechstens(
             [&] { return !u.zeilenText(u"k-alt"_s).contains(u"segmente"_s); }));
+        // the file is written in a worker; the list takes the heads in the step that follows
+        cloudtest::warte(u.liste.store().inReihe([] {}));
         const QList<json::Json> voll = u.liste.besprechungsNotizen(u"k-alt"_s);
         ASSERT_EQ(voll.size(), 1);
         // every key and value as it was (the body's keys come after the head's)
@@ -194,4 +198,110 @@ TEST(BesprechungsInhalte, ZweitesGeraetHoltDieInhalte)
     EXPECT_EQ(BesprechungsNotizenModel::ausJson(voll[0], {}).segmente,
               BesprechungsNotizenModel::ausJson(stunde(u"n1"_s), {}).segmente);
     EXPECT_FALSE(voll[1].contains("segmente"));
+}
+
+namespace {
+
+// A restored batch as a backup holds it: every third customer with a meeting whose text is in
+// the record, one of them another user's, one with a head that never had a text.
+QList<KundeModel> gesicherteKunden(const QDateTime &zeit)
+{
+    QList<KundeModel> kunden;
+    for (int i = 0; i < 30; ++i) {
+        KundeModel k = KundeModel::neu(u"K-%1"_s.arg(i), u"Firma %1"_s.arg(i), zeit);
+        k.id = u"k%1"_s.arg(i);
+        k.eigentuemerId = i == 3 ? u"U2"_s : u"U1"_s;
+        if (i % 3 == 0)
+            k.besprechungsNotizen = {stunde(u"n%1"_s.arg(i))};
+        kunden << k;
+    }
+    kunden[1].besprechungsNotizen = {json::Json {{"id", "kopf"}, {"titel", "Nur Kopf"}}};
+    return kunden;
+}
+
+} // namespace
+
+// After a restore every body lies beside its record in one go: the own records go to the cloud
+// with their bodies, another user's record changes on this device only, a head without text
+// stays as it was, and the next start reads every note whole.
+TEST(BesprechungsInhalte, WiederhergestellteKundenLagernAlleInhalteAus)
+{
+    QTemporaryDir tmp;
+    const QString datei = tmp.filePath(u"crm.db"_s);
+    const QList<KundeModel> kunden = gesicherteKunden(QDateTime(QDate(2025, 1, 2), QTime(8, 0)));
+    {
+        InhaltsUmgebung u(datei);
+        // the company's key makes another member's customer visible here
+        u.nutzer.lizenzSchluessel = u"L1"_s;
+        u.uhr.vorspulen(60'000);
+        cloudtest::warte(u.liste.kundenHinzufuegen(kunden));
+        cloudtest::warte(u.liste.store().inReihe([] {}));
+        EXPECT_EQ(u.db->abfrage(u"SELECT id FROM besprechungs_inhalte"_s).size(), 10);
+        for (const KundeModel &k : kunden)
+            EXPECT_FALSE(u.zeilenText(k.id).contains(u"segmente"_s)) << k.id.toStdString();
+        for (const KundeModel &k : u.liste.liste())
+            EXPECT_EQ(k.besprechungsNotizen.size(),
+                      kunden.at(k.id.mid(1).toInt()).besprechungsNotizen.size());
+        EXPECT_EQ(u.liste.kunde(u"k1"_s)->besprechungsNotizen, kunden[1].besprechungsNotizen);
+        EXPECT_EQ(u.liste.kunde(u"k3"_s)->geaendertAm, kunden[3].geaendertAm);
+        EXPECT_EQ(u.liste.kunde(u"k6"_s)->geaendertAm, u.uhr.jetzt());
+        ASSERT_TRUE(cloudtest::warteBisHoechstens(
+            [&] { return u.dokumente.daten(u"kunden/k27/besprechungen/n27"_s).has_value(); }));
+        EXPECT_FALSE(u.dokumente.daten(u"kunden/k3/besprechungen/n3"_s));
+        // sent once the cloud holds them; another user's stays for his devices
+        EXPECT_TRUE(cloudtest::warteBisHoechstens([&] {
+            return u.db->abfrage(u"SELECT id FROM besprechungs_inhalte WHERE hochgeladen = 1"_s)
+                       .size()
+                == 9;
+        }));
+        EXPECT_EQ(u.db->eine(u"SELECT hochgeladen FROM besprechungs_inhalte WHERE id = 'n3'"_s)
+                      ->value(u"hochgeladen"_s)
+                      .toInt(),
+                  0);
+        EXPECT_FALSE(u.dokumente.daten(u"kunden/k3"_s));
+        // the restore sends the records as the backup holds them; the heads follow
+        EXPECT_TRUE(cloudtest::warteBisHoechstens([&] {
+            const auto d = u.dokumente.daten(u"kunden/k27"_s);
+            return d
+                && !d->value(u"besprechungsNotizen"_s).liste()[0].map().contains(u"segmente"_s);
+        }));
+    }
+    InhaltsUmgebung wieder(datei);
+    wieder.nutzer.lizenzSchluessel = u"L1"_s;
+    wieder.liste.ladeJetzt();
+    for (const KundeModel &k : kunden)
+        for (const json::Json &n : k.besprechungsNotizen) {
+            const QList<json::Json> voll = wieder.liste.besprechungsNotizen(k.id);
+            ASSERT_EQ(voll.size(), 1) << k.id.toStdString();
+            EXPECT_EQ(voll[0].value("segmente", json::Json()), n.value("segmente", json::Json()));
+            EXPECT_EQ(voll[0]["titel"], n["titel"]);
+        }
+}
+
+// A body the file refuses leaves every record of the batch with its text, and the next change
+// of the list moves them once the file takes writes again.
+TEST(BesprechungsInhalte, AbgelehnterInhaltBleibtImDatensatz)
+{
+    QTemporaryDir tmp;
+    InhaltsUmgebung u(tmp.filePath(u"crm.db"_s));
+    const QList<KundeModel> kunden = gesicherteKunden(u.uhr.jetzt());
+    const logbuch::Mitschnitt log;
+    schreibfehler::Sperre sperre(
+        schreibfehler::Art::ausloeser, *u.db, u"besprechungs_inhalte"_s, u"id"_s);
+    cloudtest::warte(u.liste.kundenHinzufuegen(kunden));
+    cloudtest::warte(u.liste.store().inReihe([] {}));
+    EXPECT_TRUE(log.enthaelt(u"✗ Besprechungsinhalte"_s));
+    EXPECT_FALSE(u.db->eine(u"SELECT 1 FROM besprechungs_inhalte"_s));
+    EXPECT_TRUE(u.zeilenText(u"k0"_s).contains(u"segmente"_s));
+    EXPECT_EQ(u.liste.besprechungsNotizen(u"k0"_s), kunden[0].besprechungsNotizen);
+    EXPECT_EQ(u.liste.kunde(u"k0"_s)->geaendertAm, kunden[0].geaendertAm);
+
+    sperre.hebe();
+    cloudtest::warte(u.liste.kundeAktualisieren(u"k2"_s, [](KundeModel &k) { k.ort = u"Ulm"_s; }));
+    cloudtest::warte(u.liste.store().inReihe([] {}));
+    EXPECT_EQ(u.db->abfrage(u"SELECT id FROM besprechungs_inhalte"_s).size(), 10);
+    EXPECT_FALSE(u.zeilenText(u"k0"_s).contains(u"segmente"_s));
+    const QList<json::Json> voll = u.liste.besprechungsNotizen(u"k0"_s);
+    ASSERT_EQ(voll.size(), 1);
+    EXPECT_EQ(voll[0]["segmente"], kunden[0].besprechungsNotizen[0]["segmente"]);
 }
