@@ -51,19 +51,29 @@ void taste(QLineEdit *feld, int taste, const QString &text, Qt::KeyboardModifier
     QCoreApplication::sendEvent(feld, &los);
 }
 
-void NormenSucheTippen(benchmark::State &state)
+// The page shown with the table of the given size, its search field holding the keyboard; no
+// field, and the benchmark is skipped.
+QLineEdit *sucheBereit(benchmark::State &state, DinNormenSeite &seite)
 {
-    tabelle(static_cast<int>(state.range(0)));
-    DinNormenSeite seite([] {});
     seite.resize(1000, 800);
     seite.show();
     QCoreApplication::processEvents();
     auto *feld = seite.findChild<QLineEdit *>(u"normenSuche"_s);
     if (!feld) {
         state.SkipWithError("no search field");
-        return;
+        return nullptr;
     }
     feld->setFocus();
+    return feld;
+}
+
+void NormenSucheTippen(benchmark::State &state)
+{
+    tabelle(static_cast<int>(state.range(0)));
+    DinNormenSeite seite([] {});
+    QLineEdit *feld = sucheBereit(state, seite);
+    if (!feld)
+        return;
     const QString wort = u"Büro"_s;
     benchmessung::UiStockung stockung;
     qint64 maxNs = 0;
@@ -99,15 +109,9 @@ void NormenSucheZuruecknehmen(benchmark::State &state)
 {
     tabelle(static_cast<int>(state.range(0)));
     DinNormenSeite seite([] {});
-    seite.resize(1000, 800);
-    seite.show();
-    QCoreApplication::processEvents();
-    auto *feld = seite.findChild<QLineEdit *>(u"normenSuche"_s);
-    if (!feld) {
-        state.SkipWithError("no search field");
+    QLineEdit *feld = sucheBereit(state, seite);
+    if (!feld)
         return;
-    }
-    feld->setFocus();
     const QString wort = u"Büro"_s;
     qint64 maxNs = 0;
     qint64 cpu = 0;
