@@ -67,6 +67,17 @@ QLineEdit *sucheBereit(benchmark::State &state, DinNormenSeite &seite)
     return feld;
 }
 
+// The figures of a search run, and the built-in table back for the next benchmark.
+void sucheMelden(benchmark::State &state, qint64 maxNs, double uiMs, qint64 cpuNs)
+{
+    state.counters["max_ms"] = static_cast<double>(maxNs) / 1e6;
+    state.counters["ui_ms"] = uiMs;
+    state.counters["cpu_ms"] =
+        static_cast<double>(cpuNs) / 1e6 / static_cast<double>(state.iterations());
+    state.counters["aufgaben"] = static_cast<double>(DinNormenDaten::alleAufgaben().size());
+    DinNormenDaten::cloudDatenSetzen({});
+}
+
 void NormenSucheTippen(benchmark::State &state)
 {
     tabelle(static_cast<int>(state.range(0)));
@@ -93,12 +104,7 @@ void NormenSucheTippen(benchmark::State &state)
         cpu += benchmessung::cpuNs() - cpuStart;
     }
     QCoreApplication::processEvents();
-    state.counters["max_ms"] = static_cast<double>(maxNs) / 1e6;
-    state.counters["ui_ms"] = stockung.laengsteMs();
-    state.counters["cpu_ms"] =
-        static_cast<double>(cpu) / 1e6 / static_cast<double>(state.iterations());
-    state.counters["aufgaben"] = static_cast<double>(DinNormenDaten::alleAufgaben().size());
-    DinNormenDaten::cloudDatenSetzen({});
+    sucheMelden(state, maxNs, stockung.laengsteMs(), cpu);
 }
 BENCHMARK(NormenSucheTippen)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -135,12 +141,7 @@ void NormenSucheZuruecknehmen(benchmark::State &state)
         cpu += benchmessung::cpuNs() - cpuStart;
         ui = std::max(ui, stockung.laengsteMs());
     }
-    state.counters["max_ms"] = static_cast<double>(maxNs) / 1e6;
-    state.counters["ui_ms"] = ui;
-    state.counters["cpu_ms"] =
-        static_cast<double>(cpu) / 1e6 / static_cast<double>(state.iterations());
-    state.counters["aufgaben"] = static_cast<double>(DinNormenDaten::alleAufgaben().size());
-    DinNormenDaten::cloudDatenSetzen({});
+    sucheMelden(state, maxNs, ui, cpu);
 }
 BENCHMARK(NormenSucheZuruecknehmen)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(5);
 

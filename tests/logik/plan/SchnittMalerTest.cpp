@@ -33,6 +33,20 @@ plan::SchnittEingabe schnittSuedRaum()
     return e;
 }
 
+// A window in the south room's cut edge, 1 m wide from 1 m along, sill at 0.9 m.
+WandOeffnung schnittSuedFenster()
+{
+    WandOeffnung fenster;
+    fenster.id = u"f"_s;
+    fenster.typ = WandOeffnungsTyp::fenster;
+    fenster.kanteIndex = 2;
+    fenster.positionEntlangM = 1;
+    fenster.breiteM = 1;
+    fenster.bruestungshoeheM = 0.9;
+    fenster.fensterhoeheM = 1.2;
+    return fenster;
+}
+
 Aufzeichnung schnittGemalt(const plan::SchnittEingabe &e, plan::SchnittMaler *maler = nullptr)
 {
     plan::SchnittMaler eigener;
@@ -109,14 +123,7 @@ TEST(SchnittMaler, LabelsGestaffelt)
 TEST(SchnittMaler, OeffnungenImRaum)
 {
     plan::SchnittEingabe e = schnittSuedRaum();
-    WandOeffnung fenster;
-    fenster.id = u"f"_s;
-    fenster.typ = WandOeffnungsTyp::fenster;
-    fenster.kanteIndex = 2;
-    fenster.positionEntlangM = 1;
-    fenster.breiteM = 1;
-    fenster.bruestungshoeheM = 0.9;
-    fenster.fensterhoeheM = 1.2;
+    const WandOeffnung fenster = schnittSuedFenster();
     WandOeffnung tuer = fenster;
     tuer.id = u"t"_s;
     tuer.typ = WandOeffnungsTyp::tuer;
@@ -334,14 +341,7 @@ TEST(SchnittMaler, MassTexteBeimSkalierenLesbar)
 TEST(SchnittMaler, AufGrundWieAmOrtGemalt)
 {
     plan::SchnittEingabe e = schnittSuedRaum();
-    WandOeffnung fenster;
-    fenster.id = u"f"_s;
-    fenster.typ = WandOeffnungsTyp::fenster;
-    fenster.kanteIndex = 2;
-    fenster.positionEntlangM = 1;
-    fenster.breiteM = 1;
-    fenster.bruestungshoeheM = 0.9;
-    fenster.fensterhoeheM = 1.2;
+    const WandOeffnung fenster = schnittSuedFenster();
     e.geometrie.raumOeffnungen.insert(u"r"_s, {fenster});
     e.auswahl = {{ElementArt::oeffnung, u"f"_s, u"r"_s}};
     constexpr QRgb grund = 0xFF0E1117;

@@ -246,6 +246,15 @@ QList<PgWert> PostgresDokumente::abfrageParameter(const Abfrage &abfrage)
             pgJson(eines)};
 }
 
+PgErgebnis PostgresDokumente::abfrageAntwort(PostgresVerbindung &db, const Abfrage &abfrage)
+{
+    heim::pruefeAbfrage(abfrage);
+    // The server refuses a query that could find a document the caller may not read, and
+    // narrows down by collection and by what the equality, array-contains and "in" filters pin.
+    return db.ergebnis(u"SELECT pfad, daten::text FROM qv.abfragen($1, $2, $3::jsonb, $4::jsonb)"_s,
+                       abfrageParameter(abfrage));
+}
+
 QList<Dokument> PostgresDokumente::frageMit(PostgresVerbindung &db, const Abfrage &abfrage)
 {
     return heim::ordneUndBegrenze(frageMit(db, abfrage, nullptr), abfrage);
@@ -254,10 +263,7 @@ QList<Dokument> PostgresDokumente::frageMit(PostgresVerbindung &db, const Abfrag
 QList<Dokument>
 PostgresDokumente::frageMit(PostgresVerbindung &db, const Abfrage &abfrage, Vorrat &vorrat)
 {
-    heim::pruefeAbfrage(abfrage);
-    const PgErgebnis ergebnis =
-        db.ergebnis(u"SELECT pfad, daten::text FROM qv.abfragen($1, $2, $3::jsonb, $4::jsonb)"_s,
-                    abfrageParameter(abfrage));
+    const PgErgebnis ergebnis = abfrageAntwort(db, abfrage);
     const int anzahl = ergebnis.anzahl();
     QList<Dokument> dokumente;
     dokumente.reserve(anzahl);
@@ -292,14 +298,9 @@ QList<Dokument> PostgresDokumente::frageMit(PostgresVerbindung &db,
                                             const Abfrage &abfrage,
                                             QList<QByteArray> *texte)
 {
-    heim::pruefeAbfrage(abfrage);
-    // The server refuses a query that could find a document the caller may not read, narrows
-    // down by collection and by what the equality, array-contains and "in" filters pin; the
-    // exact comparison, the order and the limit follow here, by the same rules the embedded
+    // The exact comparison, the order and the limit follow here, by the same rules the embedded
     // home applies.
-    const PgErgebnis ergebnis =
-        db.ergebnis(u"SELECT pfad, daten::text FROM qv.abfragen($1, $2, $3::jsonb, $4::jsonb)"_s,
-                    abfrageParameter(abfrage));
+    const PgErgebnis ergebnis = abfrageAntwort(db, abfrage);
     const int anzahl = ergebnis.anzahl();
     QList<Dokument> dokumente;
     dokumente.reserve(anzahl);

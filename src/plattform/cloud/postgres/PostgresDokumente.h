@@ -18,6 +18,7 @@
 
 class PostgresAnmeldung;
 class PostgresArbeiter;
+class PgErgebnis;
 class PostgresVerbindung;
 struct PgWert;
 class QSocketNotifier;
@@ -94,6 +95,9 @@ public:
     // What the server's query function takes for a query: the collection, whether it is a
     // group, the containments every document meets, and the lists of which each meets one.
     [[nodiscard]] static QList<PgWert> abfrageParameter(const Abfrage &abfrage);
+    // The server's answer to a query the embedded home's rules let through: path and text of
+    // each document it may hold.
+    [[nodiscard]] static PgErgebnis abfrageAntwort(PostgresVerbindung &db, const Abfrage &abfrage);
 
 private:
     using Hoerer = HoererRegister::Hoerer;

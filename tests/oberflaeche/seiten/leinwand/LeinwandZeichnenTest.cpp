@@ -97,6 +97,8 @@ TEST(LeinwandSeite, RaumZeichnenLeuchteSetzenZiehenLoeschenUndZuruecknehmen)
     LeuchtenOperationen {*n}.leuchteVorbereitenFuerPlatzierung(u"panel"_s);
     QTest::mouseClick(l, Qt::LeftButton, {}, bild({125, 100}).toPoint());
     warteEreignisse();
+    // the drawing hands the placed luminaire to the list only once its own write is done
+    cloudtest::warteBis([&] { return !n->schreibtNoch(); });
     u.liste().schreibenAbwarten();
     raum = gespeicherterRaum(u.liste(), id, u"og"_s);
     ASSERT_TRUE(raum);
