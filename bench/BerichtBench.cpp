@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QTemporaryDir>
@@ -264,6 +265,83 @@ void BM_Bericht100RaeumeFotos(benchmark::State &state)
     }
 }
 
+// 300 rooms on 20 floors, each with its lux grid, so every room page carries its false-colour
+// picture and every floor its lighting and installation plan, and 40 phone photos of 4000 ×
+// 3000 px, each its own noise so none compresses like another (about 4 MB as JPEG).
+void BM_Bericht300RaeumeFalschfarbenFotos(benchmark::State &state)
+{
+    ProjektModel p = buerohaus(20, 15);
+    for (EtageModel &e : p.grundstuecke[0].gebaeude[0].etagen)
+        for (RaumModel &r : e.raeume) {
+            const QPointF ecke = r.polygon.first() / 50;
+            r.luxGitterOriginXM = ecke.x() + 0.25;
+            r.luxGitterOriginYM = ecke.y() + 0.25;
+            r.luxGitterSchrittXM = 0.5;
+            r.luxGitterSchrittYM = 0.5;
+            QList<QList<double>> werte;
+            for (int y = 0; y < 8; ++y) {
+                QList<double> zeile;
+                for (int x = 0; x < 10; ++x)
+                    zeile << 700 - 30 * ((x - 4.5) * (x - 4.5) + (y - 3.5) * (y - 3.5));
+                werte << zeile;
+            }
+            r.luxGitterDaten = werte;
+        }
+    QTemporaryDir ordner;
+    QStringList pfade;
+    qint64 fotoBytes = 0;
+    for (int i = 0; i < 40; ++i) {
+        QImage kamera(4000, 3000, QImage::Format_RGB32);
+        quint32 zufall = 2166136261u ^ quint32(i);
+        for (int y = 0; y < kamera.height(); ++y) {
+            auto *zeile = reinterpret_cast<QRgb *>(kamera.scanLine(y));
+            for (int x = 0; x < kamera.width(); ++x) {
+                zufall = zufall * 1664525u + 1013904223u;
+                const int rauschen = int(zufall >> 27);
+                zeile[x] = qRgb((x / 8 + i * 11 + rauschen) % 256,
+                                (y / 8 + rauschen) % 256,
+                                (x + y + i * 37) / 16 % 256);
+            }
+        }
+        pfade.append(ordner.filePath(u"foto%1.jpg"_s.arg(i)));
+        kamera.save(pfade.last(), "JPG", 85);
+        fotoBytes += QFileInfo(pfade.last()).size();
+    }
+    class Fotodoku final : public bericht::FelddokuQuelle
+    {
+    public:
+        QList<bericht::DokuEintrag> liste;
+        QList<bericht::DokuEintrag> eintraege(const ProjektModel &) const override { return liste; }
+    };
+    auto doku = std::make_shared<Fotodoku>();
+    for (int i = 0; i < 40; i += 4) {
+        bericht::DokuEintrag e;
+        e.bezeichnung = u"Begehung %1"_s.arg(i / 4 + 1);
+        e.fotoPfade = pfade.mid(i, 4);
+        doku->liste.append(e);
+    }
+    bericht::BerichtKontext k = kontext(p, {u"raeume"_s, u"wartungsplan"_s, u"planerDoku"_s});
+    k.quellen.felddoku = doku;
+    for (auto _ : state) {
+        const bool spitzeEigen = benchmessung::spitzeZuruecksetzen();
+        const double rssVorher = benchmessung::speicherMb("VmRSS");
+        const qint64 cpu0 = benchmessung::cpuNs();
+        const benchmessung::UiStockung stockung;
+        const Ergebnis<QByteArray> pdf =
+            benchmessung::warte(QtConcurrent::run([k] { return bericht::erstelleBericht(k); }));
+        if (!pdf.ok()) {
+            state.SkipWithError(pdf.fehler.toStdString().c_str());
+            return;
+        }
+        state.counters["cpu_s"] = double(benchmessung::cpuNs() - cpu0) / 1e9;
+        state.counters["ui_stau_ms"] = stockung.laengsteMs();
+        state.counters["pdf_mb"] = double(pdf.wert->size()) / 1e6;
+        state.counters["spitze_mb"] =
+            spitzeEigen ? benchmessung::speicherMb("VmHWM") - rssVorher : maxRssMb() - rssVorher;
+    }
+    state.counters["foto_mb_je"] = double(fotoBytes) / 40 / 1e6;
+}
+
 // Three plan kinds of twenty floors painted side by side, each within the raster bound.
 void BM_Plaene3x20Parallel(benchmark::State &state)
 {
@@ -302,6 +380,7 @@ BENCHMARK(BM_Bericht100RaeumeFotos)
     ->Arg(40)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+BENCHMARK(BM_Bericht300RaeumeFalschfarbenFotos)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_Plaene3x20Parallel)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char **argv)

@@ -6,12 +6,14 @@
 #include "logik/plan/PlanText.h"
 
 #include <QBuffer>
+#include <QColor>
 #include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 
 using namespace Qt::StringLiterals;
@@ -72,13 +74,46 @@ void heatFenster(QPainter &maler, const QPointF &a, const QPointF &b, const QPoi
     maler.drawLine(b, b - versatz);
 }
 
+// The grid's cells in their false colour, one pixel each; the painter smooths them when it
+// stretches the picture over the room. A value that is not a number stays clear.
+QImage falschfarbenZellen(const isolux::LuxRaster &gitter, double minLux, double maxLux)
+{
+    const qsizetype zeilen = gitter.werte.size();
+    qsizetype spalten = 0;
+    for (const QList<double> &z : gitter.werte)
+        spalten = std::max(spalten, z.size());
+    QImage zellen(int(spalten), int(zeilen), QImage::Format_ARGB32);
+    zellen.fill(Qt::transparent);
+    for (qsizetype y = 0; y < zeilen; ++y)
+        for (qsizetype x = 0; x < gitter.werte[y].size(); ++x)
+            if (const double lux = gitter.werte[y][x]; std::isfinite(lux))
+                zellen.setPixel(int(x), int(y), HeatmapRenderer::falschfarbe(lux, minLux, maxLux));
+    return zellen;
+}
+
 } // namespace
+
+QRgb HeatmapRenderer::falschfarbe(double lux, double minLux, double maxLux)
+{
+    // blue, cyan, green, yellow, red: the scale lighting reports read from low to high
+    static constexpr QRgb stufen[] = {0xFF1E3CFF, 0xFF00C8FF, 0xFF00D264, 0xFFFFE600, 0xFFFF3C1E};
+    constexpr int n = int(std::size(stufen)) - 1;
+    const double t =
+        maxLux > minLux ? std::clamp((lux - minLux) / (maxLux - minLux), 0.0, 1.0) : 0.5;
+    const int i = std::min(n - 1, int(t * n));
+    const double f = t * n - i;
+    const auto mische = [f](int a, int b) { return int(std::lround(a + (b - a) * f)); };
+    return qRgb(mische(qRed(stufen[i]), qRed(stufen[i + 1])),
+                mische(qGreen(stufen[i]), qGreen(stufen[i + 1])),
+                mische(qBlue(stufen[i]), qBlue(stufen[i + 1])));
+}
 
 std::optional<QImage> HeatmapRenderer::render(const QList<::LeuchtenInstanz> &leuchten,
                                               const QList<::WandOeffnung> &oeffnungen,
                                               const isolux::LuxRaster &gitter,
                                               const QList<QPointF> &umriss,
-                                              double sollLux)
+                                              double sollLux,
+                                              bool mitFalschfarben)
 {
     if (gitter.werte.size() < 2 || gitter.werte.first().size() < 2 || umriss.size() < 3)
         return std::nullopt;
@@ -122,6 +157,17 @@ std::optional<QImage> HeatmapRenderer::render(const QList<::LeuchtenInstanz> &le
     const plan::Ansicht pixel;
     maler.save();
     maler.setClipPath(umrissPfad);
+    if (mitFalschfarben) {
+        // each value stands for the cell around its grid point
+        const QPointF halb(gitter.schrittX / 2, gitter.schrittY / 2);
+        const QImage zellen = falschfarbenZellen(gitter, grenzen->first, grenzen->second);
+        const QPointF von = px(gitter.ursprung - halb);
+        const QPointF bis =
+            px(gitter.ursprung - halb
+               + QPointF(gitter.schrittX * zellen.width(), gitter.schrittY * zellen.height()));
+        maler.setRenderHint(QPainter::SmoothPixmapTransform);
+        maler.drawImage(QRectF(von, bis), zellen);
+    }
     for (const isolux::Stufe &stufe : stufen) {
         const QList<isolux::Segment> teile = isolux::segmente(gitter, stufe.lux);
         if (teile.isEmpty())
@@ -215,9 +261,10 @@ std::optional<QByteArray> HeatmapRenderer::renderAlsPng(const QList<::LeuchtenIn
                                                         const QList<::WandOeffnung> &oeffnungen,
                                                         const isolux::LuxRaster &gitter,
                                                         const QList<QPointF> &umriss,
-                                                        double sollLux)
+                                                        double sollLux,
+                                                        bool mitFalschfarben)
 {
-    const auto bild = render(leuchten, oeffnungen, gitter, umriss, sollLux);
+    const auto bild = render(leuchten, oeffnungen, gitter, umriss, sollLux, mitFalschfarben);
     if (!bild)
         return std::nullopt;
     QByteArray png;

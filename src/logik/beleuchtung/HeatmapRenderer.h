@@ -5,6 +5,7 @@
 #include "models/projekt/WandOeffnung.h"
 
 #include <QByteArray>
+#include <QColor>
 #include <QImage>
 #include <QList>
 #include <QPointF>
@@ -15,7 +16,8 @@ namespace beleuchtung {
 
 // A room's stored lux grid as the isolux plan of the project report: 600 pixels wide on white,
 // the outline, up to eight isolux lines and the target line, openings and numbered markers of
-// the general-lighting luminaires. Cells are not filled. Works on any thread.
+// the general-lighting luminaires; with false colours each cell is filled on the scale from
+// the grid's lowest (blue) to its highest value (red) below the lines. Works on any thread.
 class HeatmapRenderer
 {
 public:
@@ -26,13 +28,17 @@ public:
                  const QList<::WandOeffnung> &oeffnungen,
                  const isolux::LuxRaster &gitter,
                  const QList<QPointF> &umriss,
-                 double sollLux);
+                 double sollLux,
+                 bool mitFalschfarben = false);
     // The same image before encoding.
     [[nodiscard]] static std::optional<QImage> render(const QList<::LeuchtenInstanz> &leuchten,
                                                       const QList<::WandOeffnung> &oeffnungen,
                                                       const isolux::LuxRaster &gitter,
                                                       const QList<QPointF> &umriss,
-                                                      double sollLux);
+                                                      double sollLux,
+                                                      bool mitFalschfarben = false);
+    // The false colour of `lux` on the scale from `minLux` (blue) to `maxLux` (red).
+    [[nodiscard]] static QRgb falschfarbe(double lux, double minLux, double maxLux);
 
     static constexpr int bildBreitePx = 600;
     // A room far deeper than wide would otherwise ask for an image of any height; beyond this

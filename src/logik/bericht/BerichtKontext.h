@@ -1,8 +1,10 @@
 #pragma once
 
 #include "logik/kabel/ProjektKabelmengen.h"
+#include "logik/pdf/Block.h"
 #include "logik/planblatt/PlanRenderer.h"
 #include "logik/planblatt/PlotBlatt.h"
+#include "logik/planblatt/Skizzenblatt.h"
 #include "logik/projektseiten/Notbeleuchtung.h"
 #include "models/leuchte/LeuchteModel.h"
 #include "models/projekt/ProjektModel.h"
@@ -14,6 +16,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 // What one project report is made of: the project as it stood when the report was asked for,
 // the chapters the user chose and what the areas the report reads from deliver.
@@ -63,6 +66,9 @@ struct DokuEintrag
     QString text;
     // photos on disk, printed in this order; one that cannot be read is left out
     QStringList fotoPfade;
+    // at the photo's position the sketch drawn over it; an empty path with a sketch is a sketch
+    // on a blank sheet, a sketch without objects leaves the photo plain
+    QList<planblatt::FotoSkizze> skizzen;
 
     bool operator==(const DokuEintrag &) const = default;
 };
@@ -196,6 +202,9 @@ struct BerichtKontext
     // Anti-panic results live in the drawing, not in the project: by room id, for the rooms
     // whose drawing was calculated.
     QHash<QString, projektseiten::AntipanikWerte> antipanik;
+    // A floor's plan pictures by floor id and plan key ("beleuchtung", "elektroinstallation",
+    // "sensor"), as encoded PNG; none: the report draws them itself in its worker.
+    std::optional<QHash<QString, QHash<QString, pdf::Bild>>> planBilder;
     BerichtQuellen quellen;
 };
 

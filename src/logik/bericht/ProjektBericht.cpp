@@ -7,12 +7,15 @@
 #include "logik/bericht/BesprechungsKapitel.h"
 #include "logik/bericht/DatenblattKapitel.h"
 #include "logik/bericht/EnergieKapitel.h"
+#include "logik/bericht/EtagenSeiten.h"
 #include "logik/bericht/HakUebersicht.h"
 #include "logik/bericht/KabellaufplanBlatt.h"
 #include "logik/bericht/KnxAdressplanKapitel.h"
 #include "logik/bericht/NotbeleuchtungKapitel.h"
+#include "logik/bericht/ProjektGang.h"
 #include "logik/bericht/RaumKapitel.h"
 #include "logik/bericht/RaumSeitenKapitel.h"
+#include "logik/bericht/TageslichtKapitel.h"
 #include "logik/bericht/UebersichtKapitel.h"
 #include "logik/bericht/WeitereKapitel.h"
 #include "logik/kabel/ProjektKabelmengen.h"
@@ -64,12 +67,20 @@ Bericht stelleZusammen(const BerichtKontext &kontext,
     const std::optional<Kapitel> verbraucher = sonderverbraucherKapitel(kontext);
     const std::optional<Kapitel> datenblaetter =
         o.raeume ? datenblattKapitel(kontext) : std::nullopt;
-    const int gesamt = 2 + (o.raeume ? 2 : 0) + (o.wartungsplan ? 1 : 0) + (ugr ? 1 : 0)
-        + (doku ? 1 : 0) + (notizen ? 1 : 0) + (o.energie ? 1 : 0) + (notlicht ? 1 : 0)
-        + (o.daliKnx ? 1 : 0) + (o.knxAdressplan ? 1 : 0) + (o.hak ? 1 : 0) + 1
-        + (o.kabellaufplan ? 1 : 0) + (o.kabelwege || o.stuecklisteKabel ? 1 : 0)
-        + (o.stuecklisteLeuchten ? 1 : 0) + (o.stuecklisteElektro ? 1 : 0) + 1
-        + schritteNachKapiteln + (verbraucher ? 1 : 0) + (datenblaetter ? 1 : 0);
+    const std::optional<Kapitel> tageslicht =
+        o.raeume ? tageslichtKapitel(kontext.projekt) : std::nullopt;
+    int etagen = 0;
+    fuerJedeEtage(kontext.projekt, [&](const GebaeudeModel &, const EtageModel &e) {
+        etagen += hatGezeichneteRaeume(e) ? 1 : 0;
+    });
+    const bool schnell = o.raeume && hatSchnellerfassteRaeume(kontext.projekt);
+    const int gesamt = 2 + (o.raeume ? 1 + etagen + (schnell ? 1 : 0) : 0)
+        + (o.wartungsplan ? 1 : 0) + (ugr ? 1 : 0) + (doku ? 1 : 0) + (notizen ? 1 : 0)
+        + (o.energie ? 1 : 0) + (notlicht ? 1 : 0) + (o.daliKnx ? 1 : 0) + (o.knxAdressplan ? 1 : 0)
+        + (o.hak ? 1 : 0) + 1 + (o.kabellaufplan ? 1 : 0)
+        + (o.kabelwege || o.stuecklisteKabel ? 1 : 0) + (o.stuecklisteLeuchten ? 1 : 0)
+        + (o.stuecklisteElektro ? 1 : 0) + 1 + schritteNachKapiteln + (verbraucher ? 1 : 0)
+        + (datenblaetter ? 1 : 0) + (tageslicht ? 1 : 0);
     QStringList ohneDaten;
     int erledigt = 0;
     const auto frage = [&](const QString &schritt) {
@@ -88,9 +99,25 @@ Bericht stelleZusammen(const BerichtKontext &kontext,
     weiter([&] { return methodenKapitel(kontext); });
     if (o.raeume) {
         weiter([&] { return raumKapitel(kontext.projekt); });
-        weiter([&] { return raumseitenKapitel(kontext); });
+        for (const GrundstueckModel &g : kontext.projekt.grundstuecke)
+            for (const GebaeudeModel &geb : g.gebaeude)
+                for (const EtageModel &e : geb.etagen) {
+                    if (!hatGezeichneteRaeume(e))
+                        continue;
+                    // pictures drawn beforehand are used as given, else drawn here in the worker
+                    const EtagenPlanBilder bilder =
+                        kontext.planBilder ? kontext.planBilder->value(e.id) : zeichnePlanBilder(e);
+                    QList<Kapitel> kapitel = etagenKapitel(kontext, g, geb, e, bilder);
+                    frage(kapitel.first().titel);
+                    ++erledigt;
+                    b.kapitel.append(std::move(kapitel));
+                }
+        if (schnell)
+            weiter([&] { return *schnellerfasstKapitel(kontext); });
         if (datenblaetter)
             weiter([&] { return *datenblaetter; });
+        if (tageslicht)
+            weiter([&] { return *tageslicht; });
     }
     if (o.wartungsplan)
         weiter([&] { return wartungKapitel(kontext); });

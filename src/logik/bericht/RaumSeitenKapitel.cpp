@@ -8,10 +8,15 @@
 #include "logik/plan/Isolux.h"
 #include "logik/planung/RaumUrteil.h"
 
+#include <QBuffer>
 #include <QHash>
 #include <QImage>
 #include <QMap>
+#include <QMarginsF>
 #include <QPointF>
+
+#include <optional>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -48,18 +53,11 @@ QString raumLeuchtenName(const QHash<QString, const LeuchteModel *> &katalog, co
     return (l->hersteller + u" "_s + l->modellName).trimmed();
 }
 
-QHash<QString, const LeuchteModel *> raumKatalog(const BerichtKontext &k)
-{
-    QHash<QString, const LeuchteModel *> katalog;
-    for (const LeuchteModel &l : k.katalog)
-        katalog.insert(l.id, &l);
-    return katalog;
-}
-
-// The room's stored grid as isolux plan, in the outline's drawing units; none without a
-// current grid or where the renderer finds nothing to draw.
-std::optional<QImage>
-isoluxBild(const RaumModel &r, double pixelProMeter, const raumurteil::Urteil &u)
+// The room's stored grid in false colours with its isolux lines, in the outline's drawing
+// units, encoded once so every setting round embeds the same bytes; none without a current
+// grid or where the renderer finds nothing to draw.
+std::optional<pdf::Bild>
+falschfarbenBild(const RaumModel &r, double pixelProMeter, const raumurteil::Urteil &u)
 {
     if (r.ergebnisVeraltet || !r.luxGitterDaten || r.luxGitterDaten->isEmpty()
         || !r.luxGitterOriginXM || !r.luxGitterOriginYM || !r.luxGitterSchrittXM
@@ -73,20 +71,73 @@ isoluxBild(const RaumModel &r, double pixelProMeter, const raumurteil::Urteil &u
                                     *r.luxGitterSchrittYM * f,
                                     *r.luxGitterDaten,
                                     em ? em->soll : 0.0};
-    return beleuchtung::HeatmapRenderer::render(
-        r.leuchten, r.oeffnungen, raster, r.polygon, raster.emSoll);
+    const std::optional<QImage> bild = beleuchtung::HeatmapRenderer::render(
+        r.leuchten, r.oeffnungen, raster, r.polygon, raster.emSoll, true);
+    if (!bild)
+        return std::nullopt;
+    pdf::Bild b;
+    b.maxBreitePt = 360;
+    b.maxHoehePt = 260;
+    b.pixel = bild->size();
+    QBuffer puffer(&b.kodiert);
+    if (!puffer.open(QIODevice::WriteOnly) || !bild->save(&puffer, "PNG")) {
+        b.kodiert.clear();
+        b.bild = *bild;
+    }
+    return b;
+}
+
+// "Falschfarben von 120 lx (blau) bis 600 lx (rot)"
+QString skalaText(const QList<QList<double>> &gitter)
+{
+    isolux::LuxRaster r;
+    r.werte = gitter;
+    const auto grenzen = isolux::minMax(r);
+    if (!grenzen)
+        return {};
+    return u"Falschfarben von "_s + zahlText(grenzen->first, 0) + u" lx (blau) bis "_s
+        + zahlText(grenzen->second, 0) + u" lx (rot)"_s;
+}
+
+} // namespace
+
+QHash<QString, const LeuchteModel *> raumKatalog(const BerichtKontext &k)
+{
+    QHash<QString, const LeuchteModel *> katalog;
+    for (const LeuchteModel &l : k.katalog)
+        katalog.insert(l.id, &l);
+    return katalog;
 }
 
 pdf::Block raumSeite(const RaumModel &r,
                      const QHash<QString, const LeuchteModel *> &katalog,
-                     double pixelProMeter)
+                     double pixelProMeter,
+                     bool schnellErfasst)
 {
     QList<pdf::Block> bloecke;
     pdf::TextStil titel;
     titel.groessePt = 11;
     titel.fett = true;
     bloecke.append(pdf::abstand(6));
-    bloecke.append(pdf::text(r.bezeichnung, titel));
+    if (schnellErfasst) {
+        // a room without a drawing is told apart at a glance: orange name and its badge
+        titel.farbe = tabellenKopfOrange;
+        pdf::TextStil marke;
+        marke.groessePt = fussPt;
+        marke.fett = true;
+        marke.farbe = QColor(Qt::white);
+        pdf::Box abzeichen;
+        abzeichen.inhalt = {pdf::text(schnellerfassungText, marke)};
+        abzeichen.innenPt = QMarginsF(6, 2, 6, 2);
+        abzeichen.fuellung = tabellenKopfOrange;
+        pdf::Zeile kopf;
+        kopf.lueckePt = 8;
+        kopf.zellen = {pdf::Zelle {pdf::Breite::anteilig(), {pdf::text(r.bezeichnung, titel)}},
+                       pdf::Zelle {pdf::Breite::nachInhalt(), {abzeichen}}};
+        bloecke.append(kopf);
+    } else {
+        bloecke.append(pdf::text(r.bezeichnung, titel));
+    }
     const raumurteil::Urteil urteil = raumurteil::beurteile(r);
     const double mf = r.wartungsfaktor > 0 ? r.wartungsfaktor : standardWartungsfaktor;
     bloecke.append(hinweis(
@@ -135,9 +186,10 @@ pdf::Block raumSeite(const RaumModel &r,
         if (r.ergebnisVeraltet)
             bloecke.append(hinweis(u"Die Werte stammen aus einer Berechnung vor der letzten "
                                    u"Änderung des Raums."_s));
-        if (const std::optional<QImage> bild = isoluxBild(r, pixelProMeter, urteil)) {
-            bloecke << pdf::abstand(4) << pdf::Bild {*bild, 360, 260}
-                    << hinweis(u"Isolux-Linien der Beleuchtungsstärke auf der Nutzebene"_s);
+        if (std::optional<pdf::Bild> bild = falschfarbenBild(r, pixelProMeter, urteil)) {
+            bloecke << pdf::abstand(4) << *std::move(bild)
+                    << hinweis(u"Isolux-Linien der Beleuchtungsstärke auf der Nutzebene · "_s
+                               + skalaText(*r.luxGitterDaten));
         }
     }
     QMap<QString, int> anzahl;
@@ -160,30 +212,6 @@ pdf::Block raumSeite(const RaumModel &r,
     }
     // a room stays on one page unless it alone is longer than one
     return pdf::Zusammenhalten {bloecke};
-}
-
-} // namespace
-
-Kapitel raumseitenKapitel(const BerichtKontext &k)
-{
-    Kapitel kap;
-    kap.titel = u"Räume im Einzelnen"_s;
-    kap.fussTitel = u"Räume"_s;
-    kap.inhalt.append(kapitelKopf(kap.titel));
-    const auto katalog = raumKatalog(k);
-    fuerJedeEtage(k.projekt, [&](const GebaeudeModel &b, const EtageModel &e) {
-        if (e.raeume.isEmpty())
-            return;
-        // the contents lists the floors; "Räume" is taken by the result table's chapter
-        const QString titel = u"Raumseiten "_s + etagenTitel(b, e);
-        kap.unterEintraege.append(titel);
-        kap.inhalt.append(abschnittKopf(titel));
-        for (const RaumModel &r : e.raeume)
-            kap.inhalt.append(raumSeite(r, katalog, e.pixelProMeter));
-    });
-    if (kap.unterEintraege.isEmpty())
-        kap.inhalt.append(fehlendeDaten(u"Keine Räume erfasst."_s));
-    return kap;
 }
 
 Kapitel wartungKapitel(const BerichtKontext &k)

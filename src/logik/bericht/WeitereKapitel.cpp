@@ -105,15 +105,30 @@ pdf::Block unterschriftsBlock(const QString &rolle,
 
 // The photo at print size, kept as JPEG until its page is painted: forty photos then cost a
 // few megabytes, not forty decoded pictures.
-std::optional<pdf::Bild> druckFoto(const QString &pfad)
+std::optional<pdf::Bild> druckFoto(const QString &pfad, const planblatt::FotoSkizze &skizze)
 {
-    const QImage bild = ladeFoto(pfad);
+    QImage bild = ladeFoto(pfad);
+    if (bild.isNull() && pfad.isEmpty() && !skizze.objekte.isEmpty())
+        if (const std::optional<QByteArray> blatt = planblatt::leeresSkizzenblattPng())
+            bild = QImage::fromData(*blatt);
     if (bild.isNull())
         return std::nullopt;
     pdf::Bild b;
     b.maxBreitePt = fotoBreitePt;
     b.maxHoehePt = fotoHoehePt;
     b.pixel = bild.size();
+    if (!skizze.objekte.isEmpty()) {
+        // drawn over the photo as printed: the canvas maps onto any size alike, and a camera's
+        // full picture as PNG would make the report many times larger for no sharper print
+        QByteArray foto;
+        QBuffer roh(&foto);
+        if (roh.open(QIODevice::WriteOnly) && bild.save(&roh, "PNG"))
+            if (std::optional<QByteArray> mit = planblatt::fotoMitSkizze(foto, skizze)) {
+                b.kodiert = *std::move(mit);
+                return b;
+            }
+        // a sketch that cannot be drawn leaves the plain photo
+    }
     QBuffer puffer(&b.kodiert);
     if (!puffer.open(QIODevice::WriteOnly) || !bild.save(&puffer, "JPG", 90)) {
         b.kodiert.clear();
@@ -205,8 +220,8 @@ std::optional<Kapitel> planerDokuKapitel(const BerichtKontext &kontext)
             k.inhalt.append(fliesstext(e.text));
         QList<pdf::Bild> reihe;
         int fehlend = 0;
-        for (const QString &pfad : e.fotoPfade) {
-            std::optional<pdf::Bild> bild = druckFoto(pfad);
+        for (qsizetype i = 0; i < e.fotoPfade.size(); ++i) {
+            std::optional<pdf::Bild> bild = druckFoto(e.fotoPfade[i], e.skizzen.value(i));
             if (!bild) {
                 ++fehlend;
                 continue;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "logik/bericht/BerichtDokument.h"
+#include "logik/planblatt/Skizzenblatt.h"
 
 #include <QImage>
 #include <QString>
@@ -21,8 +22,10 @@ struct BerichtKontext;
 // A photo as printed: read at print size, turned as its camera says; null when it cannot be
 // read.
 [[nodiscard]] QImage ladeFoto(const QString &pfad);
-// The same as a picture block that stays encoded until painted; none when it cannot be read.
-[[nodiscard]] std::optional<pdf::Bild> druckFoto(const QString &pfad);
+// The same as a picture block that stays encoded until painted, with `skizze` drawn over it;
+// an empty path with a sketch is the sketch on a blank sheet. None when it cannot be read.
+[[nodiscard]] std::optional<pdf::Bild> druckFoto(const QString &pfad,
+                                                 const planblatt::FotoSkizze &skizze = {});
 // none when the documentation holds no entry
 [[nodiscard]] std::optional<Kapitel> planerDokuKapitel(const BerichtKontext &kontext);
 // `ohneDaten`: the chapters chosen that had nothing to print

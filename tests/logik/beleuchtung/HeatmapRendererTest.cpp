@@ -145,3 +145,33 @@ TEST(HeatmapRenderer, OeffnungenSchneidenDenUmriss)
 }
 
 } // namespace heatmaprenderertest
+
+namespace heatmaprenderertest {
+
+// False colours run blue at the grid's lowest value to red at its highest, filling the room
+// edge to edge below the lines; without them the room stays white.
+TEST(HeatmapRenderer, FalschfarbenVonBlauBisRot)
+{
+    EXPECT_EQ(HeatmapRenderer::falschfarbe(100, 100, 600), qRgb(0x1E, 0x3C, 0xFF));
+    EXPECT_EQ(HeatmapRenderer::falschfarbe(600, 100, 600), qRgb(0xFF, 0x3C, 0x1E));
+    EXPECT_EQ(HeatmapRenderer::falschfarbe(350, 100, 600), qRgb(0x00, 0xD2, 0x64));
+    // outside the range clamps, a flat grid is the middle of the scale
+    EXPECT_EQ(HeatmapRenderer::falschfarbe(9000, 100, 600), qRgb(0xFF, 0x3C, 0x1E));
+    EXPECT_EQ(HeatmapRenderer::falschfarbe(300, 300, 300), qRgb(0x00, 0xD2, 0x64));
+
+    const auto mit = HeatmapRenderer::render({}, {}, verlauf(), zehnMalVier, 0, true);
+    const auto ohne = HeatmapRenderer::render({}, {}, verlauf(), zehnMalVier, 0);
+    ASSERT_TRUE(mit && ohne);
+    ASSERT_EQ(mit->size(), ohne->size());
+    // 600 px over 10 m: the first and last cells' middles at 0.25 m and 9.75 m, off any line
+    const int y = mit->height() / 2 + 7;
+    const QRgb links = mit->pixel(4, y);
+    const QRgb rechts = mit->pixel(mit->width() - 5, y);
+    EXPECT_GT(qBlue(links), 200) << std::hex << links;
+    EXPECT_LT(qRed(links), 80) << std::hex << links;
+    EXPECT_GT(qRed(rechts), 200) << std::hex << rechts;
+    EXPECT_LT(qBlue(rechts), 80) << std::hex << rechts;
+    EXPECT_TRUE(istWeiss(ohne->pixel(4, y)));
+}
+
+} // namespace heatmaprenderertest

@@ -332,7 +332,8 @@ TEST(ProjektBerichtGesamt, DreiEtagenVollstaendigUndRichtigGezaehlt)
     for (const QString &kapitel : {u"Planverzeichnis"_s,
                                    u"Projektübersicht"_s,
                                    u"Berechnungsgrundlagen"_s,
-                                   u"Räume im Einzelnen"_s,
+                                   u"Haus A -EG"_s,
+                                   u"Elektroinstallationsplan: Haus A - EG"_s,
                                    u"Wartungsplan"_s,
                                    u"Blendungsbewertung (UGR)"_s,
                                    u"DALI / KNX Busversorgung"_s,
@@ -658,7 +659,9 @@ TEST(ProjektBerichtGesamt, RaumseiteUrteiltWieDieApp)
     if (!seiten)
         GTEST_SKIP() << "pdftotext fehlt";
     const QString alles = seiten->join(u"\n"_s);
-    const QString raumseiten = alles.section(u"Räume im Einzelnen"_s, -1);
+    // past the separator page's table of the floor, whose rows name both rooms too
+    const QString raumseiten =
+        alles.section(u"Räume in dieser Etage"_s, -1).section(u"Besprechung"_s, 1);
     const QString buero = raumseiten.section(u"Büro 0.02"_s, 1).section(u"Besprechung"_s, 0, 0);
     const QString bespr = raumseiten.section(u"Besprechung"_s, 1).left(1600);
     EXPECT_TRUE(buero.contains(u"Norm erfüllt"_s)) << buero.toStdString();

@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QTemporaryFile>
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -93,7 +94,11 @@ TEST(RaumIsolux, AufDerRaumseiteNurFuerAktuelleErgebnisse)
     p.start(u"pdfimages"_s, {u"-list"_s, datei.fileName()});
     if (!p.waitForStarted() || !p.waitForFinished())
         GTEST_SKIP() << "pdfimages fehlt";
-    // head and rule lines, then one line per picture
+    // one room picture, 600 px wide; the floor's plans beside it are 2400 px wide
     const QString liste = QString::fromUtf8(p.readAllStandardOutput()).trimmed();
-    EXPECT_EQ(liste.split(u'\n').size(), 3) << liste.toStdString();
+    const QStringList zeilen = liste.split(u'\n').mid(2);
+    const auto raumBilder = std::count_if(zeilen.begin(), zeilen.end(), [](const QString &z) {
+        return z.simplified().section(u' ', 3, 3) == u"600"_s;
+    });
+    EXPECT_EQ(raumBilder, 1) << liste.toStdString();
 }

@@ -1,0 +1,217 @@
+#include "logik/bericht/EtagenSeiten.h"
+
+#include "logik/bericht/BerichtKontext.h"
+#include "logik/bericht/PdfLesen.h"
+#include "logik/bericht/ProjektBericht.h"
+#include "models/projekt/ProjektModel.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QList>
+#include <QPointF>
+#include <QString>
+#include <QStringList>
+#include <QTime>
+
+#include <algorithm>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace etagenseitentest {
+
+// 4 × 3 m at 50 units per metre, side by side along x
+RaumModel raum(const QString &name, int platz, bool schnell, std::optional<double> em = 420)
+{
+    RaumModel r;
+    r.id = name;
+    r.bezeichnung = name;
+    r.schnellErfasst = schnell;
+    const double x = platz * 200.0;
+    r.polygon = {QPointF(x, 0), QPointF(x + 200, 0), QPointF(x + 200, 150), QPointF(x, 150)};
+    r.laengeM = 4;
+    r.breiteM = 3;
+    r.normBereich = u"Lager (300 lx)"_s;
+    r.emMittelwert = em;
+    LeuchtenInstanz l;
+    l.id = name + u"-l"_s;
+    l.leuchtenId = u"typ"_s;
+    l.position = QPointF(x / 50 + 2, 1.5);
+    r.leuchten = {l};
+    return r;
+}
+
+EtageModel etage(const QString &id, const QString &name, int nummer, QList<RaumModel> raeume)
+{
+    EtageModel e;
+    e.id = id;
+    e.bezeichnung = name;
+    e.etageNummer = nummer;
+    e.deckenhoehe = 2.8;
+    e.pixelProMeter = 50;
+    e.raeume = std::move(raeume);
+    return e;
+}
+
+SensorInstanz sensor()
+{
+    SensorInstanz s;
+    s.position = QPointF(1, 1);
+    return s;
+}
+
+// Haus A: UG with three drawn rooms and a quick-captured one holding the floor's only sensor,
+// OG with quick-captured rooms alone; Haus B: EG with one drawn room, no sensor.
+bericht::BerichtKontext kontext()
+{
+    RaumModel schnellUg = raum(u"Schnell UG"_s, 3, true, std::nullopt);
+    schnellUg.sensoren = {sensor()};
+    RaumModel dunkel = raum(u"Dunkel 1"_s, 1, false, 120);
+    GebaeudeModel a;
+    a.bezeichnung = u"Haus A"_s;
+    a.etagen = {
+        etage(u"ug"_s,
+              u"UG"_s,
+              -1,
+              {raum(u"Lager 1"_s, 0, false), dunkel, schnellUg, raum(u"Lager 3"_s, 2, false)}),
+        etage(u"og"_s, u"OG"_s, 1, {raum(u"Schnell OG"_s, 0, true)})};
+    GebaeudeModel b;
+    b.bezeichnung = u"Haus B"_s;
+    b.etagen = {etage(u"eg"_s, u"EG"_s, 0, {raum(u"Werkstatt"_s, 0, false)})};
+    GrundstueckModel g;
+    g.bezeichnung = u"Hofgut"_s;
+    g.gebaeude = {a, b};
+    bericht::BerichtKontext k;
+    k.projekt.name = u"Etagen"_s;
+    k.projekt.grundstuecke = {g};
+    k.erstelltAm = QDateTime(QDate(2026, 3, 7), QTime(9, 0), Qt::UTC);
+    return k;
+}
+
+int seitenMit(const QStringList &seiten, const QString &text)
+{
+    return int(std::count_if(
+        seiten.begin(), seiten.end(), [&](const QString &s) { return s.contains(text); }));
+}
+
+QString zeileMit(const QString &seite, const QString &was)
+{
+    for (const QString &z : seite.split(u'\n'))
+        if (z.contains(was))
+            return z.simplified();
+    return {};
+}
+
+} // namespace etagenseitentest
+
+using namespace etagenseitentest;
+
+// The rooms section read back: a separator per floor with drawn rooms (facts, lighting plan,
+// table of the drawn rooms), the installation plan per such floor, the sensor plan where any
+// room of the floor has a sensor; the quick-captured rooms of both floors in a section of their
+// own in walk order, their floors without a separator of their own.
+TEST(EtagenSeiten, TrennseitePlaeneUndSchnellerfassteImBericht)
+{
+    const bericht::BerichtKontext k = kontext();
+    const Ergebnis<QByteArray> pdf = bericht::erstelleBericht(k);
+    ASSERT_TRUE(pdf.ok()) << pdf.fehler.toStdString();
+    if (const QString ordner = qEnvironmentVariable("QV_BILDSCHIRMFOTOS"); !ordner.isEmpty()) {
+        QFile f(QDir(ordner).filePath(u"bericht_etagen.pdf"_s));
+        if (f.open(QIODevice::WriteOnly))
+            f.write(*pdf.wert);
+    }
+    const auto seiten = pdflesen::seiten(*pdf.wert);
+    if (!seiten)
+        GTEST_SKIP() << "pdftotext fehlt";
+    const QString alles = seiten->join(u"\n"_s);
+
+    const auto trenn = std::find_if(seiten->begin(), seiten->end(), [](const QString &s) {
+        return s.contains(u"Räume in dieser Etage"_s) && s.contains(u"Haus A -UG"_s);
+    });
+    ASSERT_NE(trenn, seiten->end()) << alles.toStdString();
+    const QString ug = *trenn;
+    for (const QString &kasten : {u"Etage"_s, u"Deckenhöhe"_s, u"Räume"_s, u"Grundstück"_s})
+        EXPECT_TRUE(ug.contains(kasten)) << kasten.toStdString();
+    // the facts' values stand in one row under their labels: -1, 2,8 m, all four rooms, the site
+    const QString werte = zeileMit(ug, u"Hofgut"_s);
+    EXPECT_TRUE(werte.startsWith(u"-1 2,8 m 4 Hofgut"_s)) << werte.toStdString();
+    EXPECT_TRUE(ug.contains(u"Grundriss"_s));
+    EXPECT_TRUE(zeileMit(ug, u"Lager 1"_s).endsWith(u"12,0 m2 420 300 OK 1"_s))
+        << zeileMit(ug, u"Lager 1"_s).toStdString();
+    EXPECT_TRUE(zeileMit(ug, u"Dunkel 1"_s).endsWith(u"120 300 ✗ 1"_s))
+        << zeileMit(ug, u"Dunkel 1"_s).toStdString();
+    EXPECT_FALSE(ug.contains(u"Schnell UG"_s)) << "only drawn rooms in the floor's table";
+
+    EXPECT_EQ(seitenMit(*seiten, u"Haus A -OG"_s), 0) << "quick-captured rooms alone: no floor";
+    // the plans, each once in the contents and once as its own page
+    EXPECT_EQ(seitenMit(*seiten, u"Elektroinstallationsplan: Haus A - UG"_s), 2);
+    EXPECT_EQ(seitenMit(*seiten, u"Sensorplan: Haus A - UG"_s), 2);
+    EXPECT_EQ(seitenMit(*seiten, u"Elektroinstallationsplan: Haus B - EG"_s), 2);
+    EXPECT_EQ(seitenMit(*seiten, u"Sensorplan: Haus B"_s), 0);
+    EXPECT_EQ(seitenMit(*seiten, u"Beleuchtungsplan: "_s), 0) << "shown on the separator";
+
+    // order: separator, its room pages, its plans, the next floor, the quick-captured last
+    const auto pos = [&](const QString &t) { return alles.lastIndexOf(t); };
+    EXPECT_LT(alles.indexOf(u"Räume in dieser Etage"_s), pos(u"Sensorplan: Haus A - UG"_s));
+    EXPECT_LT(pos(u"Lager 3"_s), pos(u"Elektroinstallationsplan: Haus A - UG"_s));
+    EXPECT_LT(pos(u"Sensorplan: Haus A - UG"_s), pos(u"Haus B -EG"_s));
+    EXPECT_LT(pos(u"Elektroinstallationsplan: Haus B - EG"_s), pos(u"Schnellerfasste Räume"_s));
+
+    const auto ueber = std::find_if(seiten->begin(), seiten->end(), [](const QString &s) {
+        return s.contains(u"Schnell-Raumplanung"_s);
+    });
+    ASSERT_NE(ueber, seiten->end());
+    EXPECT_TRUE(ueber->contains(u"Übersicht"_s));
+    EXPECT_LT(ueber->indexOf(u"Schnell UG"_s), ueber->indexOf(u"Schnell OG"_s));
+    // no result: "-" for Em, "--" for the verdict
+    EXPECT_TRUE(zeileMit(*ueber, u"Schnell UG"_s).endsWith(u"12,0 m2 - 300 -- 1"_s))
+        << zeileMit(*ueber, u"Schnell UG"_s).toStdString();
+    const QString schnellTeil = alles.mid(alles.indexOf(u"Schnell-Raumplanung"_s));
+    EXPECT_EQ(schnellTeil.count(u"Schnellerfassung"_s), 2) << "one badge per room page";
+    EXPECT_LT(schnellTeil.indexOf(u"Schnell UG\n"_s), schnellTeil.lastIndexOf(u"Schnell OG"_s));
+
+    // the plan pictures: lighting and installation per floor, the sensor plan of UG
+    const auto liste = pdflesen::lauf(u"pdfimages"_s, {u"-list"_s}, {}, *pdf.wert);
+    if (!liste)
+        GTEST_SKIP() << "pdfimages fehlt";
+    EXPECT_EQ(liste->text.trimmed().split(u'\n').size(), 2 + 5) << liste->text.toStdString();
+}
+
+// Pictures given beforehand are used as they are: a floor without sensors gets no sensor page
+// although a sensor picture exists; a floor whose outlines give no picture shows "Kein
+// Grundriss verfügbar" and no plan page.
+TEST(EtagenSeiten, VorgegebeneBilderUndKeinGrundriss)
+{
+    bericht::BerichtKontext k = kontext();
+    const GrundstueckModel &g = k.projekt.grundstuecke.first();
+    const GebaeudeModel &b = g.gebaeude[1];
+    const EtageModel &eg = b.etagen.first();
+    const bericht::EtagenPlanBilder bilder = bericht::zeichnePlanBilder(eg);
+    ASSERT_TRUE(bilder.contains(bericht::planBeleuchtung));
+    ASSERT_TRUE(bilder.contains(bericht::planElektro));
+    EXPECT_FALSE(bilder.contains(bericht::planSensor));
+    EXPECT_EQ(bilder.value(bericht::planElektro).pixel.width(), 2400);
+    bericht::EtagenPlanBilder alle = bilder;
+    alle.insert(bericht::planSensor, bilder.value(bericht::planElektro));
+    const QList<bericht::Kapitel> kapitel = bericht::etagenKapitel(k, g, b, eg, alle);
+    ASSERT_EQ(kapitel.size(), 2);
+    EXPECT_EQ(kapitel[0].titel, u"Haus B -EG"_s);
+    EXPECT_EQ(kapitel[1].titel, u"Elektroinstallationsplan: Haus B - EG"_s);
+    EXPECT_EQ(kapitel[1].fussTitel, u"Elektroinstallationsplan"_s);
+
+    EtageModel flach = eg;
+    flach.raeume.first().polygon = {QPointF(0, 0), QPointF(100, 0)};
+    EXPECT_TRUE(bericht::zeichnePlanBilder(flach).isEmpty());
+    k.projekt.grundstuecke.first().gebaeude[1].etagen = {flach};
+    k.projekt.grundstuecke.first().gebaeude.removeFirst();
+    const Ergebnis<QByteArray> pdf = bericht::erstelleBericht(k);
+    ASSERT_TRUE(pdf.ok()) << pdf.fehler.toStdString();
+    const auto seiten = pdflesen::seiten(*pdf.wert);
+    if (!seiten)
+        GTEST_SKIP() << "pdftotext fehlt";
+    EXPECT_EQ(seitenMit(*seiten, u"Kein Grundriss verfügbar"_s), 1);
+    EXPECT_EQ(seitenMit(*seiten, u"Elektroinstallationsplan"_s), 0);
+    EXPECT_EQ(seitenMit(*seiten, u"Schnellerfasste Räume"_s), 0) << "none captured: no section";
+}
