@@ -72,9 +72,13 @@ pdf::Block etagenInfoKasten(const QString &bezeichnung, const QString &wert)
 
 pdf::Block etagenGerahmt(pdf::Bild bild)
 {
+    // a picture narrower than the page stands in the middle of its frame
+    pdf::Zeile mitte;
+    mitte.ausrichtung = pdf::Ausrichtung::mitte;
+    mitte.zellen = {pdf::Zelle {pdf::Breite::nachInhalt(), {std::move(bild)}}};
     pdf::Box box;
-    box.inhalt = {std::move(bild)};
-    box.innenPt = QMarginsF(1, 1, 1, 1);
+    box.inhalt = {mitte};
+    box.innenPt = QMarginsF(4, 4, 4, 4);
     box.rahmen = pdf::Rahmen::ringsum(1, etagenKastenRand);
     return box;
 }
@@ -166,7 +170,7 @@ Kapitel trennseite(const BerichtKontext &k,
     if (const auto bild = bilder.constFind(planBeleuchtung); bild != bilder.cend()) {
         kap.inhalt << abschnittKopf(u"Grundriss"_s)
                    << etagenGerahmt(
-                          etagenEingepasst(*bild, etagenSeitenBreitePt(k) - 2, hoehe - 30));
+                          etagenEingepasst(*bild, etagenSeitenBreitePt(k) - 8, hoehe - 30));
     } else {
         pdf::Block leer = pdf::text(u"Kein Grundriss verfügbar"_s,
                                     etagenStil(textPt, false, hinweisGrau),
@@ -263,7 +267,7 @@ QList<Kapitel> etagenKapitel(const BerichtKontext &k,
         plan.fussTitel = titel;
         plan.inhalt << kapitelKopf(plan.titel)
                     << etagenGerahmt(etagenEingepasst(
-                           *bild, etagenSeitenBreitePt(k) - 2, etagenFreieHoehePt(k) - 10));
+                           *bild, etagenSeitenBreitePt(k) - 8, etagenFreieHoehePt(k) - 10));
         kapitel.append(std::move(plan));
     }
     return kapitel;
