@@ -26,6 +26,10 @@ inline constexpr qreal textPt = 10;
 inline constexpr qreal tabellenPt = 8.5;
 inline constexpr qreal fussPt = 8;
 
+// Qt's PNG quality that gives zlib level 1: the report's pictures are encoded once each and
+// decoded once when painted, so speed counts more than the last percent of size.
+inline constexpr int schnellesPng = 85;
+
 struct BerichtSpalte
 {
     QString titel;

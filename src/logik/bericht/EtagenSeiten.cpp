@@ -198,7 +198,8 @@ std::optional<QByteArray> planAlsPng(const QImage &bild)
 {
     QByteArray daten;
     QBuffer puffer(&daten);
-    if (!puffer.open(QIODevice::WriteOnly) || !bild.save(&puffer, "PNG") || daten.isEmpty())
+    if (!puffer.open(QIODevice::WriteOnly) || !bild.save(&puffer, "PNG", schnellesPng)
+        || daten.isEmpty())
         return std::nullopt;
     return daten;
 }
