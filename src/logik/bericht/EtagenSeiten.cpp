@@ -154,7 +154,8 @@ Kapitel trennseite(const BerichtKontext &k,
          {std::pair {u"Etage"_s, QString::number(e.etageNummer)},
           std::pair {u"Deckenhöhe"_s, zahlText(e.deckenhoehe, 1) + u" m"_s},
           std::pair {u"Räume"_s, QString::number(e.raeume.size())},
-          std::pair {u"Grundstück"_s, g.bezeichnung}})
+          std::pair {u"Grundstück"_s,
+                     g.bezeichnung.trimmed().isEmpty() ? u"–"_s : g.bezeichnung.trimmed()}})
         fakten.zellen.append(
             pdf::Zelle {pdf::Breite::anteilig(), {etagenInfoKasten(bezeichnung, wert)}});
     kap.inhalt << pdf::abstand(8) << fakten << pdf::abstand(12);
@@ -204,11 +205,25 @@ std::optional<QByteArray> planAlsPng(const QImage &bild)
     return daten;
 }
 
+// A head without a name would be blank or a lone hyphen, and neither the contents nor the
+// footers could find it.
+QString gebaeudeName(const GebaeudeModel &b)
+{
+    const QString name = b.bezeichnung.trimmed();
+    return name.isEmpty() ? u"Gebäude"_s : name;
+}
+
+QString etagenName(const EtageModel &e)
+{
+    const QString name = e.bezeichnung.trimmed();
+    return name.isEmpty() ? u"Etage "_s + QString::number(e.etageNummer) : name;
+}
+
 } // namespace
 
 QString trennseitenTitel(const GebaeudeModel &gebaeude, const EtageModel &etage)
 {
-    return gebaeude.bezeichnung + u" -"_s + etage.bezeichnung;
+    return gebaeudeName(gebaeude) + u" -"_s + etagenName(etage);
 }
 
 bool hatGezeichneteRaeume(const EtageModel &etage)
@@ -264,7 +279,7 @@ QList<Kapitel> etagenKapitel(const BerichtKontext &k,
         if (bild == bilder.cend())
             continue;
         Kapitel plan;
-        plan.titel = titel + u": "_s + gebaeude.bezeichnung + u" - "_s + etage.bezeichnung;
+        plan.titel = titel + u": "_s + gebaeudeName(gebaeude) + u" - "_s + etagenName(etage);
         plan.fussTitel = titel;
         plan.inhalt << kapitelKopf(plan.titel)
                     << etagenGerahmt(etagenEingepasst(

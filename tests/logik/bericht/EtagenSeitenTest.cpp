@@ -204,7 +204,10 @@ TEST(EtagenSeiten, VorgegebeneBilderUndKeinGrundriss)
     EtageModel flach = eg;
     flach.raeume.first().polygon = {QPointF(0, 0), QPointF(100, 0)};
     EXPECT_TRUE(bericht::zeichnePlanBilder(flach).isEmpty());
+    // nor a name: the heads fall back to words the contents and the footers can find
+    flach.bezeichnung.clear();
     k.projekt.grundstuecke.first().gebaeude[1].etagen = {flach};
+    k.projekt.grundstuecke.first().gebaeude[1].bezeichnung = u" "_s;
     k.projekt.grundstuecke.first().gebaeude.removeFirst();
     const Ergebnis<QByteArray> pdf = bericht::erstelleBericht(k);
     ASSERT_TRUE(pdf.ok()) << pdf.fehler.toStdString();
@@ -212,6 +215,15 @@ TEST(EtagenSeiten, VorgegebeneBilderUndKeinGrundriss)
     if (!seiten)
         GTEST_SKIP() << "pdftotext fehlt";
     EXPECT_EQ(seitenMit(*seiten, u"Kein Grundriss verfügbar"_s), 1);
+    const auto trenn = std::find_if(seiten->begin(), seiten->end(), [](const QString &s) {
+        return s.contains(u"Kein Grundriss verfügbar"_s);
+    });
+    const qsizetype seite = trenn - seiten->begin() + 1;
+    EXPECT_TRUE(trenn->contains(u"Gebäude -Etage 0"_s)) << trenn->toStdString();
+    EXPECT_TRUE(trenn->contains(u"Seite %1 / "_s.arg(seite)));
+    // the contents points at it
+    EXPECT_TRUE(zeileMit(seiten->at(1), u"Gebäude -Etage 0"_s).endsWith(QString::number(seite)))
+        << seiten->at(1).toStdString();
     EXPECT_EQ(seitenMit(*seiten, u"Elektroinstallationsplan"_s), 0);
     EXPECT_EQ(seitenMit(*seiten, u"Schnellerfasste Räume"_s), 0) << "none captured: no section";
 }
