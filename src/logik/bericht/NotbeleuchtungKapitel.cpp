@@ -4,6 +4,11 @@
 #include "logik/bericht/BerichtKontext.h"
 #include "logik/planung/ErgebnisStatus.h"
 
+#include <QChar>
+#include <QHash>
+#include <QList>
+#include <QString>
+
 using namespace Qt::StringLiterals;
 
 namespace bericht {
@@ -84,6 +89,54 @@ QList<BerichtZelle> zeile(const QString &etage,
             urteilZelle(u)};
 }
 
+// One row per emergency luminaire and exit sign, numbered through the project in the walk's
+// order: what an inspection checks off piece by piece.
+pdf::Block inventar(const BerichtKontext &k)
+{
+    QHash<QString, QString> typen;
+    for (const LeuchteModel &l : k.katalog)
+        typen.insert(l.id, (l.hersteller + u" "_s + l.modellName).trimmed());
+    QList<QList<BerichtZelle>> zeilen;
+    int notleuchten = 0;
+    int zeichen = 0;
+    for (const auto &g : k.projekt.grundstuecke)
+        for (const auto &geb : g.gebaeude)
+            for (const auto &e : geb.etagen) {
+                QHash<QString, QString> wege;
+                for (const RettungswegModel &w : e.rettungswege)
+                    wege.insert(w.id, w.bezeichnung);
+                for (const RaumModel &r : e.raeume)
+                    for (const LeuchtenInstanz &l : r.leuchten) {
+                        const bool notleuchte = l.kontext == LeuchtenKontext::notbeleuchtung;
+                        if (!notleuchte && l.kontext != LeuchtenKontext::rettungszeichen)
+                            continue;
+                        const QString nr = notleuchte
+                            ? u"NL-%1"_s.arg(++notleuchten, 2, 10, QChar(u'0'))
+                            : u"RZ-%1"_s.arg(++zeichen, 2, 10, QChar(u'0'));
+                        const QString weg =
+                            l.rettungswegId ? wege.value(*l.rettungswegId).trimmed() : QString();
+                        zeilen.append(
+                            {nr,
+                             e.bezeichnung,
+                             r.bezeichnung,
+                             notleuchte ? u"Notleuchte"_s : u"Rettungszeichen"_s,
+                             typen.value(l.leuchtenId, u"Unbekannte Leuchte"_s),
+                             weg.isEmpty() ? u"–"_s : weg,
+                             l.montagehoeheM > 0 ? zahlText(l.montagehoeheM, 2) + u" m"_s : u"–"_s,
+                             notleuchte ? u"–"_s : zahlText(l.erkennungsweiteM, 0) + u" m"_s});
+                    }
+            }
+    return tabelle({{u"Nr."_s, 40, pdf::Ausrichtung::links},
+                    {u"Etage"_s, 50, pdf::Ausrichtung::links},
+                    {u"Raum"_s, {}, pdf::Ausrichtung::links},
+                    {u"Art"_s, 75, pdf::Ausrichtung::links},
+                    {u"Leuchte"_s, {}, pdf::Ausrichtung::links},
+                    {u"Rettungsweg"_s, 70, pdf::Ausrichtung::links},
+                    {u"Höhe"_s, 40, pdf::Ausrichtung::rechts},
+                    {u"Erkennung"_s, 50, pdf::Ausrichtung::rechts}},
+                   zeilen);
+}
+
 } // namespace
 
 bool hatNotbeleuchtung(const BerichtKontext &kontext)
@@ -113,6 +166,11 @@ Kapitel notbeleuchtungKapitel(const BerichtKontext &kontext)
             u"Keine Sicherheitsbeleuchtung erfasst. Prüfen Sie ob die Gebäudeart eine "
             u"Sicherheitsbeleuchtung fordert (ArbStättV, DIN EN 1838, MBO §14)."_s));
         return k;
+    }
+    if (b.notleuchten + b.rettungszeichen > 0) {
+        const QString bestand = u"Leuchteninventar"_s;
+        k.unterEintraege.append(bestand);
+        k.inhalt << abschnittKopf(bestand) << inventar(kontext);
     }
     if (b.wege + b.antipanik == 0)
         return k;

@@ -218,6 +218,56 @@ TEST(ProjektBericht, FluchtwegTabelleNachEn1838)
     EXPECT_TRUE(eintrag.trimmed().endsWith(QString::number(kapitelSeite))) << eintrag.toStdString();
 }
 
+// Every emergency luminaire and exit sign stands in the inventory with its own number, room,
+// type, route, height and – for a sign – its viewing distance; general lighting does not.
+TEST(ProjektBericht, NotlichtInventarJeLeuchte)
+{
+    EtageModel eg;
+    eg.id = u"eg"_s;
+    eg.bezeichnung = u"EG"_s;
+    RettungswegModel w = weg(u"Flur Nord"_s, 1.2, 8);
+    w.id = u"w1"_s;
+    eg.rettungswege = {w};
+    RaumModel flur;
+    flur.id = u"flur"_s;
+    flur.bezeichnung = u"Flur"_s;
+    LeuchtenInstanz notleuchte;
+    notleuchte.leuchtenId = u"nl"_s;
+    notleuchte.kontext = LeuchtenKontext::notbeleuchtung;
+    notleuchte.rettungswegId = u"w1"_s;
+    notleuchte.montagehoeheM = 2.5;
+    LeuchtenInstanz zeichen = notleuchte;
+    zeichen.kontext = LeuchtenKontext::rettungszeichen;
+    zeichen.erkennungsweiteM = 25;
+    zeichen.rettungswegId.reset();
+    LeuchtenInstanz allgemein;
+    allgemein.leuchtenId = u"nl"_s;
+    flur.leuchten = {notleuchte, allgemein, zeichen, notleuchte};
+    eg.raeume = {flur};
+    bericht::BerichtKontext k = kontextFuer({});
+    LeuchteModel typ;
+    typ.id = u"nl"_s;
+    typ.hersteller = u"Safe"_s;
+    typ.modellName = u"Exit 1"_s;
+    k.katalog = {typ};
+    k.projekt = projektMit({eg});
+
+    const Ergebnis<QByteArray> pdf = bericht::erstelleBericht(k);
+    ASSERT_TRUE(pdf.ok()) << pdf.fehler.toStdString();
+    const auto seiten = seitenText(*pdf.wert);
+    if (!seiten)
+        GTEST_SKIP() << "pdftotext fehlt: scripts/install-deps.sh installiert poppler-utils";
+    const int seite = seiteVon(*seiten, u"Leuchteninventar"_s);
+    ASSERT_GT(seite, 0);
+    const QStringList inventar {seiten->at(seite - 1)};
+    EXPECT_EQ(zeileMit(inventar, u"NL-01"_s).simplified(),
+              u"NL-01 EG Flur Notleuchte Safe Exit 1 Flur Nord 2,50 m –"_s);
+    EXPECT_EQ(zeileMit(inventar, u"RZ-01"_s).simplified(),
+              u"RZ-01 EG Flur Rettungszeichen Safe Exit 1 – 2,50 m 25 m"_s);
+    EXPECT_FALSE(zeileMit(inventar, u"NL-02"_s).isEmpty());
+    EXPECT_TRUE(zeileMit(inventar, u"NL-03"_s).isEmpty()) << "general lighting is no inventory";
+}
+
 // A table longer than a page continues with its head row on every page, drops no row, and
 // the footers and contents count the pages it really took.
 TEST(ProjektBericht, LangeTabelleWiederholtIhrenKopf)
