@@ -3,6 +3,7 @@
 #include "logik/bericht/BerichtKontext.h"
 #include "logik/bericht/PdfLesen.h"
 #include "logik/bericht/ProjektBericht.h"
+#include "logik/planung/TageslichtEngine.h"
 #include "models/projekt/ProjektModel.h"
 
 #include <QDate>
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QList>
+#include <QLocale>
 #include <QPointF>
 #include <QString>
 #include <QStringList>
@@ -151,6 +153,8 @@ TEST(EtagenSeiten, TrennseitePlaeneUndSchnellerfassteImBericht)
     EXPECT_EQ(seitenMit(*seiten, u"Elektroinstallationsplan: Haus B - EG"_s), 2);
     EXPECT_EQ(seitenMit(*seiten, u"Sensorplan: Haus B"_s), 0);
     EXPECT_EQ(seitenMit(*seiten, u"Beleuchtungsplan: "_s), 0) << "shown on the separator";
+    EXPECT_EQ(seitenMit(*seiten, u"Tageslichtquotient nach dem Flächenverfahren"_s), 0)
+        << "no window, no daylight page";
 
     // order: separator, its room pages, its plans, the next floor, the quick-captured last
     const auto pos = [&](const QString &t) { return alles.lastIndexOf(t); };
@@ -226,4 +230,35 @@ TEST(EtagenSeiten, VorgegebeneBilderUndKeinGrundriss)
         << seiten->at(1).toStdString();
     EXPECT_EQ(seitenMit(*seiten, u"Elektroinstallationsplan"_s), 0);
     EXPECT_EQ(seitenMit(*seiten, u"Schnellerfasste Räume"_s), 0) << "none captured: no section";
+}
+
+// The daylight page lists the rooms with a window, with the quotient and class the room page
+// of the app shows; a project without windows gets no such page.
+TEST(EtagenSeiten, TageslichtJeRaumMitFenster)
+{
+    bericht::BerichtKontext k = kontext();
+    RaumModel &lager = k.projekt.grundstuecke[0].gebaeude[0].etagen[0].raeume[0];
+    WandOeffnung fenster;
+    fenster.typ = WandOeffnungsTyp::fenster;
+    fenster.breiteM = 2.4;
+    fenster.fensterhoeheM = 1.5;
+    fenster.positionEntlangM = 2;
+    lager.oeffnungen = {fenster};
+    const double quotient = TageslichtEngine::tageslichtquotientBerechnen(lager);
+    ASSERT_GT(quotient, 0);
+    const Ergebnis<QByteArray> pdf = bericht::erstelleBericht(k);
+    ASSERT_TRUE(pdf.ok()) << pdf.fehler.toStdString();
+    const auto seiten = pdflesen::seiten(*pdf.wert);
+    if (!seiten)
+        GTEST_SKIP() << "pdftotext fehlt";
+    const auto seite = std::find_if(seiten->begin(), seiten->end(), [](const QString &s) {
+        return s.contains(u"Tageslichtquotient nach dem Flächenverfahren"_s);
+    });
+    ASSERT_NE(seite, seiten->end());
+    const QString zeile = zeileMit(*seite, u"Lager 1"_s);
+    const QString d = QLocale(QLocale::German).toString(quotient, 'f', 1) + u" %"_s;
+    EXPECT_TRUE(zeile.contains(d)) << zeile.toStdString() << " / " << d.toStdString();
+    EXPECT_TRUE(zeile.endsWith(tageslicht::anzeige(TageslichtEngine::klasse(quotient))))
+        << zeile.toStdString();
+    EXPECT_TRUE(zeileMit(*seite, u"Lager 3"_s).isEmpty()) << "no window, no row";
 }
