@@ -159,10 +159,13 @@ void PositionsEditor::zeige()
         const AngebotPosition &p = m_positionen[i];
         const bool text = m_bearbeitbar;
         const bool preis = m_bearbeitbar && p.traegtBetrag();
-        setItem(
-            i,
-            pos,
-            zelle(p.positionsNummer > 0 ? QString::number(p.positionsNummer) : QString(), false));
+        setItem(i,
+                pos,
+                // the blank row kept ready is no line yet and carries no number
+                zelle(p.positionsNummer > 0 && !p.istLeerSkelett()
+                          ? QString::number(p.positionsNummer)
+                          : QString(),
+                      false));
         auto *bez = zelle(p.bezeichnung, text);
         if (p.typ == AngebotPositionsTyp::ueberschrift) {
             QFont f = font();

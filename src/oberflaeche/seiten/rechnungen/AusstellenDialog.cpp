@@ -107,6 +107,8 @@ AusstellenDialog::AusstellenDialog(const Angaben &angaben, QWidget *parent)
     // The field takes any date a user types; bounded here, it would turn a day beyond today
     // into another one as it is typed ("20" becomes the 2nd). The range is checked on issuing.
     m_datum->setDateRange(QDate(2000, 1, 1), QDate(2099, 12, 31));
+    // room for the whole date beside the calendar button
+    m_datum->setMinimumWidth(m_datum->fontMetrics().horizontalAdvance(u"00.00.00000"_s) + 56);
     koerper()->addWidget(m_datum, 0, Qt::AlignLeft);
     primaerKnopf()->setObjectName(u"ausstellenBestaetigen"_s);
 }

@@ -53,11 +53,14 @@ BuchhaltungSeite::BuchhaltungSeite(const RechnungListeNotifier &rechnungen,
     kopf->addWidget(design::text(u"Offene Forderungen"_s, TextStil::hinweis, zeile), 1);
     m_forderungen = design::text({}, TextStil::abschnitt, zeile);
     m_forderungen->setObjectName(u"buchhaltungForderungen"_s);
+    m_forderungen->setWordWrap(false);
     design::setzeTon(m_forderungen, Ton::erfolg);
     kopf->addWidget(m_forderungen);
     spalte->addLayout(kopf);
     m_ueberfaellig = design::text({}, TextStil::klein, zeile);
     m_ueberfaellig->setObjectName(u"buchhaltungUeberfaellig"_s);
+    // one line beside the amount; wrapped, the row would give it less height than it needs
+    m_ueberfaellig->setWordWrap(false);
     design::setzeTon(m_ueberfaellig, Ton::fehler);
     spalte->addWidget(m_ueberfaellig, 0, Qt::AlignRight);
     reihe->addLayout(spalte, 1);

@@ -191,6 +191,12 @@ TEST(RechnungAktionen, GutschriftEntwerfenBearbeitenAusstellen)
     EXPECT_EQ(ausstellen->windowTitle(), u"Gutschrift ausstellen"_s);
     for (const QLabel *l : ausstellen->findChildren<QLabel *>())
         EXPECT_FALSE(l->text().contains(u"Rechnung"_s)) << l->text().toStdString();
+    // the list of what is missing lies whole in the dialog as it opened, none of its lines
+    // drawn over another
+    QApplication::processEvents();
+    const QLabel *fehlt = ausstellen->findChild<QLabel *>(u"ausstellenFehlt"_s);
+    ASSERT_TRUE(fehlt);
+    EXPECT_GE(fehlt->height(), fehlt->heightForWidth(fehlt->width()));
     raFoto(ausstellen, u"gutschrift_ausstellen"_s);
     fensterdruck::druecke(ausstellen->findChild<QPushButton *>(u"ausstellenBestaetigen"_s));
     ASSERT_TRUE(cloudtest::warteBisHoechstens(
