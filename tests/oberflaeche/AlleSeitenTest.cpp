@@ -28,6 +28,7 @@
 #include "provider/kunden/KundenListeNotifier.h"
 #include "provider/navigation/Routen.h"
 #include "provider/profil/NutzerprofilNotifier.h"
+#include "provider/projekte/ProjektBaum.h"
 #include "provider/projekte/ProjektListeNotifier.h"
 #include "provider/projekte/ProjekteBereich.h"
 
@@ -37,6 +38,7 @@
 #include <QEvent>
 #include <QHash>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -44,6 +46,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 #include <algorithm>
 #include <functional>
@@ -487,6 +490,53 @@ TEST(KundenProjekte, NeuesProjektFuerDiesenKundenTraegtSeineNummer)
     warteEinwenig();
     EXPECT_TRUE(
         f.fenster->router().aktuelleSeite()->findChild<QWidget *>(u"kundeProjekt_"_s + neueId));
+}
+
+// A customer entered in the CRM after the project was made is linked from the project's form by
+// part of its name: the suggestion pressed, the project saved, it carries that customer's number
+// and name, and the customer's page lists it.
+TEST(KundenProjekte, SpaeterAngelegterKundeWirdUeberDenNamenVerknuepft)
+{
+    const logbuch::Mitschnitt still;
+    AngemeldetesFenster f;
+    KundeModel spaeter =
+        KundeModel::neu(u"K-1002"_s, u"Stadtwerke Ulm GmbH"_s, f.kontext->uhr().jetzt());
+    cloudtest::warte(f.kontext->kunden().liste().store().fuegeHinzu(spaeter));
+    f.fenster->router().gehe(u"/projekt/"_s + f.projektId);
+    warteEinwenig();
+    fensterdruck::druecke(
+        f.fenster->router().aktuelleSeite()->findChild<QToolButton *>(u"btn_bearbeiten"_s));
+    cloudtest::warteBis([&] {
+        return f.fenster->router().aktuelleSeite()->objectName() == u"projektAnlageSeite"_s;
+    });
+    warteEinwenig();
+    QWidget *anlage = f.fenster->router().aktuelleSeite();
+    QLineEdit *suche = nullptr;
+    for (QLineEdit *e : anlage->findChildren<QLineEdit *>())
+        if (e->placeholderText().startsWith(u"Firmenname oder Kundennummer"_s))
+            suche = e;
+    ASSERT_TRUE(suche);
+    fensterdruck::tippe(suche, u"stadtwerke"_s);
+    warteEinwenig();
+    auto *vorschlaege = anlage->findChild<QListWidget *>(u"kundenVorschlaege"_s);
+    ASSERT_TRUE(vorschlaege && vorschlaege->isVisible());
+    ASSERT_EQ(vorschlaege->count(), 1);
+    fensterdruck::drueckeZeile(vorschlaege, 0);
+    EXPECT_EQ(anlage->findChild<QLineEdit *>(u"field_kundennummer"_s)->text(), u"K-1002"_s);
+    EXPECT_EQ(anlage->findChild<QLineEdit *>(u"field_kundenname"_s)->text(),
+              u"Stadtwerke Ulm GmbH"_s);
+    fensterdruck::druecke(anlage->findChild<QPushButton *>(u"btn_projekt_speichern"_s));
+    ProjektListeNotifier &liste = f.kontext->projekte().liste();
+    cloudtest::warteBis([&] {
+        const ProjektModel *p = projekte::findeProjekt(liste.liste(), f.projektId);
+        return p && p->kundennummer == u"K-1002"_s;
+    });
+    const ProjektModel *p = projekte::findeProjekt(liste.liste(), f.projektId);
+    EXPECT_EQ(p->kundenname, u"Stadtwerke Ulm GmbH"_s);
+    f.fenster->router().gehe(u"/kunden/"_s + spaeter.id);
+    warteEinwenig();
+    EXPECT_TRUE(f.fenster->router().aktuelleSeite()->findChild<QWidget *>(u"kundeProjekt_"_s
+                                                                          + f.projektId));
 }
 
 } // namespace alleseitentest

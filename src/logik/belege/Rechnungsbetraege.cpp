@@ -563,6 +563,59 @@ bool reverseChargeFuerBauleistung(bool istBauleistung, bool kundeIstPrivat)
     return istBauleistung && !kundeIstPrivat;
 }
 
+QList<RechnungPosition> nochGutzuschreiben(const RechnungModel &bezug,
+                                           const QList<RechnungModel> &belege)
+{
+    QSet<QString> gebucht;
+    for (const RechnungZahlung &z : bezug.zahlungen)
+        if (!z.gutschriftId.isEmpty())
+            gebucht.insert(z.gutschriftId);
+    struct Gutgeschrieben
+    {
+        double menge = 0;
+        qint64 cent = 0;
+        bool zumEigenenPreis = true;
+    };
+    QHash<QString, Gutgeschrieben> jeZeile;
+    for (const RechnungModel &g : belege) {
+        if (g.belegArt != RechnungBelegart::gutschrift || !gebucht.contains(g.id))
+            continue;
+        for (const RechnungPosition &p : g.positionen) {
+            if (p.typ == RechnungPositionsTyp::ueberschrift || p.id.isEmpty())
+                continue;
+            Gutgeschrieben &gg = jeZeile[p.id];
+            gg.menge += p.menge;
+            gg.cent += qAbs(p.gesamtInCent);
+            for (const RechnungPosition &o : bezug.positionen)
+                if (o.id == p.id && qAbs(p.einzelpreisInCent) != qAbs(o.einzelpreisInCent))
+                    gg.zumEigenenPreis = false;
+        }
+    }
+    QList<RechnungPosition> rest;
+    for (RechnungPosition p : bezug.positionen) {
+        const auto gg = jeZeile.constFind(p.id);
+        if (p.typ == RechnungPositionsTyp::ueberschrift || p.gesamtInCent <= 0
+            || gg == jeZeile.cend()) {
+            rest << p;
+            continue;
+        }
+        const qint64 offen = p.gesamtInCent - gg->cent;
+        if (offen <= 0)
+            continue;
+        if (gg->zumEigenenPreis && p.menge - gg->menge > 0) {
+            p.menge -= gg->menge;
+            p.gesamtInCent = rechnungsposition::gesamt(p.einzelpreisInCent, p.menge);
+        } else {
+            p.menge = 1;
+            p.einheit = u"psch"_s;
+            p.einzelpreisInCent = offen;
+            p.gesamtInCent = offen;
+        }
+        rest << p;
+    }
+    return rest;
+}
+
 } // namespace rechnungsbuchung
 
 namespace mahneskalation {

@@ -137,6 +137,12 @@ bool vereinige(RechnungModel &r, const RechnungModel &andere);
                                         const QString &uid);
 // Why `r` cannot be cancelled in full: credit notes answered it already.
 [[nodiscard]] std::optional<QString> stornoVerweigert(const RechnungModel &r);
+// The lines a further credit note on `bezug` starts from: each line less what the credit notes
+// booked on it (found among `belege` by the journal) credited of it, fully credited lines left
+// out. A line credited at its own price keeps its price and loses the credited quantity; one
+// credited at another price keeps the rest as one lump sum.
+[[nodiscard]] QList<RechnungPosition> nochGutzuschreiben(const RechnungModel &bezug,
+                                                         const QList<RechnungModel> &belege);
 
 // Reverse charge for construction work (§13b UStG) applies only when the customer is a
 // business that itself provides construction work, never to a private customer.

@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLayout>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -46,6 +47,19 @@ void DialogRahmen::zeigeFehler(const QString &text)
     m_fehler->zeige(text);
     // The window grows by the message's wrapped lines; left at its size, the layout would
     // squeeze the fields above to make room for it.
+    passeHoeheAn();
+}
+
+void DialogRahmen::showEvent(QShowEvent *ereignis)
+{
+    QDialog::showEvent(ereignis);
+    // The first size is worked out before the window knows its width: wrapped lists and hints
+    // then lie on top of each other.
+    passeHoeheAn();
+}
+
+void DialogRahmen::passeHoeheAn()
+{
     if (!isWindow() || !layout())
         return;
     layout()->activate();

@@ -32,9 +32,12 @@ public:
 protected:
     // The error text that keeps the dialog open, or nothing to close it with accept.
     virtual std::optional<QString> pruefen() { return std::nullopt; }
+    void showEvent(QShowEvent *ereignis) override;
 
 private:
     void bestaetige();
+    // Grows the window to what its wrapped texts need at its width; never shrinks it.
+    void passeHoeheAn();
 
     QVBoxLayout *m_koerper;
     FehlerBox *m_fehler;

@@ -1,6 +1,7 @@
 #include "oberflaeche/konto/StartSeite.h"
 
 #include "models/firma/Modul.h"
+#include "models/profil/NutzerprofilModel.h"
 #include "oberflaeche/design/Abschnitt.h"
 #include "oberflaeche/design/Bausteine.h"
 #include "oberflaeche/design/Hinweise.h"
@@ -16,7 +17,9 @@
 #include "provider/profil/NutzerprofilNotifier.h"
 
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -36,6 +39,26 @@ QString tagesGruss(const QTime &zeit)
 
 // The short bar above the greeting, in the colour of the start page's kind.
 constexpr QSize akzentGroesse {56, 4};
+constexpr int avatarGroesse = 40;
+
+QString qualifikationsText(Qualifikation q)
+{
+    switch (q) {
+    case Qualifikation::meister:
+        return u"Meister"_s;
+    case Qualifikation::techniker:
+        return u"Techniker"_s;
+    case Qualifikation::geselle:
+        return u"Geselle"_s;
+    case Qualifikation::lehrling:
+        return u"Lehrling"_s;
+    case Qualifikation::helfer:
+        return u"Helfer"_s;
+    case Qualifikation::sonstige:
+        break;
+    }
+    return u"Mitarbeiter"_s;
+}
 
 } // namespace
 
@@ -55,7 +78,7 @@ QList<StartSeite::Ziel> StartSeite::weitere()
 }
 
 StartSeite::StartSeite(KontoBereich &kontoBereich, Uhr &uhr, Router *router, QWidget *parent)
-    : SeitenRahmen({u"Quorvane · Baustelle"_s, 1100, {}, true}, parent)
+    : SeitenRahmen({u"Mein Arbeitsplatz"_s, 1100, {}, true}, parent)
     , m_auth(kontoBereich.auth())
     , m_profil(kontoBereich.nutzerprofil())
     , m_anmeldeZustand(kontoBereich.anmeldeZustand())
@@ -80,12 +103,26 @@ QWidget *StartSeite::baueBegruessung()
     akzent->setFixedSize(akzentGroesse);
     design::setzeTon(akzent, Ton::warnung);
     karte->fuegeHinzu(akzent);
-    m_gruss = design::text({}, TextStil::gross, karte);
+    auto *modus = design::text(u"Baustellen-Modus"_s, TextStil::klein, karte);
+    modus->setObjectName(u"startModus"_s);
+    karte->fuegeHinzu(modus);
+    auto *kopf = new QWidget(karte);
+    auto *reihe = new QHBoxLayout(kopf);
+    reihe->setContentsMargins(0, 0, 0, 0);
+    reihe->addWidget(design::symbolBild(u"engineering"_s, Ton::warnung, avatarGroesse, kopf));
+    auto *spalte = new QVBoxLayout;
+    m_gruss = design::text({}, TextStil::gross, kopf);
     m_gruss->setObjectName(u"startGruss"_s);
-    karte->fuegeHinzu(m_gruss);
-    m_firma = design::text({}, TextStil::untertitel, karte);
+    spalte->addWidget(m_gruss);
+    m_firma = design::text({}, TextStil::untertitel, kopf);
     m_firma->setObjectName(u"startFirma"_s);
-    karte->fuegeHinzu(m_firma);
+    spalte->addWidget(m_firma);
+    m_qualifikation = design::text({}, TextStil::klein, kopf);
+    m_qualifikation->setObjectName(u"startQualifikation"_s);
+    design::setzeTon(m_qualifikation, Ton::warnung);
+    spalte->addWidget(m_qualifikation, 0, Qt::AlignLeft);
+    reihe->addLayout(spalte, 1);
+    karte->fuegeHinzu(kopf);
     // says what the page holds today; what it will hold is listed below with its module
     auto *hinweis = design::text(u"Dies ist die Baustellen-Startseite. Sie zeigt Ihre Anmeldung "
                                  u"und die rechtlichen Hinweise; weitere Bereiche erscheinen hier, "
@@ -155,6 +192,22 @@ QPushButton *StartSeite::baueAbmelden()
 
 void StartSeite::abmelden(QPushButton *knopf)
 {
+    // Nothing of a fitter's work waits for upload on this page yet; what the app holds stays on
+    // this machine all the same.
+    QMessageBox frage(QMessageBox::Question,
+                      u"Abmelden?"_s,
+                      u"Sie werden vom Baustellen-Modus abgemeldet. Nicht synchronisierte Daten "
+                      u"bleiben lokal gespeichert."_s,
+                      QMessageBox::NoButton,
+                      this);
+    frage.setObjectName(u"abmeldenFrage"_s);
+    frage.addButton(u"Abbrechen"_s, QMessageBox::RejectRole);
+    QPushButton *ja = frage.addButton(u"Abmelden"_s, QMessageBox::AcceptRole);
+    ja->setObjectName(u"abmeldenJa"_s);
+    design::setzeTon(ja, Ton::fehler);
+    frage.exec();
+    if (frage.clickedButton() != ja)
+        return;
     knopf->setEnabled(false);
     QPointer<StartSeite> seite(this);
     QPointer<QPushButton> wieder(knopf);
@@ -180,12 +233,16 @@ void StartSeite::abmelden(QPushButton *knopf)
 void StartSeite::zeigeProfil()
 {
     const auto &p = m_profil.profil();
-    const QString name = p ? p->name : QString();
+    // the name, else the address the fitter signed in with
+    QString name = p ? p->name : QString();
+    if (name.isEmpty())
+        name = m_anmeldeZustand.nutzerEmail().value_or(QString());
     const QString gruss = tagesGruss(m_uhr.jetzt().time());
     m_gruss->setText(name.isEmpty() ? gruss : gruss + u", "_s + name);
-    QString firma = p ? p->firma : QString();
-    if (firma.isEmpty())
-        firma = m_anmeldeZustand.nutzerEmail().value_or(QString());
+    const QString firma = p ? p->firma : QString();
     m_firma->setText(firma);
     m_firma->setVisible(!firma.isEmpty());
+    const bool mitQualifikation = p && p->qualifikation.has_value();
+    m_qualifikation->setText(mitQualifikation ? qualifikationsText(*p->qualifikation) : QString());
+    m_qualifikation->setVisible(mitQualifikation);
 }

@@ -14,9 +14,9 @@ class QPushButton;
 class Router;
 class Uhr;
 
-// The construction-site start page of fitters at "/baustelle" until its full form exists: it
-// greets the fitter with name and company, says what it holds, offers sign-out and the legal
-// pages, and lists what is still to come with the module that brings it.
+// The fitter's workplace at "/baustelle" until its full form exists: it greets the fitter with
+// name, company and qualification, says what it holds, offers sign-out after a question and the
+// legal pages, and lists what is still to come with the module that brings it.
 class StartSeite final : public SeitenRahmen
 {
 public:
@@ -51,4 +51,5 @@ private:
     Router *m_router;
     QLabel *m_gruss = nullptr;
     QLabel *m_firma = nullptr;
+    QLabel *m_qualifikation = nullptr;
 };

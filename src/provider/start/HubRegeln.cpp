@@ -1,5 +1,7 @@
 #include "provider/start/HubRegeln.h"
 
+#include "logik/belege/Rechnungsbetraege.h"
+
 using namespace Qt::StringLiterals;
 
 namespace hub {
@@ -134,6 +136,91 @@ HubInhalt lager(const Sichtbar &sichtbar)
                           u"/artikel-katalog"_s,
                           u"Eigene Artikel mit QV-Nummern und Preisen"_s,
                           u"tile_artikel_katalog"_s});
+    return h;
+}
+
+BuchhaltungsZahlen buchhaltungsZahlen(const QList<RechnungModel> &rechnungen,
+                                      const QDateTime &jetzt)
+{
+    BuchhaltungsZahlen z;
+    z.rechnungen = static_cast<int>(rechnungen.size());
+    for (const RechnungModel &r : rechnungen) {
+        if (r.mahnstufe > 0)
+            ++z.gemahnt;
+        if (r.belegArt == RechnungBelegart::storno || r.belegArt == RechnungBelegart::gutschrift
+            || r.status == RechnungStatus::entwurf || r.status == RechnungStatus::storniert)
+            continue;
+        const qint64 offen = rechnungsbetrag::offen(r);
+        if (offen <= 0)
+            continue;
+        ++z.offeneRechnungen;
+        z.forderungenInCent += offen;
+        if (r.faelligAm && *r.faelligAm < jetzt)
+            z.ueberfaelligInCent += offen;
+    }
+    return z;
+}
+
+HubInhalt buchhaltung(const BuchhaltungsZahlen &z, const Sichtbar &sichtbar, bool vollzugriff)
+{
+    using namespace akzentFarbe;
+    HubInhalt h {u"Buchhaltung"_s, u"Rechnungen · Mahnwesen · DATEV"_s, {}};
+    const Zaehlung rechnungen {z.rechnungen, z.offeneRechnungen};
+    if (sichtbar(Modul::rechnungen)) {
+        h.kacheln.append({u"outbox"_s,
+                          u"Ausgangsrechnungen"_s,
+                          gruen,
+                          u"/rechnungen"_s,
+                          offenVorGesamt(rechnungen, u"Rechnungen an Kunden"_s),
+                          u"tile_ausgangsrechnungen"_s});
+        h.kacheln.append({u"move_to_inbox"_s,
+                          u"Eingangsrechnungen"_s,
+                          orange,
+                          u"/eingangsrechnungen"_s,
+                          u"Rechnungen von Lieferanten"_s,
+                          u"tile_eingangsrechnungen"_s});
+        h.kacheln.append(
+            {u"warning"_s,
+             u"Mahnwesen"_s,
+             rot,
+             u"/mahnwesen"_s,
+             z.gemahnt > 0 ? zahl(z.gemahnt) + u" gemahnt"_s : u"Ausgehende Mahnungen"_s,
+             u"tile_mahnwesen"_s});
+        h.kacheln.append({u"savings"_s,
+                          u"Lieferantenboni"_s,
+                          gruen,
+                          u"/buchhaltung/lieferantenboni"_s,
+                          u"Jahres-Bonus pro Hersteller aus dem Einkauf"_s,
+                          u"tile_lieferantenboni"_s});
+    }
+    if (sichtbar(Modul::bestellungen))
+        h.kacheln.append({u"local_shipping"_s,
+                          u"Ausgangslieferscheine"_s,
+                          teal,
+                          u"/ausgangslieferscheine"_s,
+                          u"Lieferscheine ab Lager"_s,
+                          u"tile_ausgangslieferscheine"_s});
+    if (sichtbar(Modul::rechnungen))
+        h.kacheln.append({u"flight_takeoff"_s,
+                          u"Reisekosten DATEV-Lauf"_s,
+                          gruen,
+                          u"/buchhaltung/reisekosten"_s,
+                          u"Sammel-Export · keine offenen"_s,
+                          u"tile_reisekosten"_s});
+    if (vollzugriff) {
+        h.kacheln.append({u"settings"_s,
+                          u"Einstellungen"_s,
+                          cyan,
+                          u"/buchhaltung/einstellungen"_s,
+                          u"DATEV · Mahn-Fristen · Skonto"_s,
+                          u"tile_buchhaltung_einstellungen"_s});
+        h.kacheln.append({u"shield"_s,
+                          u"Datenpflege"_s,
+                          indigo,
+                          u"/datenpflege"_s,
+                          u"DSGVO Art. 17 · Aufbewahrungsfristen"_s,
+                          u"tile_datenpflege"_s});
+    }
     return h;
 }
 

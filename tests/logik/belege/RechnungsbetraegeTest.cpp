@@ -328,6 +328,44 @@ TEST(Rechnungsbetraege, GutschriftenBegrenztDurchDieRechnung)
     EXPECT_TRUE(rechnungsbuchung::gutschriftVerweigert(rbRechnung({rbZeile(10000)}), leer));
 }
 
+// A further credit note starts from what the booked ones left: a line credited in part at its
+// own price keeps its price with the rest of its quantity, a fully credited line is left out,
+// and a draft that was never issued credits nothing.
+TEST(Rechnungsbetraege, WeitereGutschriftBeginntMitDemRest)
+{
+    RechnungPosition stunden = RechnungPosition::neu(u"Montage"_s, 4, u"h"_s, 5000);
+    RechnungPosition leuchten = RechnungPosition::neu(u"Leuchte"_s, 2, u"Stk"_s, 12000);
+    RechnungPosition anfahrt = RechnungPosition::neu(u"Anfahrt"_s, 1, u"psch"_s, 3000);
+    RechnungModel o = rbRechnung({stunden, leuchten, anfahrt});
+    const auto gutschrift = [&](QList<RechnungPosition> zeilen, const QString &nummer) {
+        RechnungModel::Entwurf e;
+        e.positionen = std::move(zeilen);
+        return rechnungsbuchung::gutschrift(o, e, nummer, u"Mängel"_s, u"U"_s, rbAnfang);
+    };
+    RechnungPosition dreiStunden = stunden;
+    dreiStunden.menge = 3;
+    dreiStunden.gesamtInCent = 15000;
+    const RechnungModel g1 = gutschrift({dreiStunden, anfahrt}, u"GU-2026-0000001"_s);
+    o = rbGebucht(rechnungsbuchung::gutschriftBuchen(o, g1, rbAnfang, u"U"_s));
+    RechnungModel entwurf = gutschrift({leuchten}, QString());
+    entwurf.status = RechnungStatus::entwurf;
+
+    const QList<RechnungPosition> rest = rechnungsbuchung::nochGutzuschreiben(o, {o, g1, entwurf});
+    ASSERT_EQ(rest.size(), 2);
+    EXPECT_EQ(rest[0].id, stunden.id);
+    EXPECT_EQ(rest[0].menge, 1.0);
+    EXPECT_EQ(rest[0].einzelpreisInCent, 5000);
+    EXPECT_EQ(rest[0].gesamtInCent, 5000);
+    EXPECT_EQ(rest[1].id, leuchten.id);
+    EXPECT_EQ(rest[1].gesamtInCent, 24000);
+    RechnungModel::Entwurf e;
+    e.positionen = rest;
+    const RechnungModel g2 =
+        rechnungsbuchung::gutschrift(o, e, u"GU-2026-0000002"_s, u"Rest"_s, u"U"_s, rbAnfang);
+    EXPECT_EQ(-rechnungsbetrag::brutto(g2), rechnungsbetrag::nochGutschreibbar(o));
+    EXPECT_FALSE(rechnungsbuchung::gutschriftVerweigert(o, g2));
+}
+
 TEST(Rechnungsbetraege, MahnEskalation)
 {
     const mahneskalation::Schwellen s {7, 14, 21};

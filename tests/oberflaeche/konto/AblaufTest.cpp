@@ -1,3 +1,4 @@
+#include "../../provider/kunden/KundenTestHilfen.h"
 #include "../FensterBlaettern.h"
 #include "../FensterDruck.h"
 #include "../FensterEingabe.h"
@@ -12,6 +13,10 @@
 #include "oberflaeche/konto/OnboardingSeite.h"
 #include "oberflaeche/router/Router.h"
 #include "oberflaeche/seiten/angebote/PositionsEditor.h"
+#include "oberflaeche/seiten/start/HubGeruest.h"
+#include "oberflaeche/seiten/start/KachelRaster.h"
+#include "oberflaeche/seiten/start/ToolKachel.h"
+#include "plattform/Einstellungen.h"
 #include "plattform/TestUhr.h"
 #include "plattform/UrlOeffner.h"
 #include "plattform/cloud/CloudStart.h"
@@ -36,6 +41,7 @@
 #include "provider/projekte/ProjektBaum.h"
 #include "provider/projekte/ProjektListeNotifier.h"
 #include "provider/projekte/ProjekteBereich.h"
+#include "provider/rechnungen/MahnEskalation.h"
 #include "provider/rechnungen/RechnungListeNotifier.h"
 #include "provider/rechnungen/RechnungenBereich.h"
 #include "provider/wartung/WartungBereich.h"
@@ -48,6 +54,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPromise>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -68,10 +75,14 @@ struct Fenster
     StillerOeffner oeffner;
     std::unique_ptr<HauptFenster> fenster;
 
-    Fenster(const QString &wurzel, const QString &heim)
+    Fenster(const QString &wurzel,
+            const QString &heim,
+            std::unique_ptr<Benachrichtiger> melder = nullptr)
     {
-        kontext = std::make_unique<AppKontext>(
-            AppKontextOptionen::unter(wurzel, std::make_unique<TestUhr>(), heim));
+        auto optionen = AppKontextOptionen::unter(wurzel, std::make_unique<TestUhr>(), heim);
+        if (melder)
+            optionen.benachrichtiger = std::move(melder);
+        kontext = std::make_unique<AppKontext>(std::move(optionen));
         bool bereit = false;
         kontext->starteCloud([&] { bereit = true; });
         cloudtest::warteBis([&] { return bereit; });
@@ -123,6 +134,29 @@ struct Fenster
         QDir().mkpath(ordner);
         QCoreApplication::processEvents();
         fenster->grab().save(QDir(ordner).filePath(name + u".png"_s));
+    }
+    // The page at three widths in both themes, when pictures are asked for; the window keeps
+    // its size and theme afterwards.
+    void fotos(const QString &name)
+    {
+        if (qEnvironmentVariable("QV_BILDSCHIRMFOTOS").isEmpty())
+            return;
+        const QSize vorher = fenster->size();
+        const bool dunkel = fenster->dunkel();
+        for (const bool d : {true, false}) {
+            kontext->konto().nutzerprofil().themeModeAendern(d ? ThemeMode::dark
+                                                               : ThemeMode::light);
+            for (const int breite : {480, 1000, 1400}) {
+                fenster->resize(breite, 900);
+                for (int i = 0; i < 5; ++i)
+                    QCoreApplication::processEvents();
+                foto(name + (d ? u"-dunkel-"_s : u"-hell-"_s) + QString::number(breite));
+            }
+        }
+        kontext->konto().nutzerprofil().themeModeAendern(dunkel ? ThemeMode::dark
+                                                                : ThemeMode::light);
+        fenster->resize(vorher);
+        QCoreApplication::processEvents();
     }
 };
 
@@ -332,6 +366,126 @@ TEST(Ablauf, EingeladenerMonteurSetztPasswortUndLandetAufDerBaustelle)
     EXPECT_EQ(f.ort(), u"/baustelle"_s);
     f.fenster->router().gehe(u"/impressum"_s);
     EXPECT_EQ(f.ort(), u"/impressum"_s);
+
+    // his workplace names him and his qualification; sign-out asks first and keeps him signed
+    // in on "Abbrechen"
+    f.fenster->router().gehe(u"/baustelle"_s);
+    f.warteAuf(u"/baustelle"_s);
+    EXPECT_TRUE(f.finde<QLabel>(u"startGruss"_s)->text().endsWith(u", Max Muster"_s))
+        << f.finde<QLabel>(u"startGruss"_s)->text().toStdString();
+    EXPECT_EQ(f.finde<QLabel>(u"startQualifikation"_s)->text(), u"Geselle"_s);
+    EXPECT_TRUE(f.finde<QWidget>(u"startDemnaechst"_s)->isVisible());
+    f.fotos(u"baustelle"_s);
+    for (const bool abmelden : {false, true}) {
+        QString titel;
+        fenstereingabe::wennModal([&](QWidget *frage) {
+            titel = frage->windowTitle();
+            fensterdruck::druecke(fensterdruck::knopfMitText(
+                static_cast<QMessageBox *>(frage), abmelden ? u"Abmelden"_s : u"Abbrechen"_s));
+        });
+        f.klicke(u"startAbmelden"_s);
+        EXPECT_EQ(titel, u"Abmelden?"_s);
+        if (!abmelden) {
+            QApplication::processEvents();
+            EXPECT_EQ(f.ort(), u"/baustelle"_s);
+        }
+    }
+    f.warteAuf(u"/login"_s);
+}
+
+// The bookkeeper's morning: the dunning deadlines set in the settings, the start screen announces
+// the invoice that reached its first one, once that day; the "Buchhaltung" tile opens the hub,
+// which shows what the customer owes and leads to the dunning overview, and offers no tile to a
+// page this build does not have.
+TEST(Ablauf, MahnFristenMeldungUndBuchhaltung)
+{
+    QTemporaryDir tmp;
+    auto melderBesitz = std::make_unique<MerkenderBenachrichtiger>();
+    MerkenderBenachrichtiger &melder = *melderBesitz;
+    Fenster f(tmp.filePath(u"a"_s), tmp.filePath(u"heim"_s), std::move(melderBesitz));
+    f.fenster->resize(1280, 900);
+    f.warteAuf(u"/login"_s);
+    static_cast<TestUhr &>(f.kontext->uhr()).vorspulen(1000);
+    f.anmelden(u"anna@licht.de"_s, u"geheim123"_s, true);
+    f.warteAuf(u"/onboarding"_s);
+    f.tippe(u"onboardingFirma"_s, u"Licht GmbH"_s);
+    f.tippe(u"onboardingName"_s, u"Anna Licht"_s);
+    f.klicke(u"onboardingWeiter"_s);
+    f.klicke(u"onboardingAbschliessen"_s);
+    f.warteAuf(u"/"_s);
+    AppKontext &k = *f.kontext;
+    ASSERT_TRUE(cloudtest::warteBisHoechstens(
+        [&] { return k.firma().rechte().darf(Modul::rechnungen, Recht::freigeben); }));
+
+    // sent, due eight days ago, 100,00 € net
+    RechnungModel::Entwurf e;
+    e.kundenname = u"Huber GmbH"_s;
+    e.positionen = {RechnungPosition::neu(u"Montage"_s, 1, u"Stk"_s, 10000)};
+    RechnungModel r = RechnungModel::entwurf(e, k.uhr().jetzt().addDays(-22));
+    r.nummer = u"RE-1970-0000001"_s;
+    r.status = RechnungStatus::versendet;
+    r.faelligAm = k.uhr().jetzt().addDays(-8).addSecs(-3 * 3600);
+    cloudtest::warte(k.rechnungen().liste().store().fuegeHinzu(r));
+
+    f.fenster->router().gehe(u"/einstellungen"_s);
+    f.klicke(u"einstellungenReiter3"_s);
+    auto *sektion = f.finde<QWidget>(u"mahnSektion"_s);
+    ASSERT_TRUE(sektion);
+    const auto feld = [&](const QString &platzhalter) -> QLineEdit * {
+        for (auto *l : sektion->findChildren<QLineEdit *>())
+            if (l->placeholderText() == platzhalter)
+                return l;
+        return nullptr;
+    };
+    for (const auto &[platzhalter, tage] : {std::pair {u"z.B. 14"_s, u"7"_s},
+                                            std::pair {u"z.B. 30"_s, u"14"_s},
+                                            std::pair {u"z.B. 45"_s, u"21"_s}})
+        fensterdruck::ersetze(feld(platzhalter), tage);
+    QPushButton *speichern = nullptr;
+    for (auto *b : sektion->findChildren<QPushButton *>())
+        if (b->text() == u"Mahn-Fristen speichern"_s)
+            speichern = b;
+    fenstereingabe::blaettereUndKlicke(speichern);
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
+        const auto &p = k.konto().nutzerprofil().profil();
+        return p && p->mahnstufe1NachTagen == 7 && p->mahnstufe3NachTagen == 21;
+    }));
+    EXPECT_TRUE(melder.gezeigt.isEmpty());
+
+    f.fenster->router().gehe(u"/"_s);
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] { return !melder.gezeigt.isEmpty(); }));
+    EXPECT_EQ(melder.gezeigt,
+              QList<QString> {
+                  u"1 Rechnung mahnreif|RE-1970-0000001 — Zahlungserinnerung fällig (8 Tage)"_s});
+    EXPECT_EQ(k.einstellungen().text(MahnEskalation::datumSchluessel),
+              k.uhr().jetzt().date().toString(u"yyyy-MM-dd"_s));
+    // back on the start screen the same day: nothing announced twice
+    f.fenster->router().gehe(u"/kunden"_s);
+    f.fenster->router().gehe(u"/"_s);
+    for (int i = 0; i < 20; ++i)
+        QApplication::processEvents();
+    EXPECT_EQ(melder.gezeigt.size(), 1);
+
+    fenstereingabe::blaettereUndKlicke(f.finde<ToolKachel>(u"tile_buchhaltung"_s));
+    f.warteAuf(u"/buchhaltung"_s);
+    EXPECT_EQ(f.fenster->router().aktuelleSeite()->objectName(), u"buchhaltungSeite"_s);
+    EXPECT_EQ(f.finde<QLabel>(u"buchhaltungForderungen"_s)->text(), u"119,00 €"_s);
+    EXPECT_EQ(f.finde<QLabel>(u"buchhaltungUeberfaellig"_s)->text(),
+              u"Davon überfällig: 119,00 €"_s);
+    QStringList kacheln;
+    auto *hub = static_cast<HubGeruest *>(f.fenster->router().aktuelleSeite());
+    for (const ToolKachel *t : hub->raster()->kacheln()) {
+        kacheln << t->kachel().titel + u": "_s + t->kachel().untertitel;
+        EXPECT_TRUE(f.fenster->router().fuehrtZuSeite(t->kachel().ziel))
+            << t->kachel().ziel.toStdString();
+    }
+    EXPECT_TRUE(kacheln.contains(u"Ausgangsrechnungen: 1 offen · 1 gesamt"_s))
+        << kacheln.join(u" | "_s).toStdString();
+    EXPECT_TRUE(kacheln.contains(u"Mahnwesen: Ausgehende Mahnungen"_s))
+        << kacheln.join(u" | "_s).toStdString();
+    f.fotos(u"buchhaltung"_s);
+    fenstereingabe::blaettereUndKlicke(f.finde<ToolKachel>(u"tile_mahnwesen"_s));
+    f.warteAuf(u"/mahnwesen"_s);
 }
 
 namespace {

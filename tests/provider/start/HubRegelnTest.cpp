@@ -133,3 +133,52 @@ TEST(HubRegeln, StatuszeilenAusDenZahlen)
         EXPECT_EQ(hubUntertitel(h, f.kachel), f.untertitel);
     }
 }
+
+// What customers owe is what issued invoices still claim after payments and credit notes: an
+// overpaid invoice, a draft, a cancellation and a credit note add nothing, only the part of an
+// invoice due before now counts as overdue, and a paid invoice that was dunned still counts among
+// the dunned. Without the right to see invoices the hub offers none of their tiles.
+TEST(HubRegeln, BuchhaltungZaehltWasKundenNochSchulden)
+{
+    const QDateTime jetzt(QDate(2026, 5, 4), QTime(10, 0));
+    const auto rechnung = [&](qint64 nettoCent, RechnungStatus status) {
+        RechnungModel::Entwurf e;
+        e.kundenname = u"Huber"_s;
+        e.positionen = {RechnungPosition::neu(u"Montage"_s, 1, u"Stk"_s, nettoCent)};
+        RechnungModel r = RechnungModel::entwurf(e, jetzt.addDays(-30));
+        r.nummer = u"RE-2026-0000001"_s;
+        r.status = status;
+        return r;
+    };
+    RechnungModel ueberfaellig = rechnung(10000, RechnungStatus::versendet);
+    ueberfaellig.faelligAm = jetzt.addDays(-1);
+    RechnungZahlung teil;
+    teil.id = u"z1"_s;
+    teil.betragInCent = 1900;
+    teil.datum = jetzt.date();
+    ueberfaellig.zahlungen = {teil};
+    RechnungModel offen = rechnung(5000, RechnungStatus::versendet);
+    offen.faelligAm = jetzt.addDays(3);
+    RechnungModel ueberzahlt = rechnung(1000, RechnungStatus::bezahlt);
+    teil.betragInCent = 5000;
+    ueberzahlt.zahlungen = {teil};
+    ueberzahlt.mahnstufe = 1;
+    RechnungModel gutschrift = rechnung(-2000, RechnungStatus::erstellt);
+    gutschrift.belegArt = RechnungBelegart::gutschrift;
+    const QList<RechnungModel> alle {
+        ueberfaellig, offen, ueberzahlt, rechnung(7000, RechnungStatus::entwurf), gutschrift};
+
+    const hub::BuchhaltungsZahlen z = hub::buchhaltungsZahlen(alle, jetzt);
+    EXPECT_EQ(z.rechnungen, 5);
+    EXPECT_EQ(z.offeneRechnungen, 2);
+    EXPECT_EQ(z.gemahnt, 1);
+    // 119,00 − 19,00 overdue, 59,50 not yet due
+    EXPECT_EQ(z.forderungenInCent, 10000 + 5950);
+    EXPECT_EQ(z.ueberfaelligInCent, 10000);
+    const hub::HubInhalt h = hub::buchhaltung(z, alleModuleSichtbar, false);
+    EXPECT_EQ(hubUntertitel(h, u"Ausgangsrechnungen"_s), u"2 offen · 5 gesamt"_s);
+    EXPECT_EQ(hubUntertitel(h, u"Mahnwesen"_s), u"1 gemahnt"_s);
+    EXPECT_EQ(hubUntertitel(h, u"Einstellungen"_s), u"<fehlt>"_s);
+    EXPECT_EQ(hubTitel(hub::buchhaltung(z, nurModule({Modul::bestellungen}), false)),
+              QStringList {u"Ausgangslieferscheine"_s});
+}

@@ -4,7 +4,9 @@
 #include "kern/Zahl.h"
 
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QLocale>
+#include <QStyledItemDelegate>
 
 #include <variant>
 
@@ -33,6 +35,22 @@ QTableWidgetItem *zelle(const QString &text, bool editierbar, bool rechts = fals
     return z;
 }
 
+// A cell's editor opens with its value selected, however it was opened (Tab from the cell
+// before, a key, a double click): what is typed replaces the value, as in a spreadsheet, never
+// joins it ("4" over the quantity 1 is 4, not 14).
+class ZellenDelegat final : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::setEditorData(editor, index);
+        if (auto *zeile = qobject_cast<QLineEdit *>(editor))
+            zeile->selectAll();
+    }
+};
+
 } // namespace
 
 PositionsEditor::PositionsEditor(QWidget *parent)
@@ -56,6 +74,7 @@ PositionsEditor::PositionsEditor(QWidget *parent)
         horizontalHeader()->setSectionResizeMode(spalte, QHeaderView::Fixed);
         setColumnWidth(spalte, betragBreite);
     }
+    setItemDelegate(new ZellenDelegat(this));
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
                     | QAbstractItemView::AnyKeyPressed);
@@ -140,10 +159,13 @@ void PositionsEditor::zeige()
         const AngebotPosition &p = m_positionen[i];
         const bool text = m_bearbeitbar;
         const bool preis = m_bearbeitbar && p.traegtBetrag();
-        setItem(
-            i,
-            pos,
-            zelle(p.positionsNummer > 0 ? QString::number(p.positionsNummer) : QString(), false));
+        setItem(i,
+                pos,
+                // the blank row kept ready is no line yet and carries no number
+                zelle(p.positionsNummer > 0 && !p.istLeerSkelett()
+                          ? QString::number(p.positionsNummer)
+                          : QString(),
+                      false));
         auto *bez = zelle(p.bezeichnung, text);
         if (p.typ == AngebotPositionsTyp::ueberschrift) {
             QFont f = font();

@@ -25,20 +25,45 @@ bool fehltIn(const QList<rechnungspflicht::Angabe> &liste, rechnungspflicht::Ort
     });
 }
 
+// The words of the document being issued.
+struct Woerter
+{
+    QString titel;
+    QString fehlt;
+    QString datum;
+    QString ohneKunde;
+    QString einDokument;
+};
+
+Woerter woerter(bool gutschrift)
+{
+    if (gutschrift)
+        return {u"Gutschrift ausstellen"_s,
+                u"Für die Gutschrift fehlt noch:"_s,
+                u"Gutschriftsdatum"_s,
+                u"Der Gutschrift fehlt der Kunde. Bitte im Editor einen Kunden wählen."_s,
+                u"eine Gutschrift"_s};
+    return {u"Rechnung ausstellen"_s,
+            u"Für eine Rechnung nach § 14 UStG fehlt noch:"_s,
+            u"Rechnungsdatum"_s,
+            u"Der Rechnung fehlt der Kunde. Bitte im Editor einen Kunden wählen."_s,
+            u"eine Rechnung"_s};
+}
+
 } // namespace
 
 AusstellenDialog::AusstellenDialog(const Angaben &angaben, QWidget *parent)
-    : DialogRahmen({u"Rechnung ausstellen"_s, u"Ausstellen"_s, 460}, parent)
+    : DialogRahmen({woerter(angaben.gutschrift).titel, u"Ausstellen"_s, 460}, parent)
     , m_angaben(angaben)
 {
+    const Woerter w = woerter(angaben.gutschrift);
     setObjectName(u"ausstellenDialog"_s);
     using rechnungspflicht::Ort;
     if (!angaben.fehlend.isEmpty()) {
         QStringList zeilen;
         for (const auto &a : angaben.fehlend)
             zeilen << u"• "_s + a.text;
-        auto *kopf = design::text(
-            u"Für eine Rechnung nach § 14 UStG fehlt noch:"_s, TextStil::abschnitt, this);
+        auto *kopf = design::text(w.fehlt, TextStil::abschnitt, this);
         kopf->setWordWrap(true);
         koerper()->addWidget(kopf);
         auto *liste = design::text(zeilen.join(u'\n'), TextStil::koerper, this);
@@ -74,7 +99,7 @@ AusstellenDialog::AusstellenDialog(const Angaben &angaben, QWidget *parent)
         m_adresse->setMaximumHeight(fontMetrics().lineSpacing() * 4 + 16);
         koerper()->addWidget(m_adresse);
     }
-    koerper()->addWidget(design::text(u"Rechnungsdatum"_s, TextStil::klein, this));
+    koerper()->addWidget(design::text(w.datum, TextStil::klein, this));
     m_datum = new QDateEdit(angaben.heute, this);
     m_datum->setObjectName(u"ausstellenDatum"_s);
     m_datum->setCalendarPopup(true);
@@ -82,6 +107,8 @@ AusstellenDialog::AusstellenDialog(const Angaben &angaben, QWidget *parent)
     // The field takes any date a user types; bounded here, it would turn a day beyond today
     // into another one as it is typed ("20" becomes the 2nd). The range is checked on issuing.
     m_datum->setDateRange(QDate(2000, 1, 1), QDate(2099, 12, 31));
+    // room for the whole date beside the calendar button
+    m_datum->setMinimumWidth(m_datum->fontMetrics().horizontalAdvance(u"00.00.00000"_s) + 56);
     koerper()->addWidget(m_datum, 0, Qt::AlignLeft);
     primaerKnopf()->setObjectName(u"ausstellenBestaetigen"_s);
 }
@@ -95,19 +122,20 @@ AusstellenDialog::Wahl AusstellenDialog::wahl() const
 std::optional<QString> AusstellenDialog::pruefen()
 {
     // A date the field could not read is named, never replaced by the one it held before.
+    const Woerter w = woerter(m_angaben.gutschrift);
     const QString text = m_datum->text();
     const QDate getippt = QDate::fromString(text, m_datum->displayFormat());
     if (!getippt.isValid())
-        return u"Bitte ein gültiges Rechnungsdatum eingeben (TT.MM.JJJJ); „"_s + text
+        return u"Bitte ein gültiges "_s + w.datum + u" eingeben (TT.MM.JJJJ); „"_s + text
             + u"“ ist keins."_s;
     const QDate frueheste = m_angaben.heute.addDays(-ausstellenTageZurueck);
     if (getippt > m_angaben.heute || getippt < frueheste)
-        return u"Das Rechnungsdatum "_s + text + u" liegt außerhalb von "_s
+        return u"Das "_s + w.datum + u" "_s + text + u" liegt außerhalb von "_s
             + frueheste.toString(u"dd.MM.yyyy"_s) + u" bis "_s
-            + m_angaben.heute.toString(u"dd.MM.yyyy"_s)
-            + u": eine Rechnung wird nicht im Voraus und höchstens ein Jahr zurück datiert."_s;
+            + m_angaben.heute.toString(u"dd.MM.yyyy"_s) + u": "_s + w.einDokument
+            + u" wird nicht im Voraus und höchstens ein Jahr zurück datiert."_s;
     if (m_angaben.kundenname.trimmed().isEmpty())
-        return u"Der Rechnung fehlt der Kunde. Bitte im Editor einen Kunden wählen."_s;
+        return w.ohneKunde;
     if (!rechnungspflicht::vollstaendigeAnschrift(wahl().kundenAdresse))
         return u"Bitte die Anschrift des Kunden mit Straße, PLZ und Ort eintragen."_s;
     return std::nullopt;

@@ -12,9 +12,9 @@
 class QDateEdit;
 class QPlainTextEdit;
 
-// Before an invoice is issued: what it must state and lacks, with the way to fill it in (the
-// settings for the company's entries, a field for the customer's address, which the issued
-// invoice keeps), and the invoice date.
+// Before an invoice or a credit note is issued: what it must state and lacks, with the way to
+// fill it in (the settings for the company's entries, a field for the customer's address, which
+// the issued document keeps), and its date.
 class AusstellenDialog final : public DialogRahmen
 {
 public:
@@ -27,6 +27,8 @@ public:
         QString kundenAdresse;
         // opens the settings; the dialog closes without issuing
         std::function<void()> einstellungenOeffnen;
+        // a credit note is issued in its own words, never an invoice's
+        bool gutschrift = false;
     };
 
     struct Wahl

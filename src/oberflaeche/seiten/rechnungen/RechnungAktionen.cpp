@@ -271,11 +271,18 @@ void RechnungDetailSeite::gutschrift(const RechnungModel &r)
 {
     if (!verlange(Recht::freigeben))
         return;
+    // a further credit note starts from what the earlier ones left, not from the full lines
+    const bool schonGutgeschrieben = rechnungsbetrag::gutgeschrieben(r) > 0;
     grundFragen({u"Gutschrift erstellen"_s,
                  u"Gutschrift anlegen"_s,
                  u"Eine Gutschrift wird zu Rechnung "_s + r.nummer
-                     + u" angelegt (Schema GU-YYYY-NNNNNNN). Sie übernimmt alle Positionen der "
-                       u"Original-Rechnung — anschließend im Editor anpassbar."_s,
+                     + u" angelegt (Schema GU-YYYY-NNNNNNN). "_s
+                     + (schonGutgeschrieben
+                            ? u"Sie übernimmt die Positionen der Original-Rechnung, soweit sie "
+                              u"noch nicht gutgeschrieben sind (noch gutschreibbar: "_s
+                                + geld::formatiere(rechnungsbetrag::nochGutschreibbar(r)) + u")"_s
+                            : u"Sie übernimmt alle Positionen der Original-Rechnung"_s)
+                     + u" — anschließend im Editor anpassbar."_s,
                  u"Grund (Pflicht)"_s,
                  u"z.B. Kulanz, Mängel, Falschberechnung"_s,
                  {},
@@ -291,7 +298,9 @@ void RechnungDetailSeite::gutschrift(const RechnungModel &r)
                     e.kundenEmail = r.kundenEmail;
                     e.bearbeiterName = r.bearbeiterName;
                     e.bearbeiterFirma = r.bearbeiterFirma;
-                    e.positionen = r.positionen;
+                    const auto bezug = m_dienste.rechnungen.rechnung(r.id);
+                    e.positionen = rechnungsbuchung::nochGutzuschreiben(
+                        bezug.value_or(r), m_dienste.rechnungen.liste());
                     // the store takes VAT and its exemptions from the invoice the note answers
                     if (m_dienste.profil && m_dienste.profil->profil()) {
                         e.kleinunternehmer = m_dienste.profil->profil()->kleinunternehmer;
@@ -355,7 +364,8 @@ void RechnungDetailSeite::ausstellenFragen(const RechnungModel &r, Router *wohin
         [wohin = QPointer<Router>(wohin)] {
             if (wohin)
                 wohin->push(u"/einstellungen"_s);
-        }};
+        },
+        r.belegArt == RechnungBelegart::gutschrift};
     // an invoice without the address takes the customer record's, for the user to confirm
     if (!rechnungspflicht::vollstaendigeAnschrift(r.kundenAdresse) && m_dienste.kunden)
         for (const KundeModel &k : m_dienste.kunden->liste())

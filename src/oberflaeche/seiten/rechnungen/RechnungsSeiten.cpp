@@ -1,6 +1,7 @@
 #include "oberflaeche/seiten/rechnungen/RechnungsSeiten.h"
 
 #include "oberflaeche/router/Router.h"
+#include "oberflaeche/seiten/rechnungen/BuchhaltungSeite.h"
 #include "oberflaeche/seiten/rechnungen/MahnwesenSeite.h"
 #include "oberflaeche/seiten/rechnungen/RechnungDetailSeite.h"
 #include "oberflaeche/seiten/rechnungen/RechnungenListeSeite.h"
@@ -34,6 +35,11 @@ void registriereSeiten(Router &router, const RechnungsSeitenDienste &dienste)
             return new RechnungsEditorSeite(
                 dienste, {{}, a.treffer.pfadParameter.value(u"id"_s)}, a.router, a.eltern);
         });
+    router.registriere(Route {u"/buchhaltung"_s, u"BuchhaltungSeite"_s, {}, {}},
+                       [dienste](const SeitenAufruf &a) {
+                           return new BuchhaltungSeite(
+                               dienste.rechnungen, dienste.rechte, dienste.uhr, a.router, a.eltern);
+                       });
     router.registriere(Route {u"/mahnwesen"_s, u"MahnwesenSeite"_s, {}, {}},
                        [dienste](const SeitenAufruf &a) {
                            return new MahnwesenSeite(dienste, a.router, a.eltern);

@@ -1,6 +1,7 @@
 #include "oberflaeche/seiten/angebote/AngebotSeiten.h"
 
 #include "../../Bildschirmfotos.h"
+#include "../../FensterDruck.h"
 #include "../../FensterEingabe.h"
 #include "../../SeitenUmgebung.h"
 #include "hilfen/TestHilfen.h"
@@ -32,6 +33,7 @@
 #include <QScrollArea>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -137,6 +139,75 @@ TEST(AngebotSeiten, ListeDetailPositionenUndPdf)
             AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
             QApplication::processEvents();
             u.foto(dunkel ? u"angebot-liste-dunkel"_s : u"angebot-liste-hell"_s);
+        }
+}
+
+// A line typed into the quote as at a desk: a click into the blank row, the text, then Tab from
+// cell to cell. What is typed after Tab replaces the cell's value, never joins it ("4" over the
+// default quantity 1 is 4, not 14), and Return ends the line.
+TEST(AngebotSeiten, ZeileMitTabUndTastaturTippen)
+{
+    SeitenUmgebung u;
+    cloudtest::registriereMitRechten(*u.kontext, u"anna@licht.de"_s, u"geheim123"_s);
+    AngebotListeNotifier &angebote = u.kontext->angebote().angebote();
+    angebotseiten::registriereSeiten(*u.router,
+                                     {angebote,
+                                      u.kontext->firma().rechte(),
+                                      u.kontext->uhr(),
+                                      &u.kontext->kunden().liste(),
+                                      [] { return pdf::Absender {}; },
+                                      [&](const QByteArray &, const QString &name) {
+                                          return PdfAblage {u.tmp.filePath(name), false};
+                                      }});
+    AngebotModel a = AngebotModel::entwurf(false, false, u.kontext->uhr().jetzt());
+    a.kundenname = u"Huber GmbH"_s;
+    a = cloudtest::warte(angebote.angebotSpeichern(a));
+    u.router->gehe(u"/angebot/"_s + a.id);
+    QWidget *seite = u.router->aktuelleSeite();
+    u.zeige(seite, 1280, 900);
+    auto *editor = seite->findChild<PositionsEditor *>();
+    ASSERT_TRUE(editor);
+    seite->findChild<QScrollArea *>()->ensureWidgetVisible(editor);
+    QApplication::processEvents();
+    QWidget *fenster = editor->window();
+    const QRect feld = editor->visualItemRect(editor->item(0, PositionsEditor::bezeichnung));
+    QTest::mouseClick(fenster->windowHandle(),
+                      Qt::LeftButton,
+                      {},
+                      editor->viewport()->mapTo(fenster, feld.center()));
+    QApplication::processEvents();
+    QWindow *w = fenster->windowHandle();
+    fensterdruck::tasten(w, u"Kabel NYM"_s);
+    for (const QString &zelle : {u"4"_s, u"m"_s, u"2,50"_s, u"20"_s}) {
+        QTest::keyClick(w, Qt::Key_Tab);
+        QApplication::processEvents();
+        fensterdruck::tasten(w, zelle);
+    }
+    QTest::keyClick(w, Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
+        const auto g = angebote.angebot(a.id);
+        return g && !g->positionen.isEmpty() && g->positionen[0].aufschlagProzent == 20.0;
+    }));
+    const AngebotPosition p = angebote.angebot(a.id)->positionen[0];
+    EXPECT_EQ(p.bezeichnung, u"Kabel NYM"_s);
+    EXPECT_EQ(p.menge, 4.0);
+    EXPECT_EQ(p.einheit, u"m"_s);
+    EXPECT_EQ(p.ekProEinheitInCent, 250);
+    // 2,50 € + 20 % = 3,00 €, four metres 12,00 €
+    EXPECT_EQ(p.gesamtSummeInCent(), 1200);
+    EXPECT_EQ(editor->item(0, PositionsEditor::summe)->text(), u"12,00"_s);
+    if (bildschirmfotos::gewuenscht())
+        for (const bool dunkel : {false, true}) {
+            AppDesign::anwenden(*qApp, dunkel ? AppDesign::dunkelTheme() : AppDesign::hellTheme());
+            for (const int breite : {480, 1000, 1400}) {
+                u.fenster.resize(breite, 900);
+                QApplication::processEvents();
+                seite->findChild<QScrollArea *>()->ensureWidgetVisible(editor);
+                QApplication::processEvents();
+                u.foto(
+                    u"angebot-tabelle-%1-%2"_s.arg(dunkel ? u"dunkel"_s : u"hell"_s).arg(breite));
+            }
         }
 }
 

@@ -187,6 +187,17 @@ TEST(RechnungAktionen, GutschriftEntwerfenBearbeitenAusstellen)
         ausstellen = neu->findChild<AusstellenDialog *>(u"ausstellenDialog"_s);
         return ausstellen && ausstellen->isVisible();
     }));
+    // a credit note is issued in its own words: no invoice date, no invoice
+    EXPECT_EQ(ausstellen->windowTitle(), u"Gutschrift ausstellen"_s);
+    for (const QLabel *l : ausstellen->findChildren<QLabel *>())
+        EXPECT_FALSE(l->text().contains(u"Rechnung"_s)) << l->text().toStdString();
+    // the list of what is missing lies whole in the dialog as it opened, none of its lines
+    // drawn over another
+    QApplication::processEvents();
+    const QLabel *fehlt = ausstellen->findChild<QLabel *>(u"ausstellenFehlt"_s);
+    ASSERT_TRUE(fehlt);
+    EXPECT_GE(fehlt->height(), fehlt->heightForWidth(fehlt->width()));
+    raFoto(ausstellen, u"gutschrift_ausstellen"_s);
     fensterdruck::druecke(ausstellen->findChild<QPushButton *>(u"ausstellenBestaetigen"_s));
     ASSERT_TRUE(cloudtest::warteBisHoechstens(
         [&] { return !s.liste.rechnung(entwurf.id)->nummer.isEmpty(); }));
@@ -219,6 +230,35 @@ TEST(RechnungAktionen, GutschriftEntwerfenBearbeitenAusstellen)
     EXPECT_TRUE(rechnung->findChild<QLabel *>(u"rechnungSummen"_s)
                     ->text()
                     .contains(u"Gutgeschrieben: 59,50 €"_s));
+
+    // A second credit note starts from what the first left: the hours were credited at another
+    // price, so their rest of 50,00 € is one lump sum; the luminaires stand in full.
+    fensterdruck::druecke(rechnung->findChild<QPushButton *>(u"rechnungGutschrift"_s));
+    StornoDialog *zweiter = nullptr;
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
+        zweiter = rechnung->findChild<StornoDialog *>(u"gutschriftDialog"_s);
+        return zweiter && zweiter->isVisible();
+    }));
+    bool nenntRest = false;
+    for (const QLabel *l : zweiter->findChildren<QLabel *>())
+        nenntRest = nenntRest || l->text().contains(u"noch gutschreibbar: 487,90 €"_s);
+    EXPECT_TRUE(nenntRest);
+    fensterdruck::tippe(zweiter->findChild<QPlainTextEdit *>(u"stornoGrund"_s), u"Kulanz"_s);
+    fensterdruck::druecke(zweiter->findChild<QPushButton *>(u"dialogPrimaer"_s));
+    std::optional<RechnungModel> zweiterEntwurf;
+    ASSERT_TRUE(cloudtest::warteBisHoechstens([&] {
+        for (const RechnungModel &r : s.liste.liste())
+            if (r.belegArt == RechnungBelegart::gutschrift && r.id != entwurf.id)
+                zweiterEntwurf = r;
+        return zweiterEntwurf.has_value();
+    }));
+    ASSERT_EQ(zweiterEntwurf->positionen.size(), 2);
+    EXPECT_EQ(zweiterEntwurf->positionen[0].menge, 1.0);
+    EXPECT_EQ(zweiterEntwurf->positionen[0].gesamtInCent, -5000);
+    EXPECT_EQ(zweiterEntwurf->positionen[1].menge, 3.0);
+    EXPECT_EQ(zweiterEntwurf->positionen[1].gesamtInCent, -36000);
+    EXPECT_EQ(-rechnungsbetrag::brutto(*zweiterEntwurf),
+              rechnungsbetrag::nochGutschreibbar(*s.liste.rechnung(s.rechnung.id)));
 }
 
 // Cancelling asks in the cancellation dialog, not a bare input box, and keeps its reason; a
