@@ -8,6 +8,13 @@ target_compile_definitions(quorvane_optionen INTERFACE
     QT_NO_NARROWING_CONVERSIONS_IN_CONNECT
     QT_DISABLE_DEPRECATED_BEFORE=0x060400)
 target_compile_options(quorvane_optionen INTERFACE -Wall -Wextra -Wpedantic)
+# GCC collects its garbage each time its heap grows by a third past a floor sized for small files;
+# a unity batch passes that floor many times, and each collection walks the whole heap and hands
+# pages back that the next instantiations fault in again. With the floor at 2 GB most batches never
+# collect: about an eighth less compiler time for a third more memory (2.7 GB for the largest).
+# The generated code is the same.
+target_compile_options(quorvane_optionen INTERFACE
+    --param=ggc-min-expand=200 --param=ggc-min-heapsize=2097152)
 # A unity build includes each .cpp into another file, so GCC takes a test fixture in an anonymous
 # namespace for one declared in a header and warns; in a single .cpp that is the intended form.
 if(CMAKE_UNITY_BUILD)
